@@ -1,13 +1,16 @@
 // "&Export pracovníků" and "&Import dat ze souboru" in the running program: the employees of
 // a firm whose month the engine computed are written as exchange files and read into an empty
-// firm, which then holds the same employees, relations and month row by row.
+// firm, which then holds the same employees, relations and month row by row; the files equal
+// those written by hand, and after a year of pay runs the current month travels the same way.
 
 #include "ImportListOdpoved.h"
 #include "UrednikTest.h"
 #include "app/CAoZulRegData.h"
+#include "common/CAoObdobi.h"
 #include "db/CDaoException.h"
 #include "forms/defaults/InitNovaFirma.h"
 #include "platform/CodePage.h"
+#include "support/TestData.h"
 
 #include <QDir>
 #include <QFile>
@@ -15,6 +18,7 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QUuid>
+#include <optional>
 
 namespace {
 
@@ -159,26 +163,88 @@ protected:
         QTest::qWait(200);
         m_ruce->odpoved = nullptr;
     }
+
+    // "&Export pracovníků" from the menu into the data set's archive folder `slozka`: the
+    // clerk is told of the employee file, and the folder holds it and its companion of the
+    // firm data, EXP01_Pila.TXT.
+    void exportovat(const QString& slozka)
+    {
+        ASSERT_TRUE(QDir().mkpath(slozka));
+        doc().GetRegData()->SetDatabaseArchiv(slozka);
+        m_zpravy.clear();
+        zvolit(CZulpas40Doc::kPrikazExportPracovniku);
+        vyckat([&] { return !m_zpravy.isEmpty(); }, 15000);
+        ASSERT_EQ(m_zpravy,
+                  QStringList{QStringLiteral("Data firmy byla exportována do souboru:\n") +
+                              QDir::toNativeSeparators(souborPracovniku(slozka))});
+        EXPECT_EQ(
+            QDir(slozka).entryList(QDir::Files),
+            (QStringList{QStringLiteral("EXP01_Pila.TXT"), QStringLiteral("EXP02_Pila_PRAC.TXT")}));
+    }
+
+    static QString souborPracovniku(const QString& slozka)
+    {
+        return QDir(slozka).filePath(QStringLiteral("EXP02_Pila_PRAC.TXT"));
+    }
+    static QString souborFirmy(const QString& slozka)
+    {
+        return QDir(slozka).filePath(QStringLiteral("EXP01_Pila.TXT"));
+    }
+
+    // An empty new firm of the data set beginning in January of `rok`, its head logged in,
+    // with its own social security office as its forms enter it; the exported files of
+    // `slozka` imported into it, the firm's file first, then the employees' from the menu,
+    // which log no error. The new firm's id.
+    qint32 importovatDoPrazdneFirmy(const QString& slozka, int rok)
+    {
+        doc().CloseFirma();
+        InitNovaFirma(QStringLiteral("87654321"), QStringLiteral("Pila"), QStringLiteral("Brno"),
+                      QStringLiteral("C 4321"), 0, 1, 1, rok, 1, rok);
+        const qint32 prazdna = CBoCasovyStav::GetFirmaId();
+        EXPECT_NE(prazdna, 0);
+        EXPECT_NE(prazdna, m_firma);
+        qint32 vedouci = 0;
+        NastavitHesloVedouciho(doc().GetData(), prazdna, vedouci);
+        EXPECT_EQ(doc().LoginFirma(prazdna, QStringLiteral("Vedoucí"), QStringLiteral("tajne")), 0);
+        EXPECT_TRUE(doc().NacistVyber());
+        EXPECT_EQ(doc().GetVyber().GetCount(), 0);
+        EXPECT_NE(ZalozitOsszBrno(doc().GetData(), prazdna), 0);
+        doc().ImportFirmaFile(souborFirmy(slozka));
+        importovat(souborPracovniku(slozka));
+        QFile log(QDir(slozka).filePath(QStringLiteral("EXP02_Pila_PRAC.log")));
+        EXPECT_TRUE(log.open(QIODevice::ReadOnly));
+        const QString zaznam = QString::fromUtf8(log.readAll());
+        EXPECT_FALSE(zaznam.contains(QStringLiteral(">>>Error"))) << zaznam.toStdString();
+        EXPECT_EQ(m_zpravy, QStringList{}) << m_zpravy.join(u'\n').toStdString();
+        return prazdna;
+    }
+
+    // The rows of both firms equal, or the ones missing from the new firm and those it has
+    // beyond the old one.
+    static void stejneRadky(const QStringList& puvodni, const QStringList& nove)
+    {
+        QStringList chybi;
+        for (const QString& r : puvodni)
+            if (!nove.contains(r))
+                chybi << r;
+        QStringList navic;
+        for (const QString& r : nove)
+            if (!puvodni.contains(r))
+                navic << r;
+        EXPECT_TRUE(nove == puvodni) << "missing:\n"
+                                     << chybi.join(u'\n').toStdString() << "\nextra:\n"
+                                     << navic.join(u'\n').toStdString();
+    }
 };
 
 TEST_F(VymenaPracovnikuOknoTest, AnExportedFirmImportedIntoAnEmptyFirmHasTheSameEmployeesRows)
 {
     const QString slozka = m_folder.file("archiv");
-    ASSERT_TRUE(QDir().mkpath(slozka));
-    doc().GetRegData()->SetDatabaseArchiv(slozka);
     // The month computed by the engine for every employee.
     doc().ComputePracovniciSeznam({m_pracovnici.begin(), m_pracovnici.end()});
 
-    zvolit(CZulpas40Doc::kPrikazExportPracovniku);
-    vyckat([&] { return !m_zpravy.isEmpty(); }, 15000);
-    const QString soubor = QDir(slozka).filePath(QStringLiteral("EXP02_Pila_PRAC.TXT"));
-    const QString souborFirmy = QDir(slozka).filePath(QStringLiteral("EXP01_Pila.TXT"));
-    ASSERT_EQ(m_zpravy, QStringList{QStringLiteral("Data firmy byla exportována do souboru:\n") +
-                                    QDir::toNativeSeparators(soubor)});
-    EXPECT_EQ(
-        QDir(slozka).entryList(QDir::Files),
-        (QStringList{QStringLiteral("EXP01_Pila.TXT"), QStringLiteral("EXP02_Pila_PRAC.TXT")}));
-    QFile vystup(soubor);
+    ASSERT_NO_FATAL_FAILURE(exportovat(slozka));
+    QFile vystup(souborPracovniku(slozka));
     ASSERT_TRUE(vystup.open(QIODevice::ReadOnly));
     const QStringList vety = platform::decode(vystup.readAll(), platform::CodePage::Windows1250)
                                  .split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
@@ -194,42 +260,138 @@ TEST_F(VymenaPracovnikuOknoTest, AnExportedFirmImportedIntoAnEmptyFirmHasTheSame
     const QStringList puvodni = VymenaSpojeni(databaze()).radkyFirmy(m_firma);
     ASSERT_FALSE(puvodni.isEmpty());
 
-    // An empty firm of the data set, its head logged in.
-    doc().CloseFirma();
-    qint32 prazdna = 0;
-    InitNovaFirma(QStringLiteral("87654321"), QStringLiteral("Pila"), QStringLiteral("Brno"),
-                  QStringLiteral("C 4321"), 0, 1, 1, m_rok, 1, m_rok);
-    prazdna = CBoCasovyStav::GetFirmaId();
-    ASSERT_NE(prazdna, 0);
-    ASSERT_NE(prazdna, m_firma);
-    qint32 vedouci = 0;
-    ASSERT_NO_FATAL_FAILURE(NastavitHesloVedouciho(doc().GetData(), prazdna, vedouci));
-    ASSERT_EQ(doc().LoginFirma(prazdna, QStringLiteral("Vedoucí"), QStringLiteral("tajne")), 0);
-    ASSERT_TRUE(doc().NacistVyber());
-    ASSERT_EQ(doc().GetVyber().GetCount(), 0);
+    const qint32 prazdna = importovatDoPrazdneFirmy(slozka, m_rok);
+    ASSERT_FALSE(HasFailure());
+    stejneRadky(puvodni, VymenaSpojeni(databaze()).radkyFirmy(prazdna));
+}
 
-    // The new firm's own social security office, as its own forms enter it.
-    ASSERT_NE(ZalozitOsszBrno(doc().GetData(), prazdna), 0);
-    doc().ImportFirmaFile(souborFirmy);
-    ASSERT_NO_FATAL_FAILURE(importovat(soubor));
-    QFile log(QDir(slozka).filePath(QStringLiteral("EXP02_Pila_PRAC.log")));
-    ASSERT_TRUE(log.open(QIODevice::ReadOnly));
-    const QString zaznam = QString::fromUtf8(log.readAll());
-    EXPECT_FALSE(zaznam.contains(QStringLiteral(">>>Error"))) << zaznam.toStdString();
-    EXPECT_EQ(m_zpravy, QStringList{}) << m_zpravy.join(u'\n').toStdString();
+// The files of the firm's export equal the files written by hand from the record layouts and
+// the fixture's data (tests/data/vymena, with the working in its POPIS.md), byte for byte:
+// Windows-1250 text, each line ended by CR LF. No field of them varies by run: the records
+// name units, organisations and relations by their names and codes, never by a row id, and
+// carry no date of the day of the export.
+TEST_F(VymenaPracovnikuOknoTest, TheExportedFilesEqualTheFilesWrittenByHand)
+{
+    // January settled, February computed.
+    ASSERT_EQ(urednik::vyuctovat(*m_ruce, okno()), 1);
+    ASSERT_EQ(CBoCasovyStav::GetAktualniObdobi(), CAoObdobi(2, m_rok));
+    doc().ComputePracovniciSeznam({m_pracovnici.begin(), m_pracovnici.end()});
+    const QString slozka = m_folder.file("archiv");
+    ASSERT_NO_FATAL_FAILURE(exportovat(slozka));
+    for (const QString& nazev :
+         {QStringLiteral("EXP01_Pila.TXT"), QStringLiteral("EXP02_Pila_PRAC.TXT")}) {
+        QFile vzor(testDataFolder() + QStringLiteral("/vymena/") + nazev);
+        ASSERT_TRUE(vzor.open(QIODevice::ReadOnly)) << vzor.fileName().toStdString();
+        QFile vystup(QDir(slozka).filePath(nazev));
+        ASSERT_TRUE(vystup.open(QIODevice::ReadOnly)) << nazev.toStdString();
+        const QByteArray ocekavane = vzor.readAll();
+        const QByteArray zapsane = vystup.readAll();
+        if (zapsane == ocekavane)
+            continue;
+        // The first line that differs, decoded, to say which record and field.
+        const QList<QByteArray> radkyVzoru = ocekavane.split('\n');
+        const QList<QByteArray> radky = zapsane.split('\n');
+        qsizetype i = 0;
+        while (i < radkyVzoru.size() && i < radky.size() && radkyVzoru[i] == radky[i])
+            ++i;
+        const auto text = [](const QList<QByteArray>& r, qsizetype n) {
+            return n < r.size()
+                       ? platform::decode(r[n], platform::CodePage::Windows1250).toStdString()
+                       : std::string("(none)");
+        };
+        ADD_FAILURE() << nazev.toStdString() << " differs at line " << i + 1
+                      << "\nexpected: " << text(radkyVzoru, i) << "\nwritten:  " << text(radky, i);
+    }
+}
 
-    const QStringList nove = VymenaSpojeni(databaze()).radkyFirmy(prazdna);
-    QStringList chybi;
-    for (const QString& r : puvodni)
-        if (!nove.contains(r))
-            chybi << r;
-    QStringList navic;
-    for (const QString& r : nove)
-        if (!puvodni.contains(r))
-            navic << r;
-    EXPECT_TRUE(nove == puvodni) << "missing:\n"
-                                 << chybi.join(u'\n').toStdString() << "\nextra:\n"
-                                 << navic.join(u'\n').toStdString();
+namespace {
+
+// The rows of an employee table less what the exchange records do not carry once the firm has
+// paid its months: `mesic` the period key of the exported month (month + 100 x (year - 2000)).
+// Each rule names what it leaves out and why; a row or value outside them is compared.
+QStringList vymenaNesenyRadky(const QStringList& radky, int mesic)
+{
+    const int rok = 2000 + mesic / 100;
+    const auto cislo = [](const QString& radek, const QString& sloupec) {
+        const QRegularExpressionMatch m =
+            QRegularExpression(QStringLiteral("\\|%1=(-?\\d+)\\|").arg(sloupec)).match(radek);
+        return m.hasMatch() ? std::optional<int>(m.captured(1).toInt()) : std::nullopt;
+    };
+    QStringList nesene;
+    for (QString radek : radky) {
+        const QString tabulka = radek.section(u'|', 0, 0);
+        // The work tables of the reports the pay runs created (pay slips, pay-out lists, the
+        // payroll sheet's months, the insurers' overviews): outputs of each firm's own runs.
+        if (tabulka.startsWith(QStringLiteral("ZSEST_")))
+            continue;
+        // The monthly income rows go out in the tax year's record, which has no import rule
+        // for them.
+        if (tabulka == u"PRIJMY_MES")
+            continue;
+        // The notices to the health insurer: each firm reports the employee's entry itself,
+        // in its own first month; the records carry the insurer and the insured number only.
+        if (tabulka == u"HLASENI_ZP")
+            continue;
+        // Only the exported month travels: the items, deductions, absences and month rows of
+        // the closed months stay in the data set that paid them.
+        if (const std::optional<int> m = cislo(radek, QStringLiteral("mesic")); m && *m < mesic)
+            continue;
+        // The relation's holiday rows of past years: the relation record carries the holiday
+        // figures of the current year only.
+        if (tabulka == u"PPOMER_DOV_ROK")
+            if (const std::optional<int> r = cislo(radek, QStringLiteral("rok")); r && *r < rok)
+                continue;
+        // So the holiday carried over from the past year, which the month takes from that
+        // year's row while the year is not closed, is not carried either.
+        if (tabulka == u"PPOMER_DOV")
+            radek.remove(QRegularExpression(QStringLiteral("\\|lonska=-?\\d+")));
+        // The date from which the relation's health insurance is reported, which the engine
+        // sets in the firm's first computed month of the relation.
+        if (tabulka == u"PPOMER")
+            radek.remove(QRegularExpression(QStringLiteral("\\|zdrpzac=[^|]*")));
+        // The health insurer's registration flag (0x10) of the month's insurer item, set
+        // once the firm reported the entry; the records carry no registration state.
+        if (tabulka == u"DAN" && cislo(radek, QStringLiteral("kod")) == 6100)
+            if (const std::optional<int> f = cislo(radek, QStringLiteral("informace")))
+                radek.replace(QStringLiteral("|informace=%1|").arg(*f),
+                              QStringLiteral("|informace=%1|").arg(*f & ~0x10));
+        nesene << radek;
+    }
+    return nesene;
+}
+
+} // namespace
+
+// A year of pay runs: January to December 2010 settled from "Výplata vyúčtování" of the running
+// program, each month computed by the settlement and closed, then January 2011 computed; the
+// export of January 2011 imported into an empty firm beginning in January 2011 gives the same
+// rows of every employee table, less what the records do not carry.
+TEST_F(VymenaPracovnikuOknoTest, AYearOfPayRunsImportedIntoAnEmptyFirmHasTheSameEmployeesRows)
+{
+    for (int mesic = 1; mesic <= 12; ++mesic)
+        ASSERT_EQ(urednik::vyuctovat(*m_ruce, okno()), 1) << mesic;
+    ASSERT_EQ(CBoCasovyStav::GetAktualniObdobi(), CAoObdobi(1, m_rok + 1));
+    doc().ComputePracovniciSeznam({m_pracovnici.begin(), m_pracovnici.end()});
+    const QString slozka = m_folder.file("archiv");
+    ASSERT_NO_FATAL_FAILURE(exportovat(slozka));
+    const QStringList vsechny = VymenaSpojeni(databaze()).radkyFirmy(m_firma);
+    // The year paid: twelve months of the salary's item for each of the three employees.
+    EXPECT_EQ(vsechny.filter(QRegularExpression(QStringLiteral("^MZDA\\|.*\\|kod=1000\\|"))).size(),
+              3 * 13);
+    const int leden = (m_rok + 1 - 2000) * 100 + 1;
+    const QStringList puvodni = vymenaNesenyRadky(vsechny, leden);
+    // What is compared holds the month's items, relations, holiday year and tax years.
+    for (const char* tabulka : {"PRAC|", "PPOMER|", "MZDA|", "DAN|", "PRIJMY|", "PROHLASENI|",
+                                "PPOMER_DOV|", "PPOMER_DOV_ROK|", "SRAZKA|"})
+        EXPECT_FALSE(puvodni
+                         .filter(QRegularExpression(
+                             u'^' + QRegularExpression::escape(QLatin1String(tabulka))))
+                         .isEmpty())
+            << tabulka;
+
+    const qint32 prazdna = importovatDoPrazdneFirmy(slozka, m_rok + 1);
+    ASSERT_FALSE(HasFailure());
+    stejneRadky(puvodni, vymenaNesenyRadky(VymenaSpojeni(databaze()).radkyFirmy(prazdna), leden));
 }
 
 namespace {
