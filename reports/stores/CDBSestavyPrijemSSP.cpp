@@ -10,7 +10,6 @@
 
 #include <QCollator>
 #include <QLocale>
-#include <QStringList>
 #include <algorithm>
 #include <type_traits>
 
@@ -53,8 +52,11 @@ struct VazbaPrijemSSP
         Upraveny(p, "utvar_nazev", r.utvar_nazev,
                  [](const QString& t) { return TruncateText(t, kSirkaUtvaru); });
         if constexpr (std::is_const_v<std::remove_reference_t<Z>>) {
-            const QStringList radky(r.pomer.begin(), r.pomer.end());
-            p("pomer_text", TruncateText(radky.join(QLatin1Char('\n')), kSirkaPomeru));
+            // The four lines joined in one text made at once, for every row of a run.
+            const QLatin1Char konec('\n');
+            p("pomer_text", TruncateText(r.pomer[0] + konec + r.pomer[1] + konec + r.pomer[2] +
+                                             konec + r.pomer[3],
+                                         kSirkaPomeru));
         } else {
             QString pomery;
             p("pomer_text", pomery);
