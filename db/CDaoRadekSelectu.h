@@ -11,8 +11,13 @@ class CDaoRadekSelectu
 {
 public:
     virtual ~CDaoRadekSelectu() = default;
+    // The number of the row's columns.
+    virtual int PocetSloupcu() const = 0;
     // The whole number of the column (0 for NULL).
     virtual qint64 Cislo(int sloupec) const = 0;
+    // The stored value of the column where it is a whole number (as Hodnoty gives it in a
+    // qlonglong); false for any other value (NULL, a real, a text, bytes).
+    virtual bool CeleCislo(int sloupec, qint64& cislo) const = 0;
     // The text of the column (empty for NULL).
     virtual QString Text(int sloupec) const = 0;
     // The text of the column as its stored UTF-8 bytes, without a copy: valid only while the

@@ -158,7 +158,16 @@ class SqliteRadek : public CDaoRadekSelectu
 {
 public:
     explicit SqliteRadek(sqlite3_stmt* prikaz) : m_prikaz(prikaz) {}
+    int PocetSloupcu() const override { return sqlite3_column_count(m_prikaz); }
     qint64 Cislo(int sloupec) const override { return sqlite3_column_int64(m_prikaz, sloupec); }
+    bool CeleCislo(int sloupec, qint64& cislo) const override
+    {
+        sqlite3_value* hodnota = sqlite3_column_value(m_prikaz, sloupec);
+        if (sqlite3_value_type(hodnota) != SQLITE_INTEGER)
+            return false;
+        cislo = sqlite3_value_int64(hodnota);
+        return true;
+    }
     QString Text(int sloupec) const override
     {
         const auto* znaky = static_cast<const char16_t*>(sqlite3_column_text16(m_prikaz, sloupec));

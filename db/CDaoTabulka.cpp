@@ -227,7 +227,7 @@ bool CDaoTabulka::RadkyPracovnika(CDaoZulpasData& data, const char* sloupecPraco
 
 bool CDaoTabulka::RadkyPracovnikaPoRadcich(
     CDaoZulpasData& data, const char* sloupecPracovnika, qint32 firma, qint32 pracovnik,
-    const std::function<void(const std::vector<QVariant>&)>& radek) const
+    const std::function<void(const CDaoRadekSelectu&, std::vector<QVariant>&)>& radek) const
 {
     const std::optional<CDaoSqlText> cteni = prikazCteni(data, sloupecPracovnika, firma, pracovnik);
     if (!cteni)
@@ -236,12 +236,11 @@ bool CDaoTabulka::RadkyPracovnikaPoRadcich(
     std::vector<QVariant> hodnoty;
     try {
         data.GetDatabase().RunReadRows(prikaz, [&](const CDaoRadekSelectu& r) {
-            r.Hodnoty(hodnoty);
-            if (hodnoty.size() != m_popisyCtene.size())
-                chybaPopisu(m_popis->name,
-                            QStringLiteral("the read of an employee's rows gave %1 columns")
-                                .arg(hodnoty.size()));
-            radek(hodnoty);
+            if (const int pocet = r.PocetSloupcu(); std::size_t(pocet) != m_popisyCtene.size())
+                chybaPopisu(
+                    m_popis->name,
+                    QStringLiteral("the read of an employee's rows gave %1 columns").arg(pocet));
+            radek(r, hodnoty);
         });
     } catch (const CDaoException& exception) {
         ReportDaoError(exception, nullptr, nullptr, 0, prikaz.text());
@@ -570,6 +569,7 @@ void Hodnoty::operator()(const char*, const COleDateTime& datum)
 
 void Cteni::operator()(const char* sloupec, QString& text)
 {
+    pripravitRadek();
     if (const QVariant* ulozena =
             radek ? tabulka.HodnotaCtenaBezPrevodu(*radek, poradi, sloupec) : nullptr) {
         ++poradi;
@@ -592,6 +592,7 @@ void Cteni::operator()(const char* sloupec, double& cislo)
 
 void Cteni::operator()(const char* sloupec, COleDateTime& datum)
 {
+    pripravitRadek();
     const QVariant* ulozena =
         radek ? tabulka.HodnotaCtenaBezPrevodu(*radek, poradi, sloupec) : nullptr;
     if (ulozena)

@@ -21,6 +21,7 @@
 // Key columns the struct does not hold (the firm, the employee, the relation) come with each
 // call as the leading values of the table's key.
 
+#include "db/CDaoRadekSelectu.h"
 #include "db/CDaoZapisRadku.h"
 #include "db/DaoValues.h"
 #include "db/recordsets/Schema.h"
@@ -120,13 +121,15 @@ public:
     // passed on, as every read of a table.
     bool RadkyPracovnika(CDaoZulpasData& data, const char* sloupecPracovnika, qint32 firma,
                          qint32 pracovnik, std::vector<std::vector<QVariant>>& radky) const;
-    // The same rows and values read one after another from the database, each handed to
-    // `radek` while it is the current one and kept nowhere (neither read ahead for a block nor
-    // gathered): for a read that takes each row once. False where RadkyPracovnika is.
-    bool
-    RadkyPracovnikaPoRadcich(CDaoZulpasData& data, const char* sloupecPracovnika, qint32 firma,
-                             qint32 pracovnik,
-                             const std::function<void(const std::vector<QVariant>&)>& radek) const;
+    // The same rows read one after another from the database, each handed to `radek` while it
+    // is the current one and kept nowhere (neither read ahead for a block nor gathered): for a
+    // read that takes each row once, through CDaoVazbaRadku::Cteni of the current row, its
+    // values made in `hodnoty` only when a column asks for them. False where RadkyPracovnika
+    // is.
+    bool RadkyPracovnikaPoRadcich(
+        CDaoZulpasData& data, const char* sloupecPracovnika, qint32 firma, qint32 pracovnik,
+        const std::function<void(const CDaoRadekSelectu&, std::vector<QVariant>& hodnoty)>& radek)
+        const;
     // The stored value of the `poradi`-th column read from a row of RadkyPracovnika, converted
     // as Hodnota converts it; `sloupec` is the name the binding reads it by.
     QVariant HodnotaCtena(const std::vector<QVariant>& radek, qsizetype poradi,
@@ -135,6 +138,18 @@ public:
     // or bytes), so that a text or a date is read without a copy of its value; else nullptr.
     const QVariant* HodnotaCtenaBezPrevodu(const std::vector<QVariant>& radek, qsizetype poradi,
                                            const char* sloupec) const;
+    // CisloCtene of the current row of a select read row by row, taken from SQLite's stored
+    // value without the row's values where it is a whole number in a whole-number column and
+    // the binding's literal where it was; false otherwise, where the values decide.
+    bool CisloRadku(const CDaoRadekSelectu& aktualni, qsizetype poradi, const char* sloupec,
+                    qint64& cislo) const
+    {
+        qint64 ulozene = 0;
+        return poradi < qsizetype(m_nazvyCtene.size()) &&
+               m_nazvyCtene[std::size_t(poradi)] == sloupec &&
+               aktualni.CeleCislo(int(poradi), ulozene) &&
+               celeVeSloupci(m_popisyCtene[std::size_t(poradi)]->type, ulozene, cislo);
+    }
     // The same as a whole number, as CeleCisloZHodnoty takes it from the converted value.
     qint64 CisloCtene(const std::vector<QVariant>& radek, qsizetype poradi,
                       const char* sloupec) const
@@ -280,8 +295,11 @@ struct CteneSloupce
     }
 };
 
-// The read of a row: from the current row of an open recordset, or from the values of the
-// columns the binding reads (CDaoTabulka::RadkyPracovnika), in its order.
+// The read of a row: from the current row of an open recordset, from the values of the
+// columns the binding reads (CDaoTabulka::RadkyPracovnika), in its order, or from the current
+// row of a select read row by row (CDaoTabulka::RadkyPracovnikaPoRadcich), whose values are
+// made into `hodnoty` at the first column that needs them: a row of whole numbers alone is
+// read without them.
 struct Cteni
 {
     Cteni(const CDaoTabulka& tabulka_, const CDaoODBCRecordset& rs_) : tabulka(tabulka_), rs(&rs_)
@@ -291,9 +309,16 @@ struct Cteni
         : tabulka(tabulka_), radek(&radek_)
     {
     }
+    Cteni(const CDaoTabulka& tabulka_, const CDaoRadekSelectu& aktualni_,
+          std::vector<QVariant>& hodnoty_)
+        : tabulka(tabulka_), aktualni(&aktualni_), hodnoty(&hodnoty_)
+    {
+    }
     const CDaoTabulka& tabulka;
     const CDaoODBCRecordset* rs = nullptr;
     const std::vector<QVariant>* radek = nullptr;
+    const CDaoRadekSelectu* aktualni = nullptr;
+    std::vector<QVariant>* hodnoty = nullptr;
     qsizetype poradi = 0; // the binding's column read next
     int pozice = 0;       // where the recordset's column is looked for first
     void operator()(const char* sloupec, QString& text);
@@ -302,14 +327,30 @@ struct Cteni
     template <class T> void operator()(const char* sloupec, T& cislo)
     {
         static_assert(std::is_integral_v<T>, "a numeric column");
+        if (qint64 ulozene = 0;
+            !radek && aktualni && tabulka.CisloRadku(*aktualni, poradi, sloupec, ulozene)) {
+            ++poradi;
+            cislo = T(ulozene);
+            return;
+        }
+        pripravitRadek();
         // The stored number is first cut to the column's width, as the recordset binds it.
         cislo = radek ? T(tabulka.CisloCtene(*radek, poradi++, sloupec))
                       : T(CeleCisloZHodnoty(hodnota(sloupec)));
     }
 
 private:
+    // The current row's values, made once for the row by the first column needing them.
+    void pripravitRadek()
+    {
+        if (!radek && aktualni) {
+            aktualni->Hodnoty(*hodnoty);
+            radek = hodnoty;
+        }
+    }
     QVariant hodnota(const char* sloupec)
     {
+        pripravitRadek();
         return radek ? tabulka.HodnotaCtena(*radek, poradi++, sloupec)
                      : tabulka.Hodnota(*rs, sloupec, poradi, pozice);
     }
@@ -433,9 +474,10 @@ public:
                                   qint32 pracovnik, F&& radek) const
     {
         return m_tabulka.RadkyPracovnikaPoRadcich(
-            data, sloupecPracovnika, firma, pracovnik, [&](const std::vector<QVariant>& hodnoty) {
+            data, sloupecPracovnika, firma, pracovnik,
+            [&](const CDaoRadekSelectu& aktualni, std::vector<QVariant>& hodnoty) {
                 Radek r{};
-                CDaoVazbaRadku::Cteni cteni{m_tabulka, hodnoty};
+                CDaoVazbaRadku::Cteni cteni{m_tabulka, aktualni, hodnoty};
                 Vazba()(cteni, r);
                 radek(std::move(r));
             });

@@ -153,14 +153,17 @@ void CBoZdrojPrijmySSP::Finish()
     const int rok = GetObdobiOd().rok;
     const COleDateTime f = InitDatum(GetObdobiOd().rok, GetObdobiOd().mesic, 1);
     const COleDateTime l = prijPosledni(GetObdobiDo());
-    std::vector<std::pair<COleDateTime, COleDateTime>> pomery;
+    // The inputs go into the members' buffers, whose room stays from employee to employee.
+    std::vector<std::pair<COleDateTime, COleDateTime>>& pomery = m_pomeryVstupu;
+    pomery.clear();
     for (const CAoPracPomerS& p : m_stroj->m_pomery)
         pomery.emplace_back(p.praczac, p.prackon);
     bool nalezen = false;
     qint64 prijem = 0;
     qint64 dnp = 0;
     qint64 nahrzp = 0;
-    std::vector<quint16> mesice;
+    std::vector<quint16>& mesice = m_mesiceVstupu;
+    mesice.clear();
     for (const CAoPrijmySSPS& z : m_stroj->m_prijmySSP) {
         const CAoObdobi o = ObdobiFromKod(z.mesic);
         if (o.rok != rok)
@@ -175,8 +178,8 @@ void CBoZdrojPrijmySSP::Finish()
     if (!nalezen)
         return;
     // The interval is a function of these inputs alone; a date by its value and status.
-    std::vector<double> vstup;
-    vstup.reserve(5 + 4 * pomery.size() + 1 + mesice.size());
+    std::vector<double>& vstup = m_vstup;
+    vstup.clear();
     const auto pridatDatum = [&vstup](const COleDateTime& d) {
         vstup.push_back(d.GetValue());
         vstup.push_back(double(d.GetStatus()));
@@ -195,7 +198,7 @@ void CBoZdrojPrijmySSP::Finish()
         const Interval i = SpocitatInterval(rok, f, l, pomery, mesice);
         m_posledniOd = FormatDatum(i.od);
         m_posledniPo = FormatDatum(i.po);
-        m_posledniVstup = std::move(vstup);
+        std::swap(m_posledniVstup, vstup);
     }
     m_radky.push_back(NovyRadekPrijmuSSP(*m_stroj, qint16(rok), 0, qint32(prijem), qint32(dnp),
                                          qint32(nahrzp), GetUtvar(), m_posledniOd, m_posledniPo));

@@ -7,6 +7,7 @@
 
 #include <QString>
 #include <QtGlobal>
+#include <utility>
 #include <vector>
 
 class CBoZdrojeTovarna;
@@ -71,6 +72,10 @@ private:
     std::vector<double> m_posledniVstup;
     QString m_posledniOd;
     QString m_posledniPo;
+    // The buffers of an employee's inputs, kept for the next employee.
+    std::vector<double> m_vstup;
+    std::vector<std::pair<COleDateTime, COleDateTime>> m_pomeryVstupu;
+    std::vector<quint16> m_mesiceVstupu;
 };
 
 // The confirmation of a calendar quarter's incomes (data code 18) from the same records.

@@ -18,12 +18,18 @@
 
 namespace {
 
-// Replaces the first placeholder of the format by the value; nothing when there is none.
-void pristupDosadit(QString& text, const QString& misto, const QString& hodnota)
+// Replaces the first placeholder of the format ("%" and the letter `znak`) by the value;
+// nothing when there is none. Found by its "%" (Qt's search for one character) instead of a
+// search for the two characters, which cost more, three times for every employee of a run.
+void pristupDosadit(QString& text, QChar znak, const QString& hodnota)
 {
-    const int i = text.indexOf(misto);
-    if (i >= 0)
-        text.replace(i, misto.size(), hodnota);
+    for (qsizetype i = text.indexOf(u'%'); i >= 0 && i + 1 < text.size();
+         i = text.indexOf(u'%', i + 1)) {
+        if (text.at(i + 1) == znak) {
+            text.replace(i, 2, hodnota);
+            return;
+        }
+    }
 }
 
 } // namespace
@@ -130,9 +136,9 @@ QString CBoMzdyStroj::FormatPracovnik(int formatId)
         utvar = GetPracMes()->GetNazevUtvaruText(*kontext->GetData(),
                                                  kontext->GetCasovyStav().GetOrganizaceId());
     QString text = platform::tr(formatId);
-    pristupDosadit(text, QStringLiteral("%d"), QString::number(m_pracovnikId));
-    pristupDosadit(text, QStringLiteral("%s"), FormatJmenoPracovnika(m_pracovnik));
-    pristupDosadit(text, QStringLiteral("%s"), utvar);
+    pristupDosadit(text, u'd', QString::number(m_pracovnikId));
+    pristupDosadit(text, u's', FormatJmenoPracovnika(m_pracovnik));
+    pristupDosadit(text, u's', utvar);
     return text;
 }
 

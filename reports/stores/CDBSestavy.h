@@ -1388,6 +1388,8 @@ private:
     // The firm's, user's and data code's rows of ZSEST_ZDRAV, of one insurer (when not
     // negative) and one employee (when not 0).
     CDaoSqlText prijemSSPFiltr(quint16 kodLst) const;
+    // The select of the distinct `sloupce` of the firm's income records (PRIJMY_SSP).
+    CDaoSqlText prijmySSPObdobi(const char* sloupce);
     CDaoSqlText potvrzFiltr(qint32 pracovnik, qint16 pomer, qint16 stranka) const;
     CDaoSqlText potvDavSSPFiltr(quint16 kodLst, qint32 pracovnik) const;
     CDaoSqlText zdravFiltr(quint16 kodData, qint32 pojistovna, qint32 pracovnik) const;

@@ -10,7 +10,6 @@
 
 #include <QCollator>
 #include <QLocale>
-#include <QStringList>
 #include <algorithm>
 #include <type_traits>
 
@@ -53,8 +52,11 @@ struct VazbaPrijemSSP
         Upraveny(p, "utvar_nazev", r.utvar_nazev,
                  [](const QString& t) { return TruncateText(t, kSirkaUtvaru); });
         if constexpr (std::is_const_v<std::remove_reference_t<Z>>) {
-            const QStringList radky(r.pomer.begin(), r.pomer.end());
-            p("pomer_text", TruncateText(radky.join(QLatin1Char('\n')), kSirkaPomeru));
+            // The four lines joined in one text made at once, for every row of a run.
+            const QLatin1Char konec('\n');
+            p("pomer_text", TruncateText(r.pomer[0] + konec + r.pomer[1] + konec + r.pomer[2] +
+                                             konec + r.pomer[3],
+                                         kSirkaPomeru));
         } else {
             QString pomery;
             p("pomer_text", pomery);
@@ -104,13 +106,35 @@ void CDBSestavy::LoadPrijemSSP(quint16 kodLst, std::vector<CAoPrijemSSPRadek>& r
                      });
 }
 
+CDaoSqlText CDBSestavy::prijmySSPObdobi(const char* sloupce)
+{
+    // The distinct values in any order, the map orders them: SQLite keeps the few values seen
+    // in a small tree, where a grouping sorted every income record of the firm first. On the
+    // desktop kind, when no other firm has an income record (two look-ups in the key's
+    // index), the table is read straight in its stored order: through the firm's part of the
+    // index every record is looked for again in the table. Which way SQLite goes changes only
+    // the order of the values, not which rows it reads.
+    CDaoSqlText sql("SELECT DISTINCT ");
+    sql += sloupce;
+    sql += " FROM PRIJMY_SSP";
+    if (m_database->GetDatabaseKind() == 1) {
+        CDaoSqlText jine("SELECT EXISTS (SELECT 1 FROM PRIJMY_SSP WHERE firma_id < ");
+        jine.appendValue(m_firmaId);
+        jine += ") + EXISTS (SELECT 1 FROM PRIJMY_SSP WHERE firma_id > ";
+        jine.appendValue(m_firmaId);
+        jine += ") AS pocet";
+        if (QueryCount(jine) == 0)
+            sql += " NOT INDEXED";
+    }
+    sql += " WHERE firma_id = ";
+    sql.appendValue(m_firmaId);
+    return sql;
+}
+
 void CDBSestavy::LoadPrijmySSPRoky(std::map<qint32, QString>& roky)
 {
     roky.clear();
-    // The distinct years in any order, the map orders them: SQLite keeps the few years seen in
-    // a small tree, where a grouping sorted every income record of the firm first.
-    CDaoSqlText sql("SELECT DISTINCT rok FROM PRIJMY_SSP WHERE firma_id = ");
-    sql.appendValue(m_firmaId);
+    const CDaoSqlText sql = prijmySSPObdobi("rok");
     CDaoODBCRecordset rs(m_database);
     rs.OpenSQL(sql);
     for (; !rs.IsEOF(); rs.MoveNext()) {
@@ -123,8 +147,7 @@ void CDBSestavy::LoadPrijmySSPRoky(std::map<qint32, QString>& roky)
 void CDBSestavy::LoadPrijmySSPCtvrtleti(std::map<qint32, QString>& ctvrtleti)
 {
     ctvrtleti.clear();
-    CDaoSqlText sql("SELECT DISTINCT rok, ctvrtleti FROM PRIJMY_SSP WHERE firma_id = ");
-    sql.appendValue(m_firmaId);
+    const CDaoSqlText sql = prijmySSPObdobi("rok, ctvrtleti");
     CDaoODBCRecordset rs(m_database);
     rs.OpenSQL(sql);
     for (; !rs.IsEOF(); rs.MoveNext()) {

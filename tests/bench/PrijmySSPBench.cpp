@@ -33,7 +33,10 @@
 #include "support/TempFolder.h"
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QSqlQuery>
+#include <QSqlRecord>
+#include <QStringList>
 #include <cstdio>
 #include <exception>
 #include <map>
@@ -158,6 +161,28 @@ bool sspBeh(int pocet)
             std::printf("  rows %lld, income sum %lld (expected %lld)\n",
                         static_cast<long long>(radkuBehu), q.value(1).toLongLong(),
                         static_cast<long long>(pocet) * 12 * 20000);
+        }
+    }
+
+    // ZULPAS_BENCH_VYPIS=<file> writes the stored rows out (rowid, then type and bytes of each
+    // column), so that a change to the run can be compared byte for byte with an older build.
+    if (const QString vypis = qEnvironmentVariable("ZULPAS_BENCH_VYPIS"); !vypis.isEmpty()) {
+        QFile soubor(vypis);
+        if (soubor.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+            QSqlQuery q(sada.spojeni());
+            q.exec(QStringLiteral("SELECT * FROM ZSEST_PRIJEM_SSP LIMIT 0"));
+            const QSqlRecord sloupce = q.record();
+            QString dotaz = QStringLiteral("SELECT rowid");
+            for (int i = 0; i < sloupce.count(); ++i)
+                dotaz +=
+                    QStringLiteral(", typeof([%1]) || ':' || hex([%1])").arg(sloupce.fieldName(i));
+            q.exec(dotaz + QStringLiteral(" FROM ZSEST_PRIJEM_SSP ORDER BY rowid"));
+            while (q.next()) {
+                QStringList radek;
+                for (int i = 0; i <= sloupce.count(); ++i)
+                    radek.push_back(q.value(i).toString());
+                soubor.write(radek.join(QLatin1Char('|')).toUtf8() + '\n');
+            }
         }
     }
 

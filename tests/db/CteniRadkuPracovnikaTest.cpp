@@ -47,6 +47,33 @@ const auto& tabulkaPrijmuCteneho()
     return TabulkaRadku<PrijemCteny, VazbaPrijmuCteneho, "PRIJMY_SSP">();
 }
 
+// A reading of whole numbers alone, two of them from the narrower columns of the year
+// (SMALLINT) and the quarter (TINYINT), so that each value is cut to its column's width.
+struct CislaCtena
+{
+    qint32 rok = 0;
+    qint32 ctvrtleti = 0;
+    qint32 prijem = 0;
+    qint64 dnp = 0;
+    bool operator==(const CislaCtena&) const = default;
+};
+
+struct VazbaCiselCtenych
+{
+    template <class P, class R> void operator()(P& p, R& r) const
+    {
+        p("rok", r.rok);
+        p("ctvrtleti", r.ctvrtleti);
+        p("prijem", r.prijem);
+        p("dnp", r.dnp);
+    }
+};
+
+const auto& tabulkaCiselCtenych()
+{
+    return TabulkaRadku<CislaCtena, VazbaCiselCtenych, "PRIJMY_SSP">();
+}
+
 class CteniRadkuPracovnikaTest : public DataSetTest
 {
 protected:
@@ -133,6 +160,35 @@ TEST_F(CteniRadkuPracovnikaTest, TheRowsAndValuesAreThoseOfTheRecordsetRead)
     // Handed over once: asked again, the rows come from the database, as they are.
     EXPECT_EQ(bezRecordsetu(100), ocekavane);
     EXPECT_EQ(m_data.GetDatabase().GetStatementCount() - pred, 2);
+}
+
+TEST_F(CteniRadkuPracovnikaTest, AWholeNumberRowReadRowByRowIsCutAsTheRecordsetCutsIt)
+{
+    // January as stored; March past the widths of its year and quarter (70 000 is 4 464 in
+    // 16 bits, 300 is 44 in 8), its income NULL; May's benefits a real, not a whole number.
+    sql(QStringLiteral("UPDATE PRIJMY_SSP SET rok=70000, ctvrtleti=300, prijem=NULL, "
+                       "dnp=6000000000 WHERE pracovnik_id=100 AND mesic=%1")
+            .arg(GetObdobiKod(CAoObdobi(3, 2010))));
+    sql(QStringLiteral("UPDATE PRIJMY_SSP SET dnp=2.5 WHERE pracovnik_id=100 AND mesic=%1")
+            .arg(GetObdobiKod(CAoObdobi(5, 2010))));
+    CDaoPrijmySSP rs(&m_data.GetDatabase());
+    rs.SetJenHodnoty(true);
+    m_data.OpenByPracovnik(rs, kFirma, 100);
+    std::vector<CislaCtena> ocekavane;
+    for (; !rs.IsEOF(); rs.MoveNext())
+        ocekavane.push_back(tabulkaCiselCtenych().Nacti(rs));
+    rs.Close();
+    ASSERT_EQ(ocekavane.size(), 3u);
+    EXPECT_EQ(ocekavane[0], (CislaCtena{2010, 1, 100001, 2}));
+    // 6 000 000 000 is a column of 32 bits: 6 000 000 000 - 2^32 = 1 705 032 704.
+    EXPECT_EQ(ocekavane[1], (CislaCtena{4464, 44, 0, 1705032704}));
+    EXPECT_EQ(ocekavane[2].rok, 2010);
+    EXPECT_EQ(ocekavane[2].prijem, 100005);
+    std::vector<CislaCtena> radky;
+    EXPECT_TRUE(tabulkaCiselCtenych().NactiPracovnikaPoRadcich(
+        m_data, "pracovnik_id", kFirma, 100,
+        [&radky](CislaCtena&& r) { radky.push_back(std::move(r)); }));
+    EXPECT_EQ(radky, ocekavane);
 }
 
 TEST_F(CteniRadkuPracovnikaTest, TheEnginesLoadsGiveTheStoredRecordsInTheirKeyOrder)

@@ -104,13 +104,23 @@ TEST_F(CDBSestavyPrijemSSPTest, TheYearsAndQuartersOfTheIncomeRecords)
     // (second quarter) is not this firm's.
     m_data.InsertPrijmySSP(1, 3, CAoPrijmySSPS(CAoObdobi(12, 2011), 1, 20000, 0, 0));
     m_data.InsertPrijmySSP(2, 4, CAoPrijmySSPS(CAoObdobi(5, 2008), 1, 20000, 0, 0));
-    m_sestavy.LoadPrijmySSPRoky(roky);
-    EXPECT_EQ(roky, (std::map<qint32, QString>{{2009, {}}, {2010, {}}, {2011, {}}}));
-    std::map<qint32, QString> ctvrtleti;
-    m_sestavy.LoadPrijmySSPCtvrtleti(ctvrtleti);
-    EXPECT_EQ(ctvrtleti,
-              (std::map<qint32, QString>{
-                  {2009 * 65536 + 4, {}}, {2010 * 65536 + 1, {}}, {2011 * 65536 + 4, {}}}));
+    const auto obdobiFirmy = [&] {
+        m_sestavy.LoadPrijmySSPRoky(roky);
+        EXPECT_EQ(roky, (std::map<qint32, QString>{{2009, {}}, {2010, {}}, {2011, {}}}));
+        std::map<qint32, QString> ctvrtleti;
+        m_sestavy.LoadPrijmySSPCtvrtleti(ctvrtleti);
+        EXPECT_EQ(ctvrtleti,
+                  (std::map<qint32, QString>{
+                      {2009 * 65536 + 4, {}}, {2010 * 65536 + 1, {}}, {2011 * 65536 + 4, {}}}));
+    };
+    obdobiFirmy();
+    // The same with the other firm's record below this firm's number, and with none: the
+    // firm's records alone are then read without the key's index.
+    m_data.DeletePrijmySSP(2, 4);
+    m_data.InsertPrijmySSP(0, 4, CAoPrijmySSPS(CAoObdobi(6, 2007), 1, 20000, 0, 0));
+    obdobiFirmy();
+    m_data.DeletePrijmySSP(0, 4);
+    obdobiFirmy();
 }
 
 // The rows a yearly income confirmation of 10 000 employees leaves (a row per employee summed
