@@ -188,6 +188,52 @@ CAoPracPomerS* importDatPomerVety(CBoMzdyStroj& stroj, CAoVeta& veta)
     return pomer;
 }
 
+// The recompute of the current month put off while it lives (`CBoMzdyStroj::SetOdkladPrepoctu`),
+// for an employee the import has made ready only.
+class OdkladPrepoctu
+{
+public:
+    explicit OdkladPrepoctu(CBoMzdyStroj& stroj)
+        : m_stroj(stroj), m_odlozit(stroj.GetStav() == CBoMzdyStroj::kStavHotovo)
+    {
+        if (m_odlozit)
+            m_stroj.SetOdkladPrepoctu(true);
+    }
+    ~OdkladPrepoctu()
+    {
+        if (m_odlozit)
+            m_stroj.SetOdkladPrepoctu(false);
+    }
+    OdkladPrepoctu(const OdkladPrepoctu&) = delete;
+    OdkladPrepoctu& operator=(const OdkladPrepoctu&) = delete;
+
+private:
+    CBoMzdyStroj& m_stroj;
+    bool m_odlozit;
+};
+
+// Whether a recompute put off by the pay-out record (2) may still wait while the record is
+// applied. The insurer record (5) reads only the month's insurer items, which no recompute
+// writes, and its save recomputes the month. The personal record (3) changes the education,
+// which the recompute reads for the relations alone: it may wait only while the employee has
+// none. Any other record may read what the recompute writes or change what it reads: the
+// recompute runs before it.
+bool importDatPrepocetPocka(int id, CBoMzdyStroj& stroj)
+{
+    if (stroj.GetStav() != CBoMzdyStroj::kStavHotovo)
+        return false;
+    switch (id) {
+    case 5:
+        return true;
+    case 3: {
+        const CBoPracMes* mesic = stroj.GetPracMes();
+        return stroj.m_pomery.empty() && mesic && mesic->m_pomery.empty();
+    }
+    default:
+        return false;
+    }
+}
+
 } // namespace
 
 // The rows of the employees a file names, read ahead a block at a time in the order the file
@@ -305,6 +351,7 @@ bool CZulpas40Doc::ZavritImportPracovnika()
     CBoMzdyStroj& stroj = m_stav->GetMzdyStrojRef();
     if (!stroj.IsOtevren())
         return true;
+    stroj.DokoncitPrepocet();
     stroj.GetVarovani().clear();
     stroj.SetStav(CBoMzdyStroj::kStavHotovo);
     const bool ulozeno = stroj.SavePracovnik();
@@ -433,6 +480,8 @@ int CZulpas40Doc::ApplyExistingVeta(int id, std::map<QString, QString>& mapa, co
     case 2: {
         CBoKSrazkaWiz wiz(nullptr, 0, {});
         wiz.LoadFromVeta(veta);
+        // The pay-out's recompute waits for the insurer record's (see importDatPrepocetPocka).
+        const OdkladPrepoctu odklad(stroj);
         return UlozitKontroler(wiz, radek, log);
     }
     case 5:
@@ -850,6 +899,13 @@ bool CZulpas40Doc::ImportDatFile(const QString& cesta)
         const auto konecCteni = qScopeGuard([this] { m_importCteni = nullptr; });
         for (qsizetype i = 0; i < qsizetype(prijate.size()); ++i) {
             Prijata& p = prijate[size_t(i)];
+            if (stroj.IsPrepocetOdlozen() &&
+                !importDatPrepocetPocka(int(ParseRecordId(p.veta.value(0))), stroj)) {
+                // Run where the record that put it off ended; its questions go with it.
+                stroj.DokoncitPrepocet();
+                stroj.GetVarovani().clear();
+                stroj.GetVarovani2().clear();
+            }
             ImportVeta(mapa, p.radek, p.veta, log);
             stroj.GetVarovani().clear();
             stroj.GetVarovani2().clear();
