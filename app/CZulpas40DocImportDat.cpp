@@ -214,24 +214,25 @@ private:
 
 // Whether a recompute put off by the pay-out record (2) may still wait while the record is
 // applied. The insurer record (5) reads only the month's insurer items, which no recompute
-// writes, and its save recomputes the month. The personal record (3) changes the education,
-// which the recompute reads for the relations alone: it may wait only while the employee has
-// none. Any other record may read what the recompute writes or change what it reads: the
-// recompute runs before it.
-bool importDatPrepocetPocka(int id, CBoMzdyStroj& stroj)
+// writes, and its save recomputes the month. The personal record (3) reads and writes only the
+// person and his addresses, of which a recompute reads the education alone (the relations'
+// practice): the record's handler runs the recompute before it changes that. Any other
+// record may read what the recompute writes or change what it reads: the recompute runs
+// before it.
+bool importDatPrepocetPocka(int id, const CBoMzdyStroj& stroj)
 {
-    if (stroj.GetStav() != CBoMzdyStroj::kStavHotovo)
-        return false;
-    switch (id) {
-    case 5:
-        return true;
-    case 3: {
-        const CBoPracMes* mesic = stroj.GetPracMes();
-        return stroj.m_pomery.empty() && mesic && mesic->m_pomery.empty();
-    }
-    default:
-        return false;
-    }
+    return stroj.GetStav() == CBoMzdyStroj::kStavHotovo && (id == 3 || id == 5);
+}
+
+// Runs a put-off recompute as if where the record that put it off ended: the questions it
+// queues go, as they went after that record, and those queued since stay.
+void importDatDokoncitPrepocet(CBoMzdyStroj& stroj)
+{
+    const std::vector<qint32> varovani = stroj.GetVarovani();
+    const std::vector<qint32> varovani2 = stroj.GetVarovani2();
+    stroj.DokoncitPrepocet();
+    stroj.GetVarovani() = varovani;
+    stroj.GetVarovani2() = varovani2;
 }
 
 } // namespace
@@ -631,6 +632,9 @@ int CZulpas40Doc::ApplyVeta(int id, std::map<QString, QString>& mapa, const QStr
         CBoKPersonWiz wiz(nullptr, 0, {});
         wiz.LoadFromStroj(stroj);
         wiz.LoadFromVeta(veta);
+        // A put-off recompute reads the education: it runs before the record changes it.
+        if (stroj.IsPrepocetOdlozen() && wiz.m_vzdelani != stroj.m_person.osd_vzdel_kod)
+            importDatDokoncitPrepocet(stroj);
         return UlozitKontroler(wiz, radek, log);
     }
     case 31: {
@@ -900,12 +904,8 @@ bool CZulpas40Doc::ImportDatFile(const QString& cesta)
         for (qsizetype i = 0; i < qsizetype(prijate.size()); ++i) {
             Prijata& p = prijate[size_t(i)];
             if (stroj.IsPrepocetOdlozen() &&
-                !importDatPrepocetPocka(int(ParseRecordId(p.veta.value(0))), stroj)) {
-                // Run where the record that put it off ended; its questions go with it.
-                stroj.DokoncitPrepocet();
-                stroj.GetVarovani().clear();
-                stroj.GetVarovani2().clear();
-            }
+                !importDatPrepocetPocka(int(ParseRecordId(p.veta.value(0))), stroj))
+                importDatDokoncitPrepocet(stroj);
             ImportVeta(mapa, p.radek, p.veta, log);
             stroj.GetVarovani().clear();
             stroj.GetVarovani2().clear();
