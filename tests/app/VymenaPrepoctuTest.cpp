@@ -1,8 +1,12 @@
-// The month of an employee the exchange import adds is computed as each record's save asks,
-// even where the import puts the pay-out record's recompute off: the tax years the first
-// computation of the month makes, read back from the database.
+// The month of an employee the exchange import adds or changes is computed as each record's
+// save asks, even where the import puts the pay-out record's recompute off: the tax years the
+// first computation of the month makes and the practice a computation credits, read back from
+// the database.
 
 #include "TriPracovniciFixture.h"
+#include "common/CAoPomerPraxS.h"
+#include "common/CAoPracPomerS.h"
+#include "common/Datum.h"
 #include "platform/CodePage.h"
 #include "support/ModalAnswers.h"
 
@@ -62,7 +66,9 @@ protected:
     {
         return SideConnection(doc().GetRegData()->GetDatabaseName()).value(dotaz).toString();
     }
-    bool importovat(const QStringList& vety)
+    // The file imported; a file with employees' master records offers the recomputation, which
+    // is declined.
+    bool importovat(const QStringList& vety, bool nabidka = true)
     {
         const QString cesta = m_folder.file("prepocet.txt");
         {
@@ -73,11 +79,12 @@ protected:
                 platform::CodePage::Windows1250));
         }
         ModalAnswers odpovedi;
-        odpovedi.then([](QWidget* okno) {
-            auto* box = qobject_cast<QMessageBox*>(okno);
-            ASSERT_NE(box, nullptr);
-            QTest::mouseClick(box->button(QMessageBox::No), Qt::LeftButton);
-        });
+        if (nabidka)
+            odpovedi.then([](QWidget* okno) {
+                auto* box = qobject_cast<QMessageBox*>(okno);
+                ASSERT_NE(box, nullptr);
+                QTest::mouseClick(box->button(QMessageBox::No), Qt::LeftButton);
+            });
         const bool ulozeno = doc().ImportDatFile(cesta);
         EXPECT_TRUE(odpovedi.allGiven());
         return ulozeno;
@@ -125,4 +132,42 @@ TEST_F(VymenaPrepoctuTest, APutOffRecomputeOfTheMonthStillMakesTheYearsItsFirstC
                   QStringLiteral("2010:1:16777215"))
             << pripad.cislo;
     }
+}
+
+// Salary class 9 does not credit 6 years of practice for the education letters A to C and
+// none for T. Adam's education A is stored without a recompute; then the pay-out record
+// recomputes his month, which reduces his practice by 6 years, and the personal record changes
+// his education to T with no recompute after it. Put off, the pay-out record's recompute must
+// run before that change: the stored reduction stays 6 (0 if it saw T).
+TEST_F(VymenaPrepoctuTest, APutOffRecomputeRunsBeforeThePersonalRecordChangesTheEducation)
+{
+    const auto ulozeno = [&] {
+        return sql(QStringLiteral("SELECT o.osd_vzdel_kod || '/' || p.kratit_vzdel FROM OSDATA o "
+                                  "JOIN PPOMER_PRAXE p ON p.pracovnik_id = o.pracovnik_id WHERE "
+                                  "o.pracovnik_id = %1")
+                       .arg(m_pracovnici[0]));
+    };
+    // Adam's relation in salary class 9, with 800 days of earlier practice (1 January 2001 to
+    // 11 March 2003).
+    CBoMzdyStroj& s = stroj();
+    ASSERT_EQ(s.OpenPracovnik(m_pracovnici[0]), 0);
+    CAoPracPomerS& pomer = s.m_pomery.front();
+    pomer.platova_trida = 9;
+    CAoPomerPraxS praxe;
+    praxe.praxe_zac = InitDatum(2001, 1, 1);
+    praxe.praxe_kon = InitDatum(2003, 3, 11);
+    praxe.znacka = 1;
+    pomer.AddPraxe(praxe);
+    s.SetStav(CBoMzdyStroj::kStavHotovo);
+    ASSERT_TRUE(s.SavePracovnik());
+    s.ClosePracovnik();
+    // The firm's education items: A is 3585, T 3597.
+    ASSERT_TRUE(importovat({QStringLiteral("@3||101|A|0||0||0||0|0||||")}, false));
+    ASSERT_EQ(ulozeno(), QStringLiteral("3585/0"));
+    ASSERT_TRUE(importovat({QStringLiteral("@2||101|0|#|#|#|#|#|#|#|#|#|#|#|#|#|#|"),
+                            QStringLiteral("@3||101|T|0||0||0||0|0||||")},
+                           false));
+    EXPECT_TRUE(m_zpravy.filter(QStringLiteral("problém")).isEmpty())
+        << m_zpravy.join(u'|').toStdString();
+    EXPECT_EQ(ulozeno(), QStringLiteral("3597/6"));
 }
