@@ -12,6 +12,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QList>
 #include <QMessageBox>
 #include <QProcess>
 #include <QProcessEnvironment>
@@ -142,7 +143,10 @@ const char kCelaDavka[] =
     "#|#|#|#|#|#|#|#|#|#|#|#|#|#|#|#|#|#|#|#|#|#|#|#|#|#|#|#|#|#|#|#|#|#|"
     "#|#|#|#|#|#|#|#|#|#|#|#|#|#|#|#|#|#|#|#|#|#|#|#|#|#|#|#|#|#|#|#|#|#|\n"
     "@19||101|(1) Pracovní poměr|1000||0|0|0|1800000|0||||1||#|#|\n"
-    "@21||101|5015||0|20000|0|0|#|#|#||||1|1|#|#|#|#|#|#|#|#|#|#|#|#|#|#|#|#|#|\n";
+    "@21||101|5015||0|20000|0|0|#|#|#||||1|1|#|#|#|#|#|#|#|#|#|#|#|#|#|#|#|#|#|\n"
+    // Staged but never rebuilt: the accepted personal number; not staged at all: an absence.
+    "@51||104|0104|\n"
+    "@20||104|(1) Pracovní poměr|1200||4. 1.2010|8. 1.2010|#|#|0|0|0|0|0||||0|\n";
 
 } // namespace
 
@@ -152,7 +156,8 @@ TEST_F(ImportDavkyCelaTest, EveryRecordOfTheBatchIsStoredAsWorkedOutByHand)
     const qint32 davka = doc().ReadImpDavkaFile(Soubor("cela.txt", kCelaDavka), {}, sap, true);
     ASSERT_GT(davka, 0) << m_zpravy.join(u'\n').toStdString();
     EXPECT_EQ(sap, 0);
-    // Every line is staged in the table of its type: 23 lines, none of type 20 or 51.
+    // Every line is staged in the table of its type, the record 51 too; the absence (20) is
+    // not staged and leaves no trace.
     EXPECT_EQ(
         Hodnota(QStringLiteral(
                     "SELECT (SELECT count(*) FROM IMP_01_PRAC WHERE davka_id = %1) || (SELECT "
@@ -338,7 +343,8 @@ TEST_F(ImportDavkyCelaTest, EveryRecordOfTheBatchIsStoredAsWorkedOutByHand)
                     "WHERE pracovnik_id = $A AND kod = 5015"),
               QStringLiteral("200|128|1"));
 
-    // Every staged row is processed, and so the batch is closed.
+    // Every staged row is processed, and so the batch is closed; the row of record 51, which
+    // nothing applies, stays as it was and does not keep the batch open.
     for (const char* tabulka :
          {"IMP_01_PRAC", "IMP_02_ZP_VYPLATY", "IMP_03_OSDATA", "IMP_05_ZDR_POJ", "IMP_06_SOC_POJ",
           "IMP_07_PRIJMY_PROHL", "IMP_08_PROHL_MES", "IMP_09_DITE", "IMP_17_POMER", "IMP_18_UVAZEK",
@@ -352,6 +358,10 @@ TEST_F(ImportDavkyCelaTest, EveryRecordOfTheBatchIsStoredAsWorkedOutByHand)
     EXPECT_EQ(
         Hodnota(QStringLiteral("SELECT zpracovano FROM IMP_DAVKA WHERE davka_id = %1").arg(davka)),
         QStringLiteral("1"));
+    EXPECT_EQ(
+        Hodnota(
+            QStringLiteral("SELECT zpracovano FROM IMP_51_PRAC WHERE davka_id = %1").arg(davka)),
+        QStringLiteral("0"));
 }
 
 // ---- the batch applied in another program, killed midway, then applied again ----
@@ -402,6 +412,8 @@ struct DavkaZabijeni
     int commit = 0;
     int prikazu = 0;
     int commitu = 0;
+    // The number of the statement of each commit.
+    QList<int> commity;
 
     static int sleduj(unsigned, void* kontext, void*, void* text)
     {
@@ -409,8 +421,11 @@ struct DavkaZabijeni
         ++z.prikazu;
         if (z.prikazu == z.prikaz)
             std::raise(SIGKILL);
-        if (qstrnicmp(static_cast<const char*>(text), "COMMIT", 6) == 0 && ++z.commitu == z.commit)
-            std::raise(SIGKILL);
+        if (qstrnicmp(static_cast<const char*>(text), "COMMIT", 6) == 0) {
+            if (++z.commitu == z.commit)
+                std::raise(SIGKILL);
+            z.commity.append(z.prikazu);
+        }
         return 0;
     }
 };
@@ -450,7 +465,10 @@ TEST(ImportDavkyJinyProgram, DISABLED_PouzitDavku)
                                           koren + u"/davka.log"));
     sqlite3_trace_v2(static_cast<sqlite3*>(program.doc().GetData().GetDatabase().GetSqliteHandle()),
                      0, nullptr, nullptr);
-    std::printf("prikazu %d commitu %d\n", zabijeni.prikazu, zabijeni.commitu);
+    std::printf("prikazu %d commitu %d", zabijeni.prikazu, zabijeni.commitu);
+    for (const int prikaz : zabijeni.commity)
+        std::printf(" %d", prikaz);
+    std::printf("\n");
     std::fflush(stdout);
     program.ukoncit();
 }
@@ -551,6 +569,12 @@ TEST_F(ImportDavkyZabitiTest, AKilledApplicationRunAgainEndsAsOneUninterruptedRu
     ASSERT_GT(prikazu, 100);
     // The units, the cost centre, each of the two employees and the batch's close.
     ASSERT_GE(commitu, 5);
+    const QList<QByteArray> slova =
+        vystup.mid(vystup.indexOf("prikazu")).split('\n').value(0).split(' ');
+    ASSERT_EQ(slova.size(), 4 + commitu) << vystup.toStdString();
+    QList<int> commity{0};
+    for (int i = 4; i < slova.size(); ++i)
+        commity.append(slova[i].toInt());
     const QStringList ocekavano = vypis(cela);
     ASSERT_TRUE(ocekavano.contains(
         QStringLiteral(
@@ -591,7 +615,16 @@ TEST_F(ImportDavkyZabitiTest, AKilledApplicationRunAgainEndsAsOneUninterruptedRu
         ASSERT_TRUE(jiny(koren, 0, commit)) << commit;
         overit(koren, "before commit " + std::to_string(commit));
     }
-    // ...and in the middle of the writes, within an employee's records among them.
+    // ...in the middle of the writes of each commit, those of each employee's records among
+    // them...
+    for (int commit = 1; commit <= commitu; ++commit) {
+        const int prikaz = (commity[commit - 1] + commity[commit]) / 2;
+        const QString koren = kopie(QStringLiteral("kolo%1").arg(++kolo));
+        ASSERT_TRUE(jiny(koren, prikaz, 0)) << prikaz;
+        overit(koren, "before statement " + std::to_string(prikaz) + " of commit " +
+                          std::to_string(commit));
+    }
+    // ...and at points spread over the whole run.
     for (int cast = 1; cast <= 9; ++cast) {
         const int prikaz = prikazu * cast / 10;
         const QString koren = kopie(QStringLiteral("kolo%1").arg(++kolo));
