@@ -5,7 +5,7 @@
 
 #include "TriPracovniciFixture.h"
 #include "app/CAoZulRegData.h"
-#include "platform/CodePage.h"
+#include "support/ZabitiPrikazu.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -14,17 +14,13 @@
 #include <QFileInfo>
 #include <QList>
 #include <QMessageBox>
-#include <QProcess>
-#include <QProcessEnvironment>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <QTimer>
 #include <QUuid>
-#include <csignal>
 #include <cstdio>
-#include <sqlite3.h>
 
 class ImportDavkyCelaTest : public TriPracovniciTest
 {
@@ -382,15 +378,8 @@ public:
     {
         qputenv(platform::SettingsStore::kRootVariable, (koren + u"/settings").toUtf8());
         qputenv(DataSetFolder::kRootVariable, (koren + u"/data").toUtf8());
-        CZulpasCommandLineInfo radek;
-        radek.ParseArguments({QStringLiteral("/user"), QStringLiteral("Vedoucí"),
-                              QStringLiteral("/data"), QStringLiteral("DATA_START")});
-        m_instance = std::make_unique<CZulpas40Instance>();
-        m_instance->SetMessageHook([this](const QString& text) { m_zpravy.append(text); });
-        auto clerk = std::make_unique<LoginFormClerk>(QStringLiteral("tajne"));
-        ASSERT_TRUE(m_instance->Init(radek, koren));
-        for (int i = 0; i < 5; ++i)
-            QCoreApplication::processEvents();
+        ASSERT_NO_FATAL_FAILURE(SpustitNaDataSetu(m_instance, m_zpravy, QStringLiteral("Vedoucí"),
+                                                  QStringLiteral("tajne"), koren));
         ASSERT_NE(CBoCasovyStav::GetFirmaId(), 0);
         // Never the data set the copy was made from.
         ASSERT_TRUE(doc().GetRegData()->GetDatabaseName().startsWith(koren))
@@ -400,34 +389,8 @@ public:
     void ukoncit() { m_instance.reset(); }
 
 private:
-    std::unique_ptr<CZulpas40Instance> m_instance;
     QStringList m_zpravy;
-};
-
-// Counts the statements the connection runs, the commits among them, and ends the program (as
-// a kill does: nothing after it runs) before the statement or the commit of the number given.
-struct DavkaZabijeni
-{
-    int prikaz = 0;
-    int commit = 0;
-    int prikazu = 0;
-    int commitu = 0;
-    // The number of the statement of each commit.
-    QList<int> commity;
-
-    static int sleduj(unsigned, void* kontext, void*, void* text)
-    {
-        auto& z = *static_cast<DavkaZabijeni*>(kontext);
-        ++z.prikazu;
-        if (z.prikazu == z.prikaz)
-            std::raise(SIGKILL);
-        if (qstrnicmp(static_cast<const char*>(text), "COMMIT", 6) == 0) {
-            if (++z.commitu == z.commit)
-                std::raise(SIGKILL);
-            z.commity.append(z.prikazu);
-        }
-        return 0;
-    }
+    std::unique_ptr<CZulpas40Instance> m_instance;
 };
 
 void kopirovatSlozku(const QString& odkud, const QString& kam)
@@ -455,16 +418,17 @@ TEST(ImportDavkyJinyProgram, DISABLED_PouzitDavku)
     ASSERT_FALSE(koren.isEmpty());
     DavkaProgram program;
     ASSERT_NO_FATAL_FAILURE(program.spustit(koren));
-    DavkaZabijeni zabijeni;
+    ZabitiPrikazu zabijeni;
     zabijeni.prikaz = qEnvironmentVariableIntValue(kDavkaPrikaz);
     zabijeni.commit = qEnvironmentVariableIntValue(kDavkaCommit);
-    sqlite3_trace_v2(static_cast<sqlite3*>(program.doc().GetData().GetDatabase().GetSqliteHandle()),
-                     SQLITE_TRACE_STMT, &DavkaZabijeni::sleduj, &zabijeni);
+    void* spojeni = program.doc().GetData().GetDatabase().GetSqliteHandle();
+    zabijeni.sledovat(spojeni);
+    zabijeni.aktivni = true;
     DavkaBezPrepoctu ne;
     EXPECT_TRUE(program.doc().ImportDavka(qEnvironmentVariableIntValue(kDavkaCislo),
                                           koren + u"/davka.log"));
-    sqlite3_trace_v2(static_cast<sqlite3*>(program.doc().GetData().GetDatabase().GetSqliteHandle()),
-                     0, nullptr, nullptr);
+    zabijeni.aktivni = false;
+    zabijeni.prestat(spojeni);
     std::printf("prikazu %d commitu %d", zabijeni.prikazu, zabijeni.commitu);
     for (const int prikaz : zabijeni.commity)
         std::printf(" %d", prikaz);
@@ -504,24 +468,13 @@ protected:
     // Runs the other program on the copy; true when it ended by the kill.
     bool jiny(const QString& koren, int prikaz, int commit, QByteArray* vystup = nullptr)
     {
-        QProcess proces;
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QString::fromLatin1(kDavkaKoren), koren);
-        env.insert(QString::fromLatin1(kDavkaCislo), QString::number(m_davka));
-        env.insert(QString::fromLatin1(kDavkaPrikaz), QString::number(prikaz));
-        env.insert(QString::fromLatin1(kDavkaCommit), QString::number(commit));
-        proces.setProcessEnvironment(env);
-        proces.start(QCoreApplication::applicationFilePath(),
-                     {QStringLiteral("--gtest_also_run_disabled_tests"),
-                      QStringLiteral("--gtest_filter=ImportDavkyJinyProgram.*")});
-        EXPECT_TRUE(proces.waitForFinished(180000));
-        const QByteArray text = proces.readAllStandardOutput();
-        if (vystup)
-            *vystup = text;
-        if (proces.exitStatus() == QProcess::CrashExit)
-            return true;
-        EXPECT_EQ(proces.exitCode(), 0) << text.toStdString();
-        return false;
+        return SpustitZabijenyProgram(
+            QStringLiteral("ImportDavkyJinyProgram.*"),
+            {{QString::fromLatin1(kDavkaKoren), koren},
+             {QString::fromLatin1(kDavkaCislo), QString::number(m_davka)},
+             {QString::fromLatin1(kDavkaPrikaz), QString::number(prikaz)},
+             {QString::fromLatin1(kDavkaCommit), QString::number(commit)}},
+            vystup);
     }
 
     // The batch applied (again) in this program; what the data set holds then.
