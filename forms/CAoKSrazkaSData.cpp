@@ -850,7 +850,9 @@ bool CAoKSrazkaSData::ImportSrazka(const CAoVeta& veta, CBoPracMes* mesic)
     }
     const quint8 v = GetVypocet();
     ImportHodnoty(v, veta);
-    ImportPrijemce(v, veta, 17, 25, false);
+    // The payee's address takes fields 17 to 25 and his bank connection the five after them,
+    // as the deduction record is written.
+    ImportPrijemce(v, veta, 17, 26, false);
     return true;
 }
 

@@ -27,6 +27,24 @@
 #include <gtest/gtest.h>
 #include <memory>
 
+// The program started on the data set "DATA_START" (its settings and data folders named by
+// the environment), the user logging in with the password; its messages go to `zpravy`.
+// Call it under ASSERT_NO_FATAL_FAILURE.
+inline void SpustitNaDataSetu(std::unique_ptr<CZulpas40Instance>& instance, QStringList& zpravy,
+                              const QString& uzivatel, const QString& heslo,
+                              const QString& slozkaProgramu)
+{
+    CZulpasCommandLineInfo radek;
+    radek.ParseArguments(
+        {QStringLiteral("/user"), uzivatel, QStringLiteral("/data"), QStringLiteral("DATA_START")});
+    instance = std::make_unique<CZulpas40Instance>();
+    instance->SetMessageHook([&zpravy](const QString& text) { zpravy.append(text); });
+    auto clerk = std::make_unique<LoginFormClerk>(heslo);
+    ASSERT_TRUE(instance->Init(radek, slozkaProgramu));
+    for (int i = 0; i < 5; ++i)
+        QCoreApplication::processEvents();
+}
+
 // The program running on a firm of its own data set, with three employees.
 // The firm "Pila" (January 2010) of the new-firm set-up, its head "Vedoucí" (password
 // "tajne") and three employees in the order of their personal numbers, each with one relation
@@ -56,15 +74,8 @@ protected:
     // The program started on the data set, its user logged in to the firm.
     void spustit()
     {
-        CZulpasCommandLineInfo radek;
-        radek.ParseArguments({QStringLiteral("/user"), m_prihlaseny, QStringLiteral("/data"),
-                              QStringLiteral("DATA_START")});
-        m_instance = std::make_unique<CZulpas40Instance>();
-        m_instance->SetMessageHook([this](const QString& text) { m_zpravy.append(text); });
-        auto clerk = std::make_unique<LoginFormClerk>(m_hesloPrihlaseneho);
-        ASSERT_TRUE(m_instance->Init(radek, m_folder.path()));
-        for (int i = 0; i < 5; ++i)
-            QCoreApplication::processEvents();
+        ASSERT_NO_FATAL_FAILURE(SpustitNaDataSetu(m_instance, m_zpravy, m_prihlaseny,
+                                                  m_hesloPrihlaseneho, m_folder.path()));
         ASSERT_EQ(CBoCasovyStav::GetFirmaId(), m_firma);
         QString chyba;
         ASSERT_TRUE(doc().NacistVyber(&chyba)) << chyba.toStdString();

@@ -306,6 +306,34 @@ TEST_F(SrazkaSDataTest, ImportTakesValidRecordsAndLogsRefusedOnes)
     EXPECT_EQ(data.m_celkem, 77);
 }
 
+// Record 21 paid to a bank account (mode 3): the payee's address takes fields 17 to 25, so
+// the account, bank code and the three symbols are fields 26 to 30.
+TEST_F(SrazkaSDataTest, DeductionRecordPaidToABankTakesTheAccountAfterThePayeesAddress)
+{
+    CAoVeta veta(34, QStringLiteral("#"));
+    veta[0] = QStringLiteral("@21");
+    veta[1] = QString();
+    veta[3] = QStringLiteral("5010");
+    veta[6] = QStringLiteral("150000");
+    veta[16] = QStringLiteral("3");
+    veta[25] = QStringLiteral("CZ"); // the payee address's country, not read for a bank
+    veta[26] = QStringLiteral("19-2000145399");
+    veta[27] = QStringLiteral("0800");
+    veta[28] = QStringLiteral("0558");
+    veta[29] = QStringLiteral("1010");
+    veta[30] = QString();
+    CAoKSrazkaSData data;
+    ASSERT_TRUE(data.ImportSrazka(veta, &mesic()));
+    EXPECT_EQ(data.zpusob, 3);
+    EXPECT_EQ(data.m_srazka, 1500);
+    EXPECT_EQ(data.m_adresa.m_bBanka, 1);
+    EXPECT_EQ(data.m_adresa.ucet, QStringLiteral("19-2000145399"));
+    EXPECT_EQ(data.m_adresa.ustav, QStringLiteral("0800"));
+    EXPECT_EQ(data.m_adresa.konsymb, QStringLiteral("0558"));
+    EXPECT_EQ(data.m_adresa.varsymb, QStringLiteral("1010"));
+    EXPECT_EQ(data.m_adresa.specsymb, QString());
+}
+
 TEST_F(SrazkaSDataTest, PayOutRecordStoresTheBankConnectionAsTheTarget)
 {
     // Record 2, exactly 18 fields: field 3 the payment method, 13 to 17 the account, bank

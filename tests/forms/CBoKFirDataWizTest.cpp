@@ -1,24 +1,20 @@
 #include "forms/CBoKFirDataWiz.h"
 
 #include "FirDataFixture.h"
+#include "common/AdresarProgramu.h"
 #include "db/CDaoTransScopeGuard.h"
 #include "db/recordsets/NewDataSet.h"
-#include "common/AdresarProgramu.h"
 #include "forms/CAoKontrolaPrvek.h"
 #include "forms/CBoKOrgdataWiz.h"
 #include "payroll/PayrollTestSupport.h"
 #include "payroll/core/CBoStavMes.h"
+#include "support/ZabitiPrikazu.h"
 
-#include <QCoreApplication>
 #include <QDate>
 #include <QDateTime>
-#include <QProcess>
-#include <QProcessEnvironment>
 #include <QUuid>
-#include <csignal>
 #include <cstdio>
 #include <gtest/gtest.h>
-#include <sqlite3.h>
 
 namespace {
 
@@ -346,31 +342,6 @@ const char* const kNovaProgram = "ZULPAS_NOVA_FIRMA_PROGRAM";
 const char* const kNovaPrikaz = "ZULPAS_NOVA_FIRMA_PRIKAZ";
 const char* const kNovaCommit = "ZULPAS_NOVA_FIRMA_COMMIT";
 
-// Counts the statements the connection runs, the commits among them, and ends the program
-// (as a kill does: nothing after it runs) before the statement or the commit of the number
-// given.
-struct NovaZabijeni
-{
-    int prikaz = 0;
-    int commit = 0;
-    int prikazu = 0;
-    int commitu = 0;
-    bool aktivni = false;
-
-    static int sleduj(unsigned, void* kontext, void*, void* text)
-    {
-        auto& z = *static_cast<NovaZabijeni*>(kontext);
-        if (!z.aktivni)
-            return 0;
-        ++z.prikazu;
-        if (z.prikazu == z.prikaz)
-            std::raise(SIGKILL);
-        if (qstrnicmp(static_cast<const char*>(text), "COMMIT", 6) == 0 && ++z.commitu == z.commit)
-            std::raise(SIGKILL);
-        return 0;
-    }
-};
-
 // The demo-firm import as the program makes it: the bank of the demo file is written into the
 // new firm.
 class NovaFirmaDokument : public FirDataDokument
@@ -407,11 +378,10 @@ TEST(NovaFirmaJinyProgram, DISABLED_ZalozitFirmu)
     SetKontrolaPristup(&pristup);
     SetAdresarProgramu(qEnvironmentVariable(kNovaProgram));
 
-    NovaZabijeni zabijeni;
+    ZabitiPrikazu zabijeni;
     zabijeni.prikaz = qEnvironmentVariableIntValue(kNovaPrikaz);
     zabijeni.commit = qEnvironmentVariableIntValue(kNovaCommit);
-    sqlite3_trace_v2(static_cast<sqlite3*>(data.GetDatabase().GetSqliteHandle()), SQLITE_TRACE_STMT,
-                     &NovaZabijeni::sleduj, &zabijeni);
+    zabijeni.sledovat(data.GetDatabase().GetSqliteHandle());
     CBoKFirDataWiz wiz(nullptr, 0, {});
     wiz.LoadFromStav(stav);
     vyplnit(wiz);
@@ -431,24 +401,12 @@ protected:
     // Runs the other program on a new data set of its own; true when it ended by the kill.
     bool spustit(const QString& cesta, int prikaz, int commit, QByteArray* vystup = nullptr)
     {
-        QProcess proces;
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QString::fromLatin1(kNovaCesta), cesta);
-        env.insert(QString::fromLatin1(kNovaProgram), program.path());
-        env.insert(QString::fromLatin1(kNovaPrikaz), QString::number(prikaz));
-        env.insert(QString::fromLatin1(kNovaCommit), QString::number(commit));
-        proces.setProcessEnvironment(env);
-        proces.start(QCoreApplication::applicationFilePath(),
-                     {QStringLiteral("--gtest_also_run_disabled_tests"),
-                      QStringLiteral("--gtest_filter=NovaFirmaJinyProgram.*")});
-        EXPECT_TRUE(proces.waitForFinished(120000));
-        const QByteArray text = proces.readAllStandardOutput();
-        if (vystup)
-            *vystup = text;
-        if (proces.exitStatus() == QProcess::CrashExit)
-            return true;
-        EXPECT_EQ(proces.exitCode(), 0) << text.toStdString();
-        return false;
+        return SpustitZabijenyProgram(QStringLiteral("NovaFirmaJinyProgram.*"),
+                                      {{QString::fromLatin1(kNovaCesta), cesta},
+                                       {QString::fromLatin1(kNovaProgram), program.path()},
+                                       {QString::fromLatin1(kNovaPrikaz), QString::number(prikaz)},
+                                       {QString::fromLatin1(kNovaCommit), QString::number(commit)}},
+                                      vystup);
     }
 
     static QString hodnota(const QString& cesta, const QString& sql)
