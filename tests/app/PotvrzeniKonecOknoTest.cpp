@@ -1,0 +1,282 @@
+// The certificates of an ended employment started from the report lists of the running
+// program. The firm "Pila" of three employees, each on 20 000 a month from January 2010 with a
+// forty-hour week, whose January to March the clerk closes with the month-closing wizard; in
+// January, before the months are closed, Adam Absolon's relation is given its end on 31 March
+// 2010 through the relation form, a sickness over the weekend of 30 and 31 January through the
+// absence form, and two deductions that the month closing carries on: a maintenance (5002,
+// "Výživné") of 1 000 a month and a loan (5006) of 10 000 repaid by 1 000 a month, both in cash.
+//
+// By hand (2010): the sickness falls on two days off, so no working hour is lost and no
+// compensation is due (the first three days of a sickness are unpaid); each month of each
+// employee stays social 6.5 % of 20 000 = 1 300, health 4.5 % = 900, tax 15 % of 26 800 =
+// 4 020 less the credit 2 070 = 1 950, net 20 000 - 1 300 - 900 - 1 950 = 15 850. The
+// deductions are taken from the amount paid out, not from the net wage.
+
+#include "UzavreneMesiceFixture.h"
+#include "common/CAoObdobi.h"
+#include "common/CBoSrazkaS.h"
+#include "common/Datum.h"
+#include "forms/CBoKPracNepritWiz.h"
+#include "forms/CBoKXPomerWiz.h"
+#include "reports/stores/CAoPotvrzHlav.h"
+#include "reports/stores/CDBSestavy.h"
+#include "ui/CUiVyberZapList.h"
+
+#include <QComboBox>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QString>
+#include <QStringList>
+#include <gtest/gtest.h>
+#include <memory>
+#include <vector>
+
+namespace {
+
+constexpr int kKonecRocni = 44147;
+constexpr quint16 kKonecPotvrzeni313 = 76;
+constexpr quint16 kKonecPriloha313 = 79;
+constexpr quint16 kKonecKodData313 = 76;
+constexpr quint16 kKonecPotvrzeniUP = 95;
+constexpr quint16 kKonecDavkyMesicni = 85;
+constexpr quint16 kKonecDavkyCtvrtleti = 86;
+constexpr quint16 kKonecDavkyRok = 87;
+constexpr quint16 kKonecVyzivne = 5002;
+constexpr quint16 kKonecPujcka = 5006;
+
+class PotvrzeniKonecOknoTest : public UzavreneMesiceFixture
+{
+protected:
+    void upravitLeden() override
+    {
+        CBoMzdyStroj& s = stroj();
+        if (s.IsOtevren())
+            s.ClosePracovnik();
+        ASSERT_EQ(s.OpenPracovnik(m_pracovnici[0]), 0);
+        // The relation's end, as the relation form stores it.
+        CBoKXPomerWiz pomer(nullptr, 0, {});
+        ASSERT_EQ(pomer.LoadPomer(s, &s.m_pomery.front()), 0);
+        pomer.m_konec = COleDateTime(2010, 3, 31, 0, 0, 0);
+        ASSERT_EQ(pomer.Validate(0), 0);
+        ASSERT_EQ(pomer.Save(0), 0);
+        // The sickness, as the absence form stores it.
+        CBoKPracNepritWiz nemoc(nullptr, 0, {});
+        nemoc.SetDefaults();
+        nemoc.m_kod = 2300;
+        nemoc.m_cisloPp = 1;
+        nemoc.m_zacat = COleDateTime(2010, 1, 30, 0, 0, 0);
+        nemoc.m_konec = COleDateTime(2010, 1, 31, 0, 0, 0);
+        nemoc.m_pocetDny = 2;
+        ASSERT_EQ(nemoc.Validate(0), 0);
+        ASSERT_EQ(nemoc.Save(0), 0);
+        // The two deductions, permanent items paid in cash.
+        CBoSrazkaS vyzivne;
+        vyzivne.kod = kKonecVyzivne;
+        vyzivne.sazba = 1000;
+        vyzivne.informace = 0x80;
+        ASSERT_EQ(s.AddSrazka(vyzivne, nullptr, true, false), 0);
+        CBoSrazkaS pujcka;
+        pujcka.kod = kKonecPujcka;
+        pujcka.sazba = 1000;
+        pujcka.pocjed = 10000;
+        pujcka.informace = 0x80;
+        ASSERT_EQ(s.AddSrazka(pujcka, nullptr, true, false), 0);
+        ASSERT_EQ(s.PrepocitatMesic(*s.GetPracMes()), 0);
+        s.GetVarovani().clear();
+        s.SetStav(CBoMzdyStroj::kStavHotovo);
+        ASSERT_TRUE(s.SavePracovnik());
+        s.ClosePracovnik();
+    }
+
+    // The report created from "Roční sestavy" for the firm, its dialogs answered by `odpovedi`,
+    // and exported: the texts of its pages.
+    QStringList potvrzeni(quint16 kod, const std::vector<ModalAnswers::Answer>& odpovedi = {})
+    {
+        return vytvoritAExportovat(kod, odpovedi, kKonecRocni);
+    }
+
+    // The work tables read through the program's report store.
+    CDBSestavy& sestavy()
+    {
+        if (!m_sestavy) {
+            m_sestavy = std::make_unique<CDBSestavy>();
+            m_sestavy->Init(*CBoCasovyStav::GetData(), *CBoCasovyStav::GetCasovyStav());
+        }
+        return *m_sestavy;
+    }
+
+    // The answer to the dialog of the reports made at the end of employment: what it offers is
+    // recorded, a screenshot taken, and the clerk confirms with "OK".
+    ModalAnswers::Answer potvrditZapList(const QString& snimek)
+    {
+        return [this, snimek](QWidget* okno) {
+            auto* dialog = qobject_cast<CUiVyberZapList*>(okno);
+            ASSERT_NE(dialog, nullptr) << okno->metaObject()->className();
+            m_od = dialog->OdCombo()->currentText();
+            m_do = dialog->DoCombo()->currentText();
+            m_vsichni = dialog->VsichniRadio()->isChecked();
+            urednik::snimek(dialog, snimek);
+            QTest::mouseClick(dialog->OkButton(), Qt::LeftButton);
+        };
+    }
+
+    std::unique_ptr<CDBSestavy> m_sestavy;
+    QString m_od;
+    QString m_do;
+    bool m_vsichni = true;
+};
+
+// The employment certificate, made in April for the employees whose relation ended in the
+// window of the last 12 months (the dialog's first choice, as offered): Absolon alone, his
+// relation from 1 January to 31 March 2010. Its rows, by hand:
+// - the incapacity of the last 380 days before 31 March: the sickness 30 to 31 January, 2 days;
+// - the deductions running in March, the relation's last month, over the months January to
+//   March: the maintenance, 1 000 a month, 3 x 1 000 = 3 000 deducted, nothing typed as
+//   deducted before; the loan of 10 000 with its instalment of 1 000, 3 x 1 000 = 3 000 repaid
+//   and 10 000 - 3 000 = 7 000 left after March.
+TEST_F(PotvrzeniKonecOknoTest, TheEmploymentCertificateOfTheEndedRelation)
+{
+    const QStringList strany =
+        potvrzeni(kKonecPotvrzeni313, {potvrditZapList(QStringLiteral("potvrzeni-313-volby"))});
+    EXPECT_FALSE(m_vsichni);
+    EXPECT_EQ(m_do, QStringLiteral("2010 Duben")) << m_do.toStdString();
+
+    CAoPotvrzHlav hlava;
+    CAoP313Vedl vedl;
+    std::vector<CAoP313Nesch> nesch;
+    std::vector<CAoP313Pohl> pohl;
+    sestavy().ReadPotvrzHlav(kKonecKodData313, m_pracovnici[0], 1, &hlava);
+    sestavy().ReadP313(kKonecKodData313, m_pracovnici[0], 1, &vedl, nesch, pohl);
+    EXPECT_EQ(GetDatumInt(hlava.zamest_od), 20100101);
+    EXPECT_EQ(GetDatumInt(hlava.zamest_do), 20100331);
+    EXPECT_EQ(hlava.rodne_cislo, QStringLiteral("8001010006"));
+    EXPECT_EQ(vedl.pomer, 0);
+    ASSERT_EQ(nesch.size(), 1u);
+    EXPECT_EQ(GetDatumInt(nesch[0].od), 20100130);
+    EXPECT_EQ(GetDatumInt(nesch[0].doDne), 20100131);
+    EXPECT_EQ(nesch[0].pocet_dnu, 2);
+    ASSERT_EQ(pohl.size(), 2u);
+    EXPECT_EQ(pohl[0].tabulka, 0);
+    EXPECT_EQ(pohl[0].bezne_mesicni, 1000);
+    EXPECT_EQ(pohl[0].splatka, 1000);
+    EXPECT_EQ(pohl[0].srazeno, 0);
+    EXPECT_EQ(pohl[0].splaceno, 3000);
+    EXPECT_EQ(pohl[1].tabulka, 1);
+    EXPECT_EQ(pohl[1].splatka, 1000);
+    EXPECT_EQ(pohl[1].celkem, 7000);
+    EXPECT_EQ(pohl[1].splaceno, 3000);
+    // Nobody else ended a relation.
+    CAoPotvrzHlav jiny;
+    sestavy().ReadPotvrzHlav(kKonecKodData313, m_pracovnici[1], 1, &jiny);
+    EXPECT_EQ(jiny.zamest_od.GetStatus(), COleDateTime::null);
+
+    ASSERT_FALSE(strany.isEmpty()) << m_zpravy.join(u'|').toStdString();
+    const QString vse = strany.join(u'|');
+    obsahuje(vse,
+             {dukaz::bez("Absolon"),
+              QStringLiteral("zamestnan od 1. 1.2010 Do 31. 3.2010 v pracovnim pomeru"),
+              QStringLiteral("celkem dnu 2 Od Do Pocet dnu Druh 30. 1.2010 31. 1.2010 2 Nemoc"),
+              // The maintenance: monthly 1 000, 3 000 deducted so far.
+              QStringLiteral("1. 3.2010 Vyzivne 1000 3000"),
+              // The loan: 7 000 left, the instalment 1 000, 3 000 repaid.
+              QStringLiteral("7000 1000 3000")});
+    EXPECT_FALSE(vse.contains(dukaz::bez("Bílý"))) << vse.toStdString();
+
+    // The attachment reads the same rows: the incapacity period with its days.
+    const QStringList priloha =
+        potvrzeni(kKonecPriloha313, {potvrditZapList(QStringLiteral("priloha-313-volby"))});
+    ASSERT_FALSE(priloha.isEmpty()) << m_zpravy.join(u'|').toStdString();
+    obsahuje(priloha.join(u'|'),
+             {dukaz::bez("Absolon"), QStringLiteral("30. 1.2010"), QStringLiteral("31. 1.2010")});
+}
+
+// The labour-office confirmation over the same choice: Absolon's relation, employed 1 January
+// to 31 March 2010 and insured from the insurance start that the relation keeps, Monday 4
+// January, the first working day (1 January a holiday, 2 and 3 January a weekend), to the end
+// of the relation (the sickness does not interrupt the insurance). The average net monthly
+// earnings of March, the relation's last month, by hand from its average hourly earnings of
+// 121.95 (20 000 over 164 hours) over the month of 21.74 days of 8 hours, 173.92 hours:
+// gross 121.95 x 173.92 = 21 209.54, 21 210; the employee's social 6.5 % = 1 378.65, 1 379,
+// and health 4.5 % = 954.45, 955; the tax base 21 210 + 25 % 5 302.50 (5 303) + the
+// employer's health of 13.5 % 2 863.35 (2 864) less its third 955 = 1 909, 28 422, rounded up
+// to 28 500, 15 % = 4 275 less the credit 2 070 = 2 205; net 21 210 - 1 379 - 955 - 2 205 =
+// 16 671, in words "šestnácttisíc šestset sedmdesát jedna".
+TEST_F(PotvrzeniKonecOknoTest, TheLabourOfficeConfirmationOfTheEndedRelation)
+{
+    const QStringList strany =
+        potvrzeni(kKonecPotvrzeniUP, {potvrditZapList(QStringLiteral("potvrzeni-up-volby"))});
+    CAoPotvrzHlav hlava;
+    CAoP313Vedl vedl;
+    std::vector<CAoP313Nesch> obdobi;
+    std::vector<CAoP313Pohl> pohl;
+    sestavy().ReadPotvrzHlav(kKonecPotvrzeniUP, m_pracovnici[0], 1, &hlava);
+    sestavy().ReadP313(kKonecPotvrzeniUP, m_pracovnici[0], 1, &vedl, obdobi, pohl);
+    EXPECT_EQ(GetDatumInt(hlava.zamest_do), 20100331);
+    ASSERT_EQ(obdobi.size(), 1u);
+    EXPECT_EQ(GetDatumInt(obdobi[0].od), 20100104);
+    EXPECT_EQ(GetDatumInt(obdobi[0].doDne), 20100331);
+    EXPECT_TRUE(pohl.empty());
+
+    ASSERT_EQ(strany.size(), 1) << m_zpravy.join(u'|').toStdString();
+    obsahuje(strany[0],
+             {dukaz::bez("Absolon"), QStringLiteral("Zamestnani trvalo od1. 1.2010 do 31. 3.2010"),
+              QStringLiteral("od 4. 1.2010 do: 31. 3.2010"),
+              QStringLiteral("cinil Kc 16 671 , slovy sestnacttisic sestset sedmdesat jedna")});
+}
+
+// The income documents for state social support, each over its period as offered in April:
+// the three months January to March (85), the first quarter (86) and the year 2010 (87). Each
+// month of each employee, by hand: taxable income 20 000, premiums 1 300 + 900 = 2 200, tax
+// 1 950, no sickness benefit or compensation; the quarter and the year (its closed months)
+// three times that: 60 000, 6 600 and 5 850. Printed as the income less premiums and tax
+// (code a1): 15 850 a month, 47 550 the quarter and the year; the year's document gives the
+// premiums apart (code ap), 6 600.
+TEST_F(PotvrzeniKonecOknoTest, TheStateSocialSupportIncomeDocuments)
+{
+    struct Pripad
+    {
+        quint16 kod;
+        int pohled;
+        QStringList texty;
+    };
+    const Pripad pripady[] = {
+        {kKonecDavkyMesicni,
+         SocPojFormulareFixture::kFormulare,
+         {QStringLiteral("Doklad o vysi mesicnich prijmu"), QStringLiteral("a1 15 850"),
+          QStringLiteral("ab 0"), QStringLiteral("b1 0")}},
+        {kKonecDavkyCtvrtleti,
+         kKonecRocni,
+         {QStringLiteral("Doklad o vysi ctvrtletniho prijmu"), QStringLiteral("a1 47 550"),
+          QStringLiteral("1. ctvrtleti 2010 1/1 31/3 ab 0 b 0")}},
+        {kKonecDavkyRok,
+         kKonecRocni,
+         {QStringLiteral("Doklad o vysi rocniho prijmu"), QStringLiteral("a1 47 550"),
+          QStringLiteral("Kalendarni rok: 2010 b 0 1/1 31/3 ap 6 600 am 0")}},
+    };
+    for (const Pripad& p : pripady) {
+        SCOPED_TRACE(p.kod);
+        QString dialog;
+        const QStringList strany = vytvoritAExportovat(
+            p.kod, {[&dialog, &p](QWidget* okno) {
+                dialog = QString::fromLatin1(okno->metaObject()->className());
+                urednik::snimek(okno, QStringLiteral("davky-ssp-%1-volby").arg(p.kod));
+                QTest::keyClick(okno, Qt::Key_Return);
+            }},
+            p.pohled);
+        EXPECT_FALSE(dialog.isEmpty());
+        ASSERT_FALSE(strany.isEmpty()) << m_zpravy.join(u'|').toStdString();
+        const QString vse = strany.join(u'|');
+        // A page per employee, each with the texts; the monthly one has three months.
+        ASSERT_EQ(strany.size(), 3) << vse.toStdString();
+        for (int i = 0; i < 3; ++i) {
+            SCOPED_TRACE(i);
+            obsahuje(strany[i], {dukaz::bez(kOsoby[i].prijmeni)});
+            obsahuje(strany[i], p.texty);
+        }
+        if (p.kod == kKonecDavkyMesicni) {
+            EXPECT_EQ(strany[0].count(QStringLiteral("a1 15 850")), 3) << strany[0].toStdString();
+        }
+    }
+}
+
+} // namespace
