@@ -2,9 +2,10 @@
 // program. The firm "Pila" of three employees, each on 20 000 a month from January 2010 with a
 // forty-hour week, whose January to March the clerk closes with the month-closing wizard; in
 // January, before the months are closed, Adam Absolon's relation is given its end on 31 March
-// 2010 through the relation form, a sickness over the weekend of 30 and 31 January through the
-// absence form, and two deductions that the month closing carries on: a maintenance (5002,
-// "Výživné") of 1 000 a month and a loan (5006) of 10 000 repaid by 1 000 a month, both in cash.
+// 2010 through the relation form and two deductions that the month closing carries on: a
+// maintenance (5002, "Výživné") of 1 000 a month and a loan (5006) of 10 000 repaid by 1 000 a
+// month, both in cash; in March, before it is closed, a sickness over the weekend of 27 and 28
+// March through the absence form.
 //
 // By hand (2010): the sickness falls on two days off, so no working hour is lost and no
 // compensation is due (the first three days of a sickness are unpaid); each month of each
@@ -13,13 +14,16 @@
 // deductions are taken from the amount paid out, not from the net wage.
 
 #include "UzavreneMesiceFixture.h"
+#include "app/CAoZulRegData.h"
 #include "common/CAoObdobi.h"
 #include "common/CBoSrazkaS.h"
 #include "common/Datum.h"
+#include "db/DaoTestSupport.h"
 #include "forms/CBoKPracNepritWiz.h"
 #include "forms/CBoKXPomerWiz.h"
 #include "reports/stores/CAoPotvrzHlav.h"
 #include "reports/stores/CDBSestavy.h"
+#include "ui/CUiSestVybObdOdDo.h"
 #include "ui/CUiVyberZapList.h"
 
 #include <QComboBox>
@@ -41,6 +45,8 @@ constexpr quint16 kKonecPotvrzeniUP = 95;
 constexpr quint16 kKonecDavkyMesicni = 85;
 constexpr quint16 kKonecDavkyCtvrtleti = 86;
 constexpr quint16 kKonecDavkyRok = 87;
+constexpr quint16 kKonecPrijmyRoky = 47;
+constexpr quint16 kKonecPrijmyMesic = 48;
 constexpr quint16 kKonecVyzivne = 5002;
 constexpr quint16 kKonecPujcka = 5006;
 
@@ -59,16 +65,6 @@ protected:
         pomer.m_konec = COleDateTime(2010, 3, 31, 0, 0, 0);
         ASSERT_EQ(pomer.Validate(0), 0);
         ASSERT_EQ(pomer.Save(0), 0);
-        // The sickness, as the absence form stores it.
-        CBoKPracNepritWiz nemoc(nullptr, 0, {});
-        nemoc.SetDefaults();
-        nemoc.m_kod = 2300;
-        nemoc.m_cisloPp = 1;
-        nemoc.m_zacat = COleDateTime(2010, 1, 30, 0, 0, 0);
-        nemoc.m_konec = COleDateTime(2010, 1, 31, 0, 0, 0);
-        nemoc.m_pocetDny = 2;
-        ASSERT_EQ(nemoc.Validate(0), 0);
-        ASSERT_EQ(nemoc.Save(0), 0);
         // The two deductions, permanent items paid in cash.
         CBoSrazkaS vyzivne;
         vyzivne.kod = kKonecVyzivne;
@@ -81,6 +77,32 @@ protected:
         pujcka.pocjed = 10000;
         pujcka.informace = 0x80;
         ASSERT_EQ(s.AddSrazka(pujcka, nullptr, true, false), 0);
+        ASSERT_EQ(s.PrepocitatMesic(*s.GetPracMes()), 0);
+        s.GetVarovani().clear();
+        s.SetStav(CBoMzdyStroj::kStavHotovo);
+        ASSERT_TRUE(s.SavePracovnik());
+        s.ClosePracovnik();
+    }
+
+    // In March, the relation's last month, the sickness as the absence form stores it, and the
+    // month computed again.
+    void predUzavrenim(const CAoObdobi& mesic) override
+    {
+        if (!mesic.IsEqual(CAoObdobi(3, 2010)))
+            return;
+        CBoMzdyStroj& s = stroj();
+        if (s.IsOtevren())
+            s.ClosePracovnik();
+        ASSERT_EQ(s.OpenPracovnik(m_pracovnici[0]), 0);
+        CBoKPracNepritWiz nemoc(nullptr, 0, {});
+        nemoc.SetDefaults();
+        nemoc.m_kod = 2300;
+        nemoc.m_cisloPp = 1;
+        nemoc.m_zacat = COleDateTime(2010, 3, 27, 0, 0, 0);
+        nemoc.m_konec = COleDateTime(2010, 3, 28, 0, 0, 0);
+        nemoc.m_pocetDny = 2;
+        ASSERT_EQ(nemoc.Validate(0), 0);
+        ASSERT_EQ(nemoc.Save(0), 0);
         ASSERT_EQ(s.PrepocitatMesic(*s.GetPracMes()), 0);
         s.GetVarovani().clear();
         s.SetStav(CBoMzdyStroj::kStavHotovo);
@@ -103,6 +125,29 @@ protected:
             m_sestavy->Init(*CBoCasovyStav::GetData(), *CBoCasovyStav::GetCasovyStav());
         }
         return *m_sestavy;
+    }
+
+    // The head row and the rows of the first relation of `pracovnik` that the certificate of
+    // data code `kodData` wrote.
+    struct Radky313
+    {
+        CAoPotvrzHlav hlava;
+        CAoP313Vedl vedl;
+        std::vector<CAoP313Nesch> nesch;
+        std::vector<CAoP313Pohl> pohl;
+    };
+    Radky313 radky313(quint16 kodData, qint32 pracovnik)
+    {
+        Radky313 r;
+        sestavy().ReadPotvrzHlav(kodData, pracovnik, 1, &r.hlava);
+        sestavy().ReadP313(kodData, pracovnik, 1, &r.vedl, r.nesch, r.pohl);
+        return r;
+    }
+
+    // The first column of the first row of `dotaz` over the data set, as text.
+    QString sql(const QString& dotaz)
+    {
+        return SideConnection(doc().GetRegData()->GetDatabaseName()).value(dotaz).toString();
     }
 
     // The answer to the dialog of the reports made at the end of employment: what it offers is
@@ -129,7 +174,7 @@ protected:
 // The employment certificate, made in April for the employees whose relation ended in the
 // window of the last 12 months (the dialog's first choice, as offered): Absolon alone, his
 // relation from 1 January to 31 March 2010. Its rows, by hand:
-// - the incapacity of the last 380 days before 31 March: the sickness 30 to 31 January, 2 days;
+// - the incapacity of the last 380 days before 31 March: the sickness 27 to 28 March, 2 days;
 // - the deductions running in March, the relation's last month, over the months January to
 //   March: the maintenance, 1 000 a month, 3 x 1 000 = 3 000 deducted, nothing typed as
 //   deducted before; the loan of 10 000 with its instalment of 1 000, 3 x 1 000 = 3 000 repaid
@@ -141,19 +186,18 @@ TEST_F(PotvrzeniKonecOknoTest, TheEmploymentCertificateOfTheEndedRelation)
     EXPECT_FALSE(m_vsichni);
     EXPECT_EQ(m_do, QStringLiteral("2010 Duben")) << m_do.toStdString();
 
-    CAoPotvrzHlav hlava;
-    CAoP313Vedl vedl;
-    std::vector<CAoP313Nesch> nesch;
-    std::vector<CAoP313Pohl> pohl;
-    sestavy().ReadPotvrzHlav(kKonecKodData313, m_pracovnici[0], 1, &hlava);
-    sestavy().ReadP313(kKonecKodData313, m_pracovnici[0], 1, &vedl, nesch, pohl);
+    const Radky313 radky = radky313(kKonecKodData313, m_pracovnici[0]);
+    const CAoPotvrzHlav& hlava = radky.hlava;
+    const CAoP313Vedl& vedl = radky.vedl;
+    const std::vector<CAoP313Nesch>& nesch = radky.nesch;
+    const std::vector<CAoP313Pohl>& pohl = radky.pohl;
     EXPECT_EQ(GetDatumInt(hlava.zamest_od), 20100101);
     EXPECT_EQ(GetDatumInt(hlava.zamest_do), 20100331);
     EXPECT_EQ(hlava.rodne_cislo, QStringLiteral("8001010006"));
     EXPECT_EQ(vedl.pomer, 0);
     ASSERT_EQ(nesch.size(), 1u);
-    EXPECT_EQ(GetDatumInt(nesch[0].od), 20100130);
-    EXPECT_EQ(GetDatumInt(nesch[0].doDne), 20100131);
+    EXPECT_EQ(GetDatumInt(nesch[0].od), 20100327);
+    EXPECT_EQ(GetDatumInt(nesch[0].doDne), 20100328);
     EXPECT_EQ(nesch[0].pocet_dnu, 2);
     ASSERT_EQ(pohl.size(), 2u);
     EXPECT_EQ(pohl[0].tabulka, 0);
@@ -166,16 +210,15 @@ TEST_F(PotvrzeniKonecOknoTest, TheEmploymentCertificateOfTheEndedRelation)
     EXPECT_EQ(pohl[1].celkem, 7000);
     EXPECT_EQ(pohl[1].splaceno, 3000);
     // Nobody else ended a relation.
-    CAoPotvrzHlav jiny;
-    sestavy().ReadPotvrzHlav(kKonecKodData313, m_pracovnici[1], 1, &jiny);
-    EXPECT_EQ(jiny.zamest_od.GetStatus(), COleDateTime::null);
+    EXPECT_EQ(radky313(kKonecKodData313, m_pracovnici[1]).hlava.zamest_od.GetStatus(),
+              COleDateTime::null);
 
     ASSERT_FALSE(strany.isEmpty()) << m_zpravy.join(u'|').toStdString();
     const QString vse = strany.join(u'|');
     obsahuje(vse,
              {dukaz::bez("Absolon"),
               QStringLiteral("zamestnan od 1. 1.2010 Do 31. 3.2010 v pracovnim pomeru"),
-              QStringLiteral("celkem dnu 2 Od Do Pocet dnu Druh 30. 1.2010 31. 1.2010 2 Nemoc"),
+              QStringLiteral("celkem dnu 2 Od Do Pocet dnu Druh 27. 3.2010 28. 3.2010 2 Nemoc"),
               // The maintenance: monthly 1 000, 3 000 deducted so far.
               QStringLiteral("1. 3.2010 Vyzivne 1000 3000"),
               // The loan: 7 000 left, the instalment 1 000, 3 000 repaid.
@@ -187,7 +230,7 @@ TEST_F(PotvrzeniKonecOknoTest, TheEmploymentCertificateOfTheEndedRelation)
         potvrzeni(kKonecPriloha313, {potvrditZapList(QStringLiteral("priloha-313-volby"))});
     ASSERT_FALSE(priloha.isEmpty()) << m_zpravy.join(u'|').toStdString();
     obsahuje(priloha.join(u'|'),
-             {dukaz::bez("Absolon"), QStringLiteral("30. 1.2010"), QStringLiteral("31. 1.2010")});
+             {dukaz::bez("Absolon"), QStringLiteral("27. 3.2010"), QStringLiteral("28. 3.2010")});
 }
 
 // The labour-office confirmation over the same choice: Absolon's relation, employed 1 January
@@ -205,17 +248,13 @@ TEST_F(PotvrzeniKonecOknoTest, TheLabourOfficeConfirmationOfTheEndedRelation)
 {
     const QStringList strany =
         potvrzeni(kKonecPotvrzeniUP, {potvrditZapList(QStringLiteral("potvrzeni-up-volby"))});
-    CAoPotvrzHlav hlava;
-    CAoP313Vedl vedl;
-    std::vector<CAoP313Nesch> obdobi;
-    std::vector<CAoP313Pohl> pohl;
-    sestavy().ReadPotvrzHlav(kKonecPotvrzeniUP, m_pracovnici[0], 1, &hlava);
-    sestavy().ReadP313(kKonecPotvrzeniUP, m_pracovnici[0], 1, &vedl, obdobi, pohl);
-    EXPECT_EQ(GetDatumInt(hlava.zamest_do), 20100331);
+    const Radky313 radky = radky313(kKonecPotvrzeniUP, m_pracovnici[0]);
+    const std::vector<CAoP313Nesch>& obdobi = radky.nesch;
+    EXPECT_EQ(GetDatumInt(radky.hlava.zamest_do), 20100331);
     ASSERT_EQ(obdobi.size(), 1u);
     EXPECT_EQ(GetDatumInt(obdobi[0].od), 20100104);
     EXPECT_EQ(GetDatumInt(obdobi[0].doDne), 20100331);
-    EXPECT_TRUE(pohl.empty());
+    EXPECT_TRUE(radky.pohl.empty());
 
     ASSERT_EQ(strany.size(), 1) << m_zpravy.join(u'|').toStdString();
     obsahuje(strany[0],
@@ -277,6 +316,68 @@ TEST_F(PotvrzeniKonecOknoTest, TheStateSocialSupportIncomeDocuments)
             EXPECT_EQ(strany[0].count(QStringLiteral("a1 15 850")), 3) << strany[0].toStdString();
         }
     }
+}
+
+// The income confirmation with a yearly income table, over the months the period dialog offers
+// (January to March 2010, the closed months; the clerk confirms them): a line for 2010 per
+// employee, by hand 3 x 20 000 = 60 000 gross and 3 x 15 850 = 47 550 net, no sickness
+// benefit and no compensation; two employees a page.
+TEST_F(PotvrzeniKonecOknoTest, TheIncomeConfirmationSumsTheMonthsOfItsYear)
+{
+    int od = 0;
+    int po = 0;
+    const QStringList strany =
+        potvrzeni(kKonecPrijmyRoky, {[&od, &po](QWidget* okno) {
+                      auto* dialog = qobject_cast<CUiSestVybObdOdDo*>(okno);
+                      ASSERT_NE(dialog, nullptr) << okno->metaObject()->className();
+                      od = dialog->OdCombo()->currentData().toInt();
+                      po = dialog->DoCombo()->currentData().toInt();
+                      urednik::snimek(dialog, QStringLiteral("potvrzeni-prijmu-volby"));
+                      QTest::mouseClick(dialog->PotvrditButton(), Qt::LeftButton);
+                  }});
+    EXPECT_EQ(od, GetObdobiKod(CAoObdobi(1, 2010)));
+    EXPECT_EQ(po, GetObdobiKod(CAoObdobi(3, 2010)));
+    // The work table: a row per employee and year.
+    EXPECT_EQ(sql(QStringLiteral("SELECT group_concat(pracovnik_id || ':' || rok || ':' || "
+                                 "prijem_hrmes || ':' || prijem_cistmes || ':' || dnp_pohyblive "
+                                 "|| ':' || nahrzp, ' ') FROM (SELECT * FROM ZSEST_PRIJEM_SSP "
+                                 "WHERE kod_lst = %1 ORDER BY pracovnik_id, rok)")
+                      .arg(kKonecPrijmyRoky)),
+              QStringLiteral("%1:2010:60000:47550:0:0 %2:2010:60000:47550:0:0 "
+                             "%3:2010:60000:47550:0:0")
+                  .arg(m_pracovnici[0])
+                  .arg(m_pracovnici[1])
+                  .arg(m_pracovnici[2]));
+    ASSERT_EQ(strany.size(), 2) << m_zpravy.join(u'|').toStdString();
+    const QString vse = strany.join(u'|');
+    EXPECT_EQ(vse.count(QStringLiteral("Nahrady ve valute 2010 60 000 47 550 0 0")), 3)
+        << vse.toStdString();
+    for (const TriPracovniciTest::Osoba& o : kOsoby)
+        obsahuje(vse, {dukaz::bez(o.prijmeni), QString::fromLatin1(o.rodneCislo).insert(6, u'/')});
+}
+
+// The monthly income confirmation for state social support takes the month in use, April
+// 2010, without asking: the two employees whose relation goes on, each 20 000 in April (22
+// working days, all worked), 15 850 net of premiums and tax, no benefit; Absolon, whose
+// relation ended in March, has no April month and no confirmation.
+TEST_F(PotvrzeniKonecOknoTest, TheMonthlyIncomeConfirmationOfTheMonthInUse)
+{
+    const QStringList strany = vytvoritAExportovat(kKonecPrijmyMesic);
+    EXPECT_EQ(sql(QStringLiteral("SELECT group_concat(pracovnik_id || ':' || rok || ':' || "
+                                 "ctvrtleti || ':' || prijem_cistmes || ':' || dnp_pohyblive, ' ') "
+                                 "FROM (SELECT * FROM ZSEST_PRIJEM_SSP WHERE kod_lst = %1 ORDER "
+                                 "BY pracovnik_id)")
+                      .arg(kKonecPrijmyMesic)),
+              QStringLiteral("%1:2010:4:15850:0 %2:2010:4:15850:0")
+                  .arg(m_pracovnici[1])
+                  .arg(m_pracovnici[2]));
+    ASSERT_EQ(strany.size(), 1) << m_zpravy.join(u'|').toStdString();
+    EXPECT_EQ(
+        strany[0].count(QStringLiteral("snizene o odvedene pojistne a zalohy na dan: 15 850")), 2)
+        << strany[0].toStdString();
+    obsahuje(strany[0], {dukaz::bez("Bílý"), dukaz::bez("Černý"),
+                         QStringLiteral("platcem nemocenskych davek je sprava")});
+    EXPECT_FALSE(strany[0].contains(dukaz::bez("Absolon"))) << strany[0].toStdString();
 }
 
 } // namespace

@@ -24,14 +24,18 @@ protected:
         if (HasFatalFailure())
             return;
         ASSERT_NO_FATAL_FAILURE(upravitLeden());
-        for (int i = 0; i < 3; ++i)
+        for (int i = 0; i < 3; ++i) {
+            ASSERT_NO_FATAL_FAILURE(predUzavrenim(CBoCasovyStav::GetAktualniObdobi()));
             ASSERT_EQ(urednik::vyuctovat(*m_ruce, okno()), 1) << i;
+        }
         ASSERT_EQ(CBoCasovyStav::GetAktualniObdobi(), CAoObdobi(4, 2010));
     }
 
     // What a test changes in the January of the employees before the months are closed;
     // nothing here.
     virtual void upravitLeden() {}
+    // What a test enters in the month in use `mesic` just before it is closed; nothing here.
+    virtual void predUzavrenim(const CAoObdobi& mesic) { Q_UNUSED(mesic); }
 
     static void obsahuje(const QString& strana, const QStringList& texty)
     {
