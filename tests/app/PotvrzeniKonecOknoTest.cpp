@@ -21,6 +21,7 @@
 #include "db/DaoTestSupport.h"
 #include "forms/CBoKPracNepritWiz.h"
 #include "forms/CBoKXPomerWiz.h"
+#include "forms/CUiKNeprNemoc09Dlg.h"
 #include "reports/stores/CAoPotvrzHlav.h"
 #include "reports/stores/CDBSestavy.h"
 #include "ui/CUiSestVybObdOdDo.h"
@@ -47,6 +48,8 @@ constexpr quint16 kKonecDavkyCtvrtleti = 86;
 constexpr quint16 kKonecDavkyRok = 87;
 constexpr quint16 kKonecPrijmyRoky = 47;
 constexpr quint16 kKonecPrijmyMesic = 48;
+constexpr quint16 kKonecNemDavky09 = 91;
+constexpr quint16 kKonecNemDavky = 13;
 constexpr quint16 kKonecVyzivne = 5002;
 constexpr quint16 kKonecPujcka = 5006;
 
@@ -378,6 +381,77 @@ TEST_F(PotvrzeniKonecOknoTest, TheMonthlyIncomeConfirmationOfTheMonthInUse)
     obsahuje(strany[0], {dukaz::bez("Bílý"), dukaz::bez("Černý"),
                          QStringLiteral("platcem nemocenskych davek je sprava")});
     EXPECT_FALSE(strany[0].contains(dukaz::bez("Absolon"))) << strany[0].toStdString();
+}
+
+// The same firm whose third employee, Cyril Černý, is besides sick from Monday 22 to Friday 26
+// March 2010.
+class PotvrzeniNemocOknoTest : public PotvrzeniKonecOknoTest
+{
+protected:
+    // The clerk opens Černý in the main window and types the sickness into his month's absence
+    // list by its code 2300; the month is computed and stored.
+    void predUzavrenim(const CAoObdobi& mesic) override
+    {
+        ASSERT_NO_FATAL_FAILURE(PotvrzeniKonecOknoTest::predUzavrenim(mesic));
+        if (!mesic.IsEqual(CAoObdobi(3, 2010)))
+            return;
+        okno()->resize(1280, 1000);
+        okno()->activateWindow();
+        ASSERT_NO_FATAL_FAILURE(nacistPracovnika(QString::fromUtf8(kOsoby[2].prijmeni)));
+        CUiSeznamyView* nepritomnosti = ukazat(44141);
+        ASSERT_NE(nepritomnosti, nullptr);
+        ASSERT_NO_FATAL_FAILURE(vlozit(nepritomnosti, QStringLiteral("2300"), [&](QWidget* w) {
+            if (!dynamic_cast<CUiKNeprNemoc09Dlg*>(w))
+                return false;
+            urednik::psat(w, CUiKNeprNemoc09Dlg::kIdOd, QStringLiteral("22.3.2010"));
+            urednik::psat(w, CUiKNeprNemoc09Dlg::kIdDo, QStringLiteral("26.3.2010"));
+            urednik::psat(w, CUiKNeprNemoc09Dlg::kIdDoklad, QStringLiteral("7654321"));
+            urednik::snimek(w, QStringLiteral("nemoc-brezen"));
+            m_ruce->stisknout(urednik::tlacitko(w, CUiXKontrolaDlg::kIdOk));
+            return true;
+        }));
+    }
+};
+
+// The lists of sickness benefits of March, made from "Měsíční přehledy" once the clerk has gone
+// back to the past month ("Návrat do Minulosti"). By hand, the 2010 rules: the employer pays
+// no compensation for the first three days (22 to 24 March, 3 x 8 = 24 hours) and 60 % of the
+// reduced average hourly earnings for the working days from the fourth (25 and 26 March, 16
+// hours). The average is the probable one of the months so far, January and February: 40 000
+// over their funds of 168 + 160 = 328 hours, 121.95; below the first reduction limit of 2010
+// (138.43) it counts at 90 %, 109.76; 60 % of it is 65.86, and 16 x 65.86 = 1 053.76, 1 054.
+// The list of the rules from 2009 gives the sickness with both parts and the total; the older
+// list has nothing of 2010 to give.
+TEST_F(PotvrzeniNemocOknoTest, TheSicknessBenefitListsOfThePastMonth)
+{
+    zvolit(44441);
+    ASSERT_EQ(CBoCasovyStav::GetCasovyStav()->GetObdobiVUziti(), CAoObdobi(3, 2010));
+    const QStringList strany = vytvoritAExportovat(kKonecNemDavky09, {}, kMesicniPrehledy);
+    // The work table: low byte of the days the days, high byte the paid days; the earnings in
+    // whole crowns and ten-thousandths, the reduced base in hundredths, the rate per ten
+    // thousand.
+    EXPECT_EQ(sql(QStringLiteral("SELECT group_concat(pracovnik_id || ':' || kod || ':' || nepr_od "
+                                 "|| ':' || nepr_do || ':' || dny || ':' || minuty || ':' || "
+                                 "zap_vyd || ':' || zap_des || ':' || vym_zaklad || ':' || sazba "
+                                 "|| ':' || castka, ' ') FROM (SELECT * FROM ZSEST_NEM_DAVKY_09 "
+                                 "ORDER BY nepr_od)")),
+              QStringLiteral("%1:2030:2010-03-22:2010-03-24:3:1440:121:9500:10976:0:0 "
+                             "%1:2030:2010-03-25:2010-03-26:514:960:121:9500:10976:6000:1054")
+                  .arg(m_pracovnici[2]));
+    ASSERT_EQ(strany.size(), 1) << m_zpravy.join(u'|').toStdString();
+    obsahuje(strany[0],
+             {QStringLiteral("Prehled nahrad za pracovni neschopnost od roku 2009"),
+              QStringLiteral("Za obdobi:Brezen 2010"),
+              QStringLiteral("7654321 Utvar1 Cerny Cyril 22.03. 26.03. 5 dny(u) 121,95"),
+              QStringLiteral("22.03. 24.03. 3 dny(u) 24:00 109,76 0"),
+              QStringLiteral("25.03. 26.03. 2 dny(u) 2 dny(u) 16:00 109,76 65,86 60,00 % 1 054"),
+              QStringLiteral("Celkem Kc 1 054"), QStringLiteral("820303/0011")});
+
+    const QStringList starsi = vytvoritAExportovat(kKonecNemDavky, {}, kMesicniPrehledy);
+    ASSERT_EQ(starsi.size(), 1) << m_zpravy.join(u'|').toStdString();
+    obsahuje(starsi[0], {QStringLiteral("Prehled nemocenskych davek"),
+                         QStringLiteral("Za obdobi:Brezen 2010"), QStringLiteral("Celkem Kc 0")});
+    EXPECT_FALSE(starsi[0].contains(dukaz::bez("Černý"))) << starsi[0].toStdString();
 }
 
 } // namespace
