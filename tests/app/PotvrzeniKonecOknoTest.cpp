@@ -25,6 +25,7 @@
 #include "reports/stores/CAoPotvrzHlav.h"
 #include "reports/stores/CDBSestavy.h"
 #include "ui/CUiSestVybObdOdDo.h"
+#include "ui/CUiSestVybObdPrijSSP.h"
 #include "ui/CUiVyberZapList.h"
 
 #include <QComboBox>
@@ -48,6 +49,7 @@ constexpr quint16 kKonecDavkyCtvrtleti = 86;
 constexpr quint16 kKonecDavkyRok = 87;
 constexpr quint16 kKonecPrijmyRoky = 47;
 constexpr quint16 kKonecPrijmyMesic = 48;
+constexpr quint16 kKonecPrijmySSPRok = 24;
 constexpr quint16 kKonecNemDavky09 = 91;
 constexpr quint16 kKonecNemDavky = 13;
 constexpr quint16 kKonecVyzivne = 5002;
@@ -452,6 +454,75 @@ TEST_F(PotvrzeniNemocOknoTest, TheSicknessBenefitListsOfThePastMonth)
     obsahuje(starsi[0], {QStringLiteral("Prehled nemocenskych davek"),
                          QStringLiteral("Za obdobi:Brezen 2010"), QStringLiteral("Celkem Kc 0")});
     EXPECT_FALSE(starsi[0].contains(dukaz::bez("Černý"))) << starsi[0].toStdString();
+}
+
+// The same firm from January 2009, its months closed to March 2010, so that its incomes span
+// two years; each month of 2009 is, as in 2010, 20 000 gross and 15 850 net (the same rates,
+// the same credit).
+class PotvrzeniDvaRokyOknoTest : public PotvrzeniKonecOknoTest
+{
+protected:
+    PotvrzeniDvaRokyOknoTest()
+    {
+        m_rok = 2009;
+        m_mesicu = 15;
+    }
+};
+
+// The income confirmation with its yearly table over the months offered, January 2009 to March
+// 2010: a line per year, 2009 with 12 x 20 000 = 240 000 gross and 12 x 15 850 = 190 200 net,
+// 2010 with 60 000 and 47 550.
+TEST_F(PotvrzeniDvaRokyOknoTest, TheIncomeConfirmationHasALinePerYear)
+{
+    int od = 0;
+    int po = 0;
+    const QStringList strany =
+        potvrzeni(kKonecPrijmyRoky, {[&od, &po](QWidget* okno) {
+                      auto* dialog = qobject_cast<CUiSestVybObdOdDo*>(okno);
+                      ASSERT_NE(dialog, nullptr) << okno->metaObject()->className();
+                      od = dialog->OdCombo()->currentData().toInt();
+                      po = dialog->DoCombo()->currentData().toInt();
+                      QTest::mouseClick(dialog->PotvrditButton(), Qt::LeftButton);
+                  }});
+    EXPECT_EQ(od, GetObdobiKod(CAoObdobi(1, 2009)));
+    EXPECT_EQ(po, GetObdobiKod(CAoObdobi(3, 2010)));
+    EXPECT_EQ(sql(QStringLiteral("SELECT group_concat(rok || ':' || prijem_hrmes || ':' || "
+                                 "prijem_cistmes, ' ') FROM (SELECT * FROM ZSEST_PRIJEM_SSP WHERE "
+                                 "kod_lst = %1 AND pracovnik_id = %2 ORDER BY rok)")
+                      .arg(kKonecPrijmyRoky)
+                      .arg(m_pracovnici[0])),
+              QStringLiteral("2009:240000:190200 2010:60000:47550"));
+    ASSERT_EQ(strany.size(), 2) << m_zpravy.join(u'|').toStdString();
+    const QString vse = strany.join(u'|');
+    EXPECT_EQ(vse.count(QStringLiteral("2009 240 000 190 200 0 0 2010 60 000 47 550 0 0")), 3)
+        << vse.toStdString();
+}
+
+// The yearly income confirmation for state social support offers the two years whose incomes
+// closing the months stored, the newer first; the clerk picks 2009 with the arrow key. The
+// relations ran through the whole of 2009: its interval is 1 January to 31 December, and its
+// net income 12 x 15 850 = 190 200.
+TEST_F(PotvrzeniDvaRokyOknoTest, TheYearlyStateSupportConfirmationOfThePreviousYear)
+{
+    QStringList nabidka;
+    const QStringList strany =
+        potvrzeni(kKonecPrijmySSPRok, {[&nabidka](QWidget* okno) {
+                      auto* dialog = qobject_cast<CUiSestVybObdPrijSSP*>(okno);
+                      ASSERT_NE(dialog, nullptr) << okno->metaObject()->className();
+                      for (int i = 0; i < dialog->ObdobiCombo()->count(); ++i)
+                          nabidka << dialog->ObdobiCombo()->itemText(i);
+                      dialog->ObdobiCombo()->setFocus();
+                      QTest::keyClick(dialog->ObdobiCombo(), Qt::Key_Down);
+                      urednik::snimek(dialog, QStringLiteral("prijmy-ssp-rok-volby"));
+                      QTest::mouseClick(dialog->OkButton(), Qt::LeftButton);
+                  }});
+    EXPECT_EQ(nabidka, QStringList({QStringLiteral(" rok 2010 "), QStringLiteral(" rok 2009 ")}));
+    ASSERT_EQ(strany.size(), 1) << m_zpravy.join(u'|').toStdString();
+    EXPECT_EQ(strany[0].count(QStringLiteral("za kalendarni rok 2009 ( 1. 1.2009 - 31.12.2009 )")),
+              3)
+        << strany[0].toStdString();
+    EXPECT_EQ(strany[0].count(QStringLiteral("zalohy na dan: 190 200")), 3)
+        << strany[0].toStdString();
 }
 
 } // namespace
