@@ -52,6 +52,7 @@ constexpr quint16 kKonecPrijmyMesic = 48;
 constexpr quint16 kKonecPrijmySSPRok = 24;
 constexpr quint16 kKonecNemDavky09 = 91;
 constexpr quint16 kKonecNemDavky = 13;
+constexpr quint16 kKonecZadostNem = 83;
 constexpr quint16 kKonecVyzivne = 5002;
 constexpr quint16 kKonecPujcka = 5006;
 
@@ -523,6 +524,26 @@ TEST_F(PotvrzeniDvaRokyOknoTest, TheYearlyStateSupportConfirmationOfThePreviousY
         << strany[0].toStdString();
     EXPECT_EQ(strany[0].count(QStringLiteral("zalohy na dan: 190 200")), 3)
         << strany[0].toStdString();
+}
+
+// The data of the sickness-benefit claim of March, from "Formuláře, hlášení" with the past
+// month in use: only Černý was sick. By hand: the decisive period is the twelve calendar
+// months before the month the sickness began, here from the start of his insurance that the
+// relation keeps, 4 January 2010, to 28 February 2010; its counted income January 20 000 and
+// February 20 000, together 40 000, no excluded days.
+TEST_F(PotvrzeniNemocOknoTest, TheSicknessClaimOfThePastMonth)
+{
+    zvolit(44441);
+    const QStringList strany = vytvoritAExportovat(kKonecZadostNem);
+    EXPECT_EQ(sql(QStringLiteral("SELECT group_concat(pracovnik_id, ' ') FROM ZSEST_ZAD_NEM")),
+              QString::number(m_pracovnici[2]));
+    ASSERT_FALSE(strany.isEmpty()) << m_zpravy.join(u'|').toStdString();
+    obsahuje(strany[0],
+             {QStringLiteral("Pila Brno s.r.o."), QStringLiteral("8 2 0 3 0 3 0 0 1 1 Cerny"),
+              QStringLiteral("Je u nas zamestnan/a od: 1. 1.2010"),
+              QStringLiteral("Rozhodne obdobi od3): 4. 1.2010 do: 28. 2.2010"),
+              QStringLiteral("Leden 2010 20 000 0 Unor 2010 20 000 0 Celkem 40 000 0")});
+    EXPECT_FALSE(strany.join(u'|').contains(dukaz::bez("Absolon")));
 }
 
 } // namespace
