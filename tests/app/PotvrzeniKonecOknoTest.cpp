@@ -243,8 +243,9 @@ TEST_F(PotvrzeniKonecOknoTest, TheEmploymentCertificateOfTheEndedRelation)
 // to 31 March 2010 and insured from the insurance start that the relation keeps, Monday 4
 // January, the first working day (1 January a holiday, 2 and 3 January a weekend), to the end
 // of the relation (the sickness does not interrupt the insurance). The average net monthly
-// earnings of March, the relation's last month, by hand from its average hourly earnings of
-// 121.95 (20 000 over 164 hours) over the month of 21.74 days of 8 hours, 173.92 hours:
+// earnings of March, the relation's last month, by hand from its average hourly earnings, the
+// probable one of the months so far (40 000 of January and February over their funds of 168 +
+// 160 = 328 hours, 121.95), over the month of 21.74 days of 8 hours, 173.92 hours:
 // gross 121.95 x 173.92 = 21 209.54, 21 210; the employee's social 6.5 % = 1 378.65, 1 379,
 // and health 4.5 % = 954.45, 955; the tax base 21 210 + 25 % 5 302.50 (5 303) + the
 // employer's health of 13.5 % 2 863.35 (2 864) less its third 955 = 1 909, 28 422, rounded up
