@@ -53,6 +53,7 @@ constexpr quint16 kKonecPrijmySSPRok = 24;
 constexpr quint16 kKonecNemDavky09 = 91;
 constexpr quint16 kKonecNemDavky = 13;
 constexpr quint16 kKonecZadostNem = 83;
+constexpr quint16 kKonecCistyProUver = 27;
 constexpr quint16 kKonecVyzivne = 5002;
 constexpr quint16 kKonecPujcka = 5006;
 
@@ -524,6 +525,30 @@ TEST_F(PotvrzeniDvaRokyOknoTest, TheYearlyStateSupportConfirmationOfThePreviousY
               3)
         << strany[0].toStdString();
     EXPECT_EQ(strany[0].count(QStringLiteral("zalohy na dan: 190 200")), 3)
+        << strany[0].toStdString();
+}
+
+// The confirmation of the average net monthly income for a loan over January to March, as the
+// period dialog offers them. Černý's March, by hand: the salary for 144 of its 184 hours,
+// 20 000 x 144 / 184 = 15 652.17, 15 652, and the compensation of 1 054 (taxed, not insured);
+// social 6.5 % of 15 652 = 1 017.38, 1 018; health 13.5 % = 2 113.02, 2 114, his third 705; the
+// tax base 15 652 + 1 054 + the employer's 25 % 3 913 + 2 114 - 705 = 1 409, 22 028, rounded up
+// to 22 100, 15 % = 3 315 less 2 070 = 1 245; paid net 16 706 - 1 018 - 705 - 1 245 = 13 738.
+// The definition's default counts the settled net wage without the compensation (which the
+// option "including benefits" would add): 13 738 - 1 054 = 12 684. The average (15 850 +
+// 15 850 + 12 684) / 3 = 14 794.67, 14 795; the others 15 850.
+TEST_F(PotvrzeniNemocOknoTest, TheLoanConfirmationAveragesTheMonthsWithTheSickness)
+{
+    const QStringList strany =
+        potvrzeni(kKonecCistyProUver, {[](QWidget* okno) {
+                      auto* dialog = qobject_cast<CUiSestVybObdOdDo*>(okno);
+                      ASSERT_NE(dialog, nullptr);
+                      QTest::mouseClick(dialog->PotvrditButton(), Qt::LeftButton);
+                  }});
+    ASSERT_EQ(strany.size(), 1) << m_zpravy.join(u'|').toStdString();
+    EXPECT_EQ(strany[0].count(QStringLiteral("( 1. 1.2010 - 31. 3.2010 ) cinil: 15 850")), 2)
+        << strany[0].toStdString();
+    EXPECT_EQ(strany[0].count(QStringLiteral("( 1. 1.2010 - 31. 3.2010 ) cinil: 14 795")), 1)
         << strany[0].toStdString();
 }
 
