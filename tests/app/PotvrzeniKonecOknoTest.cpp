@@ -54,6 +54,7 @@ constexpr quint16 kKonecNemDavky09 = 91;
 constexpr quint16 kKonecNemDavky = 13;
 constexpr quint16 kKonecZadostNem = 83;
 constexpr quint16 kKonecCistyProUver = 27;
+constexpr quint16 kKonecSoudniDotaz = 102;
 constexpr quint16 kKonecVyzivne = 5002;
 constexpr quint16 kKonecPujcka = 5006;
 
@@ -550,6 +551,28 @@ TEST_F(PotvrzeniNemocOknoTest, TheLoanConfirmationAveragesTheMonthsWithTheSickne
         << strany[0].toStdString();
     EXPECT_EQ(strany[0].count(QStringLiteral("( 1. 1.2010 - 31. 3.2010 ) cinil: 14 795")), 1)
         << strany[0].toStdString();
+}
+
+// The court inquiry of the same months for the sick employee, Černý: March with the salary of
+// 15 652 and the compensation of 1 054 in the benefits' row, the tax 1 245, the premiums 1 018
+// and 705 and the net 13 738 worked out above, beside the two whole months; the five sick
+// working days as days not worked of the first kind. A day counts as worked while its absence
+// does not exceed its plan, so each month keeps its planned days as worked: January's 21 (its
+// holiday in the plan), February's 20, March's 23. The average net income (15 850 + 15 850 +
+// 13 738) / 3 = 15 146.
+TEST_F(PotvrzeniNemocOknoTest, TheCourtInquiryOfTheSickEmployee)
+{
+    const QStringList strany = potvrzeni(kKonecSoudniDotaz);
+    ASSERT_EQ(strany.size(), 3) << m_zpravy.join(u'|').toStdString();
+    obsahuje(strany[2], {dukaz::bez("Černý"), QStringLiteral("Pocet odpracovanych dnu 21 20 23"),
+                         QStringLiteral("N: 0 N: 0 N: 5"),
+                         QStringLiteral("vcetne 20 000 20 000 15 652 naturalni mzdy"),
+                         QStringLiteral("Davky nemocenskeho pojisteni 0 0 1 054"),
+                         QStringLiteral("fyzickych osob 1 950 1 950 1 245"),
+                         QStringLiteral("socialni zabezpeceni a 1 300 1 300 1 018"),
+                         QStringLiteral("zdravotni pojisteni 900 900 705"),
+                         QStringLiteral("Cista mzda (plat) 15 850 15 850 13 738"),
+                         QStringLiteral("uvedene mesice cinni 15 146 Kc")});
 }
 
 // The data of the sickness-benefit claim of March, from "Formuláře, hlášení" with the past
