@@ -158,6 +158,20 @@ protected:
         return SideConnection(doc().GetRegData()->GetDatabaseName()).value(dotaz).toString();
     }
 
+    // The answer to the dialog of a period from ... to: the months offered recorded as their
+    // codes in `od` and `po`, a screenshot taken, and the clerk confirms.
+    static ModalAnswers::Answer potvrditOdDo(int& od, int& po)
+    {
+        return [&od, &po](QWidget* okno) {
+            auto* dialog = qobject_cast<CUiSestVybObdOdDo*>(okno);
+            ASSERT_NE(dialog, nullptr) << okno->metaObject()->className();
+            od = dialog->OdCombo()->currentData().toInt();
+            po = dialog->DoCombo()->currentData().toInt();
+            urednik::snimek(dialog, QStringLiteral("potvrzeni-od-do-volby"));
+            QTest::mouseClick(dialog->PotvrditButton(), Qt::LeftButton);
+        };
+    }
+
     // The answer to the dialog of the reports made at the end of employment: what it offers is
     // recorded, a screenshot taken, and the clerk confirms with "OK".
     ModalAnswers::Answer potvrditZapList(const QString& snimek)
@@ -335,15 +349,7 @@ TEST_F(PotvrzeniKonecOknoTest, TheIncomeConfirmationSumsTheMonthsOfItsYear)
 {
     int od = 0;
     int po = 0;
-    const QStringList strany =
-        potvrzeni(kKonecPrijmyRoky, {[&od, &po](QWidget* okno) {
-                      auto* dialog = qobject_cast<CUiSestVybObdOdDo*>(okno);
-                      ASSERT_NE(dialog, nullptr) << okno->metaObject()->className();
-                      od = dialog->OdCombo()->currentData().toInt();
-                      po = dialog->DoCombo()->currentData().toInt();
-                      urednik::snimek(dialog, QStringLiteral("potvrzeni-prijmu-volby"));
-                      QTest::mouseClick(dialog->PotvrditButton(), Qt::LeftButton);
-                  }});
+    const QStringList strany = potvrzeni(kKonecPrijmyRoky, {potvrditOdDo(od, po)});
     EXPECT_EQ(od, GetObdobiKod(CAoObdobi(1, 2010)));
     EXPECT_EQ(po, GetObdobiKod(CAoObdobi(3, 2010)));
     // The work table: a row per employee and year.
@@ -480,14 +486,7 @@ TEST_F(PotvrzeniDvaRokyOknoTest, TheIncomeConfirmationHasALinePerYear)
 {
     int od = 0;
     int po = 0;
-    const QStringList strany =
-        potvrzeni(kKonecPrijmyRoky, {[&od, &po](QWidget* okno) {
-                      auto* dialog = qobject_cast<CUiSestVybObdOdDo*>(okno);
-                      ASSERT_NE(dialog, nullptr) << okno->metaObject()->className();
-                      od = dialog->OdCombo()->currentData().toInt();
-                      po = dialog->DoCombo()->currentData().toInt();
-                      QTest::mouseClick(dialog->PotvrditButton(), Qt::LeftButton);
-                  }});
+    const QStringList strany = potvrzeni(kKonecPrijmyRoky, {potvrditOdDo(od, po)});
     EXPECT_EQ(od, GetObdobiKod(CAoObdobi(1, 2009)));
     EXPECT_EQ(po, GetObdobiKod(CAoObdobi(3, 2010)));
     EXPECT_EQ(sql(QStringLiteral("SELECT group_concat(rok || ':' || prijem_hrmes || ':' || "
@@ -540,12 +539,11 @@ TEST_F(PotvrzeniDvaRokyOknoTest, TheYearlyStateSupportConfirmationOfThePreviousY
 // 15 850 + 12 684) / 3 = 14 794.67, 14 795; the others 15 850.
 TEST_F(PotvrzeniNemocOknoTest, TheLoanConfirmationAveragesTheMonthsWithTheSickness)
 {
-    const QStringList strany =
-        potvrzeni(kKonecCistyProUver, {[](QWidget* okno) {
-                      auto* dialog = qobject_cast<CUiSestVybObdOdDo*>(okno);
-                      ASSERT_NE(dialog, nullptr);
-                      QTest::mouseClick(dialog->PotvrditButton(), Qt::LeftButton);
-                  }});
+    int od = 0;
+    int po = 0;
+    const QStringList strany = potvrzeni(kKonecCistyProUver, {potvrditOdDo(od, po)});
+    EXPECT_EQ(od, GetObdobiKod(CAoObdobi(1, 2010)));
+    EXPECT_EQ(po, GetObdobiKod(CAoObdobi(3, 2010)));
     ASSERT_EQ(strany.size(), 1) << m_zpravy.join(u'|').toStdString();
     EXPECT_EQ(strany[0].count(QStringLiteral("( 1. 1.2010 - 31. 3.2010 ) cinil: 15 850")), 2)
         << strany[0].toStdString();
