@@ -573,6 +573,33 @@ TEST_F(PotvrzeniNemocOknoTest, TheCourtInquiryOfTheSickEmployee)
                          QStringLiteral("uvedene mesice cinni 15 146 Kc")});
 }
 
+// The document of monthly incomes for assistance in material need over January to March, as
+// offered: Černý's March row holds the salary 15 652 as taxable income, the compensation 1 054
+// (the employer-paid period of incapacity, kept apart from the taxable income), the premiums
+// 1 018 + 705 = 1 723 and the tax 1 245; printed as a1 = 15 652 - 1 723 - 1 245 = 12 684 and
+// ab = 1 054, with January and February a1 15 850 and ab 0.
+TEST_F(PotvrzeniNemocOknoTest, TheMonthlyIncomeDocumentOfTheSickEmployee)
+{
+    const QStringList strany =
+        vytvoritAExportovat(kKonecDavkyMesicni, {[](QWidget* okno) {
+                                auto* dialog = qobject_cast<CUiSestVybObdOdDo*>(okno);
+                                ASSERT_NE(dialog, nullptr) << okno->metaObject()->className();
+                                QTest::mouseClick(dialog->PotvrditButton(), Qt::LeftButton);
+                            }});
+    EXPECT_EQ(sql(QStringLiteral("SELECT group_concat(dateOd || ':' || zdanit_prij_zavcin || ':' "
+                                 "|| nahrada_mzdy || ':' || prij_pracnesch || ':' || davky_nempoj "
+                                 "|| ':' || odpocet_soczab || ':' || odpocet_dane_zprijmu, ' ') "
+                                 "FROM (SELECT * FROM ZSEST_POTVDAV_SSP WHERE pracovnik_id = %1 "
+                                 "ORDER BY dateOd)")
+                      .arg(m_pracovnici[2])),
+              QStringLiteral("2010-01-01:20000:0:0:0:2200:1950 2010-02-01:20000:0:0:0:2200:1950 "
+                             "2010-03-01:15652:0:1054:0:1723:1245"));
+    ASSERT_EQ(strany.size(), 3) << m_zpravy.join(u'|').toStdString();
+    obsahuje(strany[2],
+             {dukaz::bez("Černý"), QStringLiteral("a1 12 684"), QStringLiteral("ab 1 054")});
+    EXPECT_EQ(strany[2].count(QStringLiteral("a1 15 850")), 2) << strany[2].toStdString();
+}
+
 // The data of the sickness-benefit claim of March, from "Formuláře, hlášení" with the past
 // month in use: only Černý was sick. By hand: the decisive period is the twelve calendar
 // months before the month the sickness began, here from the start of his insurance that the
