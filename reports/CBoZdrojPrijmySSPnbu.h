@@ -20,6 +20,8 @@ public:
 
     bool ProcessMonth(qint32 argument, qint32 zalohy, qint32 cast1, qint32 cast2) override;
     void Finish() override;
+    // Unlike the other income confirmations it sums every month of its period.
+    bool IsJenPosledniMesic() const override { return false; }
 
     // The country list text: each country's name, a tab, the amount and a tab.
     QString FormatZeme(const std::map<quint16, qint32>& valuty) const;

@@ -2,7 +2,8 @@
 
 // The firm "Pila" of three employees, each on 20 000 a month from January 2010 with a
 // forty-hour week (SocPojFormulareFixture), whose January to March the clerk closes with the
-// month-closing wizard of the running program; the firm then works in April 2010.
+// month-closing wizard of the running program; the firm then works in April 2010. A test may
+// start the firm in another year and close another number of months.
 
 #include "SocPojFormulareFixture.h"
 #include "UrednikRuce.h"
@@ -17,6 +18,8 @@ class UzavreneMesiceFixture : public SocPojFormulareFixture
 {
 protected:
     UzavreneMesiceFixture() : SocPojFormulareFixture(2010) {}
+    // The firm and its relations from January of `rok`, its first `mesicu` months closed.
+    UzavreneMesiceFixture(int rok, int mesicu) : SocPojFormulareFixture(rok), m_mesicu(mesicu) {}
 
     void SetUp() override
     {
@@ -24,18 +27,25 @@ protected:
         if (HasFatalFailure())
             return;
         ASSERT_NO_FATAL_FAILURE(upravitLeden());
-        for (int i = 0; i < 3; ++i)
+        for (int i = 0; i < m_mesicu; ++i) {
+            ASSERT_NO_FATAL_FAILURE(predUzavrenim(CBoCasovyStav::GetAktualniObdobi()));
             ASSERT_EQ(urednik::vyuctovat(*m_ruce, okno()), 1) << i;
-        ASSERT_EQ(CBoCasovyStav::GetAktualniObdobi(), CAoObdobi(4, 2010));
+        }
+        ASSERT_EQ(CBoCasovyStav::GetAktualniObdobi(),
+                  CAoObdobi(1, quint16(m_rok)).GetPlusMesice(m_mesicu));
     }
 
     // What a test changes in the January of the employees before the months are closed;
     // nothing here.
     virtual void upravitLeden() {}
+    // What a test enters in the month in use `mesic` just before it is closed; nothing here.
+    virtual void predUzavrenim(const CAoObdobi& mesic) { Q_UNUSED(mesic); }
 
     static void obsahuje(const QString& strana, const QStringList& texty)
     {
         for (const QString& t : texty)
             EXPECT_TRUE(strana.contains(t)) << t.toStdString() << "\n" << strana.toStdString();
     }
+
+    int m_mesicu = 3;
 };
