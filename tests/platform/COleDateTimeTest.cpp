@@ -1,6 +1,7 @@
 #include "platform/COleDateTime.h"
 
 #include <QDateTime>
+#include <array>
 #include <gtest/gtest.h>
 
 namespace {
@@ -88,6 +89,40 @@ TEST(COleDateTimeTest, ADateSetAgainIsTheDayItWasTheFirstTime)
             EXPECT_EQ(COleDateTime().SetDate(rok, 2, 29), rok % 4 == 0 && rok != 1900 ? 1 : 0);
             EXPECT_EQ(COleDateTime().SetDate(rok, 2, 30), 0);
         }
+    }
+}
+
+TEST(COleDateTimeTest, EveryDayOfTheYearsOfDatesIsTheDayAfterTheOneBefore)
+{
+    // From 1 January 100, day -657434, to 31 December 9999, day 2958465: each day set is one
+    // more than the day before and the value of the date and time set at midnight.
+    DATE ocekavana = -657435.0;
+    for (int rok = 100; rok <= 9999; ++rok)
+        for (int mesic = 1; mesic <= 12; ++mesic)
+            for (int den = 1; den <= 31; ++den) {
+                COleDateTime datum(DATE(0.5));
+                const int platne = datum.SetDate(rok, mesic, den);
+                if (!platne) {
+                    ASSERT_EQ(datum.GetStatus(), COleDateTime::invalid) << den << "." << mesic;
+                    ASSERT_EQ(datum.GetValue(), 0.5);
+                    ASSERT_GE(den, 29);
+                    continue;
+                }
+                ocekavana += 1.0;
+                ASSERT_EQ(datum.GetValue(), ocekavana) << den << "." << mesic << "." << rok;
+                ASSERT_EQ(datum.GetStatus(), COleDateTime::valid);
+                const COleDateTime pulnoc(rok, mesic, den, 0, 0, 0);
+                ASSERT_EQ(datum.GetValue(), pulnoc.GetValue());
+            }
+    EXPECT_EQ(ocekavana, 2958465.0);
+    // Outside the years and months of dates, or day 0: invalid, the value left.
+    for (const auto& [rok, mesic, den] :
+         {std::array{99, 12, 31}, std::array{10000, 1, 1}, std::array{2009, 0, 1},
+          std::array{2009, 13, 1}, std::array{2009, 1, 0}, std::array{2009, 4, 31}}) {
+        COleDateTime datum(DATE(7.25));
+        EXPECT_EQ(datum.SetDate(rok, mesic, den), 0) << den << "." << mesic << "." << rok;
+        EXPECT_EQ(datum.GetStatus(), COleDateTime::invalid);
+        EXPECT_EQ(datum.GetValue(), 7.25);
     }
 }
 
