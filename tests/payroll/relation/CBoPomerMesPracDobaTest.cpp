@@ -8,6 +8,7 @@
 #include "payroll/core/CBoSlozkyStav.h"
 #include "payroll/core/CBoStavDefault.h"
 
+#include <QDate>
 #include <gtest/gtest.h>
 #include <map>
 
@@ -103,6 +104,28 @@ protected:
 } // namespace
 
 // ---- item 6000 and the minutes of a day ----
+
+TEST(PracDobaPoPaTest, TheWeekdaysOfAMonthAreItsMondaysToFridays)
+{
+    // By hand: March 2010 23 (from a Monday), February 2009 20, February 2000 21 (29 days from a
+    // Tuesday), May 2010 21 (from a Saturday); no month, no days.
+    EXPECT_EQ(CBoPomerMes::GetPocetDnuPoPa(kPracDobaBrezen), 23);
+    EXPECT_EQ(CBoPomerMes::GetPocetDnuPoPa(CAoObdobi(2, 2009)), 20);
+    EXPECT_EQ(CBoPomerMes::GetPocetDnuPoPa(CAoObdobi(2, 2000)), 21);
+    EXPECT_EQ(CBoPomerMes::GetPocetDnuPoPa(CAoObdobi(5, 2010)), 21);
+    EXPECT_EQ(CBoPomerMes::GetPocetDnuPoPa(CAoObdobi(13, 2010)), 0);
+    EXPECT_EQ(CBoPomerMes::GetPocetDnuPoPa(CAoObdobi(1, 99)), 0);
+    // Every month of years across leap and century years, against Qt's own calendar.
+    for (const int rok : {100, 1899, 1900, 2000, 2009, 2010, 2011, 2012, 2100, 9999})
+        for (int mesic = 1; mesic <= 12; ++mesic) {
+            int ocekavano = 0;
+            for (QDate den(rok, mesic, 1); den.month() == mesic; den = den.addDays(1))
+                ocekavano += den.dayOfWeek() <= 5 ? 1 : 0;
+            EXPECT_EQ(CBoPomerMes::GetPocetDnuPoPa(CAoObdobi(quint8(mesic), quint16(rok))),
+                      ocekavano)
+                << mesic << "/" << rok;
+        }
+}
 
 TEST_F(PracDobaPomerTest, WithoutItem6000NothingIsAgreed)
 {
