@@ -1783,8 +1783,14 @@ quint8 pracDobaFondDny(const CBoPomerMes& pm, const CAoObdobi& obdobi, qint32& c
         celkem = 0;
     qint32 dnuKalendare = 0;
     quint32 pocet = 0;
+    // The calendar's minutes of the whole month at once; the days of a month that has them are
+    // real dates, each the day after the one before.
+    PracDobaDny kalendar{};
+    if (k && dnu > 0 && druhFondu != PracDobaFond::StanPracDoba && !mesicni)
+        pracDobaMinutyMesice(*k, obdobi, 1, dnu, kalendar);
+    const COleDateTime prvniDen = pracDobaDen(obdobi, 1);
     for (int d = 1; d <= dnu; ++d) {
-        const COleDateTime den = pracDobaDen(obdobi, d);
+        const COleDateTime den = PlusDny(prvniDen, d - 1);
         if (vPomeru &&
             (zadny || d < prvni || d > posledni || (evidence && !pracDobaEvidDen(pm, den))))
             continue;
@@ -1802,7 +1808,7 @@ quint8 pracDobaFondDny(const CBoPomerMes& pm, const CAoObdobi& obdobi, qint32& c
             pocet += CBoPomerMes::IsPoPa(den) ? 1 : 0;
             continue;
         }
-        const qint32 kal = k ? pracDobaMinutyKalendare(*k, den) : 0;
+        const qint32 kal = kalendar[std::size_t(d - 1)];
         if (druhFondu == PracDobaFond::Rezim) {
             hodnota = quint16(std::max<qint32>(hodnota, kal));
             dnuKalendare += kal != 0 ? 1 : 0;
