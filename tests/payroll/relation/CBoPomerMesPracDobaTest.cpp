@@ -242,6 +242,34 @@ TEST_F(PracDobaPomerTest, TheDaysOfALaterMonthFollowTheCycle)
     }
 }
 
+// The per-day funds of the months after the calendar's own follow the same cycle: April's days
+// 2, 6, …, 30 have 480 minutes, the 30th among them; February, before the calendar, has none.
+TEST_F(PracDobaPomerTest, ThePerDayFundsOfALaterMonthFollowTheCycle)
+{
+    uvazek(10, 480, 480);
+    CAoPomerKalendarS k = pdKalendar(kPracDobaBrezen);
+    k.delkatur = 4;
+    k.zactur = 1;
+    k.minsmena = {};
+    k.minsmena[0] = 480;
+    m_mes.AddUvazek(k);
+    const CAoObdobi duben(4, 2010);
+    CBoPomerMes::FondDny dny{};
+    qint32 celkem = 5;
+    EXPECT_EQ(m_mes.GetFondKalendareDny(duben, celkem, dny), 8);
+    EXPECT_EQ(celkem, 5 + 8 * 480);
+    for (int d = 1; d <= 31; ++d)
+        EXPECT_EQ(dny[std::size_t(d - 1)], d <= 30 && d % 4 == 2 ? 480 : 0) << d;
+    dny = {};
+    EXPECT_EQ(m_mes.GetFondRezimuDny(duben, celkem, dny), 8);
+    EXPECT_EQ(celkem, 8 * 480);
+    EXPECT_EQ(dny[29], 480);
+    EXPECT_EQ(dny[28], 0);
+    dny = {};
+    EXPECT_EQ(m_mes.GetFondRezimuDny(CAoObdobi(2, 2010), celkem, dny), 0);
+    EXPECT_EQ(celkem, 0);
+}
+
 // ---- working days and funds ----
 
 TEST_F(PracDobaPomerTest, MonthFundsByKind)
