@@ -20,7 +20,7 @@ constexpr int kIdsFormatDatumISO = 6405;      // "%Y-%m-%d"
 
 bool isValid(const COleDateTime& datum)
 {
-    return datum.GetStatus() == COleDateTime::valid && datum.GetYear() >= 0;
+    return datum.IsValidDate();
 }
 
 // A valid date whose value is not 0.0: 30 December 1899 stands for "no date" in some texts.

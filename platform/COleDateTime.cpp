@@ -345,6 +345,11 @@ static std::optional<Parts> validParts(const COleDateTime& value)
     return partsFromDate(value.GetValue());
 }
 
+bool COleDateTime::IsValidDate() const
+{
+    return isValidDate(*this);
+}
+
 // Each part reads only what it needs of the value: the comparisons of dates ask for the
 // year of both sides to tell a real date, so that is the path to keep short.
 int COleDateTime::GetYear() const

@@ -2,7 +2,9 @@
 
 #include <QDateTime>
 #include <array>
+#include <cmath>
 #include <gtest/gtest.h>
+#include <utility>
 
 namespace {
 
@@ -124,6 +126,25 @@ TEST(COleDateTimeTest, EveryDayOfTheYearsOfDatesIsTheDayAfterTheOneBefore)
         EXPECT_EQ(datum.GetStatus(), COleDateTime::invalid);
         EXPECT_EQ(datum.GetValue(), 7.25);
     }
+}
+
+TEST(COleDateTimeTest, AValidDateIsAValidValueInTheYearsOfDates)
+{
+    // By hand: the first and last days of the years 100 to 9999, with their times, are dates;
+    // 31 December 99 and the values from 1 January 10000 on are not.
+    const std::pair<DATE, bool> hodnoty[] = {
+        {-657434.0, true},  {-657435.0, false}, {-657433.5, true},
+        {0.0, true},        {2958465.0, true},  {2958465.99, true},
+        {2958466.0, false}, {-700000.0, false}, {std::nan(""), false}};
+    for (const auto& [hodnota, datum] : hodnoty)
+        for (const auto stav : {COleDateTime::valid, COleDateTime::invalid, COleDateTime::null}) {
+            COleDateTime d(hodnota);
+            d.SetStatus(stav);
+            EXPECT_EQ(d.IsValidDate(), datum && stav == COleDateTime::valid)
+                << hodnota << " " << stav;
+            // The parts are read exactly of such values.
+            EXPECT_EQ(d.GetYear() >= 0, d.IsValidDate()) << hodnota << " " << stav;
+        }
 }
 
 TEST(COleDateTimeTest, TimeOfDayBeforeTheEpochCountsForwardFromTheDay)
