@@ -240,19 +240,8 @@ TEST_F(PracDobaPomerTest, TheDaysOfALaterMonthFollowTheCycle)
         EXPECT_EQ(m_mes.GetDnyOdpracDovolena(obdobi, true), dnu) << obdobi.GetMesic();
         EXPECT_EQ(m_mes.GetDnyKratitDovolenou(obdobi, true), 0) << obdobi.GetMesic();
     }
-}
-
-// The per-day funds of the months after the calendar's own follow the same cycle: April's days
-// 2, 6, …, 30 have 480 minutes, the 30th among them; February, before the calendar, has none.
-TEST_F(PracDobaPomerTest, ThePerDayFundsOfALaterMonthFollowTheCycle)
-{
-    uvazek(10, 480, 480);
-    CAoPomerKalendarS k = pdKalendar(kPracDobaBrezen);
-    k.delkatur = 4;
-    k.zactur = 1;
-    k.minsmena = {};
-    k.minsmena[0] = 480;
-    m_mes.AddUvazek(k);
+    // The per-day funds follow the same cycle: April's days 2, 6, …, 30 have 480 minutes;
+    // February, before the calendar, has none.
     const CAoObdobi duben(4, 2010);
     CBoPomerMes::FondDny dny{};
     qint32 celkem = 5;
