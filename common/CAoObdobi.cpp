@@ -304,9 +304,10 @@ quint8 GetCtvrtleti(quint8 mesic)
 
 int GetPocetDnu(quint8 mesic, quint16 rok)
 {
-    if (mesic == 0 || rok == 0 || mesic > 12)
+    // The months of the years a date can have; their first day is not made to tell it.
+    if (mesic == 0 || mesic > 12 || rok < kPrvniRokDatumu || rok > kPosledniRokDatumu)
         return 0;
-    return GetPocetDnuMesiceDatumu(InitDatum(rok, mesic, 1));
+    return GetPocetDnuMesice(rok, mesic);
 }
 
 bool IsDatumInObdobi(const COleDateTime& d, const CAoObdobi& p)

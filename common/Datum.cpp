@@ -20,7 +20,7 @@ constexpr int kIdsFormatDatumISO = 6405;      // "%Y-%m-%d"
 
 bool isValid(const COleDateTime& datum)
 {
-    return datum.GetStatus() == COleDateTime::valid && datum.GetYear() >= 0;
+    return datum.IsValidDate();
 }
 
 // A valid date whose value is not 0.0: 30 December 1899 stands for "no date" in some texts.
@@ -159,11 +159,13 @@ int GetPocetDnuMesiceDatumu(const COleDateTime& datum)
 int GetPocetDnuMesice(int rok, int mesic)
 {
     switch (mesic) {
-    case 2: {
-        COleDateTime den(rok, 2, 28, 0, 0, 0);
-        AddDny(den, 1);
-        return den.GetStatus() == COleDateTime::valid && den.GetMonth() == 2 ? 29 : 28;
-    }
+    case 2:
+        // A leap year of the Gregorian calendar, counted back before 1582 as the dates are;
+        // outside the years of dates there is no 29 February.
+        return rok >= kPrvniRokDatumu && rok <= kPosledniRokDatumu &&
+                       ((rok % 4 == 0 && rok % 100 != 0) || rok % 400 == 0)
+                   ? 29
+                   : 28;
     case 4:
     case 6:
     case 9:

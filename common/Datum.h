@@ -31,6 +31,10 @@ void SetDatumNormalized(COleDateTime& datum, int rok, int mesic, int den);
 // SetDatumNormalized with the date's own parts; a date that is not valid becomes 1.1.1900.
 void NormalizeDatum(COleDateTime& datum);
 
+// The years a date can have (1 January 100 to 31 December 9999).
+inline constexpr int kPrvniRokDatumu = 100;
+inline constexpr int kPosledniRokDatumu = 9999;
+
 // Reading.
 qint32 GetDatumInt(const COleDateTime& datum);
 int GetPocetDnuMesiceDatumu(const COleDateTime& datum);

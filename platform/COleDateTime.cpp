@@ -28,12 +28,12 @@ struct Parts
     int dayOfYear = 0;
 };
 
-bool isLeapYear(qint64 year)
+inline bool isLeapYear(qint64 year)
 {
     return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
 }
 
-int daysInMonth(int year, int month)
+inline int daysInMonth(int year, int month)
 {
     static constexpr int kDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
     if (month == 2 && isLeapYear(year))
@@ -52,6 +52,19 @@ qint64 daysFromCivil(qint64 year, unsigned month, unsigned day)
     return era * 146097 + static_cast<qint64>(dayOfEra) - 719468;
 }
 
+// daysFromCivil for the years of dates, 100 to 9999, where the arithmetic needs no sign.
+inline qint64 daysFromCivilOfDates(int year, int month, int day)
+{
+    const auto y = static_cast<unsigned>(year - (month <= 2 ? 1 : 0));
+    const unsigned era = y / 400;
+    const unsigned yearOfEra = y - era * 400;
+    const auto m = static_cast<unsigned>(month);
+    const unsigned dayOfYear =
+        (153 * (m > 2 ? m - 3 : m + 9) + 2) / 5 + static_cast<unsigned>(day) - 1;
+    const unsigned dayOfEra = yearOfEra * 365 + yearOfEra / 4 - yearOfEra / 100 + dayOfYear;
+    return qint64(era) * 146097 + static_cast<qint64>(dayOfEra) - 719468;
+}
+
 void civilFromDays(qint64 days, int& year, int& month, int& day)
 {
     days += 719468;
@@ -66,7 +79,7 @@ void civilFromDays(qint64 days, int& year, int& month, int& day)
     year = static_cast<int>(static_cast<qint64>(yearOfEra) + era * 400 + (month <= 2 ? 1 : 0));
 }
 
-bool isDateInRange(DATE value)
+inline bool isDateInRange(DATE value)
 {
     return value >= kMinDate && value < kMaxDate + 1.0;
 }
@@ -296,7 +309,15 @@ int COleDateTime::SetDateTime(int year, int month, int day, int hour, int minute
 
 int COleDateTime::SetDate(int year, int month, int day)
 {
-    return SetDateTime(year, month, day, 0, 0, 0);
+    // Midnight adds no fraction: the value is the day number, as SetDateTime would give it.
+    if (year < 100 || year > 9999 || month < 1 || month > 12 || day < 1 ||
+        day > daysInMonth(year, month)) {
+        m_status = invalid;
+        return 0;
+    }
+    m_dt = double(daysFromCivilOfDates(year, month, day) + kEpochOffset);
+    m_status = valid;
+    return 1;
 }
 
 int COleDateTime::SetTime(int hour, int minute, int second)
@@ -322,6 +343,11 @@ static std::optional<Parts> validParts(const COleDateTime& value)
     if (value.GetStatus() != COleDateTime::valid)
         return std::nullopt;
     return partsFromDate(value.GetValue());
+}
+
+bool COleDateTime::IsValidDate() const
+{
+    return isValidDate(*this);
 }
 
 // Each part reads only what it needs of the value: the comparisons of dates ask for the

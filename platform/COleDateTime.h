@@ -113,6 +113,9 @@ public:
     // Sets the local date and time of the instant; invalid when it cannot be converted.
     void SetFromTime(std::time_t time);
 
+    // Whether the status is valid and the value one of the dates from 1 January 100 to
+    // 31 December 9999: the values whose parts the getters below read.
+    bool IsValidDate() const;
     // The parts of a valid value; -1 when the value is not valid.
     int GetYear() const;
     int GetMonth() const;

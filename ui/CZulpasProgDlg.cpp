@@ -110,7 +110,7 @@ int CZulpasProgDlg::Create(QWidget* parent)
             m_pWindow->show();
     });
 
-    updateTexts();
+    showTexts();
     if (owner)
         window->move(owner->geometry().center() - window->rect().center());
     window->show();
@@ -137,8 +137,6 @@ void CZulpasProgDlg::SetCaption(int captionId, const QString& text)
 void CZulpasProgDlg::SetMessage(const QString& text)
 {
     m_sMessage = text;
-    if (m_pMessage)
-        m_pMessage->setText(text);
 }
 
 void CZulpasProgDlg::SetMessageId(int id)
@@ -156,7 +154,6 @@ void CZulpasProgDlg::SetRange(int low, int high)
     m_nUpper = std::max(low, high);
     m_nPos = std::clamp(m_nPos, m_nLower, m_nUpper);
     m_clock.start();
-    updateTexts();
 }
 
 void CZulpasProgDlg::SetStep(int step)
@@ -167,29 +164,25 @@ void CZulpasProgDlg::SetStep(int step)
 void CZulpasProgDlg::ExtendRange(int n)
 {
     m_nUpper = std::max(m_nLower, m_nUpper + n);
-    updateTexts();
 }
 
 void CZulpasProgDlg::SetPos(int pos)
 {
-    pumpDue();
     m_nPos = std::clamp(pos, m_nLower, m_nUpper);
-    updateTexts();
+    pumpDue();
 }
 
 void CZulpasProgDlg::StepIt()
 {
-    pumpDue();
     // The bar stops at its end rather than starting over.
     m_nPos = std::clamp(m_nPos + m_nStep, m_nLower, m_nUpper);
-    updateTexts();
+    pumpDue();
 }
 
 void CZulpasProgDlg::StepToEnd()
 {
-    pump();
     m_nPos = m_nUpper;
-    updateTexts();
+    pump();
 }
 
 void CZulpasProgDlg::StepTrida(int id, int trida, int value)
@@ -245,6 +238,7 @@ QString CZulpasProgDlg::GetRemainingText() const
 
 void CZulpasProgDlg::pump()
 {
+    showTexts();
     PumpMessages(m_pWindow.get());
     m_pumpClock.start();
 }
@@ -253,12 +247,15 @@ void CZulpasProgDlg::pumpDue()
 {
     if (!m_pumpClock.isValid() || m_pumpClock.elapsed() >= kPumpIntervalMs)
         pump();
+    else if (m_nPos == m_nUpper)
+        showTexts();
 }
 
-void CZulpasProgDlg::updateTexts()
+void CZulpasProgDlg::showTexts()
 {
     if (!m_pWindow)
         return;
+    m_pMessage->setText(m_sMessage);
     m_pBar->setRange(m_nLower, m_nUpper);
     m_pBar->setValue(m_nPos);
     m_pPercent->setText(GetPercentText());

@@ -22,7 +22,9 @@ class QWidget;
 // Cancel button can be pressed; the run polls the press with CheckCancel. A run steps far more
 // often than a window can show (an exchange file steps once per record), so a step drains them
 // only when kPumpIntervalMs have passed since they were last drained; the poll and StepToEnd
-// drain them every time.
+// drain them every time. The message, bar and texts are counted at once but put into the window
+// just before the events are drained (the window is drawn then), and when a step reaches the end
+// of the range, so that the window's last state is the run's.
 class CZulpasProgDlg : public CBoPrubehSeZrusenim
 {
 public:
@@ -76,7 +78,7 @@ public:
     int GetLower() const { return m_nLower; }
     int GetUpper() const { return m_nUpper; }
 
-    // Advances the bar by one step and updates the texts; drains the pending events first when
+    // Advances the bar by one step; then shows it and drains the pending events when
     // kPumpIntervalMs have passed since they were last drained.
     void StepIt() override;
     // The same up to the end of the range.
@@ -96,10 +98,12 @@ public:
     QString GetRemainingText() const;
 
 private:
+    // Shows the current state in the window, then drains the pending events.
     void pump();
-    // The pump of the steps: only when the interval has passed since the last drain.
+    // The pump of the steps: only when the interval has passed since the last drain; at the end
+    // of the range the state is shown all the same.
     void pumpDue();
-    void updateTexts();
+    void showTexts();
 
     int m_nCaptionId;
     QString m_sText;

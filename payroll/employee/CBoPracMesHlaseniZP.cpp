@@ -67,8 +67,9 @@ void hlaseniZPOznac(const CAoPracPomerS& pomer, const CAoObdobi& obdobi, const C
     if (hlaseniZPBezi(pomer, hlaseniZPDen(obdobi.GetNext(), 1)))
         bude = true;
     const int pocet = hlaseniZPPocetDnu(obdobi);
-    for (int d = 1; d <= pocet; ++d) {
-        const COleDateTime den = hlaseniZPDen(obdobi, d);
+    // The days of a month that has them are real dates, each the day after the one before.
+    COleDateTime den = hlaseniZPDen(obdobi, 1);
+    for (int d = 1; d <= pocet; ++d, AddDny(den, 1)) {
         if (!IsDatumLessOd(den, od) && !IsDatumGreaterDo(den, pomer.prackon))
             dny[std::size_t(d - 1)] = 1;
     }
@@ -503,8 +504,9 @@ void CBoPracMes::BuildHlaseniZPMesic(CBoMzdyStroj& stroj, const HlaseniZPKontext
     }
     // A relation that starts or ends on a day another relation covers makes no notice.
     const int pocetDnu = hlaseniZPPocetDnu(m);
+    const COleDateTime prvniDen = hlaseniZPDen(m, 1);
     for (int d = 0; d <= pocetDnu; ++d) {
-        const COleDateTime den = d == 0 ? konecPm : hlaseniZPDen(m, d);
+        const COleDateTime den = d == 0 ? konecPm : PlusDny(prvniDen, d - 1);
         const std::size_t i = std::size_t(std::max(d - 1, 0));
         for (const CAoPracPomerS* pomer : pomery) {
             switch (hlaseniZPPoloha(den, *pomer)) {
@@ -537,8 +539,8 @@ void CBoPracMes::BuildHlaseniZPMesic(CBoMzdyStroj& stroj, const HlaseniZPKontext
     bool predtimPojisten = bylPojisten && stroj.IsRegisteredAt(konecPm, true);
     for (int d = 1; d <= pocetDnu; ++d) {
         const std::size_t i = std::size_t(d - 1);
-        const COleDateTime den = hlaseniZPDen(m, d);
-        const COleDateTime denPred = d == 1 ? konecPm : hlaseniZPDen(m, d - 1);
+        const COleDateTime den = PlusDny(prvniDen, d - 1);
+        const COleDateTime denPred = d == 1 ? konecPm : PlusDny(prvniDen, d - 2);
         const bool dnes = pojisteno[i] != 0;
         if (d == 1 && zmenaNaZacatku && dnes) {
             if (predtimPojisten &&
@@ -592,10 +594,11 @@ void CBoPracMes::BuildHlaseniZPDalsiMesic(CBoMzdyStroj& stroj, const HlaseniZPKo
     MarkDnyPomeruDalsiMesic(n, bylPojisten, budePojisten, pojisteno);
 
     const int pocetDnu = hlaseniZPPocetDnu(n);
+    const COleDateTime prvniDen = hlaseniZPDen(n, 1);
     bool predtimPojisten = bylPojisten && stroj.IsRegisteredAt(konecM, true);
     for (int d = 1; d <= pocetDnu; ++d) {
         const std::size_t i = std::size_t(d - 1);
-        const COleDateTime den = hlaseniZPDen(n, d);
+        const COleDateTime den = PlusDny(prvniDen, d - 1);
         const bool dnes = pojisteno[i] != 0;
         if (d == 1 && zmenaNaKonci && dnes) {
             if (predtimPojisten &&

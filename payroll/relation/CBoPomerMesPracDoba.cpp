@@ -160,9 +160,10 @@ COleDateTime pracDobaDen(const CAoObdobi& obdobi, int den)
 }
 
 // The calendar's minutes of the days `od` to `po` of the month, each as pracDobaMinutyKalendare
-// gives it. For a month after the calendar's own the place in the shift cycle of the month's
-// first day is found once and each further day moves it by one (the days up to the 28th, which
-// every month has); the other days and cases go through the day's own computation.
+// gives it. In the calendar's own month a day's minutes are those stored for it. For a month
+// after it the place in the shift cycle of the month's first day is found once and each further
+// day moves it by one (the days up to the 28th, which every month has); the other days and cases
+// go through the day's own computation.
 void pracDobaMinutyMesice(const CAoPomerKalendarS& k, const CAoObdobi& obdobi, int od, int po,
                           PracDobaDny& minuty)
 {
@@ -181,9 +182,17 @@ void pracDobaMinutyMesice(const CAoPomerKalendarS& k, const CAoObdobi& obdobi, i
         // Far from the limit of a day difference, where the day's own computation gives 0.
         poradi = pracDobaPlatne(start) && std::abs(rozdilPrvniho) < 1000000;
     }
+    // In the calendar's own month each of its days takes the minutes stored for it.
+    const int vlastnichDnu = k.obdobi.GetRok() != 0 && pracDobaPlatne(prvniDen) &&
+                                     GetObdobiDatumu(prvniDen).IsEqual(obdobi) &&
+                                     obdobi.IsEqual(k.obdobi)
+                                 ? GetPocetDnu(obdobi.GetMesic(), obdobi.GetRok())
+                                 : 0;
     for (int d = od; d <= po; ++d) {
         qint32& den = minuty[std::size_t(d - 1)];
-        if (poradi && d <= 28) {
+        if (d >= 1 && d <= vlastnichDnu) {
+            den = k.minden[std::size_t(d - 1)];
+        } else if (poradi && d <= 28) {
             const qint32 rozdil = rozdilPrvniho + d - 1;
             den = k.minsmena[std::size_t(((rozdil % delka) + delka) % delka)];
         } else {
@@ -479,10 +488,14 @@ bool CBoPomerMes::IsPoPa(const COleDateTime& datum)
 
 quint16 CBoPomerMes::GetPocetDnuPoPa(const CAoObdobi& obdobi)
 {
-    quint16 n = 0;
     const int dnu = GetPocetDnu(obdobi.GetMesic(), obdobi.GetRok());
-    for (int d = 1; d <= dnu; ++d)
-        n += IsPoPa(pracDobaDen(obdobi, d)) ? 1 : 0;
+    if (dnu == 0)
+        return 0;
+    // A month with days has real dates: each day is one later in the week than the day before.
+    const int prvni = GetDenTydne(pracDobaDen(obdobi, 1)) - 1;
+    quint16 n = 0;
+    for (int d = 0; d < dnu; ++d)
+        n += (prvni + d) % 7 < 5 ? 1 : 0;
     return n;
 }
 
@@ -1770,8 +1783,14 @@ quint8 pracDobaFondDny(const CBoPomerMes& pm, const CAoObdobi& obdobi, qint32& c
         celkem = 0;
     qint32 dnuKalendare = 0;
     quint32 pocet = 0;
+    // The calendar's minutes of the whole month at once; the days of a month that has them are
+    // real dates, each the day after the one before.
+    PracDobaDny kalendar{};
+    if (k && dnu > 0 && druhFondu != PracDobaFond::StanPracDoba && !mesicni)
+        pracDobaMinutyMesice(*k, obdobi, 1, dnu, kalendar);
+    const COleDateTime prvniDen = pracDobaDen(obdobi, 1);
     for (int d = 1; d <= dnu; ++d) {
-        const COleDateTime den = pracDobaDen(obdobi, d);
+        const COleDateTime den = PlusDny(prvniDen, d - 1);
         if (vPomeru &&
             (zadny || d < prvni || d > posledni || (evidence && !pracDobaEvidDen(pm, den))))
             continue;
@@ -1789,7 +1808,7 @@ quint8 pracDobaFondDny(const CBoPomerMes& pm, const CAoObdobi& obdobi, qint32& c
             pocet += CBoPomerMes::IsPoPa(den) ? 1 : 0;
             continue;
         }
-        const qint32 kal = k ? pracDobaMinutyKalendare(*k, den) : 0;
+        const qint32 kal = kalendar[std::size_t(d - 1)];
         if (druhFondu == PracDobaFond::Rezim) {
             hodnota = quint16(std::max<qint32>(hodnota, kal));
             dnuKalendare += kal != 0 ? 1 : 0;

@@ -214,16 +214,16 @@ void CBoPomerMes::OznacDnyMinZaklad(const CAoObdobi& obdobi, bool minuly,
     // relation's span, or in an absence for which the minimum base is not owed.
     std::array<bool, 31> mimo{};
     COleDateTime datum = InitDatum(obdobi.GetRok(), obdobi.GetMesic(), 1);
+    // Without an end the relation runs to the month's last day.
+    COleDateTime konec = m_pomer ? m_pomer->prackon : COleDateTime();
+    if (m_pomer && konec.GetStatus() != COleDateTime::valid)
+        konec = InitDatum(obdobi.GetRok(), obdobi.GetMesic(),
+                          quint16(GetPocetDnuMesice(obdobi.GetRok(), obdobi.GetMesic())));
     for (std::size_t i = 0; i < mimo.size(); ++i, AddDny(datum, 1)) {
         if (!m_pomer) {
             mimo[i] = true;
             continue;
         }
-        const COleDateTime konec =
-            m_pomer->prackon.GetStatus() == COleDateTime::valid
-                ? m_pomer->prackon
-                : InitDatum(obdobi.GetRok(), obdobi.GetMesic(),
-                            quint16(GetPocetDnuMesice(obdobi.GetRok(), obdobi.GetMesic())));
         mimo[i] = IsDatumLessOd(datum, m_pomer->praczac) || IsDatumGreaterDo(datum, konec);
     }
     const CBoSlozkyStav prazdny;

@@ -122,8 +122,11 @@ TEST(CAoObdobiTest, TakesPeriodsFromDates)
 
 TEST(CAoObdobiTest, CountsDaysOfAMonth)
 {
-    const int cases[][3] = {{2, 2008, 29}, {2, 2000, 29}, {2, 2009, 28}, {4, 2009, 30},
-                            {7, 2009, 31}, {0, 2009, 0},  {13, 2009, 0}, {3, 0, 0}};
+    // Leap years of the Gregorian calendar back to the first year of dates; none outside them.
+    const int cases[][3] = {
+        {2, 2008, 29}, {2, 2000, 29}, {2, 2009, 28}, {4, 2009, 30},  {7, 2009, 31}, {0, 2009, 0},
+        {13, 2009, 0}, {3, 0, 0},     {2, 1900, 28}, {2, 2100, 28},  {2, 2400, 29}, {2, 100, 28},
+        {2, 104, 29},  {1, 100, 31},  {1, 99, 0},    {12, 9999, 31}, {1, 10000, 0}, {2, 9996, 29}};
     for (const auto& c : cases)
         EXPECT_EQ(GetPocetDnu(static_cast<quint8>(c[0]), static_cast<quint16>(c[1])), c[2])
             << c[0] << "/" << c[1];

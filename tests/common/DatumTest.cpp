@@ -94,7 +94,9 @@ TEST(DatumTest, NormalizesParts)
 TEST(DatumTest, DaysOfMonthsAndWeeks)
 {
     const int months[][3] = {{2000, 2, 29},  {2008, 2, 29},  {1900, 2, 28}, {2009, 2, 28},
-                             {2009, 11, 30}, {2009, 12, 31}, {2009, 13, 0}, {2009, 0, 0}};
+                             {2009, 11, 30}, {2009, 12, 31}, {2009, 13, 0}, {2009, 0, 0},
+                             {104, 2, 29},   {100, 2, 28},   {99, 2, 28},   {10000, 2, 28},
+                             {2400, 2, 29},  {2100, 2, 28}};
     for (const auto& c : months)
         EXPECT_EQ(GetPocetDnuMesice(c[0], c[1]), c[2]) << c[1] << "/" << c[0];
     EXPECT_EQ(GetPocetDnuMesiceDatumu(D(15, 2, 2008)), 29);

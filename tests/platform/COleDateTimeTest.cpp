@@ -1,7 +1,10 @@
 #include "platform/COleDateTime.h"
 
 #include <QDateTime>
+#include <array>
+#include <cmath>
 #include <gtest/gtest.h>
+#include <utility>
 
 namespace {
 
@@ -89,6 +92,59 @@ TEST(COleDateTimeTest, ADateSetAgainIsTheDayItWasTheFirstTime)
             EXPECT_EQ(COleDateTime().SetDate(rok, 2, 30), 0);
         }
     }
+}
+
+TEST(COleDateTimeTest, EveryDayOfTheYearsOfDatesIsTheDayAfterTheOneBefore)
+{
+    // From 1 January 100, day -657434, to 31 December 9999, day 2958465: each day set is one
+    // more than the day before and the value of the date and time set at midnight.
+    DATE ocekavana = -657435.0;
+    for (int rok = 100; rok <= 9999; ++rok)
+        for (int mesic = 1; mesic <= 12; ++mesic)
+            for (int den = 1; den <= 31; ++den) {
+                COleDateTime datum(DATE(0.5));
+                const int platne = datum.SetDate(rok, mesic, den);
+                if (!platne) {
+                    ASSERT_EQ(datum.GetStatus(), COleDateTime::invalid) << den << "." << mesic;
+                    ASSERT_EQ(datum.GetValue(), 0.5);
+                    ASSERT_GE(den, 29);
+                    continue;
+                }
+                ocekavana += 1.0;
+                ASSERT_EQ(datum.GetValue(), ocekavana) << den << "." << mesic << "." << rok;
+                ASSERT_EQ(datum.GetStatus(), COleDateTime::valid);
+                const COleDateTime pulnoc(rok, mesic, den, 0, 0, 0);
+                ASSERT_EQ(datum.GetValue(), pulnoc.GetValue());
+            }
+    EXPECT_EQ(ocekavana, 2958465.0);
+    // Outside the years and months of dates, or day 0: invalid, the value left.
+    for (const auto& [rok, mesic, den] :
+         {std::array{99, 12, 31}, std::array{10000, 1, 1}, std::array{2009, 0, 1},
+          std::array{2009, 13, 1}, std::array{2009, 1, 0}, std::array{2009, 4, 31}}) {
+        COleDateTime datum(DATE(7.25));
+        EXPECT_EQ(datum.SetDate(rok, mesic, den), 0) << den << "." << mesic << "." << rok;
+        EXPECT_EQ(datum.GetStatus(), COleDateTime::invalid);
+        EXPECT_EQ(datum.GetValue(), 7.25);
+    }
+}
+
+TEST(COleDateTimeTest, AValidDateIsAValidValueInTheYearsOfDates)
+{
+    // By hand: the first and last days of the years 100 to 9999, with their times, are dates;
+    // 31 December 99 and the values from 1 January 10000 on are not.
+    const std::pair<DATE, bool> hodnoty[] = {
+        {-657434.0, true},  {-657435.0, false}, {-657433.5, true},
+        {0.0, true},        {2958465.0, true},  {2958465.99, true},
+        {2958466.0, false}, {-700000.0, false}, {std::nan(""), false}};
+    for (const auto& [hodnota, datum] : hodnoty)
+        for (const auto stav : {COleDateTime::valid, COleDateTime::invalid, COleDateTime::null}) {
+            COleDateTime d(hodnota);
+            d.SetStatus(stav);
+            EXPECT_EQ(d.IsValidDate(), datum && stav == COleDateTime::valid)
+                << hodnota << " " << stav;
+            // The parts are read exactly of such values.
+            EXPECT_EQ(d.GetYear() >= 0, d.IsValidDate()) << hodnota << " " << stav;
+        }
 }
 
 TEST(COleDateTimeTest, TimeOfDayBeforeTheEpochCountsForwardFromTheDay)

@@ -49,6 +49,8 @@ TEST(ZulpasProgDlgTest, CountsStepsUpToTheEndOfTheRange)
     progress.SetMessage(QStringLiteral("(1) Zpracovává pracovník - Novák"));
     progress.StepIt();
     EXPECT_EQ(progress.GetPos(), 1);
+    // The window shows the state when the events are drained, at the latest by the next poll.
+    EXPECT_FALSE(progress.CheckCancel());
     EXPECT_EQ(progDlgItem<QProgressBar>(progress, CZulpasProgDlg::kIdcBar)->value(), 1);
     EXPECT_EQ(progDlgItem<QProgressBar>(progress, CZulpasProgDlg::kIdcBar)->maximum(), 4);
     EXPECT_EQ(progDlgItem<QLabel>(progress, CZulpasProgDlg::kIdcPercent)->text(),
@@ -159,27 +161,51 @@ TEST(ZulpasProgDlgTest, StepsDrainTheEventsAtMostOnceAnIntervalAndThePollEveryTi
     poslat();
     progress.StepIt();
     EXPECT_EQ(doruceno, 1);
-    // A step right after it leaves the event waiting, but counts and shows the step.
+    auto* bar = progDlgItem<QProgressBar>(progress, CZulpasProgDlg::kIdcBar);
+    auto* procenta = progDlgItem<QLabel>(progress, CZulpasProgDlg::kIdcPercent);
+    auto* zprava = progDlgItem<QLabel>(progress, CZulpasProgDlg::kIdcMessage);
+    EXPECT_EQ(bar->value(), 1);
+    // A step right after it leaves the event waiting and counts the step; the window shows it
+    // when the events are next drained, as it is drawn only then.
     QElapsedTimer hodiny;
     hodiny.start();
     poslat();
+    progress.SetMessage(QStringLiteral("Novák"));
     progress.StepIt();
     if (hodiny.elapsed() < CZulpasProgDlg::kPumpIntervalMs) {
         EXPECT_EQ(doruceno, 1);
+        EXPECT_EQ(bar->value(), 1);
+        EXPECT_TRUE(zprava->text().isEmpty());
     }
     EXPECT_EQ(progress.GetPos(), 2);
-    EXPECT_EQ(progDlgItem<QProgressBar>(progress, CZulpasProgDlg::kIdcBar)->value(), 2);
-    // Once the interval has passed, the next step drains it.
+    EXPECT_EQ(progress.GetMessage(), QStringLiteral("Novák"));
+    // Once the interval has passed, the next step drains it and shows all up to that step.
     QThread::msleep(CZulpasProgDlg::kPumpIntervalMs + 5);
     progress.StepIt();
     EXPECT_EQ(doruceno, 2);
+    EXPECT_EQ(bar->value(), 3);
+    EXPECT_EQ(zprava->text(), QStringLiteral("Novák"));
     // The poll drains every time.
     poslat();
     EXPECT_FALSE(progress.CheckCancel());
     EXPECT_EQ(doruceno, 3);
+    // A step reaching the end of the range shows it even before the interval has passed.
+    progress.SetPos(998);
+    hodiny.restart();
+    EXPECT_FALSE(progress.CheckCancel());
+    progress.StepIt();
+    progress.StepIt();
+    if (hodiny.elapsed() < CZulpasProgDlg::kPumpIntervalMs) {
+        EXPECT_EQ(doruceno, 3);
+    }
+    EXPECT_EQ(bar->value(), 1000);
+    EXPECT_EQ(procenta->text(), QStringLiteral("100 %"));
     poslat();
+    progress.SetRange(0, 2000);
     progress.StepToEnd();
     EXPECT_EQ(doruceno, 4);
+    EXPECT_EQ(bar->value(), 2000);
+    EXPECT_EQ(bar->maximum(), 2000);
 }
 
 TEST(ZulpasProgDlgTest, ServesTheDataLayerAsItsProgressInterface)

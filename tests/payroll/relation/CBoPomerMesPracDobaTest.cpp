@@ -8,6 +8,7 @@
 #include "payroll/core/CBoSlozkyStav.h"
 #include "payroll/core/CBoStavDefault.h"
 
+#include <QDate>
 #include <gtest/gtest.h>
 #include <map>
 
@@ -103,6 +104,28 @@ protected:
 } // namespace
 
 // ---- item 6000 and the minutes of a day ----
+
+TEST(PracDobaPoPaTest, TheWeekdaysOfAMonthAreItsMondaysToFridays)
+{
+    // By hand: March 2010 23 (from a Monday), February 2009 20, February 2000 21 (29 days from a
+    // Tuesday), May 2010 21 (from a Saturday); no month, no days.
+    EXPECT_EQ(CBoPomerMes::GetPocetDnuPoPa(kPracDobaBrezen), 23);
+    EXPECT_EQ(CBoPomerMes::GetPocetDnuPoPa(CAoObdobi(2, 2009)), 20);
+    EXPECT_EQ(CBoPomerMes::GetPocetDnuPoPa(CAoObdobi(2, 2000)), 21);
+    EXPECT_EQ(CBoPomerMes::GetPocetDnuPoPa(CAoObdobi(5, 2010)), 21);
+    EXPECT_EQ(CBoPomerMes::GetPocetDnuPoPa(CAoObdobi(13, 2010)), 0);
+    EXPECT_EQ(CBoPomerMes::GetPocetDnuPoPa(CAoObdobi(1, 99)), 0);
+    // Every month of years across leap and century years, against Qt's own calendar.
+    for (const int rok : {100, 1899, 1900, 2000, 2009, 2010, 2011, 2012, 2100, 9999})
+        for (int mesic = 1; mesic <= 12; ++mesic) {
+            int ocekavano = 0;
+            for (QDate den(rok, mesic, 1); den.month() == mesic; den = den.addDays(1))
+                ocekavano += den.dayOfWeek() <= 5 ? 1 : 0;
+            EXPECT_EQ(CBoPomerMes::GetPocetDnuPoPa(CAoObdobi(quint8(mesic), quint16(rok))),
+                      ocekavano)
+                << mesic << "/" << rok;
+        }
+}
 
 TEST_F(PracDobaPomerTest, WithoutItem6000NothingIsAgreed)
 {
@@ -217,6 +240,23 @@ TEST_F(PracDobaPomerTest, TheDaysOfALaterMonthFollowTheCycle)
         EXPECT_EQ(m_mes.GetDnyOdpracDovolena(obdobi, true), dnu) << obdobi.GetMesic();
         EXPECT_EQ(m_mes.GetDnyKratitDovolenou(obdobi, true), 0) << obdobi.GetMesic();
     }
+    // The per-day funds follow the same cycle: April's days 2, 6, …, 30 have 480 minutes;
+    // February, before the calendar, has none.
+    const CAoObdobi duben(4, 2010);
+    CBoPomerMes::FondDny dny{};
+    qint32 celkem = 5;
+    EXPECT_EQ(m_mes.GetFondKalendareDny(duben, celkem, dny), 8);
+    EXPECT_EQ(celkem, 5 + 8 * 480);
+    for (int d = 1; d <= 31; ++d)
+        EXPECT_EQ(dny[std::size_t(d - 1)], d <= 30 && d % 4 == 2 ? 480 : 0) << d;
+    dny = {};
+    EXPECT_EQ(m_mes.GetFondRezimuDny(duben, celkem, dny), 8);
+    EXPECT_EQ(celkem, 8 * 480);
+    EXPECT_EQ(dny[29], 480);
+    EXPECT_EQ(dny[28], 0);
+    dny = {};
+    EXPECT_EQ(m_mes.GetFondRezimuDny(CAoObdobi(2, 2010), celkem, dny), 0);
+    EXPECT_EQ(celkem, 0);
 }
 
 // ---- working days and funds ----
