@@ -17,12 +17,15 @@
 #include "payroll/core/CBoPomerMes.h"
 #include "payroll/core/CBoPracMes.h"
 #include "platform/SettingsStore.h"
+#include "support/ModalAnswers.h"
 #include "support/TempFolder.h"
 
 #include <QCoreApplication>
 #include <QList>
+#include <QMessageBox>
 #include <QString>
 #include <QStringList>
+#include <QTest>
 #include <cstddef>
 #include <gtest/gtest.h>
 #include <memory>
@@ -62,6 +65,22 @@ protected:
     static constexpr Osoba kOsoby[] = {{"101", "Absolon", "Adam", "8001010006"},
                                        {"102", "Bílý", "Bedřich", "8102020003"},
                                        {"103", "Černý", "Cyril", "8203030011"}};
+
+    // The exchange file imported through the document, the recomputation it offers afterwards
+    // declined (`nabidka`: the file's records offer it).
+    bool importovatBezPrepoctu(const QString& cesta, bool nabidka = true)
+    {
+        ModalAnswers odpovedi;
+        if (nabidka)
+            odpovedi.then([](QWidget* okno) {
+                auto* box = qobject_cast<QMessageBox*>(okno);
+                ASSERT_NE(box, nullptr);
+                QTest::mouseClick(box->button(QMessageBox::No), Qt::LeftButton);
+            });
+        const bool ulozeno = doc().ImportDatFile(cesta);
+        EXPECT_TRUE(odpovedi.allGiven());
+        return ulozeno;
+    }
 
     void SetUp() override
     {

@@ -26,19 +26,7 @@ protected:
                        .arg(m_pracovnici[0]))
             .toString();
     }
-    // The file imported, the recomputation it offers declined.
-    bool importovat(const QString& cesta)
-    {
-        ModalAnswers odpovedi;
-        odpovedi.then([](QWidget* okno) {
-            auto* box = qobject_cast<QMessageBox*>(okno);
-            ASSERT_NE(box, nullptr);
-            QTest::mouseClick(box->button(QMessageBox::No), Qt::LeftButton);
-        });
-        const bool ulozeno = doc().ImportDatFile(cesta);
-        EXPECT_TRUE(odpovedi.allGiven());
-        return ulozeno;
-    }
+    bool importovat(const QString& cesta) { return importovatBezPrepoctu(cesta); }
     // Adam's exported record 17 with the key `klic` in field 3, written as a file.
     QString soubor(const QString& klic)
     {

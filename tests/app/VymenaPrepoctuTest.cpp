@@ -78,16 +78,7 @@ protected:
                 QString(vety.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")),
                 platform::CodePage::Windows1250));
         }
-        ModalAnswers odpovedi;
-        if (nabidka)
-            odpovedi.then([](QWidget* okno) {
-                auto* box = qobject_cast<QMessageBox*>(okno);
-                ASSERT_NE(box, nullptr);
-                QTest::mouseClick(box->button(QMessageBox::No), Qt::LeftButton);
-            });
-        const bool ulozeno = doc().ImportDatFile(cesta);
-        EXPECT_TRUE(odpovedi.allGiven());
-        return ulozeno;
+        return importovatBezPrepoctu(cesta, nabidka);
     }
 };
 
