@@ -695,6 +695,9 @@ private:
     // Closes the data set, archives it into the folder, opens it again and says the result:
     // 1 archived, -1 failed.
     int ArchivovatSadu(QWidget* hlavni, const QString& slozka, int konec);
+    // The archive step a sheet's archive page runs: the data set archived into the folder, opened
+    // again, its selection and views read anew.
+    ArchivaceKrok KrokArchivace(QWidget* hlavni);
     // Stores the employee a guided sequence has entered into the engine; true when there is
     // none or it was stored.
     bool UlozitNovehoPracovnika();

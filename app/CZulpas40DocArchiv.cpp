@@ -111,6 +111,16 @@ int CZulpas40Doc::ArchivovatSadu(QWidget* hlavni, const QString& slozka, int kon
     return vysledek == 1 ? 1 : -1;
 }
 
+CZulpas40Doc::ArchivaceKrok CZulpas40Doc::KrokArchivace(QWidget* hlavni)
+{
+    return [this, hlavni](const QString& slozka) {
+        const int vysledek = ArchivovatSadu(hlavni, slozka, 0);
+        NacistVyber();
+        UpdateAllViews();
+        return vysledek;
+    };
+}
+
 bool CZulpas40Doc::OtevritSaduZnovu()
 {
     if (!m_login)
@@ -155,13 +165,7 @@ int CZulpas40Doc::OnObnova(QWidget* hlavni)
 int CZulpas40Doc::RestoreDataSet(QWidget* hlavni)
 {
     // The archive the sheet offers first leaves the data set open for the restore that follows.
-    const std::optional<QString> archiv =
-        m_obnovaDialog(GetArchivSlozka(), [this, hlavni](const QString& slozka) {
-            const int vysledek = ArchivovatSadu(hlavni, slozka, 0);
-            NacistVyber();
-            UpdateAllViews();
-            return vysledek;
-        });
+    const std::optional<QString> archiv = m_obnovaDialog(GetArchivSlozka(), KrokArchivace(hlavni));
     if (!archiv)
         return 0;
     CDaoZulpasData& data = GetData();

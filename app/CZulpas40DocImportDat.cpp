@@ -189,53 +189,6 @@ CAoPracPomerS* importDatPomerVety(CBoMzdyStroj& stroj, CAoVeta& veta)
     return pomer;
 }
 
-// The recompute of the current month put off while it lives (`CBoMzdyStroj::SetOdkladPrepoctu`),
-// for an employee the import has made ready only.
-class OdkladPrepoctu
-{
-public:
-    explicit OdkladPrepoctu(CBoMzdyStroj& stroj)
-        : m_stroj(stroj), m_odlozit(stroj.GetStav() == CBoMzdyStroj::kStavHotovo)
-    {
-        if (m_odlozit)
-            m_stroj.SetOdkladPrepoctu(true);
-    }
-    ~OdkladPrepoctu()
-    {
-        if (m_odlozit)
-            m_stroj.SetOdkladPrepoctu(false);
-    }
-    OdkladPrepoctu(const OdkladPrepoctu&) = delete;
-    OdkladPrepoctu& operator=(const OdkladPrepoctu&) = delete;
-
-private:
-    CBoMzdyStroj& m_stroj;
-    bool m_odlozit;
-};
-
-// Whether a recompute put off by the pay-out record (2) may still wait while the record is
-// applied. The insurer record (5) reads only the month's insurer items, which no recompute
-// writes, and its save recomputes the month. The personal record (3) reads and writes only the
-// person and his addresses, of which a recompute reads the education alone (the relations'
-// practice): the record's handler runs the recompute before it changes that. Any other
-// record may read what the recompute writes or change what it reads: the recompute runs
-// before it.
-bool importDatPrepocetPocka(int id, const CBoMzdyStroj& stroj)
-{
-    return stroj.GetStav() == CBoMzdyStroj::kStavHotovo && (id == 3 || id == 5);
-}
-
-// Runs a put-off recompute as if where the record that put it off ended: the questions it
-// queues go, as they went after that record, and those queued since stay.
-void importDatDokoncitPrepocet(CBoMzdyStroj& stroj)
-{
-    const std::vector<qint32> varovani = stroj.GetVarovani();
-    const std::vector<qint32> varovani2 = stroj.GetVarovani2();
-    stroj.DokoncitPrepocet();
-    stroj.GetVarovani() = varovani;
-    stroj.GetVarovani2() = varovani2;
-}
-
 } // namespace
 
 // The rows of the employees a file names, read ahead a block at a time in the order the file
@@ -353,7 +306,6 @@ bool CZulpas40Doc::ZavritImportPracovnika(qint32* ulozeny)
     CBoMzdyStroj& stroj = m_stav->GetMzdyStrojRef();
     if (!stroj.IsOtevren())
         return true;
-    stroj.DokoncitPrepocet();
     stroj.GetVarovani().clear();
     stroj.SetStav(CBoMzdyStroj::kStavHotovo);
     const bool ulozeno = stroj.SavePracovnik();
@@ -487,8 +439,6 @@ int CZulpas40Doc::ApplyExistingVeta(int id, std::map<QString, QString>& mapa, co
     case 2: {
         CBoKSrazkaWiz wiz(nullptr, 0, {});
         wiz.LoadFromVeta(veta);
-        // The pay-out's recompute waits for the insurer record's (see importDatPrepocetPocka).
-        const OdkladPrepoctu odklad(stroj);
         return UlozitKontroler(wiz, radek, log);
     }
     case 5:
@@ -638,9 +588,6 @@ int CZulpas40Doc::ApplyVeta(int id, std::map<QString, QString>& mapa, const QStr
         CBoKPersonWiz wiz(nullptr, 0, {});
         wiz.LoadFromStroj(stroj);
         wiz.LoadFromVeta(veta);
-        // A put-off recompute reads the education: it runs before the record changes it.
-        if (stroj.IsPrepocetOdlozen() && wiz.m_vzdelani != stroj.m_person.osd_vzdel_kod)
-            importDatDokoncitPrepocet(stroj);
         return UlozitKontroler(wiz, radek, log);
     }
     case 31: {
@@ -909,9 +856,6 @@ bool CZulpas40Doc::ImportDatFile(const QString& cesta)
         const auto konecCteni = qScopeGuard([this] { m_importCteni = nullptr; });
         for (qsizetype i = 0; i < qsizetype(prijate.size()); ++i) {
             Prijata& p = prijate[size_t(i)];
-            if (stroj.IsPrepocetOdlozen() &&
-                !importDatPrepocetPocka(int(ParseRecordId(p.veta.value(0))), stroj))
-                importDatDokoncitPrepocet(stroj);
             ImportVeta(mapa, p.radek, p.veta, log);
             stroj.GetVarovani().clear();
             stroj.GetVarovani2().clear();
@@ -1011,12 +955,7 @@ int CZulpas40Doc::OnImportDat(QWidget* hlavni)
         !m_pLoginZpravy->AskQuestion(kImportDatMinule))
         return 0;
     const std::optional<QString> soubor =
-        m_importDatDialog(GetArchivSlozka(), [this, hlavni](const QString& slozka) {
-            const int vysledek = ArchivovatSadu(hlavni, slozka, 0);
-            NacistVyber();
-            UpdateAllViews();
-            return vysledek;
-        });
+        m_importDatDialog(GetArchivSlozka(), KrokArchivace(hlavni));
     if (!soubor) {
         ReloadFirma();
         UpdateAllViews();

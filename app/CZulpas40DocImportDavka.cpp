@@ -241,12 +241,7 @@ int CZulpas40Doc::OnImportDavka(QWidget* hlavni)
         return 0;
     const QString archiv = m_regData ? m_regData->GetDatabaseArchiv() : QString();
     const std::optional<ImportDavkaVolby> volby =
-        m_importDavkaDialog(archiv, [this, hlavni](const QString& slozka) {
-            const int vysledek = ArchivovatSadu(hlavni, slozka, 0);
-            NacistVyber();
-            UpdateAllViews();
-            return vysledek;
-        });
+        m_importDavkaDialog(archiv, KrokArchivace(hlavni));
     if (!volby) {
         ReloadFirma();
         UpdateAllViews();

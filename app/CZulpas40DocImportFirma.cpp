@@ -457,12 +457,7 @@ int CZulpas40Doc::OnImportFirma(QWidget* hlavni)
     if (!MuzeImportovat(bool(m_importFirmyDialog), kPrikazImportFirmy))
         return 0;
     const std::optional<QString> soubor =
-        m_importFirmyDialog(GetArchivSlozka(), [this, hlavni](const QString& slozka) {
-            const int vysledek = ArchivovatSadu(hlavni, slozka, 0);
-            NacistVyber();
-            UpdateAllViews();
-            return vysledek;
-        });
+        m_importFirmyDialog(GetArchivSlozka(), KrokArchivace(hlavni));
     if (soubor)
         ImportFirmaFile(*soubor);
     UpdateAllViews();

@@ -50,21 +50,20 @@ int CZulpas40Doc::RunVyplata(bool vyuctovani)
     }
     QWidget* hlavni = GetAppMainWnd();
     int vysledek = 0;
-    const std::optional<COleDateTime> datum = m_vyplataDialog(
-        vyuctovani ? 1 : 0, GetArchivSlozka(), [this, hlavni](const QString& slozka) {
-            if (!m_login || !m_regData)
-                return -1;
-            // Closing the data set ends this run's holds in it: the exclusive one is given
-            // back first and taken again once the firm is open, unless somebody came in
-            // meanwhile.
-            m_stav->UnlockFirmaExclusive();
-            const int archiv = ArchivovatSadu(hlavni, slozka, 0);
-            NacistVyber();
-            UpdateAllViews();
-            if (m_login->IsPrihlasen() && CBoCasovyStav::GetFirmaId() != 0)
-                m_stav->LockFirmaExclusive();
-            return archiv;
-        });
+    // Closing the data set ends this run's holds in it: the archive step gives the exclusive
+    // one back first and takes it again once the firm is open, unless somebody came in
+    // meanwhile.
+    const auto archivace = [this, archivovat = KrokArchivace(hlavni)](const QString& slozka) {
+        if (!m_login || !m_regData)
+            return -1;
+        m_stav->UnlockFirmaExclusive();
+        const int archiv = archivovat(slozka);
+        if (m_login->IsPrihlasen() && CBoCasovyStav::GetFirmaId() != 0)
+            m_stav->LockFirmaExclusive();
+        return archiv;
+    };
+    const std::optional<COleDateTime> datum =
+        m_vyplataDialog(vyuctovani ? 1 : 0, GetArchivSlozka(), archivace);
     const bool drzi = m_stav->HasSemafor(CBoCasovyStav::kSemaforExkluzivni);
     if (!datum) {
         vysledek = kLoginZrusen;

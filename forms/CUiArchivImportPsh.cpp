@@ -369,12 +369,9 @@ CUiArchivImportPsh::CUiArchivImportPsh(int druh, bool archivStranka, qint32 druh
     : QWizard(parent)
 {
     NastavitPruvodce(*this);
-    if (archivStranka && (druhDatabaze == 1 || druhDatabaze == 10) && pripojeno) {
-        auto archiv = std::make_unique<CUiArchivVyplat1Ppg>(kImportTextArchivu, false, archivSlozka,
-                                                            std::move(archivace));
-        m_archiv = archiv.get();
-        addPage(archiv.release());
-    }
+    if (archivStranka)
+        m_archiv = CUiArchivVyplat1Ppg::PridatDoPruvodce(
+            *this, kImportTextArchivu, druhDatabaze, pripojeno, archivSlozka, std::move(archivace));
     auto import = std::make_unique<CUiArchivImport2Ppg>(druh, archivSlozka);
     m_import = import.get();
     addPage(import.release());

@@ -14,6 +14,8 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 #include <QWizard>
+#include <memory>
+#include <utility>
 
 namespace {
 
@@ -37,6 +39,20 @@ void NastavitPruvodce(QWizard& sheet)
     sheet.setButtonText(QWizard::BackButton, QStringLiteral("< Zpět"));
     sheet.setButtonText(QWizard::NextButton, QStringLiteral("Další >"));
     sheet.setButtonText(QWizard::CancelButton, QStringLiteral("Storno"));
+}
+
+CUiArchivVyplat1Ppg* CUiArchivVyplat1Ppg::PridatDoPruvodce(QWizard& sheet, int textId,
+                                                           qint32 druhDatabaze, bool pripojeno,
+                                                           const QString& slozka,
+                                                           Archivace archivace)
+{
+    if ((druhDatabaze != 1 && druhDatabaze != 10) || !pripojeno)
+        return nullptr;
+    auto archiv =
+        std::make_unique<CUiArchivVyplat1Ppg>(textId, false, slozka, std::move(archivace));
+    CUiArchivVyplat1Ppg* stranka = archiv.get();
+    sheet.addPage(archiv.release());
+    return stranka;
 }
 
 CUiArchivVyplat1Ppg::CUiArchivVyplat1Ppg(int textId, bool posledni, const QString& slozka,

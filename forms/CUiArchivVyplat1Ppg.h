@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <QWizardPage>
+#include <QtGlobal>
 #include <functional>
 
 class QCheckBox;
@@ -45,6 +46,12 @@ public:
     // offered); `slozka` the data set's archive folder.
     CUiArchivVyplat1Ppg(int textId, bool posledni, const QString& slozka, Archivace archivace = {},
                         QWidget* parent = nullptr);
+
+    // Adds the page to `sheet` when the data set is of a kind this program archives (the
+    // desktop or server kind, connected) and gives it; null when it is not added.
+    static CUiArchivVyplat1Ppg* PridatDoPruvodce(QWizard& sheet, int textId, qint32 druhDatabaze,
+                                                 bool pripojeno, const QString& slozka,
+                                                 Archivace archivace);
 
     int GetCil() const;
     QString GetSlozka() const;

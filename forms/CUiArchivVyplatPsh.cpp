@@ -3,6 +3,7 @@
 #include "forms/CUiArchivVyplat2Ppg.h"
 
 #include <memory>
+#include <utility>
 
 namespace {
 
@@ -18,13 +19,9 @@ CUiArchivVyplatPsh::CUiArchivVyplatPsh(int druh, const CBoCasovyStav& stav, qint
 {
     NastavitPruvodce(*this);
     // The pay-out follows the archive page, which archives when the clerk moves on.
-    if ((druhDatabaze == 1 || druhDatabaze == 10) && pripojeno) {
-        auto archiv = std::make_unique<CUiArchivVyplat1Ppg>(
-            druh == 1 ? kVyplataTextVyuctovani : kVyplataTextZaloh, false, archivSlozka,
-            std::move(archivace));
-        m_archiv = archiv.get();
-        addPage(archiv.release());
-    }
+    m_archiv = CUiArchivVyplat1Ppg::PridatDoPruvodce(
+        *this, druh == 1 ? kVyplataTextVyuctovani : kVyplataTextZaloh, druhDatabaze, pripojeno,
+        archivSlozka, std::move(archivace));
     auto vyplata = std::make_unique<CUiArchivVyplat2Ppg>(druh, stav);
     m_vyplata = vyplata.get();
     addPage(vyplata.release());

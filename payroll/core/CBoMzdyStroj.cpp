@@ -122,10 +122,8 @@ void CBoMzdyStroj::ClearMesice(int strana)
 {
     if (strana <= 0)
         m_mesicRef.Clear();
-    if (strana >= 0) {
+    if (strana >= 0)
         m_mesic.Clear();
-        m_prepocetOdlozen = false;
-    }
     if (strana == 0)
         ClearMinuleMesice();
 }

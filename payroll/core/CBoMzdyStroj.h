@@ -234,8 +234,6 @@ public:
     std::vector<qint32> m_varovani2; // the second queue, emptied with the first
     quint8 m_stav = kStavHotovo;
     qint16 m_krokPomer = 0;
-    bool m_odkladPrepoctu = false;  // recomputes of the current month are put off
-    bool m_prepocetOdlozen = false; // and one of them is waiting
     Adresy m_adresy;
     Adresy m_adresyRef;
     BankSpojeni m_bankSpojeni;
@@ -532,15 +530,6 @@ public:
     // Computes the month as a clerk's change does (not quietly, unlike the pay run); the
     // computation's result.
     qint32 PrepocitatMesic(CBoPracMes& mesic);
-    // While it is set, a recompute of the current month asked for by a change (through
-    // `PrepocitatMesic` or `PrepocetDane`) is only noted and returns 0: the import puts off the
-    // recompute of a record whose next records read nothing it writes and change nothing it
-    // reads, until the save of a later record recomputes the month anyway. Any recompute of the
-    // current month that runs takes the noted one with it.
-    void SetOdkladPrepoctu(bool odlozit) { m_odkladPrepoctu = odlozit; }
-    bool IsPrepocetOdlozen() const { return m_prepocetOdlozen; }
-    // Runs the noted recompute of the current month, if any.
-    void DokoncitPrepocet();
     // The clerk's absence items of the month split again into their intervals, then the month
     // computed (`RozdelitNepritomnosti`); nothing without steps.
     void RozdelitNepritomnosti(CBoPracMes& mesic);

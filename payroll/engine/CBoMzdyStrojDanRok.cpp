@@ -81,7 +81,7 @@ int danRokPocetVarovani(const CBoMzdyStroj& stroj)
 
 void CBoMzdyStroj::PrepocetDane(CBoPracMes* dany)
 {
-    PrepocitatMesic(*GetPracMes(false, dany));
+    GetPracMes(false, dany)->ComputeMzda(*m_vlastniKroky, 0);
 }
 
 CBoMzdyStroj::DanRokPos CBoMzdyStroj::FindDanRokPos(quint16 rok)

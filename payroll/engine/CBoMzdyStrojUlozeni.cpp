@@ -300,8 +300,6 @@ void CBoMzdyStroj::ResolveDocasnaId()
 bool CBoMzdyStroj::SavePracovnik(qint32 davka, bool bezPredUlozeni)
 {
     Q_UNUSED(bezPredUlozeni);
-    // A month is never stored with its recompute still waiting.
-    DokoncitPrepocet();
     CBoCasovyStav* stav = CBoCasovyStav::GetCasovyStav();
     const CBoMesicKontext* kontext = FindKontext();
     if (!stav || !kontext || kontext->IsJenProCteni() || m_jenProCteni || m_pracovnikId == 0 ||

@@ -62,23 +62,10 @@ CBoSrazkaS* upravyVyplata(CBoPracMes& mesic)
 
 qint32 CBoMzdyStroj::PrepocitatMesic(CBoPracMes& mesic)
 {
-    if (&mesic == &m_mesic) {
-        if (m_odkladPrepoctu) {
-            m_prepocetOdlozen = true;
-            return 0;
-        }
-        m_prepocetOdlozen = false;
-    }
     // Not quiet: only the pay run computes quietly. A quiet computation keeps the
     // relations' participation marks of an earlier one, so a month first computed here (a
     // new employee's first wage) would stay without its employee insurance.
     return mesic.ComputeMzda(*m_vlastniKroky, 0);
-}
-
-void CBoMzdyStroj::DokoncitPrepocet()
-{
-    if (m_prepocetOdlozen && !m_odkladPrepoctu)
-        PrepocitatMesic(m_mesic);
 }
 
 void CBoMzdyStroj::RozdelitNepritomnosti(CBoPracMes& mesic)

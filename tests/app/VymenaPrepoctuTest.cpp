@@ -1,7 +1,6 @@
 // The month of an employee the exchange import adds or changes is computed as each record's
-// save asks, even where the import puts the pay-out record's recompute off: the tax years the
-// first computation of the month makes and the practice a computation credits, read back from
-// the database.
+// save asks, in the order of the records: the tax years the first computation of the month
+// makes and the practice a computation credits, read back from the database.
 
 #include "TriPracovniciFixture.h"
 #include "common/CAoPomerPraxS.h"
@@ -85,11 +84,11 @@ protected:
 // The first computation of the January month of an employee without a yearly record makes
 // his records of 2010 and of 2009 (a month from January to March still settles the year
 // before) and signs the declaration for the months from January on: value 3 in each of the
-// twelve two-bit months, 0xFFFFFF = 16777215. Put off, that computation must still run: when
+// twelve two-bit months, 0xFFFFFF = 16777215. It runs with the pay-out record's save, before
 // the employee is stored (records 1, 2, 3), before a record that writes his year (record 7
-// of 2010, which finds the year made and keeps its declaration), and with the insurer
+// of 2010, which finds the year made and keeps its declaration), and before the insurer
 // record's own (records 1, 2, 3, 5).
-TEST_F(VymenaPrepoctuTest, APutOffRecomputeOfTheMonthStillMakesTheYearsItsFirstComputationMakes)
+TEST_F(VymenaPrepoctuTest, TheMonthsFirstComputationMakesItsYearsWhateverRecordsFollow)
 {
     const PrepocetPripad pripady[] = {
         {"201", "8504040006", {1, 2, 3}},
@@ -128,9 +127,9 @@ TEST_F(VymenaPrepoctuTest, APutOffRecomputeOfTheMonthStillMakesTheYearsItsFirstC
 // Salary class 9 does not credit 6 years of practice for the education letters A to C and
 // none for T. Adam's education A is stored without a recompute; then the pay-out record
 // recomputes his month, which reduces his practice by 6 years, and the personal record changes
-// his education to T with no recompute after it. Put off, the pay-out record's recompute must
-// run before that change: the stored reduction stays 6 (0 if it saw T).
-TEST_F(VymenaPrepoctuTest, APutOffRecomputeRunsBeforeThePersonalRecordChangesTheEducation)
+// his education to T with no recompute after it. The pay-out record's recompute sees the
+// education before that change: the stored reduction stays 6 (0 if it saw T).
+TEST_F(VymenaPrepoctuTest, ThePayOutRecordsRecomputeSeesTheEducationBeforeThePersonalRecord)
 {
     const auto ulozeno = [&] {
         return sql(QStringLiteral("SELECT o.osd_vzdel_kod || '/' || p.kratit_vzdel FROM OSDATA o "
