@@ -46,6 +46,14 @@ protected:
     {
         return vytvoritAExportovat(kod, odpovedi, kRocniSestavy);
     }
+
+    // The notice of the share of employees with disabilities, made the same way. Its creation
+    // asks for a period, which the notice does not read: the clerk confirms the one offered.
+    QStringList oznameniZps()
+    {
+        return potvrzeni(kOznameniZps,
+                         {[](QWidget* okno) { QTest::keyClick(okno, Qt::Key_Return); }});
+    }
 };
 
 TEST_F(PotvrzeniMesicuOknoTest, TheCourtInquiryShowsTheClosedMonthsAndTheAverageNetIncome)
@@ -158,14 +166,7 @@ TEST_F(PotvrzeniMesicuOknoTest, TheIncomeConfirmationsForStateSocialSupportSumTh
 // 4 % of 2010 requires nobody (0.00 persons), and nothing is unmet.
 TEST_F(PotvrzeniMesicuOknoTest, TheDisabledEmployeesNoticeOfTheYear)
 {
-    CUiVSestavView* view = urednik::vyberSestav(okno(), kRocniSestavy);
-    ASSERT_NE(view, nullptr);
-    // Its creation asks for a period, which the notice does not read: the clerk confirms the
-    // one offered.
-    ASSERT_NO_FATAL_FAILURE(urednik::vytvoritSestavu(
-        view, kOznameniZps, {[](QWidget* okno) { QTest::keyClick(okno, Qt::Key_Return); }}));
-    const QStringList strany = urednik::exportovatSestavu(
-        view, kOznameniZps, m_folder.file(QStringLiteral("zps.PDF")), m_zpravy);
+    const QStringList strany = oznameniZps();
     ASSERT_EQ(strany.size(), 1) << m_zpravy.join(u'|').toStdString();
     obsahuje(strany[0],
              {QStringLiteral("Oznameni za rok 2010"),
@@ -183,9 +184,9 @@ TEST_F(PotvrzeniMesicuOknoTest, TheDisabledEmployeesNoticeOfTheYear)
 // January and left open: Absolon as a disabled person from 1 February, Bílý as a person with a
 // severe disability (full invalidity) from 23 March.
 //
-// By hand (Act 435/2004 §81 to §84, decree 518/2004 §16 and §20): 2009 has 22 weekdays in
-// January, of which 1 January is a public holiday, 20 in February and 22 in March. The fund of
-// a forty-hour week over the three months leaves the holiday out: (21 + 20 + 22) x 8 = 504 h.
+// By hand (Act 435/2004 §81 and §82, decree 518/2004): 2009 has 22 weekdays in January, of
+// which 1 January is a public holiday, 20 in February and 22 in March. The fund of a
+// forty-hour week over the three months leaves the holiday out: (21 + 20 + 22) x 8 = 504 h.
 // Everybody works every working day; the month's worked time of a monthly salary keeps the
 // holiday, for which the salary is not cut, so each employee has (22 + 20 + 22) x 8 = 512 h
 // and counts 512 / 504 (the hours keep the holiday, the fund does not: so the program's rules
@@ -268,12 +269,7 @@ protected:
 
 TEST_F(PotvrzeniZpsOknoTest, TheNoticeCountsTheDisabledEmployeesAgainstTheShare)
 {
-    CUiVSestavView* view = urednik::vyberSestav(okno(), kRocniSestavy);
-    ASSERT_NE(view, nullptr);
-    ASSERT_NO_FATAL_FAILURE(urednik::vytvoritSestavu(
-        view, kOznameniZps, {[](QWidget* okno) { QTest::keyClick(okno, Qt::Key_Return); }}));
-    const QStringList strany = urednik::exportovatSestavu(
-        view, kOznameniZps, m_folder.file(QStringLiteral("zps.PDF")), m_zpravy);
+    const QStringList strany = oznameniZps();
     ASSERT_EQ(strany.size(), 1) << m_zpravy.join(u'|').toStdString();
     obsahuje(strany[0], {QStringLiteral("Oznameni za rok 2009"),
                          QStringLiteral("vyhl.c.518/2004 Sb.) 26.41 osob"),
