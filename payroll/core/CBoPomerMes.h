@@ -1756,9 +1756,9 @@ public:
     bool GetMesicniDny(const CAoObdobi& obdobi, qint32& minutyDne, std::array<qint32, 15>& pocty,
                        bool vsechnyPuvody) const;
     // The disabled-persons statistics of the month from those counts: the daily working time
-    // and, for all employees, those with changed working capacity and those with a severe
-    // disability in turn, an employee figure (1 when the class had a day) and the worked,
-    // holiday, obstacle and sickness minutes.
+    // and, for the days without a disability, those with changed working capacity and those
+    // with a severe disability in turn, an employee figure (1 when the class had a day) and
+    // the worked, holiday, obstacle and sickness minutes; every employee is the three added.
     void GetOzpUdaje(const CAoObdobi& obdobi, qint32& stanPracDoba,
                      std::array<qint32, 15>& udaje) const;
     // Writes them into the relation's PPOMER_OZP row of the month (removed when all are 0);

@@ -8,9 +8,11 @@
 #include "db/CDaoZulpasData.h"
 #include "payroll/base/CBoTTarifStav.h"
 #include "payroll/base/CBoZpracovaniStroj.h"
+#include "payroll/core/CAoStavZpsSum.h"
 #include "payroll/core/CBoCasovyStav.h"
 #include "payroll/core/CBoMzdyStroj.h"
 #include "payroll/core/CBoStavMes.h"
+#include "payroll/core/CBoStavZps.h"
 #include "payroll/core/CBoUzivatel.h"
 #include "payroll/core/CBoValutyStav.h"
 #include "payroll/core/CBoVybraneObdobi.h"
@@ -433,9 +435,10 @@ void CBoVyplataZpracovani::vyuctovaniPruchod(CDaoProgress& progress)
         m_stav.GetStavMes().VyrovnatPreplatky(true, m_obdobi);
     else
         m_stav.GetStavMes().VyrovnatPreplatkyPo1(true, m_obdobi.GetNext());
-    // The disabled-employee quota of the job year, when the year has its row.
-    if (CAoStavZpsSum* kvota = m_stav.GetStavZps().Find(m_obdobi.GetRok()))
-        kvota->Recompute(true);
+    // The disabled-employee quota of the job year, when the year has its row: its totals
+    // start again from its items (the months gathered so far), which it then sums.
+    if (m_stav.GetStavZps().Find(m_obdobi.GetRok()))
+        m_stav.GetStavZps().ResetRok(true, m_obdobi.GetRok(), false)->Recompute(true);
     uloz();
     // The user's indicators cover the months up to the one the employees were carried into.
     CBoUzivUkazatele(CBoCasovyStav::GetUzivatel()).ChangeObdobiDo(data, m_obdobi.GetNext());

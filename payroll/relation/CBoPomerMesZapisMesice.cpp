@@ -481,17 +481,13 @@ void CBoPomerMes::GetOzpUdaje(const CAoObdobi& obdobi, qint32& stanPracDoba,
     udaje.fill(0);
     std::array<qint32, 15> pocty{};
     GetMesicniDny(obdobi, stanPracDoba, pocty, false);
-    // The first group of figures is every employee, the other two each class alone.
+    // Each group is one class alone, the days of no disability first: the readers add the
+    // three groups for every employee, so a day of a disabled employee stands in one group
+    // only and the employee counts once among all employees.
     for (std::size_t t = 0; t < 15; t += 5) {
-        if (pocty[t] > 0)
-            udaje[0] = 1;
+        udaje[t] = pocty[t] > 0 ? 1 : 0;
         for (std::size_t i = 1; i < 5; ++i)
-            udaje[i] += pocty[t + i];
-        if (t > 0) {
-            udaje[t] = pocty[t] > 0 ? 1 : 0;
-            for (std::size_t i = 1; i < 5; ++i)
-                udaje[t + i] = pocty[t + i];
-        }
+            udaje[t + i] = pocty[t + i];
     }
 }
 

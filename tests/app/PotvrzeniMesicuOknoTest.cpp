@@ -11,7 +11,11 @@
 // = 47 550 of net income, no sickness benefits, no wage compensation.
 
 #include "UzavreneMesiceFixture.h"
+#include "app/CAoZulRegData.h"
 #include "common/CAoObdobi.h"
+#include "db/DaoTestSupport.h"
+#include "forms/CBoKPojistOZPWiz.h"
+#include "platform/COleDateTime.h"
 #include "ui/CUiSestVybObdOdDo.h"
 #include "ui/CUiSestVybObdPrijSSP.h"
 
@@ -34,10 +38,21 @@ constexpr quint16 kPrijmySSPCtvrtleti = 25;
 class PotvrzeniMesicuOknoTest : public UzavreneMesiceFixture
 {
 protected:
+    PotvrzeniMesicuOknoTest() = default;
+    PotvrzeniMesicuOknoTest(int rok, int mesicu) : UzavreneMesiceFixture(rok, mesicu) {}
+
     // The report created for the firm from "Roční sestavy" and exported: a page per employee.
     QStringList potvrzeni(quint16 kod, const std::vector<ModalAnswers::Answer>& odpovedi = {})
     {
         return vytvoritAExportovat(kod, odpovedi, kRocniSestavy);
+    }
+
+    // The notice of the share of employees with disabilities, made the same way. Its creation
+    // asks for a period, which the notice does not read: the clerk confirms the one offered.
+    QStringList oznameniZps()
+    {
+        return potvrzeni(kOznameniZps,
+                         {[](QWidget* okno) { QTest::keyClick(okno, Qt::Key_Return); }});
     }
 };
 
@@ -151,14 +166,7 @@ TEST_F(PotvrzeniMesicuOknoTest, TheIncomeConfirmationsForStateSocialSupportSumTh
 // 4 % of 2010 requires nobody (0.00 persons), and nothing is unmet.
 TEST_F(PotvrzeniMesicuOknoTest, TheDisabledEmployeesNoticeOfTheYear)
 {
-    CUiVSestavView* view = urednik::vyberSestav(okno(), kRocniSestavy);
-    ASSERT_NE(view, nullptr);
-    // Its creation asks for a period, which the notice does not read: the clerk confirms the
-    // one offered.
-    ASSERT_NO_FATAL_FAILURE(urednik::vytvoritSestavu(
-        view, kOznameniZps, {[](QWidget* okno) { QTest::keyClick(okno, Qt::Key_Return); }}));
-    const QStringList strany = urednik::exportovatSestavu(
-        view, kOznameniZps, m_folder.file(QStringLiteral("zps.PDF")), m_zpravy);
+    const QStringList strany = oznameniZps();
     ASSERT_EQ(strany.size(), 1) << m_zpravy.join(u'|').toStdString();
     obsahuje(strany[0],
              {QStringLiteral("Oznameni za rok 2010"),
@@ -168,6 +176,120 @@ TEST_F(PotvrzeniMesicuOknoTest, TheDisabledEmployeesNoticeOfTheYear)
               QStringLiteral("4.00% 0.00 osob"),
               QStringLiteral("1. odvod do statniho rozpoctu za 0.00 osob"),
               QStringLiteral("podpis zamestnavatele (poverene osoby)")});
+}
+
+// The notice over a firm the share applies to: the firm "Pila" of 2009 with 23 more employees
+// on the same terms, 26 in all, whose January to March 2009 the clerk closes. Two of them are
+// registered as persons with a disability by the records of their decisions, both entered in
+// January and left open: Absolon as a disabled person from 1 February, Bílý as a person with a
+// severe disability (full invalidity) from 23 March.
+//
+// By hand (Act 435/2004 §81 and §82, decree 518/2004): 2009 has 22 weekdays in January, of
+// which 1 January is a public holiday, 20 in February and 22 in March. The fund of a
+// forty-hour week over the three months leaves the holiday out: (21 + 20 + 22) x 8 = 504 h.
+// Everybody works every working day; the month's worked time of a monthly salary keeps the
+// holiday, for which the salary is not cut, so each employee has (22 + 20 + 22) x 8 = 512 h
+// and counts 512 / 504 (the hours keep the holiday, the fund does not: so the program's rules
+// have it).
+//   A: 26 x 512 / 504 = 26.413, 26.41 (it was 27.19 while a disabled employee's hours counted
+//      again among all employees: (26 x 512 + 336 + 56) / 504);
+//   26.41 is over 25, so the share of 4 % applies: 26.41 x 4 % = 1.0564, 1.06;
+//   B.1: Absolon from 1 February, (20 + 22) x 8 = 336 h, 336 / 504 = 0.667, 0.67; Bílý from
+//      23 March, 23 to 27 and 30, 31 March, 7 x 8 = 56 h, 56 / 504 = 0.111, 0.11, counted
+//      three times; 0.67 + 3 x 0.11 = 1.00;
+//   B.2: no purchases, 0.00; B.3: 1.00 + 0.00 = 1.00;
+//   C.1: 1.06 - 1.00 = 0.06;
+//   per person: 2.5 times the base amount of 2009, 22 896.00, 57 240.00;
+//   C.2: 0.06 x 57 240 = 3 434.40, rounded up to whole crowns, 3 435.
+class PotvrzeniZpsOknoTest : public PotvrzeniMesicuOknoTest
+{
+protected:
+    static constexpr int kDalsich = 23;
+
+    PotvrzeniZpsOknoTest() : PotvrzeniMesicuOknoTest(2009, 3) {}
+
+    // The further employees entered through the same wizards as the first three; each birth
+    // number is a date of January 1975 with the least ending that makes it divisible by 11.
+    void doplnitFirmu(CDaoZulpasData& data, CBoCasovyStav& stav) override
+    {
+        ASSERT_NO_FATAL_FAILURE(PotvrzeniMesicuOknoTest::doplnitFirmu(data, stav));
+        for (int i = 0; i < kDalsich; ++i) {
+            const qint64 datum = 750100 + i + 1;
+            qint64 konec = 0;
+            while ((datum * 10000 + konec) % 11 != 0)
+                ++konec;
+            ASSERT_NO_FATAL_FAILURE(
+                ulozitPracovnika(stav, QString::number(104 + i),
+                                 QStringLiteral("Dělník%1").arg(i + 1, 2, 10, QChar(u'0')),
+                                 QStringLiteral("Jan"), QString::number(datum * 10000 + konec)));
+        }
+    }
+
+    // The record of the decision as the disability record's form stores it: the health state
+    // and the category from their code lists, valid from `od` on, the district office as the
+    // issuing body; the employee's month computed again and stored.
+    void upravitLeden() override
+    {
+        struct Registrace
+        {
+            int pracovnik;
+            quint16 zdravi;    // 2 "OZP", 7 "plná invalidita"
+            quint16 kategorie; // 1 "částečná", 2 "úplná"
+            COleDateTime od;
+        };
+        const Registrace registrace[] = {{0, 2, 1, COleDateTime(2009, 2, 1, 0, 0, 0)},
+                                         {1, 7, 2, COleDateTime(2009, 3, 23, 0, 0, 0)}};
+        CBoMzdyStroj& s = stroj();
+        for (const Registrace& r : registrace) {
+            SCOPED_TRACE(r.pracovnik);
+            if (s.IsOtevren())
+                s.ClosePracovnik();
+            ASSERT_EQ(s.OpenPracovnik(m_pracovnici[r.pracovnik]), 0);
+            CBoKPojistOZPWiz ozp(nullptr, 0, {});
+            ozp.m_zdravStav = quint16(1 * 256 + r.zdravi);
+            ozp.m_kategorie = quint16(15 * 256 + r.kategorie);
+            ozp.m_platiOd = r.od;
+            ozp.SetVydavatel(m_ossz);
+            ASSERT_EQ(ozp.Validate(0), 0);
+            ASSERT_EQ(ozp.Save(0), 0);
+            ASSERT_EQ(s.PrepocitatMesic(*s.GetPracMes()), 0);
+            s.GetVarovani().clear();
+            s.SetStav(CBoMzdyStroj::kStavHotovo);
+            ASSERT_TRUE(s.SavePracovnik());
+            s.ClosePracovnik();
+        }
+    }
+
+    // The first column of the first row of `dotaz` over the data set, as text.
+    QString sql(const QString& dotaz)
+    {
+        return SideConnection(doc().GetRegData()->GetDatabaseName()).value(dotaz).toString();
+    }
+};
+
+TEST_F(PotvrzeniZpsOknoTest, TheNoticeCountsTheDisabledEmployeesAgainstTheShare)
+{
+    const QStringList strany = oznameniZps();
+    ASSERT_EQ(strany.size(), 1) << m_zpravy.join(u'|').toStdString();
+    obsahuje(strany[0], {QStringLiteral("Oznameni za rok 2009"),
+                         QStringLiteral("vyhl.c.518/2004 Sb.) 26.41 osob"),
+                         QStringLiteral("povinny podil4.00% 1.06 osob"),
+                         QStringLiteral("1. zamestnanim u zamestnavatele 1.00 osob"),
+                         QStringLiteral("zadanim zakazek 0.00 osob"),
+                         QStringLiteral("3. soucet (r.1 + r.2) 1.00 osob"),
+                         QStringLiteral("1. odvod do statniho rozpoctu za 0.06 osob"),
+                         QStringLiteral("(57 240,00 Kc x r.1) 3 435 ")});
+
+    // The year's stored totals, summed afresh from the months by each closing: 26 employees
+    // in each of the 3 months, 78 x 100; their 26 x 512 h = 13 312 h, of which 336 h of the
+    // disabled employee and 56 h of the severely disabled one, in minutes.
+    EXPECT_EQ(sql(QStringLiteral("SELECT meszacat || ' ' || meskonec || ' ' || pocetprac_fpd || "
+                                 "' ' || (odprachod_ph + neodovhod_ph + neoprehod_ph + "
+                                 "neonemhod_ph) || ' ' || odpraczps_ph || ' ' || odpracztp_ph || "
+                                 "' ' || pocetzame_ppz || ' ' || pocetboda_bod || ' ' || "
+                                 "pocetbodc_bod || ' ' || rplatbakc_kc FROM STAV_OZP WHERE rok = "
+                                 "2009 AND coalesce(stan_pdoba, 0) = 0")),
+              QStringLiteral("1 3 7800 798720 20160 3360 2641 100 6 343500"));
 }
 
 } // namespace

@@ -417,6 +417,38 @@ TEST_F(ZapisMesiceStrojTest, ComputedMonthWritesItsStatisticsRow)
               QString());
 }
 
+// The same month of an employee registered as a person with a disability (the engine's kind-2
+// registration, as the disability record's form adds it): each day stands in the group of the
+// class valid on it and in no other, so the groups add up to the employee's 22 x 480 minutes.
+// Disabled ("OZP", code 2) from 16 March: 2 to 13 March, 10 days, without a disability (4 800),
+// 16 to 31 March, 12 days, disabled (5 760); severely disabled ("plná invalidita", code 7) for
+// the whole month: all 10 560 in its group.
+TEST_F(ZapisMesiceStrojTest, ADisabledEmployeesDaysStandInTheirClassOnly)
+{
+    const struct
+    {
+        quint16 zdravi;
+        COleDateTime od;
+        const char* radek; // worked minutes without a disability, disabled, severely disabled
+    } pripady[] = {{2, InitDatum(2009, 3, 16), "100 4800 5760 0"},
+                   {7, InitDatum(2009, 3, 1), "100 0 0 10560"}};
+    for (const auto& p : pripady) {
+        SCOPED_TRACE(p.zdravi);
+        sql("DELETE FROM PPOMER_OZP");
+        ulozenyPracovnik(InitDatumNull());
+        CBoMzdyStroj& s = stroj();
+        quint16 cislo = 0;
+        s.AddPojistitel(cislo, 2 * 256, 0, 0, QString(), 2, 0, 0, 0, 0, 0, qint16(256 + p.zdravi),
+                        qint16(15 * 256), p.od, InitDatumNull(), false);
+        spocitatAUlozit();
+        EXPECT_EQ(radek(QStringLiteral("pocetprac_fpd || ' ' || odprachod_ph || ' ' || "
+                                       "odpraczps_ph || ' ' || odpracztp_ph"),
+                        QStringLiteral("PPOMER_OZP")),
+                  QString::fromLatin1(p.radek));
+        s.ClosePracovnik();
+    }
+}
+
 // A pension contribution of 3 % of the base (method 85): the relation's social base of the
 // month, 20 000, gives 600.
 TEST_F(ZapisMesiceStrojTest, PercentageContributionTakesTheRelationsBase)
