@@ -381,10 +381,11 @@ bool CDaoBlokPracovniku::RadkyPoRadcich(const CDaoSqlText& statement,
     Tvar& t = *nalezeny;
     const QVariantList& hodnoty = statement.values();
     if (!t.vhodny || !t.pracovnika || t.mesic || t.proud.vadny || hodnoty.size() != 2 ||
-        hodnoty[0].toLongLong() != m_firma || m_zapsane.count(t.jmeno))
+        CeleCisloZHodnoty(hodnoty[0]) != m_firma || m_zapsane.count(t.jmeno))
         return false;
-    const qint32 pracovnik = hodnoty[1].toInt();
-    if (hodnoty[1].toLongLong() != pracovnik || !m_pracovnici.contains(pracovnik))
+    const qint64 id = CeleCisloZHodnoty(hodnoty[1]);
+    const qint32 pracovnik = qint32(id);
+    if (id != pracovnik || !m_pracovnici.contains(pracovnik))
         return false;
     // The employee's place among those not asked for yet; none when he was asked before.
     qsizetype misto = t.proud.dalsi;
