@@ -3,11 +3,13 @@
 #include "db/CDaoException.h"
 #include "db/CDaoODBCDatabase.h"
 #include "db/CDaoSqlText.h"
+#include "db/CDaoSqlitePrikazy.h"
 #include "db/DaoValues.h"
 
 #include <QRegularExpression>
 #include <QSqlQuery>
 #include <cctype>
+#include <stdexcept>
 
 #ifndef SQLITE_ENABLE_PREUPDATE_HOOK
 #define SQLITE_ENABLE_PREUPDATE_HOOK
@@ -78,6 +80,11 @@ struct CDaoBlokPracovnikuHaky
     }
 };
 
+CDaoBlokPracovniku::Proud::Proud() = default;
+CDaoBlokPracovniku::Proud::Proud(Proud&&) noexcept = default;
+CDaoBlokPracovniku::Proud& CDaoBlokPracovniku::Proud::operator=(Proud&&) noexcept = default;
+CDaoBlokPracovniku::Proud::~Proud() = default;
+
 CDaoBlokPracovniku::CDaoBlokPracovniku(CDaoODBCDatabase& databaze, qint32 firma,
                                        const QList<qint32>& pracovnici)
     : m_databaze(databaze), m_spojeni(databaze.GetSqliteHandle()), m_firma(firma),
@@ -109,6 +116,15 @@ CDaoBlokPracovniku::~CDaoBlokPracovniku()
         sqlite3_commit_hook(spojeni, nullptr, nullptr);
         sqlite3_rollback_hook(spojeni, nullptr, nullptr);
     }
+}
+
+void CDaoBlokPracovniku::OdpojitDatabazi()
+{
+    // The open selects belong to the connection, which closes after this.
+    for (auto& [klic, t] : m_tvary)
+        t.proud = Proud();
+    m_odpojena = true;
+    m_platny = false;
 }
 
 void CDaoBlokPracovniku::sledovatZapisy()
@@ -189,6 +205,13 @@ CDaoBlokPracovniku::Tvar& CDaoBlokPracovniku::tvar(const CDaoSqlText& statement)
                         QStringLiteral(",zulpas_blok.zulpas_blok_id FROM zulpas_blok CROSS JOIN ") +
                         novy.tabulka + QStringLiteral(" WHERE ") + shoda.captured(4) +
                         QStringLiteral("=zulpas_blok.zulpas_blok_id AND [firma_id]=");
+        // The same held open (RadkyPoRadcich): the block's employees walked in their order.
+        // The employee of each row is read from the table's own index, not from the list.
+        novy.proudText = QStringLiteral("SELECT ") + shoda.captured(1) + u',' + novy.tabulka +
+                         u'.' + shoda.captured(4) +
+                         QStringLiteral(" FROM json_each(?) AS zulpas_blok CROSS JOIN ") +
+                         novy.tabulka + QStringLiteral(" WHERE ") + shoda.captured(4) +
+                         QStringLiteral("=zulpas_blok.value AND [firma_id]=?");
     } else if (const QRegularExpressionMatch tabulky = vzorTabulky.match(text);
                tabulky.hasMatch()) {
         novy.jmeno = blokKlicTabulky(tabulky.captured(1).toUtf8().constData());
@@ -332,6 +355,121 @@ bool CDaoBlokPracovniku::Radky(const CDaoSqlText& statement, QStringList& sloupc
         radky = *it;
     }
     m_databaze.CountServed();
+    return true;
+}
+
+bool CDaoBlokPracovniku::RadkyPoRadcich(const CDaoSqlText& statement,
+                                        const std::function<void(const CDaoRadekSelectu&)>& radek)
+{
+    // As Radky, and only while nobody has written the table since the block was made: the
+    // open select reads the table as it stands when each row is stepped to.
+    if (!m_pocitatRadky || !m_platny ||
+        sqlite3_get_autocommit(static_cast<sqlite3*>(m_spojeni)) != 0)
+        return false;
+    // A select whose whole text is a numbered head is known by its number alone (the walk
+    // asks the same few, employee after employee).
+    Tvar* nalezeny = nullptr;
+    const bool hlava = statement.headId() != 0 && statement.headLength() == statement.text().size();
+    for (const auto& [id, znamy] : m_tvaryHlav)
+        if (hlava && id == statement.headId())
+            nalezeny = znamy;
+    if (!nalezeny) {
+        nalezeny = &tvar(statement);
+        if (hlava)
+            m_tvaryHlav.emplace_back(statement.headId(), nalezeny);
+    }
+    Tvar& t = *nalezeny;
+    const QVariantList& hodnoty = statement.values();
+    if (!t.vhodny || !t.pracovnika || t.mesic || t.proud.vadny || hodnoty.size() != 2 ||
+        CeleCisloZHodnoty(hodnoty[0]) != m_firma || m_zapsane.count(t.jmeno))
+        return false;
+    const qint64 id = CeleCisloZHodnoty(hodnoty[1]);
+    const qint32 pracovnik = qint32(id);
+    if (id != pracovnik || !m_pracovnici.contains(pracovnik))
+        return false;
+    // The employee's place among those not asked for yet; none when he was asked before.
+    qsizetype misto = t.proud.dalsi;
+    while (misto < m_poradi.size() && m_poradi.at(misto) != pracovnik)
+        ++misto;
+    if (misto == m_poradi.size())
+        return false;
+    return radkyProudu(t, hodnoty, misto, radek);
+}
+
+const QString& CDaoBlokPracovniku::seznamPracovniku()
+{
+    // The employees go as one list of numbers, bound to a text prepared once: a list of values
+    // as long as the block cost more to prepare than the rows cost to read.
+    if (m_seznam.isEmpty()) {
+        m_seznam.reserve(m_poradi.size() * 12 + 2);
+        m_seznam += u'[';
+        for (qsizetype i = 0; i < m_poradi.size(); ++i) {
+            if (i)
+                m_seznam += u',';
+            m_seznam += QString::number(m_poradi[i]);
+        }
+        m_seznam += u']';
+    }
+    return m_seznam;
+}
+
+bool CDaoBlokPracovniku::radkyProudu(Tvar& tvar, const QVariantList& hodnoty, qsizetype misto,
+                                     const std::function<void(const CDaoRadekSelectu&)>& radek)
+{
+    Proud& proud = tvar.proud;
+    if (!proud.prikaz) {
+        // The rows are followed by the employee's id: one listed twice could not be told apart.
+        if (m_pracovnici.size() != m_poradi.size()) {
+            proud.vadny = true;
+            return false;
+        }
+        try {
+            CDaoSqlText prikaz(tvar.proudText);
+            prikaz.bindValue(seznamPracovniku());
+            prikaz.bindValue(hodnoty[0]);
+            proud.prikaz = m_databaze.OpenReadStream(prikaz);
+            if (!proud.prikaz) {
+                proud.vadny = true;
+                return false;
+            }
+            proud.radek = proud.prikaz->Dalsi();
+        } catch (const CDaoException&) {
+            // A select the block cannot run: each employee's own runs, and reports its failure.
+            proud = Proud();
+            proud.vadny = true;
+            return false;
+        }
+    }
+    proud.dalsi = misto + 1;
+    m_databaze.CountServed();
+    bool predano = false;
+    try {
+        while (proud.radek) {
+            // The rows come employee by employee in the block's order, those of the employees
+            // not asked for (whose open stopped earlier) passed over.
+            const qint64 klic = proud.prikaz->Klic();
+            while (proud.pozice < m_poradi.size() && m_poradi.at(proud.pozice) != klic)
+                ++proud.pozice;
+            if (proud.pozice == m_poradi.size()) {
+                proud = Proud();
+                proud.vadny = true;
+                throw std::logic_error("the rows of a block of employees left the block's order");
+            }
+            if (proud.pozice > misto)
+                break;
+            if (proud.pozice == misto) {
+                predano = true;
+                radek(proud.prikaz->Radek());
+            }
+            proud.radek = proud.prikaz->Dalsi();
+        }
+    } catch (const CDaoException&) {
+        proud = Proud();
+        proud.vadny = true;
+        if (!predano)
+            return false;
+        throw;
+    }
     return true;
 }
 

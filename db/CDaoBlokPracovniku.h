@@ -9,6 +9,7 @@
 #include <QString>
 #include <QStringList>
 #include <QVariant>
+#include <functional>
 #include <map>
 #include <memory>
 #include <set>
@@ -20,7 +21,9 @@
 #include <vector>
 
 class CDaoODBCDatabase;
+class CDaoRadekSelectu;
 class CDaoSqlText;
+class CDaoSqliteProud;
 
 // The rows of a block of employees read ahead, for a walk that opens them one after another
 // (the pay run). A select of one employee's rows by the firm and the employee (and the month)
@@ -38,6 +41,10 @@ class CDaoSqlText;
 // is why a block is made outside any savepoint (what a savepoint undoes was then written in the
 // block's life). The block serves one transaction: a commit or a rollback ends it, as then
 // other programs' changes may show. It registers itself with the database while it lives.
+//
+// A walk that only reads, row by row, may instead step one select of the whole block held open
+// (RadkyPoRadcich): it reads the table as it stands, so it serves only while nobody writes the
+// table, and goes with the block, before its transaction ends.
 //
 // The same holds for the firm's rows the walk reads again for each employee (a code list):
 // a select of one table that nobody has written while the block lives is run once for each set
@@ -59,17 +66,20 @@ public:
     qsizetype PocetRadkuPracovnika(std::string_view tabulka, std::string_view sloupec, qint32 firma,
                                    qint32 pracovnik, qint64 mesic) override;
     void SetPocitatRadky(bool pocitat) { m_pocitatRadky = pocitat; }
+    // For the same walk, reading row by row: an employee's select of a table (by the firm and
+    // the employee alone) that nobody has written while the block lives is answered from one
+    // select of all the block's employees, which looks each up as his own select does, in the
+    // block's order. It is left open and stepped on as the walk asks for the next employee:
+    // an employee asked again, or after a later one, is read from the database.
+    bool RadkyPoRadcich(const CDaoSqlText& statement,
+                        const std::function<void(const CDaoRadekSelectu&)>& radek) override;
     // Rows the walk looked up and did not find (a department an employee without one is asked
     // for), known while the block answers and the table is not written.
     bool IsZnamoChybejici(std::string_view tabulka, qint32 firma, qint64 klic) override;
     void ZapamatovatChybejici(std::string_view tabulka, qint32 firma, qint64 klic) override;
     // The database was closed: its connection took the hooks with it, and the block touches
     // it no more (not even when it is destroyed).
-    void OdpojitDatabazi() override
-    {
-        m_odpojena = true;
-        m_platny = false;
-    }
+    void OdpojitDatabazi() override;
 
     // Whether the block answers for the employee (it is one of the block's).
     bool Obsahuje(qint32 pracovnik) const { return m_pracovnici.contains(pracovnik); }
@@ -95,6 +105,20 @@ private:
         std::vector<std::vector<QVariant>> radky;
     };
 
+    // The block's select of one employee's rows left open (RadkyPoRadcich).
+    struct Proud
+    {
+        std::unique_ptr<CDaoSqliteProud> prikaz;
+        bool radek = false;   // it stands on a row not yet handed
+        qsizetype pozice = 0; // the place in the block of the employee of that row
+        qsizetype dalsi = 0;  // the first place whose employee has not been asked for
+        bool vadny = false;   // it cannot serve (it failed, or the block lists an employee twice)
+        Proud();
+        Proud(Proud&&) noexcept;
+        Proud& operator=(Proud&&) noexcept;
+        ~Proud();
+    };
+
     // A select as the block recognises it, with what the block read for it.
     struct Tvar
     {
@@ -104,11 +128,15 @@ private:
         std::string jmeno;       // without brackets, as SQLite names it
         std::string sloupec;     // of one employee's rows: the employee column, lower case
         QString blokText;        // the block's select after its list of employees, before the firm
+        // Of one employee's rows by the firm and the employee: the select for them all held
+        // open, by a list of the employees and the firm.
+        QString proudText;
         bool mesic = false;
         // Of one employee's rows: the block's rows by the month selected (-1 without one).
         std::map<qint64, Nacteni> nacteni;
         // Of a table's rows: its runs so far.
         std::vector<Vysledek> vysledky;
+        Proud proud;
     };
 
     Tvar& tvar(const CDaoSqlText& statement);
@@ -116,6 +144,11 @@ private:
                       std::vector<std::vector<QVariant>>& radky);
     // The block's rows of the select (read at the first call); null when it cannot be run.
     Nacteni* nacti(Tvar& tvar, const QVariantList& hodnoty);
+    // The block's employees in its order as a list of JSON numbers.
+    const QString& seznamPracovniku();
+    // The rows of the employee at `misto` in the block from the open select.
+    bool radkyProudu(Tvar& tvar, const QVariantList& hodnoty, qsizetype misto,
+                     const std::function<void(const CDaoRadekSelectu&)>& radek);
     void sledovatZapisy();
     // What SQLite tells of the connection's writes, commits and rollbacks.
     friend struct CDaoBlokPracovnikuHaky;
@@ -124,6 +157,7 @@ private:
     void* m_spojeni = nullptr;
     qint32 m_firma = 0;
     QList<qint32> m_poradi;
+    QString m_seznam; // seznamPracovniku, made at its first use
     QSet<qint32> m_pracovnici;
     bool m_platny = true;
     bool m_registrovana = false; // the database took the block as its source of rows
@@ -131,6 +165,8 @@ private:
     bool m_pocitatRadky = false; // answers PocetRadkuPracovnika
     // The selects seen so far (their nodes stay where they are while the block lives).
     std::unordered_map<CDaoSqlKey, Tvar, CDaoSqlKey::Hash> m_tvary;
+    // The selects asked by RadkyPoRadcich whose whole text is a numbered head, by its number.
+    std::vector<std::pair<quint64, Tvar*>> m_tvaryHlav;
     // The selects of one employee's rows by their table (the key is the name the select keeps).
     std::unordered_map<std::string_view, std::vector<const Tvar*>> m_tvaryTabulek;
     // Every table of the database with the positions of its employee columns, as read for an

@@ -229,12 +229,12 @@ void CDaoODBCDatabase::Close()
     m_recordsets.clear();
     m_preparedByText.clear();
     m_prepared.clear();
-    m_sqlitePrikazy.reset();
     // Rows read ahead on this connection answer no select of another, and their source
-    // learns that this database is gone.
+    // learns that this database is gone (and gives back the selects it holds open).
     if (m_zdrojRadku)
         m_zdrojRadku->OdpojitDatabazi();
     m_zdrojRadku = nullptr;
+    m_sqlitePrikazy.reset();
     m_prepareCount = 0;
     m_statementCount = 0;
     m_oneOffCount = 0;
@@ -390,6 +390,18 @@ bool CDaoODBCDatabase::RunReadRows(const CDaoSqlText& statement,
     sqlitePrikazy().CtiPoRadcich(CDaoSqlKey(statement), statement.values(), prepared, row);
     m_prepareCount += prepared ? 1 : 0;
     return true;
+}
+
+std::unique_ptr<CDaoSqliteProud> CDaoODBCDatabase::OpenReadStream(const CDaoSqlText& statement)
+{
+    if (!m_open || m_kind != 1)
+        return nullptr;
+    ++m_statementCount;
+    bool prepared = false;
+    std::unique_ptr<CDaoSqliteProud> proud =
+        sqlitePrikazy().Otevrit(statement.text(), statement.values(), prepared);
+    m_prepareCount += prepared ? 1 : 0;
+    return proud;
 }
 
 QVariant CDaoODBCDatabase::LastInsertId() const

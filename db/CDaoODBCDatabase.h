@@ -21,6 +21,7 @@ class CDaoODBCRecordset;
 class CDaoZulpasSQL;
 class CDaoZdrojRadku;
 class CDaoRadekSelectu;
+class CDaoSqliteProud;
 class CDaoSqlitePrikazy;
 class QSqlQuery;
 
@@ -97,6 +98,10 @@ public:
     // nothing read) for the server kinds, whose reader goes through a recordset.
     bool RunReadRows(const CDaoSqlText& statement,
                      const std::function<void(const CDaoRadekSelectu&)>& row);
+    // A select of the desktop kind bound the same way and left open, its rows stepped as its
+    // reader asks while other statements run (CDaoSqliteProud, whose last column is the key
+    // the reader follows); null for the server kinds. It must go before the database closes.
+    std::unique_ptr<CDaoSqliteProud> OpenReadStream(const CDaoSqlText& statement);
     // The most rows a select of RunRead may give (0: no limit); one that gives more raises
     // CDaoException::kRowLimit before its rows fill the memory.
     void SetNejviceRadku(qint64 nejvice) { m_nejviceRadku = nejvice; }

@@ -154,11 +154,14 @@ struct SqliteReset
     ~SqliteReset() { sqlite3_reset(prikaz); }
 };
 
+// The current row of a statement; `skryte` of its last columns are not the row's.
 class SqliteRadek : public CDaoRadekSelectu
 {
 public:
-    explicit SqliteRadek(sqlite3_stmt* prikaz) : m_prikaz(prikaz) {}
-    int PocetSloupcu() const override { return sqlite3_column_count(m_prikaz); }
+    explicit SqliteRadek(sqlite3_stmt* prikaz, int skryte = 0) : m_prikaz(prikaz), m_skryte(skryte)
+    {
+    }
+    int PocetSloupcu() const override { return sqlite3_column_count(m_prikaz) - m_skryte; }
     qint64 Cislo(int sloupec) const override { return sqlite3_column_int64(m_prikaz, sloupec); }
     bool CeleCislo(int sloupec, qint64& cislo) const override
     {
@@ -183,7 +186,7 @@ public:
     }
     void Hodnoty(std::vector<QVariant>& hodnoty) const override
     {
-        const int pocet = sqlite3_column_count(m_prikaz);
+        const int pocet = PocetSloupcu();
         hodnoty.resize(std::size_t(pocet));
         const SqliteZamekRadku zamek(m_prikaz);
         for (int i = 0; i < pocet; ++i) {
@@ -201,6 +204,7 @@ public:
 
 private:
     sqlite3_stmt* m_prikaz;
+    int m_skryte;
 };
 
 } // namespace
@@ -212,6 +216,9 @@ CDaoSqlitePrikazy::~CDaoSqlitePrikazy()
 
 void CDaoSqlitePrikazy::zahodit()
 {
+    for (const auto& [text, drzeny] : m_drzene)
+        sqlite3_finalize(drzeny.prikaz);
+    m_drzene.clear();
     for (const Prikaz& prikaz : m_prikazy)
         sqlite3_finalize(prikaz.prikaz);
     m_prikazy.clear();
@@ -368,4 +375,67 @@ void CDaoSqlitePrikazy::CtiPoRadcich(const CDaoSqlKey& text, const QVariantList&
         radek(aktualni);
     if (krok != SQLITE_DONE)
         sqliteSelhani(m_spojeni, QStringLiteral("Unable to fetch row"), sqlite3_reset(prikaz));
+}
+
+std::unique_ptr<CDaoSqliteProud>
+CDaoSqlitePrikazy::Otevrit(const QString& text, const QVariantList& hodnoty, bool& pripraven)
+{
+    Drzeny& drzeny = m_drzene[text];
+    Drzeny* vypujceny = drzeny.vzaty ? nullptr : &drzeny;
+    sqlite3_stmt* prikaz = vypujceny ? drzeny.prikaz : nullptr;
+    pripraven = !prikaz;
+    if (!prikaz) {
+        const int vysledek = sqlite3_prepare16_v2(
+            m_spojeni, text.utf16(), int(text.size() * sizeof(QChar)), &prikaz, nullptr);
+        if (vysledek != SQLITE_OK || !prikaz) {
+            sqlite3_finalize(prikaz);
+            sqliteSelhani(m_spojeni, QStringLiteral("Unable to execute statement"), vysledek);
+        }
+        if (vypujceny)
+            drzeny.prikaz = prikaz;
+    }
+    // Made before the binding, so that a failure of it gives the statement back.
+    std::unique_ptr<CDaoSqliteProud> proud(new CDaoSqliteProud(m_spojeni, prikaz, vypujceny));
+    // A select without columns has no key column to keep apart.
+    if (sqlite3_column_count(prikaz) < 1)
+        throw CDaoException::fromSqlError(QSqlError(QStringLiteral("The select has no columns"),
+                                                    QString(), QSqlError::StatementError),
+                                          QStringLiteral("QSQLITE"));
+    svazat(prikaz, hodnoty);
+    return proud;
+}
+
+CDaoSqliteProud::CDaoSqliteProud(sqlite3* spojeni, sqlite3_stmt* prikaz,
+                                 CDaoSqlitePrikazy::Drzeny* drzeny)
+    : m_spojeni(spojeni), m_prikaz(prikaz), m_drzeny(drzeny),
+      m_klic(sqlite3_column_count(prikaz) - 1), m_radek(std::make_unique<SqliteRadek>(prikaz, 1))
+{
+    if (m_drzeny)
+        m_drzeny->vzaty = true;
+}
+
+CDaoSqliteProud::~CDaoSqliteProud()
+{
+    if (m_drzeny) {
+        sqlite3_reset(m_prikaz);
+        m_drzeny->vzaty = false;
+    } else {
+        sqlite3_finalize(m_prikaz);
+    }
+}
+
+bool CDaoSqliteProud::Dalsi()
+{
+    const int krok = sqlite3_step(m_prikaz);
+    if (krok == SQLITE_ROW)
+        return true;
+    const int konec = sqlite3_reset(m_prikaz);
+    if (krok != SQLITE_DONE)
+        sqliteSelhani(m_spojeni, QStringLiteral("Unable to fetch row"), konec);
+    return false;
+}
+
+qint64 CDaoSqliteProud::Klic() const
+{
+    return sqlite3_column_int64(m_prikaz, m_klic);
 }

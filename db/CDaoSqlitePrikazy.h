@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <functional>
 #include <list>
+#include <memory>
 #include <unordered_map>
 #include <vector>
 
@@ -23,6 +24,8 @@ struct sqlite3_stmt;
 // per-value binding cost more than SQLite's work for the row. Each value is bound as Qt's
 // SQLite driver binds it, so that a row stores the same whichever way it was written. The
 // statements belong to the connection and must go before it closes.
+class CDaoSqliteProud;
+
 class CDaoSqlitePrikazy
 {
 public:
@@ -49,6 +52,12 @@ public:
     // values of the row it is handed and keeps nothing of it: no row is held in memory.
     void CtiPoRadcich(const CDaoSqlKey& text, const QVariantList& hodnoty, bool& pripraven,
                       const std::function<void(const CDaoRadekSelectu&)>& radek);
+    // The select bound the same way and left open to be stepped as its reader asks, while
+    // other statements run (CDaoSqliteProud). Its statement is kept apart from those above,
+    // so that making room for others never finalizes it; one its reader still holds is not
+    // handed again, and a second reader of the same text gets a statement of its own.
+    std::unique_ptr<CDaoSqliteProud> Otevrit(const QString& text, const QVariantList& hodnoty,
+                                             bool& pripraven);
 
 private:
     // The most statements kept; when there are so many, the one used longest ago makes room
@@ -75,7 +84,16 @@ private:
     sqlite3_stmt* svazat(sqlite3_stmt* prikaz, const QVariantList& hodnoty);
     int provest(sqlite3_stmt* prikaz);
 
+    friend class CDaoSqliteProud;
+    struct Drzeny
+    {
+        sqlite3_stmt* prikaz = nullptr;
+        bool vzaty = false;
+    };
+
     sqlite3* m_spojeni;
+    // The statements of CDaoSqliteProud by their texts.
+    std::unordered_map<QString, Drzeny> m_drzene;
     // The statements, the most recently used first, and the same by their texts.
     Seznam m_prikazy;
     std::unordered_map<CDaoSqlKey, Seznam::iterator, CDaoSqlKey::Hash> m_podleTextu;
@@ -83,4 +101,37 @@ private:
     // characters, so while it is kept they neither go nor change (a text that shares them is
     // copied before it changes): a text that shares them is the same text.
     std::unordered_map<const QChar*, Seznam::iterator> m_podleZnaku;
+};
+
+// A select of the desktop kind left open between the reads of its rows, stepped one row each
+// time its reader asks: a reader that takes the rows of many keys in the order the select gives
+// them runs one statement for all. Its last column is the key the reader follows the rows by,
+// read apart; the row it hands omits it, and each of its values reads as CDaoSqlitePrikazy's
+// rows read. It holds its statement open until its end or until it goes, and must go before
+// the statements of its CDaoSqlitePrikazy do.
+class CDaoSqliteProud
+{
+public:
+    ~CDaoSqliteProud();
+    CDaoSqliteProud(const CDaoSqliteProud&) = delete;
+    CDaoSqliteProud& operator=(const CDaoSqliteProud&) = delete;
+
+    // Steps to the next row; false at the end, where the statement is reset and holds nothing
+    // open any more. A failure raises CDaoException as CDaoSqlitePrikazy does, and the
+    // statement is reset.
+    bool Dalsi();
+    // The current row without its last column, and that column as a whole number.
+    const CDaoRadekSelectu& Radek() const { return *m_radek; }
+    qint64 Klic() const;
+
+private:
+    friend class CDaoSqlitePrikazy;
+    // `drzeny` the kept statement it borrows, else null for one of its own.
+    CDaoSqliteProud(sqlite3* spojeni, sqlite3_stmt* prikaz, CDaoSqlitePrikazy::Drzeny* drzeny);
+
+    sqlite3* m_spojeni;
+    sqlite3_stmt* m_prikaz;
+    CDaoSqlitePrikazy::Drzeny* m_drzeny;
+    int m_klic; // the last column
+    std::unique_ptr<CDaoRadekSelectu> m_radek;
 };

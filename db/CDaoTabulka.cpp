@@ -234,14 +234,19 @@ bool CDaoTabulka::RadkyPracovnikaPoRadcich(
         return false;
     const CDaoSqlText& prikaz = *cteni;
     std::vector<QVariant> hodnoty;
+    const std::function<void(const CDaoRadekSelectu&)> predat = [&](const CDaoRadekSelectu& r) {
+        if (const int pocet = r.PocetSloupcu(); std::size_t(pocet) != m_popisyCtene.size())
+            chybaPopisu(
+                m_popis->name,
+                QStringLiteral("the read of an employee's rows gave %1 columns").arg(pocet));
+        radek(r, hodnoty);
+    };
+    CDaoODBCDatabase& databaze = data.GetDatabase();
     try {
-        data.GetDatabase().RunReadRows(prikaz, [&](const CDaoRadekSelectu& r) {
-            if (const int pocet = r.PocetSloupcu(); std::size_t(pocet) != m_popisyCtene.size())
-                chybaPopisu(
-                    m_popis->name,
-                    QStringLiteral("the read of an employee's rows gave %1 columns").arg(pocet));
-            radek(r, hodnoty);
-        });
+        // A walk over a block of employees may hold the rows' select open for all of them.
+        CDaoZdrojRadku* zdroj = databaze.GetZdrojRadku();
+        if (!zdroj || !zdroj->RadkyPoRadcich(prikaz, predat))
+            databaze.RunReadRows(prikaz, predat);
     } catch (const CDaoException& exception) {
         ReportDaoError(exception, nullptr, nullptr, 0, prikaz.text());
         throw;

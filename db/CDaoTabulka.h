@@ -122,10 +122,11 @@ public:
     bool RadkyPracovnika(CDaoZulpasData& data, const char* sloupecPracovnika, qint32 firma,
                          qint32 pracovnik, std::vector<std::vector<QVariant>>& radky) const;
     // The same rows read one after another from the database, each handed to `radek` while it
-    // is the current one and kept nowhere (neither read ahead for a block nor gathered): for a
-    // read that takes each row once, through CDaoVazbaRadku::Cteni of the current row, its
-    // values made in `hodnoty` only when a column asks for them. False where RadkyPracovnika
-    // is.
+    // is the current one and kept nowhere (neither read ahead for a block nor gathered; a walk
+    // over a block may step them from one select of the block held open,
+    // CDaoBlokPracovniku::RadkyPoRadcich): for a read that takes each row once, through
+    // CDaoVazbaRadku::Cteni of the current row, its values made in `hodnoty` only when a column
+    // asks for them. False where RadkyPracovnika is.
     bool RadkyPracovnikaPoRadcich(
         CDaoZulpasData& data, const char* sloupecPracovnika, qint32 firma, qint32 pracovnik,
         const std::function<void(const CDaoRadekSelectu&, std::vector<QVariant>& hodnoty)>& radek)

@@ -2,9 +2,11 @@
 
 #include <QStringList>
 #include <QVariant>
+#include <functional>
 #include <string_view>
 #include <vector>
 
+class CDaoRadekSelectu;
 class CDaoSqlText;
 
 // Rows a recordset may take instead of running its select: a source that read them before,
@@ -20,6 +22,14 @@ public:
     // running it, it counts with CDaoODBCDatabase::CountServed.
     virtual bool Radky(const CDaoSqlText& statement, QStringList& sloupce,
                        std::vector<std::vector<QVariant>>& radky) = 0;
+    // The same rows handed one at a time to `radek`, each as CDaoODBCDatabase::RunReadRows
+    // hands it, from a select of the source's own that it keeps open between the reads (for a
+    // walk that reads row by row); false when the source does not serve the statement.
+    virtual bool RadkyPoRadcich(const CDaoSqlText& /*statement*/,
+                                const std::function<void(const CDaoRadekSelectu&)>& /*radek*/)
+    {
+        return false;
+    }
     // How many rows of the table the employee has (by the employee column `sloupec`, and of the
     // month when `mesic` is not negative), when the source knows it without any select: a read
     // of an employee without rows then needs no recordset at all. -1 when it does not know.

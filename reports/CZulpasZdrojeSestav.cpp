@@ -739,8 +739,10 @@ bool CZulpasZdrojeSestav::pracovnici(qint32 argument, bool potrebaPracovniku,
     // The engine's rows of the same block are read ahead in one select per statement and month
     // instead of one per employee; the block lives for the block's transaction only, and is made
     // outside the sources' savepoints, so that whatever they write is read afresh.
-    std::unique_ptr<CDaoBlokPracovniku> cteni;
+    // The block goes before its transaction ends (declared after it), with the selects it
+    // holds open.
     std::optional<CDaoTransScopeGuard> transakce;
+    std::unique_ptr<CDaoBlokPracovniku> cteni;
     qint32 vBloku = 0;
     // Sources that all read no more of an employee than a narrowed open gives let the run
     // open each employee so; the engine opens in full again after the run.
@@ -796,6 +798,7 @@ bool CZulpasZdrojeSestav::pracovnici(qint32 argument, bool potrebaPracovniku,
         if (m_prubeh && m_prubeh->CheckCancel()) {
             // What the sources wrote for the employees done so far stays, as it would
             // with a commit per call.
+            cteni.reset();
             if (transakce)
                 transakce->Commit();
             if (m_sestavy)
@@ -806,14 +809,16 @@ bool CZulpasZdrojeSestav::pracovnici(qint32 argument, bool potrebaPracovniku,
         }
         krok();
         if (transakce && ++vBloku >= blok) {
+            // The commit ends the block's reads in any case.
+            cteni.reset();
             transakce->Commit();
             transakce.reset();
             vBloku = 0;
         }
     }
+    cteni.reset();
     if (transakce)
         transakce->Commit();
-    cteni.reset();
     if (m_stroj.IsOtevren())
         m_stroj.ClosePracovnik();
     return true;

@@ -14,6 +14,7 @@
 
 #include <QString>
 #include <gtest/gtest.h>
+#include <map>
 #include <vector>
 
 namespace {
@@ -160,6 +161,69 @@ TEST_F(CteniRadkuPracovnikaTest, TheRowsAndValuesAreThoseOfTheRecordsetRead)
     // Handed over once: asked again, the rows come from the database, as they are.
     EXPECT_EQ(bezRecordsetu(100), ocekavane);
     EXPECT_EQ(m_data.GetDatabase().GetStatementCount() - pred, 2);
+}
+
+TEST_F(CteniRadkuPracovnikaTest, ABlockReadRowByRowGivesEachEmployeeTheRowsOfHisOwnSelect)
+{
+    // Beside 100 and 101: 102 and 104 without records, 103 and 105 with two each; firm 2 has
+    // records of 102 and 103 as well, which no read of firm 1 may give.
+    zapis([&] {
+        for (const qint32 p : {105, 103})
+            for (const quint8 m : {7, 2})
+                m_data.InsertPrijmySSP(kFirma, p,
+                                       CAoPrijmySSPS(CAoObdobi(m, 2010), m, 1000 * p + m, 0, 1));
+        for (const qint32 p : {102, 103})
+            m_data.InsertPrijmySSP(kFirma + 1, p, CAoPrijmySSPS(CAoObdobi(4, 2010), 4, 999, 0, 0));
+    });
+    std::map<qint32, std::vector<PrijemCteny>> ocekavane;
+    for (qint32 p = 100; p <= 105; ++p)
+        ocekavane[p] = zRecordsetu(p);
+    ASSERT_EQ(ocekavane[103].size(), 2u);
+    // February first: 1000 * 103 + 2, then July.
+    EXPECT_EQ(ocekavane[103][0].prijem, 103002);
+    EXPECT_EQ(ocekavane[103][1].prijem, 103007);
+    EXPECT_TRUE(ocekavane[102].empty());
+
+    CDaoTransScopeGuard transakce(m_data.GetTransScope());
+    m_data.GetTransScope().BeginTrans();
+    CDaoODBCDatabase& databaze = m_data.GetDatabase();
+    {
+        // 101 is never asked for (as when his open stops early): the read of 103 passes over
+        // his rows and 102's none. One select serves the block.
+        CDaoBlokPracovniku blok(databaze, kFirma, {100, 101, 102, 103});
+        blok.SetPocitatRadky(true);
+        const qint64 pred = databaze.GetStatementCount();
+        EXPECT_EQ(poRadcich(100), ocekavane[100]);
+        EXPECT_EQ(poRadcich(102), ocekavane[102]);
+        EXPECT_EQ(poRadcich(103), ocekavane[103]);
+        EXPECT_EQ(databaze.GetStatementCount() - pred, 1);
+        // Asked after a later one, or again, an employee is read from the database.
+        EXPECT_EQ(poRadcich(101), ocekavane[101]);
+        EXPECT_EQ(poRadcich(103), ocekavane[103]);
+        EXPECT_EQ(databaze.GetStatementCount() - pred, 3);
+        // Outside the block, or another firm: the employee's own select.
+        EXPECT_EQ(poRadcich(105), ocekavane[105]);
+    }
+    {
+        // The next block starts where the last ended: its first employee has no records, its
+        // last is the last row of the firm's table.
+        CDaoBlokPracovniku blok(databaze, kFirma, {104, 105});
+        blok.SetPocitatRadky(true);
+        EXPECT_EQ(poRadcich(104), ocekavane[104]);
+        EXPECT_EQ(poRadcich(105), ocekavane[105]);
+    }
+    {
+        // A record written while the block lives is read: the block's select, which stands on
+        // 105's February by then, no longer serves.
+        CDaoBlokPracovniku blok(databaze, kFirma, {103, 105});
+        blok.SetPocitatRadky(true);
+        EXPECT_EQ(poRadcich(103), ocekavane[103]);
+        m_data.InsertPrijmySSP(kFirma, 105, CAoPrijmySSPS(CAoObdobi(1, 2010), 1, 105001, 0, 1));
+        const std::vector<PrijemCteny> radky = poRadcich(105);
+        ASSERT_EQ(radky.size(), 3u);
+        EXPECT_EQ(radky[0].prijem, 105001);
+        EXPECT_EQ(radky[1], ocekavane[105][0]);
+    }
 }
 
 TEST_F(CteniRadkuPracovnikaTest, AWholeNumberRowReadRowByRowIsCutAsTheRecordsetCutsIt)
