@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <functional>
 #include <list>
+#include <string>
 #include <unordered_map>
 #include <vector>
 
@@ -66,13 +67,16 @@ private:
         // again) give the same list without making it again.
         QStringList nazvySqlite;
         QStringList sloupce;
+        // The UTF-8 bytes of the texts last bound, which SQLite reads from here instead of
+        // copying them: they stay unchanged until the statement is bound again.
+        std::string texty;
     };
     using Seznam = std::list<Prikaz>;
 
     // The statement of the text, prepared when it was not kept, made the most recently used.
     Seznam::iterator najit(const CDaoSqlKey& text, bool& pripraven);
     // The statement bound to the values, left to be stepped.
-    sqlite3_stmt* svazat(sqlite3_stmt* prikaz, const QVariantList& hodnoty);
+    sqlite3_stmt* svazat(Prikaz& kept, const QVariantList& hodnoty);
     int provest(sqlite3_stmt* prikaz);
 
     sqlite3* m_spojeni;
