@@ -139,16 +139,23 @@ protected:
         });
     }
 
-    std::vector<PrijemCteny> zRecordsetu(qint32 pracovnik)
+    // The employee's rows read by `tabulka` from a recordset opened by the firm and the
+    // employee, as the engine's loads read: by the values alone.
+    template <class Recordset, class Tabulka>
+    auto zRecordsetu(const Tabulka& tabulka, qint32 pracovnik)
     {
-        // As the engine's loads read: by the values alone.
-        CDaoPrijmySSP rs(&m_data.GetDatabase());
+        Recordset rs(&m_data.GetDatabase());
         rs.SetJenHodnoty(true);
         m_data.OpenByPracovnik(rs, kFirma, pracovnik);
-        std::vector<PrijemCteny> radky;
+        std::vector<decltype(tabulka.Nacti(rs))> radky;
         for (; !rs.IsEOF(); rs.MoveNext())
-            radky.push_back(tabulkaPrijmuCteneho().Nacti(rs));
+            radky.push_back(tabulka.Nacti(rs));
         return radky;
+    }
+
+    std::vector<PrijemCteny> zRecordsetu(qint32 pracovnik)
+    {
+        return zRecordsetu<CDaoPrijmySSP>(tabulkaPrijmuCteneho(), pracovnik);
     }
 
     std::vector<PrijemCteny> bezRecordsetu(qint32 pracovnik)
@@ -221,13 +228,8 @@ TEST_F(CteniRadkuPracovnikaTest, AWholeNumberRowReadRowByRowIsCutAsTheRecordsetC
             .arg(GetObdobiKod(CAoObdobi(3, 2010))));
     sql(QStringLiteral("UPDATE PRIJMY_SSP SET dnp=2.5 WHERE pracovnik_id=100 AND mesic=%1")
             .arg(GetObdobiKod(CAoObdobi(5, 2010))));
-    CDaoPrijmySSP rs(&m_data.GetDatabase());
-    rs.SetJenHodnoty(true);
-    m_data.OpenByPracovnik(rs, kFirma, 100);
-    std::vector<CislaCtena> ocekavane;
-    for (; !rs.IsEOF(); rs.MoveNext())
-        ocekavane.push_back(tabulkaCiselCtenych().Nacti(rs));
-    rs.Close();
+    const std::vector<CislaCtena> ocekavane =
+        zRecordsetu<CDaoPrijmySSP>(tabulkaCiselCtenych(), 100);
     ASSERT_EQ(ocekavane.size(), 3u);
     EXPECT_EQ(ocekavane[0], (CislaCtena{2010, 1, 100001, 2}));
     // 6 000 000 000 is a column of 32 bits: 6 000 000 000 - 2^32 = 1 705 032 704.
@@ -258,13 +260,7 @@ TEST_F(CteniRadkuPracovnikaTest, TextsAndDatesReadRowByRowAreThoseOfTheRecordset
                        "prackon=X'0102' WHERE pracovnik_id=100 AND cislo_pp=2"));
     sql(QStringLiteral("UPDATE PPOMER SET pompopis='', funkce='Žluťoučký', praczac=20, "
                        "prackon='2010-06-30 00:00:00' WHERE pracovnik_id=100 AND cislo_pp=3"));
-    CDaoPPomer rs(&m_data.GetDatabase());
-    rs.SetJenHodnoty(true);
-    m_data.OpenByPracovnik(rs, kFirma, 100);
-    std::vector<PomerCteny> ocekavane;
-    for (; !rs.IsEOF(); rs.MoveNext())
-        ocekavane.push_back(tabulkaPomeruCteneho().Nacti(rs));
-    rs.Close();
+    const std::vector<PomerCteny> ocekavane = zRecordsetu<CDaoPPomer>(tabulkaPomeruCteneho(), 100);
     ASSERT_EQ(ocekavane.size(), 3u);
     EXPECT_EQ(ocekavane[0].pompopis, QStringLiteral("Poměr 1"));
     EXPECT_TRUE(ocekavane[0].funkce.isEmpty());
