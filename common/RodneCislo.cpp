@@ -4,6 +4,8 @@
 #include "common/StrToNumber.h"
 #include "common/TypedText.h"
 
+#include <utility>
+
 namespace {
 
 constexpr qsizetype kPrvniSkupina = 6;
@@ -90,10 +92,17 @@ COleDateTime DatumFromRodneCislo(QStringView rodneCislo)
 
 bool FormatRodneCislo(QString& text, QStringView rodneCislo)
 {
-    text = rodneCislo.toString();
-    if (hasDigitSecond(rodneCislo) && rodneCislo.size() > kPrvniSkupina &&
-        DatumFromRodneCislo(rodneCislo).GetStatus() == COleDateTime::valid)
-        text.insert(kPrvniSkupina, u'/');
+    if (!hasDigitSecond(rodneCislo) || rodneCislo.size() <= kPrvniSkupina ||
+        DatumFromRodneCislo(rodneCislo).GetStatus() != COleDateTime::valid) {
+        text = rodneCislo.toString();
+        return true;
+    }
+    // Made at its final size, not inserted into afterwards: every employee of a run has one.
+    // The view may be of `text` itself, which changes only once the new text is made.
+    QString cislo;
+    cislo.reserve(rodneCislo.size() + 1);
+    cislo.append(rodneCislo.left(kPrvniSkupina)).append(u'/').append(rodneCislo.mid(kPrvniSkupina));
+    text = std::move(cislo);
     return true;
 }
 

@@ -23,6 +23,8 @@ public:
     // The text of the column as its stored UTF-8 bytes, without a copy: valid only while the
     // row is the current one (empty for NULL).
     virtual QUtf8StringView TextUtf8(int sloupec) const = 0;
+    // The value of the column as Hodnoty gives it, made alone.
+    virtual QVariant Hodnota(int sloupec) const = 0;
     // Every value of the row in column order, each as a read of whole rows gives it
     // (CDaoODBCDatabase::RunRead), into `hodnoty`, which takes the row's number of columns.
     virtual void Hodnoty(std::vector<QVariant>& hodnoty) const = 0;

@@ -10,8 +10,10 @@
 #include <QTime>
 #include <QUuid>
 #include <algorithm>
+#include <cstddef>
 #include <iterator>
 #include <sqlite3.h>
+#include <string>
 
 namespace {
 
@@ -38,13 +40,18 @@ bool sqliteJeNull(const QVariant& hodnota)
     }
 }
 
+bool sqliteSNahradnimi(const QString& text)
+{
+    return std::any_of(text.cbegin(), text.cend(), [](QChar znak) { return znak.isSurrogate(); });
+}
+
 int sqliteText(sqlite3_stmt* prikaz, int misto, const QString& text)
 {
     // Bound in UTF-8, the database's encoding, SQLite stores the text as it is instead of
     // translating it from UTF-16 for every value written. A text without surrogates is the
     // same text in either encoding; one with them goes as UTF-16, so that SQLite treats an
     // unpaired one as it always has. A short text is encoded on the stack.
-    if (std::any_of(text.cbegin(), text.cend(), [](QChar znak) { return znak.isSurrogate(); }))
+    if (sqliteSNahradnimi(text))
         return sqlite3_bind_text16(prikaz, misto, text.utf16(), int(text.size() * sizeof(QChar)),
                                    SQLITE_TRANSIENT);
     constexpr qsizetype kNaZasobniku = 128;
@@ -59,10 +66,34 @@ int sqliteText(sqlite3_stmt* prikaz, int misto, const QString& text)
     return sqlite3_bind_text(prikaz, misto, zasobnik, int(konec - zasobnik), SQLITE_TRANSIENT);
 }
 
+// Room for the UTF-8 bytes of the values that are bound as texts of their own: three bytes
+// at most for each UTF-16 unit of a text without surrogates.
+std::size_t sqliteMistoTextu(const QVariantList& hodnoty)
+{
+    std::size_t bajtu = 0;
+    for (const QVariant& hodnota : hodnoty)
+        if (hodnota.typeId() == QMetaType::QString)
+            bajtu += std::size_t(static_cast<const QString*>(hodnota.constData())->size()) * 3;
+    return bajtu;
+}
+
+// A text encoded at `volne`, which then points past it, and bound from there: SQLite takes
+// the bytes where they lie (they stay until the statement is bound again), without a copy of
+// its own for every value written. Bound as sqliteText binds it.
+int sqliteTextNaMiste(sqlite3_stmt* prikaz, int misto, const QString& text, char*& volne)
+{
+    if (sqliteSNahradnimi(text))
+        return sqliteText(prikaz, misto, text);
+    QStringEncoder zapis(QStringEncoder::Utf8, QStringConverter::Flag::Stateless);
+    char* const zacatek = volne;
+    volne = zapis.appendToBuffer(zacatek, text);
+    return sqlite3_bind_text(prikaz, misto, zacatek, int(volne - zacatek), SQLITE_STATIC);
+}
+
 // Binds as Qt's SQLite driver does: whole numbers as integers (Int, Bool, UInt, LongLong),
 // Double as a real, bytes as a blob, a date and time in ISO form with milliseconds, a time as
 // "hh:mm:ss.zzz", and every other type as its text.
-int sqliteVazat(sqlite3_stmt* prikaz, int misto, const QVariant& hodnota)
+int sqliteVazat(sqlite3_stmt* prikaz, int misto, const QVariant& hodnota, char*& volne)
 {
     if (sqliteJeNull(hodnota))
         return sqlite3_bind_null(prikaz, misto);
@@ -90,7 +121,8 @@ int sqliteVazat(sqlite3_stmt* prikaz, int misto, const QVariant& hodnota)
     case QMetaType::QTime:
         return sqliteText(prikaz, misto, hodnota.toTime().toString(u"hh:mm:ss.zzz"));
     case QMetaType::QString:
-        return sqliteText(prikaz, misto, *static_cast<const QString*>(hodnota.constData()));
+        return sqliteTextNaMiste(prikaz, misto, *static_cast<const QString*>(hodnota.constData()),
+                                 volne);
     default:
         return sqliteText(prikaz, misto, hodnota.toString());
     }
@@ -184,6 +216,11 @@ public:
         return znaky ? QUtf8StringView(znaky, sqlite3_column_bytes(m_prikaz, sloupec))
                      : QUtf8StringView();
     }
+    QVariant Hodnota(int sloupec) const override
+    {
+        const SqliteZamekRadku zamek(m_prikaz);
+        return sqliteHodnota(m_prikaz, sloupec);
+    }
     void Hodnoty(std::vector<QVariant>& hodnoty) const override
     {
         const int pocet = PocetSloupcu();
@@ -252,21 +289,33 @@ CDaoSqlitePrikazy::Seznam::iterator CDaoSqlitePrikazy::najit(const CDaoSqlKey& t
         sqlite3_finalize(posledni.prikaz);
         m_prikazy.pop_back();
     }
-    m_prikazy.push_front({text, prikaz, {}, {}});
+    m_prikazy.push_front({text, prikaz, {}, {}, {}});
     m_podleTextu.emplace(text, m_prikazy.begin());
     return m_prikazy.begin();
 }
 
-sqlite3_stmt* CDaoSqlitePrikazy::svazat(sqlite3_stmt* prikaz, const QVariantList& hodnoty)
+sqlite3_stmt* CDaoSqlitePrikazy::svazat(Prikaz& kept, const QVariantList& hodnoty)
 {
-    // Every parameter is bound below, so the earlier values need no clearing first.
+    return svazat(kept.prikaz, hodnoty, kept.texty);
+}
+
+sqlite3_stmt* CDaoSqlitePrikazy::svazat(sqlite3_stmt* prikaz, const QVariantList& hodnoty,
+                                        std::string& texty)
+{
+    // Every parameter is bound below, so the earlier values need no clearing first. Once the
+    // statement is reset, SQLite reads none of the texts it was last bound to until it is
+    // bound again, so their room can be taken again.
     sqlite3_reset(prikaz);
     if (hodnoty.size() != sqlite3_bind_parameter_count(prikaz))
         throw CDaoException::fromSqlError(QSqlError(QStringLiteral("Parameter count mismatch"),
                                                     QString(), QSqlError::StatementError),
                                           QStringLiteral("QSQLITE"));
+    if (const std::size_t bajtu = sqliteMistoTextu(hodnoty); texty.size() < bajtu)
+        texty.resize(bajtu);
+    char* volne = texty.data();
     for (qsizetype i = 0; i < hodnoty.size(); ++i) {
-        if (const int vysledek = sqliteVazat(prikaz, int(i + 1), hodnoty[i]); vysledek != SQLITE_OK)
+        if (const int vysledek = sqliteVazat(prikaz, int(i + 1), hodnoty[i], volne);
+            vysledek != SQLITE_OK)
             sqliteSelhani(m_spojeni, QStringLiteral("Unable to bind parameters"), vysledek);
     }
     return prikaz;
@@ -285,7 +334,7 @@ bool sdileji(const QString& a, const QString& b)
 
 int CDaoSqlitePrikazy::Proved(const CDaoSqlKey& text, const QVariantList& hodnoty, bool& pripraven)
 {
-    return provest(svazat(najit(text, pripraven)->prikaz, hodnoty));
+    return provest(svazat(*najit(text, pripraven), hodnoty));
 }
 
 int CDaoSqlitePrikazy::Proved(const QString& text, const QVariantList& hodnoty, bool& pripraven)
@@ -294,7 +343,7 @@ int CDaoSqlitePrikazy::Proved(const QString& text, const QVariantList& hodnoty, 
         misto != m_podleZnaku.end() && sdileji(misto->second->text.text(), text)) {
         m_prikazy.splice(m_prikazy.begin(), m_prikazy, misto->second);
         pripraven = false;
-        return provest(svazat(misto->second->prikaz, hodnoty));
+        return provest(svazat(*misto->second, hodnoty));
     }
     const CDaoSqlKey klic(text);
     const Seznam::iterator nalezeny = najit(klic, pripraven);
@@ -306,7 +355,7 @@ int CDaoSqlitePrikazy::Proved(const QString& text, const QVariantList& hodnoty, 
         }
         m_podleZnaku[text.constData()] = nalezeny;
     }
-    return provest(svazat(nalezeny->prikaz, hodnoty));
+    return provest(svazat(*nalezeny, hodnoty));
 }
 
 int CDaoSqlitePrikazy::provest(sqlite3_stmt* prikaz)
@@ -326,7 +375,7 @@ void CDaoSqlitePrikazy::Cti(const CDaoSqlKey& text, const QVariantList& hodnoty,
                             std::size_t nejvice)
 {
     Prikaz& kept = *najit(text, pripraven);
-    sqlite3_stmt* prikaz = svazat(kept.prikaz, hodnoty);
+    sqlite3_stmt* prikaz = svazat(kept, hodnoty);
     const SqliteReset reset{prikaz};
     const int pocet = sqlite3_column_count(prikaz);
     bool stejne = kept.nazvySqlite.size() == pocet;
@@ -367,7 +416,7 @@ void CDaoSqlitePrikazy::CtiPoRadcich(const CDaoSqlKey& text, const QVariantList&
                                      bool& pripraven,
                                      const std::function<void(const CDaoRadekSelectu&)>& radek)
 {
-    sqlite3_stmt* prikaz = svazat(najit(text, pripraven)->prikaz, hodnoty);
+    sqlite3_stmt* prikaz = svazat(*najit(text, pripraven), hodnoty);
     const SqliteReset reset{prikaz};
     const SqliteRadek aktualni(prikaz);
     int krok = sqlite3_step(prikaz);
@@ -401,7 +450,7 @@ CDaoSqlitePrikazy::Otevrit(const QString& text, const QVariantList& hodnoty, boo
         throw CDaoException::fromSqlError(QSqlError(QStringLiteral("The select has no columns"),
                                                     QString(), QSqlError::StatementError),
                                           QStringLiteral("QSQLITE"));
-    svazat(prikaz, hodnoty);
+    svazat(prikaz, hodnoty, proud->m_texty);
     return proud;
 }
 

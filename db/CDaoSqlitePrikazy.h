@@ -13,6 +13,7 @@
 #include <functional>
 #include <list>
 #include <memory>
+#include <string>
 #include <unordered_map>
 #include <vector>
 
@@ -75,13 +76,18 @@ private:
         // again) give the same list without making it again.
         QStringList nazvySqlite;
         QStringList sloupce;
+        // The UTF-8 bytes of the texts last bound, which SQLite reads from here instead of
+        // copying them: they stay unchanged until the statement is bound again.
+        std::string texty;
     };
     using Seznam = std::list<Prikaz>;
 
     // The statement of the text, prepared when it was not kept, made the most recently used.
     Seznam::iterator najit(const CDaoSqlKey& text, bool& pripraven);
     // The statement bound to the values, left to be stepped.
-    sqlite3_stmt* svazat(sqlite3_stmt* prikaz, const QVariantList& hodnoty);
+    sqlite3_stmt* svazat(Prikaz& kept, const QVariantList& hodnoty);
+    // The same into `texty`, which must stay unchanged while the statement may be stepped.
+    sqlite3_stmt* svazat(sqlite3_stmt* prikaz, const QVariantList& hodnoty, std::string& texty);
     int provest(sqlite3_stmt* prikaz);
 
     friend class CDaoSqliteProud;
@@ -134,4 +140,6 @@ private:
     CDaoSqlitePrikazy::Drzeny* m_drzeny;
     int m_klic; // the last column
     std::unique_ptr<CDaoRadekSelectu> m_radek;
+    // The UTF-8 bytes of the texts bound, which SQLite reads from here while the select runs.
+    std::string m_texty;
 };

@@ -25,6 +25,20 @@ namespace {
     throw std::logic_error(QStringLiteral("table %1: %2").arg(tabulka, duvod).toStdString());
 }
 
+// A column whose stored value is read as it stands: texts, dates and bytes.
+bool tabulkaBezPrevodu(CDaoColumnType typ)
+{
+    switch (typ) {
+    case CDaoColumnType::DateTime:
+    case CDaoColumnType::Text:
+    case CDaoColumnType::Memo:
+    case CDaoColumnType::Binary:
+        return true;
+    default:
+        return false;
+    }
+}
+
 const SchemaTable& popisTabulky(const QString& tabulka)
 {
     const SchemaTable* popis = CurrentSchema().table(tabulka);
@@ -525,18 +539,23 @@ QVariant CDaoTabulka::HodnotaCtena(const std::vector<QVariant>& radek, qsizetype
                          radek[std::size_t(poradi)]);
 }
 
+bool CDaoTabulka::HodnotaRadkuBezPrevodu(const CDaoRadekSelectu& aktualni, qsizetype poradi,
+                                         const char* sloupec, QVariant& hodnota) const
+{
+    if (poradi >= qsizetype(m_nazvyCtene.size()) || m_nazvyCtene[std::size_t(poradi)] != sloupec ||
+        poradi >= aktualni.PocetSloupcu() ||
+        !tabulkaBezPrevodu(m_popisyCtene[std::size_t(poradi)]->type))
+        return false;
+    hodnota = aktualni.Hodnota(int(poradi));
+    return true;
+}
+
 const QVariant* CDaoTabulka::HodnotaCtenaBezPrevodu(const std::vector<QVariant>& radek,
                                                     qsizetype poradi, const char* sloupec) const
 {
-    switch (popisCteneho(poradi, qsizetype(radek.size()), sloupec).type) {
-    case CDaoColumnType::DateTime:
-    case CDaoColumnType::Text:
-    case CDaoColumnType::Memo:
-    case CDaoColumnType::Binary:
-        return &radek[std::size_t(poradi)];
-    default:
-        return nullptr;
-    }
+    return tabulkaBezPrevodu(popisCteneho(poradi, qsizetype(radek.size()), sloupec).type)
+               ? &radek[std::size_t(poradi)]
+               : nullptr;
 }
 
 qint64 CDaoTabulka::cisloCteneJinak(const std::vector<QVariant>& radek, qsizetype poradi,
@@ -574,6 +593,12 @@ void Hodnoty::operator()(const char*, const COleDateTime& datum)
 
 void Cteni::operator()(const char* sloupec, QString& text)
 {
+    if (QVariant ulozena;
+        !radek && aktualni && tabulka.HodnotaRadkuBezPrevodu(*aktualni, poradi, sloupec, ulozena)) {
+        ++poradi;
+        text = ulozena.isNull() ? QString() : ulozena.toString();
+        return;
+    }
     pripravitRadek();
     if (const QVariant* ulozena =
             radek ? tabulka.HodnotaCtenaBezPrevodu(*radek, poradi, sloupec) : nullptr) {
@@ -597,6 +622,13 @@ void Cteni::operator()(const char* sloupec, double& cislo)
 
 void Cteni::operator()(const char* sloupec, COleDateTime& datum)
 {
+    if (QVariant ulozena;
+        !radek && aktualni && tabulka.HodnotaRadkuBezPrevodu(*aktualni, poradi, sloupec, ulozena)) {
+        ++poradi;
+        if (!DateFromVariant(ulozena, datum))
+            datum.SetStatus(COleDateTime::invalid);
+        return;
+    }
     pripravitRadek();
     const QVariant* ulozena =
         radek ? tabulka.HodnotaCtenaBezPrevodu(*radek, poradi, sloupec) : nullptr;

@@ -4,6 +4,8 @@
 #include "payroll/core/CBoMesicKontext.h"
 #include "payroll/core/CBoMzdyStrojKroky.h"
 
+#include <cstddef>
+
 CBoMzdyStroj* CBoMzdyStroj::s_mzdyStroj = nullptr;
 
 CBoMzdyStroj::CBoMzdyStroj() : m_vlastniKroky(std::make_unique<CBoMzdyStrojKroky>(*this))
@@ -128,6 +130,15 @@ void CBoMzdyStroj::ClearMesice(int strana)
         ClearMinuleMesice();
 }
 
+void CBoMzdyStroj::odlozitPrijmySSP(PrijmySSP& prijmy)
+{
+    // Kept for a few years of an employee at most: beyond that they are given back.
+    constexpr std::size_t kNejvic = 64;
+    m_volnePrijmySSP.splice(m_volnePrijmySSP.end(), prijmy);
+    while (m_volnePrijmySSP.size() > kNejvic)
+        m_volnePrijmySSP.pop_back();
+}
+
 void CBoMzdyStroj::ClearData(int strana)
 {
     ClearMesice(strana);
@@ -142,7 +153,7 @@ void CBoMzdyStroj::ClearData(int strana)
         m_rodinaRef.clear();
         m_danRokyRef.clear();
         m_prijmyMesRef.clear();
-        m_prijmySSPRef.clear();
+        odlozitPrijmySSP(m_prijmySSPRef);
         m_hlaseniRef.clear();
     }
     if (strana >= 0) {
@@ -156,7 +167,7 @@ void CBoMzdyStroj::ClearData(int strana)
         m_rodina.clear();
         m_danRoky.clear();
         m_prijmyMes.clear();
-        m_prijmySSP.clear();
+        odlozitPrijmySSP(m_prijmySSP);
         m_hlaseni.clear();
     }
     ClearUUData(strana);

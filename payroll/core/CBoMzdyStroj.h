@@ -220,6 +220,9 @@ public:
     PrijmyMes m_prijmyMesRef;
     PrijmySSP m_prijmySSP;
     PrijmySSP m_prijmySSPRef;
+    // Records of income rows the last clearing left, which the next employee's read takes
+    // instead of new ones (AddPrijemSSP): a run reads a year of them for every employee.
+    PrijmySSP m_volnePrijmySSP;
     Pomery m_pomery;
     Pomery m_pomeryRef;
     HlaseniZP m_hlaseni;
@@ -1484,6 +1487,9 @@ public:
 
 private:
     static CBoMzdyStroj* s_mzdyStroj;
+
+    // Moves the records of `prijmy` to the kept ones (m_volnePrijmySSP), leaving it empty.
+    void odlozitPrijmySSP(PrijmySSP& prijmy);
 
     const CBoMesicKontext* m_kontextUlohy = nullptr;
     mutable std::optional<CBoMesicKontext> m_kontext;

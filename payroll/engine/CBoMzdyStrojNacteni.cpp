@@ -9,11 +9,18 @@ namespace {
 // Inserts before the first element whose key is after the new one's, so that a list read in
 // any order ends in key order (equal keys keep the order in which they came).
 template <class List, class Key>
-void nacteniVlozit(List& seznam, const typename List::value_type& prvek, Key klic)
+void nacteniVlozit(List& seznam, const typename List::value_type& prvek, Key klic,
+                   List* volne = nullptr)
 {
     const auto k = klic(prvek);
     auto it = std::find_if(seznam.begin(), seznam.end(),
                            [&](const auto& jiny) { return k < klic(jiny); });
+    // A record kept from an earlier employee takes the value, where there is one.
+    if (volne && !volne->empty()) {
+        volne->front() = prvek;
+        seznam.splice(it, *volne, volne->begin());
+        return;
+    }
     seznam.insert(it, prvek);
 }
 
@@ -150,7 +157,9 @@ void CBoMzdyStrojNacteni::AddPrijemMes(const CAoPrijmyMesS& prijem)
 
 void CBoMzdyStrojNacteni::AddPrijemSSP(const CAoPrijmySSPS& prijem)
 {
-    nacteniVlozit(m_stroj.m_prijmySSP, prijem, [](const CAoPrijmySSPS& p) { return p.mesic; });
+    nacteniVlozit(
+        m_stroj.m_prijmySSP, prijem, [](const CAoPrijmySSPS& p) { return p.mesic; },
+        &m_stroj.m_volnePrijmySSP);
 }
 
 void CBoMzdyStrojNacteni::SetPracovnik(const CAoPracovnik& pracovnik)

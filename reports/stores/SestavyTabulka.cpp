@@ -8,6 +8,7 @@
 #include "db/TextWidthRule.h"
 #include "db/recordsets/Schema.h"
 
+#include <cstddef>
 #include <stdexcept>
 
 namespace SestavyVazba {
@@ -44,6 +45,8 @@ SestavyVlozeni::SestavyVlozeni(const QString& tabulka, const QStringList& sloupc
             throw std::logic_error(
                 QStringLiteral("table %1: no column %2").arg(tabulka, sloupec).toStdString());
         otazniky.append(QStringLiteral("?"));
+        // The widths are the schema's, the same for every row written.
+        m_sirky.push_back(TextColumnWidth(tabulka, sloupec));
     }
     m_hlava = QStringLiteral("INSERT INTO ") + tabulka + QStringLiteral(" (") + sloupce.join(u',') +
               QStringLiteral(") VALUES (");
@@ -73,7 +76,8 @@ void SestavyVlozeni::ZapsatVeSirce(CDaoODBCDatabase& database, const QVariantLis
     for (qsizetype i = 0; i < hodnoty.size(); ++i) {
         if (hodnoty[i].typeId() != QMetaType::QString)
             continue;
-        const QString duvod = CheckTextWidth(m_tabulka, m_sloupce[i], hodnoty[i].toString());
+        const QString duvod =
+            CheckTextWidth(m_tabulka, m_sloupce[i], hodnoty[i].toString(), m_sirky[std::size_t(i)]);
         if (!duvod.isEmpty())
             throw TextTooLong(m_tabulka, duvod);
     }

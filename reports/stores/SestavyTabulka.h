@@ -32,6 +32,7 @@
 #include <QVariantList>
 #include <QtGlobal>
 #include <type_traits>
+#include <vector>
 
 class CDaoODBCDatabase;
 class CDaoODBCRecordset;
@@ -111,6 +112,7 @@ public:
 private:
     QString m_tabulka;
     QStringList m_sloupce;
+    std::vector<int> m_sirky; // the text width of each column, 0 where there is none
     QString m_hlava;
     QString m_prikaz;
 };

@@ -81,6 +81,10 @@ TEST(RodneCisloTest, TypedAndShown)
     EXPECT_EQ(shown, u"A123456789");
     FormatRodneCislo(shown, u"750101");
     EXPECT_EQ(shown, u"750101");
+    // The number given as a view of the text that receives it.
+    shown = QString::number(7501011234LL);
+    FormatRodneCislo(shown, shown);
+    EXPECT_EQ(shown, u"750101/1234");
 
     EXPECT_EQ(GetRodneCisloText(u"7501011234", false), u"750101/1234");
     EXPECT_EQ(GetRodneCisloText(u"7501011234", true), u"7501011234");

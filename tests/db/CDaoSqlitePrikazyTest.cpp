@@ -4,6 +4,8 @@
 #include "db/CDaoSqlitePrikazy.h"
 
 #include "db/CDaoException.h"
+#include "db/CDaoRadekSelectu.h"
+#include "db/CDaoSqlKey.h"
 #include "support/TempFolder.h"
 
 #include <QByteArray>
@@ -19,6 +21,7 @@
 #include <QUuid>
 #include <QVariant>
 #include <gtest/gtest.h>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -165,6 +168,52 @@ TEST_F(SqlitePrikazyTest, RowsAreReadAsQtsDriverReadsThem)
     EXPECT_EQ(sqlite, qt);
     EXPECT_EQ(radky.size(), std::size(hodnoty));
     EXPECT_EQ(sqlite.value(0), QStringLiteral("QString:NULL"));
+}
+
+// The texts of a statement are bound where their UTF-8 bytes lie: each stays the statement's
+// own until it is bound again, whatever other statements bind meanwhile, and a later row of
+// shorter or longer texts stores its own bytes alone.
+TEST_F(SqlitePrikazyTest, ABoundTextStaysItsStatementsOwnUntilItIsBoundAgain)
+{
+    bool pripraven = false;
+    // "€" is three bytes in UTF-8 (E2 82 AC), "ů" two (C5 AF), the clef U+1D11E a pair of
+    // surrogates (F0 9D 84 9E); 200 of "€" are past any room on the stack.
+    const QString dlouhy = QString(200, QChar(0x20AC));
+    const QString klic = QString::fromUtf16(u"\U0001D11E");
+    m_prikazy->Proved(QString::fromLatin1(kVlozit),
+                      {QStringLiteral("kůň"), 1, dlouhy, {}, {}, klic}, pripraven);
+    m_prikazy->Proved(QString::fromLatin1(kVlozit),
+                      {QStringLiteral("a"), 2, QStringLiteral("€"), {}, {}, QStringLiteral("")},
+                      pripraven);
+    QSqlQuery q(db());
+    ASSERT_TRUE(q.exec(QStringLiteral("SELECT hex(kdo), hex(s), length(s), typeof(n), hex(n) "
+                                      "FROM t ORDER BY rowid")));
+    ASSERT_TRUE(q.next());
+    EXPECT_EQ(q.value(0).toString(), QStringLiteral("6BC5AFC588"));
+    EXPECT_EQ(q.value(1).toString(), QStringLiteral("E282AC").repeated(200));
+    EXPECT_EQ(q.value(2).toInt(), 200);
+    EXPECT_EQ(q.value(4).toString(), QStringLiteral("F09D849E"));
+    ASSERT_TRUE(q.next());
+    EXPECT_EQ(q.value(0).toString(), QStringLiteral("61"));
+    EXPECT_EQ(q.value(1).toString(), QStringLiteral("E282AC"));
+    EXPECT_EQ(q.value(3).toString(), QStringLiteral("text"));
+    EXPECT_EQ(q.value(4).toString(), QString());
+    q.finish();
+
+    // A select that compares every row with its bound text, while each of its rows makes
+    // another statement bind a text of the same length: it still gives its own rows.
+    for (const auto& [kdo, c] : {std::pair{"aaa", 10}, {"bbb", 20}, {"aaa", 11}, {"bbb", 21}})
+        m_prikazy->Proved(QString::fromLatin1(kVlozit),
+                          {QString::fromLatin1(kdo), c, {}, {}, {}, {}}, pripraven);
+    QSqlQuery(db()).exec(QStringLiteral("CREATE TABLE u (x TEXT)"));
+    std::vector<qint64> radky;
+    m_prikazy->CtiPoRadcich(CDaoSqlKey(QStringLiteral("SELECT c FROM t WHERE kdo=?")),
+                            {QStringLiteral("aaa")}, pripraven, [&](const CDaoRadekSelectu& radek) {
+                                radky.push_back(radek.Cislo(0));
+                                m_prikazy->Proved(QStringLiteral("INSERT INTO u (x) VALUES (?)"),
+                                                  {QStringLiteral("bbb")}, pripraven);
+                            });
+    EXPECT_EQ(radky, (std::vector<qint64>{10, 11}));
 }
 
 // A kept select gives its column names at every run, and the new ones once a change of the

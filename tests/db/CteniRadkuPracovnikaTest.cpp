@@ -10,9 +10,12 @@
 #include "db/CDaoODBCDatabase.h"
 #include "db/CDaoTabulka.h"
 #include "db/CDaoTransScopeGuard.h"
+#include "db/recordsets/CDaoPPomer.h"
 #include "db/recordsets/PrijmyRecordsets.h"
+#include "platform/COleDateTime.h"
 
 #include <QString>
+#include <QStringList>
 #include <gtest/gtest.h>
 #include <map>
 #include <vector>
@@ -75,6 +78,53 @@ const auto& tabulkaCiselCtenych()
     return TabulkaRadku<CislaCtena, VazbaCiselCtenych, "PRIJMY_SSP">();
 }
 
+// A reading of a relation's texts and dates, the columns a row read row by row makes alone.
+struct PomerCteny
+{
+    QString pompopis;
+    QString funkce;
+    COleDateTime praczac;
+    COleDateTime prackon;
+    qint32 priorit = 0;
+};
+
+struct VazbaPomeruCteneho
+{
+    template <class P, class R> void operator()(P& p, R& r) const
+    {
+        p("pompopis", r.pompopis);
+        p("funkce", r.funkce);
+        p("praczac", r.praczac);
+        p("prackon", r.prackon);
+        p("priorit", r.priorit);
+    }
+};
+
+const auto& tabulkaPomeruCteneho()
+{
+    return TabulkaRadku<PomerCteny, VazbaPomeruCteneho, "PPOMER">();
+}
+
+// A date as its status and value, so that an invalid or empty one compares too.
+QString popisData(const COleDateTime& d)
+{
+    return QStringLiteral("%1:%2").arg(int(d.GetStatus())).arg(d.GetValue());
+}
+
+QStringList popisPomeru(const std::vector<PomerCteny>& radky)
+{
+    QStringList popis;
+    for (const PomerCteny& r : radky)
+        popis << QStringList{r.pompopis,
+                             r.funkce,
+                             popisData(r.praczac),
+                             popisData(r.prackon),
+                             QString::number(r.priorit),
+                             r.funkce.isNull() ? QStringLiteral("null") : QString()}
+                     .join(u'|');
+    return popis;
+}
+
 class CteniRadkuPracovnikaTest : public DataSetTest
 {
 protected:
@@ -90,16 +140,23 @@ protected:
         });
     }
 
-    std::vector<PrijemCteny> zRecordsetu(qint32 pracovnik)
+    // The employee's rows read by `tabulka` from a recordset opened by the firm and the
+    // employee, as the engine's loads read: by the values alone.
+    template <class Recordset, class Tabulka>
+    auto zRecordsetu(const Tabulka& tabulka, qint32 pracovnik)
     {
-        // As the engine's loads read: by the values alone.
-        CDaoPrijmySSP rs(&m_data.GetDatabase());
+        Recordset rs(&m_data.GetDatabase());
         rs.SetJenHodnoty(true);
         m_data.OpenByPracovnik(rs, kFirma, pracovnik);
-        std::vector<PrijemCteny> radky;
+        std::vector<decltype(tabulka.Nacti(rs))> radky;
         for (; !rs.IsEOF(); rs.MoveNext())
-            radky.push_back(tabulkaPrijmuCteneho().Nacti(rs));
+            radky.push_back(tabulka.Nacti(rs));
         return radky;
+    }
+
+    std::vector<PrijemCteny> zRecordsetu(qint32 pracovnik)
+    {
+        return zRecordsetu<CDaoPrijmySSP>(tabulkaPrijmuCteneho(), pracovnik);
     }
 
     std::vector<PrijemCteny> bezRecordsetu(qint32 pracovnik)
@@ -235,13 +292,8 @@ TEST_F(CteniRadkuPracovnikaTest, AWholeNumberRowReadRowByRowIsCutAsTheRecordsetC
             .arg(GetObdobiKod(CAoObdobi(3, 2010))));
     sql(QStringLiteral("UPDATE PRIJMY_SSP SET dnp=2.5 WHERE pracovnik_id=100 AND mesic=%1")
             .arg(GetObdobiKod(CAoObdobi(5, 2010))));
-    CDaoPrijmySSP rs(&m_data.GetDatabase());
-    rs.SetJenHodnoty(true);
-    m_data.OpenByPracovnik(rs, kFirma, 100);
-    std::vector<CislaCtena> ocekavane;
-    for (; !rs.IsEOF(); rs.MoveNext())
-        ocekavane.push_back(tabulkaCiselCtenych().Nacti(rs));
-    rs.Close();
+    const std::vector<CislaCtena> ocekavane =
+        zRecordsetu<CDaoPrijmySSP>(tabulkaCiselCtenych(), 100);
     ASSERT_EQ(ocekavane.size(), 3u);
     EXPECT_EQ(ocekavane[0], (CislaCtena{2010, 1, 100001, 2}));
     // 6 000 000 000 is a column of 32 bits: 6 000 000 000 - 2^32 = 1 705 032 704.
@@ -253,6 +305,41 @@ TEST_F(CteniRadkuPracovnikaTest, AWholeNumberRowReadRowByRowIsCutAsTheRecordsetC
         m_data, "pracovnik_id", kFirma, 100,
         [&radky](CislaCtena&& r) { radky.push_back(std::move(r)); }));
     EXPECT_EQ(radky, ocekavane);
+}
+
+TEST_F(CteniRadkuPracovnikaTest, TextsAndDatesReadRowByRowAreThoseOfTheRecordsetRead)
+{
+    zapis([&] {
+        for (const quint16 cislo : {1, 2, 3}) {
+            CAoPracPomerS pomer(cislo);
+            pomer.pompopis = QStringLiteral("Poměr %1").arg(cislo);
+            pomer.praczac = InitDatum(2005, cislo, 1);
+            pomer.priorit = qint16(cislo);
+            m_data.InsertPomer(kFirma, 100, pomer);
+        }
+    });
+    // Values no binding writes: a whole number and a real in the texts, a text that is no
+    // date, a whole number and bytes in the dates; an empty text and a date as a text.
+    sql(QStringLiteral("UPDATE PPOMER SET pompopis=123, funkce=2.5, praczac='xyz', "
+                       "prackon=X'0102' WHERE pracovnik_id=100 AND cislo_pp=2"));
+    sql(QStringLiteral("UPDATE PPOMER SET pompopis='', funkce='Žluťoučký', praczac=20, "
+                       "prackon='2010-06-30 00:00:00' WHERE pracovnik_id=100 AND cislo_pp=3"));
+    const std::vector<PomerCteny> ocekavane = zRecordsetu<CDaoPPomer>(tabulkaPomeruCteneho(), 100);
+    ASSERT_EQ(ocekavane.size(), 3u);
+    EXPECT_EQ(ocekavane[0].pompopis, QStringLiteral("Poměr 1"));
+    EXPECT_TRUE(ocekavane[0].funkce.isEmpty());
+    EXPECT_EQ(ocekavane[0].praczac, InitDatum(2005, 1, 1));
+    EXPECT_EQ(ocekavane[1].pompopis, QStringLiteral("123"));
+    EXPECT_EQ(ocekavane[1].funkce, QStringLiteral("2.5"));
+    EXPECT_EQ(ocekavane[1].praczac.GetStatus(), COleDateTime::invalid);
+    EXPECT_EQ(ocekavane[2].funkce, QStringLiteral("Žluťoučký"));
+    EXPECT_EQ(ocekavane[2].prackon, InitDatum(2010, 6, 30));
+    EXPECT_EQ(ocekavane[2].priorit, 3);
+    std::vector<PomerCteny> radky;
+    EXPECT_TRUE(tabulkaPomeruCteneho().NactiPracovnikaPoRadcich(
+        m_data, "pracovnik_id", kFirma, 100,
+        [&radky](PomerCteny&& r) { radky.push_back(std::move(r)); }));
+    EXPECT_EQ(popisPomeru(radky), popisPomeru(ocekavane));
 }
 
 TEST_F(CteniRadkuPracovnikaTest, TheEnginesLoadsGiveTheStoredRecordsInTheirKeyOrder)

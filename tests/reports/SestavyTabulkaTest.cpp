@@ -1,5 +1,11 @@
 #include "reports/stores/SestavyTabulka.h"
 
+#include "../payroll/PayrollTestSupport.h"
+#include "db/CDaoException.h"
+#include "db/CDaoODBCDatabase.h"
+
+#include <QString>
+#include <QVariant>
 #include <gtest/gtest.h>
 #include <stdexcept>
 
@@ -70,4 +76,40 @@ TEST(SestavyTabulkaTest, AnEmptyTextAndAnInvalidDateAreBoundAsNull)
     EXPECT_EQ(plne[2].toString(), QStringLiteral("Novák Jan"));
     // The desktop kind keeps a date as ISO text.
     EXPECT_EQ(plne[3].toString(), QStringLiteral("2010-12-31"));
+}
+
+// The width of every text column of the write is the schema's: the name of 255 characters
+// fills its column (each "Ž" one character, the clef U+1D11E one character of two UTF-16
+// units), one character more is refused before anything is written, and the widths of the
+// other columns of the same write are their own.
+class SestavyVlozeniTest : public PeriodStateTest
+{
+};
+
+TEST_F(SestavyVlozeniTest, ATextWiderThanItsColumnIsRefusedBeforeTheWrite)
+{
+    const SestavyTabulka<VazbaVypDane> tabulka;
+    const auto zapsat = [&](const QString& jmeno) {
+        tabulka.GetVlozeni().ZapsatVeSirce(m_data.GetDatabase(),
+                                           {1, 12, jmeno, QStringLiteral("2010-12-31")});
+    };
+    const QString klic = QString::fromUtf16(u"\U0001D11E");
+    const QString plne = QString(253, u'Ž') + klic + u'x';
+    ASSERT_EQ(plne.size(), 256); // 256 UTF-16 units, 255 characters
+    zapsat(plne);
+    try {
+        zapsat(plne + u'y');
+        FAIL() << "a name of 256 characters was written";
+    } catch (const CDaoException& e) {
+        EXPECT_EQ(e.GetFirstErrorCode(), CDaoException::kFieldTooSmall);
+        ASSERT_FALSE(e.m_errors.isEmpty());
+        EXPECT_TRUE(e.m_errors.first().description.contains(QStringLiteral("has 256 characters")));
+    }
+    // The date column has no width of its own: a long text there is not refused by it.
+    tabulka.GetVlozeni().ZapsatVeSirce(m_data.GetDatabase(),
+                                       {1, 13, QStringLiteral("Novák"), QString(300, u'9')});
+    EXPECT_EQ(value(QStringLiteral("SELECT group_concat(pracovnik_id || ':' || "
+                                   "length(uplne_jmeno)) FROM ZSEST_VYP_DANE"))
+                  .toString(),
+              QStringLiteral("12:255,13:5"));
 }

@@ -6,6 +6,8 @@
 #include "../../db/TestProgress.h"
 #include "../PayrollTestSupport.h"
 #include "common/CAoAdresa.h"
+#include "common/CAoObdobi.h"
+#include "common/CAoPrijmySSPS.h"
 #include "common/CAoProhlaseniPolozka.h"
 #include "db/CDaoException.h"
 #include "db/CDaoTransScopeGuard.h"
@@ -19,7 +21,10 @@
 #include <QProcessEnvironment>
 #include <QSqlDatabase>
 #include <QSqlQuery>
+#include <QString>
+#include <QStringList>
 #include <QUuid>
+#include <initializer_list>
 
 namespace {
 
@@ -589,6 +594,43 @@ TEST_F(MzdyStrojJadroTest, OpeningTwiceAndReadOnlyOpening)
     EXPECT_FALSE(s.IsOtevren());
     EXPECT_EQ(s.GetPracovnikId(), 0);
     EXPECT_FALSE(m_stav->HasSemafor(CBoCasovyStav::kSemaforPracovnik));
+}
+
+// The income rows of the employee opened last are his own, in the order of their months,
+// whichever employee was open before and however many rows he had.
+TEST_F(MzdyStrojJadroTest, TheIncomeRowsOfAnOpenedEmployeeAreHisOwn)
+{
+    CBoMzdyStroj& s = stroj();
+    const auto ulozit = [&](const QString& prijmeni, std::initializer_list<quint8> mesice,
+                            qint32 zaklad) {
+        novyPracovnik(prijmeni);
+        for (const quint8 m : mesice)
+            s.m_prijmySSP.push_back(CAoPrijmySSPS(CAoObdobi(m, 2009), 1, zaklad + m, m, 0));
+        EXPECT_TRUE(s.SavePracovnik());
+        const qint32 id = s.GetPracovnikId();
+        s.ClosePracovnik();
+        return id;
+    };
+    // Stored out of the months' order: five rows, two, and three.
+    const qint32 adam = ulozit(QStringLiteral("Adam"), {4, 1, 5, 2, 3}, 1000);
+    const qint32 bila = ulozit(QStringLiteral("Bílá"), {9, 7}, 2000);
+    const qint32 cerny = ulozit(QStringLiteral("Černý"), {12, 10, 11}, 3000);
+    const auto prijmy = [&](qint32 id) {
+        EXPECT_EQ(s.OpenPracovnik(id, true), 0);
+        QStringList radky;
+        for (const CAoPrijmySSPS& r : s.m_prijmySSP)
+            radky << QStringLiteral("%1:%2:%3")
+                         .arg(GetMesicFromKod(r.mesic))
+                         .arg(r.prijem)
+                         .arg(r.dnp);
+        return radky.join(u' ');
+    };
+    for (int kolo = 0; kolo < 2; ++kolo) {
+        EXPECT_EQ(prijmy(adam), QStringLiteral("1:1001:1 2:1002:2 3:1003:3 4:1004:4 5:1005:5"));
+        EXPECT_EQ(prijmy(bila), QStringLiteral("7:2007:7 9:2009:9"));
+        EXPECT_EQ(prijmy(cerny), QStringLiteral("10:3010:10 11:3011:11 12:3012:12"));
+        EXPECT_EQ(prijmy(bila), QStringLiteral("7:2007:7 9:2009:9"));
+    }
 }
 
 TEST_F(MzdyStrojJadroTest, TheLockRefusesASecondConnectionAndLeavesBothSidesIntact)
