@@ -308,6 +308,58 @@ TEST_F(ZapisMesiceStrojTest, LaterMonthsOfTheYearAddTheirExpectedDaysToTheEntitl
     EXPECT_EQ(mes.GetDnyKratitDovOdhad(rijen, CAoObdobi(12, 2009)), 3);
 }
 
+// The basic and the additional entitlement of one computation share the later months'
+// expected worked days: each month is answered as the relation month answers it (November
+// 2009 21 weekdays, December 2009 23, November 2010 22), and another relation month, another
+// year or a month not later than the current one is asked anew.
+TEST_F(ZapisMesiceStrojTest, TheSharedEstimateAnswersEachLaterMonthAsTheRelationMonthDoes)
+{
+    const CAoObdobi rijen(10, 2009);
+    CBoCasovyStav::GetAktualniObdobi() = rijen;
+    CAoPracPomerS pomer(1);
+    pomer.praczac = InitDatum(2009, 1, 1);
+    CBoPomerMes mes(&pomer);
+    mes.AddPolozka(zapisMesPolozka(6000, 480, 480));
+    mes.AddUvazek(zapisMesKalendar());
+    CBoPomerMes sNepritomnosti(mes);
+    CBoNeprS neprit;
+    neprit.kod = 2600;
+    neprit.cislo = 1;
+    neprit.zacatek = InitDatum(2009, 12, 2);
+    neprit.konec = InitDatum(2009, 12, 4);
+    sNepritomnosti.AddNeprit(neprit);
+
+    CAoPracPomerS::OdhadOdpracovanych odhad;
+    struct Pripad
+    {
+        const CBoPomerMes* mesic;
+        CAoObdobi obdobi;
+        quint8 dny;
+    };
+    const Pripad pripady[] = {
+        {&mes, CAoObdobi(11, 2009), 21},
+        {&mes, CAoObdobi(12, 2009), 23},
+        {&mes, CAoObdobi(11, 2009), 21},
+        {&mes, rijen, 0},
+        {&mes, CAoObdobi(9, 2009), 0},
+        // Asked after the first relation month: its own December, less the absence's 3 days.
+        {&sNepritomnosti, CAoObdobi(12, 2009), 20},
+        {&mes, CAoObdobi(11, 2010), 22},
+        {&mes, CAoObdobi(12, 2009), 23},
+    };
+    for (const Pripad& p : pripady) {
+        EXPECT_EQ(odhad.Get(*p.mesic, rijen, p.obdobi), p.dny)
+            << p.obdobi.mesic << "/" << p.obdobi.rok;
+        EXPECT_EQ(p.mesic->GetDnyOdpracDovOdhad(rijen, p.obdobi), p.dny);
+    }
+
+    // Stored with one estimate, the additional twelfths are those of (0 + 21 + 23) / 21.
+    CAoPracPomerS::OdhadOdpracovanych spolecny;
+    pomer.UpdateDovNarok(&mes, 40, rijen, &spolecny);
+    pomer.UpdateDovNarokDod(&mes, 10, rijen, &spolecny);
+    EXPECT_EQ(pomer.FindDovRok(2009)->ddvanact, 2);
+}
+
 // The accumulator starts afresh with every call; the statistics' shares of the fund use the
 // working days of each row's own month.
 TEST_F(ZapisMesiceStrojTest, RowSumsOfARangeAndSharesOfTheFund)
