@@ -265,6 +265,17 @@ CAoPomerKalendarS zapisMesKalendar()
     return k;
 }
 
+// A whole-day absence of 2 to 4 December 2009 that reduces holiday.
+CBoNeprS zapisMesNepritProsinec()
+{
+    CBoNeprS neprit;
+    neprit.kod = 2600;
+    neprit.cislo = 1;
+    neprit.zacatek = InitDatum(2009, 12, 2);
+    neprit.konec = InitDatum(2009, 12, 4);
+    return neprit;
+}
+
 // In October 2009 the months after it bring their weekdays (November 21, December 23), less
 // the days an absence already entered takes; with 50 days worked up to October the year
 // reaches the 60 days and earns its twelfths by the calendar.
@@ -297,13 +308,8 @@ TEST_F(ZapisMesiceStrojTest, LaterMonthsOfTheYearAddTheirExpectedDaysToTheEntitl
     pomer.UpdateDovNarok(nullptr, 40, rijen);
     EXPECT_EQ(pomer.FindDovRok(2009)->dvanact, 2);
 
-    // A whole-day absence of 2 to 4 December that reduces holiday, entered already.
-    CBoNeprS neprit;
-    neprit.kod = 2600;
-    neprit.cislo = 1;
-    neprit.zacatek = InitDatum(2009, 12, 2);
-    neprit.konec = InitDatum(2009, 12, 4);
-    mes.AddNeprit(neprit);
+    // The absence of December, entered already.
+    mes.AddNeprit(zapisMesNepritProsinec());
     EXPECT_EQ(mes.GetDnyOdpracDovOdhad(rijen, CAoObdobi(12, 2009)), 20);
     EXPECT_EQ(mes.GetDnyKratitDovOdhad(rijen, CAoObdobi(12, 2009)), 3);
 }
@@ -322,12 +328,7 @@ TEST_F(ZapisMesiceStrojTest, TheSharedEstimateAnswersEachLaterMonthAsTheRelation
     mes.AddPolozka(zapisMesPolozka(6000, 480, 480));
     mes.AddUvazek(zapisMesKalendar());
     CBoPomerMes sNepritomnosti(mes);
-    CBoNeprS neprit;
-    neprit.kod = 2600;
-    neprit.cislo = 1;
-    neprit.zacatek = InitDatum(2009, 12, 2);
-    neprit.konec = InitDatum(2009, 12, 4);
-    sNepritomnosti.AddNeprit(neprit);
+    sNepritomnosti.AddNeprit(zapisMesNepritProsinec());
 
     CAoPracPomerS::OdhadOdpracovanych odhad;
     struct Pripad
