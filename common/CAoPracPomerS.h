@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/CAoMesCitace.h"
+#include "common/CAoObdobi.h"
 #include "common/CAoPomerDovRok.h"
 #include "common/CAoPomerDovS.h"
 #include "common/CAoPomerMesS.h"
@@ -13,6 +14,7 @@
 
 #include <QString>
 #include <QtGlobal>
+#include <array>
 #include <functional>
 #include <list>
 #include <map>
@@ -495,19 +497,39 @@ public:
     // worked (22 before 2007) below 60 days; a twelfth lost for the first 100 reducing days
     // and one more for each further 21 (22). `pomerMes` gives the working-time kind (none:
     // kind 0). Changes nothing.
+    // The worked days that the later months of the year are expected to bring, each month
+    // asked of the relation month once: the basic and the additional entitlement worked out
+    // one after the other walk the same months, and storing the first changes nothing the
+    // estimate reads. It answers only for the relation month, current period and year it was
+    // first asked with; anything else is asked anew.
+    class OdhadOdpracovanych
+    {
+    public:
+        quint8 Get(const CBoPomerMes& pomerMes, const CAoObdobi& aktualni, const CAoObdobi& mesic);
+
+    private:
+        const CBoPomerMes* m_pomerMes = nullptr;
+        CAoObdobi m_aktualni;
+        quint16 m_rok = 0;
+        std::array<quint8, 12> m_dny{};
+        std::array<bool, 12> m_znamy{};
+    };
     void ComputeDovNarok(const CAoPomerDovRok& radek, const CBoPomerMes* pomerMes,
                          const COleDateTime& zacatek, const COleDateTime& konec, qint16 narok,
                          const CAoObdobi& obdobi, quint8& dvanactiny, qint16& narokVysledek,
-                         qint16& kracenoDoba, qint16& kracenoNepritomnost, qint16& nekraceno) const;
+                         qint16& kracenoDoba, qint16& kracenoNepritomnost, qint16& nekraceno,
+                         OdhadOdpracovanych* odhad = nullptr) const;
     // The same for the additional holiday: twelfths, entitlement and reduction.
     void ComputeDovNarokDod(const CAoPomerDovRok& radek, const CBoPomerMes* pomerMes,
                             const COleDateTime& zacatek, const COleDateTime& konec, qint16 narok,
                             const CAoObdobi& obdobi, quint8& dvanactiny, qint16& narokVysledek,
-                            qint16& kraceno) const;
+                            qint16& kraceno, OdhadOdpracovanych* odhad = nullptr) const;
     // Recomputes and stores the entitlement of the period's year in its row (created when
-    // missing); a closed row is left alone.
-    void UpdateDovNarok(const CBoPomerMes* pomerMes, qint16 narok, const CAoObdobi& obdobi);
-    void UpdateDovNarokDod(const CBoPomerMes* pomerMes, qint16 narok, const CAoObdobi& obdobi);
+    // missing); a closed row is left alone. The two of one computation may share an estimate.
+    void UpdateDovNarok(const CBoPomerMes* pomerMes, qint16 narok, const CAoObdobi& obdobi,
+                        OdhadOdpracovanych* odhad = nullptr);
+    void UpdateDovNarokDod(const CBoPomerMes* pomerMes, qint16 narok, const CAoObdobi& obdobi,
+                           OdhadOdpracovanych* odhad = nullptr);
     // What-if: the reductions (partial year plus absences; additional) of the period's year
     // were the relation to end on `konec`. Nothing computed is stored.
     qint16 GetDovKraceniKeDni(const CAoObdobi& obdobi, const COleDateTime& konec);

@@ -11,16 +11,20 @@ bool pomerPozPlatne(const COleDateTime& datum)
 
 // The month position of the interval from `od` to `do_`. The end is tested first, so an
 // interval ending before its start counts as ended; an empty start is earlier than any month.
+// Each date's month is worked out once.
 qint8 pomerPozMesice(const CAoObdobi& obdobi, const COleDateTime& od, const COleDateTime& do_)
 {
-    const bool zacinaVMesici = pomerPozPlatne(od) && obdobi.IsEqualDatum(od);
+    const bool maZacatek = pomerPozPlatne(od);
+    const CAoObdobi mesicOd = maZacatek ? GetObdobiDatumu(od) : CAoObdobi();
+    const bool zacinaVMesici = maZacatek && obdobi.IsEqual(mesicOd);
     if (pomerPozPlatne(do_)) {
-        if (obdobi.IsAfterDatum(do_))
+        const CAoObdobi mesicDo = GetObdobiDatumu(do_);
+        if (obdobi.IsAfter(mesicDo))
             return -1;
-        if (obdobi.IsEqualDatum(do_))
+        if (obdobi.IsEqual(mesicDo))
             return zacinaVMesici ? 3 : 2;
     }
-    if (pomerPozPlatne(od) && obdobi.IsBeforeDatum(od))
+    if (maZacatek && obdobi.IsBefore(mesicOd))
         return -2;
     return zacinaVMesici ? 1 : 0;
 }

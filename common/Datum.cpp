@@ -18,7 +18,7 @@ constexpr int kIdsFormatObdobiTecka = 5406;   // "%2.0f.%4.0f"
 constexpr int kIdsFormatObdobi = 5407;        // "%2.0f/%4.0f"
 constexpr int kIdsFormatDatumISO = 6405;      // "%Y-%m-%d"
 
-bool isValid(const COleDateTime& datum)
+inline bool isValid(const COleDateTime& datum)
 {
     return datum.IsValidDate();
 }
@@ -215,11 +215,6 @@ int GetRozdilLetSetiny(const COleDateTime& od, const COleDateTime& do_)
     return CeilAbs((pocet - 1) * 100.0 + GetRozdilDnu(konec, vyroci) * 100.0 / 365.0);
 }
 
-void AddDny(COleDateTime& datum, qint32 n)
-{
-    datum.SetValue(COleDateTime::fromLinear(COleDateTime::toLinear(datum.GetValue()) + n));
-}
-
 void SubDny(COleDateTime& datum, qint32 n)
 {
     AddDny(datum, -n);
@@ -263,62 +258,6 @@ qint32 GetRozdilDnu(const COleDateTime& a, const COleDateTime& b)
     if (std::fabs(days) > COleDateTimeSpan::kMaxDays)
         return 0;
     return static_cast<qint32>(days > 0 ? days + kHalfSecond : days - kHalfSecond);
-}
-
-bool IsDatumEqual(const COleDateTime& a, const COleDateTime& b)
-{
-    if (!isValid(a) || !isValid(b))
-        return isValid(a) == isValid(b);
-    return a == b;
-}
-
-bool IsDatumNotEqual(const COleDateTime& a, const COleDateTime& b)
-{
-    return !IsDatumEqual(a, b);
-}
-
-bool IsDatumLessOd(const COleDateTime& a, const COleDateTime& b)
-{
-    if (!isValid(a) || !isValid(b))
-        return !isValid(a) && isValid(b);
-    return a < b;
-}
-
-bool IsDatumGreaterOd(const COleDateTime& a, const COleDateTime& b)
-{
-    return IsDatumLessOd(b, a);
-}
-
-bool IsDatumLessEqualOd(const COleDateTime& a, const COleDateTime& b)
-{
-    return !IsDatumLessOd(b, a);
-}
-
-bool IsDatumGreaterEqualOd(const COleDateTime& a, const COleDateTime& b)
-{
-    return !IsDatumLessOd(a, b);
-}
-
-bool IsDatumLessDo(const COleDateTime& a, const COleDateTime& b)
-{
-    if (!isValid(a) || !isValid(b))
-        return isValid(a) && !isValid(b);
-    return a < b;
-}
-
-bool IsDatumBeforeDo(const COleDateTime& a, const COleDateTime& b)
-{
-    return IsDatumLessDo(a, b);
-}
-
-bool IsDatumGreaterDo(const COleDateTime& a, const COleDateTime& b)
-{
-    return IsDatumLessDo(b, a);
-}
-
-bool IsDatumAfterDo(const COleDateTime& a, const COleDateTime& b)
-{
-    return IsDatumGreaterDo(a, b);
 }
 
 QString FormatDatum(const COleDateTime& datum)

@@ -47,7 +47,15 @@ int GetDenTydneNedele(const COleDateTime& datum);
 int GetRozdilLetSetiny(const COleDateTime& od, const COleDateTime& do_);
 
 // Day arithmetic on the value; the status is not tested.
-void AddDny(COleDateTime& datum, qint32 n);
+inline void AddDny(COleDateTime& datum, qint32 n)
+{
+    const DATE den = datum.GetValue();
+    // From the epoch on a value is its own linear form.
+    if (den >= 0.0 && den + n >= 0.0)
+        datum.SetValue(den + n);
+    else
+        datum.SetValue(COleDateTime::fromLinear(COleDateTime::toLinear(den) + n));
+}
 void SubDny(COleDateTime& datum, qint32 n);
 // A new date, valid whatever the status of the given one.
 COleDateTime PlusDny(const COleDateTime& datum, qint32 n);
@@ -60,16 +68,68 @@ qint32 GetRozdilDnu(const COleDateTime& a, const COleDateTime& b);
 
 // Comparisons: "Od" counts a date that is not valid as the earliest (an open start),
 // "Do" as the latest (an open end).
-bool IsDatumEqual(const COleDateTime& a, const COleDateTime& b);
-bool IsDatumNotEqual(const COleDateTime& a, const COleDateTime& b);
-bool IsDatumLessOd(const COleDateTime& a, const COleDateTime& b);
-bool IsDatumGreaterOd(const COleDateTime& a, const COleDateTime& b);
-bool IsDatumLessEqualOd(const COleDateTime& a, const COleDateTime& b);
-bool IsDatumGreaterEqualOd(const COleDateTime& a, const COleDateTime& b);
-bool IsDatumLessDo(const COleDateTime& a, const COleDateTime& b);
-bool IsDatumBeforeDo(const COleDateTime& a, const COleDateTime& b);
-bool IsDatumGreaterDo(const COleDateTime& a, const COleDateTime& b);
-bool IsDatumAfterDo(const COleDateTime& a, const COleDateTime& b);
+// The computation compares dates for every day it walks, so they are read here in place.
+inline bool IsDatumEqual(const COleDateTime& a, const COleDateTime& b)
+{
+    const bool platneA = a.IsValidDate();
+    const bool platneB = b.IsValidDate();
+    if (!platneA || !platneB)
+        return platneA == platneB;
+    return a == b;
+}
+
+inline bool IsDatumNotEqual(const COleDateTime& a, const COleDateTime& b)
+{
+    return !IsDatumEqual(a, b);
+}
+
+inline bool IsDatumLessOd(const COleDateTime& a, const COleDateTime& b)
+{
+    const bool platneA = a.IsValidDate();
+    const bool platneB = b.IsValidDate();
+    if (!platneA || !platneB)
+        return !platneA && platneB;
+    return a < b;
+}
+
+inline bool IsDatumGreaterOd(const COleDateTime& a, const COleDateTime& b)
+{
+    return IsDatumLessOd(b, a);
+}
+
+inline bool IsDatumLessEqualOd(const COleDateTime& a, const COleDateTime& b)
+{
+    return !IsDatumLessOd(b, a);
+}
+
+inline bool IsDatumGreaterEqualOd(const COleDateTime& a, const COleDateTime& b)
+{
+    return !IsDatumLessOd(a, b);
+}
+
+inline bool IsDatumLessDo(const COleDateTime& a, const COleDateTime& b)
+{
+    const bool platneA = a.IsValidDate();
+    const bool platneB = b.IsValidDate();
+    if (!platneA || !platneB)
+        return platneA && !platneB;
+    return a < b;
+}
+
+inline bool IsDatumBeforeDo(const COleDateTime& a, const COleDateTime& b)
+{
+    return IsDatumLessDo(a, b);
+}
+
+inline bool IsDatumGreaterDo(const COleDateTime& a, const COleDateTime& b)
+{
+    return IsDatumLessDo(b, a);
+}
+
+inline bool IsDatumAfterDo(const COleDateTime& a, const COleDateTime& b)
+{
+    return IsDatumGreaterDo(a, b);
+}
 
 // Texts.
 // " 5. 3.2009" (string 5403); empty when not valid or the value is 0.0.

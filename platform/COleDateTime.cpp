@@ -9,8 +9,8 @@ namespace {
 constexpr double kHalfSecond = 1.0 / 172800.0;
 constexpr qint64 kSecondsPerDay = 86400;
 // 1 January 100 and 31 December 9999, the range of the DATE values that form a date.
-constexpr double kMinDate = -657434.0;
-constexpr double kMaxDate = 2958465.0;
+constexpr double kMinDate = COleDateTime::kPrvniDen;
+constexpr double kMaxDate = COleDateTime::kPosledniDen;
 // Days from 1 January 1970 back to the DATE epoch, 30 December 1899.
 constexpr qint64 kEpochOffset = 25569;
 // Instants that the platform's conversion to local time accepts.
@@ -345,11 +345,6 @@ static std::optional<Parts> validParts(const COleDateTime& value)
     return partsFromDate(value.GetValue());
 }
 
-bool COleDateTime::IsValidDate() const
-{
-    return isValidDate(*this);
-}
-
 // Each part reads only what it needs of the value: the comparisons of dates ask for the
 // year of both sides to tell a real date, so that is the path to keep short.
 int COleDateTime::GetYear() const
@@ -505,11 +500,6 @@ COleDateTimeSpan COleDateTime::operator-(const COleDateTime& other) const
     if (status == valid)
         result.SetValue(toLinear(m_dt) - toLinear(other.m_dt));
     return result;
-}
-
-bool COleDateTime::operator<(const COleDateTime& other) const
-{
-    return toLinear(m_dt) < toLinear(other.m_dt);
 }
 
 double COleDateTime::toLinear(DATE value)

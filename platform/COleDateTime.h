@@ -115,7 +115,13 @@ public:
 
     // Whether the status is valid and the value one of the dates from 1 January 100 to
     // 31 December 9999: the values whose parts the getters below read.
-    bool IsValidDate() const;
+    bool IsValidDate() const
+    {
+        return m_status == valid && m_dt >= kPrvniDen && m_dt < kPosledniDen + 1.0;
+    }
+    // The DATE values of 1 January 100 and 31 December 9999.
+    static constexpr double kPrvniDen = -657434.0;
+    static constexpr double kPosledniDen = 2958465.0;
     // The parts of a valid value; -1 when the value is not valid.
     int GetYear() const;
     int GetMonth() const;
@@ -149,7 +155,13 @@ public:
 
     // Compare the points in time (the statuses are not looked at).
     bool operator==(const COleDateTime& other) const { return m_dt == other.m_dt; }
-    bool operator<(const COleDateTime& other) const;
+    bool operator<(const COleDateTime& other) const
+    {
+        // From the epoch on a value is its own linear form; only earlier ones need turning.
+        if (m_dt >= 0.0 && other.m_dt >= 0.0)
+            return m_dt < other.m_dt;
+        return toLinear(m_dt) < toLinear(other.m_dt);
+    }
     bool operator>(const COleDateTime& other) const { return other < *this; }
     bool operator<=(const COleDateTime& other) const { return !(other < *this); }
     bool operator>=(const COleDateTime& other) const { return !(*this < other); }

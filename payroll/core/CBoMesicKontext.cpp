@@ -71,10 +71,3 @@ const CBoMesicKontext* CBoMesicKontext::FindPocitany()
         return stav->GetMzdyStrojRef().FindKontext();
     return nullptr;
 }
-
-bool CBoMesicKontext::IsVUziti(const CBoCasovyStav& stav) const
-{
-    return m_stav == &stav && m_aktualni.IsEqual(stav.m_aktualni) &&
-           m_minule.IsEqual(stav.m_minule) && m_jenProCteni == (stav.m_jenProCteni != 0) &&
-           m_firmaId == stav.m_firmaId && m_data == stav.m_data;
-}

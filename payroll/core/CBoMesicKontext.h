@@ -2,11 +2,11 @@
 
 #include "common/CAoObdobi.h"
 #include "common/CBoObdobiVUziti.h"
+#include "payroll/core/CBoCasovyStav.h"
 
 #include <QtGlobal>
 
 class CAoStavKonfig;
-class CBoCasovyStav;
 class CBoSlozkyStav;
 class CBoStavDefault;
 class CBoStavMes;
@@ -59,7 +59,13 @@ public:
     bool IsJenProCteni() const { return m_jenProCteni; }
     // Still the month the clerk works in with the period state: the same firm, data, periods
     // and read-only rule.
-    bool IsVUziti(const CBoCasovyStav& stav) const;
+    // Asked whenever a part of the computation looks for its month, so read in place.
+    bool IsVUziti(const CBoCasovyStav& stav) const
+    {
+        return m_stav == &stav && m_aktualni.IsEqual(stav.m_aktualni) &&
+               m_minule.IsEqual(stav.m_minule) && m_jenProCteni == (stav.m_jenProCteni != 0) &&
+               m_firmaId == stav.m_firmaId && m_data == stav.m_data;
+    }
 
     qint32 GetFirmaId() const { return m_firmaId; }
     CDaoZulpasData* GetData() const { return m_data; }

@@ -109,11 +109,31 @@ const CBoPomerMes* NarokPomerMes(const CAoPracPomerS& pomer)
 
 } // namespace
 
+quint8 CAoPracPomerS::OdhadOdpracovanych::Get(const CBoPomerMes& pomerMes,
+                                              const CAoObdobi& aktualni, const CAoObdobi& mesic)
+{
+    if (m_pomerMes == nullptr) {
+        m_pomerMes = &pomerMes;
+        m_aktualni = aktualni;
+        m_rok = mesic.rok;
+    }
+    if (m_pomerMes != &pomerMes || !m_aktualni.IsEqual(aktualni) || m_rok != mesic.rok ||
+        mesic.mesic < 1 || mesic.mesic > 12)
+        return pomerMes.GetDnyOdpracDovOdhad(aktualni, mesic);
+    const std::size_t i = std::size_t(mesic.mesic - 1);
+    if (!m_znamy[i]) {
+        m_dny[i] = pomerMes.GetDnyOdpracDovOdhad(aktualni, mesic);
+        m_znamy[i] = true;
+    }
+    return m_dny[i];
+}
+
 void CAoPracPomerS::ComputeDovNarok(const CAoPomerDovRok& radek, const CBoPomerMes* pomerMes,
                                     const COleDateTime& zacatek, const COleDateTime& konec,
                                     qint16 narok, const CAoObdobi& obdobi, quint8& dvanactiny,
                                     qint16& narokVysledek, qint16& kracenoDoba,
-                                    qint16& kracenoNepritomnost, qint16& nekraceno) const
+                                    qint16& kracenoNepritomnost, qint16& nekraceno,
+                                    OdhadOdpracovanych* odhad) const
 {
     dvanactiny = 12;
     narokVysledek = narok;
@@ -140,7 +160,8 @@ void CAoPracPomerS::ComputeDovNarok(const CAoPomerDovRok& radek, const CBoPomerM
         // not reduce holiday.)
         CAoObdobi pozdejsi = aktualni;
         for (pozdejsi.Next(); pozdejsi.rok == obdobi.rok; pozdejsi.Next()) {
-            dny.odpracovano += pomerMes->GetDnyOdpracDovOdhad(aktualni, pozdejsi);
+            dny.odpracovano += odhad ? odhad->Get(*pomerMes, aktualni, pozdejsi)
+                                     : pomerMes->GetDnyOdpracDovOdhad(aktualni, pozdejsi);
             dny.kratit += pomerMes->GetDnyKratitDovOdhad(aktualni, pozdejsi);
         }
     }
@@ -176,7 +197,8 @@ void CAoPracPomerS::ComputeDovNarok(const CAoPomerDovRok& radek, const CBoPomerM
 void CAoPracPomerS::ComputeDovNarokDod(const CAoPomerDovRok& radek, const CBoPomerMes* pomerMes,
                                        const COleDateTime& zacatek, const COleDateTime& konec,
                                        qint16 narok, const CAoObdobi& obdobi, quint8& dvanactiny,
-                                       qint16& narokVysledek, qint16& kraceno) const
+                                       qint16& narokVysledek, qint16& kraceno,
+                                       OdhadOdpracovanych* odhad) const
 {
     dvanactiny = 12;
     narokVysledek = narok;
@@ -204,7 +226,8 @@ void CAoPracPomerS::ComputeDovNarokDod(const CAoPomerDovRok& radek, const CBoPom
         if (IsDatumLessOd(InitDatum(pozdejsi.rok, pozdejsi.mesic, 1), od))
             pozdejsi = CAoObdobi(quint8(od.GetMonth()), quint16(od.GetYear()));
         for (; pozdejsi.rok == obdobi.rok && pozdejsi.mesic <= koncovyMesic; pozdejsi.Next())
-            odpracovano += pomerMes->GetDnyOdpracDovOdhad(aktualni, pozdejsi);
+            odpracovano += odhad ? odhad->Get(*pomerMes, aktualni, pozdejsi)
+                                 : pomerMes->GetDnyOdpracDovOdhad(aktualni, pozdejsi);
     }
 
     if (radek.ddvanact >= kNarokRucne) {
@@ -232,7 +255,7 @@ void CAoPracPomerS::ComputeDovNarokDod(const CAoPomerDovRok& radek, const CBoPom
 }
 
 void CAoPracPomerS::UpdateDovNarok(const CBoPomerMes* pomerMes, qint16 narok,
-                                   const CAoObdobi& obdobi)
+                                   const CAoObdobi& obdobi, OdhadOdpracovanych* odhad)
 {
     CAoPomerDovRok& radek = GetDovRok(obdobi.rok);
     if (radek.uzavreno != 0)
@@ -243,7 +266,7 @@ void CAoPracPomerS::UpdateDovNarok(const CBoPomerMes* pomerMes, qint16 narok,
     qint16 kracenoNep = 0;
     qint16 nekraceno = 0;
     ComputeDovNarok(radek, pomerMes, praczac, prackon, narok, obdobi, dvanactiny, vysledek,
-                    kracenoDoba, kracenoNep, nekraceno);
+                    kracenoDoba, kracenoNep, nekraceno, odhad);
     radek.dvanact = dvanactiny;
     radek.letosni = narok;
     radek.letuvaz = narok;
@@ -253,7 +276,7 @@ void CAoPracPomerS::UpdateDovNarok(const CBoPomerMes* pomerMes, qint16 narok,
 }
 
 void CAoPracPomerS::UpdateDovNarokDod(const CBoPomerMes* pomerMes, qint16 narok,
-                                      const CAoObdobi& obdobi)
+                                      const CAoObdobi& obdobi, OdhadOdpracovanych* odhad)
 {
     CAoPomerDovRok& radek = GetDovRok(obdobi.rok);
     if (radek.uzavreno != 0)
@@ -262,7 +285,7 @@ void CAoPracPomerS::UpdateDovNarokDod(const CBoPomerMes* pomerMes, qint16 narok,
     qint16 vysledek = 0;
     qint16 kraceno = 0;
     ComputeDovNarokDod(radek, pomerMes, praczac, prackon, narok, obdobi, dvanactiny, vysledek,
-                       kraceno);
+                       kraceno, odhad);
     radek.SetDodatkova(dvanactiny, vysledek, kraceno);
 }
 

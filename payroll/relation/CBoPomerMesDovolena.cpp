@@ -83,8 +83,9 @@ void CBoPomerMes::UlozDovolenouMesic(const CAoObdobi& obdobi, bool minuly, const
     if (pomer.evidzac.GetStatus() == COleDateTime::valid && obdobi.IsBeforeDatum(pomer.evidzac))
         return;
 
-    pomer.UpdateDovNarok(this, pomer.GetDovRokLetosni(obdobi), obdobi);
-    pomer.UpdateDovNarokDod(this, pomer.GetDovRokDletuvaz(obdobi), obdobi);
+    CAoPracPomerS::OdhadOdpracovanych odhad;
+    pomer.UpdateDovNarok(this, pomer.GetDovRokLetosni(obdobi), obdobi, &odhad);
+    pomer.UpdateDovNarokDod(this, pomer.GetDovRokDletuvaz(obdobi), obdobi, &odhad);
     if (minuly)
         return;
 

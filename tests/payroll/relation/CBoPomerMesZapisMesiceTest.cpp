@@ -265,6 +265,17 @@ CAoPomerKalendarS zapisMesKalendar()
     return k;
 }
 
+// A whole-day absence of 2 to 4 December 2009 that reduces holiday.
+CBoNeprS zapisMesNepritProsinec()
+{
+    CBoNeprS neprit;
+    neprit.kod = 2600;
+    neprit.cislo = 1;
+    neprit.zacatek = InitDatum(2009, 12, 2);
+    neprit.konec = InitDatum(2009, 12, 4);
+    return neprit;
+}
+
 // In October 2009 the months after it bring their weekdays (November 21, December 23), less
 // the days an absence already entered takes; with 50 days worked up to October the year
 // reaches the 60 days and earns its twelfths by the calendar.
@@ -297,15 +308,57 @@ TEST_F(ZapisMesiceStrojTest, LaterMonthsOfTheYearAddTheirExpectedDaysToTheEntitl
     pomer.UpdateDovNarok(nullptr, 40, rijen);
     EXPECT_EQ(pomer.FindDovRok(2009)->dvanact, 2);
 
-    // A whole-day absence of 2 to 4 December that reduces holiday, entered already.
-    CBoNeprS neprit;
-    neprit.kod = 2600;
-    neprit.cislo = 1;
-    neprit.zacatek = InitDatum(2009, 12, 2);
-    neprit.konec = InitDatum(2009, 12, 4);
-    mes.AddNeprit(neprit);
+    // The absence of December, entered already.
+    mes.AddNeprit(zapisMesNepritProsinec());
     EXPECT_EQ(mes.GetDnyOdpracDovOdhad(rijen, CAoObdobi(12, 2009)), 20);
     EXPECT_EQ(mes.GetDnyKratitDovOdhad(rijen, CAoObdobi(12, 2009)), 3);
+}
+
+// The basic and the additional entitlement of one computation share the later months'
+// expected worked days: each month is answered as the relation month answers it (November
+// 2009 21 weekdays, December 2009 23, November 2010 22), and another relation month, another
+// year or a month not later than the current one is asked anew.
+TEST_F(ZapisMesiceStrojTest, TheSharedEstimateAnswersEachLaterMonthAsTheRelationMonthDoes)
+{
+    const CAoObdobi rijen(10, 2009);
+    CBoCasovyStav::GetAktualniObdobi() = rijen;
+    CAoPracPomerS pomer(1);
+    pomer.praczac = InitDatum(2009, 1, 1);
+    CBoPomerMes mes(&pomer);
+    mes.AddPolozka(zapisMesPolozka(6000, 480, 480));
+    mes.AddUvazek(zapisMesKalendar());
+    CBoPomerMes sNepritomnosti(mes);
+    sNepritomnosti.AddNeprit(zapisMesNepritProsinec());
+
+    CAoPracPomerS::OdhadOdpracovanych odhad;
+    struct Pripad
+    {
+        const CBoPomerMes* mesic;
+        CAoObdobi obdobi;
+        quint8 dny;
+    };
+    const Pripad pripady[] = {
+        {&mes, CAoObdobi(11, 2009), 21},
+        {&mes, CAoObdobi(12, 2009), 23},
+        {&mes, CAoObdobi(11, 2009), 21},
+        {&mes, rijen, 0},
+        {&mes, CAoObdobi(9, 2009), 0},
+        // Asked after the first relation month: its own December, less the absence's 3 days.
+        {&sNepritomnosti, CAoObdobi(12, 2009), 20},
+        {&mes, CAoObdobi(11, 2010), 22},
+        {&mes, CAoObdobi(12, 2009), 23},
+    };
+    for (const Pripad& p : pripady) {
+        EXPECT_EQ(odhad.Get(*p.mesic, rijen, p.obdobi), p.dny)
+            << p.obdobi.mesic << "/" << p.obdobi.rok;
+        EXPECT_EQ(p.mesic->GetDnyOdpracDovOdhad(rijen, p.obdobi), p.dny);
+    }
+
+    // Stored with one estimate, the additional twelfths are those of (0 + 21 + 23) / 21.
+    CAoPracPomerS::OdhadOdpracovanych spolecny;
+    pomer.UpdateDovNarok(&mes, 40, rijen, &spolecny);
+    pomer.UpdateDovNarokDod(&mes, 10, rijen, &spolecny);
+    EXPECT_EQ(pomer.FindDovRok(2009)->ddvanact, 2);
 }
 
 // The accumulator starts afresh with every call; the statistics' shares of the fund use the
