@@ -116,6 +116,9 @@ public:
     // Whether the status is valid and the value one of the dates from 1 January 100 to
     // 31 December 9999: the values whose parts the getters below read.
     bool IsValidDate() const;
+    // The year and the month of a valid value, converted once; false, and both -1, when the
+    // value is not valid (as GetYear and GetMonth give them).
+    bool GetYearMonth(int& year, int& month) const;
     // The parts of a valid value; -1 when the value is not valid.
     int GetYear() const;
     int GetMonth() const;
