@@ -392,6 +392,18 @@ bool CDaoODBCDatabase::RunReadRows(const CDaoSqlText& statement,
     return true;
 }
 
+bool CDaoODBCDatabase::RunReadFirstRow(const CDaoSqlText& statement,
+                                       const std::function<void(const CDaoRadekSelectu&)>& row)
+{
+    if (!m_open || m_kind != 1)
+        return false;
+    ++m_statementCount;
+    bool prepared = false;
+    sqlitePrikazy().CtiPrvni(CDaoSqlKey(statement), statement.values(), prepared, row);
+    m_prepareCount += prepared ? 1 : 0;
+    return true;
+}
+
 QVariant CDaoODBCDatabase::LastInsertId() const
 {
     auto* spojeni = static_cast<sqlite3*>(GetSqliteHandle());

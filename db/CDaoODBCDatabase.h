@@ -97,6 +97,10 @@ public:
     // nothing read) for the server kinds, whose reader goes through a recordset.
     bool RunReadRows(const CDaoSqlText& statement,
                      const std::function<void(const CDaoRadekSelectu&)>& row);
+    // The same for the first row alone, which `row` gets when there is one: the select stops
+    // there.
+    bool RunReadFirstRow(const CDaoSqlText& statement,
+                         const std::function<void(const CDaoRadekSelectu&)>& row);
     // The most rows a select of RunRead may give (0: no limit); one that gives more raises
     // CDaoException::kRowLimit before its rows fill the memory.
     void SetNejviceRadku(qint64 nejvice) { m_nejviceRadku = nejvice; }

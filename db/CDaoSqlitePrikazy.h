@@ -49,6 +49,10 @@ public:
     // values of the row it is handed and keeps nothing of it: no row is held in memory.
     void CtiPoRadcich(const CDaoSqlKey& text, const QVariantList& hodnoty, bool& pripraven,
                       const std::function<void(const CDaoRadekSelectu&)>& radek);
+    // The same for the first row alone: `radek` gets it when there is one, and the select
+    // stops there.
+    void CtiPrvni(const CDaoSqlKey& text, const QVariantList& hodnoty, bool& pripraven,
+                  const std::function<void(const CDaoRadekSelectu&)>& radek);
 
 private:
     // The most statements kept; when there are so many, the one used longest ago makes room

@@ -186,16 +186,21 @@ void pracDobaMinutyMesice(const CAoPomerKalendarS& k, const CAoObdobi& obdobi, i
     }
     // In the calendar's own month each of its days takes the minutes stored for it.
     const int vlastnichDnu = mesicDni && obdobi.IsEqual(k.obdobi) ? dnuMesice : 0;
-    for (int d = od; d <= po; ++d) {
-        qint32& den = minuty[std::size_t(d - 1)];
-        if (d >= 1 && d <= vlastnichDnu) {
-            den = k.minden[std::size_t(d - 1)];
-        } else if (poradi && d >= 1 && d <= dnuMesice) {
-            const qint32 rozdil = rozdilPrvniho + d - 1;
-            den = k.minsmena[std::size_t(((rozdil % delka) + delka) % delka)];
-        } else {
-            den = pracDobaMinutyKalendare(k, pracDobaDen(obdobi, d));
+    int d = od;
+    if (poradi && d >= 1) {
+        // The place in the cycle of day d is (rozdilPrvniho + d - 1) modulo its length.
+        int misto = ((rozdilPrvniho + d - 1) % delka + delka) % delka;
+        for (; d <= std::min(po, dnuMesice); ++d) {
+            minuty[std::size_t(d - 1)] = k.minsmena[std::size_t(misto)];
+            misto = misto + 1 == delka ? 0 : misto + 1;
         }
+    }
+    for (; d <= po; ++d) {
+        qint32& den = minuty[std::size_t(d - 1)];
+        if (d >= 1 && d <= vlastnichDnu)
+            den = k.minden[std::size_t(d - 1)];
+        else
+            den = pracDobaMinutyKalendare(k, pracDobaDen(obdobi, d));
     }
 }
 
