@@ -95,12 +95,10 @@ public:
     // Runs a select of the desktop kind the same way and hands its rows one at a time to
     // `row`, keeping none: for a reader of many rows that needs each row once. False (and
     // nothing read) for the server kinds, whose reader goes through a recordset.
+    // With `firstOnly` the select stops after its first row.
     bool RunReadRows(const CDaoSqlText& statement,
-                     const std::function<void(const CDaoRadekSelectu&)>& row);
-    // The same for the first row alone, which `row` gets when there is one: the select stops
-    // there.
-    bool RunReadFirstRow(const CDaoSqlText& statement,
-                         const std::function<void(const CDaoRadekSelectu&)>& row);
+                     const std::function<void(const CDaoRadekSelectu&)>& row,
+                     bool firstOnly = false);
     // The most rows a select of RunRead may give (0: no limit); one that gives more raises
     // CDaoException::kRowLimit before its rows fill the memory.
     void SetNejviceRadku(qint64 nejvice) { m_nejviceRadku = nejvice; }

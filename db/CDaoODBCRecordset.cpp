@@ -381,10 +381,7 @@ bool CDaoODBCRecordset::CtiCisla(const qint32* member, bool jenPrvni, std::vecto
         else
             jinak = true;
     };
-    if (jenPrvni)
-        m_database->RunReadFirstRow(m_lastStatement, radek);
-    else
-        m_database->RunReadRows(m_lastStatement, radek);
+    m_database->RunReadRows(m_lastStatement, radek, jenPrvni);
     if (jinak)
         cisla.clear();
     return !jinak;

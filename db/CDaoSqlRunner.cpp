@@ -294,12 +294,15 @@ bool CDaoSqlRunner::pocetPrimo(const CDaoSqlText& query, qint32& pocet)
     // No row gives 0, as a recordset at its end does.
     pocet = 0;
     bool cele = true;
-    databaze.RunReadFirstRow(query, [&](const CDaoRadekSelectu& radek) {
-        qint64 cislo = 0;
-        cele = radek.CeleCislo(0, cislo) && cislo >= std::numeric_limits<qint32>::min() &&
-               cislo <= std::numeric_limits<qint32>::max();
-        pocet = qint32(cislo);
-    });
+    databaze.RunReadRows(
+        query,
+        [&](const CDaoRadekSelectu& radek) {
+            qint64 cislo = 0;
+            cele = radek.CeleCislo(0, cislo) && cislo >= std::numeric_limits<qint32>::min() &&
+                   cislo <= std::numeric_limits<qint32>::max();
+            pocet = qint32(cislo);
+        },
+        true);
     return cele;
 }
 

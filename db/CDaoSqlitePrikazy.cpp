@@ -358,28 +358,18 @@ void CDaoSqlitePrikazy::Cti(const CDaoSqlKey& text, const QVariantList& hodnoty,
 
 void CDaoSqlitePrikazy::CtiPoRadcich(const CDaoSqlKey& text, const QVariantList& hodnoty,
                                      bool& pripraven,
-                                     const std::function<void(const CDaoRadekSelectu&)>& radek)
+                                     const std::function<void(const CDaoRadekSelectu&)>& radek,
+                                     bool jenPrvni)
 {
     sqlite3_stmt* prikaz = svazat(najit(text, pripraven)->prikaz, hodnoty);
     const SqliteReset reset{prikaz};
     const SqliteRadek aktualni(prikaz);
     int krok = sqlite3_step(prikaz);
-    for (; krok == SQLITE_ROW; krok = sqlite3_step(prikaz))
+    for (; krok == SQLITE_ROW; krok = sqlite3_step(prikaz)) {
         radek(aktualni);
+        if (jenPrvni)
+            return;
+    }
     if (krok != SQLITE_DONE)
-        sqliteSelhani(m_spojeni, QStringLiteral("Unable to fetch row"), sqlite3_reset(prikaz));
-}
-
-void CDaoSqlitePrikazy::CtiPrvni(const CDaoSqlKey& text, const QVariantList& hodnoty,
-                                 bool& pripraven,
-                                 const std::function<void(const CDaoRadekSelectu&)>& radek)
-{
-    sqlite3_stmt* prikaz = svazat(najit(text, pripraven)->prikaz, hodnoty);
-    const SqliteReset reset{prikaz};
-    const SqliteRadek aktualni(prikaz);
-    const int krok = sqlite3_step(prikaz);
-    if (krok == SQLITE_ROW)
-        radek(aktualni);
-    else if (krok != SQLITE_DONE)
         sqliteSelhani(m_spojeni, QStringLiteral("Unable to fetch row"), sqlite3_reset(prikaz));
 }

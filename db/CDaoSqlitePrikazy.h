@@ -46,13 +46,11 @@ public:
              QStringList& sloupce, std::vector<std::vector<QVariant>>& radky,
              std::size_t nejvice = SIZE_MAX);
     // Runs a select the same way and hands its rows one at a time to `radek`, which reads the
-    // values of the row it is handed and keeps nothing of it: no row is held in memory.
+    // values of the row it is handed and keeps nothing of it: no row is held in memory. With
+    // `jenPrvni` the select stops after its first row.
     void CtiPoRadcich(const CDaoSqlKey& text, const QVariantList& hodnoty, bool& pripraven,
-                      const std::function<void(const CDaoRadekSelectu&)>& radek);
-    // The same for the first row alone: `radek` gets it when there is one, and the select
-    // stops there.
-    void CtiPrvni(const CDaoSqlKey& text, const QVariantList& hodnoty, bool& pripraven,
-                  const std::function<void(const CDaoRadekSelectu&)>& radek);
+                      const std::function<void(const CDaoRadekSelectu&)>& radek,
+                      bool jenPrvni = false);
 
 private:
     // The most statements kept; when there are so many, the one used longest ago makes room
