@@ -42,13 +42,15 @@ void CAoObdobi::SetFromDatumInt(qint32 datum)
 
 void CAoObdobi::SetFromDatum(const COleDateTime& datum)
 {
-    // The year read once: the computation takes the month of a great many dates.
-    const int year = datum.GetStatus() == COleDateTime::valid ? datum.GetYear() : -1;
-    if (year < 0) {
+    // The year and month converted at once: the computation takes the month of a great many
+    // dates.
+    int year = -1;
+    int month = -1;
+    if (!datum.GetYearMonth(year, month)) {
         Clear();
         return;
     }
-    Set(static_cast<quint8>(datum.GetMonth()), static_cast<quint16>(year));
+    Set(static_cast<quint8>(month), static_cast<quint16>(year));
 }
 
 void CAoObdobi::SetFromKod(quint16 kod)

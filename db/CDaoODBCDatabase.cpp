@@ -381,13 +381,15 @@ void CDaoODBCDatabase::RunRead(const CDaoSqlText& statement, QStringList& column
 }
 
 bool CDaoODBCDatabase::RunReadRows(const CDaoSqlText& statement,
-                                   const std::function<void(const CDaoRadekSelectu&)>& row)
+                                   const std::function<void(const CDaoRadekSelectu&)>& row,
+                                   bool firstOnly)
 {
     if (!m_open || m_kind != 1)
         return false;
     ++m_statementCount;
     bool prepared = false;
-    sqlitePrikazy().CtiPoRadcich(CDaoSqlKey(statement), statement.values(), prepared, row);
+    sqlitePrikazy().CtiPoRadcich(CDaoSqlKey(statement), statement.values(), prepared, row,
+                                 firstOnly);
     m_prepareCount += prepared ? 1 : 0;
     return true;
 }

@@ -96,8 +96,10 @@ public:
     // Runs a select of the desktop kind the same way and hands its rows one at a time to
     // `row`, keeping none: for a reader of many rows that needs each row once. False (and
     // nothing read) for the server kinds, whose reader goes through a recordset.
+    // With `firstOnly` the select stops after its first row.
     bool RunReadRows(const CDaoSqlText& statement,
-                     const std::function<void(const CDaoRadekSelectu&)>& row);
+                     const std::function<void(const CDaoRadekSelectu&)>& row,
+                     bool firstOnly = false);
     // A select of the desktop kind bound the same way and left open, its rows stepped as its
     // reader asks while other statements run (CDaoSqliteProud, whose last column is the key
     // the reader follows); null for the server kinds. It must go before the database closes.

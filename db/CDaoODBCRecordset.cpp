@@ -6,6 +6,7 @@
 #include "db/CDaoException.h"
 #include "db/CDaoODBCDatabase.h"
 #include "db/CDaoODBCQueryDef.h"
+#include "db/CDaoRadekSelectu.h"
 #include "db/CDaoTransScopeGuard.h"
 #include "db/CDaoTransactionScope.h"
 #include "db/CDaoZdrojRadku.h"
@@ -353,6 +354,37 @@ CDaoSqlText CDaoODBCRecordset::composeSelect(const CDaoSqlText& source, bool odb
         statement += QStringLiteral(" ORDER BY ") + m_strSort;
     }
     return statement;
+}
+
+bool CDaoODBCRecordset::CtiCisla(const qint32* member, bool jenPrvni, std::vector<qint32>& cisla)
+{
+    cisla.clear();
+    if (m_open || kind() != 1 || !m_database->IsOpen() || m_database->GetZdrojRadku())
+        return false;
+    CDaoSqlText statement = composeSelect(CDaoSqlText(GetDefaultSQL()), false);
+    if (!m_bound || !m_shape)
+        return false;
+    // The member's column is the one the loading of a row gives it.
+    int sloupec = -1;
+    for (std::size_t i = 0; i < m_shape->kept.bindings.size() && sloupec < 0; ++i)
+        if (memberAt(i) == member)
+            sloupec = int(i);
+    if (sloupec < 0)
+        return false;
+    m_lastStatement = statement;
+    bool jinak = false;
+    const auto radek = [&](const CDaoRadekSelectu& r) {
+        qint64 cislo = 0;
+        if (!jinak && r.CeleCislo(sloupec, cislo) && cislo >= std::numeric_limits<qint32>::min() &&
+            cislo <= std::numeric_limits<qint32>::max())
+            cisla.push_back(qint32(cislo));
+        else
+            jinak = true;
+    };
+    m_database->RunReadRows(m_lastStatement, radek, jenPrvni);
+    if (jinak)
+        cisla.clear();
+    return !jinak;
 }
 
 void CDaoODBCRecordset::readRows(const CDaoSqlText& statement)

@@ -76,6 +76,13 @@ public:
 
     void Close();
     bool IsOpen() const { return m_open; }
+    // The whole numbers a bound member (its address, as bound in DoFieldExchange) would hold
+    // in the first row, or in every row in their order, of the select Open would run with the
+    // filter and sort as set: on the desktop kind that select runs as it stands and only the
+    // member's column is read, the recordset left closed. False, with nothing taken, where
+    // Open has to read the rows (another kind, a source of rows read ahead, an open
+    // recordset, a value other than a whole number of the member's range).
+    bool CtiCisla(const qint32* member, bool jenPrvni, std::vector<qint32>& cisla);
     void Requery();
 
     // Cursor.

@@ -6,6 +6,7 @@
 #include "db/CDaoODBCRecordset.h"
 #include "db/CDaoTransactionScope.h"
 #include "db/CDaoZulpasSQL.h"
+#include "db/DaoErrorReport.h"
 #include "db/TextWidthRule.h"
 
 #include <QStringView>
@@ -491,6 +492,34 @@ void CDaoRowMapper::Load(CDaoODBCRecordset& rs, const CDaoRowFilter& filter, con
     for (; !rs.IsEOF(); rs.MoveNext())
         onRow();
     rs.Close();
+}
+
+std::vector<qint32> CDaoRowMapper::Cisla(CDaoODBCRecordset& rs, const CDaoRowFilter& filter,
+                                         const qint32& member, bool jenPrvni)
+{
+    std::vector<qint32> cisla;
+    {
+        // The filter as Open composes it.
+        const CDaoSqlComposer::VazaniCisel vazani(m_sql, true);
+        rs.Close();
+        rs.m_strFilter.clear();
+        filter.Compose(m_sql, rs.m_strFilter);
+        rs.m_strSort.clear();
+        rs.m_nParams = 0;
+        try {
+            if (rs.CtiCisla(&member, jenPrvni, cisla))
+                return cisla;
+        } catch (const CDaoException& exception) {
+            // As the open of a recordset reports it.
+            ReportDaoError(exception, nullptr, nullptr, 0, rs.GetSQL().text());
+            throw;
+        }
+    }
+    Open(rs, filter);
+    for (; !rs.IsEOF() && !(jenPrvni && !cisla.empty()); rs.MoveNext())
+        cisla.push_back(member);
+    rs.Close();
+    return cisla;
 }
 
 qint32 CDaoRowMapper::Count(const CDaoODBCRecordset& rs, const CDaoRowFilter& filter)

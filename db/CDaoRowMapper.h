@@ -181,6 +181,12 @@ public:
     void Open(CDaoODBCRecordset& rs, const CDaoRowFilter& filter, const QString& sort = {},
               OpenType type = OpenType::Dynaset);
 
+    // The whole numbers the bound member `member` of the recordset holds in the rows Open of
+    // the filter gives, in their order, or in the first row alone (`jenPrvni`): the same
+    // select, on the desktop kind read for that column only.
+    std::vector<qint32> Cisla(CDaoODBCRecordset& rs, const CDaoRowFilter& filter,
+                              const qint32& member, bool jenPrvni);
+
     // "SELECT COUNT(*) as pocet FROM" the table with the conditions; a failure is fatal.
     qint32 Count(const CDaoODBCRecordset& rs, const CDaoRowFilter& filter);
     // The same on a table given by its bracketed name ("[PRAC]").

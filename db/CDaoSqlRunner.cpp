@@ -6,6 +6,7 @@
 #include "db/CDaoException.h"
 #include "db/CDaoODBCDatabase.h"
 #include "db/CDaoODBCRecordset.h"
+#include "db/CDaoRadekSelectu.h"
 #include "db/CDaoTransactionScope.h"
 #include "db/CDaoZulpasDbs.h"
 #include "db/DaoErrorReport.h"
@@ -20,6 +21,7 @@
 #include <QLatin1String>
 #include <QStringView>
 #include <exception>
+#include <limits>
 #include <optional>
 #include <stdexcept>
 
@@ -277,15 +279,45 @@ COleDateTime CDaoSqlRunner::queryDate(const CDaoSqlText& text, const QString& co
     return value;
 }
 
+namespace {
+
+const QString kPocetHlava = QStringLiteral("SELECT COUNT(*) as pocet ");
+
+} // namespace
+
+bool CDaoSqlRunner::pocetPrimo(const CDaoSqlText& query, qint32& pocet)
+{
+    CDaoODBCDatabase& databaze = GetDatabase();
+    if (databaze.GetDatabaseKind() != 1 || !databaze.IsOpen() || databaze.GetZdrojRadku() ||
+        !query.text().startsWith(kPocetHlava))
+        return false;
+    // No row gives 0, as a recordset at its end does.
+    pocet = 0;
+    bool cele = true;
+    databaze.RunReadRows(
+        query,
+        [&](const CDaoRadekSelectu& radek) {
+            qint64 cislo = 0;
+            cele = radek.CeleCislo(0, cislo) && cislo >= std::numeric_limits<qint32>::min() &&
+                   cislo <= std::numeric_limits<qint32>::max();
+            pocet = qint32(cislo);
+        },
+        true);
+    return cele;
+}
+
 qint32 CDaoSqlRunner::countRecords(const CDaoSqlText& text, bool fatal,
                                    CDaoODBCRecordset* recordset)
 {
     CDaoSqlText query = text;
     if (!text.text().contains(QLatin1String("SELECT"))) {
-        query = CDaoSqlText(QStringLiteral("SELECT COUNT(*) as pocet "));
+        query = CDaoSqlText(kPocetHlava);
         query += text;
     }
     try {
+        // The count of a select of its own is its first column's value.
+        if (qint32 pocet = 0; !recordset && pocetPrimo(query, pocet))
+            return pocet;
         return queryLong(query, QStringLiteral("pocet"), recordset);
     } catch (const CDaoException& exception) {
         if (fatal)

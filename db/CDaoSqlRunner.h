@@ -95,6 +95,9 @@ private:
     qint32 queryLong(const CDaoSqlText& text, const QString& column, CDaoODBCRecordset* recordset);
     qint64 queryInt64(const CDaoSqlText& text, const QString& column, CDaoODBCRecordset* recordset);
     qint32 countRecords(const CDaoSqlText& text, bool fatal, CDaoODBCRecordset* recordset);
+    // A count whose first column is the count, read from its first row alone on the desktop
+    // kind, as queryLong reads it; false where queryLong has to read it.
+    bool pocetPrimo(const CDaoSqlText& query, qint32& pocet);
     COleDateTime queryDate(const CDaoSqlText& text, const QString& column,
                            CDaoODBCRecordset* recordset);
     void openByKind(CDaoODBCRecordset& recordset, CDaoODBCQueryDef* queryDef, int type);

@@ -414,14 +414,18 @@ void CDaoSqlitePrikazy::Cti(const CDaoSqlKey& text, const QVariantList& hodnoty,
 
 void CDaoSqlitePrikazy::CtiPoRadcich(const CDaoSqlKey& text, const QVariantList& hodnoty,
                                      bool& pripraven,
-                                     const std::function<void(const CDaoRadekSelectu&)>& radek)
+                                     const std::function<void(const CDaoRadekSelectu&)>& radek,
+                                     bool jenPrvni)
 {
     sqlite3_stmt* prikaz = svazat(*najit(text, pripraven), hodnoty);
     const SqliteReset reset{prikaz};
     const SqliteRadek aktualni(prikaz);
     int krok = sqlite3_step(prikaz);
-    for (; krok == SQLITE_ROW; krok = sqlite3_step(prikaz))
+    for (; krok == SQLITE_ROW; krok = sqlite3_step(prikaz)) {
         radek(aktualni);
+        if (jenPrvni)
+            return;
+    }
     if (krok != SQLITE_DONE)
         sqliteSelhani(m_spojeni, QStringLiteral("Unable to fetch row"), sqlite3_reset(prikaz));
 }

@@ -50,9 +50,11 @@ public:
              QStringList& sloupce, std::vector<std::vector<QVariant>>& radky,
              std::size_t nejvice = SIZE_MAX);
     // Runs a select the same way and hands its rows one at a time to `radek`, which reads the
-    // values of the row it is handed and keeps nothing of it: no row is held in memory.
+    // values of the row it is handed and keeps nothing of it: no row is held in memory. With
+    // `jenPrvni` the select stops after its first row.
     void CtiPoRadcich(const CDaoSqlKey& text, const QVariantList& hodnoty, bool& pripraven,
-                      const std::function<void(const CDaoRadekSelectu&)>& radek);
+                      const std::function<void(const CDaoRadekSelectu&)>& radek,
+                      bool jenPrvni = false);
     // The select bound the same way and left open to be stepped as its reader asks, while
     // other statements run (CDaoSqliteProud). Its statement is kept apart from those above,
     // so that making room for others never finalizes it; one its reader still holds is not

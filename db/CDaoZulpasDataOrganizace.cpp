@@ -15,6 +15,7 @@
 #include "platform/StringTable.h"
 
 #include <map>
+#include <vector>
 
 namespace {
 
@@ -81,8 +82,8 @@ CAoBankSpojeni SpojeniOrganizace(const CAoBankSpojeni& spojeni)
 qint32 PrvniOrganizace(CDaoZulpasData& data, const CDaoRowFilter& filtr)
 {
     CDaoOrganizaceStart rs(&data.GetDatabase());
-    CDaoRowMapper(data).Open(rs, filtr);
-    return rs.IsEOF() ? 0 : rs.m_org_id;
+    const std::vector<qint32> prvni = CDaoRowMapper(data).Cisla(rs, filtr, rs.m_org_id, true);
+    return prvni.empty() ? 0 : prvni.front();
 }
 
 // Adds a text condition when the text is given.

@@ -20,6 +20,7 @@
 
 #include <type_traits>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -169,8 +170,9 @@ CDaoRowFilter JiniPracovnici(qint32 firma, qint32 bez, const CDaoRowValues& hodn
 qint32 PrvniJiny(CDaoZulpasData& data, qint32 firma, qint32 bez, const CDaoRowValues& hodnoty)
 {
     CDaoPracJmeno rs(&data.GetDatabase());
-    CDaoRowMapper(data).Open(rs, JiniPracovnici(firma, bez, hodnoty));
-    return rs.IsEOF() ? 0 : rs.m_ppracovnik_id;
+    const std::vector<qint32> prvni = CDaoRowMapper(data).Cisla(
+        rs, JiniPracovnici(firma, bez, hodnoty), rs.m_ppracovnik_id, true);
+    return prvni.empty() ? 0 : prvni.front();
 }
 
 CDaoRowValues OsobniCislo(const QString& osobniCislo)
@@ -270,8 +272,9 @@ qint32 CDaoZulpasData::ListPracByRodneCislo(qint32 firma, qint32 bez, const QStr
     CDaoRowValues hodnoty;
     hodnoty.Text(QStringLiteral("rodne_cislo"), rodneCislo);
     CDaoPracJmeno rs(&GetDatabase());
-    CDaoRowMapper(*this).Load(rs, JiniPracovnici(firma, bez, hodnoty), {},
-                              [&] { ids.append(rs.m_ppracovnik_id); });
+    for (const qint32 id : CDaoRowMapper(*this).Cisla(rs, JiniPracovnici(firma, bez, hodnoty),
+                                                      rs.m_ppracovnik_id, false))
+        ids.append(id);
     return qint32(ids.size());
 }
 

@@ -347,6 +347,18 @@ static std::optional<Parts> validParts(const COleDateTime& value)
 
 // Each part reads only what it needs of the value: the comparisons of dates ask for the
 // year of both sides to tell a real date, so that is the path to keep short.
+bool COleDateTime::GetYearMonth(int& year, int& month) const
+{
+    if (!isValidDate(*this)) {
+        year = month = -1;
+        return false;
+    }
+    const CivilSlot& date = civilDate(roundedDays(m_dt));
+    year = date.year;
+    month = date.month;
+    return true;
+}
+
 int COleDateTime::GetYear() const
 {
     return isValidDate(*this) ? civilDate(roundedDays(m_dt)).year : -1;

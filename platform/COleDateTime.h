@@ -122,6 +122,9 @@ public:
     // The DATE values of 1 January 100 and 31 December 9999.
     static constexpr double kPrvniDen = -657434.0;
     static constexpr double kPosledniDen = 2958465.0;
+    // The year and the month of a valid value, converted once; false, and both -1, when the
+    // value is not valid (as GetYear and GetMonth give them).
+    bool GetYearMonth(int& year, int& month) const;
     // The parts of a valid value; -1 when the value is not valid.
     int GetYear() const;
     int GetMonth() const;

@@ -9,6 +9,9 @@
 #include "platform/PrintfFormat.h"
 #include "platform/StringTable.h"
 
+#include <algorithm>
+#include <limits>
+
 namespace {
 
 COleDateTime neplatneDatum()
@@ -99,6 +102,33 @@ void CAoStavKonfig::SaveSvatky(const CBoSez1<CAoSvatek>& reference, int rezim) c
 bool CAoStavKonfig::IsSvatek(const COleDateTime& datum) const
 {
     return IsSvatekVSeznamu(m_svatky, datum);
+}
+
+quint32 CAoStavKonfig::GetSvatkyMesice(const CAoObdobi& obdobi) const
+{
+    const int dnu = GetPocetDnu(obdobi.GetMesic(), obdobi.GetRok());
+    const COleDateTime prvni = InitDatum(obdobi.GetRok(), obdobi.GetMesic(), 1);
+    if (dnu == 0 || prvni.GetStatus() != COleDateTime::valid)
+        return 0;
+    // The month's midnights are the day numbers from its first on. IsSvatek of a day walks the
+    // list until an entry later than the day: an entry is reached by its own day when no entry
+    // before it is later (as in a list in date order), and then that day is a holiday.
+    const double prvniDen = prvni.GetValue();
+    const double posledniDen = prvniDen + (dnu - 1);
+    quint32 dny = 0;
+    double nejpozdejsi = -std::numeric_limits<double>::infinity();
+    for (const CAoSvatek& svatek : m_svatky) {
+        const double den = COleDateTime::toLinear(svatek.datum.GetValue());
+        if (nejpozdejsi > posledniDen)
+            break;
+        if (den >= nejpozdejsi && den >= prvniDen && den <= posledniDen) {
+            const auto poradi = static_cast<int>(den - prvniDen);
+            if (svatek.datum.GetValue() == prvniDen + poradi)
+                dny |= 1U << poradi;
+        }
+        nejpozdejsi = std::max(nejpozdejsi, den);
+    }
+    return dny;
 }
 
 const CAoSvatek* CAoStavKonfig::FindSvatek(const CAoObdobi& obdobi, const CAoSvatek* po) const

@@ -33,6 +33,9 @@ public:
     void AddSvatek(const COleDateTime& datum, quint8 velikonoce);
     // Whether the date is valid and is one of the firm's holidays.
     bool IsSvatek(const COleDateTime& datum) const;
+    // The days of the month that IsSvatek takes for holidays at midnight, as bits (bit 0 the
+    // 1st), found in one walk of the list; 0 for a month without real dates.
+    quint32 GetSvatkyMesice(const CAoObdobi& obdobi) const;
     const CBoSez1<CAoSvatek>& GetSvatky() const { return m_svatky; }
     // The first holiday of the period that sorts after `po` (later date, or the same date with
     // a greater mark); with no `po` the first holiday of the period; null when none.

@@ -162,16 +162,18 @@ COleDateTime pracDobaDen(const CAoObdobi& obdobi, int den)
 // The calendar's minutes of the days `od` to `po` of the month, each as pracDobaMinutyKalendare
 // gives it. In the calendar's own month a day's minutes are those stored for it. For a month
 // after it the place in the shift cycle of the month's first day is found once and each further
-// day moves it by one (the days up to the 28th, which every month has); the other days and cases
-// go through the day's own computation.
+// day of the month moves it by one (its midnights are consecutive day numbers); the days past
+// the month's end and the other cases go through the day's own computation.
 void pracDobaMinutyMesice(const CAoPomerKalendarS& k, const CAoObdobi& obdobi, int od, int po,
                           PracDobaDny& minuty)
 {
     const COleDateTime prvniDen = pracDobaDen(obdobi, 1);
     const int delka = std::clamp(int(k.delkatur), 0, CAoPomerKalendarS::kDnuCyklu);
-    bool poradi = delka != 0 && k.obdobi.GetRok() != 0 && pracDobaPlatne(prvniDen) &&
-                  GetObdobiDatumu(prvniDen).IsEqual(obdobi) && !obdobi.IsBefore(k.obdobi) &&
-                  !obdobi.IsEqual(k.obdobi);
+    // A month whose first day is a real date of that month: its days are its real dates.
+    const bool mesicDni = k.obdobi.GetRok() != 0 && pracDobaPlatne(prvniDen) &&
+                          GetObdobiDatumu(prvniDen).IsEqual(obdobi);
+    const int dnuMesice = mesicDni ? GetPocetDnu(obdobi.GetMesic(), obdobi.GetRok()) : 0;
+    bool poradi = delka != 0 && mesicDni && !obdobi.IsBefore(k.obdobi) && !obdobi.IsEqual(k.obdobi);
     qint32 rozdilPrvniho = 0;
     if (poradi) {
         int o = k.zactur % delka;
@@ -183,21 +185,22 @@ void pracDobaMinutyMesice(const CAoPomerKalendarS& k, const CAoObdobi& obdobi, i
         poradi = pracDobaPlatne(start) && std::abs(rozdilPrvniho) < 1000000;
     }
     // In the calendar's own month each of its days takes the minutes stored for it.
-    const int vlastnichDnu = k.obdobi.GetRok() != 0 && pracDobaPlatne(prvniDen) &&
-                                     GetObdobiDatumu(prvniDen).IsEqual(obdobi) &&
-                                     obdobi.IsEqual(k.obdobi)
-                                 ? GetPocetDnu(obdobi.GetMesic(), obdobi.GetRok())
-                                 : 0;
-    for (int d = od; d <= po; ++d) {
-        qint32& den = minuty[std::size_t(d - 1)];
-        if (d >= 1 && d <= vlastnichDnu) {
-            den = k.minden[std::size_t(d - 1)];
-        } else if (poradi && d <= 28) {
-            const qint32 rozdil = rozdilPrvniho + d - 1;
-            den = k.minsmena[std::size_t(((rozdil % delka) + delka) % delka)];
-        } else {
-            den = pracDobaMinutyKalendare(k, pracDobaDen(obdobi, d));
+    const int vlastnichDnu = mesicDni && obdobi.IsEqual(k.obdobi) ? dnuMesice : 0;
+    int d = od;
+    if (poradi && d >= 1) {
+        // The place in the cycle of day d is (rozdilPrvniho + d - 1) modulo its length.
+        int misto = ((rozdilPrvniho + d - 1) % delka + delka) % delka;
+        for (; d <= std::min(po, dnuMesice); ++d) {
+            minuty[std::size_t(d - 1)] = k.minsmena[std::size_t(misto)];
+            misto = misto + 1 == delka ? 0 : misto + 1;
         }
+    }
+    for (; d <= po; ++d) {
+        qint32& den = minuty[std::size_t(d - 1)];
+        if (d >= 1 && d <= vlastnichDnu)
+            den = k.minden[std::size_t(d - 1)];
+        else
+            den = pracDobaMinutyKalendare(k, pracDobaDen(obdobi, d));
     }
 }
 
@@ -252,23 +255,41 @@ qint32 pracDobaRound(double x)
 }
 
 // The minutes left to work and the absence minutes of each day of the month, as the
-// relation-month computation fills them.
+// relation-month computation fills them; `kalendar`, when given, gets the calendar's minutes of
+// the relation's days of the month (the minutes left to work before the absences).
 bool pracDobaNapln(const CBoPomerMes& pm, const CAoObdobi& obdobi, PracDobaDny& kPraci,
-                   PracDobaDny& absence)
+                   PracDobaDny& absence, PracDobaDny* kalendar = nullptr)
 {
     kPraci.fill(0);
     absence.fill(0);
+    if (kalendar)
+        kalendar->fill(0);
     const CAoPomerKalendarS* k = pracDobaKalendar(pm);
     if (!k)
         return false;
     int prvni = 0, posledni = 0;
     pracDobaOkno(pm, obdobi, prvni, posledni);
     pracDobaMinutyMesice(*k, obdobi, std::max(prvni, 1), std::min(posledni, 31), kPraci);
+    if (kalendar)
+        *kalendar = kPraci;
     const int dnu = GetPocetDnu(obdobi.GetMesic(), obdobi.GetRok());
+    // The month's days are consecutive day numbers from its first; an absence gives minutes
+    // only on the days from its start to its end (GetMinutyNepritDatum gives the others 0), so
+    // the days before its start and after its end are passed over.
+    const double prvniDen = dnu > 0 ? pracDobaDen(obdobi, 1).GetValue() : 0.0;
     for (const CBoNeprS& n : pm.m_neprit) {
-        if (n.odkud != 0 || pracDobaVyloucenaMinuty(pm.FindKontext(), n))
+        if (n.odkud != 0 || pracDobaVyloucenaMinuty(pm.FindKontext(), n) ||
+            !pracDobaPlatne(n.zacatek))
             continue;
+        const double zacatek = COleDateTime::toLinear(n.zacatek.GetValue());
+        const bool konci = pracDobaPlatne(n.konec);
+        const double konec = konci ? COleDateTime::toLinear(n.konec.GetValue()) : 0.0;
         for (int d = 1; d <= dnu; ++d) {
+            const double den = prvniDen + (d - 1);
+            if (den < zacatek)
+                continue;
+            if (konci && konec < den)
+                break;
             const qint32 m = pm.GetMinutyNepritDatum(pracDobaDen(obdobi, d), n);
             if (m == 0)
                 continue;
@@ -1448,22 +1469,23 @@ quint8 pracDobaPolovinySmen(const CBoPomerMes& pm, const CAoObdobi& obdobi, bool
     const CAoPomerKalendarS* k = pracDobaKalendar(pm);
     if (!k)
         return 0;
-    PracDobaDny praci{}, nepr{};
-    pracDobaNapln(pm, obdobi, praci, nepr);
+    PracDobaDny praci{}, nepr{}, kalendar{};
+    pracDobaNapln(pm, obdobi, praci, nepr, &kalendar);
     const PracDobaUvazek u = pracDobaUvazek(pm);
     int prvni = 0, posledni = 0;
     pracDobaOkno(pm, obdobi, prvni, posledni);
     const int od = std::max(prvni, 1);
     const int po = std::min(posledni, 31);
-    PracDobaDny kalendar{};
-    if (od <= po)
-        pracDobaMinutyMesice(*k, obdobi, od, po, kalendar);
+    // The month's holidays, when they take a day's calendar minutes, found at once.
+    const CBoMesicKontext* kontext = pm.FindKontext();
+    const quint32 svatky = svatkyBezMinut && !pracDobaVolbaSvatek(u) && kontext
+                               ? kontext->GetKonfig().GetSvatkyMesice(obdobi)
+                               : 0;
     quint8 n = 0;
     for (int d = od; d <= po; ++d) {
         qint32 c = kalendar[std::size_t(d - 1)];
         // Only a day with calendar minutes has any to lose to a holiday.
-        if (c != 0 && svatkyBezMinut && !pracDobaVolbaSvatek(u) &&
-            pracDobaSvatek(pm.FindKontext(), pracDobaDen(obdobi, d)))
+        if (c != 0 && (svatky >> (d - 1) & 1U) != 0)
             c = 0;
         if (c != 0 && plati(praci[std::size_t(d - 1)], c / 2, d - 1))
             ++n;

@@ -4,6 +4,7 @@
 #include "db/CDaoZulpasData.h"
 
 #include <functional>
+#include <vector>
 
 namespace {
 
@@ -178,6 +179,56 @@ TEST_F(RowMapperTest, FiltersSelectTheExpectedRows)
         EXPECT_EQ(mapper.Exists(rs, c.filter), c.expected.isEmpty() ? 0 : 1);
     }
     EXPECT_TRUE(handler.errors.isEmpty());
+}
+
+TEST_F(RowMapperTest, TheNumbersOfAColumnAreThoseTheOpenOfTheFilterGives)
+{
+    rows("(7, 3, 2, 'a', NULL), (4, 1, 2, 'b', NULL), (9, 3, 5, 'c', NULL), (5, 3, 2, 'd', NULL)");
+    const auto nactene = [&](const CDaoRowFilter& filter, bool firmy) {
+        CDaoTestRow rs(&data.GetDatabase());
+        std::vector<qint32> result;
+        mapper.Load(rs, filter, {}, [&] { result.push_back(firmy ? rs.m_firma_id : rs.m_id); });
+        return result;
+    };
+    const auto cisla = [&](const CDaoRowFilter& filter, bool firmy, bool jenPrvni) {
+        CDaoTestRow rs(&data.GetDatabase());
+        const qint64 pred = data.GetDatabase().GetStatementCount();
+        std::vector<qint32> result =
+            mapper.Cisla(rs, filter, firmy ? rs.m_firma_id : rs.m_id, jenPrvni);
+        // One select, and the recordset left closed.
+        EXPECT_EQ(data.GetDatabase().GetStatementCount() - pred, 1);
+        EXPECT_FALSE(rs.IsOpen());
+        return result;
+    };
+    const CDaoRowFilter kod2 = CDaoRowValues().Short("kod", 2);
+    // The rows in the table's order, the ids' (the select is composed once before).
+    EXPECT_EQ(nactene(kod2, false), std::vector<qint32>({4, 5, 7}));
+    EXPECT_EQ(cisla(kod2, false, false), std::vector<qint32>({4, 5, 7}));
+    EXPECT_EQ(cisla(kod2, false, true), std::vector<qint32>({4}));
+    EXPECT_EQ(cisla(kod2, true, false), std::vector<qint32>({1, 3, 3}));
+    EXPECT_EQ(
+        cisla(CDaoRowFilter(CDaoRowValues().Long("firma_id", 3)).NotLong("id", 5), false, true),
+        std::vector<qint32>({7}));
+    EXPECT_TRUE(cisla(CDaoRowValues().Short("kod", 8), false, true).empty());
+
+    EXPECT_TRUE(handler.errors.isEmpty());
+
+    // A number the member cannot hold is refused as the open of the recordset refuses it:
+    // shown once and passed on. The row's other columns still read.
+    rows("(6, 5000000000, 8, 'e', NULL)");
+    const CDaoRowFilter kod8 = CDaoRowValues().Short("kod", 8);
+    CDaoTestRow rs(&data.GetDatabase());
+    EXPECT_THROW(nactene(kod8, true), CDaoException);
+    EXPECT_EQ(handler.errors.size(), 1);
+    EXPECT_THROW(mapper.Cisla(rs, kod8, rs.m_firma_id, false), CDaoException);
+    EXPECT_EQ(handler.errors.size(), 2);
+    EXPECT_EQ(mapper.Cisla(rs, kod8, rs.m_id, false), std::vector<qint32>({6}));
+
+    // A failing select is shown once and passed on, as a failing open is.
+    EXPECT_THROW(mapper.Cisla(rs, CDaoRowValues().Long("missing", 1), rs.m_id, true),
+                 CDaoException);
+    EXPECT_EQ(handler.errors.size(), 3);
+    EXPECT_EQ(handler.programEnds, 0);
 }
 
 TEST_F(RowMapperTest, UpdateAndDeleteOfNoRowChangeNothing)

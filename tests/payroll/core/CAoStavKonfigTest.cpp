@@ -134,6 +134,41 @@ TEST(CAoStavKonfigTest, HolidaysOfAPeriodOneAfterAnother)
     EXPECT_EQ(k.FindSvatek(prosinec, &listopad), prvni);
 }
 
+TEST(CAoStavKonfigTest, TheHolidaysOfAMonthAreTheDaysThatAreHolidays)
+{
+    CAoStavKonfig k;
+    pridejVanoce2010(k);
+    // The last day of a leap February, the 31st, a first day, and a holiday with a time of day
+    // (never a midnight of its day), besides Christmas 2010.
+    k.AddSvatek(InitDatum(2012, 2, 29), 0);
+    k.AddSvatek(InitDatum(2010, 3, 31), 0);
+    k.AddSvatek(InitDatum(2010, 5, 1), 0);
+    COleDateTime sCasem(2010, 6, 10, 12, 0, 0);
+    k.AddSvatek(sCasem, 0);
+    // Bit 0 the 1st: December 2010 24th-26th, March the 31st, May the 1st, February 2012 the
+    // 29th, by hand.
+    EXPECT_EQ(k.GetSvatkyMesice(CAoObdobi(12, 2010)), (1U << 23) | (1U << 24) | (1U << 25));
+    EXPECT_EQ(k.GetSvatkyMesice(CAoObdobi(11, 2010)), 1U << 16);
+    EXPECT_EQ(k.GetSvatkyMesice(CAoObdobi(1, 2011)), 1U);
+    EXPECT_EQ(k.GetSvatkyMesice(CAoObdobi(3, 2010)), 1U << 30);
+    EXPECT_EQ(k.GetSvatkyMesice(CAoObdobi(5, 2010)), 1U);
+    EXPECT_EQ(k.GetSvatkyMesice(CAoObdobi(2, 2012)), 1U << 28);
+    EXPECT_EQ(k.GetSvatkyMesice(CAoObdobi(6, 2010)), 0U);
+    EXPECT_EQ(k.GetSvatkyMesice(CAoObdobi(0, 0)), 0U);
+    EXPECT_EQ(k.GetSvatkyMesice(CAoObdobi(13, 2010)), 0U);
+    // Every day of the months around them as IsSvatek takes it.
+    for (quint16 rok = 2009; rok <= 2012; ++rok)
+        for (quint8 mesic = 1; mesic <= 12; ++mesic) {
+            const quint32 dny = k.GetSvatkyMesice(CAoObdobi(mesic, rok));
+            for (int den = 1; den <= 31; ++den) {
+                const COleDateTime datum = InitDatum(rok, mesic, quint16(den));
+                const bool svatek = datum.GetStatus() == COleDateTime::valid && k.IsSvatek(datum);
+                EXPECT_EQ((dny >> (den - 1) & 1U) != 0, svatek)
+                    << rok << '-' << int(mesic) << '-' << den;
+            }
+        }
+}
+
 TEST(CAoStavKonfigTest, PayDayTexts)
 {
     const CAoStavKonfig k = konfig(10, 0, 5, 1);
