@@ -148,11 +148,6 @@ inline const CivilSlot& civilDate(qint64 days)
 }
 
 // Whether the value is valid and in the range of dates.
-inline bool isValidDate(const COleDateTime& value)
-{
-    return value.GetStatus() == COleDateTime::valid && isDateInRange(value.GetValue());
-}
-
 // Sunday 1 ... Saturday 7 of a day number in range; 30 December 1899, day 0, was a Saturday.
 int dayOfWeek(qint64 days)
 {
@@ -345,11 +340,9 @@ static std::optional<Parts> validParts(const COleDateTime& value)
     return partsFromDate(value.GetValue());
 }
 
-// Each part reads only what it needs of the value: the comparisons of dates ask for the
-// year of both sides to tell a real date, so that is the path to keep short.
 bool COleDateTime::GetYearMonth(int& year, int& month) const
 {
-    if (!isValidDate(*this)) {
+    if (!IsValidDate()) {
         year = month = -1;
         return false;
     }
@@ -359,44 +352,46 @@ bool COleDateTime::GetYearMonth(int& year, int& month) const
     return true;
 }
 
+// Each part reads only what it needs of the value: the comparisons of dates ask for the
+// year of both sides to tell a real date, so that is the path to keep short.
 int COleDateTime::GetYear() const
 {
-    return isValidDate(*this) ? civilDate(roundedDays(m_dt)).year : -1;
+    return IsValidDate() ? civilDate(roundedDays(m_dt)).year : -1;
 }
 
 int COleDateTime::GetMonth() const
 {
-    return isValidDate(*this) ? civilDate(roundedDays(m_dt)).month : -1;
+    return IsValidDate() ? civilDate(roundedDays(m_dt)).month : -1;
 }
 
 int COleDateTime::GetDay() const
 {
-    return isValidDate(*this) ? civilDate(roundedDays(m_dt)).day : -1;
+    return IsValidDate() ? civilDate(roundedDays(m_dt)).day : -1;
 }
 
 int COleDateTime::GetHour() const
 {
-    return isValidDate(*this) ? static_cast<int>(roundedSecondsInDay(m_dt) / 3600) : -1;
+    return IsValidDate() ? static_cast<int>(roundedSecondsInDay(m_dt) / 3600) : -1;
 }
 
 int COleDateTime::GetMinute() const
 {
-    return isValidDate(*this) ? static_cast<int>(roundedSecondsInDay(m_dt) % 3600 / 60) : -1;
+    return IsValidDate() ? static_cast<int>(roundedSecondsInDay(m_dt) % 3600 / 60) : -1;
 }
 
 int COleDateTime::GetSecond() const
 {
-    return isValidDate(*this) ? static_cast<int>(roundedSecondsInDay(m_dt) % 60) : -1;
+    return IsValidDate() ? static_cast<int>(roundedSecondsInDay(m_dt) % 60) : -1;
 }
 
 int COleDateTime::GetDayOfWeek() const
 {
-    return isValidDate(*this) ? dayOfWeek(roundedDays(m_dt)) : -1;
+    return IsValidDate() ? dayOfWeek(roundedDays(m_dt)) : -1;
 }
 
 int COleDateTime::GetDayOfYear() const
 {
-    if (!isValidDate(*this))
+    if (!IsValidDate())
         return -1;
     const qint64 days = roundedDays(m_dt);
     return dayOfYear(days, civilDate(days).year);
