@@ -55,6 +55,29 @@ QString formatParts(int id, int first, int second, int third)
     return platform::formatPrintf(platform::tr(id), {double(first), double(second), double(third)});
 }
 
+// The date text of the format "%2.0f.%2.0f.%4.0f" written straight: each part right-aligned
+// in its width, as the general formatting writes a whole number. Dates are shown in every
+// list row, and the general formatting of three floating values costs several thousand
+// instructions a date.
+constexpr char16_t kFormatDatum[] = u"%2.0f.%2.0f.%4.0f";
+
+QString datumPrimo(int den, int mesic, int rok)
+{
+    QString text(10, Qt::Uninitialized);
+    char16_t* znak = reinterpret_cast<char16_t*>(text.data());
+    const auto dve = [&znak](int cislo) {
+        *znak++ = cislo < 10 ? u' ' : char16_t(u'0' + cislo / 10);
+        *znak++ = char16_t(u'0' + cislo % 10);
+    };
+    dve(den);
+    *znak++ = u'.';
+    dve(mesic);
+    *znak++ = u'.';
+    for (int delitel = 1000; delitel > 0; delitel /= 10)
+        *znak++ = rok < delitel && delitel > 1 ? u' ' : char16_t(u'0' + rok / delitel % 10);
+    return text;
+}
+
 } // namespace
 
 COleDateTime InitDatumNull()
@@ -264,7 +287,11 @@ QString FormatDatum(const COleDateTime& datum)
 {
     if (!isShown(datum))
         return {};
-    return formatParts(kIdsFormatDatum, datum.GetDay(), datum.GetMonth(), datum.GetYear());
+    const QString format = platform::tr(kIdsFormatDatum);
+    if (format == QStringView(kFormatDatum))
+        return datumPrimo(datum.GetDay(), datum.GetMonth(), datum.GetYear());
+    return platform::formatPrintf(
+        format, {double(datum.GetDay()), double(datum.GetMonth()), double(datum.GetYear())});
 }
 
 QString FormatDenMesic(const COleDateTime& datum)

@@ -10,6 +10,7 @@
 #include "common/RodneCislo.h"
 #include "db/CDaoCasovyStav.h"
 #include "db/CDaoException.h"
+#include "db/CDaoFieldExchange.h"
 #include "db/CDaoZulpasData.h"
 #include "db/CDaoZulpasDbs.h"
 #include "db/DaoErrorReport.h"
@@ -98,6 +99,35 @@ int stavPomeru(const CAoObdobi& obdobi, const COleDateTime& zacatek, const COleD
     return 0;
 }
 
+// The selection as the employee list shows it reads only the columns of its rows: the view's
+// other columns (the cost objects, the rights of both departments, ...) serve its conditions,
+// which name them in the view and need not be read out.
+class CDaoVyberPracovnikySeznam : public CDaoVyberPracovniky
+{
+public:
+    using CDaoVyberPracovniky::CDaoVyberPracovniky;
+    void DoFieldExchange(CDaoFieldExchange& fx) override
+    {
+        fx.Long("ppracovnik_id", m_ppracovnik_id);
+        fx.Short("cislo_pp", m_cislo_pp);
+        fx.Text("utvnazev", m_utvnazev, 255);
+        fx.Text("uzivjmeno", m_uzivjmeno, 255);
+        fx.Text("osobni_cislo", m_osobni_cislo, 255);
+        fx.Text("pompopis", m_pompopis, 255);
+        fx.Text("prijmeni", m_prijmeni, 255);
+        fx.Text("jmeno", m_jmeno, 255);
+        fx.Text("titul_pred", m_titul_pred, 255);
+        fx.Text("titul_za", m_titul_za, 255);
+        fx.Text("rodne_cislo", m_rodne_cislo, 255);
+        fx.Byte("nema_rodcis", m_nema_rodcis);
+        fx.Date("prackon", m_prackon);
+        fx.Date("praczac", m_praczac);
+        fx.Byte("druh", m_druh);
+        fx.Byte("druh07", m_druh07);
+        fx.Text("funkce", m_funkce, 255);
+    }
+};
+
 QString celeJmenoKrokovani(const CDaoKrokujAllPrac& rs)
 {
     QString jmeno = rs.m_prijmeni + u' ' + rs.m_jmeno;
@@ -175,7 +205,7 @@ qint32 CDaoZulpasData::LoadVyberPracovniky(CBoDatabaseCache& cache, qint32 /*fir
                                            const CDaoSqlText& podminka, const QString& razeni,
                                            bool vcetneUkoncenych, int rezim, quint32 volby)
 {
-    CDaoVyberPracovniky rs(&GetDatabase());
+    CDaoVyberPracovnikySeznam rs(&GetDatabase());
     OpenVyberPracovniky(rs, podminka, razeni, rezim);
     cache.Clear();
     const CAoObdobi obdobi = casovyStav().GetObdobi();

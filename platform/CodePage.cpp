@@ -1,5 +1,6 @@
 #include "platform/CodePage.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <cstring>
@@ -200,14 +201,36 @@ QString decode(QByteArrayView bytes, CodePage page)
     // One character for each byte, written in place.
     QString text(bytes.size(), Qt::Uninitialized);
     char16_t* znak = reinterpret_cast<char16_t*>(text.data());
-    for (char byte : bytes) {
-        const auto code = static_cast<unsigned char>(byte);
-        if (code < 0x80) {
-            *znak++ = char16_t(code);
-            continue;
+    const char* next = bytes.data();
+    const char* const end = next + bytes.size();
+    // An imported file is mostly plain ASCII: sixteen bytes at a time where they all are, the
+    // bytes of a block with another one by one.
+    constexpr qsizetype kBlok = 16;
+    while (next != end) {
+#ifdef __SSE2__
+        if (end - next >= kBlok) {
+            const __m128i blok = _mm_loadu_si128(reinterpret_cast<const __m128i*>(next));
+            if (_mm_movemask_epi8(blok) == 0) {
+                const __m128i zero = _mm_setzero_si128();
+                _mm_storeu_si128(reinterpret_cast<__m128i*>(znak), _mm_unpacklo_epi8(blok, zero));
+                _mm_storeu_si128(reinterpret_cast<__m128i*>(znak + 8),
+                                 _mm_unpackhi_epi8(blok, zero));
+                znak += kBlok;
+                next += kBlok;
+                continue;
+            }
         }
-        const char16_t unicode = table[code - 0x80];
-        *znak++ = unicode ? unicode : char16_t(QChar::ReplacementCharacter);
+#endif
+        for (const char* const konec = next + std::min(kBlok, qsizetype(end - next)); next != konec;
+             ++next) {
+            const auto code = static_cast<unsigned char>(*next);
+            if (code < 0x80) {
+                *znak++ = char16_t(code);
+                continue;
+            }
+            const char16_t unicode = table[code - 0x80];
+            *znak++ = unicode ? unicode : char16_t(QChar::ReplacementCharacter);
+        }
     }
     return text;
 }

@@ -1,5 +1,8 @@
 #include "common/Datum.h"
 
+#include "platform/PrintfFormat.h"
+#include "platform/StringTable.h"
+
 #include <QDate>
 #include <algorithm>
 #include <gtest/gtest.h>
@@ -207,6 +210,28 @@ TEST(DatumTest, DateTexts)
         EXPECT_TRUE(FormatDatumISO(prazdne).isEmpty());
         EXPECT_TRUE(FormatObdobiDatumu(prazdne).isEmpty());
         EXPECT_TRUE(FormatObdobiDatumuTecka(prazdne).isEmpty());
+    }
+}
+
+// The date text is written straight when the program's date format is the usual one; it
+// must be the text the general formatting of that format gives, on every day of the years of
+// dates with one, three and four digits (" 1. 1. 100", "31.12.9999").
+TEST(DatumTest, TheDateTextIsTheOneTheDateFormatGives)
+{
+    EXPECT_EQ(FormatDatum(D(1, 1, 100)), QStringLiteral(" 1. 1. 100"));
+    EXPECT_EQ(FormatDatum(D(31, 12, 9999)), QStringLiteral("31.12.9999"));
+    EXPECT_EQ(FormatDatum(D(9, 10, 1000)), QStringLiteral(" 9.10.1000"));
+    const QString format = platform::tr(5403);
+    for (const int rok : {100, 999, 1000, 1899, 2000, 2009, 9999}) {
+        for (QDate den(rok, 1, 1); den.year() == rok; den = den.addDays(1)) {
+            const COleDateTime datum = D(den.day(), den.month(), rok);
+            if (datum.GetValue() == 0.0)
+                continue; // 30 December 1899 stands for no date
+            ASSERT_EQ(FormatDatum(datum),
+                      platform::formatPrintf(format,
+                                             {double(den.day()), double(den.month()), double(rok)}))
+                << den.toString(Qt::ISODate).toStdString();
+        }
     }
 }
 

@@ -3,7 +3,9 @@
 #include "ZamestnanciTestSupport.h"
 #include "common/CAoDatabaseCache.h"
 #include "common/CBoDatabaseCache.h"
+#include "common/Datum.h"
 #include "common/DruhPomeru.h"
+#include "common/RodneCislo.h"
 #include "db/recordsets/VyberPracovnikuRecordsets.h"
 
 namespace {
@@ -161,6 +163,101 @@ TEST_F(VyberPracovnikuTest, PreselectionConditionFollowsTheMonthCondition)
     CDaoSqlText podminka(QStringLiteral("[pompopis]="));
     podminka.appendValue(QStringLiteral("Dohoda"));
     EXPECT_EQ(vyber(false, 0, 0, podminka), (QStringList{"100/2"}));
+}
+
+// The list reads only the columns it shows; its rows must be the whole view's rows, in the
+// view's order, with their values: compared here with the rows of the view read with all its
+// columns, for users restricted to some departments, the firm's option, a pre-selection and
+// the sort orders of the list. A second Novotná Eva (another birth number) with three
+// relations in department 8, one ended, gives rows whose sort keys tie.
+TEST_F(VyberPracovnikuTest, TheListHoldsTheWholeViewsRowsInTheirOrderWithTheirValues)
+{
+    for (const char* statement : {
+             "INSERT INTO [PRAC] ([firma_id], [ppracovnik_id], [prijmeni], [jmeno],"
+             " [titul_pred], [osobni_cislo], [rodne_cislo], [nema_rodcis]) VALUES"
+             " (1, 400, 'Novotná', 'Eva', 'Mgr.', '0040', '9055011234', 0)",
+             "INSERT INTO [PPOMER] ([firma_id], [pracovnik_id], [cislo_pp], [pompopis], [funkce],"
+             " [praczac], [prackon], [druh], [druh07]) VALUES"
+             " (1, 400, 3, 'Třetí', 'skladník', '2008-05-01', NULL, 0, 1),"
+             " (1, 400, 1, 'Hlavní', NULL, '2003-01-01', '2009-01-31', 0, 1),"
+             " (1, 400, 2, 'Vedlejší', 'vrátný', '2009-03-01', '2009-03-31', 3, 7)",
+             "INSERT INTO [DAN] ([firma_id], [pracovnik_id], [mesic], [odkud], [kod], [cislo],"
+             " [sazba], [hodnota], [informace]) VALUES"
+             " (1, 400, 903, 0, 6100, 1, 8, 5, 0), (1, 400, 903, 0, 6101, 1, 0, 0, 0)",
+         })
+        sql(QString::fromUtf8(statement));
+    // The rows of the view as the list would show them, every relation kept.
+    const auto celyPohled = [this](const CDaoSqlText& podminka, const QString& razeni, int rezim) {
+        CDaoVyberPracovniky rs(&m_data.GetDatabase());
+        m_data.OpenVyberPracovniky(rs, podminka, razeni, rezim);
+        QStringList radky;
+        qint32 minuly = 0;
+        for (; !rs.IsEOF(); rs.MoveNext()) {
+            const bool prvni = radky.isEmpty() || rs.m_ppracovnik_id != minuly;
+            minuly = rs.m_ppracovnik_id;
+            radky.append(QStringList{
+                QString::number(prvni ? rs.m_ppracovnik_id : -rs.m_ppracovnik_id),
+                QString::number(rs.m_cislo_pp), rs.m_osobni_cislo, rs.GetCeleJmeno(),
+                GetRodneCisloText(rs.m_rodne_cislo, rs.m_nema_rodcis != 0), rs.m_pompopis,
+                FormatDatum(rs.m_praczac), FormatDatum(rs.m_prackon), rs.m_funkce,
+                prvni ? rs.m_utvnazev : QString(), prvni ? rs.m_uzivjmeno : QString(),
+                FormatDruhCinnostiText(quint8(rs.m_druh07 % 50))}
+                             .join(u'|'));
+        }
+        return radky;
+    };
+    const auto seznam = [this](const CDaoSqlText& podminka, const QString& razeni, int rezim) {
+        m_data.LoadVyberPracovniky(m_cache, kFirma, podminka, razeni, true, rezim, 0);
+        QStringList radky;
+        for (const CAoIdPracPomerSort& klic : m_cache.GetPoradi()) {
+            const CAoDatabaseCache* radek = m_cache.GetRow(m_cache.IndexOf(klic));
+            radky.append(
+                (QStringList{QString::number(klic.GetPracId()), QString::number(klic.GetPomer())} +
+                 radek->m_cells)
+                    .join(u'|'));
+        }
+        return radky;
+    };
+    CDaoSqlText dohody(QStringLiteral("[druh07]="));
+    dohody.appendValue(7);
+    struct Pripad
+    {
+        qint32 uzivatel;
+        quint32 prava;
+        qint32 konfig;
+        int rezim;
+        CDaoSqlText podminka;
+        QString razeni;
+        qsizetype radku;
+    };
+    const Pripad pripady[] = {
+        {0, 0, 0, 0, {}, {}, 7},
+        {0, 0, 0, 0, {}, QStringLiteral("[osobni_cislo] DESC,[prijmeni],[jmeno]"), 7},
+        {0, 0, 0, 0, {}, QStringLiteral("[utvnazev],[prijmeni],[jmeno]"), 7},
+        {0, 0, 0, 0, {}, QStringLiteral("[prackon],[osobni_cislo]"), 7},
+        {0, 0, 0, 0, dohody, {}, 2},
+        // Department 5's user: Malý moved out of it and Novotná's relations; the second
+        // Novotná is moved into it.
+        {11, 0x02, 0, 0, {}, {}, 6},
+        {11, 0x02, 0, 1, {}, {}, 2},
+        {12, 0x02, 0, 2, {}, {}, 4},
+        {21, 0x41, 0, 0, {}, {}, 6},
+        {0, 0x01, 0x08, 0, {}, {}, 1},
+    };
+    for (const Pripad& p : pripady) {
+        SCOPED_TRACE(QStringLiteral("user %1 rights %2 mode %3 sort %4")
+                         .arg(p.uzivatel)
+                         .arg(p.prava)
+                         .arg(p.rezim)
+                         .arg(p.razeni)
+                         .toStdString());
+        m_stav.uzivatel = p.uzivatel;
+        m_stav.prava = p.prava;
+        m_stav.konfig = p.konfig;
+        const QStringList pohled = celyPohled(p.podminka, p.razeni, p.rezim);
+        EXPECT_EQ(pohled.size(), p.radku);
+        EXPECT_EQ(seznam(p.podminka, p.razeni, p.rezim), pohled);
+    }
 }
 
 TEST_F(VyberPracovnikuTest, SteppingWalksTheMonthsEmployeesBySettlementGroup)

@@ -86,3 +86,25 @@ TEST(CodePageTest, ASpecialCharacterAtAnyPlaceOfALongTextKeepsItsByte)
         }
     }
 }
+
+// A long text is read sixteen plain bytes at a time: a byte from 0x80 up (a letter, an
+// unassigned byte, a zero byte beside them) at every place of a 40-byte text gives, at every
+// place, the character that byte alone gives, and the plain bytes around it stay themselves.
+TEST(CodePageTest, ABytePastAsciiAtAnyPlaceOfALongTextIsItsOwnCharacter)
+{
+    const QByteArray ascii("EXP02|1|Novak|Jan|2010-01-01|0123456789|");
+    ASSERT_EQ(ascii.size(), 40);
+    for (const char zvlastni : {'\xc8', '\x81', '\x8a', '\0'}) {
+        for (qsizetype misto = 0; misto < ascii.size(); ++misto) {
+            QByteArray bajty = ascii;
+            bajty[misto] = zvlastni;
+            bajty[(misto + 17) % ascii.size()] = '\xf8';
+            QString ocekavane;
+            for (const char bajt : bajty)
+                ocekavane += decode(QByteArrayView(&bajt, 1), CodePage::Windows1250);
+            ASSERT_EQ(decode(bajty, CodePage::Windows1250), ocekavane) << misto;
+        }
+    }
+    const QByteArray dvakrat = ascii + ascii;
+    EXPECT_EQ(decode(dvakrat, CodePage::Oem852), QString::fromLatin1(dvakrat));
+}
