@@ -7,6 +7,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QThread>
 #include <algorithm>
 #include <exception>
 #include <thread>
@@ -177,7 +178,7 @@ std::vector<RozdelenyRadek> RozdelitRadky(const QStringList& radky, bool orezat,
     constexpr qsizetype kRadkuNaVlakno = 4096;
     constexpr int kNejviceVlaken = 4;
     if (vlakna <= 0)
-        vlakna = std::clamp(int(std::thread::hardware_concurrency()), 1, kNejviceVlaken);
+        vlakna = std::clamp(QThread::idealThreadCount(), 1, kNejviceVlaken);
     const qsizetype pocet = radky.size();
     const qsizetype useku = std::clamp<qsizetype>(pocet / kRadkuNaVlakno, 1, vlakna);
     // The other threads split the later chunks while this one splits the first; each writes
