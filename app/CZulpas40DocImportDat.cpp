@@ -803,19 +803,17 @@ bool CZulpas40Doc::ImportDatFile(const QString& cesta)
 
     // Every record is checked first: an unknown id, a wrong field count, a missing personal
     // number or a kind this import does not apply is logged with its line and left out.
-    struct Prijata
-    {
-        CAoVeta veta;
-        QString radek;
-    };
-    std::vector<Prijata> prijate;
-    for (QString radek : radky) {
-        if (radek.endsWith(u'\r'))
-            radek.chop(1);
-        CAoVeta veta = RozdelitVetu(radek, true);
-        if (PrijmoutVetu(veta, radek, log))
-            prijate.push_back({veta, radek});
-    }
+    // The split is the line's alone and may run on several threads; the checks log in the
+    // file's order.
+    std::vector<RozdelenyRadek> prijate = RozdelitRadky(radky, true);
+    size_t prijatych = 0;
+    for (size_t i = 0; i < prijate.size(); ++i)
+        if (PrijmoutVetu(prijate[i].pole, prijate[i].radek, log)) {
+            if (prijatych != i)
+                prijate[prijatych] = std::move(prijate[i]);
+            ++prijatych;
+        }
+    prijate.resize(prijatych);
 
     // Then applied in one transaction: a record its form refuses is logged and left out, a
     // failure to store rolls everything back.
@@ -843,8 +841,8 @@ bool CZulpas40Doc::ImportDatFile(const QString& cesta)
     QStringList cisla;
     {
         QSet<QString> videna;
-        for (const Prijata& p : prijate)
-            if (const QString cislo = p.veta.value(2); !videna.contains(cislo)) {
+        for (const RozdelenyRadek& p : prijate)
+            if (const QString cislo = p.pole.value(2); !videna.contains(cislo)) {
                 videna.insert(cislo);
                 cisla.append(cislo);
             }
@@ -855,8 +853,8 @@ bool CZulpas40Doc::ImportDatFile(const QString& cesta)
         m_importCteni = &cteni;
         const auto konecCteni = qScopeGuard([this] { m_importCteni = nullptr; });
         for (qsizetype i = 0; i < qsizetype(prijate.size()); ++i) {
-            Prijata& p = prijate[size_t(i)];
-            ImportVeta(mapa, p.radek, p.veta, log);
+            RozdelenyRadek& p = prijate[size_t(i)];
+            ImportVeta(mapa, p.radek, p.pole, log);
             stroj.GetVarovani().clear();
             stroj.GetVarovani2().clear();
             if (stroj.IsOtevren()) {

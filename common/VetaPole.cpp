@@ -141,9 +141,22 @@ QString& GetVetaPole(CAoVeta& veta, int index)
 
 int GetVetaCislo(const CAoVeta& veta)
 {
-    if (veta.isEmpty() || !veta.front().contains(u'@'))
+    if (veta.isEmpty())
         return 0;
-    return ParseInt(QStringView(veta.front()).sliced(1), 0);
+    const QString& klic = veta.front();
+    // Asked for every guarded field: the usual "@" and a few digits are read here, anything
+    // else as the C library reads it.
+    if (klic.size() >= 2 && klic.size() <= 10 && klic.front() == u'@') {
+        int cislo = 0;
+        qsizetype i = 1;
+        for (; i < klic.size() && klic[i] >= u'0' && klic[i] <= u'9'; ++i)
+            cislo = cislo * 10 + (klic[i].unicode() - u'0');
+        if (i == klic.size())
+            return cislo;
+    }
+    if (!klic.contains(u'@'))
+        return 0;
+    return ParseInt(QStringView(klic).sliced(1), 0);
 }
 
 bool IsVetaPoleZadano(const CAoVeta& veta, int index, const CAoImportParam* param)
@@ -154,12 +167,17 @@ bool IsVetaPoleZadano(const CAoVeta& veta, int index, const CAoImportParam* para
     if (param && CAoImportParam::IsPoleHlidane(index) &&
         !param->IsPoleEnabled(GetVetaCislo(veta), index))
         return false;
-    return veta[index] != u"#";
+    const QString& pole = veta[index];
+    return pole.size() != 1 || pole.front() != u'#';
 }
 
 bool GetVetaPoleText(QString& target, const CAoVeta& veta, int index, const CAoImportParam* param)
 {
-    return readField(target, veta, index, param, [](QStringView text) { return text.toString(); });
+    if (!IsVetaPoleZadano(veta, index, param))
+        return false;
+    // The field's text shared, not copied: the record is read, never written, by its readers.
+    target = veta[index];
+    return true;
 }
 
 bool GetVetaPoleLong(qint32& target, const CAoVeta& veta, int index, const CAoImportParam* param,

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
+#include <QStringEncoder>
 #include <QStringList>
 
 class QIODevice;
@@ -29,5 +31,7 @@ private:
     void WriteLine(const char16_t* prefix, const QString& text);
 
     QIODevice* m_pZarizeni = nullptr;
+    QStringEncoder m_kodovac{QStringEncoder::Utf8, QStringEncoder::Flag::Stateless};
+    QByteArray m_bajty;
     QStringList m_radky;
 };

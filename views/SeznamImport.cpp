@@ -7,12 +7,16 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QThread>
+#include <algorithm>
+#include <exception>
+#include <thread>
 #include <utility>
 
 namespace {
 
-constexpr QChar kOddelovac = u'|';
-constexpr QChar kEscape = u'\\';
+constexpr char16_t kOddelovac = u'|';
+constexpr char16_t kEscape = u'\\';
 
 QString TextZpravy(int kod, const QString& argument)
 {
@@ -85,7 +89,7 @@ QString vetaPoleBezEscape(QStringView usek, bool orezat)
     if (text.size() == 1)
         return vetaPoleZnaku(text.front());
     if (text.isEmpty())
-        return QString(usek.data(), 0);
+        return QStringLiteral("");
     return text.toString();
 }
 
@@ -93,52 +97,115 @@ QString vetaPoleBezEscape(QStringView usek, bool orezat)
 
 QStringList RozdelitVetu(QStringView radek, bool orezat)
 {
-    QStringList pole;
-    pole.reserve(radek.count(kOddelovac) + 1);
-    const qsizetype delka = radek.size();
     // The scan reads the characters directly: the view's checked index cost more than the test.
-    const QChar* const znaky = radek.data();
-    qsizetype i = 0;
-    while (i < delka) {
+    const char16_t* const znaky = radek.utf16();
+    const char16_t* const konec = znaky + radek.size();
+    // Every separator or line feed opens at most one more field: the list is made that long
+    // once, filled in place and cut to the fields found.
+    qsizetype oddelovacu = 0;
+    for (const char16_t* p = znaky; p != konec; ++p)
+        oddelovacu += *p == kOddelovac || *p == u'\n';
+    QStringList pole(oddelovacu + 1);
+    QString* const prvni = pole.data();
+    QString* dalsi = prvni;
+    const char16_t* p = znaky;
+    while (p != konec) {
         // A field runs to the next separator or line feed that no escape takes; a field without
-        // escapes is taken in one piece.
-        const qsizetype zacatek = i;
-        while (i < delka && znaky[i] != kOddelovac && znaky[i] != u'\n' &&
-               !(znaky[i] == kEscape && i + 1 < delka))
-            ++i;
+        // escapes is taken in one piece. A backslash that ends the line is its own text.
+        const char16_t* const zacatek = p;
+        while (p != konec && *p != kOddelovac && *p != u'\n' && *p != kEscape)
+            ++p;
+        if (p != konec && *p == kEscape && p + 1 == konec)
+            ++p;
         QString hodnota;
-        bool otevrene = i > zacatek;
-        if (i < delka && radek[i] == kEscape) {
-            hodnota = radek.sliced(zacatek, i - zacatek).toString();
-            while (i < delka && radek[i] != kOddelovac && radek[i] != u'\n') {
-                if (radek[i] == kEscape && i + 1 < delka) {
-                    const QChar dalsi = radek[++i];
-                    hodnota += dalsi == u'n' ? QChar(u'\n') : dalsi == u'r' ? QChar(u'\r') : dalsi;
+        bool otevrene = p != zacatek;
+        if (p != konec && *p == kEscape) {
+            hodnota = QStringView(zacatek, p).toString();
+            while (p != konec && *p != kOddelovac && *p != u'\n') {
+                if (*p == kEscape && p + 1 != konec) {
+                    const char16_t znak = *++p;
+                    hodnota += znak == u'n'   ? QChar(u'\n')
+                               : znak == u'r' ? QChar(u'\r')
+                                              : QChar(znak);
                 } else {
-                    hodnota += radek[i];
+                    hodnota += QChar(*p);
                 }
-                ++i;
+                ++p;
             }
             otevrene = true;
             if (orezat)
                 hodnota = hodnota.trimmed();
         } else if (otevrene) {
-            hodnota = vetaPoleBezEscape(radek.sliced(zacatek, i - zacatek), orezat);
+            hodnota = vetaPoleBezEscape(QStringView(zacatek, p), orezat);
         }
-        if (i == delka) {
+        if (p == konec) {
             // The field the line ends with is one only when it holds something.
             if (otevrene)
-                pole.append(std::move(hodnota));
+                *dalsi++ = std::move(hodnota);
             break;
         }
         // A separator at the very start opens no field.
-        if (otevrene || !pole.isEmpty())
-            pole.append(std::move(hodnota));
-        ++i;
+        if (otevrene || dalsi != prvni)
+            *dalsi++ = std::move(hodnota);
+        ++p;
     }
+    pole.resize(dalsi - prvni);
     if (orezat && pole.size() == 1 && pole.front().isEmpty())
         pole.clear();
     return pole;
+}
+
+namespace {
+
+void rozdelitUsek(const QStringList& radky, bool orezat, qsizetype od, qsizetype po,
+                  std::vector<RozdelenyRadek>& vysledek)
+{
+    for (qsizetype i = od; i < po; ++i) {
+        RozdelenyRadek& cil = vysledek[size_t(i)];
+        cil.radek = radky[i];
+        if (cil.radek.endsWith(u'\r'))
+            cil.radek.chop(1);
+        cil.pole = RozdelitVetu(cil.radek, orezat);
+    }
+}
+
+} // namespace
+
+std::vector<RozdelenyRadek> RozdelitRadky(const QStringList& radky, bool orezat, int vlakna)
+{
+    std::vector<RozdelenyRadek> vysledek(size_t(radky.size()));
+    // A thread pays for itself only over a few thousand lines (an employee is about forty).
+    constexpr qsizetype kRadkuNaVlakno = 4096;
+    constexpr int kNejviceVlaken = 4;
+    if (vlakna <= 0)
+        vlakna = std::clamp(QThread::idealThreadCount(), 1, kNejviceVlaken);
+    const qsizetype pocet = radky.size();
+    const qsizetype useku = std::clamp<qsizetype>(pocet / kRadkuNaVlakno, 1, vlakna);
+    // The other threads split the later chunks while this one splits the first; each writes
+    // only its own lines of the result.
+    std::vector<std::exception_ptr> chyby(static_cast<size_t>(useku));
+    {
+        std::vector<std::jthread> vlakno;
+        vlakno.reserve(size_t(useku - 1));
+        const auto hranice = [&](qsizetype usek) { return pocet * usek / useku; };
+        for (qsizetype usek = 1; usek < useku; ++usek)
+            vlakno.emplace_back([&, usek] {
+                try {
+                    rozdelitUsek(radky, orezat, hranice(usek), hranice(usek + 1), vysledek);
+                } catch (...) {
+                    chyby[size_t(usek)] = std::current_exception();
+                }
+            });
+        try {
+            rozdelitUsek(radky, orezat, 0, hranice(1), vysledek);
+        } catch (...) {
+            chyby[0] = std::current_exception();
+        }
+    }
+    for (const std::exception_ptr& chyba : chyby)
+        if (chyba)
+            std::rethrow_exception(chyba);
+    return vysledek;
 }
 
 int CisloVety(const QStringList& pole)

@@ -4,6 +4,7 @@
 #include <QStringList>
 #include <QStringView>
 #include <functional>
+#include <vector>
 
 // The import of list rows from an exchange text file (Windows-1250, one record per line): every
 // line is split into fields, handed to the list's record handler, and the first faulty line is
@@ -52,6 +53,17 @@ QString EscapeVetaPole(const QString& text);
 // backslash takes the next character as text ("n" and "r" are the line breaks). `orezat`
 // removes white space around each field; a line without fields gives an empty list.
 QStringList RozdelitVetu(QStringView radek, bool orezat);
+// A line of an exchange file as the imports read it: the text without the CR of a CR LF end,
+// and its fields.
+struct RozdelenyRadek
+{
+    QString radek;
+    QStringList pole;
+};
+// Every line of `radky` with a CR at its end cut and split as RozdelitVetu gives it, in the
+// lines' order. A large file is split in consecutive chunks on up to `vlakna` threads (0: as
+// many cores as the process may use, four at most); the result does not depend on how many.
+std::vector<RozdelenyRadek> RozdelitRadky(const QStringList& radky, bool orezat, int vlakna = 0);
 // The record number of field 1: the digits after "@"; 0 for a key without "@".
 int CisloVety(const QStringList& pole);
 // The log path of an input: its folder and base name with ".log".

@@ -90,6 +90,68 @@ TEST(SeznamImportRadekTest, FieldsAreSplitAtSeparatorsWithEscapesKept)
     EXPECT_EQ(LogCesta(QStringLiteral("/tmp/a/KC122026.TXT")), "/tmp/a/KC122026.log");
 }
 
+// A file of many lines split on threads: every line comes back at its place, its CR cut, with
+// the fields the one-thread split gives. Each line carries its number, so a chunk joined at the
+// wrong place or a line lost at a chunk's edge shows; 30 011 lines make up to seven uneven
+// chunks of at least 4 096.
+TEST(SeznamImportRadekTest, ManyLinesSplitOnThreadsComeBackInTheirOrder)
+{
+    constexpr int kRadku = 30011;
+    QStringList radky;
+    radky.reserve(kRadku);
+    for (int i = 0; i < kRadku; ++i) {
+        switch (i % 5) {
+        case 0: // escapes, a null field, blanks trimmed, a CR LF end
+            radky.append(QStringLiteral("@7||%1|a\\|b|  x  ||c\\\\d\r").arg(i));
+            break;
+        case 1: // a plain record without a CR
+            radky.append(QStringLiteral("@99|%1|#|0").arg(i));
+            break;
+        case 2: // blanks only: no fields
+            radky.append(QStringLiteral("   \r"));
+            break;
+        case 3: // an escaped line end and a backslash ending the line
+            radky.append(QStringLiteral("@2|%1|x\\ny|z\\").arg(i));
+            break;
+        default: // an empty line
+            radky.append(QString());
+        }
+    }
+    const auto ocekavane = [](int i) -> RozdelenyRadek {
+        const QString n = QString::number(i);
+        switch (i % 5) {
+        case 0:
+            return {QStringLiteral("@7||%1|a\\|b|  x  ||c\\\\d").arg(i),
+                    {"@7", "", n, "a|b", "x", "", "c\\d"}};
+        case 1:
+            return {QStringLiteral("@99|%1|#|0").arg(i), {"@99", n, "#", "0"}};
+        case 2:
+            return {QStringLiteral("   "), {}};
+        case 3:
+            return {QStringLiteral("@2|%1|x\\ny|z\\").arg(i), {"@2", n, "x\ny", "z\\"}};
+        default:
+            return {QString(), {}};
+        }
+    };
+    for (const int vlakna : {1, 2, 3, 4, 7, 0}) {
+        const std::vector<RozdelenyRadek> rozdelene = RozdelitRadky(radky, true, vlakna);
+        ASSERT_EQ(rozdelene.size(), size_t(kRadku)) << vlakna;
+        int chyb = 0;
+        for (int i = 0; i < kRadku && chyb < 5; ++i) {
+            const RozdelenyRadek cekany = ocekavane(i);
+            const RozdelenyRadek& radek = rozdelene[size_t(i)];
+            if (radek.radek != cekany.radek || radek.pole != cekany.pole ||
+                radek.pole != RozdelitVetu(radek.radek, true)) {
+                ++chyb;
+                ADD_FAILURE() << "threads " << vlakna << ", line " << i << ": "
+                              << radek.radek.toStdString();
+            }
+        }
+        // The null field between two separators stays null on every thread.
+        EXPECT_TRUE(rozdelene[size_t(kRadku - 1) / 5 * 5].pole[1].isNull()) << vlakna;
+    }
+}
+
 TEST_F(KcSouborTest, AnExportedFileReadBackUnchangedWritesNothing)
 {
     const CAoUzivCiselnikList cache = NacistUzivCiselniky(data);
