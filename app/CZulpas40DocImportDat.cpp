@@ -308,16 +308,15 @@ bool CZulpas40Doc::ZavritImportPracovnika(qint32* ulozeny)
         return true;
     stroj.GetVarovani().clear();
     stroj.SetStav(CBoMzdyStroj::kStavHotovo);
-    const bool ulozeno = stroj.SavePracovnik();
-    // Saved, the employee is its own reference: closing it would save again and write nothing.
-    // A new employee has his id from the save.
-    if (ulozeno) {
-        m_importovani.insert(stroj.GetPracovnikId());
-        if (ulozeny)
-            *ulozeny = stroj.GetPracovnikId();
-        stroj.ResetPracovnik();
-    }
-    return ulozeno;
+    // Saved, the employee is its own reference: closing it would save again and write nothing,
+    // so it is closed without a save. A new employee has his id from the save.
+    const qint32 id = stroj.UlozitAZavrit();
+    if (id == 0)
+        return false;
+    m_importovani.insert(id);
+    if (ulozeny)
+        *ulozeny = id;
+    return true;
 }
 
 int CZulpas40Doc::DispatchPracovnikVeta(int id, const COleDateTime& platnost,

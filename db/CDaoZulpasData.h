@@ -1610,6 +1610,15 @@ public:
     qint32 ReassertSemafor(qint32 firma, qint32 uzivatel, qint16 druh, qint32 pracovnik,
                            qint32 serial, const QString& guid);
     void ReleaseSemafor(qint32 firma, qint32 uzivatel, qint16 druh);
+    // True when taking the employee lock of an employee no other run can see yet and giving it
+    // back before the open transaction ends would leave the lock table exactly as it is: on
+    // the desktop kind, in the transaction in which this run's release freed the user's one
+    // employee row, with no row of the lock table written since (no other run can write one
+    // while the transaction holds the database's write lock), the rows of ended runs freed in
+    // it already and the run's session held under `guid`. A hold taken from that free row is
+    // either granted, and its release writes the same free row again, or refused and given
+    // back as it was.
+    bool IsZamekPracovnikaVolny(qint32 firma, qint32 uzivatel, const QString& guid);
     void ClearSemafor(qint32 firma, qint32 uzivatel, qint16 druh);
     // Frees the rows of ended server sessions and of this session, in a scope of its own; on
     // the desktop kind the rows of runs whose session has ended.
@@ -2104,6 +2113,17 @@ private:
     // The transaction epoch (GetTransactionEpoch) in which an open transaction last freed the
     // rows of ended runs; -1 for none.
     qint64 m_uklidSemaforu = -1;
+    // The user's employee row that a release freed inside an open transaction, with the
+    // transaction epoch, the database's open and the lock table's row writes right after it.
+    struct VolnyZamek
+    {
+        qint32 firma = 0;
+        qint32 uzivatel = 0;
+        qint64 epocha = -1;
+        qint64 otevreni = -1;
+        qint64 zapisy = -1;
+    };
+    VolnyZamek m_volnyZamek;
 };
 
 // Reopens the data set of the data-access object (archive, restore, upgrade); with `asOwner`

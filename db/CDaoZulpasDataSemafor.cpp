@@ -33,6 +33,7 @@ const QString kDruh = QStringLiteral("[semaf_type]");
 const QString kFlag = QStringLiteral("[semaf_flag]");
 const QString kPracovnik = QStringLiteral("[pracov_id]");
 const QString kGuid = QStringLiteral("[semaf_guid]");
+const QString kTabulkaSemaforu = QStringLiteral("STAV_SEMAFOR");
 // The user's login to the firm.
 constexpr qint16 kDruhPrihlaseni = 10;
 // The lock of the employee open for editing; its rows name the employee.
@@ -287,8 +288,8 @@ bool CDaoZulpasData::drzetPracovnika(qint32 firma, qint32 uzivatel, qint32 praco
     const CDaoRowValues radek = radekUzivatele(firma, uzivatel, kDruhPracovnik);
     // The numbers and the run's name are bound: without the statement trace (which gets each
     // statement as composed) the read and the counting write take the one text the composer
-    // gives for every employee as it stands (composing them cost more than running them). A name the composer would write otherwise
-    // (none, or too wide) takes the composed statements.
+    // gives for every employee as it stands (composing them cost more than running them). A name
+    // the composer would write otherwise (none, or too wide) takes the composed statements.
     const bool pevne =
         !IsTraceOpen() && !guid.isEmpty() &&
         CheckTextWidth(QStringLiteral("STAV_SEMAFOR"), QStringLiteral("semaf_guid"), guid)
@@ -451,7 +452,11 @@ void CDaoZulpasData::ReleaseSemafor(qint32 firma, qint32 uzivatel, qint16 druh)
             statement += QStringLiteral(")=0");
         }
         ExecuteSQL(statement);
-        if (GetDatabase().GetRecordsAffected() > 0)
+        const int uvolneno = GetDatabase().GetRecordsAffected();
+        if (druh == kDruhPracovnik && uvolneno == 1 && GetTransactionFlag() != 0)
+            m_volnyZamek = {firma, uzivatel, GetTransactionEpoch(), GetDatabase().GetOpenSerial(),
+                            GetDatabase().GetRowWrites(kTabulkaSemaforu)};
+        if (uvolneno > 0)
             return;
     }
     // Holds are left (or a server kind): only the hold is given back.
@@ -464,6 +469,18 @@ void CDaoZulpasData::ReleaseSemafor(qint32 firma, qint32 uzivatel, qint16 druh)
         radek.ComposeConditions(*this, podminka);
         uvolnitSemafory(podminka, false);
     }
+}
+
+bool CDaoZulpasData::IsZamekPracovnikaVolny(qint32 firma, qint32 uzivatel, const QString& guid)
+{
+    if (GetDatabaseKind() != 1 || GetTransactionFlag() == 0 || guid.isEmpty() ||
+        m_volnyZamek.firma != firma || m_volnyZamek.uzivatel != uzivatel ||
+        m_volnyZamek.epocha != GetTransactionEpoch() || m_uklidSemaforu != GetTransactionEpoch() ||
+        m_relace.GetGuid() != guid)
+        return false;
+    CDaoODBCDatabase& databaze = GetDatabase();
+    return m_volnyZamek.otevreni == databaze.GetOpenSerial() && databaze.CountsRowWrites() &&
+           m_volnyZamek.zapisy == databaze.GetRowWrites(kTabulkaSemaforu);
 }
 
 void CDaoZulpasData::ClearSemafor(qint32 firma, qint32 uzivatel, qint16 druh)

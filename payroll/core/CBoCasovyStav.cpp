@@ -503,6 +503,12 @@ int CBoCasovyStav::ReleaseSemafor(qint16 druh)
     });
 }
 
+bool CBoCasovyStav::IsZamekPracovnikaZbytecny() const
+{
+    return m_data && !m_runGuid.isNull() && !HasSemafor(kSemaforPracovnik) &&
+           m_data->IsZamekPracovnikaVolny(m_firmaId, m_uzivatel.GetId(), GetRunGuidText());
+}
+
 int CBoCasovyStav::LockFirmaLogin(qint32& vysledek)
 {
     return semaforVScope([&] {

@@ -213,6 +213,10 @@ public:
     int AcquireSemafor(qint16 druh, qint32 pracovnik, qint32& vysledek);
     int ReassertSemafor(qint16 druh, qint32 pracovnik, qint32& vysledek);
     int ReleaseSemafor(qint16 druh);
+    // True when this run holds no employee and taking the employee lock of an employee no
+    // other run can see yet, given back before the open transaction ends, would leave the lock
+    // table as it is (CDaoZulpasData::IsZamekPracovnikaVolny).
+    bool IsZamekPracovnikaZbytecny() const;
     int LockFirmaLogin(qint32& vysledek);
     // 1 granted (no other run logged in to the firm), 0 refused.
     int LockFirmaExclusive();

@@ -242,6 +242,8 @@ public:
     BankSpojeni m_bankSpojeni;
     BankSpojeni m_bankSpojeniRef;
     qint32 m_odmitnutyPracovnik = 0;
+    // The save running is UlozitAZavrit's: the employee is closed right after it.
+    bool m_zavritPoUlozeni = false;
     std::set<quint16> m_zmeneneMesice;        // months whose change needs later months recomputed
     std::set<quint16> m_zmeneneMesiceUlozene; // the same at the last save
     std::map<qint32, QString> m_importRadky;  // staged import rows applied since the last save
@@ -890,6 +892,10 @@ public:
     // A database failure rolls the whole save back, restores the open employee as it was
     // before the save and reaches the caller.
     bool SavePracovnik(qint32 davka = 0, bool bezPredUlozeni = false);
+    // Saves the open employee and, saved, closes it at once (ResetPracovnik), as an import does
+    // with each employee: the id it was saved under, or 0 when nothing was saved (the employee
+    // stays open).
+    qint32 UlozitAZavrit();
     // Releases the lock and clears the engine without saving.
     void ResetPracovnik();
     int CanDeletePracovnik();

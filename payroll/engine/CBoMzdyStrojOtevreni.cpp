@@ -8,6 +8,7 @@
 #include "payroll/core/CBoMzdyStroj.h"
 #include "payroll/engine/CBoMzdyStrojNacteni.h"
 
+#include <QScopeGuard>
 #include <algorithm>
 
 namespace {
@@ -164,6 +165,17 @@ void CBoMzdyStroj::ClosePracovnik(int davka)
     if (!m_jenProCteni)
         SavePracovnik(davka, false);
     ResetPracovnik();
+}
+
+qint32 CBoMzdyStroj::UlozitAZavrit()
+{
+    m_zavritPoUlozeni = true;
+    const auto konec = qScopeGuard([this] { m_zavritPoUlozeni = false; });
+    if (!SavePracovnik())
+        return 0;
+    const qint32 id = m_pracovnikId;
+    ResetPracovnik();
+    return id;
 }
 
 void CBoMzdyStroj::ResetPracovnik()

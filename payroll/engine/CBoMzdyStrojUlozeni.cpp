@@ -358,8 +358,14 @@ bool CBoMzdyStroj::SavePracovnik(qint32 davka, bool bezPredUlozeni)
             }
             m_pracovnikId = novy;
             m_pracovnik.ppracovnik_id = novy;
-            qint32 drzeni = 0;
-            stav->AcquireSemafor(CBoCasovyStav::kSemaforPracovnik, novy, drzeni);
+            // Inserted inside a transaction that goes on after this save and closed right after
+            // it, the employee is seen by no other run before his hold would be given back:
+            // where that hold would leave the lock table as it is, it is not taken.
+            if (!m_zavritPoUlozeni || data.GetTransScope().GetDepth() < 2 ||
+                !stav->IsZamekPracovnikaZbytecny()) {
+                qint32 drzeni = 0;
+                stav->AcquireSemafor(CBoCasovyStav::kSemaforPracovnik, novy, drzeni);
+            }
             m_stav = kStavHotovo;
             m_krokPomer = 0;
         }

@@ -10,6 +10,7 @@
 #include "common/CAoPrijmySSPS.h"
 #include "common/CAoProhlaseniPolozka.h"
 #include "db/CDaoException.h"
+#include "db/CDaoODBCDatabase.h"
 #include "db/CDaoTransScopeGuard.h"
 #include "payroll/base/CBoMzdyStrojHledani.h"
 #include "payroll/core/CBoMzdyStroj.h"
@@ -110,7 +111,8 @@ protected:
     // yearly holiday row, a new address that the person data and a deduction name by its
     // temporary id, the month's department, wage and deduction items, a family member named
     // by a declaration item, and a monthly income row. The engine keeps it open.
-    qint32 novyPracovnik(const QString& prijmeni = QStringLiteral("Nováková"))
+    // `zavrit`: saved and closed at once, as an import does (UlozitAZavrit).
+    qint32 novyPracovnik(const QString& prijmeni = QStringLiteral("Nováková"), bool zavrit = false)
     {
         CBoMzdyStroj& s = stroj();
         s.NovyPracovnik();
@@ -175,6 +177,8 @@ protected:
         s.m_prijmyMes.push_back(prijem);
 
         s.SetStav(CBoMzdyStroj::kStavHotovo);
+        if (zavrit)
+            return s.UlozitAZavrit();
         EXPECT_TRUE(s.SavePracovnik());
         return s.GetPracovnikId();
     }
@@ -678,6 +682,85 @@ TEST_F(MzdyStrojJadroTest, TheLockRefusesASecondConnectionAndLeavesBothSidesInta
     EXPECT_EQ(vZamku([&] { return jina.AcquireSemafor(1, 2, 1000, id, 1, QStringLiteral("B")); }),
               1)
         << "closing released the lock";
+}
+
+// A new employee saved inside an enclosing transaction and closed right after is seen by no
+// other run while he would be held: from the row a release freed in that transaction, the hold
+// is not taken (the lock table is not written) and the table ends as a hold and its release
+// leave it. Kept open after the save, after another write to the lock table, or saved without
+// an enclosing transaction, he is held as before, and another run is refused him.
+TEST_F(MzdyStrojJadroTest, ANewEmployeeClosedInsideTheTransactionIsHeldOnlyWhereAnyoneCouldSee)
+{
+    CBoMzdyStroj& s = stroj();
+    auto zapisy = [&] { return m_data.GetDatabase().GetRowWrites(QStringLiteral("STAV_SEMAFOR")); };
+    const QString uzivatel = QString::number(CBoCasovyStav::GetUzivatel().GetId());
+    qint32 prvni = 0;
+    qint32 druhy = 0;
+    qint32 otevreny = 0;
+    {
+        CDaoTransScopeGuard importu(m_data.GetTransScope());
+        const qint64 predPrvnim = zapisy();
+        prvni = novyPracovnik(QStringLiteral("První"), true);
+        ASSERT_GT(prvni, 0);
+        EXPECT_FALSE(s.IsOtevren());
+        const qint64 poPrvnim = zapisy();
+        EXPECT_GT(poPrvnim, predPrvnim) << "the first one is held and released";
+        druhy = novyPracovnik(QStringLiteral("Druhý"), true);
+        ASSERT_GT(druhy, prvni);
+        EXPECT_EQ(zapisy(), poPrvnim) << "taking and giving back his hold would change nothing";
+        EXPECT_FALSE(m_stav->HasSemafor(CBoCasovyStav::kSemaforPracovnik));
+
+        // Another row written in the transaction: the free row is not known any more.
+        m_data.InsertSemafor(1, 3, 1000, CDaoZulpasData::kSerialNum);
+        const qint64 poZapisu = zapisy();
+        EXPECT_GT(novyPracovnik(QStringLiteral("Třetí"), true), druhy);
+        EXPECT_GT(zapisy(), poZapisu);
+
+        // Kept open after the save, he is held through the commit.
+        const qint64 predOtevrenym = zapisy();
+        otevreny = novyPracovnik(QStringLiteral("Otevřený"));
+        EXPECT_GT(zapisy(), predOtevrenym);
+        EXPECT_TRUE(m_stav->HasSemafor(CBoCasovyStav::kSemaforPracovnik));
+        importu.Commit();
+    }
+
+    TestSettings jineNastaveni;
+    CDaoZulpasData jina;
+    ASSERT_NO_FATAL_FAILURE(OpenDesktopDataSet(jina, jineNastaveni, m_path));
+    auto vZamku = [&](const std::function<qint32()>& akce) {
+        CDaoTransScopeGuard scope(jina.GetTransScope());
+        const qint32 r = akce();
+        scope.Commit();
+        return r;
+    };
+    auto drzet = [&](qint32 id) {
+        return vZamku([&] { return jina.AcquireSemafor(1, 2, 1000, id, 1, QStringLiteral("B")); });
+    };
+    EXPECT_GT(drzet(otevreny), 1) << "the employee kept open is this run's";
+    for (const qint32 id : {prvni, druhy}) {
+        EXPECT_EQ(drzet(id), 1) << id;
+        vZamku([&] {
+            jina.ReleaseSemafor(1, 2, 1000);
+            return 0;
+        });
+    }
+    s.ClosePracovnik();
+
+    // Saved without an enclosing transaction and closed, he is held and released.
+    const qint64 predSamostatnym = zapisy();
+    EXPECT_GT(novyPracovnik(QStringLiteral("Samostatný"), true), otevreny);
+    EXPECT_GT(zapisy(), predSamostatnym);
+
+    // Every employee row ends free: no hold, no employee named.
+    QStringList volne{QStringLiteral("2:0:0:40100:-:0"), QStringLiteral("3:0:0:40100:-:0"),
+                      uzivatel + QStringLiteral(":0:0:40100:-:0")};
+    volne.sort();
+    EXPECT_EQ(jadroRadky(m_path, QStringLiteral(
+                                     "SELECT uzivatel_id || ':' || ifnull(pracov_id, '-') || ':' "
+                                     "|| semaf_flag || ':' || ifnull(serial_num, '-') || ':' || "
+                                     "ifnull(semaf_guid, '-') || ':' || ifnull(server_sid, '-') "
+                                     "FROM STAV_SEMAFOR WHERE semaf_type = 1000 ORDER BY 1")),
+              volne);
 }
 
 // The other program: opens the employee through its own period state and engine; exits with
