@@ -848,6 +848,9 @@ bool CZulpas40Doc::ImportDatFile(const QString& cesta)
     }
     try {
         CDaoTransScopeGuard zapis(m_data->GetTransScope());
+        // Every employee's insurer record names one of the few insurers: each is looked up
+        // once while no organisation is written.
+        const CDaoZulpasData::PametOrganizaci organizace(*m_data);
         ImportDatCteni cteni(*m_data, CBoCasovyStav::GetFirmaId(), std::move(cisla));
         m_importCteni = &cteni;
         const auto konecCteni = qScopeGuard([this] { m_importCteni = nullptr; });

@@ -15,6 +15,8 @@
 #include <map>
 #include <optional>
 #include <set>
+#include <tuple>
+#include <utility>
 #include <vector>
 
 class CAoObdobi;
@@ -1162,6 +1164,27 @@ public:
     // one's id goes to `org`, 0 when none.
     qint32 CountOrganizace(qint32 firma, quint8 druh, const QString& ico, qint32* org = nullptr);
 
+    // While one lives (an operation that looks the same organisation up again and again, such
+    // as an import naming every employee's insurer), the organisation table's answers to
+    // FindOrganizaceByIco and FindOrganizaceIdByDruh are remembered by their question. Every
+    // write of an organisation through this object forgets them, so an organisation added,
+    // changed or removed meanwhile is found as the table gives it; the answers end with it.
+    class PametOrganizaci
+    {
+    public:
+        explicit PametOrganizaci(CDaoZulpasData& data);
+        ~PametOrganizaci();
+        PametOrganizaci(const PametOrganizaci&) = delete;
+        PametOrganizaci& operator=(const PametOrganizaci&) = delete;
+
+    private:
+        friend class CDaoZulpasData;
+        CDaoZulpasData& m_data;
+        PametOrganizaci* m_vnejsi;
+        std::map<std::tuple<qint32, quint8, QString, QString, QString, QString>, qint32> m_podleIco;
+        std::map<std::pair<qint32, quint8>, qint32> m_podleDruhu;
+    };
+
     // -- organisation writers, lists and ready-made organisations --
     // Inserts the organisation (its `okresKod` beside it), with the flags also its address and
     // its bank connection. The new id, or 0 when any of the rows was refused: then none of
@@ -1321,6 +1344,10 @@ public:
 
     // Whether the cached organisation of an id has a row (set by every cache fill).
     std::map<qint32, bool> m_organMaRadek;
+    // The living memory of organisation look-ups, if any; see PametOrganizaci.
+    PametOrganizaci* m_pametOrganizaci = nullptr;
+    // Forgets what every living memory of organisation look-ups holds.
+    void ZapomenoutOrganizace();
     // (end of organisations, banks, addresses, employees)
 
     // ==== document data services: cost objects, units, components, labels, locks ====

@@ -86,6 +86,18 @@ qint32 PrvniOrganizace(CDaoZulpasData& data, const CDaoRowFilter& filtr)
     return prvni.empty() ? 0 : prvni.front();
 }
 
+// The id of the firm's only organisation of the kind (0: any); 0 when none or several.
+qint32 JedinaOrganizaceDruhu(CDaoZulpasData& data, qint32 firma, quint8 druh)
+{
+    CDaoOrganizaceStart rs(&data.GetDatabase());
+    data.OpenByFirmaDruh(rs, firma, druh);
+    if (rs.IsEOF())
+        return 0;
+    const qint32 org = rs.m_org_id;
+    rs.MoveNext();
+    return rs.IsEOF() ? org : 0;
+}
+
 // Adds a text condition when the text is given.
 void PridejText(CDaoRowValues& key, const QString& sloupec, const QString& text)
 {
@@ -195,15 +207,36 @@ void CDaoZulpasData::GetFirmaOrganizaceText(QString& text)
     GetOrganizaceNazevAdresa(FindOrganizaceIdByDruh(GetAktualniFirmaId(), kDruhFirma), text);
 }
 
+CDaoZulpasData::PametOrganizaci::PametOrganizaci(CDaoZulpasData& data)
+    : m_data(data), m_vnejsi(std::exchange(data.m_pametOrganizaci, this))
+{
+}
+
+CDaoZulpasData::PametOrganizaci::~PametOrganizaci()
+{
+    m_data.m_pametOrganizaci = m_vnejsi;
+}
+
+void CDaoZulpasData::ZapomenoutOrganizace()
+{
+    for (PametOrganizaci* pamet = m_pametOrganizaci; pamet; pamet = pamet->m_vnejsi) {
+        pamet->m_podleIco.clear();
+        pamet->m_podleDruhu.clear();
+    }
+}
+
 qint32 CDaoZulpasData::FindOrganizaceIdByDruh(qint32 firma, quint8 druh)
 {
-    CDaoOrganizaceStart rs(&GetDatabase());
-    OpenByFirmaDruh(rs, firma, druh);
-    if (rs.IsEOF())
-        return 0;
-    const qint32 org = rs.m_org_id;
-    rs.MoveNext();
-    return rs.IsEOF() ? org : 0;
+    std::map<std::pair<qint32, quint8>, qint32>* pamet =
+        m_pametOrganizaci ? &m_pametOrganizaci->m_podleDruhu : nullptr;
+    const std::pair<qint32, quint8> otazka{firma, druh};
+    if (pamet)
+        if (const auto found = pamet->find(otazka); found != pamet->end())
+            return found->second;
+    const qint32 org = JedinaOrganizaceDruhu(*this, firma, druh);
+    if (pamet)
+        pamet->emplace(otazka, org);
+    return org;
 }
 
 qint32 CDaoZulpasData::FindOrganizaceByIco(qint32 firma, quint8 druh, const QString& ico,
@@ -221,13 +254,23 @@ qint32 CDaoZulpasData::FindOrganizaceByIco(qint32 firma, quint8 druh, const QStr
                 return org;
         }
     }
+    // The table's answer alone is remembered: the cache above may gain an entry meanwhile,
+    // and it is asked first as before.
+    auto* pamet = m_pametOrganizaci ? &m_pametOrganizaci->m_podleIco : nullptr;
+    auto otazka = std::make_tuple(firma, druh, ico, misto, nazev, dic);
+    if (pamet)
+        if (const auto found = pamet->find(otazka); found != pamet->end())
+            return found->second;
     CDaoRowValues key;
     key.Long(kFirmaId, firma).Text(QStringLiteral("ico_kod"), ico);
     PridejText(key, QStringLiteral("misto"), misto);
     PridejText(key, QStringLiteral("nazev"), nazev);
     PridejText(key, QStringLiteral("dic"), dic);
     key.Byte(QStringLiteral("druh"), druh);
-    return PrvniOrganizace(*this, key);
+    const qint32 org = PrvniOrganizace(*this, key);
+    if (pamet)
+        pamet->emplace(std::move(otazka), org);
+    return org;
 }
 
 qint32 CDaoZulpasData::FindOrganizaceByNazev(qint32 firma, quint8 druh, const QString& nazev,
@@ -271,6 +314,7 @@ qint32 CDaoZulpasData::InsertOrganizace(qint32 firma, bool sAdresou, bool sBanko
                                         const CAoOrganizace& organizace, qint16 okresKod,
                                         const CAoAdresa& adresa, const CAoBankSpojeni& spojeni)
 {
+    ZapomenoutOrganizace();
     const qint32 org =
         organizaceTabulka().InsertSIdNeboUkaz(*this, {firma}, {0, organizace, okresKod});
     if (org == 0)
@@ -292,6 +336,7 @@ qint32 CDaoZulpasData::UpdateOrganizace(qint32 firma, qint32 org, bool sAdresou,
                                         const CAoOrganizace& organizace, qint16 okresKod,
                                         const CAoAdresa& adresa, const CAoBankSpojeni& spojeni)
 {
+    ZapomenoutOrganizace();
     const auto cached = m_organAdresy.find(org);
     if (cached != m_organAdresy.end()) {
         CAoOrganizace& o = cached->second.organizace;
@@ -318,6 +363,7 @@ qint32 CDaoZulpasData::UpdateOrganizace(qint32 firma, qint32 org, bool sAdresou,
 
 void CDaoZulpasData::DeleteOrganizace(qint32 firma, qint32 org)
 {
+    ZapomenoutOrganizace();
     // One unit: a failing statement rolls everything back and is reported as fatal.
     CDaoTransScopeGuard scope(GetTransScope());
     CDaoRowMapper mapper(*this);
@@ -334,6 +380,7 @@ void CDaoZulpasData::DeleteOrganizace(qint32 firma, qint32 org)
 
 void CDaoZulpasData::SetOrganizaceStatKod(qint32 firma, quint8 druh, quint16 statKod)
 {
+    ZapomenoutOrganizace();
     CDaoOrganizace rs(&GetDatabase());
     CDaoRowValues key;
     key.Long(kFirmaId, firma).Byte(QStringLiteral("druh"), druh);

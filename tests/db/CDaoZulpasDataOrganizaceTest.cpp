@@ -156,6 +156,68 @@ TEST_F(OrganizaceTest, FindByNumberSearchesTheCacheFirstThenTheTable)
     EXPECT_EQ(data.FindOrganizaceByIco(2, 2, QStringLiteral("111")), 0);
 }
 
+TEST_F(OrganizaceTest, RememberedLookUpsAreForgottenByEveryOrganisationWriteAndEndWithTheirScope)
+{
+    const qint32 vzp = Org(2, QStringLiteral("VZP"), QStringLiteral("111"));
+    const qint32 sprava = Org(3, QStringLiteral("OSSZ"), QStringLiteral("333"));
+    const auto prikazu = [&] { return data.GetDatabase().GetStatementCount(); };
+    const CAoOrganizace nova(2, 0, {}, QStringLiteral("N"), QStringLiteral("Nová"),
+                             QStringLiteral("Brno"), QStringLiteral("444"), {}, 512);
+    qint32 pridana = 0;
+    {
+        const CDaoZulpasData::PametOrganizaci pamet(data);
+        EXPECT_EQ(data.FindOrganizaceByIco(kFirma, 2, QStringLiteral("111")), vzp);
+        EXPECT_EQ(data.FindOrganizaceByIco(kFirma, 2, QStringLiteral("444")), 0);
+        EXPECT_EQ(data.FindOrganizaceIdByDruh(kFirma, 3), sprava);
+        const qint64 pred = prikazu();
+        EXPECT_EQ(data.FindOrganizaceByIco(kFirma, 2, QStringLiteral("111")), vzp);
+        EXPECT_EQ(data.FindOrganizaceByIco(kFirma, 2, QStringLiteral("444")), 0);
+        EXPECT_EQ(data.FindOrganizaceIdByDruh(kFirma, 3), sprava);
+        EXPECT_EQ(prikazu(), pred);
+        // Other questions are asked of the table.
+        EXPECT_EQ(
+            data.FindOrganizaceByIco(kFirma, 2, QStringLiteral("111"), QStringLiteral("Ostrava")),
+            0);
+        EXPECT_EQ(data.FindOrganizaceByIco(kFirma, 3, QStringLiteral("111")), 0);
+        EXPECT_EQ(data.FindOrganizaceByIco(2, 2, QStringLiteral("111")), 0);
+
+        // An organisation added meanwhile is found, and makes the kind's one no longer the only.
+        Ulozit([&] { pridana = data.InsertOrganizace(kFirma, false, false, nova, 4608, {}, {}); });
+        ASSERT_GT(pridana, 0);
+        EXPECT_EQ(data.FindOrganizaceByIco(kFirma, 2, QStringLiteral("444")), pridana);
+        EXPECT_EQ(data.FindOrganizaceIdByDruh(kFirma, 2), 0);
+        Ulozit([&] {
+            data.InsertOrganizace(kFirma, false, false,
+                                  CAoOrganizace(3, 0, {}, {}, QStringLiteral("OSSZ 2"),
+                                                QStringLiteral("Kolín"), QStringLiteral("335"), {},
+                                                512),
+                                  4608, {}, {});
+        });
+        EXPECT_EQ(data.FindOrganizaceIdByDruh(kFirma, 3), 0);
+
+        // A changed number, a removed organisation and a new country are seen too.
+        CAoOrganizace zmenena = nova;
+        zmenena.ico_kod = QStringLiteral("445");
+        Ulozit(
+            [&] { data.UpdateOrganizace(kFirma, pridana, false, false, zmenena, 4608, {}, {}); });
+        EXPECT_EQ(data.FindOrganizaceByIco(kFirma, 2, QStringLiteral("444")), 0);
+        EXPECT_EQ(data.FindOrganizaceByIco(kFirma, 2, QStringLiteral("445")), pridana);
+        Ulozit([&] { data.DeleteOrganizace(kFirma, pridana); });
+        EXPECT_EQ(data.FindOrganizaceByIco(kFirma, 2, QStringLiteral("445")), 0);
+        Ulozit([&] { data.SetOrganizaceStatKod(kFirma, 2, 203); });
+        const qint64 poZmene = prikazu();
+        EXPECT_EQ(data.FindOrganizaceByIco(kFirma, 2, QStringLiteral("111")), vzp);
+        EXPECT_EQ(prikazu(), poZmene + 1);
+    }
+    // Without the memory every look-up reads the table: a row written past the data object
+    // is found.
+    const qint32 mimo = Org(2, QStringLiteral("Mimo"), QStringLiteral("555"));
+    const qint64 pred = prikazu();
+    EXPECT_EQ(data.FindOrganizaceByIco(kFirma, 2, QStringLiteral("111")), vzp);
+    EXPECT_EQ(data.FindOrganizaceByIco(kFirma, 2, QStringLiteral("555")), mimo);
+    EXPECT_EQ(prikazu(), pred + 2);
+}
+
 TEST_F(OrganizaceTest, FindByNameComparesTheGivenTextsExactly)
 {
     const qint32 banka = Org(6, QStringLiteral("Banka"), QStringLiteral("0100"),
