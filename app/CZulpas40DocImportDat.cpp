@@ -457,6 +457,7 @@ int CZulpas40Doc::ApplyExistingVeta(int id, std::map<QString, QString>& mapa, co
         if (FindMappedPomerKey(osobniCislo, klicPomeru, mapa))
             GetVetaPole(veta, 3) = klicPomeru;
         CBoKXPomerWiz wiz(nullptr, 0, {});
+        wiz.SetNezobrazeny();
         CAoPracPomerS* pomer =
             klicPomeru.startsWith(u'/') ? nullptr : importDatPomer(stroj, klicPomeru);
         // A key that names no relation of the employee makes a new one, unless the employee
@@ -487,10 +488,10 @@ int CZulpas40Doc::ApplyExistingVeta(int id, std::map<QString, QString>& mapa, co
         if (!pomer)
             return OdmitnoutVetu(kImportDatBezPomeru, radek, log);
         CBoKXPuvazWiz wiz(nullptr, 0, {});
+        wiz.SetNezobrazeny();
         if (wiz.LoadPomer(stroj, pomer) == 0)
             wiz.SetPomer(stroj, *pomer);
         wiz.LoadFromVeta(veta, &m_importParam);
-        wiz.SetBezNacteniPoUlozeni();
         return UlozitKontroler(wiz, radek, log);
     }
     default:

@@ -391,6 +391,8 @@ int CBoKXPomerWiz::Save(int)
     }
     if (zmenaUcasti)
         stroj->PrepocetDane();
+    if (!m_zobrazeny)
+        return 0;
     return LoadPomer(*stroj, stroj->GetPomer(m_cisloPP));
 }
 

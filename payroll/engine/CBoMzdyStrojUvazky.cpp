@@ -372,9 +372,9 @@ void CBoMzdyStroj::FillTydenUvazku(const CAoObdobi& obdobi, quint16 minuty, quin
     // of no valid date asks each day (none is a weekend day then).
     const int prvniDen = InitDatum(obdobi.rok, obdobi.mesic, 1).GetDayOfWeek();
     for (int den = 1; den <= pocetDnu; ++den) {
-        const int denTydne =
-            prvniDen > 0 ? (prvniDen + den - 2) % 7 + 1
-                         : InitDatum(obdobi.rok, obdobi.mesic, quint16(den)).GetDayOfWeek();
+        const int denTydne = prvniDen > 0
+                                 ? (prvniDen + den - 2) % 7 + 1
+                                 : InitDatum(obdobi.rok, obdobi.mesic, quint16(den)).GetDayOfWeek();
         dny[den - 1] = (denTydne == 1 || denTydne == 7) ? 0 : minuty;
         if (tyden && den <= 7)
             (*tyden)[den - 1] = dny[den - 1];
