@@ -530,8 +530,8 @@ int CZulpas40Doc::SpojitPomer(CBoKXPomerWiz& wiz, std::map<QString, QString>& ma
     novy.druh = novy.druh07 = quint8(ParseByte(veta.value(6), 0) % 50);
     const QList<quint16> kandidati = FindPomerKandidati(novy);
     VolbaPomeru volba{CBoKDuplppWiz::kVlozit, 0, CBoKDuplppWiz::kOpravitNovymi};
-    CBoKDuplppWiz navrh(nullptr, 0, {});
     if (!kandidati.isEmpty()) {
+        CBoKDuplppWiz navrh(nullptr, 0, {});
         navrh.LoadDuplicita(stroj, novy, kandidati);
         volba = {navrh.m_odpoved, navrh.GetVybrany(), navrh.m_slouceni};
         if ((navrh.m_zeptat || m_volbyPomeru.dialog) && m_duplicitaPomeruDialog) {
@@ -557,6 +557,7 @@ int CZulpas40Doc::SpojitPomer(CBoKXPomerWiz& wiz, std::map<QString, QString>& ma
     if (volba.slouceni != CBoKDuplppWiz::kPonechatPuvodni)
         wiz.LoadFromVeta(veta, &m_importParam);
     if (volba.slouceni == CBoKDuplppWiz::kKombinovat) {
+        CBoKDuplppWiz navrh(nullptr, 0, {});
         navrh.LoadDuplicita(stroj, novy, {vybrany->cislo_pp});
         navrh.m_slouceni = CBoKDuplppWiz::kKombinovat;
         navrh.Sloucit();
