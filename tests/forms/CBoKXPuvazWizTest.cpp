@@ -21,6 +21,18 @@ protected:
                          .arg(id))
             .toString();
     }
+
+    // The shortened week: a 40-hour regime, a load of 33 h 20 min a week, holiday on a public
+    // holiday, a set working time of 37.5 hours a week.
+    static void zkracenyTyden(CBoKXPuvazWiz& w)
+    {
+        w.m_rozvrh = 1;
+        w.m_rezimMinut = 2400;
+        w.m_uvazekMinut = 2000;
+        w.m_dovolenaVeSvatek = 1;
+        w.m_pracDobaPolozka = 0;
+        w.m_pracDobaMinut = 2250;
+    }
 };
 
 // A shortened week typed for the relation reaches the stored month and loads back, with the
@@ -31,12 +43,7 @@ TEST_F(XPuvazWizTest, AShortenedWeekIsStoredAndLoadsBackWithTheMonthFigures)
     CBoKXPuvazWiz w(nullptr, 0, {});
     ASSERT_EQ(w.LoadPomer(stroj(), stroj().GetPomer(1)), 0);
     EXPECT_EQ(w.GetCisloPP(), 1);
-    w.m_rozvrh = 1;
-    w.m_rezimMinut = 2400;  // 40 hours a week
-    w.m_uvazekMinut = 2000; // 33 h 20 min a week
-    w.m_dovolenaVeSvatek = 1;
-    w.m_pracDobaPolozka = 0;
-    w.m_pracDobaMinut = 2250; // 37.5 hours a week
+    zkracenyTyden(w);
     ASSERT_EQ(w.Validate(0), 0);
     ASSERT_EQ(w.Save(0), 0);
     const qint32 id = ulozitAOtevrit();
@@ -84,12 +91,7 @@ TEST_F(XPuvazWizTest, AControllerShownByNoFormStoresWhatAFormsDoesWithoutTheMont
         CBoKXPuvazWiz w(nullptr, 0, {});
         w.SetNezobrazeny();
         ASSERT_EQ(w.LoadPomer(stroj(), stroj().GetPomer(1)), 0);
-        w.m_rozvrh = 1;
-        w.m_rezimMinut = 2400;
-        w.m_uvazekMinut = 2000;
-        w.m_dovolenaVeSvatek = 1;
-        w.m_pracDobaPolozka = 0;
-        w.m_pracDobaMinut = 2250;
+        zkracenyTyden(w);
         ASSERT_EQ(w.Validate(0), 0);
         ASSERT_EQ(w.Save(0), 0);
         // Not loaded again after the save: the totals a load would give stay 0.
