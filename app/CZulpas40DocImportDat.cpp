@@ -456,6 +456,7 @@ int CZulpas40Doc::ApplyExistingVeta(int id, std::map<QString, QString>& mapa, co
         if (FindMappedPomerKey(osobniCislo, klicPomeru, mapa))
             GetVetaPole(veta, 3) = klicPomeru;
         CBoKXPomerWiz wiz(nullptr, 0, {});
+        wiz.SetNezobrazeny();
         CAoPracPomerS* pomer =
             klicPomeru.startsWith(u'/') ? nullptr : importDatPomer(stroj, klicPomeru);
         // A key that names no relation of the employee makes a new one, unless the employee
@@ -486,10 +487,10 @@ int CZulpas40Doc::ApplyExistingVeta(int id, std::map<QString, QString>& mapa, co
         if (!pomer)
             return OdmitnoutVetu(kImportDatBezPomeru, radek, log);
         CBoKXPuvazWiz wiz(nullptr, 0, {});
+        wiz.SetNezobrazeny();
         if (wiz.LoadPomer(stroj, pomer) == 0)
             wiz.SetPomer(stroj, *pomer);
         wiz.LoadFromVeta(veta, &m_importParam);
-        wiz.SetBezNacteniPoUlozeni();
         return UlozitKontroler(wiz, radek, log);
     }
     default:
@@ -528,8 +529,8 @@ int CZulpas40Doc::SpojitPomer(CBoKXPomerWiz& wiz, std::map<QString, QString>& ma
     novy.druh = novy.druh07 = quint8(ParseByte(veta.value(6), 0) % 50);
     const QList<quint16> kandidati = FindPomerKandidati(novy);
     VolbaPomeru volba{CBoKDuplppWiz::kVlozit, 0, CBoKDuplppWiz::kOpravitNovymi};
-    CBoKDuplppWiz navrh(nullptr, 0, {});
     if (!kandidati.isEmpty()) {
+        CBoKDuplppWiz navrh(nullptr, 0, {});
         navrh.LoadDuplicita(stroj, novy, kandidati);
         volba = {navrh.m_odpoved, navrh.GetVybrany(), navrh.m_slouceni};
         if ((navrh.m_zeptat || m_volbyPomeru.dialog) && m_duplicitaPomeruDialog) {
@@ -555,6 +556,7 @@ int CZulpas40Doc::SpojitPomer(CBoKXPomerWiz& wiz, std::map<QString, QString>& ma
     if (volba.slouceni != CBoKDuplppWiz::kPonechatPuvodni)
         wiz.LoadFromVeta(veta, &m_importParam);
     if (volba.slouceni == CBoKDuplppWiz::kKombinovat) {
+        CBoKDuplppWiz navrh(nullptr, 0, {});
         navrh.LoadDuplicita(stroj, novy, {vybrany->cislo_pp});
         navrh.m_slouceni = CBoKDuplppWiz::kKombinovat;
         navrh.Sloucit();

@@ -252,11 +252,12 @@ void CBoKXPomerWiz::AfterLoad()
 void CBoKXPomerWiz::NovyPomer(CBoMzdyStroj& stroj)
 {
     SetDefaults();
-    // The engine numbers a new relation one above the highest number in use.
+    // The engine numbers a new relation one above the highest number in use (1 to 999): one
+    // walk of the relations, not a look-up of every number.
     quint16 nejvyssi = 0;
-    for (quint16 c = 1; c < 1000; ++c)
-        if (stroj.GetPomer(c) != nullptr)
-            nejvyssi = c;
+    for (const CAoPracPomerS& p : stroj.m_pomery)
+        if (p.cislo_pp >= 1 && p.cislo_pp < 1000)
+            nejvyssi = std::max(nejvyssi, p.cislo_pp);
     const quint16 cislo = m_cisloPP != 0 ? m_cisloPP : quint16(nejvyssi + 1);
     // A new relation starts without pay data: no salary table and item 0 of the law, increase,
     // qualification, activity and duration code lists.
@@ -390,6 +391,8 @@ int CBoKXPomerWiz::Save(int)
     }
     if (zmenaUcasti)
         stroj->PrepocetDane();
+    if (!m_zobrazeny)
+        return 0;
     return LoadPomer(*stroj, stroj->GetPomer(m_cisloPP));
 }
 

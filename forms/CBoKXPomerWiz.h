@@ -139,6 +139,9 @@ public:
     // The relation as the engine takes it: the values of the controller over the loaded record.
     CAoPracPomerS GetHodnoty() const;
     quint16 GetCisloPP() const { return m_cisloPP; }
+    // A controller used once and dropped (the exchange import's record) is shown by no form:
+    // it is not loaded again from the engine after its save (its relation number is kept).
+    void SetNezobrazeny() { m_zobrazeny = false; }
 
     COleDateTime m_zacatek;
     COleDateTime m_konec;
@@ -212,5 +215,6 @@ private:
     CAoPracPomerS m_pomer;
     bool m_novy = true;
     bool m_resetDovolena = false;
+    bool m_zobrazeny = true;
     int m_odmitnuto = 0;
 };

@@ -224,6 +224,8 @@ int CBoKXPuvazWiz::LoadPomer(CBoMzdyStroj& stroj, const CAoPracPomerS* pomer)
         }
     }
 
+    if (!m_zobrazeny)
+        return 0;
     qint32 dny = 0;
     m_rezimMinutMesic = pm->GetFondRezimu(obdobi, &dny);
     m_rezimDny = quint8(dny);
@@ -372,7 +374,7 @@ int CBoKXPuvazWiz::Save(int)
                                                 : m_pracDobaPolozka;
     if (const qint32 vysledek = stroj->UpdatePomerUvazek(*pomer, stan, false))
         return vysledek;
-    if (!m_nacistPoUlozeni)
+    if (!m_zobrazeny)
         return 0;
     return LoadPomer(*stroj, stroj->GetPomer(m_cisloPP));
 }

@@ -61,9 +61,11 @@ public:
     // days, each when given and allowed by the import switches.
     void LoadFromVeta(const CAoVeta& veta, const CAoImportParam* param);
     quint16 GetCisloPP() const { return m_cisloPP; }
-    // A controller used once and dropped (the exchange import's record) is not loaded again
-    // from the engine after its save: only a form shows what that load reads.
-    void SetBezNacteniPoUlozeni() { m_nacistPoUlozeni = false; }
+    // A controller used once and dropped (the exchange import's record) is shown by no form:
+    // its load leaves out the month's totals only a form shows (days and minutes of the
+    // regime, the load and their holidays stay 0), and it is not loaded again from the engine
+    // after its save. Set before the load.
+    void SetNezobrazeny() { m_zobrazeny = false; }
 
     // The immediate save after a change: validates, reports, saves and loads the relation
     // again. A regime or load that cannot be split over five days is never handed on: its
@@ -151,7 +153,7 @@ private:
 
     quint16 m_cisloPP = 0;
     int m_odmitnuto = 0;
-    bool m_nacistPoUlozeni = true;
+    bool m_zobrazeny = true;
     // The shift cycle and cost objects of the loaded item, handed back unchanged.
     quint8 m_delkaTurnusu = 0;
     std::array<quint16, 28> m_cyklus{};

@@ -127,10 +127,18 @@ int CBoPracMes::GetDnyMinZaklad(std::array<quint8, 31>& dny, const MinZakladOsob
     if (polozka)
         statni.emplace(*polozka, m_obdobi);
 
+    // The days past the end of a short month fall into the next month. From a valid first day
+    // each day is the one before it and one day.
     const COleDateTime prvni = InitDatum(m_obdobi.GetRok(), m_obdobi.GetMesic(), 1);
+    const bool platny = prvni.GetStatus() == COleDateTime::valid;
+    COleDateTime den = platny ? prvni : prvni + COleDateTimeSpan(0, 0, 0, 0);
     for (int i = 0; i < 31; ++i) {
-        // The days past the end of a short month fall into the next month.
-        const COleDateTime den = prvni + COleDateTimeSpan(i, 0, 0, 0);
+        if (i > 0) {
+            if (platny)
+                AddDny(den, 1);
+            else
+                den = prvni + COleDateTimeSpan(i, 0, 0, 0);
+        }
         if (minZakladOsvobozen(osoba, den))
             dny[std::size_t(i)] = 0;
         if (statni && statni->Obsahuje(den) && minZakladZamestnan(*this, osoba, den))

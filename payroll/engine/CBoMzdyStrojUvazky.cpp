@@ -368,8 +368,13 @@ void CBoMzdyStroj::FillTydenUvazku(const CAoObdobi& obdobi, quint16 minuty, quin
 {
     dny.fill(0);
     pocetDnu = quint8(GetPocetDnu(obdobi.mesic, obdobi.rok));
+    // The weekday (Sunday 1 ... Saturday 7) of the 1st, each later day the next one; a month
+    // of no valid date asks each day (none is a weekend day then).
+    const int prvniDen = InitDatum(obdobi.rok, obdobi.mesic, 1).GetDayOfWeek();
     for (int den = 1; den <= pocetDnu; ++den) {
-        const int denTydne = InitDatum(obdobi.rok, obdobi.mesic, den).GetDayOfWeek();
+        const int denTydne = prvniDen > 0
+                                 ? (prvniDen + den - 2) % 7 + 1
+                                 : InitDatum(obdobi.rok, obdobi.mesic, quint16(den)).GetDayOfWeek();
         dny[den - 1] = (denTydne == 1 || denTydne == 7) ? 0 : minuty;
         if (tyden && den <= 7)
             (*tyden)[den - 1] = dny[den - 1];

@@ -42,6 +42,38 @@ TEST_F(XPomerWizTest, ANewRelationIsDescribedWithTheNextNumber)
     EXPECT_DOUBLE_EQ(w.m_minMzda, 100.0);
 }
 
+// A later relation takes the number above the highest in use, not above the count: with
+// relations 1 and 3 left after relation 2 was deleted, the next is number 4.
+TEST_F(XPomerWizTest, ANewRelationIsNumberedAboveTheHighestNumberInUse)
+{
+    novyPomer();
+    ASSERT_NO_FATAL_FAILURE(dalsiPomer(2));
+    ASSERT_NO_FATAL_FAILURE(dalsiPomer(3));
+    ASSERT_EQ(stroj().DeletePomer(stroj().GetPomer(2), false, false), 0);
+    ASSERT_EQ(stroj().GetPocetPomeru(), 2);
+    CBoKXPomerWiz w(nullptr, 0, {});
+    w.NovyPomer(stroj());
+    EXPECT_EQ(w.m_popis, QStringLiteral("(4) Pracovní poměr"));
+    ASSERT_NO_FATAL_FAILURE(dalsiPomer(4));
+}
+
+// A relation controller shown by no form stores the new relation as a form's does and keeps
+// the number the engine gave it, which the import's later records use.
+TEST_F(XPomerWizTest, AControllerShownByNoFormKeepsItsNumberWithoutLoadingAgain)
+{
+    novyPracovnik();
+    CBoKXPomerWiz w(nullptr, 0, {});
+    w.SetNezobrazeny();
+    vyplnit(w);
+    w.m_popis = QStringLiteral("Zedník");
+    ASSERT_EQ(w.Validate(0), 0);
+    ASSERT_EQ(w.Save(0), 0);
+    EXPECT_EQ(w.GetCisloPP(), 1);
+    ASSERT_NE(stroj().GetPomer(1), nullptr);
+    EXPECT_EQ(stroj().GetPomer(1)->pompopis, QStringLiteral("Zedník"));
+    EXPECT_EQ(stroj().GetPomer(1)->praczac, COleDateTime(2010, 1, 1, 0, 0, 0));
+}
+
 // Each check of the relation in the order they are made; the first fault wins.
 TEST_F(XPomerWizTest, ValidationGivesTheFirstFaultInOrder)
 {

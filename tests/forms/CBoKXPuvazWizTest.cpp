@@ -21,6 +21,18 @@ protected:
                          .arg(id))
             .toString();
     }
+
+    // The shortened week: a 40-hour regime, a load of 33 h 20 min a week, holiday on a public
+    // holiday, a set working time of 37.5 hours a week.
+    static void zkracenyTyden(CBoKXPuvazWiz& w)
+    {
+        w.m_rozvrh = 1;
+        w.m_rezimMinut = 2400;
+        w.m_uvazekMinut = 2000;
+        w.m_dovolenaVeSvatek = 1;
+        w.m_pracDobaPolozka = 0;
+        w.m_pracDobaMinut = 2250;
+    }
 };
 
 // A shortened week typed for the relation reaches the stored month and loads back, with the
@@ -31,12 +43,7 @@ TEST_F(XPuvazWizTest, AShortenedWeekIsStoredAndLoadsBackWithTheMonthFigures)
     CBoKXPuvazWiz w(nullptr, 0, {});
     ASSERT_EQ(w.LoadPomer(stroj(), stroj().GetPomer(1)), 0);
     EXPECT_EQ(w.GetCisloPP(), 1);
-    w.m_rozvrh = 1;
-    w.m_rezimMinut = 2400;  // 40 hours a week
-    w.m_uvazekMinut = 2000; // 33 h 20 min a week
-    w.m_dovolenaVeSvatek = 1;
-    w.m_pracDobaPolozka = 0;
-    w.m_pracDobaMinut = 2250; // 37.5 hours a week
+    zkracenyTyden(w);
     ASSERT_EQ(w.Validate(0), 0);
     ASSERT_EQ(w.Save(0), 0);
     const qint32 id = ulozitAOtevrit();
@@ -71,6 +78,50 @@ TEST_F(XPuvazWizTest, AShortenedWeekIsStoredAndLoadsBackWithTheMonthFigures)
     EXPECT_EQ(r.m_dnyMesice[1], 0);
     EXPECT_EQ(r.m_dnyMesice[2], 0);
     EXPECT_EQ(r.m_dnyMesice[3], 400);
+}
+
+// A controller shown by no form (the exchange import's) loads and stores the work load as a
+// form's does, leaving out only the month's totals a form shows: the shortened week of the
+// test above stored through it gives the same item 6000 and working time, and loaded through
+// it the inputs are those of a form's load while the totals stay 0.
+TEST_F(XPuvazWizTest, AControllerShownByNoFormStoresWhatAFormsDoesWithoutTheMonthsTotals)
+{
+    novyPomer();
+    {
+        CBoKXPuvazWiz w(nullptr, 0, {});
+        w.SetNezobrazeny();
+        ASSERT_EQ(w.LoadPomer(stroj(), stroj().GetPomer(1)), 0);
+        zkracenyTyden(w);
+        ASSERT_EQ(w.Validate(0), 0);
+        ASSERT_EQ(w.Save(0), 0);
+        // Not loaded again after the save: the totals a load would give stay 0.
+        EXPECT_EQ(w.m_uvazekDny, 0);
+        EXPECT_EQ(w.m_uvazekMinutMesic, 0);
+    }
+    const qint32 id = ulozitAOtevrit();
+    EXPECT_EQ(polozka6000(id), "480|400|65537");
+    EXPECT_EQ(ppomer(QStringLiteral("stan_pdoba"), id), "450");
+
+    CBoKXPuvazWiz formular(nullptr, 0, {});
+    ASSERT_EQ(formular.LoadPomer(stroj(), stroj().GetPomer(1)), 0);
+    CBoKXPuvazWiz r(nullptr, 0, {});
+    r.SetNezobrazeny();
+    ASSERT_EQ(r.LoadPomer(stroj(), stroj().GetPomer(1)), 0);
+    EXPECT_EQ(r.m_rozvrh, 1);
+    EXPECT_EQ(r.m_rezimMinut, 2400);
+    EXPECT_EQ(r.m_uvazekMinut, 2000);
+    EXPECT_EQ(r.m_dovolenaVeSvatek, 1);
+    EXPECT_EQ(r.m_pracDobaPolozka, 2250);
+    EXPECT_EQ(r.m_pracDobaMinut, 2250);
+    EXPECT_EQ(r.m_dnyMesice, formular.m_dnyMesice);
+    EXPECT_EQ(r.m_dnyMesice[3], 400);
+    // The form's totals of January 2010 (21 weekdays, New Year's Day among them), the other's 0.
+    EXPECT_EQ(formular.m_uvazekDny, 21);
+    EXPECT_EQ(formular.m_uvazekSvatkyDny, 1);
+    EXPECT_EQ(r.m_uvazekDny, 0);
+    EXPECT_EQ(r.m_uvazekMinutMesic, 0);
+    EXPECT_EQ(r.m_uvazekSvatkyDny, 0);
+    EXPECT_EQ(r.m_rezimDny, 0);
 }
 
 // The immediate save hands on nothing that its checks refuse; the stored working time stays.

@@ -9,7 +9,10 @@
 #include "payroll/core/CBoMzdyStroj.h"
 #include "payroll/core/CBoSlozkyStav.h"
 
+#include <algorithm>
+#include <array>
 #include <gtest/gtest.h>
+#include <vector>
 
 namespace {
 
@@ -404,6 +407,47 @@ TEST(SluzbyTydenTest, WeekdaysOfTheMonthGetTheMinutes)
     EXPECT_EQ(tyden[1], 420);
     EXPECT_EQ(tyden[6], 0);
     EXPECT_EQ(tyden[7], 0);
+}
+
+// A month whose 1st falls on each day of the week: the weekdays get the minutes, Saturdays and
+// Sundays none; the first week is repeated into the week table.
+TEST(SluzbyTydenTest, EachFirstWeekdayGivesTheMonthsMondaysToFridays)
+{
+    const struct
+    {
+        quint8 mesic;
+        quint16 rok;
+        int dnu;
+        int pracovnich;
+        std::vector<int> volne; // Saturdays and Sundays among days 1-7 and the last day
+        bool posledniPracovni;
+    } pripady[] = {
+        {2, 2009, 28, 20, {1, 7}, false},  // begins on a Sunday, ends on a Saturday
+        {3, 2010, 31, 23, {6, 7}, true},   // Monday ... Wednesday
+        {6, 2010, 30, 22, {5, 6}, true},   // Tuesday ... Wednesday
+        {9, 2010, 30, 22, {4, 5}, true},   // Wednesday ... Thursday
+        {7, 2010, 31, 22, {3, 4}, false},  // Thursday ... Saturday
+        {10, 2010, 31, 21, {2, 3}, false}, // Friday ... Sunday
+        {5, 2010, 31, 21, {1, 2}, true},   // Saturday ... Monday
+        {2, 2012, 29, 21, {4, 5}, true},   // a leap February, Wednesday ... Wednesday
+    };
+    for (const auto& p : pripady) {
+        SCOPED_TRACE(QStringLiteral("%1/%2").arg(p.mesic).arg(p.rok).toStdString());
+        quint8 pocet = 0;
+        std::array<quint16, 31> dny{};
+        std::array<quint16, 28> tyden{};
+        CBoMzdyStroj::FillTydenUvazku(CAoObdobi(p.mesic, p.rok), 480, pocet, dny, &tyden);
+        EXPECT_EQ(pocet, p.dnu);
+        EXPECT_EQ(std::count(dny.begin(), dny.end(), 480), p.pracovnich);
+        for (int den = 1; den <= 7; ++den) {
+            const bool volny = std::find(p.volne.begin(), p.volne.end(), den) != p.volne.end();
+            EXPECT_EQ(dny[std::size_t(den - 1)], volny ? 0 : 480) << den;
+            EXPECT_EQ(tyden[std::size_t(den - 1)], dny[std::size_t(den - 1)]) << den;
+        }
+        EXPECT_EQ(dny[std::size_t(p.dnu - 1)], p.posledniPracovni ? 480 : 0);
+        for (int den = p.dnu + 1; den <= 31; ++den)
+            EXPECT_EQ(dny[std::size_t(den - 1)], 0) << den;
+    }
 }
 
 // ---- master data ----
