@@ -6,7 +6,9 @@
 // through Qt's driver and through SQLite's own interface); the export also against reading the
 // employees' rows raw and writing the bytes. Over the same firm the import reads the rows and
 // writes only what changes, so the same file is also imported into an empty new firm, which
-// writes every row, against inserting that firm's rows raw both ways.
+// writes every row, against inserting that firm's rows raw both ways; and, like for like in the
+// state it writes into, against inserting them raw into a copy of the data set as it stood
+// before that import (holding the first firm), with the settings the program's connection uses.
 // ZULPAS_BENCH_PRACOVNIKU sets another number of employees; ZULPAS_BENCH_VYPIS writes the
 // imported rows to a file, those of the new firm to the same name with ".nova" added.
 
@@ -14,6 +16,7 @@
 #include "app/CAoZulRegData.h"
 #include "common/CAoObdobi.h"
 #include "common/CAoPrijmyMesS.h"
+#include "db/CDaoODBCDatabase.h"
 #include "db/recordsets/NewDataSet.h"
 #include "forms/defaults/InitNovaFirma.h"
 
@@ -26,8 +29,10 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QMessageBox>
+#include <QSet>
 #include <QSqlDatabase>
 #include <QSqlDriver>
+#include <QSqlError>
 #include <QSqlQuery>
 #include <QTimer>
 #include <QVariant>
@@ -121,29 +126,106 @@ QString vymenaVlozeni(const VymenaTabulka& t)
         .arg(t.nazev, t.sloupce.join(QStringLiteral("], [")), otazniky.join(u','));
 }
 
-// The rows inserted raw into a new empty data set of the same schema through Qt's driver
-// (prepared inserts, one transaction); the time and the number of rows.
-void vymenaVlozitPresQt(const QString& prazdna, const std::vector<VymenaTabulka>& tabulky,
-                        qint64& ms, qint64& radku)
+// The rows inserted raw through Qt's driver into the data set `db` (prepared inserts, one
+// transaction); the time and the number of rows. The tables come in the schema's order, not
+// parents first: where foreign keys are checked, they are checked at the commit.
+void vymenaVlozitRadkyPresQt(QSqlDatabase db, const std::vector<VymenaTabulka>& tabulky, qint64& ms,
+                             qint64& radku)
 {
-    CreateDataSetDatabase(prazdna);
-    SideConnection cil(prazdna);
-    QSqlDatabase db = cil.db();
     QElapsedTimer hodiny;
     hodiny.start();
     db.transaction();
+    QSqlQuery(db).exec(QStringLiteral("PRAGMA defer_foreign_keys=ON"));
     for (const VymenaTabulka& t : tabulky) {
         QSqlQuery q(db);
         ASSERT_TRUE(q.prepare(vymenaVlozeni(t)));
         for (const QVariantList& radek : t.radky) {
             for (qsizetype i = 0; i < radek.size(); ++i)
                 q.bindValue(int(i), radek[i]);
-            ASSERT_TRUE(q.exec()) << t.nazev.toStdString();
+            ASSERT_TRUE(q.exec()) << t.nazev.toStdString() << ": "
+                                  << q.lastError().text().toStdString();
             ++radku;
         }
     }
     ASSERT_TRUE(db.commit());
     ms = std::max<qint64>(hodiny.elapsed(), 1);
+}
+
+// The same into a new empty data set of the same schema.
+void vymenaVlozitPresQt(const QString& prazdna, const std::vector<VymenaTabulka>& tabulky,
+                        qint64& ms, qint64& radku)
+{
+    CreateDataSetDatabase(prazdna);
+    SideConnection cil(prazdna);
+    vymenaVlozitRadkyPresQt(cil.db(), tabulky, ms, radku);
+}
+
+sqlite3* vymenaSpojeni(SideConnection& spojeni)
+{
+    return *static_cast<sqlite3* const*>(spojeni.db().driver()->handle().data());
+}
+
+// The data set copied page by page as it stands, its write-ahead journal included (SQLite's
+// backup), so that raw inserts can start from the state the import started from.
+void vymenaZkopirovat(const QString& zdroj, const QString& kopie)
+{
+    SideConnection z(zdroj);
+    SideConnection k(kopie);
+    sqlite3_backup* zaloha =
+        sqlite3_backup_init(vymenaSpojeni(k), "main", vymenaSpojeni(z), "main");
+    ASSERT_NE(zaloha, nullptr);
+    const int krok = sqlite3_backup_step(zaloha, -1);
+    ASSERT_EQ(sqlite3_backup_finish(zaloha), SQLITE_OK);
+    ASSERT_EQ(krok, SQLITE_DONE);
+}
+
+// The rows of the firm `firma` that the import added (those `tabulky` holds and the copy
+// `kopie` did not) inserted raw into the copy through a connection set as the program sets
+// its own (foreign keys checked, its page cache, the write-ahead journal synced at
+// checkpoints); checks that the copy then holds the firm's rows `tabulky`.
+void vymenaVlozitDoKopie(const QString& kopie, const std::vector<VymenaTabulka>& tabulky,
+                         qint32 firma, qint64& ms, qint64& radku)
+{
+    SideConnection cil(kopie);
+    for (const QString& pragma :
+         {QStringLiteral("PRAGMA foreign_keys=ON"),
+          QStringLiteral("PRAGMA cache_size=-%1").arg(CDaoODBCDatabase::kCacheKiB),
+          QStringLiteral("PRAGMA temp_store=MEMORY"), QStringLiteral("PRAGMA journal_mode=WAL"),
+          QStringLiteral("PRAGMA synchronous=NORMAL")})
+        cil.exec(pragma);
+    // The firm's own rows from before the import (its addresses, say) are there already.
+    QSet<QString> drive;
+    const auto klic = [](const QString& tabulka, const QVariantList& radek) {
+        QStringList hodnoty{tabulka};
+        for (const QVariant& h : radek)
+            hodnoty << (h.isNull() ? QStringLiteral("NULL") : h.toString());
+        return hodnoty.join(u'|');
+    };
+    qint64 vsech = 0;
+    for (const VymenaTabulka& t : vymenaRadkyFirmy(cil.db(), firma))
+        for (const QVariantList& radek : t.radky)
+            drive.insert(klic(t.nazev, radek));
+    std::vector<VymenaTabulka> pridane;
+    for (const VymenaTabulka& t : tabulky) {
+        VymenaTabulka p{t.nazev, t.sloupce, {}};
+        for (const QVariantList& radek : t.radky)
+            if (!drive.contains(klic(t.nazev, radek)))
+                p.radky.push_back(radek);
+        vsech += qint64(t.radky.size());
+        if (!p.radky.empty())
+            pridane.push_back(std::move(p));
+    }
+    ASSERT_NO_FATAL_FAILURE(vymenaVlozitRadkyPresQt(cil.db(), pridane, ms, radku));
+    QSqlQuery pocet(cil.db());
+    qint64 firmy = 0;
+    for (const VymenaTabulka& t : tabulky) {
+        ASSERT_TRUE(pocet.exec(QStringLiteral("SELECT count(*) FROM [%1] WHERE firma_id = %2")
+                                   .arg(t.nazev)
+                                   .arg(firma)));
+        ASSERT_TRUE(pocet.next());
+        firmy += pocet.value(0).toLongLong();
+    }
+    EXPECT_EQ(firmy, vsech);
 }
 
 // The same through SQLite's own interface: the same statements, values and one transaction,
@@ -153,7 +235,7 @@ void vymenaVlozitPresSqlite(const QString& prazdna, const std::vector<VymenaTabu
 {
     CreateDataSetDatabase(prazdna);
     SideConnection cil(prazdna);
-    sqlite3* spojeni = *static_cast<sqlite3* const*>(cil.db().driver()->handle().data());
+    sqlite3* spojeni = vymenaSpojeni(cil);
     ASSERT_NE(spojeni, nullptr);
     QElapsedTimer hodiny;
     hodiny.start();
@@ -333,6 +415,8 @@ TEST_F(VymenaBenchmarkTest, DISABLED_TenThousandEmployeesAgainstRawBytesAndRows)
     doc().SetDuplicitaDialog(
         [](const CAoPracovnik&, const CAoAdresa*, const QList<qint32>&, qint32&) { return 1; });
     m_zpravy.clear();
+    const QString predImportem = m_folder.file("pred_importem.db");
+    ASSERT_NO_FATAL_FAILURE(vymenaZkopirovat(doc().GetRegData()->GetDatabaseName(), predImportem));
     qint64 importNovaMs = 0;
     ASSERT_NO_FATAL_FAILURE(importovat(importNovaMs));
     std::vector<VymenaTabulka> tabulkyNove;
@@ -350,6 +434,10 @@ TEST_F(VymenaBenchmarkTest, DISABLED_TenThousandEmployeesAgainstRawBytesAndRows)
     qint64 novaSqliteMs = 0;
     ASSERT_NO_FATAL_FAILURE(
         vymenaVlozitPresSqlite(m_folder.file("prazdna4.db"), tabulkyNove, novaSqliteMs, radkuNove));
+    qint64 kopieMs = 0;
+    qint64 radkuKopie = 0;
+    ASSERT_NO_FATAL_FAILURE(
+        vymenaVlozitDoKopie(predImportem, tabulkyNove, nova, kopieMs, radkuKopie));
     const qint64 cteniAZapisMs = std::max<qint64>(cteniSuroveMs + exportSurovyMs, 1);
     // The file's checksum tells whether a change to the export kept its bytes.
     std::printf("file SHA-256 %s\n",
@@ -364,6 +452,9 @@ TEST_F(VymenaBenchmarkTest, DISABLED_TenThousandEmployeesAgainstRawBytesAndRows)
                 "import into an empty new firm: %lld ms, rows %lld\n"
                 "  against inserting its rows raw through Qt's driver: %lld ms, ratio %.1f\n"
                 "  against inserting its rows through SQLite's own interface: %lld ms, "
+                "ratio %.1f\n"
+                "  against inserting the %lld rows it added raw through Qt's driver into the data "
+                "set as it stood before the import, set as the program sets it: %lld ms, "
                 "ratio %.1f\n",
                 qint64(m_pracovnici.size()), qint64(bajty.size()), radku, exportMs, exportSurovyMs,
                 double(exportMs) / double(exportSurovyMs), cteniAZapisMs,
@@ -371,5 +462,6 @@ TEST_F(VymenaBenchmarkTest, DISABLED_TenThousandEmployeesAgainstRawBytesAndRows)
                 double(importMs) / double(importSurovyMs), importSqliteMs,
                 double(importMs) / double(importSqliteMs), importNovaMs, radkuNove, novaSurovyMs,
                 double(importNovaMs) / double(novaSurovyMs), novaSqliteMs,
-                double(importNovaMs) / double(novaSqliteMs));
+                double(importNovaMs) / double(novaSqliteMs), radkuKopie, kopieMs,
+                double(importNovaMs) / double(kopieMs));
 }
