@@ -451,4 +451,65 @@ TEST_F(CDaoTabulkaTest, CallsWithTheWrongNumberOfKeyValuesAreRefusedBeforeAnyWri
     EXPECT_EQ(pocet("PPOMER_MES", "cislo_pp=1 AND mesic=903 AND spoj_sumavzakl=10"), 1);
 }
 
+// An insert takes the row's values with its leading key values in one list. Whether the binding
+// names its own key columns first (the list is the statement's values as it stands) or among and
+// after its other columns (the values are put in the statement's order), each value lands in its
+// own column; a list the caller still holds keeps its values; an identity column in either place
+// is left for the database to number.
+TEST_F(CDaoTabulkaTest, AnInsertStoresEachValueInItsColumnWhereverTheBindingNamesIt)
+{
+    const CDaoTabulka poradi(QStringLiteral("PPOMER_MES"),
+                             {"mesic", "spoj_sumavzakl", "zapv_vydelek", "prum_rozhodzac"});
+    const CDaoTabulka zaHodnotami(QStringLiteral("PPOMER_MES"),
+                                  {"zapv_vydelek", "spoj_sumavzakl", "prum_rozhodzac", "mesic"});
+    const CDaoTabulka celyKlic(QStringLiteral("PPOMER_MES"),
+                               {"spoj_sumavzakl", "cislo_pp", "firma_id", "zapv_vydelek",
+                                "pracovnik_id", "prum_rozhodzac", "mesic"});
+    ASSERT_EQ(poradi.GetVnejsiKlic(), 3);
+    ASSERT_EQ(zaHodnotami.GetVnejsiKlic(), 3);
+    ASSERT_EQ(celyKlic.GetVnejsiKlic(), 0);
+    // The key, the values and an empty text, which the write binds as NULL.
+    const QVariantList drzeny{1, 101, 1, qlonglong(77), 11, 300, QString("")};
+    m_data.GetTransScope().AddTransRef();
+    poradi.Insert(m_data, {1, 100, 1}, {901, 10, qlonglong(-5), 200});
+    zaHodnotami.Insert(m_data, {1, 100, 1}, {qlonglong(1234567890), 20, 0, 902});
+    celyKlic.Insert(m_data, {}, {30, 2, 1, qlonglong(7), 100, 400, 903});
+    poradi.Insert(m_data, CDaoTabulka::RadekSKlicem{3, drzeny});
+    m_data.GetTransScope().CommitTrans();
+    EXPECT_EQ(drzeny, (QVariantList{1, 101, 1, qlonglong(77), 11, 300, QString("")}));
+    EXPECT_EQ(drzeny.last().typeId(), QMetaType::QString);
+    SideConnection strana(m_path);
+    QSqlQuery q(strana.db());
+    ASSERT_TRUE(q.exec(QStringLiteral(
+        "SELECT firma_id || '|' || pracovnik_id || '|' || cislo_pp || '|' || mesic || '|' || "
+        "quote(spoj_sumavzakl) || '|' || quote(zapv_vydelek) || '|' || quote(prum_rozhodzac) "
+        "FROM PPOMER_MES ORDER BY pracovnik_id, mesic")));
+    QStringList ulozeno;
+    while (q.next())
+        ulozeno << q.value(0).toString();
+    EXPECT_EQ(ulozeno, QStringList({QStringLiteral("1|100|1|901|10|-5|200"),
+                                    QStringLiteral("1|100|1|902|20|1234567890|0"),
+                                    QStringLiteral("1|100|2|903|30|7|400"),
+                                    QStringLiteral("1|101|1|77|11|300|NULL")}));
+
+    const CDaoTabulka adresaPrvni(QStringLiteral("ADRESA"), {"adresa_id", "obec", "ulice"});
+    const CDaoTabulka adresaUprostred(QStringLiteral("ADRESA"), {"obec", "adresa_id", "ulice"});
+    ASSERT_EQ(adresaPrvni.GetVnejsiKlic(), 1);
+    m_data.GetTransScope().AddTransRef();
+    const qint32 prvni =
+        adresaPrvni.InsertSId(m_data, {1}, {-3, QStringLiteral("Brno"), QStringLiteral("Dlouhá")});
+    const qint32 druha = adresaUprostred.InsertSId(
+        m_data, {1}, {QStringLiteral("Kutná Hora"), -4, QStringLiteral("")});
+    m_data.GetTransScope().CommitTrans();
+    EXPECT_GT(prvni, 0);
+    EXPECT_EQ(druha, prvni + 1);
+    EXPECT_EQ(hodnota(QStringLiteral("SELECT group_concat(adresa_id || '|' || obec || '|' || "
+                                     "quote(ulice), ';') FROM (SELECT * FROM ADRESA WHERE "
+                                     "adresa_id IN (%1, %2) ORDER BY adresa_id)")
+                          .arg(prvni)
+                          .arg(druha))
+                  .toString(),
+              QStringLiteral("%1|Brno|'Dlouhá';%2|Kutná Hora|NULL").arg(prvni).arg(druha));
+}
+
 } // namespace
