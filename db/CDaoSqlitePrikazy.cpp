@@ -95,6 +95,34 @@ int sqliteTextNaMiste(sqlite3_stmt* prikaz, int misto, const QString& text, char
 // "hh:mm:ss.zzz", and every other type as its text.
 int sqliteVazat(sqlite3_stmt* prikaz, int misto, const QVariant& hodnota, char*& volne)
 {
+    // The numbers, most values of every row written, are read where the variant keeps them
+    // (its conversions cost more than the binding), and a number is null when the variant's
+    // own flag says so: QVariant::isNull() adds only what no number is (no type, a pointer).
+    const bool bezHodnoty = hodnota.data_ptr().is_null;
+    switch (hodnota.typeId()) {
+    case QMetaType::Int:
+        return bezHodnoty
+                   ? sqlite3_bind_null(prikaz, misto)
+                   : sqlite3_bind_int(prikaz, misto, *static_cast<const int*>(hodnota.constData()));
+    case QMetaType::Bool:
+        return bezHodnoty ? sqlite3_bind_null(prikaz, misto)
+                          : sqlite3_bind_int(prikaz, misto,
+                                             *static_cast<const bool*>(hodnota.constData()));
+    case QMetaType::Double:
+        return bezHodnoty ? sqlite3_bind_null(prikaz, misto)
+                          : sqlite3_bind_double(prikaz, misto,
+                                                *static_cast<const double*>(hodnota.constData()));
+    case QMetaType::UInt:
+        return bezHodnoty ? sqlite3_bind_null(prikaz, misto)
+                          : sqlite3_bind_int64(prikaz, misto,
+                                               *static_cast<const uint*>(hodnota.constData()));
+    case QMetaType::LongLong:
+        return bezHodnoty ? sqlite3_bind_null(prikaz, misto)
+                          : sqlite3_bind_int64(prikaz, misto,
+                                               *static_cast<const qlonglong*>(hodnota.constData()));
+    default:
+        break;
+    }
     if (sqliteJeNull(hodnota))
         return sqlite3_bind_null(prikaz, misto);
     switch (hodnota.typeId()) {
@@ -103,19 +131,6 @@ int sqliteVazat(sqlite3_stmt* prikaz, int misto, const QVariant& hodnota, char*&
         return sqlite3_bind_blob(prikaz, misto, bajty->constData(), int(bajty->size()),
                                  SQLITE_TRANSIENT);
     }
-    // The numbers are read where the variant keeps them: its conversions cost more than the
-    // binding, for every value of every row written.
-    case QMetaType::Int:
-        return sqlite3_bind_int(prikaz, misto, *static_cast<const int*>(hodnota.constData()));
-    case QMetaType::Bool:
-        return sqlite3_bind_int(prikaz, misto, *static_cast<const bool*>(hodnota.constData()));
-    case QMetaType::Double:
-        return sqlite3_bind_double(prikaz, misto, *static_cast<const double*>(hodnota.constData()));
-    case QMetaType::UInt:
-        return sqlite3_bind_int64(prikaz, misto, *static_cast<const uint*>(hodnota.constData()));
-    case QMetaType::LongLong:
-        return sqlite3_bind_int64(prikaz, misto,
-                                  *static_cast<const qlonglong*>(hodnota.constData()));
     case QMetaType::QDateTime:
         return sqliteText(prikaz, misto, hodnota.toDateTime().toString(Qt::ISODateWithMs));
     case QMetaType::QTime:
