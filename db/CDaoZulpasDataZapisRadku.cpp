@@ -47,35 +47,37 @@ CDaoVariant literal(const QVariant& hodnota)
 void CDaoZulpasData::zapisRadek(const CDaoZapisRadku& prikaz, QVariantList hodnoty,
                                 bool odmitnutiVyjimkou)
 {
-    // The width rule of every write: a text wider than its column is refused to the caller,
-    // never cut, and the program goes on.
     const QStringList& zapsane = prikaz.GetSloupce();
-    for (qsizetype i = 0; i < zapsane.size() && i < hodnoty.size(); ++i) {
-        const QVariant& hodnota = hodnoty.at(i);
-        if (hodnota.typeId() != QMetaType::QString)
-            continue;
-        const QString duvod = CheckTextWidth(prikaz.GetTabulka(), zapsane[i],
-                                             *static_cast<const QString*>(hodnota.constData()));
-        if (!duvod.isEmpty())
-            throw TextTooLong(prikaz.GetTabulka(), duvod);
-    }
     const qsizetype porovnane = prikaz.GetPorovnane().size();
+    // The desktop kind binds a row's values as they come: the driver binds every other value as
+    // the database stores it, so only an empty text (stored as NULL) and a date (stored as its
+    // text) are changed, in the list itself, which is copied only when shared. Each value's type
+    // is looked at once, for that and for the width rule.
+    const bool naMiste = GetDatabaseKind() == 1 && porovnane == 0;
+    for (qsizetype i = 0; i < hodnoty.size(); ++i) {
+        const QVariant& hodnota = hodnoty.at(i);
+        const int typ = hodnota.typeId();
+        if (typ == QMetaType::QString) {
+            const QString& text = *static_cast<const QString*>(hodnota.constData());
+            // The width rule of every write: a text wider than its column is refused to the
+            // caller, never cut, and the program goes on.
+            if (i < zapsane.size()) {
+                const QString duvod = CheckTextWidth(prikaz.GetTabulka(), zapsane[i], text);
+                if (!duvod.isEmpty())
+                    throw TextTooLong(prikaz.GetTabulka(), duvod);
+            }
+            if (naMiste && text.isEmpty())
+                hodnoty[i] = QVariant();
+        } else if (naMiste && typ == QMetaType::QDateTime) {
+            hodnoty[i] = jeNull(hodnota) ? QVariant() : ToDatabaseValue(hodnota, 1);
+        }
+    }
     const qsizetype prvniPorovnana = hodnoty.size() - porovnane;
     const bool precteny = prikaz.GetDruh() == CDaoZapisRadku::Druh::UpdatePrecteneho;
     const auto tabulka = [&]() -> QString { return u'[' + prikaz.GetTabulka() + u']'; };
     if (GetDatabaseKind() == 1) {
         QVariantList vazane;
         if (porovnane == 0) {
-            // The values as they come: the driver binds every other value as the database
-            // stores it, so only an empty text (stored as NULL) and a date (stored as its
-            // text) are changed, in the list itself, which is copied only when shared.
-            for (qsizetype i = 0; i < hodnoty.size(); ++i) {
-                const QVariant& hodnota = hodnoty.at(i);
-                if (hodnota.typeId() == QMetaType::QString
-                        ? static_cast<const QString*>(hodnota.constData())->isEmpty()
-                        : hodnota.typeId() == QMetaType::QDateTime)
-                    hodnoty[i] = jeNull(hodnota) ? QVariant() : ToDatabaseValue(hodnota, 1);
-            }
             vazane = std::move(hodnoty);
         } else {
             vazane.reserve(hodnoty.size() + porovnane);
