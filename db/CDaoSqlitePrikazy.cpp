@@ -90,6 +90,15 @@ int sqliteTextNaMiste(sqlite3_stmt* prikaz, int misto, const QString& text, char
     return sqlite3_bind_text(prikaz, misto, zacatek, int(volne - zacatek), SQLITE_STATIC);
 }
 
+// A number of type T bound by `vazat` where the variant keeps it, or NULL `bezHodnoty`.
+template <class T, class Vazat>
+int sqliteCislo(sqlite3_stmt* prikaz, int misto, const QVariant& hodnota, bool bezHodnoty,
+                Vazat vazat)
+{
+    return bezHodnoty ? sqlite3_bind_null(prikaz, misto)
+                      : vazat(prikaz, misto, *static_cast<const T*>(hodnota.constData()));
+}
+
 // Binds as Qt's SQLite driver does: whole numbers as integers (Int, Bool, UInt, LongLong),
 // Double as a real, bytes as a blob, a date and time in ISO form with milliseconds, a time as
 // "hh:mm:ss.zzz", and every other type as its text.
@@ -101,25 +110,15 @@ int sqliteVazat(sqlite3_stmt* prikaz, int misto, const QVariant& hodnota, char*&
     const bool bezHodnoty = hodnota.data_ptr().is_null;
     switch (hodnota.typeId()) {
     case QMetaType::Int:
-        return bezHodnoty
-                   ? sqlite3_bind_null(prikaz, misto)
-                   : sqlite3_bind_int(prikaz, misto, *static_cast<const int*>(hodnota.constData()));
+        return sqliteCislo<int>(prikaz, misto, hodnota, bezHodnoty, sqlite3_bind_int);
     case QMetaType::Bool:
-        return bezHodnoty ? sqlite3_bind_null(prikaz, misto)
-                          : sqlite3_bind_int(prikaz, misto,
-                                             *static_cast<const bool*>(hodnota.constData()));
+        return sqliteCislo<bool>(prikaz, misto, hodnota, bezHodnoty, sqlite3_bind_int);
     case QMetaType::Double:
-        return bezHodnoty ? sqlite3_bind_null(prikaz, misto)
-                          : sqlite3_bind_double(prikaz, misto,
-                                                *static_cast<const double*>(hodnota.constData()));
+        return sqliteCislo<double>(prikaz, misto, hodnota, bezHodnoty, sqlite3_bind_double);
     case QMetaType::UInt:
-        return bezHodnoty ? sqlite3_bind_null(prikaz, misto)
-                          : sqlite3_bind_int64(prikaz, misto,
-                                               *static_cast<const uint*>(hodnota.constData()));
+        return sqliteCislo<uint>(prikaz, misto, hodnota, bezHodnoty, sqlite3_bind_int64);
     case QMetaType::LongLong:
-        return bezHodnoty ? sqlite3_bind_null(prikaz, misto)
-                          : sqlite3_bind_int64(prikaz, misto,
-                                               *static_cast<const qlonglong*>(hodnota.constData()));
+        return sqliteCislo<qlonglong>(prikaz, misto, hodnota, bezHodnoty, sqlite3_bind_int64);
     default:
         break;
     }

@@ -30,6 +30,18 @@ namespace {
 
 class CDaoTabulkaTest : public DataSetTest
 {
+protected:
+    // The first column of each row the select gives, read through a connection of its own.
+    QStringList ulozeno(const QString& select) const
+    {
+        SideConnection strana(m_path);
+        QSqlQuery q(strana.db());
+        EXPECT_TRUE(q.exec(select)) << select.toStdString();
+        QStringList radky;
+        while (q.next())
+            radky << q.value(0).toString();
+        return radky;
+    }
 };
 
 CAoPomerMesS mesic(quint16 kod, qint32 zaklad, qint64 vydelek)
@@ -148,16 +160,10 @@ TEST_F(CDaoTabulkaTest, EmptyTextsAndDatesOfARowAreStoredAsNullAndAsText)
     for (const CAoPomerPraxS* p : {&prazdnyZamestnavatel, &bezDat, &vse})
         m_data.InsertPomerPraxe(1, 100, pomer, *p);
     m_data.GetTransScope().CommitTrans();
-    SideConnection strana(m_path);
-    QSqlQuery q(strana.db());
-    ASSERT_TRUE(q.exec(QStringLiteral(
-        "SELECT quote(zamestnavatel) || '|' || quote(pozice) || '|' || quote(kzam) || '|' || "
-        "quote(praxe_zac) || '|' || quote(praxe_kon) || '|' || typeof(delka_dny) || "
-        "quote(delka_dny) FROM PPOMER_PRAXE ORDER BY cislo")));
-    QStringList ulozeno;
-    while (q.next())
-        ulozeno << q.value(0).toString();
-    EXPECT_EQ(ulozeno,
+    EXPECT_EQ(ulozeno(QStringLiteral(
+                  "SELECT quote(zamestnavatel) || '|' || quote(pozice) || '|' || quote(kzam) || "
+                  "'|' || quote(praxe_zac) || '|' || quote(praxe_kon) || '|' || typeof(delka_dny) "
+                  "|| quote(delka_dny) FROM PPOMER_PRAXE ORDER BY cislo")),
               QStringList({QStringLiteral("NULL|'Skladník'|'4121'|'2005-02-01'|'2006-03-15 "
                                           "07:30:05'|integer365"),
                            QStringLiteral("'Žatecká a.s.'|NULL|NULL|NULL|NULL|integer365"),
@@ -478,19 +484,14 @@ TEST_F(CDaoTabulkaTest, AnInsertStoresEachValueInItsColumnWhereverTheBindingName
     m_data.GetTransScope().CommitTrans();
     EXPECT_EQ(drzeny, (QVariantList{1, 101, 1, qlonglong(77), 11, 300, QString("")}));
     EXPECT_EQ(drzeny.last().typeId(), QMetaType::QString);
-    SideConnection strana(m_path);
-    QSqlQuery q(strana.db());
-    ASSERT_TRUE(q.exec(QStringLiteral(
-        "SELECT firma_id || '|' || pracovnik_id || '|' || cislo_pp || '|' || mesic || '|' || "
-        "quote(spoj_sumavzakl) || '|' || quote(zapv_vydelek) || '|' || quote(prum_rozhodzac) "
-        "FROM PPOMER_MES ORDER BY pracovnik_id, mesic")));
-    QStringList ulozeno;
-    while (q.next())
-        ulozeno << q.value(0).toString();
-    EXPECT_EQ(ulozeno, QStringList({QStringLiteral("1|100|1|901|10|-5|200"),
-                                    QStringLiteral("1|100|1|902|20|1234567890|0"),
-                                    QStringLiteral("1|100|2|903|30|7|400"),
-                                    QStringLiteral("1|101|1|77|11|300|NULL")}));
+    EXPECT_EQ(ulozeno(QStringLiteral(
+                  "SELECT firma_id || '|' || pracovnik_id || '|' || cislo_pp || '|' || mesic || "
+                  "'|' || quote(spoj_sumavzakl) || '|' || quote(zapv_vydelek) || '|' || "
+                  "quote(prum_rozhodzac) FROM PPOMER_MES ORDER BY pracovnik_id, mesic")),
+              QStringList({QStringLiteral("1|100|1|901|10|-5|200"),
+                           QStringLiteral("1|100|1|902|20|1234567890|0"),
+                           QStringLiteral("1|100|2|903|30|7|400"),
+                           QStringLiteral("1|101|1|77|11|300|NULL")}));
 
     const CDaoTabulka adresaPrvni(QStringLiteral("ADRESA"), {"adresa_id", "obec", "ulice"});
     const CDaoTabulka adresaUprostred(QStringLiteral("ADRESA"), {"obec", "adresa_id", "ulice"});
