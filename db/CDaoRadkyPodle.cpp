@@ -7,6 +7,7 @@
 #include "db/recordsets/Schema.h"
 
 #include <stdexcept>
+#include <utility>
 
 namespace {
 
@@ -64,7 +65,7 @@ void CDaoRadkyPodle::Update(CDaoZulpasData& data, const QVariantList& podle,
     for (const qsizetype i : m_zapsaneVRadku)
         hodnoty.append(radek[i]);
     hodnoty.append(podle);
-    data.zapisRadek(*m_zmena, hodnoty);
+    data.zapisRadek(*m_zmena, std::move(hodnoty));
 }
 
 void CDaoRadkyPodle::Delete(CDaoZulpasData& data, const QVariantList& podle) const

@@ -90,11 +90,38 @@ int sqliteTextNaMiste(sqlite3_stmt* prikaz, int misto, const QString& text, char
     return sqlite3_bind_text(prikaz, misto, zacatek, int(volne - zacatek), SQLITE_STATIC);
 }
 
+// A number of type T bound by `vazat` where the variant keeps it, or NULL `bezHodnoty`.
+template <class T, class Vazat>
+int sqliteCislo(sqlite3_stmt* prikaz, int misto, const QVariant& hodnota, bool bezHodnoty,
+                Vazat vazat)
+{
+    return bezHodnoty ? sqlite3_bind_null(prikaz, misto)
+                      : vazat(prikaz, misto, *static_cast<const T*>(hodnota.constData()));
+}
+
 // Binds as Qt's SQLite driver does: whole numbers as integers (Int, Bool, UInt, LongLong),
 // Double as a real, bytes as a blob, a date and time in ISO form with milliseconds, a time as
 // "hh:mm:ss.zzz", and every other type as its text.
 int sqliteVazat(sqlite3_stmt* prikaz, int misto, const QVariant& hodnota, char*& volne)
 {
+    // The numbers, most values of every row written, are read where the variant keeps them
+    // (its conversions cost more than the binding), and a number is null when the variant's
+    // own flag says so: QVariant::isNull() adds only what no number is (no type, a pointer).
+    const bool bezHodnoty = hodnota.data_ptr().is_null;
+    switch (hodnota.typeId()) {
+    case QMetaType::Int:
+        return sqliteCislo<int>(prikaz, misto, hodnota, bezHodnoty, sqlite3_bind_int);
+    case QMetaType::Bool:
+        return sqliteCislo<bool>(prikaz, misto, hodnota, bezHodnoty, sqlite3_bind_int);
+    case QMetaType::Double:
+        return sqliteCislo<double>(prikaz, misto, hodnota, bezHodnoty, sqlite3_bind_double);
+    case QMetaType::UInt:
+        return sqliteCislo<uint>(prikaz, misto, hodnota, bezHodnoty, sqlite3_bind_int64);
+    case QMetaType::LongLong:
+        return sqliteCislo<qlonglong>(prikaz, misto, hodnota, bezHodnoty, sqlite3_bind_int64);
+    default:
+        break;
+    }
     if (sqliteJeNull(hodnota))
         return sqlite3_bind_null(prikaz, misto);
     switch (hodnota.typeId()) {
@@ -103,19 +130,6 @@ int sqliteVazat(sqlite3_stmt* prikaz, int misto, const QVariant& hodnota, char*&
         return sqlite3_bind_blob(prikaz, misto, bajty->constData(), int(bajty->size()),
                                  SQLITE_TRANSIENT);
     }
-    // The numbers are read where the variant keeps them: its conversions cost more than the
-    // binding, for every value of every row written.
-    case QMetaType::Int:
-        return sqlite3_bind_int(prikaz, misto, *static_cast<const int*>(hodnota.constData()));
-    case QMetaType::Bool:
-        return sqlite3_bind_int(prikaz, misto, *static_cast<const bool*>(hodnota.constData()));
-    case QMetaType::Double:
-        return sqlite3_bind_double(prikaz, misto, *static_cast<const double*>(hodnota.constData()));
-    case QMetaType::UInt:
-        return sqlite3_bind_int64(prikaz, misto, *static_cast<const uint*>(hodnota.constData()));
-    case QMetaType::LongLong:
-        return sqlite3_bind_int64(prikaz, misto,
-                                  *static_cast<const qlonglong*>(hodnota.constData()));
     case QMetaType::QDateTime:
         return sqliteText(prikaz, misto, hodnota.toDateTime().toString(Qt::ISODateWithMs));
     case QMetaType::QTime:

@@ -17,6 +17,7 @@
 #include <cstring>
 #include <optional>
 #include <stdexcept>
+#include <utility>
 
 namespace {
 
@@ -141,8 +142,16 @@ CDaoTabulka::CDaoTabulka(const QString& tabulka, const QStringList& sloupce,
         m_hodnotyVRadku.push_back(sloupce.indexOf(sloupec));
     for (const QString& sloupec : m_zmenaPrectene.GetPorovnane())
         m_porovnaneVRadku.push_back(sloupce.indexOf(sloupec));
-    if (!m_popis->identity.isEmpty())
+    if (!m_popis->identity.isEmpty()) {
         m_identitaVRadku = sloupce.indexOf(m_popis->identity);
+        m_identitaVKlici = m_popis->key.indexOf(m_popis->identity);
+    }
+    m_vlozeniVPoradi = m_klicVRadku.size() + m_hodnotyVRadku.size() == std::size_t(sloupce.size());
+    for (std::size_t i = 0; i < m_klicVRadku.size(); ++i)
+        m_vlozeniVPoradi = m_vlozeniVPoradi && m_klicVRadku[i] == qsizetype(i);
+    for (std::size_t i = 0; i < m_hodnotyVRadku.size(); ++i)
+        m_vlozeniVPoradi =
+            m_vlozeniVPoradi && m_hodnotyVRadku[i] == qsizetype(m_klicVRadku.size() + i);
     for (const QString& sloupec : sloupce)
         m_popisyVazby.push_back(m_popis->column(sloupec));
     m_naposledyVRadku.reset(new std::atomic<int>[m_popisyVazby.size()]);
@@ -268,15 +277,14 @@ bool CDaoTabulka::RadkyPracovnikaPoRadcich(
     return true;
 }
 
-QVariantList CDaoTabulka::klicRadku(const QVariantList& klic, const QVariantList& radek,
-                                    qsizetype navic) const
+QVariantList CDaoTabulka::klicRadku(const QVariantList& klic, const QVariantList& radek) const
 {
     if (klic.size() != m_vnejsiKlic)
         chybaPopisu(m_popis->name, QStringLiteral("a write needs %1 leading key values, not %2")
                                        .arg(m_vnejsiKlic)
                                        .arg(klic.size()));
     QVariantList cely;
-    cely.reserve(klic.size() + qsizetype(m_klicVRadku.size()) + navic);
+    cely.reserve(klic.size() + qsizetype(m_klicVRadku.size()));
     cely.append(klic);
     for (const qsizetype i : m_klicVRadku)
         cely.append(radek[i]);
@@ -309,44 +317,36 @@ QVariantList CDaoTabulka::porovnaneRadku(const QVariantList& radek) const
     return porovnane;
 }
 
-QVariantList CDaoTabulka::hodnotyVlozeni(const QVariantList& klic, const QVariantList& radek) const
+QVariantList CDaoTabulka::hodnotyVlozeni(RadekSKlicem radek) const
 {
-    QVariantList hodnoty = klicRadku(klic, radek, qsizetype(m_hodnotyVRadku.size()));
+    if (radek.klicu != m_vnejsiKlic)
+        chybaPopisu(m_popis->name, QStringLiteral("a write needs %1 leading key values, not %2")
+                                       .arg(m_vnejsiKlic)
+                                       .arg(radek.klicu));
+    if (radek.hodnoty.size() != radek.klicu + PocetVazanych())
+        chybaPopisu(m_popis->name, QStringLiteral("a row of %1 values for %2 bound columns")
+                                       .arg(radek.hodnoty.size() - radek.klicu)
+                                       .arg(PocetVazanych()));
+    if (m_vlozeniVPoradi)
+        return std::move(radek.hodnoty);
+    const QVariantList& cely = radek.hodnoty;
+    QVariantList hodnoty;
+    hodnoty.reserve(cely.size());
+    for (qsizetype i = 0; i < radek.klicu; ++i)
+        hodnoty.append(cely[i]);
+    for (const qsizetype i : m_klicVRadku)
+        hodnoty.append(cely[radek.klicu + i]);
     for (const qsizetype i : m_hodnotyVRadku)
-        hodnoty.append(radek[i]);
+        hodnoty.append(cely[radek.klicu + i]);
     return hodnoty;
 }
 
-void CDaoTabulka::Insert(CDaoZulpasData& data, const QVariantList& klic,
-                         const QVariantList& radek) const
-{
-    data.zapisRadek(m_vlozeni, hodnotyVlozeni(klic, radek));
-}
-
-bool CDaoTabulka::TryInsert(CDaoZulpasData& data, const QVariantList& klic,
-                            const QVariantList& radek) const
-{
-    try {
-        data.zapisRadek(m_vlozeni, hodnotyVlozeni(klic, radek), true);
-        return true;
-    } catch (const CDaoException&) {
-        return false;
-    }
-}
-
-qint32 CDaoTabulka::InsertSId(CDaoZulpasData& data, const QVariantList& klic, QVariantList radek,
-                              bool odmitnutiVyjimkou) const
-{
-    return vlozitNovy(data, klic, std::move(radek), true, odmitnutiVyjimkou);
-}
-
-qint32 CDaoTabulka::InsertNovy(CDaoZulpasData& data, const QVariantList& klic,
-                               QVariantList radek) const
-{
-    return vlozitNovy(data, klic, std::move(radek), false, false);
-}
-
 namespace {
+
+CDaoTabulka::RadekSKlicem tabulkaSKlicem(const QVariantList& klic, const QVariantList& radek)
+{
+    return {klic.size(), klic + radek};
+}
 
 // Runs the insert `vlozeni`; a refusal it throws as CDaoException is shown as a refused
 // recordset write shows it, the table as its context, and gives `odmitnuto`.
@@ -365,13 +365,68 @@ T tabulkaUkazatOdmitnuti(CDaoZulpasData& data, const QString& tabulka, Vlozeni&&
 
 } // namespace
 
+void CDaoTabulka::Insert(CDaoZulpasData& data, const QVariantList& klic,
+                         const QVariantList& radek) const
+{
+    Insert(data, tabulkaSKlicem(klic, radek));
+}
+
+void CDaoTabulka::Insert(CDaoZulpasData& data, RadekSKlicem radek) const
+{
+    data.zapisRadek(m_vlozeni, hodnotyVlozeni(std::move(radek)));
+}
+
+bool CDaoTabulka::TryInsert(CDaoZulpasData& data, const QVariantList& klic,
+                            const QVariantList& radek) const
+{
+    return TryInsert(data, tabulkaSKlicem(klic, radek));
+}
+
+bool CDaoTabulka::TryInsert(CDaoZulpasData& data, RadekSKlicem radek) const
+{
+    try {
+        data.zapisRadek(m_vlozeni, hodnotyVlozeni(std::move(radek)), true);
+        return true;
+    } catch (const CDaoException&) {
+        return false;
+    }
+}
+
+qint32 CDaoTabulka::InsertSId(CDaoZulpasData& data, const QVariantList& klic, QVariantList radek,
+                              bool odmitnutiVyjimkou) const
+{
+    return InsertSId(data, tabulkaSKlicem(klic, radek), odmitnutiVyjimkou);
+}
+
+qint32 CDaoTabulka::InsertSId(CDaoZulpasData& data, RadekSKlicem radek,
+                              bool odmitnutiVyjimkou) const
+{
+    return vlozitNovy(data, std::move(radek), true, odmitnutiVyjimkou);
+}
+
+qint32 CDaoTabulka::InsertNovy(CDaoZulpasData& data, const QVariantList& klic,
+                               QVariantList radek) const
+{
+    return InsertNovy(data, tabulkaSKlicem(klic, radek));
+}
+
+qint32 CDaoTabulka::InsertNovy(CDaoZulpasData& data, RadekSKlicem radek) const
+{
+    return vlozitNovy(data, std::move(radek), false, false);
+}
+
 bool CDaoTabulka::InsertNeboUkaz(CDaoZulpasData& data, const QVariantList& klic,
                                  const QVariantList& radek) const
+{
+    return InsertNeboUkaz(data, tabulkaSKlicem(klic, radek));
+}
+
+bool CDaoTabulka::InsertNeboUkaz(CDaoZulpasData& data, RadekSKlicem radek) const
 {
     return tabulkaUkazatOdmitnuti(
         data, m_popis->name,
         [&] {
-            data.zapisRadek(m_vlozeni, hodnotyVlozeni(klic, radek), true);
+            data.zapisRadek(m_vlozeni, hodnotyVlozeni(std::move(radek)), true);
             return true;
         },
         false);
@@ -380,13 +435,18 @@ bool CDaoTabulka::InsertNeboUkaz(CDaoZulpasData& data, const QVariantList& klic,
 qint32 CDaoTabulka::InsertSIdNeboUkaz(CDaoZulpasData& data, const QVariantList& klic,
                                       QVariantList radek) const
 {
+    return InsertSIdNeboUkaz(data, tabulkaSKlicem(klic, radek));
+}
+
+qint32 CDaoTabulka::InsertSIdNeboUkaz(CDaoZulpasData& data, RadekSKlicem radek) const
+{
     return tabulkaUkazatOdmitnuti(
-        data, m_popis->name, [&] { return vlozitNovy(data, klic, std::move(radek), true, true); },
+        data, m_popis->name, [&] { return vlozitNovy(data, std::move(radek), true, true); },
         qint32(0));
 }
 
-qint32 CDaoTabulka::vlozitNovy(CDaoZulpasData& data, const QVariantList& klic, QVariantList radek,
-                               bool zjistitId, bool odmitnutiVyjimkou) const
+qint32 CDaoTabulka::vlozitNovy(CDaoZulpasData& data, RadekSKlicem radek, bool zjistitId,
+                               bool odmitnutiVyjimkou) const
 {
     if (m_identitaVRadku < 0)
         chybaPopisu(m_popis->name, QStringLiteral("the row holds no identity column"));
@@ -394,13 +454,14 @@ qint32 CDaoTabulka::vlozitNovy(CDaoZulpasData& data, const QVariantList& klic, Q
     const int druh = data.GetDatabaseKind();
     if (druh == 6) {
         const qint32 sekvence = CDaoODBCRecordset::NextSequenceValue(&databaze, m_popis->name);
-        radek[m_identitaVRadku] = sekvence;
-        data.zapisRadek(m_vlozeni, hodnotyVlozeni(klic, radek), odmitnutiVyjimkou);
+        if (radek.klicu + m_identitaVRadku < radek.hodnoty.size())
+            radek.hodnoty[radek.klicu + m_identitaVRadku] = sekvence;
+        data.zapisRadek(m_vlozeni, hodnotyVlozeni(std::move(radek)), odmitnutiVyjimkou);
         return sekvence;
     }
-    QVariantList hodnoty = hodnotyVlozeni(klic, radek);
-    hodnoty.removeAt(m_popis->key.indexOf(m_popis->identity));
-    data.zapisRadek(m_vlozeniBezIdentity, hodnoty, odmitnutiVyjimkou);
+    QVariantList hodnoty = hodnotyVlozeni(std::move(radek));
+    hodnoty.removeAt(m_identitaVKlici);
+    data.zapisRadek(m_vlozeniBezIdentity, std::move(hodnoty), odmitnutiVyjimkou);
     if (!zjistitId)
         return 0;
     if (druh == 1)
@@ -582,7 +643,7 @@ namespace CDaoVazbaRadku {
 
 void Hodnoty::operator()(const char*, const TextDoSirkySloupce& text)
 {
-    const int sirka = tabulka.SirkaSloupce(hodnoty.size());
+    const int sirka = tabulka.SirkaSloupce(hodnoty.size() - prvni);
     hodnoty.append(sirka > 0 ? CutToWidth(text.text, sirka) : text.text);
 }
 

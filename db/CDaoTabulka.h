@@ -39,6 +39,7 @@
 #include <memory>
 #include <optional>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 class CDaoODBCRecordset;
@@ -110,6 +111,21 @@ public:
     int SirkaSloupce(qsizetype poradi) const;
     // The number of columns the row binding binds.
     qsizetype PocetVazanych() const { return qsizetype(m_popisyVazby.size()); }
+
+    // A row to insert as one list: the `klicu` leading key values, then the binding's values in
+    // its order (CDaoTabulkaRadku makes it so, in one pass, for every row it writes).
+    struct RadekSKlicem
+    {
+        qsizetype klicu = 0;
+        QVariantList hodnoty;
+    };
+    // The inserts above of such a row.
+    void Insert(CDaoZulpasData& data, RadekSKlicem radek) const;
+    bool TryInsert(CDaoZulpasData& data, RadekSKlicem radek) const;
+    qint32 InsertSId(CDaoZulpasData& data, RadekSKlicem radek, bool odmitnutiVyjimkou) const;
+    qint32 InsertNovy(CDaoZulpasData& data, RadekSKlicem radek) const;
+    bool InsertNeboUkaz(CDaoZulpasData& data, RadekSKlicem radek) const;
+    qint32 InsertSIdNeboUkaz(CDaoZulpasData& data, RadekSKlicem radek) const;
 
     // The rows of one employee of the firm (`sloupecPracovnika` "pracovnik_id" or
     // "ppracovnik_id"), the values of the columns the binding's read names, in their order:
@@ -200,9 +216,7 @@ private:
             return false;
         }
     }
-    // `navic` makes room for as many values to follow (the row's written values).
-    QVariantList klicRadku(const QVariantList& klic, const QVariantList& radek,
-                           qsizetype navic = 0) const;
+    QVariantList klicRadku(const QVariantList& klic, const QVariantList& radek) const;
     // CisloCtene of any other value, or by another name.
     qint64 cisloCteneJinak(const std::vector<QVariant>& radek, qsizetype poradi,
                            const char* sloupec) const;
@@ -213,10 +227,11 @@ private:
     std::optional<CDaoSqlText> prikazCteni(CDaoZulpasData& data, const char* sloupecPracovnika,
                                            qint32 firma, qint32 pracovnik) const;
     QVariantList hodnotyRadku(const QVariantList& radek) const;
-    QVariantList hodnotyVlozeni(const QVariantList& klic, const QVariantList& radek) const;
+    // The values of the insert's statement, in its order, from the row with its key.
+    QVariantList hodnotyVlozeni(RadekSKlicem radek) const;
     QVariantList porovnaneRadku(const QVariantList& radek) const;
-    qint32 vlozitNovy(CDaoZulpasData& data, const QVariantList& klic, QVariantList radek,
-                      bool zjistitId, bool odmitnutiVyjimkou) const;
+    qint32 vlozitNovy(CDaoZulpasData& data, RadekSKlicem radek, bool zjistitId,
+                      bool odmitnutiVyjimkou) const;
 
     const SchemaTable* m_popis = nullptr;
     qsizetype m_vnejsiKlic = 0;
@@ -232,6 +247,10 @@ private:
     std::vector<qsizetype> m_hodnotyVRadku;   // the binding's index of each value column
     std::vector<qsizetype> m_porovnaneVRadku; // and of each value column an update compares
     qsizetype m_identitaVRadku = -1;          // the binding's index of the identity column
+    qsizetype m_identitaVKlici = -1;          // and the key's, the insert's index of it
+    // The binding names its own key columns first, in the key's order, then the others: the
+    // row with its key is then the insert's values as they stand.
+    bool m_vlozeniVPoradi = false;
     CDaoZapisRadku m_vlozeni;
     CDaoZapisRadku m_vlozeniBezIdentity; // the database numbers the identity column itself
     CDaoZapisRadku m_zmena;
@@ -277,6 +296,7 @@ struct Hodnoty
     explicit Hodnoty(const CDaoTabulka& tabulka_) : tabulka(tabulka_) {}
     const CDaoTabulka& tabulka;
     QVariantList hodnoty;
+    qsizetype prvni = 0; // the values before the binding's first (the leading key values)
     void operator()(const char*, const QString& text) { hodnoty.append(text); }
     void operator()(const char*, const TextDoSirkySloupce& text);
     // A real number to 15 significant digits, as every composed statement writes it, so that
@@ -397,29 +417,29 @@ public:
 
     void Insert(CDaoZulpasData& data, const QVariantList& klic, const Radek& radek) const
     {
-        m_tabulka.Insert(data, klic, hodnoty(radek));
+        m_tabulka.Insert(data, sKlicem(klic, radek));
     }
     bool TryInsert(CDaoZulpasData& data, const QVariantList& klic, const Radek& radek) const
     {
-        return m_tabulka.TryInsert(data, klic, hodnoty(radek));
+        return m_tabulka.TryInsert(data, sKlicem(klic, radek));
     }
     qint32 InsertSId(CDaoZulpasData& data, const QVariantList& klic, const Radek& radek,
                      bool odmitnutiVyjimkou = false) const
     {
-        return m_tabulka.InsertSId(data, klic, hodnoty(radek), odmitnutiVyjimkou);
+        return m_tabulka.InsertSId(data, sKlicem(klic, radek), odmitnutiVyjimkou);
     }
     qint32 InsertNovy(CDaoZulpasData& data, const QVariantList& klic, const Radek& radek) const
     {
-        return m_tabulka.InsertNovy(data, klic, hodnoty(radek));
+        return m_tabulka.InsertNovy(data, sKlicem(klic, radek));
     }
     bool InsertNeboUkaz(CDaoZulpasData& data, const QVariantList& klic, const Radek& radek) const
     {
-        return m_tabulka.InsertNeboUkaz(data, klic, hodnoty(radek));
+        return m_tabulka.InsertNeboUkaz(data, sKlicem(klic, radek));
     }
     qint32 InsertSIdNeboUkaz(CDaoZulpasData& data, const QVariantList& klic,
                              const Radek& radek) const
     {
-        return m_tabulka.InsertSIdNeboUkaz(data, klic, hodnoty(radek));
+        return m_tabulka.InsertSIdNeboUkaz(data, sKlicem(klic, radek));
     }
     void Update(CDaoZulpasData& data, const QVariantList& klic, const Radek& radek) const
     {
@@ -509,7 +529,17 @@ public:
         CDaoVazbaRadku::Hodnoty pruchod{m_tabulka};
         pruchod.hodnoty.reserve(m_tabulka.PocetVazanych());
         Vazba()(pruchod, radek);
-        return pruchod.hodnoty;
+        return std::move(pruchod.hodnoty);
+    }
+    // The leading key values and the row's values in one list, made once for the insert.
+    CDaoTabulka::RadekSKlicem sKlicem(const QVariantList& klic, const Radek& radek) const
+    {
+        CDaoVazbaRadku::Hodnoty pruchod{m_tabulka};
+        pruchod.hodnoty.reserve(klic.size() + m_tabulka.PocetVazanych());
+        pruchod.hodnoty.append(klic);
+        pruchod.prvni = klic.size();
+        Vazba()(pruchod, radek);
+        return {klic.size(), std::move(pruchod.hodnoty)};
     }
 
 private:

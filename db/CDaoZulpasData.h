@@ -1102,8 +1102,9 @@ private:
     // Runs the INSERT, UPDATE or DELETE of rows of a table; on the desktop kind as a prepared
     // statement kept for the connection, else composed with literals. A failure is fatal;
     // with `odmitnutiVyjimkou` a refused statement raises its CDaoException to the caller
-    // instead, the transaction left open as it was.
-    void zapisRadek(const class CDaoZapisRadku& prikaz, const QVariantList& hodnoty,
+    // instead, the transaction left open as it was. `hodnoty` is taken over: the desktop kind
+    // binds the values in it, an empty text made NULL and a date its text in place.
+    void zapisRadek(const class CDaoZapisRadku& prikaz, QVariantList hodnoty,
                     bool odmitnutiVyjimkou = false);
     // The period state; raises std::logic_error when none was set.
     const CDaoCasovyStav& casovyStav() const;

@@ -10,6 +10,8 @@
 #include "db/TextWidthRule.h"
 #include "platform/COleDateTime.h"
 
+#include <utility>
+
 namespace {
 
 bool jeNull(const QVariant& hodnota)
@@ -42,47 +44,51 @@ CDaoVariant literal(const QVariant& hodnota)
 
 } // namespace
 
-void CDaoZulpasData::zapisRadek(const CDaoZapisRadku& prikaz, const QVariantList& hodnoty,
+void CDaoZulpasData::zapisRadek(const CDaoZapisRadku& prikaz, QVariantList hodnoty,
                                 bool odmitnutiVyjimkou)
 {
-    // The width rule of every write: a text wider than its column is refused to the caller,
-    // never cut, and the program goes on.
     const QStringList& zapsane = prikaz.GetSloupce();
-    for (qsizetype i = 0; i < zapsane.size() && i < hodnoty.size(); ++i) {
-        if (hodnoty[i].typeId() != QMetaType::QString)
-            continue;
-        const QString duvod =
-            CheckTextWidth(prikaz.GetTabulka(), zapsane[i], hodnoty[i].toString());
-        if (!duvod.isEmpty())
-            throw TextTooLong(prikaz.GetTabulka(), duvod);
-    }
     const qsizetype porovnane = prikaz.GetPorovnane().size();
+    // The desktop kind binds a row's values as they come: the driver binds every other value as
+    // the database stores it, so only an empty text (stored as NULL) and a date (stored as its
+    // text) are changed, in the list itself, which is copied only when shared. Each value's type
+    // is looked at once, for that and for the width rule.
+    const bool naMiste = GetDatabaseKind() == 1 && porovnane == 0;
+    for (qsizetype i = 0; i < hodnoty.size(); ++i) {
+        const QVariant& hodnota = hodnoty.at(i);
+        const int typ = hodnota.typeId();
+        if (typ == QMetaType::QString) {
+            const QString& text = *static_cast<const QString*>(hodnota.constData());
+            // The width rule of every write: a text wider than its column is refused to the
+            // caller, never cut, and the program goes on.
+            if (i < zapsane.size()) {
+                const QString duvod = CheckTextWidth(prikaz.GetTabulka(), zapsane[i], text);
+                if (!duvod.isEmpty())
+                    throw TextTooLong(prikaz.GetTabulka(), duvod);
+            }
+            if (naMiste && text.isEmpty())
+                hodnoty[i] = QVariant();
+        } else if (naMiste && typ == QMetaType::QDateTime) {
+            hodnoty[i] = jeNull(hodnota) ? QVariant() : ToDatabaseValue(hodnota, 1);
+        }
+    }
     const qsizetype prvniPorovnana = hodnoty.size() - porovnane;
     const bool precteny = prikaz.GetDruh() == CDaoZapisRadku::Druh::UpdatePrecteneho;
-    const QString tabulka = u'[' + prikaz.GetTabulka() + u']';
+    const auto tabulka = [&]() -> QString { return u'[' + prikaz.GetTabulka() + u']'; };
     if (GetDatabaseKind() == 1) {
         QVariantList vazane;
         if (porovnane == 0) {
-            // The values as they come, shared: the driver binds every other value as the
-            // database stores it, so the list is copied only where a row holds an empty text
-            // (stored as NULL) or a date (stored as its text).
-            vazane = hodnoty;
-            for (qsizetype i = 0; i < hodnoty.size(); ++i) {
-                const QVariant& hodnota = hodnoty[i];
-                if (hodnota.typeId() == QMetaType::QString
-                        ? static_cast<const QString*>(hodnota.constData())->isEmpty()
-                        : hodnota.typeId() == QMetaType::QDateTime)
-                    vazane[i] = jeNull(hodnota) ? QVariant() : ToDatabaseValue(hodnota, 1);
-            }
+            vazane = std::move(hodnoty);
         } else {
             vazane.reserve(hodnoty.size() + porovnane);
             for (qsizetype i = 0; i < prvniPorovnana; ++i)
-                vazane.append(jeNull(hodnoty[i]) ? QVariant() : ToDatabaseValue(hodnoty[i], 1));
+                vazane.append(jeNull(hodnoty.at(i)) ? QVariant()
+                                                    : ToDatabaseValue(hodnoty.at(i), 1));
             for (qsizetype i = prvniPorovnana; i < hodnoty.size(); ++i) {
-                const bool text = hodnoty[i].typeId() == QMetaType::QString;
+                const bool text = hodnoty.at(i).typeId() == QMetaType::QString;
                 const QVariant prazdna = text ? QVariant(QStringLiteral("")) : QVariant(qint32(0));
                 vazane.append(prazdna);
-                vazane.append(jeNull(hodnoty[i]) ? prazdna : ToDatabaseValue(hodnoty[i], 1));
+                vazane.append(jeNull(hodnoty.at(i)) ? prazdna : ToDatabaseValue(hodnoty.at(i), 1));
             }
         }
         if (!m_pripravenePrikazy)
@@ -101,17 +107,17 @@ void CDaoZulpasData::zapisRadek(const CDaoZapisRadku& prikaz, const QVariantList
             FailFatally(exception, prikaz.GetPripravenyText());
         }
         if (precteny)
-            RequireOneRowWritten(zmeneno, tabulka);
+            RequireOneRowWritten(zmeneno, tabulka());
         return;
     }
     // The other kinds get the literal text.
     const QStringList& sloupce = prikaz.GetSloupce();
     if (prikaz.GetDruh() == CDaoZapisRadku::Druh::Insert) {
-        CDaoSqlText seznam(QStringLiteral("INSERT INTO ") + tabulka + QStringLiteral(" ("));
+        CDaoSqlText seznam(QStringLiteral("INSERT INTO ") + tabulka() + QStringLiteral(" ("));
         CDaoSqlText literaly;
         for (qsizetype i = 0; i < sloupce.size(); ++i) {
             seznam += u'[' + sloupce[i] + QStringLiteral("],");
-            FormatLiteral(literaly, literal(hodnoty[i]));
+            FormatLiteral(literaly, literal(hodnoty.at(i)));
             literaly += i + 1 < sloupce.size() ? QStringLiteral(", ") : QStringLiteral(") ");
         }
         if (odmitnutiVyjimkou)
@@ -126,7 +132,7 @@ void CDaoZulpasData::zapisRadek(const CDaoZapisRadku& prikaz, const QVariantList
         for (qsizetype i = 0; i < klic.size(); ++i) {
             const QString sloupec = u'[' + klic[i] + u']';
             const QString joiner = i + 1 < klic.size() ? QStringLiteral(" AND") : QString();
-            const CDaoVariant v = literal(hodnoty[prvniHodnota + i]);
+            const CDaoVariant v = literal(hodnoty.at(prvniHodnota + i));
             if (v.vt == CDaoVariant::VT_BSTR)
                 AddWhereString(statement, joiner, sloupec, v.text);
             else if (v.vt == CDaoVariant::VT_DATE)
@@ -137,22 +143,22 @@ void CDaoZulpasData::zapisRadek(const CDaoZapisRadku& prikaz, const QVariantList
     };
     if (prikaz.GetDruh() == CDaoZapisRadku::Druh::Delete) {
         // Run directly, as every other delete of the data-access object.
-        CDaoSqlText statement(QStringLiteral("DELETE FROM ") + tabulka);
+        CDaoSqlText statement(QStringLiteral("DELETE FROM ") + tabulka());
         podleKlice(statement, 0);
         ExecuteSQLDirect(statement);
         return;
     }
-    CDaoSqlText statement(QStringLiteral("UPDATE ") + tabulka + QStringLiteral(" SET "));
+    CDaoSqlText statement(QStringLiteral("UPDATE ") + tabulka() + QStringLiteral(" SET "));
     for (qsizetype i = 0; i < sloupce.size(); ++i) {
         statement += u'[' + sloupce[i] + QStringLiteral("]=");
-        FormatLiteral(statement, literal(hodnoty[i]));
+        FormatLiteral(statement, literal(hodnoty.at(i)));
         statement += i + 1 < sloupce.size() ? QStringLiteral(", ") : QStringLiteral(" ");
     }
     podleKlice(statement, sloupce.size());
     // As the mappers compare a row read before: an empty value also matches NULL.
     for (qsizetype i = 0; i < porovnane; ++i) {
         const QString sloupec = u'[' + prikaz.GetPorovnane()[i] + u']';
-        const QVariant& hodnota = hodnoty[prvniPorovnana + i];
+        const QVariant& hodnota = hodnoty.at(prvniPorovnana + i);
         const bool text = hodnota.typeId() == QMetaType::QString;
         statement += QStringLiteral(" AND ");
         if (text && hodnota.toString().isEmpty()) {
@@ -170,5 +176,5 @@ void CDaoZulpasData::zapisRadek(const CDaoZapisRadku& prikaz, const QVariantList
     }
     ExecuteSQL(statement);
     if (precteny)
-        RequireOneRowWritten(GetDatabase().GetRecordsAffected(), tabulka);
+        RequireOneRowWritten(GetDatabase().GetRecordsAffected(), tabulka());
 }

@@ -105,6 +105,14 @@ TEST_F(SqlitePrikazyTest, EveryKindOfValueIsStoredAsQtsDriverStoresIt)
         QVariant(QTime()),
         QVariant(QUuid()),
         QVariant(QUuid(QStringLiteral("{67c8770b-44f1-410a-ab9a-f9b5446f13ee}"))),
+        // Numbers of a type without a value (as a read gives a NULL column of its type).
+        QVariant(QMetaType::fromType<qint32>()),
+        QVariant(QMetaType::fromType<bool>()),
+        QVariant(QMetaType::fromType<double>()),
+        QVariant(QMetaType::fromType<quint32>()),
+        QVariant(QMetaType::fromType<qint64>()),
+        QVariant(qint32(0)),
+        QVariant(0.0),
     };
     bool pripraven = false;
     for (const QVariant& h : hodnoty) {
@@ -127,6 +135,7 @@ TEST_F(SqlitePrikazyTest, EveryKindOfValueIsStoredAsQtsDriverStoresIt)
     EXPECT_EQ(qt[1].section(u' ', 1, 1), QStringLiteral("nullNULL"));
     EXPECT_EQ(qt[2].section(u' ', 1, 1), QStringLiteral("text''"));
     EXPECT_EQ(qt[18].section(u' ', 1, 1), QStringLiteral("text'2009-03-31'"));
+    EXPECT_EQ(qt[26].section(u' ', 1, 1), QStringLiteral("nullNULL"));
 }
 
 TEST_F(SqlitePrikazyTest, RowsAreReadAsQtsDriverReadsThem)

@@ -30,6 +30,18 @@ namespace {
 
 class CDaoTabulkaTest : public DataSetTest
 {
+protected:
+    // The first column of each row the select gives, read through a connection of its own.
+    QStringList ulozeno(const QString& select) const
+    {
+        SideConnection strana(m_path);
+        QSqlQuery q(strana.db());
+        EXPECT_TRUE(q.exec(select)) << select.toStdString();
+        QStringList radky;
+        while (q.next())
+            radky << q.value(0).toString();
+        return radky;
+    }
 };
 
 CAoPomerMesS mesic(quint16 kod, qint32 zaklad, qint64 vydelek)
@@ -148,16 +160,10 @@ TEST_F(CDaoTabulkaTest, EmptyTextsAndDatesOfARowAreStoredAsNullAndAsText)
     for (const CAoPomerPraxS* p : {&prazdnyZamestnavatel, &bezDat, &vse})
         m_data.InsertPomerPraxe(1, 100, pomer, *p);
     m_data.GetTransScope().CommitTrans();
-    SideConnection strana(m_path);
-    QSqlQuery q(strana.db());
-    ASSERT_TRUE(q.exec(QStringLiteral(
-        "SELECT quote(zamestnavatel) || '|' || quote(pozice) || '|' || quote(kzam) || '|' || "
-        "quote(praxe_zac) || '|' || quote(praxe_kon) || '|' || typeof(delka_dny) || "
-        "quote(delka_dny) FROM PPOMER_PRAXE ORDER BY cislo")));
-    QStringList ulozeno;
-    while (q.next())
-        ulozeno << q.value(0).toString();
-    EXPECT_EQ(ulozeno,
+    EXPECT_EQ(ulozeno(QStringLiteral(
+                  "SELECT quote(zamestnavatel) || '|' || quote(pozice) || '|' || quote(kzam) || "
+                  "'|' || quote(praxe_zac) || '|' || quote(praxe_kon) || '|' || typeof(delka_dny) "
+                  "|| quote(delka_dny) FROM PPOMER_PRAXE ORDER BY cislo")),
               QStringList({QStringLiteral("NULL|'Skladník'|'4121'|'2005-02-01'|'2006-03-15 "
                                           "07:30:05'|integer365"),
                            QStringLiteral("'Žatecká a.s.'|NULL|NULL|NULL|NULL|integer365"),
@@ -449,6 +455,62 @@ TEST_F(CDaoTabulkaTest, CallsWithTheWrongNumberOfKeyValuesAreRefusedBeforeAnyWri
     m_data.GetTransScope().CommitTrans();
     EXPECT_EQ(pocet("PPOMER_MES"), 1);
     EXPECT_EQ(pocet("PPOMER_MES", "cislo_pp=1 AND mesic=903 AND spoj_sumavzakl=10"), 1);
+}
+
+// An insert takes the row's values with its leading key values in one list. Whether the binding
+// names its own key columns first (the list is the statement's values as it stands) or among and
+// after its other columns (the values are put in the statement's order), each value lands in its
+// own column; a list the caller still holds keeps its values; an identity column in either place
+// is left for the database to number.
+TEST_F(CDaoTabulkaTest, AnInsertStoresEachValueInItsColumnWhereverTheBindingNamesIt)
+{
+    const CDaoTabulka poradi(QStringLiteral("PPOMER_MES"),
+                             {"mesic", "spoj_sumavzakl", "zapv_vydelek", "prum_rozhodzac"});
+    const CDaoTabulka zaHodnotami(QStringLiteral("PPOMER_MES"),
+                                  {"zapv_vydelek", "spoj_sumavzakl", "prum_rozhodzac", "mesic"});
+    const CDaoTabulka celyKlic(QStringLiteral("PPOMER_MES"),
+                               {"spoj_sumavzakl", "cislo_pp", "firma_id", "zapv_vydelek",
+                                "pracovnik_id", "prum_rozhodzac", "mesic"});
+    ASSERT_EQ(poradi.GetVnejsiKlic(), 3);
+    ASSERT_EQ(zaHodnotami.GetVnejsiKlic(), 3);
+    ASSERT_EQ(celyKlic.GetVnejsiKlic(), 0);
+    // The key, the values and an empty text, which the write binds as NULL.
+    const QVariantList drzeny{1, 101, 1, qlonglong(77), 11, 300, QString("")};
+    m_data.GetTransScope().AddTransRef();
+    poradi.Insert(m_data, {1, 100, 1}, {901, 10, qlonglong(-5), 200});
+    zaHodnotami.Insert(m_data, {1, 100, 1}, {qlonglong(1234567890), 20, 0, 902});
+    celyKlic.Insert(m_data, {}, {30, 2, 1, qlonglong(7), 100, 400, 903});
+    poradi.Insert(m_data, CDaoTabulka::RadekSKlicem{3, drzeny});
+    m_data.GetTransScope().CommitTrans();
+    EXPECT_EQ(drzeny, (QVariantList{1, 101, 1, qlonglong(77), 11, 300, QString("")}));
+    EXPECT_EQ(drzeny.last().typeId(), QMetaType::QString);
+    EXPECT_EQ(ulozeno(QStringLiteral(
+                  "SELECT firma_id || '|' || pracovnik_id || '|' || cislo_pp || '|' || mesic || "
+                  "'|' || quote(spoj_sumavzakl) || '|' || quote(zapv_vydelek) || '|' || "
+                  "quote(prum_rozhodzac) FROM PPOMER_MES ORDER BY pracovnik_id, mesic")),
+              QStringList({QStringLiteral("1|100|1|901|10|-5|200"),
+                           QStringLiteral("1|100|1|902|20|1234567890|0"),
+                           QStringLiteral("1|100|2|903|30|7|400"),
+                           QStringLiteral("1|101|1|77|11|300|NULL")}));
+
+    const CDaoTabulka adresaPrvni(QStringLiteral("ADRESA"), {"adresa_id", "obec", "ulice"});
+    const CDaoTabulka adresaUprostred(QStringLiteral("ADRESA"), {"obec", "adresa_id", "ulice"});
+    ASSERT_EQ(adresaPrvni.GetVnejsiKlic(), 1);
+    m_data.GetTransScope().AddTransRef();
+    const qint32 prvni =
+        adresaPrvni.InsertSId(m_data, {1}, {-3, QStringLiteral("Brno"), QStringLiteral("Dlouhá")});
+    const qint32 druha = adresaUprostred.InsertSId(
+        m_data, {1}, {QStringLiteral("Kutná Hora"), -4, QStringLiteral("")});
+    m_data.GetTransScope().CommitTrans();
+    EXPECT_GT(prvni, 0);
+    EXPECT_EQ(druha, prvni + 1);
+    EXPECT_EQ(hodnota(QStringLiteral("SELECT group_concat(adresa_id || '|' || obec || '|' || "
+                                     "quote(ulice), ';') FROM (SELECT * FROM ADRESA WHERE "
+                                     "adresa_id IN (%1, %2) ORDER BY adresa_id)")
+                          .arg(prvni)
+                          .arg(druha))
+                  .toString(),
+              QStringLiteral("%1|Brno|'Dlouhá';%2|Kutná Hora|NULL").arg(prvni).arg(druha));
 }
 
 } // namespace
