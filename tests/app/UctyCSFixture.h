@@ -6,7 +6,6 @@
 #include "common/CAoOrganizace.h"
 #include "common/CBoSrazkaS.h"
 #include "db/CDaoTransScopeGuard.h"
-#include "platform/CodePage.h"
 
 #include <QFile>
 
@@ -95,11 +94,7 @@ protected:
     QString zapsat(const QStringList& radky)
     {
         const QString cesta = m_folder.file("OBJE0001.RET");
-        QFile f(cesta);
-        EXPECT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        f.write(
-            platform::encode(QString(radky.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")),
-                             platform::CodePage::Windows1250));
+        ZapsatRadky1250(cesta, radky);
         return cesta;
     }
     QStringList log(const QString& cesta)

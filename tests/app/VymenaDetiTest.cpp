@@ -7,9 +7,7 @@
 #include "common/CAoRodinaS.h"
 #include "exchange/CBoExportPracovnika.h"
 #include "forms/CBoKRodprisWiz.h"
-#include "platform/CodePage.h"
 
-#include <QFile>
 #include <algorithm>
 
 class VymenaDetiTest : public TriPracovniciTest
@@ -85,13 +83,7 @@ TEST_F(VymenaDetiTest, AnExportedChildIsImportedWithItsDeclarationMonths)
                               .arg(m_rok)
                               .arg(CBoExportPracovnika::FormatMesice(maska))});
     const QString soubor = m_folder.file("deti.txt");
-    {
-        QFile f(soubor);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(platform::encode(
-            QString(prenesene.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")),
-            platform::CodePage::Windows1250));
-    }
+    ASSERT_NO_FATAL_FAILURE(ZapsatRadky1250(soubor, prenesene));
     for (int beh = 0; beh < 2; ++beh) {
         m_zpravy.clear();
         ASSERT_TRUE(doc().ImportDatFile(soubor));

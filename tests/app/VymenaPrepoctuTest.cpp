@@ -6,10 +6,8 @@
 #include "common/CAoPomerPraxS.h"
 #include "common/CAoPracPomerS.h"
 #include "common/Datum.h"
-#include "platform/CodePage.h"
 #include "support/ModalAnswers.h"
 
-#include <QFile>
 #include <QMessageBox>
 #include <QTest>
 
@@ -70,13 +68,7 @@ protected:
     bool importovat(const QStringList& vety, bool nabidka = true)
     {
         const QString cesta = m_folder.file("prepocet.txt");
-        {
-            QFile f(cesta);
-            EXPECT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-            f.write(platform::encode(
-                QString(vety.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")),
-                platform::CodePage::Windows1250));
-        }
+        ZapsatRadky1250(cesta, vety);
         return importovatBezPrepoctu(cesta, nabidka);
     }
 };

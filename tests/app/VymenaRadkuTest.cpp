@@ -3,7 +3,6 @@
 
 #include "TriPracovniciFixture.h"
 #include "forms/CAoImportLog.h"
-#include "platform/CodePage.h"
 
 #include <QFile>
 
@@ -39,13 +38,7 @@ TEST_F(VymenaRadkuTest, ManyLinesSplitOnThreadsAreLoggedInTheFilesOrder)
     }
     ocekavane += prevzate;
     const QString cesta = m_folder.file("radky.txt");
-    {
-        QFile f(cesta);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(
-            platform::encode(QString(radky.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")),
-                             platform::CodePage::Windows1250));
-    }
+    ASSERT_NO_FATAL_FAILURE(ZapsatRadky1250(cesta, radky));
     ASSERT_TRUE(importovatBezPrepoctu(cesta, false));
 
     QFile log(m_folder.file("radky.log"));

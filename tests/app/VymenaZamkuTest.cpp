@@ -6,7 +6,6 @@
 #include "TriPracovniciFixture.h"
 #include "db/CDaoTransScopeGuard.h"
 #include "exchange/CBoExportPracovnika.h"
-#include "platform/CodePage.h"
 
 #include <QFile>
 #include <QRegularExpression>
@@ -47,11 +46,7 @@ protected:
     QString zapsat(const QStringList& radky)
     {
         const QString cesta = m_folder.file("zamky.txt");
-        QFile f(cesta);
-        EXPECT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        f.write(
-            platform::encode(QString(radky.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")),
-                             platform::CodePage::Windows1250));
+        ZapsatRadky1250(cesta, radky);
         return cesta;
     }
     QString hodnota(const QString& dotaz)

@@ -59,6 +59,15 @@ CBoMzdaS jadroPolozka(quint16 kod, quint8 cislo, qint32 hodnota, qint32 sazba = 
     return CBoMzdaS(hodnota, sazba, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, kod, cislo);
 }
 
+// The action run in a transaction of the data object `data` of another run, committed.
+qint32 vTransakci(CDaoZulpasData& data, const std::function<qint32()>& akce)
+{
+    CDaoTransScopeGuard scope(data.GetTransScope());
+    const qint32 r = akce();
+    scope.Commit();
+    return r;
+}
+
 QStringList jadroRadky(const QString& path, const QString& query)
 {
     const QString name = QStringLiteral("jadro-") + QUuid::createUuid().toString();
@@ -647,12 +656,7 @@ TEST_F(MzdyStrojJadroTest, TheLockRefusesASecondConnectionAndLeavesBothSidesInta
     TestSettings jineNastaveni;
     CDaoZulpasData jina;
     ASSERT_NO_FATAL_FAILURE(OpenDesktopDataSet(jina, jineNastaveni, m_path));
-    auto vZamku = [&](const std::function<qint32()>& akce) {
-        CDaoTransScopeGuard scope(jina.GetTransScope());
-        const qint32 r = akce();
-        scope.Commit();
-        return r;
-    };
+    auto vZamku = [&](const std::function<qint32()>& akce) { return vTransakci(jina, akce); };
     ASSERT_EQ(vZamku([&] { return jina.AcquireSemafor(1, 2, 1000, id, 1, QStringLiteral("B")); }),
               1);
     const QStringList pred = obsah();
@@ -727,12 +731,7 @@ TEST_F(MzdyStrojJadroTest, ANewEmployeeClosedInsideTheTransactionIsHeldOnlyWhere
     TestSettings jineNastaveni;
     CDaoZulpasData jina;
     ASSERT_NO_FATAL_FAILURE(OpenDesktopDataSet(jina, jineNastaveni, m_path));
-    auto vZamku = [&](const std::function<qint32()>& akce) {
-        CDaoTransScopeGuard scope(jina.GetTransScope());
-        const qint32 r = akce();
-        scope.Commit();
-        return r;
-    };
+    auto vZamku = [&](const std::function<qint32()>& akce) { return vTransakci(jina, akce); };
     auto drzet = [&](qint32 id) {
         return vZamku([&] { return jina.AcquireSemafor(1, 2, 1000, id, 1, QStringLiteral("B")); });
     };
