@@ -277,12 +277,17 @@ bool CDaoTabulka::RadkyPracovnikaPoRadcich(
     return true;
 }
 
-QVariantList CDaoTabulka::klicRadku(const QVariantList& klic, const QVariantList& radek) const
+void CDaoTabulka::overitKlic(qsizetype klicu) const
 {
-    if (klic.size() != m_vnejsiKlic)
+    if (klicu != m_vnejsiKlic)
         chybaPopisu(m_popis->name, QStringLiteral("a write needs %1 leading key values, not %2")
                                        .arg(m_vnejsiKlic)
-                                       .arg(klic.size()));
+                                       .arg(klicu));
+}
+
+QVariantList CDaoTabulka::klicRadku(const QVariantList& klic, const QVariantList& radek) const
+{
+    overitKlic(klic.size());
     QVariantList cely;
     cely.reserve(klic.size() + qsizetype(m_klicVRadku.size()));
     cely.append(klic);
@@ -319,10 +324,7 @@ QVariantList CDaoTabulka::porovnaneRadku(const QVariantList& radek) const
 
 QVariantList CDaoTabulka::hodnotyVlozeni(RadekSKlicem radek) const
 {
-    if (radek.klicu != m_vnejsiKlic)
-        chybaPopisu(m_popis->name, QStringLiteral("a write needs %1 leading key values, not %2")
-                                       .arg(m_vnejsiKlic)
-                                       .arg(radek.klicu));
+    overitKlic(radek.klicu);
     if (radek.hodnoty.size() != radek.klicu + PocetVazanych())
         chybaPopisu(m_popis->name, QStringLiteral("a row of %1 values for %2 bound columns")
                                        .arg(radek.hodnoty.size() - radek.klicu)

@@ -216,6 +216,8 @@ private:
             return false;
         }
     }
+    // Raises the description's error unless a write gives `klicu` leading key values.
+    void overitKlic(qsizetype klicu) const;
     QVariantList klicRadku(const QVariantList& klic, const QVariantList& radek) const;
     // CisloCtene of any other value, or by another name.
     qint64 cisloCteneJinak(const std::vector<QVariant>& radek, qsizetype poradi,

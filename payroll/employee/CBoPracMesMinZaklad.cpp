@@ -131,7 +131,7 @@ int CBoPracMes::GetDnyMinZaklad(std::array<quint8, 31>& dny, const MinZakladOsob
     // each day is the one before it and one day.
     const COleDateTime prvni = InitDatum(m_obdobi.GetRok(), m_obdobi.GetMesic(), 1);
     const bool platny = prvni.GetStatus() == COleDateTime::valid;
-    COleDateTime den = platny ? prvni : prvni + COleDateTimeSpan(0, 0, 0, 0);
+    COleDateTime den = prvni + COleDateTimeSpan(0, 0, 0, 0);
     for (int i = 0; i < 31; ++i) {
         if (i > 0) {
             if (platny)
