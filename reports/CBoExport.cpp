@@ -576,8 +576,7 @@ int CBoExport::ZapisDalsiSoubor(const QString& nazev, const std::function<void()
     return vysledek;
 }
 
-int CBoExport::ZapisVystupy(const QString& zaklad, const QRegularExpression& stareNazvy,
-                            const std::vector<VystupSouboru>& vystupy)
+int CBoExport::ZapisVystupy(const QString& zaklad, const std::vector<VystupSouboru>& vystupy)
 {
     if (IsTiskarna()) {
         for (const VystupSouboru& vystup : vystupy) {
@@ -587,7 +586,7 @@ int CBoExport::ZapisVystupy(const QString& zaklad, const QRegularExpression& sta
         }
         return 1;
     }
-    CBoExportPripravna pripravna(zaklad, stareNazvy);
+    CBoExportPripravna pripravna(zaklad);
     const auto selhani = [this, &pripravna] {
         m_chyba += QLatin1Char('\n') +
                    platform::formatPrintf(platform::tr(kExportNelzeUlozit), {pripravna.Chyba()});

@@ -13,7 +13,6 @@
 class CBoCasovyStav;
 class CBoExportTxtInfo;
 class CBoSlozkyStav;
-class QRegularExpression;
 class CBoSestavyVystup;
 class CDaoProgress;
 class CDBSestavy;
@@ -124,11 +123,10 @@ protected:
         std::function<void()> zapis;
     };
     // A printer port gets them one after another. Files are written into a staging folder
-    // and moved in only when every one is complete, replacing the files of the names
-    // `stareNazvy` that an earlier run left below `zaklad`; the output path is then `zaklad`.
+    // and moved in only when every one is complete, each replacing only the file of its own
+    // name below `zaklad` (nothing else there is removed); the output path is then `zaklad`.
     // 1 when written; a failure leaves the earlier files as they were.
-    int ZapisVystupy(const QString& zaklad, const QRegularExpression& stareNazvy,
-                     const std::vector<VystupSouboru>& vystupy);
+    int ZapisVystupy(const QString& zaklad, const std::vector<VystupSouboru>& vystupy);
 
     CAoSestParam m_param;
     CDBSestavy& m_data;

@@ -1,15 +1,13 @@
 #include "reports/CBoExportPripravna.h"
 
 #include <QDir>
-#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
+#include <filesystem>
+#include <system_error>
 
-CBoExportPripravna::CBoExportPripravna(QString zaklad, QRegularExpression nazvy)
-    : m_zaklad(std::move(zaklad)), m_nazvy(std::move(nazvy))
-{
-}
+CBoExportPripravna::CBoExportPripravna(QString zaklad) : m_zaklad(std::move(zaklad)) {}
 
 CBoExportPripravna::~CBoExportPripravna() = default;
 
@@ -42,23 +40,17 @@ bool CBoExportPripravna::Presunout()
     if (!m_slozka)
         return true;
     const QString pripravna = m_slozka->path();
-    // What an earlier run of these files left in the base folder's tree goes first.
-    QDirIterator stare(m_zaklad, QDir::Files, QDirIterator::Subdirectories);
-    std::vector<QString> smazat;
-    while (stare.hasNext()) {
-        const QString cesta = stare.next();
-        if (cesta.startsWith(pripravna + QLatin1Char('/')))
-            continue;
-        if (m_nazvy.match(stare.fileName()).hasMatch())
-            smazat.push_back(cesta);
-    }
-    for (const QString& cesta : smazat)
-        QFile::remove(cesta);
+    // Only the files of the names this run wrote are replaced: whatever else lies in the tree,
+    // also of names like these, is not this run's to remove.
     for (const QString& relativni : m_soubory) {
         const QString cil = QDir(m_zaklad).filePath(relativni);
-        QDir().mkpath(QFileInfo(cil).absolutePath());
-        QFile::remove(cil);
-        if (!QFile::rename(QDir(pripravna).filePath(relativni), cil)) {
+        // One rename that replaces the earlier file: the name holds the old file or the new.
+        std::error_code chyba;
+        if (QDir().mkpath(QFileInfo(cil).absolutePath()))
+            std::filesystem::rename(
+                QFile::encodeName(QDir(pripravna).filePath(relativni)).toStdString(),
+                QFile::encodeName(cil).toStdString(), chyba);
+        if (chyba || !QFileInfo::exists(cil)) {
             m_chyba = QDir::toNativeSeparators(cil);
             return false;
         }

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QRegularExpression>
 #include <QString>
 #include <memory>
 #include <vector>
@@ -8,13 +7,13 @@
 class QTemporaryDir;
 
 // The files of one run under a base folder, first written into a staging folder beside it.
-// `Presunout` then removes the files an earlier run of these names left in the base folder's
-// tree (nothing else) and moves the new ones in; a run that fails leaves the old files.
+// `Presunout` then moves them in, each replacing only the file of its own name that an earlier
+// run left there; nothing else in the base folder's tree is touched, whatever lies there. A run
+// that fails leaves the old files.
 class CBoExportPripravna
 {
 public:
-    // `nazvy` matches the file names the writer makes.
-    CBoExportPripravna(QString zaklad, QRegularExpression nazvy);
+    explicit CBoExportPripravna(QString zaklad);
     ~CBoExportPripravna();
     CBoExportPripravna(const CBoExportPripravna&) = delete;
     CBoExportPripravna& operator=(const CBoExportPripravna&) = delete;
@@ -28,7 +27,6 @@ public:
 
 private:
     QString m_zaklad;
-    QRegularExpression m_nazvy;
     std::unique_ptr<QTemporaryDir> m_slozka;
     std::vector<QString> m_soubory;
     QString m_chyba;

@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QUuid>
@@ -43,20 +44,28 @@ void fillSchema(CDaoODBCDatabase& database)
     }
 }
 
-// Files of a creation that was interrupted (the program ended while building): the temporary
-// database beside `path` and its journal files. They never become the data set.
-void removeLeftovers(const QString& path)
+} // namespace
+
+QString NewDatabaseBuildingName(const QString& path)
+{
+    return path + u'.' + QUuid::createUuid().toString(QUuid::WithoutBraces) +
+           QStringLiteral(".new");
+}
+
+void RemoveNewDatabaseLeftovers(const QString& path)
 {
     const QFileInfo target(path);
     const QDir folder = target.absoluteDir();
-    const QStringList leftovers = folder.entryList({target.fileName() + QStringLiteral(".*.new"),
-                                                    target.fileName() + QStringLiteral(".*.new-*")},
-                                                   QDir::Files | QDir::Hidden);
-    for (const QString& name : leftovers)
-        QFile::remove(folder.filePath(name));
+    // Exactly the names NewDatabaseBuildingName gives, their journals and companions.
+    const QRegularExpression own(
+        QStringLiteral("^") + QRegularExpression::escape(target.fileName()) +
+        QStringLiteral("\\.[0-9a-f]{8}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{12}"
+                       "\\.new(\\.vzor)?(-wal|-shm|-journal)?$"));
+    for (const QString& name : folder.entryList({target.fileName() + QStringLiteral(".*.new*")},
+                                                QDir::Files | QDir::Hidden | QDir::System))
+        if (own.match(name).hasMatch())
+            QFile::remove(folder.filePath(name));
 }
-
-} // namespace
 
 void CreateDataSetDatabase(const QString& path)
 {
@@ -68,9 +77,8 @@ void CreateDataSetDatabase(const QString& path)
     if (QFileInfo::exists(path))
         throw CDaoException(3204, kSourceSqlite,
                             QStringLiteral("The database %1 exists already.").arg(path));
-    removeLeftovers(path);
-    const QString building =
-        path + u'.' + QUuid::createUuid().toString(QUuid::WithoutBraces) + QStringLiteral(".new");
+    RemoveNewDatabaseLeftovers(path);
+    const QString building = NewDatabaseBuildingName(path);
     try {
         CDaoODBCDatabase::Create(building);
         CDaoODBCDatabase database(nullptr);

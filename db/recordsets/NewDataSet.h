@@ -8,3 +8,11 @@
 // is left behind; the leftovers of an earlier creation that was interrupted are removed first.
 // Raises CDaoException when the file exists already or cannot be built.
 void CreateDataSetDatabase(const QString& path);
+
+// A name beside `path`, of a shape no other program uses, under which a new database for
+// `path` is built before it takes its name.
+QString NewDatabaseBuildingName(const QString& path);
+// Removes what a build under NewDatabaseBuildingName, ended midway, left beside `path`: those
+// files with their journals and their ".vzor" companions. Files of any other name stay, also
+// ones that look like them.
+void RemoveNewDatabaseLeftovers(const QString& path);

@@ -4,20 +4,19 @@
 #include "db/CDaoODBCDatabase.h"
 #include "db/CDaoODBCWorkspace.h"
 #include "db/CDaoSqlText.h"
+#include "db/recordsets/NewDataSet.h"
 #include "db/recordsets/Schema.h"
 #include "db/upgrade/CErSchema.h"
 #include "db/upgrade/CKonverzeAccessDB.h"
 #include "db/upgrade/ZakladVerze500.h"
 #include "platform/StringTable.h"
 
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
-#include <QUuid>
 #include <exception>
 #include <functional>
 #include <map>
@@ -218,12 +217,8 @@ bool PrevzitStarouDatabazi(CStaraDatabaze& zdroj, const QString& cil, int verzeP
         return false;
     }
     // What a takeover ended midway left beside it (the rows copied so far) goes first.
-    const QFileInfo cilInfo(cil);
-    for (const QString& zbytek : cilInfo.dir().entryList(
-             {cilInfo.fileName() + QStringLiteral(".*.new*")}, QDir::Files | QDir::Hidden))
-        QFile::remove(cilInfo.dir().filePath(zbytek));
-    const QString docasny =
-        cil + u'.' + QUuid::createUuid().toString(QUuid::WithoutBraces) + QStringLiteral(".new");
+    RemoveNewDatabaseLeftovers(cil);
+    const QString docasny = NewDatabaseBuildingName(cil);
     bool hotovo = false;
     try {
         CDaoODBCDatabase::Create(docasny);

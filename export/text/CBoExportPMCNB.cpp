@@ -10,7 +10,6 @@
 #include "reports/stores/CDBSestavy.h"
 
 #include <QFileInfo>
-#include <QRegularExpression>
 #include <cmath>
 
 namespace {
@@ -243,8 +242,8 @@ int CBoExportPMCNB::ExportTxt(bool disketa, CDaoProgress* prubeh)
                                }});
         }
     }
-    // No earlier files are removed: the files of these names are replaced.
-    if (ZapisVystupy(slozka, QRegularExpression(), vystupy) == 0)
+    // The files of these names are replaced; the folder's other files stay.
+    if (ZapisVystupy(slozka, vystupy) == 0)
         return 0;
     if (!IsTiskarna())
         m_cesta = jeden

@@ -74,7 +74,7 @@ int CBoExportZdrPoj::ExportTxt(bool disketa, CDaoProgress* prubeh)
     return ZapisVystupy(QDir::cleanPath(QDir(m_info.GetFolder())
                                             .filePath(QStringLiteral("PREHLEDYZP/") +
                                                       ExportZdrPoj::Mesic(m_param.obdobiOd))),
-                        ExportZdrPoj::NazvySouboru(), vystupy);
+                        vystupy);
 }
 
 void CBoExportZdrPoj::WritePrehled(std::size_t index)

@@ -66,12 +66,6 @@ QString IcoFirmy(CDBSestavy& data)
     return firma ? firma->organizace.ico_kod : QString();
 }
 
-const QRegularExpression& NazvySouboru()
-{
-    static const QRegularExpression nazvy(QStringLiteral("^.{8}\\.-?\\d+$"));
-    return nazvy;
-}
-
 QString CisloNuly(qint64 cislo, int sirka)
 {
     const QString cislice = QString::number(cislo < 0 ? -cislo : cislo);

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QRegularExpression>
 #include <QString>
 #include <QtGlobal>
 
@@ -28,8 +27,6 @@ QString VarSymbol(CDBSestavy& data, qint32 pojistovna);
 // The firm's workplace number and its own organisation's number.
 int Pracoviste(CDBSestavy& data);
 QString IcoFirmy(CDBSestavy& data);
-// The names of the insurers' files: eight characters, a point and a number.
-const QRegularExpression& NazvySouboru();
 // printf's "%0*d": the sign, then zeros to the width.
 QString CisloNuly(qint64 cislo, int sirka);
 

@@ -15,7 +15,6 @@
 #include "reports/CBoExportTxtInfo.h"
 
 #include <QDir>
-#include <QRegularExpression>
 #include <exception>
 #include <stdexcept>
 
@@ -187,10 +186,7 @@ int CBoExportDpzvXML::ExportXml(bool disketa, CDaoProgress* prubeh)
         const QString zaklad =
             QDir::cleanPath(QDir(m_info.GetFolder())
                                 .filePath(QStringLiteral("EXPORT_EPO/") + QString::number(Rok())));
-        CBoExportPripravna pripravna(
-            zaklad, QRegularExpression(QStringLiteral("^") +
-                                       QRegularExpression::escape(QLatin1String(m_druh.soubory)) +
-                                       QStringLiteral("-.*-[VP]\\.XML$")));
+        CBoExportPripravna pripravna(zaklad);
         if (m_prubeh)
             m_prubeh->SetRange(0, int(klice.size()));
         for (const auto& k : klice) {

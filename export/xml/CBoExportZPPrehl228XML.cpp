@@ -12,7 +12,6 @@
 #include "reports/stores/CDBSestavy.h"
 
 #include <QDir>
-#include <QFile>
 #include <exception>
 #include <functional>
 #include <stdexcept>
@@ -117,7 +116,6 @@ int CBoExportZPPrehl228XML::ZapsatDokumenty(const QString& koren,
             m_chyba = platform::tr(kZpravaZadnaZP);
             return 0;
         }
-        OdstranitStareSoubory(zaklad);
         m_cesta = zaklad;
         return 1;
     } catch (const std::exception& e) {
@@ -170,14 +168,6 @@ QString CBoExportZPPrehl228XML::NazevSouboru(const Pojistovna228& p) const
     return CleanExportFileName(
         nazevPrehleduZP228(p.org.ico_kod.left(3).rightJustified(3, QLatin1Char('0')), m_druh,
                            CisloPlatce8(p.platce), PracovistePojistovny(p)));
-}
-
-void CBoExportZPPrehl228XML::OdstranitStareSoubory(const QString& zaklad) const
-{
-    const QDir slozka(zaklad);
-    for (const QString& stary :
-         slozka.entryList({QStringLiteral("*-") + m_druh + QStringLiteral("-*.XML")}, QDir::Files))
-        QFile::remove(slozka.filePath(stary));
 }
 
 QString CBoExportZPPrehl228XML::NazevAdresaFirmy() const

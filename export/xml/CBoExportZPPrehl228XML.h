@@ -62,9 +62,6 @@ protected:
     int ZapsatDokumenty(const QString& koren, const std::function<bool(const QString&)>& dokumenty);
     // Saves the document in m_xml as the insurer's file in the folder.
     void UlozitDokument(const QString& adresar, const Pojistovna228& p);
-    // Once every file is saved: what an earlier run of this writer left directly in the base
-    // folder goes, and only that.
-    void OdstranitStareSoubory(const QString& zaklad) const;
     // The firm's name and its address block, without line breaks at the end.
     QString NazevAdresaFirmy() const;
     // Makes the folder or raises an error naming it.

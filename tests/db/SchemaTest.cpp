@@ -10,6 +10,7 @@
 #include "db/recordsets/PracRecordsets.h"
 #include "db/recordsets/ReldpRecordsets.h"
 #include "db/recordsets/VerzeDat.h"
+#include "support/CiziSoubory.h"
 #include "support/TempFolder.h"
 
 #include <QDir>
@@ -393,17 +394,26 @@ TEST(NewDataSet, TheLeftoversOfAnInterruptedCreationAreRemoved)
     TempFolder folder;
     const QString path = folder.file(QStringLiteral("zulpas.db"));
     // What a creation leaves when the program ends while it builds: the temporary database with
-    // its journal files. A building file of another data set in the folder is not touched.
+    // its journal files. Files of other names are not touched, also ones that look like a
+    // leftover (another data set's, the clerk's copies, a subfolder).
     const QString building = path + QStringLiteral(".0b6e3f2a-1c4d-4e5f-8a9b-0c1d2e3f4a5b.new");
     CDaoODBCDatabase::Create(building);
-    for (const QString& file : QStringList{
-             building + QStringLiteral("-wal"), building + QStringLiteral("-shm"),
-             building + QStringLiteral("-journal"), folder.file(QStringLiteral("jina.db.x.new"))}) {
+    for (const QString& file :
+         QStringList{building + QStringLiteral("-wal"), building + QStringLiteral("-shm"),
+                     building + QStringLiteral("-journal")}) {
         QFile leftover(file);
         ASSERT_TRUE(leftover.open(QIODevice::WriteOnly));
         leftover.write("half written");
     }
+    const CiziSoubory cizi(
+        folder.path(),
+        {QStringLiteral("jina.db.x.new"), QStringLiteral("zulpas.db.kopie.new"),
+         QStringLiteral("zulpas.db.stara.new-journal"),
+         QStringLiteral("zulpas.db.0b6e3f2a-1c4d-4e5f-8a9b-0c1d2e3f4a5b.new.txt"),
+         QStringLiteral("zaloha/zulpas.db.0b6e3f2a-1c4d-4e5f-8a9b-0c1d2e3f4a5b.new")});
     CreateDataSetDatabase(path);
-    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files),
-              QStringList({QStringLiteral("jina.db.x.new"), QStringLiteral("zulpas.db")}));
+    EXPECT_EQ(cizi.Zmenene(), QStringList());
+    EXPECT_EQ(
+        QDir(folder.path()).entryList({QStringLiteral("*0b6e3f2a*")}, QDir::Files),
+        QStringList{QStringLiteral("zulpas.db.0b6e3f2a-1c4d-4e5f-8a9b-0c1d2e3f4a5b.new.txt")});
 }

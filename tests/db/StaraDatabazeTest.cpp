@@ -9,10 +9,12 @@
 #include "db/upgrade/CStaraDatabaze.h"
 #include "db/upgrade/CStaraDatabazeMdb.h"
 #include "db/upgrade/ZakladVerze500.h"
+#include "support/CiziSoubory.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <map>
@@ -292,21 +294,31 @@ TEST_F(StaraDatabazeTest, AnOlderDatabaseOfEachVersionIsBroughtToTenByTheChain)
         zpravy.zpravy.clear();
         QFile::remove(cil());
         // What a takeover killed midway left: the rows it had copied, with its scratch data set.
-        for (const char* zbytek : {".1234.new", ".1234.new-wal", ".1234.new.vzor"}) {
+        for (const char* zbytek : {".5d0c7e21-9a4b-4c3d-8e2f-1a2b3c4d5e6f.new",
+                                   ".5d0c7e21-9a4b-4c3d-8e2f-1a2b3c4d5e6f.new-wal",
+                                   ".5d0c7e21-9a4b-4c3d-8e2f-1a2b3c4d5e6f.new.vzor"}) {
             QFile f(cil() + QLatin1String(zbytek));
             ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         }
+        // Somebody else's files beside it, also of names like those, stay as they are.
+        const QString jmeno = QFileInfo(cil()).fileName();
+        const CiziSoubory cizi(QFileInfo(cil()).absolutePath(),
+                               {jmeno + QStringLiteral(".1234.new"),
+                                jmeno + QStringLiteral(".kopie.new.vzor"),
+                                QStringLiteral("zaloha/") + jmeno +
+                                    QStringLiteral(".5d0c7e21-9a4b-4c3d-8e2f-1a2b3c4d5e6f.new")});
         ASSERT_TRUE(PrevzitStarouDatabazi(zdroj, cil(), 1000, zpravy, chyba))
             << chyba.toStdString();
+        EXPECT_EQ(cizi.Zmenene(), QStringList());
         EXPECT_EQ(zpravy.zpravy, QList<int>());
         EXPECT_EQ(radky(QStringLiteral("SELECT verze FROM STAV_DATABAZE")), QStringList{"1000"});
         EXPECT_EQ(radky(QStringLiteral("SELECT ffirma_id, firnazev FROM FIRMA")),
                   QStringList{"1 Pila"});
         EXPECT_EQ(radky(QStringLiteral("SELECT prijmeni FROM PRAC")), QStringList{"Nováková"});
-        // Nothing of the work is left beside the data set.
-        for (const QString& soubor : soubory())
-            EXPECT_FALSE(soubor.contains(QLatin1String(".new")) ||
-                         soubor.contains(QLatin1String(".vzor")))
-                << soubor.toStdString();
+        // Nothing of the work is left beside the data set, only the new file and the others'.
+        EXPECT_EQ(
+            soubory().filter(QRegularExpression(QStringLiteral("^PREVZATA\\.db(\\..*)?$"))),
+            (QStringList{QStringLiteral("PREVZATA.db"), QStringLiteral("PREVZATA.db.1234.new"),
+                         QStringLiteral("PREVZATA.db.kopie.new.vzor")}));
     }
 }

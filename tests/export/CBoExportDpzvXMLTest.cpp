@@ -26,6 +26,7 @@
 #include "reports/CBoZdrojDpzvS2.h"
 #include "reports/CBoZdrojDpzvZ2.h"
 #include "reports/CZulpasExportXML.h"
+#include "support/CiziSoubory.h"
 #include "support/TempFolder.h"
 
 #include <QDir>
@@ -307,22 +308,32 @@ protected:
 
 TEST_F(CBoExportDpzVS2VetaOXMLTest, EveryOfficeAndGroupIsAFilingInTheYearsFolder)
 {
-    // An earlier run's filing of this statement goes; what else lies in the folder stays.
+    // An earlier run's filing of a name this run writes is replaced; what else lies in the
+    // folder stays, also filings of names like these (another office, the other statement, a
+    // copy in a subfolder).
     ASSERT_TRUE(QDir().mkpath(rokSlozka(2010)));
-    const QString stary = QDir(rokSlozka(2010)).filePath(nazev("DPSVD", "451", 7, 'V'));
-    const QString cizi = QDir(rokSlozka(2010)).filePath(QStringLiteral("poznamky.XML"));
-    for (const QString& cesta : {stary, cizi}) {
-        QFile f(cesta);
+    {
+        QFile f(QDir(rokSlozka(2010)).filePath(nazev("DPSVD", "451", m_uradA, 'V')));
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         f.write("<x/>");
     }
+    const QString jiny = nazev("DPSVD", "451", 7, 'V');
+    const CiziSoubory cizi(
+        rokSlozka(2010), {QStringLiteral("poznamky.XML"), jiny, nazev("DPZVD", "451", m_uradA, 'V'),
+                          QStringLiteral("odeslane/") + nazev("DPSVD", "451", m_uradA, 'V')});
 
     const ZapisXml z = exportovat();
     ASSERT_EQ(z.vysledek, 1) << z.chyba.toStdString();
     EXPECT_EQ(z.cesta, rokSlozka(2010));
-    EXPECT_EQ(soubory(2010),
-              (QStringList{nazev("DPSVD", "451", m_uradA, 'V'), nazev("DPSVD", "452", m_uradB, 'P'),
-                           QStringLiteral("poznamky.XML")}));
+    EXPECT_EQ(cizi.Zmenene(), QStringList());
+    QStringList ocekavane{nazev("DPSVD", "451", m_uradA, 'V'),
+                          nazev("DPSVD", "452", m_uradB, 'P'),
+                          jiny,
+                          nazev("DPZVD", "451", m_uradA, 'V'),
+                          QStringLiteral("poznamky.XML"),
+                          QStringLiteral("poznamky.txt")};
+    ocekavane.sort();
+    EXPECT_EQ(soubory(2010), ocekavane);
 
     // Office A, group 0: Malá's 804 in March, due and paid; the period of the report.
     StromEpo a = podaniUraduA("804", "804", "0");

@@ -4,6 +4,7 @@
 #include "common/CAoAdresa.h"
 #include "common/CAoBankSpojeni.h"
 #include "common/CAoOrganizace.h"
+#include "support/CiziSoubory.h"
 #include "support/FileBytes.h"
 
 #include <QFile>
@@ -107,6 +108,29 @@ TEST_F(CBoExportPMCNBTest, TheOrdersOfOnePayerAndDayAreOneGroupOfOneAccountingFi
     EXPECT_EQ(soubory(), (QStringList{"KB01d.KPC", "KB01p.PRU"}));
     // The accounting file's number is used.
     EXPECT_EQ(ulozene().soubor_next, 301);
+}
+
+// The medium's folder already holds the month's other files: the KPC layout replaces its own
+// two files of the names it writes and leaves everything else, also an earlier run's numbered
+// files and files of these names in a subfolder.
+TEST_F(CBoExportPMCNBTest, TheMediumReplacesItsOwnFilesAndLeavesTheFoldersOthers)
+{
+    triPlatby();
+    QFile stary(m_slozka.file(QStringLiteral("KB01d.KPC")));
+    ASSERT_TRUE(stary.open(QIODevice::WriteOnly));
+    stary.write("earlier run");
+    stary.close();
+    const CiziSoubory cizi(m_slozka.path(),
+                           {QStringLiteral("vyplaty-2009-03.pdf"), QStringLiteral("ELDP.XML"),
+                            QStringLiteral("KB02d.KPC"), QStringLiteral("KB01d.KPC.bak"),
+                            QStringLiteral("unor/KB01d.KPC"), QStringLiteral("unor/KB01p.PRU")});
+    CBoExportTxtInfo info = pmNastaveni();
+    const std::unique_ptr<CBoExport> zapis = cnb(info);
+    ASSERT_EQ(zapis->ExportTxt(false, nullptr), 1) << zapis->m_chyba.toStdString();
+    EXPECT_EQ(cizi.Zmenene(), QStringList());
+    EXPECT_TRUE(readFile(m_slozka.file(QStringLiteral("KB01d.KPC"))).startsWith("UHL1120309"));
+    EXPECT_TRUE(readFile(m_slozka.file(QStringLiteral("KB01p.PRU")))
+                    .startsWith(cnbCp1250(QStringLiteral("PRŮVODKA"))));
 }
 
 TEST_F(CBoExportPMCNBTest, TheTranscriptHasTheGroupItsItemsAndTheClosingCount)

@@ -33,10 +33,12 @@
 #include "reports/CZulpasExportXML.h"
 #include "reports/stores/CAoZdravRadek.h"
 #include "reports/stores/CAoZmenaZP.h"
+#include "support/CiziSoubory.h"
 #include "support/TempFolder.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QStringList>
 #include <gtest/gtest.h>
 
@@ -169,13 +171,21 @@ protected:
 TEST_F(CBoExportZPPrehl228XMLTest, EachInsurerHasItsOwnFileInItsOwnFolder)
 {
     radky();
-    // A file an earlier run left in the month's folder, and one of somebody else's.
-    ASSERT_TRUE(QDir().mkpath(mesic()));
-    for (const char* jmeno : {"228-PrehledOPlatbe-00000000.01.XML", "poznamky.XML"}) {
-        QFile f(QDir(mesic()).filePath(QString::fromLatin1(jmeno)));
+    // An earlier run's file of a name this run writes, and somebody else's files, also of
+    // names like an overview's, in the month's folder and in an insurer's.
+    const QString vlastni =
+        QStringLiteral("7-ZP M-Praha(%1)/007-PrehledOPlatbe-12345678.90.XML").arg(m_media);
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(QDir(mesic()).filePath(vlastni)).absolutePath()));
+    {
+        QFile f(QDir(mesic()).filePath(vlastni));
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         f.write("old");
     }
+    const CiziSoubory cizi(
+        mesic(),
+        {QStringLiteral("228-PrehledOPlatbe-00000000.01.XML"), QStringLiteral("poznamky.XML"),
+         QStringLiteral("7-ZP M-Praha(%1)/007-PrehledOPlatbe-12345678.91.XML").arg(m_media),
+         QStringLiteral("7-ZP M-Praha(%1)/kopie/007-PrehledOPlatbe-12345678.90.XML").arg(m_media)});
     const int pracoviste = m_data.GetCasovyStav()->GetCisloPrac();
     ASSERT_EQ(exportovat(), 1) << m_chyba.toStdString();
     EXPECT_EQ(m_soubor, QStringLiteral("228-PrehledOPlatbe-00123456.%1.XML")
@@ -203,8 +213,8 @@ TEST_F(CBoExportZPPrehl228XMLTest, EachInsurerHasItsOwnFileInItsOwnFolder)
                        QStringLiteral("1"), QStringLiteral("15000.00"), QStringLiteral("2025.00"),
                        QStringLiteral("15.4.2010")));
 
-    // The earlier run's file is gone, the other one stays.
-    EXPECT_EQ(QDir(mesic()).entryList(QDir::Files), QStringList{QStringLiteral("poznamky.XML")});
+    // The run's own file was replaced above; nothing else was touched.
+    EXPECT_EQ(cizi.Zmenene(), QStringList());
 }
 
 TEST_F(CBoExportZPPrehl228XMLTest, WithoutADueDateTheDataCreationDateIsTheDueDate)
@@ -315,17 +325,17 @@ TEST_F(CBoExportZPPrehl228XMLTest, ChangeNoticesAreAFilePerInsurerAndMonthOfChan
          zmenaZP228(m_media, 13, "2P", "7001011111", "Petr Dvořák\nPetr\nDvořák\nHlavní 1",
                     InitDatum(2010, 2, 20))});
     const QString hlaseni = QDir(m_slozka.path()).filePath(QStringLiteral("HLASENIZP/2010-03"));
-    // A file an earlier run left, and one of somebody else's.
-    ASSERT_TRUE(QDir().mkpath(hlaseni));
-    for (const char* jmeno : {"228-HromadneHlaseni-00000000.01.XML", "poznamky.XML"}) {
-        QFile f(QDir(hlaseni).filePath(QString::fromLatin1(jmeno)));
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    }
+    // Somebody else's files, also of names like a notice's, beside the run's.
+    const CiziSoubory cizi(
+        hlaseni,
+        {QStringLiteral("228-HromadneHlaseni-00000000.01.XML"), QStringLiteral("poznamky.XML"),
+         QStringLiteral("7-ZP M-Praha(%1)/MINULOST-2010-01/007-HromadneHlaseni-12345678.90.XML")
+             .arg(m_media)});
     ASSERT_EQ(exportovat(QString(), CBoExportDruh::ZPHromad228XML), 1) << m_chyba.toStdString();
     EXPECT_EQ(m_cesta, hlaseni);
     EXPECT_EQ(m_uspech,
               QStringLiteral("Export <Hromadného hlášení - ZP MÉDIA> byl vytvořen do souboru"));
-    EXPECT_EQ(QDir(hlaseni).entryList(QDir::Files), QStringList{QStringLiteral("poznamky.XML")});
+    EXPECT_EQ(cizi.Zmenene(), QStringList());
 
     const QString slozka = QDir(hlaseni).filePath(QStringLiteral("7-ZP M-Praha(%1)").arg(m_media));
     const auto dokumentHlaseni = [](const QStringList& zmeny) {

@@ -8,8 +8,11 @@
 
 #include "ZdrPojExportFixture.h"
 #include "reports/CBoZdrojZdrPoj.h"
+#include "support/CiziSoubory.h"
 #include "support/FileBytes.h"
 
+#include <QFile>
+#include <QFileInfo>
 #include <gtest/gtest.h>
 
 namespace {
@@ -66,6 +69,28 @@ TEST_F(CBoExportZdrPojTest, EachInsurerGetsItsOneRecordInItsFolder)
               QByteArray("0012345603111200903000020000030001000000405208042009         \r\n"));
     EXPECT_EQ(prehled("211", "ZPMV", "Brno", m_zpmv, "00000000.03"),
               QByteArray("0012345603211200903000010000015000000000202508042009         \r\n"));
+}
+
+// The month's folder holds other files, also of names like an overview's (another workplace,
+// another symbol, in another folder): the run replaces its own files of the names it writes and
+// nothing else.
+TEST_F(CBoExportZdrPojTest, AnotherRunReplacesItsOwnFilesAndLeavesEveryOther)
+{
+    radky();
+    const QString vzp = slozka("111", "VZP", "Praha", m_vzp);
+    const QString stary = QDir(mesic()).filePath(vzp + "/00001234.03");
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(stary).absolutePath()));
+    QFile f(stary);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("earlier run\r\n");
+    f.close();
+    const CiziSoubory cizi(mesic(), {QStringLiteral("00001234.04"), vzp + "/00009999.03",
+                                     vzp + "/00001234.03.txt", vzp + "/kopie/00001234.03",
+                                     QStringLiteral("333-OZP-Praha(77)/00005555.03")});
+    ASSERT_EQ(exportovat(), 1) << m_chyba.toStdString();
+    EXPECT_EQ(cizi.Zmenene(), QStringList());
+    EXPECT_EQ(prehled("111", "VZP", "Praha", m_vzp, "00001234.03"),
+              QByteArray("0012345603111200903000020000030001000000405208042009         \r\n"));
 }
 
 TEST_F(CBoExportZdrPojTest, TheDateOfTheParametersReplacesThePaymentDateUnlessItIsZero)

@@ -2,6 +2,7 @@
 
 #include "ZdrPojExportFixture.h"
 #include "reports/stores/CAoZmenaZP.h"
+#include "support/CiziSoubory.h"
 #include "support/FileBytes.h"
 
 #include <QFile>
@@ -120,16 +121,22 @@ TEST_F(CBoExportZmenyZPTest, AnotherRunReplacesOnlyTheFilesOfTheseNotices)
     zmeny();
     ASSERT_EQ(exportovat(), 1);
     const QString vzp = slozka("111", "VZP", "Praha", m_vzp);
-    // The clerk's own file in the month's folder stays; January's notice of the first run
-    // goes, as the second run has no January change.
-    QFile vlastni(QDir(mesic()).filePath(QStringLiteral("poznamka.txt")));
-    ASSERT_TRUE(vlastni.open(QIODevice::WriteOnly));
-    vlastni.close();
+    const QString zpmv = slozka("211", "ZPMV", "Brno", m_zpmv);
+    // Somebody else's files in the month's folder, also of names like a notice's.
+    const CiziSoubory cizi(mesic(), {QStringLiteral("00001234.04"), vzp + "/00009999.03",
+                                     vzp + "/MINULOST-2009-02/00001234.03",
+                                     vzp + "/00001234.03.bak", vzp + "/kopie/00001234.03"});
     m_sestavy.WriteZmenyZP({zmenaZP(m_vzp, "1P", "7551011234",
                                     "Nováková Jana\nJana\nNováková\nNádražní 5\nBrno\n60200\n",
                                     COleDateTime(2009, 3, 5, 0, 0, 0))});
     ASSERT_EQ(exportovat(), 1);
-    EXPECT_EQ(soubory(mesic()), (QStringList{vzp + "/00001234.03", "poznamka.txt"}));
+    EXPECT_EQ(cizi.Zmenene(), QStringList());
+    // The notice of the name this run writes is replaced; the first run's files of names this
+    // run does not write are left too, as nothing tells them apart from somebody else's.
+    EXPECT_EQ(readFile(QDir(mesic()).filePath(vzp + "/00001234.03")).left(11), "P7551011234");
+    EXPECT_EQ(readFile(QDir(mesic()).filePath(vzp + "/00001234.03")).count('\n'), 1);
+    EXPECT_TRUE(QFile::exists(QDir(mesic()).filePath(vzp + "/MINULOST-2009-01/00001234.03")));
+    EXPECT_TRUE(QFile::exists(QDir(mesic()).filePath(zpmv + "/00000000.03")));
 }
 
 TEST_F(CBoExportZmenyZPTest, ABirthNumberThatDoesNotFitStopsTheExportAndLeavesTheOldFiles)
