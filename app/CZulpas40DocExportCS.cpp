@@ -81,7 +81,7 @@ int CZulpas40Doc::ExportBankSpojCS(const QString& ucet)
     progress.reset();
     if (m_pLoginZpravy)
         m_pLoginZpravy->ShowMessage(
-            0, {platform::FileMessageText(volby->cesta,
-                                          platform::tr(zapsano ? kExportCSHotovo : kExportCSNelze))});
+            0, {platform::FileMessageText(
+                   volby->cesta, platform::tr(zapsano ? kExportCSHotovo : kExportCSNelze))});
     return zapsano ? 1 : 0;
 }

@@ -8,7 +8,6 @@
 #include "platform/PrivateFile.h"
 #include "platform/StringTable.h"
 
-
 namespace {
 
 constexpr int kExportFirmyTitul = 6155;

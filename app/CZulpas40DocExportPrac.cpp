@@ -59,7 +59,8 @@ int CZulpas40Doc::ExportPracovniku()
     const QString cestaFirmy = QDir(slozka).filePath(QStringLiteral("EXP01_%1.TXT").arg(nazev));
     const auto rict = [this](int zprava, const QString& soubor) {
         if (m_pLoginZpravy)
-            m_pLoginZpravy->ShowMessage(0, {platform::FileMessageText(soubor, platform::tr(zprava))});
+            m_pLoginZpravy->ShowMessage(0,
+                                        {platform::FileMessageText(soubor, platform::tr(zprava))});
     };
 
     std::set<qint32> pracovnici;

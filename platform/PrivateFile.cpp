@@ -46,14 +46,16 @@ bool OpenPrivateLog(QFile& file, const QString& path, bool truncate, QString* er
             *error = text;
         return false;
     };
-    const int fd = ::open(QFile::encodeName(path).constData(),
-                          O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_CLOEXEC |
-                              (truncate ? O_TRUNC : 0),
-                          kJenVlastnik);
+    const int fd =
+        ::open(QFile::encodeName(path).constData(),
+               O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_CLOEXEC | (truncate ? O_TRUNC : 0),
+               kJenVlastnik);
     if (fd < 0)
         return failed(errno == ELOOP ? SymLinkRefusedText(path) : qt_error_string(errno));
     // An earlier log of the name may have been made readable to others.
-    struct stat st {};
+    struct stat st
+    {
+    };
     const bool regular = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
     if (!regular || ::fchmod(fd, kJenVlastnik) != 0) {
         const int cause = regular ? errno : EINVAL;
@@ -108,7 +110,9 @@ bool PrivateFile::Commit()
     // The file under the temporary name now, whoever wrote it, is the one synced and made the
     // owner's: never one a link there leads to.
     const int fd = ::open(from.constData(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
-    struct stat st {};
+    struct stat st
+    {
+    };
     const bool regular = fd >= 0 && ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
     const bool ok = regular && ::fchmod(fd, kJenVlastnik) == 0 && ::fsync(fd) == 0;
     const int chyba = fd >= 0 && !regular ? EINVAL : errno;

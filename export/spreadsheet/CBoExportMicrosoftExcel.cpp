@@ -196,8 +196,8 @@ bool CBoExportMicrosoftExcel::SaveWorkbook(const QString& cesta, qint32 pracovni
         return false;
     }
     if (chyba != LXW_NO_ERROR || !docasny.Commit()) {
-        const QString pricina = chyba != LXW_NO_ERROR ? QString::fromUtf8(lxw_strerror(chyba))
-                                                      : docasny.errorString();
+        const QString pricina =
+            chyba != LXW_NO_ERROR ? QString::fromUtf8(lxw_strerror(chyba)) : docasny.errorString();
         m_chyba += QLatin1Char('\n') +
                    platform::formatPrintf(platform::tr(kExcelNelzeUlozit), {cesta, pricina});
         return false;

@@ -212,7 +212,7 @@ bool CAoDocx::Save(const QString& cesta, QString& chyba) const
     docasna.close();
     int kod = 0;
     zip_t* archiv = zip_open(QFile::encodeName(docasna.fileName()).constData(),
-                              ZIP_CREATE | ZIP_TRUNCATE, &kod);
+                             ZIP_CREATE | ZIP_TRUNCATE, &kod);
     if (!archiv) {
         chyba = docxChybaZip(kod);
         return false;

@@ -47,8 +47,9 @@ TEST(PrivateFileTest, AFileIsItsOwnersAloneHoweverItWasWritten)
     const UmaskScope umask;
     TempFolder folder;
     const QString path = folder.file(QStringLiteral("vystup.txt"));
-    writeFile(path, "old", QFileDevice::ReadOwner | QFileDevice::WriteOwner |
-                               QFileDevice::ReadGroup | QFileDevice::ReadOther);
+    writeFile(path, "old",
+              QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup |
+                  QFileDevice::ReadOther);
     {
         platform::PrivateFile file(path);
         ASSERT_TRUE(file.Open());

@@ -367,10 +367,9 @@ TEST(CBoExportTxtTest, TheFileIsItsOwnersAloneAndALinkUnderItsNameIsRefused)
         bool stary;
         bool odkaz;
     };
-    for (const Pripad& pripad : {Pripad{"new file", false, false},
-                                 Pripad{"earlier file 0644", true, false},
-                                 Pripad{"dangling link", false, true},
-                                 Pripad{"link to the clerk's file", true, true}}) {
+    for (const Pripad& pripad :
+         {Pripad{"new file", false, false}, Pripad{"earlier file 0644", true, false},
+          Pripad{"dangling link", false, true}, Pripad{"link to the clerk's file", true, true}}) {
         SCOPED_TRACE(pripad.nazev);
         TempFolder slozka;
         CDBSestavy data;
@@ -387,8 +386,8 @@ TEST(CBoExportTxtTest, TheFileIsItsOwnersAloneAndALinkUnderItsNameIsRefused)
         CBoExportTxtInfo info = souborovyCilExportu(slozka);
         ZkusebniZapisovac zapisovac(parametryExportu(0), data, info);
         zapisovac.SetFilePath(info.m_soubor, false, 0);
-        const int vysledek =
-            zapisovac.ZapisVystup([&zapisovac] { zapisovac.WriteLine(QStringLiteral("8505050004")); });
+        const int vysledek = zapisovac.ZapisVystup(
+            [&zapisovac] { zapisovac.WriteLine(QStringLiteral("8505050004")); });
         if (pripad.odkaz) {
             EXPECT_EQ(vysledek, 0);
             EXPECT_TRUE(zapisovac.m_chyba.contains(
@@ -405,7 +404,8 @@ TEST(CBoExportTxtTest, TheFileIsItsOwnersAloneAndALinkUnderItsNameIsRefused)
             EXPECT_EQ(precistExport(cesta), QByteArray("8505050004\r\n"));
             EXPECT_EQ(fileMode(cesta), 0600);
         }
-        EXPECT_EQ(QDir(slozka.path()).entryList(QDir::Files | QDir::Hidden | QDir::System)
+        EXPECT_EQ(QDir(slozka.path())
+                      .entryList(QDir::Files | QDir::Hidden | QDir::System)
                       .filter(QStringLiteral(".A.TXT")),
                   QStringList());
     }
