@@ -77,7 +77,8 @@ bool CBoExportSestPDF::PrintFile(CBoSestavyVystup& vystup, const CAoSestParam& p
     // when complete.
     platform::PrivateFile docasny(cesta);
     if (!docasny.Open()) {
-        m_chyba += QLatin1Char('\n') + docasny.errorString();
+        if (platform::IsSymLink(cesta))
+            m_chyba += QLatin1Char('\n') + docasny.errorString();
         return false;
     }
     docasny.close();
