@@ -25,6 +25,9 @@
 #include <optional>
 #include <set>
 
+namespace platform {
+class PrivateFile;
+}
 class CAoAdresa;
 class CAoImportLog;
 class CAoPracovnik;
@@ -430,8 +433,10 @@ public:
     // minus the nearest allowed one.
     static bool IsFirmaVetaPocetOk(int id, qsizetype pocet, qsizetype& rozdil);
     // The lines of an exchange file (Windows code page) with its log opened beside it as
-    // ".log"; none, said with 61697, when either cannot be opened.
-    std::optional<QStringList> OtevritImportSoubor(const QString& cesta, class QSaveFile& log);
+    // ".log", its owner's alone; none, said with 61697 (or, for a link under the log's name,
+    // with the link's message), when either cannot be opened.
+    std::optional<QStringList> OtevritImportSoubor(const QString& cesta,
+                                                   std::optional<platform::PrivateFile>& log);
     // Closes the employee the import holds open, storing it; false when it could not be
     // stored (the engine said why).
     // `ulozeny`, when given, receives the stored employee's id.

@@ -9,9 +9,9 @@
 #include "exchange/CBoExportFirmy.h"
 #include "forms/CUiKonverzeCSASDlg.h"
 #include "payroll/core/CBoCasovyStav.h"
+#include "platform/PrivateFile.h"
 #include "platform/StringTable.h"
 
-#include <QDir>
 #include <QSqlQuery>
 
 namespace {
@@ -81,7 +81,7 @@ int CZulpas40Doc::ExportBankSpojCS(const QString& ucet)
     progress.reset();
     if (m_pLoginZpravy)
         m_pLoginZpravy->ShowMessage(
-            0, {platform::tr(zapsano ? kExportCSHotovo : kExportCSNelze)
-                    .replace(QStringLiteral("%s"), QDir::toNativeSeparators(volby->cesta))});
+            0, {platform::FileMessageText(
+                   volby->cesta, platform::tr(zapsano ? kExportCSHotovo : kExportCSNelze))});
     return zapsano ? 1 : 0;
 }

@@ -5,9 +5,8 @@
 #include "db/CDaoZulpasData.h"
 #include "exchange/CBoExportFirmy.h"
 #include "payroll/core/CBoCasovyStav.h"
+#include "platform/PrivateFile.h"
 #include "platform/StringTable.h"
-
-#include <QDir>
 
 namespace {
 
@@ -41,8 +40,7 @@ int CZulpas40Doc::OnExportFirma()
     progress.reset();
     if (m_pLoginZpravy) {
         const int zprava = zapsano ? kExportFirmyHotovo : kExportFirmyNelze;
-        m_pLoginZpravy->ShowMessage(0, {platform::tr(zprava).replace(
-                                           QStringLiteral("%s"), QDir::toNativeSeparators(cesta))});
+        m_pLoginZpravy->ShowMessage(0, {platform::FileMessageText(cesta, platform::tr(zprava))});
     }
     UpdateAllViews();
     return zapsano ? 1 : 0;

@@ -14,12 +14,12 @@
 #include "payroll/core/CBoPracMes.h"
 #include "payroll/core/CBoSlozkyStav.h"
 #include "platform/PrintfFormat.h"
+#include "platform/PrivateFile.h"
 #include "platform/StringTable.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <algorithm>
 #include <memory>
 #include <set>
@@ -59,9 +59,8 @@ int CZulpas40Doc::ExportPracovniku()
     const QString cestaFirmy = QDir(slozka).filePath(QStringLiteral("EXP01_%1.TXT").arg(nazev));
     const auto rict = [this](int zprava, const QString& soubor) {
         if (m_pLoginZpravy)
-            m_pLoginZpravy->ShowMessage(
-                0, {platform::tr(zprava).replace(QStringLiteral("%s"),
-                                                 QDir::toNativeSeparators(soubor))});
+            m_pLoginZpravy->ShowMessage(0,
+                                        {platform::FileMessageText(soubor, platform::tr(zprava))});
     };
 
     std::set<qint32> pracovnici;
@@ -74,19 +73,18 @@ int CZulpas40Doc::ExportPracovniku()
 
     // Both files are written beside their places and put there together: the employees and
     // the firm data they name, or neither.
-    QSaveFile soubor(cesta);
-    QSaveFile souborFirmy(cestaFirmy);
+    // They hold birth numbers and accounts: their owner's alone, never through a link.
+    platform::PrivateFile soubor(cesta);
+    platform::PrivateFile souborFirmy(cestaFirmy);
     const auto nelze = [&](const QString& ktery) {
         progress->EndWaitCursor();
         progress.reset();
-        soubor.cancelWriting();
-        souborFirmy.cancelWriting();
         rict(kExportPracNelze, ktery);
         return 0;
     };
-    if (!soubor.open(QIODevice::WriteOnly))
+    if (!soubor.Open())
         return nelze(cesta);
-    if (!souborFirmy.open(QIODevice::WriteOnly))
+    if (!souborFirmy.Open())
         return nelze(cestaFirmy);
     CBoExportPracovnikaSady sady;
     // One writer for the whole file: the code list's keys it looks up serve every employee.
@@ -140,9 +138,9 @@ int CZulpas40Doc::ExportPracovniku()
             pridat(firmy.VetaSlozky(kod));
     if (!CBoExportFirmy::ZapsatRadky(souborFirmy, vety))
         return nelze(cestaFirmy);
-    if (!souborFirmy.commit())
+    if (!souborFirmy.Commit())
         return nelze(cestaFirmy);
-    if (!soubor.commit()) {
+    if (!soubor.Commit()) {
         // The companion without its employees would mislead: taken back.
         QFile::remove(cestaFirmy);
         return nelze(cesta);

@@ -15,10 +15,10 @@
 #include "payroll/core/CBoMzdyStroj.h"
 #include "payroll/core/CBoPracMes.h"
 #include "platform/PrintfFormat.h"
+#include "platform/PrivateFile.h"
 #include "platform/StringTable.h"
 
 #include <QDir>
-#include <QSaveFile>
 #include <QSqlQuery>
 #include <algorithm>
 #include <stdexcept>
@@ -180,12 +180,12 @@ int CZulpas40Doc::ImportBankSpojCS()
 
 int CZulpas40Doc::ImportBankSpojCSFile(const QString& cesta)
 {
-    QSaveFile logSoubor;
+    std::optional<platform::PrivateFile> logSoubor;
     const std::optional<QStringList> nactene = OtevritImportSoubor(cesta, logSoubor);
     if (!nactene)
         return 0;
-    const QString logCesta = logSoubor.fileName();
-    CAoImportLog log(&logSoubor);
+    const QString logCesta = logSoubor->GetPath();
+    CAoImportLog log(&*logSoubor);
     CBoMzdyStroj& stroj = m_stav->GetMzdyStrojRef();
     ZacitImportPracovniku();
 
@@ -293,7 +293,7 @@ int CZulpas40Doc::ImportBankSpojCSFile(const QString& cesta)
     }
     if (m_importChyba)
         problem = true;
-    logSoubor.commit();
+    logSoubor->Commit();
     ClearImportFlags();
     ClearPendingWarnings();
     if (m_pLoginZpravy && (problem || zmena))

@@ -37,12 +37,12 @@
 #include "payroll/core/CBoSlozkyStav.h"
 #include "payroll/relation/PomerPodleTextu.h"
 #include "platform/PrintfFormat.h"
+#include "platform/PrivateFile.h"
 #include "platform/SettingsStore.h"
 #include "platform/StringTable.h"
 #include "views/SeznamImport.h"
 
 #include <QDir>
-#include <QSaveFile>
 #include <QScopeGuard>
 #include <QSet>
 #include <stdexcept>
@@ -792,13 +792,13 @@ bool CZulpas40Doc::PrijmoutVetu(const CAoVeta& veta, const QString& radek, CAoIm
 
 bool CZulpas40Doc::ImportDatFile(const QString& cesta)
 {
-    QSaveFile logSoubor;
+    std::optional<platform::PrivateFile> logSoubor;
     const std::optional<QStringList> nactene = OtevritImportSoubor(cesta, logSoubor);
     if (!nactene)
         return false;
     const QStringList& radky = *nactene;
-    const QString logCesta = logSoubor.fileName();
-    CAoImportLog log(&logSoubor);
+    const QString logCesta = logSoubor->GetPath();
+    CAoImportLog log(&*logSoubor);
     CBoMzdyStroj& stroj = m_stav->GetMzdyStrojRef();
     ZacitImportPracovniku();
 
@@ -890,7 +890,7 @@ bool CZulpas40Doc::ImportDatFile(const QString& cesta)
     }
     progress->EndWaitCursor();
     progress.reset();
-    logSoubor.commit();
+    logSoubor->Commit();
     DokoncitImportPracovniku(ulozeno, logCesta);
     return ulozeno;
 }

@@ -19,12 +19,12 @@
 #include "payroll/core/CBoPracMes.h"
 #include "payroll/core/CBoStavDefault.h"
 #include "platform/PrintfFormat.h"
+#include "platform/PrivateFile.h"
 #include "platform/StringTable.h"
 
 #include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <exception>
 #include <map>
 #include <memory>
@@ -77,11 +77,11 @@ qint32 CZulpas40Doc::ReadImpDavkaFile(const QString& hlavni, const QString& druh
 
 bool CZulpas40Doc::ImportDavka(qint32 davka, const QString& logCesta)
 {
-    QSaveFile logSoubor(logCesta);
-    if (!logSoubor.open(QIODevice::WriteOnly)) {
+    platform::PrivateFile logSoubor(logCesta);
+    if (!logSoubor.Open()) {
         if (m_pLoginZpravy)
             m_pLoginZpravy->ShowMessage(
-                0, {platform::tr(kImportDavkaSouborNelze).replace(QStringLiteral("%s"), logCesta)});
+                0, {platform::FileMessageText(logCesta, platform::tr(kImportDavkaSouborNelze))});
         return false;
     }
     CAoImportLog log(&logSoubor);
@@ -184,7 +184,7 @@ bool CZulpas40Doc::ImportDavka(qint32 davka, const QString& logCesta)
         m_data->MarkImpDavkaDone(firma, davka, false);
     progress->EndWaitCursor();
     progress.reset();
-    logSoubor.commit();
+    logSoubor.Commit();
     DokoncitImportPracovniku(true, logCesta);
     return true;
 }

@@ -23,12 +23,12 @@
 #include "payroll/core/CBoMzdyStroj.h"
 #include "payroll/core/CBoSlozkyStav.h"
 #include "platform/CodePage.h"
+#include "platform/PrivateFile.h"
 #include "platform/StringTable.h"
 #include "views/SeznamImport.h"
 
 #include <QDir>
 #include <QFile>
-#include <QSaveFile>
 #include <QSet>
 #include <stdexcept>
 
@@ -329,33 +329,34 @@ int CZulpas40Doc::ApplyFirmaVeta(int id, const CAoVeta& veta, CAoImportLog* log,
     }
 }
 
-std::optional<QStringList> CZulpas40Doc::OtevritImportSoubor(const QString& cesta, QSaveFile& log)
+std::optional<QStringList>
+CZulpas40Doc::OtevritImportSoubor(const QString& cesta, std::optional<platform::PrivateFile>& log)
 {
     const auto nelze = [this](const QString& soubor) {
         if (m_pLoginZpravy)
             m_pLoginZpravy->ShowMessage(
-                0, {platform::tr(kImportFirmyNelze)
-                        .replace(QStringLiteral("%s"), QDir::toNativeSeparators(soubor))});
+                0, {platform::FileMessageText(soubor, platform::tr(kImportFirmyNelze))});
         return std::nullopt;
     };
     QFile vstup(cesta);
     if (!vstup.open(QIODevice::ReadOnly))
         return nelze(cesta);
-    log.setFileName(LogCesta(cesta));
-    if (!log.open(QIODevice::WriteOnly))
-        return nelze(log.fileName());
+    // The log names the records it refused: their personal data stay their owner's.
+    log.emplace(LogCesta(cesta));
+    if (!log->Open())
+        return nelze(log->GetPath());
     return platform::decode(vstup.readAll(), platform::CodePage::Windows1250).split(u'\n');
 }
 
 void CZulpas40Doc::ImportFirmaFile(const QString& cesta)
 {
-    QSaveFile logSoubor;
+    std::optional<platform::PrivateFile> logSoubor;
     const std::optional<QStringList> nactene = OtevritImportSoubor(cesta, logSoubor);
     if (!nactene)
         return;
     const QStringList& radky = *nactene;
-    const QString logCesta = logSoubor.fileName();
-    CAoImportLog log(&logSoubor);
+    const QString logCesta = logSoubor->GetPath();
+    CAoImportLog log(&*logSoubor);
     CZulpasImportFirmyStav stav;
 
     // Every record is checked before anything is stored; the refused ones are logged with
@@ -431,7 +432,7 @@ void CZulpas40Doc::ImportFirmaFile(const QString& cesta)
     }
     progress->EndWaitCursor();
     progress.reset();
-    logSoubor.commit();
+    logSoubor->Commit();
     // The firm's lists in memory follow what is stored now.
     ReloadCasovyStav(*m_data, *m_stav);
     if (problem && m_pLoginZpravy)

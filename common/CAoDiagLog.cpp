@@ -1,5 +1,7 @@
 #include "common/CAoDiagLog.h"
 
+#include "platform/PrivateFile.h"
+
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QFile>
@@ -20,8 +22,8 @@ void CAoDiagLog::WriteRadek(const QString& text) const
     if (!m_bEnabled || m_sCesta.isEmpty())
         return;
     try {
-        QFile file(m_sCesta);
-        if (!file.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Text))
+        QFile file;
+        if (!platform::OpenPrivateLog(file, m_sCesta, false))
             return;
         const QString cas = QDateTime::currentDateTime().toString(u"yyyy-MM-dd, HH:mm:ss");
         file.write((cas + u", " + text + u'\n').toUtf8());

@@ -14,6 +14,7 @@
 #include "db/TextWidthRule.h"
 #include "platform/COleDateTime.h"
 #include "platform/PrintfFormat.h"
+#include "platform/PrivateFile.h"
 
 #include <QDir>
 #include <QFile>
@@ -579,16 +580,15 @@ void CDaoSqlRunner::OpenTrace(const QString& fileName, bool newFile)
         folder = QFileInfo(GetSystemDbPath()).absolutePath();
     else if (const CDaoDataSetSettings* settings = GetSettings())
         folder = QFileInfo(settings->GetDatabaseName()).absolutePath();
-    auto file = std::make_unique<QFile>(QDir(folder).filePath(fileName));
-    const QIODevice::OpenMode mode =
-        QIODevice::WriteOnly | (newFile ? QIODevice::Truncate : QIODevice::Append);
-    if (!file->open(mode)) {
-        ReportException(std::runtime_error(
-            QStringLiteral("%1: %2").arg(file->fileName(), file->errorString()).toStdString()));
+    // The statements name the firm's data; only the data set's owner may read them.
+    auto file = std::make_unique<QFile>();
+    const QString path = QDir(folder).filePath(fileName);
+    QString error;
+    if (!platform::OpenPrivateLog(*file, path, newFile, &error)) {
+        ReportException(
+            std::runtime_error(QStringLiteral("%1: %2").arg(path, error).toStdString()));
         return;
     }
-    // The statements name the firm's data; only the data set's owner may read them.
-    file->setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     m_trace = std::move(file);
 }
 

@@ -12,10 +12,10 @@
 #include "payroll/base/CAoPopisSlozkaText.h"
 #include "payroll/core/CBoSlozkyStav.h"
 #include "platform/CodePage.h"
+#include "platform/PrivateFile.h"
 
 #include <QDir>
 #include <QFile>
-#include <QSaveFile>
 #include <QSqlQuery>
 
 namespace {
@@ -267,14 +267,8 @@ QString CBoExportFirmy::NazevSouboru(const QString& slozka, const QString& firma
 
 bool CBoExportFirmy::Zapsat(const QString& cesta, const QStringList& vety)
 {
-    QSaveFile soubor(cesta);
-    if (!soubor.open(QIODevice::WriteOnly))
-        return false;
-    if (!ZapsatRadky(soubor, vety)) {
-        soubor.cancelWriting();
-        return false;
-    }
-    return soubor.commit();
+    platform::PrivateFile soubor(cesta);
+    return soubor.Open() && ZapsatRadky(soubor, vety) && soubor.Commit();
 }
 
 bool CBoExportFirmy::ZapsatRadky(QIODevice& soubor, const QStringList& vety)

@@ -3,6 +3,7 @@
 #include "common/TextUtils.h"
 #include "db/CDaoProgress.h"
 #include "platform/PrintfFormat.h"
+#include "platform/PrivateFile.h"
 #include "platform/StringTable.h"
 #include "reports/CBoExportTabulky.h"
 #include "reports/CBoExportTxtInfo.h"
@@ -11,9 +12,7 @@
 #include "reports/stores/CDBSestavy.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
-#include <QTemporaryFile>
 #include <algorithm>
 #include <map>
 #include <vector>
@@ -74,20 +73,17 @@ bool CBoExportSestPDF::PrintFile(CBoSestavyVystup& vystup, const CAoSestParam& p
 {
     if (!SmiPrepsat(cesta))
         return false;
-    // Printed beside its place, the document replaces an earlier one only when complete.
-    QTemporaryFile docasny(cesta + QStringLiteral(".XXXXXX"));
-    if (!docasny.open())
+    // Printed beside its place, its owner's alone, the document replaces an earlier one only
+    // when complete.
+    platform::PrivateFile docasny(cesta);
+    if (!docasny.Open()) {
+        if (platform::IsSymLink(cesta))
+            m_chyba += QLatin1Char('\n') + docasny.errorString();
         return false;
+    }
     docasny.close();
-    if (!vystup.TiskDoPdf(m_info.KodLst(), param, docasny.fileName(), stranky) ||
-        QFileInfo(docasny.fileName()).size() == 0)
-        return false;
-    if (QFile::exists(cesta) && !QFile::remove(cesta))
-        return false;
-    if (!QFile::rename(docasny.fileName(), cesta))
-        return false;
-    docasny.setAutoRemove(false);
-    return true;
+    return vystup.TiskDoPdf(m_info.KodLst(), param, docasny.fileName(), stranky) &&
+           QFileInfo(docasny.fileName()).size() > 0 && docasny.Commit();
 }
 
 int CBoExportSestPDF::ExportPdf(bool disketa, CDaoProgress* prubeh, CBoSestavyVystup* vystup)

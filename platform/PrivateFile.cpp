@@ -1,13 +1,73 @@
 #include "platform/PrivateFile.h"
 
 #include "platform/FileWriteback.h"
+#include "platform/PrintfFormat.h"
+#include "platform/StringTable.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <cerrno>
 #include <cstdio>
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace platform {
+
+namespace {
+
+constexpr int kSymbolickyOdkaz = 43020;
+constexpr mode_t kJenVlastnik = S_IRUSR | S_IWUSR;
+
+} // namespace
+
+bool IsSymLink(const QString& path)
+{
+    return QFileInfo(path).isSymLink();
+}
+
+QString SymLinkRefusedText(const QString& path)
+{
+    return formatPrintf(tr(kSymbolickyOdkaz), {QDir::toNativeSeparators(path)});
+}
+
+QString FileMessageText(const QString& path, const QString& message)
+{
+    if (IsSymLink(path))
+        return SymLinkRefusedText(path);
+    return QString(message).replace(QStringLiteral("%s"), QDir::toNativeSeparators(path));
+}
+
+bool OpenPrivateLog(QFile& file, const QString& path, bool truncate, QString* error)
+{
+    const auto failed = [error](const QString& text) {
+        if (error)
+            *error = text;
+        return false;
+    };
+    const int fd =
+        ::open(QFile::encodeName(path).constData(),
+               O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_CLOEXEC | (truncate ? O_TRUNC : 0),
+               kJenVlastnik);
+    if (fd < 0)
+        return failed(errno == ELOOP ? SymLinkRefusedText(path) : qt_error_string(errno));
+    // An earlier log of the name may have been made readable to others.
+    struct stat st
+    {
+    };
+    const bool regular = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
+    if (!regular || ::fchmod(fd, kJenVlastnik) != 0) {
+        const int cause = regular ? errno : EINVAL;
+        ::close(fd);
+        return failed(qt_error_string(cause));
+    }
+    if (!file.open(fd, QIODevice::WriteOnly | QIODevice::Append, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        return failed(file.errorString());
+    }
+    return true;
+}
 
 PrivateFile::PrivateFile(const QString& path)
     : QTemporaryFile(QFileInfo(path).absolutePath() + QStringLiteral("/.") +
@@ -16,9 +76,17 @@ PrivateFile::PrivateFile(const QString& path)
 {
 }
 
+bool PrivateFile::refuseLink()
+{
+    if (!IsSymLink(m_path))
+        return false;
+    setErrorString(SymLinkRefusedText(m_path));
+    return true;
+}
+
 bool PrivateFile::Open()
 {
-    if (!open())
+    if (refuseLink() || !open())
         return false;
     // A temporary file is made for its owner alone already; said here, since the file stays.
     return setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
@@ -36,13 +104,32 @@ bool PrivateFile::WriteThrough(QByteArrayView bytes)
 
 bool PrivateFile::Commit()
 {
-    if (!isOpen() || !flush() || ::fsync(handle()) != 0)
+    if (fileName().isEmpty() || (isOpen() && !flush()))
         return false;
     const QByteArray from = QFile::encodeName(fileName());
+    // The file under the temporary name now, whoever wrote it, is the one synced and made the
+    // owner's: never one a link there leads to.
+    const int fd = ::open(from.constData(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+    struct stat st
+    {
+    };
+    const bool regular = fd >= 0 && ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
+    const bool ok = regular && ::fchmod(fd, kJenVlastnik) == 0 && ::fsync(fd) == 0;
+    const int chyba = fd >= 0 && !regular ? EINVAL : errno;
+    if (fd >= 0)
+        ::close(fd);
+    if (!ok) {
+        setErrorString(qt_error_string(chyba));
+        return false;
+    }
+    if (refuseLink())
+        return false;
     const QByteArray to = QFile::encodeName(m_path);
     close();
-    if (std::rename(from.constData(), to.constData()) != 0)
+    if (std::rename(from.constData(), to.constData()) != 0) {
+        setErrorString(qt_error_string(errno));
         return false;
+    }
     setAutoRemove(false);
     return true;
 }

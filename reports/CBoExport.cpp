@@ -3,11 +3,13 @@
 #include "payroll/core/CBoMesicKontext.h"
 #include "platform/CodePage.h"
 #include "platform/PrintfFormat.h"
+#include "platform/PrivateFile.h"
 #include "platform/StringTable.h"
 #include "reports/CBoExportPripravna.h"
 #include "reports/CBoExportTxtInfo.h"
 #include "reports/stores/CDBSestavy.h"
 
+#include <QDir>
 #include <QFile>
 #include <algorithm>
 #include <cstdint>
@@ -593,6 +595,13 @@ int CBoExport::ZapisVystupy(const QString& zaklad, const std::vector<VystupSoubo
         return 0;
     };
     for (const VystupSouboru& vystup : vystupy) {
+        // A link under a final name is refused before anything is written: the move would
+        // replace it, but the clerk meant the file it leads to.
+        const QString cil = QDir(zaklad).filePath(vystup.relativni);
+        if (platform::IsSymLink(cil)) {
+            m_chyba += QLatin1Char('\n') + platform::SymLinkRefusedText(cil);
+            return 0;
+        }
         m_cesta = pripravna.Cesta(vystup.relativni);
         if (m_cesta.isEmpty())
             return selhani();

@@ -2,12 +2,12 @@
 
 #include "platform/FileWriteback.h"
 #include "platform/PrintfFormat.h"
+#include "platform/PrivateFile.h"
 #include "platform/StringTable.h"
 #include "reports/CBoExportTxtInfo.h"
 
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QStringList>
 
 namespace {
@@ -70,12 +70,17 @@ bool CBoExportTxt::OpenFile()
         WritePrinterInit();
         return true;
     }
+    // A link under the name would have the export replace or create a file it leads to.
+    if (platform::IsSymLink(m_cesta)) {
+        m_chybaSouboru = platform::SymLinkRefusedText(m_cesta);
+        return false;
+    }
     if (!SmiPrepsat(m_cesta)) {
         // Declined: the writer reports its own failure text; the file stays as it was.
         return false;
     }
-    auto soubor = std::make_unique<QSaveFile>(m_cesta);
-    if (!soubor->open(QIODevice::WriteOnly)) {
+    auto soubor = std::make_unique<platform::PrivateFile>(m_cesta);
+    if (!soubor->Open()) {
         ReportFileError(true, soubor->errorString());
         return false;
     }
@@ -101,11 +106,10 @@ bool CBoExportTxt::CloseFile()
         return false;
     if (!vyprazdnit()) {
         // What was not written leaves nothing: the old file stays.
-        m_soubor->cancelWriting();
         m_soubor.reset();
         return false;
     }
-    const bool ok = m_soubor->commit();
+    const bool ok = m_soubor->Commit();
     if (!ok)
         ReportFileError(false, m_soubor->errorString());
     m_soubor.reset();
@@ -115,10 +119,8 @@ bool CBoExportTxt::CloseFile()
 void CBoExportTxt::AbortFile()
 {
     m_vyrovnavac.clear();
-    if (m_soubor) {
-        m_soubor->cancelWriting();
-        m_soubor.reset();
-    }
+    // The temporary file goes with its object: the old file stays.
+    m_soubor.reset();
     m_port.reset();
 }
 

@@ -8,7 +8,10 @@
 
 class CBoExportTxtInfo;
 class QFile;
-class QSaveFile;
+
+namespace platform {
+class PrivateFile;
+}
 
 // A failure that ends an export while it writes: a value that does not fit its field, or a
 // write the output refused. The text says what and where, for the user.
@@ -24,8 +27,9 @@ private:
     QByteArray m_utf8;
 };
 
-// The output channel of one export writer: a file written whole (into a temporary file beside
-// it that replaces the old file only when complete, and is removed when the export fails), or
+// The output channel of one export writer: a file written whole for its owner alone (into a
+// temporary file beside it that replaces the old file only when complete, and is removed when
+// the export fails; a symbolic link under the file's name is refused), or
 // a printer port that gets the bytes unchanged, led by the printer's control bytes. It also
 // holds the fixed-width field formatting the text writers share.
 class CBoExportTxt
@@ -99,7 +103,7 @@ private:
     // Writes the gathered bytes out; false (with the reason) when the output refused them.
     bool vyprazdnit();
 
-    std::unique_ptr<QSaveFile> m_soubor;
+    std::unique_ptr<platform::PrivateFile> m_soubor;
     std::unique_ptr<QFile> m_port;
     QByteArray m_vyrovnavac;
     // A file's bytes written and those of them sent to the disk.

@@ -4,6 +4,7 @@
 #include "reports/CAoSestavyPrint.h"
 #include "reports/CAoTiskInfo.h"
 #include "reports/CZulpasSestavy.h"
+#include "ui/CUiPdfSoubor.h"
 #include "ui/CUiXPrintingDialog.h"
 
 #include <QFileInfo>
@@ -33,7 +34,13 @@ void CUiSestavyTisk::OnPrint(QPrinter& printer)
     m_vytisknuto = 0;
     m_preruseno = false;
     m_chybaCteni = false;
+    m_chybaSouboru.clear();
     const bool pdf = printer.outputFormat() == QPrinter::PdfFormat;
+    CUiPdfSoubor soubor(printer);
+    if (!soubor.IsOk()) {
+        m_chybaSouboru = soubor.Chyba();
+        return;
+    }
     // The first page's orientation has to be set before the painter opens the device.
     QPainter painter;
     bool zahajeno = false;
@@ -83,6 +90,10 @@ void CUiSestavyTisk::OnPrint(QPrinter& printer)
         if (m_preruseno)
             printer.abort();
         painter.end();
+        if (!m_preruseno && !soubor.Commit()) {
+            m_chybaSouboru = soubor.Chyba();
+            m_vytisknuto = 0;
+        }
     }
     // The preview sizes every page by the printer's layout after the job, so the printer is
     // left in the first page's orientation rather than the last one's.

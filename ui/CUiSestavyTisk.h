@@ -3,6 +3,7 @@
 #include "reports/CBoNumIntervals.h"
 #include "ui/CZuPreviewView.h"
 
+#include <QString>
 #include <functional>
 #include <utility>
 
@@ -33,6 +34,9 @@ public:
     bool IsPreruseno() const { return m_preruseno; }
     // The last print ended at a read that failed; its message was shown.
     bool IsChybaCteni() const { return m_chybaCteni; }
+    // Why the last print into a PDF file left no file (a link under its name, a write that
+    // failed); empty otherwise.
+    const QString& ChybaSouboru() const { return m_chybaSouboru; }
 
     void OnPrint(QPrinter& printer) override;
     // The print loop of a print command: the main window waits while the printing-status
@@ -48,5 +52,6 @@ private:
     std::function<bool(int)> m_predStranou;
     bool m_preruseno = false;
     bool m_chybaCteni = false;
+    QString m_chybaSouboru;
     bool m_naSirku = false;
 };

@@ -10,6 +10,7 @@
 #include "reports/CAoTiskInfo.h"
 #include "reports/CZulpasZdrojeSestav.h"
 #include "reports/stores/CDBSestavy.h"
+#include "ui/CUiPdfSoubor.h"
 #include "ui/CZulpasListHost.h"
 #include "views/KlavesyObrazovek.h"
 #include "views/VychoziTiskarna.h"
@@ -211,8 +212,9 @@ void CUiEldpListekView::OnPrint(QPrinter& printer)
     // One portrait page.
     printer.setPageOrientation(QPageLayout::Portrait);
     printer.setFromTo(1, 1);
+    CUiPdfSoubor soubor(printer);
     QPainter painter;
-    if (!painter.begin(&printer))
+    if (!soubor.IsOk() || !painter.begin(&printer))
         return;
     m_tiskarna.AttachDC(&painter);
     CAoTiskInfo info;
@@ -221,7 +223,7 @@ void CUiEldpListekView::OnPrint(QPrinter& printer)
     m_strany->Draw(&info, m_tiskarna);
     m_tiskarna.AttachDC(nullptr);
     painter.end();
-    m_vytisknuto = 1;
+    m_vytisknuto = soubor.Commit() ? 1 : 0;
 }
 
 void CUiEldpListekView::OnEndPrinting(bool)

@@ -4,6 +4,7 @@
 #include "reports/CAoSestStrana.h"
 #include "reports/CAoSestavyPrint.h"
 #include "reports/CAoTiskInfo.h"
+#include "ui/CUiPdfSoubor.h"
 
 #include <QMessageBox>
 #include <QPageLayout>
@@ -54,8 +55,9 @@ bool TisknoutStranu(QPrinter& tiskarna, CAoSestavyPrint& zarizeni,
 {
     tiskarna.setPageOrientation(QPageLayout::Portrait);
     tiskarna.setFromTo(1, 1);
+    CUiPdfSoubor soubor(tiskarna);
     QPainter painter;
-    if (!painter.begin(&tiskarna))
+    if (!soubor.IsOk() || !painter.begin(&tiskarna))
         return false;
     zarizeni.AttachDC(&painter);
     CAoTiskInfo info;
@@ -66,5 +68,5 @@ bool TisknoutStranu(QPrinter& tiskarna, CAoSestavyPrint& zarizeni,
     strana.Print(QPoint(0, 0), zarizeni);
     zarizeni.AttachDC(nullptr);
     painter.end();
-    return true;
+    return soubor.Commit();
 }

@@ -6,6 +6,7 @@
 #include "db/CDaoSqlText.h"
 #include "db/DaoErrorReport.h"
 #include "db/upgrade/CKonverzeAccessDB.h"
+#include "platform/PrivateFile.h"
 
 #include <QDir>
 #include <QFile>
@@ -190,18 +191,18 @@ void ZapsatLogKonverze(CDaoODBCDatabase& database, const QString& soubor, const 
     // The engine's code of a disk or network error.
     constexpr qint32 kChybaDisku = 3043;
     const QFileInfo data(upgradeDatabaseFile(database));
-    QFile log(data.dir().filePath(soubor));
-    const bool novy = !log.exists();
-    if (!log.open(QIODevice::WriteOnly | QIODevice::Append) ||
-        (novy && !log.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner)))
+    const QString cesta = data.dir().filePath(soubor);
+    QFile log;
+    QString chyba;
+    if (!platform::OpenPrivateLog(log, cesta, false, &chyba))
         throw CDaoException(kChybaDisku, QStringLiteral("Zulpas"),
-                            log.fileName() + QStringLiteral(": ") + log.errorString());
+                            cesta + QStringLiteral(": ") + chyba);
     QByteArray text;
     for (const QString& radek : radky)
         text += (radek + QStringLiteral("\r\n")).toUtf8();
     if (log.write(text) != text.size() || !log.flush())
         throw CDaoException(kChybaDisku, QStringLiteral("Zulpas"),
-                            log.fileName() + QStringLiteral(": ") + log.errorString());
+                            cesta + QStringLiteral(": ") + log.errorString());
 }
 
 bool UpgradeDatabase(CDaoODBCDatabase& database, int ulozenaVerze, int verzeProgramu, bool zeptat,

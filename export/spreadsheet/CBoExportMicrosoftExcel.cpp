@@ -5,6 +5,7 @@
 #include "db/CDaoProgress.h"
 #include "db/CDaoZulpasData.h"
 #include "platform/PrintfFormat.h"
+#include "platform/PrivateFile.h"
 #include "platform/StringTable.h"
 #include "reports/CBoExportTxtInfo.h"
 #include "reports/stores/CAoUzivSestRadek.h"
@@ -14,7 +15,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
-#include <QTemporaryFile>
 #include <map>
 #include <optional>
 #include <vector>
@@ -149,9 +149,10 @@ bool CBoExportMicrosoftExcel::SaveWorkbook(const QString& cesta, qint32 pracovni
     if (pocet < 1 || (std::size_t(pocet) != definice.size() && std::size_t(pocet) != radky.size()))
         return false;
 
-    // The workbook is written beside its place and moved in when complete.
-    QTemporaryFile docasny(cesta + QStringLiteral(".XXXXXX"));
-    if (!docasny.open()) {
+    // The workbook is written beside its place, its owner's alone, and moved in when complete;
+    // the library writes it by name.
+    platform::PrivateFile docasny(cesta);
+    if (!docasny.Open()) {
         m_chyba += QLatin1Char('\n') + platform::formatPrintf(platform::tr(kExcelNelzeUlozit),
                                                               {cesta, docasny.errorString()});
         return false;
@@ -194,13 +195,13 @@ bool CBoExportMicrosoftExcel::SaveWorkbook(const QString& cesta, qint32 pracovni
         m_chyba += QLatin1Char('\n') + excelText(kExcelNelzeSmazat, cesta);
         return false;
     }
-    if (chyba != LXW_NO_ERROR || !QFile::rename(docasny.fileName(), cesta)) {
+    if (chyba != LXW_NO_ERROR || !docasny.Commit()) {
+        const QString pricina =
+            chyba != LXW_NO_ERROR ? QString::fromUtf8(lxw_strerror(chyba)) : docasny.errorString();
         m_chyba += QLatin1Char('\n') +
-                   platform::formatPrintf(platform::tr(kExcelNelzeUlozit),
-                                          {cesta, QString::fromUtf8(lxw_strerror(chyba))});
+                   platform::formatPrintf(platform::tr(kExcelNelzeUlozit), {cesta, pricina});
         return false;
     }
-    docasny.setAutoRemove(false);
     return true;
 }
 

@@ -1,11 +1,11 @@
 #include "export/word/CAoDocx.h"
 
+#include "platform/PrivateFile.h"
+
 #include <QDomDocument>
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
-#include <filesystem>
-#include <system_error>
 #include <zip.h>
 
 namespace {
@@ -202,12 +202,17 @@ bool CAoDocx::Load(const QString& cesta, QString& chyba)
 
 bool CAoDocx::Save(const QString& cesta, QString& chyba) const
 {
-    // The package is written complete under a temporary name beside its place first.
-    const QString docasna = cesta + QStringLiteral(".tmp");
-    QFile::remove(docasna);
+    // The package is written complete under a temporary name beside its place that nobody
+    // can foresee, for its owner alone: the filled document holds the employee's data.
+    platform::PrivateFile docasna(cesta);
+    if (!docasna.Open()) {
+        chyba = docasna.errorString();
+        return false;
+    }
+    docasna.close();
     int kod = 0;
-    zip_t* archiv =
-        zip_open(QFile::encodeName(docasna).constData(), ZIP_CREATE | ZIP_TRUNCATE, &kod);
+    zip_t* archiv = zip_open(QFile::encodeName(docasna.fileName()).constData(),
+                             ZIP_CREATE | ZIP_TRUNCATE, &kod);
     if (!archiv) {
         chyba = docxChybaZip(kod);
         return false;
@@ -227,17 +232,12 @@ bool CAoDocx::Save(const QString& cesta, QString& chyba) const
     if (!ok || zip_close(archiv) != 0) {
         chyba = QString::fromUtf8(zip_strerror(archiv));
         zip_discard(archiv);
-        QFile::remove(docasna);
         return false;
     }
     // The complete package replaces the old file in one step: there is never a moment
     // without either of them.
-    std::error_code e;
-    std::filesystem::rename(std::filesystem::path(QFile::encodeName(docasna).toStdString()),
-                            std::filesystem::path(QFile::encodeName(cesta).toStdString()), e);
-    if (e) {
-        chyba = QString::fromStdString(e.message());
-        QFile::remove(docasna);
+    if (!docasna.Commit()) {
+        chyba = docasna.errorString();
         return false;
     }
     return true;

@@ -60,10 +60,24 @@ CBoZdrojWord::CBoZdrojWord(CDBSestavy* sestavy, const CAoZdrojParam& param,
     }
     m_cesta = GetCestaDatabaze(definice->lst_param, param.id);
     QDir().mkpath(QFileInfo(m_cesta).absolutePath());
+    if (platform::IsSymLink(m_cesta)) {
+        Selhani(platform::SymLinkRefusedText(m_cesta));
+        return;
+    }
     // The database holds the rows of this run only.
     if (QFile::exists(m_cesta) && !QFile::remove(m_cesta)) {
         Selhani(m_cesta);
         return;
+    }
+    {
+        // The rows are the employees' data: the file is made its owner's alone before the
+        // database engine opens it, which keeps the rights of a file that is there.
+        QFile prazdna;
+        QString chyba;
+        if (!platform::OpenPrivateLog(prazdna, m_cesta, true, &chyba)) {
+            Selhani(chyba);
+            return;
+        }
     }
     m_spojeni = QStringLiteral("AutomationDB-") + QUuid::createUuid().toString(QUuid::Id128);
     QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_spojeni);

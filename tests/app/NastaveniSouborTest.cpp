@@ -59,8 +59,8 @@ TEST_F(NastaveniSouborTest, TheSettingsComeBackEqual)
     EXPECT_FALSE(cil.keyExists(kNastaveniKlic + QStringLiteral("\\ZULPAS\\STARA")));
 }
 
-// The exported file holds the data sets' settings: it is its owner's alone, and a link planted
-// under its name is replaced rather than written through.
+// The exported file holds the data sets' settings: a link planted under its name is refused
+// with its message, never written through; written, the file is its owner's alone.
 TEST_F(NastaveniSouborTest, TheExportIsTheOwnersAloneAndNeverWrittenThroughALink)
 {
     platform::SettingsStore zdroj(platform::SettingsScope::Machine,
@@ -75,13 +75,18 @@ TEST_F(NastaveniSouborTest, TheExportIsTheOwnersAloneAndNeverWrittenThroughALink
     const QString soubor = folder.file(QStringLiteral("zulpas.reg"));
     ASSERT_TRUE(QFile::link(cizi, soubor));
     QString chyba;
-    ASSERT_TRUE(ExportNastaveni(zdroj, kNastaveniKlic, soubor, &chyba)) << chyba.toStdString();
-    EXPECT_FALSE(QFileInfo(soubor).isSymLink());
-    EXPECT_EQ(QFile::permissions(soubor), QFileDevice::ReadOwner | QFileDevice::WriteOwner |
-                                              QFileDevice::ReadUser | QFileDevice::WriteUser);
+    EXPECT_FALSE(ExportNastaveni(zdroj, kNastaveniKlic, soubor, &chyba));
+    EXPECT_TRUE(chyba.contains(QStringLiteral("Soubor ") + soubor +
+                               QStringLiteral(" je symbolický odkaz; nelze jej přepsat.")))
+        << chyba.toStdString();
+    EXPECT_TRUE(QFileInfo(soubor).isSymLink());
     QFile f(cizi);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_EQ(f.readAll(), "cizi\n");
+    ASSERT_TRUE(QFile::remove(soubor));
+    ASSERT_TRUE(ExportNastaveni(zdroj, kNastaveniKlic, soubor, &chyba)) << chyba.toStdString();
+    EXPECT_EQ(QFile::permissions(soubor), QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                              QFileDevice::ReadUser | QFileDevice::WriteUser);
 }
 
 // A faulty line, a file without values or a file of another kind restore nothing, and say why.

@@ -10,10 +10,13 @@
 #include "db/CDaoException.h"
 #include "forms/defaults/InitNovaFirma.h"
 #include "platform/CodePage.h"
+#include "support/FileBytes.h"
+#include "support/PrivateFileChecks.h"
 #include "support/TestData.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -704,4 +707,62 @@ TEST_F(VymenaPracovnikuOknoTest, TheRecomputeSettlesTheMarksOfTheImportedEmploye
         cisla << q.value(0).toString();
     EXPECT_EQ(cisla, (QStringList{QStringLiteral("Absolon:101"), QStringLiteral("Bartoš:401"),
                                   QStringLiteral("Bílý:102"), QStringLiteral("Černý:#K103")}));
+}
+
+// The exchange files hold every employee's birth number and accounts, the import's log the
+// records it refused: under the usual umask each is its owner's alone. A link planted under the
+// employee file's or the log's name, one that leads nowhere or to a file of the clerk's, stops
+// the command with its message: the link stays, what it leads to is neither changed nor made,
+// and the firm file is not written without its employees.
+TEST_F(VymenaPracovnikuOknoTest, ExchangeFilesAndTheImportLogAreTheOwnersAloneAndNoLinkIsFollowed)
+{
+    const UmaskScope umask;
+    const QString slozka = m_folder.file("archiv");
+    ASSERT_NO_FATAL_FAILURE(exportovat(slozka));
+    EXPECT_EQ(fileMode(souborPracovniku(slozka)), 0600);
+    EXPECT_EQ(fileMode(souborFirmy(slozka)), 0600);
+    const QString vstup = m_folder.file("pracovnici.txt");
+    ASSERT_NO_FATAL_FAILURE(vymenaZapsat(vstup, {QStringLiteral("@29||201|x|")}));
+    EXPECT_TRUE(doc().ImportDatFile(vstup));
+    EXPECT_EQ(fileMode(m_folder.file("pracovnici.log")), 0600);
+
+    const auto odkaz = [](const QString& soubor) -> QString {
+        return QStringLiteral("Soubor ") + QDir::toNativeSeparators(soubor) +
+               QStringLiteral(" je symbolický odkaz; nelze jej přepsat.");
+    };
+    for (const bool cilExistuje : {false, true}) {
+        SCOPED_TRACE(cilExistuje ? "link to the clerk's file" : "dangling link");
+        const QString dalsi = m_folder.file(cilExistuje ? "archiv-b" : "archiv-a");
+        ASSERT_TRUE(QDir().mkpath(dalsi));
+        const QString cizi = QDir(dalsi).filePath(QStringLiteral("vlastni.txt"));
+        if (cilExistuje) {
+            ASSERT_NO_FATAL_FAILURE(vymenaZapsat(cizi, {QStringLiteral("vlastni")}));
+        }
+        ASSERT_TRUE(QFile::link(cizi, souborPracovniku(dalsi)));
+        doc().GetRegData()->SetDatabaseArchiv(dalsi);
+        m_zpravy.clear();
+        zvolit(CZulpas40Doc::kPrikazExportPracovniku);
+        vyckat([&] { return !m_zpravy.isEmpty(); }, 15000);
+        EXPECT_EQ(m_zpravy, QStringList{odkaz(souborPracovniku(dalsi))});
+        EXPECT_TRUE(QFileInfo(souborPracovniku(dalsi)).isSymLink());
+        EXPECT_FALSE(nameTaken(souborFirmy(dalsi)));
+        EXPECT_EQ(QFileInfo::exists(cizi), cilExistuje);
+        if (cilExistuje) {
+            EXPECT_EQ(readFile(cizi), "vlastni\r\n");
+        }
+
+        // The import's log beside its input.
+        const QString log = QDir(dalsi).filePath(QStringLiteral("pracovnici.log"));
+        const QString dalsiVstup = QDir(dalsi).filePath(QStringLiteral("pracovnici.txt"));
+        ASSERT_TRUE(QFile::copy(vstup, dalsiVstup));
+        ASSERT_TRUE(QFile::link(cizi, log));
+        m_zpravy.clear();
+        EXPECT_FALSE(doc().ImportDatFile(dalsiVstup));
+        EXPECT_EQ(m_zpravy, QStringList{odkaz(log)});
+        EXPECT_TRUE(QFileInfo(log).isSymLink());
+        EXPECT_EQ(QFileInfo::exists(cizi), cilExistuje);
+        if (cilExistuje) {
+            EXPECT_EQ(readFile(cizi), "vlastni\r\n");
+        }
+    }
 }

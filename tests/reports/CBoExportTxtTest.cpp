@@ -4,10 +4,12 @@
 #include "reports/CBoExportTxtInfo.h"
 #include "reports/ExportBeh.h"
 #include "reports/stores/CDBSestavy.h"
+#include "support/PrivateFileChecks.h"
 #include "support/TempFolder.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <gtest/gtest.h>
 
 namespace {
@@ -350,6 +352,63 @@ TEST(CBoExportTxtTest, AFailedExportLeavesTheOldFileAndNoTemporaryFile)
     EXPECT_TRUE(bezSlozky.m_chyba.contains(QStringLiteral("\nNelze otevřít soubor ") +
                                            slozka.file(QStringLiteral("chybi/A.TXT"))))
         << bezSlozky.m_chyba.toStdString();
+}
+
+// The export's file holds names, birth numbers and amounts: under the usual umask it is its
+// owner's alone, an earlier file readable to others included. A link under its name, one that
+// leads nowhere or to a file of the clerk's, is refused with its message: the link stays and
+// what it leads to is neither changed nor made.
+TEST(CBoExportTxtTest, TheFileIsItsOwnersAloneAndALinkUnderItsNameIsRefused)
+{
+    const UmaskScope umask;
+    struct Pripad
+    {
+        const char* nazev;
+        bool stary;
+        bool odkaz;
+    };
+    for (const Pripad& pripad :
+         {Pripad{"new file", false, false}, Pripad{"earlier file 0644", true, false},
+          Pripad{"dangling link", false, true}, Pripad{"link to the clerk's file", true, true}}) {
+        SCOPED_TRACE(pripad.nazev);
+        TempFolder slozka;
+        CDBSestavy data;
+        const QString cesta = slozka.file(QStringLiteral("A.TXT"));
+        const QString cizi = slozka.file(QStringLiteral("mzdy.xls"));
+        const QString stary = pripad.odkaz ? cizi : cesta;
+        if (pripad.stary) {
+            ASSERT_NO_FATAL_FAILURE(zapsatExportSoubor(stary, "clerk\r\n"));
+            ASSERT_EQ(fileMode(stary), 0644);
+        }
+        if (pripad.odkaz) {
+            ASSERT_TRUE(QFile::link(cizi, cesta));
+        }
+        CBoExportTxtInfo info = souborovyCilExportu(slozka);
+        ZkusebniZapisovac zapisovac(parametryExportu(0), data, info);
+        zapisovac.SetFilePath(info.m_soubor, false, 0);
+        const int vysledek = zapisovac.ZapisVystup(
+            [&zapisovac] { zapisovac.WriteLine(QStringLiteral("8505050004")); });
+        if (pripad.odkaz) {
+            EXPECT_EQ(vysledek, 0);
+            EXPECT_TRUE(zapisovac.m_chyba.contains(
+                QStringLiteral("Soubor ") + cesta +
+                QStringLiteral(" je symbolický odkaz; nelze jej přepsat.")))
+                << zapisovac.m_chyba.toStdString();
+            EXPECT_TRUE(QFileInfo(cesta).isSymLink());
+            EXPECT_EQ(QFileInfo::exists(cizi), pripad.stary);
+            if (pripad.stary) {
+                EXPECT_EQ(precistExport(cizi), QByteArray("clerk\r\n"));
+            }
+        } else {
+            EXPECT_EQ(vysledek, 1) << zapisovac.m_chyba.toStdString();
+            EXPECT_EQ(precistExport(cesta), QByteArray("8505050004\r\n"));
+            EXPECT_EQ(fileMode(cesta), 0600);
+        }
+        EXPECT_EQ(QDir(slozka.path())
+                      .entryList(QDir::Files | QDir::Hidden | QDir::System)
+                      .filter(QStringLiteral(".A.TXT")),
+                  QStringList());
+    }
 }
 
 TEST(CBoExportTxtTest, FieldsHoldLabelAndValueOrMarkTheOverflow)

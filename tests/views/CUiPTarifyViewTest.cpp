@@ -62,7 +62,7 @@ TEST_F(TarifyOknoTest, TheImportCommandStoresTheFileAndTheListShowsIt)
     EXPECT_EQ(seznam.topLevelItemCount(), 2);
 }
 
-TEST_F(TarifyOknoTest, TheImportLogReplacesALinkPlantedUnderItsNameAndIsTheOwnersAlone)
+TEST_F(TarifyOknoTest, ALinkPlantedUnderTheImportLogsNameIsRefused)
 {
     CUiPTarifyView seznam(&host, host);
     Zobrazit(seznam, 44117);
@@ -76,15 +76,12 @@ TEST_F(TarifyOknoTest, TheImportLogReplacesALinkPlantedUnderItsNameAndIsTheOwner
         InitDatumNull()};
     Odpovedet(QMessageBox::Ok);
     ASSERT_TRUE(seznam.OnCommand(CUiPTarifyView::kCmdImport));
-    // The file the link led to is untouched; the log is a file of its own, the owner's alone.
+    // The import is refused before it reads a record: the link stays, the file it leads to is
+    // untouched.
     ASSERT_TRUE(cizi.open(QIODevice::ReadOnly));
     EXPECT_EQ(cizi.readAll(), "cizi data\n");
-    const QFileInfo log(slozka.file("tarify.log"));
-    EXPECT_FALSE(log.isSymLink());
-    EXPECT_EQ(log.permissions(), QFileDevice::ReadOwner | QFileDevice::WriteOwner |
-                                     QFileDevice::ReadUser | QFileDevice::WriteUser);
-    EXPECT_EQ(LogRadky(slozka.file("tarify.log")).value(0),
-              ">>>Error:   \tChybný počet parametrů v řádce (-1)!");
+    EXPECT_TRUE(QFileInfo(slozka.file("tarify.log")).isSymLink());
+    EXPECT_EQ(seznam.topLevelItemCount(), 0);
     EXPECT_EQ(QDir(slozka.path()).entryList(QDir::Hidden | QDir::Files).filter(u".tarify"),
               QStringList());
 }

@@ -188,25 +188,21 @@ TEST_F(KcSouborTest, OneListIsExportedWithItsHeaderAndItemZero)
     EXPECT_TRUE(FormatKcSoubor(NacistUzivCiselniky(data), 200).isEmpty());
 }
 
-// A link planted under the log's name leads nowhere: the file it names keeps its text, and the
-// log of the faulty record is a file of its own, its owner's alone.
-TEST_F(KcSouborTest, TheLogReplacesALinkPlantedUnderItsNameAndIsTheOwnersAlone)
+// A link planted under the log's name is refused before a record is read: the link stays and
+// the file it leads to keeps its text.
+TEST_F(KcSouborTest, ALinkPlantedUnderTheLogsNameIsRefused)
 {
     const QString cizi = soubor(QStringLiteral("cizi.txt"), "cizi data\n");
-    ASSERT_TRUE(QFile::link(cizi, slozka.filePath(QStringLiteral("KC122026.log"))));
+    const QString logCesta = slozka.filePath(QStringLiteral("KC122026.log"));
+    ASSERT_TRUE(QFile::link(cizi, logCesta));
     CBoUzivCiselnikImport import(NacistUzivCiselniky(data));
     const SeznamImportVysledek v = nacist("@999||1|\r\n", import);
-    EXPECT_EQ(v.stav, SeznamImportVysledek::kChybaRadku);
+    EXPECT_EQ(v.stav, SeznamImportVysledek::kNelzeOtevrit);
+    EXPECT_EQ(v.chybaCesta, logCesta);
     QFile f(cizi);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_EQ(f.readAll(), "cizi data\n");
-    const QFileInfo info(v.logCesta);
-    EXPECT_FALSE(info.isSymLink());
-    EXPECT_EQ(info.permissions(), QFileDevice::ReadOwner | QFileDevice::WriteOwner |
-                                      QFileDevice::ReadUser | QFileDevice::WriteUser);
-    EXPECT_EQ(log(v), platform::encode(QStringLiteral(">>>Error:   \tNeznámý typ sekce!\r\n"
-                                                      ">>>Error:   \t@999||1|\r\n"),
-                                       platform::CodePage::Windows1250));
+    EXPECT_TRUE(QFileInfo(logCesta).isSymLink());
 }
 
 TEST_F(KcSouborTest, FaultyRecordsAreLoggedAndEndTheReading)
