@@ -16,8 +16,6 @@
 
 #include <QDir>
 #include <QFile>
-#include <QMessageBox>
-#include <QRegularExpression>
 #include <QStringList>
 #include <gtest/gtest.h>
 
@@ -73,33 +71,6 @@ protected:
         ASSERT_NO_FATAL_FAILURE(ulozitUtvar(m_utvar2, QStringLiteral("Útvar2"),
                                             data.FindUzivatelIdByName(m_firma, vedouci), 0));
         ASSERT_NO_FATAL_FAILURE(presunout(stav.GetMzdyStrojRef(), m_pracovnici[0], m_utvar2));
-    }
-
-    static void ulozitUtvar(qint32& id, const QString& nazev, qint32 uzivatel, qint32 personal)
-    {
-        CBoKUtvarWiz utvar(nullptr, 0, {});
-        if (id != 0)
-            utvar.LoadUtvar(id);
-        utvar.m_nazev = nazev;
-        utvar.m_uzivatel = uzivatel;
-        utvar.m_personal = personal;
-        utvar.m_zeme = 1;
-        ASSERT_EQ(utvar.Validate(0), 0);
-        ASSERT_EQ(utvar.Save(0), 0);
-        id = utvar.m_id;
-    }
-
-    // The employee moved into the unit, as his master data form does.
-    static void presunout(CBoMzdyStroj& stroj, qint32 pracovnik, qint32 utvar)
-    {
-        ASSERT_EQ(stroj.OpenPracovnik(pracovnik, false), 0);
-        CBoKPracovWiz w(nullptr, 0, {});
-        w.LoadFromStroj(stroj);
-        w.m_utvar = utvar;
-        ASSERT_EQ(w.Save(0), 0);
-        stroj.GetVarovani().clear();
-        ASSERT_TRUE(stroj.SavePracovnik());
-        stroj.ClosePracovnik();
     }
 
     CZulpas40Main* okno() { return m_instance->GetMainWindow(); }
