@@ -18,6 +18,7 @@
 #include <QFile>
 #include <QStringList>
 #include <gtest/gtest.h>
+#include <ostream>
 
 namespace {
 
@@ -32,6 +33,12 @@ struct Role
 };
 
 constexpr Role kRole[] = {{"Účetní", 0x02}, {"Personalista", 0x41}};
+
+// The role by its rights byte, so that the test's names stay the same from run to run.
+void PrintTo(const Role& role, std::ostream* os)
+{
+    *os << int(role.prava);
+}
 
 class SestavyVlastnichUtvaruTest : public TriPracovniciTest,
                                    public ::testing::WithParamInterface<Role>
