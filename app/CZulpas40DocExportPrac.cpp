@@ -22,6 +22,7 @@
 #include <QFileInfo>
 #include <algorithm>
 #include <memory>
+#include <optional>
 #include <set>
 
 namespace {
@@ -65,6 +66,9 @@ int CZulpas40Doc::ExportPracovniku()
 
     std::set<qint32> pracovnici;
     m_vyber.CollectPracIds(pracovnici);
+    // The list may be one read before an employee left the user's own units.
+    if (const std::optional<std::set<qint32>> dostupni = GetData().LoadPracovniciUzivatele())
+        std::erase_if(pracovnici, [&](qint32 id) { return !dostupni->contains(id); });
     std::unique_ptr<CDaoProgress> progress = NewProgress();
     progress->Create(kExportPracTitul, QString());
     progress->SetMessage(platform::tr(kExportPracInicializace));

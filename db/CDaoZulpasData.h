@@ -755,6 +755,10 @@ public:
     // Whether the employee is among the current month's relations the user may see, as the
     // selection reads them now (a list read earlier may still show one who has left them).
     bool IsPracovnikVeVyberu(qint32 pracovnik);
+    // The employees of the firm whom the selection shows the logged-in user in the month (the
+    // selection's own month when none is given), whatever its pre-selection; none when his
+    // rights do not keep him to his own units. Reports, exports and transcripts keep to these.
+    std::optional<std::set<qint32>> LoadPracovniciUzivatele(const CAoObdobi* mesic = nullptr);
     // Fills the employee list's cache; the number of rows put in.
     qint32 LoadVyberPracovniky(class CBoDatabaseCache& cache, qint32 firma,
                                const CDaoSqlText& podminka, const QString& razeni,

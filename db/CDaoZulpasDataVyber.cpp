@@ -11,12 +11,15 @@
 #include "db/CDaoCasovyStav.h"
 #include "db/CDaoException.h"
 #include "db/CDaoFieldExchange.h"
+#include "db/CDaoSqlComposer.h"
 #include "db/CDaoZulpasData.h"
 #include "db/CDaoZulpasDbs.h"
 #include "db/DaoErrorReport.h"
 #include "db/DataSqlNames.h"
 #include "db/recordsets/VyberPracovnikuRecordsets.h"
 
+#include <optional>
+#include <set>
 #include <stdexcept>
 
 namespace {
@@ -69,6 +72,41 @@ const DvojiceUzivatele* dvojiceDlePrav(quint32 prava, bool obracene)
     }
     return nullptr;
 }
+
+// The pair that keeps the logged-in user to his own units, none when his rights show him every
+// unit: the department's user for the department right, else the first of his rights that
+// bit 0x40 turns into a restriction.
+const DvojiceUzivatele* omezeniUzivatele(quint32 prava)
+{
+    if (prava & kPravoUtvary)
+        return (prava & kPravoObracene) ? nullptr : &kUzivatelUtvaru;
+    return dvojiceDlePrav(prava, true);
+}
+
+// The condition of the user's own units (the department's or the transfer department's),
+// ended by " AND ".
+void pridatOmezeni(const CDaoSqlComposer& sql, CDaoSqlText& filtr, const DvojiceUzivatele& role,
+                   qint32 uzivatel, int rezim)
+{
+    filtr += QStringLiteral("(");
+    sql.AddWhereLong(filtr, rezim == 1 ? QStringLiteral(" AND") : QStringLiteral(" OR"),
+                     QLatin1String(role.utvar), uzivatel);
+    sql.AddWhereLong(filtr, {}, QLatin1String(role.presun), uzivatel);
+    filtr += QStringLiteral(") AND ");
+    if (rezim != 0 && rezim != 1 && rezim != 10)
+        filtr += QLatin1String(role.jinyPresun);
+}
+
+// Only the employee of each row, for the set of those the user may reach.
+class CDaoVyberPracovnikyId : public CDaoVyberPracovniky
+{
+public:
+    using CDaoVyberPracovniky::CDaoVyberPracovniky;
+    void DoFieldExchange(CDaoFieldExchange& fx) override
+    {
+        fx.Long("ppracovnik_id", m_ppracovnik_id);
+    }
+};
 
 // The month of the selection: the processed one, or the one before while it is moved ahead.
 quint16 mesicVyberu(const CDaoCasovyStav& stav)
@@ -159,17 +197,8 @@ void CDaoZulpasData::OpenVyberPracovniky(CDaoVyberPracovniky& rs, const CDaoSqlT
     const qint32 uzivatel = stav.GetUzivatelId();
     const bool pravoUtvary = prava & kPravoUtvary;
     const bool obracene = prava & kPravoObracene;
-    const DvojiceUzivatele* role =
-        pravoUtvary ? (obracene ? nullptr : &kUzivatelUtvaru) : dvojiceDlePrav(prava, true);
-    if (role) {
-        filtr += QStringLiteral("(");
-        AddWhereLong(filtr, rezim == 1 ? QStringLiteral(" AND") : QStringLiteral(" OR"),
-                     QLatin1String(role->utvar), uzivatel);
-        AddWhereLong(filtr, {}, QLatin1String(role->presun), uzivatel);
-        filtr += QStringLiteral(") AND ");
-        if (rezim != 0 && rezim != 1 && rezim != 10)
-            filtr += QLatin1String(role->jinyPresun);
-    }
+    if (const DvojiceUzivatele* role = omezeniUzivatele(prava))
+        pridatOmezeni(*this, filtr, *role, uzivatel, rezim);
     if (stav.GetKonfigInformace() & kKonfigBezUzivatele) {
         const DvojiceUzivatele* bezUzivatele =
             pravoUtvary ? (obracene ? &kUzivatelUtvaru : nullptr) : dvojiceDlePrav(prava, false);
@@ -199,6 +228,31 @@ bool CDaoZulpasData::IsPracovnikVeVyberu(qint32 pracovnik)
     if (GetDatabaseKind() == 6 || GetDatabaseKind() == 10)
         GetTransScope().RollbackIfIdle();
     return je;
+}
+
+std::optional<std::set<qint32>> CDaoZulpasData::LoadPracovniciUzivatele(const CAoObdobi* mesic)
+{
+    const CDaoCasovyStav& stav = casovyStav();
+    const DvojiceUzivatele* role = omezeniUzivatele(stav.GetUzivatelPrava());
+    if (!role)
+        return std::nullopt;
+    CDaoVyberPracovnikyId rs(&GetDatabase());
+    ClearFilter(rs);
+    CDaoSqlText& filtr = rs.m_strFilter;
+    AddWhereLong(filtr, kAnd, QStringLiteral("[ffirma_id]"), stav.GetFirmaId());
+    pridatOmezeni(*this, filtr, *role, stav.GetUzivatelId(), 0);
+    AddWhereWord(filtr, {}, QStringLiteral("[mesic]"),
+                 mesic ? GetObdobiKod(*mesic) : mesicVyberu(stav));
+    rs.m_strSort = QStringLiteral("[ppracovnik_id]");
+    rs.m_nParams = 0;
+    OpenSnapshot(rs);
+    std::set<qint32> pracovnici;
+    for (; !rs.IsEOF(); rs.MoveNext())
+        pracovnici.insert(rs.m_ppracovnik_id);
+    rs.Close();
+    if (GetDatabaseKind() == 6 || GetDatabaseKind() == 10)
+        GetTransScope().RollbackIfIdle();
+    return pracovnici;
 }
 
 qint32 CDaoZulpasData::LoadVyberPracovniky(CBoDatabaseCache& cache, qint32 /*firma*/,

@@ -43,7 +43,6 @@ constexpr int kBehDotazRadky = 16960;    // the query gave more rows than the se
 constexpr quint16 kBehBezDat = 25000;
 constexpr quint8 kBehSkupinaDotazu = 6;
 constexpr quint8 kBehTypUkazatele = 7;
-constexpr quint8 kBehPravoUtvary = 0x02;
 
 // A period as one number that orders periods: year x 12 + month.
 int behPoradi(const CAoObdobi& obdobi)
@@ -481,15 +480,8 @@ void CZulpasZdrojeSestav::PrepareRun(const CAoObdobi& obdobi, qint32 argument, q
     if (!m_zdroje.empty()) {
         m_pracovnici.clear();
         m_popis.clear();
-        const CBoUzivatel& uzivatel = m_stav.GetUzivatelRef();
-        bool omezeni = false;
-        if (celaFirma) {
-            if (m_sestavy)
-                m_sestavy->m_celaFirma = 1;
-        } else {
-            omezeni = !uzivatel.IsNeomezeny() && (uzivatel.GetPrava() & kBehPravoUtvary) != 0 &&
-                      uzivatel.GetId() != 0;
-        }
+        if (celaFirma && m_sestavy)
+            m_sestavy->m_celaFirma = 1;
         m_zalohy = zalohy;
         m_cast1 = cast1;
         m_cast2 = cast2;
@@ -497,8 +489,10 @@ void CZulpasZdrojeSestav::PrepareRun(const CAoObdobi& obdobi, qint32 argument, q
             // Only the first part is limited to the employees of the first settlement group.
             const bool prvniCast = !zalohy && !cast2 && cast1;
             QList<qint32> seznam;
-            m_data->LoadPracovnikIdList(obdobi, seznam, omezeni, prvniCast, false);
+            m_data->LoadPracovnikIdList(obdobi, seznam, false, prvniCast, false);
             m_pracovnici.insert(seznam.begin(), seznam.end());
+            // "The whole firm" is the whole of what the user may see.
+            omezitNaUzivatele(&obdobi);
         }
         if (!m_kriteria.empty()) {
             const qint32 druh = m_kriteria[0] & 0xFFFF;
@@ -551,19 +545,32 @@ void CZulpasZdrojeSestav::RunForPracovnik(qint32 pracovnik, qint32 argument, qin
     if (!popis.isEmpty())
         m_popis = QLatin1Char('(') + popis + QLatin1Char(')');
     m_pracovnici.insert(pracovnik);
+    // The employee of a list read earlier may have left the user's units since.
+    const CAoObdobi obdobi = GetPosledniObdobi();
+    omezitNaUzivatele(IsPlatneObdobi(obdobi) ? &obdobi : nullptr);
     Run(argument);
+}
+
+void CZulpasZdrojeSestav::omezitNaUzivatele(const CAoObdobi* obdobi)
+{
+    if (!m_data)
+        return;
+    const std::optional<std::set<qint32>> dostupni = m_data->LoadPracovniciUzivatele(obdobi);
+    if (dostupni)
+        std::erase_if(m_pracovnici, [&](qint32 id) { return !dostupni->contains(id); });
 }
 
 void CZulpasZdrojeSestav::RunForVyber(const CAoObdobi& obdobi, const std::set<qint32>& pracovnici,
                                       qint32 argument, qint32 zalohy, qint32 cast1, qint32 cast2,
                                       const QString& popis)
 {
-    Q_UNUSED(obdobi);
     m_zalohy = zalohy;
     m_cast1 = cast1;
     m_cast2 = cast2;
     m_pracovnici = pracovnici;
     m_popis = popis;
+    // The list may be one read before an employee left the user's units.
+    omezitNaUzivatele(IsPlatneObdobi(obdobi) ? &obdobi : nullptr);
     Run(argument);
 }
 

@@ -165,6 +165,9 @@ private:
     StavObdobi zapamatovatObdobi() const;
     void obnovitObdobi(const StavObdobi& start);
     void addZdroj(quint16 kodLst, const CAoObdobi* eldpOd, const CAoObdobi* eldpDo, quint8 priznak);
+    // Keeps of the run's employees those whom the user's selection shows in the month (its own
+    // month when none is given); a user not kept to his own units keeps them all.
+    void omezitNaUzivatele(const CAoObdobi* obdobi);
     void walkDefinice(const std::function<bool(quint16, const CAoSestParam&)>& vybrat);
     // The month loop over the open employee; `typKazdyMesic` finishes the sources of list
     // type 6 after every month.

@@ -213,32 +213,6 @@ protected:
                                             data.FindUzivatelIdByName(m_firma, vedouci)));
     }
 
-    static void ulozitUtvar(qint32& id, const QString& nazev, qint32 uzivatel)
-    {
-        CBoKUtvarWiz utvar(nullptr, 0, {});
-        if (id != 0)
-            utvar.LoadUtvar(id);
-        utvar.m_nazev = nazev;
-        utvar.m_uzivatel = uzivatel;
-        utvar.m_zeme = 1;
-        ASSERT_EQ(utvar.Validate(0), 0);
-        ASSERT_EQ(utvar.Save(0), 0);
-        id = utvar.m_id;
-    }
-
-    // Another run moves the employee into the unit, as his master data form does.
-    void presunout(qint32 pracovnik, qint32 utvar)
-    {
-        ASSERT_EQ(stroj().OpenPracovnik(pracovnik, false), 0);
-        CBoKPracovWiz w(nullptr, 0, {});
-        w.LoadFromStroj(stroj());
-        w.m_utvar = utvar;
-        ASSERT_EQ(w.Save(0), 0);
-        stroj().GetVarovani().clear();
-        ASSERT_TRUE(stroj().SavePracovnik());
-        stroj().ClosePracovnik();
-    }
-
     qint32 m_utvarVedouciho = 0;
 };
 
@@ -295,7 +269,7 @@ TEST_F(VlastniUtvaryTest, AnEmployeeOfAnotherClerksUnitIsNeitherRemovedNorOpened
 {
     CUiVPracovView* seznam = seznamSPrvnim();
     ASSERT_NE(seznam, nullptr);
-    ASSERT_NO_FATAL_FAILURE(presunout(m_pracovnici[0], m_utvarVedouciho));
+    ASSERT_NO_FATAL_FAILURE(presunout(stroj(), m_pracovnici[0], m_utvarVedouciho));
     ASSERT_EQ(doc().GetVyber().GetCount(), 3);
     ASSERT_EQ(doc().GetVyber().GetCurrentKey()->GetPracId(), m_pracovnici[0]);
     okno()->UpdateCommandStates();
@@ -337,7 +311,7 @@ TEST_F(VlastniUtvaryTest, AnEmployeeOfAnotherClerksUnitIsNeitherRemovedNorOpened
 TEST_F(VlastniUtvaryTest, TheWholeSelectionCommandsLeaveAnotherUnitsEmployee)
 {
     ASSERT_NE(seznamSPrvnim(), nullptr);
-    ASSERT_NO_FATAL_FAILURE(presunout(m_pracovnici[0], m_utvarVedouciho));
+    ASSERT_NO_FATAL_FAILURE(presunout(stroj(), m_pracovnici[0], m_utvarVedouciho));
     ASSERT_EQ(doc().GetVyber().GetCount(), 3);
 
     CAoHromadneParam& param = doc().GetHromadneParam();

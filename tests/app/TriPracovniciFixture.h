@@ -128,15 +128,8 @@ protected:
             qint32 vedouci = 0;
             ASSERT_NO_FATAL_FAILURE(NastavitHesloVedouciho(data, m_firma, vedouci));
             // The head keeps the department of the employees.
-            CBoKUtvarWiz utvar(nullptr, 0, {});
-            if (const qint32 id = data.FindUtvarId(QStringLiteral("Útvar1")); id != 0)
-                utvar.LoadUtvar(id);
-            utvar.m_nazev = QStringLiteral("Útvar1");
-            utvar.m_uzivatel = vedouci;
-            utvar.m_zeme = 1;
-            ASSERT_EQ(utvar.Validate(0), 0);
-            ASSERT_EQ(utvar.Save(0), 0);
-            m_utvar = utvar.m_id;
+            m_utvar = data.FindUtvarId(QStringLiteral("Útvar1"));
+            ASSERT_NO_FATAL_FAILURE(ulozitUtvar(m_utvar, QStringLiteral("Útvar1"), vedouci));
             for (const Osoba& osoba : kOsoby)
                 ASSERT_NO_FATAL_FAILURE(ulozitPracovnika(stav, osoba));
             ASSERT_NO_FATAL_FAILURE(doplnitFirmu(data, stav));
@@ -185,6 +178,35 @@ protected:
         ASSERT_TRUE(stroj.SavePracovnik());
         m_pracovnici.append(stroj.GetPracovnikId());
         m_rodnaCisla.append(rodneCislo);
+        stroj.ClosePracovnik();
+    }
+
+    // The unit stored through its wizard (a new one while `id` is 0, which then receives its
+    // id) with its department user and its personnel clerk.
+    static void ulozitUtvar(qint32& id, const QString& nazev, qint32 uzivatel, qint32 personal = 0)
+    {
+        CBoKUtvarWiz utvar(nullptr, 0, {});
+        if (id != 0)
+            utvar.LoadUtvar(id);
+        utvar.m_nazev = nazev;
+        utvar.m_uzivatel = uzivatel;
+        utvar.m_personal = personal;
+        utvar.m_zeme = 1;
+        ASSERT_EQ(utvar.Validate(0), 0);
+        ASSERT_EQ(utvar.Save(0), 0);
+        id = utvar.m_id;
+    }
+
+    // The employee moved into the unit, as his master data form does.
+    static void presunout(CBoMzdyStroj& stroj, qint32 pracovnik, qint32 utvar)
+    {
+        ASSERT_EQ(stroj.OpenPracovnik(pracovnik, false), 0);
+        CBoKPracovWiz w(nullptr, 0, {});
+        w.LoadFromStroj(stroj);
+        w.m_utvar = utvar;
+        ASSERT_EQ(w.Save(0), 0);
+        stroj.GetVarovani().clear();
+        ASSERT_TRUE(stroj.SavePracovnik());
         stroj.ClosePracovnik();
     }
 

@@ -1,0 +1,183 @@
+// The reports and the employee export keep a user whose rights keep him to his own units to
+// the employees of those units, however the run is asked for. The firm "Pila" has two units:
+// "Útvar1" of the clerk of own units "Účetní" (rights 0x02), whose personnel clerk is
+// "Personalista" (0x41), with Bílý (102) and Černý (103); "Útvar2" of the head with Absolon
+// (101). Both users are made by the user administration; the reports are created from the
+// report list through the main window as the menu sends its commands, exported as a sheet and
+// read back.
+
+#include "TriPracovniciFixture.h"
+#include "VyberSestav.h"
+#include "app/CBoHesloUzivatele.h"
+#include "app/CBoZulSprava.h"
+#include "app/CZulpas40Main.h"
+#include "common/CAoDatabaseCache.h"
+#include "platform/CodePage.h"
+
+#include <QDir>
+#include <QFile>
+#include <QStringList>
+#include <gtest/gtest.h>
+#include <ostream>
+
+namespace {
+
+constexpr int kMesicniSestavy = 44146;
+// The recapitulation by employees: a column headed by each employee's personal number.
+constexpr quint16 kRekapitulacePracovnici = 54;
+
+struct Role
+{
+    const char* jmeno;
+    quint8 prava;
+};
+
+constexpr Role kRole[] = {{"Účetní", 0x02}, {"Personalista", 0x41}};
+
+// The role by its rights byte, so that the test's names stay the same from run to run.
+void PrintTo(const Role& role, std::ostream* os)
+{
+    *os << int(role.prava);
+}
+
+class SestavyVlastnichUtvaruTest : public TriPracovniciTest,
+                                   public ::testing::WithParamInterface<Role>
+{
+protected:
+    void SetUp() override
+    {
+        qputenv(platform::SettingsStore::kRootVariable, m_folder.file("settings").toUtf8());
+        qputenv(DataSetFolder::kRootVariable, m_folder.file("data").toUtf8());
+        ASSERT_NO_FATAL_FAILURE(zalozitFirmu());
+        ASSERT_NO_FATAL_FAILURE(SpustitNaDataSetu(m_instance, m_zpravy,
+                                                  QString::fromUtf8(GetParam().jmeno),
+                                                  QStringLiteral("heslo"), m_folder.path()));
+        ASSERT_EQ(CBoCasovyStav::GetFirmaId(), m_firma);
+        ASSERT_TRUE(doc().NacistVyber());
+    }
+
+    void doplnitFirmu(CDaoZulpasData& data, CBoCasovyStav& stav) override
+    {
+        CBoZulSprava sprava(data, stav);
+        qint32 ids[2] = {};
+        for (int i = 0; i < 2; ++i) {
+            CDaoZulpasData::NovyUzivatel novy;
+            novy.bezSestav = true;
+            novy.firma = m_firma;
+            novy.jmeno = QString::fromUtf8(kRole[i].jmeno);
+            novy.funkce = kRole[i].prava;
+            ASSERT_EQ(sprava.NovyUzivatel(novy, ids[i]), CBoZulSprava::kPristupPlny);
+            data.SetUzivatelHeslo(m_firma, ids[i],
+                                  CBoHesloUzivatele::Vytvorit(QStringLiteral("heslo")));
+        }
+        // The head lets both use the recapitulation by employees.
+        ASSERT_EQ(sprava.UlozitPristupSestavy(kRekapitulacePracovnici, 0, {ids[0], ids[1]}, {}),
+                  CBoZulSprava::kPristupPlny);
+        ASSERT_NO_FATAL_FAILURE(ulozitUtvar(m_utvar, QStringLiteral("Útvar1"), ids[0], ids[1]));
+        QString vedouci = QStringLiteral("Vedoucí");
+        ASSERT_NO_FATAL_FAILURE(ulozitUtvar(m_utvar2, QStringLiteral("Útvar2"),
+                                            data.FindUzivatelIdByName(m_firma, vedouci), 0));
+        ASSERT_NO_FATAL_FAILURE(presunout(stav.GetMzdyStrojRef(), m_pracovnici[0], m_utvar2));
+    }
+
+    CZulpas40Main* okno() { return m_instance->GetMainWindow(); }
+
+    // The personal numbers of the employees in the selection list.
+    QStringList vyber()
+    {
+        QStringList cisla;
+        for (qsizetype i = 0; i < doc().GetVyber().GetCount(); ++i)
+            cisla << doc().GetVyber().GetRow(i)->m_strOsobniCislo;
+        return cisla;
+    }
+
+    // The recapitulation by employees created by the command on its row, exported as a sheet
+    // and read back: the personal numbers its header row names (none when the report holds
+    // nobody: no sheet is written then).
+    QStringList vytvorit(int prikaz)
+    {
+        CUiVSestavView* view = urednik::vyberSestav(okno(), kMesicniSestavy);
+        if (!view)
+            return {QStringLiteral("no report list")};
+        urednik::kliknoutSestavu(view, kRekapitulacePracovnici);
+        EXPECT_TRUE(okno()->RunCommand(prikaz));
+        const QString soubor = m_folder.file(QStringLiteral("rekap-%1.XLS").arg(prikaz));
+        urednik::exportovatDoSouboru(view, kRekapitulacePracovnici, soubor, m_zpravy,
+                                     CUiVSestavView::kCmdExportXls);
+        return osobniCisla(soubor);
+    }
+
+    static QStringList osobniCisla(const QString& soubor)
+    {
+        QFile f(soubor);
+        if (!f.open(QIODevice::ReadOnly))
+            return {};
+        const QStringList radky = platform::decode(f.readAll(), platform::CodePage::Windows1250)
+                                      .split(QStringLiteral("\r\n"));
+        for (const QString& radek : radky)
+            if (radek.startsWith(QStringLiteral("Osobní číslo"))) {
+                QStringList bunky = radek.split(u'\t', Qt::SkipEmptyParts);
+                bunky.removeFirst();
+                for (QString& b : bunky)
+                    b = b.trimmed();
+                bunky.removeAll(QStringLiteral("Celkem"));
+                return bunky;
+            }
+        return {QStringLiteral("no header: ") + radky.join(u'|')};
+    }
+
+    qint32 m_utvar2 = 0;
+};
+
+std::string JmenoRole(const ::testing::TestParamInfo<Role>& info)
+{
+    return std::to_string(info.param.prava);
+}
+
+} // namespace
+
+INSTANTIATE_TEST_SUITE_P(Role, SestavyVlastnichUtvaruTest, ::testing::ValuesIn(kRole), JmenoRole);
+
+// The selection shows the user Bílý and Černý; "Vytvoření sestavy za celou firmu" (44276) and
+// "Vytvoření sestavy pro výběr" give the same two, not Absolon of the head's unit.
+TEST_P(SestavyVlastnichUtvaruTest, TheWholeFirmIsTheUsersUnits)
+{
+    ASSERT_EQ(vyber(), (QStringList{QStringLiteral("102"), QStringLiteral("103")}));
+    EXPECT_EQ(vytvorit(CUiVSestavView::kCmdVytvoritFirma),
+              (QStringList{QStringLiteral("102"), QStringLiteral("103")}));
+    EXPECT_EQ(vytvorit(CUiVSestavView::kCmdVytvoritVyber),
+              (QStringList{QStringLiteral("102"), QStringLiteral("103")}));
+}
+
+// Another run moves Bílý into the head's unit after the user's list was read: the list still
+// shows him, but the run for the listed employees, the run for him alone (the list's current
+// row) and the run for the whole firm leave him out; Černý stays, and the run for Bílý alone
+// holds nobody.
+TEST_P(SestavyVlastnichUtvaruTest, AnEmployeeMovedAwayAfterTheListWasReadIsLeftOut)
+{
+    ASSERT_NO_FATAL_FAILURE(presunout(stroj(), m_pracovnici[1], m_utvar2));
+    ASSERT_EQ(vyber(), (QStringList{QStringLiteral("102"), QStringLiteral("103")}));
+    EXPECT_EQ(vytvorit(CUiVSestavView::kCmdVytvoritVyber), QStringList{QStringLiteral("103")});
+    EXPECT_EQ(vytvorit(CUiVSestavView::kCmdVytvoritFirma), QStringList{QStringLiteral("103")});
+    doc().GetVyber().SetCurrent(0);
+    ASSERT_EQ(doc().GetAktualniPracovnik()->GetPracId(), m_pracovnici[1]);
+    EXPECT_EQ(vytvorit(CUiVSestavView::kCmdVytvoritPracovnik), QStringList{});
+}
+
+// "Export pracovníků" (44469) from the same stale list writes Černý's records and none of
+// Bílý's or Absolon's: their birth numbers are not in the file.
+TEST_P(SestavyVlastnichUtvaruTest, TheEmployeeExportKeepsToTheUsersUnits)
+{
+    ASSERT_NO_FATAL_FAILURE(presunout(stroj(), m_pracovnici[1], m_utvar2));
+    ASSERT_EQ(vyber(), (QStringList{QStringLiteral("102"), QStringLiteral("103")}));
+    ASSERT_TRUE(okno()->RunCommand(CZulpas40Doc::kPrikazExportPracovniku));
+    const QStringList soubory =
+        QDir(doc().GetArchivSlozka()).entryList({QStringLiteral("EXP02_*_PRAC.TXT")}, QDir::Files);
+    ASSERT_EQ(soubory.size(), 1) << m_zpravy.join(u'|').toStdString();
+    QFile f(QDir(doc().GetArchivSlozka()).filePath(soubory.front()));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray obsah = f.readAll();
+    EXPECT_TRUE(obsah.contains("820303")) << obsah.toStdString();
+    EXPECT_FALSE(obsah.contains("810202")) << obsah.toStdString();
+    EXPECT_FALSE(obsah.contains("800101")) << obsah.toStdString();
+}
