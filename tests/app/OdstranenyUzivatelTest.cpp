@@ -107,7 +107,8 @@ TEST_F(OdstranenyUzivatelTest, CommandsOfTheRemovedUsersRunAreRefused)
 
 // An employee the deputy opened before he was removed: changed and saved afterwards, the save
 // is refused with the message and the stored employee stays as he was; opening another one
-// (the list's own route, as its keys take it) holds nothing of him either.
+// (the list's own route, as its keys take it) holds nothing of him either; the program then
+// ends without a failure.
 TEST_F(OdstranenyUzivatelTest, TheSaveAndTheOpenOfTheRemovedUsersRunWriteNothing)
 {
     ASSERT_EQ(stroj().OpenPracovnik(m_pracovnici[0]), 0);
@@ -132,12 +133,7 @@ TEST_F(OdstranenyUzivatelTest, TheSaveAndTheOpenOfTheRemovedUsersRunWriteNothing
     m_handler.errors.clear();
     EXPECT_FALSE(stroj().IsOtevren());
     EXPECT_EQ(stavDat(), pred);
-}
-
-// Closing the program after the removal gives back what the run holds without a failure.
-TEST_F(OdstranenyUzivatelTest, TheRemovedUsersRunEndsCleanly)
-{
-    ASSERT_NO_FATAL_FAILURE(odstranitZastupce());
+    // Closing the program gives back what the run holds without a failure.
     m_instance.reset();
     EXPECT_TRUE(m_handler.errors.isEmpty());
 }
