@@ -3,6 +3,7 @@
 #include "app/CAoZulRegData.h"
 #include "app/CBoHesloUzivatele.h"
 #include "app/CBoLoginSluzby.h"
+#include "app/CBoPrihlaseniPokusy.h"
 #include "app/ZulFirmaStav.h"
 #include "db/CDaoException.h"
 #include "db/CDaoODBCDatabase.h"
@@ -46,14 +47,9 @@ CBoKLoginWiz::Vysledek CBoKLoginWiz::Login()
     if (m_logStat.CheckDatabase(true) != 0)
         return Vysledek::Odmitnut;
     QString ulozene;
-    const qint32 uzivatel = m_data.FindUzivatelLogin(m_firma, m_jmeno, ulozene);
-    // A missing user and a wrong password get the same answer, after the same check.
-    const bool spravne = CBoHesloUzivatele::Overit(m_heslo, uzivatel != 0 ? ulozene : QString());
-    if (uzivatel == 0 || !spravne) {
-        m_heslo.clear();
-        m_zpravy.ShowMessage(kSpatneHeslo);
+    qint32 uzivatel = 0;
+    if (overitHeslo(uzivatel, ulozene, nullptr) != 0)
         return Vysledek::Odmitnut;
-    }
     if (m_logStat.CheckFirma(m_firma) != 0)
         return Vysledek::Odmitnut;
     m_uzivatel = uzivatel;
@@ -71,16 +67,37 @@ int CBoKLoginWiz::OveritSpravceFirem()
         return kSpatneHeslo;
     QString ulozene;
     quint8 prava = 0;
-    const qint32 uzivatel = m_data.FindUzivatelLogin(m_firma, m_jmeno, ulozene, &prava);
-    const bool spravne = CBoHesloUzivatele::Overit(m_heslo, uzivatel != 0 ? ulozene : QString());
+    qint32 uzivatel = 0;
+    const int odmitnuti = overitHeslo(uzivatel, ulozene, &prava);
     m_heslo.clear();
-    if (uzivatel == 0 || !spravne) {
-        m_zpravy.ShowMessage(kSpatneHeslo);
-        return kSpatneHeslo;
-    }
+    if (odmitnuti != 0)
+        return odmitnuti;
     if (CBoHesloUzivatele::JeNutneZmenit(ulozene))
         return kHesloKeZmene;
     return (prava & kPravoSpravyFirem) != 0 ? 0 : kBezSpravy;
+}
+
+int CBoKLoginWiz::overitHeslo(qint32& uzivatel, QString& ulozene, quint8* prava)
+{
+    CBoPrihlaseniPokusy pokusy(m_data, m_firma, m_jmeno, m_hodiny);
+    // Within the wait the password is not even looked at, so that guessing gains nothing.
+    if (const int cekat = pokusy.ZbyvaCekat(); cekat > 0) {
+        m_heslo.clear();
+        m_zpravy.ShowMessage(kCekatNaPokus, {QString::number(cekat)});
+        return kSpatneHeslo;
+    }
+    uzivatel = m_data.FindUzivatelLogin(m_firma, m_jmeno, ulozene, prava);
+    // A missing user and a wrong password get the same answer, after the same check, and
+    // count alike.
+    const bool spravne = CBoHesloUzivatele::Overit(m_heslo, uzivatel != 0 ? ulozene : QString());
+    if (uzivatel == 0 || !spravne) {
+        m_heslo.clear();
+        pokusy.Neuspech();
+        m_zpravy.ShowMessage(kSpatneHeslo);
+        return kSpatneHeslo;
+    }
+    pokusy.Uspech();
+    return 0;
 }
 
 CBoKLoginWiz::Vysledek CBoKLoginWiz::ZmenitHeslo(const QString& noveHeslo)
@@ -102,11 +119,14 @@ CBoKLoginWiz::Vysledek CBoKLoginWiz::dokoncit()
 {
     m_stav.SetFirma(m_firma, m_uzivatel);
     m_stav.CreateRunGuid();
+    // From here on the run writes only while its user still exists.
+    m_data.SetPrihlasenyUzivatel(m_firma, m_uzivatel);
     m_faze = LoadUzivatelId(m_data, m_firma, m_uzivatel, m_stav) == 0
                  ? -1
                  : OpenFirmaStav(m_data, m_firma, m_stav);
     if (m_faze < 0) {
         m_faze = 0;
+        m_data.SetPrihlasenyUzivatel(0, 0);
         m_stav.ResetBezFirmy();
         m_zpravy.ShowMessage(kSpatneHeslo);
         return Vysledek::Odmitnut;
@@ -138,6 +158,7 @@ int CBoKLoginWiz::Relogin(int konec)
         return 0;
     m_stav.SetFirma(m_firma, m_uzivatel);
     m_stav.CreateRunGuid();
+    m_data.SetPrihlasenyUzivatel(m_firma, m_uzivatel);
     if (LoadUzivatelId(m_data, m_firma, m_uzivatel, m_stav) == 0 ||
         OpenFirmaStav(m_data, m_firma, m_stav) <= -1) {
         m_prihlasen = false;

@@ -2,7 +2,9 @@
 
 #include "app/CBoZulLogStat.h"
 
+#include <QDateTime>
 #include <QString>
+#include <functional>
 #include <utility>
 #include <vector>
 
@@ -26,6 +28,9 @@ public:
 
     // Message id of a wrong user name or password.
     static constexpr int kSpatneHeslo = 15276;
+    // Message id of an attempt made before the wait after repeated failures is over; it
+    // takes the seconds still to wait.
+    static constexpr int kCekatNaPokus = 15881;
 
     CBoKLoginWiz(CDaoZulpasData& data, CAoZulRegData& regData, CBoCasovyStav& stav,
                  CBoLoginZpravy& zpravy, CBoZulUpgrade& upgrade, int verzeProgramu);
@@ -33,6 +38,9 @@ public:
     void SetFirma(qint32 firma) { m_firma = firma; }
     void SetJmeno(const QString& jmeno) { m_jmeno = jmeno; }
     void SetHeslo(const QString& heslo) { m_heslo = heslo; }
+    // The present time the wait between failed attempts is measured by (the system clock by
+    // default).
+    void SetHodiny(std::function<QDateTime()> hodiny) { m_hodiny = std::move(hodiny); }
     qint32 GetFirma() const { return m_firma; }
     const QString& GetJmeno() const { return m_jmeno; }
     qint32 GetUzivatelId() const { return m_uzivatel; }
@@ -84,6 +92,9 @@ public:
 private:
     bool otevritData();
     Vysledek dokoncit();
+    // The name and password checked against the firm's users, the failed attempts of the name
+    // counted; kSpatneHeslo (said) for a refusal, 0 when they match.
+    int overitHeslo(qint32& uzivatel, QString& ulozene, quint8* prava);
 
     CDaoZulpasData& m_data;
     CAoZulRegData& m_regData;
@@ -98,6 +109,7 @@ private:
     bool m_prihlasen = false;
     int m_faze = 0;
     bool m_znovuZamknout = false; // take the session lock again at the next login
+    std::function<QDateTime()> m_hodiny;
 
     // ---- login form ----
 public:

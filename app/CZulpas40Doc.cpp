@@ -148,6 +148,9 @@ bool CZulpas40Doc::OpenDatabase(std::unique_ptr<CAoZulRegData> regData)
 
 void CZulpas40Doc::CloseFirma()
 {
+    // Giving back the run's own holds is no work of its user: it is done also for a user
+    // removed meanwhile.
+    m_data->SetPrihlasenyUzivatel(0, 0);
     if (m_stav->HasSemafor(CBoCasovyStav::kSemaforLogin) && m_data->GetConnection())
         m_stav->ReleaseSemafor(CBoCasovyStav::kSemaforLogin);
     CBoMzdyStroj& stroj = m_stav->GetMzdyStrojRef();

@@ -256,6 +256,9 @@ public:
     bool IsUtvarUzivatele(qint32 utvar) const;
     // Tells the user that the rights do not allow the command.
     void OdmitnoutPrikaz() const;
+    // Whether the logged-in user was removed from the firm since the login (by the head, in
+    // another run): then he is told so and the command must not run. One look-up by key.
+    bool OdmitnoutOdstranenehoUzivatele() const;
     int GetInsertSlozkaAccess(qint16 pomer, CBoMzdyStroj* stroj, quint16 kod, bool pane) const;
     int GetListEditAccess(bool listReadOnly) const;
     int GetListDeleteAccess(bool listReadOnly) const;

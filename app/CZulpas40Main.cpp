@@ -633,6 +633,9 @@ bool CZulpas40Main::RunCommand(int prikaz)
         close();
         return true;
     }
+    // A run whose user was removed meanwhile only ends.
+    if (m_doc && m_doc->OdmitnoutOdstranenehoUzivatele())
+        return false;
     // A new firm closes the open one: the clerk confirms it first (when he may make one).
     if (prikaz == kMainNovaFirma && m_doc && m_doc->GetCasovyStav().GetFirma() != 0 &&
         m_doc->IsPrikazPovolen(prikaz) &&

@@ -34,6 +34,8 @@ public:
     static constexpr qint32 kRowLimit = 3035;
     // The reader of a select was told to stop (CDaoODBCDatabase::SetZrusitCteni).
     static constexpr qint32 kCancelled = 3059;
+    // The run's user was removed from his firm meanwhile: nothing more of his run is written.
+    static constexpr qint32 kUserRemoved = 3036;
 
     CDaoException() = default;
     CDaoException(qint32 code, const QString& source, const QString& description);
@@ -52,10 +54,12 @@ public:
     // busy and locked codes, also in their extended forms).
     bool IsLocked() const;
     // A write refused before it changed anything: its record was changed by another user since
-    // it was read, or a text is wider than its field. The user is told; the program goes on.
+    // it was read, a text is wider than its field, or the run's user was removed. The user is
+    // told; the program goes on.
     bool IsRefusedWrite() const
     {
-        return GetFirstErrorCode() == kRowChanged || GetFirstErrorCode() == kFieldTooSmall;
+        return GetFirstErrorCode() == kRowChanged || GetFirstErrorCode() == kFieldTooSmall ||
+               GetFirstErrorCode() == kUserRemoved;
     }
 
 private:

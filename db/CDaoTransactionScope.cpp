@@ -28,6 +28,8 @@ void CDaoTransactionScope::BeginTrans()
         rolledBack();
     if (m_open)
         return;
+    // Once per transaction, not per write in it; a refusal leaves nothing begun.
+    m_sql.CheckTransactionEntry();
     m_sql.BeginTransaction();
     m_open = 1;
 }

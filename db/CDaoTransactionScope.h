@@ -28,7 +28,8 @@ public:
     // Opens a scope; begins nothing in the database.
     void AddTransRef();
     // Begins the database transaction unless it is begun already. Raises CDaoException while
-    // abandoned scopes are open, and when the database refuses the transaction.
+    // abandoned scopes are open, when the SQL object's entry check refuses it, and when the
+    // database refuses the transaction.
     void BeginTrans();
     // Leaves a scope; leaving the outermost one commits a begun transaction. Nothing at depth 0,
     // except when an abandoned scope is left: that one raises CDaoException, nothing committed.

@@ -1833,6 +1833,28 @@ public:
     qint32 CountUzivateleRights(qint32 firma, quint8 bity);
     // Adds the bits to every user with the bit 0x04.
     void SetVedouciRights(qint32 firma, quint8 bity);
+    // The failed logins in a row of a user name of the firm (any run's), and until when (UTC
+    // seconds since 1970) a further attempt is refused; none when the data set keeps no count.
+    struct NeuspesnaPrihlaseni
+    {
+        qint32 pocet = 0;
+        double cekatDo = 0;
+    };
+    NeuspesnaPrihlaseni ReadNeuspesnaPrihlaseni(qint32 firma, const QString& jmeno);
+    // Stores the count (0 removes it); whoever is logged in in this run, it is the login's
+    // own record. False when the data set keeps no count.
+    bool SaveNeuspesnaPrihlaseni(qint32 firma, const QString& jmeno,
+                                 const NeuspesnaPrihlaseni& pokusy);
+    // The user of the firm whose run this is: from now on each transaction begins only while
+    // his row still exists (one look-up by key per transaction); 0, 0 checks nothing.
+    void SetPrihlasenyUzivatel(qint32 firma, qint32 uzivatel)
+    {
+        m_prihlasenaFirma = firma;
+        m_prihlasenyUzivatel = uzivatel;
+    }
+    // Whether the run's user (SetPrihlasenyUzivatel) was removed from his firm meanwhile; false
+    // when no user is set or the data set is closed.
+    bool IsPrihlasenyOdstranen();
     // The unit-owner filter from the logged-in user's rights byte.
     void SetOmezeniUtvar(quint8 funkce, qint32 uzivatel);
     qint32 GetOmezeniUtvar() const { return m_omezeniUtvar; }
@@ -1967,6 +1989,8 @@ private:
 protected:
     // The server's expressions that the locks write and test: those of the database kind.
     virtual struct CDaoSemaforDialekt GetSemaforDialekt() const;
+    // Refuses a transaction of a run whose user was removed (CDaoException::kUserRemoved).
+    void CheckTransactionEntry() override;
 
 public:
     // (end of cost objects, units, components, labels, locks)
@@ -2103,6 +2127,8 @@ public:
     // The firm whose items the cache holds.
     qint32 m_uzivCiselnikyFirma = 0;
     qint32 m_omezeniUtvar = 0; // the unit whose employees the user may see; 0 for none
+    qint32 m_prihlasenaFirma = 0;    // the run's user whose row every transaction needs
+    qint32 m_prihlasenyUzivatel = 0;
     bool m_utvaryLoaded = false;
     bool m_divizeLoaded = false;
     bool m_zdrojeLoaded = false;

@@ -81,6 +81,9 @@ public:
     void ReleaseSavepoint();
     // How this data set's database speaks savepoints.
     virtual struct CDaoSavepointDialekt GetSavepointDialekt() const;
+    // Asked before a database transaction begins; raising CDaoException refuses it, nothing
+    // begun. Nothing here.
+    virtual void CheckTransactionEntry() {}
 
     // ---- workgroup accounts of the desktop kind ----
     int ChangeWorkgroupPassword(int create, const QString& user, const QString& oldPassword,

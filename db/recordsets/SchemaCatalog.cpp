@@ -201,6 +201,7 @@ void addStateTables(SchemaBuilder& b)
         .index("firma_id semaf_type uzivatel_id")
         .index("firma_id semaf_type pracov_id");
     b.table<CDaoStavMessage>("firma_id cislo");
+    b.table<CDaoStavPrihlaseni>("firma_id uzivjmeno");
     b.table<CDaoStavDatabaze>("");
 }
 

@@ -279,6 +279,25 @@ void CDaoStavMessage::DoFieldExchange(CDaoFieldExchange& fx)
     fx.Text("msg_text", m_msg_text, 255);
 }
 
+CDaoStavPrihlaseni::CDaoStavPrihlaseni(CDaoODBCDatabase* database) : CDaoODBCRecordset(database)
+{
+    m_nFields = 4;
+    m_nDefaultType = dbOpenDynaset;
+}
+
+QString CDaoStavPrihlaseni::GetDefaultSQL() const
+{
+    return QStringLiteral("[STAV_PRIHLASENI]");
+}
+
+void CDaoStavPrihlaseni::DoFieldExchange(CDaoFieldExchange& fx)
+{
+    fx.Long("firma_id", m_firma_id);
+    fx.Text("uzivjmeno", m_uzivjmeno, 255);
+    fx.Long("pocet", m_pocet);
+    fx.Double("cekat_do", m_cekat_do);
+}
+
 CDaoStavDatabaze::CDaoStavDatabaze(CDaoODBCDatabase* database) : CDaoODBCRecordset(database)
 {
     m_nFields = 2;

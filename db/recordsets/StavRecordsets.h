@@ -242,6 +242,21 @@ public:
     QString m_msg_text;
 };
 
+// STAV_PRIHLASENI: the failed logins in a row of a user name of a firm, shared by every run
+// of the data set; `cekat_do` is the end of the wait (UTC seconds since 1970).
+class CDaoStavPrihlaseni : public CDaoODBCRecordset
+{
+public:
+    explicit CDaoStavPrihlaseni(CDaoODBCDatabase* database);
+    QString GetDefaultSQL() const override;
+    void DoFieldExchange(CDaoFieldExchange& fx) override;
+
+    qint32 m_firma_id = 0;
+    QString m_uzivjmeno;
+    qint32 m_pocet = 0;
+    double m_cekat_do = 0;
+};
+
 // STAV_DATABAZE: version and password of the data set (one row).
 class CDaoStavDatabaze : public CDaoODBCRecordset
 {

@@ -36,7 +36,8 @@ int AddMissingWorkTables(CDaoODBCDatabase& database)
     SchemaDescription missing;
     for (const SchemaTable& table : CurrentSchema().tables)
         if ((table.name.startsWith(QLatin1String("ZSEST_")) ||
-             table.name.startsWith(QLatin1String("IMP_"))) &&
+             table.name.startsWith(QLatin1String("IMP_")) ||
+             table.name == QLatin1String("STAV_PRIHLASENI")) &&
             !existing.contains(table.name.toUpper()))
             missing.tables.append(table);
     for (const SchemaView& view : CurrentSchema().views)

@@ -3,6 +3,7 @@
 #include "app/CAoZulRegData.h"
 #include "app/CBoHesloUzivatele.h"
 #include "app/CBoLoginSluzby.h"
+#include "app/CBoPrihlaseniPokusy.h"
 #include "app/CBoZulKonverze.h"
 #include "app/CBoZulSprava.h"
 #include "app/DataSetFolder.h"
@@ -14,6 +15,7 @@
 #include "db/CDaoZulpasData.h"
 #include "db/DaoTestSupport.h"
 #include "db/upgrade/CKonverzeAccessDB.h"
+#include "../payroll/PayrollTestSupport.h"
 #include "forms/CUiKStavMesDlg.h"
 #include "payroll/core/CBoCasovyStav.h"
 #include "platform/SettingsStore.h"
@@ -21,6 +23,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QDateTime>
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
@@ -249,6 +252,81 @@ TEST_F(LoginWizTest, AnUnknownUserCostsTheTimeOfAWrongPassword)
     const qint64 spatneHeslo = nejkratsi(QStringLiteral("Vedoucí"));
     const qint64 neznamy = nejkratsi(QStringLiteral("Nikdo"));
     EXPECT_GT(neznamy, spatneHeslo / 2) << neznamy << " ns against " << spatneHeslo << " ns";
+}
+
+// Wrong passwords for one name: the first four are answered at once, then each failure makes
+// the next attempt wait twice as long (5 s, 10 s, ... up to a quarter of an hour). An attempt
+// within the wait is refused with the seconds still to wait, the right password too; the wait
+// is the data set's, so another run of it waits as well, and its failures count alike. The
+// right password after the wait logs in and ends the count. The clock is the test's.
+TEST_F(LoginWizTest, RepeatedWrongPasswordsMakeEveryRunWaitLongerUntilTheRightOne)
+{
+    prihlasitVedouciho();
+    stav->ResetBezFirmy();
+    QDateTime ted(QDate(2010, 1, 4), QTime(8, 0), Qt::UTC);
+    wiz->SetHodiny([&ted] { return ted; });
+    const auto pokus = [&](const QString& heslo) {
+        zpravy.ids.clear();
+        zpravy.texty.clear();
+        return login(QStringLiteral("Vedoucí"), heslo);
+    };
+    const QList<int> spatne{CBoKLoginWiz::kSpatneHeslo};
+    const QList<int> cekat{CBoKLoginWiz::kCekatNaPokus};
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_EQ(pokus(QStringLiteral("spatne")), CBoKLoginWiz::Vysledek::Odmitnut);
+        EXPECT_EQ(zpravy.ids, spatne);
+    }
+    TestSettings jineNastaveni;
+    CDaoZulpasData jina;
+    ASSERT_NO_FATAL_FAILURE(OpenDesktopDataSet(jina, jineNastaveni, path));
+    CBoPrihlaseniPokusy jinyBeh(jina, firma, QStringLiteral("Vedoucí"), [&ted] { return ted; });
+    // The waits after the 5th to the 20th failure in a row, in seconds.
+    const int cekani[] = {5, 10, 20, 40, 80, 160, 320, 640, 900, 900, 900, 900, 900, 900, 900, 900};
+    for (int i = 0; i < 16; ++i) {
+        SCOPED_TRACE(i + 5);
+        EXPECT_EQ(pokus(QStringLiteral("spatne")), CBoKLoginWiz::Vysledek::Odmitnut);
+        EXPECT_EQ(zpravy.ids, spatne);
+        EXPECT_EQ(jinyBeh.ZbyvaCekat(), cekani[i]);
+        // Within the wait even the right password is refused, saying how long to wait.
+        ted = ted.addSecs(cekani[i] - 1);
+        EXPECT_EQ(pokus(QStringLiteral("tajne")), CBoKLoginWiz::Vysledek::Odmitnut);
+        EXPECT_EQ(zpravy.ids, cekat);
+        EXPECT_EQ(zpravy.texty.value(0), QStringList{QStringLiteral("1")});
+        EXPECT_EQ(stav->GetFirma(), 0);
+        ted = ted.addSecs(1);
+    }
+    // The other run's failure counts for this one: the 21st failure waits a quarter of an hour.
+    jinyBeh.Neuspech();
+    EXPECT_EQ(pokus(QStringLiteral("tajne")), CBoKLoginWiz::Vysledek::Odmitnut);
+    EXPECT_EQ(zpravy.texty.value(0), QStringList{QStringLiteral("900")});
+    ted = ted.addSecs(900);
+    EXPECT_EQ(pokus(QStringLiteral("tajne")), CBoKLoginWiz::Vysledek::Prihlasen);
+    EXPECT_TRUE(zpravy.ids.isEmpty());
+    EXPECT_EQ(value(QStringLiteral("SELECT count(*) FROM STAV_PRIHLASENI")).toInt(), 0);
+    EXPECT_EQ(jinyBeh.ZbyvaCekat(), 0);
+    // Counted afresh: a wrong password is again answered at once.
+    stav->ResetBezFirmy();
+    EXPECT_EQ(pokus(QStringLiteral("spatne")), CBoKLoginWiz::Vysledek::Odmitnut);
+    EXPECT_EQ(jinyBeh.ZbyvaCekat(), 0);
+    EXPECT_EQ(pokus(QStringLiteral("tajne")), CBoKLoginWiz::Vysledek::Prihlasen);
+}
+
+// A name that is no user's waits as a user's name does, so the wait tells nothing either; it
+// keeps the other names' logins free.
+TEST_F(LoginWizTest, TheWaitIsOfTheNameTriedAlone)
+{
+    prihlasitVedouciho();
+    stav->ResetBezFirmy();
+    QDateTime ted(QDate(2010, 1, 4), QTime(8, 0), Qt::UTC);
+    wiz->SetHodiny([&ted] { return ted; });
+    for (int i = 0; i < 5; ++i)
+        EXPECT_EQ(login(QStringLiteral("Nikdo"), QStringLiteral("x")),
+                  CBoKLoginWiz::Vysledek::Odmitnut);
+    zpravy.ids.clear();
+    EXPECT_EQ(login(QStringLiteral("Nikdo"), QStringLiteral("x")), CBoKLoginWiz::Vysledek::Odmitnut);
+    EXPECT_EQ(zpravy.ids, QList<int>{CBoKLoginWiz::kCekatNaPokus});
+    EXPECT_EQ(login(QStringLiteral("Vedoucí"), QStringLiteral("tajne")),
+              CBoKLoginWiz::Vysledek::Prihlasen);
 }
 
 // The head sets the password of a new user in the user administration: it lets the user in

@@ -89,6 +89,7 @@ const std::vector<TableClass>& tableClasses()
         {"CDaoStavOzp", make<CDaoStavOzp>, {}},
         {"CDaoStavSemafor", make<CDaoStavSemafor>, {}},
         {"CDaoStavMessage", make<CDaoStavMessage>, {}},
+        {"CDaoStavPrihlaseni", make<CDaoStavPrihlaseni>, {}},
         {"CDaoStavDatabaze", make<CDaoStavDatabaze>, {}},
         {"CDaoSestavyLst", make<CDaoSestavyLst>, {}},
         {"CDaoSestavyULst", make<CDaoSestavyULst>, {}},

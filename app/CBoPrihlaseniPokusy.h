@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QDateTime>
+#include <QString>
+#include <functional>
+
+class CDaoZulpasData;
+
+// The throttle of guessed passwords: the failed logins in a row of one user name of a firm
+// are counted in the data set, so that every run of it shares them. After a few failures each
+// further attempt must wait longer (doubling, capped); an attempt made before the wait is over
+// is refused without looking at the password. A right password ends the count.
+class CBoPrihlaseniPokusy
+{
+public:
+    using Hodiny = std::function<QDateTime()>;
+
+    // Failures answered at once; the next ones start a wait.
+    static constexpr int kBezCekani = 4;
+    static constexpr int kPrvniCekani = 5;      // seconds after the first failure beyond those
+    static constexpr int kNejdelsiCekani = 900; // the longest wait, a quarter of an hour
+
+    // `hodiny` gives the present time (the system clock when empty).
+    CBoPrihlaseniPokusy(CDaoZulpasData& data, qint32 firma, QString jmeno, Hodiny hodiny = {});
+
+    // The seconds an attempt must still wait (rounded up); 0 when it may be made.
+    int ZbyvaCekat() const;
+    // A wrong name or password: counted, and the wait after it stored.
+    void Neuspech();
+    // The right password: the count ends.
+    void Uspech();
+
+    // The wait after `pocet` failures in a row, in seconds.
+    static int Cekani(int pocet);
+
+private:
+    QDateTime ted() const;
+
+    CDaoZulpasData& m_data;
+    qint32 m_firma;
+    QString m_jmeno;
+    Hodiny m_hodiny;
+};

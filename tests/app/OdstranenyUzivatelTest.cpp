@@ -1,0 +1,141 @@
+// A user whom the head removes while the user's own run works: that run's next command and
+// its next save are refused with the message that he was removed, and nothing of them is
+// written. The head works in another run (another connection to the data set).
+
+#include "../payroll/PayrollTestSupport.h"
+#include "TriPracovniciFixture.h"
+#include "app/CBoHesloUzivatele.h"
+#include "app/CBoZulSprava.h"
+#include "app/CZulpas40Main.h"
+#include "views/CUiVPracovView.h"
+
+#include <QSqlQuery>
+
+namespace {
+
+constexpr char kOdstranen[] = "Přihlášený uživatel byl mezitím z firmy odstraněn";
+constexpr int kPrikazOprava = 44024;
+constexpr int kPrikazVyuctovani = 44042;
+constexpr int kPrikazZalohy = 44041;
+
+// The firm of three employees with a deputy head "Zástupce" (rights 5, password "heslo") made
+// by the user administration; he logs in.
+class OdstranenyUzivatelTest : public TriPracovniciTest
+{
+protected:
+    void SetUp() override
+    {
+        m_prihlaseny = QStringLiteral("Zástupce");
+        m_hesloPrihlaseneho = QStringLiteral("heslo");
+        TriPracovniciTest::SetUp();
+    }
+
+    void doplnitFirmu(CDaoZulpasData& data, CBoCasovyStav& stav) override
+    {
+        CBoZulSprava sprava(data, stav);
+        CDaoZulpasData::NovyUzivatel novy;
+        novy.bezSestav = true;
+        novy.firma = m_firma;
+        novy.jmeno = QStringLiteral("Zástupce");
+        novy.funkce = 0x05;
+        ASSERT_EQ(sprava.NovyUzivatel(novy, m_zastupce), CBoZulSprava::kPristupPlny);
+        ASSERT_NE(m_zastupce, 0);
+        data.SetUzivatelHeslo(m_firma, m_zastupce,
+                              CBoHesloUzivatele::Vytvorit(QStringLiteral("heslo")));
+    }
+
+    QString hodnota(const QString& sql)
+    {
+        return SideConnection(doc().GetRegData()->GetDatabaseName()).value(sql).toString();
+    }
+
+    // What the refused work could have changed: the employees, the firm's months, the locks.
+    QString stavDat()
+    {
+        return hodnota(QStringLiteral(
+                   "SELECT group_concat(ppracovnik_id || ':' || jmeno || ':' || prijmeni, ';') "
+                   "FROM (SELECT * FROM PRAC ORDER BY ppracovnik_id)")) +
+               u'|' +
+               hodnota(QStringLiteral("SELECT group_concat(x, ';') FROM (SELECT firma_id || ':' "
+                                      "|| mesic AS x FROM STAV_MES ORDER BY 1)")) +
+               u'|' +
+               hodnota(QStringLiteral(
+                   "SELECT group_concat(x, ';') FROM (SELECT uzivatel_id || ':' || semaf_type || "
+                   "':' || semaf_flag || ':' || pracov_id AS x FROM STAV_SEMAFOR ORDER BY 1)"));
+    }
+
+    // The head, in his own run, removes the deputy as the user administration does.
+    void odstranitZastupce()
+    {
+        TestSettings nastaveni;
+        CDaoZulpasData jina;
+        ASSERT_NO_FATAL_FAILURE(
+            OpenDesktopDataSet(jina, nastaveni, doc().GetRegData()->GetDatabaseName()));
+        jina.DeleteUzivatel(m_firma, m_zastupce);
+        ASSERT_EQ(hodnota(QStringLiteral("SELECT count(*) FROM UZIVATEL WHERE uuzivatel_id = %1")
+                              .arg(m_zastupce)),
+                  QStringLiteral("0"));
+    }
+
+    CZulpas40Main* okno() { return m_instance->GetMainWindow(); }
+
+    qint32 m_zastupce = 0;
+};
+
+// The list's "Oprava" and both pay-outs, sent as the menu sends them, are refused with the
+// message: no employee opens, nobody holds the firm and nothing is written.
+TEST_F(OdstranenyUzivatelTest, CommandsOfTheRemovedUsersRunAreRefused)
+{
+    ASSERT_TRUE(okno()->RunCommand(CUiVPracovView::kView));
+    doc().GetVyber().SetCurrent(0);
+    ASSERT_NO_FATAL_FAILURE(odstranitZastupce());
+    const QString pred = stavDat();
+
+    for (const int prikaz :
+         {kPrikazOprava, kPrikazZalohy, kPrikazVyuctovani, int(CUiVPracovView::kView)}) {
+        SCOPED_TRACE(prikaz);
+        m_zpravy.clear();
+        EXPECT_FALSE(okno()->RunCommand(prikaz));
+        ASSERT_EQ(m_zpravy.size(), 1);
+        EXPECT_TRUE(m_zpravy.first().startsWith(QString::fromUtf8(kOdstranen)))
+            << m_zpravy.first().toStdString();
+        EXPECT_FALSE(stroj().IsOtevren());
+        EXPECT_FALSE(CBoCasovyStav::GetCasovyStav()->HasSemafor(CBoCasovyStav::kSemaforExkluzivni));
+    }
+    EXPECT_EQ(stavDat(), pred);
+}
+
+// An employee the deputy opened before he was removed: changed and saved afterwards, the save
+// is refused with the message and the stored employee stays as he was; opening another one
+// (the list's own route, as its keys take it) holds nothing of him either; the program then
+// ends without a failure.
+TEST_F(OdstranenyUzivatelTest, TheSaveAndTheOpenOfTheRemovedUsersRunWriteNothing)
+{
+    ASSERT_EQ(stroj().OpenPracovnik(m_pracovnici[0]), 0);
+    ASSERT_NO_FATAL_FAILURE(odstranitZastupce());
+    const QString pred = stavDat();
+
+    stroj().m_pracovnik.jmeno = QStringLiteral("Změněný");
+    EXPECT_FALSE(stroj().SavePracovnik());
+    ASSERT_EQ(m_handler.errors.size(), 1);
+    EXPECT_TRUE(m_handler.errors.first().errorText.contains(QString::fromUtf8(kOdstranen)))
+        << m_handler.errors.first().errorText.toStdString();
+    m_handler.errors.clear();
+    EXPECT_EQ(
+        hodnota(
+            QStringLiteral("SELECT jmeno FROM PRAC WHERE ppracovnik_id = %1").arg(m_pracovnici[0])),
+        QStringLiteral("Adam"));
+    stroj().ClosePracovnik();
+    m_handler.errors.clear();
+
+    // A second employee opened by the engine, as the list opens him: refused, no hold taken.
+    EXPECT_NE(stroj().OpenPracovnik(m_pracovnici[1]), 0);
+    m_handler.errors.clear();
+    EXPECT_FALSE(stroj().IsOtevren());
+    EXPECT_EQ(stavDat(), pred);
+    // Closing the program gives back what the run holds without a failure.
+    m_instance.reset();
+    EXPECT_TRUE(m_handler.errors.isEmpty());
+}
+
+} // namespace
