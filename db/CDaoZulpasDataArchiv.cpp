@@ -412,6 +412,16 @@ int CDaoZulpasData::RestoreZip(const QString& archivePath, const QString& databa
                                          QString::number(volby.limit >> 20)}));
         return 0;
     }
+    // A run that logged in meanwhile has the old data set open, or has set the files aside.
+    const auto odlozeno = [&] {
+        return CDaoRelaceBehu::ZijeNektera(databasePath) ||
+               !QFile::exists(prepnuti.NovaDatabaze()) ||
+               (seSkupinou && !QFile::exists(prepnuti.NovaSkupina()));
+    };
+    if (odlozeno()) {
+        prepnuti.Zahodit();
+        return odmitnout(platform::tr(kObnovaOdlozena));
+    }
     if (!dal(Krok::Rozbaleno))
         return 0;
     const std::optional<QString> neplatna =
@@ -422,16 +432,13 @@ int CDaoZulpasData::RestoreZip(const QString& archivePath, const QString& databa
     }
     if (!dal(Krok::Overeno))
         return 0;
-    // A run that logged in meanwhile has the old data set open, or has set the files aside.
-    if (CDaoRelaceBehu::ZijeNektera(databasePath)) {
+    if (odlozeno()) {
         prepnuti.Zahodit();
         return odmitnout(platform::tr(kObnovaOdlozena));
     }
     if (!prepnuti.Zaznamenat()) {
-        const bool odlozeno = !QFile::exists(prepnuti.NovaDatabaze()) ||
-                              (seSkupinou && !QFile::exists(prepnuti.NovaSkupina()));
         prepnuti.Zahodit();
-        return odlozeno ? odmitnout(platform::tr(kObnovaOdlozena)) : 0;
+        return 0;
     }
     if (!dal(Krok::Zaznamenano))
         return 0;
