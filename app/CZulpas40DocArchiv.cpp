@@ -186,8 +186,7 @@ int CZulpas40Doc::RestoreDataSet(QWidget* hlavni)
         CDaoZulpasData::ObnovaZipVolby volby;
         volby.limit = qint64(nastaveni->GetArchivLimitMB()) << 20;
         vysledek = CDaoZulpasData::RestoreZip(*archiv, databaze, skupina, volby, &duvod);
-    }
-    else if (druh == 10)
+    } else if (druh == 10)
         vysledek = data.RestoreServer(*archiv, m_regData->GetDatabaseBackup());
     if (hlavni) {
         hlavni->setEnabled(true);

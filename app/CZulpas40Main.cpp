@@ -42,12 +42,12 @@
 #include <QMessageBox>
 #include <QScopeGuard>
 #include <QScrollArea>
-#include <exception>
 #include <QSplitter>
 #include <QStatusBar>
 #include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <exception>
 
 namespace {
 

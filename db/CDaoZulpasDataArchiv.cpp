@@ -1,7 +1,7 @@
 #include "common/CAoObdobi.h"
 #include "common/UserPrompt.h"
-#include "db/CDaoDataSetSettings.h"
 #include "db/CDaoArchivSoubory.h"
+#include "db/CDaoDataSetSettings.h"
 #include "db/CDaoException.h"
 #include "db/CDaoObnovaPrepnuti.h"
 #include "db/CDaoRelaceBehu.h"
@@ -102,9 +102,9 @@ QString verzeText(qint32 verze)
 enum class Rozbaleni
 {
     Hotovo,
-    Chyba,     // not readable, not complete, or not writable
+    Chyba, // not readable, not complete, or not writable
     PrilisVelky,
-    Odlozeno   // another run's login took the waiting file away
+    Odlozeno // another run's login took the waiting file away
 };
 
 // Whether the descriptor is still the file under the path (another run's login removes the
@@ -184,8 +184,7 @@ bool overitArchivSoubor(const QString& cesta)
 QStringList tabulkyVerze(qint32 verze)
 {
     const auto pracovni = [](const QString& nazev) {
-        return nazev.startsWith(QLatin1String("ZSEST_")) ||
-               nazev.startsWith(QLatin1String("IMP_"));
+        return nazev.startsWith(QLatin1String("ZSEST_")) || nazev.startsWith(QLatin1String("IMP_"));
     };
     const ZakladSchema zaklad = ZakladVerze500(ZmenyKVerzi500());
     QStringList tabulky;
@@ -407,9 +406,8 @@ int CDaoZulpasData::RestoreZip(const QString& archivePath, const QString& databa
         if (rozbaleni == Rozbaleni::Odlozeno)
             return odmitnout(platform::tr(kObnovaOdlozena));
         if (rozbaleni == Rozbaleni::PrilisVelky)
-            return odmitnout(obnovaText(kObnovaPrilisVelky,
-                                        {QDir::toNativeSeparators(archivePath),
-                                         QString::number(volby.limit >> 20)}));
+            return odmitnout(obnovaText(kObnovaPrilisVelky, {QDir::toNativeSeparators(archivePath),
+                                                             QString::number(volby.limit >> 20)}));
         return 0;
     }
     // A run that logged in meanwhile has the old data set open, or has set the files aside.

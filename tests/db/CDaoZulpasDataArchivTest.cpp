@@ -7,7 +7,6 @@
 #include "db/CDaoWorkgroupFile.h"
 #include "db/CDaoZulpasData.h"
 #include "db/recordsets/NewDataSet.h"
-
 #include "platform/FileLock.h"
 #include "platform/StringTable.h"
 
@@ -516,7 +515,8 @@ TEST(ObnovaZipTest, TakesOnlyADataSetOfAVersionItReadsWithItsTables)
         {"a version no upgrade takes any more",
          ZmenenaDatabaze(sada.slozka, databaze, {verze.arg(705)}), QStringLiteral("7.05")},
         {"an older version the login upgrades",
-         ZmenenaDatabaze(sada.slozka, databaze, {verze.arg(908)}), {}},
+         ZmenenaDatabaze(sada.slozka, databaze, {verze.arg(908)}),
+         {}},
     };
     const QString jmeno = sada.archivy + QStringLiteral("/cizi.ZUW");
     for (const Pripad& pripad : pripady) {
@@ -553,10 +553,10 @@ TEST(ObnovaZipTest, StopsAnArchiveBeyondTheLimitBeforeTheDiskFills)
     ASSERT_FALSE(cesta.isEmpty());
     const auto [databaze, skupina] = PolozkyArchivu(cesta);
     // A whole data set that grew by 3 MiB of zeros: a few kilobytes packed.
-    const QByteArray velka = ZmenenaDatabaze(
-        sada.slozka, databaze,
-        {QStringLiteral("CREATE TABLE VYPLN(data BLOB)"),
-         QStringLiteral("INSERT INTO VYPLN VALUES (zeroblob(3145728))")});
+    const QByteArray velka =
+        ZmenenaDatabaze(sada.slozka, databaze,
+                        {QStringLiteral("CREATE TABLE VYPLN(data BLOB)"),
+                         QStringLiteral("INSERT INTO VYPLN VALUES (zeroblob(3145728))")});
     const QString jmeno = sada.archivy + QStringLiteral("/velky.ZUW");
     ZapsatZip(jmeno, {{QStringLiteral("mzdy.db"), velka}, {QStringLiteral("mzdy.zuw"), skupina}});
     ASSERT_LT(QFileInfo(jmeno).size(), 1 << 20);
@@ -597,9 +597,9 @@ TEST(ObnovaZipTest, StopsAnArchiveBeyondTheLimitBeforeTheDiskFills)
             nejvic = std::max(nejvic, QFileInfo(sada.databaze + QStringLiteral(".obnova")).size());
         };
         QString duvod;
-        EXPECT_EQ(CDaoZulpasData::RestoreZip(pripad.archiv, sada.databaze, sada.skupina, volby,
-                                             &duvod),
-                  0);
+        EXPECT_EQ(
+            CDaoZulpasData::RestoreZip(pripad.archiv, sada.databaze, sada.skupina, volby, &duvod),
+            0);
         EXPECT_LE(nejvic, pripad.nejvic);
         EXPECT_EQ(Obsah(sada.databaze), stara);
         EXPECT_EQ(sada.Firmy(), QStringLiteral("Alfa,Beta"));
@@ -621,8 +621,7 @@ TEST(ObnovaZipTest, SaysSoWhenAnotherRunsLoginSetsItAside)
 {
     ArchivDataSet sada;
     // A database of several pieces of the unpacking.
-    SideConnection(sada.databaze)
-        .exec(QStringLiteral("CREATE TABLE VYPLN(data BLOB); "));
+    SideConnection(sada.databaze).exec(QStringLiteral("CREATE TABLE VYPLN(data BLOB); "));
     SideConnection(sada.databaze)
         .exec(QStringLiteral("INSERT INTO VYPLN VALUES (randomblob(1048576))"));
     const QString cesta = sada.ArchivovatAZmenit();
@@ -672,7 +671,8 @@ TEST(ObnovaZipTest, ArchiveAndRestoredDatabaseAreTheOwnersAloneAndNoLinkIsFollow
     // Dangling links at the archive copy's old name and at the restore's waiting file.
     ASSERT_TRUE(QFile::link(venku + QStringLiteral("1"),
                             sada.archivy + QStringLiteral("/20090300.ZUW.db.tmp")));
-    ASSERT_TRUE(QFile::link(venku + QStringLiteral("2"), sada.databaze + QStringLiteral(".obnova")));
+    ASSERT_TRUE(
+        QFile::link(venku + QStringLiteral("2"), sada.databaze + QStringLiteral(".obnova")));
     const QString cesta = sada.ArchivovatAZmenit();
     ASSERT_EQ(cesta, sada.archivy + QStringLiteral("/20090300.ZUW"));
     EXPECT_EQ(Prava(cesta), 0600);
@@ -688,8 +688,8 @@ TEST(ObnovaZipTest, ArchiveAndRestoredDatabaseAreTheOwnersAloneAndNoLinkIsFollow
 
     // A link under the archive's own name is refused with its message.
     ArchivPrompter prompter;
-    ASSERT_TRUE(QFile::link(venku + QStringLiteral("3"),
-                            sada.archivy + QStringLiteral("/20090301.ZUW")));
+    ASSERT_TRUE(
+        QFile::link(venku + QStringLiteral("3"), sada.archivy + QStringLiteral("/20090301.ZUW")));
     EXPECT_EQ(sada.Archivovat(), QString());
     EXPECT_FALSE(QFileInfo::exists(venku + QStringLiteral("3")));
     ASSERT_EQ(prompter.chyby.size(), 1);
@@ -710,7 +710,8 @@ TEST(ArchivZipTest, RemovesWhatStoppedArchivesLeftAndNothingElse)
     // The zip library's unfinished temporary file, a link of such a name that leads nowhere,
     // and the hidden copy of an archive onto a disk without unnamed files.
     Zapsat(a + QStringLiteral("20081200.ZUW.a1B2c3"), zip.left(zip.size() / 2));
-    ASSERT_TRUE(QFile::link(a + QStringLiteral("nikam"), a + QStringLiteral("20081201.ZUW.Zx9Yw8")));
+    ASSERT_TRUE(
+        QFile::link(a + QStringLiteral("nikam"), a + QStringLiteral("20081201.ZUW.Zx9Yw8")));
     Zapsat(a + QStringLiteral(".20081202.ZUW.zulpasQ1w2E3"), zip.left(100));
     // The clerk's own files: a whole archive copied under a name of the same shape, a file of
     // a similar name, another file and a folder with a file.
@@ -728,17 +729,19 @@ TEST(ArchivZipTest, RemovesWhatStoppedArchivesLeftAndNothingElse)
     QDir().mkpath(db + QStringLiteral(".zulpas-archiv-Abc123"));
     Zapsat(db + QStringLiteral(".zulpas-archiv-Abc123/databaze"), zip);
     Zapsat(db + QStringLiteral(".zulpas-archiv-Abc123/beh.lock"), {});
-    ASSERT_TRUE(QFile::link(a + QStringLiteral("nikam"), db + QStringLiteral(".zulpas-archiv-Lnk456")));
+    ASSERT_TRUE(
+        QFile::link(a + QStringLiteral("nikam"), db + QStringLiteral(".zulpas-archiv-Lnk456")));
     QDir().mkpath(db + QStringLiteral(".zulpas-archiv-Bez789"));
     platform::FileLock jinyBeh;
     ASSERT_TRUE(jinyBeh.tryLock(db + QStringLiteral(".zulpas-archiv-Bez789/beh.lock")));
 
     ASSERT_EQ(sada.Archivovat(), a + QStringLiteral("20090300.ZUW"));
-    QStringList zustalo = QDir(sada.archivy).entryList(
-        QDir::Files | QDir::Dirs | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot,
-        QDir::Name);
-    QStringList ocekavane = cizi + QStringList{QStringLiteral("20081203.ZUW.db.tmp"),
-                                               QStringLiteral("20090300.ZUW")};
+    QStringList zustalo = QDir(sada.archivy)
+                              .entryList(QDir::Files | QDir::Dirs | QDir::System | QDir::Hidden |
+                                             QDir::NoDotAndDotDot,
+                                         QDir::Name);
+    QStringList ocekavane =
+        cizi + QStringList{QStringLiteral("20081203.ZUW.db.tmp"), QStringLiteral("20090300.ZUW")};
     ocekavane.sort();
     EXPECT_EQ(zustalo, ocekavane);
     EXPECT_TRUE(QFileInfo::exists(a + QStringLiteral("20081203.ZUW.db.tmp/uvnitr")));
