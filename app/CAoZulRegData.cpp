@@ -52,6 +52,7 @@ void CAoZulRegData::setDefaults()
     m_hrLink = kDatabaseHRLinkDefault;
     m_davkaVyuctovani = kDavkaVyuctovaniDefault;
     m_dotazRadky = kDotazRadkyDefault;
+    m_archivLimitMB = kArchivLimitMBDefault;
 }
 
 void CAoZulRegData::SetTiskoveSoubory(const QString& folder)
@@ -94,6 +95,8 @@ bool CAoZulRegData::Load()
     m_davkaVyuctovani = davka >= 1 && davka <= 100000 ? qint32(davka) : kDavkaVyuctovaniDefault;
     const quint32 radky = ReadDword(zulRegText(kQueryRowLimit), kDotazRadkyDefault);
     m_dotazRadky = radky >= 1 && radky <= 100000000 ? qint32(radky) : kDotazRadkyDefault;
+    const quint32 limit = ReadDword(zulRegText(kArchiveLimitMB), kArchivLimitMBDefault);
+    m_archivLimitMB = limit >= 1 && limit <= 1048576 ? qint32(limit) : kArchivLimitMBDefault;
     m_systemDb = ReadSubString(engines, zulRegText(kSystemDB));
     return true;
 }

@@ -33,6 +33,7 @@ public:
     QString GetCestaKlice() const override { return CAoAppRegData::GetCestaKlice(); }
     qint32 GetDavkaVyuctovani() const override { return m_davkaVyuctovani; }
     qint32 GetDotazRadky() const override { return m_dotazRadky; }
+    qint32 GetArchivLimitMB() const override { return m_archivLimitMB; }
 
     QString GetDatabaseArchiv() const { return m_archiv; }
     QString GetDatabaseBackup() const { return m_backup; }
@@ -78,5 +79,6 @@ private:
     qint32 m_systemDbShared = -1;
     quint32 m_hrLink = 0;
     qint32 m_davkaVyuctovani = kDavkaVyuctovaniDefault;
+    qint32 m_archivLimitMB = kArchivLimitMBDefault;
     qint32 m_dotazRadky = kDotazRadkyDefault;
 };

@@ -181,9 +181,12 @@ int CZulpas40Doc::RestoreDataSet(QWidget* hlavni)
     if (hlavni)
         hlavni->setEnabled(false);
     int vysledek = 0;
-    if (druh == 1)
-        vysledek = CDaoZulpasData::RestoreZip(*archiv, databaze, skupina);
-    else if (druh == 10)
+    QString duvod;
+    if (druh == 1) {
+        CDaoZulpasData::ObnovaZipVolby volby;
+        volby.limit = qint64(nastaveni->GetArchivLimitMB()) << 20;
+        vysledek = CDaoZulpasData::RestoreZip(*archiv, databaze, skupina, volby, &duvod);
+    } else if (druh == 10)
         vysledek = data.RestoreServer(*archiv, m_regData->GetDatabaseBackup());
     if (hlavni) {
         hlavni->setEnabled(true);
@@ -192,7 +195,10 @@ int CZulpas40Doc::RestoreDataSet(QWidget* hlavni)
     QApplication::processEvents();
     m_stav->SetFirma(0, 0);
     const bool otevreno = m_login->Relogin(1) == 1;
-    if (vysledek != 1 && m_pLoginZpravy)
+    // A refused archive says why; the data set is then as it was.
+    if (vysledek != 1 && m_pLoginZpravy && !duvod.isEmpty())
+        m_pLoginZpravy->ShowMessage(0, {duvod});
+    else if (vysledek != 1 && m_pLoginZpravy)
         m_pLoginZpravy->ShowMessage(kObnovaNeuspech);
     if (otevreno) {
         NacistVyber();

@@ -2,11 +2,13 @@
 
 #include "app/CUiAppStav.h"
 #include "app/CZulpas40Doc.h"
+#include "common/UserPrompt.h"
 #include "export/word/DokumentyPracovnika.h"
 #include "forms/CAoKontrolaData.h"
 #include "forms/CAoKontrolaMapa.h"
 #include "forms/CUiXKontrolaFrm.h"
 #include "payroll/core/CBoCasovyStav.h"
+#include "platform/PrintfFormat.h"
 #include "platform/StringTable.h"
 #include "ui/CZulpasList.h"
 #include "views/CUiCSSZPojView.h"
@@ -45,6 +47,7 @@
 #include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <exception>
 
 namespace {
 
@@ -53,6 +56,7 @@ constexpr int kMainKonec = 57665;
 constexpr int kMainNovaFirma = 44285;
 constexpr int kMainArchivRok = 5936;
 constexpr int kMainStorno = 44018;
+constexpr int kMainPrikazSelhal = 47887;
 constexpr int kMainPokracovat = 44019;
 const char kMainZahoditKrok[] =
     "Ukončit zadávání bez uložení?\nCo bylo na této a dalších stránkách zapsáno a dosud "
@@ -628,6 +632,18 @@ void CZulpas40Main::SetSecondPane(QWidget* pane)
 }
 
 bool CZulpas40Main::RunCommand(int prikaz)
+{
+    try {
+        return provestPrikaz(prikaz);
+    } catch (const std::exception& e) {
+        ShowErrorBox(platform::formatPrintf(platform::tr(kMainPrikazSelhal),
+                                            {QString::fromLocal8Bit(e.what())}));
+    }
+    UpdateCommandStates();
+    return false;
+}
+
+bool CZulpas40Main::provestPrikaz(int prikaz)
 {
     if (prikaz == kMainKonec) {
         close();

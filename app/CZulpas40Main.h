@@ -56,7 +56,8 @@ public:
     void UpdateStatus();
     // Shows the view the view manager switched to.
     void ShowView(int viewId);
-    // Runs a command through the document's routing.
+    // Runs a command through the document's routing. A failure that the command lets out (an
+    // engine error, memory that ran out) ends it with a message, never the program.
     bool RunCommand(int prikaz);
 
 protected:
@@ -73,6 +74,7 @@ private:
     // A history command of the pages kept per year: shown, enabled and checked as the page says.
     void updateHistorie(int prikaz, QAction& akce);
     QWidget* createPlaceholder(int viewId);
+    bool provestPrikaz(int prikaz);
     // Asks a Yes/No question; while it is open no second one is asked (false).
     bool ask(const QString& otazka, bool anoVychozi);
     // Ends the guided sequence without saving its page, letting the page's form drop what it

@@ -71,6 +71,7 @@ inline constexpr quint32 kDatabaseHRLinkDefault = 0;
 // Employees the pay run settles per commit; read only (the program never writes it).
 inline constexpr char kPayRunBatch[] = "Pay Run Batch";
 inline constexpr char kQueryRowLimit[] = "Query Row Limit";
+inline constexpr char kArchiveLimitMB[] = "Archive Limit MB";
 
 // Sub-key of the data key holding "SystemDB", the data set's workgroup file.
 inline constexpr char kEnginesKey[] = "Engines";

@@ -32,4 +32,9 @@ public:
     // with a message before its rows fill the memory. Read only, like the batch.
     static constexpr qint32 kDotazRadkyDefault = 100000;
     virtual qint32 GetDotazRadky() const { return kDotazRadkyDefault; }
+    // The most megabytes the files of one restored archive may take when unpacked: an archive
+    // that claims or unpacks more is stopped before the disk fills. Read only; the default is
+    // several times the largest data sets in use.
+    static constexpr qint32 kArchivLimitMBDefault = 4096;
+    virtual qint32 GetArchivLimitMB() const { return kArchivLimitMBDefault; }
 };

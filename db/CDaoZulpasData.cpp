@@ -3,6 +3,7 @@
 #include "common/CAoObdobi.h"
 #include "common/Datum.h"
 #include "common/UserPrompt.h"
+#include "db/CDaoArchivSoubory.h"
 #include "db/CDaoDataSetSettings.h"
 #include "db/CDaoException.h"
 #include "db/CDaoODBCRecordset.h"
@@ -103,6 +104,8 @@ int CDaoZulpasData::OpenWorkspace(bool owner, const QString* user, const QString
                 ShowErrorBox(platform::tr(kDataObnovaNedokoncena));
                 return 0;
             }
+            // The copies of an archive that a stopped run left beside the database hold it all.
+            CDaoArchivPracoviste::UklidVedleDatabaze(settings->GetDatabaseName());
             workspace.Create(m_workspaceName, account, *plain, GetSystemDbPath());
             workspace.Append();
         } else {

@@ -4,6 +4,7 @@
 #include "common/CAoROPOParam.h"
 #include "common/CAoUtvaryInfo.h"
 #include "common/CAoVeta.h"
+#include "db/CDaoDataSetSettings.h"
 #include "db/CDaoRelaceBehu.h"
 #include "db/CDaoZulpasSQL.h"
 #include "db/KonfiguraceTypes.h"
@@ -24,6 +25,18 @@ class CItemSink;
 class CListRowSink;
 class CDaoStavKonfigPrijemce;
 struct CAoStavKonfigHodnoty;
+
+// How a restore of a desktop archive goes: where it may be stopped and how much it may unpack.
+struct CDaoObnovaZipVolby
+{
+    // Asked after each step, a CDaoObnovaPrepnuti::Krok: false stops the restore there, as a
+    // run that ends would (the next open settles what it left).
+    std::function<bool(int krok)> pokracovat;
+    // Called after each piece an entry's unpacking wrote, with the bytes unpacked so far.
+    std::function<void(qint64 bajty)> rozbaleno;
+    // The most bytes the unpacked files may take together.
+    qint64 limit = qint64(CDaoDataSetSettings::kArchivLimitMBDefault) << 20;
+};
 
 // The data-access object of an open document: the SQL object with the document's caches, the
 // open and close of the data set, and the key filters, grouped queries and counts that the
@@ -1910,17 +1923,18 @@ public:
     // (its file name in `serverFolder`) through its procedure in "master". 1 when the
     // statement ran, 0 for another kind or on a failure (shown); the connection is left closed.
     int RestoreServer(const QString& archivePath, QString serverFolder);
+    using ObnovaZipVolby = CDaoObnovaZipVolby;
     // Restores the closed data set from a "ZUW" archive: both entries are unpacked beside the
-    // data set and checked (checksums, database integrity, a readable data version, a
-    // workgroup file that opens) before the switch is recorded and carried out, whatever
-    // names the archive gives its entries. 1 when the data set is the archived one; 0 when a
-    // run has the data set open, the archive is not complete or the files cannot be written,
-    // and then the data set is as it was. `pokracovat` is asked after each step, a
-    // CDaoObnovaPrepnuti::Krok (false stops the restore there, as a run that ends would; the
-    // next open settles what it left).
+    // data set for its owner alone, within the limit and the free space, and checked
+    // (checksums, database integrity, the tables of its data version, a data version this
+    // program reads or upgrades, a workgroup file that opens) before the switch is recorded and
+    // carried out, whatever names the archive gives its entries. 1 when the data set is the
+    // archived one; 0 when a run has the data set open or meets it on the way, the archive is
+    // not such a data set or is too large, or the files cannot be written, and then the data
+    // set is as it was; the reason for the user, where there is one, goes to `duvod`.
     static int RestoreZip(const QString& archivePath, const QString& databasePath,
-                          const QString& workgroupPath,
-                          const std::function<bool(int krok)>& pokracovat = {});
+                          const QString& workgroupPath, const ObnovaZipVolby& volby = {},
+                          QString* duvod = nullptr);
 
 private:
     // The open firm and whether the entry is valid in the period in use (GetCasovyStav).

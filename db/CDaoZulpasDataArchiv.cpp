@@ -1,11 +1,16 @@
 #include "common/CAoObdobi.h"
 #include "common/UserPrompt.h"
+#include "db/CDaoArchivSoubory.h"
 #include "db/CDaoDataSetSettings.h"
 #include "db/CDaoException.h"
 #include "db/CDaoObnovaPrepnuti.h"
 #include "db/CDaoRelaceBehu.h"
 #include "db/CDaoWorkgroupFile.h"
 #include "db/CDaoZulpasData.h"
+#include "db/recordsets/Schema.h"
+#include "db/recordsets/VerzeDat.h"
+#include "db/upgrade/ZakladVerze500.h"
+#include "platform/PrintfFormat.h"
 #include "platform/StringTable.h"
 
 #include <QDir>
@@ -13,9 +18,13 @@
 #include <QFileInfo>
 #include <QSqlDatabase>
 #include <QSqlQuery>
+#include <QStorageInfo>
 #include <QUuid>
 #include <algorithm>
+#include <optional>
+#include <sys/stat.h>
 #include <unistd.h>
+#include <vector>
 #include <zip.h>
 
 namespace {
@@ -42,6 +51,7 @@ public:
     ArchivSpojeni& operator=(const ArchivSpojeni&) = delete;
 
     bool IsOpen() const { return m_otevreno; }
+    QSqlDatabase Databaze() const { return QSqlDatabase::database(m_jmeno, false); }
     // A consistent copy of the file at `cil` (which must not exist).
     bool Kopirovat(const QString& cil)
     {
@@ -68,36 +78,97 @@ private:
     bool m_otevreno = false;
 };
 
-// Unpacks one entry to a new file and forces it to the disk; the entry's checksum is checked
-// by reading it to its end. False on any failure (the file may then be left for the caller).
-bool rozbalitArchivPolozku(zip_t* archiv, zip_uint64_t index, const QString& cil)
+constexpr int kObnovaNeniDataSada = 47880;
+constexpr int kObnovaNeznamaVerze = 47881;
+constexpr int kObnovaPrilisVelky = 47882;
+constexpr int kObnovaSadaOtevrena = 47883;
+constexpr int kObnovaOdlozena = 47884;
+constexpr int kArchivOdkaz = 47885;
+// What the file system needs beyond the unpacked bytes (its own records, the journal of the
+// check that follows).
+constexpr qint64 kObnovaRezerva = qint64(16) << 20;
+
+QString obnovaText(int id, std::initializer_list<platform::PrintfArg> hodnoty)
+{
+    return platform::formatPrintf(platform::tr(id), hodnoty);
+}
+
+// A data version as the clerk reads it: its hundreds, a point and the rest.
+QString verzeText(qint32 verze)
+{
+    return QStringLiteral("%1.%2").arg(verze / 100).arg(verze % 100, 2, 10, QChar(u'0'));
+}
+
+enum class Rozbaleni
+{
+    Hotovo,
+    Chyba, // not readable, not complete, or not writable
+    PrilisVelky,
+    Odlozeno // another run's login took the waiting file away
+};
+
+// Whether the descriptor is still the file under the path (another run's login removes the
+// waiting files of a restore it finds unrecorded).
+bool stejnySoubor(int fd, const QString& cesta)
+{
+    struct stat drzeny = {};
+    struct stat jmenovany = {};
+    return ::fstat(fd, &drzeny) == 0 &&
+           ::lstat(QFile::encodeName(cesta).constData(), &jmenovany) == 0 &&
+           drzeny.st_dev == jmenovany.st_dev && drzeny.st_ino == jmenovany.st_ino;
+}
+
+// Unpacks one entry to a new file of its owner alone and forces it to the disk; the entry's
+// checksum is checked by reading it to its end. Its declared size must fit in what is left of
+// the limit and of the free space, and the unpacking stops as soon as it writes more than
+// that size, whatever the entry claimed. The file may be left for the caller.
+Rozbaleni rozbalitArchivPolozku(zip_t* archiv, zip_uint64_t index, const QString& cil,
+                                qint64& zbyva, const CDaoZulpasData::ObnovaZipVolby& volby)
 {
     zip_stat_t stat;
     zip_stat_init(&stat);
     if (zip_stat_index(archiv, index, 0, &stat) != 0 || (stat.valid & ZIP_STAT_SIZE) == 0)
-        return false;
+        return Rozbaleni::Chyba;
+    const qint64 volno = QStorageInfo(QFileInfo(cil).absolutePath()).bytesAvailable();
+    if (stat.size > zip_uint64_t(zbyva) ||
+        (volno >= 0 && stat.size + zip_uint64_t(kObnovaRezerva) > zip_uint64_t(volno)))
+        return Rozbaleni::PrilisVelky;
+    // The waiting file is the restore's own: whatever is under its name (a link too) goes.
+    QFile::remove(cil);
+    const int fd = ArchivVytvoritSoukromy(cil);
+    if (fd < 0)
+        return Rozbaleni::Chyba;
     zip_file_t* polozka = zip_fopen_index(archiv, index, 0);
-    if (!polozka)
-        return false;
-    QFile soubor(cil);
-    bool ok = soubor.open(QIODevice::WriteOnly | QIODevice::Truncate);
+    Rozbaleni vysledek = polozka ? Rozbaleni::Hotovo : Rozbaleni::Chyba;
     zip_uint64_t celkem = 0;
-    char buffer[1 << 16];
-    while (ok) {
-        const zip_int64_t precteno = zip_fread(polozka, buffer, sizeof buffer);
-        if (precteno < 0)
-            ok = false; // a read error or a checksum that does not match
-        else if (precteno == 0)
+    std::vector<char> buffer(1 << 16);
+    while (vysledek == Rozbaleni::Hotovo) {
+        const zip_int64_t precteno = zip_fread(polozka, buffer.data(), buffer.size());
+        if (precteno < 0) {
+            vysledek = Rozbaleni::Chyba; // a read error or a checksum that does not match
             break;
-        else {
-            celkem += zip_uint64_t(precteno);
-            ok = soubor.write(buffer, precteno) == precteno;
         }
+        if (precteno == 0)
+            break;
+        celkem += zip_uint64_t(precteno);
+        if (celkem > stat.size) {
+            vysledek = Rozbaleni::PrilisVelky;
+            break;
+        }
+        if (::write(fd, buffer.data(), size_t(precteno)) != precteno)
+            vysledek = Rozbaleni::Chyba;
+        else if (!stejnySoubor(fd, cil))
+            vysledek = Rozbaleni::Odlozeno;
+        else if (volby.rozbaleno)
+            volby.rozbaleno(qint64(celkem));
     }
-    ok = zip_fclose(polozka) == 0 && ok && celkem == stat.size;
-    ok = ok && soubor.flush() && ::fsync(soubor.handle()) == 0;
-    soubor.close();
-    return ok;
+    if (polozka && zip_fclose(polozka) != 0 && vysledek == Rozbaleni::Hotovo)
+        vysledek = Rozbaleni::Chyba;
+    if (vysledek == Rozbaleni::Hotovo && (celkem != stat.size || ::fsync(fd) != 0))
+        vysledek = Rozbaleni::Chyba;
+    ::close(fd);
+    zbyva -= qint64(celkem);
+    return vysledek;
 }
 
 bool overitArchivSoubor(const QString& cesta)
@@ -107,16 +178,54 @@ bool overitArchivSoubor(const QString& cesta)
            QLatin1String("ok");
 }
 
-// The restored database: whole, and with a data version the program can read.
-bool overitArchivDatabazi(const QString& cesta)
+// The tables a data set of the version has for certain: all of the current schema at the
+// program's version (but the report work and staging tables, which the login adds), and at an
+// older one those that every version since the oldest the upgrade takes has had.
+QStringList tabulkyVerze(qint32 verze)
 {
+    const auto pracovni = [](const QString& nazev) {
+        return nazev.startsWith(QLatin1String("ZSEST_")) || nazev.startsWith(QLatin1String("IMP_"));
+    };
+    const ZakladSchema zaklad = ZakladVerze500(ZmenyKVerzi500());
+    QStringList tabulky;
+    for (const SchemaTable& tabulka : CurrentSchema().tables)
+        if (!pracovni(tabulka.name) &&
+            (verze == kSchemaVersion || zaklad.schema.table(tabulka.name) != nullptr))
+            tabulky.append(tabulka.name.toUpper());
+    return tabulky;
+}
+
+// The restored database: whole, with a data version that the login reads or upgrades and the
+// tables of that version; the reason for the clerk when it is not.
+std::optional<QString> overitArchivDatabazi(const QString& cesta, const QString& archiv)
+{
+    const QString neniSada = obnovaText(kObnovaNeniDataSada, {QDir::toNativeSeparators(archiv)});
     if (!overitArchivSoubor(cesta))
-        return false;
+        return neniSada;
     ArchivSpojeni spojeni(cesta);
     bool cislo = false;
-    const qint32 verze =
+    const qint32 ulozena =
         spojeni.Hodnota(QStringLiteral("SELECT verze FROM STAV_DATABAZE")).toInt(&cislo);
-    return cislo && verze > 0;
+    if (!cislo)
+        return neniSada;
+    // Above the version the stored value carries the mark of a pre-release build's data.
+    constexpr qint32 kPriznakTest = 10000;
+    const qint32 verze = ulozena % kPriznakTest;
+    const quint8 trida = CompareVerze(quint16(qBound(0, verze, 0xFFFF)), quint16(kSchemaVersion),
+                                      ulozena > kPriznakTest, false);
+    if (ulozena <= 0 || trida > 2)
+        return obnovaText(kObnovaNeznamaVerze, {QDir::toNativeSeparators(archiv),
+                                                verzeText(ulozena), verzeText(kSchemaVersion)});
+    QStringList nalezene;
+    QSqlQuery dotaz(spojeni.Databaze());
+    if (!dotaz.exec(QStringLiteral("SELECT upper(name) FROM sqlite_master WHERE type = 'table'")))
+        return neniSada;
+    while (dotaz.next())
+        nalezene.append(dotaz.value(0).toString());
+    for (const QString& tabulka : tabulkyVerze(verze))
+        if (!nalezene.contains(tabulka))
+            return neniSada;
+    return std::nullopt;
 }
 
 bool overitArchivSkupinu(const QString& cesta)
@@ -189,22 +298,25 @@ int CDaoZulpasData::ArchiveZip(QString& folder, QString& fullPath, const QString
     }
     const QString databaze = settings->GetDatabaseName();
     const QString skupina = GetSystemDbPath();
-    // The copies are made beside the archive, compacted on the way; the live files are only
-    // read, never moved or replaced.
-    const QString kopieDatabaze = fullPath + QStringLiteral(".db.tmp");
-    const QString kopieSkupiny = fullPath + QStringLiteral(".wg.tmp");
-    const auto uklidit = [&] {
-        QFile::remove(kopieDatabaze);
-        QFile::remove(kopieSkupiny);
-    };
-    // Copies that an archive stopped midway left here hold personal data: they go first.
-    const QDir slozka(folder);
-    for (const QString& zbytek :
-         slozka.entryList({QStringLiteral("*.ZUW.db.tmp"), QStringLiteral("*.ZUW.wg.tmp")},
-                          QDir::Files | QDir::Hidden))
-        QFile::remove(slozka.filePath(zbytek));
-    bool ok = false;
-    {
+    // What stopped archives left, here and beside the database, goes first: it holds the
+    // data set.
+    ArchivUklidSlozky(folder);
+    CDaoArchivPracoviste::UklidVedleDatabaze(databaze);
+    // A link under the name would put the data set wherever it points.
+    if (ArchivJeOdkaz(fullPath)) {
+        ShowErrorBox(platform::formatPrintf(platform::tr(kArchivOdkaz),
+                                            {QDir::toNativeSeparators(fullPath)}));
+        return 0;
+    }
+    // The copies and the zip library's own temporary file are made in a folder of their own
+    // beside the database, which only the owner reads; the live files are only read, never
+    // moved or replaced. The archive reaches its folder complete, or not at all.
+    CDaoArchivPracoviste pracoviste(databaze);
+    const QString kopieDatabaze = pracoviste.Soubor(QStringLiteral("databaze"));
+    const QString kopieSkupiny = pracoviste.Soubor(QStringLiteral("skupina"));
+    const QString hotovyArchiv = pracoviste.Soubor(QStringLiteral("archiv.zip"));
+    bool ok = pracoviste.IsValid();
+    if (ok) {
         ArchivSpojeni zdrojDatabaze(databaze);
         ArchivSpojeni zdrojSkupiny(skupina);
         // A data set without a workgroup file keeps its accounts in the database: the
@@ -214,7 +326,7 @@ int CDaoZulpasData::ArchiveZip(QString& folder, QString& fullPath, const QString
     }
     int chyba = 0;
     zip_t* archiv =
-        ok ? zip_open(QFile::encodeName(fullPath).constData(), ZIP_CREATE | ZIP_EXCL, &chyba)
+        ok ? zip_open(QFile::encodeName(hotovyArchiv).constData(), ZIP_CREATE | ZIP_EXCL, &chyba)
            : nullptr;
     if (archiv) {
         const auto pridat = [&](const QString& kopie, const QString& puvodni) {
@@ -236,7 +348,6 @@ int CDaoZulpasData::ArchiveZip(QString& folder, QString& fullPath, const QString
         ok = pridat(kopieDatabaze, databaze) &&
              (skupina.isEmpty() || pridat(kopieSkupiny, skupina)) &&
              zip_set_archive_comment(archiv, popis.constData(), zip_uint16_t(popis.size())) == 0;
-        // The archive is written under a temporary name and appears complete or not at all.
         if (!ok || zip_close(archiv) != 0) {
             zip_discard(archiv);
             ok = false;
@@ -244,23 +355,29 @@ int CDaoZulpasData::ArchiveZip(QString& folder, QString& fullPath, const QString
     } else {
         ok = false;
     }
-    uklidit();
-    if (!ok) {
-        QFile::remove(fullPath);
-        return 0;
+    if (ok && !ArchivZverejnit(hotovyArchiv, fullPath)) {
+        if (ArchivJeOdkaz(fullPath))
+            ShowErrorBox(platform::formatPrintf(platform::tr(kArchivOdkaz),
+                                                {QDir::toNativeSeparators(fullPath)}));
+        ok = false;
     }
-    return 1;
+    return ok ? 1 : 0;
 }
 
 int CDaoZulpasData::RestoreZip(const QString& archivePath, const QString& databasePath,
-                               const QString& workgroupPath,
-                               const std::function<bool(int krok)>& pokracovat)
+                               const QString& workgroupPath, const ObnovaZipVolby& volby,
+                               QString* duvod)
 {
     using Krok = CDaoObnovaPrepnuti::Krok;
-    const auto dal = [&](Krok krok) { return !pokracovat || pokracovat(int(krok)); };
+    const auto dal = [&](Krok krok) { return !volby.pokracovat || volby.pokracovat(int(krok)); };
+    const auto odmitnout = [&](const QString& text) {
+        if (duvod)
+            *duvod = text;
+        return 0;
+    };
     // Files are switched only under a data set that no run has open, this one included.
     if (CDaoRelaceBehu::ZijeNektera(databasePath))
-        return 0;
+        return odmitnout(platform::tr(kObnovaSadaOtevrena));
     CDaoObnovaPrepnuti prepnuti(databasePath, workgroupPath);
     // What an earlier restore left unfinished is settled first.
     if (prepnuti.Dokoncit() == CDaoObnovaPrepnuti::Vysledek::Chyba)
@@ -275,23 +392,48 @@ int CDaoZulpasData::RestoreZip(const QString& archivePath, const QString& databa
     // so no entry can be written anywhere but to the data set's own paths.
     // A data set without a workgroup file takes the archive of one made without it.
     const bool seSkupinou = !workgroupPath.isEmpty();
-    bool ok = zip_get_num_entries(archiv, 0) == (seSkupinou ? 2 : 1) &&
-              rozbalitArchivPolozku(archiv, 0, prepnuti.NovaDatabaze()) &&
-              (!seSkupinou || rozbalitArchivPolozku(archiv, 1, prepnuti.NovaSkupina()));
+    Rozbaleni rozbaleni = Rozbaleni::Chyba;
+    if (zip_get_num_entries(archiv, 0) == (seSkupinou ? 2 : 1)) {
+        qint64 zbyva = volby.limit;
+        rozbaleni = rozbalitArchivPolozku(archiv, 0, prepnuti.NovaDatabaze(), zbyva, volby);
+        if (rozbaleni == Rozbaleni::Hotovo && seSkupinou)
+            rozbaleni = rozbalitArchivPolozku(archiv, 1, prepnuti.NovaSkupina(), zbyva, volby);
+    }
     zip_discard(archiv);
-    if (!ok) {
+    if (rozbaleni != Rozbaleni::Hotovo) {
         prepnuti.Zahodit();
+        // Another run's login set the waiting files aside while they were unpacked.
+        if (rozbaleni == Rozbaleni::Odlozeno)
+            return odmitnout(platform::tr(kObnovaOdlozena));
+        if (rozbaleni == Rozbaleni::PrilisVelky)
+            return odmitnout(obnovaText(kObnovaPrilisVelky, {QDir::toNativeSeparators(archivePath),
+                                                             QString::number(volby.limit >> 20)}));
         return 0;
+    }
+    // A run that logged in meanwhile has the old data set open, or has set the files aside.
+    const auto odlozeno = [&] {
+        return CDaoRelaceBehu::ZijeNektera(databasePath) ||
+               !QFile::exists(prepnuti.NovaDatabaze()) ||
+               (seSkupinou && !QFile::exists(prepnuti.NovaSkupina()));
+    };
+    if (odlozeno()) {
+        prepnuti.Zahodit();
+        return odmitnout(platform::tr(kObnovaOdlozena));
     }
     if (!dal(Krok::Rozbaleno))
         return 0;
-    if (!overitArchivDatabazi(prepnuti.NovaDatabaze()) ||
-        (seSkupinou && !overitArchivSkupinu(prepnuti.NovaSkupina()))) {
+    const std::optional<QString> neplatna =
+        overitArchivDatabazi(prepnuti.NovaDatabaze(), archivePath);
+    if (neplatna || (seSkupinou && !overitArchivSkupinu(prepnuti.NovaSkupina()))) {
         prepnuti.Zahodit();
-        return 0;
+        return neplatna ? odmitnout(*neplatna) : 0;
     }
     if (!dal(Krok::Overeno))
         return 0;
+    if (odlozeno()) {
+        prepnuti.Zahodit();
+        return odmitnout(platform::tr(kObnovaOdlozena));
+    }
     if (!prepnuti.Zaznamenat()) {
         prepnuti.Zahodit();
         return 0;

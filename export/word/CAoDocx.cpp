@@ -1,6 +1,8 @@
 #include "export/word/CAoDocx.h"
 
+#include "platform/PrintfFormat.h"
 #include "platform/PrivateFile.h"
+#include "platform/StringTable.h"
 
 #include <QDomDocument>
 #include <QFile>
@@ -9,6 +11,8 @@
 #include <zip.h>
 
 namespace {
+
+constexpr int kDocxCastVelka = 47886;
 
 const QString kDocxDokument = QStringLiteral("word/document.xml");
 const QString kDocxNastaveni = QStringLiteral("word/settings.xml");
@@ -173,22 +177,44 @@ bool CAoDocx::Load(const QString& cesta, QString& chyba)
         return false;
     }
     bool ok = true;
+    bool velka = false;
+    qint64 celkem = 0;
     const zip_int64_t pocet = zip_get_num_entries(archiv, 0);
     for (zip_int64_t i = 0; ok && i < pocet; ++i) {
         zip_stat_t stat;
         zip_stat_init(&stat);
-        zip_file_t* soubor = nullptr;
         ok = zip_stat_index(archiv, zip_uint64_t(i), 0, &stat) == 0 &&
-             (stat.valid & ZIP_STAT_SIZE) && (stat.valid & ZIP_STAT_NAME) &&
-             (soubor = zip_fopen_index(archiv, zip_uint64_t(i), 0)) != nullptr;
+             (stat.valid & ZIP_STAT_SIZE) && (stat.valid & ZIP_STAT_NAME);
         if (!ok)
             break;
+        // A part that claims more than the limit is not even begun; one that unpacks to more
+        // than it claimed is stopped there, so that the memory never holds more.
+        const auto prilisVelka = [&] {
+            velka = true;
+            chyba = platform::formatPrintf(
+                platform::tr(kDocxCastVelka),
+                {QString::fromUtf8(stat.name), QString::number(kCastLimit >> 20)});
+            return false;
+        };
+        if (stat.size > zip_uint64_t(kCastLimit) || celkem + qint64(stat.size) > kCelkemLimit) {
+            ok = prilisVelka();
+            break;
+        }
+        zip_file_t* soubor = zip_fopen_index(archiv, zip_uint64_t(i), 0);
+        if (!soubor) {
+            ok = false;
+            break;
+        }
         QByteArray obsah(qsizetype(stat.size), Qt::Uninitialized);
         ok = zip_fread(soubor, obsah.data(), stat.size) == zip_int64_t(stat.size);
+        char navic = 0;
+        if (ok && zip_fread(soubor, &navic, 1) > 0)
+            ok = prilisVelka();
         zip_fclose(soubor);
+        celkem += qint64(stat.size);
         m_casti.emplace_back(QString::fromUtf8(stat.name), obsah);
     }
-    if (!ok)
+    if (!ok && !velka)
         chyba = QString::fromUtf8(zip_strerror(archiv));
     zip_discard(archiv);
     if (ok && !HasPart(kDocxDokument)) {

@@ -17,7 +17,13 @@ public:
     // The values of one data row by merge-field name (compared without regard to case).
     using Hodnoty = std::function<QString(const QString& pole)>;
 
-    // Reads the package; false with the reason in `chyba` when it is no such document.
+    // The most a part of a template may unpack to, and all its parts together: a package that
+    // would unpack to more is refused, whatever its parts claim.
+    static constexpr qint64 kCastLimit = qint64(64) << 20;
+    static constexpr qint64 kCelkemLimit = qint64(256) << 20;
+
+    // Reads the package; false with the reason in `chyba` when it is no such document, or one
+    // beyond the limits.
     bool Load(const QString& cesta, QString& chyba);
     // Writes the package into a temporary file beside `cesta` and renames it into place, so
     // the old file stays when the write fails; false with the reason in `chyba`.

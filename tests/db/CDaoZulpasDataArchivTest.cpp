@@ -1,14 +1,18 @@
 #include "DaoTestSupport.h"
 #include "common/CAoObdobi.h"
 #include "common/UserPrompt.h"
+#include "db/CDaoArchivSoubory.h"
 #include "db/CDaoObnovaPrepnuti.h"
 #include "db/CDaoRelaceBehu.h"
 #include "db/CDaoWorkgroupFile.h"
 #include "db/CDaoZulpasData.h"
 #include "db/recordsets/NewDataSet.h"
+#include "platform/FileLock.h"
+#include "platform/StringTable.h"
 
 #include <QDir>
 #include <QFile>
+#include <sys/stat.h>
 #include <zip.h>
 
 namespace {
@@ -157,6 +161,49 @@ QByteArray Obsah(const QString& cesta)
     QFile soubor(cesta);
     return soubor.open(QIODevice::ReadOnly) ? soubor.readAll() : QByteArray();
 }
+
+void Zapsat(const QString& cesta, const QByteArray& obsah)
+{
+    QFile soubor(cesta);
+    ASSERT_TRUE(soubor.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    ASSERT_EQ(soubor.write(obsah), obsah.size());
+}
+
+// The bytes of a database file after the statements, run on a copy of `databaze`.
+QByteArray ZmenenaDatabaze(const TempFolder& slozka, const QByteArray& databaze,
+                           const QStringList& prikazy)
+{
+    const QString cesta = slozka.file(QUuid::createUuid().toString(QUuid::Id128));
+    Zapsat(cesta, databaze);
+    {
+        SideConnection spojeni(cesta);
+        for (const QString& prikaz : prikazy)
+            spojeni.exec(prikaz);
+    }
+    const QByteArray obsah = Obsah(cesta);
+    QFile::remove(cesta);
+    return obsah;
+}
+
+// The mode bits of a file (not of what a link points to).
+int Prava(const QString& cesta)
+{
+    struct stat st = {};
+    return ::lstat(QFile::encodeName(cesta).constData(), &st) == 0 ? int(st.st_mode & 07777) : -1;
+}
+
+// Runs its body under the umask given, the old one restored afterwards.
+class Umask
+{
+public:
+    explicit Umask(mode_t maska) : m_stara(::umask(maska)) {}
+    ~Umask() { ::umask(m_stara); }
+    Umask(const Umask&) = delete;
+    Umask& operator=(const Umask&) = delete;
+
+private:
+    mode_t m_stara;
+};
 
 TEST(ArchivNazevTest, NumbersTheNamesOfAPeriodAndStopsAfterTheLastOne)
 {
@@ -416,9 +463,9 @@ TEST(ObnovaZipTest, ARestoreStoppedAtAnyStepLeavesTheOldOrTheNewDataSet)
         const QString cesta = sada.ArchivovatAZmenit();
         ASSERT_FALSE(cesta.isEmpty());
 
-        EXPECT_EQ(CDaoZulpasData::RestoreZip(cesta, sada.databaze, sada.skupina,
-                                             [&](int krok) { return krok != int(zastavit); }),
-                  0);
+        CDaoZulpasData::ObnovaZipVolby volby;
+        volby.pokracovat = [&](int krok) { return krok != int(zastavit); };
+        EXPECT_EQ(CDaoZulpasData::RestoreZip(cesta, sada.databaze, sada.skupina, volby), 0);
         ASSERT_TRUE(sada.Otevrit());
         sada.Zavrit();
         const bool nova = int(zastavit) >= int(Krok::Zaznamenano);
@@ -429,6 +476,286 @@ TEST(ObnovaZipTest, ARestoreStoppedAtAnyStepLeavesTheOldOrTheNewDataSet)
         EXPECT_EQ(sada.Uzivatele(), uzivatele);
         EXPECT_TRUE(sada.Zbytky().isEmpty()) << sada.Zbytky().join(u' ').toStdString();
     }
+}
+
+// Only a data set of a version this program reads, with the tables of that version, replaces
+// the one in use; older ones are left to the login's upgrade.
+TEST(ObnovaZipTest, TakesOnlyADataSetOfAVersionItReadsWithItsTables)
+{
+    ArchivDataSet sada;
+    const QString cesta = sada.ArchivovatAZmenit();
+    ASSERT_FALSE(cesta.isEmpty());
+    const auto [databaze, skupina] = PolozkyArchivu(cesta);
+    const QString verze = QStringLiteral("UPDATE STAV_DATABAZE SET verze = %1");
+    struct Pripad
+    {
+        const char* popis;
+        QByteArray databaze;
+        QString vDuvodu; // a part of the reason given; empty where the restore is taken
+    };
+    const QString bezTabulek = QStringLiteral("neobsahuje data programu");
+    const QList<Pripad> pripady = {
+        {"only the version table, version 1",
+         ZmenenaDatabaze(sada.slozka, {},
+                         {QStringLiteral("CREATE TABLE STAV_DATABAZE(verze INTEGER)"),
+                          QStringLiteral("INSERT INTO STAV_DATABAZE VALUES (1)")}),
+         QStringLiteral("verze 0.01")},
+        {"only the version table, the program's version",
+         ZmenenaDatabaze(sada.slozka, {},
+                         {QStringLiteral("CREATE TABLE STAV_DATABAZE(verze INTEGER)"),
+                          QStringLiteral("INSERT INTO STAV_DATABAZE VALUES (1000)")}),
+         bezTabulek},
+        {"a table of the version missing",
+         ZmenenaDatabaze(sada.slozka, databaze, {QStringLiteral("DROP TABLE FIRMA")}), bezTabulek},
+        {"version 999999", ZmenenaDatabaze(sada.slozka, databaze, {verze.arg(999999)}),
+         QStringLiteral("9999.99")},
+        {"a newer program's version 5000",
+         ZmenenaDatabaze(sada.slozka, databaze, {verze.arg(5000)}),
+         QStringLiteral("verze 50.00, kterou tento program nepoužívá (jeho verze dat je 10.00)")},
+        {"a version no upgrade takes any more",
+         ZmenenaDatabaze(sada.slozka, databaze, {verze.arg(705)}), QStringLiteral("7.05")},
+        {"an older version the login upgrades",
+         ZmenenaDatabaze(sada.slozka, databaze, {verze.arg(908)}),
+         {}},
+    };
+    const QString jmeno = sada.archivy + QStringLiteral("/cizi.ZUW");
+    for (const Pripad& pripad : pripady) {
+        SCOPED_TRACE(pripad.popis);
+        ZapsatZip(jmeno, {{QStringLiteral("mzdy.db"), pripad.databaze},
+                          {QStringLiteral("mzdy.zuw"), skupina}});
+        const QByteArray stara = Obsah(sada.databaze);
+        const QByteArray staraSkupina = Obsah(sada.skupina);
+        QString duvod;
+        const int vysledek =
+            CDaoZulpasData::RestoreZip(jmeno, sada.databaze, sada.skupina, {}, &duvod);
+        EXPECT_TRUE(sada.Zbytky().isEmpty()) << sada.Zbytky().join(u' ').toStdString();
+        if (pripad.vDuvodu.isEmpty()) {
+            EXPECT_EQ(vysledek, 1);
+            EXPECT_EQ(duvod, QString());
+            EXPECT_EQ(Obsah(sada.databaze), pripad.databaze);
+            continue;
+        }
+        EXPECT_EQ(vysledek, 0);
+        EXPECT_TRUE(duvod.contains(pripad.vDuvodu)) << duvod.toStdString();
+        EXPECT_TRUE(duvod.contains(QDir::toNativeSeparators(jmeno))) << duvod.toStdString();
+        EXPECT_EQ(Obsah(sada.databaze), stara);
+        EXPECT_EQ(Obsah(sada.skupina), staraSkupina);
+        EXPECT_EQ(sada.Firmy(), QStringLiteral("Alfa,Beta"));
+    }
+}
+
+// An archive that unpacks to more than the limit is stopped before its bytes reach the disk,
+// whatever size its entries claim.
+TEST(ObnovaZipTest, StopsAnArchiveBeyondTheLimitBeforeTheDiskFills)
+{
+    ArchivDataSet sada;
+    const QString cesta = sada.ArchivovatAZmenit();
+    ASSERT_FALSE(cesta.isEmpty());
+    const auto [databaze, skupina] = PolozkyArchivu(cesta);
+    // A whole data set that grew by 3 MiB of zeros: a few kilobytes packed.
+    const QByteArray velka =
+        ZmenenaDatabaze(sada.slozka, databaze,
+                        {QStringLiteral("CREATE TABLE VYPLN(data BLOB)"),
+                         QStringLiteral("INSERT INTO VYPLN VALUES (zeroblob(3145728))")});
+    const QString jmeno = sada.archivy + QStringLiteral("/velky.ZUW");
+    ZapsatZip(jmeno, {{QStringLiteral("mzdy.db"), velka}, {QStringLiteral("mzdy.zuw"), skupina}});
+    ASSERT_LT(QFileInfo(jmeno).size(), 1 << 20);
+
+    // The same entry claiming a twentieth of its size, in both of its headers.
+    QByteArray klamny = Obsah(jmeno);
+    const quint32 tvrzena = quint32(velka.size() / 20);
+    const auto prepsat = [&](qsizetype pozice) {
+        for (int i = 0; i < 4; ++i)
+            klamny[pozice + i] = char((tvrzena >> (8 * i)) & 0xff);
+    };
+    ASSERT_TRUE(klamny.startsWith("PK\x03\x04"));
+    prepsat(22);
+    const qsizetype centralni = klamny.indexOf("PK\x01\x02");
+    ASSERT_GT(centralni, 0);
+    prepsat(centralni + 24);
+    const QString lzivy = sada.archivy + QStringLiteral("/lzivy.ZUW");
+    Zapsat(lzivy, klamny);
+
+    struct Pripad
+    {
+        const char* popis;
+        QString archiv;
+        qint64 limit;
+        qint64 nejvic; // the most bytes that may reach the disk
+    };
+    const QList<Pripad> pripady = {
+        {"beyond the limit", jmeno, qint64(1) << 20, 0},
+        {"a declared size that is false", lzivy, qint64(64) << 20, tvrzena},
+    };
+    const QByteArray stara = Obsah(sada.databaze);
+    for (const Pripad& pripad : pripady) {
+        SCOPED_TRACE(pripad.popis);
+        CDaoZulpasData::ObnovaZipVolby volby;
+        volby.limit = pripad.limit;
+        qint64 nejvic = 0;
+        volby.rozbaleno = [&](qint64) {
+            nejvic = std::max(nejvic, QFileInfo(sada.databaze + QStringLiteral(".obnova")).size());
+        };
+        QString duvod;
+        EXPECT_EQ(
+            CDaoZulpasData::RestoreZip(pripad.archiv, sada.databaze, sada.skupina, volby, &duvod),
+            0);
+        EXPECT_LE(nejvic, pripad.nejvic);
+        EXPECT_EQ(Obsah(sada.databaze), stara);
+        EXPECT_EQ(sada.Firmy(), QStringLiteral("Alfa,Beta"));
+        EXPECT_TRUE(sada.Zbytky().isEmpty()) << sada.Zbytky().join(u' ').toStdString();
+        if (pripad.nejvic == 0) {
+            EXPECT_TRUE(duvod.contains(QStringLiteral("limit 1 MB"))) << duvod.toStdString();
+        }
+    }
+    // Within the limit the same archive is restored.
+    CDaoZulpasData::ObnovaZipVolby volby;
+    volby.limit = qint64(64) << 20;
+    EXPECT_EQ(CDaoZulpasData::RestoreZip(jmeno, sada.databaze, sada.skupina, volby), 1);
+    EXPECT_EQ(sada.Firmy(), QStringLiteral("Alfa"));
+}
+
+// Another run's login that meets the restore's waiting files sets them aside; the restore
+// says so as soon as it notices, and the data set stays the old one.
+TEST(ObnovaZipTest, SaysSoWhenAnotherRunsLoginSetsItAside)
+{
+    ArchivDataSet sada;
+    // A database of several pieces of the unpacking.
+    SideConnection(sada.databaze).exec(QStringLiteral("CREATE TABLE VYPLN(data BLOB); "));
+    SideConnection(sada.databaze)
+        .exec(QStringLiteral("INSERT INTO VYPLN VALUES (randomblob(1048576))"));
+    const QString cesta = sada.ArchivovatAZmenit();
+    ASSERT_FALSE(cesta.isEmpty());
+    const QByteArray stara = Obsah(sada.databaze);
+
+    // Before the restore starts.
+    {
+        CDaoRelaceBehu beh;
+        ASSERT_TRUE(
+            beh.Zahajit(sada.databaze, QStringLiteral("{0A1B2C3D-0000-0000-0000-000000000002}")));
+        QString duvod;
+        EXPECT_EQ(CDaoZulpasData::RestoreZip(cesta, sada.databaze, sada.skupina, {}, &duvod), 0);
+        EXPECT_EQ(duvod, platform::tr(47883));
+    }
+    // While it unpacks: the login finishes or undoes a restore it finds, then holds its session.
+    CDaoRelaceBehu beh;
+    CDaoZulpasData::ObnovaZipVolby volby;
+    qint64 dalsiKusy = 0;
+    volby.rozbaleno = [&](qint64) {
+        if (beh.GetGuid().isEmpty()) {
+            EXPECT_EQ(CDaoObnovaPrepnuti(sada.databaze, sada.skupina).Dokoncit(),
+                      CDaoObnovaPrepnuti::Vysledek::Vraceno);
+            EXPECT_TRUE(beh.Zahajit(sada.databaze,
+                                    QStringLiteral("{0A1B2C3D-0000-0000-0000-000000000003}")));
+        } else {
+            ++dalsiKusy;
+        }
+    };
+    QString duvod;
+    EXPECT_EQ(CDaoZulpasData::RestoreZip(cesta, sada.databaze, sada.skupina, volby, &duvod), 0);
+    EXPECT_EQ(duvod, platform::tr(47884));
+    EXPECT_EQ(dalsiKusy, 0); // nothing more was unpacked once the files were gone
+    beh.Ukoncit();
+    EXPECT_EQ(Obsah(sada.databaze), stara);
+    EXPECT_EQ(sada.Firmy(), QStringLiteral("Alfa,Beta"));
+    EXPECT_TRUE(sada.Zbytky().isEmpty()) << sada.Zbytky().join(u' ').toStdString();
+}
+
+// The archive and the restored database are their owner's alone whatever the umask, and
+// nothing is written through a link planted under a name the archive or the restore uses.
+TEST(ObnovaZipTest, ArchiveAndRestoredDatabaseAreTheOwnersAloneAndNoLinkIsFollowed)
+{
+    const Umask umask(0);
+    ArchivDataSet sada;
+    const QString venku = sada.slozka.file(QStringLiteral("venku"));
+    // Dangling links at the archive copy's old name and at the restore's waiting file.
+    ASSERT_TRUE(QFile::link(venku + QStringLiteral("1"),
+                            sada.archivy + QStringLiteral("/20090300.ZUW.db.tmp")));
+    ASSERT_TRUE(
+        QFile::link(venku + QStringLiteral("2"), sada.databaze + QStringLiteral(".obnova")));
+    const QString cesta = sada.ArchivovatAZmenit();
+    ASSERT_EQ(cesta, sada.archivy + QStringLiteral("/20090300.ZUW"));
+    EXPECT_EQ(Prava(cesta), 0600);
+    EXPECT_EQ(QDir(sada.archivy).entryList(QDir::Files | QDir::System | QDir::Hidden),
+              QStringList{QStringLiteral("20090300.ZUW")});
+
+    ASSERT_EQ(CDaoZulpasData::RestoreZip(cesta, sada.databaze, sada.skupina), 1);
+    EXPECT_EQ(sada.Firmy(), QStringLiteral("Alfa"));
+    EXPECT_EQ(Prava(sada.databaze), 0600);
+    EXPECT_EQ(Prava(sada.skupina), 0600);
+    EXPECT_FALSE(QFileInfo::exists(venku + QStringLiteral("1")));
+    EXPECT_FALSE(QFileInfo::exists(venku + QStringLiteral("2")));
+
+    // A link under the archive's own name is refused with its message.
+    ArchivPrompter prompter;
+    ASSERT_TRUE(
+        QFile::link(venku + QStringLiteral("3"), sada.archivy + QStringLiteral("/20090301.ZUW")));
+    EXPECT_EQ(sada.Archivovat(), QString());
+    EXPECT_FALSE(QFileInfo::exists(venku + QStringLiteral("3")));
+    ASSERT_EQ(prompter.chyby.size(), 1);
+    EXPECT_TRUE(prompter.chyby[0].contains(sada.archivy + QStringLiteral("/20090301.ZUW")))
+        << prompter.chyby[0].toStdString();
+}
+
+// What archives stopped midway left, in the archive folder and beside the database, goes
+// at the next archive and the next open; everything else there stays.
+TEST(ArchivZipTest, RemovesWhatStoppedArchivesLeftAndNothingElse)
+{
+    ArchivDataSet sada;
+    sada.PridatFirmu(QStringLiteral("Alfa"));
+    const QString hotovy = sada.Archivovat(CAoObdobi(12, 2008));
+    ASSERT_FALSE(hotovy.isEmpty());
+    const QByteArray zip = Obsah(hotovy);
+    const QString a = sada.archivy + u'/';
+    // The zip library's unfinished temporary file, a link of such a name that leads nowhere,
+    // and the hidden copy of an archive onto a disk without unnamed files.
+    Zapsat(a + QStringLiteral("20081200.ZUW.a1B2c3"), zip.left(zip.size() / 2));
+    ASSERT_TRUE(
+        QFile::link(a + QStringLiteral("nikam"), a + QStringLiteral("20081201.ZUW.Zx9Yw8")));
+    Zapsat(a + QStringLiteral(".20081202.ZUW.zulpasQ1w2E3"), zip.left(100));
+    // The clerk's own files: a whole archive copied under a name of the same shape, a file of
+    // a similar name, another file and a folder with a file.
+    const QStringList cizi = {QStringLiteral("20081200.ZUW.kopie1"),
+                              QStringLiteral("20081200.ZUW.db.tmp.txt"),
+                              QStringLiteral("poznamky.txt"), QStringLiteral("20081200.ZUW")};
+    for (const QString& jmeno : cizi.first(3))
+        Zapsat(a + jmeno, jmeno == QLatin1String("poznamky.txt") ? QByteArray("x") : zip);
+    QDir(sada.archivy).mkpath(QStringLiteral("20081203.ZUW.db.tmp"));
+    Zapsat(a + QStringLiteral("20081203.ZUW.db.tmp/uvnitr"), "y");
+
+    // Beside the database: the copies of an archive that a stopped run left, a link of such a
+    // name, and the folder of an archive another run is making now.
+    const QString db = QFileInfo(sada.databaze).absolutePath() + u'/';
+    QDir().mkpath(db + QStringLiteral(".zulpas-archiv-Abc123"));
+    Zapsat(db + QStringLiteral(".zulpas-archiv-Abc123/databaze"), zip);
+    Zapsat(db + QStringLiteral(".zulpas-archiv-Abc123/beh.lock"), {});
+    ASSERT_TRUE(
+        QFile::link(a + QStringLiteral("nikam"), db + QStringLiteral(".zulpas-archiv-Lnk456")));
+    QDir().mkpath(db + QStringLiteral(".zulpas-archiv-Bez789"));
+    platform::FileLock jinyBeh;
+    ASSERT_TRUE(jinyBeh.tryLock(db + QStringLiteral(".zulpas-archiv-Bez789/beh.lock")));
+
+    ASSERT_EQ(sada.Archivovat(), a + QStringLiteral("20090300.ZUW"));
+    QStringList zustalo = QDir(sada.archivy)
+                              .entryList(QDir::Files | QDir::Dirs | QDir::System | QDir::Hidden |
+                                             QDir::NoDotAndDotDot,
+                                         QDir::Name);
+    QStringList ocekavane =
+        cizi + QStringList{QStringLiteral("20081203.ZUW.db.tmp"), QStringLiteral("20090300.ZUW")};
+    ocekavane.sort();
+    EXPECT_EQ(zustalo, ocekavane);
+    EXPECT_TRUE(QFileInfo::exists(a + QStringLiteral("20081203.ZUW.db.tmp/uvnitr")));
+    EXPECT_FALSE(QFileInfo::exists(db + QStringLiteral(".zulpas-archiv-Abc123")));
+    EXPECT_FALSE(QFileInfo(db + QStringLiteral(".zulpas-archiv-Lnk456")).isSymLink());
+    EXPECT_TRUE(QFileInfo::exists(db + QStringLiteral(".zulpas-archiv-Bez789/beh.lock")));
+
+    // The next open removes a stopped archive's folder too, once its run has gone (a run that
+    // ends abnormally leaves its lock file unheld).
+    jinyBeh.unlock();
+    Zapsat(db + QStringLiteral(".zulpas-archiv-Bez789/beh.lock"), {});
+    ASSERT_TRUE(sada.Otevrit());
+    sada.Zavrit();
+    EXPECT_FALSE(QFileInfo::exists(db + QStringLiteral(".zulpas-archiv-Bez789")));
 }
 
 // The server kind through the driver manager and the SQLite ODBC driver, which has none of the

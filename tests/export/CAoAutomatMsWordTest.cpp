@@ -15,6 +15,7 @@
 #include <QFileInfo>
 #include <gtest/gtest.h>
 #include <map>
+#include <zip.h>
 
 namespace {
 
@@ -163,6 +164,34 @@ TEST_F(CAoAutomatMsWordTest, AKeptFileAnOldFormatAndATemplateWithoutProperties)
     ASSERT_TRUE(docx.Load(cesta, chyba));
     EXPECT_FALSE(docx.HasPart(QStringLiteral("docProps/custom.xml")));
     EXPECT_EQ(docx.GetText(), QStringLiteral("Bez vlastností\n"));
+}
+
+// A template whose part unpacks beyond the limit is refused with the reason before the memory
+// holds it, whatever size the part claims; no document is written.
+TEST_F(CAoAutomatMsWordTest, ATemplatePartBeyondTheLimitIsRefused)
+{
+    const QString sablona = m_slozka.file(QStringLiteral("Sablony/Velka.docx"));
+    ASSERT_TRUE(QFile::copy(m_slozka.file(QStringLiteral("Sablony/Smlouva.docx")), sablona));
+    // A picture of zeros a byte beyond the limit: a few dozen kilobytes packed.
+    const QByteArray nuly(qsizetype(CAoDocx::kCastLimit + 1), '\0');
+    {
+        int kod = 0;
+        zip_t* archiv = zip_open(QFile::encodeName(sablona).constData(), 0, &kod);
+        ASSERT_NE(archiv, nullptr);
+        zip_source_t* zdroj = zip_source_buffer(archiv, nuly.constData(), nuly.size(), 0);
+        ASSERT_GE(zip_file_add(archiv, "word/media/obrazek.bin", zdroj, 0), 0);
+        ASSERT_EQ(zip_close(archiv), 0);
+    }
+    ASSERT_LT(QFileInfo(sablona).size(), 1 << 20);
+
+    const CAoSestParam d = definice(QStringLiteral("Velka.docx"));
+    CAoAutomatMsWord word([](const QString&) { return true; });
+    QString cesta;
+    EXPECT_EQ(word.CreateDocument(&d, &m_prac, cesta), 0);
+    EXPECT_TRUE(word.m_strError.contains(QStringLiteral("word/media/obrazek.bin")))
+        << word.m_strError.toStdString();
+    EXPECT_TRUE(word.m_strError.contains(QStringLiteral("64 MB"))) << word.m_strError.toStdString();
+    EXPECT_FALSE(QFile::exists(cesta));
 }
 
 TEST(CAoAutomatMsWordCesta, TheNameIsCleanedTheFolderIsNot)

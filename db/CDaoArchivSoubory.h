@@ -1,0 +1,53 @@
+#pragma once
+
+#include "platform/FileLock.h"
+
+#include <QString>
+#include <QTemporaryDir>
+
+// The files an archive and a restore make on their way. They hold the whole data set, so
+// they are made for their owner alone under names nobody can point elsewhere beforehand, and
+// whatever a stopped run leaves of them is found again by its name and removed.
+
+// A folder of one archive's copies beside the data set's database, for its owner alone
+// (0700), with an unforeseeable name. The run holds its lock while it works, so that the
+// clean-up tells a folder of a running archive from one that a stopped run left; the folder
+// goes with the object.
+class CDaoArchivPracoviste
+{
+public:
+    explicit CDaoArchivPracoviste(const QString& databaze);
+    bool IsValid() const { return m_platne; }
+    QString Soubor(const QString& jmeno) const { return m_slozka.filePath(jmeno); }
+
+    // Removes the folders that stopped archives of this database left beside it (those
+    // whose lock no run holds), dangling links of their names included; nothing else.
+    static void UklidVedleDatabaze(const QString& databaze);
+
+private:
+    QTemporaryDir m_slozka;
+    platform::FileLock m_zamek;
+    bool m_platne = false;
+};
+
+// Whether the path is a symbolic link, a dangling one included.
+bool ArchivJeOdkaz(const QString& cesta);
+
+// Creates the file for its owner alone (0600), failing when anything is under the name, a
+// link included; the open descriptor, or -1.
+int ArchivVytvoritSoukromy(const QString& cesta);
+
+// Puts the complete file `hotovy` under the new name `cil`, which must not exist: what is
+// there (a link included) is neither replaced nor followed. The file appears whole or not at
+// all: on another disk it is copied into an unnamed file of the target folder and linked in
+// once it is on the disk (or, where the disk has no unnamed files, into a hidden temporary
+// file that the next clean-up removes). `cil` is its owner's alone (0600). False on failure,
+// and then `cil` was not made.
+bool ArchivZverejnit(const QString& hotovy, const QString& cil);
+
+// Removes from an archive folder what archives stopped midway left there: the copies an
+// earlier version of the program made beside the archive, the hidden temporary files of
+// ArchivZverejnit and the zip library's unfinished temporary files of an archive (names of an
+// archive followed by six letters or digits, which hold no complete zip archive); dangling
+// links of those names too. Nothing else in the folder is touched.
+void ArchivUklidSlozky(const QString& slozka);
