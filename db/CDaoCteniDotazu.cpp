@@ -29,7 +29,8 @@ bool cteniJenPopis(const char* pragma)
 // Functions that load code or reach files, where an extension or a build of SQLite has them.
 bool jeFunkceSouboru(const char* funkce)
 {
-    for (const char* nazev : {"load_extension", "readfile", "writefile", "edit", "fts3_tokenizer"}) {
+    for (const char* nazev :
+         {"load_extension", "readfile", "writefile", "edit", "fts3_tokenizer"}) {
         if (funkce && strcasecmp(funkce, nazev) == 0)
             return true;
     }
@@ -116,8 +117,8 @@ CDaoCteniDotazu::~CDaoCteniDotazu()
     m_pohled.reset();
 }
 
-int CDaoCteniDotazu::povolit(void* ja, int akce, const char* a, const char* b,
-                             const char* databaze, const char*)
+int CDaoCteniDotazu::povolit(void* ja, int akce, const char* a, const char* b, const char* databaze,
+                             const char*)
 {
     const auto* cteni = static_cast<const CDaoCteniDotazu*>(ja);
     switch (akce) {
@@ -125,8 +126,7 @@ int CDaoCteniDotazu::povolit(void* ja, int akce, const char* a, const char* b,
         // The users' password hashes (and the data set's own password) are nobody's report.
         if (CDaoPohledFirmy::JeTajnySloupec(b))
             return SQLITE_DENY;
-        return !cteni->m_pohled || cteni->m_pohled->SmiCist(a, databaze) ? SQLITE_OK
-                                                                          : SQLITE_DENY;
+        return !cteni->m_pohled || cteni->m_pohled->SmiCist(a, databaze) ? SQLITE_OK : SQLITE_DENY;
     case SQLITE_PRAGMA:
         return cteniJenPopis(a) ? SQLITE_OK : SQLITE_DENY;
     case SQLITE_UPDATE:

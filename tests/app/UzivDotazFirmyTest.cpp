@@ -167,7 +167,8 @@ TEST_F(UzivDotazFirmyTest, TheQueryOfAFirmsHeadSeesHisFirmsRowsOnly)
     EXPECT_EQ(chyby(), 0);
 
     // The data set named by its schema, directly, in a join, in a subquery or counted, is
-    // refused with the database's message; so is a table that holds no firm's rows.
+    // refused with the database's message; so are a table that holds no firm's rows and the
+    // table function of the data set's pages.
     const char* const odmitnute[] = {
         "SELECT rodne_cislo FROM main.PRAC",
         "SELECT [P].rodne_cislo FROM PRAC [P] JOIN main.PPOMER [R] ON [R].pracovnik_id = "
@@ -175,6 +176,8 @@ TEST_F(UzivDotazFirmyTest, TheQueryOfAFirmsHeadSeesHisFirmsRowsOnly)
         "SELECT rodne_cislo FROM PRAC WHERE ppracovnik_id NOT IN (SELECT ppracovnik_id FROM "
         "[main].[PRAC])",
         "SELECT count(*) FROM main.PRAC",
+        // SQLite's table of the pages would count every firm's rows.
+        "SELECT sum(ncell) FROM dbstat",
         "SELECT verze FROM STAV_DATABAZE",
     };
     for (const char* dotaz : odmitnute) {
