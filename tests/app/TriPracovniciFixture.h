@@ -128,19 +128,26 @@ protected:
             qint32 vedouci = 0;
             ASSERT_NO_FATAL_FAILURE(NastavitHesloVedouciho(data, m_firma, vedouci));
             // The head keeps the department of the employees.
-            CBoKUtvarWiz utvar(nullptr, 0, {});
-            if (const qint32 id = data.FindUtvarId(QStringLiteral("Útvar1")); id != 0)
-                utvar.LoadUtvar(id);
-            utvar.m_nazev = QStringLiteral("Útvar1");
-            utvar.m_uzivatel = vedouci;
-            utvar.m_zeme = 1;
-            ASSERT_EQ(utvar.Validate(0), 0);
-            ASSERT_EQ(utvar.Save(0), 0);
-            m_utvar = utvar.m_id;
+            ASSERT_NO_FATAL_FAILURE(ulozitUtvar(data, vedouci));
             for (const Osoba& osoba : kOsoby)
                 ASSERT_NO_FATAL_FAILURE(ulozitPracovnika(stav, osoba));
             ASSERT_NO_FATAL_FAILURE(doplnitFirmu(data, stav));
         });
+    }
+
+    // The chosen firm's department "Útvar1" of the new-firm set-up, kept by the user
+    // `vedouci`, stored through its form's controller; its id in m_utvar.
+    void ulozitUtvar(const CDaoZulpasData& data, qint32 vedouci)
+    {
+        CBoKUtvarWiz utvar(nullptr, 0, {});
+        if (const qint32 id = data.FindUtvarId(QStringLiteral("Útvar1")); id != 0)
+            utvar.LoadUtvar(id);
+        utvar.m_nazev = QStringLiteral("Útvar1");
+        utvar.m_uzivatel = vedouci;
+        utvar.m_zeme = 1;
+        ASSERT_EQ(utvar.Validate(0), 0);
+        ASSERT_EQ(utvar.Save(0), 0);
+        m_utvar = utvar.m_id;
     }
 
     void ulozitPracovnika(CBoCasovyStav& stav, const Osoba& osoba)

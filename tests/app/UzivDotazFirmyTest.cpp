@@ -7,7 +7,6 @@
 #include "db/CDaoODBCDatabase.h"
 #include "db/CDaoSqlText.h"
 #include "db/CDaoZulpasData.h"
-#include "forms/CBoKUtvarWiz.h"
 #include "forms/defaults/InitNovaFirma.h"
 #include "payroll/core/CBoCasovyStav.h"
 #include "reports/stores/CDBSestavy.h"
@@ -47,15 +46,7 @@ protected:
         ASSERT_NE(m_hora, m_firma);
         qint32 vedouci = 0;
         ASSERT_NO_FATAL_FAILURE(NastavitHesloVedouciho(doc().GetData(), m_hora, vedouci));
-        CBoKUtvarWiz utvar(nullptr, 0, {});
-        if (const qint32 id = doc().GetData().FindUtvarId(QStringLiteral("Útvar1")); id != 0)
-            utvar.LoadUtvar(id);
-        utvar.m_nazev = QStringLiteral("Útvar1");
-        utvar.m_uzivatel = vedouci;
-        utvar.m_zeme = 1;
-        ASSERT_EQ(utvar.Validate(0), 0);
-        ASSERT_EQ(utvar.Save(0), 0);
-        m_utvar = utvar.m_id;
+        ASSERT_NO_FATAL_FAILURE(ulozitUtvar(doc().GetData(), vedouci));
         CBoCasovyStav& stav = *CBoCasovyStav::GetCasovyStav();
         ASSERT_NO_FATAL_FAILURE(ulozitPracovnika(stav, QStringLiteral("201"),
                                                  QStringLiteral("Horák"), QStringLiteral("Hugo"),
