@@ -26,6 +26,17 @@ bool cteniJenPopis(const char* pragma)
     return false;
 }
 
+// Functions that load code or reach files, where an extension or a build of SQLite has them.
+bool jeFunkceSouboru(const char* funkce)
+{
+    for (const char* nazev :
+         {"load_extension", "readfile", "writefile", "edit", "fts3_tokenizer"}) {
+        if (funkce && strcasecmp(funkce, nazev) == 0)
+            return true;
+    }
+    return false;
+}
+
 void cteniPragma(sqlite3* spojeni, const char* prikaz)
 {
     sqlite3_exec(spojeni, prikaz, nullptr, nullptr, nullptr);
@@ -33,17 +44,20 @@ void cteniPragma(sqlite3* spojeni, const char* prikaz)
 
 } // namespace
 
-CDaoCteniDotazu::CDaoCteniDotazu(CDaoODBCDatabase& databaze, qint64 nejviceRadku,
+CDaoCteniDotazu::CDaoCteniDotazu(CDaoODBCDatabase& databaze, qint32 firma, qint64 nejviceRadku,
                                  std::function<bool()> zrusit)
     : m_databaze(databaze), m_spojeni(databaze.GetSqliteHandle()),
       m_nejviceRadku(databaze.GetNejviceRadku()), m_zrusit(std::move(zrusit))
 {
+    auto* spojeni = static_cast<sqlite3*>(m_spojeni);
+    // Made first: when it cannot be made, nothing else has changed yet.
+    if (!m_databaze.IsOdbc() && spojeni)
+        m_pohled.emplace(spojeni, firma);
     m_databaze.SetNejviceRadku(nejviceRadku);
     if (m_databaze.IsOdbc()) {
         otevritOdbc();
         return;
     }
-    auto* spojeni = static_cast<sqlite3*>(m_spojeni);
     if (!spojeni)
         return;
     cteniPragma(spojeni, "PRAGMA query_only=1");
@@ -100,15 +114,19 @@ CDaoCteniDotazu::~CDaoCteniDotazu()
     sqlite3_progress_handler(spojeni, 0, nullptr, nullptr);
     sqlite3_set_authorizer(spojeni, nullptr, nullptr);
     cteniPragma(spojeni, "PRAGMA query_only=0");
+    m_pohled.reset();
 }
 
-int CDaoCteniDotazu::povolit(void*, int akce, const char* a, const char* b, const char*,
+int CDaoCteniDotazu::povolit(void* ja, int akce, const char* a, const char* b, const char* databaze,
                              const char*)
 {
+    const auto* cteni = static_cast<const CDaoCteniDotazu*>(ja);
     switch (akce) {
     case SQLITE_READ:
         // The users' password hashes (and the data set's own password) are nobody's report.
-        return b && strcasecmp(b, "heslo") == 0 ? SQLITE_DENY : SQLITE_OK;
+        if (CDaoPohledFirmy::JeTajnySloupec(b))
+            return SQLITE_DENY;
+        return !cteni->m_pohled || cteni->m_pohled->SmiCist(a, databaze) ? SQLITE_OK : SQLITE_DENY;
     case SQLITE_PRAGMA:
         return cteniJenPopis(a) ? SQLITE_OK : SQLITE_DENY;
     case SQLITE_UPDATE:
@@ -117,8 +135,9 @@ int CDaoCteniDotazu::povolit(void*, int akce, const char* a, const char* b, cons
         return a && (strcasecmp(a, "sqlite_master") == 0 || strcasecmp(a, "sqlite_schema") == 0)
                    ? SQLITE_OK
                    : SQLITE_DENY;
-    case SQLITE_SELECT:
     case SQLITE_FUNCTION:
+        return jeFunkceSouboru(b) ? SQLITE_DENY : SQLITE_OK;
+    case SQLITE_SELECT:
     case SQLITE_RECURSIVE:
         return SQLITE_OK;
     default:

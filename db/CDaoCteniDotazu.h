@@ -1,7 +1,10 @@
 #pragma once
 
+#include "db/CDaoPohledFirmy.h"
+
 #include <QtGlobal>
 #include <functional>
+#include <optional>
 
 class CDaoODBCDatabase;
 
@@ -9,10 +12,15 @@ class CDaoODBCDatabase;
 // report's SQL query), and a select stops with CDaoException::kRowLimit after `nejviceRadku`
 // rows. Everything is as before when it goes. The program's own statements do not run
 // meanwhile.
-// Desktop kind: nothing can be written (no table, no pragma, no table function such as
-// pragma_optimize), no other database can be attached, the users' password hashes cannot be
-// read, and `zrusit` is asked now and then while the statement works, true interrupting it.
-// Server kinds (ODBC): the connection is put in the read-only access mode, which a driver may
+// Desktop kind: the statement sees the rows of the firm `firma` only (CDaoPohledFirmy), and
+// reading the data set in any other way is refused: a name qualified by "main", a table without
+// a firm, a saved query of the data set itself, a table function that reads pages or files.
+// Nothing can be written (no table, no pragma, no table function such as pragma_optimize), no
+// other database can be attached, the users' password hashes cannot be read, and `zrusit` is
+// asked now and then while the statement works, true interrupting it. The constructor throws
+// CDaoException when the firm's view cannot be made; the connection is then as before.
+// Server kinds (ODBC): nothing keeps the statement to the firm (the server's own rights
+// would have to); the connection is put in the read-only access mode, which a driver may
 // ignore (the SQLite3 ODBC driver does), and whatever the statement wrote is rolled back when
 // it goes (the program's own transaction is never open meanwhile); the driver is told to stop
 // the select after the limit's next row (SQL_ATTR_MAX_ROWS), and `zrusit` is asked between the
@@ -21,7 +29,7 @@ class CDaoODBCDatabase;
 class CDaoCteniDotazu
 {
 public:
-    CDaoCteniDotazu(CDaoODBCDatabase& databaze, qint64 nejviceRadku,
+    CDaoCteniDotazu(CDaoODBCDatabase& databaze, qint32 firma, qint64 nejviceRadku,
                     std::function<bool()> zrusit = {});
     ~CDaoCteniDotazu();
     CDaoCteniDotazu(const CDaoCteniDotazu&) = delete;
@@ -46,6 +54,8 @@ private:
 
     CDaoODBCDatabase& m_databaze;
     void* m_spojeni = nullptr;
+    // Desktop kind: the firm's rows in place of the tables.
+    std::optional<CDaoPohledFirmy> m_pohled;
     // The ODBC connection handle of a server kind; null otherwise.
     void* m_odbc = nullptr;
     bool m_jenCteniOvladacem = false;

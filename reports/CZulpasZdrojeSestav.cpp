@@ -1022,7 +1022,7 @@ void CZulpasZdrojeSestav::RunDotazy()
             {
                 // The query only reads, and the Cancel button of the progress window stops
                 // one that runs away.
-                const CDaoCteniDotazu cteni(m_data->GetDatabase(), nejvice, [&] {
+                const CDaoCteniDotazu cteni(m_data->GetDatabase(), m_stav.GetFirma(), nejvice, [&] {
                     zruseno = m_prubeh && m_prubeh->CheckCancel();
                     return zruseno;
                 });

@@ -137,6 +137,20 @@ const SchemaView* SchemaDescription::view(QStringView viewName) const
     return nullptr;
 }
 
+QString SchemaFirmColumn(const SchemaTable& table)
+{
+    const QString firma = QStringLiteral("firma_id");
+    if (table.column(firma))
+        return firma;
+    // An identity column is the id it numbers with its first letter doubled (`ppracovnik_id`
+    // numbers the `pracovnik_id` of the other tables): the firm table numbers `firma_id`.
+    const QString& cislovani = table.identity;
+    if (cislovani.size() == firma.size() + 1 && cislovani.at(0) == firma.at(0) &&
+        QStringView(cislovani).mid(1) == firma)
+        return cislovani;
+    return {};
+}
+
 QStringList SqliteSchemaStatements(const SchemaDescription& schema)
 {
     QStringList statements;

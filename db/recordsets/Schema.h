@@ -51,6 +51,10 @@ struct SchemaDescription
 // The schema of version kSchemaVersion.
 const SchemaDescription& CurrentSchema();
 
+// The column that tells which firm a row of the table belongs to: `firma_id`, or in the firm
+// table the column that numbers the firms; empty where the table holds no firm's rows.
+QString SchemaFirmColumn(const SchemaTable& table);
+
 struct SchemaNamedIndex
 {
     QString name;

@@ -28,7 +28,7 @@ protected:
         try {
             CDaoODBCRecordset radky(&databaze());
             {
-                const CDaoCteniDotazu cteni(databaze(), nejvice, std::move(zrusit));
+                const CDaoCteniDotazu cteni(databaze(), 1, nejvice, std::move(zrusit));
                 radky.Open(CDaoODBCRecordset::AFX_DAO_USE_DEFAULT_TYPE, CDaoSqlText(sql));
             }
             qsizetype pocet = 0;
@@ -71,7 +71,7 @@ TEST_F(CteniDotazuOdbcTest, WhatTheQueryWroteIsUndoneAndTheProgramWritesAfterwar
               0);
     {
         // The driver tells whether it took the mode; this one keeps reading and writing.
-        const CDaoCteniDotazu cteni(databaze(), 0);
+        const CDaoCteniDotazu cteni(databaze(), 1, 0);
         EXPECT_FALSE(cteni.JeJenProCteniOvladacem());
     }
 
