@@ -463,6 +463,10 @@ void CZulpas40Main::UpdateCommandStates()
             stav = filtr->GetCommandState(it.key()).value_or(stav);
         else if (it.key() >= CUiPolFiltrView::kCmdKod && it.key() <= CUiPolFiltrView::kCmdNavesti)
             stav = -1;
+        // Whatever the view decides, a command the user's rights refuse is greyed: the same
+        // rule refuses it when it is sent (RunCommand).
+        if (stav > 0 && !m_doc->IsPrikazPovolen(it.key()))
+            stav = 0;
         it.value()->setVisible(stav >= 0);
         it.value()->setEnabled(stav > 0);
         if (sestavy && it.value()->isCheckable() && CUiVSestavView::IsPrikazSestav(it.key()))
@@ -639,6 +643,10 @@ bool CZulpas40Main::RunCommand(int prikaz)
         !ask(QStringLiteral("Zavřít firmu „%1“ a založit novou firmu?")
                  .arg(m_doc->GetCasovyStav().GetFirmaNazev()),
              false))
+        return false;
+    // A command the user's rights refuse goes nowhere, whichever view would serve it: its
+    // greyed entry and its execution ask the same rule.
+    if (m_doc && !m_doc->IsPrikazPovolen(prikaz))
         return false;
     // Cancelling a guided step drops what the sequence has not stored, once the clerk agrees.
     if (prikaz == kMainStorno && m_doc && m_doc->GetAppStavRef().IsStepMode()) {
