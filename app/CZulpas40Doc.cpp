@@ -465,8 +465,7 @@ int CZulpas40Doc::GetCommandState(int prikaz) const
     case kPrikazSloupcePracovniku:
         // The employee list's own columns, offered while the list is shown.
         return m_handlers.contains(prikaz) && firma &&
-                       (m_appStav.GetActiveView() == 44132 ||
-                        m_appStav.GetActiveView() == 44182) &&
+                       (m_appStav.GetActiveView() == 44132 || m_appStav.GetActiveView() == 44182) &&
                        IsPrikazPovolen(prikaz)
                    ? 1
                    : 0;

@@ -666,11 +666,17 @@ bool CZulpas40Main::RunCommand(int prikaz)
             opustitZahozene();
         m_zahozeny = nullptr;
     });
-    // The commands a form serves itself (its group's display commands) go to it first.
-    if (auto* formular = dynamic_cast<CUiXKontrolaFrm*>(m_view.data());
-        formular && formular->OnCommand(prikaz)) {
-        UpdateCommandStates();
-        return true;
+    // The commands a form serves itself (its group's display commands) go to it first; one the
+    // form greys (the savings bank's outside a collecting medium of its kind) does not run.
+    if (auto* formular = dynamic_cast<CUiXKontrolaFrm*>(m_view.data())) {
+        bool povolen = true;
+        bool zaskrtnut = false;
+        if (formular->OnUpdateCommand(prikaz, povolen, zaskrtnut) && !povolen)
+            return false;
+        if (formular->OnCommand(prikaz)) {
+            UpdateCommandStates();
+            return true;
+        }
     }
     if (auto* filtr = dynamic_cast<CUiPolFiltrView*>(m_view.data());
         filtr && filtr->OnCommand(prikaz)) {

@@ -918,3 +918,22 @@ TEST_P(PravaVsechPrikazuTest, AGreyedCommandChangesNothingAndAnOfferedOneIsNotRe
     EXPECT_GT(m_zasedle, 0);
     EXPECT_GT(m_povolene, 0);
 }
+
+// The head may exchange data, but the savings bank's commands belong to a collecting medium of
+// its kind: on the collecting medium form showing none they are greyed, and sent anyway they
+// open no sheet.
+TEST_F(PravaPrikazuTest, TheSavingsBankCommandsOfNoSuchMediumAreNotRunForTheHead)
+{
+    ASSERT_NO_FATAL_FAILURE(prihlasit(QStringLiteral("Vedoucí"), QStringLiteral("tajne")));
+    ASSERT_TRUE(okno()->RunCommand(44097));
+    ASSERT_EQ(GetAppStav().GetActiveView(), 44097);
+    for (const int prikaz : {CZulpas40Doc::kPrikazExportCS, CZulpas40Doc::kPrikazImportCS}) {
+        SCOPED_TRACE(prikaz);
+        okno()->UpdateCommandStates();
+        EXPECT_FALSE(okno()->FindAction(prikaz)->isEnabled());
+        PotvrzujiciUrednik urednik;
+        EXPECT_FALSE(okno()->RunCommand(prikaz));
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(urednik.dialogy.isEmpty()) << urednik.dialogy.join(u' ').toStdString();
+    }
+}
