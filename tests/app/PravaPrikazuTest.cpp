@@ -152,20 +152,26 @@ protected:
 
     void doplnitFirmu(CDaoZulpasData& data, CBoCasovyStav& stav) override
     {
-        CBoZulSprava sprava(data, stav);
         for (const Omezeny& o : kOmezeni) {
-            CDaoZulpasData::NovyUzivatel novy;
-            novy.bezSestav = true;
-            novy.firma = m_firma;
-            novy.jmeno = QString::fromUtf8(o.jmeno);
-            novy.funkce = o.prava;
             qint32 id = 0;
-            ASSERT_EQ(sprava.NovyUzivatel(novy, id), CBoZulSprava::kPristupPlny);
-            ASSERT_NE(id, 0);
-            // The user has chosen his password at his first login.
-            data.SetUzivatelHeslo(m_firma, id,
-                                  CBoHesloUzivatele::Vytvorit(QStringLiteral("heslo")));
+            ASSERT_NO_FATAL_FAILURE(novyUzivatel(data, stav, o, id));
         }
+    }
+
+    // A user made by the user administration, who has chosen the password "heslo" at his
+    // first login.
+    void novyUzivatel(CDaoZulpasData& data, CBoCasovyStav& stav, const Omezeny& uzivatel,
+                      qint32& id)
+    {
+        CBoZulSprava sprava(data, stav);
+        CDaoZulpasData::NovyUzivatel novy;
+        novy.bezSestav = true;
+        novy.firma = m_firma;
+        novy.jmeno = QString::fromUtf8(uzivatel.jmeno);
+        novy.funkce = uzivatel.prava;
+        ASSERT_EQ(sprava.NovyUzivatel(novy, id), CBoZulSprava::kPristupPlny);
+        ASSERT_NE(id, 0);
+        data.SetUzivatelHeslo(m_firma, id, CBoHesloUzivatele::Vytvorit(QStringLiteral("heslo")));
     }
 
     QString dotaz(const QString& sql)
@@ -207,16 +213,8 @@ protected:
     void doplnitFirmu(CDaoZulpasData& data, CBoCasovyStav& stav) override
     {
         PravaPrikazuTest::doplnitFirmu(data, stav);
-        CBoZulSprava sprava(data, stav);
-        CDaoZulpasData::NovyUzivatel novy;
-        novy.bezSestav = true;
-        novy.firma = m_firma;
-        novy.jmeno = QStringLiteral("Účetní");
-        novy.funkce = 0x02;
         qint32 ucetni = 0;
-        ASSERT_EQ(sprava.NovyUzivatel(novy, ucetni), CBoZulSprava::kPristupPlny);
-        data.SetUzivatelHeslo(m_firma, ucetni,
-                              CBoHesloUzivatele::Vytvorit(QStringLiteral("heslo")));
+        ASSERT_NO_FATAL_FAILURE(novyUzivatel(data, stav, {"Účetní", 0x02}, ucetni));
         QString vedouci = QStringLiteral("Vedoucí");
         ASSERT_NO_FATAL_FAILURE(ulozitUtvar(m_utvar, QStringLiteral("Útvar1"), ucetni));
         ASSERT_NO_FATAL_FAILURE(ulozitUtvar(m_utvarVedouciho, QStringLiteral("Útvar2"),
@@ -237,16 +235,17 @@ protected:
     }
 
     // Another run moves the employee into the unit, as his master data form does.
-    void presunout(qint32 pracovnik, qint32 utvar)
+    void presunout(qint32 pracovnik, qint32 utvar) { presunout(stroj(), pracovnik, utvar); }
+    static void presunout(CBoMzdyStroj& stroj, qint32 pracovnik, qint32 utvar)
     {
-        ASSERT_EQ(stroj().OpenPracovnik(pracovnik, false), 0);
+        ASSERT_EQ(stroj.OpenPracovnik(pracovnik, false), 0);
         CBoKPracovWiz w(nullptr, 0, {});
-        w.LoadFromStroj(stroj());
+        w.LoadFromStroj(stroj);
         w.m_utvar = utvar;
         ASSERT_EQ(w.Save(0), 0);
-        stroj().GetVarovani().clear();
-        ASSERT_TRUE(stroj().SavePracovnik());
-        stroj().ClosePracovnik();
+        stroj.GetVarovani().clear();
+        ASSERT_TRUE(stroj.SavePracovnik());
+        stroj.ClosePracovnik();
     }
 
     qint32 m_utvarVedouciho = 0;
@@ -691,25 +690,11 @@ protected:
     void doplnitFirmu(CDaoZulpasData& data, CBoCasovyStav& stav) override
     {
         VlastniUtvaryTest::doplnitFirmu(data, stav);
-        CBoZulSprava sprava(data, stav);
-        CDaoZulpasData::NovyUzivatel novy;
-        novy.bezSestav = true;
-        novy.firma = m_firma;
-        novy.jmeno = QStringLiteral("Personalista útvaru");
-        novy.funkce = 0x41;
         qint32 id = 0;
-        ASSERT_EQ(sprava.NovyUzivatel(novy, id), CBoZulSprava::kPristupPlny);
-        data.SetUzivatelHeslo(m_firma, id, CBoHesloUzivatele::Vytvorit(QStringLiteral("heslo")));
+        ASSERT_NO_FATAL_FAILURE(novyUzivatel(data, stav, {"Personalista útvaru", 0x41}, id));
         ASSERT_NO_FATAL_FAILURE(ulozitUtvar(m_utvarVedouciho, QStringLiteral("Útvar2"), id));
-        CBoMzdyStroj& stroj = stav.GetMzdyStrojRef();
-        ASSERT_EQ(stroj.OpenPracovnik(m_pracovnici[2], false), 0);
-        CBoKPracovWiz w(nullptr, 0, {});
-        w.LoadFromStroj(stroj);
-        w.m_utvar = m_utvarVedouciho;
-        ASSERT_EQ(w.Save(0), 0);
-        stroj.GetVarovani().clear();
-        ASSERT_TRUE(stroj.SavePracovnik());
-        stroj.ClosePracovnik();
+        ASSERT_NO_FATAL_FAILURE(
+            presunout(stav.GetMzdyStrojRef(), m_pracovnici[2], m_utvarVedouciho));
     }
 
     Otisk otisk(bool tabulky = true)
