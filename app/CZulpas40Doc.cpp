@@ -456,18 +456,20 @@ int CZulpas40Doc::GetCommandState(int prikaz) const
     case kPrikazNastrojeCS:
     case kPrikazExportCS:
     case kPrikazImportCS:
-        // The collecting medium form serves them itself.
-        return firma && m_appStav.GetActiveView() == 44097 ? 1 : 0;
+        // The collecting medium form serves them itself; the savings bank's exchange needs
+        // the right to exchange data.
+        return firma && m_appStav.GetActiveView() == 44097 && IsPrikazPovolen(prikaz) ? 1 : 0;
     case 44303:
         // The user-label form opens its filter list itself.
         return firma && m_appStav.GetActiveView() == 44100 ? 1 : 0;
     case 44249:
     case 44282:
         return m_handlers.contains(prikaz) && IsZruseniPovoleno(prikaz == 44282) ? 1 : 0;
-    case 44253:
+    case kPrikazSloupcePracovniku:
         // The employee list's own columns, offered while the list is shown.
         return m_handlers.contains(prikaz) && firma &&
-                       (m_appStav.GetActiveView() == 44132 || m_appStav.GetActiveView() == 44182)
+                       (m_appStav.GetActiveView() == 44132 || m_appStav.GetActiveView() == 44182) &&
+                       IsPrikazPovolen(prikaz)
                    ? 1
                    : 0;
     case 44481:
@@ -480,7 +482,7 @@ int CZulpas40Doc::GetCommandState(int prikaz) const
     case kPrikazObnova:
         return m_obnovaDialog && firma && IsPrikazPovolen(prikaz) ? 1 : 0;
     case kPrikazExportFirmy:
-        return firma && !m_appStav.IsStepMode() ? 1 : 0;
+        return firma && !m_appStav.IsStepMode() && IsPrikazPovolen(prikaz) ? 1 : 0;
     case kPrikazImportFirmy:
         return m_importFirmyDialog && firma && !m_appStav.IsStepMode() && IsPrikazPovolen(prikaz)
                    ? 1
@@ -499,7 +501,7 @@ int CZulpas40Doc::GetCommandState(int prikaz) const
                    ? 1
                    : 0;
     case kPrikazExportPracovniku:
-        return firma && !m_appStav.IsStepMode() ? 1 : 0;
+        return firma && !m_appStav.IsStepMode() && IsPrikazPovolen(prikaz) ? 1 : 0;
     case 44041:
     case 44042:
         return m_vyplataDialog && firma && m_stav->GetMinuleObdobi().rok == 0 &&

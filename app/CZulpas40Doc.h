@@ -105,6 +105,8 @@ public:
     static constexpr int kPrikazHistorie = 44308;
     static constexpr int kPrikazHistorieLet = 24;
     static constexpr int kPohledPracovnik = 44082;
+    // "Definice sloupců v seznamu pracovníků": the employee list's five user columns.
+    static constexpr int kPrikazSloupcePracovniku = 44253;
 
     explicit CZulpas40Doc(CUiAppStav& appStav);
     ~CZulpas40Doc() override;
@@ -237,9 +239,12 @@ public:
     int GetKonfigPristup() const;
     // The pay-out commands: 0 allowed, 3 refused.
     int GetVyplataPristup() const;
-    // Whether the user's rights let a command run now (asked again when it runs, not only
-    // when its menu entry is drawn).
+    // Whether the user's rights let a command run now: the one rule of each command's right,
+    // asked by its enabled state and again where it runs (the main window's routing, the
+    // command's own entry), so that a greyed command reached any way is refused.
     bool IsPrikazPovolen(int prikaz) const;
+    // The same where a command runs: a refusal is said; false then.
+    bool OveritPrikaz(int prikaz) const;
     int CheckKodEdit(quint16 kod, bool flag) const;
     int CheckKodDelete(quint16 kod, bool flag) const;
     // The same for the items of the list view `viewId`, whatever view is in front (the bulk
@@ -699,7 +704,7 @@ private:
     // What the archive and the restore ask before the data set is closed: the administrator's
     // right, a kind this program archives, the open employee stored and closed. False when the
     // command stops (said).
-    bool PripravitArchivaci();
+    bool PripravitArchivaci(int prikaz);
     // Closes the data set, archives it into the folder, opens it again and says the result:
     // 1 archived, -1 failed.
     int ArchivovatSadu(QWidget* hlavni, const QString& slozka, int konec);

@@ -25,7 +25,6 @@ constexpr int kArchivaceOracle = 5999;
 constexpr int kArchivaceServer2 = 6001;
 constexpr int kArchivacePohledVyber = 44132;
 // Archiving is the administrator's: it closes the data set for everybody's work in this run.
-constexpr quint8 kArchivacePravo = 0x04;
 
 } // namespace
 
@@ -56,13 +55,11 @@ int CZulpas40Doc::ArchiveDataSet(QWidget* hlavni, QString slozka, const QString&
     return vysledek;
 }
 
-bool CZulpas40Doc::PripravitArchivaci()
+bool CZulpas40Doc::PripravitArchivaci(int prikaz)
 {
     // Checked when the command runs, not only when the menu was drawn.
-    if (!(GetPrava() & kArchivacePravo)) {
-        OdmitnoutPrikaz();
+    if (!OveritPrikaz(prikaz))
         return false;
-    }
     // The open employee's form is stored (or the clerk stays in it).
     return !m_stav->GetMzdyStrojRef().IsOtevren() || m_appStav.CanLeaveView();
 }
@@ -144,7 +141,7 @@ QString CZulpas40Doc::GetArchivSlozka()
 
 int CZulpas40Doc::OnArchivace(QWidget* hlavni)
 {
-    if (!m_archivaceDialog || !m_login || !m_regData || !PripravitArchivaci())
+    if (!m_archivaceDialog || !m_login || !m_regData || !PripravitArchivaci(kPrikazArchivace))
         return 0;
     const std::optional<QString> slozka = m_archivaceDialog(GetArchivSlozka());
     if (!slozka || archivaceMimoProgram(GetData().GetDatabaseKind(), m_pLoginZpravy))
@@ -157,7 +154,7 @@ int CZulpas40Doc::OnArchivace(QWidget* hlavni)
 
 int CZulpas40Doc::OnObnova(QWidget* hlavni)
 {
-    if (!m_obnovaDialog || !m_login || !m_regData || !PripravitArchivaci())
+    if (!m_obnovaDialog || !m_login || !m_regData || !PripravitArchivaci(kPrikazObnova))
         return 0;
     return RestoreDataSet(hlavni);
 }

@@ -49,7 +49,7 @@ QStringList CZulpas40Doc::VetyBankSpojCS(const KonverzeCS& volby, const QList<Ba
 int CZulpas40Doc::ExportBankSpojCS(const QString& ucet)
 {
     const qint32 firma = CBoCasovyStav::GetFirmaId();
-    if (firma == 0 || !m_konverzeCSDialog)
+    if (firma == 0 || !m_konverzeCSDialog || !OveritPrikaz(kPrikazExportCS))
         return 0;
     const std::optional<KonverzeCS> volby =
         m_konverzeCSDialog(ucet, m_regData ? m_regData->GetTiskoveSoubory() : QString());

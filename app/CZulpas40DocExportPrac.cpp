@@ -46,6 +46,10 @@ int CZulpas40Doc::ExportPracovniku()
     const qint32 firma = CBoCasovyStav::GetFirmaId();
     if (firma == 0 || !m_regData || m_appStav.IsStepMode())
         return 0;
+    // Every employee's birth number and accounts leave the program: only with the right to
+    // export data.
+    if (!OveritPrikaz(kPrikazExportPracovniku))
+        return 0;
     CBoMzdyStroj& stroj = m_stav->GetMzdyStrojRef();
     // The open employee is stored first, so that the file holds what the clerk sees.
     if (stroj.IsOtevren() && !m_appStav.CanLeaveView())

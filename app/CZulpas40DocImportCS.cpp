@@ -169,6 +169,9 @@ int CZulpas40Doc::ImportBankSpojCS()
 {
     if (CBoCasovyStav::GetFirmaId() == 0 || !m_importCSDialog)
         return 0;
+    // The form lends no right: the accounts change only for who may import data.
+    if (!OveritPrikaz(kPrikazImportCS))
+        return 0;
     ClearImportFlags();
     ClearPendingWarnings();
     const std::optional<QString> soubor = m_importCSDialog();

@@ -446,10 +446,8 @@ bool CZulpas40Doc::MuzeImportovat(bool dialog, int prikaz)
     if (!dialog || CBoCasovyStav::GetFirmaId() == 0 || m_appStav.IsStepMode())
         return false;
     // Checked when the command runs, not only when the menu was drawn.
-    if (!IsPrikazPovolen(prikaz)) {
-        OdmitnoutPrikaz();
+    if (!OveritPrikaz(prikaz))
         return false;
-    }
     return !m_stav->GetMzdyStrojRef().IsOtevren() || m_appStav.CanLeaveView();
 }
 

@@ -47,6 +47,39 @@ bool PristupVypocteno(quint16 kod, quint32 flags)
     return kod >= 3000 && kod <= 3999 && (flags & 0x02);
 }
 
+// The commands that carry the firm's data out of the program or read data into it: every
+// list's file import and export, the batch import, the firm's and the employees' exchange
+// files, the archive and its restore, the savings bank's exchange of accounts, the exchange
+// rates' and coefficients' files and the report data's export into a database. They hold
+// birth numbers, accounts and amounts of every employee, whatever the units of the user, and
+// are kept to who administers the firm's data.
+bool PristupVymenaDat(int prikaz)
+{
+    switch (prikaz) {
+    case CZulpas40Doc::kPrikazImportDat:
+    case CZulpas40Doc::kPrikazImportDavka:
+    case 44252:
+    case 44399:
+    case CZulpas40Doc::kPrikazImportFirmy:
+    case CZulpas40Doc::kPrikazExportFirmy:
+    case CZulpas40Doc::kPrikazArchivace:
+    case CZulpas40Doc::kPrikazObnova:
+    case CZulpas40Doc::kPrikazNastrojeCS:
+    case CZulpas40Doc::kPrikazExportCS:
+    case CZulpas40Doc::kPrikazImportCS:
+    case 44407:
+    case 44408:
+    case 44409:
+    case 44410:
+    case 44411:
+    case CZulpas40Doc::kPrikazExportPracovniku:
+    case 44482:
+        return true;
+    default:
+        return false;
+    }
+}
+
 } // namespace
 
 CZulpas40Doc::DruhPohledu CZulpas40Doc::GetDruhPohledu(int viewId)
@@ -217,6 +250,8 @@ int CZulpas40Doc::GetHromadnePristup() const
 
 bool CZulpas40Doc::IsPrikazPovolen(int prikaz) const
 {
+    if (PristupVymenaDat(prikaz))
+        return (GetPrava() & kPristupSprava) != 0;
     if (prikaz == 44041 || prikaz == 44042)
         return GetVyplataPristup() == 0;
     switch (prikaz) {
@@ -231,12 +266,11 @@ bool CZulpas40Doc::IsPrikazPovolen(int prikaz) const
     // A new firm gets a head with every right: only a user who administers firms makes one
     // (without a login, the first firm of an empty data set).
     case 44285:
-    case kPrikazArchivace:
-    case kPrikazObnova:
-    case kPrikazImportFirmy:
-    case kPrikazImportDat:
-    case kPrikazImportDavka:
         return (GetPrava() & kPristupSprava) != 0;
+    // The user columns of the employee list show report values chosen as a user report's
+    // columns are: defined with the right to edit user report definitions.
+    case kPrikazSloupcePracovniku:
+        return (GetPrava() & (kPristupZamestnanci | kPristupSprava)) != 0;
     // Bulk processing writes the items of one of the monthly lists.
     case 44035:
         return IsHromadneAktivni() || GetHromadnePristup() == 0;
@@ -248,6 +282,14 @@ bool CZulpas40Doc::IsPrikazPovolen(int prikaz) const
     if (prikaz == 44476 && (!(GetPrava() & kPristupSprava) || m_stav->GetMinuleObdobi().rok != 0))
         return false;
     return GetViewAccess(prikaz) != 3;
+}
+
+bool CZulpas40Doc::OveritPrikaz(int prikaz) const
+{
+    if (IsPrikazPovolen(prikaz))
+        return true;
+    OdmitnoutPrikaz();
+    return false;
 }
 
 int CZulpas40Doc::GetActiveAccess() const

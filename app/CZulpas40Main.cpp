@@ -467,6 +467,10 @@ void CZulpas40Main::UpdateCommandStates()
             stav = filtr->GetCommandState(it.key()).value_or(stav);
         else if (it.key() >= CUiPolFiltrView::kCmdKod && it.key() <= CUiPolFiltrView::kCmdNavesti)
             stav = -1;
+        // Whatever the view decides, a command the user's rights refuse is greyed: the same
+        // rule refuses it when it is sent (RunCommand).
+        if (stav > 0 && !m_doc->IsPrikazPovolen(it.key()))
+            stav = 0;
         it.value()->setVisible(stav >= 0);
         it.value()->setEnabled(stav > 0);
         if (sestavy && it.value()->isCheckable() && CUiVSestavView::IsPrikazSestav(it.key()))
@@ -659,6 +663,10 @@ bool CZulpas40Main::provestPrikaz(int prikaz)
                  .arg(m_doc->GetCasovyStav().GetFirmaNazev()),
              false))
         return false;
+    // A command the user's rights refuse goes nowhere, whichever view would serve it: its
+    // greyed entry and its execution ask the same rule.
+    if (m_doc && !m_doc->IsPrikazPovolen(prikaz))
+        return false;
     // Cancelling a guided step drops what the sequence has not stored, once the clerk agrees.
     if (prikaz == kMainStorno && m_doc && m_doc->GetAppStavRef().IsStepMode()) {
         if (!ask(QString::fromUtf8(kMainZahoditKrok), false))
@@ -677,11 +685,17 @@ bool CZulpas40Main::provestPrikaz(int prikaz)
             opustitZahozene();
         m_zahozeny = nullptr;
     });
-    // The commands a form serves itself (its group's display commands) go to it first.
-    if (auto* formular = dynamic_cast<CUiXKontrolaFrm*>(m_view.data());
-        formular && formular->OnCommand(prikaz)) {
-        UpdateCommandStates();
-        return true;
+    // The commands a form serves itself (its group's display commands) go to it first; one the
+    // form greys (the savings bank's outside a collecting medium of its kind) does not run.
+    if (auto* formular = dynamic_cast<CUiXKontrolaFrm*>(m_view.data())) {
+        bool povolen = true;
+        bool zaskrtnut = false;
+        if (formular->OnUpdateCommand(prikaz, povolen, zaskrtnut) && !povolen)
+            return false;
+        if (formular->OnCommand(prikaz)) {
+            UpdateCommandStates();
+            return true;
+        }
     }
     if (auto* filtr = dynamic_cast<CUiPolFiltrView*>(m_view.data());
         filtr && filtr->OnCommand(prikaz)) {

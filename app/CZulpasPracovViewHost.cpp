@@ -125,6 +125,8 @@ CAoColViewPrac CZulpasPracovViewHost::GetSloupec(int index) const
 
 IPracovViewDokument::KonecSloupcu CZulpasPracovViewHost::DefinovatSloupce()
 {
+    if (!m_doc.OveritPrikaz(CZulpas40Doc::kPrikazSloupcePracovniku))
+        return KonecSloupcu::Zruseno;
     CUiKColviewpracdefDlg dialog(&m_doc.GetSloupcePrac(), m_pView ? m_pView->window() : nullptr);
     // The columns are the user's own: the dialog always edits, whatever the view's access.
     dialog.GetKontroler().SetReadOnly(false);

@@ -25,15 +25,25 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
+#include <QCoreApplication>
+#include <QCryptographicHash>
+#include <QDateTime>
 #include <QDialog>
+#include <QDir>
+#include <QDirIterator>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMenuBar>
 #include <QMessageBox>
 #include <QMetaObject>
 #include <QPointer>
+#include <QSqlDatabase>
 #include <QSqlQuery>
+#include <QSqlRecord>
 #include <QTest>
 #include <QTimer>
+#include <QToolBar>
 #include <QTreeWidget>
 #include <functional>
 #include <optional>
@@ -142,20 +152,26 @@ protected:
 
     void doplnitFirmu(CDaoZulpasData& data, CBoCasovyStav& stav) override
     {
-        CBoZulSprava sprava(data, stav);
         for (const Omezeny& o : kOmezeni) {
-            CDaoZulpasData::NovyUzivatel novy;
-            novy.bezSestav = true;
-            novy.firma = m_firma;
-            novy.jmeno = QString::fromUtf8(o.jmeno);
-            novy.funkce = o.prava;
             qint32 id = 0;
-            ASSERT_EQ(sprava.NovyUzivatel(novy, id), CBoZulSprava::kPristupPlny);
-            ASSERT_NE(id, 0);
-            // The user has chosen his password at his first login.
-            data.SetUzivatelHeslo(m_firma, id,
-                                  CBoHesloUzivatele::Vytvorit(QStringLiteral("heslo")));
+            ASSERT_NO_FATAL_FAILURE(novyUzivatel(data, stav, o, id));
         }
+    }
+
+    // A user made by the user administration, who has chosen the password "heslo" at his
+    // first login.
+    void novyUzivatel(CDaoZulpasData& data, CBoCasovyStav& stav, const Omezeny& uzivatel,
+                      qint32& id)
+    {
+        CBoZulSprava sprava(data, stav);
+        CDaoZulpasData::NovyUzivatel novy;
+        novy.bezSestav = true;
+        novy.firma = m_firma;
+        novy.jmeno = QString::fromUtf8(uzivatel.jmeno);
+        novy.funkce = uzivatel.prava;
+        ASSERT_EQ(sprava.NovyUzivatel(novy, id), CBoZulSprava::kPristupPlny);
+        ASSERT_NE(id, 0);
+        data.SetUzivatelHeslo(m_firma, id, CBoHesloUzivatele::Vytvorit(QStringLiteral("heslo")));
     }
 
     QString dotaz(const QString& sql)
@@ -197,16 +213,8 @@ protected:
     void doplnitFirmu(CDaoZulpasData& data, CBoCasovyStav& stav) override
     {
         PravaPrikazuTest::doplnitFirmu(data, stav);
-        CBoZulSprava sprava(data, stav);
-        CDaoZulpasData::NovyUzivatel novy;
-        novy.bezSestav = true;
-        novy.firma = m_firma;
-        novy.jmeno = QStringLiteral("Účetní");
-        novy.funkce = 0x02;
         qint32 ucetni = 0;
-        ASSERT_EQ(sprava.NovyUzivatel(novy, ucetni), CBoZulSprava::kPristupPlny);
-        data.SetUzivatelHeslo(m_firma, ucetni,
-                              CBoHesloUzivatele::Vytvorit(QStringLiteral("heslo")));
+        ASSERT_NO_FATAL_FAILURE(novyUzivatel(data, stav, {"Účetní", 0x02}, ucetni));
         QString vedouci = QStringLiteral("Vedoucí");
         ASSERT_NO_FATAL_FAILURE(ulozitUtvar(m_utvar, QStringLiteral("Útvar1"), ucetni));
         ASSERT_NO_FATAL_FAILURE(ulozitUtvar(m_utvarVedouciho, QStringLiteral("Útvar2"),
@@ -569,4 +577,321 @@ TEST_F(PravaPrikazuTest, TheHeadRemovesACodeListsRecord)
     seznam = dynamic_cast<QTreeWidget*>(okno()->GetViewWidget());
     ASSERT_NE(seznam, nullptr);
     EXPECT_EQ(seznam->topLevelItemCount(), pred - 1);
+}
+
+namespace {
+
+// The five roles of a restricted user: a viewer, a personnel clerk, a payroll clerk of own
+// units, an insurance referent and a personnel clerk of own units.
+constexpr Omezeny kRole[] = {{"Prohlížeč", 0x08},
+                             {"Personalista", 0x01},
+                             {"Účetní", 0x02},
+                             {"Referent", 0x20},
+                             {"Personalista útvaru", 0x41}};
+
+// What a command may have changed: every table's rows, and every file below the program's
+// folder (name, size and time) but the database's own journal.
+struct Otisk
+{
+    QByteArray tabulky;
+    QStringList soubory;
+    bool operator==(const Otisk&) const = default;
+};
+
+// A clerk who gives up whatever an allowed command opens: every dialog rejected, every message
+// box answered No (or closed), every menu closed; the texts of the boxes are kept. Leaving a
+// page he answers Yes (`zahodit`): its changes are dropped.
+class OdmitajiciUrednik : public QObject
+{
+public:
+    explicit OdmitajiciUrednik(bool zahodit = false) : m_zahodit(zahodit)
+    {
+        m_casovac.setInterval(10);
+        QObject::connect(&m_casovac, &QTimer::timeout, this, [this] { tick(); });
+        m_casovac.start();
+    }
+
+    QStringList zpravy;
+
+private:
+    void tick()
+    {
+        if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
+            menu->close();
+            return;
+        }
+        auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        if (!dialog || dialog->property("odmitnuto").toBool())
+            return;
+        dialog->setProperty("odmitnuto", true);
+        if (auto* box = qobject_cast<QMessageBox*>(dialog)) {
+            zpravy.append(box->text());
+            if (QAbstractButton* odpoved =
+                    box->button(m_zahodit ? QMessageBox::Yes : QMessageBox::No)) {
+                QMetaObject::invokeMethod(odpoved, &QAbstractButton::click, Qt::QueuedConnection);
+                return;
+            }
+        }
+        QMetaObject::invokeMethod(dialog, &QDialog::reject, Qt::QueuedConnection);
+    }
+
+    QTimer m_casovac;
+    bool m_zahodit;
+};
+
+// The firm of three employees with a user of each of the five roles: the payroll clerk keeps
+// the unit of Adam and Bedřich, the personnel clerk of own units a unit of his own, to which
+// Cyril has been moved; the head keeps none. Each role logs in to a data set of its own.
+class PravaVsechPrikazuTest : public VlastniUtvaryTest,
+                              public ::testing::WithParamInterface<Omezeny>
+{
+protected:
+    void SetUp() override
+    {
+        m_prihlaseny = QString::fromUtf8(GetParam().jmeno);
+        m_hesloPrihlaseneho = QStringLiteral("heslo");
+        qputenv(platform::SettingsStore::kRootVariable, m_folder.file("settings").toUtf8());
+        qputenv(DataSetFolder::kRootVariable, m_folder.file("data").toUtf8());
+        ASSERT_NO_FATAL_FAILURE(zalozitFirmu());
+        ASSERT_NO_FATAL_FAILURE(SpustitNaDataSetu(m_instance, m_zpravy, m_prihlaseny,
+                                                  m_hesloPrihlaseneho, m_folder.path()));
+        ASSERT_EQ(CBoCasovyStav::GetFirmaId(), m_firma);
+        ASSERT_TRUE(doc().NacistVyber());
+        ASSERT_EQ(CBoCasovyStav::GetUzivatel().GetPrava(), GetParam().prava);
+    }
+
+    void doplnitFirmu(CDaoZulpasData& data, CBoCasovyStav& stav) override
+    {
+        VlastniUtvaryTest::doplnitFirmu(data, stav);
+        qint32 id = 0;
+        ASSERT_NO_FATAL_FAILURE(novyUzivatel(data, stav, {"Personalista útvaru", 0x41}, id));
+        ASSERT_NO_FATAL_FAILURE(ulozitUtvar(m_utvarVedouciho, QStringLiteral("Útvar2"), id));
+        ASSERT_NO_FATAL_FAILURE(
+            presunout(stav.GetMzdyStrojRef(), m_pracovnici[2], m_utvarVedouciho));
+    }
+
+    Otisk otisk(bool tabulky = true)
+    {
+        Otisk o;
+        if (tabulky)
+            o.tabulky = otiskTabulek();
+        QDirIterator soubory(m_folder.path(), QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot,
+                             QDirIterator::Subdirectories);
+        while (soubory.hasNext()) {
+            const QFileInfo info(soubory.next());
+            if (info.fileName().contains(QStringLiteral(".db-")))
+                continue;
+            o.soubory.append(QStringLiteral("%1 %2 %3")
+                                 .arg(info.filePath(), QString::number(info.size()),
+                                      QString::number(info.lastModified().toMSecsSinceEpoch())));
+        }
+        o.soubory.sort();
+        return o;
+    }
+
+    QByteArray otiskTabulek()
+    {
+        QSqlDatabase db = doc().GetData().GetDatabase().connection();
+        QSqlQuery tabulky(db);
+        tabulky.exec(
+            QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table' ORDER BY name"));
+        QStringList nazvy;
+        while (tabulky.next())
+            nazvy.append(tabulky.value(0).toString());
+        QCryptographicHash hash(QCryptographicHash::Sha1);
+        for (const QString& nazev : nazvy) {
+            QSqlQuery radky(db);
+            hash.addData(nazev.toUtf8());
+            if (!radky.exec(QStringLiteral("SELECT * FROM \"%1\"").arg(nazev)))
+                continue;
+            while (radky.next())
+                for (int i = 0; i < radky.record().count(); ++i)
+                    hash.addData(QByteArray(radky.value(i).toString().toUtf8() + '\x1f'));
+        }
+        return hash.result();
+    }
+
+    // The commands of the real main menu, each once, in menu order.
+    QList<int> prikazyMenu()
+    {
+        QList<int> prikazy;
+        std::function<void(QMenu*)> projit = [&](QMenu* menu) {
+            for (QAction* akce : menu->actions()) {
+                if (akce->menu())
+                    projit(akce->menu());
+                else if (const int prikaz = akce->data().toInt();
+                         prikaz != 0 && !prikazy.contains(prikaz))
+                    prikazy.append(prikaz);
+            }
+        };
+        for (QAction* menu : okno()->menuBar()->actions())
+            if (menu->menu())
+                projit(menu->menu());
+        return prikazy;
+    }
+
+    // The commands of the bar of the view shown, with those of its drop-downs.
+    QList<int> prikazyListy()
+    {
+        QList<int> prikazy;
+        auto* lista = okno()->findChild<QToolBar*>(QStringLiteral("pohled"));
+        if (!lista)
+            return prikazy;
+        for (QAction* akce : lista->actions()) {
+            QList<QAction*> vsechny{akce};
+            if (akce->menu())
+                vsechny += akce->menu()->actions();
+            for (QAction* a : vsechny)
+                if (const int prikaz = a->data().toInt(); prikaz != 0 && !prikazy.contains(prikaz))
+                    prikazy.append(prikaz);
+        }
+        return prikazy;
+    }
+
+    // The rows this run has written, inserted or deleted since the database was opened.
+    qint64 zmenenoRadku() { return dotaz(QStringLiteral("SELECT total_changes()")).toLongLong(); }
+
+    // Each greyed command sent as the menu sends it opens nothing, says nothing and leaves
+    // every table and file as it was; each offered one sent and given up is not refused.
+    // `ukazat` brings the place of the commands back before each offered one runs.
+    void overit(const QString& misto, const QList<int>& prikazy,
+                const std::function<void()>& ukazat)
+    {
+        const auto popis = [&](int prikaz) {
+            QAction* akce = okno()->FindAction(prikaz);
+            return QStringLiteral("%1: %2 %3")
+                .arg(misto)
+                .arg(prikaz)
+                .arg(akce ? akce->text() : QString())
+                .toStdString();
+        };
+        okno()->UpdateCommandStates();
+        QList<int> zasedle;
+        QList<int> povolene;
+        for (const int prikaz : prikazy) {
+            QAction* akce = okno()->FindAction(prikaz);
+            ASSERT_NE(akce, nullptr) << prikaz;
+            // The end of the program and a new login leave the run.
+            if (prikaz != 57665 && prikaz != 44040)
+                (akce->isEnabled() ? povolene : zasedle).append(prikaz);
+        }
+        // The greyed ones first, all from the same place; the tables are compared whole
+        // around them, the rows written and the files after each.
+        const Otisk pred = otisk();
+        for (const int prikaz : zasedle) {
+            SCOPED_TRACE(popis(prikaz));
+            okno()->UpdateCommandStates();
+            ASSERT_FALSE(okno()->FindAction(prikaz)->isEnabled());
+            const qint64 radky = zmenenoRadku();
+            m_zpravy.clear();
+            PotvrzujiciUrednik urednik;
+            okno()->RunCommand(prikaz);
+            QCoreApplication::processEvents();
+            EXPECT_TRUE(urednik.dialogy.isEmpty()) << urednik.dialogy.join(u' ').toStdString();
+            EXPECT_TRUE(urednik.zpravy.isEmpty()) << urednik.zpravy.join(u'\n').toStdString();
+            EXPECT_TRUE(m_zpravy.isEmpty()) << m_zpravy.join(u'\n').toStdString();
+            EXPECT_EQ(zmenenoRadku(), radky);
+            EXPECT_EQ(otisk(false).soubory, pred.soubory);
+        }
+        if (!zasedle.isEmpty()) {
+            EXPECT_EQ(otisk().tabulky, pred.tabulky) << misto.toStdString();
+        }
+        m_zasedle += int(zasedle.size());
+        for (const int prikaz : povolene) {
+            SCOPED_TRACE(popis(prikaz));
+            m_zpravy.clear();
+            OdmitajiciUrednik urednik;
+            okno()->RunCommand(prikaz);
+            QCoreApplication::processEvents();
+            ukazat();
+            EXPECT_FALSE(urednik.zpravy.contains(QString::fromUtf8(kBezPrav)));
+            EXPECT_FALSE(m_zpravy.contains(QString::fromUtf8(kBezPrav)));
+        }
+        m_povolene += int(povolene.size());
+    }
+
+    int m_zasedle = 0;
+    int m_povolene = 0;
+};
+
+std::string JmenoRole5(const ::testing::TestParamInfo<Omezeny>& info)
+{
+    return std::to_string(info.param.prava);
+}
+
+} // namespace
+
+INSTANTIATE_TEST_SUITE_P(Role, PravaVsechPrikazuTest, ::testing::ValuesIn(kRole), JmenoRole5);
+
+// Every command of the main menu and of the bars of the views the role can open: what the
+// role is not offered does nothing when it is sent through the routing, what it is offered
+// runs without a refusal. The savings bank's commands of the collecting medium form and the
+// exports of employees and of the firm are among the greyed ones of every role.
+TEST_P(PravaVsechPrikazuTest, AGreyedCommandChangesNothingAndAnOfferedOneIsNotRefused)
+{
+    // The menu is sent from the employee list, where its employee commands apply.
+    ASSERT_TRUE(okno()->RunCommand(CUiVPracovView::kView));
+    const int start = GetAppStav().GetActiveView();
+    const QList<int> menu = prikazyMenu();
+    ASSERT_GT(menu.size(), 50);
+    overit(QStringLiteral("menu"), menu, [&] {
+        OdmitajiciUrednik urednik(true);
+        if (GetAppStav().GetActiveView() != start)
+            okno()->RunCommand(start);
+    });
+    for (const int prikaz : {44288, 44469, 44289, 44296, 44287})
+        EXPECT_FALSE(okno()->FindAction(prikaz)->isEnabled()) << prikaz;
+
+    // The views with a bar of their own, shown with the first employee of the role's list open.
+    QList<int> pohledy;
+    for (int v = 44000; v < 45000; ++v)
+        if (doc().IsViewAvailable(v) && !doc().GetViewToolbar(v).isEmpty())
+            pohledy.append(v);
+    ASSERT_TRUE(pohledy.contains(44097));
+    const auto otevrit = [&](int pohled) {
+        // A page left behind that cannot be saved is left without its changes.
+        OdmitajiciUrednik urednik(true);
+        if (doc().GetVyber().GetCount() > 0 && !stroj().IsOtevren()) {
+            okno()->RunCommand(CUiVPracovView::kView);
+            doc().GetVyber().SetCurrent(0);
+            okno()->RunCommand(44248);
+        }
+        if (GetAppStav().GetActiveView() != pohled)
+            okno()->RunCommand(pohled);
+        return GetAppStav().GetActiveView() == pohled;
+    };
+    QStringList ukazane;
+    for (const int pohled : pohledy) {
+        if (!otevrit(pohled))
+            continue;
+        ukazane.append(QString::number(pohled));
+        const QList<int> lista = prikazyListy();
+        overit(QStringLiteral("lišta %1").arg(pohled), lista, [&] { otevrit(pohled); });
+        if (pohled == 44097) {
+            for (const int cs : {44297, 44298, 44299})
+                EXPECT_TRUE(lista.contains(cs)) << cs;
+        }
+    }
+    EXPECT_TRUE(ukazane.contains(QStringLiteral("44097"))) << ukazane.join(u' ').toStdString();
+    EXPECT_GT(m_zasedle, 0);
+    EXPECT_GT(m_povolene, 0);
+}
+
+// The head may exchange data, but the savings bank's commands belong to a collecting medium of
+// its kind: on the collecting medium form showing none they are greyed, and sent anyway they
+// open no sheet.
+TEST_F(PravaPrikazuTest, TheSavingsBankCommandsOfNoSuchMediumAreNotRunForTheHead)
+{
+    ASSERT_NO_FATAL_FAILURE(prihlasit(QStringLiteral("Vedoucí"), QStringLiteral("tajne")));
+    ASSERT_TRUE(okno()->RunCommand(44097));
+    ASSERT_EQ(GetAppStav().GetActiveView(), 44097);
+    for (const int prikaz : {CZulpas40Doc::kPrikazExportCS, CZulpas40Doc::kPrikazImportCS}) {
+        SCOPED_TRACE(prikaz);
+        okno()->UpdateCommandStates();
+        EXPECT_FALSE(okno()->FindAction(prikaz)->isEnabled());
+        PotvrzujiciUrednik urednik;
+        EXPECT_FALSE(okno()->RunCommand(prikaz));
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(urednik.dialogy.isEmpty()) << urednik.dialogy.join(u' ').toStdString();
+    }
 }
