@@ -291,9 +291,9 @@ TEST_F(CBoExportRELDP09XMLTest, APostOfficeWithoutItsNameIsTheTownWhole)
                 &adresa);
     spustit({kLstEldp09});
     ASSERT_EQ(exportovat(QString()), 1) << m_chyba.toStdString();
-    EXPECT_TRUE(castiDokumentu(obsah())
-                    .contains(QStringLiteral("<adr cit=Žďár nad Sázavou str=Nádražní num=7 "
-                                             "pos=Žďár nad Sázavou pnu=59101 cnt=CZ>")))
+    EXPECT_TRUE(castiDokumentu(obsah()).contains(
+        QStringLiteral("<adr cit=Žďár nad Sázavou str=Nádražní num=7 "
+                       "pos=Žďár nad Sázavou pnu=59101 cnt=CZ>")))
         << castiDokumentu(obsah()).join(u'|').toStdString();
     ASSERT_NO_FATAL_FAILURE(overitSchema());
 }

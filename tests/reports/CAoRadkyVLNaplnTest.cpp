@@ -745,7 +745,8 @@ TEST_F(CAoRadkyVLNaplnTest, TheSicknessCompensationRowsShowTheirHours)
     for (const CAoRadekVL& r : radky(vl, 0x45))
         if (r.text.startsWith(QStringLiteral("NáhrPN")))
             nahrady << r.text.section(u'\n', 1, 2).simplified();
-    EXPECT_EQ(nahrady, (QStringList{QStringLiteral("[8-10] 24:00"), QStringLiteral("[11-19] 56:00")}));
+    EXPECT_EQ(nahrady,
+              (QStringList{QStringLiteral("[8-10] 24:00"), QStringLiteral("[11-19] 56:00")}));
 }
 
 TEST(CAoRadkyVLMetody, ZeroItemsAndCostObjectMethods)
