@@ -911,9 +911,11 @@ void CBoKMzdaWiz::nactiKontext()
     const auto pos = stroj.FindPomer(quint16(m_cisloPp));
     m_dohoda = stroj.IsPomerPos(pos) && pos->IsDohodaProvedeni(CBoCasovyStav::GetObdobi());
     m_uvazekDruh = m_uvazekOdmena = 0;
+    m_pomerUvazku = 1.0;
     m_kategorie = 0;
     if (const CBoPomerMes* mes = pomerMes()) {
         mes->GetUvazek(&m_uvazekDruh, nullptr, nullptr, &m_uvazekOdmena);
+        m_pomerUvazku = mes->GetPomerUvazku();
         // The month's own category (item 6000), else the relation's.
         if (const CBoMzdaS* uvazek = mes->FindPolozka6000())
             m_kategorie = quint8((quint32(uvazek->pocdal) >> 16) & 0xFF);
@@ -923,6 +925,20 @@ void CBoKMzdaWiz::nactiKontext()
         m_kategorie = quint8(pos->tarzv_kod & 0xFF);
     }
     m_kategorieKod = quint16(kKategorieKod + m_kategorie);
+}
+
+bool CBoKMzdaWiz::IsSazbaBezKraceni() const
+{
+    // The component's flag that its rate is paid whole at any working time.
+    constexpr quint32 kSazbaBezKraceni = 0x2000;
+    return CBoCasovyStav::GetCasovyStav() &&
+           (CBoCasovyStav::GetSlozkyStav().GetInformace(m_kod) & kSazbaBezKraceni) != 0;
+}
+
+qint32 CBoKMzdaWiz::GetCastkaZaMesic(double sazbaKc) const
+{
+    const double podil = IsSazbaBezKraceni() ? 1.0 : m_pomerUvazku;
+    return RoundKoruny(sazbaKc * 100.0 * podil);
 }
 
 CBoPomerMes* CBoKMzdaWiz::pomerMes() const

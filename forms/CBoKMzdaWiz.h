@@ -103,6 +103,13 @@ public:
     // The relation month's monthly salaries in whole crowns: its items of origin 0 whose
     // component sums into the monthly salary and is paid by a monthly method.
     qint32 GetSumaMesicnichMezd() const;
+    // What a monthly rate in crowns (the rate of the full working time) gives for a whole
+    // month worked, in whole crowns: the rate times the relation's share of the full working
+    // time, as the month's computation prices it; the rate itself for a component whose rate
+    // the working time does not reduce.
+    qint32 GetCastkaZaMesic(double sazbaKc) const;
+    // The component's monthly rate is not reduced by the working time.
+    bool IsSazbaBezKraceni() const;
 
     // Callbacks of the bound controls: the plain exchange, then each keeps its input.
     int OnCastka(int smer, CAoKontrolaPrvek& hodnota, int typ, const KontrolaPole& pole);
@@ -144,6 +151,8 @@ public:
     // The working-time kind and the remuneration kind of the relation month's item 6000.
     quint8 m_uvazekDruh = 0;
     quint8 m_uvazekOdmena = 0;
+    // The relation month's share of the full working time (1 without a relation month).
+    double m_pomerUvazku = 1.0;
     // The relation's pay-scale category in the month and its code-list identifier.
     quint8 m_kategorie = 0;
     quint16 m_kategorieKod = kKategorieKod;

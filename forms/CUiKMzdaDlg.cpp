@@ -1,6 +1,7 @@
 #include "forms/CUiKMzdaDlg.h"
 
 #include "common/CBoMzdaS.h"
+#include "common/Money.h"
 #include "forms/CUiHromadneDlgBar.h"
 #include "forms/KontrolaTlacitka.h"
 #include "forms/MrizkaPoli.h"
@@ -8,6 +9,8 @@
 #include "payroll/base/Vypocet.h"
 #include "payroll/core/CBoCasovyStav.h"
 #include "payroll/core/CBoSlozkyStav.h"
+#include "platform/PrintfFormat.h"
+#include "platform/StringTable.h"
 #include "ui/DlgItem.h"
 #include "ui/UiServices.h"
 
@@ -29,6 +32,11 @@ namespace {
 
 using W = CUiKMzdaDlg;
 using K = CBoKMzdaWiz;
+
+// The line under a monthly rate.
+constexpr int kTextSazbaZaMesic = 14961;
+constexpr int kTextSazbaPlnyUvazek = 14962;
+constexpr int kTextSazbaBezKraceni = 14963;
 
 quint8 vypocetKodu(quint16 kod)
 {
@@ -79,6 +87,36 @@ constexpr const char16_t* kMesicni = u"Měsíční sazba [Kč]:";
 constexpr const char16_t* kHodinova = u"Hodinová sazba [Kč]:";
 constexpr const char16_t* kSazbaProc = u"Sazba [%]:";
 constexpr const char16_t* kDny = u"Počet dnů:";
+
+// The templates whose value is the monthly rate that the month prices by its working time.
+bool maSazbuUvazku(int sablona)
+{
+    return sablona == 14015 || sablona == 14017;
+}
+
+// A typed amount with the decimal comma and blanks between the thousands; false for a text
+// that is no number.
+bool castkaZTextu(const QString& text, double& castka)
+{
+    QString cislo = text;
+    cislo.remove(QLatin1Char(' '));
+    cislo.remove(QChar(0x00A0));
+    cislo.replace(QLatin1Char(','), QLatin1Char('.'));
+    bool ok = false;
+    castka = cislo.toDouble(&ok);
+    return ok;
+}
+
+// A share as per cent with at most two decimals and the decimal comma: 0.5 gives "50".
+QString procentaPodilu(double podil)
+{
+    QString text = QString::number(podil * 100.0, 'f', 2);
+    while (text.endsWith(QLatin1Char('0')))
+        text.chop(1);
+    if (text.endsWith(QLatin1Char('.')))
+        text.chop(1);
+    return text.replace(QLatin1Char('.'), QLatin1Char(','));
+}
 
 std::vector<Misto> mistaSablony(int sablona)
 {
@@ -353,6 +391,12 @@ void CUiKMzdaDlg::vytvoritPrvky(int sablona)
         switch (m.druh) {
         case Druh::Edit:
             PridatEdit(this, hodnoty, radek++, 0, QString::fromUtf16(m.popis), m.id, 0, 3);
+            if (m.id == W::kIdHodnota && maSazbuUvazku(sablona)) {
+                auto* uvazek = new QLabel(this);
+                uvazek->setWordWrap(true);
+                SetDlgCtrlID(uvazek, kIdSazbaUvazku);
+                hodnoty->addWidget(uvazek, radek++, 1, 1, 3);
+            }
             break;
         case Druh::Combo:
             pole(QString::fromUtf16(m.popis), novyCombo(), m.id);
@@ -472,7 +516,30 @@ bool CUiKMzdaDlg::OnInitDialog()
     // states are set again from the settled values.
     LoadControls();
     obnovitPopisMeny();
+    if (auto* sazba = qobject_cast<QLineEdit*>(GetDlgItem(this, kIdHodnota));
+        sazba && GetDlgItem(this, kIdSazbaUvazku))
+        QObject::connect(sazba, &QLineEdit::textChanged, this, [this] { obnovitSazbuUvazku(); });
+    obnovitSazbuUvazku();
     return vysledek;
+}
+
+void CUiKMzdaDlg::obnovitSazbuUvazku()
+{
+    auto* popis = qobject_cast<QLabel*>(GetDlgItem(this, kIdSazbaUvazku));
+    auto* sazba = qobject_cast<QLineEdit*>(GetDlgItem(this, kIdHodnota));
+    if (!popis || !sazba)
+        return;
+    const CBoKMzdaWiz& d = m_mapa.GetData();
+    double castka = 0.0;
+    if (!castkaZTextu(sazba->text(), castka))
+        popis->setText(platform::tr(kTextSazbaPlnyUvazek));
+    else if (d.IsSazbaBezKraceni())
+        popis->setText(platform::formatPrintf(platform::tr(kTextSazbaBezKraceni),
+                                              {FormatCastka(d.GetCastkaZaMesic(castka))}));
+    else
+        popis->setText(platform::formatPrintf(
+            platform::tr(kTextSazbaZaMesic),
+            {procentaPodilu(d.m_pomerUvazku), FormatCastka(d.GetCastkaZaMesic(castka))}));
 }
 
 void CUiKMzdaDlg::obnovitPopisMeny()

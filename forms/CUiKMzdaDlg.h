@@ -56,6 +56,9 @@ public:
     static constexpr int kIdZaokrouhlit = 4040;
     static constexpr int kIdKontrolaNaroku = 4041;
     static constexpr int kIdNarokDny = 4042;
+    // The line under a monthly rate: the rate is that of the full working time, and what it
+    // gives for the month at the relation's working time.
+    static constexpr int kIdSazbaUvazku = 4044;
     static constexpr int kIdDoklad = 4049;
     static constexpr int kIdPopisMeny = 4172;
     static constexpr int kIdPlatce = 4221;
@@ -96,6 +99,7 @@ private:
     void obnovitPopisMeny();
     void obnovitBarvy();
     void obnovitPismoTrvale();
+    void obnovitSazbuUvazku();
 
     CBoKontrolaMapa<CBoKMzdaWiz, CAoKontrolaData> m_mapa;
     // The label above the value in a currency, with "@@@" where its abbreviation goes.

@@ -240,7 +240,7 @@ CAoXMLNodePtr CBoExportRELDP09XML::AddClient(const CAoXMLNodePtr& eldp, const CA
     setAttribute("cit", prvnichReldp09(osoba.obec, 50), adr);
     setAttribute("str", prvnichReldp09(osoba.ulice, 50), adr);
     setAttribute("num", prvnichReldp09(osoba.cislo_domu, 12), adr);
-    setAttribute("pos", prvnichReldp09(osoba.posta, 5), adr);
+    setAttribute("pos", prvnichReldp09(osoba.posta, 50), adr);
     setAttribute("pnu", pscReldp09(osoba.psc), adr);
     setAttribute("cnt", prvnichReldp09(osoba.stat, 2), adr);
     AppendLineBreak(client);

@@ -352,6 +352,8 @@ public:
                             bool kratce) const;
     QString FormatDnyRole8(quint8 vypocet, qint32 hodnota, qint16 minuty1, qint16 minuty2,
                            bool kratce) const;
+    // The low count of the extra word (the minutes of the counted days or shifts), or of the
+    // value as FormatDnyRole8 gives it when the extra word is 0.
     QString FormatDnyRole8Soucet(quint8 vypocet, qint32 hodnota, qint32 dalsi, qint16 minuty1,
                                  qint16 minuty2, bool kratce) const;
     // The days of an absence item from its value word and its second value word.

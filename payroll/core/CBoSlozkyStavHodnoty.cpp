@@ -486,12 +486,14 @@ QString CBoSlozkyStav::FormatDnyRole8Soucet(quint8 vypocet, qint32 hodnota, qint
     const quint32 maska = GetPoleDruhu(vypocet, hodnotyRoleDolni);
     if (maska == 0)
         return {};
+    // The extra word packs the days or shifts counted (high half) with their minutes (low
+    // half); the field shows the low half alone, as it shows the low half of the value.
     const qint16 dolni = qint16(dalsi & 0xFFFF);
     const qint16 horni = qint16((dalsi >> 16) & 0xFFFF);
     if (dolni == 0 && horni == 0)
         return FormatDnyRole8(vypocet, hodnota, minuty1, minuty2, kratce);
     QString text;
-    FormatHodnota(text, maska, qint16(dolni + horni), kratce);
+    FormatHodnota(text, maska, dolni, kratce);
     return text;
 }
 

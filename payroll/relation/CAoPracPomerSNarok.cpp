@@ -26,9 +26,44 @@ CAoObdobi NarokAktualni()
                                            : CAoObdobi();
 }
 
+// The holiday rules of the labour law that change with its wording, each row valid from the
+// day it takes effect until the next one; a later wording is one more row.
+struct NarokPravidla
+{
+    qint32 platnostOd = 0; // YYYYMMDD; 0 for the oldest wording
+    int dnuNaDvanactinu = 0;
+    // Absences that reduce the holiday count as work in the test of 60 days: they lose
+    // twelfths only after the first 100 of them.
+    bool kraceneJakoPrace = true;
+    // Work on an agreement (to complete a job, or of work activity) earns no holiday.
+    bool dohodaBezDovolene = true;
+};
+
+constexpr NarokPravidla kNarokPravidla[] = {
+    {0, 22, true, true},
+    {20070101, 21, true, true},
+};
+
+const NarokPravidla& NarokPravidlaRoku(quint16 rok)
+{
+    const qint32 den = qint32(rok) * 10000 + 101;
+    const NarokPravidla* platne = &kNarokPravidla[0];
+    for (const NarokPravidla& p : kNarokPravidla)
+        if (p.platnostOd <= den)
+            platne = &p;
+    return *platne;
+}
+
 int NarokDnuNaDvanactinu(quint16 rok)
 {
-    return rok >= 2007 ? 21 : 22;
+    return NarokPravidlaRoku(rok).dnuNaDvanactinu;
+}
+
+// A relation on an agreement has no holiday in a year whose law gives agreements none.
+bool NarokBezDovolene(const CAoPracPomerS& pomer, const CAoObdobi& obdobi)
+{
+    return NarokPravidlaRoku(obdobi.rok).dohodaBezDovolene &&
+           (pomer.IsDohodaProvedeni(obdobi) || pomer.IsDohodaPracCinnostBezX(obdobi));
 }
 
 // A year before last year keeps the twelfths it was closed with.
@@ -174,10 +209,20 @@ void CAoPracPomerS::ComputeDovNarok(const CAoPomerDovRok& radek, const CBoPomerM
         return;
     }
 
-    const int naDvanactinu = NarokDnuNaDvanactinu(obdobi.rok);
+    if (NarokBezDovolene(*this, obdobi)) {
+        dvanactiny = 0;
+        kracenoDoba = NarokKraceni(narok, 0);
+        return;
+    }
+
+    const NarokPravidla& pravidla = NarokPravidlaRoku(obdobi.rok);
+    const int naDvanactinu = pravidla.dnuNaDvanactinu;
+    // The days that count as work for the holiday of the year; the holiday for days worked
+    // below 60 of them counts only the days worked.
+    const int jakoPrace = dny.odpracovano + (pravidla.kraceneJakoPrace ? dny.kratit : 0);
     int t = 0;
     int z = 0;
-    if (NarokKalendarni(NarokDruhUvazku(pomerMes)) || dny.odpracovano >= 60) {
+    if (NarokKalendarni(NarokDruhUvazku(pomerMes)) || (dny.odpracovano >= 0 && jakoPrace >= 60)) {
         t = 12;
         if (NarokStarsiRok(obdobi.rok))
             t = radek.dvanact;
@@ -233,6 +278,12 @@ void CAoPracPomerS::ComputeDovNarokDod(const CAoPomerDovRok& radek, const CBoPom
     if (radek.ddvanact >= kNarokRucne) {
         dvanactiny = radek.ddvanact;
         kraceno = radek.dkraceno;
+        return;
+    }
+
+    if (NarokBezDovolene(*this, obdobi)) {
+        dvanactiny = 0;
+        kraceno = NarokKraceni(narok, 0);
         return;
     }
 

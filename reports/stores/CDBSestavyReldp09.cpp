@@ -19,6 +19,7 @@
 #include "reports/stores/SestavyTabulka.h"
 #include "reports/stores/SlotZapisu.h"
 
+#include <algorithm>
 #include <array>
 #include <ctime>
 #include <iterator>
@@ -234,14 +235,20 @@ template <class Rs> void prevzitOsobuReldp(const Rs& rs, CAoReldp09Prac& o)
     o.misto_narozeni = rs.m_misto_narozeni;
 }
 
-// The post office without blanks and separators, at most five characters: the form's box.
+// The post office of the sheet. A postal code typed as the post office ("110 00", "11000-1")
+// becomes its five digits; a name (a post office, or the town that stands for it when none
+// is entered) stays whole, since blanks dropped and five letters kept would make another word
+// of it ("Žďár nad Sázavou" is no "Žďárn").
 QString postaFormulare(const QString& posta)
 {
-    QString vysledek;
+    QString bezOddelovacu;
     for (const QChar c : posta)
         if (c != u' ' && c != u'-' && c != u',' && c != u';' && c != u'/')
-            vysledek.append(c);
-    return vysledek.left(5);
+            bezOddelovacu.append(c);
+    const QString kod = bezOddelovacu.left(5);
+    if (kod.size() == 5 && std::all_of(kod.begin(), kod.end(), [](QChar c) { return c.isDigit(); }))
+        return kod;
+    return posta.trimmed();
 }
 
 void pridatSloupecReldp(CDaoODBCDatabase* database, const CDaoSqlText& sql, const QString& sloupec,

@@ -266,7 +266,8 @@ TEST_F(PrvniMesicTest, TheClerkSetsUpTheFirmAndPaysOutTheFirstQuarter)
     //   net 8 696 - 566 - 392 + 4 468 + 1 574                                  13 780
     const QString prumet = nahradyBrezen.filter(QStringLiteral("|4. 3.2010|14. 3.2010|")).value(0);
     EXPECT_EQ(prumet.section(u'|', 3, 3), QStringLiteral("60,00 %")) << prumet.toStdString();
-    EXPECT_EQ(prumet.section(u'|', 4, 4), QStringLiteral("56:07")) << prumet.toStdString();
+    // The hours of the 7 paid days, 7 x 8 = 56:00 (the shift count is not added to them).
+    EXPECT_EQ(prumet.section(u'|', 4, 4), QStringLiteral("56:00")) << prumet.toStdString();
     EXPECT_EQ(prumet.section(u'|', 5, 5), QStringLiteral("4 468")) << prumet.toStdString();
     const QString cekani = nahradyBrezen.filter(QStringLiteral("|1. 3.2010|3. 3.2010|")).value(0);
     EXPECT_EQ(cekani.section(u'|', 3, 3), QStringLiteral("0,00 %")) << cekani.toStdString();

@@ -179,6 +179,19 @@ protected:
 
     QByteArray obsah() const { return obsahXml(m_cesta); }
 
+    // The written filing passes the authority's schema.
+    void overitSchema() const
+    {
+        const QString xmllint = QStandardPaths::findExecutable(QStringLiteral("xmllint"));
+        ASSERT_FALSE(xmllint.isEmpty())
+            << "xmllint is needed to check the filing against its schema";
+        QProcess kontrola;
+        kontrola.start(xmllint, {QStringLiteral("--noout"), QStringLiteral("--schema"),
+                                 testDataFolder() + QStringLiteral("/xsd/ELDP09.xsd"), m_cesta});
+        ASSERT_TRUE(kontrola.waitForFinished(30000));
+        EXPECT_EQ(kontrola.exitCode(), 0) << kontrola.readAllStandardError().toStdString();
+    }
+
     TempFolder m_slozka;
     qint32 m_urad = 0;
     QString m_cesta;
@@ -234,8 +247,8 @@ TEST_F(CBoExportRELDP09XMLTest, TheSheetsOfTheRunAreTheFilingTheSchemaAccepts)
         QStringLiteral("</comp>"),
         QStringLiteral("#n"),
         QStringLiteral("</eldp09>"),
-        // Nový: the birth number whole, the post office "Brno 2" without its blank, the
-        // postal code "602 00" as its five digits.
+        // Nový: the birth number whole, the post office "Brno 2" whole, the postal code
+        // "602 00" as its five digits.
         QStringLiteral("<eldp09 sqnr=2 yer=2010 typ=01 dre= tco= dep=702 nam=Brno>"),
         QStringLiteral("#n"),
         QStringLiteral("<client bno=8001011234>"),
@@ -243,7 +256,7 @@ TEST_F(CBoExportRELDP09XMLTest, TheSheetsOfTheRunAreTheFilingTheSchemaAccepts)
         QStringLiteral("<name sur=Nový fir=Jan tit=>"),
         QStringLiteral("</name>"),
         QStringLiteral("#n"),
-        QStringLiteral("<adr cit=Brno str=Dlouhá num=12 pos=Brno2 pnu=60200 cnt=CZ>"),
+        QStringLiteral("<adr cit=Brno str=Dlouhá num=12 pos=Brno 2 pnu=60200 cnt=CZ>"),
         QStringLiteral("</adr>"),
         QStringLiteral("#n"),
         QStringLiteral("<birth dat=1975-12-31 nam= cit=>"),
@@ -264,14 +277,25 @@ TEST_F(CBoExportRELDP09XMLTest, TheSheetsOfTheRunAreTheFilingTheSchemaAccepts)
         QStringLiteral("</RELDP>"),
     };
     EXPECT_EQ(castiDokumentu(xml), ocekavano);
+    ASSERT_NO_FATAL_FAILURE(overitSchema());
+}
 
-    const QString xmllint = QStandardPaths::findExecutable(QStringLiteral("xmllint"));
-    ASSERT_FALSE(xmllint.isEmpty()) << "xmllint is needed to check the filing against its schema";
-    QProcess kontrola;
-    kontrola.start(xmllint, {QStringLiteral("--noout"), QStringLiteral("--schema"),
-                             testDataFolder() + QStringLiteral("/xsd/ELDP09.xsd"), m_cesta});
-    ASSERT_TRUE(kontrola.waitForFinished(30000));
-    EXPECT_EQ(kontrola.exitCode(), 0) << kontrola.readAllStandardError().toStdString();
+// An address with the postal code 591 01 and no post-office name: the town stands for the
+// post office and is written whole, as the filing's schema takes any text there.
+TEST_F(CBoExportRELDP09XMLTest, APostOfficeWithoutItsNameIsTheTownWhole)
+{
+    const CAoAdresa adresa(0, 512, QStringLiteral("Žďár nad Sázavou"), QString(), 7, 1,
+                           QStringLiteral("Nádražní"), 0, QChar(), QStringLiteral("591 01"),
+                           QString(), true, 1);
+    zamestnanec("Nový", "8001011234", InitDatum(2010, 3, 8), InitDatumNull(), InitDatumNull(),
+                &adresa);
+    spustit({kLstEldp09});
+    ASSERT_EQ(exportovat(QString()), 1) << m_chyba.toStdString();
+    EXPECT_TRUE(castiDokumentu(obsah()).contains(
+        QStringLiteral("<adr cit=Žďár nad Sázavou str=Nádražní num=7 "
+                       "pos=Žďár nad Sázavou pnu=59101 cnt=CZ>")))
+        << castiDokumentu(obsah()).join(u'|').toStdString();
+    ASSERT_NO_FATAL_FAILURE(overitSchema());
 }
 
 TEST_F(CBoExportRELDP09XMLTest, ARunWithoutSheetsSaysSoAndWritesNoFile)

@@ -438,3 +438,66 @@ TEST_F(MzdaDlgTest, CurrencyLabelFollowsTheChosenCurrency)
 }
 
 } // namespace
+
+namespace {
+
+// A relation of half the working time (4 of 8 hours a day, a shortened five-day week) in
+// March 2009 with its monthly wage (method 1, a rate for the full working time).
+class SazbaUvazkuDlgTest : public CelyMesicFixture
+{
+protected:
+    CBoMzdyStroj& polovicni()
+    {
+        Pomer polovina;
+        polovina.sjednany = 240;
+        polovina.druh = 1;
+        return spocitej(3, 2009, {polovina}, [](CBoMzdyStroj&) {
+            CBoCasovyStav::GetSlozkyStav().AddVestaveneRozlozeni();
+        });
+    }
+
+    static QString textSazby(const QWidget* okno)
+    {
+        const auto* popis =
+            qobject_cast<const QLabel*>(GetDlgItem(okno, CUiKMzdaDlg::kIdSazbaUvazku));
+        return popis ? popis->text() : QStringLiteral("<none>");
+    }
+};
+
+} // namespace
+
+// The clerk types the agreed 12 000 Kč into the monthly rate of the half-time relation: the
+// line under the field says at every key that the rate is for the full working time and what
+// it gives, 12 000 x 240 / 480 = 6 000 Kč for the whole month (1 200 x 0.5 = 600 after the
+// first four keys); confirmed, the month prices the wage at the same 6 000 Kč (all of March's
+// 22 days worked).
+TEST_F(SazbaUvazkuDlgTest, TheMonthlyRateSaysItIsForTheFullWorkingTime)
+{
+    CBoMzdyStroj& s = polovicni();
+    CBoMzdaS* plat = s.GetPracMes()->FindPomer(1)->FindPolozka(0, kPlat, 1);
+    ASSERT_NE(plat, nullptr);
+    CUiKMzdaDlg dlg(1, plat, nullptr, nullptr);
+    dlg.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dlg));
+    QLineEdit* sazba = dovolEdit(&dlg, CUiKMzdaDlg::kIdHodnota);
+    ASSERT_NE(sazba, nullptr);
+    QApplication::setActiveWindow(&dlg);
+    QTest::mouseClick(sazba, Qt::LeftButton);
+    QTest::keyClick(sazba, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(sazba, Qt::Key_Delete);
+    EXPECT_EQ(textSazby(&dlg), QStringLiteral("Sazba je za plný pracovní úvazek."));
+    QTest::keyClicks(sazba, QStringLiteral("1200"));
+    EXPECT_EQ(textSazby(&dlg), QStringLiteral("Sazba je za plný pracovní úvazek; při úvazku "
+                                              "poměru 50 % dá za celý měsíc 600 Kč."));
+    QTest::keyClicks(sazba, QStringLiteral("0"));
+    EXPECT_EQ(textSazby(&dlg), QStringLiteral("Sazba je za plný pracovní úvazek; při úvazku "
+                                              "poměru 50 % dá za celý měsíc 6 000 Kč."));
+    dovolSnimek(&dlg, QStringLiteral("zulpas-mzda-sazba-uvazku.png"));
+    dovolKlik(&dlg, CUiXKontrolaDlg::kIdOk);
+    ASSERT_EQ(dlg.result(), CUiXKontrolaDlg::kIdOk);
+    ASSERT_EQ(dlg.CommitData(), 0);
+    const CBoMzdaS* ulozeny = s.GetPracMes()->FindPomer(1)->FindPolozka(0, kPlat, 1);
+    ASSERT_NE(ulozeny, nullptr);
+    EXPECT_EQ(ulozeny->sazba, 1200000);
+    EXPECT_EQ(ulozeny->hodnota, 6000);
+}

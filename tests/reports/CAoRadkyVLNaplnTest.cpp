@@ -727,6 +727,28 @@ TEST_F(CAoRadkyVLNaplnTest, CorrectionMonthsAndTheirItemLines)
     EXPECT_EQ(vl.Radky()[1].text, QStringLiteral("Srážka\nOprava\n1/2010\n500"));
 }
 
+// Sickness from Monday 8 to Friday 19 March 2010, average 120 Kč an hour, a full week of
+// 8 hours a day. In 2010 the employer pays nothing for the first 3 days (8, 9 and 10 March: 3
+// shifts, 3 x 480 = 1 440 minutes, 24:00) and compensation from the 4th day (11 to 19 March:
+// the shifts of 11, 12, 15, 16, 17, 18 and 19 March, 7 x 480 = 3 360 minutes, 56:00). Each
+// compensation row shows those hours, not the shifts added to the minutes (24:03, 56:07).
+TEST_F(CAoRadkyVLNaplnTest, TheSicknessCompensationRowsShowTheirHours)
+{
+    CBoMzdyStroj& s = brezen({Pomer{}});
+    pojmenuj(kNahradaPN, "NáhrPN");
+    s.m_mesic.FindPomer(1)->AddPolozka(celyPolozka(6002, 12000, 0, 0x0002));
+    zadejNemoc09(s, InitDatum(2010, 3, 8), InitDatum(2010, 3, 19));
+    UlozitOtevritSpocitat(s);
+    CAoRadkyVL vl(m_param, 1);
+    vl.Napln(s);
+    QStringList nahrady;
+    for (const CAoRadekVL& r : radky(vl, 0x45))
+        if (r.text.startsWith(QStringLiteral("NáhrPN")))
+            nahrady << r.text.section(u'\n', 1, 2).simplified();
+    EXPECT_EQ(nahrady,
+              (QStringList{QStringLiteral("[8-10] 24:00"), QStringLiteral("[11-19] 56:00")}));
+}
+
 TEST(CAoRadkyVLMetody, ZeroItemsAndCostObjectMethods)
 {
     struct Pripad

@@ -28,14 +28,15 @@ protected:
     }
 
     // A person of office 400 and one line on page 1, row `radek`, for employee `pracovnik`.
-    void zapis(qint32 pracovnik, const QString& prijmeni, qint32 radek)
+    void zapis(qint32 pracovnik, const QString& prijmeni, qint32 radek,
+               const QString& posta = QStringLiteral("Praha 4"))
     {
         CBoMzdyStroj& stroj = CBoCasovyStav::GetMzdyStroj();
         stroj.m_pracovnikId = pracovnik;
         CAoReldp09Prac osoba;
         osoba.eldp_rok = 2009;
         osoba.prijmeni = prijmeni;
-        osoba.posta = QStringLiteral("Praha 4");
+        osoba.posta = posta;
         m_sestavy.AddReldp09Prac(stroj, 400, osoba);
         CAoReldp09Poj radka;
         radka.kod = QStringLiteral("1ABCD");
@@ -57,8 +58,8 @@ TEST_F(Reldp09Test, APersonAndALineReadBackForTheForm)
     m_sestavy.LoadReldp09Prac(5, 400, osoba);
     EXPECT_EQ(osoba.prijmeni, QStringLiteral("Malá"));
     EXPECT_EQ(osoba.eldp_rok, 2009);
-    // The post office loses its blank and keeps five characters.
-    EXPECT_EQ(osoba.posta, QStringLiteral("Praha"));
+    // The post office is a name and stays whole.
+    EXPECT_EQ(osoba.posta, QStringLiteral("Praha 4"));
 
     CAoReldp09Poj radka;
     radka.vymer_zaklad[1] = 77;
@@ -72,6 +73,29 @@ TEST_F(Reldp09Test, APersonAndALineReadBackForTheForm)
     EXPECT_EQ(radka.mesice[3], 0);
     EXPECT_EQ(m_sestavy.GetReldp09PomerId(5, 400, 1, 1), 3);
     EXPECT_EQ(m_sestavy.GetReldp09PomerId(5, 400, 1, 2), 0);
+}
+
+// The post office as the sheet reads it back: a name whole (the town stands for the post
+// office when none is entered), a postal code typed in its place as its five digits.
+TEST_F(Reldp09Test, ThePostOfficeIsANameWholeOrAPostalCode)
+{
+    const std::pair<QString, QString> pripady[] = {
+        {QStringLiteral("Žďár nad Sázavou"), QStringLiteral("Žďár nad Sázavou")},
+        {QStringLiteral(" Brno 2 "), QStringLiteral("Brno 2")},
+        {QStringLiteral("Frýdek-Místek"), QStringLiteral("Frýdek-Místek")},
+        {QStringLiteral("110 00"), QStringLiteral("11000")},
+        {QStringLiteral("11000-1"), QStringLiteral("11000")},
+        {QStringLiteral("602"), QStringLiteral("602")},
+        {QString(), QString()},
+    };
+    qint32 pracovnik = 10;
+    for (const auto& [ulozena, ocekavana] : pripady) {
+        SCOPED_TRACE(ulozena.toStdString());
+        zapis(++pracovnik, QStringLiteral("Malá"), 1, ulozena);
+        CAoReldp09Prac osoba;
+        m_sestavy.LoadReldp09Prac(pracovnik, 400, osoba);
+        EXPECT_EQ(osoba.posta, ocekavana);
+    }
 }
 
 TEST_F(Reldp09Test, ListsAndAnEmployeesOwnBatch)

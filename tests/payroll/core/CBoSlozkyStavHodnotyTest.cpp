@@ -235,14 +235,16 @@ TEST_F(CBoSlozkyStavHodnoty, AbsenceDaysByMethod)
     stav.AddRozlozeni(190, 2, {{2048, 8}});
     stav.AddRozlozeni(76, 2, {{2048, 8}});
     const qint32 v = (4 << 16) | 6;
-    const qint32 dalsi = (1 << 16) | 1;
+    // The extra word: 3 counted days (high half) of 1 unit (low half).
+    const qint32 dalsi = (3 << 16) | 1;
     QString text;
     stav.FormatHodnotaNepr(text, 61, v, dalsi, -1, -1, false);
     EXPECT_EQ(text, QString::fromUtf8("  4 dny(ů)"));
     stav.FormatHodnotaNepr(text, 61, v, dalsi, 60, -1, false);
     EXPECT_EQ(text, QString::fromUtf8(" 3 dny(ů)/ 1:00"));
+    // Method 190 shows the low half of the extra word, not the sum of its halves.
     stav.FormatHodnotaNepr(text, 190, v, dalsi, -1, -1, false);
-    EXPECT_EQ(text, QString::fromUtf8("  2 dny(ů)"));
+    EXPECT_EQ(text, QString::fromUtf8("  1 dny(ů)"));
     stav.FormatHodnotaNepr(text, 190, v, 0, -1, -1, false);
     EXPECT_EQ(text, QString::fromUtf8("  6 dny(ů)"));
     stav.FormatHodnotaNepr(text, 76, v, dalsi, -1, -1, false);
@@ -289,14 +291,14 @@ TEST_F(CBoSlozkyStavHodnoty, AbsenceDaysOfTheItem)
     neprit.hodnota = 99;
     neprit.sazba = 98;
     neprit.pocjed = (4 << 16) | 6;
-    neprit.pocdal = (1 << 16) | 1;
+    neprit.pocdal = (3 << 16) | 1;
     QString text;
     stav.FormatHodnotaNepr(text, 61, neprit, -1, -1, false);
     EXPECT_EQ(text, QString::fromUtf8("  4 dny(ů)"));
     stav.FormatHodnotaNepr(text, 190, neprit, -1, -1, false);
-    EXPECT_EQ(text, QString::fromUtf8("  2 dny(ů)"));
+    EXPECT_EQ(text, QString::fromUtf8("  1 dny(ů)"));
     stav.FormatHodnotaNeprNeskryte(text, 190, neprit, 60, -1, false, false);
-    EXPECT_EQ(text, QString::fromUtf8("  2 dny(ů)"));
+    EXPECT_EQ(text, QString::fromUtf8("  1 dny(ů)"));
     stav.FormatHodnotaNeprNeskryte(text, 61, neprit, -1, -1, true, false);
     EXPECT_EQ(text, "");
 }

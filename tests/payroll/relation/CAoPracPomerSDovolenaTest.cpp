@@ -331,3 +331,92 @@ TEST_F(DovolenaUcetTest, AdditionalHolidayByDaysWorkedOrByTheCalendar)
     EXPECT_EQ(r.ddvanact, 104);
     EXPECT_EQ(r.dkraceno, 3);
 }
+
+namespace {
+
+// A relation of the firm that began on 1 October 2010 with 20 days (40 half-days) a year,
+// computed in December 2010: its kind (the code of the table up to 2008 and from 2009), the
+// days of October to December that count, and the twelfths with the reductions they give.
+struct NarokPrvniRokPripad
+{
+    const char* nazev;
+    quint8 druh;
+    quint8 druh07;
+    CAoObdobi obdobi;
+    int odpracovano;
+    int kratit;
+    quint8 dvanactiny;
+    qint16 kracenoDoba;
+    qint16 zbyva;
+};
+
+const NarokPrvniRokPripad kNarokPrvniRok[] = {
+    // 21 days worked in October, 12 in November and 23 in December (56), and 9 shifts of
+    // sickness from 8 to 19 November: the sickness counts as work for the holiday, so 65 days
+    // pass the test of 60 and the three calendar months give 3 twelfths, 40 x 3 / 12 = 10
+    // half-days (5 days); fewer than 100 days of absence lose nothing: 40 - 10 = 30 reduced.
+    {"full time with a sickness", 0, 1, CAoObdobi(12, 2010), 56, 9, 3, 30, 10},
+    // Never ill, 21 + 21 + 23 = 65 days worked: the same 3 twelfths.
+    {"full time never ill", 0, 1, CAoObdobi(12, 2010), 65, 0, 3, 30, 10},
+    // 30 days worked and 35 of sickness pass the test of 60 too: 3 twelfths.
+    {"sickness longer than the work", 0, 1, CAoObdobi(12, 2010), 30, 35, 3, 30, 10},
+    // Below 60 even with the sickness (40 + 10): the holiday for days worked counts the 40
+    // days worked only, 40 / 21 = 1 twelfth, 40 x 1 / 12 = 3.33, rounded to 3 half-days.
+    {"below sixty with the sickness", 0, 1, CAoObdobi(12, 2010), 40, 10, 1, 37, 3},
+    // An agreement to complete a job (code 40 of either table) and an agreement of work
+    // activity (code 7 from 2009, 3 up to 2008) earn no holiday at all: the whole 40 half-days
+    // are reduced and nothing remains, whatever the days.
+    {"agreement to complete a job", 0, 40, CAoObdobi(12, 2010), 21, 0, 0, 40, 0},
+    {"agreement of work activity", 0, 7, CAoObdobi(12, 2010), 65, 0, 0, 40, 0},
+    {"agreement to complete a job of 2008", 40, 0, CAoObdobi(12, 2008), 21, 0, 0, 40, 0},
+    {"agreement of work activity of 2008", 3, 0, CAoObdobi(12, 2008), 65, 0, 0, 40, 0},
+};
+
+} // namespace
+
+TEST_F(DovolenaUcetTest, TheFirstYearsEntitlementByTheLabourCode)
+{
+    for (const NarokPrvniRokPripad& p : kNarokPrvniRok) {
+        SCOPED_TRACE(p.nazev);
+        CBoCasovyStav::GetAktualniObdobi() = p.obdobi;
+        CAoPracPomerS pomer(1, 0, 0, p.druh, p.druh07);
+        pomer.praczac = InitDatum(p.obdobi.rok, 10, 1);
+        // The days lie in October to December; the rows of the earlier months hold none.
+        for (quint8 m = 10; m <= 12; ++m) {
+            const quint16 klic = MakeObdobiKod(m, p.obdobi.rok);
+            CAoPomerSumS& sum = pomer.sumRadky[klic];
+            sum.mesic = klic;
+            sum.rokd_odpracdov = quint8(m == 10 ? p.odpracovano : 0);
+            sum.rokd_kratitdov = quint8(m == 11 ? p.kratit : 0);
+        }
+        CBoPomerMes pomerMes(&pomer);
+        pomerMes.AddPolozka(NarokUvazek(0));
+        pomer.dovRoky.try_emplace(p.obdobi.rok, CAoPomerDovRok(p.obdobi.rok));
+
+        pomer.UpdateDovNarok(&pomerMes, 40, p.obdobi);
+        EXPECT_EQ(pomer.GetDovRokDvanact(p.obdobi), p.dvanactiny);
+        EXPECT_EQ(pomer.GetDovRokKraceno(p.obdobi), p.kracenoDoba);
+        EXPECT_EQ(pomer.GetDovRokKracnep(p.obdobi), 0);
+        EXPECT_EQ(pomer.GetDovZbyvaCelkemObd(p.obdobi), p.zbyva);
+    }
+}
+
+// An agreement has no additional holiday either: the 10 half-days of additional holiday are
+// reduced whole, where an employment of 65 days worked earns 65 / 21 = 3 twelfths of them,
+// 10 x 3 / 12 = 2.5, rounded to 2 half-days (8 reduced).
+TEST_F(DovolenaUcetTest, AnAgreementHasNoAdditionalHoliday)
+{
+    const CAoObdobi prosinec(12, 2010);
+    CBoCasovyStav::GetAktualniObdobi() = prosinec;
+    for (const quint8 druh07 : {quint8(40), quint8(1)}) {
+        SCOPED_TRACE(int(druh07));
+        CAoPracPomerS pomer(1, 0, 0, 0, druh07);
+        pomer.praczac = InitDatum(2010, 10, 1);
+        const quint16 rijen = MakeObdobiKod(10, 2010);
+        pomer.sumRadky[rijen].mesic = rijen;
+        pomer.sumRadky[rijen].rokd_odpracdov = 65;
+        pomer.UpdateDovNarokDod(nullptr, 10, prosinec);
+        EXPECT_EQ(pomer.GetDovRokDdvanact(prosinec), druh07 == 40 ? 0 : 3);
+        EXPECT_EQ(pomer.GetDovRokDkraceno(prosinec), druh07 == 40 ? 10 : 8);
+    }
+}
