@@ -225,7 +225,9 @@ quint16 CUiSeznamyStavDoc::NabidniSlozky(int viewId, QWidget* okno)
             kde = seznam->viewport()->mapTo(okno, radek.bottomLeft() + QPoint(20, 0));
     }
     const int prikaz = VybratSlozkuKVlozeni(okno, okno->mapToGlobal(kde), od, do_);
-    return prikaz > CUiSeznamyView::kPrikazSlozka ? quint16((prikaz - CUiSeznamyView::kPrikazSlozka) % 10000) : 0;
+    return prikaz > CUiSeznamyView::kPrikazSlozka
+               ? quint16((prikaz - CUiSeznamyView::kPrikazSlozka) % 10000)
+               : 0;
 }
 
 int CUiSeznamyStavDoc::GetRezimVkladani(int viewId) const

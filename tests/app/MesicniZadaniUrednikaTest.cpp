@@ -24,8 +24,8 @@
 #include "forms/CUiKSrazkaSrPpg.h"
 #include "forms/CUiOrganVyberDlg.h"
 #include "forms/OrgdataOvladace.h"
-#include "payroll/core/CBoSlozkyStav.h"
 #include "payroll/core/CBoCasovyStav.h"
+#include "payroll/core/CBoSlozkyStav.h"
 #include "platform/SettingsStore.h"
 #include "ui/CUiListCtrlEx.h"
 #include "ui/DlgItem.h"
@@ -37,8 +37,8 @@
 #include <QAbstractItemView>
 #include <QAction>
 #include <QApplication>
-#include <QCoreApplication>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QLabel>
@@ -577,9 +577,9 @@ TEST_F(MesicniZadaniTest, TheAverageEarningsListInsertsAsTheModeItSharesWithTheP
     m_ruce->odpoved = nullptr;
     EXPECT_FALSE(jinaOkna);
     ASSERT_GE(urovne.size(), 3);
-    EXPECT_EQ(urovne.mid(0, 3), QStringList({QStringLiteral("Složky mzdy"),
-                                             QStringLiteral("Náhrady a dávky"),
-                                             QStringLiteral("Daň a Pojištění")}));
+    EXPECT_EQ(urovne.mid(0, 3),
+              QStringList({QStringLiteral("Složky mzdy"), QStringLiteral("Náhrady a dávky"),
+                           QStringLiteral("Daň a Pojištění")}));
     EXPECT_EQ(prumery->topLevelItemCount(), pocetRadku);
 
     ASSERT_NO_FATAL_FAILURE(zMenu(44074));
