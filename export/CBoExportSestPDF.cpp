@@ -74,18 +74,25 @@ bool CBoExportSestPDF::PrintFile(CBoSestavyVystup& vystup, const CAoSestParam& p
 {
     if (!SmiPrepsat(cesta))
         return false;
+    const auto chybaSouboru = [this, &cesta](bool otevreni, const QString& pricina) {
+        const QString ulozena = m_cesta;
+        m_cesta = cesta;
+        ReportFileError(otevreni, pricina);
+        m_cesta = ulozena;
+        return Nezdar(GetFileError()) != 0;
+    };
     // Printed beside its place, the document replaces an earlier one only when complete.
     QTemporaryFile docasny(cesta + QStringLiteral(".XXXXXX"));
     if (!docasny.open())
-        return false;
+        return chybaSouboru(true, docasny.errorString());
     docasny.close();
     if (!vystup.TiskDoPdf(m_info.KodLst(), param, docasny.fileName(), stranky) ||
         QFileInfo(docasny.fileName()).size() == 0)
-        return false;
-    if (QFile::exists(cesta) && !QFile::remove(cesta))
-        return false;
-    if (!QFile::rename(docasny.fileName(), cesta))
-        return false;
+        return Nezdar(vystup.GetDuvodNevytisknuti()) != 0;
+    if (QFile stary(cesta); stary.exists() && !stary.remove())
+        return chybaSouboru(true, stary.errorString());
+    if (QFile novy(docasny.fileName()); !novy.rename(cesta))
+        return chybaSouboru(false, novy.errorString());
     docasny.setAutoRemove(false);
     return true;
 }
