@@ -590,7 +590,8 @@ int CBoExport::ZapisVystupy(const QString& zaklad, const std::vector<VystupSoubo
     }
     CBoExportPripravna pripravna(zaklad);
     const auto selhani = [this, &pripravna] {
-        return Nezdar(platform::formatPrintf(platform::tr(kExportNelzeUlozit), {pripravna.Chyba()}));
+        return Nezdar(
+            platform::formatPrintf(platform::tr(kExportNelzeUlozit), {pripravna.Chyba()}));
     };
     for (const VystupSouboru& vystup : vystupy) {
         m_cesta = pripravna.Cesta(vystup.relativni);
