@@ -8,12 +8,16 @@
 #include "common/Datum.h"
 #include "forms/CUiXKontrolaDlg.h"
 #include "forms/NovaPolozka.h"
+#include "forms/SlozkyMenuOkno.h"
 #include "payroll/core/CBoCasovyStav.h"
 #include "payroll/core/CBoMzdyStroj.h"
 #include "platform/StringTable.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QMessageBox>
+#include <QPoint>
+#include <QRect>
 
 namespace {
 
@@ -206,6 +210,24 @@ CUiVyplListekViewDoc::CUiVyplListekViewDoc(CZulpas40Doc& doc, QWidget* parent)
     : CUiSeznamyStavDoc(doc), CUiVyplListekView(this, this, parent)
 {
     SetListek(this);
+}
+
+quint16 CUiSeznamyStavDoc::NabidniSlozky(int viewId, QWidget* okno)
+{
+    if (!okno)
+        return 0;
+    const auto [od, do_] = CUiSeznamyView::UrovneMenu(viewId);
+    // Beside the selected row, so that the menu covers neither the row nor the list's header.
+    QPoint kde(okno->width() / 4, okno->height() / 4);
+    if (const auto* seznam = qobject_cast<const QAbstractItemView*>(okno)) {
+        const QRect radek = seznam->visualRect(seznam->currentIndex());
+        if (radek.isValid())
+            kde = seznam->viewport()->mapTo(okno, radek.bottomLeft() + QPoint(20, 0));
+    }
+    const int prikaz = VybratSlozkuKVlozeni(okno, okno->mapToGlobal(kde), od, do_);
+    return prikaz > CUiSeznamyView::kPrikazSlozka
+               ? quint16((prikaz - CUiSeznamyView::kPrikazSlozka) % 10000)
+               : 0;
 }
 
 int CUiSeznamyStavDoc::GetRezimVkladani(int viewId) const

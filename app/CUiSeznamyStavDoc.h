@@ -50,8 +50,7 @@ public:
     int GetPomerInsertAccess(qint16 pomer, quint16 kod, bool pane) const override;
     int GetEditAccess(const CAoSeznamyRadek& radek, bool pane) const override;
     int GetDeleteAccess(const CAoSeznamyRadek& radek, bool pane) const override;
-    // The component menu of insert mode 0 is the UI state's, which offers none yet.
-    void NabidniSlozky(int) override {}
+    quint16 NabidniSlozky(int viewId, QWidget* okno) override;
     void PrikazDokumentu(int prikaz) override;
     int KontrolaZruseni(int viewId, const CAoSeznamyRadek& radek) override;
     void ResetAcceptedWarnings() override;

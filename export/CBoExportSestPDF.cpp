@@ -73,17 +73,25 @@ bool CBoExportSestPDF::PrintFile(CBoSestavyVystup& vystup, const CAoSestParam& p
 {
     if (!SmiPrepsat(cesta))
         return false;
+    const auto chybaSouboru = [this, &cesta](bool otevreni, const QString& pricina) {
+        const QString ulozena = m_cesta;
+        m_cesta = cesta;
+        ReportFileError(otevreni, pricina);
+        m_cesta = ulozena;
+        return Nezdar(GetFileError()) != 0;
+    };
     // Printed beside its place, its owner's alone, the document replaces an earlier one only
     // when complete.
     platform::PrivateFile docasny(cesta);
-    if (!docasny.Open()) {
-        if (platform::IsSymLink(cesta))
-            m_chyba += QLatin1Char('\n') + docasny.errorString();
-        return false;
-    }
+    if (!docasny.Open())
+        return chybaSouboru(true, docasny.errorString());
     docasny.close();
-    return vystup.TiskDoPdf(m_info.KodLst(), param, docasny.fileName(), stranky) &&
-           QFileInfo(docasny.fileName()).size() > 0 && docasny.Commit();
+    if (!vystup.TiskDoPdf(m_info.KodLst(), param, docasny.fileName(), stranky) ||
+        QFileInfo(docasny.fileName()).size() == 0)
+        return Nezdar(vystup.GetDuvodNevytisknuti()) != 0;
+    if (!docasny.Commit())
+        return chybaSouboru(false, docasny.errorString());
+    return true;
 }
 
 int CBoExportSestPDF::ExportPdf(bool disketa, CDaoProgress* prubeh, CBoSestavyVystup* vystup)

@@ -99,8 +99,10 @@ bool CBoSlozkyMenu::IsSlozkaVMenu(quint16 kod) const
     default:
         break;
     }
+    // Every component made in the definition sheet is listed (0x08); an insert offers only
+    // those whose definition asks for the menus.
     return m_slozky.IsInformace01(kod) || m_slozky.IsInformace04(kod) ||
-           m_slozky.IsInformace08(kod);
+           (m_ucel == Ucel::Sloupec && m_slozky.IsInformace08(kod));
 }
 
 int CBoSlozkyMenu::AppendSlozkaItem(std::vector<CAoSlozkyMenuPolozka>& popup, int idKod,
@@ -109,6 +111,10 @@ int CBoSlozkyMenu::AppendSlozkaItem(std::vector<CAoSlozkyMenuPolozka>& popup, in
     const quint16 kod = quint16(idKod % 10000);
     if (!IsSlozkaVMenu(kod))
         return 0;
+    // "Oddělit skupinu složek čarou" of the definition: a line before it, unless it opens
+    // its popup.
+    if (m_ucel == Ucel::Vlozeni && m_slozky.IsInformace02(kod))
+        stav |= 1;
     if ((stav & 1) != 0 && (stav & 2) == 0) {
         popup.push_back(slozkyMenuOddelovac());
         stav |= 2;

@@ -17,17 +17,27 @@ struct CAoSlozkyMenuPolozka
     std::vector<CAoSlozkyMenuPolozka> polozky;
 };
 
-// The wage-item picker menu of a user-report column's basic page: the firm's components
-// grouped by the thousands and hundreds of their codes, offering the codes a column value can
-// be refined by (by their calculation method and information bits; whether the chosen value
-// has a value for the component is not known here). A pick is the command 50000 plus the
-// code.
+// The wage-item picker menu: the firm's components grouped by the thousands and hundreds of
+// their codes. The menu of a user-report column's basic page offers the codes a column value
+// can be refined by (by their calculation method and information bits; whether the chosen
+// value has a value for the component is not known here); the insert menu of the monthly lists
+// offers, of those, only the components their definition offers in menus. A pick is the
+// command 50000 plus the code.
 class CBoSlozkyMenu
 {
 public:
     static constexpr int kPrikazZaklad = 50000;
 
-    explicit CBoSlozkyMenu(const CBoSlozkyStav& slozky) : m_slozky(slozky) {}
+    enum class Ucel
+    {
+        Sloupec,
+        Vlozeni,
+    };
+
+    explicit CBoSlozkyMenu(const CBoSlozkyStav& slozky, Ucel ucel = Ucel::Sloupec)
+        : m_slozky(slozky), m_ucel(ucel)
+    {
+    }
 
     // Fills the root with the levels from `prvni` to `posledni` (1 to 6; outside that range
     // the first means 1 and the last 6); one level fills the root directly. 1 when a level
@@ -47,4 +57,5 @@ private:
     std::vector<quint16> Kody(quint16 od, quint16 do_) const;
 
     const CBoSlozkyStav& m_slozky;
+    Ucel m_ucel;
 };

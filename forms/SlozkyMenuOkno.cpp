@@ -28,16 +28,34 @@ void naplnitSlozkyMenu(QMenu& menu, const std::vector<CAoSlozkyMenuPolozka>& pol
     }
 }
 
+// The menu of the catalogue's offered components, tracked at `kde`; the picked command or 0.
+int vybratZMenu(QWidget* vlastnik, const QPoint& kde, CBoSlozkyMenu::Ucel ucel, int od, int do_)
+{
+    if (!CBoCasovyStav::GetCasovyStav() || !vlastnik)
+        return 0;
+    std::vector<CAoSlozkyMenuPolozka> koren;
+    if (CBoSlozkyMenu(CBoCasovyStav::GetSlozkyStav(), ucel).BuildSlozkyMenu(koren, od, do_) == 0)
+        return 0;
+    QMenu menu(vlastnik);
+    int vybrano = 0;
+    naplnitSlozkyMenu(menu, koren, [&vybrano](int prikaz) { vybrano = prikaz; });
+    menu.exec(kde);
+    return vybrano;
+}
+
 } // namespace
 
 void ZobrazitSlozkyMenu(QWidget* tlacitko, const std::function<void(int)>& vybrano, int od, int do_)
 {
-    if (!CBoCasovyStav::GetCasovyStav() || !tlacitko)
+    if (!tlacitko)
         return;
-    std::vector<CAoSlozkyMenuPolozka> koren;
-    if (CBoSlozkyMenu(CBoCasovyStav::GetSlozkyStav()).BuildSlozkyMenu(koren, od, do_) == 0)
-        return;
-    QMenu menu(tlacitko);
-    naplnitSlozkyMenu(menu, koren, vybrano);
-    menu.exec(tlacitko->mapToGlobal(QPoint(tlacitko->width(), 1)));
+    if (const int prikaz =
+            vybratZMenu(tlacitko, tlacitko->mapToGlobal(QPoint(tlacitko->width(), 1)),
+                        CBoSlozkyMenu::Ucel::Sloupec, od, do_))
+        vybrano(prikaz);
+}
+
+int VybratSlozkuKVlozeni(QWidget* vlastnik, const QPoint& kde, int od, int do_)
+{
+    return vybratZMenu(vlastnik, kde, CBoSlozkyMenu::Ucel::Vlozeni, od, do_);
 }

@@ -546,13 +546,16 @@ void CBoExport::ZacitVystup()
     m_kontextPreteceni.clear();
 }
 
+int CBoExport::Nezdar(const QString& duvod)
+{
+    if (!duvod.isEmpty())
+        m_chyba += QLatin1Char('\n') + duvod;
+    return 0;
+}
+
 int CBoExport::ZapisVystup(const std::function<void()>& zapis)
 {
-    const auto selhani = [this]() {
-        if (!GetFileError().isEmpty())
-            m_chyba += QLatin1Char('\n') + GetFileError();
-        return 0;
-    };
+    const auto selhani = [this]() { return Nezdar(GetFileError()); };
     if (!OpenFile())
         return selhani();
     try {
@@ -561,8 +564,7 @@ int CBoExport::ZapisVystup(const std::function<void()>& zapis)
         // Nothing of the broken output may reach the next one: no held line end, page 1.
         AbortFile();
         ZacitVystup();
-        m_chyba += QLatin1Char('\n') + chyba.Text();
-        return 0;
+        return Nezdar(chyba.Text());
     }
     if (!Finish())
         return selhani();
@@ -590,9 +592,8 @@ int CBoExport::ZapisVystupy(const QString& zaklad, const std::vector<VystupSoubo
     }
     CBoExportPripravna pripravna(zaklad);
     const auto selhani = [this, &pripravna] {
-        m_chyba += QLatin1Char('\n') +
-                   platform::formatPrintf(platform::tr(kExportNelzeUlozit), {pripravna.Chyba()});
-        return 0;
+        return Nezdar(
+            platform::formatPrintf(platform::tr(kExportNelzeUlozit), {pripravna.Chyba()}));
     };
     for (const VystupSouboru& vystup : vystupy) {
         // A link under a final name is refused before anything is written: the move would

@@ -103,6 +103,9 @@ protected:
     const CBoSlozkyStav* FindSlozky() const;
     const CBoSlozkyStav& GetSlozky() const { return *FindSlozky(); }
 
+    // A failure of the output: the reason, when one is known, on a line of its own after the
+    // failure text; 0.
+    int Nezdar(const QString& duvod);
     // The bytes of a text as the options ask: Windows-1250, OEM 852, plain ASCII or Kamenický.
     QByteArray Zakodovat(const QString& text) const;
     // One whole output: opened, written by `zapis`, finished; 1 when written. When it cannot

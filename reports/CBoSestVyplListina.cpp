@@ -5,6 +5,7 @@
 #include "db/CDaoZulpasData.h"
 #include "payroll/core/CBoCasovyStav.h"
 #include "payroll/core/CBoSlozkyStav.h"
+#include "platform/StringTable.h"
 #include "reports/CAoSestStrana.h"
 #include "reports/CAoTiskInfo.h"
 #include "reports/stores/CDBSestavy.h"
@@ -259,12 +260,20 @@ void CBoSestVyplListina::vycetka(const CAoVycet& vycet, const QString& popisek, 
     m_radek += 1;
 }
 
+QString CBoSestVyplListina::GetDuvodBezStran() const
+{
+    constexpr int kBezHotovosti = 15664;
+    constexpr int kBezMimoradnych = 15665;
+    return m_bezVyplat ? platform::tr(Druh() == 21 ? kBezMimoradnych : kBezHotovosti) : QString();
+}
+
 int CBoSestVyplListina::BuildPages()
 {
     m_radek = 0;
     QStringList texty;
     if (m_sestavy)
         m_sestavy->LoadVyplListiny(texty, static_cast<qint16>(Druh()));
+    m_bezVyplat = texty.isEmpty();
     const quint16 volby = Param().GetTisknout();
     const bool bezRadku = volby & kBezRadku;
     const bool bezBloku = (volby & kBezBloku) || Druh() == 21;

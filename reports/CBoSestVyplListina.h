@@ -30,6 +30,8 @@ public:
 
     int BuildPages() override;
     void DrawPage(CAoTiskInfo& info) override;
+    // A list without rows: the month pays nobody in cash.
+    QString GetDuvodBezStran() const override;
 
     // The group texts of a row by the group kind: the page title, the group column, the
     // summary label and the receipt caption.
@@ -61,4 +63,5 @@ protected:
     CAoVycet m_vycetListiny;
     std::map<qint32, CAoFiltrMedia> m_filtry;
     int m_radek = 0;
+    bool m_bezVyplat = false;
 };

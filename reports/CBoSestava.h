@@ -48,6 +48,9 @@ public:
     // Turns the device to the orientation of the page about to be drawn.
     virtual void SetupDC(CAoTiskInfo& info);
     virtual int BuildPages() { return 1; }
+    // Why the report has no page after its pages were built, for the clerk; empty when the
+    // report does not know.
+    virtual QString GetDuvodBezStran() const { return {}; }
 
     void SetPrint(CAoSestavyPrint* device) { m_print = device; }
     void SetPageOrigin(int x, int y);

@@ -19,6 +19,8 @@ public:
     // some are set); true when the file was written with at least one page.
     virtual bool TiskDoPdf(quint16 kodLst, const CAoSestParam& param, const QString& cesta,
                            const CBoNumIntervals& stranky) = 0;
+    // Why the last TiskDoPdf wrote no page, as the report knows it; empty when it does not.
+    virtual QString GetDuvodNevytisknuti() const { return {}; }
     // The title of every page of the report in page order, as the print prepares the pages;
     // empty when it cannot prepare them.
     virtual QStringList TitulkyStran(quint16 kodLst, const CAoSestParam& param)

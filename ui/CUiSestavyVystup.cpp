@@ -24,8 +24,12 @@ bool CUiSestavyVystup::TiskDoPdf(quint16 kodLst, const CAoSestParam& param, cons
     tisk.SetIntervaly(stranky);
     // Reports 13 and 91 are laid out for landscape paper, whatever their pages say.
     tisk.SetNaSirku(kodLst == 13 || kodLst == 91);
+    m_duvod.clear();
     tisk.OnPrint(printer);
     const bool vytisknuto = tisk.VytisknutoStran() > 0;
+    if (!vytisknuto && !tisk.IsPreruseno())
+        if (const CBoSestava* sestava = m_sestavy.FindSestava(kodLst))
+            m_duvod = sestava->GetDuvodBezStran();
     tisk.OnEndPrinting(true);
     return vytisknuto && QFileInfo(cesta).size() > 0;
 }

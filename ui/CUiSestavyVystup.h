@@ -13,6 +13,7 @@ public:
 
     bool TiskDoPdf(quint16 kodLst, const CAoSestParam& param, const QString& cesta,
                    const CBoNumIntervals& stranky) override;
+    QString GetDuvodNevytisknuti() const override { return m_duvod; }
     QStringList TitulkyStran(quint16 kodLst, const CAoSestParam& param) override;
     void UvolnitSestavy() override;
     // The external report designer has no run time on this platform: nothing is written.
@@ -20,4 +21,5 @@ public:
 
 private:
     CZulpasSestavy& m_sestavy;
+    QString m_duvod;
 };

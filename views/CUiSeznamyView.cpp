@@ -428,6 +428,23 @@ int CUiSeznamyView::PrikazVlozeni(quint16 kod, qint16 pomer,
     return 0;
 }
 
+std::pair<int, int> CUiSeznamyView::UrovneMenu(int viewId)
+{
+    switch (viewId) {
+    case kMzdy:
+        return {1, 1};
+    case kNahrady:
+        return {2, 2};
+    case kDane:
+    case kSlevy:
+        return {3, 3};
+    case kSrazky:
+        return {4, 5};
+    default:
+        return {1, 6};
+    }
+}
+
 void CUiSeznamyView::OnInsert()
 {
     const int viewId = GetActiveView();
@@ -457,25 +474,29 @@ void CUiSeznamyView::VlozitDleRezimu(QWidget* okno, bool pane, ISeznamyStav& sta
                                      qint16 pomer, const ZadaniKodu& zadani)
 {
     const int rezim = stav.GetRezimVkladani(viewId);
-    if (rezim == 0) {
-        stav.NabidniSlozky(viewId);
-        return;
-    }
-    QString text;
-    if (zadani) {
-        if (!zadani(text))
-            return;
-    } else {
-        CUiSlozInsDlg dlg(okno);
-        if (dlg.exec() != QDialog::Accepted)
-            return;
-        text = dlg.GetText();
-    }
-    text = text.trimmed();
-    if (text.isEmpty())
-        return;
     const CBoSlozkyStav& slozky = CBoCasovyStav::GetSlozkyStav();
-    const quint16 kod = rezim == 1 ? quint16(text.toUInt()) : slozky.FindKodByMnemo(text);
+    QString text;
+    quint16 kod = 0;
+    if (rezim == 0) {
+        kod = stav.NabidniSlozky(viewId, okno);
+        if (kod == 0)
+            return;
+        text = QString::number(kod);
+    } else {
+        if (zadani) {
+            if (!zadani(text))
+                return;
+        } else {
+            CUiSlozInsDlg dlg(okno, rezim == 2);
+            if (dlg.exec() != QDialog::Accepted)
+                return;
+            text = dlg.GetText();
+        }
+        text = text.trimmed();
+        if (text.isEmpty())
+            return;
+        kod = rezim == 1 ? quint16(text.toUInt()) : slozky.FindKodByMnemo(text);
+    }
     // A code the catalogue does not know is said so, rather than nothing happening.
     if (kod == 0 || kod / 1000 > 6 || (!slozky.ExistsSlozka(kod) && !jeDanovaHlava(kod))) {
         constexpr int kNeznamyKod = 15484;

@@ -10,6 +10,7 @@
 #include <QtGlobal>
 #include <functional>
 #include <memory>
+#include <utility>
 #include <vector>
 
 class CAoPracPomerS;
@@ -104,6 +105,11 @@ public:
     // relation (the document has no command for it, so nothing is inserted).
     static int PrikazVlozeni(quint16 kod, qint16 pomer,
                              const std::function<int(qint16 pomer, quint16 kod)>& kontrola);
+    // The classes of components (the levels of the component menu, first and last) the
+    // insert menu of a list offers: the wages, the compensations and benefits, the taxes and
+    // insurance (also of the premium reliefs), the advances and deductions; every class in the
+    // average-earnings list and on the pay slip.
+    static std::pair<int, int> UrovneMenu(int viewId);
     // The dialog of insert modes 1 and 2 (the tests answer it); returns false on cancel.
     using ZadaniKodu = std::function<bool(QString& text)>;
     // Insert into the list `viewId` for the relation: mode 0 offers the components, modes 1

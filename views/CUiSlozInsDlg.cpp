@@ -1,18 +1,35 @@
 #include "views/CUiSlozInsDlg.h"
 
+#include "platform/StringTable.h"
 #include "ui/DlgItem.h"
 
+#include <QApplication>
 #include <QDialogButtonBox>
+#include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QVBoxLayout>
 
-CUiSlozInsDlg::CUiSlozInsDlg(QWidget* parent) : QDialog(parent)
+namespace {
+
+constexpr int kPopisekKod = 15660;
+constexpr int kPopisekUzivKod = 15661;
+constexpr int kPrazdnyKod = 15662;
+constexpr int kPrazdnyUzivKod = 15663;
+
+} // namespace
+
+CUiSlozInsDlg::CUiSlozInsDlg(QWidget* parent, bool uzivKod) : QDialog(parent), m_uzivKod(uzivKod)
 {
     setWindowTitle(QStringLiteral("Vložit"));
     auto* rozvrzeni = new QVBoxLayout(this);
     m_edit = new QLineEdit(this);
     SetDlgCtrlID(m_edit, kIdText);
+    auto* popisek = new QLabel(platform::tr(uzivKod ? kPopisekUzivKod : kPopisekKod), this);
+    SetDlgCtrlID(popisek, kIdPopisek);
+    popisek->setBuddy(m_edit);
+    rozvrzeni->addWidget(popisek);
     rozvrzeni->addWidget(m_edit);
     auto* tlacitka = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     tlacitka->button(QDialogButtonBox::Ok)->setText(QStringLiteral("OK"));
@@ -27,6 +44,14 @@ CUiSlozInsDlg::CUiSlozInsDlg(QWidget* parent) : QDialog(parent)
 
 void CUiSlozInsDlg::accept()
 {
-    m_text = m_edit->text();
+    const QString text = m_edit->text().trimmed();
+    if (text.isEmpty()) {
+        // Nothing to insert: the clerk is told what the box wants, and it stays open.
+        QMessageBox::warning(this, QApplication::applicationName(),
+                             platform::tr(m_uzivKod ? kPrazdnyUzivKod : kPrazdnyKod));
+        m_edit->setFocus();
+        return;
+    }
+    m_text = text;
     QDialog::accept();
 }

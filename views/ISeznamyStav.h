@@ -5,6 +5,8 @@
 
 #include <QtGlobal>
 
+class QWidget;
+
 // The record a monthly list selects again after a rebuild: an item key (origin 100, code 0 and
 // number 0 match anything), the relation number as second key and the first day of an
 // absence (YYYYMMDD, 0 none).
@@ -64,8 +66,9 @@ public:
     virtual int GetPomerInsertAccess(qint16 pomer, quint16 kod, bool pane) const = 0;
     virtual int GetEditAccess(const CAoSeznamyRadek& radek, bool pane) const = 0;
     virtual int GetDeleteAccess(const CAoSeznamyRadek& radek, bool pane) const = 0;
-    // Offers the component menu of the list (insert mode 0).
-    virtual void NabidniSlozky(int viewId) = 0;
+    // Offers the component menu of the list (insert mode 0) over `okno`; the code picked, 0
+    // when none.
+    virtual quint16 NabidniSlozky(int viewId, QWidget* okno) = 0;
     // Hands a command to the document's own command routing (the component-insert commands
     // 50000 + code); commands the document has no handler for do nothing.
     virtual void PrikazDokumentu(int prikaz) = 0;

@@ -21,6 +21,7 @@ constexpr int kDwhUspech = 9505;
 constexpr int kDwhZpracovava = 1659;
 constexpr int kDwhVraceno = 9664;
 constexpr int kDwhBezProcedur = 9665;
+constexpr int kDwhBezPracovniku = 15666;
 constexpr qint32 kDwhOracle = 6;
 constexpr qint32 kDwhSqlServer = 10;
 
@@ -95,12 +96,12 @@ int CBoExportSestDWH::WriteDwh(bool disketa, CDaoProgress* prubeh, CBoSestavyVys
     Q_UNUSED(vystup);
     m_prubeh = prubeh;
     const quint16 kod = m_info.KodLst();
-    if (!CanSplitPerPracovnik(kod) || !m_volani)
+    if (!CanSplitPerPracovnik(kod))
+        return Nezdar(platform::tr(kDwhBezPracovniku));
+    if (!m_volani)
         return 0;
-    if (!m_volani->MaProcedury()) {
-        m_chyba += QLatin1Char('\n') + platform::tr(kDwhBezProcedur);
-        return 0;
-    }
+    if (!m_volani->MaProcedury())
+        return Nezdar(platform::tr(kDwhBezProcedur));
     const std::map<qint32, CDBSestavy::SestavaPracovnik> pracovnici = m_data.ListSestavaPracovnici(
         GetSestavaTable(kod), GetSestavaColumns(kod), GetSestavaFilter(kod), GetSestavaOrder(kod));
     const qint32 firma = m_data.GetFirmaId();

@@ -31,6 +31,18 @@ public:
     }
 };
 
+// A report that has no page and knows why.
+class BezStran : public CBoSestava
+{
+public:
+    using CBoSestava::CBoSestava;
+    int BuildPages() override { return 0; }
+    QString GetDuvodBezStran() const override
+    {
+        return QStringLiteral("V měsíci není žádná výplata v hotovosti.");
+    }
+};
+
 } // namespace
 
 TEST(ExportPdfTest, AReportIsPrintedIntoAFileNamedAfterIt)
@@ -87,7 +99,37 @@ TEST(ExportPdfTest, AFolderThatCannotBeMadeIsAFailureShownToTheUser)
     param.popis = QStringLiteral("Rekapitulace\n");
     CZulpasExportPDF(definice, okno, zapisovace)
         .Run(5, true, param, data, vystup, true, true, true, 1);
-    EXPECT_EQ(okno.zpravy,
-              QStringList{QStringLiteral("Export sestavy <Rekapitulace> nebyl proveden.")});
+    // The failure text, then on its own line why: the file could not be made in that place.
+    ASSERT_EQ(okno.zpravy.size(), 1);
+    const QStringList radky = okno.zpravy[0].split(u'\n');
+    ASSERT_EQ(radky.size(), 2) << okno.zpravy[0].toStdString();
+    EXPECT_EQ(radky[0], QStringLiteral("Export sestavy <Rekapitulace> nebyl proveden."));
+    EXPECT_TRUE(radky[1].startsWith(QStringLiteral("Nelze otevřít soubor ") + adresar))
+        << radky[1].toStdString();
     EXPECT_TRUE(okno.soubory.isEmpty());
+}
+
+// A report without a page writes no file, and the failure says on a line of its own the
+// reason the report gives.
+TEST(ExportPdfTest, AReportWithoutPagesSaysWhyNothingWasExported)
+{
+    TempFolder slozka;
+    const QString adresar = slozka.file(QStringLiteral("export"));
+    CZulpasSestavy sestavy([](quint16 kod, const CAoSestParam& param) {
+        return std::make_unique<BezStran>(kod, param);
+    });
+    CUiSestavyVystup vystup(sestavy);
+    CBoExportZapisovaceZakladni zapisovace(adresar);
+    CDBSestavy data;
+    CAoSestParamMap definice;
+    dukaz::ExportOkno okno;
+    CAoSestParam& param = definice[16];
+    param.popis = QStringLiteral("Výplatní listina s výčetkou\n");
+    CZulpasExportPDF(definice, okno, zapisovace)
+        .Run(16, true, param, data, vystup, true, true, true, 1);
+    EXPECT_EQ(okno.zpravy,
+              QStringList{QStringLiteral("Export sestavy <Výplatní listina s výčetkou> nebyl "
+                                         "proveden.\nV měsíci není žádná výplata v hotovosti.")});
+    EXPECT_TRUE(okno.soubory.isEmpty());
+    EXPECT_TRUE(QDir(adresar).entryList(QDir::Files).isEmpty());
 }

@@ -24,6 +24,8 @@
 #include "forms/CUiKSrazkaSrPpg.h"
 #include "forms/CUiOrganVyberDlg.h"
 #include "forms/OrgdataOvladace.h"
+#include "payroll/core/CBoCasovyStav.h"
+#include "payroll/core/CBoSlozkyStav.h"
 #include "platform/SettingsStore.h"
 #include "ui/CUiListCtrlEx.h"
 #include "ui/DlgItem.h"
@@ -35,10 +37,11 @@
 #include <QAbstractItemView>
 #include <QAction>
 #include <QApplication>
-#include <QCoreApplication>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
@@ -546,18 +549,38 @@ TEST_F(MesicniZadaniTest, TheAverageEarningsListInsertsAsTheModeItSharesWithTheP
     vyckat([] { return GetAppStav().GetActiveView() == 44085; });
     auto* prumery = dynamic_cast<CUiPrumVydView*>(okno()->GetViewWidget());
     ASSERT_NE(prumery, nullptr);
-    bool otevreno = false;
-    m_ruce->odpoved = [&](QWidget*) {
-        otevreno = true;
-        return false;
+    // The component menu of every class; nothing picked (Escape), nothing inserted.
+    QStringList urovne;
+    bool jinaOkna = false;
+    m_ruce->odpoved = [&](QWidget* w) {
+        auto* menu = qobject_cast<QMenu*>(w);
+        if (!menu) {
+            jinaOkna = true;
+            return false;
+        }
+        if (urovne.isEmpty()) {
+            for (QAction* a : menu->actions())
+                if (!a->isSeparator())
+                    urovne << a->text();
+            m_ruce->pozdeji([menu = QPointer<QMenu>(menu)] {
+                if (menu)
+                    QTest::keyClick(menu, Qt::Key_Escape);
+            });
+        }
+        return true;
     };
+    const int pocetRadku = prumery->topLevelItemCount();
     QApplication::setActiveWindow(okno());
     prumery->setFocus();
     QTest::keyClick(prumery, Qt::Key_Insert);
-    // A window the key opened would have been met before the key came back.
     QCoreApplication::processEvents();
     m_ruce->odpoved = nullptr;
-    EXPECT_FALSE(otevreno);
+    EXPECT_FALSE(jinaOkna);
+    ASSERT_GE(urovne.size(), 3);
+    EXPECT_EQ(urovne.mid(0, 3),
+              QStringList({QStringLiteral("Složky mzdy"), QStringLiteral("Náhrady a dávky"),
+                           QStringLiteral("Daň a Pojištění")}));
+    EXPECT_EQ(prumery->topLevelItemCount(), pocetRadku);
 
     ASSERT_NO_FATAL_FAILURE(zMenu(44074));
     EXPECT_EQ(ulozenyRezim(), 1u);
@@ -576,6 +599,156 @@ TEST_F(MesicniZadaniTest, TheAverageEarningsListInsertsAsTheModeItSharesWithTheP
     EXPECT_EQ(radky(okno()->GetViewWidget()).filter(QStringLiteral("Základní plat|")),
               QStringList{QStringLiteral("Základní plat|Kč/měsíc|20 000|168:00|20 000|")})
         << radky(okno()->GetViewWidget()).join(u'\n').toStdString();
+}
+
+// The wage list with "<Ins> Složka - menu" (44070) offers on Insert the wage components
+// whose definition has "Nabízet v menu", under the sub-groups of "Složky mzdy" (the list
+// holds wages only, so the classes stand in the menu itself): the basic salary 1000 is picked
+// from "Měsíční mzda" with the arrow keys and Enter, and its form takes 20 000 Kč, paid for
+// January's whole fund of 21 days x 8 h = 168 h. A component whose definition no longer offers
+// it in menus is left out of the menu.
+TEST_F(MesicniZadaniTest, TheWageListOffersItsComponentMenuOnInsert)
+{
+    okno()->resize(1280, 1000);
+    okno()->activateWindow();
+    ASSERT_NO_FATAL_FAILURE(otevritPracovnika(QStringLiteral("Absolon")));
+    ASSERT_NO_FATAL_FAILURE(zMenu(44070));
+    EXPECT_EQ(doc().GetSeznamyVolby().GetRezim(44140), CZulpasSeznamyVolby::kRezimMenu);
+    CBoSlozkyStav& katalog = CBoCasovyStav::GetSlozkyStav();
+    const QString zakladni = katalog.GetNazev(1000);
+    CUiSeznamyView* mzdy = ukazat(44140);
+    ASSERT_NE(mzdy, nullptr);
+
+    // The main menu of the list, then the sub-group's menu, then the salary's form.
+    QStringList hlavni;
+    QStringList mesicni;
+    QPointer<QMenu> hlavniMenu;
+    bool formular = false;
+    m_ruce->odpoved = [&](QWidget* w) {
+        if (auto* menu = qobject_cast<QMenu*>(w)) {
+            QStringList texty;
+            for (QAction* a : menu->actions())
+                if (!a->isSeparator())
+                    texty << a->text();
+            if (!hlavniMenu) {
+                hlavniMenu = menu;
+                hlavni = texty;
+                snimekOkna(menu, QStringLiteral("menu-slozek"));
+                m_ruce->vybratVMenu(menu, QStringLiteral("Měsíční mzda"));
+            } else if (mesicni.isEmpty() && menu != hlavniMenu) {
+                mesicni = texty;
+                snimekOkna(menu, QStringLiteral("menu-slozek-mesicni"));
+                m_ruce->vybratVMenu(menu, zakladni);
+            }
+            return true;
+        }
+        if (!dynamic_cast<CUiKMzdaDlg*>(w))
+            return false;
+        if (!formular) {
+            formular = true;
+            psat(w, CUiKMzdaDlg::kIdHodnota, QStringLiteral("20000"));
+            m_ruce->stisknout(tlacitko(w, CUiXKontrolaDlg::kIdOk));
+        }
+        return true;
+    };
+    QApplication::setActiveWindow(okno());
+    mzdy->setFocus();
+    QTest::keyClick(mzdy, Qt::Key_Insert);
+    vyckat([&] { return formular && !QApplication::activeModalWidget(); }, 15000);
+    m_ruce->odpoved = nullptr;
+    EXPECT_TRUE(m_ruce->zpravy.isEmpty()) << m_ruce->zpravy.join(u'|').toStdString();
+    // Wages only: the sub-groups of "Složky mzdy", no other class.
+    EXPECT_TRUE(hlavni.contains(QStringLiteral("Měsíční mzda"))) << hlavni.join(u'|').toStdString();
+    EXPECT_FALSE(hlavni.contains(QStringLiteral("Náhrady a dávky")));
+    EXPECT_FALSE(hlavni.contains(QStringLiteral("Zálohy")));
+    EXPECT_TRUE(mesicni.contains(zakladni)) << mesicni.join(u'|').toStdString();
+    EXPECT_TRUE(formular);
+    EXPECT_TRUE(radky(okno()->GetViewWidget())
+                    .contains(QStringLiteral("Základní plat|Kč/měsíc|20 000|168:00|20 000|")))
+        << radky(okno()->GetViewWidget()).join(u'\n').toStdString();
+
+    // "Nabízet v menu" taken off the salary's definition: the menu no longer shows it.
+    katalog.SetInformaceLow(1000, katalog.GetInformace(1000) & ~0x05);
+    QStringList bezZakladni;
+    QPointer<QMenu> druheMenu;
+    bool otevrenoMenu = false;
+    m_ruce->odpoved = [&](QWidget* w) {
+        auto* menu = qobject_cast<QMenu*>(w);
+        if (!menu)
+            return false;
+        if (!otevrenoMenu) {
+            otevrenoMenu = true;
+            druheMenu = menu;
+            m_ruce->vybratVMenu(menu, QStringLiteral("Měsíční mzda"));
+        } else if (bezZakladni.isEmpty() && menu != druheMenu) {
+            for (QAction* a : menu->actions())
+                if (!a->isSeparator())
+                    bezZakladni << a->text();
+            if (bezZakladni.isEmpty())
+                bezZakladni << QString();
+            m_ruce->pozdeji([menu = QPointer<QMenu>(menu)] {
+                for (int i = 0; menu && i < 2; ++i)
+                    if (QWidget* p = QApplication::activePopupWidget())
+                        QTest::keyClick(p, Qt::Key_Escape);
+            });
+        }
+        return true;
+    };
+    mzdy = ukazat(44140);
+    QApplication::setActiveWindow(okno());
+    mzdy->setFocus();
+    QTest::keyClick(mzdy, Qt::Key_Insert);
+    vyckat([&] { return !QApplication::activePopupWidget(); }, 5000);
+    m_ruce->odpoved = nullptr;
+    EXPECT_TRUE(otevrenoMenu);
+    EXPECT_FALSE(bezZakladni.contains(zakladni)) << bezZakladni.join(u'|').toStdString();
+}
+
+// The box "Vložit" of a typed code names what it wants; OK on an empty line is refused with a
+// message that says so and the box stays open; an unknown code is refused by the list with
+// its message, and nothing is inserted.
+TEST_F(MesicniZadaniTest, TheInsertBoxNamesWhatItWantsAndSaysWhyItRefuses)
+{
+    okno()->resize(1280, 1000);
+    okno()->activateWindow();
+    ASSERT_NO_FATAL_FAILURE(otevritPracovnika(QStringLiteral("Absolon")));
+    ASSERT_NO_FATAL_FAILURE(zMenu(44071));
+    CUiSeznamyView* mzdy = ukazat(44140);
+    ASSERT_NE(mzdy, nullptr);
+    const int pocetRadku = mzdy->topLevelItemCount();
+    QString popisek;
+    int kroku = 0;
+    bool otevrenoPoPrazdnem = false;
+    m_ruce->odpoved = [&](QWidget* w) {
+        auto* box = dynamic_cast<CUiSlozInsDlg*>(w);
+        if (!box)
+            return false;
+        if (kroku == 0) {
+            kroku = 1;
+            if (auto* l = qobject_cast<QLabel*>(GetDlgItem(box, CUiSlozInsDlg::kIdPopisek)))
+                popisek = l->text();
+            snimekOkna(box, QStringLiteral("vlozit-kod"));
+            m_ruce->stisknout(tlacitko(box, 1));
+        } else if (kroku == 1 && !m_ruce->zpravy.isEmpty()) {
+            // Back in the box after the message about the empty line.
+            kroku = 2;
+            otevrenoPoPrazdnem = box->isVisible();
+            psat(box, CUiSlozInsDlg::kIdText, QStringLiteral("9999"));
+            m_ruce->stisknout(tlacitko(box, 1));
+        }
+        return true;
+    };
+    QApplication::setActiveWindow(okno());
+    mzdy->setFocus();
+    QTest::keyClick(mzdy, Qt::Key_Insert);
+    vyckat([&] { return kroku == 2 && !QApplication::activeModalWidget(); }, 10000);
+    m_ruce->odpoved = nullptr;
+    EXPECT_EQ(popisek, QStringLiteral("Kód složky:"));
+    EXPECT_TRUE(otevrenoPoPrazdnem);
+    EXPECT_EQ(m_ruce->zpravy,
+              QStringList({QStringLiteral("Zadejte kód složky, kterou chcete vložit."),
+                           QStringLiteral("Neznámý kód složky: (9999)")}));
+    EXPECT_EQ(mzdy->topLevelItemCount(), pocetRadku);
 }
 
 // The tax and insurance list: the employee's social insurance of his relation opened from its

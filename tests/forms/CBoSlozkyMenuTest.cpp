@@ -126,3 +126,36 @@ TEST_F(SloupecTest, OneLevelOfThePickerFillsTheRoot)
     ASSERT_EQ(menu.BuildSlozkyMenu(mzdy, 0, 1), 1);
     EXPECT_NE(slozkyMenuNajit(mzdy, QStringLiteral("Naturální mzda")), nullptr);
 }
+
+// The insert menu of the monthly lists offers only what the definitions offer in menus: 1100
+// listed in the definitions alone (0x08) is left out there while the column's picker shows it;
+// 1001 with "Oddělit skupinu složek čarou" (0x02) follows a separator, which never opens a
+// popup (1000, the first of its sub-group, carries the bit too).
+TEST_F(SloupecTest, TheInsertMenuOffersWhatTheDefinitionsOfferInMenus)
+{
+    CBoSlozkyStav& katalog = CBoCasovyStav::GetSlozkyStav();
+    katalog.SetInformaceLow(1100, 0x08);
+    katalog.SetInformaceLow(1000, 0x03);
+    katalog.SetInformaceLow(1001, 0x03);
+    ASSERT_TRUE(katalog.ExistsSlozka(1001));
+    Polozky sloupec;
+    ASSERT_EQ(CBoSlozkyMenu(katalog).BuildSlozkyMenu(sloupec, 1, 1), 1);
+    Polozky vlozeni;
+    ASSERT_EQ(CBoSlozkyMenu(katalog, CBoSlozkyMenu::Ucel::Vlozeni).BuildSlozkyMenu(vlozeni, 1, 1),
+              1);
+    QList<int> prikazySloupce;
+    slozkyMenuPrikazy(sloupec, prikazySloupce);
+    QList<int> prikazyVlozeni;
+    slozkyMenuPrikazy(vlozeni, prikazyVlozeni);
+    EXPECT_TRUE(prikazySloupce.contains(51100));
+    EXPECT_FALSE(prikazyVlozeni.contains(51100));
+
+    const CAoSlozkyMenuPolozka* mesicni = slozkyMenuNajit(vlozeni, QStringLiteral("Měsíční mzda"));
+    ASSERT_NE(mesicni, nullptr);
+    const Polozky& p = mesicni->polozky;
+    ASSERT_GE(p.size(), 3u);
+    EXPECT_EQ(p[0].prikaz, 51000);
+    EXPECT_TRUE(p[1].oddelovac);
+    EXPECT_EQ(p[2].prikaz, 51001);
+    EXPECT_FALSE(slozkyMenuZacinaOddelovacem(vlozeni));
+}

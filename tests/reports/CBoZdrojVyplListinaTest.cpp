@@ -210,6 +210,32 @@ TEST_F(CBoZdrojVyplListinaTest, PrintedListCountsTheDenominationsOfEachGroup)
     EXPECT_EQ(druha.mid(druha.size() - 2), (QStringList{"Souhrn za všechny útvary", "27 700"}));
 }
 
+// A month paid wholly to accounts: Bartoš's 22 740 all to his bank (no payout in cash), so the
+// list of cash payouts has no row and no page, and it says why; a list with rows gives no
+// reason.
+TEST_F(CBoZdrojVyplListinaTest, APayoutListWithoutCashSaysWhyItHasNoPage)
+{
+    datumyVyplat(true);
+    zamestnanec({"Bartoš", "Jan", "102", 30000, 3, false, 0, 0, 0, 0, 3});
+    definice(16, 12, QStringLiteral("5000"));
+    spustit({16});
+    ASSERT_TRUE(listina(16).isEmpty());
+    CAoSestParam param;
+    param.lst_param = QStringLiteral("5000");
+    param.tridit = 1;
+    CBoSestVyplListina listina(16, &m_sestavy, param);
+    EXPECT_EQ(listina.PreparePages(1), 0);
+    EXPECT_EQ(listina.GetDuvodBezStran(),
+              QStringLiteral("V měsíci není žádná výplata v hotovosti."));
+
+    zamestnanec({"Adámková", "Eva", "101", 20000, 0});
+    spustit({16});
+    CBoSestVyplListina sHotovosti(16, &m_sestavy, param);
+    // The group's page and the count for all groups.
+    EXPECT_EQ(sHotovosti.PreparePages(1), 2);
+    EXPECT_TRUE(sHotovosti.GetDuvodBezStran().isEmpty());
+}
+
 TEST_F(CBoZdrojVyplListinaTest, PrintedReceiptListHasOneLinePerEmployee)
 {
     firma();

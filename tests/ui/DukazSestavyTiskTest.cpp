@@ -217,12 +217,15 @@ TEST_F(DukazTiskTest, EveryExportDriverAnswersAndThePdfOnesAreReadBack)
             .Run(pripad.kod, true, param, m_sestavy, true, true, true, 1);
         EXPECT_TRUE(xls.zpravy.isEmpty());
         // The data-warehouse feed goes employee by employee, which these reports cannot:
-        // nothing is fed, and the clerk is told.
+        // nothing is fed, and the clerk is told why.
         ExportOkno dwh;
         CZulpasExportDWH(definice, dwh, zapisovace)
             .Run(pripad.kod, true, param, m_sestavy, vystup, true, true, true, 1);
-        EXPECT_EQ(dwh.zpravy, QStringList{QStringLiteral("Export sestavy <%1> nebyl proveden.")
-                                              .arg(param.popis.section(u'\n', 0, 0))});
+        EXPECT_EQ(dwh.zpravy,
+                  QStringList{QStringLiteral("Export sestavy <%1> nebyl proveden.\nSestava se "
+                                             "nedělí po pracovnících, do datového skladu ji "
+                                             "nelze předat.")
+                                  .arg(param.popis.section(u'\n', 0, 0))});
         EXPECT_TRUE(text.soubory.isEmpty() && xls.soubory.isEmpty() && dwh.soubory.isEmpty());
 
         ExportOkno pdf;

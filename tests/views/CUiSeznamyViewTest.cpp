@@ -280,12 +280,41 @@ TEST_F(SeznamyViewTest, QuickCodeEntryTurnsIntoTheInsertCommand)
         EXPECT_TRUE(odpovedi.allGiven());
         EXPECT_EQ(zprava, QStringLiteral("Neznámý kód složky: (7000)"));
     }
-    vlozitKod(QString());
+    // An empty line is refused by the box with its message; the box stays open until Storno.
+    {
+        QString zprava;
+        ModalAnswers odpovedi;
+        odpovedi
+            .then([](QWidget* okno) {
+                ASSERT_NE(dynamic_cast<CUiSlozInsDlg*>(okno), nullptr);
+                dovolKlik(okno, 1);
+            })
+            .then([&zprava](QWidget* okno) {
+                auto* box = qobject_cast<QMessageBox*>(okno);
+                ASSERT_NE(box, nullptr);
+                zprava = box->text();
+                box->button(QMessageBox::Ok)->click();
+            })
+            .then([](QWidget* okno) {
+                ASSERT_NE(dynamic_cast<CUiSlozInsDlg*>(okno), nullptr);
+                dovolKlik(okno, 2);
+            });
+        QTest::keyClick(m_pohled.get(), Qt::Key_Insert);
+        EXPECT_TRUE(odpovedi.allGiven());
+        EXPECT_EQ(zprava, QStringLiteral("Zadejte kód složky, kterou chcete vložit."));
+    }
     EXPECT_EQ(m_stav.prikazy, std::vector<int>({53016, 63016}));
 
+    // The component menu: the code it gives back becomes the insert command as a typed one.
     m_stav.rezim = 0;
     QTest::keyClick(m_pohled.get(), Qt::Key_Insert);
     EXPECT_EQ(m_stav.nabidek, 1);
+    EXPECT_EQ(m_stav.prikazy, std::vector<int>({53016, 63016}));
+    klikNaRadek(radekKodu(CAoSeznamyRadek::kKodPomer));
+    m_stav.vybranaSlozka = 3016;
+    QTest::keyClick(m_pohled.get(), Qt::Key_Insert);
+    EXPECT_EQ(m_stav.nabidek, 2);
+    EXPECT_EQ(m_stav.prikazy, std::vector<int>({53016, 63016, 53016}));
 }
 
 // The relation's header row of the tax list opens the relation's tax and insurance options;

@@ -168,10 +168,10 @@ TEST_F(CUiVyplListekViewTest, TheTypedCodeBecomesTheCommandOfItsRelation)
         {CUiVyplListekView::kView, 1, "3016", {53016}},
         {44133, 0, "3016", {63016}},
         {44140, 0, "1000", {51000}},
-        // Group 7 has no components: the code is said to be unknown; an empty text inserts
-        // nothing.
+        // Group 7 has no components: the code is said to be unknown; an empty text is
+        // refused by the box, which stays open (then cancelled), and inserts nothing.
         {CUiVyplListekView::kView, 0, "7000", {}, "Neznámý kód složky: (7000)"},
-        {CUiVyplListekView::kView, 0, "", {}},
+        {CUiVyplListekView::kView, 0, "", {}, "Zadejte kód složky, kterou chcete vložit."},
         // Not a monthly list: the key does nothing.
         {44082, 0, "3016", {}},
     };
@@ -198,6 +198,11 @@ TEST_F(CUiVyplListekViewTest, TheTypedCodeBecomesTheCommandOfItsRelation)
                 ASSERT_NE(box, nullptr);
                 zprava = box->text();
                 box->button(QMessageBox::Ok)->click();
+            });
+        if (kod.isEmpty())
+            odpovedi.then([](QWidget* okno) {
+                ASSERT_NE(dynamic_cast<CUiSlozInsDlg*>(okno), nullptr);
+                dovolKlik(okno, 2);
             });
         QTest::keyClick(view.get(), Qt::Key_Insert);
         QCoreApplication::processEvents();

@@ -49,7 +49,11 @@ public:
     int GetPomerInsertAccess(qint16, quint16, bool) const override { return 0; }
     int GetEditAccess(const CAoSeznamyRadek&, bool) const override { return 0; }
     int GetDeleteAccess(const CAoSeznamyRadek&, bool) const override { return mazani; }
-    void NabidniSlozky(int) override { ++nabidek; }
+    quint16 NabidniSlozky(int, QWidget*) override
+    {
+        ++nabidek;
+        return vybranaSlozka;
+    }
     void PrikazDokumentu(int prikaz) override { prikazy.push_back(prikaz); }
     int KontrolaZruseni(int, const CAoSeznamyRadek&) override { return 0; }
     void ResetAcceptedWarnings() override {}
@@ -70,6 +74,8 @@ public:
     int dotazVPohledu = CUiSeznamyView::kMzdy;
     int mazani = 0;
     int nabidek = 0;
+    // The code the component menu gives back (0: nothing picked).
+    quint16 vybranaSlozka = 0;
     int obnoveni = 0;
     std::vector<int> prikazy;
     // The commands handed to the main window's routing.
