@@ -26,18 +26,26 @@ constexpr int kMesicniSestavy = 44146;
 // The recapitulation by employees: a column headed by each employee's personal number.
 constexpr quint16 kRekapitulacePracovnici = 54;
 
+// The data-export right, which "Export pracovníků" needs besides the rights of the units.
+constexpr quint8 kPravoExport = 0x04;
+
 struct Role
 {
     const char* jmeno;
     quint8 prava;
+    // Both users are given the data-export right as well.
+    bool export_ = false;
+
+    quint8 PravaUzivatele(quint8 prava) const { return export_ ? prava | kPravoExport : prava; }
 };
 
 constexpr Role kRole[] = {{"Účetní", 0x02}, {"Personalista", 0x41}};
+constexpr Role kRoleSExportem[] = {{"Účetní", 0x02, true}, {"Personalista", 0x41, true}};
 
 // The role by its rights byte, so that the test's names stay the same from run to run.
 void PrintTo(const Role& role, std::ostream* os)
 {
-    *os << int(role.prava);
+    *os << int(role.PravaUzivatele(role.prava));
 }
 
 class SestavyVlastnichUtvaruTest : public TriPracovniciTest,
@@ -65,7 +73,7 @@ protected:
             novy.bezSestav = true;
             novy.firma = m_firma;
             novy.jmeno = QString::fromUtf8(kRole[i].jmeno);
-            novy.funkce = kRole[i].prava;
+            novy.funkce = GetParam().PravaUzivatele(kRole[i].prava);
             ASSERT_EQ(sprava.NovyUzivatel(novy, ids[i]), CBoZulSprava::kPristupPlny);
             data.SetUzivatelHeslo(m_firma, ids[i],
                                   CBoHesloUzivatele::Vytvorit(QStringLiteral("heslo")));
@@ -131,12 +139,14 @@ protected:
 
 std::string JmenoRole(const ::testing::TestParamInfo<Role>& info)
 {
-    return std::to_string(info.param.prava);
+    return std::to_string(info.param.PravaUzivatele(info.param.prava));
 }
 
 } // namespace
 
 INSTANTIATE_TEST_SUITE_P(Role, SestavyVlastnichUtvaruTest, ::testing::ValuesIn(kRole), JmenoRole);
+INSTANTIATE_TEST_SUITE_P(RoleSExportem, SestavyVlastnichUtvaruTest,
+                         ::testing::ValuesIn(kRoleSExportem), JmenoRole);
 
 // The selection shows the user Bílý and Černý; "Vytvoření sestavy za celou firmu" (44276) and
 // "Vytvoření sestavy pro výběr" give the same two, not Absolon of the head's unit.
@@ -164,17 +174,24 @@ TEST_P(SestavyVlastnichUtvaruTest, AnEmployeeMovedAwayAfterTheListWasReadIsLeftO
     EXPECT_EQ(vytvorit(CUiVSestavView::kCmdVytvoritPracovnik), QStringList{});
 }
 
-// "Export pracovníků" (44469) from the same stale list writes Černý's records and none of
-// Bílý's or Absolon's: their birth numbers are not in the file.
+// "Export pracovníků" (44469) from the same stale list: without the data-export right it
+// writes nothing; with it, Černý's records and none of Bílý's or Absolon's: their birth
+// numbers are not in the file.
 TEST_P(SestavyVlastnichUtvaruTest, TheEmployeeExportKeepsToTheUsersUnits)
 {
     ASSERT_NO_FATAL_FAILURE(presunout(stroj(), m_pracovnici[1], m_utvar2));
     ASSERT_EQ(vyber(), (QStringList{QStringLiteral("102"), QStringLiteral("103")}));
-    ASSERT_TRUE(okno()->RunCommand(CZulpas40Doc::kPrikazExportPracovniku));
-    const QStringList soubory =
-        QDir(doc().GetArchivSlozka()).entryList({QStringLiteral("EXP02_*_PRAC.TXT")}, QDir::Files);
+    const bool provedeno = okno()->RunCommand(CZulpas40Doc::kPrikazExportPracovniku);
+    const QDir archiv(doc().GetArchivSlozka());
+    if (!GetParam().export_) {
+        EXPECT_FALSE(provedeno);
+        EXPECT_EQ(archiv.entryList({QStringLiteral("EXP*")}, QDir::Files), QStringList{});
+        return;
+    }
+    ASSERT_TRUE(provedeno);
+    const QStringList soubory = archiv.entryList({QStringLiteral("EXP02_*_PRAC.TXT")}, QDir::Files);
     ASSERT_EQ(soubory.size(), 1) << m_zpravy.join(u'|').toStdString();
-    QFile f(QDir(doc().GetArchivSlozka()).filePath(soubory.front()));
+    QFile f(archiv.filePath(soubory.front()));
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     const QByteArray obsah = f.readAll();
     EXPECT_TRUE(obsah.contains("820303")) << obsah.toStdString();
