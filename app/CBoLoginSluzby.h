@@ -12,6 +12,11 @@ class CBoLoginZpravy
 public:
     virtual ~CBoLoginZpravy() = default;
     virtual void ShowMessage(int id, const QStringList& hodnoty = {}) = 0;
+    // The same for a report of success: shown with the information icon, not as a warning.
+    virtual void ShowInformation(int id, const QStringList& hodnoty = {})
+    {
+        ShowMessage(id, hodnoty);
+    }
     // A Yes/No question by its string id; true for Yes.
     virtual bool AskQuestion(int id) = 0;
 };

@@ -308,7 +308,7 @@ bool CBoZulKonverze::PrevzitStarySoubor(CAoZulRegData& regData, CBoLoginZpravy& 
                             CUiLoginZpravy::FormatZprava(kStaraNeregistrovana, {})});
         return false;
     }
-    zpravy.ShowMessage(kStaraPrevzata,
-                       {QDir::toNativeSeparators(stary), QDir::toNativeSeparators(novy)});
+    zpravy.ShowInformation(kStaraPrevzata,
+                           {QDir::toNativeSeparators(stary), QDir::toNativeSeparators(novy)});
     return true;
 }

@@ -10,6 +10,9 @@
 
 QString CUiLoginZpravy::FormatZprava(int id, const QStringList& hodnoty)
 {
+    // Id 0 carries a text made by the caller: its lines are the values.
+    if (id == 0)
+        return hodnoty.join(u'\n');
     QString text;
     if (!LoadStringJazyk(text, id, 1))
         return QStringLiteral("#%1").arg(id);
@@ -26,11 +29,24 @@ QString CUiLoginZpravy::FormatZprava(int id, const QStringList& hodnoty)
     return platform::formatPrintf(text, {args[0], args[1], args[2], args[3]});
 }
 
+namespace {
+
+void loginZpravaBox(QMessageBox::Icon ikona, const QString& text, QWidget* okno)
+{
+    QMessageBox box(ikona, QApplication::applicationName(), text, QMessageBox::Ok, okno);
+    box.exec();
+}
+
+} // namespace
+
 void CUiLoginZpravy::ShowMessage(int id, const QStringList& hodnoty)
 {
-    QMessageBox box(QMessageBox::Warning, QApplication::applicationName(),
-                    FormatZprava(id, hodnoty), QMessageBox::Ok, m_okno.data());
-    box.exec();
+    loginZpravaBox(QMessageBox::Warning, FormatZprava(id, hodnoty), m_okno.data());
+}
+
+void CUiLoginZpravy::ShowInformation(int id, const QStringList& hodnoty)
+{
+    loginZpravaBox(QMessageBox::Information, FormatZprava(id, hodnoty), m_okno.data());
 }
 
 bool CUiLoginZpravy::AskQuestion(int id)

@@ -99,7 +99,7 @@ int CZulpas40Doc::ArchivovatSadu(QWidget* hlavni, const QString& slozka, int kon
     m_login->Relogin(konec);
     if (m_pLoginZpravy) {
         if (vysledek == 1)
-            m_pLoginZpravy->ShowMessage(
+            m_pLoginZpravy->ShowInformation(
                 0, {platform::tr(kArchivaceHotovo)
                         .replace(QStringLiteral("%s"), QDir::toNativeSeparators(cesta))});
         else

@@ -79,9 +79,13 @@ int CZulpas40Doc::ExportBankSpojCS(const QString& ucet)
     const bool zapsano = CBoExportFirmy::Zapsat(volby->cesta, vety);
     progress->EndWaitCursor();
     progress.reset();
-    if (m_pLoginZpravy)
-        m_pLoginZpravy->ShowMessage(
-            0, {platform::FileMessageText(
-                   volby->cesta, platform::tr(zapsano ? kExportCSHotovo : kExportCSNelze))});
+    if (m_pLoginZpravy) {
+        const QStringList text{platform::FileMessageText(
+            volby->cesta, platform::tr(zapsano ? kExportCSHotovo : kExportCSNelze))};
+        if (zapsano)
+            m_pLoginZpravy->ShowInformation(0, text);
+        else
+            m_pLoginZpravy->ShowMessage(0, text);
+    }
     return zapsano ? 1 : 0;
 }

@@ -39,8 +39,12 @@ int CZulpas40Doc::OnExportFirma()
     progress->EndWaitCursor();
     progress.reset();
     if (m_pLoginZpravy) {
-        const int zprava = zapsano ? kExportFirmyHotovo : kExportFirmyNelze;
-        m_pLoginZpravy->ShowMessage(0, {platform::FileMessageText(cesta, platform::tr(zprava))});
+        const QStringList text{platform::FileMessageText(
+            cesta, platform::tr(zapsano ? kExportFirmyHotovo : kExportFirmyNelze))};
+        if (zapsano)
+            m_pLoginZpravy->ShowInformation(0, text);
+        else
+            m_pLoginZpravy->ShowMessage(0, text);
     }
     UpdateAllViews();
     return zapsano ? 1 : 0;

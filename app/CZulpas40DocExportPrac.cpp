@@ -63,9 +63,13 @@ int CZulpas40Doc::ExportPracovniku()
     const QString cesta = QDir(slozka).filePath(QStringLiteral("EXP02_%1_PRAC.TXT").arg(nazev));
     const QString cestaFirmy = QDir(slozka).filePath(QStringLiteral("EXP01_%1.TXT").arg(nazev));
     const auto rict = [this](int zprava, const QString& soubor) {
-        if (m_pLoginZpravy)
-            m_pLoginZpravy->ShowMessage(0,
-                                        {platform::FileMessageText(soubor, platform::tr(zprava))});
+        if (!m_pLoginZpravy)
+            return;
+        const QStringList text{platform::FileMessageText(soubor, platform::tr(zprava))};
+        if (zprava == kExportPracHotovo)
+            m_pLoginZpravy->ShowInformation(0, text);
+        else
+            m_pLoginZpravy->ShowMessage(0, text);
     };
 
     std::set<qint32> pracovnici;

@@ -299,10 +299,15 @@ int CZulpas40Doc::ImportBankSpojCSFile(const QString& cesta)
     logSoubor->Commit();
     ClearImportFlags();
     ClearPendingWarnings();
-    if (m_pLoginZpravy && (problem || zmena))
-        m_pLoginZpravy->ShowMessage(
-            0, {platform::tr(problem ? kImportCSProblem : kImportCSHotovo)
-                    .replace(QStringLiteral("%s"), QDir::toNativeSeparators(logCesta))});
+    if (m_pLoginZpravy && (problem || zmena)) {
+        const QStringList text{
+            platform::tr(problem ? kImportCSProblem : kImportCSHotovo)
+                .replace(QStringLiteral("%s"), QDir::toNativeSeparators(logCesta))};
+        if (problem)
+            m_pLoginZpravy->ShowMessage(0, text);
+        else
+            m_pLoginZpravy->ShowInformation(0, text);
+    }
     UpdateAllViews();
     return zmena ? 1 : 0;
 }

@@ -54,11 +54,20 @@ public:
     explicit InstanceLoginZpravy(std::function<void(const QString&)>& hook) : m_hook(hook) {}
     void ShowMessage(int id, const QStringList& hodnoty) override
     {
-        const QString text = id == 0 ? hodnoty.join(u'\n') : GetKodText(id, hodnoty.join(u'\n'));
+        const QString text = zprava(id, hodnoty);
         if (m_hook)
             m_hook(text);
         else
             QMessageBox::warning(QApplication::activeWindow(), platform::tr(kInstanceTitle), text);
+    }
+    void ShowInformation(int id, const QStringList& hodnoty) override
+    {
+        const QString text = zprava(id, hodnoty);
+        if (m_hook)
+            m_hook(text);
+        else
+            QMessageBox::information(QApplication::activeWindow(), platform::tr(kInstanceTitle),
+                                     text);
     }
     bool AskQuestion(int id) override
     {
@@ -67,6 +76,11 @@ public:
     }
 
 private:
+    static QString zprava(int id, const QStringList& hodnoty)
+    {
+        return id == 0 ? hodnoty.join(u'\n') : GetKodText(id, hodnoty.join(u'\n'));
+    }
+
     std::function<void(const QString&)>& m_hook;
 };
 

@@ -1,11 +1,15 @@
 #include "ui/CDataExchange.h"
 
+#include "platform/PrintfFormat.h"
 #include "platform/StringTable.h"
 #include "ui/DlgItem.h"
 
+#include <QFormLayout>
 #include <QGuiApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QRegularExpression>
 #include <QtDebug>
 
 namespace {
@@ -15,6 +19,33 @@ void ShowWarningBox(QWidget* parent, const QString& text)
     QMessageBox box(QMessageBox::Warning, QGuiApplication::applicationDisplayName(), text,
                     QMessageBox::Ok, parent ? parent->window() : nullptr);
     box.exec();
+}
+
+constexpr int kMsgPole = 16998;
+
+// The text a form shows beside a control: a label whose buddy it is, or its label in a form
+// layout; without the accelerator's ampersand and a colon at its end.
+QString popisOvladace(QWidget* control)
+{
+    if (control == nullptr)
+        return QString();
+    QString popis;
+    for (const QLabel* label : control->window()->findChildren<QLabel*>())
+        if (label->buddy() == control) {
+            popis = label->text();
+            break;
+        }
+    if (popis.isEmpty() && control->parentWidget())
+        for (const QFormLayout* form : control->parentWidget()->findChildren<QFormLayout*>())
+            if (const auto* label = qobject_cast<const QLabel*>(form->labelForField(control))) {
+                popis = label->text();
+                break;
+            }
+    popis.remove(QRegularExpression(QStringLiteral("&(?!&)")));
+    popis = popis.trimmed();
+    if (popis.endsWith(u':'))
+        popis.chop(1);
+    return popis.trimmed();
 }
 
 } // namespace
@@ -52,6 +83,15 @@ void CDataExchange::MessageBox(int stringId) const
 void CDataExchange::MessageBox(const QString& text) const
 {
     m_showMessage(m_pDlgWnd, text);
+}
+
+void CDataExchange::MessageBoxPole(int stringId) const
+{
+    QString text = platform::tr(stringId);
+    const QString popis = popisOvladace(m_pLastControl);
+    if (!popis.isEmpty())
+        text += QLatin1Char('\n') + platform::formatPrintf(platform::tr(kMsgPole), {popis});
+    MessageBox(text);
 }
 
 void CDataExchange::Fail()

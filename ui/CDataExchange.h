@@ -31,6 +31,9 @@ public:
     // Shows the string-table text of the id (or the text) with one confirming button.
     void MessageBox(int stringId) const;
     void MessageBox(const QString& text) const;
+    // The same for a refused value of the last prepared control: the text names the control
+    // by its label on a line of its own, where the form gives it one.
+    void MessageBoxPole(int stringId) const;
 
     // Aborts the exchange: in the save direction the last prepared control gets the focus
     // (an edit with its text selected). Throws CDataExchangeFailure.

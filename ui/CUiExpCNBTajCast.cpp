@@ -37,7 +37,7 @@ CUiExpCNBTajCast::CUiExpCNBTajCast(const COleDateTime& predani, QWidget* parent)
     auto* tlacitka = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
     tlacitka->button(QDialogButtonBox::Ok)->setObjectName(QStringLiteral("1"));
     tlacitka->button(QDialogButtonBox::Cancel)->setObjectName(QStringLiteral("2"));
-    tlacitka->button(QDialogButtonBox::Cancel)->setText(QStringLiteral("Cancel"));
+    tlacitka->button(QDialogButtonBox::Cancel)->setText(QStringLiteral("Storno"));
     connect(tlacitka, &QDialogButtonBox::accepted, this, &CUiExpCNBTajCast::accept);
     connect(tlacitka, &QDialogButtonBox::rejected, this, &CUiExpCNBTajCast::reject);
     auto* layout = new QVBoxLayout(this);

@@ -174,7 +174,7 @@ CUiExportTiskDlg::CUiExportTiskDlg(CBoExportTxtInfo& info, QString ulozeny,
     exportTlacitko->setObjectName(QString::number(kIdcExport));
     exportTlacitko->setDefault(true);
     QPushButton* zrusit =
-        tlacitka->addButton(QStringLiteral("Cancel"), QDialogButtonBox::RejectRole);
+        tlacitka->addButton(QStringLiteral("Storno"), QDialogButtonBox::RejectRole);
     zrusit->setObjectName(QString::number(kIdcCancel));
     connect(tlacitka, &QDialogButtonBox::accepted, this, &CUiExportTiskDlg::accept);
     connect(tlacitka, &QDialogButtonBox::rejected, this, &CUiExportTiskDlg::reject);

@@ -67,9 +67,12 @@ CUiMsgFileDlg::CUiMsgFileDlg(bool topmost, const QString& message, const QString
     auto* programsButton = new QPushButton(QStringLiteral("Programy"), this);
     SetDlgCtrlID(programsButton, kIdcPrograms);
     programsButton->setMenu(m_pMenu);
+    // Enter confirms the message: the menu button takes no default role, even with the focus.
+    programsButton->setAutoDefault(false);
     auto* ok = new QPushButton(QStringLiteral("OK"), this);
     SetDlgCtrlID(ok, 1);
     ok->setDefault(true);
+    ok->setFocus();
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
 
     auto* top = new QHBoxLayout;

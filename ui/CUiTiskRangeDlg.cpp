@@ -30,7 +30,7 @@ CUiTiskRangeDlg::CUiTiskRangeDlg(QWidget* parent)
     obsah->addLayout(radek);
 
     auto* tlacitka = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
-    tlacitka->button(QDialogButtonBox::Cancel)->setText(QStringLiteral("Cancel"));
+    tlacitka->button(QDialogButtonBox::Cancel)->setText(QStringLiteral("Storno"));
     connect(tlacitka, &QDialogButtonBox::accepted, this, &CUiTiskRangeDlg::accept);
     connect(tlacitka, &QDialogButtonBox::rejected, this, &CUiTiskRangeDlg::reject);
 

@@ -71,7 +71,7 @@ void ExchangeScaled(CDataExchange* pDX, int nIDC, T& value, int unit, double emp
         return;
     const double stored = std::round(scaled * unit);
     if (stored < std::numeric_limits<T>::min() || stored > std::numeric_limits<T>::max()) {
-        pDX->MessageBox(kMsgDesetinneCislo);
+        pDX->MessageBoxPole(kMsgDesetinneCislo);
         pDX->Fail();
     }
     value = static_cast<T>(RoundToInt(scaled * unit));

@@ -18,7 +18,7 @@ void ExchangeParsedText(CDataExchange* pDX, int nIDC, int messageId, Parse parse
     QWidget* control = pDX->PrepareEditCtrl(nIDC);
     if (pDX->m_bSaveAndValidate) {
         if (!parse(GetWindowText(control, maxChars))) {
-            pDX->MessageBox(messageId);
+            pDX->MessageBoxPole(messageId);
             pDX->Fail();
         }
         return;

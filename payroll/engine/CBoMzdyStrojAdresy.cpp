@@ -21,6 +21,7 @@ constexpr int kUstavChybi = 15292;
 constexpr int kAdresaPouzita = 15293;
 constexpr int kBankSpojeniPouzite = 15295;
 constexpr int kUcetCsNestandardni = 15297;
+constexpr int kUcetCsKontrolniCislice = 15298;
 constexpr int kUcetZnaky = 10080;
 constexpr int kUcetZaklad = 10081;
 constexpr int kUcetPredcisli = 10082;
@@ -107,6 +108,25 @@ bool adresyPouzitoVSrazce(const CBoMesicKontext* kontext, qint32 id, qint32 prac
         return false;
     CDaoZulpasData* data = kontext->GetData();
     return data && (data->*jeVSrazce)(kontext->GetFirmaId(), pracovnik, id) != 0;
+}
+
+// The account has the standard shape (digits, a prefix of 1 to 6 and a basic part of 2 to 10
+// digits, a dash before its last three digits allowed), so that its check can only have
+// failed on a check digit.
+bool adresyTvarStandardni(const QString& ucetText)
+{
+    QString prace = adresyBezMezer(ucetText);
+    for (const QChar c : prace)
+        if (c != u'-' && (c < u'0' || c > u'9'))
+            return false;
+    const int n = RemovePomlckuTrojcisli(prace);
+    const qsizetype pomlcka = prace.indexOf(u'-');
+    if (pomlcka < 0)
+        return n >= 2 && n <= 10;
+    if (prace.indexOf(u'-', pomlcka + 1) >= 0)
+        return false;
+    const int delka = n - int(pomlcka) - 1;
+    return pomlcka >= 1 && pomlcka <= 6 && delka >= 2 && delka <= 10;
 }
 
 quint8 adresyTypCisla(quint8 typ)
@@ -596,11 +616,14 @@ int CBoMzdyStroj::CheckBankSpojeni(const CAoBankSpojeni*, bool povinne,
         ucet = adresyOrezUcet(*ucetVstup);
 
     if (ucet) {
+        const std::size_t varovaniPred = m_varovani.size();
         vysledek = CheckCisloUctu(*ucet, vysledek);
         if (vysledek >= 256)
             return vysledek;
-        if (vysledek != 0 && ustav && *ustav == kKodCs)
-            return kUcetCsNestandardni;
+        // A standard account that fails only its weighted check is told so: blaming the dashes
+        // would send the clerk to look for a fault that is not there.
+        if (m_varovani.size() > varovaniPred && ustav && *ustav == kKodCs)
+            return adresyTvarStandardni(*ucet) ? kUcetCsKontrolniCislice : kUcetCsNestandardni;
     } else if (povinne) {
         return kUcetChybi;
     }

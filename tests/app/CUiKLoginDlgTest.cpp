@@ -761,3 +761,27 @@ TEST_F(LoginDlgStaraTest, AnOlderFileThatCannotBeReadStopsTheLoginWithItsReason)
     EXPECT_EQ(regData.GetDatabaseName(), stary);
     EXPECT_EQ(registrovany(), stary);
 }
+
+TEST(CUiLoginZpravyTest, SuccessIsToldWithTheInformationIconAFailureAsAWarning)
+{
+    QWidget okno;
+    CUiLoginZpravy zpravy(&okno);
+    std::vector<QMessageBox::Icon> ikony;
+    QStringList texty;
+    const auto precist = [&ikony, &texty](QWidget* window) {
+        auto* box = qobject_cast<QMessageBox*>(window);
+        ASSERT_NE(box, nullptr);
+        ikony.push_back(box->icon());
+        texty << box->text();
+        QTest::keyClick(box, Qt::Key_Return);
+    };
+    ModalAnswers odpovedi;
+    odpovedi.then(precist).then(precist);
+    zpravy.ShowInformation(0, {QStringLiteral("Archivace proběhla.")});
+    zpravy.ShowMessage(0, {QStringLiteral("Archivace se nezdařila.")});
+    EXPECT_TRUE(odpovedi.allGiven());
+    EXPECT_EQ(ikony,
+              (std::vector<QMessageBox::Icon>{QMessageBox::Information, QMessageBox::Warning}));
+    EXPECT_EQ(texty, (QStringList{QStringLiteral("Archivace proběhla."),
+                                  QStringLiteral("Archivace se nezdařila.")}));
+}

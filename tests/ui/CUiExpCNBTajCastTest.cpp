@@ -49,6 +49,11 @@ TEST(CUiExpCNBTajCastTest, TheSecretPartIsTypedForTheHandOverDay)
 
     // Cancel ends the export: no secret part.
     ModalAnswers zruseni;
-    zruseni.then([](QWidget* dialog) { tajnaKlik(dialog, "2"); });
+    zruseni.then([](QWidget* dialog) {
+        // The rejecting button speaks the language of the other dialogs.
+        EXPECT_EQ(dialog->findChild<QPushButton*>(QStringLiteral("2"))->text(),
+                  QStringLiteral("Storno"));
+        tajnaKlik(dialog, "2");
+    });
     EXPECT_EQ(CUiExpCNBTajCast::Zadat(COleDateTime(2009, 3, 12, 0, 0, 0), nullptr), std::nullopt);
 }

@@ -144,7 +144,8 @@ TEST_F(CUiExportTiskDlgTest, TheFileFolderTypedSurvivesAPrinterPortAndTheSavedTa
     EXPECT_TRUE(ovladac<QRadioButton>(CUiExportTiskDlg::kIdcLaser)->isChecked());
     EXPECT_TRUE(ovladac<QRadioButton>(CUiExportTiskDlg::kIdcHustota100)->isChecked());
 
-    // Cancel leaves the settings as the writer preset them.
+    // "Storno", as the other dialogs name it, leaves the settings as the writer preset them.
+    EXPECT_EQ(ovladac<QPushButton>(CUiExportTiskDlg::kIdcCancel)->text(), QStringLiteral("Storno"));
     kliknout(CUiExportTiskDlg::kIdcCancel);
     EXPECT_EQ(m_dlg->result(), QDialog::Rejected);
     EXPECT_EQ(m_info->m_cil, CBoExportTxtInfo::kSoubor);

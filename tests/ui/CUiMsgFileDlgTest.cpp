@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QMenu>
 #include <QPushButton>
+#include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
 
@@ -66,6 +67,32 @@ TEST(UiMsgFileDlgTest, TheIdVariantFillsThePathIntoTheFormatAndReturnsTheResult)
     EXPECT_EQ(text, QStringLiteral("Čekejte, probíhá přepočet pracovníků firmy "
                                    "/data/zaloha.zuw...\n/data/zaloha.zuw"));
     EXPECT_TRUE(topmost);
+}
+
+TEST(UiMsgFileDlgTest, EnterConfirmsTheMessageWithoutOpeningTheProgramsMenu)
+{
+    CUiMsgFileDlg dialog(false, QStringLiteral("Export byl vytvořen do souboru:"),
+                         QStringLiteral("/tmp/x.txt"), 0x40);
+    dialog.show();
+    QApplication::setActiveWindow(&dialog);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+    auto* programy = qobject_cast<QPushButton*>(GetDlgItem(&dialog, CUiMsgFileDlg::kIdcPrograms));
+    auto* ok = qobject_cast<QPushButton*>(GetDlgItem(&dialog, 1));
+    EXPECT_TRUE(ok->isDefault());
+    EXPECT_FALSE(programy->isDefault());
+    // Even after the clerk tabbed onto the menu button, Enter is the plain confirmation.
+    programy->setFocus();
+    EXPECT_FALSE(programy->isDefault());
+    bool menuOtevreno = false;
+    QMenu* menu = dialog.GetProgramsMenu();
+    QObject::connect(menu, &QMenu::aboutToShow, [&menuOtevreno, menu] {
+        menuOtevreno = true;
+        QTimer::singleShot(0, menu, &QMenu::close);
+    });
+    QTest::keyClick(programy, Qt::Key_Return);
+    EXPECT_FALSE(menuOtevreno);
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    EXPECT_FALSE(dialog.isVisible());
 }
 
 } // namespace

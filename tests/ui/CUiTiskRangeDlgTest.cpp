@@ -1,9 +1,11 @@
 #include "ui/CUiTiskRangeDlg.h"
 
 #include <QApplication>
+#include <QDialogButtonBox>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPalette>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
 #include <QTimer>
@@ -112,3 +114,13 @@ TEST_F(CUiTiskRangeDlgTest, AllPagesEmptiesTheText)
 }
 
 } // namespace
+
+TEST_F(CUiTiskRangeDlgTest, StornoClosesTheDialogUnconfirmed)
+{
+    QDialogButtonBox* tlacitka = m_dlg.findChild<QDialogButtonBox*>();
+    ASSERT_NE(tlacitka, nullptr);
+    QPushButton* storno = tlacitka->button(QDialogButtonBox::Cancel);
+    EXPECT_EQ(storno->text(), QStringLiteral("Storno"));
+    QTest::mouseClick(storno, Qt::LeftButton);
+    EXPECT_EQ(m_dlg.result(), QDialog::Rejected);
+}

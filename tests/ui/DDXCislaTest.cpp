@@ -5,10 +5,10 @@
 #include "common/CBoObdobiVUziti.h"
 #include "common/Datum.h"
 #include "platform/StringTable.h"
-
 #include "support/CriticalMessages.h"
 
 #include <QApplication>
+#include <QFormLayout>
 #include <QLabel>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -296,4 +296,29 @@ TEST(DDXCislaTest, ExchangesTextOfLabelsAndFailsOnMissingControl)
         form.Collector()));
     EXPECT_EQ(value, 12);
     EXPECT_EQ(critical.messages.size(), 1);
+}
+
+TEST(DDXCislaTest, TheMessageOfARefusedNumberNamesTheFieldByItsLabel)
+{
+    // A field labelled in a form layout, and one whose label names it as its buddy.
+    DDXTestForm form;
+    auto* rozvrh = new QFormLayout(&form.dialog);
+    rozvrh->addRow(QStringLiteral("&Měsíční sazba [Kč]:"), form.edit);
+    form.dialog.show();
+    QApplication::setActiveWindow(&form.dialog);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form.dialog));
+    form.edit->setFocus();
+    QTest::keyClicks(form.edit, QStringLiteral("12 000,5x"));
+    double sazba = 0.0;
+    EXPECT_FALSE(UpdateData(&form.dialog, true, Bind(DDX_Double, sazba), form.Collector()));
+    EXPECT_EQ(form.messages, QStringList{platform::tr(kMsgDesetinneCislo) +
+                                         QStringLiteral("\nPole: Měsíční sazba [Kč]")});
+
+    DDXTestForm druhy;
+    auto* popis = new QLabel(QStringLiteral("Počet &dětí"), &druhy.dialog);
+    popis->setBuddy(druhy.edit);
+    qint32 pocet = 0;
+    EXPECT_FALSE(druhy.Save(QStringLiteral("dvě"), Bind(DDX_Int, pocet)));
+    EXPECT_EQ(druhy.messages,
+              QStringList{platform::tr(kMsgCislo) + QStringLiteral("\nPole: Počet dětí")});
 }

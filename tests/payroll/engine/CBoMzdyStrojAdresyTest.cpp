@@ -153,7 +153,14 @@ TEST_F(MzdyStrojAdresyTest, AccountAndSymbolChecks)
         {"123457", "0100", "12345", 1, {10087}},
         {"123457", "0100", "12x4", 1, {10085}},
         {"", "0100", "", 15291, {}},
-        {"123456", "0800", "", 15297, {10081}},
+        // Bank 0800: a standard account with a wrong check digit is told so; only an account
+        // not in the standard form is blamed on its form.
+        {"123456", "0800", "", 15298, {10081}},
+        {"18-2000145399", "0800", "", 15298, {10082}},
+        {"19-2000145399", "0800", "", 0, {}},
+        {"12a45", "0800", "", 15297, {10080}},
+        {"1234567-2000145399", "0800", "", 15297, {10082}},
+        {"1", "0800", "", 15297, {10081}},
     };
     for (const UcetPripad& p : pripady) {
         SCOPED_TRACE(p.ucet);
