@@ -11,6 +11,6 @@ QString FindCodeListText(const QString& filePath, const QString& code,
                          const QString& textAttribute = QStringLiteral("TEXT"),
                          bool descend = true);
 
-// The "TEXT" of the code in the code-list file of that name in the program directory (as
+// The "TEXT" of the code in the code-list file of that name in the code-list folder (as
 // "czNuts.xml" for the territorial units); empty as FindCodeListText says.
 QString GetCiselnikText(const QString& soubor, const QString& kod);

@@ -284,7 +284,7 @@ void CBoKOrgdataWiz::LoadPojistovny()
 
 void CBoKOrgdataWiz::LoadNazevFU()
 {
-    m_nazevFU = FindCodeListText(GetSouborProgramu(QString::fromUtf16(kSouborFinUradu)),
+    m_nazevFU = FindCodeListText(GetCestaKlasifikace(QString::fromUtf16(kSouborFinUradu)),
                                  m_organizace.ico_kod, QStringLiteral("NO_FO"),
                                  QStringLiteral("NAZEV"), false);
 }

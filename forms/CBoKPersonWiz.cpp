@@ -121,7 +121,7 @@ void CBoKPersonWiz::LoadFromStroj(CBoMzdyStroj& stroj)
     m_adresa.SetAdresaIds(true, false);
     NacistZapocet(stroj);
     // Without a code there is no text to look up, nor a classification file to find (which
-    // may mean reading the program's folder).
+    // may mean reading the code-list folder).
     m_kkovText = m_kkov.isEmpty()
                      ? QString()
                      : NajitTextKkov(GetCestaKlasifikace(QLatin1String(kSouborKkov)), m_kkov);

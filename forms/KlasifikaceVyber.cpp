@@ -1,16 +1,29 @@
 #include "forms/KlasifikaceVyber.h"
 
+#include "common/AdresarProgramu.h"
 #include "forms/CUiKHCisXMLDlg.h"
+#include "platform/StringTable.h"
 
 #include <QApplication>
 #include <QMessageBox>
+
+namespace {
+
+constexpr int kTextFinancniUradRucne = 62182;
+
+} // namespace
 
 bool VybratKlasifikaci(QWidget* parent, const QString& cesta, const QString& kod,
                        const QString& chyba, KlasifikaceVyber& vyber, KlasifikaceDruh druh)
 {
     CUiKHCisXMLDlg dlg(kod, cesta, false, parent);
     if (!dlg.IsLoaded()) {
-        QMessageBox box(QMessageBox::Critical, QApplication::applicationName(), chyba,
+        // The load message as it stands, then where the file belongs: the program does not ship
+        // the authorities' files, so a clerk on a fresh machine meets this first.
+        QString text = chyba + QStringLiteral("\n\n") + GetRadaCiselniku(cesta);
+        if (druh == KlasifikaceDruh::FinancniUrady)
+            text += u'\n' + platform::tr(kTextFinancniUradRucne);
+        QMessageBox box(QMessageBox::Critical, QApplication::applicationName(), text,
                         QMessageBox::Ok, parent);
         box.exec();
         return false;

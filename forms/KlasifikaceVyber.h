@@ -22,7 +22,9 @@ enum class KlasifikaceDruh
 };
 
 // Opens the picker over the file, starting at `kod`. A file that cannot be loaded shows `chyba`
-// with the error icon instead, and nothing is chosen. True when the clerk confirmed an entry.
+// with the error icon instead, followed by the folder the file belongs in (and, for the tax
+// offices, that the number can be typed by hand), and nothing is chosen. True when the clerk
+// confirmed an entry.
 bool VybratKlasifikaci(QWidget* parent, const QString& cesta, const QString& kod,
                        const QString& chyba, KlasifikaceVyber& vyber,
                        KlasifikaceDruh druh = KlasifikaceDruh::Hierarchicka);

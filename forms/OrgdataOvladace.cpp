@@ -174,7 +174,7 @@ void Rozvrh::Banka(QBoxLayout* sloupec, bool predcisli, bool zamestnavatel)
 
 bool VybratFinancniUrad(QWidget* parent, CBoKOrgdataWiz& data)
 {
-    const QString cesta = GetSouborProgramu(QString::fromUtf16(CBoKOrgdataWiz::kSouborFinUradu));
+    const QString cesta = GetCestaKlasifikace(QString::fromUtf16(CBoKOrgdataWiz::kSouborFinUradu));
     KlasifikaceVyber vyber;
     if (!VybratKlasifikaci(parent, cesta, data.GetOrganizace().ico_kod,
                            QStringLiteral("Chyba při načítání XML souboru\n") + cesta, vyber,

@@ -1,5 +1,6 @@
 #include "payroll/core/CBoCasovyStav.h"
 
+#include "common/AdresarProgramu.h"
 #include "common/CAoAutomatPrac.h"
 #include "common/CAoDiagLog.h"
 #include "common/CAoXMLError.h"
@@ -11,9 +12,6 @@
 #include "db/CDaoZulpasData.h"
 #include "payroll/core/CBoMzdyStroj.h"
 #include "payroll/core/StavTabulky.h"
-
-#include <QCoreApplication>
-#include <QDir>
 
 CBoCasovyStav* CBoCasovyStav::s_casovyStav = nullptr;
 
@@ -632,7 +630,7 @@ QString CBoCasovyStav::GetKlasZamNazev(const QString& kod) const
         return QString();
     const QString soubor = m_stavStat.GetKlasifikaceFile(m_aktualni.rok);
     CAoXMLLibrary knihovna;
-    if (!knihovna.LoadFile(QDir(QCoreApplication::applicationDirPath()).filePath(soubor)))
+    if (!knihovna.LoadFile(GetCestaKlasifikace(soubor)))
         return QString();
     try {
         return knihovna.FindCodeText(knihovna.GetRoot(), kod);

@@ -260,7 +260,7 @@ public:
     bool IsUtvarPristupny(qint32 utvar) const;
     bool IsUtvarSkupina1(qint32 utvar) const;
     // The name of a job-classification code from the code-list file of the current year in
-    // the program's folder; empty when the file or the code is missing.
+    // the code-list folder; empty when the file or the code is missing.
     QString GetKlasZamNazev(const QString& kod) const;
     QString FormatMinuty(qint32 minuty) const;
     const CAoSestParam* GetUzivNastaveni(quint16 kodLst);

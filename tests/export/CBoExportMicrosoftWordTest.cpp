@@ -5,6 +5,7 @@
 
 #include "../reports/ExportZaznam.h"
 #include "../reports/VyplatniceFixture.h"
+#include "common/AdresarProgramu.h"
 #include "common/CAoAutomatPrac.h"
 #include "export/CBoExportZapisovaceZakladni.h"
 #include "export/word/CAoDocx.h"
@@ -16,7 +17,6 @@
 #include "support/TempFolder.h"
 #include "support/TestData.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QDomDocument>
 #include <QFile>
@@ -302,12 +302,12 @@ TEST_F(DokumentyPracovnikaTest, TheCommandsFillTheirDefinitionsForTheOpenEmploye
 
 namespace {
 
-// The job classification of a stored relation is named from the year's code list beside the
-// program, in the relation page's document and in the merge database's row.
+// The job classification of a stored relation is named from the year's code list in the
+// code-list folder, in the relation page's document and in the merge database's row.
 TEST_F(DokumentyPracovnikaTest, TheRelationsJobClassificationIsNamedFromTheCodeList)
 {
-    const QString seznam =
-        QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("klaskzam.xml"));
+    ASSERT_TRUE(QDir().mkpath(GetAdresarCiselniku()));
+    const QString seznam = QDir(GetAdresarCiselniku()).filePath(QStringLiteral("klaskzam.xml"));
     ASSERT_FALSE(QFile::exists(seznam));
     {
         QFile soubor(seznam);

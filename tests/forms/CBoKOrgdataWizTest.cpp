@@ -196,7 +196,7 @@ TEST_F(OrgdataTest, AStoredInsurerTakesTheListsNamesAndATaxOfficeItsNameFromTheF
 <FU text="Finanční úřady"><P NO_FO="451" NAZEV="Finanční úřad pro Jihomoravský kraj"/>
 <P NO_FO="45" NAZEV="Jiný"/></FU>)");
     soubor.close();
-    SetAdresarProgramu(slozka.path());
+    SetAdresarCiselniku(slozka.path());
     const qint32 fu =
         organizace(4, QStringLiteral("FÚ"), QStringLiteral("Brno"), QStringLiteral("451"));
     CBoKOrgdataWiz urad(nullptr, 0, {});
@@ -204,10 +204,10 @@ TEST_F(OrgdataTest, AStoredInsurerTakesTheListsNamesAndATaxOfficeItsNameFromTheF
     EXPECT_EQ(urad.m_nazevFU, "Finanční úřad pro Jihomoravský kraj");
     EXPECT_EQ(urad.m_stavZobrazeni, 1);
     // Without the file the name stays empty and nothing is said.
-    SetAdresarProgramu(slozka.file(QStringLiteral("jinde")));
+    SetAdresarCiselniku(slozka.file(QStringLiteral("jinde")));
     urad.LoadNazevFU();
     EXPECT_TRUE(urad.m_nazevFU.isEmpty());
-    SetAdresarProgramu(QString());
+    SetAdresarCiselniku(QString());
 }
 
 // ---- validation and saving ----

@@ -1,5 +1,6 @@
 #include "forms/CUiKHCisXMLDlg.h"
 
+#include "common/AdresarProgramu.h"
 #include "forms/CUiHCisTreeCtrl.h"
 #include "forms/KlasifikaceVyber.h"
 #include "support/TempFolder.h"
@@ -354,7 +355,13 @@ TEST(HCisXMLSouborTest, AFileThatCannotBeReadIsReportedByTheCaller)
         EXPECT_FALSE(VybratKlasifikaci(nullptr, cesta, QStringLiteral("1"),
                                        QStringLiteral("Chyba při načítání XML souboru czNuts.xml"),
                                        vyber));
-        EXPECT_TRUE(text.endsWith(u"|Chyba při načítání XML souboru czNuts.xml"));
+        // The caller's message, then the folder the authorities' file belongs in.
+        EXPECT_TRUE(text.contains(u"|Chyba při načítání XML souboru czNuts.xml\n\nČíselníky úřadů "
+                                  u"program nedodává: soubor "))
+            << text.toStdString();
+        EXPECT_TRUE(
+            text.endsWith(QStringLiteral(" uložte do složky ") + GetAdresarCiselniku() + u'.'))
+            << text.toStdString();
         EXPECT_EQ(vyber.kod, "puvodni");
     }
 }

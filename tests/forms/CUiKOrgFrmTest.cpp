@@ -7,6 +7,7 @@
 #include "forms/IKontrolaPristup.h"
 #include "forms/OrgdataOvladace.h"
 #include "forms/defaults/VychoziOrganizace.h"
+#include "support/ModalAnswers.h"
 #include "support/TempFolder.h"
 #include "ui/DlgItem.h"
 
@@ -15,7 +16,9 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -56,6 +59,7 @@ protected:
     {
         SetKontrolaPristup(nullptr);
         SetAdresarProgramu(QString());
+        SetAdresarCiselniku(QString());
         OrgdataTest::TearDown();
     }
 
@@ -232,6 +236,62 @@ TEST_F(UradyFrmTest, TheGuidedTaxOfficePageStartsFromTheDemoFirmAndNamesTheNewOf
     EXPECT_EQ(konfig("fin_urad"), QString::number(org));
     EXPECT_EQ(data.GetVerzeFirmy(kFirma), 4 << 16);
     EXPECT_EQ(pristup.m_posunu, 1);
+}
+
+// On a fresh machine the tax offices' list is not there: "UFO..." says so with the path the
+// program reads it from, that the program does not ship it and which folder it goes into, and
+// that the number can be typed. The number typed by hand is stored with the office, whose name
+// then stays empty.
+TEST_F(UradyFrmTest, WithoutTheTaxOfficesListTheMessageNamesItsFolderAndATypedNumberIsStored)
+{
+    QFile demo(program.file(QStringLiteral("FIRMDEMO.TXT")));
+    ASSERT_TRUE(demo.open(QIODevice::WriteOnly));
+    demo.write("@100|2|4|Finanční úřad v Brně|Brno|FU||||Brno||12|1|Příkop|60200|Brno 2|||"
+               "77628621|0710||||\n");
+    demo.close();
+    SetAdresarProgramu(program.path());
+    // The code-list folder is another one, and empty: a copy of the list in the program folder
+    // is not read.
+    QFile jinde(program.file(QStringLiteral("epoFUFR.xml")));
+    ASSERT_TRUE(jinde.open(QIODevice::WriteOnly));
+    jinde.write(R"(<FU text="FÚ"><P NO_FO="451" NAZEV="Z programu"/></FU>)");
+    jinde.close();
+    TempFolder ciselniky;
+    const QString slozka = ciselniky.file(QStringLiteral("ciselniky"));
+    SetAdresarCiselniku(slozka);
+    verze(3 << 16);
+    pristup.m_krok = true;
+
+    CUiKOrgFin1Frm view;
+    otevrit(view);
+    QString zprava;
+    ModalAnswers odpovedi;
+    odpovedi.then([&zprava](QWidget* okno) {
+        auto* box = qobject_cast<QMessageBox*>(okno);
+        ASSERT_NE(box, nullptr) << okno->metaObject()->className();
+        zprava = box->text();
+        EXPECT_EQ(box->icon(), QMessageBox::Critical);
+        QTest::keyClick(box, Qt::Key_Return);
+    });
+    QTest::mouseClick(qobject_cast<QPushButton*>(GetDlgItem(&view, kIdUfo)), Qt::LeftButton);
+    EXPECT_TRUE(odpovedi.allGiven());
+    const QString cesta = QDir(slozka).filePath(QStringLiteral("epoFUFR.xml"));
+    EXPECT_EQ(zprava, QStringLiteral("Chyba při načítání XML souboru\n") + cesta +
+                          QStringLiteral("\n\nČíselníky úřadů program nedodává: soubor epoFUFR.xml "
+                                         "uložte do složky ") +
+                          slozka +
+                          QStringLiteral(".\nČíslo finančního úřadu lze i bez číselníku zapsat "
+                                         "ručně do pole vedle tlačítka UFO..."));
+    // The folder the message names is there for the clerk to put the file into.
+    EXPECT_TRUE(QFileInfo(slozka).isDir());
+
+    psat(&view, kIdCisloFU, QStringLiteral("451"));
+    ASSERT_TRUE(view.ValidateAndSave());
+    const qint32 org = view.GetKontroler().GetOrganizace().org_id;
+    ASSERT_NE(org, 0);
+    EXPECT_EQ(sloupec("ORGANIZACE", "druh || '|' || ico_kod || '|' || nazev", org),
+              "4|451|Finanční úřad v Brně");
+    EXPECT_TRUE(view.GetKontroler().m_nazevFU.isEmpty());
 }
 
 TEST_F(UradyFrmTest, TheHealthInsurerPageShowsTheFirmsInsurerUntilAnotherIsCreated)

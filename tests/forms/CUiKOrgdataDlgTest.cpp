@@ -66,16 +66,16 @@ class OrgdataDlgTest : public OrgdataTest
 protected:
     void TearDown() override
     {
-        SetAdresarProgramu(QString());
+        SetAdresarCiselniku(QString());
         OrgdataTest::TearDown();
     }
 
-    // The program directory with the tax offices' list.
+    // The code-list folder with the tax offices' list.
     void financniUrady()
     {
         ASSERT_TRUE(QFile::copy(testDataFolder() + QStringLiteral("/codelist_fufr.xml"),
                                 m_program.file(QStringLiteral("epoFUFR.xml"))));
-        SetAdresarProgramu(m_program.path());
+        SetAdresarCiselniku(m_program.path());
     }
 
     TempFolder m_program;

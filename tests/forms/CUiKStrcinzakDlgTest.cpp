@@ -2,6 +2,7 @@
 
 #include "StrcinzakFixture.h"
 #include "VychoziOdpovedi.h"
+#include "common/AdresarProgramu.h"
 #include "forms/CUiKHCisXMLDlg.h"
 #include "support/TestData.h"
 #include "ui/DlgItem.h"
@@ -126,12 +127,13 @@ TEST_F(StrcinzakDlgTest, AnActivityHidesTheDivisionAndIsChangedInPlace)
     EXPECT_EQ(Pocet("STRED_CINZAK"), 1);
 }
 
-// The territorial units' code list in the program directory for the time of one test.
+// The territorial units' code list in the code-list folder for the time of one test.
 class NutsSoubor
 {
 public:
     NutsSoubor()
     {
+        QDir().mkpath(GetAdresarCiselniku());
         QFile::remove(m_cesta);
         EXPECT_TRUE(QFile::copy(testDataFolder() + QStringLiteral("/codelist_nuts.xml"), m_cesta));
     }
@@ -140,7 +142,7 @@ public:
     NutsSoubor& operator=(const NutsSoubor&) = delete;
 
 private:
-    QString m_cesta = QCoreApplication::applicationDirPath() + QStringLiteral("/czNuts.xml");
+    QString m_cesta = GetCestaKlasifikace(QStringLiteral("czNuts.xml"));
 };
 
 TEST_F(StrcinzakDlgTest, TheNutsCodeIsPickedFromTheCodeListAndGivesItsLau1)

@@ -7,6 +7,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -19,7 +20,7 @@ class XPPlatFrmTest : public PomerTest
 protected:
     void TearDown() override
     {
-        SetAdresarProgramu(QString());
+        SetAdresarCiselniku(QString());
         PomerTest::TearDown();
     }
 };
@@ -92,7 +93,7 @@ TEST_F(XPPlatFrmTest, MissingClassificationFilesAreReported)
     novyPomer();
     QTemporaryDir slozka;
     ASSERT_TRUE(slozka.isValid());
-    SetAdresarProgramu(slozka.path());
+    SetAdresarCiselniku(slozka.path());
     pristup.krok = 'd';
     Pohledy pohledy;
     pohledy.pomer = 1;
@@ -112,12 +113,22 @@ TEST_F(XPPlatFrmTest, MissingClassificationFilesAreReported)
         qobject_cast<QAbstractButton*>(GetDlgItem(&view, CUiKXPPlatFrm::kIdCzIcseVyber)),
         Qt::LeftButton);
     ASSERT_EQ(odpovedi.texty.size(), 2);
-    // 2010 uses the job classification of edition 5 or the older file; either way the text
-    // ends with a line break and the full path in the program folder.
-    EXPECT_TRUE(odpovedi.texty.at(0).startsWith(QStringLiteral("Chyba při načítání XML souboru\n") +
-                                                QDir(slozka.path()).path() + u'/'));
-    EXPECT_TRUE(odpovedi.texty.at(0).endsWith(QStringLiteral(".xml")));
-    EXPECT_EQ(odpovedi.texty.at(1), "Chyba při načítání XML souboru klasicse.xml");
+    // 2010 uses the job classification of edition 5 or the older file; either way the load
+    // message gives the full path in the code-list folder on its second line. Both messages then
+    // say that the program does not ship the file and name the folder it goes into.
+    const QString slozkaCiselniku = QDir(slozka.path()).path();
+    const QStringList kzam = odpovedi.texty.at(0).split(u'\n');
+    ASSERT_EQ(kzam.size(), 4) << odpovedi.texty.at(0).toStdString();
+    EXPECT_EQ(kzam.at(0), "Chyba při načítání XML souboru");
+    EXPECT_TRUE(kzam.at(1).startsWith(slozkaCiselniku + u'/'));
+    EXPECT_TRUE(kzam.at(1).endsWith(QStringLiteral(".xml")));
+    EXPECT_EQ(kzam.at(3), QStringLiteral("Číselníky úřadů program nedodává: soubor %1 uložte do "
+                                         "složky %2.")
+                              .arg(QFileInfo(kzam.at(1)).fileName(), slozkaCiselniku));
+    EXPECT_EQ(odpovedi.texty.at(1),
+              QStringLiteral("Chyba při načítání XML souboru klasicse.xml\n\nČíselníky úřadů "
+                             "program nedodává: soubor klasicse.xml uložte do složky ") +
+                  slozkaCiselniku + u'.');
     EXPECT_TRUE(view.GetKontroler().m_kzam.isEmpty());
 }
 

@@ -57,19 +57,19 @@ protected:
         return cist(&CDBSestavy::ReadDpzv2VetaB, m_uradA, 0);
     }
 
-    // The authorities' territorial code list in the program directory (a small one: none ships
+    // The authorities' territorial code list in the code-list folder (a small one: none ships
     // with the program).
     void ciselnikNuts()
     {
         ASSERT_TRUE(m_adresar.isValid());
         ASSERT_TRUE(QFile::copy(testDataFolder() + QStringLiteral("/codelist_nuts.xml"),
                                 m_adresar.filePath(QStringLiteral("czNuts.xml"))));
-        SetAdresarProgramu(m_adresar.path());
+        SetAdresarCiselniku(m_adresar.path());
     }
 
     void TearDown() override
     {
-        SetAdresarProgramu(QString());
+        SetAdresarCiselniku(QString());
         DpzvFixture::TearDown();
     }
 

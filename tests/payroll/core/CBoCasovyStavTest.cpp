@@ -1,10 +1,10 @@
 #include "../PayrollTestSupport.h"
+#include "common/AdresarProgramu.h"
 #include "common/CAoAutomatPrac.h"
 #include "common/COleTimeSpan.h"
 #include "common/Datum.h"
 #include "db/CDaoTransScopeGuard.h"
 
-#include <QCoreApplication>
 #include <QDir>
 
 namespace {
@@ -337,8 +337,8 @@ TEST_F(PeriodStateTest, JobClassificationNamesComeFromTheYearsCodeList)
 {
     setObdobi(*m_stav, P(3, 2009), P(1, 2008), P(1, 2008));
     CBoCasovyStav::GetStavStat().SetCodes(false, 2009, {0, 0, 0, 0, 4608, 5, 2304});
-    const QString soubor =
-        QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("klaskzam5.xml"));
+    ASSERT_TRUE(QDir().mkpath(GetAdresarCiselniku()));
+    const QString soubor = QDir(GetAdresarCiselniku()).filePath(QStringLiteral("klaskzam5.xml"));
     EXPECT_EQ(m_stav->GetKlasZamNazev(QStringLiteral("2")), QString()); // no file yet
 
     QFile file(soubor);
