@@ -180,10 +180,11 @@ void CAoRadkyVL::DrawRadek(CAoSestStrana& strana, const CAoRadekVL& radek, int p
     const QString& t = radek.text;
     strana.SetFont(kFont8);
     // Two name-amount pairs in a half of the slip: the left half at 0, the right one at 50;
-    // the first amount ends at `konec1`.
+    // the first amount ends at `konec1`. A name may reach into its amount's cell, whose
+    // figures stand at the right end: the longer names of the table then print whole.
     const auto dvojice = [&](int o, int konec1) {
-        strana.TextLeft(x(o + 1), y, sloupec(t, 0), w(14));
-        strana.TextLeft(x(o + 26), y, sloupec(t, 2), w(14));
+        strana.TextLeft(x(o + 1), y, sloupec(t, 0).trimmed(), w(17));
+        strana.TextLeft(x(o + 26), y, sloupec(t, 2).trimmed(), w(17));
         vyberCastku(strana, sloupec(t, 1));
         strana.TextRight(x(konec1), y, sloupec(t, 1), w(9));
         vyberCastku(strana, sloupec(t, 3));

@@ -16,6 +16,7 @@
 #include <QPen>
 #include <QRectF>
 #include <QStringList>
+#include <QTransform>
 #include <cmath>
 
 namespace {
@@ -226,6 +227,7 @@ void CAoSestavyPrint::textAligned(int x, int y, const QString& text, int width, 
     m_painter->translate(toDevX(x), toDevY(y));
     if (const double uhel = UhelOtoceni(); uhel != 0)
         m_painter->rotate(uhel);
+    QRectF bunka;
     if (width != 0) {
         const double clipHeight = height != 0 ? lenY(height) : textHeight;
         double clipLeft = 0;
@@ -233,10 +235,29 @@ void CAoSestavyPrint::textAligned(int x, int y, const QString& text, int width, 
             clipLeft = -lenX(width);
         else if (alignment == Qt::AlignHCenter)
             clipLeft = -lenX(width) / 2;
-        m_painter->setClipRect(QRectF(clipLeft, 0, lenX(width), clipHeight));
+        bunka = QRectF(clipLeft, 0, lenX(width), clipHeight);
+        m_painter->setClipRect(bunka);
     }
-    m_painter->drawText(QPointF(left, metrics.ascent()), kresleny);
+    const QPointF uchyt(left, metrics.ascent());
+    m_painter->drawText(uchyt, kresleny);
+    if (m_zaznam)
+        zaznamenat(text, kresleny, metrics.tightBoundingRect(kresleny).translated(uchyt), bunka);
     m_painter->restore();
+}
+
+void CAoSestavyPrint::zaznamenat(const QString& text, const QString& kresleny,
+                                 const QRectF& inkoust, const QRectF& bunka) const
+{
+    const QTransform& naStranu = m_painter->transform();
+    const double naX = m_dpiX > 0 ? kDesetinMmNaPalec / m_dpiX : 1.0;
+    const double naY = m_dpiY > 0 ? kDesetinMmNaPalec / m_dpiY : 1.0;
+    const auto prevest = [&](const QRectF& r) {
+        if (r.isNull())
+            return QRectF();
+        const QRectF d = naStranu.mapRect(r);
+        return QRectF(d.x() * naX, d.y() * naY, d.width() * naX, d.height() * naY);
+    };
+    m_zaznam({text, kresleny, prevest(inkoust), prevest(bunka)});
 }
 
 double CAoSestavyPrint::UhelOtoceni() const
@@ -279,7 +300,13 @@ void CAoSestavyPrint::TextBlock(int x, int y, const QString& text, int width, in
     const QRectF box(toDevX(x), toDevY(y), lenX(width), vyska);
     m_painter->save();
     m_painter->setClipRect(box);
-    m_painter->drawText(box, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, pripravit(text));
+    const int zarovnani = Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap;
+    QRectF zabrano;
+    m_painter->drawText(box, zarovnani, pripravit(text), &zabrano);
+    if (m_zaznam) {
+        // The wrapped lines' box: wider or taller than the block, the clip cut them.
+        zaznamenat(text, text, zabrano, box);
+    }
     m_painter->restore();
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "reports/CAoTistenyText.h"
+
 #include <QFont>
 #include <QString>
 #include <array>
@@ -58,6 +60,9 @@ public:
     // The font a flags word stands for (created once, then taken from the cache).
     const QFont& Font(quint16 flags);
 
+    // Tells `zaznam` of every text drawn from now on; an empty one stops it.
+    void SetZaznamTextu(CAoZaznamTextu zaznam) { m_zaznam = std::move(zaznam); }
+
     // The turn of the current font's texts in degrees, clockwise on the page (0, 90 or -90).
     double UhelOtoceni() const;
 
@@ -112,6 +117,10 @@ private:
     void textMarked(int x, int y, const QString& text, quint16 atFlags, quint16 hashFlags,
                     int width, bool centreVertically);
     void roundedOutline(int x, int y, int w, int h);
+    // Hands the recorder a text drawn with the painter's present transformation: its glyph box
+    // and cell in the painter's coordinates.
+    void zaznamenat(const QString& text, const QString& kresleny, const QRectF& inkoust,
+                    const QRectF& bunka) const;
 
     QPainter* m_painter = nullptr;
     int m_dpiX = 0;
@@ -127,4 +136,5 @@ private:
     std::map<quint16, QFont> m_fonts;
     std::array<int, 3> m_posledniRadkyRamu{};
     int m_orientace = 0;
+    CAoZaznamTextu m_zaznam;
 };

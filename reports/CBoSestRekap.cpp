@@ -180,8 +180,9 @@ void CBoSestRekap::DrawPage(CAoTiskInfo& info)
         return;
     const CAoSestStrana& strana = m_definice.GetStrana(std::size_t(k));
     DrawHlavickaStrany(info, &strana);
+    // The rows are laid out from the top-left corner of the body, below the page header.
     if (m_print)
-        strana.Print(QPoint(m_originX, m_originY), *m_print);
+        strana.Print(QPoint(info.m_left, info.m_top), *m_print);
 }
 
 void CBoSestRekap::printTexty(CAoSestStrana& strana, int y, const QString& text, int sirka) const

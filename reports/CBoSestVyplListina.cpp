@@ -200,13 +200,17 @@ void CBoSestVyplListina::radekPracovnika(const QStringList& radek, bool datum, b
 
 void CBoSestVyplListina::podpisy(const QString& prevzal)
 {
+    // Two signature lines of 80 mm at the edges of the body, each caption centred below its
+    // line: the longest caption ("nahlédl a uvedený stav shledal správným") fits whole.
+    constexpr int kCara = 800;
+    constexpr int kVpravo = 1830 - kCara;
     const auto dvojice = [&](int id1, const QString& text2) {
         const int yy = y(m_radek);
         m_definice.SetFont(kMale);
-        m_definice.TextCenter(290, yy, LoadText(id1), 580);
-        m_definice.TextCenter(1540, yy, text2, 580);
-        m_definice.Line(0, yy, 580, 0, kTeckovana);
-        m_definice.Line(1250, yy, 580, 0, kTeckovana);
+        m_definice.TextCenter(kCara / 2, yy, LoadText(id1), kCara);
+        m_definice.TextCenter(kVpravo + kCara / 2, yy, text2, kCara);
+        m_definice.Line(0, yy, kCara, 0, kTeckovana);
+        m_definice.Line(kVpravo, yy, kCara, 0, kTeckovana);
     };
     m_radek += 3;
     dvojice(1610, LoadText(1611));
@@ -214,13 +218,13 @@ void CBoSestVyplListina::podpisy(const QString& prevzal)
     dvojice(1612, prevzal);
     m_radek += 2;
     m_definice.SetFont(kTucne);
-    m_definice.TextCenter(1540, y(m_radek), GetFirmaText(), 580);
+    m_definice.TextCenter(kVpravo + kCara / 2, y(m_radek), GetFirmaText(), kCara);
     m_radek += 1;
     dvojice(1614, LoadText(1615));
     m_radek += 2;
     m_definice.SetFont(kTucne);
-    m_definice.TextCenter(290, y(m_radek), GetDatumVyuctovani(), 580);
-    m_definice.TextCenter(1540, y(m_radek), GetDatumVytvoreni(), 580);
+    m_definice.TextCenter(kCara / 2, y(m_radek), GetDatumVyuctovani(), kCara);
+    m_definice.TextCenter(kVpravo + kCara / 2, y(m_radek), GetDatumVytvoreni(), kCara);
     m_radek += 1;
     dvojice(1616, LoadText(1617));
     m_radek += 1;

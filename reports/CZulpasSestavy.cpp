@@ -35,6 +35,7 @@ void CZulpasSestavy::BeginPrinting(QPainter* painter)
 {
     m_print = std::make_unique<CAoSestavyPrint>(false, 0, false, m_tisknoutBitmapy);
     m_print->AttachDC(painter);
+    m_print->SetZaznamTextu(m_zaznam);
     for (auto& [kod, sestava] : m_sestavy) {
         CAoSestParam& param = m_param[kod];
         // Data printed together with the payment orders (code 10) sorts the way they do.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/CAoSestParam.h"
+#include "reports/CAoTistenyText.h"
 
 #include <QtGlobal>
 #include <functional>
@@ -39,6 +40,8 @@ public:
     void EndPrinting();
 
     CAoSestavyPrint* Print() const { return m_print.get(); }
+    // The print devices of the jobs begun from now on tell `zaznam` of every text they draw.
+    void SetZaznamTextu(CAoZaznamTextu zaznam) { m_zaznam = std::move(zaznam); }
 
 private:
     CBoSestava* vlastnikStranky(int strana) const;
@@ -50,4 +53,5 @@ private:
     std::map<quint16, std::unique_ptr<CBoSestava>> m_sestavy;
     CAoSestParamMap m_param;
     std::unique_ptr<CAoSestavyPrint> m_print;
+    CAoZaznamTextu m_zaznam;
 };

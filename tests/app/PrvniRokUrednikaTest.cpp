@@ -544,7 +544,7 @@ protected:
             sBazi(QStringLiteral("Zdravotni pojisteni"), o.zdravotni);
             obsahuje(text, QStringLiteral("Hotovost-Osobne ") + o.vyplata, "slip");
             if (!o.nahradyDavky.isEmpty())
-                obsahuje(text, QStringLiteral("Nahrady/Davky n... ") + o.nahradyDavky, "slip");
+                obsahuje(text, QStringLiteral("Nahrady/Davky nem.p. ") + o.nahradyDavky, "slip");
         };
         listek(jeho, m.dvorak);
         listek(její, m.novakova);

@@ -224,13 +224,13 @@ TEST_F(VyplatniDokladyOknoTest, TheRecapitulationByAccountingUnitsHeadsAColumnPe
     nahledJakoSoubor(strany);
     for (const QString& strana : strany) {
         obsahuje(strana, "účtárnu - účetní jednotky");
-        // The column's caption is cut to the column's width: its beginning is read.
-        const QString hlavicka = strana.section(QStringLiteral(" Rekapitulace"), 0, 0);
-        EXPECT_TRUE(QRegularExpression(QStringLiteral("^Nazev zakazky <nezadan\\S* Celkem "
-                                                      "Nazev strediska <nezadan\\S*$"))
-                        .match(hlavicka)
+        // The column's caption is cut to the column's width: its beginning is read, the two
+        // header rows below the page header and above the first row.
+        EXPECT_TRUE(QRegularExpression(QStringLiteral("TISK Nazev zakazky <nezadan\\S* Celkem "
+                                                      "Nazev strediska <nezadan\\S* \\S"))
+                        .match(strana)
                         .hasMatch())
-            << hlavicka.toStdString();
+            << strana.toStdString();
     }
     const QString text = strany.join(u' ');
     for (const char* radek :

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QRectF>
+#include <QString>
+#include <functional>
+
+// One text as the print device drew it: what the report handed, what was drawn of it
+// (shortened with "..." where it did not fit), the box of the drawn glyphs and the cell the
+// text was clipped to (null where it had none), both in 0.1 mm from the top-left corner of the
+// drawing surface, y growing downwards.
+struct CAoTistenyText
+{
+    QString text;
+    QString kresleny;
+    QRectF inkoust;
+    QRectF bunka;
+
+    bool Zkraceny() const { return kresleny != text; }
+    // Whether glyphs lie outside the cell, so that the clip cut them off unseen.
+    bool Oriznuty() const
+    {
+        // A fifth of a millimetre for the rounding of glyph boxes.
+        return !bunka.isNull() && !bunka.adjusted(-2, -2, 2, 2).contains(inkoust);
+    }
+};
+
+// Told of every text the print device draws (for checks of the page layout).
+using CAoZaznamTextu = std::function<void(const CAoTistenyText&)>;
