@@ -177,6 +177,42 @@ TEST_F(PracovFrmTest, AnExistingEmployeeIsShownAndChanged)
     EXPECT_EQ(prac(QStringLiteral("jmeno"), id), "Pavel");
 }
 
+// The address of a new employee typed in a form of the main window's starting size (1024 x 720):
+// each name is shown whole in its field, and every field stays inside the form.
+TEST_F(PracovFrmTest, TheAddressNamesAreShownWholeInTheirFields)
+{
+    pristup.krok = 'd';
+    stroj().NovyPracovnik();
+    CUiKPracovFrm view;
+    view.resize(1024, 720);
+    view.show();
+    view.OnInitialUpdate();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
+    const struct
+    {
+        int id;
+        QString text;
+    } adresa[] = {
+        {CUiKPracovFrm::kIdObec, QStringLiteral("Žďár nad Sázavou")},
+        {CUiKPracovFrm::kIdCast, QStringLiteral("Zámek Žďár")},
+        {CUiKPracovFrm::kIdUlice, QStringLiteral("Nábřeží Kapitána Jaroše")},
+        {CUiKPracovFrm::kIdPosta, QStringLiteral("Žďár nad Sázavou 1")},
+    };
+    pomer_okno::Odpovedi odpovedi;
+    for (const auto& pole : adresa) {
+        SCOPED_TRACE(pole.id);
+        pomer_okno::Psat(&view, pole.id, pole.text);
+        QLineEdit* edit = pracovEdit(&view, pole.id);
+        ASSERT_EQ(edit->text(), pole.text);
+        // The text and the field's frame and margins (some 10 pixels).
+        EXPECT_GE(edit->width(), edit->fontMetrics().horizontalAdvance(pole.text) + 10);
+        EXPECT_LE(edit->mapTo(&view, QPoint(edit->width(), 0)).x(), view.width());
+    }
+    const QString slozka = QCoreApplication::applicationDirPath() + QStringLiteral("/screens");
+    ASSERT_TRUE(QDir().mkpath(slozka));
+    EXPECT_TRUE(view.grab().save(slozka + QStringLiteral("/zulpas-pracovnik-adresa.png")));
+}
+
 // Jana is handed over in the month from "Útvar1" to "Útvar2" in the way that keeps "Útvar1"
 // as the month's first department (the assignment item 6100 then holds "Útvar2" as its
 // department and "Útvar1" as its first value, without the layout flag 0x200): the form shows
