@@ -18,6 +18,7 @@
 #include <QStringList>
 #include <QTest>
 #include <QTimer>
+#include <QWheelEvent>
 #include <gtest/gtest.h>
 
 namespace {
@@ -211,6 +212,46 @@ TEST_F(PracovFrmTest, TheAddressNamesAreShownWholeInTheirFields)
     const QString slozka = QCoreApplication::applicationDirPath() + QStringLiteral("/screens");
     ASSERT_TRUE(QDir().mkpath(slozka));
     EXPECT_TRUE(view.grab().save(slozka + QStringLiteral("/zulpas-pracovnik-adresa.png")));
+}
+
+// The wheel turned over "Rodin.stav" while the clerk types in "Obec" leaves the choice and the
+// focus where they were; once the clerk has clicked the box (its list closed with Escape), the
+// wheel moves its choice.
+TEST_F(PracovFrmTest, TheWheelChangesOnlyTheFocusedComboBox)
+{
+    pristup.krok = 'd';
+    stroj().NovyPracovnik();
+    CUiKPracovFrm view;
+    view.resize(1024, 720);
+    view.show();
+    view.OnInitialUpdate();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
+    QApplication::setActiveWindow(&view);
+    auto* stav = qobject_cast<QComboBox*>(GetDlgItem(&view, CUiKPracovFrm::kIdRodinnyStav));
+    ASSERT_NE(stav, nullptr);
+    ASSERT_GT(stav->count(), 2);
+    QLineEdit* obec = pracovEdit(&view, CUiKPracovFrm::kIdObec);
+    QTest::mouseClick(obec, Qt::LeftButton);
+    ASSERT_TRUE(obec->hasFocus());
+    const int vybrany = stav->currentIndex();
+    const auto tocit = [stav] {
+        const QPointF bod = stav->rect().center();
+        QWheelEvent kolecko(bod, stav->mapToGlobal(bod), QPoint(), QPoint(0, -120), Qt::NoButton,
+                            Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(stav, &kolecko);
+    };
+    tocit();
+    EXPECT_EQ(stav->currentIndex(), vybrany);
+    EXPECT_TRUE(obec->hasFocus());
+
+    QTest::mouseClick(stav, Qt::LeftButton);
+    QTest::qWait(50);
+    if (QWidget* seznam = QApplication::activePopupWidget())
+        QTest::keyClick(seznam, Qt::Key_Escape);
+    QTest::qWait(50);
+    ASSERT_TRUE(stav->hasFocus());
+    tocit();
+    EXPECT_EQ(stav->currentIndex(), vybrany + 1);
 }
 
 // Jana is handed over in the month from "Útvar1" to "Útvar2" in the way that keeps "Útvar1"
