@@ -28,19 +28,27 @@ QLineEdit* pracovEdit(QWidget* view, int id)
     return qobject_cast<QLineEdit*>(GetDlgItem(view, id));
 }
 
-using PracovFrmTest = PracovTest;
+class PracovFrmTest : public PracovTest
+{
+protected:
+    // The first step of the guided sequence on a blank employee, the form shown at its size.
+    void ukazatNoveho(CUiKPracovFrm& view, int sirka, int vyska)
+    {
+        pristup.krok = 'd';
+        stroj().NovyPracovnik();
+        view.resize(sirka, vyska);
+        view.show();
+        view.OnInitialUpdate();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
+    }
+};
 
 // The first step of the guided sequence: a blank employee is typed in and written into the
 // engine when the clerk goes on; the engine then stores the new employee.
 TEST_F(PracovFrmTest, ANewEmployeeIsTypedIntoTheFirstStep)
 {
-    pristup.krok = 'd';
-    stroj().NovyPracovnik();
     CUiKPracovFrm view;
-    view.resize(900, 900);
-    view.show();
-    view.OnInitialUpdate();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
+    ASSERT_NO_FATAL_FAILURE(ukazatNoveho(view, 900, 900));
 
     EXPECT_TRUE(pracovEdit(&view, CUiKPracovFrm::kIdPrijmeni)->text().isEmpty());
     EXPECT_TRUE(pracovEdit(&view, CUiKPracovFrm::kIdRodneCislo)->text().isEmpty());
@@ -182,13 +190,8 @@ TEST_F(PracovFrmTest, AnExistingEmployeeIsShownAndChanged)
 // each name is shown whole in its field, and every field stays inside the form.
 TEST_F(PracovFrmTest, TheAddressNamesAreShownWholeInTheirFields)
 {
-    pristup.krok = 'd';
-    stroj().NovyPracovnik();
     CUiKPracovFrm view;
-    view.resize(1024, 720);
-    view.show();
-    view.OnInitialUpdate();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
+    ASSERT_NO_FATAL_FAILURE(ukazatNoveho(view, 1024, 720));
     const struct
     {
         int id;
@@ -219,13 +222,8 @@ TEST_F(PracovFrmTest, TheAddressNamesAreShownWholeInTheirFields)
 // wheel moves its choice.
 TEST_F(PracovFrmTest, TheWheelChangesOnlyTheFocusedComboBox)
 {
-    pristup.krok = 'd';
-    stroj().NovyPracovnik();
     CUiKPracovFrm view;
-    view.resize(1024, 720);
-    view.show();
-    view.OnInitialUpdate();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
+    ASSERT_NO_FATAL_FAILURE(ukazatNoveho(view, 1024, 720));
     QApplication::setActiveWindow(&view);
     auto* stav = qobject_cast<QComboBox*>(GetDlgItem(&view, CUiKPracovFrm::kIdRodinnyStav));
     ASSERT_NE(stav, nullptr);
