@@ -587,9 +587,10 @@ void CZulpas40Main::ShowView(int viewId)
     // A list fills itself for the view it is shown for.
     else if (auto* seznam = dynamic_cast<CZulpasList*>(novy))
         seznam->OnInitialUpdate();
-    // The report screens' commands follow the marked rows.
-    if (auto* sestavy = dynamic_cast<CUiVSestavView*>(novy))
-        connect(sestavy, &QTreeWidget::itemSelectionChanged, this,
+    // A list's commands follow its selected rows (the item commands, the report screens'
+    // marked rows), whichever way the selection changes.
+    if (auto* seznam = dynamic_cast<CZulpasList*>(novy))
+        connect(seznam, &QTreeWidget::itemSelectionChanged, this,
                 &CZulpas40Main::UpdateCommandStates);
     // The pay slip pages the slip of the second pane with its own.
     if (auto* listek = dynamic_cast<CUiVyplListekView*>(novy))

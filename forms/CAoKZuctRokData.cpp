@@ -118,10 +118,11 @@ void CAoKZuctRokData::Vypocitat()
     CBoRocniZuctovani v;
     CBoCasovyStav::GetMzdyStroj().ComputeRocniZuctovani(rok, v);
     PrevzitVypocet(v);
-    if (rok < 2008) {
-        m_dilciZaklad = v.zakladDane / 100;
+    // The partial base shown above the base is the one the tax was computed from: the income
+    // less the premiums before 2008, the super-gross wage from 2008 on.
+    m_dilciZaklad = v.zakladDane / 100;
+    if (rok < 2008)
         m_pojistne = v.pojistne / 100;
-    }
     // The difference itself: the engine's own result keeps small overpayments back, the
     // settlement item carries the whole difference.
     qint64 d = 0;

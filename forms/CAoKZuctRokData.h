@@ -77,7 +77,7 @@ public:
     // The annual computation, whole crowns.
     qint32 m_prijem = 0;
     qint32 m_pojistne = 0;    // before 2008 only
-    qint64 m_dilciZaklad = 0; // before 2008 only
+    qint64 m_dilciZaklad = 0;
     qint32 m_nezdanPoplatnik = 0;
     qint32 m_nezdanDeti = 0;
     qint32 m_nezdanManzel = 0;

@@ -68,14 +68,18 @@ CUiKPracovFrm::CUiKPracovFrm(QWidget* parent)
     combo(osoba, 8, 0, QStringLiteral("Rodin.stav:"), kIdRodinnyStav);
 
     QGridLayout* adresa = mrizky.Skupina(hlavni, QStringLiteral("Trvalé bydliště"));
-    mrizky.Edit(adresa, 0, 0, QStringLiteral("Obec:"), kIdObec, 48);
+    // The names take most of their 48 (post office 40) characters: the grid alone gave them
+    // the width of a house number. Longer names scroll in their field.
+    constexpr int kZnakuNazvu = 28;
+    constexpr int kZnakuPosty = 20;
+    SirkaNaZnaky(mrizky.Edit(adresa, 0, 0, QStringLiteral("Obec:"), kIdObec, 48), kZnakuNazvu);
     mrizky.Edit(adresa, 0, 2, QStringLiteral("Pošta:"), kIdPsc, 10);
-    mrizky.Edit(adresa, 1, 0, QStringLiteral("Část:"), kIdCast, 48);
+    SirkaNaZnaky(mrizky.Edit(adresa, 1, 0, QStringLiteral("Část:"), kIdCast, 48), kZnakuNazvu);
     mrizky.Edit(adresa, 1, 2, QStringLiteral("Dom.čís.:"), kIdCisDom, 4);
     check(adresa, 1, 4, QStringLiteral("evid."), kIdCisDomTyp);
-    mrizky.Edit(adresa, 2, 0, QStringLiteral("Ulice:"), kIdUlice, 48);
+    SirkaNaZnaky(mrizky.Edit(adresa, 2, 0, QStringLiteral("Ulice:"), kIdUlice, 48), kZnakuNazvu);
     mrizky.Edit(adresa, 2, 2, QStringLiteral("Orient.čís:"), kIdOrient, 5);
-    mrizky.Edit(adresa, 3, 2, QStringLiteral("Pošta:"), kIdPosta, 40);
+    SirkaNaZnaky(mrizky.Edit(adresa, 3, 2, QStringLiteral("Pošta:"), kIdPosta, 40), kZnakuPosty);
     combo(adresa, 3, 4, QStringLiteral("Stát:"), kIdAdresaStat);
 
     vlevo->addStretch();

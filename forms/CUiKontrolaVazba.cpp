@@ -2,6 +2,7 @@
 
 #include "forms/CAoKontrolaData.h"
 #include "forms/CAoKontrolaMapa.h"
+#include "forms/KoleckoVyberu.h"
 #include "forms/KontrolaKody.h"
 #include "forms/KontrolaTypy.h"
 #include "platform/StringTable.h"
@@ -78,6 +79,8 @@ CAoKontrolaData* CUiKontrolaVazba::GetKontroler() const
 
 void CUiKontrolaVazba::Load(const std::function<void()>& updateControls, bool suspend)
 {
+    // The form's controls are all made by now.
+    KoleckoVyberu::Pripojit(m_pForm);
     CAoKontrolaData* kontroler = GetKontroler();
     if (!m_pMapa || !kontroler)
         return;

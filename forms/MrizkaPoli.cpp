@@ -47,6 +47,13 @@ QLineEdit* PridatEdit(QWidget* okno, QGridLayout* mrizka, int radek, int sloupec
     return edit;
 }
 
+void SirkaNaZnaky(QLineEdit* pole, int znaku)
+{
+    // The frame and the text margins of the field come on top of its text.
+    constexpr int kOkraje = 16;
+    pole->setMinimumWidth(pole->fontMetrics().averageCharWidth() * znaku + kOkraje);
+}
+
 QGridLayout* MrizkaOkna::Skupina(QBoxLayout* sloupec, const QString& titulek) const
 {
     auto* box = new QGroupBox(titulek, m_okno);

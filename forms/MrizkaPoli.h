@@ -21,6 +21,10 @@ QWidget* PridatPole(QWidget* okno, QGridLayout* mrizka, int radek, int sloupec,
 QLineEdit* PridatEdit(QWidget* okno, QGridLayout* mrizka, int radek, int sloupec,
                       const QString& popis, int id, int delka, int sirka = 1);
 
+// Gives a field the width of `znaku` characters of the field's font, at the least: a grid
+// gives an edit field only its small default width, which shows a few letters of a name.
+void SirkaNaZnaky(QLineEdit* pole, int znaku);
+
 // A control of a form window added as a row of `formular` with its id, after its label
 // `popis` (made first, so that it shows and hides with it, and its buddy).
 QWidget* PridatRadek(QWidget* okno, QFormLayout* formular, const QString& popis, QWidget* prvek,

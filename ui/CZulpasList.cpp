@@ -8,11 +8,13 @@
 
 #include <QApplication>
 #include <QHeaderView>
+#include <QHelpEvent>
 #include <QKeyEvent>
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QStyledItemDelegate>
+#include <QToolTip>
 
 // Draws the rows as the list asks: the shade and text colour of each row, the column fonts
 // (the symbol font's mark "u" as the black diamond it stands for) and the grid lines.
@@ -51,6 +53,24 @@ protected:
         painter->drawLine(option.rect.topRight(), option.rect.bottomRight());
         painter->drawLine(option.rect.bottomLeft(), option.rect.bottomRight());
         painter->restore();
+    }
+
+    // A cell too narrow for its text names it whole in its tooltip, so that names that differ
+    // only at their end can be told apart; a cell with a tooltip of its own keeps it.
+    bool helpEvent(QHelpEvent* event, QAbstractItemView* view, const QStyleOptionViewItem& option,
+                   const QModelIndex& index) override
+    {
+        if (event == nullptr || event->type() != QEvent::ToolTip || !index.isValid() ||
+            !index.data(Qt::ToolTipRole).toString().isEmpty())
+            return QStyledItemDelegate::helpEvent(event, view, option, index);
+        const QString text = index.data(Qt::DisplayRole).toString();
+        if (!text.isEmpty() && sizeHint(option, index).width() > option.rect.width()) {
+            QToolTip::showText(event->globalPos(), text, view->viewport(), option.rect);
+            return true;
+        }
+        QToolTip::hideText();
+        event->ignore();
+        return true;
     }
 
 private:
@@ -406,6 +426,19 @@ void CZulpasList::mouseDoubleClickEvent(QMouseEvent* event)
     QTreeWidget::mouseDoubleClickEvent(event);
     if (itemAt(event->position().toPoint()) != nullptr)
         route(kCmdEdit);
+}
+
+void CZulpasList::FitColumnToTexts(int column)
+{
+    if (column < 0 || column >= columnCount() || savedWidth(GetActiveView(), column, -1) >= 0)
+        return;
+    const int texts = sizeHintForColumn(column);
+    if (texts <= columnWidth(column))
+        return;
+    // Not the user's width: it is not kept as his choice.
+    ++m_nStavbaSloupcu;
+    setColumnWidth(column, texts);
+    --m_nStavbaSloupcu;
 }
 
 void CZulpasList::applyColumnResizing()

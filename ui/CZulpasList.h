@@ -101,6 +101,9 @@ protected:
     // them for the list's next showing.
     virtual void OnColumnResized(int column, int newSize);
 
+    // Widens the column to its longest text after a fill, unless the user has set its width.
+    void FitColumnToTexts(int column);
+
     // The row index the fill remembered for the re-selection (handed to GetStartIndex).
     void SetVyberIndex(int index) { m_nVyberIndex = index; }
     int GetVyberIndex() const { return m_nVyberIndex; }

@@ -339,6 +339,9 @@ void CUiVSestavView::FillRows(int viewId)
                                                  ? Qt::AlignLeft | Qt::AlignVCenter
                                                  : Qt::AlignCenter);
     }
+    // Names of one form differ only at their end ("...; Organizace" and "...; Organizace -
+    // Tisk údajů do formuláře"): the name column takes the whole of them.
+    FitColumnToTexts(2);
 }
 
 bool CUiVSestavView::IsColumnResizable(int column) const

@@ -22,8 +22,8 @@ class ZuctRokDataTest : public ZuctRokTest
 } // namespace
 
 // The new settlement item computes 2009 (see the fixture) and shows an overpayment of 2 000
-// with the plus sign; the partial base and the premiums stay 0 from 2008 on, although the
-// engine's base (402 000) is not 0.
+// with the plus sign; the partial base is the super-gross base the tax comes from (300 000 +
+// 102 000 = 402 000), the premiums stay 0 from 2008 on.
 TEST_F(ZuctRokDataTest, ANewSettlementComputesThePreviousYear)
 {
     rok2009();
@@ -44,7 +44,7 @@ TEST_F(ZuctRokDataTest, ANewSettlementComputesThePreviousYear)
     EXPECT_EQ(d.m_rozdil, -2000);
     EXPECT_EQ(d.m_rozdilZobrazeny, 2000);
     EXPECT_EQ(d.GetZnamenko(), D::kObrazekPlus);
-    EXPECT_EQ(d.m_dilciZaklad, 0);
+    EXPECT_EQ(d.m_dilciZaklad, 402000);
     EXPECT_EQ(d.m_pojistne, 0);
     EXPECT_EQ(d.m_informace04, 1);
     EXPECT_EQ(d.m_opravaBonusu, 0);

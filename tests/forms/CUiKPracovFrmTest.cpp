@@ -18,6 +18,7 @@
 #include <QStringList>
 #include <QTest>
 #include <QTimer>
+#include <QWheelEvent>
 #include <gtest/gtest.h>
 
 namespace {
@@ -27,19 +28,27 @@ QLineEdit* pracovEdit(QWidget* view, int id)
     return qobject_cast<QLineEdit*>(GetDlgItem(view, id));
 }
 
-using PracovFrmTest = PracovTest;
+class PracovFrmTest : public PracovTest
+{
+protected:
+    // The first step of the guided sequence on a blank employee, the form shown at its size.
+    void ukazatNoveho(CUiKPracovFrm& view, int sirka, int vyska)
+    {
+        pristup.krok = 'd';
+        stroj().NovyPracovnik();
+        view.resize(sirka, vyska);
+        view.show();
+        view.OnInitialUpdate();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
+    }
+};
 
 // The first step of the guided sequence: a blank employee is typed in and written into the
 // engine when the clerk goes on; the engine then stores the new employee.
 TEST_F(PracovFrmTest, ANewEmployeeIsTypedIntoTheFirstStep)
 {
-    pristup.krok = 'd';
-    stroj().NovyPracovnik();
     CUiKPracovFrm view;
-    view.resize(900, 900);
-    view.show();
-    view.OnInitialUpdate();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
+    ASSERT_NO_FATAL_FAILURE(ukazatNoveho(view, 900, 900));
 
     EXPECT_TRUE(pracovEdit(&view, CUiKPracovFrm::kIdPrijmeni)->text().isEmpty());
     EXPECT_TRUE(pracovEdit(&view, CUiKPracovFrm::kIdRodneCislo)->text().isEmpty());
@@ -175,6 +184,72 @@ TEST_F(PracovFrmTest, AnExistingEmployeeIsShownAndChanged)
     }
     stroj().ClosePracovnik();
     EXPECT_EQ(prac(QStringLiteral("jmeno"), id), "Pavel");
+}
+
+// The address of a new employee typed in a form of the main window's starting size (1024 x 720):
+// each name is shown whole in its field, and every field stays inside the form.
+TEST_F(PracovFrmTest, TheAddressNamesAreShownWholeInTheirFields)
+{
+    CUiKPracovFrm view;
+    ASSERT_NO_FATAL_FAILURE(ukazatNoveho(view, 1024, 720));
+    const struct
+    {
+        int id;
+        QString text;
+    } adresa[] = {
+        {CUiKPracovFrm::kIdObec, QStringLiteral("Žďár nad Sázavou")},
+        {CUiKPracovFrm::kIdCast, QStringLiteral("Zámek Žďár")},
+        {CUiKPracovFrm::kIdUlice, QStringLiteral("Nábřeží Kapitána Jaroše")},
+        {CUiKPracovFrm::kIdPosta, QStringLiteral("Žďár nad Sázavou 1")},
+    };
+    pomer_okno::Odpovedi odpovedi;
+    for (const auto& pole : adresa) {
+        SCOPED_TRACE(pole.id);
+        pomer_okno::Psat(&view, pole.id, pole.text);
+        QLineEdit* edit = pracovEdit(&view, pole.id);
+        ASSERT_EQ(edit->text(), pole.text);
+        // The text and the field's frame and margins (some 10 pixels).
+        EXPECT_GE(edit->width(), edit->fontMetrics().horizontalAdvance(pole.text) + 10);
+        EXPECT_LE(edit->mapTo(&view, QPoint(edit->width(), 0)).x(), view.width());
+    }
+    const QString slozka = QCoreApplication::applicationDirPath() + QStringLiteral("/screens");
+    ASSERT_TRUE(QDir().mkpath(slozka));
+    EXPECT_TRUE(view.grab().save(slozka + QStringLiteral("/zulpas-pracovnik-adresa.png")));
+}
+
+// The wheel turned over "Rodin.stav" while the clerk types in "Obec" leaves the choice and the
+// focus where they were; once the clerk has clicked the box (its list closed with Escape), the
+// wheel moves its choice.
+TEST_F(PracovFrmTest, TheWheelChangesOnlyTheFocusedComboBox)
+{
+    CUiKPracovFrm view;
+    ASSERT_NO_FATAL_FAILURE(ukazatNoveho(view, 1024, 720));
+    QApplication::setActiveWindow(&view);
+    auto* stav = qobject_cast<QComboBox*>(GetDlgItem(&view, CUiKPracovFrm::kIdRodinnyStav));
+    ASSERT_NE(stav, nullptr);
+    ASSERT_GT(stav->count(), 2);
+    QLineEdit* obec = pracovEdit(&view, CUiKPracovFrm::kIdObec);
+    QTest::mouseClick(obec, Qt::LeftButton);
+    ASSERT_TRUE(obec->hasFocus());
+    const int vybrany = stav->currentIndex();
+    const auto tocit = [stav] {
+        const QPointF bod = stav->rect().center();
+        QWheelEvent kolecko(bod, stav->mapToGlobal(bod), QPoint(), QPoint(0, -120), Qt::NoButton,
+                            Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(stav, &kolecko);
+    };
+    tocit();
+    EXPECT_EQ(stav->currentIndex(), vybrany);
+    EXPECT_TRUE(obec->hasFocus());
+
+    QTest::mouseClick(stav, Qt::LeftButton);
+    QTest::qWait(50);
+    if (QWidget* seznam = QApplication::activePopupWidget())
+        QTest::keyClick(seznam, Qt::Key_Escape);
+    QTest::qWait(50);
+    ASSERT_TRUE(stav->hasFocus());
+    tocit();
+    EXPECT_EQ(stav->currentIndex(), vybrany + 1);
 }
 
 // Jana is handed over in the month from "Útvar1" to "Útvar2" in the way that keeps "Útvar1"

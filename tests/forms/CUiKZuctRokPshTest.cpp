@@ -15,6 +15,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -129,4 +130,24 @@ TEST_F(ZuctRokPshTest, ARefusedQuestionKeepsTheSheetOpen)
     ASSERT_EQ(sheet.result(), 1);
     EXPECT_EQ(sheet.CommitData(), 0);
     EXPECT_EQ(zuctovani().size(), 1u);
+}
+
+// The partial base is the base the tax was computed from, on both pages. Premiums of 102 050
+// make the super-gross base 300 000 + 102 050 = 402 050, which the base rounds down to hundreds:
+// 402 000 (tax 15 % = 60 300 as before). The second page is reached by a click on its tab.
+TEST_F(ZuctRokPshTest, ThePartialBaseIsTheOneTheTaxIsComputedFrom)
+{
+    rok2009().zal_pojistne = 10205000;
+    CUiKZuctRokPsh sheet(kZuctovani, nullptr);
+    otevrit(sheet);
+    QWidget* vypocet = &sheet.GetVypocet();
+    EXPECT_EQ(zuctRokText(vypocet, P2::kIdDilciZaklad), QStringLiteral("402050"));
+    EXPECT_EQ(zuctRokText(vypocet, P2::kIdZakladDane), QStringLiteral("402000"));
+    EXPECT_EQ(zuctRokText(vypocet, P2::kIdDan), QStringLiteral("60300"));
+
+    QTabBar* listy = sheet.GetTabs()->tabBar();
+    QTest::mouseClick(listy, Qt::LeftButton, Qt::NoModifier, listy->tabRect(1).center());
+    ASSERT_EQ(sheet.GetTabs()->currentIndex(), 1);
+    EXPECT_EQ(zuctRokText(&sheet.GetZaklad(), P1::kIdDilciZaklad), QStringLiteral("402050"));
+    EXPECT_EQ(zuctRokText(&sheet.GetZaklad(), P1::kIdZakladDane), QStringLiteral("402000"));
 }

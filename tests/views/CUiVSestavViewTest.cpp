@@ -16,13 +16,17 @@
 #include "ui/CZuPreviewView.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QDir>
+#include <QHeaderView>
+#include <QHelpEvent>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPrintPreviewWidget>
 #include <QPrinter>
 #include <QRadioButton>
 #include <QTest>
+#include <QToolTip>
 #include <gtest/gtest.h>
 
 namespace {
@@ -159,6 +163,42 @@ TEST_F(SestavViewTest, TheCategoryListsItsReportsInOrderAndHidesTheMarkedOnes)
     CBoCasovyStav::GetUzivatel().SetZmeneno(true);
     m_view->OnUpdate();
     EXPECT_EQ(m_view->GetKodyRadku(), (std::vector<quint16>{kSoucty}));
+}
+
+// Two names of one form that differ only at their end. The name column (370 by default) takes
+// the longer of them whole; a width the user set stays, and a cell too narrow for its name
+// names it whole in the tooltip that the pointer resting on it asks for.
+TEST_F(SestavViewTest, NamesThatDifferAtTheirEndAreShownWhole)
+{
+    constexpr quint16 kOrganizace = 185;
+    constexpr quint16 kFormular = 186;
+    const QString formular = QStringLiteral(
+        "Přehled o výši pojistného a vyplacených dávkách; Organizace - Tisk údajů do formuláře");
+    registrovat(kOrganizace, kKodSoucty, 4, 2, 9506, {});
+    registrovat(kFormular, kKodSoucty, 4, 2, 9519, {});
+    CBoCasovyStav::GetUzivatel().SetZmeneno(true);
+    m_view->OnUpdate();
+    ASSERT_EQ(bunka(kFormular, 2), formular);
+    EXPECT_GT(m_view->columnWidth(2), m_view->fontMetrics().horizontalAdvance(formular));
+
+    m_host.sirky[2] = 300;
+    m_view->DeleteAllColumns();
+    m_view->OnUpdate();
+    EXPECT_EQ(m_view->columnWidth(2), 300);
+    const auto ukazat = [this](quint16 kod) {
+        const std::vector<quint16> kody = m_view->GetKodyRadku();
+        const auto it = std::find(kody.begin(), kody.end(), kod);
+        EXPECT_NE(it, kody.end()) << kod;
+        const QRect radek = m_view->visualItemRect(m_view->topLevelItem(int(it - kody.begin())));
+        const QPoint bod(m_view->header()->sectionViewportPosition(2) + 150, radek.center().y());
+        QTest::mouseMove(m_view->viewport(), bod);
+        QHelpEvent dotaz(QEvent::ToolTip, bod, m_view->viewport()->mapToGlobal(bod));
+        QCoreApplication::sendEvent(m_view->viewport(), &dotaz);
+        return QToolTip::text();
+    };
+    // A short name that fits asks for no tooltip.
+    EXPECT_TRUE(ukazat(kSoucty).isEmpty());
+    EXPECT_EQ(ukazat(kFormular), formular);
 }
 
 TEST_F(SestavViewTest, TheDesignersReportsAreListedAndSaySoWhenPrinted)
