@@ -481,7 +481,7 @@ TEST_F(LoginDlgTest, TheNextLoginOffersTheLastUserName)
 }
 
 // In a data set without any firm yet, OK says how to go on: with "Nová firma...", which gets
-// the focus.
+// the focus, or with "Obnovit z archivu...", which only such a data set offers.
 TEST_F(LoginDlgTest, ADataSetWithoutAFirmPointsToTheNewFirmButton)
 {
     ASSERT_EQ(DataSetFolder::ensureExists(QStringLiteral("DATA_PRAZDNA")), QString());
@@ -511,8 +511,20 @@ TEST_F(LoginDlgTest, ADataSetWithoutAFirmPointsToTheNewFirmButton)
     EXPECT_TRUE(QTest::qWaitFor(
         [&] { return odpovedi.allGiven() && !QApplication::activeModalWidget(); }, 5000));
     EXPECT_TRUE(zprava.contains(QStringLiteral("Nová firma"))) << zprava.toStdString();
+    EXPECT_TRUE(zprava.contains(QStringLiteral("Obnovit z archivu"))) << zprava.toStdString();
     EXPECT_TRUE(dialog->isVisible());
     EXPECT_EQ(dialog->focusWidget(), GetDlgItem(dialog.get(), CUiKLoginDlg::kIdNovaFirma));
+    // The restore is offered here alone: the data set with a firm has it greyed.
+    QWidget* obnova = GetDlgItem(dialog.get(), CUiKLoginDlg::kIdObnova);
+    ASSERT_NE(obnova, nullptr);
+    EXPECT_TRUE(obnova->isEnabled());
+    sady->setCurrentIndex(sady->findText(QStringLiteral("DATA_TEST")));
+    EXPECT_FALSE(obnova->isEnabled());
+    sady->setCurrentIndex(prazdna);
+    QTest::mouseClick(obnova, Qt::LeftButton);
+    EXPECT_FALSE(dialog->isVisible());
+    EXPECT_EQ(dialog->result(), CUiKLoginDlg::kObnova);
+    EXPECT_EQ(stav->GetFirma(), 0);
 }
 
 TEST_F(LoginDlgTest, TheSettingsButtonListsTheRegisteredDataSetsAndTheFormReloadsThem)
