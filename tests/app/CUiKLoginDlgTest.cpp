@@ -527,6 +527,47 @@ TEST_F(LoginDlgTest, ADataSetWithoutAFirmPointsToTheNewFirmButton)
     EXPECT_EQ(stav->GetFirma(), 0);
 }
 
+// Another run makes a firm in the data set while the form shows it empty: the restore the form
+// offered is refused with its reason, nothing is restored, and the firm is listed.
+TEST_F(LoginDlgTest, TheRestoreIsRefusedOnceAnotherRunHasMadeAFirmInTheEmptyDataSet)
+{
+    const QString prazdna = QStringLiteral("DATA_PRAZDNA");
+    ASSERT_EQ(DataSetFolder::ensureExists(prazdna), QString());
+    CAoZulRegData reg(QStringLiteral("ZULPAS"));
+    reg.SetDataNazev(prazdna);
+    reg.SetDatabaseName(DataSetFolder::databasePath(prazdna));
+    reg.SetDatabaseExclusive(0);
+    ASSERT_TRUE(reg.Save(true));
+    dialog->show();
+    QComboBox* sady = combo(CUiKLoginDlg::kIdDataSada);
+    sady->setCurrentIndex(sady->findText(prazdna));
+    QWidget* obnova = GetDlgItem(dialog.get(), CUiKLoginDlg::kIdObnova);
+    ASSERT_TRUE(obnova->isEnabled());
+    {
+        CDaoZulpasData jina;
+        jina.SetSettings(&reg);
+        ASSERT_EQ(ReopenDatabase(&jina, false), 1);
+        CBoCasovyStav jinyStav(&jina);
+        jinyStav.ResetBezFirmy();
+        CBoZulSprava sprava(jina, jinyStav);
+        qint32 jinaFirma = 0;
+        ASSERT_EQ(
+            sprava.NovaFirma(QStringLiteral("Jiná"), QStringLiteral("C 2"), 1000, 1, jinaFirma), 0);
+        jina.CloseDatabase();
+        jina.Close();
+    }
+    QString text;
+    loginDlgOdpovedet(&text);
+    QTest::mouseClick(obnova, Qt::LeftButton);
+    EXPECT_TRUE(text.startsWith(QStringLiteral("Z přihlašovacího formuláře lze archiv obnovit jen "
+                                               "do datové sady, která nemá žádnou firmu")))
+        << text.toStdString();
+    EXPECT_TRUE(dialog->isVisible());
+    ASSERT_EQ(combo(CUiKLoginDlg::kIdFirma)->count(), 1);
+    EXPECT_EQ(combo(CUiKLoginDlg::kIdFirma)->currentText(), QStringLiteral("Jiná"));
+    EXPECT_FALSE(obnova->isEnabled());
+}
+
 TEST_F(LoginDlgTest, TheSettingsButtonListsTheRegisteredDataSetsAndTheFormReloadsThem)
 {
     dialog->show();
