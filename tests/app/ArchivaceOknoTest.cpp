@@ -134,6 +134,25 @@ bool archivovatNaStrance(urednik::Ruce& ruce, QWizard* sheet, CUiArchivVyplat1Pp
 
 class ArchivaceOknoTest : public UrednikTest
 {
+protected:
+    // The data set archived from the menu into `slozka`, made its archive folder, by the
+    // sheet's Finish; `archiv` gets the archive's path.
+    void archivovatZMenu(const QString& slozka, QString& archiv)
+    {
+        ASSERT_TRUE(QDir().mkpath(slozka));
+        doc().GetRegData()->SetDatabaseArchiv(slozka);
+        m_ruce->odpoved = [this](QWidget* modalni) {
+            auto* sheet = dynamic_cast<CUiArchivacePsh*>(modalni);
+            if (!sheet || !sheet->isVisible())
+                return false;
+            m_ruce->stisknout(sheet->button(QWizard::FinishButton));
+            return true;
+        };
+        zvolit(CZulpas40Doc::kPrikazArchivace);
+        vyckat([&] { return !m_zpravy.isEmpty(); }, 15000);
+        archiv = QDir(slozka).filePath(QStringLiteral("20100100.ZUW"));
+        ASSERT_TRUE(QFile::exists(archiv)) << m_zpravy.join(u'|').toStdString();
+    }
 };
 
 TEST_F(ArchivaceOknoTest, TheClerkArchivesTheDataSetFromTheMenuIntoTheFolderHeConfirms)
@@ -241,20 +260,9 @@ TEST_F(ArchivaceOknoTest, ACancelledSheetArchivesNothingAndKeepsTheEmployeeOpen)
 TEST_F(ArchivaceOknoTest, TheClerkRestoresTheArchiveAndGetsTheArchivedDataBack)
 {
     const QString slozka = m_folder.file("archiv");
-    ASSERT_TRUE(QDir().mkpath(slozka));
-    doc().GetRegData()->SetDatabaseArchiv(slozka);
     const QString databaze = doc().GetRegData()->GetDatabaseName();
-    m_ruce->odpoved = [&](QWidget* modalni) {
-        auto* sheet = dynamic_cast<CUiArchivacePsh*>(modalni);
-        if (!sheet || !sheet->isVisible())
-            return false;
-        m_ruce->stisknout(sheet->button(QWizard::FinishButton));
-        return true;
-    };
-    zvolit(CZulpas40Doc::kPrikazArchivace);
-    vyckat([&] { return !m_zpravy.isEmpty(); }, 15000);
-    const QString archiv = QDir(slozka).filePath(QStringLiteral("20100100.ZUW"));
-    ASSERT_TRUE(QFile::exists(archiv)) << m_zpravy.join(u'|').toStdString();
+    QString archiv;
+    ASSERT_NO_FATAL_FAILURE(archivovatZMenu(slozka, archiv));
     const QStringList archivovano = obsahDatabaze(databaze);
     ASSERT_FALSE(archivovano.isEmpty());
 
@@ -438,20 +446,9 @@ TEST_F(ArchivaceOknoTest, TheRestoreSheetArchivesFirstAndABrokenArchiveLeavesThe
 TEST_F(ArchivaceOknoTest, TheLoginFormRestoresAnArchiveIntoANewDataSetAndTheClerkLogsInToIt)
 {
     const QString slozka = m_folder.file("archiv");
-    ASSERT_TRUE(QDir().mkpath(slozka));
-    doc().GetRegData()->SetDatabaseArchiv(slozka);
     const QString databaze = doc().GetRegData()->GetDatabaseName();
-    m_ruce->odpoved = [&](QWidget* modalni) {
-        auto* sheet = dynamic_cast<CUiArchivacePsh*>(modalni);
-        if (!sheet || !sheet->isVisible())
-            return false;
-        m_ruce->stisknout(sheet->button(QWizard::FinishButton));
-        return true;
-    };
-    zvolit(CZulpas40Doc::kPrikazArchivace);
-    vyckat([&] { return !m_zpravy.isEmpty(); }, 15000);
-    const QString archiv = QDir(slozka).filePath(QStringLiteral("20100100.ZUW"));
-    ASSERT_TRUE(QFile::exists(archiv)) << m_zpravy.join(u'|').toStdString();
+    QString archiv;
+    ASSERT_NO_FATAL_FAILURE(archivovatZMenu(slozka, archiv));
     const QStringList archivovano = obsahDatabaze(databaze);
     ASSERT_FALSE(archivovano.isEmpty());
     // "Konec".
