@@ -211,3 +211,16 @@ std::vector<std::pair<qint32, QString>> CBoKLoginWiz::GetFirmy() const
     std::sort(firmy.begin(), firmy.end());
     return firmy;
 }
+
+bool CBoKLoginWiz::IsSadaBezFirmy(CDaoZulpasData& data)
+{
+    if (!data.GetConnection() || !data.GetDatabase().IsOpen())
+        return false;
+    try {
+        CDaoFirmaStav rs(&data.GetDatabase());
+        rs.Open();
+        return rs.IsEOF();
+    } catch (const CDaoException&) {
+        return false;
+    }
+}

@@ -88,6 +88,11 @@ public:
     OtevreniSady OtevritDataSadu(const QString& nazev);
     // The firms of the open data set, by id: (id, name); none when it cannot be read.
     std::vector<std::pair<qint32, QString>> GetFirmy() const;
+    // Whether the data set is open and its table of firms, read, holds none; false when it
+    // cannot be read, since firms may be in it then.
+    static bool IsSadaBezFirmy(CDaoZulpasData& data);
+    // Message id of a restore before a login into a data set that holds firms.
+    static constexpr int kObnovaJenBezFirmy = 47898;
 
 private:
     bool otevritData();

@@ -7,6 +7,7 @@
 #include "common/RegistryValues.h"
 #include "payroll/core/CBoCasovyStav.h"
 #include "platform/SettingsStore.h"
+#include "platform/StringTable.h"
 #include "ui/DlgItem.h"
 
 #include <QApplication>
@@ -31,6 +32,9 @@ QString loginDlgProfil()
 }
 
 const QString kPosledniJmeno = QStringLiteral("PosledniUzivatel");
+
+constexpr int kTextObnova = 47896;
+constexpr int kBezFirmy = 47897;
 
 } // namespace
 
@@ -73,6 +77,9 @@ CUiKLoginDlg::CUiKLoginDlg(CDaoZulpasData& data, CAoZulRegData& regData, CBoCaso
     };
     QPushButton* nastaveni = tlacitko(QStringLiteral("&Nastavení..."), kIdNastaveni);
     QPushButton* novaFirma = tlacitko(QStringLiteral("Nová &firma..."), kIdNovaFirma);
+    // Offered while the chosen data set is open and holds no firm.
+    m_pObnova = tlacitko(platform::tr(kTextObnova), kIdObnova);
+    m_pObnova->setEnabled(false);
     radek->addStretch();
     QPushButton* ok = tlacitko(QStringLiteral("OK"), kIdOk);
     QPushButton* storno = tlacitko(QStringLiteral("Storno"), kIdStorno);
@@ -81,6 +88,7 @@ CUiKLoginDlg::CUiKLoginDlg(CDaoZulpasData& data, CAoZulRegData& regData, CBoCaso
 
     connect(nastaveni, &QPushButton::clicked, this, [this] { OnNastaveni(); });
     connect(novaFirma, &QPushButton::clicked, this, [this] { OnNovaFirma(); });
+    connect(m_pObnova, &QPushButton::clicked, this, [this] { OnObnova(); });
     connect(ok, &QPushButton::clicked, this, [this] { accept(); });
     connect(storno, &QPushButton::clicked, this, [this] { reject(); });
     connect(m_pDataSada, &QComboBox::currentIndexChanged, this,
@@ -110,10 +118,12 @@ void CUiKLoginDlg::LoadDataSady()
     m_pDataSada->addItems(nazvy);
     m_pDataSada->setCurrentIndex(int(nazvy.indexOf(vybrana)));
     m_bPlnim = false;
-    if (vybrana.isEmpty())
+    if (vybrana.isEmpty()) {
         m_pFirma->clear();
-    else
+        m_pObnova->setEnabled(false);
+    } else {
         OtevritDataSadu(vybrana);
+    }
 }
 
 void CUiKLoginDlg::OnDataSada(int index)
@@ -128,6 +138,7 @@ bool CUiKLoginDlg::OtevritDataSadu(const QString& nazev)
     const CBoKLoginWiz::OtevreniSady otevreni = m_wiz->OtevritDataSadu(nazev);
     if (otevreni != CBoKLoginWiz::OtevreniSady::Otevreno) {
         m_pFirma->clear();
+        m_pObnova->setEnabled(false);
         if (otevreni == CBoKLoginWiz::OtevreniSady::Drzena)
             ChybaFormulare(QStringLiteral("Datovou sadu „%1“ právě používá jiný běh programu "
                                           "Zulpas, který ji má otevřenou výhradně. Vyberte "
@@ -149,6 +160,7 @@ void CUiKLoginDlg::LoadFirmy()
         m_pFirma->addItem(nazev, id);
     const int index = m_pFirma->findData(vybrana);
     m_pFirma->setCurrentIndex(index >= 0 ? index : (m_pFirma->count() > 0 ? 0 : -1));
+    m_pObnova->setEnabled(CBoKLoginWiz::IsSadaBezFirmy(m_data));
 }
 
 void CUiKLoginDlg::ChybaFormulare(const QString& text, QWidget* pole)
@@ -167,21 +179,25 @@ void CUiKLoginDlg::NaplnitKontroler()
     m_wiz->SetHeslo(m_pHeslo->text());
 }
 
-void CUiKLoginDlg::accept()
+bool CUiKLoginDlg::PripravitDataSadu()
 {
     if (m_pDataSada->currentIndex() < 0) {
         ChybaFormulare(QStringLiteral("Není zaregistrována žádná datová sada; přidejte ji "
                                       "tlačítkem Nastavení."),
                        m_pDataSada);
-        return;
+        return false;
     }
-    if (!m_wiz->IsPripojeno() && !OtevritDataSadu(m_pDataSada->currentText()))
+    return m_wiz->IsPripojeno() || OtevritDataSadu(m_pDataSada->currentText());
+}
+
+void CUiKLoginDlg::accept()
+{
+    if (!PripravitDataSadu())
         return;
     if (m_pFirma->count() == 0) {
-        // A data set without a firm yet: the clerk's way on is a new firm.
-        ChybaFormulare(QStringLiteral("Datová sada zatím nemá žádnou firmu. Založte ji tlačítkem "
-                                      "„Nová firma...“."),
-                       GetDlgItem(this, kIdNovaFirma));
+        // A data set without a firm yet: the clerk's way on is a new firm or an archive
+        // restored into it.
+        ChybaFormulare(platform::tr(kBezFirmy), GetDlgItem(this, kIdNovaFirma));
         return;
     }
     if (m_pFirma->currentIndex() < 0) {
@@ -230,13 +246,7 @@ bool CUiKLoginDlg::DokoncitNoveHeslo()
 
 void CUiKLoginDlg::OnNovaFirma()
 {
-    if (m_pDataSada->currentIndex() < 0) {
-        ChybaFormulare(QStringLiteral("Není zaregistrována žádná datová sada; přidejte ji "
-                                      "tlačítkem Nastavení."),
-                       m_pDataSada);
-        return;
-    }
-    if (!m_wiz->IsPripojeno() && !OtevritDataSadu(m_pDataSada->currentText()))
+    if (!PripravitDataSadu())
         return;
     // The new firm is made in data this program can use.
     if (m_wiz->GetLogStat().CheckDatabase(true) != 0)
@@ -268,6 +278,22 @@ void CUiKLoginDlg::OnNovaFirma()
     done(kNovaFirma);
 }
 
+void CUiKLoginDlg::OnObnova()
+{
+    if (!PripravitDataSadu())
+        return;
+    // Without a firm there is no user whose rights could allow a restore, and nothing the
+    // archive could overwrite: the form restores only into a data set that holds no firm.
+    // Where firms are, the restore is the logged-in administrator's, in the main window.
+    if (!CBoKLoginWiz::IsSadaBezFirmy(m_data)) {
+        LoadFirmy();
+        ChybaFormulare(platform::tr(CBoKLoginWiz::kObnovaJenBezFirmy), m_pFirma);
+        return;
+    }
+    m_pHeslo->clear();
+    done(kObnova);
+}
+
 void CUiKLoginDlg::OnNastaveni()
 {
     CUiRegDataList seznam(m_pDoc, m_regData.GetAppNazev(), this);
@@ -282,8 +308,8 @@ int CUiKLoginDlg::RunLogin()
     const int vysledek = exec();
     if (vysledek == QDialog::Accepted && m_wiz->IsPrihlasen())
         return kPrihlaseno;
-    if (vysledek == kNovaFirma)
-        return kNovaFirma;
+    if (vysledek == kNovaFirma || vysledek == kObnova)
+        return vysledek;
     return kZruseno;
 }
 

@@ -14,6 +14,7 @@ class CDaoZulpasData;
 class CZulpasDoc;
 class QComboBox;
 class QLineEdit;
+class QPushButton;
 
 // The login form: the registered data set, the firm of its database, the user's name and
 // password. Confirming logs in through the controller; a refusal is shown and the form stays
@@ -29,6 +30,7 @@ public:
     static constexpr int kPrihlaseno = 0;
     static constexpr int kZruseno = 15539;
     static constexpr int kNovaFirma = 44001;
+    static constexpr int kObnova = 44296;
     // Controls.
     static constexpr int kIdDataSada = 1020;
     static constexpr int kIdFirma = 1021;
@@ -36,6 +38,7 @@ public:
     static constexpr int kIdHeslo = 1023;
     static constexpr int kIdNastaveni = 1031;
     static constexpr int kIdNovaFirma = 1032;
+    static constexpr int kIdObnova = 1033;
     static constexpr int kIdOk = 1;
     static constexpr int kIdStorno = 2;
 
@@ -54,7 +57,8 @@ public:
     void SetDokument(const CZulpasDoc* doc) { m_pDoc = doc; }
 
     // Shows the form modally: kPrihlaseno when the firm is open, kNovaFirma when the data set
-    // is open for a new firm, kZruseno when the form was closed without either.
+    // is open for a new firm, kObnova when the data set, open and without a firm, is to get an
+    // archive restored into it, kZruseno when the form was closed without any of them.
     int RunLogin();
 
     // Fills the list of the registered data sets again, keeping the chosen one when it is
@@ -69,6 +73,10 @@ private:
     void OnDataSada(int index);
     void OnNastaveni();
     void OnNovaFirma();
+    void OnObnova();
+    // The chosen data set open (opened when it is not), said when none is registered or it
+    // cannot be opened.
+    bool PripravitDataSadu();
     // Points the connection at the data set (closing another one that was open) and lists its
     // firms; false when its database cannot be opened.
     bool OtevritDataSadu(const QString& nazev);
@@ -87,15 +95,16 @@ private:
     QComboBox* m_pFirma = nullptr;
     QLineEdit* m_pJmeno = nullptr;
     QLineEdit* m_pHeslo = nullptr;
+    QPushButton* m_pObnova = nullptr;
     bool m_bPlnim = false;
     bool m_bNaplneno = false;
 };
 
 // The login at start-up: runs the login form over the document's connection, data-set
 // settings and period state with `jmeno` as the offered user name and the document `doc`;
-// kPrihlaseno (0), kZruseno (15539) or kNovaFirma (44001). `fazeZpracovani` gets the phase of
-// the pay run the firm was left in (0 none, 1 advances, 2 settlement) for the document to
-// finish.
+// kPrihlaseno (0), kZruseno (15539), kNovaFirma (44001) or kObnova (44296). `fazeZpracovani` gets
+// the phase of the pay run the firm was left in (0 none, 1 advances, 2 settlement) for the document
+// to finish.
 int RunLoginDialog(CDaoZulpasData& data, CAoZulRegData& regData, CBoCasovyStav& stav,
                    CBoZulUpgrade& upgrade, int verzeProgramu, QWidget* parent,
                    const QString& jmeno = {}, const CZulpasDoc* doc = nullptr,

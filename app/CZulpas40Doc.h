@@ -153,12 +153,14 @@ public:
     // Results of the login: the new-firm button was pressed, the login was cancelled or
     // refused, the password is right but must be replaced before the firm opens.
     static constexpr int kLoginNovaFirma = 44001;
+    // The form's restore button was pressed on a data set without a firm.
+    static constexpr int kLoginObnova = 44296;
     static constexpr int kLoginZrusen = 15539;
     static constexpr int kLoginNoveHeslo = 15276;
     // The login at start through the login form over `parent`: 0 when a firm is open,
-    // kLoginNovaFirma when the form's new-firm button was pressed (a data set without a firm
-    // offers nothing else), kLoginZrusen when the form was cancelled. A pay run the firm was left
-    // in is finished.
+    // kLoginNovaFirma when the form's new-firm button was pressed, kLoginObnova when its
+    // restore button was (a data set without a firm offers nothing else), kLoginZrusen when the
+    // form was cancelled. A pay run the firm was left in is finished.
     int LoginDialog(QWidget* parent);
     // Logs the user in to the firm and loads it: 0, kLoginZrusen when refused (the login said
     // why), kLoginNoveHeslo when the password must be replaced first.
@@ -554,6 +556,12 @@ public:
     // again (the login asked for when the restored data do not let this user in). The result
     // of the restore, 0 when the sheet was cancelled.
     int RestoreDataSet(QWidget* hlavni);
+    // From the login form, before anybody is logged in: restores an archive the clerk chooses
+    // on the restore sheet (without its archive page: there is nothing to archive) into the
+    // open data set, allowed only while it holds no firm, so that nothing can be lost. The data
+    // set is left closed for the login that follows. 1 when it is the archived one; 0 when the
+    // sheet was cancelled or the restore refused or failed (said, the data set as it was).
+    int RestoreDoSadyBezFirmy(QWidget* hlavni);
     // The commands "Výplata zálohy" and "Výplata vyúčtování": 0 done, 15501 when another
     // user works with the data set (also when he came in while the sheet's archive had the
     // data set closed), kLoginZrusen when the sheet was cancelled or the user's
@@ -711,6 +719,9 @@ private:
     // The archive step a sheet's archive page runs: the data set archived into the folder, opened
     // again, its selection and views read anew.
     ArchivaceKrok KrokArchivace(QWidget* hlavni);
+    // The closed data set restored from the archive by its kind's way, the main window disabled
+    // meanwhile; a failure said (its reason where there is one). The result of the restore.
+    int ObnovitZavrenouSadu(const QString& archiv, QWidget* hlavni);
     // Stores the employee a guided sequence has entered into the engine; true when there is
     // none or it was stored.
     bool UlozitNovehoPracovnika();

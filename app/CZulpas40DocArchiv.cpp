@@ -165,38 +165,14 @@ int CZulpas40Doc::RestoreDataSet(QWidget* hlavni)
     const std::optional<QString> archiv = m_obnovaDialog(GetArchivSlozka(), KrokArchivace(hlavni));
     if (!archiv)
         return 0;
-    CDaoZulpasData& data = GetData();
-    const CDaoDataSetSettings* nastaveni = data.GetSettings();
-    const qint32 druh = data.GetDatabaseKind();
-    if (!nastaveni || archivaceMimoProgram(druh, m_pLoginZpravy))
+    if (!GetData().GetSettings() ||
+        archivaceMimoProgram(GetData().GetDatabaseKind(), m_pLoginZpravy))
         return 0;
-    // The paths are the data set's own, whatever the archive calls its entries.
-    const QString databaze = nastaveni->GetDatabaseName();
-    const QString skupina = nastaveni->GetSystemDB();
     zavritPracovnikaPredArchivaci(m_stav->GetMzdyStrojRef(), m_appStav);
     m_login->CloseForArchive();
-    if (hlavni)
-        hlavni->setEnabled(false);
-    int vysledek = 0;
-    QString duvod;
-    if (druh == 1) {
-        CDaoZulpasData::ObnovaZipVolby volby;
-        volby.limit = qint64(nastaveni->GetArchivLimitMB()) << 20;
-        vysledek = CDaoZulpasData::RestoreZip(*archiv, databaze, skupina, volby, &duvod);
-    } else if (druh == 10)
-        vysledek = data.RestoreServer(*archiv, m_regData->GetDatabaseBackup());
-    if (hlavni) {
-        hlavni->setEnabled(true);
-        hlavni->activateWindow();
-    }
-    QApplication::processEvents();
+    const int vysledek = ObnovitZavrenouSadu(*archiv, hlavni);
     m_stav->SetFirma(0, 0);
     const bool otevreno = m_login->Relogin(1) == 1;
-    // A refused archive says why; the data set is then as it was.
-    if (vysledek != 1 && m_pLoginZpravy && !duvod.isEmpty())
-        m_pLoginZpravy->ShowMessage(0, {duvod});
-    else if (vysledek != 1 && m_pLoginZpravy)
-        m_pLoginZpravy->ShowMessage(kObnovaNeuspech);
     if (otevreno) {
         NacistVyber();
         UpdateAllViews();
@@ -206,4 +182,54 @@ int CZulpas40Doc::RestoreDataSet(QWidget* hlavni)
         PrihlasitZnovu();
     }
     return vysledek == 1 && otevreno ? 1 : 0;
+}
+
+int CZulpas40Doc::RestoreDoSadyBezFirmy(QWidget* hlavni)
+{
+    CDaoZulpasData& data = GetData();
+    if (!m_obnovaDialog || !data.GetSettings() || m_stav->GetFirma() != 0 ||
+        !CBoKLoginWiz::IsSadaBezFirmy(data))
+        return 0;
+    const std::optional<QString> archiv = m_obnovaDialog(GetArchivSlozka(), {});
+    if (!archiv || archivaceMimoProgram(data.GetDatabaseKind(), m_pLoginZpravy))
+        return 0;
+    // Checked again after the sheet: a run that made a firm meanwhile keeps it.
+    if (!CBoKLoginWiz::IsSadaBezFirmy(data)) {
+        if (m_pLoginZpravy)
+            m_pLoginZpravy->ShowMessage(CBoKLoginWiz::kObnovaJenBezFirmy);
+        return 0;
+    }
+    data.CloseDatabase();
+    data.Close();
+    return ObnovitZavrenouSadu(*archiv, hlavni) == 1 ? 1 : 0;
+}
+
+int CZulpas40Doc::ObnovitZavrenouSadu(const QString& archiv, QWidget* hlavni)
+{
+    CDaoZulpasData& data = GetData();
+    const CDaoDataSetSettings* nastaveni = data.GetSettings();
+    const qint32 druh = data.GetDatabaseKind();
+    if (hlavni)
+        hlavni->setEnabled(false);
+    int vysledek = 0;
+    QString duvod;
+    if (druh == 1) {
+        // The paths are the data set's own, whatever the archive calls its entries.
+        CDaoZulpasData::ObnovaZipVolby volby;
+        volby.limit = qint64(nastaveni->GetArchivLimitMB()) << 20;
+        vysledek = CDaoZulpasData::RestoreZip(archiv, nastaveni->GetDatabaseName(),
+                                              nastaveni->GetSystemDB(), volby, &duvod);
+    } else if (druh == 10)
+        vysledek = data.RestoreServer(archiv, m_regData->GetDatabaseBackup());
+    if (hlavni) {
+        hlavni->setEnabled(true);
+        hlavni->activateWindow();
+    }
+    QApplication::processEvents();
+    // A refused archive says why; the data set is then as it was.
+    if (vysledek != 1 && m_pLoginZpravy && !duvod.isEmpty())
+        m_pLoginZpravy->ShowMessage(0, {duvod});
+    else if (vysledek != 1 && m_pLoginZpravy)
+        m_pLoginZpravy->ShowMessage(kObnovaNeuspech);
+    return vysledek;
 }

@@ -75,6 +75,8 @@ int CZulpas40Doc::LoginDialog(QWidget* parent)
                                         parent, m_user, this, &faze);
     if (vysledek == CUiKLoginDlg::kNovaFirma)
         return kLoginNovaFirma;
+    if (vysledek == CUiKLoginDlg::kObnova)
+        return kLoginObnova;
     if (vysledek != CUiKLoginDlg::kPrihlaseno)
         return kLoginZrusen;
     // The document keeps the login of the form, for the archive and a login again.

@@ -243,12 +243,13 @@ bool CZulpas40Instance::Init(const CZulpasCommandLineInfo& prikazovyRadek,
         return sheet.GetSlozka();
     });
     // The restore and the firm import run the import sheet, which offers an archive of the
-    // current data first.
+    // current data first where there is an archive step (a data set without a firm has
+    // nothing to archive).
     const auto importDialog = [this](int druh) {
         return [this, druh](const QString& slozka,
                             const CZulpas40Doc::ArchivaceKrok& krok) -> std::optional<QString> {
             CDaoZulpasData& data = m_doc->GetData();
-            CUiArchivImportPsh sheet(druh, true, data.GetDatabaseKind(),
+            CUiArchivImportPsh sheet(druh, bool(krok), data.GetDatabaseKind(),
                                      data.GetConnection() != nullptr, slozka, krok, m_main.get());
             sheet.GetImportPage()->SetProfil(CZulpas40Doc::GetProfileKey(),
                                              m_doc->IsRegistryWritable());
@@ -354,7 +355,13 @@ bool CZulpas40Instance::Init(const CZulpasCommandLineInfo& prikazovyRadek,
 
 bool CZulpas40Instance::Login()
 {
-    const int vysledek = m_doc->LoginDialog(m_main.get());
+    int vysledek = m_doc->LoginDialog(m_main.get());
+    // An archive restored into a data set without a firm: the clerk logs in to its firm, or
+    // is back at the form when the restore did not happen.
+    while (vysledek == CZulpas40Doc::kLoginObnova) {
+        m_doc->RestoreDoSadyBezFirmy(m_main.get());
+        vysledek = m_doc->LoginDialog(m_main.get());
+    }
     if (vysledek == CZulpas40Doc::kLoginNovaFirma) {
         m_doc->NovaFirma();
         return true;

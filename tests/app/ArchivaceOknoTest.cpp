@@ -1,6 +1,10 @@
 #include "UrednikTest.h"
 #include "app/CAoZulRegData.h"
 #include "app/CUiAppStav.h"
+#include "app/CUiKLoginDlg.h"
+#include "app/CUiKRegdataDlg.h"
+#include "app/CUiRegDataList.h"
+#include "app/CZulpasCommandLineInfo.h"
 #include "db/CDaoDataSetSettings.h"
 #include "db/CDaoZulpasData.h"
 #include "forms/CUiArchivImportPsh.h"
@@ -10,6 +14,7 @@
 #include "forms/CUiArchivacePsh.h"
 #include "payroll/core/CBoCasovyStav.h"
 
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
@@ -129,6 +134,25 @@ bool archivovatNaStrance(urednik::Ruce& ruce, QWizard* sheet, CUiArchivVyplat1Pp
 
 class ArchivaceOknoTest : public UrednikTest
 {
+protected:
+    // The data set archived from the menu into `slozka`, made its archive folder, by the
+    // sheet's Finish; `archiv` gets the archive's path.
+    void archivovatZMenu(const QString& slozka, QString& archiv)
+    {
+        ASSERT_TRUE(QDir().mkpath(slozka));
+        doc().GetRegData()->SetDatabaseArchiv(slozka);
+        m_ruce->odpoved = [this](QWidget* modalni) {
+            auto* sheet = dynamic_cast<CUiArchivacePsh*>(modalni);
+            if (!sheet || !sheet->isVisible())
+                return false;
+            m_ruce->stisknout(sheet->button(QWizard::FinishButton));
+            return true;
+        };
+        zvolit(CZulpas40Doc::kPrikazArchivace);
+        vyckat([&] { return !m_zpravy.isEmpty(); }, 15000);
+        archiv = QDir(slozka).filePath(QStringLiteral("20100100.ZUW"));
+        ASSERT_TRUE(QFile::exists(archiv)) << m_zpravy.join(u'|').toStdString();
+    }
 };
 
 TEST_F(ArchivaceOknoTest, TheClerkArchivesTheDataSetFromTheMenuIntoTheFolderHeConfirms)
@@ -236,20 +260,9 @@ TEST_F(ArchivaceOknoTest, ACancelledSheetArchivesNothingAndKeepsTheEmployeeOpen)
 TEST_F(ArchivaceOknoTest, TheClerkRestoresTheArchiveAndGetsTheArchivedDataBack)
 {
     const QString slozka = m_folder.file("archiv");
-    ASSERT_TRUE(QDir().mkpath(slozka));
-    doc().GetRegData()->SetDatabaseArchiv(slozka);
     const QString databaze = doc().GetRegData()->GetDatabaseName();
-    m_ruce->odpoved = [&](QWidget* modalni) {
-        auto* sheet = dynamic_cast<CUiArchivacePsh*>(modalni);
-        if (!sheet || !sheet->isVisible())
-            return false;
-        m_ruce->stisknout(sheet->button(QWizard::FinishButton));
-        return true;
-    };
-    zvolit(CZulpas40Doc::kPrikazArchivace);
-    vyckat([&] { return !m_zpravy.isEmpty(); }, 15000);
-    const QString archiv = QDir(slozka).filePath(QStringLiteral("20100100.ZUW"));
-    ASSERT_TRUE(QFile::exists(archiv)) << m_zpravy.join(u'|').toStdString();
+    QString archiv;
+    ASSERT_NO_FATAL_FAILURE(archivovatZMenu(slozka, archiv));
     const QStringList archivovano = obsahDatabaze(databaze);
     ASSERT_FALSE(archivovano.isEmpty());
 
@@ -422,4 +435,157 @@ TEST_F(ArchivaceOknoTest, TheRestoreSheetArchivesFirstAndABrokenArchiveLeavesThe
     EXPECT_EQ(obsahDatabaze(databaze), puvodni);
     EXPECT_EQ(CBoCasovyStav::GetFirmaId(), m_firma);
     ASSERT_NO_FATAL_FAILURE(otevritPracovnika(QStringLiteral("Absolon")));
+}
+
+// A new data set has no firm to log in to: the login form restores an archive into it. The
+// archive is made from the menu on the firm of three; the program is ended and started again,
+// the clerk registers the new data set "NOVA" through "Nastavení..." and "Přidat SQLite",
+// picks it, hears on OK that it has no firm and how to go on, restores the archive with
+// "Obnovit z archivu..." (the sheet has no archive page: there is nothing to archive) and logs
+// in to the restored firm. Every table of the new data set then equals the archived one.
+TEST_F(ArchivaceOknoTest, TheLoginFormRestoresAnArchiveIntoANewDataSetAndTheClerkLogsInToIt)
+{
+    const QString slozka = m_folder.file("archiv");
+    const QString databaze = doc().GetRegData()->GetDatabaseName();
+    QString archiv;
+    ASSERT_NO_FATAL_FAILURE(archivovatZMenu(slozka, archiv));
+    const QStringList archivovano = obsahDatabaze(databaze);
+    ASSERT_FALSE(archivovano.isEmpty());
+    // "Konec".
+    zvolit(57665);
+    vyckat([this] { return !okno()->isVisible(); });
+    m_instance.reset();
+    m_zpravy.clear();
+
+    const QString novaDb = m_folder.file(QStringLiteral("nova/zulpas.db"));
+    enum class Krok
+    {
+        Nastaveni,
+        Pridat,
+        Registrace,
+        Zavrit,
+        BezFirmy,
+        Obnovit,
+        Soubor,
+        Prihlaseni,
+        Hotovo
+    };
+    Krok krok = Krok::Nastaveni;
+    bool obnovaNabidnuta = false;
+    m_ruce->odpoved = [&](QWidget* w) {
+        auto* login = dynamic_cast<CUiKLoginDlg*>(w);
+        auto* sady = dynamic_cast<CUiRegDataList*>(w);
+        auto* registrace = dynamic_cast<CUiKRegdataDlg*>(w);
+        auto* sheet = dynamic_cast<CUiArchivImportPsh*>(w);
+        if (!login && !sady && !registrace && !sheet)
+            return false;
+        const auto stisknout = [this](QWidget* okno, int id) {
+            m_ruce->stisknout(urednik::tlacitko(okno, id));
+        };
+        switch (krok) {
+        case Krok::Nastaveni:
+            if (login) {
+                // A data set with firms offers no restore before the login.
+                EXPECT_FALSE(urednik::tlacitko(login, CUiKLoginDlg::kIdObnova)->isEnabled());
+                krok = Krok::Pridat;
+                stisknout(login, CUiKLoginDlg::kIdNastaveni);
+            }
+            break;
+        case Krok::Pridat:
+            if (sady) {
+                krok = Krok::Registrace;
+                stisknout(sady, CUiRegDataList::kIdPridatDesktop);
+            }
+            break;
+        case Krok::Registrace:
+            if (registrace) {
+                krok = Krok::Zavrit;
+                urednik::psat(registrace, CUiKRegdataDlg::kIdNazev, QStringLiteral("NOVA"));
+                urednik::psat(registrace, CUiKRegdataDlg::kIdSoubor, novaDb);
+                stisknout(registrace, CUiXKontrolaDlg::kIdOk);
+            }
+            break;
+        case Krok::Zavrit:
+            if (sady) {
+                krok = Krok::BezFirmy;
+                stisknout(sady, CUiRegDataList::kIdZavrit);
+            }
+            break;
+        case Krok::BezFirmy:
+            if (login) {
+                auto* nabidka =
+                    qobject_cast<QComboBox*>(GetDlgItem(login, CUiKLoginDlg::kIdDataSada));
+                if (!nabidka || nabidka->findText(QStringLiteral("NOVA")) < 0)
+                    return true;
+                krok = Krok::Obnovit;
+                urednik::vybrat(login, CUiKLoginDlg::kIdDataSada, QStringLiteral("NOVA"));
+                EXPECT_EQ(
+                    qobject_cast<QComboBox*>(GetDlgItem(login, CUiKLoginDlg::kIdFirma))->count(),
+                    0);
+                m_ruce->zpravy.clear();
+                stisknout(login, CUiKLoginDlg::kIdOk);
+            }
+            break;
+        case Krok::Obnovit:
+            if (login && !m_ruce->zpravy.isEmpty()) {
+                krok = Krok::Soubor;
+                QAbstractButton* obnova = urednik::tlacitko(login, CUiKLoginDlg::kIdObnova);
+                obnovaNabidnuta = obnova->isEnabled();
+                urednik::snimek(login, QStringLiteral("login-obnova"));
+                m_ruce->stisknout(obnova);
+            }
+            break;
+        case Krok::Soubor:
+            if (sheet && sheet->isVisible()) {
+                krok = Krok::Prihlaseni;
+                EXPECT_EQ(sheet->GetArchivPage(), nullptr);
+                EXPECT_EQ(sheet->currentPage(), sheet->GetImportPage());
+                urednik::psat(sheet, CUiArchivImport2Ppg::kIdSoubor, archiv);
+                m_ruce->stisknout(sheet->button(QWizard::FinishButton));
+            }
+            break;
+        case Krok::Prihlaseni:
+            if (login) {
+                krok = Krok::Hotovo;
+                EXPECT_EQ(qobject_cast<QComboBox*>(GetDlgItem(login, CUiKLoginDlg::kIdDataSada))
+                              ->currentText(),
+                          QStringLiteral("NOVA"));
+                urednik::vybrat(login, CUiKLoginDlg::kIdFirma, QStringLiteral("Pila"));
+                EXPECT_FALSE(urednik::tlacitko(login, CUiKLoginDlg::kIdObnova)->isEnabled());
+                urednik::psat(login, CUiKLoginDlg::kIdJmeno, m_prihlaseny);
+                urednik::psat(login, CUiKLoginDlg::kIdHeslo, m_hesloPrihlaseneho);
+                stisknout(login, CUiKLoginDlg::kIdOk);
+            }
+            break;
+        case Krok::Hotovo:
+            return false;
+        }
+        return true;
+    };
+    CZulpasCommandLineInfo radek;
+    radek.ParseArguments({QStringLiteral("/user"), m_prihlaseny, QStringLiteral("/data"),
+                          QStringLiteral("DATA_START")});
+    m_instance = std::make_unique<CZulpas40Instance>();
+    m_instance->SetMessageHook([this](const QString& text) { m_zpravy.append(text); });
+    ASSERT_TRUE(m_instance->Init(radek, m_folder.path()));
+    vyckat([&] { return krok == Krok::Hotovo && CBoCasovyStav::GetFirmaId() == m_firma; }, 30000);
+    m_ruce->odpoved = nullptr;
+    ASSERT_EQ(krok, Krok::Hotovo);
+    ASSERT_EQ(m_ruce->zpravy.size(), 1) << m_ruce->zpravy.join(u'|').toStdString();
+    EXPECT_TRUE(m_ruce->zpravy[0].contains(QStringLiteral("„Obnovit z archivu...“")))
+        << m_ruce->zpravy[0].toStdString();
+    EXPECT_TRUE(obnovaNabidnuta);
+    EXPECT_TRUE(m_zpravy.isEmpty()) << m_zpravy.join(u'|').toStdString();
+
+    ASSERT_EQ(doc().GetRegData()->GetDatabaseName(), novaDb);
+    EXPECT_EQ(CBoCasovyStav::GetCasovyStav()->GetFirmaNazev(), QStringLiteral("Pila"));
+    QString chyba;
+    ASSERT_TRUE(doc().NacistVyber(&chyba)) << chyba.toStdString();
+    EXPECT_EQ(doc().GetVyber().GetCount(), 3);
+    ASSERT_NO_FATAL_FAILURE(otevritPracovnika(QStringLiteral("Absolon")));
+    // The program holds a data set registered so alone while it runs: read once it has ended.
+    zvolit(57665);
+    vyckat([this] { return !okno()->isVisible(); });
+    m_instance.reset();
+    EXPECT_EQ(obsahDatabaze(novaDb), archivovano);
 }

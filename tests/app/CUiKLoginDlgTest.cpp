@@ -481,7 +481,7 @@ TEST_F(LoginDlgTest, TheNextLoginOffersTheLastUserName)
 }
 
 // In a data set without any firm yet, OK says how to go on: with "Nová firma...", which gets
-// the focus.
+// the focus, or with "Obnovit z archivu...", which only such a data set offers.
 TEST_F(LoginDlgTest, ADataSetWithoutAFirmPointsToTheNewFirmButton)
 {
     ASSERT_EQ(DataSetFolder::ensureExists(QStringLiteral("DATA_PRAZDNA")), QString());
@@ -511,8 +511,61 @@ TEST_F(LoginDlgTest, ADataSetWithoutAFirmPointsToTheNewFirmButton)
     EXPECT_TRUE(QTest::qWaitFor(
         [&] { return odpovedi.allGiven() && !QApplication::activeModalWidget(); }, 5000));
     EXPECT_TRUE(zprava.contains(QStringLiteral("Nová firma"))) << zprava.toStdString();
+    EXPECT_TRUE(zprava.contains(QStringLiteral("Obnovit z archivu"))) << zprava.toStdString();
     EXPECT_TRUE(dialog->isVisible());
     EXPECT_EQ(dialog->focusWidget(), GetDlgItem(dialog.get(), CUiKLoginDlg::kIdNovaFirma));
+    // The restore is offered here alone: the data set with a firm has it greyed.
+    QWidget* obnova = GetDlgItem(dialog.get(), CUiKLoginDlg::kIdObnova);
+    ASSERT_NE(obnova, nullptr);
+    EXPECT_TRUE(obnova->isEnabled());
+    sady->setCurrentIndex(sady->findText(QStringLiteral("DATA_TEST")));
+    EXPECT_FALSE(obnova->isEnabled());
+    sady->setCurrentIndex(prazdna);
+    QTest::mouseClick(obnova, Qt::LeftButton);
+    EXPECT_FALSE(dialog->isVisible());
+    EXPECT_EQ(dialog->result(), CUiKLoginDlg::kObnova);
+    EXPECT_EQ(stav->GetFirma(), 0);
+}
+
+// Another run makes a firm in the data set while the form shows it empty: the restore the form
+// offered is refused with its reason, nothing is restored, and the firm is listed.
+TEST_F(LoginDlgTest, TheRestoreIsRefusedOnceAnotherRunHasMadeAFirmInTheEmptyDataSet)
+{
+    const QString prazdna = QStringLiteral("DATA_PRAZDNA");
+    ASSERT_EQ(DataSetFolder::ensureExists(prazdna), QString());
+    CAoZulRegData reg(QStringLiteral("ZULPAS"));
+    reg.SetDataNazev(prazdna);
+    reg.SetDatabaseName(DataSetFolder::databasePath(prazdna));
+    reg.SetDatabaseExclusive(0);
+    ASSERT_TRUE(reg.Save(true));
+    dialog->show();
+    QComboBox* sady = combo(CUiKLoginDlg::kIdDataSada);
+    sady->setCurrentIndex(sady->findText(prazdna));
+    QWidget* obnova = GetDlgItem(dialog.get(), CUiKLoginDlg::kIdObnova);
+    ASSERT_TRUE(obnova->isEnabled());
+    {
+        CDaoZulpasData jina;
+        jina.SetSettings(&reg);
+        ASSERT_EQ(ReopenDatabase(&jina, false), 1);
+        CBoCasovyStav jinyStav(&jina);
+        jinyStav.ResetBezFirmy();
+        CBoZulSprava sprava(jina, jinyStav);
+        qint32 jinaFirma = 0;
+        ASSERT_EQ(
+            sprava.NovaFirma(QStringLiteral("Jiná"), QStringLiteral("C 2"), 1000, 1, jinaFirma), 0);
+        jina.CloseDatabase();
+        jina.Close();
+    }
+    QString text;
+    loginDlgOdpovedet(&text);
+    QTest::mouseClick(obnova, Qt::LeftButton);
+    EXPECT_TRUE(text.startsWith(QStringLiteral("Z přihlašovacího formuláře lze archiv obnovit jen "
+                                               "do datové sady, která nemá žádnou firmu")))
+        << text.toStdString();
+    EXPECT_TRUE(dialog->isVisible());
+    ASSERT_EQ(combo(CUiKLoginDlg::kIdFirma)->count(), 1);
+    EXPECT_EQ(combo(CUiKLoginDlg::kIdFirma)->currentText(), QStringLiteral("Jiná"));
+    EXPECT_FALSE(obnova->isEnabled());
 }
 
 TEST_F(LoginDlgTest, TheSettingsButtonListsTheRegisteredDataSetsAndTheFormReloadsThem)
