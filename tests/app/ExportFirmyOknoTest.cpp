@@ -241,10 +241,11 @@ TEST_F(ExportFirmyOknoTest, TheFirmImportStoresTheAcceptedRecordsAndLogsTheRefus
         ok + radky[3],
         ok + radky[4],
         ok + radky[5],
-        chyba + QStringLiteral("Číslo účtu pro ČS musí být standardní - smí obsahovat pouze "
-                               "cifry 0 až 9, pomlčku mezi předčíslím a základní částí čísla "
-                               "účtu a pomlčku před koncovým trojčíslím základní části čísla "
-                               "účtu"),
+        // 123456789 is of the standard form; its weighted sum 0·6 + 1·3 + 2·7 + 3·9 + 4·10 +
+        // 5·5 + 6·8 + 7·4 + 8·2 + 9·1 = 210 leaves 1 over 11: the check digit is wrong.
+        chyba + QStringLiteral("Číslo účtu pro ČS nemá správnou kontrolní číslici - předčíslí i "
+                               "základní část čísla účtu musí být dělitelné 11 při vahách "
+                               "mocnin 2. Zkontrolujte opsané číslice."),
         chyba + radky[6],
         chyba + QStringLiteral("Chybný počet parametrů v řádce (-6)!"),
         chyba + radky[9],
