@@ -59,9 +59,9 @@ void CUiXKontrolaDlg::setVisible(bool visible)
         OnInitDialog();
     // The window system would keep a dialog within two thirds of the screen and squeeze its
     // fields below their height (on a screen 768 pixels high, every dialog taller than 512): the
-    // form opens as large as its rows and wrapped texts need, as far as the screen allows, and
-    // its body scrolls where the screen is too small or rows appear later, the buttons staying
-    // where they are.
+    // form opens as large as its rows and wrapped texts need, as far as the screen allows; where
+    // the screen is too small its body scrolls, the buttons staying on the screen and in place
+    // as rows appear.
     if (visible && !posuvne_telo::Obalit(this) && !testAttribute(Qt::WA_Resized)) {
         QSize velikost = sizeHint();
         if (QLayout* rozvrh = layout(); rozvrh && rozvrh->hasHeightForWidth())

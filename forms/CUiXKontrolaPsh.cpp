@@ -113,7 +113,7 @@ void CUiXKontrolaPsh::setVisible(bool visible)
 {
     if (visible && !m_bInitialised)
         OnInitDialog();
-    // The pages scroll where the screen is too small for them; the buttons stay in sight.
+    // The pages scroll where the screen is too small for them; the buttons stay on it.
     if (visible)
         posuvne_telo::Obalit(this);
     QDialog::setVisible(visible);

@@ -56,16 +56,26 @@ QScrollArea* Obalit(QDialog* dialog)
     QSize velikost = dialog->sizeHint();
     if (hlavni->hasHeightForWidth())
         velikost.setHeight(hlavni->totalHeightForWidth(velikost.width()));
+    // A hint below the least the fields need (a wrapped text, a page of tabs) gives way to it.
+    velikost = velikost.expandedTo(dialog->minimumSizeHint());
     // A size given before opening is kept where the body needs no more.
     if (dialog->testAttribute(Qt::WA_Resized))
         velikost = velikost.expandedTo(dialog->size());
+
+    const QScreen* obrazovka = dialog->screen();
+    if (!obrazovka)
+        return nullptr;
+    // The window's title bar takes its share of the screen too.
+    const QSize plocha =
+        obrazovka->availableGeometry().size() -
+        QSize(0, dialog->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, dialog));
+    if (velikost.height() <= plocha.height() && velikost.width() <= plocha.width())
+        return nullptr;
 
     auto* oblast = new QScrollArea(dialog);
     oblast->setObjectName(kNazev);
     oblast->setFrameShape(QFrame::NoFrame);
     oblast->setWidgetResizable(true);
-    // Only the window's own scrolling: a wheel over a field of the body scrolls the body once
-    // the field has nothing to take it.
     oblast->setFocusPolicy(Qt::NoFocus);
     auto* telo = new QWidget;
     telo->setAutoFillBackground(false);
@@ -78,20 +88,14 @@ QScrollArea* Obalit(QDialog* dialog)
     oblast->viewport()->setAutoFillBackground(false);
     hlavni->insertWidget(0, oblast, 1);
 
-    // The form opens as large as its body needs, as far as the screen allows; what does not
-    // fit, and what grows later, scrolls.
-    if (const QScreen* obrazovka = dialog->screen()) {
-        // The window's title bar takes its share of the screen too.
-        const QSize plocha =
-            obrazovka->availableGeometry().size() -
-            QSize(0, dialog->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, dialog));
-        const int pruh = dialog->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, oblast);
-        if (velikost.height() > plocha.height())
-            velikost.rwidth() += pruh;
-        if (velikost.width() > plocha.width())
-            velikost.rheight() += pruh;
-        velikost = velikost.boundedTo(plocha);
-    }
+    // The form opens as large as the screen allows, with room for the scroll bar beside or
+    // below the body; what does not fit, and what grows later, scrolls.
+    const int pruh = dialog->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, oblast);
+    if (velikost.height() > plocha.height())
+        velikost.rwidth() += pruh;
+    if (velikost.width() > plocha.width())
+        velikost.rheight() += pruh;
+    velikost = velikost.boundedTo(plocha);
     dialog->resize(velikost);
     return oblast;
 }
