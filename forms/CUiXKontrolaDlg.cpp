@@ -7,6 +7,7 @@
 #include "ui/CDataExchange.h"
 #include "ui/ControlState.h"
 #include "ui/DlgItem.h"
+#include "ui/PosuvneTelo.h"
 
 #include <QAbstractButton>
 #include <QDialogButtonBox>
@@ -56,11 +57,12 @@ void CUiXKontrolaDlg::setVisible(bool visible)
 {
     if (visible && !m_bInitialised)
         OnInitDialog();
-    if (visible && !testAttribute(Qt::WA_Resized)) {
-        // The window system would keep a dialog within two thirds of the screen and squeeze
-        // its fields below their height (on a screen 768 pixels high, every dialog taller than
-        // 512): the form opens as tall as its rows and wrapped texts need, as far as the screen
-        // allows.
+    // The window system would keep a dialog within two thirds of the screen and squeeze its
+    // fields below their height (on a screen 768 pixels high, every dialog taller than 512): the
+    // form opens as large as its rows and wrapped texts need, as far as the screen allows; where
+    // the screen is too small its body scrolls, the buttons staying on the screen and in place
+    // as rows appear.
+    if (visible && !posuvne_telo::Obalit(this) && !testAttribute(Qt::WA_Resized)) {
         QSize velikost = sizeHint();
         if (QLayout* rozvrh = layout(); rozvrh && rozvrh->hasHeightForWidth())
             velikost.setHeight(rozvrh->totalHeightForWidth(velikost.width()));

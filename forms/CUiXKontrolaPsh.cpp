@@ -5,6 +5,7 @@
 #include "forms/KontrolaTlacitka.h"
 #include "platform/StringTable.h"
 #include "ui/DlgItem.h"
+#include "ui/PosuvneTelo.h"
 
 #include <QBoxLayout>
 #include <QPushButton>
@@ -112,6 +113,9 @@ void CUiXKontrolaPsh::setVisible(bool visible)
 {
     if (visible && !m_bInitialised)
         OnInitDialog();
+    // The pages scroll where the screen is too small for them; the buttons stay on it.
+    if (visible)
+        posuvne_telo::Obalit(this);
     QDialog::setVisible(visible);
 }
 

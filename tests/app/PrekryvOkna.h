@@ -13,7 +13,9 @@
 #include <QLineEdit>
 #include <QList>
 #include <QPlainTextEdit>
+#include <QPoint>
 #include <QRect>
+#include <QScreen>
 #include <QScrollArea>
 #include <QString>
 #include <QStringList>
@@ -118,6 +120,31 @@ inline QStringList chyby(QWidget* okno)
                 !pole[j].w->isAncestorOf(pole[i].w))
                 vysledek
                     << QStringLiteral("overlap: %1 / %2").arg(nazev(pole[i].w), nazev(pole[j].w));
+    return vysledek;
+}
+
+// What of the window lies beyond the screen it opens on: a window larger than the screen's
+// free area, a button of it (OK, Storno) that the clerk cannot reach on the screen.
+inline QStringList chybyObrazovky(const QWidget* okno)
+{
+    const QScreen* obrazovka = okno->screen();
+    if (!obrazovka)
+        return {QStringLiteral("no screen")};
+    const QRect plocha = obrazovka->availableGeometry();
+    QStringList vysledek;
+    if (okno->width() > plocha.width() || okno->height() > plocha.height())
+        vysledek << QStringLiteral("larger than the screen %1x%2: %3x%4")
+                        .arg(plocha.width())
+                        .arg(plocha.height())
+                        .arg(okno->width())
+                        .arg(okno->height());
+    for (const QAbstractButton* tlacitko : okno->findChildren<QAbstractButton*>()) {
+        if (!tlacitko->isVisible() || !jeOvladac(tlacitko) || veSkrolovani(tlacitko, okno))
+            continue;
+        const QRect r(tlacitko->mapToGlobal(QPoint(0, 0)), tlacitko->size());
+        if (!plocha.contains(r))
+            vysledek << QStringLiteral("off the screen: %1").arg(nazev(tlacitko));
+    }
     return vysledek;
 }
 

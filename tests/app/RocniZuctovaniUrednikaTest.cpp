@@ -5,6 +5,7 @@
 // from the form's tool bar into a PDF file that is read back. And the declaration signed in
 // April with two children, whose reliefs the month's tax then shows.
 
+#include "PrekryvOkna.h"
 #include "UrednikTest.h"
 #include "UrednikVstup.h"
 #include "app/CUiAppStav.h"
@@ -251,6 +252,9 @@ TEST_F(RocniZuctovaniTest, TheClerkSettlesThePreviousYearAndPrintsTheComputation
         auto* sheet = dynamic_cast<CUiKZuctRokPsh*>(w);
         if (!sheet)
             return false;
+        // The sheet fits the laptop screen: its first page whole, OK and Storno on the screen.
+        const QStringList chyby = prekryv::chyby(sheet) + prekryv::chybyObrazovky(sheet);
+        EXPECT_TRUE(chyby.isEmpty()) << chyby.join(u'\n').toStdString();
         m_ruce->stisknout(tlacitko(sheet, CUiXKontrolaDlg::kIdOk));
         return true;
     }));

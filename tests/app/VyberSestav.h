@@ -5,6 +5,7 @@
 // settings dialog; the texts of the pages read back.
 
 #include "../reports/ExportZaznam.h"
+#include "PrekryvOkna.h"
 #include "UrednikRuce.h"
 #include "app/CZulpas40Main.h"
 #include "support/ModalAnswers.h"
@@ -71,6 +72,9 @@ inline ModalAnswers::Answer zadatSouborExportu(const QString& soubor)
     return [soubor](QWidget* okno) {
         auto* dialog = qobject_cast<CUiExportTiskDlg*>(okno);
         ASSERT_NE(dialog, nullptr) << okno->metaObject()->className();
+        // The dialog fits the laptop screen, nothing in it hidden or out of reach.
+        const QStringList chyby = prekryv::chyby(dialog) + prekryv::chybyObrazovky(dialog);
+        EXPECT_TRUE(chyby.isEmpty()) << chyby.join(u'\n').toStdString();
         const QFileInfo cil(soubor);
         const auto psat = [dialog](int id, const QString& text) {
             auto* pole = dialog->findChild<QLineEdit*>(QString::number(id));
@@ -97,6 +101,9 @@ inline int nahlednoutSestavu(CUiVSestavView* view, quint16 kod, QString* pocitad
     nahled.then([&stran, pocitadlo](QWidget* okno) {
         auto* preview = qobject_cast<CZuPreviewView*>(okno);
         ASSERT_NE(preview, nullptr) << okno->metaObject()->className();
+        // The preview's buttons within the laptop screen.
+        const QStringList chyby = prekryv::chybyObrazovky(preview);
+        EXPECT_TRUE(chyby.isEmpty()) << chyby.join(u'\n').toStdString();
         auto* strany = preview->findChild<QPrintPreviewWidget*>();
         ASSERT_NE(strany, nullptr);
         for (int i = 0; i < 300 && strany->pageCount() == 0; ++i)

@@ -7,6 +7,7 @@
 #include "app/CUiAppStav.h"
 #include "app/CZulpas40DocKonfigSl.h"
 #include "app/CZulpas40Main.h"
+#include "forms/CUiKNeprNemoc09Dlg.h"
 #include "forms/CUiKSkupinySlView.h"
 #include "forms/CUiKSocpojFrm.h"
 #include "forms/CUiKXPDovolFrm.h"
@@ -14,6 +15,7 @@
 #include "forms/CUiKonfMsgView.h"
 #include "forms/CUiXKontrolaFrm.h"
 #include "payroll/core/CBoCasovyStav.h"
+#include "ui/DlgItem.h"
 #include "ui/CZulpasListHost.h"
 #include "views/CUiSeznKonfView.h"
 #include "views/CUiSeznamyView.h"
@@ -25,7 +27,10 @@
 #include <QDialog>
 #include <QMenu>
 #include <QMessageBox>
+#include <QPoint>
 #include <QPointer>
+#include <QRect>
+#include <QSize>
 #include <QTest>
 #include <QTreeWidgetItem>
 #include <QVBoxLayout>
@@ -128,6 +133,10 @@ class VzhledFormulareTest : public UrednikTest, public ::testing::WithParamInter
 {
 };
 
+class VzhledOkenVolneTest : public UrednikTest
+{
+};
+
 TEST_P(VzhledFormulareTest, NothingOverlapsOrIsCutInTheItemForm)
 {
     const Formular f = GetParam();
@@ -146,7 +155,7 @@ TEST_P(VzhledFormulareTest, NothingOverlapsOrIsCutInTheItemForm)
         titulek = dialog->windowTitle();
         urednik::snimek(dialog, QStringLiteral("vzhled-formular-%1").arg(kod));
         // The page shown first: a sheet checks a page before it lets another one show.
-        chyby = prekryv::chyby(dialog);
+        chyby = prekryv::chyby(dialog) + prekryv::chybyObrazovky(dialog);
         m_ruce->pozdeji([dialog = QPointer<QDialog>(dialog)] {
             if (dialog)
                 dialog->reject();
@@ -170,6 +179,69 @@ INSTANTIATE_TEST_SUITE_P(Mesic, VzhledFormulareTest,
                          [](const ::testing::TestParamInfo<Formular>& info) {
                              return std::string(info.param.kod);
                          });
+
+// The sickness form as the clerk fills it on the laptop screen: the dates typed show the rows
+// of the employer's compensation, and the form neither grows nor moves its buttons: OK and
+// Storno stay on the screen, under the cursor where they were.
+TEST_F(VzhledOkenVolneTest, TheSicknessFormKeepsItsButtonsInPlaceAsTheDatesAreTyped)
+{
+    okno()->resize(1366, 768);
+    okno()->activateWindow();
+    ASSERT_NO_FATAL_FAILURE(otevritPracovnika(QStringLiteral("Absolon")));
+    CUiSeznamyView* seznam = ukazat(CUiSeznamyView::kNahrady);
+    ASSERT_NE(seznam, nullptr);
+    const auto naObrazovce = [](const QWidget* w) {
+        return QRect(w->mapToGlobal(QPoint(0, 0)), w->size());
+    };
+    QStringList chyby;
+    QSize pred;
+    QSize po;
+    QRect okPred;
+    QRect okPo;
+    QRect stornoPred;
+    QRect stornoPo;
+    bool hodinyPred = true;
+    bool hodinyPo = false;
+    const bool otevren = vlozitKodem(seznam, QStringLiteral("2300"), [&](QWidget* w) {
+        auto* dialog = dynamic_cast<CUiKNeprNemoc09Dlg*>(w);
+        if (!dialog)
+            return false;
+        QWidget* ok = urednik::tlacitko(dialog, CUiXKontrolaDlg::kIdOk);
+        QWidget* storno = urednik::tlacitko(dialog, CUiXKontrolaDlg::kIdCancel);
+        QWidget* hodiny = GetDlgItem(dialog, CUiKNeprNemoc09Dlg::kIdHodiny1);
+        if (!ok || !storno || !hodiny)
+            return false;
+        pred = dialog->size();
+        okPred = naObrazovce(ok);
+        stornoPred = naObrazovce(storno);
+        hodinyPred = hodiny->isVisible() && hodiny->isEnabled();
+        chyby = prekryv::chybyObrazovky(dialog);
+        urednik::psat(dialog, CUiKNeprNemoc09Dlg::kIdOd, QStringLiteral("8.1.2010"));
+        urednik::psat(dialog, CUiKNeprNemoc09Dlg::kIdDo, QStringLiteral("19.1.2010"));
+        QCoreApplication::processEvents();
+        po = dialog->size();
+        okPo = naObrazovce(ok);
+        stornoPo = naObrazovce(storno);
+        hodinyPo = hodiny->isVisible() && hodiny->isEnabled();
+        urednik::snimek(dialog, QStringLiteral("vzhled-nemoc-data"));
+        for (const QString& chyba : prekryv::chybyObrazovky(dialog) + prekryv::chyby(dialog))
+            if (!chyby.contains(chyba))
+                chyby << chyba;
+        m_ruce->pozdeji([dialog = QPointer<QDialog>(dialog)] {
+            if (dialog)
+                dialog->reject();
+        });
+        return true;
+    });
+    ASSERT_TRUE(otevren) << m_ruce->zpravy.join(u'|').toStdString();
+    // The dates are what opens the compensation's hours to the clerk.
+    EXPECT_FALSE(hodinyPred);
+    EXPECT_TRUE(hodinyPo);
+    EXPECT_EQ(po, pred);
+    EXPECT_EQ(okPo, okPred);
+    EXPECT_EQ(stornoPo, stornoPred);
+    EXPECT_TRUE(chyby.isEmpty()) << chyby.join(u'\n').toStdString();
+}
 
 // The code lists' own forms, for a new record (or the first one where a list makes none), at
 // 1366 x 768: the modal dialogs of units, divisions, accounts, cost objects, users and
@@ -217,10 +289,7 @@ TEST_P(VzhledCiselnikuTest, NothingOverlapsOrIsCutInTheRecordsForm)
         dialog = true;
         urednik::snimek(d, nazev);
         // The page shown first: a sheet checks a page before it lets another one show.
-        chyby = prekryv::chyby(d) + prekryv::chybyHlavicek(d);
-        if (d->width() > 1366 || d->height() > 768)
-            chyby
-                << QStringLiteral("larger than the screen: %1x%2").arg(d->width()).arg(d->height());
+        chyby = prekryv::chyby(d) + prekryv::chybyHlavicek(d) + prekryv::chybyObrazovky(d);
         m_ruce->pozdeji([d = QPointer<QDialog>(d)] {
             if (d)
                 d->reject();
@@ -335,11 +404,8 @@ TEST_P(VzhledDialoguTest, NothingOverlapsOrIsCutInThePagesDialog)
             return false;
         dialog = true;
         urednik::snimek(okenko, nazev);
-        chyby = prekryv::chyby(okenko) + prekryv::chybyHlavicek(okenko);
-        if (okenko->width() > 1366 || okenko->height() > 768)
-            chyby << QStringLiteral("larger than the screen: %1x%2")
-                         .arg(okenko->width())
-                         .arg(okenko->height());
+        chyby = prekryv::chyby(okenko) + prekryv::chybyHlavicek(okenko) +
+                prekryv::chybyObrazovky(okenko);
         m_ruce->pozdeji([okenko = QPointer<QDialog>(okenko)] {
             if (okenko)
                 okenko->reject();
@@ -424,7 +490,7 @@ TEST_F(VzhledSedychSeznamuTest, TheStatisticsGroupsAndTheEventsShowEveryTitleWho
             return false;
         dialog = true;
         urednik::snimek(d, QStringLiteral("vzhled-sedy-44194-udalost"));
-        chybyDialogu = prekryv::chyby(d) + prekryv::chybyHlavicek(d);
+        chybyDialogu = prekryv::chyby(d) + prekryv::chybyHlavicek(d) + prekryv::chybyObrazovky(d);
         m_ruce->pozdeji([d = QPointer<QDialog>(d)] {
             if (d)
                 d->reject();

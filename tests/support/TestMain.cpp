@@ -4,10 +4,13 @@
 // are built with ZULPAS_TEST_WIDGETS and get a QApplication.
 #include "platform/SettingsStore.h"
 
+#include <QByteArray>
+#include <QString>
 #include <QTemporaryDir>
 #ifdef ZULPAS_TEST_WIDGETS
 #include <QApplication>
 #include <QDialog>
+#include <QFile>
 #include <QElapsedTimer>
 #include <QPointer>
 #include <QProgressBar>
@@ -33,6 +36,19 @@ void failOnCritical(QtMsgType type, const QMessageLogContext& context, const QSt
 }
 
 #ifdef ZULPAS_TEST_WIDGETS
+// The offscreen platform's one screen, 1366 x 768 at 96 dpi, described in `path` for it.
+void useLaptopScreen(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return;
+    file.write(R"({"synchronousWindowSystemEvents": false, "windowFrameMargins": true,
+ "screens": [{"name": "laptop", "x": 0, "y": 0, "width": 1366, "height": 768,
+              "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})");
+    file.close();
+    qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + path.toUtf8());
+}
+
 // A modal window that stays on top untouched this long was not answered by its test, which
 // would otherwise wait for the test runner's time-out of minutes: it fails the running test
 // and is closed. Progress windows of long work are left alone.
@@ -88,6 +104,11 @@ int main(int argc, char** argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QTemporaryDir settingsRoot;
     qputenv(platform::SettingsStore::kRootVariable, settingsRoot.path().toUtf8());
+#ifdef ZULPAS_TEST_WIDGETS
+    // The windows open on a common laptop screen of 1366 x 768, which every form must fit.
+    if (qgetenv("QT_QPA_PLATFORM") == "offscreen")
+        useLaptopScreen(settingsRoot.filePath(QStringLiteral("screen.json")));
+#endif
 
     TestApplication application(argc, argv);
     // All tests of a folder share this program: a test that closes its last window must not

@@ -1,0 +1,19 @@
+#pragma once
+
+class QDialog;
+class QScrollArea;
+
+// A form larger than the screen it opens on would put its confirming buttons below the screen,
+// and push them further away when rows appear as the clerk types. The body of such a form
+// (everything above its row of buttons) scrolls in a frameless area instead, the form keeps
+// the screen's size and the buttons their place at its foot.
+namespace posuvne_telo {
+
+// For a dialog whose size (its hint, its least size, a size given before) exceeds the screen's
+// free area less a title bar: moves every item of its vertical top layout but the last one,
+// which holds its buttons, into a scroll area put in their place, and sizes the dialog to the
+// screen. Null, and the dialog left as it was, when it fits or its top layout is not a
+// vertical box whose last item holds a button. Once done, later calls return the same area.
+QScrollArea* Obalit(QDialog* dialog);
+
+} // namespace posuvne_telo
