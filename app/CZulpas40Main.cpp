@@ -165,7 +165,8 @@ void CZulpas40Main::SetDocument(CZulpas40Doc* doc)
     appStav.SetViewChangedHook([this](int viewId) { ShowView(viewId); });
     // A view being left is saved; a form that refuses keeps the view shown, unless the clerk
     // drops its changes.
-    m_doc->SetSaveViewHook([this](int) { return ulozitPohled() || opustitBezUlozeni(); });
+    m_doc->SetSaveViewHook(
+        [this](int) { return opustitNetknutou() || ulozitPohled() || opustitBezUlozeni(); });
     m_doc->SetStepParamHook([this] {
         auto* formular = dynamic_cast<CUiXKontrolaFrm*>(m_view.data());
         return formular ? formular->GetStepParam() : qint16(0);
@@ -782,6 +783,20 @@ bool CZulpas40Main::ulozitPohled()
     // The second form of a group shown with the first is left with it.
     auto* druhy = dynamic_cast<CUiXKontrolaFrm*>(m_druhy.data());
     return !druhy || druhy->ValidateAndSave();
+}
+
+bool CZulpas40Main::opustitNetknutou()
+{
+    if (!m_doc || m_doc->GetAppStavRef().IsStepMode() || !m_doc->GetAppStavRef().IsNewMode())
+        return false;
+    auto* formular = dynamic_cast<CUiXKontrolaFrm*>(m_view.data());
+    auto* druhy = dynamic_cast<CUiXKontrolaFrm*>(m_druhy.data());
+    if (!formular || !formular->IsEditable() || !formular->IsNetknuty() ||
+        (druhy && !druhy->IsNetknuty()))
+        return false;
+    zahoditZmeny();
+    m_zahozeny = m_view;
+    return true;
 }
 
 bool CZulpas40Main::opustitBezUlozeni()

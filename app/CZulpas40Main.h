@@ -86,6 +86,9 @@ private:
     // Outside a guided sequence a page whose changes cannot be saved is no dead end: the
     // clerk is asked whether to drop them and leave; true when he dropped them.
     bool opustitBezUlozeni();
+    // A new record's page the clerk never touched is left as it is: nothing to save, nothing to
+    // ask (its empty required fields would otherwise refuse the save and ask to drop "changes").
+    bool opustitNetknutou();
     // "Storno" (Esc) outside a guided sequence: the page's changes dropped after a question,
     // and the page left for the one it was opened from (or shown as stored).
     bool stornoStranky();

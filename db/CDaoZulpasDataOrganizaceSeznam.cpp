@@ -96,10 +96,21 @@ int CDaoZulpasData::FillOrganizaceCombo(CItemSink* combo, qint32 firma, quint8 d
                                         const QString& ico, bool potlacit)
 {
     ComboResetContent(combo);
-    if (!potlacit)
-        AddComboItemTextLong(combo, platform::StringTables::compiled().text(kTextNezadano), 0);
     int pocet = 0;
     CDaoOrganizace rs(&GetDatabase());
+    if (!potlacit) {
+        // A bank list that would hold the blank row alone tells where banks are entered:
+        // the blank row keeps its leading text, so a choice found by it still finds it.
+        bool bezBank = false;
+        if (druh == kDruhOrgBanka) {
+            OpenByFirmaDruh(rs, firma, druh);
+            bezBank = rs.IsEOF();
+        }
+        AddComboItemTextLong(
+            combo,
+            platform::StringTables::compiled().text(bezBank ? kTextNezadanoBanky : kTextNezadano),
+            0);
+    }
     if (!ico.isEmpty()) {
         OpenOrganizaceByIco(rs, firma, druh, ico);
         for (; !rs.IsEOF(); rs.MoveNext(), ++pocet)

@@ -11,6 +11,9 @@ inline const QString kFirmaId = QStringLiteral("firma_id");
 inline const QString kAnd = QStringLiteral(" AND ");
 
 inline constexpr int kTextNezadano = 6528; // "<nezadáno>"
+// The blank row of a bank list that has no bank yet: it says where banks are entered.
+inline constexpr int kTextNezadanoBanky = 62321;
+inline constexpr quint8 kDruhOrgBanka = 5;
 inline constexpr quint16 kStatNezadan = 512;
 inline constexpr quint8 kDruhRozpoctoveHodnoty = 19;
 

@@ -9,6 +9,7 @@
 #include "forms/NastaveniHlaseni.h"
 #include "forms/ParametryFirmy.h"
 #include "forms/SeznamNabidka.h"
+#include "forms/SlozkaVystupu.h"
 #include "platform/StringTable.h"
 #include "ui/CUiListCtrlEx.h"
 #include "ui/DlgItem.h"
@@ -575,9 +576,8 @@ void CUiKSmediaFrm::OnPrijemce(quint8 druh)
 void CUiKSmediaFrm::OnAdresar()
 {
     SmW& d = m_mapa.GetData();
-    if (!m_vyberAdresare)
-        return;
-    const QString adresar = m_vyberAdresare(d.m_medium.exp_cesta);
+    const QString adresar =
+        VybratSlozkuVystupu(QStringLiteral("SberneMedium"), d.m_medium.exp_cesta, m_vyberAdresare);
     if (adresar.isEmpty())
         return;
     d.m_medium.exp_cesta = adresar;

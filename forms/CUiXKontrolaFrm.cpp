@@ -5,6 +5,7 @@
 #include "forms/IKontrolaPristup.h"
 #include "ui/CDataExchange.h"
 
+#include <QAbstractButton>
 #include <QAbstractSpinBox>
 #include <QComboBox>
 #include <QLineEdit>
@@ -78,9 +79,15 @@ void CUiXKontrolaFrm::OnInitialUpdate()
     UpdateData(this, false, [this](CDataExchange* pDX) { DoDataExchange(pDX); });
     m_vazba.GetOkno().ConnectChanges([this](int id) { OnControlChanged(id); });
     // Typing into a required field takes its colours away, emptying it brings them back.
-    for (QLineEdit* edit : findChildren<QLineEdit*>())
+    for (QLineEdit* edit : findChildren<QLineEdit*>()) {
         connect(edit, &QLineEdit::textChanged, this,
                 [this] { m_vazba.ApplyRequiredColours(true); });
+        connect(edit, &QLineEdit::textEdited, this, [this] { m_bDotcen = true; });
+    }
+    // A button may change the values without passing the map (a folder chosen, an item
+    // added): its click counts as a touch too.
+    for (QAbstractButton* tlacitko : findChildren<QAbstractButton*>())
+        connect(tlacitko, &QAbstractButton::clicked, this, [this] { m_bDotcen = true; });
     // The lists filled by the load are as wide as their items need: the layout measures them
     // again rather than keep the size they had empty, which would cut their texts.
     for (QComboBox* combo : findChildren<QComboBox*>())
@@ -100,6 +107,7 @@ void CUiXKontrolaFrm::OnUpdate()
 
 void CUiXKontrolaFrm::OnControlChanged(int id)
 {
+    m_bDotcen = true;
     if (m_vazba.ExchangeChanged(id))
         LoadControls();
 }
@@ -146,6 +154,15 @@ bool CUiXKontrolaFrm::HasChanges() const
     const QList<QLineEdit*> edity = findChildren<QLineEdit*>();
     return std::any_of(edity.begin(), edity.end(),
                        [](const QLineEdit* edit) { return edit->isModified(); });
+}
+
+bool CUiXKontrolaFrm::IsNetknuty() const
+{
+    if (m_bDotcen)
+        return false;
+    const QList<QLineEdit*> edity = findChildren<QLineEdit*>();
+    return std::none_of(edity.begin(), edity.end(),
+                        [](const QLineEdit* edit) { return edit->isModified(); });
 }
 
 void CUiXKontrolaFrm::DropChanges()

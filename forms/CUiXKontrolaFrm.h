@@ -64,6 +64,9 @@ public:
     // The values not saved yet are dropped: the controller forgets them and leaving the view
     // saves nothing; the view is to be shown anew, or left, to show what is stored.
     void DropChanges();
+    // Whether the clerk has not touched the view since it was shown: no control changed, no
+    // text typed, no button of it clicked.
+    bool IsNetknuty() const;
 
     // The edit commands on the control with the focus, and the move to the next control.
     void OnEditCut();
@@ -91,5 +94,6 @@ private:
     int m_nHelpId = kHelpView;
     bool m_bInitialised = false;
     bool m_bZahozeno = false;
+    bool m_bDotcen = false;
     CUiKontrolaVazba m_vazba;
 };

@@ -861,6 +861,39 @@ TEST_F(MediaNastaveniTest, ANewPaymentMediumCanBeLeftWithoutStoringIt)
     snimek(QStringLiteral("platebni-zahozeno"));
 }
 
+// A new payment medium opened and left at once by the way back asks nothing (its empty
+// required fields are not changes of the clerk) and stores nothing.
+TEST_F(MediaNastaveniTest, AnUntouchedNewMediumIsLeftWithoutAQuestion)
+{
+    ASSERT_NO_FATAL_FAILURE(spustit(QStringLiteral("Pila")));
+    auto* formular = novyFormular<CUiKPmediaFrm>(CUiSeznKonfView::kViewPlatebni, 44098,
+                                                 QStringLiteral("GEMINI"));
+    ASSERT_NE(formular, nullptr);
+    QStringList otazky;
+    m_ruce->odpoved = [&](QWidget* w) {
+        auto* box = qobject_cast<QMessageBox*>(w);
+        if (!box)
+            return false;
+        otazky << box->text();
+        m_ruce->stisknout(box->button(QMessageBox::No) ? box->button(QMessageBox::No)
+                                                       : box->buttons().constFirst());
+        return true;
+    };
+    ASSERT_NO_FATAL_FAILURE(zvolit(44245));
+    vyckat([] {
+        return GetAppStav().GetActiveView() == CUiSeznKonfView::kViewPlatebni &&
+               !QApplication::activeModalWidget();
+    });
+    QTest::qWait(50);
+    m_ruce->odpoved = nullptr;
+    EXPECT_EQ(otazky, QStringList{});
+    EXPECT_EQ(GetAppStav().GetActiveView(), CUiSeznKonfView::kViewPlatebni);
+    EXPECT_TRUE(
+        radkyBezId(QStringLiteral("SELECT * FROM PLATEBNI_MEDIUM WHERE firma_id = %1").arg(m_pila),
+                   {})
+            .isEmpty());
+}
+
 // "Česká spořitelna - export" from the collecting-medium form's tool bar: the savings bank's
 // dialog opens over the medium's collecting account; cancelled, it writes nothing.
 TEST_F(MediaNastaveniTest, TheSavingsBankExportStartsFromTheCollectingMediumForm)

@@ -1,8 +1,11 @@
 #include "forms/CUiKPmediaFrm.h"
 
 #include "MediaFixture.h"
+#include "forms/CBoKOrgdataWiz.h"
 #include "forms/CBoPmediaNastaveni.h"
+#include "forms/CUiKSmediaFrm.h"
 #include "payroll/core/CBoCasovyStav.h"
+#include "platform/SettingsStore.h"
 #include "support/TempFolder.h"
 #include "ui/CUiListCtrlEx.h"
 #include "ui/DlgItem.h"
@@ -14,6 +17,7 @@
 #include <QContextMenuEvent>
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QMenu>
@@ -241,6 +245,89 @@ TEST_F(PmediaFrmTest, TheLayoutMenuFollowsSelectionAndRightsAndFiltersNeedASaved
     EXPECT_EQ(polozky, QStringList({"Větné položky (sedá)", "Opravit", "Zrušit (sedá)",
                                     "Nová položka - závěrečné věty (sedá)", "Nová položka (sedá)",
                                     "Nová položka - úvodní věty (sedá)"}));
+}
+
+// The bank list of a firm without banks holds its blank row alone: that row says where banks
+// are entered. Once a bank is stored, the blank row is the plain "<nezadáno>" again.
+TEST_F(PmediaFrmTest, TheBankListOfAFirmWithoutBanksSaysWhereBanksAreEntered)
+{
+    const auto polozky = [](QComboBox* combo) {
+        QStringList texty;
+        for (int i = 0; i < combo->count(); ++i)
+            texty << combo->itemText(i);
+        return texty;
+    };
+    {
+        CUiKPmediaFrm view;
+        view.OtevritNovy(2);
+        view.show();
+        view.OnInitialUpdate();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
+        auto* banka = prvek<QComboBox>(&view, CBoKPmediaWiz::kIdBanka);
+        ASSERT_NE(banka, nullptr);
+        EXPECT_EQ(polozky(banka), QStringList{QStringLiteral(
+                                      "<nezadáno> – banky se zadávají v Číselníky → Banky")});
+        EXPECT_EQ(banka->currentIndex(), 0);
+    }
+
+    CBoKOrgdataWiz bankaWiz(nullptr, 0, {});
+    bankaWiz.InitNew(CBoKOrgdataWiz::kDruhBanka, QStringLiteral("Banka Jistota"));
+    bankaWiz.GetOrganizace().ico_kod = QStringLiteral("0800");
+    bankaWiz.GetOrganizace().zkratka = QStringLiteral("BJ");
+    bankaWiz.GetOrganizace().misto = QStringLiteral("Praha");
+    bankaWiz.GetAdresa().obec = QStringLiteral("Praha");
+    ASSERT_EQ(bankaWiz.Validate(1), 0);
+    ASSERT_EQ(bankaWiz.Save(1), 0);
+
+    CUiKPmediaFrm view;
+    view.OtevritNovy(2);
+    view.show();
+    view.OnInitialUpdate();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
+    EXPECT_EQ(
+        polozky(prvek<QComboBox>(&view, CBoKPmediaWiz::kIdBanka)),
+        (QStringList{QStringLiteral("<nezadáno>"), QStringLiteral("(0800) Banka Jistota Praha")}));
+}
+
+// The folder button of a medium whose folder is not set starts in the data set's folder, not
+// in the program's working folder; a folder chosen once is where the next medium of the same
+// kind starts, while a collecting medium keeps its own.
+TEST_F(PmediaFrmTest, TheFolderPickerStartsInTheDataSetAndRemembersTheLastFolderOfItsKind)
+{
+    // The user's settings of this test alone: folders remembered by other tests do not count.
+    TempFolder nastaveni;
+    const QByteArray puvodni = qgetenv(platform::SettingsStore::kRootVariable);
+    qputenv(platform::SettingsStore::kRootVariable, nastaveni.path().toUtf8());
+    const std::shared_ptr<void> obnovit(
+        nullptr, [puvodni](void*) { qputenv(platform::SettingsStore::kRootVariable, puvodni); });
+    TempFolder vystup;
+    QStringList starty;
+    const auto zvolit = [&](auto& view, int tlacitko) {
+        view.SetVyberAdresare([&](const QString& od) {
+            starty << od;
+            return vystup.path();
+        });
+        view.OtevritNovy(2);
+        view.show();
+        view.OnInitialUpdate();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
+        QTest::mouseClick(prvek<QPushButton>(&view, tlacitko), Qt::LeftButton);
+    };
+    {
+        CUiKPmediaFrm prvni;
+        zvolit(prvni, CUiKPmediaFrm::kIdAdresar);
+        EXPECT_EQ(prvek<QLineEdit>(&prvni, CUiKPmediaFrm::kIdExpCesta)->text(), vystup.path());
+    }
+    {
+        CUiKPmediaFrm druhe;
+        zvolit(druhe, CUiKPmediaFrm::kIdAdresar);
+    }
+    {
+        CUiKSmediaFrm sberne;
+        zvolit(sberne, CUiKSmediaFrm::kIdAdresar);
+    }
+    const QString dataSet = QFileInfo(path).absolutePath();
+    EXPECT_EQ(starty, (QStringList{dataSet, vystup.path(), dataSet}));
 }
 
 } // namespace

@@ -1,0 +1,71 @@
+#include "forms/SlozkaVystupu.h"
+
+#include "common/RegistryValues.h"
+#include "db/CDaoODBCDatabase.h"
+#include "db/CDaoZulpasData.h"
+#include "payroll/core/CBoCasovyStav.h"
+#include "platform/SettingsStore.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <utility>
+
+namespace {
+
+QString KlicSlozek()
+{
+    return QStringLiteral("Software\\Zukomar\\") +
+           QString::fromLatin1(RegistryValues::kProduktKlic) + QStringLiteral("\\Settings\\Slozky");
+}
+
+bool Existuje(const QString& slozka)
+{
+    return !slozka.isEmpty() && QFileInfo(slozka).isDir();
+}
+
+} // namespace
+
+CSlozkaVystupu::CSlozkaVystupu(platform::SettingsStore& store, QString druh)
+    : m_store(store), m_druh(std::move(druh))
+{
+}
+
+QString CSlozkaVystupu::Start(const QString& zadana) const
+{
+    if (Existuje(zadana))
+        return zadana;
+    if (const QString posledni = m_store.readText(KlicSlozek(), m_druh); Existuje(posledni))
+        return posledni;
+    if (const QString dataSet = SlozkaDataSetu(); Existuje(dataSet))
+        return dataSet;
+    return QDir::homePath();
+}
+
+void CSlozkaVystupu::Zapamatovat(const QString& slozka)
+{
+    if (!slozka.isEmpty())
+        m_store.setText(KlicSlozek(), m_druh, slozka);
+}
+
+QString CSlozkaVystupu::SlozkaDataSetu()
+{
+    CDaoZulpasData* data = CBoCasovyStav::GetData();
+    if (!data)
+        return {};
+    const QString soubor = data->GetDatabase().connection().databaseName();
+    if (soubor.isEmpty())
+        return {};
+    return QFileInfo(soubor).absolutePath();
+}
+
+QString VybratSlozkuVystupu(const QString& druh, const QString& zadana,
+                            const std::function<QString(const QString&)>& vyber)
+{
+    if (!vyber)
+        return {};
+    platform::SettingsStore uzivatel(platform::SettingsScope::User);
+    CSlozkaVystupu slozky(uzivatel, druh);
+    const QString vybrana = vyber(slozky.Start(zadana));
+    slozky.Zapamatovat(vybrana);
+    return vybrana;
+}
