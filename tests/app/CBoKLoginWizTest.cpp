@@ -615,6 +615,41 @@ TEST_F(LoginWizTest, OnlyAnAdministratorInsertsFirmsAndUsersAndChangesRights)
         0x02);
 }
 
+// The name a user's filings carry is his own to enter: a clerk without the administrator's
+// rights stores his first name and surname, not another user's, and his next login reads them.
+TEST_F(LoginWizTest, AUserStoresHisOwnNameButNotAnothersWithoutAdministratorRights)
+{
+    prihlasitVedouciho();
+    CBoZulSprava sprava(data, *stav);
+    CDaoZulpasData::NovyUzivatel ucetni;
+    ucetni.firma = firma;
+    ucetni.jmeno = QStringLiteral("novak");
+    ucetni.funkce = 0x02;
+    qint32 novak = 0;
+    ASSERT_EQ(sprava.NovyUzivatel(ucetni, novak), 0);
+    stav->ResetBezFirmy();
+    ASSERT_EQ(login(QStringLiteral("novak"), QString()), CBoKLoginWiz::Vysledek::NoveHeslo);
+    ASSERT_EQ(wiz->ZmenitHeslo(QStringLiteral("heslo1")), CBoKLoginWiz::Vysledek::Prihlasen);
+    // Known by his login name only, he is named by no one's name.
+    EXPECT_EQ(CBoCasovyStav::GetUzivatel().GetCeleJmeno(), QString());
+
+    const QString radek =
+        QStringLiteral("SELECT coalesce(pjmeno,'') || '|' || coalesce(prijmeni,'') || '|' || "
+                       "coalesce(uplne_jmeno,'') FROM UZIVATEL WHERE uuzivatel_id=%1");
+    EXPECT_EQ(sprava.UlozitJmenoUzivatele(uzivatel, QStringLiteral("Eva"), QStringLiteral("X")),
+              CBoZulSprava::kPristupOdepren);
+    EXPECT_EQ(value(radek.arg(uzivatel)).toString(), QStringLiteral("||"));
+    EXPECT_EQ(
+        sprava.UlozitJmenoUzivatele(novak, QStringLiteral(" Petr "), QString::fromUtf8("Novák ")),
+        CBoZulSprava::kPristupPlny);
+    EXPECT_EQ(value(radek.arg(novak)).toString(), QString::fromUtf8("Petr|Novák|Petr Novák"));
+
+    stav->ResetBezFirmy();
+    ASSERT_EQ(login(QStringLiteral("novak"), QStringLiteral("heslo1")),
+              CBoKLoginWiz::Vysledek::Prihlasen);
+    EXPECT_EQ(CBoCasovyStav::GetUzivatel().GetCeleJmeno(), QString::fromUtf8("Petr Novák"));
+}
+
 } // namespace
 
 namespace {
