@@ -147,6 +147,16 @@ protected:
         ASSERT_EQ(wiz->ZmenitHeslo(QStringLiteral("tajne")), CBoKLoginWiz::Vysledek::Prihlasen);
     }
     QVariant value(const QString& sql) { return SideConnection(path).value(sql); }
+    // The head's new clerk (rights 0x02, no password yet); 0 when it was not made.
+    qint32 novyUcetni(CBoZulSprava& sprava, const QString& jmeno)
+    {
+        CDaoZulpasData::NovyUzivatel ucetni;
+        ucetni.firma = firma;
+        ucetni.jmeno = jmeno;
+        ucetni.funkce = 0x02;
+        qint32 id = 0;
+        return sprava.NovyUzivatel(ucetni, id) == 0 ? id : 0;
+    }
 
     static constexpr int kSchemaVersionProgramu = 1000;
     RecordingHandler handler;
@@ -621,12 +631,8 @@ TEST_F(LoginWizTest, AUserStoresHisOwnNameButNotAnothersWithoutAdministratorRigh
 {
     prihlasitVedouciho();
     CBoZulSprava sprava(data, *stav);
-    CDaoZulpasData::NovyUzivatel ucetni;
-    ucetni.firma = firma;
-    ucetni.jmeno = QStringLiteral("novak");
-    ucetni.funkce = 0x02;
-    qint32 novak = 0;
-    ASSERT_EQ(sprava.NovyUzivatel(ucetni, novak), 0);
+    const qint32 novak = novyUcetni(sprava, QStringLiteral("novak"));
+    ASSERT_NE(novak, 0);
     stav->ResetBezFirmy();
     ASSERT_EQ(login(QStringLiteral("novak"), QString()), CBoKLoginWiz::Vysledek::NoveHeslo);
     ASSERT_EQ(wiz->ZmenitHeslo(QStringLiteral("heslo1")), CBoKLoginWiz::Vysledek::Prihlasen);
