@@ -49,6 +49,10 @@ public:
     // could not be made (nothing changed). A password set for another user than the logged-in
     // one must be changed by that user at his next login.
     int NastavitHeslo(qint32 uzivatel, const QString& heslo);
+    // The first name, surname and the full name made of both, for the administrator or for
+    // the logged-in user's own row (his filings carry his name); 0 or 3. The logged-in user's
+    // values in memory are the caller's to update.
+    int UlozitJmenoUzivatele(qint32 uzivatel, const QString& jmeno, const QString& prijmeni);
 
 private:
     CDaoZulpasData& m_data;

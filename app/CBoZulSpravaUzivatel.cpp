@@ -25,6 +25,27 @@ int CBoZulSprava::UlozitUzivatele(qint32 uzivatel, const CDaoZulpasData::NovyUzi
     return kPristupPlny;
 }
 
+int CBoZulSprava::UlozitJmenoUzivatele(qint32 uzivatel, const QString& jmeno,
+                                       const QString& prijmeni)
+{
+    if (uzivatel == 0 ||
+        (GetPristup() != kPristupPlny && uzivatel != m_stav.GetUzivatelRef().GetId()))
+        return kPristupOdepren;
+    CDaoScopeGuard scope(m_data.GetTransScope());
+    CDaoUzivatel table(nullptr);
+    CDaoRowMapper(m_data).Update(
+        table,
+        CDaoRowValues()
+            .Long(QStringLiteral("firma_id"), m_stav.GetFirma())
+            .Long(QStringLiteral("uuzivatel_id"), uzivatel),
+        CDaoRowValues()
+            .Text(QStringLiteral("pjmeno"), jmeno.trimmed(), 255)
+            .Text(QStringLiteral("prijmeni"), prijmeni.trimmed(), 255)
+            .Text(QStringLiteral("uplne_jmeno"), SpojitJmeno(jmeno, prijmeni), 255));
+    scope.Commit();
+    return kPristupPlny;
+}
+
 int CBoZulSprava::NastavitHeslo(qint32 uzivatel, const QString& heslo)
 {
     if (GetPristup() != kPristupPlny)

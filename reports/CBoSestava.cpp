@@ -37,8 +37,8 @@ CBoSestava::CBoSestava(int kind, CDBSestavy* context, const CAoSestParam& params
     m_kontakt.telefon = uzivatel.telefon;
     m_kontakt.email = uzivatel.uzivemail;
     m_kontakt.linka = uzivatel.tel_linka;
-    m_kontakt.celeJmeno =
-        uzivatel.uplne_jmeno.isEmpty() ? uzivatel.uzivjmeno : uzivatel.uplne_jmeno;
+    // A form names who filled it in by his name, never by his login name.
+    m_kontakt.celeJmeno = stav->GetUzivatelRef().GetCeleJmeno();
     m_kontakt.prijmeni = uzivatel.prijmeni.isEmpty() ? m_kontakt.celeJmeno : uzivatel.prijmeni;
     m_kontakt.jmeno = uzivatel.pjmeno;
     // Languages 2 (English) and 3 (German) have tables of their own; every other value is the

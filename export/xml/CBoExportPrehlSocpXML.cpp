@@ -246,10 +246,10 @@ void CBoExportPrehlSocpXML::AddPrehled(const CAoXMLNodePtr& root, qint32 sprava,
     const CBoUzivatelHodnoty& uzivatel = GetCasovyStav()->GetUzivatelRef().GetHodnoty();
     AddText(osoba, "jmeno", uzivatel.pjmeno);
     // A user without a surname of his own is named as the printed overview names him: by his
-    // full name, else by his login name.
-    const QString celeJmeno =
-        uzivatel.uplne_jmeno.isEmpty() ? uzivatel.uzivjmeno : uzivatel.uplne_jmeno;
-    AddText(osoba, "prijmeni", uzivatel.prijmeni.isEmpty() ? celeJmeno : uzivatel.prijmeni);
+    // full name (the login name is no person's name).
+    AddText(osoba, "prijmeni",
+            uzivatel.prijmeni.isEmpty() ? GetCasovyStav()->GetUzivatelRef().GetCeleJmeno()
+                                        : uzivatel.prijmeni);
     AddText(osoba, "telefon", uzivatel.telefon);
     AddText(osoba, "datumVyplneni", datum);
 

@@ -38,6 +38,20 @@ void CBoUzivatel::SetUzivatel(const CBoUzivatelHodnoty& hodnoty)
         m_ukazateleZmeneno = 0;
 }
 
+QString CBoUzivatel::GetCeleJmeno() const
+{
+    if (!m_hodnoty.uplne_jmeno.trimmed().isEmpty())
+        return m_hodnoty.uplne_jmeno.trimmed();
+    return SpojitJmeno(m_hodnoty.pjmeno, m_hodnoty.prijmeni);
+}
+
+void CBoUzivatel::SetJmeno(const QString& jmeno, const QString& prijmeni)
+{
+    m_hodnoty.pjmeno = jmeno.trimmed();
+    m_hodnoty.prijmeni = prijmeni.trimmed();
+    m_hodnoty.uplne_jmeno = SpojitJmeno(jmeno, prijmeni);
+}
+
 void CBoUzivatel::ResetProLogin(qint32 uzivatel)
 {
     m_hodnoty = CBoUzivatelHodnoty();
@@ -163,4 +177,13 @@ int GetCisloRadku(const QString& radek)
     bool ok = false;
     const int cislo = slovo.left(i).toInt(&ok);
     return ok ? cislo : 0;
+}
+
+QString SpojitJmeno(const QString& jmeno, const QString& prijmeni)
+{
+    const QString j = jmeno.trimmed();
+    const QString p = prijmeni.trimmed();
+    if (j.isEmpty() || p.isEmpty())
+        return j + p;
+    return j + QLatin1Char(' ') + p;
 }

@@ -98,6 +98,11 @@ public:
     quint8 GetJazyk() const { return m_hodnoty.jazyk; }
     const QString& GetPoznamka() const { return m_hodnoty.poznamka; }
     const CBoUzivatelHodnoty& GetHodnoty() const { return m_hodnoty; }
+    // The name the user's filings and printed forms carry: the full name, else the first name
+    // and surname; empty when none is entered (never the login name).
+    QString GetCeleJmeno() const;
+    // The first name and surname just stored; the full name becomes both joined by a blank.
+    void SetJmeno(const QString& jmeno, const QString& prijmeni);
 
 private:
     void storePoznamka(const QString& poznamka);
@@ -114,3 +119,5 @@ private:
 void AppendSlovo(QString& text, const QString& slovo);
 // The number a note line starts with (its first word as a decimal integer); 0 when missing.
 int GetCisloRadku(const QString& radek);
+// The first name and surname joined by one blank (either may be missing), trimmed.
+QString SpojitJmeno(const QString& jmeno, const QString& prijmeni);

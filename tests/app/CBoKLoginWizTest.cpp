@@ -147,6 +147,16 @@ protected:
         ASSERT_EQ(wiz->ZmenitHeslo(QStringLiteral("tajne")), CBoKLoginWiz::Vysledek::Prihlasen);
     }
     QVariant value(const QString& sql) { return SideConnection(path).value(sql); }
+    // The head's new clerk (rights 0x02, no password yet); 0 when it was not made.
+    qint32 novyUcetni(CBoZulSprava& sprava, const QString& jmeno)
+    {
+        CDaoZulpasData::NovyUzivatel ucetni;
+        ucetni.firma = firma;
+        ucetni.jmeno = jmeno;
+        ucetni.funkce = 0x02;
+        qint32 id = 0;
+        return sprava.NovyUzivatel(ucetni, id) == 0 ? id : 0;
+    }
 
     static constexpr int kSchemaVersionProgramu = 1000;
     RecordingHandler handler;
@@ -613,6 +623,37 @@ TEST_F(LoginWizTest, OnlyAnAdministratorInsertsFirmsAndUsersAndChangesRights)
         value(QStringLiteral("SELECT uzivfunkce FROM UZIVATEL WHERE uuzivatel_id=%1").arg(novak))
             .toInt(),
         0x02);
+}
+
+// The name a user's filings carry is his own to enter: a clerk without the administrator's
+// rights stores his first name and surname, not another user's, and his next login reads them.
+TEST_F(LoginWizTest, AUserStoresHisOwnNameButNotAnothersWithoutAdministratorRights)
+{
+    prihlasitVedouciho();
+    CBoZulSprava sprava(data, *stav);
+    const qint32 novak = novyUcetni(sprava, QStringLiteral("novak"));
+    ASSERT_NE(novak, 0);
+    stav->ResetBezFirmy();
+    ASSERT_EQ(login(QStringLiteral("novak"), QString()), CBoKLoginWiz::Vysledek::NoveHeslo);
+    ASSERT_EQ(wiz->ZmenitHeslo(QStringLiteral("heslo1")), CBoKLoginWiz::Vysledek::Prihlasen);
+    // Known by his login name only, he is named by no one's name.
+    EXPECT_EQ(CBoCasovyStav::GetUzivatel().GetCeleJmeno(), QString());
+
+    const QString radek =
+        QStringLiteral("SELECT coalesce(pjmeno,'') || '|' || coalesce(prijmeni,'') || '|' || "
+                       "coalesce(uplne_jmeno,'') FROM UZIVATEL WHERE uuzivatel_id=%1");
+    EXPECT_EQ(sprava.UlozitJmenoUzivatele(uzivatel, QStringLiteral("Eva"), QStringLiteral("X")),
+              CBoZulSprava::kPristupOdepren);
+    EXPECT_EQ(value(radek.arg(uzivatel)).toString(), QStringLiteral("||"));
+    EXPECT_EQ(
+        sprava.UlozitJmenoUzivatele(novak, QStringLiteral(" Petr "), QString::fromUtf8("Novák ")),
+        CBoZulSprava::kPristupPlny);
+    EXPECT_EQ(value(radek.arg(novak)).toString(), QString::fromUtf8("Petr|Novák|Petr Novák"));
+
+    stav->ResetBezFirmy();
+    ASSERT_EQ(login(QStringLiteral("novak"), QStringLiteral("heslo1")),
+              CBoKLoginWiz::Vysledek::Prihlasen);
+    EXPECT_EQ(CBoCasovyStav::GetUzivatel().GetCeleJmeno(), QString::fromUtf8("Petr Novák"));
 }
 
 } // namespace

@@ -756,7 +756,8 @@ protected:
             QDate::fromString(prvek(QStringLiteral("pracovnik/datumVyplneni")), Qt::ISODate);
         EXPECT_TRUE(vyplneno.isValid() && vyplneno >= m_dnes && vyplneno <= QDate::currentDate())
             << prvek(QStringLiteral("pracovnik/datumVyplneni")).toStdString();
-        EXPECT_EQ(prvek(QStringLiteral("pracovnik/prijmeni")), QStringLiteral("Vedoucí"));
+        // The clerk, known by his login name alone, is not named by it.
+        EXPECT_EQ(prvek(QStringLiteral("pracovnik/prijmeni")), QString());
 
         // The health insurer's overview and its list of the insured.
         const QString zp = pdf(kFormulare, 4, QStringLiteral("vzp-%1.PDF").arg(mm)).join(u'\n');
@@ -961,9 +962,10 @@ TEST_F(PrvniRokTest, TheClerkPaysOutTheYearAndHandsOverEveryMonthlyOutput)
           "Rozhodne obdobi od3): 4. 1.2010 do: 28. 2.2010",
           "Leden 2010 25 000 0 Unor 2010 25 000 0 Celkem 50 000 0"})
         obsahuje(zadost[0], QString::fromUtf8(text), "claim attachment");
-    obsahuje(zadost[1],
-             QStringLiteral("Kontaktni pracovnik zamestnavatele jmeno a prijmeni: Vedouci"),
+    // The contact line names no one rather than the clerk's login name.
+    obsahuje(zadost[1], QStringLiteral("Kontaktni pracovnik zamestnavatele jmeno a prijmeni:"),
              "claim attachment");
+    EXPECT_FALSE(zadost[1].contains(QStringLiteral("prijmeni: Vedouci")));
     ASSERT_NO_FATAL_FAILURE(vyuctovat());
     // The advance was for March alone: April's list of his advances and deductions has none.
     ASSERT_NO_FATAL_FAILURE(nacist(QStringLiteral("Dvořák")));

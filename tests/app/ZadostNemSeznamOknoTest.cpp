@@ -148,12 +148,13 @@ TEST_F(ZadostNemSeznamTest, ThePrintCommandPrintsTheClaimOfThePickedBenefit)
           cislice.join(u' '), QStringLiteral("od: 1. 1.2010"), QStringLiteral("CSSZ - 89 621 3"),
           QStringLiteral("I/2010")})
         EXPECT_TRUE(predni.contains(text)) << text.toStdString() << "\n" << predni.toStdString();
-    // The back side: the declaration and the contact block with the clerk logged in.
+    // The back side: the declaration and the contact block, which does not name the clerk
+    // logged in by his login name (he has no name of his own entered).
     const QString zadni = PdfTextStrany(cesta, 2);
     for (const QString& text :
-         {QStringLiteral("Prohlasujeme"), QStringLiteral("Kontaktni pracovnik zamestnavatele"),
-          QStringLiteral("Vedouci")})
+         {QStringLiteral("Prohlasujeme"), QStringLiteral("Kontaktni pracovnik zamestnavatele")})
         EXPECT_TRUE(zadni.contains(text)) << text.toStdString() << "\n" << zadni.toStdString();
+    EXPECT_FALSE(zadni.contains(QStringLiteral("Vedouci"))) << zadni.toStdString();
 }
 
 } // namespace zadost_seznam

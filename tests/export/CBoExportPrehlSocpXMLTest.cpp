@@ -404,6 +404,23 @@ TEST_F(CBoExportPrehlSocpXMLTest, TheXmlExportCommandWritesTheOverview)
               QStringLiteral("6300"));
 }
 
+// A user known only by his login name: the overview names no one rather than the login.
+TEST_F(CBoExportPrehlSocpXMLTest, TheLoginNameIsNotTheFilersSurname)
+{
+    pojistenec({"Novák", "8001011234", 20000, m_osszA});
+    spustit({kLstPvpoj});
+    CBoUzivatelHodnoty uzivatel = CBoCasovyStav::GetUzivatel().GetHodnoty();
+    uzivatel.uzivjmeno = QString::fromUtf8("Vedoucí");
+    uzivatel.pjmeno.clear();
+    uzivatel.prijmeni.clear();
+    uzivatel.uplne_jmeno.clear();
+    CBoCasovyStav::GetUzivatel().SetUzivatel(uzivatel);
+    ASSERT_EQ(exportovat(param(CAoObdobi(3, 2010), QString())), 1) << m_chyba.toStdString();
+    const QStringList casti = castiDokumentu(obsahXml(m_cesta));
+    EXPECT_EQ(hodnotaPvpoj(casti, "prijmeni"), QString());
+    EXPECT_EQ(hodnotaPvpoj(casti, "jmeno"), QString());
+}
+
 // Made before the month's settlement by a user whose record has his full name but no surname
 // of its own: the contact is named as the printed overview names him, and the overview is
 // filled in today.

@@ -242,19 +242,40 @@ TEST(CBoSestavaKontaktTest, OverridesOfTheHandlingPerson)
     EXPECT_EQ(telefon, QStringLiteral("222"));
 }
 
-TEST_F(CBoSestavaTextyTest, TheRunContextTakesTheLoggedInUsersContact)
+TEST_F(CBoSestavaTextyTest, TheRunContextNamesTheLoggedInUserByHisNameNotHisLogin)
 {
-    CBoUzivatelHodnoty uzivatel;
-    uzivatel.uzivjmeno = QStringLiteral("jnova");
-    uzivatel.telefon = QStringLiteral("222");
-    uzivatel.pjmeno = QStringLiteral("Jana");
-    CBoCasovyStav::GetUzivatel().SetUzivatel(uzivatel);
-    // Without a full name the login name; without a surname the full name.
-    const CBoSestava sestava(5, &m_sestavy, param());
-    EXPECT_EQ(sestava.GetKontakt().celeJmeno, QStringLiteral("jnova"));
-    EXPECT_EQ(sestava.GetKontakt().prijmeni, QStringLiteral("jnova"));
-    EXPECT_EQ(sestava.GetKontakt().jmeno, QStringLiteral("Jana"));
-    EXPECT_EQ(sestava.GetKontakt().telefon, QStringLiteral("222"));
+    struct Pripad
+    {
+        const char* uplne;
+        const char* jmeno;
+        const char* prijmeni;
+        const char* celeJmeno; // the name a form's contact line prints
+        const char* kontakt;   // FormatKontakt with the telephone joined
+    };
+    const Pripad pripady[] = {
+        // Only the login name: no person is named (the login is not his name).
+        {"", "", "", "", "222"},
+        // First name and surname without a full name: both joined.
+        {"", "Jana", "Nová", "Jana Nová", "Jana Nová, 222"},
+        // The full name wins over the parts.
+        {"Ing. Jana Nová", "Jana", "Nová", "Ing. Jana Nová", "Ing. Jana Nová, 222"},
+    };
+    for (const Pripad& pripad : pripady) {
+        CBoUzivatelHodnoty uzivatel;
+        uzivatel.uzivjmeno = QString::fromUtf8("Vedoucí");
+        uzivatel.telefon = QStringLiteral("222");
+        uzivatel.uplne_jmeno = QString::fromUtf8(pripad.uplne);
+        uzivatel.pjmeno = QString::fromUtf8(pripad.jmeno);
+        uzivatel.prijmeni = QString::fromUtf8(pripad.prijmeni);
+        CBoCasovyStav::GetUzivatel().SetUzivatel(uzivatel);
+        const CBoSestava sestava(5, &m_sestavy, param());
+        EXPECT_EQ(sestava.GetKontakt().celeJmeno, QString::fromUtf8(pripad.celeJmeno))
+            << pripad.uplne;
+        QString jmeno, telefon;
+        sestava.FormatKontakt(jmeno, telefon, true);
+        EXPECT_EQ(jmeno, QString::fromUtf8(pripad.kontakt)) << pripad.uplne;
+        EXPECT_EQ(sestava.GetKontakt().telefon, QStringLiteral("222"));
+    }
 }
 
 TEST_F(CBoSestavaTextyTest, TheEmployerIsTheOrganisationOfTheUsersSeat)
