@@ -1,5 +1,7 @@
 #include "db/CDaoArchivSoubory.h"
 
+#include "platform/PrivateFile.h"
+
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
@@ -129,7 +131,7 @@ bool zverejnitDocasne(const QByteArray& zdroj, const QString& cil)
             nahodne += znaky[int(QRandomGenerator::system()->bounded(znaky.size()))];
         const QString docasna = info.absolutePath() + QStringLiteral("/.") + info.fileName() +
                                 kDocasnaPripona + nahodne;
-        Deskriptor soubor(ArchivVytvoritSoukromy(docasna));
+        Deskriptor soubor(platform::CreatePrivateExclusive(docasna));
         if (soubor.Get() < 0) {
             if (errno == EEXIST)
                 continue;
@@ -194,25 +196,6 @@ void CDaoArchivPracoviste::UklidVedleDatabaze(const QString& databaze)
             continue;
         QDir(polozka.absoluteFilePath()).removeRecursively();
     }
-}
-
-bool ArchivJeOdkaz(const QString& cesta)
-{
-    struct stat st = {};
-    return ::lstat(QFile::encodeName(cesta).constData(), &st) == 0 && S_ISLNK(st.st_mode);
-}
-
-int ArchivVytvoritSoukromy(const QString& cesta)
-{
-    const int fd = ::open(QFile::encodeName(cesta).constData(),
-                          O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
-    // The umask can take bits away only: the mode is said again, whatever it was.
-    if (fd >= 0 && ::fchmod(fd, S_IRUSR | S_IWUSR) != 0) {
-        ::close(fd);
-        ::unlink(QFile::encodeName(cesta).constData());
-        return -1;
-    }
-    return fd;
 }
 
 bool ArchivZverejnit(const QString& hotovy, const QString& cil)

@@ -30,13 +30,6 @@ private:
     bool m_platne = false;
 };
 
-// Whether the path is a symbolic link, a dangling one included.
-bool ArchivJeOdkaz(const QString& cesta);
-
-// Creates the file for its owner alone (0600), failing when anything is under the name, a
-// link included; the open descriptor, or -1.
-int ArchivVytvoritSoukromy(const QString& cesta);
-
 // Puts the complete file `hotovy` under the new name `cil`, which must not exist: what is
 // there (a link included) is neither replaced nor followed. The file appears whole or not at
 // all: on another disk it is copied into an unnamed file of the target folder and linked in

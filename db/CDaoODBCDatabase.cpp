@@ -8,6 +8,7 @@
 #include "db/CDaoZdrojRadku.h"
 #include "db/DaoErrorReport.h"
 #include "db/OdbcApi.h"
+#include "platform/PrivateFile.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -21,7 +22,6 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
-#include <fcntl.h>
 #include <sqlite3.h>
 #include <unistd.h>
 
@@ -54,8 +54,7 @@ void CDaoODBCDatabase::Create(const QString& path)
                             QStringLiteral("The database %1 exists already.").arg(path));
     // The file is made empty for its owner alone, where no link may stand (not even one that
     // leads nowhere), before SQLite writes it: its journals take its rights.
-    const int fd = ::open(QFile::encodeName(path).constData(),
-                          O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+    const int fd = platform::CreatePrivateExclusive(path);
     if (fd < 0)
         throw CDaoException(3204, kSqliteSource,
                             QStringLiteral("The database %1 cannot be created: %2.")

@@ -11,6 +11,7 @@
 #include "db/recordsets/VerzeDat.h"
 #include "db/upgrade/ZakladVerze500.h"
 #include "platform/PrintfFormat.h"
+#include "platform/PrivateFile.h"
 #include "platform/StringTable.h"
 
 #include <QDir>
@@ -135,7 +136,7 @@ Rozbaleni rozbalitArchivPolozku(zip_t* archiv, zip_uint64_t index, const QString
         return Rozbaleni::PrilisVelky;
     // The waiting file is the restore's own: whatever is under its name (a link too) goes.
     QFile::remove(cil);
-    const int fd = ArchivVytvoritSoukromy(cil);
+    const int fd = platform::CreatePrivateExclusive(cil);
     if (fd < 0)
         return Rozbaleni::Chyba;
     zip_file_t* polozka = zip_fopen_index(archiv, index, 0);
@@ -303,7 +304,7 @@ int CDaoZulpasData::ArchiveZip(QString& folder, QString& fullPath, const QString
     ArchivUklidSlozky(folder);
     CDaoArchivPracoviste::UklidVedleDatabaze(databaze);
     // A link under the name would put the data set wherever it points.
-    if (ArchivJeOdkaz(fullPath)) {
+    if (platform::IsSymLink(fullPath)) {
         ShowErrorBox(platform::formatPrintf(platform::tr(kArchivOdkaz),
                                             {QDir::toNativeSeparators(fullPath)}));
         return 0;
@@ -356,7 +357,7 @@ int CDaoZulpasData::ArchiveZip(QString& folder, QString& fullPath, const QString
         ok = false;
     }
     if (ok && !ArchivZverejnit(hotovyArchiv, fullPath)) {
-        if (ArchivJeOdkaz(fullPath))
+        if (platform::IsSymLink(fullPath))
             ShowErrorBox(platform::formatPrintf(platform::tr(kArchivOdkaz),
                                                 {QDir::toNativeSeparators(fullPath)}));
         ok = false;

@@ -27,6 +27,22 @@ bool IsSymLink(const QString& path)
     return QFileInfo(path).isSymLink();
 }
 
+int CreatePrivateExclusive(const QString& path)
+{
+    const QByteArray name = QFile::encodeName(path);
+    const int fd =
+        ::open(name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+    // The umask can take bits away only: the mode is said again, whatever it was.
+    if (fd >= 0 && ::fchmod(fd, S_IRUSR | S_IWUSR) != 0) {
+        const int error = errno;
+        ::close(fd);
+        ::unlink(name.constData());
+        errno = error;
+        return -1;
+    }
+    return fd;
+}
+
 QString SymLinkRefusedText(const QString& path)
 {
     return formatPrintf(tr(kSymbolickyOdkaz), {QDir::toNativeSeparators(path)});

@@ -47,6 +47,10 @@ QString SymLinkRefusedText(const QString& path);
 // name, or else the writer's own message with the file's name put for its "%s".
 QString FileMessageText(const QString& path, const QString& message);
 
+// Creates the file for its owner alone (0600, whatever the umask), failing when anything
+// stands under the name, a link included; the open descriptor, or -1 with errno set.
+int CreatePrivateExclusive(const QString& path);
+
 // Opens a log the program adds lines to (or, with `truncate`, starts anew), for its owner
 // alone: created 0600 when it is not there and made 0600 when it is, never through a symbolic
 // link under its name (refused, with its message in `error`). False, the file closed, when it
