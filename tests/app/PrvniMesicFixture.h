@@ -14,6 +14,7 @@
 #include "app/CZulpas40Main.h"
 #include "app/CZulpasCommandLineInfo.h"
 #include "app/DataSetFolder.h"
+#include "common/CAoObdobi.h"
 #include "common/Datum.h"
 #include "forms/CUiArchivVyplat2Ppg.h"
 #include "forms/CUiArchivVyplatPsh.h"
@@ -113,6 +114,14 @@ struct Osoba
     QString uvazek;
     // The first day of the employment.
     QString zacatek = QStringLiteral("1.1.2010");
+    // The kind of the relation and its insurance activity, as their lists begin.
+    QString druhPomeru = QStringLiteral("pracovní poměr");
+    QString cinnost = QStringLiteral("1 - jeden");
+    // The box an employee who does not sign has ticked: the advance tax, or the withholding tax
+    // of a small income.
+    int nepodepsal = CUiKProhlaseniFrm::kIdZalohova;
+    // The last day of the relation, empty when it goes on.
+    QString konec = {};
 };
 
 // The program started as `scripts/run` starts it, on empty settings and data folders.
@@ -194,8 +203,7 @@ protected:
         ASSERT_NE(podepsal, nullptr);
         EXPECT_TRUE(podepsal->isChecked());
         if (!osoba.podepsal) {
-            auto* zalohova =
-                qobject_cast<QCheckBox*>(GetDlgItem(prohlaseni, CUiKProhlaseniFrm::kIdZalohova));
+            auto* zalohova = qobject_cast<QCheckBox*>(GetDlgItem(prohlaseni, osoba.nepodepsal));
             ASSERT_NE(zalohova, nullptr);
             QTest::mouseClick(zalohova, Qt::LeftButton, {}, QPoint(5, zalohova->height() / 2));
             EXPECT_TRUE(zalohova->isChecked());
@@ -236,10 +244,10 @@ protected:
         auto* pomer = dynamic_cast<CUiKXPomerFrm*>(okno()->GetViewWidget());
         ASSERT_NE(pomer, nullptr);
         psat(pomer, CUiKXPomerFrm::kIdZacatek, osoba.zacatek);
-        ASSERT_NO_FATAL_FAILURE(
-            vybrat(pomer, CUiKXPomerFrm::kIdDruhPomeru, QStringLiteral("pracovní poměr")));
-        ASSERT_NO_FATAL_FAILURE(
-            vybrat(pomer, CUiKXPomerFrm::kIdCinnostPoj09, QStringLiteral("1 - jeden")));
+        if (!osoba.konec.isEmpty())
+            psat(pomer, CUiKXPomerFrm::kIdKonec, osoba.konec);
+        ASSERT_NO_FATAL_FAILURE(vybrat(pomer, CUiKXPomerFrm::kIdDruhPomeru, osoba.druhPomeru));
+        ASSERT_NO_FATAL_FAILURE(vybrat(pomer, CUiKXPomerFrm::kIdCinnostPoj09, osoba.cinnost));
         obrazek(QStringLiteral("07-pomer"));
         for (const int dalsi : {44484, 44136, 44485, 44088, 44089}) {
             ASSERT_NO_FATAL_FAILURE(pokracovat(dalsi));
@@ -576,7 +584,9 @@ protected:
             << m_ruce->zpravy.join(u'|').toStdString();
     }
 
-    void zalozitFirmu()
+    // The firm "Pila" processed from the period given, its month picked by its name.
+    void zalozitFirmu(const QString& mesic = QStringLiteral("Leden"),
+                      CAoObdobi obdobi = CAoObdobi(1, 2010))
     {
         // 1. The first start: the login form of the new data set, which has no firm yet, offers
         // "Nová firma". After the set-up the clerk logs in to the new firm as its head, whose
@@ -621,7 +631,7 @@ protected:
         // "Pokračovat".
         ASSERT_NO_FATAL_FAILURE(vyplnitNovouFirmu(
             firma, QStringLiteral("Pila"), QStringLiteral("Pila Brno s.r.o."),
-            QStringLiteral("12345678"), QStringLiteral("Leden"), QStringLiteral("2010"), true));
+            QStringLiteral("12345678"), mesic, QString::number(obdobi.rok), true));
         // The last step ends the sequence and the login form opens for the finished firm.
         m_ruce->zpravy.clear();
         ASSERT_NO_FATAL_FAILURE(zvolit(44019));
@@ -633,7 +643,7 @@ protected:
         ASSERT_NE(CBoCasovyStav::GetFirmaId(), 0);
         EXPECT_EQ(CBoCasovyStav::GetCasovyStav()->GetFirmaNazev(), QStringLiteral("Pila"));
         EXPECT_EQ(CBoCasovyStav::GetUzivatel().GetJmeno(), QStringLiteral("Vedoucí"));
-        EXPECT_EQ(CBoCasovyStav::GetAktualniObdobi(), CAoObdobi(1, 2010));
+        EXPECT_EQ(CBoCasovyStav::GetAktualniObdobi(), obdobi);
         QTest::qWait(50);
         snimek(QStringLiteral("04-po-prihlaseni"));
     }
