@@ -1,9 +1,8 @@
+#include "ObnovaZPrihlaseni.h"
 #include "UrednikTest.h"
 #include "app/CAoZulRegData.h"
 #include "app/CUiAppStav.h"
 #include "app/CUiKLoginDlg.h"
-#include "app/CUiKRegdataDlg.h"
-#include "app/CUiRegDataList.h"
 #include "app/CZulpasCommandLineInfo.h"
 #include "db/CDaoDataSetSettings.h"
 #include "db/CDaoZulpasData.h"
@@ -458,123 +457,33 @@ TEST_F(ArchivaceOknoTest, TheLoginFormRestoresAnArchiveIntoANewDataSetAndTheCler
     m_zpravy.clear();
 
     const QString novaDb = m_folder.file(QStringLiteral("nova/zulpas.db"));
-    enum class Krok
-    {
-        Nastaveni,
-        Pridat,
-        Registrace,
-        Zavrit,
-        BezFirmy,
-        Obnovit,
-        Soubor,
-        Prihlaseni,
-        Hotovo
+    urednik::ObnovaZPrihlaseni obnova(
+        *m_ruce, QStringLiteral("NOVA"), novaDb, archiv, [this](CUiKLoginDlg* login) {
+            urednik::vybrat(login, CUiKLoginDlg::kIdFirma, QStringLiteral("Pila"));
+            EXPECT_FALSE(urednik::tlacitko(login, CUiKLoginDlg::kIdObnova)->isEnabled());
+            urednik::psat(login, CUiKLoginDlg::kIdJmeno, m_prihlaseny);
+            urednik::psat(login, CUiKLoginDlg::kIdHeslo, m_hesloPrihlaseneho);
+            m_ruce->stisknout(urednik::tlacitko(login, CUiKLoginDlg::kIdOk));
+        });
+    // A data set with firms offers no restore before the login.
+    obnova.naZacatku = [](CUiKLoginDlg* login) {
+        EXPECT_FALSE(urednik::tlacitko(login, CUiKLoginDlg::kIdObnova)->isEnabled());
     };
-    Krok krok = Krok::Nastaveni;
-    bool obnovaNabidnuta = false;
-    m_ruce->odpoved = [&](QWidget* w) {
-        auto* login = dynamic_cast<CUiKLoginDlg*>(w);
-        auto* sady = dynamic_cast<CUiRegDataList*>(w);
-        auto* registrace = dynamic_cast<CUiKRegdataDlg*>(w);
-        auto* sheet = dynamic_cast<CUiArchivImportPsh*>(w);
-        if (!login && !sady && !registrace && !sheet)
-            return false;
-        const auto stisknout = [this](QWidget* okno, int id) {
-            m_ruce->stisknout(urednik::tlacitko(okno, id));
-        };
-        switch (krok) {
-        case Krok::Nastaveni:
-            if (login) {
-                // A data set with firms offers no restore before the login.
-                EXPECT_FALSE(urednik::tlacitko(login, CUiKLoginDlg::kIdObnova)->isEnabled());
-                krok = Krok::Pridat;
-                stisknout(login, CUiKLoginDlg::kIdNastaveni);
-            }
-            break;
-        case Krok::Pridat:
-            if (sady) {
-                krok = Krok::Registrace;
-                stisknout(sady, CUiRegDataList::kIdPridatDesktop);
-            }
-            break;
-        case Krok::Registrace:
-            if (registrace) {
-                krok = Krok::Zavrit;
-                urednik::psat(registrace, CUiKRegdataDlg::kIdNazev, QStringLiteral("NOVA"));
-                urednik::psat(registrace, CUiKRegdataDlg::kIdSoubor, novaDb);
-                stisknout(registrace, CUiXKontrolaDlg::kIdOk);
-            }
-            break;
-        case Krok::Zavrit:
-            if (sady) {
-                krok = Krok::BezFirmy;
-                stisknout(sady, CUiRegDataList::kIdZavrit);
-            }
-            break;
-        case Krok::BezFirmy:
-            if (login) {
-                auto* nabidka =
-                    qobject_cast<QComboBox*>(GetDlgItem(login, CUiKLoginDlg::kIdDataSada));
-                if (!nabidka || nabidka->findText(QStringLiteral("NOVA")) < 0)
-                    return true;
-                krok = Krok::Obnovit;
-                urednik::vybrat(login, CUiKLoginDlg::kIdDataSada, QStringLiteral("NOVA"));
-                EXPECT_EQ(
-                    qobject_cast<QComboBox*>(GetDlgItem(login, CUiKLoginDlg::kIdFirma))->count(),
-                    0);
-                m_ruce->zpravy.clear();
-                stisknout(login, CUiKLoginDlg::kIdOk);
-            }
-            break;
-        case Krok::Obnovit:
-            if (login && !m_ruce->zpravy.isEmpty()) {
-                krok = Krok::Soubor;
-                QAbstractButton* obnova = urednik::tlacitko(login, CUiKLoginDlg::kIdObnova);
-                obnovaNabidnuta = obnova->isEnabled();
-                urednik::snimek(login, QStringLiteral("login-obnova"));
-                m_ruce->stisknout(obnova);
-            }
-            break;
-        case Krok::Soubor:
-            if (sheet && sheet->isVisible()) {
-                krok = Krok::Prihlaseni;
-                EXPECT_EQ(sheet->GetArchivPage(), nullptr);
-                EXPECT_EQ(sheet->currentPage(), sheet->GetImportPage());
-                urednik::psat(sheet, CUiArchivImport2Ppg::kIdSoubor, archiv);
-                m_ruce->stisknout(sheet->button(QWizard::FinishButton));
-            }
-            break;
-        case Krok::Prihlaseni:
-            if (login) {
-                krok = Krok::Hotovo;
-                EXPECT_EQ(qobject_cast<QComboBox*>(GetDlgItem(login, CUiKLoginDlg::kIdDataSada))
-                              ->currentText(),
-                          QStringLiteral("NOVA"));
-                urednik::vybrat(login, CUiKLoginDlg::kIdFirma, QStringLiteral("Pila"));
-                EXPECT_FALSE(urednik::tlacitko(login, CUiKLoginDlg::kIdObnova)->isEnabled());
-                urednik::psat(login, CUiKLoginDlg::kIdJmeno, m_prihlaseny);
-                urednik::psat(login, CUiKLoginDlg::kIdHeslo, m_hesloPrihlaseneho);
-                stisknout(login, CUiKLoginDlg::kIdOk);
-            }
-            break;
-        case Krok::Hotovo:
-            return false;
-        }
-        return true;
-    };
+    m_ruce->odpoved = [&obnova](QWidget* w) { return obnova(w); };
     CZulpasCommandLineInfo radek;
     radek.ParseArguments({QStringLiteral("/user"), m_prihlaseny, QStringLiteral("/data"),
                           QStringLiteral("DATA_START")});
     m_instance = std::make_unique<CZulpas40Instance>();
     m_instance->SetMessageHook([this](const QString& text) { m_zpravy.append(text); });
     ASSERT_TRUE(m_instance->Init(radek, m_folder.path()));
-    vyckat([&] { return krok == Krok::Hotovo && CBoCasovyStav::GetFirmaId() == m_firma; }, 30000);
+    vyckat([&] { return obnova.Hotovo() && CBoCasovyStav::GetFirmaId() == m_firma; }, 30000);
     m_ruce->odpoved = nullptr;
-    ASSERT_EQ(krok, Krok::Hotovo);
-    ASSERT_EQ(m_ruce->zpravy.size(), 1) << m_ruce->zpravy.join(u'|').toStdString();
-    EXPECT_TRUE(m_ruce->zpravy[0].contains(QStringLiteral("„Obnovit z archivu...“")))
-        << m_ruce->zpravy[0].toStdString();
-    EXPECT_TRUE(obnovaNabidnuta);
+    ASSERT_TRUE(obnova.Hotovo());
+    EXPECT_TRUE(m_ruce->zpravy.isEmpty()) << m_ruce->zpravy.join(u'|').toStdString();
+    EXPECT_TRUE(obnova.bezFirmy.contains(QStringLiteral("„Obnovit z archivu...“")))
+        << obnova.bezFirmy.toStdString();
+    EXPECT_FALSE(obnova.bezFirmy.contains(u'|')) << obnova.bezFirmy.toStdString();
+    EXPECT_TRUE(obnova.obnovaNabidnuta);
     EXPECT_TRUE(m_zpravy.isEmpty()) << m_zpravy.join(u'|').toStdString();
 
     ASSERT_EQ(doc().GetRegData()->GetDatabaseName(), novaDb);

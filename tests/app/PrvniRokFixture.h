@@ -5,13 +5,10 @@
 // restore from the menu; shared by the roads that pay a firm out month by month.
 
 #include "ImportListOdpoved.h"
+#include "ObnovaZPrihlaseni.h"
 #include "PrvniMesicFixture.h"
 #include "VyberSestav.h"
-#include "app/CAoZulRegData.h"
-#include "app/CUiKRegdataDlg.h"
-#include "app/CUiRegDataList.h"
 #include "app/CZulpas40Doc.h"
-#include "db/DaoTestSupport.h"
 #include "forms/CBoKFiltrPmediaWiz.h"
 #include "forms/CBoKSrazkaWiz.h"
 #include "forms/CBoKVetnapolozkaWiz.h"
@@ -560,128 +557,104 @@ protected:
         vyckat([this] { return !okno()->isVisible(); }, 5000);
         EXPECT_FALSE(okno()->isVisible());
         m_instance.reset();
-        // The windows in the order the clerk meets them; a window met out of turn waits.
-        enum class Krok
-        {
-            Nastaveni,
-            Pridat,
-            Registrace,
-            Zavrit,
-            BezFirmy,
-            Obnovit,
-            Soubor,
-            Prihlaseni,
-            Hotovo
-        };
-        Krok krok = Krok::Nastaveni;
-        QString bezFirmy;
+        urednik::ObnovaZPrihlaseni obnova(
+            *m_ruce, sada, databaze, archiv, [this, &heslo](CUiKLoginDlg* login) {
+                vybrat(login, CUiKLoginDlg::kIdFirma, QStringLiteral("Pila"));
+                psat(login, CUiKLoginDlg::kIdJmeno, QStringLiteral("Vedoucí"));
+                psat(login, CUiKLoginDlg::kIdHeslo, heslo);
+                m_ruce->stisknout(tlacitko(login, CUiKLoginDlg::kIdOk));
+            });
         m_ruce->zpravy.clear();
-        m_ruce->odpoved = [&](QWidget* w) {
-            auto* login = dynamic_cast<CUiKLoginDlg*>(w);
-            auto* sady = dynamic_cast<CUiRegDataList*>(w);
-            auto* registrace = dynamic_cast<CUiKRegdataDlg*>(w);
-            auto* sheet = dynamic_cast<CUiArchivImportPsh*>(w);
-            if (!login && !sady && !registrace && !sheet)
-                return false;
-            const auto stisknout = [this](QWidget* okno, int id) {
-                m_ruce->stisknout(urednik::tlacitko(okno, id));
-            };
-            switch (krok) {
-            case Krok::Nastaveni:
-                if (login) {
-                    krok = Krok::Pridat;
-                    stisknout(login, CUiKLoginDlg::kIdNastaveni);
-                }
-                break;
-            case Krok::Pridat:
-                if (sady) {
-                    krok = Krok::Registrace;
-                    stisknout(sady, CUiRegDataList::kIdPridatDesktop);
-                }
-                break;
-            case Krok::Registrace:
-                if (registrace) {
-                    krok = Krok::Zavrit;
-                    psat(registrace, CUiKRegdataDlg::kIdNazev, sada);
-                    psat(registrace, CUiKRegdataDlg::kIdSoubor, databaze);
-                    stisknout(registrace, CUiXKontrolaDlg::kIdOk);
-                }
-                break;
-            case Krok::Zavrit:
-                if (sady) {
-                    krok = Krok::BezFirmy;
-                    stisknout(sady, CUiRegDataList::kIdZavrit);
-                }
-                break;
-            case Krok::BezFirmy:
-                if (login) {
-                    // The form lists the data sets again once the list's window has closed; a
-                    // hand quicker than that waits for the new one to appear.
-                    auto* nabidka =
-                        qobject_cast<QComboBox*>(GetDlgItem(login, CUiKLoginDlg::kIdDataSada));
-                    if (!nabidka || nabidka->findText(sada) < 0)
-                        return true;
-                    krok = Krok::Obnovit;
-                    vybrat(login, CUiKLoginDlg::kIdDataSada, sada);
-                    EXPECT_EQ(qobject_cast<QComboBox*>(GetDlgItem(login, CUiKLoginDlg::kIdFirma))
-                                  ->count(),
-                              0);
-                    m_ruce->zpravy.clear();
-                    stisknout(login, CUiKLoginDlg::kIdOk);
-                }
-                break;
-            case Krok::Obnovit:
-                if (login && !m_ruce->zpravy.isEmpty()) {
-                    krok = Krok::Soubor;
-                    bezFirmy = m_ruce->zpravy.join(u'|');
-                    m_ruce->zpravy.clear();
-                    QAbstractButton* obnova = urednik::tlacitko(login, CUiKLoginDlg::kIdObnova);
-                    EXPECT_TRUE(obnova->isEnabled());
-                    m_ruce->stisknout(obnova);
-                }
-                break;
-            case Krok::Soubor:
-                if (sheet && sheet->isVisible()) {
-                    krok = Krok::Prihlaseni;
-                    // Nothing in an empty data set can be lost: no archive page first.
-                    EXPECT_EQ(sheet->GetArchivPage(), nullptr);
-                    EXPECT_EQ(sheet->currentPage(), sheet->GetImportPage());
-                    psat(sheet, CUiArchivImport2Ppg::kIdSoubor, archiv);
-                    m_ruce->stisknout(sheet->button(QWizard::FinishButton));
-                }
-                break;
-            case Krok::Prihlaseni:
-                if (login) {
-                    krok = Krok::Hotovo;
-                    EXPECT_EQ(qobject_cast<QComboBox*>(GetDlgItem(login, CUiKLoginDlg::kIdDataSada))
-                                  ->currentText(),
-                              sada);
-                    vybrat(login, CUiKLoginDlg::kIdFirma, QStringLiteral("Pila"));
-                    psat(login, CUiKLoginDlg::kIdJmeno, QStringLiteral("Vedoucí"));
-                    psat(login, CUiKLoginDlg::kIdHeslo, heslo);
-                    stisknout(login, CUiKLoginDlg::kIdOk);
-                }
-                break;
-            case Krok::Hotovo:
-                return false;
-            }
-            return true;
-        };
+        m_ruce->odpoved = [&obnova](QWidget* w) { return obnova(w); };
         spustit();
         vyckat(
             [&] {
-                return krok == Krok::Hotovo && CBoCasovyStav::GetFirmaId() != 0 &&
+                return obnova.Hotovo() && CBoCasovyStav::GetFirmaId() != 0 &&
                        !QApplication::activeModalWidget();
             },
             30000);
         m_ruce->odpoved = nullptr;
-        EXPECT_EQ(krok, Krok::Hotovo);
+        EXPECT_TRUE(obnova.Hotovo());
+        EXPECT_TRUE(obnova.obnovaNabidnuta);
         EXPECT_TRUE(QFile::exists(databaze));
         if (m_instance && okno()) {
             okno()->resize(1280, 1000);
             okno()->activateWindow();
         }
-        return bezFirmy;
+        return obnova.bezFirmy;
+    }
+
+    // The pension record sheets of last year created for the firm and written with "Export do
+    // XML" into "RELDP09.XML", which the administration's schema accepts: the file read back.
+    void listyEldp(QDomDocument& listy)
+    {
+        ASSERT_NO_FATAL_FAILURE(vytvorit(kRocni, 84));
+        const QString eldp = exportovat(CUiVSestavView::kCmdExportXml, 84);
+        EXPECT_EQ(QFileInfo(eldp).fileName(), QStringLiteral("RELDP09.XML"));
+        QProcess kontrola;
+        kontrola.start(QStringLiteral("xmllint"),
+                       {QStringLiteral("--noout"), QStringLiteral("--schema"),
+                        testDataFolder() + QStringLiteral("/xsd/ELDP09.xsd"), eldp});
+        ASSERT_TRUE(kontrola.waitForFinished(30000));
+        EXPECT_EQ(kontrola.exitCode(), 0) << kontrola.readAllStandardError().toStdString();
+        QFile soubor(eldp);
+        ASSERT_TRUE(soubor.open(QIODevice::ReadOnly));
+        ASSERT_TRUE(listy.setContent(&soubor, true));
+    }
+
+    // The figures of an annual settlement's page as it shows them.
+    struct Zuctovani
+    {
+        QString zaklad, dan, bonus, zalohy, rozdil, znamenko;
+    };
+
+    // The employee's annual tax settlement of last year: his page "Zúčtování daně" opened, "Žádá
+    // o provedení výpočtu daně … a o provedení ročního zúčtování záloh" ticked, its figures
+    // compared with `ocekavano`, then "Provést zúčtování..." and its sheet confirmed without a
+    // message. The page is left open in `zuctovani`.
+    void zuctovat(const QString& prijmeni, const Zuctovani& ocekavano, CUiKZuctrokFrm*& zuctovani,
+                  const QString& obrazek = {})
+    {
+        ASSERT_NO_FATAL_FAILURE(nacist(prijmeni));
+        m_ruce->zpravy.clear();
+        ASSERT_NO_FATAL_FAILURE(zvolit(CUiKZuctrokFrm::kCmd));
+        vyckat([] { return GetAppStav().GetActiveView() == CUiKZuctrokFrm::kCmd; });
+        zuctovani = dynamic_cast<CUiKZuctrokFrm*>(okno()->GetViewWidget());
+        ASSERT_NE(zuctovani, nullptr);
+        EXPECT_EQ(zuctovani->GetRok(), CBoCasovyStav::GetAktualniObdobi().rok - 1);
+        auto* zada = qobject_cast<QCheckBox*>(GetDlgItem(zuctovani, CUiKZuctrokFrm::kIdZuctovat));
+        ASSERT_NE(zada, nullptr);
+        QTest::mouseClick(zada, Qt::LeftButton, {}, QPoint(5, zada->height() / 2));
+        EXPECT_TRUE(zada->isChecked());
+        if (!obrazek.isEmpty())
+            urednik::snimek(okno(), obrazek);
+        const auto pole = [zuctovani](int id) {
+            auto* e = qobject_cast<QLineEdit*>(GetDlgItem(zuctovani, id));
+            return e ? e->text() : QStringLiteral("?");
+        };
+        EXPECT_EQ(pole(CUiKZuctrokFrm::kIdZakladDane), ocekavano.zaklad);
+        EXPECT_EQ(pole(CUiKZuctrokFrm::kIdDan), ocekavano.dan);
+        EXPECT_EQ(pole(CUiKZuctrokFrm::kIdBonus), ocekavano.bonus);
+        EXPECT_EQ(pole(CUiKZuctrokFrm::kIdZalohy), ocekavano.zalohy);
+        EXPECT_EQ(pole(CUiKZuctrokFrm::kIdRozdil), ocekavano.rozdil);
+        auto* znamenko = qobject_cast<QLabel*>(GetDlgItem(zuctovani, CUiKZuctrokFrm::kIdZnamenko));
+        ASSERT_NE(znamenko, nullptr);
+        EXPECT_EQ(znamenko->text(), ocekavano.znamenko);
+        bool provedeno = false;
+        m_ruce->odpoved = [&](QWidget* w) {
+            auto* sheet = dynamic_cast<CUiKZuctRokPsh*>(w);
+            if (!sheet || provedeno)
+                return false;
+            provedeno = true;
+            m_ruce->stisknout(tlacitko(sheet, CUiXKontrolaDlg::kIdOk));
+            return true;
+        };
+        m_ruce->zpravy.clear();
+        QTest::mouseClick(tlacitko(zuctovani, CUiKZuctrokFrm::kIdProvest), Qt::LeftButton);
+        vyckat([&] { return provedeno && !QApplication::activeModalWidget(); }, 15000);
+        m_ruce->odpoved = nullptr;
+        EXPECT_TRUE(provedeno);
+        EXPECT_TRUE(m_ruce->zpravy.isEmpty()) << m_ruce->zpravy.join(u'|').toStdString();
     }
 
     static void obsahuje(const QString& text, const QString& co, const char* vystup)

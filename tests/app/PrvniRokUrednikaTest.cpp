@@ -5,13 +5,13 @@
 // hand beside it.
 
 #include "PrvniRokFixture.h"
+#include "app/CAoZulRegData.h"
+#include "db/DaoTestSupport.h"
 
 #include <QDate>
 #include <QDir>
 #include <QDomDocument>
 #include <QFile>
-#include <QFileInfo>
-#include <QProcess>
 #include <QRegularExpression>
 #include <QStringList>
 #include <QTreeWidget>
@@ -387,19 +387,8 @@ TEST_F(PrvniRokTest, TheClerkPaysOutTheYearAndHandsOverEveryMonthlyOutput)
     //     6 x 10 000 = 60 000.
     //   Svoboda, kind 01: 15 July to 31 December, 17 + 31 + 30 + 31 + 30 + 31 = 170 days, base
     //     9 818 + 5 x 18 000 = 99 818.
-    ASSERT_NO_FATAL_FAILURE(vytvorit(kRocni, 84));
-    const QString eldp = exportovat(CUiVSestavView::kCmdExportXml, 84);
-    EXPECT_EQ(QFileInfo(eldp).fileName(), QStringLiteral("RELDP09.XML"));
-    QProcess kontrola;
-    kontrola.start(QStringLiteral("xmllint"),
-                   {QStringLiteral("--noout"), QStringLiteral("--schema"),
-                    testDataFolder() + QStringLiteral("/xsd/ELDP09.xsd"), eldp});
-    ASSERT_TRUE(kontrola.waitForFinished(30000));
-    EXPECT_EQ(kontrola.exitCode(), 0) << kontrola.readAllStandardError().toStdString();
-    QFile soubor(eldp);
-    ASSERT_TRUE(soubor.open(QIODevice::ReadOnly));
     QDomDocument listy;
-    ASSERT_TRUE(listy.setContent(&soubor, true));
+    ASSERT_NO_FATAL_FAILURE(listyEldp(listy));
     struct List
     {
         const char* rc;
@@ -496,45 +485,12 @@ TEST_F(PrvniRokTest, TheClerkPaysOutTheYearAndHandsOverEveryMonthlyOutput)
     //   withheld 13 241 and the monthly reliefs 24 840 + 21 634 of credit, 1 574 as a bonus);
     //   difference 11 652 + 1 574 - 13 241 = -15: 15 overpaid, which is not refunded, being
     //   50 crowns or less, so the settlement item of January settles 0.
-    ASSERT_NO_FATAL_FAILURE(nacist(QStringLiteral("Dvořák")));
-    m_ruce->zpravy.clear();
-    ASSERT_NO_FATAL_FAILURE(zvolit(CUiKZuctrokFrm::kCmd));
-    vyckat([] { return GetAppStav().GetActiveView() == CUiKZuctrokFrm::kCmd; });
-    auto* zuctovani = dynamic_cast<CUiKZuctrokFrm*>(okno()->GetViewWidget());
-    ASSERT_NE(zuctovani, nullptr);
-    EXPECT_EQ(zuctovani->GetRok(), 2010);
-    auto* zada = qobject_cast<QCheckBox*>(GetDlgItem(zuctovani, CUiKZuctrokFrm::kIdZuctovat));
-    ASSERT_NE(zada, nullptr);
-    QTest::mouseClick(zada, Qt::LeftButton, {}, QPoint(5, zada->height() / 2));
-    EXPECT_TRUE(zada->isChecked());
-    urednik::snimek(okno(), QStringLiteral("prvni-rok-zuctovani-dane"));
-    const auto pole = [zuctovani](int id) {
-        auto* e = qobject_cast<QLineEdit*>(GetDlgItem(zuctovani, id));
-        return e ? e->text() : QStringLiteral("?");
-    };
-    EXPECT_EQ(pole(CUiKZuctrokFrm::kIdZakladDane), QStringLiteral("398000"));
-    EXPECT_EQ(pole(CUiKZuctrokFrm::kIdDan), QStringLiteral("59700"));
-    EXPECT_EQ(pole(CUiKZuctrokFrm::kIdBonus), QStringLiteral("0"));
-    EXPECT_EQ(pole(CUiKZuctrokFrm::kIdZalohy), QStringLiteral("59715"));
-    EXPECT_EQ(pole(CUiKZuctrokFrm::kIdRozdil), QStringLiteral("15"));
-    auto* znamenko = qobject_cast<QLabel*>(GetDlgItem(zuctovani, CUiKZuctrokFrm::kIdZnamenko));
-    ASSERT_NE(znamenko, nullptr);
-    EXPECT_EQ(znamenko->text(), QStringLiteral("+"));
-    bool provedeno = false;
-    m_ruce->odpoved = [&](QWidget* w) {
-        auto* sheet = dynamic_cast<CUiKZuctRokPsh*>(w);
-        if (!sheet || provedeno)
-            return false;
-        provedeno = true;
-        m_ruce->stisknout(tlacitko(sheet, CUiXKontrolaDlg::kIdOk));
-        return true;
-    };
-    m_ruce->zpravy.clear();
-    QTest::mouseClick(tlacitko(zuctovani, CUiKZuctrokFrm::kIdProvest), Qt::LeftButton);
-    vyckat([&] { return provedeno && !QApplication::activeModalWidget(); }, 15000);
-    m_ruce->odpoved = nullptr;
-    EXPECT_TRUE(provedeno);
-    EXPECT_TRUE(m_ruce->zpravy.isEmpty()) << m_ruce->zpravy.join(u'|').toStdString();
+    CUiKZuctrokFrm* zuctovani = nullptr;
+    ASSERT_NO_FATAL_FAILURE(
+        zuctovat(QStringLiteral("Dvořák"),
+                 {QStringLiteral("398000"), QStringLiteral("59700"), QStringLiteral("0"),
+                  QStringLiteral("59715"), QStringLiteral("15"), QStringLiteral("+")},
+                 zuctovani, QStringLiteral("prvni-rok-zuctovani-dane")));
 
     // The computation sheet printed from the form's tool bar; the default printer writes the
     // file. Its lines read the same working as the form.

@@ -12,7 +12,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
-#include <QProcess>
 #include <QRegularExpression>
 #include <QStringList>
 #include <gtest/gtest.h>
@@ -311,19 +310,8 @@ TEST_F(RokOdRijnaTest, AFirmFromOctoberPaysOutTheQuarterFilesTheYearAndRestoresI
     // day, to 31 December: 31 + 30 + 31 = 92 days, 12 of them excluded (the incapacity of
     // 8-19 November); base 28 000 + 15 273 + 28 000 = 71 273. B: 92 days, none excluded,
     // 3 x 12 000 = 36 000. C took part in no insurance: no sheet.
-    ASSERT_NO_FATAL_FAILURE(vytvorit(kRocni, 84));
-    const QString eldp = exportovat(CUiVSestavView::kCmdExportXml, 84);
-    EXPECT_EQ(QFileInfo(eldp).fileName(), QStringLiteral("RELDP09.XML"));
-    QProcess kontrola;
-    kontrola.start(QStringLiteral("xmllint"),
-                   {QStringLiteral("--noout"), QStringLiteral("--schema"),
-                    testDataFolder() + QStringLiteral("/xsd/ELDP09.xsd"), eldp});
-    ASSERT_TRUE(kontrola.waitForFinished(30000));
-    EXPECT_EQ(kontrola.exitCode(), 0) << kontrola.readAllStandardError().toStdString();
-    QFile soubor(eldp);
-    ASSERT_TRUE(soubor.open(QIODevice::ReadOnly));
     QDomDocument listy;
-    ASSERT_TRUE(listy.setContent(&soubor, true));
+    ASSERT_NO_FATAL_FAILURE(listyEldp(listy));
     const QDomNodeList sheets = listy.documentElement().elementsByTagName(QStringLiteral("eldp09"));
     ASSERT_EQ(sheets.size(), 2);
     const char* const ocekavane[][5] = {{"7805120103", "2010-10-01", "92", "12", "71273"},
@@ -370,43 +358,12 @@ TEST_F(RokOdRijnaTest, AFirmFromOctoberPaysOutTheQuarterFilesTheYearAndRestoresI
     // all a bonus. The months' tax before the reliefs 5 640 + 3 795 + 5 640 = 15 075; withheld
     // 2 603 + 758 + 2 603 = 5 964, no bonus paid. Difference (0 - 2 901) - 5 964 = -8 865:
     // 8 865 overpaid, paid back in January 2011.
-    ASSERT_NO_FATAL_FAILURE(nacist(QStringLiteral("Marek")));
-    m_ruce->zpravy.clear();
-    ASSERT_NO_FATAL_FAILURE(zvolit(CUiKZuctrokFrm::kCmd));
-    vyckat([] { return GetAppStav().GetActiveView() == CUiKZuctrokFrm::kCmd; });
-    auto* zuctovani = dynamic_cast<CUiKZuctrokFrm*>(okno()->GetViewWidget());
-    ASSERT_NE(zuctovani, nullptr);
-    EXPECT_EQ(zuctovani->GetRok(), 2010);
-    auto* zada = qobject_cast<QCheckBox*>(GetDlgItem(zuctovani, CUiKZuctrokFrm::kIdZuctovat));
-    ASSERT_NE(zada, nullptr);
-    QTest::mouseClick(zada, Qt::LeftButton, {}, QPoint(5, zada->height() / 2));
-    EXPECT_TRUE(zada->isChecked());
-    const auto pole = [zuctovani](int id) {
-        auto* e = qobject_cast<QLineEdit*>(GetDlgItem(zuctovani, id));
-        return e ? e->text() : QStringLiteral("?");
-    };
-    EXPECT_EQ(pole(CUiKZuctrokFrm::kIdZakladDane), QStringLiteral("100200"));
-    EXPECT_EQ(pole(CUiKZuctrokFrm::kIdDan), QStringLiteral("15030"));
-    EXPECT_EQ(pole(CUiKZuctrokFrm::kIdBonus), QStringLiteral("2901"));
-    EXPECT_EQ(pole(CUiKZuctrokFrm::kIdZalohy), QStringLiteral("15075"));
-    EXPECT_EQ(pole(CUiKZuctrokFrm::kIdRozdil), QStringLiteral("8865"));
-    auto* znamenko = qobject_cast<QLabel*>(GetDlgItem(zuctovani, CUiKZuctrokFrm::kIdZnamenko));
-    ASSERT_NE(znamenko, nullptr);
-    EXPECT_EQ(znamenko->text(), QStringLiteral("+"));
-    bool provedeno = false;
-    m_ruce->odpoved = [&](QWidget* w) {
-        auto* sheet = dynamic_cast<CUiKZuctRokPsh*>(w);
-        if (!sheet || provedeno)
-            return false;
-        provedeno = true;
-        m_ruce->stisknout(tlacitko(sheet, CUiXKontrolaDlg::kIdOk));
-        return true;
-    };
-    QTest::mouseClick(tlacitko(zuctovani, CUiKZuctrokFrm::kIdProvest), Qt::LeftButton);
-    vyckat([&] { return provedeno && !QApplication::activeModalWidget(); }, 15000);
-    m_ruce->odpoved = nullptr;
-    EXPECT_TRUE(provedeno);
-    EXPECT_TRUE(m_ruce->zpravy.isEmpty()) << m_ruce->zpravy.join(u'|').toStdString();
+    CUiKZuctrokFrm* zuctovani = nullptr;
+    ASSERT_NO_FATAL_FAILURE(
+        zuctovat(QStringLiteral("Marek"),
+                 {QStringLiteral("100200"), QStringLiteral("15030"), QStringLiteral("2901"),
+                  QStringLiteral("15075"), QStringLiteral("8865"), QStringLiteral("+")},
+                 zuctovani));
     ASSERT_NO_FATAL_FAILURE(ukazat(44133));
     const QStringList daneLeden = radky(okno()->GetViewWidget());
     // January's settlement item: the tax of 5 964 and, with the bonus, 8 865 paid back.
