@@ -266,9 +266,8 @@ TEST_F(VyplataSestavyOknoTest, TheAdvancesAndTheSettlementPayOutMakeTheirListsAn
         "1 2 000 2 000 0 1 000 0 1 500 500 1 200 200 1 100 100 1 50 50 0 20 0";
     obsahuje(zalohy[0], QByteArray("1 5 000 5 000 ").append(zbytekZaloh).constData());
     obsahuje(zalohy[0], "Souhrn za útvar Utvar1 7 850");
-    // The page's header stands between the first denomination's figures there.
-    obsahuje(zalohy[1], "1 5 000 5 000");
-    obsahuje(zalohy[1], zbytekZaloh);
+    // The count of all departments below the page's header, its figures together.
+    obsahuje(zalohy[1], QByteArray("1 5 000 5 000 ").append(zbytekZaloh).constData());
     obsahuje(zalohy[1], "Souhrn za všechny útvary 7 850");
     for (const char* nikdo : {"Bily", "Cerny"})
         EXPECT_FALSE(zalohy[0].contains(QString::fromLatin1(nikdo))) << zalohy[0].toStdString();
