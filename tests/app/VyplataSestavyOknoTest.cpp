@@ -457,11 +457,11 @@ const DokladMesice kDokladyLedna[] = {
      {"101 Absolon Adam", "Hruba mzda 20 000 Cista mzda 15 850",
       "Radna zaloha (nekratit) 7 850 Zalohy+Penz.pr. 7 850 Srazky Hotovost-Osobne 8 000",
       "102 Bily Bedrich", "Hruba mzda 30 000 Cista mzda 22 740",
-      "Dan zalohova 40 200 6 030 Mesicni sleva na dani (z... -2 070 Dan po sl.( 35ba) 3 960",
+      "Dan zalohova 40 200 6 030 Mesicni sleva na dani (ze snizeni) -2 070 Dan po sl.( 35ba) 3 960",
       "Socialni pojisteni 30 000 1 950 Zdravotni pojisteni 30 000 1 350",
       "Vyzivne 1 000 Zalohy+Penz.pr. Srazky 1 000 Bankovni ucet 21 740", "103 Cerny Cyril",
       "Hruba mzda 10 000 Cista mzda 8 900",
-      "Dan zalohova 13 400 2 010 Mesicni sleva na dani (z... -2 010 Dan po sl.( 35ba) 0",
+      "Dan zalohova 13 400 2 010 Mesicni sleva na dani (ze snizeni) -2 010 Dan po sl.( 35ba) 0",
       "Socialni pojisteni 10 000 650 Zdravotni pojisteni 10 000 450",
       "Zalohy+Penz.pr. Srazky Hotovost-Osobne 8 900"}},
     // The cash of the month: 8 000 = 5 000 + 2 000 + 1 000 and 8 900 = 5 000 + 2 000 + 1 000
