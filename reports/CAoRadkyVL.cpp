@@ -22,6 +22,14 @@ QString sloupec(const QString& text, int i)
     return GetSubString(text, i, QLatin1Char('\n'));
 }
 
+// The width of an item's name in hundredths of the slip: a row without quantity and rate
+// leaves its name the half's width up to the amount's cell ("Měsíční sleva na dani (ze
+// snížení)" prints whole); with them, up to theirs.
+int sirkaNazvu(const QString& radek)
+{
+    return sloupec(radek, 1).trimmed().isEmpty() && sloupec(radek, 2).trimmed().isEmpty() ? 28 : 19;
+}
+
 } // namespace
 
 CAoRadkyVL::CAoRadkyVL(const CAoSestParam& param, int rezim, quint8 jazyk,
@@ -209,7 +217,7 @@ void CAoRadkyVL::DrawRadek(CAoSestStrana& strana, const CAoRadekVL& radek, int p
         dvojice(0, 24);
         break;
     case 5: {
-        strana.TextLeft(x(1), y, sloupec(t, 0), w(19));
+        strana.TextLeft(x(1), y, sloupec(t, 0), w(sirkaNazvu(t)));
         const QString jednotky = sloupec(t, 2);
         kreslitMnozstvi(strana, y, jednotky, sloupec(t, 1), 30, 39, 29, true);
         vyberCastku(strana, sloupec(t, 3));
@@ -227,7 +235,8 @@ void CAoRadkyVL::DrawRadek(CAoSestStrana& strana, const CAoRadekVL& radek, int p
         dvojice(50, 75);
         break;
     case 9:
-        strana.TextLeft(x(51), y, sloupec(t, 0), w(19));
+        strana.TextLeft(x(51), y, sloupec(t, 0),
+                        w(radek.typ & kPaticePriznak ? 19 : sirkaNazvu(t)));
         if (radek.typ & kPaticePriznak) {
             strana.TextRight(x(89), y, sloupec(t, 1), w(28));
             vyberCastku(strana, sloupec(t, 3));

@@ -15,9 +15,11 @@
 #include <QPainterPath>
 #include <QPen>
 #include <QRectF>
+#include <QRegularExpression>
 #include <QStringList>
 #include <QTransform>
 #include <cmath>
+#include <utility>
 
 namespace {
 
@@ -240,13 +242,26 @@ void CAoSestavyPrint::textAligned(int x, int y, const QString& text, int width, 
     }
     const QPointF uchyt(left, metrics.ascent());
     m_painter->drawText(uchyt, kresleny);
-    if (m_zaznam)
-        zaznamenat(text, kresleny, metrics.tightBoundingRect(kresleny).translated(uchyt), bunka);
+    if (m_zaznam) {
+        std::vector<std::pair<QString, QRectF>> slova;
+        static const QRegularExpression kSlovo(QStringLiteral("\\S+"));
+        for (auto it = kSlovo.globalMatch(kresleny); it.hasNext();) {
+            const QRegularExpressionMatch slovo = it.next();
+            const QPointF pocatek(
+                left + metrics.horizontalAdvance(kresleny.left(slovo.capturedStart())),
+                metrics.ascent());
+            slova.emplace_back(slovo.captured(),
+                               metrics.tightBoundingRect(slovo.captured()).translated(pocatek));
+        }
+        zaznamenat(text, kresleny, metrics.tightBoundingRect(kresleny).translated(uchyt), bunka,
+                   slova);
+    }
     m_painter->restore();
 }
 
 void CAoSestavyPrint::zaznamenat(const QString& text, const QString& kresleny,
-                                 const QRectF& inkoust, const QRectF& bunka) const
+                                 const QRectF& inkoust, const QRectF& bunka,
+                                 std::vector<std::pair<QString, QRectF>> slova) const
 {
     const QTransform& naStranu = m_painter->transform();
     const double naX = m_dpiX > 0 ? kDesetinMmNaPalec / m_dpiX : 1.0;
@@ -257,7 +272,9 @@ void CAoSestavyPrint::zaznamenat(const QString& text, const QString& kresleny,
         const QRectF d = naStranu.mapRect(r);
         return QRectF(d.x() * naX, d.y() * naY, d.width() * naX, d.height() * naY);
     };
-    m_zaznam({text, kresleny, prevest(inkoust), prevest(bunka)});
+    for (auto& [slovo, box] : slova)
+        box = prevest(box);
+    m_zaznam({text, kresleny, prevest(inkoust), prevest(bunka), std::move(slova)});
 }
 
 double CAoSestavyPrint::UhelOtoceni() const

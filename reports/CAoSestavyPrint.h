@@ -3,9 +3,12 @@
 #include "reports/CAoTistenyText.h"
 
 #include <QFont>
+#include <QRectF>
 #include <QString>
 #include <array>
 #include <map>
+#include <utility>
+#include <vector>
 
 class QPainter;
 struct CAoTiskInfo;
@@ -117,10 +120,10 @@ private:
     void textMarked(int x, int y, const QString& text, quint16 atFlags, quint16 hashFlags,
                     int width, bool centreVertically);
     void roundedOutline(int x, int y, int w, int h);
-    // Hands the recorder a text drawn with the painter's present transformation: its glyph box
-    // and cell in the painter's coordinates.
+    // Hands the recorder a text drawn with the painter's present transformation: its glyph box,
+    // cell and words' boxes in the painter's coordinates.
     void zaznamenat(const QString& text, const QString& kresleny, const QRectF& inkoust,
-                    const QRectF& bunka) const;
+                    const QRectF& bunka, std::vector<std::pair<QString, QRectF>> slova = {}) const;
 
     QPainter* m_painter = nullptr;
     int m_dpiX = 0;

@@ -3,17 +3,22 @@
 #include <QRectF>
 #include <QString>
 #include <functional>
+#include <utility>
+#include <vector>
 
 // One text as the print device drew it: what the report handed, what was drawn of it
 // (shortened with "..." where it did not fit), the box of the drawn glyphs and the cell the
 // text was clipped to (null where it had none), both in 0.1 mm from the top-left corner of the
-// drawing surface, y growing downwards.
+// drawing surface, y growing downwards. A line of text also gives the glyph box of each of its
+// words: a form leaves blanks between them for marks printed in (footnote numbers), which the
+// box of the whole line would cover.
 struct CAoTistenyText
 {
     QString text;
     QString kresleny;
     QRectF inkoust;
     QRectF bunka;
+    std::vector<std::pair<QString, QRectF>> slova;
 
     bool Zkraceny() const { return kresleny != text; }
     // Whether glyphs lie outside the cell, so that the clip cut them off unseen.

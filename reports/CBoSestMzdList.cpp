@@ -832,8 +832,10 @@ void CBoSestMzdList::kreslitOsobu(int y)
             if (id != 0)
                 s.TextLeft(x, yr, LoadText(id));
         };
+        // The first column's values start 31 mm in, after its longest caption ("Příjmení,
+        // jméno, titul:").
         popis(0, a.id);
-        s.TextLeft(280, yr, a.hodnota, 310);
+        s.TextLeft(310, yr, a.hodnota, 280);
         popis(600, b.id);
         s.TextLeft(820, yr, b.hodnota, 570);
         popis(1400, c.id);

@@ -243,8 +243,7 @@ void CBoSestOznamSocp::DrawFormular(CAoSestStrana& s, const CAoOznamSocp& o, int
     s.BlackSquare(at(40, -2660).x(), at(40, -2660).y(), 42);
     s.BlackSquare(at(1900, -2660).x(), at(1900, -2660).y(), 42);
     text(1665, -2740, QStringLiteral("ČSSZ 89 503 0 - I/2009"), 4102);
-    DrawPoznamkaCssz(s, at(0, -2766).y(), at(285, 0).x(), at(1545, 0).x(), at(1555, 0).x(),
-                     at(1675, 0).x());
+    DrawPoznamkaCssz(s, at(0, -2766).y(), at(285, 0).x());
 
     Hodnoty(s, o, p);
 }

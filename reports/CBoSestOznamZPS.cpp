@@ -70,9 +70,11 @@ void CBoSestOznamZPS::DrawFormular(CAoSestStrana& s) const
     const auto text = [&](int x, int y, int id) { s.TextLeft(x, y, platform::tr(id)); };
     s.Line(190, -300, 1600, 0, 3);
     s.Box(175, -450, 1650, 205, 3);
+    // The title's lines of 12 points 4.5 mm apart, so that accents and descenders of
+    // neighbouring lines do not meet.
     s.SetFont(kZpsPismo12);
-    text(190, -140, 1318);
-    text(190, -180, 1319);
+    text(190, -130, 1318);
+    text(190, -175, 1319);
     text(190, -220, 1320);
     s.SetFont(kZpsTucne10);
     text(190, -360, 1321);
@@ -90,20 +92,22 @@ void CBoSestOznamZPS::DrawFormular(CAoSestStrana& s) const
     text(400, -880, 1330);
     s.SetFont(kZpsPismo10);
     text(kZpsOsob, -880, 1328);
-    s.SetFont(kZpsTucne10);
-    text(190, -970, 1331);
-    s.SetFont(kZpsPismo10);
-    text(540, -970, 1332);
+    // A bold heading and the sentence after it in the normal font, one after the other.
+    const auto nadpis = [&](int y, int idNadpisu, int idVety) {
+        s.SetFont(kZpsTucne10);
+        s.TextPieces(190, y,
+                     platform::tr(idNadpisu) + QStringLiteral("\n# ") + platform::tr(idVety),
+                     kZpsPismo10, 0);
+        s.SetFont(kZpsPismo10);
+    };
+    nadpis(-970, 1331, 1332);
     text(190, -1060, 1333);
     text(kZpsOsob, -1060, 1328);
     text(190, -1150, 1334);
     text(kZpsOsob, -1150, 1328);
     text(190, -1240, 1335);
     text(kZpsOsob, -1240, 1328);
-    s.SetFont(kZpsTucne10);
-    text(190, -1330, 1336);
-    s.SetFont(kZpsPismo10);
-    text(750, -1330, 1337);
+    nadpis(-1330, 1336, 1337);
     text(240, -1370, 1352);
     text(190, -1460, 1340);
     text(kZpsOsob, -1460, 1328);

@@ -1,6 +1,7 @@
 #include "reports/CBoSestPotvrzZdanPrij.h"
 
 #include "common/TextUtils.h"
+#include "reports/CAoSestavyPrint.h"
 #include "reports/CAoTiskInfo.h"
 #include "reports/CBoSestInfZmenyVyuct.h"
 #include "reports/CBoSestVypDane.h"
@@ -9,6 +10,7 @@
 #include "reports/stores/CDBSestavy.h"
 
 #include <QPoint>
+#include <QRegularExpression>
 #include <memory>
 
 namespace {
@@ -131,6 +133,26 @@ void CBoSestPotvrzZdanPrij::DrawPage(CAoTiskInfo& info)
     info.m_top = horni;
 }
 
+int CBoSestPotvrzZdanPrij::xOdkazu(int x, bool naStred, quint16 font, const QString& text,
+                                   int poradi, int vychozi) const
+{
+    static const QRegularExpression kMezera(QStringLiteral(" {2,}"));
+    QRegularExpressionMatchIterator mezery = kMezera.globalMatch(text);
+    for (int i = 0; i < poradi && mezery.hasNext(); ++i)
+        mezery.next();
+    if (!m_print || !mezery.hasNext())
+        return vychozi;
+    const QRegularExpressionMatch mezera = mezery.next();
+    const quint16 puvodni = m_print->AktualniFont();
+    m_print->SelectFont(font);
+    const int levy = naStred ? x - m_print->TextWidth(text, 0) / 2 : x;
+    // The mark stands a blank's width into its gap.
+    const int znacka = levy + m_print->TextWidth(text.left(mezera.capturedStart() + 1), 0);
+    if (puvodni != 0)
+        m_print->SelectFont(puvodni);
+    return znacka;
+}
+
 void CBoSestPotvrzZdanPrij::BuildPozadi2010()
 {
     CAoSestStrana& s = m_pozadi;
@@ -142,9 +164,11 @@ void CBoSestPotvrzZdanPrij::BuildPozadi2010()
     s.TextCenterRes(1145, -195, 1357, 1750, 0);
     s.TextCenterRes(1145, -255, 1358, 1750, 0);
     s.SetFont(pzp::kTucne8);
-    s.TextLeft(1695, -255, QStringLiteral("1"));
-    s.SetFont(pzp::kTucne10);
+    s.TextLeft(xOdkazu(1145, true, pzp::kPodtitul, LoadText(1358), 0, 1695), -255,
+               QStringLiteral("1"));
+    s.SetFont(pzp::kTucne9);
     s.TextCenterRes(1145, -315, 1359, 1750, 0);
+    s.SetFont(pzp::kTucne10);
     s.TextCenterRes(1065, -380, 1360, 1670, 0);
 
     BuildPoplatnik2009();

@@ -56,6 +56,11 @@ public:
     static int GetRok(const QString& obdobi);
 
 private:
+    // Where the footnote mark after the `poradi`-th gap of a caption stands: the caption drawn
+    // in `font` from x (centred on x with `naStred`), its gaps the runs of two or more blanks
+    // the form leaves for the marks. Without a device to measure on, `vychozi`.
+    int xOdkazu(int x, bool naStred, quint16 font, const QString& text, int poradi,
+                int vychozi) const;
     // The values of the record loaded last, in the form of its tax year.
     void FillData(qint32 pracovnik);
     // The taxpayer's cell of the forms of 2009 and 2010.

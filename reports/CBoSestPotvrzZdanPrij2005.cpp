@@ -173,8 +173,9 @@ void CBoSestPotvrzZdanPrij::BuildPozadi2007Texts()
     s.TextLeftRes(600, -220, 1358);
     s.SetFont(pzp::kTucne8);
     s.TextLeft(1730, -220, QStringLiteral("1"));
-    s.SetFont(pzp::kTucne10);
+    s.SetFont(pzp::kTucne9);
     s.TextCenterRes(1150, -270, 1359, 1800, 0);
+    s.SetFont(pzp::kTucne10);
     s.TextLeftRes(780, -340, 1360);
 
     s.SetFont(pzp::kText);
@@ -351,8 +352,9 @@ void CBoSestPotvrzZdanPrij::BuildPozadi2005Texts()
     s.TextLeftRes(600, -220, 1358);
     s.SetFont(pzp::kTucne8);
     s.TextLeft(1730, -220, QStringLiteral("1"));
-    s.SetFont(pzp::kTucne10);
+    s.SetFont(pzp::kTucne9);
     s.TextCenterRes(1150, -300, 1359, 1800, 0);
+    s.SetFont(pzp::kTucne10);
     s.TextLeft(880, -360, QStringLiteral("za zdaňovací období"));
 
     s.SetFont(pzp::kText);

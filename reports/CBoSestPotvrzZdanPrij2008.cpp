@@ -25,8 +25,9 @@ void pzpTitulBunky(CAoSestStrana& s, int x, int sirka, const int (&y)[5], int xZ
     s.TextCenterRes(x, y[2], 1358, sirka, 0);
     s.SetFont(pzp::kTucne8);
     s.TextLeft(1695, y[2], QStringLiteral("1"));
-    s.SetFont(pzp::kTucne10);
+    s.SetFont(pzp::kTucne9);
     s.TextCenterRes(x, y[3], 1359, sirka, 0);
+    s.SetFont(pzp::kTucne10);
     s.TextCenterRes(xZa, y[4], 1360, sirkaZa, 0);
 }
 
@@ -245,17 +246,22 @@ void CBoSestPotvrzZdanPrij::BuildPoplatnik2009()
     s.Line(1570, -500, 420, 0, pzp::kCara);
     s.Line(820, -550, 840, 0, pzp::kCara);
     s.Line(1760, -550, 230, 0, pzp::kCara);
+    // In 7 points the declaration's caption ends before "- na zdaňovací období".
+    s.SetFont(pzp::kText7);
     s.TextLeftRes(310, -570, 1366);
+    s.SetFont(pzp::kText);
     s.TextPieces(940, -570, QStringLiteral("- na zdaňovací období\n#3\n)"), pzp::kText, 0);
     s.TextPieces(940, -620,
                  QStringLiteral("- na tyto měsíce zdaňovacího období (číselné označení)\n#3\n)"),
                  pzp::kText, 0);
     s.Line(1250, -600, 740, 0, pzp::kCara);
     s.Line(1690, -655, 300, 0, pzp::kCara);
+    // The marks in the gaps their captions leave, wherever this device's font puts them.
     s.SetFont(pzp::kPoznamka);
-    s.TextLeft(1530, -470, QStringLiteral("2"));
-    s.TextLeft(730, -570, QStringLiteral("3"));
-    s.TextLeft(895, -570, QStringLiteral("4"));
+    s.TextLeft(xOdkazu(1380, false, pzp::kText, LoadText(1033), 0, 1530), -470,
+               QStringLiteral("2"));
+    s.TextLeft(xOdkazu(310, false, pzp::kText7, LoadText(1366), 0, 730), -570, QStringLiteral("3"));
+    s.TextLeft(xOdkazu(310, false, pzp::kText7, LoadText(1366), 1, 895), -570, QStringLiteral("4"));
 }
 
 void CBoSestPotvrzZdanPrij::FillData2009(qint32 pracovnik, CAoDanPrijmyData d)

@@ -797,7 +797,7 @@ void CBoSestPrehlSocp::DrawFormular2009I(CAoSestStrana& s, QPoint o)
     s.BlackSquare(o.x() + 25, o.y() - 2740, 42);
     s.BlackSquare(o.x() + 1890, o.y() - 2740, 42);
     ps9Text(s, o, 1645, -2820, QStringLiteral("ČSSZ 89 542 4 - I/2009"), kPs9Kurziva);
-    DrawPoznamkaCssz(s, o.y() - 2846, o.x() + 270, o.x() + 1530, o.x() + 1540, o.x() + 1660);
+    DrawPoznamkaCssz(s, o.y() - 2846, o.x() + 270);
 }
 
 void CBoSestPrehlSocp::DrawHodnoty2009I(CAoSestStrana& s, QPoint o)

@@ -14,6 +14,7 @@
 namespace {
 
 constexpr int kRekapTiskTucne = 0x109;
+constexpr int kRekapTiskTucneMensi = 0x108;
 constexpr int kRekapTiskNormalni = 9;
 constexpr int kRekapTiskRadek = 40;
 constexpr int kRekapTiskPopis = 500;
@@ -190,9 +191,29 @@ void CBoSestRekap::printTexty(CAoSestStrana& strana, int y, const QString& text,
     const int n = rekapTiskCasti(text);
     for (int i = 1; i <= n; ++i) {
         const QString cast = GetSubString(text, i, u'\n');
-        if (cast != QLatin1String("0"))
-            strana.TextRight(kRekapTiskPopis + i * sirka, y, cast, sirka);
+        if (cast == QLatin1String("0"))
+            continue;
+        // A head a point too wide for its column ("<nezadáno>") prints a point smaller; a
+        // longer name is shortened.
+        const bool mensi = sirsiNezSloupec(cast, sirka);
+        if (mensi)
+            strana.SetFont(kRekapTiskTucneMensi);
+        strana.TextRight(kRekapTiskPopis + i * sirka, y, cast, sirka);
+        if (mensi)
+            strana.SetFont(kRekapTiskTucne);
     }
+}
+
+bool CBoSestRekap::sirsiNezSloupec(const QString& text, int sirka) const
+{
+    if (!m_print)
+        return false;
+    const quint16 font = m_print->AktualniFont();
+    m_print->SelectFont(kRekapTiskTucne);
+    const bool sirsi = m_print->TextWidth(text, 0) > sirka - 10;
+    if (font != 0)
+        m_print->SelectFont(font);
+    return sirsi;
 }
 
 void CBoSestRekap::printCastky(CAoSestStrana& strana, int y, const QString& text, int sirka) const

@@ -220,7 +220,8 @@ void CBoSestSocPoj09::DrawPrehled09(CAoSestStrana& s, QPoint o)
         {1730, -320, 200, "Pojistné za\npracovníka"},
         {1190, -335, 380, "Pracovní poměr"},
     };
-    s.SetFont(0x109);
+    // Bold 8 points: "Vyměřovací" and "Příjmení a jméno zaměstnance" fit their columns whole.
+    s.SetFont(0x108);
     for (const Hlava& h : hlava) {
         const QStringList radky = QString::fromUtf8(h.text).split(QLatin1Char('\n'));
         for (int i = 0; i < radky.size(); ++i)

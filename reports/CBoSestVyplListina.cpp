@@ -363,6 +363,8 @@ int CBoSestVyplListina::BuildPages()
 void CBoSestVyplListina::DrawPage(CAoTiskInfo& info)
 {
     DrawHlavicka(info);
+    // The rows, 183 mm wide, are laid out from the top-left corner of the body, below the
+    // page header.
     if (const CAoSestStrana* strana = GetTiskStrana(&info); strana && m_print)
-        strana->Print(QPoint(m_originX, m_originY), *m_print);
+        strana->Print(QPoint(info.m_left, info.m_top), *m_print);
 }

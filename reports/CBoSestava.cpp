@@ -254,10 +254,13 @@ void CBoSestava::DrawHlavickaStrany(CAoTiskInfo& info, const CAoSestStrana* stra
     const int left = info.m_left;
     const int right = info.m_right;
     if (!bezTextu) {
-        const int half = (right - left) / 2;
+        // The report's name prints whole up to two thirds of the line; the firm's name, a value
+        // that may be shortened, takes what is left of it, 5 mm apart.
+        const QString nazev = m_param.popis.section(QLatin1Char('\n'), 0, 0);
         m_print->SelectFont(8);
-        m_print->TextLeft(left, y1, m_firmaText, half, 0);
-        m_print->TextRight(right, y1, m_param.popis.section(QLatin1Char('\n'), 0, 0), half, 0);
+        const int sirkaNazvu = std::min(m_print->TextWidth(nazev, 0) + 10, (right - left) * 2 / 3);
+        m_print->TextLeft(left, y1, m_firmaText, right - left - sirkaNazvu - 50, 0);
+        m_print->TextRight(right, y1, nazev, sirkaNazvu, 0);
         m_print->SelectFont(10);
         m_print->Line(left, y2 + 10, right, y2 + 10, 2, false);
         if (!skrytStav)

@@ -17,6 +17,8 @@ namespace pzp {
 constexpr int kTitul = 279;
 constexpr int kPodtitul = 269;
 constexpr int kTucne10 = 266;
+// The line naming the income tax act, whose 100 characters fit the form's width only in 9 points.
+constexpr int kTucne9 = 265;
 constexpr int kHodnota = 265;
 constexpr int kTucne8 = 264;
 constexpr int kText = 8;

@@ -96,19 +96,15 @@ void DrawNastaveniPsacihoStroje(CAoSestStrana& strana, const SestRect& horni, co
     DrawSestCell(strana, dolni, -3, 0, -15, test, kFontPsaciStroj, {}, 0, 0, 0, dolniNaSirku);
 }
 
-void DrawPoznamkaCssz(CAoSestStrana& strana, int y, int xText, int xUvozovky, int xAdresa,
-                      int xKonec)
+void DrawPoznamkaCssz(CAoSestStrana& strana, int y, int x)
 {
     strana.SetFont(kFontKurziva);
-    strana.TextLeft(xText, y,
-                    QStringLiteral("K vyplněni tohoto formuláře na PC a následnému vytištění na "
-                                   "Vaší tiskárně můžete využít elektronický formulář na "
-                                   "internetové adrese"));
-    strana.TextLeft(xUvozovky, y, QStringLiteral("\""));
-    strana.SetFont(kFontOdkaz);
-    strana.TextLeft(xAdresa, y, GetWebAdresaCssz());
-    strana.SetFont(kFontKurziva);
-    strana.TextLeft(xKonec, y, QStringLiteral("\" ."));
+    strana.TextPieces(x, y,
+                      QStringLiteral("K vyplněni tohoto formuláře na PC a následnému vytištění na "
+                                     "Vaší tiskárně můžete využít elektronický formulář na "
+                                     "internetové adrese \"\n#") +
+                          GetWebAdresaCssz() + QStringLiteral("\n\" ."),
+                      kFontOdkaz, 0);
 }
 
 QString GetWebAdresaCssz()

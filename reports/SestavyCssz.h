@@ -41,10 +41,9 @@ void DrawBoxCssz(CAoSestStrana& strana, const SestRect& box, const QString& popi
 // lower box.
 void DrawNastaveniPsacihoStroje(CAoSestStrana& strana, const SestRect& horni, const SestRect& dolni,
                                 int odsazeni, bool dolniNaSirku);
-// The closing line: the note, the web address in quotation marks and a full stop, each piece
-// at its own x on the line at y.
-void DrawPoznamkaCssz(CAoSestStrana& strana, int y, int xText, int xUvozovky, int xAdresa,
-                      int xKonec);
+// The closing line from x on the line at y: the note, the web address in quotation marks and a
+// full stop, each piece after the one before, so that none is printed over another.
+void DrawPoznamkaCssz(CAoSestStrana& strana, int y, int x);
 // The social security administration's web address printed in the closing line (a machine
 // setting).
 QString GetWebAdresaCssz();

@@ -462,7 +462,7 @@ TEST_F(PrvniRokTest, TheClerkPaysOutTheYearAndHandsOverEveryMonthlyOutput)
     EXPECT_EQ(prijmy2010.size(), 3);
     const QString jejiRok = prijmy2010.filter(QStringLiteral("Jana Novakova")).value(0);
     for (const char* radek :
-         {"za obdobi . . . . . . . . . . . . . 2010", "Rodne cislo2 ) 855512/0002",
+         {"za obdobi . . . . . . . . . . . . . 2010", "Rodne cislo 2) 855512/0002",
           "funkcnich pozitku 60 000", "do 31. ledna 2011 ( 5 odst. 4 zakona) 60 000",
           "(ciselne oznaceni) 1-6 XXX", "13 zakona)5) 20 400",
           "(r. 2 + r. 4 + r. 5 + r. 6 + r. 7) 80 400", "uvedenych na r. 2 12 060",

@@ -266,9 +266,8 @@ TEST_F(VyplataSestavyOknoTest, TheAdvancesAndTheSettlementPayOutMakeTheirListsAn
         "1 2 000 2 000 0 1 000 0 1 500 500 1 200 200 1 100 100 1 50 50 0 20 0";
     obsahuje(zalohy[0], QByteArray("1 5 000 5 000 ").append(zbytekZaloh).constData());
     obsahuje(zalohy[0], "Souhrn za útvar Utvar1 7 850");
-    // The page's header stands between the first denomination's figures there.
-    obsahuje(zalohy[1], "1 5 000 5 000");
-    obsahuje(zalohy[1], zbytekZaloh);
+    // The count of all departments below the page's header, its figures together.
+    obsahuje(zalohy[1], QByteArray("1 5 000 5 000 ").append(zbytekZaloh).constData());
     obsahuje(zalohy[1], "Souhrn za všechny útvary 7 850");
     for (const char* nikdo : {"Bily", "Cerny"})
         EXPECT_FALSE(zalohy[0].contains(QString::fromLatin1(nikdo))) << zalohy[0].toStdString();
@@ -458,11 +457,11 @@ const DokladMesice kDokladyLedna[] = {
      {"101 Absolon Adam", "Hruba mzda 20 000 Cista mzda 15 850",
       "Radna zaloha (nekratit) 7 850 Zalohy+Penz.pr. 7 850 Srazky Hotovost-Osobne 8 000",
       "102 Bily Bedrich", "Hruba mzda 30 000 Cista mzda 22 740",
-      "Dan zalohova 40 200 6 030 Mesicni sleva na dani (z... -2 070 Dan po sl.( 35ba) 3 960",
+      "Dan zalohova 40 200 6 030 Mesicni sleva na dani (ze snizeni) -2 070 Dan po sl.( 35ba) 3 960",
       "Socialni pojisteni 30 000 1 950 Zdravotni pojisteni 30 000 1 350",
       "Vyzivne 1 000 Zalohy+Penz.pr. Srazky 1 000 Bankovni ucet 21 740", "103 Cerny Cyril",
       "Hruba mzda 10 000 Cista mzda 8 900",
-      "Dan zalohova 13 400 2 010 Mesicni sleva na dani (z... -2 010 Dan po sl.( 35ba) 0",
+      "Dan zalohova 13 400 2 010 Mesicni sleva na dani (ze snizeni) -2 010 Dan po sl.( 35ba) 0",
       "Socialni pojisteni 10 000 650 Zdravotni pojisteni 10 000 450",
       "Zalohy+Penz.pr. Srazky Hotovost-Osobne 8 900"}},
     // The cash of the month: 8 000 = 5 000 + 2 000 + 1 000 and 8 900 = 5 000 + 2 000 + 1 000

@@ -82,9 +82,9 @@ TEST_F(VyplatniDokladyOknoTest, TheReceiptListOfThePaySlipsNamesTheEmployeesPaid
     const QStringList strany = vytvoritAExportovat(kFormulareSestavy, kPotvrzeniListku);
     ASSERT_EQ(strany.size(), 1) << m_zpravy.join(u'|').toStdString();
     nahledJakoSoubor(strany);
-    obsahuje(strany[0], "Útvar - Utvar1 Potvrzení o převzetí výplatního lístku");
-    obsahuje(strany[0], "Za období:Leden 2010");
-    obsahuje(strany[0], "Os.číslo Jméno pracovníka Podpis 101 Absolon Adam Utvar1");
+    obsahuje(strany[0], "Potvrzení o převzetí výplatního lístku Za období:Leden 2010");
+    // The department's title below the page's header, above its column heads.
+    obsahuje(strany[0], "Útvar - Utvar1 Os.číslo Jméno pracovníka Podpis 101 Absolon Adam Utvar1");
     EXPECT_FALSE(strany[0].contains(QStringLiteral("Bily"))) << strany[0].toStdString();
     EXPECT_FALSE(strany[0].contains(QStringLiteral("Cerny"))) << strany[0].toStdString();
 }
@@ -110,8 +110,9 @@ TEST_F(VyplatniDokladyOknoTest, TheAdvancesPayoutListCountsTheBanknotes)
     // on a page of its own.
     ASSERT_EQ(strany.size(), 2) << m_zpravy.join(u'|').toStdString();
     nahledJakoSoubor(strany);
-    obsahuje(strany[0], "Útvar - Utvar1 Výplatní listina záloh s výčetkou Za období:Leden 2010");
-    obsahuje(strany[0], "Os.číslo Jméno pracovníka Útvar - Částka Podpis");
+    // The department's title stands below the page's header, above its column heads.
+    obsahuje(strany[0], "Výplatní listina záloh s výčetkou Za období:Leden 2010 Útvar - Utvar1 "
+                        "Os.číslo Jméno pracovníka Útvar - Částka Podpis");
     obsahuje(strany[0], "101 Absolon Adam Utvar1 5 000");
     // Pieces, denomination, amount: one banknote of 5 000, none of the others.
     obsahuje(strany[0], "Výčetka platidel počet kusů platidlo Kč 1 5 000 5 000 0 2 000 0");
@@ -314,16 +315,19 @@ TEST_F(VyplatniDokladyOknoTest, ThePayoutListCountsTheBanknotesOfTheNetPay)
     const QStringList strany = vytvoritAExportovat(kFormulareSestavy, kVyplatniListina);
     ASSERT_EQ(strany.size(), 2) << m_zpravy.join(u'|').toStdString();
     nahledJakoSoubor(strany);
-    obsahuje(strany[0], "Útvar - Utvar1 Výplatní listina s výčetkou Za období:Leden 2010");
+    obsahuje(strany[0], "Výplatní listina s výčetkou Za období:Leden 2010");
+    // The department's title below the page's header, above its column heads.
+    obsahuje(strany[0], "Útvar - Utvar1 Os.číslo Jméno pracovníka");
     obsahuje(strany[0], "101 Absolon Adam Utvar1 15 850");
     // Pieces, denomination, amount.
     const char* const zbytek = "0 2 000 0 0 1 000 0 1 500 500 1 200 200 1 100 100 1 50 50 0 20 0";
     const QString vycetka = QStringLiteral("3 5 000 15 000 ") + QString::fromUtf8(zbytek);
     obsahuje(strany[0], vycetka.toUtf8().constData());
     obsahuje(strany[0], "Souhrn za útvar Utvar1 15 850");
-    // The page's header stands between the first denomination's figures there.
-    obsahuje(strany[1], "3 5 000");
-    obsahuje(strany[1], zbytek);
+    // The count of all departments below the page's header, its figures together.
+    obsahuje(strany[1], (QStringLiteral("Výčetka platidel počet kusů platidlo Kč ") + vycetka)
+                            .toUtf8()
+                            .constData());
     obsahuje(strany[1], "Souhrn za všechny útvary 15 850");
     EXPECT_FALSE(strany[0].contains(QStringLiteral("Bily"))) << strany[0].toStdString();
 }

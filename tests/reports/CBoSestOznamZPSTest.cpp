@@ -31,7 +31,7 @@ CAoSestParam oznamParam(CAoObdobi od, CAoObdobi po)
 std::optional<QString> textNa(const CAoSestStrana& s, int x, int y)
 {
     for (const CAoSestPrvek& p : s.Prvky())
-        if ((p.Kind() == -1 || p.Kind() == -2) && p.X() == x && p.Y() == y)
+        if ((p.Kind() == -1 || p.Kind() == -2 || p.Kind() == -16) && p.X() == x && p.Y() == y)
             return p.Text();
     return std::nullopt;
 }
@@ -77,7 +77,10 @@ TEST(CBoSestOznamZPSTest, TheYearsFiguresStandInTheirLines)
               QStringLiteral("2. vypočtená výše odvodu (57 860,00 Kč x ř.1)"));
     // The fixed form: the heading lines, the parts and the signature captions.
     EXPECT_EQ(textNa(s, 190, -360), QStringLiteral("ZAMĚSTNAVATEL"));
-    EXPECT_EQ(textNa(s, 190, -1330), QStringLiteral("C. Odvod do státního rozpočtu"));
+    // A part's heading and the sentence printed after it in the normal font.
+    EXPECT_EQ(textNa(s, 190, -1330),
+              QStringLiteral("C. Odvod do státního rozpočtu\n# podle § 81 odst. 2 písm. c) "
+                             "zákona :"));
     EXPECT_EQ(textNa(s, 190, -2690),
               QStringLiteral("2. Peněžité plnění v části C. bod 2 se zaokrouhluje na celé "
                              "koruny nahoru."));

@@ -99,15 +99,16 @@ TEST_F(RekapitulaceTiskTest, OneBlockPrintsEveryRowWithItsCaptionAndValues)
     EXPECT_EQ(m_vytisknuto, 2);
     ASSERT_EQ(PdfPocetStran(cesta), 2);
     const QString druha = PdfTextStrany(cesta, 2);
-    EXPECT_TRUE(druha.contains(bezDiakritikyRekap("Název útvaru Administr... Výroba Celkem")))
+    EXPECT_TRUE(druha.contains(bezDiakritikyRekap("Název útvaru Administrat... Výroba Celkem")))
         << druha.toStdString();
     const QString text = PdfTextStrany(cesta, 1) + QLatin1Char(' ') + druha;
     const auto obsahuje = [&](const char* hledany) {
         EXPECT_TRUE(text.contains(bezDiakritikyRekap(hledany))) << hledany << "\n"
                                                                 << text.toStdString();
     };
-    // The column names are cut to the width of a column.
-    obsahuje("Název útvaru Administr... Výroba Celkem");
+    // The column names are cut to the width of a column, in a point smaller where the bold
+    // name would not fit.
+    obsahuje("Název útvaru Administrat... Výroba Celkem");
     obsahuje("30 000 20 000 50 000");
     obsahuje("Finanční úřad Praha 1, Praha");
     obsahuje("3 960 1 950 5 910");

@@ -4,11 +4,24 @@
 
 #include "../reports/ZdrPojFixture.h"
 #include "RozvrzeniStran.h"
+#include "db/VestaveneSestavy.h"
+#include "payroll/core/CBoSlozkyStav.h"
+#include "platform/StringTable.h"
+#include "reports/CBoSestDpzVd2VetaO.h"
+#include "reports/CBoSestEldp04.h"
 #include "reports/CBoSestHPrikaz.h"
+#include "reports/CBoSestMzdList.h"
+#include "reports/CBoSestPotvrzZdanPrij.h"
+#include "reports/CBoSestPrehlSrazky.h"
+#include "reports/CBoSestRELDP09.h"
+#include "reports/CBoSestSrazky.h"
 #include "reports/CBoSestZdrPoj.h"
 #include "reports/CBoSestava.h"
 #include "reports/CBoSestavyTovarna.h"
+#include "reports/CBoUzivSest.h"
 #include "reports/CZulpasSestavy.h"
+#include "reports/SestavyCssz.h"
+#include "reports/SestavyPotvrzeni.h"
 #include "reports/SestavyVyplatnic.h"
 #include "reports/SestavyZdrPoj.h"
 #include "support/TempFolder.h"
@@ -28,33 +41,83 @@ protected:
             QStringLiteral("Stavební a obchodní družstvo Vysočina Žďár nad Sázavou, s. r. o.");
         this->sql(
             QStringLiteral("UPDATE FIRMA SET firnazev = '%1' WHERE ffirma_id = 1").arg(firma));
+        // The firm's own organisation, whose name and place head every page.
+        this->sql(QStringLiteral("INSERT INTO ORGANIZACE (firma_id, org_id, druh, nazev, misto, "
+                                 "ico_kod) VALUES (1, 1, 1, '%1', 'Žďár nad Sázavou', '1')")
+                      .arg(firma));
         this->sql(QStringLiteral("UPDATE UTVAR SET utvnazev = 'Útvar Útvar1 - výroba a montáže "
                                  "ocelových konstrukcí' WHERE uutvar_id = %1")
                       .arg(Fixture::kUtvar));
         ASSERT_GE(this->m_stav->OpenFirma(1, firma, QString(), 1000, 0), 0);
         Fixture::definujSlozkyBrezna();
+        // The tax components named as the built-in texts name them in every firm.
+        CBoSlozkyStav& katalog = CBoCasovyStav::GetSlozkyStav();
+        for (quint16 kod = 3000; kod < 3100; ++kod) {
+            const QString texty = platform::tr(20000 + kod);
+            if (texty.contains(QLatin1Char('\n')))
+                katalog.SetText(kod, QString(), texty.section(QLatin1Char('\n'), 0, 0),
+                                texty.section(QLatin1Char('\n'), 1, 1), QChar());
+        }
     }
 
     // The report of the code as the built-in definition registers it, printed; the faults.
-    QStringList chyby(quint16 kod, quint16 kodData, const QString& parametry)
+    QStringList chyby(quint16 kod, quint16 kodData, const QString& parametry, quint8 druh = 1)
     {
-        this->definice(kod, kodData, parametry);
+        this->definice(kod, kodData, parametry, druh);
         this->spustit({kod});
+        return vytisknout(kod);
+    }
+
+    // The report of the reports list's code with its built-in data code, kind and parameters.
+    QStringList chyby(quint16 kod)
+    {
+        CDaoVestaveneSestavy vestavene;
+        this->m_data.FillBuiltinSestavy(vestavene, false);
+        const auto v = vestavene.find(kod);
+        if (v == vestavene.end())
+            return {QStringLiteral("no built-in report %1").arg(kod)};
+        return chyby(kod, v->second.kod_data, v->second.lst_param, v->second.druh);
+    }
+
+    // The pages printed of the last run's report of the code.
+    int m_stran = 0;
+
+private:
+    QStringList vytisknout(quint16 kod)
+    {
+        // Every printed report the report view knows.
         CBoSestavyTovarna tovarna = CBoSestavyTovarna::Vychozi();
-        RegisterSestavyVyplatnic(tovarna, &this->m_sestavy);
-        RegisterSestavyZdrPoj(tovarna, &this->m_sestavy);
-        RegisterSestavyHPrikazu(tovarna, &this->m_sestavy, [](const QString&) {});
+        CDBSestavy* data = &this->m_sestavy;
+        RegisterSestavyVyplatnic(tovarna, data);
+        RegisterSestavyMzdList(tovarna, data);
+        CBoUzivSest::Register(tovarna, data);
+        RegisterSestavyCssz(tovarna, data);
+        RegisterSestavyDanovychDokladu(tovarna, data);
+        RegisterSestavyReldp09(tovarna, data);
+        RegisterSestavyEldp04(tovarna, data);
+        RegisterSestavyPotvrzeni(tovarna, data);
+        RegisterSestavyZdrPoj(tovarna, data);
+        RegisterSestavyPrehlSrazek(tovarna, data);
+        RegisterSestavySrazek(tovarna, data);
+        RegisterSestavyHPrikazu(tovarna, data, [](const QString&) {});
+        RegisterSestavyDpzv(tovarna, data, [](const QString&) {});
         CZulpasSestavy sestavy(
             [&](quint16 k, const CAoSestParam& param) { return tovarna.CreateSestava(k, param); });
         const CAoSestParam* param = this->m_stav->FindUzivNastaveni(kod);
         EXPECT_NE(param, nullptr);
         if (!param)
             return {QStringLiteral("no definition")};
-        sestavy.AddSestava(kod, *param);
+        // Named as the reports list names it, the name heading every page.
+        CAoSestParam pojmenovany = *param;
+        CDaoVestaveneSestavy vestavene;
+        this->m_data.FillBuiltinSestavy(vestavene, false);
+        if (const auto v = vestavene.find(kod); v != vestavene.end())
+            pojmenovany.popis = platform::tr(v->second.nazevId) + QLatin1Char('\n');
+        sestavy.AddSestava(kod, pojmenovany);
         TempFolder slozka;
         const rozvrzeni::Strany strany =
             rozvrzeni::Tisknout(sestavy, slozka.file(QStringLiteral("sestava.pdf")));
-        EXPECT_GE(strany.size(), 1u) << kod;
+        m_stran = int(strany.size());
         return rozvrzeni::Chyby(strany);
     }
 };
@@ -120,16 +183,49 @@ protected:
     }
 };
 
-TEST_F(RozvrzeniPrikazuTest, TheCollectivePaymentOrder)
+// The order in each of its forms: 0 two collective orders a page, 1 and 3 the banks' own
+// forms, 2 the collective and single orders.
+class RozvrzeniFormularuPrikazuTest : public RozvrzeniPrikazuTest,
+                                      public ::testing::WithParamInterface<int>
 {
-    const QStringList c = chyby(10, 7, QStringLiteral("\n1\n0\n"));
+};
+
+TEST_P(RozvrzeniFormularuPrikazuTest, TheCollectivePaymentOrder)
+{
+    const QStringList c = chyby(10, 7, QStringLiteral("\n1\n%1\n").arg(GetParam()));
+    EXPECT_GE(m_stran, 1);
     EXPECT_TRUE(c.isEmpty()) << c.join(QLatin1Char('\n')).toStdString();
 }
 
+INSTANTIATE_TEST_SUITE_P(Formulare, RozvrzeniFormularuPrikazuTest, ::testing::Values(0, 1, 2, 3));
+
 TEST_F(RozvrzeniSestavTest, TheHealthInsurersList)
 {
-    const QStringList c = chyby(kLstPrehledZP, CBoZdrojZdrPoj::kKodData, {});
+    const QStringList c = chyby(3, CBoZdrojZdrPoj::kKodData, {});
+    EXPECT_GE(m_stran, 1);
     EXPECT_TRUE(c.isEmpty()) << c.join(QLatin1Char('\n')).toStdString();
 }
+
+// The built-in reports of the reports list that the fixture's month gives pages, each printed
+// with its built-in data code, kind and parameters. Not here: the reports of other years or
+// periods, of notices, certificates and filings for single employees (their own tests print
+// them), and the sheets for the tax office's e-filing (files only).
+class RozvrzeniVestavenychTest : public RozvrzeniSestavTest,
+                                 public ::testing::WithParamInterface<quint16>
+{
+};
+
+TEST_P(RozvrzeniVestavenychTest, PrintsWithoutOverlapsOrCutTexts)
+{
+    const QStringList c = chyby(GetParam());
+    EXPECT_GE(m_stran, 1);
+    EXPECT_TRUE(c.isEmpty()) << c.join(QLatin1Char('\n')).toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Sestavy, RozvrzeniVestavenychTest,
+                         ::testing::Values(3, 4, 5, 6, 7, 8, 9, 12, 13, 14, 16, 18, 28, 31, 33, 41,
+                                           42, 45, 46, 48, 51, 52, 53, 54, 55, 56, 57, 58, 59, 60,
+                                           61, 62, 63, 75, 77, 78, 80, 82, 91, 92, 94, 98, 99, 100,
+                                           102));
 
 } // namespace

@@ -14,6 +14,7 @@
 
 #include <QPrinter>
 #include <QRectF>
+#include <QRegularExpression>
 #include <QSet>
 #include <QString>
 #include <QStringList>
@@ -72,6 +73,35 @@ inline QString popis(int strana, const CAoTistenyText& t)
         .arg(t.inkoust.y() / 10, 0, 'f', 1);
 }
 
+// The boxes a text inks: those of its words where it has them, but the dotted lines of a form
+// ("za období . . . .") that a value is printed on.
+inline std::vector<QRectF> Inkoust(const CAoTistenyText& t)
+{
+    if (t.slova.empty())
+        return {t.inkoust};
+    static const QRegularExpression kTecky(QStringLiteral("^[.]+$"));
+    std::vector<QRectF> boxy;
+    for (const auto& [slovo, box] : t.slova)
+        if (!kTecky.match(slovo).hasMatch())
+            boxy.push_back(box);
+    return boxy;
+}
+
+// Whether ink of the two texts overlaps by more than `tolerance` each way.
+inline bool seKryji(const CAoTistenyText& a, const CAoTistenyText& b, double tolerance)
+{
+    const QRectF spolecne = a.inkoust & b.inkoust;
+    if (spolecne.width() <= tolerance || spolecne.height() <= tolerance)
+        return false;
+    for (const QRectF& x : Inkoust(a))
+        for (const QRectF& y : Inkoust(b)) {
+            const QRectF s = x & y;
+            if (s.width() > tolerance && s.height() > tolerance)
+                return true;
+        }
+    return false;
+}
+
 // The faults of the pages, one line each; none for a sound layout.
 inline QStringList Chyby(const Strany& strany)
 {
@@ -93,8 +123,7 @@ inline QStringList Chyby(const Strany& strany)
         }
         for (std::size_t i = 0; i < viditelne.size(); ++i) {
             for (std::size_t j = i + 1; j < viditelne.size(); ++j) {
-                const QRectF spolecne = viditelne[i]->inkoust & viditelne[j]->inkoust;
-                if (spolecne.width() > kTolerance && spolecne.height() > kTolerance)
+                if (seKryji(*viditelne[i], *viditelne[j], kTolerance))
                     chyby << popis(strana, *viditelne[i]) + QStringLiteral(" overlaps ") +
                                  popis(strana, *viditelne[j]);
             }
