@@ -1,11 +1,13 @@
 #include "ui/CUiJmenoVyplnovateleDlg.h"
 
+#include "payroll/core/CBoUzivatel.h"
 #include "platform/StringTable.h"
 
 #include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -57,4 +59,17 @@ void CUiJmenoVyplnovateleDlg::povolitOk()
 {
     // An empty name would be stored as no name: the next output would ask again.
     m_ok->setEnabled(!Jmeno().isEmpty() || !Prijmeni().isEmpty());
+}
+
+void ZjistitJmenoVyplnovatele(QWidget* okno, const CBoUzivatel& uzivatel,
+                              const std::function<bool(const QString&, const QString&)>& ulozit)
+{
+    if (!ulozit || !uzivatel.GetCeleJmeno().isEmpty())
+        return;
+    CUiJmenoVyplnovateleDlg dialog(okno);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    if (!ulozit(dialog.Jmeno(), dialog.Prijmeni()))
+        QMessageBox::warning(okno, okno ? okno->window()->windowTitle() : QString(),
+                             platform::tr(CUiJmenoVyplnovateleDlg::kIdsNeulozeno));
 }

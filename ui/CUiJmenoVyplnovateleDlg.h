@@ -2,7 +2,9 @@
 
 #include <QDialog>
 #include <QString>
+#include <functional>
 
+class CBoUzivatel;
 class QLineEdit;
 class QPushButton;
 
@@ -15,6 +17,7 @@ class CUiJmenoVyplnovateleDlg : public QDialog
 public:
     static constexpr int kIdsTitul = 1031;
     static constexpr int kIdsPoznamka = 62401;
+    static constexpr int kIdsNeulozeno = 62402;
     static constexpr int kIdcJmeno = 9703;
     static constexpr int kIdcPrijmeni = 9702;
 
@@ -34,3 +37,9 @@ private:
     QLineEdit* m_prijmeni;
     QPushButton* m_ok = nullptr;
 };
+
+// Before an output that names who made it: a user without a name of his own is asked for it
+// over `okno`; a name typed and confirmed goes to `ulozit` (which stores it with the user and
+// in `uzivatel`), a refusal is told. A user who has a name is asked nothing.
+void ZjistitJmenoVyplnovatele(QWidget* okno, const CBoUzivatel& uzivatel,
+                              const std::function<bool(const QString&, const QString&)>& ulozit);

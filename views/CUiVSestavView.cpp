@@ -430,11 +430,7 @@ void CUiVSestavView::zjistitJmenoVyplnovatele(bool automaticke)
     }
     if (!potreba)
         return;
-    CUiJmenoVyplnovateleDlg dialog(window());
-    if (dialog.exec() != QDialog::Accepted)
-        return;
-    if (!m_sluzby.ulozitJmeno(dialog.Jmeno(), dialog.Prijmeni()))
-        QMessageBox::warning(this, window()->windowTitle(), platform::tr(62402));
+    ZjistitJmenoVyplnovatele(this, uzivatel, m_sluzby.ulozitJmeno);
 }
 
 int CUiVSestavView::GetCommandState(int prikaz) const
