@@ -50,7 +50,8 @@ void CSlozkaVystupu::Zapamatovat(const QString& slozka)
 
 QString CSlozkaVystupu::SlozkaDataSetu()
 {
-    CDaoZulpasData* data = CBoCasovyStav::GetData();
+    // Before a login there is no period state to ask.
+    CDaoZulpasData* data = CBoCasovyStav::GetCasovyStav() ? CBoCasovyStav::GetData() : nullptr;
     if (!data)
         return {};
     const QString soubor = data->GetDatabase().connection().databaseName();

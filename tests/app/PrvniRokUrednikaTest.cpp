@@ -756,8 +756,9 @@ protected:
             QDate::fromString(prvek(QStringLiteral("pracovnik/datumVyplneni")), Qt::ISODate);
         EXPECT_TRUE(vyplneno.isValid() && vyplneno >= m_dnes && vyplneno <= QDate::currentDate())
             << prvek(QStringLiteral("pracovnik/datumVyplneni")).toStdString();
-        // The clerk, known by his login name alone, is not named by it.
-        EXPECT_EQ(prvek(QStringLiteral("pracovnik/prijmeni")), QString());
+        // The clerk is named by his name, not by his login name.
+        EXPECT_EQ(prvek(QStringLiteral("pracovnik/jmeno")), QStringLiteral("Jana"));
+        EXPECT_EQ(prvek(QStringLiteral("pracovnik/prijmeni")), QStringLiteral("Veselá"));
 
         // The health insurer's overview and its list of the insured.
         const QString zp = pdf(kFormulare, 4, QStringLiteral("vzp-%1.PDF").arg(mm)).join(u'\n');
@@ -820,8 +821,11 @@ const Osoba kNovakova{QStringLiteral("855512/0002"),
 
 TEST_F(PrvniRokTest, TheClerkPaysOutTheYearAndHandsOverEveryMonthlyOutput)
 {
-    // The firm, its two employees and the items of January as in the first month.
+    // The firm, its two employees and the items of January as in the first month. The clerk
+    // has entered his own name, which his filings carry (he is not asked for it on the road).
     ASSERT_NO_FATAL_FAILURE(zalozitFirmu());
+    ASSERT_TRUE(m_instance->GetDocument()->UlozitJmenoPrihlaseneho(QStringLiteral("Jana"),
+                                                                   QStringLiteral("Veselá")));
     ASSERT_NO_FATAL_FAILURE(zadatPracovnika(kDvorak, false));
     ASSERT_NO_FATAL_FAILURE(ukazat(44140));
     ASSERT_NO_FATAL_FAILURE(vlozitSlozku(dynamic_cast<CUiSeznamyView*>(okno()->GetViewWidget()),
@@ -962,8 +966,9 @@ TEST_F(PrvniRokTest, TheClerkPaysOutTheYearAndHandsOverEveryMonthlyOutput)
           "Rozhodne obdobi od3): 4. 1.2010 do: 28. 2.2010",
           "Leden 2010 25 000 0 Unor 2010 25 000 0 Celkem 50 000 0"})
         obsahuje(zadost[0], QString::fromUtf8(text), "claim attachment");
-    // The contact line names no one rather than the clerk's login name.
-    obsahuje(zadost[1], QStringLiteral("Kontaktni pracovnik zamestnavatele jmeno a prijmeni:"),
+    // The contact line names the clerk by his name, not by his login name.
+    obsahuje(zadost[1],
+             QStringLiteral("Kontaktni pracovnik zamestnavatele jmeno a prijmeni: Jana Vesela"),
              "claim attachment");
     EXPECT_FALSE(zadost[1].contains(QStringLiteral("prijmeni: Vedouci")));
     ASSERT_NO_FATAL_FAILURE(vyuctovat());
