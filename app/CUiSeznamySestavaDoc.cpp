@@ -8,6 +8,7 @@
 #include "reports/CBoSestVypDane.h"
 #include "reports/CBoSestZadostNem.h"
 #include "reports/CZulpasSestavy.h"
+#include "ui/CUiJmenoVyplnovateleDlg.h"
 #include "ui/CUiSestavyTisk.h"
 #include "ui/CZuPreviewView.h"
 #include "views/CUiPracNepView.h"
@@ -68,6 +69,8 @@ std::unique_ptr<SeznamPolozkaTisk> CUiSeznamySestavaDoc::vytvorit(int viewId,
         !CBoCasovyStav::GetCasovyStav() || !CBoCasovyStav::GetData())
         return nullptr;
     std::unique_ptr<SeznamPolozkaTisk> job;
+    if (viewId == CUiSeznamyView::kNahrady)
+        zjistitJmeno();
     if (viewId == CUiSeznamyView::kDane) {
         // The settlement is the employee's own item: no relation.
         std::unique_ptr<CBoSestVypDane> sestava =
@@ -93,6 +96,7 @@ std::unique_ptr<SeznamPolozkaTisk> CUiSeznamySestavaDoc::vytvoritZaznam(quint16 
 {
     if (!CBoCasovyStav::GetCasovyStav() || !CBoCasovyStav::GetData())
         return nullptr;
+    zjistitJmeno();
     m_data.Init(*CBoCasovyStav::GetData(), m_doc.GetCasovyStav());
     std::unique_ptr<CBoSestZadostNem> sestava =
         CUiPracNepView::MakeClaimReport(&m_data, CBoCasovyStav::GetMzdyStroj(), cislo);
@@ -101,6 +105,15 @@ std::unique_ptr<SeznamPolozkaTisk> CUiSeznamySestavaDoc::vytvoritZaznam(quint16 
     tiskarna.setDocName(m_doc.GetViewTitle(CUiPracNepView::kView));
     tiskarna.setPageOrientation(QPageLayout::Portrait);
     return std::make_unique<SeznamPolozkaTisk>(std::move(sestava), &m_data);
+}
+
+void CUiSeznamySestavaDoc::zjistitJmeno()
+{
+    // The claim names the employer's contact: a clerk without a name is asked for it first.
+    ZjistitJmenoVyplnovatele(m_okno, m_doc.GetCasovyStav().GetUzivatelRef(),
+                             [this](const QString& jmeno, const QString& prijmeni) {
+                                 return m_doc.UlozitJmenoPrihlaseneho(jmeno, prijmeni);
+                             });
 }
 
 bool CUiSeznamySestavaDoc::tisk(SeznamPolozkaTisk* job, QPrinter& tiskarna,

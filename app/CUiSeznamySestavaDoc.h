@@ -40,6 +40,8 @@ private:
     std::unique_ptr<SeznamPolozkaTisk> vytvorit(int viewId, const CSeznamyLokator& lokator,
                                                 qint16 pomer, QPrinter& tiskarna);
     std::unique_ptr<SeznamPolozkaTisk> vytvoritZaznam(quint16 cislo, QPrinter& tiskarna);
+    // Asks a clerk without a name for it before a claim, which names him as the contact.
+    void zjistitJmeno();
     bool tisk(SeznamPolozkaTisk* job, QPrinter& tiskarna, const CBoNumIntervals& stranky);
     bool nahled(SeznamPolozkaTisk* job, QPrinter& tiskarna);
 

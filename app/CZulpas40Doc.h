@@ -266,6 +266,9 @@ public:
     // Whether the logged-in user was removed from the firm since the login (by the head, in
     // another run): then he is told so and the command must not run. One look-up by key.
     bool OdmitnoutOdstranenehoUzivatele() const;
+    // Stores the logged-in user's own first name and surname, which his filings and printed
+    // forms then carry, in his row and in the run's user; false when refused (nothing stored).
+    bool UlozitJmenoPrihlaseneho(const QString& jmeno, const QString& prijmeni);
     int GetInsertSlozkaAccess(qint16 pomer, CBoMzdyStroj* stroj, quint16 kod, bool pane) const;
     int GetListEditAccess(bool listReadOnly) const;
     int GetListDeleteAccess(bool listReadOnly) const;

@@ -1,6 +1,9 @@
 #include "app/CBoLoginSluzby.h"
+#include "app/CBoZulSprava.h"
 #include "app/CZulpas40Doc.h"
 #include "db/CDaoZulpasData.h"
+#include "payroll/core/CBoCasovyStav.h"
+#include "payroll/core/CBoUzivatel.h"
 
 namespace {
 
@@ -15,5 +18,17 @@ bool CZulpas40Doc::OdmitnoutOdstranenehoUzivatele() const
         return false;
     if (m_pLoginZpravy)
         m_pLoginZpravy->ShowMessage(kDocUzivatelOdstranen);
+    return true;
+}
+
+bool CZulpas40Doc::UlozitJmenoPrihlaseneho(const QString& jmeno, const QString& prijmeni)
+{
+    if (!m_data || !m_stav || OdmitnoutOdstranenehoUzivatele())
+        return false;
+    CBoUzivatel& uzivatel = m_stav->GetUzivatelRef();
+    if (CBoZulSprava(*m_data, *m_stav).UlozitJmenoUzivatele(uzivatel.GetId(), jmeno, prijmeni) !=
+        CBoZulSprava::kPristupPlny)
+        return false;
+    uzivatel.SetJmeno(jmeno, prijmeni);
     return true;
 }

@@ -221,6 +221,12 @@ template <class View> QWidget* vytvoritSestavView(QWidget* parent)
     sluzby.tovarna = [zdroje](quint16 kod, const CAoSestParam& param) {
         return zdroje->m_tisk.CreateSestava(kod, param);
     };
+    sluzby.jmenujeVyplnovatele = [zdroje](quint16 kod, const CAoSestParam& param) {
+        return zdroje->m_tisk.JmenujeVyplnovatele(kod, param);
+    };
+    sluzby.ulozitJmeno = [doc](const QString& jmeno, const QString& prijmeni) {
+        return doc->UlozitJmenoPrihlaseneho(jmeno, prijmeni);
+    };
     sluzby.data = &zdroje->m_data;
     sluzby.exportOkno = &zdroje->m_exportOkno;
     sluzby.zapisovace = &zdroje->m_zapisovace;

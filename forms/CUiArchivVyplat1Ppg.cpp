@@ -146,7 +146,8 @@ void CUiArchivVyplat1Ppg::zvolitCil()
 void CUiArchivVyplat1Ppg::prochazet()
 {
     QString slozka = GetSlozka();
-    if (BrowseForAdresar(this, kArchivStrankaVyberSlozky, slozka, false))
+    if (BrowseForAdresar(this, kArchivStrankaVyberSlozky, slozka, false,
+                         QStringLiteral("ArchivVyplat")))
         m_slozka->setText(slozka);
 }
 

@@ -8,11 +8,11 @@
 #include "forms/NastaveniHlaseni.h"
 #include "forms/ParametryFirmy.h"
 #include "forms/SeznamNabidka.h"
-#include "forms/SlozkaVystupu.h"
 #include "platform/StringTable.h"
 #include "ui/CUiListCtrlEx.h"
 #include "ui/DlgItem.h"
 #include "ui/ListView.h"
+#include "ui/SlozkaVystupu.h"
 
 #include <QCheckBox>
 #include <QComboBox>

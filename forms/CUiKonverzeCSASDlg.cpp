@@ -5,6 +5,7 @@
 #include "payroll/core/CBoCasovyStav.h"
 #include "platform/StringTable.h"
 #include "ui/DlgItem.h"
+#include "ui/SlozkaVystupu.h"
 
 #include <QComboBox>
 #include <QDialogButtonBox>
@@ -77,7 +78,8 @@ CUiKonverzeCSASDlg::CUiKonverzeCSASDlg(QWidget* parent) : QDialog(parent)
     connect(tlacitka, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(tlacitka, &QDialogButtonBox::rejected, this, &QDialog::reject);
     connect(prochazet, &QPushButton::clicked, this, [this] {
-        const QString slozka = m_vyberAdresare ? m_vyberAdresare(m_slozkaEdit->text()) : QString();
+        const QString slozka = VybratSlozkuVystupu(QStringLiteral("KonverzeCS"),
+                                                   m_slozkaEdit->text(), m_vyberAdresare);
         if (!slozka.isEmpty())
             m_slozkaEdit->setText(slozka);
     });

@@ -2,6 +2,7 @@
 
 #include "reports/CBoSestava.h"
 
+#include <set>
 #include <utility>
 #include <vector>
 
@@ -152,6 +153,30 @@ QString CBoSestavyTovarna::tridaPodleTypuSeznamu(const CAoSestParam& param) cons
     default:
         return {};
     }
+}
+
+bool CBoSestavyTovarna::JmenujeVyplnovatele(quint16 kod, const CAoSestParam& param) const
+{
+    // The forms and filings whose contact, compiler or "vyhotovil" is the logged-in user.
+    static const std::set<QString> tridy = {
+        QStringLiteral("CBoSestSocPoj"),          QStringLiteral("CBoSestZdrPoj"),
+        QStringLiteral("CBoSestPotvrzZdanPrij"),  QStringLiteral("CBoSestPrijmySSP"),
+        QStringLiteral("CBoSestPrijSSPctvrt"),    QStringLiteral("CBoSestPrijSSPmes"),
+        QStringLiteral("CBoSestCistProUvery"),    QStringLiteral("CBoSestZmenyZP"),
+        QStringLiteral("CBoSestOznamZPS"),        QStringLiteral("CBoSestPrijmySSPnbu"),
+        QStringLiteral("CBoSestDpzVd2VetaD"),     QStringLiteral("CBoSestDpzVd2VetaO"),
+        QStringLiteral("CBoSestDpzVd2VetaB"),     QStringLiteral("CBoSestDpzVd2VetaC"),
+        QStringLiteral("CBoSestDpzVd2VetaE"),     QStringLiteral("CBoSestDpzVd2VetaF"),
+        QStringLiteral("CBoSestDpzVS2VetaO"),     QStringLiteral("CBoSestDpzVS2VetaF"),
+        QStringLiteral("CBoSestZadostBonusM"),    QStringLiteral("CBoSestZadostBonusR"),
+        QStringLiteral("CBoSestPotvrz313"),       QStringLiteral("CBoSestPotvrzSP"),
+        QStringLiteral("CBoSestPotvrzZP"),        QStringLiteral("CBoSestPrehlSocp"),
+        QStringLiteral("CBoSestZadostNem"),       QStringLiteral("CBoSestPotvDavSSPMes"),
+        QStringLiteral("CBoSestPotvDavSSPCtvrt"), QStringLiteral("CBoSestPotvDavSSPRoky"),
+        QStringLiteral("CBoSestPotvUP"),          QStringLiteral("CBoSestPotVpTehMat"),
+        QStringLiteral("CBoSestPotOsr111"),
+    };
+    return tridy.contains(VyberTridu(kod, param));
 }
 
 void CBoSestavyTovarna::Registrovat(const QString& trida, Konstruktor konstruktor)

@@ -28,6 +28,9 @@ public:
 
     // The class name for a report, empty for the report base.
     QString VyberTridu(quint16 kod, const CAoSestParam& param) const;
+    // Whether the report names who made it (the filer's name in a form's contact, a filing's
+    // compiler or a confirmation's "vyhotovil"), so that his name is wanted before it runs.
+    bool JmenujeVyplnovatele(quint16 kod, const CAoSestParam& param) const;
 
     void Registrovat(const QString& trida, Konstruktor konstruktor);
     // How the payment-medium transcripts learn the kind of their medium.

@@ -293,7 +293,8 @@ bool CBoZdrojZdanitPrijmy::ZpracujRok(quint16 rok, quint16 kodLst, CAoDanPrijmyD
         prijmyRadek(d.dic, pomlcka < 0 ? dic : dic.mid(pomlcka + 1));
     }
     const CBoUzivatelHodnoty& u = GetStavBehu()->GetUzivatelRef().GetHodnoty();
-    d.vyhotovil = u.uplne_jmeno.isEmpty() ? u.uzivjmeno : u.uplne_jmeno;
+    // Made by the user's name, never by his login name.
+    d.vyhotovil = GetStavBehu()->GetUzivatelRef().GetCeleJmeno();
     d.telefon = u.telefon;
     COleDateTime dnes;
     SetDnes(dnes);

@@ -3,11 +3,11 @@
 #include "platform/StringTable.h"
 #include "reports/CBoExportTabulky.h"
 #include "reports/CBoExportTxtInfo.h"
+#include "ui/SlozkaVystupu.h"
 
 #include <QButtonGroup>
 #include <QComboBox>
 #include <QDialogButtonBox>
-#include <QFileDialog>
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -351,12 +351,9 @@ void CUiExportTiskDlg::onStrankyEdited()
 void CUiExportTiskDlg::onProchazet()
 {
     nactiOvladace();
-    QString vybrany;
-    if (m_vyberAdresare)
-        vybrany = m_vyberAdresare(m_adresarPole);
-    else
-        vybrany = QFileDialog::getExistingDirectory(this, platform::tr(kTiskTitulAdresare),
-                                                    m_adresarPole);
+    QString vybrany =
+        VybratSlozkuVystupu(this, platform::tr(kTiskTitulAdresare), QStringLiteral("ExportSestavy"),
+                            m_adresarPole, m_vyberAdresare);
     if (vybrany.isEmpty())
         return;
     if (!vybrany.endsWith(QLatin1Char('/')))

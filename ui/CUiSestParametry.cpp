@@ -1881,7 +1881,8 @@ public:
         QString slozka = m_slozka->text().isEmpty()
                              ? m_parametry.GetKontext().program + m_volby.vystupy
                              : m_slozka->text();
-        if (BrowseForAdresar(this, m_volby.titulekSlozky, slozka, false))
+        if (BrowseForAdresar(this, m_volby.titulekSlozky, slozka, false,
+                             QStringLiteral("VystupSestavy")))
             m_slozka->setText(slozka);
     }
 

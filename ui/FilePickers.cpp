@@ -1,6 +1,7 @@
 #include "ui/FilePickers.h"
 
 #include "platform/StringTable.h"
+#include "ui/SlozkaVystupu.h"
 
 #include <QDir>
 #include <QFileDialog>
@@ -84,10 +85,11 @@ CAoSouborVyber GetSouborVyber(const std::optional<QString>& title,
     return vyber;
 }
 
-bool BrowseForAdresar(QWidget* owner, int titleId, QString& path, bool appendSeparator)
+bool BrowseForAdresar(QWidget* owner, int titleId, QString& path, bool appendSeparator,
+                      const QString& druh)
 {
-    const QString chosen =
-        QFileDialog::getExistingDirectory(owner, platform::tr(titleId), GetStartAdresar(path));
+    const QString chosen = VybratSlozkuVystupu(owner, platform::tr(titleId), druh,
+                                               path.isEmpty() ? QString() : GetStartAdresar(path));
     if (chosen.isEmpty())
         return false;
     path = GetVybranyAdresar(chosen, appendSeparator);

@@ -10,9 +10,11 @@ class QWidget;
 // the caller passes and answer whether a choice was made; a cancelled picker leaves it as it was.
 
 // Chooses a folder; the title is the string-table text of titleId. The picker starts at `path`
-// (the current directory when empty); the chosen folder is returned with a closing "/" when
-// appendSeparator holds.
-bool BrowseForAdresar(QWidget* owner, int titleId, QString& path, bool appendSeparator);
+// when it is a folder, else at the folder last chosen for the kind of output `druh`, else at
+// the open data set's folder (never the working folder); the chosen folder is kept as the
+// kind's last one and returned with a closing "/" when appendSeparator holds.
+bool BrowseForAdresar(QWidget* owner, int titleId, QString& path, bool appendSeparator,
+                      const QString& druh);
 
 // Chooses a file to open. The filter is the list of pairs "description", "pattern", each ended
 // by a zero character, the list by a second zero (none: every file); initialDir none opens the

@@ -17,6 +17,7 @@
 #include "reports/CZulpasExportXLS.h"
 #include "reports/CZulpasExportXML.h"
 #include "reports/CZulpasZdrojeSestav.h"
+#include "ui/CUiJmenoVyplnovateleDlg.h"
 #include "ui/CUiSestParametry.h"
 #include "ui/CUiSestavyTisk.h"
 #include "ui/CUiSestavyVystup.h"
@@ -412,6 +413,26 @@ bool CUiVSestavView::dataPotreba() const
     return param && param->kod_data != kBezDat;
 }
 
+void CUiVSestavView::zjistitJmenoVyplnovatele(bool automaticke)
+{
+    if (!m_sluzby.jmenujeVyplnovatele || !m_sluzby.ulozitJmeno || !CBoCasovyStav::GetCasovyStav())
+        return;
+    CBoUzivatel& uzivatel = CBoCasovyStav::GetUzivatel();
+    if (!uzivatel.GetCeleJmeno().isEmpty())
+        return;
+    bool potreba = false;
+    if (automaticke) {
+        for (const auto& [kod, param] : uzivatel.GetNastaveni())
+            potreba = potreba || ((param.GetTisknout() & CAoSestParam::kTiskAutoMesicni) &&
+                                  m_sluzby.jmenujeVyplnovatele(kod, param));
+    } else {
+        potreba = nejakyVybrany(m_sluzby.jmenujeVyplnovatele);
+    }
+    if (!potreba)
+        return;
+    ZjistitJmenoVyplnovatele(this, uzivatel, m_sluzby.ulozitJmeno);
+}
+
 int CUiVSestavView::GetCommandState(int prikaz) const
 {
     const bool radek = !GetVybraneRadky().empty();
@@ -550,6 +571,7 @@ bool CUiVSestavView::OnCommand(int prikaz)
     if (stav == 0)
         return true;
     if (const SestavVytvoreni* v = sestavVytvoreni(prikaz)) {
+        zjistitJmenoVyplnovatele(sestavJeAuto(prikaz));
         switch (prikaz) {
         case kCmdVytvoritPracovnik:
         case kCmdVytvoritPracovnikObdobi:
@@ -578,6 +600,7 @@ bool CUiVSestavView::OnCommand(int prikaz)
         m_formular = prikaz == kCmdTiskFormular || prikaz == kCmdNahledFormular ? 1 : 0;
         if (!CollectTisk(false))
             return true;
+        zjistitJmenoVyplnovatele(false);
         if (prikaz == kCmdNahled || prikaz == kCmdNahledFormular || prikaz == kCmdEdit)
             Preview();
         else
@@ -821,6 +844,7 @@ void CUiVSestavView::Export(int prikaz)
     if (GetActiveView() == 0 || radky.empty() || !m_sluzby.data || !m_sluzby.exportOkno ||
         !m_sluzby.zapisovace)
         return;
+    zjistitJmenoVyplnovatele(false);
     CAoSestParamMap& definice = CBoCasovyStav::GetUzivatel().GetNastaveni();
     CUiSestavyVystup vystup(m_tisk);
     const bool zalohy = prikaz != kCmdExportCast1 && prikaz != kCmdExportCast2;

@@ -98,6 +98,10 @@ public:
         std::function<std::unique_ptr<CZulpasZdrojeSestav>()> beh;
         // The printed report of a code.
         CZulpasSestavy::Tovarna tovarna;
+        // Whether the report names who made it.
+        std::function<bool(quint16 kod, const CAoSestParam&)> jmenujeVyplnovatele;
+        // Stores the logged-in user's own name; false when it was refused.
+        std::function<bool(const QString& jmeno, const QString& prijmeni)> ulozitJmeno;
         // The report data service the export writers read.
         CDBSestavy* data = nullptr;
         CBoExportOkno* exportOkno = nullptr;
@@ -204,6 +208,9 @@ private:
     void zapamatovat(int row) const;
     bool nejakyVybrany(const std::function<bool(quint16, const CAoSestParam&)>& podminka) const;
     bool dataPotreba() const;
+    // A user without a name is asked for it once before a run or output of reports that name
+    // who made them (the marked ones, or those made every month); "Storno" leaves it empty.
+    void zjistitJmenoVyplnovatele(bool automaticke);
     void pridatOznacene(CZulpasZdrojeSestav& beh) const;
     void dokoncit(CZulpasZdrojeSestav& beh);
     bool podporujeExport(int prikaz, quint16 kod, const CAoSestParam& param) const;

@@ -22,6 +22,8 @@
 #include "common/CBoMzdaS.h"
 #include "common/MesicniPriznaky.h"
 #include "forms/CBoKOrganizaceWiz.h"
+#include "forms/CUiKOrgFrm.h"
+#include "forms/OrgdataOvladace.h"
 #include "payroll/core/CBoMzdyStroj.h"
 #include "payroll/core/CBoPomerMes.h"
 #include "payroll/core/CBoPracMes.h"
@@ -32,6 +34,8 @@
 
 #include <QCheckBox>
 #include <QDialogButtonBox>
+#include <QDir>
+#include <QDomDocument>
 #include <QFile>
 #include <QFileInfo>
 #include <QLineEdit>
@@ -351,6 +355,42 @@ TEST_F(DanoveFormulareOknoTest, TheBonusRequestsAndTheAttachmentsWithoutRows)
             << zprava.toStdString();
         EXPECT_TRUE(zprava.endsWith(QStringLiteral("nebyl proveden."))) << zprava.toStdString();
     }
+}
+
+// The tax offices' code list does not ship with the program: the clerk types the office's
+// number by hand on the firm's tax office page (after a first settlement made without it), and
+// the settlement's electronic filing names that office as its target.
+TEST_F(DanoveFormulareOknoTest, TheOfficesNumberTypedByHandIsTheTargetOfTheElectronicFiling)
+{
+    ASSERT_EQ(vytvoritAExportovat(kDanVyuctovani).size(), 4) << m_zpravy.join(u'|').toStdString();
+
+    ASSERT_NO_FATAL_FAILURE(zvolit(44155));
+    auto* stranka = dynamic_cast<CUiKOrgFin1Frm*>(okno()->GetViewWidget());
+    ASSERT_NE(stranka, nullptr);
+    vyckat([stranka] { return stranka->isVisible(); }, 2000);
+    urednik::psat(stranka, orgdata::kIdCisloFU, QStringLiteral("451"));
+    ASSERT_TRUE(stranka->ValidateAndSave());
+
+    CUiVSestavView* view = urednik::vyberSestav(okno(), kFormulare);
+    ASSERT_NE(view, nullptr);
+    const QString slozka = m_folder.file(QStringLiteral("epo"));
+    ASSERT_TRUE(QDir().mkpath(slozka));
+    ASSERT_NO_FATAL_FAILURE(urednik::exportovatDoSouboru(
+        view, kDanVyuctovani, QDir(slozka).filePath(QStringLiteral("VYUCTOVANI.XML")), m_zpravy,
+        CUiVSestavView::kCmdExportXml));
+    // One filing of the office in the year's folder.
+    const QDir rok(QDir(slozka).filePath(QStringLiteral("EXPORT_EPO/2010")));
+    const QStringList soubory = rok.entryList(QDir::Files);
+    ASSERT_EQ(soubory.size(), 1) << soubory.join(u' ').toStdString()
+                                 << m_zpravy.join(u'|').toStdString();
+    QFile soubor(rok.filePath(soubory.front()));
+    ASSERT_TRUE(soubor.open(QIODevice::ReadOnly));
+    QDomDocument dokument;
+    ASSERT_TRUE(dokument.setContent(&soubor));
+    const QDomElement vetaD =
+        dokument.documentElement().firstChildElement().firstChildElement(QStringLiteral("VetaD"));
+    ASSERT_FALSE(vetaD.isNull());
+    EXPECT_EQ(vetaD.attribute(QStringLiteral("c_ufo_cil")), QStringLiteral("451"));
 }
 
 // The quarterly statistics P 1-04 from "Roční sestavy" for January to March, exported as its

@@ -22,8 +22,10 @@
 #include "forms/CUiKZuctrokFrm.h"
 #include "forms/CUiXKontrolaDlg.h"
 #include "platform/CodePage.h"
+#include "support/PsaniDoPole.h"
 #include "support/TestData.h"
 #include "ui/CUiExportTiskDlg.h"
+#include "ui/CUiJmenoVyplnovateleDlg.h"
 #include "ui/CUiMsgFileDlg.h"
 #include "ui/CUiVyberELDP09.h"
 #include "ui/CUiVyberZapList.h"
@@ -43,6 +45,7 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStringList>
+#include <QTest>
 #include <QTreeWidget>
 #include <QTreeWidgetItemIterator>
 #include <algorithm>
@@ -84,6 +87,16 @@ protected:
             // The kind and months of the pension record sheets, confirmed as offered.
             if (auto* eldp = qobject_cast<CUiVyberELDP09*>(w)) {
                 m_ruce->stisknout(tlacitko(eldp, CUiVyberELDP09::kIdcOk));
+                return true;
+            }
+            // A clerk without a name is asked for it before the first output that names him.
+            if (auto* jmeno = qobject_cast<CUiJmenoVyplnovateleDlg*>(w)) {
+                ++m_dotazuNaJmeno;
+                QTest::mouseClick(jmeno->JmenoEdit(), Qt::LeftButton);
+                PsatZnaky(jmeno->JmenoEdit(), m_urednik.first);
+                QTest::mouseClick(jmeno->PrijmeniEdit(), Qt::LeftButton);
+                PsatZnaky(jmeno->PrijmeniEdit(), m_urednik.second);
+                m_ruce->stisknout(jmeno->OkButton());
                 return true;
             }
             return false;
@@ -457,6 +470,9 @@ protected:
 
     // The day the road began: the overviews are filled in on it or later.
     const QDate m_dnes = QDate::currentDate();
+    // The clerk's name as he gives it when asked, and how often he was asked.
+    std::pair<QString, QString> m_urednik{QStringLiteral("Jana"), QStringLiteral("Veselá")};
+    int m_dotazuNaJmeno = 0;
 
     // The restore from the menu: no archive of the current data first, the archive chosen in
     // the file dialog of the file page, and "Obnovit". `dale` answers the windows that follow
@@ -862,8 +878,9 @@ protected:
             QDate::fromString(prvek(QStringLiteral("pracovnik/datumVyplneni")), Qt::ISODate);
         EXPECT_TRUE(vyplneno.isValid() && vyplneno >= m_dnes && vyplneno <= QDate::currentDate())
             << prvek(QStringLiteral("pracovnik/datumVyplneni")).toStdString();
-        // The clerk, known by his login name alone, is not named by it.
-        EXPECT_EQ(prvek(QStringLiteral("pracovnik/prijmeni")), QString());
+        // The clerk is named by his name, not by his login name.
+        EXPECT_EQ(prvek(QStringLiteral("pracovnik/jmeno")), m_urednik.first);
+        EXPECT_EQ(prvek(QStringLiteral("pracovnik/prijmeni")), m_urednik.second);
 
         // The health insurer's overview and its list of the insured.
         const QString zp = pdf(kFormulare, 4, QStringLiteral("vzp-%1.PDF").arg(mm)).join(u'\n');

@@ -41,8 +41,11 @@ const Osoba kNovakova{QStringLiteral("855512/0002"),
 
 TEST_F(PrvniRokTest, TheClerkPaysOutTheYearAndHandsOverEveryMonthlyOutput)
 {
-    // The firm, its two employees and the items of January as in the first month.
+    // The firm, its two employees and the items of January as in the first month. The clerk
+    // has entered his own name, which his filings carry (he is not asked for it on the road).
     ASSERT_NO_FATAL_FAILURE(zalozitFirmu());
+    ASSERT_TRUE(
+        m_instance->GetDocument()->UlozitJmenoPrihlaseneho(m_urednik.first, m_urednik.second));
     ASSERT_NO_FATAL_FAILURE(zadatPracovnika(kDvorak, false));
     ASSERT_NO_FATAL_FAILURE(ukazat(44140));
     ASSERT_NO_FATAL_FAILURE(vlozitSlozku(dynamic_cast<CUiSeznamyView*>(okno()->GetViewWidget()),
@@ -183,8 +186,9 @@ TEST_F(PrvniRokTest, TheClerkPaysOutTheYearAndHandsOverEveryMonthlyOutput)
           "Rozhodne obdobi od3): 4. 1.2010 do: 28. 2.2010",
           "Leden 2010 25 000 0 Unor 2010 25 000 0 Celkem 50 000 0"})
         obsahuje(zadost[0], QString::fromUtf8(text), "claim attachment");
-    // The contact line names no one rather than the clerk's login name.
-    obsahuje(zadost[1], QStringLiteral("Kontaktni pracovnik zamestnavatele jmeno a prijmeni:"),
+    // The contact line names the clerk by his name, not by his login name.
+    obsahuje(zadost[1],
+             QStringLiteral("Kontaktni pracovnik zamestnavatele jmeno a prijmeni: Jana Vesela"),
              "claim attachment");
     EXPECT_FALSE(zadost[1].contains(QStringLiteral("prijmeni: Vedouci")));
     ASSERT_NO_FATAL_FAILURE(vyuctovat());

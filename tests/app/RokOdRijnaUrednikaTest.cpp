@@ -395,6 +395,9 @@ TEST_F(RokOdRijnaTest, AFirmFromOctoberPaysOutTheQuarterFilesTheYearAndRestoresI
         QRegularExpression(QStringLiteral("12\\. prosinec \\d{1,2}\\. ?1\\.2011 2 948 2 948"))))
         << vObnove.toStdString();
     obsahuje(vObnove, QStringLiteral("13. UHRN 6 999 6 999 0 0 0"), "new data set");
+    // The new clerk gave his name once, at the first output that names him; the restored data
+    // set keeps it, so nobody asked again.
+    EXPECT_EQ(m_dotazuNaJmeno, 1);
 }
 
 } // namespace od_rijna

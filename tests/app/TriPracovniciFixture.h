@@ -2,6 +2,7 @@
 
 #include "LoginFormTestSupport.h"
 #include "ZalozeniDataSetu.h"
+#include "app/CBoZulSprava.h"
 #include "app/CZulpas40Doc.h"
 #include "app/CZulpas40Instance.h"
 #include "app/CZulpasCommandLineInfo.h"
@@ -31,6 +32,7 @@
 #include <cstddef>
 #include <gtest/gtest.h>
 #include <memory>
+#include <utility>
 
 // The program started on the data set "DATA_START" (its settings and data folders named by
 // the environment), the user logging in with the password; its messages go to `zpravy`.
@@ -127,6 +129,13 @@ protected:
             ASSERT_NO_FATAL_FAILURE(ZalozitPilu(m_firma, m_rok));
             qint32 vedouci = 0;
             ASSERT_NO_FATAL_FAILURE(NastavitHesloVedouciho(data, m_firma, vedouci));
+            // The head has entered his own name, so that no output asks him for it.
+            if (!m_jmenoVedouciho.first.isEmpty() || !m_jmenoVedouciho.second.isEmpty()) {
+                ASSERT_EQ(CBoZulSprava(data, stav)
+                              .UlozitJmenoUzivatele(vedouci, m_jmenoVedouciho.first,
+                                                    m_jmenoVedouciho.second),
+                          CBoZulSprava::kPristupPlny);
+            }
             // The head keeps the department of the employees.
             m_utvar = data.FindUtvarId(QStringLiteral("Útvar1"));
             ASSERT_NO_FATAL_FAILURE(ulozitUtvar(m_utvar, QStringLiteral("Útvar1"), vedouci));
@@ -240,6 +249,9 @@ protected:
     // Who logs in, and with which password; a test may set another user before SetUp.
     QString m_prihlaseny = QStringLiteral("Vedoucí");
     QString m_hesloPrihlaseneho = QStringLiteral("tajne");
+    // The head's first name and surname, stored with his user; a test may clear them before
+    // SetUp to meet a head known by his login name alone.
+    std::pair<QString, QString> m_jmenoVedouciho{QStringLiteral("Karel"), QStringLiteral("Hlava")};
     RecordingHandler m_handler;
     TempFolder m_folder;
     std::unique_ptr<CZulpas40Instance> m_instance;

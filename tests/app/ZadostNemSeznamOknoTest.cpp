@@ -1,20 +1,25 @@
 // The attachment to a sickness-benefit claim printed from the absence list of the running
 // program: Adam Absolon of the firm of three, the salary and a sickness typed into his January
 // 2010, the benefit's row picked with the mouse, its claim previewed with the item-report
-// command and printed into a PDF file that is read back.
+// command and printed into a PDF file that is read back. A clerk without a name of his own is
+// asked for it once, before the claim first names him as the employer's contact.
 
 #include "UrednikTest.h"
 #include "app/CUiSeznamySestavaDoc.h"
 #include "forms/CUiKNeprNemoc09Dlg.h"
 #include "support/PdfText.h"
+#include "support/PsaniDoPole.h"
 #include "support/TempFolder.h"
+#include "ui/CUiJmenoVyplnovateleDlg.h"
 #include "ui/CZuPreviewView.h"
 #include "views/CUiSeznamyView.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QFile>
+#include <QLineEdit>
 #include <QPrintPreviewWidget>
+#include <QPushButton>
 #include <QTest>
 #include <QTreeWidgetItem>
 #include <gtest/gtest.h>
@@ -77,6 +82,30 @@ protected:
     CUiSeznamyView* m_nahrady = nullptr;
 };
 
+// The head logged in has no name of his own entered, only his login name.
+class ZadostNemBezJmenaTest : public ZadostNemSeznamTest
+{
+protected:
+    ZadostNemBezJmenaTest() { m_jmenoVedouciho = {}; }
+
+    // The question for the clerk's name answered: "Eva" and "Malá" typed, OK clicked.
+    bool zadatJmeno(QWidget* modalni)
+    {
+        auto* dialog = dynamic_cast<CUiJmenoVyplnovateleDlg*>(modalni);
+        if (!dialog)
+            return false;
+        ++m_otazek;
+        QTest::mouseClick(dialog->JmenoEdit(), Qt::LeftButton);
+        PsatZnaky(dialog->JmenoEdit(), QStringLiteral("Eva"));
+        QTest::mouseClick(dialog->PrijmeniEdit(), Qt::LeftButton);
+        PsatZnaky(dialog->PrijmeniEdit(), QStringLiteral("Malá"));
+        m_ruce->stisknout(dialog->OkButton());
+        return true;
+    }
+
+    int m_otazek = 0;
+};
+
 // The item-report command previews the claim: its front and back side, the page count reading
 // " z 2" beside the page number.
 TEST_F(ZadostNemSeznamTest, TheItemReportCommandPreviewsBothSidesOfTheBenefitsClaim)
@@ -112,10 +141,13 @@ TEST_F(ZadostNemSeznamTest, TheItemReportCommandPreviewsBothSidesOfTheBenefitsCl
 
 // After the preview the print command prints the same claim on the printer, here a PDF file:
 // the 2010 edition of the form with the employee, his birth number and his relation's start.
-TEST_F(ZadostNemSeznamTest, ThePrintCommandPrintsTheClaimOfThePickedBenefit)
+// The clerk without a name is asked for it before the preview, and not again before the print.
+TEST_F(ZadostNemBezJmenaTest, ThePrintCommandPrintsTheClaimOfThePickedBenefit)
 {
     ASSERT_NO_FATAL_FAILURE(vybratDavku());
     m_ruce->odpoved = [&](QWidget* modalni) {
+        if (zadatJmeno(modalni))
+            return true;
         auto* nahled = dynamic_cast<CZuPreviewView*>(modalni);
         if (!nahled)
             return false;
@@ -130,8 +162,12 @@ TEST_F(ZadostNemSeznamTest, ThePrintCommandPrintsTheClaimOfThePickedBenefit)
     TempFolder slozka;
     const QString cesta = slozka.file(QStringLiteral("zadost.pdf"));
     sestava()->SetTiskDoSouboru(cesta);
+    EXPECT_EQ(m_otazek, 1);
+    m_ruce->odpoved = [&](QWidget* modalni) { return zadatJmeno(modalni); };
     ASSERT_NO_FATAL_FAILURE(zvolit(CUiSeznamyView::kCmdPrint));
     vyckat([&] { return QFile::exists(cesta) && !QApplication::activeModalWidget(); });
+    m_ruce->odpoved = nullptr;
+    EXPECT_EQ(m_otazek, 1);
     EXPECT_TRUE(m_ruce->zpravy.isEmpty()) << m_ruce->zpravy.join(u'|').toStdString();
     EXPECT_EQ(sestava()->VytisknutoStran(), 2);
     ASSERT_EQ(PdfPocetStran(cesta), 2);
@@ -148,11 +184,12 @@ TEST_F(ZadostNemSeznamTest, ThePrintCommandPrintsTheClaimOfThePickedBenefit)
           cislice.join(u' '), QStringLiteral("od: 1. 1.2010"), QStringLiteral("CSSZ - 89 621 3"),
           QStringLiteral("I/2010")})
         EXPECT_TRUE(predni.contains(text)) << text.toStdString() << "\n" << predni.toStdString();
-    // The back side: the declaration and the contact block, which does not name the clerk
-    // logged in by his login name (he has no name of his own entered).
+    // The back side: the declaration and the contact block, which names the clerk by the name
+    // he typed, never by his login name.
     const QString zadni = PdfTextStrany(cesta, 2);
     for (const QString& text :
-         {QStringLiteral("Prohlasujeme"), QStringLiteral("Kontaktni pracovnik zamestnavatele")})
+         {QStringLiteral("Prohlasujeme"), QStringLiteral("Kontaktni pracovnik zamestnavatele"),
+          QStringLiteral("Eva Mala")})
         EXPECT_TRUE(zadni.contains(text)) << text.toStdString() << "\n" << zadni.toStdString();
     EXPECT_FALSE(zadni.contains(QStringLiteral("Vedouci"))) << zadni.toStdString();
 }

@@ -1,4 +1,4 @@
-#include "forms/SlozkaVystupu.h"
+#include "ui/SlozkaVystupu.h"
 
 #include "common/RegistryValues.h"
 #include "db/CDaoODBCDatabase.h"
@@ -7,6 +7,7 @@
 #include "platform/SettingsStore.h"
 
 #include <QDir>
+#include <QFileDialog>
 #include <QFileInfo>
 #include <utility>
 
@@ -49,7 +50,8 @@ void CSlozkaVystupu::Zapamatovat(const QString& slozka)
 
 QString CSlozkaVystupu::SlozkaDataSetu()
 {
-    CDaoZulpasData* data = CBoCasovyStav::GetData();
+    // Before a login there is no period state to ask.
+    CDaoZulpasData* data = CBoCasovyStav::GetCasovyStav() ? CBoCasovyStav::GetData() : nullptr;
     if (!data)
         return {};
     const QString soubor = data->GetDatabase().connection().databaseName();
@@ -68,4 +70,15 @@ QString VybratSlozkuVystupu(const QString& druh, const QString& zadana,
     const QString vybrana = vyber(slozky.Start(zadana));
     slozky.Zapamatovat(vybrana);
     return vybrana;
+}
+
+QString VybratSlozkuVystupu(QWidget* owner, const QString& titulek, const QString& druh,
+                            const QString& zadana,
+                            const std::function<QString(const QString&)>& vyber)
+{
+    if (vyber)
+        return VybratSlozkuVystupu(druh, zadana, vyber);
+    return VybratSlozkuVystupu(druh, zadana, [owner, &titulek](const QString& od) {
+        return QFileDialog::getExistingDirectory(owner, titulek, od);
+    });
 }

@@ -3,14 +3,17 @@
 #include <QString>
 #include <functional>
 
+class QWidget;
+
 namespace platform {
 class SettingsStore;
 }
 
 // Where a folder picker for an output (a payment medium, a collecting medium, an accounting
-// medium) starts, and the last folder the user chose for that kind of output. The folder
-// typed in the form comes first; then the one last chosen for the kind (kept in the user's
-// settings); then the folder of the open data set, never the program's working folder.
+// medium, a report's export, a conversion, an archive) starts, and the last folder the user chose
+// for that kind of output. The folder typed in the form comes first; then the one last chosen for
+// the kind (kept in the user's settings); then the folder of the open data set, never the program's
+// working folder.
 class CSlozkaVystupu
 {
 public:
@@ -36,3 +39,9 @@ private:
 // chosen folder, empty when the user cancelled.
 QString VybratSlozkuVystupu(const QString& druh, const QString& zadana,
                             const std::function<QString(const QString&)>& vyber);
+
+// The same with the program's folder dialog, titled `titulek` over `owner`, when `vyber` is
+// empty. Every folder button of the windows picks through here.
+QString VybratSlozkuVystupu(QWidget* owner, const QString& titulek, const QString& druh,
+                            const QString& zadana,
+                            const std::function<QString(const QString&)>& vyber = {});
