@@ -126,14 +126,15 @@ public:
         BenchZdroj::Init(definice);
         m_sestavy->BeginPrehlZdrp(GetKodData());
     }
-    bool ProcessMonth(qint32 argument, qint32 zalohy, qint32 cast1, qint32 cast2) override
+    bool ProcessMonth(const CBoMesicKontext& kontext, qint32 argument, qint32 zalohy, qint32 cast1,
+                      qint32 cast2) override
     {
-        if (!CBoZdroj::ProcessMonth(argument, zalohy, cast1, cast2))
+        if (!CBoZdroj::ProcessMonth(kontext, argument, zalohy, cast1, cast2))
             return false;
         CDBSestavy::PrehlZdrpZapis r;
         r.firmaId = 1;
         r.pracovnikId = m_pracovnik.id;
-        r.pomerId = CBoCasovyStav::GetCasovyStav()->GetObdobiVUziti().mesic;
+        r.pomerId = kontext.GetObdobi().mesic;
         r.zdrpojistId = 111;
         r.ucastPoj = true;
         r.zdrPoj = true;
@@ -157,9 +158,10 @@ public:
         BenchZdroj::Init(definice);
         m_sestavy->BeginPrehlSocp(GetKodData());
     }
-    bool ProcessMonth(qint32 argument, qint32 zalohy, qint32 cast1, qint32 cast2) override
+    bool ProcessMonth(const CBoMesicKontext& kontext, qint32 argument, qint32 zalohy, qint32 cast1,
+                      qint32 cast2) override
     {
-        if (!CBoZdroj::ProcessMonth(argument, zalohy, cast1, cast2))
+        if (!CBoZdroj::ProcessMonth(kontext, argument, zalohy, cast1, cast2))
             return false;
         m_soucty[m_pracovnik.id].second += m_pracovnik.mzda;
         m_soucty[m_pracovnik.id].first = m_pracovnik.jmeno;

@@ -70,12 +70,14 @@ public:
         if (m_zaznam.priZacatku)
             m_zaznam.priZacatku();
     }
-    bool ProcessMonth(qint32 argument, qint32 zalohy, qint32 cast1, qint32 cast2) override
+    bool ProcessMonth(const CBoMesicKontext& kontext, qint32 argument, qint32 zalohy, qint32 cast1,
+                      qint32 cast2) override
     {
-        const bool vysledek = CBoZdroj::ProcessMonth(argument, zalohy, cast1, cast2);
+        const bool vysledek = CBoZdroj::ProcessMonth(kontext, argument, zalohy, cast1, cast2);
         zapis(QStringLiteral("P%1 %2").arg(GetKodData()).arg(vUziti()) +
-              (m_zaznam.mesicStroje ? QStringLiteral(" stroj ") + behMesic(GetObdobiBehu())
-                                    : QString()));
+              (m_zaznam.mesicStroje
+                   ? QStringLiteral(" stroj ") + behMesic(GetStrojBehu()->GetKontext().GetObdobi())
+                   : QString()));
         if (m_zaznam.vyhodit == GetKodData())
             throw std::runtime_error("source failure");
         return vysledek;
@@ -96,7 +98,8 @@ public:
     }
 
 private:
-    static QString vUziti() { return behMesic(CBoCasovyStav::GetCasovyStav()->GetObdobiVUziti()); }
+    // The month the run handed the source.
+    QString vUziti() const { return behMesic(GetKontext().GetObdobi()); }
     void zapis(const QString& text) { m_zaznam.volani.append(text); }
     BehZaznam& m_zaznam;
 };
