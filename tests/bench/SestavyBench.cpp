@@ -1,7 +1,7 @@
 // A report run over many generated employees and the twelve months of 2010 (the run manager
-// opens each employee read-only in the payroll engine, switches the period month by month and
-// lets two sources write their work-table rows through the report data service) against raw
-// prepared SQLite inserts of the same rows, each timed once. Prints for each number of
+// opens each employee read-only in the payroll engine, hands the engine and the sources each
+// month's context and lets two sources write their work-table rows through the report data service)
+// against raw prepared SQLite inserts of the same rows, each timed once. Prints for each number of
 // employees both times (wall and CPU), their ratio, the statements per employee and the peak
 // memory (ZULPAS_BENCH_PO_JEDNOM=1: without reading the employees' rows ahead by blocks). Not
 // part of the test suite: run it by hand, optionally with the numbers of employees
