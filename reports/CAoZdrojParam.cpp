@@ -1,6 +1,7 @@
 #include "reports/CAoZdrojParam.h"
 
 #include "payroll/core/CBoCasovyStav.h"
+#include "payroll/core/CBoMesicKontext.h"
 
 #include <algorithm>
 #include <tuple>
@@ -34,14 +35,13 @@ std::pair<CAoObdobi, CAoObdobi> zdrojParamPosledniCelyBlok(const CAoObdobi& obdo
 
 } // namespace
 
-CAoObdobiZdroje CAoObdobiZdroje::ZeStavu(const CBoCasovyStav& stav)
+CAoObdobiZdroje CAoObdobiZdroje::ZKontextu(const CBoMesicKontext& kontext)
 {
     CAoObdobiZdroje vstup;
-    vstup.aktualni = stav.GetAktualni();
-    if (stav.GetMinuleObdobi().rok != 0)
-        vstup.minule = stav.GetMinuleObdobi();
-    vstup.datZacatek = stav.GetObdobiDatZacatek();
-    vstup.zpracovaniBezi = stav.GetZpracovani().has_value();
+    vstup.aktualni = kontext.GetAktualniObdobi();
+    vstup.minule = kontext.GetMinuleObdobi();
+    vstup.datZacatek = kontext.GetObdobiDatZacatek();
+    vstup.zpracovaniBezi = kontext.GetCasovyStav().GetZpracovani().has_value();
     return vstup;
 }
 

@@ -7,9 +7,10 @@
 #include <vector>
 
 class CBoCasovyStav;
+class CBoMesicKontext;
 
-// The periods a report run derives a source's months from, taken from the period state when
-// the run starts.
+// The periods a report run derives a source's months from, taken from the month context the
+// run is started in.
 struct CAoObdobiZdroje
 {
     CAoObdobi aktualni;          // the firm's current period
@@ -17,7 +18,7 @@ struct CAoObdobiZdroje
     CAoObdobi datZacatek;        // the first month of the firm's data
     bool zpracovaniBezi = false; // a period-processing job is running
 
-    static CAoObdobiZdroje ZeStavu(const CBoCasovyStav& stav);
+    static CAoObdobiZdroje ZKontextu(const CBoMesicKontext& kontext);
 
     // The period in use: the selected past period, else the current one.
     CAoObdobi VUziti() const;
@@ -65,6 +66,9 @@ public:
     // and configuration from it, never from the program's global one. Held by the run; null
     // for a source made outside a run (it then has no data access and no months).
     CBoCasovyStav* stav = nullptr;
+    // The month the run is started in, which the source is created with (see
+    // CBoZdroj::SetKontext). Held by the run; null for a source made outside a run.
+    const CBoMesicKontext* kontext = nullptr;
 
     // Derives the source's months from the period kind `druh`. Kinds 6 and 14 let the user
     // choose them through `volba`; without a chooser their proposal stays.

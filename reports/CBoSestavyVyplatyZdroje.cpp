@@ -1,21 +1,36 @@
 #include "reports/CBoSestavyVyplatyZdroje.h"
 
 #include "payroll/core/CBoCasovyStav.h"
+#include "payroll/core/CBoMesicKontext.h"
 #include "payroll/core/CBoMzdyStroj.h"
-#include "payroll/core/CBoVybraneObdobi.h"
 #include "reports/CZulpasZdrojeSestav.h"
+
+namespace {
+
+// The month a step's reports are made for: the closed month as the clerk would see it
+// selected, when it is neither the month in use nor the current one and can be looked at;
+// else the month in use.
+CBoMesicKontext kontextKroku(CBoCasovyStav& stav, const CAoObdobi& obdobi)
+{
+    const CBoMesicKontext vUziti = CBoMesicKontext::VUziti(stav);
+    if (obdobi.IsEqual(vUziti.GetObdobi()) || obdobi.IsEqual(vUziti.GetAktualniObdobi()) ||
+        !vUziti.IsObdobiDostupne(obdobi))
+        return vUziti;
+    return CBoMesicKontext::Aktualni(stav).ProMinule(obdobi);
+}
+
+} // namespace
 
 bool CBoSestavyVyplatyZdroje::Spustit(Vyber vyber, const CAoObdobi& obdobi,
                                       const std::array<int, 4>& args)
 {
-    // The job holds the engine on the firm's current month; the step's sources read the
-    // months the run selects (the closed month after the move to the next one), so the engine
-    // follows the period selected while they run.
-    const CBoMzdyStroj::BezKontextuUlohy bezUlohy(m_stav.GetMzdyStrojRef());
-    // The closed month is the period in use while its reports are added and run: the sources
-    // take their months from the period in use.
-    const CBoVybraneObdobi vybrane(m_stav, obdobi);
-    CZulpasZdrojeSestav beh(m_stav, m_sestavy, m_stroj);
+    // The job holds the engine on the firm's current month; the step's reports are those of
+    // the closed month after the move to the next one. The run is handed that month, and the
+    // engine computes it, the job's month set aside, while the reports are added, run and
+    // released; the period state stays where it is.
+    const CBoMesicKontext kontext = kontextKroku(m_stav, obdobi);
+    const CBoMzdyStroj::KontextMesice mesicKroku(&m_stav.GetMzdyStrojRef(), kontext);
+    CZulpasZdrojeSestav beh(m_stav, kontext, m_sestavy, m_stroj);
     if (m_tovarna)
         beh.SetTovarna(*m_tovarna);
     beh.SetPrubeh(m_prubeh);

@@ -45,6 +45,10 @@ CBoCasovyStav* CBoUzivNavesti::GetCasovyStav() const
 
 const CBoMesicKontext* CBoUzivNavesti::FindKontext() const
 {
+    // A source's variables are of the month the run handed it; the evaluator used outside a
+    // run follows the month its engine computes.
+    if (const CBoMesicKontext* kontext = m_zdroj ? m_zdroj->FindKontext() : nullptr)
+        return kontext;
     CBoCasovyStav* stav = GetCasovyStav();
     return stav ? stav->GetMzdyStrojRef().FindKontext() : nullptr;
 }

@@ -34,6 +34,10 @@ CBoZdroj::CBoZdroj(CDBSestavy* sestavy, const CAoZdrojParam& param)
     m_prvniDen.SetStatus(COleDateTime::null);
     m_datumNavic.SetStatus(COleDateTime::null);
     m_navesti.SetZdroj(this);
+    // The source keeps its own copy: the run's may go first.
+    if (m_param.kontext)
+        SetKontext(*m_param.kontext);
+    m_param.kontext = nullptr;
     if (m_param.stav)
         m_data = CBoMesicKontext::VUziti(*m_param.stav).GetData();
     if (m_data && m_param.typ_lst != kTypBezStavu) {
@@ -60,34 +64,29 @@ void CBoZdroj::BeginPracovnik(qint32 argument)
     Q_UNUSED(argument);
 }
 
+void CBoZdroj::SetKontext(const CBoMesicKontext& kontext)
+{
+    if (m_kontext)
+        *m_kontext = kontext;
+    else
+        m_kontext = std::make_unique<CBoMesicKontext>(kontext);
+}
+
 CBoMzdyStroj* CBoZdroj::GetStrojBehu() const
 {
     if (m_stroj)
         return m_stroj;
-    return m_param.stav ? &m_param.stav->GetMzdyStrojRef() : nullptr;
+    return m_kontext ? &m_kontext->GetCasovyStav().GetMzdyStrojRef() : nullptr;
 }
 
 CAoObdobi CBoZdroj::GetObdobiBehu() const
 {
-    const CBoMzdyStroj* stroj = GetStrojBehu();
-    const CBoMesicKontext* kontext = stroj ? stroj->FindKontext() : nullptr;
-    return kontext ? kontext->GetObdobi() : CAoObdobi();
-}
-
-const CBoMesicKontext* CBoZdroj::FindKontextBehu() const
-{
-    const CBoMzdyStroj* stroj = GetStrojBehu();
-    return stroj ? stroj->FindKontext() : nullptr;
-}
-
-const CBoMesicKontext& CBoZdroj::GetKontextBehu() const
-{
-    return *FindKontextBehu();
+    return m_kontext ? m_kontext->GetObdobi() : CAoObdobi();
 }
 
 const CBoSlozkyStav& CBoZdroj::GetSlozkyBehu() const
 {
-    return GetKontextBehu().GetSlozkyStav();
+    return GetKontext().GetSlozkyStav();
 }
 
 void CBoZdroj::LoadUcetniOsnovaBehu()
@@ -96,8 +95,8 @@ void CBoZdroj::LoadUcetniOsnovaBehu()
         return;
     CDaoUcty md;
     CDaoUcty dal;
-    m_data->LoadUcetniOsnova(GetKontextBehu().GetFirmaId(), md, dal);
-    CBoSlozkyStav& katalog = GetKontextBehu().GetSlozkyStav();
+    m_data->LoadUcetniOsnova(GetKontext().GetFirmaId(), md, dal);
+    CBoSlozkyStav& katalog = GetKontext().GetSlozkyStav();
     for (const auto& [kod, ucet] : md)
         katalog.SetUcet(kod, 1, ucet);
     for (const auto& [kod, ucet] : dal)
@@ -106,24 +105,22 @@ void CBoZdroj::LoadUcetniOsnovaBehu()
 
 const CBoSlozkyStav* CBoZdroj::FindSlozkyBehu() const
 {
-    const CBoMesicKontext* kontext = FindKontextBehu();
-    return kontext ? &kontext->GetSlozkyStav() : nullptr;
+    return m_kontext ? &m_kontext->GetSlozkyStav() : nullptr;
 }
 
-bool CBoZdroj::ProcessMonth(qint32 argument, qint32 zalohy, qint32 cast1, qint32 cast2)
+bool CBoZdroj::ProcessMonth(const CBoMesicKontext& kontext, qint32 argument, qint32 zalohy,
+                            qint32 cast1, qint32 cast2)
 {
+    SetKontext(kontext);
     m_argument = argument;
     m_zalohy = zalohy;
     m_cast1 = cast1;
     m_cast2 = cast2;
-    CBoCasovyStav* stav = m_param.stav;
-    m_stroj = stav ? &stav->GetMzdyStrojRef() : nullptr;
-    if (stav) {
-        const CAoObdobi obdobi = stav->GetObdobiVUziti();
-        const int dny = QDate(obdobi.rok, obdobi.mesic, 1).daysInMonth();
-        m_prvniDen = COleDateTime(obdobi.rok, obdobi.mesic, 1, 0, 0, 0);
-        m_posledniDen = COleDateTime(obdobi.rok, obdobi.mesic, dny, 0, 0, 0);
-    }
+    m_stroj = &kontext.GetCasovyStav().GetMzdyStrojRef();
+    const CAoObdobi obdobi = kontext.GetObdobi();
+    const int dny = QDate(obdobi.rok, obdobi.mesic, 1).daysInMonth();
+    m_prvniDen = COleDateTime(obdobi.rok, obdobi.mesic, 1, 0, 0, 0);
+    m_posledniDen = COleDateTime(obdobi.rok, obdobi.mesic, dny, 0, 0, 0);
     m_bezDat = 0;
     if (m_stroj && m_stroj->IsOtevren()) {
         const CBoPracMes* mesic = m_stroj->GetPracMes(false, nullptr, false);
@@ -141,9 +138,10 @@ bool CBoZdroj::ProcessMonth(qint32 argument, qint32 zalohy, qint32 cast1, qint32
     return m_filtrJednotek == 0 || MatchesVyberJednotek(argument);
 }
 
-bool CBoZdroj::ProcessMonthVyplaty(qint32 argument, qint32 zalohy, qint32 cast1, qint32 cast2)
+bool CBoZdroj::ProcessMonthVyplaty(const CBoMesicKontext& kontext, qint32 argument, qint32 zalohy,
+                                   qint32 cast1, qint32 cast2)
 {
-    if (!CBoZdroj::ProcessMonth(argument, zalohy, cast1, cast2))
+    if (!CBoZdroj::ProcessMonth(kontext, argument, zalohy, cast1, cast2))
         return false;
     if (!m_stroj || !m_stroj->IsOtevren())
         return false;
@@ -151,11 +149,11 @@ bool CBoZdroj::ProcessMonthVyplaty(qint32 argument, qint32 zalohy, qint32 cast1,
     return !((cast1 == 0 && priznak) || (cast2 == 0 && !priznak));
 }
 
-CBoPracMes* CBoZdroj::ProcessMonthPracMes(qint32 argument, qint32 zalohy, qint32 cast1,
-                                          qint32 cast2, bool vyplaty)
+CBoPracMes* CBoZdroj::ProcessMonthPracMes(const CBoMesicKontext& kontext, qint32 argument,
+                                          qint32 zalohy, qint32 cast1, qint32 cast2, bool vyplaty)
 {
-    const bool mesic = vyplaty ? ProcessMonthVyplaty(argument, zalohy, cast1, cast2)
-                               : CBoZdroj::ProcessMonth(argument, zalohy, cast1, cast2);
+    const bool mesic = vyplaty ? ProcessMonthVyplaty(kontext, argument, zalohy, cast1, cast2)
+                               : CBoZdroj::ProcessMonth(kontext, argument, zalohy, cast1, cast2);
     if (!mesic || !m_stroj || !m_stroj->IsOtevren())
         return nullptr;
     return m_stroj->GetPracMes();

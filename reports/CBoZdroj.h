@@ -62,7 +62,9 @@ struct CAoPolozkaTexty
 // and months, and writes them into the report's work tables through the report data service.
 // The run calls, per source: Init once; per employee BeginPracovnik, ProcessMonth for each
 // month of the source's period, Finish; after the last employee FlushData when IsActive; then
-// it deletes the source, whose destructor may still write what it holds.
+// it deletes the source, whose destructor may still write what it holds. The source takes its
+// month from the month context the run hands it (at creation, with every month and before each
+// of these calls), never from the period state.
 class CBoZdroj : public CBoZdrojMedia
 {
 public:
@@ -80,16 +82,19 @@ public:
 
     virtual void Init(const CAoSestParam* definice);
     virtual void BeginPracovnik(qint32 argument);
-    // The base keeps the run flags and the month and tells whether the subclass should work on
-    // the month: not when the source is cancelled or the employee fails the unit selection.
-    virtual bool ProcessMonth(qint32 argument, qint32 zalohy, qint32 cast1, qint32 cast2);
+    // The base keeps the month context, the run flags and the month and tells whether the
+    // subclass should work on the month: not when the source is cancelled or the employee fails
+    // the unit selection.
+    virtual bool ProcessMonth(const CBoMesicKontext& kontext, qint32 argument, qint32 zalohy,
+                              qint32 cast1, qint32 cast2);
     // The base's step, then the run's payout filter on the engine's open employee month:
     // `cast1` admits the months whose payout carries the flag, `cast2` the others.
-    bool ProcessMonthVyplaty(qint32 argument, qint32 zalohy, qint32 cast1, qint32 cast2);
+    bool ProcessMonthVyplaty(const CBoMesicKontext& kontext, qint32 argument, qint32 zalohy,
+                             qint32 cast1, qint32 cast2);
     // The base's step (with the payout filter when `vyplaty`), then the engine's open employee
     // month; null where the month is not to be worked on or the engine holds no employee.
-    CBoPracMes* ProcessMonthPracMes(qint32 argument, qint32 zalohy, qint32 cast1, qint32 cast2,
-                                    bool vyplaty = false);
+    CBoPracMes* ProcessMonthPracMes(const CBoMesicKontext& kontext, qint32 argument, qint32 zalohy,
+                                    qint32 cast1, qint32 cast2, bool vyplaty = false);
     virtual void Finish();
     virtual void FlushData();
     // The source reads the last month of its period alone (its finishing step works from it,
@@ -107,8 +112,16 @@ public:
     virtual bool MatchesVyberJednotek(qint32 argument);
 
     const CAoZdrojParam& GetParam() const { return m_param; }
-    // The run's period state (see CAoZdrojParam::stav); null for a source outside a run.
+    // The run's period state (see CAoZdrojParam::stav) for what is not the month (firm, user,
+    // configuration, locks); null for a source outside a run.
     CBoCasovyStav* GetStavBehu() const { return m_param.stav; }
+    // The run hands the source the month it works on: at creation (CAoZdrojParam::kontext),
+    // with every month (ProcessMonth) and before it calls the source outside a month.
+    void SetKontext(const CBoMesicKontext& kontext);
+    // The month context handed last; null while none was handed.
+    const CBoMesicKontext* FindKontext() const { return m_kontext.get(); }
+    // Only while a context was handed.
+    const CBoMesicKontext& GetKontext() const { return *m_kontext; }
     quint16 GetKodData() const { return m_param.kod_data; }
     const CAoObdobi& GetObdobiOd() const { return m_param.obdobi_od; }
     const CAoObdobi& GetObdobiDo() const { return m_param.obdobi_do; }
@@ -271,16 +284,13 @@ protected:
     // True when the filter is off, else the unit selection for the stored run flag.
     bool CheckVyberJednotek();
     bool IsHodnotaVybrana(qint32 hodnota) const { return m_param.IsHodnotaVybrana(hodnota); }
-    // The engine of the run's period state: the one of the month being processed, else the
-    // period state's own (before the first month and after the last); null without a state.
+    // The engine of the run: the one of the month being processed, else the one of the month
+    // context handed; null without either.
     CBoMzdyStroj* GetStrojBehu() const;
-    // The month the run works on (the period in use), as the month context of the run's engine
-    // gives it; empty without an engine or a period state.
+    // The month the run works on, as its month context gives it; empty without a context.
     CAoObdobi GetObdobiBehu() const;
-    // The month context itself and its wage-component catalogue; Get only while the run has a
-    // period state, Find null without one.
-    const CBoMesicKontext* FindKontextBehu() const;
-    const CBoMesicKontext& GetKontextBehu() const;
+    // The wage-component catalogue of the month context; Get only while a context was handed,
+    // Find null without one.
     const CBoSlozkyStav& GetSlozkyBehu() const;
     const CBoSlozkyStav* FindSlozkyBehu() const;
     // Reads the firm's chart of accounts into the run's catalogue, so that the components'
@@ -321,6 +331,8 @@ private:
                   const CAoZarazeniUcet& mesic, const CAoZarazeniUcet& pomer) const;
 
     quint8 m_hotovo = 0;
+    // Held apart so that this header needs no period state; assigned in place once made.
+    std::unique_ptr<CBoMesicKontext> m_kontext;
     CBoUzivNavesti m_navesti;
     std::unique_ptr<CBoExport> m_export;
     std::map<qint32, CAoFiltrPMedia> m_filtryPMedia;

@@ -29,8 +29,8 @@ CBoZdrojCistMProUvery::CBoZdrojCistMProUvery(CDBSestavy* sestavy, const CAoZdroj
 {
     // The three months before the month in use, which the clerk may change.
     m_param.druh = kDruhObdobi;
-    if (const CBoCasovyStav* stav = GetStavBehu()) {
-        const CAoObdobiZdroje obdobi = CAoObdobiZdroje::ZeStavu(*stav);
+    if (const CBoMesicKontext* kontext = FindKontext()) {
+        const CAoObdobiZdroje obdobi = CAoObdobiZdroje::ZKontextu(*kontext);
         m_param.SetObdobiDleDruhu(obdobi, nullptr);
         if (volba)
             m_param.VyberObdobi(0, 0, obdobi, *volba);
@@ -47,9 +47,10 @@ bool CBoZdrojCistMProUvery::JePohyblivaSlozka(quint16 kod)
            (kod >= 1407 && kod <= 1899);
 }
 
-bool CBoZdrojCistMProUvery::ProcessMonth(qint32 argument, qint32 zalohy, qint32 cast1, qint32 cast2)
+bool CBoZdrojCistMProUvery::ProcessMonth(const CBoMesicKontext& kontext, qint32 argument,
+                                         qint32 zalohy, qint32 cast1, qint32 cast2)
 {
-    if (!CBoZdroj::ProcessMonth(argument, zalohy, cast1, cast2))
+    if (!CBoZdroj::ProcessMonth(kontext, argument, zalohy, cast1, cast2))
         return false;
     if (m_bezDat != 0 || !m_stroj || !m_stroj->IsOtevren())
         return false;
@@ -85,8 +86,9 @@ void CBoZdrojCistMProUvery::Finish()
     m_cistaMzda = 0;
     m_pohyblive = 0;
     // An employee without a counted month has no average to confirm: he gets no row.
-    if (!CBoZdroj::ProcessMonth(m_argument, m_zalohy, m_cast1, m_cast2) || pocet == 0 || !m_stroj ||
-        !m_stroj->IsOtevren())
+    const CBoMesicKontext* kontext = FindKontext();
+    if (!kontext || !CBoZdroj::ProcessMonth(*kontext, m_argument, m_zalohy, m_cast1, m_cast2) ||
+        pocet == 0 || !m_stroj || !m_stroj->IsOtevren())
         return;
     const CAoObdobi& od = GetObdobiOd();
     const CAoObdobi& po = GetObdobiDo();

@@ -35,9 +35,10 @@ void CBoZdrojDpzvB2::AddHodnota(quint8 skupina, const CAoObdobi& obdobi, quint8 
     t[CAoTLong<quint16>(GetObdobiKod(obdobi), fuorg)].AddPolozka(kod, castka, odkud, druh);
 }
 
-bool CBoZdrojDpzvB2::ProcessMonth(qint32 argument, qint32 zalohy, qint32 cast1, qint32 cast2)
+bool CBoZdrojDpzvB2::ProcessMonth(const CBoMesicKontext& kontext, qint32 argument, qint32 zalohy,
+                                  qint32 cast1, qint32 cast2)
 {
-    if (!ProcessMonthVyplaty(argument, zalohy, cast1, cast2))
+    if (!ProcessMonthVyplaty(kontext, argument, zalohy, cast1, cast2))
         return false;
     const CBoPracMes* m = m_stroj->GetPracMes();
     if (!m)
@@ -133,7 +134,7 @@ void CBoZdrojDpzvB2::AddPreplatky(const CBoStavMes& stav, const CAoObdobi& od, c
 
 void CBoZdrojDpzvB2::FlushData()
 {
-    AddPreplatky(GetKontextBehu().GetStavMes(), GetObdobiOd(), GetObdobiDo(), m_cast1, m_cast2);
+    AddPreplatky(GetKontext().GetStavMes(), GetObdobiOd(), GetObdobiDo(), m_cast1, m_cast2);
     std::vector<CAoZadostBonusMR> radky;
     for (const quint8 g : {quint8(1), quint8(0)}) {
         for (const auto& [klic, s] : g == 1 ? m_tabSkupina1 : m_tabSkupina0) {

@@ -67,9 +67,10 @@ CBoZdrojDpzvS2::CBoZdrojDpzvS2(CDBSestavy* sestavy, const CAoZdrojParam& param,
     m_volba[4] = IsVolba(4);
 }
 
-bool CBoZdrojDpzvS2::ProcessMonth(qint32 argument, qint32 zalohy, qint32 cast1, qint32 cast2)
+bool CBoZdrojDpzvS2::ProcessMonth(const CBoMesicKontext& kontext, qint32 argument, qint32 zalohy,
+                                  qint32 cast1, qint32 cast2)
 {
-    if (!CBoZdroj::ProcessMonth(argument, zalohy, cast1, cast2))
+    if (!CBoZdroj::ProcessMonth(kontext, argument, zalohy, cast1, cast2))
         return false;
     if (!m_stroj || !m_stroj->IsOtevren())
         return false;
@@ -197,7 +198,7 @@ void CBoZdrojDpzvS2::Finish()
 
 void CBoZdrojDpzvS2::FlushData()
 {
-    VyrovnatPreplatky(GetKontextBehu().GetStavMes());
+    VyrovnatPreplatky(GetKontext().GetStavMes());
     for (const quint8 g : {quint8(0), quint8(1)}) {
         for (const auto& [klic, suma] : g == 0 ? m_tabMesic0 : m_tabMesic1) {
             CAoDpzvS2VetaO veta(

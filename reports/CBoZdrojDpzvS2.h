@@ -40,7 +40,8 @@ public:
 
     CBoZdrojDpzvS2(CDBSestavy* sestavy, const CAoZdrojParam& param, const CAoSestParam* definice);
 
-    bool ProcessMonth(qint32 argument, qint32 zalohy, qint32 cast1, qint32 cast2) override;
+    bool ProcessMonth(const CBoMesicKontext& kontext, qint32 argument, qint32 zalohy, qint32 cast1,
+                      qint32 cast2) override;
     void Finish() override;
     // Nets the overpayments, adds the summary rows and writes every row of the run.
     void FlushData() override;

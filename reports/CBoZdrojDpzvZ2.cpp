@@ -162,9 +162,10 @@ COleDateTime CBoZdrojDpzvZ2::datumOdvodu(const CAoObdobi& obdobi, bool prvni, qi
     return d;
 }
 
-bool CBoZdrojDpzvZ2::ProcessMonth(qint32 argument, qint32 zalohy, qint32 cast1, qint32 cast2)
+bool CBoZdrojDpzvZ2::ProcessMonth(const CBoMesicKontext& kontext, qint32 argument, qint32 zalohy,
+                                  qint32 cast1, qint32 cast2)
 {
-    if (!CBoZdroj::ProcessMonth(argument, zalohy, cast1, cast2))
+    if (!CBoZdroj::ProcessMonth(kontext, argument, zalohy, cast1, cast2))
         return false;
     if (!m_stroj || !m_stroj->IsOtevren())
         return false;
@@ -380,8 +381,7 @@ void CBoZdrojDpzvZ2::mistoVykonu(CAoDpzv2VetaB& veta, const CBoPracMes& r)
     QString zeme;
     QString mesto;
     if ((m_zdrojMistaVykonu == 8 || m_zdrojObce == 8) && m_data)
-        GetKontextBehu().GetValutyStav().GetZemeText(m_data->GetUtvarZeme(r.GetUtvar()), zeme,
-                                                     mesto);
+        GetKontext().GetValutyStav().GetZemeText(m_data->GetUtvarZeme(r.GetUtvar()), zeme, mesto);
     QString nv;
     if (m_zdrojMistaVykonu == 0) {
         nv = t1;
@@ -480,7 +480,7 @@ void CBoZdrojDpzvZ2::Finish()
 
 void CBoZdrojDpzvZ2::FlushData()
 {
-    VyrovnatPreplatky(GetKontextBehu().GetStavMes());
+    VyrovnatPreplatky(GetKontext().GetStavMes());
     const CAoObdobi p = GetObdobiBehu();
     const qint32 posun = m_sestavy->GetPlatbyKonfig().GetSplatDnyFirmy(kDpzvZ2Kod);
     for (const quint8 g : {quint8(0), quint8(1)}) {

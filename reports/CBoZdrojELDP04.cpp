@@ -65,20 +65,20 @@ void CBoZdrojELDP04::VyberParametry(qint32 pracovnik, IVolbyZdroju* volby)
     m_vybranePomery = v.pomery;
 }
 
-bool CBoZdrojELDP04::ProcessMonth(qint32 argument, qint32 zalohy, qint32 cast1, qint32 cast2)
+bool CBoZdrojELDP04::ProcessMonth(const CBoMesicKontext& kontext, qint32 argument, qint32 zalohy,
+                                  qint32 cast1, qint32 cast2)
 {
-    if (!CBoZdroj::ProcessMonth(argument, zalohy, cast1, cast2) || !m_stroj)
+    if (!CBoZdroj::ProcessMonth(kontext, argument, zalohy, cast1, cast2) || !m_stroj)
         return false;
     // A correction date only for a type that corrects or replaces a sheet.
     m_sber.SetOprava(m_volby.eldp_typ % 10 != 0 ? m_oprava : InitDatumNull());
     if (m_pracovnik == 0)
         m_sber.Reset(GetObdobiDo().rok);
     m_pracovnik = m_stroj->GetPracovnikId();
-    const CBoMesicKontext* kontext = m_stroj->FindKontext();
-    if (!kontext || !m_sestavy)
+    if (!m_sestavy)
         return true;
     m_sestavy->CollectEldp04Pomery(m_volby.oznaceniCSSZ, m_volby.rozdelitDruhy, *m_stroj,
-                                   m_stroj->GetPracMes(argument != 0), kontext->GetObdobi(), m_sber,
+                                   m_stroj->GetPracMes(argument != 0), kontext.GetObdobi(), m_sber,
                                    m_vybranePomery, GetObdobiOd(), FindSlozkyBehu());
     return true;
 }
@@ -89,7 +89,7 @@ void CBoZdrojELDP04::Finish()
         return;
     CBoZdroj::Finish();
     if (m_stroj && m_sestavy && m_pracovnik != 0) {
-        const CBoMesicKontext* kontext = m_stroj->FindKontext();
+        const CBoMesicKontext* kontext = FindKontext();
         std::vector<CAoEldp04Zaznam> radky;
         m_sestavy->BuildEldp04Radky(m_volby.eldp_typ, *m_stroj, m_sber, m_vybranePomery,
                                     m_volby.filtrUzivatel, m_volby.filtrVse, m_volby.filtrTyp,

@@ -37,7 +37,8 @@ public:
     // inert.
     void VyberParametry(qint32 pracovnik, IVolbyZdroju* volby);
 
-    bool ProcessMonth(qint32 argument, qint32 zalohy, qint32 cast1, qint32 cast2) override;
+    bool ProcessMonth(const CBoMesicKontext& kontext, qint32 argument, qint32 zalohy, qint32 cast1,
+                      qint32 cast2) override;
     void Finish() override;
 
     const Volby& GetVolby() const { return m_volby; }

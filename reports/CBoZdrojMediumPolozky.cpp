@@ -74,12 +74,13 @@ bool CBoZdroj::PripravitPlatbu(const CBoMzdaS& polozka, qint32 utvar, const CAoP
                                CAoPlatba& platba)
 {
     CBoCasovyStav* stav = GetStavBehu();
-    if (polozka.hodnota == 0 || !stav || !m_sestavy)
+    const CBoMesicKontext* kontext = FindKontext();
+    if (polozka.hodnota == 0 || !stav || !kontext || !m_sestavy)
         return false;
     const quint16 kod = polozka.kod;
     const quint8 vypocet = stav->GetSlozkyStav().GetVypocet(kod);
     const quint16 trida = GetTridaPlatby(kod);
-    const CAoObdobi obdobi = stav->GetObdobiVUziti();
+    const CAoObdobi obdobi = kontext->GetObdobi();
     CBoPlatbyKonfig& konfig = m_sestavy->GetPlatbyKonfig();
     CBoMzdyStroj* stroj = &stav->GetMzdyStrojRef();
     const bool otevren = stroj->IsOtevren();

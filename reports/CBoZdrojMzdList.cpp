@@ -164,9 +164,10 @@ void CBoZdrojMzdList::AddHodnotaJed(qint32 skupina, qint32 kod, qint32 hodnota, 
     radek.jednotky[i] = quint16(radek.jednotky[i] + jednotky);
 }
 
-bool CBoZdrojMzdList::ProcessMonth(qint32 argument, qint32 zalohy, qint32 cast1, qint32 cast2)
+bool CBoZdrojMzdList::ProcessMonth(const CBoMesicKontext& kontext, qint32 argument, qint32 zalohy,
+                                   qint32 cast1, qint32 cast2)
 {
-    if (!CBoZdroj::ProcessMonth(argument, zalohy, cast1, cast2))
+    if (!CBoZdroj::ProcessMonth(kontext, argument, zalohy, cast1, cast2))
         return false;
     if (!m_stroj || !m_stroj->IsOtevren() || !m_sestavy)
         return false;

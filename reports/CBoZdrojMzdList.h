@@ -56,7 +56,8 @@ public:
                     const CAoSestParam* definice = nullptr);
     ~CBoZdrojMzdList() override;
 
-    bool ProcessMonth(qint32 argument, qint32 zalohy, qint32 cast1, qint32 cast2) override;
+    bool ProcessMonth(const CBoMesicKontext& kontext, qint32 argument, qint32 zalohy, qint32 cast1,
+                      qint32 cast2) override;
     void Finish() override;
     void FlushData() override;
 

@@ -76,9 +76,10 @@ CBoZdrojNemDavky::CBoZdrojNemDavky(CDBSestavy* sestavy, const CAoZdrojParam& par
 {
 }
 
-bool CBoZdrojNemDavky::ProcessMonth(qint32 argument, qint32 zalohy, qint32 cast1, qint32 cast2)
+bool CBoZdrojNemDavky::ProcessMonth(const CBoMesicKontext& kontext, qint32 argument, qint32 zalohy,
+                                    qint32 cast1, qint32 cast2)
 {
-    if (!CBoZdroj::ProcessMonth(argument, zalohy, cast1, cast2))
+    if (!CBoZdroj::ProcessMonth(kontext, argument, zalohy, cast1, cast2))
         return false;
     if (!m_stroj || !m_stroj->IsOtevren())
         return true;
@@ -178,9 +179,10 @@ CBoZdrojNemDavky09::CBoZdrojNemDavky09(CDBSestavy* sestavy, const CAoZdrojParam&
 {
 }
 
-bool CBoZdrojNemDavky09::ProcessMonth(qint32 argument, qint32 zalohy, qint32 cast1, qint32 cast2)
+bool CBoZdrojNemDavky09::ProcessMonth(const CBoMesicKontext& kontext, qint32 argument,
+                                      qint32 zalohy, qint32 cast1, qint32 cast2)
 {
-    if (!CBoZdroj::ProcessMonth(argument, zalohy, cast1, cast2))
+    if (!CBoZdroj::ProcessMonth(kontext, argument, zalohy, cast1, cast2))
         return false;
     if (!m_stroj || !m_stroj->IsOtevren())
         return true;

@@ -23,7 +23,8 @@ public:
 
     CBoZdrojNemDavky(CDBSestavy* sestavy, const CAoZdrojParam& param, const CAoSestParam* definice);
 
-    bool ProcessMonth(qint32 argument, qint32 zalohy, qint32 cast1, qint32 cast2) override;
+    bool ProcessMonth(const CBoMesicKontext& kontext, qint32 argument, qint32 zalohy, qint32 cast1,
+                      qint32 cast2) override;
     void FlushData() override;
 
     const std::vector<CDBSestavy::NemDavkaZapis>& GetRadky() const { return m_radky; }
@@ -46,7 +47,8 @@ public:
     CBoZdrojNemDavky09(CDBSestavy* sestavy, const CAoZdrojParam& param,
                        const CAoSestParam* definice);
 
-    bool ProcessMonth(qint32 argument, qint32 zalohy, qint32 cast1, qint32 cast2) override;
+    bool ProcessMonth(const CBoMesicKontext& kontext, qint32 argument, qint32 zalohy, qint32 cast1,
+                      qint32 cast2) override;
     void FlushData() override;
 
     // One row of a benefit item: `kod` the benefit it is listed under, `plat` the relation

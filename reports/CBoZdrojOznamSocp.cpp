@@ -209,7 +209,7 @@ bool CBoZdrojOznamSocp::isOznameni(const CAoPracPomerS& p, const CAoPracPomerS& 
 
 void CBoZdrojOznamSocp::vyplnitUrad(CAoOznamSocp& o, const CBoPracMes& mesic)
 {
-    const qint32 urad = oznamy_cssz::GetUradMesice(mesic, GetKontextBehu().GetKonfig());
+    const qint32 urad = oznamy_cssz::GetUradMesice(mesic, GetKontext().GetKonfig());
     oznamy_cssz::Urad u;
     if (!oznamy_cssz::NajitUrad(m_sestavy, urad, u))
         return; // no office: the notice names none rather than a made-up one
@@ -375,10 +375,11 @@ CAoOznamSocp CBoZdrojOznamSocp::vyplnit(const CAoPracPomerS& p, const CAoPracPom
     return o;
 }
 
-bool CBoZdrojOznamSocp::ProcessMonth(qint32 argument, qint32 zalohy, qint32 cast1, qint32 cast2)
+bool CBoZdrojOznamSocp::ProcessMonth(const CBoMesicKontext& kontext, qint32 argument, qint32 zalohy,
+                                     qint32 cast1, qint32 cast2)
 {
     m_hodnoty = argument;
-    if (!CBoZdroj::ProcessMonth(argument, zalohy, cast1, cast2))
+    if (!CBoZdroj::ProcessMonth(kontext, argument, zalohy, cast1, cast2))
         return false;
     if (!m_stroj || !m_stroj->IsOtevren())
         return true;

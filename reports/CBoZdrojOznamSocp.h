@@ -31,7 +31,8 @@ public:
     CBoZdrojOznamSocp(CDBSestavy* sestavy, const CAoZdrojParam& param,
                       const std::set<qint32>& pracovnici, IVolbyZdroju* volby);
 
-    bool ProcessMonth(qint32 argument, qint32 zalohy, qint32 cast1, qint32 cast2) override;
+    bool ProcessMonth(const CBoMesicKontext& kontext, qint32 argument, qint32 zalohy, qint32 cast1,
+                      qint32 cast2) override;
     void FlushData() override;
 
     const CAoVolbyOznamSocp& GetVolby() const { return m_volby; }

@@ -130,9 +130,10 @@ qint64 CBoZdrojP104::Navesti(qint32 id, CBoPomerMes* mesic)
     return CBoUzivNavesti::VariantToLong(GetNavesti().GetHodnotaPomerSoucet(id, arg));
 }
 
-bool CBoZdrojP104::ProcessMonth(qint32 argument, qint32 zalohy, qint32 cast1, qint32 cast2)
+bool CBoZdrojP104::ProcessMonth(const CBoMesicKontext& kontext, qint32 argument, qint32 zalohy,
+                                qint32 cast1, qint32 cast2)
 {
-    CBoPracMes* prac = ProcessMonthPracMes(argument, zalohy, cast1, cast2);
+    CBoPracMes* prac = ProcessMonthPracMes(kontext, argument, zalohy, cast1, cast2);
     if (!prac)
         return false;
     // A month paid on the second pay date only when the run takes it, the others likewise.

@@ -32,7 +32,8 @@ public:
 
     CBoZdrojP104(CDBSestavy* sestavy, const CAoZdrojParam& param, const CAoSestParam* definice);
 
-    bool ProcessMonth(qint32 argument, qint32 zalohy, qint32 cast1, qint32 cast2) override;
+    bool ProcessMonth(const CBoMesicKontext& kontext, qint32 argument, qint32 zalohy, qint32 cast1,
+                      qint32 cast2) override;
     void FlushData() override;
 
     const CBoP104Data& GetP104() const { return m_p104; }

@@ -105,8 +105,8 @@ void CBoZdroj::SetObdobiSymbolu(CAoPlatba& platba, const CAoObdobi& obdobi)
 
 void CBoZdroj::SetObdobiSymbolu(CAoPlatba& platba) const
 {
-    if (CBoCasovyStav* stav = GetStavBehu())
-        SetObdobiSymbolu(platba, stav->GetObdobiVUziti());
+    if (const CBoMesicKontext* kontext = FindKontext())
+        SetObdobiSymbolu(platba, kontext->GetObdobi());
 }
 
 bool CBoZdroj::IsShodaVzoru(const QString& vzor, const QString& hodnota)

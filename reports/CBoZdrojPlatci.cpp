@@ -263,9 +263,10 @@ void CBoZdroj::SetDatumyZMedia(const CAoSberneMedium& medium, CAoPlatba& platba,
 COleDateTime CBoZdroj::GetDatumMesice(Vyplata vyplata) const
 {
     CBoCasovyStav* stav = GetStavBehu();
-    if (!stav)
+    const CBoMesicKontext* kontext = FindKontext();
+    if (!stav || !kontext)
         return prazdneDatum();
-    const CAoStavMes::Hodnoty mesic = stav->GetStavMesHodnoty(stav->GetObdobiVUziti());
+    const CAoStavMes::Hodnoty mesic = stav->GetStavMesHodnoty(kontext->GetObdobi());
     switch (vyplata) {
     case Vyplata::Zalohy:
         return mesic.vypzal;
@@ -279,8 +280,8 @@ COleDateTime CBoZdroj::GetDatumMesice(Vyplata vyplata) const
 
 bool CBoZdroj::IsMinuleObdobi() const
 {
-    CBoCasovyStav* stav = GetStavBehu();
-    return stav && stav->GetMinuleObdobi().rok != 0;
+    const CBoMesicKontext* kontext = FindKontext();
+    return kontext && kontext->IsMinuleObdobi();
 }
 
 COleDateTime CBoZdroj::GetDatumVyplatyKonfig() const

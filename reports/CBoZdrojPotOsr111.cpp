@@ -111,9 +111,10 @@ qint32 CBoZdrojPotOsr111::GetPocetDnuNeodpracovanych(const CBoSlozkyStav& slozky
     return qint32(dny.count());
 }
 
-bool CBoZdrojPotOsr111::ProcessMonth(qint32 argument, qint32 zalohy, qint32 cast1, qint32 cast2)
+bool CBoZdrojPotOsr111::ProcessMonth(const CBoMesicKontext& kontext, qint32 argument, qint32 zalohy,
+                                     qint32 cast1, qint32 cast2)
 {
-    CBoPracMes* prac = ProcessMonthPracMes(argument, zalohy, cast1, cast2, true);
+    CBoPracMes* prac = ProcessMonthPracMes(kontext, argument, zalohy, cast1, cast2, true);
     if (!prac)
         return false;
     const CBoSlozkyStav& slozky = GetSlozkyBehu();

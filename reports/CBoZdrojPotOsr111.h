@@ -21,7 +21,8 @@ public:
     CBoZdrojPotOsr111(CDBSestavy* sestavy, const CAoZdrojParam& param);
 
     void BeginPracovnik(qint32 argument) override;
-    bool ProcessMonth(qint32 argument, qint32 zalohy, qint32 cast1, qint32 cast2) override;
+    bool ProcessMonth(const CBoMesicKontext& kontext, qint32 argument, qint32 zalohy, qint32 cast1,
+                      qint32 cast2) override;
     void Finish() override;
     void FlushData() override;
 

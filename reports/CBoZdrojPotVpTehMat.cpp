@@ -16,9 +16,10 @@ CBoZdrojPotVpTehMat::CBoZdrojPotVpTehMat(CDBSestavy* sestavy, const CAoZdrojPara
 {
 }
 
-bool CBoZdrojPotVpTehMat::ProcessMonth(qint32 argument, qint32 zalohy, qint32 cast1, qint32 cast2)
+bool CBoZdrojPotVpTehMat::ProcessMonth(const CBoMesicKontext& kontext, qint32 argument,
+                                       qint32 zalohy, qint32 cast1, qint32 cast2)
 {
-    CBoPracMes* prac = ProcessMonthPracMes(argument, zalohy, cast1, cast2, true);
+    CBoPracMes* prac = ProcessMonthPracMes(kontext, argument, zalohy, cast1, cast2, true);
     if (!prac)
         return false;
     const CAoObdobi obdobi = GetObdobiBehu();

@@ -21,7 +21,8 @@ public:
 
     CBoZdrojPotVpTehMat(CDBSestavy* sestavy, const CAoZdrojParam& param);
 
-    bool ProcessMonth(qint32 argument, qint32 zalohy, qint32 cast1, qint32 cast2) override;
+    bool ProcessMonth(const CBoMesicKontext& kontext, qint32 argument, qint32 zalohy, qint32 cast1,
+                      qint32 cast2) override;
     void FlushData() override;
 
     const std::vector<CAoPotVptZapis>& GetZapisy() const { return m_zapisy; }

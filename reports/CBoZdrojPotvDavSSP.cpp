@@ -76,10 +76,11 @@ CBoZdrojPotvDavSSP::CBoZdrojPotvDavSSP(CDBSestavy* sestavy, const CAoZdrojParam&
     m_prvniDen = m_posledniDen = m_od = m_do = InitDatumNull();
     reset();
     CBoCasovyStav* stav = m_param.stav;
-    if (!stav)
+    const CBoMesicKontext* kontext = FindKontext();
+    if (!stav || !kontext)
         return;
     const CAoObdobi a = stav->GetObdobiDatZacatek();
-    const CAoObdobi c = stav->GetAktualni();
+    const CAoObdobi c = kontext->GetAktualniObdobi();
     if (!c.IsAfter(a))
         return;
     const bool uloha = stav->GetFazeZpracovani() != 0;
@@ -307,9 +308,10 @@ qint64 CBoZdrojPotvDavSSP::SumOdpocetDane(const CBoPracMes& m)
     return suma;
 }
 
-bool CBoZdrojPotvDavSSP::ProcessMonth(qint32 argument, qint32 zalohy, qint32 cast1, qint32 cast2)
+bool CBoZdrojPotvDavSSP::ProcessMonth(const CBoMesicKontext& kontext, qint32 argument,
+                                      qint32 zalohy, qint32 cast1, qint32 cast2)
 {
-    CBoPracMes* prac = ProcessMonthPracMes(argument, zalohy, cast1, cast2);
+    CBoPracMes* prac = ProcessMonthPracMes(kontext, argument, zalohy, cast1, cast2);
     if (!prac)
         return false;
     const CAoObdobi obdobi = GetObdobiBehu();

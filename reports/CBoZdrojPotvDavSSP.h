@@ -37,7 +37,8 @@ public:
                        IVolbyZdroju* volby);
 
     void BeginPracovnik(qint32 argument) override;
-    bool ProcessMonth(qint32 argument, qint32 zalohy, qint32 cast1, qint32 cast2) override;
+    bool ProcessMonth(const CBoMesicKontext& kontext, qint32 argument, qint32 zalohy, qint32 cast1,
+                      qint32 cast2) override;
     void Finish() override;
     void FlushData() override;
 

@@ -28,7 +28,8 @@ public:
                    const std::set<qint32>& pracovnici, IVolbyZapList* volby);
 
     void BeginPracovnik(qint32 argument) override;
-    bool ProcessMonth(qint32 argument, qint32 zalohy, qint32 cast1, qint32 cast2) override;
+    bool ProcessMonth(const CBoMesicKontext& kontext, qint32 argument, qint32 zalohy, qint32 cast1,
+                      qint32 cast2) override;
 
     // The reason row 1 to 5 of an ending code among the fifteen codes (three per row, the
     // lower row first); 0 when none equals it.

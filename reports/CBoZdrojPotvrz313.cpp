@@ -148,7 +148,7 @@ void CBoZdrojPotvrz313::BeginPracovnik(qint32 argument)
 QString CBoZdrojPotvrz313::textPrijemce(quint8 zpusob, qint32 cil) const
 {
     QString text;
-    const qint32 firma = GetKontextBehu().GetFirmaId();
+    const qint32 firma = GetKontext().GetFirmaId();
     const auto ucetRadek = [&](const CAoBankSpojeni& s) {
         AppendRadek(text, !s.ucet.isEmpty() && !s.ustav.isEmpty()
                               ? s.ucet + QLatin1Char('/') + s.ustav
@@ -319,9 +319,10 @@ void CBoZdrojPotvrz313::zpracovatSrazku(const CBoSrazkaS& s, const CAoObdobi& me
     drive += s.hodnota;
 }
 
-bool CBoZdrojPotvrz313::ProcessMonth(qint32 argument, qint32 zalohy, qint32 cast1, qint32 cast2)
+bool CBoZdrojPotvrz313::ProcessMonth(const CBoMesicKontext& kontext, qint32 argument, qint32 zalohy,
+                                     qint32 cast1, qint32 cast2)
 {
-    if (!CBoZdroj::ProcessMonth(argument, zalohy, cast1, cast2))
+    if (!CBoZdroj::ProcessMonth(kontext, argument, zalohy, cast1, cast2))
         return false;
     if (!m_stroj || !m_stroj->IsOtevren())
         return true;

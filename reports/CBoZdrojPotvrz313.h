@@ -29,7 +29,8 @@ public:
                       const std::set<qint32>& pracovnici, IVolbyZapList* volby);
 
     void BeginPracovnik(qint32 argument) override;
-    bool ProcessMonth(qint32 argument, qint32 zalohy, qint32 cast1, qint32 cast2) override;
+    bool ProcessMonth(const CBoMesicKontext& kontext, qint32 argument, qint32 zalohy, qint32 cast1,
+                      qint32 cast2) override;
 
     // The incapacity periods within 380 days before `konec`, from the absences newest first:
     // pieces of one incapacity are joined, a period reaching further back starts 379 days

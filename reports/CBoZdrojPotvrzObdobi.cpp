@@ -57,10 +57,11 @@ void CBoZdrojPotvrzObdobi::Init(const CAoSestParam* definice)
     m_volby.od = GetObdobiOd();
     m_volby.po = GetObdobiDo();
     CBoCasovyStav* stav = GetStavBehu();
-    if (m_volbyZdroj && stav && stav->GetFazeZpracovani() == 0) {
+    const CBoMesicKontext* kontext = FindKontext();
+    if (m_volbyZdroj && stav && kontext && stav->GetFazeZpracovani() == 0) {
         std::vector<CAoObdobi> mesice;
         for (CAoObdobi m = stav->GetObdobiDatZacatek();
-             IsObdobiPotvrzeniPlatne(m) && !m.IsAfter(stav->GetAktualni()); m.Next())
+             IsObdobiPotvrzeniPlatne(m) && !m.IsAfter(kontext->GetAktualniObdobi()); m.Next())
             mesice.push_back(m);
         CAoVolbyZapList volby = m_volby;
         volby.po = potvrzPozdejsi(m_volby.od, m_volby.po);

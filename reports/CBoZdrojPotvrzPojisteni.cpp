@@ -9,10 +9,10 @@
 #include "db/CDaoZulpasData.h"
 #include "payroll/core/CAoStavKonfig.h"
 #include "payroll/core/CBoCasovyStav.h"
+#include "payroll/core/CBoMesicKontext.h"
 #include "payroll/core/CBoMzdyStroj.h"
 #include "payroll/core/CBoPomerMes.h"
 #include "payroll/core/CBoPracMes.h"
-#include "payroll/core/CBoMesicKontext.h"
 #include "reports/CBoZdrojeTovarna.h"
 #include "reports/stores/CDBSestavy.h"
 
@@ -105,10 +105,10 @@ void CBoZdrojPotvrzPojisteni::BeginPracovnik(qint32 argument)
     m_hlavy.push_back(h);
 }
 
-bool CBoZdrojPotvrzPojisteni::ZpracovatMesic(qint32 argument, qint32 zalohy, qint32 cast1,
-                                             qint32 cast2)
+bool CBoZdrojPotvrzPojisteni::ZpracovatMesic(const CBoMesicKontext& kontext, qint32 argument,
+                                             qint32 zalohy, qint32 cast1, qint32 cast2)
 {
-    if (!CBoZdroj::ProcessMonth(argument, zalohy, cast1, cast2))
+    if (!CBoZdroj::ProcessMonth(kontext, argument, zalohy, cast1, cast2))
         return false;
     return !m_hlavy.empty() && m_stroj && m_stroj->IsOtevren() && m_stroj->GetPracMes();
 }
@@ -121,9 +121,10 @@ void CBoZdrojPotvrzZP::BeginPracovnik(qint32 argument)
     CBoZdrojPotvrzPojisteni::BeginPracovnik(argument);
 }
 
-bool CBoZdrojPotvrzZP::ProcessMonth(qint32 argument, qint32 zalohy, qint32 cast1, qint32 cast2)
+bool CBoZdrojPotvrzZP::ProcessMonth(const CBoMesicKontext& kontext, qint32 argument, qint32 zalohy,
+                                    qint32 cast1, qint32 cast2)
 {
-    if (!ZpracovatMesic(argument, zalohy, cast1, cast2))
+    if (!ZpracovatMesic(kontext, argument, zalohy, cast1, cast2))
         return false;
     const CBoPracMes* prac = m_stroj->GetPracMes();
     const quint16 k = GetObdobiKod(GetObdobiBehu());
@@ -187,8 +188,7 @@ void CBoZdrojPotvrzZP::Finish()
     }
     CBoZdrojPotvrzObdobi::Finish();
     const QString trideni = m_stroj->m_pracovnik.FormatPracovnikRadek(m_stroj->GetPracovnikId());
-    const qint32 firma =
-        m_param.stav ? m_param.stav->GetFirma() : 0;
+    const qint32 firma = m_param.stav ? m_param.stav->GetFirma() : 0;
     CDaoZulpasData* data = m_data;
     for (const CAoPotvrzHlav& h : m_hlavy) {
         for (CAoPotvrzZPRadek& r : RozdelitStranky(m_pojistovny, [&](qint32 org) {
@@ -220,9 +220,10 @@ void CBoZdrojPotvrzSP::BeginPracovnik(qint32 argument)
     CBoZdrojPotvrzPojisteni::BeginPracovnik(argument);
 }
 
-bool CBoZdrojPotvrzSP::ProcessMonth(qint32 argument, qint32 zalohy, qint32 cast1, qint32 cast2)
+bool CBoZdrojPotvrzSP::ProcessMonth(const CBoMesicKontext& kontext, qint32 argument, qint32 zalohy,
+                                    qint32 cast1, qint32 cast2)
 {
-    if (!ZpracovatMesic(argument, zalohy, cast1, cast2))
+    if (!ZpracovatMesic(kontext, argument, zalohy, cast1, cast2))
         return false;
     for (const CAoPotvrzHlav& h : m_hlavy) {
         auto [it, nova] = m_sumy.try_emplace(h.pomer_id);

@@ -38,7 +38,8 @@ public:
 protected:
     void ParseParams(const CAoSestParam* definice) override { Q_UNUSED(definice); }
     // Whether the employee has a head and the month is processed.
-    bool ZpracovatMesic(qint32 argument, qint32 zalohy, qint32 cast1, qint32 cast2);
+    bool ZpracovatMesic(const CBoMesicKontext& kontext, qint32 argument, qint32 zalohy,
+                        qint32 cast1, qint32 cast2);
 };
 
 // The employer's certificate for the health insurers (data code 78): per employee and insurer
@@ -51,7 +52,8 @@ public:
     using CBoZdrojPotvrzPojisteni::CBoZdrojPotvrzPojisteni;
 
     void BeginPracovnik(qint32 argument) override;
-    bool ProcessMonth(qint32 argument, qint32 zalohy, qint32 cast1, qint32 cast2) override;
+    bool ProcessMonth(const CBoMesicKontext& kontext, qint32 argument, qint32 zalohy, qint32 cast1,
+                      qint32 cast2) override;
     void Finish() override;
     void FlushData() override;
 
@@ -84,7 +86,8 @@ public:
     using CBoZdrojPotvrzPojisteni::CBoZdrojPotvrzPojisteni;
 
     void BeginPracovnik(qint32 argument) override;
-    bool ProcessMonth(qint32 argument, qint32 zalohy, qint32 cast1, qint32 cast2) override;
+    bool ProcessMonth(const CBoMesicKontext& kontext, qint32 argument, qint32 zalohy, qint32 cast1,
+                      qint32 cast2) override;
     void Finish() override;
     void FlushData() override;
 

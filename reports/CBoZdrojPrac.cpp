@@ -39,7 +39,7 @@ CAoMlPracovnikRadek CBoZdrojPrac::NaplnRadek(quint16 rok) const
     CBoMzdyStroj& stroj = *m_stroj;
     const CAoPracovnik& p = stroj.m_pracovnik;
     const CAoPerson& osoba = stroj.m_person;
-    const qint32 firma = GetKontextBehu().GetFirmaId();
+    const qint32 firma = GetKontext().GetFirmaId();
     const auto ciselnik = [&](qint32 kod) {
         return m_data && kod > 0 ? m_data->GetUzivCiselnikText(firma, quint16(kod)) : QString();
     };

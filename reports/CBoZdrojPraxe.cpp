@@ -16,9 +16,10 @@ CBoZdrojPraxe::CBoZdrojPraxe(CDBSestavy* sestavy, const CAoZdrojParam& param)
 {
 }
 
-bool CBoZdrojPraxe::ProcessMonth(qint32 argument, qint32 zalohy, qint32 cast1, qint32 cast2)
+bool CBoZdrojPraxe::ProcessMonth(const CBoMesicKontext& kontext, qint32 argument, qint32 zalohy,
+                                 qint32 cast1, qint32 cast2)
 {
-    if (!CBoZdroj::ProcessMonth(argument, zalohy, cast1, cast2))
+    if (!CBoZdroj::ProcessMonth(kontext, argument, zalohy, cast1, cast2))
         return false;
     if (!m_stroj || !m_stroj->IsOtevren())
         return false;
@@ -35,10 +36,8 @@ bool CBoZdrojPraxe::ProcessMonth(qint32 argument, qint32 zalohy, qint32 cast1, q
                                     ? m_data->LookupUtvarText(utvar)
                                     : QString();
     const quint16 vzdelani = m_stroj->m_person.osd_vzdel_kod;
-    const CBoMesicKontext* kontext = m_stroj->FindKontext();
-    const QString textVzdelani = m_data && kontext
-                                     ? m_data->GetUzivCiselnikText(kontext->GetFirmaId(), vzdelani)
-                                     : QString();
+    const QString textVzdelani =
+        m_data ? m_data->GetUzivCiselnikText(kontext.GetFirmaId(), vzdelani) : QString();
     QString trideni;
     for (const QString& cast : {p.prijmeni, p.jmeno, p.osobni_cislo})
         trideni += cast + QLatin1Char('\n');

@@ -19,7 +19,8 @@ public:
 
     CBoZdrojPraxe(CDBSestavy* sestavy, const CAoZdrojParam& param);
 
-    bool ProcessMonth(qint32 argument, qint32 zalohy, qint32 cast1, qint32 cast2) override;
+    bool ProcessMonth(const CBoMesicKontext& kontext, qint32 argument, qint32 zalohy, qint32 cast1,
+                      qint32 cast2) override;
     void FlushData() override;
 
     const std::vector<CAoPraxeRadek>& GetRadky() const { return m_radky; }

@@ -338,9 +338,10 @@ void CBoZdrojPrehVyuctFin::BeginPracovnik(qint32 argument)
     m_tabulky.Reset(&m_kontext);
 }
 
-bool CBoZdrojPrehVyuctFin::ProcessMonth(qint32 argument, qint32 zalohy, qint32 cast1, qint32 cast2)
+bool CBoZdrojPrehVyuctFin::ProcessMonth(const CBoMesicKontext& kontext, qint32 argument,
+                                        qint32 zalohy, qint32 cast1, qint32 cast2)
 {
-    CBoPracMes* prac = ProcessMonthPracMes(argument, zalohy, cast1, cast2);
+    CBoPracMes* prac = ProcessMonthPracMes(kontext, argument, zalohy, cast1, cast2);
     if (!prac)
         return false;
     if (!m_tabulky.GetContext())
@@ -362,7 +363,7 @@ bool CBoZdrojPrehVyuctFin::ProcessMonth(qint32 argument, qint32 zalohy, qint32 c
     m_kontext.cislovani[kFinIndexUrady].Register(m_uradSrazky);
     // The payees of the liability insurance, of the levy for not employing disabled persons
     // and of the FKSP levy (the firm's own payee when the configuration names none).
-    const CAoStavKonfigHodnoty& konfig = GetKontextBehu().GetKonfig();
+    const CAoStavKonfigHodnoty& konfig = CBoZdroj::GetKontext().GetKonfig();
     const auto prijemce = [&](quint16 kod, qint32 vychozi) {
         return m_sestavy
                    ? m_sestavy->GetPlatbaInfoUtvar(kod, prac->GetUtvar(), 0, vychozi).prijemce_id
@@ -469,7 +470,7 @@ void CBoZdrojPrehVyuctFin::CorrectPracovnik(CBoPracMes& mesic, const CAoObdobi& 
     }
     // The FKSP levy on the employee's base.
     CAoTabKodu& fksp = m_tabulky.Tabulka(kFinTabFksp);
-    const quint16 sazba = GetKontextBehu().GetStavDefault().GetProcPlFksp(obdobi.rok, 0);
+    const quint16 sazba = CBoZdroj::GetKontext().GetStavDefault().GetProcPlFksp(obdobi.rok, 0);
     const qint32 zaklad = fksp.SumByKeys(obdobi, m_prijemceFksp, 1);
     const qint32 odvod = ComputePrispevekFkspSazbou(std::max(zaklad, 0), sazba, false, false);
     if (sazba != 0 || fksp.SumByKeys(obdobi, m_prijemceFksp, 3) != 0)
@@ -638,7 +639,7 @@ void CBoZdrojPrehVyuctFin::ProcessPomer(CBoPomerMes& mesic, const CAoObdobi& obd
     for (const CBoMzdaS& m : m_stroj->GetPomerMzdyDalsi(mesic))
         ProcessPolozkaPomeru(m, obdobi, rozdeleni, plzak, mesic, zaklady, duchodove, zdravotni);
     // The FKSP base and levy of the wage items and absences, when the year has a levy.
-    const quint16 sazbaFksp = GetKontextBehu().GetStavDefault().GetProcPlFksp(obdobi.rok, 0);
+    const quint16 sazbaFksp = CBoZdroj::GetKontext().GetStavDefault().GetProcPlFksp(obdobi.rok, 0);
     const auto fksp = [&](const CBoMzdaS& m) {
         const qint32 zaklad = CBoPomerMes::GetZakladFkspPolozky(m);
         if (sazbaFksp == 0 || zaklad == 0)
@@ -1582,7 +1583,7 @@ void CBoZdrojPrehVyuctFin::WriteTaxStatementValues()
     m_kontext.cislovaniKlicu.Register(m_klicSestavy);
     CAoTabKodu zalohova;
     CAoTabKodu srazkova;
-    const CBoStavMes& stav = GetKontextBehu().GetStavMes();
+    const CBoStavMes& stav = CBoZdroj::GetKontext().GetStavMes();
     const CAoObdobi& od = GetObdobiOd();
     const CAoObdobi& po = GetObdobiDo();
     const auto pridej = [&](const CAoObdobi& m, qint32 urad, const CAoDanSouhrn& dan) {
@@ -1639,7 +1640,7 @@ void CBoZdrojPrehVyuctFin::WriteRoundingDifferences()
         return v;
     };
     for (CAoObdobi m = od; !po.IsBefore(m); m.Next()) {
-        const quint16 sazbaFksp = GetKontextBehu().GetStavDefault().GetProcPlFksp(m.rok, 0);
+        const quint16 sazbaFksp = CBoZdroj::GetKontext().GetStavDefault().GetProcPlFksp(m.rok, 0);
         for (const auto& [prijemce, i] : m_kontext.cislovani[kFinIndexFksp].GetCisla()) {
             const qint32 odvod = ComputePrispevekFkspSazbou(m_pomocna.SumTotal(m, prijemce, 301),
                                                             sazbaFksp, true, false);

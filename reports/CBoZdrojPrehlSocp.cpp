@@ -39,14 +39,14 @@ qint32 psocSlevaHal(const std::list<CBoMzdaS>& polozky, quint16 kod, bool oprava
     return CheckedInt32(suma);
 }
 
-// The employee month of the processed period that the month selector chooses, with the period
-// in use; null without an open employee or month.
-CBoPracMes* psocMesic(CBoMzdyStroj* stroj, qint32 argument, CAoObdobi& obdobi)
+// The employee month of the processed period that the month selector chooses, with the month
+// the run works on; null without an open employee or month.
+CBoPracMes* psocMesic(CBoMzdyStroj* stroj, const CBoMesicKontext& kontext, qint32 argument,
+                      CAoObdobi& obdobi)
 {
-    const CBoMesicKontext* kontext = stroj ? stroj->FindKontext() : nullptr;
-    if (!kontext || !stroj->IsOtevren())
+    if (!stroj || !stroj->IsOtevren())
         return nullptr;
-    obdobi = kontext->GetObdobi();
+    obdobi = kontext.GetObdobi();
     return stroj->GetPracMes(argument != 0);
 }
 
@@ -102,7 +102,7 @@ CBoZdrojPrehlSocp::Hodnoty CBoZdrojPrehlSocp::sbiratHodnoty(CBoMzdyStroj::PomerP
     h.maxPoj = maximum > 0 && rocni > maximum;
     if (!mes)
         return h;
-    const CBoMesicKontext* kontext = m_stroj->FindKontext();
+    const CBoMesicKontext* kontext = FindKontext();
     if (kontext) {
         const CBoSlozkyStav& slozky = kontext->GetSlozkyStav();
         qint64 s0 = 0;
@@ -277,12 +277,13 @@ std::vector<CDBSestavy::PrehlSocpZapis> CBoZdrojPrehlSocp::SestavitRadky(Hodnoty
     return radky;
 }
 
-bool CBoZdrojPrehlSocp::ProcessMonth(qint32 argument, qint32 zalohy, qint32 cast1, qint32 cast2)
+bool CBoZdrojPrehlSocp::ProcessMonth(const CBoMesicKontext& kontext, qint32 argument, qint32 zalohy,
+                                     qint32 cast1, qint32 cast2)
 {
     m_hodnoty = argument;
-    if (!CBoZdroj::ProcessMonth(argument, zalohy, cast1, cast2))
+    if (!CBoZdroj::ProcessMonth(kontext, argument, zalohy, cast1, cast2))
         return false;
-    CBoPracMes* mesic = psocMesic(m_stroj, argument, m_obdobi);
+    CBoPracMes* mesic = psocMesic(m_stroj, kontext, argument, m_obdobi);
     if (!mesic)
         return true;
     CBoMzdyStroj& stroj = *m_stroj;
@@ -331,12 +332,13 @@ CBoZdrojPPrehlSP::CBoZdrojPPrehlSP(CDBSestavy* sestavy, const CAoZdrojParam& par
 {
 }
 
-bool CBoZdrojPPrehlSP::ProcessMonth(qint32 argument, qint32 zalohy, qint32 cast1, qint32 cast2)
+bool CBoZdrojPPrehlSP::ProcessMonth(const CBoMesicKontext& kontext, qint32 argument, qint32 zalohy,
+                                    qint32 cast1, qint32 cast2)
 {
-    if (!CBoZdroj::ProcessMonth(argument, zalohy, cast1, cast2))
+    if (!CBoZdroj::ProcessMonth(kontext, argument, zalohy, cast1, cast2))
         return false;
     CAoObdobi obdobi;
-    const CBoPracMes* mesic = psocMesic(m_stroj, argument, obdobi);
+    const CBoPracMes* mesic = psocMesic(m_stroj, kontext, argument, obdobi);
     if (!mesic || !obdobi.IsEqual(CAoObdobi(8, 2009)))
         return true;
     qint32 sprava = 0;
@@ -415,16 +417,16 @@ quint8 CBoZdrojPrehlZdrPoj09::GetPodil(qint32 koeficient, qint32 soucet)
     return static_cast<quint8>(std::lround(100.0 * koeficient / soucet));
 }
 
-bool CBoZdrojPrehlZdrPoj09::ProcessMonth(qint32 argument, qint32 zalohy, qint32 cast1, qint32 cast2)
+bool CBoZdrojPrehlZdrPoj09::ProcessMonth(const CBoMesicKontext& kontext, qint32 argument,
+                                         qint32 zalohy, qint32 cast1, qint32 cast2)
 {
     m_hodnoty = argument;
-    if (!CBoZdroj::ProcessMonth(argument, zalohy, cast1, cast2))
+    if (!CBoZdroj::ProcessMonth(kontext, argument, zalohy, cast1, cast2))
         return false;
-    CBoPracMes* mesic = psocMesic(m_stroj, argument, m_obdobi);
+    CBoPracMes* mesic = psocMesic(m_stroj, kontext, argument, m_obdobi);
     if (!mesic)
         return true;
     CBoMzdyStroj& stroj = *m_stroj;
-    const CBoMesicKontext* kontext = stroj.FindKontext();
     const bool prvni = m_hodnoty != 0;
     // The insurer and the insured person's number of the month.
     qint32 pojistovna = 0;
@@ -465,14 +467,14 @@ bool CBoZdrojPrehlZdrPoj09::ProcessMonth(qint32 argument, qint32 zalohy, qint32 
             p.h.zaklad = CheckedInt32(mes.SumaZaklad6008(true));
             p.h.zakladC = CheckedInt32(mes.SumaZaklad6008(false));
             p.h.vymZaklad = CheckedInt32(mes.GetZakladZdrPrisp(m_obdobi, true));
-            if (kontext) {
+            {
                 // The incomes with and without the participation test: any of them asks
                 // for a row.
                 qint64 zaklad = 0;
                 qint64 prac = 0;
                 qint64 zam = 0;
-                mes.SumaListuZdr(mes.m_mzdy, m_obdobi, kontext->GetSlozkyStav(), zaklad);
-                mes.SumaZdrNeplVolno(m_obdobi, kontext->GetSlozkyStav(), zaklad, prac, zam);
+                mes.SumaListuZdr(mes.m_mzdy, m_obdobi, kontext.GetSlozkyStav(), zaklad);
+                mes.SumaZdrNeplVolno(m_obdobi, kontext.GetSlozkyStav(), zaklad, prac, zam);
                 prijmy = prijmy || zaklad != 0 || prac != 0 || zam != 0;
             }
             prijmy = prijmy || mes.SumaDanPolozka3025(true) != 0;

@@ -28,7 +28,8 @@ public:
 
     CBoZdrojPrehlSocp(CDBSestavy* sestavy, const CAoZdrojParam& param);
 
-    bool ProcessMonth(qint32 argument, qint32 zalohy, qint32 cast1, qint32 cast2) override;
+    bool ProcessMonth(const CBoMesicKontext& kontext, qint32 argument, qint32 zalohy, qint32 cast1,
+                      qint32 cast2) override;
     void FlushData() override;
 
     const std::vector<CDBSestavy::PrehlSocpZapis>& GetRadky() const { return m_radky; }
@@ -109,7 +110,8 @@ public:
 
     CBoZdrojPPrehlSP(CDBSestavy* sestavy, const CAoZdrojParam& param);
 
-    bool ProcessMonth(qint32 argument, qint32 zalohy, qint32 cast1, qint32 cast2) override;
+    bool ProcessMonth(const CBoMesicKontext& kontext, qint32 argument, qint32 zalohy, qint32 cast1,
+                      qint32 cast2) override;
     // Writes the accumulated rows (none in any period but August 2009).
     void FlushData() override;
 
@@ -141,7 +143,8 @@ public:
 
     CBoZdrojPrehlZdrPoj09(CDBSestavy* sestavy, const CAoZdrojParam& param);
 
-    bool ProcessMonth(qint32 argument, qint32 zalohy, qint32 cast1, qint32 cast2) override;
+    bool ProcessMonth(const CBoMesicKontext& kontext, qint32 argument, qint32 zalohy, qint32 cast1,
+                      qint32 cast2) override;
     void FlushData() override;
 
     // The values of one relation month that decide its row.

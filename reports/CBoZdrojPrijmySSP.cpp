@@ -87,8 +87,9 @@ bool CBoZdrojPrijmySSPZaklad::BezVyberuJednotek() const
 bool CBoZdrojPrijmySSPZaklad::ZacitFinish()
 {
     CBoZdroj::Finish();
-    return CBoZdroj::ProcessMonth(m_argument, m_zalohy, m_cast1, m_cast2) && m_stroj &&
-           m_stroj->IsOtevren();
+    const CBoMesicKontext* kontext = FindKontext();
+    return kontext && CBoZdroj::ProcessMonth(*kontext, m_argument, m_zalohy, m_cast1, m_cast2) &&
+           m_stroj && m_stroj->IsOtevren();
 }
 
 // ---- the year ----
@@ -228,9 +229,10 @@ CBoZdrojPrijmySSPctvrt::CBoZdrojPrijmySSPctvrt(CDBSestavy* sestavy, const CAoZdr
 void CBoZdrojPrijmySSPZaklad::ZvolitObdobi(IVolbyZdroju* volby, bool ctvrtleti)
 {
     CBoCasovyStav* stav = m_param.stav;
-    if (!stav)
+    const CBoMesicKontext* kontext = FindKontext();
+    if (!stav || !kontext)
         return;
-    const CAoObdobi c = stav->GetAktualni();
+    const CAoObdobi c = kontext->GetAktualniObdobi();
     // While a job runs the period of the month before; without stored incomes the current one.
     const CAoObdobi z = stav->GetFazeZpracovani() != 0 ? c.GetPrev() : c;
     const qint32 vychozi = ctvrtleti ? qint32(z.rok) * 65536 + GetCtvrtleti(z.mesic) : z.rok;

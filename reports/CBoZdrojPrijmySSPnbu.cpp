@@ -40,7 +40,7 @@ QString CBoZdrojPrijmySSPnbu::FormatZeme(const std::map<quint16, qint32>& valuty
         QString nazev;
         QString mesto;
         if (m_param.stav)
-            GetKontextBehu().GetValutyStav().GetZemeText(qint16(zeme), nazev, mesto);
+            GetKontext().GetValutyStav().GetZemeText(qint16(zeme), nazev, mesto);
         text += nazev + QLatin1Char('\t') + FormatCastka(castka) + QLatin1Char('\t');
     }
     return text;
@@ -53,9 +53,10 @@ void CBoZdrojPrijmySSPnbu::uzavritRadek()
     m_valuty.clear();
 }
 
-bool CBoZdrojPrijmySSPnbu::ProcessMonth(qint32 argument, qint32 zalohy, qint32 cast1, qint32 cast2)
+bool CBoZdrojPrijmySSPnbu::ProcessMonth(const CBoMesicKontext& kontext, qint32 argument,
+                                        qint32 zalohy, qint32 cast1, qint32 cast2)
 {
-    if (!CBoZdroj::ProcessMonth(argument, zalohy, cast1, cast2))
+    if (!CBoZdroj::ProcessMonth(kontext, argument, zalohy, cast1, cast2))
         return false;
     if (!m_stroj || !m_stroj->IsOtevren())
         return false;

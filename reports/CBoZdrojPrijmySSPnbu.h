@@ -18,7 +18,8 @@ public:
 
     using CBoZdrojPrijmySSPZaklad::CBoZdrojPrijmySSPZaklad;
 
-    bool ProcessMonth(qint32 argument, qint32 zalohy, qint32 cast1, qint32 cast2) override;
+    bool ProcessMonth(const CBoMesicKontext& kontext, qint32 argument, qint32 zalohy, qint32 cast1,
+                      qint32 cast2) override;
     void Finish() override;
     // Unlike the other income confirmations it sums every month of its period.
     bool IsJenPosledniMesic() const override { return false; }

@@ -84,7 +84,8 @@ public:
     const COleDateTime& GetOprava() const { return m_oprava; }
 
     void BeginPracovnik(qint32 argument) override;
-    bool ProcessMonth(qint32 argument, qint32 zalohy, qint32 cast1, qint32 cast2) override;
+    bool ProcessMonth(const CBoMesicKontext& kontext, qint32 argument, qint32 zalohy, qint32 cast1,
+                      qint32 cast2) override;
     void Finish() override;
 
     // The insured parts, benefit periods and bases of one relation in one month.

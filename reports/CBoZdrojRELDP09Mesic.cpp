@@ -147,10 +147,12 @@ bool CBoZdrojRELDP09::VybratVolby(CBoZdroj& zdroj, quint16 rok, Volby& volby, CA
                                   const std::function<bool(CAoVolbyReldp09&)>& zvolit)
 {
     const CBoCasovyStav* stav = zdroj.GetStavBehu();
+    const CBoMesicKontext* kontext = zdroj.FindKontext();
     const CAoObdobi od = zdroj.GetObdobiOd();
     const CAoObdobi po = zdroj.GetObdobiDo();
-    v.nabidka = stav ? NabidkaMesicu(stav->GetObdobiDatZacatek(), stav->GetAktualni(), rok)
-                     : NabidkaMesicu(od, po, rok);
+    v.nabidka = stav && kontext
+                    ? NabidkaMesicu(stav->GetObdobiDatZacatek(), kontext->GetAktualniObdobi(), rok)
+                    : NabidkaMesicu(od, po, rok);
     v.od = od;
     v.po = po.IsAfter(od) ? po : od;
     v.filtrTyp = volby.filtrTyp;
@@ -217,16 +219,14 @@ void CBoZdrojRELDP09::BeginPracovnik(qint32 argument)
     m_pracovnikZnacka = 0;
 }
 
-bool CBoZdrojRELDP09::ProcessMonth(qint32 argument, qint32 zalohy, qint32 cast1, qint32 cast2)
+bool CBoZdrojRELDP09::ProcessMonth(const CBoMesicKontext& kontext, qint32 argument, qint32 zalohy,
+                                   qint32 cast1, qint32 cast2)
 {
-    if (!CBoZdroj::ProcessMonth(argument, zalohy, cast1, cast2) || !m_stroj)
+    if (!CBoZdroj::ProcessMonth(kontext, argument, zalohy, cast1, cast2) || !m_stroj)
         return false;
     if (m_pracovnikZnacka == 0)
         m_pomery.clear();
-    const CBoMesicKontext* kontext = m_stroj->FindKontext();
-    if (!kontext)
-        return true;
-    const CAoObdobi mesic = kontext->GetObdobi();
+    const CAoObdobi mesic = kontext.GetObdobi();
     CBoPracMes* pracMes = m_stroj->GetPracMes(argument != 0);
     const COleDateTime R1 = eldpMesPrvni(GetObdobiOd());
     const COleDateTime RL = eldpMesPosledni(GetObdobiDo());
@@ -352,7 +352,7 @@ void CBoZdrojRELDP09::Finish()
     if (const CBoPracMes* mesic = m_stroj->GetPracMes())
         mesic->GetZarazeniUcet(sprava);
     if (sprava == 0)
-        sprava = GetKontextBehu().GetKonfig().soc_sprava;
+        sprava = GetKontext().GetKonfig().soc_sprava;
     const qint32 pracovnik = m_stroj->GetPracovnikId();
     const quint16 rok = m_rok;
     CDBSestavy* sestavy = m_sestavy;

@@ -121,7 +121,7 @@ bool CBoZdrojRegistrCSSZ::isRegistrace(const CAoPracPomerS& p, const CBoPracMes&
 
 void CBoZdrojRegistrCSSZ::vyplnitUrad(CAoRegistrCSSZ& o, const CBoPracMes& mesic)
 {
-    const qint32 urad = oznamy_cssz::GetUradMesice(mesic, GetKontextBehu().GetKonfig());
+    const qint32 urad = oznamy_cssz::GetUradMesice(mesic, GetKontext().GetKonfig());
     oznamy_cssz::Urad u;
     if (!oznamy_cssz::NajitUrad(m_sestavy, urad, u))
         return; // no office: the registration names none rather than a made-up one
@@ -318,9 +318,10 @@ CAoRegistrCSSZ CBoZdrojRegistrCSSZ::vyplnit(const CAoPracPomerS& p, CBoPracMes& 
     return o;
 }
 
-bool CBoZdrojRegistrCSSZ::ProcessMonth(qint32 argument, qint32 zalohy, qint32 cast1, qint32 cast2)
+bool CBoZdrojRegistrCSSZ::ProcessMonth(const CBoMesicKontext& kontext, qint32 argument,
+                                       qint32 zalohy, qint32 cast1, qint32 cast2)
 {
-    if (!CBoZdroj::ProcessMonth(argument, zalohy, cast1, cast2))
+    if (!CBoZdroj::ProcessMonth(kontext, argument, zalohy, cast1, cast2))
         return false;
     if (!m_stroj || !m_stroj->IsOtevren())
         return true;

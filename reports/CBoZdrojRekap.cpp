@@ -296,9 +296,10 @@ void CBoZdrojRekap::AddPolozka(const Klic& klic, const Klic& vyber, qint32 kod, 
 
 // ---- the month ----
 
-bool CBoZdrojRekap::ProcessMonth(qint32 argument, qint32 zalohy, qint32 cast1, qint32 cast2)
+bool CBoZdrojRekap::ProcessMonth(const CBoMesicKontext& kontext, qint32 argument, qint32 zalohy,
+                                 qint32 cast1, qint32 cast2)
 {
-    if (!ProcessMonthVyplaty(argument, zalohy, cast1, cast2))
+    if (!ProcessMonthVyplaty(kontext, argument, zalohy, cast1, cast2))
         return false;
     CBoPracMes* mesic = m_stroj->GetPracMes();
     if (!mesic)
@@ -727,7 +728,7 @@ qint32 CBoZdrojRekap::zakladZakPoj(const CBoPracMes& mesic) const
     qint64 zaklad = m_sestavy ? m_sestavy->SumVzSpoj(m.rok, quint8((m.mesic + 2) / 3),
                                                      m_stroj->GetPracovnikId())
                               : 0;
-    if (m == GetKontextBehu().GetAktualniObdobi()) {
+    if (m == GetKontext().GetAktualniObdobi()) {
         for (const CAoPracPomerS& pomer : m_stroj->m_pomery) {
             const CBoPomerMes* pm = mesic.FindPomer(pomer.cislo_pp);
             if (!pm || (pomer.zapoc_trvale & 0x001) != 0)
@@ -746,7 +747,7 @@ void CBoZdrojRekap::addPracovnik()
     const CBoSlozkyStav& slozky = GetSlozkyBehu();
     // Tax and insurance items that are plain rows.
     // The taxes go to the firm's tax office unless the payment configuration names another.
-    const qint32 urad = GetKontextBehu().GetKonfig().fin_urad;
+    const qint32 urad = GetKontext().GetKonfig().fin_urad;
     const CAoBankSpojeni* vychozi = m_sestavy ? m_sestavy->GetVychoziSpojeni() : nullptr;
     const auto prijemce = [&](quint16 druh) {
         return m_sestavy
@@ -912,7 +913,7 @@ void CBoZdrojRekap::addPracovnik()
     }
     // The statutory liability insurance of a quarter's last month, by the year's rate.
     const CAoObdobi& m = m_zpracovane;
-    if (m.mesic % 3 == 0 && GetKontextBehu().GetStavDefault().GetProcKooper(m.rok, 0) != 0 &&
+    if (m.mesic % 3 == 0 && GetKontext().GetStavDefault().GetProcKooper(m.rok, 0) != 0 &&
         isVybrano(m_vyberPracovnika)) {
         const qint32 zaklad = zakladZakPoj(mesic);
         bool pocitan = false;
@@ -924,9 +925,9 @@ void CBoZdrojRekap::addPracovnik()
         const qint32 platce =
             m_sestavy ? m_sestavy
                             ->GetPlatbaInfoUtvar(3002, m_utvar, vychozi ? vychozi->bspoj_id : 0,
-                                                 GetKontextBehu().GetKonfig().poj_kooper)
+                                                 GetKontext().GetKonfig().poj_kooper)
                             .prijemce_id
-                      : GetKontextBehu().GetKonfig().poj_kooper;
+                      : GetKontext().GetKonfig().poj_kooper;
         m_rekap.AddZakPoj(m, m_klicPracovnika, Klic(), Klic(), platce,
                           {zaklad, m_stroj->SumaCtvrtletniZakladyMesic(m, 1),
                            m_stroj->SumaCtvrtletniZakladyMesic(m, 2),
@@ -942,17 +943,17 @@ void CBoZdrojRekap::addPracovnik()
     };
     // The FKSP base of the month, when the year has a rate.
     if (m.mesic >= 1 && m.mesic <= 12 && m.rok > 1990 &&
-        GetKontextBehu().GetStavDefault().GetProcPlFksp(m.rok, 0) != 0 &&
+        GetKontext().GetStavDefault().GetProcPlFksp(m.rok, 0) != 0 &&
         isVybrano(m_vyberPracovnika)) {
         const qint32 zaklad = m_stroj->GetFkspZaklad(mesic, m);
         m_rekap.AddFksp(m, m_klicPracovnika, Klic(), Klic(),
-                        prijemceOdvodu(3004, GetKontextBehu().GetKonfig().org_plfksp),
+                        prijemceOdvodu(3004, GetKontext().GetKonfig().org_plfksp),
                         {zaklad, zaklad != 0 ? 1 : 0});
     }
     // December registers the payee of the year's levy for not employing disabled persons.
     if (m.mesic == 12 && isVybrano(m_vyberPracovnika))
         m_rekap.AddOzp(m, m_klicPracovnika, Klic(), Klic(),
-                       prijemceOdvodu(3003, GetKontextBehu().GetKonfig().zps_odvody), {0, 0, 0, 0});
+                       prijemceOdvodu(3003, GetKontext().GetKonfig().zps_odvody), {0, 0, 0, 0});
     // The employer's pension and life insurance contributions.
     for (const CBoMzdaS& p : mesic.m_zarazeni) {
         if (p.GetOdkud() != 0 || p.kod < 6102 || p.kod > 6105)

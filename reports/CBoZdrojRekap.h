@@ -31,7 +31,8 @@ public:
     // Whether a data code is one of the recapitulation's.
     static bool IsKodRekapitulace(quint16 kod);
 
-    bool ProcessMonth(qint32 argument, qint32 zalohy, qint32 cast1, qint32 cast2) override;
+    bool ProcessMonth(const CBoMesicKontext& kontext, qint32 argument, qint32 zalohy, qint32 cast1,
+                      qint32 cast2) override;
     void FlushData() override;
 
     // The keys of the open employee's month, of one relation's month and of one item, for the

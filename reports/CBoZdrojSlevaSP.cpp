@@ -172,13 +172,14 @@ void CBoZdrojSlevaSP::podminkyPomeru(CBoPracMes& mesic)
     }
 }
 
-bool CBoZdrojSlevaSP::ProcessMonth(qint32 argument, qint32 zalohy, qint32 cast1, qint32 cast2)
+bool CBoZdrojSlevaSP::ProcessMonth(const CBoMesicKontext& kontext, qint32 argument, qint32 zalohy,
+                                   qint32 cast1, qint32 cast2)
 {
     // The extraordinary discount of a month of January to July 2009 is worked out when July
     // closes and sits in August as corrections of those months: its list reads the month
     // together with what the later months changed in it, whatever month the run asks for.
     const qint32 vyberMesice = m_mimoradna ? 0 : argument;
-    if (!CBoZdroj::ProcessMonth(vyberMesice, zalohy, cast1, cast2))
+    if (!CBoZdroj::ProcessMonth(kontext, vyberMesice, zalohy, cast1, cast2))
         return false;
     // Every month starts the row again: the row is that of the last month of the employee.
     m_radek.Clear();

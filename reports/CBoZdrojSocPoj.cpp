@@ -74,11 +74,12 @@ void CBoZdrojSocPoj::UpdateKodyDavek(const std::list<CBoMzdaS>& mzdy, quint16& e
     }
 }
 
-bool CBoZdrojSocPoj::ProcessMonth(qint32 argument, qint32 zalohy, qint32 cast1, qint32 cast2)
+bool CBoZdrojSocPoj::ProcessMonth(const CBoMesicKontext& kontext, qint32 argument, qint32 zalohy,
+                                  qint32 cast1, qint32 cast2)
 {
     m_hodnoty = argument;
     m_ucast = argument;
-    if (!CBoZdroj::ProcessMonth(argument, zalohy, cast1, cast2))
+    if (!CBoZdroj::ProcessMonth(kontext, argument, zalohy, cast1, cast2))
         return false;
     if (!m_stroj || !m_stroj->IsOtevren())
         return true;
@@ -109,7 +110,7 @@ qint32 CBoZdrojSocPoj::hodnotaPomeru(int index, quint16 kod, bool vsechnyOdkud,
 
 qint32 CBoZdrojSocPoj::prijemPomeru(const CBoPomerMes* mes) const
 {
-    const CBoMesicKontext* kontext = m_stroj->FindKontext();
+    const CBoMesicKontext* kontext = FindKontext();
     if (!mes || !kontext)
         return 0;
     const CBoSlozkyStav& slozky = kontext->GetSlozkyStav();
@@ -134,7 +135,7 @@ void CBoZdrojSocPoj::processPomery(bool rok2008)
     std::map<quint16, CBoPracMes::RadekSoc> rozpis;
     if (rok2008)
         hodnoty->SplitPojisteniSoc(rozpis);
-    const CBoMesicKontext* kontext = stroj.FindKontext();
+    const CBoMesicKontext* kontext = FindKontext();
     for (auto pos = stroj.m_pomery.begin(); pos != stroj.m_pomery.end(); ++pos) {
         if (pos->GetStavObdobi(m_obdobi) == -2)
             continue;
@@ -226,7 +227,7 @@ qint32 CBoZdrojSocPoj::odpracovano(CBoMzdyStroj::PomerPos pos) const
     qint32 w = 0;
     if (const CBoPomerMes* mes = stroj.GetPracMes(false)->FindPomer(pos->cislo_pp))
         mes->GetOdpracovano(&w, nullptr, nullptr, nullptr, nullptr, nullptr);
-    const CBoMesicKontext* kontext = stroj.FindKontext();
+    const CBoMesicKontext* kontext = FindKontext();
     const CBoPomerMes* ucast = stroj.GetPracMes(m_ucast != 0)->FindPomer(pos->cislo_pp);
     if (!kontext || !ucast)
         return w;

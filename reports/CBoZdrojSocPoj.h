@@ -23,7 +23,8 @@ public:
 
     CBoZdrojSocPoj(CDBSestavy* sestavy, const CAoZdrojParam& param);
 
-    bool ProcessMonth(qint32 argument, qint32 zalohy, qint32 cast1, qint32 cast2) override;
+    bool ProcessMonth(const CBoMesicKontext& kontext, qint32 argument, qint32 zalohy, qint32 cast1,
+                      qint32 cast2) override;
     void FlushData() override;
 
     const std::vector<CAoSocialRadek>& GetRadky() const { return m_radky; }

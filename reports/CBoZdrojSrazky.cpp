@@ -133,7 +133,7 @@ CBoZdrojSrazky::CBoZdrojSrazky(CDBSestavy* sestavy, const CAoZdrojParam& param,
         SetFiltryMedia(std::move(filtry), std::move(media));
         SetFiltryPMedia(std::move(filtryPMedia));
         // The payments' accounting keys read the accounts.
-        if (FindKontextBehu())
+        if (FindKontext())
             LoadUcetniOsnovaBehu();
     }
 }
@@ -145,9 +145,10 @@ bool CBoZdrojSrazky::IsActive() const
     return !m_selhal && CBoZdroj::IsActive();
 }
 
-bool CBoZdrojSrazky::ProcessMonth(qint32 argument, qint32 zalohy, qint32 cast1, qint32 cast2)
+bool CBoZdrojSrazky::ProcessMonth(const CBoMesicKontext& kontext, qint32 argument, qint32 zalohy,
+                                  qint32 cast1, qint32 cast2)
 {
-    if (!CBoZdroj::ProcessMonth(argument, zalohy, cast1, cast2))
+    if (!CBoZdroj::ProcessMonth(kontext, argument, zalohy, cast1, cast2))
         return false;
     if (m_selhal || !m_stroj || !m_stroj->IsOtevren() || !m_sestavy)
         return false;
@@ -219,7 +220,7 @@ void CBoZdrojSrazky::secist(const CBoPracMes& mesic, bool platit, bool pojistit,
             pojistovna = p.pocjed;
     }
     // The taxes go to the firm's tax office unless the payment configuration names another.
-    const qint32 urad = GetKontextBehu().GetKonfig().fin_urad;
+    const qint32 urad = GetKontext().GetKonfig().fin_urad;
     const CAoPlatbaInfo zaloha = klic(3000, utvar, urad);
     const CAoPlatbaInfo srazkova = klic(3001, utvar, urad);
     const CAoPlatbaInfo socialni = klic(3100, utvar, sprava);
@@ -258,12 +259,12 @@ void CBoZdrojSrazky::secist(const CBoPracMes& mesic, bool platit, bool pojistit,
                           pomer.GetStavObdobi(CAoObdobi(quint8(obdobi.mesic - i), obdobi.rok)) >= 0;
         }
         if (pocitan)
-            m_zakonneZaklad[klic(3002, utvar, GetKontextBehu().GetKonfig().poj_kooper)] +=
+            m_zakonneZaklad[klic(3002, utvar, GetKontext().GetKonfig().poj_kooper)] +=
                 m_stroj->SumaCtvrtletniZaklady(obdobi);
     }
     // The FKSP base of the month's relations, under the fund the department pays to.
     if (m_stroj) {
-        const CAoPlatbaInfo fksp = klic(3004, utvar, GetKontextBehu().GetKonfig().org_plfksp);
+        const CAoPlatbaInfo fksp = klic(3004, utvar, GetKontext().GetKonfig().org_plfksp);
         m_fkspZaklad[fksp] += m_stroj->GetFkspZaklad(mesic, obdobi);
     }
     // The premiums of 2008 are kept on the employee month, in the other years per relation.
@@ -338,8 +339,7 @@ void CBoZdrojSrazky::vyprazdnitSouhrny()
 
 bool CBoZdrojSrazky::vytvoritPlatbyFirmy()
 {
-    const CBoCasovyStav* stav = GetStavBehu();
-    const quint16 rok = stav->GetObdobiVUziti().rok;
+    const quint16 rok = GetKontext().GetObdobi().rok;
     // The employer's premium rates per ten thousand: social insurance 26 % before 2009 and
     // 25 % from 2009, pension insurance 21.5 %; the premium is rounded up to whole crowns.
     const qint64 sazbaSocialni = rok < 2009 ? 2600 : 2500;
@@ -349,8 +349,8 @@ bool CBoZdrojSrazky::vytvoritPlatbyFirmy()
     };
     if (m_cast2) {
         // The statutory insurance of the quarter at the year's rate, at least 1 crown.
-        const CAoObdobi obdobi = stav->GetObdobiVUziti();
-        const quint16 sazba = GetKontextBehu().GetStavDefault().GetProcKooper(rok, 0);
+        const CAoObdobi obdobi = GetKontext().GetObdobi();
+        const quint16 sazba = GetKontext().GetStavDefault().GetProcKooper(rok, 0);
         if (sazba != 0 && obdobi.mesic % 3 == 0) {
             for (const auto& [k, zaklad] : m_zakonneZaklad)
                 addPlatbaFirmy(k, 504,
@@ -360,12 +360,12 @@ bool CBoZdrojSrazky::vytvoritPlatbyFirmy()
         // quota statement holds it (hundredths, paid in whole crowns).
         if (obdobi.mesic == 12) {
             const qint64 odvod =
-                RoundToLong(GetKontextBehu().GetStavZps().GetRokHodnoty(rok).rplatbakc_kc / 100.0);
-            addPlatbaFirmy(klic(3003, 0, GetKontextBehu().GetKonfig().zps_odvody), 505, odvod);
+                RoundToLong(GetKontext().GetStavZps().GetRokHodnoty(rok).rplatbakc_kc / 100.0);
+            addPlatbaFirmy(klic(3003, 0, GetKontext().GetKonfig().zps_odvody), 505, odvod);
         }
     }
     // The FKSP contribution at the year's rate; a negative base and result count as nothing.
-    if (const quint16 sazba = GetKontextBehu().GetStavDefault().GetProcPlFksp(rok, 0); sazba != 0) {
+    if (const quint16 sazba = GetKontext().GetStavDefault().GetProcPlFksp(rok, 0); sazba != 0) {
         for (const auto& [k, zaklad] : m_fkspZaklad)
             addPlatbaFirmy(k, 506, ComputePrispevekFkspSazbou(qint32(zaklad), sazba, true, false));
     }
@@ -403,7 +403,7 @@ bool CBoZdrojSrazky::vytvoritPlatbyFirmy()
         dane(m_zalohovaDanVyb, m_srazkovaDanVyb, 502, 503);
     }
 
-    const CAoObdobi obdobi = stav->GetObdobiVUziti();
+    const CAoObdobi obdobi = GetKontext().GetObdobi();
     for (const auto& [k, castka] : m_platbyFirmy) {
         CAoPlatba platba;
         platba.castka = static_cast<qint32>(castka);

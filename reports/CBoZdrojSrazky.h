@@ -29,7 +29,8 @@ public:
                    ShowMessage chyby = {});
     ~CBoZdrojSrazky() override;
 
-    bool ProcessMonth(qint32 argument, qint32 zalohy, qint32 cast1, qint32 cast2) override;
+    bool ProcessMonth(const CBoMesicKontext& kontext, qint32 argument, qint32 zalohy, qint32 cast1,
+                      qint32 cast2) override;
     bool IsActive() const override;
     // Numbers the rows and cuts the collective orders.
     void FlushData() override;

@@ -36,9 +36,10 @@ void CBoZdrojUU::Register(CBoZdrojeTovarna& tovarna)
     }
 }
 
-bool CBoZdrojUU::ProcessMonth(qint32 argument, qint32 zalohy, qint32 cast1, qint32 cast2)
+bool CBoZdrojUU::ProcessMonth(const CBoMesicKontext& kontext, qint32 argument, qint32 zalohy,
+                              qint32 cast1, qint32 cast2)
 {
-    if (!PrijmoutMesic(argument, zalohy, cast1, cast2))
+    if (!PrijmoutMesic(kontext, argument, zalohy, cast1, cast2))
         return false;
     const CAoObdobi obdobi = GetObdobiBehu();
     const auto pridat = [&](quint16 cisloPp) {

@@ -15,7 +15,8 @@ public:
     CBoZdrojUU(CDBSestavy* sestavy, const CAoZdrojParam& param,
                std::vector<CAoUSestSloupec> sloupce);
 
-    bool ProcessMonth(qint32 argument, qint32 zalohy, qint32 cast1, qint32 cast2) override;
+    bool ProcessMonth(const CBoMesicKontext& kontext, qint32 argument, qint32 zalohy, qint32 cast1,
+                      qint32 cast2) override;
 
     const CBoVector<CAoUSestSloupec>& GetSloupce() const override { return m_vektor; }
     void SetDruhObdobi(quint8 druh) override { m_param.druh = druh; }

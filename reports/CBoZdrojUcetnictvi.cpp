@@ -119,19 +119,18 @@ CBoZdrojUcetnictvi::CBoZdrojUcetnictvi(CDBSestavy* sestavy, const CAoZdrojParam&
         m_poPomerech = radky.size() > 3 && radky.at(3).trimmed().toInt() == 1;
         m_medium.umedium_id = definice->subjekt_id;
     }
-    const CBoCasovyStav* stav = GetStavBehu();
-    if (stav)
-        m_obdobiVUziti = stav->GetObdobiVUziti();
+    if (const CBoMesicKontext* kontext = FindKontext())
+        m_obdobiVUziti = kontext->GetObdobi();
     if (m_data) {
         if (m_medium.umedium_id != 0)
             m_data->LoadUcetniMedium(m_medium);
         m_data->LoadROPOParam(m_rozpocet);
-        m_data->LoadStredCinnZakCache(GetKontextBehu().GetFirmaId(), 0);
-        m_data->LoadDivizeCache(GetKontextBehu().GetFirmaId());
-        m_data->LoadUtvarCache(GetKontextBehu().GetFirmaId());
+        m_data->LoadStredCinnZakCache(GetKontext().GetFirmaId(), 0);
+        m_data->LoadDivizeCache(GetKontext().GetFirmaId());
+        m_data->LoadUtvarCache(GetKontext().GetFirmaId());
         LoadUcetniOsnovaBehu();
     }
-    if (stav) {
+    if (const CBoCasovyStav* stav = GetStavBehu()) {
         m_datumZalohy = stav->GetStavMesHodnoty(m_obdobiVUziti).vypzal;
         if (m_datumZalohy.GetStatus() != COleDateTime::valid)
             m_datumZalohy = GetKonecObdobi();
@@ -164,9 +163,10 @@ void CBoZdrojUcetnictvi::FlushData()
     m_davka->Dokoncit(*m_sestavy);
 }
 
-bool CBoZdrojUcetnictvi::ProcessMonth(qint32 argument, qint32 zalohy, qint32 cast1, qint32 cast2)
+bool CBoZdrojUcetnictvi::ProcessMonth(const CBoMesicKontext& kontext, qint32 argument,
+                                      qint32 zalohy, qint32 cast1, qint32 cast2)
 {
-    if (!CBoZdroj::ProcessMonth(argument, zalohy, cast1, cast2))
+    if (!CBoZdroj::ProcessMonth(kontext, argument, zalohy, cast1, cast2))
         return false;
     if (!m_stroj || !m_stroj->IsOtevren())
         return false;
@@ -174,7 +174,7 @@ bool CBoZdrojUcetnictvi::ProcessMonth(qint32 argument, qint32 zalohy, qint32 cas
     m.prac = m_stroj->GetPracMes();
     if (!m.prac)
         return false;
-    const CAoStavKonfigHodnoty& konfig = GetKontextBehu().GetKonfig();
+    const CAoStavKonfigHodnoty& konfig = GetKontext().GetKonfig();
     m.vUziti = m_obdobiVUziti;
     m.sestavy = GetObdobiDo();
     const CAoPracovnik& p = m_stroj->m_pracovnik;
@@ -308,7 +308,7 @@ CBoZdrojUcetnictvi::Kontext CBoZdrojUcetnictvi::pomerKontext(const Mesic& m, qui
 void CBoZdrojUcetnictvi::rozdelit(Mesic& m, quint16 kod, qint32 castka, bool zdravotni,
                                   bool zamestnanec, const KlicNakladu& klicPojisteni)
 {
-    CBoSlozkyStav& katalog = GetKontextBehu().GetSlozkyStav();
+    CBoSlozkyStav& katalog = GetKontext().GetSlozkyStav();
     const auto klicPolozky = [&](quint16 cisloPp, bool zdr) {
         qint64 zaklad = 0, c = 0;
         const CBoMzdaS* p = zdr ? m.prac->GetPomerZakladZdr(cisloPp, zaklad, c)

@@ -66,7 +66,8 @@ public:
                        const CAoSestParam* definice);
     ~CBoZdrojUcetnictvi() override;
 
-    bool ProcessMonth(qint32 argument, qint32 zalohy, qint32 cast1, qint32 cast2) override;
+    bool ProcessMonth(const CBoMesicKontext& kontext, qint32 argument, qint32 zalohy, qint32 cast1,
+                      qint32 cast2) override;
     // After the last employee: the batch of the medium replaces the previous one.
     void FlushData() override;
 

@@ -30,7 +30,7 @@ qint64 ucetniOdNuly(qint64 citatel, qint64 jmenovatel)
 
 CBoZdrojUcetnictvi::Kontext CBoZdrojUcetnictvi::firmaKontext() const
 {
-    const CAoStavKonfigHodnoty& konfig = GetKontextBehu().GetKonfig();
+    const CAoStavKonfigHodnoty& konfig = GetKontext().GetKonfig();
     Kontext k;
     k.financniUrad1 = k.financniUrad2 = konfig.fin_urad;
     k.pojKooper = konfig.poj_kooper;
@@ -77,7 +77,7 @@ void CBoZdrojUcetnictvi::WriteRozdilyPojistneho()
 
 void CBoZdrojUcetnictvi::WritePreplatkyDane()
 {
-    const CAoStavMes* mesic = GetKontextBehu().GetStavMes().Find(GetObdobiKod(m_obdobiVUziti));
+    const CAoStavMes* mesic = GetKontext().GetStavMes().Find(GetObdobiKod(m_obdobiVUziti));
     if (!mesic)
         return;
     for (const CAoStavDan& dan : mesic->items) {
@@ -99,7 +99,7 @@ void CBoZdrojUcetnictvi::WritePreplatkyDane()
 
 void CBoZdrojUcetnictvi::WriteZakonnePojisteni()
 {
-    const qint64 sazba = GetKontextBehu().GetStavDefault().GetProcKooper(m_obdobiVUziti.rok, 0);
+    const qint64 sazba = GetKontext().GetStavDefault().GetProcKooper(m_obdobiVUziti.rok, 0);
     const quint8 mesic = GetObdobiDo().mesic;
     if (sazba == 0 || mesic == 0 || mesic % 3 != 0)
         return;
@@ -118,7 +118,7 @@ void CBoZdrojUcetnictvi::WriteOdvodOzp()
     if (sestavy.mesic != 12)
         return;
     const qint32 castka = qint32(
-        RoundToLong(GetKontextBehu().GetStavZps().GetRokHodnoty(sestavy.rok).rplatbakc_kc / 100.0));
+        RoundToLong(GetKontext().GetStavZps().GetRokHodnoty(sestavy.rok).rplatbakc_kc / 100.0));
     if (castka == 0)
         return;
     const Kontext k = firmaKontext();
@@ -128,7 +128,7 @@ void CBoZdrojUcetnictvi::WriteOdvodOzp()
 
 void CBoZdrojUcetnictvi::WriteFksp()
 {
-    const quint16 sazba = GetKontextBehu().GetStavDefault().GetProcPlFksp(m_obdobiVUziti.rok, 0);
+    const quint16 sazba = GetKontext().GetStavDefault().GetProcPlFksp(m_obdobiVUziti.rok, 0);
     if (sazba == 0)
         return;
     for (const auto& [org, b] : m_fksp) {
@@ -177,7 +177,7 @@ qint32 CBoZdrojUcetnictvi::platbaUtvar(quint16 druh, qint32 utvar, qint32 vychoz
 CBoSrazkaS CBoZdrojUcetnictvi::MakePlatbaUradu(const CBoMzdaS& polozka, qint32 castka,
                                                const Kontext& k) const
 {
-    const CAoStavKonfigHodnoty& konfig = GetKontextBehu().GetKonfig();
+    const CAoStavKonfigHodnoty& konfig = GetKontext().GetKonfig();
     const quint16 druh = GetTridaPlatby(polozka.kod);
     CAoPlatbaInfo info;
     const auto utvar = [&](quint16 d, qint32 vychozi) {
@@ -231,7 +231,7 @@ CBoSrazkaS CBoZdrojUcetnictvi::MakePlatbaUradu(const CBoMzdaS& polozka, qint32 c
 
 void CBoZdrojUcetnictvi::AddSaldoUradu(qint32 castka, quint16 kod, const Kontext& k)
 {
-    const CAoStavKonfigHodnoty& konfig = GetKontextBehu().GetKonfig();
+    const CAoStavKonfigHodnoty& konfig = GetKontext().GetKonfig();
     const quint16 druh = GetTridaPlatby(kod);
     const auto prijemce = [&](quint16 d, qint32 urad, qint32 vychozi) {
         if (k.utvar != 0)

@@ -490,7 +490,7 @@ QString CBoZdrojUcetnictvi::udajOrganizace(int druh, qint32 organizace, qint32 s
     if (druh == 3) {
         QString cislo, kod, dic;
         if (m_data && organizace != 0)
-            m_data->LoadOrgTexty(GetKontextBehu().GetFirmaId(), organizace, cislo, kod, dic);
+            m_data->LoadOrgTexty(GetKontext().GetFirmaId(), organizace, cislo, kod, dic);
         return kod;
     }
     // The symbols of the payee's bank connection, when the payee item names one.

@@ -78,7 +78,7 @@ void CBoZdrojUzivSestavy::LoadFiltry()
     CDaoZulpasData* data = m_data;
     if (!data)
         return;
-    const qint32 firma = GetKontextBehu().GetFirmaId();
+    const qint32 firma = GetKontext().GetFirmaId();
     if (IsPolozkovy()) {
         CAoFiltrPolozkyByTyp filtry;
         data->LoadSestavaFiltryByTyp(GetKodLst(), firma, filtry);
@@ -299,9 +299,10 @@ CAoHodnotaNavesti CBoZdrojUzivSestavy::EvaluateSloupec(const CAoUSestSloupec& s,
     return GetNavesti().GetHodnota(polozka, a);
 }
 
-bool CBoZdrojUzivSestavy::PrijmoutMesic(qint32 argument, qint32 zalohy, qint32 cast1, qint32 cast2)
+bool CBoZdrojUzivSestavy::PrijmoutMesic(const CBoMesicKontext& kontext, qint32 argument,
+                                        qint32 zalohy, qint32 cast1, qint32 cast2)
 {
-    if (m_chyba || !CBoZdroj::ProcessMonth(argument, zalohy, cast1, cast2) || !m_stroj)
+    if (m_chyba || !CBoZdroj::ProcessMonth(kontext, argument, zalohy, cast1, cast2) || !m_stroj)
         return false;
     // The two pay-outs: the employees of the second pay-out only with the second part, the
     // others only with the first.
@@ -309,9 +310,10 @@ bool CBoZdrojUzivSestavy::PrijmoutMesic(qint32 argument, qint32 zalohy, qint32 c
     return !((cast1 == 0 && druha) || (cast2 == 0 && !druha));
 }
 
-bool CBoZdrojUzivSestavy::ProcessMonth(qint32 argument, qint32 zalohy, qint32 cast1, qint32 cast2)
+bool CBoZdrojUzivSestavy::ProcessMonth(const CBoMesicKontext& kontext, qint32 argument,
+                                       qint32 zalohy, qint32 cast1, qint32 cast2)
 {
-    if (!PrijmoutMesic(argument, zalohy, cast1, cast2))
+    if (!PrijmoutMesic(kontext, argument, zalohy, cast1, cast2))
         return false;
     const CAoObdobi& obdobi = GetObdobiBehu();
     for (auto pos = m_stroj->m_pomery.begin(); pos != m_stroj->m_pomery.end(); ++pos) {

@@ -78,7 +78,8 @@ public:
                         const CAoVystupUzivSest& vystup = {});
     ~CBoZdrojUzivSestavy() override;
 
-    bool ProcessMonth(qint32 argument, qint32 zalohy, qint32 cast1, qint32 cast2) override;
+    bool ProcessMonth(const CBoMesicKontext& kontext, qint32 argument, qint32 zalohy, qint32 cast1,
+                      qint32 cast2) override;
     void Finish() override;
     // The grand total and the final order of the rows.
     void FlushData() override;
@@ -176,7 +177,8 @@ protected:
     // and every month of the run.
     QStringList NadpisyVystupu() const;
     // The base's month step and the pay-out filter of the run's parts.
-    bool PrijmoutMesic(qint32 argument, qint32 zalohy, qint32 cast1, qint32 cast2);
+    bool PrijmoutMesic(const CBoMesicKontext& kontext, qint32 argument, qint32 zalohy, qint32 cast1,
+                       qint32 cast2);
     // Makes the relation current (none for 0).
     void SetPomer(quint16 cisloPp);
 

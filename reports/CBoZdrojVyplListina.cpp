@@ -41,9 +41,10 @@ bool CBoZdrojVyplListina::IsVyplataVybrana(const CAoVolbaVyplaty& volba, quint16
     return (kod == 5097 || kod == 5099) && volba.IsVybrano(zpusob);
 }
 
-bool CBoZdrojVyplListina::ProcessMonth(qint32 argument, qint32 zalohy, qint32 cast1, qint32 cast2)
+bool CBoZdrojVyplListina::ProcessMonth(const CBoMesicKontext& kontext, qint32 argument,
+                                       qint32 zalohy, qint32 cast1, qint32 cast2)
 {
-    if (!CBoZdroj::ProcessMonth(argument, zalohy, cast1, cast2))
+    if (!CBoZdroj::ProcessMonth(kontext, argument, zalohy, cast1, cast2))
         return false;
     if (!m_stroj || !m_stroj->IsOtevren() || !m_sestavy)
         return false;
@@ -57,7 +58,7 @@ bool CBoZdrojVyplListina::ProcessMonth(qint32 argument, qint32 zalohy, qint32 ca
     const CBoPracMes* mesic = m_stroj->GetPracMes();
     if (!mesic)
         return true;
-    const COleDateTime datum = GetKontextBehu().GetStavMes().GetDatumVyuctRef(vUziti);
+    const COleDateTime datum = GetKontext().GetStavMes().GetDatumVyuctRef(vUziti);
     for (const CBoSrazkaS& p : mesic->m_srazky) {
         if (IsVyplataVybrana(m_volba, p.kod, p.zpusob))
             m_sestavy->AddVyplListina16(kListVyplaty, &m_parametry, p.hodnota, datum, 0);

@@ -18,7 +18,8 @@ public:
                         const CAoSestParam* definice);
     ~CBoZdrojVyplListina() override;
 
-    bool ProcessMonth(qint32 argument, qint32 zalohy, qint32 cast1, qint32 cast2) override;
+    bool ProcessMonth(const CBoMesicKontext& kontext, qint32 argument, qint32 zalohy, qint32 cast1,
+                      qint32 cast2) override;
 
     // Whether the list takes a payout item by the options: 5098 whenever cash is chosen, 5097
     // and 5099 by their method.

@@ -80,9 +80,10 @@ bool CBoZdrojVyplListky::IsVyplataVBehu(CBoMzdyStroj& stroj, qint32 cast1, qint3
     return !((cast1 == 0 && priznak) || (cast2 == 0 && !priznak));
 }
 
-bool CBoZdrojVyplListky::ProcessMonth(qint32 argument, qint32 zalohy, qint32 cast1, qint32 cast2)
+bool CBoZdrojVyplListky::ProcessMonth(const CBoMesicKontext& kontext, qint32 argument,
+                                      qint32 zalohy, qint32 cast1, qint32 cast2)
 {
-    if (!CBoZdroj::ProcessMonth(argument, zalohy, cast1, cast2))
+    if (!CBoZdroj::ProcessMonth(kontext, argument, zalohy, cast1, cast2))
         return false;
     if (!m_stroj || !m_stroj->IsOtevren() || !m_sestavy)
         return false;

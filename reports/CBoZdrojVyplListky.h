@@ -34,7 +34,8 @@ public:
                        const CAoSestParam* definice);
     ~CBoZdrojVyplListky() override;
 
-    bool ProcessMonth(qint32 argument, qint32 zalohy, qint32 cast1, qint32 cast2) override;
+    bool ProcessMonth(const CBoMesicKontext& kontext, qint32 argument, qint32 zalohy, qint32 cast1,
+                      qint32 cast2) override;
 
     const CAoVolbaVyplaty& GetVolba() const { return m_volba; }
 

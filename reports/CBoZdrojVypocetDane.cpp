@@ -15,9 +15,10 @@ CBoZdrojVypocetDane::CBoZdrojVypocetDane(CDBSestavy* sestavy, const CAoZdrojPara
     m_vynutit = GetSubStringLong(text, 0, QLatin1Char('\n'), 0) == 0;
 }
 
-bool CBoZdrojVypocetDane::ProcessMonth(qint32 argument, qint32 zalohy, qint32 cast1, qint32 cast2)
+bool CBoZdrojVypocetDane::ProcessMonth(const CBoMesicKontext& kontext, qint32 argument,
+                                       qint32 zalohy, qint32 cast1, qint32 cast2)
 {
-    if (!ProcessMonthVyplaty(argument, zalohy, cast1, cast2))
+    if (!ProcessMonthVyplaty(kontext, argument, zalohy, cast1, cast2))
         return false;
     const quint16 rok = quint16(GetObdobiBehu().rok - 1);
     CBoVypDaneData vypocet(m_stroj, 0);

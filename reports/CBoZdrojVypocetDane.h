@@ -20,7 +20,8 @@ public:
     CBoZdrojVypocetDane(CDBSestavy* sestavy, const CAoZdrojParam& param,
                         const CAoSestParam* definice);
 
-    bool ProcessMonth(qint32 argument, qint32 zalohy, qint32 cast1, qint32 cast2) override;
+    bool ProcessMonth(const CBoMesicKontext& kontext, qint32 argument, qint32 zalohy, qint32 cast1,
+                      qint32 cast2) override;
     void FlushData() override;
 
     // The annual-settlement item is demanded of every employee (the first parameter line is

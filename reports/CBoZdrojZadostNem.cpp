@@ -44,9 +44,10 @@ void CBoZdrojZadostNem::pridat(quint16 pomer, quint16& cislo, const QString& tri
     m_zadosti.push_back({m_stroj->GetPracovnikId(), pomer, ++cislo, trideni, std::move(data)});
 }
 
-bool CBoZdrojZadostNem::ProcessMonth(qint32 argument, qint32 zalohy, qint32 cast1, qint32 cast2)
+bool CBoZdrojZadostNem::ProcessMonth(const CBoMesicKontext& kontext, qint32 argument, qint32 zalohy,
+                                     qint32 cast1, qint32 cast2)
 {
-    CBoPracMes* prac = ProcessMonthPracMes(argument, zalohy, cast1, cast2);
+    CBoPracMes* prac = ProcessMonthPracMes(kontext, argument, zalohy, cast1, cast2);
     if (!prac)
         return false;
     const CBoSlozkyStav& slozky = GetSlozkyBehu();

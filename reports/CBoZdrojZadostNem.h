@@ -24,7 +24,8 @@ public:
     CBoZdrojZadostNem(const CBoZdrojZadostNem&) = delete;
     CBoZdrojZadostNem& operator=(const CBoZdrojZadostNem&) = delete;
 
-    bool ProcessMonth(qint32 argument, qint32 zalohy, qint32 cast1, qint32 cast2) override;
+    bool ProcessMonth(const CBoMesicKontext& kontext, qint32 argument, qint32 zalohy, qint32 cast1,
+                      qint32 cast2) override;
     void FlushData() override;
 
     struct Zadost

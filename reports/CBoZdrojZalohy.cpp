@@ -32,9 +32,10 @@ qint32 CBoZdrojZalohy::CastkaZalohy(const CBoSrazkaS& zaloha, bool datumPlatne)
     return datumPlatne ? zaloha.hodnota : RoundToLong(zaloha.sazba / 100.0);
 }
 
-bool CBoZdrojZalohy::ProcessMonth(qint32 argument, qint32 zalohy, qint32 cast1, qint32 cast2)
+bool CBoZdrojZalohy::ProcessMonth(const CBoMesicKontext& kontext, qint32 argument, qint32 zalohy,
+                                  qint32 cast1, qint32 cast2)
 {
-    if (!CBoZdroj::ProcessMonth(argument, zalohy, cast1, cast2))
+    if (!CBoZdroj::ProcessMonth(kontext, argument, zalohy, cast1, cast2))
         return false;
     if (!m_stroj || !m_stroj->IsOtevren() || !m_sestavy)
         return false;
@@ -42,7 +43,7 @@ bool CBoZdrojZalohy::ProcessMonth(qint32 argument, qint32 zalohy, qint32 cast1, 
     if (m_stroj->GetStavPomeruObdobi(vUziti) == -2)
         return false;
     // The processed month is the period in use: the run moves both together.
-    const COleDateTime datum = GetKontextBehu().GetStavMes().GetDatumZalohRef(vUziti);
+    const COleDateTime datum = GetKontext().GetStavMes().GetDatumZalohRef(vUziti);
     const bool platne = datum.GetStatus() == COleDateTime::valid;
     const CBoPracMes* mesic = m_stroj->GetPracMes();
     if (!mesic)

@@ -17,7 +17,8 @@ public:
     CBoZdrojZalohy(CDBSestavy* sestavy, const CAoZdrojParam& param, const CAoSestParam* definice);
     ~CBoZdrojZalohy() override;
 
-    bool ProcessMonth(qint32 argument, qint32 zalohy, qint32 cast1, qint32 cast2) override;
+    bool ProcessMonth(const CBoMesicKontext& kontext, qint32 argument, qint32 zalohy, qint32 cast1,
+                      qint32 cast2) override;
 
     // The crowns of an advance in the list: its amount, or its entered amount while the
     // processed month has no valid advance payout date; halves away from zero.

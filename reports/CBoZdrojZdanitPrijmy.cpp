@@ -98,9 +98,10 @@ COleDateTime CBoZdrojZdanitPrijmy::GetDatumVydani(quint16 rok, const COleDateTim
     return konfig ? konfig->AddPracovniDny(unor, -3) : unor;
 }
 
-bool CBoZdrojZdanitPrijmy::ProcessMonth(qint32 argument, qint32 zalohy, qint32 cast1, qint32 cast2)
+bool CBoZdrojZdanitPrijmy::ProcessMonth(const CBoMesicKontext& kontext, qint32 argument,
+                                        qint32 zalohy, qint32 cast1, qint32 cast2)
 {
-    if (!ProcessMonthVyplaty(argument, zalohy, cast1, cast2))
+    if (!ProcessMonthVyplaty(kontext, argument, zalohy, cast1, cast2))
         return false;
     const quint16 rok = GetObdobiBehu().rok;
     const std::pair<quint16, quint16> roky[] = {
@@ -156,7 +157,7 @@ bool CBoZdrojZdanitPrijmy::ZpracujRok(quint16 rok, quint16 kodLst, CAoDanPrijmyD
     prijmyRadek(d.bod1_5, FormatCastka(r.deti_bonus));
 
     QString hypoteka;
-    const bool letos = rok == GetKontextBehu().GetAktualniObdobi().rok;
+    const bool letos = rok == GetKontext().GetAktualniObdobi().rok;
     for (const CAoProhlaseniPolozka& p : r.polozky) {
         const QString mesice = GetMesicePolozky(r, p);
         switch (p.kod) {
@@ -222,8 +223,8 @@ bool CBoZdrojZdanitPrijmy::ZpracujRok(quint16 rok, quint16 kodLst, CAoDanPrijmyD
     if (r.mesic_zuctovani != 0) {
         provedeno = true;
         datum = FormatDatum(
-            GetKontextBehu().GetStavMes().GetDatumVyuctRef(ObdobiFromKod(r.mesic_zuctovani)));
-    } else if (rok == GetKontextBehu().GetAktualniObdobi().rok - 1) {
+            GetKontext().GetStavMes().GetDatumVyuctRef(ObdobiFromKod(r.mesic_zuctovani)));
+    } else if (rok == GetKontext().GetAktualniObdobi().rok - 1) {
         datum = platform::tr(kPrijmyKontrolniTisk);
         if (const CBoPracMes* mesic = s.GetPracMes())
             for (const CBoMzdaS& p : mesic->m_dane)

@@ -27,7 +27,8 @@ public:
 
     CBoZdrojZdanitPrijmy(CDBSestavy* sestavy, const CAoZdrojParam& param);
 
-    bool ProcessMonth(qint32 argument, qint32 zalohy, qint32 cast1, qint32 cast2) override;
+    bool ProcessMonth(const CBoMesicKontext& kontext, qint32 argument, qint32 zalohy, qint32 cast1,
+                      qint32 cast2) override;
     void FlushData() override;
 
     // Composes the confirmation of the open employee for the year; false (nothing kept)

@@ -78,11 +78,12 @@ qint32 CBoZdrojZdrPoj::GetPlatiStat(const std::list<CBoMzdaS>& danpoj, const CAo
     return s;
 }
 
-bool CBoZdrojZdrPoj::ProcessMonth(qint32 argument, qint32 zalohy, qint32 cast1, qint32 cast2)
+bool CBoZdrojZdrPoj::ProcessMonth(const CBoMesicKontext& kontext, qint32 argument, qint32 zalohy,
+                                  qint32 cast1, qint32 cast2)
 {
     m_hodnoty = argument;
     m_ucast = argument;
-    if (!CBoZdroj::ProcessMonth(argument, zalohy, cast1, cast2))
+    if (!CBoZdroj::ProcessMonth(kontext, argument, zalohy, cast1, cast2))
         return false;
     if (!m_stroj || !m_stroj->IsOtevren())
         return true;
@@ -133,7 +134,7 @@ void CBoZdrojZdrPoj::projdiNepritomnosti(CBoMzdyStroj::PomerPos pomer, std::set<
     const CBoPomerMes* pomerMes = m_stroj->GetPracMes(m_ucast != 0)->FindPomer(pomer->cislo_pp);
     if (!pomerMes)
         return;
-    const CBoMesicKontext* kontext = m_stroj->FindKontext();
+    const CBoMesicKontext* kontext = FindKontext();
     const QDate prvni(m_obdobi.rok, m_obdobi.mesic, 1);
     const QDate posledni = prvni.addMonths(1).addDays(-1);
     for (const CBoNeprS& n : pomerMes->m_neprit) {
@@ -155,7 +156,7 @@ void CBoZdrojZdrPoj::projdiNepritomnosti(CBoMzdyStroj::PomerPos pomer, std::set<
 
 QString CBoZdrojZdrPoj::textDuvodu(const std::set<quint16>& kody) const
 {
-    const CBoMesicKontext* kontext = m_stroj->FindKontext();
+    const CBoMesicKontext* kontext = FindKontext();
     QStringList zkratky;
     for (const quint16 kod : kody)
         zkratky << (kontext ? kontext->GetSlozkyStav().GetZkratka(kod) : QString::number(kod));

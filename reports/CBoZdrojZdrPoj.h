@@ -23,7 +23,8 @@ public:
 
     CBoZdrojZdrPoj(CDBSestavy* sestavy, const CAoZdrojParam& param);
 
-    bool ProcessMonth(qint32 argument, qint32 zalohy, qint32 cast1, qint32 cast2) override;
+    bool ProcessMonth(const CBoMesicKontext& kontext, qint32 argument, qint32 zalohy, qint32 cast1,
+                      qint32 cast2) override;
     // Replaces the firm's and user's rows of the data code by the rows of this run.
     void FlushData() override;
 

@@ -104,9 +104,10 @@ QString CBoZdrojZmenyZP::GetKodZmeny(quint16 kod, bool eu, bool vytvoreno)
     }
 }
 
-bool CBoZdrojZmenyZP::ProcessMonth(qint32 argument, qint32 zalohy, qint32 cast1, qint32 cast2)
+bool CBoZdrojZmenyZP::ProcessMonth(const CBoMesicKontext& kontext, qint32 argument, qint32 zalohy,
+                                   qint32 cast1, qint32 cast2)
 {
-    if (!CBoZdroj::ProcessMonth(argument, zalohy, cast1, cast2))
+    if (!CBoZdroj::ProcessMonth(kontext, argument, zalohy, cast1, cast2))
         return false;
     if (!m_stroj || !m_stroj->IsOtevren())
         return true;
@@ -154,7 +155,7 @@ void CBoZdrojZmenyZP::pridatZmenu(const CAoHlaseniZPS& h)
     }
     bool eu = false;
     if ((h.kod & 0xFF) == 7 && m_data) {
-        const QString stat = m_data->GetUzivCiselnikStat(GetKontextBehu().GetFirmaId(),
+        const QString stat = m_data->GetUzivCiselnikStat(GetKontext().GetFirmaId(),
                                                          static_cast<quint16>(p.obcan_kod));
         eu = IsStatEU(stat, GetObdobiOd());
     }
@@ -179,8 +180,8 @@ CBoZdrojOznamZPS::CBoZdrojOznamZPS(CDBSestavy* sestavy, const CAoZdrojParam& par
                                    IVolbyZdroju* volby)
     : CBoZdroj(sestavy, param)
 {
-    const CAoObdobi aktualni = GetKontextBehu().GetAktualniObdobi();
-    const std::map<qint32, QString> roky = rokyZps(GetKontextBehu().GetStavZps());
+    const CAoObdobi aktualni = GetKontext().GetAktualniObdobi();
+    const std::map<qint32, QString> roky = rokyZps(GetKontext().GetStavZps());
     qint32 rok = aktualni.rok;
     if (isJobBezi(GetStavBehu()) || !volby) {
         // The year of the month before the current period.

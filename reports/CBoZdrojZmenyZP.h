@@ -25,7 +25,8 @@ public:
     // Asks `volby` for the interval unless a period-processing job runs or there is none.
     CBoZdrojZmenyZP(CDBSestavy* sestavy, const CAoZdrojParam& param, IVolbyZdroju* volby);
 
-    bool ProcessMonth(qint32 argument, qint32 zalohy, qint32 cast1, qint32 cast2) override;
+    bool ProcessMonth(const CBoMesicKontext& kontext, qint32 argument, qint32 zalohy, qint32 cast1,
+                      qint32 cast2) override;
     // Replaces the firm's and user's rows by the rows of this run.
     void FlushData() override;
 

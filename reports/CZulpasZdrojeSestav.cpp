@@ -12,6 +12,7 @@
 #include "db/DaoErrorReport.h"
 #include "payroll/core/CBoCasovyStav.h"
 #include "payroll/core/CBoMesicKontext.h"
+#include "payroll/core/CBoMzdyStroj.h"
 #include "payroll/core/CBoUzivatel.h"
 #include "payroll/core/CBoValutyStav.h"
 #include "payroll/jobs/CBoPrepocetZpracovani.h"
@@ -155,10 +156,88 @@ QString behZemeText(CBoCasovyStav& stav, qint32 id)
 
 } // namespace
 
+// The month the walk is on, handed to the engine and to the sources: the walk moves from
+// month to month as selecting them in the period state would show them (the changes made in
+// a past month go on into the later ones when it is left), while the period state stays on
+// the clerk's month. Whatever ends the walk, the engine is back on the context it had.
+class CZulpasZdrojeSestav::MesicBehu
+{
+public:
+    MesicBehu(CBoCasovyStav& stav, const CBoMesicKontext& start)
+        : m_stav(stav), m_stroj(stav.GetMzdyStrojRef()), m_start(start), m_kontext(start)
+    {
+        m_pouziti.emplace(&m_stroj, m_kontext);
+    }
+    MesicBehu(const MesicBehu&) = delete;
+    MesicBehu& operator=(const MesicBehu&) = delete;
+
+    const CBoMesicKontext& Get() const { return m_kontext; }
+    const CAoObdobi& GetObdobi() const { return m_kontext.GetObdobi(); }
+    const CBoMesicKontext& GetStart() const { return m_start; }
+
+    // Onto the firm's current month.
+    void Aktualni()
+    {
+        if (!m_kontext.IsMinuleObdobi())
+            return;
+        // The past month is left with its read-only rule still in force, then the current
+        // month gets the rule it has without a selection.
+        pouzit(m_kontext.ProAktualni(m_kontext.GetAktualniObdobi()));
+        if (m_stroj.IsOtevren())
+            m_stroj.PrenesZmenyMinulosti(true);
+        pouzit(CBoMesicKontext::Aktualni(m_stav));
+    }
+    // Onto a past month the current context can look at.
+    void Minule(const CAoObdobi& obdobi)
+    {
+        Aktualni();
+        pouzit(m_kontext.ProMinule(obdobi));
+        if (m_stroj.IsOtevren())
+            m_stroj.SetMinuleObdobi(obdobi, true, 0);
+    }
+    // Back onto the month the walk started in, then the engine's context as it was before.
+    void Konec()
+    {
+        const CAoObdobi& start = m_start.GetObdobi();
+        if (!m_kontext.GetObdobi().IsEqual(start)) {
+            const bool dostupne = m_kontext.IsObdobiDostupne(start);
+            Aktualni();
+            if (m_start.IsMinuleObdobi() && dostupne) {
+                pouzit(m_start);
+                if (m_stroj.IsOtevren())
+                    m_stroj.SetMinuleObdobi(start, true, 0);
+            }
+        }
+        m_pouziti.reset();
+    }
+
+private:
+    void pouzit(const CBoMesicKontext& kontext)
+    {
+        m_pouziti.reset();
+        m_kontext = kontext;
+        m_pouziti.emplace(&m_stroj, m_kontext);
+    }
+
+    CBoCasovyStav& m_stav;
+    CBoMzdyStroj& m_stroj;
+    const CBoMesicKontext m_start;
+    CBoMesicKontext m_kontext;
+    // Goes before the context it points to.
+    std::optional<CBoMzdyStroj::KontextMesice> m_pouziti;
+};
+
 CZulpasZdrojeSestav::CZulpasZdrojeSestav(CBoCasovyStav& stav, CDBSestavy* sestavy,
                                          CBoZdrojeStroj& stroj, int ulozitNastaveni)
-    : m_stav(stav), m_sestavy(sestavy), m_stroj(stroj),
-      m_data(CBoMesicKontext::VUziti(stav).GetData()), m_tovarna(&CBoZdrojeTovarna::Vychozi())
+    : CZulpasZdrojeSestav(stav, CBoMesicKontext::VUziti(stav), sestavy, stroj, ulozitNastaveni)
+{
+}
+
+CZulpasZdrojeSestav::CZulpasZdrojeSestav(CBoCasovyStav& stav, const CBoMesicKontext& kontext,
+                                         CDBSestavy* sestavy, CBoZdrojeStroj& stroj,
+                                         int ulozitNastaveni)
+    : m_stav(stav), m_kontext(std::make_unique<CBoMesicKontext>(kontext)), m_sestavy(sestavy),
+      m_stroj(stroj), m_data(kontext.GetData()), m_tovarna(&CBoZdrojeTovarna::Vychozi())
 {
     // Every change of a selection is stored when it is made; what the run must be sure of is
     // that it works on the stored selections: -1 reads them again always, any other mode only
@@ -231,8 +310,9 @@ void CZulpasZdrojeSestav::CreateZdroj(quint16 kodData, quint16 kodLst, quint8 ty
     param.informace = informace;
     param.vyberJednotek = &m_kriteria;
     param.stav = &m_stav;
+    param.kontext = m_kontext.get();
     if (kodData != 0 || !definice || definice->kod_data != 14) {
-        param.SetObdobiDleDruhu(CAoObdobiZdroje::ZeStavu(m_stav), m_volba);
+        param.SetObdobiDleDruhu(CAoObdobiZdroje::ZKontextu(*m_kontext), m_volba);
     } else if (const CBoZdroj* mzdovyList = FindZdroj(14)) {
         param.obdobi_od = mzdovyList->GetObdobiOd();
         param.obdobi_do = mzdovyList->GetObdobiDo();
@@ -275,6 +355,7 @@ void CZulpasZdrojeSestav::CreateZdrojEldp(quint16 kodData, quint16 kodLst, quint
     param.informace = informace;
     param.vyberJednotek = &m_kriteria;
     param.stav = &m_stav;
+    param.kontext = m_kontext.get();
     param.obdobi_od = od;
     param.obdobi_do = po;
     if (!param.IsObdobiPlatne())
@@ -308,7 +389,7 @@ void CZulpasZdrojeSestav::walkDefinice(
 
 void CZulpasZdrojeSestav::AddZdrojeAuto()
 {
-    const CAoObdobi obdobi = m_stav.GetObdobiVUziti();
+    const CAoObdobi obdobi = m_kontext->GetObdobi();
     walkDefinice([&](quint16 kod, const CAoSestParam& definice) {
         if ((definice.GetTisknout() & CAoSestParam::kTiskAutoMesicni) == 0 || definice.druh != 1)
             return false;
@@ -324,7 +405,7 @@ void CZulpasZdrojeSestav::AddZdrojeAuto()
 
 void CZulpasZdrojeSestav::AddAutoZdrojeDruhyA()
 {
-    const bool prvniCtvrtleti = m_stav.GetObdobiVUziti().mesic <= 3;
+    const bool prvniCtvrtleti = m_kontext->GetObdobi().mesic <= 3;
     const auto druhA = [](quint8 druh) { return druh <= 1 || druh == 13 || druh >= 18; };
     walkDefinice([&](quint16, const CAoSestParam& definice) {
         const quint16 tisk = definice.GetTisknout();
@@ -336,7 +417,7 @@ void CZulpasZdrojeSestav::AddAutoZdrojeDruhyA()
 
 void CZulpasZdrojeSestav::AddAutoZdrojeDruhyB()
 {
-    const bool prvniCtvrtleti = m_stav.GetObdobiVUziti().mesic <= 3;
+    const bool prvniCtvrtleti = m_kontext->GetObdobi().mesic <= 3;
     const auto druhB = [](quint8 druh) {
         return (druh >= 2 && druh <= 12) || (druh >= 14 && druh <= 17);
     };
@@ -615,22 +696,12 @@ void CZulpasZdrojeSestav::krok()
         m_prubeh->StepIt();
 }
 
-CZulpasZdrojeSestav::StavObdobi CZulpasZdrojeSestav::zapamatovatObdobi() const
+void CZulpasZdrojeSestav::predat(const CBoMesicKontext& kontext)
 {
-    return {m_stav.GetObdobiVUziti(), m_stav.GetAktualni(), m_stav.GetRokHistorie()};
-}
-
-void CZulpasZdrojeSestav::obnovitObdobi(const StavObdobi& start)
-{
-    const CAoObdobi obdobi = start.vUziti;
-    if (m_stav.GetObdobiVUziti().IsEqual(obdobi))
-        return;
-    if (obdobi.IsEqual(m_stav.GetAktualni()))
-        m_stav.ResetObdobi();
-    else if (start.prochazeni != 0 && m_stav.IsMinuleObdobiDostupne(obdobi))
-        m_stav.SelectHistorieObdobi(obdobi);
-    else if (start.prochazeni == 0 && m_stav.IsObdobiDostupne(obdobi))
-        m_stav.SelectMinuleObdobi(obdobi);
+    for (Zdroje* mapa : {&m_zdroje, &m_dotazy}) {
+        for (auto& [kod, zdroj] : *mapa)
+            zdroj->SetKontext(kontext);
+    }
 }
 
 COleDateTime CZulpasZdrojeSestav::vyuctDatum(const CBoZdroj& zdroj, bool pravidlo20) const
@@ -642,8 +713,9 @@ COleDateTime CZulpasZdrojeSestav::vyuctDatum(const CBoZdroj& zdroj, bool pravidl
 }
 
 void CZulpasZdrojeSestav::mesice(qint32 argument, bool typKazdyMesic, bool jedenPracovnik,
-                                 const StavObdobi& start)
+                                 MesicBehu& behMesic)
 {
+    const CAoObdobi& startAktualni = behMesic.GetStart().GetAktualniObdobi();
     CAoObdobi prvni(0, 2100);
     CAoObdobi posledni(0, 0);
     for (auto& [kod, zdroj] : m_zdroje) {
@@ -651,9 +723,9 @@ void CZulpasZdrojeSestav::mesice(qint32 argument, bool typKazdyMesic, bool jeden
         CAoObdobi po = zdroj->GetObdobiDo();
         // Opening the one employee can move the current period on to the next month.
         if (jedenPracovnik) {
-            if (od.IsEqual(start.aktualni))
+            if (od.IsEqual(startAktualni))
                 od = m_stav.GetAktualni();
-            if (po.IsEqual(start.aktualni))
+            if (po.IsEqual(startAktualni))
                 po = m_stav.GetAktualni();
             zdroj->SetObdobi(od, po);
         }
@@ -665,8 +737,9 @@ void CZulpasZdrojeSestav::mesice(qint32 argument, bool typKazdyMesic, bool jeden
     // The months the walk reaches: the month in use, the current one and the past ones that
     // can be looked at. A source that reads the last of its months alone is given that one.
     const auto dosazeny = [&](const CAoObdobi& mesic) {
-        return mesic.IsEqual(m_stav.GetObdobiVUziti()) || mesic.IsEqual(m_stav.GetAktualni()) ||
-               m_stav.IsObdobiDostupne(mesic);
+        const CBoMesicKontext& kontext = behMesic.Get();
+        return mesic.IsEqual(kontext.GetObdobi()) || mesic.IsEqual(kontext.GetAktualniObdobi()) ||
+               kontext.IsObdobiDostupne(mesic);
     };
     std::vector<int> posledniMesice;
     for (auto& [kod, zdroj] : m_zdroje) {
@@ -700,18 +773,20 @@ void CZulpasZdrojeSestav::mesice(qint32 argument, bool typKazdyMesic, bool jeden
     for (CAoObdobi mesic = prvni; behPoradi(mesic) <= behPoradi(posledni); mesic.Next()) {
         if (!potrebny(mesic))
             continue;
-        if (!mesic.IsEqual(m_stav.GetObdobiVUziti())) {
-            if (mesic.IsEqual(m_stav.GetAktualni()))
-                m_stav.ResetObdobi();
-            else if (!m_stav.IsObdobiDostupne(mesic))
+        if (!mesic.IsEqual(behMesic.GetObdobi())) {
+            if (mesic.IsEqual(behMesic.Get().GetAktualniObdobi()))
+                behMesic.Aktualni();
+            else if (!behMesic.Get().IsObdobiDostupne(mesic))
                 continue;
             else
-                m_stav.SelectMinuleObdobi(mesic);
+                behMesic.Minule(mesic);
+            predat(behMesic.Get());
         }
+        const CBoMesicKontext& kontext = behMesic.Get();
         for (auto& [kod, zdroj] : m_zdroje) {
             CBoZdroj& z = *zdroj;
             if (behVObdobi(mesic, z.GetObdobiOd(), z.GetObdobiDo()))
-                vTransakci([&] { z.ProcessMonth(argument, m_zalohy, m_cast1, m_cast2); });
+                vTransakci([&] { z.ProcessMonth(kontext, argument, m_zalohy, m_cast1, m_cast2); });
             const CAoZdrojParam& param = z.GetParam();
             if ((typKazdyMesic && param.typ_lst == CBoZdroj::kTypKazdyMesic) ||
                 mesic.IsEqual(param.obdobi_do) || (param.informace & CBoZdroj::kInfoKazdyMesic))
@@ -735,8 +810,7 @@ qint32 CZulpasZdrojeSestav::velikostBloku() const
                             1);
 }
 
-bool CZulpasZdrojeSestav::pracovnici(qint32 argument, bool potrebaPracovniku,
-                                     const StavObdobi& start)
+bool CZulpasZdrojeSestav::pracovnici(qint32 argument, bool potrebaPracovniku, MesicBehu& behMesic)
 {
     const bool jedenPracovnik = m_pracovnici.size() == 1;
     // The rows of a block of employees are committed together (the data set's employees per
@@ -778,7 +852,9 @@ bool CZulpasZdrojeSestav::pracovnici(qint32 argument, bool potrebaPracovniku,
             // employee is not opened for him at all.
             cteni->SetPocitatRadky(true);
         }
-        m_stav.ResetObdobi();
+        // Every employee starts in the firm's current month.
+        behMesic.Aktualni();
+        predat(behMesic.Get());
         if (!potrebaPracovniku || pracovnik == 0 || m_stroj.OpenPracovnik(pracovnik) != 0) {
             krok();
             continue;
@@ -788,7 +864,7 @@ bool CZulpasZdrojeSestav::pracovnici(qint32 argument, bool potrebaPracovniku,
             zdroj->ClearHotovo();
             vTransakci([&] { zdroj->BeginPracovnik(argument); });
         }
-        mesice(argument, true, jedenPracovnik, start);
+        mesice(argument, true, jedenPracovnik, behMesic);
         bool ukazatele = false;
         for (auto& [kod, zdroj] : m_zdroje) {
             if (!zdroj->IsHotovo())
@@ -810,7 +886,7 @@ bool CZulpasZdrojeSestav::pracovnici(qint32 argument, bool potrebaPracovniku,
                 transakce->Commit();
             if (m_sestavy)
                 m_sestavy->m_zruseno = 1;
-            obnovitObdobi(start);
+            behMesic.Konec();
             m_stroj.ClosePracovnik();
             return false;
         }
@@ -836,7 +912,6 @@ void CZulpasZdrojeSestav::RunZdroje(qint32 argument)
     const bool potrebaPracovniku = NeedsPracovnici();
     if (m_sestavy)
         m_sestavy->m_zruseno = 0;
-    const StavObdobi start = zapamatovatObdobi();
     if (m_prubeh)
         m_prubeh->Create(kBehTitulek, QString());
     zprava(platform::tr(kBehTextPracovnici));
@@ -863,15 +938,24 @@ void CZulpasZdrojeSestav::RunZdroje(qint32 argument)
         return;
 
     rozsah(static_cast<int>(m_pracovnici.size()));
+    // The clerk's period is never switched; the walk ends in the month it started in, and its
+    // sources are handed that month again for what they do after the walk.
+    MesicBehu behMesic(m_stav, *m_kontext);
+    const auto konec = [&] {
+        behMesic.Konec();
+        predat(*m_kontext);
+    };
     try {
-        if (!pracovnici(argument, potrebaPracovniku, start))
+        if (!pracovnici(argument, potrebaPracovniku, behMesic)) {
+            predat(*m_kontext);
             return;
+        }
     } catch (...) {
-        // A source that fails leaves the clerk in the period and without the employee the run
-        // had switched to; the failure goes on to the command.
+        // A source that fails leaves the engine without the employee the run had opened; the
+        // failure goes on to the command.
         if (m_stroj.IsOtevren())
             m_stroj.ClosePracovnik();
-        obnovitObdobi(start);
+        konec();
         throw;
     }
 
@@ -892,12 +976,12 @@ void CZulpasZdrojeSestav::RunZdroje(qint32 argument)
         if (m_data)
             m_data->UpdateStavDat(kod, vyuctDatum(*zdroj, true), GetObdobiKod(od),
                                   GetObdobiKod(pozdejsi), std::max(od.rok, po.rok));
-        if (kod == 14 && start.aktualni.mesic == 1)
+        if (kod == 14 && m_kontext->GetAktualniObdobi().mesic == 1)
             m_stav.SetUzavrenRok(1);
         krok();
     }
     m_stav.GetUzivatelRef().SetZmeneno(true);
-    obnovitObdobi(start);
+    konec();
     krok();
 }
 
@@ -915,7 +999,7 @@ CDaoSqlText CZulpasZdrojeSestav::PrepareDotaz(const QString& text, const CBoZdro
     std::vector<std::pair<QString, QVariant>> hodnoty = {
         {QStringLiteral(":OD"), GetObdobiKod(zdroj.GetObdobiOd())},
         {QStringLiteral(":DO"), GetObdobiKod(zdroj.GetObdobiDo())},
-        {QStringLiteral(":M"), GetObdobiKod(m_stav.GetObdobiVUziti())},
+        {QStringLiteral(":M"), GetObdobiKod(m_kontext->GetObdobi())},
         {QStringLiteral(":P"), std::abs(pracovnik)},
     };
     // The user's values in their order: ":1" before the others, so that ":12" is the first
@@ -1084,14 +1168,14 @@ void CZulpasZdrojeSestav::RunOpenPracovnik(qint32 argument)
 
 void CZulpasZdrojeSestav::ProcessOpenPracovnik(qint32 argument)
 {
-    const StavObdobi start = zapamatovatObdobi();
     if (!m_stroj.IsOtevren())
         return;
+    MesicBehu behMesic(m_stav, *m_kontext);
     for (auto& [kod, zdroj] : m_zdroje) {
         zdroj->ClearHotovo();
         vTransakci([&] { zdroj->BeginPracovnik(argument); });
     }
-    mesice(argument, false, false, start);
+    mesice(argument, false, false, behMesic);
     for (auto& [kod, zdroj] : m_zdroje) {
         if (!zdroj->IsHotovo())
             vTransakci([&] { zdroj->Finish(); });
@@ -1100,5 +1184,6 @@ void CZulpasZdrojeSestav::ProcessOpenPracovnik(qint32 argument)
         if (zdroj->IsActive())
             vTransakci([&] { zdroj->FlushData(); });
     }
-    obnovitObdobi(start);
+    behMesic.Konec();
+    predat(*m_kontext);
 }

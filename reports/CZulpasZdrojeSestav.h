@@ -16,6 +16,7 @@
 
 class CAoSestParam;
 class CBoCasovyStav;
+class CBoMesicKontext;
 class CBoPrubehSeZrusenim;
 class CBoZdroj;
 class CDBSestavy;
@@ -69,8 +70,13 @@ public:
     using Zdroje = std::map<quint16, std::unique_ptr<CBoZdroj>>;
 
     // `sestavy` may be null (no report data service: no store recordsets are kept open).
+    // The run is started in the month the clerk works in.
     CZulpasZdrojeSestav(CBoCasovyStav& stav, CDBSestavy* sestavy, CBoZdrojeStroj& stroj,
                         int ulozitNastaveni = -1);
+    // The run is started in the month `kontext` (of `stav`): its sources take their months
+    // from it, and its month walk starts and ends there; the period state is left as it is.
+    CZulpasZdrojeSestav(CBoCasovyStav& stav, const CBoMesicKontext& kontext, CDBSestavy* sestavy,
+                        CBoZdrojeStroj& stroj, int ulozitNastaveni = -1);
     CZulpasZdrojeSestav(const CZulpasZdrojeSestav&) = delete;
     CZulpasZdrojeSestav& operator=(const CZulpasZdrojeSestav&) = delete;
     virtual ~CZulpasZdrojeSestav();
@@ -155,15 +161,12 @@ public:
     // have their employees opened so; off, every run opens them in full (the rows are the same).
     bool m_zuzeneCteni = true;
 
+    // The month the run is started in.
+    const CBoMesicKontext& GetKontext() const { return *m_kontext; }
+
 private:
-    struct StavObdobi
-    {
-        CAoObdobi vUziti;
-        CAoObdobi aktualni;
-        quint16 prochazeni = 0;
-    };
-    StavObdobi zapamatovatObdobi() const;
-    void obnovitObdobi(const StavObdobi& start);
+    // The month the walk is on; see the .cpp.
+    class MesicBehu;
     void addZdroj(quint16 kodLst, const CAoObdobi* eldpOd, const CAoObdobi* eldpDo, quint8 priznak);
     // Keeps of the run's employees those whom the user's selection shows in the month (its own
     // month when none is given); a user not kept to his own units keeps them all.
@@ -171,9 +174,11 @@ private:
     void walkDefinice(const std::function<bool(quint16, const CAoSestParam&)>& vybrat);
     // The month loop over the open employee; `typKazdyMesic` finishes the sources of list
     // type 6 after every month.
-    void mesice(qint32 argument, bool typKazdyMesic, bool jedenPracovnik, const StavObdobi& start);
+    void mesice(qint32 argument, bool typKazdyMesic, bool jedenPracovnik, MesicBehu& mesic);
     // The employee loop; false when the user cancelled.
-    bool pracovnici(qint32 argument, bool potrebaPracovniku, const StavObdobi& start);
+    bool pracovnici(qint32 argument, bool potrebaPracovniku, MesicBehu& mesic);
+    // Every source is handed the month context.
+    void predat(const CBoMesicKontext& kontext);
     // The employees whose work is committed together.
     qint32 velikostBloku() const;
     // The most rows a user query may give.
@@ -185,6 +190,9 @@ private:
     void krok();
 
     CBoCasovyStav& m_stav;
+    // Held apart so that this header needs no period state; before the sources, which are
+    // handed it at creation.
+    std::unique_ptr<CBoMesicKontext> m_kontext;
     CDBSestavy* m_sestavy = nullptr;
     CBoZdrojeStroj& m_stroj;
     CDaoZulpasData* m_data = nullptr;

@@ -121,9 +121,10 @@ void CBoZdrojWord::BeginPracovnik(qint32 argument)
     Q_UNUSED(argument);
 }
 
-bool CBoZdrojWord::ProcessMonth(qint32 argument, qint32 zalohy, qint32 cast1, qint32 cast2)
+bool CBoZdrojWord::ProcessMonth(const CBoMesicKontext& kontext, qint32 argument, qint32 zalohy,
+                                qint32 cast1, qint32 cast2)
 {
-    if (!ProcessMonthVyplaty(argument, zalohy, cast1, cast2))
+    if (!ProcessMonthVyplaty(kontext, argument, zalohy, cast1, cast2))
         return false;
     if (m_chyba)
         return false;
@@ -131,7 +132,7 @@ bool CBoZdrojWord::ProcessMonth(qint32 argument, qint32 zalohy, qint32 cast1, qi
     CAoAutomatPrac prac;
     prac.Clear();
     // The firm's texts of the run's period state.
-    const CBoCasovyStav& stav = GetKontextBehu().GetCasovyStav();
+    const CBoCasovyStav& stav = GetKontext().GetCasovyStav();
     stav.FillOrganizaceInfo(prac);
     stav.FillStavInfo(prac);
     m_stroj->GetPracovnikInfo(prac);

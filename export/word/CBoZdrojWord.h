@@ -25,7 +25,8 @@ public:
 
     void Init(const CAoSestParam* definice) override;
     void BeginPracovnik(qint32 argument) override;
-    bool ProcessMonth(qint32 argument, qint32 zalohy, qint32 cast1, qint32 cast2) override;
+    bool ProcessMonth(const CBoMesicKontext& kontext, qint32 argument, qint32 zalohy, qint32 cast1,
+                      qint32 cast2) override;
 
     bool IsChyba() const { return m_chyba; }
     const QString& GetCesta() const { return m_cesta; }

@@ -68,25 +68,6 @@ CBoMzdyStroj::KontextMesice::~KontextMesice()
     m_kontext.GetTarifStav().SetObdobiVUziti(obdobi);
 }
 
-CBoMzdyStroj::BezKontextuUlohy::BezKontextuUlohy(CBoMzdyStroj& stroj)
-    : m_stroj(stroj), m_odlozeny(stroj.m_kontextUlohy)
-{
-    if (!m_odlozeny)
-        return;
-    m_stroj.m_kontextUlohy = nullptr;
-    m_odlozeny->GetSlozkyStav().SetObdobiVUziti(&m_odlozeny->GetCasovyStav());
-    m_odlozeny->GetTarifStav().SetObdobiVUziti(&m_odlozeny->GetCasovyStav());
-}
-
-CBoMzdyStroj::BezKontextuUlohy::~BezKontextuUlohy()
-{
-    if (!m_odlozeny)
-        return;
-    m_stroj.m_kontextUlohy = m_odlozeny;
-    m_odlozeny->GetSlozkyStav().SetObdobiVUziti(m_odlozeny);
-    m_odlozeny->GetTarifStav().SetObdobiVUziti(m_odlozeny);
-}
-
 CBoMzdyStroj::KontextUlohy::KontextUlohy(CBoCasovyStav& stav)
     : m_stav(stav), m_kontext(CBoMesicKontext::Aktualni(stav)),
       m_pouziti(CBoMzdyStroj::GetMzdyStroj(), m_kontext)

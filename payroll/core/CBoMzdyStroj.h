@@ -165,22 +165,6 @@ public:
         const CBoMesicKontext& m_kontext;
         const CBoMesicKontext* m_predchozi = nullptr;
     };
-    // While it lives a job's context is set aside and the engine follows the period state's
-    // period in use again: a job's report step walks the months of its reports (the closed
-    // month, the months of the year) by selecting them, and its sources read the engine's
-    // months of the period selected, not the job's current month.
-    class BezKontextuUlohy
-    {
-    public:
-        explicit BezKontextuUlohy(CBoMzdyStroj& stroj);
-        BezKontextuUlohy(const BezKontextuUlohy&) = delete;
-        BezKontextuUlohy& operator=(const BezKontextuUlohy&) = delete;
-        ~BezKontextuUlohy();
-
-    private:
-        CBoMzdyStroj& m_stroj;
-        const CBoMesicKontext* m_odlozeny;
-    };
     // A job's months: the engine of this run computes the firm's current month whatever past
     // period the clerk has selected.
     class KontextUlohy

@@ -1,7 +1,7 @@
 // A report run over many generated employees and the twelve months of 2010 (the run manager
-// opens each employee read-only in the payroll engine, switches the period month by month and
-// lets two sources write their work-table rows through the report data service) against raw
-// prepared SQLite inserts of the same rows, each timed once. Prints for each number of
+// opens each employee read-only in the payroll engine, hands the engine and the sources each
+// month's context and lets two sources write their work-table rows through the report data service)
+// against raw prepared SQLite inserts of the same rows, each timed once. Prints for each number of
 // employees both times (wall and CPU), their ratio, the statements per employee and the peak
 // memory (ZULPAS_BENCH_PO_JEDNOM=1: without reading the employees' rows ahead by blocks). Not
 // part of the test suite: run it by hand, optionally with the numbers of employees
@@ -126,14 +126,15 @@ public:
         BenchZdroj::Init(definice);
         m_sestavy->BeginPrehlZdrp(GetKodData());
     }
-    bool ProcessMonth(qint32 argument, qint32 zalohy, qint32 cast1, qint32 cast2) override
+    bool ProcessMonth(const CBoMesicKontext& kontext, qint32 argument, qint32 zalohy, qint32 cast1,
+                      qint32 cast2) override
     {
-        if (!CBoZdroj::ProcessMonth(argument, zalohy, cast1, cast2))
+        if (!CBoZdroj::ProcessMonth(kontext, argument, zalohy, cast1, cast2))
             return false;
         CDBSestavy::PrehlZdrpZapis r;
         r.firmaId = 1;
         r.pracovnikId = m_pracovnik.id;
-        r.pomerId = CBoCasovyStav::GetCasovyStav()->GetObdobiVUziti().mesic;
+        r.pomerId = kontext.GetObdobi().mesic;
         r.zdrpojistId = 111;
         r.ucastPoj = true;
         r.zdrPoj = true;
@@ -157,9 +158,10 @@ public:
         BenchZdroj::Init(definice);
         m_sestavy->BeginPrehlSocp(GetKodData());
     }
-    bool ProcessMonth(qint32 argument, qint32 zalohy, qint32 cast1, qint32 cast2) override
+    bool ProcessMonth(const CBoMesicKontext& kontext, qint32 argument, qint32 zalohy, qint32 cast1,
+                      qint32 cast2) override
     {
-        if (!CBoZdroj::ProcessMonth(argument, zalohy, cast1, cast2))
+        if (!CBoZdroj::ProcessMonth(kontext, argument, zalohy, cast1, cast2))
             return false;
         m_soucty[m_pracovnik.id].second += m_pracovnik.mzda;
         m_soucty[m_pracovnik.id].first = m_pracovnik.jmeno;

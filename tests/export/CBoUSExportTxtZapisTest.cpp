@@ -7,6 +7,7 @@
 
 #include "../payroll/engine/CelyMesicFixture.h"
 #include "../reports/UzivSestSloupec.h"
+#include "payroll/core/CBoMesicKontext.h"
 #include "payroll/core/CBoUzivatel.h"
 #include "reports/CBoZdrojUzivSestavy.h"
 #include "reports/CBoZdrojeTovarna.h"
@@ -62,6 +63,8 @@ protected:
     {
         CAoZdrojParam param;
         param.stav = m_stav.get();
+        const CBoMesicKontext kontextBehu = CBoMesicKontext::VUziti(*m_stav);
+        param.kontext = &kontextBehu;
         param.informace = informace;
         param.nazev = nazev;
         param.kod_data = kUsZapisSestava;
@@ -93,7 +96,7 @@ protected:
         Pomer p;
         p.mzda = mzda;
         spocitej(3, 2009, {p}, [&](CBoMzdyStroj& s) { s.m_pracovnik.prijmeni = prijmeni; });
-        ASSERT_TRUE(z.ProcessMonth(1, 1, 1, 1));
+        ASSERT_TRUE(z.ProcessMonth(CBoMesicKontext::VUziti(*m_stav), 1, 1, 1, 1));
         z.Finish();
     }
 
@@ -149,7 +152,7 @@ TEST_F(CBoUSExportTxtZapisTest, TheMonthsAsLinesKeepEveryMonthInTheFile)
         p.mzda = mzda;
         spocitej(mzda == 20000 ? 3 : 4, 2009, {p},
                  [](CBoMzdyStroj& s) { s.m_pracovnik.prijmeni = QStringLiteral("Adamová"); });
-        ASSERT_TRUE(z->ProcessMonth(1, 1, 1, 1));
+        ASSERT_TRUE(z->ProcessMonth(CBoMesicKontext::VUziti(*m_stav), 1, 1, 1, 1));
     }
     z->Finish();
     z->FlushData();

@@ -23,6 +23,8 @@ protected:
     {
         CAoZdrojParam param;
         param.stav = m_stav.get();
+        const CBoMesicKontext kontextBehu = CBoMesicKontext::VUziti(*m_stav);
+        param.kontext = &kontextBehu;
         param.typ_lst = CBoZdroj::kTypBezStavu;
         param.obdobi_od = od;
         param.obdobi_do = po;

@@ -7,6 +7,7 @@
 #include "common/CAoSberneMedium.h"
 #include "common/CBoSrazkaS.h"
 #include "payroll/base/CAoPopisSlozka.h"
+#include "payroll/core/CBoMesicKontext.h"
 #include "payroll/core/CBoSlozkyStav.h"
 #include "payroll/core/CBoStavMes.h"
 #include "payroll/engine/CBoMzdyStrojNacteni.h"
@@ -68,12 +69,16 @@ protected:
         CAoZdrojParam param;
 
         param.stav = m_stav.get();
+
+        const CBoMesicKontext kontextBehu = CBoMesicKontext::VUziti(*m_stav);
+
+        param.kontext = &kontextBehu;
         param.typ_lst = CBoZdroj::kTypBezStavu;
         param.obdobi_od = CAoObdobi(3, 2009);
         param.obdobi_do = CAoObdobi(3, 2009);
         m_zdroj = std::make_unique<CBoZdroj>(&m_sestavy, param);
         // A settlement run.
-        m_zdroj->ProcessMonth(1, 0, 0, 1);
+        m_zdroj->ProcessMonth(CBoMesicKontext::VUziti(*m_stav), 1, 0, 0, 1);
     }
 
     void TearDown() override

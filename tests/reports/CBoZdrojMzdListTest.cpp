@@ -7,6 +7,7 @@
 #include "common/CBoNeprS.h"
 #include "common/VypocetCisla.h"
 #include "payroll/base/CBoZpracovaniStroj.h"
+#include "payroll/core/CBoMesicKontext.h"
 #include "payroll/core/CBoPomerMes.h"
 #include "reports/CBoZdrojeTovarna.h"
 
@@ -58,6 +59,8 @@ protected:
     {
         CAoZdrojParam param;
         param.stav = m_stav.get();
+        const CBoMesicKontext kontextBehu = CBoMesicKontext::VUziti(*m_stav);
+        param.kontext = &kontextBehu;
         param.obdobi_od = CAoObdobi(1, 2010);
         param.obdobi_do = CAoObdobi(12, 2010);
         {
@@ -203,6 +206,8 @@ TEST_F(CBoZdrojMzdListTest, LinesSumPerMonthAndAreWrittenInKeyOrder)
 {
     CAoZdrojParam param;
     param.stav = m_stav.get();
+    const CBoMesicKontext kontextBehu = CBoMesicKontext::VUziti(*m_stav);
+    param.kontext = &kontextBehu;
     param.obdobi_od = CAoObdobi(1, 2010);
     param.obdobi_do = CAoObdobi(12, 2010);
     {
@@ -244,6 +249,8 @@ TEST_F(CBoZdrojMzdListTest, ARelationsAbsencesGiveTheirDaysAndSubtotals)
 {
     CAoZdrojParam param;
     param.stav = m_stav.get();
+    const CBoMesicKontext kontextBehu = CBoMesicKontext::VUziti(*m_stav);
+    param.kontext = &kontextBehu;
     param.obdobi_od = CAoObdobi(1, 2010);
     param.obdobi_do = CAoObdobi(12, 2010);
     CAoPracPomerS pomer(1);
@@ -497,6 +504,8 @@ TEST_F(CBoZdrojMzdListTest, EveryOwnAbsenceOfTheMonthIsARowWithItsEarnings)
     mesic.AddNeprit(CBoNeprS(celyPolozka(2800, 200)));
     CAoZdrojParam param;
     param.stav = m_stav.get();
+    const CBoMesicKontext kontextBehu = CBoMesicKontext::VUziti(*m_stav);
+    param.kontext = &kontextBehu;
     param.obdobi_od = CAoObdobi(1, 2010);
     param.obdobi_do = CAoObdobi(12, 2010);
     {
@@ -582,10 +591,12 @@ TEST_F(CBoZdrojMzdListTest, APastPeriodShownGivesTheAbsencesOfThatMonth)
     param.obdobi_od = CAoObdobi(1, 2010);
     param.obdobi_do = CAoObdobi(12, 2010);
     param.stav = m_stav.get();
+    const CBoMesicKontext kontextBehu = CBoMesicKontext::VUziti(*m_stav);
+    param.kontext = &kontextBehu;
     {
         // April itself has no absence.
         CBoZdrojMzdList zdroj(&m_sestavy, param);
-        zdroj.ProcessMonth(0, 0, 1, 1);
+        zdroj.ProcessMonth(CBoMesicKontext::VUziti(*m_stav), 0, 0, 1, 1);
         zdroj.Finish();
         zdroj.FlushData();
     }
@@ -595,7 +606,7 @@ TEST_F(CBoZdrojMzdListTest, APastPeriodShownGivesTheAbsencesOfThatMonth)
     ASSERT_EQ(s.GetPracMes()->GetObdobi(), CAoObdobi(3, 2010));
     {
         CBoZdrojMzdList zdroj(&m_sestavy, param);
-        zdroj.ProcessMonth(0, 0, 1, 1);
+        zdroj.ProcessMonth(CBoMesicKontext::VUziti(*m_stav), 0, 0, 1, 1);
         zdroj.Finish();
         zdroj.FlushData();
     }

@@ -32,6 +32,8 @@ protected:
         m_sestavy.GetPlatbyKonfig().SetPlatbaFirmy(5000, platba);
         CAoZdrojParam param;
         param.stav = m_stav.get();
+        const CBoMesicKontext kontextBehu = CBoMesicKontext::VUziti(*m_stav);
+        param.kontext = &kontextBehu;
         param.typ_lst = 7;
         m_zdroj = std::make_unique<CBoZdroj>(&m_sestavy, param);
     }

@@ -19,6 +19,7 @@
 #include "db/CDaoException.h"
 #include "payroll/core/CAoStavKonfig.h"
 #include "payroll/core/CBoInterval09.h"
+#include "payroll/core/CBoMesicKontext.h"
 
 #include <QStringList>
 #include <gtest/gtest.h>
@@ -228,6 +229,8 @@ TEST_F(CBoZdrojNemDavkyTest, AGivenBaseIsReducedByTheRelationsKind)
         ASSERT_NE(interval, nullptr);
         CAoZdrojParam param;
         param.stav = m_stav.get();
+        const CBoMesicKontext kontextBehu = CBoMesicKontext::VUziti(*m_stav);
+        param.kontext = &kontextBehu;
         const CBoZdrojNemDavky09 zdroj(&m_sestavy, param, nullptr);
         EXPECT_NEAR(zdroj.GetDenniZaklad(*cast, *interval), p.zaklad, 0.001);
         s.ClosePracovnik();
@@ -262,6 +265,8 @@ TEST_F(CBoZdrojNemDavkyTest, TheDailyBaseOfAWageComesFromTheMonthByTheRelationsK
         ASSERT_NE(interval, nullptr);
         CAoZdrojParam param;
         param.stav = m_stav.get();
+        const CBoMesicKontext kontextBehu = CBoMesicKontext::VUziti(*m_stav);
+        param.kontext = &kontextBehu;
         const CBoZdrojNemDavky09 zdroj(&m_sestavy, param, nullptr);
         EXPECT_NEAR(zdroj.GetDenniZaklad(*cast, *interval), p.zaklad, 0.00005);
         s.ClosePracovnik();

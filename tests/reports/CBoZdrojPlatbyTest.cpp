@@ -1,6 +1,8 @@
 #include "common/CAoFiltrMedia.h"
 #include "common/CAoFiltrPMedia.h"
 #include "common/CAoSberneMedium.h"
+#include "payroll/core/CBoCasovyStav.h"
+#include "payroll/core/CBoMesicKontext.h"
 #include "reports/CAoPlatba.h"
 #include "reports/CBoZdroj.h"
 
@@ -124,12 +126,15 @@ TEST(CBoZdrojPlatbyTest, CollectingMediumRuleOfTheRunsPayOut)
     platba.zpusob = 3;
     platba.c_bankakod = QStringLiteral("800");
     platba.c_ucet = QStringLiteral("1234567890");
+    // The run's flags come with its month; a period state without a firm gives one.
+    CBoCasovyStav stav(nullptr);
+    const CBoMesicKontext kontext = CBoMesicKontext::VUziti(stav);
     // Advances run: only the advances' medium, and its bank "0800" takes the code "800".
-    zdroj.ProcessMonth(1, 1, 0, 0);
+    zdroj.ProcessMonth(kontext, 1, 1, 0, 0);
     ASSERT_NE(zdroj.FindFiltrMedia(platba, 5, 0, 0, 0, 0), nullptr);
     EXPECT_EQ(zdroj.FindFiltrMedia(platba, 5, 0, 0, 0, 0)->filtr_id, 1);
     // Settlement run: the settlement's medium, for department 5 only.
-    zdroj.ProcessMonth(1, 0, 0, 1);
+    zdroj.ProcessMonth(kontext, 1, 0, 0, 1);
     ASSERT_NE(zdroj.FindFiltrMedia(platba, 5, 0, 0, 0, 0), nullptr);
     EXPECT_EQ(zdroj.FindFiltrMedia(platba, 5, 0, 0, 0, 0)->filtr_id, 2);
     EXPECT_EQ(zdroj.FindFiltrMedia(platba, 6, 0, 0, 0, 0), nullptr);

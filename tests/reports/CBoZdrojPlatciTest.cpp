@@ -5,6 +5,7 @@
 #include "common/CAoPlatbaKonfig.h"
 #include "common/CAoSberneMedium.h"
 #include "payroll/core/CAoStavKonfig.h"
+#include "payroll/core/CBoMesicKontext.h"
 #include "reports/CAoPlatba.h"
 #include "reports/CBoZdroj.h"
 #include "reports/stores/CDBSestavy.h"
@@ -35,6 +36,8 @@ protected:
         m_sestavy.InitBasic(m_data, *m_stav);
         CAoZdrojParam param;
         param.stav = m_stav.get();
+        const CBoMesicKontext kontextBehu = CBoMesicKontext::VUziti(*m_stav);
+        param.kontext = &kontextBehu;
         param.typ_lst = 7;
         param.obdobi_od = CAoObdobi(1, 2009);
         param.obdobi_do = CAoObdobi(3, 2009);
@@ -118,7 +121,7 @@ TEST_F(PlatciTest, PayOutDateOfAMediumFollowsTheRunsParts)
     };
     for (const auto& p : pripady) {
         SCOPED_TRACE(testing::Message() << p.zalohy << p.cast1 << p.cast2);
-        m_zdroj->ProcessMonth(0, p.zalohy, p.cast1, p.cast2);
+        m_zdroj->ProcessMonth(CBoMesicKontext::VUziti(*m_stav), 0, p.zalohy, p.cast1, p.cast2);
         EXPECT_TRUE(stejne(vyuctovani.GetDatumVyplaty(*m_zdroj), p.vyuctovani));
         // A medium of the advances always takes the advance date.
         EXPECT_TRUE(stejne(zalohy.GetDatumVyplaty(*m_zdroj), den(3, 25)));
@@ -132,7 +135,8 @@ TEST_F(PlatciTest, TransferAndTransactionDatesCountWorkingDays)
     m_sestavy.GetPlatbyKonfig().SetPlatbaFirmy(CAoSberneMedium::kKodPrevodu, sberna);
     CAoSberneMedium medium;
     medium.SetInfo(1, false, false, false, false, true, false, false, false);
-    m_zdroj->ProcessMonth(0, 0, 1, 1); // pay-out on Friday 10 April
+    m_zdroj->ProcessMonth(CBoMesicKontext::VUziti(*m_stav), 0, 0, 1,
+                          1); // pay-out on Friday 10 April
     // Working days after 10 April: 14, 15, 16, 17, 20, 21, 22 (13 is a holiday); before it:
     // 9, 8. The configured 3 days lead to Thursday 16 April.
     const struct
@@ -184,18 +188,18 @@ TEST_F(PlatciTest, AMonthWithoutPayOutDatesFallsBackToTheConfigurationOutsideAPa
     CAoSberneMedium medium;
     medium.SetInfo(1, false, false, false, false, true, false, false, false);
     medium.datum_prevodu = 1;
-    m_zdroj->ProcessMonth(0, 0, 0, 1);
+    m_zdroj->ProcessMonth(CBoMesicKontext::VUziti(*m_stav), 0, 0, 0, 1);
     EXPECT_EQ(medium.GetDatumVyplaty(*m_zdroj).GetStatus(), COleDateTime::null);
     // The second pay-day setting: 5 April is a Sunday, so Friday 3rd; a working day on, the
     // 6th.
     EXPECT_TRUE(stejne(medium.GetDatumPrevodu(*m_zdroj, CAoSberneMedium::kKodPrevodu), den(4, 6)));
     // Run for the first part alone: the pay day, 12 April a Sunday, so Friday 10th, and on
     // the 14th.
-    m_zdroj->ProcessMonth(0, 0, 1, 0);
+    m_zdroj->ProcessMonth(CBoMesicKontext::VUziti(*m_stav), 0, 0, 1, 0);
     EXPECT_TRUE(stejne(medium.GetDatumPrevodu(*m_zdroj, CAoSberneMedium::kKodPrevodu), den(4, 14)));
 
     // In a past period the dates stay empty.
-    m_stav->SelectMinuleObdobi(CAoObdobi(2, 2009));
+    m_zdroj->SetKontext(CBoMesicKontext::VUziti(*m_stav).ProMinule(CAoObdobi(2, 2009)));
     ASSERT_TRUE(m_zdroj->IsMinuleObdobi());
     EXPECT_NE(medium.GetDatumPrevodu(*m_zdroj, CAoSberneMedium::kKodPrevodu).GetStatus(),
               COleDateTime::valid);
@@ -221,7 +225,7 @@ TEST_F(PlatciTest, AnEmptyPayDateIsCompletedFromTheConfiguration)
     m_zdroj->DoplnDatumVyplaty(datum, 502, false);
     EXPECT_TRUE(stejne(datum, den(5, 20)));
     // In a past period nothing is completed.
-    m_stav->SelectMinuleObdobi(CAoObdobi(2, 2009));
+    m_zdroj->SetKontext(CBoMesicKontext::VUziti(*m_stav).ProMinule(CAoObdobi(2, 2009)));
     datum.SetStatus(COleDateTime::null);
     m_zdroj->DoplnDatumVyplaty(datum, 502, false);
     EXPECT_NE(datum.GetStatus(), COleDateTime::valid);

@@ -52,6 +52,8 @@ protected:
         volby.m_volby = CAoVolbyZapList{od, po, ukoncene, {}};
         CAoZdrojParam param;
         param.stav = m_stav.get();
+        const CBoMesicKontext kontextBehu = CBoMesicKontext::VUziti(*m_stav);
+        param.kontext = &kontextBehu;
         param.kod_data = CBoZdrojPotvrz313::kKodData;
         param.obdobi_od = CAoObdobi(3, 2010);
         param.obdobi_do = CAoObdobi(3, 2010);

@@ -13,6 +13,7 @@
 #include "db/CDaoTransScopeGuard.h"
 #include "payroll/core/CAoStavDan.h"
 #include "payroll/core/CAoStavZpsSum.h"
+#include "payroll/core/CBoMesicKontext.h"
 #include "payroll/core/CBoStavMes.h"
 #include "payroll/core/CBoStavZps.h"
 #include "reports/CBoSestavyVyplatyZdroje.h"
@@ -69,6 +70,8 @@ protected:
     {
         CAoZdrojParam param;
         param.stav = m_stav.get();
+        const CBoMesicKontext kontextBehu = CBoMesicKontext::VUziti(*m_stav);
+        param.kontext = &kontextBehu;
         param.id = 5;
         param.obdobi_od = CAoObdobi(quint8(od), 2010);
         param.obdobi_do = CAoObdobi(3, 2010);
@@ -648,6 +651,8 @@ TEST_F(CBoZdrojRekapTest, TheOverpaymentsOfListedTaxOfficesAlone)
     param.id = 5;
     param.obdobi_od = param.obdobi_do = CAoObdobi(3, 2010);
     param.stav = m_stav.get();
+    const CBoMesicKontext kontextBehu = CBoMesicKontext::VUziti(*m_stav);
+    param.kontext = &kontextBehu;
     const CAoObdobi brezen(3, 2010);
     {
         CBoRekapData data(param, nullptr);
@@ -697,9 +702,11 @@ TEST_F(CBoZdrojRekapTest, TheFinancialAccountsRecapitulationsKeepTheUnitSelectio
         param.obdobi_od = param.obdobi_do = CAoObdobi(3, 2010);
         param.vyberJednotek = &vyber;
         param.stav = m_stav.get();
+        const CBoMesicKontext kontextBehu = CBoMesicKontext::VUziti(*m_stav);
+        param.kontext = &kontextBehu;
         CBoZdrojRekap zdroj(&m_sestavy, param);
         ASSERT_EQ(CBoCasovyStav::GetMzdyStroj().OpenPracovnik(id), 0);
-        EXPECT_EQ(zdroj.ProcessMonth(0, 0, 1, 1), p.zpracovan);
+        EXPECT_EQ(zdroj.ProcessMonth(CBoMesicKontext::VUziti(*m_stav), 0, 0, 1, 1), p.zpracovan);
         CBoCasovyStav::GetMzdyStroj().ClosePracovnik();
     }
 }
@@ -857,6 +864,8 @@ TEST_F(CBoZdrojRekapTest, DISABLED_BenchmarkAgainstRawInserts)
     constexpr int kPracovniku = 10000;
     CAoZdrojParam param;
     param.stav = m_stav.get();
+    const CBoMesicKontext kontextBehu = CBoMesicKontext::VUziti(*m_stav);
+    param.kontext = &kontextBehu;
     param.id = 54;
     param.obdobi_od = CAoObdobi(1, 2010);
     param.obdobi_do = CAoObdobi(12, 2010);

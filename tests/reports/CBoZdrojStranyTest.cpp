@@ -33,6 +33,8 @@ protected:
         m_sestavy.InitBasic(m_data, *m_stav);
         CAoZdrojParam param;
         param.stav = m_stav.get();
+        const CBoMesicKontext kontextBehu = CBoMesicKontext::VUziti(*m_stav);
+        param.kontext = &kontextBehu;
         param.typ_lst = 7;
         param.obdobi_od = CAoObdobi(1, 2009);
         param.obdobi_do = CAoObdobi(3, 2009);

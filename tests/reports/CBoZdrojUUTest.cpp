@@ -49,12 +49,14 @@ protected:
     {
         CAoZdrojParam param;
         param.stav = m_stav.get();
+        const CBoMesicKontext kontextBehu = CBoMesicKontext::VUziti(*m_stav);
+        param.kontext = &kontextBehu;
         param.kod_data = kodData;
         param.typ_lst = CBoZdroj::kTypBezStavu;
         param.tridit = typ;
         param.obdobi_od = param.obdobi_do = CAoObdobi(3, 2009);
         CBoZdrojUU zdroj(&m_sestavy, param, std::move(sloupce));
-        ASSERT_TRUE(zdroj.ProcessMonth(1, 1, 1, 1));
+        ASSERT_TRUE(zdroj.ProcessMonth(CBoMesicKontext::VUziti(*m_stav), 1, 1, 1, 1));
         zdroj.Finish();
     }
 

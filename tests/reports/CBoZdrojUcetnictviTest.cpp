@@ -22,6 +22,7 @@
 #include "db/recordsets/ZsestFinStatRecordsets.h"
 #include "payroll/base/CAoPopisSlozka.h"
 #include "payroll/core/CAoStavMes.h"
+#include "payroll/core/CBoMesicKontext.h"
 #include "payroll/core/CBoSlozkyStav.h"
 #include "payroll/core/CBoStavDefault.h"
 #include "payroll/core/CBoStavMes.h"
@@ -182,6 +183,8 @@ TEST_F(CBoZdrojUcetnictviTest, TheFourthLineOfTheDefinitionSwitchesTheSplitByRel
         definice.lst_param = QString::fromLatin1(text);
         CAoZdrojParam param;
         param.stav = m_stav.get();
+        const CBoMesicKontext kontextBehu = CBoMesicKontext::VUziti(*m_stav);
+        param.kontext = &kontextBehu;
         CBoZdrojUcetnictvi zdroj(&m_sestavy, param, &definice);
         EXPECT_EQ(zdroj.IsPoPomerech(), zapnuto) << text;
     }
@@ -360,6 +363,8 @@ TEST_F(CBoZdrojUcetnictviTest, TheBankModeBalancesCollectByThePayeeOffice)
     CAoSestParam definice;
     CAoZdrojParam param;
     param.stav = m_stav.get();
+    const CBoMesicKontext kontextBehu = CBoMesicKontext::VUziti(*m_stav);
+    param.kontext = &kontextBehu;
     CBoZdrojUcetnictvi zdroj(&m_sestavy, param, &definice);
     CBoZdrojUcetnictvi::Kontext k;
     zdroj.AddSaldoUradu(-15000, 3008, k);
@@ -493,6 +498,8 @@ TEST_F(CBoZdrojUcetnictviTest, ADeductionsAccountIsExtendedByItsPayeesAccounting
     CAoSestParam definice;
     CAoZdrojParam param;
     param.stav = m_stav.get();
+    const CBoMesicKontext kontextBehu = CBoMesicKontext::VUziti(*m_stav);
+    param.kontext = &kontextBehu;
     CBoZdrojUcetnictvi zdroj(&m_sestavy, param, &definice);
     CBoSrazkaS srazka(celyPolozka(5002, 3000));
     srazka.zpusob = 4;

@@ -10,6 +10,7 @@
 #include "db/CDaoFiltrNavestiPolozka.h"
 #include "db/CDaoODBCRecordset.h"
 #include "db/CDaoSqlText.h"
+#include "payroll/core/CBoMesicKontext.h"
 #include "payroll/core/CBoUzivatel.h"
 #include "reports/CAoSestavyPrint.h"
 #include "reports/CAoTiskInfo.h"
@@ -54,6 +55,8 @@ protected:
     {
         CAoZdrojParam param;
         param.stav = m_stav.get();
+        const CBoMesicKontext kontextBehu = CBoMesicKontext::VUziti(*m_stav);
+        param.kontext = &kontextBehu;
         param.informace = informace;
         param.nazev = QStringLiteral("../Mzdy/březen\nDruhý řádek");
         param.kod_data = kSestava;
@@ -69,7 +72,7 @@ protected:
     void mesic(CBoZdrojUzivSestavy& z, const QString& prijmeni, const std::vector<Pomer>& pomery)
     {
         spocitej(3, 2009, pomery, [&](CBoMzdyStroj& s) { s.m_pracovnik.prijmeni = prijmeni; });
-        ASSERT_TRUE(z.ProcessMonth(1, 1, 1, 1));
+        ASSERT_TRUE(z.ProcessMonth(CBoMesicKontext::VUziti(*m_stav), 1, 1, 1, 1));
         z.Finish();
     }
 
@@ -516,7 +519,7 @@ TEST_F(CBoZdrojUzivSestavyTest, MonthsOfTheEmployeeAsLines)
     auto z = zdroj(sloupce, 0, {}, Z::kTypMesice, CAoObdobi(4, 2009));
     for (const auto& [mesic, mzda] : {std::pair<quint8, qint32>{3, 20000}, {4, 21000}}) {
         spocitej(mesic, 2009, {pomer(1, mzda)});
-        ASSERT_TRUE(z->ProcessMonth(1, 1, 1, 1));
+        ASSERT_TRUE(z->ProcessMonth(CBoMesicKontext::VUziti(*m_stav), 1, 1, 1, 1));
     }
     z->Finish();
     z->FlushData();

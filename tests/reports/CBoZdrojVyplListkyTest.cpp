@@ -145,6 +145,8 @@ TEST_F(CBoZdrojVyplListkyTest, DISABLED_BenchmarkAgainstRawInserts)
     ASSERT_EQ(stroj.OpenPracovnik(m_bartos), 0);
     CAoZdrojParam param;
     param.stav = m_stav.get();
+    const CBoMesicKontext kontextBehu = CBoMesicKontext::VUziti(*m_stav);
+    param.kontext = &kontextBehu;
     param.id = 12;
     param.kod_data = 8;
     param.obdobi_od = param.obdobi_do = CAoObdobi(3, 2010);
@@ -156,7 +158,7 @@ TEST_F(CBoZdrojVyplListkyTest, DISABLED_BenchmarkAgainstRawInserts)
         {
             CBoZdrojVyplListky zdroj(&m_sestavy, param, &definice);
             for (int i = 0; i < listku; ++i)
-                ASSERT_TRUE(zdroj.ProcessMonth(0, 0, 1, 1));
+                ASSERT_TRUE(zdroj.ProcessMonth(CBoMesicKontext::VUziti(*m_stav), 0, 0, 1, 1));
         }
         scope.Commit();
     }

@@ -12,6 +12,7 @@
 #include "db/CDaoException.h"
 #include "db/CDaoProgress.h"
 #include "db/VestaveneSestavy.h"
+#include "payroll/core/CBoMesicKontext.h"
 #include "payroll/core/CBoMzdyStroj.h"
 #include "payroll/core/CBoPomerMes.h"
 #include "payroll/core/CBoUzivatel.h"
@@ -375,6 +376,8 @@ TEST_F(ZdrojZmenyZPTest, TheDisabledQuotaReportTakesTheChosenYear)
 {
     CAoZdrojParam param;
     param.stav = m_stav.get();
+    const CBoMesicKontext kontextBehu = CBoMesicKontext::VUziti(*m_stav);
+    param.kontext = &kontextBehu;
     param.kod_data = CBoZdrojOznamZPS::kKodData;
     param.nazev = QStringLiteral("Oznámení ZPS");
     // No quota year: the current year, January up to the month before March.

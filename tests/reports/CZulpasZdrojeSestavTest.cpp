@@ -34,11 +34,13 @@ struct BehZaznam
     // Periods that a source of a data code takes in place of those of its period kind.
     std::map<quint16, std::pair<CAoObdobi, CAoObdobi>> obdobi;
     quint16 vyhodit = 0;              // ProcessMonth of this data code throws
+    CAoObdobi vyhoditV;               // ... in this month only (any month while empty)
     std::set<quint16> zrusene;        // sources the user cancelled in their own dialog
     std::set<quint16> jenPosledni;    // sources that read the last month of their period alone
     QList<qint32> radky;              // rows a query source received
     std::function<void()> priZacatku; // called when a source begins an employee
     bool mesicStroje = false;         // ProcessMonth records the month the engine computes
+    bool obdobiUrednika = false;      // ProcessMonth records the clerk's period
 };
 
 QString behMesic(const CAoObdobi& obdobi)
@@ -70,13 +72,20 @@ public:
         if (m_zaznam.priZacatku)
             m_zaznam.priZacatku();
     }
-    bool ProcessMonth(qint32 argument, qint32 zalohy, qint32 cast1, qint32 cast2) override
+    bool ProcessMonth(const CBoMesicKontext& kontext, qint32 argument, qint32 zalohy, qint32 cast1,
+                      qint32 cast2) override
     {
-        const bool vysledek = CBoZdroj::ProcessMonth(argument, zalohy, cast1, cast2);
+        const bool vysledek = CBoZdroj::ProcessMonth(kontext, argument, zalohy, cast1, cast2);
         zapis(QStringLiteral("P%1 %2").arg(GetKodData()).arg(vUziti()) +
-              (m_zaznam.mesicStroje ? QStringLiteral(" stroj ") + behMesic(GetObdobiBehu())
-                                    : QString()));
-        if (m_zaznam.vyhodit == GetKodData())
+              (m_zaznam.mesicStroje
+                   ? QStringLiteral(" stroj ") + behMesic(GetStrojBehu()->GetKontext().GetObdobi())
+                   : QString()) +
+              (m_zaznam.obdobiUrednika
+                   ? QStringLiteral(" urednik ") +
+                         behMesic(CBoCasovyStav::GetCasovyStav()->GetObdobiVUziti())
+                   : QString()));
+        if (m_zaznam.vyhodit == GetKodData() &&
+            (m_zaznam.vyhoditV.rok == 0 || m_zaznam.vyhoditV.IsEqual(kontext.GetObdobi())))
             throw std::runtime_error("source failure");
         return vysledek;
     }
@@ -96,7 +105,8 @@ public:
     }
 
 private:
-    static QString vUziti() { return behMesic(CBoCasovyStav::GetCasovyStav()->GetObdobiVUziti()); }
+    // The month the run handed the source.
+    QString vUziti() const { return behMesic(GetKontext().GetObdobi()); }
     void zapis(const QString& text) { m_zaznam.volani.append(text); }
     BehZaznam& m_zaznam;
 };
@@ -441,6 +451,50 @@ TEST_F(ZdrojeSestavTest, FailingSourceLeavesThePeriodAndEmployeeAsBefore)
     EXPECT_TRUE(m_stav->GetObdobiVUziti().IsEqual(CAoObdobi(6, 2009)));
     EXPECT_EQ(stav(80), QStringLiteral("rozpracovano 0-0 0"));
     b->ReleaseZdroje();
+}
+
+// The clerk works in May. A report of March and April is handed those months while the
+// period state stays on May all through, and so it does when the source fails in April, the
+// run's second month: the engine computes the clerk's month again either way.
+TEST_F(ZdrojeSestavTest, AReportOfPastMonthsLeavesTheClerksPeriodAsItIs)
+{
+    definice(80, 80, 1);
+    m_zaznam.obdobi[80] = {CAoObdobi(3, 2009), CAoObdobi(4, 2009)};
+    m_zaznam.obdobiUrednika = true;
+    m_stav->SelectMinuleObdobi(CAoObdobi(5, 2009));
+    const QStringList mesice{"P80 3/2009 urednik 5/2009", "P80 4/2009 urednik 5/2009"};
+    const auto vKvetnu = [&] {
+        EXPECT_TRUE(m_stav->GetObdobiVUziti().IsEqual(CAoObdobi(5, 2009)));
+        EXPECT_TRUE(m_stav->GetAktualni().IsEqual(CAoObdobi(6, 2009)));
+        CBoMzdyStroj& stroj = m_stav->GetMzdyStrojRef();
+        EXPECT_FALSE(stroj.IsKontextUlohy());
+        EXPECT_TRUE(stroj.GetKontext().GetObdobi().IsEqual(CAoObdobi(5, 2009)));
+    };
+
+    auto b = beh();
+    b->AddZdroj(80);
+    b->SetPracovnik(100);
+    b->RunForPracovnik(100, 1, 1, 1, 1);
+    EXPECT_EQ(m_zaznam.volani.filter(QStringLiteral("P80")), mesice);
+    vKvetnu();
+    // What the source does after the walk is of the month the run was started in.
+    EXPECT_EQ(b->FindZdroj(80)->GetKontext().GetObdobi(), CAoObdobi(5, 2009));
+    b->ReleaseZdroje();
+
+    m_zaznam.volani.clear();
+    m_stroj.otevreni.clear();
+    m_zaznam.vyhodit = 80;
+    m_zaznam.vyhoditV = CAoObdobi(4, 2009);
+    auto chybny = beh();
+    chybny->AddZdroj(80);
+    // The employees of the firm's current month.
+    EXPECT_THROW(chybny->PrepareRun(CAoObdobi(6, 2009), 1, 1, 1, 1, 0), std::runtime_error);
+    // The first employee's March was done, his April failed.
+    EXPECT_EQ(m_zaznam.volani.filter(QStringLiteral("P80")), mesice);
+    EXPECT_EQ(m_stroj.otevreni, QList<qint32>{100});
+    EXPECT_FALSE(m_stroj.IsOtevren());
+    vKvetnu();
+    chybny->ReleaseZdroje();
 }
 
 TEST_F(ZdrojeSestavTest, EmployeesOfTheMonthAndRefusedOnesAreSkipped)

@@ -108,9 +108,10 @@ public:
         CBoZdroj::Init(definice);
         m_sestavy->BeginPrehlZdrp(GetKodData());
     }
-    bool ProcessMonth(qint32 argument, qint32 zalohy, qint32 cast1, qint32 cast2) override
+    bool ProcessMonth(const CBoMesicKontext& kontext, qint32 argument, qint32 zalohy, qint32 cast1,
+                      qint32 cast2) override
     {
-        if (!CBoZdroj::ProcessMonth(argument, zalohy, cast1, cast2) || !m_stroj)
+        if (!CBoZdroj::ProcessMonth(kontext, argument, zalohy, cast1, cast2) || !m_stroj)
             return false;
         const qint32 plat = mzdaMesice(*m_stroj);
         if (plat < 0)
@@ -118,7 +119,7 @@ public:
         CDBSestavy::PrehlZdrpZapis r;
         r.firmaId = 1;
         r.pracovnikId = m_stroj->GetPracovnikId();
-        r.pomerId = CBoCasovyStav::GetCasovyStav()->GetObdobiVUziti().mesic;
+        r.pomerId = kontext.GetObdobi().mesic;
         r.zdrpojistId = kPojistovna;
         r.ucastPoj = true;
         r.zdrPoj = true;
@@ -148,9 +149,10 @@ public:
         CBoZdroj::BeginPracovnik(argument);
         m_aktualni = {};
     }
-    bool ProcessMonth(qint32 argument, qint32 zalohy, qint32 cast1, qint32 cast2) override
+    bool ProcessMonth(const CBoMesicKontext& kontext, qint32 argument, qint32 zalohy, qint32 cast1,
+                      qint32 cast2) override
     {
-        if (!CBoZdroj::ProcessMonth(argument, zalohy, cast1, cast2) || !m_stroj)
+        if (!CBoZdroj::ProcessMonth(kontext, argument, zalohy, cast1, cast2) || !m_stroj)
             return false;
         const qint32 plat = mzdaMesice(*m_stroj);
         if (plat < 0)
