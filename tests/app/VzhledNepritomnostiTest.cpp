@@ -12,7 +12,6 @@
 #include <QCoreApplication>
 #include <QDialog>
 #include <QPoint>
-#include <QPointer>
 #include <QScrollArea>
 #include <QString>
 #include <QStringList>
@@ -86,10 +85,7 @@ TEST_P(VzhledNepritomnostiTest, TheDatesTypedKeepOkAndStornoInPlaceAndNothingHid
         posouvaPo = posouva(dialog);
         chybyPo = prekryv::chyby(dialog) + prekryv::chybyObrazovky(dialog);
         urednik::snimek(dialog, QStringLiteral("vzhled-nepritomnost-%1").arg(d.kod));
-        m_ruce->pozdeji([dialog = QPointer<QDialog>(dialog)] {
-            if (dialog)
-                dialog->reject();
-        });
+        m_ruce->zamitnout(dialog);
         return true;
     });
     ASSERT_TRUE(otevren) << m_ruce->zpravy.join(u'|').toStdString();

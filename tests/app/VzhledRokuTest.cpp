@@ -92,10 +92,7 @@ TEST_P(VzhledZuctovaniTest, TheRowsDialogFitsTheScreenWithNothingHidden)
                 if (!chyby.contains(chyba))
                     chyby << chyba;
         }
-        m_ruce->pozdeji([d = QPointer<QDialog>(d)] {
-            if (d)
-                d->reject();
-        });
+        m_ruce->zamitnout(d);
         return true;
     };
     QApplication::setActiveWindow(okno());
@@ -163,10 +160,7 @@ TEST_P(VzhledListuTest, EveryPageOfTheSheetFitsTheScreenWithNothingHidden)
             m_ruce->stisknout(dalsi);
             return true;
         }
-        m_ruce->pozdeji([sheet = QPointer<QWizard>(sheet)] {
-            if (sheet)
-                sheet->reject();
-        });
+        m_ruce->zamitnout(sheet);
         return true;
     };
     ASSERT_NO_FATAL_FAILURE(zvolit(l.prikaz));

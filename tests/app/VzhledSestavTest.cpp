@@ -12,7 +12,6 @@
 #include <QApplication>
 #include <QDialog>
 #include <QMessageBox>
-#include <QPointer>
 #include <QString>
 #include <QStringList>
 #include <gtest/gtest.h>
@@ -64,10 +63,7 @@ TEST_P(VzhledSestavTest, EveryWindowOfAReportsRunFitsTheScreenWithNothingHidden)
         for (const QString& chyba :
              prekryv::chybySKartami(dialog) + prekryv::chybyObrazovky(dialog))
             chyby << nazev + u' ' + chyba;
-        m_ruce->pozdeji([dialog = QPointer<QDialog>(dialog)] {
-            if (dialog)
-                dialog->reject();
-        });
+        m_ruce->zamitnout(dialog);
         return true;
     };
     for (const quint16 k : kody) {

@@ -14,7 +14,6 @@
 #include <QDialog>
 #include <QElapsedTimer>
 #include <QMessageBox>
-#include <QPointer>
 #include <QString>
 #include <QStringList>
 #include <QTest>
@@ -87,10 +86,7 @@ TEST_P(VzhledSlozekTest, EveryComponentsFormFitsTheScreenWithNothingHidden)
             // The page shown first: a sheet checks a page before it lets another one show.
             for (const QString& chyba : prekryv::chyby(dialog) + prekryv::chybyObrazovky(dialog))
                 chyby << nazev + u' ' + chyba;
-            m_ruce->pozdeji([dialog = QPointer<QDialog>(dialog)] {
-                if (dialog)
-                    dialog->reject();
-            });
+            m_ruce->zamitnout(dialog);
             return true;
         };
         QApplication::setActiveWindow(okno());
