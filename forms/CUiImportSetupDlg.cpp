@@ -4,7 +4,6 @@
 
 #include <QCheckBox>
 #include <QDialogButtonBox>
-#include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QPushButton>
@@ -124,18 +123,27 @@ CUiImportSetupDlg::CUiImportSetupDlg(QWidget* parent) : QDialog(parent)
 {
     setWindowTitle(QStringLiteral("Nastavení importu"));
     auto* obsah = new QVBoxLayout(this);
-    auto* mrizka = new QGridLayout;
-    obsah->addLayout(mrizka);
+    // Four columns of groups, each as high as its own groups, so that the form fits a laptop
+    // screen: the personal data; the address, the insurer and the children; the pay-out; the
+    // relation and its working time.
+    auto* radaSloupcu = new QHBoxLayout;
+    obsah->addLayout(radaSloupcu);
+    constexpr int kSloupcuOkna = 4;
+    constexpr int kImportSetupSloupec[kSkPocet] = {0, 1, 2, 1, 1, 3, 3};
+    QVBoxLayout* sloupceOkna[kSloupcuOkna] = {};
+    for (QVBoxLayout*& sloupec : sloupceOkna) {
+        sloupec = new QVBoxLayout;
+        radaSloupcu->addLayout(sloupec);
+    }
     QVBoxLayout* sloupce[kSkPocet] = {};
     QGroupBox* skupiny[kSkPocet] = {};
-    // Two columns of groups, the long ones on the left.
-    constexpr int kImportSetupMisto[kSkPocet][2] = {{0, 0}, {1, 0}, {0, 1}, {1, 1},
-                                                    {2, 1}, {0, 2}, {1, 2}};
     for (int s = 0; s < kSkPocet; ++s) {
         skupiny[s] = new QGroupBox(QString::fromUtf8(kImportSetupSkupiny[s]), this);
         sloupce[s] = new QVBoxLayout(skupiny[s]);
-        mrizka->addWidget(skupiny[s], kImportSetupMisto[s][0], kImportSetupMisto[s][1]);
+        sloupceOkna[kImportSetupSloupec[s]]->addWidget(skupiny[s]);
     }
+    for (QVBoxLayout* sloupec : sloupceOkna)
+        sloupec->addStretch();
     for (const ImportSetupPrepinac& p : kImportSetupPrepinace) {
         auto* box = new QCheckBox(QString::fromUtf8(p.popis), skupiny[p.skupina]);
         SetDlgCtrlID(box, p.id);

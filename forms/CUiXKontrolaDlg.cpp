@@ -62,7 +62,7 @@ void CUiXKontrolaDlg::setVisible(bool visible)
     // form opens as large as its rows and wrapped texts need, as far as the screen allows; where
     // the screen is too small its body scrolls, the buttons staying on the screen and in place
     // as rows appear.
-    if (visible && !posuvne_telo::Obalit(this) && !testAttribute(Qt::WA_Resized)) {
+    if (visible && !posuvne_telo::Hlidat(this) && !testAttribute(Qt::WA_Resized)) {
         QSize velikost = sizeHint();
         if (QLayout* rozvrh = layout(); rozvrh && rozvrh->hasHeightForWidth())
             velikost.setHeight(rozvrh->totalHeightForWidth(velikost.width()));

@@ -115,7 +115,7 @@ void CUiXKontrolaPsh::setVisible(bool visible)
         OnInitDialog();
     // The pages scroll where the screen is too small for them; the buttons stay on it.
     if (visible)
-        posuvne_telo::Obalit(this);
+        posuvne_telo::Hlidat(this);
     QDialog::setVisible(visible);
 }
 

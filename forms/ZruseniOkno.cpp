@@ -47,8 +47,10 @@ QWidget* ZruseniPoznamka(QWidget* okno)
     poznamka->setFrameShape(QFrame::NoFrame);
     poznamka->setFocusPolicy(Qt::NoFocus);
     poznamka->viewport()->setAutoFillBackground(false);
-    poznamka->setFixedHeight(poznamka->fontMetrics().lineSpacing() * kRadkuPoznamky +
-                             2 * int(poznamka->document()->documentMargin()));
+    // Its lines, and never below the least a text area needs to show its frame and scroll bar.
+    poznamka->setFixedHeight(qMax(poznamka->fontMetrics().lineSpacing() * kRadkuPoznamky +
+                                      2 * int(poznamka->document()->documentMargin()),
+                                  poznamka->minimumSizeHint().height()));
     SetDlgCtrlID(poznamka, kIdPoznamka);
     return poznamka;
 }

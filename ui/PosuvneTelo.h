@@ -16,4 +16,10 @@ namespace posuvne_telo {
 // vertical box whose last item holds a button. Once done, later calls return the same area.
 QScrollArea* Obalit(QDialog* dialog);
 
+// Obalit now (its result), and again whenever the open dialog is to be laid out anew (rows shown as
+// the clerk types): a form that fitted when it opened and grows past the screen starts to scroll
+// its body, keeping its size and place, so its buttons stay where they were. Calling it again
+// adds no second watch.
+QScrollArea* Hlidat(QDialog* dialog);
+
 } // namespace posuvne_telo

@@ -1,5 +1,6 @@
 #include "app/CUiKLoginDlg.h"
 
+#include "PrekryvOkna.h"
 #include "app/CAoZulRegData.h"
 #include "app/CBoHesloUzivatele.h"
 #include "app/CBoLoginSluzby.h"
@@ -603,6 +604,26 @@ TEST_F(LoginDlgTest, TheSettingsButtonListsTheRegisteredDataSetsAndTheFormReload
     CAoZulRegData druha(QStringLiteral("ZULPAS"));
     druha.SetDataNazev(QStringLiteral("DATA_DRUHA"));
     EXPECT_FALSE(druha.ExistsDataKey());
+}
+
+// The form on the laptop screen of 1366 x 768, and the list of data sets its settings button
+// opens: nothing overlaps or is cut short, the buttons lie on the screen.
+TEST_F(LoginDlgTest, TheFormAndItsListOfDataSetsFitTheLaptopScreen)
+{
+    dialog->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog.get()));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(prekryv::chyby(dialog.get()) + prekryv::chybyObrazovky(dialog.get()), QStringList{});
+    bool seznam = false;
+    QStringList chybySeznamu;
+    loginDlgNaModalnim([&](QWidget* okno) {
+        seznam = GetDlgItem(okno, CUiRegDataList::kIdSeznam) != nullptr;
+        chybySeznamu = prekryv::chybySKartami(okno) + prekryv::chybyObrazovky(okno);
+        loginDlgStisknout(okno, CUiRegDataList::kIdZavrit);
+    });
+    loginDlgStisknout(dialog.get(), CUiKLoginDlg::kIdNastaveni);
+    EXPECT_TRUE(seznam);
+    EXPECT_EQ(chybySeznamu, QStringList{});
 }
 
 } // namespace

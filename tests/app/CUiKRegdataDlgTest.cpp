@@ -1,5 +1,6 @@
 #include "app/CUiKRegdataDlg.h"
 
+#include "PrekryvOkna.h"
 #include "app/CAoZulRegData.h"
 #include "app/CUiLoginZpravy.h"
 #include "app/CUiRegDataList.h"
@@ -94,6 +95,27 @@ protected:
     QByteArray dataRoot;
     CZulpasDoc doc{QByteArrayLiteral("fraze pro testy")};
 };
+
+// The form of a new data set on the laptop screen of 1366 x 768, with each kind of database
+// it offers picked in turn: nothing overlaps or is cut short, the buttons lie on the screen.
+TEST_F(RegdataDlgTest, TheFormOfEachKindOfDatabaseFitsTheLaptopScreen)
+{
+    CUiKRegdataDlg dlg(doc, QStringLiteral("ZULPAS"), 1, nullptr);
+    dlg.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dlg));
+    auto* druh = qobject_cast<QComboBox*>(GetDlgItem(&dlg, CUiKRegdataDlg::kIdDruh));
+    ASSERT_NE(druh, nullptr);
+    ASSERT_GT(druh->count(), 1);
+    for (int i = 0; i < druh->count(); ++i) {
+        druh->setFocus();
+        QTest::keyClick(druh, i == 0 ? Qt::Key_Home : Qt::Key_Down);
+        ASSERT_EQ(druh->currentIndex(), i);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(prekryv::chyby(&dlg) + prekryv::chybyObrazovky(&dlg), QStringList{})
+            << druh->currentText().toStdString();
+    }
+    dlg.reject();
+}
 
 TEST_F(RegdataDlgTest, ANewDesktopDataSetGetsItsDatabaseACipheredPasswordAndALauncher)
 {

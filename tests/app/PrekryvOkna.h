@@ -92,6 +92,9 @@ inline QStringList chyby(QWidget* okno)
     for (QWidget* w : okno->findChildren<QWidget*>()) {
         if (!w->isVisibleTo(okno) || !jeOvladac(w))
             continue;
+        // A dialog opened over the window is a window of its own, checked as such.
+        if (w->window() != okno->window())
+            continue;
         // A control on a tab that is not shown is checked when its tab is.
         if (!w->isVisible())
             continue;
@@ -139,7 +142,8 @@ inline QStringList chybyObrazovky(const QWidget* okno)
                         .arg(okno->width())
                         .arg(okno->height());
     for (const QAbstractButton* tlacitko : okno->findChildren<QAbstractButton*>()) {
-        if (!tlacitko->isVisible() || !jeOvladac(tlacitko) || veSkrolovani(tlacitko, okno))
+        if (!tlacitko->isVisible() || !jeOvladac(tlacitko) || veSkrolovani(tlacitko, okno) ||
+            tlacitko->window() != okno->window())
             continue;
         const QRect r(tlacitko->mapToGlobal(QPoint(0, 0)), tlacitko->size());
         if (!plocha.contains(r))

@@ -108,6 +108,15 @@ public:
             Qt::QueuedConnection);
     }
 
+    // Closes the window unconfirmed, as Storno does, once this turn of the timer is over.
+    void zamitnout(QDialog* dialog)
+    {
+        pozdeji([dialog = QPointer<QDialog>(dialog)] {
+            if (dialog)
+                dialog->reject();
+        });
+    }
+
     // Types the path into the file dialog's name field and confirms it with Enter.
     void zadatCestu(QFileDialog* dialog, const QString& cesta)
     {

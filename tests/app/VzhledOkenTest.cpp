@@ -15,8 +15,8 @@
 #include "forms/CUiKonfMsgView.h"
 #include "forms/CUiXKontrolaFrm.h"
 #include "payroll/core/CBoCasovyStav.h"
-#include "ui/DlgItem.h"
 #include "ui/CZulpasListHost.h"
+#include "ui/DlgItem.h"
 #include "views/CUiSeznKonfView.h"
 #include "views/CUiSeznamyView.h"
 
@@ -28,7 +28,6 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QPoint>
-#include <QPointer>
 #include <QRect>
 #include <QSize>
 #include <QTest>
@@ -156,10 +155,7 @@ TEST_P(VzhledFormulareTest, NothingOverlapsOrIsCutInTheItemForm)
         urednik::snimek(dialog, QStringLiteral("vzhled-formular-%1").arg(kod));
         // The page shown first: a sheet checks a page before it lets another one show.
         chyby = prekryv::chyby(dialog) + prekryv::chybyObrazovky(dialog);
-        m_ruce->pozdeji([dialog = QPointer<QDialog>(dialog)] {
-            if (dialog)
-                dialog->reject();
-        });
+        m_ruce->zamitnout(dialog);
         return true;
     });
     ASSERT_TRUE(otevren) << kod.toStdString() << " " << m_ruce->zpravy.join(u'|').toStdString();
@@ -227,10 +223,7 @@ TEST_F(VzhledOkenVolneTest, TheSicknessFormKeepsItsButtonsInPlaceAsTheDatesAreTy
         for (const QString& chyba : prekryv::chybyObrazovky(dialog) + prekryv::chyby(dialog))
             if (!chyby.contains(chyba))
                 chyby << chyba;
-        m_ruce->pozdeji([dialog = QPointer<QDialog>(dialog)] {
-            if (dialog)
-                dialog->reject();
-        });
+        m_ruce->zamitnout(dialog);
         return true;
     });
     ASSERT_TRUE(otevren) << m_ruce->zpravy.join(u'|').toStdString();
@@ -290,10 +283,7 @@ TEST_P(VzhledCiselnikuTest, NothingOverlapsOrIsCutInTheRecordsForm)
         urednik::snimek(d, nazev);
         // The page shown first: a sheet checks a page before it lets another one show.
         chyby = prekryv::chyby(d) + prekryv::chybyHlavicek(d) + prekryv::chybyObrazovky(d);
-        m_ruce->pozdeji([d = QPointer<QDialog>(d)] {
-            if (d)
-                d->reject();
-        });
+        m_ruce->zamitnout(d);
         return true;
     };
     QApplication::setActiveWindow(okno());
@@ -406,10 +396,7 @@ TEST_P(VzhledDialoguTest, NothingOverlapsOrIsCutInThePagesDialog)
         urednik::snimek(okenko, nazev);
         chyby = prekryv::chyby(okenko) + prekryv::chybyHlavicek(okenko) +
                 prekryv::chybyObrazovky(okenko);
-        m_ruce->pozdeji([okenko = QPointer<QDialog>(okenko)] {
-            if (okenko)
-                okenko->reject();
-        });
+        m_ruce->zamitnout(okenko);
         return true;
     };
     QApplication::setActiveWindow(okno());
@@ -491,10 +478,7 @@ TEST_F(VzhledSedychSeznamuTest, TheStatisticsGroupsAndTheEventsShowEveryTitleWho
         dialog = true;
         urednik::snimek(d, QStringLiteral("vzhled-sedy-44194-udalost"));
         chybyDialogu = prekryv::chyby(d) + prekryv::chybyHlavicek(d) + prekryv::chybyObrazovky(d);
-        m_ruce->pozdeji([d = QPointer<QDialog>(d)] {
-            if (d)
-                d->reject();
-        });
+        m_ruce->zamitnout(d);
         return true;
     };
     udalosti.OnNovaZprava();
