@@ -167,7 +167,6 @@ CZulpasZdrojeSestav::CZulpasZdrojeSestav(CBoCasovyStav& stav, CDBSestavy* sestav
     // The stores that the sources of a run share stay open until the release.
     if (m_sestavy) {
         m_sestavy->CreatePrehlSocp();
-        m_sestavy->CreatePrehlZdrp();
     }
 }
 
@@ -387,7 +386,6 @@ void CZulpasZdrojeSestav::ReleaseZdroje()
     if (m_sestavy) {
         m_sestavy->m_zruseno = 0;
         m_sestavy->ClosePrehlSocp();
-        m_sestavy->ClosePrehlZdrp();
     }
 }
 

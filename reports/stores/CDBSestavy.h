@@ -24,7 +24,6 @@
 #include "reports/stores/CAoPrehVyuctFinHodnota.h"
 #include "reports/stores/CAoPrehVyuctFinRadek.h"
 #include "reports/stores/CAoPrehlSocpRadek.h"
-#include "reports/stores/CAoPrehlZdrpRadek.h"
 #include "reports/stores/CAoPrijemSSPRadek.h"
 #include "reports/stores/CAoRegistrCSSZ.h"
 #include "reports/stores/CAoReldp09Poj.h"
@@ -34,7 +33,6 @@
 #include "reports/stores/CAoUzivSestRadek.h"
 #include "reports/stores/CAoVypDaneRadek.h"
 #include "reports/stores/CAoZdravRadek.h"
-#include "reports/stores/CAoZmenaZP.h"
 #include "reports/stores/SestavyTabulka.h"
 
 #include <QString>
@@ -80,9 +78,7 @@ struct CAoPraxeRadek;
 struct CAoPotOsr111Mesic;
 struct CAoPotOsr111Zapis;
 struct CAoPotVptZapis;
-struct CAoP104Radek;
 struct CAoRekapitRadek;
-struct CAoP104TarRadek;
 class CDaoSestP313Pohl;
 class CDaoSestP313Vedl;
 class CDaoSestPlatStyk;
@@ -114,7 +110,6 @@ class CDaoSestVyplListky;
 class CDaoSestZadNem;
 class CDaoSestZadNemNesch;
 class CDaoSestZadNemRozhObd;
-class CDaoSestPrehlZdrp;
 class CDaoZulpasData;
 
 class CDBSestavy
@@ -258,56 +253,6 @@ public:
     CAoPlatbaInfo GetPlatbaInfoUtvar(quint16 kod, qint32 utvar, qint32 vychoziSpojeni,
                                      qint32 vychoziPrijemce);
     CBoPlatbyKonfig& GetPlatbyKonfig() { return m_platby; }
-
-    // ---- health-insurance premium overview store (ZSEST_PREHL_ZDRP) ----
-    // The values of one relation row as its source writes them.
-    struct PrehlZdrpZapis
-    {
-        qint32 firmaId = 0;
-        qint32 pracovnikId = 0;
-        quint16 pomerId = 0;
-        qint32 zdrpojistId = 0;
-        bool ucastPoj = false;
-        bool zdrPoj = false;
-        bool maxPoj = false;
-        quint8 druhCinnosti = 0;
-        quint8 maldoh = 0;
-        qint32 platiStat = 0;
-        QString popisPracPom;
-        QString uplneJmeno;
-        QString rodneCislo;
-        qint16 ppomStav = 0;
-        quint8 koefPoj = 0;
-        quint8 koefDen = 0;
-        qint32 zapPrijem = 0;
-        qint32 pojistZam = 0;
-        qint32 pojistOrg = 0;
-        qint32 infoOrg = 0;
-    };
-    void CreatePrehlZdrp();
-    void BeginPrehlZdrp(quint16 kodData);
-    void EndPrehlZdrp(quint16 kodData) { Q_UNUSED(kodData); }
-    void ClosePrehlZdrp();
-    // Writes one row keyed by the report user; a failure is shown and the run goes on.
-    void InsertPrehlZdrp(quint16 kodData, const PrehlZdrpZapis& radek);
-    // Replaces the firm's and user's rows of the data code by the rows of a run, in one
-    // transaction: a failed write leaves the previous rows and is passed on.
-    void WritePrehlZdrp(quint16 kodData, const std::vector<PrehlZdrpZapis>& radky);
-    // Every row of the data code, by employee and relation.
-    void ReadPrehlZdrpVse(quint16 kodData, std::vector<PrehlZdrpZapis>& radky);
-    // The health insurers that have relation rows.
-    void ListPrehlZdrpPojistovny(quint16 kodData, std::vector<qint32>& pojistovny);
-    // The number of relation rows of the insurer and the sum of their coefficients.
-    void CountPrehlZdrp(quint16 kodData, qint32 pojistovna, bool ucast, bool zdravotni,
-                        qint32& koeficienty, qint32& pocet);
-    // One page (from 1) of relation rows of the insurer, by full name and relation; the
-    // amounts only with `zdravotni`. A failed read throws CDaoException.
-    void ReadPrehlZdrp(quint16 kodData, qint32 pojistovna, bool ucast, bool zdravotni,
-                       std::vector<CAoPrehlZdrpRadek>& radky, int strana, int naStranu);
-    // Income, employee's and employer's premium of the insurer's insured relation rows; zeros
-    // without `zdravotni`.
-    void SumPrehlZdrp(quint16 kodData, qint32 pojistovna, bool ucast, bool zdravotni,
-                      qint32& prijem, qint32& pojistZam, qint32& pojistOrg);
 
     // ---- social-insurance premium overview store (ZSEST_PREHL_SOCP) ----
     // The values of one row as its source writes them (relation 0: the employee's row).
@@ -561,13 +506,6 @@ public:
     void ReadCelkVyuctFin(quint16 kodData, qint32 kodOd, qint32 kodDo,
                           std::map<qint32, qint32>& hodnoty);
 
-    // ---- quarterly P1-04 statistics (ZSEST_P104, ZSEST_P104_TAR), per firm and user ----
-    // Replaces the firm's and user's rows of both tables with the run's, all or none: every
-    // tariff row, and a facility kind's row unless all its values are 0.
-    void WriteP104(const std::vector<CAoP104Radek>& radky,
-                   const std::vector<CAoP104TarRadek>& tarify);
-    void ReadP104(std::vector<CAoP104Radek>& radky, std::vector<CAoP104TarRadek>& tarify);
-
     // ---- social-insurance premium discount store (ZSEST_SLEVY_SOCP) ----
     // One employee's row with the office and the sort key it is written with.
     struct SlevaSPZapis
@@ -731,18 +669,6 @@ public:
                                                              const QString& seskupeni);
     // The employees who have rows of the kind, in ascending id.
     std::vector<qint32> ListUzivSestPracovnici(quint16 kodLst, quint8 typ);
-
-    // ---- health-insurer change notices (ZSEST_ZMENY_ZP), per firm and user ----
-    // Replaces the rows of the firm and user by these, in one transaction: a row that cannot
-    // be written fails the whole write (CDaoException) and the previous rows stay. The insured
-    // number is kept whole, without a slash.
-    void WriteZmenyZP(const std::vector<CAoZmenaZP>& zmeny);
-    // The (insurer, month) pairs that have rows, by insurer and month; `pracovnik` <= 0 for
-    // every employee.
-    void ReadPocetZdravpojMesic(std::vector<CAoZmenyZPPocet>& pocty, qint32 pracovnik);
-    // The rows of an insurer and month by name, date and change code.
-    void ReadZmenyZP(qint32 zdravpoj, qint16 mesic, std::vector<CAoZmenaZP>& zmeny,
-                     qint32 pracovnik);
 
     // ---- health-insurance overview (ZSEST_ZDRAV), per firm, user and data code ----
     // Replaces the rows of the firm, user and data code by these, in one transaction: a row
@@ -1314,9 +1240,6 @@ public:
     // Replaces the firm's and report user's rows of the seven tables of the settlement of tax
     // on employment income, all or none. A header row without a valid period is not written.
     void WriteDpzvD2(const DpzvD2Zapisy& zapisy);
-    // The change messages of a report kind, by name: per message its name and personal
-    // number, an empty line, the date and the message, each line ended by "\n".
-    void ReadVyuctZmeny(quint16 kodLst, QStringList& radky);
 
     // ---- confirmations of taxable income (CDBSestavyDanPrijmy.cpp) ----
     // Replaces the firm's and report user's rows of every report kind with the run's rows,
@@ -1451,7 +1374,6 @@ private:
     CDaoSqlText slevaSPVyber(quint16 kodData, qint32 sprava, bool seSlevou, bool bezSlevy) const;
     CDaoSqlText potvrzFiltr(quint16 kodData, qint32 pracovnik, quint16 pomer) const;
     void openReldp09(const QString& filtr);
-    CDaoSqlText prehlZdrpVyber(quint16 kodData, qint32 pojistovna, bool ucast) const;
     void initZaklad(CDaoZulpasData& data, CBoCasovyStav& stav);
     void formatFiltry();
     void clearSpojeni();
@@ -1484,7 +1406,6 @@ private:
     QString m_vychoziCislo;
     CBoPlatbyKonfig m_platby;
     CDaoSqlText m_posledniSelect;
-    std::unique_ptr<CDaoSestPrehlZdrp> m_prehlZdrp;
     std::unique_ptr<CDaoSestPrehlSocp> m_prehlSocp;
     // The two list readers of the social-insurance overview: their rows and the next one.
     struct SocialSeznam

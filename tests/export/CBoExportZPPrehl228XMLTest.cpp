@@ -33,6 +33,7 @@
 #include "reports/CZulpasExportXML.h"
 #include "reports/stores/CAoZdravRadek.h"
 #include "reports/stores/CAoZmenaZP.h"
+#include "reports/stores/CDBSestavyZmenyZP.h"
 #include "support/CiziSoubory.h"
 #include "support/TempFolder.h"
 
@@ -318,7 +319,7 @@ CAoZmenaZP zmenaZP228(qint32 pojistovna, qint32 pracovnik, const char* kod, cons
 
 TEST_F(CBoExportZPPrehl228XMLTest, ChangeNoticesAreAFilePerInsurerAndMonthOfChange)
 {
-    m_sestavy.WriteZmenyZP(
+    CDBSestavyZmenyZP(m_sestavy).WriteZmenyZP(
         {zmenaZP228(m_media, 11, "1P", "8001011234",
                     "Ing. Jan Novák\nJan\nNovák\nNádražní 5\n\nBrno", InitDatum(2010, 3, 1)),
          zmenaZP228(m_media, 12, "3G", "7512310019", "Eva Malá\nEva\nMalá", InitDatum(2010, 3, 15)),
@@ -387,8 +388,8 @@ TEST_F(CBoExportZPPrehl228XMLTest, WithoutChangesNoNoticeIsWrittenAndTheClerkIsT
 TEST_F(CBoExportZPPrehl228XMLTest, TheXmlExportCommandWritesTheChangeNotice)
 {
     // Report kind 28 chooses the notice's writer.
-    m_sestavy.WriteZmenyZP({zmenaZP228(m_media, 12, "3G", "7512310019", "Eva Malá\nEva\nMalá",
-                                       InitDatum(2010, 3, 15))});
+    CDBSestavyZmenyZP(m_sestavy).WriteZmenyZP({zmenaZP228(
+        m_media, 12, "3G", "7512310019", "Eva Malá\nEva\nMalá", InitDatum(2010, 3, 15))});
     CBoExportZapisovaceZakladni zapisovace(m_slozka.path());
     CAoSestParamMap definice;
     CAoSestParam& param = definice[28];

@@ -34,6 +34,8 @@
 #include "reports/CBoZdrojZmenyZP.h"
 #include "reports/VolbyZdroju.h"
 #include "reports/stores/CAoRegistrCSSZ.h"
+#include "reports/stores/CDBSestavyPrehlZdrp.h"
+#include "reports/stores/CDBSestavyZmenyZP.h"
 
 #include <QStringList>
 #include <gtest/gtest.h>
@@ -192,7 +194,7 @@ protected:
         QStringList vysledek;
         for (const qint32 pojistovna : {kZpVseobecna, kZpOborova}) {
             std::vector<CAoZmenaZP> zmeny;
-            m_sestavy.ReadZmenyZP(pojistovna, mesic, zmeny, 0);
+            CDBSestavyZmenyZP(m_sestavy).ReadZmenyZP(pojistovna, mesic, zmeny, 0);
             for (const CAoZmenaZP& z : zmeny)
                 vysledek << QStringLiteral("%1 %2 %3 %4")
                                 .arg(z.zdravpoj_id)
@@ -204,10 +206,10 @@ protected:
     // "surname insurer base employee employer" of the health overview's rows.
     QStringList prehledZP()
     {
-        std::vector<CDBSestavy::PrehlZdrpZapis> r;
-        m_sestavy.ReadPrehlZdrpVse(CBoZdrojPrehlZdrPoj09::kKodData, r);
+        std::vector<PrehlZdrpZapis> r;
+        CDBSestavyPrehlZdrp(m_sestavy).ReadPrehlZdrpVse(CBoZdrojPrehlZdrPoj09::kKodData, r);
         QStringList radky;
-        for (const CDBSestavy::PrehlZdrpZapis& z : r)
+        for (const PrehlZdrpZapis& z : r)
             radky << QStringLiteral("%1 %2 %3 %4 %5")
                          .arg(z.uplneJmeno.section(u' ', 0, 0))
                          .arg(z.zdrpojistId)
@@ -393,13 +395,14 @@ TEST_F(PojistenciUdalostiTest, TheHealthOverviewGivesEachInsurerItsInsuredMonthB
     // 2 700, 1 800 + 1 350 + 2 250 = 5 400; 30 000 + 18 000 = 48 000, 2 160, 4 320.
     spustitV(kUdalostiLstPrehlZdrp, CAoObdobi(7, 2009));
     std::vector<qint32> pojistovny;
-    m_sestavy.ListPrehlZdrpPojistovny(CBoZdrojPrehlZdrPoj09::kKodData, pojistovny);
+    CDBSestavyPrehlZdrp(m_sestavy).ListPrehlZdrpPojistovny(CBoZdrojPrehlZdrPoj09::kKodData,
+                                                           pojistovny);
     EXPECT_EQ(pojistovny, (std::vector<qint32>{kZpVseobecna, kZpOborova}));
     QStringList soucty;
     for (const qint32 pojistovna : pojistovny) {
         qint32 prijem = 0, zam = 0, org = 0;
-        m_sestavy.SumPrehlZdrp(CBoZdrojPrehlZdrPoj09::kKodData, pojistovna, true, true, prijem, zam,
-                               org);
+        CDBSestavyPrehlZdrp(m_sestavy).SumPrehlZdrp(CBoZdrojPrehlZdrPoj09::kKodData, pojistovna,
+                                                    true, true, prijem, zam, org);
         soucty << QStringLiteral("%1 %2 %3").arg(prijem).arg(zam).arg(org);
     }
     EXPECT_EQ(soucty, (QStringList{"60000 2700 5400", "48000 2160 4320"}));
@@ -409,9 +412,9 @@ TEST_F(PojistenciUdalostiTest, TheHealthOverviewGivesEachInsurerItsInsuredMonthB
     // in the state column of her line, the second of the general insurer's part.
     const auto kategorie = [this](quint8 mesic) {
         spustitV(kUdalostiLstPrehlZdrp, CAoObdobi(mesic, 2009));
-        std::vector<CDBSestavy::PrehlZdrpZapis> r;
-        m_sestavy.ReadPrehlZdrpVse(CBoZdrojPrehlZdrPoj09::kKodData, r);
-        for (const CDBSestavy::PrehlZdrpZapis& z : r)
+        std::vector<PrehlZdrpZapis> r;
+        CDBSestavyPrehlZdrp(m_sestavy).ReadPrehlZdrpVse(CBoZdrojPrehlZdrPoj09::kKodData, r);
+        for (const PrehlZdrpZapis& z : r)
             if (z.uplneJmeno.startsWith(QStringLiteral("Bílá")))
                 return z.platiStat;
         return -1;
