@@ -45,6 +45,7 @@ public:
     // The firm and report user, bound.
     CDaoSqlText VyberUzivatele() const;
     int DruhDatabaze() const;
+    CDaoODBCDatabase* GetDatabase() const { return databaze(); }
 
     // Each row of the read handed to `radek` while it is the current one (the recordset's
     // sort `trideni`); a failure is passed on, shown first unless `ukazatChybu` is false.
@@ -55,6 +56,28 @@ public:
     void Prvni(const CDaoSqlText& sql, const std::function<void(CDaoODBCRecordset&)>& radek) const;
     // The data service's transaction scope, for the writes of several tables at once.
     CDaoTransactionScope& GetTransScope() const;
+    // One row of a table through its binding: shown on failure, the run going on; in the
+    // caller's transaction, a text wider than its column refused and a failure passed on; the
+    // same in a transaction scope of its own.
+    template <class Vazba>
+    void VlozitRadek(const SestavyTabulka<Vazba>& tabulka, const typename Vazba::Zapis& radek,
+                     quint16 kodData = 0)
+    {
+        vlozit(tabulka.GetVlozeni(), tabulka.Hodnoty(DruhDatabaze(), radek, kontext(kodData)));
+    }
+    template <class Vazba>
+    void ZapsatRadek(const SestavyTabulka<Vazba>& tabulka, const typename Vazba::Zapis& radek,
+                     quint16 kodData = 0) const
+    {
+        tabulka.GetVlozeni().ZapsatVeSirce(
+            *databaze(), tabulka.Hodnoty(DruhDatabaze(), radek, kontext(kodData)));
+    }
+    template <class Vazba>
+    void ZapsatRadekVTransakci(const SestavyTabulka<Vazba>& tabulka,
+                               const typename Vazba::Zapis& radek, quint16 kodData = 0)
+    {
+        zapsat(tabulka.GetVlozeni(), tabulka.Hodnoty(DruhDatabaze(), radek, kontext(kodData)));
+    }
     // The whole numbers of one column of every row (NULL as 0).
     std::vector<qint32> Cisla(const CDaoSqlText& sql, const QString& sloupec) const;
 
@@ -148,6 +171,11 @@ public:
             },
             ukazatChybu);
         radky = std::move(prectene);
+    }
+    // The user's rows of the data code, every value of the selection bound.
+    void CistVyber(quint16 kodData, const QString& trideni, std::vector<Zapis>& radky) const
+    {
+        Cist(Vyber(kodData), trideni, radky);
     }
     // The first such row; false (the record as it was) without one.
     bool CistPrvni(const CDaoSqlText& podminka, const QString& trideni, Zapis& radek) const

@@ -33,6 +33,7 @@
 #include "reports/CZulpasExportXML.h"
 #include "reports/stores/CAoZdravRadek.h"
 #include "reports/stores/CAoZmenaZP.h"
+#include "reports/stores/CDBSestavyZdrav.h"
 #include "reports/stores/CDBSestavyZmenyZP.h"
 #include "support/CiziSoubory.h"
 #include "support/TempFolder.h"
@@ -85,10 +86,10 @@ protected:
     // The overview's rows as its run writes them.
     void radky()
     {
-        m_sestavy.WriteZdrav(CBoZdrojZdrPoj::kKodData,
-                             {radekZdravPojisteni(11, m_media, 100, 20000, 900, 1800),
-                              radekZdravPojisteni(12, m_media, 50, 10001, 451, 901),
-                              radekZdravPojisteni(13, m_druha, 100, 15000, 675, 1350)});
+        CDBSestavyZdrav(m_sestavy).WriteZdrav(
+            CBoZdrojZdrPoj::kKodData, {radekZdravPojisteni(11, m_media, 100, 20000, 900, 1800),
+                                       radekZdravPojisteni(12, m_media, 50, 10001, 451, 901),
+                                       radekZdravPojisteni(13, m_druha, 100, 15000, 675, 1350)});
     }
 
     int exportovat(const QString& parametr = QStringLiteral("15.4.2010\ndruhý řádek"),
