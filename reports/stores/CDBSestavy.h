@@ -3,7 +3,9 @@
 // The report data service of an open document: scopes the report work tables to the current
 // firm and report user, runs the stores' begin and page reads, the scalar and column queries,
 // keeps the report data state, the firm's bank connections and the payment information
-// records that group liability payments.
+// records that group liability payments. A work table that has a store of its own
+// (SestavyUloziste, CDBSestavyZmenyZP and the like) is written and read through that store,
+// made over this service's run scope.
 
 #include "common/CAoBankSpojeni.h"
 #include "common/CAoTLong.h"

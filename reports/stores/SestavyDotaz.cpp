@@ -76,12 +76,6 @@ SestavyDotaz& SestavyDotaz::Nejvetsi(const char* nazev, const char* jmeno)
     return *this;
 }
 
-SestavyDotaz& SestavyDotaz::Ruzne()
-{
-    m_ruzne = true;
-    return *this;
-}
-
 SestavyDotaz& SestavyDotaz::Kde(const CDaoSqlText& podminka)
 {
     if (!m_podminka.isEmpty())
@@ -105,7 +99,7 @@ SestavyDotaz& SestavyDotaz::Seradit(const QString& trideni)
 
 CDaoSqlText SestavyDotaz::Text() const
 {
-    CDaoSqlText sql(m_ruzne ? "SELECT DISTINCT " : "SELECT ");
+    CDaoSqlText sql("SELECT ");
     sql += m_vyrazy.isEmpty() ? QStringLiteral("*") : m_vyrazy.join(QStringLiteral(", "));
     sql += " FROM ";
     if (m_vnitrni) {

@@ -37,8 +37,6 @@ public:
     SestavyDotaz& Pocet(const char* jmeno, const char* sloupec = nullptr);
     SestavyDotaz& Soucet(const char* sloupec, const char* jmeno);
     SestavyDotaz& Nejvetsi(const char* sloupec, const char* jmeno);
-    // Each row of the columns once.
-    SestavyDotaz& Ruzne();
     // The condition of the rows read, its values bound; several conditions are joined by
     // "AND".
     SestavyDotaz& Kde(const CDaoSqlText& podminka);
@@ -56,7 +54,6 @@ private:
     // The inner read of a derived table and its end.
     std::shared_ptr<const SestavyDotaz> m_vnitrni;
     QString m_konecVnitrniho;
-    bool m_ruzne = false;
     QStringList m_vyrazy;
     CDaoSqlText m_podminka;
     QStringList m_skupiny;

@@ -107,15 +107,6 @@ void SestavyUlozisteZaklad::vlozit(const SestavyVlozeni& vlozeni, const QVariant
     stav->CommitTrans();
 }
 
-void SestavyUlozisteZaklad::zapsat(const SestavyVlozeni& vlozeni, const QVariantList& hodnoty)
-{
-    CBoCasovyStav* stav = m_rozsah->GetCasovyStav();
-    stav->AddTransRef();
-    stav->BeginTrans();
-    vlozeni.ZapsatVeSirce(*databaze(), hodnoty);
-    stav->CommitTrans();
-}
-
 void SestavyUlozisteZaklad::nahradit(CDaoODBCRecordset& rs, const CDaoSqlText& filtr,
                                      const SestavyVlozeni& vlozeni, std::size_t pocet,
                                      const std::function<QVariantList(std::size_t)>& hodnoty)

@@ -57,8 +57,7 @@ public:
     // The data service's transaction scope, for the writes of several tables at once.
     CDaoTransactionScope& GetTransScope() const;
     // One row of a table through its binding: shown on failure, the run going on; in the
-    // caller's transaction, a text wider than its column refused and a failure passed on; the
-    // same in a transaction scope of its own.
+    // caller's transaction, a text wider than its column refused and a failure passed on.
     template <class Vazba>
     void VlozitRadek(const SestavyTabulka<Vazba>& tabulka, const typename Vazba::Zapis& radek,
                      quint16 kodData = 0)
@@ -72,12 +71,6 @@ public:
         tabulka.GetVlozeni().ZapsatVeSirce(
             *databaze(), tabulka.Hodnoty(DruhDatabaze(), radek, kontext(kodData)));
     }
-    template <class Vazba>
-    void ZapsatRadekVTransakci(const SestavyTabulka<Vazba>& tabulka,
-                               const typename Vazba::Zapis& radek, quint16 kodData = 0)
-    {
-        zapsat(tabulka.GetVlozeni(), tabulka.Hodnoty(DruhDatabaze(), radek, kontext(kodData)));
-    }
     // The whole numbers of one column of every row (NULL as 0).
     std::vector<qint32> Cisla(const CDaoSqlText& sql, const QString& sloupec) const;
 
@@ -88,9 +81,6 @@ protected:
     // One row in a transaction scope of the period state; a failure is shown and the run goes
     // on.
     void vlozit(const SestavyVlozeni& vlozeni, const QVariantList& hodnoty);
-    // One row in a transaction scope of the period state, a text wider than its column
-    // refused; a failure is passed on.
-    void zapsat(const SestavyVlozeni& vlozeni, const QVariantList& hodnoty);
     // The rows the filter selects replaced by `pocet` rows, whose values `hodnoty` gives, in
     // one transaction: a failed write leaves the previous rows and is passed on.
     void nahradit(CDaoODBCRecordset& rs, const CDaoSqlText& filtr, const SestavyVlozeni& vlozeni,
@@ -122,16 +112,10 @@ public:
             m_slot = std::make_unique<Recordset>(databaze());
         zacit(*m_slot, kodData);
     }
-    bool JeOtevreny() const { return m_slot != nullptr; }
     // One row of the run; a failure is shown and the run goes on.
     void Vlozit(const Zapis& radek, quint16 kodData = 0)
     {
         vlozit(tabulka().GetVlozeni(), hodnoty(radek, kodData));
-    }
-    // One row of the run; a failure is passed on.
-    void Zapsat(const Zapis& radek, quint16 kodData = 0)
-    {
-        zapsat(tabulka().GetVlozeni(), hodnoty(radek, kodData));
     }
     void Zavrit() { m_slot.reset(); }
 
@@ -171,22 +155,6 @@ public:
             },
             ukazatChybu);
         radky = std::move(prectene);
-    }
-    // The user's rows of the data code, every value of the selection bound.
-    void CistVyber(quint16 kodData, const QString& trideni, std::vector<Zapis>& radky) const
-    {
-        Cist(Vyber(kodData), trideni, radky);
-    }
-    // The first such row; false (the record as it was) without one.
-    bool CistPrvni(const CDaoSqlText& podminka, const QString& trideni, Zapis& radek) const
-    {
-        bool nalezen = false;
-        Projit(Dotaz().Kde(podminka).Text(), trideni, [&](CDaoODBCRecordset& rs) {
-            if (!nalezen)
-                SestavyTabulka<Vazba>::Nacti(rs, radek);
-            nalezen = true;
-        });
-        return nalezen;
     }
 
 private:
