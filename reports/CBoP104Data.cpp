@@ -4,6 +4,7 @@
 #include "common/Money.h"
 #include "db/CDaoZulpasData.h"
 #include "reports/stores/CDBSestavy.h"
+#include "reports/stores/CDBSestavyP104.h"
 
 #include <algorithm>
 #include <initializer_list>
@@ -157,5 +158,5 @@ void CBoP104Data::WriteData(const CAoObdobi& od, const CAoObdobi& po, CDBSestavy
     std::vector<CAoP104TarRadek> tarify;
     Vyhodnotit(
         od, po, [&](qint32 k) { return GetNazevZar(k, sestavy); }, radky, tarify);
-    sestavy.WriteP104(radky, tarify);
+    CDBSestavyP104(sestavy).WriteP104(radky, tarify);
 }

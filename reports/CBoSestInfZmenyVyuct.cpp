@@ -4,6 +4,7 @@
 #include "reports/CAoTiskInfo.h"
 #include "reports/CBoSestavyTovarna.h"
 #include "reports/stores/CDBSestavy.h"
+#include "reports/stores/CDBSestavyVyuctZmeny.h"
 
 #include <QPoint>
 #include <QStringList>
@@ -33,7 +34,7 @@ int CBoSestInfZmenyVyuct::BuildPages()
 {
     QStringList radky;
     if (m_sestavy)
-        m_sestavy->ReadVyuctZmeny(quint16(Druh()), radky);
+        CDBSestavyVyuctZmeny(*m_sestavy).ReadVyuctZmeny(quint16(Druh()), radky);
     while (m_definice.PocetStran() > 0)
         m_definice.RemoveLastStrana();
     int y = 0;

@@ -9,6 +9,7 @@
 #include "reports/FormDrawing.h"
 #include "reports/SestavyCssz.h"
 #include "reports/stores/CDBSestavy.h"
+#include "reports/stores/CDBSestavyOznamSocp.h"
 
 #include <QSize>
 #include <QStringList>
@@ -41,7 +42,7 @@ int CBoSestOznamSocp::BuildPages()
 {
     std::vector<std::pair<qint32, quint16>> klice;
     if (m_sestavy)
-        m_sestavy->ListOznamSocp(klice);
+        CDBSestavyOznamSocp(*m_sestavy).ListOznamSocp(klice);
     // The export settings carry the one employee to print; 0 prints all.
     PridatStranyPomeru(m_definice, klice, Param().expInfo.m_hodnota, 0);
     return static_cast<int>(m_definice.PocetStran());
@@ -58,7 +59,8 @@ void CBoSestOznamSocp::DrawStrana(CAoSestStrana& strana)
     CAoOznamSocp o;
     const bool nalezeno =
         m_sestavy &&
-        m_sestavy->LoadOznamSocp(strana.m_klic1[0], static_cast<quint16>(strana.m_klic2[0]), o);
+        CDBSestavyOznamSocp(*m_sestavy)
+            .LoadOznamSocp(strana.m_klic1[0], static_cast<quint16>(strana.m_klic2[0]), o);
     if (!nalezeno) {
         // An official form with zeros in its boxes would pass for a notice: the clerk is asked
         // to create the report again instead.

@@ -14,6 +14,7 @@
 #include "reports/CAoTiskInfo.h"
 #include "reports/FormDrawing.h"
 #include "reports/stores/CDBSestavy.h"
+#include "reports/stores/CDBSestavyPotVpt.h"
 
 #include <QPoint>
 #include <QSize>
@@ -100,7 +101,7 @@ int CBoSestPotVpTehMat::BuildPages()
     std::vector<qint32> pracovnici;
     std::vector<qint32> pomery;
     std::vector<qint32> objekty;
-    m_sestavy->ListPotVpt(pracovnici, pomery, objekty);
+    CDBSestavyPotVpt(*m_sestavy).ListPotVpt(pracovnici, pomery, objekty);
     for (std::size_t i = 0; i < pracovnici.size(); ++i)
         m_definice.AddStrana(1, static_cast<int>(m_definice.PocetStran()) + 1,
                              {pracovnici[i], pomery[i], objekty[i]}, {0, 0, 0}, 1);
@@ -120,8 +121,9 @@ void CBoSestPotVpTehMat::DrawPage(CAoTiskInfo& info)
         }
         CBoNemDavkyRozh d;
         if (m_sestavy)
-            m_sestavy->ReadPotVpt(s.m_klic1[0], static_cast<quint16>(s.m_klic1[1]),
-                                  static_cast<quint16>(s.m_klic1[2]), d);
+            CDBSestavyPotVpt(*m_sestavy)
+                .ReadPotVpt(s.m_klic1[0], static_cast<quint16>(s.m_klic1[1]),
+                            static_cast<quint16>(s.m_klic1[2]), d);
         DrawData(s, d);
     });
 }

@@ -8,6 +8,7 @@
 #include "reports/CBoSestavyTovarna.h"
 #include "reports/PotvrzZdanPrijKresleni.h"
 #include "reports/stores/CDBSestavy.h"
+#include "reports/stores/CDBSestavyDanPrijmy.h"
 
 #include <QPoint>
 #include <QRegularExpression>
@@ -52,7 +53,7 @@ int CBoSestPotvrzZdanPrij::BuildPages()
 {
     m_pracovnici.clear();
     if (m_sestavy)
-        m_sestavy->LoadDanPrijmyIds(m_pracovnici, quint16(Druh()));
+        CDBSestavyDanPrijmy(*m_sestavy).LoadDanPrijmyIds(m_pracovnici, quint16(Druh()));
     m_zobrazena = -1;
     return int(m_pracovnici.size());
 }
@@ -103,7 +104,7 @@ void CBoSestPotvrzZdanPrij::LoadData(qint32 pracovnik)
 {
     m_zaznam.pracovnik_id = pracovnik;
     if (m_sestavy)
-        m_sestavy->LoadDanPrijmy(m_zaznam, quint16(Druh()));
+        CDBSestavyDanPrijmy(*m_sestavy).LoadDanPrijmy(m_zaznam, quint16(Druh()));
 }
 
 void CBoSestPotvrzZdanPrij::DrawPage(CAoTiskInfo& info)

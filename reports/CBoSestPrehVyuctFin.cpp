@@ -5,6 +5,7 @@
 #include "reports/CAoTiskInfo.h"
 #include "reports/CBoSestavyTovarna.h"
 #include "reports/stores/CDBSestavy.h"
+#include "reports/stores/CDBSestavyPrehVyuctFin.h"
 
 #include <QStringList>
 #include <algorithm>
@@ -101,8 +102,9 @@ CBoSestPrehVyuctFin::RozdelRadky(const std::vector<CAoPrehVyuctFinRadek>& radky,
 
 void CBoSestPrehVyuctFin::seradSloupce(std::vector<Sloupec>& sloupce)
 {
-    CDBSestavy::PrehVyuctFinSkupiny skupiny;
-    m_sestavy->ReadPrehVyuctFinSkupiny(m_kodData, kVyuctHlavickaOd, kVyuctHlavickaDo, skupiny);
+    CDBSestavyPrehVyuctFin::PrehVyuctFinSkupiny skupiny;
+    CDBSestavyPrehVyuctFin(*m_sestavy)
+        .ReadPrehVyuctFinSkupiny(m_kodData, kVyuctHlavickaOd, kVyuctHlavickaDo, skupiny);
     std::vector<std::pair<QStringList, Sloupec>> razene;
     for (const auto& [skupina, popisovace] : skupiny) {
         std::pair<QStringList, Sloupec> p;
@@ -137,8 +139,10 @@ int CBoSestPrehVyuctFin::BuildPages()
     m_celkemNacteno = false;
     if (!m_sestavy)
         return 0;
-    m_sestavy->ReadPrehVyuctFinRadky200(m_kodData, kVyuctHlavickaOd, kVyuctHlavickaDo, m_hlavicky);
-    m_sestavy->ReadPrehVyuctFinRadky(m_kodData, 10, kVyuctHodnotyDo, m_radky);
+    CDBSestavyPrehVyuctFin(*m_sestavy)
+        .ReadPrehVyuctFinRadky200(m_kodData, kVyuctHlavickaOd, kVyuctHlavickaDo, m_hlavicky);
+    CDBSestavyPrehVyuctFin(*m_sestavy)
+        .ReadPrehVyuctFinRadky(m_kodData, 10, kVyuctHodnotyDo, m_radky);
     std::vector<Sloupec> sloupce;
     seradSloupce(sloupce);
     for (std::size_t i = 0; i < sloupce.size(); i += kVyuctSloupcu) {
@@ -167,7 +171,8 @@ void CBoSestPrehVyuctFin::nactiHodnoty(int stranaSloupcu)
         return;
     if (stranaSloupcu < 0) {
         if (!m_celkemNacteno)
-            m_sestavy->ReadCelkVyuctFin(m_kodData, kVyuctHodnotyOd, kVyuctHodnotyDo, m_celkem);
+            CDBSestavyPrehVyuctFin(*m_sestavy)
+                .ReadCelkVyuctFin(m_kodData, kVyuctHodnotyOd, kVyuctHodnotyDo, m_celkem);
         m_celkemNacteno = true;
         return;
     }
@@ -175,8 +180,9 @@ void CBoSestPrehVyuctFin::nactiHodnoty(int stranaSloupcu)
         return;
     for (const Sloupec& sloupec : m_stranySloupcu[std::size_t(stranaSloupcu)]) {
         if (m_hodnoty.count(sloupec.skupina) == 0)
-            m_sestavy->ReadHodnVyuctFin(m_kodData, sloupec.skupina, kVyuctHodnotyOd,
-                                        kVyuctHodnotyDo, m_hodnoty[sloupec.skupina]);
+            CDBSestavyPrehVyuctFin(*m_sestavy)
+                .ReadHodnVyuctFin(m_kodData, sloupec.skupina, kVyuctHodnotyOd, kVyuctHodnotyDo,
+                                  m_hodnoty[sloupec.skupina]);
     }
 }
 

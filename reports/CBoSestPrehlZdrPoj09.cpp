@@ -10,6 +10,7 @@
 #include "reports/CBoSestZdrPoj.h"
 #include "reports/stores/CAoPrehlZdrpRadek.h"
 #include "reports/stores/CDBSestavy.h"
+#include "reports/stores/CDBSestavyPrehlZdrp.h"
 
 #include <QStringList>
 #include <array>
@@ -87,7 +88,7 @@ int CBoSestPrehlZdrPoj09::BuildPages()
         m_definice.RemoveLastStrana();
     if (!m_sestavy)
         return 0;
-    m_sestavy->ListPrehlZdrpPojistovny(Param().kod_data, m_pojistovny);
+    CDBSestavyPrehlZdrp(*m_sestavy).ListPrehlZdrpPojistovny(Param().kod_data, m_pojistovny);
     for (const qint32 pojistovna : m_pojistovny) {
         AddStranyCasti(pojistovna, 1);
         AddStranyCasti(pojistovna, 2);
@@ -99,7 +100,8 @@ void CBoSestPrehlZdrPoj09::AddStranyCasti(qint32 pojistovna, int cast)
 {
     qint32 koeficienty = 0;
     qint32 pocet = 0;
-    m_sestavy->CountPrehlZdrp(Param().kod_data, pojistovna, cast == 1, true, koeficienty, pocet);
+    CDBSestavyPrehlZdrp(*m_sestavy)
+        .CountPrehlZdrp(Param().kod_data, pojistovna, cast == 1, true, koeficienty, pocet);
     const int listu = (pocet + kRadkuStrany - 1) / kRadkuStrany;
     if (listu <= 0)
         return;
@@ -168,7 +170,8 @@ void CBoSestPrehlZdrPoj09::DrawStrana(CAoSestStrana& s, int x0, int y0) const
     s.Line(0, kPz09Radky, kPz09Sirka, 0, 1);
 
     std::vector<CAoPrehlZdrpRadek> radky;
-    m_sestavy->ReadPrehlZdrp(kod, pojistovna, ucast, true, radky, list, kRadkuStrany);
+    CDBSestavyPrehlZdrp(*m_sestavy)
+        .ReadPrehlZdrp(kod, pojistovna, ucast, true, radky, list, kRadkuStrany);
     int y = kPz09Radky - 10;
     for (const CAoPrehlZdrpRadek& r : radky) {
         s.SetFont(kPz09Font8);
@@ -207,7 +210,8 @@ void CBoSestPrehlZdrPoj09::DrawStrana(CAoSestStrana& s, int x0, int y0) const
     qint32 prijem = 0;
     qint32 pojistZam = 0;
     qint32 pojistOrg = 0;
-    m_sestavy->SumPrehlZdrp(kod, pojistovna, ucast, true, prijem, pojistZam, pojistOrg);
+    CDBSestavyPrehlZdrp(*m_sestavy)
+        .SumPrehlZdrp(kod, pojistovna, ucast, true, prijem, pojistZam, pojistOrg);
     s.Line(0, kPz09Celkem, kPz09Sirka, 0, 1);
     s.SetFont(kPz09Tucne9);
     s.TextCenter(pz09Stred(1), kPz09Celkem - 10, QStringLiteral("CELKEM:"));

@@ -11,6 +11,7 @@
 #include "reports/CAoSestStrana.h"
 #include "reports/CAoTiskInfo.h"
 #include "reports/stores/CDBSestavy.h"
+#include "reports/stores/CDBSestavyPrijemSSP.h"
 
 #include <algorithm>
 
@@ -59,7 +60,7 @@ int CBoSestPrijmySSP::BuildPages()
 {
     m_radky.clear();
     if (m_sestavy)
-        m_sestavy->LoadPrijemSSP(static_cast<quint16>(Druh()), m_radky);
+        CDBSestavyPrijemSSP(*m_sestavy).LoadPrijemSSP(static_cast<quint16>(Druh()), m_radky);
     while (m_definice.PocetStran() > 0)
         m_definice.RemoveLastStrana();
     for (std::size_t i = 0; i < m_radky.size(); i += std::size_t(m_naStranu))

@@ -9,6 +9,7 @@
 #include "reports/CAoSestStrana.h"
 #include "reports/CAoTiskInfo.h"
 #include "reports/stores/CDBSestavy.h"
+#include "reports/stores/CDBSestavyPrijemSSP.h"
 
 #include <algorithm>
 
@@ -41,7 +42,7 @@ int CBoSestPrijmySSPnbu::BuildPages()
 {
     m_radky.clear();
     if (m_sestavy)
-        m_sestavy->LoadPrijemSSP(static_cast<quint16>(Druh()), m_radky);
+        CDBSestavyPrijemSSP(*m_sestavy).LoadPrijemSSP(static_cast<quint16>(Druh()), m_radky);
     while (m_definice.PocetStran() > 0)
         m_definice.RemoveLastStrana();
     std::size_t i = 0;

@@ -12,6 +12,7 @@
 #include "reports/CAoTiskInfo.h"
 #include "reports/SestavyCssz.h"
 #include "reports/stores/CDBSestavy.h"
+#include "reports/stores/CDBSestavyRegistrCSSZ.h"
 
 #include <QDate>
 #include <QLocale>
@@ -165,7 +166,7 @@ int CBoSestRegistrCSSZ::BuildPages()
 {
     std::vector<std::pair<qint32, quint16>> klice;
     if (m_sestavy)
-        m_sestavy->ListRegistrCSSZPodleJmena(klice);
+        CDBSestavyRegistrCSSZ(*m_sestavy).ListRegistrCSSZPodleJmena(klice);
     // The export settings carry the one employee to print; 0 prints all.
     PridatStranyPomeru(m_definice, klice, Param().expInfo.m_hodnota, 1);
     return static_cast<int>(m_definice.PocetStran());
@@ -185,7 +186,8 @@ void CBoSestRegistrCSSZ::DrawStrana(CAoSestStrana& strana)
     CAoRegistrCSSZ o;
     const bool nalezeno =
         m_sestavy &&
-        m_sestavy->LoadRegistrCSSZ(strana.m_klic1[0], static_cast<quint16>(strana.m_klic2[0]), o);
+        CDBSestavyRegistrCSSZ(*m_sestavy)
+            .LoadRegistrCSSZ(strana.m_klic1[0], static_cast<quint16>(strana.m_klic2[0]), o);
     strana.ClearPrvky();
     if (!nalezeno) {
         // An official form with empty boxes would pass for a registration: the clerk is asked

@@ -11,6 +11,7 @@
 #include "reports/FormDrawing.h"
 #include "reports/stores/CAoSlevaSPRadek.h"
 #include "reports/stores/CDBSestavy.h"
+#include "reports/stores/CDBSestavySlevaSP.h"
 
 #include <QStringList>
 #include <algorithm>
@@ -107,7 +108,7 @@ int CBoSestSlevaSP::BuildPages()
 {
     m_spravy.clear();
     if (m_sestavy)
-        m_sestavy->ListSlevaSPSpravy(Param().kod_data, m_spravy);
+        CDBSestavySlevaSP(*m_sestavy).ListSlevaSPSpravy(Param().kod_data, m_spravy);
     // The database gives the offices in no set order: the pages follow the office id.
     std::sort(m_spravy.begin(), m_spravy.end());
     for (const qint32 sprava : m_spravy) {
@@ -120,7 +121,7 @@ int CBoSestSlevaSP::BuildPages()
 void CBoSestSlevaSP::AddStranySpravy(qint32 sprava, int typ)
 {
     qint32 pocet = 0;
-    m_sestavy->CountSlevaSP(Param().kod_data, sprava, pocet, typ == 1, typ == 2);
+    CDBSestavySlevaSP(*m_sestavy).CountSlevaSP(Param().kod_data, sprava, pocet, typ == 1, typ == 2);
     for (const StranaSeznamu& s : RozdelitStrany(pocet, typ))
         m_definice.AddStrana(1, 0, {sprava, s.prvniRadek, s.radku}, {typ, s.cislo, s.stran}, 0);
 }
@@ -164,9 +165,10 @@ void CBoSestSlevaSP::DrawSeznam(CAoSestStrana& s, QPoint o)
     std::vector<CAoSlevaSPRadek> radky;
     CAoSlevaSPRadek soucty;
     if (m_sestavy) {
-        m_sestavy->ReadSlevaSP(kodData, sprava, radky, prvni, radku, typ == 1, typ == 2);
+        CDBSestavySlevaSP(*m_sestavy)
+            .ReadSlevaSP(kodData, sprava, radky, prvni, radku, typ == 1, typ == 2);
         if (posledni)
-            m_sestavy->SumSlevaSP(kodData, sprava, soucty, typ == 1, typ == 2);
+            CDBSestavySlevaSP(*m_sestavy).SumSlevaSP(kodData, sprava, soucty, typ == 1, typ == 2);
     }
 
     const auto rect = [o](int left, int top, int right, int bottom) {

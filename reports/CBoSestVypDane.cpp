@@ -4,6 +4,7 @@
 #include "reports/CAoTiskInfo.h"
 #include "reports/CBoSestavyTovarna.h"
 #include "reports/stores/CDBSestavy.h"
+#include "reports/stores/CDBSestavyVypDane.h"
 
 #include <QPoint>
 #include <algorithm>
@@ -48,7 +49,7 @@ int CBoSestVypDane::BuildPages()
         return 1;
     m_pracovnici.clear();
     if (m_sestavy)
-        m_sestavy->ListVypDanePracovnici(m_pracovnici);
+        CDBSestavyVypDane(*m_sestavy).ListVypDanePracovnici(m_pracovnici);
     return int(m_pracovnici.size());
 }
 
@@ -67,7 +68,7 @@ CAoVypDaneRadek CBoSestVypDane::GetRadek(int strana) const
     if (strana < 1 || std::size_t(strana) > m_pracovnici.size() || !m_sestavy)
         return r;
     r.pracovnik_id = m_pracovnici[std::size_t(strana - 1)];
-    m_sestavy->ReadVypDane(r);
+    CDBSestavyVypDane(*m_sestavy).ReadVypDane(r);
     return r;
 }
 

@@ -18,6 +18,7 @@
 #include "reports/CAoSestStrana.h"
 #include "reports/CAoTiskInfo.h"
 #include "reports/stores/CDBSestavy.h"
+#include "reports/stores/CDBSestavyZadostNem.h"
 
 #include <QPoint>
 #include <QSize>
@@ -154,7 +155,7 @@ int CBoSestZadostNem::BuildPages()
     std::vector<qint32> pracovnici;
     std::vector<qint32> pomery;
     std::vector<qint32> cisla;
-    m_sestavy->ListZadostNemKlice(pracovnici, pomery, cisla);
+    CDBSestavyZadostNem(*m_sestavy).ListZadostNemKlice(pracovnici, pomery, cisla);
     for (std::size_t i = 0; i < pracovnici.size(); ++i)
         pridatStrany({pracovnici[i], 0, 0}, {pomery[i], cisla[i], 0});
     return static_cast<int>(m_definice.PocetStran());
@@ -176,8 +177,9 @@ void CBoSestZadostNem::DrawPage(CAoTiskInfo& info)
         }
         CBoNemDavkyRozh z;
         if (m_sestavy)
-            m_sestavy->ReadZadostNem(s.m_klic1[0], static_cast<quint16>(s.m_klic2[0]),
-                                     static_cast<quint16>(s.m_klic2[1]), z);
+            CDBSestavyZadostNem(*m_sestavy)
+                .ReadZadostNem(s.m_klic1[0], static_cast<quint16>(s.m_klic2[0]),
+                               static_cast<quint16>(s.m_klic2[1]), z);
         kreslitStranu(s, z, Param().obdobiDo.rok > 2009);
     });
 }

@@ -12,6 +12,7 @@
 #include "reports/CAoTiskInfo.h"
 #include "reports/stores/CAoZdravRadek.h"
 #include "reports/stores/CDBSestavy.h"
+#include "reports/stores/CDBSestavyZdrav.h"
 
 #include <QPoint>
 #include <algorithm>
@@ -110,7 +111,8 @@ int CBoSestZdrPoj::BuildPages()
     m_pojistovny.clear();
     if ((Druh() != kDruhSeznam && Druh() != kDruhPrehled) || !m_sestavy)
         return 0;
-    m_sestavy->GetZdravPojistovny(Param().kod_data, -1, m_pojistovny, Param().expInfo.m_hodnota);
+    CDBSestavyZdrav(*m_sestavy)
+        .GetZdravPojistovny(Param().kod_data, -1, m_pojistovny, Param().expInfo.m_hodnota);
     return Druh() == kDruhSeznam ? BuildSeznam() : BuildPrehledy();
 }
 
@@ -123,7 +125,7 @@ int CBoSestZdrPoj::BuildSeznam()
             zpPojistovna(m_sestavy->GetData(), m_sestavy->GetFirmaId(), pojistovna);
         const QString titulek = zpTitulek(pojistovna, org);
         std::vector<CAoZdravRadek> radky;
-        m_sestavy->GetZdravRadky(kod, radky, pojistovna, pracovnik);
+        CDBSestavyZdrav(*m_sestavy).GetZdravRadky(kod, radky, pojistovna, pracovnik);
         qint64 koeficienty = 0;
         qint64 zaklady = 0;
         qint64 pojistneZam = 0;
@@ -286,8 +288,9 @@ CBoSestZdrPoj::Prehled CBoSestZdrPoj::NactiPrehled(qint32 pojistovna,
     }
     const CBoCasovyStav* stav = GetCasovyStav();
     p.platce = RozdelCisloPlatce(varSymbol, stav ? stav->GetCisloPrac() : 0);
-    m_sestavy->SumZdravPojistovna(Param().kod_data, pojistovna, Param().expInfo.m_hodnota, p.pocet,
-                                  p.zaklady, p.pojistne);
+    CDBSestavyZdrav(*m_sestavy)
+        .SumZdravPojistovna(Param().kod_data, pojistovna, Param().expInfo.m_hodnota, p.pocet,
+                            p.zaklady, p.pojistne);
     return p;
 }
 

@@ -13,6 +13,7 @@
 #include "reports/CAoTiskInfo.h"
 #include "reports/CBoSestZdrPoj.h"
 #include "reports/stores/CDBSestavy.h"
+#include "reports/stores/CDBSestavyZmenyZP.h"
 
 #include <QPoint>
 #include <array>
@@ -266,7 +267,7 @@ int CBoSestZmenyZP::BuildPages()
     if (!m_sestavy)
         return 0;
     std::vector<CAoZmenyZPPocet> oznameni;
-    m_sestavy->ReadPocetZdravpojMesic(oznameni, Param().subjekt_id);
+    CDBSestavyZmenyZP(*m_sestavy).ReadPocetZdravpojMesic(oznameni, Param().subjekt_id);
     CDaoZulpasData* data = m_sestavy->GetData();
     for (const CAoZmenyZPPocet& o : oznameni) {
         CAoOrganizace org;
@@ -292,7 +293,7 @@ void CBoSestZmenyZP::LoadZmeny(qint32 pojistovna, qint16 mesic)
 {
     m_zmeny.clear();
     if (m_sestavy)
-        m_sestavy->ReadZmenyZP(pojistovna, mesic, m_zmeny, Param().subjekt_id);
+        CDBSestavyZmenyZP(*m_sestavy).ReadZmenyZP(pojistovna, mesic, m_zmeny, Param().subjekt_id);
 }
 
 void CBoSestZmenyZP::DrawPage(CAoTiskInfo& info)

@@ -3,6 +3,7 @@
 #include "common/Datum.h"
 #include "payroll/base/KlicePolozek.h"
 #include "reports/stores/CDBSestavy.h"
+#include "reports/stores/CDBSestavyDavkaUcetni.h"
 
 #include <QDate>
 #include <cstddef>
@@ -316,7 +317,7 @@ void CBoUcetniDavka::Dokoncit(CDBSestavy& sestavy)
     for (const auto& [klic, castky] : m_uctovani)
         WriteZapis(nullptr, klic, castky.first, false, false, false, false, GetRadekText(klic));
     try {
-        sestavy.WriteDavkaUcetni(m_medium, m_obdobi, m_zapisy);
+        CDBSestavyDavkaUcetni(sestavy).WriteDavkaUcetni(m_medium, m_obdobi, m_zapisy);
     } catch (...) {
         m_zapisy.erase(m_zapisy.begin() + behem, m_zapisy.end());
         m_poradi = poradi;

@@ -27,6 +27,8 @@ CBoZdrojCistMProUvery::CBoZdrojCistMProUvery(CDBSestavy* sestavy, const CAoZdroj
                                              const CAoSestParam* definice, IVolbaObdobi* volba)
     : CBoZdroj(sestavy, param)
 {
+    if (sestavy)
+        m_uloziste.emplace(*sestavy);
     // The three months before the month in use, which the clerk may change.
     m_param.druh = kDruhObdobi;
     if (const CBoMesicKontext* kontext = FindKontext()) {
@@ -113,7 +115,7 @@ void CBoZdrojCistMProUvery::FlushData()
 {
     CBoZdroj::FlushData();
     if (m_sestavy && IsActive())
-        m_sestavy->SavePrijemSSP(m_param.id, m_radky);
+        m_uloziste->SavePrijemSSP(m_param.id, m_radky);
 }
 
 void RegisterZdrojCistMProUvery(CBoZdrojeTovarna& tovarna, IVolbaObdobi* volba)

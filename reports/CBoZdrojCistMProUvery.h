@@ -2,8 +2,10 @@
 
 #include "reports/CBoZdroj.h"
 #include "reports/stores/CAoPrijemSSPRadek.h"
+#include "reports/stores/CDBSestavyPrijemSSP.h"
 
 #include <QtGlobal>
+#include <optional>
 #include <vector>
 
 class CBoZdrojeTovarna;
@@ -36,6 +38,8 @@ public:
     const std::vector<CAoPrijemSSPRadek>& GetRadky() const { return m_radky; }
 
 private:
+    // The store of the run's rows, over the report data service the source was given.
+    std::optional<CDBSestavyPrijemSSP> m_uloziste;
     std::vector<CAoPrijemSSPRadek> m_radky;
     qint64 m_cistaMzda = 0;
     qint64 m_pohyblive = 0;

@@ -65,6 +65,8 @@ CBoZdrojOznamSocp::CBoZdrojOznamSocp(CDBSestavy* sestavy, const CAoZdrojParam& p
                                      const std::set<qint32>& pracovnici, IVolbyZdroju* volby)
     : CBoZdroj(sestavy, param), m_volby(CAoVolbyOznamSocp::Vychozi())
 {
+    if (sestavy)
+        m_uloziste.emplace(*sestavy);
     if (!volby || oznamy_cssz::IsZpracovaniBezi(GetStavBehu()))
         return;
     const auto rozsah = oznamy_cssz::GetRozsahVyberu(param.obdobi_od, param.obdobi_do, pracovnici);
@@ -73,8 +75,8 @@ CBoZdrojOznamSocp::CBoZdrojOznamSocp(CDBSestavy* sestavy, const CAoZdrojParam& p
         SetZruseno();
         // A new run of the notices begins by dropping the last one's, also when it is called
         // off: nobody prints notices that this run did not confirm.
-        if (m_sestavy)
-            m_sestavy->WriteOznamSocp({});
+        if (m_uloziste)
+            m_uloziste->WriteOznamSocp({});
     }
 }
 
@@ -435,7 +437,7 @@ void CBoZdrojOznamSocp::FlushData()
     CBoZdroj::FlushData();
     if (!m_sestavy)
         return;
-    m_sestavy->WriteOznamSocp(oznamy_cssz::GetRadky(m_oznameni));
+    m_uloziste->WriteOznamSocp(oznamy_cssz::GetRadky(m_oznameni));
 }
 
 void RegisterZdrojOznamSocp(CBoZdrojeTovarna& tovarna, IVolbyZdroju* volby)

@@ -4,9 +4,11 @@
 #include "reports/CBoZdroj.h"
 #include "reports/VolbyZdroju.h"
 #include "reports/stores/CAoOznamSocp.h"
+#include "reports/stores/CDBSestavyOznamSocp.h"
 
 #include <QtGlobal>
 #include <map>
+#include <optional>
 #include <set>
 #include <utility>
 
@@ -60,6 +62,8 @@ private:
     CAoVolbyOznamSocp m_volby;
     qint32 m_hodnoty = 1;
     CAoObdobi m_obdobi;
+    // The store of the run's rows, over the report data service the source was given.
+    std::optional<CDBSestavyOznamSocp> m_uloziste;
     std::map<std::pair<qint32, quint16>, CAoOznamSocpRadek> m_oznameni;
 };
 

@@ -10,6 +10,7 @@
 #include "payroll/core/CBoSlozkyStav.h"
 #include "reports/CBoZdrojeTovarna.h"
 #include "reports/stores/CDBSestavy.h"
+#include "reports/stores/CDBSestavyPotVpt.h"
 
 CBoZdrojPotVpTehMat::CBoZdrojPotVpTehMat(CDBSestavy* sestavy, const CAoZdrojParam& param)
     : CBoZdroj(sestavy, param)
@@ -59,7 +60,7 @@ void CBoZdrojPotVpTehMat::FlushData()
 {
     CBoZdroj::FlushData();
     if (m_sestavy && IsActive())
-        m_sestavy->WritePotVpt(m_zapisy);
+        CDBSestavyPotVpt(*m_sestavy).WritePotVpt(m_zapisy);
 }
 
 void RegisterZdrojPotVpTehMat(CBoZdrojeTovarna& tovarna)

@@ -156,6 +156,8 @@ CBoZdrojPrehVyuctFin::CBoZdrojPrehVyuctFin(CDBSestavy* sestavy, const CAoZdrojPa
                                            const CAoSestParam* definice)
     : CBoZdroj(sestavy, param)
 {
+    if (sestavy)
+        m_uloziste.emplace(*sestavy);
     ParseParams(definice ? definice->lst_param : QString());
 }
 
@@ -1714,19 +1716,19 @@ void CBoZdrojPrehVyuctFin::FlushData()
     WriteRows(radky);
     const qint32 firma = m_sestavy->GetFirmaId();
     CDaoTransScopeGuard scope(m_data->GetTransScope());
-    m_sestavy->BeginPrehVyuctFin(kKodData);
+    m_uloziste->BeginPrehVyuctFin(kKodData);
     for (const Zapis& z : m_zapisy) {
         if (z.druh == Zapis::kSloupec)
-            m_sestavy->InsertPrehVyuctFinText(kKodData, firma, z.poradi, z.kod, z.skupina, z.popis,
-                                              z.hodnota);
+            m_uloziste->InsertPrehVyuctFinText(kKodData, firma, z.poradi, z.kod, z.skupina, z.popis,
+                                               z.hodnota);
         else if (z.druh == Zapis::kRadek)
-            m_sestavy->InsertPrehVyuctFinRadek(kKodData, firma, z.poradi, z.kod, z.popis,
-                                               z.formatRad, z.formatHod);
+            m_uloziste->InsertPrehVyuctFinRadek(kKodData, firma, z.poradi, z.kod, z.popis,
+                                                z.formatRad, z.formatHod);
         else
-            m_sestavy->InsertPrehVyuctFinHodnota(kKodData, firma, z.pracovnik, z.mesic, z.kod,
-                                                 z.skupina, z.hodnota);
+            m_uloziste->InsertPrehVyuctFinHodnota(kKodData, firma, z.pracovnik, z.mesic, z.kod,
+                                                  z.skupina, z.hodnota);
     }
-    m_sestavy->ClosePrehVyuctFin();
+    m_uloziste->ClosePrehVyuctFin();
     scope.Commit();
     m_zapisy.clear();
 }

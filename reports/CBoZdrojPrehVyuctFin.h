@@ -3,12 +3,14 @@
 #include "reports/CBoZdroj.h"
 #include "reports/naklady/CAoDistribuceNakladu.h"
 #include "reports/naklady/CAoPrehVyuctTabulky.h"
+#include "reports/stores/CDBSestavyPrehVyuctFin.h"
 
 #include <QString>
 #include <QtGlobal>
 #include <array>
 #include <list>
 #include <map>
+#include <optional>
 #include <set>
 #include <vector>
 
@@ -201,6 +203,8 @@ private:
     std::array<qint32, 4> m_parametry{};
     bool m_bezRozdeleni = false;
     bool m_pojistnePodleRozdeleni = false;
+    // The store of the run's rows, over the report data service the source was given.
+    std::optional<CDBSestavyPrehVyuctFin> m_uloziste;
     std::vector<Zapis> m_zapisy;
     qint32 m_sprava = 0;
     qint32 m_pocetSlev = 0;

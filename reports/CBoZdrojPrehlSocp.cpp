@@ -394,6 +394,8 @@ void CBoZdrojPPrehlSP::FlushData()
 CBoZdrojPrehlZdrPoj09::CBoZdrojPrehlZdrPoj09(CDBSestavy* sestavy, const CAoZdrojParam& param)
     : CBoZdroj(sestavy, param)
 {
+    if (sestavy)
+        m_uloziste.emplace(*sestavy);
 }
 
 std::pair<qint16, bool> CBoZdrojPrehlZdrPoj09::GetStavRadku(const Hodnoty& h)
@@ -493,7 +495,7 @@ bool CBoZdrojPrehlZdrPoj09::ProcessMonth(const CBoMesicKontext& kontext, qint32 
         const auto [stav, ucast] = GetStavRadku(p.h);
         if (stav == 0)
             continue;
-        CDBSestavy::PrehlZdrpZapis r;
+        PrehlZdrpZapis r;
         r.firmaId = m_sestavy ? m_sestavy->GetFirmaId() : 0;
         r.pracovnikId = stroj.GetPracovnikId();
         r.pomerId = p.pos->cislo_pp;
@@ -521,8 +523,8 @@ bool CBoZdrojPrehlZdrPoj09::ProcessMonth(const CBoMesicKontext& kontext, qint32 
 void CBoZdrojPrehlZdrPoj09::FlushData()
 {
     CBoZdroj::FlushData();
-    if (m_sestavy)
-        m_sestavy->WritePrehlZdrp(GetKodData(), m_radky);
+    if (m_uloziste)
+        m_uloziste->WritePrehlZdrp(GetKodData(), m_radky);
 }
 
 void RegisterZdrojePrehleduSocp(CBoZdrojeTovarna& tovarna)

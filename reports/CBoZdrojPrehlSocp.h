@@ -4,11 +4,13 @@
 #include "payroll/core/CBoMzdyStroj.h"
 #include "reports/CBoZdroj.h"
 #include "reports/stores/CDBSestavy.h"
+#include "reports/stores/CDBSestavyPrehlZdrp.h"
 
 #include <QtGlobal>
 #include <array>
 #include <list>
 #include <map>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -179,7 +181,9 @@ private:
 
     qint32 m_hodnoty = 1;
     CAoObdobi m_obdobi;
-    std::vector<CDBSestavy::PrehlZdrpZapis> m_radky;
+    // The store of the run's rows, over the report data service the source was given.
+    std::optional<CDBSestavyPrehlZdrp> m_uloziste;
+    std::vector<PrehlZdrpZapis> m_radky;
 };
 
 // Registers the makers of the social-insurance premium overview sources.

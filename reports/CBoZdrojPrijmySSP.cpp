@@ -12,6 +12,7 @@
 #include "reports/PrijmySSPRadek.h"
 #include "reports/VolbyZdroju.h"
 #include "reports/stores/CDBSestavy.h"
+#include "reports/stores/CDBSestavyPrijemSSP.h"
 
 #include <algorithm>
 #include <map>
@@ -51,9 +52,9 @@ qint32 prijZvolit(CDBSestavy* sestavy, IVolbyZdroju* volby, bool ctvrtleti, cons
         return vychozi;
     std::map<qint32, QString> nabidka;
     if (ctvrtleti)
-        sestavy->LoadPrijmySSPCtvrtleti(nabidka);
+        CDBSestavyPrijemSSP(*sestavy).LoadPrijmySSPCtvrtleti(nabidka);
     else
-        sestavy->LoadPrijmySSPRoky(nabidka);
+        CDBSestavyPrijemSSP(*sestavy).LoadPrijmySSPRoky(nabidka);
     if (nabidka.empty() || !volby)
         return vychozi;
     for (auto& [k, text] : nabidka)
@@ -68,7 +69,7 @@ void CBoZdrojPrijmySSPZaklad::FlushData()
 {
     CBoZdroj::FlushData();
     if (m_sestavy && IsActive())
-        m_sestavy->SavePrijemSSP(m_param.id, m_radky);
+        CDBSestavyPrijemSSP(*m_sestavy).SavePrijemSSP(m_param.id, m_radky);
 }
 
 QString CBoZdrojPrijmySSPZaklad::GetUtvar()

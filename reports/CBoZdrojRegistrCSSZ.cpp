@@ -44,11 +44,13 @@ CBoZdrojRegistrCSSZ::CBoZdrojRegistrCSSZ(CDBSestavy* sestavy, const CAoZdrojPara
                                          const std::set<qint32>& pracovnici, IVolbyZdroju* volby)
     : CBoZdroj(sestavy, param), m_volby(CAoVolbyRegistrCSSZ::Vychozi())
 {
+    if (sestavy)
+        m_uloziste.emplace(*sestavy);
     // A run from 2009 on is left out by the run: its registrations of an earlier run go now,
     // so that nobody prints them as this run's.
     if (param.obdobi_od.rok > kPosledniRok) {
-        if (m_sestavy)
-            m_sestavy->WriteRegistrCSSZ({});
+        if (m_uloziste)
+            m_uloziste->WriteRegistrCSSZ({});
         return;
     }
     if (!volby || oznamy_cssz::IsZpracovaniBezi(GetStavBehu()))
@@ -58,8 +60,8 @@ CBoZdrojRegistrCSSZ::CBoZdrojRegistrCSSZ(CDBSestavy* sestavy, const CAoZdrojPara
         !CAoVolbyRegistrCSSZ::IsPlatnaAkce(m_volby.akce)) {
         SetZruseno();
         // Nobody prints registrations that this run did not confirm.
-        if (m_sestavy)
-            m_sestavy->WriteRegistrCSSZ({});
+        if (m_uloziste)
+            m_uloziste->WriteRegistrCSSZ({});
     }
 }
 
@@ -368,7 +370,7 @@ void CBoZdrojRegistrCSSZ::FlushData()
     CBoZdroj::FlushData();
     if (!m_sestavy)
         return;
-    m_sestavy->WriteRegistrCSSZ(oznamy_cssz::GetRadky(m_registrace));
+    m_uloziste->WriteRegistrCSSZ(oznamy_cssz::GetRadky(m_registrace));
 }
 
 void RegisterZdrojRegistrCSSZ(CBoZdrojeTovarna& tovarna, IVolbyZdroju* volby)

@@ -4,9 +4,11 @@
 #include "reports/CBoZdroj.h"
 #include "reports/VolbyZdroju.h"
 #include "reports/stores/CAoRegistrCSSZ.h"
+#include "reports/stores/CDBSestavyRegistrCSSZ.h"
 
 #include <QtGlobal>
 #include <map>
+#include <optional>
 #include <set>
 #include <utility>
 
@@ -62,6 +64,8 @@ private:
 
     CAoVolbyRegistrCSSZ m_volby;
     CAoObdobi m_obdobi;
+    // The store of the run's rows, over the report data service the source was given.
+    std::optional<CDBSestavyRegistrCSSZ> m_uloziste;
     std::map<std::pair<qint32, quint16>, CAoRegistrCSSZRadek> m_registrace;
 };
 

@@ -43,6 +43,8 @@ CBoZdrojSlevaSP::CBoZdrojSlevaSP(CDBSestavy* sestavy, const CAoZdrojParam& param
 CBoZdrojSlevaSP::CBoZdrojSlevaSP(CDBSestavy* sestavy, const CAoZdrojParam& param, bool mimoradna)
     : CBoZdroj(sestavy, param), m_mimoradna(mimoradna)
 {
+    if (sestavy)
+        m_uloziste.emplace(*sestavy);
 }
 
 qint32 CBoZdrojSlevaSP::GetMaximum(qint32 zaklad, const CAoObdobi& obdobi)
@@ -241,7 +243,7 @@ void CBoZdrojSlevaSP::FlushData()
 {
     CBoZdroj::FlushData();
     if (m_sestavy)
-        m_sestavy->WriteSlevaSP(GetKodData(), m_radky);
+        m_uloziste->WriteSlevaSP(GetKodData(), m_radky);
 }
 
 void RegisterZdrojeSlevSP(CBoZdrojeTovarna& tovarna)

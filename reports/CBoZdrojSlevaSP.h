@@ -4,9 +4,11 @@
 #include "reports/CBoZdroj.h"
 #include "reports/stores/CAoSlevaSPRadek.h"
 #include "reports/stores/CDBSestavy.h"
+#include "reports/stores/CDBSestavySlevaSP.h"
 
 #include <QtGlobal>
 #include <list>
+#include <optional>
 #include <vector>
 
 class CBoMzdaS;
@@ -51,7 +53,9 @@ private:
     bool m_mimoradna;
     CAoObdobi m_obdobi;
     CAoSlevaSPRadek m_radek;
-    std::vector<CDBSestavy::SlevaSPZapis> m_radky;
+    // The store of the run's rows, over the report data service the source was given.
+    std::optional<CDBSestavySlevaSP> m_uloziste;
+    std::vector<CDBSestavySlevaSP::SlevaSPZapis> m_radky;
 };
 
 // The extraordinary discount of January to July 2009 (data code 93), claimed in August 2009.

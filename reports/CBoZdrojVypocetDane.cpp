@@ -10,6 +10,8 @@ CBoZdrojVypocetDane::CBoZdrojVypocetDane(CDBSestavy* sestavy, const CAoZdrojPara
                                          const CAoSestParam* definice)
     : CBoZdroj(sestavy, param)
 {
+    if (sestavy)
+        m_uloziste.emplace(*sestavy);
     // The same parameter line as the settlement form reads for the sheet.
     const QString text = definice ? definice->txt_param : QString();
     m_vynutit = GetSubStringLong(text, 0, QLatin1Char('\n'), 0) == 0;
@@ -37,5 +39,5 @@ bool CBoZdrojVypocetDane::ProcessMonth(const CBoMesicKontext& kontext, qint32 ar
 
 void CBoZdrojVypocetDane::FlushData()
 {
-    m_sestavy->WriteVypDane(m_radky);
+    m_uloziste->WriteVypDane(m_radky);
 }

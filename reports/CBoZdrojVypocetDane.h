@@ -2,8 +2,10 @@
 
 #include "reports/CBoZdroj.h"
 #include "reports/stores/CAoVypDaneRadek.h"
+#include "reports/stores/CDBSestavyVypDane.h"
 
 #include <QtGlobal>
+#include <optional>
 #include <vector>
 
 class CAoSestParam;
@@ -31,5 +33,7 @@ public:
 
 private:
     bool m_vynutit = true;
+    // The store of the run's rows, over the report data service the source was given.
+    std::optional<CDBSestavyVypDane> m_uloziste;
     std::vector<CAoVypDaneRadek> m_radky;
 };

@@ -23,13 +23,15 @@ constexpr quint8 kZadostNeschopnost = 190;
 CBoZdrojZadostNem::CBoZdrojZadostNem(CDBSestavy* sestavy, const CAoZdrojParam& param)
     : CBoZdroj(sestavy, param)
 {
+    if (sestavy)
+        m_uloziste.emplace(*sestavy);
 }
 
 CBoZdrojZadostNem::~CBoZdrojZadostNem()
 {
     // Tables a failed write left open are closed.
-    if (m_sestavy)
-        m_sestavy->CloseZadostNem();
+    if (m_uloziste)
+        m_uloziste->CloseZadostNem();
 }
 
 void CBoZdrojZadostNem::pridat(quint16 pomer, quint16& cislo, const QString& trideni,
@@ -97,10 +99,10 @@ void CBoZdrojZadostNem::FlushData()
     // The previous run's claims go and the new ones come in one transaction: a failure leaves
     // the previous ones.
     CDaoTransScopeGuard scope(m_sestavy->GetData()->GetTransScope());
-    m_sestavy->BeginZadostNem();
+    m_uloziste->BeginZadostNem();
     for (const Zadost& z : m_zadosti)
-        m_sestavy->InsertZadostNemPracovnika(z.pracovnik, z.pomer, z.cislo, z.data, z.trideni);
-    m_sestavy->CloseZadostNem();
+        m_uloziste->InsertZadostNemPracovnika(z.pracovnik, z.pomer, z.cislo, z.data, z.trideni);
+    m_uloziste->CloseZadostNem();
     scope.Commit();
 }
 

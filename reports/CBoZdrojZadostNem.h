@@ -2,9 +2,11 @@
 
 #include "payroll/absence/CBoNemDavkyRozh.h"
 #include "reports/CBoZdroj.h"
+#include "reports/stores/CDBSestavyZadostNem.h"
 
 #include <QString>
 #include <QtGlobal>
+#include <optional>
 #include <vector>
 
 class CBoZdrojeTovarna;
@@ -41,6 +43,8 @@ public:
 private:
     void pridat(quint16 pomer, quint16& cislo, const QString& trideni, CBoNemDavkyRozh data);
 
+    // The store of the run's rows, over the report data service the source was given.
+    std::optional<CDBSestavyZadostNem> m_uloziste;
     std::vector<Zadost> m_zadosti;
 };
 

@@ -56,6 +56,8 @@ void prijmyRadek(QString& text, const QString& radek)
 CBoZdrojZdanitPrijmy::CBoZdrojZdanitPrijmy(CDBSestavy* sestavy, const CAoZdrojParam& param)
     : CBoZdroj(sestavy, param)
 {
+    if (sestavy)
+        m_uloziste.emplace(*sestavy);
 }
 
 QString CBoZdrojZdanitPrijmy::GetMesiceZuctovani(const CAoDanRok& r)
@@ -310,7 +312,7 @@ bool CBoZdrojZdanitPrijmy::ZpracujRok(quint16 rok, quint16 kodLst, CAoDanPrijmyD
 
 void CBoZdrojZdanitPrijmy::FlushData()
 {
-    m_sestavy->WriteDanPrijmy(m_radky);
+    m_uloziste->WriteDanPrijmy(m_radky);
 }
 
 void RegisterZdrojeDanovychDokladu(CBoZdrojeTovarna& tovarna)

@@ -2,9 +2,11 @@
 
 #include "reports/CBoZdroj.h"
 #include "reports/stores/CAoDanPrijmyData.h"
+#include "reports/stores/CDBSestavyDanPrijmy.h"
 
 #include <QString>
 #include <QtGlobal>
+#include <optional>
 #include <vector>
 
 class CAoDanRok;
@@ -52,6 +54,8 @@ public:
     const std::vector<CAoDanPrijmyData>& GetRadky() const { return m_radky; }
 
 private:
+    // The store of the run's rows, over the report data service the source was given.
+    std::optional<CDBSestavyDanPrijmy> m_uloziste;
     std::vector<CAoDanPrijmyData> m_radky;
 };
 

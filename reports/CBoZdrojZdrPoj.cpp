@@ -60,6 +60,8 @@ bool mimoPlatnost(qint32 od, qint32 do_, const CAoObdobi& obdobi)
 CBoZdrojZdrPoj::CBoZdrojZdrPoj(CDBSestavy* sestavy, const CAoZdrojParam& param)
     : CBoZdroj(sestavy, param)
 {
+    if (sestavy)
+        m_uloziste.emplace(*sestavy);
 }
 
 qint32 CBoZdrojZdrPoj::GetPlatiStat(const std::list<CBoMzdaS>& danpoj, const CAoObdobi& obdobi)
@@ -247,8 +249,8 @@ void CBoZdrojZdrPoj::pridatRadek(CAoZdravRadek& r, qint32 zaklad, qint32 zam, qi
 void CBoZdrojZdrPoj::FlushData()
 {
     CBoZdroj::FlushData();
-    if (m_sestavy)
-        m_sestavy->WriteZdrav(GetKodData(), m_radky);
+    if (m_uloziste)
+        m_uloziste->WriteZdrav(GetKodData(), m_radky);
 }
 
 void RegisterZdrojePrehleduPoj(CBoZdrojeTovarna& tovarna)

@@ -3,10 +3,12 @@
 #include "payroll/core/CBoMzdyStroj.h"
 #include "reports/CBoZdroj.h"
 #include "reports/stores/CAoZdravRadek.h"
+#include "reports/stores/CDBSestavyZdrav.h"
 
 #include <QString>
 #include <QtGlobal>
 #include <list>
+#include <optional>
 #include <set>
 #include <vector>
 
@@ -58,6 +60,8 @@ private:
     qint32 m_hodnoty = 1;
     qint32 m_ucast = 1;
     CAoObdobi m_obdobi;
+    // The store of the run's rows, over the report data service the source was given.
+    std::optional<CDBSestavyZdrav> m_uloziste;
     std::vector<CAoZdravRadek> m_radky;
 };
 

@@ -65,6 +65,8 @@ CBoZdrojZmenyZP::CBoZdrojZmenyZP(CDBSestavy* sestavy, const CAoZdrojParam& param
                                  IVolbyZdroju* volby)
     : CBoZdroj(sestavy, param), m_datumOd(InitDatumNull()), m_datumDo(InitDatumNull())
 {
+    if (sestavy)
+        m_uloziste.emplace(*sestavy);
     if (!volby || isJobBezi(GetStavBehu()))
         return;
     COleDateTime od = InitDatumNull();
@@ -172,8 +174,8 @@ void CBoZdrojZmenyZP::pridatZmenu(const CAoHlaseniZPS& h)
 void CBoZdrojZmenyZP::FlushData()
 {
     CBoZdroj::FlushData();
-    if (m_sestavy)
-        m_sestavy->WriteZmenyZP(m_zmeny);
+    if (m_uloziste)
+        m_uloziste->WriteZmenyZP(m_zmeny);
 }
 
 CBoZdrojOznamZPS::CBoZdrojOznamZPS(CDBSestavy* sestavy, const CAoZdrojParam& param,

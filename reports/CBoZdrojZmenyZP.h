@@ -3,9 +3,11 @@
 #include "platform/COleDateTime.h"
 #include "reports/CBoZdroj.h"
 #include "reports/stores/CAoZmenaZP.h"
+#include "reports/stores/CDBSestavyZmenyZP.h"
 
 #include <QString>
 #include <QtGlobal>
+#include <optional>
 #include <set>
 #include <tuple>
 #include <vector>
@@ -43,6 +45,8 @@ public:
 private:
     void pridatZmenu(const CAoHlaseniZPS& hlaseni);
 
+    // The store of the run's notices, over the report data service the source was given.
+    std::optional<CDBSestavyZmenyZP> m_uloziste;
     std::vector<CAoZmenaZP> m_zmeny;
     COleDateTime m_datumOd;
     COleDateTime m_datumDo;

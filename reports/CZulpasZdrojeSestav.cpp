@@ -246,7 +246,6 @@ CZulpasZdrojeSestav::CZulpasZdrojeSestav(CBoCasovyStav& stav, const CBoMesicKont
     // The stores that the sources of a run share stay open until the release.
     if (m_sestavy) {
         m_sestavy->CreatePrehlSocp();
-        m_sestavy->CreatePrehlZdrp();
     }
 }
 
@@ -468,7 +467,6 @@ void CZulpasZdrojeSestav::ReleaseZdroje()
     if (m_sestavy) {
         m_sestavy->m_zruseno = 0;
         m_sestavy->ClosePrehlSocp();
-        m_sestavy->ClosePrehlZdrp();
     }
 }
 

@@ -5,6 +5,7 @@
 #include "reports/CBoExportTxtInfo.h"
 #include "reports/stores/CAoP104Radek.h"
 #include "reports/stores/CDBSestavy.h"
+#include "reports/stores/CDBSestavyP104.h"
 
 #include <algorithm>
 #include <map>
@@ -41,7 +42,7 @@ int CBoExportP104XLS::ExportTxt(bool disketa, CDaoProgress* prubeh)
     m_prubeh = prubeh;
     std::vector<CAoP104Radek> zarizeni;
     std::vector<CAoP104TarRadek> tarify;
-    m_data.ReadP104(zarizeni, tarify);
+    CDBSestavyP104(m_data).ReadP104(zarizeni, tarify);
     if (zarizeni.empty())
         return BezDat();
     std::stable_sort(

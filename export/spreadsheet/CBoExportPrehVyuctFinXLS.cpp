@@ -4,6 +4,7 @@
 #include "platform/CodePage.h"
 #include "platform/StringTable.h"
 #include "reports/stores/CDBSestavy.h"
+#include "reports/stores/CDBSestavyPrehVyuctFin.h"
 
 #include <algorithm>
 #include <map>
@@ -56,10 +57,13 @@ int CBoExportPrehVyuctFinXLS::ExportTxt(bool disketa, CDaoProgress* prubeh)
     const quint16 kod = m_param.kod_data;
     std::vector<CAoPrehVyuctFinRadek> hlavicky;
     std::vector<CAoPrehVyuctFinRadek> radky;
-    CDBSestavy::PrehVyuctFinSkupiny skupiny;
-    m_data.ReadPrehVyuctFinRadky200(kod, kVyuctXlsHlavickaOd, kVyuctXlsHlavickaDo, hlavicky);
-    m_data.ReadPrehVyuctFinRadky(kod, kVyuctXlsRadkyOd, kVyuctXlsHodnotyDo, radky);
-    m_data.ReadPrehVyuctFinSkupiny(kod, kVyuctXlsHlavickaOd, kVyuctXlsHlavickaDo, skupiny);
+    CDBSestavyPrehVyuctFin::PrehVyuctFinSkupiny skupiny;
+    CDBSestavyPrehVyuctFin(m_data).ReadPrehVyuctFinRadky200(kod, kVyuctXlsHlavickaOd,
+                                                            kVyuctXlsHlavickaDo, hlavicky);
+    CDBSestavyPrehVyuctFin(m_data).ReadPrehVyuctFinRadky(kod, kVyuctXlsRadkyOd, kVyuctXlsHodnotyDo,
+                                                         radky);
+    CDBSestavyPrehVyuctFin(m_data).ReadPrehVyuctFinSkupiny(kod, kVyuctXlsHlavickaOd,
+                                                           kVyuctXlsHlavickaDo, skupiny);
 
     // Columns in the order of their descriptors compared as the program's bytes; groups with
     // equal descriptors keep the order of their numbers, each its own column.
@@ -73,7 +77,8 @@ int CBoExportPrehVyuctFinXLS::ExportTxt(bool disketa, CDaoProgress* prubeh)
             s.klic.push_back(QByteArray::number(h.hodnota));
             s.nadpisy[kodPopisu] = h.text;
         }
-        m_data.ReadHodnVyuctFin(kod, skupina, kVyuctXlsHodnotyOd, kVyuctXlsHodnotyDo, s.hodnoty);
+        CDBSestavyPrehVyuctFin(m_data).ReadHodnVyuctFin(kod, skupina, kVyuctXlsHodnotyOd,
+                                                        kVyuctXlsHodnotyDo, s.hodnoty);
         sloupce.push_back(std::move(s));
     }
     std::stable_sort(
@@ -85,7 +90,8 @@ int CBoExportPrehVyuctFinXLS::ExportTxt(bool disketa, CDaoProgress* prubeh)
         for (const auto& [kodPopisu, h] : skupiny.begin()->second)
             nadpisyCelkem[kodPopisu] = platform::tr(kVyuctXlsCelkem);
     std::map<qint32, qint32> celkem;
-    m_data.ReadCelkVyuctFin(kod, kVyuctXlsHodnotyOd, kVyuctXlsHodnotyDo, celkem);
+    CDBSestavyPrehVyuctFin(m_data).ReadCelkVyuctFin(kod, kVyuctXlsHodnotyOd, kVyuctXlsHodnotyDo,
+                                                    celkem);
 
     SetFilePath(QString(), false, 0);
     return ZapisVystup([&, this] {

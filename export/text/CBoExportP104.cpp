@@ -8,6 +8,7 @@
 #include "reports/CBoExportTxtInfo.h"
 #include "reports/stores/CAoP104Radek.h"
 #include "reports/stores/CDBSestavy.h"
+#include "reports/stores/CDBSestavyP104.h"
 
 #include <algorithm>
 #include <array>
@@ -197,7 +198,7 @@ int CBoExportP104::ExportTxt(bool disketa, CDaoProgress* prubeh)
     m_prubeh = prubeh;
     std::vector<CAoP104Radek> zarizeni;
     std::vector<CAoP104TarRadek> tarify;
-    m_data.ReadP104(zarizeni, tarify);
+    CDBSestavyP104(m_data).ReadP104(zarizeni, tarify);
     if (zarizeni.empty() && tarify.empty()) {
         m_chyba += QLatin1Char('\n') + platform::tr(kP104BezDat);
         return 0;

@@ -5,6 +5,7 @@
 #include "reports/CBoExportTxtInfo.h"
 #include "reports/stores/CAoVypDaneRadek.h"
 #include "reports/stores/CDBSestavy.h"
+#include "reports/stores/CDBSestavyVypDane.h"
 
 #include <QStringList>
 #include <vector>
@@ -150,7 +151,7 @@ int CBoExportVypDane::ExportTxt(bool disketa, CDaoProgress* prubeh)
     Q_UNUSED(disketa);
     m_prubeh = prubeh;
     std::vector<qint32> pracovnici;
-    m_data.ListVypDanePracovnici(pracovnici);
+    CDBSestavyVypDane(m_data).ListVypDanePracovnici(pracovnici);
     SetFilePath(QString(), false, 0);
     const int rok = m_param.obdobiOd.GetRok();
     return ZapisVystup([this, &pracovnici, rok] {
@@ -164,7 +165,7 @@ int CBoExportVypDane::ExportTxt(bool disketa, CDaoProgress* prubeh)
         for (const qint32 id : pracovnici) {
             CAoVypDaneRadek radek;
             radek.pracovnik_id = id;
-            m_data.ReadVypDane(radek);
+            CDBSestavyVypDane(m_data).ReadVypDane(radek);
             WriteRadek(radek, rok);
         }
     });

@@ -11,6 +11,7 @@
 #include "platform/StringTable.h"
 #include "reports/CBoExportTxtInfo.h"
 #include "reports/stores/CDBSestavy.h"
+#include "reports/stores/CDBSestavyZdrav.h"
 
 #include <QDir>
 
@@ -59,7 +60,7 @@ int CBoExportZdrPoj::ExportTxt(bool disketa, CDaoProgress* prubeh)
     Q_UNUSED(disketa);
     m_prubeh = prubeh;
     m_pojistovny.clear();
-    m_data.GetZdravPojistovny(kPrehledKodData, -1, m_pojistovny, 0);
+    CDBSestavyZdrav(m_data).GetZdravPojistovny(kPrehledKodData, -1, m_pojistovny, 0);
     if (m_pojistovny.empty()) {
         m_chyba = platform::tr(kPrehledZadny);
         return 0;
@@ -83,7 +84,8 @@ void CBoExportZdrPoj::WritePrehled(std::size_t index)
     qint32 pocet = 0;
     qint32 zaklady = 0;
     qint32 pojistne = 0;
-    m_data.SumZdravPojistovna(kPrehledKodData, pojistovna, 0, pocet, zaklady, pojistne);
+    CDBSestavyZdrav(m_data).SumZdravPojistovna(kPrehledKodData, pojistovna, 0, pocet, zaklady,
+                                               pojistne);
     CDaoZulpasData* db = m_data.GetData();
     const CAoOrganAdresa* org = db ? db->FindOrganAdresa(pojistovna) : nullptr;
     const QString kod = org ? org->organizace.ico_kod : QString();

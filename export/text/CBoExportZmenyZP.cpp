@@ -9,6 +9,7 @@
 #include "reports/CBoExportTxtInfo.h"
 #include "reports/stores/CAoZmenaZP.h"
 #include "reports/stores/CDBSestavy.h"
+#include "reports/stores/CDBSestavyZmenyZP.h"
 
 #include <QDir>
 #include <vector>
@@ -59,7 +60,7 @@ int CBoExportZmenyZP::ExportTxt(bool disketa, CDaoProgress* prubeh)
     Q_UNUSED(disketa);
     m_prubeh = prubeh;
     std::vector<CAoZmenyZPPocet> skupiny;
-    m_data.ReadPocetZdravpojMesic(skupiny, 0);
+    CDBSestavyZmenyZP(m_data).ReadPocetZdravpojMesic(skupiny, 0);
     if (skupiny.empty()) {
         m_chyba = platform::tr(kZmenyZadne);
         return 0;
@@ -86,7 +87,7 @@ int CBoExportZmenyZP::ExportTxt(bool disketa, CDaoProgress* prubeh)
 void CBoExportZmenyZP::WriteSkupina(qint32 pojistovna, qint16 mesic)
 {
     std::vector<CAoZmenaZP> zmeny;
-    m_data.ReadZmenyZP(pojistovna, mesic, zmeny, 0);
+    CDBSestavyZmenyZP(m_data).ReadZmenyZP(pojistovna, mesic, zmeny, 0);
     for (const CAoZmenaZP& zmena : zmeny)
         WriteZmena(zmena);
 }

@@ -9,6 +9,7 @@
 #include "reports/CBoExportTxtInfo.h"
 #include "reports/stores/CAoUcetniZapis.h"
 #include "reports/stores/CDBSestavy.h"
+#include "reports/stores/CDBSestavyDavkaUcetni.h"
 
 #include <QDate>
 #include <QVariant>
@@ -103,7 +104,7 @@ int CBoUMExportTxt::ExportTxt(bool disketa, CDaoProgress* prubeh)
     m_prubeh = prubeh;
     try {
         std::vector<CAoUcetniDavkaRadek> radky;
-        m_data.ReadDavkaUcetni(m_mediumId, radky);
+        CDBSestavyDavkaUcetni(m_data).ReadDavkaUcetni(m_mediumId, radky);
         // Nothing posted: no file, and the clerk is told why.
         if (radky.empty()) {
             m_chyba += QLatin1Char('\n') + platform::tr(kUmBezDat);
@@ -394,7 +395,7 @@ int CBoUMExportTxt::BuildOpis(QStringList& radky, int& sirka)
     m_opis.clear();
     std::vector<CAoUcetniDavkaRadek> davka;
     try {
-        m_data.ReadDavkaUcetni(m_mediumId, davka);
+        CDBSestavyDavkaUcetni(m_data).ReadDavkaUcetni(m_mediumId, davka);
     } catch (const CDaoException& chyba) {
         m_chyba += QLatin1Char('\n') + QString::fromUtf8(chyba.what());
         return 0;

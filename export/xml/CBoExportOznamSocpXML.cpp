@@ -7,6 +7,7 @@
 #include "payroll/rules/DruhPomeruKody.h"
 #include "reports/stores/CAoOznamSocp.h"
 #include "reports/stores/CDBSestavy.h"
+#include "reports/stores/CDBSestavyOznamSocp.h"
 
 #include <vector>
 
@@ -57,7 +58,7 @@ CBoExportOznamSocpXML::CBoExportOznamSocpXML(const CAoSestParam& param, CDBSesta
 bool CBoExportOznamSocpXML::BuildDocument()
 {
     std::vector<std::pair<qint32, quint16>> klice;
-    m_data.ListOznamSocp(klice);
+    CDBSestavyOznamSocp(m_data).ListOznamSocp(klice);
     // A file without a notice would be refused by the portal; the clerk is told instead.
     if (klice.empty())
         return false;
@@ -69,7 +70,7 @@ bool CBoExportOznamSocpXML::BuildDocument()
     int poradi = 0;
     for (const auto& [pracovnik, pomer] : klice) {
         CAoOznamSocp o;
-        m_data.LoadOznamSocp(pracovnik, pomer, o);
+        CDBSestavyOznamSocp(m_data).LoadOznamSocp(pracovnik, pomer, o);
         AddEmployee(root, ++poradi, o);
     }
     return true;

@@ -6,6 +6,7 @@
 #include "payroll/rules/DruhPomeruKody.h"
 #include "reports/stores/CAoRegistrCSSZ.h"
 #include "reports/stores/CDBSestavy.h"
+#include "reports/stores/CDBSestavyRegistrCSSZ.h"
 
 #include <utility>
 #include <vector>
@@ -48,7 +49,7 @@ QString CBoExportRegistrCSSZXML::FormatHodinyTydne(qint32 setinyHodin)
 bool CBoExportRegistrCSSZXML::BuildDocument()
 {
     std::vector<std::pair<qint32, quint16>> klice;
-    m_data.ListRegistrCSSZPodleJmena(klice);
+    CDBSestavyRegistrCSSZ(m_data).ListRegistrCSSZPodleJmena(klice);
     // A file without a registration would be refused by the portal; the clerk is told instead.
     if (klice.empty())
         return false;
@@ -58,7 +59,7 @@ bool CBoExportRegistrCSSZXML::BuildDocument()
     AppendLineBreak(root);
     for (const auto& [pracovnik, pomer] : klice) {
         CAoRegistrCSSZ r;
-        m_data.LoadRegistrCSSZ(pracovnik, pomer, r);
+        CDBSestavyRegistrCSSZ(m_data).LoadRegistrCSSZ(pracovnik, pomer, r);
         AddEmployee(root, r);
     }
     return true;

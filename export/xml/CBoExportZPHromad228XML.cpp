@@ -5,6 +5,7 @@
 #include "common/Datum.h"
 #include "reports/stores/CAoZmenaZP.h"
 #include "reports/stores/CDBSestavy.h"
+#include "reports/stores/CDBSestavyZmenyZP.h"
 
 #include <QDir>
 #include <QStringList>
@@ -45,7 +46,7 @@ int CBoExportZPHromad228XML::ExportXml(bool disketa, CDaoProgress* prubeh)
     m_prubeh = prubeh;
     return ZapsatDokumenty(QStringLiteral("HLASENIZP"), [this](const QString& zaklad) {
         std::vector<CAoZmenyZPPocet> polozky;
-        m_data.ReadPocetZdravpojMesic(polozky, 0);
+        CDBSestavyZmenyZP(m_data).ReadPocetZdravpojMesic(polozky, 0);
         const quint16 obdobi = GetObdobiKod(m_param.obdobiOd);
         for (const CAoZmenyZPPocet& polozka : polozky) {
             const Pojistovna228 p = NacistPojistovnu(polozka.zdravpoj_id);
@@ -67,7 +68,7 @@ int CBoExportZPHromad228XML::ExportXml(bool disketa, CDaoProgress* prubeh)
 void CBoExportZPHromad228XML::AddNotice(qint32 pojistovna, qint16 mesic, int pracoviste)
 {
     std::vector<CAoZmenaZP> zmeny;
-    m_data.ReadZmenyZP(pojistovna, mesic, zmeny, 0);
+    CDBSestavyZmenyZP(m_data).ReadZmenyZP(pojistovna, mesic, zmeny, 0);
     const CAoOrganAdresa* hlavicka = m_data.GetHlavickaOrganizace();
     const QString parametr = m_param.lst_param.section(QLatin1Char('\n'), 0, 0);
     const QString podani = !parametr.isEmpty() && parametr != QStringLiteral("0")

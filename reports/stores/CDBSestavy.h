@@ -3,16 +3,16 @@
 // The report data service of an open document: scopes the report work tables to the current
 // firm and report user, runs the stores' begin and page reads, the scalar and column queries,
 // keeps the report data state, the firm's bank connections and the payment information
-// records that group liability payments.
+// records that group liability payments. A work table that has a store of its own
+// (SestavyUloziste, CDBSestavyZmenyZP and the like) is written and read through that store,
+// made over this service's run scope.
 
 #include "common/CAoBankSpojeni.h"
 #include "common/CAoTLong.h"
 #include "common/CBoPlatbyKonfig.h"
 #include "db/CDaoSqlText.h"
-#include "reports/stores/CAoDanPrijmyData.h"
 #include "reports/stores/CAoDpzvVety.h"
 #include "reports/stores/CAoNemDavka.h"
-#include "reports/stores/CAoOznamSocp.h"
 #include "reports/stores/CAoP313Nesch.h"
 #include "reports/stores/CAoP313Pohl.h"
 #include "reports/stores/CAoP313Vedl.h"
@@ -21,20 +21,11 @@
 #include "reports/stores/CAoPlatbaSkupina.h"
 #include "reports/stores/CAoPotvrzHlav.h"
 #include "reports/stores/CAoPotvrzRadek.h"
-#include "reports/stores/CAoPrehVyuctFinHodnota.h"
-#include "reports/stores/CAoPrehVyuctFinRadek.h"
 #include "reports/stores/CAoPrehlSocpRadek.h"
-#include "reports/stores/CAoPrehlZdrpRadek.h"
-#include "reports/stores/CAoPrijemSSPRadek.h"
-#include "reports/stores/CAoRegistrCSSZ.h"
 #include "reports/stores/CAoReldp09Poj.h"
 #include "reports/stores/CAoReldp09Prac.h"
-#include "reports/stores/CAoSlevaSPRadek.h"
 #include "reports/stores/CAoSocialRadek.h"
 #include "reports/stores/CAoUzivSestRadek.h"
-#include "reports/stores/CAoVypDaneRadek.h"
-#include "reports/stores/CAoZdravRadek.h"
-#include "reports/stores/CAoZmenaZP.h"
 #include "reports/stores/SestavyTabulka.h"
 
 #include <QString>
@@ -80,14 +71,11 @@ struct CAoPraxeRadek;
 struct CAoPotOsr111Mesic;
 struct CAoPotOsr111Zapis;
 struct CAoPotVptZapis;
-struct CAoP104Radek;
 struct CAoRekapitRadek;
-struct CAoP104TarRadek;
 class CDaoSestP313Pohl;
 class CDaoSestP313Vedl;
 class CDaoSestPlatStyk;
 class CDaoSestPotvHlav;
-class CDaoSestPrehVyuctFin;
 class CDaoSestEldp04;
 struct CAoEldp04Zaznam;
 class CAoEldp04Sber;
@@ -107,14 +95,8 @@ struct CAoMlPracovnikRadek;
 class CDaoSestPrehlSocp;
 class CDaoSestRELDP09Poj;
 class CDaoSestRELDP09Prac;
-class CDaoSestSlevaSP;
-class CDaoSestVypDane;
 class CDaoSestVyplListiny;
 class CDaoSestVyplListky;
-class CDaoSestZadNem;
-class CDaoSestZadNemNesch;
-class CDaoSestZadNemRozhObd;
-class CDaoSestPrehlZdrp;
 class CDaoZulpasData;
 
 class CDBSestavy
@@ -259,56 +241,6 @@ public:
                                      qint32 vychoziPrijemce);
     CBoPlatbyKonfig& GetPlatbyKonfig() { return m_platby; }
 
-    // ---- health-insurance premium overview store (ZSEST_PREHL_ZDRP) ----
-    // The values of one relation row as its source writes them.
-    struct PrehlZdrpZapis
-    {
-        qint32 firmaId = 0;
-        qint32 pracovnikId = 0;
-        quint16 pomerId = 0;
-        qint32 zdrpojistId = 0;
-        bool ucastPoj = false;
-        bool zdrPoj = false;
-        bool maxPoj = false;
-        quint8 druhCinnosti = 0;
-        quint8 maldoh = 0;
-        qint32 platiStat = 0;
-        QString popisPracPom;
-        QString uplneJmeno;
-        QString rodneCislo;
-        qint16 ppomStav = 0;
-        quint8 koefPoj = 0;
-        quint8 koefDen = 0;
-        qint32 zapPrijem = 0;
-        qint32 pojistZam = 0;
-        qint32 pojistOrg = 0;
-        qint32 infoOrg = 0;
-    };
-    void CreatePrehlZdrp();
-    void BeginPrehlZdrp(quint16 kodData);
-    void EndPrehlZdrp(quint16 kodData) { Q_UNUSED(kodData); }
-    void ClosePrehlZdrp();
-    // Writes one row keyed by the report user; a failure is shown and the run goes on.
-    void InsertPrehlZdrp(quint16 kodData, const PrehlZdrpZapis& radek);
-    // Replaces the firm's and user's rows of the data code by the rows of a run, in one
-    // transaction: a failed write leaves the previous rows and is passed on.
-    void WritePrehlZdrp(quint16 kodData, const std::vector<PrehlZdrpZapis>& radky);
-    // Every row of the data code, by employee and relation.
-    void ReadPrehlZdrpVse(quint16 kodData, std::vector<PrehlZdrpZapis>& radky);
-    // The health insurers that have relation rows.
-    void ListPrehlZdrpPojistovny(quint16 kodData, std::vector<qint32>& pojistovny);
-    // The number of relation rows of the insurer and the sum of their coefficients.
-    void CountPrehlZdrp(quint16 kodData, qint32 pojistovna, bool ucast, bool zdravotni,
-                        qint32& koeficienty, qint32& pocet);
-    // One page (from 1) of relation rows of the insurer, by full name and relation; the
-    // amounts only with `zdravotni`. A failed read throws CDaoException.
-    void ReadPrehlZdrp(quint16 kodData, qint32 pojistovna, bool ucast, bool zdravotni,
-                       std::vector<CAoPrehlZdrpRadek>& radky, int strana, int naStranu);
-    // Income, employee's and employer's premium of the insurer's insured relation rows; zeros
-    // without `zdravotni`.
-    void SumPrehlZdrp(quint16 kodData, qint32 pojistovna, bool ucast, bool zdravotni,
-                      qint32& prijem, qint32& pojistZam, qint32& pojistOrg);
-
     // ---- social-insurance premium overview store (ZSEST_PREHL_SOCP) ----
     // The values of one row as its source writes them (relation 0: the employee's row).
     struct PrehlSocpZapis
@@ -428,25 +360,6 @@ public:
     // once.
     void ListSpravy(bool vsechny, std::vector<qint32>& spravy);
 
-    // ---- accounting batch of an accounting medium (ZSEST_DAVKA_UCETNI), per firm, user and
-    // medium ----
-    // Replaces the medium's batch by the rows of a finished run in one transaction, each value
-    // bound: a row of amount 0 is skipped, and in the bank mode one with a negative amount.
-    // `obdobi` is the period in use. A failed write leaves the previous batch and is passed on.
-    void WriteDavkaUcetni(const CAoUcetniMedium& medium, const CAoObdobi& obdobi,
-                          const std::vector<CAoUcetniZapis>& radky);
-    // The medium's batch of the firm and user in ascending document number.
-    void ReadDavkaUcetni(qint32 umediumId, std::vector<CAoUcetniDavkaRadek>& radky);
-
-    // ---- notices of start or end of employment (ZSEST_OZNAM_SOCP), per firm and user ----
-    // Replaces the firm's and user's notices by those of a run, in one transaction; a failed
-    // write leaves the previous rows and is passed on.
-    void WriteOznamSocp(const std::vector<CAoOznamSocpRadek>& radky);
-    // The notice of the employee's relation, emptied first; false without one.
-    bool LoadOznamSocp(qint32 pracovnik, quint16 pomer, CAoOznamSocp& oznameni);
-    // The employee and relation of every notice, by the name line.
-    void ListOznamSocp(std::vector<std::pair<qint32, quint16>>& klice);
-
     // ---- certificates for the health insurers (ZSEST_POTVRZ_ZP) and of the social
     // insurance bases (ZSEST_POTVRZ_SP), per firm and user ----
     // Replace the firm's and user's rows by those of a run, in one transaction: a row that
@@ -471,133 +384,6 @@ public:
     bool LoadPotvDavSSPFirst(qint32 pracovnik, quint16 kodLst, CAoPotvDavSSPRadek& radek);
     // The employees of the list code by surname and first name in Czech order.
     void LoadPotvDavSSPPracovnici(quint16 kodLst, std::vector<qint32>& pracovnici);
-
-    // ---- incomes for state social support (ZSEST_PRIJEM_SSP), per firm, user and the
-    // report's list code ----
-    // Replaces the rows of the list code by these, in one transaction: a row that cannot be
-    // written fails the whole write and the previous rows stay. Texts are cut to their
-    // columns (the department to 25 characters, the four relation lines together to 50).
-    void SavePrijemSSP(quint16 kodLst, const std::vector<CAoPrijemSSPRadek>& radky);
-    // The rows of the list code by name, year and quarter.
-    void LoadPrijemSSP(quint16 kodLst, std::vector<CAoPrijemSSPRadek>& radky);
-    // The years, and the quarters (key year x 65536 + quarter), of the firm's income records,
-    // each with an empty text.
-    void LoadPrijmySSPRoky(std::map<qint32, QString>& roky);
-    void LoadPrijmySSPCtvrtleti(std::map<qint32, QString>& ctvrtleti);
-
-    // ---- register of insured persons (ZSEST_REGISTRCSSZ), per firm and user ----
-    // Replaces the firm's and user's registrations by those of a run, in one transaction; a
-    // failed write leaves the previous rows and is passed on.
-    void WriteRegistrCSSZ(const std::vector<CAoRegistrCSSZRadek>& radky);
-    // The registration of the employee's relation, emptied first; false without one.
-    bool LoadRegistrCSSZ(qint32 pracovnik, quint16 pomer, CAoRegistrCSSZ& registrace);
-    // The employee and relation of every registration, by employee and relation.
-    void ListRegistrCSSZ(std::vector<std::pair<qint32, quint16>>& klice);
-    // The same pairs in the order of the full name, then employee and relation.
-    void ListRegistrCSSZPodleJmena(std::vector<std::pair<qint32, quint16>>& klice);
-
-    // ---- sickness-benefit claim store (ZSEST_ZAD_NEM, _NESCH, _ROZHOBD; no data code) ----
-    // Empties the report user's claims of the three tables and opens them; a failed open is
-    // passed on.
-    void BeginZadostNem();
-    // Writes one claim of the engine's open employee: its row, its incapacity periods
-    // (numbered from 1) and its decisive-period months.
-    void InsertZadostNem(const CBoMzdyStroj& stroj, quint16 pomer, quint16 cisloObj,
-                         const CBoNemDavkyRozh& zadost, const QString& trideni);
-    // The same for a given employee.
-    void InsertZadostNemPracovnika(qint32 pracovnik, quint16 pomer, quint16 cisloObj,
-                                   const CBoNemDavkyRozh& zadost, const QString& trideni);
-    void CloseZadostNem();
-    // The keys of the stored claims, in the database's order.
-    void ListZadostNemKlice(std::vector<qint32>& pracovnici, std::vector<qint32>& pomery,
-                            std::vector<qint32>& cisla);
-    // Reads a claim back; without a claim row the record's values stay, but its periods and
-    // months are replaced by what the other tables hold for the key.
-    void ReadZadostNem(qint32 pracovnik, quint16 pomer, quint16 cisloObj, CBoNemDavkyRozh& zadost);
-
-    // ---- confirmations for the compensatory allowance in pregnancy and maternity
-    // (ZSEST_POT_VPT, _ROZHOBD; no data code) ----
-    // The confirmations of a run in place of the report user's previous ones, each with its
-    // months, in one transaction; a failed write leaves the previous rows and is passed on.
-    // The start of incapacity is never written.
-    void WritePotVpt(const std::vector<CAoPotVptZapis>& zapisy);
-    // The keys of the stored confirmations, by the sort text, employee, relation and object.
-    void ListPotVpt(std::vector<qint32>& pracovnici, std::vector<qint32>& pomery,
-                    std::vector<qint32>& objekty);
-    // Reads a confirmation back: the first object row of the key (without one the record's
-    // values stay) and the months of every row of the key, which replace the record's.
-    void ReadPotVpt(qint32 pracovnik, quint16 pomer, quint16 cisloObj, CBoNemDavkyRozh& data);
-
-    // ---- financial-settlement overview store (ZSEST_PREHVYUCTFIN) ----
-    // One row as the three inserts below write it.
-    struct PrehVyuctFinZapis;
-    void CreatePrehVyuctFin();
-    void BeginPrehVyuctFin(quint16 kodData);
-    void EndPrehVyuctFin(quint16 kodData) { Q_UNUSED(kodData); }
-    void ClosePrehVyuctFin();
-    // A printed line (firm level, month 0).
-    void InsertPrehVyuctFinRadek(quint16 kodData, qint32 firmaId, qint32 poradi, qint32 kod,
-                                 const QString& popis, qint16 formatRad, qint16 formatHod);
-    // A firm-level value with a text.
-    void InsertPrehVyuctFinText(quint16 kodData, qint32 firmaId, qint32 poradi, qint32 kod,
-                                qint16 skupina, const QString& text, qint32 hodnota);
-    // A value of an employee (0: the firm) and month (0: the period).
-    void InsertPrehVyuctFinHodnota(quint16 kodData, qint32 firmaId, qint32 pracovnik, qint16 mesic,
-                                   qint32 kod, qint16 skupina, qint32 hodnota);
-    // Firm-level lines of the code range (bounds included) by order number: those of line
-    // format 200, and those of every other format. The list is appended to.
-    void ReadPrehVyuctFinRadky200(quint16 kodData, qint32 kodOd, qint32 kodDo,
-                                  std::vector<CAoPrehVyuctFinRadek>& radky);
-    void ReadPrehVyuctFinRadky(quint16 kodData, qint32 kodOd, qint32 kodDo,
-                               std::vector<CAoPrehVyuctFinRadek>& radky);
-    // Firm-level rows of the other line formats by group and code; the first row of a code in
-    // a group wins.
-    using PrehVyuctFinSkupiny = std::map<qint16, std::map<qint32, CAoPrehVyuctFinHodnota>>;
-    void ReadPrehVyuctFinSkupiny(quint16 kodData, qint32 kodOd, qint32 kodDo,
-                                 PrehVyuctFinSkupiny& skupiny);
-    // The month values added up per code (of one group); an existing key keeps its value.
-    void ReadHodnVyuctFin(quint16 kodData, qint16 skupina, qint32 kodOd, qint32 kodDo,
-                          std::map<qint32, qint32>& hodnoty);
-    void ReadCelkVyuctFin(quint16 kodData, qint32 kodOd, qint32 kodDo,
-                          std::map<qint32, qint32>& hodnoty);
-
-    // ---- quarterly P1-04 statistics (ZSEST_P104, ZSEST_P104_TAR), per firm and user ----
-    // Replaces the firm's and user's rows of both tables with the run's, all or none: every
-    // tariff row, and a facility kind's row unless all its values are 0.
-    void WriteP104(const std::vector<CAoP104Radek>& radky,
-                   const std::vector<CAoP104TarRadek>& tarify);
-    void ReadP104(std::vector<CAoP104Radek>& radky, std::vector<CAoP104TarRadek>& tarify);
-
-    // ---- social-insurance premium discount store (ZSEST_SLEVY_SOCP) ----
-    // One employee's row with the office and the sort key it is written with.
-    struct SlevaSPZapis
-    {
-        qint32 sprava = 0;
-        qint32 pracovnik = 0;
-        QString trideni;
-        CAoSlevaSPRadek radek;
-    };
-    // Replaces the firm's and user's rows of the data code by the rows of a run, in one
-    // transaction: a failed write leaves the previous rows and is passed on.
-    void WriteSlevaSP(quint16 kodData, const std::vector<SlevaSPZapis>& radky);
-    void CreateSlevaSP();
-    // Nothing without a created store.
-    void BeginSlevaSP(quint16 kodData);
-    void EndSlevaSP(quint16 kodData) { Q_UNUSED(kodData); }
-    void CloseSlevaSP();
-    // One employee's row of an office, ordered later by `trideni`; nothing without a store.
-    void InsertSlevaSP(quint16 kodData, qint32 sprava, qint32 pracovnik, const CAoSlevaSPRadek& r,
-                       const QString& trideni);
-    void ListSlevaSPSpravy(quint16 kodData, std::vector<qint32>& spravy);
-    // The discount flags: "with" alone takes the rows with discount, "without" alone those
-    // without; both or neither take every row of the office.
-    void CountSlevaSP(quint16 kodData, qint32 sprava, qint32& pocet, bool seSlevou, bool bezSlevy);
-    // Skips `preskocit` rows (in the source's order) and reads at most `cist`.
-    void ReadSlevaSP(quint16 kodData, qint32 sprava, std::vector<CAoSlevaSPRadek>& radky,
-                     int preskocit, int cist, bool seSlevou, bool bezSlevy);
-    // The office's totals; names and the two summary values stay empty.
-    void SumSlevaSP(quint16 kodData, qint32 sprava, CAoSlevaSPRadek& soucet, bool seSlevou,
-                    bool bezSlevy);
 
     // ---- sickness-benefit lists (ZSEST_NEM_DAVKY before 2009, ZSEST_NEM_DAVKY_09 from
     // 2009), per firm and user ----
@@ -731,37 +517,6 @@ public:
                                                              const QString& seskupeni);
     // The employees who have rows of the kind, in ascending id.
     std::vector<qint32> ListUzivSestPracovnici(quint16 kodLst, quint8 typ);
-
-    // ---- health-insurer change notices (ZSEST_ZMENY_ZP), per firm and user ----
-    // Replaces the rows of the firm and user by these, in one transaction: a row that cannot
-    // be written fails the whole write (CDaoException) and the previous rows stay. The insured
-    // number is kept whole, without a slash.
-    void WriteZmenyZP(const std::vector<CAoZmenaZP>& zmeny);
-    // The (insurer, month) pairs that have rows, by insurer and month; `pracovnik` <= 0 for
-    // every employee.
-    void ReadPocetZdravpojMesic(std::vector<CAoZmenyZPPocet>& pocty, qint32 pracovnik);
-    // The rows of an insurer and month by name, date and change code.
-    void ReadZmenyZP(qint32 zdravpoj, qint16 mesic, std::vector<CAoZmenaZP>& zmeny,
-                     qint32 pracovnik);
-
-    // ---- health-insurance overview (ZSEST_ZDRAV), per firm, user and data code ----
-    // Replaces the rows of the firm, user and data code by these, in one transaction: a row
-    // that cannot be written fails the whole write (CDaoException) and the previous rows stay.
-    // The insurance number is kept whole, without a slash.
-    void WriteZdrav(quint16 kodData, const std::vector<CAoZdravRadek>& radky);
-    // The rows of the firm, user and data code by employee and relation.
-    void ReadZdrav(quint16 kodData, std::vector<CAoZdravRadek>& radky);
-    // The insurers of the rows (of one linked organisation when `organizace` is not negative,
-    // of one employee when `pracovnik` is not 0), by their code, name and id.
-    void GetZdravPojistovny(quint16 kodData, qint32 organizace, std::vector<qint32>& pojistovny,
-                            qint32 pracovnik);
-    // The insured persons of the insurer (the coefficients' sum in persons, rounded up), the
-    // sum of their bases and of both premiums, over every row of the insurer.
-    void SumZdravPojistovna(quint16 kodData, qint32 pojistovna, qint32 pracovnik, qint32& pocet,
-                            qint32& zaklady, qint32& pojistne);
-    // The insurer's rows that take part or carry a premium, by name and relation.
-    void GetZdravRadky(quint16 kodData, std::vector<CAoZdravRadek>& radky, qint32 pojistovna,
-                       qint32 pracovnik);
 
     // ---- social-insurance overview up to 2008 (ZSEST_SOCIAL), per firm, user and data code ----
     // Replaces the rows of the firm, user and data code by these, in one transaction: a row
@@ -1034,18 +789,6 @@ public:
     // The order of the rows of a collecting account: branch, parts of the account, symbol.
     QString PoradiSbernehoUctu() const;
 
-    // ---- annual tax computation store (ZSEST_VYP_DANE; no data code) ----
-    // Replaces the firm's and report user's rows with the run's computations, all or none;
-    // the taxpayer and amount texts are kept whole.
-    void WriteVypDane(const std::vector<CAoVypDaneRadek>& radky);
-    void BeginVypDane();
-    void InsertVypDane(const CAoVypDaneRadek& radek);
-    void CloseVypDane();
-    // The employees by full name.
-    void ListVypDanePracovnici(std::vector<qint32>& pracovnici);
-    // Fills the row of its employee; without one the row stays.
-    void ReadVypDane(CAoVypDaneRadek& radek);
-
     // ---- pension-record 2009 store (ZSEST_RELDP09_PRAC, _POJ; no data code) ----
     void OpenReldp09();
     // As OpenReldp09 for the engine's open employee only.
@@ -1314,18 +1057,6 @@ public:
     // Replaces the firm's and report user's rows of the seven tables of the settlement of tax
     // on employment income, all or none. A header row without a valid period is not written.
     void WriteDpzvD2(const DpzvD2Zapisy& zapisy);
-    // The change messages of a report kind, by name: per message its name and personal
-    // number, an empty line, the date and the message, each line ended by "\n".
-    void ReadVyuctZmeny(quint16 kodLst, QStringList& radky);
-
-    // ---- confirmations of taxable income (CDBSestavyDanPrijmy.cpp) ----
-    // Replaces the firm's and report user's rows of every report kind with the run's rows,
-    // all or none; the texts cut to their columns as the confirmation's fields are.
-    void WriteDanPrijmy(const std::vector<CAoDanPrijmyData>& radky);
-    // The employees of one report kind's rows, by name; their number.
-    qint32 LoadDanPrijmyIds(std::vector<qint32>& ids, quint16 kodLst);
-    // The row of the record's employee and the report kind; the record as it was without one.
-    void LoadDanPrijmy(CAoDanPrijmyData& data, quint16 kodLst);
 
     // The offices and groups present in a table in the year, with their row counts, in order.
     void ReadPocetFuorgVyuctgrRok(quint16 rok, DpzvTabulka tabulka,
@@ -1385,14 +1116,8 @@ private:
         vlozRadek(tabulka.GetVlozeni(), hodnotyRadku(tabulka, radek, kodData));
     }
     void vlozRadek(const SestavyVlozeni& vlozeni, const QVariantList& hodnoty);
-    // The firm's, user's and data code's rows of ZSEST_ZDRAV, of one insurer (when not
-    // negative) and one employee (when not 0).
-    CDaoSqlText prijemSSPFiltr(quint16 kodLst) const;
-    // The select of the distinct `sloupce` of the firm's income records (PRIJMY_SSP).
-    CDaoSqlText prijmySSPObdobi(const char* sloupce);
     CDaoSqlText potvrzFiltr(qint32 pracovnik, qint16 pomer, qint16 stranka) const;
     CDaoSqlText potvDavSSPFiltr(quint16 kodLst, qint32 pracovnik) const;
-    CDaoSqlText zdravFiltr(quint16 kodData, qint32 pojistovna, qint32 pracovnik) const;
     CDaoSqlText socialFiltr(quint16 kodData, qint32 sprava, qint32 pracovnik, bool pomery) const;
     struct SocialSeznam;
     void openSocial(const QString& tabulka, const CDaoSqlText& filtr, SocialSeznam& seznam);
@@ -1443,15 +1168,8 @@ private:
                       bool prikazy, qint32 maxPolozek, qint32 maxCastka);
     void openPlatbyUcty(const CDaoSqlText& filtr);
     void ctiPlatbu(CDaoSestPlatStyk& rs, CAoPlatbaRadek& platba) const;
-    void vlozPrehVyuctFin(quint16 kodData, const PrehVyuctFinZapis& zapis);
-    void ctiPrehVyuctFinRadky(quint16 kodData, qint32 kodOd, qint32 kodDo, const char* format,
-                              std::vector<CAoPrehVyuctFinRadek>& radky);
-    CDaoSqlText prehVyuctFinFiltr(quint16 kodData, qint32 kodOd, qint32 kodDo,
-                                  const char* format) const;
-    CDaoSqlText slevaSPVyber(quint16 kodData, qint32 sprava, bool seSlevou, bool bezSlevy) const;
     CDaoSqlText potvrzFiltr(quint16 kodData, qint32 pracovnik, quint16 pomer) const;
     void openReldp09(const QString& filtr);
-    CDaoSqlText prehlZdrpVyber(quint16 kodData, qint32 pojistovna, bool ucast) const;
     void initZaklad(CDaoZulpasData& data, CBoCasovyStav& stav);
     void formatFiltry();
     void clearSpojeni();
@@ -1484,7 +1202,6 @@ private:
     QString m_vychoziCislo;
     CBoPlatbyKonfig m_platby;
     CDaoSqlText m_posledniSelect;
-    std::unique_ptr<CDaoSestPrehlZdrp> m_prehlZdrp;
     std::unique_ptr<CDaoSestPrehlSocp> m_prehlSocp;
     // The two list readers of the social-insurance overview: their rows and the next one.
     struct SocialSeznam
@@ -1495,11 +1212,6 @@ private:
     };
     SocialSeznam m_social;
     SocialSeznam m_social08;
-    std::unique_ptr<CDaoSestZadNem> m_zadNem;
-    std::unique_ptr<CDaoSestZadNemNesch> m_zadNemNesch;
-    std::unique_ptr<CDaoSestZadNemRozhObd> m_zadNemRozhObd;
-    std::unique_ptr<CDaoSestPrehVyuctFin> m_prehVyuctFin;
-    std::unique_ptr<CDaoSestSlevaSP> m_slevaSP;
     std::unique_ptr<CDaoSestNemDavky> m_nemDavky;
     std::unique_ptr<CDaoSestRekapitulace> m_rekapitCteni;
     qint32 m_rekapitPoradi = 1;
@@ -1508,7 +1220,6 @@ private:
     std::unique_ptr<CDaoSestP313Vedl> m_p313Vedl;
     std::unique_ptr<CDaoSestP313Nesch> m_p313Nesch;
     std::unique_ptr<CDaoSestP313Pohl> m_p313Pohl;
-    std::unique_ptr<CDaoSestVypDane> m_vypDane;
     std::unique_ptr<CDaoSestRELDP09Prac> m_reldp09Prac;
     std::unique_ptr<CDaoSestRELDP09Poj> m_reldp09Poj;
     // The payment run's write slot and the provisional position of its next row; the readers'

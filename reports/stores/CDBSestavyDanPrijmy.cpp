@@ -1,13 +1,12 @@
-// The store of the confirmations of taxable income: one row per employee, tax year and report
-// kind of the last run of the firm and user, read page by page by the printed confirmation.
+#include "reports/stores/CDBSestavyDanPrijmy.h"
 
 #include "db/CDaoODBCDatabase.h"
 #include "db/CDaoODBCRecordset.h"
 #include "db/CDaoZulpasData.h"
 #include "db/recordsets/ZsestDaneRecordsets.h"
 #include "reports/stores/CDBSestavy.h"
-#include "reports/stores/NahradaRadku.h"
 #include "reports/stores/SestavyTabulka.h"
+#include "reports/stores/SestavyUloziste.h"
 #include "reports/stores/TruncateText.h"
 
 namespace {
@@ -49,16 +48,21 @@ CDaoSqlText danPrijmyFiltr(const QString& uzivFiltr, quint16 kodLst)
 
 } // namespace
 
-void CDBSestavy::WriteDanPrijmy(const std::vector<CAoDanPrijmyData>& radky)
+CDBSestavyDanPrijmy::CDBSestavyDanPrijmy(CDBSestavy& rozsah) : m_zaklad(rozsah) {}
+
+CDBSestavyDanPrijmy::~CDBSestavyDanPrijmy() = default;
+
+void CDBSestavyDanPrijmy::WriteDanPrijmy(const std::vector<CAoDanPrijmyData>& radky)
 {
-    nahraditRadky<VazbaDanPrijmy, CDaoSestDanPrijmy>(CDaoSqlText(m_uzivFiltr), radky);
+    SestavyUloziste<VazbaDanPrijmy, CDaoSestDanPrijmy>(m_zaklad.GetRozsah())
+        .Nahradit(CDaoSqlText(m_zaklad.GetRozsah().GetUzivFiltr()), radky);
 }
 
-qint32 CDBSestavy::LoadDanPrijmyIds(std::vector<qint32>& ids, quint16 kodLst)
+qint32 CDBSestavyDanPrijmy::LoadDanPrijmyIds(std::vector<qint32>& ids, quint16 kodLst) const
 {
     ids.clear();
-    CDaoSestDanPrijmy rs(m_database);
-    rs.m_strFilter = danPrijmyFiltr(m_uzivFiltr, kodLst);
+    CDaoSestDanPrijmy rs(m_zaklad.GetDatabase());
+    rs.m_strFilter = danPrijmyFiltr(m_zaklad.GetRozsah().GetUzivFiltr(), kodLst);
     rs.m_strSort = QStringLiteral("uplne_jmeno");
     rs.Open();
     for (; !rs.IsEOF(); rs.MoveNext())
@@ -67,10 +71,10 @@ qint32 CDBSestavy::LoadDanPrijmyIds(std::vector<qint32>& ids, quint16 kodLst)
     return qint32(ids.size());
 }
 
-void CDBSestavy::LoadDanPrijmy(CAoDanPrijmyData& d, quint16 kodLst)
+void CDBSestavyDanPrijmy::LoadDanPrijmy(CAoDanPrijmyData& d, quint16 kodLst) const
 {
-    CDaoSestDanPrijmy rs(m_database);
-    CDaoSqlText filtr(m_uzivFiltr);
+    CDaoSestDanPrijmy rs(m_zaklad.GetDatabase());
+    CDaoSqlText filtr(m_zaklad.GetRozsah().GetUzivFiltr());
     filtr += " AND pracovnik_id=";
     filtr.appendValue(d.pracovnik_id);
     filtr += " AND kod_lst=";

@@ -1,3 +1,5 @@
+#include "reports/stores/CDBSestavyDavkaUcetni.h"
+
 #include "common/CAoObdobi.h"
 #include "common/CAoUcetniMedium.h"
 #include "common/CAoVetnaPolozka.h"
@@ -6,9 +8,9 @@
 #include "db/recordsets/ZsestFinStatRecordsets.h"
 #include "reports/stores/CAoUcetniZapis.h"
 #include "reports/stores/CDBSestavy.h"
-#include "reports/stores/NahradaRadku.h"
 #include "reports/stores/SestavySqlKlauzule.h"
 #include "reports/stores/SestavyTabulka.h"
+#include "reports/stores/SestavyUloziste.h"
 #include "reports/stores/TruncateText.h"
 
 #include <vector>
@@ -84,8 +86,12 @@ struct VazbaDavkaUcetni
 
 } // namespace
 
-void CDBSestavy::WriteDavkaUcetni(const CAoUcetniMedium& medium, const CAoObdobi& obdobi,
-                                  const std::vector<CAoUcetniZapis>& radky)
+CDBSestavyDavkaUcetni::CDBSestavyDavkaUcetni(CDBSestavy& rozsah) : m_zaklad(rozsah) {}
+
+CDBSestavyDavkaUcetni::~CDBSestavyDavkaUcetni() = default;
+
+void CDBSestavyDavkaUcetni::WriteDavkaUcetni(const CAoUcetniMedium& medium, const CAoObdobi& obdobi,
+                                             const std::vector<CAoUcetniZapis>& radky)
 {
     const bool banka = medium.IsBeznyUcetProBanku();
     // The sign text follows the posting's own sign where the written amount lost it.
@@ -100,16 +106,18 @@ void CDBSestavy::WriteDavkaUcetni(const CAoUcetniMedium& medium, const CAoObdobi
                           medium.doklad_druh, rozhoduje >= 0 ? medium.znam_plus : medium.znam_minus,
                           medium.domaci_mena});
     }
-    CDaoSqlText filtr = StoreFiltr(std::nullopt);
+    CDaoSqlText filtr = m_zaklad.Filtr(std::nullopt);
     filtr += QStringLiteral("AND umedium_id=") + SqlCislo(medium.umedium_id);
-    nahraditRadky<VazbaDavkaUcetni, CDaoSestDavkaUcetni>(filtr, zapisy);
+    SestavyUloziste<VazbaDavkaUcetni, CDaoSestDavkaUcetni>(m_zaklad.GetRozsah())
+        .Nahradit(filtr, zapisy);
 }
 
-void CDBSestavy::ReadDavkaUcetni(qint32 umediumId, std::vector<CAoUcetniDavkaRadek>& radky)
+void CDBSestavyDavkaUcetni::ReadDavkaUcetni(qint32 umediumId,
+                                            std::vector<CAoUcetniDavkaRadek>& radky) const
 {
     radky.clear();
-    CDaoSestDavkaUcetni rs(m_database);
-    CDaoSqlText filtr = StoreFiltr(std::nullopt);
+    CDaoSestDavkaUcetni rs(m_zaklad.GetDatabase());
+    CDaoSqlText filtr = m_zaklad.Filtr(std::nullopt);
     filtr += QStringLiteral("AND umedium_id=") + SqlCislo(umediumId);
     rs.m_strFilter = filtr;
     rs.m_strSort = QStringLiteral("doklad_cislo");
@@ -162,6 +170,8 @@ void CDBSestavy::ReadDavkaUcetni(qint32 umediumId, std::vector<CAoUcetniDavkaRad
     rs.Close();
 }
 
+// The accounting medium's definition and layout, which the report data service reads for the
+// writers of the batch.
 int CDBSestavy::LoadUcetniMedium(CAoUcetniMedium& medium)
 {
     return m_data->LoadUcetniMedium(medium);

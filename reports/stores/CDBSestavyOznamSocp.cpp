@@ -1,13 +1,12 @@
-// The store of the notices of start or end of employment: the rows of the last run of the firm
-// and user, read back one relation at a time by the printed notice and its export.
+#include "reports/stores/CDBSestavyOznamSocp.h"
 
 #include "db/CDaoODBCRecordset.h"
 #include "db/recordsets/ZsestPojisteniRecordsets.h"
 #include "reports/stores/CAoRadekPomeru.h"
 #include "reports/stores/CDBSestavy.h"
-#include "reports/stores/NahradaRadku.h"
 #include "reports/stores/RadkyPomeru.h"
 #include "reports/stores/SestavyTabulka.h"
+#include "reports/stores/SestavyUloziste.h"
 #include "reports/stores/TruncateText.h"
 
 namespace {
@@ -121,6 +120,10 @@ void cistOznamSocp(const CDaoSestOznamSocp& rs, CAoOznamSocp& o)
 
 } // namespace
 
+CDBSestavyOznamSocp::CDBSestavyOznamSocp(CDBSestavy& rozsah) : m_zaklad(rozsah) {}
+
+CDBSestavyOznamSocp::~CDBSestavyOznamSocp() = default;
+
 QString NormalizovatPostuOznamu(const QString& posta)
 {
     QString text = posta;
@@ -129,22 +132,24 @@ QString NormalizovatPostuOznamu(const QString& posta)
     return text.left(5);
 }
 
-void CDBSestavy::WriteOznamSocp(const std::vector<CAoOznamSocpRadek>& radky)
+void CDBSestavyOznamSocp::WriteOznamSocp(const std::vector<CAoOznamSocpRadek>& radky)
 {
-    nahraditRadky<VazbaOznamSocp, CDaoSestOznamSocp>(StoreFiltr(std::nullopt), radky);
+    SestavyUloziste<VazbaOznamSocp, CDaoSestOznamSocp>(m_zaklad.GetRozsah())
+        .Nahradit(m_zaklad.Filtr(std::nullopt), radky);
 }
 
-bool CDBSestavy::LoadOznamSocp(qint32 pracovnik, quint16 pomer, CAoOznamSocp& oznameni)
+bool CDBSestavyOznamSocp::LoadOznamSocp(qint32 pracovnik, quint16 pomer,
+                                        CAoOznamSocp& oznameni) const
 {
     // A record reused for another relation never keeps the previous one's data.
     oznameni = CAoOznamSocp();
     return NacistRadekPomeru<CDaoSestOznamSocp>(
-        m_database, StoreFiltr(std::nullopt), pracovnik, pomer,
+        m_zaklad.GetDatabase(), m_zaklad.Filtr(std::nullopt), pracovnik, pomer,
         [&oznameni](const CDaoSestOznamSocp& rs) { cistOznamSocp(rs, oznameni); });
 }
 
-void CDBSestavy::ListOznamSocp(std::vector<std::pair<qint32, quint16>>& klice)
+void CDBSestavyOznamSocp::ListOznamSocp(std::vector<std::pair<qint32, quint16>>& klice) const
 {
-    ListPomeru<CDaoSestOznamSocp>(m_database, StoreFiltr(std::nullopt),
+    ListPomeru<CDaoSestOznamSocp>(m_zaklad.GetDatabase(), m_zaklad.Filtr(std::nullopt),
                                   QStringLiteral("uplne_jmeno, pracovnik_id, pomer_id"), klice);
 }

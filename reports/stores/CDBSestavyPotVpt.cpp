@@ -1,4 +1,4 @@
-// The store of the confirmations for the compensatory allowance in pregnancy and maternity.
+#include "reports/stores/CDBSestavyPotVpt.h"
 
 #include "db/CDaoException.h"
 #include "db/CDaoODBCDatabase.h"
@@ -73,29 +73,35 @@ struct VazbaPotVptRozhObd
 
 } // namespace
 
-void CDBSestavy::WritePotVpt(const std::vector<CAoPotVptZapis>& zapisy)
+CDBSestavyPotVpt::CDBSestavyPotVpt(CDBSestavy& rozsah) : m_zaklad(rozsah) {}
+
+CDBSestavyPotVpt::~CDBSestavyPotVpt() = default;
+
+void CDBSestavyPotVpt::WritePotVpt(const std::vector<CAoPotVptZapis>& zapisy)
 {
     static const SestavyTabulka<VazbaPotVpt> objekty;
     static const SestavyTabulka<VazbaPotVptRozhObd> mesice;
-    CDaoTransScopeGuard scope(m_data->GetTransScope());
-    SmazatRadkyFiltru(CDaoSestPotVpt(m_database), CDaoSqlText(m_uzivFiltr));
-    SmazatRadkyFiltru(CDaoSestPotVptRozhObd(m_database), CDaoSqlText(m_uzivFiltr));
+    CDaoTransScopeGuard scope(m_zaklad.GetRozsah().GetData()->GetTransScope());
+    SmazatRadkyFiltru(CDaoSestPotVpt(m_zaklad.GetDatabase()),
+                      CDaoSqlText(m_zaklad.GetRozsah().GetUzivFiltr()));
+    SmazatRadkyFiltru(CDaoSestPotVptRozhObd(m_zaklad.GetDatabase()),
+                      CDaoSqlText(m_zaklad.GetRozsah().GetUzivFiltr()));
     for (const CAoPotVptZapis& z : zapisy) {
-        zapsatRadek(objekty, z);
+        m_zaklad.ZapsatRadek(objekty, z);
         for (const auto& [kod, mesic] : z.data.m_mesice)
-            zapsatRadek(mesice, {&z, kod, mesic});
+            m_zaklad.ZapsatRadek(mesice, {&z, kod, mesic});
     }
     scope.Commit();
 }
 
-void CDBSestavy::ListPotVpt(std::vector<qint32>& pracovnici, std::vector<qint32>& pomery,
-                            std::vector<qint32>& objekty)
+void CDBSestavyPotVpt::ListPotVpt(std::vector<qint32>& pracovnici, std::vector<qint32>& pomery,
+                                  std::vector<qint32>& objekty) const
 {
     pracovnici.clear();
     pomery.clear();
     objekty.clear();
-    CDaoSestPotVpt rs(m_database);
-    rs.m_strFilter = CDaoSqlText(m_uzivFiltr);
+    CDaoSestPotVpt rs(m_zaklad.GetDatabase());
+    rs.m_strFilter = CDaoSqlText(m_zaklad.GetRozsah().GetUzivFiltr());
     rs.m_strSort = QStringLiteral("trideni, pracovnik_id, pomer_id, cislo_obj");
     rs.Open();
     for (; !rs.IsEOF(); rs.MoveNext()) {
@@ -106,19 +112,21 @@ void CDBSestavy::ListPotVpt(std::vector<qint32>& pracovnici, std::vector<qint32>
     rs.Close();
 }
 
-void CDBSestavy::ReadPotVpt(qint32 pracovnik, quint16 pomer, quint16 cisloObj, CBoNemDavkyRozh& z)
+void CDBSestavyPotVpt::ReadPotVpt(qint32 pracovnik, quint16 pomer, quint16 cisloObj,
+                                  CBoNemDavkyRozh& z) const
 {
-    const CDaoSqlText filtr(m_uzivFiltr + QStringLiteral(" AND pracovnik_id=") +
-                            SqlCislo(pracovnik) + QStringLiteral(" AND pomer_id=") +
-                            SqlCislo(pomer) + QStringLiteral(" AND cislo_obj=") +
-                            SqlCislo(cisloObj));
+    const CDaoSqlText filtr(m_zaklad.GetRozsah().GetUzivFiltr() +
+                            QStringLiteral(" AND pracovnik_id=") + SqlCislo(pracovnik) +
+                            QStringLiteral(" AND pomer_id=") + SqlCislo(pomer) +
+                            QStringLiteral(" AND cislo_obj=") + SqlCislo(cisloObj));
     {
-        CDaoSestPotVpt rs(m_database);
+        CDaoSestPotVpt rs(m_zaklad.GetDatabase());
         rs.m_strFilter = filtr;
         rs.Open();
         if (!rs.IsEOF())
             NacistHlavuZadosti(rs, z);
         rs.Close();
     }
-    z.m_mesice = NacistRozhObdMesice<CDaoSestPotVptRozhObd, VazbaPotVptRozhObd>(m_database, filtr);
+    z.m_mesice = NacistRozhObdMesice<CDaoSestPotVptRozhObd, VazbaPotVptRozhObd>(
+        m_zaklad.GetDatabase(), filtr);
 }

@@ -1,5 +1,4 @@
-// The financial-settlement overview store of the report data service: printed lines and values
-// by item code, group, employee and month.
+#include "reports/stores/CDBSestavyPrehVyuctFin.h"
 
 #include "db/CDaoODBCDatabase.h"
 #include "db/CDaoODBCRecordset.h"
@@ -11,7 +10,7 @@
 
 // A printed line (month 0, no employee), a firm-level value with a text, or a value of an
 // employee and month.
-struct CDBSestavy::PrehVyuctFinZapis
+struct CDBSestavyPrehVyuctFin::PrehVyuctFinZapis
 {
     qint32 firma = 0;
     qint16 mesic = 0;
@@ -31,7 +30,7 @@ namespace {
 struct VazbaPrehVyuctFin
 {
     static constexpr const char* kTabulka = "ZSEST_PREHVYUCTFIN";
-    using Zapis = CDBSestavy::PrehVyuctFinZapis;
+    using Zapis = CDBSestavyPrehVyuctFin::PrehVyuctFinZapis;
     template <class Pruchod>
     void operator()(Pruchod& p, const Zapis& z, const SestavyKontext& k) const
     {
@@ -56,29 +55,34 @@ struct VazbaPrehVyuctFin
 
 } // namespace
 
-void CDBSestavy::CreatePrehVyuctFin()
+CDBSestavyPrehVyuctFin::CDBSestavyPrehVyuctFin(CDBSestavy& rozsah) : m_zaklad(rozsah) {}
+
+CDBSestavyPrehVyuctFin::~CDBSestavyPrehVyuctFin() = default;
+
+void CDBSestavyPrehVyuctFin::CreatePrehVyuctFin()
 {
-    VytvoritSlot(m_prehVyuctFin, m_database);
+    VytvoritSlot(m_prehVyuctFin, m_zaklad.GetDatabase());
 }
 
-void CDBSestavy::BeginPrehVyuctFin(quint16 kodData)
+void CDBSestavyPrehVyuctFin::BeginPrehVyuctFin(quint16 kodData)
 {
     CreatePrehVyuctFin();
     if (m_prehVyuctFin->IsOpen())
         m_prehVyuctFin->Close();
-    m_prehVyuctFin->m_strFilter = StoreFiltr(static_cast<qint16>(kodData));
+    m_prehVyuctFin->m_strFilter = m_zaklad.Filtr(static_cast<qint16>(kodData));
     // A failed delete is shown by the recordset; an exception of the open is passed on.
     m_prehVyuctFin->DeleteByFilter();
     m_prehVyuctFin->Open();
 }
 
-void CDBSestavy::ClosePrehVyuctFin()
+void CDBSestavyPrehVyuctFin::ClosePrehVyuctFin()
 {
     ZavritSlot(m_prehVyuctFin);
 }
 
-void CDBSestavy::InsertPrehVyuctFinRadek(quint16 kodData, qint32 firmaId, qint32 poradi, qint32 kod,
-                                         const QString& popis, qint16 formatRad, qint16 formatHod)
+void CDBSestavyPrehVyuctFin::InsertPrehVyuctFinRadek(quint16 kodData, qint32 firmaId, qint32 poradi,
+                                                     qint32 kod, const QString& popis,
+                                                     qint16 formatRad, qint16 formatHod)
 {
     PrehVyuctFinZapis z;
     z.firma = firmaId;
@@ -90,8 +94,9 @@ void CDBSestavy::InsertPrehVyuctFinRadek(quint16 kodData, qint32 firmaId, qint32
     vlozPrehVyuctFin(kodData, z);
 }
 
-void CDBSestavy::InsertPrehVyuctFinText(quint16 kodData, qint32 firmaId, qint32 poradi, qint32 kod,
-                                        qint16 skupina, const QString& text, qint32 hodnota)
+void CDBSestavyPrehVyuctFin::InsertPrehVyuctFinText(quint16 kodData, qint32 firmaId, qint32 poradi,
+                                                    qint32 kod, qint16 skupina, const QString& text,
+                                                    qint32 hodnota)
 {
     PrehVyuctFinZapis z;
     z.firma = firmaId;
@@ -103,8 +108,9 @@ void CDBSestavy::InsertPrehVyuctFinText(quint16 kodData, qint32 firmaId, qint32 
     vlozPrehVyuctFin(kodData, z);
 }
 
-void CDBSestavy::InsertPrehVyuctFinHodnota(quint16 kodData, qint32 firmaId, qint32 pracovnik,
-                                           qint16 mesic, qint32 kod, qint16 skupina, qint32 hodnota)
+void CDBSestavyPrehVyuctFin::InsertPrehVyuctFinHodnota(quint16 kodData, qint32 firmaId,
+                                                       qint32 pracovnik, qint16 mesic, qint32 kod,
+                                                       qint16 skupina, qint32 hodnota)
 {
     PrehVyuctFinZapis z;
     z.firma = firmaId;
@@ -116,27 +122,28 @@ void CDBSestavy::InsertPrehVyuctFinHodnota(quint16 kodData, qint32 firmaId, qint
     vlozPrehVyuctFin(kodData, z);
 }
 
-void CDBSestavy::vlozPrehVyuctFin(quint16 kodData, const PrehVyuctFinZapis& zapis)
+void CDBSestavyPrehVyuctFin::vlozPrehVyuctFin(quint16 kodData, const PrehVyuctFinZapis& zapis)
 {
     static const SestavyTabulka<VazbaPrehVyuctFin> tabulka;
     CreatePrehVyuctFin();
-    vlozRadek(tabulka, zapis, kodData);
+    m_zaklad.VlozitRadek(tabulka, zapis, kodData);
 }
 
-CDaoSqlText CDBSestavy::prehVyuctFinFiltr(quint16 kodData, qint32 kodOd, qint32 kodDo,
-                                          const char* format) const
+CDaoSqlText CDBSestavyPrehVyuctFin::prehVyuctFinFiltr(quint16 kodData, qint32 kodOd, qint32 kodDo,
+                                                      const char* format) const
 {
-    CDaoSqlText filtr = StoreFiltr(static_cast<qint16>(kodData));
+    CDaoSqlText filtr = m_zaklad.Filtr(static_cast<qint16>(kodData));
     filtr += QStringLiteral(" AND pracovnik_id=0 AND kod BETWEEN ") + SqlCislo(kodOd) +
              QStringLiteral(" AND ") + SqlCislo(kodDo) + QString::fromLatin1(format) +
              QStringLiteral("200 AND mesic=0");
     return filtr;
 }
 
-void CDBSestavy::ctiPrehVyuctFinRadky(quint16 kodData, qint32 kodOd, qint32 kodDo,
-                                      const char* format, std::vector<CAoPrehVyuctFinRadek>& radky)
+void CDBSestavyPrehVyuctFin::ctiPrehVyuctFinRadky(quint16 kodData, qint32 kodOd, qint32 kodDo,
+                                                  const char* format,
+                                                  std::vector<CAoPrehVyuctFinRadek>& radky) const
 {
-    CDaoSestPrehVyuctFin rs(m_database);
+    CDaoSestPrehVyuctFin rs(m_zaklad.GetDatabase());
     rs.m_strFilter = prehVyuctFinFiltr(kodData, kodOd, kodDo, format);
     rs.m_strSort = QStringLiteral("poradi");
     rs.Open();
@@ -145,22 +152,22 @@ void CDBSestavy::ctiPrehVyuctFinRadky(quint16 kodData, qint32 kodOd, qint32 kodD
                          rs.m_ucetdal_text, rs.m_format_rad, rs.m_format_hod});
 }
 
-void CDBSestavy::ReadPrehVyuctFinRadky200(quint16 kodData, qint32 kodOd, qint32 kodDo,
-                                          std::vector<CAoPrehVyuctFinRadek>& radky)
+void CDBSestavyPrehVyuctFin::ReadPrehVyuctFinRadky200(
+    quint16 kodData, qint32 kodOd, qint32 kodDo, std::vector<CAoPrehVyuctFinRadek>& radky) const
 {
     ctiPrehVyuctFinRadky(kodData, kodOd, kodDo, " AND format_rad=", radky);
 }
 
-void CDBSestavy::ReadPrehVyuctFinRadky(quint16 kodData, qint32 kodOd, qint32 kodDo,
-                                       std::vector<CAoPrehVyuctFinRadek>& radky)
+void CDBSestavyPrehVyuctFin::ReadPrehVyuctFinRadky(quint16 kodData, qint32 kodOd, qint32 kodDo,
+                                                   std::vector<CAoPrehVyuctFinRadek>& radky) const
 {
     ctiPrehVyuctFinRadky(kodData, kodOd, kodDo, " AND format_rad<>", radky);
 }
 
-void CDBSestavy::ReadPrehVyuctFinSkupiny(quint16 kodData, qint32 kodOd, qint32 kodDo,
-                                         PrehVyuctFinSkupiny& skupiny)
+void CDBSestavyPrehVyuctFin::ReadPrehVyuctFinSkupiny(quint16 kodData, qint32 kodOd, qint32 kodDo,
+                                                     PrehVyuctFinSkupiny& skupiny) const
 {
-    CDaoSestPrehVyuctFin rs(m_database);
+    CDaoSestPrehVyuctFin rs(m_zaklad.GetDatabase());
     rs.m_strFilter = prehVyuctFinFiltr(kodData, kodOd, kodDo, " AND format_rad<>");
     rs.m_strSort = QStringLiteral("skupina");
     rs.Open();
@@ -169,11 +176,11 @@ void CDBSestavy::ReadPrehVyuctFinSkupiny(quint16 kodData, qint32 kodOd, qint32 k
             rs.m_kod, CAoPrehVyuctFinHodnota(rs.m_kod, rs.m_hodnota_text, rs.m_hodnota_numb));
 }
 
-void CDBSestavy::ReadHodnVyuctFin(quint16 kodData, qint16 skupina, qint32 kodOd, qint32 kodDo,
-                                  std::map<qint32, qint32>& hodnoty)
+void CDBSestavyPrehVyuctFin::ReadHodnVyuctFin(quint16 kodData, qint16 skupina, qint32 kodOd,
+                                              qint32 kodDo, std::map<qint32, qint32>& hodnoty) const
 {
-    CDaoSestHodnVyuctFin rs(m_database);
-    CDaoSqlText filtr = StoreFiltr(static_cast<qint16>(kodData));
+    CDaoSestHodnVyuctFin rs(m_zaklad.GetDatabase());
+    CDaoSqlText filtr = m_zaklad.Filtr(static_cast<qint16>(kodData));
     filtr += QStringLiteral(" AND kod BETWEEN ") + SqlCislo(kodOd) + QStringLiteral(" AND ") +
              SqlCislo(kodDo) + QStringLiteral(" AND skupina=") + SqlCislo(skupina);
     rs.m_strFilter = filtr;
@@ -183,11 +190,11 @@ void CDBSestavy::ReadHodnVyuctFin(quint16 kodData, qint16 skupina, qint32 kodOd,
         hodnoty.emplace(rs.m_kod, rs.m_hodnota_numb);
 }
 
-void CDBSestavy::ReadCelkVyuctFin(quint16 kodData, qint32 kodOd, qint32 kodDo,
-                                  std::map<qint32, qint32>& hodnoty)
+void CDBSestavyPrehVyuctFin::ReadCelkVyuctFin(quint16 kodData, qint32 kodOd, qint32 kodDo,
+                                              std::map<qint32, qint32>& hodnoty) const
 {
-    CDaoSestCelkVyuctFin rs(m_database);
-    CDaoSqlText filtr = StoreFiltr(static_cast<qint16>(kodData));
+    CDaoSestCelkVyuctFin rs(m_zaklad.GetDatabase());
+    CDaoSqlText filtr = m_zaklad.Filtr(static_cast<qint16>(kodData));
     filtr += QStringLiteral(" AND kod BETWEEN ") + SqlCislo(kodOd) + QStringLiteral(" AND ") +
              SqlCislo(kodDo);
     rs.m_strFilter = filtr;

@@ -1,19 +1,11 @@
-// The health-insurance premium overview store of the report data service.
+#include "reports/stores/CDBSestavyPrehlZdrp.h"
 
-#include "db/CDaoException.h"
-#include "db/CDaoODBCDatabase.h"
 #include "db/CDaoODBCRecordset.h"
-#include "db/CDaoZulpasData.h"
-#include "db/DaoErrorReport.h"
 #include "db/recordsets/ZsestPojisteniRecordsets.h"
-#include "payroll/core/CBoCasovyStav.h"
-#include "reports/stores/CDBSestavy.h"
-#include "reports/stores/NahradaRadku.h"
 #include "reports/stores/SestavySqlKlauzule.h"
-#include "reports/stores/SestavyTabulka.h"
-#include "reports/stores/SlotZapisu.h"
 #include "reports/stores/StranaPodleJmena.h"
-#include "reports/stores/VazbaPrehleduPojistneho.h"
+
+#include <utility>
 
 namespace {
 
@@ -22,107 +14,83 @@ QString zdravotniKlauzule(bool zdravotni)
     return zdravotni ? QStringLiteral(" AND (zdr_poj<>0) ") : QStringLiteral(" AND (zdr_poj=0) ");
 }
 
-struct VazbaPrehlZdrp
-{
-    static constexpr const char* kTabulka = "ZSEST_PREHL_ZDRP";
-    using Zapis = CDBSestavy::PrehlZdrpZapis;
-    template <class Pruchod, class Z, class K> void operator()(Pruchod& p, Z&& r, K&& k) const
-    {
-        VazbaPrehleduPojistneho(p, r, k);
-        p("zdrpojist_id", r.zdrpojistId);
-        p("zdr_poj", r.zdrPoj);
-        p("maldoh", r.maldoh);
-        p("platiStat", r.platiStat);
-        p("zap_prijem", r.zapPrijem);
-        p("pojist_zam", r.pojistZam);
-        p("pojist_org", r.pojistOrg);
-    }
-};
-
 } // namespace
 
-void CDBSestavy::CreatePrehlZdrp()
+CDBSestavyPrehlZdrp::CDBSestavyPrehlZdrp(CDBSestavy& rozsah) : m_uloziste(rozsah) {}
+
+CDBSestavyPrehlZdrp::~CDBSestavyPrehlZdrp() = default;
+
+void CDBSestavyPrehlZdrp::BeginPrehlZdrp(quint16 kodData)
 {
-    VytvoritSlot(m_prehlZdrp, m_database);
+    m_uloziste.Zacit(static_cast<qint16>(kodData));
 }
 
-void CDBSestavy::BeginPrehlZdrp(quint16 kodData)
+void CDBSestavyPrehlZdrp::ClosePrehlZdrp()
 {
-    CreatePrehlZdrp();
-    BeginStore(*m_prehlZdrp, static_cast<qint16>(kodData));
+    m_uloziste.Zavrit();
 }
 
-void CDBSestavy::ClosePrehlZdrp()
+void CDBSestavyPrehlZdrp::InsertPrehlZdrp(quint16 kodData, const PrehlZdrpZapis& radek)
 {
-    ZavritSlot(m_prehlZdrp);
+    m_uloziste.Vlozit(radek, kodData);
 }
 
-void CDBSestavy::InsertPrehlZdrp(quint16 kodData, const PrehlZdrpZapis& radek)
+CDaoSqlText CDBSestavyPrehlZdrp::vyber(quint16 kodData, qint32 pojistovna, bool ucast) const
 {
-    static const SestavyTabulka<VazbaPrehlZdrp> tabulka;
-    CreatePrehlZdrp();
-    vlozRadek(tabulka, radek, kodData);
-}
-
-CDaoSqlText CDBSestavy::prehlZdrpVyber(quint16 kodData, qint32 pojistovna, bool ucast) const
-{
-    CDaoSqlText sql(" WHERE ");
-    sql += StoreVyber(kodData);
+    CDaoSqlText sql = m_uloziste.Vyber(kodData);
     sql += " AND pomer_id<>0 AND zdrpojist_id=";
     sql.appendValue(pojistovna);
     sql += UcastKlauzule(ucast);
     return sql;
 }
 
-void CDBSestavy::ListPrehlZdrpPojistovny(quint16 kodData, std::vector<qint32>& pojistovny)
+void CDBSestavyPrehlZdrp::ListPrehlZdrpPojistovny(quint16 kodData,
+                                                  std::vector<qint32>& pojistovny) const
 {
+    CDaoSqlText podminka = m_uloziste.Vyber(kodData);
+    podminka += " AND pomer_id<>0";
     pojistovny.clear();
-    CDaoODBCRecordset rs(m_database);
-    CDaoSqlText sql("SELECT zdrpojist_id as zdrpoj FROM ZSEST_PREHL_ZDRP WHERE ");
-    sql += StoreVyber(kodData);
-    sql += " AND pomer_id<>0 GROUP BY zdrpojist_id";
-    rs.OpenSQL(sql);
-    for (; !rs.IsEOF(); rs.MoveNext()) {
-        qint32 id = 0;
-        rs.GetFieldLong(QStringLiteral("zdrpoj"), id);
-        pojistovny.push_back(id);
-    }
+    pojistovny = m_uloziste.Cisla(m_uloziste.Dotaz()
+                                      .Sloupec("zdrpojist_id", "zdrpoj")
+                                      .Kde(podminka)
+                                      .Seskupit({"zdrpojist_id"})
+                                      .Text(),
+                                  QStringLiteral("zdrpoj"));
 }
 
-void CDBSestavy::CountPrehlZdrp(quint16 kodData, qint32 pojistovna, bool ucast, bool zdravotni,
-                                qint32& koeficienty, qint32& pocet)
+void CDBSestavyPrehlZdrp::CountPrehlZdrp(quint16 kodData, qint32 pojistovna, bool ucast,
+                                         bool zdravotni, qint32& koeficienty, qint32& pocet) const
 {
     koeficienty = 0;
     pocet = 0;
-    CDaoSqlText sql("SELECT COUNT(pracovnik_id) as prac, SUM(koef_poj) as koef FROM "
-                    "(SELECT pracovnik_id, koef_poj FROM ZSEST_PREHL_ZDRP");
-    sql += prehlZdrpVyber(kodData, pojistovna, ucast);
-    sql += zdravotniKlauzule(zdravotni);
-    sql += odvozenaTabulkaKonec();
-    CDaoODBCRecordset rs(m_database);
-    rs.OpenSQL(sql);
-    if (rs.IsEOF())
-        return;
-    rs.GetFieldLong(QStringLiteral("koef"), koeficienty);
-    rs.GetFieldLong(QStringLiteral("prac"), pocet);
+    CDaoSqlText podminka = vyber(kodData, pojistovna, ucast);
+    podminka += zdravotniKlauzule(zdravotni);
+    const SestavyDotaz radky =
+        m_uloziste.Dotaz().Sloupce({"pracovnik_id", "koef_poj"}).Kde(podminka);
+    m_uloziste.Prvni(SestavyDotaz::Nad(radky, m_uloziste.DruhDatabaze())
+                         .Pocet("prac", "pracovnik_id")
+                         .Soucet("koef_poj", "koef")
+                         .Text(),
+                     [&](CDaoODBCRecordset& rs) {
+                         rs.GetFieldLong(QStringLiteral("koef"), koeficienty);
+                         rs.GetFieldLong(QStringLiteral("prac"), pocet);
+                     });
 }
 
-void CDBSestavy::ReadPrehlZdrp(quint16 kodData, qint32 pojistovna, bool ucast, bool zdravotni,
-                               std::vector<CAoPrehlZdrpRadek>& radky, int strana, int naStranu)
+void CDBSestavyPrehlZdrp::ReadPrehlZdrp(quint16 kodData, qint32 pojistovna, bool ucast,
+                                        bool zdravotni, std::vector<CAoPrehlZdrpRadek>& radky,
+                                        int strana, int naStranu) const
 {
     radky.clear();
-    CDaoSqlText sql("SELECT * FROM ZSEST_PREHL_ZDRP ");
-    sql += prehlZdrpVyber(kodData, pojistovna, ucast);
-    sql += zdravotniKlauzule(zdravotni);
+    CDaoSqlText podminka = vyber(kodData, pojistovna, ucast);
+    podminka += zdravotniKlauzule(zdravotni);
     // A read that fails is passed on: the overview ends with its message rather than print a
     // sheet with part of its rows.
-    CDaoODBCRecordset rs(m_database);
-    rs.OpenSQL(sql);
+    std::vector<PrehlZdrpZapis> zapisy;
+    m_uloziste.Cist(podminka, {}, zapisy);
     // Every row of the selection, ordered by name in the program.
     std::vector<std::pair<quint16, CAoPrehlZdrpRadek>> vse;
-    for (; !rs.IsEOF(); rs.MoveNext()) {
-        PrehlZdrpZapis z;
-        SestavyTabulka<VazbaPrehlZdrp>::Nacti(rs, z);
+    for (const PrehlZdrpZapis& z : zapisy) {
         CAoPrehlZdrpRadek r;
         r.uplne_jmeno = z.uplneJmeno;
         r.rodne_cislo = z.rodneCislo;
@@ -143,34 +111,37 @@ void CDBSestavy::ReadPrehlZdrp(quint16 kodData, qint32 pojistovna, bool ucast, b
     radky = StranaPodleJmena(vse, strana, naStranu);
 }
 
-void CDBSestavy::SumPrehlZdrp(quint16 kodData, qint32 pojistovna, bool ucast, bool zdravotni,
-                              qint32& prijem, qint32& pojistZam, qint32& pojistOrg)
+void CDBSestavyPrehlZdrp::SumPrehlZdrp(quint16 kodData, qint32 pojistovna, bool ucast,
+                                       bool zdravotni, qint32& prijem, qint32& pojistZam,
+                                       qint32& pojistOrg) const
 {
     prijem = 0;
     pojistZam = 0;
     pojistOrg = 0;
     if (!zdravotni)
         return;
-    CDaoSqlText sql("SELECT SUM(zap_prijem) as sum_zap_prijem, SUM(pojist_zam) as sum_pojist_zam,"
-                    " SUM(pojist_org) as sum_pojist_org FROM ZSEST_PREHL_ZDRP ");
-    sql += prehlZdrpVyber(kodData, pojistovna, ucast);
-    sql += " AND (zdr_poj<>0) ";
-    CDaoODBCRecordset rs(m_database);
-    rs.OpenSQL(sql);
-    if (rs.IsEOF())
-        return;
-    rs.GetFieldLong(QStringLiteral("sum_zap_prijem"), prijem);
-    rs.GetFieldLong(QStringLiteral("sum_pojist_zam"), pojistZam);
-    rs.GetFieldLong(QStringLiteral("sum_pojist_org"), pojistOrg);
+    CDaoSqlText podminka = vyber(kodData, pojistovna, ucast);
+    podminka += " AND (zdr_poj<>0) ";
+    m_uloziste.Prvni(m_uloziste.Dotaz()
+                         .Soucet("zap_prijem", "sum_zap_prijem")
+                         .Soucet("pojist_zam", "sum_pojist_zam")
+                         .Soucet("pojist_org", "sum_pojist_org")
+                         .Kde(podminka)
+                         .Text(),
+                     [&](CDaoODBCRecordset& rs) {
+                         rs.GetFieldLong(QStringLiteral("sum_zap_prijem"), prijem);
+                         rs.GetFieldLong(QStringLiteral("sum_pojist_zam"), pojistZam);
+                         rs.GetFieldLong(QStringLiteral("sum_pojist_org"), pojistOrg);
+                     });
 }
 
-void CDBSestavy::WritePrehlZdrp(quint16 kodData, const std::vector<PrehlZdrpZapis>& radky)
+void CDBSestavyPrehlZdrp::WritePrehlZdrp(quint16 kodData, const std::vector<PrehlZdrpZapis>& radky)
 {
-    nahraditRadky<VazbaPrehlZdrp, CDaoSestPrehlZdrp>(StoreFiltr(static_cast<qint16>(kodData)),
-                                                     radky, kodData);
+    m_uloziste.Nahradit(m_uloziste.Filtr(static_cast<qint16>(kodData)), radky, kodData);
 }
 
-void CDBSestavy::ReadPrehlZdrpVse(quint16 kodData, std::vector<PrehlZdrpZapis>& radky)
+void CDBSestavyPrehlZdrp::ReadPrehlZdrpVse(quint16 kodData,
+                                           std::vector<PrehlZdrpZapis>& radky) const
 {
-    nacistRadky<VazbaPrehlZdrp>(kodData, QStringLiteral("pracovnik_id, pomer_id"), radky);
+    m_uloziste.Cist(m_uloziste.Vyber(kodData), QStringLiteral("pracovnik_id, pomer_id"), radky);
 }

@@ -1,17 +1,18 @@
-// The incomes for state social support of a run (ZSEST_PRIJEM_SSP, per firm, user and list
-// code) and the years and quarters the income records of the firm cover (PRIJMY_SSP).
+#include "reports/stores/CDBSestavyPrijemSSP.h"
 
+#include "db/CDaoODBCDatabase.h"
 #include "db/CDaoODBCRecordset.h"
 #include "db/recordsets/ZsestPotvrzeniRecordsets.h"
 #include "reports/stores/CDBSestavy.h"
-#include "reports/stores/NahradaRadku.h"
 #include "reports/stores/SestavyTabulka.h"
+#include "reports/stores/SestavyUloziste.h"
 #include "reports/stores/TruncateText.h"
 
 #include <QCollator>
 #include <QLocale>
 #include <algorithm>
 #include <type_traits>
+#include <utility>
 
 namespace {
 
@@ -66,38 +67,39 @@ struct VazbaPrijemSSP
     }
 };
 
+using Uloziste = SestavyUloziste<VazbaPrijemSSP, CDaoSestPrijmySSP>;
+
 } // namespace
 
-CDaoSqlText CDBSestavy::prijemSSPFiltr(quint16 kodLst) const
+CDBSestavyPrijemSSP::CDBSestavyPrijemSSP(CDBSestavy& rozsah) : m_zaklad(rozsah) {}
+
+CDBSestavyPrijemSSP::~CDBSestavyPrijemSSP() = default;
+
+CDaoSqlText CDBSestavyPrijemSSP::prijemSSPFiltr(quint16 kodLst) const
 {
-    CDaoSqlText filtr(m_uzivFiltr);
+    CDaoSqlText filtr(m_zaklad.GetRozsah().GetUzivFiltr());
     filtr += " AND kod_lst = ";
     filtr.appendValue(static_cast<qint32>(kodLst));
     return filtr;
 }
 
-void CDBSestavy::SavePrijemSSP(quint16 kodLst, const std::vector<CAoPrijemSSPRadek>& radky)
+void CDBSestavyPrijemSSP::SavePrijemSSP(quint16 kodLst, const std::vector<CAoPrijemSSPRadek>& radky)
 {
     std::vector<PrijemSSPZapis> zapisy;
     zapisy.reserve(radky.size());
     for (const CAoPrijemSSPRadek& r : radky)
         zapisy.push_back({kodLst, r});
-    nahraditRadky<VazbaPrijemSSP, CDaoSestPrijmySSP>(prijemSSPFiltr(kodLst), zapisy);
+    Uloziste(m_zaklad.GetRozsah()).Nahradit(prijemSSPFiltr(kodLst), zapisy);
 }
 
-void CDBSestavy::LoadPrijemSSP(quint16 kodLst, std::vector<CAoPrijemSSPRadek>& radky)
+void CDBSestavyPrijemSSP::LoadPrijemSSP(quint16 kodLst, std::vector<CAoPrijemSSPRadek>& radky) const
 {
     radky.clear();
-    CDaoSqlText sql("SELECT * FROM ZSEST_PRIJEM_SSP WHERE ");
-    sql += prijemSSPFiltr(kodLst);
-    CDaoODBCRecordset rs(m_database);
-    rs.m_strSort = QStringLiteral("rok, ctvrtleti");
-    rs.Open(CDaoODBCRecordset::AFX_DAO_USE_DEFAULT_TYPE, sql);
-    for (; !rs.IsEOF(); rs.MoveNext()) {
-        PrijemSSPZapis z;
-        SestavyTabulka<VazbaPrijemSSP>::Nacti(rs, z);
-        radky.push_back(z.radek);
-    }
+    std::vector<PrijemSSPZapis> zapisy;
+    Uloziste(m_zaklad.GetRozsah())
+        .Cist(prijemSSPFiltr(kodLst), QStringLiteral("rok, ctvrtleti"), zapisy, false);
+    for (PrijemSSPZapis& z : zapisy)
+        radky.push_back(std::move(z.radek));
     // By name in Czech order ("Č" after "C"), then year and quarter as read.
     QCollator razeni{QLocale(QLocale::Czech, QLocale::CzechRepublic)};
     std::stable_sort(radky.begin(), radky.end(),
@@ -106,7 +108,7 @@ void CDBSestavy::LoadPrijemSSP(quint16 kodLst, std::vector<CAoPrijemSSPRadek>& r
                      });
 }
 
-CDaoSqlText CDBSestavy::prijmySSPObdobi(const char* sloupce)
+CDaoSqlText CDBSestavyPrijemSSP::prijmySSPObdobi(const char* sloupce) const
 {
     // The distinct values in any order, the map orders them: SQLite keeps the few values seen
     // in a small tree, where a grouping sorted every income record of the firm first. On the
@@ -117,25 +119,25 @@ CDaoSqlText CDBSestavy::prijmySSPObdobi(const char* sloupce)
     CDaoSqlText sql("SELECT DISTINCT ");
     sql += sloupce;
     sql += " FROM PRIJMY_SSP";
-    if (m_database->GetDatabaseKind() == 1) {
+    if (m_zaklad.GetDatabase()->GetDatabaseKind() == 1) {
         CDaoSqlText jine("SELECT EXISTS (SELECT 1 FROM PRIJMY_SSP WHERE firma_id < ");
-        jine.appendValue(m_firmaId);
+        jine.appendValue(m_zaklad.GetRozsah().GetFirmaId());
         jine += ") + EXISTS (SELECT 1 FROM PRIJMY_SSP WHERE firma_id > ";
-        jine.appendValue(m_firmaId);
+        jine.appendValue(m_zaklad.GetRozsah().GetFirmaId());
         jine += ") AS pocet";
-        if (QueryCount(jine) == 0)
+        if (m_zaklad.GetRozsah().QueryCount(jine) == 0)
             sql += " NOT INDEXED";
     }
     sql += " WHERE firma_id = ";
-    sql.appendValue(m_firmaId);
+    sql.appendValue(m_zaklad.GetRozsah().GetFirmaId());
     return sql;
 }
 
-void CDBSestavy::LoadPrijmySSPRoky(std::map<qint32, QString>& roky)
+void CDBSestavyPrijemSSP::LoadPrijmySSPRoky(std::map<qint32, QString>& roky) const
 {
     roky.clear();
     const CDaoSqlText sql = prijmySSPObdobi("rok");
-    CDaoODBCRecordset rs(m_database);
+    CDaoODBCRecordset rs(m_zaklad.GetDatabase());
     rs.OpenSQL(sql);
     for (; !rs.IsEOF(); rs.MoveNext()) {
         qint32 rok = 0;
@@ -144,11 +146,11 @@ void CDBSestavy::LoadPrijmySSPRoky(std::map<qint32, QString>& roky)
     }
 }
 
-void CDBSestavy::LoadPrijmySSPCtvrtleti(std::map<qint32, QString>& ctvrtleti)
+void CDBSestavyPrijemSSP::LoadPrijmySSPCtvrtleti(std::map<qint32, QString>& ctvrtleti) const
 {
     ctvrtleti.clear();
     const CDaoSqlText sql = prijmySSPObdobi("rok, ctvrtleti");
-    CDaoODBCRecordset rs(m_database);
+    CDaoODBCRecordset rs(m_zaklad.GetDatabase());
     rs.OpenSQL(sql);
     for (; !rs.IsEOF(); rs.MoveNext()) {
         qint32 rok = 0;

@@ -1,14 +1,13 @@
-// The store of the register of insured persons: the rows of the last run of the firm and user,
-// read back one relation at a time by the printed register list and its export.
+#include "reports/stores/CDBSestavyRegistrCSSZ.h"
 
 #include "common/TextUtils.h"
 #include "db/CDaoODBCRecordset.h"
 #include "db/recordsets/ZsestPojisteniRecordsets.h"
 #include "reports/stores/CAoRadekPomeru.h"
 #include "reports/stores/CDBSestavy.h"
-#include "reports/stores/NahradaRadku.h"
 #include "reports/stores/RadkyPomeru.h"
 #include "reports/stores/SestavyTabulka.h"
+#include "reports/stores/SestavyUloziste.h"
 
 namespace {
 
@@ -115,28 +114,35 @@ void cistRegistrCSSZ(const CDaoSestRegistrCSSZ& rs, CAoRegistrCSSZ& o)
 
 } // namespace
 
-void CDBSestavy::WriteRegistrCSSZ(const std::vector<CAoRegistrCSSZRadek>& radky)
+CDBSestavyRegistrCSSZ::CDBSestavyRegistrCSSZ(CDBSestavy& rozsah) : m_zaklad(rozsah) {}
+
+CDBSestavyRegistrCSSZ::~CDBSestavyRegistrCSSZ() = default;
+
+void CDBSestavyRegistrCSSZ::WriteRegistrCSSZ(const std::vector<CAoRegistrCSSZRadek>& radky)
 {
-    nahraditRadky<VazbaRegistrCSSZ, CDaoSestRegistrCSSZ>(StoreFiltr(std::nullopt), radky);
+    SestavyUloziste<VazbaRegistrCSSZ, CDaoSestRegistrCSSZ>(m_zaklad.GetRozsah())
+        .Nahradit(m_zaklad.Filtr(std::nullopt), radky);
 }
 
-bool CDBSestavy::LoadRegistrCSSZ(qint32 pracovnik, quint16 pomer, CAoRegistrCSSZ& registrace)
+bool CDBSestavyRegistrCSSZ::LoadRegistrCSSZ(qint32 pracovnik, quint16 pomer,
+                                            CAoRegistrCSSZ& registrace) const
 {
     // A record reused for another relation never keeps the previous one's data.
     registrace = CAoRegistrCSSZ();
     return NacistRadekPomeru<CDaoSestRegistrCSSZ>(
-        m_database, StoreFiltr(std::nullopt), pracovnik, pomer,
+        m_zaklad.GetDatabase(), m_zaklad.Filtr(std::nullopt), pracovnik, pomer,
         [&registrace](const CDaoSestRegistrCSSZ& rs) { cistRegistrCSSZ(rs, registrace); });
 }
 
-void CDBSestavy::ListRegistrCSSZ(std::vector<std::pair<qint32, quint16>>& klice)
+void CDBSestavyRegistrCSSZ::ListRegistrCSSZ(std::vector<std::pair<qint32, quint16>>& klice) const
 {
-    ListPomeru<CDaoSestRegistrCSSZ>(m_database, StoreFiltr(std::nullopt),
+    ListPomeru<CDaoSestRegistrCSSZ>(m_zaklad.GetDatabase(), m_zaklad.Filtr(std::nullopt),
                                     QStringLiteral("pracovnik_id, pomer_id"), klice);
 }
 
-void CDBSestavy::ListRegistrCSSZPodleJmena(std::vector<std::pair<qint32, quint16>>& klice)
+void CDBSestavyRegistrCSSZ::ListRegistrCSSZPodleJmena(
+    std::vector<std::pair<qint32, quint16>>& klice) const
 {
-    ListPomeru<CDaoSestRegistrCSSZ>(m_database, StoreFiltr(std::nullopt),
+    ListPomeru<CDaoSestRegistrCSSZ>(m_zaklad.GetDatabase(), m_zaklad.Filtr(std::nullopt),
                                     QStringLiteral("uplne_jmeno, pracovnik_id, pomer_id"), klice);
 }

@@ -1,5 +1,4 @@
-// The social-insurance premium discount store of the report data service: one row per employee
-// and social security office, read office by office with the office totals.
+#include "reports/stores/CDBSestavySlevaSP.h"
 
 #include "db/CDaoException.h"
 #include "db/CDaoODBCDatabase.h"
@@ -7,10 +6,12 @@
 #include "db/DaoErrorReport.h"
 #include "db/recordsets/ZsestPojisteniRecordsets.h"
 #include "reports/stores/CDBSestavy.h"
-#include "reports/stores/NahradaRadku.h"
 #include "reports/stores/SestavySqlKlauzule.h"
 #include "reports/stores/SestavyTabulka.h"
+#include "reports/stores/SestavyUloziste.h"
 #include "reports/stores/SlotZapisu.h"
+
+#include <string>
 
 namespace {
 
@@ -23,10 +24,16 @@ QString slevaKlauzule(bool seSlevou, bool bezSlevy)
     return {};
 }
 
+// The columns the office totals add up.
+const char* const kSoucty[] = {"pocet_zzamest", "pocet_zames25", "pocet_zames33", "pocet_bezslev",
+                               "sumar_vymzakl", "vypoc_rzaklad", "maxim_slevasp", "uplat_slevasp",
+                               "oprav_slevasp", "vypoc_sleva25", "vypoc_sleva33", "vzakl_sleva25",
+                               "vzakl_sleva33", "sleva_sleva25", "sleva_sleva33"};
+
 struct VazbaSlevaSP
 {
     static constexpr const char* kTabulka = "ZSEST_SLEVY_SOCP";
-    using Zapis = CDBSestavy::SlevaSPZapis;
+    using Zapis = CDBSestavySlevaSP::SlevaSPZapis;
     // Writes a row and reads one back.
     template <class Pruchod, class Z, class K> void operator()(Pruchod& p, Z&& z, K&& k) const
     {
@@ -58,55 +65,66 @@ struct VazbaSlevaSP
     }
 };
 
-} // namespace
-
-void CDBSestavy::CreateSlevaSP()
+SestavyDotaz dotaz()
 {
-    VytvoritSlot(m_slevaSP, m_database);
+    return SestavyDotaz(VazbaSlevaSP::kTabulka);
 }
 
-void CDBSestavy::BeginSlevaSP(quint16 kodData)
+} // namespace
+
+CDBSestavySlevaSP::CDBSestavySlevaSP(CDBSestavy& rozsah) : m_zaklad(rozsah) {}
+
+CDBSestavySlevaSP::~CDBSestavySlevaSP() = default;
+
+void CDBSestavySlevaSP::CreateSlevaSP()
+{
+    VytvoritSlot(m_slevaSP, m_zaklad.GetDatabase());
+}
+
+void CDBSestavySlevaSP::BeginSlevaSP(quint16 kodData)
 {
     if (!m_slevaSP)
         return;
     if (m_slevaSP->IsOpen())
         m_slevaSP->Close();
-    m_slevaSP->m_strFilter = StoreFiltr(static_cast<qint16>(kodData));
+    m_slevaSP->m_strFilter = m_zaklad.Filtr(static_cast<qint16>(kodData));
     // A failed delete is shown by the recordset; an exception of the open is passed on.
     m_slevaSP->DeleteByFilter();
     m_slevaSP->Open();
 }
 
-void CDBSestavy::CloseSlevaSP()
+void CDBSestavySlevaSP::CloseSlevaSP()
 {
     ZavritSlot(m_slevaSP);
 }
 
-void CDBSestavy::InsertSlevaSP(quint16 kodData, qint32 sprava, qint32 pracovnik,
-                               const CAoSlevaSPRadek& r, const QString& trideni)
+void CDBSestavySlevaSP::InsertSlevaSP(quint16 kodData, qint32 sprava, qint32 pracovnik,
+                                      const CAoSlevaSPRadek& r, const QString& trideni)
 {
     if (!m_slevaSP)
         return;
     static const SestavyTabulka<VazbaSlevaSP> tabulka;
-    vlozRadek(tabulka, {sprava, pracovnik, trideni, r}, kodData);
+    m_zaklad.VlozitRadek(tabulka, {sprava, pracovnik, trideni, r}, kodData);
 }
 
-CDaoSqlText CDBSestavy::slevaSPVyber(quint16 kodData, qint32 sprava, bool seSlevou,
-                                     bool bezSlevy) const
+CDaoSqlText CDBSestavySlevaSP::slevaSPVyber(quint16 kodData, qint32 sprava, bool seSlevou,
+                                            bool bezSlevy) const
 {
-    return CDaoSqlText(m_uzivFiltr + QStringLiteral(" AND kod_data=") + SqlCislo(kodData) +
-                       QStringLiteral(" AND socsprava_id=") + SqlCislo(sprava) +
+    return CDaoSqlText(m_zaklad.GetRozsah().GetUzivFiltr() + QStringLiteral(" AND kod_data=") +
+                       SqlCislo(kodData) + QStringLiteral(" AND socsprava_id=") + SqlCislo(sprava) +
                        slevaKlauzule(seSlevou, bezSlevy));
 }
 
-void CDBSestavy::ListSlevaSPSpravy(quint16 kodData, std::vector<qint32>& spravy)
+void CDBSestavySlevaSP::ListSlevaSPSpravy(quint16 kodData, std::vector<qint32>& spravy) const
 {
     spravy.clear();
-    CDaoODBCRecordset rs(m_database);
-    rs.OpenSQL(CDaoSqlText(QStringLiteral("SELECT socsprava_id as sprava  FROM ZSEST_SLEVY_SOCP "
-                                          "WHERE ") +
-                           m_uzivFiltr + QStringLiteral(" AND kod_data=") + SqlCislo(kodData) +
-                           QStringLiteral(" GROUP BY socsprava_id")));
+    CDaoODBCRecordset rs(m_zaklad.GetDatabase());
+    rs.OpenSQL(dotaz()
+                   .Sloupec("socsprava_id", "sprava")
+                   .Kde(CDaoSqlText(m_zaklad.GetRozsah().GetUzivFiltr() +
+                                    QStringLiteral(" AND kod_data=") + SqlCislo(kodData)))
+                   .Seskupit({"socsprava_id"})
+                   .Text());
     for (; !rs.IsEOF(); rs.MoveNext()) {
         qint32 id = 0;
         rs.GetFieldLong(QStringLiteral("sprava"), id);
@@ -114,25 +132,27 @@ void CDBSestavy::ListSlevaSPSpravy(quint16 kodData, std::vector<qint32>& spravy)
     }
 }
 
-void CDBSestavy::CountSlevaSP(quint16 kodData, qint32 sprava, qint32& pocet, bool seSlevou,
-                              bool bezSlevy)
+void CDBSestavySlevaSP::CountSlevaSP(quint16 kodData, qint32 sprava, qint32& pocet, bool seSlevou,
+                                     bool bezSlevy) const
 {
     pocet = 0;
-    CDaoSqlText sql("SELECT COUNT(pracovnik_id) as prac FROM ZSEST_SLEVY_SOCP  WHERE ");
-    sql += slevaSPVyber(kodData, sprava, seSlevou, bezSlevy);
-    CDaoODBCRecordset rs(m_database);
+    const CDaoSqlText sql = dotaz()
+                                .Pocet("prac", "pracovnik_id")
+                                .Kde(slevaSPVyber(kodData, sprava, seSlevou, bezSlevy))
+                                .Text();
+    CDaoODBCRecordset rs(m_zaklad.GetDatabase());
     rs.OpenSQL(sql);
     if (!rs.IsEOF())
         rs.GetFieldLong(QStringLiteral("prac"), pocet);
 }
 
-void CDBSestavy::ReadSlevaSP(quint16 kodData, qint32 sprava, std::vector<CAoSlevaSPRadek>& radky,
-                             int preskocit, int cist, bool seSlevou, bool bezSlevy)
+void CDBSestavySlevaSP::ReadSlevaSP(quint16 kodData, qint32 sprava,
+                                    std::vector<CAoSlevaSPRadek>& radky, int preskocit, int cist,
+                                    bool seSlevou, bool bezSlevy) const
 {
     radky.clear();
-    CDaoSqlText sql("SELECT * FROM ZSEST_SLEVY_SOCP WHERE ");
-    sql += slevaSPVyber(kodData, sprava, seSlevou, bezSlevy);
-    CDaoODBCRecordset rs(m_database);
+    const CDaoSqlText sql = dotaz().Kde(slevaSPVyber(kodData, sprava, seSlevou, bezSlevy)).Text();
+    CDaoODBCRecordset rs(m_zaklad.GetDatabase());
     rs.m_strSort = QStringLiteral("vtrideni");
     rs.Open(CDaoODBCRecordset::AFX_DAO_USE_DEFAULT_TYPE, sql);
     try {
@@ -149,21 +169,15 @@ void CDBSestavy::ReadSlevaSP(quint16 kodData, qint32 sprava, std::vector<CAoSlev
     }
 }
 
-void CDBSestavy::SumSlevaSP(quint16 kodData, qint32 sprava, CAoSlevaSPRadek& s, bool seSlevou,
-                            bool bezSlevy)
+void CDBSestavySlevaSP::SumSlevaSP(quint16 kodData, qint32 sprava, CAoSlevaSPRadek& s,
+                                   bool seSlevou, bool bezSlevy) const
 {
     s.Clear();
-    CDaoSqlText sql(
-        "SELECT  SUM(pocet_zzamest) as sum_pocet_zzamest, SUM(pocet_zames25) as sum_pocet_zames25,"
-        " SUM(pocet_zames33) as sum_pocet_zames33, SUM(pocet_bezslev) as sum_pocet_bezslev,"
-        " SUM(sumar_vymzakl) as sum_sumar_vymzakl, SUM(vypoc_rzaklad) as sum_vypoc_rzaklad,"
-        " SUM(maxim_slevasp) as sum_maxim_slevasp, SUM(uplat_slevasp) as sum_uplat_slevasp,"
-        " SUM(oprav_slevasp) as sum_oprav_slevasp, SUM(vypoc_sleva25) as sum_vypoc_sleva25,"
-        " SUM(vypoc_sleva33) as sum_vypoc_sleva33, SUM(vzakl_sleva25) as sum_vzakl_sleva25,"
-        " SUM(vzakl_sleva33) as sum_vzakl_sleva33, SUM(sleva_sleva25) as sum_sleva_sleva25,"
-        " SUM(sleva_sleva33) as sum_sleva_sleva33  FROM ZSEST_SLEVY_SOCP  WHERE ");
-    sql += slevaSPVyber(kodData, sprava, seSlevou, bezSlevy);
-    CDaoODBCRecordset rs(m_database);
+    SestavyDotaz soucty = dotaz();
+    for (const char* sloupec : kSoucty)
+        soucty.Soucet(sloupec, (std::string("sum_") + sloupec).c_str());
+    const CDaoSqlText sql = soucty.Kde(slevaSPVyber(kodData, sprava, seSlevou, bezSlevy)).Text();
+    CDaoODBCRecordset rs(m_zaklad.GetDatabase());
     rs.OpenSQL(sql);
     if (rs.IsEOF())
         return;
@@ -184,8 +198,8 @@ void CDBSestavy::SumSlevaSP(quint16 kodData, qint32 sprava, CAoSlevaSPRadek& s, 
     rs.GetFieldLong(QStringLiteral("sum_sleva_sleva33"), s.sleva_sleva33);
 }
 
-void CDBSestavy::WriteSlevaSP(quint16 kodData, const std::vector<SlevaSPZapis>& radky)
+void CDBSestavySlevaSP::WriteSlevaSP(quint16 kodData, const std::vector<SlevaSPZapis>& radky)
 {
-    nahraditRadky<VazbaSlevaSP, CDaoSestSlevaSP>(StoreFiltr(static_cast<qint16>(kodData)), radky,
-                                                 kodData);
+    SestavyUloziste<VazbaSlevaSP, CDaoSestSlevaSP>(m_zaklad.GetRozsah())
+        .Nahradit(m_zaklad.Filtr(static_cast<qint16>(kodData)), radky, kodData);
 }

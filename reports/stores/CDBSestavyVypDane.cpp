@@ -1,13 +1,12 @@
-// The annual tax computation store of the report data service: one row of finished texts per
-// employee, for the firm and the report user.
+#include "reports/stores/CDBSestavyVypDane.h"
 
 #include "db/CDaoODBCDatabase.h"
 #include "db/CDaoODBCRecordset.h"
 #include "db/recordsets/ZsestDaneRecordsets.h"
 #include "reports/stores/CDBSestavy.h"
-#include "reports/stores/NahradaRadku.h"
 #include "reports/stores/SestavySqlKlauzule.h"
 #include "reports/stores/SestavyTabulka.h"
+#include "reports/stores/SestavyUloziste.h"
 #include "reports/stores/TruncateText.h"
 
 namespace {
@@ -33,51 +32,56 @@ struct VazbaVypDane
 
 } // namespace
 
-void CDBSestavy::WriteVypDane(const std::vector<CAoVypDaneRadek>& radky)
+CDBSestavyVypDane::CDBSestavyVypDane(CDBSestavy& rozsah) : m_zaklad(rozsah) {}
+
+CDBSestavyVypDane::~CDBSestavyVypDane() = default;
+
+void CDBSestavyVypDane::WriteVypDane(const std::vector<CAoVypDaneRadek>& radky)
 {
-    nahraditRadky<VazbaVypDane, CDaoSestVypDane>(CDaoSqlText(m_uzivFiltr), radky);
+    SestavyUloziste<VazbaVypDane, CDaoSestVypDane>(m_zaklad.GetRozsah())
+        .Nahradit(CDaoSqlText(m_zaklad.GetRozsah().GetUzivFiltr()), radky);
 }
 
-void CDBSestavy::BeginVypDane()
+void CDBSestavyVypDane::BeginVypDane()
 {
-    m_vypDane = std::make_unique<CDaoSestVypDane>(m_database);
-    m_vypDane->m_strFilter = CDaoSqlText(m_uzivFiltr);
+    m_vypDane = std::make_unique<CDaoSestVypDane>(m_zaklad.GetDatabase());
+    m_vypDane->m_strFilter = CDaoSqlText(m_zaklad.GetRozsah().GetUzivFiltr());
     // A failed delete is shown by the recordset; an exception of the open is passed on.
     m_vypDane->DeleteByFilter();
     m_vypDane->Open();
 }
 
-void CDBSestavy::InsertVypDane(const CAoVypDaneRadek& r)
+void CDBSestavyVypDane::InsertVypDane(const CAoVypDaneRadek& r)
 {
     if (!m_vypDane)
         return;
     static const SestavyTabulka<VazbaVypDane> tabulka;
     PozadovatZapis(*m_vypDane);
-    zapsatRadek(tabulka, r);
+    m_zaklad.ZapsatRadek(tabulka, r);
 }
 
-void CDBSestavy::CloseVypDane()
+void CDBSestavyVypDane::CloseVypDane()
 {
     if (m_vypDane && m_vypDane->IsOpen())
         m_vypDane->Close();
     m_vypDane.reset();
 }
 
-void CDBSestavy::ListVypDanePracovnici(std::vector<qint32>& pracovnici)
+void CDBSestavyVypDane::ListVypDanePracovnici(std::vector<qint32>& pracovnici) const
 {
-    CDaoSestVypDane rs(m_database);
-    rs.m_strFilter = CDaoSqlText(m_uzivFiltr);
+    CDaoSestVypDane rs(m_zaklad.GetDatabase());
+    rs.m_strFilter = CDaoSqlText(m_zaklad.GetRozsah().GetUzivFiltr());
     rs.m_strSort = QStringLiteral("uplne_jmeno");
     rs.Open();
     for (; !rs.IsEOF(); rs.MoveNext())
         pracovnici.push_back(rs.m_pracovnik_id);
 }
 
-void CDBSestavy::ReadVypDane(CAoVypDaneRadek& r)
+void CDBSestavyVypDane::ReadVypDane(CAoVypDaneRadek& r) const
 {
-    CDaoSestVypDane rs(m_database);
-    rs.m_strFilter =
-        CDaoSqlText(m_uzivFiltr + QStringLiteral(" AND pracovnik_id=") + SqlCislo(r.pracovnik_id));
+    CDaoSestVypDane rs(m_zaklad.GetDatabase());
+    rs.m_strFilter = CDaoSqlText(m_zaklad.GetRozsah().GetUzivFiltr() +
+                                 QStringLiteral(" AND pracovnik_id=") + SqlCislo(r.pracovnik_id));
     rs.Open();
     if (rs.IsEOF())
         return;

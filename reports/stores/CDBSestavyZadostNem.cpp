@@ -1,4 +1,4 @@
-// The sickness-benefit claim store of the report data service.
+#include "reports/stores/CDBSestavyZadostNem.h"
 
 #include "db/CDaoODBCRecordset.h"
 #include "db/recordsets/ZsestPojisteniRecordsets.h"
@@ -136,37 +136,43 @@ struct VazbaZadNemRozhObd
 
 } // namespace
 
-void CDBSestavy::BeginZadostNem()
+CDBSestavyZadostNem::CDBSestavyZadostNem(CDBSestavy& rozsah) : m_zaklad(rozsah) {}
+
+CDBSestavyZadostNem::~CDBSestavyZadostNem() = default;
+
+void CDBSestavyZadostNem::BeginZadostNem()
 {
-    beginSlot(m_zadNem, m_database, m_uzivFiltr);
-    beginSlot(m_zadNemNesch, m_database, m_uzivFiltr);
-    beginSlot(m_zadNemRozhObd, m_database, m_uzivFiltr);
+    beginSlot(m_zadNem, m_zaklad.GetDatabase(), m_zaklad.GetRozsah().GetUzivFiltr());
+    beginSlot(m_zadNemNesch, m_zaklad.GetDatabase(), m_zaklad.GetRozsah().GetUzivFiltr());
+    beginSlot(m_zadNemRozhObd, m_zaklad.GetDatabase(), m_zaklad.GetRozsah().GetUzivFiltr());
 }
 
-void CDBSestavy::CloseZadostNem()
+void CDBSestavyZadostNem::CloseZadostNem()
 {
     closeSlot(m_zadNem);
     closeSlot(m_zadNemNesch);
     closeSlot(m_zadNemRozhObd);
 }
 
-void CDBSestavy::InsertZadostNem(const CBoMzdyStroj& stroj, quint16 pomer, quint16 cisloObj,
-                                 const CBoNemDavkyRozh& z, const QString& trideni)
+void CDBSestavyZadostNem::InsertZadostNem(const CBoMzdyStroj& stroj, quint16 pomer,
+                                          quint16 cisloObj, const CBoNemDavkyRozh& z,
+                                          const QString& trideni)
 {
     InsertZadostNemPracovnika(stroj.GetPracovnikId(), pomer, cisloObj, z, trideni);
 }
 
-void CDBSestavy::InsertZadostNemPracovnika(qint32 pracovnik, quint16 pomer, quint16 cisloObj,
-                                           const CBoNemDavkyRozh& z, const QString& trideni)
+void CDBSestavyZadostNem::InsertZadostNemPracovnika(qint32 pracovnik, quint16 pomer,
+                                                    quint16 cisloObj, const CBoNemDavkyRozh& z,
+                                                    const QString& trideni)
 {
     const ZadNemKlic klic{pracovnik, pomer, cisloObj};
-    CBoCasovyStav* stav = m_stav;
+    CBoCasovyStav* stav = m_zaklad.GetRozsah().GetCasovyStav();
     if (m_zadNem) {
         static const SestavyTabulka<VazbaZadNem> tabulka;
         stav->AddTransRef();
         stav->BeginTrans();
         PozadovatZapis(*m_zadNem);
-        zapsatRadek(tabulka, {klic, z, trideni});
+        m_zaklad.ZapsatRadek(tabulka, {klic, z, trideni});
         stav->CommitTrans();
     }
     if (m_zadNemNesch && !z.m_predchozi.empty()) {
@@ -176,7 +182,7 @@ void CDBSestavy::InsertZadostNemPracovnika(qint32 pracovnik, quint16 pomer, quin
         for (const CAoPredchNesch& nesch : z.m_predchozi) {
             stav->BeginTrans();
             PozadovatZapis(*m_zadNemNesch);
-            zapsatRadek(tabulka, {klic, nesch, ++poradi});
+            m_zaklad.ZapsatRadek(tabulka, {klic, nesch, ++poradi});
         }
         stav->CommitTrans();
     }
@@ -186,22 +192,23 @@ void CDBSestavy::InsertZadostNemPracovnika(qint32 pracovnik, quint16 pomer, quin
         for (const auto& [kod, mesic] : z.m_mesice) {
             stav->BeginTrans();
             PozadovatZapis(*m_zadNemRozhObd);
-            zapsatRadek(tabulka, {klic, kod, mesic});
+            m_zaklad.ZapsatRadek(tabulka, {klic, kod, mesic});
         }
         stav->CommitTrans();
     }
 }
 
-void CDBSestavy::ListZadostNemKlice(std::vector<qint32>& pracovnici, std::vector<qint32>& pomery,
-                                    std::vector<qint32>& cisla)
+void CDBSestavyZadostNem::ListZadostNemKlice(std::vector<qint32>& pracovnici,
+                                             std::vector<qint32>& pomery,
+                                             std::vector<qint32>& cisla) const
 {
     pracovnici.clear();
     pomery.clear();
     cisla.clear();
-    CDaoODBCRecordset rs(m_database);
+    CDaoODBCRecordset rs(m_zaklad.GetDatabase());
     rs.OpenSQL(CDaoSqlText(QStringLiteral("SELECT pracovnik_id, pomer_id, cislo_obj FROM "
                                           "ZSEST_ZAD_NEM  WHERE ") +
-                           m_uzivFiltr));
+                           m_zaklad.GetRozsah().GetUzivFiltr()));
     for (; !rs.IsEOF(); rs.MoveNext()) {
         qint32 hodnota = 0;
         rs.GetFieldLong(QStringLiteral("pracovnik_id"), hodnota);
@@ -213,17 +220,17 @@ void CDBSestavy::ListZadostNemKlice(std::vector<qint32>& pracovnici, std::vector
     }
 }
 
-void CDBSestavy::ReadZadostNem(qint32 pracovnik, quint16 pomer, quint16 cisloObj,
-                               CBoNemDavkyRozh& z)
+void CDBSestavyZadostNem::ReadZadostNem(qint32 pracovnik, quint16 pomer, quint16 cisloObj,
+                                        CBoNemDavkyRozh& z) const
 {
-    const CDaoSqlText filtr(m_uzivFiltr + QStringLiteral(" AND pracovnik_id=") +
-                            SqlCislo(pracovnik) + QStringLiteral(" AND pomer_id=") +
-                            SqlCislo(pomer) + QStringLiteral(" AND cislo_obj=") +
-                            SqlCislo(cisloObj));
+    const CDaoSqlText filtr(m_zaklad.GetRozsah().GetUzivFiltr() +
+                            QStringLiteral(" AND pracovnik_id=") + SqlCislo(pracovnik) +
+                            QStringLiteral(" AND pomer_id=") + SqlCislo(pomer) +
+                            QStringLiteral(" AND cislo_obj=") + SqlCislo(cisloObj));
     {
         CDaoSqlText sql("SELECT * FROM ZSEST_ZAD_NEM WHERE ");
         sql += filtr;
-        CDaoODBCRecordset rs(m_database);
+        CDaoODBCRecordset rs(m_zaklad.GetDatabase());
         rs.Open(CDaoODBCRecordset::AFX_DAO_USE_DEFAULT_TYPE, sql);
         if (!rs.IsEOF()) {
             ZadNemZapis zapis;
@@ -238,7 +245,7 @@ void CDBSestavy::ReadZadostNem(qint32 pracovnik, quint16 pomer, quint16 cisloObj
     {
         CDaoSqlText sql("SELECT * FROM ZSEST_ZAD_NEM_NESCH WHERE ");
         sql += filtr;
-        CDaoODBCRecordset rs(m_database);
+        CDaoODBCRecordset rs(m_zaklad.GetDatabase());
         rs.m_strSort = QStringLiteral("poradi");
         rs.Open(CDaoODBCRecordset::AFX_DAO_USE_DEFAULT_TYPE, sql);
         for (; !rs.IsEOF(); rs.MoveNext()) {
@@ -248,5 +255,6 @@ void CDBSestavy::ReadZadostNem(qint32 pracovnik, quint16 pomer, quint16 cisloObj
         }
     }
     z.m_predchozi = std::move(predchozi);
-    z.m_mesice = NacistRozhObdMesice<CDaoSestZadNemRozhObd, VazbaZadNemRozhObd>(m_database, filtr);
+    z.m_mesice = NacistRozhObdMesice<CDaoSestZadNemRozhObd, VazbaZadNemRozhObd>(
+        m_zaklad.GetDatabase(), filtr);
 }

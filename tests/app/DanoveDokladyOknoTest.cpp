@@ -15,6 +15,7 @@
 #include "payroll/core/CBoCasovyStav.h"
 #include "payroll/core/CBoUzivatel.h"
 #include "reports/stores/CDBSestavy.h"
+#include "reports/stores/CDBSestavyDanPrijmy.h"
 #include "views/CUiVSestavView.h"
 
 #include <gtest/gtest.h>
@@ -124,7 +125,7 @@ TEST_F(DanoveDokladyOknoTest, TheConfirmationsOfTaxableIncomeInEachLayout)
         d.bod1_5 = QStringLiteral("240 000\n1-12\n\n240 000\n36 000\n\n\n");
         radky.push_back(d);
     }
-    data.WriteDanPrijmy(radky);
+    CDBSestavyDanPrijmy(data).WriteDanPrijmy(radky);
     const std::pair<quint16, const char*> vzory[] = {
         {14, "vzor c. 15"}, {22, "vzor c. 13"}, {23, "vzor c. 11"}};
     for (const auto& [kod, vzor] : vzory) {

@@ -30,6 +30,7 @@
 #include "reports/CZulpasZdrojeSestav.h"
 #include "reports/VolbyZdroju.h"
 #include "reports/stores/CDBSestavy.h"
+#include "reports/stores/CDBSestavyPrijemSSP.h"
 #include "support/TempFolder.h"
 
 #include <QCoreApplication>
@@ -195,9 +196,9 @@ bool sspBeh(int pocet)
     // The write alone: the rows the run left, written again through the store in one
     // transaction, as the source's flush writes them.
     std::vector<CAoPrijemSSPRadek> nactene;
-    sestavy.LoadPrijemSSP(kSspSestava, nactene);
+    CDBSestavyPrijemSSP(sestavy).LoadPrijemSSP(kSspSestava, nactene);
     const bench::Stopky zapisStopky;
-    sestavy.SavePrijemSSP(kSspSestava, nactene);
+    CDBSestavyPrijemSSP(sestavy).SavePrijemSSP(kSspSestava, nactene);
     const qint64 zapis = zapisStopky.ms();
 
     std::printf("employees %d%s%s\n", pocet,

@@ -34,6 +34,7 @@
 #include "reports/CBoZdrojeTovarna.h"
 #include "reports/CZulpasZdrojeSestav.h"
 #include "reports/stores/CDBSestavy.h"
+#include "reports/stores/CDBSestavyPrehlZdrp.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -120,18 +121,21 @@ protected:
 class BenchZdrojMesice : public BenchZdroj
 {
 public:
-    using BenchZdroj::BenchZdroj;
+    explicit BenchZdrojMesice(const CBoZdrojeTovarna::Vstup& vstup)
+        : BenchZdroj(vstup), m_uloziste(*vstup.sestavy)
+    {
+    }
     void Init(const CAoSestParam* definice) override
     {
         BenchZdroj::Init(definice);
-        m_sestavy->BeginPrehlZdrp(GetKodData());
+        m_uloziste.BeginPrehlZdrp(GetKodData());
     }
     bool ProcessMonth(const CBoMesicKontext& kontext, qint32 argument, qint32 zalohy, qint32 cast1,
                       qint32 cast2) override
     {
         if (!CBoZdroj::ProcessMonth(kontext, argument, zalohy, cast1, cast2))
             return false;
-        CDBSestavy::PrehlZdrpZapis r;
+        PrehlZdrpZapis r;
         r.firmaId = 1;
         r.pracovnikId = m_pracovnik.id;
         r.pomerId = kontext.GetObdobi().mesic;
@@ -144,9 +148,12 @@ public:
         r.zapPrijem = m_pracovnik.mzda;
         r.pojistZam = m_pracovnik.mzda * 45 / 1000;
         r.pojistOrg = m_pracovnik.mzda * 90 / 1000;
-        m_sestavy->InsertPrehlZdrp(GetKodData(), r);
+        m_uloziste.InsertPrehlZdrp(GetKodData(), r);
         return true;
     }
+
+private:
+    CDBSestavyPrehlZdrp m_uloziste;
 };
 
 class BenchZdrojSoucty : public BenchZdroj

@@ -15,6 +15,7 @@
 #include "common/CAoOrganizace.h"
 #include "export/CBoExportZapisovaceZakladni.h"
 #include "reports/CBoExportTxtInfo.h"
+#include "reports/stores/CDBSestavyP104.h"
 #include "support/TempFolder.h"
 
 #include <QDir>
@@ -168,7 +169,7 @@ TEST_F(CBoExportP104Test, TariffRowsMakeThePartFourFile)
     tarify[4].radek = 404; // a negative sum: skipped
     tarify[4].stupne[0] = -1;
     m_stav->AddTransRef();
-    m_sestavy.WriteP104({skola}, tarify);
+    CDBSestavyP104(m_sestavy).WriteP104({skola}, tarify);
     m_stav->CommitTrans();
 
     CBoExportTxtInfo info = p104Nastaveni();
@@ -206,7 +207,7 @@ TEST_F(CBoExportP104Test, OnlyTariffRowsAndTheNamesOfThePartFile)
     tarify[0].radek = 417;
     tarify[0].stupne[0] = 1;
     m_stav->AddTransRef();
-    m_sestavy.WriteP104({}, tarify);
+    CDBSestavyP104(m_sestavy).WriteP104({}, tarify);
     m_stav->CommitTrans();
 
     CBoExportTxtInfo info = p104Nastaveni();

@@ -9,6 +9,7 @@
 #include "export/CBoExportZapisovaceZakladni.h"
 #include "reports/CBoExportTxtInfo.h"
 #include "reports/stores/CAoP104Radek.h"
+#include "reports/stores/CDBSestavyP104.h"
 
 #include <QDir>
 #include <QStringList>
@@ -43,7 +44,7 @@ protected:
     void zapsat(const std::vector<CAoP104Radek>& radky, const std::vector<CAoP104TarRadek>& tarify)
     {
         m_stav->AddTransRef();
-        m_sestavy.WriteP104(radky, tarify);
+        CDBSestavyP104(m_sestavy).WriteP104(radky, tarify);
         m_stav->CommitTrans();
     }
 

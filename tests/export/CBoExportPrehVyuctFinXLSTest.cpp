@@ -8,6 +8,7 @@
 #include "XlsSoubor.h"
 #include "export/CBoExportZapisovaceZakladni.h"
 #include "reports/CBoExportTxtInfo.h"
+#include "reports/stores/CDBSestavyPrehVyuctFin.h"
 
 #include <QStringList>
 #include <gtest/gtest.h>
@@ -21,14 +22,16 @@ protected:
     {
         SestavyExportTest::SetUp();
         m_sestavy.SetSlozkaTisku(m_slozka.path());
-        m_sestavy.BeginPrehVyuctFin(99);
+        m_prehled.BeginPrehVyuctFin(99);
     }
 
     void TearDown() override
     {
-        m_sestavy.ClosePrehVyuctFin();
+        m_prehled.ClosePrehVyuctFin();
         SestavyExportTest::TearDown();
     }
+
+    CDBSestavyPrehVyuctFin m_prehled{m_sestavy};
 
     std::unique_ptr<CBoExport> zapisovac(CBoExportTxtInfo& info, const QString& vyber = {})
     {
@@ -53,27 +56,27 @@ CBoExportTxtInfo vyuctXlsNastaveni()
 TEST_F(CBoExportPrehVyuctFinXLSTest, GroupsBecomeColumnsInTheOrderOfTheirDescriptions)
 {
     // Header lines: the described one and one of code 106, which has no line.
-    m_sestavy.InsertPrehVyuctFinRadek(99, 1, 1, 100, QStringLiteral("Útvar"), 200, 0);
-    m_sestavy.InsertPrehVyuctFinRadek(99, 1, 2, 106, QStringLiteral("Skrytý"), 200, 0);
+    m_prehled.InsertPrehVyuctFinRadek(99, 1, 1, 100, QStringLiteral("Útvar"), 200, 0);
+    m_prehled.InsertPrehVyuctFinRadek(99, 1, 2, 106, QStringLiteral("Skrytý"), 200, 0);
     // Items: an empty line, crowns, thousandths, a code below the summed ones, a caption.
-    m_sestavy.InsertPrehVyuctFinRadek(99, 1, 3, 11, QString(), 100, 0);
-    m_sestavy.InsertPrehVyuctFinRadek(99, 1, 4, 1000, QStringLiteral("Mzdové náklady"), 100, 2);
-    m_sestavy.InsertPrehVyuctFinRadek(99, 1, 5, 1001, QStringLiteral("Osoby"), 100, 3);
-    m_sestavy.InsertPrehVyuctFinRadek(99, 1, 6, 500, QStringLiteral("Pod tisícem"), 100, 2);
-    m_sestavy.InsertPrehVyuctFinRadek(99, 1, 7, 20, QStringLiteral("Oddíl"), 1, 0);
-    m_sestavy.InsertPrehVyuctFinRadek(99, 1, 8, 10, QStringLiteral("Nic"), 1, 0);
+    m_prehled.InsertPrehVyuctFinRadek(99, 1, 3, 11, QString(), 100, 0);
+    m_prehled.InsertPrehVyuctFinRadek(99, 1, 4, 1000, QStringLiteral("Mzdové náklady"), 100, 2);
+    m_prehled.InsertPrehVyuctFinRadek(99, 1, 5, 1001, QStringLiteral("Osoby"), 100, 3);
+    m_prehled.InsertPrehVyuctFinRadek(99, 1, 6, 500, QStringLiteral("Pod tisícem"), 100, 2);
+    m_prehled.InsertPrehVyuctFinRadek(99, 1, 7, 20, QStringLiteral("Oddíl"), 1, 0);
+    m_prehled.InsertPrehVyuctFinRadek(99, 1, 8, 10, QStringLiteral("Nic"), 1, 0);
     // Groups 1 to 4 described B, A, 10 and 9: as text 10 < 9 < A < B.
-    m_sestavy.InsertPrehVyuctFinText(99, 1, 0, 100, 1, QStringLiteral("B"), 0);
-    m_sestavy.InsertPrehVyuctFinText(99, 1, 0, 100, 2, QStringLiteral("A"), 0);
-    m_sestavy.InsertPrehVyuctFinText(99, 1, 0, 100, 3, QStringLiteral("10"), 0);
-    m_sestavy.InsertPrehVyuctFinText(99, 1, 0, 100, 4, QStringLiteral("9"), 0);
+    m_prehled.InsertPrehVyuctFinText(99, 1, 0, 100, 1, QStringLiteral("B"), 0);
+    m_prehled.InsertPrehVyuctFinText(99, 1, 0, 100, 2, QStringLiteral("A"), 0);
+    m_prehled.InsertPrehVyuctFinText(99, 1, 0, 100, 3, QStringLiteral("10"), 0);
+    m_prehled.InsertPrehVyuctFinText(99, 1, 0, 100, 4, QStringLiteral("9"), 0);
     // Month values: group B 1 234 + 100, group A 567 (total 1 901); 1,500 persons in group 9.
-    m_sestavy.InsertPrehVyuctFinHodnota(99, 1, 0, 1, 1000, 1, 1234);
-    m_sestavy.InsertPrehVyuctFinHodnota(99, 1, 0, 2, 1000, 1, 100);
-    m_sestavy.InsertPrehVyuctFinHodnota(99, 1, 0, 1, 1000, 2, 567);
-    m_sestavy.InsertPrehVyuctFinHodnota(99, 1, 0, 3, 1001, 4, 1500);
+    m_prehled.InsertPrehVyuctFinHodnota(99, 1, 0, 1, 1000, 1, 1234);
+    m_prehled.InsertPrehVyuctFinHodnota(99, 1, 0, 2, 1000, 1, 100);
+    m_prehled.InsertPrehVyuctFinHodnota(99, 1, 0, 1, 1000, 2, 567);
+    m_prehled.InsertPrehVyuctFinHodnota(99, 1, 0, 3, 1001, 4, 1500);
     // A value of the code below 1000 is never summed.
-    m_sestavy.InsertPrehVyuctFinHodnota(99, 1, 0, 1, 500, 1, 77);
+    m_prehled.InsertPrehVyuctFinHodnota(99, 1, 0, 1, 500, 1, 77);
 
     CBoExportTxtInfo info = vyuctXlsNastaveni();
     const std::unique_ptr<CBoExport> zapis = zapisovac(info, QStringLiteral("A 1; B 2"));
@@ -90,12 +93,12 @@ TEST_F(CBoExportPrehVyuctFinXLSTest, GroupsBecomeColumnsInTheOrderOfTheirDescrip
 
 TEST_F(CBoExportPrehVyuctFinXLSTest, AGroupWithoutADescriptionKeepsItsColumnEmpty)
 {
-    m_sestavy.InsertPrehVyuctFinRadek(99, 1, 1, 100, QStringLiteral("Útvar"), 200, 0);
-    m_sestavy.InsertPrehVyuctFinRadek(99, 1, 2, 101, QStringLiteral("Zdroj"), 200, 0);
+    m_prehled.InsertPrehVyuctFinRadek(99, 1, 1, 100, QStringLiteral("Útvar"), 200, 0);
+    m_prehled.InsertPrehVyuctFinRadek(99, 1, 2, 101, QStringLiteral("Zdroj"), 200, 0);
     // Group 1 has no source, group 2 no unit; equal descriptions each keep a column.
-    m_sestavy.InsertPrehVyuctFinText(99, 1, 0, 100, 1, QStringLiteral("Dílna"), 0);
-    m_sestavy.InsertPrehVyuctFinText(99, 1, 0, 101, 2, QStringLiteral("Dotace"), 0);
-    m_sestavy.InsertPrehVyuctFinText(99, 1, 0, 101, 3, QStringLiteral("Dotace"), 0);
+    m_prehled.InsertPrehVyuctFinText(99, 1, 0, 100, 1, QStringLiteral("Dílna"), 0);
+    m_prehled.InsertPrehVyuctFinText(99, 1, 0, 101, 2, QStringLiteral("Dotace"), 0);
+    m_prehled.InsertPrehVyuctFinText(99, 1, 0, 101, 3, QStringLiteral("Dotace"), 0);
 
     CBoExportTxtInfo info = vyuctXlsNastaveni();
     const std::unique_ptr<CBoExport> zapis = zapisovac(info);
@@ -110,7 +113,7 @@ TEST_F(CBoExportPrehVyuctFinXLSTest, AGroupWithoutADescriptionKeepsItsColumnEmpt
 
 TEST_F(CBoExportPrehVyuctFinXLSTest, AnExistingFileIsKeptWhenTheClerkDeclinesToReplaceIt)
 {
-    m_sestavy.InsertPrehVyuctFinRadek(99, 1, 1, 20, QStringLiteral("Oddíl"), 1, 0);
+    m_prehled.InsertPrehVyuctFinRadek(99, 1, 1, 20, QStringLiteral("Oddíl"), 1, 0);
     CBoExportTxtInfo info = vyuctXlsNastaveni();
     const std::unique_ptr<CBoExport> zapis = zapisovac(info);
     QFile stary(m_slozka.file(QStringLiteral("PREHLED_VFIN.XLS")));

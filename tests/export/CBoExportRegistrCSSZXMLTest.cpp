@@ -21,6 +21,7 @@
 #include "reports/CBoZdrojRegistrCSSZ.h"
 #include "reports/CZulpasExportXML.h"
 #include "reports/stores/CAoRegistrCSSZ.h"
+#include "reports/stores/CDBSestavyRegistrCSSZ.h"
 #include "support/TempFolder.h"
 
 #include <QDir>
@@ -100,7 +101,7 @@ TEST_F(CBoExportRegistrCSSZXMLTest, EveryRelationIsRegisteredWithItsWorkingTime)
     zeleny.registrace.rel_druh_kod = 22;
     zeleny.registrace.tim_uvaztyd_hod = 4000;
     zeleny.registrace.day_uvaztyd_dny = 5;
-    m_sestavy.WriteRegistrCSSZ({zeleny, mala, novy});
+    CDBSestavyRegistrCSSZ(m_sestavy).WriteRegistrCSSZ({zeleny, mala, novy});
 
     const ZapisXml z = exportovat();
     ASSERT_EQ(z.vysledek, 1) << z.chyba.toStdString();
@@ -159,7 +160,8 @@ TEST_F(CBoExportRegistrCSSZXMLTest, TheXmlExportCommandWritesTheRegister)
 {
     // Through the XML export driver as the report view starts it: the register's data kind
     // chooses the writer, whatever the report.
-    m_sestavy.WriteRegistrCSSZ({radekPrihl(7, "Malá\nEva\n\nKladno\n", "Ž\nŽ\n")});
+    CDBSestavyRegistrCSSZ(m_sestavy).WriteRegistrCSSZ(
+        {radekPrihl(7, "Malá\nEva\n\nKladno\n", "Ž\nŽ\n")});
     CBoExportZapisovaceZakladni zapisovace(m_slozka.path(), QString());
     CAoSestParamMap definice;
     CAoSestParam& p = definice[kLstPrihl];

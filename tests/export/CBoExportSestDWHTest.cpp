@@ -9,6 +9,7 @@
 #include "export/CBoExportZapisovaceZakladni.h"
 #include "reports/CBoExportTxtInfo.h"
 #include "reports/stores/CAoZdravRadek.h"
+#include "reports/stores/CDBSestavyZdrav.h"
 
 #include <QStringList>
 #include <gtest/gtest.h>
@@ -76,7 +77,7 @@ protected:
         radky[2].pracovnik_id = 7;
         radky[2].zdravpoj_id = 111;
         radky[2].uplne_jmeno = QStringLiteral("Bílá Eva");
-        m_sestavy.WriteZdrav(2, radky);
+        CDBSestavyZdrav(m_sestavy).WriteZdrav(2, radky);
     }
 
     int feed(quint16 kodLst, int selhat = 0)

@@ -3,6 +3,7 @@
 #include "SestavyExportTest.h"
 #include "export/CBoExportZapisovaceZakladni.h"
 #include "reports/CBoExportTxtInfo.h"
+#include "reports/stores/CDBSestavyVypDane.h"
 #include "support/FileBytes.h"
 #include "support/TestData.h"
 
@@ -18,7 +19,7 @@ protected:
     void SetUp() override
     {
         SestavyExportTest::SetUp();
-        m_sestavy.BeginVypDane();
+        m_vypocty.BeginVypDane();
 
         CAoVypDaneRadek novakova;
         novakova.pracovnik_id = 3;
@@ -36,7 +37,7 @@ protected:
         castky[25] = QStringLiteral("12 345");
         novakova.text_castky = castky.join(QLatin1Char('\n'));
         ASSERT_LE(novakova.text_castky.size(), 255);
-        m_sestavy.InsertVypDane(novakova);
+        m_vypocty.InsertVypDane(novakova);
 
         // No settlement date, two personal lines and two amount lines.
         CAoVypDaneRadek adamek;
@@ -45,8 +46,8 @@ protected:
         adamek.obdobi = QStringLiteral("2006");
         adamek.text_popl = QStringLiteral("Adámek Petr\n700101/0001");
         adamek.text_castky = QStringLiteral("1 000\n200");
-        m_sestavy.InsertVypDane(adamek);
-        m_sestavy.CloseVypDane();
+        m_vypocty.InsertVypDane(adamek);
+        m_vypocty.CloseVypDane();
     }
 
     CAoSestParam parametry(quint16 rok) const
@@ -58,6 +59,8 @@ protected:
         param.popis = QStringLiteral("Výpočet daně\n");
         return param;
     }
+
+    CDBSestavyVypDane m_vypocty{m_sestavy};
 };
 
 } // namespace

@@ -33,6 +33,8 @@
 #include "reports/CZulpasExportXML.h"
 #include "reports/stores/CAoZdravRadek.h"
 #include "reports/stores/CAoZmenaZP.h"
+#include "reports/stores/CDBSestavyZdrav.h"
+#include "reports/stores/CDBSestavyZmenyZP.h"
 #include "support/CiziSoubory.h"
 #include "support/TempFolder.h"
 
@@ -84,10 +86,10 @@ protected:
     // The overview's rows as its run writes them.
     void radky()
     {
-        m_sestavy.WriteZdrav(CBoZdrojZdrPoj::kKodData,
-                             {radekZdravPojisteni(11, m_media, 100, 20000, 900, 1800),
-                              radekZdravPojisteni(12, m_media, 50, 10001, 451, 901),
-                              radekZdravPojisteni(13, m_druha, 100, 15000, 675, 1350)});
+        CDBSestavyZdrav(m_sestavy).WriteZdrav(
+            CBoZdrojZdrPoj::kKodData, {radekZdravPojisteni(11, m_media, 100, 20000, 900, 1800),
+                                       radekZdravPojisteni(12, m_media, 50, 10001, 451, 901),
+                                       radekZdravPojisteni(13, m_druha, 100, 15000, 675, 1350)});
     }
 
     int exportovat(const QString& parametr = QStringLiteral("15.4.2010\ndruhý řádek"),
@@ -318,7 +320,7 @@ CAoZmenaZP zmenaZP228(qint32 pojistovna, qint32 pracovnik, const char* kod, cons
 
 TEST_F(CBoExportZPPrehl228XMLTest, ChangeNoticesAreAFilePerInsurerAndMonthOfChange)
 {
-    m_sestavy.WriteZmenyZP(
+    CDBSestavyZmenyZP(m_sestavy).WriteZmenyZP(
         {zmenaZP228(m_media, 11, "1P", "8001011234",
                     "Ing. Jan Novák\nJan\nNovák\nNádražní 5\n\nBrno", InitDatum(2010, 3, 1)),
          zmenaZP228(m_media, 12, "3G", "7512310019", "Eva Malá\nEva\nMalá", InitDatum(2010, 3, 15)),
@@ -387,8 +389,8 @@ TEST_F(CBoExportZPPrehl228XMLTest, WithoutChangesNoNoticeIsWrittenAndTheClerkIsT
 TEST_F(CBoExportZPPrehl228XMLTest, TheXmlExportCommandWritesTheChangeNotice)
 {
     // Report kind 28 chooses the notice's writer.
-    m_sestavy.WriteZmenyZP({zmenaZP228(m_media, 12, "3G", "7512310019", "Eva Malá\nEva\nMalá",
-                                       InitDatum(2010, 3, 15))});
+    CDBSestavyZmenyZP(m_sestavy).WriteZmenyZP({zmenaZP228(
+        m_media, 12, "3G", "7512310019", "Eva Malá\nEva\nMalá", InitDatum(2010, 3, 15))});
     CBoExportZapisovaceZakladni zapisovace(m_slozka.path());
     CAoSestParamMap definice;
     CAoSestParam& param = definice[28];

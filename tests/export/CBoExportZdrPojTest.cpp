@@ -8,6 +8,7 @@
 
 #include "ZdrPojExportFixture.h"
 #include "reports/CBoZdrojZdrPoj.h"
+#include "reports/stores/CDBSestavyZdrav.h"
 #include "support/CiziSoubory.h"
 #include "support/FileBytes.h"
 
@@ -22,10 +23,10 @@ class CBoExportZdrPojTest : public ZdrPojExportFixture
 protected:
     void radky()
     {
-        m_sestavy.WriteZdrav(CBoZdrojZdrPoj::kKodData,
-                             {radekZdravPojisteni(11, m_vzp, 100, 20000, 900, 1800),
-                              radekZdravPojisteni(12, m_vzp, 50, 10001, 451, 901),
-                              radekZdravPojisteni(13, m_zpmv, 100, 15000, 675, 1350)});
+        CDBSestavyZdrav(m_sestavy).WriteZdrav(
+            CBoZdrojZdrPoj::kKodData, {radekZdravPojisteni(11, m_vzp, 100, 20000, 900, 1800),
+                                       radekZdravPojisteni(12, m_vzp, 50, 10001, 451, 901),
+                                       radekZdravPojisteni(13, m_zpmv, 100, 15000, 675, 1350)});
     }
 
     int exportovat(const QString& datum = QString())

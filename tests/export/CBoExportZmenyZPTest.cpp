@@ -2,6 +2,7 @@
 
 #include "ZdrPojExportFixture.h"
 #include "reports/stores/CAoZmenaZP.h"
+#include "reports/stores/CDBSestavyZmenyZP.h"
 #include "support/CiziSoubory.h"
 #include "support/FileBytes.h"
 
@@ -51,7 +52,7 @@ protected:
     // January at VZP, and Černý at ZPMV in March.
     void zmeny()
     {
-        m_sestavy.WriteZmenyZP(
+        CDBSestavyZmenyZP(m_sestavy).WriteZmenyZP(
             {zmenaZP(m_vzp, "1P", "7551011234",
                      "Nováková Jana\nJana\nNováková\nNádražní 5\nBrno\n60200\n",
                      COleDateTime(2009, 3, 5, 0, 0, 0)),
@@ -126,9 +127,9 @@ TEST_F(CBoExportZmenyZPTest, AnotherRunReplacesOnlyTheFilesOfTheseNotices)
     const CiziSoubory cizi(mesic(), {QStringLiteral("00001234.04"), vzp + "/00009999.03",
                                      vzp + "/MINULOST-2009-02/00001234.03",
                                      vzp + "/00001234.03.bak", vzp + "/kopie/00001234.03"});
-    m_sestavy.WriteZmenyZP({zmenaZP(m_vzp, "1P", "7551011234",
-                                    "Nováková Jana\nJana\nNováková\nNádražní 5\nBrno\n60200\n",
-                                    COleDateTime(2009, 3, 5, 0, 0, 0))});
+    CDBSestavyZmenyZP(m_sestavy).WriteZmenyZP({zmenaZP(
+        m_vzp, "1P", "7551011234", "Nováková Jana\nJana\nNováková\nNádražní 5\nBrno\n60200\n",
+        COleDateTime(2009, 3, 5, 0, 0, 0))});
     ASSERT_EQ(exportovat(), 1);
     EXPECT_EQ(cizi.Zmenene(), QStringList());
     // The notice of the name this run writes is replaced; the first run's files of names this
@@ -146,7 +147,7 @@ TEST_F(CBoExportZmenyZPTest, ABirthNumberThatDoesNotFitStopsTheExportAndLeavesTh
     const QStringList pred = soubory(mesic());
     const QByteArray stary =
         readFile(QDir(mesic()).filePath(slozka("111", "VZP", "Praha", m_vzp) + "/00001234.03"));
-    m_sestavy.WriteZmenyZP(
+    CDBSestavyZmenyZP(m_sestavy).WriteZmenyZP(
         {zmenaZP(m_vzp, "1P", "75510112345", "Nový Jan\nJan\nNový\n\nBrno\n60200\n",
                  COleDateTime(2009, 3, 5, 0, 0, 0))});
     EXPECT_EQ(exportovat(), 0);
@@ -169,7 +170,7 @@ TEST_F(CBoExportZmenyZPTest, WithoutChangesNothingIsWritten)
 
 TEST_F(CBoExportZmenyZPTest, APrinterPortGetsTheGroupsOneAfterAnother)
 {
-    m_sestavy.WriteZmenyZP(
+    CDBSestavyZmenyZP(m_sestavy).WriteZmenyZP(
         {zmenaZP(m_vzp, "1P", "7551011234",
                  "Nováková Jana\nJana\nNováková\nNádražní 5\nBrno\n60200\n",
                  COleDateTime(2009, 3, 5, 0, 0, 0)),
@@ -201,9 +202,9 @@ TEST_F(CBoExportZmenyZPTest, AnInsurersTextsStayOneFolderName)
     m_stav->AddTransRef();
     const qint32 jina = pojistovna("213", "../../ven", "Praha/1", QString());
     m_stav->CommitTrans();
-    m_sestavy.WriteZmenyZP({zmenaZP(jina, "1P", "7551011234",
-                                    "Nováková Jana\nJana\nNováková\nNádražní 5\nBrno\n60200\n",
-                                    COleDateTime(2009, 3, 5, 0, 0, 0))});
+    CDBSestavyZmenyZP(m_sestavy).WriteZmenyZP({zmenaZP(
+        jina, "1P", "7551011234", "Nováková Jana\nJana\nNováková\nNádražní 5\nBrno\n60200\n",
+        COleDateTime(2009, 3, 5, 0, 0, 0))});
     ASSERT_EQ(exportovat(), 1) << m_chyba.toStdString();
     const QStringList vse = soubory(mesic());
     ASSERT_EQ(vse.size(), 1);

@@ -7,6 +7,7 @@
 #include "common/CAoObdobi.h"
 #include "payroll/core/CBoUzivatel.h"
 #include "reports/stores/CDBSestavy.h"
+#include "reports/stores/CDBSestavyP104.h"
 
 #include <gtest/gtest.h>
 
@@ -180,7 +181,7 @@ TEST_F(CBoP104DataZapisTest, TheRunsRowsReplaceTheEarlierOnes)
     d.WriteData(CAoObdobi(1, 2010), CAoObdobi(3, 2010), m_sestavy);
     std::vector<CAoP104Radek> radky;
     std::vector<CAoP104TarRadek> tarify;
-    m_sestavy.ReadP104(radky, tarify);
+    CDBSestavyP104(m_sestavy).ReadP104(radky, tarify);
     ASSERT_EQ(radky.size(), 2u);
     EXPECT_EQ(radky[0].druh_zar, 1);
     // 3 000 over three months: 1 000; its remainder beyond 302 + 319 = 0 goes to 105.

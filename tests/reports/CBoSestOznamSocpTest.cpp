@@ -10,6 +10,7 @@
 #include "reports/CAoSestStrana.h"
 #include "reports/CAoTiskInfo.h"
 #include "reports/stores/CDBSestavy.h"
+#include "reports/stores/CDBSestavyOznamSocp.h"
 
 #include <QTemporaryDir>
 
@@ -72,8 +73,8 @@ using prvky::textNa;
 
 TEST_F(OznamSocpFormTest, OnePagePerNoticeByNameAndOnlyTheChosenEmployee)
 {
-    m_sestavy.WriteOznamSocp({radek(5, 1, "Zelená"), radek(3, 2, "Adamová"), radek(3, 1, "Adamová"),
-                              radek(4, 1, "Adamová")});
+    CDBSestavyOznamSocp(m_sestavy).WriteOznamSocp({radek(5, 1, "Zelená"), radek(3, 2, "Adamová"),
+                                                   radek(3, 1, "Adamová"), radek(4, 1, "Adamová")});
     CBoSestOznamSocp s(81, &m_sestavy, param(81));
     ASSERT_EQ(s.PreparePages(1), 4);
     // By full name, then employee, then relation.
@@ -87,7 +88,7 @@ TEST_F(OznamSocpFormTest, OnePagePerNoticeByNameAndOnlyTheChosenEmployee)
     CBoSestOznamSocp jeden(81, &m_sestavy, p);
     EXPECT_EQ(jeden.PreparePages(1), 2);
     CBoSestOznamSocp zadny(81, &m_sestavy, param(81));
-    m_sestavy.WriteOznamSocp({});
+    CDBSestavyOznamSocp(m_sestavy).WriteOznamSocp({});
     EXPECT_EQ(zadny.PreparePages(1), 0);
 }
 
@@ -97,7 +98,7 @@ TEST_F(OznamSocpFormTest, ValuesFallIntoTheirBoxes)
     r.oznameni.sme_zam_maly_rozsah = 2;
     r.oznameni.cur_specifikace = 3;
     r.oznameni.tit_titul = QStringLiteral("Ing. Mgr. Bc. PhDr. MUDr. PhD.");
-    m_sestavy.WriteOznamSocp({r});
+    CDBSestavyOznamSocp(m_sestavy).WriteOznamSocp({r});
     CBoSestOznamSocp s(81, &m_sestavy, param(81));
     ASSERT_EQ(s.PreparePages(1), 1);
     const auto e = prvky(s, 1);
@@ -145,7 +146,7 @@ TEST_F(OznamSocpFormTest, CodesWithoutAMeaningPrintNothing)
         CAoOznamSocpRadek r = radek(3, 1, "Adamová");
         r.oznameni.sme_zam_maly_rozsah = c.rozsah;
         r.oznameni.cur_specifikace = c.specifikace;
-        m_sestavy.WriteOznamSocp({r});
+        CDBSestavyOznamSocp(m_sestavy).WriteOznamSocp({r});
         CBoSestOznamSocp s(90, &m_sestavy, param(90));
         ASSERT_EQ(s.PreparePages(1), 1);
         const auto e = prvky(s, 1);
@@ -166,7 +167,7 @@ TEST_F(OznamSocpFormTest, ActivityCodeZeroFollowsTheCodeTableOfTheReportPeriod)
     // Code 0 prints nothing with the table valid from 2009 and "0" with the older one.
     CAoOznamSocpRadek r = radek(3, 1, "Adamová");
     r.oznameni.rel_druhcin_kod = 0;
-    m_sestavy.WriteOznamSocp({r});
+    CDBSestavyOznamSocp(m_sestavy).WriteOznamSocp({r});
     CBoSestOznamSocp nova(90, &m_sestavy, param(90, CAoObdobi(3, 2010)));
     ASSERT_EQ(nova.PreparePages(1), 1);
     EXPECT_EQ(textNa(prvky(nova, 1), -3, 45 + 45, -1555), QString());
@@ -177,7 +178,7 @@ TEST_F(OznamSocpFormTest, ActivityCodeZeroFollowsTheCodeTableOfTheReportPeriod)
 
 TEST_F(OznamSocpFormTest, ValuesOnlyAreTheWholeFormsValuesAtTheSamePlaces)
 {
-    m_sestavy.WriteOznamSocp({radek(3, 1, "Adamová")});
+    CDBSestavyOznamSocp(m_sestavy).WriteOznamSocp({radek(3, 1, "Adamová")});
     CBoSestOznamSocp cely(81, &m_sestavy, param(81));
     CBoSestOznamSocp hodnoty(90, &m_sestavy, param(90));
     ASSERT_EQ(cely.PreparePages(1), 1);
@@ -206,10 +207,10 @@ TEST_F(OznamSocpFormTest, ValuesOnlyAreTheWholeFormsValuesAtTheSamePlaces)
 
 TEST_F(OznamSocpFormTest, ANoticeGoneSinceCreationAsksForTheReportAgain)
 {
-    m_sestavy.WriteOznamSocp({radek(3, 1, "Adamová")});
+    CDBSestavyOznamSocp(m_sestavy).WriteOznamSocp({radek(3, 1, "Adamová")});
     CBoSestOznamSocp s(81, &m_sestavy, param(81));
     ASSERT_EQ(s.PreparePages(1), 1);
-    m_sestavy.WriteOznamSocp({});
+    CDBSestavyOznamSocp(m_sestavy).WriteOznamSocp({});
     const auto e = prvky(s, 1);
     bool zprava = false;
     for (const CAoSestPrvek& p : e) {
@@ -228,7 +229,7 @@ TEST_F(OznamSocpFormTest, PagesExportedToPdfCarryTheFormAndTheirOwnNotice)
     druhy.oznameni.bno_rodne_cislo = QStringLiteral("7905054321");
     CAoOznamSocpRadek titulovana = radek(3, 1, "Adamová");
     titulovana.oznameni.tit_titul = QStringLiteral("Ing. Mgr. Bc. PhDr. MUDr. PhD.");
-    m_sestavy.WriteOznamSocp({titulovana, druhy});
+    CDBSestavyOznamSocp(m_sestavy).WriteOznamSocp({titulovana, druhy});
     CBoSestOznamSocp s(81, &m_sestavy, param(81));
     ASSERT_EQ(s.PreparePages(1), 2);
     QTemporaryDir dir;

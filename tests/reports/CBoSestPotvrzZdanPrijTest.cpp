@@ -16,6 +16,7 @@
 #include "common/CAoProhlaseniPolozka.h"
 #include "reports/CBoSestavyTovarna.h"
 #include "reports/CBoZdrojZdanitPrijmy.h"
+#include "reports/stores/CDBSestavyDanPrijmy.h"
 
 #include <gtest/gtest.h>
 
@@ -111,7 +112,7 @@ TEST_F(CBoSestPotvrzZdanPrijTest, EachTaxYearPrintsItsOwnForm)
         d.dic = QStringLiteral("CZ\n12345678\n");
         d.vyhotovil = QStringLiteral("Účetní Marie");
         d.dne = QStringLiteral("12.02.2010");
-        m_sestavy.WriteDanPrijmy({d});
+        CDBSestavyDanPrijmy(m_sestavy).WriteDanPrijmy({d});
         const QStringList strany =
             tisk(CBoZdrojZdanitPrijmy::kLstLetos, QStringLiteral("0\n15.02.2010"));
         ASSERT_EQ(strany.size(), 1);

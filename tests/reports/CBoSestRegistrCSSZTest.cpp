@@ -13,6 +13,7 @@
 #include "reports/CAoTiskInfo.h"
 #include "reports/CBoSestavyTovarna.h"
 #include "reports/SestavyCssz.h"
+#include "reports/stores/CDBSestavyRegistrCSSZ.h"
 
 #include <QTemporaryDir>
 
@@ -94,8 +95,9 @@ protected:
 
 TEST_F(CBoSestRegistrCSSZTest, OnePagePerRowByFullNameAndOnlyTheChosenEmployee)
 {
-    m_sestavy.WriteRegistrCSSZ({radek(5, 1, "Zelená", 4), radek(3, 2, "Adamová"),
-                                radek(3, 1, "Adamová", 4), radek(4, 1, "Bartošová")});
+    CDBSestavyRegistrCSSZ(m_sestavy).WriteRegistrCSSZ(
+        {radek(5, 1, "Zelená", 4), radek(3, 2, "Adamová"), radek(3, 1, "Adamová", 4),
+         radek(4, 1, "Bartošová")});
     CBoSestRegistrCSSZ s(43, &m_sestavy, param(43));
     ASSERT_EQ(s.PreparePages(1), 4);
     const std::pair<qint32, qint32> poradi[] = {{3, 1}, {3, 2}, {4, 1}, {5, 1}};
@@ -113,7 +115,7 @@ TEST_F(CBoSestRegistrCSSZTest, OnePagePerRowByFullNameAndOnlyTheChosenEmployee)
     CBoSestRegistrCSSZ jeden(43, &m_sestavy, param(43, 3));
     ASSERT_EQ(jeden.PreparePages(1), 2);
     EXPECT_EQ(jeden.Definice().GetStrana(1).m_klic2[0], 2);
-    m_sestavy.WriteRegistrCSSZ({});
+    CDBSestavyRegistrCSSZ(m_sestavy).WriteRegistrCSSZ({});
     CBoSestRegistrCSSZ zadny(43, &m_sestavy, param(43));
     EXPECT_EQ(zadny.PreparePages(1), 0);
 }
@@ -124,7 +126,7 @@ TEST_F(CBoSestRegistrCSSZTest, FormValuesFallIntoTheirBoxes)
     r.registrace.to_prackon = InitDatum(2008, 12, 31);
     r.registrace.nam_cizpoj_nazev = QStringLiteral("Sociálna poisťovňa");
     r.registrace.id_cizpoj = QStringLiteral("SK123");
-    m_sestavy.WriteRegistrCSSZ({r});
+    CDBSestavyRegistrCSSZ(m_sestavy).WriteRegistrCSSZ({r});
     CBoSestRegistrCSSZ s(43, &m_sestavy, param(43));
     ASSERT_EQ(s.PreparePages(1), 1);
     const auto e = prvky::Nakreslit(s, 1);
@@ -169,7 +171,7 @@ TEST_F(CBoSestRegistrCSSZTest, TheActionCrossesItsBoxesOnly)
                           {0, {}},    {6, {}},     {11, {}},   {13, {}}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.akce);
-        m_sestavy.WriteRegistrCSSZ({radek(3, 1, "Adamová", c.akce)});
+        CDBSestavyRegistrCSSZ(m_sestavy).WriteRegistrCSSZ({radek(3, 1, "Adamová", c.akce)});
         CBoSestRegistrCSSZ s(44, &m_sestavy, param(44));
         ASSERT_EQ(s.PreparePages(1), 1);
         // Each cross is two lines from the box's corners.
@@ -202,7 +204,7 @@ TEST_F(CBoSestRegistrCSSZTest, ChildrenIncomeAndWorkingTimeAreShownOnlyWhereThey
         r.registrace.mal_pohlavi_kod = QString::fromUtf8(c.pohlavi);
         r.registrace.chl_vychov_deti = c.deti;
         r.registrace.ear_prijem = c.prijem;
-        m_sestavy.WriteRegistrCSSZ({r});
+        CDBSestavyRegistrCSSZ(m_sestavy).WriteRegistrCSSZ({r});
         CBoSestRegistrCSSZ s(44, &m_sestavy, param(44));
         ASSERT_EQ(s.PreparePages(1), 1);
         const auto e = prvky::Nakreslit(s, 1);
@@ -224,7 +226,7 @@ TEST_F(CBoSestRegistrCSSZTest, TheListSheetEditionFollowsTheLargeOrganisationSet
 {
     CAoRegistrCSSZRadek r = radek(3, 1, "Adamová", 4);
     r.registrace.dep_okres_kod = 0;
-    m_sestavy.WriteRegistrCSSZ({r});
+    CDBSestavyRegistrCSSZ(m_sestavy).WriteRegistrCSSZ({r});
     {
         CBoSestRegistrCSSZ s(43, &m_sestavy, param(43));
         ASSERT_EQ(s.PreparePages(1), 1);
@@ -261,7 +263,8 @@ TEST_F(CBoSestRegistrCSSZTest, TheListSheetEditionFollowsTheLargeOrganisationSet
 
 TEST_F(CBoSestRegistrCSSZTest, ValuesOnlyAreTheWholePagesValuesAtTheSamePlaces)
 {
-    m_sestavy.WriteRegistrCSSZ({radek(3, 1, "Adamová"), radek(4, 1, "Bartošová", 4)});
+    CDBSestavyRegistrCSSZ(m_sestavy).WriteRegistrCSSZ(
+        {radek(3, 1, "Adamová"), radek(4, 1, "Bartošová", 4)});
     CBoSestRegistrCSSZ cely(43, &m_sestavy, param(43));
     CBoSestRegistrCSSZ hodnoty(44, &m_sestavy, param(44));
     ASSERT_EQ(cely.PreparePages(1), 2);
@@ -284,7 +287,7 @@ TEST_F(CBoSestRegistrCSSZTest, ValuesOnlyAreTheWholePagesValuesAtTheSamePlaces)
 
 TEST_F(CBoSestRegistrCSSZTest, TheDrawingAreaFollowsThePrintShift)
 {
-    m_sestavy.WriteRegistrCSSZ({radek(3, 1, "Adamová")});
+    CDBSestavyRegistrCSSZ(m_sestavy).WriteRegistrCSSZ({radek(3, 1, "Adamová")});
     CAoSestParam p = param(43);
     CBoSestRegistrCSSZ s(43, &m_sestavy, p);
     ASSERT_EQ(s.PreparePages(1), 1);
@@ -300,10 +303,10 @@ TEST_F(CBoSestRegistrCSSZTest, TheDrawingAreaFollowsThePrintShift)
 
 TEST_F(CBoSestRegistrCSSZTest, ARowGoneSinceCreationAsksForTheReportAgain)
 {
-    m_sestavy.WriteRegistrCSSZ({radek(3, 1, "Adamová")});
+    CDBSestavyRegistrCSSZ(m_sestavy).WriteRegistrCSSZ({radek(3, 1, "Adamová")});
     CBoSestRegistrCSSZ s(43, &m_sestavy, param(43));
     ASSERT_EQ(s.PreparePages(1), 1);
-    m_sestavy.WriteRegistrCSSZ({});
+    CDBSestavyRegistrCSSZ(m_sestavy).WriteRegistrCSSZ({});
     const auto e = prvky::Nakreslit(s, 1);
     ASSERT_EQ(e.size(), 2u);
     EXPECT_TRUE(e.back().Text().contains(QStringLiteral("Vytvořte sestavu znovu")));
@@ -313,7 +316,7 @@ TEST_F(CBoSestRegistrCSSZTest, PagesExportedToPdfCarryTheFormAndTheListSheet)
 {
     CAoRegistrCSSZRadek odhlaska = radek(3, 1, "Adamová", 2);
     odhlaska.registrace.to_prackon = InitDatum(2008, 6, 30);
-    m_sestavy.WriteRegistrCSSZ({odhlaska, radek(4, 1, "Zelená", 4)});
+    CDBSestavyRegistrCSSZ(m_sestavy).WriteRegistrCSSZ({odhlaska, radek(4, 1, "Zelená", 4)});
     CBoSestRegistrCSSZ s(43, &m_sestavy, param(43));
     ASSERT_EQ(s.PreparePages(1), 2);
     QTemporaryDir dir;
@@ -339,7 +342,7 @@ TEST_F(CBoSestRegistrCSSZTest, TheFactoryCreatesTheRegisterForBothKinds)
 {
     CBoSestavyTovarna tovarna({}, {});
     RegisterSestavyCssz(tovarna, &m_sestavy);
-    m_sestavy.WriteRegistrCSSZ({radek(3, 1, "Adamová")});
+    CDBSestavyRegistrCSSZ(m_sestavy).WriteRegistrCSSZ({radek(3, 1, "Adamová")});
     for (int druh : {43, 44}) {
         SCOPED_TRACE(druh);
         const auto s = tovarna.CreateSestava(druh, param(druh));
@@ -358,7 +361,7 @@ TEST_F(CBoSestRegistrCSSZTest, TheKindOfPensionPrintsTheShortNameOfTheFirmsCodeL
     s819.registrace.tak_duchod_pob = InitDatum(2007, 9, 1);
     CAoRegistrCSSZRadek bez = radek(4, 1, "Bartošová");
     bez.registrace.typ_duchod_kod = CAoRegistrCSSZ::kDuchodZadny;
-    m_sestavy.WriteRegistrCSSZ({s819, bez});
+    CDBSestavyRegistrCSSZ(m_sestavy).WriteRegistrCSSZ({s819, bez});
     CBoSestRegistrCSSZ s(44, &m_sestavy, param(44));
     ASSERT_EQ(s.PreparePages(1), 2);
     const auto prvni = prvky::Nakreslit(s, 1);

@@ -11,6 +11,7 @@
 #include "reports/CBoSestavyTovarna.h"
 #include "reports/SestavyCssz.h"
 #include "reports/stores/CDBSestavy.h"
+#include "reports/stores/CDBSestavySlevaSP.h"
 
 namespace {
 
@@ -70,14 +71,14 @@ protected:
         OtevritFirmu();
         if (HasFatalFailure())
             return;
-        m_sestavy.CreateSlevaSP();
-        m_sestavy.BeginSlevaSP(94);
+        m_slevy.CreateSlevaSP();
+        m_slevy.BeginSlevaSP(94);
         // Three with entitlement (the first with a base of neither group), one without.
         zapis(1, QStringLiteral("Adam"), 0, 100, 5, 7, 3);
         zapis(2, QStringLiteral("Beneš"), 0, 20000, 20000, 0, 0);
         zapis(3, QStringLiteral("Cibulka"), 0, 15000, 0, 15000, 12);
         zapis(4, QStringLiteral("Dvořák"), 1, 9000, 0, 0, 1);
-        m_sestavy.CloseSlevaSP();
+        m_slevy.CloseSlevaSP();
     }
 
     void zapis(qint32 pracovnik, const QString& jmeno, qint16 bezSlevy, qint32 zaklad,
@@ -97,10 +98,12 @@ protected:
         r.oprav_slevasp = -1;
         r.vzakl_sleva25 = zaklad25;
         r.vzakl_sleva33 = zaklad33;
-        m_sestavy.InsertSlevaSP(94, 50, pracovnik, r, jmeno);
+        m_slevy.InsertSlevaSP(94, 50, pracovnik, r, jmeno);
     }
 
     std::vector<CAoSestPrvek> prvky(CBoSestSlevaSP& s, int n) { return prvky::Nakreslit(s, n); }
+
+    CDBSestavySlevaSP m_slevy{m_sestavy};
 };
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "DpzvFixture.h"
 #include "PdfStrany.h"
 #include "common/Datum.h"
+#include "reports/stores/CDBSestavyVypDane.h"
 
 #include <QRegularExpression>
 #include <gtest/gtest.h>
@@ -102,7 +103,7 @@ TEST_F(CBoSestVypDaneTest, TheAmountLinesOfEachVersion)
         r.text_castky = castky();
         if (c.zuctovano)
             r.zuctovani = InitDatum(c.rok + 1, 2, 15);
-        m_sestavy.WriteVypDane({r});
+        CDBSestavyVypDane(m_sestavy).WriteVypDane({r});
         CBoSestVypDane list(15, &m_sestavy, parametry(c.rok + 1));
         ASSERT_EQ(list.PreparePages(1), 1);
         const QStringList strany = dukaz::PdfStrany(list, 1);

@@ -23,6 +23,7 @@
 #include "reports/CBoZdrojZadostNem.h"
 #include "reports/SestavyZdrPoj.h"
 #include "reports/stores/CDBSestavy.h"
+#include "reports/stores/CDBSestavyZadostNem.h"
 
 #include <gtest/gtest.h>
 
@@ -93,9 +94,10 @@ protected:
     // A claim of the employee, stored as the claim source stores it.
     void ulozit(qint32 pracovnik, quint16 cislo, const CBoNemDavkyRozh& z)
     {
-        m_sestavy.BeginZadostNem();
-        m_sestavy.InsertZadostNemPracovnika(pracovnik, 1, cislo, z, QString());
-        m_sestavy.CloseZadostNem();
+        CDBSestavyZadostNem zadosti(m_sestavy);
+        zadosti.BeginZadostNem();
+        zadosti.InsertZadostNemPracovnika(pracovnik, 1, cislo, z, QString());
+        zadosti.CloseZadostNem();
     }
 
     static CBoNemDavkyRozh zadost(quint16 kod, const COleDateTime& zacatek)
@@ -234,8 +236,9 @@ TEST_F(CBoSestZadostNemTest, TheListParametersChooseTheSidesOfEveryClaim)
     EXPECT_EQ(s.Definice().GetStrana(2).m_klic1[0], druhy);
     EXPECT_EQ(s.Definice().GetStrana(3).m_klic1[0], druhy);
     // No claims: no pages, and a page beyond the list draws nothing.
-    m_sestavy.BeginZadostNem();
-    m_sestavy.CloseZadostNem();
+    CDBSestavyZadostNem zadosti(m_sestavy);
+    zadosti.BeginZadostNem();
+    zadosti.CloseZadostNem();
     EXPECT_EQ(s.PreparePages(1), 0);
     CAoTiskInfo info;
     info.m_nCurPage = 1;

@@ -15,6 +15,7 @@
 #include "reports/CBoSestavyTovarna.h"
 #include "reports/SestavyZdrPoj.h"
 #include "reports/stores/CDBSestavy.h"
+#include "reports/stores/CDBSestavyZmenyZP.h"
 
 #include <gtest/gtest.h>
 
@@ -112,7 +113,7 @@ const COleDateTime kZzp1Duben(2010, 4, 1, 0, 0, 0);
 TEST_F(CBoSestZmenyZPTest, SixChangesAreOneGenericSheetAndASeventhStartsAnother)
 {
     const qint32 cpzp = pojistovna("205", "ČPZP", "Ostrava");
-    m_sestavy.WriteZmenyZP(zmeny(cpzp, 6, kZzp5Brezen));
+    CDBSestavyZmenyZP(m_sestavy).WriteZmenyZP(zmeny(cpzp, 6, kZzp5Brezen));
     CBoSestavyTovarna tovarna = CBoSestavyTovarna::Vychozi();
     RegisterSestavyZdrPoj(tovarna, &m_sestavy);
     EXPECT_NE(
@@ -125,7 +126,7 @@ TEST_F(CBoSestZmenyZPTest, SixChangesAreOneGenericSheetAndASeventhStartsAnother)
     }
 
     // Seven: rows 1 to 6 and row 7, sheets 1 and 2 of 2.
-    m_sestavy.WriteZmenyZP(zmeny(cpzp, 7, kZzp5Brezen));
+    CDBSestavyZmenyZP(m_sestavy).WriteZmenyZP(zmeny(cpzp, 7, kZzp5Brezen));
     CBoSestZmenyZP s(CBoSestZmenyZP::kDruh, &m_sestavy, param());
     ASSERT_EQ(s.PreparePages(1), 2);
     const CAoSestStrana& prvni = s.Definice().GetStrana(0);
@@ -177,7 +178,7 @@ TEST_F(CBoSestZmenyZPTest, SixChangesAreOneGenericSheetAndASeventhStartsAnother)
     EXPECT_TRUE(strany[1].contains(QStringLiteral("Novak07"))) << strany[1].toStdString();
 
     // An empty table: no pages.
-    m_sestavy.WriteZmenyZP({});
+    CDBSestavyZmenyZP(m_sestavy).WriteZmenyZP({});
     EXPECT_EQ(s.PreparePages(1), 0);
 }
 
@@ -188,7 +189,7 @@ TEST_F(CBoSestZmenyZPTest, TheInsurers211And209PrintTheirOwnFormsOfFiveChanges)
     std::vector<CAoZmenaZP> v = zmeny(zpmv, 6, kZzp5Brezen);
     for (const CAoZmenaZP& z : zmeny(zps, 5, kZzp5Brezen))
         v.push_back(z);
-    m_sestavy.WriteZmenyZP(v);
+    CDBSestavyZmenyZP(m_sestavy).WriteZmenyZP(v);
     CAoSestParam p = param();
     p.vyuct_dat = InitDatum(2010, 4, 6);
     CBoSestZmenyZP s(CBoSestZmenyZP::kDruh, &m_sestavy, p);
@@ -248,7 +249,7 @@ TEST_F(CBoSestZmenyZPTest, NoticesFollowTheInsurersIdsAndTheMonths)
     ASSERT_LT(zpmv, vzp);
     std::vector<CAoZmenaZP> v = {zmena(vzp, 1, kZzp1Duben), zmena(vzp, 2, kZzp5Brezen),
                                  zmena(zpmv, 3, kZzp5Brezen), zmena(99999, 4, kZzp5Brezen, "2")};
-    m_sestavy.WriteZmenyZP(v);
+    CDBSestavyZmenyZP(m_sestavy).WriteZmenyZP(v);
     CBoSestZmenyZP s(CBoSestZmenyZP::kDruh, &m_sestavy, param());
     ASSERT_EQ(s.PreparePages(1), 4);
     const auto& d = s.Definice();
@@ -274,7 +275,7 @@ TEST_F(CBoSestZmenyZPTest, NoticesFollowTheInsurersIdsAndTheMonths)
     EXPECT_EQ(pocet(prvky::Nakreslit(t, 2), -11), 0);
 
     // Rows deleted since the sheets were made: the sheet is drawn without them.
-    m_sestavy.WriteZmenyZP({zmena(vzp, 2, kZzp5Brezen)});
+    CDBSestavyZmenyZP(m_sestavy).WriteZmenyZP({zmena(vzp, 2, kZzp5Brezen)});
     prvky::Nakreslit(s, 1);
     EXPECT_EQ(textNa(prvky::Nakreslit(s, 3), -1, 650, -756), QString());
 }

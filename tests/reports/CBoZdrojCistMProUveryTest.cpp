@@ -7,6 +7,7 @@
 #include "PotvrzeniFixture.h"
 #include "reports/CAoZdrojParam.h"
 #include "reports/CBoZdrojeTovarna.h"
+#include "reports/stores/CDBSestavyPrijemSSP.h"
 
 #include <gtest/gtest.h>
 #include <optional>
@@ -51,7 +52,7 @@ protected:
     std::vector<CAoPrijemSSPRadek> radky()
     {
         std::vector<CAoPrijemSSPRadek> r;
-        m_sestavy.LoadPrijemSSP(kLstUvery, r);
+        CDBSestavyPrijemSSP(m_sestavy).LoadPrijemSSP(kLstUvery, r);
         return r;
     }
 };
@@ -73,7 +74,7 @@ protected:
         beh.RunForVyber(CAoObdobi(3, 2010), m_ids, 0, 0, 1, 1);
         beh.ReleaseZdroje();
         std::vector<CAoPrijemSSPRadek> r;
-        m_sestavy.LoadPrijemSSP(kLstUvery, r);
+        CDBSestavyPrijemSSP(m_sestavy).LoadPrijemSSP(kLstUvery, r);
         EXPECT_EQ(r.size(), 1u);
         return r.empty() ? -1 : r[0].prijem_cistmes;
     }

@@ -10,6 +10,7 @@
 #include "common/Datum.h"
 #include "payroll/core/CAoStavKonfig.h"
 #include "reports/CBoZdrojeTovarna.h"
+#include "reports/stores/CDBSestavyOznamSocp.h"
 
 #include <gtest/gtest.h>
 
@@ -82,7 +83,7 @@ protected:
     std::vector<std::pair<qint32, quint16>> klice()
     {
         std::vector<std::pair<qint32, quint16>> k;
-        m_sestavy.ListOznamSocp(k);
+        CDBSestavyOznamSocp(m_sestavy).ListOznamSocp(k);
         return k;
     }
 };
@@ -95,7 +96,7 @@ TEST_F(CBoZdrojOznamSocpTest, WithoutADialogStartNoticesAreMadeForRelationsBegun
     spustitOznameni(nullptr);
     ASSERT_EQ(klice(), (std::vector<std::pair<qint32, quint16>>{{novy, 1}}));
     CAoOznamSocp o;
-    ASSERT_TRUE(m_sestavy.LoadOznamSocp(novy, 1, o));
+    ASSERT_TRUE(CDBSestavyOznamSocp(m_sestavy).LoadOznamSocp(novy, 1, o));
     EXPECT_EQ(o.act_akce_kod, 1);
     EXPECT_EQ(o.job_fro, InitDatum(2010, 3, 16));
     // Every item but the end of employment.
@@ -110,7 +111,7 @@ TEST_F(CBoZdrojOznamSocpTest, WithoutADialogStartNoticesAreMadeForRelationsBegun
     EXPECT_EQ(o.vs_varsymb, QStringLiteral("1234567890"));
     EXPECT_EQ(o.fro_datum_platnosti.GetStatus(), COleDateTime::null);
     // Another relation's record is emptied before it is read.
-    EXPECT_FALSE(m_sestavy.LoadOznamSocp(novy, 2, o));
+    EXPECT_FALSE(CDBSestavyOznamSocp(m_sestavy).LoadOznamSocp(novy, 2, o));
     EXPECT_TRUE(o.sur_prijmeni.isEmpty());
 }
 
@@ -123,7 +124,7 @@ TEST_F(CBoZdrojOznamSocpTest, WithoutAnOfficeInTheAssignmentTheFirmsOwnOfficeIsT
         zamestnanec({"Nový", "9002021115", InitDatum(2010, 3, 16), InitDatumNull(), 0, 0});
     spustitOznameni(nullptr);
     CAoOznamSocp o;
-    ASSERT_TRUE(m_sestavy.LoadOznamSocp(novy, 1, o));
+    ASSERT_TRUE(CDBSestavyOznamSocp(m_sestavy).LoadOznamSocp(novy, 1, o));
     EXPECT_EQ(o.ossznazev, QStringLiteral("Praha-západ"));
     EXPECT_EQ(o.vs_varsymb, QStringLiteral("1234567890"));
 }
@@ -144,7 +145,7 @@ TEST_F(CBoZdrojOznamSocpTest, TheClerksOptionsChooseTheAction)
         // Two employees: the dialog lists nobody's relations.
         EXPECT_EQ(volby.m_pracovnik, 0);
         CAoOznamSocp o;
-        ASSERT_TRUE(m_sestavy.LoadOznamSocp(konci, 1, o));
+        ASSERT_TRUE(CDBSestavyOznamSocp(m_sestavy).LoadOznamSocp(konci, 1, o));
         EXPECT_EQ(o.act_akce_kod, 2);
     }
     {
@@ -156,7 +157,7 @@ TEST_F(CBoZdrojOznamSocpTest, TheClerksOptionsChooseTheAction)
         spustitOznameni(&volby);
         EXPECT_EQ(klice().size(), 2u);
         CAoOznamSocp o;
-        ASSERT_TRUE(m_sestavy.LoadOznamSocp(stary, 1, o));
+        ASSERT_TRUE(CDBSestavyOznamSocp(m_sestavy).LoadOznamSocp(stary, 1, o));
         EXPECT_EQ(o.act_akce_kod, 3);
         EXPECT_EQ(o.fro_datum_platnosti, InitDatum(2010, 3, 10));
     }
@@ -208,7 +209,7 @@ TEST_F(CBoZdrojOznamSocpTest, AStartAfterTheMonthTakesTheSicknessInsuranceOfItsM
     volby.m_volby = v;
     spustitOznameni(&volby);
     CAoOznamSocp o;
-    ASSERT_TRUE(m_sestavy.LoadOznamSocp(budouci, 1, o));
+    ASSERT_TRUE(CDBSestavyOznamSocp(m_sestavy).LoadOznamSocp(budouci, 1, o));
     EXPECT_EQ(o.job_fro, InitDatum(2010, 4, 3));
     // Without "Zahrnout budoucí" April is not March's business.
     v.budouci = false;

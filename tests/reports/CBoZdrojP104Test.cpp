@@ -8,6 +8,7 @@
 // headcounts in thousandths of a full-time person, one each.
 
 #include "P104Fixture.h"
+#include "reports/stores/CDBSestavyP104.h"
 
 #include <gtest/gtest.h>
 
@@ -221,7 +222,7 @@ TEST_F(CBoZdrojP104ProsinecTest, TheLeavesOverTheLastDayOfDecember)
     beh.ReleaseZdroje();
     std::vector<CAoP104Radek> radky;
     std::vector<CAoP104TarRadek> tarify;
-    m_sestavy.ReadP104(radky, tarify);
+    CDBSestavyP104(m_sestavy).ReadP104(radky, tarify);
     ASSERT_EQ(radky.size(), 1u);
     const auto& k = CAoP104Radek::Kody();
     const auto hodnota = [&](quint16 kod) {

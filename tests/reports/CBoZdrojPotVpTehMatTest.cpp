@@ -8,6 +8,7 @@
 #include "common/Datum.h"
 #include "payroll/absence/NemDavkyRozhObdobi.h"
 #include "reports/stores/CDBSestavy.h"
+#include "reports/stores/CDBSestavyPotVpt.h"
 
 #include <gtest/gtest.h>
 
@@ -36,7 +37,7 @@ protected:
     Klice klice()
     {
         Klice k;
-        m_sestavy.ListPotVpt(k.pracovnici, k.pomery, k.objekty);
+        CDBSestavyPotVpt(m_sestavy).ListPotVpt(k.pracovnici, k.pomery, k.objekty);
         return k;
     }
 };
@@ -51,7 +52,7 @@ TEST_F(CBoZdrojPotVpTehMatTest, TheAllowanceMonthIsAnObjectWithItsIncomeAndItsDa
     stary.pomer = 1;
     stary.cisloObj = 1;
     stary.data.m_mesice[1002] = CAoRozhObdMes{100, 28, 0, 0, 0};
-    m_sestavy.WritePotVpt({stary});
+    CDBSestavyPotVpt(m_sestavy).WritePotVpt({stary});
     ASSERT_EQ(klice().pracovnici.size(), 1u);
 
     const qint32 id = odchazejici(0, {prispevek(1)});
@@ -64,7 +65,7 @@ TEST_F(CBoZdrojPotVpTehMatTest, TheAllowanceMonthIsAnObjectWithItsIncomeAndItsDa
     EXPECT_EQ(k.pomery[0], 1);
     EXPECT_EQ(k.objekty[0], 1);
     CBoNemDavkyRozh d;
-    m_sestavy.ReadPotVpt(id, 1, 1, d);
+    CDBSestavyPotVpt(m_sestavy).ReadPotVpt(id, 1, 1, d);
     EXPECT_EQ(d.m_uplneJmeno, QStringLiteral("Dvořák\nPetr\n\n\n"));
     EXPECT_EQ(d.m_prijmeni, QStringLiteral("Dvořák"));
     EXPECT_EQ(d.m_jmeno, QStringLiteral("Petr"));

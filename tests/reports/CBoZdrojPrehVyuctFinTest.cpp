@@ -17,6 +17,7 @@
 #include "db/CDaoODBCRecordset.h"
 #include "db/CDaoTransScopeGuard.h"
 #include "payroll/core/CBoUzivatel.h"
+#include "reports/stores/CDBSestavyPrehVyuctFin.h"
 
 #include <QElapsedTimer>
 #include <QSqlDatabase>
@@ -343,6 +344,7 @@ protected:
     }
 
     CDBSestavy m_sestavy;
+    CDBSestavyPrehVyuctFin m_prehled{m_sestavy};
 };
 
 } // namespace
@@ -358,12 +360,12 @@ TEST_F(PrehVyuctFinZapisTest, DISABLED_BenchmarkAgainstRawInserts)
     hodiny.start();
     {
         CDaoTransScopeGuard scope(m_data.GetTransScope());
-        m_sestavy.BeginPrehVyuctFin(99);
+        m_prehled.BeginPrehVyuctFin(99);
         for (int p = 1; p <= kPracovniku; ++p)
             for (qint16 m = 1001; m <= 1012; ++m)
                 for (const qint32 kod : kody)
-                    m_sestavy.InsertPrehVyuctFinHodnota(99, 1, p, m, kod, 0, 20000);
-        m_sestavy.ClosePrehVyuctFin();
+                    m_prehled.InsertPrehVyuctFinHodnota(99, 1, p, m, kod, 0, 20000);
+        m_prehled.ClosePrehVyuctFin();
         scope.Commit();
     }
     const qint64 zdroj = hodiny.restart();

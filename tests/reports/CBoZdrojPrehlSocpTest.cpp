@@ -10,6 +10,7 @@
 
 #include "SocPojistenecFixture.h"
 #include "db/CDaoException.h"
+#include "reports/stores/CDBSestavyPrehlZdrp.h"
 
 #include <QStringList>
 #include <gtest/gtest.h>
@@ -138,10 +139,10 @@ TEST_F(CBoZdrojPrehlSocpTest, HealthOverviewHasARowPerInsuredRelation)
     // the bases add up to 30 000, so the premiums are those of 30 000 over both rows.
     pojistenec({"Malý", "7001011113", 20000, kOsszA, InitDatumNull(), nullptr, kSocVzp, 10000});
     spustit({kLstZdravotni});
-    std::vector<CDBSestavy::PrehlZdrpZapis> r;
-    m_sestavy.ReadPrehlZdrpVse(CBoZdrojPrehlZdrPoj09::kKodData, r);
+    std::vector<PrehlZdrpZapis> r;
+    CDBSestavyPrehlZdrp(m_sestavy).ReadPrehlZdrpVse(CBoZdrojPrehlZdrPoj09::kKodData, r);
     QStringList radky;
-    for (const CDBSestavy::PrehlZdrpZapis& z : r)
+    for (const PrehlZdrpZapis& z : r)
         radky << QStringLiteral("%1|%2|%3|%4|%5|%6|%7|%8|%9")
                      .arg(z.pomerId)
                      .arg(z.zdrpojistId)

@@ -9,6 +9,7 @@
 #include "common/Datum.h"
 #include "db/CDaoException.h"
 #include "reports/CBoZdrojeTovarna.h"
+#include "reports/stores/CDBSestavyRegistrCSSZ.h"
 
 #include <gtest/gtest.h>
 #include <optional>
@@ -81,7 +82,7 @@ protected:
     std::vector<std::pair<qint32, quint16>> klice()
     {
         std::vector<std::pair<qint32, quint16>> k;
-        m_sestavy.ListRegistrCSSZ(k);
+        CDBSestavyRegistrCSSZ(m_sestavy).ListRegistrCSSZ(k);
         return k;
     }
 };
@@ -94,7 +95,7 @@ TEST_F(CBoZdrojRegistrCSSZTest, WithoutADialogEveryRelationIsRegisteredWithoutOp
     // The dialog's initial choice: registrations, no filter by the action.
     ASSERT_EQ(klice(), (std::vector<std::pair<qint32, quint16>>{{stary, 1}, {novy, 1}}));
     CAoRegistrCSSZ o;
-    ASSERT_TRUE(m_sestavy.LoadRegistrCSSZ(novy, 1, o));
+    ASSERT_TRUE(CDBSestavyRegistrCSSZ(m_sestavy).LoadRegistrCSSZ(novy, 1, o));
     EXPECT_EQ(o.act_akce_kod, 1);
     EXPECT_EQ(o.sur_prijmeni, QStringLiteral("Nový"));
     EXPECT_EQ(o.fir_jmeno, QStringLiteral("Jan"));
@@ -108,7 +109,7 @@ TEST_F(CBoZdrojRegistrCSSZTest, WithoutADialogEveryRelationIsRegisteredWithoutOp
     EXPECT_EQ(o.fro_praczac.GetStatus(), COleDateTime::null);
     EXPECT_EQ(o.fro_platiod.GetStatus(), COleDateTime::null);
     // Another relation's record is emptied before it is read.
-    EXPECT_FALSE(m_sestavy.LoadRegistrCSSZ(novy, 2, o));
+    EXPECT_FALSE(CDBSestavyRegistrCSSZ(m_sestavy).LoadRegistrCSSZ(novy, 2, o));
     EXPECT_TRUE(o.sur_prijmeni.isEmpty());
 }
 
@@ -129,7 +130,7 @@ TEST_F(CBoZdrojRegistrCSSZTest, TheClerksOptionsChooseTheRelationsAndTheItems)
         // Two employees: the dialog lists nobody's relations.
         EXPECT_EQ(volby.m_pracovnik, 0);
         CAoRegistrCSSZ o;
-        ASSERT_TRUE(m_sestavy.LoadRegistrCSSZ(stary, 1, o));
+        ASSERT_TRUE(CDBSestavyRegistrCSSZ(m_sestavy).LoadRegistrCSSZ(stary, 1, o));
         EXPECT_EQ(o.act_akce_kod, 4);
         // "Pohlaví" ticked: the code twice, each with a line feed.
         EXPECT_EQ(o.mal_pohlavi_kod, QStringLiteral("M\nM\n"));
@@ -150,7 +151,7 @@ TEST_F(CBoZdrojRegistrCSSZTest, TheClerksOptionsChooseTheRelationsAndTheItems)
         spustitRegistr(&volby);
         ASSERT_EQ(klice(), (std::vector<std::pair<qint32, quint16>>{{novy, 1}}));
         CAoRegistrCSSZ o;
-        ASSERT_TRUE(m_sestavy.LoadRegistrCSSZ(novy, 1, o));
+        ASSERT_TRUE(CDBSestavyRegistrCSSZ(m_sestavy).LoadRegistrCSSZ(novy, 1, o));
         EXPECT_EQ(o.fro_praczac, InitDatum(2008, 6, 16));
     }
     {
@@ -167,7 +168,7 @@ TEST_F(CBoZdrojRegistrCSSZTest, TheClerksOptionsChooseTheRelationsAndTheItems)
         spustitRegistr(&volby);
         EXPECT_EQ(klice().size(), 2u);
         CAoRegistrCSSZ o;
-        ASSERT_TRUE(m_sestavy.LoadRegistrCSSZ(stary, 1, o));
+        ASSERT_TRUE(CDBSestavyRegistrCSSZ(m_sestavy).LoadRegistrCSSZ(stary, 1, o));
         EXPECT_EQ(o.fro_platiod, InitDatum(2008, 6, 17));
     }
     {

@@ -6,6 +6,7 @@
 #include "VyplatniceFixture.h"
 #include "common/CAoPracPomerS.h"
 #include "common/CBoMzdaS.h"
+#include "reports/stores/CDBSestavySlevaSP.h"
 
 #include <gtest/gtest.h>
 
@@ -100,10 +101,11 @@ TEST_F(CBoZdrojSlevaSPTest, ARowPerEmployeeWithTheBaseOfTheMonth)
     const qint32 id = zamestnanec({"Novák", "Jan", "1", 20000});
     spustit({kLstSlevy});
     std::vector<qint32> spravy;
-    m_sestavy.ListSlevaSPSpravy(CBoZdrojSlevaSP::kKodData, spravy);
+    CDBSestavySlevaSP(m_sestavy).ListSlevaSPSpravy(CBoZdrojSlevaSP::kKodData, spravy);
     ASSERT_EQ(spravy.size(), 1u);
     std::vector<CAoSlevaSPRadek> radky;
-    m_sestavy.ReadSlevaSP(CBoZdrojSlevaSP::kKodData, spravy[0], radky, 0, 10, false, false);
+    CDBSestavySlevaSP(m_sestavy).ReadSlevaSP(CBoZdrojSlevaSP::kKodData, spravy[0], radky, 0, 10,
+                                             false, false);
     ASSERT_EQ(radky.size(), 1u);
     EXPECT_EQ(radky[0].sumar_vymzakl, 20000);
     EXPECT_EQ(radky[0].pocet_zzamest, 0);
@@ -112,7 +114,8 @@ TEST_F(CBoZdrojSlevaSPTest, ARowPerEmployeeWithTheBaseOfTheMonth)
     EXPECT_EQ(radky[0].uplne_jmeno, QStringLiteral("Novák Jan"));
     // A second run replaces the first run's rows.
     spustit({kLstSlevy});
-    m_sestavy.ReadSlevaSP(CBoZdrojSlevaSP::kKodData, spravy[0], radky, 0, 10, false, false);
+    CDBSestavySlevaSP(m_sestavy).ReadSlevaSP(CBoZdrojSlevaSP::kKodData, spravy[0], radky, 0, 10,
+                                             false, false);
     EXPECT_EQ(radky.size(), 1u);
     Q_UNUSED(id);
 }

@@ -15,6 +15,7 @@
 #include "reports/CBoSestPotvrzZdanPrij.h"
 #include "reports/CBoSestVypDane.h"
 #include "reports/CBoSestavyTovarna.h"
+#include "reports/stores/CDBSestavyVypDane.h"
 
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -59,7 +60,7 @@ TEST_F(CBoZdrojVypocetDaneTest, TheRunsSheetPrintsTheComputationOfLastYear)
     // By default the annual-settlement item is demanded of everybody, and March has none.
     spustit({kLstVypDane});
     std::vector<qint32> ids;
-    m_sestavy.ListVypDanePracovnici(ids);
+    CDBSestavyVypDane(m_sestavy).ListVypDanePracovnici(ids);
     EXPECT_TRUE(ids.empty());
     // With the parameter line 1 it is not demanded where the year's row names its settlement
     // month: Novák has a row; Malá, without a row of 2009, has none.
@@ -70,11 +71,11 @@ TEST_F(CBoZdrojVypocetDaneTest, TheRunsSheetPrintsTheComputationOfLastYear)
     m_stav->CommitTrans();
     CBoCasovyStav::GetUzivatel().LoadNastaveni(-1);
     spustit({kLstVypDane});
-    m_sestavy.ListVypDanePracovnici(ids);
+    CDBSestavyVypDane(m_sestavy).ListVypDanePracovnici(ids);
     ASSERT_EQ(ids, std::vector<qint32>{m_novak});
     CAoVypDaneRadek r;
     r.pracovnik_id = m_novak;
-    m_sestavy.ReadVypDane(r);
+    CDBSestavyVypDane(m_sestavy).ReadVypDane(r);
     EXPECT_EQ(r.obdobi, QStringLiteral("2009"));
     const QStringList castky = r.text_castky.split(u'\n');
     ASSERT_GE(castky.size(), 45);

@@ -7,6 +7,7 @@
 
 #include "NemocnyFixture.h"
 #include "reports/stores/CDBSestavy.h"
+#include "reports/stores/CDBSestavyZadostNem.h"
 
 #include <gtest/gtest.h>
 
@@ -30,7 +31,7 @@ protected:
     Klice klice()
     {
         Klice k;
-        m_sestavy.ListZadostNemKlice(k.pracovnici, k.pomery, k.cisla);
+        CDBSestavyZadostNem(m_sestavy).ListZadostNemKlice(k.pracovnici, k.pomery, k.cisla);
         return k;
     }
 };
@@ -49,7 +50,7 @@ TEST_F(CBoZdrojZadostNemTest, TheSicknessOfTheMonthIsAClaimFromItsFirstDay)
     EXPECT_EQ(k.pomery[0], 1);
     EXPECT_EQ(k.cisla[0], 1);
     CBoNemDavkyRozh z;
-    m_sestavy.ReadZadostNem(id, 1, 1, z);
+    CDBSestavyZadostNem(m_sestavy).ReadZadostNem(id, 1, 1, z);
     EXPECT_EQ(z.m_uplneJmeno, QStringLiteral("Nováková\nJan\n\n\n"));
     EXPECT_EQ(z.m_zacatekNeschopnosti, InitDatum(2010, 3, 22));
     EXPECT_EQ(z.m_kodNepritomnosti, kNemoc);
@@ -72,7 +73,7 @@ TEST_F(CBoZdrojZadostNemTest, AnAllowanceItemIsAClaimFromTheMonthsFirstDay)
     const Klice k = klice();
     ASSERT_EQ(k.pracovnici.size(), 1u);
     CBoNemDavkyRozh z;
-    m_sestavy.ReadZadostNem(id, 1, 1, z);
+    CDBSestavyZadostNem(m_sestavy).ReadZadostNem(id, 1, 1, z);
     EXPECT_EQ(z.m_kodNepritomnosti, 2800);
     EXPECT_EQ(z.m_zacatekNeschopnosti, InitDatum(2010, 3, 1));
     EXPECT_EQ(z.m_pracovniDny, 0);

@@ -17,6 +17,7 @@
 #include "common/Datum.h"
 #include "reports/CBoSestPotvrzZdanPrij.h"
 #include "reports/CBoSestavyTovarna.h"
+#include "reports/stores/CDBSestavyDanPrijmy.h"
 
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -65,15 +66,19 @@ TEST_F(CBoZdrojZdanitPrijmyTest, TheConfirmationOfThisYear)
 {
     spustit({kLstPotvrzeni});
     std::vector<qint32> ids;
-    EXPECT_EQ(m_sestavy.LoadDanPrijmyIds(ids, CBoZdrojZdanitPrijmy::kLstLetos), 1);
+    EXPECT_EQ(CDBSestavyDanPrijmy(m_sestavy).LoadDanPrijmyIds(ids, CBoZdrojZdanitPrijmy::kLstLetos),
+              1);
     ASSERT_EQ(ids, std::vector<qint32>{m_novak});
     // No income row of 2009 or 2008.
-    EXPECT_EQ(m_sestavy.LoadDanPrijmyIds(ids, CBoZdrojZdanitPrijmy::kLstLoni), 0);
-    EXPECT_EQ(m_sestavy.LoadDanPrijmyIds(ids, CBoZdrojZdanitPrijmy::kLstPredloni), 0);
+    EXPECT_EQ(CDBSestavyDanPrijmy(m_sestavy).LoadDanPrijmyIds(ids, CBoZdrojZdanitPrijmy::kLstLoni),
+              0);
+    EXPECT_EQ(
+        CDBSestavyDanPrijmy(m_sestavy).LoadDanPrijmyIds(ids, CBoZdrojZdanitPrijmy::kLstPredloni),
+        0);
 
     CAoDanPrijmyData d;
     d.pracovnik_id = m_novak;
-    m_sestavy.LoadDanPrijmy(d, CBoZdrojZdanitPrijmy::kLstLetos);
+    CDBSestavyDanPrijmy(m_sestavy).LoadDanPrijmy(d, CBoZdrojZdanitPrijmy::kLstLetos);
     EXPECT_EQ(d.obdobi, QStringLiteral("2010"));
     const QStringList popl = prijmyRadky(d.popl_text);
     ASSERT_EQ(popl.size(), 7);

@@ -10,6 +10,7 @@
 
 #include "ZdrPojFixture.h"
 #include "common/CBoMzdaS.h"
+#include "reports/stores/CDBSestavyZdrav.h"
 
 #include <QStringList>
 #include <gtest/gtest.h>
@@ -49,7 +50,7 @@ TEST_F(CBoZdrojZdrPojTest, ConcurrentRelationsShareOneInsuredPerson)
         pojistenec({"Malý", "Ivan", "7001011113", 20000, kZpVzp, "7001011113", false, 10000});
     spustit({kLstPrehledZP});
     std::vector<CAoZdravRadek> r;
-    m_sestavy.ReadZdrav(CBoZdrojZdrPoj::kKodData, r);
+    CDBSestavyZdrav(m_sestavy).ReadZdrav(CBoZdrojZdrPoj::kKodData, r);
     ASSERT_EQ(r.size(), 2u);
     EXPECT_EQ(r[0].pracovnik_id, id);
     EXPECT_EQ(r[0].cislo_pp, 1);
@@ -70,7 +71,7 @@ TEST_F(CBoZdrojZdrPojTest, AStartInTheMonthIsAPartOfAPerson)
                 InitDatum(2010, 3, 16)});
     spustit({kLstPrehledZP});
     std::vector<CAoZdravRadek> r;
-    m_sestavy.ReadZdrav(CBoZdrojZdrPoj::kKodData, r);
+    CDBSestavyZdrav(m_sestavy).ReadZdrav(CBoZdrojZdrPoj::kKodData, r);
     ASSERT_EQ(r.size(), 1u);
     EXPECT_EQ(r[0].koef_poj, 52);
     EXPECT_EQ(r[0].ppom_stav, 1);
@@ -142,32 +143,32 @@ TEST_F(CBoZdrojZdrPojTest, TheOverviewIsReadBackPerInsurer)
     qint32 pojistne = -1;
     std::vector<CAoZdravRadek> radky(1);
     // Before any run: nothing.
-    m_sestavy.GetZdravPojistovny(kod, -1, pojistovny, 0);
+    CDBSestavyZdrav(m_sestavy).GetZdravPojistovny(kod, -1, pojistovny, 0);
     EXPECT_TRUE(pojistovny.empty());
-    m_sestavy.SumZdravPojistovna(kod, kZpVzp, 0, pocet, zaklady, pojistne);
+    CDBSestavyZdrav(m_sestavy).SumZdravPojistovna(kod, kZpVzp, 0, pocet, zaklady, pojistne);
     EXPECT_EQ(pocet + zaklady + pojistne, 0);
-    m_sestavy.GetZdravRadky(kod, radky, kZpVzp, 0);
+    CDBSestavyZdrav(m_sestavy).GetZdravRadky(kod, radky, kZpVzp, 0);
     EXPECT_TRUE(radky.empty());
 
     pojistenec({"Novák", "Jan", "8001011234", 20000, kZpVzp, "8001011234", false});
     pojistenec({"Albu", "Maria", "8552150011", 30000, kZpOzp, "", true});
     const qint32 hora = pojistenec({"Čapek", "Petr", "7512310019", 20000, kZpVzp, "", false});
     spustit({kLstPrehledZP});
-    m_sestavy.GetZdravPojistovny(kod, -1, pojistovny, 0);
+    CDBSestavyZdrav(m_sestavy).GetZdravPojistovny(kod, -1, pojistovny, 0);
     EXPECT_EQ(pojistovny, (std::vector<qint32>{kZpOzp, kZpVzp}));
-    m_sestavy.GetZdravPojistovny(kod, -1, pojistovny, hora);
+    CDBSestavyZdrav(m_sestavy).GetZdravPojistovny(kod, -1, pojistovny, hora);
     EXPECT_EQ(pojistovny, (std::vector<qint32>{kZpVzp}));
     // 111: two persons (coefficients 100 + 100), bases 2 x 20 000, premiums 2 x 2 700.
-    m_sestavy.SumZdravPojistovna(kod, kZpVzp, 0, pocet, zaklady, pojistne);
+    CDBSestavyZdrav(m_sestavy).SumZdravPojistovna(kod, kZpVzp, 0, pocet, zaklady, pojistne);
     EXPECT_EQ(pocet, 2);
     EXPECT_EQ(zaklady, 40000);
     EXPECT_EQ(pojistne, 5400);
-    m_sestavy.SumZdravPojistovna(kod, kZpVzp, hora, pocet, zaklady, pojistne);
+    CDBSestavyZdrav(m_sestavy).SumZdravPojistovna(kod, kZpVzp, hora, pocet, zaklady, pojistne);
     EXPECT_EQ(pocet, 1);
     EXPECT_EQ(zaklady, 20000);
     EXPECT_EQ(pojistne, 2700);
     // The rows of 111 by name in Czech order: Čapek before Novák.
-    m_sestavy.GetZdravRadky(kod, radky, kZpVzp, 0);
+    CDBSestavyZdrav(m_sestavy).GetZdravRadky(kod, radky, kZpVzp, 0);
     ASSERT_EQ(radky.size(), 2u);
     EXPECT_EQ(radky[0].rodne_cislo, QStringLiteral("7512310019"));
     EXPECT_EQ(radky[1].rodne_cislo, QStringLiteral("8001011234"));

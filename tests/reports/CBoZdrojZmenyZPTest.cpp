@@ -22,6 +22,7 @@
 #include "reports/CZulpasZdrojeSestav.h"
 #include "reports/VolbyZdroju.h"
 #include "reports/stores/CDBSestavy.h"
+#include "reports/stores/CDBSestavyZmenyZP.h"
 
 #include <QStringList>
 #include <gtest/gtest.h>
@@ -169,7 +170,8 @@ protected:
         for (const auto& [pojistovna, mesic] :
              {std::pair{kZmenyVzp, 1003}, std::pair{kZmenyOzp, 1003}}) {
             std::vector<CAoZmenaZP> zmeny;
-            m_sestavy.ReadZmenyZP(pojistovna, static_cast<qint16>(mesic), zmeny, 0);
+            CDBSestavyZmenyZP(m_sestavy).ReadZmenyZP(pojistovna, static_cast<qint16>(mesic), zmeny,
+                                                     0);
             for (const CAoZmenaZP& z : zmeny)
                 vysledek << QStringLiteral("%1 %2 %3 %4")
                                 .arg(z.kod_zmeny, z.rodne_cislo)
@@ -321,11 +323,11 @@ TEST_F(ZdrojZmenyZPTest, TheMonthsNoticesBecomeRowsOfTheNoticeForm)
     // The identification block: name, first name, surname, street line, municipality line
     // and postal code, each ended by a line feed.
     std::vector<CAoZmenaZP> zmeny;
-    m_sestavy.ReadZmenyZP(kZmenyVzp, 1003, zmeny, m_ids[0]);
+    CDBSestavyZmenyZP(m_sestavy).ReadZmenyZP(kZmenyVzp, 1003, zmeny, m_ids[0]);
     ASSERT_FALSE(zmeny.empty());
     EXPECT_EQ(zmeny[0].uplne_jmeno,
               QStringLiteral("Novák Jan\nJan\nNovák\nDlouhá 1234/5\nPraha\n11000\n"));
-    m_sestavy.ReadZmenyZP(kZmenyOzp, 1003, zmeny, m_ids[1]);
+    CDBSestavyZmenyZP(m_sestavy).ReadZmenyZP(kZmenyOzp, 1003, zmeny, m_ids[1]);
     ASSERT_EQ(zmeny.size(), 1u);
     EXPECT_EQ(zmeny[0].uplne_jmeno, QStringLiteral("Albu Maria\nMaria\nAlbu\n\nLhota 12\n12345\n"));
 }

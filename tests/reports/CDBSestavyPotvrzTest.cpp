@@ -4,6 +4,7 @@
 #include "VyplatniceFixture.h"
 #include "common/Datum.h"
 #include "db/CDaoException.h"
+#include "reports/stores/CDBSestavyPrijemSSP.h"
 
 #include <gtest/gtest.h>
 
@@ -129,7 +130,7 @@ TEST_F(CDBSestavyPotvrzTest, AnotherUsersRunLeavesTheRowsAsTheyAre)
     prijem.uplne_jmeno = QStringLiteral("Dvořák Ivo");
     prijem.rok = 2009;
     prijem.prijem_hrmes = 30000;
-    m_sestavy.SavePrijemSSP(24, {prijem});
+    CDBSestavyPrijemSSP(m_sestavy).SavePrijemSSP(24, {prijem});
 
     CBoUzivatelHodnoty druhy;
     druhy.uuzivatel_id = 8;
@@ -142,19 +143,19 @@ TEST_F(CDBSestavyPotvrzTest, AnotherUsersRunLeavesTheRowsAsTheyAre)
     CAoPotvrzSPRadek sp;
     EXPECT_FALSE(cizi.LoadPotvrzSP(4, 1, 1, sp));
     std::vector<CAoPrijemSSPRadek> radky;
-    cizi.LoadPrijemSSP(24, radky);
+    CDBSestavyPrijemSSP(cizi).LoadPrijemSSP(24, radky);
     EXPECT_TRUE(radky.empty());
     // His own runs, of nobody or of another employee.
     cizi.WritePotvDavSSP(kMesicni, {});
     cizi.WritePotvrzSP({{5, QStringLiteral("Bílá"), {1, 1, "A", 1000, 250}}});
-    cizi.SavePrijemSSP(24, {});
+    CDBSestavyPrijemSSP(cizi).SavePrijemSSP(24, {});
 
     m_sestavy.LoadPotvDavSSPPracovnici(kMesicni, pracovnici);
     EXPECT_EQ(pracovnici, (std::vector<qint32>{4}));
     ASSERT_TRUE(m_sestavy.LoadPotvrzSP(4, 1, 1, sp));
     EXPECT_EQ(sp.soc_zak, 20000);
     EXPECT_FALSE(m_sestavy.LoadPotvrzSP(5, 1, 1, sp));
-    m_sestavy.LoadPrijemSSP(24, radky);
+    CDBSestavyPrijemSSP(m_sestavy).LoadPrijemSSP(24, radky);
     ASSERT_EQ(radky.size(), 1u);
     EXPECT_EQ(radky[0].prijem_hrmes, 30000);
 }

@@ -1,3 +1,5 @@
+#include "reports/stores/CDBSestavyPrehlZdrp.h"
+
 #include "SestavyFirmyFixture.h"
 #include "payroll/core/CBoUzivatel.h"
 #include "reports/stores/CDBSestavy.h"
@@ -15,19 +17,19 @@ protected:
     {
         ASSERT_NO_FATAL_FAILURE(SestavyFirmyTest::SetUp());
         m_sestavy.Init(m_data, *m_stav);
-        m_sestavy.BeginPrehlZdrp(90);
+        m_prehled.BeginPrehlZdrp(90);
     }
 
     void TearDown() override
     {
-        m_sestavy.ClosePrehlZdrp();
+        m_prehled.ClosePrehlZdrp();
         SestavyFirmyTest::TearDown();
     }
 
     void zapis(qint32 pracovnik, quint16 pomer, qint32 pojistovna, const QString& jmeno,
                qint32 prijem, bool ucast = true, bool zdr = true)
     {
-        CDBSestavy::PrehlZdrpZapis r;
+        PrehlZdrpZapis r;
         r.firmaId = 1;
         r.pracovnikId = pracovnik;
         r.pomerId = pomer;
@@ -41,13 +43,13 @@ protected:
         // 4.5 % and 9 % of the income.
         r.pojistZam = prijem * 45 / 1000;
         r.pojistOrg = prijem * 90 / 1000;
-        m_sestavy.InsertPrehlZdrp(90, r);
+        m_prehled.InsertPrehlZdrp(90, r);
     }
 
     QStringList jmena(int strana)
     {
         std::vector<CAoPrehlZdrpRadek> radky;
-        m_sestavy.ReadPrehlZdrp(90, 111, true, true, radky, strana, 45);
+        m_prehled.ReadPrehlZdrp(90, 111, true, true, radky, strana, 45);
         QStringList result;
         for (const CAoPrehlZdrpRadek& r : radky)
             result << r.uplne_jmeno;
@@ -55,6 +57,7 @@ protected:
     }
 
     CDBSestavy m_sestavy;
+    CDBSestavyPrehlZdrp m_prehled{m_sestavy};
 };
 
 } // namespace
@@ -87,17 +90,17 @@ TEST_F(PrehlZdrpTest, CountsSumsAndInsurersOfRelationRows)
     zapis(2, 1, 111, QStringLiteral("Bára"), 5000, false);
     zapis(3, 1, 222, QStringLiteral("Cyril"), 7000);
     std::vector<qint32> pojistovny;
-    m_sestavy.ListPrehlZdrpPojistovny(90, pojistovny);
+    m_prehled.ListPrehlZdrpPojistovny(90, pojistovny);
     EXPECT_EQ(pojistovny, (std::vector<qint32>{111, 222}));
 
     qint32 koef = -1;
     qint32 pocet = -1;
     // Insured relation rows of 111: Adam's two, coefficient 2 each.
-    m_sestavy.CountPrehlZdrp(90, 111, true, true, koef, pocet);
+    m_prehled.CountPrehlZdrp(90, 111, true, true, koef, pocet);
     EXPECT_EQ(pocet, 2);
     EXPECT_EQ(koef, 4);
     // An insurer without rows: count and sum 0.
-    m_sestavy.CountPrehlZdrp(90, 333, true, true, koef, pocet);
+    m_prehled.CountPrehlZdrp(90, 333, true, true, koef, pocet);
     EXPECT_EQ(pocet, 0);
     EXPECT_EQ(koef, 0);
 
@@ -105,19 +108,19 @@ TEST_F(PrehlZdrpTest, CountsSumsAndInsurersOfRelationRows)
     qint32 prijem = -1;
     qint32 zam = -1;
     qint32 org = -1;
-    m_sestavy.SumPrehlZdrp(90, 111, true, true, prijem, zam, org);
+    m_prehled.SumPrehlZdrp(90, 111, true, true, prijem, zam, org);
     EXPECT_EQ(prijem, 30000);
     EXPECT_EQ(zam, 1350);
     EXPECT_EQ(org, 2700);
     // Without the health flag no query runs and the sums are 0.
-    m_sestavy.SumPrehlZdrp(90, 111, true, false, prijem, zam, org);
+    m_prehled.SumPrehlZdrp(90, 111, true, false, prijem, zam, org);
     EXPECT_EQ(prijem, 0);
     EXPECT_EQ(org, 0);
 }
 
 TEST_F(PrehlZdrpTest, WriterKeysByReportUserAndCutsTheBirthNumber)
 {
-    CDBSestavy::PrehlZdrpZapis r;
+    PrehlZdrpZapis r;
     r.firmaId = 1;
     r.pracovnikId = 4;
     r.pomerId = 1;
@@ -126,9 +129,9 @@ TEST_F(PrehlZdrpTest, WriterKeysByReportUserAndCutsTheBirthNumber)
     r.zdrPoj = true;
     r.uplneJmeno = QStringLiteral("Dana");
     r.rodneCislo = QStringLiteral("8001011234567"); // 13 characters: 11 are stored
-    m_sestavy.InsertPrehlZdrp(90, r);
+    m_prehled.InsertPrehlZdrp(90, r);
     std::vector<CAoPrehlZdrpRadek> radky;
-    m_sestavy.ReadPrehlZdrp(90, 111, true, true, radky, 1, 45);
+    m_prehled.ReadPrehlZdrp(90, 111, true, true, radky, 1, 45);
     ASSERT_EQ(radky.size(), 1u);
     EXPECT_EQ(radky.front().rodne_cislo, QStringLiteral("80010112345"));
     EXPECT_EQ(m_sestavy.QueryCount(CDaoSqlText("FROM ZSEST_PREHL_ZDRP WHERE uzivatel_id=7 AND "
@@ -159,36 +162,36 @@ TEST_F(PrehlZdrpTest, ARowTheDatabaseRefusesIsShownAndTheRowsAfterItAreWritten)
 TEST_F(PrehlZdrpTest, TheUsersRowsOfTheDataCodeReadBackWithEveryColumn)
 {
     // Every column with a value of its own.
-    const CDBSestavy::PrehlZdrpZapis r{.firmaId = 1,
-                                       .pracovnikId = 4,
-                                       .pomerId = 2,
-                                       .zdrpojistId = 111,
-                                       .ucastPoj = true,
-                                       .zdrPoj = true,
-                                       .maxPoj = true,
-                                       .druhCinnosti = 3,
-                                       .maldoh = 1,
-                                       .platiStat = 1500,
-                                       .popisPracPom = QStringLiteral("Účetní"),
-                                       .uplneJmeno = QStringLiteral("Dana Nová"),
-                                       .rodneCislo = QStringLiteral("8001011234"),
-                                       .ppomStav = -1,
-                                       .koefPoj = 50,
-                                       .koefDen = 15,
-                                       .zapPrijem = 20000,
-                                       .pojistZam = 900,
-                                       .pojistOrg = 1800,
-                                       .infoOrg = 0x41};
+    const PrehlZdrpZapis r{.firmaId = 1,
+                           .pracovnikId = 4,
+                           .pomerId = 2,
+                           .zdrpojistId = 111,
+                           .ucastPoj = true,
+                           .zdrPoj = true,
+                           .maxPoj = true,
+                           .druhCinnosti = 3,
+                           .maldoh = 1,
+                           .platiStat = 1500,
+                           .popisPracPom = QStringLiteral("Účetní"),
+                           .uplneJmeno = QStringLiteral("Dana Nová"),
+                           .rodneCislo = QStringLiteral("8001011234"),
+                           .ppomStav = -1,
+                           .koefPoj = 50,
+                           .koefDen = 15,
+                           .zapPrijem = 20000,
+                           .pojistZam = 900,
+                           .pojistOrg = 1800,
+                           .infoOrg = 0x41};
     // Another user's row and another data code's row stay out.
     sql(QStringLiteral("INSERT INTO ZSEST_PREHL_ZDRP (firma_id, uzivatel_id, pracovnik_id, "
                        "pomer_id, kod_data) VALUES (1, 8, 5, 1, 90)"));
-    m_sestavy.InsertPrehlZdrp(90, r);
-    m_sestavy.InsertPrehlZdrp(91, r);
+    m_prehled.InsertPrehlZdrp(90, r);
+    m_prehled.InsertPrehlZdrp(91, r);
 
-    std::vector<CDBSestavy::PrehlZdrpZapis> radky;
-    m_sestavy.ReadPrehlZdrpVse(90, radky);
+    std::vector<PrehlZdrpZapis> radky;
+    m_prehled.ReadPrehlZdrpVse(90, radky);
     ASSERT_EQ(radky.size(), 1u);
-    const auto sloupce = [](const CDBSestavy::PrehlZdrpZapis& z) {
+    const auto sloupce = [](const PrehlZdrpZapis& z) {
         return std::tie(z.firmaId, z.pracovnikId, z.pomerId, z.zdrpojistId, z.ucastPoj, z.zdrPoj,
                         z.maxPoj, z.druhCinnosti, z.maldoh, z.platiStat, z.popisPracPom,
                         z.uplneJmeno, z.rodneCislo, z.ppomStav, z.koefPoj, z.koefDen, z.zapPrijem,
@@ -210,7 +213,7 @@ TEST_F(PrehlZdrpTest, NamesAreInCzechOrderAcrossThePages)
     std::vector<CAoPrehlZdrpRadek> radky;
     QStringList poradi;
     for (int strana = 1; strana <= 3; ++strana) {
-        m_sestavy.ReadPrehlZdrp(90, 111, true, true, radky, strana, 3);
+        m_prehled.ReadPrehlZdrp(90, 111, true, true, radky, strana, 3);
         for (const CAoPrehlZdrpRadek& r : radky)
             poradi << r.uplne_jmeno.section(u' ', 0, 0);
         poradi << QStringLiteral("|");

@@ -1,6 +1,8 @@
 // The incomes for state social support of a run, kept per list code, and the years and
 // quarters that the firm's income records cover.
 
+#include "reports/stores/CDBSestavyPrijemSSP.h"
+
 #include "VyplatniceFixture.h"
 #include "common/CAoPrijmySSPS.h"
 #include "db/CDaoException.h"
@@ -39,7 +41,7 @@ protected:
     std::vector<CAoPrijemSSPRadek> nacist(quint16 kodLst)
     {
         std::vector<CAoPrijemSSPRadek> radky{CAoPrijemSSPRadek()};
-        m_sestavy.LoadPrijemSSP(kodLst, radky);
+        CDBSestavyPrijemSSP(m_sestavy).LoadPrijemSSP(kodLst, radky);
         return radky;
     }
 };
@@ -47,13 +49,15 @@ protected:
 TEST_F(CDBSestavyPrijemSSPTest, ARunReplacesTheRowsOfItsListCodeOnly)
 {
     EXPECT_TRUE(nacist(kLstPrijmy).empty());
-    m_sestavy.SavePrijemSSP(kLstPujcka, {prijem(9, "Malá Eva", 2009, 4, 18000)});
+    CDBSestavyPrijemSSP(m_sestavy).SavePrijemSSP(kLstPujcka,
+                                                 {prijem(9, "Malá Eva", 2009, 4, 18000)});
     CAoPrijemSSPRadek dlouhy = prijem(3, "Černý Jan", 2010, 1, 20000);
     // 30 characters: cut to the column of 25, the last 4 of them "...".
     dlouhy.utvar_nazev = QStringLiteral("Výroba a expedice zboží, sklad");
-    m_sestavy.SavePrijemSSP(kLstPrijmy, {dlouhy, prijem(4, "Adam Petr", 2010, 1, 30000),
-                                         prijem(4, "Adam Petr", 2009, 4, 29000),
-                                         prijem(6, "Dvořák Ivo", 2010, 1, 25000)});
+    CDBSestavyPrijemSSP(m_sestavy).SavePrijemSSP(kLstPrijmy,
+                                                 {dlouhy, prijem(4, "Adam Petr", 2010, 1, 30000),
+                                                  prijem(4, "Adam Petr", 2009, 4, 29000),
+                                                  prijem(6, "Dvořák Ivo", 2010, 1, 25000)});
     const std::vector<CAoPrijemSSPRadek> radky = nacist(kLstPrijmy);
     ASSERT_EQ(radky.size(), 4u);
     // Czech order: "Č" before "D".
@@ -71,7 +75,8 @@ TEST_F(CDBSestavyPrijemSSPTest, ARunReplacesTheRowsOfItsListCodeOnly)
     EXPECT_TRUE(radky[2].pomer[2].isEmpty());
     EXPECT_EQ(radky[2].pomer[3], QStringLiteral("Hlavní"));
     // A second run of the list replaces its rows; the other list keeps its own.
-    m_sestavy.SavePrijemSSP(kLstPrijmy, {prijem(4, "Adam Petr", 2010, 2, 31000)});
+    CDBSestavyPrijemSSP(m_sestavy).SavePrijemSSP(kLstPrijmy,
+                                                 {prijem(4, "Adam Petr", 2010, 2, 31000)});
     ASSERT_EQ(nacist(kLstPrijmy).size(), 1u);
     EXPECT_EQ(nacist(kLstPrijmy)[0].ctvrtleti, 2);
     ASSERT_EQ(nacist(kLstPujcka).size(), 1u);
@@ -79,12 +84,14 @@ TEST_F(CDBSestavyPrijemSSPTest, ARunReplacesTheRowsOfItsListCodeOnly)
 
 TEST_F(CDBSestavyPrijemSSPTest, ARefusedRowKeepsThePreviousRows)
 {
-    m_sestavy.SavePrijemSSP(kLstPrijmy, {prijem(4, "Adam Petr", 2010, 1, 30000)});
+    CDBSestavyPrijemSSP(m_sestavy).SavePrijemSSP(kLstPrijmy,
+                                                 {prijem(4, "Adam Petr", 2010, 1, 30000)});
     sql(QStringLiteral("CREATE TRIGGER prijem_odmitnout BEFORE INSERT ON ZSEST_PRIJEM_SSP WHEN "
                        "NEW.pracovnik_id = 5 BEGIN SELECT RAISE(ABORT, 'refused'); END"));
-    EXPECT_THROW(m_sestavy.SavePrijemSSP(kLstPrijmy, {prijem(4, "Adam Petr", 2010, 2, 1),
-                                                      prijem(5, "Bílá Jana", 2010, 2, 2)}),
-                 CDaoException);
+    EXPECT_THROW(
+        CDBSestavyPrijemSSP(m_sestavy).SavePrijemSSP(
+            kLstPrijmy, {prijem(4, "Adam Petr", 2010, 2, 1), prijem(5, "Bílá Jana", 2010, 2, 2)}),
+        CDaoException);
     const std::vector<CAoPrijemSSPRadek> radky = nacist(kLstPrijmy);
     ASSERT_EQ(radky.size(), 1u);
     EXPECT_EQ(radky[0].ctvrtleti, 1);
@@ -94,7 +101,7 @@ TEST_F(CDBSestavyPrijemSSPTest, ARefusedRowKeepsThePreviousRows)
 TEST_F(CDBSestavyPrijemSSPTest, TheYearsAndQuartersOfTheIncomeRecords)
 {
     std::map<qint32, QString> roky{{1, QStringLiteral("x")}};
-    m_sestavy.LoadPrijmySSPRoky(roky);
+    CDBSestavyPrijemSSP(m_sestavy).LoadPrijmySSPRoky(roky);
     EXPECT_TRUE(roky.empty());
     // November 2009 is in the fourth quarter, February and March 2010 in the first.
     m_data.InsertPrijmySSP(1, 4, CAoPrijmySSPS(CAoObdobi(11, 2009), 1, 20000, 0, 0));
@@ -105,10 +112,10 @@ TEST_F(CDBSestavyPrijemSSPTest, TheYearsAndQuartersOfTheIncomeRecords)
     m_data.InsertPrijmySSP(1, 3, CAoPrijmySSPS(CAoObdobi(12, 2011), 1, 20000, 0, 0));
     m_data.InsertPrijmySSP(2, 4, CAoPrijmySSPS(CAoObdobi(5, 2008), 1, 20000, 0, 0));
     const auto obdobiFirmy = [&] {
-        m_sestavy.LoadPrijmySSPRoky(roky);
+        CDBSestavyPrijemSSP(m_sestavy).LoadPrijmySSPRoky(roky);
         EXPECT_EQ(roky, (std::map<qint32, QString>{{2009, {}}, {2010, {}}, {2011, {}}}));
         std::map<qint32, QString> ctvrtleti;
-        m_sestavy.LoadPrijmySSPCtvrtleti(ctvrtleti);
+        CDBSestavyPrijemSSP(m_sestavy).LoadPrijmySSPCtvrtleti(ctvrtleti);
         EXPECT_EQ(ctvrtleti,
                   (std::map<qint32, QString>{
                       {2009 * 65536 + 4, {}}, {2010 * 65536 + 1, {}}, {2011 * 65536 + 4, {}}}));
@@ -138,7 +145,7 @@ TEST_F(CDBSestavyPrijemSSPTest, DISABLED_BenchmarkAgainstRawInserts)
     }
     QElapsedTimer hodiny;
     hodiny.start();
-    m_sestavy.SavePrijemSSP(kLstPrijmy, radky);
+    CDBSestavyPrijemSSP(m_sestavy).SavePrijemSSP(kLstPrijmy, radky);
     const qint64 zapis = hodiny.restart();
     {
         QSqlDatabase db = m_data.GetDatabase().connection();

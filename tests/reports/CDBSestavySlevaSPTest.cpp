@@ -1,3 +1,5 @@
+#include "reports/stores/CDBSestavySlevaSP.h"
+
 #include "SestavyFirmyFixture.h"
 #include "payroll/core/CBoUzivatel.h"
 #include "reports/stores/CDBSestavy.h"
@@ -16,13 +18,13 @@ protected:
     {
         ASSERT_NO_FATAL_FAILURE(SestavyFirmyTest::SetUp());
         m_sestavy.Init(m_data, *m_stav);
-        m_sestavy.CreateSlevaSP();
-        m_sestavy.BeginSlevaSP(24);
+        m_slevy.CreateSlevaSP();
+        m_slevy.BeginSlevaSP(24);
     }
 
     void TearDown() override
     {
-        m_sestavy.CloseSlevaSP();
+        m_slevy.CloseSlevaSP();
         SestavyFirmyTest::TearDown();
     }
 
@@ -37,13 +39,13 @@ protected:
         r.sumar_poznvse = 5;
         r.sumar_vymzakl = 20000;
         r.sleva_sleva25 = sleva;
-        m_sestavy.InsertSlevaSP(kod, 300, pracovnik, r, trideni);
+        m_slevy.InsertSlevaSP(kod, 300, pracovnik, r, trideni);
     }
 
     QStringList jmena(int preskocit, int cist, bool se, bool bez)
     {
         std::vector<CAoSlevaSPRadek> radky;
-        m_sestavy.ReadSlevaSP(24, 300, radky, preskocit, cist, se, bez);
+        m_slevy.ReadSlevaSP(24, 300, radky, preskocit, cist, se, bez);
         QStringList result;
         for (const CAoSlevaSPRadek& r : radky)
             result << r.uplne_jmeno;
@@ -51,6 +53,7 @@ protected:
     }
 
     CDBSestavy m_sestavy;
+    CDBSestavySlevaSP m_slevy{m_sestavy};
 };
 
 } // namespace
@@ -69,11 +72,11 @@ TEST_F(SlevaSPTest, PagesComeInTheSourcesOrderAndTheFlagsSplitTheRows)
     EXPECT_TRUE(jmena(3, 10, true, true).isEmpty());
 
     qint32 pocet = -1;
-    m_sestavy.CountSlevaSP(24, 300, pocet, true, false);
+    m_slevy.CountSlevaSP(24, 300, pocet, true, false);
     EXPECT_EQ(pocet, 2);
     CAoSlevaSPRadek soucet;
     soucet.uplne_jmeno = QStringLiteral("staré");
-    m_sestavy.SumSlevaSP(24, 300, soucet, true, true);
+    m_slevy.SumSlevaSP(24, 300, soucet, true, true);
     EXPECT_EQ(soucet.pocet_zzamest, 3);
     EXPECT_EQ(soucet.pocet_bezslev, 1);
     EXPECT_EQ(soucet.sumar_vymzakl, 60000);
@@ -82,7 +85,7 @@ TEST_F(SlevaSPTest, PagesComeInTheSourcesOrderAndTheFlagsSplitTheRows)
     EXPECT_EQ(soucet.sumar_poznvse, 0);
     EXPECT_TRUE(soucet.uplne_jmeno.isEmpty());
     // An office without rows has zero totals.
-    m_sestavy.SumSlevaSP(24, 301, soucet, true, true);
+    m_slevy.SumSlevaSP(24, 301, soucet, true, true);
     EXPECT_EQ(soucet.sumar_vymzakl, 0);
     EXPECT_EQ(soucet.pocet_zzamest, 0);
 }
@@ -92,10 +95,10 @@ TEST_F(SlevaSPTest, TheTwoListsStayApartByTheirDataCodes)
     zapis(24, 1, QStringLiteral("A"), QStringLiteral("1"), false, 100);
     zapis(25, 2, QStringLiteral("Jiný seznam"), QStringLiteral("1"), false, 100);
     // Running list 24 again deletes its own rows only.
-    m_sestavy.BeginSlevaSP(24);
+    m_slevy.BeginSlevaSP(24);
     zapis(24, 3, QStringLiteral("Nový"), QStringLiteral("1"), false, 100);
     std::vector<qint32> spravy;
-    m_sestavy.ListSlevaSPSpravy(25, spravy);
+    m_slevy.ListSlevaSPSpravy(25, spravy);
     EXPECT_EQ(spravy, std::vector<qint32>{300});
     EXPECT_EQ(jmena(0, 10, true, true), QStringList({"Nový"}));
 }

@@ -1,3 +1,5 @@
+#include "reports/stores/CDBSestavyVypDane.h"
+
 #include "SestavyFirmyFixture.h"
 #include "payroll/core/CBoUzivatel.h"
 #include "reports/stores/CDBSestavy.h"
@@ -14,12 +16,12 @@ protected:
     {
         ASSERT_NO_FATAL_FAILURE(SestavyFirmyTest::SetUp());
         m_sestavy.Init(m_data, *m_stav);
-        m_sestavy.BeginVypDane();
+        m_vypocty.BeginVypDane();
     }
 
     void TearDown() override
     {
-        m_sestavy.CloseVypDane();
+        m_vypocty.CloseVypDane();
         SestavyFirmyTest::TearDown();
     }
 
@@ -31,10 +33,11 @@ protected:
         r.obdobi = QStringLiteral("2009");
         r.text_popl = QStringLiteral("Poplatník\nAdresa");
         r.text_castky = QStringLiteral("100\n200\n");
-        m_sestavy.InsertVypDane(r);
+        m_vypocty.InsertVypDane(r);
     }
 
     CDBSestavy m_sestavy;
+    CDBSestavyVypDane m_vypocty{m_sestavy};
 };
 
 } // namespace
@@ -49,15 +52,15 @@ TEST_F(VypDaneTest, EmployeesAreListedByNameAndRowsReadBackWhole)
     dlouhy.obdobi = QStringLiteral("20091"); // five characters: the first four stay
     dlouhy.zuctovani = COleDateTime(2010, 2, 15, 0, 0, 0);
     dlouhy.text_popl = QString(300, u'p'); // kept whole: the sheet prints every line
-    m_sestavy.InsertVypDane(dlouhy);
+    m_vypocty.InsertVypDane(dlouhy);
 
     std::vector<qint32> pracovnici;
-    m_sestavy.ListVypDanePracovnici(pracovnici);
+    m_vypocty.ListVypDanePracovnici(pracovnici);
     EXPECT_EQ(pracovnici, (std::vector<qint32>{1, 2, 3}));
 
     CAoVypDaneRadek r;
     r.pracovnik_id = 2;
-    m_sestavy.ReadVypDane(r);
+    m_vypocty.ReadVypDane(r);
     EXPECT_EQ(r.uplne_jmeno, QStringLiteral("Bára"));
     EXPECT_EQ(r.obdobi, QStringLiteral("2009"));
     EXPECT_EQ(r.text_popl, QString(300, u'p'));
@@ -67,7 +70,7 @@ TEST_F(VypDaneTest, EmployeesAreListedByNameAndRowsReadBackWhole)
     CAoVypDaneRadek chybi;
     chybi.pracovnik_id = 9;
     chybi.uplne_jmeno = QStringLiteral("beze změny");
-    m_sestavy.ReadVypDane(chybi);
+    m_vypocty.ReadVypDane(chybi);
     EXPECT_EQ(chybi.uplne_jmeno, QStringLiteral("beze změny"));
     EXPECT_NE(chybi.zuctovani.GetStatus(), COleDateTime::valid);
 }
@@ -76,10 +79,10 @@ TEST_F(VypDaneTest, ANewRunReplacesEveryRowOfTheReportUser)
 {
     zapis(1, QStringLiteral("Adam"));
     zapis(2, QStringLiteral("Bára"));
-    m_sestavy.CloseVypDane();
-    m_sestavy.BeginVypDane();
+    m_vypocty.CloseVypDane();
+    m_vypocty.BeginVypDane();
     zapis(3, QStringLiteral("Cyril"));
     std::vector<qint32> pracovnici;
-    m_sestavy.ListVypDanePracovnici(pracovnici);
+    m_vypocty.ListVypDanePracovnici(pracovnici);
     EXPECT_EQ(pracovnici, std::vector<qint32>{3});
 }

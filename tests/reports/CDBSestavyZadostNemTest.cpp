@@ -1,3 +1,5 @@
+#include "reports/stores/CDBSestavyZadostNem.h"
+
 #include "SestavyFirmyFixture.h"
 #include "common/CAoObdobi.h"
 #include "payroll/absence/CBoNemDavkyRozh.h"
@@ -17,12 +19,12 @@ protected:
         ASSERT_NO_FATAL_FAILURE(SestavyFirmyTest::SetUp());
         CBoCasovyStav::GetMzdyStroj().m_pracovnikId = 12;
         m_sestavy.Init(m_data, *m_stav);
-        m_sestavy.BeginZadostNem();
+        m_zadosti.BeginZadostNem();
     }
 
     void TearDown() override
     {
-        m_sestavy.CloseZadostNem();
+        m_zadosti.CloseZadostNem();
         // Employee 12 exists only in the claim rows: the engine has nothing of it to store.
         CBoCasovyStav::GetMzdyStroj().m_pracovnikId = 0;
         SestavyFirmyTest::TearDown();
@@ -42,6 +44,7 @@ protected:
     qint32 count(const char* fromWhere) { return m_sestavy.QueryCount(CDaoSqlText(fromWhere)); }
 
     CDBSestavy m_sestavy;
+    CDBSestavyZadostNem m_zadosti{m_sestavy};
 };
 
 } // namespace
@@ -57,8 +60,8 @@ TEST_F(ZadostNemTest, AClaimRoundTripsWithItsPeriodsAndMonths)
     zadost.m_predchozi = {nesch(20, 10, 3), nesch(10, 2, 2), nesch(30, 20, 5)};
     zadost.m_mesice[MakeObdobiKod(3, 2009)] = CAoRozhObdMes{21000, 31, 1, 0, 2};
     zadost.m_mesice[MakeObdobiKod(2, 2009)] = CAoRozhObdMes{18000, 28, 0, 0, 0};
-    m_sestavy.InsertZadostNem(CBoCasovyStav::GetMzdyStroj(), 2, 1, zadost, QStringLiteral("N"));
-    m_sestavy.CloseZadostNem();
+    m_zadosti.InsertZadostNem(CBoCasovyStav::GetMzdyStroj(), 2, 1, zadost, QStringLiteral("N"));
+    m_zadosti.CloseZadostNem();
 
     // March 2009 is stored as 9 x 100 + 3 = 903.
     EXPECT_EQ(count("FROM ZSEST_ZAD_NEM_ROZHOBD WHERE uzivatel_id=7 AND pracovnik_id=12 AND "
@@ -69,13 +72,13 @@ TEST_F(ZadostNemTest, AClaimRoundTripsWithItsPeriodsAndMonths)
     std::vector<qint32> prac;
     std::vector<qint32> pomery;
     std::vector<qint32> cisla;
-    m_sestavy.ListZadostNemKlice(prac, pomery, cisla);
+    m_zadosti.ListZadostNemKlice(prac, pomery, cisla);
     EXPECT_EQ(prac, (std::vector<qint32>{12}));
     EXPECT_EQ(pomery, (std::vector<qint32>{2}));
     EXPECT_EQ(cisla, (std::vector<qint32>{1}));
 
     CBoNemDavkyRozh precteno;
-    m_sestavy.ReadZadostNem(12, 2, 1, precteno);
+    m_zadosti.ReadZadostNem(12, 2, 1, precteno);
     EXPECT_EQ(precteno.m_prijmeni, QStringLiteral("Nováková"));
     EXPECT_EQ(precteno.m_jmeno, QStringLiteral("Jana"));
     EXPECT_EQ(precteno.m_kodNepritomnosti, 31);
@@ -91,14 +94,14 @@ TEST_F(ZadostNemTest, AnEmptyClaimAndAMissingKeyAndANewRun)
 {
     CBoNemDavkyRozh zadost;
     zadost.m_uplneJmeno = QStringLiteral("Novák Petr");
-    m_sestavy.InsertZadostNem(CBoCasovyStav::GetMzdyStroj(), 1, 1, zadost, QString());
+    m_zadosti.InsertZadostNem(CBoCasovyStav::GetMzdyStroj(), 1, 1, zadost, QString());
     EXPECT_EQ(count("FROM ZSEST_ZAD_NEM"), 1);
     EXPECT_EQ(count("FROM ZSEST_ZAD_NEM_NESCH"), 0);
     EXPECT_EQ(count("FROM ZSEST_ZAD_NEM_ROZHOBD"), 0);
 
     // A name without a line break is the first line whole.
     CBoNemDavkyRozh precteno;
-    m_sestavy.ReadZadostNem(12, 1, 1, precteno);
+    m_zadosti.ReadZadostNem(12, 1, 1, precteno);
     EXPECT_EQ(precteno.m_prijmeni, QStringLiteral("Novák Petr"));
     EXPECT_EQ(precteno.m_jmeno, QString());
 
@@ -107,13 +110,13 @@ TEST_F(ZadostNemTest, AnEmptyClaimAndAMissingKeyAndANewRun)
     jiny.m_cisloSocPoj = QStringLiteral("x");
     jiny.m_predchozi = {nesch(10, 1, 1)};
     jiny.m_mesice[903] = CAoRozhObdMes{1, 1, 0, 0, 0};
-    m_sestavy.ReadZadostNem(12, 1, 9, jiny);
+    m_zadosti.ReadZadostNem(12, 1, 9, jiny);
     EXPECT_EQ(jiny.m_cisloSocPoj, QStringLiteral("x"));
     EXPECT_TRUE(jiny.m_predchozi.empty());
     EXPECT_TRUE(jiny.m_mesice.empty());
 
     // The next run removes every claim of the report user.
-    m_sestavy.CloseZadostNem();
-    m_sestavy.BeginZadostNem();
+    m_zadosti.CloseZadostNem();
+    m_zadosti.BeginZadostNem();
     EXPECT_EQ(count("FROM ZSEST_ZAD_NEM"), 0);
 }

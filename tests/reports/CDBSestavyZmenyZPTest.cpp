@@ -1,3 +1,5 @@
+#include "reports/stores/CDBSestavyZmenyZP.h"
+
 #include "SestavyFirmyFixture.h"
 #include "db/CDaoException.h"
 #include "payroll/core/CBoUzivatel.h"
@@ -54,7 +56,7 @@ const COleDateTime kZP1Duben(2010, 4, 1, 0, 0, 0);
 TEST_F(ZmenyZPTest, RowsAreReadBackWholeAndInTheirOrder)
 {
     const QString dlouhe = QString(300, u'x');
-    m_sestavy.WriteZmenyZP({
+    CDBSestavyZmenyZP(m_sestavy).WriteZmenyZP({
         zmenaZP(111, 4, QStringLiteral("7F"), QStringLiteral("800101/1234"),
                 QStringLiteral("Novák Jan\n"), kZP20Brezen),
         zmenaZP(111, 4, QStringLiteral("0PX"), QStringLiteral("8001011234"),
@@ -64,7 +66,7 @@ TEST_F(ZmenyZPTest, RowsAreReadBackWholeAndInTheirOrder)
         zmenaZP(211, 6, QStringLiteral("3G"), QStringLiteral("9051234567"), dlouhe, kZP1Duben),
     });
     std::vector<CAoZmenaZP> radky;
-    m_sestavy.ReadZmenyZP(111, 1003, radky, 0);
+    CDBSestavyZmenyZP(m_sestavy).ReadZmenyZP(111, 1003, radky, 0);
     ASSERT_EQ(radky.size(), 3u);
     // By name, then date.
     EXPECT_EQ(radky[0].uplne_jmeno, QStringLiteral("Albu"));
@@ -75,23 +77,23 @@ TEST_F(ZmenyZPTest, RowsAreReadBackWholeAndInTheirOrder)
     EXPECT_EQ(radky[2].kod_zmeny, QStringLiteral("7F"));
     EXPECT_EQ(radky[2].rodne_cislo, QStringLiteral("8001011234"));
     EXPECT_EQ(radky[2].pracovnik_id, 4);
-    m_sestavy.ReadZmenyZP(211, 1004, radky, 6);
+    CDBSestavyZmenyZP(m_sestavy).ReadZmenyZP(211, 1004, radky, 6);
     ASSERT_EQ(radky.size(), 1u);
     EXPECT_EQ(radky[0].uplne_jmeno, QString(251, u'x') + QStringLiteral("..."));
-    m_sestavy.ReadZmenyZP(211, 1004, radky, 5);
+    CDBSestavyZmenyZP(m_sestavy).ReadZmenyZP(211, 1004, radky, 5);
     EXPECT_TRUE(radky.empty());
 }
 
 TEST_F(ZmenyZPTest, CountsPerInsurerAndMonthWithRowsWithoutDateUnderMonthZero)
 {
-    m_sestavy.WriteZmenyZP({
+    CDBSestavyZmenyZP(m_sestavy).WriteZmenyZP({
         zmenaZP(211, 4, QStringLiteral("3G"), QString(), QStringLiteral("A"), kZP1Duben),
         zmenaZP(111, 4, QStringLiteral("3G"), QString(), QStringLiteral("A"), kZP5Brezen),
         zmenaZP(111, 5, QStringLiteral("3G"), QString(), QStringLiteral("B"), kZP20Brezen),
         zmenaZP(111, 5, QStringLiteral("3G"), QString(), QStringLiteral("B"), InitDatumNull()),
     });
     std::vector<CAoZmenyZPPocet> pocty;
-    m_sestavy.ReadPocetZdravpojMesic(pocty, 0);
+    CDBSestavyZmenyZP(m_sestavy).ReadPocetZdravpojMesic(pocty, 0);
     ASSERT_EQ(pocty.size(), 3u);
     EXPECT_EQ(pocty[0].zdravpoj_id, 111);
     EXPECT_EQ(pocty[0].mesic, 0);
@@ -100,37 +102,37 @@ TEST_F(ZmenyZPTest, CountsPerInsurerAndMonthWithRowsWithoutDateUnderMonthZero)
     EXPECT_EQ(pocty[1].pocet, 2);
     EXPECT_EQ(pocty[2].zdravpoj_id, 211);
     EXPECT_EQ(pocty[2].mesic, 1004);
-    m_sestavy.ReadPocetZdravpojMesic(pocty, 4);
+    CDBSestavyZmenyZP(m_sestavy).ReadPocetZdravpojMesic(pocty, 4);
     ASSERT_EQ(pocty.size(), 2u);
     EXPECT_EQ(pocty[0].pocet, 1);
-    m_sestavy.ReadPocetZdravpojMesic(pocty, -1);
+    CDBSestavyZmenyZP(m_sestavy).ReadPocetZdravpojMesic(pocty, -1);
     EXPECT_EQ(pocty.size(), 3u);
 }
 
 TEST_F(ZmenyZPTest, AWriteReplacesOnlyTheUsersRowsAndAnEmptyOneLeavesNone)
 {
-    m_sestavy.WriteZmenyZP(
+    CDBSestavyZmenyZP(m_sestavy).WriteZmenyZP(
         {zmenaZP(111, 4, QStringLiteral("3G"), QString(), QStringLiteral("A"), kZP5Brezen)});
     uzivatel(8);
-    m_sestavy.WriteZmenyZP(
+    CDBSestavyZmenyZP(m_sestavy).WriteZmenyZP(
         {zmenaZP(111, 4, QStringLiteral("3G"), QString(), QStringLiteral("A"), kZP5Brezen),
          zmenaZP(111, 5, QStringLiteral("3G"), QString(), QStringLiteral("B"), kZP5Brezen)});
     EXPECT_EQ(radku(7), 1);
     EXPECT_EQ(radku(8), 2);
     uzivatel(7);
-    m_sestavy.WriteZmenyZP({});
+    CDBSestavyZmenyZP(m_sestavy).WriteZmenyZP({});
     EXPECT_EQ(radku(7), 0);
     EXPECT_EQ(radku(8), 2);
 }
 
 TEST_F(ZmenyZPTest, ARowTheDatabaseRefusesFailsTheWriteAndKeepsThePreviousRows)
 {
-    m_sestavy.WriteZmenyZP(
+    CDBSestavyZmenyZP(m_sestavy).WriteZmenyZP(
         {zmenaZP(111, 4, QStringLiteral("3G"), QString(), QStringLiteral("A"), kZP5Brezen)});
     sql(QStringLiteral("CREATE TRIGGER zmeny_odmitnout BEFORE INSERT ON ZSEST_ZMENY_ZP WHEN "
                        "NEW.zdravpoj_id = 999 BEGIN SELECT RAISE(ABORT, 'refused'); END"));
     EXPECT_THROW(
-        m_sestavy.WriteZmenyZP(
+        CDBSestavyZmenyZP(m_sestavy).WriteZmenyZP(
             {zmenaZP(111, 5, QStringLiteral("3G"), QString(), QStringLiteral("B"), kZP5Brezen),
              zmenaZP(999, 6, QStringLiteral("3G"), QString(), QStringLiteral("C"), kZP5Brezen)}),
         CDaoException);

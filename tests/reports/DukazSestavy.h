@@ -40,6 +40,7 @@
 #include "reports/CZulpasSestavy.h"
 #include "reports/CZulpasZdrojeSestav.h"
 #include "reports/stores/CDBSestavy.h"
+#include "reports/stores/CDBSestavyPrehlZdrp.h"
 
 #include <QPoint>
 #include <QString>
@@ -100,13 +101,13 @@ class ZdrojMesice : public CBoZdroj
 {
 public:
     explicit ZdrojMesice(const CBoZdrojeTovarna::Vstup& vstup)
-        : CBoZdroj(vstup.sestavy, vstup.param)
+        : CBoZdroj(vstup.sestavy, vstup.param), m_uloziste(*vstup.sestavy)
     {
     }
     void Init(const CAoSestParam* definice) override
     {
         CBoZdroj::Init(definice);
-        m_sestavy->BeginPrehlZdrp(GetKodData());
+        m_uloziste.BeginPrehlZdrp(GetKodData());
     }
     bool ProcessMonth(const CBoMesicKontext& kontext, qint32 argument, qint32 zalohy, qint32 cast1,
                       qint32 cast2) override
@@ -116,7 +117,7 @@ public:
         const qint32 plat = mzdaMesice(*m_stroj);
         if (plat < 0)
             return false;
-        CDBSestavy::PrehlZdrpZapis r;
+        PrehlZdrpZapis r;
         r.firmaId = 1;
         r.pracovnikId = m_stroj->GetPracovnikId();
         r.pomerId = kontext.GetObdobi().mesic;
@@ -126,9 +127,12 @@ public:
         r.uplneJmeno = celeJmeno(*m_stroj);
         r.popisPracPom = QString::number(r.pomerId) + QStringLiteral("/2010");
         r.zapPrijem = plat;
-        m_sestavy->InsertPrehlZdrp(GetKodData(), r);
+        m_uloziste.InsertPrehlZdrp(GetKodData(), r);
         return true;
     }
+
+private:
+    CDBSestavyPrehlZdrp m_uloziste;
 };
 
 // The sum of each employee's wages over the months of the period, written at the flush.
@@ -259,7 +263,8 @@ private:
     {
         if (Druh() == kKodMesice) {
             std::vector<CAoPrehlZdrpRadek> zdrp;
-            m_sestavy.ReadPrehlZdrp(kKodMesice, kPojistovna, true, true, zdrp, strana, kNaStranu);
+            CDBSestavyPrehlZdrp(m_sestavy).ReadPrehlZdrp(kKodMesice, kPojistovna, true, true, zdrp,
+                                                         strana, kNaStranu);
             for (const CAoPrehlZdrpRadek& r : zdrp)
                 radky.push_back({r.uplne_jmeno, {r.popis_prac_pom, r.zap_prijem}});
         } else {
@@ -276,8 +281,8 @@ private:
         qint32 pojistZam = 0;
         qint32 pojistOrg = 0;
         if (Druh() == kKodMesice)
-            m_sestavy.SumPrehlZdrp(kKodMesice, kPojistovna, true, true, prijem, pojistZam,
-                                   pojistOrg);
+            CDBSestavyPrehlZdrp(m_sestavy).SumPrehlZdrp(kKodMesice, kPojistovna, true, true, prijem,
+                                                        pojistZam, pojistOrg);
         else
             m_sestavy.SumPrehlSocp(kKodSoucty, kSprava, true, true, true, prijem, pojistZam);
         return prijem;

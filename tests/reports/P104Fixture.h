@@ -10,6 +10,7 @@
 #include "payroll/core/CBoSlozkyStav.h"
 #include "reports/CBoZdrojP104.h"
 #include "reports/stores/CAoP104Radek.h"
+#include "reports/stores/CDBSestavyP104.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>
@@ -42,7 +43,7 @@ protected:
     {
         std::vector<CAoP104Radek> radky;
         std::vector<CAoP104TarRadek> tarify;
-        m_sestavy.ReadP104(radky, tarify);
+        CDBSestavyP104(m_sestavy).ReadP104(radky, tarify);
         EXPECT_EQ(radky.size(), 1u);
         EXPECT_TRUE(tarify.empty());
         return radky.empty() ? CAoP104Radek() : radky.front();

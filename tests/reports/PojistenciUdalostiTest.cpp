@@ -34,6 +34,11 @@
 #include "reports/CBoZdrojZmenyZP.h"
 #include "reports/VolbyZdroju.h"
 #include "reports/stores/CAoRegistrCSSZ.h"
+#include "reports/stores/CDBSestavyOznamSocp.h"
+#include "reports/stores/CDBSestavyPrehlZdrp.h"
+#include "reports/stores/CDBSestavyRegistrCSSZ.h"
+#include "reports/stores/CDBSestavyZdrav.h"
+#include "reports/stores/CDBSestavyZmenyZP.h"
 
 #include <QStringList>
 #include <gtest/gtest.h>
@@ -192,7 +197,7 @@ protected:
         QStringList vysledek;
         for (const qint32 pojistovna : {kZpVseobecna, kZpOborova}) {
             std::vector<CAoZmenaZP> zmeny;
-            m_sestavy.ReadZmenyZP(pojistovna, mesic, zmeny, 0);
+            CDBSestavyZmenyZP(m_sestavy).ReadZmenyZP(pojistovna, mesic, zmeny, 0);
             for (const CAoZmenaZP& z : zmeny)
                 vysledek << QStringLiteral("%1 %2 %3 %4")
                                 .arg(z.zdravpoj_id)
@@ -204,10 +209,10 @@ protected:
     // "surname insurer base employee employer" of the health overview's rows.
     QStringList prehledZP()
     {
-        std::vector<CDBSestavy::PrehlZdrpZapis> r;
-        m_sestavy.ReadPrehlZdrpVse(CBoZdrojPrehlZdrPoj09::kKodData, r);
+        std::vector<PrehlZdrpZapis> r;
+        CDBSestavyPrehlZdrp(m_sestavy).ReadPrehlZdrpVse(CBoZdrojPrehlZdrPoj09::kKodData, r);
         QStringList radky;
-        for (const CDBSestavy::PrehlZdrpZapis& z : r)
+        for (const PrehlZdrpZapis& z : r)
             radky << QStringLiteral("%1 %2 %3 %4 %5")
                          .arg(z.uplneJmeno.section(u' ', 0, 0))
                          .arg(z.zdrpojistId)
@@ -248,10 +253,10 @@ TEST_F(PojistenciUdalostiTest, TheStartAndTheEndOfEmploymentGetTheirNotices)
     RegisterZdrojOznamSocp(tovarna, &volby);
     spustitV(kUdalostiLstOznameni, CAoObdobi(4, 2009), &tovarna);
     std::vector<std::pair<qint32, quint16>> k;
-    m_sestavy.ListOznamSocp(k);
+    CDBSestavyOznamSocp(m_sestavy).ListOznamSocp(k);
     ASSERT_EQ(k, (std::vector<std::pair<qint32, quint16>>{{id("Egerová"), 1}}));
     CAoOznamSocp o;
-    ASSERT_TRUE(m_sestavy.LoadOznamSocp(id("Egerová"), 1, o));
+    ASSERT_TRUE(CDBSestavyOznamSocp(m_sestavy).LoadOznamSocp(id("Egerová"), 1, o));
     EXPECT_EQ(o.act_akce_kod, 1);
     EXPECT_EQ(o.job_fro, InitDatum(2009, 4, 1));
     EXPECT_EQ(o.job_to.GetStatus(), COleDateTime::null);
@@ -262,9 +267,9 @@ TEST_F(PojistenciUdalostiTest, TheStartAndTheEndOfEmploymentGetTheirNotices)
 
     volby.m_akce = 2;
     spustitV(kUdalostiLstOznameni, CAoObdobi(6, 2009), &tovarna);
-    m_sestavy.ListOznamSocp(k);
+    CDBSestavyOznamSocp(m_sestavy).ListOznamSocp(k);
     ASSERT_EQ(k, (std::vector<std::pair<qint32, quint16>>{{id("Dvořák"), 1}}));
-    ASSERT_TRUE(m_sestavy.LoadOznamSocp(id("Dvořák"), 1, o));
+    ASSERT_TRUE(CDBSestavyOznamSocp(m_sestavy).LoadOznamSocp(id("Dvořák"), 1, o));
     EXPECT_EQ(o.act_akce_kod, 2);
     EXPECT_EQ(o.job_fro, InitDatum(2005, 1, 1));
     EXPECT_EQ(o.job_to, InitDatum(2009, 6, 30));
@@ -272,9 +277,9 @@ TEST_F(PojistenciUdalostiTest, TheStartAndTheEndOfEmploymentGetTheirNotices)
     volby.m_akce = 3;
     spustitV(kUdalostiLstOznameni, CAoObdobi(11, 2009), &tovarna);
     QStringList zmeny;
-    m_sestavy.ListOznamSocp(k);
+    CDBSestavyOznamSocp(m_sestavy).ListOznamSocp(k);
     for (const auto& [pracovnik, pomer] : k) {
-        ASSERT_TRUE(m_sestavy.LoadOznamSocp(pracovnik, pomer, o));
+        ASSERT_TRUE(CDBSestavyOznamSocp(m_sestavy).LoadOznamSocp(pracovnik, pomer, o));
         zmeny << QStringLiteral("%1 %2 %3 %4")
                      .arg(o.sur_prijmeni, o.mal_pohlavi_kod, o.cnt_obcan_kod, o.cnr_kod_zdrpoj);
     }
@@ -291,11 +296,11 @@ TEST_F(PojistenciUdalostiTest, TheRegisterOfDecember2008HasEveryRelation)
 {
     spustitV(kUdalostiLstRegistr, CAoObdobi(12, 2008));
     std::vector<std::pair<qint32, quint16>> k;
-    m_sestavy.ListRegistrCSSZ(k);
+    CDBSestavyRegistrCSSZ(m_sestavy).ListRegistrCSSZ(k);
     QStringList radky;
     for (const auto& [pracovnik, pomer] : k) {
         CAoRegistrCSSZ r;
-        ASSERT_TRUE(m_sestavy.LoadRegistrCSSZ(pracovnik, pomer, r));
+        ASSERT_TRUE(CDBSestavyRegistrCSSZ(m_sestavy).LoadRegistrCSSZ(pracovnik, pomer, r));
         radky << QStringLiteral("%1 %2 %3 %4")
                      .arg(r.sur_prijmeni, r.bno_rodne_cislo, r.mal_pohlavi_kod, r.urad);
     }
@@ -314,13 +319,13 @@ TEST_F(PojistenciUdalostiTest, TheRegisterOfDecember2008HasEveryRelation)
     RegisterZdrojRegistrCSSZ(tovarna, &volby);
     spustitV(kUdalostiLstRegistr, CAoObdobi(12, 2008), &tovarna);
     CAoRegistrCSSZ kowalski;
-    ASSERT_TRUE(m_sestavy.LoadRegistrCSSZ(id("Kowalski"), 1, kowalski));
+    ASSERT_TRUE(CDBSestavyRegistrCSSZ(m_sestavy).LoadRegistrCSSZ(id("Kowalski"), 1, kowalski));
     EXPECT_EQ(kowalski.act_akce_kod, 3);
     EXPECT_EQ(kowalski.cnt_obcan_kod, QStringLiteral("PL"));
     EXPECT_EQ(kowalski.bno_rodne_cislo, QStringLiteral("7507071236"));
     // In 2009 the register is not made any more.
     spustitV(kUdalostiLstRegistr, CAoObdobi(4, 2009));
-    m_sestavy.ListRegistrCSSZ(k);
+    CDBSestavyRegistrCSSZ(m_sestavy).ListRegistrCSSZ(k);
     EXPECT_TRUE(k.empty());
 }
 
@@ -393,13 +398,14 @@ TEST_F(PojistenciUdalostiTest, TheHealthOverviewGivesEachInsurerItsInsuredMonthB
     // 2 700, 1 800 + 1 350 + 2 250 = 5 400; 30 000 + 18 000 = 48 000, 2 160, 4 320.
     spustitV(kUdalostiLstPrehlZdrp, CAoObdobi(7, 2009));
     std::vector<qint32> pojistovny;
-    m_sestavy.ListPrehlZdrpPojistovny(CBoZdrojPrehlZdrPoj09::kKodData, pojistovny);
+    CDBSestavyPrehlZdrp(m_sestavy).ListPrehlZdrpPojistovny(CBoZdrojPrehlZdrPoj09::kKodData,
+                                                           pojistovny);
     EXPECT_EQ(pojistovny, (std::vector<qint32>{kZpVseobecna, kZpOborova}));
     QStringList soucty;
     for (const qint32 pojistovna : pojistovny) {
         qint32 prijem = 0, zam = 0, org = 0;
-        m_sestavy.SumPrehlZdrp(CBoZdrojPrehlZdrPoj09::kKodData, pojistovna, true, true, prijem, zam,
-                               org);
+        CDBSestavyPrehlZdrp(m_sestavy).SumPrehlZdrp(CBoZdrojPrehlZdrPoj09::kKodData, pojistovna,
+                                                    true, true, prijem, zam, org);
         soucty << QStringLiteral("%1 %2 %3").arg(prijem).arg(zam).arg(org);
     }
     EXPECT_EQ(soucty, (QStringList{"60000 2700 5400", "48000 2160 4320"}));
@@ -409,9 +415,9 @@ TEST_F(PojistenciUdalostiTest, TheHealthOverviewGivesEachInsurerItsInsuredMonthB
     // in the state column of her line, the second of the general insurer's part.
     const auto kategorie = [this](quint8 mesic) {
         spustitV(kUdalostiLstPrehlZdrp, CAoObdobi(mesic, 2009));
-        std::vector<CDBSestavy::PrehlZdrpZapis> r;
-        m_sestavy.ReadPrehlZdrpVse(CBoZdrojPrehlZdrPoj09::kKodData, r);
-        for (const CDBSestavy::PrehlZdrpZapis& z : r)
+        std::vector<PrehlZdrpZapis> r;
+        CDBSestavyPrehlZdrp(m_sestavy).ReadPrehlZdrpVse(CBoZdrojPrehlZdrPoj09::kKodData, r);
+        for (const PrehlZdrpZapis& z : r)
             if (z.uplneJmeno.startsWith(QStringLiteral("Bílá")))
                 return z.platiStat;
         return -1;
@@ -581,7 +587,7 @@ TEST_F(PojistenciUdalostiTest, TheOverviewsOfTheOlderLayoutByEmployeeAndByInsure
         SCOPED_TRACE(p.mesic);
         spustitV(kUdalostiLstZdrav, CAoObdobi(p.mesic, 2009));
         std::vector<CAoZdravRadek> zdravotni;
-        m_sestavy.ReadZdrav(CBoZdrojZdrPoj::kKodData, zdravotni);
+        CDBSestavyZdrav(m_sestavy).ReadZdrav(CBoZdrojZdrPoj::kKodData, zdravotni);
         QStringList zdr;
         for (const CAoZdravRadek& r : zdravotni)
             zdr << QStringLiteral("%1 %2 %3 %4 %5 %6")

@@ -11,6 +11,7 @@
 #include "payroll/core/CBoUzivatel.h"
 #include "reports/CBoSestSocPoj09.h"
 #include "reports/stores/CDBSestavy.h"
+#include "reports/stores/CDBSestavyZdrav.h"
 
 #include <QElapsedTimer>
 #include <QPageSize>
@@ -100,7 +101,7 @@ TEST_F(PrehledyBenchmarkTest, DISABLED_OverviewStoresAgainstRawInserts)
     hodiny.start();
     m_sestavy.WriteSocial(1, socialni);
     const qint64 social = hodiny.restart();
-    m_sestavy.WriteZdrav(2, zdravotni);
+    CDBSestavyZdrav(m_sestavy).WriteZdrav(2, zdravotni);
     const qint64 zdrav = hodiny.elapsed();
 
     const qint64 socialSurove = surove(

@@ -25,6 +25,7 @@
 #include "reports/CBoSestSlevaSP.h"
 #include "reports/CBoZdrojPrehlSocp.h"
 #include "reports/CBoZdrojSlevaSP.h"
+#include "reports/stores/CDBSestavySlevaSP.h"
 
 #include <QStringList>
 #include <QTemporaryDir>
@@ -56,10 +57,10 @@ protected:
     {
         QStringList vysledek;
         std::vector<qint32> spravy;
-        m_sestavy.ListSlevaSPSpravy(kodData, spravy);
+        CDBSestavySlevaSP(m_sestavy).ListSlevaSPSpravy(kodData, spravy);
         for (const qint32 sprava : spravy) {
             std::vector<CAoSlevaSPRadek> radky;
-            m_sestavy.ReadSlevaSP(kodData, sprava, radky, 0, 10, false, false);
+            CDBSestavySlevaSP(m_sestavy).ReadSlevaSP(kodData, sprava, radky, 0, 10, false, false);
             for (const CAoSlevaSPRadek& r : radky)
                 vysledek << QStringLiteral("%1 %2: %3/%4/%5|%6|%7|%8|%9|%10|%11|%12|%13|%14|%15")
                                 .arg(sprava)

@@ -7,6 +7,7 @@
 #include "common/CBoMzdaS.h"
 #include "common/Datum.h"
 #include "reports/CBoZdrojZdrPoj.h"
+#include "reports/stores/CDBSestavyZdrav.h"
 
 #include <QStringList>
 #include <gtest/gtest.h>
@@ -108,7 +109,7 @@ protected:
     QStringList radky()
     {
         std::vector<CAoZdravRadek> radky;
-        m_sestavy.ReadZdrav(CBoZdrojZdrPoj::kKodData, radky);
+        CDBSestavyZdrav(m_sestavy).ReadZdrav(CBoZdrojZdrPoj::kKodData, radky);
         QStringList vysledek;
         for (const CAoZdravRadek& r : radky)
             vysledek << QStringLiteral("%1|%2|%3|%4|%5|%6|%7|%8|%9|%10")

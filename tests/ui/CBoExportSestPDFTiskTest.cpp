@@ -11,6 +11,7 @@
 #include "reports/CBoSestava.h"
 #include "reports/CZulpasSestavy.h"
 #include "reports/stores/CAoZdravRadek.h"
+#include "reports/stores/CDBSestavyZdrav.h"
 #include "ui/CUiSestavyVystup.h"
 
 #include <QDir>
@@ -77,7 +78,7 @@ protected:
         radky[2].pracovnik_id = 5;
         radky[2].zdravpoj_id = 201;
         radky[2].uplne_jmeno = QStringLiteral("Svoboda Petr\nB 2");
-        m_sestavy.WriteZdrav(2, radky);
+        CDBSestavyZdrav(m_sestavy).WriteZdrav(2, radky);
     }
 
     // Exports report 3 with the split of the settings dialog (0, 1 or 2).

@@ -4,6 +4,7 @@
 #include "PotvrzeniTisk.h"
 #include "reports/SestavyVyplatnic.h"
 #include "reports/stores/CDBSestavy.h"
+#include "reports/stores/CDBSestavyPrehVyuctFin.h"
 #include "support/PdfText.h"
 
 #include <gtest/gtest.h>
@@ -41,18 +42,19 @@ protected:
 // 1 101, 1 201, 1 301, 201; the total 100 x (1 + ... + 13) + 13 = 9 113 under "Celkem".
 TEST_F(PrehVyuctFinTiskTest, UnitsSixToAPageByTheirTextsThenTheTotals)
 {
-    m_sestavy.BeginPrehVyuctFin(99);
-    m_sestavy.InsertPrehVyuctFinRadek(99, 1, 0, 100, QStringLiteral("Útvar"), 200, 0);
-    m_sestavy.InsertPrehVyuctFinRadek(99, 1, 1, 1000, QStringLiteral("Mzdy"), 0, 2);
+    CDBSestavyPrehVyuctFin prehled(m_sestavy);
+    prehled.BeginPrehVyuctFin(99);
+    prehled.InsertPrehVyuctFinRadek(99, 1, 0, 100, QStringLiteral("Útvar"), 200, 0);
+    prehled.InsertPrehVyuctFinRadek(99, 1, 1, 1000, QStringLiteral("Mzdy"), 0, 2);
     for (qint32 i = 2; i <= 70; ++i)
-        m_sestavy.InsertPrehVyuctFinRadek(99, 1, i, 1000 + i, QStringLiteral("Položka %1").arg(i),
-                                          0, 2);
+        prehled.InsertPrehVyuctFinRadek(99, 1, i, 1000 + i, QStringLiteral("Položka %1").arg(i), 0,
+                                        2);
     for (qint16 n = 1; n <= 13; ++n) {
-        m_sestavy.InsertPrehVyuctFinText(99, 1, 0, 100, n, QStringLiteral("Útvar %1").arg(n), 0);
-        m_sestavy.InsertPrehVyuctFinHodnota(99, 1, 5, 1, 1000, n, 100 * n);
-        m_sestavy.InsertPrehVyuctFinHodnota(99, 1, 5, 2, 1000, n, 1);
+        prehled.InsertPrehVyuctFinText(99, 1, 0, 100, n, QStringLiteral("Útvar %1").arg(n), 0);
+        prehled.InsertPrehVyuctFinHodnota(99, 1, 5, 1, 1000, n, 100 * n);
+        prehled.InsertPrehVyuctFinHodnota(99, 1, 5, 2, 1000, n, 1);
     }
-    m_sestavy.ClosePrehVyuctFin();
+    prehled.ClosePrehVyuctFin();
     TempFolder slozka;
     const QString cesta = tisknoutPrehled(slozka);
     EXPECT_EQ(m_vytisknuto, 8);

@@ -8,6 +8,7 @@
 #include "reports/CBoZdrojPrijmySSP.h"
 #include "reports/VolbyZdroju.h"
 #include "reports/stores/CDBSestavy.h"
+#include "reports/stores/CDBSestavyPrijemSSP.h"
 #include "support/ModalAnswers.h"
 #include "support/PdfText.h"
 #include "ui/CUiSestVybObdPrijSSP.h"
@@ -62,7 +63,7 @@ TEST_F(PrijmySSPTiskTest, TheYearsStoredIncomesAreConfirmedWithTheIntervalOfTheE
     EXPECT_EQ(volba.m_nabidka, (std::map<qint32, QString>{{2009, QStringLiteral(" rok 2009 ")}}));
 
     std::vector<CAoPrijemSSPRadek> radky;
-    m_sestavy.LoadPrijemSSP(kLstRok, radky);
+    CDBSestavyPrijemSSP(m_sestavy).LoadPrijemSSP(kLstRok, radky);
     ASSERT_EQ(radky.size(), 1u);
     EXPECT_EQ(radky[0].rok, 2009);
     EXPECT_EQ(radky[0].prijem_cistmes, 180000);
@@ -94,7 +95,7 @@ TEST_F(PrijmySSPTiskTest, TheComputedMonthIsConfirmedWithItsNetIncome)
     definiceTexty(kLstMesic, CBoZdrojPrijmySSPmes::kKodData, QString(), QString());
     spustitPotvrzeni(kLstMesic, nullptr);
     std::vector<CAoPrijemSSPRadek> radky;
-    m_sestavy.LoadPrijemSSP(kLstMesic, radky);
+    CDBSestavyPrijemSSP(m_sestavy).LoadPrijemSSP(kLstMesic, radky);
     ASSERT_EQ(radky.size(), 1u);
     EXPECT_EQ(radky[0].pracovnik_id, id);
     EXPECT_EQ(radky[0].ctvrtleti, 3);
@@ -142,7 +143,7 @@ TEST_F(PrijmySSPTiskTest, TheClerkPicksTheYearInTheDialogOfTheStoredYears)
     EXPECT_TRUE(odpovedi.allGiven());
     EXPECT_EQ(nabidka, (QStringList{QStringLiteral(" rok 2009 "), QStringLiteral(" rok 2008 ")}));
     std::vector<CAoPrijemSSPRadek> radky;
-    m_sestavy.LoadPrijemSSP(kLstRok, radky);
+    CDBSestavyPrijemSSP(m_sestavy).LoadPrijemSSP(kLstRok, radky);
     ASSERT_EQ(radky.size(), 1u);
     EXPECT_EQ(radky[0].rok, 2008);
     EXPECT_EQ(radky[0].prijem_cistmes, 10000);

@@ -6,6 +6,7 @@
 #include "reports/CBoSestPrijmySSPnbu.h"
 #include "reports/CBoZdrojPrijmySSPnbu.h"
 #include "reports/stores/CDBSestavy.h"
+#include "reports/stores/CDBSestavyPrijemSSP.h"
 #include "support/PdfText.h"
 
 #include <gtest/gtest.h>
@@ -25,7 +26,7 @@ TEST_F(PrijmySSPnbuTiskTest, TheComputedMonthIsTheLineOfItsYear)
                   QString());
     spustitPotvrzeni(kLstNbu, nullptr);
     std::vector<CAoPrijemSSPRadek> radky;
-    m_sestavy.LoadPrijemSSP(kLstNbu, radky);
+    CDBSestavyPrijemSSP(m_sestavy).LoadPrijemSSP(kLstNbu, radky);
     ASSERT_EQ(radky.size(), 1u);
     EXPECT_EQ(radky[0].pracovnik_id, id);
     EXPECT_EQ(radky[0].rok, 2010);
@@ -65,7 +66,7 @@ TEST_F(PrijmySSPnbuTiskTest, AnEmployeeOfMoreThanTenLinesTakesAWholePage)
             r.pomer[0] += QStringLiteral("A\t%1\t").arg(k);
         radky.push_back(r);
     }
-    m_sestavy.SavePrijemSSP(kLstNbu, radky);
+    CDBSestavyPrijemSSP(m_sestavy).SavePrijemSSP(kLstNbu, radky);
     TempFolder slozka;
     const QString cesta = tisknout(kLstNbu, slozka);
     EXPECT_EQ(m_vytisknuto, 2);

@@ -1,0 +1,34 @@
+#pragma once
+
+// The store of the accounting batch of an accounting medium (ZSEST_DAVKA_UCETNI): the rows of a
+// finished run per firm, report user and medium.
+
+#include "reports/stores/SestavyUloziste.h"
+
+#include <QString>
+#include <QtGlobal>
+#include <utility>
+#include <vector>
+
+class CAoObdobi;
+class CAoUcetniMedium;
+struct CAoUcetniZapis;
+struct CAoUcetniDavkaRadek;
+
+class CDBSestavyDavkaUcetni
+{
+public:
+    explicit CDBSestavyDavkaUcetni(CDBSestavy& rozsah);
+    ~CDBSestavyDavkaUcetni();
+
+    // Replaces the medium's batch by the rows of a finished run in one transaction, each value
+    // bound: a row of amount 0 is skipped, and in the bank mode one with a negative amount.
+    // `obdobi` is the period in use. A failed write leaves the previous batch and is passed on.
+    void WriteDavkaUcetni(const CAoUcetniMedium& medium, const CAoObdobi& obdobi,
+                          const std::vector<CAoUcetniZapis>& radky);
+    // The medium's batch of the firm and user in ascending document number.
+    void ReadDavkaUcetni(qint32 umediumId, std::vector<CAoUcetniDavkaRadek>& radky) const;
+
+private:
+    SestavyUlozisteZaklad m_zaklad;
+};

@@ -1,0 +1,31 @@
+#pragma once
+
+// The store of the notices of start or end of employment (ZSEST_OZNAM_SOCP): the rows of the
+// last run of the firm and report user, read back one relation at a time by the printed notice
+// and its export.
+
+#include "reports/stores/CAoOznamSocp.h"
+#include "reports/stores/SestavyUloziste.h"
+
+#include <QString>
+#include <QtGlobal>
+#include <utility>
+#include <vector>
+
+class CDBSestavyOznamSocp
+{
+public:
+    explicit CDBSestavyOznamSocp(CDBSestavy& rozsah);
+    ~CDBSestavyOznamSocp();
+
+    // Replaces the firm's and user's notices by those of a run, in one transaction; a failed
+    // write leaves the previous rows and is passed on.
+    void WriteOznamSocp(const std::vector<CAoOznamSocpRadek>& radky);
+    // The notice of the employee's relation, emptied first; false without one.
+    bool LoadOznamSocp(qint32 pracovnik, quint16 pomer, CAoOznamSocp& oznameni) const;
+    // The employee and relation of every notice, by the name line.
+    void ListOznamSocp(std::vector<std::pair<qint32, quint16>>& klice) const;
+
+private:
+    SestavyUlozisteZaklad m_zaklad;
+};

@@ -1,0 +1,35 @@
+#pragma once
+
+// The store of the confirmations for the compensatory allowance in pregnancy and maternity
+// (ZSEST_POT_VPT, _ROZHOBD; no data code), per firm and report user.
+
+#include "reports/stores/SestavyUloziste.h"
+
+#include <QString>
+#include <QtGlobal>
+#include <utility>
+#include <vector>
+
+class CBoNemDavkyRozh;
+struct CAoPotVptZapis;
+
+class CDBSestavyPotVpt
+{
+public:
+    explicit CDBSestavyPotVpt(CDBSestavy& rozsah);
+    ~CDBSestavyPotVpt();
+
+    // The confirmations of a run in place of the report user's previous ones, each with its
+    // months, in one transaction; a failed write leaves the previous rows and is passed on.
+    // The start of incapacity is never written.
+    void WritePotVpt(const std::vector<CAoPotVptZapis>& zapisy);
+    // The keys of the stored confirmations, by the sort text, employee, relation and object.
+    void ListPotVpt(std::vector<qint32>& pracovnici, std::vector<qint32>& pomery,
+                    std::vector<qint32>& objekty) const;
+    // Reads a confirmation back: the first object row of the key (without one the record's
+    // values stay) and the months of every row of the key, which replace the record's.
+    void ReadPotVpt(qint32 pracovnik, quint16 pomer, quint16 cisloObj, CBoNemDavkyRozh& data) const;
+
+private:
+    SestavyUlozisteZaklad m_zaklad;
+};

@@ -1,0 +1,33 @@
+#pragma once
+
+// The store of the register of insured persons (ZSEST_REGISTRCSSZ): the rows of the last run of
+// the firm and report user, read back one relation at a time by the printed register list and
+// its export.
+
+#include "reports/stores/CAoRegistrCSSZ.h"
+#include "reports/stores/SestavyUloziste.h"
+
+#include <QString>
+#include <QtGlobal>
+#include <utility>
+#include <vector>
+
+class CDBSestavyRegistrCSSZ
+{
+public:
+    explicit CDBSestavyRegistrCSSZ(CDBSestavy& rozsah);
+    ~CDBSestavyRegistrCSSZ();
+
+    // Replaces the firm's and user's registrations by those of a run, in one transaction; a
+    // failed write leaves the previous rows and is passed on.
+    void WriteRegistrCSSZ(const std::vector<CAoRegistrCSSZRadek>& radky);
+    // The registration of the employee's relation, emptied first; false without one.
+    bool LoadRegistrCSSZ(qint32 pracovnik, quint16 pomer, CAoRegistrCSSZ& registrace) const;
+    // The employee and relation of every registration, by employee and relation.
+    void ListRegistrCSSZ(std::vector<std::pair<qint32, quint16>>& klice) const;
+    // The same pairs in the order of the full name, then employee and relation.
+    void ListRegistrCSSZPodleJmena(std::vector<std::pair<qint32, quint16>>& klice) const;
+
+private:
+    SestavyUlozisteZaklad m_zaklad;
+};

@@ -1,0 +1,77 @@
+#pragma once
+
+// The store of the health-insurance overview (ZSEST_ZDRAV): the rows of the last run of the
+// firm, report user and data code, read by the printed overview and the insurers' exports.
+
+#include "reports/stores/CAoZdravRadek.h"
+#include "reports/stores/SestavyUloziste.h"
+#include "reports/stores/TruncateText.h"
+
+#include <QString>
+#include <QtGlobal>
+#include <vector>
+
+class CDaoSestZdrav;
+
+struct VazbaZdrav
+{
+    static constexpr const char* kTabulka = "ZSEST_ZDRAV";
+    using Zapis = CAoZdravRadek;
+    template <class Pruchod, class Z, class K> void operator()(Pruchod& p, Z&& r, K&& k) const
+    {
+        using SestavyVazba::Upraveny;
+        p("firma_id", k.firmaId);
+        p("uzivatel_id", k.uzivatelId);
+        p("kod_data", k.kodData);
+        p("pracovnik_id", r.pracovnik_id);
+        p("cislo_pp", r.cislo_pp);
+        p("ucast_poj", r.ucast_poj);
+        p("ppom_stav", r.ppom_stav);
+        p("koef_poj", r.koef_poj);
+        p("zdravpoj_id", r.zdravpoj_id);
+        p("info_org", r.info_org);
+        Upraveny(p, "uplne_jmeno", r.uplne_jmeno,
+                 [](const QString& t) { return TruncateText(t, 255); });
+        // The insurer knows the person by this number: cut, it would name nobody (or someone
+        // else), so it is kept whole; the slash of a birth number is not part of it.
+        Upraveny(p, "rodne_cislo", r.rodne_cislo,
+                 [](const QString& t) { return QString(t).remove(QLatin1Char('/')); });
+        SestavyVazba::TextDoSirky(p, "duvod", r.duvod, 70);
+        p("zap_prijem", r.zap_prijem);
+        p("plati_stat", r.plati_stat);
+        p("pojist_org", r.pojist_org);
+        p("pojistne_zam", r.pojistne_zam);
+    }
+};
+
+class CDBSestavyZdrav
+{
+public:
+    explicit CDBSestavyZdrav(CDBSestavy& rozsah);
+    ~CDBSestavyZdrav();
+
+    // Replaces the rows of the firm, user and data code by these, in one transaction: a row
+    // that cannot be written fails the whole write (CDaoException) and the previous rows stay.
+    // The insurance number is kept whole, without a slash.
+    void WriteZdrav(quint16 kodData, const std::vector<CAoZdravRadek>& radky);
+    // The rows of the firm, user and data code by employee and relation.
+    void ReadZdrav(quint16 kodData, std::vector<CAoZdravRadek>& radky) const;
+    // The insurers of the rows (of one linked organisation when `organizace` is not negative,
+    // of one employee when `pracovnik` is not 0), by their code, name and id.
+    void GetZdravPojistovny(quint16 kodData, qint32 organizace, std::vector<qint32>& pojistovny,
+                            qint32 pracovnik) const;
+    // The insured persons of the insurer (the coefficients' sum in persons, rounded up), the
+    // sum of their bases and of both premiums, over every row of the insurer.
+    void SumZdravPojistovna(quint16 kodData, qint32 pojistovna, qint32 pracovnik, qint32& pocet,
+                            qint32& zaklady, qint32& pojistne) const;
+    // The insurer's rows that take part or carry a premium, by name and relation.
+    void GetZdravRadky(quint16 kodData, std::vector<CAoZdravRadek>& radky, qint32 pojistovna,
+                       qint32 pracovnik) const;
+
+private:
+    // The rows of the data code, of one insurer (when not negative) and one employee (when
+    // not 0).
+    CDaoSqlText filtr(quint16 kodData, qint32 pojistovna, qint32 pracovnik) const;
+
+    SestavyUloziste<VazbaZdrav, CDaoSestZdrav> m_uloziste;
+};

@@ -1,0 +1,123 @@
+#include "reports/stores/SestavyUloziste.h"
+
+#include "db/CDaoException.h"
+#include "db/CDaoODBCDatabase.h"
+#include "db/CDaoODBCRecordset.h"
+#include "db/CDaoTransScopeGuard.h"
+#include "db/CDaoZulpasData.h"
+#include "db/DaoErrorReport.h"
+#include "payroll/core/CBoCasovyStav.h"
+#include "reports/stores/CDBSestavy.h"
+
+CDaoSqlText SestavyUlozisteZaklad::Filtr(std::optional<qint16> kodData) const
+{
+    return m_rozsah->StoreFiltr(kodData);
+}
+
+CDaoSqlText SestavyUlozisteZaklad::Vyber(quint16 kodData) const
+{
+    return m_rozsah->StoreVyber(kodData);
+}
+
+CDaoSqlText SestavyUlozisteZaklad::VyberUzivatele() const
+{
+    CDaoSqlText vyber("firma_id=");
+    vyber.appendValue(m_rozsah->GetFirmaId());
+    vyber += " AND uzivatel_id=";
+    vyber.appendValue(m_rozsah->GetUzivatelId());
+    return vyber;
+}
+
+int SestavyUlozisteZaklad::DruhDatabaze() const
+{
+    return m_rozsah->GetDatabase()->GetDatabaseKind();
+}
+
+CDaoODBCDatabase* SestavyUlozisteZaklad::databaze() const
+{
+    return m_rozsah->GetDatabase();
+}
+
+SestavyKontext SestavyUlozisteZaklad::kontext(quint16 kodData) const
+{
+    return {m_rozsah->GetFirmaId(), m_rozsah->GetUzivatelId(), kodData};
+}
+
+void SestavyUlozisteZaklad::Projit(const CDaoSqlText& sql, const QString& trideni,
+                                   const std::function<void(CDaoODBCRecordset&)>& radek,
+                                   bool ukazatChybu) const
+{
+    CDaoODBCRecordset rs(databaze());
+    rs.m_strSort = trideni;
+    if (ukazatChybu)
+        rs.OpenSQL(sql);
+    else
+        rs.Open(CDaoODBCRecordset::AFX_DAO_USE_DEFAULT_TYPE, sql);
+    for (; !rs.IsEOF(); rs.MoveNext())
+        radek(rs);
+}
+
+void SestavyUlozisteZaklad::Prvni(const CDaoSqlText& sql,
+                                  const std::function<void(CDaoODBCRecordset&)>& radek) const
+{
+    CDaoODBCRecordset rs(databaze());
+    rs.OpenSQL(sql);
+    if (!rs.IsEOF())
+        radek(rs);
+}
+
+std::vector<qint32> SestavyUlozisteZaklad::Cisla(const CDaoSqlText& sql,
+                                                 const QString& sloupec) const
+{
+    std::vector<qint32> cisla;
+    Projit(sql, {}, [&](CDaoODBCRecordset& rs) {
+        qint32 cislo = 0;
+        rs.GetFieldLong(sloupec, cislo);
+        cisla.push_back(cislo);
+    });
+    return cisla;
+}
+
+CDaoTransactionScope& SestavyUlozisteZaklad::GetTransScope() const
+{
+    return m_rozsah->GetData()->GetTransScope();
+}
+
+void SestavyUlozisteZaklad::smazat(CDaoODBCRecordset& rs, const CDaoSqlText& filtr)
+{
+    rs.m_strFilter = filtr;
+    rs.DeleteByFilter();
+}
+
+void SestavyUlozisteZaklad::zacit(CDaoODBCRecordset& slot, std::optional<qint16> kodData)
+{
+    m_rozsah->BeginStore(slot, kodData);
+}
+
+void SestavyUlozisteZaklad::vlozit(const SestavyVlozeni& vlozeni, const QVariantList& hodnoty)
+{
+    CBoCasovyStav* stav = m_rozsah->GetCasovyStav();
+    stav->AddTransRef();
+    stav->BeginTrans();
+    try {
+        vlozeni.Zapsat(*databaze(), hodnoty);
+    } catch (const CDaoException& e) {
+        ReportDaoError(e, __func__, __FILE__, __LINE__, vlozeni.GetPrikaz());
+    }
+    stav->CommitTrans();
+}
+
+void SestavyUlozisteZaklad::nahradit(CDaoODBCRecordset& rs, const CDaoSqlText& filtr,
+                                     const SestavyVlozeni& vlozeni, std::size_t pocet,
+                                     const std::function<QVariantList(std::size_t)>& hodnoty)
+{
+    CDaoTransScopeGuard scope(GetTransScope());
+    smazat(rs, filtr);
+    rs.Open();
+    for (std::size_t i = 0; i < pocet; ++i) {
+        PozadovatZapis(rs);
+        vlozeni.ZapsatVeSirce(*databaze(), hodnoty(i));
+    }
+    rs.Close();
+    scope.Commit();
+}
