@@ -93,6 +93,14 @@ struct VypocetSkupina
         // A bonus of a quarter or the additional salary: its items are entered with the quarter and
         // the percentage.
         Ctvrtletni = 0x200000,
+        // An absence that the pension record sheets take off the insured days when its item
+        // has no amount (with an amount the day was paid).
+        OdpocetEldp = 0x400000,
+        // Military or civil service.
+        Sluzba = 0x800000,
+        // The corrections of piece work: its time or its overtime added or taken off, or
+        // overtime taken off the worked time.
+        OpravaUkolu = 0x1000000,
     };
 };
 

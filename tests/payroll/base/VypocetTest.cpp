@@ -391,6 +391,15 @@ TEST(VypocetTest, EveryRowOfTheTableAsTheMethodsAreDefined)
         {S::DanBezOpravy, "102-105, 107, 109, 110, 112, 114-118, 134, 158"},
         {S::DanBezZakladu, "104, 106, 109, 110, 112, 134, 158"},
         {S::DanBezDane, "106, 109-113, 115-117, 119, 134"},
+        // The pension record sheets: the absences whose day without an amount is taken off
+        // the insured days, and the military service that marks a day.
+        {S::OdpocetEldp, "63, 64, 65, 73-79, 139, 163, 199"},
+        {S::Sluzba, "66, 68, 69"},
+        // The piece-work corrections, whose zero items the wage sheet prints.
+        {S::OpravaUkolu, "128-132"},
+        // The methods whose whole-crown amount (and tariff) is the rate.
+        {S::MesicniMzda | S::CastkaMesice,
+         "1, 4, 28, 32-34, 40-43, 120, 121, 123, 125-127, 133, 136, 140"},
     };
     // The differences of two items: the fields beyond the amount and the rate.
     const std::vector<Sloupec<R>> rozdily = {
@@ -454,9 +463,9 @@ TEST(VypocetTest, EveryRowOfTheTableAsTheMethodsAreDefined)
         }
         for (const Sloupec<quint32>& s : skupiny)
             EXPECT_EQ(p.Is(s.hodnota), metody(s.cisla).contains(v)) << "skupina " << s.hodnota;
-        EXPECT_EQ(p.rozdil, ocekavana(rozdily, v, R::Bezny));
-        EXPECT_EQ(p.vymena.mzda, ocekavana(mzdy, v, V::MzdaZadna));
-        EXPECT_EQ(p.vymena.srazka, ocekavana(srazky, v, V::SrazkaBezna));
+        EXPECT_EQ(int(p.rozdil), int(ocekavana(rozdily, v, R::Bezny)));
+        EXPECT_EQ(int(p.vymena.mzda), int(ocekavana(mzdy, v, V::MzdaZadna)));
+        EXPECT_EQ(int(p.vymena.srazka), int(ocekavana(srazky, v, V::SrazkaBezna)));
         EXPECT_EQ((p.vymena.nepritomnost & V::kNepritomnost) != 0, nepritomnosti.contains(v));
         EXPECT_EQ((p.vymena.nepritomnost & V::kNepritProcento) != 0, sProcentem.contains(v));
         EXPECT_EQ((p.vymena.nepritomnost & V::kNepritDavka) != 0, davky.contains(v));
