@@ -71,7 +71,7 @@ struct VypocetSkupina
         // quarterly bonus, the additional salary.
         CastkaMesice = 0x800,
         // The advances of the month: paid on a date, returned on a date (kept negative) or
-        // paid regularly with a total (not the advance amount that is taken off).
+        // paid regularly with a total; not the plain advance amount of ZALOHY_MINUS.
         Zaloha = 0x1000,
         // The contributions to a pension or life insurance, the employee's and the
         // employer's: the deduction is paid to the insurer named by the item.
@@ -90,8 +90,8 @@ struct VypocetSkupina
         // insurance pays a benefit for.
         Nepritomnost09 = 0x80000,
         Davka09 = 0x100000,
-        // A bonus of a quarter or the additional salary: its items are entered with the quarter and
-        // the percentage.
+        // A bonus of a quarter or the additional salary: its items are entered with the
+        // quarter and the percentage.
         Ctvrtletni = 0x200000,
         // An absence that the pension record sheets take off the insured days when its item
         // has no amount (with an amount the day was paid).
@@ -114,10 +114,10 @@ enum class VypocetRozdil : quint8
     Bezny,
     // The amount, the rate and each half of the units: the hours and the norm hours.
     PulkyJednotek,
-    // The amount, the rate and the low half of the units (the hours): the high half holds
-    // the tariff class or the days of the interval.
+    // The amount, the rate and the low half of the units (the hours); the high half (the
+    // tariff class or the interval's second figure) is kept.
     DolniJednotky,
-    // The amount and the units: the rate is the daily base, not a figure of the month.
+    // The amount and the units; the rate is kept.
     BezSazby,
     // The amount, the rate, the units and the second count (the foreign-currency amount).
     SDalsimPoctem,

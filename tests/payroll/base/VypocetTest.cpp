@@ -371,6 +371,8 @@ TEST(VypocetTest, EveryRowOfTheTableAsTheMethodsAreDefined)
     const std::vector<Sloupec<quint32>> skupiny = {
         // The monthly methods: the working-time ratio scales their monthly amount.
         {S::MesicniMzda, "1, 32-34, 40, 43, 120, 121, 125-127, 133, 136, 140"},
+        // The leave and obstacles that pay laws 5 and 8 leave without compensation.
+        {S::NahradaVolna, "64, 65, 73-79, 139, 163"},
         // The half-day holiday methods.
         {S::Dovolena, "64, 139"},
         // The absences of the sickness insurance from 2009 (valid only from 2009), and those
