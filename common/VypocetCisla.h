@@ -192,26 +192,4 @@ struct Vypocet
 
     // The number of named methods.
     static constexpr int kPocet = 176;
-
-    // The methods of the absences under the sickness insurance of 2009 on (190 to 196), and
-    // those of them that the insurance pays a benefit for (191 to 195).
-    static constexpr bool IsNepritomnost09(int vypocet)
-    {
-        return vypocet >= INT_NES07_MINZK && vypocet <= INT_ZTR07_MINZK;
-    }
-    static constexpr bool IsDavka09(int vypocet)
-    {
-        return vypocet >= INT_DAV07_MINZK && vypocet <= INT_NUR07_MINZK;
-    }
-    // The contributions to a pension or life insurance, the employee's and the employer's (85
-    // to 88).
-    static constexpr bool IsPrispevekPojisteni(int vypocet)
-    {
-        return vypocet >= POHLED_PENZPRAC && vypocet <= POHLED_ZIVPZAMT;
-    }
-    // The tax methods (100 to 119); their texts stand 200 further on in the string table.
-    static constexpr bool IsDanovy(int vypocet)
-    {
-        return vypocet >= DANE_ZALOHA && vypocet <= DANE_PRIJEM_POJ;
-    }
 };

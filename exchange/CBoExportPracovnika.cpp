@@ -14,7 +14,6 @@
 #include "common/CBoMzdaS.h"
 #include "common/CBoNeprS.h"
 #include "common/CBoSrazkaS.h"
-#include "common/VypocetCisla.h"
 #include "db/CDaoODBCDatabase.h"
 #include "db/CDaoSqlText.h"
 #include "db/CDaoZulpasData.h"
@@ -32,7 +31,6 @@
 
 #include <QSqlQuery>
 #include <algorithm>
-#include <array>
 #include <vector>
 
 namespace {
@@ -140,6 +138,7 @@ QString CBoExportPracovnika::vkod(qint32 kod)
 bool CBoExportPracovnika::GetMzdaExportHodnoty(quint8 vypocet, const CBoMzdaS& p,
                                                CBoExportMzdaHodnoty& h)
 {
+    using V = VypocetVymena;
     h = {};
     const auto tarif = [&] {
         const quint16 kod = quint16(expPracHorni(p.pocjed));
@@ -147,196 +146,115 @@ bool CBoExportPracovnika::GetMzdaExportHodnoty(quint8 vypocet, const CBoMzdaS& p
         h.tarifStupen = GetKodStupne(kod);
         h.tarifAuto = (p.informace & 0x02) ? 1 : 0;
     };
-    // A method that takes the hours and the norm hours keeps them in the low and the high half
-    // of the units.
-    const std::array<quint32, VypocetPopis::kMaxVstupu>& vstupy = GetVypocetPopis(vypocet).vstupy;
-    const auto bere = [&](quint32 vstup) {
-        return std::find(vstupy.begin(), vstupy.end(), vstup) != vstupy.end();
-    };
-    if (bere(VypocetVstup::Hodiny) && bere(VypocetVstup::Normohodiny)) {
+    switch (GetVypocetPopis(vypocet).vymena.mzda) {
+    case V::MzdaZadna:
+        return false;
+    case V::MzdaCastka:
+        h.sazbaKc = p.sazba;
+        return true;
+    case V::MzdaHodiny:
+        h.minuty = p.pocjed;
+        return true;
+    case V::MzdaHodinySazba:
+        h.minuty = p.pocjed;
+        h.sazbaKc = p.sazba;
+        return true;
+    case V::MzdaUkol:
+        // The hours and the norm hours stand in the low and the high half of the units.
         h.minuty = expPracDolni(p.pocjed);
         h.minutyNorm = expPracHorni(p.pocjed);
         h.sazbaKc = p.sazba;
         return true;
-    }
-    switch (vypocet) {
-    case Vypocet::KCS_MES:
-    case Vypocet::KCS:
-    case Vypocet::KCS_PLUSMIN:
-    case Vypocet::VYSLEDEK_CISTA:
-    case Vypocet::VYSLEDEK_PRIJEM:
-    case Vypocet::DANE_DOPL_POJ:
-    case Vypocet::KCSNAHRN_MESODPR:
-        h.sazbaKc = p.sazba;
-        return true;
-    case Vypocet::PRHOD:
-    case Vypocet::NADHOD:
-    case Vypocet::VOJ_KC:
-    case Vypocet::VOJPR_KC:
-    case Vypocet::PRHOD_KL:
-    case Vypocet::NADHOD_KL:
-        h.minuty = p.pocjed;
-        return true;
-    case Vypocet::KCS_ODHOD:
-    case Vypocet::KCS_PRHOD:
-    case Vypocet::KCS_NADHOD:
-    case Vypocet::KCS_HOD:
-    case Vypocet::SAZ_HOD:
-    case Vypocet::KCS_MESODHOD:
-    case Vypocet::KCS_PRHOD_KL:
-    case Vypocet::KCS_NADHOD_KL:
-    case Vypocet::KCS_ODDOHODA:
-        h.minuty = p.pocjed;
-        h.sazbaKc = p.sazba;
-        return true;
-    case Vypocet::SAZ_NHOD:
-    case Vypocet::KCS_NHOD:
+    case V::MzdaNormohodiny:
         h.minutyNorm = p.pocjed;
         h.sazbaKc = p.sazba;
         return true;
-    case Vypocet::PROC_ODPRUMV:
-    case Vypocet::PROC_PRUMV:
-    case Vypocet::PROC_HOD:
-    case Vypocet::POHOTNA_PROC_HOD:
-    case Vypocet::CASOV_PROC_HOD:
-    case Vypocet::MUKOL_PROC_HOD:
-    case Vypocet::PRPROC_PRUMV:
-    case Vypocet::POHOTMI_PROC_HOD:
-    case Vypocet::PROC_HODPLAT:
-    case Vypocet::PROC_NEODPRUMV:
-    case Vypocet::POHOTMI_PROC_PRUMV:
-    case Vypocet::PROC_PRES_PRUMV:
-    case Vypocet::PROC_NAD_PRUMV:
+    case V::MzdaHodinyProcento:
         h.minuty = p.pocjed;
         h.sazbaProc = p.sazba;
         return true;
-    case Vypocet::KCS_SMENU:
-    case Vypocet::KCS_JED:
-    case Vypocet::DAVKA_JEDNORAZ:
+    case V::MzdaJednotky:
         h.jednotky = p.pocjed;
         h.sazbaKc = p.sazba;
         return true;
-    case Vypocet::PROC_PLATU:
-    case Vypocet::PROC_PRES:
-    case Vypocet::PROC_NAD:
-    case Vypocet::PROC_CAS_JED:
-    case Vypocet::PROC_CAS_REZ:
-    case Vypocet::PROC_UKO_JED:
-    case Vypocet::PROC_UKO_REZ:
-    case Vypocet::PROC_KCS:
-    case Vypocet::PROC_PRES_KL:
-    case Vypocet::PROC_NAD_KL:
-    case Vypocet::KCS_DOMINMZDY:
-    case Vypocet::NAKLADYSCZ_PROC:
+    case V::MzdaProcentoZCastky:
         h.sazbaKc = p.pocjed;
         h.sazbaProc = p.sazba;
         return true;
-    case Vypocet::TARIF_MES:
-    case Vypocet::TARIF_ODHOD:
-    case Vypocet::TARIFZA_MES:
-    case Vypocet::TARIFZV_MES:
-    case Vypocet::TARIF_CASODHOD:
+    case V::MzdaTarif:
         h.minuty = expPracDolni(p.pocjed);
         h.sazbaKc = p.sazba;
         tarif();
         return true;
-    case Vypocet::KCS_MESINT:
-    case Vypocet::KCS_ROKINT:
+    case V::MzdaInterval:
         h.minuty = expPracDolni(p.pocjed);
         h.jednotky = expPracHorni(p.pocjed);
         h.sazbaKc = p.sazba;
         return true;
-    case Vypocet::DOVPR_DNY_HOD:
-    case Vypocet::LDOV_DNY_HOD:
-    case Vypocet::PLDOV_DNY_HOD:
+    case V::MzdaDnyHodiny:
         h.minuty = p.pocjed;
         h.jednotky = p.sazba;
         return true;
-    case Vypocet::DOVPR_DNY_KC:
-    case Vypocet::DOVVR_DNY_KC:
+    case V::MzdaDnyCastka:
         h.jednotky = p.sazba;
         h.sazbaKc = p.pocjed;
         return true;
-    case Vypocet::VALUTA_MES:
-    case Vypocet::VALUTA:
-    case Vypocet::VYSLVALUTA_CISTA:
-    case Vypocet::VYSLVALUTA_PRIJEM:
+    case V::MzdaValuta:
         h.sazbaKc = p.pocdal;
         return true;
-    case Vypocet::KCS_CTVRTL:
-    case Vypocet::KCS_RDALSIPL:
+    case V::MzdaCtvrtleti:
         h.jednotky = expPracDolni(p.pocjed);
         h.sazbaKc = p.sazba;
         h.sazbaProc = expPracHorni(p.pocjed);
         return true;
-    case Vypocet::DOVKR_DNY:
-    case Vypocet::SLUZ_DNY_HOD:
+    case V::MzdaDny:
         h.jednotky = p.sazba;
         return true;
-    case Vypocet::TARIF_MESINT:
-    case Vypocet::TARIFZA_MESINT:
-    case Vypocet::TARIFZV_MESINT:
+    case V::MzdaTarifInterval:
         h.minuty = expPracDolni(p.pocjed);
         h.jednotky = p.cislo_obj;
         h.sazbaKc = p.sazba;
         tarif();
         return true;
-    case Vypocet::RPREUKOL_HODPRES:
+    case V::MzdaHodinyDolni:
         h.minuty = expPracDolni(p.pocjed);
         return true;
-    case Vypocet::TARPR_MESINT:
-    case Vypocet::TARPRZA_MESINT:
+    case V::MzdaTarifProcento:
         h.minuty = expPracDolni(p.pocjed);
         h.jednotky = p.cislo_obj;
         h.sazbaKc = p.sazba;
         h.sazbaProc = p.pocdal;
         tarif();
         return true;
-    case Vypocet::PROC_SMENPRUMV:
+    case V::MzdaSmeny:
         h.jednotky = expPracDolni(p.pocdal);
         h.sazbaKc = p.sazba;
         h.sazbaProc = expPracHorni(p.pocdal);
         return true;
-    case Vypocet::TARIF_DOMINMZDY:
+    case V::MzdaTarifMinimalni:
         h.sazbaKc = p.pocdal;
         h.sazbaProc = p.sazba;
         tarif();
         return true;
-    case Vypocet::VAL_PRHOD:
-    case Vypocet::VAL_NADHOD:
-    case Vypocet::VAL_PRHOD_KL:
-    case Vypocet::VAL_NADHOD_KL:
+    case V::MzdaValutaHodiny:
         h.minuty = p.pocjed;
         h.sazbaKc = p.pocdal;
         return true;
-    default:
-        return false;
     }
+    return false;
 }
 
 bool CBoExportPracovnika::GetNepritExportHodnoty(quint8 vypocet, const CBoNeprS& p,
                                                  CBoExportNepritHodnoty& h)
 {
+    using V = VypocetVymena;
     h = {};
-    const bool exportovana =
-        (vypocet >= Vypocet::INT_DAV_MINZ && vypocet <= Vypocet::INT_VOJPR_MINNE) ||
-        (vypocet >= Vypocet::INT_NAHR_MINZK && vypocet <= Vypocet::INT_NEPL_MINNE) ||
-        vypocet == Vypocet::INT_KRATD_MINZKPUL || vypocet == Vypocet::INTEVID_KC_MINNE ||
-        vypocet == Vypocet::INTEVID_SLUZ_MINZK || vypocet == Vypocet::INTNAHR_PLAT_MINZK ||
-        (vypocet >= Vypocet::INT_NES07_MINZK && vypocet <= Vypocet::INT_ZTR07_MINZK) ||
-        vypocet == Vypocet::INT_EVIDD_MINZK || vypocet == Vypocet::INT_RODO_MINNE;
-    if (!exportovana)
+    const quint8 vymena = GetVypocetPopis(vypocet).vymena.nepritomnost;
+    if (!(vymena & V::kNepritomnost))
         return false;
-    const bool sProcentem =
-        vypocet == Vypocet::INT_DAV_MINZ || vypocet == Vypocet::INT_DAV_MINNE ||
-        vypocet == Vypocet::INT_SV_MINZK || vypocet == Vypocet::INT_PROCNAHR_MINZK ||
-        vypocet == Vypocet::INT_PROCNAHR_MINNE ||
-        (vypocet >= Vypocet::INT_NES07_MINZK && vypocet <= Vypocet::INT_NUR07_MINZK);
-    const bool davka = vypocet == Vypocet::INT_DAV_MINZ || vypocet == Vypocet::INT_DAV_MINNE ||
-                       (vypocet >= Vypocet::INT_DAV07_MINZK && vypocet <= Vypocet::INT_NUR07_MINZK);
-    if (sProcentem)
+    if (vymena & V::kNepritProcento)
         h.sazbaProc = p.sazba;
-    if (davka) {
+    if (vymena & V::kNepritDavka) {
         h.zapVyd = p.zapvyd;
         h.doklad = p.doklad_cislo < 0 ? 0 : p.doklad_cislo;
         h.platit = (p.informace & 0x04) ? 0 : 1;
@@ -347,13 +265,13 @@ bool CBoExportPracovnika::GetNepritExportHodnoty(quint8 vypocet, const CBoNeprS&
 bool CBoExportPracovnika::GetSrazkaExportHodnoty(quint8 vypocet, const CBoSrazkaS& p,
                                                  CBoExportSrazkaHodnoty& h)
 {
+    using V = VypocetVymena;
     h = {};
     const auto denPosledni = [&] { h.den = (p.posledni.rok & 0x80) ? 1 : 0; };
-    switch (vypocet) {
-    case Vypocet::SRAZKY_VYPLATA:
+    switch (GetVypocetPopis(vypocet).vymena.srazka) {
+    case V::SrazkaZadna:
         return false;
-    case Vypocet::ZALOHY_DATPLUS:
-    case Vypocet::ZALOHY_DATMINUS: {
+    case V::SrazkaDatum: {
         h.mesicne = p.hodnota;
         const COleDateTime datum = ToDatum(p.pocjed);
         if (datum.GetStatus() == COleDateTime::valid && datum.GetYear() > 1899) {
@@ -363,38 +281,35 @@ bool CBoExportPracovnika::GetSrazkaExportHodnoty(quint8 vypocet, const CBoSrazka
         }
         return true;
     }
-    case Vypocet::ZALOHY_PLUS:
-    case Vypocet::ZALOHY_PLUS_KRAT:
-    case Vypocet::SRAZKY_KCKUS_STRAV:
+    case V::SrazkaMesicne:
         h.mesicne = p.sazba;
         return true;
-    case Vypocet::ZALOHY_MINUS:
+    case V::SrazkaHodnota:
         h.mesicne = p.hodnota;
         return true;
-    case Vypocet::POHLED_PENZPRAC:
-    case Vypocet::POHLED_PENZZAMT:
+    case V::SrazkaPenzijni:
         h.mesicne = p.sazba;
         h.jednotky = p.pocdal;
         denPosledni();
         return true;
-    case Vypocet::POHLED_ZIVPPRAC:
-    case Vypocet::POHLED_ZIVPZAMT:
+    case V::SrazkaZivotni:
         h.mesicne = p.sazba;
         denPosledni();
         return true;
-    case Vypocet::SRAZKY_KCZBYVA:
+    case V::SrazkaZbyva:
         h.celkem = p.pocjed;
         h.mesicne = p.sazba;
         return true;
-    case Vypocet::SRAZKY_SRAZKAOSR:
+    case V::SrazkaOsr:
         h.mesicne = p.sazba;
         h.posledni = p.pocjed;
         return true;
-    default:
-        h.mesicne = p.sazba;
-        h.jednotky = p.pocjed;
-        return true;
+    case V::SrazkaBezna:
+        break;
     }
+    h.mesicne = p.sazba;
+    h.jednotky = p.pocjed;
+    return true;
 }
 
 QStringList CBoExportPracovnika::Vety(CBoMzdyStroj& stroj, CBoExportPracovnikaSady& sady)

@@ -38,7 +38,7 @@ bool isKodZnamy(quint16 kod)
 
 bool isPenzijni(quint8 v)
 {
-    return v >= Vypocet::POHLED_PENZPRAC && v <= Vypocet::POHLED_ZIVPZAMT;
+    return IsVypocet(v, VypocetSkupina::PrispevekPojisteni);
 }
 
 // Exchange-record numbers: the text read as a decimal integer, an empty text giving 0.

@@ -1105,8 +1105,7 @@ int CBoKMzdaWiz::Validate(int)
     if (m_kod == 0 || !CBoCasovyStav::GetSlozkyStav().ExistsSlozka(m_kod) || !IsKodMzdy(m_kod))
         return kChybaKod;
     const quint8 vypocet = GetVypocet();
-    if ((vypocet == Vypocet::KCS_CTVRTL || vypocet == Vypocet::KCS_RDALSIPL) &&
-        (m_ctvrtleti < 1 || m_ctvrtleti > 4))
+    if (IsVypocet(vypocet, VypocetSkupina::Ctvrtletni) && (m_ctvrtleti < 1 || m_ctvrtleti > 4))
         return kChybaCtvrtleti;
     CBoMzdaS hodnoty;
     hodnoty.sazba = m_sazba;
@@ -1208,7 +1207,7 @@ void CBoKMzdaWiz::nactiVeta(const CAoVeta& veta, const CAoImportParam* param, qu
             break;
         }
     }
-    if (vypocet == Vypocet::KCS_CTVRTL || vypocet == Vypocet::KCS_RDALSIPL)
+    if (IsVypocet(vypocet, VypocetSkupina::Ctvrtletni))
         if (m_procento <= 0.0)
             m_procento = 100.0;
     // No amount of the additional salary: the same as a new item of the form gets.

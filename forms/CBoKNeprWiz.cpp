@@ -7,10 +7,10 @@
 #include "common/CZulpasException.h"
 #include "common/Datum.h"
 #include "common/Money.h"
-#include "common/VypocetCisla.h"
 #include "forms/CAoImportLog.h"
 #include "forms/KontrolaKody.h"
 #include "forms/KontrolaText.h"
+#include "payroll/base/Vypocet.h"
 #include "payroll/core/CAoStavKonfig.h"
 #include "payroll/core/CAoSvatek.h"
 #include "payroll/core/CBoCasovyStav.h"
@@ -130,7 +130,7 @@ bool CBoKNeprWiz::IsDovolenaMetoda() const
         return false;
     // The methods whose first and last day are entered as a whole or a half day.
     const quint8 metoda = CBoCasovyStav::GetSlozkyStav().GetVypocet(m_interval->m_kod);
-    return metoda == Vypocet::INT_DOV_MINZKPUL || metoda == Vypocet::INT_KRATD_MINZKPUL;
+    return IsVypocet(metoda, VypocetSkupina::Dovolena);
 }
 
 void CBoKNeprWiz::AfterLoad()

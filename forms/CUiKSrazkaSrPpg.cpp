@@ -29,7 +29,7 @@ quint8 srVypocet(quint16 kod)
 
 bool srPenzijni(quint8 v)
 {
-    return v >= Vypocet::POHLED_PENZPRAC && v <= Vypocet::POHLED_ZIVPZAMT;
+    return IsVypocet(v, VypocetSkupina::PrispevekPojisteni);
 }
 
 bool srSeznam(int typ)

@@ -15,8 +15,7 @@ bool CUiKSrazkaZpPpg::JsouAlternativniSymboly() const
 {
     const quint8 vypocet = m_data.GetVypocet();
     const quint8 druh = m_data.m_organizace.druh;
-    return m_data.zpusob == 5 &&
-           (vypocet == Vypocet::POHLED_PENZZAMT || vypocet == Vypocet::POHLED_ZIVPZAMT) &&
+    return m_data.zpusob == 5 && IsVypocet(vypocet, VypocetSkupina::PrispevekZamestnavatele) &&
            (druh == 7 || druh == 11);
 }
 

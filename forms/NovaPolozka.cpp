@@ -18,7 +18,7 @@ using V = Vypocet;
 
 bool jeDavka09(quint8 vypocet)
 {
-    return vypocet == V::INT_NES07_MINZK || V::IsDavka09(vypocet);
+    return vypocet == V::INT_NES07_MINZK || IsVypocet(vypocet, VypocetSkupina::Davka09);
 }
 
 } // namespace

@@ -105,13 +105,13 @@ bool CAoRadkyVL::IsMetodaStrCinZak(quint8 metoda)
     case Vypocet::KCS_NADUKOL_KL:
         return true;
     default:
-        return metoda >= Vypocet::RCASUKOL_HODPLUS && metoda <= Vypocet::RPREUKOL_HODPRES;
+        return IsVypocet(metoda, VypocetSkupina::OpravaUkolu);
     }
 }
 
 bool CAoRadkyVL::TisknoutNulovou(quint8 metoda, int odkud)
 {
-    if (metoda >= Vypocet::RCASUKOL_HODPLUS && metoda <= Vypocet::RPREUKOL_HODPRES)
+    if (IsVypocet(metoda, VypocetSkupina::OpravaUkolu))
         return true;
     return (metoda == Vypocet::VYSLVALUTA_CISTA || metoda == Vypocet::VYSLVALUTA_PRIJEM) &&
            odkud == 0;
@@ -496,7 +496,7 @@ bool CAoRadkyVL::IsMetodaValuty(quint8 metoda)
     case Vypocet::VYSLVALUTA_PRIJEM:
         return true;
     default:
-        return metoda >= Vypocet::VAL_PRHOD && metoda <= Vypocet::VAL_NADHOD_KL;
+        return IsVypocet(metoda, VypocetSkupina::ValutaDoSazby);
     }
 }
 

@@ -4,6 +4,7 @@
 #include "common/CAoPracPomerS.h"
 #include "common/CBoMzdaS.h"
 #include "common/CBoNeprS.h"
+#include "payroll/base/Vypocet.h"
 #include "payroll/core/CBoCasovyStav.h"
 #include "payroll/core/CBoMesicKontext.h"
 #include "payroll/core/CBoMzdyStroj.h"
@@ -348,10 +349,8 @@ namespace {
 qint32 GetTarifPolozky(const CBoSlozkyStav& slozky, const CBoMzdaS& p)
 {
     const quint8 v = slozky.GetVypocet(p.kod);
-    const bool sazba = v == 1 || v == 4 || v == 28 || (v >= 32 && v <= 34) ||
-                       (v >= 40 && v <= 43) || v == 120 || v == 121 || v == 123 ||
-                       (v >= 125 && v <= 127) || v == 133 || v == 136 || v == 140;
-    if (sazba)
+    // The monthly methods and the amounts of the month keep the amount in the rate.
+    if (IsVypocet(v, VypocetSkupina::MesicniMzda | VypocetSkupina::CastkaMesice))
         return p.sazba / 100;
     return v == 147 ? p.pocdal / 100 : 0;
 }

@@ -11,8 +11,8 @@
 #include "common/CBoSrazkaS.h"
 #include "common/Datum.h"
 #include "common/Money.h"
-#include "common/VypocetCisla.h"
 #include "db/CDaoZulpasData.h"
+#include "payroll/base/Vypocet.h"
 #include "payroll/core/CBoCasovyStav.h"
 #include "payroll/core/CBoMesicKontext.h"
 #include "payroll/core/CBoMzdyStroj.h"
@@ -335,7 +335,7 @@ bool CBoUzivNavesti::GetHodnotaMzdaDalsi(CAoHodnotaNavesti& v, qint32 id, const 
         QString text;
         const CBoSlozkyStav& slozky = GetKontext().GetSlozkyStav();
         const quint8 vypocet = slozky.GetVypocet(p.kod);
-        if (srazka && Vypocet::IsPrispevekPojisteni(vypocet))
+        if (srazka && IsVypocet(vypocet, VypocetSkupina::PrispevekPojisteni))
             srazka->GetText2(text, QString());
         v = text;
         return true;
@@ -368,7 +368,7 @@ bool CBoUzivNavesti::GetHodnotaMzdaDalsi(CAoHodnotaNavesti& v, qint32 id, const 
             text = osoba->GetIdentifikace();
         } else if (srazka) {
             const quint8 vypocet = GetKontext().GetSlozkyStav().GetVypocet(p.kod);
-            if (Vypocet::IsPrispevekPojisteni(vypocet))
+            if (IsVypocet(vypocet, VypocetSkupina::PrispevekPojisteni))
                 srazka->GetText2(text, QString());
         }
         v = text;

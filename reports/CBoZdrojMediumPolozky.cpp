@@ -39,7 +39,7 @@ constexpr qint32 kMediumPrioritaKonfigurace = 100;
 
 bool isVypocetSrazkyNaOrganizaci(quint8 vypocet)
 {
-    return vypocet >= Vypocet::POHLED_PENZPRAC && vypocet <= Vypocet::POHLED_ZIVPZAMT;
+    return IsVypocet(vypocet, VypocetSkupina::PrispevekPojisteni);
 }
 
 // An address's lines, each followed by a line feed, and no more than the three lines that the

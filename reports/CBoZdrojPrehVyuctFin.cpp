@@ -9,10 +9,10 @@
 #include "common/CBoSrazkaS.h"
 #include "common/Money.h"
 #include "common/TextUtils.h"
-#include "common/VypocetCisla.h"
 #include "db/CDaoTransScopeGuard.h"
 #include "db/CDaoZulpasData.h"
 #include "payroll/base/KlicePolozek.h"
+#include "payroll/base/Vypocet.h"
 #include "payroll/core/CBoCasovyStav.h"
 #include "payroll/core/CBoMesicKontext.h"
 #include "payroll/core/CBoMzdyStroj.h"
@@ -252,12 +252,13 @@ void CBoZdrojPrehVyuctFin::GetRadkyKodu(quint16 kod, quint8 vypocet, quint8 kana
         if (vypocet == Vypocet::ZALOHY_MINUS) {
             r.bezne.insert(finC(4004, 0));
             r.minule.insert(finC(4004, 1));
-        } else if (vypocet == Vypocet::POHLED_PENZPRAC || vypocet == Vypocet::POHLED_ZIVPPRAC ||
-                   vypocet == Vypocet::POHLED_PENZZAMT || vypocet == Vypocet::POHLED_ZIVPZAMT) {
-            r.celkem.insert(vypocet <= Vypocet::POHLED_ZIVPPRAC ? finC(4020, 4) : finC(4021, 5));
+        } else if (IsVypocet(vypocet, VypocetSkupina::PrispevekPojisteni)) {
+            r.celkem.insert(IsVypocet(vypocet, VypocetSkupina::PrispevekZamestnavatele)
+                                ? finC(4021, 5)
+                                : finC(4020, 4));
             r.celkem.insert(finC(4021, 9));
             finKanal(r.celkem, kanal, finC(4020, 6), finC(4020, 8), finC(4020, 7));
-        } else if (vypocet >= Vypocet::ZALOHY_DATPLUS && vypocet <= Vypocet::ZALOHY_PLUS_KRAT) {
+        } else if (IsVypocet(vypocet, VypocetSkupina::Zaloha)) {
             r.celkem.insert(finC(4000, 9));
             finKanal(r.celkem, kanal, finC(4000, 4), finC(4000, 6), finC(4000, 5));
         }
@@ -540,10 +541,9 @@ void CBoZdrojPrehVyuctFin::ProcessPolozkaPracovnika(const CBoMzdaS& m, const CAo
     else if (c == 3016 || c == 3019 || c == 3025 || c == 3100 || c == 3101 || c == 3105 ||
              c == 3106)
         castka.reset();
-    else if ((vypocet >= Vypocet::ZALOHY_DATPLUS && vypocet <= Vypocet::ZALOHY_PLUS_KRAT) ||
-             vypocet == Vypocet::POHLED_PENZPRAC || vypocet == Vypocet::POHLED_ZIVPPRAC ||
-             vypocet == Vypocet::SRAZKY_KC || vypocet == Vypocet::SRAZKY_HOTOVOST ||
-             vypocet == Vypocet::SRAZKY_SRAZKAOSR)
+    else if (IsVypocet(vypocet, VypocetSkupina::Zaloha) || vypocet == Vypocet::POHLED_PENZPRAC ||
+             vypocet == Vypocet::POHLED_ZIVPPRAC || vypocet == Vypocet::SRAZKY_KC ||
+             vypocet == Vypocet::SRAZKY_HOTOVOST || vypocet == Vypocet::SRAZKY_SRAZKAOSR)
         castka = m.hodnota;
     else if (vypocet == Vypocet::ZALOHY_MINUS)
         castka = -qint64(m.hodnota);

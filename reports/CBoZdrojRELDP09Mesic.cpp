@@ -6,6 +6,7 @@
 #include "common/CBoNeprS.h"
 #include "common/Money.h"
 #include "common/TextUtils.h"
+#include "payroll/base/Vypocet.h"
 #include "payroll/core/CBoCasovyStav.h"
 #include "payroll/core/CBoMesicKontext.h"
 #include "payroll/core/CBoMzdyStroj.h"
@@ -70,8 +71,7 @@ qint64 eldpMesZakladHal(const CBoPomerMes& mes)
 
 bool eldpMesMetodaNeplacena(quint8 v)
 {
-    return v == 63 || v == 64 || v == 65 || (v >= 73 && v <= 79) || v == 139 || v == 163 ||
-           v == 199;
+    return IsVypocet(v, VypocetSkupina::OdpocetEldp);
 }
 
 } // namespace

@@ -6,8 +6,8 @@
 #include "common/CBoSrazkaS.h"
 #include "common/Money.h"
 #include "common/TextUtils.h"
-#include "common/VypocetCisla.h"
 #include "db/CDaoZulpasData.h"
+#include "payroll/base/Vypocet.h"
 #include "payroll/core/CBoCasovyStav.h"
 #include "payroll/core/CBoMesicKontext.h"
 #include "payroll/core/CBoMzdyStroj.h"
@@ -280,7 +280,8 @@ void CBoZdrojRekap::AddPolozka(const Klic& klic, const Klic& vyber, qint32 kod, 
         }
     }
     const quint8 vypocet = GetSlozkyBehu().GetVypocet(quint16(kod));
-    if (kod > 11000 || vypocet == Vypocet::ZALOHY_MINUS || Vypocet::IsPrispevekPojisteni(vypocet))
+    if (kod > 11000 || vypocet == Vypocet::ZALOHY_MINUS ||
+        IsVypocet(vypocet, VypocetSkupina::PrispevekPojisteni))
         return;
     const qint32 skupina = KodSkupinySlozky(kod, minuly);
     pridat(skupina);

@@ -12,8 +12,8 @@
 #include "common/CBoSrazkaS.h"
 #include "common/Money.h"
 #include "common/TextUtils.h"
-#include "common/VypocetCisla.h"
 #include "db/CDaoZulpasData.h"
+#include "payroll/base/Vypocet.h"
 #include "payroll/core/CAoStavDefault.h"
 #include "payroll/core/CAoStavKonfig.h"
 #include "payroll/core/CBoCasovyStav.h"
@@ -453,7 +453,7 @@ bool CBoZdrojSrazky::addSrazkaPlatba(const CBoSrazkaS& polozka, qint32 utvar)
     if (polozka.kod / 1000 == 5) {
         if (vypocet == Vypocet::SRAZKY_KCZBYVA || vypocet == Vypocet::SRAZKY_KCZBYVAUROK)
             platba.zbyva = polozka.pocdal;
-        if (vypocet < Vypocet::POHLED_PENZPRAC || vypocet > Vypocet::POHLED_ZIVPZAMT)
+        if (!IsVypocet(vypocet, VypocetSkupina::PrispevekPojisteni))
             platba.minule = polozka.minhod;
     }
     return zapisPlatbu(platba, utvar, m_naklady);

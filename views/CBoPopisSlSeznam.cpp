@@ -172,8 +172,7 @@ QString CBoPopisSlSeznam::GetText(qint64 data, int sloupec) const
         return Znacka(dan & 0x10);
     case 7:
         // The quarterly and additional-salary methods never count for the average earnings.
-        return Znacka((dan & 0x20) != 0 && popis.vypocet != Vypocet::KCS_CTVRTL &&
-                      popis.vypocet != Vypocet::KCS_RDALSIPL);
+        return Znacka((dan & 0x20) != 0 && !IsVypocet(popis.vypocet, VypocetSkupina::Ctvrtletni));
     case 8:
         return TextUctu(katalog.FindUcetMd(popis.dat_ucet_kod));
     case 9:

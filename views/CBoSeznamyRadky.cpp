@@ -21,8 +21,6 @@
 #include "platform/PrintfFormat.h"
 #include "platform/StringTable.h"
 
-#include <initializer_list>
-
 namespace {
 
 // Icons of the rows: the relation header and its corrections (363 + month), the employee's
@@ -31,18 +29,10 @@ constexpr int kIkonaPomer = 363;
 constexpr int kIkonaZadana = 399;
 constexpr int kIkonaPolozka = 398;
 
-bool jeVypocet(quint8 v, std::initializer_list<int> vypocty)
-{
-    for (const int x : vypocty)
-        if (v == x)
-            return true;
-    return false;
-}
-
+// A method whose items are in a foreign currency, shown in crowns as the amount or the rate.
 bool jeValutovy(quint8 v)
 {
-    return v == Vypocet::VALUTA_MES || v == Vypocet::VALUTA ||
-           (v >= Vypocet::VYSLVALUTA_CISTA && v <= Vypocet::VAL_NADHOD_KL);
+    return IsVypocet(v, VypocetSkupina::ValutaDoCastky | VypocetSkupina::ValutaDoSazby);
 }
 
 bool vRozsahu(quint16 kod, quint16 od, quint16 do_)
@@ -530,8 +520,7 @@ QStringList CBoSeznamyRadky::danTexty(const CBoMzdaS& p, bool pomerovy, const qi
         c4 = A(p.pocdal);
         break;
     default:
-        if (!jeVypocet(v,
-                       {102, 103, 104, 105, 107, 109, 110, 112, 114, 115, 116, 117, 118, 134, 158}))
+        if (!IsVypocet(v, VypocetSkupina::DanBezOpravy))
             c4 = P(p.sazba);
         break;
     }
@@ -579,7 +568,7 @@ QStringList CBoSeznamyRadky::danTexty(const CBoMzdaS& p, bool pomerovy, const qi
         c5 = A(p.sazba + p.pocdal);
         break;
     default:
-        if (!jeVypocet(v, {104, 106, 109, 110, 112, 134, 158}))
+        if (!IsVypocet(v, VypocetSkupina::DanBezZakladu))
             c5 = S(p.pocjed);
         break;
     }
@@ -602,7 +591,7 @@ QStringList CBoSeznamyRadky::danTexty(const CBoMzdaS& p, bool pomerovy, const qi
         c6 = p.kod < 3080 ? P2(p.hodnota) : QString();
         break;
     default:
-        if (!jeVypocet(v, {106, 109, 110, 111, 112, 113, 115, 116, 117, 119, 134}))
+        if (!IsVypocet(v, VypocetSkupina::DanBezDane))
             c6 = P2(p.hodnota);
         break;
     }
@@ -768,7 +757,7 @@ QString CBoSeznamyRadky::adresat(const CBoSrazkaS& p) const
         CAoBankSpojeni spojeni;
         data->LoadBankSpojOrg(CBoCasovyStav::GetFirmaId(), p.cil, &spojeni);
         const quint8 v = m_slozky.GetVypocet(p.kod);
-        const bool dicSymbol = (v == Vypocet::POHLED_PENZZAMT || v == Vypocet::POHLED_ZIVPZAMT) &&
+        const bool dicSymbol = IsVypocet(v, VypocetSkupina::PrispevekZamestnavatele) &&
                                (org.druh == 7 || org.druh == 11);
         return org.GetNazev() + QStringLiteral("; ") +
                (dicSymbol ? spojeni.FormatUcet(org.dic) : spojeni.FormatUcet());
@@ -870,9 +859,7 @@ void CBoSeznamyRadky::mzdaRadek(const CBoMzdaS& p)
         pocet = casti.join(QStringLiteral("; "));
     } else {
         QString a = oprava ? QString() : formatPocet(s, v, p.pocdal);
-        if (jeVypocet(v, {Vypocet::VALUTA_MES, Vypocet::VALUTA, Vypocet::VYSLVALUTA_CISTA,
-                          Vypocet::VYSLVALUTA_PRIJEM}) &&
-            !a.isEmpty())
+        if (IsVypocet(v, VypocetSkupina::ValutaDoCastky) && !a.isEmpty())
             a += u' ' + valutaKod(p.cislo_obj);
         const QString b = oprava ? QString() : formatSazba(s, v, p.pocjed);
         pocet = !a.isEmpty() && !b.isEmpty() ? a + u'/' + b : a.isEmpty() ? b : a;

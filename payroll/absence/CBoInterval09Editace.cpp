@@ -139,7 +139,7 @@ bool CBoInterval09::IsOchrannaLhutaZacatek() const
 bool CBoInterval09::IsOchrannaLhutaKonec() const
 {
     const quint8 m = GetMetoda();
-    return m >= Vypocet::INT_DAV07_MINZK && m <= Vypocet::INT_NUR07_MINZK;
+    return IsVypocet(m, VypocetSkupina::Davka09);
 }
 
 qint32 CBoInterval09::SetZacatek(const COleDateTime& datum)

@@ -87,7 +87,7 @@ bool IsIntervalovaSlozkaBezKraceni(const CBoSlozkyStav& slozky, quint16 kod)
 bool IsNemocDavka07(const CBoSlozkyStav& slozky, quint16 kod)
 {
     const quint8 vypocet = slozky.GetVypocet(kod);
-    return vypocet >= Vypocet::INT_DAV07_MINZK && vypocet <= Vypocet::INT_NUR07_MINZK;
+    return IsVypocet(vypocet, VypocetSkupina::Davka09);
 }
 
 bool IsMimoNemocDavku07(const CBoSlozkyStav& slozky, quint16 kod)

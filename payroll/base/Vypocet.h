@@ -70,7 +70,117 @@ struct VypocetSkupina
         // An amount of the month outside the monthly rate: a plain or currency amount, a
         // quarterly bonus, the additional salary.
         CastkaMesice = 0x800,
+        // The advances of the month: paid on a date, returned on a date (kept negative) or
+        // paid regularly with a total; not the plain advance amount of ZALOHY_MINUS.
+        Zaloha = 0x1000,
+        // The contributions to a pension or life insurance, the employee's and the
+        // employer's: the deduction is paid to the insurer named by the item.
+        PrispevekPojisteni = 0x2000,
+        // Of them, those the employer pays: the item's amount is the employer's contribution.
+        PrispevekZamestnavatele = 0x4000,
+        // The tax methods: their texts stand 200 further on in the string table.
+        Danovy = 0x8000,
+        // In the tax list of the wage window a tax item of the method keeps no rate correction
+        // ("Oprava (+/-)"), no tax base ("Základ daně") or no tax ("Daň") in the column's
+        // plain place: the method stores another figure there, or none.
+        DanBezOpravy = 0x10000,
+        DanBezZakladu = 0x20000,
+        DanBezDane = 0x40000,
+        // The absences under the sickness insurance of 2009 on, and those of them that the
+        // insurance pays a benefit for.
+        Nepritomnost09 = 0x80000,
+        Davka09 = 0x100000,
+        // A bonus of a quarter or the additional salary: its items are entered with the
+        // quarter and the percentage.
+        Ctvrtletni = 0x200000,
+        // An absence that the pension record sheets take off the insured days when its item
+        // has no amount (with an amount the day was paid).
+        OdpocetEldp = 0x400000,
+        // Military or civil service.
+        Sluzba = 0x800000,
+        // The corrections of piece work: its time or its overtime added or taken off, or
+        // overtime taken off the worked time.
+        OpravaUkolu = 0x1000000,
     };
+};
+
+// How the difference of two items of the method is formed (the correction of a past month
+// is new minus old; the differences of a month add up): which value fields take part, and
+// whether the units hold two figures in their halves. The figures outside these fields are
+// kept, not differenced.
+enum class VypocetRozdil : quint8
+{
+    // The amount, the rate and the units.
+    Bezny,
+    // The amount, the rate and each half of the units: the hours and the norm hours.
+    PulkyJednotek,
+    // The amount, the rate and the low half of the units (the hours); the high half (the
+    // tariff class or the interval's second figure) is kept.
+    DolniJednotky,
+    // The amount and the units; the rate is kept.
+    BezSazby,
+    // The amount, the rate, the units and the second count (the foreign-currency amount).
+    SDalsimPoctem,
+    // The amount and the rate: the units hold the quarter and the percentage.
+    BezJednotek,
+    // The amount, the rate, the low half of the units and the second count.
+    DolniJednotkySDalsimPoctem,
+    // The amount, the rate and the low half of the second count (the shifts); the units keep
+    // the new value.
+    DolniDalsiPocet,
+};
+
+// Which fields of the employee exchange file carry an item of the method, and from which of
+// its stored value fields: a wage item's record (minutes, norm minutes, units, rate in
+// crowns, rate in per cent, tariff), an absence's record and a deduction's record.
+struct VypocetVymena
+{
+    enum Mzda : quint8
+    {
+        MzdaZadna,           // the item is not exported
+        MzdaCastka,          // rate in crowns: sazba
+        MzdaHodiny,          // minutes: pocjed
+        MzdaHodinySazba,     // minutes: pocjed; rate in crowns: sazba
+        MzdaUkol,            // minutes and norm minutes: the halves of pocjed; sazba
+        MzdaNormohodiny,     // norm minutes: pocjed; sazba
+        MzdaHodinyProcento,  // minutes: pocjed; rate in per cent: sazba
+        MzdaJednotky,        // units: pocjed; sazba
+        MzdaProcentoZCastky, // rate in crowns: pocjed; rate in per cent: sazba
+        MzdaTarif,           // minutes: low half of pocjed; sazba; the tariff
+        MzdaInterval,        // minutes and units: the halves of pocjed; sazba
+        MzdaDnyHodiny,       // minutes: pocjed; units: sazba
+        MzdaDnyCastka,       // units: sazba; rate in crowns: pocjed
+        MzdaValuta,          // rate in crowns: pocdal
+        MzdaCtvrtleti,       // units and per cent: the halves of pocjed; sazba
+        MzdaDny,             // units: sazba
+        MzdaTarifInterval,   // minutes: low half of pocjed; units: cislo_obj; sazba; tariff
+        MzdaHodinyDolni,     // minutes: low half of pocjed
+        MzdaTarifProcento,   // as MzdaTarifInterval, and per cent: pocdal
+        MzdaSmeny,           // units and per cent: the halves of pocdal; sazba
+        MzdaTarifMinimalni,  // rate in crowns: pocdal; per cent: sazba; the tariff
+        MzdaValutaHodiny,    // minutes: pocjed; rate in crowns: pocdal
+    };
+    enum Srazka : quint8
+    {
+        SrazkaBezna,    // monthly: sazba; units: pocjed
+        SrazkaZadna,    // the pay-out item itself: not exported
+        SrazkaDatum,    // monthly: hodnota; the date packed in pocjed
+        SrazkaMesicne,  // monthly: sazba
+        SrazkaHodnota,  // monthly: hodnota
+        SrazkaPenzijni, // monthly: sazba; units: pocdal; the day flag of the last period
+        SrazkaZivotni,  // monthly: sazba; the day flag of the last period
+        SrazkaZbyva,    // total: pocjed; monthly: sazba
+        SrazkaOsr,      // monthly: sazba; last: pocjed
+    };
+    // An absence of the method has a record; its rate in per cent is exported; it is a
+    // benefit (assessable earnings, the certificate and whether it is paid are exported).
+    static constexpr quint8 kNepritomnost = 0x1;
+    static constexpr quint8 kNepritProcento = 0x2;
+    static constexpr quint8 kNepritDavka = 0x4;
+
+    Mzda mzda = MzdaZadna;
+    Srazka srazka = SrazkaBezna;
+    quint8 nepritomnost = 0;
 };
 
 // Where the units of an item count in the relation month's time summaries.
@@ -104,8 +214,9 @@ struct VypocetHodiny
 
 // One calculation method: its number, name, groups, the inputs its items take (in the order
 // the item form shows them), those of them the program works out itself (from the tariff, the
-// exchange rate or the base: a wage-item exchange record does not carry them), and where its
-// hours count.
+// exchange rate or the base: a wage-item exchange record does not carry them), where its
+// hours count, how the difference of two of its items is formed and which fields of the
+// employee exchange file carry its items.
 struct VypocetPopis
 {
     static constexpr int kMaxVstupu = 4;
@@ -116,6 +227,8 @@ struct VypocetPopis
     std::array<quint32, kMaxVstupu> vstupy{};
     quint32 odvozene = 0;
     VypocetHodiny hodiny{};
+    VypocetRozdil rozdil = VypocetRozdil::Bezny;
+    VypocetVymena vymena{};
 
     bool Is(quint32 skupina) const { return (skupiny & skupina) != 0; }
     // The inputs without the empty places.

@@ -324,8 +324,7 @@ quint8 CBoSlozkyStav::GetVypocet(quint16 kod) const
 bool CBoSlozkyStav::IsDanZapocet20(quint16 kod) const
 {
     const CAoPopisSlozka* p = popis(kod);
-    return p && (p->danzapocet & 0x20) && p->vypocet != Vypocet::KCS_CTVRTL &&
-           p->vypocet != Vypocet::KCS_RDALSIPL;
+    return p && (p->danzapocet & 0x20) && !IsVypocet(p->vypocet, VypocetSkupina::Ctvrtletni);
 }
 
 quint8 CBoSlozkyStav::GetDanTrida(quint16 kod) const

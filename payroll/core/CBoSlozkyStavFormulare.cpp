@@ -20,7 +20,7 @@ bool CBoSlozkyStav::IsPracNepritKod(quint16 kod) const
         // Unpaid leave of these two codes has its own entry.
         return kod != 2011 && kod != 2107;
     default:
-        return Vypocet::IsDavka09(vypocet);
+        return IsVypocet(vypocet, VypocetSkupina::Davka09);
     }
 }
 
@@ -29,6 +29,6 @@ void CBoSlozkyStav::GetVypocetPopis(quint8 vypocet, QString& text)
     text.clear();
     if (vypocet == Vypocet::NEZADAN)
         return;
-    const int nazev = (Vypocet::IsDanovy(vypocet) ? 2200 : 2000) + vypocet;
+    const int nazev = (IsVypocet(vypocet, VypocetSkupina::Danovy) ? 2200 : 2000) + vypocet;
     text = platform::tr(nazev + 500);
 }

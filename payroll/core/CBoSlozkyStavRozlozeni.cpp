@@ -217,7 +217,7 @@ const std::vector<VestaveneRozlozeni>& vestavenaRozlozeni()
 // The string-table entry of a method's texts; the tax methods have theirs 200 higher.
 qint32 textIdVypoctu(quint8 vypocet)
 {
-    return (Vypocet::IsDanovy(vypocet) ? 2200 : 2000) + vypocet;
+    return (IsVypocet(vypocet, VypocetSkupina::Danovy) ? 2200 : 2000) + vypocet;
 }
 
 // The units of the report variables of the user-defined reports; four families of ids name

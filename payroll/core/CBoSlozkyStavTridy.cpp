@@ -167,10 +167,7 @@ bool CBoSlozkyStav::IsNahradaProDruhDne(quint8 druhDne, quint16 kod) const
 {
     if (druhDne != 5 && druhDne != 8)
         return false;
-    const quint8 vypocet = GetVypocet(kod);
-    return jeden(vypocet, {Vypocet::INT_DOV_MINZKPUL, Vypocet::INT_SV_MINZK,
-                           Vypocet::INT_KRATD_MINZKPUL, Vypocet::INTNAHR_PLAT_MINZK}) ||
-           (vypocet >= Vypocet::INT_NAHR_MINZK && vypocet <= Vypocet::INT_NEPL_MINNE);
+    return IsVypocet(GetVypocet(kod), VypocetSkupina::NahradaVolna);
 }
 
 bool CBoSlozkyStav::IsDavkaProDruhDne(quint8 druhDne, quint16 kod) const

@@ -73,7 +73,7 @@ bool CBoSlozkyStav::IsSlozkaNepritomnosti(quint16 kod) const
     const int vypocet = GetVypocet(kod);
     if (vkladaniJeden(vypocet,
                       {Vypocet::INT_DAV_MINZ, Vypocet::INT_DAV_MINNE, Vypocet::INT_VOJCV_MINZK}) ||
-        Vypocet::IsDavka09(vypocet))
+        IsVypocet(vypocet, VypocetSkupina::Davka09))
         return true;
     return (vypocet == Vypocet::INT_NEPL_MINZK || vypocet == Vypocet::INT_NEPL_MINNE) &&
            kod != 2011 && kod != 2107;
@@ -154,7 +154,7 @@ bool CBoSlozkyStav::IsSlozkaPlatnaVObdobi(quint16 kod, const CAoObdobi& obdobi) 
         return obdobi.rok < 2005;
     if (vypocet == Vypocet::POHOTNA_PROC_HOD)
         return obdobi.rok <= 2006;
-    if (Vypocet::IsNepritomnost09(vypocet))
+    if (IsVypocet(vypocet, VypocetSkupina::Nepritomnost09))
         return obdobi.rok >= 2009;
     return true;
 }

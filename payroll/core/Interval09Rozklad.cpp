@@ -356,7 +356,7 @@ quint16 GetInformaceCasti(const Stav& stav, const Cast& cast)
 void ZapisCasti(const Stav& stav, CBoPomerMes& pomer, std::deque<quint8>& volnaCisla)
 {
     const quint8 v = stav.vypocet;
-    if (!Vypocet::IsDavka09(v))
+    if (!IsVypocet(v, VypocetSkupina::Davka09))
         return;
     const bool nemoc = rozkladNemocenska(v);
     qint32 dokladMater = 0;
@@ -491,7 +491,7 @@ void Rozdel(Stav& stav, CBoPomerMes& pomer, CBoPracMes& pracMes)
     Rozloz(stav, pomer);
     // An interval whose split gives nothing to write keeps its stored parts: removing them
     // would make the absence disappear without a word.
-    if (stav.casti.empty() || !Vypocet::IsDavka09(stav.vypocet))
+    if (stav.casti.empty() || !IsVypocet(stav.vypocet, VypocetSkupina::Davka09))
         return;
     std::deque<quint8> volna;
     if (stav.cisloObj != 0) {

@@ -311,8 +311,7 @@ void CBoPracMes::UklidSrazky(const CBoSlozkyStav& slozky, int rezim)
     for (auto it = m_zalohy.begin(); it != m_zalohy.end() && it->odkud == 0;) {
         const quint8 vypocet = slozky.GetVypocet(it->kod);
         const bool zustatek =
-            (vypocet == Vypocet::POHLED_PENZZAMT || vypocet == Vypocet::POHLED_ZIVPZAMT) &&
-            it->pocjed != 0;
+            IsVypocet(vypocet, VypocetSkupina::PrispevekZamestnavatele) && it->pocjed != 0;
         if (it->hodnota == 0 && !zustatek)
             it = m_zalohy.erase(it);
         else

@@ -120,59 +120,30 @@ RozdilyPravidlo rozdilyPravidloMetoda(quint8 vypocet)
 {
     using P = RozdilyPole;
     RozdilyPravidlo r;
-    switch (vypocet) {
-    case Vypocet::KCS_ODUKOL:
-    case Vypocet::KCS_PRUKOL:
-    case Vypocet::KCS_NADUKOL:
-    case Vypocet::KCS_PRUKOL_KL:
-    case Vypocet::KCS_NADUKOL_KL:
-    case Vypocet::KCS_ODNHOD:
-    case Vypocet::KCS_PRNHOD:
-    case Vypocet::KCS_NADNHOD:
-    case Vypocet::KCS_PRNHOD_KL:
-    case Vypocet::KCS_NADNHOD_KL:
-    case Vypocet::RCASUKOL_HODPLUS:
-    case Vypocet::RCASUKOL_HODMINS:
-    case Vypocet::RPREUKOL_HODPLUS:
-    case Vypocet::RPREUKOL_HODMINS:
-    case Vypocet::RPREUKOL_HODPRES:
+    switch (GetVypocetPopis(vypocet).rozdil) {
+    case VypocetRozdil::PulkyJednotek:
         r.pocjed = P::Dvojice;
         break;
-    case Vypocet::TARIF_MES:
-    case Vypocet::TARIF_ODHOD:
-    case Vypocet::KCS_MESINT:
-    case Vypocet::TARIFZA_MES:
-    case Vypocet::TARIFZV_MES:
-    case Vypocet::TARIF_MESINT:
-    case Vypocet::TARIFZA_MESINT:
-    case Vypocet::TARIFZV_MESINT:
-    case Vypocet::TARPR_MESINT:
-    case Vypocet::TARPRZA_MESINT:
-    case Vypocet::TARIF_CASODHOD:
+    case VypocetRozdil::DolniJednotky:
         r.pocjed = P::Nizka;
         break;
-    case Vypocet::VOJ_KC:
-    case Vypocet::VOJPR_KC:
+    case VypocetRozdil::BezSazby:
         r.sazba = P::Zdroj;
         break;
-    case Vypocet::VALUTA_MES:
-    case Vypocet::VALUTA:
-    case Vypocet::VYSLVALUTA_CISTA:
-    case Vypocet::VYSLVALUTA_PRIJEM:
+    case VypocetRozdil::SDalsimPoctem:
         r.pocdal = P::Soucet;
         break;
-    case Vypocet::KCS_CTVRTL:
-    case Vypocet::KCS_RDALSIPL:
+    case VypocetRozdil::BezJednotek:
         r.pocjed = P::Zdroj;
         break;
-    case Vypocet::KCS_ROKINT:
+    case VypocetRozdil::DolniJednotkySDalsimPoctem:
         r.pocjed = P::Nizka;
         r.pocdal = P::Soucet;
         break;
-    case Vypocet::PROC_SMENPRUMV:
+    case VypocetRozdil::DolniDalsiPocet:
         r.pocdal = P::Nizka;
         break;
-    default:
+    case VypocetRozdil::Bezny:
         break;
     }
     return r;

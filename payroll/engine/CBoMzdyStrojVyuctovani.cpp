@@ -729,8 +729,7 @@ void CBoMzdyStroj::PrevodZaloh(const CBoPracMes& zdroj, qint32 stavPomeru)
             nova.pocdal = 0;
         } else if (vypocet == Vypocet::ZALOHY_DATPLUS) {
             nova.pocjed = 0;
-        } else if (vypocet == Vypocet::POHLED_PENZPRAC || vypocet == Vypocet::POHLED_ZIVPPRAC ||
-                   vypocet == Vypocet::POHLED_PENZZAMT || vypocet == Vypocet::POHLED_ZIVPZAMT) {
+        } else if (IsVypocet(vypocet, VypocetSkupina::PrispevekPojisteni)) {
             nova.hodnota = 0;
         } else {
             continue;

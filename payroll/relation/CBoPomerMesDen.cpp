@@ -83,7 +83,7 @@ int pomerDenDuvod(quint16 kod, const CBoSlozkyStav& slozky)
 {
     const quint8 vypocet = slozky.GetVypocet(kod);
     if (kod == 2450 || kod == 2504 || vypocet == Vypocet::INT_DAV_MINZ ||
-        Vypocet::IsDavka09(vypocet))
+        IsVypocet(vypocet, VypocetSkupina::Davka09))
         return 1;
     if (vypocet == Vypocet::INT_DOV_MINZKPUL || vypocet == Vypocet::INT_KRATD_MINZKPUL)
         return 2;

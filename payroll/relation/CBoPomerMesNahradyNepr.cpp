@@ -24,9 +24,7 @@ bool nahradyNeprBezNahrady(quint8 zakon, quint8 vypocet)
 {
     if (zakon != 5 && zakon != 8)
         return false;
-    return vypocet == Vypocet::INT_DOV_MINZKPUL || vypocet == Vypocet::INT_SV_MINZK ||
-           (vypocet >= Vypocet::INT_NAHR_MINZK && vypocet <= Vypocet::INT_NEPL_MINNE) ||
-           vypocet == Vypocet::INT_KRATD_MINZKPUL || vypocet == Vypocet::INTNAHR_PLAT_MINZK;
+    return IsVypocet(vypocet, VypocetSkupina::NahradaVolna);
 }
 
 bool nahradyNeprPlatne(const COleDateTime& datum)

@@ -319,7 +319,7 @@ void CBoPomerMes::RozdelCtvrtletniOdmeny(qint32& q1, qint32& q2, qint32& q3, qin
         if (m.odkud != 0)
             break;
         const quint8 vypocet = oceneniVypocet(FindKontext(), m.kod);
-        if (vypocet == Vypocet::KCS_CTVRTL || vypocet == Vypocet::KCS_RDALSIPL)
+        if (IsVypocet(vypocet, VypocetSkupina::Ctvrtletni))
             oceneniCtvrtleti(m.hodnota, oceneniDolni(m.pocjed), q1, q2, q3, q4);
     }
 }

@@ -1698,7 +1698,7 @@ int pracDobaTrida(const CBoMesicKontext* kontext, quint16 kod)
 {
     const quint8 v = pracDobaVypocet(kontext, kod);
     if (kod == 2450 || kod == 2504 || v == Vypocet::INT_DAV_MINZ ||
-        (v >= Vypocet::INT_DAV07_MINZK && v <= Vypocet::INT_NUR07_MINZK))
+        IsVypocet(v, VypocetSkupina::Davka09))
         return 1;
     if (IsVypocet(v, VypocetSkupina::Dovolena))
         return 2;

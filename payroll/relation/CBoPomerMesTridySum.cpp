@@ -48,7 +48,7 @@ qint64 tridySumKcMesicUvazek(const CBoSlozkyStav& slozky, const CAoObdobi& obdob
 {
     const int vypocet = slozky.GetVypocet(m.kod);
     if (vypocet == Vypocet::KCS || vypocet == Vypocet::KCS_PLUSMIN || vypocet == Vypocet::VALUTA ||
-        vypocet == Vypocet::KCS_CTVRTL || vypocet == Vypocet::KCS_RDALSIPL)
+        IsVypocet(quint8(vypocet), VypocetSkupina::Ctvrtletni))
         return m.sazba / 100;
     if (vypocet != Vypocet::KCS_ROKINT && !tridySumMesicniKc(vypocet))
         return 0;

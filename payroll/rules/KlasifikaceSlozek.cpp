@@ -37,12 +37,12 @@ bool IsDavkaNemocenska(const CBoSlozkyStav& stav, quint16 kod)
 {
     const quint8 vypocet = stav.GetVypocet(kod);
     return kod == 2450 || kod == 2504 || vypocet == Vypocet::INT_DAV_MINZ ||
-           (vypocet >= Vypocet::INT_DAV07_MINZK && vypocet <= Vypocet::INT_NUR07_MINZK);
+           IsVypocet(vypocet, VypocetSkupina::Davka09);
 }
 
 bool IsPuldenni(const CBoSlozkyStav& stav, quint16 kod)
 {
-    return jeden(stav.GetVypocet(kod), {Vypocet::INT_DOV_MINZKPUL, Vypocet::INT_KRATD_MINZKPUL});
+    return IsVypocet(stav.GetVypocet(kod), VypocetSkupina::Dovolena);
 }
 
 bool IsOmluvenaNepritomnost(const CBoSlozkyStav& stav, quint16 kod)
@@ -127,5 +127,5 @@ bool IsOsrSrazka(const CBoSlozkyStav& stav, quint16 kod)
 
 bool IsOsrCtvrtletni(const CBoSlozkyStav& stav, quint16 kod)
 {
-    return jeden(stav.GetVypocet(kod), {Vypocet::KCS_CTVRTL, Vypocet::KCS_RDALSIPL});
+    return IsVypocet(stav.GetVypocet(kod), VypocetSkupina::Ctvrtletni);
 }

@@ -100,53 +100,25 @@ PravidloRozdilu rozdilParametru(quint16 kod)
 
 PravidloRozdilu rozdilMetody(quint8 vypocet)
 {
-    switch (vypocet) {
-    case Vypocet::KCS_ODUKOL:
-    case Vypocet::KCS_PRUKOL:
-    case Vypocet::KCS_NADUKOL:
-    case Vypocet::KCS_PRUKOL_KL:
-    case Vypocet::KCS_NADUKOL_KL:
-    case Vypocet::KCS_ODNHOD:
-    case Vypocet::KCS_PRNHOD:
-    case Vypocet::KCS_NADNHOD:
-    case Vypocet::KCS_PRNHOD_KL:
-    case Vypocet::KCS_NADNHOD_KL:
-    case Vypocet::RCASUKOL_HODPLUS:
-    case Vypocet::RCASUKOL_HODMINS:
-    case Vypocet::RPREUKOL_HODPLUS:
-    case Vypocet::RPREUKOL_HODMINS:
-    case Vypocet::RPREUKOL_HODPRES:
+    switch (GetVypocetPopis(vypocet).rozdil) {
+    case VypocetRozdil::PulkyJednotek:
         return rozdilPravidlo("CCP-----");
-    case Vypocet::TARIF_MES:
-    case Vypocet::TARIF_ODHOD:
-    case Vypocet::KCS_MESINT:
-    case Vypocet::TARIFZA_MES:
-    case Vypocet::TARIFZV_MES:
-    case Vypocet::TARIF_MESINT:
-    case Vypocet::TARIFZA_MESINT:
-    case Vypocet::TARIFZV_MESINT:
-    case Vypocet::TARPR_MESINT:
-    case Vypocet::TARPRZA_MESINT:
-    case Vypocet::TARIF_CASODHOD:
+    case VypocetRozdil::DolniJednotky:
         return rozdilPravidlo("CCD-----");
-    case Vypocet::VOJ_KC:
-    case Vypocet::VOJPR_KC:
+    case VypocetRozdil::BezSazby:
         return rozdilPravidlo("C-C-----");
-    case Vypocet::VALUTA_MES:
-    case Vypocet::VALUTA:
-    case Vypocet::VYSLVALUTA_CISTA:
-    case Vypocet::VYSLVALUTA_PRIJEM:
+    case VypocetRozdil::SDalsimPoctem:
         return rozdilPravidlo("CCCC----");
-    case Vypocet::KCS_CTVRTL:
-    case Vypocet::KCS_RDALSIPL:
+    case VypocetRozdil::BezJednotek:
         return rozdilPravidlo("CC------");
-    case Vypocet::KCS_ROKINT:
+    case VypocetRozdil::DolniJednotkySDalsimPoctem:
         return rozdilPravidlo("CCDC----");
-    case Vypocet::PROC_SMENPRUMV:
+    case VypocetRozdil::DolniDalsiPocet:
         return rozdilPravidlo("CC-D----");
-    default:
-        return rozdilPravidlo("CCC-----");
+    case VypocetRozdil::Bezny:
+        break;
     }
+    return rozdilPravidlo("CCC-----");
 }
 
 // One field of a correction: `zaklad` is the field of the item the correction is made from.

@@ -9,6 +9,7 @@
 #include "common/Money.h"
 #include "db/CDaoDataCache.h"
 #include "db/CDaoZulpasData.h"
+#include "payroll/base/Vypocet.h"
 #include "payroll/core/CAoStavKonfig.h"
 #include "payroll/core/CBoMesicKontext.h"
 #include "payroll/core/CBoMzdyStroj.h"
@@ -52,14 +53,13 @@ COleDateTime eldp04PosledniDen(const CAoObdobi& o)
 // an amount.
 bool eldp04MetodaNeplacena(quint8 v)
 {
-    return v == 63 || v == 64 || v == 65 || (v >= 73 && v <= 79) || v == 139 || v == 163 ||
-           v == 199;
+    return IsVypocet(v, VypocetSkupina::OdpocetEldp);
 }
 
-// Military and civil service (66 INT_VOJCV_MINZK, 68 INT_VOJ_MINNE, 69 INT_VOJPR_MINNE).
+// Military and civil service.
 bool eldp04MetodaSluzba(quint8 v)
 {
-    return v == 66 || v == 68 || v == 69;
+    return IsVypocet(v, VypocetSkupina::Sluzba);
 }
 
 bool eldp04DrziRadek(const CAoEldp04Klic& k, quint16 pomer)
