@@ -88,7 +88,7 @@ CUiKonverzeCSASDlg::CUiKonverzeCSASDlg(QWidget* parent) : QDialog(parent)
     // The orderer from the open firm: its name and its organisation's address.
     QString nazev;
     QString adresa;
-    if (CBoCasovyStav* stav = CBoCasovyStav::GetCasovyStav()) {
+    if (CBoCasovyStav* stav = Kontext().GetCasovyStav()) {
         nazev = stav->GetFirmaNazev();
         const qint32 org = FirmaData::OrganizaceDruhu(kKonverzeDruhFirma);
         if (org != 0)
