@@ -3,7 +3,7 @@
 
 #include "payroll/core/CBoFormKontext.h"
 
-#include "../PayrollTestSupport.h"
+#include "FirmaBrezen2009.h"
 #include "payroll/core/CBoMesicKontext.h"
 
 namespace {
@@ -13,17 +13,7 @@ CAoObdobi Mesic(quint8 mesic, quint16 rok)
     return CAoObdobi(mesic, rok);
 }
 
-// A firm processing March 2009 whose data begin in March 2007.
-class FormKontextTest : public PeriodStateTest
-{
-protected:
-    void SetUp() override
-    {
-        PeriodStateTest::SetUp();
-        ASSERT_EQ(m_stav->OpenFirma(1, QStringLiteral("Firma"), QString(), 1000, 0), 0);
-        m_stav->SetKonfigObdobi(3, 2007, 3, 2007, 3, 2009, 0, 0, 0, 0, 0, 0);
-    }
-};
+using FormKontextTest = FirmaBrezen2009Test;
 
 } // namespace
 
