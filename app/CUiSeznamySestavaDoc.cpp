@@ -66,7 +66,7 @@ std::unique_ptr<SeznamPolozkaTisk> CUiSeznamySestavaDoc::vytvorit(int viewId,
                                                                   qint16 pomer, QPrinter& tiskarna)
 {
     if ((viewId != CUiSeznamyView::kNahrady && viewId != CUiSeznamyView::kDane) ||
-        !CBoCasovyStav::GetCasovyStav() || !CBoCasovyStav::GetData())
+        !m_doc.GetKontext().GetCasovyStav() || !m_doc.GetKontext().GetData())
         return nullptr;
     std::unique_ptr<SeznamPolozkaTisk> job;
     if (viewId == CUiSeznamyView::kNahrady)
@@ -74,13 +74,13 @@ std::unique_ptr<SeznamPolozkaTisk> CUiSeznamySestavaDoc::vytvorit(int viewId,
     if (viewId == CUiSeznamyView::kDane) {
         // The settlement is the employee's own item: no relation.
         std::unique_ptr<CBoSestVypDane> sestava =
-            CUiSeznamyView::MakeTaxReport(CBoCasovyStav::GetMzdyStroj(), 0, lokator);
+            CUiSeznamyView::MakeTaxReport(m_doc.GetKontext().GetMzdyStroj(), 0, lokator);
         if (sestava)
             job = std::make_unique<SeznamPolozkaTisk>(std::move(sestava));
     } else {
-        m_data.Init(*CBoCasovyStav::GetData(), m_doc.GetCasovyStav());
-        std::unique_ptr<CBoSestZadostNem> sestava =
-            CUiSeznamyView::MakeClaimReport(&m_data, CBoCasovyStav::GetMzdyStroj(), pomer, lokator);
+        m_data.Init(*m_doc.GetKontext().GetData(), m_doc.GetCasovyStav());
+        std::unique_ptr<CBoSestZadostNem> sestava = CUiSeznamyView::MakeClaimReport(
+            &m_data, m_doc.GetKontext().GetMzdyStroj(), pomer, lokator);
         if (sestava)
             job = std::make_unique<SeznamPolozkaTisk>(std::move(sestava), &m_data);
     }
@@ -94,12 +94,12 @@ std::unique_ptr<SeznamPolozkaTisk> CUiSeznamySestavaDoc::vytvorit(int viewId,
 std::unique_ptr<SeznamPolozkaTisk> CUiSeznamySestavaDoc::vytvoritZaznam(quint16 cislo,
                                                                         QPrinter& tiskarna)
 {
-    if (!CBoCasovyStav::GetCasovyStav() || !CBoCasovyStav::GetData())
+    if (!m_doc.GetKontext().GetCasovyStav() || !m_doc.GetKontext().GetData())
         return nullptr;
     zjistitJmeno();
-    m_data.Init(*CBoCasovyStav::GetData(), m_doc.GetCasovyStav());
+    m_data.Init(*m_doc.GetKontext().GetData(), m_doc.GetCasovyStav());
     std::unique_ptr<CBoSestZadostNem> sestava =
-        CUiPracNepView::MakeClaimReport(&m_data, CBoCasovyStav::GetMzdyStroj(), cislo);
+        CUiPracNepView::MakeClaimReport(&m_data, m_doc.GetKontext().GetMzdyStroj(), cislo);
     if (!sestava)
         return nullptr;
     tiskarna.setDocName(m_doc.GetViewTitle(CUiPracNepView::kView));

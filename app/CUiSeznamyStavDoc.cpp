@@ -21,9 +21,9 @@
 
 namespace {
 
-CBoMzdyStroj* seznamyStroj()
+CBoMzdyStroj* seznamyStroj(const CBoFormKontext& kontext)
 {
-    return CBoCasovyStav::GetCasovyStav() ? &CBoCasovyStav::GetMzdyStroj() : nullptr;
+    return kontext.GetCasovyStav() ? &kontext.GetMzdyStroj() : nullptr;
 }
 
 // The list settings live for the program run, as the UI state keeps its view parameters.
@@ -127,18 +127,18 @@ int CUiSeznamyStavDoc::GetInsertAccess(quint16 kod, bool pane) const
 
 int CUiSeznamyStavDoc::GetPomerInsertAccess(qint16 pomer, quint16 kod, bool pane) const
 {
-    return m_doc.GetInsertSlozkaAccess(pomer, seznamyStroj(), kod, pane);
+    return m_doc.GetInsertSlozkaAccess(pomer, seznamyStroj(m_doc.GetKontext()), kod, pane);
 }
 
 int CUiSeznamyStavDoc::GetEditAccess(const CAoSeznamyRadek& r, bool pane) const
 {
-    return m_doc.GetEditAccess(r.pomer, seznamyStroj(), r.odkud, r.kod, r.cislo,
+    return m_doc.GetEditAccess(r.pomer, seznamyStroj(m_doc.GetKontext()), r.odkud, r.kod, r.cislo,
                                quint16(r.priznaky), pane);
 }
 
 int CUiSeznamyStavDoc::GetDeleteAccess(const CAoSeznamyRadek& r, bool pane) const
 {
-    return m_doc.GetDeleteAccess(r.pomer, seznamyStroj(), r.odkud, r.kod, r.cislo,
+    return m_doc.GetDeleteAccess(r.pomer, seznamyStroj(m_doc.GetKontext()), r.odkud, r.kod, r.cislo,
                                  quint16(r.priznaky), pane);
 }
 

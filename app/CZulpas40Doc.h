@@ -12,6 +12,7 @@
 #include "common/CBoDatabaseCache.h"
 #include "forms/CAoHromadneParam.h"
 #include "forms/IFirmaDokument.h"
+#include "payroll/core/CBoFormKontext.h"
 #include "platform/COleDateTime.h"
 
 #include <QHash>
@@ -143,6 +144,8 @@ public:
     bool IsRegistryWritable() const { return m_registryWritable; }
     CDaoZulpasData& GetData() { return *m_data; }
     CBoCasovyStav& GetCasovyStav() { return *m_stav; }
+    // What the document's windows are handed: its period state, engine, data and user.
+    CBoFormKontext GetKontext() const { return CBoFormKontext(*m_stav); }
     // The user-defined indicators of the logged-in user; their sources are made on first use
     // and released with the firm.
     CBoUzivUkazatele& GetUzivUkazatele();

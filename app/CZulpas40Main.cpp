@@ -301,7 +301,7 @@ void CZulpas40Main::buildToolBars()
         connect(nabidka, &QMenu::aboutToShow, this, [this, nabidka] {
             nabidka->clear();
             for (const DokumentyPracovnika::Polozka& p :
-                 DokumentyPracovnika::Nabidka(CBoCasovyStav::GetUzivatel().GetNastaveni())) {
+                 DokumentyPracovnika::Nabidka(m_doc->GetKontext().GetUzivatel().GetNastaveni())) {
                 QAction* polozka = nabidka->addAction(p.text);
                 polozka->setData(p.prikaz);
                 polozka->setEnabled(m_doc->GetCommandState(p.prikaz) == 1);
@@ -513,8 +513,8 @@ void CZulpas40Main::UpdateStatus()
     const CBoCasovyStav& stav = m_doc->GetCasovyStav();
     const bool firma = stav.GetFirma() != 0;
     // A past month shown in place of the current one is said in the title and the status bar.
-    const bool minule = firma && !(CBoCasovyStav::GetObdobi() == stav.GetAktualni());
-    QString obdobi = MainObdobiText(CBoCasovyStav::GetObdobi());
+    const bool minule = firma && !(m_doc->GetKontext().GetObdobi() == stav.GetAktualni());
+    QString obdobi = MainObdobiText(m_doc->GetKontext().GetObdobi());
     if (minule)
         obdobi += QStringLiteral(" (minulé období)");
     // The firm by its name as well as its short name, and the employee being worked on, so
@@ -550,7 +550,7 @@ QWidget* CZulpas40Main::createPlaceholder(int viewId)
         const CBoCasovyStav& stav = m_doc->GetCasovyStav();
         obsah = QStringLiteral("<h2>%1</h2><p>Zpracovávané období: %2</p>")
                     .arg(stav.GetFirmaNazev().toHtmlEscaped(),
-                         MainObdobiText(CBoCasovyStav::GetObdobi()));
+                         MainObdobiText(m_doc->GetKontext().GetObdobi()));
     } else if (viewId == 0) {
         obsah = QStringLiteral("<h2>%1</h2>").arg(platform::tr(kMainAppTitle).toHtmlEscaped());
     } else {

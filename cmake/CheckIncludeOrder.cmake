@@ -5,10 +5,13 @@
 # side above payroll: export includes reports (it prints what reports lay out), while reports
 # and exchange include neither of the others. Fails listing each file and include that breaks it.
 # Besides, the window files of forms, views and app include no db/ header: a window shows what
-# its controller or a data service hands it. A window file is a source of one of these folders
-# whose name starts with the window classes' prefix "CUi", or whose class (in the file or in
-# the header of the same name) derives from a Qt widget class (QWidget, QDialog, QMainWindow,
-# ...).
+# its controller or a data service hands it. And no window file of forms, views, ui or app names
+# the period state's class scope ("CBoCasovyStav::", its static look-ups of the global period
+# state): a window takes the firm, the month, the engine, the data services and the user from
+# the form context it is handed (ui/CUiKontextOkna.h) or from its controller. A window file is a
+# source of one of these folders whose name starts with the window classes' prefix "CUi", or
+# whose class (in the file or in the header of the same name) derives from a Qt widget class
+# (QWidget, QDialog, QMainWindow, ...).
 cmake_minimum_required(VERSION 3.25)
 if(NOT ROOT)
   message(FATAL_ERROR "usage: cmake -DROOT=<checkout> -P CheckIncludeOrder.cmake")
@@ -36,6 +39,7 @@ foreach(entry IN LISTS ZULPAS_PAYROLL_FOLDERS)
 endforeach()
 
 set(window_folders forms views app)
+set(context_folders forms views ui app)
 set(widget_base_regex
     "(:|,)[ \t]*public[ \t]+Q(Widget|Dialog|MainWindow|Frame|AbstractScrollArea|ScrollArea|TableView|TreeView|ListView|TableWidget|TreeWidget|ListWidget|Wizard|WizardPage|TabWidget|StackedWidget|MdiSubWindow|LineEdit|ComboBox|GroupBox|Label|PushButton|ToolBar|DockWidget|Splitter|CalendarWidget)([^A-Za-z0-9_]|$)")
 
@@ -75,8 +79,20 @@ foreach(top IN LISTS top_folders)
     endif()
     file(STRINGS ${ROOT}/${source} includes REGEX "^[ \t]*#[ \t]*include[ \t]*\"[^\"]+/")
     set(window FALSE)
-    if(top IN_LIST window_folders)
+    if(top IN_LIST context_folders)
       is_window_file(${source} window)
+    endif()
+    if(window)
+      file(READ ${ROOT}/${source} text)
+      string(REGEX MATCHALL "CBoCasovyStav::[A-Za-z0-9_]*" lookups "${text}")
+      if(lookups)
+        list(REMOVE_DUPLICATES lookups)
+        list(JOIN lookups ", " names)
+        list(APPEND faults "${source}: names ${names}: a window takes the period state from its context")
+      endif()
+    endif()
+    if(NOT top IN_LIST window_folders)
+      set(window FALSE)
     endif()
     foreach(line IN LISTS includes)
       string(REGEX REPLACE "^[^\"]*\"([^\"]+)\".*" "\\1" included "${line}")
@@ -110,7 +126,8 @@ endforeach()
 
 if(faults)
   list(JOIN faults "\n  " text)
-  message(FATAL_ERROR "Folders include a later folder, or a window the data layer:\n  ${text}")
+  message(FATAL_ERROR
+          "Folders include a later folder, or a window the data layer or the period state:\n  ${text}")
 endif()
 list(LENGTH payroll_folders count)
 message(STATUS "Folders include one way (${count} payroll folders)")

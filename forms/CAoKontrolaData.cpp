@@ -197,6 +197,11 @@ int CAoKontrolaData::ClearResults()
     return 0;
 }
 
+const CBoFormKontext& CAoKontrolaData::GetKontext() const
+{
+    return m_pVlastnik ? m_pVlastnik->GetKontext() : m_kontext;
+}
+
 void CAoKontrolaData::AddChild(CAoKontrolaData* child)
 {
     if (child && !m_children.contains(child))

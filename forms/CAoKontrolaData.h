@@ -2,6 +2,7 @@
 
 #include "common/CAoParamDDX.h"
 #include "forms/KontrolaTypy.h"
+#include "payroll/core/CBoFormKontext.h"
 
 #include <QList>
 #include <QString>
@@ -127,6 +128,10 @@ public:
     IKontrolaZpravy* GetZpravy() const;
     // The validation map whose message controls receive the focus.
     void SetMapa(const CAoKontrolaMapa* mapa) { m_pMapa = mapa; }
+    // The form context the controller works in: its owner's, else the one it was handed (by
+    // its map, which hands its window's; the program's until one is handed).
+    const CBoFormKontext& GetKontext() const;
+    void SetKontext(const CBoFormKontext& kontext) { m_kontext = kontext; }
 
 protected:
     // The message of a code for showing: GetMessageText of the controller the result belongs to.
@@ -147,6 +152,7 @@ private:
     bool m_bModified = false;
     IKontrolaZpravy* m_pZpravy = nullptr;
     const CAoKontrolaMapa* m_pMapa = nullptr;
+    CBoFormKontext m_kontext = CBoFormKontext::Programu();
 
     // ---- form windows ----
 public:

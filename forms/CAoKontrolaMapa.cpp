@@ -35,10 +35,13 @@ QString KontrolaMapaShownText(const CAoKontrolaPrvek& prvek, int typ)
 } // namespace
 
 CAoKontrolaMapa::CAoKontrolaMapa(IKontrolaOkno* okno, CAoKontrolaData* kontroler)
-    : m_pOkno(okno), m_pKontroler(kontroler)
+    : m_pOkno(okno), m_pKontroler(kontroler),
+      m_kontext(okno && okno->GetKontext() ? *okno->GetKontext() : CBoFormKontext::Programu())
 {
-    if (m_pKontroler)
+    if (m_pKontroler) {
         m_pKontroler->SetMapa(this);
+        m_pKontroler->SetKontext(m_kontext);
+    }
 }
 
 // The map's owner (the template) destroys the controller before this runs.

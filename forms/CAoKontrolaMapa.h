@@ -1,6 +1,7 @@
 #pragma once
 
 #include "forms/KontrolaTypy.h"
+#include "payroll/core/CBoFormKontext.h"
 
 #include <QHash>
 #include <QList>
@@ -39,7 +40,8 @@ struct CAoKontrolaPravidlo
 // The validation map of one form: binds the form's controls to the controller's fields by
 // rules, fills the controls and reads them back, and keeps the rule states the form's updates
 // set. It works on the controls' values (IKontrolaOkno), so an import drives it as a window
-// does.
+// does. It takes the form context of its window (the program's for controls held in memory)
+// and hands it to its controller.
 class CAoKontrolaMapa
 {
 public:
@@ -50,6 +52,8 @@ public:
 
     IKontrolaOkno* GetOkno() const { return m_pOkno; }
     CAoKontrolaData* GetKontroler() const { return m_pKontroler; }
+    // The form context the map hands its controller: its window's.
+    const CBoFormKontext& GetKontext() const { return m_kontext; }
 
     // The control that gets the focus when the message is answered No or shown as a fault.
     void SetMessageControl(int zprava, int controlId);
@@ -113,6 +117,7 @@ private:
 
     IKontrolaOkno* m_pOkno = nullptr;
     CAoKontrolaData* m_pKontroler = nullptr;
+    CBoFormKontext m_kontext;
     QHash<int, int> m_zpravy;
     std::map<int, CAoKontrolaPravidlo> m_pravidla;
     // Control ids in the order their rules were added.

@@ -8,6 +8,8 @@
 #include <memory>
 #include <vector>
 
+class CBoFormKontext;
+
 // The value side of one control as the validation map exchanges it, without the window: the
 // text an edit shows, the chosen index of a combo, list, radio group or check box (-1 none),
 // the items' texts and data, the date of a picker, and the state the map last applied
@@ -39,6 +41,9 @@ public:
     virtual ~IKontrolaOkno() = default;
     // Every control and label in window (tab) order.
     virtual QList<CAoKontrolaPrvek*> GetPrvky() = 0;
+    // The form context of the window the controls belong to; none for controls held in memory,
+    // whose map takes the program's.
+    virtual const CBoFormKontext* GetKontext() const { return nullptr; }
 
     // The control with the id; none for -1 or an id the form does not have.
     CAoKontrolaPrvek* FindPrvek(int id);
@@ -58,6 +63,10 @@ public:
     CAoKontrolaPrvek& AddSeznam(int id, const QStringList& polozky, const QList<qint32>& data);
 
     QList<CAoKontrolaPrvek*> GetPrvky() override;
+    // The form context a map built over these controls takes (a headless run's, which outlives
+    // the map); none: the program's.
+    void SetKontext(const CBoFormKontext* kontext) { m_pKontext = kontext; }
+    const CBoFormKontext* GetKontext() const override { return m_pKontext; }
 
     // The control's text; empty for an unknown id.
     QString GetText(int id);
@@ -65,4 +74,5 @@ public:
 
 private:
     std::vector<std::unique_ptr<CAoKontrolaPrvek>> m_prvky;
+    const CBoFormKontext* m_pKontext = nullptr;
 };

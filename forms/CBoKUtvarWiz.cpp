@@ -33,9 +33,9 @@ bool utvarDatumPlatne(const COleDateTime& datum)
     return datum.GetStatus() == COleDateTime::valid;
 }
 
-CDaoZulpasData* utvarSluzby()
+CDaoZulpasData* utvarSluzby(const CBoFormKontext& kontext)
 {
-    return CBoCasovyStav::GetCasovyStav() ? CBoCasovyStav::GetData() : nullptr;
+    return kontext.GetCasovyStav() ? kontext.GetData() : nullptr;
 }
 
 } // namespace
@@ -82,10 +82,9 @@ int CBoKUtvarWiz::ClearResults()
     return vysledek;
 }
 
-bool CBoKUtvarWiz::IsOmezeniUtvaru()
+bool CBoKUtvarWiz::IsOmezeniUtvaru(const CBoFormKontext& kontext)
 {
-    return CBoCasovyStav::GetCasovyStav() &&
-           (CBoCasovyStav::GetKonfig().informace & kKonfigOmezeniUtvaru) != 0;
+    return kontext.GetCasovyStav() && (kontext.GetKonfig().informace & kKonfigOmezeniUtvaru) != 0;
 }
 
 void CBoKUtvarWiz::NastavitValutu()
@@ -93,17 +92,17 @@ void CBoKUtvarWiz::NastavitValutu()
     QString zkratka;
     QString nazev;
     CAoZemePKInfo zeme;
-    if (CBoCasovyStav::GetCasovyStav() && m_zeme != 0 &&
-        CBoCasovyStav::GetValutyStav().FindZeme(m_zeme, zeme))
-        CBoCasovyStav::GetValutyStav().GetValutaText(zeme.valuta, zkratka, nazev);
+    if (GetKontext().GetCasovyStav() && m_zeme != 0 &&
+        GetKontext().GetValutyStav().FindZeme(m_zeme, zeme))
+        GetKontext().GetValutyStav().GetValutaText(zeme.valuta, zkratka, nazev);
     m_valuta = QStringLiteral("%1 (%2)").arg(zkratka, nazev);
 }
 
 void CBoKUtvarWiz::LoadUtvar(qint32 id)
 {
     m_id = id;
-    CDaoZulpasData* sluzby = utvarSluzby();
-    const qint32 firma = CBoCasovyStav::GetFirmaId();
+    CDaoZulpasData* sluzby = utvarSluzby(GetKontext());
+    const qint32 firma = GetKontext().GetFirmaId();
     CDaoUtvarHodnoty h;
     if (sluzby && sluzby->LoadUtvar(firma, id, &h) > 0) {
         m_nazev = h.utvnazev;
@@ -127,13 +126,13 @@ void CBoKUtvarWiz::LoadUtvar(qint32 id)
     }
     m_lau1 = GetLau1Kod(m_nuts);
     NastavitValutu();
-    CBoCasovyStav* stav = CBoCasovyStav::GetCasovyStav();
+    CBoCasovyStav* stav = GetKontext().GetCasovyStav();
     m_vyuctovanoPredem = stav && stav->IsVyuctovanoPredem() ? 1 : 0;
     m_vyuctGrNactena = m_vyuctGr;
     // Moving employees between departments this month would leave the moved ones in the
     // other group; a firm without a preliminary pay-out day has only one group.
     m_presuny = 0;
-    if (sluzby && m_vyuctovanoPredem == 0 && CBoCasovyStav::GetKonfig().denvyplpred != 0)
+    if (sluzby && m_vyuctovanoPredem == 0 && GetKontext().GetKonfig().denvyplpred != 0)
         m_presuny = sluzby->CountUtvarPresuny(firma, id) > 0 ? 1 : 0;
     m_zalozitStred = 0;
 }
@@ -141,8 +140,8 @@ void CBoKUtvarWiz::LoadUtvar(qint32 id)
 void CBoKUtvarWiz::LoadFromVeta(const CAoVeta& veta)
 {
     CAoVeta pole = veta;
-    CDaoZulpasData* sluzby = utvarSluzby();
-    const qint32 firma = CBoCasovyStav::GetFirmaId();
+    CDaoZulpasData* sluzby = utvarSluzby(GetKontext());
+    const qint32 firma = GetKontext().GetFirmaId();
     const QString nazev = GetVetaPole(pole, 2);
     m_id = 0;
     if (sluzby) {
@@ -162,8 +161,8 @@ void CBoKUtvarWiz::LoadFromVeta(const CAoVeta& veta)
     // the normal pay-out date.
     m_vyuctGr = 0;
     m_zeme = 0;
-    if (CBoCasovyStav::GetCasovyStav())
-        m_zeme = CBoCasovyStav::GetValutyStav().FindZemeByName(GetVetaPole(pole, 5), {});
+    if (GetKontext().GetCasovyStav())
+        m_zeme = GetKontext().GetValutyStav().FindZemeByName(GetVetaPole(pole, 5), {});
     if (m_zeme == 0)
         m_zeme = kUtvarZemeVychozi;
     NastavitValutu();
@@ -180,8 +179,8 @@ bool CBoKUtvarWiz::IsPoradiDatChybne() const
 
 bool CBoKUtvarWiz::IsVyuctGrZmenitelna() const
 {
-    return m_vyuctovanoPredem == 0 && m_presuny == 0 && CBoCasovyStav::GetCasovyStav() &&
-           CBoCasovyStav::GetKonfig().denvyplpred != 0;
+    return m_vyuctovanoPredem == 0 && m_presuny == 0 && GetKontext().GetCasovyStav() &&
+           GetKontext().GetKonfig().denvyplpred != 0;
 }
 
 int CBoKUtvarWiz::OnNuts(int smer, CAoKontrolaPrvek& hodnota, int typ, const KontrolaPole& pole)
@@ -219,7 +218,7 @@ int CBoKUtvarWiz::Validate(int)
         return kChybaDatumy;
     if (m_uzivatel != 0)
         return 0;
-    if (IsOmezeniUtvaru()) {
+    if (IsOmezeniUtvaru(GetKontext())) {
         // A question for the clerk, a warning line for the import; asked once per check.
         bool uz = false;
         for (const Vysledek& v : GetResults())
@@ -235,7 +234,7 @@ int CBoKUtvarWiz::Save(int)
 {
     if (IsReadOnly())
         return 0;
-    CBoCasovyStav* stav = CBoCasovyStav::GetCasovyStav();
+    CBoCasovyStav* stav = GetKontext().GetCasovyStav();
     if (!stav)
         return kKodBezZpravy;
     CDaoUtvarHodnoty h;
@@ -257,8 +256,8 @@ int CBoKUtvarWiz::Save(int)
     h.platnost_od = m_platnostOd;
     h.platnost_do = m_platnostDo;
     h.poznamka = m_poznamka;
-    CDaoZulpasData* sluzby = CBoCasovyStav::GetData();
-    const qint32 firma = CBoCasovyStav::GetFirmaId();
+    CDaoZulpasData* sluzby = GetKontext().GetData();
+    const qint32 firma = GetKontext().GetFirmaId();
     const bool zapsano = ZapisRadekVTransakci(
         *stav, m_id,
         [&] {
@@ -280,10 +279,10 @@ int CBoKUtvarWiz::SetupControl(IKontrolaOkno* okno, int controlId, int)
     if (!IsWindowValid(okno))
         return 0;
     CAoKontrolaPrvek* prvek = okno->FindPrvek(controlId);
-    CDaoZulpasData* sluzby = utvarSluzby();
+    CDaoZulpasData* sluzby = utvarSluzby(GetKontext());
     if (!prvek || !prvek->m_polozky.isEmpty() || !sluzby)
         return 0;
-    const qint32 firma = CBoCasovyStav::GetFirmaId();
+    const qint32 firma = GetKontext().GetFirmaId();
     KontrolaPrvekSink sink(*prvek);
     const auto uzivatele = [&](quint8 funkce) {
         sink.AddText(kUtvarTextNezadano, 0);
@@ -297,7 +296,7 @@ int CBoKUtvarWiz::SetupControl(IKontrolaOkno* okno, int controlId, int)
         sluzby->FillComboUzivCiselnik(&sink, firma, kCiselnikDruhZar);
         return 1;
     case kIdUzivatel:
-        if (IsOmezeniUtvaru())
+        if (IsOmezeniUtvaru(GetKontext()))
             sink.AddText(kUtvarTextNezadano, 0);
         sluzby->FillComboUzivatelUtvaru(&sink, firma);
         if (prvek->m_data.size() == 1)
@@ -316,7 +315,7 @@ int CBoKUtvarWiz::SetupControl(IKontrolaOkno* okno, int controlId, int)
         uzivatele(kUtvarFunkceReferentZp);
         return 1;
     case kIdZeme:
-        CBoCasovyStav::GetValutyStav().FillZemeCombo(&sink);
+        GetKontext().GetValutyStav().FillZemeCombo(&sink);
         if (prvek->m_data.size() == 1) {
             m_zeme = quint16(prvek->m_data.front());
             NastavitValutu();

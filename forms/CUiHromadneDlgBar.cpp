@@ -88,7 +88,8 @@ bool CUiHromadneDlgBar::CreateBar(QWidget* host, const QString& info, CAoHromadn
 CUiHromadneDlgBar* CUiHromadneDlgBar::Pripojit(QWidget* host, quint16 kod)
 {
     auto* bar = new CUiHromadneDlgBar;
-    if (!bar->CreateBar(host, HromadneInfoSlozky(kod), GetHromadneParamDokumentu())) {
+    if (!bar->CreateBar(host, HromadneInfoSlozky(bar->Kontext(), kod),
+                        GetHromadneParamDokumentu())) {
         delete bar;
         return nullptr;
     }
@@ -102,8 +103,7 @@ void CUiHromadneDlgBar::InitControls()
     m_pPrepinac->setToolTip(platform::tr(kTextPrepinac));
     m_prepinac = m_pParam ? m_pParam->m_bAktivni : 0;
     if (m_prepinac) {
-        CBoMzdyStroj* stroj =
-            CBoCasovyStav::GetCasovyStav() ? &CBoCasovyStav::GetMzdyStroj() : nullptr;
+        CBoMzdyStroj* stroj = Kontext().GetCasovyStav() ? &Kontext().GetMzdyStroj() : nullptr;
         const QString pracovnik =
             stroj && stroj->IsOtevren() ? stroj->m_pracovnik.FormatJmenoTituly() : QString();
         m_text = FormatText(m_pParam->m_nOperace, pracovnik);
@@ -124,10 +124,10 @@ void CUiHromadneDlgBar::OnHromadneClicked()
         m_pParam->m_bAktivni = m_prepinac;
 }
 
-QString HromadneInfoSlozky(quint16 kod)
+QString HromadneInfoSlozky(const CBoFormKontext& kontext, quint16 kod)
 {
     QString text;
-    if (CBoCasovyStav::GetCasovyStav())
-        CBoSlozkyStav::GetVypocetPopis(CBoCasovyStav::GetSlozkyStav().GetVypocet(kod), text);
+    if (kontext.GetCasovyStav())
+        CBoSlozkyStav::GetVypocetPopis(kontext.GetSlozkyStav().GetVypocet(kod), text);
     return text;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ui/CUiKontextOkna.h"
+
 #include <QFrame>
 #include <QString>
 #include <QtGlobal>
@@ -13,7 +15,7 @@ class QToolButton;
 // tip explains the calculation method of the item; while the document runs bulk processing it
 // also shows the operation and the employee being processed, and a toggle with which the clerk
 // stops the run after the form in front of him is closed.
-class CUiHromadneDlgBar : public QFrame
+class CUiHromadneDlgBar : public QFrame, public CUiKontextOkna
 {
 public:
     static constexpr int kIdd = 12013;
@@ -62,4 +64,4 @@ private:
 
 // The information text of an item's bar: the long description of its component's calculation
 // method.
-QString HromadneInfoSlozky(quint16 kod);
+QString HromadneInfoSlozky(const CBoFormKontext& kontext, quint16 kod);

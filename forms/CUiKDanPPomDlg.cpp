@@ -152,8 +152,8 @@ void CUiKDanPPomDlg::RegisterControls()
     CBoKDanPPomWiz& w = m_mapa.GetData();
     using W = CBoKDanPPomWiz;
     const bool od2009 = w.IsOd2009();
-    const auto& stav = CBoCasovyStav::GetCasovyStav();
-    const bool jinyRok = stav && CBoCasovyStav::GetRok() != CBoCasovyStav::GetAktualniObdobi().rok;
+    const auto& stav = Kontext().GetCasovyStav();
+    const bool jinyRok = stav && Kontext().GetRok() != Kontext().GetAktualniObdobi().rok;
     const quint32 od09 = od2009 ? 0 : kStavLocked;
     m_mapa.AddRule(kIdText, 1, &w.m_text, nullptr, true, kStavDisabled, 0, 50);
     m_mapa.AddRule(kIdZacatek, 11, &w.m_zacatek, nullptr, true, kStavDisabled, 0, 10);

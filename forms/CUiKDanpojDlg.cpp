@@ -28,11 +28,11 @@ namespace {
 constexpr int kDelkaData = 10;
 constexpr char16_t kZnackaMeny[] = u"@@@";
 
-quint8 danpojVypocet(quint16 kod)
+quint8 danpojVypocet(const CBoFormKontext& kontext, quint16 kod)
 {
-    if (!CBoCasovyStav::GetCasovyStav())
+    if (!kontext.GetCasovyStav())
         return 0;
-    return CBoCasovyStav::GetSlozkyStav().GetVypocet(kod);
+    return kontext.GetSlozkyStav().GetVypocet(kod);
 }
 
 // The templates that carry the permanent flag and the four cost objects.
@@ -103,9 +103,9 @@ CUiKDanpojDlg::CUiKDanpojDlg(CBoMzdaS* polozka, QWidget* parent)
     Sestavit();
 }
 
-int CUiKDanpojDlg::GetDialogId(quint16 kod)
+int CUiKDanpojDlg::GetDialogId(quint16 kod, const CBoFormKontext& kontext)
 {
-    switch (danpojVypocet(kod)) {
+    switch (danpojVypocet(kontext, kod)) {
     case Vypocet::DANE_ZALOHA:
         return kIddZaloha;
     case Vypocet::DANE_POJISTENI:
@@ -450,7 +450,7 @@ void CUiKDanpojDlg::UpdateControls()
     m_mapa.SetLocked(kIdOd2, d.m_duvod2 == 0);
     m_mapa.SetLocked(kIdDo2, d.m_duvod2 == 0);
     if (idd == kIddPojistne) {
-        const bool rok = CBoCasovyStav::GetCasovyStav() && CBoCasovyStav::GetRok() > 2007;
+        const bool rok = Kontext().GetCasovyStav() && Kontext().GetRok() > 2007;
         const bool radek = (d.m_kod == 3016 || d.m_kod == 3025) && rok;
         for (const int id : {kIdZakladDrive, kIdZakladMesic, kIdZakladCelkem})
             m_mapa.SetLockedOrDisabled(id, !radek);
@@ -463,7 +463,7 @@ bool CUiKDanpojDlg::OnInitDialog()
 {
     const quint16 kod = m_mapa.GetData().m_kod;
     const QString nazev =
-        CBoCasovyStav::GetCasovyStav() ? CBoCasovyStav::GetSlozkyStav().GetNazev(kod) : QString();
+        Kontext().GetCasovyStav() ? Kontext().GetSlozkyStav().GetNazev(kod) : QString();
     setWindowTitle(GetTitulek(GetTemplateId()) + QStringLiteral(" / ") + nazev);
     CUiXKontrolaDlg::OnInitDialog();
     if (!m_pBar)

@@ -73,7 +73,7 @@ public:
 
     // The template of a code: by its calculation method, for methods 104, 111 and 158 also by
     // the code.
-    static int GetDialogId(quint16 kod);
+    static int GetDialogId(quint16 kod, const CBoFormKontext& kontext = CBoFormKontext::Programu());
     // The caption of a template.
     static QString GetTitulek(int templateId);
 

@@ -114,7 +114,7 @@ void CUiKFirDataFrm::OnInitialUpdate()
     const bool krok = IsGuidedStepRunning();
     if (krok)
         data.MarkModified();
-    if (const CBoCasovyStav* stav = CBoCasovyStav::GetCasovyStav()) {
+    if (const CBoCasovyStav* stav = Kontext().GetCasovyStav()) {
         data.LoadFromStav(*stav);
         if (krok && CBoKFirDataWiz::IsNovaFirma()) {
             QApplication::setOverrideCursor(Qt::WaitCursor);
@@ -201,7 +201,7 @@ void CUiKFirDataFrm::Oznamit(int zprava)
 
 void CUiKFirDataFrm::OnZmenaObdobi()
 {
-    CBoCasovyStav* stav = CBoCasovyStav::GetCasovyStav();
+    CBoCasovyStav* stav = Kontext().GetCasovyStav();
     if (!stav || stav->GetFirma() == 0)
         return;
     const QList<CAoObdobi> nabidka = CBoKFirDataWiz::GetNabidkaObdobi(*stav);

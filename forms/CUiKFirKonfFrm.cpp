@@ -44,7 +44,7 @@ void CUiKFirKonfFrm::OnInitialUpdate()
     const IKontrolaPristup* pristup = GetKontrolaPristup();
     if (pristup && pristup->IsGuidedStep())
         m_mapa.GetData().MarkModified();
-    if (const CBoCasovyStav* stav = CBoCasovyStav::GetCasovyStav())
+    if (const CBoCasovyStav* stav = Kontext().GetCasovyStav())
         m_mapa.GetData().LoadKonfig(*stav);
     CUiXKontrolaFrm::OnInitialUpdate();
 }

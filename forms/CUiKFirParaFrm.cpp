@@ -17,17 +17,17 @@
 
 namespace {
 
-CAoObdobi firParaAktualniObdobi()
+CAoObdobi firParaAktualniObdobi(const CBoFormKontext& kontext)
 {
-    if (!CBoCasovyStav::GetCasovyStav())
+    if (!kontext.GetCasovyStav())
         return {};
-    return CBoCasovyStav::GetAktualniObdobi();
+    return kontext.GetAktualniObdobi();
 }
 
 } // namespace
 
 CUiKFirParaFrm::CUiKFirParaFrm(QWidget* parent)
-    : CUiXKontrolaFrm(kIdd, parent), m_obdobi(firParaAktualniObdobi()),
+    : CUiXKontrolaFrm(kIdd, parent), m_obdobi(firParaAktualniObdobi(Kontext())),
       m_mapa(GetOkno(), nullptr, 0, ParametryFirmy())
 {
     auto* sloupec = new QVBoxLayout(this);
@@ -107,15 +107,14 @@ void CUiKFirParaFrm::RegisterControls()
     m_mapa.AddRule(kIdPrescasBez, 19, &data.m_limitPresc1);
     m_mapa.AddRule(kIdPrescasSe, 19, &data.m_limitPresc2);
     m_mapa.AddRule(kIdPohotovostMimo, 19, &data.m_limitPohMimo);
-    const int rok = CBoCasovyStav::GetCasovyStav() ? CBoCasovyStav::GetRok() : 0;
+    const int rok = Kontext().GetCasovyStav() ? Kontext().GetRok() : 0;
     m_mapa.AddRule(kIdPohotovostNa, 19, &data.m_limitPohotNa, nullptr, false,
                    rok > kRokBezPohotovostiNaPracovisti ? kStavDisabled : 0);
 }
 
-int CUiKFirParaFrm::rokPrikazu(int prikaz)
+int CUiKFirParaFrm::rokPrikazu(int prikaz) const
 {
-    const int aktualni =
-        CBoCasovyStav::GetCasovyStav() ? CBoCasovyStav::GetAktualniObdobi().rok : 0;
+    const int aktualni = Kontext().GetCasovyStav() ? Kontext().GetAktualniObdobi().rok : 0;
     return aktualni - (prikaz - kCmdHistorie);
 }
 

@@ -60,7 +60,7 @@ public:
     bool OnUpdateCommand(int prikaz, bool& povolen, bool& zaskrtnut) const override;
 
 private:
-    static int rokPrikazu(int prikaz);
+    int rokPrikazu(int prikaz) const;
 
     CAoObdobi m_obdobi;
     CBoKontrolaMapa<CBoKFirParaWiz> m_mapa;

@@ -21,12 +21,12 @@
 
 namespace {
 
-CAoObdobi firstatObdobiOdLedna()
+CAoObdobi firstatObdobiOdLedna(const CBoFormKontext& kontext)
 {
-    if (!CBoCasovyStav::GetCasovyStav())
+    if (!kontext.GetCasovyStav())
         return {};
-    return CBoKFiruzpsWiz::GetObdobiOdLedna(CBoCasovyStav::GetAktualniObdobi(),
-                                            CBoCasovyStav::GetCasovyStav()->GetObdobiDatZacatek());
+    return CBoKFiruzpsWiz::GetObdobiOdLedna(kontext.GetAktualniObdobi(),
+                                            kontext.GetCasovyStav()->GetObdobiDatZacatek());
 }
 
 bool firstatPruvodce()
@@ -38,7 +38,7 @@ bool firstatPruvodce()
 } // namespace
 
 CUiKFirstatFrm::CUiKFirstatFrm(QWidget* parent)
-    : CUiXKontrolaFrm(kIdd, parent), m_obdobi(firstatObdobiOdLedna()),
+    : CUiXKontrolaFrm(kIdd, parent), m_obdobi(firstatObdobiOdLedna(Kontext())),
       m_mapa(GetOkno(), nullptr, 0, ParametryFirmy())
 {
     auto* sloupec = new QVBoxLayout(this);
@@ -187,10 +187,9 @@ void CUiKFirstatFrm::OnChooseNuts()
     LoadControls();
 }
 
-quint16 CUiKFirstatFrm::RokPrikazu(int cmd)
+quint16 CUiKFirstatFrm::RokPrikazu(int cmd) const
 {
-    const quint16 letos =
-        CBoCasovyStav::GetCasovyStav() ? CBoCasovyStav::GetAktualniObdobi().rok : 0;
+    const quint16 letos = Kontext().GetCasovyStav() ? Kontext().GetAktualniObdobi().rok : 0;
     return quint16(letos - (cmd - kCmdRokAktualni));
 }
 

@@ -49,7 +49,7 @@ public:
 
 private:
     // The year a history command stands for.
-    static quint16 RokPrikazu(int cmd);
+    quint16 RokPrikazu(int cmd) const;
 
     CAoObdobi m_obdobi;
     CBoKontrolaMapa<CBoKFirstatWiz> m_mapa;

@@ -146,14 +146,14 @@ void CUiKFirudajFrm::OnInitialUpdate()
     data.m_krokovyRezim = pristup && pristup->IsGuidedStep();
     if (data.m_krokovyRezim)
         data.MarkModified();
-    if (const CBoCasovyStav* stav = CBoCasovyStav::GetCasovyStav())
+    if (const CBoCasovyStav* stav = Kontext().GetCasovyStav())
         data.LoadFromStav(*stav);
     CUiXKontrolaFrm::OnInitialUpdate();
 }
 
 void CUiKFirudajFrm::ReloadData()
 {
-    if (const CBoCasovyStav* stav = CBoCasovyStav::GetCasovyStav())
+    if (const CBoCasovyStav* stav = Kontext().GetCasovyStav())
         m_mapa.GetData().LoadFromStav(*stav);
 }
 
@@ -223,9 +223,9 @@ void CUiKFirudajFrm::UpdateControls()
 void CUiKFirudajFrm::OnNastavitDovolenou()
 {
     // A read-only page changes nothing, whatever the state of the button.
-    if (!CBoCasovyStav::GetCasovyStav() || m_mapa.GetData().IsReadOnly())
+    if (!Kontext().GetCasovyStav() || m_mapa.GetData().IsReadOnly())
         return;
     std::unique_ptr<CDaoProgress> progress =
         m_progress ? m_progress() : std::make_unique<CZulpasProgDlg>();
-    m_mapa.GetData().NastavitDovolenou(CBoCasovyStav::GetMzdyStroj(), *progress);
+    m_mapa.GetData().NastavitDovolenou(Kontext().GetMzdyStroj(), *progress);
 }

@@ -21,12 +21,12 @@
 
 namespace {
 
-CAoObdobi zpsObdobiOdLedna()
+CAoObdobi zpsObdobiOdLedna(const CBoFormKontext& kontext)
 {
-    if (!CBoCasovyStav::GetCasovyStav())
+    if (!kontext.GetCasovyStav())
         return {};
-    return CBoKFiruzpsWiz::GetObdobiOdLedna(CBoCasovyStav::GetAktualniObdobi(),
-                                            CBoCasovyStav::GetCasovyStav()->GetObdobiDatZacatek());
+    return CBoKFiruzpsWiz::GetObdobiOdLedna(kontext.GetAktualniObdobi(),
+                                            kontext.GetCasovyStav()->GetObdobiDatZacatek());
 }
 
 } // namespace
@@ -34,7 +34,7 @@ CAoObdobi zpsObdobiOdLedna()
 CUiKFiruzpsFrm::CUiKFiruzpsFrm(QWidget* parent)
     : CUiXKontrolaFrm(kIdd, parent), m_mapa(GetOkno(), nullptr, 0, ParametryFirmy())
 {
-    m_mapa.GetData().m_obdobi = zpsObdobiOdLedna();
+    m_mapa.GetData().m_obdobi = zpsObdobiOdLedna(Kontext());
     auto* sloupec = new QVBoxLayout(this);
     const auto pole = [&](int id) {
         auto* edit = new QLineEdit(this);
@@ -223,9 +223,9 @@ void CUiKFiruzpsFrm::OnPrepocet()
 
 namespace {
 
-quint16 firuzpsRokPrikazu(int prikaz)
+quint16 firuzpsRokPrikazu(const CBoFormKontext& kontext, int prikaz)
 {
-    const int letos = CBoCasovyStav::GetCasovyStav() ? CBoCasovyStav::GetAktualniObdobi().rok : 0;
+    const int letos = kontext.GetCasovyStav() ? kontext.GetAktualniObdobi().rok : 0;
     return quint16(letos - (prikaz - CUiKFiruzpsFrm::kCmdRokAktualni));
 }
 
@@ -235,7 +235,7 @@ bool CUiKFiruzpsFrm::OnCommand(int prikaz)
 {
     if (prikaz < kCmdRokAktualni || prikaz > kCmdRokPosledni)
         return false;
-    SetObdobi(CAoObdobi(1, firuzpsRokPrikazu(prikaz)));
+    SetObdobi(CAoObdobi(1, firuzpsRokPrikazu(Kontext(), prikaz)));
     return true;
 }
 
@@ -243,7 +243,7 @@ bool CUiKFiruzpsFrm::OnUpdateCommand(int prikaz, bool& povolen, bool& zaskrtnut)
 {
     if (prikaz < kCmdRokAktualni || prikaz > kCmdRokPosledni)
         return false;
-    zaskrtnut = firuzpsRokPrikazu(prikaz) == m_mapa.GetData().m_obdobi.rok;
+    zaskrtnut = firuzpsRokPrikazu(Kontext(), prikaz) == m_mapa.GetData().m_obdobi.rok;
     povolen = !zaskrtnut;
     return true;
 }

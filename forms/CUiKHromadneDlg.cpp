@@ -34,12 +34,12 @@ constexpr int kHromadneTextPomer = 7045;
 constexpr quint16 kHromadneKodOdmena = 6030;
 
 // The walk of the catalogue's defined codes of a range, in ascending order.
-std::vector<quint16> hromadneKody(quint16 od, quint16 do_)
+std::vector<quint16> hromadneKody(const CBoFormKontext& kontext, quint16 od, quint16 do_)
 {
     std::vector<quint16> kody;
-    if (!CBoCasovyStav::GetCasovyStav())
+    if (!kontext.GetCasovyStav())
         return kody;
-    const CBoSlozkyStav& katalog = CBoCasovyStav::GetSlozkyStav();
+    const CBoSlozkyStav& katalog = kontext.GetSlozkyStav();
     quint16 kod = 0;
     for (auto pozice = katalog.FindPrvniPopis(od, do_, kod); pozice != katalog.EndPopis();
          pozice = katalog.FindDalsiPopis(std::next(pozice), od, do_, kod))
@@ -52,7 +52,7 @@ std::vector<quint16> hromadneKody(quint16 od, quint16 do_)
 class HromadnePopup
 {
 public:
-    explicit HromadnePopup(QMenu* menu) : m_menu(menu) {}
+    HromadnePopup(const CBoFormKontext& kontext, QMenu* menu) : m_kontext(kontext), m_menu(menu) {}
 
     void PozadatOddelovac() { m_oddelovac = true; }
     void Pridat(quint16 kod, int prikaz)
@@ -60,26 +60,28 @@ public:
         if (m_oddelovac && !m_menu->isEmpty() && !m_menu->actions().back()->isSeparator())
             m_menu->addSeparator();
         m_oddelovac = false;
-        QAction* akce = m_menu->addAction(CBoCasovyStav::GetSlozkyStav().GetNazev(kod));
+        QAction* akce = m_menu->addAction(m_kontext.GetSlozkyStav().GetNazev(kod));
         akce->setData(prikaz);
     }
     QMenu* GetMenu() const { return m_menu; }
 
 private:
+    const CBoFormKontext& m_kontext;
     QMenu* m_menu;
     bool m_oddelovac = false;
 };
 
 // The tax group's three category popups.
-void hromadneDane(QMenu* cil)
+void hromadneDane(const CBoFormKontext& kontext, QMenu* cil)
 {
-    const CBoSlozkyStav& katalog = CBoCasovyStav::GetSlozkyStav();
-    HromadnePopup celkem(cil->addMenu(platform::tr(11819)));
-    HromadnePopup nezdanitelne(cil->addMenu(platform::tr(11820)));
+    const CBoSlozkyStav& katalog = kontext.GetSlozkyStav();
+    HromadnePopup celkem(kontext, cil->addMenu(platform::tr(11819)));
+    HromadnePopup nezdanitelne(kontext, cil->addMenu(platform::tr(11820)));
     QMenu* pomer = cil->addMenu(platform::tr(11821));
-    const std::vector<quint16> kody = hromadneKody(3000, 3110);
+    const std::vector<quint16> kody = hromadneKody(kontext, 3000, 3110);
     for (const quint16 kod : kody) {
-        if (!CUiKHromadneDlg::IsSlozkaNabizena(kod) || !CBoSlozkyStav::IsSamostatnaSlozka(kod))
+        if (!CUiKHromadneDlg::IsSlozkaNabizena(kod, kontext) ||
+            !CBoSlozkyStav::IsSamostatnaSlozka(kod))
             continue;
         HromadnePopup* popup = nullptr;
         if (const int skupina = CBoSlozkyMenu::DanovyPopup(kod); skupina == 0)
@@ -98,7 +100,8 @@ void hromadneDane(QMenu* cil)
     pomer->addAction(platform::tr(kHromadneTextPomer))->setData(CUiKHromadneDlg::kPrikazPomer);
     pomer->addSeparator();
     for (const quint16 kod : kody) {
-        if (!CBoSlozkyStav::IsDanovaSkupina(kod, 0) || !CUiKHromadneDlg::IsSlozkaNabizena(kod))
+        if (!CBoSlozkyStav::IsDanovaSkupina(kod, 0) ||
+            !CUiKHromadneDlg::IsSlozkaNabizena(kod, kontext))
             continue;
         static constexpr quint16 kOddelit[] = {3015, 3018, 3021, 3025, 3027,
                                                3100, 3101, 3105, 3106};
@@ -110,10 +113,10 @@ void hromadneDane(QMenu* cil)
 }
 
 // The items of one thousand-group into `cil`; whether any was added.
-bool hromadneSkupina(QMenu* cil, int skupina)
+bool hromadneSkupina(const CBoFormKontext& kontext, QMenu* cil, int skupina)
 {
     if (skupina == 3) {
-        hromadneDane(cil);
+        hromadneDane(kontext, cil);
         return true;
     }
     bool pridano = false;
@@ -122,9 +125,9 @@ bool hromadneSkupina(QMenu* cil, int skupina)
         for (int blok = 0; blok < 10; ++blok) {
             const quint16 od = quint16(skupina * 1000 + blok * 100);
             auto* popup = new QMenu(platform::tr(prvniTitulek + blok), cil);
-            HromadnePopup p(popup);
-            for (const quint16 kod : hromadneKody(od, quint16(od + 99)))
-                if (kod != kHromadneKodOdmena && CUiKHromadneDlg::IsSlozkaNabizena(kod))
+            HromadnePopup p(kontext, popup);
+            for (const quint16 kod : hromadneKody(kontext, od, quint16(od + 99)))
+                if (kod != kHromadneKodOdmena && CUiKHromadneDlg::IsSlozkaNabizena(kod, kontext))
                     p.Pridat(kod, kod + 50000);
             if (popup->isEmpty()) {
                 delete popup;
@@ -135,17 +138,17 @@ bool hromadneSkupina(QMenu* cil, int skupina)
         }
     } else {
         const quint16 od = quint16(skupina * 1000);
-        HromadnePopup p(cil);
-        for (const quint16 kod : hromadneKody(od, quint16(od + 99)))
-            if (CUiKHromadneDlg::IsSlozkaNabizena(kod)) {
+        HromadnePopup p(kontext, cil);
+        for (const quint16 kod : hromadneKody(kontext, od, quint16(od + 99)))
+            if (CUiKHromadneDlg::IsSlozkaNabizena(kod, kontext)) {
                 p.Pridat(kod, kod + 50000);
                 pridano = true;
             }
     }
-    if (skupina == 1 && CBoCasovyStav::GetSlozkyStav().ExistsSlozka(kHromadneKodOdmena) &&
-        CUiKHromadneDlg::IsSlozkaNabizena(kHromadneKodOdmena)) {
+    if (skupina == 1 && kontext.GetSlozkyStav().ExistsSlozka(kHromadneKodOdmena) &&
+        CUiKHromadneDlg::IsSlozkaNabizena(kHromadneKodOdmena, kontext)) {
         cil->addSeparator();
-        HromadnePopup(cil).Pridat(kHromadneKodOdmena, kHromadneKodOdmena + 50000);
+        HromadnePopup(kontext, cil).Pridat(kHromadneKodOdmena, kHromadneKodOdmena + 50000);
         pridano = true;
     }
     return pridano;
@@ -249,8 +252,7 @@ void CUiKHromadneDlg::RegisterControls()
                        &CBoKHromadneWiz::OnOperace);
     m_mapa.AddRule(kIdPreskocit, 80, &d.m_preskocit);
     // Going on from the selected employee needs one open; choosing directly needs none.
-    const bool otevren =
-        CBoCasovyStav::GetCasovyStav() && CBoCasovyStav::GetMzdyStroj().IsOtevren();
+    const bool otevren = Kontext().GetCasovyStav() && Kontext().GetMzdyStroj().IsOtevren();
     m_mapa.AddRule(kIdVybrani, 85);
     m_mapa.AddRule(kIdOdVybraneho, 85, {}, nullptr, false, otevren ? 0 : kStavDisabled);
     m_mapa.AddRule(kIdPrimo, 85, {}, nullptr, false, otevren ? kStavDisabled : 0);
@@ -298,7 +300,7 @@ void CUiKHromadneDlg::OnVyberPolozky()
     if (skupina < 1 || skupina > 4)
         return;
     QMenu menu(this);
-    if (!BuildMenuPolozek(&menu, skupina, skupina == 4 ? 5 : skupina))
+    if (!BuildMenuPolozek(&menu, skupina, skupina == 4 ? 5 : skupina, Kontext()))
         return;
     QWidget* tlacitko = GetDlgItem(this, kIdVyber);
     const QAction* vybrana = menu.exec(tlacitko->mapToGlobal(QPoint(tlacitko->width(), 1)));
@@ -318,19 +320,20 @@ void CUiKHromadneDlg::OnZpusob(qint32 zpusob)
     OnOK();
 }
 
-bool CUiKHromadneDlg::BuildMenuPolozek(QMenu* root, int prvni, int posledni)
+bool CUiKHromadneDlg::BuildMenuPolozek(QMenu* root, int prvni, int posledni,
+                                       const CBoFormKontext& kontext)
 {
-    if (!CBoCasovyStav::GetCasovyStav())
+    if (!kontext.GetCasovyStav())
         return false;
     bool pridano = false;
     for (int skupina = prvni; skupina <= posledni; ++skupina) {
         if (prvni == posledni) {
-            pridano = hromadneSkupina(root, skupina) || pridano;
+            pridano = hromadneSkupina(kontext, root, skupina) || pridano;
             continue;
         }
         static const int kTitulky[] = {4562, 4563, 4564, 4523, 4524};
         auto* popup = new QMenu(platform::tr(kTitulky[skupina - 1]), root);
-        if (hromadneSkupina(popup, skupina)) {
+        if (hromadneSkupina(kontext, popup, skupina)) {
             root->addMenu(popup);
             pridano = true;
         } else {
@@ -340,11 +343,11 @@ bool CUiKHromadneDlg::BuildMenuPolozek(QMenu* root, int prvni, int posledni)
     return pridano;
 }
 
-bool CUiKHromadneDlg::IsSlozkaNabizena(quint16 kod)
+bool CUiKHromadneDlg::IsSlozkaNabizena(quint16 kod, const CBoFormKontext& kontext)
 {
-    if (!CBoCasovyStav::GetCasovyStav())
+    if (!kontext.GetCasovyStav())
         return false;
-    const CBoSlozkyStav& katalog = CBoCasovyStav::GetSlozkyStav();
+    const CBoSlozkyStav& katalog = kontext.GetSlozkyStav();
     const quint8 vypocet = katalog.GetVypocet(kod);
     switch (vypocet) {
     case Vypocet::NEZADAN:

@@ -38,9 +38,9 @@ constexpr int kTextSazbaZaMesic = 14961;
 constexpr int kTextSazbaPlnyUvazek = 14962;
 constexpr int kTextSazbaBezKraceni = 14963;
 
-quint8 vypocetKodu(quint16 kod)
+quint8 vypocetKodu(const CBoFormKontext& kontext, quint16 kod)
 {
-    return CBoCasovyStav::GetCasovyStav() ? CBoCasovyStav::GetSlozkyStav().GetVypocet(kod) : 0;
+    return kontext.GetCasovyStav() ? kontext.GetSlozkyStav().GetVypocet(kod) : 0;
 }
 
 bool jeMezi(quint8 v, std::initializer_list<int> metody)
@@ -311,9 +311,9 @@ int CUiKMzdaDlg::GetDialogIdVypoctu(quint8 v)
     return kIddVychozi;
 }
 
-int CUiKMzdaDlg::GetDialogId(quint16 kod)
+int CUiKMzdaDlg::GetDialogId(quint16 kod, const CBoFormKontext& kontext)
 {
-    return GetDialogIdVypoctu(vypocetKodu(kod));
+    return GetDialogIdVypoctu(vypocetKodu(kontext, kod));
 }
 
 CUiKMzdaDlg::CUiKMzdaDlg(int sablona, QWidget* parent)
@@ -503,8 +503,8 @@ void CUiKMzdaDlg::vytvoritPrvky(int sablona)
 bool CUiKMzdaDlg::OnInitDialog()
 {
     CBoKMzdaWiz& d = m_mapa.GetData();
-    if (CBoCasovyStav::GetCasovyStav())
-        m_nazev = CBoCasovyStav::GetSlozkyStav().GetNazev(d.m_kod);
+    if (Kontext().GetCasovyStav())
+        m_nazev = Kontext().GetSlozkyStav().GetNazev(d.m_kod);
     setWindowTitle(windowTitle() + QStringLiteral(" / ") + m_nazev);
     CreateDialogFonts(this, &m_tucne, &m_obycejne, 10);
     if (auto* popis = qobject_cast<QLabel*>(GetDlgItem(this, kIdPopisMeny)))
@@ -738,7 +738,7 @@ void CUiKMzdaDlg::registrovatVypocet(quint8 v)
         case VypocetVstup::Zaklad: {
             m.AddRule(kIdJednotky, 10, &d.m_zaklad, &K::OnZaklad, false, kStavLocked, 1);
             // Who pays is settled once the item exists in a past month.
-            CBoCasovyStav* stav = CBoCasovyStav::GetCasovyStav();
+            CBoCasovyStav* stav = Kontext().GetCasovyStav();
             const bool minule = stav && stav->GetMinuleObdobi().GetRok() != 0;
             m.AddRule(kIdPlatce, 55, &d.m_platce, nullptr, false,
                       minule && !d.m_novy ? kStavDisabled : 0);
@@ -769,7 +769,7 @@ void CUiKMzdaDlg::UpdateControls()
 
     if (v == V::DAVKA_JEDNORAZ && sablona == 14114) {
         // The attachment is printed from 2009 on, and only where the opener allows it.
-        const bool tisk = CBoCasovyStav::GetObdobi().GetRok() >= 2009 && IsPriloha();
+        const bool tisk = Kontext().GetObdobi().GetRok() >= 2009 && IsPriloha();
         m.SetLocked(kIdPriloha, !tisk);
     }
     if (je({V::KCS_DOMINMZDY, V::TARIF_DOMINMZDY}))

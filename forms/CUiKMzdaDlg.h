@@ -79,7 +79,7 @@ public:
                                 QWidget* parent, int* chyba = nullptr);
 
     // The template of the code's calculation method.
-    static int GetDialogId(quint16 kod);
+    static int GetDialogId(quint16 kod, const CBoFormKontext& kontext = CBoFormKontext::Programu());
     static int GetDialogIdVypoctu(quint8 vypocet);
 
     CBoKMzdaWiz& GetKontroler() { return m_mapa.GetData(); }

@@ -147,11 +147,11 @@ void CUiKNavestiUzivFrm::OnSeznamDblClk()
 }
 
 int CUiKNavestiUzivFrm::NaplnSeznamSlozek(QTreeWidget* seznam, const CAoFiltryNavesti& filtry,
-                                          QLabel* pocet)
+                                          QLabel* pocet, const CBoFormKontext& kontext)
 {
     seznam->clear();
     CTreeWidgetRows radky(seznam);
-    const CBoSlozkyStav& slozky = CBoCasovyStav::GetSlozkyStav();
+    const CBoSlozkyStav& slozky = kontext.GetSlozkyStav();
     CBoMzdaS zkouska;
     zkouska.SetKod(1000);
     int radek = 0;

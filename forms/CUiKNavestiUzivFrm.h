@@ -62,8 +62,8 @@ public:
     // Fills the list with the defined components of classes 1 to 6 that the filters accept,
     // code and name, and writes their number into `pocet` when given. The number of rows; -1
     // when the list refused a row (the count is then left as it was).
-    static int NaplnSeznamSlozek(QTreeWidget* seznam, const CAoFiltryNavesti& filtry,
-                                 QLabel* pocet);
+    static int NaplnSeznamSlozek(QTreeWidget* seznam, const CAoFiltryNavesti& filtry, QLabel* pocet,
+                                 const CBoFormKontext& kontext = CBoFormKontext::Programu());
 
 private:
     CBoKontrolaMapa<CBoKNavestiUzivWiz> m_mapa;

@@ -56,8 +56,8 @@ public:
 
     bool OnInitDialog() override
     {
-        if (CBoCasovyStav::GetCasovyStav())
-            m_nazev = CBoCasovyStav::GetSlozkyStav().GetNazev(m_kod);
+        if (Kontext().GetCasovyStav())
+            m_nazev = Kontext().GetSlozkyStav().GetNazev(m_kod);
         setWindowTitle(QStringLiteral("Zadání intervalu nepřítomnosti / ") + m_nazev);
         // The first row, the parts, the continued rows.
         m_pPrumet->SetIcons(1, 0, 2);

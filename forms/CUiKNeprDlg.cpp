@@ -78,14 +78,14 @@ struct NeprDlgPrvek
     const char16_t* popis;
 };
 
-const CBoSlozkyStav* neprDlgSlozky()
+const CBoSlozkyStav* neprDlgSlozky(const CBoFormKontext& kontext)
 {
-    return CBoCasovyStav::GetCasovyStav() ? &CBoCasovyStav::GetSlozkyStav() : nullptr;
+    return kontext.GetCasovyStav() ? &kontext.GetSlozkyStav() : nullptr;
 }
 
-quint8 metodaKodu(quint16 kod)
+quint8 metodaKodu(const CBoFormKontext& kontext, quint16 kod)
 {
-    const CBoSlozkyStav* s = neprDlgSlozky();
+    const CBoSlozkyStav* s = neprDlgSlozky(kontext);
     return s ? s->GetVypocet(kod) : 0;
 }
 
@@ -279,9 +279,9 @@ CUiKNeprDlg::CUiKNeprDlg(CBoInterval& interval, QWidget* parent)
 
 CUiKNeprDlg::~CUiKNeprDlg() = default;
 
-int CUiKNeprDlg::GetDialogId(quint16 kod)
+int CUiKNeprDlg::GetDialogId(quint16 kod, const CBoFormKontext& kontext)
 {
-    switch (metodaKodu(kod)) {
+    switch (metodaKodu(kontext, kod)) {
     case kDavMinz:
         return kod == kKodOsetrovani || kod == kKodOsetrovani2 ? 14067 : 14053;
     case kDavMinne:
@@ -407,7 +407,7 @@ void CUiKNeprDlg::RegisterControls()
 {
     CUiXKontrolaDlg::RegisterControls();
     const int sablona = GetTemplateId();
-    const quint8 metoda = metodaKodu(m_kod);
+    const quint8 metoda = metodaKodu(Kontext(), m_kod);
     CBoKNeprWiz& d = m_mapa.GetData();
     using K = CBoKNeprWiz;
     auto& m = m_mapa;
@@ -500,7 +500,7 @@ void CUiKNeprDlg::RegisterControls()
     // open.
     const auto stavPojisteni = [&]() -> quint32 {
         const CBoInterval* i = d.GetInterval();
-        const CBoCasovyStav* stav = CBoCasovyStav::GetCasovyStav();
+        const CBoCasovyStav* stav = Kontext().GetCasovyStav();
         const auto poradi = [](const CAoObdobi& o) { return int(o.rok) * 12 + int(o.mesic); };
         const bool minule = stav && poradi(stav->GetObdobiVUziti()) < poradi(stav->GetAktualni());
         return minule && i && i->m_neprit ? kStavDisabled : 0;
@@ -730,7 +730,7 @@ void CUiKNeprDlg::UpdateControls()
 
 bool CUiKNeprDlg::OnInitDialog()
 {
-    if (const CBoSlozkyStav* s = neprDlgSlozky())
+    if (const CBoSlozkyStav* s = neprDlgSlozky(Kontext()))
         m_nazev = s->GetNazev(m_kod);
     setWindowTitle(QStringLiteral("Zadání intervalu nepřítomnosti / ") + m_nazev);
     if (m_pPrumet) {

@@ -51,7 +51,7 @@ public:
     ~CUiKNeprDlg() override;
 
     // The template of the component's form, by its calculation method.
-    static int GetDialogId(quint16 kod);
+    static int GetDialogId(quint16 kod, const CBoFormKontext& kontext = CBoFormKontext::Programu());
 
     CBoKNeprWiz& GetKontroler() { return m_mapa.GetData(); }
     CUiNeprPrumetList* GetPrumet() const { return m_pPrumet; }

@@ -48,7 +48,7 @@ CUiKNeprNemoc09Dlg::CUiKNeprNemoc09Dlg(CBoInterval09& interval, QWidget* parent)
 void CUiKNeprNemoc09Dlg::RegisterControls()
 {
     const quint8 metoda =
-        CBoCasovyStav::GetCasovyStav() ? CBoCasovyStav::GetSlozkyStav().GetVypocet(m_kod) : 0;
+        Kontext().GetCasovyStav() ? Kontext().GetSlozkyStav().GetVypocet(m_kod) : 0;
     if (!isNemocMetoda(metoda)) {
         // Only the cost objects and the attachment button are bound.
         CUiXKontrolaDlg::RegisterControls();

@@ -125,7 +125,7 @@ CUiKPersonFrm::CUiKPersonFrm(QWidget* parent)
 void CUiKPersonFrm::OnInitialUpdate()
 {
     CBoKPersonWiz& kontroler = m_mapa.GetData();
-    if (CBoCasovyStav* stav = CBoCasovyStav::GetCasovyStav())
+    if (CBoCasovyStav* stav = Kontext().GetCasovyStav())
         kontroler.LoadFromStroj(stav->GetMzdyStrojRef());
     if (!kontroler.GetChildren().contains(&kontroler.GetAdresaWiz()))
         kontroler.AddChild(&kontroler.GetAdresaWiz());

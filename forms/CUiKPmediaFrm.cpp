@@ -418,7 +418,7 @@ void CUiKPmediaFrm::OnAdresar()
 {
     PmW& d = m_mapa.GetData();
     const QString adresar = VybratSlozkuVystupu(QStringLiteral("PlatebniMedium"),
-                                                d.m_medium.exp_cesta, m_vyberAdresare);
+                                                d.m_medium.exp_cesta, m_vyberAdresare, Kontext());
     if (adresar.isEmpty())
         return;
     d.m_medium.exp_cesta = adresar;

@@ -128,7 +128,7 @@ void CUiKPracNepritDlg::UpdateControls()
 {
     const CBoKPracNepritWiz& d = m_mapa.GetData();
     const quint8 vypocet =
-        CBoCasovyStav::GetCasovyStav() ? CBoCasovyStav::GetSlozkyStav().GetVypocet(d.m_kod) : 0;
+        Kontext().GetCasovyStav() ? Kontext().GetSlozkyStav().GetVypocet(d.m_kod) : 0;
     const bool zMesice = pracNepritZMesice(vypocet);
     const bool jenVyloucena = zMesice && d.m_mesic != 0;
     for (const int id :

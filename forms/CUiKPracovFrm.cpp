@@ -127,7 +127,7 @@ void CUiKPracovFrm::OnInitialUpdate()
     CBoKPracovWiz& data = m_mapa.GetData();
     const char krok = pracovKrok();
     data.SetKrok(krok != 0);
-    CBoCasovyStav* stav = CBoCasovyStav::GetCasovyStav();
+    CBoCasovyStav* stav = Kontext().GetCasovyStav();
     if (krok == 'd' || krok == 'e') {
         data.ClearForNew();
         data.MarkModified();
@@ -143,7 +143,7 @@ void CUiKPracovFrm::OnInitialUpdate()
 
 void CUiKPracovFrm::ReloadData()
 {
-    if (CBoCasovyStav* stav = CBoCasovyStav::GetCasovyStav())
+    if (CBoCasovyStav* stav = Kontext().GetCasovyStav())
         m_mapa.GetData().LoadFromStroj(stav->GetMzdyStrojRef());
 }
 
@@ -212,7 +212,7 @@ void CUiKPracovFrm::UpdateControls()
     const qint32 utvar = d.m_utvar;
     const qint32 druhy = d.m_utvar2;
     const bool nema = d.m_nemaRodCis != 0;
-    const CBoCasovyStav* stav = CBoCasovyStav::GetCasovyStav();
+    const CBoCasovyStav* stav = Kontext().GetCasovyStav();
     m_mapa.SetLockedOrDisabled(kIdUtvar2, !(utvar != 0 && druhy != 0 && utvar != druhy));
     umistitUtvary(d.IsUtvaryVymenene());
     m_mapa.SetMaxLength(kIdRodneCislo, !nema, 11, 10);

@@ -205,21 +205,20 @@ CUiKProhlaseniFrm::CUiKProhlaseniFrm(QWidget* parent)
 
 void CUiKProhlaseniFrm::NacistRok()
 {
-    CBoCasovyStav* stav = CBoCasovyStav::GetCasovyStav();
+    CBoCasovyStav* stav = Kontext().GetCasovyStav();
     if (!stav)
         return;
     CBoMzdyStroj& stroj = stav->GetMzdyStrojRef();
     if (!stroj.IsOtevren())
         return;
     CBoKProhlaseniWiz& w = GetKontroler();
-    const quint16 rok = CBoCasovyStav::GetObdobi().rok;
+    const quint16 rok = Kontext().GetObdobi().rok;
     // The view may be asked for another year than the one in use.
     const IKontrolaPristup* pristup = GetKontrolaPristup();
     const qint16 parametr = pristup ? pristup->GetViewParam() : 0;
     const quint16 rokPohledu =
-        parametr <= 0 || quint16(parametr) == CBoCasovyStav::GetAktualniObdobi().rok
-            ? rok
-            : quint16(parametr);
+        parametr <= 0 || quint16(parametr) == Kontext().GetAktualniObdobi().rok ? rok
+                                                                                : quint16(parametr);
     if (IsGuidedStepRunning() && stroj.GetStav() == kKrokProhlaseni) {
         w.LoadNovy(stroj);
         w.MarkModified();
@@ -230,7 +229,7 @@ void CUiKProhlaseniFrm::NacistRok()
         // The declaration of the current year is open to changes even for an employee stored
         // before his declaration was made: the year's own record is made for it.
         auto pos = stroj.FindDanRokPos(rokPohledu);
-        if (pos == stroj.m_danRoky.end() && rokPohledu == CBoCasovyStav::GetAktualniObdobi().rok &&
+        if (pos == stroj.m_danRoky.end() && rokPohledu == Kontext().GetAktualniObdobi().rok &&
             !w.IsReadOnly()) {
             stroj.AddDanRokVlastni(rokPohledu, true);
             pos = stroj.FindDanRokPos(rokPohledu);
@@ -274,7 +273,7 @@ void CUiKProhlaseniFrm::OnHypoteka(bool nova)
         }
         polozka = nullptr;
     }
-    CBoCasovyStav* stav = CBoCasovyStav::GetCasovyStav();
+    CBoCasovyStav* stav = Kontext().GetCasovyStav();
     if (!stav)
         return;
     CBoMzdyStroj& stroj = stav->GetMzdyStrojRef();
@@ -297,7 +296,7 @@ void CUiKProhlaseniFrm::OnHypoteka(bool nova)
 void CUiKProhlaseniFrm::OnClen(int radek)
 {
     CBoKProhlaseniWiz& w = GetKontroler();
-    CBoCasovyStav* stav = CBoCasovyStav::GetCasovyStav();
+    CBoCasovyStav* stav = Kontext().GetCasovyStav();
     if (!stav)
         return;
     CBoMzdyStroj& stroj = stav->GetMzdyStrojRef();
@@ -464,7 +463,7 @@ void CUiKProhlaseniFrm::EditHypotekaRok(const CAoRodinaS* rodina, CAoProhlaseniP
 void CUiKProhlaseniFrm::EditHypotekaMesic(const CAoRodinaS* rodina, CAoProhlaseniPolozka* polozka)
 {
     CBoKProhlaseniWiz& w = GetKontroler();
-    CBoCasovyStav* stav = CBoCasovyStav::GetCasovyStav();
+    CBoCasovyStav* stav = Kontext().GetCasovyStav();
     if (!rodina || !polozka || !stav || w.IsReadOnly())
         return;
     CBoMzdyStroj& stroj = stav->GetMzdyStrojRef();
@@ -535,9 +534,9 @@ void CUiKProhlaseniFrm::UpdateControls()
         m_mapa.SetDisabled(id, prac);
     m_mapa.SetDisabled(kIdAdresaOrient, prac || w.m_adresa.ulice.isEmpty());
     m_mapa.SetRequired(kIdAdresaObec, w.m_bAdresa != 0);
-    const CBoCasovyStav* stav = CBoCasovyStav::GetCasovyStav();
-    const quint16 aktualniRok = stav ? CBoCasovyStav::GetAktualniObdobi().rok : 0;
-    const quint16 rokVUziti = stav ? CBoCasovyStav::GetRok() : 0;
+    const CBoCasovyStav* stav = Kontext().GetCasovyStav();
+    const quint16 aktualniRok = stav ? Kontext().GetAktualniObdobi().rok : 0;
+    const quint16 rokVUziti = stav ? Kontext().GetRok() : 0;
     const bool jinyRok = aktualniRok != w.m_nRok || aktualniRok != rokVUziti;
     // Without the year's record there is nothing to change.
     const bool r = jinyRok || w.IsReadOnly() || w.GetDanRok() == nullptr;

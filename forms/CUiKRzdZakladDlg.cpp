@@ -94,7 +94,7 @@ CUiKRzdZakladDlg::CUiKRzdZakladDlg(bool platce, QWidget* parent)
         return vysledek;
     });
     w.SetVyberPrislusnika([this](quint16 druh, const QList<quint16>& kandidati, quint16& vybrany) {
-        CBoMzdyStroj& stroj = CBoCasovyStav::GetMzdyStroj();
+        CBoMzdyStroj& stroj = Kontext().GetMzdyStroj();
         if (druh == W::kDite) {
             CUiRpDetiVyberDlg dlg(stroj, kandidati, this);
             const int vysledek = dlg.exec();
@@ -303,9 +303,9 @@ void CUiKRzdZakladDlg::Vytvorit()
 void CUiKRzdZakladDlg::Pripojit(const CAoDanRok* rok, quint16 rokPrijmu)
 {
     CBoKRzdPrijemWiz& w = m_mapa.GetData();
-    if (!CBoCasovyStav::GetCasovyStav())
+    if (!Kontext().GetCasovyStav())
         return;
-    CBoMzdyStroj& stroj = CBoCasovyStav::GetMzdyStroj();
+    CBoMzdyStroj& stroj = Kontext().GetMzdyStroj();
     if (rok)
         w.InitFromRecord(stroj, stroj.FindDanRokPlatcePos(rok->rok, rok->cislo_platce));
     else

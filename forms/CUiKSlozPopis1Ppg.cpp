@@ -184,8 +184,8 @@ void CUiKSlozPopis1Ppg::UpdateControls()
 {
     using W = CBoKSlozPopis1Wiz;
     const W& d = m_mapa.GetData();
-    const bool fixni = d.m_kod != 0 && CBoCasovyStav::GetCasovyStav() &&
-                       CBoCasovyStav::GetSlozkyStav().IsInformace04(d.m_kod);
+    const bool fixni = d.m_kod != 0 && Kontext().GetCasovyStav() &&
+                       Kontext().GetSlozkyStav().IsInformace04(d.m_kod);
     m_mapa.SetDisabled(W::kIdVMenu, fixni);
     m_mapa.SetDisabled(W::kIdVypocet, m_bPouzita || d.m_vypocetPovolen == 0);
     for (const int id : {W::kIdDanTrida, W::kIdSazba, W::kIdSocialni, W::kIdZdravotni})

@@ -576,8 +576,8 @@ void CUiKSmediaFrm::OnPrijemce(quint8 druh)
 void CUiKSmediaFrm::OnAdresar()
 {
     SmW& d = m_mapa.GetData();
-    const QString adresar =
-        VybratSlozkuVystupu(QStringLiteral("SberneMedium"), d.m_medium.exp_cesta, m_vyberAdresare);
+    const QString adresar = VybratSlozkuVystupu(QStringLiteral("SberneMedium"),
+                                                d.m_medium.exp_cesta, m_vyberAdresare, Kontext());
     if (adresar.isEmpty())
         return;
     d.m_medium.exp_cesta = adresar;

@@ -234,7 +234,8 @@ bool CUiKSnizdetiDlg::OnInitDialog()
             mesice->SetupColumns();
     const bool vysledek = CUiXKontrolaDlg::OnInitDialog();
     if (!m_bPripojena)
-        m_bPripojena = m_pBar->CreateBar(this, HromadneInfoSlozky(quint16(GetKontroler().m_nKod)),
-                                         GetHromadneParamDokumentu());
+        m_bPripojena =
+            m_pBar->CreateBar(this, HromadneInfoSlozky(Kontext(), quint16(GetKontroler().m_nKod)),
+                              GetHromadneParamDokumentu());
     return vysledek;
 }

@@ -97,7 +97,7 @@ void CUiKSocpojFrm::OnInitialUpdate()
     CBoKSocpojWiz& kontroler = m_mapa.GetData();
     if (socpojFrmKrok())
         kontroler.MarkModified();
-    else if (CBoCasovyStav* stav = CBoCasovyStav::GetCasovyStav())
+    else if (CBoCasovyStav* stav = Kontext().GetCasovyStav())
         kontroler.LoadPracovnik(&stav->GetMzdyStrojRef());
     CUiXKontrolaFrm::OnInitialUpdate();
     m_seznam->setColumnCount(0);

@@ -21,11 +21,10 @@ namespace {
 
 constexpr int kSoczdrIddJina = 13005;
 
-int soczdrSablona(quint16 kod)
+int soczdrSablona(const CBoFormKontext& kontext, quint16 kod)
 {
-    const bool pojisteni =
-        CBoCasovyStav::GetCasovyStav() &&
-        CBoCasovyStav::GetSlozkyStav().GetVypocet(kod) == Vypocet::DANE_POJISTENI;
+    const bool pojisteni = kontext.GetCasovyStav() &&
+                           kontext.GetSlozkyStav().GetVypocet(kod) == Vypocet::DANE_POJISTENI;
     return pojisteni ? CUiKSoczdrDlg::kIdd : kSoczdrIddJina;
 }
 
@@ -38,7 +37,7 @@ CUiKSoczdrDlg::CUiKSoczdrDlg(int templateId, QWidget* parent)
 
 CUiKSoczdrDlg::CUiKSoczdrDlg(CBoMzdyStroj::Pomery* pomery, CBoMzdyStroj::PomerPos pomer,
                              quint16 kod, QWidget* parent)
-    : CUiKSoczdrDlg(soczdrSablona(kod), parent)
+    : CUiKSoczdrDlg(soczdrSablona(CBoFormKontext::Programu(), kod), parent)
 {
     m_mapa.GetData().InitNewPomer(pomery, pomer, kod);
     Sestavit();
@@ -46,7 +45,7 @@ CUiKSoczdrDlg::CUiKSoczdrDlg(CBoMzdyStroj::Pomery* pomery, CBoMzdyStroj::PomerPo
 
 CUiKSoczdrDlg::CUiKSoczdrDlg(CBoMzdyStroj::Pomery* pomery, CBoMzdyStroj::PomerPos pomer,
                              CBoMzdaS* polozka, QWidget* parent)
-    : CUiKSoczdrDlg(soczdrSablona(polozka ? polozka->kod : 0), parent)
+    : CUiKSoczdrDlg(soczdrSablona(CBoFormKontext::Programu(), polozka ? polozka->kod : 0), parent)
 {
     m_mapa.GetData().InitEditPomer(pomery, pomer, polozka);
     SetNavigace(true);
@@ -54,14 +53,14 @@ CUiKSoczdrDlg::CUiKSoczdrDlg(CBoMzdyStroj::Pomery* pomery, CBoMzdyStroj::PomerPo
 }
 
 CUiKSoczdrDlg::CUiKSoczdrDlg(quint16 kod, QWidget* parent)
-    : CUiKSoczdrDlg(soczdrSablona(kod), parent)
+    : CUiKSoczdrDlg(soczdrSablona(CBoFormKontext::Programu(), kod), parent)
 {
     m_mapa.GetData().InitNew(kod);
     Sestavit();
 }
 
 CUiKSoczdrDlg::CUiKSoczdrDlg(CBoMzdaS* polozka, QWidget* parent)
-    : CUiKSoczdrDlg(soczdrSablona(polozka ? polozka->kod : 0), parent)
+    : CUiKSoczdrDlg(soczdrSablona(CBoFormKontext::Programu(), polozka ? polozka->kod : 0), parent)
 {
     m_mapa.GetData().InitEdit(polozka);
     SetNavigace(true);
@@ -124,7 +123,7 @@ void CUiKSoczdrDlg::RegisterControls()
 bool CUiKSoczdrDlg::IsOpravyZamceny() const
 {
     const CBoKSoczdrWiz& d = m_mapa.GetData();
-    const quint16 rok = CBoCasovyStav::GetCasovyStav() ? CBoCasovyStav::GetRok() : 0;
+    const quint16 rok = Kontext().GetCasovyStav() ? Kontext().GetRok() : 0;
     return !d.IsPomer() && (d.m_kod == 3016 || d.m_kod == 3019 || d.m_kod == 3025) && rok != 2008;
 }
 
@@ -142,7 +141,7 @@ bool CUiKSoczdrDlg::OnInitDialog()
 {
     const quint16 kod = m_mapa.GetData().m_kod;
     const QString nazev =
-        CBoCasovyStav::GetCasovyStav() ? CBoCasovyStav::GetSlozkyStav().GetNazev(kod) : QString();
+        Kontext().GetCasovyStav() ? Kontext().GetSlozkyStav().GetNazev(kod) : QString();
     const QString titulek = GetTemplateId() == kIdd ? QStringLiteral("Oprava pojistného")
                                                     : QStringLiteral("Zadání daně");
     setWindowTitle(titulek + QStringLiteral(" / ") + nazev);

@@ -79,8 +79,8 @@ void CUiKSrazkaPsh::PridatStranky()
 bool CUiKSrazkaPsh::OnInitDialog()
 {
     const bool vysledek = CUiXKontrolaPsh::OnInitDialog();
-    if (CBoCasovyStav::GetCasovyStav())
-        m_nazev = CBoCasovyStav::GetSlozkyStav().GetNazev(m_data.kod);
+    if (Kontext().GetCasovyStav())
+        m_nazev = Kontext().GetSlozkyStav().GetNazev(m_data.kod);
     setWindowTitle(windowTitle() + QStringLiteral(" / ") + m_nazev);
     return vysledek;
 }
@@ -116,8 +116,8 @@ int CUiKSrazkaPsh::OtevritZeSeznamu(CBoSrazkaS* polozka, CBoPracMes* mesic, bool
             return vysledek;
         }
         int kod = 0;
-        if (CBoCasovyStav::GetCasovyStav())
-            kod = CBoCasovyStav::GetMzdyStroj().RemoveSrazka(*polozka, mesic, true, false);
+        if (sheet.Kontext().GetCasovyStav())
+            kod = sheet.Kontext().GetMzdyStroj().RemoveSrazka(*polozka, mesic, true, false);
         ukazatChybu(sheet, IsKodChyba(kod) ? kod : 0, chyba);
         return vysledek;
     }

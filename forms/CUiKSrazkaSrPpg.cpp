@@ -22,9 +22,9 @@ namespace {
 using SrW = CBoKSrazkaWiz;
 using Callback = CBoKontrolaMapa<CBoKSrazkaSrWiz, CAoKSrazkaSData>::Callback;
 
-quint8 srVypocet(quint16 kod)
+quint8 srVypocet(const CBoFormKontext& kontext, quint16 kod)
 {
-    return CBoCasovyStav::GetCasovyStav() ? CBoCasovyStav::GetSlozkyStav().GetVypocet(kod) : 0;
+    return kontext.GetCasovyStav() ? kontext.GetSlozkyStav().GetVypocet(kod) : 0;
 }
 
 bool srPenzijni(quint8 v)
@@ -42,7 +42,7 @@ bool srSeznam(int typ)
 CUiKSrazkaSrPpg::CUiKSrazkaSrPpg(quint16 kod, CAoKSrazkaSData* data,
                                  QList<CUiXKontrolaPpg*>* stranky)
     : CUiXKontrolaPpg(GetDialogId(kod), stranky), m_mapa(GetOkno(), data, 0, ParametryFirmy()),
-      m_data(*data), m_vypocet(srVypocet(kod))
+      m_data(*data), m_vypocet(srVypocet(Kontext(), kod))
 {
     const int sablona = GetTemplateId();
     const bool zaloha =
@@ -53,9 +53,9 @@ CUiKSrazkaSrPpg::CUiKSrazkaSrPpg(quint16 kod, CAoKSrazkaSData* data,
     VytvoritPrvky();
 }
 
-int CUiKSrazkaSrPpg::GetDialogId(quint16 kod)
+int CUiKSrazkaSrPpg::GetDialogId(quint16 kod, const CBoFormKontext& kontext)
 {
-    return GetDialogIdVypoctu(srVypocet(kod));
+    return GetDialogIdVypoctu(srVypocet(kontext, kod));
 }
 
 int CUiKSrazkaSrPpg::GetDialogIdVypoctu(quint8 vypocet)

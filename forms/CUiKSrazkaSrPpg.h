@@ -51,7 +51,7 @@ public:
 
     CUiKSrazkaSrPpg(quint16 kod, CAoKSrazkaSData* data, QList<CUiXKontrolaPpg*>* stranky);
 
-    static int GetDialogId(quint16 kod);
+    static int GetDialogId(quint16 kod, const CBoFormKontext& kontext = CBoFormKontext::Programu());
     static int GetDialogIdVypoctu(quint8 vypocet);
 
     CBoKSrazkaSrWiz& GetKontroler() { return m_mapa.GetData(); }

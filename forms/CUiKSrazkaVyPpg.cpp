@@ -15,10 +15,10 @@ CUiKSrazkaVyPpg::CUiKSrazkaVyPpg(quint16 kod, CAoKSrazkaSData* data,
         VytvoritPrvky(true);
 }
 
-int CUiKSrazkaVyPpg::GetDialogId(quint16 kod)
+int CUiKSrazkaVyPpg::GetDialogId(quint16 kod, const CBoFormKontext& kontext)
 {
-    const bool vyplata = CBoCasovyStav::GetCasovyStav() &&
-                         CBoCasovyStav::GetSlozkyStav().GetVypocet(kod) == Vypocet::SRAZKY_VYPLATA;
+    const bool vyplata = kontext.GetCasovyStav() &&
+                         kontext.GetSlozkyStav().GetVypocet(kod) == Vypocet::SRAZKY_VYPLATA;
     return vyplata ? kIdd : kIddVychozi;
 }
 

@@ -20,7 +20,7 @@ public:
 
     CUiKSrazkaVyPpg(quint16 kod, CAoKSrazkaSData* data, QList<CUiXKontrolaPpg*>* stranky);
 
-    static int GetDialogId(quint16 kod);
+    static int GetDialogId(quint16 kod, const CBoFormKontext& kontext = CBoFormKontext::Programu());
 
     CBoKSrazkaVyWiz& GetKontroler() { return m_mapa.GetData(); }
     CAoKontrolaMapa* GetKontrolaMapa() override { return &m_mapa; }

@@ -434,8 +434,8 @@ void CUiKUmediaFrm::OnRClickPolozky()
 void CUiKUmediaFrm::OnAdresar()
 {
     UmW& d = m_mapa.GetData();
-    const QString adresar =
-        VybratSlozkuVystupu(QStringLiteral("UcetniMedium"), d.m_medium.exp_cesta, m_vyberAdresare);
+    const QString adresar = VybratSlozkuVystupu(QStringLiteral("UcetniMedium"),
+                                                d.m_medium.exp_cesta, m_vyberAdresare, Kontext());
     if (adresar.isEmpty())
         return;
     d.m_medium.exp_cesta = adresar;

@@ -45,9 +45,9 @@ QString textRetezce(int id, const QString& vychozi)
 
 } // namespace
 
-bool IsMeziUzaverkami()
+bool IsMeziUzaverkami(const CBoFormKontext& kontext)
 {
-    const CBoCasovyStav* stav = CBoCasovyStav::GetCasovyStav();
+    const CBoCasovyStav* stav = kontext.GetCasovyStav();
     return stav && stav->IsMeziUzaverkamiFlag();
 }
 
@@ -70,13 +70,12 @@ QWidget* HistorieSkupina(QWidget* okno, QStandardItemModel* model,
     return skupina;
 }
 
-void NadpisMesice(QWidget* okno, int id)
+void NadpisMesice(const CBoFormKontext& kontext, QWidget* okno, int id)
 {
     auto* skupina = qobject_cast<QGroupBox*>(GetDlgItem(okno, id));
     if (!skupina)
         return;
-    const CAoObdobi obdobi =
-        CBoCasovyStav::GetCasovyStav() ? CBoCasovyStav::GetObdobi() : CAoObdobi();
+    const CAoObdobi obdobi = kontext.GetCasovyStav() ? kontext.GetObdobi() : CAoObdobi();
     skupina->setTitle(
         platform::formatPrintf(textRetezce(kIdNadpisMesice, QStringLiteral("Aktuální měsíc: %s")),
                                {obdobi.FormatNazevMesice()}));
@@ -146,7 +145,7 @@ void CUiKValutaDlg::RegisterControls()
     CUiXKontrolaDlg::RegisterControls();
     CBoKValutaWiz& data = m_mapa.GetData();
     // The rate of a month whose pay is being closed stays as it was computed with.
-    const quint32 mesicniStav = IsMeziUzaverkami() ? 1 : 0;
+    const quint32 mesicniStav = IsMeziUzaverkami(Kontext()) ? 1 : 0;
     m_mapa.AddRule(kIdKod, 1, &data.m_kod, nullptr, true, 0, 0, CBoKValutaWiz::kMaxKod);
     m_mapa.AddRule(kIdNazev, 1, &data.m_nazev, nullptr, true, 0, 0, CBoKValutaWiz::kMaxNazev);
     // Zero shows as an empty field, which the check refuses with its own message (not as an
@@ -165,7 +164,7 @@ void CUiKValutaDlg::RegisterControls()
 bool CUiKValutaDlg::OnInitDialog()
 {
     const bool vysledek = CUiXKontrolaDlg::OnInitDialog();
-    NadpisMesice(this, kIdObdobi);
+    NadpisMesice(Kontext(), this, kIdObdobi);
     UkazatHistorii();
     return vysledek;
 }

@@ -18,7 +18,7 @@ class QWidget;
 
 // Whether the period state is between the preliminary and the final closing of its month; the
 // month's figures are then kept as they were computed with.
-bool IsMeziUzaverkami();
+bool IsMeziUzaverkami(const CBoFormKontext& kontext);
 // The field shows and keeps what is typed in upper case.
 void VelkaPismena(QLineEdit* pole);
 // The group box "Historie" around the read-only list of months (`model`), its column titles the
@@ -28,7 +28,7 @@ QWidget* HistorieSkupina(QWidget* okno, QStandardItemModel* model,
                          std::initializer_list<const char16_t*> vychozi, int id);
 // The month group box `id` titled "Aktuální měsíc: " and the period state's current month, as
 // "Březen 2010".
-void NadpisMesice(QWidget* okno, int id);
+void NadpisMesice(const CBoFormKontext& kontext, QWidget* okno, int id);
 // One row of the history list: the month as in the title, then two values aligned right.
 void PridatRadekHistorie(QStandardItemModel* model, const CAoObdobi& obdobi, const QString& prvni,
                          const QString& druha);

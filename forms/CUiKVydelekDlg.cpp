@@ -136,8 +136,8 @@ CUiKVydelekDlg::CUiKVydelekDlg(const Okno& okno, const CBoKVydelekWiz::Druh& dru
 
 bool CUiKVydelekDlg::OnInitDialog()
 {
-    if (CBoCasovyStav::GetCasovyStav())
-        m_nazev = CBoCasovyStav::GetSlozkyStav().GetNazev(m_mapa.GetData().GetDruh().kod);
+    if (Kontext().GetCasovyStav())
+        m_nazev = Kontext().GetSlozkyStav().GetNazev(m_mapa.GetData().GetDruh().kod);
     return CUiXKontrolaDlg::OnInitDialog();
 }
 

@@ -19,7 +19,7 @@ CUiKVydelekFrm::CUiKVydelekFrm(const Vzhled& vzhled, const CBoKVydelekWiz::Druh&
 void CUiKVydelekFrm::OnInitialUpdate()
 {
     CBoKVydelekWiz& data = m_mapa.GetData();
-    if (CBoCasovyStav* stav = CBoCasovyStav::GetCasovyStav()) {
+    if (CBoCasovyStav* stav = Kontext().GetCasovyStav()) {
         CBoMzdyStroj& stroj = stav->GetMzdyStrojRef();
         const IKontrolaPristup* pristup = GetKontrolaPristup();
         if (pristup && pristup->IsGuidedStep()) {
@@ -29,7 +29,7 @@ void CUiKVydelekFrm::OnInitialUpdate()
         } else if (m_cisloPomeru != 0) {
             data.Init(&stroj, stroj.FindPomer(m_cisloPomeru), nullptr);
         }
-        m_nazev = CBoCasovyStav::GetSlozkyStav().GetNazev(data.GetDruh().kod);
+        m_nazev = Kontext().GetSlozkyStav().GetNazev(data.GetDruh().kod);
     }
     CUiXKontrolaFrm::OnInitialUpdate();
 }

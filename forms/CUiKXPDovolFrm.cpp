@@ -29,9 +29,9 @@ bool dovolFrmKrok()
     return pristup && pristup->IsGuidedStep();
 }
 
-CAoObdobi dovolFrmObdobi()
+CAoObdobi dovolFrmObdobi(const CBoFormKontext& kontext)
 {
-    const CBoCasovyStav* stav = CBoCasovyStav::GetCasovyStav();
+    const CBoCasovyStav* stav = kontext.GetCasovyStav();
     return stav ? stav->GetObdobiVUziti() : CAoObdobi();
 }
 
@@ -155,7 +155,7 @@ CUiKXPDovolFrm::CUiKXPDovolFrm(QWidget* parent, SkupinaPohledu pohledy)
 void CUiKXPDovolFrm::OnInitialUpdate()
 {
     CBoKXDovolWiz& data = m_mapa.GetData();
-    if (CBoCasovyStav* stav = CBoCasovyStav::GetCasovyStav()) {
+    if (CBoCasovyStav* stav = Kontext().GetCasovyStav()) {
         CBoMzdyStroj& stroj = stav->GetMzdyStrojRef();
         quint16 cislo = m_cisloPomeru;
         // A guided sequence goes on with the relation it has just added.
@@ -176,7 +176,7 @@ void CUiKXPDovolFrm::OnInitialUpdate()
 void CUiKXPDovolFrm::ReloadData()
 {
     CBoKXDovolWiz& data = m_mapa.GetData();
-    if (CBoCasovyStav* stav = CBoCasovyStav::GetCasovyStav()) {
+    if (CBoCasovyStav* stav = Kontext().GetCasovyStav()) {
         CBoMzdyStroj& stroj = stav->GetMzdyStrojRef();
         if (const CAoPracPomerS* pomer = stroj.GetPomer(data.GetCisloPP()))
             data.LoadPomer(stroj, pomer);
@@ -248,13 +248,13 @@ void CUiKXPDovolFrm::UpdateControls()
         m_pTitulDovolena->setTitle(d.m_textDovolena);
     if (m_pTitulDodatkova)
         m_pTitulDodatkova->setTitle(d.m_textDodatkova);
-    const CAoObdobi obdobi = dovolFrmObdobi();
+    const CAoObdobi obdobi = dovolFrmObdobi(Kontext());
     const bool krok = dovolFrmKrok();
     const bool bez = d.m_bezNaroku != 0;
     const bool loniBez = d.m_bezNarokuLoni != 0;
-    const CBoCasovyStav* stav = CBoCasovyStav::GetCasovyStav();
+    const CBoCasovyStav* stav = Kontext().GetCasovyStav();
     const bool prvniRok = stav && stav->GetObdobiDatZacatek().rok != 0 &&
-                          CBoCasovyStav::GetAktualniObdobi().rok == stav->GetObdobiDatZacatek().rok;
+                          Kontext().GetAktualniObdobi().rok == stav->GetObdobiDatZacatek().rok;
     const bool stara = obdobi.mesic == 1 && d.m_predlonska > 0;
 
     m_mapa.SetLocked(kIdLonskaTlacitko, loniBez || krok);
@@ -290,12 +290,12 @@ void CUiKXPDovolFrm::OnPomerDovolena()
 
 void CUiKXPDovolFrm::OnLonska()
 {
-    CBoCasovyStav* stav = CBoCasovyStav::GetCasovyStav();
+    CBoCasovyStav* stav = Kontext().GetCasovyStav();
     CBoKXDovolWiz& data = m_mapa.GetData();
     if (stav == nullptr || !data.HasPomer())
         return;
-    CUiKPPomDovDlg dialog(stav->GetMzdyStrojRef(), &data, data.GetCisloPP(), dovolFrmObdobi().rok,
-                          this);
+    CUiKPPomDovDlg dialog(stav->GetMzdyStrojRef(), &data, data.GetCisloPP(),
+                          dovolFrmObdobi(Kontext()).rok, this);
     if (dialog.exec() == CUiXKontrolaDlg::kIdOk)
         dialog.CommitData();
     ReloadData();

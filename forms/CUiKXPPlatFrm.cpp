@@ -89,7 +89,7 @@ CUiKXPPlatFrm::CUiKXPPlatFrm(QWidget* parent, SkupinaPohledu pohledy)
 void CUiKXPPlatFrm::OnInitialUpdate()
 {
     CBoKXPPlatWiz& data = m_mapa.GetData();
-    if (CBoCasovyStav* stav = CBoCasovyStav::GetCasovyStav()) {
+    if (CBoCasovyStav* stav = Kontext().GetCasovyStav()) {
         CBoMzdyStroj& stroj = stav->GetMzdyStrojRef();
         const SkupinaPohledu& pohledy = m_priznaky.GetPohledy();
         m_cisloPomeru = PomerSkupiny(stroj, pohledy, m_cisloPomeru, IsGuidedStepRunning());
@@ -107,7 +107,7 @@ void CUiKXPPlatFrm::OnInitialUpdate()
 void CUiKXPPlatFrm::ReloadData()
 {
     CBoKXPPlatWiz& data = m_mapa.GetData();
-    if (CBoCasovyStav* stav = CBoCasovyStav::GetCasovyStav()) {
+    if (CBoCasovyStav* stav = Kontext().GetCasovyStav()) {
         CBoMzdyStroj& stroj = stav->GetMzdyStrojRef();
         data.LoadPomer(stroj, stroj.GetPomer(data.GetCisloPP()));
     }
@@ -142,11 +142,10 @@ QString CUiKXPPlatFrm::ChybaCzIcse()
 
 void CUiKXPPlatFrm::OnKzamVyber()
 {
-    const CBoCasovyStav* stav = CBoCasovyStav::GetCasovyStav();
+    const CBoCasovyStav* stav = Kontext().GetCasovyStav();
     if (!stav)
         return;
-    const QString soubor =
-        CBoCasovyStav::GetStavStat().GetKlasifikaceFile(stav->GetObdobiVUziti().rok);
+    const QString soubor = Kontext().GetStavStat().GetKlasifikaceFile(stav->GetObdobiVUziti().rok);
     const QString cesta = GetCestaKlasifikace(soubor);
     CBoKXPPlatWiz& data = m_mapa.GetData();
     Vybrat(cesta, ChybaKzam(cesta), data.m_kzam, data.m_kzamText);

@@ -33,9 +33,9 @@ const QColor kPomerModra(0, 0, 120);
 const QColor kPomerZelena(40, 90, 40);
 
 // The period in use: the selected past period when one is open, else the current one.
-CAoObdobi pomerObdobi()
+CAoObdobi pomerObdobi(const CBoFormKontext& kontext)
 {
-    const CBoCasovyStav* stav = CBoCasovyStav::GetCasovyStav();
+    const CBoCasovyStav* stav = kontext.GetCasovyStav();
     return stav ? stav->GetObdobiVUziti() : CAoObdobi();
 }
 
@@ -172,7 +172,7 @@ CUiKXPomerFrm::CUiKXPomerFrm(QWidget* parent, SkupinaPohledu pohledy)
 void CUiKXPomerFrm::OnInitialUpdate()
 {
     CBoKXPomerWiz& data = m_mapa.GetData();
-    if (CBoCasovyStav* stav = CBoCasovyStav::GetCasovyStav()) {
+    if (CBoCasovyStav* stav = Kontext().GetCasovyStav()) {
         CBoMzdyStroj& stroj = stav->GetMzdyStrojRef();
         const SkupinaPohledu& pohledy = m_priznaky.GetPohledy();
         if (IsGuidedStepRunning()) {
@@ -191,7 +191,7 @@ void CUiKXPomerFrm::OnInitialUpdate()
 void CUiKXPomerFrm::ReloadData()
 {
     CBoKXPomerWiz& data = m_mapa.GetData();
-    if (CBoCasovyStav* stav = CBoCasovyStav::GetCasovyStav()) {
+    if (CBoCasovyStav* stav = Kontext().GetCasovyStav()) {
         CBoMzdyStroj& stroj = stav->GetMzdyStrojRef();
         data.LoadPomer(stroj, stroj.GetPomer(data.GetCisloPP()));
     }
@@ -212,7 +212,7 @@ void CUiKXPomerFrm::RegisterControls()
     CUiXKontrolaFrm::RegisterControls();
     CBoKXPomerWiz& d = m_mapa.GetData();
     using W = CBoKXPomerWiz;
-    const quint16 rok = pomerObdobi().rok;
+    const quint16 rok = pomerObdobi(Kontext()).rok;
     const quint32 do2009 = rok < 2009 ? 0 : kStavLocked;
     const quint32 od2009 = rok < 2009 ? kStavLocked : 0;
     m_mapa.AddRule(kIdDovolena, 85, {}, nullptr, false, kStavVlastni);
@@ -267,7 +267,7 @@ void CUiKXPomerFrm::RegisterControls()
 void CUiKXPomerFrm::UpdateControls()
 {
     const CBoKXPomerWiz& d = m_mapa.GetData();
-    const CAoObdobi obdobi = pomerObdobi();
+    const CAoObdobi obdobi = pomerObdobi(Kontext());
     const bool novy = obdobi.rok >= 2009;
     const bool rok2009 = JeRok2009PredSrpnem(obdobi) || JeRok2009OdSrpna(obdobi);
     const bool socialni = d.m_socialni != 0;

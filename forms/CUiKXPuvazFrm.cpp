@@ -112,7 +112,7 @@ CUiKXPuvazFrm::CUiKXPuvazFrm(QWidget* parent, SkupinaPohledu pohledy)
 void CUiKXPuvazFrm::OnInitialUpdate()
 {
     CBoKXPuvazWiz& data = m_mapa.GetData();
-    if (CBoCasovyStav* stav = CBoCasovyStav::GetCasovyStav()) {
+    if (CBoCasovyStav* stav = Kontext().GetCasovyStav()) {
         CBoMzdyStroj& stroj = stav->GetMzdyStrojRef();
         const SkupinaPohledu& pohledy = m_priznaky.GetPohledy();
         m_cisloPomeru = PomerSkupiny(stroj, pohledy, m_cisloPomeru, IsGuidedStepRunning());
@@ -133,7 +133,7 @@ void CUiKXPuvazFrm::OnInitialUpdate()
 void CUiKXPuvazFrm::ReloadData()
 {
     CBoKXPuvazWiz& data = m_mapa.GetData();
-    if (CBoCasovyStav* stav = CBoCasovyStav::GetCasovyStav()) {
+    if (CBoCasovyStav* stav = Kontext().GetCasovyStav()) {
         CBoMzdyStroj& stroj = stav->GetMzdyStrojRef();
         if (const CAoPracPomerS* pomer = stroj.GetPomer(data.GetCisloPP()))
             data.LoadPomer(stroj, pomer);
@@ -160,7 +160,7 @@ void CUiKXPuvazFrm::OnKalendar()
     } else {
         // The month calendar of the open employee's month.
         const CBoPracMes* mesic =
-            CBoCasovyStav::GetCasovyStav() ? CBoCasovyStav::GetMzdyStroj().GetPracMes() : nullptr;
+            Kontext().GetCasovyStav() ? Kontext().GetMzdyStroj().GetPracMes() : nullptr;
         if (!mesic)
             return;
         dny = UpravitMesicniKalendar(data.GetCisloPP(), mesic->GetObdobi(), data.m_dnyMesice, this);
@@ -190,8 +190,7 @@ void CUiKXPuvazFrm::OnTurnus()
 
 void CUiKXPuvazFrm::NaplnKalendar()
 {
-    const CBoMzdyStroj* stroj =
-        CBoCasovyStav::GetCasovyStav() ? &CBoCasovyStav::GetMzdyStroj() : nullptr;
+    const CBoMzdyStroj* stroj = Kontext().GetCasovyStav() ? &Kontext().GetMzdyStroj() : nullptr;
     const CBoPracMes* mesic = stroj ? const_cast<CBoMzdyStroj*>(stroj)->GetPracMes() : nullptr;
     if (!mesic)
         return;

@@ -100,7 +100,7 @@ void CUiKZdravpojFrm::RegisterControls()
 void CUiKZdravpojFrm::OnInitialUpdate()
 {
     CBoKZdravpojWiz& kontroler = m_mapa.GetData();
-    CBoCasovyStav* stav = CBoCasovyStav::GetCasovyStav();
+    CBoCasovyStav* stav = Kontext().GetCasovyStav();
     CBoMzdyStroj* stroj = stav ? &stav->GetMzdyStrojRef() : nullptr;
     const quint8 krok = stroj ? stroj->GetStav() : 0;
     if (IsGuidedStepRunning() && krok == 63) {

@@ -82,7 +82,7 @@ void CUiKZemeDlg::RegisterControls()
     CUiXKontrolaDlg::RegisterControls();
     CBoKZemeWiz& data = m_mapa.GetData();
     // The figures of a month whose pay is being closed stay as they were computed with.
-    const quint32 mesicniStav = IsMeziUzaverkami() ? 1 : 0;
+    const quint32 mesicniStav = IsMeziUzaverkami(Kontext()) ? 1 : 0;
     m_mapa.AddRule(kIdNazev, 1, &data.m_nazev, nullptr, true, 0, 0, CBoKZemeWiz::kMaxText);
     m_mapa.AddRule(kIdMesto, 1, &data.m_mesto, nullptr, true, 0, 0, CBoKZemeWiz::kMaxText);
     m_mapa.AddRule(kIdValuta, 54, &data.m_valuta, nullptr, true);
@@ -99,7 +99,7 @@ void CUiKZemeDlg::RegisterControls()
 bool CUiKZemeDlg::OnInitDialog()
 {
     const bool vysledek = CUiXKontrolaDlg::OnInitDialog();
-    NadpisMesice(this, kIdObdobi);
+    NadpisMesice(Kontext(), this, kIdObdobi);
     UkazatHistorii();
     return vysledek;
 }

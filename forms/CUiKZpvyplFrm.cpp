@@ -88,7 +88,7 @@ CUiKZpvyplFrm::CUiKZpvyplFrm(QWidget* parent)
 void CUiKZpvyplFrm::OnInitialUpdate()
 {
     CBoKSrazkaWiz& kontroler = m_mapa.GetData();
-    if (CBoCasovyStav* stav = CBoCasovyStav::GetCasovyStav()) {
+    if (CBoCasovyStav* stav = Kontext().GetCasovyStav()) {
         CBoMzdyStroj& stroj = stav->GetMzdyStrojRef();
         CBoPracMes* mesic = stroj.IsOtevren() ? stroj.GetPracMes() : nullptr;
         CAoKSrazkaSData& data = kontroler.GetData();

@@ -79,9 +79,9 @@ bool CUiKZuctRok1Ppg::OnInitDialog()
     const bool vysledek = CUiKHromadnePpg::OnInitDialog();
     // The bar's tip: what the component's calculation method does.
     QString popis;
-    if (CBoCasovyStav::GetCasovyStav())
+    if (Kontext().GetCasovyStav())
         CBoSlozkyStav::GetVypocetPopis(
-            CBoCasovyStav::GetSlozkyStav().GetVypocet(m_mapa.GetData().GetZuctRok().kod), popis);
+            Kontext().GetSlozkyStav().GetVypocet(m_mapa.GetData().GetZuctRok().kod), popis);
     AttachBar(popis);
     return vysledek;
 }

@@ -143,9 +143,9 @@ bool CUiKZuctRok2Ppg::OnInitDialog()
 {
     const bool vysledek = CUiKHromadnePpg::OnInitDialog();
     QString popis;
-    if (CBoCasovyStav::GetCasovyStav())
+    if (Kontext().GetCasovyStav())
         CBoSlozkyStav::GetVypocetPopis(
-            CBoCasovyStav::GetSlozkyStav().GetVypocet(m_mapa.GetData().GetZuctRok().kod), popis);
+            Kontext().GetSlozkyStav().GetVypocet(m_mapa.GetData().GetZuctRok().kod), popis);
     AttachBar(popis);
     return vysledek;
 }

@@ -65,8 +65,8 @@ void CUiKZuctRokPsh::PridatStranky()
 bool CUiKZuctRokPsh::OnInitDialog()
 {
     const bool vysledek = CUiXKontrolaPsh::OnInitDialog();
-    if (CBoCasovyStav::GetCasovyStav())
-        m_nazev = CBoCasovyStav::GetSlozkyStav().GetNazev(m_data.kod);
+    if (Kontext().GetCasovyStav())
+        m_nazev = Kontext().GetSlozkyStav().GetNazev(m_data.kod);
     setWindowTitle(m_nazev + QStringLiteral(" ( ") + m_data.m_rokText + QStringLiteral(" ) "));
     return vysledek;
 }
@@ -102,9 +102,9 @@ int CUiKZuctRokPsh::OtevritZeSeznamu(CBoMzdaS* polozka, bool smazat, bool naviga
             return vysledek;
         }
         int kod = 0;
-        if (CBoCasovyStav::GetCasovyStav())
-            kod = CBoCasovyStav::GetMzdyStroj().RemoveMzdaKlic(polozka->odkud, polozka->kod,
-                                                               polozka->cislo, false);
+        if (sheet.Kontext().GetCasovyStav())
+            kod = sheet.Kontext().GetMzdyStroj().RemoveMzdaKlic(polozka->odkud, polozka->kod,
+                                                                polozka->cislo, false);
         zuctRokChyba(sheet, IsKodChyba(kod) ? kod : 0, chyba);
         return vysledek;
     }

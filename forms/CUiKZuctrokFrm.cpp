@@ -415,8 +415,8 @@ CUiKZuctrokFrm::CUiKZuctrokFrm(quint16 rok, QWidget* parent)
         connect(s, &QScrollBar::valueChanged, this,
                 [this, s, seznam, stranka] { Posunout(s, seznam, stranka); });
     }
-    if (CBoCasovyStav::GetCasovyStav())
-        m_tisk = std::make_unique<CZuctRokTisk>(CBoCasovyStav::GetMzdyStroj());
+    if (Kontext().GetCasovyStav())
+        m_tisk = std::make_unique<CZuctRokTisk>(Kontext().GetMzdyStroj());
 }
 
 CUiKZuctrokFrm::~CUiKZuctrokFrm() = default;
@@ -435,8 +435,8 @@ CUiCalendarList* CUiKZuctrokFrm::GetMesice(int id) const
 
 void CUiKZuctrokFrm::OnInitialUpdate()
 {
-    if (CBoCasovyStav::GetCasovyStav()) {
-        CBoMzdyStroj& stroj = CBoCasovyStav::GetMzdyStroj();
+    if (Kontext().GetCasovyStav()) {
+        CBoMzdyStroj& stroj = Kontext().GetMzdyStroj();
         GetKontroler().Load(stroj, stroj.FindDanRokPos(m_nRok));
     }
     if (auto* rok = qobject_cast<QLabel*>(GetDlgItem(this, kIdRok)))

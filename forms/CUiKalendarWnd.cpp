@@ -1,11 +1,11 @@
 #include "forms/CUiKalendarWnd.h"
 
+#include "common/AdresarProgramu.h"
 #include "common/CAoObdobi.h"
 #include "common/CAoPracPomerS.h"
 #include "common/COleTimeSpan.h"
 #include "common/Datum.h"
 #include "common/Language.h"
-#include "common/AdresarProgramu.h"
 #include "payroll/core/CAoStavKonfig.h"
 #include "payroll/core/CBoCasovyStav.h"
 #include "payroll/core/CBoPomerMes.h"
@@ -40,9 +40,9 @@ QString kalendarText(int id, const QString& vychozi)
     return text;
 }
 
-CAoObdobi kalendarObdobi()
+CAoObdobi kalendarObdobi(const CBoFormKontext& kontext)
 {
-    const CBoCasovyStav* stav = CBoCasovyStav::GetCasovyStav();
+    const CBoCasovyStav* stav = kontext.GetCasovyStav();
     return stav ? stav->GetObdobiVUziti() : CAoObdobi();
 }
 
@@ -93,7 +93,7 @@ void CUiKalendarWnd::NastavStyly()
 
 void CUiKalendarWnd::NastavMesic()
 {
-    const CAoObdobi obdobi = kalendarObdobi();
+    const CAoObdobi obdobi = kalendarObdobi(Kontext());
     m_mesic = obdobi.mesic;
     m_rok = obdobi.rok;
     m_pTitulek->setText(m_mesic >= 1 && m_mesic <= 12
@@ -104,15 +104,15 @@ void CUiKalendarWnd::NastavMesic()
 
 void CUiKalendarWnd::NaplnDny(const DnyMinuty& minuty)
 {
-    const CAoObdobi obdobi = kalendarObdobi();
+    const CAoObdobi obdobi = kalendarObdobi(Kontext());
     if (obdobi.mesic < 1 || obdobi.mesic > 12)
         return;
     m_mesic = obdobi.mesic;
     m_rok = obdobi.rok;
     m_texty.clear();
     m_stylyDnu.clear();
-    const CBoCasovyStav* stav = CBoCasovyStav::GetCasovyStav();
-    const CAoParamDDX param = stav ? CBoCasovyStav::GetKonfig().GetParamDDX() : CAoParamDDX();
+    const CBoCasovyStav* stav = Kontext().GetCasovyStav();
+    const CAoParamDDX param = stav ? Kontext().GetKonfig().GetParamDDX() : CAoParamDDX();
     const int pocet = GetPocetDnuMesice(m_rok, m_mesic);
     for (int den = 1; den <= pocet; ++den) {
         COleTimeSpan cas;
@@ -121,7 +121,7 @@ void CUiKalendarWnd::NaplnDny(const DnyMinuty& minuty)
             m_texty.insert(den, cas.FormatHodinyUzke(param));
         const COleDateTime datum(m_rok, m_mesic, den, 0, 0, 0);
         const int denTydne = GetDenTydne(datum);
-        if (stav && CBoCasovyStav::GetKonfig().IsSvatek(datum))
+        if (stav && Kontext().GetKonfig().IsSvatek(datum))
             m_stylyDnu.insert(den, m_stylSvatek);
         else if (denTydne == kKalendarSobota)
             m_stylyDnu.insert(den, m_stylSo);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ui/CUiKontextOkna.h"
+
 #include <QColor>
 #include <QMap>
 #include <QString>
@@ -17,7 +19,7 @@ class QTableWidget;
 // planned hours of each day as the day's text, Saturdays, Sundays and the firm's public
 // holidays in styles of their own. It only displays: no day can be chosen and nothing is
 // read back; the hours change through the working-time form's dialogs.
-class CUiKalendarWnd : public QWidget
+class CUiKalendarWnd : public QWidget, public CUiKontextOkna
 {
 public:
     // The control's id in the working-time form.

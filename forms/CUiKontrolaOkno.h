@@ -27,6 +27,9 @@ public:
     // The map whose rules tell the radio groups, the list kinds and which controls it governs.
     void SetMapa(const CAoKontrolaMapa* mapa) { m_pMapa = mapa; }
     QWidget* GetForm() const { return m_pForm; }
+    // The form context of the window (held by the window, which outlives its controls).
+    void SetKontext(const CBoFormKontext* kontext) { m_pKontext = kontext; }
+    const CBoFormKontext* GetKontext() const override { return m_pKontext; }
 
     QList<CAoKontrolaPrvek*> GetPrvky() override;
     // The widget of a control id; none for -1 or an id the form lacks.
@@ -73,6 +76,7 @@ private:
 
     QWidget* m_pForm = nullptr;
     const CAoKontrolaMapa* m_pMapa = nullptr;
+    const CBoFormKontext* m_pKontext = nullptr;
     std::map<const QWidget*, Polozka> m_prvky;
     std::function<void(int)> m_onChange;
     bool m_bLoading = false;

@@ -78,8 +78,8 @@ CUiKonverzeCSASDlg::CUiKonverzeCSASDlg(QWidget* parent) : QDialog(parent)
     connect(tlacitka, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(tlacitka, &QDialogButtonBox::rejected, this, &QDialog::reject);
     connect(prochazet, &QPushButton::clicked, this, [this] {
-        const QString slozka = VybratSlozkuVystupu(QStringLiteral("KonverzeCS"),
-                                                   m_slozkaEdit->text(), m_vyberAdresare);
+        const QString slozka = VybratSlozkuVystupu(
+            QStringLiteral("KonverzeCS"), m_slozkaEdit->text(), m_vyberAdresare, Kontext());
         if (!slozka.isEmpty())
             m_slozkaEdit->setText(slozka);
     });
@@ -90,7 +90,7 @@ CUiKonverzeCSASDlg::CUiKonverzeCSASDlg(QWidget* parent) : QDialog(parent)
     // The orderer from the open firm: its name and its organisation's address.
     QString nazev;
     QString adresa;
-    if (CBoCasovyStav* stav = CBoCasovyStav::GetCasovyStav()) {
+    if (CBoCasovyStav* stav = Kontext().GetCasovyStav()) {
         nazev = stav->GetFirmaNazev();
         const qint32 org = FirmaData::OrganizaceDruhu(kKonverzeDruhFirma);
         if (org != 0)

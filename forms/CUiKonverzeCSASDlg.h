@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ui/CUiKontextOkna.h"
+
 #include <QDialog>
 #include <QString>
 #include <functional>
@@ -12,7 +14,7 @@ class QWidget;
 // savings bank receives the account links of a collecting medium (the collecting account, the
 // way the bank returns its answer, the orderer, and the file's name and folder). It only
 // collects them; the caller reads them after the clerk confirms.
-class CUiKonverzeCSASDlg : public QDialog
+class CUiKonverzeCSASDlg : public QDialog, public CUiKontextOkna
 {
 public:
     static constexpr int kIdd = 12019;

@@ -99,7 +99,7 @@ QIcon CUiNepr09PrumetList::Ikona(int index) const
 QString CUiNepr09PrumetList::GetPopisCasti(const CAoIntervalCast& cast) const
 {
     const quint8 metoda =
-        CBoCasovyStav::GetCasovyStav() ? CBoCasovyStav::GetSlozkyStav().GetVypocet(m_kod) : 0;
+        Kontext().GetCasovyStav() ? Kontext().GetSlozkyStav().GetVypocet(m_kod) : 0;
     const bool nahrada = cast.druh == kDruhNahrada;
     int text = kTextNeschopnost;
     switch (metoda) {

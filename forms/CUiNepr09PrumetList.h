@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ui/CUiKontextOkna.h"
+
 #include <QIcon>
 #include <QList>
 #include <QString>
@@ -12,7 +14,7 @@ class CBoInterval09;
 // How an absence of the 2009 rules falls into the processed month: the absence it continues,
 // the absence's span in its start month, and the parts (the employer's compensation, the
 // benefit period) with their labels. The list computes nothing; it shows the engine's split.
-class CUiNepr09PrumetList : public QTreeWidget
+class CUiNepr09PrumetList : public QTreeWidget, public CUiKontextOkna
 {
 public:
     static constexpr int kTextPopis = 5065;

@@ -56,9 +56,9 @@ QString prumetSazba(qint32 sazba)
                                                 {double(sazba) / 100.0});
 }
 
-const CBoSlozkyStav* prumetSlozky()
+const CBoSlozkyStav* prumetSlozky(const CBoFormKontext& kontext)
 {
-    return CBoCasovyStav::GetCasovyStav() ? &CBoCasovyStav::GetSlozkyStav() : nullptr;
+    return kontext.GetCasovyStav() ? &kontext.GetSlozkyStav() : nullptr;
 }
 
 } // namespace
@@ -67,7 +67,7 @@ CUiNeprPrumetList::CUiNeprPrumetList(quint16 kod, QWidget* parent) : QTreeWidget
 {
     setRootIsDecorated(false);
     setSelectionMode(QAbstractItemView::SingleSelection);
-    if (const CBoSlozkyStav* s = prumetSlozky()) {
+    if (const CBoSlozkyStav* s = prumetSlozky(Kontext())) {
         const quint8 metoda = s->GetVypocet(kod);
         m_bRedukce = metoda == kMetodaDavky || metoda == kMetodaDavkyNe;
     }
@@ -165,7 +165,7 @@ void CUiNeprPrumetList::Fill(const CBoInterval* interval)
             LV_AddItem(row++, predchozi, m_nIkona3, 0, true);
         LV_AddItem(row, *interval, row == 0 ? m_nIkona1 : m_nIkona3, 0);
         ++row;
-        const CBoSlozkyStav* s = prumetSlozky();
+        const CBoSlozkyStav* s = prumetSlozky(Kontext());
         const bool sazba = s && s->GetPoleDruhu2(s->GetVypocet(interval->m_kod)) == kMaskaSazby;
         const COleDateTime& zacatek = interval->m_mesicOd;
         for (const CAoNeprUsek& cast : interval->m_casti) {

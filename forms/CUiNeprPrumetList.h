@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ui/CUiKontextOkna.h"
+
 #include <QIcon>
 #include <QList>
 #include <QTreeWidget>
@@ -11,7 +13,7 @@ class CBoInterval;
 // How an absence of the older rules falls into the processed month: the absence it continues,
 // the absence's span in its start month, and the parts with their benefit rates. The list
 // computes nothing; it shows what the interval engine has split.
-class CUiNeprPrumetList : public QTreeWidget
+class CUiNeprPrumetList : public QTreeWidget, public CUiKontextOkna
 {
 public:
     // Column titles and value forms.

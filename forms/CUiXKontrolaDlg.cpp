@@ -23,9 +23,10 @@ constexpr int kDlgOtazkaSmazat = 10107;
 
 } // namespace
 
-CUiXKontrolaDlg::CUiXKontrolaDlg(int templateId, QWidget* parent)
-    : QDialog(parent), m_nTemplateId(templateId), m_vazba(this)
+CUiXKontrolaDlg::CUiXKontrolaDlg(int templateId, QWidget* parent, const CBoFormKontext& kontext)
+    : QDialog(parent), CUiKontextOkna(kontext), m_nTemplateId(templateId), m_vazba(this)
 {
+    m_vazba.GetOkno().SetKontext(&Kontext());
 }
 
 CUiXKontrolaDlg::~CUiXKontrolaDlg() = default;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "forms/CUiKontrolaVazba.h"
+#include "ui/CUiKontextOkna.h"
 
 #include <QDialog>
 
@@ -15,7 +16,7 @@ class IKontrolaOkno;
 // validates on confirmation, and reports through message boxes with the focus on the control
 // of a fault. The dialog ends with IDOK (1), IDCANCEL (2), 900 next record, 901 previous record,
 // 902 print attachment or 101 delete; the opener then calls CommitData.
-class CUiXKontrolaDlg : public QDialog
+class CUiXKontrolaDlg : public QDialog, public CUiKontextOkna
 {
 public:
     static constexpr int kIdOk = 1;
@@ -26,7 +27,8 @@ public:
     static constexpr int kIdPriloha = 902;
     static constexpr int kVysledekSmazat = 101;
 
-    CUiXKontrolaDlg(int templateId, QWidget* parent);
+    CUiXKontrolaDlg(int templateId, QWidget* parent,
+                    const CBoFormKontext& kontext = CBoFormKontext::Programu());
     ~CUiXKontrolaDlg() override;
 
     int GetTemplateId() const { return m_nTemplateId; }

@@ -28,9 +28,10 @@ QLineEdit* FrmLineEdit(QWidget* fokus)
 
 } // namespace
 
-CUiXKontrolaFrm::CUiXKontrolaFrm(int templateId, QWidget* parent)
-    : QWidget(parent), m_nTemplateId(templateId), m_vazba(this)
+CUiXKontrolaFrm::CUiXKontrolaFrm(int templateId, QWidget* parent, const CBoFormKontext& kontext)
+    : QWidget(parent), CUiKontextOkna(kontext), m_nTemplateId(templateId), m_vazba(this)
 {
+    m_vazba.GetOkno().SetKontext(&Kontext());
 }
 
 CUiXKontrolaFrm::~CUiXKontrolaFrm() = default;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "forms/CUiKontrolaVazba.h"
+#include "ui/CUiKontextOkna.h"
 
 #include <QWidget>
 
@@ -14,7 +15,7 @@ class IKontrolaOkno;
 // RegisterControls. The controller is read-only when the user's access to the active view is
 // not full; leaving the view (ValidateAndSave) reads the controls back, validates and saves a
 // modified controller. Empty required fields are drawn in red on yellow.
-class CUiXKontrolaFrm : public QWidget
+class CUiXKontrolaFrm : public QWidget, public CUiKontextOkna
 {
 public:
     // Help ids of the view: in a guided step sequence, and otherwise.
@@ -23,7 +24,8 @@ public:
     // The command that moves the focus to the next control.
     static constexpr int kCmdDalsiPole = 44004;
 
-    explicit CUiXKontrolaFrm(int templateId, QWidget* parent = nullptr);
+    explicit CUiXKontrolaFrm(int templateId, QWidget* parent = nullptr,
+                             const CBoFormKontext& kontext = CBoFormKontext::Programu());
     ~CUiXKontrolaFrm() override;
 
     int GetTemplateId() const { return m_nTemplateId; }

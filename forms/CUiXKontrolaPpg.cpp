@@ -17,9 +17,12 @@ constexpr int kPpgVysledekSmazat = 101;
 
 } // namespace
 
-CUiXKontrolaPpg::CUiXKontrolaPpg(int templateId, QList<CUiXKontrolaPpg*>* pages, QWidget* parent)
-    : QWidget(parent), m_nTemplateId(templateId), m_pPages(pages), m_vazba(this)
+CUiXKontrolaPpg::CUiXKontrolaPpg(int templateId, QList<CUiXKontrolaPpg*>* pages, QWidget* parent,
+                                 const CBoFormKontext& kontext)
+    : QWidget(parent), CUiKontextOkna(kontext), m_nTemplateId(templateId), m_pPages(pages),
+      m_vazba(this)
 {
+    m_vazba.GetOkno().SetKontext(&Kontext());
 }
 
 CUiXKontrolaPpg::~CUiXKontrolaPpg()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "forms/CUiKontrolaVazba.h"
+#include "ui/CUiKontextOkna.h"
 
 #include <QList>
 #include <QWidget>
@@ -14,10 +15,11 @@ class IKontrolaOkno;
 // The base of the validating property pages. A page knows the list of its sheet's pages, since
 // confirming the sheet validates the controllers of all of them. Leaving a page validates its
 // own controller; a fault keeps it active with the focus on the faulty control.
-class CUiXKontrolaPpg : public QWidget
+class CUiXKontrolaPpg : public QWidget, public CUiKontextOkna
 {
 public:
-    CUiXKontrolaPpg(int templateId, QList<CUiXKontrolaPpg*>* pages, QWidget* parent = nullptr);
+    CUiXKontrolaPpg(int templateId, QList<CUiXKontrolaPpg*>* pages, QWidget* parent = nullptr,
+                    const CBoFormKontext& kontext = CBoFormKontext::Programu());
     ~CUiXKontrolaPpg() override;
 
     int GetTemplateId() const { return m_nTemplateId; }

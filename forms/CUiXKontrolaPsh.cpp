@@ -18,8 +18,9 @@ constexpr int kPshCancel = 2;
 
 } // namespace
 
-CUiXKontrolaPsh::CUiXKontrolaPsh(int captionId, QWidget* parent, int firstPage)
-    : QDialog(parent), m_nFirst(firstPage), m_nLast(firstPage)
+CUiXKontrolaPsh::CUiXKontrolaPsh(int captionId, QWidget* parent, int firstPage,
+                                 const CBoFormKontext& kontext)
+    : QDialog(parent), CUiKontextOkna(kontext), m_nFirst(firstPage), m_nLast(firstPage)
 {
     if (captionId != 0)
         setWindowTitle(platform::tr(captionId));

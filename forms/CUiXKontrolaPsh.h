@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ui/CUiKontextOkna.h"
+
 #include <QDialog>
 #include <QList>
 
@@ -9,10 +11,11 @@ class QTabWidget;
 // The base of the property sheets made of validating pages: the tab order is the page list's
 // order; confirming validates every page, cancelling forgets their results. The sheet ends
 // with IDOK (1), IDCANCEL (2), 900 or 901 (record buttons) or 101 (a page's delete button).
-class CUiXKontrolaPsh : public QDialog
+class CUiXKontrolaPsh : public QDialog, public CUiKontextOkna
 {
 public:
-    CUiXKontrolaPsh(int captionId, QWidget* parent, int firstPage = 0);
+    CUiXKontrolaPsh(int captionId, QWidget* parent, int firstPage = 0,
+                    const CBoFormKontext& kontext = CBoFormKontext::Programu());
     ~CUiXKontrolaPsh() override;
 
     // The list the pages are constructed with.

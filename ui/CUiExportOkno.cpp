@@ -58,9 +58,9 @@ bool CUiExportOkno::NastaveniExportu(CBoExportTxtInfo& info)
     const QString disketa = uzivatel.readText(klic, QStringLiteral("Disketa"));
     CUiExportTiskDlg dialog(
         info, UlozenyCil(info.KodLst()),
-        [](const QString& radek) {
-            if (CBoCasovyStav::GetCasovyStav())
-                CBoCasovyStav::GetUzivatel().SetRadek(radek);
+        [kontext = Kontext()](const QString& radek) {
+            if (kontext.GetCasovyStav())
+                kontext.GetUzivatel().SetRadek(radek);
         },
         disketa, m_parent);
     if (m_vyberAdresare)
@@ -75,6 +75,6 @@ bool CUiExportOkno::NastaveniExportu(CBoExportTxtInfo& info)
 QString CUiExportOkno::UlozenyCil(quint16 kodLst)
 {
     // The user's note keeps one line per report: "report target kind density ".
-    const CBoCasovyStav* stav = CBoCasovyStav::GetCasovyStav();
+    const CBoCasovyStav* stav = Kontext().GetCasovyStav();
     return stav ? stav->GetUzivatelRef().GetRadek(kodLst) : QString();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "reports/CBoExportOkno.h"
+#include "ui/CUiKontextOkna.h"
 
 #include <QString>
 #include <functional>
@@ -9,7 +10,7 @@ class QWidget;
 
 // The windows of an export run: message boxes, the exported-file dialog, the progress window,
 // the export settings dialog and the printer targets saved in the user's settings.
-class CUiExportOkno : public CBoExportOkno
+class CUiExportOkno : public CBoExportOkno, public CUiKontextOkna
 {
 public:
     explicit CUiExportOkno(QWidget* parent = nullptr) : m_parent(parent) {}

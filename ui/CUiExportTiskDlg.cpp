@@ -353,7 +353,7 @@ void CUiExportTiskDlg::onProchazet()
     nactiOvladace();
     QString vybrany =
         VybratSlozkuVystupu(this, platform::tr(kTiskTitulAdresare), QStringLiteral("ExportSestavy"),
-                            m_adresarPole, m_vyberAdresare);
+                            m_adresarPole, CBoFormKontext::Programu(), m_vyberAdresare);
     if (vybrany.isEmpty())
         return;
     if (!vybrany.endsWith(QLatin1Char('/')))

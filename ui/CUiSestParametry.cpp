@@ -1734,7 +1734,8 @@ private:
 class UiSestParList20 : public UiSestParList
 {
 public:
-    UiSestParList20(CBoSestParametry& p, QWidget* parent) : UiSestParList(p, parent)
+    UiSestParList20(CBoSestParametry& p, QWidget* parent, const CBoFormKontext& kontext)
+        : UiSestParList(p, parent)
     {
         auto* hlavni = new QVBoxLayout(this);
         auto* skupina = new QGroupBox(QStringLiteral("Nastavení oprávnění přístupu k sestavě"));
@@ -1764,7 +1765,7 @@ public:
         }
         mrizka->addLayout(tlacitka, 1, 1);
         hlavni->addWidget(skupina);
-        if (CDaoZulpasData* data = CBoCasovyStav::GetData())
+        if (CDaoZulpasData* data = kontext.GetData())
             m_parametry.NacistUzivatele(*data);
         m_vyber->GetVybrane() = m_parametry.GetMaji();
         m_vyber->GetDostupne() = m_parametry.GetNemaji();
@@ -2306,7 +2307,8 @@ private:
     QCheckBox* m_bezOdvodu;
 };
 
-UiSestParList* vytvoritStranku(int cislo, CBoSestParametry& parametry, QWidget* misto)
+UiSestParList* vytvoritStranku(int cislo, CBoSestParametry& parametry, QWidget* misto,
+                               const CBoFormKontext& kontext)
 {
     switch (cislo) {
     case 1:
@@ -2366,7 +2368,7 @@ UiSestParList* vytvoritStranku(int cislo, CBoSestParametry& parametry, QWidget* 
     case 13:
         return new UiSestParList13(parametry, misto);
     case 20:
-        return new UiSestParList20(parametry, misto);
+        return new UiSestParList20(parametry, misto, kontext);
     case 30:
         return new UiSestParList30(parametry, misto);
     case 34:
@@ -2441,7 +2443,7 @@ void CUiSestParametry::zobrazit(int index)
     QWidget* misto = m_zalozky->widget(index);
     // The placeholder owns the page.
     UiSestParList* stranka =
-        vytvoritStranku(misto->property("stranka").toInt(), m_parametry, misto);
+        vytvoritStranku(misto->property("stranka").toInt(), m_parametry, misto, Kontext());
     if (!stranka)
         return;
     misto->layout()->addWidget(stranka);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ui/CUiKontextOkna.h"
+
 #include <QDialog>
 #include <map>
 #include <memory>
@@ -30,7 +32,7 @@ protected:
 // The modal property sheet of one report's parameters: the common page first, then the pages
 // of the report. A page that was never shown gives back what the sheet put into it; the sheet
 // stores nothing itself.
-class CUiSestParametry : public QDialog
+class CUiSestParametry : public QDialog, public CUiKontextOkna
 {
     Q_OBJECT
 public:

@@ -15,10 +15,10 @@ CUiVolbyZapList::CUiVolbyZapList(QObject* vlastnik, QWidget* okno) : QObject(vla
 bool CUiVolbyZapList::ZvolitZapList(qint32 pracovnik, const std::vector<CAoObdobi>& mesice,
                                     CAoVolbyZapList& volby)
 {
-    CBoCasovyStav* stav = CBoCasovyStav::GetCasovyStav();
+    CBoCasovyStav* stav = Kontext().GetCasovyStav();
     CAoPomeryVyber pomery;
-    if (pracovnik != 0 && stav && CBoCasovyStav::GetData())
-        CBoCasovyStav::GetData()->LoadPomeryVyber(stav->GetFirma(), pracovnik, volby.po, pomery);
+    if (pracovnik != 0 && stav && Kontext().GetData())
+        Kontext().GetData()->LoadPomeryVyber(stav->GetFirma(), pracovnik, volby.po, pomery);
     CUiVyberZapList dialog(pracovnik != 0 ? &pomery : nullptr, m_okno);
     dialog.SetObdobi(mesice, volby.od, volby.po);
     if (dialog.exec() != QDialog::Accepted)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "reports/CBoZdrojPotvrzObdobi.h"
+#include "ui/CUiKontextOkna.h"
 
 #include <QObject>
 
@@ -9,7 +10,7 @@ class QWidget;
 // The period certificates' options from the dialog "Nastavení sestavy při ukončení poměru"
 // (16049): the months, whether only the ended relations are covered and, for a run of one
 // employee, the ticked relations.
-class CUiVolbyZapList : public QObject, public IVolbyZapList
+class CUiVolbyZapList : public QObject, public IVolbyZapList, public CUiKontextOkna
 {
 public:
     // Belongs to `vlastnik`; the dialog opens over `okno`.

@@ -14,7 +14,7 @@
 bool CUiVolbyZdroju::ZvolitIntervalZmenZP(COleDateTime& od, COleDateTime& do_)
 {
     const CAoParamDDX* param =
-        CBoCasovyStav::GetCasovyStav() ? &CBoCasovyStav::GetKonfig().GetParamDDX() : nullptr;
+        Kontext().GetCasovyStav() ? &Kontext().GetKonfig().GetParamDDX() : nullptr;
     CUiVyberZmenyZP dialog(param, m_parent);
     if (dialog.exec() != QDialog::Accepted)
         return false;
@@ -38,14 +38,14 @@ namespace {
 // The dialog of a notice report over the relations of the run's only employee (none for
 // several), offering the period in use; the results go to `prevzit` after OK.
 template <class Dialog, class Volby, class Prevzit>
-bool zvolitOznam(QWidget* parent, qint32 pracovnik, const CAoObdobi& od, const CAoObdobi& do_,
-                 Volby& volby, Prevzit&& prevzit)
+bool zvolitOznam(const CBoFormKontext& kontext, QWidget* parent, qint32 pracovnik,
+                 const CAoObdobi& od, const CAoObdobi& do_, Volby& volby, Prevzit&& prevzit)
 {
-    CBoCasovyStav* stav = CBoCasovyStav::GetCasovyStav();
-    const CAoParamDDX* param = stav ? &CBoCasovyStav::GetKonfig().GetParamDDX() : nullptr;
+    CBoCasovyStav* stav = kontext.GetCasovyStav();
+    const CAoParamDDX* param = stav ? &kontext.GetKonfig().GetParamDDX() : nullptr;
     CAoPomeryVyber pomery;
-    if (pracovnik != 0 && stav && CBoCasovyStav::GetData())
-        CBoCasovyStav::GetData()->LoadPomeryVyber(stav->GetFirma(), pracovnik, od, pomery);
+    if (pracovnik != 0 && stav && kontext.GetData())
+        kontext.GetData()->LoadPomeryVyber(stav->GetFirma(), pracovnik, od, pomery);
     Dialog dialog(pracovnik != 0 ? &pomery : nullptr, param, parent);
     // The one month offered is the period in use.
     const CAoObdobi vUziti = stav ? stav->GetObdobiVUziti() : od;
@@ -67,7 +67,7 @@ bool CUiVolbyZdroju::ZvolitOznamSocp(qint32 pracovnik, const CAoObdobi& od, cons
                                      CAoVolbyOznamSocp& volby)
 {
     return zvolitOznam<CUiVyberOznamSocp>(
-        m_parent, pracovnik, od, do_, volby, [&volby](const CUiVyberOznamSocp& dialog) {
+        Kontext(), m_parent, pracovnik, od, do_, volby, [&volby](const CUiVyberOznamSocp& dialog) {
             std::array<bool, CAoVolbyOznamSocp::kPolozekDialogu> boxy{};
             for (int i = 0; i < CAoVolbyOznamSocp::kPolozekDialogu; ++i)
                 boxy[i] = dialog.GetPolozka(i);
@@ -78,12 +78,14 @@ bool CUiVolbyZdroju::ZvolitOznamSocp(qint32 pracovnik, const CAoObdobi& od, cons
 bool CUiVolbyZdroju::ZvolitRegistrCSSZ(qint32 pracovnik, const CAoObdobi& od, const CAoObdobi& do_,
                                        CAoVolbyRegistrCSSZ& volby)
 {
-    return zvolitOznam<CUiVyberRegistrCSSZ>(
-        m_parent, pracovnik, od, do_, volby, [&volby](const CUiVyberRegistrCSSZ& dialog) {
-            // The register takes the items 0 to 30; the rest only drive the dialog.
-            for (int i = 0; i < CAoVolbyRegistrCSSZ::kPolozek; ++i)
-                volby.polozky[i] = dialog.GetPolozka(i);
-        });
+    return zvolitOznam<CUiVyberRegistrCSSZ>(Kontext(), m_parent, pracovnik, od, do_, volby,
+                                            [&volby](const CUiVyberRegistrCSSZ& dialog) {
+                                                // The register takes the items 0 to 30; the rest
+                                                // only drive the dialog.
+                                                for (int i = 0; i < CAoVolbyRegistrCSSZ::kPolozek;
+                                                     ++i)
+                                                    volby.polozky[i] = dialog.GetPolozka(i);
+                                            });
 }
 
 bool CUiVolbyZdroju::ZvolitReldp09(qint32 pracovnik, CAoVolbyReldp09& volby)
@@ -98,11 +100,11 @@ bool CUiVolbyZdroju::ZvolitEldp04(qint32 pracovnik, CAoVolbyReldp09& volby)
 
 bool CUiVolbyZdroju::zvolitReldp(qint32 pracovnik, CAoVolbyReldp09& volby, bool starsi)
 {
-    CBoCasovyStav* stav = CBoCasovyStav::GetCasovyStav();
-    const CAoParamDDX* param = stav ? &CBoCasovyStav::GetKonfig().GetParamDDX() : nullptr;
+    CBoCasovyStav* stav = Kontext().GetCasovyStav();
+    const CAoParamDDX* param = stav ? &Kontext().GetKonfig().GetParamDDX() : nullptr;
     CAoPomeryVyber pomery;
-    if (pracovnik != 0 && stav && CBoCasovyStav::GetData())
-        CBoCasovyStav::GetData()->LoadPomeryVyber(stav->GetFirma(), pracovnik, volby.od, pomery);
+    if (pracovnik != 0 && stav && Kontext().GetData())
+        Kontext().GetData()->LoadPomeryVyber(stav->GetFirma(), pracovnik, volby.od, pomery);
     // The older form offers the retroactive types too.
     std::unique_ptr<CUiVyberELDP09> okno =
         starsi

@@ -1,11 +1,12 @@
 #pragma once
 
 #include "reports/VolbyZdroju.h"
+#include "ui/CUiKontextOkna.h"
 
 class QWidget;
 
 // The insurance sources' options asked through their dialogs, with the main window as parent.
-class CUiVolbyZdroju : public IVolbyZdroju
+class CUiVolbyZdroju : public IVolbyZdroju, public CUiKontextOkna
 {
 public:
     explicit CUiVolbyZdroju(QWidget* parent = nullptr) : m_parent(parent) {}

@@ -77,8 +77,8 @@ private:
     CZulpasList* m_pList;
 };
 
-CZulpasList::CZulpasList(CZulpasListHost* host, QWidget* parent)
-    : QTreeWidget(parent), m_pHost(host)
+CZulpasList::CZulpasList(CZulpasListHost* host, QWidget* parent, const CBoFormKontext& kontext)
+    : QTreeWidget(parent), CUiKontextOkna(kontext), m_pHost(host)
 {
     setColumnCount(0);
     setRootIsDecorated(false);
@@ -99,8 +99,8 @@ CZulpasList::CZulpasList(CZulpasListHost* host, QWidget* parent)
         if (m_nStavbaSloupcu == 0)
             OnColumnResized(column, size);
     });
-    if (CBoCasovyStav::GetCasovyStav() != nullptr) {
-        const CAoObdobi& obdobi = CBoCasovyStav::GetAktualniObdobi();
+    if (Kontext().GetCasovyStav() != nullptr) {
+        const CAoObdobi& obdobi = Kontext().GetAktualniObdobi();
         SetObdobi(obdobi.GetMesic(), obdobi.GetRok());
     }
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ui/CUiKontextOkna.h"
+
 #include <QColor>
 #include <QFont>
 #include <QString>
@@ -15,7 +17,7 @@ class CZulpasListLocator;
 // the rows, builds the columns when the list has fewer than two, fills the rows for the active
 // view and selects again the record named by the view's record locator: the exact row, else
 // the last row that sorts before it. Rows carry their record id as item data.
-class CZulpasList : public QTreeWidget
+class CZulpasList : public QTreeWidget, public CUiKontextOkna
 {
     Q_OBJECT
 public:
@@ -25,7 +27,8 @@ public:
     // Header role of a column's own font code (AddColumn).
     static constexpr int kColumnFontRole = Qt::UserRole + 16;
 
-    explicit CZulpasList(CZulpasListHost* host, QWidget* parent = nullptr);
+    explicit CZulpasList(CZulpasListHost* host, QWidget* parent = nullptr,
+                         const CBoFormKontext& kontext = CBoFormKontext::Programu());
 
     // The font of a column font code: code % 100 points; hundreds digit 2 the symbol font,
     // else the bold sans-serif face.

@@ -89,7 +89,8 @@ bool BrowseForAdresar(QWidget* owner, int titleId, QString& path, bool appendSep
                       const QString& druh)
 {
     const QString chosen = VybratSlozkuVystupu(owner, platform::tr(titleId), druh,
-                                               path.isEmpty() ? QString() : GetStartAdresar(path));
+                                               path.isEmpty() ? QString() : GetStartAdresar(path),
+                                               CBoFormKontext::Programu());
     if (chosen.isEmpty())
         return false;
     path = GetVybranyAdresar(chosen, appendSeparator);

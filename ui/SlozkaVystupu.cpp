@@ -3,7 +3,6 @@
 #include "common/RegistryValues.h"
 #include "db/CDaoODBCDatabase.h"
 #include "db/CDaoZulpasData.h"
-#include "payroll/core/CBoCasovyStav.h"
 #include "platform/SettingsStore.h"
 
 #include <QDir>
@@ -26,8 +25,9 @@ bool Existuje(const QString& slozka)
 
 } // namespace
 
-CSlozkaVystupu::CSlozkaVystupu(platform::SettingsStore& store, QString druh)
-    : m_store(store), m_druh(std::move(druh))
+CSlozkaVystupu::CSlozkaVystupu(platform::SettingsStore& store, QString druh,
+                               const CBoFormKontext& kontext)
+    : m_store(store), m_druh(std::move(druh)), m_kontext(kontext)
 {
 }
 
@@ -37,7 +37,7 @@ QString CSlozkaVystupu::Start(const QString& zadana) const
         return zadana;
     if (const QString posledni = m_store.readText(KlicSlozek(), m_druh); Existuje(posledni))
         return posledni;
-    if (const QString dataSet = SlozkaDataSetu(); Existuje(dataSet))
+    if (const QString dataSet = SlozkaDataSetu(m_kontext); Existuje(dataSet))
         return dataSet;
     return QDir::homePath();
 }
@@ -48,10 +48,10 @@ void CSlozkaVystupu::Zapamatovat(const QString& slozka)
         m_store.setText(KlicSlozek(), m_druh, slozka);
 }
 
-QString CSlozkaVystupu::SlozkaDataSetu()
+QString CSlozkaVystupu::SlozkaDataSetu(const CBoFormKontext& kontext)
 {
-    // Before a login there is no period state to ask.
-    CDaoZulpasData* data = CBoCasovyStav::GetCasovyStav() ? CBoCasovyStav::GetData() : nullptr;
+    // Before a login the context has no data set to ask.
+    CDaoZulpasData* data = kontext.GetData();
     if (!data)
         return {};
     const QString soubor = data->GetDatabase().connection().databaseName();
@@ -61,24 +61,28 @@ QString CSlozkaVystupu::SlozkaDataSetu()
 }
 
 QString VybratSlozkuVystupu(const QString& druh, const QString& zadana,
-                            const std::function<QString(const QString&)>& vyber)
+                            const std::function<QString(const QString&)>& vyber,
+                            const CBoFormKontext& kontext)
 {
     if (!vyber)
         return {};
     platform::SettingsStore uzivatel(platform::SettingsScope::User);
-    CSlozkaVystupu slozky(uzivatel, druh);
+    CSlozkaVystupu slozky(uzivatel, druh, kontext);
     const QString vybrana = vyber(slozky.Start(zadana));
     slozky.Zapamatovat(vybrana);
     return vybrana;
 }
 
 QString VybratSlozkuVystupu(QWidget* owner, const QString& titulek, const QString& druh,
-                            const QString& zadana,
+                            const QString& zadana, const CBoFormKontext& kontext,
                             const std::function<QString(const QString&)>& vyber)
 {
     if (vyber)
-        return VybratSlozkuVystupu(druh, zadana, vyber);
-    return VybratSlozkuVystupu(druh, zadana, [owner, &titulek](const QString& od) {
-        return QFileDialog::getExistingDirectory(owner, titulek, od);
-    });
+        return VybratSlozkuVystupu(druh, zadana, vyber, kontext);
+    return VybratSlozkuVystupu(
+        druh, zadana,
+        [owner, &titulek](const QString& od) {
+            return QFileDialog::getExistingDirectory(owner, titulek, od);
+        },
+        kontext);
 }

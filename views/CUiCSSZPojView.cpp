@@ -27,17 +27,17 @@ constexpr int kOzpFormaty[6] = {};
 constexpr int kPojPrvniNadpis = 6494;
 constexpr int kOzpPrvniNadpis = 7008;
 
-CBoMzdyStroj* pojOtevrenyStroj()
+CBoMzdyStroj* pojOtevrenyStroj(const CBoFormKontext& kontext)
 {
-    if (!CBoCasovyStav::GetCasovyStav())
+    if (!kontext.GetCasovyStav())
         return nullptr;
-    CBoMzdyStroj& stroj = CBoCasovyStav::GetMzdyStroj();
+    CBoMzdyStroj& stroj = kontext.GetMzdyStroj();
     return stroj.IsOtevren() ? &stroj : nullptr;
 }
 
-const CAoPojistitelS* pojNajit(quint16 cislo)
+const CAoPojistitelS* pojNajit(const CBoFormKontext& kontext, quint16 cislo)
 {
-    CBoMzdyStroj* stroj = pojOtevrenyStroj();
+    CBoMzdyStroj* stroj = pojOtevrenyStroj(kontext);
     if (!stroj)
         return nullptr;
     const auto it = stroj->FindPojistitel(cislo);
@@ -73,7 +73,7 @@ CUiPojistiteleView::CUiPojistiteleView(IPraxeViewDokument* dokument, int view, q
 
 void CUiPojistiteleView::FillRows(int viewId)
 {
-    const CBoMzdyStroj* stroj = pojOtevrenyStroj();
+    const CBoMzdyStroj* stroj = pojOtevrenyStroj(Kontext());
     if (!stroj || viewId != m_view)
         return;
     int row = 0;
@@ -94,7 +94,7 @@ void CUiPojistiteleView::FillRows(int viewId)
 
 int CUiPojistiteleView::GetCommandState(int prikaz) const
 {
-    const bool stroj = pojOtevrenyStroj() != nullptr;
+    const bool stroj = pojOtevrenyStroj(Kontext()) != nullptr;
     switch (prikaz) {
     case kCmdVlozeni:
         return stroj && m_pDokument->GetInsertAccess() == 0 ? 1 : 0;
@@ -149,7 +149,7 @@ void CUiPojistiteleView::OnOprava()
         const auto cislo = quint16(GetRowData(row));
         m_pDokument->SetLookForId(cislo);
         const CAoPojistitelS* p =
-            m_pDokument->GetActiveView() == m_view ? pojNajit(cislo) : nullptr;
+            m_pDokument->GetActiveView() == m_view ? pojNajit(Kontext(), cislo) : nullptr;
         if (!p)
             return;
         quint16 nove = 0;
@@ -179,7 +179,7 @@ void CUiPojistiteleView::OnZrusit()
     m_pDokument->SetLookForId(cislo);
     if (!AskDelete(this, platform::tr(kOtazkaSmazat)) || m_pDokument->GetActiveView() != m_view)
         return;
-    CBoMzdyStroj* stroj = pojOtevrenyStroj();
+    CBoMzdyStroj* stroj = pojOtevrenyStroj(Kontext());
     if (!stroj)
         return;
     const auto it = stroj->FindPojistitel(cislo);
@@ -245,7 +245,7 @@ void CUiCSSZOzpView::PoZruseni(const CAoPojistitelS& p)
     otazka.setDefaultButton(QMessageBox::No);
     if (otazka.exec() != QMessageBox::Yes)
         return;
-    CBoMzdyStroj* stroj = pojOtevrenyStroj();
+    CBoMzdyStroj* stroj = pojOtevrenyStroj(Kontext());
     if (!stroj)
         return;
     // The months of the decision's validity, then the current month; an empty date stands for
@@ -253,6 +253,6 @@ void CUiCSSZOzpView::PoZruseni(const CAoPojistitelS& p)
     CZulpasProgDlg prubeh(kTitulPrepoctu, stroj->m_pracovnik.FormatJmenoTituly(), this);
     prubeh.Create(this);
     prubeh.SetMessageId(kZpravaPrepoctu);
-    const CAoObdobi vUziti = CBoCasovyStav::GetObdobi();
+    const CAoObdobi vUziti = Kontext().GetObdobi();
     stroj->PrepocetOzp(&prubeh, GetObdobiDatumu(p.plati_od), GetObdobiDatumu(p.plati_do), vUziti);
 }

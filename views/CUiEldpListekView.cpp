@@ -80,10 +80,10 @@ void CUiEldpListekView::OnUpdate()
     // The form reads the sheets through the view's report data service.
     m_strany = std::make_unique<CAoSestStranaView>(std::make_unique<CAoFormReldp04Pohled>(),
                                                    std::make_unique<CAoFormReldp09>(m_sluzby.data));
-    CBoCasovyStav* stav = CBoCasovyStav::GetCasovyStav();
+    CBoCasovyStav* stav = Kontext().GetCasovyStav();
     if (aktivniPohled() == kView2004 && stav && m_sluzby.data) {
         // Every sheet page of the employee in the work table, whatever its year.
-        const qint32 pracovnik = CBoCasovyStav::GetMzdyStroj().GetPracovnikId();
+        const qint32 pracovnik = Kontext().GetMzdyStroj().GetPracovnikId();
         std::vector<qint32> stranky;
         m_sluzby.data->ListEldp04Stranky(pracovnik, stranky);
         // One image, cleared before each page it is filled with.
@@ -96,7 +96,7 @@ void CUiEldpListekView::OnUpdate()
         }
     }
     if (aktivniPohled() == kView2009 && stav && m_sluzby.data) {
-        const qint32 pracovnik = CBoCasovyStav::GetMzdyStroj().GetPracovnikId();
+        const qint32 pracovnik = Kontext().GetMzdyStroj().GetPracovnikId();
         QString datum;
         if (const CAoSestParam* p = stav->FindUzivNastaveni(kEldpListekSestava))
             datum = FormatDatum(p->vytvor_dat);
@@ -122,7 +122,7 @@ void CUiEldpListekView::OnUpdate()
 
 void CUiEldpListekView::OnVytvoreni()
 {
-    CBoCasovyStav* stav = CBoCasovyStav::GetCasovyStav();
+    CBoCasovyStav* stav = Kontext().GetCasovyStav();
     if (!stav || (aktivniPohled() != kView2009 && aktivniPohled() != kView2004)) {
         OnUpdate();
         return;
@@ -142,7 +142,7 @@ void CUiEldpListekView::OnVytvoreni()
     // The older form shows a year before 2009 and rewrites only the employee's rows of it.
     if (aktivniPohled() == kView2004 && po.rok < 2009 && m_sluzby.data && m_sluzby.beh) {
         QGuiApplication::setOverrideCursor(Qt::WaitCursor);
-        CBoMzdyStroj& stroj = CBoCasovyStav::GetMzdyStroj();
+        CBoMzdyStroj& stroj = Kontext().GetMzdyStroj();
         m_sluzby.data->OpenEldp04RadkyPrac(stroj.GetPracovnikId(), po.rok);
         if (std::unique_ptr<CZulpasZdrojeSestav> beh = m_sluzby.beh()) {
             beh->AddZdrojEldp(kEldpListekSestava04, CAoObdobi(1, po.rok), po, 0);
@@ -156,7 +156,7 @@ void CUiEldpListekView::OnVytvoreni()
     if (aktivniPohled() == kView2009 && vUziti.rok > 2008 && po.rok > 2008 && m_sluzby.data &&
         m_sluzby.beh) {
         QGuiApplication::setOverrideCursor(Qt::WaitCursor);
-        CBoMzdyStroj& stroj = CBoCasovyStav::GetMzdyStroj();
+        CBoMzdyStroj& stroj = Kontext().GetMzdyStroj();
         m_sluzby.data->OpenReldp09Pracovnik(stroj);
         if (std::unique_ptr<CZulpasZdrojeSestav> beh = m_sluzby.beh()) {
             beh->AddZdrojEldp(kEldpListekSestava, CAoObdobi(1, po.rok), po, 0);

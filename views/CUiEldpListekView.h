@@ -2,6 +2,7 @@
 
 #include "reports/CAoSestStranaView.h"
 #include "reports/CAoSestavyPrint.h"
+#include "ui/CUiKontextOkna.h"
 #include "ui/CZuPreviewView.h"
 
 #include <QAbstractScrollArea>
@@ -24,7 +25,7 @@ class QResizeEvent;
 // the work tables hold them, one sheet under the other, drawn through the print device as they
 // print. "Vytvoření" makes them anew from the employee's computed months of the year in the
 // form of that year; the same page prints on the default printer and shows in the preview.
-class CUiEldpListekView : public QAbstractScrollArea, public CZuPrintingView
+class CUiEldpListekView : public QAbstractScrollArea, public CZuPrintingView, public CUiKontextOkna
 {
     Q_OBJECT
 public:

@@ -52,7 +52,7 @@ public:
 
     bool SaveChanges() override
     {
-        CBoCasovyStav* stav = CBoCasovyStav::GetCasovyStav();
+        CBoCasovyStav* stav = Kontext().GetCasovyStav();
         if (m_medium == 0 || stav == nullptr)
             return true;
         if (const std::optional<QString> chyba =
@@ -157,7 +157,7 @@ private:
     void Nacist()
     {
         m_ulozene.Clear();
-        if (m_medium != 0 && CBoCasovyStav::GetCasovyStav() != nullptr) {
+        if (m_medium != 0 && Kontext().GetCasovyStav() != nullptr) {
             CBoVector<Filtr> nactene;
             Druh::Nacist(m_medium, nactene);
             for (const Filtr& f : nactene) {

@@ -178,9 +178,9 @@ CUiKUsestavaFrm::CUiKUsestavaFrm(qint32 pending, bool novy, quint32 klic, QWidge
 
 CUiKUsestavaFrm::~CUiKUsestavaFrm() = default;
 
-QString CUiKUsestavaFrm::nazevFirmy()
+QString CUiKUsestavaFrm::nazevFirmy() const
 {
-    const CBoCasovyStav* stav = CBoCasovyStav::GetCasovyStav();
+    const CBoCasovyStav* stav = Kontext().GetCasovyStav();
     return stav ? stav->GetFirmaNazev() : QString();
 }
 

@@ -120,7 +120,7 @@ private:
     quint8 skupina() const { return quint8(m_pending & 0xFFFF); }
     bool jenCteni() const;
     // The open firm's name, for the captions of the progress windows.
-    static QString nazevFirmy();
+    QString nazevFirmy() const;
     int pocetSloupcu() const { return int(m_mapa.GetData().m_sloupce.GetSize()); }
     int vybranePoradi() const;
     // Opens the sheet for a new column (poradi 0) or the column; its result.

@@ -58,10 +58,10 @@ void CUiPTarifyView::BuildColumns(int viewId)
 void CUiPTarifyView::FillRows(int viewId)
 {
     m_vyber = VyberTarifniTabulky(viewId, GetZobrazeneObdobi(), m_vyber.varianta);
-    if (CBoCasovyStav::GetCasovyStav() == nullptr)
+    if (Kontext().GetCasovyStav() == nullptr)
         return;
     CTreeWidgetRows radky(this);
-    FillTarifyRows(CBoCasovyStav::GetTarifStav(), GetZobrazeneObdobi(), m_vyber, radky);
+    FillTarifyRows(Kontext().GetTarifStav(), GetZobrazeneObdobi(), m_vyber, radky);
 }
 
 QList<std::pair<int, QString>> CUiPTarifyView::GetPrikazy() const
@@ -112,8 +112,7 @@ void CUiPTarifyView::ImportTarify()
         return;
     CBoTarifyImport::Vysledek vysledek;
     if (const std::optional<QString> chyba = ChybaDat([&] {
-            vysledek =
-                CBoTarifyImport(*CBoCasovyStav::GetData()).Import(soubory->vstup, soubory->zapis);
+            vysledek = CBoTarifyImport(*Kontext().GetData()).Import(soubory->vstup, soubory->zapis);
         })) {
         // A write that failed: what was stored before it stays, and the import has read the
         // tables again, so the list shows it.

@@ -81,10 +81,10 @@ void CUiPValutyView::BuildColumns(int viewId)
 
 void CUiPValutyView::FillRows(int viewId)
 {
-    if (CBoCasovyStav::GetCasovyStav() == nullptr)
+    if (Kontext().GetCasovyStav() == nullptr)
         return;
     CTreeWidgetRows radky(this);
-    const CBoValutyStav& valuty = CBoCasovyStav::GetValutyStav();
+    const CBoValutyStav& valuty = Kontext().GetValutyStav();
     if (viewId == kViewValuty)
         valuty.FillKurzyList(&radky, -1, GetZobrazeneObdobi());
     else if (viewId == kViewZeme)
@@ -93,9 +93,9 @@ void CUiPValutyView::FillRows(int viewId)
 
 bool CUiPValutyView::IsZmeneno(qint64 data) const
 {
-    if (CBoCasovyStav::GetCasovyStav() == nullptr)
+    if (Kontext().GetCasovyStav() == nullptr)
         return false;
-    const CBoValutyStav& valuty = CBoCasovyStav::GetValutyStav();
+    const CBoValutyStav& valuty = Kontext().GetValutyStav();
     const CAoObdobi obdobi = GetZobrazeneObdobi();
     const CAoObdobi predtim = obdobi.GetPrev();
     const auto kurzZmenen = [&](quint16 valuta) {
@@ -278,8 +278,8 @@ void CUiPValutyView::onDelete()
     const int viewId = GetActiveView();
     const quint16 cislo = quint16(GetRowData(radek));
     Dokument().SetLookForText(viewId, topLevelItem(radek)->text(0), cislo);
-    CBoCasovyStav& stav = *CBoCasovyStav::GetCasovyStav();
-    CBoValutyStav& valuty = CBoCasovyStav::GetValutyStav();
+    CBoCasovyStav& stav = *Kontext().GetCasovyStav();
+    CBoValutyStav& valuty = Kontext().GetValutyStav();
     const bool volna =
         viewId == kViewValuty ? valuty.IsValutaFree(cislo) : stav.IsZemeBezUtvaru(qint16(cislo));
     if (!volna) {
@@ -313,7 +313,7 @@ void CUiPValutyView::exportovat(bool kurzy)
     const CAoObdobi obdobi = GetZobrazeneObdobi();
     const QString cesta = CBoKurzySoubory::CestaSouboru(
         kurzy ? CBoKurzySoubory::kKurzy : CBoKurzySoubory::kKoeficienty, slozka, obdobi);
-    const CBoValutyStav& valuty = CBoCasovyStav::GetValutyStav();
+    const CBoValutyStav& valuty = Kontext().GetValutyStav();
     const QStringList radky = kurzy ? CBoKurzySoubory::RadkyKurzu(valuty, obdobi)
                                     : CBoKurzySoubory::RadkyKoeficientu(valuty, obdobi);
     if (slozka.isEmpty() || !CBoKurzySoubory::Zapsat(cesta, radky)) {
@@ -376,7 +376,7 @@ void CUiPValutyView::ImportDbf()
     CAoImportLog log(&logSoubor);
     CBoValutyDbfImport::Vysledek vysledek;
     if (const std::optional<QString> chyba = ChybaDat([&] {
-            vysledek = CBoValutyDbfImport(*CBoCasovyStav::GetData())
+            vysledek = CBoValutyDbfImport(*Kontext().GetData())
                            .Import(seznamy, log, volba->od, volba->doDatum);
         })) {
         logSoubor.Commit();

@@ -23,17 +23,17 @@ CUiParamSeznam::CUiParamSeznam(CZulpasListHost* host, IParamSeznamDokument& doku
 
 bool CUiParamSeznam::IsAktualniZobrazeno() const
 {
-    return GetZobrazeneObdobi() == CBoCasovyStav::GetAktualniObdobi();
+    return GetZobrazeneObdobi() == Kontext().GetAktualniObdobi();
 }
 
-bool CUiParamSeznam::MaPravoZmen()
+bool CUiParamSeznam::MaPravoZmen() const
 {
-    return (CBoCasovyStav::GetUzivatel().GetPrava() & 0x04) != 0;
+    return (Kontext().GetUzivatel().GetPrava() & 0x04) != 0;
 }
 
-bool CUiParamSeznam::IsBezMinulehoObdobi()
+bool CUiParamSeznam::IsBezMinulehoObdobi() const
 {
-    return CBoCasovyStav::GetObdobi() == CBoCasovyStav::GetAktualniObdobi();
+    return Kontext().GetObdobi() == Kontext().GetAktualniObdobi();
 }
 
 bool CUiParamSeznam::OnCommand(int commandId)
@@ -46,7 +46,7 @@ bool CUiParamSeznam::OnCommand(int commandId)
     if (OnListCommand(commandId))
         return true;
     if (commandId == kCmdPritomnost) {
-        const CAoObdobi& aktualni = CBoCasovyStav::GetAktualniObdobi();
+        const CAoObdobi& aktualni = Kontext().GetAktualniObdobi();
         SetObdobi(aktualni.mesic, aktualni.rok);
         SetArchivRok(0);
         m_dokument.UpdateAllViews();
@@ -86,13 +86,13 @@ bool CUiParamSeznam::IsCommandChecked(int commandId) const
     if (commandId >= kCmdArchivPrvni && commandId <= kCmdArchivPosledni)
         return GetArchivRok() != 0 &&
                commandId ==
-                   kCmdArchivPrvni + (CBoCasovyStav::GetAktualniObdobi().rok - 1 - GetArchivRok());
+                   kCmdArchivPrvni + (Kontext().GetAktualniObdobi().rok - 1 - GetArchivRok());
     return false;
 }
 
 CAoObdobi CUiParamSeznam::obdobiPrikazu(int commandId) const
 {
-    const quint16 rok = CBoCasovyStav::GetAktualniObdobi().rok;
+    const quint16 rok = Kontext().GetAktualniObdobi().rok;
     if (commandId < kCmdMesicMinulyPrvni) {
         const quint16 zakladni = GetArchivRok() != 0 ? GetArchivRok() : rok;
         return CAoObdobi(quint8(commandId - kCmdMesicPrvni + 1), zakladni);
@@ -104,7 +104,7 @@ CAoObdobi CUiParamSeznam::obdobiPrikazu(int commandId) const
 
 bool CUiParamSeznam::isObdobiPovolene(const CAoObdobi& obdobi) const
 {
-    const CBoCasovyStav* stav = CBoCasovyStav::GetCasovyStav();
+    const CBoCasovyStav* stav = Kontext().GetCasovyStav();
     return stav && !obdobi.IsBefore(stav->GetObdobiZacatek()) &&
            !obdobi.IsAfter(stav->GetAktualni());
 }
@@ -121,10 +121,10 @@ void CUiParamSeznam::onObdobi(int commandId)
 void CUiParamSeznam::onArchivRok(int commandId)
 {
     const quint16 rok =
-        quint16(CBoCasovyStav::GetAktualniObdobi().rok - (commandId - (kCmdArchivPrvni - 1)));
+        quint16(Kontext().GetAktualniObdobi().rok - (commandId - (kCmdArchivPrvni - 1)));
     if (rok == GetArchivRok())
         return;
-    const CBoCasovyStav* stav = CBoCasovyStav::GetCasovyStav();
+    const CBoCasovyStav* stav = Kontext().GetCasovyStav();
     const CAoObdobi prosinec(12, rok);
     if (!stav || !stav->IsMinuleObdobiDostupne(prosinec))
         return;
@@ -155,7 +155,7 @@ void CUiParamSeznam::PridatObdobiMenu(QMenu& menu)
         PridatPrikaz(*mesice, kCmdMesicMinulyPrvni + m,
                      QString::fromUtf8(kParamMesice[m]) + QStringLiteral(" min."));
     QMenu* archiv = menu.addMenu(QStringLiteral("Archiv"));
-    const int rok = CBoCasovyStav::GetCasovyStav() ? CBoCasovyStav::GetAktualniObdobi().rok : 0;
+    const int rok = Kontext().GetCasovyStav() ? Kontext().GetAktualniObdobi().rok : 0;
     for (int i = 1; i <= 10; ++i) {
         QString text = platform::tr(kParamArchivRokText + i);
         text.replace(QStringLiteral("%04.4i"),

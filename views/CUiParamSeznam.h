@@ -67,9 +67,9 @@ protected:
     // or anything else to stop), then the row below or above while the form asks for it.
     void UpravitSPosunem(const std::function<int()>& upravit);
     // The user's rights byte allows changing the firm's tables (bit 0x04).
-    static bool MaPravoZmen();
+    bool MaPravoZmen() const;
     // Nothing selected in the period state but its current period.
-    static bool IsBezMinulehoObdobi();
+    bool IsBezMinulehoObdobi() const;
 
 private:
     // The month of a month command.

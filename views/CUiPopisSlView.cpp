@@ -59,7 +59,7 @@ void CUiPopisSlView::BuildColumns(int viewId)
 
 void CUiPopisSlView::FillRows(int viewId)
 {
-    if (!CBoCasovyStav::GetCasovyStav())
+    if (!Kontext().GetCasovyStav())
         return;
     CTreeWidgetRows radky(this);
     int radek = 0;
@@ -177,12 +177,12 @@ void CUiPopisSlView::OnEdit()
             return;
         const int radek = GetSelectedRow();
         const qint64 data = GetRowData(radek);
-        const CAoObdobi obdobi = CBoCasovyStav::GetObdobi();
+        const CAoObdobi obdobi = Kontext().GetObdobi();
         int vysledek = 0;
         if (CBoPopisSlSeznam::IsSlozka(data)) {
             const auto kod = quint16(data);
             CAoPopisSlozka definice;
-            CBoCasovyStav::GetSlozkyStav().FindPopis(kod, definice);
+            Kontext().GetSlozkyStav().FindPopis(kod, definice);
             CUiKSlozPopisPsh sheet(obdobi, kod, definice, CUiKSlozPopisPsh::kIdTitulek, m_stranka,
                                    window());
             vysledek = sheet.exec();
@@ -242,7 +242,7 @@ void CUiPopisSlView::OnNova(int prikaz)
     const auto [skupina, blok] = SkupinaNove(prikaz);
     const int radek = GetSelectedRow();
     const qint64 puvodni = radek >= 0 ? GetRowData(radek) : 0;
-    CUiKSlozPopisPsh sheet(CUiKSlozPopisPsh::Nova{}, CBoCasovyStav::GetObdobi(), skupina, blok,
+    CUiKSlozPopisPsh sheet(CUiKSlozPopisPsh::Nova{}, Kontext().GetObdobi(), skupina, blok,
                            CUiKSlozPopisPsh::kIdTitulek, m_stranka, window());
     if (sheet.exec() != CUiXKontrolaDlg::kIdOk) {
         Obnovit(puvodni);

@@ -175,7 +175,7 @@ bool CUiPracFiltruj::exchange(bool ulozit)
 {
     CBoPracPredvyber::Hodnoty& h = m_model.GetHodnoty();
     const CAoParamDDX* param =
-        CBoCasovyStav::GetCasovyStav() ? &CBoCasovyStav::GetKonfig().GetParamDDX() : nullptr;
+        Kontext().GetCasovyStav() ? &Kontext().GetKonfig().GetParamDDX() : nullptr;
     QString osCisla = m_model.GetOsCislaZobrazena();
     QString pkCisla = m_model.GetPkCislaZobrazena();
     const bool ok = UpdateData(this, ulozit, [&](CDataExchange* pDX) {

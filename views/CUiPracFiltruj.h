@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ui/CUiKontextOkna.h"
+
 #include <QWidget>
 
 class CBoPracPredvyber;
@@ -8,7 +10,7 @@ class QLineEdit;
 // "Kritéria výběru": the criteria of the employee pre-selection. The code lists are those
 // valid in the processed period; the kinds of activity follow its year. A typed date is shown
 // normalised once its edit loses the focus.
-class CUiPracFiltruj : public QWidget
+class CUiPracFiltruj : public QWidget, public CUiKontextOkna
 {
     Q_OBJECT
 public:

@@ -52,19 +52,18 @@ void pracNepSectiDny(CAoPracNepritS& r, qint32 dny)
         r.pocet_dny = quint16(qBound(0, CUiPracNepView::PocetDnu(r), 0xFFFF));
 }
 
-CBoMzdyStroj* pracNepStroj()
+CBoMzdyStroj* pracNepStroj(const CBoFormKontext& kontext)
 {
-    if (!CBoCasovyStav::GetCasovyStav())
+    if (!kontext.GetCasovyStav())
         return nullptr;
-    CBoMzdyStroj& stroj = CBoCasovyStav::GetMzdyStroj();
+    CBoMzdyStroj& stroj = kontext.GetMzdyStroj();
     return stroj.IsOtevren() ? &stroj : nullptr;
 }
 
-CUiPracNepView::Vypocet pracNepVypocet()
+CUiPracNepView::Vypocet pracNepVypocet(const CBoFormKontext& kontext)
 {
-    return [](quint16 kod) {
-        return CBoCasovyStav::GetCasovyStav() ? CBoCasovyStav::GetSlozkyStav().GetVypocet(kod)
-                                              : quint8(0);
+    return [kontext](quint16 kod) {
+        return kontext.GetCasovyStav() ? kontext.GetSlozkyStav().GetVypocet(kod) : quint8(0);
     };
 }
 
@@ -198,10 +197,12 @@ CUiPracNepView::IntervalUpravy(const std::list<CAoPracNepritS>& zaznamy, quint16
     return interval;
 }
 
-std::unique_ptr<CBoSestZadostNem>
-CUiPracNepView::MakeClaimReport(CDBSestavy* sestavy, CBoMzdyStroj& stroj, quint16 cislo)
+std::unique_ptr<CBoSestZadostNem> CUiPracNepView::MakeClaimReport(CDBSestavy* sestavy,
+                                                                  CBoMzdyStroj& stroj,
+                                                                  quint16 cislo,
+                                                                  const CBoFormKontext& kontext)
 {
-    CBoCasovyStav* stav = CBoCasovyStav::GetCasovyStav();
+    CBoCasovyStav* stav = kontext.GetCasovyStav();
     if (!stav || !stroj.IsOtevren() || !stroj.FindPracNeprit(cislo))
         return nullptr;
     // The claim is read from the stored months, so the open employee is stored first.
@@ -214,7 +215,7 @@ CUiPracNepView::MakeClaimReport(CDBSestavy* sestavy, CBoMzdyStroj& stroj, quint1
     CBoPracMes* mesic = stroj.GetPracMes(false);
     if (!stroj.IsPomerPos(pos) || !mesic || !mesic->FindPomer(zaznam->cislo_pp))
         return nullptr;
-    const CBoSlozkyStav& slozky = CBoCasovyStav::GetSlozkyStav();
+    const CBoSlozkyStav& slozky = kontext.GetSlozkyStav();
     const quint16 kod = zaznam->kod;
     // Only a benefit's absence or the compensatory allowance makes a claim.
     if (!slozky.IsNemocDavka(kod) && !slozky.IsOcrDavka(kod) && !slozky.IsMaterDavka(kod) &&
@@ -236,9 +237,9 @@ CUiPracNepView::MakeClaimReport(CDBSestavy* sestavy, CBoMzdyStroj& stroj, quint1
 
 void CUiPracNepView::vytvorZkratky()
 {
-    if (!CBoCasovyStav::GetCasovyStav() || GetActiveView() != kView || !IsInsertAllowed())
+    if (!Kontext().GetCasovyStav() || GetActiveView() != kView || !IsInsertAllowed())
         return;
-    for (const auto& [pismeno, kod] : CBoCasovyStav::GetSlozkyStav().GetPismena()) {
+    for (const auto& [pismeno, kod] : Kontext().GetSlozkyStav().GetPismena()) {
         if (int(m_zkratky.size()) >= kMaxZkratek)
             break;
         const int prikaz = kPrikazSlozka + kod;
@@ -265,7 +266,7 @@ void CUiPracNepView::BuildColumns(int viewId)
 
 void CUiPracNepView::FillRows(int viewId)
 {
-    CBoMzdyStroj* stroj = pracNepStroj();
+    CBoMzdyStroj* stroj = pracNepStroj(Kontext());
     if (viewId != kView || !stroj)
         return;
     // The shortcuts are made once, when the list is first filled for its view.
@@ -273,9 +274,9 @@ void CUiPracNepView::FillRows(int viewId)
         m_bZkratky = true;
         vytvorZkratky();
     }
-    const CBoSlozkyStav& slozky = CBoCasovyStav::GetSlozkyStav();
+    const CBoSlozkyStav& slozky = Kontext().GetSlozkyStav();
     int row = 0;
-    for (const Radek& r : Radky(stroj->m_pracNeprit, pracNepVypocet())) {
+    for (const Radek& r : Radky(stroj->m_pracNeprit, pracNepVypocet(Kontext()))) {
         const CAoPracNepritS& z = r.zaznam;
         const CAoPracPomerS* pomer = z.cislo_pp != 0 ? stroj->GetPomer(z.cislo_pp) : nullptr;
         if (SetListItem(this, row, 0, FormatDatum(z.zacat), r.posledni, r.ikona) < 0)
@@ -301,7 +302,8 @@ quint16 CUiPracNepView::GetLokator() const
 
 bool CUiPracNepView::IsInsertAllowed() const
 {
-    return !(m_zamek && m_zamek()) && m_pDokument->GetInsertAccess() == 0 && pracNepStroj();
+    return !(m_zamek && m_zamek()) && m_pDokument->GetInsertAccess() == 0 &&
+           pracNepStroj(Kontext());
 }
 
 int CUiPracNepView::GetCommandState(int prikaz) const
@@ -310,13 +312,13 @@ int CUiPracNepView::GetCommandState(int prikaz) const
     case kCmdInsert:
         return IsInsertAllowed() ? 1 : 0;
     case kCmdEdit:
-        return GetSelectedRow() >= 0 && pracNepStroj() &&
+        return GetSelectedRow() >= 0 && pracNepStroj(Kontext()) &&
                        m_pDokument->GetEditAccess() != kPristupOdepren
                    ? 1
                    : 0;
     case kCmdDelete: {
         const int row = GetSelectedRow();
-        CBoMzdyStroj* stroj = pracNepStroj();
+        CBoMzdyStroj* stroj = pracNepStroj(Kontext());
         const CAoPracNepritS* z =
             row >= 0 && stroj ? stroj->FindPracNeprit(quint16(GetRowData(row))) : nullptr;
         return z && z->mesic == 0 && m_pDokument->GetDeleteAccess() == 0 ? 1 : 0;
@@ -399,7 +401,7 @@ void CUiPracNepView::OnNovy(quint16 kod)
 void CUiPracNepView::OnEdit()
 {
     const int row = GetSelectedRow();
-    CBoMzdyStroj* stroj = pracNepStroj();
+    CBoMzdyStroj* stroj = pracNepStroj(Kontext());
     if (row < 0 || !stroj)
         return;
     const quint16 cislo = quint16(GetRowData(row));
@@ -410,7 +412,7 @@ void CUiPracNepView::OnEdit()
         return;
     bool jenCteni = false;
     const std::optional<CAoPracNepritS> interval =
-        IntervalUpravy(stroj->m_pracNeprit, cislo, pracNepVypocet(), jenCteni);
+        IntervalUpravy(stroj->m_pracNeprit, cislo, pracNepVypocet(Kontext()), jenCteni);
     if (jenCteni)
         pristup |= 1;
     std::unique_ptr<CUiKPracNepritDlg> dialog =
@@ -446,7 +448,7 @@ void CUiPracNepView::OnEdit()
 void CUiPracNepView::OnDelete()
 {
     const int row = GetSelectedRow();
-    CBoMzdyStroj* stroj = pracNepStroj();
+    CBoMzdyStroj* stroj = pracNepStroj(Kontext());
     if (row < 0 || !stroj)
         return;
     const quint16 cislo = quint16(GetRowData(row));

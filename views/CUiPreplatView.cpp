@@ -46,8 +46,8 @@ struct PreplatSumy
 
 CUiPreplatView::CUiPreplatView(CZulpasListHost* host, QWidget* parent) : CZulpasList(host, parent)
 {
-    if (CBoCasovyStav::GetCasovyStav())
-        m_okno = m_otevreny = CBoCasovyStav::GetAktualniObdobi();
+    if (Kontext().GetCasovyStav())
+        m_okno = m_otevreny = Kontext().GetAktualniObdobi();
 }
 
 QColor CUiPreplatView::GetTextColor(qint64) const
@@ -71,7 +71,7 @@ void CUiPreplatView::BuildColumns(int viewId)
     InsertColumns(viewId, 7, kPreplatPrvniNadpis, kPreplatSirky, kPreplatFormaty);
 }
 
-QStringList CUiPreplatView::GetSloupce(const CAoStavMes& mesic)
+QStringList CUiPreplatView::GetSloupce(const CAoStavMes& mesic) const
 {
     PreplatSumy sumy;
     for (const CAoStavDan& urad : mesic.items)
@@ -80,24 +80,24 @@ QStringList CUiPreplatView::GetSloupce(const CAoStavMes& mesic)
     return sumy.texty(ObdobiFromKod(mesic.key).FormatNazevMesice(1));
 }
 
-QStringList CUiPreplatView::GetSloupce(const CAoStavDan& urad)
+QStringList CUiPreplatView::GetSloupce(const CAoStavDan& urad) const
 {
     PreplatSumy sumy;
     sumy.pricist(urad);
     QString nazev;
-    if (CBoCasovyStav::GetCasovyStav())
+    if (Kontext().GetCasovyStav())
         nazev = FirmaData::OrganAdresa(urad.key).FormatNazevMisto();
     return sumy.texty(nazev);
 }
 
 void CUiPreplatView::FillRows(int /*viewId*/)
 {
-    if (!CBoCasovyStav::GetCasovyStav())
+    if (!Kontext().GetCasovyStav())
         return;
-    const CAoObdobi zpracovavane = CBoCasovyStav::GetAktualniObdobi();
+    const CAoObdobi zpracovavane = Kontext().GetAktualniObdobi();
     const CAoObdobi konec =
         m_okno.GetRok() == zpracovavane.GetRok() ? zpracovavane : CAoObdobi(12, m_okno.GetRok());
-    for (const CAoStavMes& mesic : CBoCasovyStav::GetStavMes().GetList()) {
+    for (const CAoStavMes& mesic : Kontext().GetStavMes().GetList()) {
         const CAoObdobi obdobi = ObdobiFromKod(mesic.key);
         const int d =
             (int(konec.GetRok()) - obdobi.GetRok()) * 12 + konec.GetMesic() - obdobi.GetMesic();
@@ -129,10 +129,9 @@ void CUiPreplatView::FillRows(int /*viewId*/)
 
 CAoObdobi CUiPreplatView::GetObdobiPrikazu(int prikaz) const
 {
-    const quint16 rok = m_uzavrenyRok != 0 ? m_uzavrenyRok
-                        : CBoCasovyStav::GetCasovyStav()
-                            ? CBoCasovyStav::GetAktualniObdobi().GetRok()
-                            : 0;
+    const quint16 rok = m_uzavrenyRok != 0          ? m_uzavrenyRok
+                        : Kontext().GetCasovyStav() ? Kontext().GetAktualniObdobi().GetRok()
+                                                    : 0;
     if (prikaz >= kCmdPrvniMesic && prikaz < kCmdPrvniMesicMin)
         return CAoObdobi(quint8(prikaz - kCmdPritomnost), rok);
     if (prikaz >= kCmdPrvniMesicMin && prikaz <= kCmdPosledniMesicMin)
@@ -143,10 +142,10 @@ CAoObdobi CUiPreplatView::GetObdobiPrikazu(int prikaz) const
 
 bool CUiPreplatView::IsObdobiDostupne(const CAoObdobi& obdobi) const
 {
-    if (!CBoCasovyStav::GetCasovyStav())
+    if (!Kontext().GetCasovyStav())
         return false;
-    const CAoObdobi prvni = CBoCasovyStav::GetCasovyStav()->GetObdobiDatZacatek();
-    const CAoObdobi zpracovavane = CBoCasovyStav::GetAktualniObdobi();
+    const CAoObdobi prvni = Kontext().GetCasovyStav()->GetObdobiDatZacatek();
+    const CAoObdobi zpracovavane = Kontext().GetAktualniObdobi();
     const auto poradi = [](const CAoObdobi& o) { return int(o.GetRok()) * 12 + o.GetMesic(); };
     return poradi(obdobi) >= poradi(prvni) && poradi(obdobi) <= poradi(zpracovavane);
 }
@@ -156,9 +155,7 @@ int CUiPreplatView::GetCommandState(int prikaz) const
     if (prikaz == kCmdOprava)
         return GetSelectedRow() >= 0 && GetRowData(GetSelectedRow()) != 0 ? 1 : 0;
     if (prikaz == kCmdPritomnost)
-        return CBoCasovyStav::GetCasovyStav() && !(m_okno == CBoCasovyStav::GetAktualniObdobi())
-                   ? 1
-                   : 0;
+        return Kontext().GetCasovyStav() && !(m_okno == Kontext().GetAktualniObdobi()) ? 1 : 0;
     if (prikaz >= kCmdPrvniMesic && prikaz <= kCmdPosledniMesicMin) {
         const CAoObdobi obdobi = GetObdobiPrikazu(prikaz);
         return IsObdobiDostupne(obdobi) && !(obdobi == m_okno) ? 1 : 0;
@@ -171,13 +168,13 @@ int CUiPreplatView::GetCommandState(int prikaz) const
 bool CUiPreplatView::IsCommandChecked(int prikaz) const
 {
     if (prikaz == kCmdPritomnost)
-        return CBoCasovyStav::GetCasovyStav() && m_okno == CBoCasovyStav::GetAktualniObdobi();
+        return Kontext().GetCasovyStav() && m_okno == Kontext().GetAktualniObdobi();
     if (prikaz >= kCmdPrvniMesic && prikaz <= kCmdPosledniMesicMin)
         return GetObdobiPrikazu(prikaz) == m_okno;
     if (prikaz >= kCmdPrvniArchiv && prikaz <= kCmdPosledniArchiv)
-        return CBoCasovyStav::GetCasovyStav() &&
+        return Kontext().GetCasovyStav() &&
                m_uzavrenyRok ==
-                   CBoCasovyStav::GetAktualniObdobi().GetRok() - (prikaz - (kCmdPrvniArchiv - 1));
+                   Kontext().GetAktualniObdobi().GetRok() - (prikaz - (kCmdPrvniArchiv - 1));
     return false;
 }
 
@@ -193,7 +190,7 @@ bool CUiPreplatView::OnCommand(int prikaz)
         return false;
     if (stav == 0)
         return true;
-    CBoCasovyStav& casovyStav = *CBoCasovyStav::GetCasovyStav();
+    CBoCasovyStav& casovyStav = *Kontext().GetCasovyStav();
     if (prikaz == kCmdOprava) {
         // A month row opens its month; a tax office row (its organisation id negated) is
         // edited in the monthly tax state dialog.
@@ -205,12 +202,12 @@ bool CUiPreplatView::OnCommand(int prikaz)
         m_otevreny = ObdobiFromKod(quint16(radek));
         Obnovit();
     } else if (prikaz == kCmdPritomnost) {
-        m_okno = CBoCasovyStav::GetAktualniObdobi();
+        m_okno = Kontext().GetAktualniObdobi();
         m_uzavrenyRok = 0;
         Obnovit();
     } else if (prikaz >= kCmdPrvniArchiv && prikaz <= kCmdPosledniArchiv) {
         const quint16 rok =
-            quint16(CBoCasovyStav::GetAktualniObdobi().GetRok() - (prikaz - (kCmdPrvniArchiv - 1)));
+            quint16(Kontext().GetAktualniObdobi().GetRok() - (prikaz - (kCmdPrvniArchiv - 1)));
         const CAoObdobi prosinec(12, rok);
         if (rok == m_uzavrenyRok || !casovyStav.IsMinuleObdobiDostupne(prosinec))
             return true;
@@ -228,7 +225,7 @@ void CUiPreplatView::OpravitUrad(qint32 org)
 {
     const quint16 kod = GetObdobiKod(m_otevreny);
     const CAoStavMes* mesic = nullptr;
-    for (const CAoStavMes& m : CBoCasovyStav::GetStavMes().GetList())
+    for (const CAoStavMes& m : Kontext().GetStavMes().GetList())
         if (m.key == kod)
             mesic = &m;
     const CAoStavDan* urad = mesic ? mesic->FindDan(org) : nullptr;
@@ -237,7 +234,7 @@ void CUiPreplatView::OpravitUrad(qint32 org)
     CUiStavMesDanDlg dlg(m_otevreny, org, *mesic, *urad, window());
     if (dlg.exec() != QDialog::Accepted)
         return;
-    CBoCasovyStav::GetStavMes().SetDan(true, kod, org, kDruhFinancniUrad, dlg.GetCastky(),
-                                       dlg.GetData());
+    Kontext().GetStavMes().SetDan(true, kod, org, kDruhFinancniUrad, dlg.GetCastky(),
+                                  dlg.GetData());
     Obnovit();
 }

@@ -37,8 +37,8 @@ public:
     quint16 GetUzavrenyRok() const { return m_uzavrenyRok; }
 
     // The seven column texts of a month record (sums of its tax-office entries) or an entry.
-    static QStringList GetSloupce(const CAoStavMes& mesic);
-    static QStringList GetSloupce(const CAoStavDan& urad);
+    QStringList GetSloupce(const CAoStavMes& mesic) const;
+    QStringList GetSloupce(const CAoStavDan& urad) const;
 
 protected:
     bool IsRowShaded(int, qint64 data) const override { return data > 0; }

@@ -273,8 +273,7 @@ int CUiPrumVydView::GetColumnFont(int) const
 void CUiPrumVydView::BuildColumns(int viewId)
 {
     DeleteAllColumns();
-    const CAoObdobi obdobi =
-        CBoCasovyStav::GetCasovyStav() ? CBoCasovyStav::GetObdobi() : CAoObdobi();
+    const CAoObdobi obdobi = Kontext().GetCasovyStav() ? Kontext().GetObdobi() : CAoObdobi();
     const QStringList titulky = GetTitulky(m_rozpeti, obdobi);
     const int sirky[] = {140, 100};
     const int formaty[] = {kColFmtLeft, kColFmtCenter};
@@ -287,14 +286,14 @@ void CUiPrumVydView::FillRows(int viewId)
 {
     // Column 2 follows the span: the columns are built again for every fill.
     BuildColumns(viewId);
-    if (!CBoCasovyStav::GetCasovyStav())
+    if (!Kontext().GetCasovyStav())
         return;
-    CBoMzdyStroj& stroj = CBoCasovyStav::GetMzdyStroj();
+    CBoMzdyStroj& stroj = Kontext().GetMzdyStroj();
     // A relation the engine does not hold leaves the list empty.
     const auto pos = stroj.FindPomer(quint16(m_stav.GetViewParam()));
     if (!stroj.IsPomerPos(pos))
         return;
-    for (const Radek& r : Radky(*pos, m_skupiny, m_rozpeti, CBoCasovyStav::GetObdobi())) {
+    for (const Radek& r : Radky(*pos, m_skupiny, m_rozpeti, Kontext().GetObdobi())) {
         const int ikona = m_stav.GetImageIndex(kPrumVydSkupiny[0].ikona);
         int ikonaSkupiny = ikona;
         for (const PrumVydSkupina& s : kPrumVydSkupiny)
@@ -325,7 +324,7 @@ qint16 CUiPrumVydView::GetPomerVlozeni() const
 {
     qint16 pomer = m_stav.GetViewParam();
     if (pomer == 0)
-        if (CBoCasovyStav* stav = CBoCasovyStav::GetCasovyStav();
+        if (CBoCasovyStav* stav = Kontext().GetCasovyStav();
             stav && stav->GetMzdyStrojRef().IsOtevren() &&
             !stav->GetMzdyStrojRef().m_pomery.empty())
             pomer = qint16(stav->GetMzdyStrojRef().m_pomery.front().cislo_pp);

@@ -133,9 +133,9 @@ void CUiRpBaseVyberDlg::nastavitTlacitka()
 
 void CUiRpBaseVyberDlg::OnSmazat()
 {
-    if (m_vybrany == 0 || !CBoCasovyStav::GetCasovyStav())
+    if (m_vybrany == 0 || !Kontext().GetCasovyStav())
         return;
-    CBoMzdyStroj& stroj = CBoCasovyStav::GetMzdyStroj();
+    CBoMzdyStroj& stroj = Kontext().GetMzdyStroj();
     const CBoMzdyStroj::RodinaPos pos = stroj.FindPolozkaId(m_vybrany);
     if (pos == stroj.m_rodina.end())
         return;

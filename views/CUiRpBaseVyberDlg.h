@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/CAoRodinaS.h"
+#include "ui/CUiKontextOkna.h"
 
 #include <QDialog>
 #include <QStringList>
@@ -16,7 +17,7 @@ class QTreeWidget;
 // selected one. It ends with kVybrat and the chosen record's number, kNovy for a new record,
 // or Storno; the delete button removes the selected record from the open employee through
 // the payroll engine, and from the candidates.
-class CUiRpBaseVyberDlg : public QDialog
+class CUiRpBaseVyberDlg : public QDialog, public CUiKontextOkna
 {
     Q_OBJECT
 public:

@@ -42,9 +42,9 @@ CUiSRozpocetView::CUiSRozpocetView(CZulpasListHost* host, IParamSeznamDokument& 
 {
 }
 
-quint16 CUiSRozpocetView::rokPrikazu(int commandId)
+quint16 CUiSRozpocetView::rokPrikazu(int commandId) const
 {
-    return quint16(CBoCasovyStav::GetAktualniObdobi().rok - (commandId - kCmdPritomnost));
+    return quint16(Kontext().GetAktualniObdobi().rok - (commandId - kCmdPritomnost));
 }
 
 void CUiSRozpocetView::BuildColumns(int viewId)
@@ -179,7 +179,7 @@ void CUiSRozpocetView::onDelete()
     if (!AskDelete(this, platform::tr(kRozpocetSmazat)))
         return;
     const qint32 klic = qint32(GetRowData(radek));
-    CBoStavRozp& rozpocet = CBoCasovyStav::GetStavRozp();
+    CBoStavRozp& rozpocet = Kontext().GetStavRozp();
     if (rozpocet.Find(klic) == nullptr)
         return;
     int kod = 0;
@@ -202,13 +202,12 @@ void CUiSRozpocetView::onInsert()
 {
     // The rights are asked again: the command may have been enabled under other rights.
     if (m_mode != kModeDetail || Dokument().GetInsertAccess() != 0 || !MaPravoZmen() ||
-        CBoCasovyStav::GetCasovyStav() == nullptr)
+        Kontext().GetCasovyStav() == nullptr)
         return;
     qint32 strcinzak = 0;
     const int radek = GetSelectedRow();
     if (radek >= 0)
-        if (const CAoStavRozp* vybrany =
-                CBoCasovyStav::GetStavRozp().Find(qint32(GetRowData(radek))))
+        if (const CAoStavRozp* vybrany = Kontext().GetStavRozp().Find(qint32(GetRowData(radek))))
             strcinzak = vybrany->strcinzak_id;
     CUiKSRozpocetDlg dlg(GetZobrazeneObdobi(), strcinzak, this);
     otevritFormular(dlg);
@@ -217,7 +216,7 @@ void CUiSRozpocetView::onInsert()
 void CUiSRozpocetView::onEdit()
 {
     const int radek = GetSelectedRow();
-    if (radek < 0 || CBoCasovyStav::GetCasovyStav() == nullptr)
+    if (radek < 0 || Kontext().GetCasovyStav() == nullptr)
         return;
     CUiKSRozpocetDlg dlg(
         qint32(GetRowData(radek)),
@@ -245,14 +244,14 @@ void CUiSRozpocetView::otevritFormular(CUiKSRozpocetDlg& dlg)
 
 void CUiSRozpocetView::onExport()
 {
-    if (CBoCasovyStav::GetCasovyStav() == nullptr)
+    if (Kontext().GetCasovyStav() == nullptr)
         return;
     const QString slozka = Dokument().GetArchivSlozka();
     const quint16 rok = GetRok();
     const QString cesta = RozpocetSouborCesta(slozka, rok);
     // Without an archive folder there is no place for the file.
     if (slozka.isEmpty() ||
-        !RozpocetSouborZapsat(cesta, RozpocetSouborRadky(CBoCasovyStav::GetStavRozp(), rok))) {
+        !RozpocetSouborZapsat(cesta, RozpocetSouborRadky(Kontext().GetStavRozp(), rok))) {
         QMessageBox::warning(this, QApplication::applicationName(),
                              TextVysledku(kParamNelzeVytvorit, cesta));
         return;
@@ -264,8 +263,7 @@ void CUiSRozpocetView::onExport()
 void CUiSRozpocetView::onImport()
 {
     // The rights are asked again: the command may have been enabled under other rights.
-    if (Dokument().GetInsertAccess() != 0 || !MaPravoZmen() ||
-        CBoCasovyStav::GetCasovyStav() == nullptr)
+    if (Dokument().GetInsertAccess() != 0 || !MaPravoZmen() || Kontext().GetCasovyStav() == nullptr)
         return;
     const std::unique_ptr<ParamImportSoubory> soubory = OtevritImport(this, Dokument());
     if (!soubory)

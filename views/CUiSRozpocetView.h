@@ -45,7 +45,7 @@ protected:
 
 private:
     // The year of a year command: 44308 this year, 44309 the year before ... 44332.
-    static quint16 rokPrikazu(int commandId);
+    quint16 rokPrikazu(int commandId) const;
     void nastavitMode(quint8 mode);
     void onDelete();
     // The budget form for a new row (of the selected row's cost object) or the selected row

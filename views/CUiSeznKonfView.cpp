@@ -236,8 +236,8 @@ void VybratPoObnoveni(CZulpasList* seznam, qint32 id)
 
 CUiSeznKonfView::CUiSeznKonfView(CZulpasListHost* host, QWidget* parent) : CZulpasList(host, parent)
 {
-    if (CBoCasovyStav::GetCasovyStav()) {
-        const CAoObdobi& obdobi = CBoCasovyStav::GetAktualniObdobi();
+    if (Kontext().GetCasovyStav()) {
+        const CAoObdobi& obdobi = Kontext().GetAktualniObdobi();
         SetObdobi(obdobi.mesic, obdobi.rok);
     }
 }
@@ -276,7 +276,7 @@ void CUiSeznKonfView::FillUcty()
 {
     // Credit accounts first, then debit accounts, each in key order; an account in both lists
     // shows twice.
-    const CBoSlozkyStav& katalog = CBoCasovyStav::GetSlozkyStav();
+    const CBoSlozkyStav& katalog = Kontext().GetSlozkyStav();
     CTreeWidgetRows radky(this);
     int radek = 0;
     const auto pridat = [&](const std::map<qint32, CAoUcet>& ucty, const QString& strana) {
@@ -371,14 +371,14 @@ bool CUiSeznKonfView::IsSpravaSouboru() const
 {
     if (!IsPlatnaKonfigurace())
         return false;
-    return (CBoCasovyStav::GetUzivatel().GetPrava() & kPravoVedouci) != 0 &&
-           CBoCasovyStav::GetObdobi().IsEqual(CBoCasovyStav::GetAktualniObdobi());
+    return (Kontext().GetUzivatel().GetPrava() & kPravoVedouci) != 0 &&
+           Kontext().GetObdobi().IsEqual(Kontext().GetAktualniObdobi());
 }
 
-bool CUiSeznKonfView::MaPravoZmen()
+bool CUiSeznKonfView::MaPravoZmen() const
 {
     // The lists' records are the configuration's: changed by who may change it.
-    return (CBoCasovyStav::GetUzivatel().GetPrava() & kPravoVedouci) != 0;
+    return (Kontext().GetUzivatel().GetPrava() & kPravoVedouci) != 0;
 }
 
 bool CUiSeznKonfView::IsCommandEnabled(int commandId) const
@@ -393,10 +393,9 @@ bool CUiSeznKonfView::IsCommandEnabled(int commandId) const
         if (view == kViewPlatbyUtvary || view == kViewZavazky || view == kViewCiselniky)
             return false;
         if (view == kViewUzivatele) {
-            KonfUzivatelZruseni zruseni(*CBoCasovyStav::GetData(), *CBoCasovyStav::GetCasovyStav(),
-                                        CBoCasovyStav::GetFirmaId(),
-                                        CBoCasovyStav::GetUzivatel().GetId());
-            return (CBoCasovyStav::GetUzivatel().GetPrava() & kPravoVedouci) != 0 &&
+            KonfUzivatelZruseni zruseni(*Kontext().GetData(), *Kontext().GetCasovyStav(),
+                                        Kontext().GetFirmaId(), Kontext().GetUzivatel().GetId());
+            return (Kontext().GetUzivatel().GetPrava() & kPravoVedouci) != 0 &&
                    zruseni.LzeZrusit(qint32(GetRowData(radek)));
         }
         return MaPravoZmen();
@@ -414,12 +413,12 @@ bool CUiSeznKonfView::IsCommandEnabled(int commandId) const
         // Only managers add users.
         if (view == kViewUzivatele)
             return IsPlatnaKonfigurace() &&
-                   (CBoCasovyStav::GetUzivatel().GetPrava() & kPravoVedouci) != 0;
+                   (Kontext().GetUzivatel().GetPrava() & kPravoVedouci) != 0;
         return IsPlatnaKonfigurace() && MaPravoZmen();
     default:
         if (commandId >= kCmdNovyUzivatel && commandId < kCmdNovyUzivatel + 6)
             return IsPlatnaKonfigurace() &&
-                   (CBoCasovyStav::GetUzivatel().GetPrava() & kPravoVedouci) != 0;
+                   (Kontext().GetUzivatel().GetPrava() & kPravoVedouci) != 0;
         return false;
     }
 }
@@ -629,7 +628,7 @@ void CUiSeznKonfView::OnEdit()
         case kViewUcty: {
             // The account of the credit side, else of the debit side; one the catalogue holds
             // on neither side opens with side 0, and saving inserts it anew.
-            const CBoSlozkyStav& slozky = CBoCasovyStav::GetSlozkyStav();
+            const CBoSlozkyStav& slozky = Kontext().GetSlozkyStav();
             const CAoUcet* ucet = slozky.FindUcetDal(id);
             quint8 druh = ucet ? 2 : 0;
             if (!ucet && (ucet = slozky.FindUcetMd(id)))
@@ -755,8 +754,8 @@ void CUiSeznKonfView::OnDelete()
 
 void CUiSeznKonfView::ZrusitUzivatele(qint32 uzivatel)
 {
-    KonfUzivatelZruseni zruseni(*CBoCasovyStav::GetData(), *CBoCasovyStav::GetCasovyStav(),
-                                CBoCasovyStav::GetFirmaId(), CBoCasovyStav::GetUzivatel().GetId());
+    KonfUzivatelZruseni zruseni(*Kontext().GetData(), *Kontext().GetCasovyStav(),
+                                Kontext().GetFirmaId(), Kontext().GetUzivatel().GetId());
     if (zruseni.Zrusit(uzivatel, [this] { return Zeptat(KonfUzivatelZruseni::kOtazka); }) ==
         KonfUzivatelZruseni::kPrihlasen)
         QMessageBox::warning(window(), QApplication::applicationName(), zruseni.GetZprava());
@@ -856,7 +855,7 @@ void CUiSeznKonfView::OnExportCiselniky()
 
 QString CUiSeznKonfView::ExportCiselniky(int ciselnik)
 {
-    const CAoObdobi& obdobi = CBoCasovyStav::GetAktualniObdobi();
+    const CAoObdobi& obdobi = Kontext().GetAktualniObdobi();
     const QString cesta = KcSouborCesta(m_archiv, obdobi.mesic, obdobi.rok);
     if (m_archiv.isEmpty() || !ExportovatKcSoubor(cesta, ciselnik)) {
         Oznamit(kSouborNelze, cesta);

@@ -140,7 +140,7 @@ private:
     // The logged-in user is a manager and the current period is shown.
     bool IsSpravaSouboru() const;
     // Whether the user may insert and remove the lists' records.
-    static bool MaPravoZmen();
+    bool MaPravoZmen() const;
     bool Zeptat(int textId) const;
     void Oznamit(int textId, const QString& argument = {}) const;
     void ZrusitUzivatele(qint32 uzivatel);

@@ -44,8 +44,8 @@ bool IsStavPosunNeboOk(int vysledek)
 
 CUiSeznStavView::CUiSeznStavView(CZulpasListHost* host, QWidget* parent) : CZulpasList(host, parent)
 {
-    if (CBoCasovyStav::GetCasovyStav()) {
-        const CAoObdobi& aktualni = CBoCasovyStav::GetAktualniObdobi();
+    if (Kontext().GetCasovyStav()) {
+        const CAoObdobi& aktualni = Kontext().GetAktualniObdobi();
         SetObdobi(aktualni.mesic, aktualni.rok);
     }
 }
@@ -81,15 +81,15 @@ void CUiSeznStavView::BuildColumns(int viewId)
 
 void CUiSeznStavView::FillRows(int)
 {
-    if (!CBoCasovyStav::GetCasovyStav())
+    if (!Kontext().GetCasovyStav())
         return;
     // The window ends with the current month in the current year, else with December.
-    const CAoObdobi& aktualni = CBoCasovyStav::GetAktualniObdobi();
+    const CAoObdobi& aktualni = Kontext().GetAktualniObdobi();
     const quint16 rok = GetObdobiRok();
     const int konecMesic = rok == aktualni.rok ? aktualni.mesic : 12;
     CTreeWidgetRows radky(this);
     int radek = 0;
-    for (const CAoStavMes& mesic : CBoCasovyStav::GetStavMes().GetList()) {
+    for (const CAoStavMes& mesic : Kontext().GetStavMes().GetList()) {
         const CAoObdobi obdobi = ObdobiFromKod(mesic.key);
         const int d = (rok - obdobi.rok) * 12 + konecMesic - obdobi.mesic;
         if (d < 0)
@@ -129,15 +129,15 @@ int CUiSeznStavView::GetColumnFont(int column) const
     return column == 1 ? 210 : 10;
 }
 
-quint16 CUiSeznStavView::RokPrikazu(int commandId)
+quint16 CUiSeznStavView::RokPrikazu(int commandId) const
 {
-    return quint16(CBoCasovyStav::GetAktualniObdobi().rok - (commandId - kCmdPritomnost));
+    return quint16(Kontext().GetAktualniObdobi().rok - (commandId - kCmdPritomnost));
 }
 
 bool CUiSeznStavView::IsCommandChecked(int commandId) const
 {
     return commandId >= kCmdPritomnost && commandId <= kCmdPosledniRok &&
-           CBoCasovyStav::GetCasovyStav() && RokPrikazu(commandId) == GetObdobiRok();
+           Kontext().GetCasovyStav() && RokPrikazu(commandId) == GetObdobiRok();
 }
 
 bool CUiSeznStavView::IsCommandEnabled(int commandId) const
@@ -147,7 +147,7 @@ bool CUiSeznStavView::IsCommandEnabled(int commandId) const
     if (commandId == kCmdHistorie)
         return true;
     if (commandId >= kCmdPritomnost && commandId <= kCmdPosledniRok)
-        return CBoCasovyStav::GetCasovyStav() && !IsCommandChecked(commandId);
+        return Kontext().GetCasovyStav() && !IsCommandChecked(commandId);
     return false;
 }
 
@@ -168,7 +168,7 @@ bool CUiSeznStavView::OnCommand(int commandId)
 
 void CUiSeznStavView::OnSelectYear(int commandId)
 {
-    if (!CBoCasovyStav::GetCasovyStav())
+    if (!Kontext().GetCasovyStav())
         return;
     SetObdobi(1, RokPrikazu(commandId));
     OnUpdate();
@@ -187,10 +187,10 @@ void CUiSeznStavView::OnEdit()
     // The form walks the list while it is confirmed with a record button.
     for (;;) {
         const int radek = GetSelectedRow();
-        if (radek < 0 || !CBoCasovyStav::GetCasovyStav())
+        if (radek < 0 || !Kontext().GetCasovyStav())
             return;
         const auto kod = quint16(GetRowData(radek));
-        const CAoStavMes* mesic = CBoCasovyStav::GetStavMes().Find(kod);
+        const CAoStavMes* mesic = Kontext().GetStavMes().Find(kod);
         if (!mesic)
             return;
         const CAoObdobi obdobi = ObdobiFromKod(kod);

@@ -57,7 +57,7 @@ protected:
 
 private:
     // The year a history command shows.
-    static quint16 RokPrikazu(int commandId);
+    quint16 RokPrikazu(int commandId) const;
     void Vybrat(int radek);
 
     Prepocet m_prepocet;

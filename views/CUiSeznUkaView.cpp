@@ -106,14 +106,14 @@ void CUiSeznUkaView::BuildColumns(int viewId)
     if (viewId != kViewHodnoty)
         return;
     AddColumnById(viewId, kNadpisUkazatel, 250, kColFmtLeft);
-    if (!CBoCasovyStav::GetCasovyStav())
+    if (!Kontext().GetCasovyStav())
         return;
-    const CBoMzdyStroj& stroj = CBoCasovyStav::GetMzdyStroj();
+    const CBoMzdyStroj& stroj = Kontext().GetMzdyStroj();
     if (!IsPane()) {
         AddColumn(stroj.m_pracovnik.FormatJmenoTituly(), kSirkaHodnoty, kColFmtRight);
         return;
     }
-    const CAoObdobi obdobi = CBoCasovyStav::GetCasovyStav()->GetObdobiVUziti();
+    const CAoObdobi obdobi = Kontext().GetCasovyStav()->GetObdobiVUziti();
     for (const CAoPracPomerS* pomer : pomerySeSloupcem(stroj, obdobi))
         AddColumn(platform::formatPrintf(platform::tr(kNadpisPomer), {qint64(pomer->cislo_pp)}),
                   kSirkaHodnoty, kColFmtRight);
@@ -137,12 +137,12 @@ void CUiSeznUkaView::FillRows(int viewId)
 void CUiSeznUkaView::FillHodnoty()
 {
     clear();
-    CBoCasovyStav* stav = CBoCasovyStav::GetCasovyStav();
+    CBoCasovyStav* stav = Kontext().GetCasovyStav();
     const CBoVector<CAoUSestSloupec>* sloupce =
         m_dokument.GetUkazatele().GetSloupceZdroje(IsPane());
     if (!stav || !sloupce)
         return;
-    CBoMzdyStroj& stroj = CBoCasovyStav::GetMzdyStroj();
+    CBoMzdyStroj& stroj = Kontext().GetMzdyStroj();
     const CAoObdobi obdobi = stav->GetObdobiVUziti();
     const quint16 mesic = GetObdobiKod(obdobi);
     const auto popisek = [this](int radek, const CAoUSestSloupec& sloupec) {
@@ -404,8 +404,7 @@ bool CUiSeznUkaView::SaveChanges()
 
 bool CUiSeznUkaView::IsUkazatelePovoleny() const
 {
-    return CBoCasovyStav::GetCasovyStav() &&
-           (CBoCasovyStav::GetKonfig().informace & kKonfigUkazatele) != 0;
+    return Kontext().GetCasovyStav() && (Kontext().GetKonfig().informace & kKonfigUkazatele) != 0;
 }
 
 void CUiSeznUkaView::Oznamit(int textId, const QString& argument, bool chyba)

@@ -88,9 +88,9 @@ bool jeDanovaHlava(quint16 kod)
     return false;
 }
 
-CBoMzdyStroj* stroj()
+CBoMzdyStroj* stroj(const CBoFormKontext& kontext)
 {
-    return CBoCasovyStav::GetCasovyStav() ? &CBoCasovyStav::GetMzdyStroj() : nullptr;
+    return kontext.GetCasovyStav() ? &kontext.GetMzdyStroj() : nullptr;
 }
 
 // Item keys: origin 100 and code or number 0 on either side match anything.
@@ -121,8 +121,8 @@ bool klicPred(quint8 o1, quint16 k1, quint8 c1, quint8 o2, quint16 k2, quint8 c2
 CUiSeznamyView::CUiSeznamyView(CZulpasListHost* host, ISeznamyStav& stav, QWidget* parent)
     : CZulpasList(host, parent), m_stav(stav)
 {
-    if (CBoCasovyStav::GetCasovyStav()) {
-        const CAoObdobi& obdobi = CBoCasovyStav::GetAktualniObdobi();
+    if (Kontext().GetCasovyStav()) {
+        const CAoObdobi& obdobi = Kontext().GetAktualniObdobi();
         SetObdobi(quint8(obdobi.mesic), quint16(obdobi.rok));
     }
 }
@@ -202,9 +202,9 @@ void CUiSeznamyView::vytvorZkratky()
     for (QShortcut* z : m_zkratky)
         delete z;
     m_zkratky.clear();
-    if (!CBoCasovyStav::GetCasovyStav() || !IsInsertAllowed() || !IsSeznamView(GetActiveView()))
+    if (!Kontext().GetCasovyStav() || !IsInsertAllowed() || !IsSeznamView(GetActiveView()))
         return;
-    for (const auto& [pismeno, kod] : CBoCasovyStav::GetSlozkyStav().GetPismena()) {
+    for (const auto& [pismeno, kod] : Kontext().GetSlozkyStav().GetPismena()) {
         if (int(m_zkratky.size()) >= kMaxZkratek)
             break;
         const int prikaz = kPrikazSlozka + kod;
@@ -313,7 +313,7 @@ void CUiSeznamyView::BuildColumns(int viewId)
 
 void CUiSeznamyView::FillRows(int viewId)
 {
-    CBoMzdyStroj* s = stroj();
+    CBoMzdyStroj* s = stroj(Kontext());
     if (!s || !IsSeznamView(viewId))
         return;
     CBoPracMes* mesic = s->GetPracMes(IsPane());
@@ -395,7 +395,7 @@ qint16 CUiSeznamyView::pomerVlozeni(int viewId) const
 {
     qint16 pomer = viewId == kDane || viewId == kSlevy ? GetSelectedPomer() : m_stav.GetViewParam();
     if (pomer == 0 && viewId != kDane && viewId != kSlevy)
-        if (CBoMzdyStroj* s = stroj(); s && !s->m_pomery.empty())
+        if (CBoMzdyStroj* s = stroj(Kontext()); s && !s->m_pomery.empty())
             pomer = qint16(s->m_pomery.front().cislo_pp);
     return pomer;
 }
@@ -467,14 +467,15 @@ void CUiSeznamyView::InsertPolozka(int viewId)
 void CUiSeznamyView::VlozitDleRezimu(CZulpasList* seznam, ISeznamyStav& stav, int viewId,
                                      qint16 pomer, const ZadaniKodu& zadani)
 {
-    VlozitDleRezimu(seznam, seznam->IsPane(), stav, viewId, pomer, zadani);
+    VlozitDleRezimu(seznam, seznam->IsPane(), stav, viewId, pomer, zadani, seznam->Kontext());
 }
 
 void CUiSeznamyView::VlozitDleRezimu(QWidget* okno, bool pane, ISeznamyStav& stav, int viewId,
-                                     qint16 pomer, const ZadaniKodu& zadani)
+                                     qint16 pomer, const ZadaniKodu& zadani,
+                                     const CBoFormKontext& kontext)
 {
     const int rezim = stav.GetRezimVkladani(viewId);
-    const CBoSlozkyStav& slozky = CBoCasovyStav::GetSlozkyStav();
+    const CBoSlozkyStav& slozky = kontext.GetSlozkyStav();
     QString text;
     quint16 kod = 0;
     if (rezim == 0) {
@@ -534,7 +535,7 @@ void CUiSeznamyView::OnEdit()
 
 int CUiSeznamyView::EditPolozka(int viewId, int row, const CAoSeznamyRadek& r)
 {
-    CBoMzdyStroj* s = stroj();
+    CBoMzdyStroj* s = stroj(Kontext());
     if (!s)
         return 0;
     CBoPracMes* mesic = s->GetPracMes(IsPane());
@@ -735,7 +736,7 @@ void CUiSeznamyView::DeletePolozka(int viewId, int, const CAoSeznamyRadek& r)
 
 void CUiSeznamyView::smazat(int viewId, const CAoSeznamyRadek& r)
 {
-    CBoMzdyStroj* s = stroj();
+    CBoMzdyStroj* s = stroj(Kontext());
     if (!s)
         return;
     std::function<qint32(bool kontrola)> operace;
@@ -758,7 +759,7 @@ void CUiSeznamyView::smazat(int viewId, const CAoSeznamyRadek& r)
             return;
         nastavLokator(viewId, r);
         if (JeKodSIntervaly(r.kod)) {
-            const bool davka = CBoCasovyStav::GetSlozkyStav().IsNemocDavka(r.kod);
+            const bool davka = Kontext().GetSlozkyStav().IsNemocDavka(r.kod);
             operace = [=](bool k) {
                 return davka ? s->DeleteNeprPomer09(pomer, r.odkud, r.kod, r.cislo, k)
                              : s->DeleteNeprPomer(pomer, r.odkud, r.kod, r.cislo, k);
@@ -814,9 +815,9 @@ void CUiSeznamyView::smazat(int viewId, const CAoSeznamyRadek& r)
 bool CUiSeznamyView::IsItemReportEnabled() const
 {
     CAoSeznamyRadek r;
-    if (IsPane() || !GetSelectedRadek(r) || !CBoCasovyStav::GetCasovyStav())
+    if (IsPane() || !GetSelectedRadek(r) || !Kontext().GetCasovyStav())
         return false;
-    const quint8 v = CBoCasovyStav::GetSlozkyStav().GetVypocet(r.kod);
+    const quint8 v = Kontext().GetSlozkyStav().GetVypocet(r.kod);
     return r.kod == 3013 || v == Vypocet::INT_NES07_MINZK || v == Vypocet::INT_DAV07_MINZK ||
            v == Vypocet::INT_OCR07_MINZK || v == Vypocet::INT_MAT07_MINZK ||
            v == Vypocet::INT_NUR07_MINZK;
@@ -831,7 +832,7 @@ void CUiSeznamyView::OnPrintItemReport()
     const int viewId = GetActiveView();
     nastavLokator(viewId, r);
     // A benefit's claim is the one of its interval, which begins with its first absence.
-    CBoMzdyStroj* s = stroj();
+    CBoMzdyStroj* s = stroj(Kontext());
     CSeznamyLokator lokator = m_stav.GetLokator(viewId);
     if (viewId == kNahrady && s && JeKodSIntervaly(r.kod) &&
         NastavitZacatekIntervalu(*s, m_stav.GetViewParam(), lokator))

@@ -48,13 +48,14 @@ bool jeDavka(const CBoSlozkyStav& slozky, quint16 kod)
 } // namespace
 
 bool CUiSeznamyView::NastavitZacatekIntervalu(CBoMzdyStroj& stroj, qint16 pomer,
-                                              CSeznamyLokator& lokator)
+                                              CSeznamyLokator& lokator,
+                                              const CBoFormKontext& kontext)
 {
     CBoPracMes* mesic = stroj.GetPracMes(false);
     CBoPomerMes* pomerMes = mesic ? mesic->FindPomer(quint16(pomer)) : nullptr;
-    if (!pomerMes || !CBoCasovyStav::GetCasovyStav())
+    if (!pomerMes || !kontext.GetCasovyStav())
         return false;
-    const CBoSlozkyStav& slozky = CBoCasovyStav::GetSlozkyStav();
+    const CBoSlozkyStav& slozky = kontext.GetSlozkyStav();
     if (!jeDavka(slozky, lokator.kod))
         return false;
     const COleDateTime od = zadostDatum(lokator.datumOd);
@@ -77,9 +78,10 @@ bool CUiSeznamyView::NastavitZacatekIntervalu(CBoMzdyStroj& stroj, qint16 pomer,
 
 std::unique_ptr<CBoSestZadostNem> CUiSeznamyView::MakeClaimReport(CDBSestavy* sestavy,
                                                                   CBoMzdyStroj& stroj, qint16 pomer,
-                                                                  const CSeznamyLokator& lokator)
+                                                                  const CSeznamyLokator& lokator,
+                                                                  const CBoFormKontext& kontext)
 {
-    CBoCasovyStav* stav = CBoCasovyStav::GetCasovyStav();
+    CBoCasovyStav* stav = kontext.GetCasovyStav();
     if (!stav || !stroj.IsOtevren() || pomer == 0)
         return nullptr;
     // The claim is read from the stored months, so the open employee is stored first.
@@ -92,7 +94,7 @@ std::unique_ptr<CBoSestZadostNem> CUiSeznamyView::MakeClaimReport(CDBSestavy* se
     CBoPomerMes* pomerMes = mesic ? mesic->FindPomer(quint16(pomer)) : nullptr;
     if (!pomerMes)
         return nullptr;
-    const CBoSlozkyStav& slozky = CBoCasovyStav::GetSlozkyStav();
+    const CBoSlozkyStav& slozky = kontext.GetSlozkyStav();
     const quint16 kod = lokator.kod;
     CBoNeprS* nepritomnost = nullptr;
     CBoInterval09* interval = nullptr;
@@ -141,9 +143,10 @@ std::unique_ptr<CBoSestZadostNem> CUiSeznamyView::MakeClaimReport(CDBSestavy* se
 }
 
 std::unique_ptr<CBoSestVypDane> CUiSeznamyView::MakeTaxReport(CBoMzdyStroj& stroj, qint16 pomer,
-                                                              const CSeznamyLokator& lokator)
+                                                              const CSeznamyLokator& lokator,
+                                                              const CBoFormKontext& kontext)
 {
-    CBoCasovyStav* stav = CBoCasovyStav::GetCasovyStav();
+    CBoCasovyStav* stav = kontext.GetCasovyStav();
     if (!stav || !stroj.IsOtevren())
         return nullptr;
     // The sheet is read from the stored months, so the open employee is stored first.
@@ -153,7 +156,7 @@ std::unique_ptr<CBoSestVypDane> CUiSeznamyView::MakeTaxReport(CBoMzdyStroj& stro
     // The settlement is the employee's own item, never a relation's.
     if (!mesic || (pomer != 0 && mesic->FindPomer(quint16(pomer))))
         return nullptr;
-    const CBoSlozkyStav& slozky = CBoCasovyStav::GetSlozkyStav();
+    const CBoSlozkyStav& slozky = kontext.GetSlozkyStav();
     const CBoMzdaS* polozka = nullptr;
     for (const CBoMzdaS& x : mesic->m_dane)
         if (zadostKlicSedi(x, lokator.odkud, lokator.kod, lokator.cislo)) {

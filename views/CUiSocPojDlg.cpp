@@ -91,8 +91,8 @@ CUiSocPojDlg::CUiSocPojDlg(CBoMzdyStroj& stroj, QWidget* parent) : QDialog(paren
 void CUiSocPojDlg::showEvent(QShowEvent* event)
 {
     // Changes need rights bit 0x02 of the logged-in user and an item 6101 to keep them.
-    const bool zmeny = !m_readOnly && m_maPolozku && CBoCasovyStav::GetCasovyStav() &&
-                       (CBoCasovyStav::GetUzivatel().GetPrava() & 0x02);
+    const bool zmeny = !m_readOnly && m_maPolozku && Kontext().GetCasovyStav() &&
+                       (Kontext().GetUzivatel().GetPrava() & 0x02);
     m_ok->setEnabled(zmeny);
     m_editCislo->setEnabled(zmeny);
     m_zmena->setEnabled(zmeny);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ui/CUiKontextOkna.h"
+
 #include <QDialog>
 #include <QString>
 #include <QtGlobal>
@@ -13,7 +15,7 @@ class QWidget;
 
 // The social-security office to which the open employee pays social insurance and the
 // employee's insured-person number, both kept in the item 6101 of the employee's month.
-class CUiSocPojDlg : public QDialog
+class CUiSocPojDlg : public QDialog, public CUiKontextOkna
 {
 public:
     static constexpr int kIdCislo = 4231;

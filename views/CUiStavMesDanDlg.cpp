@@ -88,10 +88,10 @@ CUiStavMesDanDlg::CUiStavMesDanDlg(const CAoObdobi& obdobi, qint32 org, const CA
 {
     setWindowTitle(QStringLiteral("Informace o přeplatcích daně při vyúčtování"));
     QString urad;
-    if (CBoCasovyStav::GetCasovyStav())
+    if (Kontext().GetCasovyStav())
         urad = FirmaData::OrganAdresa(org).FormatNazevMisto();
     // A month before the processed one is history: it is shown only.
-    if (CBoCasovyStav::GetCasovyStav() && obdobi.IsBefore(CBoCasovyStav::GetAktualniObdobi()))
+    if (Kontext().GetCasovyStav() && obdobi.IsBefore(Kontext().GetAktualniObdobi()))
         SetReadOnly(true);
     vytvorit(urad, mesic);
 }

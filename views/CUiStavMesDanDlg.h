@@ -3,6 +3,7 @@
 #include "common/CAoObdobi.h"
 #include "forms/CUiXDialogEx.h"
 #include "payroll/core/CAoStavDan.h"
+#include "ui/CUiKontextOkna.h"
 
 #include <QtGlobal>
 
@@ -14,7 +15,7 @@ class QLineEdit;
 // first settlement (shown only), and what was returned to the office and when (typed). The
 // caller writes the values back into the month's tax state after the confirmation. A month
 // before the processed one is only shown.
-class CUiStavMesDanDlg : public CUiXDialogEx
+class CUiStavMesDanDlg : public CUiXDialogEx, public CUiKontextOkna
 {
 public:
     static constexpr int kIdd = 12018;

@@ -51,8 +51,8 @@ QString analyzPracovnik(qint32 id, const QString& jmeno, const QString& osobniCi
 
 CUiVAnalyzView::CUiVAnalyzView(CZulpasListHost* host, QWidget* parent) : CZulpasList(host, parent)
 {
-    if (CBoCasovyStav::GetCasovyStav()) {
-        m_obdobi = CBoCasovyStav::GetAktualniObdobi();
+    if (Kontext().GetCasovyStav()) {
+        m_obdobi = Kontext().GetAktualniObdobi();
         for (const auto& [kod, textId] : GetDruhyPomeru(m_obdobi.GetRok()))
             m_druhy.insert(kod);
     }
@@ -78,8 +78,8 @@ void CUiVAnalyzView::FillRows(int /*viewId*/)
 
 bool CUiVAnalyzView::IsSpravce() const
 {
-    return CBoCasovyStav::GetCasovyStav() && CBoCasovyStav::GetFirmaId() != 0 &&
-           (CBoCasovyStav::GetCasovyStav()->GetUzivatelRef().GetPrava() & kPravoSprava);
+    return Kontext().GetCasovyStav() && Kontext().GetFirmaId() != 0 &&
+           (Kontext().GetCasovyStav()->GetUzivatelRef().GetPrava() & kPravoSprava);
 }
 
 bool CUiVAnalyzView::IsOznacen(int row) const
@@ -161,8 +161,8 @@ void CUiVAnalyzView::OnAnalyza()
 {
     if (!IsSpravce())
         return;
-    CBoCasovyStav& stav = *CBoCasovyStav::GetCasovyStav();
-    const CAoObdobi aktualni = CBoCasovyStav::GetAktualniObdobi();
+    CBoCasovyStav& stav = *Kontext().GetCasovyStav();
+    const CAoObdobi aktualni = Kontext().GetAktualniObdobi();
     CUiVyberAnalyzList dialog(aktualni.GetRok(), window());
     // From the data's first period to the current one, both included (a hundred years at
     // most, should the first period lie after the current one).
@@ -184,11 +184,11 @@ void CUiVAnalyzView::OnAnalyza()
 
 bool CUiVAnalyzView::Vyhovuje(const CAoObdobi& obdobi) const
 {
-    const CBoMzdyStroj& stroj = CBoCasovyStav::GetMzdyStroj();
+    const CBoMzdyStroj& stroj = Kontext().GetMzdyStroj();
     if (stroj.GetStavPomeruObdobi(obdobi) != -1)
         return false;
     std::set<quint8> druhyPomeru;
-    stroj.CollectDruhyPoslednichPomeru(CBoCasovyStav::GetAktualniObdobi(), druhyPomeru,
+    stroj.CollectDruhyPoslednichPomeru(Kontext().GetAktualniObdobi(), druhyPomeru,
                                        m_nHistorie != 0);
     if (std::none_of(druhyPomeru.begin(), druhyPomeru.end(),
                      [this](quint8 druh) { return m_druhy.count(druh) != 0; }))
@@ -198,9 +198,9 @@ bool CUiVAnalyzView::Vyhovuje(const CAoObdobi& obdobi) const
 
 void CUiVAnalyzView::pridatRadek()
 {
-    CBoMzdyStroj& stroj = CBoCasovyStav::GetMzdyStroj();
+    CBoMzdyStroj& stroj = Kontext().GetMzdyStroj();
     const CAoPracovnik& pracovnik = stroj.m_pracovnik;
-    const CAoObdobi aktualni = CBoCasovyStav::GetAktualniObdobi();
+    const CAoObdobi aktualni = Kontext().GetAktualniObdobi();
     const int row = SetListItem(this, topLevelItemCount(), 0, pracovnik.osobni_cislo,
                                 stroj.GetPracovnikId(), kIkona);
     if (row < 0)
@@ -211,8 +211,7 @@ void CUiVAnalyzView::pridatRadek()
         GetRodneCisloText(pracovnik.rodne_cislo, false),
         FormatDatum(stroj.GetZacatekPoslednihoPomeru()),
         FormatDatum(stroj.GetKonecPomeru()),
-        mesic ? mesic->GetNazevUtvaruText(*CBoCasovyStav::GetData(), CBoCasovyStav::GetOrgId())
-              : QString(),
+        mesic ? mesic->GetNazevUtvaruText(*Kontext().GetData(), Kontext().GetOrgId()) : QString(),
         GetDruhPomeruText(stroj.GetDruhPoslednihoPomeru(aktualni), aktualni.GetRok())};
     for (int sloupec = 1; sloupec < kSloupcu; ++sloupec)
         SetListItem(this, row, sloupec, texty[sloupec - 1]);
@@ -228,11 +227,11 @@ void CUiVAnalyzView::Analyzovat(const CAoObdobi& obdobi, int historie,
     m_nHistorie = historie;
     m_druhy = druhy;
     AnalyzKurzor kurzor;
-    CBoCasovyStav& stav = *CBoCasovyStav::GetCasovyStav();
-    const std::set<qint32> ids = PracovniciData::Vsichni(CBoCasovyStav::GetAktualniObdobi());
+    CBoCasovyStav& stav = *Kontext().GetCasovyStav();
+    const std::set<qint32> ids = PracovniciData::Vsichni(Kontext().GetAktualniObdobi());
     DeleteAllRows();
     std::unique_ptr<CZulpasProgDlg> progress = otevritProgress(int(ids.size()));
-    CBoMzdyStroj& stroj = CBoCasovyStav::GetMzdyStroj();
+    CBoMzdyStroj& stroj = Kontext().GetMzdyStroj();
     for (const qint32 id : ids) {
         stav.ResetObdobi();
         if (id != 0 && stroj.OpenPracovnik(id, true) == 0) {
@@ -277,7 +276,7 @@ void CUiVAnalyzView::OnOdstranit()
             progress->SetMessage(
                 analyzPracovnik(id, topLevelItem(row)->text(1), topLevelItem(row)->text(0)));
         if (progress->CheckCancel()) {
-            CBoMzdyStroj& stroj = CBoCasovyStav::GetMzdyStroj();
+            CBoMzdyStroj& stroj = Kontext().GetMzdyStroj();
             if (stroj.IsOtevren())
                 stroj.ResetPracovnik();
             return;

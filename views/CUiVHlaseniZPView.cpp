@@ -65,13 +65,13 @@ void CUiVHlaseniZPView::BuildColumns(int viewId)
 
 void CUiVHlaseniZPView::FillRows(int /*viewId*/)
 {
-    if (!CBoCasovyStav::GetCasovyStav())
+    if (!Kontext().GetCasovyStav())
         return;
-    CBoMzdyStroj& stroj = CBoCasovyStav::GetMzdyStroj();
+    CBoMzdyStroj& stroj = Kontext().GetMzdyStroj();
     if (!stroj.IsOtevren())
         return;
-    const quint16 klic = GetObdobiKod(CBoCasovyStav::GetObdobi());
-    const bool minule = CBoCasovyStav::GetCasovyStav()->GetMinuleObdobi().rok != 0;
+    const quint16 klic = GetObdobiKod(Kontext().GetObdobi());
+    const bool minule = Kontext().GetCasovyStav()->GetMinuleObdobi().rok != 0;
     int row = 0;
     for (const CAoHlaseniZPS& hlaseni : stroj.m_hlaseni) {
         // A past period shows nothing that came after it.
@@ -101,10 +101,10 @@ void CUiVHlaseniZPView::FillRows(int /*viewId*/)
 CAoHlaseniZPS* CUiVHlaseniZPView::GetVybrane() const
 {
     const int row = GetSelectedRow();
-    if (row < 0 || !CBoCasovyStav::GetCasovyStav())
+    if (row < 0 || !Kontext().GetCasovyStav())
         return nullptr;
     const qint64 klic = GetRowData(row);
-    return CBoCasovyStav::GetMzdyStroj().FindReport(quint16(klic / 65536), quint8(klic % 65536));
+    return Kontext().GetMzdyStroj().FindReport(quint16(klic / 65536), quint8(klic % 65536));
 }
 
 int CUiVHlaseniZPView::GetCommandState(int prikaz) const
@@ -112,8 +112,8 @@ int CUiVHlaseniZPView::GetCommandState(int prikaz) const
     switch (prikaz) {
     // Bulk processing holds edit and delete only: a new notice can still be entered.
     case kCmdVlozeni:
-        return m_pDokument->GetViewAccess() == 0 && CBoCasovyStav::GetCasovyStav() &&
-                       CBoCasovyStav::GetMzdyStroj().IsOtevren()
+        return m_pDokument->GetViewAccess() == 0 && Kontext().GetCasovyStav() &&
+                       Kontext().GetMzdyStroj().IsOtevren()
                    ? 1
                    : 0;
     case kCmdOprava:
@@ -142,7 +142,7 @@ bool CUiVHlaseniZPView::OnCommand(int prikaz)
 
 void CUiVHlaseniZPView::OnHlaseni(CAoHlaseniZPS* hlaseni)
 {
-    CBoMzdyStroj& stroj = CBoCasovyStav::GetMzdyStroj();
+    CBoMzdyStroj& stroj = Kontext().GetMzdyStroj();
     // The notice edited is the row the list selects again after the refresh.
     const qint64 klicRadku = hlaseni ? GetKlicRadku(*hlaseni) : 0;
     if (hlaseni)
@@ -188,9 +188,9 @@ void CUiVHlaseniZPView::OnZrusit()
     CAoHlaseniZPS* hlaseni = GetVybrane();
     if (!hlaseni)
         return;
-    CBoMzdyStroj& stroj = CBoCasovyStav::GetMzdyStroj();
+    CBoMzdyStroj& stroj = Kontext().GetMzdyStroj();
     const qint64 klicRadku = GetKlicRadku(*hlaseni);
-    const quint16 klic = GetObdobiKod(CBoCasovyStav::GetObdobi());
+    const quint16 klic = GetObdobiKod(Kontext().GetObdobi());
     const bool odstranit =
         (hlaseni->informace & 0x1) || (hlaseni->mesic_zad == klic && hlaseni->mesic != klic);
     if (odstranit) {

@@ -193,7 +193,7 @@ bool CUiVPracovView::MaAktualniPracovnika() const
 
 int CUiVPracovView::GetCommandState(int prikaz) const
 {
-    const bool firma = CBoCasovyStav::GetCasovyStav() && CBoCasovyStav::GetFirmaId() != 0;
+    const bool firma = Kontext().GetCasovyStav() && Kontext().GetFirmaId() != 0;
     switch (prikaz) {
     case kCmdNacist:
     case kCmdOprava:
@@ -334,7 +334,7 @@ void CUiVPracovView::OnNacistPracovnika()
     }
     const quint8 prava = m_pDokument->GetPrava();
     const bool jenProCteni =
-        CBoCasovyStav::GetCasovyStav()->IsJenProCteni() || !(prava & (kPravoUtvary | kPravoZapis));
+        Kontext().GetCasovyStav()->IsJenProCteni() || !(prava & (kPravoUtvary | kPravoZapis));
     const qint32 pracovnik = std::abs(klic->GetPracId());
     if (pracovnik == 0)
         return;
@@ -343,7 +343,7 @@ void CUiVPracovView::OnNacistPracovnika()
     const int prikaz = osobni ? kPracovPrikazOsobni : kPracovPrikazMzdy;
     if (m_pDokument->GetViewEntryMode(prikaz, pohled) == kPracovRezimPomer)
         m_pDokument->SetViewPomer(pohled, qint16(klic->GetPomer()));
-    CBoMzdyStroj& stroj = CBoCasovyStav::GetMzdyStroj();
+    CBoMzdyStroj& stroj = Kontext().GetMzdyStroj();
     if (ReportResult(stroj.OpenPracovnik(pracovnik, jenProCteni)) != 0)
         return;
     if (OdmitnoutCiziUtvar(stroj))
@@ -375,7 +375,7 @@ void CUiVPracovView::OnZrusit(bool pomer)
     const std::optional<CAoIdPracPomer> klic = m_pDokument->GetVyber().GetCurrentKey();
     if (!klic)
         return;
-    CBoMzdyStroj& stroj = CBoCasovyStav::GetMzdyStroj();
+    CBoMzdyStroj& stroj = Kontext().GetMzdyStroj();
     if (ReportResult(stroj.OpenPracovnik(std::abs(klic->GetPracId()), false)) != 0) {
         stroj.ClosePracovnik();
         Obnovit();
@@ -409,10 +409,10 @@ void CUiVPracovView::OnZrusit(bool pomer)
     Obnovit();
 }
 
-QList<CAoObdobi> CUiVPracovView::GetNabizenaObdobi()
+QList<CAoObdobi> CUiVPracovView::GetNabizenaObdobi(const CBoFormKontext& kontext)
 {
     QList<CAoObdobi> obdobi;
-    for (const CAoStavMes& mesic : CBoCasovyStav::GetStavMes().GetList()) {
+    for (const CAoStavMes& mesic : kontext.GetStavMes().GetList()) {
         if (obdobi.size() >= kMaxObdobi)
             break;
         obdobi.append(ObdobiFromKod(mesic.key));
@@ -443,13 +443,13 @@ void CUiVPracovView::OnZmenaObdobi()
         Obnovit();
         return;
     }
-    CUiVPracovObdobiDlg dialog(GetNabizenaObdobi(), CBoCasovyStav::GetObdobi(), window());
+    CUiVPracovObdobiDlg dialog(GetNabizenaObdobi(Kontext()), Kontext().GetObdobi(), window());
     if (dialog.exec() != QDialog::Accepted || dialog.GetVybrane().GetMesic() == 0) {
         ReportResult(kPracovNeprovedeno);
         Obnovit();
         return;
     }
-    CBoCasovyStav& stav = *CBoCasovyStav::GetCasovyStav();
+    CBoCasovyStav& stav = *Kontext().GetCasovyStav();
     // Nobody else may work with the firm while an employee's computed period changes.
     if (stav.LockFirmaExclusive() == 0) {
         ReportResult(kPracovViceUzivatelu);
@@ -476,12 +476,12 @@ void CUiVPracovView::OnZmenaObdobi()
 
 void CUiVPracovView::OnNarokDovolene()
 {
-    if (!CBoCasovyStav::GetCasovyStav())
+    if (!Kontext().GetCasovyStav())
         return;
     std::set<qint32> pracovnici;
     m_pDokument->GetVyber().CollectPracIds(pracovnici);
-    const CAoStavKonfig& konfig = CBoCasovyStav::GetKonfig();
-    CBoMzdyStroj& stroj = CBoCasovyStav::GetMzdyStroj();
+    const CAoStavKonfig& konfig = Kontext().GetKonfig();
+    CBoMzdyStroj& stroj = Kontext().GetMzdyStroj();
     CZulpasProgDlg progress;
     m_pDokument->BeginWaitCursor();
     // A clerk of own units sets the entitlement only in his units, whatever the list still
@@ -526,7 +526,7 @@ QString CUiVPracovView::FormatColumnValue(CBoCasovyStav& stav, CBoMzdyStroj& str
 
 void CUiVPracovView::OnAktualizaceSloupcu()
 {
-    if (!CBoCasovyStav::GetCasovyStav())
+    if (!Kontext().GetCasovyStav())
         return;
     CBoDatabaseCache& vyber = m_pDokument->GetVyber();
     const std::vector<CAoIdPracPomerSort>& poradi = vyber.GetPoradi();
@@ -536,7 +536,7 @@ void CUiVPracovView::OnAktualizaceSloupcu()
     progress.SetStep(1);
     progress.SetRange(0, int(poradi.size()));
     m_pDokument->BeginWaitCursor();
-    CBoMzdyStroj& stroj = CBoCasovyStav::GetMzdyStroj();
+    CBoMzdyStroj& stroj = Kontext().GetMzdyStroj();
     bool otevren = false;
     for (qsizetype misto = 0; misto < qsizetype(poradi.size()); ++misto) {
         CAoDatabaseCache* radek = vyber.GetRow(misto);
@@ -554,7 +554,7 @@ void CUiVPracovView::OnAktualizaceSloupcu()
         if (otevren) {
             radek->TruncateCells(kDatovychSloupcu);
             for (int i = 0; i < kUzivatelskychSloupcu; ++i)
-                radek->AddCell(FormatColumnValue(*CBoCasovyStav::GetCasovyStav(), stroj,
+                radek->AddCell(FormatColumnValue(*Kontext().GetCasovyStav(), stroj,
                                                  zaznam.GetPomer(), m_pDokument->GetSloupec(i)));
         }
         progress.StepIt();

@@ -81,7 +81,8 @@ public:
     static int GetIkona(const CAoDatabaseCache& radek);
     // The periods offered for the computed-period change: the firm's month states in their
     // order, at most kMaxObdobi.
-    static QList<CAoObdobi> GetNabizenaObdobi();
+    static QList<CAoObdobi>
+    GetNabizenaObdobi(const CBoFormKontext& kontext = CBoFormKontext::Programu());
 
 protected:
     int GetStartIndex(int index) const override { return index; }

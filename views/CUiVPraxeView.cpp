@@ -28,9 +28,9 @@ CUiVPraxeView::CUiVPraxeView(IPraxeViewDokument* dokument, quint16 cisloPomeru, 
 
 CAoPracPomerS* CUiVPraxeView::GetPomer() const
 {
-    if (!CBoCasovyStav::GetCasovyStav())
+    if (!Kontext().GetCasovyStav())
         return nullptr;
-    CBoMzdyStroj& stroj = CBoCasovyStav::GetMzdyStroj();
+    CBoMzdyStroj& stroj = Kontext().GetMzdyStroj();
     if (!stroj.IsOtevren())
         return nullptr;
     // Opened from the menu the view is given no relation: it shows the employee's first, as
@@ -165,6 +165,6 @@ void CUiVPraxeView::OnZrusit()
         return;
     pomer->RemovePraxe(cislo);
     // The month counts the practice: it is computed again without the item.
-    CBoCasovyStav::GetMzdyStroj().ComputeMzda();
+    Kontext().GetMzdyStroj().ComputeMzda();
     m_pDokument->UpdateAllViews();
 }

@@ -47,10 +47,10 @@ void CUiVSestavEldpView::FillRows(int viewId)
 {
     m_roky.clear();
     CDBSestavy* data = GetSluzby().data;
-    if (!CBoCasovyStav::GetCasovyStav() || !data)
+    if (!Kontext().GetCasovyStav() || !data)
         return;
     // The definitions the batches print with are read again.
-    CBoCasovyStav::GetUzivatel().LoadNastaveni(-1);
+    Kontext().GetUzivatel().LoadNastaveni(-1);
     std::vector<CDBSestavy::ReldpSeznamRadek> radky;
     if (viewId == kViewListky) {
         const qint32 pracovnik =
@@ -174,7 +174,7 @@ bool CUiVSestavEldpView::Smazat()
     COleDateTime vlastni;
     data->GetDavkaVydano(davka, vlastni);
     const bool cizi = vlastni.GetStatus() != COleDateTime::valid;
-    const bool pravo = (CBoCasovyStav::GetUzivatel().GetPrava() & kEldpViewPravoSestavy) != 0;
+    const bool pravo = (Kontext().GetUzivatel().GetPrava() & kEldpViewPravoSestavy) != 0;
     if (cizi && !pravo) {
         QMessageBox::warning(this, window()->windowTitle(), platform::tr(kEldpViewBezPrava));
         return false;

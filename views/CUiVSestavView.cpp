@@ -269,7 +269,7 @@ qint32 CUiVSestavView::DruhJednotek(quint16 kodLst)
 
 const CAoSestParam* CUiVSestavView::FindSestava(quint16 kodLst) const
 {
-    const CBoCasovyStav* stav = CBoCasovyStav::GetCasovyStav();
+    const CBoCasovyStav* stav = Kontext().GetCasovyStav();
     return stav ? stav->FindUzivNastaveni(kodLst) : nullptr;
 }
 
@@ -281,16 +281,15 @@ bool CUiVSestavView::IsSkryvani() const
 
 bool CUiVSestavView::IsVlastniSeznam() const
 {
-    return CBoCasovyStav::GetCasovyStav() &&
-           CBoCasovyStav::GetUzivatel().GetHodnoty().sestavy_id == 0;
+    return Kontext().GetCasovyStav() && Kontext().GetUzivatel().GetHodnoty().sestavy_id == 0;
 }
 
 void CUiVSestavView::BuildPoradi()
 {
     m_poradi.clear();
-    if (!CBoCasovyStav::GetCasovyStav())
+    if (!Kontext().GetCasovyStav())
         return;
-    for (const auto& [kod, param] : CBoCasovyStav::GetUzivatel().GetNastaveni())
+    for (const auto& [kod, param] : Kontext().GetUzivatel().GetNastaveni())
         if (param.skupina == m_skupina)
             m_poradi.emplace(KlicPoradi(m_skupina, kod, param), kod);
 }
@@ -309,9 +308,9 @@ void CUiVSestavView::FillRows(int viewId)
         m_skupina = skupina;
         BuildPoradi();
     }
-    if (!CBoCasovyStav::GetCasovyStav())
+    if (!Kontext().GetCasovyStav())
         return;
-    CBoUzivatel& uzivatel = CBoCasovyStav::GetUzivatel();
+    CBoUzivatel& uzivatel = Kontext().GetUzivatel();
     if (uzivatel.IsZmeneno()) {
         uzivatel.LoadNastaveni(-1);
         BuildPoradi();
@@ -515,7 +514,7 @@ int CUiVSestavView::GetCommandState(int prikaz) const
         return IsZmenaDefinic() ? 1 : 0;
     case kCmdOpravitSestavu: {
         const std::vector<int> radky = GetVybraneRadky();
-        const CBoCasovyStav* stav = CBoCasovyStav::GetCasovyStav();
+        const CBoCasovyStav* stav = Kontext().GetCasovyStav();
         if (radky.size() != 1 || !stav || stav->GetMinuleObdobi().rok != 0)
             return 0;
         // Of the forms only the one report built from columns.
@@ -525,8 +524,8 @@ int CUiVSestavView::GetCommandState(int prikaz) const
     }
     case kCmdParametry: {
         // One report of the user's own list; the designer's only with the right to manage them.
-        const bool sprava = CBoCasovyStav::GetCasovyStav() &&
-                            (CBoCasovyStav::GetUzivatel().GetPrava() & kSestavPravoSpravy) != 0;
+        const bool sprava = Kontext().GetCasovyStav() &&
+                            (Kontext().GetUzivatel().GetPrava() & kSestavPravoSpravy) != 0;
         return GetVybraneRadky().size() == 1 && vlastni && (view != kViewDesigner || sprava) ? 1
                                                                                              : 0;
     }
@@ -640,7 +639,7 @@ void CUiVSestavView::pridatOznacene(CZulpasZdrojeSestav& beh) const
 void CUiVSestavView::dokoncit(CZulpasZdrojeSestav& beh)
 {
     beh.ReleaseZdroje();
-    CBoCasovyStav::GetUzivatel().SetZmeneno(true);
+    Kontext().GetUzivatel().SetZmeneno(true);
     OnUpdate();
 }
 
@@ -832,7 +831,7 @@ bool CUiVSestavView::podporujeExport(int prikaz, quint16 kod, const CAoSestParam
 bool CUiVSestavView::uzavreno(const CAoSestParam& param, int prikaz) const
 {
     Q_UNUSED(prikaz);
-    const CAoObdobi aktualni = CBoCasovyStav::GetAktualniObdobi();
+    const CAoObdobi aktualni = Kontext().GetAktualniObdobi();
     return param.obdobiOd.GetRok() != 0 && param.obdobiOd.IsBefore(aktualni);
 }
 
@@ -845,7 +844,7 @@ void CUiVSestavView::Export(int prikaz)
         !m_sluzby.zapisovace)
         return;
     zjistitJmenoVyplnovatele(false);
-    CAoSestParamMap& definice = CBoCasovyStav::GetUzivatel().GetNastaveni();
+    CAoSestParamMap& definice = Kontext().GetUzivatel().GetNastaveni();
     CUiSestavyVystup vystup(m_tisk);
     const bool zalohy = prikaz != kCmdExportCast1 && prikaz != kCmdExportCast2;
     const bool cast1 = prikaz != kCmdExportZalohy && prikaz != kCmdExportCast2;
@@ -879,10 +878,10 @@ void CUiVSestavView::Export(int prikaz)
         else if (param)
             vynechane << sestavRadek(*param, 0);
     }
-    const COleDateTime datum =
-        prikaz == kCmdExportZalohy  ? CBoCasovyStav::GetKonfig().GetDatumZalohy()
-        : prikaz == kCmdExportCast1 ? CBoCasovyStav::GetKonfig().GetDatumVyplatyPred()
-                                    : CBoCasovyStav::GetKonfig().GetDatumVyplaty();
+    const COleDateTime datum = prikaz == kCmdExportZalohy ? Kontext().GetKonfig().GetDatumZalohy()
+                               : prikaz == kCmdExportCast1
+                                   ? Kontext().GetKonfig().GetDatumVyplatyPred()
+                                   : Kontext().GetKonfig().GetDatumVyplaty();
     for (const qint64 polozka : polozky) {
         if (m_sluzby.zapamatovat)
             m_sluzby.zapamatovat(polozka);
@@ -931,7 +930,7 @@ void CUiVSestavView::Nezobrazovat()
 {
     if (!IsVlastniSeznam() || !m_sluzby.ulozitSkryti)
         return;
-    CBoUzivatel& uzivatel = CBoCasovyStav::GetUzivatel();
+    CBoUzivatel& uzivatel = Kontext().GetUzivatel();
     for (const int row : GetVybraneRadky()) {
         zapamatovat(row);
         const quint16 kod = kodRadku(row);
@@ -946,16 +945,12 @@ void CUiVSestavView::Nezobrazovat()
     OnUpdate();
 }
 
-CBoSestParametry::Kontext CUiVSestavView::KontextParametru()
+CBoSestParametry::Kontext CUiVSestavView::KontextParametru(const CBoFormKontext& kontext)
 {
-    if (!CBoCasovyStav::GetCasovyStav())
+    if (!kontext.GetCasovyStav())
         return {};
-    return {CBoCasovyStav::GetData(),
-            CBoCasovyStav::GetFirmaId(),
-            CBoCasovyStav::GetUzivatel().GetId(),
-            &CBoCasovyStav::GetValutyStav(),
-            GetAdresarProgramu(),
-            CBoCasovyStav::GetCasovyStav()};
+    return {kontext.GetData(),        kontext.GetFirmaId(), kontext.GetUzivatel().GetId(),
+            &kontext.GetValutyStav(), GetAdresarProgramu(), kontext.GetCasovyStav()};
 }
 
 void CUiVSestavView::OnParametry()
@@ -967,7 +962,7 @@ void CUiVSestavView::OnParametry()
     }
     zapamatovat(radky.front());
     const quint16 kod = kodRadku(radky.front());
-    CBoUzivatel& uzivatel = CBoCasovyStav::GetUzivatel();
+    CBoUzivatel& uzivatel = Kontext().GetUzivatel();
     CAoSestParamMap* seznam = &uzivatel.GetNastaveni();
     if (!seznam->count(kod))
         seznam = &uzivatel.GetNastaveni2();
@@ -975,7 +970,7 @@ void CUiVSestavView::OnParametry()
     if (it == seznam->end())
         return;
     CBoSestParametry parametry(kod, it->second, uzivatel.GetPrava(), GetActiveView(),
-                               KontextParametru());
+                               KontextParametru(Kontext()));
     {
         CUiSestParametry sheet(parametry, window());
         if (sheet.exec() != QDialog::Accepted)
@@ -983,7 +978,7 @@ void CUiVSestavView::OnParametry()
     }
     uzivatel.SetZmeneno(true);
     int zprava = 0;
-    CDaoZulpasData* data = CBoCasovyStav::GetData();
+    CDaoZulpasData* data = Kontext().GetData();
     if (data && !parametry.Ulozit(*data, *seznam, zprava) && zprava != 0)
         QMessageBox::warning(this, windowTitle(), platform::tr(zprava));
     OnUpdate();
@@ -991,10 +986,9 @@ void CUiVSestavView::OnParametry()
 
 bool CUiVSestavView::IsZmenaDefinic() const
 {
-    if (!CBoCasovyStav::GetCasovyStav() ||
-        CBoCasovyStav::GetCasovyStav()->GetMinuleObdobi().rok != 0)
+    if (!Kontext().GetCasovyStav() || Kontext().GetCasovyStav()->GetMinuleObdobi().rok != 0)
         return false;
-    const quint8 prava = CBoCasovyStav::GetUzivatel().GetPrava();
+    const quint8 prava = Kontext().GetUzivatel().GetPrava();
     switch (GetActiveView()) {
     case kViewDesigner:
         return (prava & kSestavPravoSpravy) != 0;
@@ -1010,7 +1004,7 @@ bool CUiVSestavView::IsZmenaDefinic() const
 
 void CUiVSestavView::OnZrusSestavu()
 {
-    if (CBoSestParametry::IsZamekJineho(KontextParametru())) {
+    if (CBoSestParametry::IsZamekJineho(KontextParametru(Kontext()))) {
         QMessageBox::warning(this, windowTitle(), platform::tr(6821));
         return;
     }
@@ -1034,13 +1028,13 @@ void CUiVSestavView::OnZrusSestavu()
         QMessageBox::Yes)
         return;
     // Asked again: another user may have begun while the question was open.
-    if (CBoSestParametry::IsZamekJineho(KontextParametru())) {
+    if (CBoSestParametry::IsZamekJineho(KontextParametru(Kontext()))) {
         QMessageBox::warning(this, windowTitle(), platform::tr(6821));
         return;
     }
     if (!m_sluzby.zrusitSestavu || !m_sluzby.zrusitSestavu(kod))
         return;
-    CBoCasovyStav::GetUzivatel().SetZmeneno(true);
+    Kontext().GetUzivatel().SetZmeneno(true);
     OnUpdate();
 }
 
@@ -1066,7 +1060,7 @@ quint16 CUiVSestavView::VolnyKod(int viewId, const std::set<quint16>& pouzite)
 
 void CUiVSestavView::OnNovaSestava()
 {
-    if (CBoSestParametry::IsZamekJineho(KontextParametru())) {
+    if (CBoSestParametry::IsZamekJineho(KontextParametru(Kontext()))) {
         QMessageBox::warning(this, windowTitle(), platform::tr(6821));
         return;
     }
@@ -1079,12 +1073,12 @@ void CUiVSestavView::OnNovaSestava()
     if (view != kViewWord && !m_sluzby.formular)
         return;
     // The ids of every user's definitions: two users never take the same one.
-    const quint16 kod = VolnyKod(view, CBoSestParametry::KodySestav(KontextParametru()));
+    const quint16 kod = VolnyKod(view, CBoSestParametry::KodySestav(KontextParametru(Kontext())));
     if (kod == 0) {
         QMessageBox::warning(this, windowTitle(), platform::tr(5829));
         return;
     }
-    CBoCasovyStav::GetUzivatel().SetZmeneno(true);
+    Kontext().GetUzivatel().SetZmeneno(true);
     if (view == kViewWord)
         VlozitWord(kod);
     else
@@ -1098,8 +1092,8 @@ void CUiVSestavView::VlozitWord(quint16 kod)
     definice.druh = 15;
     definice.skupina = 9;
     definice.kod_data = kod;
-    CBoSestParametry parametry(kod, definice, CBoCasovyStav::GetUzivatel().GetPrava(), kViewWord,
-                               KontextParametru());
+    CBoSestParametry parametry(kod, definice, Kontext().GetUzivatel().GetPrava(), kViewWord,
+                               KontextParametru(Kontext()));
     // A new definition names itself and its group on the page.
     parametry.GetStranka30().skrytTrideni = false;
     {
@@ -1109,11 +1103,11 @@ void CUiVSestavView::VlozitWord(quint16 kod)
             return;
     }
     // Asked again: another user may have begun while the page was open.
-    if (CBoSestParametry::IsZamekJineho(KontextParametru())) {
+    if (CBoSestParametry::IsZamekJineho(KontextParametru(Kontext()))) {
         QMessageBox::warning(this, windowTitle(), platform::tr(6821));
         return;
     }
-    CDaoZulpasData* data = CBoCasovyStav::GetData();
+    CDaoZulpasData* data = Kontext().GetData();
     if (!data || !parametry.VlozitWord(*data))
         return;
     // The rebuilt list selects the new row (its data code is its id).
@@ -1124,9 +1118,9 @@ void CUiVSestavView::VlozitWord(quint16 kod)
 
 void CUiVSestavView::OnOpravSestavu()
 {
-    const quint8 prava = CBoCasovyStav::GetUzivatel().GetPrava();
+    const quint8 prava = Kontext().GetUzivatel().GetPrava();
     if ((prava & (kSestavPravoSpravy | kSestavPravoZamestnanci)) != 0 &&
-        CBoSestParametry::IsZamekJineho(KontextParametru())) {
+        CBoSestParametry::IsZamekJineho(KontextParametru(Kontext()))) {
         QMessageBox::warning(this, windowTitle(), platform::tr(6821));
         return;
     }
@@ -1135,7 +1129,7 @@ void CUiVSestavView::OnOpravSestavu()
         QMessageBox::warning(this, windowTitle(), platform::tr(5893));
         return;
     }
-    CBoCasovyStav::GetUzivatel().SetZmeneno(true);
+    Kontext().GetUzivatel().SetZmeneno(true);
     zapamatovat(radky.front());
     if (!definiceRadku(radky.front()))
         return;

@@ -35,8 +35,7 @@ CUiVetnePolozkyView::CUiVetnePolozkyView(CZulpasListHost* host, IParamSeznamDoku
                                          qint32 medium, QWidget* parent)
     : CUiParamSeznam(host, dokument, parent)
 {
-    if (CBoCasovyStav::GetCasovyStav() != nullptr && CBoCasovyStav::GetFirmaId() != 0 &&
-        medium != 0) {
+    if (Kontext().GetCasovyStav() != nullptr && Kontext().GetFirmaId() != 0 && medium != 0) {
         m_polozky.Load(medium);
         m_druhMedia = FirmaData::DruhSbernehoMedia(medium);
     }
@@ -238,7 +237,7 @@ void CUiVetnePolozkyView::odebrat()
 
 bool CUiVetnePolozkyView::SaveChanges()
 {
-    if (!m_polozky.IsZmeneno() || CBoCasovyStav::GetCasovyStav() == nullptr)
+    if (!m_polozky.IsZmeneno() || Kontext().GetCasovyStav() == nullptr)
         return true;
     if (const std::optional<QString> chyba =
             FirmaData::UlozitMedia([this](CAoMediaStore& store) { m_polozky.Ulozit(store); })) {

@@ -36,7 +36,7 @@ QString fixTitul()
 
 CUiVyplListekFixView::CUiVyplListekFixView(QWidget* parent)
     : QAbstractScrollArea(parent),
-      m_radky(std::make_unique<CAoRadkyVLFix>(nullptr, 1, CBoCasovyStav::GetCasovyStav())),
+      m_radky(std::make_unique<CAoRadkyVLFix>(nullptr, 1, Kontext().GetCasovyStav())),
       m_obrazovka(std::make_unique<CAoSestavyPrint>(true, 0, false, false)),
       m_tiskarna(std::make_unique<CAoSestavyPrint>(false, 0, false, false))
 {
@@ -52,9 +52,9 @@ CUiVyplListekFixView::~CUiVyplListekFixView()
 void CUiVyplListekFixView::OnUpdate()
 {
     // A new slip every time: the fill appends its header records to a fresh grid.
-    m_radky = std::make_unique<CAoRadkyVLFix>(nullptr, 1, CBoCasovyStav::GetCasovyStav());
-    if (CBoCasovyStav::GetCasovyStav()) {
-        CBoMzdyStroj& stroj = CBoCasovyStav::GetMzdyStroj();
+    m_radky = std::make_unique<CAoRadkyVLFix>(nullptr, 1, Kontext().GetCasovyStav());
+    if (Kontext().GetCasovyStav()) {
+        CBoMzdyStroj& stroj = Kontext().GetMzdyStroj();
         if (stroj.IsOtevren())
             m_radky->Napln(stroj);
     }

@@ -3,6 +3,7 @@
 #include "reports/CAoRadkyVLFix.h"
 #include "reports/CAoSestStrana.h"
 #include "reports/CAoSestavyPrint.h"
+#include "ui/CUiKontextOkna.h"
 #include "ui/CZuPreviewView.h"
 
 #include <QAbstractScrollArea>
@@ -19,7 +20,9 @@ class QShowEvent;
 // for the period in use as 26 rows of three labelled cells, built anew on every update and
 // drawn through the program's print device; the same grid prints on one portrait page with
 // the page header and shows in the preview.
-class CUiVyplListekFixView : public QAbstractScrollArea, public CZuPrintingView
+class CUiVyplListekFixView : public QAbstractScrollArea,
+                             public CZuPrintingView,
+                             public CUiKontextOkna
 {
     Q_OBJECT
 public:

@@ -31,25 +31,25 @@
 namespace {
 
 // 1 the program's own texts while the user has no language of its own.
-quint8 jazykUzivatele()
+quint8 jazykUzivatele(const CBoFormKontext& kontext)
 {
-    if (!CBoCasovyStav::GetCasovyStav())
+    if (!kontext.GetCasovyStav())
         return 1;
-    const quint8 jazyk = CBoCasovyStav::GetUzivatel().GetJazyk();
+    const quint8 jazyk = kontext.GetUzivatel().GetJazyk();
     return jazyk == 0 ? 1 : jazyk;
 }
 
-const platform::StringTables* modulUzivatele()
+const platform::StringTables* modulUzivatele(const CBoFormKontext& kontext)
 {
-    return CBoCasovyStav::GetCasovyStav() ? CBoCasovyStav::GetUzivatel().GetJazykModul() : nullptr;
+    return kontext.GetCasovyStav() ? kontext.GetUzivatel().GetJazykModul() : nullptr;
 }
 
 // The pay-slip options the logged-in user stored (report kind 12); the defaults without them.
 constexpr quint16 kDruhVyplatniListky = 12;
 
-CAoSestParam ulozeneVolby()
+CAoSestParam ulozeneVolby(const CBoFormKontext& kontext)
 {
-    if (const CBoCasovyStav* stav = CBoCasovyStav::GetCasovyStav())
+    if (const CBoCasovyStav* stav = kontext.GetCasovyStav())
         if (const CAoSestParam* param = stav->FindUzivNastaveni(kDruhVyplatniListky))
             return *param;
     return {};
@@ -82,8 +82,8 @@ QSize CUiVyplListekView::PosledniKlient()
 }
 
 CUiVyplListekView::CUiVyplListekView(CZulpasListHost* host, ISeznamyStav* stav, QWidget* parent)
-    : QAbstractScrollArea(parent), m_host(host), m_stav(stav), m_param(ulozeneVolby()),
-      m_radky(m_param, 1, jazykUzivatele(), modulUzivatele()),
+    : QAbstractScrollArea(parent), m_host(host), m_stav(stav), m_param(ulozeneVolby(Kontext())),
+      m_radky(m_param, 1, jazykUzivatele(Kontext()), modulUzivatele(Kontext())),
       m_obrazovka(std::make_unique<CAoSestavyPrint>(true, 0, false, false)),
       m_tiskarna(std::make_unique<CAoSestavyPrint>(false, 0, false, false))
 {
@@ -145,12 +145,12 @@ void CUiVyplListekView::vytvoritZkratky()
         delete z;
     m_zkratky.clear();
     m_pocetZkratek = 0;
-    if (!CBoCasovyStav::GetCasovyStav() || !IsInsertAllowed() || !jeSeznamMesice())
+    if (!Kontext().GetCasovyStav() || !IsInsertAllowed() || !jeSeznamMesice())
         return;
     std::vector<QKeyCombination> obsazene;
     for (const KlavesaObrazovky& k : KlavesyObrazovek())
         obsazene.push_back(k.klavesa);
-    for (const auto& [pismeno, kod] : CBoCasovyStav::GetSlozkyStav().GetPismena()) {
+    for (const auto& [pismeno, kod] : Kontext().GetSlozkyStav().GetPismena()) {
         if (m_pocetZkratek >= kMaxZkratek)
             break;
         ++m_pocetZkratek;
@@ -194,8 +194,8 @@ void CUiVyplListekView::OnUpdate()
         m_obrazovka = std::make_unique<CAoSestavyPrint>(true, m_volba, false, m_bitmapy);
     }
     m_obrazovka->DeleteFonts();
-    if (CBoCasovyStav::GetCasovyStav()) {
-        CBoMzdyStroj& stroj = CBoCasovyStav::GetMzdyStroj();
+    if (Kontext().GetCasovyStav()) {
+        CBoMzdyStroj& stroj = Kontext().GetMzdyStroj();
         if (stroj.IsOtevren())
             m_radky.Napln(stroj);
         else
@@ -354,8 +354,8 @@ qint16 CUiVyplListekView::GetPomerVlozeni() const
     qint16 pomer = m_stav ? m_stav->GetViewParam() : 0;
     const int pohled = aktivniPohled();
     if (pomer == 0 && pohled != kSeznamDane && pohled != kSeznamSlevy &&
-        CBoCasovyStav::GetCasovyStav()) {
-        const CBoMzdyStroj& stroj = CBoCasovyStav::GetMzdyStroj();
+        Kontext().GetCasovyStav()) {
+        const CBoMzdyStroj& stroj = Kontext().GetMzdyStroj();
         if (stroj.IsOtevren() && !stroj.m_pomery.empty())
             pomer = qint16(stroj.m_pomery.front().cislo_pp);
     }
@@ -367,7 +367,7 @@ void CUiVyplListekView::OnInsert()
     if (!m_stav || !jeSeznamMesice() || !IsInsertAllowed())
         return;
     CUiSeznamyView::VlozitDleRezimu(this, false, *m_stav, aktivniPohled(), GetPomerVlozeni(),
-                                    m_zadaniKodu);
+                                    m_zadaniKodu, Kontext());
 }
 
 void CUiVyplListekView::Stranka(bool dolu)

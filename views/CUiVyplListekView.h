@@ -4,6 +4,7 @@
 #include "reports/CAoRadkyVL.h"
 #include "reports/CAoSestStrana.h"
 #include "reports/CAoSestavyPrint.h"
+#include "ui/CUiKontextOkna.h"
 #include "ui/CZuPreviewView.h"
 
 #include <QAbstractScrollArea>
@@ -26,7 +27,7 @@ class QShortcut;
 // scrollable page. The same page prints on the default printer and shows in the preview. From
 // here the clerk inserts a wage item by its code or mnemonic, or by a Ctrl+letter hot key of the
 // component catalogue, and pages the slip (together with a second pane showing a slip).
-class CUiVyplListekView : public QAbstractScrollArea, public CZuPrintingView
+class CUiVyplListekView : public QAbstractScrollArea, public CZuPrintingView, public CUiKontextOkna
 {
     Q_OBJECT
 public:

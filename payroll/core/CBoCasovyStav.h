@@ -273,8 +273,9 @@ public:
     void WriteLog(const QString& text) const;
 
 private:
-    // The month context takes its inputs from the members.
+    // The month context and the forms' context take their inputs from the members.
     friend class CBoMesicKontext;
+    friend class CBoFormKontext;
 
     static CBoCasovyStav& stav() { return *s_casovyStav; }
     const CAoObdobi& obdobiVUziti() const { return m_minule.rok ? m_minule : m_aktualni; }
@@ -343,6 +344,11 @@ public:
     // The year whose annual tax settlement is worked on: the year of the period in use from
     // April, the year before in January to March.
     static quint16 GetRokZuctovani();
+    // The same for a period in use.
+    static quint16 GetRokZuctovani(const CAoObdobi& obdobi)
+    {
+        return obdobi.mesic > 3 ? obdobi.rok : quint16(obdobi.rok - 1);
+    }
     // ---- the payroll engine ----
     // The engine of the global period state.
     static CBoMzdyStroj& GetMzdyStroj() { return *stav().m_mzdyStroj; }

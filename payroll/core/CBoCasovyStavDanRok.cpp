@@ -2,6 +2,5 @@
 
 quint16 CBoCasovyStav::GetRokZuctovani()
 {
-    const CAoObdobi& obdobi = GetObdobi();
-    return obdobi.mesic > 3 ? obdobi.rok : quint16(obdobi.rok - 1);
+    return GetRokZuctovani(GetObdobi());
 }

@@ -246,3 +246,28 @@ TEST_F(UtvarTest, ImportRecordsAreCheckedFirstAndUpdateByExactName)
 }
 
 } // namespace
+
+// Handed the form context of its data set, the controller checks and stores the department
+// through it while the program holds another period state, one without a data set.
+TEST_F(UtvarTest, TheControllerWorksInTheContextItIsHanded)
+{
+    const qint32 mzdova = uzivatel(QStringLiteral("Mzdová"), 0x02);
+    casovyStav.GetKonfigZmeny().informace = CBoKUtvarWiz::kKonfigOmezeniUtvaru;
+    CBoCasovyStav jiny(nullptr);
+    ASSERT_EQ(CBoCasovyStav::GetCasovyStav(), &jiny);
+
+    CBoKUtvarWiz wiz(nullptr, 0, {});
+    wiz.SetKontext(CBoFormKontext(casovyStav));
+    wiz.m_nazev = QStringLiteral("Sklad");
+    wiz.m_zeme = 2;
+    // The context's firm limits users to their own departments: a department without a
+    // payroll user is only warned about.
+    EXPECT_EQ(wiz.Validate(0), 0);
+    EXPECT_TRUE(maVysledek(wiz, CBoKUtvarWiz::kVarovaniBezUzivatele));
+    wiz.m_uzivatel = mzdova;
+    ASSERT_EQ(wiz.Save(0), 0);
+    ASSERT_NE(wiz.m_id, 0);
+    EXPECT_EQ(sloupce(wiz.m_id, "utvnazev || '|' || uzivatel_id || '|' || zeme_cislo"),
+              QStringLiteral("Sklad|%1|2").arg(mzdova));
+    EXPECT_EQ(Pocet("UTVAR", QStringLiteral("firma_id = %1").arg(kFirma)), 1);
+}

@@ -269,7 +269,7 @@ TEST_F(HromadneDlgTest, TheBarShowsTheRunAndStopsIt)
     otevrit(hostitel);
     const int vyska = hostitel.height();
     auto* lista = new CUiHromadneDlgBar;
-    ASSERT_TRUE(lista->CreateBar(&hostitel, HromadneInfoSlozky(1010), &param));
+    ASSERT_TRUE(lista->CreateBar(&hostitel, HromadneInfoSlozky(lista->Kontext(), 1010), &param));
     hostitel.adjustSize();
     QTest::qWait(10);
     EXPECT_GT(hostitel.height(), vyska);

@@ -97,9 +97,10 @@ TEST(CUiExportOknoTest, TheSettingsDialogConfirmsTheFileAndRemembersTheDisketteF
 TEST(CUiExportOknoTest, SavedPrinterTargetsComeFromTheUsersNote)
 {
     // The first line belongs to the print set-up; each report keeps a line of its own.
-    CUiExportOkno okno;
-    EXPECT_EQ(okno.UlozenyCil(12), QString()); // nobody logged in
+    EXPECT_EQ(CUiExportOkno().UlozenyCil(12), QString()); // nobody logged in
     CBoCasovyStav stav(nullptr);
+    // The window takes the user of the period state it is built with.
+    CUiExportOkno okno;
     CBoUzivatelHodnoty hodnoty;
     hodnoty.poznamka = QStringLiteral("0 1 \n12 3 1 2 \n7 2 0 0 \n");
     CBoCasovyStav::GetUzivatel().SetUzivatel(hodnoty);

@@ -3,7 +3,7 @@
 
 #include "payroll/core/CBoMesicKontext.h"
 
-#include "../PayrollTestSupport.h"
+#include "FirmaBrezen2009.h"
 #include "payroll/core/CBoMzdyStroj.h"
 #include "payroll/core/CBoSlozkyStav.h"
 
@@ -14,16 +14,9 @@ CAoObdobi P(quint8 mesic, quint16 rok)
     return CAoObdobi(mesic, rok);
 }
 
-// A firm processing March 2009 whose data begin in March 2007.
-class MesicKontextTest : public PeriodStateTest
+class MesicKontextTest : public FirmaBrezen2009Test
 {
 protected:
-    void SetUp() override
-    {
-        PeriodStateTest::SetUp();
-        ASSERT_EQ(m_stav->OpenFirma(1, QStringLiteral("Firma"), QString(), 1000, 0), 0);
-        m_stav->SetKonfigObdobi(3, 2007, 3, 2007, 3, 2009, 0, 0, 0, 0, 0, 0);
-    }
     const CBoMesicKontext& kontextStroje() { return m_stav->GetMzdyStrojRef().GetKontext(); }
 };
 

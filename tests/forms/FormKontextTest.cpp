@@ -1,0 +1,130 @@
+// The form context handed to a window reaches its validation map, its controller and the
+// controller's children, and the output folders start at the data set of the context, whichever
+// period state the program holds.
+
+#include "../payroll/PayrollTestSupport.h"
+#include "common/CAoParamDDX.h"
+#include "forms/CAoKontrolaPrvek.h"
+#include "forms/CBoKontrolaMapa.h"
+#include "forms/CUiXKontrolaDlg.h"
+#include "forms/SlozkaVystupu.h"
+#include "platform/SettingsStore.h"
+
+#include <QDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+// A block of a form, as an address block is.
+class KontextBlokWiz : public CAoKontrolaData
+{
+public:
+    KontextBlokWiz(CAoKontrolaData* vlastnik, const CAoParamDDX& param)
+        : CAoKontrolaData(vlastnik, 0, param)
+    {
+    }
+    void SetDefaults() override {}
+    void AfterLoad() override {}
+    int SetupControl(IKontrolaOkno*, int, int) override { return 0; }
+};
+
+class KontextWiz : public CAoKontrolaData
+{
+public:
+    KontextWiz(void*, qint32 id, const CAoParamDDX& param)
+        : CAoKontrolaData(nullptr, id, param), m_blok(this, param)
+    {
+        AddChild(&m_blok);
+    }
+    void SetDefaults() override {}
+    void AfterLoad() override {}
+    int SetupControl(IKontrolaOkno*, int, int) override { return 0; }
+
+    KontextBlokWiz m_blok;
+};
+
+using KontextMapa = CBoKontrolaMapa<KontextWiz>;
+
+// A validating dialog that its opener hands a context.
+class KontextDlg : public CUiXKontrolaDlg
+{
+public:
+    explicit KontextDlg(const CBoFormKontext& kontext)
+        : CUiXKontrolaDlg(1, nullptr, kontext), m_mapa(GetOkno(), nullptr, 0, CAoParamDDX())
+    {
+    }
+    CAoKontrolaMapa* GetKontrolaMapa() override { return &m_mapa; }
+
+    KontextMapa m_mapa;
+};
+
+// The firm's period state over its data set, and a second period state without a data set that
+// the program holds.
+class FormKontextTest : public PeriodStateTest
+{
+protected:
+    void SetUp() override
+    {
+        PeriodStateTest::SetUp();
+        ASSERT_EQ(m_stav->OpenFirma(1, QStringLiteral("Firma"), QString(), 1000, 0), 0);
+        m_kontext = CBoFormKontext(*m_stav);
+        m_jiny = std::make_unique<CBoCasovyStav>(nullptr);
+        ASSERT_EQ(CBoCasovyStav::GetCasovyStav(), m_jiny.get());
+    }
+    void TearDown() override
+    {
+        m_jiny.reset();
+        PeriodStateTest::TearDown();
+    }
+
+    CBoFormKontext m_kontext;
+    std::unique_ptr<CBoCasovyStav> m_jiny;
+};
+
+} // namespace
+
+TEST_F(FormKontextTest, TheMapHandsItsControllerTheContextOfItsControls)
+{
+    CAoKontrolaOkno okno;
+    okno.SetKontext(&m_kontext);
+    KontextMapa mapa(&okno, nullptr, 0, CAoParamDDX());
+    EXPECT_EQ(mapa.GetKontext().GetCasovyStav(), m_stav.get());
+    EXPECT_EQ(mapa.GetData().GetKontext().GetCasovyStav(), m_stav.get());
+    EXPECT_EQ(mapa.GetData().m_blok.GetKontext().GetData(), &m_data);
+
+    // Controls that carry none give the map the program's.
+    CAoKontrolaOkno bezKontextu;
+    KontextMapa programu(&bezKontextu, nullptr, 0, CAoParamDDX());
+    EXPECT_EQ(programu.GetData().GetKontext().GetCasovyStav(), m_jiny.get());
+}
+
+TEST_F(FormKontextTest, AWindowHandsItsContextToItsMapAndController)
+{
+    KontextDlg dlg(m_kontext);
+    EXPECT_EQ(dlg.Kontext().GetCasovyStav(), m_stav.get());
+    EXPECT_EQ(dlg.m_mapa.GetKontext().GetCasovyStav(), m_stav.get());
+    EXPECT_EQ(dlg.m_mapa.GetData().GetKontext().GetFirmaId(), 1);
+    EXPECT_EQ(dlg.m_mapa.GetData().m_blok.GetKontext().GetCasovyStav(), m_stav.get());
+
+    // A controller without a map works in what it was handed.
+    KontextWiz samostatny(nullptr, 0, CAoParamDDX());
+    EXPECT_EQ(samostatny.GetKontext().GetCasovyStav(), m_jiny.get());
+    samostatny.SetKontext(m_kontext);
+    EXPECT_EQ(samostatny.GetKontext().GetCasovyStav(), m_stav.get());
+    EXPECT_EQ(samostatny.m_blok.GetKontext().GetCasovyStav(), m_stav.get());
+}
+
+TEST_F(FormKontextTest, AnOutputFolderStartsAtTheDataSetOfTheContext)
+{
+    TempFolder nastaveni;
+    platform::SettingsStore store(platform::SettingsScope::User, nastaveni.path());
+    // Nothing typed and nothing remembered: the folder of the context's database, although
+    // the program's period state has no data set.
+    const CSlozkaVystupu slozky(store, QStringLiteral("PlatebniMedium"), m_kontext);
+    EXPECT_EQ(QDir(slozky.Start(QString())), QDir(m_folder.path()));
+    EXPECT_EQ(QDir(CSlozkaVystupu::SlozkaDataSetu(m_kontext)), QDir(m_folder.path()));
+    // Without a data set the user's home folder.
+    EXPECT_TRUE(CSlozkaVystupu::SlozkaDataSetu(CBoFormKontext::Programu()).isEmpty());
+    const CSlozkaVystupu bezDat(store, QStringLiteral("PlatebniMedium"), CBoFormKontext());
+    EXPECT_EQ(bezDat.Start(QString()), QDir::homePath());
+}
