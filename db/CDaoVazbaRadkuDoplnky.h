@@ -51,13 +51,26 @@ template <class... T> struct CDaoSloupce
     std::tuple<T...> hodnoty;
 };
 
+namespace CDaoVazbaRadku {
+
+// The column's name, read through a template of its own: clang takes no member of a class-type
+// template argument inside a pack expansion.
+template <CDaoNazevTabulky Sloupec> constexpr const char* NazevSloupce()
+{
+    return Sloupec.text;
+}
+
+} // namespace CDaoVazbaRadku
+
 template <CDaoNazevTabulky... Sloupce> struct CDaoVazbaSloupcu
 {
     template <class Pruchod, class Radek> void operator()(Pruchod& p, Radek& r) const
     {
         [&]<std::size_t... I>(std::index_sequence<I...>)
         {
-            (CDaoVazbaRadku::SloupecSloupcu(p, Sloupce.text, std::get<I>(r.hodnoty)), ...);
+            (CDaoVazbaRadku::SloupecSloupcu(p, CDaoVazbaRadku::NazevSloupce<Sloupce>(),
+                                            std::get<I>(r.hodnoty)),
+             ...);
         }
         (std::make_index_sequence<sizeof...(Sloupce)>());
     }

@@ -2,6 +2,7 @@
 // person, with defaults for a person new to the firm and the marking key of each record.
 
 #include "common/Language.h"
+#include "db/CDaoCasovyStav.h"
 #include "db/CDaoImpZpracovane.h"
 #include "db/CDaoProgress.h"
 #include "db/CDaoZulpasData.h"

@@ -1,6 +1,7 @@
 // The incomes for state social support of a run (ZSEST_PRIJEM_SSP, per firm, user and list
 // code) and the years and quarters the income records of the firm cover (PRIJMY_SSP).
 
+#include "db/CDaoODBCDatabase.h"
 #include "db/CDaoODBCRecordset.h"
 #include "db/recordsets/ZsestPotvrzeniRecordsets.h"
 #include "reports/stores/CDBSestavy.h"
