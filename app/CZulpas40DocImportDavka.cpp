@@ -2,6 +2,7 @@
 // employee by employee, each employee stored together with the processed flags of its rows.
 
 #include "app/CAoZulRegData.h"
+#include "app/CBoLoginSluzby.h"
 #include "app/CZulpas40Doc.h"
 #include "common/CAoPracovnik.h"
 #include "common/VetaPole.h"

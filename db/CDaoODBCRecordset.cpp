@@ -19,6 +19,7 @@
 
 #include <QMetaType>
 #include <QRegularExpression>
+#include <QSqlError>
 #include <QSet>
 #include <QSqlQuery>
 #include <QSqlRecord>

@@ -2,7 +2,7 @@
 
 #include "db/CDaoRowMapper.h"
 #include "db/CDaoZapisRadku.h"
-#include "db/CDaoZulpasData.h"
+#include "db/CDaoZulpasDataZaklad.h"
 #include "db/DaoValues.h"
 #include "db/recordsets/Schema.h"
 
@@ -54,7 +54,7 @@ void CDaoRadkyPodle::overitPodle(const QVariantList& podle) const
             QStringLiteral("%1 values choose by %2 columns").arg(podle.size()).arg(m_podle.size()));
 }
 
-void CDaoRadkyPodle::Update(CDaoZulpasData& data, const QVariantList& podle,
+void CDaoRadkyPodle::Update(CDaoZulpasDataZaklad& data, const QVariantList& podle,
                             const QVariantList& radek) const
 {
     overitPodle(podle);
@@ -68,14 +68,14 @@ void CDaoRadkyPodle::Update(CDaoZulpasData& data, const QVariantList& podle,
     data.zapisRadek(*m_zmena, std::move(hodnoty));
 }
 
-void CDaoRadkyPodle::Delete(CDaoZulpasData& data, const QVariantList& podle) const
+void CDaoRadkyPodle::Delete(CDaoZulpasDataZaklad& data, const QVariantList& podle) const
 {
     overitPodle(podle);
     data.zapisRadek(*m_mazani, podle);
 }
 
-void CDaoRadkyPodle::Open(CDaoZulpasData& data, CDaoODBCRecordset& rs, const QVariantList& podle,
-                          const QString& razeni) const
+void CDaoRadkyPodle::Open(CDaoZulpasDataZaklad& data, CDaoODBCRecordset& rs,
+                          const QVariantList& podle, const QString& razeni) const
 {
     overitPodle(podle);
     CDaoRowValues hodnoty;

@@ -22,7 +22,7 @@
 #include <vector>
 
 class CDaoODBCRecordset;
-class CDaoZulpasData;
+class CDaoZulpasDataZaklad;
 
 class CDaoRadkyPodle
 {
@@ -34,13 +34,14 @@ public:
 
     // The binding's columns (those that do not choose) of every row whose choosing columns
     // hold `podle`; no row chosen, nothing written.
-    void Update(CDaoZulpasData& data, const QVariantList& podle, const QVariantList& radek) const;
+    void Update(CDaoZulpasDataZaklad& data, const QVariantList& podle,
+                const QVariantList& radek) const;
     // Every row whose choosing columns hold `podle`.
-    void Delete(CDaoZulpasData& data, const QVariantList& podle) const;
+    void Delete(CDaoZulpasDataZaklad& data, const QVariantList& podle) const;
     // Opens the recordset of the table on the chosen rows in the order `razeni` ("[a],[b]";
     // none for the table's), each value compared as the schema types its column; a failure
     // is shown and passed on, as every read of a table.
-    void Open(CDaoZulpasData& data, CDaoODBCRecordset& rs, const QVariantList& podle,
+    void Open(CDaoZulpasDataZaklad& data, CDaoODBCRecordset& rs, const QVariantList& podle,
               const QString& razeni = {}) const;
 
     // The binding's columns as the schema describes them, for the walks of the binding.
@@ -68,17 +69,17 @@ public:
     {
     }
 
-    void Update(CDaoZulpasData& data, const QVariantList& podle, const Radek& radek) const
+    void Update(CDaoZulpasDataZaklad& data, const QVariantList& podle, const Radek& radek) const
     {
         CDaoVazbaRadku::Hodnoty pruchod{m_radky.GetTabulka()};
         Vazba()(pruchod, radek);
         m_radky.Update(data, podle, pruchod.hodnoty);
     }
-    void Delete(CDaoZulpasData& data, const QVariantList& podle) const
+    void Delete(CDaoZulpasDataZaklad& data, const QVariantList& podle) const
     {
         m_radky.Delete(data, podle);
     }
-    void Open(CDaoZulpasData& data, CDaoODBCRecordset& rs, const QVariantList& podle,
+    void Open(CDaoZulpasDataZaklad& data, CDaoODBCRecordset& rs, const QVariantList& podle,
               const QString& razeni = {}) const
     {
         m_radky.Open(data, rs, podle, razeni);
@@ -110,7 +111,7 @@ const CDaoRadkyPodleRadku<Radek, Vazba>& RadkyPodle()
 // Deletes the rows of table `Nazev` whose columns `Podle` hold `podle`:
 // DeleteRadkyPodle<"DETAIL_MEDIA", "firma_id pmedium_id">(data, {firma, medium}).
 template <CDaoNazevTabulky Nazev, CDaoNazevTabulky Podle>
-void DeleteRadkyPodle(CDaoZulpasData& data, const QVariantList& podle)
+void DeleteRadkyPodle(CDaoZulpasDataZaklad& data, const QVariantList& podle)
 {
     static const CDaoRadkyPodle radky(
         QString::fromLatin1(Nazev.text),

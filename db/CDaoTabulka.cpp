@@ -7,7 +7,7 @@
 #include "db/CDaoRadekSelectu.h"
 #include "db/CDaoSqlText.h"
 #include "db/CDaoZdrojRadku.h"
-#include "db/CDaoZulpasData.h"
+#include "db/CDaoZulpasDataZaklad.h"
 #include "db/DaoErrorReport.h"
 #include "db/DaoValues.h"
 #include "db/TextWidthRule.h"
@@ -207,7 +207,7 @@ void CDaoTabulka::pripravitCteni(const std::vector<const char*>& ctene)
     }
 }
 
-std::optional<CDaoSqlText> CDaoTabulka::prikazCteni(CDaoZulpasData& data,
+std::optional<CDaoSqlText> CDaoTabulka::prikazCteni(CDaoZulpasDataZaklad& data,
                                                     const char* sloupecPracovnika, qint32 firma,
                                                     qint32 pracovnik) const
 {
@@ -223,8 +223,9 @@ std::optional<CDaoSqlText> CDaoTabulka::prikazCteni(CDaoZulpasData& data,
     return CDaoSqlText(hlava->text, hlava->id, {qlonglong(firma), qlonglong(pracovnik)});
 }
 
-bool CDaoTabulka::RadkyPracovnika(CDaoZulpasData& data, const char* sloupecPracovnika, qint32 firma,
-                                  qint32 pracovnik, std::vector<std::vector<QVariant>>& radky) const
+bool CDaoTabulka::RadkyPracovnika(CDaoZulpasDataZaklad& data, const char* sloupecPracovnika,
+                                  qint32 firma, qint32 pracovnik,
+                                  std::vector<std::vector<QVariant>>& radky) const
 {
     const std::optional<CDaoSqlText> cteni = prikazCteni(data, sloupecPracovnika, firma, pracovnik);
     if (!cteni)
@@ -249,7 +250,7 @@ bool CDaoTabulka::RadkyPracovnika(CDaoZulpasData& data, const char* sloupecPraco
 }
 
 bool CDaoTabulka::RadkyPracovnikaPoRadcich(
-    CDaoZulpasData& data, const char* sloupecPracovnika, qint32 firma, qint32 pracovnik,
+    CDaoZulpasDataZaklad& data, const char* sloupecPracovnika, qint32 firma, qint32 pracovnik,
     const std::function<void(const CDaoRadekSelectu&, std::vector<QVariant>&)>& radek) const
 {
     const std::optional<CDaoSqlText> cteni = prikazCteni(data, sloupecPracovnika, firma, pracovnik);
@@ -353,7 +354,7 @@ CDaoTabulka::RadekSKlicem tabulkaSKlicem(const QVariantList& klic, const QVarian
 // Runs the insert `vlozeni`; a refusal it throws as CDaoException is shown as a refused
 // recordset write shows it, the table as its context, and gives `odmitnuto`.
 template <class Vlozeni, class T>
-T tabulkaUkazatOdmitnuti(CDaoZulpasData& data, const QString& tabulka, Vlozeni&& vlozeni,
+T tabulkaUkazatOdmitnuti(CDaoZulpasDataZaklad& data, const QString& tabulka, Vlozeni&& vlozeni,
                          T odmitnuto)
 {
     try {
@@ -367,24 +368,24 @@ T tabulkaUkazatOdmitnuti(CDaoZulpasData& data, const QString& tabulka, Vlozeni&&
 
 } // namespace
 
-void CDaoTabulka::Insert(CDaoZulpasData& data, const QVariantList& klic,
+void CDaoTabulka::Insert(CDaoZulpasDataZaklad& data, const QVariantList& klic,
                          const QVariantList& radek) const
 {
     Insert(data, tabulkaSKlicem(klic, radek));
 }
 
-void CDaoTabulka::Insert(CDaoZulpasData& data, RadekSKlicem radek) const
+void CDaoTabulka::Insert(CDaoZulpasDataZaklad& data, RadekSKlicem radek) const
 {
     data.zapisRadek(m_vlozeni, hodnotyVlozeni(std::move(radek)));
 }
 
-bool CDaoTabulka::TryInsert(CDaoZulpasData& data, const QVariantList& klic,
+bool CDaoTabulka::TryInsert(CDaoZulpasDataZaklad& data, const QVariantList& klic,
                             const QVariantList& radek) const
 {
     return TryInsert(data, tabulkaSKlicem(klic, radek));
 }
 
-bool CDaoTabulka::TryInsert(CDaoZulpasData& data, RadekSKlicem radek) const
+bool CDaoTabulka::TryInsert(CDaoZulpasDataZaklad& data, RadekSKlicem radek) const
 {
     try {
         data.zapisRadek(m_vlozeni, hodnotyVlozeni(std::move(radek)), true);
@@ -394,36 +395,36 @@ bool CDaoTabulka::TryInsert(CDaoZulpasData& data, RadekSKlicem radek) const
     }
 }
 
-qint32 CDaoTabulka::InsertSId(CDaoZulpasData& data, const QVariantList& klic, QVariantList radek,
-                              bool odmitnutiVyjimkou) const
+qint32 CDaoTabulka::InsertSId(CDaoZulpasDataZaklad& data, const QVariantList& klic,
+                              QVariantList radek, bool odmitnutiVyjimkou) const
 {
     return InsertSId(data, tabulkaSKlicem(klic, radek), odmitnutiVyjimkou);
 }
 
-qint32 CDaoTabulka::InsertSId(CDaoZulpasData& data, RadekSKlicem radek,
+qint32 CDaoTabulka::InsertSId(CDaoZulpasDataZaklad& data, RadekSKlicem radek,
                               bool odmitnutiVyjimkou) const
 {
     return vlozitNovy(data, std::move(radek), true, odmitnutiVyjimkou);
 }
 
-qint32 CDaoTabulka::InsertNovy(CDaoZulpasData& data, const QVariantList& klic,
+qint32 CDaoTabulka::InsertNovy(CDaoZulpasDataZaklad& data, const QVariantList& klic,
                                QVariantList radek) const
 {
     return InsertNovy(data, tabulkaSKlicem(klic, radek));
 }
 
-qint32 CDaoTabulka::InsertNovy(CDaoZulpasData& data, RadekSKlicem radek) const
+qint32 CDaoTabulka::InsertNovy(CDaoZulpasDataZaklad& data, RadekSKlicem radek) const
 {
     return vlozitNovy(data, std::move(radek), false, false);
 }
 
-bool CDaoTabulka::InsertNeboUkaz(CDaoZulpasData& data, const QVariantList& klic,
+bool CDaoTabulka::InsertNeboUkaz(CDaoZulpasDataZaklad& data, const QVariantList& klic,
                                  const QVariantList& radek) const
 {
     return InsertNeboUkaz(data, tabulkaSKlicem(klic, radek));
 }
 
-bool CDaoTabulka::InsertNeboUkaz(CDaoZulpasData& data, RadekSKlicem radek) const
+bool CDaoTabulka::InsertNeboUkaz(CDaoZulpasDataZaklad& data, RadekSKlicem radek) const
 {
     return tabulkaUkazatOdmitnuti(
         data, m_popis->name,
@@ -434,20 +435,20 @@ bool CDaoTabulka::InsertNeboUkaz(CDaoZulpasData& data, RadekSKlicem radek) const
         false);
 }
 
-qint32 CDaoTabulka::InsertSIdNeboUkaz(CDaoZulpasData& data, const QVariantList& klic,
+qint32 CDaoTabulka::InsertSIdNeboUkaz(CDaoZulpasDataZaklad& data, const QVariantList& klic,
                                       QVariantList radek) const
 {
     return InsertSIdNeboUkaz(data, tabulkaSKlicem(klic, radek));
 }
 
-qint32 CDaoTabulka::InsertSIdNeboUkaz(CDaoZulpasData& data, RadekSKlicem radek) const
+qint32 CDaoTabulka::InsertSIdNeboUkaz(CDaoZulpasDataZaklad& data, RadekSKlicem radek) const
 {
     return tabulkaUkazatOdmitnuti(
         data, m_popis->name, [&] { return vlozitNovy(data, std::move(radek), true, true); },
         qint32(0));
 }
 
-qint32 CDaoTabulka::vlozitNovy(CDaoZulpasData& data, RadekSKlicem radek, bool zjistitId,
+qint32 CDaoTabulka::vlozitNovy(CDaoZulpasDataZaklad& data, RadekSKlicem radek, bool zjistitId,
                                bool odmitnutiVyjimkou) const
 {
     if (m_identitaVRadku < 0)
@@ -473,26 +474,26 @@ qint32 CDaoTabulka::vlozitNovy(CDaoZulpasData& data, RadekSKlicem radek, bool zj
     return 0;
 }
 
-void CDaoTabulka::Update(CDaoZulpasData& data, const QVariantList& klic,
+void CDaoTabulka::Update(CDaoZulpasDataZaklad& data, const QVariantList& klic,
                          const QVariantList& radek) const
 {
     data.zapisRadek(m_zmena, hodnotyRadku(radek) + klicRadku(klic, radek));
 }
 
-void CDaoTabulka::UpdatePrecteny(CDaoZulpasData& data, const QVariantList& klic,
+void CDaoTabulka::UpdatePrecteny(CDaoZulpasDataZaklad& data, const QVariantList& klic,
                                  const QVariantList& radek, const QVariantList& precteno) const
 {
     data.zapisRadek(m_zmenaPrectene,
                     hodnotyRadku(radek) + klicRadku(klic, radek) + porovnaneRadku(precteno));
 }
 
-void CDaoTabulka::Delete(CDaoZulpasData& data, const QVariantList& klic,
+void CDaoTabulka::Delete(CDaoZulpasDataZaklad& data, const QVariantList& klic,
                          const QVariantList& radek) const
 {
     DeletePodle(data, klicRadku(klic, radek));
 }
 
-void CDaoTabulka::DeletePodle(CDaoZulpasData& data, const QVariantList& klic) const
+void CDaoTabulka::DeletePodle(CDaoZulpasDataZaklad& data, const QVariantList& klic) const
 {
     if (klic.isEmpty() || klic.size() > qsizetype(m_mazani.size()))
         chybaPopisu(m_popis->name, QStringLiteral("a delete by %1 key values").arg(klic.size()));

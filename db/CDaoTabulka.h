@@ -44,7 +44,7 @@
 
 class CDaoODBCRecordset;
 class CDaoSqlText;
-class CDaoZulpasData;
+class CDaoZulpasDataZaklad;
 
 class CDaoTabulka
 {
@@ -64,40 +64,45 @@ public:
     // `klic` holds the values of the leading key columns; `radek` the binding's values. On the
     // desktop kind each write is a prepared statement whose text is the same for every row,
     // every value bound, kept for the connection; the server kinds compose it as their other
-    // writes (CDaoZulpasData::zapisRadek).
-    void Insert(CDaoZulpasData& data, const QVariantList& klic, const QVariantList& radek) const;
+    // writes (CDaoZulpasDataZaklad::zapisRadek).
+    void Insert(CDaoZulpasDataZaklad& data, const QVariantList& klic,
+                const QVariantList& radek) const;
     // The insert of a row the database may refuse (its key is taken, a text too wide): false
     // and nothing written then, the transaction going on.
-    bool TryInsert(CDaoZulpasData& data, const QVariantList& klic, const QVariantList& radek) const;
+    bool TryInsert(CDaoZulpasDataZaklad& data, const QVariantList& klic,
+                   const QVariantList& radek) const;
     // The insert of a new row that the database numbers in the table's identity column (the
     // binding's value of it is not written): the row's new id, as the desktop kind gave it,
     // the Oracle kind's sequence or SQL Server's identity. With `odmitnutiVyjimkou` a row the
     // database refuses is thrown as CDaoException, nothing written and the transaction going
     // on, instead of failing the run.
-    qint32 InsertSId(CDaoZulpasData& data, const QVariantList& klic, QVariantList radek,
+    qint32 InsertSId(CDaoZulpasDataZaklad& data, const QVariantList& klic, QVariantList radek,
                      bool odmitnutiVyjimkou = false) const;
     // The same where only an id the program fixes before the insert is told (the Oracle kind's
     // sequence): 0 where the database numbers the row itself, whose id is not asked for.
-    qint32 InsertNovy(CDaoZulpasData& data, const QVariantList& klic, QVariantList radek) const;
+    qint32 InsertNovy(CDaoZulpasDataZaklad& data, const QVariantList& klic,
+                      QVariantList radek) const;
     // The inserts of a row the database may refuse (a text too wide, a key taken, a trigger),
     // the refusal shown to the user with the table as its context, nothing written and the
     // transaction going on: false, or 0 for the new id of InsertSId.
-    bool InsertNeboUkaz(CDaoZulpasData& data, const QVariantList& klic,
+    bool InsertNeboUkaz(CDaoZulpasDataZaklad& data, const QVariantList& klic,
                         const QVariantList& radek) const;
-    qint32 InsertSIdNeboUkaz(CDaoZulpasData& data, const QVariantList& klic,
+    qint32 InsertSIdNeboUkaz(CDaoZulpasDataZaklad& data, const QVariantList& klic,
                              QVariantList radek) const;
-    void Update(CDaoZulpasData& data, const QVariantList& klic, const QVariantList& radek) const;
+    void Update(CDaoZulpasDataZaklad& data, const QVariantList& klic,
+                const QVariantList& radek) const;
     // The update of a row read before, `precteno` the binding's values as it was read: the
     // written columns that compare exactly (the numbers and the texts of a width; not dates,
     // reals or long texts) must still hold them, an empty value (0, an empty text) also NULL.
     // When another run changed one of them or deleted the row since, nothing is written and
     // CDaoException::kRowChanged is thrown, instead of overwriting that change.
-    void UpdatePrecteny(CDaoZulpasData& data, const QVariantList& klic, const QVariantList& radek,
-                        const QVariantList& precteno) const;
+    void UpdatePrecteny(CDaoZulpasDataZaklad& data, const QVariantList& klic,
+                        const QVariantList& radek, const QVariantList& precteno) const;
     // The row of the whole key (the leading values and the row's own key columns).
-    void Delete(CDaoZulpasData& data, const QVariantList& klic, const QVariantList& radek) const;
+    void Delete(CDaoZulpasDataZaklad& data, const QVariantList& klic,
+                const QVariantList& radek) const;
     // Every row whose leading key columns hold `klic` (one value up to the whole key).
-    void DeletePodle(CDaoZulpasData& data, const QVariantList& klic) const;
+    void DeletePodle(CDaoZulpasDataZaklad& data, const QVariantList& klic) const;
 
     // The stored value of the column in the current row of the open recordset, converted as
     // the schema types the column (a number, a text or a date in a QVariant of that type).
@@ -120,12 +125,12 @@ public:
         QVariantList hodnoty;
     };
     // The inserts above of such a row.
-    void Insert(CDaoZulpasData& data, RadekSKlicem radek) const;
-    bool TryInsert(CDaoZulpasData& data, RadekSKlicem radek) const;
-    qint32 InsertSId(CDaoZulpasData& data, RadekSKlicem radek, bool odmitnutiVyjimkou) const;
-    qint32 InsertNovy(CDaoZulpasData& data, RadekSKlicem radek) const;
-    bool InsertNeboUkaz(CDaoZulpasData& data, RadekSKlicem radek) const;
-    qint32 InsertSIdNeboUkaz(CDaoZulpasData& data, RadekSKlicem radek) const;
+    void Insert(CDaoZulpasDataZaklad& data, RadekSKlicem radek) const;
+    bool TryInsert(CDaoZulpasDataZaklad& data, RadekSKlicem radek) const;
+    qint32 InsertSId(CDaoZulpasDataZaklad& data, RadekSKlicem radek, bool odmitnutiVyjimkou) const;
+    qint32 InsertNovy(CDaoZulpasDataZaklad& data, RadekSKlicem radek) const;
+    bool InsertNeboUkaz(CDaoZulpasDataZaklad& data, RadekSKlicem radek) const;
+    qint32 InsertSIdNeboUkaz(CDaoZulpasDataZaklad& data, RadekSKlicem radek) const;
 
     // The rows of one employee of the firm (`sloupecPracovnika` "pracovnik_id" or
     // "ppracovnik_id"), the values of the columns the binding's read names, in their order:
@@ -135,7 +140,7 @@ public:
     // where they serve; false elsewhere (the server kinds, a table whose reads name columns
     // outside the schema), where the caller opens its recordset. A failure is shown and
     // passed on, as every read of a table.
-    bool RadkyPracovnika(CDaoZulpasData& data, const char* sloupecPracovnika, qint32 firma,
+    bool RadkyPracovnika(CDaoZulpasDataZaklad& data, const char* sloupecPracovnika, qint32 firma,
                          qint32 pracovnik, std::vector<std::vector<QVariant>>& radky) const;
     // The same rows read one after another from the database, each handed to `radek` while it
     // is the current one and kept nowhere (neither read ahead for a block nor gathered; a walk
@@ -144,7 +149,7 @@ public:
     // CDaoVazbaRadku::Cteni of the current row, its values made in `hodnoty` only when a column
     // asks for them. False where RadkyPracovnika is.
     bool RadkyPracovnikaPoRadcich(
-        CDaoZulpasData& data, const char* sloupecPracovnika, qint32 firma, qint32 pracovnik,
+        CDaoZulpasDataZaklad& data, const char* sloupecPracovnika, qint32 firma, qint32 pracovnik,
         const std::function<void(const CDaoRadekSelectu&, std::vector<QVariant>& hodnoty)>& radek)
         const;
     // The stored value of the `poradi`-th column read from a row of RadkyPracovnika, converted
@@ -226,13 +231,14 @@ private:
     void pripravitCteni(const std::vector<const char*>& ctene);
     // The select of the employee's rows with the firm and the employee bound; none where
     // RadkyPracovnika reads none.
-    std::optional<CDaoSqlText> prikazCteni(CDaoZulpasData& data, const char* sloupecPracovnika,
-                                           qint32 firma, qint32 pracovnik) const;
+    std::optional<CDaoSqlText> prikazCteni(CDaoZulpasDataZaklad& data,
+                                           const char* sloupecPracovnika, qint32 firma,
+                                           qint32 pracovnik) const;
     QVariantList hodnotyRadku(const QVariantList& radek) const;
     // The values of the insert's statement, in its order, from the row with its key.
     QVariantList hodnotyVlozeni(RadekSKlicem radek) const;
     QVariantList porovnaneRadku(const QVariantList& radek) const;
-    qint32 vlozitNovy(CDaoZulpasData& data, RadekSKlicem radek, bool zjistitId,
+    qint32 vlozitNovy(CDaoZulpasDataZaklad& data, RadekSKlicem radek, bool zjistitId,
                       bool odmitnutiVyjimkou) const;
 
     const SchemaTable* m_popis = nullptr;
@@ -417,38 +423,40 @@ public:
     {
     }
 
-    void Insert(CDaoZulpasData& data, const QVariantList& klic, const Radek& radek) const
+    void Insert(CDaoZulpasDataZaklad& data, const QVariantList& klic, const Radek& radek) const
     {
         m_tabulka.Insert(data, sKlicem(klic, radek));
     }
-    bool TryInsert(CDaoZulpasData& data, const QVariantList& klic, const Radek& radek) const
+    bool TryInsert(CDaoZulpasDataZaklad& data, const QVariantList& klic, const Radek& radek) const
     {
         return m_tabulka.TryInsert(data, sKlicem(klic, radek));
     }
-    qint32 InsertSId(CDaoZulpasData& data, const QVariantList& klic, const Radek& radek,
+    qint32 InsertSId(CDaoZulpasDataZaklad& data, const QVariantList& klic, const Radek& radek,
                      bool odmitnutiVyjimkou = false) const
     {
         return m_tabulka.InsertSId(data, sKlicem(klic, radek), odmitnutiVyjimkou);
     }
-    qint32 InsertNovy(CDaoZulpasData& data, const QVariantList& klic, const Radek& radek) const
+    qint32 InsertNovy(CDaoZulpasDataZaklad& data, const QVariantList& klic,
+                      const Radek& radek) const
     {
         return m_tabulka.InsertNovy(data, sKlicem(klic, radek));
     }
-    bool InsertNeboUkaz(CDaoZulpasData& data, const QVariantList& klic, const Radek& radek) const
+    bool InsertNeboUkaz(CDaoZulpasDataZaklad& data, const QVariantList& klic,
+                        const Radek& radek) const
     {
         return m_tabulka.InsertNeboUkaz(data, sKlicem(klic, radek));
     }
-    qint32 InsertSIdNeboUkaz(CDaoZulpasData& data, const QVariantList& klic,
+    qint32 InsertSIdNeboUkaz(CDaoZulpasDataZaklad& data, const QVariantList& klic,
                              const Radek& radek) const
     {
         return m_tabulka.InsertSIdNeboUkaz(data, sKlicem(klic, radek));
     }
-    void Update(CDaoZulpasData& data, const QVariantList& klic, const Radek& radek) const
+    void Update(CDaoZulpasDataZaklad& data, const QVariantList& klic, const Radek& radek) const
     {
         m_tabulka.Update(data, klic, hodnoty(radek));
     }
     // Without `precteno` the plain update above, else CDaoTabulka::UpdatePrecteny.
-    void Update(CDaoZulpasData& data, const QVariantList& klic, const Radek& radek,
+    void Update(CDaoZulpasDataZaklad& data, const QVariantList& klic, const Radek& radek,
                 const Radek* precteno) const
     {
         if (precteno)
@@ -456,11 +464,11 @@ public:
         else
             m_tabulka.Update(data, klic, hodnoty(radek));
     }
-    void Delete(CDaoZulpasData& data, const QVariantList& klic, const Radek& radek) const
+    void Delete(CDaoZulpasDataZaklad& data, const QVariantList& klic, const Radek& radek) const
     {
         m_tabulka.Delete(data, klic, hodnoty(radek));
     }
-    void DeletePodle(CDaoZulpasData& data, const QVariantList& klic) const
+    void DeletePodle(CDaoZulpasDataZaklad& data, const QVariantList& klic) const
     {
         m_tabulka.DeletePodle(data, klic);
     }
@@ -481,7 +489,7 @@ public:
     // `radek`, in the order a recordset opened by the firm and the employee gives them; false
     // where the caller opens its recordset instead.
     template <class F>
-    bool NactiPracovnika(CDaoZulpasData& data, const char* sloupecPracovnika, qint32 firma,
+    bool NactiPracovnika(CDaoZulpasDataZaklad& data, const char* sloupecPracovnika, qint32 firma,
                          qint32 pracovnik, F&& radek) const
     {
         std::vector<std::vector<QVariant>> radky;
@@ -499,8 +507,8 @@ public:
     // The same read row by row (CDaoTabulka::RadkyPracovnikaPoRadcich), each row's `Radek`
     // handed to `radek` as it is read.
     template <class F>
-    bool NactiPracovnikaPoRadcich(CDaoZulpasData& data, const char* sloupecPracovnika, qint32 firma,
-                                  qint32 pracovnik, F&& radek) const
+    bool NactiPracovnikaPoRadcich(CDaoZulpasDataZaklad& data, const char* sloupecPracovnika,
+                                  qint32 firma, qint32 pracovnik, F&& radek) const
     {
         return m_tabulka.RadkyPracovnikaPoRadcich(
             data, sloupecPracovnika, firma, pracovnik,
@@ -581,7 +589,7 @@ template <CDaoNazevTabulky Sloupec> struct CDaoVazbaSloupce
 // The update of one column of the row whose whole key `klic` holds:
 // UpdateSloupce<"POPIS_SLOZKA_H", "vypocet">(data, {firma, kod}, vypocet).
 template <CDaoNazevTabulky Tabulka, CDaoNazevTabulky Sloupec, class T>
-void UpdateSloupce(CDaoZulpasData& data, const QVariantList& klic, const T& hodnota)
+void UpdateSloupce(CDaoZulpasDataZaklad& data, const QVariantList& klic, const T& hodnota)
 {
     TabulkaRadku<CDaoJedenSloupec<T>, CDaoVazbaSloupce<Sloupec>, Tabulka>().Update(
         data, klic, CDaoJedenSloupec<T>{hodnota});

@@ -51,13 +51,26 @@ template <class... T> struct CDaoSloupce
     std::tuple<T...> hodnoty;
 };
 
+namespace CDaoVazbaRadku {
+
+// The column's name, read through a template of its own: clang takes no member of a class-type
+// template argument inside a pack expansion.
+template <CDaoNazevTabulky Sloupec> constexpr const char* NazevSloupce()
+{
+    return Sloupec.text;
+}
+
+} // namespace CDaoVazbaRadku
+
 template <CDaoNazevTabulky... Sloupce> struct CDaoVazbaSloupcu
 {
     template <class Pruchod, class Radek> void operator()(Pruchod& p, Radek& r) const
     {
         [&]<std::size_t... I>(std::index_sequence<I...>)
         {
-            (CDaoVazbaRadku::SloupecSloupcu(p, Sloupce.text, std::get<I>(r.hodnoty)), ...);
+            (CDaoVazbaRadku::SloupecSloupcu(p, CDaoVazbaRadku::NazevSloupce<Sloupce>(),
+                                            std::get<I>(r.hodnoty)),
+             ...);
         }
         (std::make_index_sequence<sizeof...(Sloupce)>());
     }
@@ -68,7 +81,8 @@ namespace CDaoVazbaRadku {
 // The insert (`vlozit`) or the update of a row of these columns, through one statement per
 // table and columns.
 template <CDaoNazevTabulky Tabulka, CDaoNazevTabulky... Sloupce, class... T>
-void ZapisSloupcu(bool vlozit, CDaoZulpasData& data, const QVariantList& klic, const T&... hodnoty)
+void ZapisSloupcu(bool vlozit, CDaoZulpasDataZaklad& data, const QVariantList& klic,
+                  const T&... hodnoty)
 {
     static_assert(sizeof...(Sloupce) == sizeof...(T), "a value for every column");
     using Radek = CDaoSloupce<T...>;
@@ -86,7 +100,7 @@ void ZapisSloupcu(bool vlozit, CDaoZulpasData& data, const QVariantList& klic, c
 // UpdateSloupcu<"BANK_SPOJ", "ucet", "specsymb">(data, {firma, bspoj}, ucet, specsymb). A
 // CDaoTextDoSirky value is written cut to its column.
 template <CDaoNazevTabulky Tabulka, CDaoNazevTabulky... Sloupce, class... T>
-void UpdateSloupcu(CDaoZulpasData& data, const QVariantList& klic, const T&... hodnoty)
+void UpdateSloupcu(CDaoZulpasDataZaklad& data, const QVariantList& klic, const T&... hodnoty)
 {
     CDaoVazbaRadku::ZapisSloupcu<Tabulka, Sloupce...>(false, data, klic, hodnoty...);
 }
@@ -94,14 +108,14 @@ void UpdateSloupcu(CDaoZulpasData& data, const QVariantList& klic, const T&... h
 // The insert of a row of these columns in their order, `klic` the leading key columns they do
 // not hold: InsertSloupcu<"SESTAVY_UDATA", "kod_data", "rok">(data, {firma, uzivatel}, kod, rok).
 template <CDaoNazevTabulky Tabulka, CDaoNazevTabulky... Sloupce, class... T>
-void InsertSloupcu(CDaoZulpasData& data, const QVariantList& klic, const T&... hodnoty)
+void InsertSloupcu(CDaoZulpasDataZaklad& data, const QVariantList& klic, const T&... hodnoty)
 {
     CDaoVazbaRadku::ZapisSloupcu<Tabulka, Sloupce...>(true, data, klic, hodnoty...);
 }
 
 // The delete of the rows whose leading key columns hold `klic` (one value up to the whole key).
 template <CDaoNazevTabulky Tabulka>
-void DeletePodleKlice(CDaoZulpasData& data, const QVariantList& klic)
+void DeletePodleKlice(CDaoZulpasDataZaklad& data, const QVariantList& klic)
 {
     TabulkaRadku<CDaoSloupce<>, CDaoVazbaSloupcu<>, Tabulka>().DeletePodle(data, klic);
 }
@@ -128,7 +142,7 @@ template <CDaoNazevTabulky Identita, class Vazba> struct CDaoVazbaNovehoRadku
 // database refused the row (the refusal shown, the transaction going on):
 // InsertSIdNeboUkaz<"UTVAR", "uutvar_id", VazbaUtvaru>(data, {firma}, hodnoty).
 template <CDaoNazevTabulky Tabulka, CDaoNazevTabulky Identita, class Vazba, class Radek>
-qint32 InsertSIdNeboUkaz(CDaoZulpasData& data, const QVariantList& klic, const Radek& radek)
+qint32 InsertSIdNeboUkaz(CDaoZulpasDataZaklad& data, const QVariantList& klic, const Radek& radek)
 {
     using Novy = CDaoNovyRadek<Radek>;
     return TabulkaRadku<Novy, CDaoVazbaNovehoRadku<Identita, Vazba>, Tabulka>().InsertSIdNeboUkaz(
@@ -165,7 +179,7 @@ template <class Vazba> struct CDaoVazbaRadkuVlastnika
 // column): the new id, or 0 when the database refused the row (the refusal shown, the
 // transaction going on): InsertSVlastnikem<"ADRESA", VazbaAdresy>(data, firma, {0, org}, a).
 template <CDaoNazevTabulky Tabulka, class Vazba, class Radek>
-qint32 InsertSVlastnikem(CDaoZulpasData& data, qint32 firma, CDaoVlastnikRadku vlastnik,
+qint32 InsertSVlastnikem(CDaoZulpasDataZaklad& data, qint32 firma, CDaoVlastnikRadku vlastnik,
                          const Radek& radek)
 {
     using Novy = CDaoRadekVlastnika<Radek>;

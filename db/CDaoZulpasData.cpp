@@ -44,7 +44,17 @@ CDaoZulpasData::CDaoZulpasData()
 
 CDaoZulpasData::~CDaoZulpasData() = default;
 
-void CDaoZulpasData::ResetCaches()
+CDaoZulpasData& CDaoZulpasDataZaklad::celek()
+{
+    return static_cast<CDaoZulpasData&>(*this);
+}
+
+const CDaoZulpasData& CDaoZulpasDataZaklad::celek() const
+{
+    return static_cast<const CDaoZulpasData&>(*this);
+}
+
+void CDaoZulpasDataZaklad::ResetCaches()
 {
     m_organAdresy.clear();
     m_organMaRadek.clear();
@@ -60,13 +70,14 @@ void CDaoZulpasData::ResetCaches()
 
 // ---- opening and closing ----
 
-void CDaoZulpasData::SetInitProcedure(const QString& package, const QString& procedure)
+void CDaoZulpasDataZaklad::SetInitProcedure(const QString& package, const QString& procedure)
 {
     m_initPackage = package;
     m_initProcedure = procedure;
 }
 
-int CDaoZulpasData::OpenWorkspace(bool owner, const QString* user, const QString* encryptedPassword)
+int CDaoZulpasDataZaklad::OpenWorkspace(bool owner, const QString* user,
+                                        const QString* encryptedPassword)
 {
     const CDaoDataSetSettings* settings = GetSettings();
     const qint32 kind = GetDatabaseKind();
@@ -120,7 +131,7 @@ int CDaoZulpasData::OpenWorkspace(bool owner, const QString* user, const QString
     return 1;
 }
 
-int CDaoZulpasData::OpenDatabase()
+int CDaoZulpasDataZaklad::OpenDatabase()
 {
     if (!GetConnection())
         return 0;
@@ -146,7 +157,7 @@ int CDaoZulpasData::OpenDatabase()
     return 1;
 }
 
-void CDaoZulpasData::dropOpenTransaction()
+void CDaoZulpasDataZaklad::dropOpenTransaction()
 {
     const bool open = GetTransScope().IsTransactionOpen() || GetTransactionFlag() != 0;
     if (open && GetConnection() && GetDatabase().IsOpen()) {
@@ -161,7 +172,7 @@ void CDaoZulpasData::dropOpenTransaction()
     GetTransScope().Reset();
 }
 
-int CDaoZulpasData::CloseDatabase()
+int CDaoZulpasDataZaklad::CloseDatabase()
 {
     const qint32 kind = GetDatabaseKind();
     dropOpenTransaction();
@@ -176,7 +187,7 @@ int CDaoZulpasData::CloseDatabase()
     return 1;
 }
 
-int CDaoZulpasData::Close()
+int CDaoZulpasDataZaklad::Close()
 {
     CloseTrace();
     dropOpenTransaction();
@@ -211,22 +222,22 @@ int ReopenDatabase(CDaoZulpasData* data, bool asOwner)
 
 // ---- filters ----
 
-void CDaoZulpasData::ClearFilter(CDaoODBCRecordset& rs) const
+void CDaoZulpasDataZaklad::ClearFilter(CDaoODBCRecordset& rs) const
 {
     rs.m_strFilter.clear();
     rs.m_strSort.clear();
     rs.m_nParams = 0;
 }
 
-void CDaoZulpasData::SetFilterFirma(CDaoODBCRecordset& rs, qint32 firma) const
+void CDaoZulpasDataZaklad::SetFilterFirma(CDaoODBCRecordset& rs, qint32 firma) const
 {
     AddWhereLong(rs.m_strFilter, {}, kFirma, firma);
     rs.m_strSort.clear();
     rs.m_nParams = 0;
 }
 
-CDaoSqlText CDaoZulpasData::keyFilter(qint32 firma,
-                                      std::initializer_list<std::pair<QString, qint32>> keys)
+CDaoSqlText CDaoZulpasDataZaklad::keyFilter(qint32 firma,
+                                            std::initializer_list<std::pair<QString, qint32>> keys)
 {
     // The desktop kind binds the key values, so that the select of every employee has one
     // text, prepared once for the connection; the server kinds keep their composed text.
@@ -257,8 +268,9 @@ CDaoSqlText CDaoZulpasData::keyFilter(qint32 firma,
     return filter;
 }
 
-void CDaoZulpasData::openFiltered(CDaoODBCRecordset& rs, const CDaoSqlText& filter,
-                                  const QString& sort, Failure failure, const QString& fatalContext)
+void CDaoZulpasDataZaklad::openFiltered(CDaoODBCRecordset& rs, const CDaoSqlText& filter,
+                                        const QString& sort, Failure failure,
+                                        const QString& fatalContext)
 {
     ClearFilter(rs);
     rs.m_strFilter = filter;
@@ -277,28 +289,29 @@ void CDaoZulpasData::openFiltered(CDaoODBCRecordset& rs, const CDaoSqlText& filt
     }
 }
 
-void CDaoZulpasData::OpenByFirma(CDaoODBCRecordset& rs, qint32 firma, const QString& sort)
+void CDaoZulpasDataZaklad::OpenByFirma(CDaoODBCRecordset& rs, qint32 firma, const QString& sort)
 {
     CDaoSqlText filter = rs.m_strFilter;
     AddWhereLong(filter, {}, kFirma, firma);
     openFiltered(rs, filter, sort, Failure::ReportedFatal, kOpenRecordSet);
 }
 
-void CDaoZulpasData::OpenByFirmaUnchecked(CDaoODBCRecordset& rs, qint32 firma, const QString& sort)
+void CDaoZulpasDataZaklad::OpenByFirmaUnchecked(CDaoODBCRecordset& rs, qint32 firma,
+                                                const QString& sort)
 {
     CDaoSqlText filter = rs.m_strFilter;
     AddWhereLong(filter, {}, kFirma, firma);
     openFiltered(rs, filter, sort, Failure::Unreported);
 }
 
-void CDaoZulpasData::OpenAll(CDaoODBCRecordset& rs, const QString& sort)
+void CDaoZulpasDataZaklad::OpenAll(CDaoODBCRecordset& rs, const QString& sort)
 {
     openFiltered(rs, {}, sort, Failure::Reported);
 }
 
-void CDaoZulpasData::OpenByPlatnost(CDaoODBCRecordset& rs, qint32 firma, const COleDateTime& datum,
-                                    const CAoObdobi& obdobiQ, const CAoObdobi& obdobiR,
-                                    const QString& extraSort)
+void CDaoZulpasDataZaklad::OpenByPlatnost(CDaoODBCRecordset& rs, qint32 firma,
+                                          const COleDateTime& datum, const CAoObdobi& obdobiQ,
+                                          const CAoObdobi& obdobiR, const QString& extraSort)
 {
     const bool datumValid = datum.GetStatus() == COleDateTime::valid;
     CDaoSqlText filter;
@@ -327,38 +340,38 @@ void CDaoZulpasData::OpenByPlatnost(CDaoODBCRecordset& rs, qint32 firma, const C
     openFiltered(rs, filter, sort, Failure::Reported);
 }
 
-void CDaoZulpasData::OpenByUzivatel(CDaoODBCRecordset& rs, qint32 firma, qint32 uzivatel,
-                                    const QString& sort)
+void CDaoZulpasDataZaklad::OpenByUzivatel(CDaoODBCRecordset& rs, qint32 firma, qint32 uzivatel,
+                                          const QString& sort)
 {
     openFiltered(rs, keyFilter(firma, {{QStringLiteral("[uzivatel_id]"), uzivatel}}), sort,
                  Failure::Reported);
 }
 
-void CDaoZulpasData::OpenVyberByUzivatel(CDaoODBCRecordset& rs, qint32 firma, qint32 uzivatel,
-                                         const QString& sort)
+void CDaoZulpasDataZaklad::OpenVyberByUzivatel(CDaoODBCRecordset& rs, qint32 firma, qint32 uzivatel,
+                                               const QString& sort)
 {
     OpenByUzivatel(rs, firma, uzivatel, sort);
 }
 
-void CDaoZulpasData::OpenByUzcKod(CDaoODBCRecordset& rs, qint32 firma, quint16 uzcKod)
+void CDaoZulpasDataZaklad::OpenByUzcKod(CDaoODBCRecordset& rs, qint32 firma, quint16 uzcKod)
 {
     openFiltered(rs, keyFilter(firma, {{QStringLiteral("[uzc_kod]"), uzcKod}}), {},
                  Failure::Reported);
 }
 
-void CDaoZulpasData::OpenByUutvar(CDaoODBCRecordset& rs, qint32 firma, qint32 uutvar)
+void CDaoZulpasDataZaklad::OpenByUutvar(CDaoODBCRecordset& rs, qint32 firma, qint32 uutvar)
 {
     openFiltered(rs, keyFilter(firma, {{QStringLiteral("[uutvar_id]"), uutvar}}), {},
                  Failure::Reported);
 }
 
-void CDaoZulpasData::OpenByDdivize(CDaoODBCRecordset& rs, qint32 firma, qint32 ddivize)
+void CDaoZulpasDataZaklad::OpenByDdivize(CDaoODBCRecordset& rs, qint32 firma, qint32 ddivize)
 {
     openFiltered(rs, keyFilter(firma, {{QStringLiteral("[ddivize_id]"), ddivize}}), {},
                  Failure::Reported);
 }
 
-bool CDaoZulpasData::TryOpenUzivatel(CDaoODBCRecordset& rs, qint32 firma, qint32 uuzivatel)
+bool CDaoZulpasDataZaklad::TryOpenUzivatel(CDaoODBCRecordset& rs, qint32 firma, qint32 uuzivatel)
 {
     ClearFilter(rs);
     rs.m_strFilter = keyFilter(firma, {{QStringLiteral("[uuzivatel_id]"), uuzivatel}});
@@ -371,21 +384,21 @@ bool CDaoZulpasData::TryOpenUzivatel(CDaoODBCRecordset& rs, qint32 firma, qint32
     }
 }
 
-void CDaoZulpasData::OpenByUuzivatel(CDaoODBCRecordset& rs, qint32 firma, qint32 uuzivatel)
+void CDaoZulpasDataZaklad::OpenByUuzivatel(CDaoODBCRecordset& rs, qint32 firma, qint32 uuzivatel)
 {
     openFiltered(rs, keyFilter(firma, {{QStringLiteral("[uuzivatel_id]"), uuzivatel}}), {},
                  Failure::ReportedFatal);
 }
 
-void CDaoZulpasData::OpenByUuzivatelSorted(CDaoODBCRecordset& rs, qint32 firma, qint32 uuzivatel,
-                                           const QString& sort)
+void CDaoZulpasDataZaklad::OpenByUuzivatelSorted(CDaoODBCRecordset& rs, qint32 firma,
+                                                 qint32 uuzivatel, const QString& sort)
 {
     openFiltered(rs, keyFilter(firma, {{QStringLiteral("[uuzivatel_id]"), uuzivatel}}), sort,
                  Failure::ReportedFatal);
 }
 
-void CDaoZulpasData::OpenForLogin(CDaoODBCRecordset& rs, qint32 firma, const QString& name,
-                                  const QString& password, quint8 minLevel)
+void CDaoZulpasDataZaklad::OpenForLogin(CDaoODBCRecordset& rs, qint32 firma, const QString& name,
+                                        const QString& password, quint8 minLevel)
 {
     CDaoSqlText filter;
     AddWhereLong(filter, kAnd, kFirma, firma);
@@ -400,19 +413,19 @@ void CDaoZulpasData::OpenForLogin(CDaoODBCRecordset& rs, qint32 firma, const QSt
     openFiltered(rs, filter, {}, Failure::Reported);
 }
 
-void CDaoZulpasData::OpenByOrg(CDaoODBCRecordset& rs, qint32 firma, qint32 org)
+void CDaoZulpasDataZaklad::OpenByOrg(CDaoODBCRecordset& rs, qint32 firma, qint32 org)
 {
     openFiltered(rs, keyFilter(firma, {{QStringLiteral("[org_id]"), org}}), {}, Failure::Reported);
 }
 
-void CDaoZulpasData::OpenByPlatbaKod(CDaoODBCRecordset& rs, qint32 firma, qint32 platbaKod)
+void CDaoZulpasDataZaklad::OpenByPlatbaKod(CDaoODBCRecordset& rs, qint32 firma, qint32 platbaKod)
 {
     openFiltered(rs, keyFilter(firma, {{QStringLiteral("[platba_kod]"), platbaKod}}), {},
                  Failure::Reported);
 }
 
-void CDaoZulpasData::OpenByUtvarPlatba(CDaoODBCRecordset& rs, qint32 firma, qint32 utvar,
-                                       qint32 platbaKod)
+void CDaoZulpasDataZaklad::OpenByUtvarPlatba(CDaoODBCRecordset& rs, qint32 firma, qint32 utvar,
+                                             qint32 platbaKod)
 {
     openFiltered(rs,
                  keyFilter(firma, {{QStringLiteral("[utvar_id]"), utvar},
@@ -420,35 +433,35 @@ void CDaoZulpasData::OpenByUtvarPlatba(CDaoODBCRecordset& rs, qint32 firma, qint
                  {}, Failure::Reported);
 }
 
-void CDaoZulpasData::OpenByFiltr(CDaoODBCRecordset& rs, qint32 firma, qint32 filtr)
+void CDaoZulpasDataZaklad::OpenByFiltr(CDaoODBCRecordset& rs, qint32 firma, qint32 filtr)
 {
     openFiltered(rs, keyFilter(firma, {{QStringLiteral("[filtr_id]"), filtr}}), {},
                  Failure::Reported);
 }
 
-void CDaoZulpasData::OpenBySMedium(CDaoODBCRecordset& rs, qint32 firma, qint32 smedium,
-                                   const QString& sort)
+void CDaoZulpasDataZaklad::OpenBySMedium(CDaoODBCRecordset& rs, qint32 firma, qint32 smedium,
+                                         const QString& sort)
 {
     openFiltered(rs, keyFilter(firma, {{QStringLiteral("[smedium_id]"), smedium}}), sort,
                  Failure::Reported);
 }
 
-void CDaoZulpasData::OpenByUMedium(CDaoODBCRecordset& rs, qint32 firma, qint32 umedium,
-                                   const QString& sort)
+void CDaoZulpasDataZaklad::OpenByUMedium(CDaoODBCRecordset& rs, qint32 firma, qint32 umedium,
+                                         const QString& sort)
 {
     openFiltered(rs, keyFilter(firma, {{QStringLiteral("[umedium_id]"), umedium}}), sort,
                  Failure::Reported);
 }
 
-void CDaoZulpasData::OpenByPMedium(CDaoODBCRecordset& rs, qint32 firma, qint32 pmedium,
-                                   const QString& sort)
+void CDaoZulpasDataZaklad::OpenByPMedium(CDaoODBCRecordset& rs, qint32 firma, qint32 pmedium,
+                                         const QString& sort)
 {
     openFiltered(rs, keyFilter(firma, {{QStringLiteral("[pmedium_id]"), pmedium}}), sort,
                  Failure::Reported);
 }
 
-void CDaoZulpasData::OpenVyberSBMedia(CDaoODBCRecordset& rs, qint32 firma, qint32 uzivatel,
-                                      qint32 smedium, const QString& sort)
+void CDaoZulpasDataZaklad::OpenVyberSBMedia(CDaoODBCRecordset& rs, qint32 firma, qint32 uzivatel,
+                                            qint32 smedium, const QString& sort)
 {
     openFiltered(rs,
                  keyFilter(firma, {{QStringLiteral("[uzivatel_id]"), uzivatel},
@@ -456,8 +469,8 @@ void CDaoZulpasData::OpenVyberSBMedia(CDaoODBCRecordset& rs, qint32 firma, qint3
                  sort, Failure::Reported);
 }
 
-void CDaoZulpasData::OpenVyberUCMedia(CDaoODBCRecordset& rs, qint32 firma, qint32 uzivatel,
-                                      qint32 umedium, const QString& sort)
+void CDaoZulpasDataZaklad::OpenVyberUCMedia(CDaoODBCRecordset& rs, qint32 firma, qint32 uzivatel,
+                                            qint32 umedium, const QString& sort)
 {
     openFiltered(rs,
                  keyFilter(firma, {{QStringLiteral("[uzivatel_id]"), uzivatel},
@@ -465,21 +478,21 @@ void CDaoZulpasData::OpenVyberUCMedia(CDaoODBCRecordset& rs, qint32 firma, qint3
                  sort, Failure::Reported);
 }
 
-void CDaoZulpasData::OpenDavkaUcetni(CDaoODBCRecordset& rs, qint32 firma, qint32 uzivatel,
-                                     qint32 umedium, const QString& sort)
+void CDaoZulpasDataZaklad::OpenDavkaUcetni(CDaoODBCRecordset& rs, qint32 firma, qint32 uzivatel,
+                                           qint32 umedium, const QString& sort)
 {
     OpenVyberUCMedia(rs, firma, uzivatel, umedium, sort);
 }
 
-void CDaoZulpasData::OpenByKodLst(CDaoODBCRecordset& rs, qint32 firma, quint16 kodLst,
-                                  const QString& sort)
+void CDaoZulpasDataZaklad::OpenByKodLst(CDaoODBCRecordset& rs, qint32 firma, quint16 kodLst,
+                                        const QString& sort)
 {
     openFiltered(rs, keyFilter(firma, {{QStringLiteral("[kod_lst]"), kodLst}}), sort,
                  Failure::Reported);
 }
 
-void CDaoZulpasData::OpenByKodData(CDaoODBCRecordset& rs, qint32 firma, quint16 kodData,
-                                   qint32 uzivatel)
+void CDaoZulpasDataZaklad::OpenByKodData(CDaoODBCRecordset& rs, qint32 firma, quint16 kodData,
+                                         qint32 uzivatel)
 {
     openFiltered(rs,
                  keyFilter(firma, {{QStringLiteral("[kod_data]"), kodData},
@@ -487,8 +500,8 @@ void CDaoZulpasData::OpenByKodData(CDaoODBCRecordset& rs, qint32 firma, quint16 
                  {}, Failure::Reported);
 }
 
-void CDaoZulpasData::OpenByKodLstUzivatel(CDaoODBCRecordset& rs, qint32 firma, quint16 kodLst,
-                                          qint32 uzivatel, const QString& sort)
+void CDaoZulpasDataZaklad::OpenByKodLstUzivatel(CDaoODBCRecordset& rs, qint32 firma, quint16 kodLst,
+                                                qint32 uzivatel, const QString& sort)
 {
     openFiltered(rs,
                  keyFilter(firma, {{QStringLiteral("[kod_lst]"), kodLst},
@@ -496,20 +509,20 @@ void CDaoZulpasData::OpenByKodLstUzivatel(CDaoODBCRecordset& rs, qint32 firma, q
                  sort, Failure::Reported);
 }
 
-void CDaoZulpasData::OpenFiltrByKodLst(CDaoODBCRecordset& rs, quint16 kodLst, qint32 firma,
-                                       const QString& sort)
+void CDaoZulpasDataZaklad::OpenFiltrByKodLst(CDaoODBCRecordset& rs, quint16 kodLst, qint32 firma,
+                                             const QString& sort)
 {
     OpenByKodLst(rs, firma, kodLst, sort);
 }
 
-void CDaoZulpasData::OpenByBspoj(CDaoODBCRecordset& rs, qint32 firma, qint32 bspoj)
+void CDaoZulpasDataZaklad::OpenByBspoj(CDaoODBCRecordset& rs, qint32 firma, qint32 bspoj)
 {
     openFiltered(rs, keyFilter(firma, {{QStringLiteral("[bspoj_id]"), bspoj}}), {},
                  Failure::Reported);
 }
 
-void CDaoZulpasData::OpenByFirmaDruh(CDaoODBCRecordset& rs, qint32 firma, quint8 druh,
-                                     const QString& sort)
+void CDaoZulpasDataZaklad::OpenByFirmaDruh(CDaoODBCRecordset& rs, qint32 firma, quint8 druh,
+                                           const QString& sort)
 {
     CDaoSqlText filter;
     AddWhereLong(filter, druh != 0 ? kAnd : QString(), kFirma, firma);
@@ -518,8 +531,8 @@ void CDaoZulpasData::OpenByFirmaDruh(CDaoODBCRecordset& rs, qint32 firma, quint8
     openFiltered(rs, filter, sort, Failure::Reported);
 }
 
-void CDaoZulpasData::OpenOrganizaceByIco(CDaoODBCRecordset& rs, qint32 firma, quint8 druh,
-                                         const QString& ico)
+void CDaoZulpasDataZaklad::OpenOrganizaceByIco(CDaoODBCRecordset& rs, qint32 firma, quint8 druh,
+                                               const QString& ico)
 {
     CDaoSqlText filter;
     AddWhereLong(filter, druh != 0 || !ico.isEmpty() ? kAnd : QString(), kFirma, firma);
@@ -530,8 +543,8 @@ void CDaoZulpasData::OpenOrganizaceByIco(CDaoODBCRecordset& rs, qint32 firma, qu
     openFiltered(rs, filter, QStringLiteral("[ico_kod], [nazev]"), Failure::Reported);
 }
 
-void CDaoZulpasData::OpenOrganizaceOtherIco(CDaoODBCRecordset& rs, qint32 firma, quint8 druh,
-                                            const QString& ico)
+void CDaoZulpasDataZaklad::OpenOrganizaceOtherIco(CDaoODBCRecordset& rs, qint32 firma, quint8 druh,
+                                                  const QString& ico)
 {
     CDaoSqlText filter;
     AddWhereLong(filter, druh != 0 || !ico.isEmpty() ? kAnd : QString(), kFirma, firma);
@@ -542,13 +555,13 @@ void CDaoZulpasData::OpenOrganizaceOtherIco(CDaoODBCRecordset& rs, qint32 firma,
     openFiltered(rs, filter, QStringLiteral("[ico_kod], [nazev]"), Failure::Reported);
 }
 
-void CDaoZulpasData::OpenByDruh(CDaoODBCRecordset& rs, qint32 firma, quint8 druh)
+void CDaoZulpasDataZaklad::OpenByDruh(CDaoODBCRecordset& rs, qint32 firma, quint8 druh)
 {
     openFiltered(rs, keyFilter(firma, {{QStringLiteral("[druh]"), druh}}), {}, Failure::Reported);
 }
 
-void CDaoZulpasData::OpenStredCinnZak(CDaoODBCRecordset& rs, qint32 firma, qint32 strcinzak,
-                                      quint8 druh)
+void CDaoZulpasDataZaklad::OpenStredCinnZak(CDaoODBCRecordset& rs, qint32 firma, qint32 strcinzak,
+                                            quint8 druh)
 {
     openFiltered(rs,
                  keyFilter(firma, {{QStringLiteral("[strcinzak_id]"), strcinzak},
@@ -556,45 +569,45 @@ void CDaoZulpasData::OpenStredCinnZak(CDaoODBCRecordset& rs, qint32 firma, qint3
                  {}, Failure::Reported);
 }
 
-void CDaoZulpasData::OpenByStrCinZak(CDaoODBCRecordset& rs, qint32 firma, qint32 strcinzak)
+void CDaoZulpasDataZaklad::OpenByStrCinZak(CDaoODBCRecordset& rs, qint32 firma, qint32 strcinzak)
 {
     openFiltered(rs, keyFilter(firma, {{QStringLiteral("[strcinzak_id]"), strcinzak}}), {},
                  Failure::Reported);
 }
 
-void CDaoZulpasData::OpenFirmaStav(CDaoODBCRecordset& rs, qint32 ffirma)
+void CDaoZulpasDataZaklad::OpenFirmaStav(CDaoODBCRecordset& rs, qint32 ffirma)
 {
     CDaoSqlText filter;
     AddWhereLong(filter, {}, QStringLiteral("[ffirma_id]"), ffirma);
     openFiltered(rs, filter, {}, Failure::ReportedFatal, kOpenRecordSet);
 }
 
-void CDaoZulpasData::OpenFirma(CDaoODBCRecordset& rs, qint32 ffirma)
+void CDaoZulpasDataZaklad::OpenFirma(CDaoODBCRecordset& rs, qint32 ffirma)
 {
     CDaoSqlText filter;
     AddWhereLong(filter, {}, QStringLiteral("[ffirma_id]"), ffirma);
     openFiltered(rs, filter, {}, Failure::Unreported);
 }
 
-void CDaoZulpasData::OpenByJazyk(CDaoODBCRecordset& rs, qint32 firma, quint8 jazyk)
+void CDaoZulpasDataZaklad::OpenByJazyk(CDaoODBCRecordset& rs, qint32 firma, quint8 jazyk)
 {
     openFiltered(rs, keyFilter(firma, {{QStringLiteral("[jazyk]"), jazyk}}), {}, Failure::Reported);
 }
 
-void CDaoZulpasData::OpenByPracovnik(CDaoODBCRecordset& rs, qint32 firma, qint32 pracovnik)
+void CDaoZulpasDataZaklad::OpenByPracovnik(CDaoODBCRecordset& rs, qint32 firma, qint32 pracovnik)
 {
     openFiltered(rs, keyFilter(firma, {{QStringLiteral("[pracovnik_id]"), pracovnik}}), {},
                  Failure::Reported);
 }
 
-void CDaoZulpasData::OpenByPPracovnik(CDaoODBCRecordset& rs, qint32 firma, qint32 ppracovnik)
+void CDaoZulpasDataZaklad::OpenByPPracovnik(CDaoODBCRecordset& rs, qint32 firma, qint32 ppracovnik)
 {
     openFiltered(rs, keyFilter(firma, {{QStringLiteral("[ppracovnik_id]"), ppracovnik}}), {},
                  Failure::Reported);
 }
 
-void CDaoZulpasData::OpenByPracovnikMesic(CDaoODBCRecordset& rs, qint32 firma, qint32 pracovnik,
-                                          quint16 mesic)
+void CDaoZulpasDataZaklad::OpenByPracovnikMesic(CDaoODBCRecordset& rs, qint32 firma,
+                                                qint32 pracovnik, quint16 mesic)
 {
     openFiltered(rs,
                  keyFilter(firma, {{QStringLiteral("[pracovnik_id]"), pracovnik},
@@ -602,8 +615,8 @@ void CDaoZulpasData::OpenByPracovnikMesic(CDaoODBCRecordset& rs, qint32 firma, q
                  {}, Failure::Reported);
 }
 
-void CDaoZulpasData::OpenMzdaByKod(CDaoODBCRecordset& rs, qint32 firma, qint32 pracovnik,
-                                   quint16 kodOd, quint16 kodDo, quint16 mesic)
+void CDaoZulpasDataZaklad::OpenMzdaByKod(CDaoODBCRecordset& rs, qint32 firma, qint32 pracovnik,
+                                         quint16 kodOd, quint16 kodDo, quint16 mesic)
 {
     CDaoSqlText filter;
     AddWhereLong(filter, kAnd, kFirma, firma);
@@ -615,9 +628,10 @@ void CDaoZulpasData::OpenMzdaByKod(CDaoODBCRecordset& rs, qint32 firma, qint32 p
 
 // ---- grouped queries ----
 
-void CDaoZulpasData::loadPairs(const CDaoSqlText& statement, const QString& keyColumn,
-                               const QString& valueColumn, bool text,
-                               std::map<qint32, qint32>* numbers, std::map<qint32, QString>* texts)
+void CDaoZulpasDataZaklad::loadPairs(const CDaoSqlText& statement, const QString& keyColumn,
+                                     const QString& valueColumn, bool text,
+                                     std::map<qint32, qint32>* numbers,
+                                     std::map<qint32, QString>* texts)
 {
     CDaoODBCRecordset rs(&GetDatabase());
     rs.m_strSort = keyColumn;
@@ -658,8 +672,9 @@ CDaoSqlText groupedStatement(const QString& head, const CDaoSqlText& condition)
 
 } // namespace
 
-void CDaoZulpasData::LoadGroupCounts(const QString& table, const QString& keyColumn,
-                                     const CDaoSqlText& condition, std::map<qint32, qint32>& map)
+void CDaoZulpasDataZaklad::LoadGroupCounts(const QString& table, const QString& keyColumn,
+                                           const CDaoSqlText& condition,
+                                           std::map<qint32, qint32>& map)
 {
     map.clear();
     CDaoSqlText statement = groupedStatement(
@@ -668,9 +683,10 @@ void CDaoZulpasData::LoadGroupCounts(const QString& table, const QString& keyCol
     loadPairs(statement, keyColumn, QStringLiteral("pocet"), false, &map, nullptr);
 }
 
-void CDaoZulpasData::LoadGroupValues(const QString& table, const QString& keyColumn,
-                                     const QString& valueExpression, const CDaoSqlText& condition,
-                                     std::map<qint32, qint32>& map)
+void CDaoZulpasDataZaklad::LoadGroupValues(const QString& table, const QString& keyColumn,
+                                           const QString& valueExpression,
+                                           const CDaoSqlText& condition,
+                                           std::map<qint32, qint32>& map)
 {
     map.clear();
     CDaoSqlText statement = groupedStatement(
@@ -680,9 +696,9 @@ void CDaoZulpasData::LoadGroupValues(const QString& table, const QString& keyCol
     loadPairs(statement, keyColumn, QStringLiteral("pocet"), false, &map, nullptr);
 }
 
-void CDaoZulpasData::LoadValuePairs(const QString& table, const QString& textColumn,
-                                    const QString& keyColumn, const CDaoSqlText& condition,
-                                    std::map<qint32, QString>& map)
+void CDaoZulpasDataZaklad::LoadValuePairs(const QString& table, const QString& textColumn,
+                                          const QString& keyColumn, const CDaoSqlText& condition,
+                                          std::map<qint32, QString>& map)
 {
     map.clear();
     const CDaoSqlText statement = groupedStatement(
@@ -702,14 +718,14 @@ CDaoSqlText countHead(const QString& table)
 
 } // namespace
 
-qint32 CDaoZulpasData::CountUtvary(qint32 firma)
+qint32 CDaoZulpasDataZaklad::CountUtvary(qint32 firma)
 {
     CDaoSqlText query = countHead(QStringLiteral("[UTVAR]"));
     AddWhereLong(query, {}, kFirma, firma);
     return CountRecords(query, true);
 }
 
-qint32 CDaoZulpasData::CountUtvaryUzivatele(qint32 firma, qint32 uzivatel)
+qint32 CDaoZulpasDataZaklad::CountUtvaryUzivatele(qint32 firma, qint32 uzivatel)
 {
     CDaoSqlText query = countHead(QStringLiteral("[UTVAR]"));
     AddWhereLong(query, kAnd, kFirma, firma);
@@ -717,8 +733,8 @@ qint32 CDaoZulpasData::CountUtvaryUzivatele(qint32 firma, qint32 uzivatel)
     return CountRecords(query, true);
 }
 
-qint32 CDaoZulpasData::countIn(const QString& table, qint32 firma, const QString& column,
-                               qint16 value)
+qint32 CDaoZulpasDataZaklad::countIn(const QString& table, qint32 firma, const QString& column,
+                                     qint16 value)
 {
     CDaoSqlText query = countHead(table);
     AddWhereLong(query, kAnd, kFirma, firma);
@@ -726,27 +742,27 @@ qint32 CDaoZulpasData::countIn(const QString& table, qint32 firma, const QString
     return CountRecords(query, true);
 }
 
-qint32 CDaoZulpasData::CountOsdataUse(qint32 firma, const QString& column, qint16 value)
+qint32 CDaoZulpasDataZaklad::CountOsdataUse(qint32 firma, const QString& column, qint16 value)
 {
     return countIn(QStringLiteral("[OSDATA]"), firma, column, value);
 }
 
-qint32 CDaoZulpasData::CountPPomerUse(qint32 firma, const QString& column, qint16 value)
+qint32 CDaoZulpasDataZaklad::CountPPomerUse(qint32 firma, const QString& column, qint16 value)
 {
     return countIn(QStringLiteral("[PPOMER]"), firma, column, value);
 }
 
-qint32 CDaoZulpasData::CountPracUse(qint32 firma, const QString& column, qint16 value)
+qint32 CDaoZulpasDataZaklad::CountPracUse(qint32 firma, const QString& column, qint16 value)
 {
     return countIn(QStringLiteral("[PRAC]"), firma, column, value);
 }
 
-qint32 CDaoZulpasData::CountRozpocetUse(qint32 firma, const QString& column, qint16 value)
+qint32 CDaoZulpasDataZaklad::CountRozpocetUse(qint32 firma, const QString& column, qint16 value)
 {
     return countIn(QStringLiteral("[STRED_ROZPOCET]"), firma, column, value);
 }
 
-qint32 CDaoZulpasData::CountOrganizaceUse(qint32 firma, qint32 org)
+qint32 CDaoZulpasDataZaklad::CountOrganizaceUse(qint32 firma, qint32 org)
 {
     struct Use
     {
@@ -778,7 +794,8 @@ qint32 CDaoZulpasData::CountOrganizaceUse(qint32 firma, qint32 org)
     return count;
 }
 
-qint32 CDaoZulpasData::CountAndOpen(CDaoODBCRecordset& rs, qint32 firma, const QString& firmaColumn)
+qint32 CDaoZulpasDataZaklad::CountAndOpen(CDaoODBCRecordset& rs, qint32 firma,
+                                          const QString& firmaColumn)
 {
     CDaoSqlText query = countHead(rs.GetDefaultSQL());
     AddWhereLong(query, {}, firmaColumn.isEmpty() ? kFirma : firmaColumn, firma);
@@ -789,7 +806,7 @@ qint32 CDaoZulpasData::CountAndOpen(CDaoODBCRecordset& rs, qint32 firma, const Q
 
 // ---- cache look-ups ----
 
-qint32 CDaoZulpasData::FindCachedId(const UtvaryCache& cache, const QString& text)
+qint32 CDaoZulpasDataZaklad::FindCachedId(const UtvaryCache& cache, const QString& text)
 {
     for (const auto& [id, info] : cache) {
         if (info.GetNazev() == text)
@@ -798,7 +815,7 @@ qint32 CDaoZulpasData::FindCachedId(const UtvaryCache& cache, const QString& tex
     return 0;
 }
 
-qint32 CDaoZulpasData::FindCachedIdByCode(const UtvaryCache& cache, const QString& text)
+qint32 CDaoZulpasDataZaklad::FindCachedIdByCode(const UtvaryCache& cache, const QString& text)
 {
     for (const auto& [id, info] : cache) {
         if (info.GetKod() == text)
@@ -807,32 +824,32 @@ qint32 CDaoZulpasData::FindCachedIdByCode(const UtvaryCache& cache, const QStrin
     return 0;
 }
 
-QString CDaoZulpasData::GetCachedText(const UtvaryCache& cache, qint32 id)
+QString CDaoZulpasDataZaklad::GetCachedText(const UtvaryCache& cache, qint32 id)
 {
     const auto found = cache.find(id);
     return found == cache.end() ? QString() : found->second.GetNazev();
 }
 
-QString CDaoZulpasData::GetCachedCode(const UtvaryCache& cache, qint32 id)
+QString CDaoZulpasDataZaklad::GetCachedCode(const UtvaryCache& cache, qint32 id)
 {
     const auto found = cache.find(id);
     return found == cache.end() ? QString() : found->second.GetKod();
 }
 
-qint32 CDaoZulpasData::GetCachedWord(const UtvaryCache& cache, qint32 id)
+qint32 CDaoZulpasDataZaklad::GetCachedWord(const UtvaryCache& cache, qint32 id)
 {
     const auto found = cache.find(id);
     return found == cache.end() ? 0 : found->second.vlastnik_id;
 }
 
-qint16 CDaoZulpasData::GetCachedKod(const UtvaryCache& cache, qint32 id)
+qint16 CDaoZulpasDataZaklad::GetCachedKod(const UtvaryCache& cache, qint32 id)
 {
     const auto found = cache.find(id);
     return found == cache.end() ? qint16(0) : found->second.druh_zar;
 }
 
-bool CDaoZulpasData::IsPlatnyVObdobi(const COleDateTime& platnostOd, const COleDateTime& platnostDo,
-                                     const CAoObdobi& obdobi)
+bool CDaoZulpasDataZaklad::IsPlatnyVObdobi(const COleDateTime& platnostOd,
+                                           const COleDateTime& platnostDo, const CAoObdobi& obdobi)
 {
     const bool odOk = platnostOd.GetStatus() != COleDateTime::valid ||
                       IsDatumLessEqualOd(platnostOd, lastDay(obdobi));

@@ -63,7 +63,8 @@ qint32 VlozAdresu(CDaoZulpasData& data, qint32 firma, qint32 pracovnik, qint32 o
 
 } // namespace
 
-void CDaoZulpasData::LoadAdresyPrac(qint32 firma, qint32 pracovnik, CBoOtevrenyPracovnik& stroj)
+void CDaoZulpasDataFirma::LoadAdresyPrac(qint32 firma, qint32 pracovnik,
+                                         CBoOtevrenyPracovnik& stroj)
 {
     if (BezRadkuPracovnika(GetDatabase(), "ADRESA", "pracovnik_id", firma, pracovnik))
         return;
@@ -73,7 +74,7 @@ void CDaoZulpasData::LoadAdresyPrac(qint32 firma, qint32 pracovnik, CBoOtevrenyP
         stroj.AddAdresa(adresaTabulka().Nacti(rs));
 }
 
-CAoAdresa CDaoZulpasData::GetKontaktniAdresaPrac(qint32 firma, qint32 pracovnik)
+CAoAdresa CDaoZulpasDataFirma::GetKontaktniAdresaPrac(qint32 firma, qint32 pracovnik)
 {
     qint32 kontaktni = 0;
     {
@@ -93,14 +94,14 @@ CAoAdresa CDaoZulpasData::GetKontaktniAdresaPrac(qint32 firma, qint32 pracovnik)
     return {};
 }
 
-CAoAdresa CDaoZulpasData::LoadAdresaOrg(qint32 firma, qint32 org)
+CAoAdresa CDaoZulpasDataFirma::LoadAdresaOrg(qint32 firma, qint32 org)
 {
     CAoAdresa adresa;
     LoadAdresaOrgPolozky(firma, org, adresa);
     return adresa;
 }
 
-qint32 CDaoZulpasData::LoadAdresaOrgPolozky(qint32 firma, qint32 org, CAoAdresa& adresa)
+qint32 CDaoZulpasDataFirma::LoadAdresaOrgPolozky(qint32 firma, qint32 org, CAoAdresa& adresa)
 {
     CDaoAdresa rs(&GetDatabase());
     OpenByOrg(rs, firma, org);
@@ -110,34 +111,36 @@ qint32 CDaoZulpasData::LoadAdresaOrgPolozky(qint32 firma, qint32 org, CAoAdresa&
     return adresa.adresa_id;
 }
 
-qint32 CDaoZulpasData::InsertAdresaPrac(qint32 firma, qint32 pracovnik, const CAoAdresa& adresa)
+qint32 CDaoZulpasDataFirma::InsertAdresaPrac(qint32 firma, qint32 pracovnik,
+                                             const CAoAdresa& adresa)
 {
-    return VlozAdresu(*this, firma, pracovnik, 0, adresa);
+    return VlozAdresu(celek(), firma, pracovnik, 0, adresa);
 }
 
-qint32 CDaoZulpasData::InsertAdresaOrg(qint32 firma, qint32 org, const CAoAdresa& adresa)
+qint32 CDaoZulpasDataFirma::InsertAdresaOrg(qint32 firma, qint32 org, const CAoAdresa& adresa)
 {
-    return VlozAdresu(*this, firma, 0, org, adresa);
+    return VlozAdresu(celek(), firma, 0, org, adresa);
 }
 
-void CDaoZulpasData::UpdateAdresa(qint32 firma, const CAoAdresa& adresa, const CAoAdresa* precteno)
+void CDaoZulpasDataFirma::UpdateAdresa(qint32 firma, const CAoAdresa& adresa,
+                                       const CAoAdresa* precteno)
 {
-    adresaTabulka().Update(*this, {firma}, adresa, precteno);
+    adresaTabulka().Update(celek(), {firma}, adresa, precteno);
 }
 
-void CDaoZulpasData::UpdateAdresaOrg(qint32 firma, qint32 org, const CAoAdresa& adresa)
+void CDaoZulpasDataFirma::UpdateAdresaOrg(qint32 firma, qint32 org, const CAoAdresa& adresa)
 {
     CDaoAdresa rs(&GetDatabase());
-    ZmenRadkyOrganizace(*this, rs, adresaTabulka(), firma, org, adresa, &CAoAdresa::adresa_id,
+    ZmenRadkyOrganizace(celek(), rs, adresaTabulka(), firma, org, adresa, &CAoAdresa::adresa_id,
                         QStringLiteral("adresa_id"));
 }
 
-void CDaoZulpasData::DeleteAdresa(qint32 firma, const CAoAdresa& adresa)
+void CDaoZulpasDataFirma::DeleteAdresa(qint32 firma, const CAoAdresa& adresa)
 {
     adresaTabulka().Delete(*this, {firma}, adresa);
 }
 
-void CDaoZulpasData::DeleteAdresyPrac(qint32 firma, qint32 pracovnik)
+void CDaoZulpasDataFirma::DeleteAdresyPrac(qint32 firma, qint32 pracovnik)
 {
     CDaoAdresa rs(&GetDatabase());
     CDaoRowMapper(*this).Delete(rs, FirmaKlic(firma, QStringLiteral("pracovnik_id"), pracovnik));

@@ -124,7 +124,8 @@ bool stejnySoubor(int fd, const QString& cesta)
 // the limit and of the free space, and the unpacking stops as soon as it writes more than
 // that size, whatever the entry claimed. The file may be left for the caller.
 Rozbaleni rozbalitArchivPolozku(zip_t* archiv, zip_uint64_t index, const QString& cil,
-                                qint64& zbyva, const CDaoZulpasData::ObnovaZipVolby& volby)
+                                qint64& zbyva,
+                                const CDaoZulpasDataPrihlaseni::ObnovaZipVolby& volby)
 {
     zip_stat_t stat;
     zip_stat_init(&stat);
@@ -265,8 +266,9 @@ QString serverovaSlozka(const QString& slozka)
 
 } // namespace
 
-QString CDaoZulpasData::BuildArchivePath(QString& folder, QString& fullPath, const QString& base,
-                                         quint16 year, quint8 month, const QString& extension)
+QString CDaoZulpasDataPrihlaseni::BuildArchivePath(QString& folder, QString& fullPath,
+                                                   const QString& base, quint16 year, quint8 month,
+                                                   const QString& extension)
 {
     if (!folder.endsWith(u'/'))
         folder += u'/';
@@ -286,8 +288,8 @@ QString CDaoZulpasData::BuildArchivePath(QString& folder, QString& fullPath, con
     return {};
 }
 
-int CDaoZulpasData::ArchiveZip(QString& folder, QString& fullPath, const QString& base,
-                               const CAoObdobi& period)
+int CDaoZulpasDataPrihlaseni::ArchiveZip(QString& folder, QString& fullPath, const QString& base,
+                                         const CAoObdobi& period)
 {
     const CDaoDataSetSettings* settings = GetSettings();
     if (!settings || GetDatabaseKind() != 1)
@@ -365,9 +367,9 @@ int CDaoZulpasData::ArchiveZip(QString& folder, QString& fullPath, const QString
     return ok ? 1 : 0;
 }
 
-int CDaoZulpasData::RestoreZip(const QString& archivePath, const QString& databasePath,
-                               const QString& workgroupPath, const ObnovaZipVolby& volby,
-                               QString* duvod)
+int CDaoZulpasDataPrihlaseni::RestoreZip(const QString& archivePath, const QString& databasePath,
+                                         const QString& workgroupPath, const ObnovaZipVolby& volby,
+                                         QString* duvod)
 {
     using Krok = CDaoObnovaPrepnuti::Krok;
     const auto dal = [&](Krok krok) { return !volby.pokracovat || volby.pokracovat(int(krok)); };
@@ -449,8 +451,9 @@ int CDaoZulpasData::RestoreZip(const QString& archivePath, const QString& databa
     return prepnuti.Uzavrit() ? 1 : 0;
 }
 
-int CDaoZulpasData::ArchiveServer(QString& folder, QString serverFolder, QString& fullPath,
-                                  const QString& base, const CAoObdobi& period)
+int CDaoZulpasDataPrihlaseni::ArchiveServer(QString& folder, QString serverFolder,
+                                            QString& fullPath, const QString& base,
+                                            const CAoObdobi& period)
 {
     const CDaoDataSetSettings* settings = GetSettings();
     if (!settings || GetDatabaseKind() != 10)
@@ -477,7 +480,7 @@ int CDaoZulpasData::ArchiveServer(QString& folder, QString serverFolder, QString
     return spustitArchivPrikaz(prikaz);
 }
 
-int CDaoZulpasData::RestoreServer(const QString& archivePath, QString serverFolder)
+int CDaoZulpasDataPrihlaseni::RestoreServer(const QString& archivePath, QString serverFolder)
 {
     const CDaoDataSetSettings* settings = GetSettings();
     if (!settings || GetDatabaseKind() != 10)
@@ -494,10 +497,10 @@ int CDaoZulpasData::RestoreServer(const QString& archivePath, QString serverFold
     return spustitArchivPrikaz(prikaz);
 }
 
-int CDaoZulpasData::spustitArchivPrikaz(const QString& prikaz)
+int CDaoZulpasDataPrihlaseni::spustitArchivPrikaz(const QString& prikaz)
 {
     // The procedures live in "master", which only the owner account reaches.
-    if (!ReopenDatabase(this, true))
+    if (!ReopenDatabase(&celek(), true))
         return 0;
     if (GetTransScope().IsTransactionOpen() || GetTransactionFlag() != 0)
         RollbackTransaction();

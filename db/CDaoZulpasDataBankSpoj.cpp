@@ -113,8 +113,8 @@ CAoBankSpojeni Spojeni(qint32 bspoj, const QString& ucet, const QString& ustav,
 
 } // namespace
 
-qint32 CDaoZulpasData::GetBankaTexty(qint32 firma, qint32 banka, QString* ico, QString* zkratka,
-                                     QString* nazevMisto, QString* misto)
+qint32 CDaoZulpasDataFirma::GetBankaTexty(qint32 firma, qint32 banka, QString* ico,
+                                          QString* zkratka, QString* nazevMisto, QString* misto)
 {
     if (banka == 0) {
         for (QString* vystup : {ico, zkratka, nazevMisto, misto})
@@ -122,10 +122,11 @@ qint32 CDaoZulpasData::GetBankaTexty(qint32 firma, qint32 banka, QString* ico, Q
         return 0;
     }
     CDaoOrganizace rs(&GetDatabase());
-    return BankaTexty(*this, rs, firma, banka, ico, zkratka, nazevMisto, misto);
+    return BankaTexty(celek(), rs, firma, banka, ico, zkratka, nazevMisto, misto);
 }
 
-void CDaoZulpasData::LoadBankSpojPrac(qint32 firma, qint32 pracovnik, CBoOtevrenyPracovnik& stroj)
+void CDaoZulpasDataFirma::LoadBankSpojPrac(qint32 firma, qint32 pracovnik,
+                                           CBoOtevrenyPracovnik& stroj)
 {
     if (BezRadkuPracovnika(GetDatabase(), "BANK_SPOJ", "pracovnik_id", firma, pracovnik))
         return;
@@ -136,27 +137,27 @@ void CDaoZulpasData::LoadBankSpojPrac(qint32 firma, qint32 pracovnik, CBoOtevren
         const CAoBankSpojeni s = bankSpojTabulka().Nacti(rs);
         QString zkratka, nazev, misto;
         if (s.banka_id != 0)
-            BankaTexty(*this, banky, firma, s.banka_id, nullptr, &zkratka, &nazev, &misto);
+            BankaTexty(celek(), banky, firma, s.banka_id, nullptr, &zkratka, &nazev, &misto);
         stroj.AddBankSpojeni(CAoBankSpojeni(s.bspoj_id, s.ucet, s.ustav, s.varsymb, s.konsymb,
                                             s.specsymb, s.banka_id, zkratka, nazev, misto, 0, 0));
     }
 }
 
-qint32 CDaoZulpasData::LoadBankSpojOrg(qint32 firma, qint32 org, CAoBankSpojeni* spojeni)
+qint32 CDaoZulpasDataFirma::LoadBankSpojOrg(qint32 firma, qint32 org, CAoBankSpojeni* spojeni)
 {
     CDaoBankSpoj rs(&GetDatabase());
     OpenByOrg(rs, firma, org);
-    return CtiSpojeni(*this, rs, firma, spojeni) ? rs.m_bspoj_id : 0;
+    return CtiSpojeni(celek(), rs, firma, spojeni) ? rs.m_bspoj_id : 0;
 }
 
-int CDaoZulpasData::LoadBankSpoj(qint32 firma, qint32 bspoj, CAoBankSpojeni* spojeni)
+int CDaoZulpasDataFirma::LoadBankSpoj(qint32 firma, qint32 bspoj, CAoBankSpojeni* spojeni)
 {
     CDaoBankSpoj rs(&GetDatabase());
     OpenByBspoj(rs, firma, bspoj);
-    return CtiSpojeni(*this, rs, firma, spojeni) ? 1 : 0;
+    return CtiSpojeni(celek(), rs, firma, spojeni) ? 1 : 0;
 }
 
-QString CDaoZulpasData::FormatBankSpojText(qint32 bspoj)
+QString CDaoZulpasDataFirma::FormatBankSpojText(qint32 bspoj)
 {
     if (bspoj == 0)
         return {};
@@ -167,62 +168,65 @@ QString CDaoZulpasData::FormatBankSpojText(qint32 bspoj)
         .FormatUcet();
 }
 
-qint32 CDaoZulpasData::InsertBankSpojPrac(qint32 firma, qint32 pracovnik,
-                                          const CAoBankSpojeni& spojeni)
+qint32 CDaoZulpasDataFirma::InsertBankSpojPrac(qint32 firma, qint32 pracovnik,
+                                               const CAoBankSpojeni& spojeni)
 {
-    return VlozSpojeni(*this, firma, pracovnik, 0, spojeni);
+    return VlozSpojeni(celek(), firma, pracovnik, 0, spojeni);
 }
 
-qint32 CDaoZulpasData::InsertBankSpojPrac(qint32 firma, const QString& ucet, const QString& ustav,
-                                          const QString& varsymb, const QString& konsymb,
-                                          const QString& specsymb, qint32 banka)
+qint32 CDaoZulpasDataFirma::InsertBankSpojPrac(qint32 firma, const QString& ucet,
+                                               const QString& ustav, const QString& varsymb,
+                                               const QString& konsymb, const QString& specsymb,
+                                               qint32 banka)
 {
     return InsertBankSpojPrac(firma, 0, Spojeni(0, ucet, ustav, varsymb, konsymb, specsymb, banka));
 }
 
-qint32 CDaoZulpasData::InsertBankSpojOrg(qint32 firma, qint32 org, const CAoBankSpojeni& spojeni)
+qint32 CDaoZulpasDataFirma::InsertBankSpojOrg(qint32 firma, qint32 org,
+                                              const CAoBankSpojeni& spojeni)
 {
-    return VlozSpojeni(*this, firma, 0, org, spojeni);
+    return VlozSpojeni(celek(), firma, 0, org, spojeni);
 }
 
-void CDaoZulpasData::UpdateBankSpoj(qint32 firma, const CAoBankSpojeni& spojeni,
-                                    const CAoBankSpojeni* precteno)
+void CDaoZulpasDataFirma::UpdateBankSpoj(qint32 firma, const CAoBankSpojeni& spojeni,
+                                         const CAoBankSpojeni* precteno)
 {
     bankSpojTabulka().Update(*this, {firma}, spojeni, precteno);
 }
 
-void CDaoZulpasData::UpdateBankSpoj(qint32 firma, qint32 bspoj, const QString& ucet,
-                                    const QString& ustav, const QString& varsymb,
-                                    const QString& konsymb, const QString& specsymb, qint32 banka)
+void CDaoZulpasDataFirma::UpdateBankSpoj(qint32 firma, qint32 bspoj, const QString& ucet,
+                                         const QString& ustav, const QString& varsymb,
+                                         const QString& konsymb, const QString& specsymb,
+                                         qint32 banka)
 {
     UpdateBankSpoj(firma, Spojeni(bspoj, ucet, ustav, varsymb, konsymb, specsymb, banka));
 }
 
-void CDaoZulpasData::UpdateBankSpojOrg(qint32 firma, qint32 org, const CAoBankSpojeni& spojeni)
+void CDaoZulpasDataFirma::UpdateBankSpojOrg(qint32 firma, qint32 org, const CAoBankSpojeni& spojeni)
 {
     CDaoBankSpoj rs(&GetDatabase());
-    ZmenRadkyOrganizace(*this, rs, bankSpojTabulka(), firma, org, spojeni,
+    ZmenRadkyOrganizace(celek(), rs, bankSpojTabulka(), firma, org, spojeni,
                         &CAoBankSpojeni::bspoj_id, QStringLiteral("bspoj_id"));
 }
 
-void CDaoZulpasData::SetBankSpojOrg(qint32 firma, qint32 bspoj, qint32 org)
+void CDaoZulpasDataFirma::SetBankSpojOrg(qint32 firma, qint32 bspoj, qint32 org)
 {
     UpdateSloupce<"BANK_SPOJ", "org_id">(*this, {firma, bspoj}, org);
 }
 
-void CDaoZulpasData::SetBankSpojUcet(qint32 firma, qint32 bspoj, const QString& ucet,
-                                     const QString& specsymb)
+void CDaoZulpasDataFirma::SetBankSpojUcet(qint32 firma, qint32 bspoj, const QString& ucet,
+                                          const QString& specsymb)
 {
     UpdateSloupcu<"BANK_SPOJ", "ucet", "specsymb">(*this, {firma, bspoj}, ucet, specsymb);
 }
 
-void CDaoZulpasData::DeleteBankSpoj(qint32 firma, const CAoBankSpojeni& spojeni)
+void CDaoZulpasDataFirma::DeleteBankSpoj(qint32 firma, const CAoBankSpojeni& spojeni)
 {
     bankSpojTabulka().Delete(*this, {firma}, spojeni);
 }
 
-void CDaoZulpasData::UpdateBankSpojUcet(qint32 firma, qint32 bspoj, const QString& ucet,
-                                        const QString& specsymb)
+void CDaoZulpasDataFirma::UpdateBankSpojUcet(qint32 firma, qint32 bspoj, const QString& ucet,
+                                             const QString& specsymb)
 {
     CDaoBankSpoj rs(&GetDatabase());
     CDaoSqlText prikaz;

@@ -64,7 +64,7 @@ CAoUzivCiselnik PolozkaRadku(const CDaoUzivCiselnik& rs)
 
 } // namespace
 
-void CDaoZulpasData::LoadUzivCiselniky(qint32 firma)
+void CDaoZulpasDataFirma::LoadUzivCiselniky(qint32 firma)
 {
     // The cache serves one firm: another firm's items never answer for this one.
     if (firma != m_uzivCiselnikyFirma) {
@@ -81,14 +81,14 @@ void CDaoZulpasData::LoadUzivCiselniky(qint32 firma)
         m_uzivCiselnikyLoaded = true;
 }
 
-void CDaoZulpasData::ReloadUzivCiselniky(qint32 firma)
+void CDaoZulpasDataFirma::ReloadUzivCiselniky(qint32 firma)
 {
     m_uzivCiselniky.clear();
     m_uzivCiselnikyLoaded = false;
     LoadUzivCiselniky(firma);
 }
 
-const CAoUzivCiselnik* CDaoZulpasData::findUzivCiselnik(qint32 firma, quint16 id)
+const CAoUzivCiselnik* CDaoZulpasDataFirma::findUzivCiselnik(qint32 firma, quint16 id)
 {
     if (firma != m_uzivCiselnikyFirma) {
         m_uzivCiselniky.clear();
@@ -107,37 +107,37 @@ const CAoUzivCiselnik* CDaoZulpasData::findUzivCiselnik(qint32 firma, quint16 id
     return it != m_uzivCiselniky.end() ? &*it : nullptr;
 }
 
-QString CDaoZulpasData::GetUzivCiselnikText(qint32 firma, quint16 id)
+QString CDaoZulpasDataFirma::GetUzivCiselnikText(qint32 firma, quint16 id)
 {
     const CAoUzivCiselnik* polozka = findUzivCiselnik(firma, id);
     return polozka ? polozka->GetNazev() : QString();
 }
 
-QString CDaoZulpasData::GetUzivCiselnikZkratka(qint32 firma, quint16 id)
+QString CDaoZulpasDataFirma::GetUzivCiselnikZkratka(qint32 firma, quint16 id)
 {
     const CAoUzivCiselnik* polozka = findUzivCiselnik(firma, id);
     return polozka ? polozka->GetStatKod() : QString();
 }
 
-QString CDaoZulpasData::GetUzivCiselnikCast(qint32 firma, quint16 id, int cast)
+QString CDaoZulpasDataFirma::GetUzivCiselnikCast(qint32 firma, quint16 id, int cast)
 {
     const CAoUzivCiselnik* polozka = findUzivCiselnik(firma, id);
     return polozka ? polozka->GetStatPart(cast) : QString();
 }
 
-QString CDaoZulpasData::GetUzivCiselnikStat(qint32 firma, quint16 id)
+QString CDaoZulpasDataFirma::GetUzivCiselnikStat(qint32 firma, quint16 id)
 {
     const CAoUzivCiselnik* polozka = findUzivCiselnik(firma, id);
     return polozka ? polozka->GetStat() : QString();
 }
 
-QString CDaoZulpasData::GetUzivCiselnikVkod(qint32 firma, quint16 id)
+QString CDaoZulpasDataFirma::GetUzivCiselnikVkod(qint32 firma, quint16 id)
 {
     const CAoUzivCiselnik* polozka = findUzivCiselnik(firma, id);
     return polozka ? polozka->GetVkod() : QString();
 }
 
-quint16 CDaoZulpasData::FindUzivCiselnikStat(quint8 druh, const QString& text) const
+quint16 CDaoZulpasDataFirma::FindUzivCiselnikStat(quint8 druh, const QString& text) const
 {
     const quint16 nezadano = CAoUzivCiselnik::MakeKod(druh, 0);
     if (text.isEmpty())
@@ -155,7 +155,7 @@ quint16 CDaoZulpasData::FindUzivCiselnikStat(quint8 druh, const QString& text) c
     return nezadano;
 }
 
-quint16 CDaoZulpasData::FindUzivCiselnikVkod(quint8 druh, const QString& text) const
+quint16 CDaoZulpasDataFirma::FindUzivCiselnikVkod(quint8 druh, const QString& text) const
 {
     const quint16 nezadano = CAoUzivCiselnik::MakeKod(druh, 0);
     if (text.isEmpty())
@@ -167,7 +167,7 @@ quint16 CDaoZulpasData::FindUzivCiselnikVkod(quint8 druh, const QString& text) c
     return nezadano;
 }
 
-quint16 CDaoZulpasData::FindUzivCiselnikCislo(quint8 druh, quint8 cislo) const
+quint16 CDaoZulpasDataFirma::FindUzivCiselnikCislo(quint8 druh, quint8 cislo) const
 {
     for (const CAoUzivCiselnik& polozka : m_uzivCiselniky) {
         if (polozka.GetDruh() == druh && polozka.GetCislo() == cislo)
@@ -176,8 +176,8 @@ quint16 CDaoZulpasData::FindUzivCiselnikCislo(quint8 druh, quint8 cislo) const
     return CAoUzivCiselnik::MakeKod(druh, 0);
 }
 
-bool CDaoZulpasData::ReadVetaUzivCiselnikStat(quint16& kod, quint8 druh, const CAoVeta& veta,
-                                              int index, const CAoImportParam* param) const
+bool CDaoZulpasDataFirma::ReadVetaUzivCiselnikStat(quint16& kod, quint8 druh, const CAoVeta& veta,
+                                                   int index, const CAoImportParam* param) const
 {
     if (!IsVetaPoleZadano(veta, index, param))
         return false;
@@ -185,8 +185,8 @@ bool CDaoZulpasData::ReadVetaUzivCiselnikStat(quint16& kod, quint8 druh, const C
     return true;
 }
 
-bool CDaoZulpasData::ReadVetaUzivCiselnikVkod(quint16& kod, quint8 druh, const CAoVeta& veta,
-                                              int index, const CAoImportParam* param) const
+bool CDaoZulpasDataFirma::ReadVetaUzivCiselnikVkod(quint16& kod, quint8 druh, const CAoVeta& veta,
+                                                   int index, const CAoImportParam* param) const
 {
     if (!IsVetaPoleZadano(veta, index, param))
         return false;
@@ -194,13 +194,13 @@ bool CDaoZulpasData::ReadVetaUzivCiselnikVkod(quint16& kod, quint8 druh, const C
     return true;
 }
 
-void CDaoZulpasData::GetUzivCiselnikDruh(quint8 druh, CAoUzivCiselnikList& list) const
+void CDaoZulpasDataFirma::GetUzivCiselnikDruh(quint8 druh, CAoUzivCiselnikList& list) const
 {
     GetUzivCiselnikDruhRange(druh, list, 0, 255);
 }
 
-void CDaoZulpasData::GetUzivCiselnikDruhRange(quint8 druh, CAoUzivCiselnikList& list, quint8 od,
-                                              quint8 do_) const
+void CDaoZulpasDataFirma::GetUzivCiselnikDruhRange(quint8 druh, CAoUzivCiselnikList& list,
+                                                   quint8 od, quint8 do_) const
 {
     for (const CAoUzivCiselnik& polozka : m_uzivCiselniky) {
         if (polozka.GetDruh() == druh && polozka.GetCislo() >= od && polozka.GetCislo() <= do_)
@@ -208,7 +208,7 @@ void CDaoZulpasData::GetUzivCiselnikDruhRange(quint8 druh, CAoUzivCiselnikList& 
     }
 }
 
-int CDaoZulpasData::FillComboUzivCiselnik(CItemSink* combo, qint32 firma, quint8 druh)
+int CDaoZulpasDataFirma::FillComboUzivCiselnik(CItemSink* combo, qint32 firma, quint8 druh)
 {
     LoadUzivCiselniky(firma);
     if (!m_uzivCiselnikyLoaded)
@@ -241,20 +241,21 @@ int CDaoZulpasData::FillComboUzivCiselnik(CItemSink* combo, qint32 firma, quint8
     return pocet == 1 ? posledni : 0;
 }
 
-int CDaoZulpasData::FillComboUpravaPlatu(CItemSink* combo, const NabidkaPravidel& pravidla)
+int CDaoZulpasDataFirma::FillComboUpravaPlatu(CItemSink* combo, const NabidkaPravidel& pravidla)
 {
     return fillComboPravidla(combo, pravidla, {}, kDruhUpravaPlatu);
 }
 
-int CDaoZulpasData::FillComboZvyseniPlatu(CItemSink* combo, const NabidkaPravidel& pravidla,
-                                          const std::function<bool(quint8 cislo)>& tarifPouziva)
+int CDaoZulpasDataFirma::FillComboZvyseniPlatu(
+    CItemSink* combo, const NabidkaPravidel& pravidla,
+    const std::function<bool(quint8 cislo)>& tarifPouziva)
 {
     return fillComboPravidla(combo, pravidla, tarifPouziva, kDruhZvyseniPlatu);
 }
 
-int CDaoZulpasData::fillComboPravidla(CItemSink* combo, const NabidkaPravidel& pravidla,
-                                      const std::function<bool(quint8 cislo)>& tarifPouziva,
-                                      quint8 druh)
+int CDaoZulpasDataFirma::fillComboPravidla(CItemSink* combo, const NabidkaPravidel& pravidla,
+                                           const std::function<bool(quint8 cislo)>& tarifPouziva,
+                                           quint8 druh)
 {
     LoadUzivCiselniky(aktualniFirma());
     PocitadloNabidky nabidka(combo);
@@ -270,7 +271,8 @@ int CDaoZulpasData::fillComboPravidla(CItemSink* combo, const NabidkaPravidel& p
     return nabidka.Vysledek();
 }
 
-int CDaoZulpasData::FillComboTarifTabulky(CItemSink* combo, const NabidkaPravidel& pravidla) const
+int CDaoZulpasDataFirma::FillComboTarifTabulky(CItemSink* combo,
+                                               const NabidkaPravidel& pravidla) const
 {
     PocitadloNabidky nabidka(combo);
     for (quint8 tabulka : {7, 0, 1, 2, 3, 4, 6}) {
@@ -284,7 +286,7 @@ int CDaoZulpasData::FillComboTarifTabulky(CItemSink* combo, const NabidkaPravide
     return nabidka.Vysledek();
 }
 
-int CDaoZulpasData::AddComboUzivCiselnik(CItemSink* combo, quint8 druh, quint16 kod) const
+int CDaoZulpasDataFirma::AddComboUzivCiselnik(CItemSink* combo, quint8 druh, quint16 kod) const
 {
     for (const CAoUzivCiselnik& polozka : m_uzivCiselniky) {
         if (polozka.GetDruh() == druh && polozka.GetKod() == kod) {
@@ -295,7 +297,7 @@ int CDaoZulpasData::AddComboUzivCiselnik(CItemSink* combo, quint8 druh, quint16 
     return 0;
 }
 
-int CDaoZulpasData::FillListUzivCiselniky(CListRowSink* list, int image) const
+int CDaoZulpasDataFirma::FillListUzivCiselniky(CListRowSink* list, int image) const
 {
     int radek = 0;
     auto it = m_uzivCiselniky.begin();
@@ -314,7 +316,7 @@ int CDaoZulpasData::FillListUzivCiselniky(CListRowSink* list, int image) const
     return radek;
 }
 
-int CDaoZulpasData::AddComboUzivCiselnikItem(CItemSink* combo, qint32 firma, quint16 id)
+int CDaoZulpasDataFirma::AddComboUzivCiselnikItem(CItemSink* combo, qint32 firma, quint16 id)
 {
     // Also a cancelled item: a record that still holds it shows it.
     const CAoUzivCiselnik* polozka = findUzivCiselnik(firma, id);

@@ -53,9 +53,9 @@ struct VazbaSrazky
         const int mesic = s.posledni.GetMesic();
         p("posledni_rok", rok);
         p("posledni_mesic", mesic);
-        p("adresa_id", cil(CDaoZulpasData::GetSrazkaAdresa(s.zpusob, s.cil)));
-        p("bspoj_id", cil(CDaoZulpasData::GetSrazkaBankSpoj(s.zpusob, s.cil)));
-        p("org_id", cil(CDaoZulpasData::GetSrazkaOrg(s.zpusob, s.cil)));
+        p("adresa_id", cil(CDaoZulpasDataPracovnik::GetSrazkaAdresa(s.zpusob, s.cil)));
+        p("bspoj_id", cil(CDaoZulpasDataPracovnik::GetSrazkaBankSpoj(s.zpusob, s.cil)));
+        p("org_id", cil(CDaoZulpasDataPracovnik::GetSrazkaOrg(s.zpusob, s.cil)));
     }
 };
 
@@ -90,8 +90,8 @@ CDaoRowFilter odMesice(qint32 firma, qint32 pracovnik, quint16 mesic)
 
 // ---- DAN ----
 
-void CDaoZulpasData::LoadDan(qint32 firma, qint32 pracovnik, quint16 mesic,
-                             CBoMzdyStrojPrijemce& stroj)
+void CDaoZulpasDataPracovnik::LoadDan(qint32 firma, qint32 pracovnik, quint16 mesic,
+                                      CBoMzdyStrojPrijemce& stroj)
 {
     if (BezRadkuPracovnika(GetDatabase(), "DAN", "pracovnik_id", firma, pracovnik, mesic))
         return;
@@ -100,15 +100,16 @@ void CDaoZulpasData::LoadDan(qint32 firma, qint32 pracovnik, quint16 mesic,
     predejDan(rs, stroj);
 }
 
-void CDaoZulpasData::LoadDanPrijem(qint32 firma, qint32 pracovnik, quint16 mesic,
-                                   CBoMzdyStrojPrijemce& stroj)
+void CDaoZulpasDataPracovnik::LoadDanPrijem(qint32 firma, qint32 pracovnik, quint16 mesic,
+                                            CBoMzdyStrojPrijemce& stroj)
 {
     CDaoDan rs(&GetDatabase());
     OpenByPracovnikMesic(rs, firma, pracovnik, mesic);
     predejDan(rs, stroj, 3004, 3007);
 }
 
-void CDaoZulpasData::OpenDanZarazeni(CDaoDan& rs, qint32 firma, qint32 pracovnik, quint16 mesic)
+void CDaoZulpasDataPracovnik::OpenDanZarazeni(CDaoDan& rs, qint32 firma, qint32 pracovnik,
+                                              quint16 mesic)
 {
     ClearFilter(rs);
     const QString kAnd = QStringLiteral(" AND ");
@@ -124,44 +125,44 @@ void CDaoZulpasData::OpenDanZarazeni(CDaoDan& rs, qint32 firma, qint32 pracovnik
     OpenRecordset(rs);
 }
 
-void CDaoZulpasData::LoadDanZarazeni(qint32 firma, qint32 pracovnik, quint16 mesic,
-                                     CBoMzdyStrojPrijemce& stroj)
+void CDaoZulpasDataPracovnik::LoadDanZarazeni(qint32 firma, qint32 pracovnik, quint16 mesic,
+                                              CBoMzdyStrojPrijemce& stroj)
 {
     CDaoDan rs(&GetDatabase());
     OpenDanZarazeni(rs, firma, pracovnik, mesic);
     predejDan(rs, stroj);
 }
 
-void CDaoZulpasData::InsertDan(qint32 firma, qint32 pracovnik, quint16 mesic,
-                               const CBoMzdaS& polozka)
+void CDaoZulpasDataPracovnik::InsertDan(qint32 firma, qint32 pracovnik, quint16 mesic,
+                                        const CBoMzdaS& polozka)
 {
     dane().Insert(*this, klicMesice(firma, pracovnik, mesic), polozka);
 }
 
-void CDaoZulpasData::UpdateDan(qint32 firma, qint32 pracovnik, quint16 mesic,
-                               const CBoMzdaS& polozka)
+void CDaoZulpasDataPracovnik::UpdateDan(qint32 firma, qint32 pracovnik, quint16 mesic,
+                                        const CBoMzdaS& polozka)
 {
     dane().Update(*this, klicMesice(firma, pracovnik, mesic), polozka);
 }
 
-void CDaoZulpasData::DeleteDan(qint32 firma, qint32 pracovnik, quint16 mesic,
-                               const CBoMzdaS& polozka)
+void CDaoZulpasDataPracovnik::DeleteDan(qint32 firma, qint32 pracovnik, quint16 mesic,
+                                        const CBoMzdaS& polozka)
 {
     dane().Delete(*this, klicMesice(firma, pracovnik, mesic), polozka);
 }
 
-void CDaoZulpasData::DeleteDanPrac(qint32 firma, qint32 pracovnik)
+void CDaoZulpasDataPracovnik::DeleteDanPrac(qint32 firma, qint32 pracovnik)
 {
     dane().DeletePodle(*this, {firma, pracovnik});
 }
 
-void CDaoZulpasData::DeleteDanMesic(qint32 firma, quint16 mesic)
+void CDaoZulpasDataPracovnik::DeleteDanMesic(qint32 firma, quint16 mesic)
 {
     CDaoRowMapper(*this).Delete(CDaoDan(nullptr),
                                 CDaoRowValues().Long("firma_id", firma).Word("mesic", mesic));
 }
 
-qint32 CDaoZulpasData::CountUtvarPresuny(qint32 firma, qint32 utvar)
+qint32 CDaoZulpasDataPracovnik::CountUtvarPresuny(qint32 firma, qint32 utvar)
 {
     CAoObdobi obdobi = casovyStav().GetAktualniObdobi();
     if (casovyStav().IsObdobiPosunuto())
@@ -182,7 +183,7 @@ qint32 CDaoZulpasData::CountUtvarPresuny(qint32 firma, qint32 utvar)
     return CDaoRowMapper(*this).Count(CDaoDan(nullptr), filtr);
 }
 
-void CDaoZulpasData::SetUtvarVyuctGr(qint32 firma, qint32 utvar, qint32 vyuctgr)
+void CDaoZulpasDataPracovnik::SetUtvarVyuctGr(qint32 firma, qint32 utvar, qint32 vyuctgr)
 {
     const quint16 mesic = GetObdobiKod(casovyStav().GetAktualniObdobi());
     // Only the assignments without the bit gain it, only those with it lose it, so running
@@ -211,7 +212,7 @@ void CDaoZulpasData::SetUtvarVyuctGr(qint32 firma, qint32 utvar, qint32 vyuctgr)
     scope.Commit();
 }
 
-bool CDaoZulpasData::ExistsDanOd(qint32 firma, qint32 pracovnik, quint16 mesic)
+bool CDaoZulpasDataPracovnik::ExistsDanOd(qint32 firma, qint32 pracovnik, quint16 mesic)
 {
     CDaoRowFilter filtr = odMesice(firma, pracovnik, mesic);
     filtr.Condition(CDaoSqlText(kNeaktivniKody));
@@ -220,7 +221,7 @@ bool CDaoZulpasData::ExistsDanOd(qint32 firma, qint32 pracovnik, quint16 mesic)
 
 // ---- SRAZKA ----
 
-qint32 CDaoZulpasData::GetSrazkaCil(quint8 zpusob, qint32 adresa, qint32 bspoj, qint32 org)
+qint32 CDaoZulpasDataPracovnik::GetSrazkaCil(quint8 zpusob, qint32 adresa, qint32 bspoj, qint32 org)
 {
     switch (zpusob) {
     case 2:
@@ -235,23 +236,23 @@ qint32 CDaoZulpasData::GetSrazkaCil(quint8 zpusob, qint32 adresa, qint32 bspoj, 
     }
 }
 
-qint32 CDaoZulpasData::GetSrazkaAdresa(quint8 zpusob, qint32 cil)
+qint32 CDaoZulpasDataPracovnik::GetSrazkaAdresa(quint8 zpusob, qint32 cil)
 {
     return GetSrazkaCil(zpusob, cil, 0, 0);
 }
 
-qint32 CDaoZulpasData::GetSrazkaBankSpoj(quint8 zpusob, qint32 cil)
+qint32 CDaoZulpasDataPracovnik::GetSrazkaBankSpoj(quint8 zpusob, qint32 cil)
 {
     return GetSrazkaCil(zpusob, 0, cil, 0);
 }
 
-qint32 CDaoZulpasData::GetSrazkaOrg(quint8 zpusob, qint32 cil)
+qint32 CDaoZulpasDataPracovnik::GetSrazkaOrg(quint8 zpusob, qint32 cil)
 {
     return GetSrazkaCil(zpusob, 0, 0, cil);
 }
 
-void CDaoZulpasData::LoadSrazka(qint32 firma, qint32 pracovnik, quint16 mesic,
-                                CBoMzdyStrojPrijemce& stroj)
+void CDaoZulpasDataPracovnik::LoadSrazka(qint32 firma, qint32 pracovnik, quint16 mesic,
+                                         CBoMzdyStrojPrijemce& stroj)
 {
     if (BezRadkuPracovnika(GetDatabase(), "SRAZKA", "pracovnik_id", firma, pracovnik, mesic))
         return;
@@ -268,36 +269,36 @@ void CDaoZulpasData::LoadSrazka(qint32 firma, qint32 pracovnik, quint16 mesic,
     rs.Close();
 }
 
-void CDaoZulpasData::InsertSrazka(qint32 firma, qint32 pracovnik, quint16 mesic,
-                                  const CBoSrazkaS& srazka)
+void CDaoZulpasDataPracovnik::InsertSrazka(qint32 firma, qint32 pracovnik, quint16 mesic,
+                                           const CBoSrazkaS& srazka)
 {
     srazky().Insert(*this, klicMesice(firma, pracovnik, mesic), srazka);
 }
 
-void CDaoZulpasData::UpdateSrazka(qint32 firma, qint32 pracovnik, quint16 mesic,
-                                  const CBoSrazkaS& srazka)
+void CDaoZulpasDataPracovnik::UpdateSrazka(qint32 firma, qint32 pracovnik, quint16 mesic,
+                                           const CBoSrazkaS& srazka)
 {
     srazky().Update(*this, klicMesice(firma, pracovnik, mesic), srazka);
 }
 
-void CDaoZulpasData::DeleteSrazka(qint32 firma, qint32 pracovnik, quint16 mesic,
-                                  const CBoSrazkaS& srazka)
+void CDaoZulpasDataPracovnik::DeleteSrazka(qint32 firma, qint32 pracovnik, quint16 mesic,
+                                           const CBoSrazkaS& srazka)
 {
     srazky().Delete(*this, klicMesice(firma, pracovnik, mesic), srazka);
 }
 
-void CDaoZulpasData::DeleteSrazkaPrac(qint32 firma, qint32 pracovnik)
+void CDaoZulpasDataPracovnik::DeleteSrazkaPrac(qint32 firma, qint32 pracovnik)
 {
     srazky().DeletePodle(*this, {firma, pracovnik});
 }
 
-void CDaoZulpasData::DeleteSrazkaMesic(qint32 firma, quint16 mesic)
+void CDaoZulpasDataPracovnik::DeleteSrazkaMesic(qint32 firma, quint16 mesic)
 {
     CDaoRowMapper(*this).Delete(CDaoSrazka(nullptr),
                                 CDaoRowValues().Long("firma_id", firma).Word("mesic", mesic));
 }
 
-int CDaoZulpasData::IsAdresaVSrazce(qint32 firma, qint32 pracovnik, qint32 adresa)
+int CDaoZulpasDataPracovnik::IsAdresaVSrazce(qint32 firma, qint32 pracovnik, qint32 adresa)
 {
     CDaoSrazka rs(&GetDatabase());
     return CDaoRowMapper(*this).Exists(rs, CDaoRowValues()
@@ -306,7 +307,7 @@ int CDaoZulpasData::IsAdresaVSrazce(qint32 firma, qint32 pracovnik, qint32 adres
                                                .Long("adresa_id", adresa));
 }
 
-int CDaoZulpasData::IsBankSpojVSrazce(qint32 firma, qint32 pracovnik, qint32 bspoj)
+int CDaoZulpasDataPracovnik::IsBankSpojVSrazce(qint32 firma, qint32 pracovnik, qint32 bspoj)
 {
     CDaoSrazka rs(&GetDatabase());
     return CDaoRowMapper(*this).Exists(rs, CDaoRowValues()
@@ -315,7 +316,7 @@ int CDaoZulpasData::IsBankSpojVSrazce(qint32 firma, qint32 pracovnik, qint32 bsp
                                                .Long("bspoj_id", bspoj));
 }
 
-bool CDaoZulpasData::ExistsSrazkaOd(qint32 firma, qint32 pracovnik, quint16 mesic)
+bool CDaoZulpasDataPracovnik::ExistsSrazkaOd(qint32 firma, qint32 pracovnik, quint16 mesic)
 {
     CDaoRowFilter filtr = odMesice(firma, pracovnik, mesic);
     filtr.NotLong("kod", kCastkaKVyplate);

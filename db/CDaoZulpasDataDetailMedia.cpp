@@ -58,10 +58,10 @@ const auto& polozkyMedia()
 
 } // namespace
 
-int CDaoZulpasData::LoadDetailMedia(qint32 firma, qint32 mediumId,
-                                    CBoVector<CAoVetnaPolozka>& hlavicka,
-                                    CBoVector<CAoVetnaPolozka>& detail,
-                                    CBoVector<CAoVetnaPolozka>& pata, qint32 druh)
+int CDaoZulpasDataMedia::LoadDetailMedia(qint32 firma, qint32 mediumId,
+                                         CBoVector<CAoVetnaPolozka>& hlavicka,
+                                         CBoVector<CAoVetnaPolozka>& detail,
+                                         CBoVector<CAoVetnaPolozka>& pata, qint32 druh)
 {
     CDaoDetailMedia rs(&GetDatabase());
     const QString razeni = QStringLiteral("[skupina],[poradi]");
@@ -100,29 +100,29 @@ int CDaoZulpasData::LoadDetailMedia(qint32 firma, qint32 mediumId,
     return pocet;
 }
 
-qint32 CDaoZulpasData::InsertDetailMedia(qint32 firma, const CAoVetnaPolozka& polozka)
+qint32 CDaoZulpasDataMedia::InsertDetailMedia(qint32 firma, const CAoVetnaPolozka& polozka)
 {
     switch (polozka.m_lDruhMedia) {
     case CAoVetnaPolozka::kSberneMedium:
-        return VlozRadekFirmy(*this, novePolozkyMedia<"smedium_id">(), firma, polozka);
+        return VlozRadekFirmy(celek(), novePolozkyMedia<"smedium_id">(), firma, polozka);
     case CAoVetnaPolozka::kUcetniMedium:
-        return VlozRadekFirmy(*this, novePolozkyMedia<"umedium_id">(), firma, polozka);
+        return VlozRadekFirmy(celek(), novePolozkyMedia<"umedium_id">(), firma, polozka);
     case CAoVetnaPolozka::kPlatebniMedium:
-        return VlozRadekFirmy(*this, novePolozkyMedia<"pmedium_id">(), firma, polozka);
+        return VlozRadekFirmy(celek(), novePolozkyMedia<"pmedium_id">(), firma, polozka);
     default:
         return 0; // a field that names no kind of medium would belong to no medium
     }
 }
 
-void CDaoZulpasData::UpdateDetailMedia(qint32 firma, const CAoVetnaPolozka& polozka,
-                                       const CAoVetnaPolozka& predchozi)
+void CDaoZulpasDataMedia::UpdateDetailMedia(qint32 firma, const CAoVetnaPolozka& polozka,
+                                            const CAoVetnaPolozka& predchozi)
 {
     CAoVetnaPolozka zapis = polozka;
     zapis.m_lDetailId = predchozi.m_lDetailId;
-    VlastniRamec(*this, [&] { polozkyMedia().Update(*this, {firma}, zapis); });
+    VlastniRamec(celek(), [&] { polozkyMedia().Update(celek(), {firma}, zapis); });
 }
 
-void CDaoZulpasData::DeleteDetailMedia(qint32 firma, const CAoVetnaPolozka& polozka)
+void CDaoZulpasDataMedia::DeleteDetailMedia(qint32 firma, const CAoVetnaPolozka& polozka)
 {
-    VlastniRamec(*this, [&] { polozkyMedia().Delete(*this, {firma}, polozka); });
+    VlastniRamec(celek(), [&] { polozkyMedia().Delete(celek(), {firma}, polozka); });
 }

@@ -106,66 +106,70 @@ template <class Zaznam> void SmazFiltr(CDaoZulpasData& data, qint32 firma, const
 
 } // namespace
 
-int CDaoZulpasData::LoadFiltrMediaList(qint32 firma, qint32 mediumId,
-                                       CBoVector<CAoFiltrMedia>& filtry)
+int CDaoZulpasDataMedia::LoadFiltrMediaList(qint32 firma, qint32 mediumId,
+                                            CBoVector<CAoFiltrMedia>& filtry)
 {
     CDaoFiltrMedia rs(&GetDatabase());
     OpenBySMedium(rs, firma, mediumId);
     return NactiSeznam(rs, filtry);
 }
 
-void CDaoZulpasData::LoadAllFiltrMedia(std::map<qint32, CAoFiltrMedia>& filtry, bool jenZakladni)
+void CDaoZulpasDataMedia::LoadAllFiltrMedia(std::map<qint32, CAoFiltrMedia>& filtry,
+                                            bool jenZakladni)
 {
     filtry.clear();
     CDaoFiltrMedia rs(&GetDatabase());
-    OpenByFirma(rs, MediaFirma(*this));
+    OpenByFirma(rs, MediaFirma(celek()));
     NactiMapu(rs, filtry, jenZakladni);
 }
 
-qint32 CDaoZulpasData::InsertFiltrMedia(qint32 firma, const CAoFiltrMedia& filtr)
+qint32 CDaoZulpasDataMedia::InsertFiltrMedia(qint32 firma, const CAoFiltrMedia& filtr)
 {
-    return VlozFiltr(*this, firma, filtr);
+    return VlozFiltr(celek(), firma, filtr);
 }
 
-void CDaoZulpasData::UpdateFiltrMedia(qint32 firma, const CAoFiltrMedia& predchozi,
-                                      const CAoFiltrMedia& filtr)
+void CDaoZulpasDataMedia::UpdateFiltrMedia(qint32 firma, const CAoFiltrMedia& predchozi,
+                                           const CAoFiltrMedia& filtr)
 {
-    ZmenFiltr(*this, firma, predchozi, filtr);
+    ZmenFiltr(celek(), firma, predchozi, filtr);
 }
 
-void CDaoZulpasData::DeleteFiltrMedia(qint32 firma, const CAoFiltrMedia& filtr)
+void CDaoZulpasDataMedia::DeleteFiltrMedia(qint32 firma, const CAoFiltrMedia& filtr)
 {
-    SmazFiltr(*this, firma, filtr);
+    SmazFiltr(celek(), firma, filtr);
 }
 
-int CDaoZulpasData::LoadFiltrPMediaList(qint32 firma, qint32 mediumId,
-                                        CBoVector<CAoFiltrPMedia>& filtry)
+int CDaoZulpasDataMedia::LoadFiltrPMediaList(qint32 firma, qint32 mediumId,
+                                             CBoVector<CAoFiltrPMedia>& filtry)
 {
     CDaoFiltrPMedia rs(&GetDatabase());
     OpenByPMedium(rs, firma, mediumId);
     return NactiSeznam(rs, filtry);
 }
 
-void CDaoZulpasData::LoadFiltrPMediaMap(qint32 mediumId, std::map<qint32, CAoFiltrPMedia>& filtry,
-                                        bool jenZakladni)
+void CDaoZulpasDataMedia::LoadFiltrPMediaMap(qint32 mediumId,
+                                             std::map<qint32, CAoFiltrPMedia>& filtry,
+                                             bool jenZakladni)
 {
     filtry.clear();
     CDaoFiltrPMedia rs(&GetDatabase());
-    OpenByPMedium(rs, MediaFirma(*this), mediumId);
+    OpenByPMedium(rs, MediaFirma(celek()), mediumId);
     NactiMapu(rs, filtry, jenZakladni);
 }
 
-void CDaoZulpasData::LoadAllFiltrPMedia(std::map<qint32, CAoFiltrPMedia>& filtry, bool jenZakladni)
+void CDaoZulpasDataMedia::LoadAllFiltrPMedia(std::map<qint32, CAoFiltrPMedia>& filtry,
+                                             bool jenZakladni)
 {
     filtry.clear();
     CDaoFiltrPMedia rs(&GetDatabase());
-    OpenByFirma(rs, MediaFirma(*this));
+    OpenByFirma(rs, MediaFirma(celek()));
     NactiMapu(rs, filtry, jenZakladni);
 }
 
-int CDaoZulpasData::LoadFiltrPMedia(qint32 firma, qint32 filtrId, qint32* mediumId, qint32* zpusob,
-                                    QString* cisloUctu, QString* varsymb, QString* konsymb,
-                                    QString* specsymb, QString* popis, QString* cisloPobocky)
+int CDaoZulpasDataMedia::LoadFiltrPMedia(qint32 firma, qint32 filtrId, qint32* mediumId,
+                                         qint32* zpusob, QString* cisloUctu, QString* varsymb,
+                                         QString* konsymb, QString* specsymb, QString* popis,
+                                         QString* cisloPobocky)
 {
     CDaoFiltrPMedia rs(&GetDatabase());
     OpenByFiltr(rs, firma, filtrId);
@@ -183,18 +187,18 @@ int CDaoZulpasData::LoadFiltrPMedia(qint32 firma, qint32 filtrId, qint32* medium
     return 1;
 }
 
-qint32 CDaoZulpasData::InsertFiltrPMedia(qint32 firma, const CAoFiltrPMedia& filtr)
+qint32 CDaoZulpasDataMedia::InsertFiltrPMedia(qint32 firma, const CAoFiltrPMedia& filtr)
 {
-    return VlozFiltr(*this, firma, filtr);
+    return VlozFiltr(celek(), firma, filtr);
 }
 
-void CDaoZulpasData::UpdateFiltrPMedia(qint32 firma, const CAoFiltrPMedia& predchozi,
-                                       const CAoFiltrPMedia& filtr)
+void CDaoZulpasDataMedia::UpdateFiltrPMedia(qint32 firma, const CAoFiltrPMedia& predchozi,
+                                            const CAoFiltrPMedia& filtr)
 {
-    ZmenFiltr(*this, firma, predchozi, filtr);
+    ZmenFiltr(celek(), firma, predchozi, filtr);
 }
 
-void CDaoZulpasData::DeleteFiltrPMedia(qint32 firma, const CAoFiltrPMedia& filtr)
+void CDaoZulpasDataMedia::DeleteFiltrPMedia(qint32 firma, const CAoFiltrPMedia& filtr)
 {
-    SmazFiltr(*this, firma, filtr);
+    SmazFiltr(celek(), firma, filtr);
 }

@@ -25,9 +25,10 @@ constexpr qint8 kPomerUkoncen = -1;
 
 } // namespace
 
-void CDaoZulpasData::projitPracovniky(CDaoMzdyStroj& stroj, CDaoProgress& progress,
-                                      const QList<qint32>& pracovnici,
-                                      const std::function<void()>& prace, bool zavritVRozsahu)
+void CDaoZulpasDataPracovnik::projitPracovniky(CDaoMzdyStroj& stroj, CDaoProgress& progress,
+                                               const QList<qint32>& pracovnici,
+                                               const std::function<void()>& prace,
+                                               bool zavritVRozsahu)
 {
     progress.Create(kTitulekPrepocet, casovyStav().GetFirmaNazev());
     progress.SetMessage(platform::tr(kZpravaPrepocet));
@@ -48,7 +49,7 @@ void CDaoZulpasData::projitPracovniky(CDaoMzdyStroj& stroj, CDaoProgress& progre
     }
 }
 
-void CDaoZulpasData::PrepocetPrijmuSSP(CDaoMzdyStroj& stroj, CDaoProgress& progress)
+void CDaoZulpasDataPracovnik::PrepocetPrijmuSSP(CDaoMzdyStroj& stroj, CDaoProgress& progress)
 {
     QList<qint32> pracovnici;
     LoadPracovnikIdList(casovyStav().GetAktualniObdobi(), pracovnici, false, true, true);
@@ -61,8 +62,8 @@ void CDaoZulpasData::PrepocetPrijmuSSP(CDaoMzdyStroj& stroj, CDaoProgress& progr
         true);
 }
 
-void CDaoZulpasData::PrepocetPrijmuDan(CDaoMzdyStroj& stroj, CDaoProgress& progress,
-                                       std::optional<CAoObdobi> od)
+void CDaoZulpasDataPracovnik::PrepocetPrijmuDan(CDaoMzdyStroj& stroj, CDaoProgress& progress,
+                                                std::optional<CAoObdobi> od)
 {
     QList<qint32> pracovnici;
     LoadPracovnikIdList(casovyStav().GetAktualniObdobi(), pracovnici, false, true, true);
@@ -75,11 +76,11 @@ void CDaoZulpasData::PrepocetPrijmuDan(CDaoMzdyStroj& stroj, CDaoProgress& progr
         true);
 }
 
-void CDaoZulpasData::SetNarokDovolene(CDaoMzdyStroj& stroj, CDaoProgress& progress,
-                                      const std::set<qint32>* vyber, qint16 narok,
-                                      qint16 druhaHodnota,
-                                      const std::function<bool(const QString&)>& ask,
-                                      const std::function<bool()>& smiZmenit)
+void CDaoZulpasDataPracovnik::SetNarokDovolene(CDaoMzdyStroj& stroj, CDaoProgress& progress,
+                                               const std::set<qint32>* vyber, qint16 narok,
+                                               qint16 druhaHodnota,
+                                               const std::function<bool(const QString&)>& ask,
+                                               const std::function<bool()>& smiZmenit)
 {
     if (!ask(FormatNarokDovoleneDotaz(vyber != nullptr, narok)))
         return;

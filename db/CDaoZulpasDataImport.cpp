@@ -88,8 +88,8 @@ int impPorovnatDatum(const COleDateTime& a, const COleDateTime& b)
 
 // ---- numbering and tests ----
 
-qint32 CDaoZulpasData::nextImpNumber(const CDaoODBCRecordset& rs, const char* sloupec, qint32 firma,
-                                     qint32 davka, const QString& pnr)
+qint32 CDaoZulpasDataPracovnik::nextImpNumber(const CDaoODBCRecordset& rs, const char* sloupec,
+                                              qint32 firma, qint32 davka, const QString& pnr)
 {
     CDaoSqlText prikaz(QStringLiteral("SELECT MAX(") + impZavorky(sloupec) +
                        QStringLiteral(") AS pocet FROM ") + rs.GetDefaultSQL());
@@ -101,20 +101,20 @@ qint32 CDaoZulpasData::nextImpNumber(const CDaoODBCRecordset& rs, const char* sl
     return impPocet(GetDatabase(), prikaz) + 1;
 }
 
-qint32 CDaoZulpasData::GetNextImpCislo(const CDaoODBCRecordset& rs, qint32 firma, qint32 davka,
-                                       const QString& pnr)
+qint32 CDaoZulpasDataPracovnik::GetNextImpCislo(const CDaoODBCRecordset& rs, qint32 firma,
+                                                qint32 davka, const QString& pnr)
 {
     return nextImpNumber(rs, "cislo", firma, davka, pnr);
 }
 
-qint32 CDaoZulpasData::GetNextImpId(const CDaoODBCRecordset& rs, qint32 firma, qint32 davka,
-                                    const QString& pnr)
+qint32 CDaoZulpasDataPracovnik::GetNextImpId(const CDaoODBCRecordset& rs, qint32 firma,
+                                             qint32 davka, const QString& pnr)
 {
     return nextImpNumber(rs, "id", firma, davka, pnr);
 }
 
-bool CDaoZulpasData::ExistsImpRow(const CDaoODBCRecordset& rs, qint32 firma, qint32 davka,
-                                  const QString& pnr, const qint32* cislo)
+bool CDaoZulpasDataPracovnik::ExistsImpRow(const CDaoODBCRecordset& rs, qint32 firma, qint32 davka,
+                                           const QString& pnr, const qint32* cislo)
 {
     CDaoSqlText prikaz;
     BeginCount(rs, prikaz);
@@ -128,7 +128,8 @@ bool CDaoZulpasData::ExistsImpRow(const CDaoODBCRecordset& rs, qint32 firma, qin
     return impPocet(GetDatabase(), prikaz) > 0;
 }
 
-qint32 CDaoZulpasData::CountImpOpenRows(const CDaoODBCRecordset& rs, qint32 firma, qint32 davka)
+qint32 CDaoZulpasDataPracovnik::CountImpOpenRows(const CDaoODBCRecordset& rs, qint32 firma,
+                                                 qint32 davka)
 {
     CDaoSqlText prikaz;
     BeginCount(rs, prikaz);
@@ -141,7 +142,7 @@ qint32 CDaoZulpasData::CountImpOpenRows(const CDaoODBCRecordset& rs, qint32 firm
 
 // ---- batches ----
 
-qint32 CDaoZulpasData::GetNextImpDavkaCislo(qint32 firma)
+qint32 CDaoZulpasDataPracovnik::GetNextImpDavkaCislo(qint32 firma)
 {
     CDaoImpDavka rs(&GetDatabase());
     CDaoSqlText prikaz(QStringLiteral("SELECT COUNT(davka_id) AS pocet FROM ") +
@@ -151,7 +152,7 @@ qint32 CDaoZulpasData::GetNextImpDavkaCislo(qint32 firma)
     return impPocet(GetDatabase(), prikaz) + 1;
 }
 
-qint32 CDaoZulpasData::CreateImpDavka(qint32 firma, qint32 cislo, qint32 sap)
+qint32 CDaoZulpasDataPracovnik::CreateImpDavka(qint32 firma, qint32 cislo, qint32 sap)
 {
     ImpDavkaNova davka;
     davka.nazev = QStringLiteral("Dávka č. %1").arg(cislo);
@@ -165,7 +166,7 @@ qint32 CDaoZulpasData::CreateImpDavka(qint32 firma, qint32 cislo, qint32 sap)
     return InsertSIdNeboUkaz<"IMP_DAVKA", "davka_id", VazbaImpDavky>(*this, {firma}, davka);
 }
 
-void CDaoZulpasData::LoadImpDavkyCekajici(qint32 firma, std::vector<CAoImpDavka>& davky)
+void CDaoZulpasDataPracovnik::LoadImpDavkyCekajici(qint32 firma, std::vector<CAoImpDavka>& davky)
 {
     davky.clear();
     CDaoImpDavka rs(&GetDatabase());
@@ -186,7 +187,7 @@ void CDaoZulpasData::LoadImpDavkyCekajici(qint32 firma, std::vector<CAoImpDavka>
     }
 }
 
-void CDaoZulpasData::SetImpDavkaSap(qint32 firma, qint32 davka)
+void CDaoZulpasDataPracovnik::SetImpDavkaSap(qint32 firma, qint32 davka)
 {
     CDaoImpDavka rs(&GetDatabase());
     CDaoSqlText prikaz;
@@ -198,7 +199,7 @@ void CDaoZulpasData::SetImpDavkaSap(qint32 firma, qint32 davka)
     RunSQL(prikaz);
 }
 
-void CDaoZulpasData::DeleteImpDavky(qint32 firma, qint32 davka, bool jenZpracovane)
+void CDaoZulpasDataPracovnik::DeleteImpDavky(qint32 firma, qint32 davka, bool jenZpracovane)
 {
     CDaoTransScopeGuard scope(GetTransScope());
     const auto smazat = [&](const CDaoODBCRecordset& rs) {
@@ -220,9 +221,9 @@ void CDaoZulpasData::DeleteImpDavky(qint32 firma, qint32 davka, bool jenZpracova
 
 // ---- processed flags ----
 
-void CDaoZulpasData::BuildImpDoneUpdate(const CDaoODBCRecordset& rs, CDaoSqlText& prikaz,
-                                        qint32 firma, qint32 davka, const QString& pnr,
-                                        const QString& cislo, const QString& radek) const
+void CDaoZulpasDataPracovnik::BuildImpDoneUpdate(const CDaoODBCRecordset& rs, CDaoSqlText& prikaz,
+                                                 qint32 firma, qint32 davka, const QString& pnr,
+                                                 const QString& cislo, const QString& radek) const
 {
     BeginUpdate(rs, prikaz);
     AddSetByte(prikaz, {}, kImpZpracovano, 1);
@@ -237,8 +238,8 @@ void CDaoZulpasData::BuildImpDoneUpdate(const CDaoODBCRecordset& rs, CDaoSqlText
     AddWhereLong(prikaz, {}, kImpDavkaId, davka);
 }
 
-int CDaoZulpasData::MarkImpPracovnikDone(qint32 firma, qint32 davka, const QString& pnrOk,
-                                         const CDaoImpZpracovane& zpracovane)
+int CDaoZulpasDataPracovnik::MarkImpPracovnikDone(qint32 firma, qint32 davka, const QString& pnrOk,
+                                                  const CDaoImpZpracovane& zpracovane)
 {
     if (zpracovane.IsEmpty())
         return 1;
@@ -286,7 +287,7 @@ int CDaoZulpasData::MarkImpPracovnikDone(qint32 firma, qint32 davka, const QStri
     return 1;
 }
 
-bool CDaoZulpasData::MarkImpUtvarDone(qint32 firma, qint32 davka, const QString& nazev)
+bool CDaoZulpasDataPracovnik::MarkImpUtvarDone(qint32 firma, qint32 davka, const QString& nazev)
 {
     CDaoSqlText prikaz;
     try {
@@ -304,7 +305,8 @@ bool CDaoZulpasData::MarkImpUtvarDone(qint32 firma, qint32 davka, const QString&
     }
 }
 
-bool CDaoZulpasData::MarkImpStrczDone(qint32 firma, qint32 davka, const QString& nazev, quint8 druh)
+bool CDaoZulpasDataPracovnik::MarkImpStrczDone(qint32 firma, qint32 davka, const QString& nazev,
+                                               quint8 druh)
 {
     CDaoSqlText prikaz;
     try {
@@ -324,7 +326,7 @@ bool CDaoZulpasData::MarkImpStrczDone(qint32 firma, qint32 davka, const QString&
     }
 }
 
-int CDaoZulpasData::MarkImpDavkaDone(qint32 firma, qint32 davka, bool vse)
+int CDaoZulpasDataPracovnik::MarkImpDavkaDone(qint32 firma, qint32 davka, bool vse)
 {
     CDaoSqlText prikaz;
     try {
@@ -356,8 +358,8 @@ int CDaoZulpasData::MarkImpDavkaDone(qint32 firma, qint32 davka, bool vse)
 
 // ---- filters ----
 
-void CDaoZulpasData::SetImpRowFilter(CDaoODBCRecordset& rs, qint32 firma, qint32 davka,
-                                     const QString& pnr, qint32 cislo) const
+void CDaoZulpasDataPracovnik::SetImpRowFilter(CDaoODBCRecordset& rs, qint32 firma, qint32 davka,
+                                              const QString& pnr, qint32 cislo) const
 {
     ClearFilter(rs);
     AddWhereLong(rs.m_strFilter, kAnd, kFirma, firma);
@@ -371,8 +373,8 @@ void CDaoZulpasData::SetImpRowFilter(CDaoODBCRecordset& rs, qint32 firma, qint32
     rs.m_nParams = 0;
 }
 
-void CDaoZulpasData::SetImpPnrScanFilter(CDaoODBCRecordset& rs, qint32 firma, qint32 davka,
-                                         const std::set<QString>& pnr) const
+void CDaoZulpasDataPracovnik::SetImpPnrScanFilter(CDaoODBCRecordset& rs, qint32 firma, qint32 davka,
+                                                  const std::set<QString>& pnr) const
 {
     ClearFilter(rs);
     AddWhereLong(rs.m_strFilter, kAnd, kFirma, firma);
@@ -413,17 +415,17 @@ QString impParoveCislo(CDaoZulpasData& data, qint32 firma, const QString& sloupe
 
 } // namespace
 
-QString CDaoZulpasData::GetImpPnrOk(qint32 firma, const QString& pnr)
+QString CDaoZulpasDataPracovnik::GetImpPnrOk(qint32 firma, const QString& pnr)
 {
-    return impParoveCislo(*this, firma, kImpPnrSloupec, pnr, &CDaoImpPnr::m_pnr_ok);
+    return impParoveCislo(celek(), firma, kImpPnrSloupec, pnr, &CDaoImpPnr::m_pnr_ok);
 }
 
-QString CDaoZulpasData::GetImpPnr(qint32 firma, const QString& pnrOk)
+QString CDaoZulpasDataPracovnik::GetImpPnr(qint32 firma, const QString& pnrOk)
 {
-    return impParoveCislo(*this, firma, QStringLiteral("[pnr_ok]"), pnrOk, &CDaoImpPnr::m_pnr);
+    return impParoveCislo(celek(), firma, QStringLiteral("[pnr_ok]"), pnrOk, &CDaoImpPnr::m_pnr);
 }
 
-void CDaoZulpasData::StoreImpPnr(qint32 firma, const QString& pnr, const QString& pnrOk)
+void CDaoZulpasDataPracovnik::StoreImpPnr(qint32 firma, const QString& pnr, const QString& pnrOk)
 {
     if (pnr.isEmpty() || pnrOk.isEmpty())
         return;
@@ -463,8 +465,8 @@ void CDaoZulpasData::StoreImpPnr(qint32 firma, const QString& pnr, const QString
     scope.Commit();
 }
 
-void CDaoZulpasData::StoreImpPnrMap(qint32 firma, qint32 /*davka*/,
-                                    const std::map<QString, QString>* mapa)
+void CDaoZulpasDataPracovnik::StoreImpPnrMap(qint32 firma, qint32 /*davka*/,
+                                             const std::map<QString, QString>* mapa)
 {
     if (!mapa)
         return;
@@ -474,8 +476,8 @@ void CDaoZulpasData::StoreImpPnrMap(qint32 firma, qint32 /*davka*/,
     }
 }
 
-qint32 CDaoZulpasData::FindImpPomerCislo(qint32 firma, qint32 davka, const QString& pnr,
-                                         const COleDateTime& od, const COleDateTime& do_)
+qint32 CDaoZulpasDataPracovnik::FindImpPomerCislo(qint32 firma, qint32 davka, const QString& pnr,
+                                                  const COleDateTime& od, const COleDateTime& do_)
 {
     CDaoImp17Pomer rs(&GetDatabase());
     SetImpRowFilter(rs, firma, davka, pnr, 0);
@@ -496,8 +498,8 @@ qint32 CDaoZulpasData::FindImpPomerCislo(qint32 firma, qint32 davka, const QStri
 
 // ---- staging writers ----
 
-int CDaoZulpasData::insertImpRow(quint32 typ, qint32 firma, qint32 davka, const CAoVeta& veta,
-                                 const qint32* cislo)
+int CDaoZulpasDataPracovnik::insertImpRow(quint32 typ, qint32 firma, qint32 davka,
+                                          const CAoVeta& veta, const qint32* cislo)
 {
     const CDaoImpTabulka& tabulka = *ImpTabulkaTypu(typ);
     CDaoImpRecordset rs(&GetDatabase(), tabulka);
@@ -570,8 +572,8 @@ int CDaoZulpasData::insertImpRow(quint32 typ, qint32 firma, qint32 davka, const 
     }
 }
 
-int CDaoZulpasData::updateImpRow(quint32 typ, qint32 firma, qint32 davka, const CAoVeta& veta,
-                                 qint32 cislo)
+int CDaoZulpasDataPracovnik::updateImpRow(quint32 typ, qint32 firma, qint32 davka,
+                                          const CAoVeta& veta, qint32 cislo)
 {
     const CDaoImpTabulka& tabulka = *ImpTabulkaTypu(typ);
     CDaoImpRecordset rs(&GetDatabase(), tabulka);
@@ -604,97 +606,100 @@ int CDaoZulpasData::updateImpRow(quint32 typ, qint32 firma, qint32 davka, const 
     }
 }
 
-int CDaoZulpasData::StageImpVeta(qint32 firma, qint32 davka, const CAoVeta& veta, quint32 typ)
+int CDaoZulpasDataPracovnik::StageImpVeta(qint32 firma, qint32 davka, const CAoVeta& veta,
+                                          quint32 typ)
 {
     // Absences (20) come only from the converters of the other system's rows.
     return ImpZapisovanyTyp(typ) ? insertImpRow(typ, firma, davka, veta, nullptr) : 0;
 }
 
-int CDaoZulpasData::InsertImp01Prac(qint32 f, qint32 d, const CAoVeta& v)
+int CDaoZulpasDataPracovnik::InsertImp01Prac(qint32 f, qint32 d, const CAoVeta& v)
 {
     return insertImpRow(1, f, d, v, nullptr);
 }
-int CDaoZulpasData::InsertImp51Prac(qint32 f, qint32 d, const CAoVeta& v)
+int CDaoZulpasDataPracovnik::InsertImp51Prac(qint32 f, qint32 d, const CAoVeta& v)
 {
     return insertImpRow(51, f, d, v, nullptr);
 }
-int CDaoZulpasData::InsertImp02ZpVyplaty(qint32 f, qint32 d, const CAoVeta& v)
+int CDaoZulpasDataPracovnik::InsertImp02ZpVyplaty(qint32 f, qint32 d, const CAoVeta& v)
 {
     return insertImpRow(2, f, d, v, nullptr);
 }
-int CDaoZulpasData::InsertImp03Osdata(qint32 f, qint32 d, const CAoVeta& v)
+int CDaoZulpasDataPracovnik::InsertImp03Osdata(qint32 f, qint32 d, const CAoVeta& v)
 {
     return insertImpRow(3, f, d, v, nullptr);
 }
-int CDaoZulpasData::InsertImp31PrAdresa(qint32 f, qint32 d, const CAoVeta& v)
+int CDaoZulpasDataPracovnik::InsertImp31PrAdresa(qint32 f, qint32 d, const CAoVeta& v)
 {
     return insertImpRow(31, f, d, v, nullptr);
 }
-int CDaoZulpasData::InsertImp05ZdrPoj(qint32 f, qint32 d, const CAoVeta& v)
+int CDaoZulpasDataPracovnik::InsertImp05ZdrPoj(qint32 f, qint32 d, const CAoVeta& v)
 {
     return insertImpRow(5, f, d, v, nullptr);
 }
-int CDaoZulpasData::InsertImp06SocPoj(qint32 f, qint32 d, const CAoVeta& v)
+int CDaoZulpasDataPracovnik::InsertImp06SocPoj(qint32 f, qint32 d, const CAoVeta& v)
 {
     return insertImpRow(6, f, d, v, nullptr);
 }
-int CDaoZulpasData::InsertImp07PrijmyProhl(qint32 f, qint32 d, const CAoVeta& v)
+int CDaoZulpasDataPracovnik::InsertImp07PrijmyProhl(qint32 f, qint32 d, const CAoVeta& v)
 {
     return insertImpRow(7, f, d, v, nullptr);
 }
-int CDaoZulpasData::InsertImp08ProhlMes(qint32 f, qint32 d, const CAoVeta& v)
+int CDaoZulpasDataPracovnik::InsertImp08ProhlMes(qint32 f, qint32 d, const CAoVeta& v)
 {
     return insertImpRow(8, f, d, v, nullptr);
 }
-int CDaoZulpasData::InsertImp09Dite(qint32 f, qint32 d, const CAoVeta& v)
+int CDaoZulpasDataPracovnik::InsertImp09Dite(qint32 f, qint32 d, const CAoVeta& v)
 {
     return insertImpRow(9, f, d, v, nullptr);
 }
-int CDaoZulpasData::InsertImp17Pomer(qint32 f, qint32 d, const CAoVeta& v, const qint32* c)
+int CDaoZulpasDataPracovnik::InsertImp17Pomer(qint32 f, qint32 d, const CAoVeta& v, const qint32* c)
 {
     return insertImpRow(17, f, d, v, c);
 }
-int CDaoZulpasData::InsertImp18Uvazek(qint32 f, qint32 d, const CAoVeta& v, const qint32* c)
+int CDaoZulpasDataPracovnik::InsertImp18Uvazek(qint32 f, qint32 d, const CAoVeta& v,
+                                               const qint32* c)
 {
     return insertImpRow(18, f, d, v, c);
 }
-int CDaoZulpasData::InsertImp19Mzda(qint32 f, qint32 d, const CAoVeta& v, const qint32* c)
+int CDaoZulpasDataPracovnik::InsertImp19Mzda(qint32 f, qint32 d, const CAoVeta& v, const qint32* c)
 {
     return insertImpRow(19, f, d, v, c);
 }
-int CDaoZulpasData::InsertImp20Neprit(qint32 f, qint32 d, const CAoVeta& v, const qint32* c)
+int CDaoZulpasDataPracovnik::InsertImp20Neprit(qint32 f, qint32 d, const CAoVeta& v,
+                                               const qint32* c)
 {
     return insertImpRow(20, f, d, v, c);
 }
-int CDaoZulpasData::InsertImp21Srazka(qint32 f, qint32 d, const CAoVeta& v)
+int CDaoZulpasDataPracovnik::InsertImp21Srazka(qint32 f, qint32 d, const CAoVeta& v)
 {
     return insertImpRow(21, f, d, v, nullptr);
 }
-int CDaoZulpasData::InsertImp101Utvar(qint32 f, qint32 d, const CAoVeta& v)
+int CDaoZulpasDataPracovnik::InsertImp101Utvar(qint32 f, qint32 d, const CAoVeta& v)
 {
     return insertImpRow(101, f, d, v, nullptr);
 }
-int CDaoZulpasData::InsertImp102Strcz(qint32 f, qint32 d, const CAoVeta& v)
+int CDaoZulpasDataPracovnik::InsertImp102Strcz(qint32 f, qint32 d, const CAoVeta& v)
 {
     return insertImpRow(102, f, d, v, nullptr);
 }
-int CDaoZulpasData::UpdateImp01Prac(qint32 f, qint32 d, const CAoVeta& v)
+int CDaoZulpasDataPracovnik::UpdateImp01Prac(qint32 f, qint32 d, const CAoVeta& v)
 {
     return updateImpRow(1, f, d, v, 0);
 }
-int CDaoZulpasData::UpdateImp03Osdata(qint32 f, qint32 d, const CAoVeta& v)
+int CDaoZulpasDataPracovnik::UpdateImp03Osdata(qint32 f, qint32 d, const CAoVeta& v)
 {
     return updateImpRow(3, f, d, v, 0);
 }
-int CDaoZulpasData::UpdateImp31PrAdresa(qint32 f, qint32 d, const CAoVeta& v)
+int CDaoZulpasDataPracovnik::UpdateImp31PrAdresa(qint32 f, qint32 d, const CAoVeta& v)
 {
     return updateImpRow(31, f, d, v, 0);
 }
-int CDaoZulpasData::UpdateImp17Pomer(qint32 f, qint32 d, const CAoVeta& v, qint32 c)
+int CDaoZulpasDataPracovnik::UpdateImp17Pomer(qint32 f, qint32 d, const CAoVeta& v, qint32 c)
 {
     return updateImpRow(17, f, d, v, c);
 }
-int CDaoZulpasData::UpdateImp18Uvazek(qint32 f, qint32 d, const CAoVeta& v, qint32 c)
+int CDaoZulpasDataPracovnik::UpdateImp18Uvazek(qint32 f, qint32 d, const CAoVeta& v, qint32 c)
 {
     return updateImpRow(18, f, d, v, c);
 }

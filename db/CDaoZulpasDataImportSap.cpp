@@ -382,12 +382,13 @@ private:
 
 } // namespace
 
-int CDaoZulpasData::ConvertSapRecord(qint32 firma, qint32 davka, const CAoVeta& pole,
-                                     const QString& infotyp, qint32& konec, qint32& posledniCislo,
-                                     std::map<QString, QString>* pary,
-                                     const CDaoImpVychozi& vychozi)
+int CDaoZulpasDataPracovnik::ConvertSapRecord(qint32 firma, qint32 davka, const CAoVeta& pole,
+                                              const QString& infotyp, qint32& konec,
+                                              qint32& posledniCislo,
+                                              std::map<QString, QString>* pary,
+                                              const CDaoImpVychozi& vychozi)
 {
-    ImpPrevodSap prevod(*this, firma, davka, vychozi);
+    ImpPrevodSap prevod(celek(), firma, davka, vychozi);
     if (infotyp == QLatin1String("0000"))
         return prevod.ConvertSap0000(pole, konec, posledniCislo);
     if (infotyp == QLatin1String("0001"))

@@ -2,6 +2,7 @@
 // person, with defaults for a person new to the firm and the marking key of each record.
 
 #include "common/Language.h"
+#include "db/CDaoCasovyStav.h"
 #include "db/CDaoImpZpracovane.h"
 #include "db/CDaoProgress.h"
 #include "db/CDaoZulpasData.h"
@@ -380,13 +381,15 @@ QString impTextPrubehu(const QString& stitek)
 
 } // namespace
 
-void CDaoZulpasData::ListImpDavkaRows(qint32 firma, qint32 davka, std::vector<CDaoImpVeta>& vety,
-                                      const CDaoImpVychozi& vychozi, CDaoProgress* progress)
+void CDaoZulpasDataPracovnik::ListImpDavkaRows(qint32 firma, qint32 davka,
+                                               std::vector<CDaoImpVeta>& vety,
+                                               const CDaoImpVychozi& vychozi,
+                                               CDaoProgress* progress)
 {
     if (davka == 0)
         return;
     vety.clear();
-    ImpSestaveniVet sestaveni(*this, firma, davka, vety, vychozi);
+    ImpSestaveniVet sestaveni(celek(), firma, davka, vety, vychozi);
     const std::set<QString> osoby = sestaveni.Osoby();
     if (progress) {
         progress->Create(6219, casovyStav().GetFirmaNazev());

@@ -124,8 +124,8 @@ struct VazbaNovehoUzivatele
 
 } // namespace
 
-qint32 CDaoZulpasData::InsertFirma(const QString& nazev, const QString& rejstrik, qint32 verze,
-                                   quint16 cisloPrac)
+qint32 CDaoZulpasDataPrihlaseni::InsertFirma(const QString& nazev, const QString& rejstrik,
+                                             qint32 verze, quint16 cisloPrac)
 {
     CDaoScopeGuard scope(GetTransScope());
     const qint32 id = InsertSIdNeboUkaz<"FIRMA", "ffirma_id", VazbaNoveFirmy>(
@@ -135,8 +135,8 @@ qint32 CDaoZulpasData::InsertFirma(const QString& nazev, const QString& rejstrik
     return id;
 }
 
-bool CDaoZulpasData::ReadFirmaStav(qint32 firma, QString& nazev, QString& rejstrik, qint32& verze,
-                                   quint16& cisloPrac)
+bool CDaoZulpasDataPrihlaseni::ReadFirmaStav(qint32 firma, QString& nazev, QString& rejstrik,
+                                             qint32& verze, quint16& cisloPrac)
 {
     try {
         CDaoFirma rs(&GetDatabase());
@@ -153,7 +153,7 @@ bool CDaoZulpasData::ReadFirmaStav(qint32 firma, QString& nazev, QString& rejstr
     }
 }
 
-qint32 CDaoZulpasData::GetVerzeFirmy(qint32 firma)
+qint32 CDaoZulpasDataPrihlaseni::GetVerzeFirmy(qint32 firma)
 {
     CDaoFirmaStav rs(&GetDatabase());
     qint32 verze = 0;
@@ -162,14 +162,14 @@ qint32 CDaoZulpasData::GetVerzeFirmy(qint32 firma)
     return verze;
 }
 
-void CDaoZulpasData::SetVerzeFirmy(qint32 firma, qint32 verze)
+void CDaoZulpasDataPrihlaseni::SetVerzeFirmy(qint32 firma, qint32 verze)
 {
     CDaoScopeGuard scope(GetTransScope());
     UpdateSloupce<"FIRMA", "verze">(*this, {firma}, verze);
     scope.Commit();
 }
 
-qint32 CDaoZulpasData::ReadDatabaseVersion()
+qint32 CDaoZulpasDataPrihlaseni::ReadDatabaseVersion()
 {
     try {
         CDaoStavDatabaze rs(&GetDatabase());
@@ -181,7 +181,7 @@ qint32 CDaoZulpasData::ReadDatabaseVersion()
     }
 }
 
-void CDaoZulpasData::WriteDatabaseVersion(int verze)
+void CDaoZulpasDataPrihlaseni::WriteDatabaseVersion(int verze)
 {
     CDaoScopeGuard scope(GetTransScope());
     CDaoStavDatabaze table(nullptr);
@@ -192,7 +192,7 @@ void CDaoZulpasData::WriteDatabaseVersion(int verze)
     scope.Commit();
 }
 
-qint32 CDaoZulpasData::InsertUzivatel(const NovyUzivatel& u)
+qint32 CDaoZulpasDataPrihlaseni::InsertUzivatel(const NovyUzivatel& u)
 {
     if (u.jazyk != 1) {
         const bool zadne = CountPopisSlozkaTJazyk(u.firma, u.jazyk) == 0;
@@ -215,8 +215,8 @@ qint32 CDaoZulpasData::InsertUzivatel(const NovyUzivatel& u)
     return id;
 }
 
-qint32 CDaoZulpasData::FindUzivatelLogin(qint32 firma, const QString& jmeno, QString& heslo,
-                                         quint8* prava)
+qint32 CDaoZulpasDataPrihlaseni::FindUzivatelLogin(qint32 firma, const QString& jmeno,
+                                                   QString& heslo, quint8* prava)
 {
     if (jmeno.isEmpty())
         return 0;
@@ -232,7 +232,7 @@ qint32 CDaoZulpasData::FindUzivatelLogin(qint32 firma, const QString& jmeno, QSt
     return id;
 }
 
-QString CDaoZulpasData::GetUzivatelHeslo(qint32 firma, qint32 uzivatel)
+QString CDaoZulpasDataPrihlaseni::GetUzivatelHeslo(qint32 firma, qint32 uzivatel)
 {
     CDaoUzivStart rs(&GetDatabase());
     QString heslo;
@@ -240,23 +240,23 @@ QString CDaoZulpasData::GetUzivatelHeslo(qint32 firma, qint32 uzivatel)
     return heslo;
 }
 
-void CDaoZulpasData::SetUzivatelHeslo(qint32 firma, qint32 uzivatel, const QString& heslo)
+void CDaoZulpasDataPrihlaseni::SetUzivatelHeslo(qint32 firma, qint32 uzivatel, const QString& heslo)
 {
     CDaoScopeGuard scope(GetTransScope());
     UpdateSloupcu<"UZIVATEL", "heslo">(*this, {firma, uzivatel}, CDaoTextDoSirky{heslo});
     scope.Commit();
 }
 
-void CDaoZulpasData::LoadUzivatelIds(qint32 firma, std::vector<qint32>& ids)
+void CDaoZulpasDataPrihlaseni::LoadUzivatelIds(qint32 firma, std::vector<qint32>& ids)
 {
     CDaoUzivStart rs(&GetDatabase());
     nacistRadky(rs, CDaoRowValues().Long(kFirma, firma), {},
                 [&] { ids.push_back(rs.m_uuzivatel_id); });
 }
 
-void CDaoZulpasData::SaveUzivatelPrava(qint32 firma, qint32 uzivatel, quint8 funkce,
-                                       qint32 funkceOmez, qint32 funkceEdit, qint32 funcfgOmez,
-                                       qint32 funcfgEdit)
+void CDaoZulpasDataPrihlaseni::SaveUzivatelPrava(qint32 firma, qint32 uzivatel, quint8 funkce,
+                                                 qint32 funkceOmez, qint32 funkceEdit,
+                                                 qint32 funcfgOmez, qint32 funcfgEdit)
 {
     CDaoScopeGuard scope(GetTransScope());
     UpdateSloupcu<"UZIVATEL", "uzivfunkce", "uzivfunkce_omez", "uzivfunkce_edit", "uzivfuncfg_omez",
@@ -265,7 +265,7 @@ void CDaoZulpasData::SaveUzivatelPrava(qint32 firma, qint32 uzivatel, quint8 fun
     scope.Commit();
 }
 
-void CDaoZulpasData::DeleteUzivatel(qint32 firma, qint32 uzivatel)
+void CDaoZulpasDataPrihlaseni::DeleteUzivatel(qint32 firma, qint32 uzivatel)
 {
     CDaoScopeGuard scope(GetTransScope());
     CDaoRowMapper mapper(*this);
@@ -284,7 +284,7 @@ void CDaoZulpasData::DeleteUzivatel(qint32 firma, qint32 uzivatel)
     scope.Commit();
 }
 
-qint32 CDaoZulpasData::FindUzivatelIdByName(qint32 firma, QString& jmeno)
+qint32 CDaoZulpasDataPrihlaseni::FindUzivatelIdByName(qint32 firma, QString& jmeno)
 {
     CDaoUzivStart rs(&GetDatabase());
     qint32 prvni = 0, nalezeny = 0;
@@ -306,7 +306,7 @@ qint32 CDaoZulpasData::FindUzivatelIdByName(qint32 firma, QString& jmeno)
     return prvni;
 }
 
-qint32 CDaoZulpasData::CountUzivateleRights(qint32 firma, quint8 bity)
+qint32 CDaoZulpasDataPrihlaseni::CountUzivateleRights(qint32 firma, quint8 bity)
 {
     CDaoUzivStart rs(&GetDatabase());
     qint32 pocet = 0;
@@ -317,7 +317,7 @@ qint32 CDaoZulpasData::CountUzivateleRights(qint32 firma, quint8 bity)
     return pocet;
 }
 
-void CDaoZulpasData::SetVedouciRights(qint32 firma, quint8 bity)
+void CDaoZulpasDataPrihlaseni::SetVedouciRights(qint32 firma, quint8 bity)
 {
     std::vector<std::pair<qint32, quint8>> vedouci;
     {
@@ -333,7 +333,7 @@ void CDaoZulpasData::SetVedouciRights(qint32 firma, quint8 bity)
     scope.Commit();
 }
 
-void CDaoZulpasData::SetOmezeniUtvar(quint8 funkce, qint32 uzivatel)
+void CDaoZulpasDataPrihlaseni::SetOmezeniUtvar(quint8 funkce, qint32 uzivatel)
 {
     const bool obracene = (funkce & kLoginPravoObracene) != 0;
     qint32 omezeni = 0;
@@ -347,7 +347,7 @@ void CDaoZulpasData::SetOmezeniUtvar(quint8 funkce, qint32 uzivatel)
     m_omezeniUtvar = omezeni;
 }
 
-int CDaoZulpasData::CompactDatabase(qint32 kind, const QString& path)
+int CDaoZulpasDataPrihlaseni::CompactDatabase(qint32 kind, const QString& path)
 {
     if (kind != 1)
         return 0;
@@ -391,8 +391,8 @@ int CDaoZulpasData::CompactDatabase(qint32 kind, const QString& path)
     return 0;
 }
 
-void CDaoZulpasData::SaveFirma(qint32 firma, const QString& nazev, const QString& rejstrik,
-                               quint16 cisloPrac)
+void CDaoZulpasDataPrihlaseni::SaveFirma(qint32 firma, const QString& nazev,
+                                         const QString& rejstrik, quint16 cisloPrac)
 {
     CDaoScopeGuard scope(GetTransScope());
     UpdateSloupcu<"FIRMA", "firnazev", "zap_obchrej", "cislo_prac">(
@@ -400,7 +400,7 @@ void CDaoZulpasData::SaveFirma(qint32 firma, const QString& nazev, const QString
     scope.Commit();
 }
 
-int CDaoZulpasData::LoadFirmaRozpocet(qint32 firma, CAoROPOParam& rozpocet)
+int CDaoZulpasDataPrihlaseni::LoadFirmaRozpocet(qint32 firma, CAoROPOParam& rozpocet)
 {
     try {
         CDaoFirma rs(&GetDatabase());
@@ -414,19 +414,19 @@ int CDaoZulpasData::LoadFirmaRozpocet(qint32 firma, CAoROPOParam& rozpocet)
     }
 }
 
-void CDaoZulpasData::SaveFirmaRozpocet(qint32 firma, const CAoROPOParam& r)
+void CDaoZulpasDataPrihlaseni::SaveFirmaRozpocet(qint32 firma, const CAoROPOParam& r)
 {
     CDaoScopeGuard scope(GetTransScope());
     rozpocetFirmy().Update(*this, {firma}, r);
     scope.Commit();
 }
 
-int CDaoZulpasData::LoadROPOParam(CAoROPOParam& rozpocet)
+int CDaoZulpasDataPrihlaseni::LoadROPOParam(CAoROPOParam& rozpocet)
 {
     return LoadFirmaRozpocet(aktualniFirma(), rozpocet);
 }
 
-void CDaoZulpasData::LoadSestTextFirmy(qint32 firma, QString& text)
+void CDaoZulpasDataPrihlaseni::LoadSestTextFirmy(qint32 firma, QString& text)
 {
     try {
         CDaoFirma rs(&GetDatabase());
@@ -438,8 +438,8 @@ void CDaoZulpasData::LoadSestTextFirmy(qint32 firma, QString& text)
     }
 }
 
-int CDaoZulpasData::FillComboUzivatelFunkce(CItemSink* combo, qint32 firma, quint8 maska,
-                                            quint8 hodnota)
+int CDaoZulpasDataPrihlaseni::FillComboUzivatelFunkce(CItemSink* combo, qint32 firma, quint8 maska,
+                                                      quint8 hodnota)
 {
     CDaoUzivStart rs(&GetDatabase());
     int pocet = 0;
@@ -452,7 +452,7 @@ int CDaoZulpasData::FillComboUzivatelFunkce(CItemSink* combo, qint32 firma, quin
     return pocet;
 }
 
-int CDaoZulpasData::FillComboUzivatelUtvaru(CItemSink* combo, qint32 firma)
+int CDaoZulpasDataPrihlaseni::FillComboUzivatelUtvaru(CItemSink* combo, qint32 firma)
 {
     const bool iVedouci = CountUzivateleRights(firma, kLoginPravoUtvary) < 2;
     CDaoUzivStart rs(&GetDatabase());
@@ -468,8 +468,8 @@ int CDaoZulpasData::FillComboUzivatelUtvaru(CItemSink* combo, qint32 firma)
     return pocet;
 }
 
-void CDaoZulpasData::LoadSestavaUzivatele(quint16 kodLst, std::map<qint32, QString>& maji,
-                                          std::map<qint32, QString>& nemaji)
+void CDaoZulpasDataPrihlaseni::LoadSestavaUzivatele(quint16 kodLst, std::map<qint32, QString>& maji,
+                                                    std::map<qint32, QString>& nemaji)
 {
     const qint32 firma = aktualniFirma();
     const qint32 prihlaseny = aktualniUzivatel();
@@ -498,9 +498,9 @@ void CDaoZulpasData::LoadSestavaUzivatele(quint16 kodLst, std::map<qint32, QStri
     }
 }
 
-void CDaoZulpasData::SaveSestavaUzivatele(quint16 kodLst, quint8 trideni,
-                                          const std::vector<qint32>& pridani,
-                                          const std::vector<qint32>& odebrani)
+void CDaoZulpasDataPrihlaseni::SaveSestavaUzivatele(quint16 kodLst, quint8 trideni,
+                                                    const std::vector<qint32>& pridani,
+                                                    const std::vector<qint32>& odebrani)
 {
     const qint32 firma = aktualniFirma();
     const auto uzivatelKlic = [&](qint32 uzivatel) {
@@ -538,7 +538,7 @@ void CDaoZulpasData::SaveSestavaUzivatele(quint16 kodLst, quint8 trideni,
     }
 }
 
-bool CDaoZulpasData::ChangeDatabaseHeslo(const QString& stare, const QString& nove)
+bool CDaoZulpasDataPrihlaseni::ChangeDatabaseHeslo(const QString& stare, const QString& nove)
 {
     CDaoScopeGuard scope(GetTransScope());
     bool shoda = false;

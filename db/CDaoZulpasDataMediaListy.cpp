@@ -77,10 +77,10 @@ bool ZapisRadek(CListRowSink* list, int radek, qint64 data, int obrazek, const Q
 
 } // namespace
 
-int CDaoZulpasData::FillListPlatbyKonfig(CListRowSink* list, int image)
+int CDaoZulpasDataMedia::FillListPlatbyKonfig(CListRowSink* list, int image)
 {
-    const qint32 firma = MediaFirma(*this);
-    const QString hlavniUcet = FormatUcetOrganizace(*this, firma, MediaFirmaOrg(*this));
+    const qint32 firma = MediaFirma(celek());
+    const QString hlavniUcet = FormatUcetOrganizace(celek(), firma, MediaFirmaOrg(celek()));
     CDaoPlatbyKonfig rs(&GetDatabase());
     OpenByFirma(rs, firma, QStringLiteral("[platba_kod]"));
     int pocet = 0;
@@ -90,7 +90,7 @@ int CDaoZulpasData::FillListPlatbyKonfig(CListRowSink* list, int image)
         const QStringList texty{
             GetPlatbaKodNazev(quint16(rs.m_platba_kod)),
             ZpusobText(zpusob),
-            UcetText(*this, firma, zpusob, GetLongOrDefault(rs, rs.m_bspoj_id, 0), hlavniUcet),
+            UcetText(celek(), firma, zpusob, GetLongOrDefault(rs, rs.m_bspoj_id, 0), hlavniUcet),
             neplatit ? platform::tr(kTextNeplatit) : SplatnostText(rs.m_splat_dny),
             neplatit ? platform::tr(kTextNeplatit) : PrioritaText(rs.m_platba_priorita),
         };
@@ -100,10 +100,10 @@ int CDaoZulpasData::FillListPlatbyKonfig(CListRowSink* list, int image)
     return pocet;
 }
 
-int CDaoZulpasData::FillListPlatbyUtvary(CListRowSink* list, int image, quint16 kod)
+int CDaoZulpasDataMedia::FillListPlatbyUtvary(CListRowSink* list, int image, quint16 kod)
 {
-    const qint32 firma = MediaFirma(*this);
-    const QString hlavniUcet = FormatUcetOrganizace(*this, firma, MediaFirmaOrg(*this));
+    const qint32 firma = MediaFirma(celek());
+    const QString hlavniUcet = FormatUcetOrganizace(celek(), firma, MediaFirmaOrg(celek()));
     const QString podleFirmy = platform::tr(kTextPodleFirmy);
     const QString neplatit = platform::tr(kTextNeplatit);
     CDaoPlatbyUtvary rs(&GetDatabase());
@@ -128,12 +128,12 @@ int CDaoZulpasData::FillListPlatbyUtvary(CListRowSink* list, int image, quint16 
         }
         const QStringList texty{
             GetPlatbaKodNazev(kod),
-            NazevUtvaru(*this, firma, rs.m_utvar_id),
+            NazevUtvaru(celek(), firma, rs.m_utvar_id),
             zpusob == kPlatbaPodleFirmy ? podleFirmy : ZpusobText(zpusob),
-            UcetText(*this, firma, zpusob, GetLongOrDefault(rs, rs.m_bspoj_id, 0), hlavniUcet),
+            UcetText(celek(), firma, zpusob, GetLongOrDefault(rs, rs.m_bspoj_id, 0), hlavniUcet),
             splatnost,
             priorita,
-            org != 0 ? FormatUcetOrganizace(*this, firma, org) : QString(),
+            org != 0 ? FormatUcetOrganizace(celek(), firma, org) : QString(),
         };
         if (!ZapisRadek(list, pocet, rs.m_utvar_id, image, texty))
             return 0;
@@ -141,11 +141,12 @@ int CDaoZulpasData::FillListPlatbyUtvary(CListRowSink* list, int image, quint16 
     return pocet;
 }
 
-int CDaoZulpasData::FillListSbernaMedia(CListRowSink* list, const int (&images)[4])
+int CDaoZulpasDataMedia::FillListSbernaMedia(CListRowSink* list, const int (&images)[4])
 {
-    const qint32 firma = MediaFirma(*this);
+    const qint32 firma = MediaFirma(celek());
     CDaoVyberSBMedia rs(&GetDatabase());
-    OpenVyberByUzivatel(rs, firma, MediaUzivatel(*this), QStringLiteral("trideni, nazev, kod_lst"));
+    OpenVyberByUzivatel(rs, firma, MediaUzivatel(celek()),
+                        QStringLiteral("trideni, nazev, kod_lst"));
     int pocet = 0;
     for (; !rs.IsEOF(); rs.MoveNext(), ++pocet) {
         const CAoSberneMedium medium = sbernaMedia().Nacti(rs);
@@ -153,8 +154,8 @@ int CDaoZulpasData::FillListSbernaMedia(CListRowSink* list, const int (&images)[
         const int obrazek = typ >= 1 && typ <= 4 ? images[typ - 1] : 0;
         const QStringList texty{
             rs.m_nazev,
-            FormatUcetSpojeni(*this, firma, medium.bezny_bkspoj_id),
-            FormatUcetSpojeni(*this, firma, medium.cpopl_bkspoj_id),
+            FormatUcetSpojeni(celek(), firma, medium.bezny_bkspoj_id),
+            FormatUcetSpojeni(celek(), firma, medium.cpopl_bkspoj_id),
             QString::number(medium.soubor_next),
         };
         if (!ZapisRadek(list, pocet, medium.smedium_id, obrazek, texty))
@@ -163,10 +164,10 @@ int CDaoZulpasData::FillListSbernaMedia(CListRowSink* list, const int (&images)[
     return pocet;
 }
 
-int CDaoZulpasData::FillListPlatebniMedia(CListRowSink* list, int image)
+int CDaoZulpasDataMedia::FillListPlatebniMedia(CListRowSink* list, int image)
 {
     CDaoVyberPLMedia rs(&GetDatabase());
-    OpenVyberByUzivatel(rs, MediaFirma(*this), MediaUzivatel(*this),
+    OpenVyberByUzivatel(rs, MediaFirma(celek()), MediaUzivatel(celek()),
                         QStringLiteral("trideni, nazev, kod_lst"));
     int pocet = 0;
     for (; !rs.IsEOF(); rs.MoveNext(), ++pocet) {

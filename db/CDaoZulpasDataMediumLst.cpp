@@ -192,20 +192,21 @@ struct VazbaCestyLstMedia
 
 } // namespace
 
-int CDaoZulpasData::CreateMediumLst(qint32 mediumId, const QString& nazev, const QString& soubor,
-                                    const QString& expCesta, qint32 druh)
+int CDaoZulpasDataMedia::CreateMediumLst(qint32 mediumId, const QString& nazev,
+                                         const QString& soubor, const QString& expCesta,
+                                         qint32 druh)
 {
     DruhLst lst{};
     if (!NajdiDruh(druh, lst))
         return 0;
-    const qint32 firma = MediaFirma(*this);
+    const qint32 firma = MediaFirma(celek());
     // Nothing reserves the code between the search and the insert: one user at a time
     // creates media.
-    const qint32 kod = VolnyKod(*this, firma, lst);
+    const qint32 kod = VolnyKod(celek(), firma, lst);
     if (kod == 0)
         return 0;
     const quint16 kodData = lst.ucetni ? quint16(kod) : quint16(7);
-    VlastniRamec(*this, [&] {
+    VlastniRamec(celek(), [&] {
         const ZaznamLstMedia zaznam{
             kodData,
             quint16(kod),
@@ -237,10 +238,10 @@ int CDaoZulpasData::CreateMediumLst(qint32 mediumId, const QString& nazev, const
     return 1;
 }
 
-void CDaoZulpasData::ReadMediumLst(qint32 mediumId, QString* nazev, QString* soubor,
-                                   QString* expCesta, qint32 druh)
+void CDaoZulpasDataMedia::ReadMediumLst(qint32 mediumId, QString* nazev, QString* soubor,
+                                        QString* expCesta, qint32 druh)
 {
-    const qint32 firma = MediaFirma(*this);
+    const qint32 firma = MediaFirma(celek());
     const auto& zaznamy = zaznamyMedia<CtenyLstMedia, VazbaCtenehoLstMedia>();
     CDaoSestavyLst rs(&GetDatabase());
     zaznamy.Open(*this, rs, {firma, druh, mediumId});
@@ -261,11 +262,12 @@ void CDaoZulpasData::ReadMediumLst(qint32 mediumId, QString* nazev, QString* sou
         *expCesta = uzivatele.Nacti(userRow).exp_cesta;
 }
 
-void CDaoZulpasData::RenameMediumLst(qint32 mediumId, const QString& nazev, const QString& soubor,
-                                     const QString& expCesta, qint32 druh)
+void CDaoZulpasDataMedia::RenameMediumLst(qint32 mediumId, const QString& nazev,
+                                          const QString& soubor, const QString& expCesta,
+                                          qint32 druh)
 {
-    const qint32 firma = MediaFirma(*this);
-    VlastniRamec(*this, [&] {
+    const qint32 firma = MediaFirma(celek());
+    VlastniRamec(celek(), [&] {
         // The users' rows of every entry of the medium take the path.
         const auto& kody = zaznamyMedia<CtenyLstMedia, VazbaKoduLstMedia>();
         std::vector<quint16> kodyMedia;
@@ -283,14 +285,14 @@ void CDaoZulpasData::RenameMediumLst(qint32 mediumId, const QString& nazev, cons
     });
 }
 
-void CDaoZulpasData::DeleteMediumLst(qint32 mediumId, qint32 druh)
+void CDaoZulpasDataMedia::DeleteMediumLst(qint32 mediumId, qint32 druh)
 {
-    const qint32 firma = MediaFirma(*this);
-    VlastniRamec(*this, [&] {
-        if (const qint32 kod = KodMedia(*this, firma, mediumId, druh); kod != 0) {
+    const qint32 firma = MediaFirma(celek());
+    VlastniRamec(celek(), [&] {
+        if (const qint32 kod = KodMedia(celek(), firma, mediumId, druh); kod != 0) {
             if (druh == 1)
-                DeleteRadkyPodle<"SESTAVY_UDATA", "firma_id kod_data">(*this, {firma, kod});
-            DeleteRadkyPodle<"SESTAVY_ULST", "firma_id kod_lst">(*this, {firma, kod});
+                DeleteRadkyPodle<"SESTAVY_UDATA", "firma_id kod_data">(celek(), {firma, kod});
+            DeleteRadkyPodle<"SESTAVY_ULST", "firma_id kod_lst">(celek(), {firma, kod});
         }
         DeleteRadkyPodle<"SESTAVY_LST", "firma_id typ_lst subjekt_id">(*this,
                                                                        {firma, druh, mediumId});

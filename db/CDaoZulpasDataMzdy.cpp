@@ -31,8 +31,8 @@ void predejRadky(CDaoMzda& rs, CBoMzdyStrojPrijemce& stroj)
 
 } // namespace
 
-void CDaoZulpasData::LoadMzda(qint32 firma, qint32 pracovnik, quint16 mesic,
-                              CBoMzdyStrojPrijemce& stroj)
+void CDaoZulpasDataPracovnik::LoadMzda(qint32 firma, qint32 pracovnik, quint16 mesic,
+                                       CBoMzdyStrojPrijemce& stroj)
 {
     if (BezRadkuPracovnika(GetDatabase(), "MZDA", "pracovnik_id", firma, pracovnik, mesic))
         return;
@@ -41,56 +41,56 @@ void CDaoZulpasData::LoadMzda(qint32 firma, qint32 pracovnik, quint16 mesic,
     predejRadky(rs, stroj);
 }
 
-void CDaoZulpasData::LoadMzdaDanKody(qint32 firma, qint32 pracovnik, quint16 mesic,
-                                     CBoMzdyStrojPrijemce& stroj)
+void CDaoZulpasDataPracovnik::LoadMzdaDanKody(qint32 firma, qint32 pracovnik, quint16 mesic,
+                                              CBoMzdyStrojPrijemce& stroj)
 {
     CDaoMzda rs(&GetDatabase());
     OpenMzdaByKod(rs, firma, pracovnik, 3000, 3027, mesic);
     predejRadky(rs, stroj);
 }
 
-void CDaoZulpasData::InsertMzda(qint32 firma, qint32 pracovnik, quint16 mesic, quint16 cisloPp,
-                                const CBoMzdaS& polozka)
+void CDaoZulpasDataPracovnik::InsertMzda(qint32 firma, qint32 pracovnik, quint16 mesic,
+                                         quint16 cisloPp, const CBoMzdaS& polozka)
 {
     mzdy().Insert(*this, KlicMesicePomeru(firma, pracovnik, cisloPp, mesic), polozka);
 }
 
-void CDaoZulpasData::UpdateMzda(qint32 firma, qint32 pracovnik, quint16 mesic, quint16 cisloPp,
-                                const CBoMzdaS& polozka)
+void CDaoZulpasDataPracovnik::UpdateMzda(qint32 firma, qint32 pracovnik, quint16 mesic,
+                                         quint16 cisloPp, const CBoMzdaS& polozka)
 {
     mzdy().Update(*this, KlicMesicePomeru(firma, pracovnik, cisloPp, mesic), polozka);
 }
 
-void CDaoZulpasData::DeleteMzda(qint32 firma, qint32 pracovnik, quint16 mesic, quint16 cisloPp,
-                                const CBoMzdaS& polozka)
+void CDaoZulpasDataPracovnik::DeleteMzda(qint32 firma, qint32 pracovnik, quint16 mesic,
+                                         quint16 cisloPp, const CBoMzdaS& polozka)
 {
     mzdy().Delete(*this, KlicMesicePomeru(firma, pracovnik, cisloPp, mesic), polozka);
 }
 
-void CDaoZulpasData::DeleteMzdaPomer(qint32 firma, qint32 pracovnik, quint16 cisloPp)
+void CDaoZulpasDataPracovnik::DeleteMzdaPomer(qint32 firma, qint32 pracovnik, quint16 cisloPp)
 {
     mzdy().DeletePodle(*this, {firma, pracovnik, int(cisloPp)});
 }
 
-void CDaoZulpasData::DeleteMzdaPrac(qint32 firma, qint32 pracovnik)
+void CDaoZulpasDataPracovnik::DeleteMzdaPrac(qint32 firma, qint32 pracovnik)
 {
     mzdy().DeletePodle(*this, {firma, pracovnik});
 }
 
-void CDaoZulpasData::DeleteMzdaMesic(qint32 firma, quint16 mesic)
+void CDaoZulpasDataPracovnik::DeleteMzdaMesic(qint32 firma, quint16 mesic)
 {
     CDaoRowMapper(*this).Delete(CDaoMzda(nullptr),
                                 CDaoRowValues().Long("firma_id", firma).Word("mesic", mesic));
 }
 
-bool CDaoZulpasData::ExistsMzdaOd(qint32 firma, qint32 pracovnik, quint16 mesic)
+bool CDaoZulpasDataPracovnik::ExistsMzdaOd(qint32 firma, qint32 pracovnik, quint16 mesic)
 {
     CDaoRowFilter filtr(CDaoRowValues().Long("firma_id", firma).Long("pracovnik_id", pracovnik));
     filtr.MinShort("mesic", qint16(mesic)).Condition(CDaoSqlText(kNeaktivniKodyMzdy));
     return CDaoRowMapper(*this).Count(CDaoMzda(nullptr), filtr) > 0;
 }
 
-void CDaoZulpasData::UpdateMzdaKod(qint32 firma, const CBoMzdaS& polozka)
+void CDaoZulpasDataPracovnik::UpdateMzdaKod(qint32 firma, const CBoMzdaS& polozka)
 {
     CDaoRowValues hodnoty;
     hodnoty.Long("hodnota", polozka.hodnota)
@@ -103,28 +103,28 @@ void CDaoZulpasData::UpdateMzdaKod(qint32 firma, const CBoMzdaS& polozka)
                                 hodnoty);
 }
 
-void CDaoZulpasData::DeleteMzdaKod(qint32 firma, quint16 kod)
+void CDaoZulpasDataPracovnik::DeleteMzdaKod(qint32 firma, quint16 kod)
 {
     CDaoRowMapper(*this).Delete(CDaoMzda(nullptr),
                                 CDaoRowValues().Long("firma_id", firma).Word("kod", kod));
 }
 
-void CDaoZulpasData::DeleteMzdaKodInformace(qint32 firma, quint16 kod, quint16 informace)
+void CDaoZulpasDataPracovnik::DeleteMzdaKodInformace(qint32 firma, quint16 kod, quint16 informace)
 {
     CDaoRowMapper(*this).Delete(
         CDaoMzda(nullptr),
         CDaoRowValues().Long("firma_id", firma).Word("kod", kod).Word("informace", informace));
 }
 
-void CDaoZulpasData::DeleteMzdaKodOdkud(qint32 firma, quint16 kod, quint8 odkud)
+void CDaoZulpasDataPracovnik::DeleteMzdaKodOdkud(qint32 firma, quint16 kod, quint8 odkud)
 {
     CDaoRowMapper(*this).Delete(
         CDaoMzda(nullptr),
         CDaoRowValues().Long("firma_id", firma).Word("kod", kod).Byte("odkud", odkud));
 }
 
-void CDaoZulpasData::DeleteMzdaKodOdkudInformace(qint32 firma, quint16 kod, quint8 odkud,
-                                                 quint16 informace)
+void CDaoZulpasDataPracovnik::DeleteMzdaKodOdkudInformace(qint32 firma, quint16 kod, quint8 odkud,
+                                                          quint16 informace)
 {
     CDaoRowMapper(*this).Delete(CDaoMzda(nullptr), CDaoRowValues()
                                                        .Long("firma_id", firma)
@@ -133,15 +133,15 @@ void CDaoZulpasData::DeleteMzdaKodOdkudInformace(qint32 firma, quint16 kod, quin
                                                        .Word("informace", informace));
 }
 
-void CDaoZulpasData::DeleteMzdaKodJinyOdkud(qint32 firma, quint16 kod, quint8 odkud)
+void CDaoZulpasDataPracovnik::DeleteMzdaKodJinyOdkud(qint32 firma, quint16 kod, quint8 odkud)
 {
     CDaoRowFilter filtr(CDaoRowValues().Long("firma_id", firma).Word("kod", kod));
     filtr.NotLong("odkud", odkud);
     CDaoRowMapper(*this).Delete(CDaoMzda(nullptr), filtr);
 }
 
-void CDaoZulpasData::DeleteMzdaKodJinyOdkudInformace(qint32 firma, quint16 kod, quint8 odkud,
-                                                     quint16 informace)
+void CDaoZulpasDataPracovnik::DeleteMzdaKodJinyOdkudInformace(qint32 firma, quint16 kod,
+                                                              quint8 odkud, quint16 informace)
 {
     CDaoRowFilter filtr(CDaoRowValues().Long("firma_id", firma).Word("kod", kod));
     filtr.NotLong("odkud", odkud).Equal(CDaoRowValues().Word("informace", informace));

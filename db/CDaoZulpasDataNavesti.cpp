@@ -65,7 +65,7 @@ public:
 } // namespace
 
 // The labels whose filters are being loaded, from the first one down to the current one.
-struct CDaoZulpasData::NavestiCesta
+struct CDaoZulpasDataFirma::NavestiCesta
 {
     qint16 kod;
     const NavestiCesta* predchozi;
@@ -80,15 +80,15 @@ struct CDaoZulpasData::NavestiCesta
     }
 };
 
-struct CDaoZulpasData::NavestiNavstivene
+struct CDaoZulpasDataFirma::NavestiNavstivene
 {
     std::set<qint16> kody;
 };
 
 // ---- labels ----
 
-qint16 CDaoZulpasData::InsertNavestiUziv(qint32 firma, const QString& nazev,
-                                         const QString& poznamka, bool dolniRada)
+qint16 CDaoZulpasDataFirma::InsertNavestiUziv(qint32 firma, const QString& nazev,
+                                              const QString& poznamka, bool dolniRada)
 {
     CDaoSqlText query(
         QStringLiteral("SELECT MAX(kod_navesti) AS pocet FROM [NAVESTI_UZIV] WHERE "));
@@ -111,13 +111,13 @@ qint16 CDaoZulpasData::InsertNavestiUziv(qint32 firma, const QString& nazev,
     return qint16(kod);
 }
 
-void CDaoZulpasData::UpdateNavestiUziv(qint32 firma, qint16 kod, const QString& nazev,
-                                       const QString& poznamka)
+void CDaoZulpasDataFirma::UpdateNavestiUziv(qint32 firma, qint16 kod, const QString& nazev,
+                                            const QString& poznamka)
 {
     UpdateSloupcu<"NAVESTI_UZIV", "nazev", "poznamka">(*this, {firma, int(kod)}, nazev, poznamka);
 }
 
-void CDaoZulpasData::DeleteNavestiUziv(qint32 firma, qint16 kod)
+void CDaoZulpasDataFirma::DeleteNavestiUziv(qint32 firma, qint16 kod)
 {
     // The labels of the lower range come with imported reports and stay.
     if (kod < kPrvniNavesti)
@@ -128,7 +128,7 @@ void CDaoZulpasData::DeleteNavestiUziv(qint32 firma, qint16 kod)
     DeletePodleKlice<"NAVESTI_UZIV">(*this, {firma, int(kod)});
 }
 
-int CDaoZulpasData::CheckNavestiPouziti(qint32 firma, qint16 kod)
+int CDaoZulpasDataFirma::CheckNavestiPouziti(qint32 firma, qint16 kod)
 {
     CDaoRowMapper mapper(*this);
     CDaoSestUDetaily sloupce(nullptr);
@@ -146,7 +146,7 @@ int CDaoZulpasData::CheckNavestiPouziti(qint32 firma, qint16 kod)
     return 0;
 }
 
-qint16 CDaoZulpasData::FindNavestiUziv(qint32 firma, const QString& nazev)
+qint16 CDaoZulpasDataFirma::FindNavestiUziv(qint32 firma, const QString& nazev)
 {
     CDaoNavestiUziv rs(&GetDatabase());
     qint16 kod = 0;
@@ -155,8 +155,8 @@ qint16 CDaoZulpasData::FindNavestiUziv(qint32 firma, const QString& nazev)
     return kod;
 }
 
-qint16 CDaoZulpasData::FindNavestiInMap(const std::map<qint16, CAoNavestiUziv>& navesti,
-                                        const QString& nazev)
+qint16 CDaoZulpasDataFirma::FindNavestiInMap(const std::map<qint16, CAoNavestiUziv>& navesti,
+                                             const QString& nazev)
 {
     for (const auto& [kod, zaznam] : navesti) {
         if (zaznam.nazev == nazev)
@@ -165,7 +165,8 @@ qint16 CDaoZulpasData::FindNavestiInMap(const std::map<qint16, CAoNavestiUziv>& 
     return 0;
 }
 
-int CDaoZulpasData::ReadNavestiUziv(qint32 firma, qint16 kod, QString* nazev, QString* poznamka)
+int CDaoZulpasDataFirma::ReadNavestiUziv(qint32 firma, qint16 kod, QString* nazev,
+                                         QString* poznamka)
 {
     CDaoNavestiUziv rs(&GetDatabase());
     return nacistPrvniRadek(rs, klic(firma, kod), [&] {
@@ -176,12 +177,12 @@ int CDaoZulpasData::ReadNavestiUziv(qint32 firma, qint16 kod, QString* nazev, QS
     });
 }
 
-int CDaoZulpasData::LoadNavestiUziv(qint32 firma, CAoNavestiUziv& navesti)
+int CDaoZulpasDataFirma::LoadNavestiUziv(qint32 firma, CAoNavestiUziv& navesti)
 {
     return ReadNavestiUziv(firma, navesti.kod_navesti, &navesti.nazev, &navesti.poznamka);
 }
 
-int CDaoZulpasData::LoadNavestiNames(std::map<qint16, QString>& nazvy, qint32 firma)
+int CDaoZulpasDataFirma::LoadNavestiNames(std::map<qint16, QString>& nazvy, qint32 firma)
 {
     CDaoNavestiUziv rs(&GetDatabase());
     int pocet = 0;
@@ -192,7 +193,7 @@ int CDaoZulpasData::LoadNavestiNames(std::map<qint16, QString>& nazvy, qint32 fi
     return pocet;
 }
 
-int CDaoZulpasData::LoadNavestiUzivMap(std::map<qint16, CAoNavestiUziv>& navesti, qint32 firma)
+int CDaoZulpasDataFirma::LoadNavestiUzivMap(std::map<qint16, CAoNavestiUziv>& navesti, qint32 firma)
 {
     CDaoNavestiUziv rs(&GetDatabase());
     int pocet = 0;
@@ -206,7 +207,7 @@ int CDaoZulpasData::LoadNavestiUzivMap(std::map<qint16, CAoNavestiUziv>& navesti
     return pocet;
 }
 
-int CDaoZulpasData::FillNavestiList(CListRowSink* list, int image, int imageDolniRada)
+int CDaoZulpasDataFirma::FillNavestiList(CListRowSink* list, int image, int imageDolniRada)
 {
     CDaoNavestiUziv rs(&GetDatabase());
     int row = 0;
@@ -227,7 +228,7 @@ int CDaoZulpasData::FillNavestiList(CListRowSink* list, int image, int imageDoln
     return refused ? 0 : row;
 }
 
-int CDaoZulpasData::FillNavestiCombo(CItemSink* combo, qint32 firma, qint16 vynechat)
+int CDaoZulpasDataFirma::FillNavestiCombo(CItemSink* combo, qint32 firma, qint16 vynechat)
 {
     CDaoNavestiUziv rs(&GetDatabase());
     int pocet = 0;
@@ -241,33 +242,33 @@ int CDaoZulpasData::FillNavestiCombo(CItemSink* combo, qint32 firma, qint16 vyne
 
 // ---- filter items ----
 
-int CDaoZulpasData::InsertNavestiFiltr(qint32 firma, const CDaoFiltrNavestiPolozka& polozka)
+int CDaoZulpasDataFirma::InsertNavestiFiltr(qint32 firma, const CDaoFiltrNavestiPolozka& polozka)
 {
     CDaoNavestiFiltr rs(nullptr);
     CDaoRowMapper(*this).Insert(rs, klicPolozky(firma, polozka), vyber(polozka));
     return 0;
 }
 
-void CDaoZulpasData::UpdateNavestiFiltr(qint32 firma, const CDaoFiltrNavestiPolozka& polozka)
+void CDaoZulpasDataFirma::UpdateNavestiFiltr(qint32 firma, const CDaoFiltrNavestiPolozka& polozka)
 {
     CDaoNavestiFiltr rs(nullptr);
     CDaoRowMapper(*this).Update(rs, klicPolozky(firma, polozka), vyber(polozka));
 }
 
-void CDaoZulpasData::DeleteNavestiFiltr(qint32 firma, const CDaoFiltrNavestiPolozka& polozka)
+void CDaoZulpasDataFirma::DeleteNavestiFiltr(qint32 firma, const CDaoFiltrNavestiPolozka& polozka)
 {
     CDaoNavestiFiltr rs(nullptr);
     CDaoRowMapper(*this).Delete(rs, klicPolozky(firma, polozka));
 }
 
-int CDaoZulpasData::LoadNavestiFiltr(qint16 kod, qint32 firma, CDaoFiltryNavestiCil& filtry,
-                                     bool plochy)
+int CDaoZulpasDataFirma::LoadNavestiFiltr(qint16 kod, qint32 firma, CDaoFiltryNavestiCil& filtry,
+                                          bool plochy)
 {
     return nacistFiltrNavesti(kod, firma, filtry, plochy, nullptr);
 }
 
-int CDaoZulpasData::nacistFiltrNavesti(qint16 kod, qint32 firma, CDaoFiltryNavestiCil& filtry,
-                                       bool plochy, const NavestiCesta* cesta)
+int CDaoZulpasDataFirma::nacistFiltrNavesti(qint16 kod, qint32 firma, CDaoFiltryNavestiCil& filtry,
+                                            bool plochy, const NavestiCesta* cesta)
 {
     // Imported labels may refer to each other in a ring; a label that is already being loaded
     // further up adds nothing, so that the load ends.
@@ -294,13 +295,13 @@ int CDaoZulpasData::nacistFiltrNavesti(qint16 kod, qint32 firma, CDaoFiltryNaves
     return pocet;
 }
 
-int CDaoZulpasData::CheckNavestiCyklus(qint32 firma, qint16 kod)
+int CDaoZulpasDataFirma::CheckNavestiCyklus(qint32 firma, qint16 kod)
 {
     NavestiNavstivene navstivene;
     return checkNavestiCyklus(firma, kod, navstivene);
 }
 
-int CDaoZulpasData::checkNavestiCyklus(qint32 firma, qint16 kod, NavestiNavstivene& navstivene)
+int CDaoZulpasDataFirma::checkNavestiCyklus(qint32 firma, qint16 kod, NavestiNavstivene& navstivene)
 {
     PlochyFiltr filtr;
     if (LoadNavestiFiltr(kod, firma, filtr, true) == 0)

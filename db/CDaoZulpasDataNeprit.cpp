@@ -76,8 +76,8 @@ qint32 sumaPulek(qint32 a, qint32 b)
 
 } // namespace
 
-void CDaoZulpasData::LoadNeprit(qint32 firma, qint32 pracovnik, quint16 mesic,
-                                CBoMzdyStrojPrijemce& stroj)
+void CDaoZulpasDataPracovnik::LoadNeprit(qint32 firma, qint32 pracovnik, quint16 mesic,
+                                         CBoMzdyStrojPrijemce& stroj)
 {
     if (BezRadkuPracovnika(GetDatabase(), "NEPRIT", "pracovnik_id", firma, pracovnik, mesic))
         return;
@@ -88,49 +88,49 @@ void CDaoZulpasData::LoadNeprit(qint32 firma, qint32 pracovnik, quint16 mesic,
     rs.Close();
 }
 
-void CDaoZulpasData::InsertNeprit(qint32 firma, qint32 pracovnik, quint16 mesic, quint16 cisloPp,
-                                  const CBoNeprS& neprit)
+void CDaoZulpasDataPracovnik::InsertNeprit(qint32 firma, qint32 pracovnik, quint16 mesic,
+                                           quint16 cisloPp, const CBoNeprS& neprit)
 {
     neprity().Insert(*this, KlicMesicePomeru(firma, pracovnik, cisloPp, mesic), neprit);
 }
 
-void CDaoZulpasData::UpdateNeprit(qint32 firma, qint32 pracovnik, quint16 mesic, quint16 cisloPp,
-                                  const CBoNeprS& neprit)
+void CDaoZulpasDataPracovnik::UpdateNeprit(qint32 firma, qint32 pracovnik, quint16 mesic,
+                                           quint16 cisloPp, const CBoNeprS& neprit)
 {
     neprity().Update(*this, KlicMesicePomeru(firma, pracovnik, cisloPp, mesic), neprit);
 }
 
-void CDaoZulpasData::DeleteNeprit(qint32 firma, qint32 pracovnik, quint16 mesic, quint16 cisloPp,
-                                  const CBoNeprS& neprit)
+void CDaoZulpasDataPracovnik::DeleteNeprit(qint32 firma, qint32 pracovnik, quint16 mesic,
+                                           quint16 cisloPp, const CBoNeprS& neprit)
 {
     neprity().Delete(*this, KlicMesicePomeru(firma, pracovnik, cisloPp, mesic), neprit);
 }
 
-void CDaoZulpasData::DeleteNepritPomer(qint32 firma, qint32 pracovnik, quint16 cisloPp)
+void CDaoZulpasDataPracovnik::DeleteNepritPomer(qint32 firma, qint32 pracovnik, quint16 cisloPp)
 {
     neprity().DeletePodle(*this, {firma, pracovnik, int(cisloPp)});
 }
 
-void CDaoZulpasData::DeleteNepritPrac(qint32 firma, qint32 pracovnik)
+void CDaoZulpasDataPracovnik::DeleteNepritPrac(qint32 firma, qint32 pracovnik)
 {
     neprity().DeletePodle(*this, {firma, pracovnik});
 }
 
-void CDaoZulpasData::DeleteNepritMesic(qint32 firma, quint16 mesic)
+void CDaoZulpasDataPracovnik::DeleteNepritMesic(qint32 firma, quint16 mesic)
 {
     CDaoRowMapper(*this).Delete(CDaoNeprit(nullptr),
                                 CDaoRowValues().Long("firma_id", firma).Word("mesic", mesic));
 }
 
-bool CDaoZulpasData::ExistsNepritOd(qint32 firma, qint32 pracovnik, quint16 mesic)
+bool CDaoZulpasDataPracovnik::ExistsNepritOd(qint32 firma, qint32 pracovnik, quint16 mesic)
 {
     CDaoRowFilter filtr(CDaoRowValues().Long("firma_id", firma).Long("pracovnik_id", pracovnik));
     filtr.MinShort("mesic", qint16(mesic));
     return CDaoRowMapper(*this).Count(CDaoNeprit(nullptr), filtr) > 0;
 }
 
-void CDaoZulpasData::LoadNepritNavaz(qint32 firma, qint32 pracovnik, quint16 cisloPp, quint16 kod,
-                                     CBoNeprNavazSeznam& seznam)
+void CDaoZulpasDataPracovnik::LoadNepritNavaz(qint32 firma, qint32 pracovnik, quint16 cisloPp,
+                                              quint16 kod, CBoNeprNavazSeznam& seznam)
 {
     CDaoNeprit rs(&GetDatabase());
     const CDaoRowValues klic = CDaoRowValues()
@@ -149,7 +149,8 @@ void CDaoZulpasData::LoadNepritNavaz(qint32 firma, qint32 pracovnik, quint16 cis
     });
 }
 
-void CDaoZulpasData::MergeNepritNavaz(const CBoNeprNavazS& polozka, CBoNeprNavazSeznam& seznam)
+void CDaoZulpasDataPracovnik::MergeNepritNavaz(const CBoNeprNavazS& polozka,
+                                               CBoNeprNavazSeznam& seznam)
 {
     if (polozka.odkud == 0) {
         seznam.Insert(polozka);

@@ -3,8 +3,8 @@
 #include "common/CAoOrganizace.h"
 #include "db/CDaoZulpasData.h"
 
-void CDaoZulpasData::LoadOrgTexty(qint32 firma, qint32 org, QString& text1, QString& text2,
-                                  QString& text3)
+void CDaoZulpasDataFirma::LoadOrgTexty(qint32 firma, qint32 org, QString& text1, QString& text2,
+                                       QString& text3)
 {
     CAoOrganizace organizace;
     if (org == 0 || LoadOrganizace(firma, org, &organizace) == 0)

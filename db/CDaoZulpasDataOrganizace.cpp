@@ -120,15 +120,15 @@ bool Shoduje(const QString& dany, const QString& ulozeny)
 
 } // namespace
 
-qint32 CDaoZulpasData::GetAktualniFirmaId() const
+qint32 CDaoZulpasDataZaklad::GetAktualniFirmaId() const
 {
     return m_casovyStav ? m_casovyStav->GetFirmaId() : 0;
 }
 
 // ---- reading and the cache ----
 
-int CDaoZulpasData::LoadOrganizace(qint32 firma, qint32 org, CAoOrganizace* organizace,
-                                   qint16* okresKod)
+int CDaoZulpasDataFirma::LoadOrganizace(qint32 firma, qint32 org, CAoOrganizace* organizace,
+                                        qint16* okresKod)
 {
     CDaoOrganizace rs(&GetDatabase());
     OpenByOrg(rs, firma, org);
@@ -142,7 +142,7 @@ int CDaoZulpasData::LoadOrganizace(qint32 firma, qint32 org, CAoOrganizace* orga
     return 1;
 }
 
-CAoOrganAdresa& CDaoZulpasData::GetOrganAdresa(qint32 org)
+CAoOrganAdresa& CDaoZulpasDataFirma::GetOrganAdresa(qint32 org)
 {
     const auto found = m_organAdresy.find(org);
     if (found != m_organAdresy.end())
@@ -158,43 +158,43 @@ CAoOrganAdresa& CDaoZulpasData::GetOrganAdresa(qint32 org)
     return m_organAdresy.emplace(org, entry).first->second;
 }
 
-const CAoOrganAdresa* CDaoZulpasData::FindOrganAdresa(qint32 org)
+const CAoOrganAdresa* CDaoZulpasDataFirma::FindOrganAdresa(qint32 org)
 {
     const CAoOrganAdresa& entry = GetOrganAdresa(org);
     return MaRadek(m_organMaRadek, org) ? &entry : nullptr;
 }
 
-void CDaoZulpasData::GetOrganizaceNazev(qint32 org, QString& text)
+void CDaoZulpasDataFirma::GetOrganizaceNazev(qint32 org, QString& text)
 {
     text = org == 0 ? QString() : GetOrganAdresa(org).organizace.GetNazev();
 }
 
-void CDaoZulpasData::GetOrganizaceNazevAdresa(qint32 org, QString& text)
+void CDaoZulpasDataFirma::GetOrganizaceNazevAdresa(qint32 org, QString& text)
 {
     text = org == 0 ? QString() : GetOrganAdresa(org).FormatNazevMisto();
 }
 
-void CDaoZulpasData::GetOrganizaceKodAdresa(qint32 org, QString& text)
+void CDaoZulpasDataFirma::GetOrganizaceKodAdresa(qint32 org, QString& text)
 {
     text = org == 0 ? QString() : GetOrganAdresa(org).FormatKodMisto();
 }
 
-void CDaoZulpasData::GetOrganizaceKod(qint32 org, QString& text)
+void CDaoZulpasDataFirma::GetOrganizaceKod(qint32 org, QString& text)
 {
     text = org == 0 ? QString() : GetOrganAdresa(org).FormatKod();
 }
 
-void CDaoZulpasData::GetOrganizaceMisto(qint32 org, QString& text)
+void CDaoZulpasDataFirma::GetOrganizaceMisto(qint32 org, QString& text)
 {
     text = org == 0 ? QString() : GetOrganAdresa(org).GetMisto();
 }
 
-void CDaoZulpasData::GetOrganizaceAdresaText(qint32 org, QString& text)
+void CDaoZulpasDataFirma::GetOrganizaceAdresaText(qint32 org, QString& text)
 {
     text = org == 0 ? QString() : GetOrganAdresa(org).FormatMistoAdresy();
 }
 
-QString CDaoZulpasData::GetBankSpojOrganizaceText(qint32 org)
+QString CDaoZulpasDataFirma::GetBankSpojOrganizaceText(qint32 org)
 {
     QString text;
     if (LoadBankSpojOrg(GetAktualniFirmaId(), org, nullptr) != 0)
@@ -202,22 +202,22 @@ QString CDaoZulpasData::GetBankSpojOrganizaceText(qint32 org)
     return text;
 }
 
-void CDaoZulpasData::GetFirmaOrganizaceText(QString& text)
+void CDaoZulpasDataFirma::GetFirmaOrganizaceText(QString& text)
 {
     GetOrganizaceNazevAdresa(FindOrganizaceIdByDruh(GetAktualniFirmaId(), kDruhFirma), text);
 }
 
-CDaoZulpasData::PametOrganizaci::PametOrganizaci(CDaoZulpasData& data)
+CDaoZulpasDataFirma::PametOrganizaci::PametOrganizaci(CDaoZulpasData& data)
     : m_data(data), m_vnejsi(std::exchange(data.m_pametOrganizaci, this))
 {
 }
 
-CDaoZulpasData::PametOrganizaci::~PametOrganizaci()
+CDaoZulpasDataFirma::PametOrganizaci::~PametOrganizaci()
 {
     m_data.m_pametOrganizaci = m_vnejsi;
 }
 
-void CDaoZulpasData::ZapomenoutOrganizace()
+void CDaoZulpasDataFirma::ZapomenoutOrganizace()
 {
     for (PametOrganizaci* pamet = m_pametOrganizaci; pamet; pamet = pamet->m_vnejsi) {
         pamet->m_podleIco.clear();
@@ -225,7 +225,7 @@ void CDaoZulpasData::ZapomenoutOrganizace()
     }
 }
 
-qint32 CDaoZulpasData::FindOrganizaceIdByDruh(qint32 firma, quint8 druh)
+qint32 CDaoZulpasDataFirma::FindOrganizaceIdByDruh(qint32 firma, quint8 druh)
 {
     std::map<std::pair<qint32, quint8>, qint32>* pamet =
         m_pametOrganizaci ? &m_pametOrganizaci->m_podleDruhu : nullptr;
@@ -233,15 +233,15 @@ qint32 CDaoZulpasData::FindOrganizaceIdByDruh(qint32 firma, quint8 druh)
     if (pamet)
         if (const auto found = pamet->find(otazka); found != pamet->end())
             return found->second;
-    const qint32 org = JedinaOrganizaceDruhu(*this, firma, druh);
+    const qint32 org = JedinaOrganizaceDruhu(celek(), firma, druh);
     if (pamet)
         pamet->emplace(otazka, org);
     return org;
 }
 
-qint32 CDaoZulpasData::FindOrganizaceByIco(qint32 firma, quint8 druh, const QString& ico,
-                                           const QString& misto, const QString& nazev,
-                                           const QString& dic)
+qint32 CDaoZulpasDataFirma::FindOrganizaceByIco(qint32 firma, quint8 druh, const QString& ico,
+                                                const QString& misto, const QString& nazev,
+                                                const QString& dic)
 {
     // The cache holds the open firm's organisations only; entries of ids without a row are
     // no organisations.
@@ -267,15 +267,15 @@ qint32 CDaoZulpasData::FindOrganizaceByIco(qint32 firma, quint8 druh, const QStr
     PridejText(key, QStringLiteral("nazev"), nazev);
     PridejText(key, QStringLiteral("dic"), dic);
     key.Byte(QStringLiteral("druh"), druh);
-    const qint32 org = PrvniOrganizace(*this, key);
+    const qint32 org = PrvniOrganizace(celek(), key);
     if (pamet)
         pamet->emplace(std::move(otazka), org);
     return org;
 }
 
-qint32 CDaoZulpasData::FindOrganizaceByNazev(qint32 firma, quint8 druh, const QString& nazev,
-                                             const QString& misto, const QString& zkratka,
-                                             const QString& ico)
+qint32 CDaoZulpasDataFirma::FindOrganizaceByNazev(qint32 firma, quint8 druh, const QString& nazev,
+                                                  const QString& misto, const QString& zkratka,
+                                                  const QString& ico)
 {
     if (firma == GetAktualniFirmaId()) {
         for (const auto& [org, entry] : m_organAdresy) {
@@ -293,10 +293,11 @@ qint32 CDaoZulpasData::FindOrganizaceByNazev(qint32 firma, quint8 druh, const QS
     if (druh != 0)
         key.Byte(QStringLiteral("druh"), druh);
     key.Text(QStringLiteral("nazev"), nazev);
-    return PrvniOrganizace(*this, key);
+    return PrvniOrganizace(celek(), key);
 }
 
-qint32 CDaoZulpasData::CountOrganizace(qint32 firma, quint8 druh, const QString& ico, qint32* org)
+qint32 CDaoZulpasDataFirma::CountOrganizace(qint32 firma, quint8 druh, const QString& ico,
+                                            qint32* org)
 {
     CDaoOrganizaceStart rs(&GetDatabase());
     OpenOrganizaceByIco(rs, firma, druh, ico);
@@ -310,9 +311,9 @@ qint32 CDaoZulpasData::CountOrganizace(qint32 firma, quint8 druh, const QString&
 
 // ---- writers ----
 
-qint32 CDaoZulpasData::InsertOrganizace(qint32 firma, bool sAdresou, bool sBankou,
-                                        const CAoOrganizace& organizace, qint16 okresKod,
-                                        const CAoAdresa& adresa, const CAoBankSpojeni& spojeni)
+qint32 CDaoZulpasDataFirma::InsertOrganizace(qint32 firma, bool sAdresou, bool sBankou,
+                                             const CAoOrganizace& organizace, qint16 okresKod,
+                                             const CAoAdresa& adresa, const CAoBankSpojeni& spojeni)
 {
     ZapomenoutOrganizace();
     const qint32 org =
@@ -332,9 +333,9 @@ qint32 CDaoZulpasData::InsertOrganizace(qint32 firma, bool sAdresou, bool sBanko
     return 0;
 }
 
-qint32 CDaoZulpasData::UpdateOrganizace(qint32 firma, qint32 org, bool sAdresou, bool sBankou,
-                                        const CAoOrganizace& organizace, qint16 okresKod,
-                                        const CAoAdresa& adresa, const CAoBankSpojeni& spojeni)
+qint32 CDaoZulpasDataFirma::UpdateOrganizace(qint32 firma, qint32 org, bool sAdresou, bool sBankou,
+                                             const CAoOrganizace& organizace, qint16 okresKod,
+                                             const CAoAdresa& adresa, const CAoBankSpojeni& spojeni)
 {
     ZapomenoutOrganizace();
     const auto cached = m_organAdresy.find(org);
@@ -361,7 +362,7 @@ qint32 CDaoZulpasData::UpdateOrganizace(qint32 firma, qint32 org, bool sAdresou,
     return org;
 }
 
-void CDaoZulpasData::DeleteOrganizace(qint32 firma, qint32 org)
+void CDaoZulpasDataFirma::DeleteOrganizace(qint32 firma, qint32 org)
 {
     ZapomenoutOrganizace();
     // One unit: a failing statement rolls everything back and is reported as fatal.
@@ -378,7 +379,7 @@ void CDaoZulpasData::DeleteOrganizace(qint32 firma, qint32 org)
     scope.Commit();
 }
 
-void CDaoZulpasData::SetOrganizaceStatKod(qint32 firma, quint8 druh, quint16 statKod)
+void CDaoZulpasDataFirma::SetOrganizaceStatKod(qint32 firma, quint8 druh, quint16 statKod)
 {
     ZapomenoutOrganizace();
     CDaoOrganizace rs(&GetDatabase());
@@ -391,12 +392,12 @@ void CDaoZulpasData::SetOrganizaceStatKod(qint32 firma, quint8 druh, quint16 sta
 
 // ---- ready-made organisations ----
 
-qint32 CDaoZulpasData::CreateOrganizace(qint32 vzor, quint8 druh, quint16 statKod,
-                                        const QString& varSymbol, const QString& nazev,
-                                        const QString& misto, const QString& ico,
-                                        const QString& zkratka, const CAoAdresa& adresa,
-                                        const QString& ucet, const QString& ustav,
-                                        const QString& konsymb)
+qint32 CDaoZulpasDataFirma::CreateOrganizace(qint32 vzor, quint8 druh, quint16 statKod,
+                                             const QString& varSymbol, const QString& nazev,
+                                             const QString& misto, const QString& ico,
+                                             const QString& zkratka, const CAoAdresa& adresa,
+                                             const QString& ucet, const QString& ustav,
+                                             const QString& konsymb)
 {
     const qint32 firma = GetAktualniFirmaId();
     QString symbol = varSymbol;
@@ -423,11 +424,12 @@ qint32 CDaoZulpasData::CreateOrganizace(qint32 vzor, quint8 druh, quint16 statKo
                             spojeni);
 }
 
-qint32 CDaoZulpasData::CreateOrganizace(qint32 vzor, quint8 druh, quint16 statKod,
-                                        const QString& varSymbol, int nazevId, const QString& misto,
-                                        const QString& ico, const QString& zkratka,
-                                        const CAoAdresa& adresa, const QString& ucet,
-                                        const QString& ustav, const QString& konsymb)
+qint32 CDaoZulpasDataFirma::CreateOrganizace(qint32 vzor, quint8 druh, quint16 statKod,
+                                             const QString& varSymbol, int nazevId,
+                                             const QString& misto, const QString& ico,
+                                             const QString& zkratka, const CAoAdresa& adresa,
+                                             const QString& ucet, const QString& ustav,
+                                             const QString& konsymb)
 {
     return CreateOrganizace(vzor, druh, statKod, varSymbol,
                             platform::StringTables::compiled().text(nazevId), misto, ico, zkratka,

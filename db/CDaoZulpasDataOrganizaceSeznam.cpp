@@ -92,8 +92,8 @@ void PridejDoComba(CItemSink* combo, const CDaoOrganizace& rs)
 
 } // namespace
 
-int CDaoZulpasData::FillOrganizaceCombo(CItemSink* combo, qint32 firma, quint8 druh,
-                                        const QString& ico, bool potlacit)
+int CDaoZulpasDataFirma::FillOrganizaceCombo(CItemSink* combo, qint32 firma, quint8 druh,
+                                             const QString& ico, bool potlacit)
 {
     ComboResetContent(combo);
     int pocet = 0;
@@ -124,8 +124,9 @@ int CDaoZulpasData::FillOrganizaceCombo(CItemSink* combo, qint32 firma, quint8 d
     return pocet;
 }
 
-int CDaoZulpasData::FillOrganizaceList(CListRowSink* list, const std::map<quint8, int>& obrazky,
-                                       qint32 firma, quint8 druh, QString* icoFiltr)
+int CDaoZulpasDataFirma::FillOrganizaceList(CListRowSink* list,
+                                            const std::map<quint8, int>& obrazky, qint32 firma,
+                                            quint8 druh, QString* icoFiltr)
 {
     if (icoFiltr)
         icoFiltr->remove(u' ');
@@ -163,8 +164,9 @@ int CDaoZulpasData::FillOrganizaceList(CListRowSink* list, const std::map<quint8
     return pocet;
 }
 
-int CDaoZulpasData::FillOstatniOrganizaceList(CListRowSink* list,
-                                              const std::map<quint8, int>& obrazky, qint32 firma)
+int CDaoZulpasDataFirma::FillOstatniOrganizaceList(CListRowSink* list,
+                                                   const std::map<quint8, int>& obrazky,
+                                                   qint32 firma)
 {
     CDaoOrganizace rs(&GetDatabase());
     OpenByFirmaDruh(rs, firma, 0, RazeniSeznamu(0));

@@ -126,25 +126,28 @@ void ZapisPlatbu(CDaoZulpasData& data, const Tabulka& tabulka, bool vlozit, qint
 
 } // namespace
 
-void CDaoZulpasData::InsertPlatbaKonfig(qint32 firma, quint16 kod, quint8 zpusob, qint16 splatDny,
-                                        qint16 priorita, qint32 bspojId, qint32 orgId, qint32 zdr,
-                                        qint32 str, qint32 cin, qint32 zak)
+void CDaoZulpasDataMedia::InsertPlatbaKonfig(qint32 firma, quint16 kod, quint8 zpusob,
+                                             qint16 splatDny, qint16 priorita, qint32 bspojId,
+                                             qint32 orgId, qint32 zdr, qint32 str, qint32 cin,
+                                             qint32 zak)
 {
-    ZapisPlatbu(*this, platbyFirmy(), true, firma,
+    ZapisPlatbu(celek(), platbyFirmy(), true, firma,
                 {zpusob, splatDny, priorita, bspojId, orgId, zdr, str, cin, zak, kod});
 }
 
-void CDaoZulpasData::UpdatePlatbaKonfig(qint32 firma, quint16 kod, quint8 zpusob, qint16 splatDny,
-                                        qint16 priorita, qint32 bspojId, qint32 orgId, qint32 zdr,
-                                        qint32 str, qint32 cin, qint32 zak)
+void CDaoZulpasDataMedia::UpdatePlatbaKonfig(qint32 firma, quint16 kod, quint8 zpusob,
+                                             qint16 splatDny, qint16 priorita, qint32 bspojId,
+                                             qint32 orgId, qint32 zdr, qint32 str, qint32 cin,
+                                             qint32 zak)
 {
-    ZapisPlatbu(*this, platbyFirmy(), false, firma,
+    ZapisPlatbu(celek(), platbyFirmy(), false, firma,
                 {zpusob, splatDny, priorita, bspojId, orgId, zdr, str, cin, zak, kod});
 }
 
-int CDaoZulpasData::LoadPlatbaKonfig(qint32 firma, quint16 kod, quint8* zpusob, qint16* splatDny,
-                                     qint16* priorita, qint32* bspojId, qint32* orgId, qint32* zdr,
-                                     qint32* str, qint32* cin, qint32* zak)
+int CDaoZulpasDataMedia::LoadPlatbaKonfig(qint32 firma, quint16 kod, quint8* zpusob,
+                                          qint16* splatDny, qint16* priorita, qint32* bspojId,
+                                          qint32* orgId, qint32* zdr, qint32* str, qint32* cin,
+                                          qint32* zak)
 {
     CDaoPlatbyKonfig rs(&GetDatabase());
     OpenByPlatbaKod(rs, firma, kod);
@@ -155,43 +158,46 @@ int CDaoZulpasData::LoadPlatbaKonfig(qint32 firma, quint16 kod, quint8* zpusob, 
     return 1;
 }
 
-void CDaoZulpasData::InsertPlatbaUtvar(qint32 firma, qint32 utvar, quint16 kod, quint8 zpusob,
-                                       qint16 splatDny, qint16 priorita, qint32 bspojId,
-                                       qint32 orgId, qint32 zdr, qint32 str, qint32 cin, qint32 zak)
+void CDaoZulpasDataMedia::InsertPlatbaUtvar(qint32 firma, qint32 utvar, quint16 kod, quint8 zpusob,
+                                            qint16 splatDny, qint16 priorita, qint32 bspojId,
+                                            qint32 orgId, qint32 zdr, qint32 str, qint32 cin,
+                                            qint32 zak)
 {
-    ZapisPlatbu(*this, platbyUtvaru(), true, firma,
+    ZapisPlatbu(celek(), platbyUtvaru(), true, firma,
                 {zpusob, splatDny, priorita, bspojId, orgId, zdr, str, cin, zak, kod, utvar});
 }
 
-void CDaoZulpasData::InsertPlatbyUtvar(qint32 firma, qint32 utvar, quint8 zpusob, qint16 splatDny,
-                                       qint16 priorita, qint32 bspojId, qint32 orgId, qint32 zdr,
-                                       qint32 str, qint32 cin, qint32 zak)
+void CDaoZulpasDataMedia::InsertPlatbyUtvar(qint32 firma, qint32 utvar, quint8 zpusob,
+                                            qint16 splatDny, qint16 priorita, qint32 bspojId,
+                                            qint32 orgId, qint32 zdr, qint32 str, qint32 cin,
+                                            qint32 zak)
 {
     // The sixteen rows commit together.
-    VlastniRamec(*this, [&] {
+    VlastniRamec(celek(), [&] {
         for (const CAoPlatbaKod& platba : kPlatbyKody)
             InsertPlatbaUtvar(firma, utvar, platba.kod, zpusob, splatDny, priorita, bspojId, orgId,
                               zdr, str, cin, zak);
     });
 }
 
-void CDaoZulpasData::UpdatePlatbaUtvar(qint32 firma, qint32 utvar, quint16 kod, quint8 zpusob,
-                                       qint16 splatDny, qint16 priorita, qint32 bspojId,
-                                       qint32 orgId, qint32 zdr, qint32 str, qint32 cin, qint32 zak)
+void CDaoZulpasDataMedia::UpdatePlatbaUtvar(qint32 firma, qint32 utvar, quint16 kod, quint8 zpusob,
+                                            qint16 splatDny, qint16 priorita, qint32 bspojId,
+                                            qint32 orgId, qint32 zdr, qint32 str, qint32 cin,
+                                            qint32 zak)
 {
-    ZapisPlatbu(*this, platbyUtvaru(), false, firma,
+    ZapisPlatbu(celek(), platbyUtvaru(), false, firma,
                 {zpusob, splatDny, priorita, bspojId, orgId, zdr, str, cin, zak, kod, utvar});
 }
 
-void CDaoZulpasData::DeletePlatbyUtvar(qint32 firma, qint32 utvar)
+void CDaoZulpasDataMedia::DeletePlatbyUtvar(qint32 firma, qint32 utvar)
 {
-    VlastniRamec(*this, [&] { platbyUtvaru().DeletePodle(*this, {firma, utvar}); });
+    VlastniRamec(celek(), [&] { platbyUtvaru().DeletePodle(celek(), {firma, utvar}); });
 }
 
-int CDaoZulpasData::LoadPlatbaUtvar(qint32 firma, qint32 utvar, quint16 kod, quint8* zpusob,
-                                    qint16* splatDny, qint16* priorita, qint32* bspojId,
-                                    qint32* orgId, qint32* zdr, qint32* str, qint32* cin,
-                                    qint32* zak)
+int CDaoZulpasDataMedia::LoadPlatbaUtvar(qint32 firma, qint32 utvar, quint16 kod, quint8* zpusob,
+                                         qint16* splatDny, qint16* priorita, qint32* bspojId,
+                                         qint32* orgId, qint32* zdr, qint32* str, qint32* cin,
+                                         qint32* zak)
 {
     CDaoPlatbyUtvary rs(&GetDatabase());
     OpenByUtvarPlatba(rs, firma, utvar, kod);
@@ -202,13 +208,13 @@ int CDaoZulpasData::LoadPlatbaUtvar(qint32 firma, qint32 utvar, quint16 kod, qui
     return 1;
 }
 
-void CDaoZulpasData::LoadPlatbyKonfig(CBoPlatbyKonfig& konfig)
+void CDaoZulpasDataMedia::LoadPlatbyKonfig(CBoPlatbyKonfig& konfig)
 {
     konfig.Clear();
-    const qint32 firma = MediaFirma(*this);
+    const qint32 firma = MediaFirma(celek());
     // The firm's main account: the first connection of its own organisation.
     CAoBankSpojeni hlavni;
-    const qint32 firmaOrg = MediaFirmaOrg(*this);
+    const qint32 firmaOrg = MediaFirmaOrg(celek());
     const qint32 hlavniId = firmaOrg != 0 ? LoadBankSpojOrg(firma, firmaOrg, &hlavni) : 0;
 
     CDaoPlatbyKonfig firmy(&GetDatabase());
@@ -221,7 +227,7 @@ void CDaoZulpasData::LoadPlatbyKonfig(CBoPlatbyKonfig& konfig)
             platba.ustav = hlavni.ustav;
             platba.ucet = hlavni.ucet;
         } else {
-            SpojeniRadku(*this, firma, radek, platba);
+            SpojeniRadku(celek(), firma, radek, platba);
         }
         konfig.SetPlatbaFirmy(radek.kod, platba);
     }
@@ -238,7 +244,7 @@ void CDaoZulpasData::LoadPlatbyKonfig(CBoPlatbyKonfig& konfig)
         if (platba.platba_zpusob == kPlatbaZHlavnihoUctu)
             platba.bspoj_id = hlavniId;
         else
-            SpojeniRadku(*this, firma, radek, platba);
+            SpojeniRadku(celek(), firma, radek, platba);
         konfig.SetPlatbaUtvaru(radek.kod, radek.utvar, platba);
     }
 }

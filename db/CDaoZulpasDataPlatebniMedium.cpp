@@ -21,10 +21,10 @@ void NactiSoubor(const QString& soubor, CAoPlatebniMedium& m)
 
 } // namespace
 
-int CDaoZulpasData::LoadPlatebniMedium(CAoPlatebniMedium& medium)
+int CDaoZulpasDataMedia::LoadPlatebniMedium(CAoPlatebniMedium& medium)
 {
     CDaoPlatebniMedium rs(&GetDatabase());
-    OpenByPMedium(rs, MediaFirma(*this), medium.pmedium_id);
+    OpenByPMedium(rs, MediaFirma(celek()), medium.pmedium_id);
     if (rs.IsEOF())
         return 0;
     platebniMedia().Nacti(rs, medium);
@@ -34,11 +34,11 @@ int CDaoZulpasData::LoadPlatebniMedium(CAoPlatebniMedium& medium)
     return 1;
 }
 
-void CDaoZulpasData::LoadPlatebniMedia(std::map<qint32, CAoPlatebniMedium>& media)
+void CDaoZulpasDataMedia::LoadPlatebniMedia(std::map<qint32, CAoPlatebniMedium>& media)
 {
     media.clear();
     CDaoVyberPLMedia rs(&GetDatabase());
-    OpenVyberByUzivatel(rs, MediaFirma(*this), MediaUzivatel(*this),
+    OpenVyberByUzivatel(rs, MediaFirma(celek()), MediaUzivatel(celek()),
                         QStringLiteral("trideni, nazev, kod_lst"));
     for (; !rs.IsEOF(); rs.MoveNext()) {
         CAoPlatebniMedium medium;
@@ -50,28 +50,28 @@ void CDaoZulpasData::LoadPlatebniMedia(std::map<qint32, CAoPlatebniMedium>& medi
     }
 }
 
-qint32 CDaoZulpasData::InsertPlatebniMedium(const CAoPlatebniMedium& m)
+qint32 CDaoZulpasDataMedia::InsertPlatebniMedium(const CAoPlatebniMedium& m)
 {
-    const qint32 firma = MediaFirma(*this);
+    const qint32 firma = MediaFirma(celek());
     const auto vloz = [&] { return platebniMedia().InsertSId(*this, {firma}, m, true); };
     const auto smaz = [&](qint32 id) { platebniMedia().DeletePodle(*this, {firma, id}); };
-    return VlozMedium(*this, vloz, smaz, m.nazev, m.GetSouborText(), m.exp_cesta, kDruhLst);
+    return VlozMedium(celek(), vloz, smaz, m.nazev, m.GetSouborText(), m.exp_cesta, kDruhLst);
 }
 
-void CDaoZulpasData::UpdatePlatebniMedium(const CAoPlatebniMedium& m)
+void CDaoZulpasDataMedia::UpdatePlatebniMedium(const CAoPlatebniMedium& m)
 {
-    VlastniRamec(*this, [&] {
-        platebniMedia().Update(*this, {MediaFirma(*this)}, m);
+    VlastniRamec(celek(), [&] {
+        platebniMedia().Update(celek(), {MediaFirma(celek())}, m);
         RenameMediumLst(m.pmedium_id, m.nazev, m.GetSouborText(), m.exp_cesta, kDruhLst);
     });
 }
 
-void CDaoZulpasData::DeletePlatebniMedium(qint32 mediumId)
+void CDaoZulpasDataMedia::DeletePlatebniMedium(qint32 mediumId)
 {
-    const qint32 firma = MediaFirma(*this);
-    VlastniRamec(*this, [&] {
+    const qint32 firma = MediaFirma(celek());
+    VlastniRamec(celek(), [&] {
         DeleteMediumLst(mediumId, kDruhLst);
-        DeleteRadkyPodle<"DETAIL_MEDIA", "firma_id pmedium_id">(*this, {firma, mediumId});
+        DeleteRadkyPodle<"DETAIL_MEDIA", "firma_id pmedium_id">(celek(), {firma, mediumId});
         DeleteRadkyPodle<"FILTR_PMEDIA", "firma_id pmedium_id">(*this, {firma, mediumId});
         platebniMedia().DeletePodle(*this, {firma, mediumId});
     });

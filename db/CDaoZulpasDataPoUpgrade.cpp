@@ -40,7 +40,7 @@ void poUpgradePruchodPred(CDaoZulpasData& data, qint32 stara, qint32 verze, CDao
 
 } // namespace
 
-void CDaoZulpasData::ProbeUpgradedTables(qint32 firma)
+void CDaoZulpasDataPrihlaseni::ProbeUpgradedTables(qint32 firma)
 {
     static const std::array<const char*, 21> tabulky = {"FIRMA",
                                                         "STAV_KONFIG",
@@ -74,7 +74,8 @@ void CDaoZulpasData::ProbeUpgradedTables(qint32 firma)
     }
 }
 
-int CDaoZulpasData::RunPostUpgrade(qint32 stara, qint32 nova, bool prepocet, CDaoPoUpgrade& sluzby)
+int CDaoZulpasDataPrihlaseni::RunPostUpgrade(qint32 stara, qint32 nova, bool prepocet,
+                                             CDaoPoUpgrade& sluzby)
 {
     const qint32 firma = sluzby.GetFirma();
     const qint32 etapa = GetVerzeFirmy(firma) & ~kPoUpgradeVerze;
@@ -154,12 +155,12 @@ int CDaoZulpasData::RunPostUpgrade(qint32 stara, qint32 nova, bool prepocet, CDa
     return 1;
 }
 
-bool CDaoZulpasData::RecalcAfterUpgrade(qint32 stara, qint32 nova, CDaoPoUpgrade& sluzby)
+bool CDaoZulpasDataPrihlaseni::RecalcAfterUpgrade(qint32 stara, qint32 nova, CDaoPoUpgrade& sluzby)
 {
     return sluzby.PrepocetPracovniku(stara, nova);
 }
 
-void CDaoZulpasData::FixDataBefore800Items(qint32 stara, qint32, CDaoPoUpgrade& sluzby)
+void CDaoZulpasDataPrihlaseni::FixDataBefore800Items(qint32 stara, qint32, CDaoPoUpgrade& sluzby)
 {
     constexpr qint32 kVerze = 800;
     if (stara >= kVerze)
@@ -177,17 +178,20 @@ void CDaoZulpasData::FixDataBefore800Items(qint32 stara, qint32, CDaoPoUpgrade& 
     CloseTrace();
 }
 
-void CDaoZulpasData::FixDataBefore806Employees(qint32 stara, qint32, CDaoPoUpgrade& sluzby)
+void CDaoZulpasDataPrihlaseni::FixDataBefore806Employees(qint32 stara, qint32,
+                                                         CDaoPoUpgrade& sluzby)
 {
-    poUpgradePruchodPred(*this, stara, 806, sluzby);
+    poUpgradePruchodPred(celek(), stara, 806, sluzby);
 }
 
-void CDaoZulpasData::FixDataBefore908Employees(qint32 stara, qint32, CDaoPoUpgrade& sluzby)
+void CDaoZulpasDataPrihlaseni::FixDataBefore908Employees(qint32 stara, qint32,
+                                                         CDaoPoUpgrade& sluzby)
 {
-    poUpgradePruchodPred(*this, stara, 908, sluzby);
+    poUpgradePruchodPred(celek(), stara, 908, sluzby);
 }
 
-void CDaoZulpasData::FixDataBefore1000Employees(qint32 stara, qint32, CDaoPoUpgrade& sluzby)
+void CDaoZulpasDataPrihlaseni::FixDataBefore1000Employees(qint32 stara, qint32,
+                                                          CDaoPoUpgrade& sluzby)
 {
-    poUpgradePruchodPred(*this, stara, 1000, sluzby);
+    poUpgradePruchodPred(celek(), stara, 1000, sluzby);
 }

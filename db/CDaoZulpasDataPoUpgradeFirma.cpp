@@ -23,28 +23,28 @@ void poUpgradeSql(CDaoZulpasData& data, const QString& text)
 
 } // namespace
 
-void CDaoZulpasData::FixDataBefore504(qint32 stara, qint32, CDaoPoUpgrade& sluzby)
+void CDaoZulpasDataPrihlaseni::FixDataBefore504(qint32 stara, qint32, CDaoPoUpgrade& sluzby)
 {
     if (stara >= 504)
         return;
     const qint32 firma = sluzby.GetFirma();
     // The kinds of relation 20-49 and from 70 moved up by twenty in the table of 5.04.
-    poUpgradeSql(*this, QStringLiteral("UPDATE [PPOMER] SET [druh] = [druh] + 20 WHERE "
-                                       "[firma_id] = %1 AND (([druh] >= 20 AND [druh] < 50) OR "
-                                       "[druh] >= 70)")
-                            .arg(firma));
+    poUpgradeSql(celek(), QStringLiteral("UPDATE [PPOMER] SET [druh] = [druh] + 20 WHERE "
+                                         "[firma_id] = %1 AND (([druh] >= 20 AND [druh] < 50) OR "
+                                         "[druh] >= 70)")
+                              .arg(firma));
     FixDataBefore504Slozky(sluzby);
     // The state and district codes of the firm's organisations and addresses; other firms of
     // the data set get theirs when they are opened.
-    poUpgradeSql(*this, QStringLiteral("UPDATE [ORGANIZACE] SET [stat_kod] = 512, [okres_kod] = "
-                                       "4608 WHERE [firma_id] = %1")
-                            .arg(firma));
+    poUpgradeSql(celek(), QStringLiteral("UPDATE [ORGANIZACE] SET [stat_kod] = 512, [okres_kod] = "
+                                         "4608 WHERE [firma_id] = %1")
+                              .arg(firma));
     poUpgradeSql(
-        *this,
+        celek(),
         QStringLiteral("UPDATE [ADRESA] SET [stat_kod] = 512 WHERE [firma_id] = %1").arg(firma));
 }
 
-void CDaoZulpasData::FixDataBefore702Items(qint32 stara, qint32, CDaoPoUpgrade& sluzby)
+void CDaoZulpasDataPrihlaseni::FixDataBefore702Items(qint32 stara, qint32, CDaoPoUpgrade& sluzby)
 {
     if (stara >= 702)
         return;
@@ -52,13 +52,13 @@ void CDaoZulpasData::FixDataBefore702Items(qint32 stara, qint32, CDaoPoUpgrade& 
     ClearPopisSlozkaInfoBit(4002, firma, 128);
     // Corrections of earlier months of the tax components 3000-3002 are no longer kept.
     for (const int kod : {3000, 3001, 3002})
-        poUpgradeSql(*this, QStringLiteral("DELETE FROM [MZDA] WHERE [firma_id] = %1 AND "
-                                           "[odkud] <> 0 AND [kod] = %2")
-                                .arg(firma)
-                                .arg(kod));
+        poUpgradeSql(celek(), QStringLiteral("DELETE FROM [MZDA] WHERE [firma_id] = %1 AND "
+                                             "[odkud] <> 0 AND [kod] = %2")
+                                  .arg(firma)
+                                  .arg(kod));
 }
 
-void CDaoZulpasData::FixDataBefore800Config(qint32 stara, qint32, CDaoPoUpgrade& sluzby)
+void CDaoZulpasDataPrihlaseni::FixDataBefore800Config(qint32 stara, qint32, CDaoPoUpgrade& sluzby)
 {
     if (stara >= 800)
         return;
@@ -71,12 +71,12 @@ void CDaoZulpasData::FixDataBefore800Config(qint32 stara, qint32, CDaoPoUpgrade&
     zdroj.ucetni_kod = QStringLiteral("3100");
     zdroj.druh_zar = kPoUpgradeDruhZarizeni;
     const qint32 id = InsertStredCinnZak(false, firma, zdroj);
-    poUpgradeSql(*this, QStringLiteral("UPDATE [UCETNI_MEDIUM] SET [korekce_zdr] = %1 WHERE "
-                                       "[firma_id] = %2")
-                            .arg(id)
-                            .arg(firma));
+    poUpgradeSql(celek(), QStringLiteral("UPDATE [UCETNI_MEDIUM] SET [korekce_zdr] = %1 WHERE "
+                                         "[firma_id] = %2")
+                              .arg(id)
+                              .arg(firma));
     // Five settings kept as bits of a byte are each a yes/no flag now.
-    poUpgradeSql(*this,
+    poUpgradeSql(celek(),
                  QStringLiteral("UPDATE [STAV_KONFIG] SET [slozka_mkod] = [slozka_mkod] % 2, "
                                 "[nekratit_pvq] = CASE WHEN ([nekratit_pvq] / 16) % 2 = 1 "
                                 "THEN 1 ELSE 0 END, [skutecne_ppv] = CASE WHEN "
@@ -87,12 +87,12 @@ void CDaoZulpasData::FixDataBefore800Config(qint32 stara, qint32, CDaoPoUpgrade&
                                 "[firma_id] = %1")
                      .arg(firma));
     // The bank code 0400 became 2700.
-    poUpgradeSql(*this, QStringLiteral("UPDATE [BANK_SPOJ] SET [ustav] = '2700' WHERE [firma_id] "
-                                       "= %1 AND [ustav] = '0400'")
-                            .arg(firma));
-    poUpgradeSql(*this, QStringLiteral("UPDATE [ORGANIZACE] SET [ico_kod] = '2700' WHERE "
-                                       "[firma_id] = %1 AND [druh] = 5 AND [ico_kod] = '0400'")
-                            .arg(firma));
+    poUpgradeSql(celek(), QStringLiteral("UPDATE [BANK_SPOJ] SET [ustav] = '2700' WHERE [firma_id] "
+                                         "= %1 AND [ustav] = '0400'")
+                              .arg(firma));
+    poUpgradeSql(celek(), QStringLiteral("UPDATE [ORGANIZACE] SET [ico_kod] = '2700' WHERE "
+                                         "[firma_id] = %1 AND [druh] = 5 AND [ico_kod] = '0400'")
+                              .arg(firma));
     UpdatePopisSlozkaTexty(firma, 3024,
                            QStringLiteral("Vyměř.základ pro zdravotní poj.(platí stát)"),
                            QStringLiteral("Vyměř.zákl.zdr.p.(stát)"), QChar());

@@ -330,13 +330,15 @@ void poUpgradePridatSlozky(CDaoZulpasData& data, const PoUpgradeSlozka (&slozky)
 
 } // namespace
 
-void CDaoZulpasData::FixDataBefore806Components(qint32 stara, qint32, CDaoPoUpgrade& sluzby)
+void CDaoZulpasDataPrihlaseni::FixDataBefore806Components(qint32 stara, qint32,
+                                                          CDaoPoUpgrade& sluzby)
 {
     if (stara < 806)
-        poUpgradePridatSlozky(*this, kSlozky806, sluzby);
+        poUpgradePridatSlozky(celek(), kSlozky806, sluzby);
 }
 
-void CDaoZulpasData::FixDataBefore900Components(qint32 stara, qint32, CDaoPoUpgrade& sluzby)
+void CDaoZulpasDataPrihlaseni::FixDataBefore900Components(qint32 stara, qint32,
+                                                          CDaoPoUpgrade& sluzby)
 {
     if (stara >= 900)
         return;
@@ -344,33 +346,34 @@ void CDaoZulpasData::FixDataBefore900Components(qint32 stara, qint32, CDaoPoUpgr
     // built-in one of this version when the reports are registered after the updates.
     // A firm without that definition deletes nothing; a failing delete is not the clerk's.
     DeleteSestava(kPoUpgradeSestava80);
-    poUpgradePridatSlozky(*this, kSlozky900, sluzby);
+    poUpgradePridatSlozky(celek(), kSlozky900, sluzby);
 }
 
-void CDaoZulpasData::FixDataBefore908Components(qint32 stara, qint32, CDaoPoUpgrade& sluzby)
+void CDaoZulpasDataPrihlaseni::FixDataBefore908Components(qint32 stara, qint32,
+                                                          CDaoPoUpgrade& sluzby)
 {
     if (stara < 908)
-        poUpgradePridatSlozky(*this, kSlozky908, sluzby);
+        poUpgradePridatSlozky(celek(), kSlozky908, sluzby);
 }
 
-void CDaoZulpasData::FixDataBefore910(qint32 stara, qint32, CDaoPoUpgrade& sluzby)
+void CDaoZulpasDataPrihlaseni::FixDataBefore910(qint32 stara, qint32, CDaoPoUpgrade& sluzby)
 {
     if (stara >= 910)
         return;
     const qint32 firma = sluzby.GetFirma();
     CDaoTransScopeGuard scope(GetTransScope());
     poUpgradePridatPojistovnu(
-        *this, sluzby, kPoUpgradeCPZP, kPoUpgradeStatCR,
+        celek(), sluzby, kPoUpgradeCPZP, kPoUpgradeStatCR,
         CAoAdresa(0, kPoUpgradeStatCR, QStringLiteral("Ostrava"), QStringLiteral("Vítkovice"), 11,
                   1, QStringLiteral("Jeremenkova"), 0, QChar(), QStringLiteral("70300"),
                   QStringLiteral("Ostrava"), false, 0),
         QStringLiteral("508090"));
-    poUpgradePridatSlozky(*this, kSlozky910, sluzby);
+    poUpgradePridatSlozky(celek(), kSlozky910, sluzby);
     SetOrganizaceStatKod(firma, CAoOrganizace::kZdravotniPojistovna, kPoUpgradeStatCR);
     scope.Commit();
 }
 
-void CDaoZulpasData::FixDataBefore1000Media(qint32 stara, qint32, CDaoPoUpgrade& sluzby)
+void CDaoZulpasDataPrihlaseni::FixDataBefore1000Media(qint32 stara, qint32, CDaoPoUpgrade& sluzby)
 {
     if (stara >= 1000)
         return;
@@ -393,7 +396,7 @@ void CDaoZulpasData::FixDataBefore1000Media(qint32 stara, qint32, CDaoPoUpgrade&
         m.soubor2.clear();
         UpdateSberneMedium(m);
     }
-    poUpgradePridatSlozky(*this, kSlozky1000, sluzby);
+    poUpgradePridatSlozky(celek(), kSlozky1000, sluzby);
     // The lists of the discounts no longer print the option 0x02 for the user's selection.
     for (const quint16 seznam : {quint16(94), quint16(98)}) {
         const std::optional<qint32> tisknout = sluzby.GetTisknoutUzivatele(seznam);
@@ -404,39 +407,39 @@ void CDaoZulpasData::FixDataBefore1000Media(qint32 stara, qint32, CDaoPoUpgrade&
     }
 }
 
-void CDaoZulpasData::FixDataBefore902(qint32 stara, qint32, CDaoPoUpgrade& sluzby,
-                                      std::optional<qint32> kategorieNahrad)
+void CDaoZulpasDataPrihlaseni::FixDataBefore902(qint32 stara, qint32, CDaoPoUpgrade& sluzby,
+                                                std::optional<qint32> kategorieNahrad)
 {
     if (stara >= 902)
         return;
     {
         CDaoTransScopeGuard scope(GetTransScope());
         poUpgradePridatPojistovnu(
-            *this, sluzby, kPoUpgradeMedia, kPoUpgradeStat902,
+            celek(), sluzby, kPoUpgradeMedia, kPoUpgradeStat902,
             CAoAdresa(0, kPoUpgradeStatCR, QStringLiteral("Praha 1"), QStringLiteral("Nové Město"),
                       1079, 1, QStringLiteral("Na Poříčí"), 3, QChar(u'a'), QStringLiteral("11000"),
                       QStringLiteral("Praha 1"), false, 0),
             QStringLiteral("227830092"));
         scope.Commit();
     }
-    poUpgradePridatSlozky(*this, kSlozky902, sluzby);
+    poUpgradePridatSlozky(celek(), kSlozky902, sluzby);
     // The clerk's categories, asked before the run's transaction opened.
     if (kategorieNahrad)
         sluzby.UlozitKategorieNahrad(*kategorieNahrad & kPoUpgradeKategorieNahrad);
     AddDefaultTarify902(sluzby);
 }
 
-void CDaoZulpasData::FixDataBefore504Slozky(CDaoPoUpgrade& sluzby)
+void CDaoZulpasDataPrihlaseni::FixDataBefore504Slozky(CDaoPoUpgrade& sluzby)
 {
-    poUpgradePridatSlozky(*this, kSlozky504, sluzby);
+    poUpgradePridatSlozky(celek(), kSlozky504, sluzby);
 }
 
-void CDaoZulpasData::FixDataBefore800Slozky(CDaoPoUpgrade& sluzby)
+void CDaoZulpasDataPrihlaseni::FixDataBefore800Slozky(CDaoPoUpgrade& sluzby)
 {
-    poUpgradePridatSlozky(*this, kSlozky800, sluzby);
+    poUpgradePridatSlozky(celek(), kSlozky800, sluzby);
 }
 
-void CDaoZulpasData::FixDataBefore700(qint32 stara, qint32, CDaoPoUpgrade& sluzby)
+void CDaoZulpasDataPrihlaseni::FixDataBefore700(qint32 stara, qint32, CDaoPoUpgrade& sluzby)
 {
     if (stara >= 700)
         return;
@@ -448,7 +451,7 @@ void CDaoZulpasData::FixDataBefore700(qint32 stara, qint32, CDaoPoUpgrade& sluzb
             if (s.kod == kod)
                 UpdatePopisSlozkaTexty(firma, kod, QString::fromUtf8(s.nazev),
                                        QString::fromUtf8(s.zkratka), QChar());
-    poUpgradePridatSlozky(*this, kSlozky700, sluzby);
+    poUpgradePridatSlozky(celek(), kSlozky700, sluzby);
     // The catalogue is the one read at the login: a component created just now counts as
     // holding no word, so it takes the built-in word alone.
     for (const quint16 kod : kInformace700)
@@ -456,7 +459,7 @@ void CDaoZulpasData::FixDataBefore700(qint32 stara, qint32, CDaoPoUpgrade& sluzb
     AddDefaultTarify700(sluzby);
 }
 
-void CDaoZulpasData::FixDataBefore600(qint32 stara, qint32, CDaoPoUpgrade& sluzby)
+void CDaoZulpasDataPrihlaseni::FixDataBefore600(qint32 stara, qint32, CDaoPoUpgrade& sluzby)
 {
     if (stara >= 600)
         return;
@@ -489,10 +492,10 @@ void CDaoZulpasData::FixDataBefore600(qint32 stara, qint32, CDaoPoUpgrade& sluzb
                                QChar());
     for (const quint16 kod : {3037, 3049})
         SetPopisSlozkaVypocet(kod, firma, 102);
-    poUpgradePridatSlozky(*this, kSlozky600, sluzby);
+    poUpgradePridatSlozky(celek(), kSlozky600, sluzby);
     // The employer's payment components count as payments (bit 8).
     for (const quint16 kod : {6120, 6121, 6122})
         SetPopisSlozkaInfoBit(kod, firma, 8);
-    poUpgradePridatSlozky(*this, kSlozky600Naklady, sluzby);
+    poUpgradePridatSlozky(celek(), kSlozky600Naklady, sluzby);
     AddDefaultTarify600(sluzby);
 }

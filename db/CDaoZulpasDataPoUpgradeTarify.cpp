@@ -146,13 +146,14 @@ void poUpgradeZapsatTarify(CDaoZulpasData& data, CDaoPoUpgrade& sluzby, const CO
 
 } // namespace
 
-void CDaoZulpasData::AddDefaultTarify600(CDaoPoUpgrade& sluzby)
+void CDaoZulpasDataPrihlaseni::AddDefaultTarify600(CDaoPoUpgrade& sluzby)
 {
     static const std::vector<PoUpgradeTabulka> tabulky = {{0, 0, {{1, k600T01}, {16, k600T16}}}};
-    poUpgradeZapsatTarify(*this, sluzby, InitDatum(2006, 1, 1), PoUpgradeUzavreni::Zadne, tabulky);
+    poUpgradeZapsatTarify(celek(), sluzby, InitDatum(2006, 1, 1), PoUpgradeUzavreni::Zadne,
+                          tabulky);
 }
 
-void CDaoZulpasData::AddDefaultTarify700(CDaoPoUpgrade& sluzby)
+void CDaoZulpasDataPrihlaseni::AddDefaultTarify700(CDaoPoUpgrade& sluzby)
 {
     static const std::vector<PoUpgradeTabulka> tabulky = {
         {1, 0, {{1, k700T01}, {16, k700T16}}},
@@ -160,40 +161,41 @@ void CDaoZulpasData::AddDefaultTarify700(CDaoPoUpgrade& sluzby)
         {1, 103, {{1, k700z103T01}, {16, k700z103T16}}},
         {2, 0, {{1, k700z103T01}, {16, k700z103T16}}},
         {4, 0, {{1, k700t4T01}, {6, k700t4T06}}}};
-    poUpgradeZapsatTarify(*this, sluzby, InitDatum(2007, 1, 1), PoUpgradeUzavreni::Vse, tabulky);
+    poUpgradeZapsatTarify(celek(), sluzby, InitDatum(2007, 1, 1), PoUpgradeUzavreni::Vse, tabulky);
 }
 
-void CDaoZulpasData::AddDefaultTarify902(CDaoPoUpgrade& sluzby)
+void CDaoZulpasDataPrihlaseni::AddDefaultTarify902(CDaoPoUpgrade& sluzby)
 {
     static const std::vector<PoUpgradeTabulka> tabulky = {
         {1, 0, {{1, k700z102T01}, {16, k700z102T16}}}};
-    poUpgradeZapsatTarify(*this, sluzby, InitDatum(2009, 4, 1), PoUpgradeUzavreni::Typ1, tabulky);
+    poUpgradeZapsatTarify(celek(), sluzby, InitDatum(2009, 4, 1), PoUpgradeUzavreni::Typ1, tabulky);
 }
 
-void CDaoZulpasData::AddDefaultTarify904(CDaoPoUpgrade& sluzby)
+void CDaoZulpasDataPrihlaseni::AddDefaultTarify904(CDaoPoUpgrade& sluzby)
 {
     static const std::vector<PoUpgradeTabulka> tabulky = {
         {1, 0, {{1, k904T01}, {16, k904T16}}},
         {1, 103, {{1, k904z103T01}, {16, k904z103T16}}},
         {2, 0, {{1, k904z103T01}, {16, k904z103T16}}},
         {4, 0, {{1, k904t4T01}, {6, k904t4T06}}}};
-    poUpgradeZapsatTarify(*this, sluzby, InitDatum(2009, 6, 1), PoUpgradeUzavreni::Vse, tabulky);
+    poUpgradeZapsatTarify(celek(), sluzby, InitDatum(2009, 6, 1), PoUpgradeUzavreni::Vse, tabulky);
 }
 
-void CDaoZulpasData::AddDefaultTarify906(CDaoPoUpgrade& sluzby)
+void CDaoZulpasDataPrihlaseni::AddDefaultTarify906(CDaoPoUpgrade& sluzby)
 {
     static const std::vector<PoUpgradeTabulka> tabulky = {{1, 104, {{1, k906T01}, {16, k906T16}}},
                                                           {2, 102, {{1, k906T01}, {16, k906T16}}}};
-    poUpgradeZapsatTarify(*this, sluzby, InitDatum(2009, 7, 1), PoUpgradeUzavreni::Zadne, tabulky);
+    poUpgradeZapsatTarify(celek(), sluzby, InitDatum(2009, 7, 1), PoUpgradeUzavreni::Zadne,
+                          tabulky);
 }
 
-void CDaoZulpasData::FixDataBefore904(qint32 stara, qint32, CDaoPoUpgrade& sluzby)
+void CDaoZulpasDataPrihlaseni::FixDataBefore904(qint32 stara, qint32, CDaoPoUpgrade& sluzby)
 {
     if (stara < 904)
         AddDefaultTarify904(sluzby);
 }
 
-void CDaoZulpasData::FixDataBefore906(qint32 stara, qint32, CDaoPoUpgrade& sluzby)
+void CDaoZulpasDataPrihlaseni::FixDataBefore906(qint32 stara, qint32, CDaoPoUpgrade& sluzby)
 {
     if (stara < 906)
         AddDefaultTarify906(sluzby);

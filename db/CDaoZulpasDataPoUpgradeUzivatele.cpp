@@ -44,7 +44,8 @@ void poUpgradeCiselnikyPred(CDaoZulpasData& data, qint32 stara, qint32 verze,
 
 } // namespace
 
-void CDaoZulpasData::FixDataBefore704Users(qint32 stara, qint32, qint32 firma, qint32 uzivatel)
+void CDaoZulpasDataPrihlaseni::FixDataBefore704Users(qint32 stara, qint32, qint32 firma,
+                                                     qint32 uzivatel)
 {
     if (stara >= kPoUpgradeUzivatele)
         return;
@@ -74,7 +75,7 @@ void CDaoZulpasData::FixDataBefore704Users(qint32 stara, qint32, qint32 firma, q
     SaveUzivatelPrava(firma, uzivatel, funkce, omez, edit, cfgOmez, cfgEdit);
 }
 
-void CDaoZulpasData::FixDataBefore704CodeListTexts(qint32 stara, qint32, qint32 firma)
+void CDaoZulpasDataPrihlaseni::FixDataBefore704CodeListTexts(qint32 stara, qint32, qint32 firma)
 {
     if (stara >= kPoUpgradeUzivatele)
         return;
@@ -109,9 +110,9 @@ void CDaoZulpasData::FixDataBefore704CodeListTexts(qint32 stara, qint32, qint32 
     scope.Commit();
 }
 
-void CDaoZulpasData::FixDataBefore704CodeLists(qint32 stara, qint32, qint32 firma,
-                                               CAoUzivCiselnikList& aktualni,
-                                               CAoUzivCiselnikList& snimek)
+void CDaoZulpasDataPrihlaseni::FixDataBefore704CodeLists(qint32 stara, qint32, qint32 firma,
+                                                         CAoUzivCiselnikList& aktualni,
+                                                         CAoUzivCiselnikList& snimek)
 {
     if (stara >= kPoUpgradeUzivatele)
         return;
@@ -119,12 +120,12 @@ void CDaoZulpasData::FixDataBefore704CodeLists(qint32 stara, qint32, qint32 firm
         PrepareUzivCiselniky700(firma, aktualni, snimek);
     else
         PrepareUzivCiselniky704(firma, aktualni, snimek);
-    poUpgradeZapsatCiselniky(*this, firma, aktualni, snimek);
+    poUpgradeZapsatCiselniky(celek(), firma, aktualni, snimek);
 }
 
-void CDaoZulpasData::FixDataBefore804CodeLists(qint32 stara, qint32, qint32 firma,
-                                               CAoUzivCiselnikList& aktualni,
-                                               CAoUzivCiselnikList& snimek)
+void CDaoZulpasDataPrihlaseni::FixDataBefore804CodeLists(qint32 stara, qint32, qint32 firma,
+                                                         CAoUzivCiselnikList& aktualni,
+                                                         CAoUzivCiselnikList& snimek)
 {
     if (stara >= 804)
         return;
@@ -134,45 +135,45 @@ void CDaoZulpasData::FixDataBefore804CodeLists(qint32 stara, qint32, qint32 firm
         PrepareUzivCiselniky802(firma, aktualni, snimek);
     else
         PrepareUzivCiselniky804(firma, aktualni, snimek);
-    poUpgradeZapsatCiselniky(*this, firma, aktualni, snimek);
+    poUpgradeZapsatCiselniky(celek(), firma, aktualni, snimek);
 }
 
-void CDaoZulpasData::FixDataBefore900CodeLists(qint32 stara, qint32, qint32 firma,
-                                               CAoUzivCiselnikList& aktualni,
-                                               CAoUzivCiselnikList& snimek)
+void CDaoZulpasDataPrihlaseni::FixDataBefore900CodeLists(qint32 stara, qint32, qint32 firma,
+                                                         CAoUzivCiselnikList& aktualni,
+                                                         CAoUzivCiselnikList& snimek)
 {
-    poUpgradeCiselnikyPred(*this, stara, 900, &CDaoZulpasData::PrepareUzivCiselniky900, firma,
-                           aktualni, snimek);
+    poUpgradeCiselnikyPred(celek(), stara, 900, &CDaoZulpasDataFirma::PrepareUzivCiselniky900,
+                           firma, aktualni, snimek);
 }
 
-void CDaoZulpasData::FixDataBefore902CodeLists(qint32 stara, qint32, qint32 firma,
-                                               CAoUzivCiselnikList& aktualni,
-                                               CAoUzivCiselnikList& snimek)
+void CDaoZulpasDataPrihlaseni::FixDataBefore902CodeLists(qint32 stara, qint32, qint32 firma,
+                                                         CAoUzivCiselnikList& aktualni,
+                                                         CAoUzivCiselnikList& snimek)
 {
-    poUpgradeCiselnikyPred(*this, stara, 902, &CDaoZulpasData::PrepareUzivCiselniky902, firma,
-                           aktualni, snimek);
+    poUpgradeCiselnikyPred(celek(), stara, 902, &CDaoZulpasDataFirma::PrepareUzivCiselniky902,
+                           firma, aktualni, snimek);
 }
 
-void CDaoZulpasData::FixDataBefore904CodeLists(qint32 stara, qint32, qint32 firma,
-                                               CAoUzivCiselnikList& aktualni,
-                                               CAoUzivCiselnikList& snimek)
+void CDaoZulpasDataPrihlaseni::FixDataBefore904CodeLists(qint32 stara, qint32, qint32 firma,
+                                                         CAoUzivCiselnikList& aktualni,
+                                                         CAoUzivCiselnikList& snimek)
 {
-    poUpgradeCiselnikyPred(*this, stara, 904, &CDaoZulpasData::PrepareUzivCiselniky904, firma,
-                           aktualni, snimek);
+    poUpgradeCiselnikyPred(celek(), stara, 904, &CDaoZulpasDataFirma::PrepareUzivCiselniky904,
+                           firma, aktualni, snimek);
 }
 
-void CDaoZulpasData::FixDataBefore906CodeLists(qint32 stara, qint32, qint32 firma,
-                                               CAoUzivCiselnikList& aktualni,
-                                               CAoUzivCiselnikList& snimek)
+void CDaoZulpasDataPrihlaseni::FixDataBefore906CodeLists(qint32 stara, qint32, qint32 firma,
+                                                         CAoUzivCiselnikList& aktualni,
+                                                         CAoUzivCiselnikList& snimek)
 {
-    poUpgradeCiselnikyPred(*this, stara, 906, &CDaoZulpasData::PrepareUzivCiselniky906, firma,
-                           aktualni, snimek);
+    poUpgradeCiselnikyPred(celek(), stara, 906, &CDaoZulpasDataFirma::PrepareUzivCiselniky906,
+                           firma, aktualni, snimek);
 }
 
-void CDaoZulpasData::FixDataBefore1000CodeLists(qint32 stara, qint32, qint32 firma,
-                                                CAoUzivCiselnikList& aktualni,
-                                                CAoUzivCiselnikList& snimek)
+void CDaoZulpasDataPrihlaseni::FixDataBefore1000CodeLists(qint32 stara, qint32, qint32 firma,
+                                                          CAoUzivCiselnikList& aktualni,
+                                                          CAoUzivCiselnikList& snimek)
 {
-    poUpgradeCiselnikyPred(*this, stara, 1000, &CDaoZulpasData::PrepareUzivCiselniky1000, firma,
-                           aktualni, snimek);
+    poUpgradeCiselnikyPred(celek(), stara, 1000, &CDaoZulpasDataFirma::PrepareUzivCiselniky1000,
+                           firma, aktualni, snimek);
 }

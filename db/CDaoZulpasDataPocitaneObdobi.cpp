@@ -21,12 +21,12 @@ struct VazbaPocitanehoObdobi
 
 } // namespace
 
-void CDaoZulpasData::SavePocitaneObdobi(qint32 firma, const CAoObdobi& obdobi)
+void CDaoZulpasDataFirma::SavePocitaneObdobi(qint32 firma, const CAoObdobi& obdobi)
 {
     TabulkaRadku<CAoObdobi, VazbaPocitanehoObdobi, "STAV_KONFIG">().Update(*this, {firma}, obdobi);
 }
 
-void CDaoZulpasData::SetPracPocitaneObdobi(qint32 firma, quint16 obdobiKod)
+void CDaoZulpasDataFirma::SetPracPocitaneObdobi(qint32 firma, quint16 obdobiKod)
 {
     CDaoPrac table(nullptr);
     CDaoRowMapper(*this).Update(table, firmaKlic(firma),

@@ -139,7 +139,8 @@ const auto& osobniUdaje()
 
 // ---- POJISTITEL ----
 
-void CDaoZulpasData::LoadPojistitel(qint32 firma, qint32 pracovnik, CBoMzdyStrojPrijemce& stroj)
+void CDaoZulpasDataPracovnik::LoadPojistitel(qint32 firma, qint32 pracovnik,
+                                             CBoMzdyStrojPrijemce& stroj)
 {
     if (BezRadkuPracovnika(GetDatabase(), "POJISTITEL", "pracovnik_id", firma, pracovnik))
         return;
@@ -150,32 +151,32 @@ void CDaoZulpasData::LoadPojistitel(qint32 firma, qint32 pracovnik, CBoMzdyStroj
     rs.Close();
 }
 
-void CDaoZulpasData::InsertPojistitel(qint32 firma, qint32 pracovnik,
-                                      const CAoPojistitelS& pojistitel)
+void CDaoZulpasDataPracovnik::InsertPojistitel(qint32 firma, qint32 pracovnik,
+                                               const CAoPojistitelS& pojistitel)
 {
     pojistitele().Insert(*this, {firma, pracovnik}, pojistitel);
 }
 
-void CDaoZulpasData::UpdatePojistitel(qint32 firma, qint32 pracovnik,
-                                      const CAoPojistitelS& pojistitel,
-                                      const CAoPojistitelS* precteno)
+void CDaoZulpasDataPracovnik::UpdatePojistitel(qint32 firma, qint32 pracovnik,
+                                               const CAoPojistitelS& pojistitel,
+                                               const CAoPojistitelS* precteno)
 {
     pojistitele().Update(*this, {firma, pracovnik}, pojistitel, precteno);
 }
 
-void CDaoZulpasData::DeletePojistitel(qint32 firma, qint32 pracovnik,
-                                      const CAoPojistitelS& pojistitel)
+void CDaoZulpasDataPracovnik::DeletePojistitel(qint32 firma, qint32 pracovnik,
+                                               const CAoPojistitelS& pojistitel)
 {
     pojistitele().Delete(*this, {firma, pracovnik}, pojistitel);
 }
 
-void CDaoZulpasData::DeletePojistitelPrac(qint32 firma, qint32 pracovnik)
+void CDaoZulpasDataPracovnik::DeletePojistitelPrac(qint32 firma, qint32 pracovnik)
 {
     pojistitele().DeletePodle(*this, {firma, pracovnik});
 }
 
-QString CDaoZulpasData::FormatNazevPojistitele(const CAoPojistitelS& pojistitel,
-                                               const CAoDataCache& cache)
+QString CDaoZulpasDataPracovnik::FormatNazevPojistitele(const CAoPojistitelS& pojistitel,
+                                                        const CAoDataCache& cache)
 {
     QString text = u'[' + pojistitel.FormatStat(cache) + QStringLiteral("] ");
     if (pojistitel.org_id != 0) {
@@ -185,9 +186,9 @@ QString CDaoZulpasData::FormatNazevPojistitele(const CAoPojistitelS& pojistitel,
     return text;
 }
 
-int CDaoZulpasData::FillComboCizPojistitel(CItemSink* combo,
-                                           const QList<CAoPojistitelS>& pojistitele,
-                                           const CAoDataCache& cache)
+int CDaoZulpasDataPracovnik::FillComboCizPojistitel(CItemSink* combo,
+                                                    const QList<CAoPojistitelS>& pojistitele,
+                                                    const CAoDataCache& cache)
 {
     AddComboItemTextWord(combo, platform::tr(kTextNezadano), 0);
     int pocet = 0;
@@ -202,7 +203,8 @@ int CDaoZulpasData::FillComboCizPojistitel(CItemSink* combo,
 
 // ---- HLASENI_ZP ----
 
-void CDaoZulpasData::LoadHlaseniZP(qint32 firma, qint32 pracovnik, CBoMzdyStrojPrijemce& stroj)
+void CDaoZulpasDataPracovnik::LoadHlaseniZP(qint32 firma, qint32 pracovnik,
+                                            CBoMzdyStrojPrijemce& stroj)
 {
     if (BezRadkuPracovnika(GetDatabase(), "HLASENI_ZP", "pracovnik_id", firma, pracovnik))
         return;
@@ -216,8 +218,8 @@ void CDaoZulpasData::LoadHlaseniZP(qint32 firma, qint32 pracovnik, CBoMzdyStrojP
     rs.Close();
 }
 
-void CDaoZulpasData::InsertHlaseniZP(qint32 firma, qint32 pracovnik, quint16 mesic,
-                                     const CAoHlaseniZPS& hlaseni)
+void CDaoZulpasDataPracovnik::InsertHlaseniZP(qint32 firma, qint32 pracovnik, quint16 mesic,
+                                              const CAoHlaseniZPS& hlaseni)
 {
     // The notices are rebuilt at every computation; one that the database refuses (a number
     // wider than its column too, as the composed insert refused it) is left out and the
@@ -225,24 +227,25 @@ void CDaoZulpasData::InsertHlaseniZP(qint32 firma, qint32 pracovnik, quint16 mes
     hlaseniZP().TryInsert(*this, {firma, pracovnik, qint32(mesic)}, hlaseni);
 }
 
-void CDaoZulpasData::UpdateHlaseniZP(qint32 firma, qint32 pracovnik, quint16 mesic,
-                                     const CAoHlaseniZPS& radek, const CAoHlaseniZPS* precteno)
+void CDaoZulpasDataPracovnik::UpdateHlaseniZP(qint32 firma, qint32 pracovnik, quint16 mesic,
+                                              const CAoHlaseniZPS& radek,
+                                              const CAoHlaseniZPS* precteno)
 {
     hlaseniZP().Update(*this, {firma, pracovnik, mesic}, radek, precteno);
 }
 
-void CDaoZulpasData::DeleteHlaseniZP(qint32 firma, qint32 pracovnik, quint16 mesic,
-                                     const CAoHlaseniZPS& radek)
+void CDaoZulpasDataPracovnik::DeleteHlaseniZP(qint32 firma, qint32 pracovnik, quint16 mesic,
+                                              const CAoHlaseniZPS& radek)
 {
     hlaseniZP().Delete(*this, {firma, pracovnik, mesic}, radek);
 }
 
-void CDaoZulpasData::DeleteHlaseniZPPrac(qint32 firma, qint32 pracovnik)
+void CDaoZulpasDataPracovnik::DeleteHlaseniZPPrac(qint32 firma, qint32 pracovnik)
 {
     hlaseniZP().DeletePodle(*this, {firma, pracovnik});
 }
 
-void CDaoZulpasData::DeleteHlaseniZPMesic(qint32 firma, quint16 mesic)
+void CDaoZulpasDataPracovnik::DeleteHlaseniZPMesic(qint32 firma, quint16 mesic)
 {
     CDaoRowMapper(*this).Delete(CDaoHlaseniZP(nullptr),
                                 CDaoRowValues().Long("firma_id", firma).Word("mesic", mesic));
@@ -250,7 +253,8 @@ void CDaoZulpasData::DeleteHlaseniZPMesic(qint32 firma, quint16 mesic)
 
 // ---- PRAC_NEPRIT ----
 
-void CDaoZulpasData::LoadPracNeprit(qint32 firma, qint32 pracovnik, CBoMzdyStrojPrijemce& stroj)
+void CDaoZulpasDataPracovnik::LoadPracNeprit(qint32 firma, qint32 pracovnik,
+                                             CBoMzdyStrojPrijemce& stroj)
 {
     if (BezRadkuPracovnika(GetDatabase(), "PRAC_NEPRIT", "pracovnik_id", firma, pracovnik))
         return;
@@ -261,30 +265,33 @@ void CDaoZulpasData::LoadPracNeprit(qint32 firma, qint32 pracovnik, CBoMzdyStroj
     rs.Close();
 }
 
-void CDaoZulpasData::InsertPracNeprit(qint32 firma, qint32 pracovnik, const CAoPracNepritS& neprit)
+void CDaoZulpasDataPracovnik::InsertPracNeprit(qint32 firma, qint32 pracovnik,
+                                               const CAoPracNepritS& neprit)
 {
     nepritomnosti().Insert(*this, {firma, pracovnik}, neprit);
 }
 
-void CDaoZulpasData::UpdatePracNeprit(qint32 firma, qint32 pracovnik, const CAoPracNepritS& neprit,
-                                      const CAoPracNepritS* precteno)
+void CDaoZulpasDataPracovnik::UpdatePracNeprit(qint32 firma, qint32 pracovnik,
+                                               const CAoPracNepritS& neprit,
+                                               const CAoPracNepritS* precteno)
 {
     nepritomnosti().Update(*this, {firma, pracovnik}, neprit, precteno);
 }
 
-void CDaoZulpasData::DeletePracNeprit(qint32 firma, qint32 pracovnik, const CAoPracNepritS& neprit)
+void CDaoZulpasDataPracovnik::DeletePracNeprit(qint32 firma, qint32 pracovnik,
+                                               const CAoPracNepritS& neprit)
 {
     nepritomnosti().Delete(*this, {firma, pracovnik}, neprit);
 }
 
-void CDaoZulpasData::DeletePracNepritPrac(qint32 firma, qint32 pracovnik)
+void CDaoZulpasDataPracovnik::DeletePracNepritPrac(qint32 firma, qint32 pracovnik)
 {
     nepritomnosti().DeletePodle(*this, {firma, pracovnik});
 }
 
 // ---- OSDATA ----
 
-int CDaoZulpasData::LoadOsdata(qint32 firma, qint32 pracovnik, CAoPerson& person)
+int CDaoZulpasDataPracovnik::LoadOsdata(qint32 firma, qint32 pracovnik, CAoPerson& person)
 {
     CDaoOsdata rs(&GetDatabase());
     OpenByPracovnik(rs, firma, pracovnik);
@@ -295,13 +302,13 @@ int CDaoZulpasData::LoadOsdata(qint32 firma, qint32 pracovnik, CAoPerson& person
     return 1;
 }
 
-void CDaoZulpasData::UpdateOsdata(qint32 firma, qint32 pracovnik, const CAoPerson& person,
-                                  const CAoPerson* precteno)
+void CDaoZulpasDataPracovnik::UpdateOsdata(qint32 firma, qint32 pracovnik, const CAoPerson& person,
+                                           const CAoPerson* precteno)
 {
     osobniUdaje().Update(*this, {firma, pracovnik}, person, precteno);
 }
 
-void CDaoZulpasData::InsertOsdata(qint32 firma, qint32 pracovnik, CAoPerson& person)
+void CDaoZulpasDataPracovnik::InsertOsdata(qint32 firma, qint32 pracovnik, CAoPerson& person)
 {
     osobniUdaje().Insert(*this, {firma, pracovnik}, person);
     person.ulozeno = true;
@@ -309,7 +316,7 @@ void CDaoZulpasData::InsertOsdata(qint32 firma, qint32 pracovnik, CAoPerson& per
 
 // Kept apart from the table's row binding: this delete runs prepared on every kind, so that a
 // failure is fatal on the server kinds too.
-void CDaoZulpasData::DeleteOsdata(qint32 firma, qint32 pracovnik)
+void CDaoZulpasDataPracovnik::DeleteOsdata(qint32 firma, qint32 pracovnik)
 {
     osobniUdaje().DeletePodle(*this, {firma, pracovnik});
 }

@@ -272,48 +272,53 @@ bool nactiRadky(CDaoZulpasData& data, qint32 firma, qint32 pracovnik, const char
 
 // ---- PPOMER_DOV_ROK ----
 
-bool CDaoZulpasData::LoadPomerDovRok(qint32 firma, qint32 pracovnik, CBoMzdyStrojPrijemce& stroj)
+bool CDaoZulpasDataPracovnik::LoadPomerDovRok(qint32 firma, qint32 pracovnik,
+                                              CBoMzdyStrojPrijemce& stroj)
 {
-    return nactiRadky<CDaoPPomerDovRok>(*this, firma, pracovnik, "PPOMER_DOV_ROK", dovRok(),
+    return nactiRadky<CDaoPPomerDovRok>(celek(), firma, pracovnik, "PPOMER_DOV_ROK", dovRok(),
                                         [&](quint16 cisloPp, const CAoPomerDovRok& radek) {
                                             stroj.AddPomerDovRok(cisloPp, radek);
                                         });
 }
 
-void CDaoZulpasData::InsertPomerDovRok(qint32 firma, qint32 pracovnik, const CAoPracPomerS& pomer,
-                                       const CAoPomerDovRok& radek)
+void CDaoZulpasDataPracovnik::InsertPomerDovRok(qint32 firma, qint32 pracovnik,
+                                                const CAoPracPomerS& pomer,
+                                                const CAoPomerDovRok& radek)
 {
     dovRok().Insert(*this, klicPomeru(firma, pracovnik, pomer), radek);
 }
 
-void CDaoZulpasData::UpdatePomerDovRok(qint32 firma, qint32 pracovnik, const CAoPracPomerS& pomer,
-                                       const CAoPomerDovRok& radek)
+void CDaoZulpasDataPracovnik::UpdatePomerDovRok(qint32 firma, qint32 pracovnik,
+                                                const CAoPracPomerS& pomer,
+                                                const CAoPomerDovRok& radek)
 {
     dovRok().Update(*this, klicPomeru(firma, pracovnik, pomer), radek);
 }
 
-void CDaoZulpasData::DeletePomerDovRok(qint32 firma, qint32 pracovnik, const CAoPracPomerS& pomer,
-                                       const CAoPomerDovRok& radek)
+void CDaoZulpasDataPracovnik::DeletePomerDovRok(qint32 firma, qint32 pracovnik,
+                                                const CAoPracPomerS& pomer,
+                                                const CAoPomerDovRok& radek)
 {
     dovRok().Delete(*this, klicPomeru(firma, pracovnik, pomer), radek);
 }
 
-void CDaoZulpasData::DeletePomerDovRokPomer(qint32 firma, qint32 pracovnik,
-                                            const CAoPracPomerS& pomer)
+void CDaoZulpasDataPracovnik::DeletePomerDovRokPomer(qint32 firma, qint32 pracovnik,
+                                                     const CAoPracPomerS& pomer)
 {
     dovRok().DeletePodle(*this, klicPomeru(firma, pracovnik, pomer));
 }
 
-void CDaoZulpasData::DeletePomerDovRokPrac(qint32 firma, qint32 pracovnik)
+void CDaoZulpasDataPracovnik::DeletePomerDovRokPrac(qint32 firma, qint32 pracovnik)
 {
     dovRok().DeletePodle(*this, klicZamestnance(firma, pracovnik));
 }
 
 // ---- PPOMER_PRAXE ----
 
-bool CDaoZulpasData::LoadPomerPraxe(qint32 firma, qint32 pracovnik, CBoMzdyStrojPrijemce& stroj)
+bool CDaoZulpasDataPracovnik::LoadPomerPraxe(qint32 firma, qint32 pracovnik,
+                                             CBoMzdyStrojPrijemce& stroj)
 {
-    return nactiRadky<CDaoPPomerPrax>(*this, firma, pracovnik, "PPOMER_PRAXE", praxe(),
+    return nactiRadky<CDaoPPomerPrax>(celek(), firma, pracovnik, "PPOMER_PRAXE", praxe(),
                                       [&](quint16 cisloPp, CAoPomerPraxS radek) {
                                           radek.znacka = 1;
                                           // The engine leaves out a period of a relation the
@@ -322,8 +327,9 @@ bool CDaoZulpasData::LoadPomerPraxe(qint32 firma, qint32 pracovnik, CBoMzdyStroj
                                       });
 }
 
-void CDaoZulpasData::InsertPomerPraxe(qint32 firma, qint32 pracovnik, const CAoPracPomerS& pomer,
-                                      const CAoPomerPraxS& radek)
+void CDaoZulpasDataPracovnik::InsertPomerPraxe(qint32 firma, qint32 pracovnik,
+                                               const CAoPracPomerS& pomer,
+                                               const CAoPomerPraxS& radek)
 {
     // The practice writes do nothing for a period whose marker is clear.
     if (radek.znacka == 0)
@@ -331,8 +337,9 @@ void CDaoZulpasData::InsertPomerPraxe(qint32 firma, qint32 pracovnik, const CAoP
     praxe().Insert(*this, klicPomeru(firma, pracovnik, pomer), radek);
 }
 
-void CDaoZulpasData::UpdatePomerPraxe(qint32 firma, qint32 pracovnik, const CAoPracPomerS& pomer,
-                                      const CAoPomerPraxS& radek)
+void CDaoZulpasDataPracovnik::UpdatePomerPraxe(qint32 firma, qint32 pracovnik,
+                                               const CAoPracPomerS& pomer,
+                                               const CAoPomerPraxS& radek)
 {
     // The practice writes do nothing for a period whose marker is clear.
     if (radek.znacka == 0)
@@ -340,8 +347,9 @@ void CDaoZulpasData::UpdatePomerPraxe(qint32 firma, qint32 pracovnik, const CAoP
     praxe().Update(*this, klicPomeru(firma, pracovnik, pomer), radek);
 }
 
-void CDaoZulpasData::DeletePomerPraxe(qint32 firma, qint32 pracovnik, const CAoPracPomerS& pomer,
-                                      const CAoPomerPraxS& radek)
+void CDaoZulpasDataPracovnik::DeletePomerPraxe(qint32 firma, qint32 pracovnik,
+                                               const CAoPracPomerS& pomer,
+                                               const CAoPomerPraxS& radek)
 {
     // The practice writes do nothing for a period whose marker is clear.
     if (radek.znacka == 0)
@@ -349,161 +357,169 @@ void CDaoZulpasData::DeletePomerPraxe(qint32 firma, qint32 pracovnik, const CAoP
     praxe().Delete(*this, klicPomeru(firma, pracovnik, pomer), radek);
 }
 
-void CDaoZulpasData::DeletePomerPraxePomer(qint32 firma, qint32 pracovnik,
-                                           const CAoPracPomerS& pomer)
+void CDaoZulpasDataPracovnik::DeletePomerPraxePomer(qint32 firma, qint32 pracovnik,
+                                                    const CAoPracPomerS& pomer)
 {
     praxe().DeletePodle(*this, klicPomeru(firma, pracovnik, pomer));
 }
 
-void CDaoZulpasData::DeletePomerPraxePrac(qint32 firma, qint32 pracovnik)
+void CDaoZulpasDataPracovnik::DeletePomerPraxePrac(qint32 firma, qint32 pracovnik)
 {
     praxe().DeletePodle(*this, klicZamestnance(firma, pracovnik));
 }
 
 // ---- PPOMER_OZP ----
 
-bool CDaoZulpasData::LoadPomerOzp(qint32 firma, qint32 pracovnik, CBoMzdyStrojPrijemce& stroj)
+bool CDaoZulpasDataPracovnik::LoadPomerOzp(qint32 firma, qint32 pracovnik,
+                                           CBoMzdyStrojPrijemce& stroj)
 {
     return nactiRadky<CDaoPPomerOzp>(
-        *this, firma, pracovnik, "PPOMER_OZP", ozp(),
+        celek(), firma, pracovnik, "PPOMER_OZP", ozp(),
         [&](quint16 cisloPp, const CAoPomerOzpS& radek) { stroj.AddPomerOzp(cisloPp, radek); });
 }
 
-void CDaoZulpasData::InsertPomerOzp(qint32 firma, qint32 pracovnik, const CAoPracPomerS& pomer,
-                                    const CAoPomerOzpS& radek)
+void CDaoZulpasDataPracovnik::InsertPomerOzp(qint32 firma, qint32 pracovnik,
+                                             const CAoPracPomerS& pomer, const CAoPomerOzpS& radek)
 {
     ozp().Insert(*this, klicPomeru(firma, pracovnik, pomer), radek);
 }
 
-void CDaoZulpasData::UpdatePomerOzp(qint32 firma, qint32 pracovnik, const CAoPracPomerS& pomer,
-                                    const CAoPomerOzpS& radek)
+void CDaoZulpasDataPracovnik::UpdatePomerOzp(qint32 firma, qint32 pracovnik,
+                                             const CAoPracPomerS& pomer, const CAoPomerOzpS& radek)
 {
     ozp().Update(*this, klicPomeru(firma, pracovnik, pomer), radek);
 }
 
-void CDaoZulpasData::DeletePomerOzp(qint32 firma, qint32 pracovnik, const CAoPracPomerS& pomer,
-                                    const CAoPomerOzpS& radek)
+void CDaoZulpasDataPracovnik::DeletePomerOzp(qint32 firma, qint32 pracovnik,
+                                             const CAoPracPomerS& pomer, const CAoPomerOzpS& radek)
 {
     ozp().Delete(*this, klicPomeru(firma, pracovnik, pomer), radek);
 }
 
-void CDaoZulpasData::DeletePomerOzpPomer(qint32 firma, qint32 pracovnik, const CAoPracPomerS& pomer)
+void CDaoZulpasDataPracovnik::DeletePomerOzpPomer(qint32 firma, qint32 pracovnik,
+                                                  const CAoPracPomerS& pomer)
 {
     ozp().DeletePodle(*this, klicPomeru(firma, pracovnik, pomer));
 }
 
-void CDaoZulpasData::DeletePomerOzpPrac(qint32 firma, qint32 pracovnik)
+void CDaoZulpasDataPracovnik::DeletePomerOzpPrac(qint32 firma, qint32 pracovnik)
 {
     ozp().DeletePodle(*this, klicZamestnance(firma, pracovnik));
 }
 
 // ---- PPOMER_DOV ----
 
-bool CDaoZulpasData::LoadPomerDov(qint32 firma, qint32 pracovnik, CBoMzdyStrojPrijemce& stroj)
+bool CDaoZulpasDataPracovnik::LoadPomerDov(qint32 firma, qint32 pracovnik,
+                                           CBoMzdyStrojPrijemce& stroj)
 {
     return nactiRadky<CDaoPPomerDov>(
-        *this, firma, pracovnik, "PPOMER_DOV", dov(),
+        celek(), firma, pracovnik, "PPOMER_DOV", dov(),
         [&](quint16 cisloPp, const CAoPomerDovS& radek) { stroj.AddPomerDov(cisloPp, radek); });
 }
 
-void CDaoZulpasData::InsertPomerDov(qint32 firma, qint32 pracovnik, const CAoPracPomerS& pomer,
-                                    const CAoPomerDovS& radek)
+void CDaoZulpasDataPracovnik::InsertPomerDov(qint32 firma, qint32 pracovnik,
+                                             const CAoPracPomerS& pomer, const CAoPomerDovS& radek)
 {
     dov().Insert(*this, klicPomeru(firma, pracovnik, pomer), radek);
 }
 
-void CDaoZulpasData::UpdatePomerDov(qint32 firma, qint32 pracovnik, const CAoPracPomerS& pomer,
-                                    const CAoPomerDovS& radek)
+void CDaoZulpasDataPracovnik::UpdatePomerDov(qint32 firma, qint32 pracovnik,
+                                             const CAoPracPomerS& pomer, const CAoPomerDovS& radek)
 {
     dov().Update(*this, klicPomeru(firma, pracovnik, pomer), radek);
 }
 
-void CDaoZulpasData::DeletePomerDov(qint32 firma, qint32 pracovnik, const CAoPracPomerS& pomer,
-                                    const CAoPomerDovS& radek)
+void CDaoZulpasDataPracovnik::DeletePomerDov(qint32 firma, qint32 pracovnik,
+                                             const CAoPracPomerS& pomer, const CAoPomerDovS& radek)
 {
     dov().Delete(*this, klicPomeru(firma, pracovnik, pomer), radek);
 }
 
-void CDaoZulpasData::DeletePomerDovPomer(qint32 firma, qint32 pracovnik, const CAoPracPomerS& pomer)
+void CDaoZulpasDataPracovnik::DeletePomerDovPomer(qint32 firma, qint32 pracovnik,
+                                                  const CAoPracPomerS& pomer)
 {
     dov().DeletePodle(*this, klicPomeru(firma, pracovnik, pomer));
 }
 
-void CDaoZulpasData::DeletePomerDovPrac(qint32 firma, qint32 pracovnik)
+void CDaoZulpasDataPracovnik::DeletePomerDovPrac(qint32 firma, qint32 pracovnik)
 {
     dov().DeletePodle(*this, klicZamestnance(firma, pracovnik));
 }
 
 // ---- PPOMER_SUM ----
 
-bool CDaoZulpasData::LoadPomerSum(qint32 firma, qint32 pracovnik, CBoMzdyStrojPrijemce& stroj)
+bool CDaoZulpasDataPracovnik::LoadPomerSum(qint32 firma, qint32 pracovnik,
+                                           CBoMzdyStrojPrijemce& stroj)
 {
     return nactiRadky<CDaoPPomerSum>(
-        *this, firma, pracovnik, "PPOMER_SUM", sum(),
+        celek(), firma, pracovnik, "PPOMER_SUM", sum(),
         [&](quint16 cisloPp, const CAoPomerSumS& radek) { stroj.AddPomerSum(cisloPp, radek); });
 }
 
-void CDaoZulpasData::InsertPomerSum(qint32 firma, qint32 pracovnik, const CAoPracPomerS& pomer,
-                                    const CAoPomerSumS& radek)
+void CDaoZulpasDataPracovnik::InsertPomerSum(qint32 firma, qint32 pracovnik,
+                                             const CAoPracPomerS& pomer, const CAoPomerSumS& radek)
 {
     sum().Insert(*this, klicPomeru(firma, pracovnik, pomer), radek);
 }
 
-void CDaoZulpasData::UpdatePomerSum(qint32 firma, qint32 pracovnik, const CAoPracPomerS& pomer,
-                                    const CAoPomerSumS& radek)
+void CDaoZulpasDataPracovnik::UpdatePomerSum(qint32 firma, qint32 pracovnik,
+                                             const CAoPracPomerS& pomer, const CAoPomerSumS& radek)
 {
     sum().Update(*this, klicPomeru(firma, pracovnik, pomer), radek);
 }
 
-void CDaoZulpasData::DeletePomerSum(qint32 firma, qint32 pracovnik, const CAoPracPomerS& pomer,
-                                    const CAoPomerSumS& radek)
+void CDaoZulpasDataPracovnik::DeletePomerSum(qint32 firma, qint32 pracovnik,
+                                             const CAoPracPomerS& pomer, const CAoPomerSumS& radek)
 {
     sum().Delete(*this, klicPomeru(firma, pracovnik, pomer), radek);
 }
 
-void CDaoZulpasData::DeletePomerSumPomer(qint32 firma, qint32 pracovnik, const CAoPracPomerS& pomer)
+void CDaoZulpasDataPracovnik::DeletePomerSumPomer(qint32 firma, qint32 pracovnik,
+                                                  const CAoPracPomerS& pomer)
 {
     sum().DeletePodle(*this, klicPomeru(firma, pracovnik, pomer));
 }
 
-void CDaoZulpasData::DeletePomerSumPrac(qint32 firma, qint32 pracovnik)
+void CDaoZulpasDataPracovnik::DeletePomerSumPrac(qint32 firma, qint32 pracovnik)
 {
     sum().DeletePodle(*this, klicZamestnance(firma, pracovnik));
 }
 
 // ---- PPOMER_MES ----
 
-bool CDaoZulpasData::LoadPomerMes(qint32 firma, qint32 pracovnik, CBoMzdyStrojPrijemce& stroj)
+bool CDaoZulpasDataPracovnik::LoadPomerMes(qint32 firma, qint32 pracovnik,
+                                           CBoMzdyStrojPrijemce& stroj)
 {
     return nactiRadky<CDaoPPomerMes>(
-        *this, firma, pracovnik, "PPOMER_MES", mes(),
+        celek(), firma, pracovnik, "PPOMER_MES", mes(),
         [&](quint16 cisloPp, const CAoPomerMesS& radek) { stroj.AddPomerMes(cisloPp, radek); });
 }
 
-void CDaoZulpasData::InsertPomerMes(qint32 firma, qint32 pracovnik, const CAoPracPomerS& pomer,
-                                    const CAoPomerMesS& radek)
+void CDaoZulpasDataPracovnik::InsertPomerMes(qint32 firma, qint32 pracovnik,
+                                             const CAoPracPomerS& pomer, const CAoPomerMesS& radek)
 {
     mes().Insert(*this, klicPomeru(firma, pracovnik, pomer), radek);
 }
 
-void CDaoZulpasData::UpdatePomerMes(qint32 firma, qint32 pracovnik, const CAoPracPomerS& pomer,
-                                    const CAoPomerMesS& radek)
+void CDaoZulpasDataPracovnik::UpdatePomerMes(qint32 firma, qint32 pracovnik,
+                                             const CAoPracPomerS& pomer, const CAoPomerMesS& radek)
 {
     mes().Update(*this, klicPomeru(firma, pracovnik, pomer), radek);
 }
 
-void CDaoZulpasData::DeletePomerMes(qint32 firma, qint32 pracovnik, const CAoPracPomerS& pomer,
-                                    const CAoPomerMesS& radek)
+void CDaoZulpasDataPracovnik::DeletePomerMes(qint32 firma, qint32 pracovnik,
+                                             const CAoPracPomerS& pomer, const CAoPomerMesS& radek)
 {
     mes().Delete(*this, klicPomeru(firma, pracovnik, pomer), radek);
 }
 
-void CDaoZulpasData::DeletePomerMesPomer(qint32 firma, qint32 pracovnik, const CAoPracPomerS& pomer)
+void CDaoZulpasDataPracovnik::DeletePomerMesPomer(qint32 firma, qint32 pracovnik,
+                                                  const CAoPracPomerS& pomer)
 {
     mes().DeletePodle(*this, klicPomeru(firma, pracovnik, pomer));
 }
 
-void CDaoZulpasData::DeletePomerMesPrac(qint32 firma, qint32 pracovnik)
+void CDaoZulpasDataPracovnik::DeletePomerMesPrac(qint32 firma, qint32 pracovnik)
 {
     mes().DeletePodle(*this, klicZamestnance(firma, pracovnik));
 }

@@ -141,28 +141,33 @@ bool NactiPomery(CDaoZulpasData& data, const Tabulka& tabulka, qint32 firma, qin
 
 } // namespace
 
-bool CDaoZulpasData::LoadPomery(qint32 firma, qint32 pracovnik, CBoMzdyStrojPrijemce& stroj)
+bool CDaoZulpasDataPracovnik::LoadPomery(qint32 firma, qint32 pracovnik,
+                                         CBoMzdyStrojPrijemce& stroj)
 {
-    return NactiPomery(*this, tabulkaPomeru(), firma, pracovnik, stroj, false);
+    return NactiPomery(celek(), tabulkaPomeru(), firma, pracovnik, stroj, false);
 }
 
-bool CDaoZulpasData::LoadPomeryZuzene(qint32 firma, qint32 pracovnik, CBoMzdyStrojPrijemce& stroj)
+bool CDaoZulpasDataPracovnik::LoadPomeryZuzene(qint32 firma, qint32 pracovnik,
+                                               CBoMzdyStrojPrijemce& stroj)
 {
     // As LoadPracZuzene, read row by row.
-    return NactiPomery(*this, tabulkaPomeruZuzena(), firma, pracovnik, stroj, true);
+    return NactiPomery(celek(), tabulkaPomeruZuzena(), firma, pracovnik, stroj, true);
 }
 
-void CDaoZulpasData::InsertPomer(qint32 firma, qint32 pracovnik, const CAoPracPomerS& pomer)
+void CDaoZulpasDataPracovnik::InsertPomer(qint32 firma, qint32 pracovnik,
+                                          const CAoPracPomerS& pomer)
 {
-    tabulkaPomeru().Insert(*this, {firma, pracovnik}, pomer);
+    tabulkaPomeru().Insert(celek(), {firma, pracovnik}, pomer);
 }
 
-void CDaoZulpasData::UpdatePomer(qint32 firma, qint32 pracovnik, const CAoPracPomerS& pomer)
+void CDaoZulpasDataPracovnik::UpdatePomer(qint32 firma, qint32 pracovnik,
+                                          const CAoPracPomerS& pomer)
 {
     tabulkaPomeru().Update(*this, {firma, pracovnik}, pomer);
 }
 
-void CDaoZulpasData::DeletePomer(qint32 firma, qint32 pracovnik, const CAoPracPomerS& pomer)
+void CDaoZulpasDataPracovnik::DeletePomer(qint32 firma, qint32 pracovnik,
+                                          const CAoPracPomerS& pomer)
 {
     DeleteUvazekPomer(firma, pracovnik, pomer.cislo_pp);
     DeleteNepritPomer(firma, pracovnik, pomer.cislo_pp);
@@ -170,7 +175,7 @@ void CDaoZulpasData::DeletePomer(qint32 firma, qint32 pracovnik, const CAoPracPo
     tabulkaPomeru().Delete(*this, {firma, pracovnik}, pomer);
 }
 
-void CDaoZulpasData::DeletePomerPrac(qint32 firma, qint32 pracovnik)
+void CDaoZulpasDataPracovnik::DeletePomerPrac(qint32 firma, qint32 pracovnik)
 {
     DeleteUvazekPrac(firma, pracovnik);
     DeleteNepritPrac(firma, pracovnik);
@@ -178,8 +183,8 @@ void CDaoZulpasData::DeletePomerPrac(qint32 firma, qint32 pracovnik)
     tabulkaPomeru().DeletePodle(*this, {firma, pracovnik});
 }
 
-quint16 CDaoZulpasData::LoadPomeryVyber(qint32 firma, qint32 pracovnik, const CAoObdobi& obdobi,
-                                        CAoPomeryVyber& pomery)
+quint16 CDaoZulpasDataPracovnik::LoadPomeryVyber(qint32 firma, qint32 pracovnik,
+                                                 const CAoObdobi& obdobi, CAoPomeryVyber& pomery)
 {
     CDaoPPomer rs(&GetDatabase());
     OpenByPracovnik(rs, firma, pracovnik);
@@ -197,7 +202,8 @@ quint16 CDaoZulpasData::LoadPomeryVyber(qint32 firma, qint32 pracovnik, const CA
     return pocet;
 }
 
-int CDaoZulpasData::ExistsPomerPopis(qint32 firma, const QString& osobniCislo, const QString& popis)
+int CDaoZulpasDataPracovnik::ExistsPomerPopis(qint32 firma, const QString& osobniCislo,
+                                              const QString& popis)
 {
     CDaoSqlText dotaz(QStringLiteral("SELECT COUNT(*) as pocet FROM [PRAC] t, [PPOMER] p  WHERE "));
     const QString kAnd = QStringLiteral(" AND");

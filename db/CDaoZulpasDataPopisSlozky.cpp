@@ -161,14 +161,14 @@ TextyZTabulky rozdelit(const QString& text)
 
 // ---- loads ----
 
-void CDaoZulpasData::LoadPopisSlozkaH(qint32 firma, CDaoSlozkyCil& katalog)
+void CDaoZulpasDataFirma::LoadPopisSlozkaH(qint32 firma, CDaoSlozkyCil& katalog)
 {
     CDaoPopisSlozkaH rs(&GetDatabase());
     nacistRadky(rs, CDaoRowValues().Long(kFirma, firma), kKodSlozky,
                 [&] { katalog.SetPopis(quint16(rs.m_psloz_kod), definiceZ(*this, rs)); });
 }
 
-void CDaoZulpasData::LoadPopisSlozkaT(qint32 firma, quint8 jazyk, CDaoSlozkyCil& katalog)
+void CDaoZulpasDataFirma::LoadPopisSlozkaT(qint32 firma, quint8 jazyk, CDaoSlozkyCil& katalog)
 {
     CDaoPopisSlozkaT rs(&GetDatabase());
     nacistRadky(rs, CDaoRowValues().Long(kFirma, firma).Byte(kJazyk, jazyk), {}, [&] {
@@ -180,24 +180,24 @@ void CDaoZulpasData::LoadPopisSlozkaT(qint32 firma, quint8 jazyk, CDaoSlozkyCil&
 
 // ---- writers ----
 
-void CDaoZulpasData::InsertPopisSlozka(qint32 firma, quint16 kod,
-                                       const CDaoPopisSlozkaHodnoty& popis,
-                                       const CDaoPopisSlozkaTexty& t)
+void CDaoZulpasDataFirma::InsertPopisSlozka(qint32 firma, quint16 kod,
+                                            const CDaoPopisSlozkaHodnoty& popis,
+                                            const CDaoPopisSlozkaTexty& t)
 {
     InsertSloupcu<"POPIS_SLOZKA">(*this, klicSlozky(firma, kod));
     definice().Insert(*this, klicSlozky(firma, kod), popis);
-    vlozitTexty(*this, firma, kod, t);
+    vlozitTexty(celek(), firma, kod, t);
     // Every code has its Czech texts.
     if (t.jazyk != kCestina) {
         CDaoPopisSlozkaTexty cesky = t;
         cesky.jazyk = kCestina;
-        vlozitTexty(*this, firma, kod, cesky);
+        vlozitTexty(celek(), firma, kod, cesky);
     }
 }
 
-void CDaoZulpasData::InsertPopisSlozkaRes(qint32 firma, quint16 kod,
-                                          const CDaoPopisSlozkaHodnoty& popis, quint8 jazyk,
-                                          const QString& mnemo, int textId)
+void CDaoZulpasDataFirma::InsertPopisSlozkaRes(qint32 firma, quint16 kod,
+                                               const CDaoPopisSlozkaHodnoty& popis, quint8 jazyk,
+                                               const QString& mnemo, int textId)
 {
     QString text;
     LoadStringJazyk(text, textId, kCestina);
@@ -207,21 +207,21 @@ void CDaoZulpasData::InsertPopisSlozkaRes(qint32 firma, quint16 kod,
         {jazyk, mnemo, z.nazev, z.zkratka, z.zkrklav.isEmpty() ? QChar() : z.zkrklav.front()});
 }
 
-void CDaoZulpasData::UpdatePopisSlozka(qint32 firma, quint16 kod,
-                                       const CDaoPopisSlozkaHodnoty& popis,
-                                       const CDaoPopisSlozkaTexty& t)
+void CDaoZulpasDataFirma::UpdatePopisSlozka(qint32 firma, quint16 kod,
+                                            const CDaoPopisSlozkaHodnoty& popis,
+                                            const CDaoPopisSlozkaTexty& t)
 {
     CDaoTransScopeGuard scope(GetTransScope());
     definice().Update(*this, klicSlozky(firma, kod), popis);
     if (t.jazyk != kCestina && CountPopisSlozkaT(firma, t.jazyk, kod) == 0)
-        vlozitTexty(*this, firma, kod, t);
-    texty().Update(*this, klicSlozky(firma, kod), t);
+        vlozitTexty(celek(), firma, kod, t);
+    texty().Update(celek(), klicSlozky(firma, kod), t);
     scope.Commit();
 }
 
-void CDaoZulpasData::ChangePopisSlozkaRange(qint32 firma, const CDaoPopisSlozkaZmena& zmena,
-                                            quint16 kodOd, quint16 kodDo,
-                                            const CDaoPopisSlozkaHodnoty& h)
+void CDaoZulpasDataFirma::ChangePopisSlozkaRange(qint32 firma, const CDaoPopisSlozkaZmena& zmena,
+                                                 quint16 kodOd, quint16 kodDo,
+                                                 const CDaoPopisSlozkaHodnoty& h)
 {
     if (zmena.IsEmpty())
         return;
@@ -274,8 +274,8 @@ void CDaoZulpasData::ChangePopisSlozkaRange(qint32 firma, const CDaoPopisSlozkaZ
     scope.Commit();
 }
 
-void CDaoZulpasData::UpdatePopisSlozkaTexty(qint32 firma, quint16 kod, const QString& nazev,
-                                            const QString& zkratka, QChar zkrklav)
+void CDaoZulpasDataFirma::UpdatePopisSlozkaTexty(qint32 firma, quint16 kod, const QString& nazev,
+                                                 const QString& zkratka, QChar zkrklav)
 {
     CDaoTransScopeGuard scope(GetTransScope());
     // Every language's row of the code.
@@ -286,27 +286,27 @@ void CDaoZulpasData::UpdatePopisSlozkaTexty(qint32 firma, quint16 kod, const QSt
     scope.Commit();
 }
 
-void CDaoZulpasData::SetPopisSlozkaInformace(quint16 kod, qint32 firma, quint16 informace)
+void CDaoZulpasDataFirma::SetPopisSlozkaInformace(quint16 kod, qint32 firma, quint16 informace)
 {
     CDaoTransScopeGuard scope(GetTransScope());
     UpdateSloupce<"POPIS_SLOZKA_H", "informace">(*this, klicSlozky(firma, kod), qint16(informace));
     scope.Commit();
 }
 
-void CDaoZulpasData::ResetPopisSlozkaInformace(quint16 kod, qint32 firma,
-                                               const CDaoSlozkyCil& katalog)
+void CDaoZulpasDataFirma::ResetPopisSlozkaInformace(quint16 kod, qint32 firma,
+                                                    const CDaoSlozkyCil& katalog)
 {
     const quint16 informace =
         (katalog.GetInformace(kod) & kInfoUzivatelske) | katalog.GetDefaultInformace(kod);
     UpdateSloupce<"POPIS_SLOZKA_H", "informace">(*this, klicSlozky(firma, kod), qint16(informace));
 }
 
-void CDaoZulpasData::SetPopisSlozkaVypocet(quint16 kod, qint32 firma, quint8 vypocet)
+void CDaoZulpasDataFirma::SetPopisSlozkaVypocet(quint16 kod, qint32 firma, quint8 vypocet)
 {
     UpdateSloupce<"POPIS_SLOZKA_H", "vypocet">(*this, klicSlozky(firma, kod), vypocet);
 }
 
-void CDaoZulpasData::zmenitInfoBit(quint16 kod, qint32 firma, quint16 bit, bool nastavit)
+void CDaoZulpasDataFirma::zmenitInfoBit(quint16 kod, qint32 firma, quint16 bit, bool nastavit)
 {
     // The bit's value (0 or 1) in the dialect of the kind.
     const QString dvojnasobek = QString::number(2 * qint32(bit));
@@ -337,29 +337,29 @@ void CDaoZulpasData::zmenitInfoBit(quint16 kod, qint32 firma, quint16 bit, bool 
     ExecuteSQL(statement);
 }
 
-void CDaoZulpasData::SetPopisSlozkaInfoBit(quint16 kod, qint32 firma, quint16 bit)
+void CDaoZulpasDataFirma::SetPopisSlozkaInfoBit(quint16 kod, qint32 firma, quint16 bit)
 {
     zmenitInfoBit(kod, firma, bit, true);
 }
 
-void CDaoZulpasData::ClearPopisSlozkaInfoBit(quint16 kod, qint32 firma, quint16 bit)
+void CDaoZulpasDataFirma::ClearPopisSlozkaInfoBit(quint16 kod, qint32 firma, quint16 bit)
 {
     zmenitInfoBit(kod, firma, bit, false);
 }
 
-void CDaoZulpasData::SetPopisSlozkaInfStatist(quint16 kod, qint32 firma, quint32 maska)
+void CDaoZulpasDataFirma::SetPopisSlozkaInfStatist(quint16 kod, qint32 firma, quint32 maska)
 {
     UpdateSloupce<"POPIS_SLOZKA_H", "infstatist">(*this, klicSlozky(firma, kod), qint32(maska));
 }
 
-void CDaoZulpasData::SetPopisSlozkaInfStat104(quint16 kod, qint32 firma, quint32 maska)
+void CDaoZulpasDataFirma::SetPopisSlozkaInfStat104(quint16 kod, qint32 firma, quint32 maska)
 {
     UpdateSloupce<"POPIS_SLOZKA_H", "infstat104">(*this, klicSlozky(firma, kod), qint32(maska));
 }
 
 // ---- counts and delete ----
 
-qint32 CDaoZulpasData::CountPopisSlozkaUsage(qint32 firma, quint16 kod)
+qint32 CDaoZulpasDataFirma::CountPopisSlozkaUsage(qint32 firma, quint16 kod)
 {
     CDaoMzda mzda(nullptr);
     CDaoNeprit neprit(nullptr);
@@ -378,7 +378,7 @@ qint32 CDaoZulpasData::CountPopisSlozkaUsage(qint32 firma, quint16 kod)
     return pocet;
 }
 
-void CDaoZulpasData::DeletePopisSlozka(quint16 kod, qint32 firma)
+void CDaoZulpasDataFirma::DeletePopisSlozka(quint16 kod, qint32 firma)
 {
     CDaoRowMapper mapper(*this);
     CDaoPopisSlozkaT texty_(nullptr);
@@ -391,7 +391,7 @@ void CDaoZulpasData::DeletePopisSlozka(quint16 kod, qint32 firma)
         CDaoRowValues().Long(kFirma, firma).Short(QStringLiteral("[ppsloz_kod]"), qint16(kod)));
 }
 
-int CDaoZulpasData::ExistsPopisSlozka(quint16 kod, qint32 firma)
+int CDaoZulpasDataFirma::ExistsPopisSlozka(quint16 kod, qint32 firma)
 {
     CDaoPopisSlozka rs(nullptr);
     return CDaoRowMapper(*this).Count(rs, CDaoRowValues()
@@ -402,13 +402,13 @@ int CDaoZulpasData::ExistsPopisSlozka(quint16 kod, qint32 firma)
                : 0;
 }
 
-qint32 CDaoZulpasData::CountPopisSlozkaTJazyk(qint32 firma, quint8 jazyk)
+qint32 CDaoZulpasDataFirma::CountPopisSlozkaTJazyk(qint32 firma, quint8 jazyk)
 {
     CDaoPopisSlozkaT rs(nullptr);
     return CDaoRowMapper(*this).Count(rs, CDaoRowValues().Long(kFirma, firma).Byte(kJazyk, jazyk));
 }
 
-qint32 CDaoZulpasData::CountPopisSlozkaT(qint32 firma, quint8 jazyk, quint16 kod)
+qint32 CDaoZulpasDataFirma::CountPopisSlozkaT(qint32 firma, quint8 jazyk, quint16 kod)
 {
     CDaoPopisSlozkaT rs(nullptr);
     return CDaoRowMapper(*this).Count(rs, klicTextu(firma, kod, jazyk));
@@ -455,7 +455,7 @@ QVariantList klicTextuJazyka(qint32 firma, quint16 kod, quint8 jazyk)
 
 } // namespace
 
-std::map<quint16, int> CDaoZulpasData::GetVestaveneTextySlozek()
+std::map<quint16, int> CDaoZulpasDataFirma::GetVestaveneTextySlozek()
 {
     std::map<quint16, int> mapa;
     for (const auto& [od, do_] : kVestaveneKody) {
@@ -465,7 +465,7 @@ std::map<quint16, int> CDaoZulpasData::GetVestaveneTextySlozek()
     return mapa;
 }
 
-bool CDaoZulpasData::IsChranenyTextSlozky(quint16 kod)
+bool CDaoZulpasDataFirma::IsChranenyTextSlozky(quint16 kod)
 {
     // The firm's own texts of these codes survive a refresh.
     if (kod >= 5016 && kod <= 5020)
@@ -475,8 +475,8 @@ bool CDaoZulpasData::IsChranenyTextSlozky(quint16 kod)
     return skupina != 3 && skupina != 6 && konec >= 41 && konec <= 89;
 }
 
-void CDaoZulpasData::FillPopisSlozkaJazyky(qint32 firma, quint8 jazyk,
-                                           const std::function<bool(QString&, int)>& knihovna)
+void CDaoZulpasDataFirma::FillPopisSlozkaJazyky(qint32 firma, quint8 jazyk,
+                                                const std::function<bool(QString&, int)>& knihovna)
 {
     const std::map<quint16, int> vestavene = GetVestaveneTextySlozek();
     std::vector<KopieTextu> ceske;

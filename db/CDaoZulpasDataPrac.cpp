@@ -205,26 +205,27 @@ void NastavPocitaneObdobi(CDaoZulpasData& data, const CDaoRowValues& key, const 
 
 } // namespace
 
-void CDaoZulpasData::LoadPrac(qint32 firma, qint32 pracovnik, CBoOtevrenyPracovnik& stroj)
+void CDaoZulpasDataPracovnik::LoadPrac(qint32 firma, qint32 pracovnik, CBoOtevrenyPracovnik& stroj)
 {
-    NactiPracovnika(*this, tabulkaPracovniku(), firma, pracovnik, stroj, false);
+    NactiPracovnika(celek(), tabulkaPracovniku(), firma, pracovnik, stroj, false);
 }
 
-void CDaoZulpasData::LoadPracZuzene(qint32 firma, qint32 pracovnik, CBoOtevrenyPracovnik& stroj)
+void CDaoZulpasDataPracovnik::LoadPracZuzene(qint32 firma, qint32 pracovnik,
+                                             CBoOtevrenyPracovnik& stroj)
 {
     // A report run's walk takes each employee's row once: read ahead for a block of
     // employees, its few values cost more to keep and hand over than to read.
-    NactiPracovnika(*this, tabulkaPracovnikuZuzena(), firma, pracovnik, stroj, true);
+    NactiPracovnika(celek(), tabulkaPracovnikuZuzena(), firma, pracovnik, stroj, true);
 }
 
-CAoObdobi CDaoZulpasData::GetPocitaneObdobi(qint32 firma, qint32 pracovnik)
+CAoObdobi CDaoZulpasDataPracovnik::GetPocitaneObdobi(qint32 firma, qint32 pracovnik)
 {
     CDaoPrac rs(&GetDatabase());
     OpenByPPracovnik(rs, firma, pracovnik);
     return rs.IsEOF() ? CAoObdobi() : ObdobiFromKod(quint16(rs.m_pocitane_obdobi));
 }
 
-qint32 CDaoZulpasData::InsertPrac(qint32 firma, const CAoPracovnik& zaznam)
+qint32 CDaoZulpasDataPracovnik::InsertPrac(qint32 firma, const CAoPracovnik& zaznam)
 {
     // A row the database refuses is reported and gives -1; the caller keeps its data.
     try {
@@ -236,8 +237,8 @@ qint32 CDaoZulpasData::InsertPrac(qint32 firma, const CAoPracovnik& zaznam)
     }
 }
 
-int CDaoZulpasData::UpdatePrac(qint32 firma, qint32 pracovnik, const CAoPracovnik& zaznam,
-                               const CAoPracovnik& precteno)
+int CDaoZulpasDataPracovnik::UpdatePrac(qint32 firma, qint32 pracovnik, const CAoPracovnik& zaznam,
+                                        const CAoPracovnik& precteno)
 {
     CAoPracovnik zapis = zaznam;
     CAoPracovnik puvodni = precteno;
@@ -246,7 +247,7 @@ int CDaoZulpasData::UpdatePrac(qint32 firma, qint32 pracovnik, const CAoPracovni
     return 1;
 }
 
-void CDaoZulpasData::DeletePrac(qint32 firma, qint32 pracovnik)
+void CDaoZulpasDataPracovnik::DeletePrac(qint32 firma, qint32 pracovnik)
 {
     // One unit: a failing statement rolls everything back and is reported as fatal, so that no
     // employee is left half deleted.
@@ -254,19 +255,20 @@ void CDaoZulpasData::DeletePrac(qint32 firma, qint32 pracovnik)
     const CDaoRowValues key = FirmaKlic(firma, QStringLiteral("pracovnik_id"), pracovnik);
     SmazRadkyPracovnika<CDaoPracRELDP09DataPoj, CDaoPracRELDP09DataPrac, CDaoPracReldpData,
                         CDaoPracReldpListek, CDaoPojistitel, CDaoPPomerMes, CDaoPPomerSum,
-                        CDaoPPomerDov, CDaoPPomerOzp, CDaoPPomerPrax, CDaoPPomerDovRok>(*this, key);
+                        CDaoPPomerDov, CDaoPPomerOzp, CDaoPPomerPrax, CDaoPPomerDovRok>(celek(),
+                                                                                        key);
     // The relations go with their calendars, absences and wage items of every month.
     DeletePomerPrac(firma, pracovnik);
     SmazRadkyPracovnika<CDaoHlaseniZP, CDaoDan, CDaoSrazka, CDaoPrijmySSP, CDaoPrijmyMes,
-                        CDaoPrijmy, CDaoRodina, CDaoPracNeprit>(*this, key);
+                        CDaoPrijmy, CDaoRodina, CDaoPracNeprit>(celek(), key);
     DeleteAdresyPrac(firma, pracovnik);
-    SmazRadkyPracovnika<CDaoOsdata>(*this, key);
-    SmazRadkyPracovnika<CDaoPrac>(*this, KlicPracovnika(firma, pracovnik));
+    SmazRadkyPracovnika<CDaoOsdata>(celek(), key);
+    SmazRadkyPracovnika<CDaoPrac>(celek(), KlicPracovnika(firma, pracovnik));
     scope.Commit();
 }
 
-qint32 CDaoZulpasData::ListPracByRodneCislo(qint32 firma, qint32 bez, const QString& rodneCislo,
-                                            QList<qint32>& ids)
+qint32 CDaoZulpasDataPracovnik::ListPracByRodneCislo(qint32 firma, qint32 bez,
+                                                     const QString& rodneCislo, QList<qint32>& ids)
 {
     ids.clear();
     CDaoRowValues hodnoty;
@@ -278,22 +280,24 @@ qint32 CDaoZulpasData::ListPracByRodneCislo(qint32 firma, qint32 bez, const QStr
     return qint32(ids.size());
 }
 
-qint32 CDaoZulpasData::FindPracByRodneCislo(qint32 firma, qint32 bez, const QString& rodneCislo,
-                                            const QString* rodnePrijmeni)
+qint32 CDaoZulpasDataPracovnik::FindPracByRodneCislo(qint32 firma, qint32 bez,
+                                                     const QString& rodneCislo,
+                                                     const QString* rodnePrijmeni)
 {
     CDaoRowValues hodnoty;
     if (rodnePrijmeni)
         hodnoty.Text(QStringLiteral("rodne_prijmeni"), *rodnePrijmeni);
     hodnoty.Text(QStringLiteral("rodne_cislo"), rodneCislo);
-    return PrvniJiny(*this, firma, bez, hodnoty);
+    return PrvniJiny(celek(), firma, bez, hodnoty);
 }
 
-qint32 CDaoZulpasData::FindPracByOsobniCislo(qint32 firma, qint32 bez, const QString& osobniCislo)
+qint32 CDaoZulpasDataPracovnik::FindPracByOsobniCislo(qint32 firma, qint32 bez,
+                                                      const QString& osobniCislo)
 {
-    return PrvniJiny(*this, firma, bez, OsobniCislo(osobniCislo));
+    return PrvniJiny(celek(), firma, bez, OsobniCislo(osobniCislo));
 }
 
-std::map<QString, qint32> CDaoZulpasData::LoadPracOsobniCisla(qint32 firma)
+std::map<QString, qint32> CDaoZulpasDataPracovnik::LoadPracOsobniCisla(qint32 firma)
 {
     CDaoRowValues key;
     key.Long(kFirmaId, firma);
@@ -306,25 +310,27 @@ std::map<QString, qint32> CDaoZulpasData::LoadPracOsobniCisla(qint32 firma)
     return cisla;
 }
 
-qint32 CDaoZulpasData::CountPracOsobniCislo(qint32 firma, qint32 bez, const QString& osobniCislo)
+qint32 CDaoZulpasDataPracovnik::CountPracOsobniCislo(qint32 firma, qint32 bez,
+                                                     const QString& osobniCislo)
 {
     CDaoPrac rs(&GetDatabase());
     return CDaoRowMapper(*this).Count(rs, JiniPracovnici(firma, bez, OsobniCislo(osobniCislo)));
 }
 
-void CDaoZulpasData::SetPocitaneObdobiPrac(qint32 firma, qint32 pracovnik, const CAoObdobi& obdobi)
+void CDaoZulpasDataPracovnik::SetPocitaneObdobiPrac(qint32 firma, qint32 pracovnik,
+                                                    const CAoObdobi& obdobi)
 {
-    NastavPocitaneObdobi(*this, KlicPracovnika(firma, pracovnik), obdobi);
+    NastavPocitaneObdobi(celek(), KlicPracovnika(firma, pracovnik), obdobi);
 }
 
-void CDaoZulpasData::SetPocitaneObdobi(qint32 firma, const CAoObdobi& obdobi)
+void CDaoZulpasDataPracovnik::SetPocitaneObdobi(qint32 firma, const CAoObdobi& obdobi)
 {
     CDaoRowValues key;
     key.Long(kFirmaId, firma);
-    NastavPocitaneObdobi(*this, key, obdobi);
+    NastavPocitaneObdobi(celek(), key, obdobi);
 }
 
-QString CDaoZulpasData::GetPracJmenoRadky(qint32 firma, qint32 pracovnik)
+QString CDaoZulpasDataPracovnik::GetPracJmenoRadky(qint32 firma, qint32 pracovnik)
 {
     CDaoPracJmeno rs(&GetDatabase());
     OpenByPPracovnik(rs, firma, pracovnik);

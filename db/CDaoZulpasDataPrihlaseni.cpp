@@ -27,8 +27,8 @@ CDaoRowValues pokusyKlic(qint32 firma, const QString& jmeno)
 
 } // namespace
 
-CDaoZulpasData::NeuspesnaPrihlaseni CDaoZulpasData::ReadNeuspesnaPrihlaseni(qint32 firma,
-                                                                            const QString& jmeno)
+CDaoZulpasDataPrihlaseni::NeuspesnaPrihlaseni
+CDaoZulpasDataPrihlaseni::ReadNeuspesnaPrihlaseni(qint32 firma, const QString& jmeno)
 {
     NeuspesnaPrihlaseni pokusy;
     // A data set of a server kind keeps the table as its administrator makes it.
@@ -44,8 +44,8 @@ CDaoZulpasData::NeuspesnaPrihlaseni CDaoZulpasData::ReadNeuspesnaPrihlaseni(qint
     return pokusy;
 }
 
-bool CDaoZulpasData::SaveNeuspesnaPrihlaseni(qint32 firma, const QString& jmeno,
-                                             const NeuspesnaPrihlaseni& pokusy)
+bool CDaoZulpasDataPrihlaseni::SaveNeuspesnaPrihlaseni(qint32 firma, const QString& jmeno,
+                                                       const NeuspesnaPrihlaseni& pokusy)
 {
     if (!GetConnection() || !GetDatabase().IsOpen() || !GetDatabase().IsTable(kPrihlaseniTabulka))
         return false;
@@ -69,7 +69,7 @@ bool CDaoZulpasData::SaveNeuspesnaPrihlaseni(qint32 firma, const QString& jmeno,
     return true;
 }
 
-bool CDaoZulpasData::IsPrihlasenyOdstranen()
+bool CDaoZulpasDataPrihlaseni::IsPrihlasenyOdstranen()
 {
     if (m_prihlasenyUzivatel == 0 || !GetConnection() || !GetDatabase().IsOpen())
         return false;
@@ -80,7 +80,7 @@ bool CDaoZulpasData::IsPrihlasenyOdstranen()
                                                                    m_prihlasenyUzivatel))) == 0;
 }
 
-void CDaoZulpasData::CheckTransactionEntry()
+void CDaoZulpasDataPrihlaseni::CheckTransactionEntry()
 {
     if (IsPrihlasenyOdstranen())
         throw CDaoException(CDaoException::kUserRemoved, QStringLiteral("UZIVATEL"),

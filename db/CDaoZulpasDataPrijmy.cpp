@@ -225,32 +225,36 @@ template <bool NullBezClena = false> const auto& tabulkaProhlaseni()
 
 // ---- PRIJMY_SSP ----
 
-void CDaoZulpasData::LoadPrijmySSP(qint32 firma, qint32 pracovnik, CBoMzdyStrojPrijemce& stroj)
+void CDaoZulpasDataPracovnik::LoadPrijmySSP(qint32 firma, qint32 pracovnik,
+                                            CBoMzdyStrojPrijemce& stroj)
 {
     if (BezRadkuPracovnika(GetDatabase(), "PRIJMY_SSP", "pracovnik_id", firma, pracovnik))
         return;
-    NactiPrijmySSP(*this, prijmySSP(), firma, pracovnik, stroj, false);
+    NactiPrijmySSP(celek(), prijmySSP(), firma, pracovnik, stroj, false);
 }
 
-void CDaoZulpasData::LoadPrijmySSPZuzene(qint32 firma, qint32 pracovnik,
-                                         CBoMzdyStrojPrijemce& stroj)
+void CDaoZulpasDataPracovnik::LoadPrijmySSPZuzene(qint32 firma, qint32 pracovnik,
+                                                  CBoMzdyStrojPrijemce& stroj)
 {
     // Read row by row, as LoadPracZuzene.
-    NactiPrijmySSP(*this, prijmySSPZuzene(), firma, pracovnik, stroj, true);
+    NactiPrijmySSP(celek(), prijmySSPZuzene(), firma, pracovnik, stroj, true);
 }
 
-void CDaoZulpasData::InsertPrijmySSP(qint32 firma, qint32 pracovnik, const CAoPrijmySSPS& prijem)
+void CDaoZulpasDataPracovnik::InsertPrijmySSP(qint32 firma, qint32 pracovnik,
+                                              const CAoPrijmySSPS& prijem)
 {
-    prijmySSP().Insert(*this, {firma, pracovnik}, prijem);
+    prijmySSP().Insert(celek(), {firma, pracovnik}, prijem);
 }
 
-void CDaoZulpasData::UpdatePrijmySSP(qint32 firma, qint32 pracovnik, const CAoPrijmySSPS& prijem,
-                                     const CAoPrijmySSPS* precteno)
+void CDaoZulpasDataPracovnik::UpdatePrijmySSP(qint32 firma, qint32 pracovnik,
+                                              const CAoPrijmySSPS& prijem,
+                                              const CAoPrijmySSPS* precteno)
 {
     prijmySSP().Update(*this, {firma, pracovnik}, prijem, precteno);
 }
 
-void CDaoZulpasData::DeletePrijmySSP(qint32 firma, qint32 pracovnik, const CAoPrijmySSPS* prijem)
+void CDaoZulpasDataPracovnik::DeletePrijmySSP(qint32 firma, qint32 pracovnik,
+                                              const CAoPrijmySSPS* prijem)
 {
     if (prijem)
         prijmySSP().Delete(*this, {firma, pracovnik}, *prijem);
@@ -258,7 +262,7 @@ void CDaoZulpasData::DeletePrijmySSP(qint32 firma, qint32 pracovnik, const CAoPr
         prijmySSP().DeletePodle(*this, {firma, pracovnik});
 }
 
-void CDaoZulpasData::DeletePrijmySSPRok(qint32 firma, quint16 rok)
+void CDaoZulpasDataPracovnik::DeletePrijmySSPRok(qint32 firma, quint16 rok)
 {
     CDaoRowMapper(*this).Delete(CDaoPrijmySSP(nullptr),
                                 CDaoRowValues().Long("firma_id", firma).Word("rok", rok));
@@ -266,7 +270,8 @@ void CDaoZulpasData::DeletePrijmySSPRok(qint32 firma, quint16 rok)
 
 // ---- PRIJMY ----
 
-void CDaoZulpasData::LoadPrijmy(qint32 firma, qint32 pracovnik, CBoMzdyStrojPrijemce& stroj)
+void CDaoZulpasDataPracovnik::LoadPrijmy(qint32 firma, qint32 pracovnik,
+                                         CBoMzdyStrojPrijemce& stroj)
 {
     if (BezRadkuPracovnika(GetDatabase(), "PRIJMY", "pracovnik_id", firma, pracovnik))
         return;
@@ -277,29 +282,29 @@ void CDaoZulpasData::LoadPrijmy(qint32 firma, qint32 pracovnik, CBoMzdyStrojPrij
     rs.Close();
 }
 
-void CDaoZulpasData::InsertPrijmy(qint32 firma, qint32 pracovnik, const CAoDanRok& danRok)
+void CDaoZulpasDataPracovnik::InsertPrijmy(qint32 firma, qint32 pracovnik, const CAoDanRok& danRok)
 {
     roky().Insert(*this, {firma, pracovnik}, danRok);
 }
 
-void CDaoZulpasData::UpdatePrijmy(qint32 firma, qint32 pracovnik, const CAoDanRok& danRok)
+void CDaoZulpasDataPracovnik::UpdatePrijmy(qint32 firma, qint32 pracovnik, const CAoDanRok& danRok)
 {
     roky().Update(*this, {firma, pracovnik}, danRok);
 }
 
-void CDaoZulpasData::DeletePrijmy(qint32 firma, qint32 pracovnik, const CAoDanRok& danRok)
+void CDaoZulpasDataPracovnik::DeletePrijmy(qint32 firma, qint32 pracovnik, const CAoDanRok& danRok)
 {
     DeleteProhlaseniPlatce(firma, pracovnik, danRok.rok, danRok.cislo_platce);
     roky().Delete(*this, {firma, pracovnik}, danRok);
 }
 
-void CDaoZulpasData::DeletePrijmyPrac(qint32 firma, qint32 pracovnik)
+void CDaoZulpasDataPracovnik::DeletePrijmyPrac(qint32 firma, qint32 pracovnik)
 {
     DeleteProhlaseniPrac(firma, pracovnik);
     roky().DeletePodle(*this, {firma, pracovnik});
 }
 
-void CDaoZulpasData::DeletePrijmyRok(qint32 firma, quint16 rok)
+void CDaoZulpasDataPracovnik::DeletePrijmyRok(qint32 firma, quint16 rok)
 {
     DeleteProhlaseniRok(firma, rok);
     CDaoRowMapper(*this).Delete(CDaoPrijmy(nullptr),
@@ -308,7 +313,8 @@ void CDaoZulpasData::DeletePrijmyRok(qint32 firma, quint16 rok)
 
 // ---- PROHLASENI ----
 
-void CDaoZulpasData::LoadProhlaseni(qint32 firma, qint32 pracovnik, CBoMzdyStrojPrijemce& stroj)
+void CDaoZulpasDataPracovnik::LoadProhlaseni(qint32 firma, qint32 pracovnik,
+                                             CBoMzdyStrojPrijemce& stroj)
 {
     if (BezRadkuPracovnika(GetDatabase(), "PROHLASENI", "pracovnik_id", firma, pracovnik))
         return;
@@ -321,41 +327,44 @@ void CDaoZulpasData::LoadProhlaseni(qint32 firma, qint32 pracovnik, CBoMzdyStroj
     rs.Close();
 }
 
-void CDaoZulpasData::InsertProhlaseni(qint32 firma, qint32 pracovnik, quint16 rok,
-                                      quint8 cisloPlatce, const CAoProhlaseniPolozka& polozka)
+void CDaoZulpasDataPracovnik::InsertProhlaseni(qint32 firma, qint32 pracovnik, quint16 rok,
+                                               quint8 cisloPlatce,
+                                               const CAoProhlaseniPolozka& polozka)
 {
     tabulkaProhlaseni<true>().Insert(*this, {firma, pracovnik}, {rok, cisloPlatce, polozka});
 }
 
-void CDaoZulpasData::UpdateProhlaseni(qint32 firma, qint32 pracovnik, quint16 rok,
-                                      quint8 cisloPlatce, const CAoProhlaseniPolozka& polozka)
+void CDaoZulpasDataPracovnik::UpdateProhlaseni(qint32 firma, qint32 pracovnik, quint16 rok,
+                                               quint8 cisloPlatce,
+                                               const CAoProhlaseniPolozka& polozka)
 {
     tabulkaProhlaseni().Update(*this, {firma, pracovnik}, {rok, cisloPlatce, polozka});
 }
 
-void CDaoZulpasData::DeleteProhlaseni(qint32 firma, qint32 pracovnik, quint16 rok,
-                                      quint8 cisloPlatce, const CAoProhlaseniPolozka& polozka)
+void CDaoZulpasDataPracovnik::DeleteProhlaseni(qint32 firma, qint32 pracovnik, quint16 rok,
+                                               quint8 cisloPlatce,
+                                               const CAoProhlaseniPolozka& polozka)
 {
     tabulkaProhlaseni().Delete(*this, {firma, pracovnik}, {rok, cisloPlatce, polozka});
 }
 
-void CDaoZulpasData::DeleteProhlaseniPlatce(qint32 firma, qint32 pracovnik, quint16 rok,
-                                            quint8 cisloPlatce)
+void CDaoZulpasDataPracovnik::DeleteProhlaseniPlatce(qint32 firma, qint32 pracovnik, quint16 rok,
+                                                     quint8 cisloPlatce)
 {
     tabulkaProhlaseni().DeletePodle(*this, {firma, pracovnik, rok, cisloPlatce});
 }
 
-void CDaoZulpasData::DeleteProhlaseniPracRok(qint32 firma, qint32 pracovnik, quint16 rok)
+void CDaoZulpasDataPracovnik::DeleteProhlaseniPracRok(qint32 firma, qint32 pracovnik, quint16 rok)
 {
     tabulkaProhlaseni().DeletePodle(*this, {firma, pracovnik, rok});
 }
 
-void CDaoZulpasData::DeleteProhlaseniPrac(qint32 firma, qint32 pracovnik)
+void CDaoZulpasDataPracovnik::DeleteProhlaseniPrac(qint32 firma, qint32 pracovnik)
 {
     tabulkaProhlaseni().DeletePodle(*this, {firma, pracovnik});
 }
 
-void CDaoZulpasData::DeleteProhlaseniRok(qint32 firma, quint16 rok)
+void CDaoZulpasDataPracovnik::DeleteProhlaseniRok(qint32 firma, quint16 rok)
 {
     CDaoRowMapper(*this).Delete(CDaoProhlaseni(nullptr),
                                 CDaoRowValues().Long("firma_id", firma).Word("rok", rok));
@@ -363,7 +372,8 @@ void CDaoZulpasData::DeleteProhlaseniRok(qint32 firma, quint16 rok)
 
 // ---- PRIJMY_MES ----
 
-void CDaoZulpasData::LoadPrijmyMes(qint32 firma, qint32 pracovnik, CBoMzdyStrojPrijemce& stroj)
+void CDaoZulpasDataPracovnik::LoadPrijmyMes(qint32 firma, qint32 pracovnik,
+                                            CBoMzdyStrojPrijemce& stroj)
 {
     if (BezRadkuPracovnika(GetDatabase(), "PRIJMY_MES", "pracovnik_id", firma, pracovnik))
         return;
@@ -374,28 +384,31 @@ void CDaoZulpasData::LoadPrijmyMes(qint32 firma, qint32 pracovnik, CBoMzdyStrojP
     rs.Close();
 }
 
-void CDaoZulpasData::InsertPrijmyMes(qint32 firma, qint32 pracovnik, const CAoPrijmyMesS& prijem)
+void CDaoZulpasDataPracovnik::InsertPrijmyMes(qint32 firma, qint32 pracovnik,
+                                              const CAoPrijmyMesS& prijem)
 {
     prijmyMes().Insert(*this, {firma, pracovnik}, prijem);
 }
 
-void CDaoZulpasData::UpdatePrijmyMes(qint32 firma, qint32 pracovnik, const CAoPrijmyMesS& prijem,
-                                     const CAoPrijmyMesS* precteno)
+void CDaoZulpasDataPracovnik::UpdatePrijmyMes(qint32 firma, qint32 pracovnik,
+                                              const CAoPrijmyMesS& prijem,
+                                              const CAoPrijmyMesS* precteno)
 {
     prijmyMes().Update(*this, {firma, pracovnik}, prijem, precteno);
 }
 
-void CDaoZulpasData::DeletePrijmyMes(qint32 firma, qint32 pracovnik, const CAoPrijmyMesS& prijem)
+void CDaoZulpasDataPracovnik::DeletePrijmyMes(qint32 firma, qint32 pracovnik,
+                                              const CAoPrijmyMesS& prijem)
 {
     prijmyMes().Delete(*this, {firma, pracovnik}, prijem);
 }
 
-void CDaoZulpasData::DeletePrijmyMesPrac(qint32 firma, qint32 pracovnik)
+void CDaoZulpasDataPracovnik::DeletePrijmyMesPrac(qint32 firma, qint32 pracovnik)
 {
     prijmyMes().DeletePodle(*this, {firma, pracovnik});
 }
 
-void CDaoZulpasData::DeletePrijmyMesRok(qint32 firma, quint16 rok)
+void CDaoZulpasDataPracovnik::DeletePrijmyMesRok(qint32 firma, quint16 rok)
 {
     CDaoRowMapper(*this).Delete(CDaoPrijmyMes(nullptr),
                                 CDaoRowValues().Long("firma_id", firma).Word("rok", rok));
@@ -403,7 +416,8 @@ void CDaoZulpasData::DeletePrijmyMesRok(qint32 firma, quint16 rok)
 
 // ---- RODINA ----
 
-void CDaoZulpasData::LoadRodina(qint32 firma, qint32 pracovnik, CBoMzdyStrojPrijemce& stroj)
+void CDaoZulpasDataPracovnik::LoadRodina(qint32 firma, qint32 pracovnik,
+                                         CBoMzdyStrojPrijemce& stroj)
 {
     if (BezRadkuPracovnika(GetDatabase(), "RODINA", "pracovnik_id", firma, pracovnik))
         return;
@@ -417,18 +431,18 @@ void CDaoZulpasData::LoadRodina(qint32 firma, qint32 pracovnik, CBoMzdyStrojPrij
     rs.Close();
 }
 
-void CDaoZulpasData::InsertRodina(qint32 firma, qint32 pracovnik, const CAoRodinaS& clen)
+void CDaoZulpasDataPracovnik::InsertRodina(qint32 firma, qint32 pracovnik, const CAoRodinaS& clen)
 {
     rodina().Insert(*this, {firma, pracovnik}, clen);
 }
 
-void CDaoZulpasData::UpdateRodina(qint32 firma, qint32 pracovnik, const CAoRodinaS& clen,
-                                  const CAoRodinaS* precteno)
+void CDaoZulpasDataPracovnik::UpdateRodina(qint32 firma, qint32 pracovnik, const CAoRodinaS& clen,
+                                           const CAoRodinaS* precteno)
 {
     rodina().Update(*this, {firma, pracovnik}, clen, precteno);
 }
 
-void CDaoZulpasData::DeleteRodina(qint32 firma, qint32 pracovnik, const CAoRodinaS& clen)
+void CDaoZulpasDataPracovnik::DeleteRodina(qint32 firma, qint32 pracovnik, const CAoRodinaS& clen)
 {
     // A member that a relief item of the employee's months names stays: the delete then
     // removes nothing.
@@ -441,12 +455,12 @@ void CDaoZulpasData::DeleteRodina(qint32 firma, qint32 pracovnik, const CAoRodin
     CDaoRowMapper(*this).Delete(CDaoRodina(nullptr), filtr);
 }
 
-void CDaoZulpasData::DeleteRodinaPrac(qint32 firma, qint32 pracovnik)
+void CDaoZulpasDataPracovnik::DeleteRodinaPrac(qint32 firma, qint32 pracovnik)
 {
     rodina().DeletePodle(*this, {firma, pracovnik});
 }
 
-void CDaoZulpasData::DeleteRodinaBezProhlaseni(qint32 firma, quint8 pomer)
+void CDaoZulpasDataPracovnik::DeleteRodinaBezProhlaseni(qint32 firma, quint8 pomer)
 {
     CDaoRowFilter filtr(CDaoRowValues().Long("firma_id", firma).Byte("pomer", pomer));
     filtr.Condition(
@@ -457,7 +471,8 @@ void CDaoZulpasData::DeleteRodinaBezProhlaseni(qint32 firma, quint8 pomer)
     CDaoRowMapper(*this).Delete(CDaoRodina(nullptr), filtr);
 }
 
-qint32 CDaoZulpasData::CountDanRodina(qint32 firma, qint32 pracovnik, const CAoRodinaS& clen)
+qint32 CDaoZulpasDataPracovnik::CountDanRodina(qint32 firma, qint32 pracovnik,
+                                               const CAoRodinaS& clen)
 {
     CDaoRowFilter filtr(
         klicPracovnika(firma, pracovnik).Long("cislo_stred", qint32(clen.cislo_prisl)));

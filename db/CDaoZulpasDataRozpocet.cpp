@@ -44,7 +44,8 @@ CDaoRowValues klic(qint32 firma, const CDaoStredRozpocetRow& radek)
 
 } // namespace
 
-void CDaoZulpasData::LoadStredRozpocet(qint32 firma, std::vector<CDaoStredRozpocetRow>& rozpocet)
+void CDaoZulpasDataFirma::LoadStredRozpocet(qint32 firma,
+                                            std::vector<CDaoStredRozpocetRow>& rozpocet)
 {
     CDaoStredRozpocet rs(&GetDatabase());
     OpenByFirma(rs, firma);
@@ -69,7 +70,7 @@ void CDaoZulpasData::LoadStredRozpocet(qint32 firma, std::vector<CDaoStredRozpoc
     }
 }
 
-void CDaoZulpasData::SaveStredRozpocet(qint32 firma, const CDaoStredRozpocetRow& radek)
+void CDaoZulpasDataFirma::SaveStredRozpocet(qint32 firma, const CDaoStredRozpocetRow& radek)
 {
     CDaoStredRozpocet table(nullptr);
     if (CDaoRowMapper(*this).Count(table, klic(firma, radek)) <= 0)
@@ -78,21 +79,21 @@ void CDaoZulpasData::SaveStredRozpocet(qint32 firma, const CDaoStredRozpocetRow&
         UpdateStredRozpocet(firma, radek);
 }
 
-void CDaoZulpasData::InsertStredRozpocet(qint32 firma, const CDaoStredRozpocetRow& radek)
+void CDaoZulpasDataFirma::InsertStredRozpocet(qint32 firma, const CDaoStredRozpocetRow& radek)
 {
     CDaoScopeGuard scope(GetTransScope());
     rozpocty().Insert(*this, {firma}, radek);
     scope.Commit();
 }
 
-void CDaoZulpasData::UpdateStredRozpocet(qint32 firma, const CDaoStredRozpocetRow& radek)
+void CDaoZulpasDataFirma::UpdateStredRozpocet(qint32 firma, const CDaoStredRozpocetRow& radek)
 {
     CDaoScopeGuard scope(GetTransScope());
     rozpocty().Update(*this, {firma}, radek);
     scope.Commit();
 }
 
-void CDaoZulpasData::DeleteStredRozpocet(qint32 firma, const CDaoStredRozpocetRow& radek)
+void CDaoZulpasDataFirma::DeleteStredRozpocet(qint32 firma, const CDaoStredRozpocetRow& radek)
 {
     CDaoScopeGuard scope(GetTransScope());
     rozpocty().Delete(*this, {firma}, radek);

@@ -123,17 +123,17 @@ const auto& poplatkyMedia()
 
 } // namespace
 
-void CDaoZulpasData::LoadSbernaMedia(std::map<qint32, CAoSberneMedium>& media)
+void CDaoZulpasDataMedia::LoadSbernaMedia(std::map<qint32, CAoSberneMedium>& media)
 {
     media.clear();
-    const qint32 firma = MediaFirma(*this);
+    const qint32 firma = MediaFirma(celek());
     CDaoVyberSBMedia rs(&GetDatabase());
-    OpenVyberByUzivatel(rs, firma, MediaUzivatel(*this), kRazeni);
+    OpenVyberByUzivatel(rs, firma, MediaUzivatel(celek()), kRazeni);
     for (; !rs.IsEOF(); rs.MoveNext()) {
         CAoSberneMedium medium;
         NactiMedium(rs, medium);
-        TextySpojeni(*this, firma, medium.bezny_bkspoj_id, medium.bezny_ustav, medium.bezny_ucet);
-        TextySpojeni(*this, firma, medium.debet_bkspoj_id, medium.debet_ustav, medium.debet_ucet);
+        TextySpojeni(celek(), firma, medium.bezny_bkspoj_id, medium.bezny_ustav, medium.bezny_ucet);
+        TextySpojeni(celek(), firma, medium.debet_bkspoj_id, medium.debet_ustav, medium.debet_ucet);
         const auto [it, inserted] = media.emplace(medium.smedium_id, medium);
         if (!inserted)
             continue;
@@ -143,11 +143,11 @@ void CDaoZulpasData::LoadSbernaMedia(std::map<qint32, CAoSberneMedium>& media)
     }
 }
 
-int CDaoZulpasData::LoadSberneMedium(CAoSberneMedium& medium)
+int CDaoZulpasDataMedia::LoadSberneMedium(CAoSberneMedium& medium)
 {
-    const qint32 firma = MediaFirma(*this);
+    const qint32 firma = MediaFirma(celek());
     CDaoVyberSBMedia rs(&GetDatabase());
-    OpenVyberSBMedia(rs, firma, MediaUzivatel(*this), medium.smedium_id);
+    OpenVyberSBMedia(rs, firma, MediaUzivatel(celek()), medium.smedium_id);
     if (rs.IsEOF())
         return 0;
     NactiMedium(rs, medium);
@@ -156,54 +156,54 @@ int CDaoZulpasData::LoadSberneMedium(CAoSberneMedium& medium)
     return 1;
 }
 
-qint32 CDaoZulpasData::InsertSberneMedium(const CAoSberneMedium& m)
+qint32 CDaoZulpasDataMedia::InsertSberneMedium(const CAoSberneMedium& m)
 {
-    const qint32 firma = MediaFirma(*this);
+    const qint32 firma = MediaFirma(celek());
     const auto vloz = [&] { return sbernaMedia().InsertSId(*this, {firma}, m, true); };
     const auto smaz = [&](qint32 id) { sbernaMedia().DeletePodle(*this, {firma, id}); };
-    return VlozMedium(*this, vloz, smaz, m.nazev, m.GetSouborText(), m.exp_cesta, kDruhLstSberne);
+    return VlozMedium(celek(), vloz, smaz, m.nazev, m.GetSouborText(), m.exp_cesta, kDruhLstSberne);
 }
 
-void CDaoZulpasData::UpdateSberneMedium(const CAoSberneMedium& m)
+void CDaoZulpasDataMedia::UpdateSberneMedium(const CAoSberneMedium& m)
 {
-    const qint32 firma = MediaFirma(*this);
-    VlastniRamec(*this, [&] {
+    const qint32 firma = MediaFirma(celek());
+    VlastniRamec(celek(), [&] {
         // Filters made for a medium that was never stored are dropped with any save.
-        DeleteRadkyPodle<"FILTR_MEDIA", "firma_id smedium_id">(*this, {firma, 0});
-        sbernaMedia().Update(*this, {firma}, m);
+        DeleteRadkyPodle<"FILTR_MEDIA", "firma_id smedium_id">(celek(), {firma, 0});
+        sbernaMedia().Update(celek(), {firma}, m);
         RenameMediumLst(m.smedium_id, m.nazev, m.GetSouborText(), m.exp_cesta, kDruhLstSberne);
     });
 }
 
-void CDaoZulpasData::SetSberneMediumPrijemce(qint32 firma, qint32 mediumId, qint32 orgId)
+void CDaoZulpasDataMedia::SetSberneMediumPrijemce(qint32 firma, qint32 mediumId, qint32 orgId)
 {
-    VlastniRamec(*this, [&] {
-        UpdateSloupce<"SBERNE_MEDIUM", "prijem_id">(*this, {firma, mediumId},
+    VlastniRamec(celek(), [&] {
+        UpdateSloupce<"SBERNE_MEDIUM", "prijem_id">(celek(), {firma, mediumId},
                                                     orgId != 0 ? QVariant(orgId) : QVariant());
     });
 }
 
-void CDaoZulpasData::DeleteSberneMedium(qint32 mediumId)
+void CDaoZulpasDataMedia::DeleteSberneMedium(qint32 mediumId)
 {
-    const qint32 firma = MediaFirma(*this);
-    VlastniRamec(*this, [&] {
+    const qint32 firma = MediaFirma(celek());
+    VlastniRamec(celek(), [&] {
         DeleteMediumLst(mediumId, kDruhLstSberne);
-        DeleteRadkyPodle<"FILTR_MEDIA", "firma_id smedium_id">(*this, {firma, mediumId});
+        DeleteRadkyPodle<"FILTR_MEDIA", "firma_id smedium_id">(celek(), {firma, mediumId});
         poplatkyMedia().Delete(*this, {firma, mediumId});
         DeleteRadkyPodle<"DETAIL_MEDIA", "firma_id smedium_id">(*this, {firma, mediumId});
         sbernaMedia().DeletePodle(*this, {firma, mediumId});
     });
 }
 
-void CDaoZulpasData::CreatePrijemceMedia(qint32 firma, CAoSberneMedium& medium)
+void CDaoZulpasDataMedia::CreatePrijemceMedia(qint32 firma, CAoSberneMedium& medium)
 {
     // The payee takes the place of the firm's own organisation.
     CAoOrganizace vlastni;
-    if (const qint32 vlastniOrg = MediaFirmaOrg(*this); vlastniOrg != 0)
+    if (const qint32 vlastniOrg = MediaFirmaOrg(celek()); vlastniOrg != 0)
         LoadOrganizace(firma, vlastniOrg, &vlastni);
     const CAoOrganizace prijemce(kDruhPrijemce, 0, {}, {}, medium.nazev, vlastni.misto, {}, {},
                                  kKodNezadano);
-    VlastniRamec(*this, [&] {
+    VlastniRamec(celek(), [&] {
         const qint32 org = InsertOrganizace(firma, false, false, prijemce, qint16(kKodNezadano),
                                             CAoAdresa(), CAoBankSpojeni());
         if (org != 0) {
@@ -214,12 +214,12 @@ void CDaoZulpasData::CreatePrijemceMedia(qint32 firma, CAoSberneMedium& medium)
     });
 }
 
-void CDaoZulpasData::LoadSbernePoplatky(qint32 mediumId, CAoSberneMedium& medium)
+void CDaoZulpasDataMedia::LoadSbernePoplatky(qint32 mediumId, CAoSberneMedium& medium)
 {
     CBoPoplatky& poplatky = medium.GetPoplatky();
     poplatky.Clear();
     CDaoPoplatek rs(&GetDatabase());
-    poplatkyMedia().Open(*this, rs, {MediaFirma(*this), mediumId});
+    poplatkyMedia().Open(celek(), rs, {MediaFirma(celek()), mediumId});
     for (; !rs.IsEOF(); rs.MoveNext()) {
         const CAoPoplatek r = poplatkyMedia().Nacti(rs);
         if (r.castka_dalsi != 0)
@@ -229,7 +229,8 @@ void CDaoZulpasData::LoadSbernePoplatky(qint32 mediumId, CAoSberneMedium& medium
     }
 }
 
-int CDaoZulpasData::LoadPoplatky(qint32 firma, qint32 mediumId, CBoVector<CAoPoplatek>& poplatky)
+int CDaoZulpasDataMedia::LoadPoplatky(qint32 firma, qint32 mediumId,
+                                      CBoVector<CAoPoplatek>& poplatky)
 {
     CDaoPoplatek rs(&GetDatabase());
     poplatkyMedia().Open(*this, rs, {firma, mediumId});
@@ -239,41 +240,41 @@ int CDaoZulpasData::LoadPoplatky(qint32 firma, qint32 mediumId, CBoVector<CAoPop
     return pocet;
 }
 
-void CDaoZulpasData::InsertPoplatek(qint32 firma, const CAoPoplatek& poplatek)
+void CDaoZulpasDataMedia::InsertPoplatek(qint32 firma, const CAoPoplatek& poplatek)
 {
-    VlastniRamec(*this, [&] {
-        TabulkaRadku<NovyPoplatek, VazbaNovehoPoplatku, "POPLATKY">().Insert(*this, {},
+    VlastniRamec(celek(), [&] {
+        TabulkaRadku<NovyPoplatek, VazbaNovehoPoplatku, "POPLATKY">().Insert(celek(), {},
                                                                              {firma, poplatek});
     });
 }
 
-void CDaoZulpasData::UpdatePoplatek(qint32 firma, const CAoPoplatek& poplatek)
+void CDaoZulpasDataMedia::UpdatePoplatek(qint32 firma, const CAoPoplatek& poplatek)
 {
-    VlastniRamec(*this, [&] {
-        poplatkyPodleKlice<VazbaZmenyPoplatku>().Update(*this, KlicPoplatku(firma, poplatek),
+    VlastniRamec(celek(), [&] {
+        poplatkyPodleKlice<VazbaZmenyPoplatku>().Update(celek(), KlicPoplatku(firma, poplatek),
                                                         poplatek);
     });
 }
 
-void CDaoZulpasData::DeletePoplatek(qint32 firma, const CAoPoplatek& poplatek)
+void CDaoZulpasDataMedia::DeletePoplatek(qint32 firma, const CAoPoplatek& poplatek)
 {
-    VlastniRamec(*this, [&] {
-        poplatkyPodleKlice<VazbaZmenyPoplatku>().Delete(*this, KlicPoplatku(firma, poplatek));
+    VlastniRamec(celek(), [&] {
+        poplatkyPodleKlice<VazbaZmenyPoplatku>().Delete(celek(), KlicPoplatku(firma, poplatek));
     });
 }
 
-void CDaoZulpasData::ScalePoplatkySazba(qint32 firma, qint32 mediumId)
+void CDaoZulpasDataMedia::ScalePoplatkySazba(qint32 firma, qint32 mediumId)
 {
     // One statement, so that either every rate of the medium is scaled or none.
     CDaoPoplatek rs(nullptr);
-    VlastniRamec(*this, [&] {
-        CDaoRowMapper(*this).Update(
+    VlastniRamec(celek(), [&] {
+        CDaoRowMapper(celek()).Update(
             rs, KlicSbernehoMedia(firma, mediumId),
             CDaoRowValues().Expression("sazba", QStringLiteral("[sazba]*100")));
     });
 }
 
-void CDaoZulpasData::InsertPoplatky2002(qint32 firma, qint32 mediumId)
+void CDaoZulpasDataMedia::InsertPoplatky2002(qint32 firma, qint32 mediumId)
 {
     CDaoPoplatek rs(nullptr);
     CDaoRowMapper mapper(*this);
@@ -287,7 +288,7 @@ void CDaoZulpasData::InsertPoplatky2002(qint32 firma, qint32 mediumId)
     };
     static constexpr Radek kSazebnik2002[] = {
         {200, 1200, 0}, {5000, 2000, 0}, {50000, 2600, 0}, {0, 1000, 50000}};
-    VlastniRamec(*this, [&] {
+    VlastniRamec(celek(), [&] {
         // The open rows end the day before the new scale begins.
         CDaoSqlText statement;
         BeginUpdate(rs, statement);

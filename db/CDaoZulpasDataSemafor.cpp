@@ -82,13 +82,13 @@ qint64 soucetDrzeni(CDaoZulpasData& data, const CDaoRowValues& podminka)
 
 } // namespace
 
-bool CDaoZulpasData::jeServerovyDruh() const
+bool CDaoZulpasDataPrihlaseni::jeServerovyDruh() const
 {
     const qint32 kind = GetDatabaseKind();
     return kind == 6 || kind == 10;
 }
 
-bool CDaoZulpasData::vedeSemafor(qint16 druh) const
+bool CDaoZulpasDataPrihlaseni::vedeSemafor(qint16 druh) const
 {
     // The report lock (400) keeps its rows there too: it is what keeps two users from changing
     // the firm's report definitions at the same time.
@@ -96,7 +96,7 @@ bool CDaoZulpasData::vedeSemafor(qint16 druh) const
            druh == kDruhSestavy;
 }
 
-void CDaoZulpasData::zahajitRelaci(const QString& guid)
+void CDaoZulpasDataPrihlaseni::zahajitRelaci(const QString& guid)
 {
     if (!m_relace.Zahajit(GetConnectString(), guid))
         throw CDaoException(kChybaRelace, QStringLiteral("Session"),
@@ -105,7 +105,7 @@ void CDaoZulpasData::zahajitRelaci(const QString& guid)
                                 .arg(GetConnectString()));
 }
 
-void CDaoZulpasData::uvolnitOpusteneSemafory()
+void CDaoZulpasDataPrihlaseni::uvolnitOpusteneSemafory()
 {
     // An open transaction of the desktop kind holds the database's write lock: no other run
     // writes a lock row while it lasts, and this run's own writes name this run. So the rows
@@ -132,8 +132,8 @@ void CDaoZulpasData::uvolnitOpusteneSemafory()
     m_uklidSemaforu = GetTransactionFlag() != 0 ? GetTransactionEpoch() : -1;
 }
 
-qint32 CDaoZulpasData::prihlasitBeh(qint32 firma, qint32 uzivatel, qint32 serial,
-                                    const QString& guid)
+qint32 CDaoZulpasDataPrihlaseni::prihlasitBeh(qint32 firma, qint32 uzivatel, qint32 serial,
+                                              const QString& guid)
 {
     CDaoStavSemafor rs(nullptr);
     CDaoRowMapper mapper(*this);
@@ -156,7 +156,7 @@ qint32 CDaoZulpasData::prihlasitBeh(qint32 firma, qint32 uzivatel, qint32 serial
     return 1;
 }
 
-bool CDaoZulpasData::FindPrihlaseni(qint32 firma, qint32 uzivatel, QString& stanice)
+bool CDaoZulpasDataPrihlaseni::FindPrihlaseni(qint32 firma, qint32 uzivatel, QString& stanice)
 {
     stanice.clear();
     // Only a run that still lives holds the user's login.
@@ -178,12 +178,12 @@ bool CDaoZulpasData::FindPrihlaseni(qint32 firma, qint32 uzivatel, QString& stan
     return nalezeno;
 }
 
-CDaoSemaforDialekt CDaoZulpasData::GetSemaforDialekt() const
+CDaoSemaforDialekt CDaoZulpasDataPrihlaseni::GetSemaforDialekt() const
 {
     return CDaoSemaforDialekt::ForKind(GetDatabaseKind());
 }
 
-void CDaoZulpasData::uvolnitSemafory(const CDaoSqlText& podminka, bool nulovatFlag)
+void CDaoZulpasDataPrihlaseni::uvolnitSemafory(const CDaoSqlText& podminka, bool nulovatFlag)
 {
     const VazaniCisel vazani(*this, true);
     CDaoRowValues values = volnyRadek(kSerialNum);
@@ -204,8 +204,9 @@ void CDaoZulpasData::uvolnitSemafory(const CDaoSqlText& podminka, bool nulovatFl
     ExecuteSQL(statement);
 }
 
-qint32 CDaoZulpasData::AcquireSemafor(qint32 firma, qint32 uzivatel, qint16 druh, qint32 pracovnik,
-                                      qint32 serial, const QString& guid)
+qint32 CDaoZulpasDataPrihlaseni::AcquireSemafor(qint32 firma, qint32 uzivatel, qint16 druh,
+                                                qint32 pracovnik, qint32 serial,
+                                                const QString& guid)
 {
     if (!vedeSemafor(druh))
         return 1;
@@ -252,7 +253,7 @@ qint32 CDaoZulpasData::AcquireSemafor(qint32 firma, qint32 uzivatel, qint16 druh
         podminka.Long(kPracovnik, pracovnik);
     else
         podminka.Long(kUzivatel, uzivatel);
-    const qint64 drzeni = soucetDrzeni(*this, podminka.Short(kDruh, druh));
+    const qint64 drzeni = soucetDrzeni(celek(), podminka.Short(kDruh, druh));
 
     if (drzeni == 1 && !jeServerovyDruh()) {
         // No server session: the holder is named by the run's serial number and GUID.
@@ -282,8 +283,8 @@ qint32 CDaoZulpasData::AcquireSemafor(qint32 firma, qint32 uzivatel, qint16 druh
     return drzeni;
 }
 
-bool CDaoZulpasData::drzetPracovnika(qint32 firma, qint32 uzivatel, qint32 pracovnik, qint32 serial,
-                                     const QString& guid, qint64& drzeni)
+bool CDaoZulpasDataPrihlaseni::drzetPracovnika(qint32 firma, qint32 uzivatel, qint32 pracovnik,
+                                               qint32 serial, const QString& guid, qint64& drzeni)
 {
     const CDaoRowValues radek = radekUzivatele(firma, uzivatel, kDruhPracovnik);
     // The numbers and the run's name are bound: without the statement trace (which gets each
@@ -352,10 +353,10 @@ bool CDaoZulpasData::drzetPracovnika(qint32 firma, qint32 uzivatel, qint32 praco
         drzeni = 1;
         return true;
     }
-    drzeni = soucetDrzeni(*this, CDaoRowValues()
-                                     .Long(kFirma, firma)
-                                     .Long(kPracovnik, pracovnik)
-                                     .Short(kDruh, kDruhPracovnik));
+    drzeni = soucetDrzeni(celek(), CDaoRowValues()
+                                       .Long(kFirma, firma)
+                                       .Long(kPracovnik, pracovnik)
+                                       .Short(kDruh, kDruhPracovnik));
     if (drzeni == 1)
         return true;
     // Not held by this user alone: the run's name goes as it came; a refused hold also gives
@@ -378,8 +379,9 @@ bool CDaoZulpasData::drzetPracovnika(qint32 firma, qint32 uzivatel, qint32 praco
     return true;
 }
 
-qint32 CDaoZulpasData::ReassertSemafor(qint32 firma, qint32 uzivatel, qint16 druh, qint32 pracovnik,
-                                       qint32 serial, const QString& guid)
+qint32 CDaoZulpasDataPrihlaseni::ReassertSemafor(qint32 firma, qint32 uzivatel, qint16 druh,
+                                                 qint32 pracovnik, qint32 serial,
+                                                 const QString& guid)
 {
     if (!vedeSemafor(druh))
         return 1;
@@ -410,7 +412,7 @@ qint32 CDaoZulpasData::ReassertSemafor(qint32 firma, qint32 uzivatel, qint16 dru
     return 1;
 }
 
-void CDaoZulpasData::ReleaseSemafor(qint32 firma, qint32 uzivatel, qint16 druh)
+void CDaoZulpasDataPrihlaseni::ReleaseSemafor(qint32 firma, qint32 uzivatel, qint16 druh)
 {
     if (!vedeSemafor(druh))
         return;
@@ -464,14 +466,15 @@ void CDaoZulpasData::ReleaseSemafor(qint32 firma, qint32 uzivatel, qint16 druh)
         rs, radek, CDaoRowValues().Expression(kFlag, QStringLiteral("[semaf_flag]-1")));
     if (!jeServerovyDruh())
         return;
-    if (soucetDrzeni(*this, radek) == 0) {
+    if (soucetDrzeni(celek(), radek) == 0) {
         CDaoSqlText podminka;
-        radek.ComposeConditions(*this, podminka);
+        radek.ComposeConditions(celek(), podminka);
         uvolnitSemafory(podminka, false);
     }
 }
 
-bool CDaoZulpasData::IsZamekPracovnikaVolny(qint32 firma, qint32 uzivatel, const QString& guid)
+bool CDaoZulpasDataPrihlaseni::IsZamekPracovnikaVolny(qint32 firma, qint32 uzivatel,
+                                                      const QString& guid)
 {
     if (GetDatabaseKind() != 1 || GetTransactionFlag() == 0 || guid.isEmpty() ||
         m_volnyZamek.firma != firma || m_volnyZamek.uzivatel != uzivatel ||
@@ -483,7 +486,7 @@ bool CDaoZulpasData::IsZamekPracovnikaVolny(qint32 firma, qint32 uzivatel, const
            m_volnyZamek.zapisy == databaze.GetRowWrites(kTabulkaSemaforu);
 }
 
-void CDaoZulpasData::ClearSemafor(qint32 firma, qint32 uzivatel, qint16 druh)
+void CDaoZulpasDataPrihlaseni::ClearSemafor(qint32 firma, qint32 uzivatel, qint16 druh)
 {
     if (!jeServerovyDruh())
         return;
@@ -492,7 +495,7 @@ void CDaoZulpasData::ClearSemafor(qint32 firma, qint32 uzivatel, qint16 druh)
     uvolnitSemafory(podminka, true);
 }
 
-void CDaoZulpasData::ClearDeadSemafory(qint32 /*firma*/)
+void CDaoZulpasDataPrihlaseni::ClearDeadSemafory(qint32 /*firma*/)
 {
     if (!jeServerovyDruh()) {
         uvolnitOpusteneSemafory();
@@ -504,7 +507,7 @@ void CDaoZulpasData::ClearDeadSemafory(qint32 /*firma*/)
     scope.Commit();
 }
 
-qint32 CDaoZulpasData::CountSemafory(qint32 firma, qint16 druh)
+qint32 CDaoZulpasDataPrihlaseni::CountSemafory(qint32 firma, qint16 druh)
 {
     if (!jeServerovyDruh())
         uvolnitOpusteneSemafory();
@@ -513,7 +516,7 @@ qint32 CDaoZulpasData::CountSemafory(qint32 firma, qint16 druh)
         rs, CDaoRowValues().Long(kFirma, firma).Short(kDruh, druh).Long(kFlag, 1));
 }
 
-qint32 CDaoZulpasData::GetSemaforHolder(qint32 firma, qint16 druh)
+qint32 CDaoZulpasDataPrihlaseni::GetSemaforHolder(qint32 firma, qint16 druh)
 {
     if (!jeServerovyDruh() && vedeSemafor(druh))
         uvolnitOpusteneSemafory();
@@ -529,8 +532,8 @@ qint32 CDaoZulpasData::GetSemaforHolder(qint32 firma, qint16 druh)
     return QueryId(query);
 }
 
-CDaoSemaforInfo CDaoZulpasData::ReadSemafor(qint32 firma, qint32 uzivatel, qint16 druh,
-                                            qint32 pracovnik)
+CDaoSemaforInfo CDaoZulpasDataPrihlaseni::ReadSemafor(qint32 firma, qint32 uzivatel, qint16 druh,
+                                                      qint32 pracovnik)
 {
     CDaoStavSemafor rs(&GetDatabase());
     CDaoSemaforInfo info;
@@ -551,7 +554,8 @@ CDaoSemaforInfo CDaoZulpasData::ReadSemafor(qint32 firma, qint32 uzivatel, qint1
     return info;
 }
 
-qint32 CDaoZulpasData::GetSemaforInfo(qint32 firma, qint16 druh, qint32 uzivatel, qint32 pracovnik)
+qint32 CDaoZulpasDataPrihlaseni::GetSemaforInfo(qint32 firma, qint16 druh, qint32 uzivatel,
+                                                qint32 pracovnik)
 {
     try {
         return ReadSemafor(firma, uzivatel, druh, pracovnik).semaf_flag;
@@ -560,7 +564,8 @@ qint32 CDaoZulpasData::GetSemaforInfo(qint32 firma, qint16 druh, qint32 uzivatel
     }
 }
 
-void CDaoZulpasData::InsertSemafor(qint32 firma, qint32 uzivatel, qint16 druh, qint32 serial)
+void CDaoZulpasDataPrihlaseni::InsertSemafor(qint32 firma, qint32 uzivatel, qint16 druh,
+                                             qint32 serial)
 {
     CDaoStavSemafor rs(nullptr);
     CDaoRowMapper(*this).Insert(rs, radekUzivatele(firma, uzivatel, druh),
@@ -571,7 +576,7 @@ void CDaoZulpasData::InsertSemafor(qint32 firma, qint32 uzivatel, qint16 druh, q
                                     .Long(QStringLiteral("pracov_id"), 0));
 }
 
-void CDaoZulpasData::InsertSemaforAllUsers(qint32 firma, qint16 druh, qint32 serial)
+void CDaoZulpasDataPrihlaseni::InsertSemaforAllUsers(qint32 firma, qint16 druh, qint32 serial)
 {
     std::vector<qint32> uzivatele;
     CDaoUzivStart rs(&GetDatabase());
@@ -581,14 +586,14 @@ void CDaoZulpasData::InsertSemaforAllUsers(qint32 firma, qint16 druh, qint32 ser
         InsertSemafor(firma, uzivatel, druh, serial);
 }
 
-void CDaoZulpasData::DeleteSemafor(qint32 firma, qint32 uzivatel, qint16 druh)
+void CDaoZulpasDataPrihlaseni::DeleteSemafor(qint32 firma, qint32 uzivatel, qint16 druh)
 {
     CDaoStavSemafor rs(nullptr);
     CDaoRowMapper(*this).Delete(rs, radekUzivatele(firma, uzivatel, druh));
 }
 
-void CDaoZulpasData::UnlockUzivatel(qint32 firma, qint32 uzivatel,
-                                    const std::function<bool(const QString&)>& ask)
+void CDaoZulpasDataPrihlaseni::UnlockUzivatel(qint32 firma, qint32 uzivatel,
+                                              const std::function<bool(const QString&)>& ask)
 {
     if (!ask(platform::tr(kDotazOdblokovat)))
         return;
@@ -602,8 +607,8 @@ void CDaoZulpasData::UnlockUzivatel(qint32 firma, qint32 uzivatel,
     scope.Commit();
 }
 
-void CDaoZulpasData::GetPracovnikSemaforInfo(qint32 pracovnik, QString& uzivatel, QString& stanice,
-                                             QString& uzivatelStanice)
+void CDaoZulpasDataPrihlaseni::GetPracovnikSemaforInfo(qint32 pracovnik, QString& uzivatel,
+                                                       QString& stanice, QString& uzivatelStanice)
 {
     uzivatel.clear();
     stanice.clear();

@@ -90,8 +90,8 @@ void ZapisSloupecSestavy(CDaoZulpasData& data, qint32 firma, quint16 kodLst, con
 
 } // namespace
 
-void CDaoZulpasData::RegisterSestava(qint32 firma, const std::vector<qint32>& uzivatele,
-                                     quint16 kodLst, const CDaoVestavenaSestava& sestava)
+void CDaoZulpasDataSestavy::RegisterSestava(qint32 firma, const std::vector<qint32>& uzivatele,
+                                            quint16 kodLst, const CDaoVestavenaSestava& sestava)
 {
     const QString nazev = platform::tr(sestava.nazevId);
     if (ExistsSestavaLst(firma, kodLst))
@@ -109,16 +109,17 @@ void CDaoZulpasData::RegisterSestava(qint32 firma, const std::vector<qint32>& uz
     }
 }
 
-void CDaoZulpasData::RegisterBuiltinSestava(qint32 firma, const std::vector<qint32>& uzivatele,
-                                            const CDaoVestaveneSestavy& map, quint16 kodLst)
+void CDaoZulpasDataSestavy::RegisterBuiltinSestava(qint32 firma,
+                                                   const std::vector<qint32>& uzivatele,
+                                                   const CDaoVestaveneSestavy& map, quint16 kodLst)
 {
     const auto it = map.find(kodLst);
     if (it != map.end())
         RegisterSestava(firma, uzivatele, kodLst, it->second);
 }
 
-int CDaoZulpasData::RegisterBuiltinSestavy(const CDaoVestaveneSestavy& map,
-                                           std::vector<qint32>& uzivatele)
+int CDaoZulpasDataSestavy::RegisterBuiltinSestavy(const CDaoVestaveneSestavy& map,
+                                                  std::vector<qint32>& uzivatele)
 {
     const qint32 firma = aktualniFirma();
     uzivatele.clear();
@@ -133,30 +134,30 @@ int CDaoZulpasData::RegisterBuiltinSestavy(const CDaoVestaveneSestavy& map,
     return 1;
 }
 
-int CDaoZulpasData::ExistsSestavaLst(qint32 firma, quint16 kodLst)
+int CDaoZulpasDataSestavy::ExistsSestavaLst(qint32 firma, quint16 kodLst)
 {
     CDaoSestavyLst rs(&GetDatabase());
     OpenByKodLst(rs, firma, kodLst);
     return rs.IsEOF() ? 0 : 1;
 }
 
-int CDaoZulpasData::ExistsSestavaULst(qint32 firma, quint16 kodLst, qint32 uzivatel)
+int CDaoZulpasDataSestavy::ExistsSestavaULst(qint32 firma, quint16 kodLst, qint32 uzivatel)
 {
     CDaoSestavyULst rs(&GetDatabase());
     OpenByKodLstUzivatel(rs, firma, kodLst, uzivatel, {});
     return rs.IsEOF() ? 0 : 1;
 }
 
-int CDaoZulpasData::ExistsSestavaUData(qint32 firma, quint16 kodData, qint32 uzivatel)
+int CDaoZulpasDataSestavy::ExistsSestavaUData(qint32 firma, quint16 kodData, qint32 uzivatel)
 {
     CDaoSestavyData rs(&GetDatabase());
     OpenByKodData(rs, firma, kodData, uzivatel);
     return rs.IsEOF() ? 0 : 1;
 }
 
-int CDaoZulpasData::LoadSestavaLst(qint32 firma, quint16 kodLst, QString& nazev, QString& trideni,
-                                   quint8& druh, quint8& tridit, quint16& oddelovac,
-                                   quint16& informace)
+int CDaoZulpasDataSestavy::LoadSestavaLst(qint32 firma, quint16 kodLst, QString& nazev,
+                                          QString& trideni, quint8& druh, quint8& tridit,
+                                          quint16& oddelovac, quint16& informace)
 {
     CDaoSestavyLst lst(&GetDatabase());
     OpenByKodLst(lst, firma, kodLst);
@@ -177,10 +178,11 @@ int CDaoZulpasData::LoadSestavaLst(qint32 firma, quint16 kodLst, QString& nazev,
     return 1;
 }
 
-void CDaoZulpasData::InsertSestavaLst(qint32 firma, quint16 kodLst, quint16 kodData, quint8 typ,
-                                      const QString& nazev, const QString& trideni,
-                                      const QString& soubor, quint8 druh, quint8 skupina,
-                                      qint32 subjekt, quint16 informace, quint16 oddelovac)
+void CDaoZulpasDataSestavy::InsertSestavaLst(qint32 firma, quint16 kodLst, quint16 kodData,
+                                             quint8 typ, const QString& nazev,
+                                             const QString& trideni, const QString& soubor,
+                                             quint8 druh, quint8 skupina, qint32 subjekt,
+                                             quint16 informace, quint16 oddelovac)
 {
     GetTransScope().BeginTrans();
     TabulkaRadku<NovaSestavaLst, VazbaNoveSestavyLst, "SESTAVY_LST">().Insert(
@@ -189,9 +191,10 @@ void CDaoZulpasData::InsertSestavaLst(qint32 firma, quint16 kodLst, quint16 kodD
          QString::number(oddelovac)});
 }
 
-void CDaoZulpasData::UpdateSestavaLst(qint32 firma, quint16 kodLst, quint16 kodData, quint8 typ,
-                                      const QString& nazev, const QString& trideni, quint8 druh,
-                                      quint16 oddelovac, quint16 informace)
+void CDaoZulpasDataSestavy::UpdateSestavaLst(qint32 firma, quint16 kodLst, quint16 kodData,
+                                             quint8 typ, const QString& nazev,
+                                             const QString& trideni, quint8 druh, quint16 oddelovac,
+                                             quint16 informace)
 {
     CDaoSestavyLst table(nullptr);
     CDaoRowMapper(*this).Update(
@@ -206,8 +209,8 @@ void CDaoZulpasData::UpdateSestavaLst(qint32 firma, quint16 kodLst, quint16 kodD
             .Byte("typ_lst", typ));
 }
 
-void CDaoZulpasData::UpdateSestavaLstNazev(qint32 firma, quint16 kodLst, quint16 kodData,
-                                           const QString& nazev, const QString& trideni)
+void CDaoZulpasDataSestavy::UpdateSestavaLstNazev(qint32 firma, quint16 kodLst, quint16 kodData,
+                                                  const QString& nazev, const QString& trideni)
 {
     CDaoTransScopeGuard scope(GetTransScope());
     TabulkaRadku<NazevSestavyLst, VazbaNazvuSestavyLst, "SESTAVY_LST">().Update(
@@ -215,24 +218,25 @@ void CDaoZulpasData::UpdateSestavaLstNazev(qint32 firma, quint16 kodLst, quint16
     scope.Commit();
 }
 
-void CDaoZulpasData::SetSestavaInformace(quint16 kodLst, quint16 informace)
+void CDaoZulpasDataSestavy::SetSestavaInformace(quint16 kodLst, quint16 informace)
 {
     if (kodLst == 0)
         return;
-    ZapisSloupecSestavy<"informace">(*this, aktualniFirma(), kodLst, informace);
+    ZapisSloupecSestavy<"informace">(celek(), aktualniFirma(), kodLst, informace);
 }
 
-void CDaoZulpasData::SetSestavaTrideni(quint16 kodLst, const QString& trideni)
+void CDaoZulpasDataSestavy::SetSestavaTrideni(quint16 kodLst, const QString& trideni)
 {
     if (kodLst == 0)
         return;
-    ZapisSloupecSestavy<"trideni">(*this, aktualniFirma(), kodLst, trideni);
+    ZapisSloupecSestavy<"trideni">(celek(), aktualniFirma(), kodLst, trideni);
 }
 
-bool CDaoZulpasData::InsertUzivSestava(quint16 kodLst, quint16 kodData, quint8 typ,
-                                       const QString& nazev, const QString& trideni, quint8 druh,
-                                       quint8 tridit, quint16 oddelovac, quint16 informace,
-                                       quint8 skupina, bool vybraniUzivatele)
+bool CDaoZulpasDataSestavy::InsertUzivSestava(quint16 kodLst, quint16 kodData, quint8 typ,
+                                              const QString& nazev, const QString& trideni,
+                                              quint8 druh, quint8 tridit, quint16 oddelovac,
+                                              quint16 informace, quint8 skupina,
+                                              bool vybraniUzivatele)
 {
     const qint32 firma = aktualniFirma();
     const qint32 aktualni = aktualniUzivatel();
@@ -267,9 +271,9 @@ bool CDaoZulpasData::InsertUzivSestava(quint16 kodLst, quint16 kodData, quint8 t
     }
 }
 
-bool CDaoZulpasData::UpdateUzivSestava(quint16 kodLst, quint8 typ, const QString& nazev,
-                                       const QString& trideni, quint8 druh, quint8 tridit,
-                                       quint16 oddelovac, quint16 informace, quint8 skupina)
+bool CDaoZulpasDataSestavy::UpdateUzivSestava(quint16 kodLst, quint8 typ, const QString& nazev,
+                                              const QString& trideni, quint8 druh, quint8 tridit,
+                                              quint16 oddelovac, quint16 informace, quint8 skupina)
 {
     const qint32 firma = aktualniFirma();
     try {
@@ -290,7 +294,7 @@ bool CDaoZulpasData::UpdateUzivSestava(quint16 kodLst, quint8 typ, const QString
     }
 }
 
-int CDaoZulpasData::DeleteSestava(quint16 kodLst)
+int CDaoZulpasDataSestavy::DeleteSestava(quint16 kodLst)
 {
     const qint32 firma = aktualniFirma();
     const CDaoRowValues sestava = lstKlic(firma, kodLst);

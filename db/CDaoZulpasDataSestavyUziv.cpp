@@ -159,8 +159,8 @@ void ZapisSloupecULst(CDaoZulpasData& data, qint32 firma, qint32 uzivatel, quint
 
 } // namespace
 
-int CDaoZulpasData::LoadSestavy(qint32 firma, std::optional<qint32> uzivatel,
-                                CAoSestParamMap& sestavy, CAoSestParamMap& wordSestavy)
+int CDaoZulpasDataSestavy::LoadSestavy(qint32 firma, std::optional<qint32> uzivatel,
+                                       CAoSestParamMap& sestavy, CAoSestParamMap& wordSestavy)
 {
     sestavy.clear();
     wordSestavy.clear();
@@ -184,8 +184,8 @@ int CDaoZulpasData::LoadSestavy(qint32 firma, std::optional<qint32> uzivatel,
     return pocet;
 }
 
-int CDaoZulpasData::LoadSestava(qint32 firma, qint32 uzivatel, quint16 kodLst,
-                                CAoSestParamMap& sestavy, CAoSestParamMap& wordSestavy)
+int CDaoZulpasDataSestavy::LoadSestava(qint32 firma, qint32 uzivatel, quint16 kodLst,
+                                       CAoSestParamMap& sestavy, CAoSestParamMap& wordSestavy)
 {
     CDaoSestavyVyber rs(&GetDatabase());
     int pocet = 0;
@@ -207,8 +207,9 @@ int CDaoZulpasData::LoadSestava(qint32 firma, qint32 uzivatel, quint16 kodLst,
     return pocet;
 }
 
-void CDaoZulpasData::LoadSestavaTexty(quint16 kodLst, qint32 uzivatel, QString* expCesta,
-                                      QString* lstParam, QString* txtParam, QString* msgParam)
+void CDaoZulpasDataSestavy::LoadSestavaTexty(quint16 kodLst, qint32 uzivatel, QString* expCesta,
+                                             QString* lstParam, QString* txtParam,
+                                             QString* msgParam)
 {
     CDaoSestavyULst rs(&GetDatabase());
     try {
@@ -230,10 +231,10 @@ void CDaoZulpasData::LoadSestavaTexty(quint16 kodLst, qint32 uzivatel, QString* 
     }
 }
 
-void CDaoZulpasData::InsertSestavaULst(qint32 firma, qint32 uzivatel, quint16 kodLst,
-                                       quint8 tisknout, quint8 tridit, quint8 papir,
-                                       const QString& expCesta, const QString& lstParam,
-                                       const QString& txtParam)
+void CDaoZulpasDataSestavy::InsertSestavaULst(qint32 firma, qint32 uzivatel, quint16 kodLst,
+                                              quint8 tisknout, quint8 tridit, quint8 papir,
+                                              const QString& expCesta, const QString& lstParam,
+                                              const QString& txtParam)
 {
     GetTransScope().BeginTrans();
     const auto [txt, msg] = dilyTextovehoParametru(txtParam);
@@ -244,29 +245,30 @@ void CDaoZulpasData::InsertSestavaULst(qint32 firma, qint32 uzivatel, quint16 ko
                                                                                   radek);
 }
 
-void CDaoZulpasData::UpdateSestavaULst(qint32 firma, qint32 uzivatel, quint16 kodLst,
-                                       quint8 tisknout, quint8 tridit, quint8 papir)
+void CDaoZulpasDataSestavy::UpdateSestavaULst(qint32 firma, qint32 uzivatel, quint16 kodLst,
+                                              quint8 tisknout, quint8 tridit, quint8 papir)
 {
     GetTransScope().BeginTrans();
     TabulkaRadku<RadekSestavyULst, VazbaTiskuSestavyULst, "SESTAVY_ULST">().Update(
         *this, {firma}, {uzivatel, kodLst, tisknout, tridit, papir, {}});
 }
 
-void CDaoZulpasData::SetSestavaTridit(qint32 firma, qint32 uzivatel, quint16 kodLst, quint8 tridit)
+void CDaoZulpasDataSestavy::SetSestavaTridit(qint32 firma, qint32 uzivatel, quint16 kodLst,
+                                             quint8 tridit)
 {
     GetTransScope().BeginTrans();
-    ZapisSloupecULst<"tridit">(*this, firma, uzivatel, kodLst, tridit);
+    ZapisSloupecULst<"tridit">(celek(), firma, uzivatel, kodLst, tridit);
 }
 
-void CDaoZulpasData::SetSestavaFiltrZobr(qint32 firma, qint32 uzivatel, quint16 kodLst,
-                                         quint8 filtrZobr)
+void CDaoZulpasDataSestavy::SetSestavaFiltrZobr(qint32 firma, qint32 uzivatel, quint16 kodLst,
+                                                quint8 filtrZobr)
 {
     CDaoScopeGuard scope(GetTransScope());
-    ZapisSloupecULst<"filtr_zobr">(*this, firma, uzivatel, kodLst, filtrZobr);
+    ZapisSloupecULst<"filtr_zobr">(celek(), firma, uzivatel, kodLst, filtrZobr);
     scope.Commit();
 }
 
-void CDaoZulpasData::SetSestavaTisknout(quint16 kodLst, qint32 tisknout)
+void CDaoZulpasDataSestavy::SetSestavaTisknout(quint16 kodLst, qint32 tisknout)
 {
     if (kodLst == 0)
         return;
@@ -276,10 +278,10 @@ void CDaoZulpasData::SetSestavaTisknout(quint16 kodLst, qint32 tisknout)
                 CDaoRowValues().Long("tisknout", tisknout));
 }
 
-void CDaoZulpasData::SaveSestavaNastaveni(quint16 kodLst, quint8 tridit, qint32 tisknout,
-                                          qint32 pgMargins, bool jenNastaveni,
-                                          const QString& lstParam, const QString& txtParam,
-                                          bool vsichniUzivatele)
+void CDaoZulpasDataSestavy::SaveSestavaNastaveni(quint16 kodLst, quint8 tridit, qint32 tisknout,
+                                                 qint32 pgMargins, bool jenNastaveni,
+                                                 const QString& lstParam, const QString& txtParam,
+                                                 bool vsichniUzivatele)
 {
     if (kodLst == 0)
         return;
@@ -299,9 +301,10 @@ void CDaoZulpasData::SaveSestavaNastaveni(quint16 kodLst, quint8 tridit, qint32 
     scope.Commit();
 }
 
-void CDaoZulpasData::SaveNovaSestavaNastaveni(quint16 kodLst, quint8 tridit, qint32 tisknout,
-                                              qint32 pgMargins, bool jenNastaveni,
-                                              const QString& lstParam, const QString& txtParam)
+void CDaoZulpasDataSestavy::SaveNovaSestavaNastaveni(quint16 kodLst, quint8 tridit, qint32 tisknout,
+                                                     qint32 pgMargins, bool jenNastaveni,
+                                                     const QString& lstParam,
+                                                     const QString& txtParam)
 {
     if (kodLst == 0)
         return;
@@ -313,7 +316,7 @@ void CDaoZulpasData::SaveNovaSestavaNastaveni(quint16 kodLst, quint8 tridit, qin
                          vsichni);
 }
 
-void CDaoZulpasData::SaveSestavaText(quint16 kodLst, qint32 uzivatel, const QString& text)
+void CDaoZulpasDataSestavy::SaveSestavaText(quint16 kodLst, qint32 uzivatel, const QString& text)
 {
     RadekSestavyULst radek;
     radek.uzivatel = uzivatel;
@@ -330,7 +333,7 @@ void CDaoZulpasData::SaveSestavaText(quint16 kodLst, qint32 uzivatel, const QStr
     scope.Commit();
 }
 
-void CDaoZulpasData::InsertSestavaUData(qint32 firma, qint32 uzivatel, quint16 kodData)
+void CDaoZulpasDataSestavy::InsertSestavaUData(qint32 firma, qint32 uzivatel, quint16 kodData)
 {
     GetTransScope().BeginTrans();
     TabulkaRadku<NovaSestavaUData, VazbaNoveSestavyUData, "SESTAVY_UDATA">().Insert(
@@ -349,21 +352,21 @@ constexpr quint16 kDataBezStavu = 25000;
 
 } // namespace
 
-void CDaoZulpasData::UpdateSestavaData(const CDaoSestavaData& data)
+void CDaoZulpasDataSestavy::UpdateSestavaData(const CDaoSestavaData& data)
 {
     if (data.kod_data == 0 || data.kod_data == kDataBezStavu)
         return;
     updateSestavaData(nullptr, data);
 }
 
-void CDaoZulpasData::UpdateSestavaDataText(const QString& text, const CDaoSestavaData& data)
+void CDaoZulpasDataSestavy::UpdateSestavaDataText(const QString& text, const CDaoSestavaData& data)
 {
     if (data.kod_data == 0)
         return;
     updateSestavaData(&text, data);
 }
 
-void CDaoZulpasData::updateSestavaData(const QString* text, const CDaoSestavaData& data)
+void CDaoZulpasDataSestavy::updateSestavaData(const QString* text, const CDaoSestavaData& data)
 {
     const bool sTextem = text != nullptr;
     const COleDateTime vytvoreno = data.rok != 0 ? COleDateTime::GetCurrentTime() : InitDatumNull();
@@ -384,7 +387,7 @@ void CDaoZulpasData::updateSestavaData(const QString* text, const CDaoSestavaDat
     CDaoRowMapper(*this, CDaoRowMapper::Scope::Own).Update(table, klic, hodnoty);
 }
 
-void CDaoZulpasData::DeleteSestavaUData(qint32 firma, quint16 kodData)
+void CDaoZulpasDataSestavy::DeleteSestavaUData(qint32 firma, quint16 kodData)
 {
     CDaoSestavyData table(nullptr);
     CDaoRowMapper(*this).Delete(table,

@@ -53,10 +53,10 @@ QString hodnotaText(int cislo, qint32 hodnota)
 
 } // namespace
 
-int CDaoZulpasData::FillRozpocetList(CListRowSink* list, qint32 firma,
-                                     const std::vector<CDaoStredRozpocetRow>& rozpocet,
-                                     const CAoObdobi& obdobi, int mode, int imageDefault,
-                                     int imageN, int imageD, int imageE, int imageF)
+int CDaoZulpasDataFirma::FillRozpocetList(CListRowSink* list, qint32 firma,
+                                          const std::vector<CDaoStredRozpocetRow>& rozpocet,
+                                          const CAoObdobi& obdobi, int mode, int imageDefault,
+                                          int imageN, int imageD, int imageE, int imageF)
 {
     const std::vector<CDaoStredRozpocetRow> souhrn =
         mode == 2 ? souhrnRozpoctu(rozpocet, obdobi.rok) : std::vector<CDaoStredRozpocetRow>();
@@ -132,8 +132,8 @@ int CDaoZulpasData::FillRozpocetList(CListRowSink* list, qint32 firma,
     return radek;
 }
 
-int CDaoZulpasData::FillStavMessageList(const CAoStavMessageList& list, CListRowSink* control,
-                                        int imageAktivni, int imageNeaktivni)
+int CDaoZulpasDataFirma::FillStavMessageList(const CAoStavMessageList& list, CListRowSink* control,
+                                             int imageAktivni, int imageNeaktivni)
 {
     constexpr int kZobrazeno = 80;
     int radek = 0;
@@ -152,7 +152,7 @@ int CDaoZulpasData::FillStavMessageList(const CAoStavMessageList& list, CListRow
     return radek;
 }
 
-int CDaoZulpasData::FillUcetniMediaList(CListRowSink* list, int image)
+int CDaoZulpasDataMedia::FillUcetniMediaList(CListRowSink* list, int image)
 {
     CDaoVyberUCMedia rs(&GetDatabase());
     OpenByUzivatel(rs, aktualniFirma(), aktualniUzivatel(),

@@ -73,7 +73,7 @@ const QString kRazeniFiltru = QStringLiteral("[typ_filtru], [poradi]");
 
 } // namespace
 
-int CDaoZulpasData::LoadSestavaSloupce(quint16 kodLst, std::vector<CAoUSestSloupec>& sloupce)
+int CDaoZulpasDataSestavy::LoadSestavaSloupce(quint16 kodLst, std::vector<CAoUSestSloupec>& sloupce)
 {
     CDaoSestUDetaily rs(&GetDatabase());
     OpenByKodLst(rs, aktualniFirma(), kodLst, QStringLiteral("[poradi]"));
@@ -83,13 +83,13 @@ int CDaoZulpasData::LoadSestavaSloupce(quint16 kodLst, std::vector<CAoUSestSloup
     return pocet;
 }
 
-void CDaoZulpasData::InsertSestavaSloupec(quint16 kodLst, const CAoUSestSloupec& s)
+void CDaoZulpasDataSestavy::InsertSestavaSloupec(quint16 kodLst, const CAoUSestSloupec& s)
 {
     sloupceSestavy().Insert(*this, {aktualniFirma(), kodLst}, s);
 }
 
-void CDaoZulpasData::UpdateSestavaSloupec(quint16 kodLst, const CAoUSestSloupec& stary,
-                                          const CAoUSestSloupec& novy)
+void CDaoZulpasDataSestavy::UpdateSestavaSloupec(quint16 kodLst, const CAoUSestSloupec& stary,
+                                                 const CAoUSestSloupec& novy)
 {
     CDaoSestUDetaily table(nullptr);
     CDaoRowMapper(*this).Update(table, sloupecKlic(aktualniFirma(), kodLst, stary),
@@ -110,29 +110,29 @@ void CDaoZulpasData::UpdateSestavaSloupec(quint16 kodLst, const CAoUSestSloupec&
                                     .Byte("poradi", novy.poradi));
 }
 
-void CDaoZulpasData::DeleteSestavaSloupec(quint16 kodLst, const CAoUSestSloupec& sloupec)
+void CDaoZulpasDataSestavy::DeleteSestavaSloupec(quint16 kodLst, const CAoUSestSloupec& sloupec)
 {
     sloupceSestavy().Delete(*this, {aktualniFirma(), kodLst}, sloupec);
 }
 
-int CDaoZulpasData::InsertSestavaFiltr(qint32 firma, const CAoFiltrPolozka& polozka)
+int CDaoZulpasDataSestavy::InsertSestavaFiltr(qint32 firma, const CAoFiltrPolozka& polozka)
 {
     filtrySestavy().Insert(*this, {firma}, polozka);
     return 0;
 }
 
-void CDaoZulpasData::UpdateSestavaFiltr(qint32 firma, const CAoFiltrPolozka& polozka)
+void CDaoZulpasDataSestavy::UpdateSestavaFiltr(qint32 firma, const CAoFiltrPolozka& polozka)
 {
     filtrySestavy().Update(*this, {firma}, polozka);
 }
 
-void CDaoZulpasData::DeleteSestavaFiltr(qint32 firma, const CAoFiltrPolozka& polozka)
+void CDaoZulpasDataSestavy::DeleteSestavaFiltr(qint32 firma, const CAoFiltrPolozka& polozka)
 {
     filtrySestavy().Delete(*this, {firma}, polozka);
 }
 
-int CDaoZulpasData::LoadSestavaFiltry(quint16 kodLst, qint32 firma, CAoFiltrPolozky& typ1,
-                                      CAoFiltrPolozky& typ2)
+int CDaoZulpasDataSestavy::LoadSestavaFiltry(quint16 kodLst, qint32 firma, CAoFiltrPolozky& typ1,
+                                             CAoFiltrPolozky& typ2)
 {
     CDaoSestavyFiltr rs(&GetDatabase());
     OpenFiltrByKodLst(rs, kodLst, firma, kRazeniFiltru);
@@ -146,8 +146,8 @@ int CDaoZulpasData::LoadSestavaFiltry(quint16 kodLst, qint32 firma, CAoFiltrPolo
     return pocet;
 }
 
-int CDaoZulpasData::LoadSestavaFiltryByTyp(quint16 kodLst, qint32 firma,
-                                           CAoFiltrPolozkyByTyp& filtry)
+int CDaoZulpasDataSestavy::LoadSestavaFiltryByTyp(quint16 kodLst, qint32 firma,
+                                                  CAoFiltrPolozkyByTyp& filtry)
 {
     CDaoSestavyFiltr rs(&GetDatabase());
     OpenFiltrByKodLst(rs, kodLst, firma, kRazeniFiltru);

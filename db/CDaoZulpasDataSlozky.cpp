@@ -33,7 +33,7 @@ bool zapocitavaDan(quint16 kod)
 
 } // namespace
 
-int CDaoZulpasData::ResetNastaveniSlozek(CDaoSlozkyKatalog& katalog, CDaoProgress& progress)
+int CDaoZulpasDataFirma::ResetNastaveniSlozek(CDaoSlozkyKatalog& katalog, CDaoProgress& progress)
 {
     const qint32 firma = aktualniFirma();
     const CAoObdobi obdobi = m_casovyStav->GetObdobi();
@@ -76,8 +76,8 @@ int CDaoZulpasData::ResetNastaveniSlozek(CDaoSlozkyKatalog& katalog, CDaoProgres
     return 1;
 }
 
-void CDaoZulpasData::LogZmenyTarifu(const CDaoTarifniPlaty& pred, const CDaoTarifniPlaty& po,
-                                    const CDaoSlozkyKatalog& katalog)
+void CDaoZulpasDataFirma::LogZmenyTarifu(const CDaoTarifniPlaty& pred, const CDaoTarifniPlaty& po,
+                                         const CDaoSlozkyKatalog& katalog)
 {
     const CAoObdobi obdobi = casovyStav().GetAktualniObdobi();
     const COleDateTime datum = InitDatum(obdobi.GetRok(), obdobi.GetMesic(), 1);
@@ -86,10 +86,11 @@ void CDaoZulpasData::LogZmenyTarifu(const CDaoTarifniPlaty& pred, const CDaoTari
         const auto puvodni = pred.find(klic);
         if (puvodni == pred.end() || puvodni->second.castka == plat.castka)
             continue;
-        AddVyuctZmena(kSeznamZmenTarifu,
-                      platform::formatPrintf(format, {FormatCastkaHal(puvodni->second.castka),
-                                                      FormatCastkaHal(plat.castka),
-                                                      katalog.GetZkratka(klic.kod)}),
-                      datum);
+        celek().AddVyuctZmena(
+            kSeznamZmenTarifu,
+            platform::formatPrintf(format,
+                                   {FormatCastkaHal(puvodni->second.castka),
+                                    FormatCastkaHal(plat.castka), katalog.GetZkratka(klic.kod)}),
+            datum);
     }
 }

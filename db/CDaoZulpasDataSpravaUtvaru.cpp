@@ -27,8 +27,8 @@ constexpr char kZarazeni[] = "[odkud] = 0 AND [kod] = 6100 AND [cislo] = 1";
 
 } // namespace
 
-QString CDaoZulpasData::utvarZemeSloupec(qint16 zeme, const QString& poznamka,
-                                         const CDaoValutyTexty* valuty) const
+QString CDaoZulpasDataFirma::utvarZemeSloupec(qint16 zeme, const QString& poznamka,
+                                              const CDaoValutyTexty* valuty) const
 {
     QString nazev;
     QString mesto;
@@ -42,7 +42,8 @@ QString CDaoZulpasData::utvarZemeSloupec(qint16 zeme, const QString& poznamka,
     return text.replace(QStringLiteral("\r\n"), QStringLiteral("; "));
 }
 
-int CDaoZulpasData::FillListUtvary(CListRowSink* list, int image, const CDaoValutyTexty* valuty)
+int CDaoZulpasDataFirma::FillListUtvary(CListRowSink* list, int image,
+                                        const CDaoValutyTexty* valuty)
 {
     const qint32 firma = firmaSluzeb();
     const quint16 mesic =
@@ -82,8 +83,8 @@ int CDaoZulpasData::FillListUtvary(CListRowSink* list, int image, const CDaoValu
     return refused ? 0 : row;
 }
 
-int CDaoZulpasData::SetListUtvarRow(CListRowSink* list, qint32 id, int image, int row,
-                                    const CDaoValutyTexty* valuty)
+int CDaoZulpasDataFirma::SetListUtvarRow(CListRowSink* list, qint32 id, int image, int row,
+                                         const CDaoValutyTexty* valuty)
 {
     const qint32 firma = firmaSluzeb();
     CDaoUtvarHodnoty utvar;
@@ -97,7 +98,7 @@ int CDaoZulpasData::SetListUtvarRow(CListRowSink* list, qint32 id, int image, in
     return 1;
 }
 
-int CDaoZulpasData::CanDeleteUtvar(qint32 firma, qint32 id)
+int CDaoZulpasDataFirma::CanDeleteUtvar(qint32 firma, qint32 id)
 {
     CDaoSqlText query(QStringLiteral(" FROM [DAN] WHERE "));
     AddWhereLong(query, kAndUtvaru, QStringLiteral("firma_id"), firma);
@@ -109,8 +110,8 @@ int CDaoZulpasData::CanDeleteUtvar(qint32 firma, qint32 id)
     return CountRecords(query, true) > 0 ? 0 : 1;
 }
 
-qint32 CDaoZulpasData::CountZarazeniUtvar(qint32 firma, qint32 id, bool vsechnyMesice,
-                                          CDaoODBCRecordset* rs)
+qint32 CDaoZulpasDataFirma::CountZarazeniUtvar(qint32 firma, qint32 id, bool vsechnyMesice,
+                                               CDaoODBCRecordset* rs)
 {
     CDaoSqlText query(QStringLiteral(" FROM [DAN] WHERE "));
     AddWhereLong(query, kAndUtvaru, QStringLiteral("firma_id"), firma);
@@ -124,25 +125,25 @@ qint32 CDaoZulpasData::CountZarazeniUtvar(qint32 firma, qint32 id, bool vsechnyM
     return rs ? CountRecordsOn(query, true, *rs) : CountRecords(query, true);
 }
 
-qint32 CDaoZulpasData::CountUtvary(qint32 firma, qint32 uzivatel)
+qint32 CDaoZulpasDataZaklad::CountUtvary(qint32 firma, qint32 uzivatel)
 {
     return uzivatel == 0 ? CountUtvary(firma) : CountUtvaryUzivatele(firma, uzivatel);
 }
 
-qint32 CDaoZulpasData::CountUtvaryJinychUzivatelu(qint32 uzivatel) const
+qint32 CDaoZulpasDataFirma::CountUtvaryJinychUzivatelu(qint32 uzivatel) const
 {
     return qint32(std::count_if(m_utvary.begin(), m_utvary.end(), [uzivatel](const auto& entry) {
         return entry.second.vlastnik_id != uzivatel;
     }));
 }
 
-bool CDaoZulpasData::IsBezSkupiny1() const
+bool CDaoZulpasDataFirma::IsBezSkupiny1() const
 {
     return std::none_of(m_utvary.begin(), m_utvary.end(),
                         [](const auto& entry) { return entry.second.vyuctgr == 1; });
 }
 
-void CDaoZulpasData::PrevedUtvaryUzivatele(qint32 firma, qint32 uzivatel, bool zpet)
+void CDaoZulpasDataFirma::PrevedUtvaryUzivatele(qint32 firma, qint32 uzivatel, bool zpet)
 {
     const qint32 jiny = FindJinyAdministrator(firma, uzivatel);
     const qint32 od = zpet ? jiny : uzivatel;
@@ -153,7 +154,7 @@ void CDaoZulpasData::PrevedUtvaryUzivatele(qint32 firma, qint32 uzivatel, bool z
         CDaoRowValues().Long(QStringLiteral("uzivatel_id"), na));
 }
 
-QString CDaoZulpasData::GetUzivatelJmeno(qint32 firma, qint32 uzivatel)
+QString CDaoZulpasDataFirma::GetUzivatelJmeno(qint32 firma, qint32 uzivatel)
 {
     CDaoUzivStart rs(&GetDatabase());
     QString jmeno;
@@ -163,7 +164,7 @@ QString CDaoZulpasData::GetUzivatelJmeno(qint32 firma, qint32 uzivatel)
     return jmeno;
 }
 
-qint32 CDaoZulpasData::FindJinyAdministrator(qint32 firma, qint32 uzivatel, QString* jmeno)
+qint32 CDaoZulpasDataFirma::FindJinyAdministrator(qint32 firma, qint32 uzivatel, QString* jmeno)
 {
     CDaoUzivStart rs(&GetDatabase());
     qint32 jiny = 0;
@@ -178,7 +179,7 @@ qint32 CDaoZulpasData::FindJinyAdministrator(qint32 firma, qint32 uzivatel, QStr
     return jiny;
 }
 
-QString CDaoZulpasData::GetUtvarZemeText(qint32 firma, qint32 id, qint16* valuta)
+QString CDaoZulpasDataFirma::GetUtvarZemeText(qint32 firma, qint32 id, qint16* valuta)
 {
     CDaoUtvarHodnoty utvar;
     if (LoadUtvar(firma, id, &utvar) == 0)
@@ -198,7 +199,7 @@ QString CDaoZulpasData::GetUtvarZemeText(qint32 firma, qint32 id, qint16* valuta
     return text;
 }
 
-int CDaoZulpasData::GetValutaZkod(qint32 firma, qint16 valuta, QString* zkod)
+int CDaoZulpasDataFirma::GetValutaZkod(qint32 firma, qint16 valuta, QString* zkod)
 {
     CDaoValutaKurz rs(&GetDatabase());
     nacistPrvniRadek(

@@ -188,7 +188,7 @@ CDaoStavOzpRow ozpRadek(const CDaoStavOzp& rs)
 
 // ---- STAV_MES ----
 
-void CDaoZulpasData::SaveStavMes(qint32 firma, const CDaoStavMesRow& mes)
+void CDaoZulpasDataFirma::SaveStavMes(qint32 firma, const CDaoStavMesRow& mes)
 {
     CDaoStavMes table(nullptr);
     if (CDaoRowMapper(*this).Count(table, mesKlic(firma, mes)) <= 0)
@@ -197,25 +197,25 @@ void CDaoZulpasData::SaveStavMes(qint32 firma, const CDaoStavMesRow& mes)
         UpdateStavMes(firma, mes);
 }
 
-void CDaoZulpasData::InsertStavMes(qint32 firma, const CDaoStavMesRow& mes)
+void CDaoZulpasDataFirma::InsertStavMes(qint32 firma, const CDaoStavMesRow& mes)
 {
     GetTransScope().BeginTrans();
     mesice().Insert(*this, {firma}, mes);
 }
 
-void CDaoZulpasData::UpdateStavMes(qint32 firma, const CDaoStavMesRow& mes)
+void CDaoZulpasDataFirma::UpdateStavMes(qint32 firma, const CDaoStavMesRow& mes)
 {
     GetTransScope().BeginTrans();
     mesice().Update(*this, {firma}, mes);
 }
 
-void CDaoZulpasData::DeleteStavMes(qint32 firma, const CDaoStavMesRow& mes)
+void CDaoZulpasDataFirma::DeleteStavMes(qint32 firma, const CDaoStavMesRow& mes)
 {
     GetTransScope().BeginTrans();
     mesice().Delete(*this, {firma}, mes);
 }
 
-void CDaoZulpasData::InsertStavMesDefault(qint32 firma, const CAoObdobi& obdobi)
+void CDaoZulpasDataFirma::InsertStavMesDefault(qint32 firma, const CAoObdobi& obdobi)
 {
     CDaoStavMesRow mes; // no dates, no flags, the default shares of the cost of living
     mes.mesic = GetObdobiKod(obdobi);
@@ -226,7 +226,7 @@ void CDaoZulpasData::InsertStavMesDefault(qint32 firma, const CAoObdobi& obdobi)
 
 // ---- STAV_STAT ----
 
-int CDaoZulpasData::LoadStavStat(qint32 firma, std::vector<CDaoStavStatRow>& stat)
+int CDaoZulpasDataFirma::LoadStavStat(qint32 firma, std::vector<CDaoStavStatRow>& stat)
 {
     CDaoStavStat rs(&GetDatabase());
     OpenByFirma(rs, firma);
@@ -236,7 +236,7 @@ int CDaoZulpasData::LoadStavStat(qint32 firma, std::vector<CDaoStavStatRow>& sta
     return 1;
 }
 
-void CDaoZulpasData::SaveStavStat(qint32 firma, const CDaoStavStatRow& stat)
+void CDaoZulpasDataFirma::SaveStavStat(qint32 firma, const CDaoStavStatRow& stat)
 {
     CDaoStavStat table(nullptr);
     if (CDaoRowMapper(*this).Count(table, firmaRok(firma, stat.rok)) <= 0)
@@ -245,24 +245,24 @@ void CDaoZulpasData::SaveStavStat(qint32 firma, const CDaoStavStatRow& stat)
         UpdateStavStat(firma, stat);
 }
 
-void CDaoZulpasData::InsertStavStat(qint32 firma, const CDaoStavStatRow& stat)
+void CDaoZulpasDataFirma::InsertStavStat(qint32 firma, const CDaoStavStatRow& stat)
 {
-    veVlastniTransakci(*this, [&] { statistika().Insert(*this, {firma}, stat); });
+    veVlastniTransakci(celek(), [&] { statistika().Insert(celek(), {firma}, stat); });
 }
 
-void CDaoZulpasData::UpdateStavStat(qint32 firma, const CDaoStavStatRow& stat)
+void CDaoZulpasDataFirma::UpdateStavStat(qint32 firma, const CDaoStavStatRow& stat)
 {
-    veVlastniTransakci(*this, [&] { statistika().Update(*this, {firma}, stat); });
+    veVlastniTransakci(celek(), [&] { statistika().Update(celek(), {firma}, stat); });
 }
 
-void CDaoZulpasData::DeleteStavStat(qint32 firma, const CDaoStavStatRow& stat)
+void CDaoZulpasDataFirma::DeleteStavStat(qint32 firma, const CDaoStavStatRow& stat)
 {
-    veVlastniTransakci(*this, [&] { statistika().Delete(*this, {firma}, stat); });
+    veVlastniTransakci(celek(), [&] { statistika().Delete(celek(), {firma}, stat); });
 }
 
 // ---- STAV_DEFAULT ----
 
-int CDaoZulpasData::LoadStavDefault(qint32 firma, std::vector<CDaoStavDefaultRow>& defaults)
+int CDaoZulpasDataFirma::LoadStavDefault(qint32 firma, std::vector<CDaoStavDefaultRow>& defaults)
 {
     CDaoStavDefault rs(&GetDatabase());
     OpenByFirma(rs, firma);
@@ -272,7 +272,7 @@ int CDaoZulpasData::LoadStavDefault(qint32 firma, std::vector<CDaoStavDefaultRow
     return 1;
 }
 
-void CDaoZulpasData::SaveStavDefault(qint32 firma, const CDaoStavDefaultRow& row)
+void CDaoZulpasDataFirma::SaveStavDefault(qint32 firma, const CDaoStavDefaultRow& row)
 {
     CDaoStavDefault table(nullptr);
     if (CDaoRowMapper(*this).Count(table, firmaRok(firma, row.rok)) <= 0)
@@ -281,25 +281,25 @@ void CDaoZulpasData::SaveStavDefault(qint32 firma, const CDaoStavDefaultRow& row
         UpdateStavDefault(firma, row);
 }
 
-void CDaoZulpasData::InsertStavDefault(qint32 firma, const CDaoStavDefaultRow& row)
+void CDaoZulpasDataFirma::InsertStavDefault(qint32 firma, const CDaoStavDefaultRow& row)
 {
     // A new year the database refuses is shown and the save goes on.
     vychoziRoku<true>().InsertNeboUkaz(*this, {firma}, row);
 }
 
-void CDaoZulpasData::UpdateStavDefault(qint32 firma, const CDaoStavDefaultRow& row)
+void CDaoZulpasDataFirma::UpdateStavDefault(qint32 firma, const CDaoStavDefaultRow& row)
 {
     vychoziRoku().Update(*this, {firma}, row);
 }
 
-void CDaoZulpasData::DeleteStavDefault(qint32 firma, const CDaoStavDefaultRow& row)
+void CDaoZulpasDataFirma::DeleteStavDefault(qint32 firma, const CDaoStavDefaultRow& row)
 {
-    veVlastniTransakci(*this, [&] { vychoziRoku().Delete(*this, {firma}, row); });
+    veVlastniTransakci(celek(), [&] { vychoziRoku().Delete(celek(), {firma}, row); });
 }
 
 // ---- STAV_OZP ----
 
-int CDaoZulpasData::LoadStavOzp(qint32 firma, std::map<qint16, CDaoStavOzpRok>& ozp)
+int CDaoZulpasDataFirma::LoadStavOzp(qint32 firma, std::map<qint16, CDaoStavOzpRok>& ozp)
 {
     CDaoStavOzp rs(&GetDatabase());
     OpenByFirma(rs, firma);
@@ -316,7 +316,7 @@ int CDaoZulpasData::LoadStavOzp(qint32 firma, std::map<qint16, CDaoStavOzpRok>& 
     return 1;
 }
 
-void CDaoZulpasData::SaveStavOzpSum(qint32 firma, const CDaoStavOzpRow& souhrn)
+void CDaoZulpasDataFirma::SaveStavOzpSum(qint32 firma, const CDaoStavOzpRow& souhrn)
 {
     CDaoScopeGuard scope(GetTransScope());
     CDaoStavOzp table(nullptr);
@@ -333,14 +333,14 @@ void CDaoZulpasData::SaveStavOzpSum(qint32 firma, const CDaoStavOzpRow& souhrn)
     scope.Commit();
 }
 
-void CDaoZulpasData::InsertStavOzpSum(qint32 firma, const CDaoStavOzpRow& souhrn)
+void CDaoZulpasDataFirma::InsertStavOzpSum(qint32 firma, const CDaoStavOzpRow& souhrn)
 {
     CDaoStavOzp table(nullptr);
     CDaoRowMapper(*this, CDaoRowMapper::Scope::Own)
         .Insert(table, ozpKlic(firma, souhrn.rok, 0), ozpHodnoty(souhrn, OzpSloupce::Souhrn));
 }
 
-void CDaoZulpasData::UpdateStavOzpSum(qint32 firma, const CDaoStavOzpRow& souhrn)
+void CDaoZulpasDataFirma::UpdateStavOzpSum(qint32 firma, const CDaoStavOzpRow& souhrn)
 {
     CDaoStavOzp table(nullptr);
     // A pay run saves the year's totals for every employee, mostly as they are.
@@ -349,14 +349,14 @@ void CDaoZulpasData::UpdateStavOzpSum(qint32 firma, const CDaoStavOzpRow& souhrn
                        ozpHodnoty(souhrn, OzpSloupce::Souhrn));
 }
 
-void CDaoZulpasData::DeleteStavOzpSum(qint32 firma, const CDaoStavOzpRow& souhrn)
+void CDaoZulpasDataFirma::DeleteStavOzpSum(qint32 firma, const CDaoStavOzpRow& souhrn)
 {
     CDaoStavOzp table(nullptr);
     CDaoRowMapper(*this, CDaoRowMapper::Scope::Own).Delete(table, ozpKlic(firma, souhrn.rok, 0));
 }
 
-void CDaoZulpasData::SaveStavOzpDoba(qint32 firma, const CDaoStavOzpRow& souhrn,
-                                     const CDaoStavOzpRow& doba)
+void CDaoZulpasDataFirma::SaveStavOzpDoba(qint32 firma, const CDaoStavOzpRow& souhrn,
+                                          const CDaoStavOzpRow& doba)
 {
     CDaoStavOzp table(nullptr);
     if (CDaoRowMapper(*this).Count(table, ozpKlic(firma, souhrn.rok, doba.stan_pdoba)) <= 0)
@@ -365,8 +365,8 @@ void CDaoZulpasData::SaveStavOzpDoba(qint32 firma, const CDaoStavOzpRow& souhrn,
         UpdateStavOzpDoba(firma, souhrn, doba);
 }
 
-void CDaoZulpasData::InsertStavOzpDoba(qint32 firma, const CDaoStavOzpRow& souhrn,
-                                       const CDaoStavOzpRow& doba)
+void CDaoZulpasDataFirma::InsertStavOzpDoba(qint32 firma, const CDaoStavOzpRow& souhrn,
+                                            const CDaoStavOzpRow& doba)
 {
     CDaoStavOzp table(nullptr);
     CDaoRowMapper(*this, CDaoRowMapper::Scope::Own)
@@ -374,8 +374,8 @@ void CDaoZulpasData::InsertStavOzpDoba(qint32 firma, const CDaoStavOzpRow& souhr
                 ozpHodnoty(doba, OzpSloupce::DobaVlozit));
 }
 
-void CDaoZulpasData::UpdateStavOzpDoba(qint32 firma, const CDaoStavOzpRow& souhrn,
-                                       const CDaoStavOzpRow& doba)
+void CDaoZulpasDataFirma::UpdateStavOzpDoba(qint32 firma, const CDaoStavOzpRow& souhrn,
+                                            const CDaoStavOzpRow& doba)
 {
     CDaoStavOzp table(nullptr);
     CDaoRowMapper(*this, CDaoRowMapper::Scope::Own)
@@ -383,8 +383,8 @@ void CDaoZulpasData::UpdateStavOzpDoba(qint32 firma, const CDaoStavOzpRow& souhr
                 ozpHodnoty(doba, OzpSloupce::DobaZmenit));
 }
 
-void CDaoZulpasData::DeleteStavOzpDoba(qint32 firma, const CDaoStavOzpRow& souhrn,
-                                       const CDaoStavOzpRow& doba)
+void CDaoZulpasDataFirma::DeleteStavOzpDoba(qint32 firma, const CDaoStavOzpRow& souhrn,
+                                            const CDaoStavOzpRow& doba)
 {
     CDaoStavOzp table(nullptr);
     CDaoRowMapper(*this, CDaoRowMapper::Scope::Own)

@@ -5,15 +5,15 @@
 #include "db/CDaoZulpasData.h"
 #include "db/KonfiguraceTypes.h"
 
-void CDaoZulpasData::UpdateStavDat(quint16 kodData, const COleDateTime& vyuctDat, quint16 mesicOd,
-                                   quint16 mesicDo, quint16 rok)
+void CDaoZulpasDataSestavy::UpdateStavDat(quint16 kodData, const COleDateTime& vyuctDat,
+                                          quint16 mesicOd, quint16 mesicDo, quint16 rok)
 {
     UpdateSestavaData({kodData, vyuctDat, mesicOd, mesicDo, qint16(rok)});
 }
 
-void CDaoZulpasData::UpdateStavDatText(const QString& text, quint16 kodData,
-                                       const COleDateTime& vyuctDat, quint16 mesicOd,
-                                       quint16 mesicDo, quint16 rok)
+void CDaoZulpasDataSestavy::UpdateStavDatText(const QString& text, quint16 kodData,
+                                              const COleDateTime& vyuctDat, quint16 mesicOd,
+                                              quint16 mesicDo, quint16 rok)
 {
     UpdateSestavaDataText(text, {kodData, vyuctDat, mesicOd, mesicDo, qint16(rok)});
 }

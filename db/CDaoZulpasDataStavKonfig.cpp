@@ -64,7 +64,7 @@ CAoStavKonfigHodnoty hodnotyRadku(const CDaoStavKonfig& rs)
 
 } // namespace
 
-int CDaoZulpasData::LoadStavKonfig(qint32 firma, CDaoStavKonfigPrijemce& stav)
+int CDaoZulpasDataFirma::LoadStavKonfig(qint32 firma, CDaoStavKonfigPrijemce& stav)
 {
     CDaoStavKonfigObdobi obdobi;
     CAoStavKonfigHodnoty hodnoty;
@@ -166,7 +166,7 @@ struct VazbaNovehoKonfigu
 
 } // namespace
 
-void CDaoZulpasData::SaveUzavrenRok(qint32 firma, bool uzavren)
+void CDaoZulpasDataFirma::SaveUzavrenRok(qint32 firma, bool uzavren)
 {
     UpdateSloupce<"STAV_KONFIG", "uzavrenrok">(*this, {firma}, quint8(uzavren ? 1 : 0));
 }
@@ -209,22 +209,22 @@ const auto& konfig()
 
 } // namespace
 
-void CDaoZulpasData::SaveKonfig(qint32 firma, const CAoStavKonfigHodnoty& k)
+void CDaoZulpasDataFirma::SaveKonfig(qint32 firma, const CAoStavKonfigHodnoty& k)
 {
     konfig().Update(*this, {firma}, k);
 }
 
-void CDaoZulpasData::SaveKonfigInformace(qint32 firma, const CAoStavKonfigHodnoty& k)
+void CDaoZulpasDataFirma::SaveKonfigInformace(qint32 firma, const CAoStavKonfigHodnoty& k)
 {
     TabulkaRadku<CAoStavKonfigHodnoty, VazbaInformaci, "STAV_KONFIG">().Update(*this, {firma}, k);
 }
 
-void CDaoZulpasData::SaveKonfigUrady(qint32 firma, const std::array<qint32, 6>& urady)
+void CDaoZulpasDataFirma::SaveKonfigUrady(qint32 firma, const std::array<qint32, 6>& urady)
 {
     TabulkaRadku<UradyKonfigu, VazbaUradu, "STAV_KONFIG">().Update(*this, {firma}, urady);
 }
 
-void CDaoZulpasData::InsertStavKonfig(qint32 firma, quint8 mesic, quint16 rok)
+void CDaoZulpasDataFirma::InsertStavKonfig(qint32 firma, quint8 mesic, quint16 rok)
 {
     // Every month row of the firm is keyed by the period code from the start month on.
     OverObdobiVKodu(CAoObdobi(mesic, rok));

@@ -55,8 +55,8 @@ const auto& stavMesDan()
 
 } // namespace
 
-void CDaoZulpasData::InsertStavMesDanPrazdny(qint32 firma, const CAoObdobi& obdobi, qint32 org,
-                                             quint8 druh)
+void CDaoZulpasDataPracovnik::InsertStavMesDanPrazdny(qint32 firma, const CAoObdobi& obdobi,
+                                                      qint32 org, quint8 druh)
 {
     CDaoStavMesDanHodnoty prazdny;
     prazdny.fuorg_id = org;
@@ -64,25 +64,26 @@ void CDaoZulpasData::InsertStavMesDanPrazdny(qint32 firma, const CAoObdobi& obdo
     InsertStavMesDan(firma, GetObdobiKod(obdobi), prazdny);
 }
 
-void CDaoZulpasData::InsertStavMesDan(qint32 firma, quint16 mesic,
-                                      const CDaoStavMesDanHodnoty& radek)
+void CDaoZulpasDataPracovnik::InsertStavMesDan(qint32 firma, quint16 mesic,
+                                               const CDaoStavMesDanHodnoty& radek)
 {
     stavMesDan().Insert(*this, {firma, mesic}, radek);
 }
 
-void CDaoZulpasData::UpdateStavMesDan(qint32 firma, quint16 mesic,
-                                      const CDaoStavMesDanHodnoty& radek)
+void CDaoZulpasDataPracovnik::UpdateStavMesDan(qint32 firma, quint16 mesic,
+                                               const CDaoStavMesDanHodnoty& radek)
 {
     stavMesDan().Update(*this, {firma, mesic}, radek);
 }
 
-void CDaoZulpasData::DeleteStavMesDan(qint32 firma, quint16 mesic,
-                                      const CDaoStavMesDanHodnoty& radek)
+void CDaoZulpasDataPracovnik::DeleteStavMesDan(qint32 firma, quint16 mesic,
+                                               const CDaoStavMesDanHodnoty& radek)
 {
     stavMesDan().Delete(*this, {firma, mesic}, radek);
 }
 
-void CDaoZulpasData::SaveStavMesDan(qint32 firma, quint16 mesic, const CDaoStavMesDanHodnoty& radek)
+void CDaoZulpasDataPracovnik::SaveStavMesDan(qint32 firma, quint16 mesic,
+                                             const CDaoStavMesDanHodnoty& radek)
 {
     CDaoStavMesDan rs(nullptr);
     if (CDaoRowMapper(*this).Count(rs, klic(firma, mesic, radek.fuorg_id)) <= 0)

@@ -40,12 +40,12 @@ bool jeDruhStredu(quint8 druh)
 
 // ---- shared helpers ----
 
-qint32 CDaoZulpasData::firmaSluzeb() const
+qint32 CDaoZulpasDataFirma::firmaSluzeb() const
 {
     return m_casovyStav ? m_casovyStav->GetFirmaId() : 0;
 }
 
-bool CDaoZulpasData::platnyVObdobiVUziti(const CAoUtvaryInfo& info) const
+bool CDaoZulpasDataFirma::platnyVObdobiVUziti(const CAoUtvaryInfo& info) const
 {
     const CAoObdobi obdobi = m_casovyStav ? m_casovyStav->GetObdobi() : CAoObdobi();
     if (obdobi.GetMesic() == 0)
@@ -53,8 +53,8 @@ bool CDaoZulpasData::platnyVObdobiVUziti(const CAoUtvaryInfo& info) const
     return IsPlatnyVObdobi(info.platnost_od, info.platnost_do, obdobi);
 }
 
-void CDaoZulpasData::nacistRadky(CDaoODBCRecordset& rs, const CDaoRowFilter& filter,
-                                 const QString& sort, const std::function<void()>& radek)
+void CDaoZulpasDataFirma::nacistRadky(CDaoODBCRecordset& rs, const CDaoRowFilter& filter,
+                                      const QString& sort, const std::function<void()>& radek)
 {
     try {
         CDaoRowMapper(*this).Load(rs, filter, sort, radek);
@@ -63,8 +63,8 @@ void CDaoZulpasData::nacistRadky(CDaoODBCRecordset& rs, const CDaoRowFilter& fil
     }
 }
 
-int CDaoZulpasData::nacistPrvniRadek(CDaoODBCRecordset& rs, const CDaoRowFilter& filter,
-                                     const std::function<void()>& prvni)
+int CDaoZulpasDataFirma::nacistPrvniRadek(CDaoODBCRecordset& rs, const CDaoRowFilter& filter,
+                                          const std::function<void()>& prvni)
 {
     int found = 0;
     nacistRadky(rs, filter, {}, [&] {
@@ -74,32 +74,31 @@ int CDaoZulpasData::nacistPrvniRadek(CDaoODBCRecordset& rs, const CDaoRowFilter&
     return found != 0 ? 1 : 0;
 }
 
-const CAoUtvaryInfo* CDaoZulpasData::najdiVCache(const UtvaryCache& cache, qint32 id)
+const CAoUtvaryInfo* CDaoZulpasDataFirma::najdiVCache(const UtvaryCache& cache, qint32 id)
 {
     const auto found = cache.find(id);
     return found == cache.end() ? nullptr : &found->second;
 }
 
-QString CDaoZulpasData::ucetniKodCast(const QString& ucetniKod)
+QString CDaoZulpasDataFirma::ucetniKodCast(const QString& ucetniKod)
 {
     return ucetniKod.section(u';', 0, 0);
 }
 
-std::function<int(const QString&, qint32)> CDaoZulpasData::doComba(CItemSink* combo)
+std::function<int(const QString&, qint32)> CDaoZulpasDataFirma::doComba(CItemSink* combo)
 {
     return
         [combo](const QString& text, qint32 id) { return AddComboItemTextLong(combo, text, id); };
 }
 
-std::function<int(const QString&, qint32)> CDaoZulpasData::doListBoxu(CItemSink* list)
+std::function<int(const QString&, qint32)> CDaoZulpasDataFirma::doListBoxu(CItemSink* list)
 {
     return [list](const QString& text, qint32 id) { return AddListItemText(list, text, id); };
 }
 
-void CDaoZulpasData::naplnitZCache(const UtvaryCache& cache,
-                                   const std::function<bool(qint32, const CAoUtvaryInfo&)>& vyber,
-                                   const std::function<int(const QString&, qint32)>& pridat,
-                                   int& pocet, qint32& posledni)
+void CDaoZulpasDataFirma::naplnitZCache(
+    const UtvaryCache& cache, const std::function<bool(qint32, const CAoUtvaryInfo&)>& vyber,
+    const std::function<int(const QString&, qint32)>& pridat, int& pocet, qint32& posledni)
 {
     for (const auto& [id, info] : cache) {
         if (vyber(id, info) && pridat(info.GetNazev(), id) != 0) {
@@ -111,12 +110,12 @@ void CDaoZulpasData::naplnitZCache(const UtvaryCache& cache,
 
 // ---- the caches by kind ----
 
-CDaoZulpasData::UtvaryCache& CDaoZulpasData::cacheStredu(quint8 druh)
+CDaoZulpasDataZaklad::UtvaryCache& CDaoZulpasDataFirma::cacheStredu(quint8 druh)
 {
     return *const_cast<UtvaryCache*>(std::as_const(*this).cacheStredu(druh));
 }
 
-const CDaoZulpasData::UtvaryCache* CDaoZulpasData::cacheStredu(quint8 druh) const
+const CDaoZulpasDataZaklad::UtvaryCache* CDaoZulpasDataFirma::cacheStredu(quint8 druh) const
 {
     switch (druh) {
     case kDruhZdroj:
@@ -132,7 +131,7 @@ const CDaoZulpasData::UtvaryCache* CDaoZulpasData::cacheStredu(quint8 druh) cons
     }
 }
 
-bool& CDaoZulpasData::nactenoStredu(quint8 druh)
+bool& CDaoZulpasDataFirma::nactenoStredu(quint8 druh)
 {
     switch (druh) {
     case kDruhZdroj:
@@ -204,7 +203,7 @@ const auto& strediskaZUtvaru()
 
 } // namespace
 
-int CDaoZulpasData::LoadStredCinnZak(qint32 firma, qint32 id, CDaoStredCinnZakHodnoty* hodnoty)
+int CDaoZulpasDataFirma::LoadStredCinnZak(qint32 firma, qint32 id, CDaoStredCinnZakHodnoty* hodnoty)
 {
     CDaoStredCinnZak rs(&GetDatabase());
     return nacistPrvniRadek(rs, CDaoRowValues().Long(kFirma, firma).Long(kId, id), [&] {
@@ -213,8 +212,8 @@ int CDaoZulpasData::LoadStredCinnZak(qint32 firma, qint32 id, CDaoStredCinnZakHo
     });
 }
 
-qint32 CDaoZulpasData::InsertStredCinnZak(bool updateCache, qint32 firma,
-                                          const CDaoStredCinnZakHodnoty& hodnoty)
+qint32 CDaoZulpasDataFirma::InsertStredCinnZak(bool updateCache, qint32 firma,
+                                               const CDaoStredCinnZakHodnoty& hodnoty)
 {
     const qint32 id = InsertSIdNeboUkaz<"STRED_CINZAK", "strcinzak_id", VazbaNovehoStredu>(
         *this, {firma}, hodnoty);
@@ -223,8 +222,8 @@ qint32 CDaoZulpasData::InsertStredCinnZak(bool updateCache, qint32 firma,
     return id;
 }
 
-void CDaoZulpasData::UpdateStredCinnZak(bool updateCache, qint32 firma, qint32 id,
-                                        const CDaoStredCinnZakHodnoty& hodnoty)
+void CDaoZulpasDataFirma::UpdateStredCinnZak(bool updateCache, qint32 firma, qint32 id,
+                                             const CDaoStredCinnZakHodnoty& hodnoty)
 {
     CDaoStredCinnZakHodnoty stored;
     LoadStredCinnZak(firma, id, &stored);
@@ -238,11 +237,11 @@ void CDaoZulpasData::UpdateStredCinnZak(bool updateCache, qint32 firma, qint32 i
     }
 }
 
-void CDaoZulpasData::UpdateStredZUtvaru(bool updateCache, qint32 firma, qint32 id,
-                                        const QString& nazev, const QString& ucetniKod,
-                                        const QString& statNuts, qint16 druhZar,
-                                        const COleDateTime& platnostOd,
-                                        const COleDateTime& platnostDo)
+void CDaoZulpasDataFirma::UpdateStredZUtvaru(bool updateCache, qint32 firma, qint32 id,
+                                             const QString& nazev, const QString& ucetniKod,
+                                             const QString& statNuts, qint16 druhZar,
+                                             const COleDateTime& platnostOd,
+                                             const COleDateTime& platnostDo)
 {
     CDaoStredCinnZakHodnoty stored;
     LoadStredCinnZak(firma, id, &stored);
@@ -261,7 +260,7 @@ void CDaoZulpasData::UpdateStredZUtvaru(bool updateCache, qint32 firma, qint32 i
                             platnostDo);
 }
 
-void CDaoZulpasData::DeleteStredCinnZak(bool updateCache, qint32 firma, qint32 id)
+void CDaoZulpasDataFirma::DeleteStredCinnZak(bool updateCache, qint32 firma, qint32 id)
 {
     CDaoStredCinnZakHodnoty stored;
     LoadStredCinnZak(firma, id, &stored);
@@ -272,7 +271,7 @@ void CDaoZulpasData::DeleteStredCinnZak(bool updateCache, qint32 firma, qint32 i
         UncacheStredCinnZak(stored.druh, id);
 }
 
-int CDaoZulpasData::CanDeleteStredCinnZak(qint32 firma, qint32 id)
+int CDaoZulpasDataFirma::CanDeleteStredCinnZak(qint32 firma, qint32 id)
 {
     const quint16 mesic =
         m_casovyStav ? GetObdobiKod(m_casovyStav->GetAktualniObdobi()) : quint16(0);
@@ -315,7 +314,7 @@ int CDaoZulpasData::CanDeleteStredCinnZak(qint32 firma, qint32 id)
     return 1;
 }
 
-qint32 CDaoZulpasData::CountStredDivize(qint32 firma, qint32 divize)
+qint32 CDaoZulpasDataFirma::CountStredDivize(qint32 firma, qint32 divize)
 {
     CDaoStredCinnZak rs(nullptr);
     return CDaoRowMapper(*this).Count(
@@ -324,7 +323,7 @@ qint32 CDaoZulpasData::CountStredDivize(qint32 firma, qint32 divize)
 
 // ---- cache ----
 
-void CDaoZulpasData::LoadStredCinnZakCache(qint32 firma, quint8 druh)
+void CDaoZulpasDataFirma::LoadStredCinnZakCache(qint32 firma, quint8 druh)
 {
     CDaoRowValues filter;
     filter.Long(kFirma, firma);
@@ -339,7 +338,7 @@ void CDaoZulpasData::LoadStredCinnZakCache(qint32 firma, quint8 druh)
     nacistRadky(rs, filter, {}, [&] { CacheStredCinnZakRow(rs); });
 }
 
-const CAoUtvaryInfo* CDaoZulpasData::LoadStredCinnZakToCache(qint32 id, quint8 druh)
+const CAoUtvaryInfo* CDaoZulpasDataFirma::LoadStredCinnZakToCache(qint32 id, quint8 druh)
 {
     CDaoStredCinnZak rs(&GetDatabase());
     const CAoUtvaryInfo* info = nullptr;
@@ -349,7 +348,8 @@ const CAoUtvaryInfo* CDaoZulpasData::LoadStredCinnZakToCache(qint32 id, quint8 d
     return info;
 }
 
-const CAoUtvaryInfo* CDaoZulpasData::CacheStredCinnZak(qint32 id, const CDaoStredCinnZakHodnoty& h)
+const CAoUtvaryInfo* CDaoZulpasDataFirma::CacheStredCinnZak(qint32 id,
+                                                            const CDaoStredCinnZakHodnoty& h)
 {
     if (!jeDruhStredu(h.druh))
         return nullptr;
@@ -364,15 +364,15 @@ const CAoUtvaryInfo* CDaoZulpasData::CacheStredCinnZak(qint32 id, const CDaoStre
     return &entry->second;
 }
 
-const CAoUtvaryInfo* CDaoZulpasData::CacheStredCinnZakRow(const CDaoStredCinnZak& rs)
+const CAoUtvaryInfo* CDaoZulpasDataFirma::CacheStredCinnZakRow(const CDaoStredCinnZak& rs)
 {
     return CacheStredCinnZak(rs.m_strcinzak_id, hodnotyZ(rs));
 }
 
-void CDaoZulpasData::RefreshStredZUtvaru(qint32 id, quint8 druh, const QString& nazev,
-                                         const QString& ucetniKod, const QString& statNuts,
-                                         qint16 druhZar, const COleDateTime& platnostOd,
-                                         const COleDateTime& platnostDo)
+void CDaoZulpasDataFirma::RefreshStredZUtvaru(qint32 id, quint8 druh, const QString& nazev,
+                                              const QString& ucetniKod, const QString& statNuts,
+                                              qint16 druhZar, const COleDateTime& platnostOd,
+                                              const COleDateTime& platnostDo)
 {
     if (!jeDruhStredu(druh))
         return;
@@ -388,7 +388,7 @@ void CDaoZulpasData::RefreshStredZUtvaru(qint32 id, quint8 druh, const QString& 
     nactenoStredu(druh) = true;
 }
 
-void CDaoZulpasData::UncacheStredCinnZak(quint8 druh, qint32 id)
+void CDaoZulpasDataFirma::UncacheStredCinnZak(quint8 druh, qint32 id)
 {
     if (jeDruhStredu(druh))
         cacheStredu(druh).erase(id);
@@ -398,167 +398,167 @@ void CDaoZulpasData::UncacheStredCinnZak(quint8 druh, qint32 id)
 
 namespace {
 
-qint32 prvniId(const CDaoZulpasData::UtvaryCache& cache)
+qint32 prvniId(const CDaoZulpasDataZaklad::UtvaryCache& cache)
 {
     return cache.empty() ? 0 : cache.begin()->first;
 }
 
 } // namespace
 
-QString CDaoZulpasData::LookupZdrojText(qint32 id)
+QString CDaoZulpasDataFirma::LookupZdrojText(qint32 id)
 {
     if (!najdiVCache(m_zdroje, id))
         LoadStredCinnZakToCache(id, kDruhZdroj);
     return GetZdrojText(id);
 }
 
-QString CDaoZulpasData::LookupStredText(qint32 id)
+QString CDaoZulpasDataFirma::LookupStredText(qint32 id)
 {
     if (!najdiVCache(m_strediska, id))
         LoadStredCinnZakToCache(id, kDruhStred);
     return GetStredText(id);
 }
 
-QString CDaoZulpasData::LookupCinnostText(qint32 id)
+QString CDaoZulpasDataFirma::LookupCinnostText(qint32 id)
 {
     if (!najdiVCache(m_cinnosti, id))
         LoadStredCinnZakToCache(id, kDruhCinnost);
     return GetCinnostText(id);
 }
 
-QString CDaoZulpasData::LookupZakazkaText(qint32 id)
+QString CDaoZulpasDataFirma::LookupZakazkaText(qint32 id)
 {
     if (!najdiVCache(m_zakazky, id))
         LoadStredCinnZakToCache(id, kDruhZakazka);
     return GetZakazkaText(id);
 }
 
-QString CDaoZulpasData::GetZdrojText(qint32 id) const
+QString CDaoZulpasDataFirma::GetZdrojText(qint32 id) const
 {
     return GetCachedText(m_zdroje, id);
 }
 
-QString CDaoZulpasData::GetStredText(qint32 id) const
+QString CDaoZulpasDataFirma::GetStredText(qint32 id) const
 {
     return GetCachedText(m_strediska, id);
 }
 
-QString CDaoZulpasData::GetCinnostText(qint32 id) const
+QString CDaoZulpasDataFirma::GetCinnostText(qint32 id) const
 {
     return GetCachedText(m_cinnosti, id);
 }
 
-QString CDaoZulpasData::GetZakazkaText(qint32 id) const
+QString CDaoZulpasDataFirma::GetZakazkaText(qint32 id) const
 {
     return GetCachedText(m_zakazky, id);
 }
 
-QString CDaoZulpasData::GetZdrojUcetniKod(qint32 id) const
+QString CDaoZulpasDataFirma::GetZdrojUcetniKod(qint32 id) const
 {
     return GetCachedCode(m_zdroje, id);
 }
 
-QString CDaoZulpasData::GetStredUcetniKod(qint32 id) const
+QString CDaoZulpasDataFirma::GetStredUcetniKod(qint32 id) const
 {
     return GetCachedCode(m_strediska, id);
 }
 
-QString CDaoZulpasData::GetCinnostUcetniKod(qint32 id) const
+QString CDaoZulpasDataFirma::GetCinnostUcetniKod(qint32 id) const
 {
     return GetCachedCode(m_cinnosti, id);
 }
 
-QString CDaoZulpasData::GetZakazkaUcetniKod(qint32 id) const
+QString CDaoZulpasDataFirma::GetZakazkaUcetniKod(qint32 id) const
 {
     return GetCachedCode(m_zakazky, id);
 }
 
-QString CDaoZulpasData::GetZdrojUcetniKodCast(qint32 id) const
+QString CDaoZulpasDataFirma::GetZdrojUcetniKodCast(qint32 id) const
 {
     return ucetniKodCast(GetZdrojUcetniKod(id));
 }
 
-QString CDaoZulpasData::GetStredUcetniKodCast(qint32 id) const
+QString CDaoZulpasDataFirma::GetStredUcetniKodCast(qint32 id) const
 {
     return ucetniKodCast(GetStredUcetniKod(id));
 }
 
-QString CDaoZulpasData::GetCinnostUcetniKodCast(qint32 id) const
+QString CDaoZulpasDataFirma::GetCinnostUcetniKodCast(qint32 id) const
 {
     return ucetniKodCast(GetCinnostUcetniKod(id));
 }
 
-QString CDaoZulpasData::GetZakazkaUcetniKodCast(qint32 id) const
+QString CDaoZulpasDataFirma::GetZakazkaUcetniKodCast(qint32 id) const
 {
     return ucetniKodCast(GetZakazkaUcetniKod(id));
 }
 
-qint32 CDaoZulpasData::FindZdrojId(const QString& nazev) const
+qint32 CDaoZulpasDataFirma::FindZdrojId(const QString& nazev) const
 {
     return FindCachedId(m_zdroje, nazev);
 }
 
-qint32 CDaoZulpasData::FindStredId(const QString& nazev) const
+qint32 CDaoZulpasDataFirma::FindStredId(const QString& nazev) const
 {
     return FindCachedId(m_strediska, nazev);
 }
 
-qint32 CDaoZulpasData::FindCinnostId(const QString& nazev) const
+qint32 CDaoZulpasDataFirma::FindCinnostId(const QString& nazev) const
 {
     return FindCachedId(m_cinnosti, nazev);
 }
 
-qint32 CDaoZulpasData::FindZakazkaId(const QString& nazev) const
+qint32 CDaoZulpasDataFirma::FindZakazkaId(const QString& nazev) const
 {
     return FindCachedId(m_zakazky, nazev);
 }
 
-const CAoUtvaryInfo* CDaoZulpasData::FindZdroj(qint32 id) const
+const CAoUtvaryInfo* CDaoZulpasDataFirma::FindZdroj(qint32 id) const
 {
     return najdiVCache(m_zdroje, id);
 }
 
-const CAoUtvaryInfo* CDaoZulpasData::FindStred(qint32 id) const
+const CAoUtvaryInfo* CDaoZulpasDataFirma::FindStred(qint32 id) const
 {
     return najdiVCache(m_strediska, id);
 }
 
-const CAoUtvaryInfo* CDaoZulpasData::FindCinnost(qint32 id) const
+const CAoUtvaryInfo* CDaoZulpasDataFirma::FindCinnost(qint32 id) const
 {
     return najdiVCache(m_cinnosti, id);
 }
 
-const CAoUtvaryInfo* CDaoZulpasData::FindZakazka(qint32 id) const
+const CAoUtvaryInfo* CDaoZulpasDataFirma::FindZakazka(qint32 id) const
 {
     return najdiVCache(m_zakazky, id);
 }
 
-qint32 CDaoZulpasData::GetPrvniStredId() const
+qint32 CDaoZulpasDataFirma::GetPrvniStredId() const
 {
     return prvniId(m_strediska);
 }
 
-qint32 CDaoZulpasData::GetPrvniCinnostId() const
+qint32 CDaoZulpasDataFirma::GetPrvniCinnostId() const
 {
     return prvniId(m_cinnosti);
 }
 
-qint32 CDaoZulpasData::GetPrvniZakazkaId() const
+qint32 CDaoZulpasDataFirma::GetPrvniZakazkaId() const
 {
     return prvniId(m_zakazky);
 }
 
-qint32 CDaoZulpasData::GetStredDivizeId(qint32 id) const
+qint32 CDaoZulpasDataFirma::GetStredDivizeId(qint32 id) const
 {
     return GetCachedWord(m_strediska, id);
 }
 
-qint16 CDaoZulpasData::GetStredDruhZar(qint32 id) const
+qint16 CDaoZulpasDataFirma::GetStredDruhZar(qint32 id) const
 {
     return GetCachedKod(m_strediska, id);
 }
 
-qint32 CDaoZulpasData::LookupStredDivizeId(qint32 id)
+qint32 CDaoZulpasDataFirma::LookupStredDivizeId(qint32 id)
 {
     if (!najdiVCache(m_strediska, id))
         LoadStredCinnZakToCache(id, kDruhStred);
@@ -567,8 +567,8 @@ qint32 CDaoZulpasData::LookupStredDivizeId(qint32 id)
 
 // ---- fillers ----
 
-int CDaoZulpasData::naplnitStred(quint8 druh, qint32 firma, qint32 vybrany,
-                                 const std::function<int(const QString&, qint32)>& pridat)
+int CDaoZulpasDataFirma::naplnitStred(quint8 druh, qint32 firma, qint32 vybrany,
+                                      const std::function<int(const QString&, qint32)>& pridat)
 {
     if (!nactenoStredu(druh))
         LoadStredCinnZakCache(firma, druh);
@@ -583,47 +583,47 @@ int CDaoZulpasData::naplnitStred(quint8 druh, qint32 firma, qint32 vybrany,
     return pocet == 1 ? posledni : 0;
 }
 
-int CDaoZulpasData::FillComboZdroj(CItemSink* combo, qint32 firma, qint32 vybrany)
+int CDaoZulpasDataFirma::FillComboZdroj(CItemSink* combo, qint32 firma, qint32 vybrany)
 {
     return naplnitStred(kDruhZdroj, firma, vybrany, doComba(combo));
 }
 
-int CDaoZulpasData::FillComboStred(CItemSink* combo, qint32 firma, qint32 vybrany)
+int CDaoZulpasDataFirma::FillComboStred(CItemSink* combo, qint32 firma, qint32 vybrany)
 {
     return naplnitStred(kDruhStred, firma, vybrany, doComba(combo));
 }
 
-int CDaoZulpasData::FillComboCinnost(CItemSink* combo, qint32 firma, qint32 vybrany)
+int CDaoZulpasDataFirma::FillComboCinnost(CItemSink* combo, qint32 firma, qint32 vybrany)
 {
     return naplnitStred(kDruhCinnost, firma, vybrany, doComba(combo));
 }
 
-int CDaoZulpasData::FillComboZakazka(CItemSink* combo, qint32 firma, qint32 vybrany)
+int CDaoZulpasDataFirma::FillComboZakazka(CItemSink* combo, qint32 firma, qint32 vybrany)
 {
     return naplnitStred(kDruhZakazka, firma, vybrany, doComba(combo));
 }
 
-int CDaoZulpasData::FillListBoxZdroj(CItemSink* list, qint32 firma, qint32 vybrany)
+int CDaoZulpasDataFirma::FillListBoxZdroj(CItemSink* list, qint32 firma, qint32 vybrany)
 {
     return naplnitStred(kDruhZdroj, firma, vybrany, doListBoxu(list));
 }
 
-int CDaoZulpasData::FillListBoxStred(CItemSink* list, qint32 firma, qint32 vybrany)
+int CDaoZulpasDataFirma::FillListBoxStred(CItemSink* list, qint32 firma, qint32 vybrany)
 {
     return naplnitStred(kDruhStred, firma, vybrany, doListBoxu(list));
 }
 
-int CDaoZulpasData::FillListBoxCinnost(CItemSink* list, qint32 firma, qint32 vybrany)
+int CDaoZulpasDataFirma::FillListBoxCinnost(CItemSink* list, qint32 firma, qint32 vybrany)
 {
     return naplnitStred(kDruhCinnost, firma, vybrany, doListBoxu(list));
 }
 
-int CDaoZulpasData::FillListBoxZakazka(CItemSink* list, qint32 firma, qint32 vybrany)
+int CDaoZulpasDataFirma::FillListBoxZakazka(CItemSink* list, qint32 firma, qint32 vybrany)
 {
     return naplnitStred(kDruhZakazka, firma, vybrany, doListBoxu(list));
 }
 
-int CDaoZulpasData::FillComboStredCinnZak(CItemSink* combo, qint32 firma, qint32 vybrany)
+int CDaoZulpasDataFirma::FillComboStredCinnZak(CItemSink* combo, qint32 firma, qint32 vybrany)
 {
     if (!m_zdrojeLoaded || !m_strediskaLoaded || !m_cinnostiLoaded || !m_zakazkyLoaded)
         LoadStredCinnZakCache(firma, 0);
@@ -639,8 +639,8 @@ int CDaoZulpasData::FillComboStredCinnZak(CItemSink* combo, qint32 firma, qint32
     return pocet == 1 ? posledni : 0;
 }
 
-int CDaoZulpasData::FillListStredCinnZak(CListRowSink* list, int imageZdroj, int imageStred,
-                                         int imageCinnost, int imageZakazka)
+int CDaoZulpasDataFirma::FillListStredCinnZak(CListRowSink* list, int imageZdroj, int imageStred,
+                                              int imageCinnost, int imageZakazka)
 {
     CDaoStredCinnZak rs(&GetDatabase());
     int row = 0;

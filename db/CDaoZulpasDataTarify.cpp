@@ -106,10 +106,10 @@ void insertH(CDaoZulpasData& data, qint32 firma, qint16 tridaId, quint8 varianta
 
 } // namespace
 
-void CDaoZulpasData::InsertTarifTrida(qint32 firma, quint8 cisloTridy, quint8 varianta, quint8 typ,
-                                      const QString& nazev, const QString& stupen, quint8 jazyk,
-                                      const COleDateTime& platnostOd,
-                                      const CDaoTarifHodnoty& hodnoty)
+void CDaoZulpasDataFirma::InsertTarifTrida(qint32 firma, quint8 cisloTridy, quint8 varianta,
+                                           quint8 typ, const QString& nazev, const QString& stupen,
+                                           quint8 jazyk, const COleDateTime& platnostOd,
+                                           const CDaoTarifHodnoty& hodnoty)
 {
     const qint16 tridaId = MakeTarifTridaId(cisloTridy, typ);
     CDaoScopeGuard scope(GetTransScope());
@@ -117,14 +117,14 @@ void CDaoZulpasData::InsertTarifTrida(qint32 firma, quint8 cisloTridy, quint8 va
     TabulkaRadku<CDaoJedenSloupec<qint16>, CDaoVazbaSloupce<"ttrida_id">, "TARIFNI_TRIDA">().Insert(
         *this, {firma}, {tridaId});
     textyTridy().Insert(*this, {firma, tridaId}, {jazyk, nazev, stupen});
-    insertH(*this, firma, tridaId, varianta, typ, platnostOd, hodnoty);
+    insertH(celek(), firma, tridaId, varianta, typ, platnostOd, hodnoty);
     scope.Commit();
 }
 
-void CDaoZulpasData::SaveTarifTrida(qint32 firma, quint8 cisloTridy, quint8 varianta, quint8 typ,
-                                    const QString& nazev, const QString& stupen, quint8 jazyk,
-                                    const COleDateTime& platnostOd, const CDaoTarifHodnoty& hodnoty,
-                                    CDaoTarifStav& stav)
+void CDaoZulpasDataFirma::SaveTarifTrida(qint32 firma, quint8 cisloTridy, quint8 varianta,
+                                         quint8 typ, const QString& nazev, const QString& stupen,
+                                         quint8 jazyk, const COleDateTime& platnostOd,
+                                         const CDaoTarifHodnoty& hodnoty, CDaoTarifStav& stav)
 {
     const qint16 tridaId = MakeTarifTridaId(cisloTridy, typ);
     CDaoScopeGuard scope(GetTransScope());
@@ -142,12 +142,12 @@ void CDaoZulpasData::SaveTarifTrida(qint32 firma, quint8 cisloTridy, quint8 vari
     mapper.Delete(radky, CDaoRowFilter(tridaKlic(firma, tridaId).Byte("trida_zvys", varianta))
                              .MinDate("platnost_od", platnostOd));
     CloseTarifTridaH(firma, cisloTridy, varianta, typ, SubtractDny(platnostOd, 1));
-    insertH(*this, firma, tridaId, varianta, typ, platnostOd, hodnoty);
+    insertH(celek(), firma, tridaId, varianta, typ, platnostOd, hodnoty);
     scope.Commit();
 }
 
-void CDaoZulpasData::CloseTarifTridaH(qint32 firma, quint8 cisloTridy, quint8 varianta, quint8 typ,
-                                      const COleDateTime& posledniDen)
+void CDaoZulpasDataFirma::CloseTarifTridaH(qint32 firma, quint8 cisloTridy, quint8 varianta,
+                                           quint8 typ, const COleDateTime& posledniDen)
 {
     CDaoScopeGuard scope(GetTransScope());
     CDaoSqlText otevrene(QStringLiteral("([platnost_do] IS NULL OR "));
@@ -163,8 +163,8 @@ void CDaoZulpasData::CloseTarifTridaH(qint32 firma, quint8 cisloTridy, quint8 va
     scope.Commit();
 }
 
-void CDaoZulpasData::LoadTarifniTridy(qint32 firma, const CAoObdobi& aktualni,
-                                      const CAoObdobi& historieOd, CDaoTarifStav& stav)
+void CDaoZulpasDataFirma::LoadTarifniTridy(qint32 firma, const CAoObdobi& aktualni,
+                                           const CAoObdobi& historieOd, CDaoTarifStav& stav)
 {
     {
         CDaoTarifTridaT rs(&GetDatabase());

@@ -68,12 +68,13 @@ const auto& ucty()
 
 } // namespace
 
-qint32 CDaoZulpasData::InsertUcet(qint32 firma, quint8 druh, qint32 /*nakladovyUcet*/,
-                                  quint16 infow, const QString& skup, const QString& synt,
-                                  const QString& anal, const QString& text, quint16 infor,
-                                  quint8 inf1, quint8 inf2, quint8 inf3, const QString& syn1,
-                                  const QString& syn2, const QString& syn3, const QString& ana1,
-                                  const QString& ana2, const QString& ana3)
+qint32 CDaoZulpasDataMedia::InsertUcet(qint32 firma, quint8 druh, qint32 /*nakladovyUcet*/,
+                                       quint16 infow, const QString& skup, const QString& synt,
+                                       const QString& anal, const QString& text, quint16 infor,
+                                       quint8 inf1, quint8 inf2, quint8 inf3, const QString& syn1,
+                                       const QString& syn2, const QString& syn3,
+                                       const QString& ana1, const QString& ana2,
+                                       const QString& ana3)
 {
     // The composed text carries the expense account code as its sixth part already.
     return ucty().InsertSId(*this, {firma},
@@ -81,12 +82,12 @@ qint32 CDaoZulpasData::InsertUcet(qint32 firma, quint8 druh, qint32 /*nakladovyU
                              inf2, inf3, syn1, syn2, syn3, ana1, ana2, ana3});
 }
 
-void CDaoZulpasData::UpdateUcet(qint32 firma, qint32 ucetKod, quint8 druh, quint16 infow,
-                                const QString& skup, const QString& synt, const QString& anal,
-                                const QString& text, quint16 infor, quint8 inf1, quint8 inf2,
-                                quint8 inf3, const QString& syn1, const QString& syn2,
-                                const QString& syn3, const QString& ana1, const QString& ana2,
-                                const QString& ana3)
+void CDaoZulpasDataMedia::UpdateUcet(qint32 firma, qint32 ucetKod, quint8 druh, quint16 infow,
+                                     const QString& skup, const QString& synt, const QString& anal,
+                                     const QString& text, quint16 infor, quint8 inf1, quint8 inf2,
+                                     quint8 inf3, const QString& syn1, const QString& syn2,
+                                     const QString& syn3, const QString& ana1, const QString& ana2,
+                                     const QString& ana3)
 {
     CDaoScopeGuard scope(GetTransScope());
     ucty().Update(*this, {firma},
@@ -95,14 +96,14 @@ void CDaoZulpasData::UpdateUcet(qint32 firma, qint32 ucetKod, quint8 druh, quint
     scope.Commit();
 }
 
-void CDaoZulpasData::DeleteUcet(qint32 firma, qint32 ucetKod)
+void CDaoZulpasDataMedia::DeleteUcet(qint32 firma, qint32 ucetKod)
 {
     CDaoScopeGuard scope(GetTransScope());
     ucty().DeletePodle(*this, {firma, ucetKod});
     scope.Commit();
 }
 
-void CDaoZulpasData::LoadUcetniOsnova(qint32 firma, CDaoUcty& md, CDaoUcty& dal)
+void CDaoZulpasDataMedia::LoadUcetniOsnova(qint32 firma, CDaoUcty& md, CDaoUcty& dal)
 {
     CDaoUcetniOsnova rs(&GetDatabase());
     OpenByFirma(rs, firma, QStringLiteral("ucet_skup,ucet_synt,ucet_anal"));
@@ -116,7 +117,7 @@ void CDaoZulpasData::LoadUcetniOsnova(qint32 firma, CDaoUcty& md, CDaoUcty& dal)
     }
 }
 
-int CDaoZulpasData::LoadUcetniMedium(CAoUcetniMedium& medium)
+int CDaoZulpasDataMedia::LoadUcetniMedium(CAoUcetniMedium& medium)
 {
     CDaoVyberUCMedia rs(&GetDatabase());
     OpenVyberUCMedia(rs, aktualniFirma(), aktualniUzivatel(), medium.umedium_id);
@@ -216,20 +217,20 @@ template <bool kNulaJakoNull = true> const auto& ucetniMedia()
 
 } // namespace
 
-void CDaoZulpasData::UpdateUcetniMedium(const CAoUcetniMedium& m, const QString& nazev)
+void CDaoZulpasDataMedia::UpdateUcetniMedium(const CAoUcetniMedium& m, const QString& nazev)
 {
     ucetniMedia().Update(*this, {aktualniFirma()}, m);
     RenameMediumLst(m.umedium_id, nazev, m.soubor, m.exp_cesta, kDruhUcetniMedium);
 }
 
-qint32 CDaoZulpasData::InsertUcetniMedium(const CAoUcetniMedium& m, const QString& nazev)
+qint32 CDaoZulpasDataMedia::InsertUcetniMedium(const CAoUcetniMedium& m, const QString& nazev)
 {
     const qint32 id = ucetniMedia<false>().InsertSId(*this, {aktualniFirma()}, m);
     CreateMediumLst(id, nazev, m.soubor, m.exp_cesta, kDruhUcetniMedium);
     return id;
 }
 
-void CDaoZulpasData::DeleteUcetniMedium(qint32 umediumId)
+void CDaoZulpasDataMedia::DeleteUcetniMedium(qint32 umediumId)
 {
     DeleteMediumLst(umediumId, kDruhUcetniMedium);
     const qint32 firma = aktualniFirma();

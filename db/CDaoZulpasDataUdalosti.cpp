@@ -30,7 +30,7 @@ const auto& tabulkaUdalosti()
 
 } // namespace
 
-void CDaoZulpasData::LoadStavMessages(qint32 firma, CAoStavMessageList& list)
+void CDaoZulpasDataFirma::LoadStavMessages(qint32 firma, CAoStavMessageList& list)
 {
     CDaoStavMessage rs(&GetDatabase());
     OpenByFirma(rs, firma);
@@ -38,25 +38,27 @@ void CDaoZulpasData::LoadStavMessages(qint32 firma, CAoStavMessageList& list)
         list.Add(tabulkaUdalosti().Nacti(rs));
 }
 
-void CDaoZulpasData::InsertStavMessage(qint32 firma, qint16 cislo, qint16 platnost, qint16 typ,
-                                       const COleDateTime& platiOd, const COleDateTime& platiDo,
-                                       const QString& title, const QString& text, qint32 uzivatel)
+void CDaoZulpasDataFirma::InsertStavMessage(qint32 firma, qint16 cislo, qint16 platnost, qint16 typ,
+                                            const COleDateTime& platiOd,
+                                            const COleDateTime& platiDo, const QString& title,
+                                            const QString& text, qint32 uzivatel)
 {
     tabulkaUdalosti().Insert(
         *this, {firma},
         CAoStavMessage(cislo, platnost, typ, uzivatel, platiOd, platiDo, title, text));
 }
 
-void CDaoZulpasData::UpdateStavMessage(qint32 firma, qint16 cislo, qint16 platnost, qint16 typ,
-                                       const COleDateTime& platiOd, const COleDateTime& platiDo,
-                                       const QString& title, const QString& text, qint32 uzivatel)
+void CDaoZulpasDataFirma::UpdateStavMessage(qint32 firma, qint16 cislo, qint16 platnost, qint16 typ,
+                                            const COleDateTime& platiOd,
+                                            const COleDateTime& platiDo, const QString& title,
+                                            const QString& text, qint32 uzivatel)
 {
     tabulkaUdalosti().Update(
         *this, {firma},
         CAoStavMessage(cislo, platnost, typ, uzivatel, platiOd, platiDo, title, text));
 }
 
-void CDaoZulpasData::DeleteStavMessage(qint32 firma, qint16 cislo)
+void CDaoZulpasDataFirma::DeleteStavMessage(qint32 firma, qint16 cislo)
 {
     tabulkaUdalosti().DeletePodle(*this, {firma, cislo});
 }

@@ -89,7 +89,7 @@ const auto& utvary()
 
 // ---- divisions: rows ----
 
-int CDaoZulpasData::LoadDivizeStred(qint32 firma, qint32 id, CDaoDivizeHodnoty* hodnoty)
+int CDaoZulpasDataFirma::LoadDivizeStred(qint32 firma, qint32 id, CDaoDivizeHodnoty* hodnoty)
 {
     CDaoDivizeStred rs(&GetDatabase());
     return nacistPrvniRadek(rs, CDaoRowValues().Long(kFirma, firma).Long(kDivize, id), [&] {
@@ -98,8 +98,8 @@ int CDaoZulpasData::LoadDivizeStred(qint32 firma, qint32 id, CDaoDivizeHodnoty* 
     });
 }
 
-qint32 CDaoZulpasData::InsertDivizeStred(bool updateCache, qint32 firma,
-                                         const CDaoDivizeHodnoty& hodnoty)
+qint32 CDaoZulpasDataFirma::InsertDivizeStred(bool updateCache, qint32 firma,
+                                              const CDaoDivizeHodnoty& hodnoty)
 {
     // A date that is not valid is an open bound, stored as NULL.
     const qint32 id =
@@ -109,8 +109,8 @@ qint32 CDaoZulpasData::InsertDivizeStred(bool updateCache, qint32 firma,
     return id;
 }
 
-void CDaoZulpasData::UpdateDivizeStred(bool updateCache, qint32 firma, qint32 id,
-                                       const CDaoDivizeHodnoty& hodnoty)
+void CDaoZulpasDataFirma::UpdateDivizeStred(bool updateCache, qint32 firma, qint32 id,
+                                            const CDaoDivizeHodnoty& hodnoty)
 {
     CDaoTransScopeGuard scope(GetTransScope());
     divize().Update(*this, {firma, id}, hodnoty);
@@ -119,7 +119,7 @@ void CDaoZulpasData::UpdateDivizeStred(bool updateCache, qint32 firma, qint32 id
         CacheDivize(id, hodnoty);
 }
 
-void CDaoZulpasData::DeleteDivizeStred(bool updateCache, qint32 firma, qint32 id)
+void CDaoZulpasDataFirma::DeleteDivizeStred(bool updateCache, qint32 firma, qint32 id)
 {
     CDaoTransScopeGuard scope(GetTransScope());
     divize().DeletePodle(*this, {firma, id});
@@ -130,7 +130,7 @@ void CDaoZulpasData::DeleteDivizeStred(bool updateCache, qint32 firma, qint32 id
 
 // ---- divisions: cache and look-ups ----
 
-void CDaoZulpasData::LoadDivizeCache(qint32 firma)
+void CDaoZulpasDataFirma::LoadDivizeCache(qint32 firma)
 {
     CDaoDivizeStred rs(&GetDatabase());
     nacistRadky(rs, CDaoRowValues().Long(kFirma, firma), {}, [&] { CacheDivizeRow(rs); });
@@ -139,7 +139,7 @@ void CDaoZulpasData::LoadDivizeCache(qint32 firma)
         m_divizeLoaded = true;
 }
 
-const CAoUtvaryInfo* CDaoZulpasData::LoadDivizeToCache(qint32 id)
+const CAoUtvaryInfo* CDaoZulpasDataFirma::LoadDivizeToCache(qint32 id)
 {
     CDaoDivizeStred rs(&GetDatabase());
     const CAoUtvaryInfo* info = nullptr;
@@ -148,7 +148,7 @@ const CAoUtvaryInfo* CDaoZulpasData::LoadDivizeToCache(qint32 id)
     return info;
 }
 
-const CAoUtvaryInfo* CDaoZulpasData::CacheDivize(qint32 id, const CDaoDivizeHodnoty& h)
+const CAoUtvaryInfo* CDaoZulpasDataFirma::CacheDivize(qint32 id, const CDaoDivizeHodnoty& h)
 {
     const CAoUtvaryInfo info(0, 0, 0, h.druh_zar, 0, 0, 0, 0, h.platnost_od, h.platnost_do, 0, 0,
                              h.diviznazev + u'\n' + h.ucetni_kod, h.stat_nuts,
@@ -157,49 +157,49 @@ const CAoUtvaryInfo* CDaoZulpasData::CacheDivize(qint32 id, const CDaoDivizeHodn
     return &m_divize.insert_or_assign(id, info).first->second;
 }
 
-const CAoUtvaryInfo* CDaoZulpasData::CacheDivizeRow(const CDaoDivizeStred& rs)
+const CAoUtvaryInfo* CDaoZulpasDataFirma::CacheDivizeRow(const CDaoDivizeStred& rs)
 {
     return CacheDivize(rs.m_ddivize_id, divizeZ(rs));
 }
 
-void CDaoZulpasData::UncacheDivize(qint32 id)
+void CDaoZulpasDataFirma::UncacheDivize(qint32 id)
 {
     m_divize.erase(id);
 }
 
-QString CDaoZulpasData::LookupDivizeText(qint32 id)
+QString CDaoZulpasDataFirma::LookupDivizeText(qint32 id)
 {
     if (!najdiVCache(m_divize, id))
         LoadDivizeToCache(id);
     return GetDivizeText(id);
 }
 
-QString CDaoZulpasData::GetDivizeText(qint32 id) const
+QString CDaoZulpasDataFirma::GetDivizeText(qint32 id) const
 {
     return GetCachedText(m_divize, id);
 }
 
-QString CDaoZulpasData::GetDivizeUcetniKod(qint32 id) const
+QString CDaoZulpasDataFirma::GetDivizeUcetniKod(qint32 id) const
 {
     return GetCachedCode(m_divize, id);
 }
 
-QString CDaoZulpasData::GetDivizeUcetniKodCast(qint32 id) const
+QString CDaoZulpasDataFirma::GetDivizeUcetniKodCast(qint32 id) const
 {
     return ucetniKodCast(GetDivizeUcetniKod(id));
 }
 
-qint32 CDaoZulpasData::FindDivizeId(const QString& nazev) const
+qint32 CDaoZulpasDataFirma::FindDivizeId(const QString& nazev) const
 {
     return FindCachedId(m_divize, nazev);
 }
 
-const CAoUtvaryInfo* CDaoZulpasData::FindDivize(qint32 id) const
+const CAoUtvaryInfo* CDaoZulpasDataFirma::FindDivize(qint32 id) const
 {
     return najdiVCache(m_divize, id);
 }
 
-qint32 CDaoZulpasData::GetDivizeIdProStred(qint32 stred)
+qint32 CDaoZulpasDataFirma::GetDivizeIdProStred(qint32 stred)
 {
     if (stred != 0)
         return LookupStredDivizeId(stred);
@@ -208,8 +208,8 @@ qint32 CDaoZulpasData::GetDivizeIdProStred(qint32 stred)
 
 // ---- divisions: fillers ----
 
-int CDaoZulpasData::naplnitDivize(qint32 firma, qint32 vybrany,
-                                  const std::function<int(const QString&, qint32)>& pridat)
+int CDaoZulpasDataFirma::naplnitDivize(qint32 firma, qint32 vybrany,
+                                       const std::function<int(const QString&, qint32)>& pridat)
 {
     if (!m_divizeLoaded)
         LoadDivizeCache(firma);
@@ -224,17 +224,17 @@ int CDaoZulpasData::naplnitDivize(qint32 firma, qint32 vybrany,
     return pocet == 1 ? posledni : 0;
 }
 
-int CDaoZulpasData::FillComboDivize(CItemSink* combo, qint32 firma, qint32 vybrany)
+int CDaoZulpasDataFirma::FillComboDivize(CItemSink* combo, qint32 firma, qint32 vybrany)
 {
     return naplnitDivize(firma, vybrany, doComba(combo));
 }
 
-int CDaoZulpasData::FillListBoxDivize(CItemSink* list, qint32 firma, qint32 vybrany)
+int CDaoZulpasDataFirma::FillListBoxDivize(CItemSink* list, qint32 firma, qint32 vybrany)
 {
     return naplnitDivize(firma, vybrany, doListBoxu(list));
 }
 
-int CDaoZulpasData::FillListDivize(CListRowSink* list, int image)
+int CDaoZulpasDataFirma::FillListDivize(CListRowSink* list, int image)
 {
     CDaoDivizeStred rs(&GetDatabase());
     int row = 0;
@@ -257,7 +257,7 @@ int CDaoZulpasData::FillListDivize(CListRowSink* list, int image)
 
 // ---- units: rows ----
 
-int CDaoZulpasData::LoadUtvar(qint32 firma, qint32 id, CDaoUtvarHodnoty* hodnoty)
+int CDaoZulpasDataFirma::LoadUtvar(qint32 firma, qint32 id, CDaoUtvarHodnoty* hodnoty)
 {
     CDaoUtvar rs(&GetDatabase());
     return nacistPrvniRadek(rs, CDaoRowValues().Long(kFirma, firma).Long(kUtvar, id), [&] {
@@ -266,7 +266,7 @@ int CDaoZulpasData::LoadUtvar(qint32 firma, qint32 id, CDaoUtvarHodnoty* hodnoty
     });
 }
 
-qint32 CDaoZulpasData::InsertUtvar(bool updateCache, qint32 firma, const CDaoUtvarHodnoty& h)
+qint32 CDaoZulpasDataFirma::InsertUtvar(bool updateCache, qint32 firma, const CDaoUtvarHodnoty& h)
 {
     const qint32 id = InsertSIdNeboUkaz<"UTVAR", "uutvar_id", VazbaUtvaru>(*this, {firma}, h);
     // Without a unit row there is nothing for payment rows to belong to.
@@ -275,12 +275,12 @@ qint32 CDaoZulpasData::InsertUtvar(bool updateCache, qint32 firma, const CDaoUtv
     if (updateCache)
         CacheUtvar(id, h);
     // The new unit follows the firm's payment settings until it gets its own.
-    InsertPlatbyUtvar(firma, id, 100, 100, 100, 0, 0, 0, 0, 0, 0);
+    celek().InsertPlatbyUtvar(firma, id, 100, 100, 100, 0, 0, 0, 0, 0, 0);
     return id;
 }
 
-void CDaoZulpasData::UpdateUtvar(bool updateCache, qint32 firma, qint32 id,
-                                 const CDaoUtvarHodnoty& h)
+void CDaoZulpasDataFirma::UpdateUtvar(bool updateCache, qint32 firma, qint32 id,
+                                      const CDaoUtvarHodnoty& h)
 {
     CDaoTransScopeGuard scope(GetTransScope());
     utvary().Update(*this, {firma, id}, h);
@@ -289,10 +289,10 @@ void CDaoZulpasData::UpdateUtvar(bool updateCache, qint32 firma, qint32 id,
         CacheUtvar(id, h);
 }
 
-void CDaoZulpasData::DeleteUtvar(bool updateCache, qint32 firma, qint32 id)
+void CDaoZulpasDataFirma::DeleteUtvar(bool updateCache, qint32 firma, qint32 id)
 {
     CDaoTransScopeGuard scope(GetTransScope());
-    DeletePlatbyUtvar(firma, id);
+    celek().DeletePlatbyUtvar(firma, id);
     utvary().DeletePodle(*this, {firma, id});
     scope.Commit();
     if (updateCache)
@@ -301,7 +301,7 @@ void CDaoZulpasData::DeleteUtvar(bool updateCache, qint32 firma, qint32 id)
 
 // ---- units: cache and look-ups ----
 
-void CDaoZulpasData::LoadUtvarCache(qint32 firma)
+void CDaoZulpasDataFirma::LoadUtvarCache(qint32 firma)
 {
     CDaoUtvar rs(&GetDatabase());
     nacistRadky(rs, CDaoRowValues().Long(kFirma, firma), {}, [&] { CacheUtvarRow(rs); });
@@ -309,7 +309,7 @@ void CDaoZulpasData::LoadUtvarCache(qint32 firma)
         m_utvaryLoaded = true;
 }
 
-const CAoUtvaryInfo* CDaoZulpasData::LoadUtvarToCache(qint32 id)
+const CAoUtvaryInfo* CDaoZulpasDataFirma::LoadUtvarToCache(qint32 id)
 {
     CDaoUtvar rs(&GetDatabase());
     const CAoUtvaryInfo* info = nullptr;
@@ -318,7 +318,7 @@ const CAoUtvaryInfo* CDaoZulpasData::LoadUtvarToCache(qint32 id)
     return info;
 }
 
-const CAoUtvaryInfo* CDaoZulpasData::CacheUtvar(qint32 id, const CDaoUtvarHodnoty& h)
+const CAoUtvaryInfo* CDaoZulpasDataFirma::CacheUtvar(qint32 id, const CDaoUtvarHodnoty& h)
 {
     // The unit-owner filter holds a user id for a user limited to the units he is
     // responsible for, 0 for a user who sees every unit.
@@ -331,17 +331,17 @@ const CAoUtvaryInfo* CDaoZulpasData::CacheUtvar(qint32 id, const CDaoUtvarHodnot
     return &m_utvary.insert_or_assign(id, info).first->second;
 }
 
-const CAoUtvaryInfo* CDaoZulpasData::CacheUtvarRow(const CDaoUtvar& rs)
+const CAoUtvaryInfo* CDaoZulpasDataFirma::CacheUtvarRow(const CDaoUtvar& rs)
 {
     return CacheUtvar(rs.m_uutvar_id, utvarZ(rs));
 }
 
-void CDaoZulpasData::UncacheUtvar(qint32 id)
+void CDaoZulpasDataFirma::UncacheUtvar(qint32 id)
 {
     m_utvary.erase(id);
 }
 
-QString CDaoZulpasData::LookupUtvarText(qint32 id)
+QString CDaoZulpasDataFirma::LookupUtvarText(qint32 id)
 {
     if (!najdiVCache(m_utvary, id)) {
         // A report run asks for the department of every employee, also of those without one:
@@ -356,43 +356,43 @@ QString CDaoZulpasData::LookupUtvarText(qint32 id)
     return GetUtvarText(id);
 }
 
-QString CDaoZulpasData::GetUtvarText(qint32 id) const
+QString CDaoZulpasDataFirma::GetUtvarText(qint32 id) const
 {
     return GetCachedText(m_utvary, id);
 }
 
-QString CDaoZulpasData::GetUtvarUcetniKod(qint32 id) const
+QString CDaoZulpasDataFirma::GetUtvarUcetniKod(qint32 id) const
 {
     return GetCachedCode(m_utvary, id);
 }
 
-QString CDaoZulpasData::GetUtvarUcetniKodCast(qint32 id) const
+QString CDaoZulpasDataFirma::GetUtvarUcetniKodCast(qint32 id) const
 {
     return ucetniKodCast(GetUtvarUcetniKod(id));
 }
 
-qint32 CDaoZulpasData::FindUtvarId(const QString& nazev) const
+qint32 CDaoZulpasDataFirma::FindUtvarId(const QString& nazev) const
 {
     return FindCachedId(m_utvary, nazev);
 }
 
-qint32 CDaoZulpasData::FindUtvarIdPodleKodu(const QString& ucetniKod) const
+qint32 CDaoZulpasDataFirma::FindUtvarIdPodleKodu(const QString& ucetniKod) const
 {
     return FindCachedIdByCode(m_utvary, ucetniKod);
 }
 
-const CAoUtvaryInfo* CDaoZulpasData::FindUtvar(qint32 id) const
+const CAoUtvaryInfo* CDaoZulpasDataFirma::FindUtvar(qint32 id) const
 {
     return najdiVCache(m_utvary, id);
 }
 
-bool CDaoZulpasData::IsUtvarSkupina1(qint32 id) const
+bool CDaoZulpasDataFirma::IsUtvarSkupina1(qint32 id) const
 {
     const CAoUtvaryInfo* info = najdiVCache(m_utvary, id);
     return info && info->vyuctgr == 1;
 }
 
-qint32 CDaoZulpasData::FindUtvarIdPodleZeme(qint16 zeme) const
+qint32 CDaoZulpasDataFirma::FindUtvarIdPodleZeme(qint16 zeme) const
 {
     for (const auto& [id, info] : m_utvary) {
         if (info.zeme_cislo == zeme)
@@ -401,7 +401,7 @@ qint32 CDaoZulpasData::FindUtvarIdPodleZeme(qint16 zeme) const
     return 0;
 }
 
-bool CDaoZulpasData::NoUtvarPredVyplata()
+bool CDaoZulpasDataFirma::NoUtvarPredVyplata()
 {
     if (!m_utvaryLoaded)
         LoadUtvarCache(firmaSluzeb());
@@ -412,34 +412,34 @@ bool CDaoZulpasData::NoUtvarPredVyplata()
     return true;
 }
 
-qint16 CDaoZulpasData::GetUtvarZeme(qint32 id) const
+qint16 CDaoZulpasDataFirma::GetUtvarZeme(qint32 id) const
 {
     const CAoUtvaryInfo* info = najdiVCache(m_utvary, id);
     return info ? info->zeme_cislo : qint16(0);
 }
 
-qint32 CDaoZulpasData::GetUtvarZdroj(qint32 id) const
+qint32 CDaoZulpasDataFirma::GetUtvarZdroj(qint32 id) const
 {
     const CAoUtvaryInfo* info = najdiVCache(m_utvary, id);
     return info ? info->zdroj_id : 0;
 }
 
-qint32 CDaoZulpasData::GetUtvarStred(qint32 id) const
+qint32 CDaoZulpasDataFirma::GetUtvarStred(qint32 id) const
 {
     const CAoUtvaryInfo* info = najdiVCache(m_utvary, id);
     return info ? info->stred_id : 0;
 }
 
-qint16 CDaoZulpasData::GetUtvarDruhZar(qint32 id) const
+qint16 CDaoZulpasDataFirma::GetUtvarDruhZar(qint32 id) const
 {
     return GetCachedKod(m_utvary, id);
 }
 
 // ---- units: fillers ----
 
-int CDaoZulpasData::naplnitUtvary(qint32 firma,
-                                  const std::function<bool(qint32, const CAoUtvaryInfo&)>& vyber,
-                                  const std::function<int(const QString&, qint32)>& pridat)
+int CDaoZulpasDataFirma::naplnitUtvary(
+    qint32 firma, const std::function<bool(qint32, const CAoUtvaryInfo&)>& vyber,
+    const std::function<int(const QString&, qint32)>& pridat)
 {
     if (!m_utvaryLoaded)
         LoadUtvarCache(firma);
@@ -449,8 +449,8 @@ int CDaoZulpasData::naplnitUtvary(qint32 firma,
     return pocet == 1 ? posledni : 0;
 }
 
-int CDaoZulpasData::FillComboUtvar(CItemSink* combo, qint32 firma, qint32 /*uzivatel*/,
-                                   qint32 vybrany)
+int CDaoZulpasDataFirma::FillComboUtvar(CItemSink* combo, qint32 firma, qint32 /*uzivatel*/,
+                                        qint32 vybrany)
 {
     return naplnitUtvary(
         firma,
@@ -460,7 +460,7 @@ int CDaoZulpasData::FillComboUtvar(CItemSink* combo, qint32 firma, qint32 /*uziv
         doComba(combo));
 }
 
-int CDaoZulpasData::FillListBoxUtvar(CItemSink* list, qint32 firma, qint32 vybrany)
+int CDaoZulpasDataFirma::FillListBoxUtvar(CItemSink* list, qint32 firma, qint32 vybrany)
 {
     return naplnitUtvary(
         firma,
@@ -470,8 +470,8 @@ int CDaoZulpasData::FillListBoxUtvar(CItemSink* list, qint32 firma, qint32 vybra
         doListBoxu(list));
 }
 
-int CDaoZulpasData::FillComboUtvarSkupina(CItemSink* combo, qint32 firma, qint32 /*uzivatel*/,
-                                          qint32 vybrany, bool skupina1)
+int CDaoZulpasDataFirma::FillComboUtvarSkupina(CItemSink* combo, qint32 firma, qint32 /*uzivatel*/,
+                                               qint32 vybrany, bool skupina1)
 {
     return naplnitUtvary(
         firma,
@@ -483,7 +483,7 @@ int CDaoZulpasData::FillComboUtvarSkupina(CItemSink* combo, qint32 firma, qint32
         doComba(combo));
 }
 
-int CDaoZulpasData::FillComboUtvarUzivatel(CItemSink* combo, qint32 firma, qint32 uzivatel)
+int CDaoZulpasDataFirma::FillComboUtvarUzivatel(CItemSink* combo, qint32 firma, qint32 uzivatel)
 {
     return naplnitUtvary(
         firma,
@@ -493,8 +493,8 @@ int CDaoZulpasData::FillComboUtvarUzivatel(CItemSink* combo, qint32 firma, qint3
         doComba(combo));
 }
 
-int CDaoZulpasData::FillComboUtvarUzivSkupina(CItemSink* combo, qint32 firma, qint32 uzivatel,
-                                              bool skupina1)
+int CDaoZulpasDataFirma::FillComboUtvarUzivSkupina(CItemSink* combo, qint32 firma, qint32 uzivatel,
+                                                   bool skupina1)
 {
     const quint8 skupina = skupina1 ? 1 : 0;
     return naplnitUtvary(

@@ -89,8 +89,8 @@ CDaoRowValues klicUkazatelu(qint32 firma, qint32 pracovnik, quint16 cisloPp, qui
 
 // ---- UVAZEK ----
 
-void CDaoZulpasData::LoadUvazek(qint32 firma, qint32 pracovnik, quint16 mesic,
-                                CBoMzdyStrojPrijemce& stroj)
+void CDaoZulpasDataPracovnik::LoadUvazek(qint32 firma, qint32 pracovnik, quint16 mesic,
+                                         CBoMzdyStrojPrijemce& stroj)
 {
     if (BezRadkuPracovnika(GetDatabase(), "UVAZEK", "pracovnik_id", firma, pracovnik, mesic))
         return;
@@ -111,35 +111,35 @@ void CDaoZulpasData::LoadUvazek(qint32 firma, qint32 pracovnik, quint16 mesic,
     rs.Close();
 }
 
-void CDaoZulpasData::InsertUvazek(qint32 firma, qint32 pracovnik, quint16 mesic, quint16 cisloPp,
-                                  const CAoPomerKalendarS& kalendar)
+void CDaoZulpasDataPracovnik::InsertUvazek(qint32 firma, qint32 pracovnik, quint16 mesic,
+                                           quint16 cisloPp, const CAoPomerKalendarS& kalendar)
 {
     kalendare().Insert(*this, KlicMesicePomeru(firma, pracovnik, cisloPp, mesic), kalendar);
 }
 
-void CDaoZulpasData::UpdateUvazek(qint32 firma, qint32 pracovnik, quint16 mesic, quint16 cisloPp,
-                                  const CAoPomerKalendarS& kalendar)
+void CDaoZulpasDataPracovnik::UpdateUvazek(qint32 firma, qint32 pracovnik, quint16 mesic,
+                                           quint16 cisloPp, const CAoPomerKalendarS& kalendar)
 {
     kalendare().Update(*this, KlicMesicePomeru(firma, pracovnik, cisloPp, mesic), kalendar);
 }
 
-void CDaoZulpasData::DeleteUvazek(qint32 firma, qint32 pracovnik, quint16 mesic, quint16 cisloPp,
-                                  const CAoPomerKalendarS& kalendar)
+void CDaoZulpasDataPracovnik::DeleteUvazek(qint32 firma, qint32 pracovnik, quint16 mesic,
+                                           quint16 cisloPp, const CAoPomerKalendarS& kalendar)
 {
     kalendare().Delete(*this, KlicMesicePomeru(firma, pracovnik, cisloPp, mesic), kalendar);
 }
 
-void CDaoZulpasData::DeleteUvazekPomer(qint32 firma, qint32 pracovnik, quint16 cisloPp)
+void CDaoZulpasDataPracovnik::DeleteUvazekPomer(qint32 firma, qint32 pracovnik, quint16 cisloPp)
 {
     kalendare().DeletePodle(*this, {firma, pracovnik, int(cisloPp)});
 }
 
-void CDaoZulpasData::DeleteUvazekPrac(qint32 firma, qint32 pracovnik)
+void CDaoZulpasDataPracovnik::DeleteUvazekPrac(qint32 firma, qint32 pracovnik)
 {
     kalendare().DeletePodle(*this, {firma, pracovnik});
 }
 
-void CDaoZulpasData::DeleteUvazekMesic(qint32 firma, quint16 mesic)
+void CDaoZulpasDataPracovnik::DeleteUvazekMesic(qint32 firma, quint16 mesic)
 {
     CDaoRowMapper(*this).Delete(CDaoUvazek(nullptr),
                                 CDaoRowValues().Long("firma_id", firma).Word("mesic", mesic));
@@ -147,45 +147,46 @@ void CDaoZulpasData::DeleteUvazekMesic(qint32 firma, quint16 mesic)
 
 // ---- UZIV_DATA_PPOMER ----
 
-void CDaoZulpasData::LoadUzivDataPomer(qint32 firma, qint32 pracovnik, quint16 cisloPp,
-                                       quint16 mesic, std::map<quint8, qint32>& hodnoty)
+void CDaoZulpasDataPracovnik::LoadUzivDataPomer(qint32 firma, qint32 pracovnik, quint16 cisloPp,
+                                                quint16 mesic, std::map<quint8, qint32>& hodnoty)
 {
     CDaoUzivDataPPomer rs(&GetDatabase());
     CDaoRowMapper(*this).Load(rs, klicUkazatelu(firma, pracovnik, cisloPp, mesic), {},
                               [&] { hodnoty.emplace(rs.m_poradi, rs.m_hodnota); });
 }
 
-void CDaoZulpasData::InsertUzivDataPomer(qint32 firma, qint32 pracovnik, quint16 cisloPp,
-                                         quint16 mesic, quint8 poradi, qint32 hodnota)
+void CDaoZulpasDataPracovnik::InsertUzivDataPomer(qint32 firma, qint32 pracovnik, quint16 cisloPp,
+                                                  quint16 mesic, quint8 poradi, qint32 hodnota)
 {
     ukazatele().Insert(*this, KlicMesicePomeru(firma, pracovnik, cisloPp, mesic),
                        {poradi, hodnota});
 }
 
-void CDaoZulpasData::UpdateUzivDataPomer(qint32 firma, qint32 pracovnik, quint16 cisloPp,
-                                         quint16 mesic, quint8 poradi, qint32 hodnota)
+void CDaoZulpasDataPracovnik::UpdateUzivDataPomer(qint32 firma, qint32 pracovnik, quint16 cisloPp,
+                                                  quint16 mesic, quint8 poradi, qint32 hodnota)
 {
     ukazatele().Update(*this, KlicMesicePomeru(firma, pracovnik, cisloPp, mesic),
                        {poradi, hodnota});
 }
 
-void CDaoZulpasData::DeleteUzivDataPomer(qint32 firma, qint32 pracovnik, quint16 cisloPp,
-                                         quint16 mesic, quint8 poradi)
+void CDaoZulpasDataPracovnik::DeleteUzivDataPomer(qint32 firma, qint32 pracovnik, quint16 cisloPp,
+                                                  quint16 mesic, quint8 poradi)
 {
     ukazatele().Delete(*this, KlicMesicePomeru(firma, pracovnik, cisloPp, mesic), {poradi, 0});
 }
 
-void CDaoZulpasData::DeleteUzivDataPomerPomer(qint32 firma, qint32 pracovnik, quint16 cisloPp)
+void CDaoZulpasDataPracovnik::DeleteUzivDataPomerPomer(qint32 firma, qint32 pracovnik,
+                                                       quint16 cisloPp)
 {
     ukazatele().DeletePodle(*this, {firma, pracovnik, int(cisloPp)});
 }
 
-void CDaoZulpasData::DeleteUzivDataPomerPrac(qint32 firma, qint32 pracovnik)
+void CDaoZulpasDataPracovnik::DeleteUzivDataPomerPrac(qint32 firma, qint32 pracovnik)
 {
     ukazatele().DeletePodle(*this, {firma, pracovnik});
 }
 
-void CDaoZulpasData::DeleteUzivDataPomerFirma(qint32 firma)
+void CDaoZulpasDataPracovnik::DeleteUzivDataPomerFirma(qint32 firma)
 {
     CDaoTransScopeGuard scope(GetTransScope());
     ukazatele().DeletePodle(*this, {firma});

@@ -108,30 +108,30 @@ constexpr quint8 kDruhDuvodDohody = 21;
 
 } // namespace
 
-void CDaoZulpasData::InsertUzivCiselnik(qint32 firma, quint8 druh, quint8 cislo,
-                                        const QString& text, const QString& stat,
-                                        const QString& vkod, quint8 zruseno)
+void CDaoZulpasDataFirma::InsertUzivCiselnik(qint32 firma, quint8 druh, quint8 cislo,
+                                             const QString& text, const QString& stat,
+                                             const QString& vkod, quint8 zruseno)
 {
     // An item the database refuses is simply not stored.
     polozky().TryInsert(*this, {firma},
                         {druh, CAoUzivCiselnik::MakeKod(druh, cislo), text, stat, vkod, zruseno});
 }
 
-void CDaoZulpasData::UpdateUzivCiselnik(qint32 firma, quint8 druh, quint8 cislo,
-                                        const QString& text, const QString& stat,
-                                        const QString& vkod, quint8 zruseno)
+void CDaoZulpasDataFirma::UpdateUzivCiselnik(qint32 firma, quint8 druh, quint8 cislo,
+                                             const QString& text, const QString& stat,
+                                             const QString& vkod, quint8 zruseno)
 {
     polozky().Update(*this, {firma},
                      {druh, CAoUzivCiselnik::MakeKod(druh, cislo), text, stat, vkod, zruseno});
 }
 
-void CDaoZulpasData::DeleteUzivCiselnik(qint32 firma, quint8 druh, quint8 cislo)
+void CDaoZulpasDataFirma::DeleteUzivCiselnik(qint32 firma, quint8 druh, quint8 cislo)
 {
     CDaoUzivCiselnik table(nullptr);
     // The records keep item ids without a foreign key, so the database alone would let a used
     // item go and leave those records pointing at nothing.
     if (IsUzivCiselnikVolny(firma, CAoUzivCiselnik::MakeKod(druh, cislo)) == 0) {
-        zrusitPolozku(*this, firma, druh, cislo);
+        zrusitPolozku(celek(), firma, druh, cislo);
         return;
     }
     CDaoSqlText statement;
@@ -142,18 +142,18 @@ void CDaoZulpasData::DeleteUzivCiselnik(qint32 firma, quint8 druh, quint8 cislo)
         RunSQLDirect(statement);
     } catch (const CDaoException&) {
         // Still referred to somewhere: the item stays, cancelled.
-        zrusitPolozku(*this, firma, druh, cislo);
+        zrusitPolozku(celek(), firma, druh, cislo);
     }
 }
 
-int CDaoZulpasData::IsUzivCiselnikVolny(qint32 firma, quint16 kod)
+int CDaoZulpasDataFirma::IsUzivCiselnikVolny(qint32 firma, quint16 kod)
 {
     if (quint8(kod >> 8) == kDruhRozpoctoveHodnoty)
         return 0;
     return CountUzivCiselnikOdkazy(firma, kod) > 0 ? 0 : 1;
 }
 
-qint32 CDaoZulpasData::CountUzivCiselnikOdkazy(qint32 firma, quint16 kod)
+qint32 CDaoZulpasDataFirma::CountUzivCiselnikOdkazy(qint32 firma, quint16 kod)
 {
     const quint8 druh = quint8(kod >> 8);
     if (druh == kDruhRozpoctoveHodnoty)
@@ -174,7 +174,7 @@ qint32 CDaoZulpasData::CountUzivCiselnikOdkazy(qint32 firma, quint16 kod)
 
 // ---- item lists ----
 
-void CDaoZulpasData::PutUzivCiselnik(CAoUzivCiselnikList& list, const CAoUzivCiselnik& polozka)
+void CDaoZulpasDataFirma::PutUzivCiselnik(CAoUzivCiselnikList& list, const CAoUzivCiselnik& polozka)
 {
     const auto pred = list.size();
     const auto it = AddUzivCiselnik(list, polozka);
@@ -185,8 +185,8 @@ void CDaoZulpasData::PutUzivCiselnik(CAoUzivCiselnikList& list, const CAoUzivCis
     it->SetTexty(polozka.GetStat(), polozka.GetNazev(), zruseno);
 }
 
-void CDaoZulpasData::SetUzivCiselnikStat(CAoUzivCiselnikList& list, quint8 druh, quint16 kod,
-                                         const QString& stat, quint8 zruseno)
+void CDaoZulpasDataFirma::SetUzivCiselnikStat(CAoUzivCiselnikList& list, quint8 druh, quint16 kod,
+                                              const QString& stat, quint8 zruseno)
 {
     const auto it = std::find_if(list.begin(), list.end(),
                                  [kod](const CAoUzivCiselnik& p) { return p.GetKod() == kod; });
@@ -194,7 +194,7 @@ void CDaoZulpasData::SetUzivCiselnikStat(CAoUzivCiselnikList& list, quint8 druh,
         it->SetTexty(stat, it->GetNazev(), zruseno);
 }
 
-void CDaoZulpasData::MarkUzivCiselnikyRemove(CAoUzivCiselnikList& list, quint8 druh)
+void CDaoZulpasDataFirma::MarkUzivCiselnikyRemove(CAoUzivCiselnikList& list, quint8 druh)
 {
     for (CAoUzivCiselnik& polozka : list) {
         if ((druh == 0 || polozka.GetDruh() == druh) && polozka.GetZruseno() != 1)
@@ -202,24 +202,24 @@ void CDaoZulpasData::MarkUzivCiselnikyRemove(CAoUzivCiselnikList& list, quint8 d
     }
 }
 
-void CDaoZulpasData::RemoveMarkedUzivCiselniky(CAoUzivCiselnikList& list)
+void CDaoZulpasDataFirma::RemoveMarkedUzivCiselniky(CAoUzivCiselnikList& list)
 {
     std::erase_if(list, [](const CAoUzivCiselnik& polozka) {
         return polozka.GetZruseno() == CAoUzivCiselnik::kCekajici;
     });
 }
 
-void CDaoZulpasData::SaveUzivCiselnikyDiff(const CAoUzivCiselnikList& nova,
-                                           const CAoUzivCiselnikList& stara, quint8 mode)
+void CDaoZulpasDataFirma::SaveUzivCiselnikyDiff(const CAoUzivCiselnikList& nova,
+                                                const CAoUzivCiselnikList& stara, quint8 mode)
 {
-    CDaoUzivCiselnikZapis zapis(*this, aktualniFirma());
+    CDaoUzivCiselnikZapis zapis(celek(), aktualniFirma());
     CDaoTransScopeGuard scope(GetTransScope());
     SaveUzivCiselnikDiff(nova, stara, zapis, mode);
     scope.Commit();
 }
 
-void CDaoZulpasData::putUzivCiselniky(qint32 firma, quint8 druh, CAoUzivCiselnikList& list,
-                                      quint8 od, quint8 do_)
+void CDaoZulpasDataFirma::putUzivCiselniky(qint32 firma, quint8 druh, CAoUzivCiselnikList& list,
+                                           quint8 od, quint8 do_)
 {
     CDaoRowValues klic;
     klic.Long("firma_id", firma);
@@ -234,7 +234,8 @@ void CDaoZulpasData::putUzivCiselniky(qint32 firma, quint8 druh, CAoUzivCiselnik
     });
 }
 
-void CDaoZulpasData::applyVestavene(std::initializer_list<quint8> druhy, CAoUzivCiselnikList& list)
+void CDaoZulpasDataFirma::applyVestavene(std::initializer_list<quint8> druhy,
+                                         CAoUzivCiselnikList& list)
 {
     for (quint8 druh : druhy) {
         if (m_vestaveneCiselniky)
@@ -244,7 +245,7 @@ void CDaoZulpasData::applyVestavene(std::initializer_list<quint8> druhy, CAoUziv
     }
 }
 
-void CDaoZulpasData::beginUzivCiselniky(
+void CDaoZulpasDataFirma::beginUzivCiselniky(
     qint32 firma, std::initializer_list<std::tuple<quint8, quint8, quint8>> rozsahy,
     CAoUzivCiselnikList& nova, CAoUzivCiselnikList& stara)
 {
@@ -255,8 +256,8 @@ void CDaoZulpasData::beginUzivCiselniky(
     stara = nova;
 }
 
-void CDaoZulpasData::PrepareUzivCiselniky700(qint32 firma, CAoUzivCiselnikList& nova,
-                                             CAoUzivCiselnikList& stara)
+void CDaoZulpasDataFirma::PrepareUzivCiselniky700(qint32 firma, CAoUzivCiselnikList& nova,
+                                                  CAoUzivCiselnikList& stara)
 {
     beginUzivCiselniky(firma,
                        {{17, 0, 4},
@@ -276,8 +277,8 @@ void CDaoZulpasData::PrepareUzivCiselniky700(qint32 firma, CAoUzivCiselnikList& 
     RemoveMarkedUzivCiselniky(nova);
 }
 
-void CDaoZulpasData::PrepareUzivCiselniky704(qint32 firma, CAoUzivCiselnikList& nova,
-                                             CAoUzivCiselnikList& stara)
+void CDaoZulpasDataFirma::PrepareUzivCiselniky704(qint32 firma, CAoUzivCiselnikList& nova,
+                                                  CAoUzivCiselnikList& stara)
 {
     beginUzivCiselniky(firma, {{12, 0, 255}, {11, 0, 255}}, nova, stara);
     MarkUzivCiselnikyRemove(nova, 0);
@@ -285,8 +286,8 @@ void CDaoZulpasData::PrepareUzivCiselniky704(qint32 firma, CAoUzivCiselnikList& 
     RemoveMarkedUzivCiselniky(nova);
 }
 
-void CDaoZulpasData::PrepareUzivCiselniky800(qint32 firma, CAoUzivCiselnikList& nova,
-                                             CAoUzivCiselnikList& stara)
+void CDaoZulpasDataFirma::PrepareUzivCiselniky800(qint32 firma, CAoUzivCiselnikList& nova,
+                                                  CAoUzivCiselnikList& stara)
 {
     beginUzivCiselniky(firma, {{kDruhKonec, 0, 255}, {kDruhDuvodDohody, 0, 255}}, nova, stara);
     MarkUzivCiselnikyRemove(nova, kDruhDuvodDohody);
@@ -315,63 +316,63 @@ void CDaoZulpasData::PrepareUzivCiselniky800(qint32 firma, CAoUzivCiselnikList& 
     applyVestavene({22, 21}, nova);
 }
 
-void CDaoZulpasData::PrepareUzivCiselniky802(qint32 firma, CAoUzivCiselnikList& nova,
-                                             CAoUzivCiselnikList& stara)
+void CDaoZulpasDataFirma::PrepareUzivCiselniky802(qint32 firma, CAoUzivCiselnikList& nova,
+                                                  CAoUzivCiselnikList& stara)
 {
     beginUzivCiselniky(firma, {}, nova, stara);
     applyVestavene({22, 21}, nova);
 }
 
-void CDaoZulpasData::PrepareUzivCiselniky804(qint32 firma, CAoUzivCiselnikList& nova,
-                                             CAoUzivCiselnikList& stara)
+void CDaoZulpasDataFirma::PrepareUzivCiselniky804(qint32 firma, CAoUzivCiselnikList& nova,
+                                                  CAoUzivCiselnikList& stara)
 {
     beginUzivCiselniky(firma, {}, nova, stara);
     applyVestavene({21}, nova);
 }
 
-void CDaoZulpasData::PrepareUzivCiselniky900(qint32 firma, CAoUzivCiselnikList& nova,
-                                             CAoUzivCiselnikList& stara)
+void CDaoZulpasDataFirma::PrepareUzivCiselniky900(qint32 firma, CAoUzivCiselnikList& nova,
+                                                  CAoUzivCiselnikList& stara)
 {
     beginUzivCiselniky(firma, {{11, 0, 255}, {3, 50, 54}}, nova, stara);
     applyVestavene({11, 3}, nova);
 }
 
-void CDaoZulpasData::PrepareUzivCiselniky902(qint32 firma, CAoUzivCiselnikList& nova,
-                                             CAoUzivCiselnikList& stara)
+void CDaoZulpasDataFirma::PrepareUzivCiselniky902(qint32 firma, CAoUzivCiselnikList& nova,
+                                                  CAoUzivCiselnikList& stara)
 {
     beginUzivCiselniky(firma, {{12, 0, 255}}, nova, stara);
     applyVestavene({12}, nova);
 }
 
-void CDaoZulpasData::PrepareUzivCiselniky904(qint32 firma, CAoUzivCiselnikList& nova,
-                                             CAoUzivCiselnikList& stara)
+void CDaoZulpasDataFirma::PrepareUzivCiselniky904(qint32 firma, CAoUzivCiselnikList& nova,
+                                                  CAoUzivCiselnikList& stara)
 {
     beginUzivCiselniky(firma, {{11, 0, 255}}, nova, stara);
     applyVestavene({11}, nova);
 }
 
-void CDaoZulpasData::PrepareUzivCiselniky906(qint32 firma, CAoUzivCiselnikList& nova,
-                                             CAoUzivCiselnikList& stara)
+void CDaoZulpasDataFirma::PrepareUzivCiselniky906(qint32 firma, CAoUzivCiselnikList& nova,
+                                                  CAoUzivCiselnikList& stara)
 {
     beginUzivCiselniky(firma, {{12, 0, 255}}, nova, stara);
     applyVestavene({12}, nova);
 }
 
-void CDaoZulpasData::PrepareUzivCiselniky1000(qint32 firma, CAoUzivCiselnikList& nova,
-                                              CAoUzivCiselnikList& stara)
+void CDaoZulpasDataFirma::PrepareUzivCiselniky1000(qint32 firma, CAoUzivCiselnikList& nova,
+                                                   CAoUzivCiselnikList& stara)
 {
     beginUzivCiselniky(firma, {{3, 50, 56}}, nova, stara);
     applyVestavene({3}, nova);
 }
 
-qint32 CDaoZulpasData::aktualniFirma() const
+qint32 CDaoZulpasDataZaklad::aktualniFirma() const
 {
     if (m_casovyStav == nullptr)
         throw std::logic_error("no firm is open");
     return m_casovyStav->GetFirmaId();
 }
 
-qint32 CDaoZulpasData::aktualniUzivatel() const
+qint32 CDaoZulpasDataZaklad::aktualniUzivatel() const
 {
     if (m_casovyStav == nullptr)
         throw std::logic_error("no firm is open");

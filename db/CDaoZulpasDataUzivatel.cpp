@@ -23,7 +23,8 @@ struct VazbaPoznamkyUzivatele
 
 } // namespace
 
-void CDaoZulpasData::SaveUzivatelPoznamka(qint32 firma, qint32 uzivatel, const QString& poznamka)
+void CDaoZulpasDataFirma::SaveUzivatelPoznamka(qint32 firma, qint32 uzivatel,
+                                               const QString& poznamka)
 {
     CDaoTransScopeGuard scope(GetTransScope());
     TabulkaRadku<PoznamkaUzivatele, VazbaPoznamkyUzivatele, "UZIVATEL">().Update(

@@ -120,7 +120,7 @@ const auto& svatky()
 
 // ---- currencies ----
 
-void CDaoZulpasData::LoadValuty(qint32 firma, std::vector<CDaoValutaRow>& valuty)
+void CDaoZulpasDataFirma::LoadValuty(qint32 firma, std::vector<CDaoValutaRow>& valuty)
 {
     CDaoValutaKurz rs(&GetDatabase());
     OpenByFirma(rs, firma);
@@ -128,7 +128,7 @@ void CDaoZulpasData::LoadValuty(qint32 firma, std::vector<CDaoValutaRow>& valuty
         valuty.push_back({quint16(rs.m_vvaluta_cislo), rs.m_valuta_zkod, rs.m_valuta_nazev});
 }
 
-void CDaoZulpasData::LoadValutaKurzy(qint32 firma, std::vector<CDaoValutaKurzRow>& kurzy)
+void CDaoZulpasDataFirma::LoadValutaKurzy(qint32 firma, std::vector<CDaoValutaKurzRow>& kurzy)
 {
     CDaoValutaMes rs(&GetDatabase());
     OpenByFirma(rs, firma);
@@ -137,41 +137,42 @@ void CDaoZulpasData::LoadValutaKurzy(qint32 firma, std::vector<CDaoValutaKurzRow
             {quint16(rs.m_valuta_cislo), quint16(rs.m_mesic), rs.m_valuta_jedn, rs.m_valuta_kurz});
 }
 
-void CDaoZulpasData::InsertValuta(qint32 firma, quint16 cislo, const QString& nazev,
-                                  const QString& zkod)
+void CDaoZulpasDataFirma::InsertValuta(qint32 firma, quint16 cislo, const QString& nazev,
+                                       const QString& zkod)
 {
     valuty().Insert(*this, {firma}, {cislo, zkod, nazev});
 }
 
-void CDaoZulpasData::InsertValutaKurzMes(qint32 firma, quint16 cislo, quint16 mesic)
+void CDaoZulpasDataFirma::InsertValutaKurzMes(qint32 firma, quint16 cislo, quint16 mesic)
 {
     kurzy().Insert(*this, {firma}, {cislo, mesic, 0, 0});
 }
 
-void CDaoZulpasData::UpdateValuta(qint32 firma, quint16 cislo, const QString& nazev,
-                                  const QString& zkod)
+void CDaoZulpasDataFirma::UpdateValuta(qint32 firma, quint16 cislo, const QString& nazev,
+                                       const QString& zkod)
 {
     CDaoScopeGuard scope(GetTransScope());
     valuty().Update(*this, {firma}, {cislo, zkod, nazev});
     scope.Commit();
 }
 
-void CDaoZulpasData::UpdateValutaKurzMes(qint32 firma, quint16 cislo, quint16 mesic,
-                                         quint8 jednotky, qint32 kurz)
+void CDaoZulpasDataFirma::UpdateValutaKurzMes(qint32 firma, quint16 cislo, quint16 mesic,
+                                              quint8 jednotky, qint32 kurz)
 {
     CDaoScopeGuard scope(GetTransScope());
     kurzy().Update(*this, {firma}, {cislo, mesic, jednotky, kurz});
     scope.Commit();
 }
 
-void CDaoZulpasData::DeleteValuta(qint32 firma, quint16 cislo)
+void CDaoZulpasDataFirma::DeleteValuta(qint32 firma, quint16 cislo)
 {
     kurzy().DeletePodle(*this, {firma, cislo});
     valuty().DeletePodle(*this, {firma, cislo});
 }
 
-void CDaoZulpasData::CreateValuta(qint32 firma, quint16 cislo, const QString& nazev,
-                                  const QString& zkod, quint16 mesic, quint8 jednotky, qint32 kurz)
+void CDaoZulpasDataFirma::CreateValuta(qint32 firma, quint16 cislo, const QString& nazev,
+                                       const QString& zkod, quint16 mesic, quint8 jednotky,
+                                       qint32 kurz)
 {
     InsertValuta(firma, cislo, nazev, zkod);
     InsertValutaKurzMes(firma, cislo, mesic);
@@ -180,7 +181,7 @@ void CDaoZulpasData::CreateValuta(qint32 firma, quint16 cislo, const QString& na
 
 // ---- countries ----
 
-void CDaoZulpasData::LoadZeme(qint32 firma, std::vector<CDaoZemeRow>& zeme)
+void CDaoZulpasDataFirma::LoadZeme(qint32 firma, std::vector<CDaoZemeRow>& zeme)
 {
     CDaoZemePKoef rs(&GetDatabase());
     OpenByFirma(rs, firma);
@@ -189,7 +190,7 @@ void CDaoZulpasData::LoadZeme(qint32 firma, std::vector<CDaoZemeRow>& zeme)
                         quint16(rs.m_valuta_cislo)});
 }
 
-void CDaoZulpasData::LoadZemeKoef(qint32 firma, std::vector<CDaoZemeKoefRow>& koeficienty)
+void CDaoZulpasDataFirma::LoadZemeKoef(qint32 firma, std::vector<CDaoZemeKoefRow>& koeficienty)
 {
     CDaoZemePKoefMes rs(&GetDatabase());
     OpenByFirma(rs, firma);
@@ -198,42 +199,42 @@ void CDaoZulpasData::LoadZemeKoef(qint32 firma, std::vector<CDaoZemeKoefRow>& ko
             {quint16(rs.m_zeme_cislo), quint16(rs.m_mesic), rs.m_plat_koef, rs.m_plat_relace});
 }
 
-void CDaoZulpasData::InsertZeme(qint32 firma, quint16 cislo, const QString& zemeNazev,
-                                const QString& mestoNazev, quint16 valuta)
+void CDaoZulpasDataFirma::InsertZeme(qint32 firma, quint16 cislo, const QString& zemeNazev,
+                                     const QString& mestoNazev, quint16 valuta)
 {
     zeme().Insert(*this, {firma}, {cislo, zemeNazev, mestoNazev, valuta});
 }
 
-void CDaoZulpasData::InsertZemeKoefMes(qint32 firma, quint16 cislo, quint16 mesic)
+void CDaoZulpasDataFirma::InsertZemeKoefMes(qint32 firma, quint16 cislo, quint16 mesic)
 {
     koeficienty().Insert(*this, {firma}, {cislo, mesic, 0.0, 0.0});
 }
 
-void CDaoZulpasData::UpdateZeme(qint32 firma, quint16 cislo, const QString& zemeNazev,
-                                const QString& mestoNazev, quint16 valuta)
+void CDaoZulpasDataFirma::UpdateZeme(qint32 firma, quint16 cislo, const QString& zemeNazev,
+                                     const QString& mestoNazev, quint16 valuta)
 {
     CDaoScopeGuard scope(GetTransScope());
     zeme().Update(*this, {firma}, {cislo, zemeNazev, mestoNazev, valuta});
     scope.Commit();
 }
 
-void CDaoZulpasData::UpdateZemeKoefMes(qint32 firma, quint16 cislo, quint16 mesic, double koef,
-                                       double relace)
+void CDaoZulpasDataFirma::UpdateZemeKoefMes(qint32 firma, quint16 cislo, quint16 mesic, double koef,
+                                            double relace)
 {
     CDaoScopeGuard scope(GetTransScope());
     koeficienty().Update(*this, {firma}, {cislo, mesic, koef, relace});
     scope.Commit();
 }
 
-void CDaoZulpasData::DeleteZeme(qint32 firma, quint16 cislo)
+void CDaoZulpasDataFirma::DeleteZeme(qint32 firma, quint16 cislo)
 {
     koeficienty().DeletePodle(*this, {firma, cislo});
     zeme().DeletePodle(*this, {firma, cislo});
 }
 
-void CDaoZulpasData::CreateZeme(qint32 firma, quint16 cislo, const QString& zemeNazev,
-                                const QString& mestoNazev, quint16 valuta, quint16 mesic,
-                                double koef, double relace)
+void CDaoZulpasDataFirma::CreateZeme(qint32 firma, quint16 cislo, const QString& zemeNazev,
+                                     const QString& mestoNazev, quint16 valuta, quint16 mesic,
+                                     double koef, double relace)
 {
     InsertZeme(firma, cislo, zemeNazev, mestoNazev, valuta);
     InsertZemeKoefMes(firma, cislo, mesic);
@@ -242,7 +243,7 @@ void CDaoZulpasData::CreateZeme(qint32 firma, quint16 cislo, const QString& zeme
 
 // ---- holidays ----
 
-void CDaoZulpasData::LoadSvatky(qint32 firma, std::vector<CDaoSvatekRow>& svatky)
+void CDaoZulpasDataFirma::LoadSvatky(qint32 firma, std::vector<CDaoSvatekRow>& svatky)
 {
     CDaoSvatek rs(&GetDatabase());
     OpenByFirma(rs, firma);
@@ -250,22 +251,22 @@ void CDaoZulpasData::LoadSvatky(qint32 firma, std::vector<CDaoSvatekRow>& svatky
         svatky.push_back({DatumRadku(rs.m_datum), rs.m_velikonoce});
 }
 
-void CDaoZulpasData::InsertSvatek(qint32 firma, const CDaoSvatekRow& svatek)
+void CDaoZulpasDataFirma::InsertSvatek(qint32 firma, const CDaoSvatekRow& svatek)
 {
     svatky().Insert(*this, {firma}, svatek);
 }
 
-void CDaoZulpasData::UpdateSvatek(qint32 firma, const CDaoSvatekRow& svatek)
+void CDaoZulpasDataFirma::UpdateSvatek(qint32 firma, const CDaoSvatekRow& svatek)
 {
     svatky().Update(*this, {firma}, svatek);
 }
 
-void CDaoZulpasData::DeleteSvatek(qint32 firma, const COleDateTime& datum)
+void CDaoZulpasDataFirma::DeleteSvatek(qint32 firma, const COleDateTime& datum)
 {
     svatky().Delete(*this, {firma}, {datum, 0});
 }
 
-void CDaoZulpasData::GenerateSvatky(qint32 firma, quint16 rok)
+void CDaoZulpasDataFirma::GenerateSvatky(qint32 firma, quint16 rok)
 {
     struct Den
     {
@@ -286,8 +287,8 @@ void CDaoZulpasData::GenerateSvatky(qint32 firma, quint16 rok)
 
 // ---- month state ----
 
-int CDaoZulpasData::LoadStavMes(qint32 firma, std::vector<CDaoStavMesRow>& mesice,
-                                std::vector<CDaoStavDanRow>& dane)
+int CDaoZulpasDataFirma::LoadStavMes(qint32 firma, std::vector<CDaoStavMesRow>& mesice,
+                                     std::vector<CDaoStavDanRow>& dane)
 {
     {
         CDaoStavMes rs(&GetDatabase());

@@ -64,7 +64,7 @@ QString parametry(quint16 kod)
 
 } // namespace
 
-void CDaoZulpasData::FillBuiltinSestavy(CDaoVestaveneSestavy& map, bool skupiny)
+void CDaoZulpasDataSestavy::FillBuiltinSestavy(CDaoVestaveneSestavy& map, bool skupiny)
 {
     for (const Vestavena& v : kVestavene) {
         // The user indicators are of their own type and sort by relation in the second one.
@@ -77,10 +77,11 @@ void CDaoZulpasData::FillBuiltinSestavy(CDaoVestaveneSestavy& map, bool skupiny)
     }
 }
 
-void CDaoZulpasData::AddBuiltinSestava(CDaoVestaveneSestavy& map, bool skupiny, quint16 kodLst,
-                                       quint16 kodData, int nazevId, quint8 typ, quint8 druh,
-                                       quint8 skupina, quint8 tisknout, quint8 tridit, quint8 papir,
-                                       const QString& lstParam, quint16 informace)
+void CDaoZulpasDataSestavy::AddBuiltinSestava(CDaoVestaveneSestavy& map, bool skupiny,
+                                              quint16 kodLst, quint16 kodData, int nazevId,
+                                              quint8 typ, quint8 druh, quint8 skupina,
+                                              quint8 tisknout, quint8 tridit, quint8 papir,
+                                              const QString& lstParam, quint16 informace)
 {
     map.try_emplace(kodLst, CDaoVestavenaSestava{GetSestavaSkupina(kodLst, skupiny), nazevId,
                                                  kodData, typ, druh, skupina, tisknout, tridit,

@@ -16,7 +16,7 @@ constexpr int kTextNezadanoId = 6528;
 void Put(CAoUzivCiselnikList& list, quint8 druh, std::span<const vestavene::Polozka> polozky)
 {
     for (const vestavene::Polozka& p : polozky) {
-        CDaoZulpasData::PutUzivCiselnik(
+        CDaoZulpasDataFirma::PutUzivCiselnik(
             list, CAoUzivCiselnik(druh, CAoUzivCiselnik::MakeKod(druh, p.cislo),
                                   QString::fromUtf8(p.stat), p.textId, QString::fromUtf8(p.vkod),
                                   p.zruseno));
@@ -25,7 +25,7 @@ void Put(CAoUzivCiselnikList& list, quint8 druh, std::span<const vestavene::Polo
 
 } // namespace
 
-void CDaoZulpasData::FillVestaveneCiselniky(CAoUzivCiselnikList& list)
+void CDaoZulpasDataFirma::FillVestaveneCiselniky(CAoUzivCiselnikList& list)
 {
     // Item 0 of the lists whose not-entered item is the usual one; kinds 9, 11, 12 and 22 get
     // theirs from their own fill, kind 10 has none.
@@ -51,7 +51,7 @@ void CDaoZulpasData::FillVestaveneCiselniky(CAoUzivCiselnikList& list)
     FillKraceniPraxe(list);
 }
 
-void CDaoZulpasData::AddVestavenyCiselnik(quint8 druh, CAoUzivCiselnikList& list)
+void CDaoZulpasDataFirma::AddVestavenyCiselnik(quint8 druh, CAoUzivCiselnikList& list)
 {
     // The legal relations come with the editions, not with the common lists; both editions
     // of a new firm's lists share them.
@@ -67,93 +67,93 @@ void CDaoZulpasData::AddVestavenyCiselnik(quint8 druh, CAoUzivCiselnikList& list
 
 using namespace vestavene;
 
-void CDaoZulpasData::FillZdravotniStav(CAoUzivCiselnikList& list)
+void CDaoZulpasDataFirma::FillZdravotniStav(CAoUzivCiselnikList& list)
 {
     Put(list, kZdravotniStavDruh, kZdravotniStav);
 }
 
-void CDaoZulpasData::FillStaty(CAoUzivCiselnikList& list)
+void CDaoZulpasDataFirma::FillStaty(CAoUzivCiselnikList& list)
 {
     Put(list, kStatyDruh, kStaty);
 }
 
-void CDaoZulpasData::FillDuchodRegistr(CAoUzivCiselnikList& list)
+void CDaoZulpasDataFirma::FillDuchodRegistr(CAoUzivCiselnikList& list)
 {
     Put(list, kDuchodRegistrDruh, kDuchodRegistr);
 }
 
-void CDaoZulpasData::FillPravniVztah(CAoUzivCiselnikList& list)
+void CDaoZulpasDataFirma::FillPravniVztah(CAoUzivCiselnikList& list)
 {
     Put(list, kPravniVztahDruh, kPravniVztah);
 }
 
-void CDaoZulpasData::FillKvalifikace(CAoUzivCiselnikList& list)
+void CDaoZulpasDataFirma::FillKvalifikace(CAoUzivCiselnikList& list)
 {
     Put(list, kKvalifikaceDruh, kKvalifikace);
 }
 
-void CDaoZulpasData::FillPravniForma(CAoUzivCiselnikList& list)
+void CDaoZulpasDataFirma::FillPravniForma(CAoUzivCiselnikList& list)
 {
     Put(list, kPravniFormaDruh, kPravniForma);
 }
 
-void CDaoZulpasData::FillUpravaPlatu(CAoUzivCiselnikList& list)
+void CDaoZulpasDataFirma::FillUpravaPlatu(CAoUzivCiselnikList& list)
 {
     Put(list, kUpravaPlatuDruh, kUpravaPlatu);
 }
 
-void CDaoZulpasData::FillZvyseniPlatu(CAoUzivCiselnikList& list)
+void CDaoZulpasDataFirma::FillZvyseniPlatu(CAoUzivCiselnikList& list)
 {
     Put(list, kZvyseniPlatuDruh, kZvyseniPlatu);
 }
 
-void CDaoZulpasData::FillRodinnyStav(CAoUzivCiselnikList& list)
+void CDaoZulpasDataFirma::FillRodinnyStav(CAoUzivCiselnikList& list)
 {
     Put(list, kRodinnyStavDruh, kRodinnyStav);
 }
 
-void CDaoZulpasData::FillStupneVzdelani(CAoUzivCiselnikList& list)
+void CDaoZulpasDataFirma::FillStupneVzdelani(CAoUzivCiselnikList& list)
 {
     Put(list, kStupneVzdelaniDruh, kStupneVzdelani);
 }
 
-void CDaoZulpasData::FillZdravotniStavOzp(CAoUzivCiselnikList& list)
+void CDaoZulpasDataFirma::FillZdravotniStavOzp(CAoUzivCiselnikList& list)
 {
     Put(list, kZdravotniStavOzpDruh, kZdravotniStavOzp);
 }
 
-void CDaoZulpasData::FillOboryVzdelani(CAoUzivCiselnikList& list)
+void CDaoZulpasDataFirma::FillOboryVzdelani(CAoUzivCiselnikList& list)
 {
     Put(list, kOboryVzdelaniDruh, kOboryVzdelani);
 }
 
-void CDaoZulpasData::FillPracCinnostSkoly(CAoUzivCiselnikList& list)
+void CDaoZulpasDataFirma::FillPracCinnostSkoly(CAoUzivCiselnikList& list)
 {
     Put(list, kPracCinnostSkolyDruh, kPracCinnostSkoly);
 }
 
-void CDaoZulpasData::FillOkresyCssz(CAoUzivCiselnikList& list)
+void CDaoZulpasDataFirma::FillOkresyCssz(CAoUzivCiselnikList& list)
 {
     Put(list, kOkresyCsszDruh, kOkresyCssz);
 }
 
-void CDaoZulpasData::FillRozpocet(CAoUzivCiselnikList& list)
+void CDaoZulpasDataFirma::FillRozpocet(CAoUzivCiselnikList& list)
 {
     Put(list, kRozpocetDruh, kRozpocet);
     Put(list, kRozpocetZmenaDruh, kRozpocetZmena);
 }
 
-void CDaoZulpasData::FillDruhZarizeni(CAoUzivCiselnikList& list)
+void CDaoZulpasDataFirma::FillDruhZarizeni(CAoUzivCiselnikList& list)
 {
     Put(list, kDruhZarizeniDruh, kDruhZarizeni);
 }
 
-void CDaoZulpasData::FillKraceniPraxe(CAoUzivCiselnikList& list)
+void CDaoZulpasDataFirma::FillKraceniPraxe(CAoUzivCiselnikList& list)
 {
     Put(list, kKraceniPraxeDruh, kKraceniPraxe);
 }
 
-CAoUzivCiselnikList CDaoZulpasData::beginEdice()
+CAoUzivCiselnikList CDaoZulpasDataFirma::beginEdice()
 {
     // The old list must be all of the firm's rows: an item missing from it would be inserted
     // again (and refused) instead of being compared, and a row of the firm's own would stay.
@@ -164,7 +164,7 @@ CAoUzivCiselnikList CDaoZulpasData::beginEdice()
     return stara;
 }
 
-void CDaoZulpasData::endEdice(CAoUzivCiselnikList stara)
+void CDaoZulpasDataFirma::endEdice(CAoUzivCiselnikList stara)
 {
     try {
         SaveUzivCiselnikyDiff(m_uzivCiselniky, stara, 0);
@@ -175,7 +175,7 @@ void CDaoZulpasData::endEdice(CAoUzivCiselnikList stara)
     }
 }
 
-void CDaoZulpasData::putEdice(EdiceCiselniku edice, CAoUzivCiselnikList& list)
+void CDaoZulpasDataFirma::putEdice(EdiceCiselniku edice, CAoUzivCiselnikList& list)
 {
     switch (edice) {
     case EdiceCiselniku::Ispv:
@@ -205,21 +205,21 @@ void CDaoZulpasData::putEdice(EdiceCiselniku edice, CAoUzivCiselnikList& list)
     }
 }
 
-void CDaoZulpasData::InitUzivCiselniky()
+void CDaoZulpasDataFirma::InitUzivCiselniky()
 {
     CAoUzivCiselnikList stara = beginEdice();
     putEdice(EdiceCiselniku::Ispv, m_uzivCiselniky);
     endEdice(std::move(stara));
 }
 
-void CDaoZulpasData::InitUzivCiselnikyIsropo()
+void CDaoZulpasDataFirma::InitUzivCiselnikyIsropo()
 {
     CAoUzivCiselnikList stara = beginEdice();
     putEdice(EdiceCiselniku::Isropo, m_uzivCiselniky);
     endEdice(std::move(stara));
 }
 
-void CDaoZulpasData::InitUzivCiselnikyPamId()
+void CDaoZulpasDataFirma::InitUzivCiselnikyPamId()
 {
     CAoUzivCiselnikList stara = beginEdice();
     putEdice(EdiceCiselniku::PamId, m_uzivCiselniky);
@@ -248,7 +248,7 @@ public:
     }
     void DeleteUzivCiselnik(const CAoUzivCiselnik&) override { ++rozdil.odstraneno; }
 
-    CDaoZulpasData::EdiceRozdil rozdil;
+    CDaoZulpasDataFirma::EdiceRozdil rozdil;
 
 private:
     const CAoUzivCiselnikList& m_stara;
@@ -257,7 +257,7 @@ private:
 
 } // namespace
 
-CDaoZulpasData::EdiceRozdil CDaoZulpasData::PorovnatEdici(EdiceCiselniku edice)
+CDaoZulpasDataFirma::EdiceRozdil CDaoZulpasDataFirma::PorovnatEdici(EdiceCiselniku edice)
 {
     const qint32 firma = aktualniFirma();
     LoadUzivCiselniky(firma);

@@ -178,15 +178,16 @@ QString celeJmenoKrokovani(const CDaoKrokujAllPrac& rs)
 
 } // namespace
 
-const CDaoCasovyStav& CDaoZulpasData::casovyStav() const
+const CDaoCasovyStav& CDaoZulpasDataZaklad::casovyStav() const
 {
     if (!m_casovyStav)
         throw std::logic_error("the data-access object has no period state");
     return *m_casovyStav;
 }
 
-void CDaoZulpasData::OpenVyberPracovniky(CDaoVyberPracovniky& rs, const CDaoSqlText& podminka,
-                                         const QString& razeni, int rezim)
+void CDaoZulpasDataPracovnik::OpenVyberPracovniky(CDaoVyberPracovniky& rs,
+                                                  const CDaoSqlText& podminka,
+                                                  const QString& razeni, int rezim)
 {
     ClearFilter(rs);
     const CDaoCasovyStav& stav = casovyStav();
@@ -217,7 +218,7 @@ void CDaoZulpasData::OpenVyberPracovniky(CDaoVyberPracovniky& rs, const CDaoSqlT
     OpenSnapshot(rs);
 }
 
-bool CDaoZulpasData::IsPracovnikVeVyberu(qint32 pracovnik)
+bool CDaoZulpasDataPracovnik::IsPracovnikVeVyberu(qint32 pracovnik)
 {
     CDaoSqlText podminka;
     AddWhereLong(podminka, {}, QStringLiteral("[ppracovnik_id]"), pracovnik);
@@ -230,7 +231,8 @@ bool CDaoZulpasData::IsPracovnikVeVyberu(qint32 pracovnik)
     return je;
 }
 
-std::optional<std::set<qint32>> CDaoZulpasData::LoadPracovniciUzivatele(const CAoObdobi* mesic)
+std::optional<std::set<qint32>>
+CDaoZulpasDataPracovnik::LoadPracovniciUzivatele(const CAoObdobi* mesic)
 {
     const CDaoCasovyStav& stav = casovyStav();
     const DvojiceUzivatele* role = omezeniUzivatele(stav.GetUzivatelPrava());
@@ -255,9 +257,10 @@ std::optional<std::set<qint32>> CDaoZulpasData::LoadPracovniciUzivatele(const CA
     return pracovnici;
 }
 
-qint32 CDaoZulpasData::LoadVyberPracovniky(CBoDatabaseCache& cache, qint32 /*firma*/,
-                                           const CDaoSqlText& podminka, const QString& razeni,
-                                           bool vcetneUkoncenych, int rezim, quint32 volby)
+qint32 CDaoZulpasDataPracovnik::LoadVyberPracovniky(CBoDatabaseCache& cache, qint32 /*firma*/,
+                                                    const CDaoSqlText& podminka,
+                                                    const QString& razeni, bool vcetneUkoncenych,
+                                                    int rezim, quint32 volby)
 {
     CDaoVyberPracovnikySeznam rs(&GetDatabase());
     OpenVyberPracovniky(rs, podminka, razeni, rezim);
@@ -300,13 +303,14 @@ qint32 CDaoZulpasData::LoadVyberPracovniky(CBoDatabaseCache& cache, qint32 /*fir
     return pocet;
 }
 
-CDaoKrokujAllPrac& CDaoZulpasData::GetKrokujRecordset()
+CDaoKrokujAllPrac& CDaoZulpasDataPracovnik::GetKrokujRecordset()
 {
     return GetConnection()->GetKrokujPrac();
 }
 
-CDaoKrokujAllPrac& CDaoZulpasData::OpenKrokujPracovniky(const CAoObdobi& obdobi, bool jenMoji,
-                                                        bool skupinaA, bool skupinaB)
+CDaoKrokujAllPrac& CDaoZulpasDataPracovnik::OpenKrokujPracovniky(const CAoObdobi& obdobi,
+                                                                 bool jenMoji, bool skupinaA,
+                                                                 bool skupinaB)
 {
     const CDaoCasovyStav& stav = casovyStav();
     CDaoKrokujAllPrac& rs = GetKrokujRecordset();
@@ -327,8 +331,8 @@ CDaoKrokujAllPrac& CDaoZulpasData::OpenKrokujPracovniky(const CAoObdobi& obdobi,
     return rs;
 }
 
-qint32 CDaoZulpasData::GetPrvniPracovnik(const CAoObdobi& obdobi, bool jenMoji, bool skupinaA,
-                                         bool skupinaB, qint32 start)
+qint32 CDaoZulpasDataPracovnik::GetPrvniPracovnik(const CAoObdobi& obdobi, bool jenMoji,
+                                                  bool skupinaA, bool skupinaB, qint32 start)
 {
     try {
         CDaoKrokujAllPrac& rs = OpenKrokujPracovniky(obdobi, jenMoji, skupinaA, skupinaB);
@@ -342,7 +346,7 @@ qint32 CDaoZulpasData::GetPrvniPracovnik(const CAoObdobi& obdobi, bool jenMoji, 
     return 0;
 }
 
-qint32 CDaoZulpasData::GetDalsiPracovnik()
+qint32 CDaoZulpasDataPracovnik::GetDalsiPracovnik()
 {
     try {
         CDaoKrokujAllPrac& rs = GetKrokujRecordset();
@@ -356,7 +360,7 @@ qint32 CDaoZulpasData::GetDalsiPracovnik()
     return 0;
 }
 
-qint32 CDaoZulpasData::GetPredchoziPracovnik()
+qint32 CDaoZulpasDataPracovnik::GetPredchoziPracovnik()
 {
     try {
         CDaoKrokujAllPrac& rs = GetKrokujRecordset();
@@ -370,7 +374,7 @@ qint32 CDaoZulpasData::GetPredchoziPracovnik()
     return 0;
 }
 
-void CDaoZulpasData::CloseKrokujPracovniky()
+void CDaoZulpasDataPracovnik::CloseKrokujPracovniky()
 {
     try {
         GetKrokujRecordset().Close();
@@ -379,7 +383,7 @@ void CDaoZulpasData::CloseKrokujPracovniky()
     }
 }
 
-qint32 CDaoZulpasData::CountKrokujPracovniky()
+qint32 CDaoZulpasDataPracovnik::CountKrokujPracovniky()
 {
     try {
         const CDaoKrokujAllPrac& rs = GetKrokujRecordset();
@@ -390,8 +394,9 @@ qint32 CDaoZulpasData::CountKrokujPracovniky()
     return 0;
 }
 
-qint32 CDaoZulpasData::LoadPracovnikIdList(const CAoObdobi& obdobi, QList<qint32>& pracovnici,
-                                           bool jenMoji, bool skupinaA, bool skupinaB, qint32 start)
+qint32 CDaoZulpasDataPracovnik::LoadPracovnikIdList(const CAoObdobi& obdobi,
+                                                    QList<qint32>& pracovnici, bool jenMoji,
+                                                    bool skupinaA, bool skupinaB, qint32 start)
 {
     pracovnici.clear();
     for (qint32 id = GetPrvniPracovnik(obdobi, jenMoji, skupinaA, skupinaB, start); id != 0;
@@ -404,22 +409,22 @@ qint32 CDaoZulpasData::LoadPracovnikIdList(const CAoObdobi& obdobi, QList<qint32
     return qint32(pracovnici.size());
 }
 
-QString CDaoZulpasData::GetKrokujJmeno()
+QString CDaoZulpasDataPracovnik::GetKrokujJmeno()
 {
     return celeJmenoKrokovani(GetKrokujRecordset());
 }
 
-QString CDaoZulpasData::GetKrokujOsobniCislo()
+QString CDaoZulpasDataPracovnik::GetKrokujOsobniCislo()
 {
     return GetKrokujRecordset().m_osobni_cislo;
 }
 
-QString CDaoZulpasData::GetKrokujUtvar()
+QString CDaoZulpasDataPracovnik::GetKrokujUtvar()
 {
     return GetKrokujRecordset().m_utvnazev;
 }
 
-QString CDaoZulpasData::GetPracovnikJmeno(qint32 pracovnik)
+QString CDaoZulpasDataPracovnik::GetPracovnikJmeno(qint32 pracovnik)
 {
     CDaoKrokujAllPrac rs(&GetDatabase());
     ClearFilter(rs);

@@ -41,7 +41,7 @@ CDaoSestVyuctZmeny* otevrenySeznam(CDaoZulpasDbs* spojeni)
 
 } // namespace
 
-void CDaoZulpasData::BeginVyuctZmeny(quint16 kodLst, quint16 kodData, bool smazat)
+void CDaoZulpasDataSestavy::BeginVyuctZmeny(quint16 kodLst, quint16 kodData, bool smazat)
 {
     if (GetConnection() == nullptr)
         throw std::logic_error("no data set is open");
@@ -63,7 +63,8 @@ void CDaoZulpasData::BeginVyuctZmeny(quint16 kodLst, quint16 kodData, bool smaza
         rs.Open();
 }
 
-void CDaoZulpasData::AddVyuctZmena(quint16 kodLst, const QString& text, const COleDateTime& datum)
+void CDaoZulpasDataSestavy::AddVyuctZmena(quint16 kodLst, const QString& text,
+                                          const COleDateTime& datum)
 {
     if (otevrenySeznam(GetConnection()) == nullptr)
         return;
@@ -76,9 +77,9 @@ void CDaoZulpasData::AddVyuctZmena(quint16 kodLst, const QString& text, const CO
                       pracovnik->rodne_cislo, text, datum);
 }
 
-void CDaoZulpasData::AddVyuctZmenaPrac(quint16 kodLst, qint32 pracovnik, const QString& jmeno,
-                                       const QString& text2, const QString& text,
-                                       const COleDateTime& datum)
+void CDaoZulpasDataSestavy::AddVyuctZmenaPrac(quint16 kodLst, qint32 pracovnik,
+                                              const QString& jmeno, const QString& text2,
+                                              const QString& text, const COleDateTime& datum)
 {
     CDaoSestVyuctZmeny* rs = otevrenySeznam(GetConnection());
     if (rs == nullptr || !rs->AddNewChecked())
@@ -93,7 +94,7 @@ void CDaoZulpasData::AddVyuctZmenaPrac(quint16 kodLst, qint32 pracovnik, const Q
     rs->UpdateChecked(); // a refused row is shown and lost; the run goes on
 }
 
-int CDaoZulpasData::EndVyuctZmeny(quint16 kodData)
+int CDaoZulpasDataSestavy::EndVyuctZmeny(quint16 kodData)
 {
     if (CDaoSestVyuctZmeny* rs = otevrenySeznam(GetConnection()))
         rs->Close();

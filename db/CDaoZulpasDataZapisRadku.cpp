@@ -44,8 +44,8 @@ CDaoVariant literal(const QVariant& hodnota)
 
 } // namespace
 
-void CDaoZulpasData::zapisRadek(const CDaoZapisRadku& prikaz, QVariantList hodnoty,
-                                bool odmitnutiVyjimkou)
+void CDaoZulpasDataZaklad::zapisRadek(const CDaoZapisRadku& prikaz, QVariantList hodnoty,
+                                      bool odmitnutiVyjimkou)
 {
     const QStringList& zapsane = prikaz.GetSloupce();
     const qsizetype porovnane = prikaz.GetPorovnane().size();

@@ -53,7 +53,7 @@ CUiKNavestiUzivFrm::CUiKNavestiUzivFrm(QWidget* parent)
         SetDlgCtrlID(button, id);
         button->setEnabled(false);
         connect(button, &QPushButton::clicked, this,
-                [this, id] { id == kIdExport ? OnExport() : OnImport(); });
+                [this, id = id] { id == kIdExport ? OnExport() : OnImport(); });
         tlacitka->addWidget(button);
     }
     sloupec->addLayout(tlacitka);

@@ -413,7 +413,7 @@ CUiKZuctrokFrm::CUiKZuctrokFrm(quint16 rok, QWidget* parent)
     for (const auto& [seznam, stranka] : stranky) {
         QScrollBar* s = m_posuvniky[seznam];
         connect(s, &QScrollBar::valueChanged, this,
-                [this, s, seznam, stranka] { Posunout(s, seznam, stranka); });
+                [this, s, seznam = seznam, stranka = stranka] { Posunout(s, seznam, stranka); });
     }
     if (Kontext().GetCasovyStav())
         m_tisk = std::make_unique<CZuctRokTisk>(Kontext().GetMzdyStroj());

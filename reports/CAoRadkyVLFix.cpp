@@ -6,6 +6,7 @@
 #include "common/CAoSestParam.h"
 #include "common/Datum.h"
 #include "common/Language.h"
+#include "common/Money.h"
 #include "common/TextUtils.h"
 #include "db/CDaoZulpasData.h"
 #include "payroll/core/CBoCasovyStav.h"

@@ -3,6 +3,7 @@
 // contribution to the cultural and social needs fund (FKSP), due every month; their records
 // per payee, derived per group and for the firm, and their rows in every column.
 
+#include "common/Money.h"
 #include "common/VypocetCisla.h"
 #include "payroll/core/CAoStavZpsSum.h"
 #include "payroll/core/CBoMesicKontext.h"

@@ -93,7 +93,7 @@ QString PrijemceSrazky(const CBoMesicKontext& kontext, CBoMzdyStroj& stroj, cons
     };
     CDaoZulpasData* data = kontext.GetData();
     const qint32 firma = kontext.GetFirmaId();
-    const auto organizace = [&]() {
+    const auto organizace = [&]() -> QString {
         CAoOrganizace o;
         if (data)
             data->LoadOrganizace(firma, s.cil, &o);

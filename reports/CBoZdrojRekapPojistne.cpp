@@ -74,7 +74,7 @@ void CBoZdrojRekap::addPojistne2008(const CBoPracMes& mesic, const CBoMzdaS& p)
         std::map<quint16, CBoPracMes::RadekSoc> radky;
         mesic.SplitPojisteniSoc(radky);
         for (const auto& [cisloPp, r] : radky)
-            podRelaci(cisloPp, 3015, [&](const Klic& polozka) {
+            podRelaci(cisloPp, 3015, [&, &r = r](const Klic& polozka) {
                 m_rekap.AddSocPojNemoc(m_zpracovane, false, m_klicPracovnika, m_klicPomeru, polozka,
                                        m_sprava, {0, r[0], r[2], r[5], r[6]});
             });
@@ -82,7 +82,7 @@ void CBoZdrojRekap::addPojistne2008(const CBoPracMes& mesic, const CBoMzdaS& p)
         std::map<quint16, CBoPracMes::RadekZdr> radky;
         mesic.SplitPojisteniZdr(radky);
         for (const auto& [cisloPp, r] : radky)
-            podRelaci(cisloPp, 3021, [&](const Klic& polozka) {
+            podRelaci(cisloPp, 3021, [&, &r = r](const Klic& polozka) {
                 m_rekap.AddZdrPoj(m_zpracovane, false, m_klicPracovnika, m_klicPomeru, polozka,
                                   m_pojistovna,
                                   {0, r[0], r[7], r[8], r[2], r[3], r[4], r[5], r[6]});

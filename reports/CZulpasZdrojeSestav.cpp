@@ -860,13 +860,13 @@ bool CZulpasZdrojeSestav::pracovnici(qint32 argument, bool potrebaPracovniku, Me
         zprava(m_stroj.FormatPracovnik());
         for (auto& [kod, zdroj] : m_zdroje) {
             zdroj->ClearHotovo();
-            vTransakci([&] { zdroj->BeginPracovnik(argument); });
+            vTransakci([&, &zdroj = zdroj] { zdroj->BeginPracovnik(argument); });
         }
         mesice(argument, true, jedenPracovnik, behMesic);
         bool ukazatele = false;
         for (auto& [kod, zdroj] : m_zdroje) {
             if (!zdroj->IsHotovo())
-                vTransakci([&] { zdroj->Finish(); });
+                vTransakci([&zdroj = zdroj] { zdroj->Finish(); });
             // The source with the highest data code decides.
             ukazatele = zdroj->GetParam().typ_lst == kBehTypUkazatele;
         }
@@ -874,7 +874,7 @@ bool CZulpasZdrojeSestav::pracovnici(qint32 argument, bool potrebaPracovniku, Me
             m_stroj.UlozUkazatele();
         for (auto& [kod, zdroj] : m_zdroje) {
             if (!zdroj->IsHotovo())
-                vTransakci([&] { zdroj->Finish(); });
+                vTransakci([&zdroj = zdroj] { zdroj->Finish(); });
         }
         if (m_prubeh && m_prubeh->CheckCancel()) {
             // What the sources wrote for the employees done so far stays, as it would
@@ -961,7 +961,7 @@ void CZulpasZdrojeSestav::RunZdroje(qint32 argument)
     rozsah(static_cast<int>(m_zdroje.size()) + 1);
     for (auto& [kod, zdroj] : m_zdroje) {
         if (zdroj->IsActive())
-            vTransakci([&] { zdroj->FlushData(); });
+            vTransakci([&zdroj = zdroj] { zdroj->FlushData(); });
         krok();
     }
     rozsah(static_cast<int>(m_zdroje.size()) + 1);
@@ -1127,7 +1127,7 @@ void CZulpasZdrojeSestav::RunDotazy()
             radky.Close();
             // The report's totals and the order of its rows.
             if (zdroj->IsActive())
-                vTransakci([&] { zdroj->FlushData(); });
+                vTransakci([&zdroj = zdroj] { zdroj->FlushData(); });
         } catch (const CDaoProgramEnd&) {
             throw;
         } catch (const CDaoException& chyba) {
@@ -1171,16 +1171,16 @@ void CZulpasZdrojeSestav::ProcessOpenPracovnik(qint32 argument)
     MesicBehu behMesic(m_stav, *m_kontext);
     for (auto& [kod, zdroj] : m_zdroje) {
         zdroj->ClearHotovo();
-        vTransakci([&] { zdroj->BeginPracovnik(argument); });
+        vTransakci([&, &zdroj = zdroj] { zdroj->BeginPracovnik(argument); });
     }
     mesice(argument, false, false, behMesic);
     for (auto& [kod, zdroj] : m_zdroje) {
         if (!zdroj->IsHotovo())
-            vTransakci([&] { zdroj->Finish(); });
+            vTransakci([&zdroj = zdroj] { zdroj->Finish(); });
     }
     for (auto& [kod, zdroj] : m_zdroje) {
         if (zdroj->IsActive())
-            vTransakci([&] { zdroj->FlushData(); });
+            vTransakci([&zdroj = zdroj] { zdroj->FlushData(); });
     }
     behMesic.Konec();
     predat(*m_kontext);

@@ -481,8 +481,9 @@ bool CKonverzeAccessDB::UpgradeTo600(int)
              {std::pair{"STAV_ZPS", "XPKSTAV_ZPS"}, std::pair{"STAV_ZPS", "XIF1STAV_ZPS"},
               std::pair{"UZIV_RELDP_DAVKA", "XPKUZIV_RELDP_DAVKA"},
               std::pair{"UZIV_RELDP_DAVKA", "XIF1UZIV_RELDP_DAVKA"}})
-            if (!vTabulce(tabulka,
-                          [&](CErTableDef& t) { t.DeleteIndex(QString::fromLatin1(index)); }))
+            if (!vTabulce(tabulka, [&, index = index](CErTableDef& t) {
+                    t.DeleteIndex(QString::fromLatin1(index));
+                }))
                 return false;
         for (const char* sloupec :
              {"l_krackonrok", "l_proplkonrok", "l_vycerpkonrok", "l_dodatkonrok", "l_lonskakonrok"})
@@ -495,8 +496,9 @@ bool CKonverzeAccessDB::UpgradeTo600(int)
               std::pair{"PRAC_RELDP_LISTEK", "prac_ma_reldp_prac"},
               std::pair{"PRAC_RELDP_LISTEK", "prac_reldp_listek_data"},
               std::pair{"PRAC_RELDP_LISTEK", "uziv_reldp_davka_listek"}})
-            if (!vTabulce(tabulka,
-                          [&](CErTableDef&) { db.DeleteRelation(QString::fromLatin1(relace)); }))
+            if (!vTabulce(tabulka, [&, relace = relace](CErTableDef&) {
+                    db.DeleteRelation(QString::fromLatin1(relace));
+                }))
                 return false;
     } catch (const CDaoException&) {
         return false;
@@ -595,7 +597,7 @@ bool CKonverzeAccessDB::UpgradeTo600(int)
               std::pair{"STAV_MES", "prepldansr"}, std::pair{"STAV_MES", "prepldansrpo1"}}) {
             CErTableDef t;
             db.OpenTableDef(t, QString::fromLatin1(tabulka));
-            innerGroup([&] { t.DeleteField(QString::fromLatin1(sloupec)); });
+            innerGroup([&, sloupec = sloupec] { t.DeleteField(QString::fromLatin1(sloupec)); });
         }
         for (const auto& r : kRelace600)
             db.CreateRelation(KonverzeRelace(r[0], r[1], r[2], r[3], QByteArray(r[4]).toInt()));

@@ -201,7 +201,7 @@ bool CKonverzeAccessDB::UpgradeTo700(int verze)
     for (const auto& [detail, od, po] :
          {std::tuple{"STAV_MESSAGE", 0, 3}, std::tuple{"POJISTITEL", 3, 6}}) {
         m_zpravy.ShowDetail(QString::fromLatin1(detail));
-        if (!standardGroup([&] {
+        if (!standardGroup([&, od = od, po = po] {
                 for (int i = od; i < po; ++i) {
                     const auto& r = kRelace700[i];
                     db.CreateRelation(

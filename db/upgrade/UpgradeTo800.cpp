@@ -518,7 +518,9 @@ bool CKonverzeAccessDB::cleanupPhase800()
           std::tuple{"STRED_CINZAK", "STRED_CINZAK", "XIF1VYBSTRED_CINZAK", "druh nazev"}}) {
         if (*detail)
             m_zpravy.ShowDetail(QString::fromLatin1(detail));
-        if (!standardGroup([&] { KonverzeIndex(db, tabulka, nazev, false, pole); }))
+        if (!standardGroup([&, tabulka = tabulka, nazev = nazev, pole = pole] {
+                KonverzeIndex(db, tabulka, nazev, false, pole);
+            }))
             return false;
         CommitTrans();
         BeginTrans();

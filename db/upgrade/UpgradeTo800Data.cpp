@@ -224,7 +224,7 @@ bool CKonverzeAccessDB::dataPhase800()
                                           "NULL, ddvanact = 12, dkraceno = 0"},
               std::pair{"PPOMER_DOV",
                         "UPDATE PPOMER_DOV SET dkraceno = 0, plat_praxe = 0, plat_pstup = 0"}})
-            skupina(tabulka, [&] { sql(QString::fromLatin1(prikaz)); });
+            skupina(tabulka, [&, prikaz = prikaz] { sql(QString::fromLatin1(prikaz)); });
         m_zpravy.ShowDetail(QStringLiteral("PPOMER_OZP"));
         // The yearly incomes: the new sums start at 0, the premium comes in hundredths.
         skupina("PRIJMY", [&] {
@@ -257,7 +257,7 @@ bool CKonverzeAccessDB::dataPhase800()
               std::pair{"UCETNI_MEDIUM", "UPDATE UCETNI_MEDIUM SET korekce_zdr = 0"},
               std::pair{"SBERNE_MEDIUM", "UPDATE SBERNE_MEDIUM SET ucetni_zdr = NULL"},
               std::pair{"FILTR_MEDIA", "UPDATE FILTR_MEDIA SET filtr_zdr = 0"}})
-            skupina(tabulka, [&] { sql(QString::fromLatin1(prikaz)); });
+            skupina(tabulka, [&, prikaz = prikaz] { sql(QString::fromLatin1(prikaz)); });
         skupina("RODINA", [&] {
             for (const char* prikaz :
                  {"UPDATE RODINA SET sniz_danrok_ztp = 0", "UPDATE RODINA SET sniz_danmes_ztp = 0",

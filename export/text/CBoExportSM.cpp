@@ -16,6 +16,7 @@
 #include "reports/stores/CDBSestavy.h"
 
 #include <QDate>
+#include <QDir>
 #include <QFileInfo>
 #include <QVariant>
 #include <cmath>

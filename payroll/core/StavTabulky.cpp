@@ -46,10 +46,11 @@ template <class... Args> struct Zapisy
 };
 
 // Deducing an aggregate's arguments from its members is missing from some compilers (clang
-// before 17); the explicit guide deduces the same on all of them.
-template <class... Args>
-Zapisy(void (CDaoZulpasData::*)(Args...), void (CDaoZulpasData::*)(Args...),
-       void (CDaoZulpasData::*)(Args...), void (CDaoZulpasData::*)(Args...)) -> Zapisy<Args...>;
+// before 17); the explicit guide deduces the same on all of them, whichever part of the
+// data-access object declares the operations.
+template <class Cast, class... Args>
+Zapisy(void (Cast::*)(Args...), void (Cast::*)(Args...), void (Cast::*)(Args...),
+       void (Cast::*)(Args...)) -> Zapisy<Args...>;
 
 template <class... Args, class... Values>
 void zapis(Operace operace, const Zapisy<Args...>& zapisy, const Values&... values)

@@ -110,7 +110,7 @@ void Konverze700Pomer(CAoPracPomerS& r, quint16 rok, std::map<quint16, quint16>&
         const quint32 stare = quint32(h.flg_dovolena);
         // The closed flag moves out of the flag word into its own column.
         h.uzavreno = quint8(stare & 0x0001);
-        const auto vRoce = [&](COleDateTime& d) {
+        const auto vRoce = [&, hRok = hRok](COleDateTime& d) {
             if (d.GetStatus() != COleDateTime::valid || d.GetYear() != hRok)
                 d = InitDatumNull();
         };

@@ -26,6 +26,7 @@
 #include <algorithm>
 #include <map>
 #include <stdexcept>
+#include <type_traits>
 
 namespace {
 
@@ -164,11 +165,15 @@ struct UlozeniTabulky
     qint32 firma;
     qint32 pracovnik;
 
+    // The row type is taken from the list alone, so that the operations of any part of the
+    // data-access object convert to its own.
     template <class List, class Klic, class T = typename List::value_type>
     void Uloz(const List& prac, const List& ref, Klic T::*klic,
-              void (CDaoZulpasData::*vlozit)(qint32, qint32, const T&),
-              void (CDaoZulpasData::*zmenit)(qint32, qint32, const T&, const T*),
-              void (CDaoZulpasData::*smazat)(qint32, qint32, const T&), int rezim = 0) const
+              void (CDaoZulpasData::*vlozit)(qint32, qint32, const std::type_identity_t<T>&),
+              void (CDaoZulpasData::*zmenit)(qint32, qint32, const std::type_identity_t<T>&,
+                                             const std::type_identity_t<T>*),
+              void (CDaoZulpasData::*smazat)(qint32, qint32, const std::type_identity_t<T>&),
+              int rezim = 0) const
     {
         ulozeniRozdil(
             prac, ref, [klic](const T& x) { return x.*klic; }, ulozeniStejne<T>,

@@ -243,7 +243,8 @@ protected:
         for (const auto& [veta, navesti, delka, nadpis] : polozky) {
             int dialogu = 0;
             bool nabidka = false;
-            m_ruce->odpoved = [&](QWidget* w) {
+            m_ruce->odpoved = [&, &veta = veta, &navesti = navesti, &delka = delka,
+                               &nadpis = nadpis](QWidget* w) {
                 if (auto* menu = qobject_cast<QMenu*>(w); menu && !nabidka) {
                     nabidka = true;
                     m_ruce->vybratVMenu(menu, kVety[veta - 1]);

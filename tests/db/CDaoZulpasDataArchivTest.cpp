@@ -372,7 +372,10 @@ TEST(ObnovaZipTest, RefusesAnArchiveThatIsNotComplete)
     ArchivDataSet sada;
     const QString cesta = sada.ArchivovatAZmenit();
     ASSERT_FALSE(cesta.isEmpty());
-    const auto [databaze, skupina] = PolozkyArchivu(cesta);
+    // Named variables, not a structured binding: the cases below capture them.
+    const std::pair<QByteArray, QByteArray> polozky = PolozkyArchivu(cesta);
+    const QByteArray& databaze = polozky.first;
+    const QByteArray& skupina = polozky.second;
 
     // A database whose version row is gone, made by the program's own copy.
     const QString bezVerze = sada.slozka.file(QStringLiteral("bezverze"));

@@ -206,7 +206,7 @@ TEST_F(SeznamyRadkyTest, DisabilityCardTextByYear)
     for (const auto& [rok, text] :
          {std::pair<quint16, const char*>{2009, "průkaz ZTP/P"},
           std::pair<quint16, const char*>{2010, "invalidita+průkaz ZTP/P"}}) {
-        CBoMzdyStroj& s = mesic(3, rok, [rok](CBoMzdyStroj&) {
+        CBoMzdyStroj& s = mesic(3, rok, [rok = rok](CBoMzdyStroj&) {
             definuj(3036, 103, 0, CAoObdobi(3, rok));
             pojmenuj(3036, "Sleva na dítě ZTP/P");
         });

@@ -16,6 +16,7 @@
 
 #include <QMessageBox>
 #include <QPrinter>
+#include <QPushButton>
 #include <QScrollBar>
 #include <QTest>
 #include <gtest/gtest.h>

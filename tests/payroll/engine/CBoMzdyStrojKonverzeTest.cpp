@@ -4,6 +4,7 @@
 #include "CelyMesicFixture.h"
 #include "common/CAoPomerDovRok.h"
 #include "common/CAoPomerPraxS.h"
+#include "db/CDaoProgress.h"
 #include "payroll/base/Vypocet.h"
 #include "payroll/jobs/CBoKonverzeMzdyStroj.h"
 
