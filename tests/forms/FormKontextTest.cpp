@@ -7,8 +7,8 @@
 #include "forms/CAoKontrolaPrvek.h"
 #include "forms/CBoKontrolaMapa.h"
 #include "forms/CUiXKontrolaDlg.h"
-#include "forms/SlozkaVystupu.h"
 #include "platform/SettingsStore.h"
+#include "ui/SlozkaVystupu.h"
 
 #include <QDir>
 #include <gtest/gtest.h>
