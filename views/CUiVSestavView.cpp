@@ -414,9 +414,9 @@ bool CUiVSestavView::dataPotreba() const
 
 void CUiVSestavView::zjistitJmenoVyplnovatele(bool automaticke)
 {
-    if (!m_sluzby.jmenujeVyplnovatele || !m_sluzby.ulozitJmeno || !CBoCasovyStav::GetCasovyStav())
+    if (!m_sluzby.jmenujeVyplnovatele || !m_sluzby.ulozitJmeno || !Kontext().GetCasovyStav())
         return;
-    CBoUzivatel& uzivatel = CBoCasovyStav::GetUzivatel();
+    CBoUzivatel& uzivatel = Kontext().GetUzivatel();
     if (!uzivatel.GetCeleJmeno().isEmpty())
         return;
     bool potreba = false;
