@@ -231,10 +231,11 @@ QString FormatMzdListHodnota(quint16 rok, qint32 kod, qint32 hodnota, qint32 dru
     else if (kod == 30119)
         text = formatovat(10, hodnota);
     else if (kod == 30120) {
-        // A whole part and ten-thousandths kept apart; a negative whole part means none.
+        // A whole part and ten-thousandths kept apart; a negative whole part means none. The
+        // sheet prints this value with a decimal point, not the locale's comma of format 68.
         const qint64 desetitisiciny =
             hodnota < 0 ? -10000 : qint64(hodnota) * 10000 + quint16(druha);
-        text = formatovat(68, double(desetitisiciny) / 10000.0);
+        text = formatovat(68, double(desetitisiciny) / 10000.0).replace(u',', u'.');
     } else
         text = formatovat(9, hodnota);
     return text.left(20);

@@ -28,11 +28,18 @@ struct NovyListekReldp
     const CAoEldp04Zaznam* r = nullptr;
 };
 
+// The walk that lists a binding's columns hands a row without a record: it binds an empty one.
+const CAoEldp04Zaznam& zaznamRadku(const CAoEldp04Zaznam* r)
+{
+    static const CAoEldp04Zaznam prazdny;
+    return r != nullptr ? *r : prazdny;
+}
+
 struct VazbaNovehoListkuReldp
 {
     template <class Pruchod, class Radek> void operator()(Pruchod& p, Radek& l) const
     {
-        const CAoEldp04Zaznam& r = *l.r;
+        const CAoEldp04Zaznam& r = zaznamRadku(l.r);
         p("pracovnik_id", r.pracovnik);
         p("eldppgn", r.eldpPgn);
         p("davka_reldp_id", l.davka);
@@ -74,7 +81,7 @@ struct VazbaDatReldp
     template <class Pruchod>
     void operator()(Pruchod& p, const Zapis& z, const SestavyKontext& k) const
     {
-        const CAoEldp04Zaznam& r = *z.r;
+        const CAoEldp04Zaznam& r = zaznamRadku(z.r);
         p("firma_id", k.firmaId);
         p("pracovnik_id", r.pracovnik);
         p("listek_reldp_id", z.listek);

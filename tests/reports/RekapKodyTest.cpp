@@ -89,14 +89,14 @@ TEST(RekapKodyTest, PayrollSheetValuesPrintByTheirRow)
     EXPECT_EQ(FormatMzdListHodnota(2009, 30053, 0, 0), u"Týd.plný");
     EXPECT_EQ(FormatMzdListHodnota(2009, 30053, 7, 0), u"Bez rež./úv.");
     // 5000 hundredths of a percent with a decimal point; an amount in crowns and hundredths
-    // with a comma; a whole part 12 and 3456 ten-thousandths in the program's four-decimal
-    // format (with its decimal comma); a negative whole part is none.
+    // with a comma; a whole part 12 and 3456 ten-thousandths with four decimals and a decimal
+    // point (not the locale's comma of format 68); a negative whole part is none.
     EXPECT_EQ(FormatMzdListHodnota(2009, 30058, 5000, 0), u"50.00");
     EXPECT_EQ(FormatMzdListHodnota(2009, 30112, -12345, 0), u"-123,45");
-    EXPECT_EQ(FormatMzdListHodnota(2009, 30120, 12, 3456), u"12,3456");
-    EXPECT_EQ(FormatMzdListHodnota(2009, 30120, -5, 3456), u"-1,0000");
+    EXPECT_EQ(FormatMzdListHodnota(2009, 30120, 12, 3456), u"12.3456");
+    EXPECT_EQ(FormatMzdListHodnota(2009, 30120, -5, 3456), u"-1.0000");
     // The ten-thousandths are 16 bits without sign: -1 is 65535, 12 * 10000 + 65535 = 185535.
-    EXPECT_EQ(FormatMzdListHodnota(2009, 30120, 12, -1), u"18,5535");
+    EXPECT_EQ(FormatMzdListHodnota(2009, 30120, 12, -1), u"18.5535");
     // Hours and minutes from 450 minutes.
     EXPECT_EQ(FormatMzdListHodnota(2009, 30054, 450, 0), u"  7:30");
     // Before 2009 the rates print with both decimals, from 2009 the decimals only when not 0.
