@@ -18,6 +18,8 @@
 #include "reports/RekapKody.h"
 #include "reports/stores/CDBSestavy.h"
 #include "reports/variables/EvidencniStav.h"
+#include "reports/variables/HodnotyPolozek.h"
+#include "reports/variables/SlozkaValue.h"
 
 namespace {
 
@@ -447,6 +449,14 @@ void CBoZdrojMzdList::AddDanoveRadky(const CBoPracMes& mesic, const CAoDanRok* d
         AddHodnota(skupinaDane, 30013, duch, 0);
         AddHodnota(skupinaDane, 30014, zdr, 0);
         AddHodnota(skupinaDane, 30015, soc + duch + zdr, 0);
+    } else if (CBoMzdyStroj* stroj = GetStrojBehu(); stroj && stroj->IsOtevren()) {
+        // Before 2008 each relation paid its own premiums: the employee's social, pension and
+        // health premiums of all his relations, of any origin.
+        const CAoVyberSlozky kazdyPuvod;
+        qint32 pojistne = 0;
+        for (const quint16 kod : {3016, 3019, 3025})
+            pojistne += SumSlozkaValuePomery(m_zpracovane, kIndexHodnota, kod, *stroj, kazdyPuvod);
+        AddHodnota(g, 30011, pojistne, 0, true);
     }
     // The total tax.
     qint32 celkem = 0;

@@ -47,7 +47,7 @@ class MzdListRadkyZdroj : public CBoZdrojMzdList
 {
 public:
     using CBoZdrojMzdList::CBoZdrojMzdList;
-    void mesic(int m) { m_zpracovane = CAoObdobi(quint8(m), 2010); }
+    void mesic(int m, int rok = 2010) { m_zpracovane = CAoObdobi(quint8(m), quint16(rok)); }
 };
 
 class CBoZdrojMzdListTest : public VyplatniceFixture
@@ -290,7 +290,7 @@ TEST_F(CBoZdrojMzdListTest, ARelationsAbsencesGiveTheirDaysAndSubtotals)
 
 // A relation month's average earnings (item 6002, hundredths) and counted earnings (item 6003
 // with its ten-thousandths in the low half of the second count) become the lines 30119 and
-// 30120 of the month, always, without a total: 34 567,89 and 123,4567.
+// 30120 of the month, always, without a total: 34 567,89 and 123.4567 (a decimal point).
 TEST_F(CBoZdrojMzdListTest, TheRelationsEarningsShowInTheirMonth)
 {
     CAoPracPomerS pomer(1);
@@ -303,7 +303,7 @@ TEST_F(CBoZdrojMzdListTest, TheRelationsEarningsShowInTheirMonth)
     EXPECT_EQ(rucne([&](MzdListRadkyZdroj& zdroj) { zdroj.AddPomer(pomer, mesic); }),
               QStringLiteral("1|30020|0|0;1|30052|Měsíční|;1|30053|Týd.plný|;1|30054| 40:00|;"
                              "1|30055|  0:00|;1|30056|  0:00|;"
-                             "1|30105|31|31;1|30107|1|1;1|30119|34 567,89|;1|30120|123,4567|"));
+                             "1|30105|31|31;1|30107|1|1;1|30119|34 567,89|;1|30120|123.4567|"));
 }
 
 // A second run of the sheet replaces the first one's lines instead of adding to them, and each
@@ -375,6 +375,41 @@ TEST_F(CBoZdrojMzdListTest, AMonthWithoutATaxItemIsTaxedByWithholding)
               QStringLiteral("65536|30006|4 000|4 000;65536|30008|2|2;65536|30009|0|0;"
                              "65536|30010|4 002|4 002;65536|30030|0|0;75536|30018|56,10|56,10;"
                              "75536|30021|0|0"));
+}
+
+// Before 2008 the sheet's premium row 30011 sums the employee's premiums 3016, 3019 and 3025 of
+// every relation, of any origin. Černý's computed March 2010 (the fixture) has 3016 6.5 % of
+// 20 000 = 1 300 and 3025 4.5 % = 900; a second relation adds a pension premium 3019 of 150 and a
+// correction of February's social premium 3016 of 65: 1 300 + 900 + 150 + 65 = 2 415. The row is
+// shown even at 0, in the tax group; it is a row of the years before 2008 only.
+TEST_F(CBoZdrojMzdListTest, BeforeTwoThousandEightThePremiumsOfAllRelationsAreOneRow)
+{
+    const qint32 cerny = zamestnanec({"Černý", "Petr", "103", 20000, 0});
+    CBoMzdyStroj& s = CBoCasovyStav::GetMzdyStroj();
+    ASSERT_EQ(s.OpenPracovnik(cerny), 0);
+    CAoPracPomerS druhy(2);
+    druhy.praczac = InitDatum(2005, 1, 1);
+    s.m_pomery.push_back(druhy);
+    s.CreatePomerMesice(s.m_mesic);
+    CBoPomerMes* mesic2 = s.m_mesic.FindPomer(2);
+    ASSERT_NE(mesic2, nullptr);
+    mesic2->m_vysledky.push_back(celyPolozka(3019, 150));
+    CBoMzdaS oprava = celyPolozka(3016, 65);
+    oprava.odkud = 2;
+    mesic2->m_vysledky.push_back(oprava);
+    const CBoPracMes prazdny;
+    const QString radky2007 = rucne([&](MzdListRadkyZdroj& zdroj) {
+        zdroj.mesic(3, 2007);
+        zdroj.AddDanoveRadky(prazdny, nullptr);
+    });
+    EXPECT_TRUE(radky2007.contains(QStringLiteral("65536|30011|2 415|2 415")))
+        << radky2007.toStdString();
+    const QString radky2008 = rucne([&](MzdListRadkyZdroj& zdroj) {
+        zdroj.mesic(3, 2008);
+        zdroj.AddDanoveRadky(prazdny, nullptr);
+    });
+    EXPECT_FALSE(radky2008.contains(QStringLiteral("|30011|"))) << radky2008.toStdString();
+    s.ClosePracovnik();
 }
 
 // The regime lines of a relation in force by its working-time item 6000 (kind in bits 16-23,
