@@ -1,6 +1,7 @@
 #include "reports/CBoZdrojRekap.h"
 
 #include "common/CAoBankSpojeni.h"
+#include "common/CAoPracPomerS.h"
 #include "common/CAoSestParam.h"
 #include "common/CBoNeprS.h"
 #include "common/CBoSrazkaS.h"
@@ -341,7 +342,7 @@ bool CBoZdrojRekap::ProcessMonth(const CBoMesicKontext& kontext, qint32 argument
             continue;
         m_klicPomeru = GetKlicPomeru(m_param.kod_data, pomer->cislo_pp);
         m_vyberPomeru = GetKlicPomeru(m_druhVyberu, pomer->cislo_pp);
-        addPomer(pomer->cislo_pp, *pm);
+        addPomer(*pomer, *pm);
         addHodiny(pomer, *pm);
         addPocty(*pm);
     }
@@ -351,9 +352,8 @@ bool CBoZdrojRekap::ProcessMonth(const CBoMesicKontext& kontext, qint32 argument
     return true;
 }
 
-void CBoZdrojRekap::addPomer(quint16 cisloPp, CBoPomerMes& mesic)
+void CBoZdrojRekap::addPomer(const CAoPracPomerS& pomer, CBoPomerMes& mesic)
 {
-    Q_UNUSED(cisloPp);
     const CBoSlozkyStav& slozky = GetSlozkyBehu();
     // Wage items, with the payer rows of the supplementary insurance items.
     for (const CBoMzdaS& p : m_stroj->GetPomerMzdy(mesic)) {
@@ -455,7 +455,10 @@ void CBoZdrojRekap::addPomer(quint16 cisloPp, CBoPomerMes& mesic)
         }
     }
     // Absences and the compensations computed from them; the sickness benefits and the
-    // compensation of wages for incapacity also go to the social-security office.
+    // compensation of wages for incapacity also go to the social-security office. A relation
+    // under the pay laws of categories 6 and 10 sets no part of its compensation off.
+    const quint8 kategorie = quint8(pomer.GetPlzakKod() & 0xFF);
+    const bool odpocetNahrady = kategorie != 6 && kategorie != 10;
     for (const CBoNeprS& p : m_stroj->GetPomerNeprit(mesic)) {
         const Klic v = klicVyberu(&p);
         AddPolozka(klic(&p), v, p.kod, p.hodnota, p.GetOdkud());
@@ -477,7 +480,8 @@ void CBoZdrojRekap::addPomer(quint16 cisloPp, CBoPomerMes& mesic)
         if ((!davka && !nahrada) || !isVybrano(v))
             continue;
         const std::array<qint32, 3> x =
-            davka ? std::array<qint32, 3>{0, 0, p.hodnota} : std::array{p.hodnota, p.hodnota, 0};
+            davka ? std::array<qint32, 3>{0, 0, p.hodnota}
+                  : std::array{p.hodnota, odpocetNahrady ? p.hodnota : 0, 0};
         m_rekap.AddSocPojNahrady(m_zpracovane, m_klicPracovnika, m_klicPomeru,
                                  GetKlicPolozky(m_param.kod_data, p), m_sprava, x);
     }
@@ -486,8 +490,10 @@ void CBoZdrojRekap::addPomer(quint16 cisloPp, CBoPomerMes& mesic)
         if (slozky.GetVypocet(p.kod) != Vypocet::DANE_DOPL_POJ)
             addNaklady(p);
     }
+    // The compensation for incapacity (method 190) and its settlements are no cost rows.
     for (const CBoNeprS& p : m_stroj->GetPomerNeprit(mesic)) {
-        if (!rekapJeden(p.kod, {2607, 2609, 2611, 2613, 2707, 2709, 2711, 2713}))
+        if (slozky.GetVypocet(p.kod) != Vypocet::INT_NES07_MINZK &&
+            !rekapJeden(p.kod, {2607, 2609, 2611, 2613, 2707, 2709, 2711, 2713}))
             addNaklady(p);
     }
     // Not-worked time in minutes, the low half of the units.

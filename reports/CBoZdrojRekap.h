@@ -7,6 +7,7 @@
 #include <QtGlobal>
 #include <vector>
 
+class CAoPracPomerS;
 class CBoMzdaS;
 class CBoPomerMes;
 class CBoPracMes;
@@ -59,7 +60,7 @@ private:
         qint32 zakazka = 0;
     };
     Klic klicZeZarazeni(quint16 druh, const Zarazeni& z) const;
-    void addPomer(quint16 cisloPp, CBoPomerMes& mesic);
+    void addPomer(const CAoPracPomerS& pomer, CBoPomerMes& mesic);
     void addNaklady(const CBoMzdaS& polozka);
     // The worked, overtime and not-worked minutes of a relation and its hours in detail.
     void addHodiny(CBoMzdyStroj::PomerPos pomer, const CBoPomerMes& mesic);

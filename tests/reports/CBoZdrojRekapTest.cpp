@@ -9,8 +9,10 @@
 #include "common/CAoBankSpojeni.h"
 #include "common/CAoOrganizace.h"
 #include "common/CAoPrijmySSPS.h"
+#include "common/CBoNeprS.h"
 #include "db/CDaoODBCDatabase.h"
 #include "db/CDaoTransScopeGuard.h"
+#include "payroll/base/Vypocet.h"
 #include "payroll/core/CAoStavDan.h"
 #include "payroll/core/CAoStavZpsSum.h"
 #include "payroll/core/CBoMesicKontext.h"
@@ -778,6 +780,55 @@ TEST_F(CBoZdrojRekapTest, ThePremiumsOf2008StayWithTheEmployeeOrSplitByRelation)
                            QStringLiteral("11014|0|2|1800,900,0,2700"),
                            QStringLiteral("11017|0|3|2700,1350,0,4050")}));
 }
+
+// In 2010 the employer sets half of the wage compensations for incapacity he paid off against
+// the social insurance (row 11526 of the office's block): Černý's March (20 000) with a
+// settlement 2607 of 1 001 and a compensation of method 190 (code 2030) of 600 sets off half of
+// 1 601 = 800.5, rounded up 801. The employer's cost of them is what he does not set off,
+// 1 601 - 801 = 800, in the cost rows 10815 and 10814 (with the wage 20 000: 20 800); the items
+// themselves are no further cost (the method-190 item counted again would make 10815 1 400). A
+// relation under the pay law of category 6 or 10 sets nothing off and shows no such cost.
+struct NahradyKategorie
+{
+    quint16 kategorie;
+    const char* polovina;
+    const char* naklady;
+    const char* mzdyANaklady;
+};
+
+class CBoZdrojRekapNahradyTest : public CBoZdrojRekapTest,
+                                 public testing::WithParamInterface<NahradyKategorie>
+{
+};
+
+TEST_P(CBoZdrojRekapNahradyTest, HalfTheCompensationsIsSetOffUnlessThePayLawSaysNone)
+{
+    const NahradyKategorie& k = GetParam();
+    definuj(2030, Vypocet::INT_NES07_MINZK, 0, CAoObdobi(3, 2010));
+    const qint32 cerny = zamestnanec({"Černý", "Petr", "103", 20000, 0});
+    CBoMzdyStroj& s = CBoCasovyStav::GetMzdyStroj();
+    ASSERT_EQ(s.OpenPracovnik(cerny), 0);
+    s.m_pomery.front().plzak_kod = k.kategorie;
+    CBoPomerMes* mes = s.GetPracMes()->FindPomer(1);
+    ASSERT_NE(mes, nullptr);
+    mes->m_neprit.push_back(CBoNeprS(celyPolozka(2607, 1001)));
+    mes->m_neprit.push_back(CBoNeprS(celyPolozka(2030, 600)));
+    ASSERT_TRUE(s.SavePracovnik());
+    s.ClosePracovnik();
+    definice(5, 3);
+    CZulpasZdrojeSestav beh(*m_stav, &m_sestavy, *m_beh);
+    beh.AddZdroj(5);
+    beh.RunForVyber(CAoObdobi(3, 2010), m_ids, 0, 0, 1, 1);
+    beh.ReleaseZdroje();
+    EXPECT_EQ(bunky(0, 11526), QString::fromLatin1(k.polovina));
+    EXPECT_EQ(bunky(0, 10815), QString::fromLatin1(k.naklady));
+    EXPECT_EQ(bunky(0, 10814), QString::fromLatin1(k.mzdyANaklady));
+}
+
+INSTANTIATE_TEST_SUITE_P(Kategorie, CBoZdrojRekapNahradyTest,
+                         testing::Values(NahradyKategorie{0, "801,801", "800,800", "20800,20800"},
+                                         NahradyKategorie{6, "0,0", "0,0", "20000,20000"},
+                                         NahradyKategorie{10, "0,0", "0,0", "20000,20000"}));
 
 // March 2007, 20 000 Kč: before 2008 the social insurance belongs to the relation. By the
 // rules of 2007 the employee pays 8 % = 1 600 and the employer 26 % = 5 200 of the base
