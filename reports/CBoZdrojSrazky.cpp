@@ -242,6 +242,13 @@ void CBoZdrojSrazky::secist(const CBoPracMes& mesic, bool platit, bool pojistit,
                 (vybrane ? m_srazkovaDanVyb : m_srazkovaDan)[srazkova] += p.hodnota;
                 break;
             default:
+                // The month's premium discounts and their corrections, in hundredths.
+                if (pojistit && p.GetOdkud() == 0) {
+                    if (p.kod == 3100 || p.kod == 3105)
+                        m_slevy[socialni] += p.pocjed;
+                    else if (p.kod == 3101 || p.kod == 3106)
+                        m_opravySlev[socialni] += p.sazba;
+                }
                 break;
             }
         }
@@ -288,26 +295,53 @@ void CBoZdrojSrazky::secist(const CBoPracMes& mesic, bool platit, bool pojistit,
             break;
         }
     };
-    if (GetObdobiBehu().rok == 2008) {
-        for (const CBoMzdaS& p : mesic.m_dane)
+    // The employer's premium is raised by the fourth field of the employee's social premium.
+    const auto navic = [&](const CBoMzdaS& p) {
+        if (p.kod == 3016)
+            m_socialniNavic[socialni] += p.pocdal;
+    };
+    const bool rok2008 = GetObdobiBehu().rok == 2008;
+    if (rok2008) {
+        for (const CBoMzdaS& p : mesic.m_dane) {
             if (p.kod == 3016 || p.kod == 3025)
                 pojistne(p);
+            navic(p);
+        }
         for (const CBoMzdaS& p : mesic.m_zarazeni)
             if (p.kod == 6006 || p.kod == 6008)
                 pojistne(p);
-        return;
     }
+    const CBoSlozkyStav& katalog = GetSlozkyBehu();
     for (const CBoPomerMes& pomer : mesic.m_pomery) {
-        for (const CBoMzdaS& p : pomer.m_vysledky)
-            pojistne(p);
-        for (const CBoMzdaS& p : pomer.m_polozky)
-            pojistne(p);
+        for (const CBoMzdaS& p : pomer.m_vysledky) {
+            if (!rok2008)
+                pojistne(p);
+            navic(p);
+        }
+        if (!rok2008)
+            for (const CBoMzdaS& p : pomer.m_polozky)
+                pojistne(p);
+        // The sickness benefits the employer paid out of the premium: those of the month's
+        // items dated up to its end, and the compensatory allowances.
+        const auto davka = [&](quint16 kod, const COleDateTime& datum) {
+            const int stovky = (kod % 1000) / 100;
+            if (kod / 1000 != 2)
+                return false;
+            return stovky == 8 ||
+                   ((stovky == 4 || stovky == 5) && datum.GetStatus() == COleDateTime::valid &&
+                    !CAoObdobi::InitFromDatum(datum).IsAfter(obdobi));
+        };
+        for (const CBoMzdaS& p : pomer.m_mzdy)
+            if (davka(p.kod, p.GetDatumPocDal()))
+                m_davky[socialni] += p.hodnota;
+        for (const CBoNeprS& n : pomer.m_neprit)
+            if (davka(n.kod, n.zacatek))
+                m_davky[socialni] += n.hodnota;
         // The sickness wage compensations: the wage items of calculation method 190 of the
         // month and the compensation absence items, outside agreements of kinds 6 and 10.
         const quint8 druh = pomer.GetPomer() ? pomer.GetPomer()->GetDruhKod(obdobi) : 0;
         if (druh == 6 || druh == 10)
             continue;
-        const CBoSlozkyStav& katalog = GetSlozkyBehu();
         for (const CBoMzdaS& p : pomer.m_mzdy) {
             const COleDateTime datum = p.GetDatumPocDal();
             if (katalog.GetVypocet(p.kod) == Vypocet::INT_NES07_MINZK &&
@@ -333,7 +367,8 @@ void CBoZdrojSrazky::vyprazdnitSouhrny()
 {
     for (auto* mapa : {&m_zalohovaDanVyb, &m_zalohovaDan, &m_srazkovaDanVyb, &m_srazkovaDan,
                        &m_zdravotni, &m_socialniZamestnanec, &m_socialniZaklad, &m_duchodoveZaklad,
-                       &m_nahradyMzdy, &m_zakonneZaklad, &m_fkspZaklad, &m_platbyFirmy})
+                       &m_nahradyMzdy, &m_socialniNavic, &m_davky, &m_slevy, &m_opravySlev,
+                       &m_zakonneZaklad, &m_fkspZaklad, &m_platbyFirmy})
         mapa->clear();
 }
 
@@ -373,6 +408,8 @@ bool CBoZdrojSrazky::vytvoritPlatbyFirmy()
         std::map<CAoPlatbaInfo, qint64> socialni;
         for (const auto& [k, zaklad] : m_socialniZaklad)
             socialni[k] += zaokrouhlit(zaklad, sazbaSocialni);
+        for (const auto& [k, castka] : m_socialniNavic)
+            socialni[k] += castka;
         for (const auto& [k, zaklad] : m_duchodoveZaklad)
             socialni[k] += zaokrouhlit(zaklad, 2150);
         for (const auto& [k, castka] : m_socialniZamestnanec)
@@ -382,6 +419,12 @@ bool CBoZdrojSrazky::vytvoritPlatbyFirmy()
         if (rok >= 2009 && rok <= 2010)
             for (const auto& [k, castka] : m_nahradyMzdy)
                 socialni[k] -= castka >= 0 ? (castka + 1) / 2 : -((-castka + 1) / 2);
+        for (const auto& [k, castka] : m_davky)
+            socialni[k] -= castka;
+        // The discounts are kept with the sign that lowers the premium, in hundredths.
+        for (const auto* slevy : {&m_slevy, &m_opravySlev})
+            for (const auto& [k, castka] : *slevy)
+                socialni[k] += CeilKoruny(double(castka));
         for (const auto& [k, castka] : socialni)
             addPlatbaFirmy(k, 3016, castka);
         for (const auto& [k, castka] : m_zdravotni)

@@ -101,6 +101,12 @@ private:
     // The sickness wage compensations the employer paid, half of which the premium is lowered
     // by.
     std::map<CAoPlatbaInfo, qint64> m_nahradyMzdy;
+    // The employer's premium supplements of the employees' social premiums, the sickness
+    // benefits the employer paid, and the premium discounts with their corrections (hundredths).
+    std::map<CAoPlatbaInfo, qint64> m_socialniNavic;
+    std::map<CAoPlatbaInfo, qint64> m_davky;
+    std::map<CAoPlatbaInfo, qint64> m_slevy;
+    std::map<CAoPlatbaInfo, qint64> m_opravySlev;
     // The quarter's statutory-insurance bases by payee, kept in the quarter's last month.
     std::map<CAoPlatbaInfo, qint64> m_zakonneZaklad;
     // The bases of the contribution to the cultural and social needs fund by payee.

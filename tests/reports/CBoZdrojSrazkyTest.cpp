@@ -533,6 +533,53 @@ TEST_F(CBoZdrojSrazkyTest, HalfTheWageCompensationsIsKeptFromTheSocialInsuranceP
     EXPECT_TRUE(vse.contains(QStringLiteral("kódem 3016 ve výši 15 249 Kč"))) << vse.toStdString();
 }
 
+// The social insurance payment sets off what else the employer paid or may keep. The run's
+// 15 750 (as above: 25 % of 50 000 and 6.5 % of it) changes by Adámková's month: the employer's
+// supplement 40 in the fourth field of her relation's premium 3016 raises it; the sickness
+// benefits he paid lower it, a compensatory allowance 2800 of 300 and a benefit 2400 of 200 of
+// 10 March (a benefit 2401 of 100 dated April is not yet due); her premium discount 3100 of
+// -123,45 and its correction 3101 of 2,50 count rounded up in magnitude, -124 and 3:
+// 15 750 + 40 - 300 - 200 - 124 + 3 = 15 169.
+TEST_F(CBoZdrojSrazkyTest, TheSocialInsurancePaymentSetsOffBenefitsAndDiscounts)
+{
+    datumyVyplat();
+    const qint32 adamkova = zamestnanec({"Adámková", "Eva", "101", 20000, 0});
+    zamestnanec({"Bartoš", "Jan", "102", 30000, 0});
+    CBoMzdyStroj& s = CBoCasovyStav::GetMzdyStroj();
+    ASSERT_EQ(s.OpenPracovnik(adamkova), 0);
+    CBoPracMes* mesic = s.GetPracMes();
+    CBoPomerMes* mes = mesic->FindPomer(1);
+    ASSERT_NE(mes, nullptr);
+    bool premium = false;
+    for (CBoMzdaS& p : mes->m_vysledky) {
+        if (p.kod == 3016 && p.odkud == 0) {
+            p.pocdal = 40;
+            premium = true;
+        }
+    }
+    ASSERT_TRUE(premium);
+    const auto davka = [](quint16 kod, qint32 castka, const COleDateTime& od) {
+        CBoNeprS n(celyPolozka(kod, castka));
+        n.zacatek = od;
+        n.konec = od;
+        return n;
+    };
+    mes->m_neprit.push_back(davka(2800, 300, InitDatumNull()));
+    mes->m_neprit.push_back(davka(2400, 200, InitDatum(2010, 3, 10)));
+    mes->m_neprit.push_back(davka(2401, 100, InitDatum(2010, 4, 6)));
+    CBoMzdaS sleva = celyPolozka(3100, 0);
+    sleva.pocjed = -12345;
+    mesic->InsertPolozka(sleva);
+    mesic->InsertPolozka(celyPolozka(3101, 0, 250));
+    ASSERT_TRUE(s.SavePracovnik());
+    s.ClosePracovnik();
+    definice(10, 7);
+    ZachyceneChyby chyby;
+    spustitPlatby(1);
+    const QString vse = chyby.chyby.join(u'\n');
+    EXPECT_TRUE(vse.contains(QStringLiteral("kódem 3016 ve výši 15 169 Kč"))) << vse.toStdString();
+}
+
 // The same run with the tax office as the payee of the advance tax, with its account, named
 // by the payment configuration or as the firm's tax office: the 5 910 becomes a bank transfer
 // to it, an order of its own; only the insurance payments without a payee are told.
