@@ -7,6 +7,7 @@
 #include "common/Money.h"
 #include "common/TextUtils.h"
 #include "common/VypocetCisla.h"
+#include "db/CDaoZulpasData.h"
 #include "payroll/core/CBoCasovyStav.h"
 #include "payroll/core/CBoMzdyStroj.h"
 #include "payroll/core/CBoPomerMes.h"
@@ -14,6 +15,7 @@
 #include "payroll/core/CBoSlozkyStav.h"
 #include "payroll/engine/MesicniSouhrn.h"
 #include "payroll/rules/PracovniDoba.h"
+#include "platform/StringTable.h"
 #include "reports/MesicniData.h"
 #include "reports/RekapKody.h"
 #include "reports/stores/CDBSestavy.h"
@@ -635,6 +637,46 @@ void CBoZdrojMzdList::AddPomer(const CAoPracPomerS& pomer, const CBoPomerMes& me
     blok.zacatek = pomer.GetPraczac();
     blok.konec = pomer.prackon;
     blok.ucast_nem_poj = pomer.GetNempzac();
+    pridatUdajePomeru(blok, pomer);
+}
+
+void CBoZdrojMzdList::pridatUdajePomeru(CAoMlPomerRadek& blok, const CAoPracPomerS& pomer) const
+{
+    // The holiday account of the year of the report's last period, in half days; the
+    // reduction for absences counts with the entitlement, not with the other reductions.
+    const CAoObdobi obdobi = GetObdobiDo();
+    const qint16 kracenoNeprit = pomer.GetDovKracNepObd(obdobi);
+    blok.dov_letos = pomer.GetDovNarokLetosObd(obdobi);
+    blok.dov_dodat = pomer.GetDovNarokDodatObd(obdobi);
+    blok.dov_loni = pomer.GetDovLonskaObd(obdobi);
+    blok.dov_predl = pomer.GetDovRokPole44(obdobi);
+    blok.dov_jina = pomer.GetDovRokPole33(obdobi);
+    blok.dov_cerpano = pomer.GetDovCerpanoObd(obdobi);
+    blok.dov_placeno = pomer.GetDovProplacenoObd(obdobi);
+    blok.dov_zbyva = pomer.GetDovZbyvaCelkemObd(obdobi);
+    blok.dov_kraceno = qint16(pomer.GetDovKracenoCelkemNep(obdobi) - kracenoNeprit);
+    blok.dov_narok = qint16(pomer.GetDovNarokCelkemObd(obdobi) + kracenoNeprit);
+    // The texts of the firm's code lists; an entry left unset reads "<nezadáno>" for the
+    // reasons of start and end, which the block leaves empty.
+    constexpr int kNezadanoZavorky = 6528;
+    constexpr int kNezadano = 6235;
+    const auto ciselnik = [this](quint16 kod) {
+        return m_data && kod != 0 ? m_data->GetUzivCiselnikText(GetKontext().GetFirmaId(), kod)
+                                  : QString();
+    };
+    const auto duvod = [&](quint16 kod) {
+        const QString text = ciselnik(kod);
+        return text == platform::tr(kNezadanoZavorky) ? QString() : text;
+    };
+    blok.d_ukonceni = duvod(pomer.konec_kod);
+    blok.d_nastupu = duvod(pomer.GetNastupKod());
+    blok.prac_pravni_vztah = ciselnik(pomer.GetPpracKod());
+    blok.t_doba = ciselnik(pomer.GetTdobaKod());
+    blok.kvalif = ciselnik(pomer.GetKvalifKod());
+    // The counted practice; -1 in the years or the days means it was not entered.
+    const bool praxe = qint8(pomer.GetPraxeRoku()) != -1 && pomer.GetPraxeDnu() != -1;
+    blok.praxe =
+        praxe ? FormatRokyDny(pomer.GetPraxeRoku(), pomer.GetPraxeDnu()) : platform::tr(kNezadano);
 }
 
 void CBoZdrojMzdList::AddNepritomnosti(const CAoPracPomerS& pomer, const CBoPomerMes* mesic)

@@ -123,6 +123,8 @@ private:
     void addPomerUvazek(qint32 cislo, const CBoPomerMes& mesic);
     // Wages and compensations that are not taxed, taken off the relation's taxable wage.
     void addNedaneneCastky(qint32 cislo, const CBoPomerMes& mesic);
+    // The relation block's holiday account, code-list texts and counted practice.
+    void pridatUdajePomeru(CAoMlPomerRadek& blok, const CAoPracPomerS& pomer) const;
     void addPojisteniPomeru(const CAoPracPomerS& pomer, const CBoPomerMes& mesic,
                             const CBoPracMes* pracMes);
     void addRozsah(qint32 pomer, qint32 kod, qint64 soucet);

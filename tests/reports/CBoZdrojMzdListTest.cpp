@@ -4,6 +4,7 @@
 #include "reports/CBoZdrojMzdList.h"
 
 #include "VyplatniceFixture.h"
+#include "common/CAoPomerDovRok.h"
 #include "common/CBoNeprS.h"
 #include "common/VypocetCisla.h"
 #include "payroll/base/CBoZpracovaniStroj.h"
@@ -375,6 +376,69 @@ TEST_F(CBoZdrojMzdListTest, AMonthWithoutATaxItemIsTaxedByWithholding)
               QStringLiteral("65536|30006|4 000|4 000;65536|30008|2|2;65536|30009|0|0;"
                              "65536|30010|4 002|4 002;65536|30030|0|0;75536|30018|56,10|56,10;"
                              "75536|30021|0|0"));
+}
+
+// The relation block carries the relation's holiday account of the year of the report's last
+// month (December 2010, not the current period: the stored figures), in half days: this year's
+// entitlement 40 + 2 other - 4 reduced - 3 reduced for absences = 35; the additional 10 - 2 = 8;
+// last year's 6 (no row of 2009); the recognised leave of the year before last 4; the other 2;
+// taken 8, paid out 2; remaining 35 + 6 + 4 + 8 - 8 - 2 = 43. The reduction for absences goes
+// with the entitlement: reduced 4 + 3 - 3 = 4, entitlement 35 + 6 + 4 + 8 + 3 = 56. The code-list
+// texts of the start reason, the employment-law relation, the working time and the
+// qualification; a termination reason whose text is "<nezadáno>" stays empty, and so does one
+// not entered. The counted practice of 3 years and 12 days; a relation without it says so.
+TEST_F(CBoZdrojMzdListTest, TheRelationBlockHasTheHolidayAccountCodeListTextsAndPractice)
+{
+    m_stav->AddTransRef();
+    m_data.InsertUzivCiselnik(1, 20, 1, QStringLiteral("Přijetí z úřadu práce"), {}, {}, 0);
+    m_data.InsertUzivCiselnik(1, 20, 2, QStringLiteral("<nezadáno>"), {}, {}, 0);
+    m_data.InsertUzivCiselnik(1, 20, 3, QStringLiteral("Pracovní smlouva"), {}, {}, 0);
+    m_data.InsertUzivCiselnik(1, 20, 4, QStringLiteral("Na dobu neurčitou"), {}, {}, 0);
+    m_data.InsertUzivCiselnik(1, 20, 5, QStringLiteral("Vyučen"), {}, {}, 0);
+    m_stav->CommitTrans();
+    const quint16 kod = 20 * 256;
+    CAoPracPomerS pomer(1);
+    pomer.praczac = InitDatum(2005, 1, 1);
+    pomer.nastup_kod = kod + 1;
+    pomer.konec_kod = kod + 2;
+    pomer.pprac_kod = kod + 3;
+    pomer.tdoba_kod = kod + 4;
+    pomer.kvalif_kod = kod + 5;
+    pomer.praxe_roku = 3;
+    pomer.praxe_dnu = 12;
+    CAoPomerDovRok& rok = pomer.GetDovRok(2010);
+    rok.letuvaz = 40;
+    rok.jina = 2;
+    rok.kraceno = 4;
+    rok.kracnep = 3;
+    rok.dletuvaz = 10;
+    rok.dkraceno = 2;
+    rok.lonska = 6;
+    rok.l_lonsuznana = 4;
+    rok.vycerpzuctov = 8;
+    rok.proplzuctov = 2;
+    CAoPracPomerS bezPraxe(2);
+    bezPraxe.praczac = InitDatum(2005, 1, 1);
+    bezPraxe.praxe_roku = 0xFF;
+    CBoPomerMes mesic;
+    mesic.AddPolozka(celyPolozka(1000, 20000));
+    rucne([&](MzdListRadkyZdroj& zdroj) {
+        zdroj.AddPomer(pomer, mesic);
+        zdroj.AddPomer(bezPraxe, mesic);
+    });
+    EXPECT_EQ(value(QStringLiteral(
+                        "SELECT group_concat(r, ';') FROM (SELECT pomer_id || '|' || dny_neodprac "
+                        "|| '|' || dov_narok || '|' || dov_letos || '|' || dov_loni || '|' || "
+                        "dov_predl || '|' || dov_dodat || '|' || dov_jina || '|' || dov_cerpano || "
+                        "'|' || dov_placeno || '|' || dov_kraceno || '|' || dov_zbyva || '|' || "
+                        "ifnull(d_nastupu, '-') || '|' || ifnull(d_ukonceni, '-') || '|' || "
+                        "ifnull(prac_pravni_vztah, '-') || '|' || ifnull(t_doba, '-') || '|' || "
+                        "ifnull(kvalif, '-') || '|' || ifnull(praxe, '-') AS r FROM ZSEST_MLPOMERY "
+                        "WHERE firma_id=1 AND uzivatel_id=7 ORDER BY pomer_id)"))
+                  .toString(),
+              QStringLiteral("1|0|56|35|6|4|8|2|8|2|4|43|Přijetí z úřadu práce|-|Pracovní smlouva|"
+                             "Na dobu neurčitou|Vyučen|3 roky  12 dnů;"
+                             "2|0|0|0|0|0|0|0|0|0|0|0|-|-|-|-|-|Nezadáno"));
 }
 
 // Before 2008 the sheet's premium row 30011 sums the employee's premiums 3016, 3019 and 3025 of
