@@ -407,9 +407,10 @@ TEST_F(MzdListTiskTest, SevenRelationsContinueOnPortraitPagesUnderTheCaption)
 
 // Černý's first part (personal blocks made in the same run): the personal block with his
 // number and name, relation 1 (from 1 January 2005, no holiday account: every holiday
-// figure "0 dní"), and the tax credits with the taxpayer's relief of March 2010,
-// 24 840 / 12 = 2 070, and its total. Landscape by default (the compact block, the pairs of
-// the relation side by side); with the first option a portrait page, then the tables turn.
+// figure "0 dní"; a counted practice of 0 years and 0 days, "0 dnů"), and the tax credits with the
+// taxpayer's relief of March 2010, 24 840 / 12 = 2 070, and its total. Landscape by default (the
+// compact block, the pairs of the relation side by side); with the first option a portrait page,
+// then the tables turn.
 TEST_F(MzdListTiskTest, TheFirstPartShowsThePersonTheRelationsAndTheAllowances)
 {
     datumyVyplat();
@@ -427,8 +428,8 @@ TEST_F(MzdListTiskTest, TheFirstPartShowsThePersonTheRelationsAndTheAllowances)
         {QString(), false,
          "Popis poměru: Důvod nástupu: Nárok v roce 2010: 0 dní Druh poměru: pracovní poměr"},
         {QStringLiteral("1\n0\n0\n0"), true,
-         "Začátek: 1. 1.2005 Nárok v roce 2010: 0 dní Konec: Letošní : 0 dní Praxe: Loňská: "
-         "0 dní"},
+         "Začátek: 1. 1.2005 Nárok v roce 2010: 0 dní Konec: Letošní : 0 dní Praxe: 0 dnů "
+         "Loňská: 0 dní"},
     };
     for (const Pripad& p : pripady) {
         SCOPED_TRACE(p.volby.toStdString());
