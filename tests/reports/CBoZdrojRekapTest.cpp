@@ -88,6 +88,17 @@ protected:
         return m_data.InsertOrganizace(1, false, false, org, 0, CAoAdresa(), CAoBankSpojeni());
     }
 
+    // A run of the department recapitulation (list code 5, data code 3) of the month over the
+    // employees of the fixture.
+    void spustitRekap(const CAoObdobi& mesic)
+    {
+        definice(5, 3);
+        CZulpasZdrojeSestav beh(*m_stav, &m_sestavy, *m_beh);
+        beh.AddZdroj(5);
+        beh.RunForVyber(mesic, m_ids, 0, 0, 1, 1);
+        beh.ReleaseZdroje();
+    }
+
     // The text of a stored row of list code 5, by block and code; "-" when there is none.
     QString bunky(int skupina, qint32 kod)
     {
@@ -815,11 +826,7 @@ TEST_P(CBoZdrojRekapNahradyTest, HalfTheCompensationsIsSetOffUnlessThePayLawSays
     mes->m_neprit.push_back(CBoNeprS(celyPolozka(2030, 600)));
     ASSERT_TRUE(s.SavePracovnik());
     s.ClosePracovnik();
-    definice(5, 3);
-    CZulpasZdrojeSestav beh(*m_stav, &m_sestavy, *m_beh);
-    beh.AddZdroj(5);
-    beh.RunForVyber(CAoObdobi(3, 2010), m_ids, 0, 0, 1, 1);
-    beh.ReleaseZdroje();
+    spustitRekap(CAoObdobi(3, 2010));
     EXPECT_EQ(bunky(0, 11526), QString::fromLatin1(k.polovina));
     EXPECT_EQ(bunky(0, 10815), QString::fromLatin1(k.naklady));
     EXPECT_EQ(bunky(0, 10814), QString::fromLatin1(k.mzdyANaklady));
@@ -839,11 +846,7 @@ TEST_F(CBoZdrojRekapTest, TheSocialInsuranceBefore2008IsTheRelations)
     ASSERT_TRUE(s.SavePracovnik());
     m_ids.insert(s.GetPracovnikId());
     s.ClosePracovnik();
-    definice(5, 3);
-    CZulpasZdrojeSestav beh(*m_stav, &m_sestavy, *m_beh);
-    beh.AddZdroj(5);
-    beh.RunForVyber(CAoObdobi(3, 2007), m_ids, 0, 0, 1, 1);
-    beh.ReleaseZdroje();
+    spustitRekap(CAoObdobi(3, 2007));
     EXPECT_EQ(bunky(0, 11502), QStringLiteral("20000,20000"));
     EXPECT_EQ(bunky(0, 11511), QStringLiteral("1600,1600"));
     EXPECT_EQ(bunky(0, 11514), QStringLiteral("5200,5200"));

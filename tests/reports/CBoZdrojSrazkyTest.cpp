@@ -19,6 +19,8 @@
 #include "db/CDaoStredCinnZakHodnoty.h"
 #include "payroll/core/CAoStavDefault.h"
 #include "payroll/core/CAoStavZpsSum.h"
+#include "payroll/core/CBoPomerMes.h"
+#include "payroll/core/CBoPracMes.h"
 #include "payroll/core/CBoStavDefault.h"
 #include "payroll/core/CBoStavZps.h"
 
@@ -164,6 +166,30 @@ protected:
         beh.AddZdroj(10);
         beh.RunForVyber(CAoObdobi(3, 2010), m_ids, 0, zalohy, cast1, cast2);
         beh.ReleaseZdroje();
+    }
+
+    // The messages of a payments run of March 2010 over Adámková (20 000) and Bartoš (30 000),
+    // joined by line breaks; Adámková's month and her relation's are first handed to `upravit`
+    // and saved.
+    QString platbySUpravou(const std::function<void(CBoPracMes&, CBoPomerMes&)>& upravit)
+    {
+        datumyVyplat();
+        const qint32 adamkova = zamestnanec({"Adámková", "Eva", "101", 20000, 0});
+        zamestnanec({"Bartoš", "Jan", "102", 30000, 0});
+        CBoMzdyStroj& s = CBoCasovyStav::GetMzdyStroj();
+        EXPECT_EQ(s.OpenPracovnik(adamkova), 0);
+        CBoPracMes* mesic = s.GetPracMes();
+        CBoPomerMes* mes = mesic ? mesic->FindPomer(1) : nullptr;
+        EXPECT_NE(mes, nullptr);
+        if (!mes)
+            return {};
+        upravit(*mesic, *mes);
+        EXPECT_TRUE(s.SavePracovnik());
+        s.ClosePracovnik();
+        definice(10, 7);
+        ZachyceneChyby chyby;
+        spustitPlatby(1);
+        return chyby.chyby.join(u'\n');
     }
 };
 
@@ -516,20 +542,9 @@ TEST_F(CBoZdrojSrazkyTest, TheFirmsPaymentsWithoutAPayeeAreReportedWithTheirAmou
 // ceil(1 001 / 2) = 501, from 15 750 to 15 249.
 TEST_F(CBoZdrojSrazkyTest, HalfTheWageCompensationsIsKeptFromTheSocialInsurancePayment)
 {
-    datumyVyplat();
-    const qint32 adamkova = zamestnanec({"Adámková", "Eva", "101", 20000, 0});
-    zamestnanec({"Bartoš", "Jan", "102", 30000, 0});
-    CBoMzdyStroj& s = CBoCasovyStav::GetMzdyStroj();
-    ASSERT_EQ(s.OpenPracovnik(adamkova), 0);
-    CBoPomerMes* mes = s.GetPracMes()->FindPomer(1);
-    ASSERT_NE(mes, nullptr);
-    mes->m_neprit.push_back(CBoNeprS(celyPolozka(2607, 1001)));
-    ASSERT_TRUE(s.SavePracovnik());
-    s.ClosePracovnik();
-    definice(10, 7);
-    ZachyceneChyby chyby;
-    spustitPlatby(1);
-    const QString vse = chyby.chyby.join(u'\n');
+    const QString vse = platbySUpravou([](CBoPracMes&, CBoPomerMes& mes) {
+        mes.m_neprit.push_back(CBoNeprS(celyPolozka(2607, 1001)));
+    });
     EXPECT_TRUE(vse.contains(QStringLiteral("kódem 3016 ve výši 15 249 Kč"))) << vse.toStdString();
 }
 
@@ -542,41 +557,29 @@ TEST_F(CBoZdrojSrazkyTest, HalfTheWageCompensationsIsKeptFromTheSocialInsuranceP
 // 15 750 + 40 - 300 - 200 - 124 + 3 = 15 169.
 TEST_F(CBoZdrojSrazkyTest, TheSocialInsurancePaymentSetsOffBenefitsAndDiscounts)
 {
-    datumyVyplat();
-    const qint32 adamkova = zamestnanec({"Adámková", "Eva", "101", 20000, 0});
-    zamestnanec({"Bartoš", "Jan", "102", 30000, 0});
-    CBoMzdyStroj& s = CBoCasovyStav::GetMzdyStroj();
-    ASSERT_EQ(s.OpenPracovnik(adamkova), 0);
-    CBoPracMes* mesic = s.GetPracMes();
-    CBoPomerMes* mes = mesic->FindPomer(1);
-    ASSERT_NE(mes, nullptr);
-    bool premium = false;
-    for (CBoMzdaS& p : mes->m_vysledky) {
-        if (p.kod == 3016 && p.odkud == 0) {
-            p.pocdal = 40;
-            premium = true;
+    bool pojistne = false;
+    const QString vse = platbySUpravou([&](CBoPracMes& mesic, CBoPomerMes& mes) {
+        for (CBoMzdaS& p : mes.m_vysledky) {
+            if (p.kod == 3016 && p.odkud == 0) {
+                p.pocdal = 40;
+                pojistne = true;
+            }
         }
-    }
-    ASSERT_TRUE(premium);
-    const auto davka = [](quint16 kod, qint32 castka, const COleDateTime& od) {
-        CBoNeprS n(celyPolozka(kod, castka));
-        n.zacatek = od;
-        n.konec = od;
-        return n;
-    };
-    mes->m_neprit.push_back(davka(2800, 300, InitDatumNull()));
-    mes->m_neprit.push_back(davka(2400, 200, InitDatum(2010, 3, 10)));
-    mes->m_neprit.push_back(davka(2401, 100, InitDatum(2010, 4, 6)));
-    CBoMzdaS sleva = celyPolozka(3100, 0);
-    sleva.pocjed = -12345;
-    mesic->InsertPolozka(sleva);
-    mesic->InsertPolozka(celyPolozka(3101, 0, 250));
-    ASSERT_TRUE(s.SavePracovnik());
-    s.ClosePracovnik();
-    definice(10, 7);
-    ZachyceneChyby chyby;
-    spustitPlatby(1);
-    const QString vse = chyby.chyby.join(u'\n');
+        const auto davka = [](quint16 kod, qint32 castka, const COleDateTime& od) {
+            CBoNeprS n(celyPolozka(kod, castka));
+            n.zacatek = od;
+            n.konec = od;
+            return n;
+        };
+        mes.m_neprit.push_back(davka(2800, 300, InitDatumNull()));
+        mes.m_neprit.push_back(davka(2400, 200, InitDatum(2010, 3, 10)));
+        mes.m_neprit.push_back(davka(2401, 100, InitDatum(2010, 4, 6)));
+        CBoMzdaS sleva = celyPolozka(3100, 0);
+        sleva.pocjed = -12345;
+        mesic.InsertPolozka(sleva);
+        mesic.InsertPolozka(celyPolozka(3101, 0, 250));
+    });
+    ASSERT_TRUE(pojistne);
     EXPECT_TRUE(vse.contains(QStringLiteral("kódem 3016 ve výši 15 169 Kč"))) << vse.toStdString();
 }
 
