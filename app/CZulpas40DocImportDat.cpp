@@ -130,6 +130,7 @@ bool importDatZpracuje(int id)
     case 44:
     case 45:
     case 58:
+    case 60:
     case 61:
         return true;
     default:
@@ -703,28 +704,41 @@ int CZulpas40Doc::ApplyVeta(int id, std::map<QString, QString>& mapa, const QStr
         wiz.ImportVeta(veta, stroj.GetPracMes(), &m_importParam);
         return UlozitKontroler(wiz, radek, log);
     }
-    case 20: {
+    case 20:
+    case 60: {
         if (!importDatPomerVety(stroj, veta))
             return OdmitnoutVetu(kImportDatBezPomeru, radek, log);
         const CBoSlozkyStav& slozky = CBoCasovyStav::GetSlozkyStav();
         quint16 kod = ParseWord(veta.value(4), 0);
         if (kod == 0)
             kod = slozky.FindKodByMnemo(veta.value(5));
+        // The day record (60) is applied by the absence form's own import, which logs and
+        // stores each interval itself.
+        const auto dny = [&](auto& wiz) {
+            if (wiz.ImportDny(veta, radek, log))
+                m_importChyba = 1;
+            return 0;
+        };
         if (slozky.IsNemocDavka(kod)) {
             CBoKNeprNemoc09Wiz wiz(nullptr, 0, {});
-            return UlozitKontrolerKod(wiz, wiz.ImportInterval(veta), radek, log);
+            return id == 60 ? dny(wiz)
+                            : UlozitKontrolerKod(wiz, wiz.ImportInterval(veta), radek, log);
         }
         if (slozky.IsOcrDavka(kod)) {
             CBoKNeprOCR09Wiz wiz(nullptr, 0, {});
-            return UlozitKontrolerKod(wiz, wiz.ImportInterval(veta), radek, log);
+            return id == 60 ? dny(wiz)
+                            : UlozitKontrolerKod(wiz, wiz.ImportInterval(veta), radek, log);
         }
         if (slozky.IsMaterDavka(kod)) {
             CBoKNeprMAT09Wiz wiz(nullptr, 0, {});
-            return UlozitKontrolerKod(wiz, wiz.ImportInterval(veta), radek, log);
+            return id == 60 ? dny(wiz)
+                            : UlozitKontrolerKod(wiz, wiz.ImportInterval(veta), radek, log);
         }
         if ((kod % 1000) / 100 == 3)
             return 0;
         CBoKNeprWiz wiz(nullptr, 0, {});
+        if (id == 60)
+            return dny(wiz);
         const int vysledek = wiz.ImportInterval(veta, &m_importParam);
         if (vysledek != 0)
             return UlozitKontrolerKod(wiz, vysledek, radek, log);
