@@ -4,7 +4,6 @@
 
 #include "TriPracovniciFixture.h"
 #include "common/CAoPomerKalendarS.h"
-#include "exchange/CBoExportPracovnika.h"
 
 class VymenaKalendareTest : public TriPracovniciTest
 {
@@ -27,11 +26,8 @@ protected:
         mesic->m_kalendare.clear();
         mesic->m_kalendare.emplace_back(vazanyNaDny, 7, cyklus, 480, 4, CAoObdobi(1, 2010), dny, 0,
                                         1);
-        QStringList vety;
-        CBoExportPracovnikaSady sady;
-        doc().ExportPracovnikVety(vety, sady);
+        const QStringList uvazky = exportovaneVety(18);
         s.ClosePracovnik();
-        const QStringList uvazky = vety.filter(QRegularExpression(QStringLiteral("^@18\\|")));
         EXPECT_EQ(uvazky.size(), 1);
         return uvazky.value(0).split(u'|');
     }

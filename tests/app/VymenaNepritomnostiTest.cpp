@@ -5,24 +5,13 @@
 #include "TriPracovniciFixture.h"
 #include "common/CBoNeprS.h"
 #include "forms/CAoImportLog.h"
-#include "forms/CBoKXPuvazWiz.h"
 
 #include <QFile>
 
 class VymenaNepritomnostiTest : public TriPracovniciTest
 {
 protected:
-    // A forty-hour week of eight hours a day, as the working-time form stores it.
-    void doplnitPomer(CBoMzdyStroj& s) override
-    {
-        CBoKXPuvazWiz uvazek(nullptr, 0, {});
-        ASSERT_EQ(uvazek.LoadPomer(s, s.GetPomer(1)), 0);
-        uvazek.m_rozvrh = 1;
-        uvazek.m_rezimMinut = 2400;
-        uvazek.m_uvazekMinut = 2400;
-        ASSERT_EQ(uvazek.Validate(0), 0);
-        ASSERT_EQ(uvazek.Save(0), 0);
-    }
+    void doplnitPomer(CBoMzdyStroj& s) override { tydenCtyricetHodin(s); }
 
     // A day record of Adam's relation `klic` for the holiday (2006) with the days' minutes.
     static QString dny(const QString& klic, const std::map<int, int>& minuty)
