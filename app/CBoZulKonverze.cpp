@@ -5,6 +5,7 @@
 #include "common/CAoObdobi.h"
 #include "common/CAoSestParam.h"
 #include "common/Lookups.h"
+#include "db/CDaoDataSetSettings.h"
 #include "db/CDaoPoUpgrade.h"
 #include "db/CDaoZulpasData.h"
 #include "db/upgrade/CKonverzeAccessDB.h"
@@ -19,6 +20,8 @@
 #include "payroll/core/CBoSlozkyStav.h"
 #include "payroll/jobs/CBoKonverzeMzdyStroj.h"
 #include "payroll/rules/ZarucenaMzda.h"
+#include "platform/PrintfFormat.h"
+#include "platform/StringTable.h"
 #include "ui/CUiInfoDlg.h"
 #include "ui/CZulpasProgDlg.h"
 
@@ -244,8 +247,39 @@ bool CBoZulKonverze::UpgradeDatabase(CDaoZulpasData& data, CBoLoginZpravy& zprav
 {
     const qint32 ulozena = qMax(data.ReadDatabaseVersion(), 0);
     KonverzeLoginZpravy okno(zpravy);
-    return ::UpgradeDatabase(data.GetDatabase(), ulozenaVerze, verzeProgramu, zeptat, okno,
-                             ulozena - ulozena % kKonverzePriznak);
+    if (!IsUpgradeMozny(data.GetDatabaseKind(), ulozenaVerze, verzeProgramu))
+        return false;
+    if (zeptat && !okno.AskQuestion(kKonverzeOtazka))
+        return false;
+    // The data set is archived as the clerk archives it, into its archive folder as a "ZUW"
+    // archive that the restore reads: closed for the archive, then opened again under the
+    // owner account for the upgrade.
+    const CDaoDataSetSettings* nastaveni = data.GetSettings();
+    const auto* registrace = dynamic_cast<const CAoZulRegData*>(nastaveni);
+    const QString databaze = nastaveni ? nastaveni->GetDatabaseName() : QString();
+    QString nazev = registrace ? registrace->GetDataNazev() : QString();
+    if (nazev.isEmpty())
+        nazev = QFileInfo(databaze).completeBaseName();
+    QString slozka = registrace ? registrace->GetDatabaseArchiv().trimmed() : QString();
+    if (slozka.isEmpty())
+        slozka = QFileInfo(databaze).absolutePath();
+    const QString zaklad = platform::formatPrintf(
+        platform::tr(kKonverzeZalohaPrefix), {nazev, qint64(ulozenaVerze), qint64(verzeProgramu)});
+    data.CloseDatabase();
+    data.Close();
+    QString archiv;
+    const bool archivovano = data.ArchiveZip(slozka, archiv, zaklad, CAoObdobi()) == 1;
+    if (ReopenDatabase(&data, true) != 1)
+        return false;
+    const auto archivovat = [&](int, int, QString& chyba) {
+        if (!archivovano) {
+            chyba = QDir::toNativeSeparators(slozka);
+            return QString();
+        }
+        return archiv;
+    };
+    return ::UpgradeDatabase(data.GetDatabase(), ulozenaVerze, verzeProgramu, false, okno,
+                             ulozena - ulozena % kKonverzePriznak, archivovat);
 }
 
 bool CBoZulKonverze::RebuildDatabase(CDaoZulpasData& data, CBoLoginZpravy& zpravy)

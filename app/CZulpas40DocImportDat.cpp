@@ -118,6 +118,7 @@ bool importDatZpracuje(int id)
     case 7:
     case 8:
     case 9:
+    case 13:
     case 16:
     case 17:
     case 18:
@@ -130,6 +131,7 @@ bool importDatZpracuje(int id)
     case 44:
     case 45:
     case 58:
+    case 60:
     case 61:
         return true;
     default:
@@ -151,6 +153,33 @@ quint32 importDatSloucit(quint32 a, quint32 b)
         vysledek |= z << (2 * m);
     }
     return vysledek;
+}
+
+// The relief items of kinds 1, 3, 4 and 5 of a yearly record from the month masks of four
+// fields from `prvniPole` on: the declaration (kind 1) merged into the stored one; the other
+// kinds only by a mask of some month, which replaces the stored one (`nahradit`) or keeps only
+// the months both have.
+void importDatUlevy(CAoDanRok& r, const CAoVeta& veta, int prvniPole, bool nahradit)
+{
+    for (const quint16 kod : {quint16(1), quint16(3), quint16(4), quint16(5)}) {
+        const int pole = prvniPole + (kod == 1 ? 0 : kod - 2);
+        quint32 nova = 0;
+        if (!GetVetaPoleMaska(nova, veta, pole, nullptr, 0))
+            continue;
+        CAoProhlaseniPolozka* p = r.FindPolozkaKod2(kod, 0);
+        if (kod == 1) {
+            // A declaration of no month is no declaration: none is added for it.
+            if (p)
+                p->obdobi = qint32(importDatSloucit(quint32(p->obdobi), nova));
+            else if (nova != 0)
+                r.polozky.push_back({kod, 1, 0, qint32(nova)});
+        } else if (nova != 0) {
+            if (p)
+                p->obdobi = qint32(nahradit ? nova : quint32(p->obdobi) & nova);
+            else
+                r.polozky.push_back({kod, 1, 0, qint32(nova)});
+        }
+    }
 }
 
 // The relation a record names among the open employee's relations, null when none. The
@@ -625,26 +654,37 @@ int CZulpas40Doc::ApplyVeta(int id, std::map<QString, QString>& mapa, const QStr
             GetVetaPoleLong(r->deti_bonus, veta, 15, &m_importParam, 0);
             GetVetaPoleLong(r->penzppr, veta, 16, &m_importParam, 0);
             GetVetaPoleLong(r->kzivppr, veta, 17, &m_importParam, 0);
-            for (const auto& [pole, kodPolozky] :
-                 {std::pair{5, 1}, std::pair{6, 3}, std::pair{7, 4}, std::pair{8, 5}}) {
-                quint32 nova = 0;
-                if (!GetVetaPoleMaska(nova, veta, pole, nullptr, 0))
-                    continue;
-                CAoProhlaseniPolozka* p = r->FindPolozkaKod2(quint16(kodPolozky), 0);
-                if (kodPolozky == 1) {
-                    // A declaration of no month is no declaration: none is added for it.
-                    if (p)
-                        p->obdobi = qint32(importDatSloucit(quint32(p->obdobi), nova));
-                    else if (nova != 0)
-                        r->polozky.push_back({quint16(kodPolozky), 1, 0, qint32(nova)});
-                } else if (nova != 0) {
-                    if (p)
-                        p->obdobi = qint32(quint32(p->obdobi) & nova);
-                    else
-                        r->polozky.push_back({quint16(kodPolozky), 1, 0, qint32(nova)});
-                }
-            }
+            importDatUlevy(*r, veta, 5, false);
         }
+        log.WriteOk(radek);
+        return 0;
+    }
+    case 13: {
+        // The yearly record of another payer, found by its year, its two names and its months:
+        // the record's advance-taxed income, insurance and advance (fields 11 to 13) and its
+        // relief months (fields 7 to 10). A record not there yet is made with the next payer
+        // number.
+        quint16 rok = obdobi.rok;
+        GetVetaPoleWord(rok, veta, 3, nullptr, obdobi.rok);
+        const QString platce = veta.value(4);
+        const QString dic = veta.value(5);
+        quint32 mesice = 0;
+        GetVetaPoleMaska(mesice, veta, 6, nullptr, 0);
+        auto pos = stroj.FindDanRokDicPlatceObdobiPos(rok, qint32(mesice), dic, platce);
+        if (pos == stroj.m_danRoky.end()) {
+            CAoDanRok novy = CAoDanRok::CreateRok(rok, 0, false);
+            novy.platce = platce;
+            novy.dic_platce = dic;
+            novy.obdobi = qint32(mesice);
+            pos = stroj.InsertDanRok(novy);
+        }
+        GetVetaPoleLong(pos->zal_prijem, veta, 11, nullptr, 0);
+        GetVetaPoleLong(pos->zal_pojistne, veta, 12, nullptr, 0);
+        GetVetaPoleLong(pos->zaloha, veta, 13, nullptr, 0);
+        CAoDanRok* r = stroj.GetDanRokPlatce(rok, pos->cislo_platce);
+        if (!r)
+            return 0;
+        importDatUlevy(*r, veta, 7, true);
         log.WriteOk(radek);
         return 0;
     }
@@ -703,28 +743,41 @@ int CZulpas40Doc::ApplyVeta(int id, std::map<QString, QString>& mapa, const QStr
         wiz.ImportVeta(veta, stroj.GetPracMes(), &m_importParam);
         return UlozitKontroler(wiz, radek, log);
     }
-    case 20: {
+    case 20:
+    case 60: {
         if (!importDatPomerVety(stroj, veta))
             return OdmitnoutVetu(kImportDatBezPomeru, radek, log);
         const CBoSlozkyStav& slozky = CBoCasovyStav::GetSlozkyStav();
         quint16 kod = ParseWord(veta.value(4), 0);
         if (kod == 0)
             kod = slozky.FindKodByMnemo(veta.value(5));
+        // The day record (60) is applied by the absence form's own import, which logs and
+        // stores each interval itself.
+        const auto dny = [&](auto& wiz) {
+            if (wiz.ImportDny(veta, radek, log))
+                m_importChyba = 1;
+            return 0;
+        };
         if (slozky.IsNemocDavka(kod)) {
             CBoKNeprNemoc09Wiz wiz(nullptr, 0, {});
-            return UlozitKontrolerKod(wiz, wiz.ImportInterval(veta), radek, log);
+            return id == 60 ? dny(wiz)
+                            : UlozitKontrolerKod(wiz, wiz.ImportInterval(veta), radek, log);
         }
         if (slozky.IsOcrDavka(kod)) {
             CBoKNeprOCR09Wiz wiz(nullptr, 0, {});
-            return UlozitKontrolerKod(wiz, wiz.ImportInterval(veta), radek, log);
+            return id == 60 ? dny(wiz)
+                            : UlozitKontrolerKod(wiz, wiz.ImportInterval(veta), radek, log);
         }
         if (slozky.IsMaterDavka(kod)) {
             CBoKNeprMAT09Wiz wiz(nullptr, 0, {});
-            return UlozitKontrolerKod(wiz, wiz.ImportInterval(veta), radek, log);
+            return id == 60 ? dny(wiz)
+                            : UlozitKontrolerKod(wiz, wiz.ImportInterval(veta), radek, log);
         }
         if ((kod % 1000) / 100 == 3)
             return 0;
         CBoKNeprWiz wiz(nullptr, 0, {});
+        if (id == 60)
+            return dny(wiz);
         const int vysledek = wiz.ImportInterval(veta, &m_importParam);
         if (vysledek != 0)
             return UlozitKontrolerKod(wiz, vysledek, radek, log);

@@ -566,6 +566,9 @@ QStringList CBoExportPracovnika::Vety(CBoMzdyStroj& stroj, CBoExportPracovnikaSa
                 uZakazka = uvazek->cislo_zakazka;
             }
             kalendar = pomerMes->GetKalendar();
+            // A calendar bound to the weekdays is not a rota the record can carry: none.
+            if (kalendar && kalendar->vazanyNaDny)
+                kalendar = nullptr;
             if (druhUvazku == 2 && skutecny == 0 && kalendar)
                 skutecny = pomerMes->GetUvazekTydne() / 5;
         }

@@ -420,6 +420,10 @@ struct ExportMistoPole
     QChar* kam;
     void text(QStringView t)
     {
+        // A view of a null text has no data at all, and copying from no address is undefined
+        // even for no characters.
+        if (t.isEmpty())
+            return;
         std::memcpy(static_cast<void*>(kam), t.data(), std::size_t(t.size()) * sizeof(QChar));
         kam += t.size();
     }

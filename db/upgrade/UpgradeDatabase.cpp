@@ -162,10 +162,12 @@ QString WriteUpgradeCopy(CDaoODBCDatabase& database, int ulozenaVerze, int verze
 namespace {
 
 // Nothing starts without the copy: written, read back and named to the user.
-bool upgradeCopy(CDaoODBCDatabase& database, int od, int na, CKonverzeZpravy& zpravy)
+bool upgradeCopy(CDaoODBCDatabase& database, int od, int na, CKonverzeZpravy& zpravy,
+                 const UpgradeArchiv& archivovat = {})
 {
     QString chyba;
-    const QString kopie = WriteUpgradeCopy(database, od, na, chyba);
+    const QString kopie =
+        archivovat ? archivovat(od, na, chyba) : WriteUpgradeCopy(database, od, na, chyba);
     if (kopie.isEmpty()) {
         zpravy.ShowMessage(kKonverzeZalohaSelhala, {chyba});
         return false;
@@ -205,8 +207,7 @@ void ZapsatLogKonverze(CDaoODBCDatabase& database, const QString& soubor, const 
                             cesta + QStringLiteral(": ") + log.errorString());
 }
 
-bool UpgradeDatabase(CDaoODBCDatabase& database, int ulozenaVerze, int verzeProgramu, bool zeptat,
-                     CKonverzeZpravy& zpravy, qint32 priznak)
+bool IsUpgradeMozny(qint32 druh, int ulozenaVerze, int verzeProgramu)
 {
     if (verzeProgramu < ulozenaVerze)
         return false;
@@ -214,11 +215,17 @@ bool UpgradeDatabase(CDaoODBCDatabase& database, int ulozenaVerze, int verzeProg
         return false;
     // The server kinds keep their schema in the server's hands; the login says it was not
     // upgraded.
-    if (database.GetDatabaseKind() != 1)
+    return druh == 1;
+}
+
+bool UpgradeDatabase(CDaoODBCDatabase& database, int ulozenaVerze, int verzeProgramu, bool zeptat,
+                     CKonverzeZpravy& zpravy, qint32 priznak, const UpgradeArchiv& archivovat)
+{
+    if (!IsUpgradeMozny(database.GetDatabaseKind(), ulozenaVerze, verzeProgramu))
         return false;
     if (zeptat && !zpravy.AskQuestion(kKonverzeOtazka))
         return false;
-    if (!upgradeCopy(database, ulozenaVerze, verzeProgramu, zpravy))
+    if (!upgradeCopy(database, ulozenaVerze, verzeProgramu, zpravy, archivovat))
         return false;
     CKonverzeAccessDB konverze(database, zpravy);
     try {

@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <functional>
 
 class CDaoODBCDatabase;
 class CKonverzeZpravy;
@@ -18,9 +19,16 @@ inline constexpr int kKonverzeJen900 = 15573;  // the rebuild refused for the ve
 // without a copy of the data set written beside it and read back complete. False when it
 // refuses, when the user declines or when the copy fails; true once the chain ran, whether or
 // not it reached the program's version (the caller reads the stored version again).
-// `priznak` is what the stored value carries above the version.
+// `priznak` is what the stored value carries above the version. `archivovat` gives the copy
+// made before (its path, or an empty text with the reason); without it the copy of
+// WriteUpgradeCopy is made.
+// Whether the chain takes a data set of the kind from the stored version to the program's: a
+// desktop data set not newer than the program and not older than 5.00.
+bool IsUpgradeMozny(qint32 druh, int ulozenaVerze, int verzeProgramu);
+using UpgradeArchiv = std::function<QString(int ulozenaVerze, int verzeProgramu, QString& chyba)>;
 bool UpgradeDatabase(CDaoODBCDatabase& database, int ulozenaVerze, int verzeProgramu, bool zeptat,
-                     CKonverzeZpravy& zpravy, qint32 priznak = 0);
+                     CKonverzeZpravy& zpravy, qint32 priznak = 0,
+                     const UpgradeArchiv& archivovat = {});
 
 // Writes the copy of the open data set "<prefix>NN.db" beside its file, the first NN from 00
 // up that is free, and checks it; the copy's path, or an empty text with `chyba` set.

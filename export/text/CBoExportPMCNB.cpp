@@ -3,7 +3,6 @@
 #include "common/CAoBankSpojeni.h"
 #include "common/CisloUctu.h"
 #include "common/TextUtils.h"
-#include "db/CDaoException.h"
 #include "platform/PrintfFormat.h"
 #include "platform/StringTable.h"
 #include "reports/CBoExportTxtInfo.h"
@@ -198,7 +197,7 @@ int CBoExportPMCNB::ExportTxt(bool disketa, CDaoProgress* prubeh)
     Q_UNUSED(disketa);
     m_prubeh = prubeh;
     if (m_soubory.empty()) {
-        // Nothing to pay: no file, and the counter stays.
+        // Nothing to pay: no file.
         m_chyba += QLatin1Char('\n') + platform::tr(kCnbBezPlateb);
         return 0;
     }
@@ -212,7 +211,8 @@ int CBoExportPMCNB::ExportTxt(bool disketa, CDaoProgress* prubeh)
     BuildMedium();
 
     // A data file and its cover sheet per data file, all in the target's folder, put in place
-    // only when every one is written; the counter is stored with the last of them.
+    // only when every one is written. The medium's counters stay: each file and transcript of
+    // the medium numbers its accounting files from the same counter.
     const bool jeden = m_soubory.size() == 1;
     std::vector<VystupSouboru> vystupy;
     QString slozka;
@@ -222,23 +222,14 @@ int CBoExportPMCNB::ExportTxt(bool disketa, CDaoProgress* prubeh)
         for (const char* typ : {"d.KPC", "p.PRU"}) {
             const QFileInfo cesta(GetNumberedFilePath(cislo, QString::fromLatin1(typ)));
             slozka = cesta.absolutePath();
-            const bool posledni = i + 1 == m_soubory.size() && typ[0] == 'p';
             QStringList radky;
             if (typ[0] == 'd')
                 radky = dat.GetDataLines();
             else
                 dat.GetPruvodkaLines(radky);
-            vystupy.push_back({cesta.fileName(), [this, radky, posledni] {
+            vystupy.push_back({cesta.fileName(), [this, radky] {
                                    for (const QString& radek : radky)
                                        WriteText(radek + m_konecRadku);
-                                   if (!posledni)
-                                       return;
-                                   m_medium.soubor_next = qint16(m_dalsiCislo);
-                                   try {
-                                       m_data.SavePlatebniMedium(m_medium);
-                                   } catch (const CDaoException& chyba) {
-                                       throw CBoExportChyba(QString::fromUtf8(chyba.what()));
-                                   }
                                }});
         }
     }
@@ -313,7 +304,6 @@ void CBoExportPMCNB::BuildMedium()
         dat.AddOpisLine(cnbFmt(platform::tr(kCnbOpisKonec),
                                {qint64(dat.m_pocetPolozek + 1), double(dat.m_sumaSkupin) / 100.0}));
     }
-    m_dalsiCislo = sss;
 }
 
 void CBoExportPMCNB::BuildUcetniSoubor(CBoCNBDatSoubor& dat, const CBoCNBSoubor& soubor, int sss)

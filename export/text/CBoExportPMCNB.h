@@ -81,7 +81,7 @@ private:
 
 // A bank payment medium in the banks' clearing layout: data files of accounting files of
 // groups of orders within the layout's limits, each with its cover sheet. The accounting files
-// are numbered on from the medium's file counter, which moves on by the numbers used.
+// are numbered on from the medium's file counter, which the medium keeps as it is.
 class CBoExportPMCNB : public CBoExportPM
 {
 public:
@@ -105,5 +105,4 @@ private:
     int m_nejvicePolozek = 0;
     int m_velikostSkupiny = 32;
     std::vector<CBoCNBDatSoubor> m_soubory;
-    int m_dalsiCislo = 0;
 };

@@ -1,6 +1,5 @@
 #include "export/text/CBoExportPMCNBFS2.h"
 
-#include "db/CDaoException.h"
 #include "platform/PrintfFormat.h"
 #include "platform/StringTable.h"
 #include "reports/CBoExportTxtInfo.h"
@@ -9,7 +8,6 @@
 namespace {
 
 constexpr int kFs2OpisKonec = 5132;
-constexpr int kFs2BezPlateb = 5864;
 
 } // namespace
 
@@ -56,24 +54,14 @@ int CBoExportPMCNBFS2::ExportTxt(bool disketa, CDaoProgress* prubeh)
 {
     Q_UNUSED(disketa);
     m_prubeh = prubeh;
-    if (m_polozky.Soubory().empty()) {
-        // Nothing to pay: no file, and the counter stays.
-        m_chyba += QLatin1Char('\n') + platform::tr(kFs2BezPlateb);
-        return 0;
-    }
+    // A medium without orders is still a medium: its header and "KON~0". The medium's counters
+    // stay as they are: every file and transcript of this medium numbers its blocks from the
+    // same counter.
     SetFilePath(QString(), false, 0);
     BuildMedium();
     return ZapisVystup([this] {
         for (const QString& radek : m_dataRadky)
             WriteText(radek + m_konecRadku);
-        // The block numbers of this medium are used: the next medium goes on after them. The
-        // file is put in place only once the counter is stored.
-        m_medium.soubor_next = qint16(m_dalsiCislo);
-        try {
-            m_data.SavePlatebniMedium(m_medium);
-        } catch (const CDaoException& chyba) {
-            throw CBoExportChyba(QString::fromUtf8(chyba.what()));
-        }
     });
 }
 
@@ -98,7 +86,6 @@ void CBoExportPMCNBFS2::BuildMedium()
         if (cislo > m_medium.soubor_stop)
             cislo = m_medium.soubor_start;
     }
-    m_dalsiCislo = cislo;
     AddDataLine(platform::formatPrintf(u"KON~%d", {qint64(m_polozky.Soubory().size())}));
 }
 

@@ -37,7 +37,7 @@ private:
 // A bank payment medium in the fixed, tilde-separated FS2 layout: a header record, a block
 // of up to 798 orders under each block number, and a closing record; beside it the same
 // records as transcript lines. The block numbers come from the medium's file counter, which
-// moves on by the blocks written.
+// the medium keeps as it is.
 class CBoExportPMCNBFS2 : public CBoExportPM
 {
 public:
@@ -64,6 +64,4 @@ private:
     QStringList m_dataRadky;
     QStringList m_opisRadky;
     CBoCNBFS2DatSoubor m_polozky;
-    // The number the file counter takes after the blocks of this medium.
-    int m_dalsiCislo = 0;
 };

@@ -60,7 +60,8 @@ int CBoExportZdrPoj::ExportTxt(bool disketa, CDaoProgress* prubeh)
     Q_UNUSED(disketa);
     m_prubeh = prubeh;
     m_pojistovny.clear();
-    CDBSestavyZdrav(m_data).GetZdravPojistovny(kPrehledKodData, -1, m_pojistovny, 0);
+    CDBSestavyZdrav(m_data).GetZdravPojistovny(kPrehledKodData, -1, m_pojistovny,
+                                               m_param.expInfo.m_hodnota);
     if (m_pojistovny.empty()) {
         m_chyba = platform::tr(kPrehledZadny);
         return 0;
@@ -84,8 +85,8 @@ void CBoExportZdrPoj::WritePrehled(std::size_t index)
     qint32 pocet = 0;
     qint32 zaklady = 0;
     qint32 pojistne = 0;
-    CDBSestavyZdrav(m_data).SumZdravPojistovna(kPrehledKodData, pojistovna, 0, pocet, zaklady,
-                                               pojistne);
+    CDBSestavyZdrav(m_data).SumZdravPojistovna(kPrehledKodData, pojistovna,
+                                               m_param.expInfo.m_hodnota, pocet, zaklady, pojistne);
     CDaoZulpasData* db = m_data.GetData();
     const CAoOrganAdresa* org = db ? db->FindOrganAdresa(pojistovna) : nullptr;
     const QString kod = org ? org->organizace.ico_kod : QString();

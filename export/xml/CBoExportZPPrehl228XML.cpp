@@ -93,7 +93,8 @@ int CBoExportZPPrehl228XML::ExportXml(bool disketa, CDaoProgress* prubeh)
     m_prubeh = prubeh;
     return ZapsatDokumenty(QStringLiteral("PREHLEDYZP"), [this](const QString& zaklad) {
         std::vector<qint32> pojistovny;
-        CDBSestavyZdrav(m_data).GetZdravPojistovny(m_param.kod_data, -1, pojistovny, 0);
+        CDBSestavyZdrav(m_data).GetZdravPojistovny(m_param.kod_data, -1, pojistovny,
+                                                   m_param.expInfo.m_hodnota);
         for (const qint32 pojistovna : pojistovny) {
             const Pojistovna228 p = NacistPojistovnu(pojistovna);
             const QString adresar = QDir(zaklad).filePath(SlozkaPojistovny(pojistovna, p));
@@ -196,8 +197,8 @@ void CBoExportZPPrehl228XML::AddDocument(qint32 pojistovna, int pracoviste)
     qint32 pocet = 0;
     qint32 zaklady = 0;
     qint32 pojistne = 0;
-    CDBSestavyZdrav(m_data).SumZdravPojistovna(m_param.kod_data, pojistovna, 0, pocet, zaklady,
-                                               pojistne);
+    CDBSestavyZdrav(m_data).SumZdravPojistovna(m_param.kod_data, pojistovna,
+                                               m_param.expInfo.m_hodnota, pocet, zaklady, pojistne);
     const QString parametr = m_param.lst_param.section(QLatin1Char('\n'), 0, 0);
     const QString splatnost = !parametr.isEmpty() && parametr != QStringLiteral("0")
                                   ? parametr

@@ -428,7 +428,12 @@ TEST_F(LoginWizTest, AnOlderDataSetIsUpgradedAfterTheQuestionAndItsCopy)
         ano.SetFirma(firma);
         ano.SetJmeno(QStringLiteral("Vedoucí"));
         EXPECT_EQ(ano.Login(), CBoKLoginWiz::Vysledek::NoveHeslo);
-        ASSERT_EQ(kopie().size(), 1);
+        // The data set's name, the two versions and the first free number: the archive the
+        // clerk's restore reads (a zip archive).
+        ASSERT_EQ(kopie(), QStringList{QStringLiteral("ZALOHAxDATA_TEST_908x910_00.ZUW")});
+        QFile archiv(QDir(QFileInfo(path).path()).filePath(kopie().first()));
+        ASSERT_TRUE(archiv.open(QIODevice::ReadOnly));
+        EXPECT_EQ(archiv.read(4), QByteArray("PK\x03\x04"));
         EXPECT_EQ(zpravy.ids.value(0), 5933);
         EXPECT_TRUE(zpravy.texty.value(0).value(0).endsWith(kopie().first()));
         EXPECT_EQ(value(QStringLiteral("SELECT verze FROM STAV_DATABAZE")).toInt(), 910);
@@ -446,7 +451,8 @@ TEST_F(LoginWizTest, AnOlderDataSetIsUpgradedAfterTheQuestionAndItsCopy)
     EXPECT_EQ(zpravy.ids,
               (QList<int>{5933, CKonverzeAccessDB::kZpravaChyba, CBoZulLogStat::kKonverzeSelhala}));
     EXPECT_EQ(value(QStringLiteral("SELECT verze FROM STAV_DATABAZE")).toInt(), 702);
-    EXPECT_EQ(kopie().size(), 2);
+    EXPECT_EQ(kopie(), (QStringList{QStringLiteral("ZALOHAxDATA_TEST_702x1000_00.ZUW"),
+                                    QStringLiteral("ZALOHAxDATA_TEST_908x910_00.ZUW")}));
 }
 
 // A firm last opened by release 9.06 is brought along at its first login after the upgrade:

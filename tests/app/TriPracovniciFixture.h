@@ -10,9 +10,11 @@
 #include "common/CBoMzdaS.h"
 #include "db/CDaoZulpasData.h"
 #include "db/DaoTestSupport.h"
+#include "exchange/CBoExportPracovnika.h"
 #include "forms/CBoKPracovWiz.h"
 #include "forms/CBoKUtvarWiz.h"
 #include "forms/CBoKXPomerWiz.h"
+#include "forms/CBoKXPuvazWiz.h"
 #include "payroll/core/CBoCasovyStav.h"
 #include "payroll/core/CBoMzdyStroj.h"
 #include "payroll/core/CBoPomerMes.h"
@@ -26,6 +28,7 @@
 #include <QFile>
 #include <QList>
 #include <QMessageBox>
+#include <QRegularExpression>
 #include <QString>
 #include <QStringList>
 #include <QTest>
@@ -217,6 +220,28 @@ protected:
         stroj.GetVarovani().clear();
         ASSERT_TRUE(stroj.SavePracovnik());
         stroj.ClosePracovnik();
+    }
+
+    // The relation's working regime of a full forty-hour week, as its working-time form stores
+    // it.
+    static void tydenCtyricetHodin(CBoMzdyStroj& s)
+    {
+        CBoKXPuvazWiz uvazek(nullptr, 0, {});
+        ASSERT_EQ(uvazek.LoadPomer(s, s.GetPomer(1)), 0);
+        uvazek.m_rozvrh = 1;
+        uvazek.m_rezimMinut = 2400;
+        uvazek.m_uvazekMinut = 2400;
+        ASSERT_EQ(uvazek.Validate(0), 0);
+        ASSERT_EQ(uvazek.Save(0), 0);
+    }
+
+    // The open employee's records of the id as the employee export writes them.
+    QStringList exportovaneVety(int id)
+    {
+        QStringList vety;
+        CBoExportPracovnikaSady sady;
+        doc().ExportPracovnikVety(vety, sady);
+        return vety.filter(QRegularExpression(QStringLiteral("^@%1\\|").arg(id)));
     }
 
     // What a test adds to each new relation before the employee is stored; nothing here.

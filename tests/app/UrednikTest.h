@@ -78,19 +78,6 @@ protected:
         ASSERT_EQ(stroj().m_pracovnik.prijmeni, prijmeni);
     }
 
-    // The relation's working regime of a full forty-hour week, as its working-time form stores
-    // it.
-    static void tydenCtyricetHodin(CBoMzdyStroj& s)
-    {
-        CBoKXPuvazWiz uvazek(nullptr, 0, {});
-        ASSERT_EQ(uvazek.LoadPomer(s, s.GetPomer(1)), 0);
-        uvazek.m_rozvrh = 1;
-        uvazek.m_rezimMinut = 2400;
-        uvazek.m_uvazekMinut = 2400;
-        ASSERT_EQ(uvazek.Validate(0), 0);
-        ASSERT_EQ(uvazek.Save(0), 0);
-    }
-
     // Adam Absolon opened in the main window with the monthly salary of 20 000 typed into the
     // wage list.
     void otevritSPlatem()

@@ -32,11 +32,8 @@ protected:
     {
         CBoMzdyStroj& s = stroj();
         EXPECT_EQ(s.OpenPracovnik(m_pracovnici[0], true), 0);
-        QStringList vety;
-        CBoExportPracovnikaSady sady;
-        doc().ExportPracovnikVety(vety, sady);
+        const QStringList pomer = exportovaneVety(17);
         s.ClosePracovnik();
-        const QStringList pomer = vety.filter(QRegularExpression(QStringLiteral("^@17\\|")));
         EXPECT_EQ(pomer.size(), 1);
         QStringList pole = pomer.value(0).split(u'|');
         EXPECT_EQ(pole.value(2), QStringLiteral("101"));

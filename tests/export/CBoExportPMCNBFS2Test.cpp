@@ -3,7 +3,6 @@
 #include "PlatebniMediumTest.h"
 #include "support/FileBytes.h"
 
-#include <QFile>
 #include <gtest/gtest.h>
 
 namespace {
@@ -59,8 +58,9 @@ TEST_F(CBoExportPMCNBFS2Test, TheOrdersGoIntoANumberedBlockBetweenHeaderAndClosi
                          "POL~2000145399~19-2000145399~0800~31000~CZK~150309~~0000~~~\r\n"
                          "KSO~3~2455000\r\n"
                          "KON~1\r\n"));
-    // The block number is used: the next medium goes on with 301.
-    EXPECT_EQ(ulozene().soubor_next, 301);
+    // The medium's counter is neither advanced nor saved: the transcript made afterwards shows
+    // the file's block number.
+    EXPECT_EQ(ulozene().soubor_next, 300);
 
     QStringList opis;
     CBoExportTxtInfo opisInfo(16000, 3, 0);
@@ -69,7 +69,7 @@ TEST_F(CBoExportPMCNBFS2Test, TheOrdersGoIntoANumberedBlockBetweenHeaderAndClosi
     ASSERT_EQ(medium.PrepareMedium(true), 1);
     ASSERT_EQ(medium.GetOpisLines(opis), 1);
     ASSERT_EQ(opis.size(), 5);
-    EXPECT_EQ(opis[0], QStringLiteral("HSO SSS=301"));
+    EXPECT_EQ(opis[0], QStringLiteral("HSO SSS=300"));
     EXPECT_EQ(opis[1],
               QStringLiteral("POL\n001\n2000145399\n19-2000145399/0800\n1500,00\n15.03.09\n"
                              "1234567\n0000\n"));
@@ -109,29 +109,29 @@ TEST_F(CBoExportPMCNBFS2Test, FeesPaidWithTheAmountCountInItsHundredths)
 TEST_F(CBoExportPMCNBFS2Test, ACounterPastItsLastNumberStartsAgainAtTheFirst)
 {
     triPlatby();
-    // At the last number the block takes it and the counter turns to the first.
+    // At the last number the block takes it.
     citac(500, 500);
     CBoExportTxtInfo info = pmNastaveni();
     ASSERT_EQ(fs2(info)->ExportTxt(false, nullptr), 1);
     EXPECT_TRUE(readFile(m_slozka.file(QStringLiteral("AB__PLAT01.TXT"))).contains("HSO~500~U~B"));
-    EXPECT_EQ(ulozene().soubor_next, 1);
+    EXPECT_EQ(ulozene().soubor_next, 500);
     // Past it, the block is not left out: it takes the first number.
     citac(501, 500);
     CBoExportTxtInfo znovu = pmNastaveni();
     ASSERT_EQ(fs2(znovu)->ExportTxt(false, nullptr), 1);
     EXPECT_TRUE(readFile(m_slozka.file(QStringLiteral("AB__PLAT01.TXT"))).contains("HSO~001~U~B"));
-    EXPECT_EQ(ulozene().soubor_next, 2);
+    EXPECT_EQ(ulozene().soubor_next, 501);
 }
 
-TEST_F(CBoExportPMCNBFS2Test, NothingToPayWritesNoFileAndKeepsTheCounter)
+// A medium without payment orders is the header record and the closing record of no blocks.
+TEST_F(CBoExportPMCNBFS2Test, NothingToPayWritesTheHeaderAndAClosingRecordOfNoBlocks)
 {
     m_sestavy.FinishPlatby(0, 0);
     CBoExportTxtInfo info = pmNastaveni();
     const std::unique_ptr<CBoExport> zapisovac = fs2(info);
-    EXPECT_EQ(zapisovac->ExportTxt(false, nullptr), 0);
-    EXPECT_TRUE(zapisovac->m_chyba.endsWith(
-        QStringLiteral("Databáze neobsahuje žádná data pro vytvoření exportu.")));
-    EXPECT_FALSE(QFile::exists(m_slozka.file(QStringLiteral("AB__PLAT01.TXT"))));
+    ASSERT_EQ(zapisovac->ExportTxt(false, nullptr), 1) << zapisovac->m_chyba.toStdString();
+    EXPECT_EQ(readFile(m_slozka.file(QStringLiteral("AB__PLAT01.TXT"))),
+              QByteArray("FS2~  AB~120309~01\r\nKON~0\r\n"));
     EXPECT_EQ(ulozene().soubor_next, 300);
 }
 

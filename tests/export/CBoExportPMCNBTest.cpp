@@ -106,8 +106,8 @@ TEST_F(CBoExportPMCNBTest, TheOrdersOfOnePayerAndDayAreOneGroupOfOneAccountingFi
                                        "Dne:11.03.2009          Podpisy:") +
                         QString(20, QLatin1Char(' ')) + QStringLiteral("Razítko:\r\n")));
     EXPECT_EQ(soubory(), (QStringList{"KB01d.KPC", "KB01p.PRU"}));
-    // The accounting file's number is used.
-    EXPECT_EQ(ulozene().soubor_next, 301);
+    // The medium's counter is neither advanced nor saved.
+    EXPECT_EQ(ulozene().soubor_next, 300);
 }
 
 // The medium's folder already holds the month's other files: the KPC layout replaces its own
@@ -168,7 +168,7 @@ TEST_F(CBoExportPMCNBTest, SplitDataFilesAreNumberedAndTheAccountingFilesCountOn
     EXPECT_TRUE(
         readFile(m_slozka.file(QStringLiteral("KB02p.PRU")))
             .contains(cnbCp1250(QStringLiteral("Název datového souboru:       KB02d.KPC"))));
-    EXPECT_EQ(ulozene().soubor_next, 302);
+    EXPECT_EQ(ulozene().soubor_next, 300);
 }
 
 TEST_F(CBoExportPMCNBTest, WithoutTheSecretPartOrOrdersNoFileIsWritten)

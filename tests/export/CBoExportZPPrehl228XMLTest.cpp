@@ -93,9 +93,10 @@ protected:
     }
 
     int exportovat(const QString& parametr = QStringLiteral("15.4.2010\ndruhý řádek"),
-                   CBoExportDruh druh = CBoExportDruh::ZPPrehl228XML)
+                   CBoExportDruh druh = CBoExportDruh::ZPPrehl228XML, qint32 pracovnik = 0)
     {
         CAoSestParam param;
+        param.expInfo.m_hodnota = pracovnik;
         param.kod_data = CBoZdrojZdrPoj::kKodData;
         param.obdobiOd = CAoObdobi(3, 2010);
         param.obdobiDo = CAoObdobi(3, 2010);
@@ -230,6 +231,21 @@ TEST_F(CBoExportZPPrehl228XMLTest, WithoutADueDateTheDataCreationDateIsTheDueDat
         ASSERT_GE(i, 0);
         EXPECT_EQ(casti.at(i + 1), QStringLiteral("#2010-04-06"));
     }
+}
+
+// Restricted to Konečný (coefficient 50, base 10 001, premiums 451 + 901): only insurer "7" gets
+// a file, with 50 / 100 rounded up to 1 person, base 10 001 and premium 1 352.
+TEST_F(CBoExportZPPrehl228XMLTest, AnExportForOneEmployeeCoversHisInsurerAndFiguresOnly)
+{
+    radky();
+    ASSERT_EQ(exportovat(QStringLiteral("15.4.2010"), CBoExportDruh::ZPPrehl228XML, 12), 1)
+        << m_chyba.toStdString();
+    const QString soubor =
+        QStringLiteral("7-ZP M-Praha(%1)/007-PrehledOPlatbe-12345678.90.XML").arg(m_media);
+    EXPECT_EQ(castiDokumentu(obsahZP228(QDir(mesic()).filePath(soubor))),
+              dokument(QStringLiteral("90"), QStringLiteral("1"), QStringLiteral("10001.00"),
+                       QStringLiteral("1352.00"), QStringLiteral("15.4.2010")));
+    EXPECT_FALSE(QDir(mesic()).exists(QStringLiteral("211-ZP MV_ČR-Praha(%1)").arg(m_druha)));
 }
 
 TEST_F(CBoExportZPPrehl228XMLTest, WithoutInsurersNothingIsWrittenAndTheClerkIsTold)

@@ -29,9 +29,10 @@ protected:
                                        radekZdravPojisteni(13, m_zpmv, 100, 15000, 675, 1350)});
     }
 
-    int exportovat(const QString& datum = QString())
+    int exportovat(const QString& datum = QString(), qint32 pracovnik = 0)
     {
         CAoSestParam param;
+        param.expInfo.m_hodnota = pracovnik;
         param.kod_data = CBoZdrojZdrPoj::kKodData;
         param.obdobiOd = CAoObdobi(3, 2009);
         param.obdobiDo = CAoObdobi(3, 2009);
@@ -113,4 +114,15 @@ TEST_F(CBoExportZdrPojTest, WithoutPaymentsNothingIsWritten)
     EXPECT_EQ(m_chyba, QStringLiteral("Export nebyl vytvořen - nebyla žádná platba pojistného "
                                       "zaměstnavatele"));
     EXPECT_FALSE(QDir(m_slozka.path()).exists(QStringLiteral("PREHLEDYZP")));
+}
+
+// Restricted to Konečný (coefficient 50, base 10 001, premiums 451 + 901): only his insurer is
+// written, with 50 / 100 rounded up to 1 person, base 10 001 and premium 1 352.
+TEST_F(CBoExportZdrPojTest, AnExportForOneEmployeeCoversHisInsurerAndFiguresOnly)
+{
+    radky();
+    ASSERT_EQ(exportovat(QString(), 12), 1) << m_chyba.toStdString();
+    EXPECT_EQ(soubory(mesic()), QStringList{slozka("111", "VZP", "Praha", m_vzp) + "/00001234.03"});
+    EXPECT_EQ(prehled("111", "VZP", "Praha", m_vzp, "00001234.03"),
+              QByteArray("0012345603111200903000010000010001000000135208042009         \r\n"));
 }

@@ -443,6 +443,12 @@ TEST(CBoExportTxtTest, FieldsHoldLabelAndValueOrMarkTheOverflow)
                   QString::fromUtf8(p.pole))
             << p.popis;
     }
+    // A null label or value (a column without a text) is an empty one: blanks, no overflow.
+    EXPECT_EQ(zapisovac.FormatField(QString(), QString(), 4, 0, false), QStringLiteral("    "));
+    EXPECT_EQ(zapisovac.FormatField(QStringLiteral("Mzda"), QString(), 6, 0, false),
+              QStringLiteral("Mzda  "));
+    EXPECT_EQ(zapisovac.FormatField(QString(), QStringLiteral("12"), 4, 0, false),
+              QStringLiteral("  12"));
     EXPECT_TRUE(zapisovac.GetPreteceni().empty());
     EXPECT_EQ(
         zapisovac.FormatField(QStringLiteral("Mzda"), QStringLiteral("123456789"), 5, 0, false),
