@@ -5,6 +5,7 @@
 #include "../reports/ZdrPojFixture.h"
 #include "RozvrzeniFixture.h"
 #include "reports/CBoZdrojZdrPoj.h"
+#include "reports/CZulpasZdrojeSestav.h"
 
 #include <gtest/gtest.h>
 
@@ -86,6 +87,58 @@ TEST_P(RozvrzeniFormularuPrikazuTest, TheCollectivePaymentOrder)
 }
 
 INSTANTIATE_TEST_SUITE_P(Formulare, RozvrzeniFormularuPrikazuTest, ::testing::Values(0, 1, 2, 3));
+
+// The control list of the orders, made by the run of the payments as the advances' run makes
+// them.
+class RozvrzeniKontrolyPrikazuTest : public RozvrzeniPrikazuTest
+{
+protected:
+    void spustitSestavu(quint16 kod) override
+    {
+        definice(10, 7);
+        CZulpasZdrojeSestav beh(*m_stav, &m_sestavy, *m_beh);
+        beh.AddZdroj(10);
+        beh.AddZdroj(kod);
+        beh.RunForVyber(CAoObdobi(3, 2010), m_ids, 0, 1, 1, 1);
+        beh.ReleaseZdroje();
+    }
+};
+
+TEST_F(RozvrzeniKontrolyPrikazuTest, TheControlListOfTheOrders)
+{
+    const QStringList c = chyby(11);
+    EXPECT_GE(m_stran, 1);
+    EXPECT_TRUE(c.isEmpty()) << c.join(QLatin1Char('\n')).toStdString();
+}
+
+// Employees paid regular advances and an extraordinary one in the month, for the advances'
+// payout list and the list of the extraordinary advances.
+class RozvrzeniZalohTest : public DlouheNazvy<VyplatniceFixture>,
+                           public ::testing::WithParamInterface<quint16>
+{
+protected:
+    void SetUp() override
+    {
+        DlouheNazvy::SetUp();
+        datumyVyplat();
+        for (int i = 0; i < 30; ++i) {
+            const QByteArray prijmeni = QStringLiteral("Novotná-Procházková%1").arg(i).toUtf8();
+            Zamestnanec z{prijmeni.constData(), "Marie Alžběta", "1", 20000 + 1000 * i};
+            z.zaloha = 5000 + 10 * i;
+            z.mimoradna = 1000 + i;
+            zamestnanec(z);
+        }
+    }
+};
+
+TEST_P(RozvrzeniZalohTest, PrintsWithoutOverlapsOrCutTexts)
+{
+    const QStringList c = chyby(GetParam());
+    EXPECT_GE(m_stran, 1);
+    EXPECT_TRUE(c.isEmpty()) << c.join(QLatin1Char('\n')).toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Zalohy, RozvrzeniZalohTest, ::testing::Values(20, 21));
 
 TEST_F(RozvrzeniSestavTest, TheHealthInsurersList)
 {
