@@ -27,6 +27,7 @@
 #include "reports/SestavyZdrPoj.h"
 #include "support/TempFolder.h"
 
+#include <QByteArray>
 #include <QString>
 #include <QStringList>
 #include <gtest/gtest.h>
@@ -78,6 +79,22 @@ protected:
         if (v == vestavene.end())
             return {QStringLiteral("no built-in report %1").arg(kod)};
         return chyby(kod, v->second.kod_data, v->second.lst_param, v->second.druh);
+    }
+
+    // The report of the reports list's code printed: it has a page, and no page has a fault.
+    void zkontrolovat(quint16 kod)
+    {
+        const QStringList c = chyby(kod);
+        EXPECT_GE(m_stran, 1) << "report " << kod << " printed no page";
+        EXPECT_TRUE(c.isEmpty()) << c.join(QLatin1Char('\n')).toStdString();
+    }
+
+    // The next valid birth number (divisible by 11) from `cislo` on, which moves past it.
+    static QByteArray rodneCislo(qint64& cislo)
+    {
+        while (cislo % 11 != 0)
+            ++cislo;
+        return QByteArray::number(cislo++);
     }
 
     // The run of the report: the fixture's run of the month; a fixture whose reports need

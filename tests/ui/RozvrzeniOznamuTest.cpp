@@ -27,13 +27,11 @@ protected:
         datumyVyplat();
         qint64 cislo = 8001010001;
         for (int i = 0; i < 6; ++i) {
-            while (cislo % 11 != 0)
-                ++cislo;
             CBoMzdyStroj& s = CBoCasovyStav::GetMzdyStroj();
             s.NovyPracovnik();
             s.m_pracovnik.prijmeni = QStringLiteral("Novotná-Procházková%1").arg(i);
             s.m_pracovnik.jmeno = QStringLiteral("Marie Alžběta");
-            s.m_pracovnik.rodne_cislo = QString::number(cislo++);
+            s.m_pracovnik.rodne_cislo = QString::fromLatin1(rodneCislo(cislo));
             s.m_pracovnik.nema_rodcis = 0;
             CAoPracPomerS pomer(1);
             pomer.praczac = i < 4 ? InitDatum(2010, 3, 16) : InitDatum(2005, 1, 1);
@@ -49,9 +47,7 @@ protected:
 // The notices of the start printed into their form.
 TEST_F(RozvrzeniOznamuTest, TheStartNoticesPrintedIntoTheirForm)
 {
-    const QStringList c = chyby(90);
-    EXPECT_GE(m_stran, 1);
-    EXPECT_TRUE(c.isEmpty()) << c.join(QLatin1Char('\n')).toStdString();
+    zkontrolovat(90);
 }
 
 } // namespace

@@ -76,9 +76,7 @@ protected:
 
 TEST_P(RozvrzeniPotvrzeniTest, PrintsWithoutOverlapsOrCutTexts)
 {
-    const QStringList c = chyby(GetParam());
-    EXPECT_GE(m_stran, 1);
-    EXPECT_TRUE(c.isEmpty()) << c.join(QLatin1Char('\n')).toStdString();
+    zkontrolovat(GetParam());
 }
 
 INSTANTIATE_TEST_SUITE_P(Potvrzeni, RozvrzeniPotvrzeniTest,
@@ -99,9 +97,7 @@ protected:
 
 TEST_P(RozvrzeniPoUzavreniTest, PrintsWithoutOverlapsOrCutTexts)
 {
-    const QStringList c = chyby(GetParam());
-    EXPECT_GE(m_stran, 1);
-    EXPECT_TRUE(c.isEmpty()) << c.join(QLatin1Char('\n')).toStdString();
+    zkontrolovat(GetParam());
 }
 
 INSTANTIATE_TEST_SUITE_P(Uzavreny, RozvrzeniPoUzavreniTest, ::testing::Values(17, 24, 25, 50, 86));

@@ -25,10 +25,8 @@ protected:
             "'Praha', '111')"));
         qint64 cislo = 8001010001;
         for (int i = 0; i < 48; ++i) {
-            while (cislo % 11 != 0)
-                ++cislo;
             const QByteArray prijmeni = QStringLiteral("Novotná-Procházková%1").arg(i).toUtf8();
-            const QByteArray rc = QByteArray::number(cislo++);
+            const QByteArray rc = rodneCislo(cislo);
             const qint32 id = pojistenec({prijmeni.constData(), "Marie Alžběta", rc.constData(),
                                           20000 + 1000 * i, kZpVzp, rc.constData(), false});
             if (i % 2 == 1)
@@ -106,9 +104,7 @@ protected:
 
 TEST_F(RozvrzeniKontrolyPrikazuTest, TheControlListOfTheOrders)
 {
-    const QStringList c = chyby(11);
-    EXPECT_GE(m_stran, 1);
-    EXPECT_TRUE(c.isEmpty()) << c.join(QLatin1Char('\n')).toStdString();
+    zkontrolovat(11);
 }
 
 // Employees paid regular advances and an extraordinary one in the month, for the advances'
@@ -133,9 +129,7 @@ protected:
 
 TEST_P(RozvrzeniZalohTest, PrintsWithoutOverlapsOrCutTexts)
 {
-    const QStringList c = chyby(GetParam());
-    EXPECT_GE(m_stran, 1);
-    EXPECT_TRUE(c.isEmpty()) << c.join(QLatin1Char('\n')).toStdString();
+    zkontrolovat(GetParam());
 }
 
 INSTANTIATE_TEST_SUITE_P(Zalohy, RozvrzeniZalohTest, ::testing::Values(20, 21));
@@ -158,9 +152,7 @@ class RozvrzeniVestavenychTest : public RozvrzeniSestavTest,
 
 TEST_P(RozvrzeniVestavenychTest, PrintsWithoutOverlapsOrCutTexts)
 {
-    const QStringList c = chyby(GetParam());
-    EXPECT_GE(m_stran, 1);
-    EXPECT_TRUE(c.isEmpty()) << c.join(QLatin1Char('\n')).toStdString();
+    zkontrolovat(GetParam());
 }
 
 INSTANTIATE_TEST_SUITE_P(Sestavy, RozvrzeniVestavenychTest,

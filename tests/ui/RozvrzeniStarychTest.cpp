@@ -23,10 +23,8 @@ protected:
         mesic(1, 2008);
         qint64 cislo = 8001010001;
         for (int i = 0; i < 30; ++i) {
-            while (cislo % 11 != 0)
-                ++cislo;
             const QByteArray prijmeni = QStringLiteral("Novotná-Procházková%1").arg(i).toUtf8();
-            const QByteArray rc = QByteArray::number(cislo++);
+            const QByteArray rc = rodneCislo(cislo);
             pojistenec({prijmeni.constData(), rc.constData(), 20000 + 1000 * i,
                         i % 2 == 0 ? kSocialSpravaA : kSocialSpravaB});
         }
@@ -44,9 +42,7 @@ protected:
 
 TEST_P(RozvrzeniDo2008Test, PrintsWithoutOverlapsOrCutTexts)
 {
-    const QStringList c = chyby(GetParam());
-    EXPECT_GE(m_stran, 1);
-    EXPECT_TRUE(c.isEmpty()) << c.join(QLatin1Char('\n')).toStdString();
+    zkontrolovat(GetParam());
 }
 
 INSTANTIATE_TEST_SUITE_P(Do2008, RozvrzeniDo2008Test, ::testing::Values(1, 2, 14, 39, 43, 44));
