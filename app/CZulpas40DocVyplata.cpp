@@ -6,10 +6,13 @@
 #include "db/CDaoZulpasData.h"
 #include "payroll/core/CBoCasovyStav.h"
 #include "payroll/core/CBoMzdyStroj.h"
+#include "payroll/core/CBoUzivatel.h"
 #include "platform/StringTable.h"
+#include "reports/CBoSestavyTovarna.h"
 #include "reports/CBoSestavyVyplatyZdroje.h"
 #include "reports/CBoZdrojeMzdyStroj.h"
 #include "reports/stores/CDBSestavy.h"
+#include "ui/CUiJmenoVyplnovateleDlg.h"
 #include "ui/UiServices.h"
 
 #include <stdexcept>
@@ -80,6 +83,18 @@ int CZulpas40Doc::RunVyplata(bool vyuctovani)
             // without storing the form again.
             mzdy.ClosePracovnik();
             m_appStav.ShowViewWithoutSaving(kVyplataPohledVyber);
+        }
+        // The settlement's own reports of the month, the quarter and the year may name the
+        // clerk who made them (a form's contact, a confirmation's "vyhotovil"): one without a
+        // name is asked for it before they are made, as before the report list's outputs.
+        if (vyuctovani) {
+            CBoUzivatel& uzivatel = m_stav->GetUzivatelRef();
+            uzivatel.LoadNastaveni(0);
+            if (CBoSestavyTovarna::Vychozi().JmenujeVyplnovateleVyplaty(uzivatel.GetNastaveni()))
+                ZjistitJmenoVyplnovatele(hlavni, uzivatel,
+                                         [this](const QString& jmeno, const QString& prijmeni) {
+                                             return UlozitJmenoPrihlaseneho(jmeno, prijmeni);
+                                         });
         }
         std::unique_ptr<CDaoProgress> progress = NewProgress();
         progress->Create(vyuctovani ? kVyplataVyuctovani : kVyplataZalohy, QString());

@@ -198,7 +198,8 @@ void CBoSestPotvDavSSP::DrawPaticka(CAoSestStrana& s, int x0, int y) const
     s.TextLeft(x0 + 250, y, k.celeJmeno);
     s.TextLeft(x0 + 800, y, sspText("Telefon:"));
     s.TextLeft(x0 + 950, y, k.telefon);
-    s.TextRight(x0 + 1750, y, sspText("Datum:"));
+    // Clear of the widest date, right-aligned under it.
+    s.TextRight(x0 + 1720, y, sspText("Datum:"));
     QString datum = GetSubString(Param().lst_param, 1, QLatin1Char('\n'));
     if (datum.isEmpty())
         datum = FormatDatum(GetCasTisku());

@@ -260,8 +260,9 @@ void CBoSestPotvUP::DrawPotvrzeni(CAoSestStrana& s, const CAoPotvrzHlav& h, cons
     for (int r = 0; r < 5; ++r) {
         const Duvod& d = duvody[r];
         upBox(s, 40, d.y, upText(d.popis), kUp12Tucne, d.druhy, duvod == r + 1);
+        // The continuation a line of 12 points below the reason's first line.
         if (d.pokracovani)
-            upStyl(s, 90, d.y - 25, upText(d.pokracovani), d.pokracovaniFont, d.pokracovaniDruhy,
+            upStyl(s, 90, d.y - 40, upText(d.pokracovani), d.pokracovaniFont, d.pokracovaniDruhy,
                    d.pokracovaniTreti);
     }
     s.Line(kUpX + 800, kUpY - 2320, 1100, 0, kUpTeckovane);

@@ -247,8 +247,8 @@ void CBoSestPotvrz313::DrawStrana1(CAoSestStrana& s, const CAoPotvrzHlav& h, con
     drawOsoba(s, h, false);
 
     if (m_zdravotni) {
-        const SestRect zp = p313Rect(470, -800, 1920, -860);
-        p313Bunka(s, zp, -1, -290, -20, p313Text("Zdravotní pojišťovna:"));
+        const SestRect zp = p313Rect(540, -800, 1920, -860);
+        p313Bunka(s, zp, -1, -360, -20, p313Text("Zdravotní pojišťovna:"));
         p313Hodnota(s, zp, v.zdrav_poj);
     }
     const SestRect od = p313Rect(650, -880, 1230, -940);
@@ -266,11 +266,12 @@ void CBoSestPotvrz313::DrawStrana1(CAoSestStrana& s, const CAoPotvrzHlav& h, con
     const SestRect ukonceni = p313Rect(180, -1040, 1920, -1140);
     p313Bunka(s, ukonceni, -1, 0, 0);
     p313Hodnota(s, ukonceni, FormatUkonceni(v));
-    const SestRect zamestnani = p313Rect(470, -1160, 1920, -1220);
-    p313Bunka(s, zamestnani, -1, -290, -20, p313Text("Vykonával zaměstnání"));
+    // The captions are wider than the 29 mm a value in a 4.7 cm cell leaves them.
+    const SestRect zamestnani = p313Rect(540, -1160, 1920, -1220);
+    p313Bunka(s, zamestnani, -1, -360, -20, p313Text("Vykonával zaměstnání"));
     p313Hodnota(s, zamestnani, v.zamestnani);
-    const SestRect kvalifikace = p313Rect(470, -1240, 1920, -1300);
-    p313Bunka(s, kvalifikace, -1, -290, -20, p313Text("Dosažená kvalifikace"));
+    const SestRect kvalifikace = p313Rect(540, -1240, 1920, -1300);
+    p313Bunka(s, kvalifikace, -1, -360, -20, p313Text("Dosažená kvalifikace"));
     p313Hodnota(s, kvalifikace, FormatKvalifikace(v, m_vzdelani, m_kvalifikace));
     p313Bunka(s, p313Rect(180, -1420, 1920, -1480), -1, 0, 40,
               p313Text("Odpracovaná doba a další skutečnosti rozhodné pro dosažení nejvýše "

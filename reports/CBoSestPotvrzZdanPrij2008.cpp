@@ -16,7 +16,8 @@ struct PzpObdelnik
 };
 
 // The title block of the cell forms, centred on x within the width.
-void pzpTitulBunky(CAoSestStrana& s, int x, int sirka, const int (&y)[5], int xZa, int sirkaZa)
+void pzpTitulBunky(CAoSestStrana& s, int x, int sirka, const int (&y)[5], int xZa, int sirkaZa,
+                   int xOdkazu)
 {
     s.SetFont(pzp::kTitul);
     s.TextCenterRes(x, y[0], 1356, sirka, 0);
@@ -24,7 +25,7 @@ void pzpTitulBunky(CAoSestStrana& s, int x, int sirka, const int (&y)[5], int xZ
     s.TextCenterRes(x, y[1], 1357, sirka, 0);
     s.TextCenterRes(x, y[2], 1358, sirka, 0);
     s.SetFont(pzp::kTucne8);
-    s.TextLeft(1695, y[2], QStringLiteral("1"));
+    s.TextLeft(xOdkazu, y[2], QStringLiteral("1"));
     s.SetFont(pzp::kTucne9);
     s.TextCenterRes(x, y[3], 1359, sirka, 0);
     s.SetFont(pzp::kTucne10);
@@ -152,6 +153,10 @@ const int kPzp2009Radky[18] = {-700,  -750,  -800,  -850,  -930,  -980,  -1060, 
 const PzpObdelnik kPzp2008Platce[6] = {{270, -2335, 1070, -2515},  {270, -2570, 870, -2630},
                                        {1320, -2335, 2030, -2395}, {1320, -2440, 2030, -2500},
                                        {1320, -2540, 2030, -2600}, {1030, -2615, 2030, -2815}};
+// Row 2's caption of the 2008 form, the year after the tax year printed in its gap.
+const char* const kPzp2008Radek2 =
+    "Z ř. 1 příjmy vyplacené nebo obdržené do 31. ledna              (§ 5 odst. 4 zákona)";
+
 const int kPzp2008Radky[16] = {-710,  -760,  -810,  -860,  -910,  -990,  -1070, -1120,
                                -1170, -1220, -1270, -1320, -1620, -1820, -2010, -2270};
 
@@ -161,7 +166,8 @@ void CBoSestPotvrzZdanPrij::BuildPozadi2009()
 {
     CAoSestStrana& s = m_pozadi;
     s.ClearPrvky();
-    pzpTitulBunky(s, 1145, 1750, {-115, -195, -255, -315, -380}, 1065, 1670);
+    pzpTitulBunky(s, 1145, 1750, {-115, -195, -255, -315, -380}, 1065, 1670,
+                  xOdkazu(1145, true, pzp::kPodtitul, LoadText(1358), 0, 1695));
     BuildPoplatnik2009();
 
     // The rows block: seventeen rows, the number column and the value column of rows 1 to 13.
@@ -314,7 +320,8 @@ void CBoSestPotvrzZdanPrij::BuildPozadi2008()
 {
     CAoSestStrana& s = m_pozadi;
     s.ClearPrvky();
-    pzpTitulBunky(s, 1150, 1760, {-100, -180, -240, -300, -370}, 1070, 1680);
+    pzpTitulBunky(s, 1150, 1760, {-100, -180, -240, -300, -370}, 1070, 1680,
+                  xOdkazu(1150, true, pzp::kPodtitul, LoadText(1358), 0, 1695));
 
     // The taxpayer's cell.
     s.Box(270, -430, 1760, 260, pzp::kBunka, true);
@@ -328,22 +335,28 @@ void CBoSestPotvrzZdanPrij::BuildPozadi2008()
     s.Line(1570, -500, 420, 0, pzp::kCara);
     s.Line(820, -550, 840, 0, pzp::kCara);
     s.Line(1760, -550, 230, 0, pzp::kCara);
+    // In 7 points the declaration's caption ends before "- na zdaňovací období".
+    s.SetFont(pzp::kText7);
     s.TextLeftRes(310, -580, 1366);
-    s.TextLeft(940, -580, QStringLiteral("- na zdaňovací období   )"));
-    s.TextLeft(940, -630,
-               QStringLiteral("- na tyto měsíce zdaňovacího období (číselné označení)   )"));
+    s.SetFont(pzp::kText);
+    const QString obdobi = QStringLiteral("- na zdaňovací období   )");
+    const QString mesice =
+        QStringLiteral("- na tyto měsíce zdaňovacího období (číselné označení)   )");
+    s.TextLeft(940, -580, obdobi);
+    s.TextLeft(940, -630, mesice);
     s.Line(1250, -610, 740, 0, pzp::kCara);
     s.Line(1690, -670, 300, 0, pzp::kCara);
-    s.SetFont(pzp::kPoznamka);
+    // The marks in the gaps their captions leave, wherever this device's font puts them.
     const struct
     {
         int x, y;
         const char* c;
-    } poznamky[] = {{1530, -470, "2"},
-                    {730, -580, "3"},
-                    {895, -580, "4"},
-                    {1230, -580, "3"},
-                    {1650, -630, "3"}};
+    } poznamky[] = {{xOdkazu(1380, false, pzp::kText, LoadText(1033), 0, 1530), -470, "2"},
+                    {xOdkazu(310, false, pzp::kText7, LoadText(1366), 0, 730), -580, "3"},
+                    {xOdkazu(310, false, pzp::kText7, LoadText(1366), 1, 895), -580, "4"},
+                    {xOdkazu(940, false, pzp::kText, obdobi, 0, 1230), -580, "3"},
+                    {xOdkazu(940, false, pzp::kText, mesice, 0, 1650), -630, "3"}};
+    s.SetFont(pzp::kPoznamka);
     for (const auto& p : poznamky)
         s.TextLeft(p.x, p.y, QString::fromLatin1(p.c));
 
@@ -355,7 +368,7 @@ void CBoSestPotvrzZdanPrij::BuildPozadi2008()
         s.Line(270, r[i], 1760, 0, pzp::kCara);
     const char* const bunky[11] = {
         "Úhrn zúčtovaných příjmů ze závislé činnosti a funkčních požitků",
-        "Z ř. 1 příjmy vyplacené nebo obdržené do 31. ledna              (§ 5 odst. 4 zákona)",
+        kPzp2008Radek2,
         "Zúčtováno v měsících (číselné označení)",
         "Doplatky příjmů podle § 5 odst. 4 zákona zúčtovaných v minulých zdaňovacích obdobích",
         nullptr,
@@ -440,7 +453,8 @@ void CBoSestPotvrzZdanPrij::FillData2008(qint32 pracovnik, CAoDanPrijmyData d)
     s.ClearPrvky();
     // Row 2 names the end of January of the year after the tax year.
     s.SetFont(pzp::kText);
-    s.TextLeft(1060, -770, QString::number(GetRok(d.obdobi) + 1));
+    s.TextLeft(xOdkazu(390, false, pzp::kText, QString::fromUtf8(kPzp2008Radek2), 0, 1060), -770,
+               QString::number(GetRok(d.obdobi) + 1));
     s.SetFont(pzp::kTucne10);
     s.TextLeft(1320, -370, d.obdobi);
     pzpPoplatnik(s, d,

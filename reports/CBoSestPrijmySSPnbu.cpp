@@ -110,12 +110,13 @@ void CBoSestPrijmySSPnbu::drawRadek(CAoSestStrana& s, const CAoPrijemSSPRadek& w
         s.SetFont(kNbuTucne);
         s.TextLeftRes(100, nbuY(p.r), 1414);
         s.SetFont(kNbuPismo);
-        s.TextLeft(300, nbuY(p.r), w.uplne_jmeno, 1800);
+        // The values clear of the bold "Rodné číslo:", a little over 2 cm.
+        s.TextLeft(330, nbuY(p.r), w.uplne_jmeno, 1770);
         ++p.r;
         s.SetFont(kNbuTucne);
         s.TextLeft(100, nbuY(p.r), platform::tr(1778) + QLatin1Char(':'));
         s.SetFont(kNbuPismo);
-        s.TextLeft(300, nbuY(p.r), GetSubString(w.texty, 4, QLatin1Char('\n')));
+        s.TextLeft(330, nbuY(p.r), GetSubString(w.texty, 4, QLatin1Char('\n')));
         p.r += 2;
         s.Box(100, nbuY(p.r) + 10, 1650, 50, 1);
         for (const int x : {350, 600, 850, 1100, 1350})

@@ -575,7 +575,12 @@ void CBoSestSocPoj::DrawHodnotyPrehled(CAoSestStrana& s)
                 s.TextLeft(1530 + 50 * i, -443, QString(ico.at(i)));
             for (int i = 0; i < varSymbol.size(); ++i)
                 s.TextLeft(1030 + 50 * i, -443, QString(varSymbol.at(i)));
-            s.TextLeft(1500, -508, GetDatumVyplatyText());
+            // Without a pay-out date the control print's mark is wider than the date's place:
+            // it ends before the day's digits.
+            if (GetDatumVyplatyText2().isEmpty())
+                s.TextRight(1820, -508, GetDatumVyplatyText());
+            else
+                s.TextLeft(1500, -508, GetDatumVyplatyText());
             s.TextLeft(1830, -508, denText.left(1));
             s.TextLeft(1880, -508, denText.mid(1, 1));
         }

@@ -156,10 +156,13 @@ void CBoSestSrazky::kreslit(const CAoSestPrvek& prvek)
         s.SetFont(266);
         s.TextRightRes(575, y, 6702);
         s.TextLeftRes(590, y, 6703);
+        s.TextRightRes(w, y, 6707);
+        // The symbols' captions in the 8 points of their values: in 10 points they are wider
+        // than their columns.
+        s.SetFont(264);
         s.TextLeftRes(965, y, 6704);
         s.TextLeftRes(1190, y, 6705);
         s.TextLeftRes(1390, y, 6706);
-        s.TextRightRes(w, y, 6707);
         return;
     }
     const auto it = m_polozky.find(GetSubStringLong(prvek.Text(), 0, u'\n', 0));

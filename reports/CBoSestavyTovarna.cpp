@@ -179,6 +179,16 @@ bool CBoSestavyTovarna::JmenujeVyplnovatele(quint16 kod, const CAoSestParam& par
     return tridy.contains(VyberTridu(kod, param));
 }
 
+bool CBoSestavyTovarna::JmenujeVyplnovateleVyplaty(const CAoSestParamMap& definice) const
+{
+    constexpr quint16 kAuto =
+        CAoSestParam::kTiskAutoMesicni | CAoSestParam::kTiskAutoDan | CAoSestParam::kTiskAutoRocni;
+    for (const auto& [kod, param] : definice)
+        if ((param.GetTisknout() & kAuto) != 0 && JmenujeVyplnovatele(kod, param))
+            return true;
+    return false;
+}
+
 void CBoSestavyTovarna::Registrovat(const QString& trida, Konstruktor konstruktor)
 {
     m_konstruktory[trida] = std::move(konstruktor);

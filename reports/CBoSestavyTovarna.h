@@ -31,6 +31,9 @@ public:
     // Whether the report names who made it (the filer's name in a form's contact, a filing's
     // compiler or a confirmation's "vyhotovil"), so that his name is wanted before it runs.
     bool JmenujeVyplnovatele(quint16 kod, const CAoSestParam& param) const;
+    // Whether one of the definitions marked for the pay-out's own output (the month's, the
+    // tax's or the year's automatic reports) names the filer.
+    bool JmenujeVyplnovateleVyplaty(const CAoSestParamMap& definice) const;
 
     void Registrovat(const QString& trida, Konstruktor konstruktor);
     // How the payment-medium transcripts learn the kind of their medium.

@@ -5,6 +5,7 @@
 // runs the output without a name and stores nothing, so the next output asks again.
 
 #include "SocPojFormulareFixture.h"
+#include "UrednikRuce.h"
 #include "support/ModalAnswers.h"
 #include "support/PsaniDoPole.h"
 #include "ui/CUiJmenoVyplnovateleDlg.h"
@@ -145,6 +146,20 @@ TEST_F(JmenoVyplnovateleOknoTest, StornoRunsTheOutputWithoutANameAndTheNextOutpu
     EXPECT_FALSE(strana.contains(QStringLiteral("Nikdo"))) << strana.toStdString();
     EXPECT_EQ(ulozeneJmeno(), QStringLiteral("||"));
     EXPECT_EQ(CBoCasovyStav::GetUzivatel().GetCeleJmeno(), QString());
+}
+
+TEST_F(JmenoVyplnovateleOknoTest, ThePayOutAsksTheNamelessClerkOnceBeforeItsOwnReports)
+{
+    // The settlement makes the reports marked for the month's output by itself, among them
+    // the health insurers' overview, whose contact is the clerk: he is asked once, after the
+    // sheet, and the next month's settlement asks nothing.
+    m_ruce->jmenoVyplnovatele = {QStringLiteral("Jana"), QStringLiteral("Veselá")};
+    ASSERT_EQ(urednik::vyuctovat(*m_ruce, okno()), 1);
+    EXPECT_EQ(m_ruce->dotazuNaJmeno, 1);
+    EXPECT_EQ(ulozeneJmeno(), QStringLiteral("Jana|Veselá|Jana Veselá"));
+    EXPECT_EQ(CBoCasovyStav::GetUzivatel().GetCeleJmeno(), QStringLiteral("Jana Veselá"));
+    ASSERT_EQ(urednik::vyuctovat(*m_ruce, okno()), 1);
+    EXPECT_EQ(m_ruce->dotazuNaJmeno, 1);
 }
 
 } // namespace

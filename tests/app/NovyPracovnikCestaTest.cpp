@@ -79,6 +79,8 @@ protected:
         m_instance = std::make_unique<CZulpas40Instance>();
         m_instance->SetMessageHook([this](const QString& text) { m_ruce->zpravy.append(text); });
         m_clerk = std::make_unique<LoginFormClerk>(QStringLiteral("tajne"));
+        // The head has no name of his own: he types it when the first settlement asks for it.
+        m_ruce->jmenoVyplnovatele = {QStringLiteral("Jan"), QStringLiteral("Vedoucí")};
         ASSERT_TRUE(m_instance->Init(radek, m_folder.path()));
         // The questions of the main window are answered by the clerk's hands: Yes, or what the
         // test says.

@@ -648,8 +648,14 @@ protected:
         snimek(QStringLiteral("04-po-prihlaseni"));
     }
 
+    // The clerk's name, which he types when an output that names him asks for it.
+    std::pair<QString, QString> m_urednik{QStringLiteral("Jana"), QStringLiteral("Veselá")};
     TempFolder m_folder;
-    std::unique_ptr<Ruce> m_ruce = std::make_unique<Ruce>();
+    std::unique_ptr<Ruce> m_ruce = [this] {
+        auto ruce = std::make_unique<Ruce>();
+        ruce->jmenoVyplnovatele = m_urednik;
+        return ruce;
+    }();
     std::unique_ptr<CZulpas40Instance> m_instance;
 };
 

@@ -22,10 +22,8 @@
 #include "forms/CUiKZuctrokFrm.h"
 #include "forms/CUiXKontrolaDlg.h"
 #include "platform/CodePage.h"
-#include "support/PsaniDoPole.h"
 #include "support/TestData.h"
 #include "ui/CUiExportTiskDlg.h"
-#include "ui/CUiJmenoVyplnovateleDlg.h"
 #include "ui/CUiMsgFileDlg.h"
 #include "ui/CUiVyberELDP09.h"
 #include "ui/CUiVyberZapList.h"
@@ -87,16 +85,6 @@ protected:
             // The kind and months of the pension record sheets, confirmed as offered.
             if (auto* eldp = qobject_cast<CUiVyberELDP09*>(w)) {
                 m_ruce->stisknout(tlacitko(eldp, CUiVyberELDP09::kIdcOk));
-                return true;
-            }
-            // A clerk without a name is asked for it before the first output that names him.
-            if (auto* jmeno = qobject_cast<CUiJmenoVyplnovateleDlg*>(w)) {
-                ++m_dotazuNaJmeno;
-                QTest::mouseClick(jmeno->JmenoEdit(), Qt::LeftButton);
-                PsatZnaky(jmeno->JmenoEdit(), m_urednik.first);
-                QTest::mouseClick(jmeno->PrijmeniEdit(), Qt::LeftButton);
-                PsatZnaky(jmeno->PrijmeniEdit(), m_urednik.second);
-                m_ruce->stisknout(jmeno->OkButton());
                 return true;
             }
             return false;
@@ -471,8 +459,6 @@ protected:
     // The day the road began: the overviews are filled in on it or later.
     const QDate m_dnes = QDate::currentDate();
     // The clerk's name as he gives it when asked, and how often he was asked.
-    std::pair<QString, QString> m_urednik{QStringLiteral("Jana"), QStringLiteral("Veselá")};
-    int m_dotazuNaJmeno = 0;
 
     // The restore from the menu: no archive of the current data first, the archive chosen in
     // the file dialog of the file page, and "Obnovit". `dale` answers the windows that follow

@@ -397,7 +397,7 @@ TEST_F(RokOdRijnaTest, AFirmFromOctoberPaysOutTheQuarterFilesTheYearAndRestoresI
     obsahuje(vObnove, QStringLiteral("13. UHRN 6 999 6 999 0 0 0"), "new data set");
     // The new clerk gave his name once, at the first output that names him; the restored data
     // set keeps it, so nobody asked again.
-    EXPECT_EQ(m_dotazuNaJmeno, 1);
+    EXPECT_EQ(m_ruce->dotazuNaJmeno, 1);
 }
 
 } // namespace od_rijna

@@ -13,6 +13,7 @@
 #include "payroll/core/CBoCasovyStav.h"
 #include "reports/CAoRadkyVL.h"
 #include "support/VyplataArchivStranka.h"
+#include "ui/CUiJmenoVyplnovateleDlg.h"
 #include "ui/CZulpasList.h"
 #include "ui/DlgItem.h"
 #include "views/CUiSeznamyView.h"
@@ -48,6 +49,7 @@
 #include <QWizard>
 #include <functional>
 #include <gtest/gtest.h>
+#include <optional>
 #include <utility>
 
 // The clerk's hands on the running program, for the window tests that walk it as a clerk
@@ -86,6 +88,11 @@ public:
     std::function<void(const QString&)> predOdpovedi;
     // The texts of the message boxes met.
     QStringList zpravy;
+    // The clerk's first name and surname, typed into the question for his name wherever an
+    // output asks it (the current answer may answer it first); none leaves it to the answer.
+    std::optional<std::pair<QString, QString>> jmenoVyplnovatele;
+    // The questions for the name answered so.
+    int dotazuNaJmeno = 0;
 
     void stisknout(QAbstractButton* tlacitko)
     {
@@ -159,6 +166,16 @@ private:
             okno = QApplication::activeModalWidget();
         if (!okno || (odpoved && odpoved(okno)))
             return;
+        if (auto* jmeno = qobject_cast<CUiJmenoVyplnovateleDlg*>(okno);
+            jmeno && jmenoVyplnovatele) {
+            ++dotazuNaJmeno;
+            QTest::mouseClick(jmeno->JmenoEdit(), Qt::LeftButton);
+            PsatZnaky(jmeno->JmenoEdit(), jmenoVyplnovatele->first);
+            QTest::mouseClick(jmeno->PrijmeniEdit(), Qt::LeftButton);
+            PsatZnaky(jmeno->PrijmeniEdit(), jmenoVyplnovatele->second);
+            stisknout(jmeno->OkButton());
+            return;
+        }
         if (auto* box = qobject_cast<QMessageBox*>(okno)) {
             zpravy.append(box->text());
             if (predOdpovedi)

@@ -3,124 +3,13 @@
 // by its cell, or a label of the program shortened.
 
 #include "../reports/ZdrPojFixture.h"
-#include "RozvrzeniStran.h"
-#include "db/VestaveneSestavy.h"
-#include "payroll/core/CBoSlozkyStav.h"
-#include "platform/StringTable.h"
-#include "reports/CBoSestDpzVd2VetaO.h"
-#include "reports/CBoSestEldp04.h"
-#include "reports/CBoSestHPrikaz.h"
-#include "reports/CBoSestMzdList.h"
-#include "reports/CBoSestPotvrzZdanPrij.h"
-#include "reports/CBoSestPrehlSrazky.h"
-#include "reports/CBoSestRELDP09.h"
-#include "reports/CBoSestSrazky.h"
-#include "reports/CBoSestZdrPoj.h"
-#include "reports/CBoSestava.h"
-#include "reports/CBoSestavyTovarna.h"
-#include "reports/CBoUzivSest.h"
-#include "reports/CZulpasSestavy.h"
-#include "reports/SestavyCssz.h"
-#include "reports/SestavyPotvrzeni.h"
-#include "reports/SestavyVyplatnic.h"
-#include "reports/SestavyZdrPoj.h"
-#include "support/TempFolder.h"
+#include "RozvrzeniFixture.h"
+#include "reports/CBoZdrojZdrPoj.h"
+#include "reports/CZulpasZdrojeSestav.h"
 
 #include <gtest/gtest.h>
 
 namespace {
-
-// The firm and its department renamed to long names, as a fixture's set-up does.
-template <class Fixture> class DlouheNazvy : public Fixture
-{
-protected:
-    void SetUp() override
-    {
-        Fixture::SetUp();
-        const QString firma =
-            QStringLiteral("Stavební a obchodní družstvo Vysočina Žďár nad Sázavou, s. r. o.");
-        this->sql(
-            QStringLiteral("UPDATE FIRMA SET firnazev = '%1' WHERE ffirma_id = 1").arg(firma));
-        // The firm's own organisation, whose name and place head every page.
-        this->sql(QStringLiteral("INSERT INTO ORGANIZACE (firma_id, org_id, druh, nazev, misto, "
-                                 "ico_kod) VALUES (1, 1, 1, '%1', 'Žďár nad Sázavou', '1')")
-                      .arg(firma));
-        this->sql(QStringLiteral("UPDATE UTVAR SET utvnazev = 'Útvar Útvar1 - výroba a montáže "
-                                 "ocelových konstrukcí' WHERE uutvar_id = %1")
-                      .arg(Fixture::kUtvar));
-        ASSERT_GE(this->m_stav->OpenFirma(1, firma, QString(), 1000, 0), 0);
-        Fixture::definujSlozkyBrezna();
-        // The tax components named as the built-in texts name them in every firm.
-        CBoSlozkyStav& katalog = CBoCasovyStav::GetSlozkyStav();
-        for (quint16 kod = 3000; kod < 3100; ++kod) {
-            const QString texty = platform::tr(20000 + kod);
-            if (texty.contains(QLatin1Char('\n')))
-                katalog.SetText(kod, QString(), texty.section(QLatin1Char('\n'), 0, 0),
-                                texty.section(QLatin1Char('\n'), 1, 1), QChar());
-        }
-    }
-
-    // The report of the code as the built-in definition registers it, printed; the faults.
-    QStringList chyby(quint16 kod, quint16 kodData, const QString& parametry, quint8 druh = 1)
-    {
-        this->definice(kod, kodData, parametry, druh);
-        this->spustit({kod});
-        return vytisknout(kod);
-    }
-
-    // The report of the reports list's code with its built-in data code, kind and parameters.
-    QStringList chyby(quint16 kod)
-    {
-        CDaoVestaveneSestavy vestavene;
-        this->m_data.FillBuiltinSestavy(vestavene, false);
-        const auto v = vestavene.find(kod);
-        if (v == vestavene.end())
-            return {QStringLiteral("no built-in report %1").arg(kod)};
-        return chyby(kod, v->second.kod_data, v->second.lst_param, v->second.druh);
-    }
-
-    // The pages printed of the last run's report of the code.
-    int m_stran = 0;
-
-private:
-    QStringList vytisknout(quint16 kod)
-    {
-        // Every printed report the report view knows.
-        CBoSestavyTovarna tovarna = CBoSestavyTovarna::Vychozi();
-        CDBSestavy* data = &this->m_sestavy;
-        RegisterSestavyVyplatnic(tovarna, data);
-        RegisterSestavyMzdList(tovarna, data);
-        CBoUzivSest::Register(tovarna, data);
-        RegisterSestavyCssz(tovarna, data);
-        RegisterSestavyDanovychDokladu(tovarna, data);
-        RegisterSestavyReldp09(tovarna, data);
-        RegisterSestavyEldp04(tovarna, data);
-        RegisterSestavyPotvrzeni(tovarna, data);
-        RegisterSestavyZdrPoj(tovarna, data);
-        RegisterSestavyPrehlSrazek(tovarna, data);
-        RegisterSestavySrazek(tovarna, data);
-        RegisterSestavyHPrikazu(tovarna, data, [](const QString&) {});
-        RegisterSestavyDpzv(tovarna, data, [](const QString&) {});
-        CZulpasSestavy sestavy(
-            [&](quint16 k, const CAoSestParam& param) { return tovarna.CreateSestava(k, param); });
-        const CAoSestParam* param = this->m_stav->FindUzivNastaveni(kod);
-        EXPECT_NE(param, nullptr);
-        if (!param)
-            return {QStringLiteral("no definition")};
-        // Named as the reports list names it, the name heading every page.
-        CAoSestParam pojmenovany = *param;
-        CDaoVestaveneSestavy vestavene;
-        this->m_data.FillBuiltinSestavy(vestavene, false);
-        if (const auto v = vestavene.find(kod); v != vestavene.end())
-            pojmenovany.popis = platform::tr(v->second.nazevId) + QLatin1Char('\n');
-        sestavy.AddSestava(kod, pojmenovany);
-        TempFolder slozka;
-        const rozvrzeni::Strany strany =
-            rozvrzeni::Tisknout(sestavy, slozka.file(QStringLiteral("sestava.pdf")));
-        m_stran = int(strany.size());
-        return rozvrzeni::Chyby(strany);
-    }
-};
 
 // Employees insured with an insurer of a long name, enough for a second page of the lists,
 // half of them paid in cash and half to accounts.
@@ -136,10 +25,8 @@ protected:
             "'Praha', '111')"));
         qint64 cislo = 8001010001;
         for (int i = 0; i < 48; ++i) {
-            while (cislo % 11 != 0)
-                ++cislo;
             const QByteArray prijmeni = QStringLiteral("Novotná-Procházková%1").arg(i).toUtf8();
-            const QByteArray rc = QByteArray::number(cislo++);
+            const QByteArray rc = rodneCislo(cislo);
             const qint32 id = pojistenec({prijmeni.constData(), "Marie Alžběta", rc.constData(),
                                           20000 + 1000 * i, kZpVzp, rc.constData(), false});
             if (i % 2 == 1)
@@ -199,6 +86,54 @@ TEST_P(RozvrzeniFormularuPrikazuTest, TheCollectivePaymentOrder)
 
 INSTANTIATE_TEST_SUITE_P(Formulare, RozvrzeniFormularuPrikazuTest, ::testing::Values(0, 1, 2, 3));
 
+// The control list of the orders, made by the run of the payments as the advances' run makes
+// them.
+class RozvrzeniKontrolyPrikazuTest : public RozvrzeniPrikazuTest
+{
+protected:
+    void spustitSestavu(quint16 kod) override
+    {
+        definice(10, 7);
+        CZulpasZdrojeSestav beh(*m_stav, &m_sestavy, *m_beh);
+        beh.AddZdroj(10);
+        beh.AddZdroj(kod);
+        beh.RunForVyber(CAoObdobi(3, 2010), m_ids, 0, 1, 1, 1);
+        beh.ReleaseZdroje();
+    }
+};
+
+TEST_F(RozvrzeniKontrolyPrikazuTest, TheControlListOfTheOrders)
+{
+    zkontrolovat(11);
+}
+
+// Employees paid regular advances and an extraordinary one in the month, for the advances'
+// payout list and the list of the extraordinary advances.
+class RozvrzeniZalohTest : public DlouheNazvy<VyplatniceFixture>,
+                           public ::testing::WithParamInterface<quint16>
+{
+protected:
+    void SetUp() override
+    {
+        DlouheNazvy::SetUp();
+        datumyVyplat();
+        for (int i = 0; i < 30; ++i) {
+            const QByteArray prijmeni = QStringLiteral("Novotná-Procházková%1").arg(i).toUtf8();
+            Zamestnanec z{prijmeni.constData(), "Marie Alžběta", "1", 20000 + 1000 * i};
+            z.zaloha = 5000 + 10 * i;
+            z.mimoradna = 1000 + i;
+            zamestnanec(z);
+        }
+    }
+};
+
+TEST_P(RozvrzeniZalohTest, PrintsWithoutOverlapsOrCutTexts)
+{
+    zkontrolovat(GetParam());
+}
+
+INSTANTIATE_TEST_SUITE_P(Zalohy, RozvrzeniZalohTest, ::testing::Values(20, 21));
+
 TEST_F(RozvrzeniSestavTest, TheHealthInsurersList)
 {
     const QStringList c = chyby(3, CBoZdrojZdrPoj::kKodData, {});
@@ -217,9 +152,7 @@ class RozvrzeniVestavenychTest : public RozvrzeniSestavTest,
 
 TEST_P(RozvrzeniVestavenychTest, PrintsWithoutOverlapsOrCutTexts)
 {
-    const QStringList c = chyby(GetParam());
-    EXPECT_GE(m_stran, 1);
-    EXPECT_TRUE(c.isEmpty()) << c.join(QLatin1Char('\n')).toStdString();
+    zkontrolovat(GetParam());
 }
 
 INSTANTIATE_TEST_SUITE_P(Sestavy, RozvrzeniVestavenychTest,

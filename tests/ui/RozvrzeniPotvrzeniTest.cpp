@@ -1,0 +1,105 @@
+// The certificates for an employee and for the authorities, made by their sources from the
+// month the program computed and stored for a leaving employee, printed as the report view
+// prints them on a firm and a department with long names: no text drawn over another, clipped
+// by its cell, or a label of the program shortened.
+
+#include "../reports/PotvrzeniFixture.h"
+#include "RozvrzeniFixture.h"
+#include "common/Datum.h"
+#include "reports/CBoZdrojCistMProUvery.h"
+#include "reports/CBoZdrojPotVpTehMat.h"
+#include "reports/CBoZdrojPotvDavSSP.h"
+#include "reports/CBoZdrojPrijmySSP.h"
+#include "reports/CBoZdrojeTovarna.h"
+#include "reports/CZulpasZdrojeSestav.h"
+#include "reports/VolbyZdroju.h"
+#include "reports/ZdrojePotvrzeni.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// The clerk's answers: March 2010 in the period dialogs, the year 2010 of the incomes offered.
+class VolbyBrezna : public IVolbaObdobi, public IVolbyZdroju
+{
+public:
+    int Zvolit(const std::vector<CAoObdobi>&, const QString&, quint16, CAoObdobi& od, CAoObdobi& po,
+               bool, bool) override
+    {
+        od = po = CAoObdobi(3, 2010);
+        return 1;
+    }
+    bool ZvolitIntervalZmenZP(COleDateTime&, COleDateTime&) override { return false; }
+    qint32 ZvolitObdobiPrijSSP(const QString&, const std::map<qint32, QString>& obdobi) override
+    {
+        return obdobi.empty() ? 0 : obdobi.rbegin()->first;
+    }
+};
+
+// The leaving employee's March, with the average the clerk fixed for the labour office and an
+// allowance in pregnancy; the reports of the month in use.
+class RozvrzeniPotvrzeniTest : public DlouheNazvy<PotvrzeniFixture>,
+                               public ::testing::WithParamInterface<quint16>
+{
+protected:
+    void SetUp() override
+    {
+        DlouheNazvy::SetUp();
+        CBoNeprS prispevek;
+        prispevek.kod = CBoZdrojPotVpTehMat::kKodPrispevku;
+        prispevek.cislo_obj = 1;
+        prispevek.zacatek = InitDatum(2010, 3, 1);
+        prispevek.konec = InitDatum(2010, 3, 31);
+        odchazejici(12000, {prispevek});
+    }
+
+    // The run with the sources that ask the clerk, answered as above.
+    void spustitSestavu(quint16 kod) override
+    {
+        m_zapList.m_volby = CAoVolbyZapList{CAoObdobi(3, 2010), CAoObdobi(3, 2010), false, {}};
+        CBoZdrojeTovarna tovarna = CBoZdrojeTovarna::Vychozi();
+        RegisterZdrojePotvrzeni(tovarna, &m_zapList);
+        RegisterZdrojCistMProUvery(tovarna, &m_volby);
+        RegisterZdrojePotvDavSSP(tovarna, &m_volby, &m_volby);
+        RegisterZdrojePrijmySSP(tovarna, &m_volby);
+        CZulpasZdrojeSestav beh(*m_stav, &m_sestavy, *m_beh);
+        beh.SetTovarna(tovarna);
+        beh.SetVolbaObdobi(&m_volby);
+        beh.AddZdroj(kod);
+        beh.RunForVyber(CAoObdobi(3, 2010), m_ids, 0, 0, 1, 1);
+        beh.ReleaseZdroje();
+    }
+
+    VolbyZapListTest m_zapList;
+    VolbyBrezna m_volby;
+};
+
+TEST_P(RozvrzeniPotvrzeniTest, PrintsWithoutOverlapsOrCutTexts)
+{
+    zkontrolovat(GetParam());
+}
+
+INSTANTIATE_TEST_SUITE_P(Potvrzeni, RozvrzeniPotvrzeniTest,
+                         ::testing::Values(27, 47, 76, 79, 85, 95, 101));
+
+// The same March settled and paid out: the reports of the months from January to the last
+// closed one (the year's incomes, the quarter's, the changes at the pay-out, the year's
+// recapitulation by department).
+class RozvrzeniPoUzavreniTest : public RozvrzeniPotvrzeniTest
+{
+protected:
+    void SetUp() override
+    {
+        RozvrzeniPotvrzeniTest::SetUp();
+        uzavritBrezen();
+    }
+};
+
+TEST_P(RozvrzeniPoUzavreniTest, PrintsWithoutOverlapsOrCutTexts)
+{
+    zkontrolovat(GetParam());
+}
+
+INSTANTIATE_TEST_SUITE_P(Uzavreny, RozvrzeniPoUzavreniTest, ::testing::Values(17, 24, 25, 50, 86));
+
+} // namespace

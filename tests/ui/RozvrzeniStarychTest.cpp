@@ -1,0 +1,50 @@
+// The built-in reports of the months before 2009 (the social insurance overviews, the register
+// of the insured, the pension record sheet's entry form and the confirmation of taxable income
+// in their forms of those years), printed as the report view prints them on a firm and a
+// department with long names: no text drawn over another, clipped by its cell, or a label of
+// the program shortened.
+
+#include "../reports/SocialFixture.h"
+#include "RozvrzeniFixture.h"
+#include "reports/CZulpasZdrojeSestav.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// January 2008: employees of two offices of social security, enough for a second page.
+class RozvrzeniDo2008Test : public DlouheNazvy<SocialFixture>,
+                            public ::testing::WithParamInterface<quint16>
+{
+protected:
+    void SetUp() override
+    {
+        DlouheNazvy::SetUp();
+        mesic(1, 2008);
+        qint64 cislo = 8001010001;
+        for (int i = 0; i < 30; ++i) {
+            const QByteArray prijmeni = QStringLiteral("Novotná-Procházková%1").arg(i).toUtf8();
+            const QByteArray rc = rodneCislo(cislo);
+            pojistenec({prijmeni.constData(), rc.constData(), 20000 + 1000 * i,
+                        i % 2 == 0 ? kSocialSpravaA : kSocialSpravaB});
+        }
+    }
+
+    // The run over the fixture's month.
+    void spustitSestavu(quint16 kod) override
+    {
+        CZulpasZdrojeSestav beh(*m_stav, &m_sestavy, *m_beh);
+        beh.AddZdroj(kod);
+        beh.RunForVyber(m_obdobi, m_ids, 0, 0, 1, 1);
+        beh.ReleaseZdroje();
+    }
+};
+
+TEST_P(RozvrzeniDo2008Test, PrintsWithoutOverlapsOrCutTexts)
+{
+    zkontrolovat(GetParam());
+}
+
+INSTANTIATE_TEST_SUITE_P(Do2008, RozvrzeniDo2008Test, ::testing::Values(1, 2, 14, 39, 43, 44));
+
+} // namespace
