@@ -7,6 +7,7 @@
 #include "UrednikTest.h"
 #include "app/CUiKPpredDlg.h"
 #include "app/CUiUzivHesloDlg.h"
+#include "common/CAoDanRok.h"
 #include "common/CAoImpDavka.h"
 #include "common/CAoNavestiUziv.h"
 #include "common/CAoParamDDX.h"
@@ -14,34 +15,49 @@
 #include "common/CAoPracPomerS.h"
 #include "common/CAoUSestSloupec.h"
 #include "common/CAoVetnaPolozka.h"
+#include "common/CBoMzdaS.h"
 #include "common/CBoVector.h"
 #include "common/Datum.h"
 #include "db/CDaoException.h"
 #include "forms/CAoHromadneParam.h"
+#include "forms/CBoKColviewpracdefWiz.h"
 #include "forms/CUiImportDavkaDlg.h"
 #include "forms/CUiImportSetupDlg.h"
+#include "forms/CUiKColviewpracdefDlg.h"
 #include "forms/CUiKDuplppDlg.h"
 #include "forms/CUiKDuplprDlg.h"
 #include "forms/CUiKFiltrPmediaDlg.h"
 #include "forms/CUiKFiltrmediaDlg.h"
+#include "forms/CUiKHCisXMLDlg.h"
 #include "forms/CUiKHlaseniZPDlg.h"
 #include "forms/CUiKHromadneDlg.h"
 #include "forms/CUiKMesKalendDlg.h"
 #include "forms/CUiKOrgdataDlg.h"
+#include "forms/CUiKPlatbyutvaryDlg.h"
+#include "forms/CUiKPojZaklDlg.h"
 #include "forms/CUiKPojistOZPDlg.h"
+#include "forms/CUiKPojistitelDlg.h"
+#include "forms/CUiKPolfiltrDlg.h"
 #include "forms/CUiKPoplatekDlg.h"
 #include "forms/CUiKPracNepritDlg.h"
+#include "forms/CUiKPracPojZaklDlg.h"
 #include "forms/CUiKPraxeDlg.h"
+#include "forms/CUiKRzdPrijemDlg.h"
 #include "forms/CUiKSRozpocetDlg.h"
 #include "forms/CUiKSetflagDlg.h"
 #include "forms/CUiKSlozPopisPsh.h"
+#include "forms/CUiKSnizdetiDlg.h"
+#include "forms/CUiKSocSlevaDlg.h"
+#include "forms/CUiKSoczdrDlg.h"
 #include "forms/CUiKStavMesDlg.h"
 #include "forms/CUiKStrcinzakDlg.h"
 #include "forms/CUiKTurnusDlg.h"
 #include "forms/CUiKUSestSloupecPsh.h"
 #include "forms/CUiKValutaDlg.h"
 #include "forms/CUiKVetnapolozkaDlg.h"
+#include "forms/CUiKZapvydDlg.h"
 #include "forms/CUiKZemeDlg.h"
+#include "forms/CUiKZppomDlg.h"
 #include "forms/CUiKZpracDlg.h"
 #include "forms/CUiKZslozDlg.h"
 #include "forms/CUiKonverzeCSASDlg.h"
@@ -54,11 +70,16 @@
 #include "payroll/core/CAoStavDan.h"
 #include "payroll/core/CAoStavMes.h"
 #include "payroll/core/CBoCasovyStav.h"
+#include "payroll/rules/CAoMapTypVecFiltr.h"
 #include "platform/COleDateTime.h"
+#include "reports/CBoExportTxtInfo.h"
+#include "support/TestData.h"
 #include "ui/CUiDaoErrorDlg.h"
 #include "ui/CUiExpCNBTajCast.h"
 #include "ui/CUiExpSBMPorCislo.h"
+#include "ui/CUiExportTiskDlg.h"
 #include "ui/CUiGetPagenum.h"
+#include "ui/CUiJmenoVyplnovateleDlg.h"
 #include "ui/CUiMsgFileDlg.h"
 #include "ui/CUiMsgYesAllDlg.h"
 #include "ui/CUiOsobniCisloDlg.h"
@@ -370,6 +391,105 @@ const Dialog kDialogy[] = {
     {"obdobiPomeru",
      jen<CUiVPracovObdobiDlg>(QList<CAoObdobi>{CAoObdobi(1, 2010), CAoObdobi(2, 2010)},
                               CAoObdobi(1, 2010))},
+    // The month's tax and insurance items of the relation and of the employee, by their code, as
+    // the lists open them for a new item, and a relief of a child shown.
+    {"zapocitatelnyVydelek",
+     [](Prostredi& p) -> std::
+                          unique_ptr<QDialog> {
+                              return std::make_unique<CUiKZapvydDlg>(&p.stroj, p.stroj.FindPomer(1),
+                                                                     p.stroj.GetPracMes(), p.rodic);
+                          }},
+    {"pojistneZaklady",
+     [](Prostredi& p) -> std::
+                          unique_ptr<QDialog> {
+                              return std::make_unique<CUiKPojZaklDlg>(
+                                  &p.stroj.m_pomery, p.stroj.FindPomer(1), quint16(3015), p.rodic);
+                          }},
+    {"pojistneSocialniZdravotni",
+     [](Prostredi& p) -> std::
+                          unique_ptr<QDialog> {
+                              return std::make_unique<CUiKSoczdrDlg>(
+                                  &p.stroj.m_pomery, p.stroj.FindPomer(1), quint16(3016), p.rodic);
+                          }},
+    {"pojistneZamestnance", jen<CUiKSoczdrDlg>(quint16(3016))},
+    {"slevaNaPojistnem",
+     [](Prostredi& p) -> std::
+                          unique_ptr<QDialog> {
+                              CBoMzdaS& polozka = p.drzet<CBoMzdaS>();
+                              polozka.SetKod(3026);
+                              return std::make_unique<CUiKSocSlevaDlg>(
+                                  &p.stroj.m_pomery, p.stroj.FindPomer(1), &polozka, p.rodic);
+                          }},
+    {"pojistneZakladyZamestnance",
+     [](Prostredi& p) -> std::
+                          unique_ptr<QDialog> {
+                              CBoMzdaS& polozka = p.drzet<CBoMzdaS>();
+                              polozka.SetKod(3027);
+                              return std::make_unique<CUiKPracPojZaklDlg>(&polozka, p.rodic);
+                          }},
+    {"slevaNaDite",
+     [](Prostredi& p) -> std::
+                          unique_ptr<QDialog> {
+                              CBoMzdaS& polozka = p.drzet<CBoMzdaS>();
+                              polozka.SetKod(3036);
+                              return std::make_unique<CUiKSnizdetiDlg>(p.stroj, polozka, 3036,
+                                                                       p.rodic);
+                          }},
+    // The other payer's income of the annual settlement, the relation's health insurance and the
+    // columns of the employees' list.
+    {"prijemOdJinehoPlatce",
+     [](Prostredi& p) -> std::
+                          unique_ptr<QDialog> {
+                              return std::make_unique<CUiKRzdPrijemDlg>(p.drzet<CAoDanRok>(),
+                                                                        p.rodic);
+                          }},
+    {"zdravotniPojisteniPomeru",
+     [](Prostredi& p)
+         -> std::unique_ptr<
+             QDialog> { return std::make_unique<CUiKZppomDlg>(p.stroj, quint16(1), p.rodic); }},
+    {"sloupcePracovniku",
+     [](Prostredi& p) -> std::
+                          unique_ptr<QDialog> {
+                              return std::make_unique<CUiKColviewpracdefDlg>(
+                                  &p.drzet<CBoKColviewpracdefWiz::Sloupce>(), p.rodic);
+                          }},
+    // A new social security insurer, the items' filter of a component, a payment of a unit.
+    {"pojistitel", jen<CUiKPojistitelDlg>()},
+    {"filtrPolozek",
+     [](Prostredi& p) -> std::
+                          unique_ptr<QDialog> {
+                              return std::make_unique<CUiKPolfiltrDlg>(
+                                  0, quint16(1000), quint8(0), &p.drzet<CAoMapTypVecFiltr>(),
+                                  p.rodic);
+                          }},
+    {"platbaUtvaru", jen<CUiKPlatbyutvaryDlg>(quint16(1), qint32(0))},
+    // The classification picker over a code list, the export to a printer or a file, the pension
+    // sheet of 2004 and the filer's name asked once.
+    {"klasifikace",
+     [](Prostredi& p) -> std::
+                          unique_ptr<QDialog> {
+                              return std::make_unique<CUiKHCisXMLDlg>(
+                                  QString(),
+                                  testDataFolder() + QStringLiteral("/codelist_picker.xml"), false,
+                                  p.rodic);
+                          }},
+    {"exportTisk",
+     [](Prostredi& p) -> std::
+                          unique_ptr<QDialog> {
+                              return std::make_unique<CUiExportTiskDlg>(
+                                  p.drzet<CBoExportTxtInfo>(quint16(9), quint8(1), 1), QString(),
+                                  [](const QString&) {}, QString(), p.rodic);
+                          }},
+    {"eldp04",
+     [](Prostredi& p) -> std::
+                          unique_ptr<QDialog> {
+                              auto dialog = std::make_unique<CUiVyberELDP04>(
+                                  &pomery(p), &p.drzet<CAoParamDDX>(), p.rodic);
+                              dialog->SetObdobi({CAoObdobi(1, 2010), CAoObdobi(12, 2010)},
+                                                CAoObdobi(1, 2010), CAoObdobi(12, 2010));
+                              return dialog;
+                          }},
+    {"jmenoVyplnovatele", jen<CUiJmenoVyplnovateleDlg>()},
     // A database error of two records and an engine's error.
     {"chybaDatabaze",
      [](Prostredi& p) -> std::
