@@ -92,6 +92,7 @@
 #include "ui/CUiVyberRegistrCSSZ.h"
 #include "ui/CUiWatchSQLCommand.h"
 #include "ui/CUiXPrintingDialog.h"
+#include "ui/VyberOznamuTest.h"
 #include "views/CUiImportUzivNavDlg.h"
 #include "views/CUiPomerKonecDlg.h"
 #include "views/CUiPracPredvyber.h"
@@ -167,19 +168,11 @@ const CAoStavMes& mesic()
 const CAoPomeryVyber& pomery(Prostredi& p)
 {
     CAoPomeryVyber& vysledek = p.drzet<CAoPomeryVyber>();
-    const auto pomer = [](quint8 cislo, const COleDateTime& od) {
-        CAoIntervalPomer klic;
-        klic.cisloPp = cislo;
-        klic.druh = 1;
-        klic.datumOd = od;
-        klic.datumDo = InitDatumNull();
-        return klic;
-    };
-    vysledek.Insert(pomer(1, InitDatum(2005, 1, 1)),
+    vysledek.Insert(VyberOznamuPomer(1, InitDatum(2005, 1, 1)),
                     QStringLiteral("Hlavní\n 1. 1.2005\n\nPracovní poměr"));
-    vysledek.Insert(pomer(2, InitDatum(2010, 3, 1)),
+    vysledek.Insert(VyberOznamuPomer(2, InitDatum(2010, 3, 1)),
                     QStringLiteral("Dohoda\n 1. 3.2010\n\nDohoda o pracovní činnosti"));
-    vysledek.Insert(pomer(3, InitDatum(2010, 10, 1)),
+    vysledek.Insert(VyberOznamuPomer(3, InitDatum(2010, 10, 1)),
                     QStringLiteral("Podzim\n 1.10.2010\n\nPracovní poměr"));
     return vysledek;
 }
