@@ -16,8 +16,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QStandardItemModel>
 #include <QTabWidget>
-#include <QTreeWidget>
 #include <QVBoxLayout>
 
 namespace {
@@ -107,16 +107,18 @@ void CUiKSlozPopis1Ppg::VytvoritOvladace()
     // The tax and insurance row under its column header.
     auto* ramec = new QGroupBox(this);
     auto* radek = new QGridLayout(ramec);
-    auto* hlavicka = new QTreeWidget(ramec);
+    // A header over the row's fields, no list under it: a header view alone, as high as its
+    // titles.
+    auto* hlavicka = new QHeaderView(Qt::Horizontal, ramec);
     SetDlgCtrlID(hlavicka, kIdSeznam);
-    hlavicka->setHeaderLabels(
+    auto* titulky = new QStandardItemModel(0, 6, hlavicka);
+    titulky->setHorizontalHeaderLabels(
         {text(6199), text(6200), text(6201), text(6202), text(6203), text(6204)});
-    hlavicka->setFixedHeight(hlavicka->header()->sizeHint().height() + 2);
-    hlavicka->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    hlavicka->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    hlavicka->setModel(titulky);
+    hlavicka->setSectionResizeMode(QHeaderView::Fixed);
     int sloupecHlavicky = 0;
     for (const int sirka : {55, 40, 170, 68, 68, 68})
-        hlavicka->setColumnWidth(sloupecHlavicky++, sirka);
+        hlavicka->resizeSection(sloupecHlavicky++, sirka);
     hlavicka->setEnabled(false);
     hlavicka->setFocusPolicy(Qt::NoFocus);
     radek->addWidget(hlavicka, 0, 0, 1, 7);

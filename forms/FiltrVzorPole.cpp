@@ -17,7 +17,8 @@ void PridatPoleVzoru(QWidget* okno, QBoxLayout* radek, int prvniId)
         SetDlgCtrlID(znak, prvniId + i);
         znak->setMaxLength(1);
         znak->setAlignment(Qt::AlignHCenter);
-        znak->setFixedWidth(22);
+        // As wide as the edit needs for its one character in the style and font in use.
+        znak->setFixedWidth(znak->minimumSizeHint().width());
         radek->addWidget(znak);
     }
     radek->addStretch();

@@ -2229,12 +2229,15 @@ class UiSestParList37 : public UiSestParList
 public:
     UiSestParList37(CBoSestParametry& p, QWidget* parent) : UiSestParList(p, parent)
     {
-        auto* hlavni = new QVBoxLayout(this);
+        // The reasons' texts are long: a line's three variants stand under one another, and
+        // the lines in two columns, so that each list is as wide as its texts on the screen.
+        auto* hlavni = new QGridLayout(this);
         const char16_t* const radky[] = {
             u"řádek č.1 - zaměstnanec porušil povinnosti ...",
             u"řádek č.2 - organizační důvody ...", u"řádek č.3 - zdravotní důvody ...",
             u"řádek č.4 - zaměstnavatel porušil podstatnou povinnost ...",
             u"řádek č.5 - zaměstnanec skončil zaměstnání sám ..."};
+        constexpr int kSloupcu = 2;
         for (std::size_t r = 0; r < std::size(radky); ++r) {
             auto* box = new QGroupBox(QString::fromUtf16(radky[r]));
             auto* mrizka = new QGridLayout(box);
@@ -2243,13 +2246,16 @@ public:
                 m_duvody[i] = sId(new QComboBox, 6443 + int(i));
                 CComboBoxItems polozky(m_duvody[i]);
                 m_parametry.NaplnitDuvody(polozky);
-                mrizka->addWidget(new QLabel(QStringLiteral("Varianta č.%1:").arg(v + 1)), 0,
-                                  2 * v);
-                mrizka->addWidget(m_duvody[i], 0, 2 * v + 1);
+                // Wide enough for its texts before it is first shown, so the sheet grows
+                // to them.
+                m_duvody[i]->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+                mrizka->addWidget(new QLabel(QStringLiteral("Varianta č.%1:").arg(v + 1)), v, 0);
+                mrizka->addWidget(m_duvody[i], v, 1);
             }
-            hlavni->addWidget(box);
+            mrizka->setColumnStretch(1, 1);
+            hlavni->addWidget(box, int(r) / kSloupcu, int(r) % kSloupcu, Qt::AlignTop);
         }
-        hlavni->addStretch();
+        hlavni->setRowStretch(int(std::size(radky) + kSloupcu - 1) / kSloupcu, 1);
     }
 
     void Nacist() override { nacistPolozky(m_duvody, m_parametry.GetStranka37().duvody); }
@@ -2449,6 +2455,10 @@ void CUiSestParametry::zobrazit(int index)
     misto->layout()->addWidget(stranka);
     stranka->Nacist();
     stranka->show();
+    // A page made once the sheet is open may need more room than the pages before it: the
+    // sheet grows to it now, before the clerk sees the page squeezed.
+    m_zalozky->updateGeometry();
+    layout()->activate();
     m_stranky[index] = stranka;
 }
 

@@ -40,6 +40,8 @@ void rpVybrat(QComboBox* combo, qint32 hodnota)
 
 } // namespace
 
+namespace rodina_vyber {
+
 // ---- children ----
 
 CUiRpDetiVyberDlg::CUiRpDetiVyberDlg(std::list<CAoRodinaS>& kandidati, QWidget* parent)
@@ -163,3 +165,5 @@ void CUiRpHypoVyberDlg::ZobrazitDetail(const CAoRodinaS& zaznam)
     SetDetail(kIdBanka, zaznam.jmeno);
     SetDetail(kIdAdresa, zaznam.titul_pred);
 }
+
+} // namespace rodina_vyber

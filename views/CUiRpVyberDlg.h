@@ -4,6 +4,11 @@
 
 class QComboBox;
 
+// The pickers of the declaration's own form are the classes of these names without a
+// namespace; these over a list of family records keep theirs apart, so that the program holds
+// one class of each name.
+namespace rodina_vyber {
+
 // The children picker (dialog 18015): family members of the kinds 1, 2, 11 and 12.
 class CUiRpDetiVyberDlg : public CUiRpBaseVyberDlg
 {
@@ -68,3 +73,5 @@ protected:
     QStringList GetRadek(const CAoRodinaS& zaznam) const override;
     void ZobrazitDetail(const CAoRodinaS& zaznam) override;
 };
+
+} // namespace rodina_vyber

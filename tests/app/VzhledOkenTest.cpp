@@ -176,6 +176,68 @@ INSTANTIATE_TEST_SUITE_P(Mesic, VzhledFormulareTest,
                              return std::string(info.param.kod);
                          });
 
+// The forms of the rows that the month's lists hold from the start, opened by Enter on the row
+// picked with the mouse, as the clerk opens them, and closed unconfirmed: the relation's average
+// earnings, the health insurer's sheet and the relation's tax and insurance options.
+struct Radek
+{
+    int seznam;
+    const char* zacatek;
+};
+
+class VzhledRadkuTest : public UrednikTest, public ::testing::WithParamInterface<Radek>
+{
+};
+
+TEST_P(VzhledRadkuTest, NothingOverlapsOrIsCutInTheRowsForm)
+{
+    const Radek r = GetParam();
+    okno()->resize(1366, 768);
+    okno()->activateWindow();
+    ASSERT_NO_FATAL_FAILURE(otevritPracovnika(QStringLiteral("Absolon")));
+    CUiSeznamyView* seznam = ukazat(r.seznam);
+    ASSERT_NE(seznam, nullptr);
+    const QString zacatek = QString::fromUtf8(r.zacatek);
+    // The list laid out first: a click before lands on no row.
+    vyckat([&] {
+        return seznam->topLevelItemCount() > 0 &&
+               !seznam->visualItemRect(seznam->topLevelItem(0)).isEmpty();
+    });
+    QTreeWidgetItem* radek = kliknoutRadek(seznam, zacatek);
+    ASSERT_NE(radek, nullptr) << zacatek.toStdString() << "\n"
+                              << urednik::radky(seznam).join(u'\n').toStdString();
+    QStringList chyby;
+    QString titulek;
+    m_ruce->odpoved = [&](QWidget* w) {
+        auto* dialog = qobject_cast<QDialog*>(w);
+        if (!dialog || qobject_cast<QMessageBox*>(w) || !titulek.isEmpty())
+            return false;
+        titulek = dialog->windowTitle();
+        urednik::snimek(dialog, QStringLiteral("vzhled-radek-%1-%2").arg(r.seznam).arg(zacatek));
+        chyby = prekryv::chybySKartami(dialog) + prekryv::chybyObrazovky(dialog);
+        m_ruce->zamitnout(dialog);
+        return true;
+    };
+    vyckat([&] { return seznam->currentItem() == radek; });
+    ASSERT_EQ(seznam->currentItem(), radek);
+    seznam->setFocus();
+    QTest::keyClick(seznam, Qt::Key_Return);
+    vyckat([&] { return !titulek.isEmpty() && !QApplication::activeModalWidget(); });
+    m_ruce->odpoved = nullptr;
+    ASSERT_FALSE(titulek.isEmpty()) << m_ruce->zpravy.join(u'|').toStdString();
+    EXPECT_TRUE(chyby.isEmpty()) << titulek.toStdString() << "\n"
+                                 << chyby.join(u'\n').toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Mesic, VzhledRadkuTest,
+                         ::testing::Values(Radek{CUiSeznamyView::kNahrady, "Průměrný výdělek"},
+                                           Radek{CUiSeznamyView::kDane, "Zdravotní pojišťovna"},
+                                           Radek{CUiSeznamyView::kDane, "(1) Pracovní poměr"}),
+                         [](const ::testing::TestParamInfo<Radek>& info) {
+                             return std::to_string(info.param.seznam) + "_" +
+                                    std::to_string(info.index);
+                         });
+
 // The sickness form as the clerk fills it on the laptop screen: the dates typed show the rows
 // of the employer's compensation, and the form neither grows nor moves its buttons: OK and
 // Storno stay on the screen, under the cursor where they were.

@@ -1,7 +1,8 @@
 // Every built-in report of the report lists, created for the whole firm as the clerk creates it
 // on the laptop screen of 1366 x 768: each window the run opens (the period and selection
-// dialogs, the choice of units, the export settings) fits the screen with nothing overlapping
-// or cut short. Each window is closed unconfirmed, which ends the run.
+// dialogs, the choice of units, the export settings) and the report's parameters sheet, page by
+// page, fit the screen with nothing overlapping or cut short. Each window is closed unconfirmed,
+// which ends the run.
 
 #include "PrekryvOkna.h"
 #include "UrednikTest.h"
@@ -26,11 +27,13 @@ protected:
     VzhledSestavTest() : UrednikTest({.hlidat = false}) {}
 };
 
-// The runs that ask: for the firm, the employee and the units, each also for a period.
+// The runs that ask: for the firm, the employee and the units, each also for a period; and the
+// report's parameters sheet.
 constexpr int kPrikazy[] = {
     CUiVSestavView::kCmdVytvoritFirma,     CUiVSestavView::kCmdVytvoritFirmaObdobi,
     CUiVSestavView::kCmdVytvoritPracovnik, CUiVSestavView::kCmdVytvoritPracovnikObdobi,
-    CUiVSestavView::kCmdVytvoritJednotky,  CUiVSestavView::kCmdVytvoritJednotkyObdobi};
+    CUiVSestavView::kCmdVytvoritJednotky,  CUiVSestavView::kCmdVytvoritJednotkyObdobi,
+    CUiVSestavView::kCmdParametry};
 
 TEST_P(VzhledSestavTest, EveryWindowOfAReportsRunFitsTheScreenWithNothingHidden)
 {

@@ -19,6 +19,10 @@
 
 namespace {
 
+using rodina_vyber::CUiRpDetiVyberDlg;
+using rodina_vyber::CUiRpHypoVyberDlg;
+using rodina_vyber::CUiRpStudVyberDlg;
+
 CAoRodinaS rpZaznam(quint16 cislo, const QString& rc, const QString& prijmeni, const QString& jmeno,
                     quint8 pomer)
 {
