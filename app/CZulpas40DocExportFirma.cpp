@@ -2,7 +2,6 @@
 #include "app/CUiAppStav.h"
 #include "app/CZulpas40Doc.h"
 #include "db/CDaoProgress.h"
-#include "db/CDaoZulpasData.h"
 #include "exchange/CBoExportFirmy.h"
 #include "payroll/core/CBoCasovyStav.h"
 #include "platform/PrivateFile.h"

@@ -7,7 +7,6 @@
 #include "app/CZulpas40Doc.h"
 #include "app/ZulFirmaStav.h"
 #include "db/CDaoProgress.h"
-#include "db/CDaoZulpasData.h"
 #include "payroll/core/CBoCasovyStav.h"
 #include "payroll/core/CBoMzdyStroj.h"
 #include "platform/StringTable.h"

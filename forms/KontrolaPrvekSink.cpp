@@ -1,7 +1,6 @@
 #include "forms/KontrolaPrvekSink.h"
 
 #include "common/Language.h"
-#include "db/CDaoZulpasData.h"
 #include "payroll/core/CBoCasovyStav.h"
 
 void KontrolaPrvekSink::AddText(int textId, quint32 code)

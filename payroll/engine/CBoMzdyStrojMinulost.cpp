@@ -3,7 +3,6 @@
 // month as correction items, and the recalculation walks over past months.
 
 #include "db/CDaoProgress.h"
-#include "db/CDaoZulpasData.h"
 #include "payroll/core/CBoCasovyStav.h"
 #include "payroll/core/CBoMesicKontext.h"
 #include "payroll/core/CBoMzdyStroj.h"

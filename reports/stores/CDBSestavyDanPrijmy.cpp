@@ -2,7 +2,6 @@
 
 #include "db/CDaoODBCDatabase.h"
 #include "db/CDaoODBCRecordset.h"
-#include "db/CDaoZulpasData.h"
 #include "db/recordsets/ZsestDaneRecordsets.h"
 #include "reports/stores/CDBSestavy.h"
 #include "reports/stores/SestavyTabulka.h"
