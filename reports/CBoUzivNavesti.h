@@ -169,6 +169,8 @@ private:
     bool GetHodnotaPracovnikStav(CAoHodnotaNavesti& v, qint32 id, const CAoArgNavesti& a);
     bool GetHodnotaPracovnikUtvar(CAoHodnotaNavesti& v, qint32 id, const CAoArgNavesti& a);
     bool GetHodnotaPomerUziv(CAoHodnotaNavesti& v, qint32 id, const CAoArgNavesti& a);
+    // The salary-statistics survey's codes of a relation that GetHodnotaPomerUziv does not know.
+    bool GetStatHodnotaPomer(CAoHodnotaNavesti& v, qint32 id, const CAoArgNavesti& a);
     // The relation's working time and practice, its holidays, and the sums of its stored
     // month rows over the months of the range code.
     bool GetHodnotaPomerDoba(CAoHodnotaNavesti& v, qint32 id, const CAoPracPomerS& pomer,
