@@ -1417,13 +1417,11 @@ TEST_F(CBoUzivNavestiTest, SurveyCodesOfARelation)
     hodnoty.stat_nuts = QStringLiteral("CZ0102\nPraha 2");
     const qint32 pobocka = data.InsertUtvar(true, firma, hodnoty);
     CBoCasovyStav::GetStavStat().SetTexts(false, 2009, {QStringLiteral("CZ0611"), {}, {}, {}, {}});
-    Pomer prvni;
-    prvni.mzda = 20000;
-    Pomer druhy;
-    druhy.cislo = 2;
-    druhy.mzda = 10000;
-    druhy.sjednany = 240;
-    CBoMzdyStroj& s = spocitej(3, 2009, {prvni, druhy}, [](CBoMzdyStroj& stroj) {
+    Pomer polovicni;
+    polovicni.cislo = 2;
+    polovicni.mzda = 10000;
+    polovicni.sjednany = 240;
+    CBoMzdyStroj& s = spocitej(3, 2009, {Pomer{}, polovicni}, [](CBoMzdyStroj& stroj) {
         stroj.m_pracovnik.obcan_kod = CAoUzivCiselnik::MakeKod(2, 5);
         CAoPracPomerS& p1 = stroj.m_pomery.front();
         p1.kzam = QStringLiteral(" 2422 ");
