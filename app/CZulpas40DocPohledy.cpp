@@ -474,6 +474,10 @@ QHash<QString, CZulpas40Doc::ViewFactory> PohledyOkna()
             okno->SetNavesti(qint16(*kod));
         else if (stav.IsEditMode())
             okno->SetNavesti(qint16(GetZulpasItem().GetLookForItem(stav.GetActiveView()).m_nId));
+        // A label stored as new is the one the label views find again (the record locator of
+        // the label command): a pending object would go to whatever view opened next.
+        okno->GetKontroler().SetNoveNavesti(
+            [](qint16 kod) { GetZulpasItem().SetLookForId(CUiKNavestiUzivFrm::kCmd, kod); });
         okno->SetFiltry([](qint16 kod) {
             CUiAppStav& s = GetAppStav();
             if (!s.CanLeaveView())

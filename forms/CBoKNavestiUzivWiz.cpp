@@ -5,6 +5,8 @@
 #include "forms/ZapisVTransakci.h"
 #include "payroll/core/CBoCasovyStav.h"
 
+#include <algorithm>
+
 CBoKNavestiUzivWiz::CBoKNavestiUzivWiz(void*, qint32 id, const CAoParamDDX& param)
     : CAoKontrolaData(nullptr, id, param)
 {
@@ -47,8 +49,18 @@ int CBoKNavestiUzivWiz::Validate(int)
     CDaoZulpasData* data = CBoCasovyStav::GetData();
     if (!data)
         return kKodBezZpravy;
-    const qint16 jina = data->FindNavestiUziv(CBoCasovyStav::GetFirmaId(), m_nazev);
-    if (jina != 0 && jina != m_kod)
+    return CheckNavestiUziv(*data, CBoCasovyStav::GetFirmaId(), m_kod, m_nazev, nullptr);
+}
+
+int CBoKNavestiUzivWiz::CheckNavestiUziv(CDaoZulpasData& data, qint32 firma, qint16 kod,
+                                         const QString& nazev, const std::vector<QString>* cilove)
+{
+    if (nazev.trimmed().isEmpty())
+        return kChybaNazev;
+    const qint16 jina = data.FindNavestiUziv(firma, nazev);
+    if (jina != 0 && jina != kod)
+        return kChybaNazevExistuje;
+    if (cilove && std::find(cilove->begin(), cilove->end(), nazev) != cilove->end())
         return kChybaNazevExistuje;
     return 0;
 }
@@ -62,6 +74,7 @@ int CBoKNavestiUzivWiz::Save(int)
     if (!stav || !data)
         return kKodBezZpravy;
     const qint32 firma = CBoCasovyStav::GetFirmaId();
+    const bool novy = m_kod == 0;
     const bool ulozeno = ZapisVTransakci(*stav, [&] {
         if (m_kod != 0) {
             data->UpdateNavestiUziv(firma, m_kod, m_nazev, m_poznamka);
@@ -72,6 +85,8 @@ int CBoKNavestiUzivWiz::Save(int)
     });
     if (!ulozeno)
         return kKodBezZpravy;
+    if (novy && m_vybrat)
+        m_vybrat(m_kod);
     SetModified(false);
     return 0;
 }

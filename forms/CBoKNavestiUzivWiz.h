@@ -5,6 +5,10 @@
 
 #include <QString>
 #include <QtGlobal>
+#include <functional>
+#include <vector>
+
+class CDaoZulpasData;
 
 // The controller of a user label: its name and note, and the item filters that decide which
 // wage components it groups (the filters are edited in their own list and only read here).
@@ -23,6 +27,15 @@ public:
     // A stored label: name, note and filters (the filters of the labels it refers to nested).
     void LoadNavesti(qint16 kod);
 
+    // The check of a label's name before it is stored under `kod` (0 for a new label): 16025
+    // for an empty name, 16031 for the name of another label of the firm or, when `cilove` is
+    // given, for one of the names the labels of an import are being stored under; else 0.
+    static int CheckNavestiUziv(CDaoZulpasData& data, qint32 firma, qint16 kod,
+                                const QString& nazev, const std::vector<QString>* cilove);
+    // Who is told the code of a label the controller stores as new (the UI state, which the
+    // next label list or form opened takes it from).
+    void SetNoveNavesti(std::function<void(qint16 kod)> vybrat) { m_vybrat = std::move(vybrat); }
+
     int Validate(int mode) override;
     int Save(int mode) override;
     void SetDefaults() override;
@@ -39,4 +52,5 @@ public:
 private:
     qint16 m_kod = 0;
     CAoFiltryNavesti m_filtry;
+    std::function<void(qint16)> m_vybrat;
 };

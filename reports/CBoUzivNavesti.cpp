@@ -175,7 +175,8 @@ CAoHodnotaNavesti CBoUzivNavesti::GetHodnotaPomer(qint32 id, const CAoArgNavesti
     if (!IsBezKontroly(id) && IsMimoPulroku(a.rozsah))
         return {};
     CAoHodnotaNavesti v;
-    GetHodnotaPomerUziv(v, id, a);
+    if (!GetHodnotaPomerUziv(v, id, a))
+        GetStatHodnotaPomer(v, id, a);
     return v;
 }
 

@@ -9,6 +9,7 @@
 #include <QtGlobal>
 #include <list>
 #include <map>
+#include <optional>
 
 class CAoObdobi;
 class CAoPracPomerS;
@@ -169,6 +170,8 @@ private:
     bool GetHodnotaPracovnikStav(CAoHodnotaNavesti& v, qint32 id, const CAoArgNavesti& a);
     bool GetHodnotaPracovnikUtvar(CAoHodnotaNavesti& v, qint32 id, const CAoArgNavesti& a);
     bool GetHodnotaPomerUziv(CAoHodnotaNavesti& v, qint32 id, const CAoArgNavesti& a);
+    // The salary-statistics survey's codes of a relation that GetHodnotaPomerUziv does not know.
+    bool GetStatHodnotaPomer(CAoHodnotaNavesti& v, qint32 id, const CAoArgNavesti& a);
     // The relation's working time and practice, its holidays, and the sums of its stored
     // month rows over the months of the range code.
     bool GetHodnotaPomerDoba(CAoHodnotaNavesti& v, qint32 id, const CAoPracPomerS& pomer,
@@ -181,6 +184,14 @@ private:
     bool GetStatHodnotaPomerSoucet(CAoHodnotaNavesti& v, qint32 id, const CAoArgNavesti& a);
     // The arguments with the relation month that the list selector chooses.
     CAoArgNavesti GetArgPomeru(const CAoArgNavesti& a) const;
+    // The open employee's relation of the argument's relation month, with the arguments the
+    // list selector chooses; none when the month belongs to no relation of the employee.
+    struct PomerArgu
+    {
+        std::list<CAoPracPomerS>::iterator pos;
+        CAoArgNavesti arg;
+    };
+    std::optional<PomerArgu> FindPomerArgu(const CAoArgNavesti& a) const;
     // The relation month's working time, absences, headcounts and standing in the period.
     bool GetHodnotaPomerSoucetCas(CAoHodnotaNavesti& v, qint32 id, const CAoArgNavesti& a,
                                   std::list<CAoPracPomerS>::iterator pos);

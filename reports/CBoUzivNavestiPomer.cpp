@@ -149,6 +149,17 @@ CAoArgNavesti CBoUzivNavesti::GetArgPomeru(const CAoArgNavesti& a) const
     return arg;
 }
 
+std::optional<CBoUzivNavesti::PomerArgu> CBoUzivNavesti::FindPomerArgu(const CAoArgNavesti& a) const
+{
+    const CAoPracPomerS* zaznam = a.pomerMes->GetPomer();
+    if (!zaznam)
+        return std::nullopt;
+    const auto pos = a.stroj->FindPomer(zaznam->cislo_pp);
+    if (!a.stroj->IsPomerPos(pos))
+        return std::nullopt;
+    return PomerArgu{pos, GetArgPomeru(a)};
+}
+
 bool CBoUzivNavesti::GetHodnotaPomerSoucetUziv(CAoHodnotaNavesti& v, qint32 id,
                                                const CAoArgNavesti& a)
 {

@@ -451,13 +451,12 @@ bool CBoUzivNavesti::GetStatHodnotaPomerSoucet(CAoHodnotaNavesti& v, qint32 id,
                                                const CAoArgNavesti& a)
 {
     CBoMzdyStroj& stroj = *a.stroj;
-    const CAoPracPomerS* zaznam = a.pomerMes->GetPomer();
-    if (!zaznam)
+    // The relation month of the employee month that the list selector chooses.
+    const std::optional<PomerArgu> pomerArgu = FindPomerArgu(a);
+    if (!pomerArgu)
         return false;
-    const auto pos = stroj.FindPomer(zaznam->cislo_pp);
-    if (!stroj.IsPomerPos(pos))
-        return false;
-    CAoArgNavesti arg = GetArgPomeru(a);
+    const auto pos = pomerArgu->pos;
+    const CAoArgNavesti& arg = pomerArgu->arg;
     CBoPomerMes& mes = *arg.pomerMes;
     const CAoPracPomerS& pomer = *pos;
     const CAoObdobi& obdobi = GetObdobi();

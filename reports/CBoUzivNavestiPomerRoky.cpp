@@ -12,6 +12,7 @@
 #include "payroll/core/CBoPomerMes.h"
 #include "platform/StringTable.h"
 #include "reports/CBoUzivNavesti.h"
+#include "reports/variables/StatKodyPomeru.h"
 
 #include <array>
 
@@ -91,22 +92,6 @@ int IndexDruhuRozvrhu(quint8 druh)
     default:
         return 0;
     }
-}
-
-// Whole years from `od` to `do_` and the days left over, in hundredths of a year.
-qint32 DobaLetSetiny(const COleDateTime& od, const COleDateTime& do_)
-{
-    if (od.GetStatus() != COleDateTime::valid || do_.GetStatus() != COleDateTime::valid || do_ < od)
-        return 0;
-    int roky = do_.GetYear() - od.GetYear();
-    const auto vyroci = [&](int r) {
-        const int den = std::min(od.GetDay(), GetPocetDnu(quint8(od.GetMonth()), quint16(r)));
-        return InitDatum(quint16(r), quint16(od.GetMonth()), quint16(den));
-    };
-    if (vyroci(od.GetYear() + roky) > do_)
-        --roky;
-    const qint32 dny = GetRozdilDnu(do_, vyroci(od.GetYear() + roky));
-    return roky * 100 + RoundToInt(dny * 100.0 / 365.0);
 }
 
 } // namespace
@@ -287,7 +272,7 @@ bool CBoUzivNavesti::GetHodnotaPomerDoba(CAoHodnotaNavesti& v, qint32 id,
             pomer.prackon.GetStatus() == COleDateTime::valid ? pomer.prackon : posledni;
         if (posledni < do_)
             do_ = posledni;
-        v = DobaLetSetiny(pomer.praczac, do_);
+        v = GetDobaLetSetiny(pomer.praczac, do_);
         return true;
     }
     case 12346:

@@ -344,9 +344,9 @@ bool CBoUzivNavesti::GetStatHodnotaPracovnik(CAoHodnotaNavesti& v, qint32 id,
     const qint32 firma = GetKontext().GetFirmaId();
     switch (id) {
     case 17033: {
-        // The first part of the state's code-list item; not entered is the Czech Republic.
+        // The first field of the state's code-list item; not entered is the Czech Republic.
         const QString stat =
-            data ? data->GetUzivCiselnikZkratka(firma, quint16(p.obcan_kod)) : QString();
+            data ? data->GetUzivCiselnikCast(firma, quint16(p.obcan_kod), 0) : QString();
         v = stat.isEmpty() ? QStringLiteral("CZ") : stat;
         return true;
     }

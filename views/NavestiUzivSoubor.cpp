@@ -16,6 +16,7 @@
 #include <QCheckBox>
 #include <QDateTime>
 #include <QMessageBox>
+#include <algorithm>
 #include <map>
 #include <set>
 
@@ -59,45 +60,84 @@ QString NavestiSouborCesta(const QString& archiv, const QDateTime& cas)
            QStringLiteral("UZIV_NAV_%1.TXT").arg(cas.toString(QStringLiteral("yyyyMMddHHmmss")));
 }
 
-QString FormatNavestiExport(CDaoZulpasData& data, qint32 firma, const std::vector<qint16>& kody)
+CBoNavestiExport::CBoNavestiExport(CDaoZulpasData& data, qint32 firma)
+    : m_data(data), m_firma(firma)
+{
+}
+
+void CBoNavestiExport::AddNavesti(qint16 kod, quint8 uroven)
+{
+    // References that close a cycle (labels no filter form checked) end at the label met
+    // again on the way down.
+    if (std::find(m_cesta.begin(), m_cesta.end(), kod) != m_cesta.end())
+        return;
+    Navesti navesti;
+    if (m_data.ReadNavestiUziv(m_firma, kod, &navesti.nazev, &navesti.poznamka) == 0)
+        return;
+    FiltrSber filtr;
+    m_data.LoadNavestiFiltr(kod, m_firma, filtr, true);
+    m_filtry[kod] = filtr.polozky;
+    m_urovne[uroven][kod] = navesti;
+    m_cesta.push_back(kod);
+    for (const CDaoFiltrNavestiPolozka& p : filtr.polozky)
+        if (p.IsOdkaz())
+            AddNavesti(p.kod_polozky, quint8(uroven + 1));
+    m_cesta.pop_back();
+}
+
+QString CBoNavestiExport::BuildText(std::set<qint16>* zapsane)
 {
     QString text;
-    std::set<qint16> zapsane;
-    std::vector<qint16> fronta(kody.rbegin(), kody.rend());
-    // Each label is followed by the labels it refers to, depth first.
-    while (!fronta.empty()) {
-        const qint16 kod = fronta.back();
-        fronta.pop_back();
-        if (!zapsane.insert(kod).second)
-            continue;
-        QString nazev, poznamka;
-        if (data.ReadNavestiUziv(firma, kod, &nazev, &poznamka) == 0)
-            continue;
-        text += QStringLiteral("@%1||%2|%3|\r\n")
+    // The deepest labels first: every label stands before the labels that refer to it, at the
+    // deepest level at which it is met.
+    for (auto uroven = m_urovne.rbegin(); uroven != m_urovne.rend(); ++uroven) {
+        for (const auto& [kod, navesti] : uroven->second) {
+            const auto filtr = m_filtry.find(kod);
+            if (filtr == m_filtry.end())
+                continue;
+            const std::vector<CDaoFiltrNavestiPolozka> polozky = filtr->second;
+            m_filtry.erase(filtr);
+            if (zapsane && !zapsane->insert(kod).second)
+                continue;
+            text +=
+                QStringLiteral("@%1||%2|%3|\r\n")
                     .arg(kod >= CDaoZulpasData::kPrvniNavesti ? kVetaNavesti : kVetaNavestiDolni)
-                    .arg(EscapeVetaPole(nazev), EscapeVetaPole(BezKoncuRadku(poznamka)));
-        FiltrSber filtr;
-        data.LoadNavestiFiltr(kod, firma, filtr, true);
-        std::vector<qint16> odkazy;
-        for (const CDaoFiltrNavestiPolozka& p : filtr.polozky) {
-            const QString polozka = p.IsOdkaz()
-                                        ? EscapeVetaPole(NazevNavesti(data, firma, p.kod_polozky))
-                                        : QString::number(p.kod_polozky);
-            text += QStringLiteral("@%1||%2|%3|%4|%5|%6|%7|%8|%9|")
-                        .arg(kVetaNavestiFiltr)
-                        .arg(p.poradi)
-                        .arg(p.typ_filtru)
-                        .arg(p.druh)
-                        .arg(p.kategorie)
-                        .arg(p.typ_vyberu)
-                        .arg(p.sazba_pr)
-                        .arg(p.zapocty)
-                        .arg(polozka) +
-                    QStringLiteral("%1|%2|\r\n").arg(p.kod_begin).arg(p.kod_end);
-            if (p.IsOdkaz())
-                odkazy.push_back(p.kod_polozky);
+                    .arg(EscapeVetaPole(navesti.nazev),
+                         EscapeVetaPole(BezKoncuRadku(navesti.poznamka)));
+            for (const CDaoFiltrNavestiPolozka& p : polozky)
+                text += FormatFiltrVeta(p);
         }
-        fronta.insert(fronta.end(), odkazy.rbegin(), odkazy.rend());
+    }
+    return text;
+}
+
+QString CBoNavestiExport::FormatFiltrVeta(const CDaoFiltrNavestiPolozka& p) const
+{
+    const QString polozka = p.IsOdkaz()
+                                ? EscapeVetaPole(NazevNavesti(m_data, m_firma, p.kod_polozky))
+                                : QString::number(p.kod_polozky);
+    return QStringLiteral("@%1||%2|%3|%4|%5|%6|%7|%8|%9|")
+               .arg(kVetaNavestiFiltr)
+               .arg(p.poradi)
+               .arg(p.typ_filtru)
+               .arg(p.druh)
+               .arg(p.kategorie)
+               .arg(p.typ_vyberu)
+               .arg(p.sazba_pr)
+               .arg(p.zapocty)
+               .arg(polozka) +
+           QStringLiteral("%1|%2|\r\n").arg(p.kod_begin).arg(p.kod_end);
+}
+
+QString FormatNavestiExport(CDaoZulpasData& data, qint32 firma, const std::vector<qint16>& kody)
+{
+    // One builder for each label, one set of the labels written for the whole file.
+    QString text;
+    std::set<qint16> zapsane;
+    for (const qint16 kod : kody) {
+        CBoNavestiExport export_(data, firma);
+        export_.AddNavesti(kod, 0);
+        text += export_.BuildText(&zapsane);
     }
     return text;
 }
@@ -352,15 +392,12 @@ CBoNavestiUzivImport::Volba VolbaNavestiUziv(QWidget* okno, const CBoNavestiUziv
         const qint32 firma = CBoCasovyStav::GetFirmaId();
         std::map<qint16, CAoNavestiUziv> navesti;
         data->LoadNavestiUzivMap(navesti, firma);
+        // A new label's name may be neither the firm's nor one the labels read so far go to.
+        std::vector<QString> cilove;
+        for (const NavestiImport& jiny : import.GetNavesti())
+            cilove.push_back(import.GetCilovyNazev(jiny.nazev));
         const auto kontrola = [&](const QString& nazev) {
-            if (nazev.isEmpty())
-                return CBoKNavestiUzivWiz::kChybaNazev;
-            bool vRunu = false;
-            for (const NavestiImport& jiny : import.GetNavesti())
-                vRunu = vRunu || import.GetCilovyNazev(jiny.nazev) == nazev;
-            return data->FindNavestiUziv(firma, nazev) != 0 || vRunu
-                       ? CBoKNavestiUzivWiz::kChybaNazevExistuje
-                       : 0;
+            return CBoKNavestiUzivWiz::CheckNavestiUziv(*data, firma, 0, nazev, &cilove);
         };
         CUiImportUzivNavDlg dialog(navesti, nalezeny, n.nazev, n.poznamka, kontrola, okno);
         if (dialog.exec() != QDialog::Accepted)

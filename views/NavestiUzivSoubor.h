@@ -7,7 +7,9 @@
 #include <QString>
 #include <QtGlobal>
 #include <functional>
+#include <map>
 #include <optional>
+#include <set>
 #include <vector>
 
 class CDaoZulpasData;
@@ -15,8 +17,8 @@ class QWidget;
 
 // The exchange file of the firm's user labels (a UZIV_NAV file): per label a record 280 (codes
 // from 2000) or 290 (lower codes) with its name and note, then a record 282 per filter item;
-// the labels its items refer to (filter types 3 and 103, by name in the file) follow, each
-// label written once.
+// the labels its items refer to (filter types 3 and 103, by name in the file) stand before it,
+// each label written once.
 
 constexpr int kVetaNavesti = 280;
 constexpr int kVetaNavestiDolni = 290;
@@ -24,7 +26,37 @@ constexpr int kVetaNavestiFiltr = 282;
 
 // "UZIV_NAV_" + the time as YYYYMMDDhhmmss + ".TXT" in the archive folder.
 QString NavestiSouborCesta(const QString& archiv, const QDateTime& cas);
-// The records of the labels and of those they refer to, each label once; texts escaped.
+
+// The records of one label and of every label it refers to, for one export: the labels by
+// nesting level (0 the label itself), written from the deepest level up and by code within a
+// level, so that the file reads back with every referred label already known.
+class CBoNavestiExport
+{
+public:
+    CBoNavestiExport(CDaoZulpasData& data, qint32 firma);
+    // The label and, one level deeper each, the labels its filter items refer to; a label met
+    // again deeper is written at the deeper level. A code that no label has is left out.
+    void AddNavesti(qint16 kod, quint8 uroven);
+    // The records, each label once; a label already in `zapsane` is left out, and every label
+    // written is added to it.
+    QString BuildText(std::set<qint16>* zapsane);
+
+private:
+    struct Navesti
+    {
+        QString nazev;
+        QString poznamka;
+    };
+    QString FormatFiltrVeta(const CDaoFiltrNavestiPolozka& polozka) const;
+
+    CDaoZulpasData& m_data;
+    qint32 m_firma;
+    std::map<qint16, std::vector<CDaoFiltrNavestiPolozka>> m_filtry;
+    std::map<quint8, std::map<qint16, Navesti>> m_urovne;
+    std::vector<qint16> m_cesta;
+};
+// The records of the labels and of those they refer to, each label once in the file, referred
+// labels before the labels that refer to them; texts escaped.
 QString FormatNavestiExport(CDaoZulpasData& data, qint32 firma, const std::vector<qint16>& kody);
 
 // Where the clerk puts a label read from a file: to the firm's label `kod`, under that

@@ -354,6 +354,43 @@ qint32 GetPodilDneNepritomnost(CBoMzdyStroj& stroj, CBoMzdyStroj::PomerPos pomer
     return vlastni > 0 ? RoundToInt(vlastni * evidMocnina(desetiny) / (vlastni + ostatni)) : 0;
 }
 
+qint32 GetPodilZdrPojisteni(CBoMzdyStroj& stroj, qint32 pojistovna, CBoMzdyStroj::PomerPos pomer,
+                            int desetiny)
+{
+    CBoPracMes* mesic = stroj.IsOtevren() ? stroj.GetPracMes() : nullptr;
+    if (!mesic)
+        return 0;
+    const CAoObdobi& obdobi = mesic->GetObdobi();
+    const bool vsechny = !stroj.IsPomerPos(pomer);
+    DnyMesiceEvid vlastni{};
+    DnyMesiceEvid ostatni{};
+    for (auto pos = stroj.m_pomery.begin(); pos != stroj.m_pomery.end(); ++pos) {
+        // A relation with a month of its own must take part in health insurance in it.
+        if (const CBoPomerMes* pomerMes = FindPomerMesPomeru(*mesic, pos);
+            pomerMes && !pomerMes->IsUcastZdrMesice(obdobi, mesic))
+            continue;
+        int prvni = 0;
+        int posledni = 0;
+        if (!evidUsek(*pos, obdobi, false, prvni, posledni))
+            continue;
+        DnyMesiceEvid& dny = vsechny || pos->cislo_pp == pomer->cislo_pp ? vlastni : ostatni;
+        for (int den = prvni; den <= posledni; ++den) {
+            const COleDateTime datum = evidDen(obdobi, den);
+            if (pojistovna == 0 ? stroj.IsRegisteredAt(datum, true)
+                                : stroj.IsRegisteredWithInsurerAt(pojistovna, datum, true))
+                ++dny[size_t(den - 1)];
+        }
+    }
+    // The relation's part of the registration is shared with the most relations registered
+    // beside it on any one day.
+    const int vlastniPodil =
+        std::any_of(vlastni.begin(), vlastni.end(), [](int d) { return d > 0; }) ? 1 : 0;
+    const int ostatniNejvic = *std::max_element(ostatni.begin(), ostatni.end());
+    if (vlastniPodil == 0)
+        return 0;
+    return RoundToInt(evidMocnina(desetiny) * vlastniPodil / (vlastniPodil + ostatniNejvic));
+}
+
 qint32 GetDnyEvidPomer(CBoMzdyStroj& stroj, CBoMzdyStroj::PomerPos pomer, bool nemPoj)
 {
     const EvidMesic m = evidMesic(stroj, pomer, {});

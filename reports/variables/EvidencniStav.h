@@ -80,6 +80,12 @@ bool HasNepritomnostKodDne(const COleDateTime& den, const std::list<CBoNeprS>& n
 // dates) that have an absence of the code on it.
 qint32 GetPodilDneNepritomnost(CBoMzdyStroj& stroj, CBoMzdyStroj::PomerPos pomer,
                                const COleDateTime& den, quint16 kod, int desetiny);
+// The relation's share of the employee's health-insurance registration in the month: 10^n
+// when it alone is registered on its days (with insurer `pojistovna`, or any with 0), shared
+// with the most other relations registered on one day beside it; relations with a month that
+// takes no part in health insurance do not count. The end position counts every relation.
+qint32 GetPodilZdrPojisteni(CBoMzdyStroj& stroj, qint32 pojistovna, CBoMzdyStroj::PomerPos pomer,
+                            int desetiny);
 // Present days x 100.
 qint32 GetDnyEvidPomer(CBoMzdyStroj& stroj, CBoMzdyStroj::PomerPos pomer, bool nemPoj);
 // Calendar days of the relation within the month from its start and end dates alone (an

@@ -109,6 +109,8 @@ protected:
 TEST_F(NavestiUzivFrmTest, ANewLabelListsEveryComponentOfClassesOneToSixAndIsSavedByItsName)
 {
     CUiKNavestiUzivFrm view;
+    std::vector<qint16> predane;
+    view.GetKontroler().SetNoveNavesti([&predane](qint16 kod) { predane.push_back(kod); });
     otevrit(view);
     EXPECT_EQ(radky(&view),
               QStringList({"1000 Mzda", "1100 Prémie", "2100 Dovolená", "6100 Úvazek"}));
@@ -125,9 +127,10 @@ TEST_F(NavestiUzivFrmTest, ANewLabelListsEveryComponentOfClassesOneToSixAndIsSav
     EXPECT_EQ(ulozit(view, ulozeno), "");
     ASSERT_TRUE(ulozeno);
     const qint16 kod = view.GetKontroler().GetKod();
-    // A user's label takes a code from 2000 on.
+    // A user's label takes a code from 2000 on; the new code is handed over.
     EXPECT_GE(kod, 2000);
     EXPECT_EQ(radekNavesti(kod), "Mzdy celkem|pro vedeni");
+    EXPECT_EQ(predane, std::vector<qint16>{kod});
 
     // Changed and saved again: the same row.
     psat(&view, CUiKNavestiUzivFrm::kIdNazev, QStringLiteral("Mzdy"));
@@ -136,6 +139,8 @@ TEST_F(NavestiUzivFrmTest, ANewLabelListsEveryComponentOfClassesOneToSixAndIsSav
     EXPECT_EQ(view.GetKontroler().GetKod(), kod);
     EXPECT_EQ(radekNavesti(kod), "Mzdy|pro vedeni");
     EXPECT_EQ(Pocet(QStringLiteral("NAVESTI_UZIV")), 1);
+    // A label saved again is no new one: nothing more is handed over.
+    EXPECT_EQ(predane, std::vector<qint16>{kod});
 }
 
 TEST_F(NavestiUzivFrmTest, ALabelWithoutANameOrWithAnotherLabelsNameIsRefused)
@@ -148,6 +153,22 @@ TEST_F(NavestiUzivFrmTest, ALabelWithoutANameOrWithAnotherLabelsNameIsRefused)
     EXPECT_EQ(wiz.Validate(1), CBoKNavestiUzivWiz::kChybaNazev);
     wiz.m_nazev = QStringLiteral("Premie");
     EXPECT_EQ(wiz.Validate(1), CBoKNavestiUzivWiz::kChybaNazevExistuje);
+    // The labels of an import are checked against each other's names too: a name that another
+    // label of the file goes to is taken, the label's own stored name is not.
+    const qint16 premie = data.FindNavestiUziv(kFirma, QStringLiteral("Premie"));
+    const std::vector<QString> cilove = {QStringLiteral("Souhrn"), QStringLiteral("Mzdy")};
+    EXPECT_EQ(
+        CBoKNavestiUzivWiz::CheckNavestiUziv(data, kFirma, 0, QStringLiteral("Mzdy"), &cilove),
+        CBoKNavestiUzivWiz::kChybaNazevExistuje);
+    EXPECT_EQ(
+        CBoKNavestiUzivWiz::CheckNavestiUziv(data, kFirma, 0, QStringLiteral("mzdy"), &cilove), 0);
+    EXPECT_EQ(
+        CBoKNavestiUzivWiz::CheckNavestiUziv(data, kFirma, 0, QStringLiteral("Mzdy"), nullptr), 0);
+    EXPECT_EQ(CBoKNavestiUzivWiz::CheckNavestiUziv(data, kFirma, premie, QStringLiteral("Premie"),
+                                                   &cilove),
+              0);
+    EXPECT_EQ(CBoKNavestiUzivWiz::CheckNavestiUziv(data, kFirma, 0, QString(), &cilove),
+              CBoKNavestiUzivWiz::kChybaNazev);
 
     // In the form the empty required name keeps the form open with the focus on it.
     CUiKNavestiUzivFrm view;

@@ -6,9 +6,11 @@
 
 #include "../payroll/engine/CelyMesicFixture.h"
 #include "common/CAoUSestNavesti.h"
+#include "common/CAoUzivCiselnik.h"
 #include "db/CDaoUtvarHodnoty.h"
 #include "db/CDaoZulpasData.h"
 #include "reports/variables/PojistneRoku2008.h"
+#include "reports/variables/StatKodyPomeru.h"
 
 #include <optional>
 
@@ -1393,4 +1395,115 @@ TEST_F(CBoUzivNavestiTest, AWorkInjuryOfMoreThanThreeDaysGoesOnIntoTheNextMonth)
         m_stav->ResetObdobi();
         s.ClosePracovnik();
     }
+}
+
+// The salary survey's codes of one relation in March 2009. Relation 1 (since 1 January 2005,
+// open-ended) carries its own status code 31, a salary class 7 grade 3 without tariff items,
+// state administration (relation kind 2) and item 6002 of 125 Kč; relation 2 (half time, 240
+// of 480 minutes, fixed-term to 30 June 2009) the tariff-raise kind 25 in its item 6000.
+TEST_F(CBoUzivNavestiTest, SurveyCodesOfARelation)
+{
+    CBoCasovyStav::GetSlozkyStav().AddVestaveneRozlozeni();
+    CDaoZulpasData& data = *CBoCasovyStav::GetData();
+    const qint32 firma = CBoCasovyStav::GetFirmaId();
+    data.InsertUzivCiselnik(firma, 12, 25, QStringLiteral("Státní správa"), QStringLiteral("S25"),
+                            {}, 0);
+    data.InsertUzivCiselnik(firma, 9, 1, QStringLiteral("Pracovní poměr"), QStringLiteral("1;x"),
+                            {}, 0);
+    data.InsertUzivCiselnik(firma, 2, 5, QStringLiteral("Slovensko"), QStringLiteral("SK;703"), {},
+                            0);
+    CDaoUtvarHodnoty hodnoty;
+    hodnoty.utvnazev = QStringLiteral("Pobočka");
+    hodnoty.stat_nuts = QStringLiteral("CZ0102\nPraha 2");
+    const qint32 pobocka = data.InsertUtvar(true, firma, hodnoty);
+    CBoCasovyStav::GetStavStat().SetTexts(false, 2009, {QStringLiteral("CZ0611"), {}, {}, {}, {}});
+    Pomer polovicni;
+    polovicni.cislo = 2;
+    polovicni.mzda = 10000;
+    polovicni.sjednany = 240;
+    CBoMzdyStroj& s = spocitej(3, 2009, {Pomer{}, polovicni}, [](CBoMzdyStroj& stroj) {
+        stroj.m_pracovnik.obcan_kod = CAoUzivCiselnik::MakeKod(2, 5);
+        CAoPracPomerS& p1 = stroj.m_pomery.front();
+        p1.kzam = QStringLiteral(" 2422 ");
+        p1.icse = 31;
+        p1.platova_trida = 7;
+        p1.platovy_stupen = 3;
+        p1.plzak_kod = 2;
+        p1.pprac_kod = CAoUzivCiselnik::MakeKod(9, 1);
+        stroj.m_pomery.back().prackon = InitDatum(2009, 6, 30);
+        stroj.m_mesic.FindPomer(1)->AddPolozka(celyPolozka(6002, 12500, 0, 0x0002));
+    });
+    // The employee's state: the first field of its code-list item.
+    porovnejPomer(m_navesti, m_katalog, s, 0, {{17033, QStringLiteral("SK")}});
+    // The tariff-raise kind as the clerk sets it in the computed month's item 6000.
+    s.GetPracMes()->FindPomer(2)->FindPolozka6000()->pocdal |= 25 << 16;
+    const QString id = QString::number(s.GetPracovnikId()).rightJustified(7, u'0');
+    const CAoHodnotaNavesti prazdna;
+    // 17225: 4 years to 1 January 2009 and 89 days to 31 March: 400 + 8 900 / 365 = 424.
+    // 17131: 5 x 480 and 5 x 240 minutes, at most the full 5 x 480.
+    // 17690: no department of the month: the firm's CZ0611 renamed CZ0631.
+    porovnejPomer(m_navesti, m_katalog, s, 1,
+                  {{17013, QStringLiteral("2422")},
+                   {17091, QStringLiteral("0031")},
+                   {17125, qint32(1)},
+                   {17127, qint32(7)},
+                   {17128, qint32(3)},
+                   {17130, QStringLiteral("10")},
+                   {17131, qint32(2400)},
+                   {17165, qint32(12500)},
+                   {17216, qint32(0)},
+                   {17225, qint32(424)},
+                   {17690, QStringLiteral("CZ0631")},
+                   {18126, CAoHodnotaNavesti(id + QStringLiteral("-01"))},
+                   // No tariff: neither the tariff nor a bonus beside it.
+                   {17138, prazdna},
+                   {17139, prazdna}});
+    porovnejPomer(m_navesti, m_katalog, s, 2,
+                  {{17013, QString()},
+                   {17091, QStringLiteral("1112")},
+                   {17125, qint32(1)},
+                   {17127, prazdna},
+                   {17128, prazdna},
+                   {17129, QStringLiteral("S25")},
+                   {17130, QStringLiteral("0")},
+                   {17131, qint32(1200)},
+                   {17165, qint32(0)},
+                   {18126, CAoHodnotaNavesti(id + QStringLiteral("-02"))}});
+    // The salary as a tariff of statistics mask 32 (20 000) with no bonus: the bonus shows 0
+    // beside it; a salary that is also the personal bonus (mask 1) shows it.
+    CBoSlozkyStav& katalog = CBoCasovyStav::GetSlozkyStav();
+    CAoPopisSlozka popis;
+    ASSERT_TRUE(katalog.FindPopis(kPlat, popis));
+    popis.infstatist = 32;
+    katalog.SetPopis(kPlat, popis);
+    porovnejPomer(m_navesti, m_katalog, s, 1,
+                  {{17138, qint32(20000)}, {17139, qint32(0)}, {17143, qint32(0)}});
+    popis.infstatist = 32 | 1;
+    katalog.SetPopis(kPlat, popis);
+    porovnejPomer(m_navesti, m_katalog, s, 1, {{17139, qint32(20000)}, {17140, qint32(0)}});
+    // Status by kind when no code is given: flag 0x08, then open-ended.
+    CAoPracPomerS& p1 = s.m_pomery.front();
+    p1.icse = 0;
+    p1.zapoc_trvale |= 0x08;
+    porovnejPomer(m_navesti, m_katalog, s, 1, {{17091, QStringLiteral("1121")}});
+    p1.zapoc_trvale &= ~0x08;
+    p1.plzak_kod = 0;
+    porovnejPomer(m_navesti, m_katalog, s, 1,
+                  {{17091, QStringLiteral("1111")}, {17125, qint32(2)}});
+    // The month's department with a place of work of its own: Prague 2 reads as Prague.
+    s.GetPracMes()->InsertPolozka(celyPolozka(6100, pobocka, pobocka, 0x0200));
+    porovnejPomer(m_navesti, m_katalog, s, 1, {{17690, QStringLiteral("CZ0100")}});
+}
+
+// The place-of-work codes the survey knows: Prague's districts read as Prague, two regions'
+// old district codes as their current ones; anything else as it stands.
+TEST(NormalizujNutsKodTest, OldAndDistrictCodes)
+{
+    const std::pair<const char*, const char*> pripady[] = {
+        {"CZ010", "CZ0100"},  {"CZ0101", "CZ0100"}, {"CZ010F", "CZ0100"}, {"CZ010G", "CZ010G"},
+        {"CZ0611", "CZ0631"}, {"CZ0615", "CZ0635"}, {"CZ0616", "CZ0616"}, {"CZ0621", "CZ0641"},
+        {"CZ0627", "CZ0647"}, {"CZ0628", "CZ0628"}, {"CZ0100", "CZ0100"}, {"", ""}};
+    for (const auto& [kod, ocekavano] : pripady)
+        EXPECT_EQ(NormalizujNutsKod(QString::fromLatin1(kod)), QString::fromLatin1(ocekavano))
+            << kod;
 }

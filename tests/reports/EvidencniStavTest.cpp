@@ -304,3 +304,56 @@ TEST_F(EvidencniStavTest, ShareOfADayOfAnAbsence)
     EXPECT_EQ(GetPodilDneNepritomnost(s, s.m_pomery.end(), den10, kDovolena, 2), 100);
     EXPECT_EQ(GetPodilDneNepritomnost(s, p1, InitDatum(2009, 3, 12), kDovolena, 3), 0);
 }
+
+// The share of the health-insurance registration: the employee registered with insurer 111
+// from 1 January 2009. Relation 2 joins on 31 March: on that day two relations share the
+// registration, so each gets half (1000 x 1 / (1 + 1)); the employee as a whole all of it.
+TEST_F(EvidencniStavTest, ShareOfTheHealthInsuranceRegistration)
+{
+    const auto hlaseni = [](quint16 kod, const COleDateTime& datum) {
+        CAoHlaseniZPS h;
+        h.mesic = GetObdobiKodDatumu(datum);
+        h.cislo = 1;
+        h.kod = kod;
+        h.datum = datum;
+        h.zdravpoj_id = 111;
+        return h;
+    };
+    struct Pripad
+    {
+        const char* nazev;
+        COleDateTime nastup2;     // relation 2 begins
+        bool odhlasen16;          // deregistered after Monday 16 March
+        bool bezZdravotniho2;     // relation 2 takes no part in health insurance
+        qint32 prvni, druhy, vse; // shares with n = 3
+    };
+    const Pripad pripady[] = {
+        {"overlap on the 31st", InitDatum(2009, 3, 31), false, false, 500, 500, 1000},
+        // Relation 2 outside health insurance leaves relation 1 alone.
+        {"second not insured", InitDatum(2009, 3, 31), false, true, 1000, 0, 1000},
+        // Registered to the 16th only: relation 2 from the 20th has no registered day.
+        {"deregistered", InitDatum(2009, 3, 20), true, false, 1000, 0, 1000},
+    };
+    for (const Pripad& p : pripady) {
+        SCOPED_TRACE(p.nazev);
+        Pomer druhy;
+        druhy.cislo = 2;
+        CBoMzdyStroj& s = mesic({Pomer{}, druhy}, [&](CBoMzdyStroj& stroj) {
+            stroj.m_pomery.back().praczac = p.nastup2;
+            if (p.bezZdravotniho2)
+                stroj.m_pomery.back().zapoc_mesice |= 0x0002;
+            stroj.m_hlaseni.push_back(hlaseni(0x106, InitDatum(2009, 1, 1)));
+        });
+        // The month's computation keeps its own notices of the month; the deregistration is
+        // the clerk's, entered after it.
+        if (p.odhlasen16)
+            s.m_hlaseni.push_back(hlaseni(0x206, InitDatum(2009, 3, 16)));
+        EXPECT_EQ(GetPodilZdrPojisteni(s, 0, pomer(s, 1), 3), p.prvni);
+        EXPECT_EQ(GetPodilZdrPojisteni(s, 0, pomer(s, 2), 3), p.druhy);
+        EXPECT_EQ(GetPodilZdrPojisteni(s, 0, s.m_pomery.end(), 3), p.vse);
+        // With the insurer named: the same insurer counts, another one none.
+        EXPECT_EQ(GetPodilZdrPojisteni(s, 111, pomer(s, 1), 3), p.prvni);
+        EXPECT_EQ(GetPodilZdrPojisteni(s, 222, pomer(s, 1), 3), 0);
+        s.ResetPracovnik();
+    }
+}

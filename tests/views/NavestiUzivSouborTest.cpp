@@ -83,20 +83,85 @@ TEST_F(NavestiSouborTest, LabelsAreWrittenOnceWithTheLabelsTheyReferTo)
 
     const QString text = FormatNavestiExport(data, kFirma, {a, b});
     const QStringList radky = text.split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
-    // A, then the label it names and the one that names, then B; each label once. The
-    // separator in a name is escaped; the note's line break is dropped.
-    const QStringList ocekavane = {"@280||A\\|B||",
-                                   "@282||2|1|0|0|0|150|0|1100|1000|1099|",
-                                   "@282||1|3|0|0|0|150|0|Společné|1000|1099|",
+    // A after the label it names and the one that one names (deepest first), then B, whose
+    // referred label is already written; each label once. The separator in a name is escaped;
+    // the note's line break is dropped.
+    const QStringList ocekavane = {"@290||Dolní||",
                                    "@280||Společné|prvnídruhý|",
                                    "@282||1|3|0|0|0|150|0|Dolní|1000|1099|",
-                                   "@290||Dolní||",
+                                   "@280||A\\|B||",
+                                   "@282||2|1|0|0|0|150|0|1100|1000|1099|",
+                                   "@282||1|3|0|0|0|150|0|Společné|1000|1099|",
                                    "@280||B||",
                                    "@282||1|103|0|0|0|150|0|Společné|1000|1099|"};
     EXPECT_EQ(radky, ocekavane);
     EXPECT_TRUE(
         NavestiSouborCesta(QStringLiteral("/a"), QDateTime(QDate(2026, 12, 17), QTime(9, 5, 7)))
             .endsWith(QStringLiteral("/a/UZIV_NAV_20261217090507.TXT")));
+}
+
+// Every referred label stands before the labels that refer to it: A, B, C for A -> B -> C
+// is written C, B, A; with A -> C, A -> B and B -> C the label C comes once, at the depth of
+// B's reference (level 2), before B (level 1) and A (level 0). References that close a cycle
+// end at the label met again.
+TEST_F(NavestiSouborTest, ReferredLabelsStandBeforeTheLabelsThatReferToThem)
+{
+    const auto nazvy = [this](const std::vector<qint16>& kody) {
+        QStringList vety;
+        for (const QString& radek :
+             FormatNavestiExport(data, kFirma, kody).split(QStringLiteral("\r\n")))
+            if (radek.startsWith(QStringLiteral("@280")))
+                vety << radek.section(u'|', 2, 2);
+        return vety;
+    };
+    const qint16 a = navesti(QStringLiteral("A"));
+    const qint16 b = navesti(QStringLiteral("B"));
+    const qint16 c = navesti(QStringLiteral("C"));
+    filtr(a, 1, b, 3);
+    filtr(b, 1, c, 3);
+    EXPECT_EQ(nazvy({a}), QStringList({"C", "B", "A"}));
+    filtr(a, 2, c, 103);
+    EXPECT_EQ(nazvy({a}), QStringList({"C", "B", "A"}));
+    // C is known by the time B names it, B by the time A does: the file reads back whole.
+    EXPECT_EQ(nazvy({b, a}), QStringList({"C", "B", "A"}));
+    const qint16 d = navesti(QStringLiteral("D"));
+    filtr(c, 1, d, 3);
+    filtr(d, 1, b, 3);
+    // A cycle has no order; the export ends and writes each label once, A last.
+    QStringList cyklus = nazvy({a});
+    ASSERT_EQ(cyklus.size(), 4);
+    EXPECT_EQ(cyklus.back(), "A");
+    cyklus.sort();
+    EXPECT_EQ(cyklus, QStringList({"A", "B", "C", "D"}));
+}
+
+// A note whose line break stands before "|" reads back as the note without its line breaks,
+// the separator kept as text: exported and imported again over the label, it is the same.
+TEST_F(NavestiSouborTest, ANoteWithALineBreakBeforeTheSeparatorReadsBackWithoutTheBreak)
+{
+    for (const QString& poznamka :
+         {QStringLiteral("první\r\n|druhý"), QStringLiteral("první\n|druhý"),
+          QStringLiteral("první|\r\ndruhý"), QStringLiteral("\\\r\n|"),
+          QStringLiteral("konec\r\n")}) {
+        SCOPED_TRACE(poznamka.toStdString());
+        const qint16 kod = navesti(QStringLiteral("N"), poznamka);
+        const QString text = FormatNavestiExport(data, kFirma, {kod});
+        CBoNavestiUzivImport import([] { return true; });
+        ASSERT_EQ(nacist(text, import).stav, SeznamImportVysledek::kHotovo);
+        ASSERT_EQ(import.GetNavesti().size(), 1u);
+        QString bez = poznamka;
+        bez.remove(u'\r').remove(u'\n');
+        EXPECT_EQ(import.GetNavesti()[0].poznamka, bez);
+        Ulozit([&] { import.Ulozit(data, kFirma, true, [](const QString&) { return true;
+        });
+    });
+    QString ulozena;
+    data.ReadNavestiUziv(kFirma, kod, nullptr, &ulozena);
+    EXPECT_EQ(ulozena, bez);
+    // Exported again, the label's line is the one it was.
+    EXPECT_EQ(FormatNavestiExport(data, kFirma, {kod}), text);
+    Ulozit([&] { data.DeleteNavestiUziv(kFirma, kod); });
+}
 }
 
 TEST_F(NavestiSouborTest, AnExportedFileRecreatesTheLabelsWithTheirReferences)
