@@ -12,6 +12,7 @@
 #include "payroll/core/CBoStavStat.h"
 #include "reports/CBoUzivNavesti.h"
 #include "reports/UvodniCislo.h"
+#include "reports/variables/StatKodyPomeru.h"
 
 namespace {
 
@@ -205,7 +206,7 @@ bool CBoUzivNavesti::GetStatHodnotaFirma(CAoHodnotaNavesti& v, qint32 id)
         return true;
     case 17179:
         if (stat)
-            v = stat->GetHodnoty().texty.stat_nuts;
+            v = NormalizujNutsKod(stat->GetHodnoty().texty.stat_nuts);
         return true;
     case 17226: {
         if (!m_maMesice)

@@ -1469,6 +1469,8 @@ TEST_F(CBoUzivNavestiTest, SurveyCodesOfARelation)
                    {17131, qint32(1200)},
                    {17165, qint32(0)},
                    {18126, CAoHodnotaNavesti(id + QStringLiteral("-02"))}});
+    // The firm's own district code of the survey is renamed as the relation's is.
+    EXPECT_TRUE(m_navesti.GetHodnotaFirma(17179) == CAoHodnotaNavesti(QStringLiteral("CZ0631")));
     // The salary as a tariff of statistics mask 32 (20 000) with no bonus: the bonus shows 0
     // beside it; a salary that is also the personal bonus (mask 1) shows it.
     CBoSlozkyStav& katalog = CBoCasovyStav::GetSlozkyStav();
