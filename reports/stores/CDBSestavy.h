@@ -21,7 +21,6 @@
 #include "reports/stores/CAoPlatbaSkupina.h"
 #include "reports/stores/CAoPotvrzHlav.h"
 #include "reports/stores/CAoPotvrzRadek.h"
-#include "reports/stores/CAoPrehlSocpRadek.h"
 #include "reports/stores/CAoReldp09Poj.h"
 #include "reports/stores/CAoReldp09Prac.h"
 #include "reports/stores/CAoSocialRadek.h"
@@ -92,7 +91,6 @@ class CDaoSestPPomery;
 struct CAoMlPomerRadek;
 struct CAoMlNepritRadek;
 struct CAoMlPracovnikRadek;
-class CDaoSestPrehlSocp;
 class CDaoSestRELDP09Poj;
 class CDaoSestRELDP09Prac;
 class CDaoSestVyplListiny;
@@ -240,125 +238,6 @@ public:
     CAoPlatbaInfo GetPlatbaInfoUtvar(quint16 kod, qint32 utvar, qint32 vychoziSpojeni,
                                      qint32 vychoziPrijemce);
     CBoPlatbyKonfig& GetPlatbyKonfig() { return m_platby; }
-
-    // ---- social-insurance premium overview store (ZSEST_PREHL_SOCP) ----
-    // The values of one row as its source writes them (relation 0: the employee's row).
-    struct PrehlSocpZapis
-    {
-        qint32 firmaId = 0;
-        qint32 pracovnikId = 0;
-        quint16 pomerId = 0;
-        qint32 socspravaId = 0;
-        bool ucastPoj = false;
-        bool nemPoj = false;
-        bool duchPoj = false;
-        bool maxPoj = false;
-        quint8 druhCinnosti = 0;
-        quint8 malkrat = 0;
-        QString popisPracPom;
-        QString uplneJmeno;
-        QString rodneCislo;
-        qint16 ppomStav = 0;
-        quint8 koefPoj = 0;
-        quint8 koefDen = 0;
-        qint32 nemppoj_zap_prijem = 0;
-        qint32 nemppoj_pojist_org = 0;
-        qint32 nemppoj_pojist_zam = 0;
-        qint32 nempmes_pojist_slv = 0;
-        qint32 nempmim_pojist_slv = 0;
-        qint32 nempmes_oprava_slv = 0;
-        qint32 nempmim_oprava_slv = 0;
-        qint32 duchpoj_zap_prijem = 0;
-        qint32 duchpoj_pojist_org = 0;
-        qint32 duchpoj_pojist_zam = 0;
-        qint32 nahrmzdy_kc = 0;
-        qint16 vyl_doby = 0;
-        qint16 absence = 0;
-        qint16 nemoc_dny = 0;
-        qint32 nemoc_kc = 0;
-        qint16 osetrovani_dny = 0;
-        qint32 osetrovani_kc = 0;
-        qint32 materstvi_kc = 0;
-        qint16 materstvi_n = 0;
-        qint32 vyrovnani_kc = 0;
-        qint16 vyrovnani_n = 0;
-        qint32 infoOrg = 0;
-    };
-    // The seventeen premium, compensation and benefit sums of an office.
-    struct PrehlSocpPojistne
-    {
-        qint32 nemppojPojistZam = 0;
-        qint32 nemppojPojistOrg = 0;
-        qint32 duchpojPojistOrg = 0;
-        qint32 duchpojPojistZam = 0;
-        qint32 nahrmzdy = 0;
-        qint32 nempmesPojistSlv = 0;
-        qint32 nempmimPojistSlv = 0;
-        qint32 nempmesOpravaSlv = 0;
-        qint32 nempmimOpravaSlv = 0;
-        qint32 nemocDny = 0;
-        qint32 nemocKc = 0;
-        qint32 osetrovaniDny = 0;
-        qint32 osetrovaniKc = 0;
-        qint32 materstviN = 0;
-        qint32 materstviKc = 0;
-        qint32 vyrovnaniN = 0;
-        qint32 vyrovnaniKc = 0;
-    };
-    void CreatePrehlSocp();
-    void BeginPrehlSocp(quint16 kodData);
-    void EndPrehlSocp(quint16 kodData) { Q_UNUSED(kodData); }
-    void ClosePrehlSocp();
-    void InsertPrehlSocp(quint16 kodData, const PrehlSocpZapis& radek);
-    // Replaces the firm's and user's rows of the data code by the rows of a run, in one
-    // transaction: a failed write leaves the previous rows and is passed on.
-    void WritePrehlSocp(quint16 kodData, const std::vector<PrehlSocpZapis>& radky);
-    // Every row of the data code, by employee, relation and the order of writing.
-    void ReadPrehlSocpVse(quint16 kodData, std::vector<PrehlSocpZapis>& radky);
-    // Sickness and pension income of the office's rows in state 1 (of one employee when
-    // `pracovnik` is not 0; relation rows or the employees' rows); true when a row came.
-    bool SumPrehlSocpPrijmy(quint16 kodData, qint32 sprava, qint32 pracovnik, bool pomery,
-                            qint32& nemPrijem, qint32& duchPrijem);
-    // The same selection without the state condition: the premium and benefit sums.
-    bool SumPrehlSocpPojistne(quint16 kodData, qint32 sprava, qint32 pracovnik, bool pomery,
-                              PrehlSocpPojistne& soucty);
-    // The offices of the overview: every office organisation of the firm with `zOrganizaci`,
-    // else those with relation rows (of the employee when not 0).
-    void ListPrehlSocpSpravy(quint16 kodData, std::vector<qint32>& spravy, qint32 pracovnik,
-                             bool zOrganizaci);
-    void ListPrehlSocpSpravyVse(quint16 kodData, std::vector<qint32>& spravy);
-    // One page (from 1) of the office's relation rows by full name and relation; income and
-    // employee's premium of sickness insurance when `nemocenske`, else of pension insurance.
-    void ReadPrehlSocp(quint16 kodData, qint32 sprava, bool ucast, bool nemocenske, bool duchodove,
-                       std::vector<CAoPrehlSocpRadek>& radky, int strana, int naStranu);
-    void SumPrehlSocp(quint16 kodData, qint32 sprava, bool ucast, bool nemocenske, bool duchodove,
-                      qint32& prijem, qint32& pojistZam);
-    // Relation rows, or employees with `zaPracovniky` (then split by the discount), of the
-    // office; with `koefDen` only rows with a day coefficient.
-    void CountPrehlSocp(quint16 kodData, qint32 sprava, bool ucast, bool nemocenske, bool duchodove,
-                        bool zaPracovniky, bool sleva, bool koefDen, qint32& pocet);
-
-    // ---- attachment of the premium overview for the extraordinary discount
-    // (ZSEST_PRILOHA_SOCP), per firm and user ----
-    struct PrilohaSocpZapis
-    {
-        qint32 socspravaId = 0;
-        qint16 obdobi = 0; // period code YYMM of the month the discount belongs to
-        qint32 pocet = 0;
-        qint32 sleva = 0;
-        qint32 oprava = 0;
-    };
-    // Replaces the firm's and user's rows by the rows of a run, in one transaction; a failed
-    // write leaves the previous rows and is passed on.
-    void WritePrilohaSocp(const std::vector<PrilohaSocpZapis>& radky);
-    // The rows by office and period.
-    void ReadPrilohaSocp(std::vector<PrilohaSocpZapis>& radky);
-    // The rows of one office by period; of two rows of a period the first read stays.
-    void ReadPrilohaSocp(qint32 sprava, std::map<qint16, PrilohaSocpZapis>& mesice);
-    // The social-security offices of the appendix: with `vsechny` every office the firm
-    // records, whether it has rows or not; else each office with rows of the firm and user,
-    // once.
-    void ListSpravy(bool vsechny, std::vector<qint32>& spravy);
 
     // ---- certificates for the health insurers (ZSEST_POTVRZ_ZP) and of the social
     // insurance bases (ZSEST_POTVRZ_SP), per firm and user ----
@@ -1159,11 +1038,6 @@ private:
         return tabulka.Hodnoty(druhDatabaze(), radek, {m_firmaId, m_uzivatelId, kodData});
     }
     int druhDatabaze() const;
-    // The user's rows of the data code of one social security office, the values bound.
-    CDaoSqlText spravaVyber(quint16 kodData, qint32 sprava) const;
-    CDaoSqlText prehlSocpVyber(quint16 kodData, qint32 sprava, bool ucast, bool nemocenske,
-                               bool duchodove) const;
-    QString odvozenaTabulkaKonec() const;
     void cislujPlatby(const QString& sloupec, const QString& podminka, const QString& trideni,
                       bool prikazy, qint32 maxPolozek, qint32 maxCastka);
     void openPlatbyUcty(const CDaoSqlText& filtr);
@@ -1202,7 +1076,6 @@ private:
     QString m_vychoziCislo;
     CBoPlatbyKonfig m_platby;
     CDaoSqlText m_posledniSelect;
-    std::unique_ptr<CDaoSestPrehlSocp> m_prehlSocp;
     // The two list readers of the social-insurance overview: their rows and the next one.
     struct SocialSeznam
     {
