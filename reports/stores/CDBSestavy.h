@@ -23,7 +23,6 @@
 #include "reports/stores/CAoPotvrzRadek.h"
 #include "reports/stores/CAoReldp09Poj.h"
 #include "reports/stores/CAoReldp09Prac.h"
-#include "reports/stores/CAoSocialRadek.h"
 #include "reports/stores/CAoUzivSestRadek.h"
 #include "reports/stores/SestavyTabulka.h"
 
@@ -396,48 +395,6 @@ public:
                                                              const QString& seskupeni);
     // The employees who have rows of the kind, in ascending id.
     std::vector<qint32> ListUzivSestPracovnici(quint16 kodLst, quint8 typ);
-
-    // ---- social-insurance overview up to 2008 (ZSEST_SOCIAL), per firm, user and data code ----
-    // Replaces the rows of the firm, user and data code by these, in one transaction: a row
-    // that cannot be written fails the whole write (CDaoException) and the previous rows stay.
-    // Birth numbers are kept whole.
-    void WriteSocial(quint16 kodData, const std::vector<CAoSocialRadek>& radky);
-    // The rows of the firm, user and data code by employee and relation.
-    void ReadSocialVse(quint16 kodData, std::vector<CAoSocialRadek>& radky);
-    // The sums of the office's rows that take part or carry a premium (of one employee when
-    // `pracovnik` is not 0; relation rows with `pomery`, else the 2008 employee rows); the
-    // benefit codes give their largest value. Zeros for an office without rows.
-    bool SumSocialSprava(quint16 kodData, qint32 sprava, qint32 pracovnik, bool pomery,
-                         CAoSocialSoucty& soucty);
-    bool SumSocialSpravaZaklad(quint16 kodData, qint32 sprava, qint32 pracovnik, bool pomery,
-                               qint32& prijem, qint32& pojistneZam, qint32& pojistOrg);
-    // The list readers of the office's rows, by name (Czech order) and relation: the rows that
-    // take part or carry a premium, or those that do not take part; only rows inside their
-    // insurance or with an amount. The rows are read at once; Next gives one after another
-    // (each record emptied first) and false after the last; the position moves the reader.
-    void OpenSocialSeznam(quint16 kodData, qint32 sprava, qint32 pracovnik, bool pomery);
-    void OpenSocialSeznamNeucast(quint16 kodData, qint32 sprava, qint32 pracovnik, bool pomery);
-    bool NextSocialRadek(quint16 kodData, CAoSocialRadek& radek);
-    // The office's relation rows inside their insurance or with an amount that take part (or,
-    // without `ucast`, do not).
-    qint32 CountSocial(quint16 kodData, qint32 sprava, qint32 pracovnik, bool ucast);
-    bool SetSocialPozice(quint16 kodData, qint32 pozice);
-    void CloseSocialSeznam(quint16 kodData);
-    // The same over the 2008 relation rows, each with its employee row's maximum flag, base and
-    // premiums.
-    void OpenSocial08Seznam(quint16 kodData, qint32 sprava, qint32 pracovnik, bool pomery);
-    bool NextSocial08Radek(quint16 kodData, CAoSocialRadek& radek);
-    void CloseSocial08Seznam(quint16 kodData);
-    // The income of the relation rows that do not take part, over every office; 0 without
-    // `pomery`.
-    qint32 SumSocialNeucast(quint16 kodData, qint32 pracovnik, bool pomery);
-    // The offices of the report: every social security office of the firm with `vsechny` (of
-    // one linked organisation when `organizace` is not negative), else the offices of the
-    // relation rows (with `ucast` only those that take part or carry a premium), by office id.
-    void GetSocialSpravy08(quint16 kodData, qint32 organizace, std::vector<qint32>& spravy,
-                           qint32 pracovnik, bool vsechny, bool ucast);
-    void GetSocialSpravy(quint16 kodData, qint32 organizace, std::vector<qint32>& spravy,
-                         qint32 pracovnik, bool vsechny, bool ucast);
 
     // ---- confirmation head store (ZSEST_POTVRZ_HLAV) ----
     void CreatePotvrzHlav();
@@ -997,12 +954,6 @@ private:
     void vlozRadek(const SestavyVlozeni& vlozeni, const QVariantList& hodnoty);
     CDaoSqlText potvrzFiltr(qint32 pracovnik, qint16 pomer, qint16 stranka) const;
     CDaoSqlText potvDavSSPFiltr(quint16 kodLst, qint32 pracovnik) const;
-    CDaoSqlText socialFiltr(quint16 kodData, qint32 sprava, qint32 pracovnik, bool pomery) const;
-    struct SocialSeznam;
-    void openSocial(const QString& tabulka, const CDaoSqlText& filtr, SocialSeznam& seznam);
-    void getSocialSpravy(const QString& tabulka, const QString& ucast, quint16 kodData,
-                         qint32 organizace, std::vector<qint32>& spravy, qint32 pracovnik,
-                         bool vsechny);
     // Replaces the rows that the filter selects by the rows given, in one transaction of the
     // period state: a failed write leaves the previous rows and is passed on. Defined in
     // NahradaRadku.h.
@@ -1076,15 +1027,6 @@ private:
     QString m_vychoziCislo;
     CBoPlatbyKonfig m_platby;
     CDaoSqlText m_posledniSelect;
-    // The two list readers of the social-insurance overview: their rows and the next one.
-    struct SocialSeznam
-    {
-        std::vector<CAoSocialRadek> radky;
-        std::size_t pozice = 0;
-        bool otevren = false;
-    };
-    SocialSeznam m_social;
-    SocialSeznam m_social08;
     std::unique_ptr<CDaoSestNemDavky> m_nemDavky;
     std::unique_ptr<CDaoSestRekapitulace> m_rekapitCteni;
     qint32 m_rekapitPoradi = 1;

@@ -38,6 +38,7 @@
 #include "reports/stores/CDBSestavyPrehlSocp.h"
 #include "reports/stores/CDBSestavyPrehlZdrp.h"
 #include "reports/stores/CDBSestavyRegistrCSSZ.h"
+#include "reports/stores/CDBSestavySocial.h"
 #include "reports/stores/CDBSestavyZdrav.h"
 #include "reports/stores/CDBSestavyZmenyZP.h"
 
@@ -551,7 +552,7 @@ TEST_F(PojistenciUdalostiTest, TheOverviewsOfTheOlderLayoutByEmployeeAndByInsure
 {
     spustitV(kUdalostiLstSocial, CAoObdobi(12, 2008));
     std::vector<CAoSocialRadek> socialni;
-    m_sestavy.ReadSocialVse(CBoZdrojSocPoj::kKodData, socialni);
+    CDBSestavySocial(m_sestavy).ReadSocialVse(CBoZdrojSocPoj::kKodData, socialni);
     QStringList radky;
     for (const CAoSocialRadek& r : socialni)
         radky << QStringLiteral("%1 %2 %3 %4 %5 %6")

@@ -12,6 +12,7 @@
 #include "reports/CBoSestSocPoj09.h"
 #include "reports/stores/CDBSestavy.h"
 #include "reports/stores/CDBSestavyPrehlSocp.h"
+#include "reports/stores/CDBSestavySocial.h"
 #include "reports/stores/CDBSestavyZdrav.h"
 
 #include <QElapsedTimer>
@@ -100,7 +101,7 @@ TEST_F(PrehledyBenchmarkTest, DISABLED_OverviewStoresAgainstRawInserts)
     }
     QElapsedTimer hodiny;
     hodiny.start();
-    m_sestavy.WriteSocial(1, socialni);
+    CDBSestavySocial(m_sestavy).WriteSocial(1, socialni);
     const qint64 social = hodiny.restart();
     CDBSestavyZdrav(m_sestavy).WriteZdrav(2, zdravotni);
     const qint64 zdrav = hodiny.elapsed();
@@ -148,7 +149,7 @@ TEST_F(PrehledyBenchmarkTest, DISABLED_OverviewStoresAgainstRawInserts)
     vypsat("social-insurance overview, 120 000 rows", social, socialSurove);
     vypsat("health-insurance overview, 120 000 rows", zdrav, zdravSurove);
     std::vector<CAoSocialRadek> zpet;
-    m_sestavy.ReadSocialVse(1, zpet);
+    CDBSestavySocial(m_sestavy).ReadSocialVse(1, zpet);
     EXPECT_EQ(zpet.size(), socialni.size());
 }
 
