@@ -23,7 +23,6 @@
 #include "reports/stores/CAoPotvrzRadek.h"
 #include "reports/stores/CAoReldp09Poj.h"
 #include "reports/stores/CAoReldp09Prac.h"
-#include "reports/stores/CAoUzivSestRadek.h"
 #include "reports/stores/SestavyTabulka.h"
 
 #include <QString>
@@ -46,7 +45,6 @@ class CAoOrganAdresa;
 class CAoPlatebniMedium;
 class CAoRadkyVL;
 class CAoSestParam;
-class CAoUSestSloupec;
 class CAoSberneMedium;
 class CAoUcetniMedium;
 struct CAoUcetniZapis;
@@ -331,53 +329,6 @@ public:
     // The data set's print-file folder, where user reports of text files are written.
     void SetSlozkaTisku(const QString& slozka) { m_slozkaTisku = slozka; }
     const QString& GetSlozkaTisku() const { return m_slozkaTisku; }
-    // A run of the report begins: its old rows are deleted and its row numbers restart at -1.
-    void BeginUzivSest(quint16 kodLst);
-    void DeleteUzivSest(quint16 kodLst);
-    // Writes the row: unless `ponechatCislo`, the grand total gets its placeholder number and
-    // any other row the next number of its report (-1, -2, ...), written back into the row.
-    // Cells are cut to 255 characters (251 and "..."), an empty cell is NULL. A failed write
-    // is passed on (CDaoException); the caller rolls the report back.
-    void AddUzivSestRadek(CAoUzivSestRadek& radek, bool ponechatCislo = false);
-    // One data row per entry of `radky`, in key order, each in its own transaction; a row that
-    // cannot be written is passed on as well.
-    void AddUzivSestRadky(quint16 kodLst, qint32 pracovnik, const QString& jmeno,
-                          const std::map<qint32, QStringList>& radky, bool ponechatCislo = false);
-    void EndUzivSest();
-    // The heading becomes row 1 and the grand total row `posledni`.
-    void SetUzivSestKrajniCisla(quint16 kodLst, qint32 posledni);
-    // Final numbering in the order of writing: data, group and empty rows take the absolute
-    // values of their numbers.
-    void RenumberUzivSestAbs(quint16 kodLst);
-    // Final numbering in the order of `trideni` (an ORDER BY text the source composes from its
-    // columns): data rows from 2, and after the last row of each group a pair of numbers for
-    // every level that ends there, innermost first, written into the group rows of `skupiny`
-    // (created when missing). `sloupce` are the stored columns: bit 0 a key column, bit 14 a
-    // group column.
-    // With `mensi` the rows read in that order are sorted again by their cells (stable), where
-    // the database cannot order them as the report wants.
-    void
-    RenumberUzivSest(quint16 kodLst, const QString& trideni, CAoUzivSestSkupiny* skupiny,
-                     const std::vector<CAoUSestSloupec>& sloupce,
-                     const std::function<bool(const QStringList&, const QStringList&)>& mensi = {});
-    // Rows of the report: every row when `a` is -1, of kind a when only `b` is -1, of kind a or
-    // b otherwise.
-    qint32 CountUzivSest(quint16 kodLst, int a, int b);
-    // Rows numbered from `od` to `po`, without the kind `bez` unless it is -1.
-    qint32 CountUzivSestRozsah(quint16 kodLst, int bez, qint32 od, qint32 po);
-    // The rows of kind a or b, of kind a, or (a = -1) numbered from `od` to `po`, in row order,
-    // with `n` cells each.
-    void LoadUzivSest(quint16 kodLst, qint32 od, qint32 po, int a, int b, int n,
-                      std::vector<CAoUzivSestRadek>& radky);
-    // The columns of the report: up to the last heading text that is set, at most `max` (0
-    // without a heading row); a column with an empty heading between others is not lost.
-    quint8 GetUzivSestPocetSloupcu(quint16 kodLst, int max);
-    qint32 CountUzivSestPrac(quint16 kodLst, qint32 pracovnik, quint8 typ);
-    // Adds the employee's rows of the kind to the map by row number (an entry present stays);
-    // n = 0 reads the report's columns.
-    void LoadUzivSestPrac(std::map<qint32, CAoUzivSestRadek>& radky, quint16 kodLst,
-                          qint32 pracovnik, quint8 typ, int n);
-    QString GetUzivSestJmeno(quint16 kodLst, qint32 pracovnik, quint8 typ);
     // The employees of a report's work table, for exports that write a file (or call the
     // warehouse) per employee: `SELECT sloupce FROM tabulka` of the firm and user, with the
     // report's condition and grouping when it has them. Each id once with the first line of
@@ -393,8 +344,6 @@ public:
                                                              const QString& sloupce,
                                                              const QString& podminka,
                                                              const QString& seskupeni);
-    // The employees who have rows of the kind, in ascending id.
-    std::vector<qint32> ListUzivSestPracovnici(quint16 kodLst, quint8 typ);
 
     // ---- confirmation head store (ZSEST_POTVRZ_HLAV) ----
     void CreatePotvrzHlav();
@@ -1016,10 +965,7 @@ private:
     QString m_firmaFiltr;
     qint32 m_firmaId = 0;
     qint32 m_uzivatelId = 0;
-    // The next row number of each user report, and the user-report runs open.
-    std::map<quint16, qint32> m_uzivSestCitace;
     QString m_slozkaTisku;
-    qint32 m_uzivSestOtevreno = 0;
     std::map<qint32, CAoBankSpojeni> m_spojeni;
     const CAoOrganAdresa* m_hlavicka = nullptr;
     std::unique_ptr<CAoBankSpojeni> m_vychozi;
