@@ -14,6 +14,7 @@
 #include "reports/CAoTiskInfo.h"
 #include "reports/SestavyCssz.h"
 #include "reports/stores/CDBSestavy.h"
+#include "reports/stores/CDBSestavyPrehlSocp.h"
 
 #include <QSize>
 #include <QStringList>
@@ -135,8 +136,8 @@ int CBoSestPrehlSocp::BuildPages()
 {
     m_spravy.clear();
     if (m_sestavy)
-        m_sestavy->ListPrehlSocpSpravy(Param().kod_data, m_spravy, pracovnikFiltr(),
-                                       m_vsechnySpravy);
+        CDBSestavyPrehlSocp(*m_sestavy)
+            .ListPrehlSocpSpravy(Param().kod_data, m_spravy, pracovnikFiltr(), m_vsechnySpravy);
     // The database gives the offices in no set order: the pages follow the office id.
     std::sort(m_spravy.begin(), m_spravy.end());
     for (const qint32 sprava : m_spravy)
@@ -204,15 +205,15 @@ CBoSestPrehlSocp::Castky CBoSestPrehlSocp::SpocitatCastky(const Soucty& s, const
 
 CBoSestPrehlSocp::Soucty CBoSestPrehlSocp::NacistSoucty(CDBSestavy& sestavy, quint16 kodData,
                                                         qint32 sprava, qint32 pracovnik,
-                                                        CDBSestavy::PrehlSocpPojistne& p)
+                                                        PrehlSocpPojistne& p)
 {
     Soucty soucty;
     qint32 nem = 0;
     qint32 duch = 0;
-    sestavy.SumPrehlSocpPrijmy(kodData, sprava, pracovnik, true, nem, duch);
+    CDBSestavyPrehlSocp(sestavy).SumPrehlSocpPrijmy(kodData, sprava, pracovnik, true, nem, duch);
     soucty.zakladNemDuch = nem;
     soucty.zakladDuch = duch;
-    sestavy.SumPrehlSocpPojistne(kodData, sprava, pracovnik, true, p);
+    CDBSestavyPrehlSocp(sestavy).SumPrehlSocpPojistne(kodData, sprava, pracovnik, true, p);
     soucty.nemDuchZam = p.nemppojPojistZam;
     soucty.nemDuchOrg = p.nemppojPojistOrg;
     soucty.duchZam = p.duchpojPojistZam;
@@ -406,7 +407,7 @@ struct CBoSestPrehlSocp::Udaje
     QString varSymbol;
     qint32 pocet = 0;
     qint32 pocetSleva = 0;
-    CDBSestavy::PrehlSocpPojistne soucty;
+    PrehlSocpPojistne soucty;
     Castky castky;
     QString ucet;
     QString datum;
@@ -454,9 +455,10 @@ CBoSestPrehlSocp::Udaje CBoSestPrehlSocp::NacistUdaje(const CAoSestStrana& stran
 
     Soucty soucty;
     if (m_sestavy) {
-        m_sestavy->CountPrehlSocp(kodData, sprava, true, true, true, false, false, true, u.pocet);
-        m_sestavy->CountPrehlSocp(kodData, sprava, true, true, true, true, true, false,
-                                  u.pocetSleva);
+        CDBSestavyPrehlSocp(*m_sestavy)
+            .CountPrehlSocp(kodData, sprava, true, true, true, false, false, true, u.pocet);
+        CDBSestavyPrehlSocp(*m_sestavy)
+            .CountPrehlSocp(kodData, sprava, true, true, true, true, true, false, u.pocetSleva);
         soucty = NacistSoucty(*m_sestavy, kodData, sprava, pracovnik, u.soucty);
     }
     // The rates follow the report's own period, so a reprint gives the figures of its month.
@@ -526,7 +528,7 @@ void CBoSestPrehlSocp::DrawHodnoty2009III(CAoSestStrana& s)
     DrawHodnotyHlavicky(s, u);
     const auto r = [this](int slot) -> const SestRect& { return GetRect(slot); };
     const Castky& c = u.castky;
-    const CDBSestavy::PrehlSocpPojistne& p = u.soucty;
+    const PrehlSocpPojistne& p = u.soucty;
     psHodnotaStred(s, r(kPsPocetSleva), QString::number(u.pocetSleva), 0x0008);
     psHodnotaVpravo(s, r(kPsSleva), c.sleva, 0x0008);
     psHodnotaVpravo(s, r(kPsMimoradnaSleva), c.mimoradnaSleva, 0x0008);
@@ -804,7 +806,7 @@ void CBoSestPrehlSocp::DrawHodnoty2009I(CAoSestStrana& s, QPoint o)
 {
     s.SetFont(9);
     const Udaje u = NacistUdaje(s);
-    const CDBSestavy::PrehlSocpPojistne& p = u.soucty;
+    const PrehlSocpPojistne& p = u.soucty;
     // The discount columns take no part in this edition.
     Soucty z;
     z.zakladNemDuch = u.castky.zakladNemDuch;

@@ -5,6 +5,7 @@
 #include "reports/CBoSestava.h"
 #include "reports/FormDrawing.h"
 #include "reports/stores/CDBSestavy.h"
+#include "reports/stores/CDBSestavyPrehlSocp.h"
 
 #include <QPoint>
 #include <QString>
@@ -87,7 +88,7 @@ public:
     // The sums of the office's relation rows (of one employee when `pracovnik` is not 0), with
     // the premium and benefit sums as the store gives them in `pojistne`.
     static Soucty NacistSoucty(CDBSestavy& sestavy, quint16 kodData, qint32 sprava,
-                               qint32 pracovnik, CDBSestavy::PrehlSocpPojistne& pojistne);
+                               qint32 pracovnik, PrehlSocpPojistne& pojistne);
 
     const std::vector<qint32>& GetSpravy() const { return m_spravy; }
     const QString& GetDatumVyplneni() const { return m_datumVyplneni; }

@@ -11,6 +11,7 @@
 #include "reports/CAoTiskInfo.h"
 #include "reports/SestavyCssz.h"
 #include "reports/stores/CDBSestavy.h"
+#include "reports/stores/CDBSestavyPrehlSocp.h"
 
 #include <QSize>
 #include <algorithm>
@@ -57,7 +58,7 @@ int CBoSestPrilSlSocp::BuildPages()
 {
     m_spravy.clear();
     if (m_sestavy)
-        m_sestavy->ListSpravy(m_vsechnySpravy, m_spravy);
+        CDBSestavyPrilohaSocp(*m_sestavy).ListSpravy(m_vsechnySpravy, m_spravy);
     // The database gives the offices in no set order: the pages follow the office id.
     std::sort(m_spravy.begin(), m_spravy.end());
     m_spravy.erase(std::unique(m_spravy.begin(), m_spravy.end()), m_spravy.end());
@@ -206,9 +207,9 @@ void CBoSestPrilSlSocp::DrawHodnoty2009(CAoSestStrana& s)
     }
 
     // One entry per period key of the office, the first row of a key kept.
-    std::map<qint16, CDBSestavy::PrilohaSocpZapis> mesice;
+    std::map<qint16, PrilohaSocpZapis> mesice;
     if (m_sestavy)
-        m_sestavy->ReadPrilohaSocp(sprava, mesice);
+        CDBSestavyPrilohaSocp(*m_sestavy).ReadPrilohaSocp(sprava, mesice);
     struct Slot
     {
         qint32 pocet = 0;

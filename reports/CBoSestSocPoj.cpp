@@ -17,6 +17,7 @@
 #include "reports/FormDrawing.h"
 #include "reports/stores/CAoSocialRadek.h"
 #include "reports/stores/CDBSestavy.h"
+#include "reports/stores/CDBSestavySocial.h"
 
 #include <QSize>
 #include <QStringList>
@@ -155,18 +156,19 @@ int CBoSestSocPoj::BuildPages()
 int CBoSestSocPoj::BuildStranyPrehled()
 {
     const quint16 kod = Param().kod_data;
+    CDBSestavySocial social(*m_sestavy);
     const qint32 pracovnik = pracovnikFiltr();
     if (IsVydani2008())
-        m_sestavy->GetSocialSpravy08(kod, -1, m_spravy, pracovnik, false, false);
+        social.GetSocialSpravy08(kod, -1, m_spravy, pracovnik, false, false);
     else
-        m_sestavy->GetSocialSpravy(kod, -1, m_spravy, pracovnik, false, false);
+        social.GetSocialSpravy(kod, -1, m_spravy, pracovnik, false, false);
     const int r = GetRadkuPrehled();
     for (const qint32 sprava : m_spravy) {
-        const qint32 ucast = m_sestavy->CountSocial(kod, sprava, pracovnik, true);
+        const qint32 ucast = social.CountSocial(kod, sprava, pracovnik, true);
         for (qint32 prvni = 1; prvni <= ucast; prvni += r)
             m_definice.AddStrana(1, 0, {sprava, 0, 0}, {prvni, 0, 0},
                                  prvni + r <= ucast ? kStranaPrehled : kStranaPrehledPosledni);
-        const qint32 ostatni = m_sestavy->CountSocial(kod, sprava, pracovnik, false);
+        const qint32 ostatni = social.CountSocial(kod, sprava, pracovnik, false);
         for (qint32 prvni = 1; prvni <= ostatni; prvni += kRadkuSeznam)
             m_definice.AddStrana(1, 0, {sprava, 0, 0}, {prvni, 0, 0},
                                  prvni + kRadkuSeznam <= ostatni ? kStranaSeznam
@@ -178,10 +180,11 @@ int CBoSestSocPoj::BuildStranyPrehled()
 int CBoSestSocPoj::BuildStranyDavky()
 {
     const quint16 kod = Param().kod_data;
+    CDBSestavySocial social(*m_sestavy);
     if (IsVydani2008())
-        m_sestavy->GetSocialSpravy08(kod, -1, m_spravy, pracovnikFiltr(), m_vsechnySpravy, true);
+        social.GetSocialSpravy08(kod, -1, m_spravy, pracovnikFiltr(), m_vsechnySpravy, true);
     else
-        m_sestavy->GetSocialSpravy(kod, -1, m_spravy, pracovnikFiltr(), m_vsechnySpravy, true);
+        social.GetSocialSpravy(kod, -1, m_spravy, pracovnikFiltr(), m_vsechnySpravy, true);
     for (const qint32 sprava : m_spravy)
         m_definice.AddStrana(1, 0, {sprava, 0, 0}, {0, 0, 0}, 0);
     return static_cast<int>(m_definice.PocetStran());
@@ -497,6 +500,7 @@ void CBoSestSocPoj::DrawHodnotyPrehled(CAoSestStrana& s)
     if (!m_sestavy)
         return;
     const quint16 kod = Param().kod_data;
+    CDBSestavySocial social(*m_sestavy);
     const qint32 pracovnik = pracovnikFiltr();
     const qint32 sprava = s.m_klic1[0];
     const qint32 prvni = s.m_klic2[0];
@@ -593,10 +597,10 @@ void CBoSestSocPoj::DrawHodnotyPrehled(CAoSestStrana& s)
         int cislo = 0;
         int radekStrany = 0;
         if (v2008)
-            m_sestavy->OpenSocial08Seznam(kod, sprava, pracovnik, true);
+            social.OpenSocial08Seznam(kod, sprava, pracovnik, true);
         else
-            m_sestavy->OpenSocialSeznam(kod, sprava, pracovnik, true);
-        while (v2008 ? m_sestavy->NextSocial08Radek(kod, r) : m_sestavy->NextSocialRadek(kod, r)) {
+            social.OpenSocialSeznam(kod, sprava, pracovnik, true);
+        while (v2008 ? social.NextSocial08Radek(kod, r) : social.NextSocialRadek(kod, r)) {
             ++cislo;
             zaklad += r.zap_prijem;
             zamestnanci += r.pojistne_zam;
@@ -612,17 +616,17 @@ void CBoSestSocPoj::DrawHodnotyPrehled(CAoSestStrana& s)
             ++radekStrany;
         }
         if (v2008) {
-            m_sestavy->CloseSocial08Seznam(kod);
+            social.CloseSocial08Seznam(kod);
             // From 2008 the employee rows carry the employees' bases and premiums.
             qint32 b = 0;
             qint32 e = 0;
             qint32 o = 0;
-            m_sestavy->SumSocialSpravaZaklad(kod, sprava, pracovnik, false, b, e, o);
+            social.SumSocialSpravaZaklad(kod, sprava, pracovnik, false, b, e, o);
             zaklad = b;
             zamestnanci = e;
             organizace = o;
         } else {
-            m_sestavy->CloseSocialSeznam(kod);
+            social.CloseSocialSeznam(kod);
         }
         const qint64 pojistne = PojistneOrganizace(zaklad, GetSazba()) + organizace;
         if (v2008) {
@@ -654,23 +658,23 @@ void CBoSestSocPoj::DrawHodnotyPrehled(CAoSestStrana& s)
     }
 
     // A page of the employees without participation.
-    m_sestavy->OpenSocialSeznamNeucast(kod, sprava, pracovnik, true);
-    if (m_sestavy->SetSocialPozice(kod, prvni - 1)) {
+    social.OpenSocialSeznamNeucast(kod, sprava, pracovnik, true);
+    if (social.SetSocialPozice(kod, prvni - 1)) {
         CAoSocialRadek r;
         if (!v2008)
             s.SetFont(kSpTucne10);
-        for (int l = 0; l < kRadkuSeznam && m_sestavy->NextSocialRadek(kod, r); ++l) {
+        for (int l = 0; l < kRadkuSeznam && social.NextSocialRadek(kod, r); ++l) {
             if (v2008)
                 DrawRadek2008(s, -390 - 40 * l, radek(r), true);
             else
                 DrawRadek97(s, -238 - 40 * (l + 1), radek(r));
         }
     }
-    m_sestavy->CloseSocialSeznam(kod);
+    social.CloseSocialSeznam(kod);
     if (druhStrany != kStranaSeznamPosledni)
         return;
     // The list's total covers every office.
-    const qint32 celkem = m_sestavy->SumSocialNeucast(kod, pracovnik, true);
+    const qint32 celkem = social.SumSocialNeucast(kod, pracovnik, true);
     if (v2008) {
         DrawTextInRect(s, spRect(1030, -2740, 1320, -2840), -2, -30, FormatCastka(celkem),
                        kSpTucne10, 0, 0, 0, 0);
@@ -685,6 +689,7 @@ void CBoSestSocPoj::DrawHodnotyDavky(CAoSestStrana& s)
     if (!m_sestavy)
         return;
     const quint16 kod = Param().kod_data;
+    CDBSestavySocial social(*m_sestavy);
     const qint32 pracovnik = pracovnikFiltr();
     const qint32 sprava = s.m_klic1[0];
     s.SetFont(kSpTucne10);
@@ -711,9 +716,9 @@ void CBoSestSocPoj::DrawHodnotyDavky(CAoSestStrana& s)
     }
 
     CAoSocialSoucty zam;
-    m_sestavy->SumSocialSprava(kod, sprava, pracovnik, false, zam);
+    social.SumSocialSprava(kod, sprava, pracovnik, false, zam);
     CAoSocialSoucty pom;
-    m_sestavy->SumSocialSprava(kod, sprava, pracovnik, true, pom);
+    social.SumSocialSprava(kod, sprava, pracovnik, true, pom);
     const CAoSocialSoucty& zdroj = IsVydani2008() ? zam : pom;
     const qint64 zaklad = zdroj.zap_prijem;
     const qint64 pojistne =

@@ -10,6 +10,7 @@
 #include "reports/CAoTiskInfo.h"
 #include "reports/stores/CAoPrehlSocpRadek.h"
 #include "reports/stores/CDBSestavy.h"
+#include "reports/stores/CDBSestavyPrehlSocp.h"
 
 #include <QStringList>
 #include <algorithm>
@@ -58,7 +59,7 @@ int CBoSestSocPoj09::BuildPages()
         m_definice.RemoveLastStrana();
     if (!m_sestavy)
         return 0;
-    m_sestavy->ListPrehlSocpSpravy(Param().kod_data, m_spravy, 0, false);
+    CDBSestavyPrehlSocp(*m_sestavy).ListPrehlSocpSpravy(Param().kod_data, m_spravy, 0, false);
     // The database gives the offices in no set order: the pages follow the office id.
     std::sort(m_spravy.begin(), m_spravy.end());
     for (const qint32 sprava : m_spravy) {
@@ -77,8 +78,9 @@ int CBoSestSocPoj09::AddStranyKategorie(qint32 sprava, int kategorie)
 {
     const Filtr f = FiltrKategorie(kategorie);
     qint32 pocet = 0;
-    m_sestavy->CountPrehlSocp(Param().kod_data, sprava, f.ucast, f.nemocenske, f.duchodove, false,
-                              false, false, pocet);
+    CDBSestavyPrehlSocp(*m_sestavy)
+        .CountPrehlSocp(Param().kod_data, sprava, f.ucast, f.nemocenske, f.duchodove, false, false,
+                        false, pocet);
     m_pocty[{sprava, kategorie}] = pocet;
     const int stran = (pocet + kRadkuNaStranu - 1) / kRadkuNaStranu;
     for (int p = 1; p <= stran; ++p)
@@ -93,18 +95,19 @@ qint32 CBoSestSocPoj09::PocetMimoKategorie(qint32 sprava) const
     qint32 vse = 0;
     for (const bool ucast : {true, false}) {
         qint32 n = 0;
-        m_sestavy->CountPrehlSocp(Param().kod_data, sprava, ucast, true, true, false, false, false,
-                                  n);
+        CDBSestavyPrehlSocp(*m_sestavy)
+            .CountPrehlSocp(Param().kod_data, sprava, ucast, true, true, false, false, false, n);
         vse += n;
-        m_sestavy->CountPrehlSocp(Param().kod_data, sprava, ucast, false, false, false, false,
-                                  false, n);
+        CDBSestavyPrehlSocp(*m_sestavy)
+            .CountPrehlSocp(Param().kod_data, sprava, ucast, false, false, false, false, false, n);
         vse += n;
     }
     for (int kategorie = 1; kategorie <= 4; ++kategorie) {
         const Filtr f = FiltrKategorie(kategorie);
         qint32 n = 0;
-        m_sestavy->CountPrehlSocp(Param().kod_data, sprava, f.ucast, f.nemocenske, f.duchodove,
-                                  false, false, false, n);
+        CDBSestavyPrehlSocp(*m_sestavy)
+            .CountPrehlSocp(Param().kod_data, sprava, f.ucast, f.nemocenske, f.duchodove, false,
+                            false, false, n);
         vse -= n;
     }
     return vse;
@@ -152,8 +155,9 @@ const std::vector<CAoPrehlSocpRadek>& CBoSestSocPoj09::radkyKategorie(qint32 spr
     std::vector<CAoPrehlSocpRadek> radky;
     const Filtr f = FiltrKategorie(kategorie);
     if (m_sestavy)
-        m_sestavy->ReadPrehlSocp(Param().kod_data, sprava, f.ucast, f.nemocenske, f.duchodove,
-                                 radky, 1, std::numeric_limits<int>::max());
+        CDBSestavyPrehlSocp(*m_sestavy)
+            .ReadPrehlSocp(Param().kod_data, sprava, f.ucast, f.nemocenske, f.duchodove, radky, 1,
+                           std::numeric_limits<int>::max());
     return m_radky.emplace(klic, std::move(radky)).first->second;
 }
 
@@ -263,8 +267,9 @@ void CBoSestSocPoj09::DrawPrehled09(CAoSestStrana& s, QPoint o)
             qint32 prijem = 0;
             qint32 pojistne = 0;
             if (m_sestavy)
-                m_sestavy->SumPrehlSocp(Param().kod_data, sprava, f.ucast, f.nemocenske,
-                                        f.duchodove, prijem, pojistne);
+                CDBSestavyPrehlSocp(*m_sestavy)
+                    .SumPrehlSocp(Param().kod_data, sprava, f.ucast, f.nemocenske, f.duchodove,
+                                  prijem, pojistne);
             s.LineAt(o, 0, -2650, 1830, 0, 1);
             s.SetFont(0x109);
             s.TextCenterAt(o, 100, -2660, QStringLiteral("CELKEM:"), 200);

@@ -5,6 +5,7 @@
 #include "reports/CAoSestavyPrint.h"
 #include "reports/CBoSestavyTovarna.h"
 #include "reports/stores/CDBSestavy.h"
+#include "reports/stores/CDBSestavyUzivSest.h"
 
 #include <QPoint>
 #include <algorithm>
@@ -80,7 +81,7 @@ std::vector<CAoUzivSestRadek> CBoUzivSest::nacist(qint32 od, qint32 po, int a, i
 {
     std::vector<CAoUzivSestRadek> radky;
     if (m_sestavy)
-        m_sestavy->LoadUzivSest(kodLst(), od, po, a, b, GetPocetBunek(), radky);
+        CDBSestavyUzivSest(*m_sestavy).LoadUzivSest(kodLst(), od, po, a, b, GetPocetBunek(), radky);
     return radky;
 }
 
@@ -123,10 +124,11 @@ int CBoUzivSest::BuildPages()
     const quint16 k = kodLst();
     if (!m_bezPodrobnych) {
         if (strankovaci == 0) {
-            const qint32 n = m_sestavy->CountUzivSest(k, -1, -1);
+            const qint32 n = CDBSestavyUzivSest(*m_sestavy).CountUzivSest(k, -1, -1);
             for (qint32 a = 2; a <= n; a += rows - 1) {
                 const qint32 c = std::min(a + rows - 2, n);
-                if (m_sestavy->CountUzivSestRozsah(k, CAoUzivSestRadek::kPrazdny, a, c) != 0)
+                if (CDBSestavyUzivSest(*m_sestavy)
+                        .CountUzivSestRozsah(k, CAoUzivSestRadek::kPrazdny, a, c) != 0)
                     pridatStrany(a, c, 0, titul(), {});
             }
         } else {
@@ -138,7 +140,8 @@ int CBoUzivSest::BuildPages()
                 const qint32 konec = g.cislo_radku + 1;
                 for (qint32 a = prvni; a <= konec; a += rows) {
                     const qint32 c = std::min(a + rows - 1, konec);
-                    if (m_sestavy->CountUzivSestRozsah(k, CAoUzivSestRadek::kPrazdny, a, c) != 0)
+                    if (CDBSestavyUzivSest(*m_sestavy)
+                            .CountUzivSestRozsah(k, CAoUzivSestRadek::kPrazdny, a, c) != 0)
                         pridatStrany(a, c, g.cislo_radku, popisek, titul());
                 }
                 prvni = g.cislo_radku + 2;

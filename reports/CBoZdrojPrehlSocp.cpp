@@ -12,6 +12,7 @@
 #include "payroll/core/ZakonneHodnoty.h"
 #include "reports/CBoZdrojZdrPoj.h"
 #include "reports/CBoZdrojeTovarna.h"
+#include "reports/stores/CDBSestavyPrehlSocp.h"
 #include "reports/variables/HodnotaSlozkyPomeru.h"
 #include "reports/variables/SlozkaValue.h"
 
@@ -62,6 +63,8 @@ bool CBoZdrojPrehlSocp::Davky::IsNenulove() const
 CBoZdrojPrehlSocp::CBoZdrojPrehlSocp(CDBSestavy* sestavy, const CAoZdrojParam& param)
     : CBoZdroj(sestavy, param)
 {
+    if (sestavy)
+        m_uloziste.emplace(*sestavy);
 }
 
 qint32 CBoZdrojPrehlSocp::soucetSlozky(int index, quint16 kod, bool vsechnyOdkud,
@@ -175,9 +178,9 @@ CBoZdrojPrehlSocp::Davky CBoZdrojPrehlSocp::sbiratDavky(CBoMzdyStroj::PomerPos p
     return d;
 }
 
-std::vector<CDBSestavy::PrehlSocpZapis> CBoZdrojPrehlSocp::SestavitRadky(Hodnoty h, Davky d)
+std::vector<PrehlSocpZapis> CBoZdrojPrehlSocp::SestavitRadky(Hodnoty h, Davky d)
 {
-    std::vector<CDBSestavy::PrehlSocpZapis> radky;
+    std::vector<PrehlSocpZapis> radky;
     d.nahrmzdyKc = h.nahrada;
     const bool f = h.zvlastniSoc || h.zvlastniDuch;
     const bool n = h.nemocenske;
@@ -199,7 +202,7 @@ std::vector<CDBSestavy::PrehlSocpZapis> CBoZdrojPrehlSocp::SestavitRadky(Hodnoty
     const bool zr = h.zakladR != 0 && h.zakladRc == 0;
 
     const auto novy = [&](qint16 stav, bool ucast, bool nem, bool duch) {
-        CDBSestavy::PrehlSocpZapis radek;
+        PrehlSocpZapis radek;
         radek.ppomStav = stav;
         radek.ucastPoj = ucast;
         radek.nemPoj = nem;
@@ -212,7 +215,7 @@ std::vector<CDBSestavy::PrehlSocpZapis> CBoZdrojPrehlSocp::SestavitRadky(Hodnoty
     };
     // The sickness-and-pension premium, the discounts and the benefits go with the first row
     // that takes them; they are cleared once written.
-    const auto nemocenska = [&](CDBSestavy::PrehlSocpZapis& radek, qint32 zaklad) {
+    const auto nemocenska = [&](PrehlSocpZapis& radek, qint32 zaklad) {
         radek.nemppoj_zap_prijem = zaklad;
         radek.nemppoj_pojist_org = h.org1;
         radek.nemppoj_pojist_zam = h.pojistne1;
@@ -235,7 +238,7 @@ std::vector<CDBSestavy::PrehlSocpZapis> CBoZdrojPrehlSocp::SestavitRadky(Hodnoty
         h.slevy[0] = h.slevy[1] = h.slevy[2] = h.slevy[3] = 0;
         d = Davky{};
     };
-    const auto duchodova = [&](CDBSestavy::PrehlSocpZapis& radek, qint32 zaklad) {
+    const auto duchodova = [&](PrehlSocpZapis& radek, qint32 zaklad) {
         radek.duchpoj_zap_prijem = zaklad;
         radek.duchpoj_pojist_org = h.org2;
         radek.duchpoj_pojist_zam = h.pojistne2;
@@ -302,7 +305,7 @@ bool CBoZdrojPrehlSocp::ProcessMonth(const CBoMesicKontext& kontext, qint32 argu
         const Hodnoty h = sbiratHodnoty(pos, mes);
         if (IsBezRadku(h))
             continue;
-        for (CDBSestavy::PrehlSocpZapis& radek : SestavitRadky(h, sbiratDavky(pos, mes))) {
+        for (PrehlSocpZapis& radek : SestavitRadky(h, sbiratDavky(pos, mes))) {
             radek.firmaId = m_sestavy ? m_sestavy->GetFirmaId() : 0;
             radek.pracovnikId = stroj.GetPracovnikId();
             radek.pomerId = pos->cislo_pp;
@@ -323,13 +326,15 @@ bool CBoZdrojPrehlSocp::ProcessMonth(const CBoMesicKontext& kontext, qint32 argu
 void CBoZdrojPrehlSocp::FlushData()
 {
     CBoZdroj::FlushData();
-    if (m_sestavy)
-        m_sestavy->WritePrehlSocp(GetKodData(), m_radky);
+    if (m_uloziste)
+        m_uloziste->WritePrehlSocp(GetKodData(), m_radky);
 }
 
 CBoZdrojPPrehlSP::CBoZdrojPPrehlSP(CDBSestavy* sestavy, const CAoZdrojParam& param)
     : CBoZdroj(sestavy, param)
 {
+    if (sestavy)
+        m_uloziste.emplace(*sestavy);
 }
 
 bool CBoZdrojPPrehlSP::ProcessMonth(const CBoMesicKontext& kontext, qint32 argument, qint32 zalohy,
@@ -376,11 +381,11 @@ CBoZdrojPPrehlSP::GetSlevyMesicu(const std::list<CBoMzdaS>& dane)
 void CBoZdrojPPrehlSP::FlushData()
 {
     CBoZdroj::FlushData();
-    if (!m_sestavy)
+    if (!m_uloziste)
         return;
-    std::vector<CDBSestavy::PrilohaSocpZapis> radky;
+    std::vector<PrilohaSocpZapis> radky;
     for (const auto& [klic, s] : m_soucty) {
-        CDBSestavy::PrilohaSocpZapis r;
+        PrilohaSocpZapis r;
         r.obdobi = klic.first;
         r.socspravaId = klic.second;
         r.pocet = s.pocet;
@@ -388,7 +393,7 @@ void CBoZdrojPPrehlSP::FlushData()
         r.oprava = s.oprava;
         radky.push_back(r);
     }
-    m_sestavy->WritePrilohaSocp(radky);
+    m_uloziste->WritePrilohaSocp(radky);
 }
 
 CBoZdrojPrehlZdrPoj09::CBoZdrojPrehlZdrPoj09(CDBSestavy* sestavy, const CAoZdrojParam& param)

@@ -4,6 +4,7 @@
 #include "payroll/core/CBoMzdyStroj.h"
 #include "reports/CBoZdroj.h"
 #include "reports/stores/CDBSestavy.h"
+#include "reports/stores/CDBSestavyPrehlSocp.h"
 #include "reports/stores/CDBSestavyPrehlZdrp.h"
 
 #include <QtGlobal>
@@ -34,7 +35,7 @@ public:
                       qint32 cast2) override;
     void FlushData() override;
 
-    const std::vector<CDBSestavy::PrehlSocpZapis>& GetRadky() const { return m_radky; }
+    const std::vector<PrehlSocpZapis>& GetRadky() const { return m_radky; }
 
     // The values of one relation month that decide its rows.
     struct Hodnoty
@@ -87,7 +88,7 @@ public:
 
     // The rows of one relation from its values: the written rows carry only the columns that
     // differ between the rows; the caller adds the employee's and the relation's own.
-    static std::vector<CDBSestavy::PrehlSocpZapis> SestavitRadky(Hodnoty h, Davky d);
+    static std::vector<PrehlSocpZapis> SestavitRadky(Hodnoty h, Davky d);
     // Whether the relation month gets no row at all.
     static bool IsBezRadku(const Hodnoty& h);
 
@@ -99,7 +100,9 @@ private:
 
     qint32 m_hodnoty = 1;
     CAoObdobi m_obdobi;
-    std::vector<CDBSestavy::PrehlSocpZapis> m_radky;
+    // The store of the run's rows, over the report data service the source was given.
+    std::optional<CDBSestavyPrehlSocp> m_uloziste;
+    std::vector<PrehlSocpZapis> m_radky;
 };
 
 // The attachment of the premium overview of August 2009 (data code 92): the extraordinary
@@ -132,6 +135,7 @@ public:
 private:
     // By period code, then office.
     std::map<std::pair<qint16, qint32>, Soucty> m_soucty;
+    std::optional<CDBSestavyPrilohaSocp> m_uloziste;
 };
 
 // The monthly health-insurance premium overview from 2009 (data code 90): per processed month of

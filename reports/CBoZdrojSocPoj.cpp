@@ -56,6 +56,8 @@ qint16 socDny(qint32 dny)
 CBoZdrojSocPoj::CBoZdrojSocPoj(CDBSestavy* sestavy, const CAoZdrojParam& param)
     : CBoZdroj(sestavy, param)
 {
+    if (sestavy)
+        m_uloziste.emplace(*sestavy);
 }
 
 void CBoZdrojSocPoj::UpdateKodyDavek(const std::list<CBoMzdaS>& mzdy, quint16& e, quint16& f)
@@ -369,6 +371,6 @@ void CBoZdrojSocPoj::pridatRadek(CAoSocialRadek& r)
 void CBoZdrojSocPoj::FlushData()
 {
     CBoZdroj::FlushData();
-    if (m_sestavy)
-        m_sestavy->WriteSocial(GetKodData(), m_radky);
+    if (m_uloziste)
+        m_uloziste->WriteSocial(GetKodData(), m_radky);
 }

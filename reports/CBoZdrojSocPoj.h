@@ -4,9 +4,11 @@
 #include "payroll/core/CBoMzdyStroj.h"
 #include "reports/CBoZdroj.h"
 #include "reports/stores/CAoSocialRadek.h"
+#include "reports/stores/CDBSestavySocial.h"
 
 #include <QtGlobal>
 #include <list>
+#include <optional>
 #include <vector>
 
 class CBoMzdaS;
@@ -65,5 +67,7 @@ private:
     quint16 m_kodF = 0;
     qint32 m_pracovnik = 0;
     CAoObdobi m_obdobi;
+    // The store of the run's rows, over the report data service the source was given.
+    std::optional<CDBSestavySocial> m_uloziste;
     std::vector<CAoSocialRadek> m_radky;
 };

@@ -19,6 +19,7 @@
 #include "platform/StringTable.h"
 #include "reports/CBoZdrojeTovarna.h"
 #include "reports/stores/CDBSestavy.h"
+#include "reports/stores/CDBSestavyUzivSest.h"
 #include "reports/user/PodminkaSloupce.h"
 #include "reports/variables/EvidencniStav.h"
 #include "reports/variables/SlozkaValue.h"
@@ -52,6 +53,8 @@ CBoZdrojUzivSestavy::CBoZdrojUzivSestavy(CDBSestavy* sestavy, const CAoZdrojPara
                                          const CAoVystupUzivSest& vystup)
     : CBoZdroj(sestavy, param), m_sloupce(std::move(sloupce))
 {
+    if (sestavy)
+        m_uloziste.emplace(*sestavy);
     m_definice = definice;
     std::stable_sort(
         m_sloupce.begin(), m_sloupce.end(),
@@ -130,6 +133,8 @@ CBoZdrojUzivSestavy::CBoZdrojUzivSestavy(CDBSestavy* sestavy, const CAoZdrojPara
                                          std::vector<CAoUSestSloupec> sloupce, BezVystupu)
     : CBoZdroj(sestavy, param), m_sloupce(std::move(sloupce)), m_bezVystupu(true)
 {
+    if (sestavy)
+        m_uloziste.emplace(*sestavy);
     std::stable_sort(
         m_sloupce.begin(), m_sloupce.end(),
         [](const CAoUSestSloupec& a, const CAoUSestSloupec& b) { return a.poradi < b.poradi; });
@@ -152,7 +157,7 @@ CBoZdrojUzivSestavy::~CBoZdrojUzivSestavy()
     if (m_hotovo || m_chyba || m_bezVystupu || m_soubor || !m_sestavy)
         return;
     try {
-        m_sestavy->DeleteUzivSest(GetKodLst());
+        m_uloziste->DeleteUzivSest(GetKodLst());
     } catch (const CDaoException&) {
         // The rows stay until the next run of the report replaces them.
     }
@@ -217,7 +222,7 @@ void CBoZdrojUzivSestavy::PrepareVystup()
     if (!m_sestavy)
         return;
     try {
-        m_sestavy->BeginUzivSest(GetKodLst());
+        m_uloziste->BeginUzivSest(GetKodLst());
         CAoUzivSestRadek nadpis;
         nadpis.kod_lst = GetKodLst();
         nadpis.typ_radku = CAoUzivSestRadek::kNadpis;
@@ -263,7 +268,7 @@ void CBoZdrojUzivSestavy::Selhalo()
     }
     try {
         if (m_sestavy)
-            m_sestavy->DeleteUzivSest(GetKodLst());
+            m_uloziste->DeleteUzivSest(GetKodLst());
     } catch (const CDaoException&) {
         // The next run of the report replaces what is left.
     }
@@ -271,7 +276,7 @@ void CBoZdrojUzivSestavy::Selhalo()
 
 void CBoZdrojUzivSestavy::Zapsat(CAoUzivSestRadek& radek, bool ponechatCislo)
 {
-    m_sestavy->AddUzivSestRadek(radek, ponechatCislo);
+    m_uloziste->AddUzivSestRadek(radek, ponechatCislo);
 }
 
 const CAoUSestNavesti::Polozka* CBoZdrojUzivSestavy::FindPolozka(const CAoUSestSloupec& s) const
@@ -619,7 +624,7 @@ void CBoZdrojUzivSestavy::WriteUdajePracovnika()
             }
         return;
     }
-    m_sestavy->AddUzivSestRadky(GetKodLst(), pracovnik, jmeno, radky);
+    m_uloziste->AddUzivSestRadky(GetKodLst(), pracovnik, jmeno, radky);
 }
 
 void CBoZdrojUzivSestavy::ApplyPodminkyUdaju(std::map<qint32, QStringList>& radky) const
@@ -711,7 +716,7 @@ void CBoZdrojUzivSestavy::WriteSkupiny()
 {
     const bool hodnotySkupin = (m_tisk & kHodnotySkupin) != 0;
     const bool jenSoucty = (m_tisk & kJenSumarniRadky) != 0;
-    qint32 dalsi = m_sestavy->CountUzivSest(GetKodLst(), -1, -1);
+    qint32 dalsi = m_uloziste->CountUzivSest(GetKodLst(), -1, -1);
     for (auto& [uroven, skupiny] : m_skupiny) {
         for (auto& [klic, skupina] : skupiny) {
             skupina.kod_lst = GetKodLst();
@@ -779,7 +784,7 @@ void CBoZdrojUzivSestavy::WriteSkupiny()
         }
     }
     if (jenSoucty)
-        m_sestavy->RenumberUzivSestAbs(GetKodLst());
+        m_uloziste->RenumberUzivSestAbs(GetKodLst());
 }
 
 bool CBoZdrojUzivSestavy::IsCiselnyFormat(quint8 format)
@@ -932,17 +937,17 @@ void CBoZdrojUzivSestavy::FlushData()
                 celkem.texty[std::max(0, prvniViditelny)] = QStringLiteral("Celkem");
             Zapsat(celkem);
         }
-        m_sestavy->EndUzivSest();
+        m_uloziste->EndUzivSest();
         std::vector<CAoUSestSloupec> ulozene;
         for (const CAoUSestSloupec& s : m_sloupce)
             if (ulozeny(s))
                 ulozene.push_back(s);
         const QString trideni = FormatTrideni();
         if (trideni.isEmpty() || (m_tisk & kJenSumarniRadky) != 0)
-            m_sestavy->RenumberUzivSestAbs(GetKodLst());
+            m_uloziste->RenumberUzivSestAbs(GetKodLst());
         else
-            m_sestavy->RenumberUzivSest(GetKodLst(), trideni, &m_skupiny, ulozene,
-                                        GetPorovnani(ulozene));
+            m_uloziste->RenumberUzivSest(GetKodLst(), trideni, &m_skupiny, ulozene,
+                                         GetPorovnani(ulozene));
         if (!m_skupiny.empty())
             WriteSkupiny();
         m_hotovo = true;
@@ -1071,7 +1076,7 @@ void CBoZdrojUzivSestavy::BeginDotaz(CDaoODBCRecordset& radky, bool prepsat)
     }
     m_sloupce = std::move(nove);
     if (m_sestavy && !m_soubor)
-        m_sestavy->EndUzivSest();
+        m_uloziste->EndUzivSest();
     m_soubor.reset();
     PrepareVystup();
 }

@@ -9,6 +9,7 @@
 #include "reports/CBoZdroj.h"
 #include "reports/CZulpasZdrojeSestav.h"
 #include "reports/stores/CAoUzivSestRadek.h"
+#include "reports/stores/CDBSestavyUzivSest.h"
 #include "reports/variables/HodnotaNavesti.h"
 
 #include <QString>
@@ -16,6 +17,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -193,6 +195,8 @@ protected:
     // The group rows by level (stored position of the group column) and key, with their sums
     // and the other values of their last row.
     CAoUzivSestSkupiny m_skupiny;
+    // The store of the report's rows, over the report data service the source was given.
+    std::optional<CDBSestavyUzivSest> m_uloziste;
     std::map<quint8, std::map<QStringList, std::map<int, CAoHodnotaNavesti>>> m_hodnotySkupin;
     std::map<quint8, std::map<QStringList, std::map<int, qint32>>> m_souctySkupin;
     bool m_prijatRadek = false;

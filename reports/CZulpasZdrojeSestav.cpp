@@ -243,10 +243,6 @@ CZulpasZdrojeSestav::CZulpasZdrojeSestav(CBoCasovyStav& stav, const CBoMesicKont
     // that it works on the stored selections: -1 reads them again always, any other mode only
     // when they were marked as changed since they were read.
     m_stav.GetUzivatelRef().LoadNastaveni(ulozitNastaveni);
-    // The stores that the sources of a run share stay open until the release.
-    if (m_sestavy) {
-        m_sestavy->CreatePrehlSocp();
-    }
 }
 
 CZulpasZdrojeSestav::~CZulpasZdrojeSestav() = default;
@@ -466,7 +462,6 @@ void CZulpasZdrojeSestav::ReleaseZdroje()
     }
     if (m_sestavy) {
         m_sestavy->m_zruseno = 0;
-        m_sestavy->ClosePrehlSocp();
     }
 }
 

@@ -10,6 +10,7 @@
 #include "reports/CBoExportTxtInfo.h"
 #include "reports/stores/CAoUzivSestRadek.h"
 #include "reports/stores/CDBSestavy.h"
+#include "reports/stores/CDBSestavyUzivSest.h"
 
 #include <QDir>
 #include <QFile>
@@ -143,8 +144,10 @@ bool CBoExportMicrosoftExcel::SaveWorkbook(const QString& cesta, qint32 pracovni
     if (CDaoZulpasData* dao = m_data.GetData())
         dao->LoadSestavaSloupce(m_kodLst, definice);
     std::map<qint32, CAoUzivSestRadek> radky;
-    m_data.LoadUzivSestPrac(radky, m_kodLst, pracovnik, CAoUzivSestRadek::kData, sloupcu);
-    const qint32 pocet = m_data.CountUzivSestPrac(m_kodLst, pracovnik, CAoUzivSestRadek::kData);
+    CDBSestavyUzivSest(m_data).LoadUzivSestPrac(radky, m_kodLst, pracovnik, CAoUzivSestRadek::kData,
+                                                sloupcu);
+    const qint32 pocet =
+        CDBSestavyUzivSest(m_data).CountUzivSestPrac(m_kodLst, pracovnik, CAoUzivSestRadek::kData);
     // The rows belong to the definitions in order: they must match in number.
     if (pocet < 1 || (std::size_t(pocet) != definice.size() && std::size_t(pocet) != radky.size()))
         return false;
@@ -219,15 +222,17 @@ int CBoExportMicrosoftExcel::ExportTxt(bool disketa, CDaoProgress* prubeh)
     }
     SetFilePath(QString(), false, 0);
     const std::vector<qint32> pracovnici =
-        m_data.ListUzivSestPracovnici(m_kodLst, CAoUzivSestRadek::kData);
+        CDBSestavyUzivSest(m_data).ListUzivSestPracovnici(m_kodLst, CAoUzivSestRadek::kData);
     if (m_prubeh)
         m_prubeh->SetRange(0, int(pracovnici.size()));
-    const int sloupcu = m_data.GetUzivSestPocetSloupcu(m_kodLst, kExcelMaxSloupcu);
+    const int sloupcu =
+        CDBSestavyUzivSest(m_data).GetUzivSestPocetSloupcu(m_kodLst, kExcelMaxSloupcu);
     bool ulozeno = false;
     std::optional<Odpoved> vsem;
     QString posledni;
     for (const qint32 pracovnik : pracovnici) {
-        const QString jmeno = m_data.GetUzivSestJmeno(m_kodLst, pracovnik, CAoUzivSestRadek::kData);
+        const QString jmeno = CDBSestavyUzivSest(m_data).GetUzivSestJmeno(m_kodLst, pracovnik,
+                                                                          CAoUzivSestRadek::kData);
         const QString cesta = BuildEmployeePath(m_cesta, jmeno, pracovnik);
         bool ulozit = true;
         if (QFileInfo::exists(cesta)) {

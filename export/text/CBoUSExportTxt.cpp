@@ -6,6 +6,7 @@
 #include "reports/CBoExportTxtInfo.h"
 #include "reports/stores/CAoUzivSestRadek.h"
 #include "reports/stores/CDBSestavy.h"
+#include "reports/stores/CDBSestavyUzivSest.h"
 
 #include <algorithm>
 
@@ -87,7 +88,7 @@ int CBoUSExportTxt::ExportTxt(bool disketa, CDaoProgress* prubeh)
 {
     Q_UNUSED(disketa);
     m_prubeh = prubeh;
-    if (m_data.CountUzivSest(m_kodLst, -1, -1) == 0) {
+    if (CDBSestavyUzivSest(m_data).CountUzivSest(m_kodLst, -1, -1) == 0) {
         // Nothing to export: no file, and the user learns why.
         m_chyba += QLatin1Char('\n') + platform::tr(kUsBezDat);
         return 0;
@@ -98,7 +99,7 @@ int CBoUSExportTxt::ExportTxt(bool disketa, CDaoProgress* prubeh)
         // In the order of row type, then row number; the types after 3 write nothing.
         for (int typ = CAoUzivSestRadek::kNadpis; typ <= CAoUzivSestRadek::kSkupinaStrana; ++typ) {
             std::vector<CAoUzivSestRadek> radky;
-            m_data.LoadUzivSest(m_kodLst, 0, 0, typ, -1, pocet, radky);
+            CDBSestavyUzivSest(m_data).LoadUzivSest(m_kodLst, 0, 0, typ, -1, pocet, radky);
             for (const CAoUzivSestRadek& radek : radky)
                 ProcessRadek(radek);
         }

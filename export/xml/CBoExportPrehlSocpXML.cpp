@@ -12,6 +12,7 @@
 #include "platform/StringTable.h"
 #include "reports/CBoSestPrehlSocp.h"
 #include "reports/stores/CDBSestavy.h"
+#include "reports/stores/CDBSestavyPrehlSocp.h"
 
 #include <QDate>
 #include <QStringList>
@@ -89,7 +90,8 @@ bool CBoExportPrehlSocpXML::BuildDocument()
             platform::tr(kZpravaDatumVyplneni).replace(QStringLiteral("%s"), radek).toStdString());
 
     std::vector<qint32> spravy;
-    m_data.ListPrehlSocpSpravy(m_param.kod_data, spravy, m_param.expInfo.m_hodnota, false);
+    CDBSestavyPrehlSocp(m_data).ListPrehlSocpSpravy(m_param.kod_data, spravy,
+                                                    m_param.expInfo.m_hodnota, false);
     if (spravy.empty())
         return false;
     // The overviews follow the office id, as the printed overview's pages do.
@@ -144,7 +146,7 @@ void CBoExportPrehlSocpXML::AddPrehled(const CAoXMLNodePtr& root, qint32 sprava,
     if (nazevUradu.isEmpty())
         nazevUradu = db.LoadAdresaOrg(firma, sprava).FormatObec();
 
-    CDBSestavy::PrehlSocpPojistne p;
+    PrehlSocpPojistne p;
     const CBoSestPrehlSocp::Soucty s =
         CBoSestPrehlSocp::NacistSoucty(m_data, kodData, sprava, pracovnik, p);
     // The rates of the report's own period, as its printed overview uses them.
@@ -154,8 +156,10 @@ void CBoExportPrehlSocpXML::AddPrehled(const CAoXMLNodePtr& root, qint32 sprava,
     // The head counts are the office's, whatever employee the run is for.
     qint32 pocet = 0;
     qint32 pocetSleva = 0;
-    m_data.CountPrehlSocp(kodData, sprava, true, true, true, false, false, true, pocet);
-    m_data.CountPrehlSocp(kodData, sprava, true, true, true, true, true, false, pocetSleva);
+    CDBSestavyPrehlSocp(m_data).CountPrehlSocp(kodData, sprava, true, true, true, false, false,
+                                               true, pocet);
+    CDBSestavyPrehlSocp(m_data).CountPrehlSocp(kodData, sprava, true, true, true, true, true, false,
+                                               pocetSleva);
 
     const CAoXMLNodePtr prehled = m_xml.AddElement(QStringLiteral("prehled"), root);
     const auto atribut = [this, &prehled](const char* nazev, const QString& hodnota) {

@@ -7,6 +7,7 @@
 #include "reports/CBoExportTxtInfo.h"
 #include "reports/stores/CAoUzivSestRadek.h"
 #include "reports/stores/CDBSestavy.h"
+#include "reports/stores/CDBSestavyUzivSest.h"
 
 #include <algorithm>
 #include <exception>
@@ -67,7 +68,7 @@ CBoUSExportXML::CBoUSExportXML(quint16 kodLst, const CAoSestParam& param, CDBSes
 int CBoUSExportXML::ExportXml(bool disketa, CDaoProgress* prubeh)
 {
     m_prubeh = prubeh;
-    if (m_data.CountUzivSest(m_kodLst, -1, -1) == 0) {
+    if (CDBSestavyUzivSest(m_data).CountUzivSest(m_kodLst, -1, -1) == 0) {
         m_chyba += QLatin1Char('\n') + platform::tr(kZpravaUsXmlBezDat);
         return 0;
     }
@@ -84,7 +85,7 @@ int CBoUSExportXML::ExportXml(bool disketa, CDaoProgress* prubeh)
         for (const int typ : {CAoUzivSestRadek::kData, CAoUzivSestRadek::kSkupina,
                               CAoUzivSestRadek::kSkupinaStrana, CAoUzivSestRadek::kCelkem}) {
             std::vector<CAoUzivSestRadek> radky;
-            m_data.LoadUzivSest(m_kodLst, 0, 0, typ, -1, pocet, radky);
+            CDBSestavyUzivSest(m_data).LoadUzivSest(m_kodLst, 0, 0, typ, -1, pocet, radky);
             for (const CAoUzivSestRadek& radek : radky)
                 WriteRecord(radek);
         }

@@ -21,11 +21,8 @@
 #include "reports/stores/CAoPlatbaSkupina.h"
 #include "reports/stores/CAoPotvrzHlav.h"
 #include "reports/stores/CAoPotvrzRadek.h"
-#include "reports/stores/CAoPrehlSocpRadek.h"
 #include "reports/stores/CAoReldp09Poj.h"
 #include "reports/stores/CAoReldp09Prac.h"
-#include "reports/stores/CAoSocialRadek.h"
-#include "reports/stores/CAoUzivSestRadek.h"
 #include "reports/stores/SestavyTabulka.h"
 
 #include <QString>
@@ -48,7 +45,6 @@ class CAoOrganAdresa;
 class CAoPlatebniMedium;
 class CAoRadkyVL;
 class CAoSestParam;
-class CAoUSestSloupec;
 class CAoSberneMedium;
 class CAoUcetniMedium;
 struct CAoUcetniZapis;
@@ -92,7 +88,6 @@ class CDaoSestPPomery;
 struct CAoMlPomerRadek;
 struct CAoMlNepritRadek;
 struct CAoMlPracovnikRadek;
-class CDaoSestPrehlSocp;
 class CDaoSestRELDP09Poj;
 class CDaoSestRELDP09Prac;
 class CDaoSestVyplListiny;
@@ -241,125 +236,6 @@ public:
                                      qint32 vychoziPrijemce);
     CBoPlatbyKonfig& GetPlatbyKonfig() { return m_platby; }
 
-    // ---- social-insurance premium overview store (ZSEST_PREHL_SOCP) ----
-    // The values of one row as its source writes them (relation 0: the employee's row).
-    struct PrehlSocpZapis
-    {
-        qint32 firmaId = 0;
-        qint32 pracovnikId = 0;
-        quint16 pomerId = 0;
-        qint32 socspravaId = 0;
-        bool ucastPoj = false;
-        bool nemPoj = false;
-        bool duchPoj = false;
-        bool maxPoj = false;
-        quint8 druhCinnosti = 0;
-        quint8 malkrat = 0;
-        QString popisPracPom;
-        QString uplneJmeno;
-        QString rodneCislo;
-        qint16 ppomStav = 0;
-        quint8 koefPoj = 0;
-        quint8 koefDen = 0;
-        qint32 nemppoj_zap_prijem = 0;
-        qint32 nemppoj_pojist_org = 0;
-        qint32 nemppoj_pojist_zam = 0;
-        qint32 nempmes_pojist_slv = 0;
-        qint32 nempmim_pojist_slv = 0;
-        qint32 nempmes_oprava_slv = 0;
-        qint32 nempmim_oprava_slv = 0;
-        qint32 duchpoj_zap_prijem = 0;
-        qint32 duchpoj_pojist_org = 0;
-        qint32 duchpoj_pojist_zam = 0;
-        qint32 nahrmzdy_kc = 0;
-        qint16 vyl_doby = 0;
-        qint16 absence = 0;
-        qint16 nemoc_dny = 0;
-        qint32 nemoc_kc = 0;
-        qint16 osetrovani_dny = 0;
-        qint32 osetrovani_kc = 0;
-        qint32 materstvi_kc = 0;
-        qint16 materstvi_n = 0;
-        qint32 vyrovnani_kc = 0;
-        qint16 vyrovnani_n = 0;
-        qint32 infoOrg = 0;
-    };
-    // The seventeen premium, compensation and benefit sums of an office.
-    struct PrehlSocpPojistne
-    {
-        qint32 nemppojPojistZam = 0;
-        qint32 nemppojPojistOrg = 0;
-        qint32 duchpojPojistOrg = 0;
-        qint32 duchpojPojistZam = 0;
-        qint32 nahrmzdy = 0;
-        qint32 nempmesPojistSlv = 0;
-        qint32 nempmimPojistSlv = 0;
-        qint32 nempmesOpravaSlv = 0;
-        qint32 nempmimOpravaSlv = 0;
-        qint32 nemocDny = 0;
-        qint32 nemocKc = 0;
-        qint32 osetrovaniDny = 0;
-        qint32 osetrovaniKc = 0;
-        qint32 materstviN = 0;
-        qint32 materstviKc = 0;
-        qint32 vyrovnaniN = 0;
-        qint32 vyrovnaniKc = 0;
-    };
-    void CreatePrehlSocp();
-    void BeginPrehlSocp(quint16 kodData);
-    void EndPrehlSocp(quint16 kodData) { Q_UNUSED(kodData); }
-    void ClosePrehlSocp();
-    void InsertPrehlSocp(quint16 kodData, const PrehlSocpZapis& radek);
-    // Replaces the firm's and user's rows of the data code by the rows of a run, in one
-    // transaction: a failed write leaves the previous rows and is passed on.
-    void WritePrehlSocp(quint16 kodData, const std::vector<PrehlSocpZapis>& radky);
-    // Every row of the data code, by employee, relation and the order of writing.
-    void ReadPrehlSocpVse(quint16 kodData, std::vector<PrehlSocpZapis>& radky);
-    // Sickness and pension income of the office's rows in state 1 (of one employee when
-    // `pracovnik` is not 0; relation rows or the employees' rows); true when a row came.
-    bool SumPrehlSocpPrijmy(quint16 kodData, qint32 sprava, qint32 pracovnik, bool pomery,
-                            qint32& nemPrijem, qint32& duchPrijem);
-    // The same selection without the state condition: the premium and benefit sums.
-    bool SumPrehlSocpPojistne(quint16 kodData, qint32 sprava, qint32 pracovnik, bool pomery,
-                              PrehlSocpPojistne& soucty);
-    // The offices of the overview: every office organisation of the firm with `zOrganizaci`,
-    // else those with relation rows (of the employee when not 0).
-    void ListPrehlSocpSpravy(quint16 kodData, std::vector<qint32>& spravy, qint32 pracovnik,
-                             bool zOrganizaci);
-    void ListPrehlSocpSpravyVse(quint16 kodData, std::vector<qint32>& spravy);
-    // One page (from 1) of the office's relation rows by full name and relation; income and
-    // employee's premium of sickness insurance when `nemocenske`, else of pension insurance.
-    void ReadPrehlSocp(quint16 kodData, qint32 sprava, bool ucast, bool nemocenske, bool duchodove,
-                       std::vector<CAoPrehlSocpRadek>& radky, int strana, int naStranu);
-    void SumPrehlSocp(quint16 kodData, qint32 sprava, bool ucast, bool nemocenske, bool duchodove,
-                      qint32& prijem, qint32& pojistZam);
-    // Relation rows, or employees with `zaPracovniky` (then split by the discount), of the
-    // office; with `koefDen` only rows with a day coefficient.
-    void CountPrehlSocp(quint16 kodData, qint32 sprava, bool ucast, bool nemocenske, bool duchodove,
-                        bool zaPracovniky, bool sleva, bool koefDen, qint32& pocet);
-
-    // ---- attachment of the premium overview for the extraordinary discount
-    // (ZSEST_PRILOHA_SOCP), per firm and user ----
-    struct PrilohaSocpZapis
-    {
-        qint32 socspravaId = 0;
-        qint16 obdobi = 0; // period code YYMM of the month the discount belongs to
-        qint32 pocet = 0;
-        qint32 sleva = 0;
-        qint32 oprava = 0;
-    };
-    // Replaces the firm's and user's rows by the rows of a run, in one transaction; a failed
-    // write leaves the previous rows and is passed on.
-    void WritePrilohaSocp(const std::vector<PrilohaSocpZapis>& radky);
-    // The rows by office and period.
-    void ReadPrilohaSocp(std::vector<PrilohaSocpZapis>& radky);
-    // The rows of one office by period; of two rows of a period the first read stays.
-    void ReadPrilohaSocp(qint32 sprava, std::map<qint16, PrilohaSocpZapis>& mesice);
-    // The social-security offices of the appendix: with `vsechny` every office the firm
-    // records, whether it has rows or not; else each office with rows of the firm and user,
-    // once.
-    void ListSpravy(bool vsechny, std::vector<qint32>& spravy);
-
     // ---- certificates for the health insurers (ZSEST_POTVRZ_ZP) and of the social
     // insurance bases (ZSEST_POTVRZ_SP), per firm and user ----
     // Replace the firm's and user's rows by those of a run, in one transaction: a row that
@@ -453,53 +329,6 @@ public:
     // The data set's print-file folder, where user reports of text files are written.
     void SetSlozkaTisku(const QString& slozka) { m_slozkaTisku = slozka; }
     const QString& GetSlozkaTisku() const { return m_slozkaTisku; }
-    // A run of the report begins: its old rows are deleted and its row numbers restart at -1.
-    void BeginUzivSest(quint16 kodLst);
-    void DeleteUzivSest(quint16 kodLst);
-    // Writes the row: unless `ponechatCislo`, the grand total gets its placeholder number and
-    // any other row the next number of its report (-1, -2, ...), written back into the row.
-    // Cells are cut to 255 characters (251 and "..."), an empty cell is NULL. A failed write
-    // is passed on (CDaoException); the caller rolls the report back.
-    void AddUzivSestRadek(CAoUzivSestRadek& radek, bool ponechatCislo = false);
-    // One data row per entry of `radky`, in key order, each in its own transaction; a row that
-    // cannot be written is passed on as well.
-    void AddUzivSestRadky(quint16 kodLst, qint32 pracovnik, const QString& jmeno,
-                          const std::map<qint32, QStringList>& radky, bool ponechatCislo = false);
-    void EndUzivSest();
-    // The heading becomes row 1 and the grand total row `posledni`.
-    void SetUzivSestKrajniCisla(quint16 kodLst, qint32 posledni);
-    // Final numbering in the order of writing: data, group and empty rows take the absolute
-    // values of their numbers.
-    void RenumberUzivSestAbs(quint16 kodLst);
-    // Final numbering in the order of `trideni` (an ORDER BY text the source composes from its
-    // columns): data rows from 2, and after the last row of each group a pair of numbers for
-    // every level that ends there, innermost first, written into the group rows of `skupiny`
-    // (created when missing). `sloupce` are the stored columns: bit 0 a key column, bit 14 a
-    // group column.
-    // With `mensi` the rows read in that order are sorted again by their cells (stable), where
-    // the database cannot order them as the report wants.
-    void
-    RenumberUzivSest(quint16 kodLst, const QString& trideni, CAoUzivSestSkupiny* skupiny,
-                     const std::vector<CAoUSestSloupec>& sloupce,
-                     const std::function<bool(const QStringList&, const QStringList&)>& mensi = {});
-    // Rows of the report: every row when `a` is -1, of kind a when only `b` is -1, of kind a or
-    // b otherwise.
-    qint32 CountUzivSest(quint16 kodLst, int a, int b);
-    // Rows numbered from `od` to `po`, without the kind `bez` unless it is -1.
-    qint32 CountUzivSestRozsah(quint16 kodLst, int bez, qint32 od, qint32 po);
-    // The rows of kind a or b, of kind a, or (a = -1) numbered from `od` to `po`, in row order,
-    // with `n` cells each.
-    void LoadUzivSest(quint16 kodLst, qint32 od, qint32 po, int a, int b, int n,
-                      std::vector<CAoUzivSestRadek>& radky);
-    // The columns of the report: up to the last heading text that is set, at most `max` (0
-    // without a heading row); a column with an empty heading between others is not lost.
-    quint8 GetUzivSestPocetSloupcu(quint16 kodLst, int max);
-    qint32 CountUzivSestPrac(quint16 kodLst, qint32 pracovnik, quint8 typ);
-    // Adds the employee's rows of the kind to the map by row number (an entry present stays);
-    // n = 0 reads the report's columns.
-    void LoadUzivSestPrac(std::map<qint32, CAoUzivSestRadek>& radky, quint16 kodLst,
-                          qint32 pracovnik, quint8 typ, int n);
-    QString GetUzivSestJmeno(quint16 kodLst, qint32 pracovnik, quint8 typ);
     // The employees of a report's work table, for exports that write a file (or call the
     // warehouse) per employee: `SELECT sloupce FROM tabulka` of the firm and user, with the
     // report's condition and grouping when it has them. Each id once with the first line of
@@ -515,50 +344,6 @@ public:
                                                              const QString& sloupce,
                                                              const QString& podminka,
                                                              const QString& seskupeni);
-    // The employees who have rows of the kind, in ascending id.
-    std::vector<qint32> ListUzivSestPracovnici(quint16 kodLst, quint8 typ);
-
-    // ---- social-insurance overview up to 2008 (ZSEST_SOCIAL), per firm, user and data code ----
-    // Replaces the rows of the firm, user and data code by these, in one transaction: a row
-    // that cannot be written fails the whole write (CDaoException) and the previous rows stay.
-    // Birth numbers are kept whole.
-    void WriteSocial(quint16 kodData, const std::vector<CAoSocialRadek>& radky);
-    // The rows of the firm, user and data code by employee and relation.
-    void ReadSocialVse(quint16 kodData, std::vector<CAoSocialRadek>& radky);
-    // The sums of the office's rows that take part or carry a premium (of one employee when
-    // `pracovnik` is not 0; relation rows with `pomery`, else the 2008 employee rows); the
-    // benefit codes give their largest value. Zeros for an office without rows.
-    bool SumSocialSprava(quint16 kodData, qint32 sprava, qint32 pracovnik, bool pomery,
-                         CAoSocialSoucty& soucty);
-    bool SumSocialSpravaZaklad(quint16 kodData, qint32 sprava, qint32 pracovnik, bool pomery,
-                               qint32& prijem, qint32& pojistneZam, qint32& pojistOrg);
-    // The list readers of the office's rows, by name (Czech order) and relation: the rows that
-    // take part or carry a premium, or those that do not take part; only rows inside their
-    // insurance or with an amount. The rows are read at once; Next gives one after another
-    // (each record emptied first) and false after the last; the position moves the reader.
-    void OpenSocialSeznam(quint16 kodData, qint32 sprava, qint32 pracovnik, bool pomery);
-    void OpenSocialSeznamNeucast(quint16 kodData, qint32 sprava, qint32 pracovnik, bool pomery);
-    bool NextSocialRadek(quint16 kodData, CAoSocialRadek& radek);
-    // The office's relation rows inside their insurance or with an amount that take part (or,
-    // without `ucast`, do not).
-    qint32 CountSocial(quint16 kodData, qint32 sprava, qint32 pracovnik, bool ucast);
-    bool SetSocialPozice(quint16 kodData, qint32 pozice);
-    void CloseSocialSeznam(quint16 kodData);
-    // The same over the 2008 relation rows, each with its employee row's maximum flag, base and
-    // premiums.
-    void OpenSocial08Seznam(quint16 kodData, qint32 sprava, qint32 pracovnik, bool pomery);
-    bool NextSocial08Radek(quint16 kodData, CAoSocialRadek& radek);
-    void CloseSocial08Seznam(quint16 kodData);
-    // The income of the relation rows that do not take part, over every office; 0 without
-    // `pomery`.
-    qint32 SumSocialNeucast(quint16 kodData, qint32 pracovnik, bool pomery);
-    // The offices of the report: every social security office of the firm with `vsechny` (of
-    // one linked organisation when `organizace` is not negative), else the offices of the
-    // relation rows (with `ucast` only those that take part or carry a premium), by office id.
-    void GetSocialSpravy08(quint16 kodData, qint32 organizace, std::vector<qint32>& spravy,
-                           qint32 pracovnik, bool vsechny, bool ucast);
-    void GetSocialSpravy(quint16 kodData, qint32 organizace, std::vector<qint32>& spravy,
-                         qint32 pracovnik, bool vsechny, bool ucast);
 
     // ---- confirmation head store (ZSEST_POTVRZ_HLAV) ----
     void CreatePotvrzHlav();
@@ -1118,12 +903,6 @@ private:
     void vlozRadek(const SestavyVlozeni& vlozeni, const QVariantList& hodnoty);
     CDaoSqlText potvrzFiltr(qint32 pracovnik, qint16 pomer, qint16 stranka) const;
     CDaoSqlText potvDavSSPFiltr(quint16 kodLst, qint32 pracovnik) const;
-    CDaoSqlText socialFiltr(quint16 kodData, qint32 sprava, qint32 pracovnik, bool pomery) const;
-    struct SocialSeznam;
-    void openSocial(const QString& tabulka, const CDaoSqlText& filtr, SocialSeznam& seznam);
-    void getSocialSpravy(const QString& tabulka, const QString& ucast, quint16 kodData,
-                         qint32 organizace, std::vector<qint32>& spravy, qint32 pracovnik,
-                         bool vsechny);
     // Replaces the rows that the filter selects by the rows given, in one transaction of the
     // period state: a failed write leaves the previous rows and is passed on. Defined in
     // NahradaRadku.h.
@@ -1159,11 +938,6 @@ private:
         return tabulka.Hodnoty(druhDatabaze(), radek, {m_firmaId, m_uzivatelId, kodData});
     }
     int druhDatabaze() const;
-    // The user's rows of the data code of one social security office, the values bound.
-    CDaoSqlText spravaVyber(quint16 kodData, qint32 sprava) const;
-    CDaoSqlText prehlSocpVyber(quint16 kodData, qint32 sprava, bool ucast, bool nemocenske,
-                               bool duchodove) const;
-    QString odvozenaTabulkaKonec() const;
     void cislujPlatby(const QString& sloupec, const QString& podminka, const QString& trideni,
                       bool prikazy, qint32 maxPolozek, qint32 maxCastka);
     void openPlatbyUcty(const CDaoSqlText& filtr);
@@ -1191,10 +965,7 @@ private:
     QString m_firmaFiltr;
     qint32 m_firmaId = 0;
     qint32 m_uzivatelId = 0;
-    // The next row number of each user report, and the user-report runs open.
-    std::map<quint16, qint32> m_uzivSestCitace;
     QString m_slozkaTisku;
-    qint32 m_uzivSestOtevreno = 0;
     std::map<qint32, CAoBankSpojeni> m_spojeni;
     const CAoOrganAdresa* m_hlavicka = nullptr;
     std::unique_ptr<CAoBankSpojeni> m_vychozi;
@@ -1202,16 +973,6 @@ private:
     QString m_vychoziCislo;
     CBoPlatbyKonfig m_platby;
     CDaoSqlText m_posledniSelect;
-    std::unique_ptr<CDaoSestPrehlSocp> m_prehlSocp;
-    // The two list readers of the social-insurance overview: their rows and the next one.
-    struct SocialSeznam
-    {
-        std::vector<CAoSocialRadek> radky;
-        std::size_t pozice = 0;
-        bool otevren = false;
-    };
-    SocialSeznam m_social;
-    SocialSeznam m_social08;
     std::unique_ptr<CDaoSestNemDavky> m_nemDavky;
     std::unique_ptr<CDaoSestRekapitulace> m_rekapitCteni;
     qint32 m_rekapitPoradi = 1;

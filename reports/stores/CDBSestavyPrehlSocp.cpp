@@ -1,21 +1,16 @@
-// The social-insurance premium overview store of the report data service.
+#include "reports/stores/CDBSestavyPrehlSocp.h"
 
 #include "db/CDaoException.h"
 #include "db/CDaoODBCRecordset.h"
-#include "db/CDaoZulpasData.h"
 #include "db/DaoErrorReport.h"
 #include "db/recordsets/ZsestPojisteniRecordsets.h"
 #include "reports/stores/CDBSestavy.h"
-#include "reports/stores/NahradaRadku.h"
 #include "reports/stores/SestavySqlKlauzule.h"
-#include "reports/stores/SestavyTabulka.h"
-#include "reports/stores/SlotZapisu.h"
 #include "reports/stores/StranaPodleJmena.h"
-#include "reports/stores/VazbaPrehleduPojistneho.h"
+
+#include <utility>
 
 namespace {
-
-constexpr qint32 kOracle = 6;
 
 // Which insurances the rows must (not) have.
 QString pojisteniKlauzule(bool nemocenske, bool duchodove)
@@ -29,92 +24,6 @@ QString pojisteniKlauzule(bool nemocenske, bool duchodove)
     return QStringLiteral(" AND (nem_poj=0 AND duch_poj=0) ");
 }
 
-struct VazbaPrehlSocp
-{
-    static constexpr const char* kTabulka = "ZSEST_PREHL_SOCP";
-    using Zapis = CDBSestavy::PrehlSocpZapis;
-    template <class Pruchod, class Z, class K> void operator()(Pruchod& p, Z&& r, K&& k) const
-    {
-        VazbaPrehleduPojistneho(p, r, k);
-        p("socsprava_id", r.socspravaId);
-        p("nem_poj", r.nemPoj);
-        p("duch_poj", r.duchPoj);
-        p("malkrat", r.malkrat);
-        p("nemppoj_zap_prijem", r.nemppoj_zap_prijem);
-        p("nemppoj_pojist_org", r.nemppoj_pojist_org);
-        p("nemppoj_pojist_zam", r.nemppoj_pojist_zam);
-        p("nempmes_pojist_slv", r.nempmes_pojist_slv);
-        p("nempmim_pojist_slv", r.nempmim_pojist_slv);
-        p("nempmes_oprava_slv", r.nempmes_oprava_slv);
-        p("nempmim_oprava_slv", r.nempmim_oprava_slv);
-        p("duchpoj_zap_prijem", r.duchpoj_zap_prijem);
-        p("duchpoj_pojist_org", r.duchpoj_pojist_org);
-        p("duchpoj_pojist_zam", r.duchpoj_pojist_zam);
-        p("nahrmzdy_kc", r.nahrmzdy_kc);
-        p("vyl_doby", r.vyl_doby);
-        p("absence", r.absence);
-        p("nemoc_dny", r.nemoc_dny);
-        p("nemoc_kc", r.nemoc_kc);
-        p("osetrovani_dny", r.osetrovani_dny);
-        p("osetrovani_kc", r.osetrovani_kc);
-        p("materstvi_kc", r.materstvi_kc);
-        p("materstvi_n", r.materstvi_n);
-        p("vyrovnani_kc", r.vyrovnani_kc);
-        p("vyrovnani_n", r.vyrovnani_n);
-    }
-};
-
-} // namespace
-
-void CDBSestavy::CreatePrehlSocp()
-{
-    VytvoritSlot(m_prehlSocp, m_database);
-}
-
-void CDBSestavy::BeginPrehlSocp(quint16 kodData)
-{
-    CreatePrehlSocp();
-    BeginStore(*m_prehlSocp, static_cast<qint16>(kodData));
-}
-
-void CDBSestavy::ClosePrehlSocp()
-{
-    ZavritSlot(m_prehlSocp);
-}
-
-void CDBSestavy::InsertPrehlSocp(quint16 kodData, const PrehlSocpZapis& radek)
-{
-    static const SestavyTabulka<VazbaPrehlSocp> tabulka;
-    CreatePrehlSocp();
-    vlozRadek(tabulka, radek, kodData);
-}
-
-QString CDBSestavy::odvozenaTabulkaKonec() const
-{
-    return m_data && m_data->GetDatabaseKind() == kOracle ? QStringLiteral(") ")
-                                                          : QStringLiteral(") AS SUMP_PREHL_SOCP");
-}
-
-CDaoSqlText CDBSestavy::spravaVyber(quint16 kodData, qint32 sprava) const
-{
-    CDaoSqlText sql = StoreVyber(kodData);
-    sql += " AND socsprava_id=";
-    sql.appendValue(sprava);
-    return sql;
-}
-
-CDaoSqlText CDBSestavy::prehlSocpVyber(quint16 kodData, qint32 sprava, bool ucast, bool nemocenske,
-                                       bool duchodove) const
-{
-    CDaoSqlText sql(" WHERE ");
-    sql += spravaVyber(kodData, sprava);
-    sql += " AND pomer_id<>0";
-    sql += UcastKlauzule(ucast) + pojisteniKlauzule(nemocenske, duchodove);
-    return sql;
-}
-
-namespace {
-
 CDaoSqlText spravaPracovnikPomery(qint32 pracovnik, bool pomery)
 {
     CDaoSqlText text;
@@ -126,30 +35,80 @@ CDaoSqlText spravaPracovnikPomery(qint32 pracovnik, bool pomery)
     return text;
 }
 
+// Every social security office (organisation of kind 3) the firm records, in the order the
+// database gives them.
+std::vector<qint32> spravyFirmy(const SestavyUlozisteZaklad& uloziste)
+{
+    CDaoSqlText podminka("druh=3 AND firma_id=");
+    podminka.appendValue(uloziste.GetRozsah().GetFirmaId());
+    return uloziste.Cisla(
+        SestavyDotaz("ORGANIZACE").Sloupec("org_id", "sprava").Kde(podminka).Text(),
+        QStringLiteral("sprava"));
+}
+
 } // namespace
 
-bool CDBSestavy::SumPrehlSocpPrijmy(quint16 kodData, qint32 sprava, qint32 pracovnik, bool pomery,
-                                    qint32& nemPrijem, qint32& duchPrijem)
+CDBSestavyPrehlSocp::CDBSestavyPrehlSocp(CDBSestavy& rozsah) : m_uloziste(rozsah) {}
+
+CDBSestavyPrehlSocp::~CDBSestavyPrehlSocp() = default;
+
+void CDBSestavyPrehlSocp::BeginPrehlSocp(quint16 kodData)
+{
+    m_uloziste.Zacit(static_cast<qint16>(kodData));
+}
+
+void CDBSestavyPrehlSocp::ClosePrehlSocp()
+{
+    m_uloziste.Zavrit();
+}
+
+void CDBSestavyPrehlSocp::InsertPrehlSocp(quint16 kodData, const PrehlSocpZapis& radek)
+{
+    m_uloziste.Vlozit(radek, kodData);
+}
+
+CDaoSqlText CDBSestavyPrehlSocp::spravaVyber(quint16 kodData, qint32 sprava) const
+{
+    CDaoSqlText sql = m_uloziste.Vyber(kodData);
+    sql += " AND socsprava_id=";
+    sql.appendValue(sprava);
+    return sql;
+}
+
+CDaoSqlText CDBSestavyPrehlSocp::vyber(quint16 kodData, qint32 sprava, bool ucast, bool nemocenske,
+                                       bool duchodove) const
+{
+    CDaoSqlText sql = spravaVyber(kodData, sprava);
+    sql += " AND pomer_id<>0";
+    sql += UcastKlauzule(ucast) + pojisteniKlauzule(nemocenske, duchodove);
+    return sql;
+}
+
+bool CDBSestavyPrehlSocp::SumPrehlSocpPrijmy(quint16 kodData, qint32 sprava, qint32 pracovnik,
+                                             bool pomery, qint32& nemPrijem,
+                                             qint32& duchPrijem) const
 {
     nemPrijem = 0;
     duchPrijem = 0;
-    CDaoODBCRecordset rs(m_database);
-    CDaoSqlText sql("SELECT SUM(nemppoj_zap_prijem) as sum_nemppoj_zap_prijem, "
-                    "SUM(duchpoj_zap_prijem) as sum_duchpoj_zap_prijem FROM ZSEST_PREHL_SOCP "
-                    "WHERE ");
-    sql += spravaVyber(kodData, sprava);
-    sql += " AND ppom_stav=1";
-    sql += spravaPracovnikPomery(pracovnik, pomery);
-    rs.OpenSQL(sql);
-    if (rs.IsEOF())
-        return false;
-    rs.GetFieldLong(QStringLiteral("sum_nemppoj_zap_prijem"), nemPrijem);
-    rs.GetFieldLong(QStringLiteral("sum_duchpoj_zap_prijem"), duchPrijem);
-    return true;
+    CDaoSqlText podminka = spravaVyber(kodData, sprava);
+    podminka += " AND ppom_stav=1";
+    podminka += spravaPracovnikPomery(pracovnik, pomery);
+    bool radek = false;
+    m_uloziste.Prvni(m_uloziste.Dotaz()
+                         .Soucet("nemppoj_zap_prijem", "sum_nemppoj_zap_prijem")
+                         .Soucet("duchpoj_zap_prijem", "sum_duchpoj_zap_prijem")
+                         .Kde(podminka)
+                         .Text(),
+                     [&](CDaoODBCRecordset& rs) {
+                         radek = true;
+                         rs.GetFieldLong(QStringLiteral("sum_nemppoj_zap_prijem"), nemPrijem);
+                         rs.GetFieldLong(QStringLiteral("sum_duchpoj_zap_prijem"), duchPrijem);
+                     });
+    return radek;
 }
 
-bool CDBSestavy::SumPrehlSocpPojistne(quint16 kodData, qint32 sprava, qint32 pracovnik, bool pomery,
-                                      PrehlSocpPojistne& s)
+bool CDBSestavyPrehlSocp::SumPrehlSocpPojistne(quint16 kodData, qint32 sprava, qint32 pracovnik,
+                                               bool pomery, PrehlSocpPojistne& s) const
 {
     s = PrehlSocpPojistne();
     const std::pair<const char*, qint32*> soucty[] = {
@@ -171,105 +130,74 @@ bool CDBSestavy::SumPrehlSocpPojistne(quint16 kodData, qint32 sprava, qint32 pra
         {"vyrovnani_n", &s.vyrovnaniN},
         {"vyrovnani_kc", &s.vyrovnaniKc},
     };
-    QStringList vyrazy;
+    // The sums are named "sum_" and their column.
+    std::vector<QByteArray> jmena;
+    SestavyDotaz dotaz = m_uloziste.Dotaz();
     for (const auto& [sloupec, cil] : soucty)
-        vyrazy << QStringLiteral("SUM(%1) as sum_%1").arg(QLatin1String(sloupec));
-    CDaoODBCRecordset rs(m_database);
-    CDaoSqlText sql(QStringLiteral("SELECT ") + vyrazy.join(u',') +
-                    QStringLiteral(" FROM ZSEST_PREHL_SOCP WHERE "));
-    sql += spravaVyber(kodData, sprava);
-    sql += spravaPracovnikPomery(pracovnik, pomery);
-    rs.OpenSQL(sql);
-    if (rs.IsEOF())
-        return false;
-    for (const auto& [sloupec, cil] : soucty)
-        rs.GetFieldLong(QStringLiteral("sum_") + QLatin1String(sloupec), *cil);
-    return true;
+        jmena.push_back(QByteArray("sum_") + sloupec);
+    for (std::size_t i = 0; i < jmena.size(); ++i)
+        dotaz.Soucet(soucty[i].first, jmena[i].constData());
+    CDaoSqlText podminka = spravaVyber(kodData, sprava);
+    podminka += spravaPracovnikPomery(pracovnik, pomery);
+    bool radek = false;
+    m_uloziste.Prvni(dotaz.Kde(podminka).Text(), [&](CDaoODBCRecordset& rs) {
+        radek = true;
+        for (std::size_t i = 0; i < jmena.size(); ++i)
+            rs.GetFieldLong(QString::fromLatin1(jmena[i]), *soucty[i].second);
+    });
+    return radek;
 }
 
-namespace {
-
-// The office ids of the column "sprava" of a statement, in the order the database gives them.
-void socpSeznamSprav(CDaoODBCDatabase* db, const CDaoSqlText& sql, std::vector<qint32>& spravy)
-{
-    CDaoODBCRecordset rs(db);
-    rs.OpenSQL(sql);
-    for (; !rs.IsEOF(); rs.MoveNext()) {
-        qint32 id = 0;
-        rs.GetFieldLong(QStringLiteral("sprava"), id);
-        spravy.push_back(id);
-    }
-}
-
-// Each appendix row of the filter, in the order of the sort (the database's without one).
-template <class Pridej>
-void socpPrilohaRadky(CDaoODBCDatabase* db, const CDaoSqlText& filtr, const QString& trideni,
-                      Pridej pridej)
-{
-    CDaoSestPrilohaSocp rs(db);
-    rs.m_strFilter = filtr;
-    rs.m_strSort = trideni;
-    rs.Open();
-    for (; !rs.IsEOF(); rs.MoveNext()) {
-        CDBSestavy::PrilohaSocpZapis r;
-        r.socspravaId = rs.m_socsprava_id;
-        r.obdobi = rs.m_mim_obdobi_slv;
-        r.pocet = rs.m_mim_pocetz_slv;
-        r.sleva = rs.m_mim_pojist_slv;
-        r.oprava = rs.m_mim_oprava_slv;
-        pridej(r);
-    }
-    rs.Close();
-}
-
-} // namespace
-
-void CDBSestavy::ListPrehlSocpSpravy(quint16 kodData, std::vector<qint32>& spravy, qint32 pracovnik,
-                                     bool zOrganizaci)
+void CDBSestavyPrehlSocp::ListPrehlSocpSpravy(quint16 kodData, std::vector<qint32>& spravy,
+                                              qint32 pracovnik, bool zOrganizaci) const
 {
     spravy.clear();
-    CDaoSqlText sql;
     if (zOrganizaci) {
-        sql += "SELECT org_id as sprava FROM ORGANIZACE WHERE druh=3 AND firma_id=";
-        sql.appendValue(m_firmaId);
-    } else {
-        sql += "SELECT socsprava_id as sprava FROM ZSEST_PREHL_SOCP WHERE ";
-        sql += StoreVyber(kodData);
-        sql += " AND pomer_id<>0";
-        if (pracovnik != 0) {
-            sql += " AND pracovnik_id=";
-            sql.appendValue(pracovnik);
-        }
-        sql += " GROUP BY socsprava_id";
+        spravy = spravyFirmy(m_uloziste);
+        return;
     }
-    socpSeznamSprav(m_database, sql, spravy);
+    CDaoSqlText podminka = m_uloziste.Vyber(kodData);
+    podminka += " AND pomer_id<>0";
+    if (pracovnik != 0) {
+        podminka += " AND pracovnik_id=";
+        podminka.appendValue(pracovnik);
+    }
+    spravy = m_uloziste.Cisla(m_uloziste.Dotaz()
+                                  .Sloupec("socsprava_id", "sprava")
+                                  .Kde(podminka)
+                                  .Seskupit({"socsprava_id"})
+                                  .Text(),
+                              QStringLiteral("sprava"));
 }
 
-void CDBSestavy::ListPrehlSocpSpravyVse(quint16 kodData, std::vector<qint32>& spravy)
+void CDBSestavyPrehlSocp::ListPrehlSocpSpravyVse(quint16 kodData, std::vector<qint32>& spravy) const
 {
     ListPrehlSocpSpravy(kodData, spravy, 0, false);
 }
 
-void CDBSestavy::ReadPrehlSocp(quint16 kodData, qint32 sprava, bool ucast, bool nemocenske,
-                               bool duchodove, std::vector<CAoPrehlSocpRadek>& radky, int strana,
-                               int naStranu)
+void CDBSestavyPrehlSocp::ReadPrehlSocp(quint16 kodData, qint32 sprava, bool ucast, bool nemocenske,
+                                        bool duchodove, std::vector<CAoPrehlSocpRadek>& radky,
+                                        int strana, int naStranu) const
 {
     radky.clear();
     // Only the columns the lists print: a long list reads every row once.
-    CDaoSqlText sql("SELECT uplne_jmeno, pomer_id, rodne_cislo, druh_cinnosti, popis_prac_pom, "
-                    "max_poj, malkrat, koef_poj, nemppoj_zap_prijem, nemppoj_pojist_zam, "
-                    "duchpoj_zap_prijem, duchpoj_pojist_zam FROM ZSEST_PREHL_SOCP ");
-    sql += prehlSocpVyber(kodData, sprava, ucast, nemocenske, duchodove);
-    CDaoODBCRecordset rs(m_database);
-    rs.OpenSQL(sql);
+    const CDaoSqlText sql =
+        m_uloziste.Dotaz()
+            .Sloupce({"uplne_jmeno", "pomer_id", "rodne_cislo", "druh_cinnosti", "popis_prac_pom",
+                      "max_poj", "malkrat", "koef_poj", "nemppoj_zap_prijem", "nemppoj_pojist_zam",
+                      "duchpoj_zap_prijem", "duchpoj_pojist_zam"})
+            .Kde(vyber(kodData, sprava, ucast, nemocenske, duchodove))
+            .Text();
     const QString prijem =
         nemocenske ? QStringLiteral("nemppoj_zap_prijem") : QStringLiteral("duchpoj_zap_prijem");
     const QString pojistne =
         nemocenske ? QStringLiteral("nemppoj_pojist_zam") : QStringLiteral("duchpoj_pojist_zam");
     // Every row of the selection, ordered by name in the program.
     std::vector<std::pair<quint16, CAoPrehlSocpRadek>> vse;
+    bool otevreno = false;
     try {
-        for (; !rs.IsEOF(); rs.MoveNext()) {
+        m_uloziste.Projit(sql, {}, [&](CDaoODBCRecordset& rs) {
+            otevreno = true;
             CAoPrehlSocpRadek r;
             qint16 pomer = 0;
             qint32 pravda = 0;
@@ -287,126 +215,110 @@ void CDBSestavy::ReadPrehlSocp(quint16 kodData, qint32 sprava, bool ucast, bool 
                 rs.GetFieldLong(pojistne, r.pojist_zam);
             }
             vse.emplace_back(static_cast<quint16>(pomer), std::move(r));
-        }
+        });
     } catch (const CDaoException& e) {
-        // No page is made of part of the rows.
+        // A failed open is passed on; no page is made of part of the rows.
+        if (!otevreno)
+            throw;
         ReportDaoError(e, __func__, __FILE__, __LINE__, sql.text());
         return;
     }
     radky = StranaPodleJmena(vse, strana, naStranu);
 }
 
-void CDBSestavy::SumPrehlSocp(quint16 kodData, qint32 sprava, bool ucast, bool nemocenske,
-                              bool duchodove, qint32& prijem, qint32& pojistZam)
+void CDBSestavyPrehlSocp::SumPrehlSocp(quint16 kodData, qint32 sprava, bool ucast, bool nemocenske,
+                                       bool duchodove, qint32& prijem, qint32& pojistZam) const
 {
     prijem = 0;
     pojistZam = 0;
     if (!nemocenske && !duchodove)
         return;
-    CDaoSqlText sql(nemocenske ? "SELECT SUM(nemppoj_zap_prijem) as sum_zap_prijem, "
-                                 "SUM(nemppoj_pojist_zam) as sum_pojist_zam"
-                               : "SELECT SUM(duchpoj_zap_prijem) as sum_zap_prijem, "
-                                 "SUM(duchpoj_pojist_zam) as sum_pojist_zam");
-    sql += " FROM ZSEST_PREHL_SOCP ";
-    sql += prehlSocpVyber(kodData, sprava, ucast, nemocenske, duchodove);
-    CDaoODBCRecordset rs(m_database);
-    rs.OpenSQL(sql);
-    if (rs.IsEOF())
-        return;
-    rs.GetFieldLong(QStringLiteral("sum_zap_prijem"), prijem);
-    rs.GetFieldLong(QStringLiteral("sum_pojist_zam"), pojistZam);
+    SestavyDotaz dotaz = m_uloziste.Dotaz();
+    if (nemocenske)
+        dotaz.Soucet("nemppoj_zap_prijem", "sum_zap_prijem")
+            .Soucet("nemppoj_pojist_zam", "sum_pojist_zam");
+    else
+        dotaz.Soucet("duchpoj_zap_prijem", "sum_zap_prijem")
+            .Soucet("duchpoj_pojist_zam", "sum_pojist_zam");
+    m_uloziste.Prvni(dotaz.Kde(vyber(kodData, sprava, ucast, nemocenske, duchodove)).Text(),
+                     [&](CDaoODBCRecordset& rs) {
+                         rs.GetFieldLong(QStringLiteral("sum_zap_prijem"), prijem);
+                         rs.GetFieldLong(QStringLiteral("sum_pojist_zam"), pojistZam);
+                     });
 }
 
-void CDBSestavy::CountPrehlSocp(quint16 kodData, qint32 sprava, bool ucast, bool nemocenske,
-                                bool duchodove, bool zaPracovniky, bool sleva, bool koefDen,
-                                qint32& pocet)
+void CDBSestavyPrehlSocp::CountPrehlSocp(quint16 kodData, qint32 sprava, bool ucast,
+                                         bool nemocenske, bool duchodove, bool zaPracovniky,
+                                         bool sleva, bool koefDen, qint32& pocet) const
 {
     pocet = 0;
-    CDaoSqlText sql("SELECT COUNT(pracovnik_id) as prac FROM (SELECT pracovnik_id "
-                    "FROM ZSEST_PREHL_SOCP WHERE ");
-    sql += spravaVyber(kodData, sprava);
-    sql += " AND pomer_id<>0";
+    CDaoSqlText podminka = spravaVyber(kodData, sprava);
+    podminka += " AND pomer_id<>0";
     if (koefDen)
-        sql += QStringLiteral(" AND koef_den<>0 ");
-    sql += UcastKlauzule(ucast) + pojisteniKlauzule(nemocenske, duchodove);
+        podminka += QStringLiteral(" AND koef_den<>0 ");
+    podminka += UcastKlauzule(ucast) + pojisteniKlauzule(nemocenske, duchodove);
+    SestavyDotaz radky = m_uloziste.Dotaz().Sloupec("pracovnik_id");
     if (zaPracovniky) {
-        sql += sleva ? QStringLiteral(" AND nempmes_pojist_slv<>0 ")
-                     : QStringLiteral(" AND nempmes_pojist_slv=0 ");
-        sql += QStringLiteral(" GROUP BY pracovnik_id ");
+        podminka += sleva ? QStringLiteral(" AND nempmes_pojist_slv<>0 ")
+                          : QStringLiteral(" AND nempmes_pojist_slv=0 ");
+        radky.Seskupit({"pracovnik_id"});
     }
-    sql += odvozenaTabulkaKonec();
-    CDaoODBCRecordset rs(m_database);
-    rs.OpenSQL(sql);
-    if (!rs.IsEOF())
-        rs.GetFieldLong(QStringLiteral("prac"), pocet);
+    radky.Kde(podminka);
+    m_uloziste.Prvni(
+        SestavyDotaz::Nad(radky, m_uloziste.DruhDatabaze()).Pocet("prac", "pracovnik_id").Text(),
+        [&](CDaoODBCRecordset& rs) { rs.GetFieldLong(QStringLiteral("prac"), pocet); });
 }
 
-void CDBSestavy::WritePrehlSocp(quint16 kodData, const std::vector<PrehlSocpZapis>& radky)
+void CDBSestavyPrehlSocp::WritePrehlSocp(quint16 kodData, const std::vector<PrehlSocpZapis>& radky)
 {
-    nahraditRadky<VazbaPrehlSocp, CDaoSestPrehlSocp>(StoreFiltr(static_cast<qint16>(kodData)),
-                                                     radky, kodData);
+    m_uloziste.Nahradit(m_uloziste.Filtr(static_cast<qint16>(kodData)), radky, kodData);
 }
 
-void CDBSestavy::ReadPrehlSocpVse(quint16 kodData, std::vector<PrehlSocpZapis>& radky)
+void CDBSestavyPrehlSocp::ReadPrehlSocpVse(quint16 kodData,
+                                           std::vector<PrehlSocpZapis>& radky) const
 {
-    nacistRadky<VazbaPrehlSocp>(kodData, QStringLiteral("pracovnik_id, pomer_id, ppom_stav"),
-                                radky);
+    m_uloziste.Cist(m_uloziste.Vyber(kodData), QStringLiteral("pracovnik_id, pomer_id, ppom_stav"),
+                    radky);
 }
 
-namespace {
+CDBSestavyPrilohaSocp::CDBSestavyPrilohaSocp(CDBSestavy& rozsah) : m_uloziste(rozsah) {}
 
-struct VazbaPrilohaSocp
+CDBSestavyPrilohaSocp::~CDBSestavyPrilohaSocp() = default;
+
+void CDBSestavyPrilohaSocp::WritePrilohaSocp(const std::vector<PrilohaSocpZapis>& radky)
 {
-    static constexpr const char* kTabulka = "ZSEST_PRILOHA_SOCP";
-    using Zapis = CDBSestavy::PrilohaSocpZapis;
-    template <class Pruchod>
-    void operator()(Pruchod& p, const Zapis& r, const SestavyKontext& k) const
-    {
-        p("firma_id", k.firmaId);
-        p("uzivatel_id", k.uzivatelId);
-        p("socsprava_id", r.socspravaId);
-        p("info_org", qint32(0));
-        p("mim_obdobi_slv", r.obdobi);
-        p("mim_pocetz_slv", r.pocet);
-        p("mim_pojist_slv", r.sleva);
-        p("mim_oprava_slv", r.oprava);
-    }
-};
-
-} // namespace
-
-void CDBSestavy::WritePrilohaSocp(const std::vector<PrilohaSocpZapis>& radky)
-{
-    nahraditRadky<VazbaPrilohaSocp, CDaoSestPrilohaSocp>(StoreFiltr(std::nullopt), radky);
+    m_uloziste.Nahradit(m_uloziste.Filtr(), radky);
 }
 
-void CDBSestavy::ReadPrilohaSocp(std::vector<PrilohaSocpZapis>& radky)
+void CDBSestavyPrilohaSocp::ReadPrilohaSocp(std::vector<PrilohaSocpZapis>& radky) const
 {
     radky.clear();
-    socpPrilohaRadky(m_database, StoreFiltr(std::nullopt),
-                     QStringLiteral("socsprava_id, mim_obdobi_slv"),
-                     [&](const PrilohaSocpZapis& r) { radky.push_back(r); });
+    m_uloziste.Cist(m_uloziste.Filtr(), QStringLiteral("socsprava_id, mim_obdobi_slv"), radky);
 }
 
-void CDBSestavy::ReadPrilohaSocp(qint32 sprava, std::map<qint16, PrilohaSocpZapis>& mesice)
+void CDBSestavyPrilohaSocp::ReadPrilohaSocp(qint32 sprava,
+                                            std::map<qint16, PrilohaSocpZapis>& mesice) const
 {
     mesice.clear();
-    CDaoSqlText filtr = StoreFiltr(std::nullopt);
+    CDaoSqlText filtr = m_uloziste.Filtr();
     filtr += " AND socsprava_id=";
     filtr.appendValue(sprava);
-    socpPrilohaRadky(m_database, filtr, QString(),
-                     [&](const PrilohaSocpZapis& r) { mesice.emplace(r.obdobi, r); });
+    std::vector<PrilohaSocpZapis> radky;
+    m_uloziste.Cist(filtr, {}, radky);
+    for (const PrilohaSocpZapis& r : radky)
+        mesice.emplace(r.obdobi, r);
 }
 
-void CDBSestavy::ListSpravy(bool vsechny, std::vector<qint32>& spravy)
+void CDBSestavyPrilohaSocp::ListSpravy(bool vsechny, std::vector<qint32>& spravy) const
 {
     if (vsechny) {
-        ListPrehlSocpSpravy(0, spravy, 0, true);
+        spravy = spravyFirmy(m_uloziste);
         return;
     }
-    spravy.clear();
-    CDaoSqlText sql("SELECT socsprava_id as sprava FROM ZSEST_PRILOHA_SOCP WHERE ");
-    sql += StoreFiltr(std::nullopt);
-    sql += " GROUP BY socsprava_id";
-    socpSeznamSprav(m_database, sql, spravy);
+    spravy = m_uloziste.Cisla(m_uloziste.Dotaz()
+                                  .Sloupec("socsprava_id", "sprava")
+                                  .Kde(m_uloziste.Filtr())
+                                  .Seskupit({"socsprava_id"})
+                                  .Text(),
+                              QStringLiteral("sprava"));
 }

@@ -1,78 +1,24 @@
-// The store of the social-insurance overview of the months up to 2008 and its readers: the
-// rows of the last run of the firm, user and data code, read by the printed overviews.
+#include "reports/stores/CDBSestavySocial.h"
 
-#include "db/CDaoODBCDatabase.h"
 #include "db/CDaoODBCRecordset.h"
-#include "db/CDaoZulpasData.h"
 #include "db/recordsets/ZsestDaneRecordsets.h"
-#include "db/recordsets/ZsestPojisteniRecordsets.h"
 #include "reports/stores/CDBSestavy.h"
-#include "reports/stores/NahradaRadku.h"
-#include "reports/stores/SestavyTabulka.h"
-#include "reports/stores/TruncateText.h"
 
 #include <QCollator>
 #include <QLocale>
 #include <algorithm>
+#include <iterator>
+#include <utility>
 
 namespace {
-
-struct VazbaSocial
-{
-    static constexpr const char* kTabulka = "ZSEST_SOCIAL";
-    using Zapis = CAoSocialRadek;
-    // Writes a row and reads one back (of the table or of its view with the yearly sums).
-    template <class Pruchod, class Z, class K> void operator()(Pruchod& p, Z&& r, K&& k) const
-    {
-        using SestavyVazba::Upraveny;
-        p("firma_id", k.firmaId);
-        p("uzivatel_id", k.uzivatelId);
-        Upraveny(p, "kod_data", k.kodData, [](quint16 kod) { return static_cast<qint16>(kod); });
-        p("pracovnik_id", r.pracovnik_id);
-        p("cislo_pp", r.cislo_pp);
-        p("socsprava_id", r.socsprava_id);
-        p("info_org", r.info_org);
-        p("ucast_poj", r.ucast_poj);
-        p("ppom_stav", r.ppom_stav);
-        p("koef_poj", r.koef_poj);
-        p("druh_cinnosti", r.druh_cinnosti);
-        Upraveny(p, "uplne_jmeno", r.uplne_jmeno,
-                 [](const QString& t) { return TruncateText(t, 255); });
-        // The office knows the person by this number: cut, it would name nobody.
-        p("rodne_cislo", r.rodne_cislo);
-        p("zap_prijem", r.zap_prijem);
-        p("pojist_org", r.pojist_org);
-        p("pojistne_zam", r.pojistne_zam);
-        p("vyl_doby", r.vyl_doby);
-        p("absence", r.absence);
-        p("nemoc_dny", r.nemoc_dny);
-        p("nemoc_kc", r.nemoc_kc);
-        p("osetrovani_dny", r.osetrovani_dny);
-        p("osetrovani_kc", r.osetrovani_kc);
-        p("materstvi_kc", r.materstvi_kc);
-        p("materstvi_n", r.materstvi_n);
-        p("vyrovnani_kc", r.vyrovnani_kc);
-        p("vyrovnani_n", r.vyrovnani_n);
-        p("davka_e_kc", r.davka_e_kc);
-        p("davka_e_kod", r.davka_e_kod);
-        p("davka_f_kc", r.davka_f_kc);
-        p("davka_f_kod", r.davka_f_kod);
-    }
-};
-
-// The row of the table (or of its view) at the recordset's current row.
-CAoSocialRadek cistSocial(const CDaoODBCRecordset& rs)
-{
-    CAoSocialRadek r;
-    SestavyTabulka<VazbaSocial>::Nacti(rs, r);
-    return r;
-}
 
 // The rows that count in the overview: taking part or carrying a premium.
 constexpr const char* kSocialUcast = " AND (ucast_poj<>0 OR pojistne_zam<>0 OR pojist_org<>0)";
 // The rows inside their insurance or with an amount.
 constexpr const char* kSocialStav =
     " AND (ppom_stav>=0 OR zap_prijem<>0 OR pojistne_zam<>0 OR pojist_org<>0)";
+// The view of the 2008 relation rows beside their employee rows, with the yearly sums.
+constexpr const char* kPohled2008 = "VSEST_SOCIAL";
 
 // By name in Czech order ("Č" after "C"), then relation.
 void seraditSocial(std::vector<CAoSocialRadek>& radky)
@@ -86,40 +32,37 @@ void seraditSocial(std::vector<CAoSocialRadek>& radky)
                      });
 }
 
-bool dalsiSocial(std::vector<CAoSocialRadek>& radky, std::size_t& pozice, bool otevren,
-                 CAoSocialRadek& radek)
+template <class Seznam> bool dalsiSocial(Seznam& seznam, CAoSocialRadek& radek)
 {
     radek = CAoSocialRadek();
-    if (!otevren || pozice >= radky.size())
+    if (!seznam.otevren || seznam.pozice >= seznam.radky.size())
         return false;
-    radek = radky[pozice++];
+    radek = seznam.radky[seznam.pozice++];
     return true;
 }
 
 } // namespace
 
-void CDBSestavy::WriteSocial(quint16 kodData, const std::vector<CAoSocialRadek>& radky)
+CDBSestavySocial::CDBSestavySocial(CDBSestavy& rozsah) : m_uloziste(rozsah) {}
+
+CDBSestavySocial::~CDBSestavySocial() = default;
+
+void CDBSestavySocial::WriteSocial(quint16 kodData, const std::vector<CAoSocialRadek>& radky)
 {
-    nahraditRadky<VazbaSocial, CDaoSestSocial>(StoreFiltr(static_cast<qint16>(kodData)), radky,
-                                               kodData);
+    m_uloziste.Nahradit(m_uloziste.Filtr(static_cast<qint16>(kodData)), radky, kodData);
 }
 
-void CDBSestavy::ReadSocialVse(quint16 kodData, std::vector<CAoSocialRadek>& radky)
+void CDBSestavySocial::ReadSocialVse(quint16 kodData, std::vector<CAoSocialRadek>& radky) const
 {
     radky.clear();
-    CDaoSqlText sql("SELECT * FROM ZSEST_SOCIAL WHERE ");
-    sql += StoreFiltr(static_cast<qint16>(kodData));
-    CDaoODBCRecordset rs(m_database);
-    rs.m_strSort = QStringLiteral("pracovnik_id, cislo_pp");
-    rs.Open(CDaoODBCRecordset::AFX_DAO_USE_DEFAULT_TYPE, sql);
-    for (; !rs.IsEOF(); rs.MoveNext())
-        radky.push_back(cistSocial(rs));
+    m_uloziste.Cist(m_uloziste.Filtr(static_cast<qint16>(kodData)),
+                    QStringLiteral("pracovnik_id, cislo_pp"), radky, false);
 }
 
-CDaoSqlText CDBSestavy::socialFiltr(quint16 kodData, qint32 sprava, qint32 pracovnik,
+CDaoSqlText CDBSestavySocial::filtr(quint16 kodData, qint32 sprava, qint32 pracovnik,
                                     bool pomery) const
 {
-    CDaoSqlText filtr = StoreFiltr(static_cast<qint16>(kodData));
+    CDaoSqlText filtr = m_uloziste.Filtr(static_cast<qint16>(kodData));
     filtr += " AND socsprava_id=";
     filtr.appendValue(sprava);
     if (pracovnik != 0) {
@@ -130,39 +73,48 @@ CDaoSqlText CDBSestavy::socialFiltr(quint16 kodData, qint32 sprava, qint32 praco
     return filtr;
 }
 
-bool CDBSestavy::SumSocialSprava(quint16 kodData, qint32 sprava, qint32 pracovnik, bool pomery,
-                                 CAoSocialSoucty& s)
+bool CDBSestavySocial::SumSocialSprava(quint16 kodData, qint32 sprava, qint32 pracovnik,
+                                       bool pomery, CAoSocialSoucty& s) const
 {
     s = CAoSocialSoucty();
-    const std::pair<const char*, qint32*> sloupce[] = {
-        {"SUM(zap_prijem)", &s.zap_prijem},         {"SUM(pojistne_zam)", &s.pojistne_zam},
-        {"SUM(pojist_org)", &s.pojist_org},         {"SUM(koef_poj)", &s.koef_poj},
-        {"SUM(nemoc_dny)", &s.nemoc_dny},           {"SUM(nemoc_kc)", &s.nemoc_kc},
-        {"SUM(osetrovani_dny)", &s.osetrovani_dny}, {"SUM(osetrovani_kc)", &s.osetrovani_kc},
-        {"SUM(materstvi_n)", &s.materstvi_n},       {"SUM(materstvi_kc)", &s.materstvi_kc},
-        {"SUM(vyrovnani_n)", &s.vyrovnani_n},       {"SUM(vyrovnani_kc)", &s.vyrovnani_kc},
-        {"MAX(davka_e_kod)", &s.davka_e_kod},       {"SUM(davka_e_kc)", &s.davka_e_kc},
-        {"MAX(davka_f_kod)", &s.davka_f_kod},       {"SUM(davka_f_kc)", &s.davka_f_kc}};
-    QString vyber = QStringLiteral("SELECT ");
-    for (std::size_t i = 0; i < std::size(sloupce); ++i)
-        vyber += (i ? QStringLiteral(", ") : QString()) + QString::fromLatin1(sloupce[i].first) +
-                 QStringLiteral(" as s%1").arg(i);
-    CDaoSqlText sql(vyber + QStringLiteral(" FROM ZSEST_SOCIAL WHERE "));
-    sql += socialFiltr(kodData, sprava, pracovnik, pomery);
-    sql += kSocialUcast;
-    CDaoODBCRecordset rs(m_database);
-    rs.OpenSQL(sql);
-    if (rs.IsEOF())
-        return true;
+    // The sums (the benefit codes their largest value), named s0, s1 and on.
+    struct Soucet
+    {
+        const char* sloupec;
+        qint32* cil;
+        bool nejvetsi = false;
+    };
+    const Soucet sloupce[] = {
+        {"zap_prijem", &s.zap_prijem},         {"pojistne_zam", &s.pojistne_zam},
+        {"pojist_org", &s.pojist_org},         {"koef_poj", &s.koef_poj},
+        {"nemoc_dny", &s.nemoc_dny},           {"nemoc_kc", &s.nemoc_kc},
+        {"osetrovani_dny", &s.osetrovani_dny}, {"osetrovani_kc", &s.osetrovani_kc},
+        {"materstvi_n", &s.materstvi_n},       {"materstvi_kc", &s.materstvi_kc},
+        {"vyrovnani_n", &s.vyrovnani_n},       {"vyrovnani_kc", &s.vyrovnani_kc},
+        {"davka_e_kod", &s.davka_e_kod, true}, {"davka_e_kc", &s.davka_e_kc},
+        {"davka_f_kod", &s.davka_f_kod, true}, {"davka_f_kc", &s.davka_f_kc}};
+    std::vector<QByteArray> jmena;
+    SestavyDotaz dotaz = m_uloziste.Dotaz();
+    for (std::size_t i = 0; i < std::size(sloupce); ++i) {
+        jmena.push_back("s" + QByteArray::number(qulonglong(i)));
+        if (sloupce[i].nejvetsi)
+            dotaz.Nejvetsi(sloupce[i].sloupec, jmena.back().constData());
+        else
+            dotaz.Soucet(sloupce[i].sloupec, jmena.back().constData());
+    }
+    CDaoSqlText podminka = filtr(kodData, sprava, pracovnik, pomery);
+    podminka += kSocialUcast;
     // The sums of no rows are NULL and read as 0.
-    for (std::size_t i = 0; i < std::size(sloupce); ++i)
-        rs.GetFieldLong(QStringLiteral("s%1").arg(i), *sloupce[i].second);
+    m_uloziste.Prvni(dotaz.Kde(podminka).Text(), [&](CDaoODBCRecordset& rs) {
+        for (std::size_t i = 0; i < std::size(sloupce); ++i)
+            rs.GetFieldLong(QString::fromLatin1(jmena[i]), *sloupce[i].cil);
+    });
     return true;
 }
 
-bool CDBSestavy::SumSocialSpravaZaklad(quint16 kodData, qint32 sprava, qint32 pracovnik,
-                                       bool pomery, qint32& prijem, qint32& pojistneZam,
-                                       qint32& pojistOrg)
+bool CDBSestavySocial::SumSocialSpravaZaklad(quint16 kodData, qint32 sprava, qint32 pracovnik,
+                                             bool pomery, qint32& prijem, qint32& pojistneZam,
+                                             qint32& pojistOrg) const
 {
     CAoSocialSoucty s;
     SumSocialSprava(kodData, sprava, pracovnik, pomery, s);
@@ -172,71 +124,67 @@ bool CDBSestavy::SumSocialSpravaZaklad(quint16 kodData, qint32 sprava, qint32 pr
     return true;
 }
 
-void CDBSestavy::openSocial(const QString& tabulka, const CDaoSqlText& filtr, SocialSeznam& seznam)
+void CDBSestavySocial::otevrit(bool sumy, const CDaoSqlText& filtr, Seznam& seznam) const
 {
-    seznam = SocialSeznam();
-    std::vector<CAoSocialRadek>& radky = seznam.radky;
-    const bool sumy = tabulka == QLatin1String("VSEST_SOCIAL");
-    CDaoSqlText sql(QStringLiteral("SELECT * FROM ") +
-                    (sumy ? QStringLiteral("VSEST_SOCIAL") : QStringLiteral("ZSEST_SOCIAL")) +
-                    QStringLiteral(" WHERE "));
-    sql += filtr;
-    CDaoODBCRecordset rs(m_database);
-    rs.m_strSort = QStringLiteral("pracovnik_id, cislo_pp");
-    rs.Open(CDaoODBCRecordset::AFX_DAO_USE_DEFAULT_TYPE, sql);
-    for (; !rs.IsEOF(); rs.MoveNext()) {
-        CAoSocialRadek r = cistSocial(rs);
-        // The view's sums of the year.
-        if (sumy) {
-            rs.GetFieldByte(QStringLiteral("max_vymzakl"), r.max_vymzakl);
-            rs.GetFieldLong(QStringLiteral("sum_prijem"), r.sum_prijem);
-            rs.GetFieldLong(QStringLiteral("pojsum_zam"), r.pojsum_zam);
-            rs.GetFieldLong(QStringLiteral("pojsum_org"), r.pojsum_org);
-        }
-        radky.push_back(r);
-    }
-    seraditSocial(radky);
+    seznam = Seznam();
+    const SestavyDotaz dotaz = sumy ? SestavyDotaz(kPohled2008) : m_uloziste.Dotaz();
+    m_uloziste.Projit(
+        SestavyDotaz(dotaz).Kde(filtr).Text(), QStringLiteral("pracovnik_id, cislo_pp"),
+        [&](CDaoODBCRecordset& rs) {
+            CAoSocialRadek r;
+            SestavyTabulka<VazbaSocial>::Nacti(rs, r);
+            // The view's sums of the year.
+            if (sumy) {
+                rs.GetFieldByte(QStringLiteral("max_vymzakl"), r.max_vymzakl);
+                rs.GetFieldLong(QStringLiteral("sum_prijem"), r.sum_prijem);
+                rs.GetFieldLong(QStringLiteral("pojsum_zam"), r.pojsum_zam);
+                rs.GetFieldLong(QStringLiteral("pojsum_org"), r.pojsum_org);
+            }
+            seznam.radky.push_back(std::move(r));
+        },
+        false);
+    seraditSocial(seznam.radky);
     seznam.otevren = true;
 }
 
-void CDBSestavy::OpenSocialSeznam(quint16 kodData, qint32 sprava, qint32 pracovnik, bool pomery)
+void CDBSestavySocial::OpenSocialSeznam(quint16 kodData, qint32 sprava, qint32 pracovnik,
+                                        bool pomery)
 {
-    CDaoSqlText filtr = socialFiltr(kodData, sprava, pracovnik, pomery);
-    filtr += kSocialStav;
-    filtr += kSocialUcast;
-    openSocial(QStringLiteral("ZSEST_SOCIAL"), filtr, m_social);
+    CDaoSqlText podminka = filtr(kodData, sprava, pracovnik, pomery);
+    podminka += kSocialStav;
+    podminka += kSocialUcast;
+    otevrit(false, podminka, m_social);
 }
 
-void CDBSestavy::OpenSocialSeznamNeucast(quint16 kodData, qint32 sprava, qint32 pracovnik,
-                                         bool pomery)
+void CDBSestavySocial::OpenSocialSeznamNeucast(quint16 kodData, qint32 sprava, qint32 pracovnik,
+                                               bool pomery)
 {
-    CDaoSqlText filtr = socialFiltr(kodData, sprava, pracovnik, pomery);
-    filtr += kSocialStav;
-    filtr += " AND ucast_poj=0";
-    openSocial(QStringLiteral("ZSEST_SOCIAL"), filtr, m_social);
+    CDaoSqlText podminka = filtr(kodData, sprava, pracovnik, pomery);
+    podminka += kSocialStav;
+    podminka += " AND ucast_poj=0";
+    otevrit(false, podminka, m_social);
 }
 
-qint32 CDBSestavy::CountSocial(quint16 kodData, qint32 sprava, qint32 pracovnik, bool ucast)
+qint32 CDBSestavySocial::CountSocial(quint16 kodData, qint32 sprava, qint32 pracovnik,
+                                     bool ucast) const
 {
-    CDaoSqlText sql("SELECT COUNT(*) AS pocet FROM ZSEST_SOCIAL WHERE ");
-    sql += socialFiltr(kodData, sprava, pracovnik, true);
-    sql += kSocialStav;
-    sql += ucast ? " AND ucast_poj<>0" : " AND ucast_poj=0";
-    CDaoODBCRecordset rs(m_database);
-    rs.OpenSQL(sql);
+    CDaoSqlText podminka = filtr(kodData, sprava, pracovnik, true);
+    podminka += kSocialStav;
+    podminka += ucast ? " AND ucast_poj<>0" : " AND ucast_poj=0";
     qint32 pocet = 0;
-    if (!rs.IsEOF())
-        rs.GetFieldLong(QStringLiteral("pocet"), pocet);
+    m_uloziste.Prvni(
+        m_uloziste.Dotaz().Pocet("pocet").Kde(podminka).Text(),
+        [&](CDaoODBCRecordset& rs) { rs.GetFieldLong(QStringLiteral("pocet"), pocet); });
     return pocet;
 }
 
-bool CDBSestavy::NextSocialRadek(quint16 kodData, CAoSocialRadek& radek)
+bool CDBSestavySocial::NextSocialRadek(quint16 kodData, CAoSocialRadek& radek)
 {
     Q_UNUSED(kodData);
-    return dalsiSocial(m_social.radky, m_social.pozice, m_social.otevren, radek);
+    return dalsiSocial(m_social, radek);
 }
 
-bool CDBSestavy::SetSocialPozice(quint16 kodData, qint32 pozice)
+bool CDBSestavySocial::SetSocialPozice(quint16 kodData, qint32 pozice)
 {
     Q_UNUSED(kodData);
     if (!m_social.otevren || pozice < 0 ||
@@ -246,105 +194,104 @@ bool CDBSestavy::SetSocialPozice(quint16 kodData, qint32 pozice)
     return true;
 }
 
-void CDBSestavy::CloseSocialSeznam(quint16 kodData)
+void CDBSestavySocial::CloseSocialSeznam(quint16 kodData)
 {
     Q_UNUSED(kodData);
-    m_social = SocialSeznam();
+    m_social = Seznam();
 }
 
-void CDBSestavy::OpenSocial08Seznam(quint16 kodData, qint32 sprava, qint32 pracovnik, bool pomery)
+void CDBSestavySocial::OpenSocial08Seznam(quint16 kodData, qint32 sprava, qint32 pracovnik,
+                                          bool pomery)
 {
-    CDaoSqlText filtr = socialFiltr(kodData, sprava, pracovnik, pomery);
-    filtr += kSocialStav;
-    filtr += kSocialUcast;
-    openSocial(QStringLiteral("VSEST_SOCIAL"), filtr, m_social08);
+    CDaoSqlText podminka = filtr(kodData, sprava, pracovnik, pomery);
+    podminka += kSocialStav;
+    podminka += kSocialUcast;
+    otevrit(true, podminka, m_social08);
 }
 
-bool CDBSestavy::NextSocial08Radek(quint16 kodData, CAoSocialRadek& radek)
-{
-    Q_UNUSED(kodData);
-    return dalsiSocial(m_social08.radky, m_social08.pozice, m_social08.otevren, radek);
-}
-
-void CDBSestavy::CloseSocial08Seznam(quint16 kodData)
+bool CDBSestavySocial::NextSocial08Radek(quint16 kodData, CAoSocialRadek& radek)
 {
     Q_UNUSED(kodData);
-    m_social08 = SocialSeznam();
+    return dalsiSocial(m_social08, radek);
 }
 
-qint32 CDBSestavy::SumSocialNeucast(quint16 kodData, qint32 pracovnik, bool pomery)
+void CDBSestavySocial::CloseSocial08Seznam(quint16 kodData)
+{
+    Q_UNUSED(kodData);
+    m_social08 = Seznam();
+}
+
+qint32 CDBSestavySocial::SumSocialNeucast(quint16 kodData, qint32 pracovnik, bool pomery) const
 {
     if (!pomery)
         return 0;
-    CDaoSqlText sql("SELECT SUM(zap_prijem) AS sum_zap_prijem FROM ZSEST_SOCIAL WHERE ");
-    sql += StoreFiltr(static_cast<qint16>(kodData));
-    sql += " AND ucast_poj=0 AND cislo_pp<>0";
+    CDaoSqlText podminka = m_uloziste.Filtr(static_cast<qint16>(kodData));
+    podminka += " AND ucast_poj=0 AND cislo_pp<>0";
     if (pracovnik != 0) {
-        sql += " AND pracovnik_id=";
-        sql.appendValue(pracovnik);
+        podminka += " AND pracovnik_id=";
+        podminka.appendValue(pracovnik);
     }
-    CDaoODBCRecordset rs(m_database);
-    rs.OpenSQL(sql);
     qint32 suma = 0;
-    if (!rs.IsEOF())
-        rs.GetFieldLong(QStringLiteral("sum_zap_prijem"), suma);
+    m_uloziste.Prvni(
+        m_uloziste.Dotaz().Soucet("zap_prijem", "sum_zap_prijem").Kde(podminka).Text(),
+        [&](CDaoODBCRecordset& rs) { rs.GetFieldLong(QStringLiteral("sum_zap_prijem"), suma); });
     return suma;
 }
 
-void CDBSestavy::getSocialSpravy(const QString& tabulka, const QString& ucast, quint16 kodData,
-                                 qint32 organizace, std::vector<qint32>& spravy, qint32 pracovnik,
-                                 bool vsechny)
+void CDBSestavySocial::spravy(bool sumy, const QString& ucast, quint16 kodData, qint32 organizace,
+                              std::vector<qint32>& spravy, qint32 pracovnik, bool vsechny) const
 {
     spravy.clear();
     CDaoSqlText sql;
     if (vsechny) {
-        sql = CDaoSqlText(QStringLiteral("SELECT org_id as sprava FROM ORGANIZACE WHERE druh=3 "
-                                         "AND ") +
-                          m_firmaFiltr);
+        CDaoSqlText podminka(QStringLiteral("druh=3 AND ") +
+                             m_uloziste.GetRozsah().GetFirmaFiltr());
         if (organizace >= 0) {
-            sql += " AND info_org=";
-            sql.appendValue(organizace);
+            podminka += " AND info_org=";
+            podminka.appendValue(organizace);
         }
-        sql += " ORDER BY org_id";
+        sql = SestavyDotaz("ORGANIZACE")
+                  .Sloupec("org_id", "sprava")
+                  .Kde(podminka)
+                  .Seradit(QStringLiteral("org_id"))
+                  .Text();
     } else {
-        sql = CDaoSqlText(QStringLiteral("SELECT socsprava_id as sprava FROM ") + tabulka +
-                          QStringLiteral(" WHERE "));
-        sql += StoreFiltr(static_cast<qint16>(kodData));
-        sql += " AND cislo_pp<>0";
-        sql += ucast;
+        CDaoSqlText podminka = m_uloziste.Filtr(static_cast<qint16>(kodData));
+        podminka += " AND cislo_pp<>0";
+        podminka += ucast;
         if (organizace >= 0) {
-            sql += " AND info_org=";
-            sql.appendValue(organizace);
+            podminka += " AND info_org=";
+            podminka.appendValue(organizace);
         }
         if (pracovnik != 0) {
-            sql += " AND pracovnik_id=";
-            sql.appendValue(pracovnik);
+            podminka += " AND pracovnik_id=";
+            podminka.appendValue(pracovnik);
         }
-        sql += " GROUP BY socsprava_id ORDER BY socsprava_id";
+        sql = SestavyDotaz(sumy ? kPohled2008 : VazbaSocial::kTabulka)
+                  .Sloupec("socsprava_id", "sprava")
+                  .Kde(podminka)
+                  .Seskupit({"socsprava_id"})
+                  .Seradit(QStringLiteral("socsprava_id"))
+                  .Text();
     }
-    CDaoODBCRecordset rs(m_database);
-    rs.OpenSQL(sql);
-    for (; !rs.IsEOF(); rs.MoveNext()) {
-        qint32 id = 0;
-        rs.GetFieldLong(QStringLiteral("sprava"), id);
-        spravy.push_back(id);
-    }
+    spravy = m_uloziste.Cisla(sql, QStringLiteral("sprava"));
 }
 
-void CDBSestavy::GetSocialSpravy08(quint16 kodData, qint32 organizace, std::vector<qint32>& spravy,
-                                   qint32 pracovnik, bool vsechny, bool ucast)
+void CDBSestavySocial::GetSocialSpravy08(quint16 kodData, qint32 organizace,
+                                         std::vector<qint32>& spravy, qint32 pracovnik,
+                                         bool vsechny, bool ucast) const
 {
-    getSocialSpravy(QStringLiteral("VSEST_SOCIAL"),
-                    ucast ? QStringLiteral(" AND (ucast_poj<>0 OR pojistne_zam<>0 OR "
-                                           "pojist_org<>0 OR pojsum_zam<>0 OR pojsum_org<>0)")
-                          : QString(),
-                    kodData, organizace, spravy, pracovnik, vsechny);
+    this->spravy(true,
+                 ucast ? QStringLiteral(" AND (ucast_poj<>0 OR pojistne_zam<>0 OR "
+                                        "pojist_org<>0 OR pojsum_zam<>0 OR pojsum_org<>0)")
+                       : QString(),
+                 kodData, organizace, spravy, pracovnik, vsechny);
 }
 
-void CDBSestavy::GetSocialSpravy(quint16 kodData, qint32 organizace, std::vector<qint32>& spravy,
-                                 qint32 pracovnik, bool vsechny, bool ucast)
+void CDBSestavySocial::GetSocialSpravy(quint16 kodData, qint32 organizace,
+                                       std::vector<qint32>& spravy, qint32 pracovnik, bool vsechny,
+                                       bool ucast) const
 {
-    getSocialSpravy(QStringLiteral("ZSEST_SOCIAL"),
-                    ucast ? QString::fromLatin1(kSocialUcast) : QString(), kodData, organizace,
-                    spravy, pracovnik, vsechny);
+    this->spravy(false, ucast ? QString::fromLatin1(kSocialUcast) : QString(), kodData, organizace,
+                 spravy, pracovnik, vsechny);
 }

@@ -1,24 +1,21 @@
-// The rows of user reports (ZSEST_UZIV_SEST): written while a run goes on with negative numbers
-// in the order of writing, numbered finally when it ends, read by the printed report and the
-// exports. Every statement is limited to the firm, the report user and the report number.
+#include "reports/stores/CDBSestavyUzivSest.h"
 
 #include "common/CAoUSestSloupec.h"
 #include "db/CDaoODBCDatabase.h"
 #include "db/CDaoODBCRecordset.h"
 #include "db/CDaoSqlText.h"
 #include "db/CDaoTransScopeGuard.h"
-#include "db/CDaoZulpasData.h"
 #include "payroll/base/KlicePolozek.h"
 #include "reports/stores/CDBSestavy.h"
-#include "reports/stores/SestavyTabulka.h"
 #include "reports/stores/TruncateText.h"
 
 #include <algorithm>
-#include <cstdlib>
+#include <utility>
 #include <vector>
 
 namespace {
 
+constexpr const char* kTabulka = "ZSEST_UZIV_SEST";
 constexpr int kMaxBunek = 80;
 
 QString sloupecT(int i)
@@ -36,17 +33,6 @@ QStringList ctiBunky(CDaoODBCRecordset& rs, int n)
         texty.append(t);
     }
     return texty;
-}
-
-// The rows of one report: the firm and user filter and the report number, bound.
-CDaoSqlText uzivSestVyber(const QString& uzivFiltr, const char* hlava, quint16 kodLst)
-{
-    CDaoSqlText sql(hlava);
-    sql += QStringLiteral(" FROM ZSEST_UZIV_SEST WHERE ");
-    sql += uzivFiltr;
-    sql += QStringLiteral(" AND kod_lst=");
-    sql.appendValue(qint32(qint16(kodLst)));
-    return sql;
 }
 
 void appendDruhy(CDaoSqlText& sql, int a, int b)
@@ -86,7 +72,7 @@ const SestavyVlozeni& vlozeniUzivSest(int n)
                                QStringLiteral("pracovnik_id"), QStringLiteral("uplne_jmeno"),
                                QStringLiteral("typ_radku")};
         for (int i = 0; i <= kMaxBunek; ++i) {
-            v.emplace_back(QStringLiteral("ZSEST_UZIV_SEST"), sloupce);
+            v.emplace_back(QString::fromLatin1(kTabulka), sloupce);
             sloupce << sloupecT(i);
         }
         return v;
@@ -96,28 +82,63 @@ const SestavyVlozeni& vlozeniUzivSest(int n)
 
 } // namespace
 
-void CDBSestavy::BeginUzivSest(quint16 kodLst)
+CDBSestavyUzivSest::CDBSestavyUzivSest(CDBSestavy& rozsah) : m_uloziste(rozsah) {}
+
+CDBSestavyUzivSest::~CDBSestavyUzivSest() = default;
+
+CDaoSqlText CDBSestavyUzivSest::vyber(quint16 kodLst) const
 {
-    m_uzivSestCitace[kodLst] = -1;
-    DeleteUzivSest(kodLst);
-    ++m_uzivSestOtevreno;
+    CDaoSqlText sql(m_uloziste.Filtr());
+    sql += QStringLiteral(" AND kod_lst=");
+    sql.appendValue(qint32(qint16(kodLst)));
+    return sql;
 }
 
-void CDBSestavy::DeleteUzivSest(quint16 kodLst)
+void CDBSestavyUzivSest::prvni(const SestavyDotaz& dotaz,
+                               const std::function<void(CDaoODBCRecordset&)>& radek) const
 {
-    CDaoTransScopeGuard scope(m_data->GetTransScope());
-    CDaoSqlText sql = uzivSestVyber(m_uzivFiltr, "DELETE", kodLst);
-    m_database->Execute(sql);
+    bool prvni = true;
+    m_uloziste.Projit(
+        dotaz.Text(), {},
+        [&](CDaoODBCRecordset& rs) {
+            if (prvni)
+                radek(rs);
+            prvni = false;
+        },
+        false);
+}
+
+qint32 CDBSestavyUzivSest::pocet(const SestavyDotaz& dotaz) const
+{
+    qint32 pocet = 0;
+    prvni(dotaz, [&](CDaoODBCRecordset& rs) { rs.GetFieldLong(QStringLiteral("pocet"), pocet); });
+    return pocet;
+}
+
+void CDBSestavyUzivSest::BeginUzivSest(quint16 kodLst)
+{
+    m_citace[kodLst] = -1;
+    DeleteUzivSest(kodLst);
+    ++m_otevreno;
+}
+
+void CDBSestavyUzivSest::DeleteUzivSest(quint16 kodLst)
+{
+    CDaoTransScopeGuard scope(m_uloziste.GetTransScope());
+    CDaoSqlText sql(QStringLiteral("DELETE FROM ") + QString::fromLatin1(kTabulka) +
+                    QStringLiteral(" WHERE "));
+    sql += vyber(kodLst);
+    m_uloziste.GetDatabase()->Execute(sql);
     scope.Commit();
 }
 
-void CDBSestavy::AddUzivSestRadek(CAoUzivSestRadek& radek, bool ponechatCislo)
+void CDBSestavyUzivSest::AddUzivSestRadek(CAoUzivSestRadek& radek, bool ponechatCislo)
 {
     if (!ponechatCislo) {
         if (radek.typ_radku == CAoUzivSestRadek::kCelkem) {
             radek.cislo_radku = CAoUzivSestRadek::kCisloCelkem;
         } else {
-            auto it = m_uzivSestCitace.try_emplace(radek.kod_lst, 0).first;
+            auto it = m_citace.try_emplace(radek.kod_lst, 0).first;
             radek.cislo_radku = it->second--;
         }
     }
@@ -126,19 +147,21 @@ void CDBSestavy::AddUzivSestRadek(CAoUzivSestRadek& radek, bool ponechatCislo)
         return t.isEmpty() ? QVariant(QMetaType::fromType<QString>())
                            : QVariant(TruncateText(t, 255));
     };
+    const CDBSestavy& rozsah = m_uloziste.GetRozsah();
     QVariantList hodnoty = {
-        m_uzivatelId,           m_firmaId,          qint32(qint16(radek.kod_lst)),
-        radek.cislo_radku,      radek.pracovnik_id, text(radek.uplne_jmeno),
+        rozsah.GetUzivatelId(), rozsah.GetFirmaId(), qint32(qint16(radek.kod_lst)),
+        radek.cislo_radku,      radek.pracovnik_id,  text(radek.uplne_jmeno),
         qint32(radek.typ_radku)};
     for (int i = 0; i < n; ++i)
         hodnoty.append(text(radek.texty[i]));
-    CDaoTransScopeGuard scope(m_data->GetTransScope());
-    vlozeniUzivSest(n).ZapsatVeSirce(*m_database, hodnoty);
+    CDaoTransScopeGuard scope(m_uloziste.GetTransScope());
+    vlozeniUzivSest(n).ZapsatVeSirce(*m_uloziste.GetDatabase(), hodnoty);
     scope.Commit();
 }
 
-void CDBSestavy::AddUzivSestRadky(quint16 kodLst, qint32 pracovnik, const QString& jmeno,
-                                  const std::map<qint32, QStringList>& radky, bool ponechatCislo)
+void CDBSestavyUzivSest::AddUzivSestRadky(quint16 kodLst, qint32 pracovnik, const QString& jmeno,
+                                          const std::map<qint32, QStringList>& radky,
+                                          bool ponechatCislo)
 {
     for (const auto& [klic, texty] : radky) {
         Q_UNUSED(klic);
@@ -152,42 +175,40 @@ void CDBSestavy::AddUzivSestRadky(quint16 kodLst, qint32 pracovnik, const QStrin
     }
 }
 
-void CDBSestavy::EndUzivSest()
+void CDBSestavyUzivSest::EndUzivSest()
 {
-    if (m_uzivSestOtevreno > 0)
-        --m_uzivSestOtevreno;
+    if (m_otevreno > 0)
+        --m_otevreno;
 }
 
-void CDBSestavy::SetUzivSestKrajniCisla(quint16 kodLst, qint32 posledni)
+void CDBSestavyUzivSest::SetUzivSestKrajniCisla(quint16 kodLst, qint32 posledni)
 {
-    CDaoTransScopeGuard scope(m_data->GetTransScope());
+    CDaoTransScopeGuard scope(m_uloziste.GetTransScope());
     const auto cislo = [&](qint32 hodnota, quint8 typ) {
-        CDaoSqlText sql("UPDATE ZSEST_UZIV_SEST SET cislo_radku=");
+        CDaoSqlText sql(QStringLiteral("UPDATE ") + QString::fromLatin1(kTabulka) +
+                        QStringLiteral(" SET cislo_radku="));
         sql.appendValue(hodnota);
         sql += QStringLiteral(" WHERE ");
-        sql += m_uzivFiltr;
-        sql += QStringLiteral(" AND kod_lst=");
-        sql.appendValue(qint32(qint16(kodLst)));
+        sql += vyber(kodLst);
         sql += QStringLiteral(" AND typ_radku=");
         sql.appendValue(qint32(typ));
-        m_database->Execute(sql);
+        m_uloziste.GetDatabase()->Execute(sql);
     };
     cislo(1, CAoUzivSestRadek::kNadpis);
     cislo(posledni, CAoUzivSestRadek::kCelkem);
     scope.Commit();
 }
 
-void CDBSestavy::RenumberUzivSestAbs(quint16 kodLst)
+void CDBSestavyUzivSest::RenumberUzivSestAbs(quint16 kodLst)
 {
     const qint32 pocet = CountUzivSest(kodLst, -1, -1);
     {
-        CDaoTransScopeGuard scope(m_data->GetTransScope());
-        CDaoSqlText sql("UPDATE ZSEST_UZIV_SEST SET cislo_radku=ABS(cislo_radku) WHERE ");
-        sql += m_uzivFiltr;
-        sql += QStringLiteral(" AND kod_lst=");
-        sql.appendValue(qint32(qint16(kodLst)));
+        CDaoTransScopeGuard scope(m_uloziste.GetTransScope());
+        CDaoSqlText sql(QStringLiteral("UPDATE ") + QString::fromLatin1(kTabulka) +
+                        QStringLiteral(" SET cislo_radku=ABS(cislo_radku) WHERE "));
+        sql += vyber(kodLst);
         sql += QStringLiteral(" AND (typ_radku=1 OR typ_radku=2 OR typ_radku=4)");
-        m_database->Execute(sql);
+        m_uloziste.GetDatabase()->Execute(sql);
         scope.Commit();
     }
     SetUzivSestKrajniCisla(kodLst, pocet);
@@ -213,7 +234,7 @@ std::map<quint8, QStringList> klicePodle(const std::vector<CAoUSestSloupec>& slo
 
 } // namespace
 
-void CDBSestavy::RenumberUzivSest(
+void CDBSestavyUzivSest::RenumberUzivSest(
     quint16 kodLst, const QString& trideni, CAoUzivSestSkupiny* skupiny,
     const std::vector<CAoUSestSloupec>& sloupce,
     const std::function<bool(const QStringList&, const QStringList&)>& mensi)
@@ -223,17 +244,20 @@ void CDBSestavy::RenumberUzivSest(
     // The data rows in the report's order, each with its number of writing and its cells.
     std::vector<std::pair<qint32, QStringList>> radky;
     {
-        CDaoSqlText sql = uzivSestVyber(m_uzivFiltr, "SELECT *", kodLst);
-        sql += QStringLiteral(" AND typ_radku=1");
-        sql += QStringLiteral(" ORDER BY ");
-        sql += trideni.isEmpty() ? QStringLiteral("cislo_radku DESC") : trideni;
-        CDaoODBCRecordset rs(m_database);
-        rs.Open(CDaoODBCRecordset::AFX_DAO_USE_DEFAULT_TYPE, sql);
-        for (; !rs.IsEOF(); rs.MoveNext()) {
-            qint32 cislo = 0;
-            rs.GetFieldLong(QStringLiteral("cislo_radku"), cislo);
-            radky.emplace_back(cislo, sSkupinami || mensi ? ctiBunky(rs, n) : QStringList());
-        }
+        CDaoSqlText podminka = vyber(kodLst);
+        podminka += QStringLiteral(" AND typ_radku=1");
+        m_uloziste.Projit(
+            SestavyDotaz(kTabulka)
+                .Kde(podminka)
+                .Seradit(trideni.isEmpty() ? QStringLiteral("cislo_radku DESC") : trideni)
+                .Text(),
+            {},
+            [&](CDaoODBCRecordset& rs) {
+                qint32 cislo = 0;
+                rs.GetFieldLong(QStringLiteral("cislo_radku"), cislo);
+                radky.emplace_back(cislo, sSkupinami || mensi ? ctiBunky(rs, n) : QStringList());
+            },
+            false);
     }
     if (mensi)
         std::stable_sort(radky.begin(), radky.end(),
@@ -264,20 +288,19 @@ void CDBSestavy::RenumberUzivSest(
             m = size_t(uroven);
         }
     };
-    CDaoTransScopeGuard scope(m_data->GetTransScope());
+    CDaoTransScopeGuard scope(m_uloziste.GetTransScope());
     const QStringList* predchozi = nullptr;
     for (const auto& [cislo, bunky] : radky) {
         if (sSkupinami && predchozi)
             zavrit(*predchozi, &bunky);
-        CDaoSqlText sql("UPDATE ZSEST_UZIV_SEST SET cislo_radku=");
+        CDaoSqlText sql(QStringLiteral("UPDATE ") + QString::fromLatin1(kTabulka) +
+                        QStringLiteral(" SET cislo_radku="));
         sql.appendValue(dalsi);
         sql += QStringLiteral(" WHERE ");
-        sql += m_uzivFiltr;
-        sql += QStringLiteral(" AND kod_lst=");
-        sql.appendValue(qint32(qint16(kodLst)));
+        sql += vyber(kodLst);
         sql += QStringLiteral(" AND typ_radku=1 AND cislo_radku=");
         sql.appendValue(cislo);
-        m_database->Execute(sql);
+        m_uloziste.GetDatabase()->Execute(sql);
         ++dalsi;
         predchozi = &bunky;
     }
@@ -287,64 +310,62 @@ void CDBSestavy::RenumberUzivSest(
     SetUzivSestKrajniCisla(kodLst, dalsi);
 }
 
-qint32 CDBSestavy::CountUzivSest(quint16 kodLst, int a, int b)
+qint32 CDBSestavyUzivSest::CountUzivSest(quint16 kodLst, int a, int b) const
 {
-    CDaoSqlText sql = uzivSestVyber(m_uzivFiltr, "SELECT COUNT(*) as pocet", kodLst);
-    appendDruhy(sql, a, b);
-    return QueryCount(sql);
+    CDaoSqlText podminka = vyber(kodLst);
+    appendDruhy(podminka, a, b);
+    return pocet(SestavyDotaz(kTabulka).Pocet("pocet").Kde(podminka));
 }
 
-qint32 CDBSestavy::CountUzivSestRozsah(quint16 kodLst, int bez, qint32 od, qint32 po)
+qint32 CDBSestavyUzivSest::CountUzivSestRozsah(quint16 kodLst, int bez, qint32 od, qint32 po) const
 {
-    CDaoSqlText sql = uzivSestVyber(m_uzivFiltr, "SELECT COUNT(*) as pocet", kodLst);
-    sql += QStringLiteral(" AND cislo_radku BETWEEN ");
-    sql.appendValue(od);
-    sql += QStringLiteral(" AND ");
-    sql.appendValue(po);
+    CDaoSqlText podminka = vyber(kodLst);
+    podminka += QStringLiteral(" AND cislo_radku BETWEEN ");
+    podminka.appendValue(od);
+    podminka += QStringLiteral(" AND ");
+    podminka.appendValue(po);
     if (bez != -1) {
-        sql += QStringLiteral(" AND typ_radku<>");
-        sql.appendValue(bez);
+        podminka += QStringLiteral(" AND typ_radku<>");
+        podminka.appendValue(bez);
     }
-    return QueryCount(sql);
+    return pocet(SestavyDotaz(kTabulka).Pocet("pocet").Kde(podminka));
 }
 
-void CDBSestavy::LoadUzivSest(quint16 kodLst, qint32 od, qint32 po, int a, int b, int n,
-                              std::vector<CAoUzivSestRadek>& radky)
+void CDBSestavyUzivSest::LoadUzivSest(quint16 kodLst, qint32 od, qint32 po, int a, int b, int n,
+                                      std::vector<CAoUzivSestRadek>& radky) const
 {
     radky.clear();
-    CDaoSqlText sql = uzivSestVyber(m_uzivFiltr, "SELECT *", kodLst);
+    CDaoSqlText podminka = vyber(kodLst);
     if (a == -1) {
-        sql += QStringLiteral(" AND cislo_radku BETWEEN ");
-        sql.appendValue(od);
-        sql += QStringLiteral(" AND ");
-        sql.appendValue(po);
+        podminka += QStringLiteral(" AND cislo_radku BETWEEN ");
+        podminka.appendValue(od);
+        podminka += QStringLiteral(" AND ");
+        podminka.appendValue(po);
     } else {
-        appendDruhy(sql, a, b);
+        appendDruhy(podminka, a, b);
     }
-    sql += QStringLiteral(" ORDER BY cislo_radku");
-    CDaoODBCRecordset rs(m_database);
-    rs.Open(CDaoODBCRecordset::AFX_DAO_USE_DEFAULT_TYPE, sql);
-    for (; !rs.IsEOF(); rs.MoveNext()) {
-        CAoUzivSestRadek r;
-        r.kod_lst = kodLst;
-        rs.GetFieldLong(QStringLiteral("cislo_radku"), r.cislo_radku);
-        rs.GetFieldByte(QStringLiteral("typ_radku"), r.typ_radku);
-        rs.GetFieldLong(QStringLiteral("pracovnik_id"), r.pracovnik_id);
-        rs.GetFieldString(QStringLiteral("uplne_jmeno"), r.uplne_jmeno);
-        r.texty = ctiBunky(rs, n);
-        radky.push_back(std::move(r));
-    }
+    m_uloziste.Projit(
+        SestavyDotaz(kTabulka).Kde(podminka).Seradit(QStringLiteral("cislo_radku")).Text(), {},
+        [&](CDaoODBCRecordset& rs) {
+            CAoUzivSestRadek r;
+            r.kod_lst = kodLst;
+            rs.GetFieldLong(QStringLiteral("cislo_radku"), r.cislo_radku);
+            rs.GetFieldByte(QStringLiteral("typ_radku"), r.typ_radku);
+            rs.GetFieldLong(QStringLiteral("pracovnik_id"), r.pracovnik_id);
+            rs.GetFieldString(QStringLiteral("uplne_jmeno"), r.uplne_jmeno);
+            r.texty = ctiBunky(rs, n);
+            radky.push_back(std::move(r));
+        },
+        false);
 }
 
-quint8 CDBSestavy::GetUzivSestPocetSloupcu(quint16 kodLst, int max)
+quint8 CDBSestavyUzivSest::GetUzivSestPocetSloupcu(quint16 kodLst, int max) const
 {
-    CDaoSqlText sql = uzivSestVyber(m_uzivFiltr, "SELECT *", kodLst);
-    sql += QStringLiteral(" AND typ_radku=0");
-    CDaoODBCRecordset rs(m_database);
-    rs.Open(CDaoODBCRecordset::AFX_DAO_USE_DEFAULT_TYPE, sql);
-    if (rs.IsEOF())
-        return 0;
-    const QStringList nadpisy = ctiBunky(rs, qMin(max, kMaxBunek));
+    CDaoSqlText podminka = vyber(kodLst);
+    podminka += QStringLiteral(" AND typ_radku=0");
+    QStringList nadpisy;
+    prvni(SestavyDotaz(kTabulka).Kde(podminka),
+          [&](CDaoODBCRecordset& rs) { nadpisy = ctiBunky(rs, qMin(max, kMaxBunek)); });
     int pocet = 0;
     for (int i = 0; i < nadpisy.size(); ++i)
         if (!nadpisy[i].isEmpty())
@@ -352,60 +373,65 @@ quint8 CDBSestavy::GetUzivSestPocetSloupcu(quint16 kodLst, int max)
     return quint8(pocet);
 }
 
-qint32 CDBSestavy::CountUzivSestPrac(quint16 kodLst, qint32 pracovnik, quint8 typ)
+qint32 CDBSestavyUzivSest::CountUzivSestPrac(quint16 kodLst, qint32 pracovnik, quint8 typ) const
 {
-    CDaoSqlText sql = uzivSestVyber(m_uzivFiltr, "SELECT COUNT(*) as pocet", kodLst);
-    appendPracovnik(sql, typ, pracovnik);
-    return QueryCount(sql);
+    CDaoSqlText podminka = vyber(kodLst);
+    appendPracovnik(podminka, typ, pracovnik);
+    return pocet(SestavyDotaz(kTabulka).Pocet("pocet").Kde(podminka));
 }
 
-void CDBSestavy::LoadUzivSestPrac(std::map<qint32, CAoUzivSestRadek>& radky, quint16 kodLst,
-                                  qint32 pracovnik, quint8 typ, int n)
+void CDBSestavyUzivSest::LoadUzivSestPrac(std::map<qint32, CAoUzivSestRadek>& radky, quint16 kodLst,
+                                          qint32 pracovnik, quint8 typ, int n) const
 {
     if (n == 0)
         n = GetUzivSestPocetSloupcu(kodLst, kMaxBunek);
-    CDaoSqlText sql = uzivSestVyber(m_uzivFiltr, "SELECT *", kodLst);
-    appendPracovnik(sql, typ, pracovnik);
-    sql += QStringLiteral(" ORDER BY cislo_radku");
-    CDaoODBCRecordset rs(m_database);
-    rs.Open(CDaoODBCRecordset::AFX_DAO_USE_DEFAULT_TYPE, sql);
-    for (; !rs.IsEOF(); rs.MoveNext()) {
-        CAoUzivSestRadek r;
-        r.kod_lst = kodLst;
-        r.typ_radku = typ;
-        r.pracovnik_id = pracovnik;
-        rs.GetFieldLong(QStringLiteral("cislo_radku"), r.cislo_radku);
-        rs.GetFieldString(QStringLiteral("uplne_jmeno"), r.uplne_jmeno);
-        r.texty = ctiBunky(rs, n);
-        radky.try_emplace(r.cislo_radku, std::move(r));
-    }
+    CDaoSqlText podminka = vyber(kodLst);
+    appendPracovnik(podminka, typ, pracovnik);
+    m_uloziste.Projit(
+        SestavyDotaz(kTabulka).Kde(podminka).Seradit(QStringLiteral("cislo_radku")).Text(), {},
+        [&](CDaoODBCRecordset& rs) {
+            CAoUzivSestRadek r;
+            r.kod_lst = kodLst;
+            r.typ_radku = typ;
+            r.pracovnik_id = pracovnik;
+            rs.GetFieldLong(QStringLiteral("cislo_radku"), r.cislo_radku);
+            rs.GetFieldString(QStringLiteral("uplne_jmeno"), r.uplne_jmeno);
+            r.texty = ctiBunky(rs, n);
+            radky.try_emplace(r.cislo_radku, std::move(r));
+        },
+        false);
 }
 
-QString CDBSestavy::GetUzivSestJmeno(quint16 kodLst, qint32 pracovnik, quint8 typ)
+QString CDBSestavyUzivSest::GetUzivSestJmeno(quint16 kodLst, qint32 pracovnik, quint8 typ) const
 {
-    CDaoSqlText sql = uzivSestVyber(m_uzivFiltr, "SELECT DISTINCT uplne_jmeno", kodLst);
-    appendPracovnik(sql, typ, pracovnik);
-    CDaoODBCRecordset rs(m_database);
-    rs.Open(CDaoODBCRecordset::AFX_DAO_USE_DEFAULT_TYPE, sql);
+    CDaoSqlText podminka = vyber(kodLst);
+    appendPracovnik(podminka, typ, pracovnik);
+    // The name of the first row read (the rows carry one).
     QString jmeno;
-    if (!rs.IsEOF())
-        rs.GetFieldString(QStringLiteral("uplne_jmeno"), jmeno);
+    prvni(SestavyDotaz(kTabulka).Sloupec("uplne_jmeno").Kde(podminka),
+          [&](CDaoODBCRecordset& rs) { rs.GetFieldString(QStringLiteral("uplne_jmeno"), jmeno); });
     return jmeno;
 }
 
-std::vector<qint32> CDBSestavy::ListUzivSestPracovnici(quint16 kodLst, quint8 typ)
+std::vector<qint32> CDBSestavyUzivSest::ListUzivSestPracovnici(quint16 kodLst, quint8 typ) const
 {
-    CDaoSqlText sql = uzivSestVyber(m_uzivFiltr, "SELECT pracovnik_id", kodLst);
-    sql += QStringLiteral(" AND typ_radku=");
-    sql.appendValue(qint32(typ));
-    sql += QStringLiteral(" GROUP BY pracovnik_id ORDER BY pracovnik_id");
-    CDaoODBCRecordset rs(m_database);
-    rs.Open(CDaoODBCRecordset::AFX_DAO_USE_DEFAULT_TYPE, sql);
+    CDaoSqlText podminka = vyber(kodLst);
+    podminka += QStringLiteral(" AND typ_radku=");
+    podminka.appendValue(qint32(typ));
     std::vector<qint32> pracovnici;
-    for (; !rs.IsEOF(); rs.MoveNext()) {
-        qint32 pracovnik = 0;
-        rs.GetFieldLong(QStringLiteral("pracovnik_id"), pracovnik);
-        pracovnici.push_back(pracovnik);
-    }
+    m_uloziste.Projit(
+        SestavyDotaz(kTabulka)
+            .Sloupec("pracovnik_id")
+            .Kde(podminka)
+            .Seskupit({"pracovnik_id"})
+            .Seradit(QStringLiteral("pracovnik_id"))
+            .Text(),
+        {},
+        [&](CDaoODBCRecordset& rs) {
+            qint32 pracovnik = 0;
+            rs.GetFieldLong(QStringLiteral("pracovnik_id"), pracovnik);
+            pracovnici.push_back(pracovnik);
+        },
+        false);
     return pracovnici;
 }

@@ -2,6 +2,7 @@
 
 #include "db/recordsets/Schema.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace {
@@ -13,7 +14,7 @@ constexpr int kOracle = 6;
 
 SestavyDotaz::SestavyDotaz(const char* tabulka) : m_tabulka(QString::fromLatin1(tabulka))
 {
-    if (!CurrentSchema().table(m_tabulka))
+    if (!CurrentSchema().table(m_tabulka) && !CurrentSchema().view(m_tabulka))
         throw std::logic_error(
             QStringLiteral("table %1: not in the schema").arg(m_tabulka).toStdString());
 }
@@ -27,13 +28,22 @@ SestavyDotaz SestavyDotaz::Nad(const SestavyDotaz& vnitrni, int druhDatabaze)
     return dotaz;
 }
 
+bool SestavyDotaz::maSloupec(const QString& nazev) const
+{
+    if (const SchemaTable* tabulka = CurrentSchema().table(m_tabulka))
+        return tabulka->column(nazev) != nullptr;
+    const SchemaView* pohled = CurrentSchema().view(m_tabulka);
+    return std::any_of(pohled->columns.cbegin(), pohled->columns.cend(),
+                       [&](const CDaoColumnInfo& sloupec) { return sloupec.name == nazev; });
+}
+
 QString SestavyDotaz::sloupec(const char* nazev) const
 {
     const QString text = QString::fromLatin1(nazev);
     // The columns of a derived table are those its read names: the database checks them.
     if (m_vnitrni)
         return text;
-    if (!CurrentSchema().table(m_tabulka)->column(text))
+    if (!maSloupec(text))
         throw std::logic_error(
             QStringLiteral("table %1: no column %2").arg(m_tabulka, text).toStdString());
     return text;

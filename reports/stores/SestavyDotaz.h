@@ -22,7 +22,7 @@
 class SestavyDotaz
 {
 public:
-    // Raises std::logic_error when the table is not in the schema.
+    // Raises std::logic_error when the table (or view) is not in the schema.
     explicit SestavyDotaz(const char* tabulka);
     // The read over the rows of `vnitrni` as a derived table (its columns are the names the
     // inner read gives them); `druhDatabaze` spells the derived table's end for its kind.
@@ -49,6 +49,7 @@ public:
 private:
     SestavyDotaz() = default;
     QString sloupec(const char* nazev) const;
+    bool maSloupec(const QString& nazev) const;
 
     QString m_tabulka;
     // The inner read of a derived table and its end.

@@ -10,6 +10,7 @@
 #include "forms/defaults/InitNovaFirma.h"
 #include "payroll/core/CBoCasovyStav.h"
 #include "reports/stores/CDBSestavy.h"
+#include "reports/stores/CDBSestavyUzivSest.h"
 #include "views/CBoKUsestavaWiz.h"
 #include "views/CUiVSestavView.h"
 
@@ -83,7 +84,7 @@ protected:
         CDBSestavy sestavy;
         sestavy.Init(*CBoCasovyStav::GetData(), *CBoCasovyStav::GetCasovyStav());
         std::vector<CAoUzivSestRadek> vse;
-        sestavy.LoadUzivSest(kod, -2147483647, 2147483647, -1, -1, 1, vse);
+        CDBSestavyUzivSest(sestavy).LoadUzivSest(kod, -2147483647, 2147483647, -1, -1, 1, vse);
         QStringList bunky;
         for (const CAoUzivSestRadek& r : vse) {
             if (r.typ_radku == CAoUzivSestRadek::kData)

@@ -10,6 +10,7 @@
 #include "payroll/core/CBoUzivatel.h"
 #include "reports/CBoZdrojUzivSestavy.h"
 #include "reports/stores/CDBSestavy.h"
+#include "reports/stores/CDBSestavyUzivSest.h"
 #include "ui/CUiSestVybObdOdDo.h"
 #include "views/CBoKUsestavaWiz.h"
 #include "views/CUiVSestavView.h"
@@ -110,7 +111,8 @@ protected:
         CDBSestavy sestavy;
         sestavy.Init(*CBoCasovyStav::GetData(), *CBoCasovyStav::GetCasovyStav());
         std::vector<CAoUzivSestRadek> vse;
-        sestavy.LoadUzivSest(kSestava, -2147483647, 2147483647, -1, -1, sloupcu, vse);
+        CDBSestavyUzivSest(sestavy).LoadUzivSest(kSestava, -2147483647, 2147483647, -1, -1, sloupcu,
+                                                 vse);
         QStringList vysledek;
         for (const CAoUzivSestRadek& r : vse)
             vysledek << QString::number(r.typ_radku) + QLatin1Char(':') + r.texty.join(u'|');

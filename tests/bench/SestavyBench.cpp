@@ -34,6 +34,7 @@
 #include "reports/CBoZdrojeTovarna.h"
 #include "reports/CZulpasZdrojeSestav.h"
 #include "reports/stores/CDBSestavy.h"
+#include "reports/stores/CDBSestavyPrehlSocp.h"
 #include "reports/stores/CDBSestavyPrehlZdrp.h"
 
 #include <QCoreApplication>
@@ -159,11 +160,14 @@ private:
 class BenchZdrojSoucty : public BenchZdroj
 {
 public:
-    using BenchZdroj::BenchZdroj;
+    explicit BenchZdrojSoucty(const CBoZdrojeTovarna::Vstup& vstup)
+        : BenchZdroj(vstup), m_socp(*vstup.sestavy)
+    {
+    }
     void Init(const CAoSestParam* definice) override
     {
         BenchZdroj::Init(definice);
-        m_sestavy->BeginPrehlSocp(GetKodData());
+        m_socp.BeginPrehlSocp(GetKodData());
     }
     bool ProcessMonth(const CBoMesicKontext& kontext, qint32 argument, qint32 zalohy, qint32 cast1,
                       qint32 cast2) override
@@ -177,7 +181,7 @@ public:
     void FlushData() override
     {
         for (const auto& [id, soucet] : m_soucty) {
-            CDBSestavy::PrehlSocpZapis r;
+            PrehlSocpZapis r;
             r.firmaId = 1;
             r.pracovnikId = id;
             r.pomerId = 1;
@@ -188,12 +192,13 @@ public:
             r.uplneJmeno = soucet.first;
             r.nemppoj_zap_prijem = soucet.second;
             r.duchpoj_zap_prijem = soucet.second;
-            m_sestavy->InsertPrehlSocp(GetKodData(), r);
+            m_socp.InsertPrehlSocp(GetKodData(), r);
         }
     }
 
 private:
     std::map<qint32, std::pair<QString, qint32>> m_soucty;
+    CDBSestavyPrehlSocp m_socp;
 };
 
 // The employees of December 2010: one relation each with a monthly wage; their ids.

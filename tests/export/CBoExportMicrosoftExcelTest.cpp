@@ -11,6 +11,7 @@
 #include "export/CBoExportZapisovaceZakladni.h"
 #include "reports/CBoExportTxtInfo.h"
 #include "reports/stores/CAoUzivSestRadek.h"
+#include "reports/stores/CDBSestavyUzivSest.h"
 #include "support/FileBytes.h"
 
 #include <QDir>
@@ -51,24 +52,25 @@ protected:
     // The heading of four columns, then each employee's data rows.
     void radky(const std::vector<std::tuple<qint32, QString, QStringList>>& data)
     {
-        m_sestavy.BeginUzivSest(kExcelSestava);
+        CDBSestavyUzivSest uziv(m_sestavy);
+        uziv.BeginUzivSest(kExcelSestava);
         CAoUzivSestRadek nadpis;
         nadpis.kod_lst = kExcelSestava;
         nadpis.typ_radku = CAoUzivSestRadek::kNadpis;
         nadpis.texty = {QStringLiteral("Číslo"), QStringLiteral("A"), QStringLiteral("B"),
                         QStringLiteral("C")};
-        m_sestavy.AddUzivSestRadek(nadpis);
+        uziv.AddUzivSestRadek(nadpis);
         for (const auto& [pracovnik, jmeno, texty] : data) {
             CAoUzivSestRadek r;
             r.kod_lst = kExcelSestava;
             r.pracovnik_id = pracovnik;
             r.uplne_jmeno = jmeno;
             r.texty = texty;
-            m_sestavy.AddUzivSestRadek(r);
+            uziv.AddUzivSestRadek(r);
         }
-        m_sestavy.EndUzivSest();
-        m_sestavy.SetUzivSestKrajniCisla(kExcelSestava, 1000);
-        m_sestavy.RenumberUzivSestAbs(kExcelSestava);
+        uziv.EndUzivSest();
+        CDBSestavyUzivSest(m_sestavy).SetUzivSestKrajniCisla(kExcelSestava, 1000);
+        CDBSestavyUzivSest(m_sestavy).RenumberUzivSestAbs(kExcelSestava);
     }
 
     std::unique_ptr<CBoExport> zapisovac(CBoExportTxtInfo& info, const QString& nastaveni = {})
@@ -221,7 +223,7 @@ TEST_F(CBoExportMicrosoftExcelTest, ATemplateOrAReportWithoutDataRowsWritesNothi
     }
     EXPECT_TRUE(soubory().isEmpty());
     // Without data rows no workbook is saved: the export failed.
-    m_sestavy.DeleteUzivSest(kExcelSestava);
+    CDBSestavyUzivSest(m_sestavy).DeleteUzivSest(kExcelSestava);
     CBoExportTxtInfo info = excelNastaveni();
     const std::unique_ptr<CBoExport> zapis = zapisovac(info);
     EXPECT_EQ(zapis->ExportTxt(false, nullptr), 0);

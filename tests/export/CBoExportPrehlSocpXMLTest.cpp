@@ -24,6 +24,7 @@
 #include "reports/CBoExportTxtInfo.h"
 #include "reports/CBoZdrojPrehlSocp.h"
 #include "reports/CZulpasExportXML.h"
+#include "reports/stores/CDBSestavyPrehlSocp.h"
 #include "support/TempFolder.h"
 
 #include <QDate>
@@ -247,7 +248,7 @@ protected:
         CBoExportPrehlSocpXMLTest::SetUp();
         if (HasFatalFailure())
             return;
-        CDBSestavy::PrehlSocpZapis a1 = radek(1, m_osszA);
+        PrehlSocpZapis a1 = radek(1, m_osszA);
         a1.nemppoj_zap_prijem = 10001;
         a1.nemppoj_pojist_zam = 651;
         a1.nempmes_pojist_slv = -150;
@@ -261,25 +262,25 @@ protected:
         a1.materstvi_kc = 50;
         a1.vyrovnani_n = 1;
         a1.vyrovnani_kc = 40;
-        CDBSestavy::PrehlSocpZapis a2 = radek(2, m_osszA);
+        PrehlSocpZapis a2 = radek(2, m_osszA);
         a2.ppomStav = 2;
         a2.koefDen = 0;
         a2.nemppoj_zap_prijem = 5000;
         a2.nemppoj_pojist_zam = 100;
-        CDBSestavy::PrehlSocpZapis a3 = radek(3, m_osszA);
+        PrehlSocpZapis a3 = radek(3, m_osszA);
         a3.nemPoj = false;
         a3.duchPoj = true;
         a3.duchpoj_zap_prijem = 4000;
         a3.duchpoj_pojist_zam = 260;
-        CDBSestavy::PrehlSocpZapis b = radek(4, m_osszB);
+        PrehlSocpZapis b = radek(4, m_osszB);
         b.nemppoj_zap_prijem = 20000;
         b.nemppoj_pojist_zam = 1300;
-        m_sestavy.WritePrehlSocp(CBoZdrojPrehlSocp::kKodData, {a1, a2, a3, b});
+        CDBSestavyPrehlSocp(m_sestavy).WritePrehlSocp(CBoZdrojPrehlSocp::kKodData, {a1, a2, a3, b});
     }
 
-    static CDBSestavy::PrehlSocpZapis radek(qint32 pracovnik, qint32 sprava)
+    static PrehlSocpZapis radek(qint32 pracovnik, qint32 sprava)
     {
-        CDBSestavy::PrehlSocpZapis r;
+        PrehlSocpZapis r;
         r.firmaId = 1;
         r.pracovnikId = pracovnik;
         r.pomerId = 1;

@@ -5,6 +5,7 @@
 #include "export/CBoExportZapisovaceZakladni.h"
 #include "reports/CBoExportTxtInfo.h"
 #include "reports/stores/CAoUzivSestRadek.h"
+#include "reports/stores/CDBSestavyUzivSest.h"
 #include "support/FileBytes.h"
 
 #include <QFile>
@@ -44,17 +45,18 @@ protected:
     // The rows in the order given: the heading first, then data and totals.
     void radky(const std::vector<std::pair<quint8, QStringList>>& radky)
     {
-        m_sestavy.BeginUzivSest(kUzivSestava);
+        CDBSestavyUzivSest uziv(m_sestavy);
+        uziv.BeginUzivSest(kUzivSestava);
         for (const auto& [typ, texty] : radky) {
             CAoUzivSestRadek r;
             r.kod_lst = kUzivSestava;
             r.typ_radku = typ;
             r.texty = texty;
-            m_sestavy.AddUzivSestRadek(r);
+            uziv.AddUzivSestRadek(r);
         }
-        m_sestavy.EndUzivSest();
-        m_sestavy.SetUzivSestKrajniCisla(kUzivSestava, 1000);
-        m_sestavy.RenumberUzivSestAbs(kUzivSestava);
+        uziv.EndUzivSest();
+        CDBSestavyUzivSest(m_sestavy).SetUzivSestKrajniCisla(kUzivSestava, 1000);
+        CDBSestavyUzivSest(m_sestavy).RenumberUzivSestAbs(kUzivSestava);
     }
 
     // Exports the report with the options through the writer the driver makes; the file's

@@ -12,6 +12,7 @@
 #include "reports/CBoZdrojUzivSestavy.h"
 #include "reports/CBoZdrojeTovarna.h"
 #include "reports/stores/CDBSestavy.h"
+#include "reports/stores/CDBSestavyUzivSest.h"
 
 #include <QDir>
 #include <QFile>
@@ -136,7 +137,7 @@ TEST_F(CBoUSExportTxtZapisTest, TheRowsGoThroughTheTextWriterIntoTheReportsFile)
                                             "Nov\xE1kov\xE1  ;K\xE8:\"20 000\"\r\n"
                                             "Adamov\xE1   ;K\xE8:\"15 000\"\r\n");
     EXPECT_EQ(obsah(cesta), ocekavany);
-    EXPECT_EQ(m_sestavy.CountUzivSest(kUsZapisSestava, -1, -1), 0);
+    EXPECT_EQ(CDBSestavyUzivSest(m_sestavy).CountUzivSest(kUsZapisSestava, -1, -1), 0);
     EXPECT_EQ(QDir(m_slozka.path()).entryList(QDir::Files | QDir::Hidden).size(), 1);
 }
 
@@ -190,7 +191,7 @@ TEST_F(CBoUSExportTxtZapisTest, AReportWhoseFileCannotBeMadeFails)
         EXPECT_EQ(
             QDir(m_slozka.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
             QStringList{QStringLiteral("chybi")});
-        EXPECT_EQ(m_sestavy.CountUzivSest(kUsZapisSestava, -1, -1), 0);
+        EXPECT_EQ(CDBSestavyUzivSest(m_sestavy).CountUzivSest(kUsZapisSestava, -1, -1), 0);
     }
 }
 

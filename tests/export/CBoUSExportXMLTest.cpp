@@ -16,6 +16,7 @@
 #include "payroll/core/CBoStavStat.h"
 #include "reports/CBoExportTxtInfo.h"
 #include "reports/stores/CAoUzivSestRadek.h"
+#include "reports/stores/CDBSestavyUzivSest.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -66,17 +67,18 @@ protected:
 
     void radky(const std::vector<std::pair<quint8, QStringList>>& radky)
     {
-        m_sestavy.BeginUzivSest(m_kod);
+        CDBSestavyUzivSest uziv(m_sestavy);
+        uziv.BeginUzivSest(m_kod);
         for (const auto& [typ, texty] : radky) {
             CAoUzivSestRadek r;
             r.kod_lst = m_kod;
             r.typ_radku = typ;
             r.texty = texty;
-            m_sestavy.AddUzivSestRadek(r);
+            uziv.AddUzivSestRadek(r);
         }
-        m_sestavy.EndUzivSest();
-        m_sestavy.SetUzivSestKrajniCisla(m_kod, 1000);
-        m_sestavy.RenumberUzivSestAbs(m_kod);
+        uziv.EndUzivSest();
+        CDBSestavyUzivSest(m_sestavy).SetUzivSestKrajniCisla(m_kod, 1000);
+        CDBSestavyUzivSest(m_sestavy).RenumberUzivSestAbs(m_kod);
     }
 
     ZapisXml exportovat(quint16 volby = 0)

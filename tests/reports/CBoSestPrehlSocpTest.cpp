@@ -6,6 +6,7 @@
 #include "reports/CAoSestStrana.h"
 #include "reports/CAoTiskInfo.h"
 #include "reports/stores/CDBSestavy.h"
+#include "reports/stores/CDBSestavyPrehlSocp.h"
 
 #include <QTemporaryDir>
 
@@ -24,13 +25,13 @@ protected:
         OtevritFirmu();
         if (HasFatalFailure())
             return;
-        m_sestavy.BeginPrehlSocp(80);
+        CDBSestavyPrehlSocp(m_sestavy).BeginPrehlSocp(80);
         // Office 60 first: the pages must still follow the office id.
-        CDBSestavy::PrehlSocpZapis b = radek(2, 60);
+        PrehlSocpZapis b = radek(2, 60);
         b.nemppoj_zap_prijem = 20000;
         b.nemppoj_pojist_zam = 1300;
-        m_sestavy.InsertPrehlSocp(80, b);
-        CDBSestavy::PrehlSocpZapis a = radek(1, 50);
+        CDBSestavyPrehlSocp(m_sestavy).InsertPrehlSocp(80, b);
+        PrehlSocpZapis a = radek(1, 50);
         a.nemppoj_zap_prijem = 10001;
         a.nemppoj_pojist_zam = 651;
         a.duchpoj_zap_prijem = 100;
@@ -38,13 +39,13 @@ protected:
         a.nempmes_oprava_slv = -150;
         a.nempmim_oprava_slv = 250;
         a.nahrmzdy_kc = 1001;
-        m_sestavy.InsertPrehlSocp(80, a);
-        m_sestavy.ClosePrehlSocp();
+        CDBSestavyPrehlSocp(m_sestavy).InsertPrehlSocp(80, a);
+        CDBSestavyPrehlSocp(m_sestavy).ClosePrehlSocp();
     }
 
-    static CDBSestavy::PrehlSocpZapis radek(qint32 pracovnik, qint32 sprava)
+    static PrehlSocpZapis radek(qint32 pracovnik, qint32 sprava)
     {
-        CDBSestavy::PrehlSocpZapis r;
+        PrehlSocpZapis r;
         r.firmaId = 1;
         r.pracovnikId = pracovnik;
         r.pomerId = 1;
@@ -199,9 +200,9 @@ TEST_F(PrehlSocpFormTest, PageExportedToPdfCarriesTheFormAndItsAmounts)
 TEST_F(PrehlSocpFormTest, EditionIII2009PrintsDiscountsAndBenefits)
 {
     // Office 50 alone: employee 3 with two relations that both carry the discount.
-    m_sestavy.BeginPrehlSocp(80);
+    CDBSestavyPrehlSocp(m_sestavy).BeginPrehlSocp(80);
     for (const quint16 pomer : {1, 2}) {
-        CDBSestavy::PrehlSocpZapis r = radek(3, 50);
+        PrehlSocpZapis r = radek(3, 50);
         r.pomerId = pomer;
         r.nemppoj_zap_prijem = 40000;
         r.nemppoj_pojist_zam = 2600;
@@ -215,9 +216,9 @@ TEST_F(PrehlSocpFormTest, EditionIII2009PrintsDiscountsAndBenefits)
         r.materstvi_kc = pomer == 2 ? 8000 : 0;
         r.vyrovnani_n = pomer == 2 ? 1 : 0;
         r.vyrovnani_kc = pomer == 2 ? 100 : 0;
-        m_sestavy.InsertPrehlSocp(80, r);
+        CDBSestavyPrehlSocp(m_sestavy).InsertPrehlSocp(80, r);
     }
-    m_sestavy.ClosePrehlSocp();
+    CDBSestavyPrehlSocp(m_sestavy).ClosePrehlSocp();
 
     CBoSestPrehlSocp s(80, &m_sestavy, param(80, CAoObdobi(9, 2009)));
     ASSERT_EQ(s.PreparePages(1), 1);
@@ -295,8 +296,8 @@ namespace {
 // of every kind; a discount correction that edition I/2009 leaves out.
 void radkyEdice2009I(CDBSestavy& sestavy)
 {
-    sestavy.BeginPrehlSocp(80);
-    CDBSestavy::PrehlSocpZapis r;
+    CDBSestavyPrehlSocp(sestavy).BeginPrehlSocp(80);
+    PrehlSocpZapis r;
     r.firmaId = 1;
     r.pracovnikId = 3;
     r.pomerId = 1;
@@ -322,8 +323,8 @@ void radkyEdice2009I(CDBSestavy& sestavy)
     r.materstvi_kc = 25;
     r.vyrovnani_n = 1;
     r.vyrovnani_kc = 27;
-    sestavy.InsertPrehlSocp(80, r);
-    sestavy.ClosePrehlSocp();
+    CDBSestavyPrehlSocp(sestavy).InsertPrehlSocp(80, r);
+    CDBSestavyPrehlSocp(sestavy).ClosePrehlSocp();
 }
 
 // A centred value of edition I/2009: over its box from `left` to `right`, 1.5 mm below the

@@ -9,6 +9,7 @@
 #include "reports/CAoSestStrana.h"
 #include "reports/CAoTiskInfo.h"
 #include "reports/stores/CDBSestavy.h"
+#include "reports/stores/CDBSestavyPrehlSocp.h"
 
 #include <QTemporaryDir>
 
@@ -29,12 +30,12 @@ protected:
         // Office 60 first: the pages must still follow the office id. Office 50: January
         // 100.50 with a correction of 0.07, February -1.50, a second February row that is
         // dropped, and August, which has no row on the form but counts in the total.
-        m_sestavy.WritePrilohaSocp({{60, 903, 1, 150, 0},
-                                    {60, 904, 1, 150, 0},
-                                    {50, 901, 3, 10050, 7},
-                                    {50, 902, 1, -150, 0},
-                                    {50, 902, 9, 99900, 0},
-                                    {50, 908, 5, 1000, 0}});
+        CDBSestavyPrilohaSocp(m_sestavy).WritePrilohaSocp({{60, 903, 1, 150, 0},
+                                                           {60, 904, 1, 150, 0},
+                                                           {50, 901, 3, 10050, 7},
+                                                           {50, 902, 1, -150, 0},
+                                                           {50, 902, 9, 99900, 0},
+                                                           {50, 908, 5, 1000, 0}});
     }
 
     static CAoSestParam param(int druh, CAoObdobi obdobi, const QString& lstParam = {})
@@ -192,19 +193,19 @@ TEST_F(PrilSlSocpFormTest, PagesExportedToPdfCarryTheFormAndTheirOffice)
 TEST_F(PrilSlSocpFormTest, TheOfficesAndTheRowsOfAnOffice)
 {
     std::vector<qint32> spravy;
-    m_sestavy.ListSpravy(true, spravy);
+    CDBSestavyPrilohaSocp(m_sestavy).ListSpravy(true, spravy);
     std::sort(spravy.begin(), spravy.end());
     EXPECT_EQ(spravy, (std::vector<qint32>{50, 60, 70}));
-    m_sestavy.ListSpravy(false, spravy);
+    CDBSestavyPrilohaSocp(m_sestavy).ListSpravy(false, spravy);
     std::sort(spravy.begin(), spravy.end());
     EXPECT_EQ(spravy, (std::vector<qint32>{50, 60}));
 
-    std::map<qint16, CDBSestavy::PrilohaSocpZapis> mesice;
-    m_sestavy.ReadPrilohaSocp(50, mesice);
+    std::map<qint16, PrilohaSocpZapis> mesice;
+    CDBSestavyPrilohaSocp(m_sestavy).ReadPrilohaSocp(50, mesice);
     ASSERT_EQ(mesice.size(), 3u);
     EXPECT_EQ(mesice.at(901).sleva, 10050);
     EXPECT_EQ(mesice.at(902).pocet, 1);
     EXPECT_EQ(mesice.at(908).pocet, 5);
-    m_sestavy.ReadPrilohaSocp(70, mesice);
+    CDBSestavyPrilohaSocp(m_sestavy).ReadPrilohaSocp(70, mesice);
     EXPECT_TRUE(mesice.empty());
 }

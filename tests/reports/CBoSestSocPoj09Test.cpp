@@ -10,6 +10,7 @@
 #include "reports/CAoSestStrana.h"
 #include "reports/CAoTiskInfo.h"
 #include "reports/stores/CDBSestavy.h"
+#include "reports/stores/CDBSestavyPrehlSocp.h"
 
 #include <QTemporaryDir>
 
@@ -28,28 +29,28 @@ protected:
         OtevritFirmu();
         if (HasFatalFailure())
             return;
-        m_sestavy.BeginPrehlSocp(80);
+        CDBSestavyPrehlSocp(m_sestavy).BeginPrehlSocp(80);
         for (int i = 1; i <= 46; ++i) {
-            CDBSestavy::PrehlSocpZapis r = radek(i, true, false);
+            PrehlSocpZapis r = radek(i, true, false);
             r.nemppoj_zap_prijem = 1000;
             r.nemppoj_pojist_zam = 65;
             // The first three: "***" without the coefficient, "MR", and nothing for kind 2.
             r.koefPoj = i == 1 ? 0 : 1;
             r.malkrat = i == 1 ? 1 : (i == 2 ? 1 : (i == 3 ? 2 : 0));
             r.maxPoj = i == 2;
-            m_sestavy.InsertPrehlSocp(80, r);
+            CDBSestavyPrehlSocp(m_sestavy).InsertPrehlSocp(80, r);
         }
-        CDBSestavy::PrehlSocpZapis d = radek(47, false, true);
+        PrehlSocpZapis d = radek(47, false, true);
         d.duchpoj_zap_prijem = 500;
         d.duchpoj_pojist_zam = 33;
-        m_sestavy.InsertPrehlSocp(80, d);
-        m_sestavy.InsertPrehlSocp(80, radek(48, true, true));
-        m_sestavy.ClosePrehlSocp();
+        CDBSestavyPrehlSocp(m_sestavy).InsertPrehlSocp(80, d);
+        CDBSestavyPrehlSocp(m_sestavy).InsertPrehlSocp(80, radek(48, true, true));
+        CDBSestavyPrehlSocp(m_sestavy).ClosePrehlSocp();
     }
 
-    static CDBSestavy::PrehlSocpZapis radek(int pracovnik, bool nem, bool duch)
+    static PrehlSocpZapis radek(int pracovnik, bool nem, bool duch)
     {
-        CDBSestavy::PrehlSocpZapis r;
+        PrehlSocpZapis r;
         r.firmaId = 1;
         r.pracovnikId = pracovnik;
         r.pomerId = 1;

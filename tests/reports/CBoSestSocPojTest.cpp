@@ -17,7 +17,6 @@
 #include "reports/CAoSestStrana.h"
 #include "reports/CAoTiskInfo.h"
 
-
 namespace {
 
 class CBoSestSocPojTest : public SocialFixture
@@ -235,7 +234,7 @@ TEST_F(CBoSestSocPojTest, PagesAtTheirBoundaries)
             r.uplne_jmeno = QStringLiteral("Zaměstnanec %1").arg(i + 1, 3, 10, QLatin1Char('0'));
             radky.push_back(r);
         }
-        m_sestavy.WriteSocial(CBoZdrojSocPoj::kKodData, radky);
+        m_social.WriteSocial(CBoZdrojSocPoj::kKodData, radky);
         m_obdobi = CAoObdobi(3, p.rok);
         CBoSestSocPoj s(CBoSestSocPoj::kDruhPrehled, &m_sestavy, param(1));
         std::vector<int> druhy;

@@ -10,6 +10,7 @@
 
 #include "SocPojistenecFixture.h"
 #include "db/CDaoException.h"
+#include "reports/stores/CDBSestavyPrehlSocp.h"
 #include "reports/stores/CDBSestavyPrehlZdrp.h"
 
 #include <QStringList>
@@ -41,10 +42,10 @@ protected:
     // employer|coefficient|day coefficient" by employee.
     QStringList radky()
     {
-        std::vector<CDBSestavy::PrehlSocpZapis> radky;
-        m_sestavy.ReadPrehlSocpVse(CBoZdrojPrehlSocp::kKodData, radky);
+        std::vector<PrehlSocpZapis> radky;
+        CDBSestavyPrehlSocp(m_sestavy).ReadPrehlSocpVse(CBoZdrojPrehlSocp::kKodData, radky);
         QStringList vysledek;
-        for (const CDBSestavy::PrehlSocpZapis& r : radky)
+        for (const PrehlSocpZapis& r : radky)
             vysledek << QStringLiteral("%1|%2|%3|%4|%5|%6|%7|%8|%9|%10|%11|%12")
                             .arg(r.pomerId)
                             .arg(r.socspravaId)
@@ -76,8 +77,8 @@ TEST_F(CBoZdrojPrehlSocpTest, EveryInsuredRelationBecomesAPremiumRowOfItsOffice)
     // The printed overview's sums of office A: 20 000 + 12 345, and 1 300 + 803.
     qint32 nem = 0;
     qint32 duch = 0;
-    EXPECT_TRUE(
-        m_sestavy.SumPrehlSocpPrijmy(CBoZdrojPrehlSocp::kKodData, kOsszA, 0, true, nem, duch));
+    EXPECT_TRUE(CDBSestavyPrehlSocp(m_sestavy).SumPrehlSocpPrijmy(CBoZdrojPrehlSocp::kKodData,
+                                                                  kOsszA, 0, true, nem, duch));
     EXPECT_EQ(nem, 32345);
     // A second run replaces the rows of the first.
     spustit({kLstPrehlSocp});
@@ -108,8 +109,8 @@ TEST_F(CBoZdrojPrehlSocpTest, AStartInTheMonthIsAPartOfTheMonth)
     // Begins on the last day: 100 / 31 = 3.2 -> 3, and no day before the last.
     pojistenec({"Pozdní", "9103031116", 20000, kOsszA, InitDatum(2010, 3, 31)});
     spustit({kLstPrehlSocp});
-    std::vector<CDBSestavy::PrehlSocpZapis> r;
-    m_sestavy.ReadPrehlSocpVse(CBoZdrojPrehlSocp::kKodData, r);
+    std::vector<PrehlSocpZapis> r;
+    CDBSestavyPrehlSocp(m_sestavy).ReadPrehlSocpVse(CBoZdrojPrehlSocp::kKodData, r);
     ASSERT_EQ(r.size(), 2u);
     EXPECT_EQ(r[0].koefPoj, 52);
     EXPECT_EQ(r[0].koefDen, 100);
@@ -121,10 +122,10 @@ TEST_F(CBoZdrojPrehlSocpTest, TheAttachmentIsWrittenOnlyForAugust2009)
 {
     pojistenec({"Novák", "8001011234", 20000, kOsszA});
     // Rows of an earlier run of August 2009 stay only until the next run.
-    m_sestavy.WritePrilohaSocp({{kOsszA, 901, 1, 100, 0}});
+    CDBSestavyPrilohaSocp(m_sestavy).WritePrilohaSocp({{kOsszA, 901, 1, 100, 0}});
     spustit({kLstPriloha});
-    std::vector<CDBSestavy::PrilohaSocpZapis> r;
-    m_sestavy.ReadPrilohaSocp(r);
+    std::vector<PrilohaSocpZapis> r;
+    CDBSestavyPrilohaSocp(m_sestavy).ReadPrilohaSocp(r);
     EXPECT_TRUE(r.empty());
 }
 

@@ -50,18 +50,18 @@ TEST_F(CBoZdrojSocPojTest, A2008MonthHasTheEmployeesRowWithThePremiumsAndTheRela
     EXPECT_EQ(radky(), (QStringList{QStringLiteral("0|50|8001011234|1|30000|2400|0|0|0|0|0"),
                                     QStringLiteral("1|50|8001011234|1|30000|0|0|0|0|100|1")}));
     // The 2008 reader sets each relation row beside its employee row.
-    m_sestavy.OpenSocial08Seznam(CBoZdrojSocPoj::kKodData, kSocialSpravaA, 0, true);
+    m_social.OpenSocial08Seznam(CBoZdrojSocPoj::kKodData, kSocialSpravaA, 0, true);
     CAoSocialRadek r;
-    ASSERT_TRUE(m_sestavy.NextSocial08Radek(CBoZdrojSocPoj::kKodData, r));
+    ASSERT_TRUE(m_social.NextSocial08Radek(CBoZdrojSocPoj::kKodData, r));
     EXPECT_EQ(r.cislo_pp, 1);
     EXPECT_EQ(r.sum_prijem, 30000);
     EXPECT_EQ(r.pojsum_zam, 2400);
     EXPECT_EQ(r.max_vymzakl, 0);
-    EXPECT_FALSE(m_sestavy.NextSocial08Radek(CBoZdrojSocPoj::kKodData, r));
+    EXPECT_FALSE(m_social.NextSocial08Radek(CBoZdrojSocPoj::kKodData, r));
     EXPECT_EQ(r.cislo_pp, 0); // emptied, not the last row again
-    m_sestavy.CloseSocial08Seznam(CBoZdrojSocPoj::kKodData);
+    m_social.CloseSocial08Seznam(CBoZdrojSocPoj::kKodData);
     std::vector<qint32> spravy;
-    m_sestavy.GetSocialSpravy08(CBoZdrojSocPoj::kKodData, -1, spravy, 0, false, true);
+    m_social.GetSocialSpravy08(CBoZdrojSocPoj::kKodData, -1, spravy, 0, false, true);
     EXPECT_EQ(spravy, (std::vector<qint32>{kSocialSpravaA}));
 }
 
@@ -72,7 +72,7 @@ TEST_F(CBoZdrojSocPojTest, ASicknessOf2008GivesItsDaysAndBenefitOnTheRelationRow
     ASSERT_NO_FATAL_FAILURE(nemocStara(id, InitDatum(2008, 11, 3), InitDatum(2008, 11, 14)));
     spustitSocial();
     std::vector<CAoSocialRadek> r;
-    m_sestavy.ReadSocialVse(CBoZdrojSocPoj::kKodData, r);
+    m_social.ReadSocialVse(CBoZdrojSocPoj::kKodData, r);
     ASSERT_EQ(r.size(), 2u);
     // The employee row: 10 of November's 20 working days paid, 20 000 x 10 / 20 = 10 000, 8 %
     // = 800.
@@ -119,31 +119,31 @@ TEST_F(CBoZdrojSocPojTest, TheReadersSumAndListAnOfficesRows)
     // Office A: the bases 20 000 + 30 000 of the two taking part, 1 600 + 2 400; their
     // coefficients 100 + 100. The one not taking part counts only among those not taking part.
     CAoSocialSoucty s;
-    ASSERT_TRUE(m_sestavy.SumSocialSprava(CBoZdrojSocPoj::kKodData, kSocialSpravaA, 0, true, s));
+    ASSERT_TRUE(m_social.SumSocialSprava(CBoZdrojSocPoj::kKodData, kSocialSpravaA, 0, true, s));
     EXPECT_EQ(s.zap_prijem, 50000);
     EXPECT_EQ(s.pojistne_zam, 4000);
     EXPECT_EQ(s.koef_poj, 200);
-    EXPECT_EQ(m_sestavy.SumSocialNeucast(CBoZdrojSocPoj::kKodData, 0, true), 5000);
-    EXPECT_EQ(m_sestavy.SumSocialNeucast(CBoZdrojSocPoj::kKodData, 0, false), 0);
+    EXPECT_EQ(m_social.SumSocialNeucast(CBoZdrojSocPoj::kKodData, 0, true), 5000);
+    EXPECT_EQ(m_social.SumSocialNeucast(CBoZdrojSocPoj::kKodData, 0, false), 0);
     // An office without rows sums to zeros.
-    ASSERT_TRUE(m_sestavy.SumSocialSprava(CBoZdrojSocPoj::kKodData, 99, 0, true, s));
+    ASSERT_TRUE(m_social.SumSocialSprava(CBoZdrojSocPoj::kKodData, 99, 0, true, s));
     EXPECT_EQ(s.zap_prijem, 0);
     EXPECT_EQ(s.davka_e_kod, 0);
     // By name in Czech order: "Cibulka" before "Čapek".
-    m_sestavy.OpenSocialSeznam(CBoZdrojSocPoj::kKodData, kSocialSpravaA, 0, true);
+    m_social.OpenSocialSeznam(CBoZdrojSocPoj::kKodData, kSocialSpravaA, 0, true);
     EXPECT_EQ(jmena(), (QStringList{QStringLiteral("Cibulka Jan"), QStringLiteral("Čapek Jan")}));
-    ASSERT_TRUE(m_sestavy.SetSocialPozice(CBoZdrojSocPoj::kKodData, 1));
+    ASSERT_TRUE(m_social.SetSocialPozice(CBoZdrojSocPoj::kKodData, 1));
     EXPECT_EQ(jmena(), (QStringList{QStringLiteral("Čapek Jan")}));
-    EXPECT_FALSE(m_sestavy.SetSocialPozice(CBoZdrojSocPoj::kKodData, 2));
-    m_sestavy.CloseSocialSeznam(CBoZdrojSocPoj::kKodData);
-    m_sestavy.OpenSocialSeznamNeucast(CBoZdrojSocPoj::kKodData, kSocialSpravaA, 0, true);
+    EXPECT_FALSE(m_social.SetSocialPozice(CBoZdrojSocPoj::kKodData, 2));
+    m_social.CloseSocialSeznam(CBoZdrojSocPoj::kKodData);
+    m_social.OpenSocialSeznamNeucast(CBoZdrojSocPoj::kKodData, kSocialSpravaA, 0, true);
     EXPECT_EQ(jmena(), (QStringList{QStringLiteral("Malá Jan")}));
-    m_sestavy.CloseSocialSeznam(CBoZdrojSocPoj::kKodData);
+    m_social.CloseSocialSeznam(CBoZdrojSocPoj::kKodData);
     std::vector<qint32> spravy;
-    m_sestavy.GetSocialSpravy(CBoZdrojSocPoj::kKodData, -1, spravy, 0, false, true);
+    m_social.GetSocialSpravy(CBoZdrojSocPoj::kKodData, -1, spravy, 0, false, true);
     EXPECT_EQ(spravy, (std::vector<qint32>{kSocialSpravaA, kSocialSpravaB}));
     // 2007 rows have no employee row, so the 2008 reader sees none of them.
-    m_sestavy.GetSocialSpravy08(CBoZdrojSocPoj::kKodData, -1, spravy, 0, false, false);
+    m_social.GetSocialSpravy08(CBoZdrojSocPoj::kKodData, -1, spravy, 0, false, false);
     EXPECT_TRUE(spravy.empty());
 }
 

@@ -17,6 +17,7 @@
 #include "reports/CBoSestavyTovarna.h"
 #include "reports/CBoUzivSest.h"
 #include "reports/stores/CDBSestavy.h"
+#include "reports/stores/CDBSestavyUzivSest.h"
 
 #include <QPageSize>
 #include <QPainter>
@@ -80,7 +81,8 @@ protected:
     QStringList radky(int n = 3)
     {
         std::vector<CAoUzivSestRadek> vse;
-        m_sestavy.LoadUzivSest(kSestava, -2147483647, 2147483647, -1, -1, n, vse);
+        CDBSestavyUzivSest(m_sestavy).LoadUzivSest(kSestava, -2147483647, 2147483647, -1, -1, n,
+                                                   vse);
         QStringList vysledek;
         for (const CAoUzivSestRadek& r : vse)
             vysledek << QStringLiteral("%1:%2:").arg(r.cislo_radku).arg(r.typ_radku) +
@@ -193,9 +195,9 @@ TEST_F(CBoZdrojUzivSestavyTest, UnfinishedRunLeavesNoRows)
 {
     auto z = zdroj(sloupce());
     mesic(*z, QStringLiteral("Nováková"), {pomer(1, 20000)});
-    EXPECT_GT(m_sestavy.CountUzivSest(kSestava, -1, -1), 0);
+    EXPECT_GT(CDBSestavyUzivSest(m_sestavy).CountUzivSest(kSestava, -1, -1), 0);
     z.reset();
-    EXPECT_EQ(m_sestavy.CountUzivSest(kSestava, -1, -1), 0);
+    EXPECT_EQ(CDBSestavyUzivSest(m_sestavy).CountUzivSest(kSestava, -1, -1), 0);
 }
 
 // A row the database refuses fails the report: its rows are removed, the source takes no
@@ -209,7 +211,7 @@ TEST_F(CBoZdrojUzivSestavyTest, RefusedRowFailsTheReport)
     mesic(*z, QStringLiteral("Chybová"), {pomer(1, 15000)});
     EXPECT_TRUE(z->IsChyba());
     EXPECT_FALSE(z->IsActive());
-    EXPECT_EQ(m_sestavy.CountUzivSest(kSestava, -1, -1), 0);
+    EXPECT_EQ(CDBSestavyUzivSest(m_sestavy).CountUzivSest(kSestava, -1, -1), 0);
 }
 
 // The ordering text: numbers sort as numbers with their decimals, texts as texts, and rows of
@@ -411,7 +413,7 @@ TEST_F(CBoZdrojUzivSestavyTest, PrintedReportWithoutPages)
     mesic(*z, QStringLiteral("Adamová"), {pomer(1, 15000)});
     z->FlushData();
     z.reset();
-    ASSERT_GT(m_sestavy.CountUzivSest(kSestava, -1, -1), 0);
+    ASSERT_GT(CDBSestavyUzivSest(m_sestavy).CountUzivSest(kSestava, -1, -1), 0);
     EXPECT_EQ(tisk(sloupce, 0)->PreparePages(1), 0);
 }
 

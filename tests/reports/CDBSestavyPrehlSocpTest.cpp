@@ -1,3 +1,5 @@
+#include "reports/stores/CDBSestavyPrehlSocp.h"
+
 #include "../payroll/PayrollTestSupport.h"
 #include "payroll/core/CBoUzivatel.h"
 #include "reports/stores/CDBSestavy.h"
@@ -19,12 +21,12 @@ protected:
         uzivatel.uuzivatel_id = 7;
         CBoCasovyStav::GetUzivatel().SetUzivatel(uzivatel);
         m_sestavy.Init(m_data, *m_stav);
-        m_sestavy.BeginPrehlSocp(80);
+        CDBSestavyPrehlSocp(m_sestavy).BeginPrehlSocp(80);
     }
 
     void TearDown() override
     {
-        m_sestavy.ClosePrehlSocp();
+        CDBSestavyPrehlSocp(m_sestavy).ClosePrehlSocp();
         PeriodStateTest::TearDown();
     }
 
@@ -32,7 +34,7 @@ protected:
     void zapis(qint32 pracovnik, quint16 pomer, const QString& jmeno, qint32 prijem,
                bool nem = true, bool duch = true, qint16 stav = 1, qint32 sleva = 0)
     {
-        CDBSestavy::PrehlSocpZapis r;
+        PrehlSocpZapis r;
         r.firmaId = 1;
         r.pracovnikId = pracovnik;
         r.pomerId = pomer;
@@ -49,7 +51,7 @@ protected:
         r.duchpoj_pojist_zam = 20 * prijem;
         r.nempmes_pojist_slv = sleva;
         r.nemoc_dny = 3;
-        m_sestavy.InsertPrehlSocp(80, r);
+        CDBSestavyPrehlSocp(m_sestavy).InsertPrehlSocp(80, r);
     }
 
     CDBSestavy m_sestavy;
@@ -65,17 +67,17 @@ TEST_F(PrehlSocpTest, IncomeSumsTakeStateOneAndPremiumSumsEveryState)
     qint32 nem = -1;
     qint32 duch = -1;
     // Relation rows in state 1: relation 1 only (1000 and 2000).
-    EXPECT_TRUE(m_sestavy.SumPrehlSocpPrijmy(80, 50, 0, true, nem, duch));
+    EXPECT_TRUE(CDBSestavyPrehlSocp(m_sestavy).SumPrehlSocpPrijmy(80, 50, 0, true, nem, duch));
     EXPECT_EQ(nem, 1000);
     EXPECT_EQ(duch, 2000);
     // The employee's own row (relation 0): 3000 and 6000.
-    EXPECT_TRUE(m_sestavy.SumPrehlSocpPrijmy(80, 50, 1, false, nem, duch));
+    EXPECT_TRUE(CDBSestavyPrehlSocp(m_sestavy).SumPrehlSocpPrijmy(80, 50, 1, false, nem, duch));
     EXPECT_EQ(nem, 3000);
     EXPECT_EQ(duch, 6000);
 
     // Premium sums have no state condition: 10 + 20 and pension 20 + 40; sickness days 3 + 3.
-    CDBSestavy::PrehlSocpPojistne soucty;
-    EXPECT_TRUE(m_sestavy.SumPrehlSocpPojistne(80, 50, 0, true, soucty));
+    PrehlSocpPojistne soucty;
+    EXPECT_TRUE(CDBSestavyPrehlSocp(m_sestavy).SumPrehlSocpPojistne(80, 50, 0, true, soucty));
     EXPECT_EQ(soucty.nemppojPojistZam, 30);
     EXPECT_EQ(soucty.duchpojPojistZam, 60);
     EXPECT_EQ(soucty.nemocDny, 6);
@@ -90,14 +92,14 @@ TEST_F(PrehlSocpTest, PagesCountsAndOffices)
 
     // Both flags: every row with either insurance, the sickness amounts, by name and relation.
     std::vector<CAoPrehlSocpRadek> radky;
-    m_sestavy.ReadPrehlSocp(80, 50, true, true, true, radky, 1, 45);
+    CDBSestavyPrehlSocp(m_sestavy).ReadPrehlSocp(80, 50, true, true, true, radky, 1, 45);
     ASSERT_EQ(radky.size(), 4u);
     EXPECT_EQ(radky[0].uplne_jmeno, QStringLiteral("Adam"));
     EXPECT_EQ(radky[0].zap_prijem, 2000);
     EXPECT_EQ(radky[1].zap_prijem, 3000);
     EXPECT_EQ(radky[3].uplne_jmeno, QStringLiteral("Cyril"));
     // Pension alone: relation 2 of Adam only, with the pension amounts.
-    m_sestavy.ReadPrehlSocp(80, 50, true, false, true, radky, 1, 45);
+    CDBSestavyPrehlSocp(m_sestavy).ReadPrehlSocp(80, 50, true, false, true, radky, 1, 45);
     ASSERT_EQ(radky.size(), 1u);
     EXPECT_EQ(radky[0].zap_prijem, 6000);
     EXPECT_EQ(radky[0].pojist_zam, 60);
@@ -105,24 +107,27 @@ TEST_F(PrehlSocpTest, PagesCountsAndOffices)
     qint32 prijem = -1;
     qint32 zam = -1;
     // Sickness alone: Adam's relation 1 (2000, premium 20).
-    m_sestavy.SumPrehlSocp(80, 50, true, true, false, prijem, zam);
+    CDBSestavyPrehlSocp(m_sestavy).SumPrehlSocp(80, 50, true, true, false, prijem, zam);
     EXPECT_EQ(prijem, 2000);
     EXPECT_EQ(zam, 20);
 
     qint32 pocet = -1;
     // Rows with both insurances: Cyril and Bára; per employee with a discount: Bára.
-    m_sestavy.CountPrehlSocp(80, 50, true, true, true, false, false, false, pocet);
+    CDBSestavyPrehlSocp(m_sestavy).CountPrehlSocp(80, 50, true, true, true, false, false, false,
+                                                  pocet);
     EXPECT_EQ(pocet, 4);
-    m_sestavy.CountPrehlSocp(80, 50, true, true, true, true, true, false, pocet);
+    CDBSestavyPrehlSocp(m_sestavy).CountPrehlSocp(80, 50, true, true, true, true, true, false,
+                                                  pocet);
     EXPECT_EQ(pocet, 1);
-    m_sestavy.CountPrehlSocp(80, 50, true, true, true, true, false, false, pocet);
+    CDBSestavyPrehlSocp(m_sestavy).CountPrehlSocp(80, 50, true, true, true, true, false, false,
+                                                  pocet);
     EXPECT_EQ(pocet, 2);
 
     // Offices of the firm's organisations include 60 without rows; those of the rows do not.
     std::vector<qint32> spravy;
-    m_sestavy.ListPrehlSocpSpravy(80, spravy, 0, true);
+    CDBSestavyPrehlSocp(m_sestavy).ListPrehlSocpSpravy(80, spravy, 0, true);
     EXPECT_EQ(spravy, (std::vector<qint32>{50, 60}));
-    m_sestavy.ListPrehlSocpSpravyVse(80, spravy);
+    CDBSestavyPrehlSocp(m_sestavy).ListPrehlSocpSpravyVse(80, spravy);
     EXPECT_EQ(spravy, (std::vector<qint32>{50}));
 }
 
@@ -139,7 +144,7 @@ TEST_F(PrehlSocpTest, NamesAreInCzechOrderAcrossThePages)
     std::vector<CAoPrehlSocpRadek> radky;
     QStringList poradi;
     for (int strana = 1; strana <= 2; ++strana) {
-        m_sestavy.ReadPrehlSocp(80, 50, true, true, true, radky, strana, 3);
+        CDBSestavyPrehlSocp(m_sestavy).ReadPrehlSocp(80, 50, true, true, true, radky, strana, 3);
         for (const CAoPrehlSocpRadek& r : radky)
             poradi
                 << QStringLiteral("%1 %2").arg(r.uplne_jmeno.section(u' ', 0, 0)).arg(r.zap_prijem);

@@ -1,6 +1,8 @@
 // The rows of user reports in ZSEST_UZIV_SEST: numbering in the order of writing and in a
 // sort order with groups, the counts and the readers, on the data set's SQLite file.
 
+#include "reports/stores/CDBSestavyUzivSest.h"
+
 #include "SestavyFirmyFixture.h"
 #include "common/CAoUSestSloupec.h"
 #include "db/CDaoODBCDatabase.h"
@@ -26,7 +28,7 @@ protected:
     {
         ASSERT_NO_FATAL_FAILURE(SestavyFirmyTest::SetUp());
         m_sestavy.Init(m_data, *m_stav);
-        m_sestavy.BeginUzivSest(kSestava);
+        m_uziv.BeginUzivSest(kSestava);
     }
 
     CAoUzivSestRadek radek(quint8 typ, qint32 pracovnik, const QStringList& texty)
@@ -43,7 +45,7 @@ protected:
     qint32 pridej(quint8 typ, qint32 pracovnik, const QStringList& texty)
     {
         CAoUzivSestRadek r = radek(typ, pracovnik, texty);
-        m_sestavy.AddUzivSestRadek(r);
+        m_uziv.AddUzivSestRadek(r);
         return r.cislo_radku;
     }
 
@@ -51,7 +53,7 @@ protected:
     QStringList radky()
     {
         std::vector<CAoUzivSestRadek> vse;
-        m_sestavy.LoadUzivSest(kSestava, -2147483647, 2147483647, -1, -1, 3, vse);
+        m_uziv.LoadUzivSest(kSestava, -2147483647, 2147483647, -1, -1, 3, vse);
         QStringList vysledek;
         for (const CAoUzivSestRadek& r : vse)
             vysledek << QStringLiteral("%1:%2:%3")
@@ -69,6 +71,7 @@ protected:
     }
 
     CDBSestavy m_sestavy;
+    CDBSestavyUzivSest m_uziv{m_sestavy};
 };
 
 } // namespace
@@ -82,19 +85,19 @@ TEST_F(UzivSestTest, NumberingInTheOrderOfWriting)
     EXPECT_EQ(pridej(1, 6, {QStringLiteral("Adam"), QStringLiteral("200")}), -3);
     EXPECT_EQ(pridej(5, 0, {QStringLiteral("Celkem"), QStringLiteral("300")}),
               CAoUzivSestRadek::kCisloCelkem);
-    EXPECT_EQ(m_sestavy.CountUzivSest(kSestava, -1, 5), 4);
-    EXPECT_EQ(m_sestavy.CountUzivSest(kSestava, 1, -1), 2);
-    EXPECT_EQ(m_sestavy.CountUzivSest(kSestava, 0, 5), 2);
-    m_sestavy.RenumberUzivSestAbs(kSestava);
+    EXPECT_EQ(m_uziv.CountUzivSest(kSestava, -1, 5), 4);
+    EXPECT_EQ(m_uziv.CountUzivSest(kSestava, 1, -1), 2);
+    EXPECT_EQ(m_uziv.CountUzivSest(kSestava, 0, 5), 2);
+    m_uziv.RenumberUzivSestAbs(kSestava);
     EXPECT_EQ(radky(), QStringList({QStringLiteral("1:0:Jméno"), QStringLiteral("2:1:Beneš"),
                                     QStringLiteral("3:1:Adam"), QStringLiteral("4:5:Celkem")}));
-    EXPECT_EQ(m_sestavy.CountUzivSestRozsah(kSestava, 0, 1, 3), 2);
-    EXPECT_EQ(m_sestavy.CountUzivSestPrac(kSestava, 6, 1), 1);
-    EXPECT_EQ(m_sestavy.GetUzivSestJmeno(kSestava, 6, 1), QStringLiteral("Pracovník 6"));
+    EXPECT_EQ(m_uziv.CountUzivSestRozsah(kSestava, 0, 1, 3), 2);
+    EXPECT_EQ(m_uziv.CountUzivSestPrac(kSestava, 6, 1), 1);
+    EXPECT_EQ(m_uziv.GetUzivSestJmeno(kSestava, 6, 1), QStringLiteral("Pracovník 6"));
 
     // A new run of the same report starts empty and numbers from -1 again.
-    m_sestavy.BeginUzivSest(kSestava);
-    EXPECT_EQ(m_sestavy.CountUzivSest(kSestava, -1, -1), 0);
+    m_uziv.BeginUzivSest(kSestava);
+    EXPECT_EQ(m_uziv.CountUzivSest(kSestava, -1, -1), 0);
     EXPECT_EQ(pridej(0, 0, {QStringLiteral("Jméno")}), -1);
 }
 
@@ -103,7 +106,7 @@ TEST_F(UzivSestTest, RunWithoutDataRows)
 {
     pridej(0, 0, {QStringLiteral("Jméno")});
     pridej(5, 0, {QStringLiteral("Celkem")});
-    m_sestavy.RenumberUzivSest(kSestava, QStringLiteral("t1"), nullptr, {sloupec(1)});
+    m_uziv.RenumberUzivSest(kSestava, QStringLiteral("t1"), nullptr, {sloupec(1)});
     EXPECT_EQ(radky(), QStringList({QStringLiteral("1:0:Jméno"), QStringLiteral("2:5:Celkem")}));
 }
 
@@ -122,7 +125,7 @@ TEST_F(UzivSestTest, NumberingInSortOrderWithGroups)
     const std::vector<CAoUSestSloupec> sloupce = {sloupec(0x4001), sloupec(0x4001), sloupec(1)};
     CAoUzivSestSkupiny skupiny;
     skupiny[0];
-    m_sestavy.RenumberUzivSest(kSestava, QStringLiteral("UPPER(t1), t2, t3"), &skupiny, sloupce);
+    m_uziv.RenumberUzivSest(kSestava, QStringLiteral("UPPER(t1), t2, t3"), &skupiny, sloupce);
     // Rows: A/1 Adam 2, Bohouš 3 (a and A are one group); then A/1 ends: centre 4, department
     // 6; B/1 Cyril 8, centre 9; B/2 Dan 11, centre 12, department 14; total 16.
     EXPECT_EQ(radky(), QStringList({QStringLiteral("1:0:Útvar"), QStringLiteral("2:1:a"),
@@ -147,13 +150,13 @@ TEST_F(UzivSestTest, NumberingInSortOrderWithGroups)
 // column count does not stop at an empty heading between set ones.
 TEST_F(UzivSestTest, CellsAndColumnCount)
 {
-    EXPECT_EQ(m_sestavy.GetUzivSestPocetSloupcu(kSestava, 80), 0);
+    EXPECT_EQ(m_uziv.GetUzivSestPocetSloupcu(kSestava, 80), 0);
     pridej(0, 0, {QStringLiteral("Jméno"), QString(), QStringLiteral("Plat"), QString()});
     pridej(1, 5, {QString(300, QLatin1Char('x')), QString(), QStringLiteral("100")});
-    EXPECT_EQ(m_sestavy.GetUzivSestPocetSloupcu(kSestava, 80), 3);
-    EXPECT_EQ(m_sestavy.GetUzivSestPocetSloupcu(kSestava, 2), 1);
+    EXPECT_EQ(m_uziv.GetUzivSestPocetSloupcu(kSestava, 80), 3);
+    EXPECT_EQ(m_uziv.GetUzivSestPocetSloupcu(kSestava, 2), 1);
     std::map<qint32, CAoUzivSestRadek> prac;
-    m_sestavy.LoadUzivSestPrac(prac, kSestava, 5, 1, 0);
+    m_uziv.LoadUzivSestPrac(prac, kSestava, 5, 1, 0);
     ASSERT_EQ(prac.size(), 1u);
     const QStringList& t = prac.begin()->second.texty;
     ASSERT_EQ(t.size(), 3);
@@ -169,16 +172,17 @@ TEST_F(UzivSestTest, RowsOfOneReportAndUser)
     pridej(1, 5, {QStringLiteral("moje")});
     CAoUzivSestRadek jina = radek(1, 5, {QStringLiteral("jiná sestava")});
     jina.kod_lst = kSestava + 1;
-    m_sestavy.AddUzivSestRadek(jina);
+    m_uziv.AddUzivSestRadek(jina);
     CBoUzivatelHodnoty druhy;
     druhy.uuzivatel_id = 8;
     CBoCasovyStav::GetUzivatel().SetUzivatel(druhy);
     CDBSestavy cizi;
     cizi.Init(m_data, *m_stav);
-    cizi.BeginUzivSest(kSestava);
-    EXPECT_EQ(cizi.CountUzivSest(kSestava, -1, -1), 0);
-    EXPECT_EQ(m_sestavy.CountUzivSest(kSestava, -1, -1), 1);
-    EXPECT_EQ(m_sestavy.CountUzivSest(kSestava + 1, -1, -1), 1);
+    CDBSestavyUzivSest ciziUziv(cizi);
+    ciziUziv.BeginUzivSest(kSestava);
+    EXPECT_EQ(ciziUziv.CountUzivSest(kSestava, -1, -1), 0);
+    EXPECT_EQ(m_uziv.CountUzivSest(kSestava, -1, -1), 1);
+    EXPECT_EQ(m_uziv.CountUzivSest(kSestava + 1, -1, -1), 1);
 }
 
 // Not a timed test: the time of 10 000 rows of 10 cells written as a run writes them, against
@@ -196,7 +200,7 @@ TEST_F(UzivSestTest, DISABLED_BenchmarkAgainstRawInserts)
         CDaoTransScopeGuard scope(m_data.GetTransScope());
         for (int i = 0; i < kRadku; ++i) {
             CAoUzivSestRadek r = radek(1, i, bunky);
-            m_sestavy.AddUzivSestRadek(r);
+            m_uziv.AddUzivSestRadek(r);
         }
         scope.Commit();
     }
@@ -223,5 +227,5 @@ TEST_F(UzivSestTest, DISABLED_BenchmarkAgainstRawInserts)
     std::printf("work table %lld ms, raw inserts %lld ms, ratio %.2f\n",
                 static_cast<long long>(radky), static_cast<long long>(surove),
                 surove > 0 ? double(radky) / double(surove) : 0.0);
-    EXPECT_EQ(m_sestavy.CountUzivSest(kSestava, 1, -1), kRadku);
+    EXPECT_EQ(m_uziv.CountUzivSest(kSestava, 1, -1), kRadku);
 }

@@ -40,6 +40,7 @@
 #include "reports/CZulpasSestavy.h"
 #include "reports/CZulpasZdrojeSestav.h"
 #include "reports/stores/CDBSestavy.h"
+#include "reports/stores/CDBSestavyPrehlSocp.h"
 #include "reports/stores/CDBSestavyPrehlZdrp.h"
 
 #include <QPoint>
@@ -140,13 +141,13 @@ class ZdrojSoucty : public CBoZdroj
 {
 public:
     explicit ZdrojSoucty(const CBoZdrojeTovarna::Vstup& vstup)
-        : CBoZdroj(vstup.sestavy, vstup.param)
+        : CBoZdroj(vstup.sestavy, vstup.param), m_socp(*vstup.sestavy)
     {
     }
     void Init(const CAoSestParam* definice) override
     {
         CBoZdroj::Init(definice);
-        m_sestavy->BeginPrehlSocp(GetKodData());
+        m_socp.BeginPrehlSocp(GetKodData());
     }
     void BeginPracovnik(qint32 argument) override
     {
@@ -177,7 +178,7 @@ public:
     void FlushData() override
     {
         for (const auto& [id, radek] : m_radky) {
-            CDBSestavy::PrehlSocpZapis r;
+            PrehlSocpZapis r;
             r.firmaId = 1;
             r.pracovnikId = id;
             r.pomerId = 1;
@@ -189,7 +190,7 @@ public:
             r.popisPracPom = QString::number(radek.mesicu);
             r.nemppoj_zap_prijem = radek.soucet;
             r.duchpoj_zap_prijem = radek.soucet;
-            m_sestavy->InsertPrehlSocp(GetKodData(), r);
+            m_socp.InsertPrehlSocp(GetKodData(), r);
         }
     }
     std::size_t Drzeno() const { return m_radky.size(); }
@@ -204,6 +205,7 @@ private:
     };
     Radek m_aktualni;
     std::map<qint32, Radek> m_radky;
+    CDBSestavyPrehlSocp m_socp;
 };
 
 // A printed list of the rows of one store, kNaStranu a page, read page by page; the last page
@@ -269,7 +271,8 @@ private:
                 radky.push_back({r.uplne_jmeno, {r.popis_prac_pom, r.zap_prijem}});
         } else {
             std::vector<CAoPrehlSocpRadek> socp;
-            m_sestavy.ReadPrehlSocp(kKodSoucty, kSprava, true, true, true, socp, strana, kNaStranu);
+            CDBSestavyPrehlSocp(m_sestavy).ReadPrehlSocp(kKodSoucty, kSprava, true, true, true,
+                                                         socp, strana, kNaStranu);
             for (const CAoPrehlSocpRadek& r : socp)
                 radky.push_back({r.uplne_jmeno, {r.popis_prac_pom, r.zap_prijem}});
         }
@@ -284,7 +287,8 @@ private:
             CDBSestavyPrehlZdrp(m_sestavy).SumPrehlZdrp(kKodMesice, kPojistovna, true, true, prijem,
                                                         pojistZam, pojistOrg);
         else
-            m_sestavy.SumPrehlSocp(kKodSoucty, kSprava, true, true, true, prijem, pojistZam);
+            CDBSestavyPrehlSocp(m_sestavy).SumPrehlSocp(kKodSoucty, kSprava, true, true, true,
+                                                        prijem, pojistZam);
         return prijem;
     }
 

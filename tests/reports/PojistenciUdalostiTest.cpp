@@ -35,8 +35,10 @@
 #include "reports/VolbyZdroju.h"
 #include "reports/stores/CAoRegistrCSSZ.h"
 #include "reports/stores/CDBSestavyOznamSocp.h"
+#include "reports/stores/CDBSestavyPrehlSocp.h"
 #include "reports/stores/CDBSestavyPrehlZdrp.h"
 #include "reports/stores/CDBSestavyRegistrCSSZ.h"
+#include "reports/stores/CDBSestavySocial.h"
 #include "reports/stores/CDBSestavyZdrav.h"
 #include "reports/stores/CDBSestavyZmenyZP.h"
 
@@ -225,10 +227,10 @@ protected:
     // "surname office base employee employer coefficient" of the social overview's rows.
     QStringList prehledSocp()
     {
-        std::vector<CDBSestavy::PrehlSocpZapis> r;
-        m_sestavy.ReadPrehlSocpVse(CBoZdrojPrehlSocp::kKodData, r);
+        std::vector<PrehlSocpZapis> r;
+        CDBSestavyPrehlSocp(m_sestavy).ReadPrehlSocpVse(CBoZdrojPrehlSocp::kKodData, r);
         QStringList radky;
-        for (const CDBSestavy::PrehlSocpZapis& z : r)
+        for (const PrehlSocpZapis& z : r)
             radky << QStringLiteral("%1 %2 %3 %4 %5 %6")
                          .arg(z.uplneJmeno.section(u' ', 0, 0))
                          .arg(z.socspravaId)
@@ -451,8 +453,8 @@ TEST_F(PojistenciUdalostiTest, TheSocialOverviewCountsTheSickTheNewAndTheForeign
                            "Kowalski 50 25000 1625 0 100", "Egerová 50 18000 1170 0 100"}));
     // The Prague office's bases: 6 364 + 20 000 + 25 000 + 18 000 = 69 364.
     qint32 nem = 0, duch = 0;
-    EXPECT_TRUE(
-        m_sestavy.SumPrehlSocpPrijmy(CBoZdrojPrehlSocp::kKodData, kUradPraha, 0, true, nem, duch));
+    EXPECT_TRUE(CDBSestavyPrehlSocp(m_sestavy).SumPrehlSocpPrijmy(CBoZdrojPrehlSocp::kKodData,
+                                                                  kUradPraha, 0, true, nem, duch));
     EXPECT_EQ(nem, 69364);
     spustitV(kUdalostiLstPrehlSocp, CAoObdobi(10, 2009));
     EXPECT_EQ(prehledSocp().at(1), QStringLiteral("Bílá 60 1364 89 0 100"));
@@ -550,7 +552,7 @@ TEST_F(PojistenciUdalostiTest, TheOverviewsOfTheOlderLayoutByEmployeeAndByInsure
 {
     spustitV(kUdalostiLstSocial, CAoObdobi(12, 2008));
     std::vector<CAoSocialRadek> socialni;
-    m_sestavy.ReadSocialVse(CBoZdrojSocPoj::kKodData, socialni);
+    CDBSestavySocial(m_sestavy).ReadSocialVse(CBoZdrojSocPoj::kKodData, socialni);
     QStringList radky;
     for (const CAoSocialRadek& r : socialni)
         radky << QStringLiteral("%1 %2 %3 %4 %5 %6")

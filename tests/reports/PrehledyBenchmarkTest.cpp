@@ -11,6 +11,8 @@
 #include "payroll/core/CBoUzivatel.h"
 #include "reports/CBoSestSocPoj09.h"
 #include "reports/stores/CDBSestavy.h"
+#include "reports/stores/CDBSestavyPrehlSocp.h"
+#include "reports/stores/CDBSestavySocial.h"
 #include "reports/stores/CDBSestavyZdrav.h"
 
 #include <QElapsedTimer>
@@ -99,7 +101,7 @@ TEST_F(PrehledyBenchmarkTest, DISABLED_OverviewStoresAgainstRawInserts)
     }
     QElapsedTimer hodiny;
     hodiny.start();
-    m_sestavy.WriteSocial(1, socialni);
+    CDBSestavySocial(m_sestavy).WriteSocial(1, socialni);
     const qint64 social = hodiny.restart();
     CDBSestavyZdrav(m_sestavy).WriteZdrav(2, zdravotni);
     const qint64 zdrav = hodiny.elapsed();
@@ -147,7 +149,7 @@ TEST_F(PrehledyBenchmarkTest, DISABLED_OverviewStoresAgainstRawInserts)
     vypsat("social-insurance overview, 120 000 rows", social, socialSurove);
     vypsat("health-insurance overview, 120 000 rows", zdrav, zdravSurove);
     std::vector<CAoSocialRadek> zpet;
-    m_sestavy.ReadSocialVse(1, zpet);
+    CDBSestavySocial(m_sestavy).ReadSocialVse(1, zpet);
     EXPECT_EQ(zpet.size(), socialni.size());
 }
 
@@ -155,9 +157,9 @@ TEST_F(PrehledyBenchmarkTest, DISABLED_List2009ToPdfAgainstAPdfWriter)
 {
     sql("INSERT INTO ORGANIZACE (firma_id, org_id, druh, nazev, zkratka, misto) VALUES "
         "(1, 50, 3, 'OSSZ Praha-západ', 'PZ', 'Praha-západ')");
-    m_sestavy.BeginPrehlSocp(80);
+    CDBSestavyPrehlSocp(m_sestavy).BeginPrehlSocp(80);
     for (int i = 1; i <= kBenchPracovniku; ++i) {
-        CDBSestavy::PrehlSocpZapis r;
+        PrehlSocpZapis r;
         r.firmaId = 1;
         r.pracovnikId = i;
         r.pomerId = 1;
@@ -170,9 +172,9 @@ TEST_F(PrehledyBenchmarkTest, DISABLED_List2009ToPdfAgainstAPdfWriter)
         r.nemppoj_pojist_zam = 1300;
         r.uplneJmeno = QStringLiteral("Zaměstnanec %1").arg(i, 5, 10, QLatin1Char('0'));
         r.rodneCislo = QStringLiteral("80010%1").arg(i, 5, 10, QLatin1Char('0'));
-        m_sestavy.InsertPrehlSocp(80, r);
+        CDBSestavyPrehlSocp(m_sestavy).InsertPrehlSocp(80, r);
     }
-    m_sestavy.ClosePrehlSocp();
+    CDBSestavyPrehlSocp(m_sestavy).ClosePrehlSocp();
     CAoSestParam p;
     p.druh = 82;
     p.kod_data = 80;

@@ -25,6 +25,7 @@
 #include "reports/CBoSestSlevaSP.h"
 #include "reports/CBoZdrojPrehlSocp.h"
 #include "reports/CBoZdrojSlevaSP.h"
+#include "reports/stores/CDBSestavyPrehlSocp.h"
 #include "reports/stores/CDBSestavySlevaSP.h"
 
 #include <QStringList>
@@ -89,8 +90,8 @@ protected:
 TEST_F(SlevyRoku2009Test, TheAttachmentOfAugustClaimsEachOfficesMonthsOfJanuaryToJuly)
 {
     spustitV(kLstPriloha, CAoObdobi(8, 2009));
-    std::vector<CDBSestavy::PrilohaSocpZapis> radky;
-    m_sestavy.ReadPrilohaSocp(radky);
+    std::vector<PrilohaSocpZapis> radky;
+    CDBSestavyPrilohaSocp(m_sestavy).ReadPrilohaSocp(radky);
     QStringList text;
     for (const auto& r : radky)
         text << QStringLiteral("%1 %2 %3 %4 %5")
@@ -131,7 +132,7 @@ TEST_F(SlevyRoku2009Test, TheAttachmentOfAugustClaimsEachOfficesMonthsOfJanuaryT
     EXPECT_EQ(hodnota(kladno, 1785, -1340), QStringLiteral("2 800"));
 
     spustitV(kLstPriloha, CAoObdobi(9, 2009));
-    m_sestavy.ReadPrilohaSocp(radky);
+    CDBSestavyPrilohaSocp(m_sestavy).ReadPrilohaSocp(radky);
     EXPECT_TRUE(radky.empty());
 }
 
@@ -243,7 +244,7 @@ TEST_F(SlevyRoku2009Test, TheOverviewOfAugust2009SubtractsBothDiscountsInWholeCr
                    {kUradKladno, 45000, 14175, 400, 2800, 10975}};
     for (const auto& p : pripady) {
         SCOPED_TRACE(p.sprava);
-        CDBSestavy::PrehlSocpPojistne pojistne;
+        PrehlSocpPojistne pojistne;
         const CBoSestPrehlSocp::Soucty s = CBoSestPrehlSocp::NacistSoucty(
             m_sestavy, CBoZdrojPrehlSocp::kKodData, p.sprava, 0, pojistne);
         const CBoSestPrehlSocp::Castky c = CBoSestPrehlSocp::SpocitatCastky(s, CAoObdobi(8, 2009));

@@ -9,6 +9,7 @@
 #include "common/Datum.h"
 #include "payroll/core/CBoInterval.h"
 #include "reports/CBoZdrojSocPoj.h"
+#include "reports/stores/CDBSestavySocial.h"
 
 #include <QStringList>
 #include <gtest/gtest.h>
@@ -135,7 +136,7 @@ protected:
     QStringList radky()
     {
         std::vector<CAoSocialRadek> radky;
-        m_sestavy.ReadSocialVse(CBoZdrojSocPoj::kKodData, radky);
+        m_social.ReadSocialVse(CBoZdrojSocPoj::kKodData, radky);
         QStringList vysledek;
         for (const CAoSocialRadek& r : radky)
             vysledek << text(r);
@@ -147,11 +148,13 @@ protected:
     {
         QStringList vysledek;
         CAoSocialRadek r;
-        while (r08 ? m_sestavy.NextSocial08Radek(CBoZdrojSocPoj::kKodData, r)
-                   : m_sestavy.NextSocialRadek(CBoZdrojSocPoj::kKodData, r))
+        while (r08 ? m_social.NextSocial08Radek(CBoZdrojSocPoj::kKodData, r)
+                   : m_social.NextSocialRadek(CBoZdrojSocPoj::kKodData, r))
             vysledek << r.uplne_jmeno;
         return vysledek;
     }
 
     CAoObdobi m_obdobi;
+    // The store and list readers of the overview's rows.
+    CDBSestavySocial m_social{m_sestavy};
 };

@@ -16,6 +16,7 @@
 #include "reports/CZulpasZdrojeSestav.h"
 #include "reports/stores/CAoUzivSestRadek.h"
 #include "reports/stores/CDBSestavy.h"
+#include "reports/stores/CDBSestavyUzivSest.h"
 
 #include <memory>
 
@@ -125,7 +126,7 @@ protected:
     QStringList radky(quint16 kod, int n)
     {
         std::vector<CAoUzivSestRadek> vse;
-        m_sestavy.LoadUzivSest(kod, -2147483647, 2147483647, -1, -1, n, vse);
+        CDBSestavyUzivSest(m_sestavy).LoadUzivSest(kod, -2147483647, 2147483647, -1, -1, n, vse);
         QStringList vysledek;
         for (const CAoUzivSestRadek& r : vse)
             vysledek << QStringLiteral("%1:%2:").arg(r.cislo_radku).arg(r.typ_radku) +

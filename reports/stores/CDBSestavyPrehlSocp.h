@@ -1,0 +1,214 @@
+#pragma once
+
+// The stores of the social-insurance premium overview (ZSEST_PREHL_SOCP), per firm, report user
+// and data code, and of its attachment for the extraordinary discount of 2009
+// (ZSEST_PRILOHA_SOCP), per firm and report user: the rows of a run and the offices' pages,
+// counts and sums the printed overviews and the export read.
+
+#include "reports/stores/CAoPrehlSocpRadek.h"
+#include "reports/stores/SestavyUloziste.h"
+#include "reports/stores/VazbaPrehleduPojistneho.h"
+
+#include <QString>
+#include <QtGlobal>
+#include <map>
+#include <vector>
+
+class CDaoSestPrehlSocp;
+class CDaoSestPrilohaSocp;
+
+// The values of one row as its source writes them (relation 0: the employee's row).
+struct PrehlSocpZapis
+{
+    qint32 firmaId = 0;
+    qint32 pracovnikId = 0;
+    quint16 pomerId = 0;
+    qint32 socspravaId = 0;
+    bool ucastPoj = false;
+    bool nemPoj = false;
+    bool duchPoj = false;
+    bool maxPoj = false;
+    quint8 druhCinnosti = 0;
+    quint8 malkrat = 0;
+    QString popisPracPom;
+    QString uplneJmeno;
+    QString rodneCislo;
+    qint16 ppomStav = 0;
+    quint8 koefPoj = 0;
+    quint8 koefDen = 0;
+    qint32 nemppoj_zap_prijem = 0;
+    qint32 nemppoj_pojist_org = 0;
+    qint32 nemppoj_pojist_zam = 0;
+    qint32 nempmes_pojist_slv = 0;
+    qint32 nempmim_pojist_slv = 0;
+    qint32 nempmes_oprava_slv = 0;
+    qint32 nempmim_oprava_slv = 0;
+    qint32 duchpoj_zap_prijem = 0;
+    qint32 duchpoj_pojist_org = 0;
+    qint32 duchpoj_pojist_zam = 0;
+    qint32 nahrmzdy_kc = 0;
+    qint16 vyl_doby = 0;
+    qint16 absence = 0;
+    qint16 nemoc_dny = 0;
+    qint32 nemoc_kc = 0;
+    qint16 osetrovani_dny = 0;
+    qint32 osetrovani_kc = 0;
+    qint32 materstvi_kc = 0;
+    qint16 materstvi_n = 0;
+    qint32 vyrovnani_kc = 0;
+    qint16 vyrovnani_n = 0;
+    qint32 infoOrg = 0;
+};
+// The seventeen premium, compensation and benefit sums of an office.
+struct PrehlSocpPojistne
+{
+    qint32 nemppojPojistZam = 0;
+    qint32 nemppojPojistOrg = 0;
+    qint32 duchpojPojistOrg = 0;
+    qint32 duchpojPojistZam = 0;
+    qint32 nahrmzdy = 0;
+    qint32 nempmesPojistSlv = 0;
+    qint32 nempmimPojistSlv = 0;
+    qint32 nempmesOpravaSlv = 0;
+    qint32 nempmimOpravaSlv = 0;
+    qint32 nemocDny = 0;
+    qint32 nemocKc = 0;
+    qint32 osetrovaniDny = 0;
+    qint32 osetrovaniKc = 0;
+    qint32 materstviN = 0;
+    qint32 materstviKc = 0;
+    qint32 vyrovnaniN = 0;
+    qint32 vyrovnaniKc = 0;
+};
+struct VazbaPrehlSocp
+{
+    static constexpr const char* kTabulka = "ZSEST_PREHL_SOCP";
+    using Zapis = PrehlSocpZapis;
+    template <class Pruchod, class Z, class K> void operator()(Pruchod& p, Z&& r, K&& k) const
+    {
+        VazbaPrehleduPojistneho(p, r, k);
+        p("socsprava_id", r.socspravaId);
+        p("nem_poj", r.nemPoj);
+        p("duch_poj", r.duchPoj);
+        p("malkrat", r.malkrat);
+        p("nemppoj_zap_prijem", r.nemppoj_zap_prijem);
+        p("nemppoj_pojist_org", r.nemppoj_pojist_org);
+        p("nemppoj_pojist_zam", r.nemppoj_pojist_zam);
+        p("nempmes_pojist_slv", r.nempmes_pojist_slv);
+        p("nempmim_pojist_slv", r.nempmim_pojist_slv);
+        p("nempmes_oprava_slv", r.nempmes_oprava_slv);
+        p("nempmim_oprava_slv", r.nempmim_oprava_slv);
+        p("duchpoj_zap_prijem", r.duchpoj_zap_prijem);
+        p("duchpoj_pojist_org", r.duchpoj_pojist_org);
+        p("duchpoj_pojist_zam", r.duchpoj_pojist_zam);
+        p("nahrmzdy_kc", r.nahrmzdy_kc);
+        p("vyl_doby", r.vyl_doby);
+        p("absence", r.absence);
+        p("nemoc_dny", r.nemoc_dny);
+        p("nemoc_kc", r.nemoc_kc);
+        p("osetrovani_dny", r.osetrovani_dny);
+        p("osetrovani_kc", r.osetrovani_kc);
+        p("materstvi_kc", r.materstvi_kc);
+        p("materstvi_n", r.materstvi_n);
+        p("vyrovnani_kc", r.vyrovnani_kc);
+        p("vyrovnani_n", r.vyrovnani_n);
+    }
+};
+
+class CDBSestavyPrehlSocp
+{
+public:
+    explicit CDBSestavyPrehlSocp(CDBSestavy& rozsah);
+    ~CDBSestavyPrehlSocp();
+
+    // The begin of a run's rows written one by one: the user's rows of the data code deleted.
+    void BeginPrehlSocp(quint16 kodData);
+    void ClosePrehlSocp();
+    // Writes one row keyed by the report user; a failure is shown and the run goes on.
+    void InsertPrehlSocp(quint16 kodData, const PrehlSocpZapis& radek);
+    // Replaces the firm's and user's rows of the data code by the rows of a run, in one
+    // transaction: a failed write leaves the previous rows and is passed on.
+    void WritePrehlSocp(quint16 kodData, const std::vector<PrehlSocpZapis>& radky);
+    // Every row of the data code, by employee, relation and the order of writing.
+    void ReadPrehlSocpVse(quint16 kodData, std::vector<PrehlSocpZapis>& radky) const;
+    // Sickness and pension income of the office's rows in state 1 (of one employee when
+    // `pracovnik` is not 0; relation rows or the employees' rows); true when a row came.
+    bool SumPrehlSocpPrijmy(quint16 kodData, qint32 sprava, qint32 pracovnik, bool pomery,
+                            qint32& nemPrijem, qint32& duchPrijem) const;
+    // The same selection without the state condition: the premium and benefit sums.
+    bool SumPrehlSocpPojistne(quint16 kodData, qint32 sprava, qint32 pracovnik, bool pomery,
+                              PrehlSocpPojistne& soucty) const;
+    // The offices of the overview: every office organisation of the firm with `zOrganizaci`,
+    // else those with relation rows (of the employee when not 0).
+    void ListPrehlSocpSpravy(quint16 kodData, std::vector<qint32>& spravy, qint32 pracovnik,
+                             bool zOrganizaci) const;
+    void ListPrehlSocpSpravyVse(quint16 kodData, std::vector<qint32>& spravy) const;
+    // One page (from 1) of the office's relation rows by full name and relation; income and
+    // employee's premium of sickness insurance when `nemocenske`, else of pension insurance.
+    // A failed open is passed on; a row that cannot be read is shown and gives no rows.
+    void ReadPrehlSocp(quint16 kodData, qint32 sprava, bool ucast, bool nemocenske, bool duchodove,
+                       std::vector<CAoPrehlSocpRadek>& radky, int strana, int naStranu) const;
+    void SumPrehlSocp(quint16 kodData, qint32 sprava, bool ucast, bool nemocenske, bool duchodove,
+                      qint32& prijem, qint32& pojistZam) const;
+    // Relation rows, or employees with `zaPracovniky` (then split by the discount), of the
+    // office; with `koefDen` only rows with a day coefficient.
+    void CountPrehlSocp(quint16 kodData, qint32 sprava, bool ucast, bool nemocenske, bool duchodove,
+                        bool zaPracovniky, bool sleva, bool koefDen, qint32& pocet) const;
+
+private:
+    // The user's rows of the data code of one social security office, the values bound.
+    CDaoSqlText spravaVyber(quint16 kodData, qint32 sprava) const;
+    // Its relation rows, insured or not, with (or without) the insurances asked for.
+    CDaoSqlText vyber(quint16 kodData, qint32 sprava, bool ucast, bool nemocenske,
+                      bool duchodove) const;
+
+    SestavyUloziste<VazbaPrehlSocp, CDaoSestPrehlSocp> m_uloziste;
+};
+
+struct PrilohaSocpZapis
+{
+    qint32 socspravaId = 0;
+    qint16 obdobi = 0; // period code YYMM of the month the discount belongs to
+    qint32 pocet = 0;
+    qint32 sleva = 0;
+    qint32 oprava = 0;
+    qint32 infoOrg = 0; // always 0: the attachment is the firm's
+};
+struct VazbaPrilohaSocp
+{
+    static constexpr const char* kTabulka = "ZSEST_PRILOHA_SOCP";
+    using Zapis = PrilohaSocpZapis;
+    template <class Pruchod, class Z, class K> void operator()(Pruchod& p, Z&& r, K&& k) const
+    {
+        p("firma_id", k.firmaId);
+        p("uzivatel_id", k.uzivatelId);
+        p("socsprava_id", r.socspravaId);
+        p("info_org", r.infoOrg);
+        p("mim_obdobi_slv", r.obdobi);
+        p("mim_pocetz_slv", r.pocet);
+        p("mim_pojist_slv", r.sleva);
+        p("mim_oprava_slv", r.oprava);
+    }
+};
+
+class CDBSestavyPrilohaSocp
+{
+public:
+    explicit CDBSestavyPrilohaSocp(CDBSestavy& rozsah);
+    ~CDBSestavyPrilohaSocp();
+
+    // Replaces the firm's and user's rows by the rows of a run, in one transaction; a failed
+    // write leaves the previous rows and is passed on.
+    void WritePrilohaSocp(const std::vector<PrilohaSocpZapis>& radky);
+    // The rows by office and period.
+    void ReadPrilohaSocp(std::vector<PrilohaSocpZapis>& radky) const;
+    // The rows of one office by period; of two rows of a period the first read stays.
+    void ReadPrilohaSocp(qint32 sprava, std::map<qint16, PrilohaSocpZapis>& mesice) const;
+    // The social-security offices of the appendix: with `vsechny` every office the firm
+    // records, whether it has rows or not; else each office with rows of the firm and user,
+    // once.
+    void ListSpravy(bool vsechny, std::vector<qint32>& spravy) const;
+
+private:
+    SestavyUloziste<VazbaPrilohaSocp, CDaoSestPrilohaSocp> m_uloziste;
+};
