@@ -185,7 +185,8 @@ struct Radek
 {
     int seznam;
     const char* zacatek;
-    // The relation stored with its working regime, so that its month holds the regime's item.
+    // The relation stored with its working regime, so that its month holds the regime's item,
+    // and its month computed with the monthly salary.
     bool sRezimem = false;
 };
 
@@ -202,9 +203,16 @@ protected:
 TEST_P(VzhledRadkuTest, NothingOverlapsOrIsCutInTheRowsForm)
 {
     const Radek r = GetParam();
-    okno()->resize(1366, 768);
-    okno()->activateWindow();
-    ASSERT_NO_FATAL_FAILURE(otevritPracovnika(QStringLiteral("Absolon")));
+    if (r.sRezimem) {
+        // The month computed with the salary typed in, as the clerk has it when he looks at
+        // the time worked.
+        ASSERT_NO_FATAL_FAILURE(otevritSPlatem());
+        okno()->resize(1366, 768);
+    } else {
+        okno()->resize(1366, 768);
+        okno()->activateWindow();
+        ASSERT_NO_FATAL_FAILURE(otevritPracovnika(QStringLiteral("Absolon")));
+    }
     CUiSeznamyView* seznam = ukazat(r.seznam);
     ASSERT_NE(seznam, nullptr);
     const QString zacatek = QString::fromUtf8(r.zacatek);
