@@ -15,6 +15,7 @@
 #include "forms/CUiKonfMsgView.h"
 #include "forms/CUiXKontrolaFrm.h"
 #include "payroll/core/CBoCasovyStav.h"
+#include "payroll/core/CBoMzdyStroj.h"
 #include "ui/CZulpasListHost.h"
 #include "ui/DlgItem.h"
 #include "views/CUiSeznKonfView.h"
@@ -178,23 +179,40 @@ INSTANTIATE_TEST_SUITE_P(Mesic, VzhledFormulareTest,
 
 // The forms of the rows that the month's lists hold from the start, opened by Enter on the row
 // picked with the mouse, as the clerk opens them, and closed unconfirmed: the relation's average
-// earnings, the health insurer's sheet and the relation's tax and insurance options.
+// earnings, the health insurer's sheet, the relation's tax and insurance options, and the
+// working regime and load of a relation whose working-time form gave it a forty-hour week.
 struct Radek
 {
     int seznam;
     const char* zacatek;
+    // The relation stored with its working regime, so that its month holds the regime's item,
+    // and its month computed with the monthly salary.
+    bool sRezimem = false;
 };
 
 class VzhledRadkuTest : public UrednikTest, public ::testing::WithParamInterface<Radek>
 {
+protected:
+    void doplnitPomer(CBoMzdyStroj& s) override
+    {
+        if (GetParam().sRezimem)
+            tydenCtyricetHodin(s);
+    }
 };
 
 TEST_P(VzhledRadkuTest, NothingOverlapsOrIsCutInTheRowsForm)
 {
     const Radek r = GetParam();
-    okno()->resize(1366, 768);
-    okno()->activateWindow();
-    ASSERT_NO_FATAL_FAILURE(otevritPracovnika(QStringLiteral("Absolon")));
+    if (r.sRezimem) {
+        // The month computed with the salary typed in, as the clerk has it when he looks at
+        // the time worked.
+        ASSERT_NO_FATAL_FAILURE(otevritSPlatem());
+        okno()->resize(1366, 768);
+    } else {
+        okno()->resize(1366, 768);
+        okno()->activateWindow();
+        ASSERT_NO_FATAL_FAILURE(otevritPracovnika(QStringLiteral("Absolon")));
+    }
     CUiSeznamyView* seznam = ukazat(r.seznam);
     ASSERT_NE(seznam, nullptr);
     const QString zacatek = QString::fromUtf8(r.zacatek);
@@ -232,7 +250,9 @@ TEST_P(VzhledRadkuTest, NothingOverlapsOrIsCutInTheRowsForm)
 INSTANTIATE_TEST_SUITE_P(Mesic, VzhledRadkuTest,
                          ::testing::Values(Radek{CUiSeznamyView::kNahrady, "Průměrný výdělek"},
                                            Radek{CUiSeznamyView::kDane, "Zdravotní pojišťovna"},
-                                           Radek{CUiSeznamyView::kDane, "(1) Pracovní poměr"}),
+                                           Radek{CUiSeznamyView::kDane, "(1) Pracovní poměr"},
+                                           Radek{CUiSeznamyView::kNahrady,
+                                                 "Pracovní režim a úvazek", true}),
                          [](const ::testing::TestParamInfo<Radek>& info) {
                              return std::to_string(info.param.seznam) + "_" +
                                     std::to_string(info.index);
