@@ -8,6 +8,7 @@
 #include "common/Datum.h"
 #include "payroll/base/CAoPopisSlozka.h"
 #include "payroll/core/CAoStavKonfig.h"
+#include "payroll/core/CAoStavZpsSum.h"
 #include "payroll/core/CBoMzdyStroj.h"
 #include "payroll/core/CBoPomerMes.h"
 #include "payroll/core/CBoPracMes.h"
@@ -443,6 +444,69 @@ TEST_F(ZapisMesiceStrojTest, MonthlyDaysAndMinutesByClassFollowTheWorkedTime)
     s.m_pomery.front().zapoc_trvale = 0x04;
     EXPECT_FALSE(mes.GetMesicniDny(brezen, minutyDne, pocty, false));
     EXPECT_EQ(pocty[1], 0);
+}
+
+// The quota figures computed afresh from the same month: 22 weekdays of 480 minutes in March
+// 2009, all worked (10 560 minutes), one person. Without a disability they go to the totals
+// alone; with health code 6 (severe disability) to the totals and to the severe part.
+TEST_F(ZapisMesiceStrojTest, ComputedQuotaFiguresGoToTheTotalsByGroup)
+{
+    CBoMzdyStroj& s = stroj();
+    s.NovyPracovnik();
+    CAoPracPomerS pomer(1);
+    pomer.praczac = InitDatum(2008, 1, 1);
+    s.m_pomery = {pomer};
+    s.CreatePomerMesice(s.m_mesic);
+    CBoPomerMes& mes = *s.m_mesic.FindPomer(1);
+    mes.AddPolozka(zapisMesPolozka(6000, 480, 480));
+    CAoPomerKalendarS k = zapisMesKalendar();
+    k.obdobi = CAoObdobi(3, 2009);
+    for (int d = 1; d <= 31; ++d)
+        k.minden[std::size_t(d - 1)] = GetDenTydne(InitDatum(2009, 3, quint16(d))) <= 5 ? 480 : 0;
+    k.zactur = 2;
+    mes.AddUvazek(k);
+    mes.AddPolozka(zapisMesPolozka(6001, 22 * 480, 22 * 480));
+    const CAoObdobi brezen(3, 2009);
+
+    for (const qint32 zdravKod : {0, 6}) {
+        SCOPED_TRACE(zdravKod);
+        s.m_pracovnik.zdrav_kod = zdravKod;
+        CAoStavZpsSum rok;
+        rok.Init(2009);
+        s.AddOzpMesicVypoctem(brezen, rok, false, false, nullptr, false);
+        EXPECT_EQ(rok.meszacat, 3);
+        EXPECT_EQ(rok.meskonec, 3);
+        const CAoStavZpsSPD* polozka = rok.items.Find(480);
+        ASSERT_NE(polozka, nullptr);
+        EXPECT_EQ(polozka->pocetprac_fpd, 100);
+        EXPECT_EQ(polozka->hodiny.odprachod_ph, 10560);
+        EXPECT_EQ(polozka->hodiny.odpraczps_ph, 0);
+        EXPECT_EQ(polozka->hodiny.odpracztp_ph, zdravKod == 6 ? 10560 : 0);
+        EXPECT_EQ(polozka->hodiny.neodovhod_ph + polozka->hodiny.neoprehod_ph +
+                      polozka->hodiny.neonemhod_ph,
+                  0);
+    }
+
+    // A logically incomplete relation adds nothing, not even the month to the range.
+    s.m_pomery.front().logicky_neuplny = 1;
+    CAoStavZpsSum nic;
+    nic.Init(2009);
+    s.AddOzpMesicVypoctem(brezen, nic, false, false, nullptr, false);
+    EXPECT_EQ(nic.items.Find(480), nullptr);
+    EXPECT_EQ(nic.meszacat, 0);
+
+    // The year pass from January walks January and February (each a past month of the period
+    // state, where this unsaved employee has no relation month), marks them as the range and
+    // leaves the period state on the current period.
+    s.m_pomery.front().logicky_neuplny = 0;
+    s.m_mesic.SetObdobi(brezen);
+    CAoStavZpsSum leden;
+    leden.Init(2009);
+    s.AddOzpRokVypoctem(CAoObdobi(1, 2009), leden, false);
+    EXPECT_EQ(leden.meszacat, 1);
+    EXPECT_EQ(leden.meskonec, 2);
+    EXPECT_EQ(leden.items.Find(480), nullptr);
+    EXPECT_FALSE(s.FindKontext()->IsMinuleObdobi());
 }
 
 // The employee of the first test (March 2009, 22 days of 480 minutes, all worked, no
