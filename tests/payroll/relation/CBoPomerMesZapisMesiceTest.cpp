@@ -266,6 +266,33 @@ CAoPomerKalendarS zapisMesKalendar()
     return k;
 }
 
+// The same shifts on the 22 weekdays of March 2009, the first shift on Monday 2 March.
+CAoPomerKalendarS zapisMesKalendarBrezen()
+{
+    CAoPomerKalendarS k = zapisMesKalendar();
+    k.obdobi = CAoObdobi(3, 2009);
+    for (int d = 1; d <= 31; ++d)
+        k.minden[std::size_t(d - 1)] = GetDenTydne(InitDatum(2009, 3, quint16(d))) <= 5 ? 480 : 0;
+    k.zactur = 2;
+    return k;
+}
+
+// A new employee's relation 1 (since 2008) in March 2009 on that calendar, 480 minutes a
+// day, the time summary of all 22 days (10 560 minutes) worked.
+CBoPomerMes& zapisMesPomerBrezen(CBoMzdyStroj& s)
+{
+    s.NovyPracovnik();
+    CAoPracPomerS pomer(1);
+    pomer.praczac = InitDatum(2008, 1, 1);
+    s.m_pomery = {pomer};
+    s.CreatePomerMesice(s.m_mesic);
+    CBoPomerMes& mes = *s.m_mesic.FindPomer(1);
+    mes.AddPolozka(zapisMesPolozka(6000, 480, 480));
+    mes.AddUvazek(zapisMesKalendarBrezen());
+    mes.AddPolozka(zapisMesPolozka(6001, 22 * 480, 22 * 480));
+    return mes;
+}
+
 // A whole-day absence of 2 to 4 December 2009 that reduces holiday.
 CBoNeprS zapisMesNepritProsinec()
 {
@@ -401,21 +428,7 @@ TEST_F(ZapisMesiceStrojTest, RowSumsOfARangeAndSharesOfTheFund)
 TEST_F(ZapisMesiceStrojTest, MonthlyDaysAndMinutesByClassFollowTheWorkedTime)
 {
     CBoMzdyStroj& s = stroj();
-    s.NovyPracovnik();
-    CAoPracPomerS pomer(1);
-    pomer.praczac = InitDatum(2008, 1, 1);
-    s.m_pomery = {pomer};
-    s.CreatePomerMesice(s.m_mesic);
-    CBoPomerMes& mes = *s.m_mesic.FindPomer(1);
-    mes.AddPolozka(zapisMesPolozka(6000, 480, 480));
-    CAoPomerKalendarS k = zapisMesKalendar();
-    k.obdobi = CAoObdobi(3, 2009);
-    for (int d = 1; d <= 31; ++d)
-        k.minden[std::size_t(d - 1)] = GetDenTydne(InitDatum(2009, 3, quint16(d))) <= 5 ? 480 : 0;
-    k.zactur = 2; // Monday 2 March
-    mes.AddUvazek(k);
-    CBoMzdaS souhrn = zapisMesPolozka(6001, 22 * 480, 22 * 480);
-    mes.AddPolozka(souhrn);
+    CBoPomerMes& mes = zapisMesPomerBrezen(s);
 
     const CAoObdobi brezen(3, 2009);
     qint32 minutyDne = 0;
@@ -452,20 +465,7 @@ TEST_F(ZapisMesiceStrojTest, MonthlyDaysAndMinutesByClassFollowTheWorkedTime)
 TEST_F(ZapisMesiceStrojTest, ComputedQuotaFiguresGoToTheTotalsByGroup)
 {
     CBoMzdyStroj& s = stroj();
-    s.NovyPracovnik();
-    CAoPracPomerS pomer(1);
-    pomer.praczac = InitDatum(2008, 1, 1);
-    s.m_pomery = {pomer};
-    s.CreatePomerMesice(s.m_mesic);
-    CBoPomerMes& mes = *s.m_mesic.FindPomer(1);
-    mes.AddPolozka(zapisMesPolozka(6000, 480, 480));
-    CAoPomerKalendarS k = zapisMesKalendar();
-    k.obdobi = CAoObdobi(3, 2009);
-    for (int d = 1; d <= 31; ++d)
-        k.minden[std::size_t(d - 1)] = GetDenTydne(InitDatum(2009, 3, quint16(d))) <= 5 ? 480 : 0;
-    k.zactur = 2;
-    mes.AddUvazek(k);
-    mes.AddPolozka(zapisMesPolozka(6001, 22 * 480, 22 * 480));
+    zapisMesPomerBrezen(s);
     const CAoObdobi brezen(3, 2009);
 
     for (const qint32 zdravKod : {0, 6}) {
@@ -516,12 +516,7 @@ TEST_F(ZapisMesiceStrojTest, ComputedMonthWritesItsStatisticsRow)
 {
     ulozenyPracovnik(InitDatumNull());
     CBoMzdyStroj& s = stroj();
-    CAoPomerKalendarS k = zapisMesKalendar();
-    k.obdobi = CAoObdobi(3, 2009);
-    for (int d = 1; d <= 31; ++d)
-        k.minden[std::size_t(d - 1)] = GetDenTydne(InitDatum(2009, 3, quint16(d))) <= 5 ? 480 : 0;
-    k.zactur = 2;
-    s.m_mesic.FindPomer(1)->AddUvazek(k);
+    s.m_mesic.FindPomer(1)->AddUvazek(zapisMesKalendarBrezen());
     spocitatAUlozit();
     EXPECT_EQ(radek(QStringLiteral("stan_pdoba || ' ' || fpracdhod_fpd || ' ' || pocetprac_fpd || "
                                    "' ' || odprachod_ph || ' ' || odpraczps_ph || ' ' || "
