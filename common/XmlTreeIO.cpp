@@ -87,7 +87,9 @@ public:
             if (character.size() != 1)
                 return std::nullopt;
             const auto byte = platform::encodeChar(character.front(), m_page);
-            return byte ? std::optional<QByteArray>(QByteArray(1, *byte)) : std::nullopt;
+            if (byte)
+                return QByteArray(1, *byte);
+            return unassignedByte(character.front());
         }
         // A fresh encoder each time: one that substituted a character before may substitute
         // again without reporting it.
@@ -99,6 +101,21 @@ public:
     bool ownTable() const { return m_eightBit; }
 
 private:
+    // A byte that the code page leaves without a character is read as the control character
+    // of the byte's own number (as the reader's decoder takes such a byte in a comment of an
+    // authorities' code-list file); it is written back as that byte.
+    std::optional<QByteArray> unassignedByte(QChar character) const
+    {
+        const char16_t u = character.unicode();
+        if (u < 0x80 || u > 0x9F)
+            return std::nullopt;
+        const char byte = char(u);
+        if (platform::decode(QByteArrayView(&byte, 1), m_page) !=
+            QChar(QChar::ReplacementCharacter))
+            return std::nullopt;
+        return QByteArray(1, byte);
+    }
+
     platform::CodePage m_page{};
     bool m_eightBit;
     QByteArray m_name;

@@ -3,6 +3,7 @@
 
 #include "common/CItemSink.h"
 #include "db/CDaoException.h"
+#include "db/CDaoRadkyPodle.h"
 #include "db/CDaoRowMapper.h"
 #include "db/CDaoTabulka.h"
 #include "db/CDaoVazbaRadkuDoplnky.h"
@@ -11,6 +12,7 @@
 #include "db/DataServiceHelpers.h"
 #include "db/DataSqlNames.h"
 #include "db/recordsets/FirmaRecordsets.h"
+#include "db/recordsets/Schema.h"
 #include "db/recordsets/SestavyRecordsets.h"
 #include "db/recordsets/StavRecordsets.h"
 
@@ -19,7 +21,9 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QUuid>
+#include <memory>
 #include <set>
+#include <vector>
 
 namespace {
 
@@ -44,6 +48,25 @@ const QString kLoginUzivatel = QStringLiteral("[uzivatel_id]");
 CDaoRowValues loginUzivatelKlic(qint32 firma, qint32 uzivatel)
 {
     return CDaoRowValues().Long(kFirma, firma).Long(kLoginUuzivatel, uzivatel);
+}
+
+// Every report work table keeps the rows of a firm and user side by side with those of the
+// others: removing the user removes the user's rows from each of them.
+void deleteUzivatelSestavy(CDaoZulpasDataZaklad& data, qint32 firma, qint32 uzivatel)
+{
+    static const std::vector<std::unique_ptr<const CDaoRadkyPodle>> pracovni = [] {
+        const QString firmaSloupec = QStringLiteral("firma_id");
+        const QString uzivatelSloupec = QStringLiteral("uzivatel_id");
+        std::vector<std::unique_ptr<const CDaoRadkyPodle>> tabulky;
+        for (const SchemaTable& tabulka : CurrentSchema().tables)
+            if (tabulka.name.startsWith(QLatin1String("ZSEST_")) && tabulka.column(firmaSloupec) &&
+                tabulka.column(uzivatelSloupec))
+                tabulky.push_back(std::make_unique<const CDaoRadkyPodle>(
+                    tabulka.name, QStringList{firmaSloupec, uzivatelSloupec}, QStringList{}));
+        return tabulky;
+    }();
+    for (const auto& tabulka : pracovni)
+        tabulka->Delete(data, {firma, uzivatel});
 }
 
 // The firm's budget classification, each text in the column of its name.
@@ -272,7 +295,7 @@ void CDaoZulpasDataPrihlaseni::DeleteUzivatel(qint32 firma, qint32 uzivatel)
     const CDaoRowValues klic = CDaoRowValues().Long(kFirma, firma).Long(kLoginUzivatel, uzivatel);
     DeletePodleKlice<"SESTAVY_ULST">(*this, {firma, uzivatel});
     DeletePodleKlice<"SESTAVY_UDATA">(*this, {firma, uzivatel});
-    mapper.Delete(CDaoSestUData(nullptr), klic);
+    deleteUzivatelSestavy(*this, firma, uzivatel);
     mapper.Delete(CDaoStavSemafor(nullptr), klic);
     CDaoUtvar utvary(nullptr);
     for (const char* sloupec : {"personal_id", "prohlizet_id", "omezproh_id"}) {

@@ -209,7 +209,12 @@ void CBoKFiruzpsWiz::PrepocetRoku(CDaoProgress& progress)
                 // An employee another user holds is passed over, as in the other walks.
                 if (stroj.OpenPracovnik(id) == 0) {
                     progress.SetMessage(stroj.FormatPracovnik(kPracovnikPrepoctu));
-                    stroj.AddOzpRokZRadku(CAoObdobi(1, rok), *zaznam, true);
+                    // The pay runs keep the quota rows from 2007 on; earlier months are
+                    // computed afresh.
+                    if (rok >= 2007)
+                        stroj.AddOzpRokZRadku(CAoObdobi(1, rok), *zaznam, true);
+                    else
+                        stroj.AddOzpRokVypoctem(CAoObdobi(1, rok), *zaznam, true);
                     stroj.ClosePracovnik();
                 }
                 progress.StepIt();

@@ -345,6 +345,20 @@ public:
     // does so from the month up to the month before the current one and marks the range.
     void AddOzpMesicZRadku(const CAoObdobi& obdobi, class CAoStavZpsSum& rok, bool ulozit = true);
     void AddOzpRokZRadku(const CAoObdobi& obdobi, CAoStavZpsSum& rok, bool ulozit = true);
+    // The same figures computed afresh by the relation months (years before the stored rows):
+    // every relation's figures of the month that GetPracMes chooses with the selectors and
+    // `dany`, one contribution per group of employees; the year pass walks the past months
+    // from the first one available up to the month before the current one, switching the
+    // period state to each, and leaves it on the current period.
+    void AddOzpMesicVypoctem(const CAoObdobi& obdobi, CAoStavZpsSum& rok, bool prvni, bool druhy,
+                             CBoPracMes* dany, bool ulozit = true);
+    void AddOzpRokVypoctem(const CAoObdobi& obdobi, CAoStavZpsSum& rok, bool ulozit = true);
+    // The relation month's quota figures in the month GetPracMes chooses: the key (the daily
+    // working time) and, for the days without a disability, of a disability and of a severe
+    // disability in turn, a head count and the worked, holiday, obstacle and sickness time;
+    // 0 and nothing filled without a month of the relation there.
+    quint16 GetOzpHodnotyPomeru(const CAoPracPomerS& pomer, std::array<qint32, 15>& hodnoty,
+                                bool prvni, bool druhy, CBoPracMes* dany);
     // ---- relations of the employee ----
     // The open employee's relations (m_pomery, ascending relation number): look-ups, the
     // combined position of all relations against a month or a day, extreme dates, the

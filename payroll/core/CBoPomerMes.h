@@ -406,6 +406,10 @@ public:
     quint16 GetPulDnyDovolene(const CAoObdobi& obdobi, COleDateTime od, qint16 minOd,
                               COleDateTime do_, qint16 minDo) const;
     quint8 GetPocetDnuAbsence(int prvni, int posledni, const CAoObdobi& obdobi) const;
+    // The day on which the employee starts work in the month: from the relation's start on,
+    // the first day that leaves working time after the month's absences (without a calendar
+    // the first Monday to Friday that is no holiday); empty when none.
+    COleDateTime GetDenNastupu(const CAoObdobi& obdobi) const;
     COleDateTime GetDenVznikuUcasti(const CAoObdobi& obdobi) const;
     COleDateTime GetDenVznikuUcasti07(const CAoObdobi& obdobi) const;
     quint16 GetPocetDnuPoPaVPomeru(const CAoObdobi& obdobi) const;
@@ -1102,8 +1106,9 @@ public:
     // For a relation begun before 2009, in the current period: the day of starting work when
     // empty, and the starts of sickness and health insurance by the month's participation
     // (a start set within the month is withdrawn when the relation no longer takes part).
-    // Nothing with `preskocit`, for a past month (`minuly`), in another period or for dates
-    // fixed by hand (`zapoc_trvale` 0x0040).
+    // A month before the relation's first one sets the three days of that first month instead.
+    // Nothing with `preskocit`, for a past month (`minuly`), in another later period or for
+    // dates fixed by hand (`zapoc_trvale` 0x0040).
     void NastavDataUcasti(const CAoObdobi& obdobi, const CBoPracMes* mesic, bool minuly,
                           bool preskocit);
 

@@ -8,6 +8,9 @@
 #include "payroll/core/CBoPracMes.h"
 #include "payroll/core/OdvodOZP.h"
 
+#include <algorithm>
+#include <array>
+
 quint8 GetKategorieOzp(qint32 zdravKod)
 {
     switch (zdravKod & 0xFF) {
@@ -144,6 +147,81 @@ void CBoMzdyStroj::AddOzpRokZRadku(const CAoObdobi& obdobi, CAoStavZpsSum& rok, 
     // The clerk's selected past period ends here; a job has none to end.
     if (const CBoMesicKontext* kontext = FindKontext(); kontext && kontext->IsMinuleObdobi())
         kontext->GetCasovyStav().ResetObdobi();
+}
+
+quint16 CBoMzdyStroj::GetOzpHodnotyPomeru(const CAoPracPomerS& pomer,
+                                          std::array<qint32, 15>& hodnoty, bool prvni, bool druhy,
+                                          CBoPracMes* dany)
+{
+    CBoPracMes* mesic = GetPracMes(prvni, dany, druhy);
+    const CBoPomerMes* pomerMes = mesic ? mesic->FindPomer(pomer.cislo_pp) : nullptr;
+    if (!pomerMes)
+        return 0;
+    qint32 klic = 0;
+    pomerMes->GetOzpUdaje(mesic->GetObdobi(), klic, hodnoty);
+    return quint16(klic);
+}
+
+void CBoMzdyStroj::AddOzpMesicVypoctem(const CAoObdobi& obdobi, CAoStavZpsSum& rok, bool prvni,
+                                       bool druhy, CBoPracMes* dany, bool ulozit)
+{
+    for (const CAoPracPomerS& pomer : m_pomery) {
+        if (pomer.logicky_neuplny != 0)
+            continue;
+        std::array<qint32, 15> h{};
+        const quint16 klic = GetOzpHodnotyPomeru(pomer, h, prvni, druhy, dany);
+        // Per group: head count, worked, holiday, other obstacles, sickness. The group without
+        // a disability adds to the totals alone, the other two to the totals and their part.
+        for (std::size_t skupina = 0; skupina < 3; ++skupina) {
+            const qint32* g = h.data() + 5 * skupina;
+            if (std::all_of(g, g + 5, [](qint32 v) { return v == 0; }))
+                continue;
+            CAoStavZpsSPD::Hodiny hodiny;
+            hodiny.odprachod_ph = g[1];
+            hodiny.neodovhod_ph = g[2];
+            hodiny.neoprehod_ph = g[3];
+            hodiny.neonemhod_ph = g[4];
+            if (skupina == 1) {
+                hodiny.odpraczps_ph = g[1];
+                hodiny.neodovzps_ph = g[2];
+                hodiny.neoprezps_ph = g[3];
+                hodiny.neonemzps_ph = g[4];
+            } else if (skupina == 2) {
+                hodiny.odpracztp_ph = g[1];
+                hodiny.neodovztp_ph = g[2];
+                hodiny.neopreztp_ph = g[3];
+                hodiny.neonemztp_ph = g[4];
+            }
+            rok.AccumulateItem(ulozit, klic, obdobi.mesic, obdobi.mesic, g[0] * 100, hodiny);
+        }
+    }
+}
+
+void CBoMzdyStroj::AddOzpRokVypoctem(const CAoObdobi& obdobi, CAoStavZpsSum& rok, bool ulozit)
+{
+    const CBoMesicKontext* kontext = FindKontext();
+    if (!kontext)
+        return;
+    CBoCasovyStav& stav = kontext->GetCasovyStav();
+    const CAoObdobi aktualni = m_mesic.GetObdobi();
+    const auto vRoce = [&](const CAoObdobi& m) {
+        return m.rok == obdobi.rok && m.IsBefore(aktualni);
+    };
+    CAoObdobi mesic = obdobi;
+    while (vRoce(mesic) && !stav.IsObdobiDostupne(mesic))
+        mesic.Next();
+    if (!vRoce(mesic))
+        return;
+    const quint16 doba = ozpDenniDoba(kontext, obdobi.rok);
+    rok.AccumulateItem(ulozit, doba, mesic.mesic, mesic.mesic, 0, {});
+    for (; vRoce(mesic); mesic.Next()) {
+        stav.SetObdobi(mesic);
+        AddOzpMesicVypoctem(mesic, rok, false, false, nullptr, ulozit);
+    }
+    const CAoObdobi posledni = ozpPosledniZpracovany(mesic, aktualni, obdobi.rok);
+    rok.AccumulateItem(ulozit, doba, posledni.mesic, posledni.mesic, 0, {});
+    if (kontext->IsMinuleObdobi())
+        stav.ResetObdobi();
 }
 
 void CBoMzdyStroj::PrepocetOzp(CDaoProgress* progress, CAoObdobi od, CAoObdobi do_,

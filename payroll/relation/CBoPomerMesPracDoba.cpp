@@ -689,6 +689,25 @@ COleDateTime pracDobaVznik(const CBoPomerMes& pm, const CAoObdobi& obdobi, bool 
 
 } // namespace
 
+COleDateTime CBoPomerMes::GetDenNastupu(const CAoObdobi& obdobi) const
+{
+    const CAoPracPomerS* p = GetPomer();
+    const bool zacatek = p && pracDobaPlatne(p->praczac);
+    if (zacatek && IsDatumAfterObdobi(p->praczac, obdobi))
+        return InitDatumNull();
+    const int prvni = zacatek && !IsDatumBeforeObdobi(p->praczac, obdobi) ? p->praczac.GetDay() : 1;
+    const PracDobaUvazek u = pracDobaUvazek(*this);
+    const bool bezKalendare = u.odmenovani == 3 || u.odmenovani == 50 || u.rezim == 0;
+    const int dnu = GetPocetDnu(obdobi.GetMesic(), obdobi.GetRok());
+    for (int d = prvni; d <= dnu; ++d) {
+        const COleDateTime den = pracDobaDen(obdobi, d);
+        if (bezKalendare ? IsPoPa(den) && !pracDobaSvatek(FindKontext(), den)
+                         : pracDobaZbyva(*this, den, kPracDobaDovolena, false) > 0)
+            return den;
+    }
+    return InitDatumNull();
+}
+
 COleDateTime CBoPomerMes::GetDenVznikuUcasti(const CAoObdobi& obdobi) const
 {
     return pracDobaVznik(*this, obdobi, false);

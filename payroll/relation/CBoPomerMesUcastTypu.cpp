@@ -162,10 +162,19 @@ void CBoPomerMes::NastavDataUcasti(const CAoObdobi& obdobi, const CBoPracMes* me
     const int rok = ucastTypuPlatne(zacatek) ? zacatek.GetYear() : 0;
     if (rok >= 2009)
         return;
-    // A relation that begins after the month needs the days of its own first month.
-    if (ucastTypuPlatne(zacatek) &&
-        obdobi.IsBefore(CAoObdobi(quint8(zacatek.GetMonth()), quint16(zacatek.GetYear()))))
-        return;
+    // A relation that begins after the month takes the days of its own first month.
+    if (ucastTypuPlatne(zacatek)) {
+        const CAoObdobi prvniMesic(quint8(zacatek.GetMonth()), quint16(zacatek.GetYear()));
+        if (obdobi.IsBefore(prvniMesic)) {
+            if (!ucastTypuPlatne(pomer->nastzam))
+                pomer->nastzam = GetDenNastupu(prvniMesic);
+            pomer->nempzac = IsUcastNemocPomeru(obdobi, mesic) ? GetDenVznikuUcasti(prvniMesic)
+                                                               : InitDatumNull();
+            pomer->zdrpzac = (pomer->zapoc_mesice & 0x0002) != 0 ? InitDatumNull()
+                                                                 : GetDenVznikuUcasti07(prvniMesic);
+            return;
+        }
+    }
     if (!FindKontext() || !obdobi.IsEqual(GetKontext().GetAktualniObdobi()))
         return;
 

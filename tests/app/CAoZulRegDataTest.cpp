@@ -200,7 +200,25 @@ TEST_F(ZulUzivateleTest, RightsQueriesAndChangesKeepToTheFirm)
 
 TEST_F(ZulUzivateleTest, DeletingAUserFreesTheUnitsItOwnedAndItsRows)
 {
+    // Report results of the user, of another user of the firm and of the same user id in
+    // another firm, in work tables of payments, recapitulations, messages and record sheets.
+    const QStringList pracovni{QStringLiteral("ZSEST_PLATBY_CR"), QStringLiteral("ZSEST_REKAPIT"),
+                               QStringLiteral("ZSEST_VYUCT_ZMENY"),
+                               QStringLiteral("ZSEST_MLPRACOV"), QStringLiteral("ZSEST_UZIV_SEST")};
+    for (const QString& tabulka : pracovni)
+        SideConnection(path).exec(
+            QStringLiteral("INSERT INTO %1 (firma_id, uzivatel_id) VALUES (1, 12), (1, 12), "
+                           "(1, 13), (2, 12)")
+                .arg(tabulka));
     data.DeleteUzivatel(1, 12);
+    for (const QString& tabulka : pracovni) {
+        SCOPED_TRACE(tabulka.toStdString());
+        EXPECT_EQ(value(QStringLiteral("SELECT GROUP_CONCAT(firma_id || '/' || uzivatel_id) "
+                                       "FROM (SELECT * FROM %1 ORDER BY firma_id)")
+                            .arg(tabulka))
+                      .toString(),
+                  QStringLiteral("1/13,2/12"));
+    }
     EXPECT_EQ(value("SELECT COUNT(*) FROM UZIVATEL WHERE firma_id=1").toInt(), 3);
     EXPECT_TRUE(value("SELECT personal_id FROM UTVAR").isNull());
     EXPECT_TRUE(value("SELECT prohlizet_id FROM UTVAR").isNull());

@@ -558,3 +558,22 @@ TEST(CodeListFileTest, LooksUpOneCodePerCall)
 }
 
 } // namespace
+
+TEST_F(XmlLibraryTest, ACodeListCommentWithBytesTheCodePageLeavesUnassignedIsWrittenBackAsItWas)
+{
+    // windows-1250 leaves the bytes 0x81, 0x83, 0x88, 0x90 and 0x98 without a character; a
+    // comment of a code-list file may hold them all the same.
+    const QByteArray document = "<?xml version=\"1.0\" encoding=\"windows-1250\"?>\n"
+                                "<!-- \x81\x83\x88\x90\x98 \x8Elu\x9Dou\xE8k\xFD -->\n"
+                                "<KLAS><POLOZKA KOD=\"1\" TEXT=\"\x8A\xE9\x66\"/></KLAS>";
+    const QString source = folder.file(QStringLiteral("ciselnik.xml"));
+    writeFile(source, document);
+    ASSERT_TRUE(library.LoadFile(source));
+    EXPECT_EQ(library.FindCodeText(library.GetRoot(), QStringLiteral("1")), QStringLiteral("Šéf"));
+    const QString path = folder.file(QStringLiteral("zpet.xml"));
+    ASSERT_NO_THROW(library.Save(path));
+    const QByteArray written = readFile(path);
+    EXPECT_TRUE(written.contains("<!-- \x81\x83\x88\x90\x98 \x8Elu\x9Dou\xE8k\xFD -->"))
+        << written.toStdString();
+    EXPECT_TRUE(boxes.isEmpty());
+}

@@ -8,6 +8,7 @@
 #include "common/Datum.h"
 #include "payroll/base/CAoPopisSlozka.h"
 #include "payroll/core/CAoStavKonfig.h"
+#include "payroll/core/CAoStavZpsSum.h"
 #include "payroll/core/CBoMzdyStroj.h"
 #include "payroll/core/CBoPomerMes.h"
 #include "payroll/core/CBoPracMes.h"
@@ -265,6 +266,33 @@ CAoPomerKalendarS zapisMesKalendar()
     return k;
 }
 
+// The same shifts on the 22 weekdays of March 2009, the first shift on Monday 2 March.
+CAoPomerKalendarS zapisMesKalendarBrezen()
+{
+    CAoPomerKalendarS k = zapisMesKalendar();
+    k.obdobi = CAoObdobi(3, 2009);
+    for (int d = 1; d <= 31; ++d)
+        k.minden[std::size_t(d - 1)] = GetDenTydne(InitDatum(2009, 3, quint16(d))) <= 5 ? 480 : 0;
+    k.zactur = 2;
+    return k;
+}
+
+// A new employee's relation 1 (since 2008) in March 2009 on that calendar, 480 minutes a
+// day, the time summary of all 22 days (10 560 minutes) worked.
+CBoPomerMes& zapisMesPomerBrezen(CBoMzdyStroj& s)
+{
+    s.NovyPracovnik();
+    CAoPracPomerS pomer(1);
+    pomer.praczac = InitDatum(2008, 1, 1);
+    s.m_pomery = {pomer};
+    s.CreatePomerMesice(s.m_mesic);
+    CBoPomerMes& mes = *s.m_mesic.FindPomer(1);
+    mes.AddPolozka(zapisMesPolozka(6000, 480, 480));
+    mes.AddUvazek(zapisMesKalendarBrezen());
+    mes.AddPolozka(zapisMesPolozka(6001, 22 * 480, 22 * 480));
+    return mes;
+}
+
 // A whole-day absence of 2 to 4 December 2009 that reduces holiday.
 CBoNeprS zapisMesNepritProsinec()
 {
@@ -400,21 +428,7 @@ TEST_F(ZapisMesiceStrojTest, RowSumsOfARangeAndSharesOfTheFund)
 TEST_F(ZapisMesiceStrojTest, MonthlyDaysAndMinutesByClassFollowTheWorkedTime)
 {
     CBoMzdyStroj& s = stroj();
-    s.NovyPracovnik();
-    CAoPracPomerS pomer(1);
-    pomer.praczac = InitDatum(2008, 1, 1);
-    s.m_pomery = {pomer};
-    s.CreatePomerMesice(s.m_mesic);
-    CBoPomerMes& mes = *s.m_mesic.FindPomer(1);
-    mes.AddPolozka(zapisMesPolozka(6000, 480, 480));
-    CAoPomerKalendarS k = zapisMesKalendar();
-    k.obdobi = CAoObdobi(3, 2009);
-    for (int d = 1; d <= 31; ++d)
-        k.minden[std::size_t(d - 1)] = GetDenTydne(InitDatum(2009, 3, quint16(d))) <= 5 ? 480 : 0;
-    k.zactur = 2; // Monday 2 March
-    mes.AddUvazek(k);
-    CBoMzdaS souhrn = zapisMesPolozka(6001, 22 * 480, 22 * 480);
-    mes.AddPolozka(souhrn);
+    CBoPomerMes& mes = zapisMesPomerBrezen(s);
 
     const CAoObdobi brezen(3, 2009);
     qint32 minutyDne = 0;
@@ -445,6 +459,56 @@ TEST_F(ZapisMesiceStrojTest, MonthlyDaysAndMinutesByClassFollowTheWorkedTime)
     EXPECT_EQ(pocty[1], 0);
 }
 
+// The quota figures computed afresh from the same month: 22 weekdays of 480 minutes in March
+// 2009, all worked (10 560 minutes), one person. Without a disability they go to the totals
+// alone; with health code 6 (severe disability) to the totals and to the severe part.
+TEST_F(ZapisMesiceStrojTest, ComputedQuotaFiguresGoToTheTotalsByGroup)
+{
+    CBoMzdyStroj& s = stroj();
+    zapisMesPomerBrezen(s);
+    const CAoObdobi brezen(3, 2009);
+
+    for (const qint32 zdravKod : {0, 6}) {
+        SCOPED_TRACE(zdravKod);
+        s.m_pracovnik.zdrav_kod = zdravKod;
+        CAoStavZpsSum rok;
+        rok.Init(2009);
+        s.AddOzpMesicVypoctem(brezen, rok, false, false, nullptr, false);
+        EXPECT_EQ(rok.meszacat, 3);
+        EXPECT_EQ(rok.meskonec, 3);
+        const CAoStavZpsSPD* polozka = rok.items.Find(480);
+        ASSERT_NE(polozka, nullptr);
+        EXPECT_EQ(polozka->pocetprac_fpd, 100);
+        EXPECT_EQ(polozka->hodiny.odprachod_ph, 10560);
+        EXPECT_EQ(polozka->hodiny.odpraczps_ph, 0);
+        EXPECT_EQ(polozka->hodiny.odpracztp_ph, zdravKod == 6 ? 10560 : 0);
+        EXPECT_EQ(polozka->hodiny.neodovhod_ph + polozka->hodiny.neoprehod_ph +
+                      polozka->hodiny.neonemhod_ph,
+                  0);
+    }
+
+    // A logically incomplete relation adds nothing, not even the month to the range.
+    s.m_pomery.front().logicky_neuplny = 1;
+    CAoStavZpsSum nic;
+    nic.Init(2009);
+    s.AddOzpMesicVypoctem(brezen, nic, false, false, nullptr, false);
+    EXPECT_EQ(nic.items.Find(480), nullptr);
+    EXPECT_EQ(nic.meszacat, 0);
+
+    // The year pass from January walks January and February (each a past month of the period
+    // state, where this unsaved employee has no relation month), marks them as the range and
+    // leaves the period state on the current period.
+    s.m_pomery.front().logicky_neuplny = 0;
+    s.m_mesic.SetObdobi(brezen);
+    CAoStavZpsSum leden;
+    leden.Init(2009);
+    s.AddOzpRokVypoctem(CAoObdobi(1, 2009), leden, false);
+    EXPECT_EQ(leden.meszacat, 1);
+    EXPECT_EQ(leden.meskonec, 2);
+    EXPECT_EQ(leden.items.Find(480), nullptr);
+    EXPECT_FALSE(s.FindKontext()->IsMinuleObdobi());
+}
+
 // The employee of the first test (March 2009, 22 days of 480 minutes, all worked, no
 // disability) gets the month's statistics row: 480 minutes a day, a fund of 10 560 minutes,
 // the whole of it worked by all employees and none by a disabled one.
@@ -452,12 +516,7 @@ TEST_F(ZapisMesiceStrojTest, ComputedMonthWritesItsStatisticsRow)
 {
     ulozenyPracovnik(InitDatumNull());
     CBoMzdyStroj& s = stroj();
-    CAoPomerKalendarS k = zapisMesKalendar();
-    k.obdobi = CAoObdobi(3, 2009);
-    for (int d = 1; d <= 31; ++d)
-        k.minden[std::size_t(d - 1)] = GetDenTydne(InitDatum(2009, 3, quint16(d))) <= 5 ? 480 : 0;
-    k.zactur = 2;
-    s.m_mesic.FindPomer(1)->AddUvazek(k);
+    s.m_mesic.FindPomer(1)->AddUvazek(zapisMesKalendarBrezen());
     spocitatAUlozit();
     EXPECT_EQ(radek(QStringLiteral("stan_pdoba || ' ' || fpracdhod_fpd || ' ' || pocetprac_fpd || "
                                    "' ' || odprachod_ph || ' ' || odpraczps_ph || ' ' || "

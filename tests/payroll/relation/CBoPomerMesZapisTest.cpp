@@ -239,6 +239,58 @@ TEST_F(PomerMesDataUcastiTest, StartDatesOfTheCurrentPeriod)
     }
 }
 
+TEST_F(PomerMesDataUcastiTest, ARelationThatBeginsLaterTakesTheDaysOfItsFirstMonth)
+{
+    // An employment from Saturday 3 May 2008, seen from March or from February 2008 (a month
+    // before its first one need not be the current period). No calendar: a day of work is a
+    // Monday to Friday, so work, sickness and health insurance start on Monday 5 May.
+    struct Pripad
+    {
+        const char* nazev;
+        CAoObdobi obdobi;
+        quint16 priznaky;
+        COleDateTime nastzam;
+        qint32 ocekavanyNastup, nempzac, zdrpzac; // YYYYMMDD
+    };
+    const Pripad pripady[] = {
+        {"the current period", CAoObdobi(3, 2008), 0, InitDatumNull(), 20080505, 20080505,
+         20080505},
+        {"an earlier month", CAoObdobi(2, 2008), 0, InitDatumNull(), 20080505, 20080505, 20080505},
+        // No health insurance: no health start; no sickness insurance: no sickness start.
+        {"no health insurance", CAoObdobi(3, 2008), 0x0002, InitDatumNull(), 20080505, 20080505, 0},
+        {"no sickness insurance", CAoObdobi(3, 2008), 0x0001, InitDatumNull(), 20080505, 0,
+         20080505},
+        // A day of starting work already entered stays.
+        {"day of starting work entered", CAoObdobi(3, 2008), 0, InitDatum(2008, 5, 7), 20080507,
+         20080505, 20080505},
+    };
+    for (const Pripad& p : pripady) {
+        SCOPED_TRACE(p.nazev);
+        CAoPracPomerS pomer(1);
+        pomer.praczac = InitDatum(2008, 5, 3);
+        pomer.druh = 1;
+        pomer.zapoc_mesice = p.priznaky;
+        pomer.nastzam = p.nastzam;
+        pomer.nempzac = InitDatum(2008, 1, 7); // replaced by the first month's day
+        CBoPomerMes mes(&pomer);
+        mes.NastavDataUcasti(p.obdobi, nullptr, false, false);
+        EXPECT_EQ(GetDatumInt(pomer.nastzam), p.ocekavanyNastup);
+        EXPECT_EQ(GetDatumInt(pomer.nempzac), p.nempzac);
+        EXPECT_EQ(GetDatumInt(pomer.zdrpzac), p.zdrpzac);
+    }
+    // A past month and dates fixed by hand change nothing.
+    for (const quint16 trvale : {quint16(0), quint16(0x0040)}) {
+        CAoPracPomerS pomer(2);
+        pomer.praczac = InitDatum(2008, 5, 3);
+        pomer.zapoc_trvale = trvale;
+        CBoPomerMes mes(&pomer);
+        mes.NastavDataUcasti(CAoObdobi(3, 2008), nullptr, trvale == 0, false);
+        EXPECT_EQ(GetDatumInt(pomer.nastzam), 0);
+        EXPECT_EQ(GetDatumInt(pomer.nempzac), 0);
+        EXPECT_EQ(GetDatumInt(pomer.zdrpzac), 0);
+    }
+}
+
 TEST_F(PomerMesDataUcastiTest, StartsSetInTheMonthAreWithdrawnAndOthersKept)
 {
     const CAoObdobi brezen(3, 2008);
