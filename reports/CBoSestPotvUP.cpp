@@ -51,11 +51,11 @@ void upPole(CAoSestStrana& s, int x1, int x2, int y1, int y2, const QString& tex
             bool naStred)
 {
     s.SetFont(font);
-    // A value longer than its field runs on rather than lose its end.
+    // A value longer than its field is shortened within it, never drawn over the next label.
     if (naStred)
-        s.TextCenter(kUpX + (x1 + x2) / 2, kUpY + y1 - 10, text);
+        s.TextCenter(kUpX + (x1 + x2) / 2, kUpY + y1 - 10, text, x2 - x1 - 10);
     else
-        s.TextLeft(kUpX + x1 + 10, kUpY + y1 - 10, text);
+        s.TextLeft(kUpX + x1 + 10, kUpY + y1 - 10, text, x2 - x1 - 20);
     s.Line(kUpX + x1 + 5, kUpY + y2 - 5, x2 - x1 - 10, 0, kUpTeckovane);
 }
 
