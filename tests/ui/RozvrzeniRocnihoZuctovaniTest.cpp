@@ -5,7 +5,6 @@
 
 #include "../reports/DpzvFixture.h"
 #include "RozvrzeniFixture.h"
-#include "common/CAoDanRok.h"
 
 #include <gtest/gtest.h>
 
@@ -27,20 +26,7 @@ protected:
         zamestnanec({"Bartoš", "Petr", "5", 30000, 0, true, 0, 0, 0, 0, 0, kUtvarB});
         zamestnanec({"Malá", "Eva", "1", 4000, 0, false, 0, 0, 0, 0, 0, kUtvar, false});
         urady();
-        CBoMzdyStroj& s = CBoCasovyStav::GetMzdyStroj();
-        ASSERT_EQ(s.OpenPracovnik(*m_ids.begin()), 0);
-        s.AddDanRokVlastni(2009, true);
-        CAoDanRok* r = s.GetDanRok(2009);
-        ASSERT_NE(r, nullptr);
-        r->obdobi = SetMesicniPriznaky(0, 1, 12, 1);
-        r->zal_prijem = 240000;
-        r->zal_pojistne = 8160000;
-        r->zaloha = 48240;
-        r->popl_sleva = 24840;
-        r->polozky.push_back({1, 1, 0, SetMesicniPriznaky(0, 1, 12, 3)});
-        r->SetZuctovani(true, 1002, 15);
-        ASSERT_TRUE(s.SavePracovnik());
-        s.ClosePracovnik();
+        zuctovany2009(*m_ids.begin());
     }
 
     // The settlement's sheet is made where the year's row names its settlement month (the
