@@ -154,13 +154,20 @@ void CAoFormReldp04::DrawOddil2(CAoSestStrana& s) const
             int a;
             int b;
             int id;
-        } pole[] = {{20, 120, 1692},    {145, 295, 1693},   {320, 470, 1694},  {495, 595, 1695},
-                    {1300, 1400, 1696}, {1450, 1700, 1697}, {1750, 1900, 1698}};
+        } pole[] = {{20, 120, 1692},  {145, 295, 1693},   {320, 470, 1694},
+                    {495, 595, 1695}, {1300, 1400, 1696}, {1450, 1700, 1697}};
         for (const auto& x : pole) {
             if (popisy)
                 p.Pole(x.a, x.b, top, x.id, true);
             else
                 p.Box(x.a, x.b, top, 60, 1);
+        }
+        // The deducted periods' caption is as wide as its box: centred over the box and the
+        // gap before it, it keeps clear of the caption of the narrow box beside it.
+        p.Box(1750, 1900, top, 60, 1);
+        if (popisy) {
+            s.SetFont(kF04Popis);
+            s.TextCenterRes(m_x + 1805, m_y - top + 24, 1698);
         }
         if (popisy)
             p.Pole(1910, 1935, top + 10, 1699, true, 1, 40);

@@ -154,9 +154,10 @@ void CBoSestEldp04::BuildStrana(CAoSestStrana& strana)
     for (int kopie = 0; kopie < (druhyListek() ? 2 : 1); ++kopie) {
         if (kopie == 1)
             form.MoveDown(kEldp04DruhaKopie);
-        // The sheet page's number beside the head.
+        // The sheet page's number beside the head, between the typewriter probe (whose
+        // second line it would overprint) and the technical code.
         strana.SetFont(265);
-        strana.TextRight(x + 59, form.GetY() - 100, QString::number(stranka % 256 + 1));
+        strana.TextRight(x + 470, form.GetY() - 100, QString::number(stranka % 256 + 1));
         form.DrawData(strana, listek);
     }
     form.SetTop(topListu());

@@ -48,23 +48,25 @@ void upStyl(CAoSestStrana& s, int x, int y, const QString& text, int font, int d
 
 // A field filled inside its 1 mm margins over a dotted underline.
 void upPole(CAoSestStrana& s, int x1, int x2, int y1, int y2, const QString& text, int font,
-            bool naStred)
+            bool naStred, bool doBunky = false)
 {
     s.SetFont(font);
-    // A value longer than its field runs on rather than lose its end.
+    // A value longer than its field runs on rather than lose its end, but where a label
+    // follows on its line (`doBunky`): there it is shortened within the field.
+    const int sirka = doBunky ? x2 - x1 - 20 : 0;
     if (naStred)
-        s.TextCenter(kUpX + (x1 + x2) / 2, kUpY + y1 - 10, text);
+        s.TextCenter(kUpX + (x1 + x2) / 2, kUpY + y1 - 10, text, sirka);
     else
-        s.TextLeft(kUpX + x1 + 10, kUpY + y1 - 10, text);
+        s.TextLeft(kUpX + x1 + 10, kUpY + y1 - 10, text, sirka);
     s.Line(kUpX + x1 + 5, kUpY + y2 - 5, x2 - x1 - 10, 0, kUpTeckovane);
 }
 
 // A field with its label ending at the field's left edge.
 void upPoleStitek(CAoSestStrana& s, const char* stitek, int odsazeni, int x1, int x2, int y1,
-                  int y2, const QString& text, int font, bool naStred)
+                  int y2, const QString& text, int font, bool naStred, bool doBunky = false)
 {
     upStyl(s, x1 + odsazeni, y1, upText(stitek), kUp11, kUp11Kurziva);
-    upPole(s, x1, x2, y1, y2, text, font, naStred);
+    upPole(s, x1, x2, y1, y2, text, font, naStred, doBunky);
 }
 
 // A check box with its caption 3 mm to the right, crossed with both diagonals.
@@ -136,7 +138,7 @@ void CBoSestPotvUP::DrawPotvrzeni(CAoSestStrana& s, const CAoPotvrzHlav& h, cons
     s.TextLeft(kUpX, kUpY - 290, upText("I. Údaje o zaměstnání"));
     const CAoOrganAdresa* firma = GetZamestnavatel();
     upPoleStitek(s, "Zaměstnavatel \n@(název):", -420, 460, 1310, -370, -400,
-                 firma ? firma->organizace.GetNazev() : QString(), kUp10Tucne, false);
+                 firma ? firma->organizace.GetNazev() : QString(), kUp10Tucne, false, true);
     upPoleStitek(s, "IČ", -60, 1390, 1840, -370, -400,
                  firma ? firma->organizace.ico_kod : QString(), kUp10Tucne, true);
     upPoleStitek(s, "Adresa:", -140, 180, 1840, -440, -470,
@@ -146,7 +148,8 @@ void CBoSestPotvUP::DrawPotvrzeni(CAoSestStrana& s, const CAoPotvrzHlav& h, cons
                  kUp10Tucne, false);
     s.SetFont(kUp12Tucne);
     s.TextLeft(kUpX + 40, kUpY - 495, upText("potvrzuje, že"));
-    upPoleStitek(s, "pan (paní):", -200, 240, 980, -550, -580, h.uplne_jmeno, kUp10Tucne, false);
+    upPoleStitek(s, "pan (paní):", -200, 240, 980, -550, -580, h.uplne_jmeno, kUp10Tucne, false,
+                 true);
     upPoleStitek(s, "datum narození:", -290, 1270, 1680, -550, -580, upDatum(h.datum_narozeni),
                  kUp10Tucne, true);
     upPoleStitek(s, "bytem:", -140, 180, 1840, -610, -640,

@@ -107,10 +107,11 @@ inline void Radky(CAoSestStrana& s, int x, int y, int krok,
 }
 
 // The result lines of the settlement row of 2009 and 2010 from y, `krok` apart, with "Kč" at
-// xKc and the footnote `poznamka` of the bonus line.
+// xKc and the footnote `poznamka` of the bonus line. Narrow: in the form's 8 points the labels
+// of the overpayment run into the cells of its amount and date.
 inline void Vysledky(CAoSestStrana& s, int y, int krok, int xKc, int poznamka)
 {
-    s.SetFont(kText);
+    s.SetFont(kUzke);
     s.TextLeft(390, y,
                QStringLiteral("Přeplatek na dani z ročního zúčtování záloh (§ 38ch odst. 5 "
                               "zákona) ve výši"));
@@ -124,8 +125,8 @@ inline void Vysledky(CAoSestStrana& s, int y, int krok, int xKc, int poznamka)
                  QStringLiteral("z toho činí doplatek na daňovém bonusu\n#3\n)\n#%1\n) / "
                                 "přeplacená částka na daňovém bonusu\n#3\n)\n#%1\n)")
                      .arg(poznamka),
-                 kText, 0);
-    s.SetFont(kText);
+                 kUzke, 0);
+    s.SetFont(kUzke);
     s.TextLeft(xKc, y - 3 * krok, QStringLiteral("Kč"));
 }
 

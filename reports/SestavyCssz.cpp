@@ -30,7 +30,8 @@ void registrovat(CBoSestavyTovarna& tovarna, const char* trida, CDBSestavy* sest
 constexpr int kFontPopis = 262;
 constexpr int kFontKurziva = 4102;
 constexpr int kFontOdkaz = 12294;
-constexpr int kFontPsaciStroj = 266;
+// The typewriter probe in 10 pt regular: its fourteen letters fit the probe's boxes whole.
+constexpr int kFontPsaciStroj = 10;
 
 } // namespace
 

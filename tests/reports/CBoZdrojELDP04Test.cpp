@@ -158,8 +158,8 @@ TEST_F(CBoZdrojELDP04Test, ThePrintedSheetsTakeTheirPagesAndFiguresFromTheWorkTa
     EXPECT_EQ(textNa(strana, -1, 105, -240), QStringLiteral("Konečný"));
     // The birth number with blanks after its third and sixth character.
     EXPECT_EQ(textNa(strana, -3, 1860, -240), QStringLiteral("751 231 0019"));
-    // The sheet page's number "1" right of the head.
-    EXPECT_EQ(textNa(strana, -2, 129, -120), QStringLiteral("1"));
+    // The sheet page's number "1" between the typewriter probe and the technical code.
+    EXPECT_EQ(textNa(strana, -2, 540, -120), QStringLiteral("1"));
     EXPECT_EQ(textNa(strana, -3, 140, -535), QStringLiteral("0++"));
     EXPECT_EQ(textNa(strana, -3, 290, -535), QStringLiteral("1.2."));
     EXPECT_EQ(textNa(strana, -3, 465, -535), QStringLiteral("15.2."));
@@ -211,8 +211,8 @@ TEST_F(CBoZdrojELDP04Test, TheSamplePrintsTwoCopiesOfInventedData)
     ASSERT_TRUE(vzor.IsDvaKrat());
     ASSERT_EQ(vzor.PreparePages(1), 1);
     const std::vector<CAoSestPrvek> strana = prvky::Nakreslit(vzor, 1);
-    EXPECT_EQ(prvky::textNa(strana, -2, 129, -120), QStringLiteral("2"));
-    EXPECT_EQ(prvky::textNa(strana, -2, 129, -1590), QStringLiteral("2"));
+    EXPECT_EQ(prvky::textNa(strana, -2, 540, -120), QStringLiteral("2"));
+    EXPECT_EQ(prvky::textNa(strana, -2, 540, -1590), QStringLiteral("2"));
     EXPECT_EQ(prvky::textNa(strana, -3, 1060, -115), QStringLiteral("2004"));
     EXPECT_EQ(prvky::textNa(strana, -3, 1060, -1585), QStringLiteral("2004"));
     // Every month mark of the sample is set, the thirteenth too.

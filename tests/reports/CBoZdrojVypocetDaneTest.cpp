@@ -11,7 +11,6 @@
 #include "DpzvFixture.h"
 #include "ExportZaznam.h"
 #include "PrvkyStrany.h"
-#include "common/CAoDanRok.h"
 #include "reports/CBoSestPotvrzZdanPrij.h"
 #include "reports/CBoSestVypDane.h"
 #include "reports/CBoSestavyTovarna.h"
@@ -36,20 +35,7 @@ protected:
         zamestnanec({"Malá", "Eva", "1", 4000, 0, false, 0, 0, 0, 0, 0, kUtvar, false});
         urady();
         // The yearly row of 2009 as the clerk entered it, settled in February 2010.
-        CBoMzdyStroj& s = CBoCasovyStav::GetMzdyStroj();
-        ASSERT_EQ(s.OpenPracovnik(m_novak), 0);
-        s.AddDanRokVlastni(2009, true);
-        CAoDanRok* r = s.GetDanRok(2009);
-        ASSERT_NE(r, nullptr);
-        r->obdobi = SetMesicniPriznaky(0, 1, 12, 1);
-        r->zal_prijem = 240000;
-        r->zal_pojistne = 8160000;
-        r->zaloha = 48240;
-        r->popl_sleva = 24840;
-        r->polozky.push_back({1, 1, 0, SetMesicniPriznaky(0, 1, 12, 3)});
-        r->SetZuctovani(true, 1002, 15);
-        ASSERT_TRUE(s.SavePracovnik());
-        s.ClosePracovnik();
+        zuctovany2009(m_novak);
     }
 
     qint32 m_novak = 0;

@@ -8,8 +8,11 @@
 #include "VyplatniceFixture.h"
 #include "common/CAoAdresa.h"
 #include "common/CAoBankSpojeni.h"
+#include "common/CAoDanRok.h"
 #include "common/CAoOrganizace.h"
+#include "common/MesicniPriznaky.h"
 #include "db/CDaoException.h"
+#include "payroll/core/CBoMzdyStroj.h"
 
 #include <vector>
 
@@ -101,6 +104,34 @@ protected:
         m_stav->AddTransRef();
         CBoCasovyStav::GetStavMes().SetMesic(true, 1003, h);
         m_stav->CommitTrans();
+    }
+
+    // The employee opened in the engine with his own yearly row of 2009 as the clerk enters
+    // it: January to December, income 240 000, the employer's insurance 81 600 (34 %), the
+    // taxpayer's credit 24 840 and the advances `zaloha`; the caller completes and saves it.
+    static void rok2009(CBoMzdyStroj& s, qint32 pracovnik, qint32 zaloha)
+    {
+        ASSERT_EQ(s.OpenPracovnik(pracovnik), 0);
+        s.AddDanRokVlastni(2009, true);
+        CAoDanRok* r = s.GetDanRok(2009);
+        ASSERT_NE(r, nullptr);
+        r->obdobi = SetMesicniPriznaky(0, 1, 12, 1);
+        r->zal_prijem = 240000;
+        r->zal_pojistne = 8160000;
+        r->zaloha = zaloha;
+        r->popl_sleva = 24840;
+    }
+
+    // The row of 2009 above with the advances 48 240, settled in February 2010.
+    static void zuctovany2009(qint32 pracovnik)
+    {
+        CBoMzdyStroj& s = CBoCasovyStav::GetMzdyStroj();
+        ASSERT_NO_FATAL_FAILURE(rok2009(s, pracovnik, 48240));
+        CAoDanRok* r = s.GetDanRok(2009);
+        r->polozky.push_back({1, 1, 0, SetMesicniPriznaky(0, 1, 12, 3)});
+        r->SetZuctovani(true, 1002, 15);
+        ASSERT_TRUE(s.SavePracovnik());
+        s.ClosePracovnik();
     }
 
     qint32 m_uradA = 0;

@@ -22,6 +22,7 @@
 #include "reports/CBoZdrojeTovarna.h"
 #include "reports/ZdrojePotvrzeni.h"
 
+#include <QString>
 #include <optional>
 #include <vector>
 
@@ -84,8 +85,8 @@ protected:
     {
         CBoMzdyStroj& s = CBoCasovyStav::GetMzdyStroj();
         s.NovyPracovnik();
-        s.m_pracovnik.prijmeni = QStringLiteral("Dvořák");
-        s.m_pracovnik.jmeno = QStringLiteral("Petr");
+        s.m_pracovnik.prijmeni = m_prijmeni;
+        s.m_pracovnik.jmeno = m_jmeno;
         s.m_pracovnik.osobni_cislo = QStringLiteral("17");
         s.m_pracovnik.rodne_cislo = QStringLiteral("7001011234");
         s.m_pracovnik.nema_rodcis = 0;
@@ -183,4 +184,7 @@ protected:
     }
 
     CBoZdrojeTovarna m_tovarna;
+    // The leaving employee's names.
+    QString m_prijmeni = QStringLiteral("Dvořák");
+    QString m_jmeno = QStringLiteral("Petr");
 };

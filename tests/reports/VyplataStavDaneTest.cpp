@@ -13,10 +13,8 @@
 // 50 crowns (5 000 hundredths) overpaid at office A.
 
 #include "DpzvFixture.h"
-#include "common/CAoDanRok.h"
 #include "common/CBoMzdaS.h"
 #include "common/Datum.h"
-#include "common/MesicniPriznaky.h"
 #include "payroll/core/CBoMzdyStroj.h"
 #include "payroll/core/CBoPracMes.h"
 
@@ -51,15 +49,7 @@ protected:
     void vraceniZuctovani()
     {
         CBoMzdyStroj& s = CBoCasovyStav::GetMzdyStroj();
-        ASSERT_EQ(s.OpenPracovnik(m_novak), 0);
-        s.AddDanRokVlastni(2009, true);
-        CAoDanRok* r = s.GetDanRok(2009);
-        ASSERT_NE(r, nullptr);
-        r->obdobi = SetMesicniPriznaky(0, 1, 12, 1);
-        r->zal_prijem = 240000;
-        r->zal_pojistne = 8160000;
-        r->zaloha = 50240;
-        r->popl_sleva = 24840;
+        ASSERT_NO_FATAL_FAILURE(rok2009(s, m_novak, 50240));
         CBoMzdaS zuctovani;
         zuctovani.kod = 3013;
         zuctovani.cislo = 1;

@@ -15,7 +15,8 @@ constexpr qint32 kOsszRozvrzeni = 50;
 
 // Four employees who start on 16 March 2010 and two who leave on 31 March, all assigned to the
 // district office.
-class RozvrzeniOznamuTest : public DlouheNazvy<OznamyCSSZFixture>
+class RozvrzeniOznamuTest : public DlouheNazvy<OznamyCSSZFixture>,
+                            public ::testing::WithParamInterface<quint16>
 {
 protected:
     void SetUp() override
@@ -44,10 +45,12 @@ protected:
     }
 };
 
-// The notices of the start printed into their form.
-TEST_F(RozvrzeniOznamuTest, TheStartNoticesPrintedIntoTheirForm)
+// The notices of the start and the end, on plain paper (81) and printed into their form (90).
+TEST_P(RozvrzeniOznamuTest, PrintsWithoutOverlapsOrCutTexts)
 {
-    zkontrolovat(90);
+    zkontrolovat(GetParam());
 }
+
+INSTANTIATE_TEST_SUITE_P(Oznamy, RozvrzeniOznamuTest, ::testing::Values(81, 90));
 
 } // namespace

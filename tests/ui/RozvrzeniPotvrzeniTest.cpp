@@ -5,6 +5,8 @@
 
 #include "../reports/PotvrzeniFixture.h"
 #include "RozvrzeniFixture.h"
+#include "common/CAoPomerPraxS.h"
+#include "common/CAoPracPomerS.h"
 #include "common/Datum.h"
 #include "reports/CBoZdrojCistMProUvery.h"
 #include "reports/CBoZdrojPotVpTehMat.h"
@@ -37,7 +39,8 @@ public:
 };
 
 // The leaving employee's March, with the average the clerk fixed for the labour office and an
-// allowance in pregnancy; the reports of the month in use.
+// allowance in pregnancy, and names as long as a double surname and three given names make
+// them; the reports of the month in use.
 class RozvrzeniPotvrzeniTest : public DlouheNazvy<PotvrzeniFixture>,
                                public ::testing::WithParamInterface<quint16>
 {
@@ -45,12 +48,14 @@ protected:
     void SetUp() override
     {
         DlouheNazvy::SetUp();
+        m_prijmeni = QStringLiteral("Novotná-Procházková-Dvořáková");
+        m_jmeno = QStringLiteral("Marie Alžběta Kristýna");
         CBoNeprS prispevek;
         prispevek.kod = CBoZdrojPotVpTehMat::kKodPrispevku;
         prispevek.cislo_obj = 1;
         prispevek.zacatek = InitDatum(2010, 3, 1);
         prispevek.konec = InitDatum(2010, 3, 31);
-        odchazejici(12000, {prispevek});
+        m_odchazejici = odchazejici(12000, {prispevek});
     }
 
     // The run with the sources that ask the clerk, answered as above.
@@ -72,6 +77,7 @@ protected:
 
     VolbyZapListTest m_zapList;
     VolbyBrezna m_volby;
+    qint32 m_odchazejici = 0;
 };
 
 TEST_P(RozvrzeniPotvrzeniTest, PrintsWithoutOverlapsOrCutTexts)
@@ -101,5 +107,34 @@ TEST_P(RozvrzeniPoUzavreniTest, PrintsWithoutOverlapsOrCutTexts)
 }
 
 INSTANTIATE_TEST_SUITE_P(Uzavreny, RozvrzeniPoUzavreniTest, ::testing::Values(17, 24, 25, 50, 86));
+
+// The leaving employee's earlier practice, three periods with long names of their employers
+// as the practice form stores them, for the overview of the counted practice.
+class RozvrzeniPraxeTest : public RozvrzeniPotvrzeniTest
+{
+protected:
+    void SetUp() override
+    {
+        RozvrzeniPotvrzeniTest::SetUp();
+        CAoPracPomerS pomer(1);
+        pomer.praczac = InitDatum(2005, 1, 1);
+        m_stav->AddTransRef();
+        for (quint16 i = 1; i <= 3; ++i) {
+            CAoPomerPraxS praxe(
+                i,
+                QStringLiteral("Strojírny a slévárny Havlíčkův Brod, akciová společnost %1").arg(i),
+                QString(), QString(), InitDatum(quint16(1990 + 4 * i), 1, 1),
+                InitDatum(quint16(1993 + 4 * i), 12, 31), 0, 0, quint16(300 + i), 1);
+            praxe.znacka = 1; // marked as the form marks a period to be stored
+            m_data.InsertPomerPraxe(1, m_odchazejici, pomer, praxe);
+        }
+        m_stav->CommitTrans();
+    }
+};
+
+TEST_F(RozvrzeniPraxeTest, TheOverviewOfTheCountedPractice)
+{
+    zkontrolovat(49);
+}
 
 } // namespace

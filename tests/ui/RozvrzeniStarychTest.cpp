@@ -45,6 +45,6 @@ TEST_P(RozvrzeniDo2008Test, PrintsWithoutOverlapsOrCutTexts)
     zkontrolovat(GetParam());
 }
 
-INSTANTIATE_TEST_SUITE_P(Do2008, RozvrzeniDo2008Test, ::testing::Values(1, 2, 14, 39, 43, 44));
+INSTANTIATE_TEST_SUITE_P(Do2008, RozvrzeniDo2008Test, ::testing::Values(1, 2, 14, 38, 39, 43, 44));
 
 } // namespace

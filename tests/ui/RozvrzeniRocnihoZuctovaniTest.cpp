@@ -1,0 +1,53 @@
+// The annual tax settlement's sheet and the confirmation of the taxable incomes for it, made by
+// the runs of their sources over a March 2010 the program computed and stored for a firm with
+// two tax offices, printed as the report view prints them on a firm and a department with long
+// names: no text drawn over another, clipped by its cell, or a label of the program shortened.
+
+#include "../reports/DpzvFixture.h"
+#include "RozvrzeniFixture.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// Employees of both offices and both settlement groups, one without the taxpayer's
+// declaration, with the pay dates of the month; the first one's yearly row of 2009 as the clerk
+// entered it, settled in February 2010 (income 240 000, tax 48 240, the taxpayer's credit
+// 24 840).
+class RozvrzeniRocnihoZuctovaniTest : public DlouheNazvy<DpzvFixture>,
+                                      public ::testing::WithParamInterface<quint16>
+{
+protected:
+    void SetUp() override
+    {
+        DlouheNazvy::SetUp();
+        datumyDpzv(true);
+        zamestnanec({"Novotná-Procházková-Dvořáková", "Marie Alžběta", "3", 20000});
+        zamestnanec({"Bartoš", "Petr", "5", 30000, 0, true, 0, 0, 0, 0, 0, kUtvarB});
+        zamestnanec({"Malá", "Eva", "1", 4000, 0, false, 0, 0, 0, 0, 0, kUtvar, false});
+        urady();
+        zuctovany2009(*m_ids.begin());
+    }
+
+    // The settlement's sheet is made where the year's row names its settlement month (the
+    // parameter line 1), as the clerk sets it.
+    void spustitSestavu(quint16 kod) override
+    {
+        if (kod == 15) {
+            m_stav->AddTransRef();
+            m_data.SaveSestavaNastaveni(kod, 1, 0, 0, false, QString(), QStringLiteral("1"), false);
+            m_stav->CommitTrans();
+            CBoCasovyStav::GetUzivatel().LoadNastaveni(-1);
+        }
+        DlouheNazvy::spustitSestavu(kod);
+    }
+};
+
+TEST_P(RozvrzeniRocnihoZuctovaniTest, PrintsWithoutOverlapsOrCutTexts)
+{
+    zkontrolovat(GetParam());
+}
+
+INSTANTIATE_TEST_SUITE_P(RocniZuctovani, RozvrzeniRocnihoZuctovaniTest, ::testing::Values(15, 22));
+
+} // namespace
