@@ -11,6 +11,7 @@
 #include "platform/PrintfFormat.h"
 #include "platform/StringTable.h"
 #include "ui/CZulpasList.h"
+#include "ui/PrikazVyzva.h"
 #include "views/CUiCSSZPojView.h"
 #include "views/CUiEldpListekView.h"
 #include "views/CUiKUsestavaFrm.h"
@@ -213,6 +214,7 @@ QAction* CZulpas40Main::addCommand(QMenu* menu, int prikaz, const QString& text)
 {
     QAction* akce = menu->addAction(text);
     akce->setData(prikaz);
+    NastavitVyzvuPrikazu(*akce, prikaz);
     connect(akce, &QAction::triggered, this, [this, prikaz] { RunCommand(prikaz); });
     m_akce.insert(prikaz, akce);
     m_texty.insert(prikaz, text);
@@ -271,6 +273,7 @@ void CZulpas40Main::buildToolBars()
             continue;
         auto* akce = new QAction(QString::fromUtf8(z.text), this);
         akce->setData(z.prikaz);
+        NastavitVyzvuPrikazu(*akce, z.prikaz);
         const int prikaz = z.prikaz;
         connect(akce, &QAction::triggered, this, [this, prikaz] { RunCommand(prikaz); });
         m_akce.insert(prikaz, akce);
@@ -281,6 +284,7 @@ void CZulpas40Main::buildToolBars()
             continue;
         auto* akce = new QAction(platform::tr(prikaz).section(u'\n', 0, 0), this);
         akce->setData(prikaz);
+        NastavitVyzvuPrikazu(*akce, prikaz);
         connect(akce, &QAction::triggered, this, [this, prikaz] { RunCommand(prikaz); });
         m_akce.insert(prikaz, akce);
         m_texty.insert(prikaz, akce->text());

@@ -81,6 +81,14 @@ void CBoKZemeWiz::LoadFromVeta(const CAoVeta& veta)
     if (m_relace == 0.0 && IsPlatneObdobi(m_obdobi))
         SpocitejRelaci(GetObdobiKod(m_obdobi));
     m_cislo = valuty.FindZemeByName(m_nazev, m_mesto);
+    // The file's fields come trimmed; a country found by them keeps its texts as stored (the
+    // home country of a new firm has "Praha " with a blank), so a file read back changes nothing.
+    CAoZemePKInfo zeme;
+    if (m_cislo != 0 && valuty.FindZeme(m_cislo, zeme)) {
+        m_nazev = zeme.nazev;
+        if (zeme.mesto.trimmed() == m_mesto)
+            m_mesto = zeme.mesto;
+    }
 }
 
 void CBoKZemeWiz::SpocitejRelaci(quint16 mesic)

@@ -2,6 +2,8 @@
 
 #include "forms/CAoHromadneParam.h"
 #include "forms/CUiHromadneDlgBar.h"
+#include "payroll/core/CBoCasovyStav.h"
+#include "payroll/core/CBoSlozkyStav.h"
 #include "platform/StringTable.h"
 
 CUiKHromadnePpg::CUiKHromadnePpg(int templateId, QList<CUiXKontrolaPpg*>* pages, QWidget* parent)
@@ -27,4 +29,13 @@ bool CUiKHromadnePpg::AttachBar(const QString& info)
 bool CUiKHromadnePpg::AttachBar(int textId)
 {
     return AttachBar(platform::tr(textId));
+}
+
+bool CUiKHromadnePpg::AttachBarSlozky(quint16 kod)
+{
+    // The bar's tip: what the component's calculation method does.
+    QString popis;
+    if (Kontext().GetCasovyStav())
+        CBoSlozkyStav::GetVypocetPopis(Kontext().GetSlozkyStav().GetVypocet(kod), popis);
+    return AttachBar(popis);
 }

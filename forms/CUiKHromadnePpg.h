@@ -4,6 +4,7 @@
 
 #include <QList>
 #include <QString>
+#include <QtGlobal>
 
 class CUiHromadneDlgBar;
 
@@ -21,6 +22,8 @@ public:
     // document's bulk-processing parameters.
     bool AttachBar(const QString& info);
     bool AttachBar(int textId);
+    // The bar with the help text of the calculation method of the wage component `kod`.
+    bool AttachBarSlozky(quint16 kod);
 
     CUiHromadneDlgBar* GetBar() const { return m_pBar; }
 

@@ -37,12 +37,19 @@ constexpr int kSkupinaAdresa[] = {P::kIdObec,  P::kIdPsc,    P::kIdCast,  P::kId
 
 CUiKSrazkaCilPpg::CUiKSrazkaCilPpg(int sablona, CAoKSrazkaSData* data,
                                    QList<CUiXKontrolaPpg*>* stranky)
-    : CUiXKontrolaPpg(sablona, stranky), m_data(*data)
+    : CUiKHromadnePpg(sablona, stranky), m_data(*data)
 {
     m_vyber = [this](quint8 druh, bool sUctem) {
         CUiOrganVyberDlg dialog(druh, sUctem ? 1 : 0, this);
         return dialog.exec() == CUiOrganVyberDlg::kVybrano ? dialog.GetOrganizace() : 0;
     };
+}
+
+bool CUiKSrazkaCilPpg::OnInitDialog()
+{
+    const bool vysledek = CUiKHromadnePpg::OnInitDialog();
+    AttachBarSlozky(m_data.kod);
+    return vysledek;
 }
 
 void CUiKSrazkaCilPpg::VytvoritPrvky(bool sNaklady)

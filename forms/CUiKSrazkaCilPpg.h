@@ -2,7 +2,7 @@
 
 #include "forms/CAoKSrazkaSData.h"
 #include "forms/CBoKSrazkaWiz.h"
-#include "forms/CUiXKontrolaPpg.h"
+#include "forms/CUiKHromadnePpg.h"
 
 #include <QList>
 #include <QtGlobal>
@@ -18,7 +18,7 @@ class QVBoxLayout;
 // deduction is paid. The payment method decides which of the address and bank fields are
 // shown and which may be typed; "Příjemce..." picks a payee organisation, "Založit nový ..."
 // starts a new address or account, "Výplata..." copies the target of the employee's pay-out.
-class CUiKSrazkaCilPpg : public CUiXKontrolaPpg
+class CUiKSrazkaCilPpg : public CUiKHromadnePpg
 {
 public:
     static constexpr int kIdPoznamka = 4116;
@@ -60,6 +60,8 @@ public:
     void SetVyberOrganizace(VyberOrganizace vyber) { m_vyber = std::move(vyber); }
 
     void UpdateControls() override;
+    // The multi-employee bar above the page, as on the sheet's first page.
+    bool OnInitDialog() override;
     // The payee menu under the button, the choice of a payee of one kind, a new target and
     // the copy of the pay-out's target.
     void OnPrijemce();

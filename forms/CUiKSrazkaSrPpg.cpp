@@ -41,7 +41,7 @@ bool srSeznam(int typ)
 
 CUiKSrazkaSrPpg::CUiKSrazkaSrPpg(quint16 kod, CAoKSrazkaSData* data,
                                  QList<CUiXKontrolaPpg*>* stranky)
-    : CUiXKontrolaPpg(GetDialogId(kod), stranky), m_mapa(GetOkno(), data, 0, ParametryFirmy()),
+    : CUiKHromadnePpg(GetDialogId(kod), stranky), m_mapa(GetOkno(), data, 0, ParametryFirmy()),
       m_data(*data), m_vypocet(srVypocet(Kontext(), kod))
 {
     const int sablona = GetTemplateId();
@@ -322,7 +322,7 @@ void CUiKSrazkaSrPpg::VytvoritPrvky()
 
 void CUiKSrazkaSrPpg::RegisterControls()
 {
-    CUiXKontrolaPpg::RegisterControls();
+    CUiKHromadnePpg::RegisterControls();
     for (const Radek& r : GetRadky())
         m_mapa.AddRule(r.id, r.typ, r.pole, r.callback, r.required, r.stav, r.linked, r.delka);
     m_mapa.SetMessageControl(SrW::kOtazkaJednorazova, kIdCelkem);
@@ -348,7 +348,7 @@ void CUiKSrazkaSrPpg::UpdateControls()
 
 void CUiKSrazkaSrPpg::DoDataExchange(CDataExchange* pDX)
 {
-    CUiXKontrolaPpg::DoDataExchange(pDX);
+    CUiKHromadnePpg::DoDataExchange(pDX);
     obnovitPopisMeny();
 }
 
@@ -367,8 +367,9 @@ bool CUiKSrazkaSrPpg::OnInitDialog()
     if (GetTemplateId() == kIddValuta)
         if (auto* popis = qobject_cast<QLabel*>(GetDlgItem(this, kIdPopisMeny)))
             m_data.m_popisVzor = popis->text();
-    const bool vysledek = CUiXKontrolaPpg::OnInitDialog();
+    const bool vysledek = CUiKHromadnePpg::OnInitDialog();
     CreateDialogFonts(this, &m_tucne, &m_obycejne, 10);
     LoadControls();
+    AttachBarSlozky(m_data.kod);
     return vysledek;
 }

@@ -2,7 +2,7 @@
 
 #include "forms/CBoKSrazkaSrWiz.h"
 #include "forms/CBoKontrolaMapa.h"
-#include "forms/CUiXKontrolaPpg.h"
+#include "forms/CUiKHromadnePpg.h"
 
 #include <QFont>
 #include <QList>
@@ -17,7 +17,7 @@ class CDataExchange;
 // its payment method, note, "Trvale" and cost objects. The component's calculation method
 // chooses the template and with it the controls that are bound; methods without a template of
 // their own get the generic one with nothing bound.
-class CUiKSrazkaSrPpg : public CUiXKontrolaPpg
+class CUiKSrazkaSrPpg : public CUiKHromadnePpg
 {
 public:
     static constexpr int kIddVychozi = 14006;

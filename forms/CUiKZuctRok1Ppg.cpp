@@ -3,8 +3,6 @@
 #include "forms/CAoKZuctRokData.h"
 #include "forms/ParametryFirmy.h"
 #include "forms/ZuctRokOvladace.h"
-#include "payroll/core/CBoCasovyStav.h"
-#include "payroll/core/CBoSlozkyStav.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
@@ -77,12 +75,7 @@ CUiKZuctRok1Ppg::CUiKZuctRok1Ppg(CAoKZuctRokData* data, QList<CUiXKontrolaPpg*>*
 bool CUiKZuctRok1Ppg::OnInitDialog()
 {
     const bool vysledek = CUiKHromadnePpg::OnInitDialog();
-    // The bar's tip: what the component's calculation method does.
-    QString popis;
-    if (Kontext().GetCasovyStav())
-        CBoSlozkyStav::GetVypocetPopis(
-            Kontext().GetSlozkyStav().GetVypocet(m_mapa.GetData().GetZuctRok().kod), popis);
-    AttachBar(popis);
+    AttachBarSlozky(m_mapa.GetData().GetZuctRok().kod);
     return vysledek;
 }
 

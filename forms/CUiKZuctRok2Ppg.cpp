@@ -3,8 +3,6 @@
 #include "forms/CAoKZuctRokData.h"
 #include "forms/ParametryFirmy.h"
 #include "forms/ZuctRokOvladace.h"
-#include "payroll/core/CBoCasovyStav.h"
-#include "payroll/core/CBoSlozkyStav.h"
 #include "ui/DlgItem.h"
 
 #include <QComboBox>
@@ -142,11 +140,7 @@ CUiKZuctRok2Ppg::CUiKZuctRok2Ppg(CAoKZuctRokData* data, QList<CUiXKontrolaPpg*>*
 bool CUiKZuctRok2Ppg::OnInitDialog()
 {
     const bool vysledek = CUiKHromadnePpg::OnInitDialog();
-    QString popis;
-    if (Kontext().GetCasovyStav())
-        CBoSlozkyStav::GetVypocetPopis(
-            Kontext().GetSlozkyStav().GetVypocet(m_mapa.GetData().GetZuctRok().kod), popis);
-    AttachBar(popis);
+    AttachBarSlozky(m_mapa.GetData().GetZuctRok().kod);
     return vysledek;
 }
 

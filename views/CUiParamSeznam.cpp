@@ -2,6 +2,7 @@
 
 #include "payroll/core/CBoCasovyStav.h"
 #include "platform/StringTable.h"
+#include "ui/PrikazVyzva.h"
 #include "views/IParamSeznamDokument.h"
 
 #include <QContextMenuEvent>
@@ -137,6 +138,7 @@ void CUiParamSeznam::PridatPrikaz(QMenu& menu, int commandId, const QString& tex
 {
     QAction* akce = menu.addAction(text);
     akce->setData(commandId);
+    NastavitVyzvuPrikazu(*akce, commandId);
     akce->setEnabled(GetCommandState(commandId).value_or(0) > 0);
     if (IsCommandChecked(commandId)) {
         akce->setCheckable(true);
@@ -167,6 +169,7 @@ void CUiParamSeznam::PridatObdobiMenu(QMenu& menu)
 void CUiParamSeznam::contextMenuEvent(QContextMenuEvent* event)
 {
     QMenu menu(this);
+    PredavatVyzvyMenu(menu, this);
     for (const auto& [id, text] : GetPrikazy()) {
         if (id == 0)
             menu.addSeparator();

@@ -236,6 +236,57 @@ TEST_F(UrednikOrientaceTest, NoMenuEntryNamesAnotherSystemOrItsPrograms)
     sestavy->close();
 }
 
+// The entry under the keyboard's selection in an opened menu puts its prompt in the status bar:
+// the first line of the command's text, so the school page says "Nastavení pro školy" and the
+// ISPV page "Nastavení ISPV".
+TEST_F(UrednikOrientaceTest, AMenuEntryShowsItsPromptInTheStatusBar)
+{
+    okno()->resize(1366, 768);
+    okno()->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(okno()));
+    const struct
+    {
+        int prikaz;
+        const char* vyzva;
+    } pripady[] = {{44111, "Nastavení pro školy"},
+                   {44186, "Nastavení ISP"},
+                   {44109, "Nastavení ISPV"},
+                   {44110, "Nastavení ISROPO"}};
+    for (const auto& p : pripady) {
+        SCOPED_TRACE(p.prikaz);
+        QAction* cil = okno()->FindAction(p.prikaz);
+        ASSERT_NE(cil, nullptr);
+        // The menu that holds the entry and, up its chain, the one on the menu bar.
+        QList<QMenu*> cesta;
+        for (QObject* o : cil->associatedObjects())
+            if (auto* m = qobject_cast<QMenu*>(o))
+                cesta.prepend(m);
+        ASSERT_EQ(cesta.size(), 1);
+        while (auto* nad =
+                   qobject_cast<QMenu*>(cesta.first()->menuAction()->associatedObjects().value(0)))
+            cesta.prepend(nad);
+        QTest::mouseClick(okno()->menuBar(), Qt::LeftButton, {},
+                          okno()->menuBar()->actionGeometry(cesta.first()->menuAction()).center());
+        vyckat([&] { return cesta.first()->isVisible(); }, 2000);
+        ASSERT_TRUE(cesta.first()->isVisible());
+        for (qsizetype i = 0; i < cesta.size(); ++i) {
+            QMenu* menu = cesta[i];
+            QAction* hledana = i + 1 < cesta.size() ? cesta[i + 1]->menuAction() : cil;
+            for (int k = 0; k < menu->actions().size() && menu->activeAction() != hledana; ++k)
+                QTest::keyClick(menu, Qt::Key_Down);
+            ASSERT_EQ(menu->activeAction(), hledana);
+            if (i + 1 < cesta.size()) {
+                QTest::keyClick(menu, Qt::Key_Right);
+                vyckat([&] { return cesta[i + 1]->isVisible(); }, 2000);
+            }
+        }
+        EXPECT_EQ(okno()->statusBar()->currentMessage(), QString::fromUtf8(p.vyzva));
+        for (qsizetype i = cesta.size(); i-- > 0;)
+            cesta[i]->close();
+        vyckat([&] { return !cesta.first()->isVisible(); }, 2000);
+    }
+}
+
 // A column of the wage list that the clerk widens by dragging its header's edge keeps its width
 // when he comes back to the list and after the program has been closed and started again; the
 // tax list beside it keeps its own widths.

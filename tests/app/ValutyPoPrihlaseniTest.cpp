@@ -5,6 +5,7 @@
 #include "UrednikTest.h"
 #include "app/CAoZulRegData.h"
 #include "app/CZulpas40Instance.h"
+#include "app/CZulpas40Main.h"
 #include "app/CZulpasCommandLineInfo.h"
 #include "common/CAoObdobi.h"
 #include "forms/CBoKValutaWiz.h"
@@ -20,9 +21,13 @@
 #include <QFile>
 #include <QMenu>
 #include <QPoint>
+#include <QPointer>
+#include <QStatusBar>
 #include <QString>
 #include <QStringDecoder>
 #include <QStringList>
+#include <QTest>
+#include <functional>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -158,6 +163,60 @@ TEST_F(ValutyPoPrihlaseniTest, TheFirmsCurrenciesAreThereAfterALogin)
               QStringList({QStringLiteral("@231|20100131||Koruna česká|1|CZK|1000000|"),
                            QStringLiteral("@231|20100131||euro|1|EUR|25500000|"),
                            QStringLiteral("@231|20100131||dolar|1|USD|18250000|")}));
+}
+
+// The entries of the country list's context menu put their prompts in the main window's status
+// bar while the clerk's keys rest on them; the prompt is gone when the menu closes.
+TEST_F(ValutyPoPrihlaseniTest, TheListsMenuEntriesShowTheirPromptsInTheStatusBar)
+{
+    okno()->resize(1280, 1000);
+    okno()->activateWindow();
+    ASSERT_NO_FATAL_FAILURE(urednik::zobrazit(okno(), CUiPValutyView::kViewZeme));
+    auto* seznam = dynamic_cast<CUiPValutyView*>(okno()->GetViewWidget());
+    ASSERT_NE(seznam, nullptr);
+    urednik::Ruce::Volby volby;
+    volby.popupy = true;
+    m_ruce = std::make_unique<urednik::Ruce>(volby);
+    QStringList vyzvy;
+    bool hotovo = false;
+    m_ruce->odpoved = [&](QWidget* w) {
+        auto* menu = qobject_cast<QMenu*>(w);
+        if (!menu || hotovo)
+            return menu != nullptr;
+        hotovo = true;
+        m_ruce->pozdeji([&, menu = QPointer<QMenu>(menu)] {
+            const auto najet = [&](const std::function<bool(QAction*)>& je) {
+                for (int k = 0; k < menu->actions().size() &&
+                                (!menu->activeAction() || !je(menu->activeAction()));
+                     ++k)
+                    QTest::keyClick(menu, Qt::Key_Down);
+                vyzvy << okno()->statusBar()->currentMessage();
+            };
+            const auto prikaz = [](int id) { return [id](QAction* a) { return a->data() == id; }; };
+            najet(prikaz(CUiPValutyView::kCmdImportKoeficientu));
+            najet(prikaz(CUiPValutyView::kCmdExportKoeficientu));
+            // The archive years' submenu opens on its first year.
+            najet([](QAction* a) { return a->text() == QStringLiteral("Archiv"); });
+            vyzvy.removeLast();
+            QTest::keyClick(menu, Qt::Key_Right);
+            QMenu* archiv = menu->activeAction()->menu();
+            if (archiv && archiv->isVisible() && archiv->activeAction()) {
+                vyzvy << okno()->statusBar()->currentMessage();
+                QTest::keyClick(archiv, Qt::Key_Escape);
+            }
+            QTest::keyClick(menu, Qt::Key_Escape);
+        });
+        return true;
+    };
+    const QPoint bod = seznam->viewport()->rect().center();
+    QContextMenuEvent udalost(QContextMenuEvent::Mouse, bod, seznam->viewport()->mapToGlobal(bod));
+    QApplication::sendEvent(seznam->viewport(), &udalost);
+    vyckat([&] { return hotovo && !QApplication::activePopupWidget(); });
+    m_ruce->odpoved = nullptr;
+    EXPECT_EQ(vyzvy, QStringList({QStringLiteral("Platové koeficienty - import"),
+                                  QStringLiteral("Platové koeficienty - export"),
+                                  QStringLiteral("Zpřístupní data uzavřeného roku")}));
+    EXPECT_TRUE(okno()->statusBar()->currentMessage().isEmpty());
 }
 
 } // namespace

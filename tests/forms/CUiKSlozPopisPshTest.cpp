@@ -217,6 +217,36 @@ TEST_F(SlozPopisPshTest, AComponentInUseKeepsItsCalculationAndTreatment)
     EXPECT_TRUE(jePovoleny(&druhy.GetStranka1(), W1::kIdVypocet));
 }
 
+TEST_F(SlozPopisPshTest, AComponentInUseWithASpecialRateKeepsItsRateEditable)
+{
+    // Treatments 4 ("Zvláštní sazba") and 6 ("Zvl.saz.super.základ") carry a rate of their own,
+    // which stays open to the clerk while the rest of the tax row is held by the use.
+    for (const quint8 trida : {quint8(4), quint8(6)}) {
+        SCOPED_TRACE(trida);
+        const quint16 kod = novaSlozka(1, 0, QStringLiteral("Zvláštní %1").arg(trida), 1,
+                                       trida == 4 ? 0 : 1, trida, 15.0);
+        Exec(QStringLiteral("INSERT INTO DAN (firma_id, pracovnik_id, mesic, odkud, kod, cislo) "
+                            "VALUES (1, 1, 1003, 0, %1, 1)")
+                 .arg(kod));
+        CUiKSlozPopisPsh sheet(obdobi, kod, definice(kod), CUiKSlozPopisPsh::kIdTitulek, 0,
+                               nullptr);
+        sheet.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&sheet));
+        ASSERT_EQ(sheet.GetData().m_pouziti, 1);
+        QWidget* zakladni = &sheet.GetStranka1();
+        EXPECT_FALSE(jePovoleny(zakladni, W1::kIdDanTrida));
+        EXPECT_FALSE(jePovoleny(zakladni, W1::kIdSocialni));
+        ASSERT_TRUE(jeViditelny(zakladni, W1::kIdSazba));
+        ASSERT_TRUE(jePovoleny(zakladni, W1::kIdSazba));
+        psatDoPole(zakladni, W1::kIdSazba, QStringLiteral("19"));
+        QTest::mouseClick(qobject_cast<QPushButton*>(GetDlgItem(&sheet, 1)), Qt::LeftButton);
+        ASSERT_EQ(sheet.result(), 1);
+        ASSERT_TRUE(CBoSlozPopisZapis(sheet.GetStranky()).UlozitSlozku());
+        // 19 % is stored in hundredths of a percent: 1900.
+        EXPECT_EQ(sloupec(kod, "sazbaproc").toInt(), 1900);
+    }
+}
+
 TEST_F(SlozPopisPshTest, GroupSettingsOfferEachPageToTheWholeGroup)
 {
     const quint16 prvni = novaSlozka(2, 1, QStringLiteral("Náhrada A"), 1);

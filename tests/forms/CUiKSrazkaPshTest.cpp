@@ -7,8 +7,13 @@
 
 #include "DovolOkna.h"
 #include "SrazkaFixture.h"
+#include "forms/CAoHromadneParam.h"
 #include "forms/CBoKSrazkaWiz.h"
+#include "forms/CUiHromadneDlgBar.h"
+#include "forms/CUiKHromadnePpg.h"
+#include "payroll/core/CBoCasovyStav.h"
 #include "payroll/core/CBoMzdyStroj.h"
+#include "payroll/core/CBoSlozkyStav.h"
 #include "platform/StringTable.h"
 #include "support/PsaniDoPole.h"
 #include "ui/DlgItem.h"
@@ -21,6 +26,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScopeGuard>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
 #include <QTimer>
@@ -148,6 +155,51 @@ TEST_F(SrazkaPshTest, TheMethodChoosesThePagesAndTheCaptionNamesTheComponent)
         EXPECT_EQ(sheet.windowTitle(), QStringLiteral("Zadání srážky / ") +
                                            CBoCasovyStav::GetSlozkyStav().GetNazev(c.kod));
         EXPECT_EQ(GetDlgItem(&sheet, 900), nullptr);
+    }
+}
+
+// Every page of the deduction sheet carries the multi-employee bar above its own controls, with
+// the help text of the component's calculation method: during a bulk run its toggle shows the
+// run, outside one only the information button stands there.
+TEST_F(SrazkaPshTest, EveryPageCarriesTheMultiEmployeeBar)
+{
+    CAoHromadneParam hromadne;
+    SetHromadneParamDokumentu(&hromadne);
+    const auto konec = qScopeGuard([] { SetHromadneParamDokumentu(nullptr); });
+    for (const qint32 behem : {0, 1}) {
+        hromadne.m_bAktivni = behem;
+        // The amount and payment-method pages, and the payee page.
+        for (const quint16 kod : {kKodKc, kKodVyplata}) {
+            SCOPED_TRACE(QStringLiteral("%1 %2").arg(behem).arg(kod).toStdString());
+            QString popis;
+            CBoSlozkyStav::GetVypocetPopis(CBoCasovyStav::GetSlozkyStav().GetVypocet(kod), popis);
+            CUiKSrazkaPsh sheet(kod, &mesic(), nullptr);
+            otevrit(sheet);
+            QTabBar* zalozky = sheet.GetTabs()->tabBar();
+            // The amount page is left only with its amount.
+            if (kod == kKodKc)
+                srazkaPsat(&sheet.GetCastka(), Sr::kIdSrazka, QStringLiteral("300"));
+            for (int i = 0; i < zalozky->count(); ++i) {
+                QTest::mouseClick(zalozky, Qt::LeftButton, {}, zalozky->tabRect(i).center());
+                ASSERT_EQ(sheet.GetTabs()->currentIndex(), i);
+                auto* stranka = dynamic_cast<CUiKHromadnePpg*>(sheet.GetActivePage());
+                ASSERT_NE(stranka, nullptr) << i;
+                CUiHromadneDlgBar* lista = stranka->GetBar();
+                ASSERT_NE(lista, nullptr);
+                ASSERT_EQ(lista->parentWidget(), stranka) << "the bar is attached to the page";
+                EXPECT_EQ(lista->GetInfo(), popis);
+                EXPECT_TRUE(GetDlgItem(lista, CUiHromadneDlgBar::kIdInfo)->isVisible());
+                EXPECT_EQ(GetDlgItem(lista, CUiHromadneDlgBar::kIdPrepinac)->isVisible(),
+                          behem == 1);
+                // The page's own controls stand below the bar.
+                for (QWidget* dite : stranka->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+                    if (dite == lista || !dite->isVisible())
+                        continue;
+                    EXPECT_GE(dite->y(), lista->geometry().bottom())
+                        << dite->metaObject()->className();
+                }
+            }
+        }
     }
 }
 

@@ -46,7 +46,7 @@ protected:
     // A new component saved as the sheet's caller saves it: the code of the block chosen in
     // "Skupina" (0 the first offered), the name, the abbreviation and the method; its code.
     quint16 novaSlozka(quint8 trida, quint8 podskupina, const QString& nazev, quint8 vypocet,
-                       int blok = 0)
+                       int blok = 0, quint8 danTrida = 1, double sazba = 0.0)
     {
         CBoKSlozPopis1Wiz zakladni(&sdilena, 0, {});
         zakladni.InitNew(obdobi, trida, podskupina);
@@ -59,6 +59,8 @@ protected:
         zakladni.m_nazev = nazev;
         zakladni.m_zkratka = nazev.left(5);
         zakladni.m_vypocet = vypocet;
+        zakladni.m_danTrida = danTrida;
+        zakladni.m_sazba = sazba;
         EXPECT_EQ(zakladni.Validate(1), 0);
         CBoSlozPopisZapis::Stranky stranky;
         stranky.zakladni = &zakladni;

@@ -187,6 +187,10 @@ TEST_F(KurzySouboryTest, TheHomeCountryWithABlankAfterItsCityIsImportedOntoItsOw
     EXPECT_EQ(
         Pocet(QStringLiteral("ZEME_PLATKOEF"), QStringLiteral("zeme_nazev = 'Česká republika'")),
         1);
+    // The city keeps its blank: the imports changed nothing of the country's own row.
+    EXPECT_EQ(Pocet(QStringLiteral("ZEME_PLATKOEF"),
+                    QStringLiteral("mesto_nazev = 'Praha ' AND zeme_nazev = 'Česká republika'")),
+              1);
 }
 
 TEST_F(KurzySouboryTest, AMissingRelationIsComputedFromTheRateOfTheMonth)
