@@ -112,8 +112,10 @@ CBoZdrojRekap::CBoZdrojRekap(CDBSestavy* sestavy, const CAoZdrojParam& param,
     m_rozpisPojisteni = GetSubStringLong(prvni, 9, u'\n', 0) == 1 ? 1 : 0;
     const qint32 sloupcu = GetSubStringLong(prvni, 3, u'\n', 0);
     m_sloupcu = quint8(sloupcu <= 0 ? 6 : std::min(sloupcu, 255));
-    if (m_sestavy)
-        m_sestavy->OpenRekapit(true, param.kod_data);
+    if (m_sestavy) {
+        m_uloziste.emplace(*m_sestavy);
+        m_uloziste->OpenRekapit(true, param.kod_data);
+    }
     const std::vector<qint32>* vyber = param.vyberJednotek;
     m_druhVyberu = vyber && vyber->size() > 1 ? quint16((*vyber)[0] & 0xFFFF) : param.kod_data;
     const quint16 k = param.kod_data;
@@ -975,7 +977,7 @@ void CBoZdrojRekap::FlushData()
     stav->AddTransRef();
     stav->BeginTrans();
     m_rekap.PridejPreplatkyDane(GetObdobiOd(), GetObdobiDo(), m_cast1, m_cast2);
-    m_rekap.ZapisRekapitulaci(m_data, m_sloupcu, *m_sestavy, m_chyby);
+    m_rekap.ZapisRekapitulaci(m_data, m_sloupcu, *m_uloziste, m_chyby);
     stav->CommitTrans();
 }
 

@@ -18,6 +18,7 @@
 #include "payroll/core/CBoStavZps.h"
 #include "reports/CBoSestavyVyplatyZdroje.h"
 #include "reports/CBoZdrojeTovarna.h"
+#include "reports/stores/CDBSestavyRekapit.h"
 
 #include <QElapsedTimer>
 #include <QSqlDatabase>
@@ -313,8 +314,9 @@ TEST_F(CBoZdrojRekapTest, TwoTaxOfficesInBlocksOfOneColumn)
     data.AddDan(CAoObdobi(2, 2010), false, administrativa, zadny, zadny, as, 35226, 70, 0);
     data.AddDan(CAoObdobi(3, 2010), false, administrativa, zadny, zadny, as, 3008, 500, 0);
     data.AddDan(CAoObdobi(1, 2010), false, vyroba, zadny, zadny, brno, 3008, 1000, 0);
-    m_sestavy.OpenRekapit(true, 3);
-    data.ZapisRekapitulaci(&m_data, 1, m_sestavy);
+    CDBSestavyRekapit rekapit(m_sestavy);
+    rekapit.OpenRekapit(true, 3);
+    data.ZapisRekapitulaci(&m_data, 1, rekapit);
 
     EXPECT_EQ(bunky(0, 0), QStringLiteral("Administrativa"));
     EXPECT_EQ(bunky(1, 0), QStringLiteral("Výroba"));
@@ -355,8 +357,9 @@ TEST_F(CBoZdrojRekapTest, TheTotalColumnSumsTheTaxOfAnOfficeNotEntered)
     const CBoRekapData::keySkupina zadny;
     data.AddDan(CAoObdobi(3, 2010), false, administrativa, zadny, zadny, 0, 3008, 4020, 0);
     data.AddDan(CAoObdobi(3, 2010), false, vyroba, zadny, zadny, 0, 3008, 6030, 0);
-    m_sestavy.OpenRekapit(true, 3);
-    data.ZapisRekapitulaci(&m_data, 1, m_sestavy);
+    CDBSestavyRekapit rekapit(m_sestavy);
+    rekapit.OpenRekapit(true, 3);
+    data.ZapisRekapitulaci(&m_data, 1, rekapit);
 
     EXPECT_EQ(bunky(2, 0), QStringLiteral("Celkem"));
     const char* ocekavano[][2] = {{"4020", "4020"}, {"6030", "6030"}, {"10050", "10050"}};
@@ -559,9 +562,9 @@ TEST_F(CBoZdrojRekapTest, AnInsurerBeyondTheSectionsCodesIsReportedNotGivenTheNe
                        {1000, 1000, 0, 0, 45, 90, 135, 0, 0});
     }
     QStringList zpravy;
-    m_sestavy.OpenRekapit(true, 3);
-    data.ZapisRekapitulaci(&m_data, 6, m_sestavy,
-                           [&](const QString& text) { zpravy.append(text); });
+    CDBSestavyRekapit rekapit(m_sestavy);
+    rekapit.OpenRekapit(true, 3);
+    data.ZapisRekapitulaci(&m_data, 6, rekapit, [&](const QString& text) { zpravy.append(text); });
     ASSERT_EQ(zpravy.size(), 1);
     EXPECT_TRUE(zpravy[0].contains(QStringLiteral("Pojišťovna 26"))) << zpravy[0].toStdString();
     EXPECT_TRUE(zpravy[0].contains(QStringLiteral("25"))) << zpravy[0].toStdString();
@@ -884,8 +887,9 @@ TEST_F(CBoZdrojRekapTest, DISABLED_BenchmarkAgainstRawInserts)
             }
         }
         CDaoTransScopeGuard scope(m_data.GetTransScope());
-        m_sestavy.OpenRekapit(true, 54);
-        data.ZapisRekapitulaci(&m_data, 6, m_sestavy);
+        CDBSestavyRekapit rekapit(m_sestavy);
+        rekapit.OpenRekapit(true, 54);
+        data.ZapisRekapitulaci(&m_data, 6, rekapit);
         scope.Commit();
     }
     const qint64 rekapitulace = hodiny.restart();
