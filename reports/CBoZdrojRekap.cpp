@@ -20,6 +20,7 @@
 #include "reports/RekapKody.h"
 #include "reports/stores/CAoPlatbaInfo.h"
 #include "reports/stores/CDBSestavy.h"
+#include "reports/stores/CDBSestavyPrijemSSP.h"
 
 #include <algorithm>
 #include <tuple>
@@ -728,9 +729,10 @@ qint32 CBoZdrojRekap::zakladZakPoj(const CBoPracMes& mesic) const
     // Before 2007 the quarter's base is the employee's stored insurance income of the quarter;
     // the month being processed is not stored yet, so its relations' assessment bases (item
     // 6006) are added, leaving out the relations exempt from the insurance.
-    qint64 zaklad = m_sestavy ? m_sestavy->SumVzSpoj(m.rok, quint8((m.mesic + 2) / 3),
-                                                     m_stroj->GetPracovnikId())
-                              : 0;
+    qint64 zaklad =
+        m_sestavy ? CDBSestavyPrijemSSP(*m_sestavy)
+                        .SumVzSpoj(m.rok, quint8((m.mesic + 2) / 3), m_stroj->GetPracovnikId())
+                  : 0;
     if (m == GetKontext().GetAktualniObdobi()) {
         for (const CAoPracPomerS& pomer : m_stroj->m_pomery) {
             const CBoPomerMes* pm = mesic.FindPomer(pomer.cislo_pp);

@@ -1,9 +1,9 @@
 #pragma once
 
 // The report data service of an open document: scopes the report work tables to the current
-// firm and report user, runs the stores' begin and page reads, the scalar and column queries,
-// keeps the report data state, the firm's bank connections and the payment information
-// records that group liability payments. A work table that has a store of its own
+// firm and report user, runs the stores' begin and page reads and the scalar queries, keeps
+// the firm's bank connections and the payment information records that group liability
+// payments. A work table that has a store of its own
 // (SestavyUloziste, CDBSestavyZmenyZP and the like) is written and read through that store,
 // made over this service's run scope.
 
@@ -12,15 +12,9 @@
 #include "common/CBoPlatbyKonfig.h"
 #include "db/CDaoSqlText.h"
 #include "reports/stores/CAoDpzvVety.h"
-#include "reports/stores/CAoNemDavka.h"
-#include "reports/stores/CAoP313Nesch.h"
-#include "reports/stores/CAoP313Pohl.h"
-#include "reports/stores/CAoP313Vedl.h"
 #include "reports/stores/CAoPlatbaInfo.h"
 #include "reports/stores/CAoPlatbaRadek.h"
 #include "reports/stores/CAoPlatbaSkupina.h"
-#include "reports/stores/CAoPotvrzHlav.h"
-#include "reports/stores/CAoPotvrzRadek.h"
 #include "reports/stores/CAoPrehlSocpRadek.h"
 #include "reports/stores/CAoReldp09Poj.h"
 #include "reports/stores/CAoReldp09Prac.h"
@@ -61,18 +55,7 @@ class COleDateTime;
 class CDaoODBCDatabase;
 class CDaoODBCRecordset;
 class CBoMzdyStroj;
-class CBoNemDavkyRozh;
-class CDaoSestNemDavky;
-class CDaoSestNemDavky09;
-class CDaoSestP313Nesch;
-struct CAoPotvrz313Zapis;
-struct CAoPotOsr111Mesic;
-struct CAoPotOsr111Zapis;
-struct CAoPotVptZapis;
-class CDaoSestP313Pohl;
-class CDaoSestP313Vedl;
 class CDaoSestPlatStyk;
-class CDaoSestPotvHlav;
 class CDaoSestEldp04;
 struct CAoEldp04Zaznam;
 class CAoEldp04Sber;
@@ -83,12 +66,6 @@ struct CAoEldp04Listek;
 class CAoPracPomerS;
 class CBoPracMes;
 class CBoSlozkyStav;
-class CDaoSestMzdList;
-class CDaoSestNezdanit;
-class CDaoSestPPomery;
-struct CAoMlPomerRadek;
-struct CAoMlNepritRadek;
-struct CAoMlPracovnikRadek;
 class CDaoSestPrehlSocp;
 class CDaoSestRELDP09Poj;
 class CDaoSestRELDP09Prac;
@@ -178,43 +155,8 @@ public:
     double QueryDouble(const CDaoSqlText& sql);
     // Columns "scastka" and "spoplat"; a failure is shown and gives zeros.
     std::pair<qint32, qint32> QueryCastky(const CDaoSqlText& sql);
-    // The employee's assessment base for state social support in the quarter.
-    qint32 SumVzSpoj(quint16 rok, quint8 ctvrtleti, qint32 pracovnik);
 
-    // ---- report data state ----
-    // The report user's data state of the definition, found through its data code. Month-from
-    // becomes 0 and both dates invalid first; without a row the other outputs stay.
-    void LoadStavDat(quint16 kodLst, quint8& mesicOd, quint8& mesicDo, quint16& rok,
-                     COleDateTime& vyuctDat, COleDateTime& vytvorDat, qint32& subjektId);
-
-    // ---- generic column readers ----
-    // Each composes "SELECT <columns>  FROM <table>" with the user filter (when asked) and the
-    // condition, opens it and appends every row's read columns, as integers, to their lists.
-    using Sloupec = std::vector<qint32>;
-    void SelectColumn(bool uzivFiltr, const QString& sloupec, const QString& tabulka,
-                      const CDaoSqlText& podminka, const QString& trideni, Sloupec& vysledek);
-    void SelectColumns2(bool uzivFiltr, const QString& sloupec1, const QString& sloupec2,
-                        const QString& tabulka, const CDaoSqlText& podminka, const QString& trideni,
-                        Sloupec& vysledek1, Sloupec& vysledek2);
-    void SelectColumns3(bool uzivFiltr, const QString& sloupec1, const QString& sloupec2,
-                        const QString& sloupec3, const QString& tabulka,
-                        const CDaoSqlText& podminka, const QString& trideni, Sloupec& vysledek1,
-                        Sloupec& vysledek2, Sloupec& vysledek3);
-    void SelectColumnGrouped(bool uzivFiltr, const QString& sloupec, const QString& tabulka,
-                             const CDaoSqlText& podminka, const QString& trideni,
-                             const QString& skupiny, Sloupec& vysledek);
-    // Selects three columns and reads the first two; only the first list is emptied first.
-    void SelectColumns2Grouped(bool uzivFiltr, const QString& sloupec1, const QString& sloupec2,
-                               const QString& sloupec3, const QString& tabulka,
-                               const CDaoSqlText& podminka, const QString& trideni,
-                               const QString& skupiny, Sloupec& vysledek1, Sloupec& vysledek2);
-    // Only the first list is emptied first: the others go on growing.
-    void SelectColumns3Grouped(bool uzivFiltr, const QString& sloupec1, const QString& sloupec2,
-                               const QString& sloupec3, const QString& tabulka,
-                               const CDaoSqlText& podminka, const QString& trideni,
-                               const QString& skupiny, Sloupec& vysledek1, Sloupec& vysledek2,
-                               Sloupec& vysledek3);
-    // The SELECT the last column reader composed.
+    // The statement the last summary read of the payments ran.
     const CDaoSqlText& GetPosledniSelect() const { return m_posledniSelect; }
 
     // ---- bank connections and payments ----
@@ -961,12 +903,6 @@ private:
     void initZaklad(CDaoZulpasData& data, CBoCasovyStav& stav);
     void formatFiltry();
     void clearSpojeni();
-    CDaoSqlText composeSelect(bool uzivFiltr, const QStringList& sloupce, const QString& tabulka,
-                              const CDaoSqlText& podminka, const QString& skupiny);
-    static CDaoSqlText composeFiltr(const QString& uzivFiltr, const CDaoSqlText& podminka);
-    void readColumns(bool uzivFiltr, const QStringList& sloupce, const QString& tabulka,
-                     const CDaoSqlText& podminka, bool podminkaVeFiltru, const QString& skupiny,
-                     const QString& trideni, const std::vector<Sloupec*>& vysledky);
     void openEldp04(std::optional<qint32> pracovnik, quint16 rok);
     bool deleteDavka04(qint32 davka, std::optional<qint32> pracovnik);
     CAoPlatbaInfo platbaInfo(quint16 kod, qint32 spojeniId, quint8 zpusob, qint32 splatDny,
