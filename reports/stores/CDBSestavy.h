@@ -130,6 +130,9 @@ public:
     // Set by the report-run manager while a run is under way.
     qint32 m_zruseno = 0;   // 1 when the user cancelled the run
     qint32 m_celaFirma = 0; // 1 when the run is for the whole firm
+    // The next running number of the recapitulation rows: one sequence over every
+    // recapitulation written through this service, restarted by each one's begin.
+    qint32 m_rekapitPoradi = 1;
 
     // ---- stores ----
     // The begin of a store: selects the firm's and report user's rows (of the data code when

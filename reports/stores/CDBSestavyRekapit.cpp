@@ -59,7 +59,7 @@ CDaoSqlText CDBSestavyRekapit::filtrListu(quint16 kodLst) const
 
 void CDBSestavyRekapit::OpenRekapit(bool smazat, quint16 kodData)
 {
-    m_poradi = 1;
+    m_zaklad.GetRozsah().m_rekapitPoradi = 1;
     if (!smazat)
         return;
     // The list codes of the firm's definitions of the kind, bracketed so that the rows of the
@@ -87,15 +87,16 @@ void CDBSestavyRekapit::AddRekapitRadek(quint16 kodLst, qint32 kod, const QStrin
     // In the run's transaction: a failed row is shown and the run goes on.
     const SestavyKontext kontext{m_zaklad.GetRozsah().GetFirmaId(),
                                  m_zaklad.GetRozsah().GetUzivatelId(), 0};
+    qint32& poradi = m_zaklad.GetRozsah().m_rekapitPoradi;
     const QVariantList hodnoty =
         tabulka.Hodnoty(m_zaklad.DruhDatabaze(),
-                        RekapitZapis{kodLst, kod, ulozeny, skupina, vyska, m_poradi}, kontext);
+                        RekapitZapis{kodLst, kod, ulozeny, skupina, vyska, poradi}, kontext);
     try {
         tabulka.GetVlozeni().Zapsat(*m_zaklad.GetDatabase(), hodnoty);
     } catch (const CDaoException& e) {
         ReportDaoError(e, __func__, __FILE__, __LINE__, tabulka.GetVlozeni().GetPrikaz());
     }
-    ++m_poradi;
+    ++poradi;
 }
 
 void CDBSestavyRekapit::CountRekapit(quint16 kodLst, qint32& radku, qint32& skupin) const

@@ -20,7 +20,8 @@ public:
     explicit CDBSestavyRekapit(CDBSestavy& rozsah);
     ~CDBSestavyRekapit();
 
-    // Starts the running row number at 1; with `smazat` the report user's rows of every list
+    // Starts the running row number (the run scope's, which every recapitulation of the
+    // service numbers its rows from) at 1; with `smazat` the report user's rows of every list
     // code the firm's definitions of the source kind `kodData` have are deleted.
     void OpenRekapit(bool smazat, quint16 kodData);
     // One row: its list code, row code (0 to 4 a header line), the text of its parts each
@@ -43,5 +44,4 @@ private:
 
     SestavyUlozisteZaklad m_zaklad;
     std::unique_ptr<CDaoSestRekapitulace> m_cteni;
-    qint32 m_poradi = 1;
 };

@@ -18,6 +18,7 @@
 #include "payroll/core/CBoStavZps.h"
 #include "reports/CBoSestavyVyplatyZdroje.h"
 #include "reports/CBoZdrojeTovarna.h"
+#include "reports/stores/CAoRekapitRadek.h"
 #include "reports/stores/CDBSestavyRekapit.h"
 
 #include <QElapsedTimer>
@@ -297,6 +298,30 @@ TEST_F(CBoZdrojRekapTest, TwoDepartmentsAndTheTotalColumnInLayoutOrder)
 //   Administrativa, Aš: January an overpayment 35225 of 200 (value 1, and value 38 to pay),
 //   February a refund 35226 of 70 (values 2, 21, 26, 36, 38), March an advance 3008 of 500.
 //   Výroba, Brno: January an advance 3008 of 1 000.
+// A run makes all its recapitulations first and writes them at its end: the rows of every
+// recapitulation of one service are numbered in one sequence, which each begin restarts.
+TEST_F(CBoZdrojRekapTest, TheRecapitulationsOfOneServiceNumberTheirRowsInOneSequence)
+{
+    CDBSestavyRekapit prvni(m_sestavy);
+    CDBSestavyRekapit druha(m_sestavy);
+    prvni.OpenRekapit(true, 3);
+    druha.OpenRekapit(true, 4);
+    prvni.AddRekapitRadek(5, 11000, QStringLiteral("A\n"), 0, 0);
+    prvni.AddRekapitRadek(5, 12000, QStringLiteral("B\n"), 0, 0);
+    druha.AddRekapitRadek(6, 11000, QStringLiteral("C\n"), 0, 0);
+    std::vector<CAoRekapitRadek> radky;
+    druha.ReadRekapit(6, radky);
+    ASSERT_EQ(radky.size(), 1u);
+    EXPECT_EQ(radky[0].poradi, 3);
+
+    druha.OpenRekapit(false, 4);
+    druha.AddRekapitRadek(6, 12000, QStringLiteral("D\n"), 0, 0);
+    druha.ReadRekapit(6, radky);
+    ASSERT_EQ(radky.size(), 2u);
+    EXPECT_EQ(radky[0].text, QStringLiteral("D"));
+    EXPECT_EQ(radky[0].poradi, 1);
+}
+
 // Overpayments and refunds show in the total column alone, the overpayment of the report's
 // first month only: 17025 = 200, 17026 = 70. Row 17036 (value 38): 200 + 70 + 500 = 770.
 // With two offices each column has its totals: 36151 the advance before reliefs (Adm. 500,
