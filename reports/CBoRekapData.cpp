@@ -14,7 +14,7 @@
 #include "platform/StringTable.h"
 #include "reports/PreplatkyBehu.h"
 #include "reports/RekapKody.h"
-#include "reports/stores/CDBSestavy.h"
+#include "reports/stores/CDBSestavyRekapit.h"
 
 #include <QCollator>
 #include <QLocale>
@@ -1341,8 +1341,8 @@ QString CBoRekapData::TextSloupce(CDaoZulpasData* data, quint16 kodLst, const ke
     }
 }
 
-void CBoRekapData::ZapisRekapitulaci(CDaoZulpasData* data, quint8 sloupcu, CDBSestavy& sestavy,
-                                     const ShowMessage& chyby)
+void CBoRekapData::ZapisRekapitulaci(CDaoZulpasData* data, quint8 sloupcu,
+                                     CDBSestavyRekapit& sestavy, const ShowMessage& chyby)
 {
     const quint16 kodLst = m_behParam.id;
     DorovnejSocPoj();

@@ -15,7 +15,7 @@
 #include <vector>
 
 class CAoSestParam;
-class CDBSestavy;
+class CDBSestavyRekapit;
 class CDaoZulpasData;
 class CBoMesicKontext;
 class CBoSlozkyStav;
@@ -242,7 +242,7 @@ public:
     // columns a block.
     // Recipients beyond the row codes of their section are named to `chyby` (an error box
     // without one) and left out of the table.
-    void ZapisRekapitulaci(CDaoZulpasData* data, quint8 sloupcu, CDBSestavy& sestavy,
+    void ZapisRekapitulaci(CDaoZulpasData* data, quint8 sloupcu, CDBSestavyRekapit& sestavy,
                            const ShowMessage& chyby = {});
     // The texts in order, each followed by a line feed; nothing for no texts.
     static QString JoinTexty(const std::vector<QString>& texty);

@@ -15,6 +15,7 @@
 #include "reports/RekapKody.h"
 #include "reports/stores/CAoMlPomerRadek.h"
 #include "reports/stores/CDBSestavy.h"
+#include "reports/stores/CDBSestavyMzdList.h"
 
 #include <algorithm>
 #include <initializer_list>
@@ -93,8 +94,9 @@ int CBoSestMzdList::PreparePages(int firstPage)
     m_nacteny = -1;
     if (m_sestavy) {
         // The employees with a personal block by name, then any other with rows by id.
-        std::vector<qint32> poradi = m_sestavy->ListPracovnici();
-        for (const qint32 id : m_sestavy->ListMlPracovnici())
+        CDBSestavyMzdList listy(*m_sestavy);
+        std::vector<qint32> poradi = listy.ListPracovnici();
+        for (const qint32 id : listy.ListMlPracovnici())
             if (std::find(poradi.begin(), poradi.end(), id) == poradi.end())
                 poradi.push_back(id);
         for (const qint32 pracovnik : poradi) {
@@ -151,6 +153,7 @@ void CBoSestMzdList::DrawPage(CAoTiskInfo& info)
 
 void CBoSestMzdList::loadPracovnik(qint32 pracovnik, bool kresleni)
 {
+    CDBSestavyMzdList listy(*m_sestavy);
     m_kresleni = kresleni;
     m_pomery.clear();
     m_pracovnik.clear();
@@ -160,27 +163,27 @@ void CBoSestMzdList::loadPracovnik(qint32 pracovnik, bool kresleni)
     m_slevy.clear();
     m_osoba = CAoMlPracovnikRadek();
     if (kresleni)
-        m_sestavy->ReadPracovnik(pracovnik, m_osoba);
+        listy.ReadPracovnik(pracovnik, m_osoba);
     // The allowances: their number alone for the count, the rows for drawing.
     if (kresleni) {
-        m_sestavy->OpenMlNezdan(pracovnik);
+        listy.OpenMlNezdan(pracovnik);
         CAoMlNezdan n;
         QString jmeno;
-        while (m_sestavy->NextMlNezdanRadek(jmeno, n.rodneCislo, n.skupina, n.duvod, n.platnostDo,
-                                            n.castka)) {
+        while (listy.NextMlNezdanRadek(jmeno, n.rodneCislo, n.skupina, n.duvod, n.platnostDo,
+                                       n.castka)) {
             n.jmeno = GetSubString(jmeno, 1, u'\n');
             (n.skupina == 0 ? m_snizeni : m_slevy).push_back(n);
         }
-        m_sestavy->CloseMlNezdan();
+        listy.CloseMlNezdan();
     } else {
-        m_snizeni.resize(std::size_t(std::max(0, m_sestavy->CountMlNezdan(pracovnik, false))));
-        m_slevy.resize(std::size_t(std::max(0, m_sestavy->CountMlNezdan(pracovnik, true))));
+        m_snizeni.resize(std::size_t(std::max(0, listy.CountMlNezdan(pracovnik, false))));
+        m_slevy.resize(std::size_t(std::max(0, listy.CountMlNezdan(pracovnik, true))));
     }
     const bool klice = !kresleni;
-    m_sestavy->OpenMlPomery(pracovnik, klice);
+    listy.OpenMlPomery(pracovnik, klice);
     CAoMlPomerRadek pomer;
     const CBoMesicKontext* kontext = FindKontext();
-    while (m_sestavy->NextMlPomeryRadek(pomer)) {
+    while (listy.NextMlPomeryRadek(pomer)) {
         if (kresleni)
             mlTextyTridy(kontext ? &kontext->GetTarifStav() : nullptr, pomer);
         m_pomery.push_back({pomer.pomer_id,
@@ -188,14 +191,13 @@ void CBoSestMzdList::loadPracovnik(qint32 pracovnik, bool kresleni)
                             {},
                             kresleni ? pomer : CAoMlPomerRadek()});
     }
-    m_sestavy->CloseMlPomery();
+    listy.CloseMlPomery();
 
-    m_sestavy->OpenMlMesice(pracovnik, klice);
+    listy.OpenMlMesice(pracovnik, klice);
     qint32 skupina = 0;
     qint32 kod = 0;
     CAoMlHodnoty hodnoty;
-    while (m_sestavy->NextMlMesiceRadek(skupina, kod, hodnoty.oprava, hodnoty.mesice,
-                                        hodnoty.celkem)) {
+    while (listy.NextMlMesiceRadek(skupina, kod, hodnoty.oprava, hodnoty.mesice, hodnoty.celkem)) {
         std::vector<CAoMlSkupina>* cil = nullptr;
         if (skupina >= 1 && skupina <= 65535) {
             cil = &m_pomery;
@@ -216,9 +218,9 @@ void CBoSestMzdList::loadPracovnik(qint32 pracovnik, bool kresleni)
         }
         it->radky.emplace(kod, hodnoty);
     }
-    m_sestavy->CloseMlMesice();
+    listy.CloseMlMesice();
     // Benefits are the absences of the subgroups 3, 4, 5 and 8, compensations the others.
-    for (CAoMlNepritRadek& r : m_sestavy->ListMlNeprit(pracovnik)) {
+    for (CAoMlNepritRadek& r : listy.ListMlNeprit(pracovnik)) {
         const int podskupina = (r.kod % 1000) / 100;
         const bool davka = podskupina == 3 || podskupina == 4 || podskupina == 5 || podskupina == 8;
         (davka ? m_davky : m_nahrady).push_back(std::move(r));

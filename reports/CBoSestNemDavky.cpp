@@ -18,6 +18,7 @@
 #include "reports/CBoSestavyTovarna.h"
 #include "reports/stores/CAoNemDavka.h"
 #include "reports/stores/CDBSestavy.h"
+#include "reports/stores/CDBSestavyNemDavky.h"
 
 #include <QStringList>
 #include <algorithm>
@@ -198,9 +199,9 @@ int CBoSestNemDavkyList::BuildPages()
     std::vector<qint32> urady;
     if (m_sestavy) {
         if (m_stary)
-            m_sestavy->LoadNemDavkySpravy(urady);
+            CDBSestavyNemDavky(*m_sestavy).LoadNemDavkySpravy(urady);
         else
-            m_sestavy->LoadNemDavky09Spravy(urady);
+            CDBSestavyNemDavky(*m_sestavy).LoadNemDavky09Spravy(urady);
     }
     // An empty list still shows the firm's own office, so that one section is always built.
     if (urady.empty())
@@ -212,12 +213,12 @@ int CBoSestNemDavkyList::BuildPages()
             m_hlavickaUradu = GetTextUradu(u);
         if (m_sestavy && m_stary) {
             std::vector<CAoNemDavkaRadek> radky;
-            m_sestavy->LoadNemDavky(u, radky, skupiny);
+            CDBSestavyNemDavky(*m_sestavy).LoadNemDavky(u, radky, skupiny);
             for (const CAoNemDavkaRadek& z : radky)
                 m_radky.push_back(ndRadek(z));
         } else if (m_sestavy) {
             std::vector<CAoNemDavkaRadek09> radky;
-            m_sestavy->LoadNemDavky09(u, radky, skupiny);
+            CDBSestavyNemDavky(*m_sestavy).LoadNemDavky09(u, radky, skupiny);
             for (const CAoNemDavkaRadek09& z : radky)
                 m_radky.push_back(ndRadek(z));
         }

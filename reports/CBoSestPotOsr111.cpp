@@ -11,6 +11,7 @@
 #include "reports/CAoTiskInfo.h"
 #include "reports/FormDrawing.h"
 #include "reports/stores/CDBSestavy.h"
+#include "reports/stores/CDBSestavyPotvrzeni.h"
 
 #include <QPoint>
 #include <QStringList>
@@ -174,7 +175,8 @@ int CBoSestPotOsr111::BuildPages()
         m_definice.RemoveLastStrana();
     if (!m_sestavy)
         return 0;
-    for (const auto& klic : m_sestavy->ListPotvrzHlav(kKodData, Param().expInfo.m_hodnota))
+    for (const auto& klic :
+         CDBSestavyPotvrzeni(*m_sestavy).ListPotvrzHlav(kKodData, Param().expInfo.m_hodnota))
         m_definice.AddStrana(1, static_cast<int>(m_definice.PocetStran()) + 1, {klic.first, 0, 0},
                              {0, 0, 0}, 1);
     return static_cast<int>(m_definice.PocetStran());
@@ -194,7 +196,7 @@ void CBoSestPotOsr111::BuildStrana(CAoSestStrana& strana) const
     CAoPotvrzHlav hlava;
     std::vector<Radek> mesice;
     if (m_sestavy)
-        m_sestavy->ReadPotOsr111(kKodData, strana.m_klic1[0], &hlava, &mesice);
+        CDBSestavyPotvrzeni(*m_sestavy).ReadPotOsr111(kKodData, strana.m_klic1[0], &hlava, &mesice);
     DrawData(strana, hlava, mesice);
 }
 

@@ -9,6 +9,7 @@
 #include "reports/CAoTiskInfo.h"
 #include "reports/FormDrawing.h"
 #include "reports/stores/CDBSestavy.h"
+#include "reports/stores/CDBSestavyPotvrz.h"
 
 #include <QPoint>
 #include <QSize>
@@ -108,7 +109,7 @@ int CBoSestPotvDavSSP::BuildPages()
     if (!m_sestavy)
         return 0;
     std::vector<qint32> pracovnici;
-    m_sestavy->LoadPotvDavSSPPracovnici(kod(), pracovnici);
+    CDBSestavyPotvrz(*m_sestavy).LoadPotvDavSSPPracovnici(kod(), pracovnici);
     const std::size_t k = std::size_t(m_naStranu);
     for (std::size_t i = 0; i < pracovnici.size(); i += k) {
         CAoSestStrana::Klic klic{0, 0, 0};
@@ -210,7 +211,7 @@ void CBoSestPotvDavSSPRoky::DrawDoklad(CAoSestStrana& s, int x0, int y0, qint32 
 {
     CAoPotvDavSSPRadek r;
     if (m_sestavy)
-        m_sestavy->LoadPotvDavSSPFirst(pracovnik, kod(), r);
+        CDBSestavyPotvrz(*m_sestavy).LoadPotvDavSSPFirst(pracovnik, kod(), r);
     s.SetFont(kSsp9);
     DrawHlava(
         s, x0, y0, "Doklad o výši ročního příjmu", "Příloha k žádosti o přídavek na dítě", r,
@@ -247,7 +248,7 @@ void CBoSestPotvDavSSPCtvrt::DrawDoklad(CAoSestStrana& s, int x0, int y0, qint32
 {
     CAoPotvDavSSPRadek r;
     if (m_sestavy)
-        m_sestavy->LoadPotvDavSSPFirst(pracovnik, kod(), r);
+        CDBSestavyPotvrz(*m_sestavy).LoadPotvDavSSPFirst(pracovnik, kod(), r);
     s.SetFont(kSsp9);
     DrawHlava(
         s, x0, y0, "Doklad o výši čtvrtletního příjmu",
@@ -277,7 +278,7 @@ void CBoSestPotvDavSSPMes::DrawDoklad(CAoSestStrana& s, int x0, int y0, qint32 p
 {
     std::vector<CAoPotvDavSSPRadek> radky;
     if (m_sestavy)
-        m_sestavy->LoadPotvDavSSP(pracovnik, kod(), radky);
+        CDBSestavyPotvrz(*m_sestavy).LoadPotvDavSSP(pracovnik, kod(), radky);
     const CAoPotvDavSSPRadek prvni = radky.empty() ? CAoPotvDavSSPRadek() : radky.front();
     const int n = static_cast<int>(radky.size());
     s.SetFont(kSsp9);

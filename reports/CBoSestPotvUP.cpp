@@ -7,6 +7,7 @@
 #include "reports/stores/CAoP313Nesch.h"
 #include "reports/stores/CAoP313Pohl.h"
 #include "reports/stores/CDBSestavy.h"
+#include "reports/stores/CDBSestavyPotvrzeni.h"
 
 #include <QStringList>
 #include <vector>
@@ -97,7 +98,7 @@ int CBoSestPotvUP::BuildPages()
     if (!m_sestavy)
         return 0;
     for (const auto& [pracovnik, pomer] :
-         m_sestavy->ListPotvrzHlav(kKodData, Param().expInfo.m_hodnota))
+         CDBSestavyPotvrzeni(*m_sestavy).ListPotvrzHlav(kKodData, Param().expInfo.m_hodnota))
         m_definice.AddStrana(1, static_cast<int>(m_definice.PocetStran()) + 1,
                              {pracovnik, pomer, 0}, {0, 0, 0}, 1);
     return static_cast<int>(m_definice.PocetStran());
@@ -112,8 +113,8 @@ void CBoSestPotvUP::BuildStrana(CAoSestStrana& strana)
     const qint32 pracovnik = strana.m_klic1[0];
     const quint16 pomer = static_cast<quint16>(strana.m_klic1[1]);
     if (m_sestavy) {
-        m_sestavy->ReadPotvrzHlav(kKodData, pracovnik, pomer, &h);
-        m_sestavy->ReadP313(kKodData, pracovnik, pomer, &w, nesch, pohl);
+        CDBSestavyPotvrzeni(*m_sestavy).ReadPotvrzHlav(kKodData, pracovnik, pomer, &h);
+        CDBSestavyPotvrzeni(*m_sestavy).ReadP313(kKodData, pracovnik, pomer, &w, nesch, pohl);
     }
     DrawPotvrzeni(strana, h, w);
 }

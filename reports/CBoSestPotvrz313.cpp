@@ -7,6 +7,7 @@
 #include "reports/CAoSestStrana.h"
 #include "reports/FormDrawing.h"
 #include "reports/stores/CDBSestavy.h"
+#include "reports/stores/CDBSestavyPotvrzeni.h"
 
 #include <QPoint>
 #include <QSize>
@@ -86,7 +87,7 @@ int CBoSestPotvrz313::BuildPages()
     if (!m_sestavy)
         return 0;
     for (const auto& [pracovnik, pomer] :
-         m_sestavy->ListPotvrzHlav(kKodData, Param().expInfo.m_hodnota)) {
+         CDBSestavyPotvrzeni(*m_sestavy).ListPotvrzHlav(kKodData, Param().expInfo.m_hodnota)) {
         for (int druh = 1; druh <= 2; ++druh) {
             if (!GetPriznak(druh))
                 continue;
@@ -106,8 +107,8 @@ void CBoSestPotvrz313::BuildStrana(CAoSestStrana& strana)
     std::vector<CAoP313Nesch> nesch;
     std::vector<CAoP313Pohl> pohl;
     if (m_sestavy) {
-        m_sestavy->ReadPotvrzHlav(kKodData, pracovnik, pomer, &h);
-        m_sestavy->ReadP313(kKodData, pracovnik, pomer, &v, nesch, pohl);
+        CDBSestavyPotvrzeni(*m_sestavy).ReadPotvrzHlav(kKodData, pracovnik, pomer, &h);
+        CDBSestavyPotvrzeni(*m_sestavy).ReadP313(kKodData, pracovnik, pomer, &v, nesch, pohl);
     }
     if (strana.m_varianta == 2)
         DrawStrana2(strana, h, pohl);
@@ -387,7 +388,7 @@ int CBoSestPriloh313::BuildPages()
     if (!m_sestavy)
         return 0;
     for (const auto& [pracovnik, pomer] :
-         m_sestavy->ListPotvrzHlav(kKodData, Param().expInfo.m_hodnota))
+         CDBSestavyPotvrzeni(*m_sestavy).ListPotvrzHlav(kKodData, Param().expInfo.m_hodnota))
         m_definice.AddStrana(1, static_cast<int>(m_definice.PocetStran()) + 1, {pracovnik, 0, 0},
                              {pomer, 0, 0}, 1);
     return static_cast<int>(m_definice.PocetStran());
@@ -402,8 +403,8 @@ void CBoSestPriloh313::BuildStrana(CAoSestStrana& strana)
     std::vector<CAoP313Nesch> nesch;
     std::vector<CAoP313Pohl> pohl;
     if (m_sestavy) {
-        m_sestavy->ReadPotvrzHlav(kKodData, pracovnik, pomer, &h);
-        m_sestavy->ReadP313(kKodData, pracovnik, pomer, &v, nesch, pohl);
+        CDBSestavyPotvrzeni(*m_sestavy).ReadPotvrzHlav(kKodData, pracovnik, pomer, &h);
+        CDBSestavyPotvrzeni(*m_sestavy).ReadP313(kKodData, pracovnik, pomer, &v, nesch, pohl);
     }
     DrawPriloha(strana, h, nesch);
 }

@@ -7,6 +7,8 @@
 #include "reports/CAoSestStrana.h"
 #include "reports/FormDrawing.h"
 #include "reports/stores/CDBSestavy.h"
+#include "reports/stores/CDBSestavyPotvrz.h"
+#include "reports/stores/CDBSestavyPotvrzeni.h"
 
 #include <QSize>
 #include <algorithm>
@@ -79,7 +81,7 @@ int CBoSestPotvrzZP::BuildPages()
     if (!m_sestavy || !GetPriznak(1))
         return 0;
     for (const std::array<qint32, 3>& k :
-         m_sestavy->ListPotvrzStranky(false, Param().expInfo.m_hodnota))
+         CDBSestavyPotvrz(*m_sestavy).ListPotvrzStranky(false, Param().expInfo.m_hodnota))
         m_definice.AddStrana(1, static_cast<int>(m_definice.PocetStran()) + 1, {k[0], k[1], k[2]},
                              {0, 0, 0}, 1);
     return static_cast<int>(m_definice.PocetStran());
@@ -90,10 +92,12 @@ void CBoSestPotvrzZP::BuildStrana(CAoSestStrana& strana)
     CAoPotvrzHlav h;
     CAoPotvrzZPRadek r;
     if (m_sestavy) {
-        m_sestavy->ReadPotvrzHlav(kKodData, strana.m_klic1[0],
-                                  static_cast<quint16>(strana.m_klic1[1]), &h);
-        m_sestavy->LoadPotvrzZP(strana.m_klic1[0], static_cast<qint16>(strana.m_klic1[1]),
-                                static_cast<qint16>(strana.m_klic1[2]), r);
+        CDBSestavyPotvrzeni(*m_sestavy)
+            .ReadPotvrzHlav(kKodData, strana.m_klic1[0], static_cast<quint16>(strana.m_klic1[1]),
+                            &h);
+        CDBSestavyPotvrz(*m_sestavy)
+            .LoadPotvrzZP(strana.m_klic1[0], static_cast<qint16>(strana.m_klic1[1]),
+                          static_cast<qint16>(strana.m_klic1[2]), r);
     }
     DrawList(strana, h, r);
 }
@@ -221,7 +225,7 @@ int CBoSestPotvrzSP::BuildPages()
         return 0;
     bool druha = false;
     for (const std::array<qint32, 3>& k :
-         m_sestavy->ListPotvrzStranky(true, Param().expInfo.m_hodnota)) {
+         CDBSestavyPotvrz(*m_sestavy).ListPotvrzStranky(true, Param().expInfo.m_hodnota)) {
         if (druha) {
             m_definice.GetStrana(m_definice.PocetStran() - 1).m_klic2 = {k[0], k[1], k[2]};
         } else {
@@ -240,8 +244,10 @@ void CBoSestPotvrzSP::BuildStrana(CAoSestStrana& strana)
         CAoPotvrzHlav h;
         CAoPotvrzSPRadek r;
         if (m_sestavy) {
-            m_sestavy->ReadPotvrzHlav(kKodData, k[0], static_cast<quint16>(k[1]), &h);
-            m_sestavy->LoadPotvrzSP(k[0], static_cast<qint16>(k[1]), static_cast<qint16>(k[2]), r);
+            CDBSestavyPotvrzeni(*m_sestavy)
+                .ReadPotvrzHlav(kKodData, k[0], static_cast<quint16>(k[1]), &h);
+            CDBSestavyPotvrz(*m_sestavy)
+                .LoadPotvrzSP(k[0], static_cast<qint16>(k[1]), static_cast<qint16>(k[2]), r);
         }
         DrawPotvrzeni(strana, o, h, r);
     };

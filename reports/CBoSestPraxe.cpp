@@ -9,6 +9,7 @@
 #include "reports/CAoTiskInfo.h"
 #include "reports/CBoSestavyTovarna.h"
 #include "reports/stores/CDBSestavy.h"
+#include "reports/stores/CDBSestavyPraxe.h"
 
 #include <QDate>
 
@@ -67,7 +68,7 @@ int CBoSestPraxe::BuildPages()
         m_definice.RemoveLastStrana();
     m_radky.clear();
     if (m_sestavy)
-        m_sestavy->LoadPraxe(m_radky);
+        CDBSestavyPraxe(*m_sestavy).LoadPraxe(m_radky);
     const qint32 jen = Param().subjekt_id;
     const CAoPraxeRadek* predchozi = nullptr;
     for (const CAoPraxeRadek& r : m_radky) {

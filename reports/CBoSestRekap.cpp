@@ -6,7 +6,7 @@
 #include "payroll/core/CBoCasovyStav.h"
 #include "reports/CAoSestStrana.h"
 #include "reports/RekapKody.h"
-#include "reports/stores/CDBSestavy.h"
+#include "reports/stores/CDBSestavyRekapit.h"
 
 #include <QVariant>
 #include <cmath>
@@ -150,7 +150,7 @@ int CBoSestRekap::PreparePages(int firstPage)
     m_radku = 0;
     m_skupin = 0;
     if (m_sestavy)
-        m_sestavy->CountRekapit(quint16(Druh()), m_radku, m_skupin);
+        CDBSestavyRekapit(*m_sestavy).CountRekapit(quint16(Druh()), m_radku, m_skupin);
     // Without rows (or only a header) the report has no pages.
     m_stranSkupiny =
         m_radku <= 1 ? 0 : int(std::ceil(double(m_radku - 1) / double(m_radkuStrany - 1)));
@@ -254,11 +254,12 @@ void CBoSestRekap::BuildSkupina(quint8 skupina, bool souhrn)
     std::vector<Radek> radky;
     const quint16 kodLst = quint16(Druh());
     if (m_sestavy) {
-        m_sestavy->OpenRekapitSkupina(kodLst, skupina);
+        CDBSestavyRekapit uloziste(*m_sestavy);
+        uloziste.OpenRekapitSkupina(kodLst, skupina);
         qint32 kod = 0;
         quint16 lst = 0;
         QString text;
-        while (m_sestavy->NextRekapitRadek(kod, lst, text)) {
+        while (uloziste.NextRekapitRadek(kod, lst, text)) {
             if (souhrn)
                 text = ZkratNaSouhrn(kod, text);
             if (kod >= 0 && kod <= 4)
@@ -266,7 +267,7 @@ void CBoSestRekap::BuildSkupina(quint8 skupina, bool souhrn)
             else
                 radky.push_back({kod, text, GetSubStringLong(text, 0, u'\n', 0)});
         }
-        m_sestavy->CloseRekapitSkupina();
+        uloziste.CloseRekapitSkupina();
     }
     while (m_definice.PocetStran() > 0)
         m_definice.RemoveLastStrana();

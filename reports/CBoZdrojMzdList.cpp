@@ -117,14 +117,16 @@ CBoZdrojMzdList::CBoZdrojMzdList(CDBSestavy* sestavy, const CAoZdrojParam& param
     : CBoZdroj(sestavy, param)
 {
     m_definice = definice;
-    if (m_sestavy)
-        m_sestavy->OpenMzdList(true);
+    if (m_sestavy) {
+        m_uloziste.emplace(*m_sestavy);
+        m_uloziste->OpenMzdList(true);
+    }
 }
 
 CBoZdrojMzdList::~CBoZdrojMzdList()
 {
-    if (m_sestavy)
-        m_sestavy->CloseMzdList();
+    if (m_uloziste)
+        m_uloziste->CloseMzdList();
 }
 
 QString CBoZdrojMzdList::TextOpravy(quint8 odkud, const CAoObdobi& zpracovane)
@@ -955,14 +957,14 @@ void CBoZdrojMzdList::FlushData()
     stav->AddTransRef();
     stav->BeginTrans();
     for (const Zapis& z : m_zapisy)
-        m_sestavy->AddMlMesiceRadek(z.pracovnik, z.skupina, z.kod, z.oprava, z.mesice, z.celkem);
+        m_uloziste->AddMlMesiceRadek(z.pracovnik, z.skupina, z.kod, z.oprava, z.mesice, z.celkem);
     for (const CAoMlPomerRadek& r : m_zapisyPomeru)
-        m_sestavy->AddMlPomeryRadek(r);
+        m_uloziste->AddMlPomeryRadek(r);
     for (const CAoMlNepritRadek& r : m_zapisyNeprit)
-        m_sestavy->AddMlNepritRadek(r);
+        m_uloziste->AddMlNepritRadek(r);
     for (const ZapisNezdan& z : m_zapisyNezdan)
-        m_sestavy->AddMlNezdanRadek(z.pracovnik, z.jmeno, z.rodneCislo, z.skupina, z.duvod,
-                                    z.snizDo, z.castka);
+        m_uloziste->AddMlNezdanRadek(z.pracovnik, z.jmeno, z.rodneCislo, z.skupina, z.duvod,
+                                     z.snizDo, z.castka);
     stav->CommitTrans();
     m_zapisy.clear();
     m_zapisyNezdan.clear();

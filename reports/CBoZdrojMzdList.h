@@ -3,10 +3,12 @@
 #include "reports/CBoZdroj.h"
 #include "reports/stores/CAoMlNepritRadek.h"
 #include "reports/stores/CAoMlPomerRadek.h"
+#include "reports/stores/CDBSestavyMzdList.h"
 
 #include <QString>
 #include <array>
 #include <map>
+#include <optional>
 #include <vector>
 
 class CAoDanRok;
@@ -143,4 +145,6 @@ private:
     std::vector<ZapisNezdan> m_zapisyNezdan;
     std::vector<CAoMlNepritRadek> m_zapisyNeprit;
     qint32 m_pracovnikId = 0;
+    // The store of the run's rows, over the report data service the source was given.
+    std::optional<CDBSestavyMzdList> m_uloziste;
 };

@@ -74,6 +74,8 @@ CBoZdrojNemDavky::CBoZdrojNemDavky(CDBSestavy* sestavy, const CAoZdrojParam& par
                                    const CAoSestParam* definice)
     : CBoZdroj(sestavy, param), m_tridit(nemDavTridit(definice, param))
 {
+    if (sestavy)
+        m_uloziste.emplace(*sestavy);
 }
 
 bool CBoZdrojNemDavky::ProcessMonth(const CBoMesicKontext& kontext, qint32 argument, qint32 zalohy,
@@ -110,7 +112,7 @@ void CBoZdrojNemDavky::pridatPomer(CBoPomerMes& mes, quint16 pomer, qint32 sprav
         nahrDes = static_cast<qint32>(zaklad % 10000);
     }
     const auto zapsat = [&](const CAoNemDavkaRadek& r) {
-        m_radky.push_back(m_sestavy->PripravitNemDavku(*m_stroj, r, sprava, pomer, m_tridit));
+        m_radky.push_back(m_uloziste->PripravitNemDavku(*m_stroj, r, sprava, pomer, m_tridit));
     };
     for (const CBoNeprS& n : m_stroj->GetPomerNeprit(mes)) {
         const quint8 setina = nemDavSetina(n.kod);
@@ -167,7 +169,7 @@ void CBoZdrojNemDavky::FlushData()
 {
     CBoZdroj::FlushData();
     if (m_sestavy)
-        m_sestavy->WriteNemDavky(m_radky);
+        m_uloziste->WriteNemDavky(m_radky);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -177,6 +179,8 @@ CBoZdrojNemDavky09::CBoZdrojNemDavky09(CDBSestavy* sestavy, const CAoZdrojParam&
                                        const CAoSestParam* definice)
     : CBoZdroj(sestavy, param), m_tridit(nemDavTridit(definice, param))
 {
+    if (sestavy)
+        m_uloziste.emplace(*sestavy);
 }
 
 bool CBoZdrojNemDavky09::ProcessMonth(const CBoMesicKontext& kontext, qint32 argument,
@@ -281,7 +285,7 @@ void CBoZdrojNemDavky09::pridatPomer(CBoPomerMes& mes, quint16 pomer)
         r.zap_vyd = -1;
         r.castka = m.hodnota;
         r.sazba = nemDavSazba(m);
-        m_radky.push_back(m_sestavy->PripravitNemDavku09(*m_stroj, r, m_sprava, pomer, m_tridit));
+        m_radky.push_back(m_uloziste->PripravitNemDavku09(*m_stroj, r, m_sprava, pomer, m_tridit));
     }
 }
 
@@ -324,7 +328,7 @@ void CBoZdrojNemDavky09::AddDavka(quint16 pomer, quint16 kod, qint32 plat, const
         }
     }
     r.sazba = nemDavSazba(*n);
-    m_radky.push_back(m_sestavy->PripravitNemDavku09(*m_stroj, r, m_sprava, pomer, m_tridit));
+    m_radky.push_back(m_uloziste->PripravitNemDavku09(*m_stroj, r, m_sprava, pomer, m_tridit));
 }
 
 double CBoZdrojNemDavky09::GetDenniZaklad(const CBoNeprS& n, const CBoInterval09& interval) const
@@ -376,7 +380,7 @@ void CBoZdrojNemDavky09::FlushData()
 {
     CBoZdroj::FlushData();
     if (m_sestavy)
-        m_sestavy->WriteNemDavky09(m_radky);
+        m_uloziste->WriteNemDavky09(m_radky);
 }
 
 void RegisterZdrojeNemDavek(CBoZdrojeTovarna& tovarna)

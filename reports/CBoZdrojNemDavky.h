@@ -2,9 +2,10 @@
 
 #include "reports/CBoZdroj.h"
 #include "reports/stores/CAoNemDavka.h"
-#include "reports/stores/CDBSestavy.h"
+#include "reports/stores/CDBSestavyNemDavky.h"
 
 #include <QtGlobal>
+#include <optional>
 #include <vector>
 
 class CBoInterval09;
@@ -27,13 +28,15 @@ public:
                       qint32 cast2) override;
     void FlushData() override;
 
-    const std::vector<CDBSestavy::NemDavkaZapis>& GetRadky() const { return m_radky; }
+    const std::vector<CDBSestavyNemDavky::NemDavkaZapis>& GetRadky() const { return m_radky; }
 
 private:
     void pridatPomer(CBoPomerMes& mes, quint16 pomer, qint32 sprava);
 
     quint8 m_tridit;
-    std::vector<CDBSestavy::NemDavkaZapis> m_radky;
+    std::vector<CDBSestavyNemDavky::NemDavkaZapis> m_radky;
+    // The store of the run's rows, over the report data service the source was given.
+    std::optional<CDBSestavyNemDavky> m_uloziste;
 };
 
 // The list under the sickness insurance from 2009 (data code 91): the entered absences of
@@ -60,7 +63,7 @@ public:
     // a wage compensation, crowns.
     double GetDenniZaklad(const CBoNeprS& polozka, const CBoInterval09& interval) const;
 
-    const std::vector<CDBSestavy::NemDavka09Zapis>& GetRadky() const { return m_radky; }
+    const std::vector<CDBSestavyNemDavky::NemDavka09Zapis>& GetRadky() const { return m_radky; }
 
 private:
     void pridatPomer(CBoPomerMes& mes, quint16 pomer);
@@ -68,7 +71,9 @@ private:
     quint8 m_tridit;
     qint32 m_sprava = 0;
     CBoPomerMes* m_pomerMes = nullptr;
-    std::vector<CDBSestavy::NemDavka09Zapis> m_radky;
+    std::vector<CDBSestavyNemDavky::NemDavka09Zapis> m_radky;
+    // The store of the run's rows, over the report data service the source was given.
+    std::optional<CDBSestavyNemDavky> m_uloziste;
 };
 
 // Registers the makers of the two sickness-benefit sources.

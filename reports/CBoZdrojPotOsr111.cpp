@@ -48,6 +48,8 @@ int osr111Den(const COleDateTime& d)
 CBoZdrojPotOsr111::CBoZdrojPotOsr111(CDBSestavy* sestavy, const CAoZdrojParam& param)
     : CBoZdroj(sestavy, param)
 {
+    if (sestavy)
+        m_uloziste.emplace(*sestavy);
 }
 
 void CBoZdrojPotOsr111::BeginPracovnik(qint32 argument)
@@ -184,8 +186,8 @@ void CBoZdrojPotOsr111::Finish()
 void CBoZdrojPotOsr111::FlushData()
 {
     CBoZdroj::FlushData();
-    if (m_sestavy && IsActive())
-        m_sestavy->WritePotOsr111(kKodData, m_zapisy);
+    if (m_uloziste && IsActive())
+        m_uloziste->WritePotOsr111(kKodData, m_zapisy);
 }
 
 void RegisterZdrojPotOsr111(CBoZdrojeTovarna& tovarna)

@@ -2,8 +2,10 @@
 
 #include "reports/CBoZdroj.h"
 #include "reports/stores/CAoPotOsr111Mesic.h"
+#include "reports/stores/CDBSestavyPotvrzeni.h"
 
 #include <QtGlobal>
+#include <optional>
 #include <vector>
 
 class CBoPracMes;
@@ -40,6 +42,8 @@ public:
 private:
     std::vector<CAoPotOsr111Mesic> m_mesice;
     std::vector<CAoPotOsr111Zapis> m_zapisy;
+    // The store of the run's rows, over the report data service the source was given.
+    std::optional<CDBSestavyPotvrzeni> m_uloziste;
 };
 
 void RegisterZdrojPotOsr111(CBoZdrojeTovarna& tovarna);

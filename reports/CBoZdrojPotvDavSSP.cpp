@@ -73,6 +73,8 @@ CBoZdrojPotvDavSSP::CBoZdrojPotvDavSSP(CDBSestavy* sestavy, const CAoZdrojParam&
                                        IVolbaObdobi* volba, IVolbyZdroju* volby)
     : CBoZdroj(sestavy, param)
 {
+    if (sestavy)
+        m_uloziste.emplace(*sestavy);
     m_prvniDen = m_posledniDen = m_od = m_do = InitDatumNull();
     reset();
     CBoCasovyStav* stav = m_param.stav;
@@ -414,8 +416,8 @@ void CBoZdrojPotvDavSSP::Finish()
 void CBoZdrojPotvDavSSP::FlushData()
 {
     CBoZdroj::FlushData();
-    if (m_sestavy && IsActive())
-        m_sestavy->WritePotvDavSSP(druh(), m_radky);
+    if (m_uloziste && IsActive())
+        m_uloziste->WritePotvDavSSP(druh(), m_radky);
 }
 
 void RegisterZdrojePotvDavSSP(CBoZdrojeTovarna& tovarna, IVolbaObdobi* volba, IVolbyZdroju* volby)

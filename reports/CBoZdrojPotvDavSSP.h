@@ -4,10 +4,12 @@
 #include "platform/COleDateTime.h"
 #include "reports/CBoZdroj.h"
 #include "reports/stores/CAoPotvrzRadek.h"
+#include "reports/stores/CDBSestavyPotvrz.h"
 
 #include <QString>
 #include <QtGlobal>
 #include <map>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -84,6 +86,8 @@ private:
     bool m_castecne = false;
     bool m_bezPomeru = false;
     std::vector<std::pair<qint32, CAoPotvDavSSPRadek>> m_radky;
+    // The store of the run's rows, over the report data service the source was given.
+    std::optional<CDBSestavyPotvrz> m_uloziste;
 };
 
 // Registers the three kinds with the providers of their period dialogs (null: the defaults).

@@ -46,6 +46,8 @@ CBoZdrojPotvrzObdobi::CBoZdrojPotvrzObdobi(CDBSestavy* sestavy, const CAoZdrojPa
                                            const std::set<qint32>& pracovnici, IVolbyZapList* volby)
     : CBoZdroj(sestavy, param), m_volbyZdroj(volby)
 {
+    if (sestavy)
+        m_potvrzeni.emplace(*sestavy);
     if (pracovnici.size() == 1)
         m_jedinyPracovnik = *pracovnici.begin();
 }
@@ -178,8 +180,8 @@ void CBoZdrojPotvrzObdobi::Finish()
 void CBoZdrojPotvrzObdobi::FlushData()
 {
     CBoZdroj::FlushData();
-    if (m_sestavy && IsActive())
-        m_sestavy->WritePotvrz313(GetKodData(), m_zapisy);
+    if (m_potvrzeni && IsActive())
+        m_potvrzeni->WritePotvrz313(GetKodData(), m_zapisy);
 }
 
 CAoObdobi CBoZdrojPotvrzObdobi::GetMesicHlaseni(const CAoPotvrzHlav& hlava) const

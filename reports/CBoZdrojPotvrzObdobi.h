@@ -4,10 +4,12 @@
 #include "reports/CBoZdroj.h"
 #include "reports/stores/CAoPotvrz313Zapis.h"
 #include "reports/stores/CAoPotvrzHlav.h"
+#include "reports/stores/CDBSestavyPotvrzeni.h"
 
 #include <QString>
 #include <QtGlobal>
 #include <map>
+#include <optional>
 #include <set>
 #include <vector>
 
@@ -100,4 +102,6 @@ private:
     CAoObdobi m_zvoleneOd;
     CAoObdobi m_zvoleneDo;
     std::vector<CAoPotvrz313Zapis> m_zapisy;
+    // The store of the run's rows, over the report data service the source was given.
+    std::optional<CDBSestavyPotvrzeni> m_potvrzeni;
 };

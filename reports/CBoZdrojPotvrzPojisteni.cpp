@@ -78,6 +78,8 @@ CBoZdrojPotvrzPojisteni::CBoZdrojPotvrzPojisteni(CDBSestavy* sestavy, const CAoZ
     // Without an options provider the base asks nothing: the definition's months stand.
     : CBoZdrojPotvrzObdobi(sestavy, param, pracovnici, nullptr)
 {
+    if (sestavy)
+        m_potvrzPoj.emplace(*sestavy);
 }
 
 void CBoZdrojPotvrzPojisteni::BeginPracovnik(qint32 argument)
@@ -208,7 +210,7 @@ void CBoZdrojPotvrzZP::FlushData()
     }
     CDaoTransScopeGuard scope(m_sestavy->GetData()->GetTransScope());
     CBoZdrojPotvrzObdobi::FlushData();
-    m_sestavy->WritePotvrzZP(m_radky);
+    m_potvrzPoj->WritePotvrzZP(m_radky);
     scope.Commit();
 }
 
@@ -290,7 +292,7 @@ void CBoZdrojPotvrzSP::FlushData()
     }
     CDaoTransScopeGuard scope(m_sestavy->GetData()->GetTransScope());
     CBoZdrojPotvrzObdobi::FlushData();
-    m_sestavy->WritePotvrzSP(m_radky);
+    m_potvrzPoj->WritePotvrzSP(m_radky);
     scope.Commit();
 }
 

@@ -2,11 +2,13 @@
 
 #include "reports/CBoZdrojPotvrzObdobi.h"
 #include "reports/stores/CAoPotvrzRadek.h"
+#include "reports/stores/CDBSestavyPotvrz.h"
 
 #include <QString>
 #include <QtGlobal>
 #include <functional>
 #include <map>
+#include <optional>
 #include <set>
 #include <vector>
 
@@ -40,6 +42,9 @@ protected:
     // Whether the employee has a head and the month is processed.
     bool ZpracovatMesic(const CBoMesicKontext& kontext, qint32 argument, qint32 zalohy,
                         qint32 cast1, qint32 cast2);
+
+    // The store of the run's rows, over the report data service the source was given.
+    std::optional<CDBSestavyPotvrz> m_potvrzPoj;
 };
 
 // The employer's certificate for the health insurers (data code 78): per employee and insurer

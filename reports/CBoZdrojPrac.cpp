@@ -17,8 +17,10 @@ CBoZdrojPrac::CBoZdrojPrac(CDBSestavy* sestavy, const CAoZdrojParam& param,
     : CBoZdroj(sestavy, param)
 {
     m_definice = definice;
-    if (m_sestavy)
-        m_sestavy->OpenPracovnici(true);
+    if (m_sestavy) {
+        m_uloziste.emplace(*m_sestavy);
+        m_uloziste->OpenPracovnici(true);
+    }
 }
 
 void CBoZdrojPrac::BeginPracovnik(qint32 argument)
@@ -107,7 +109,7 @@ void CBoZdrojPrac::FlushData()
     stav->AddTransRef();
     stav->BeginTrans();
     for (const CAoMlPracovnikRadek& r : m_radky)
-        m_sestavy->AddPracovnikRadek(r);
+        m_uloziste->AddPracovnikRadek(r);
     stav->CommitTrans();
     m_radky.clear();
 }

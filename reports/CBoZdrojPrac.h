@@ -2,7 +2,9 @@
 
 #include "reports/CBoZdroj.h"
 #include "reports/stores/CAoMlPracovnikRadek.h"
+#include "reports/stores/CDBSestavyMzdList.h"
 
+#include <optional>
 #include <vector>
 
 class CAoSestParam;
@@ -28,4 +30,6 @@ public:
 
 private:
     std::vector<CAoMlPracovnikRadek> m_radky;
+    // The store of the run's rows, over the report data service the source was given.
+    std::optional<CDBSestavyMzdList> m_uloziste;
 };

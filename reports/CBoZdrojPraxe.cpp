@@ -14,6 +14,8 @@
 CBoZdrojPraxe::CBoZdrojPraxe(CDBSestavy* sestavy, const CAoZdrojParam& param)
     : CBoZdroj(sestavy, param)
 {
+    if (sestavy)
+        m_uloziste.emplace(*sestavy);
 }
 
 bool CBoZdrojPraxe::ProcessMonth(const CBoMesicKontext& kontext, qint32 argument, qint32 zalohy,
@@ -72,8 +74,8 @@ bool CBoZdrojPraxe::ProcessMonth(const CBoMesicKontext& kontext, qint32 argument
 void CBoZdrojPraxe::FlushData()
 {
     CBoZdroj::FlushData();
-    if (m_sestavy && IsActive())
-        m_sestavy->WritePraxe(m_radky);
+    if (m_uloziste && IsActive())
+        m_uloziste->WritePraxe(m_radky);
 }
 
 void RegisterZdrojPraxe(CBoZdrojeTovarna& tovarna)

@@ -2,8 +2,10 @@
 
 #include "reports/CBoZdroj.h"
 #include "reports/stores/CAoPraxeRadek.h"
+#include "reports/stores/CDBSestavyPraxe.h"
 
 #include <QtGlobal>
+#include <optional>
 #include <set>
 #include <vector>
 
@@ -26,6 +28,8 @@ public:
     const std::vector<CAoPraxeRadek>& GetRadky() const { return m_radky; }
 
 private:
+    // The store of the run's rows, over the report data service the source was given.
+    std::optional<CDBSestavyPraxe> m_uloziste;
     std::vector<CAoPraxeRadek> m_radky;
     std::set<qint32> m_hotovi;
 };

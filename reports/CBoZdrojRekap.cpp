@@ -21,6 +21,7 @@
 #include "reports/RekapKody.h"
 #include "reports/stores/CAoPlatbaInfo.h"
 #include "reports/stores/CDBSestavy.h"
+#include "reports/stores/CDBSestavyPrijemSSP.h"
 
 #include <algorithm>
 #include <tuple>
@@ -113,8 +114,10 @@ CBoZdrojRekap::CBoZdrojRekap(CDBSestavy* sestavy, const CAoZdrojParam& param,
     m_rozpisPojisteni = GetSubStringLong(prvni, 9, u'\n', 0) == 1 ? 1 : 0;
     const qint32 sloupcu = GetSubStringLong(prvni, 3, u'\n', 0);
     m_sloupcu = quint8(sloupcu <= 0 ? 6 : std::min(sloupcu, 255));
-    if (m_sestavy)
-        m_sestavy->OpenRekapit(true, param.kod_data);
+    if (m_sestavy) {
+        m_uloziste.emplace(*m_sestavy);
+        m_uloziste->OpenRekapit(true, param.kod_data);
+    }
     const std::vector<qint32>* vyber = param.vyberJednotek;
     m_druhVyberu = vyber && vyber->size() > 1 ? quint16((*vyber)[0] & 0xFFFF) : param.kod_data;
     const quint16 k = param.kod_data;
@@ -732,9 +735,10 @@ qint32 CBoZdrojRekap::zakladZakPoj(const CBoPracMes& mesic) const
     // Before 2007 the quarter's base is the employee's stored insurance income of the quarter;
     // the month being processed is not stored yet, so its relations' assessment bases (item
     // 6006) are added, leaving out the relations exempt from the insurance.
-    qint64 zaklad = m_sestavy ? m_sestavy->SumVzSpoj(m.rok, quint8((m.mesic + 2) / 3),
-                                                     m_stroj->GetPracovnikId())
-                              : 0;
+    qint64 zaklad =
+        m_sestavy ? CDBSestavyPrijemSSP(*m_sestavy)
+                        .SumVzSpoj(m.rok, quint8((m.mesic + 2) / 3), m_stroj->GetPracovnikId())
+                  : 0;
     if (m == GetKontext().GetAktualniObdobi()) {
         for (const CAoPracPomerS& pomer : m_stroj->m_pomery) {
             const CBoPomerMes* pm = mesic.FindPomer(pomer.cislo_pp);
@@ -981,7 +985,7 @@ void CBoZdrojRekap::FlushData()
     stav->AddTransRef();
     stav->BeginTrans();
     m_rekap.PridejPreplatkyDane(GetObdobiOd(), GetObdobiDo(), m_cast1, m_cast2);
-    m_rekap.ZapisRekapitulaci(m_data, m_sloupcu, *m_sestavy, m_chyby);
+    m_rekap.ZapisRekapitulaci(m_data, m_sloupcu, *m_uloziste, m_chyby);
     stav->CommitTrans();
 }
 

@@ -3,8 +3,10 @@
 #include "payroll/core/CBoMzdyStroj.h"
 #include "reports/CBoRekapData.h"
 #include "reports/CBoZdroj.h"
+#include "reports/stores/CDBSestavyRekapit.h"
 
 #include <QtGlobal>
+#include <optional>
 #include <vector>
 
 class CAoPracPomerS;
@@ -86,6 +88,8 @@ private:
     Klic klicVyberu(const CBoMzdaS* polozka) const;
 
     CBoRekapData m_rekap;
+    // The store of the run's rows, over the report data service the source was given.
+    std::optional<CDBSestavyRekapit> m_uloziste;
     qint32 m_rozpisPojisteni = 0;
     quint8 m_sloupcu = 6;
     quint16 m_druhVyberu = 0;

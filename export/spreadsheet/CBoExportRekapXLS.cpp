@@ -11,7 +11,7 @@
 #include "reports/CBoSestRekap.h"
 #include "reports/RekapKody.h"
 #include "reports/stores/CAoRekapitRadek.h"
-#include "reports/stores/CDBSestavy.h"
+#include "reports/stores/CDBSestavyRekapit.h"
 
 #include <QVariant>
 #include <map>
@@ -77,7 +77,7 @@ int CBoExportRekapXLS::ExportTxt(bool disketa, CDaoProgress* prubeh)
     Q_UNUSED(disketa);
     m_prubeh = prubeh;
     std::vector<CAoRekapitRadek> radky;
-    m_data.ReadRekapit(m_kodLst, radky);
+    CDBSestavyRekapit(m_data).ReadRekapit(m_kodLst, radky);
     if (radky.empty())
         return BezDat();
     ZacitPrubeh(kRekapXlsCekejte, int(radky.size()));

@@ -14,6 +14,7 @@
 #include "reports/CBoSestava.h"
 #include "reports/RekapKody.h"
 #include "reports/stores/CDBSestavy.h"
+#include "reports/stores/CDBSestavyRekapit.h"
 
 #include <QVariant>
 
@@ -152,12 +153,13 @@ qint32 CBoExportRekap::NormalizeKod(qint32 k)
 std::vector<std::pair<qint32, QString>> CBoExportRekap::ReadSkupina(quint8 skupina)
 {
     std::vector<std::pair<qint32, QString>> radky;
-    m_data.OpenRekapitSkupina(m_kodLst, skupina);
+    CDBSestavyRekapit uloziste(m_data);
+    uloziste.OpenRekapitSkupina(m_kodLst, skupina);
     qint32 kod = 0;
     quint16 kodLst = 0;
-    for (QString text; m_data.NextRekapitRadek(kod, kodLst, text);)
+    for (QString text; uloziste.NextRekapitRadek(kod, kodLst, text);)
         radky.emplace_back(kod, text);
-    m_data.CloseRekapitSkupina();
+    uloziste.CloseRekapitSkupina();
     return radky;
 }
 
@@ -167,7 +169,7 @@ int CBoExportRekap::ExportTxt(bool disketa, CDaoProgress* prubeh)
     m_prubeh = prubeh;
     qint32 radku = 0;
     qint32 skupin = 0;
-    m_data.CountRekapit(m_kodLst, radku, skupin);
+    CDBSestavyRekapit(m_data).CountRekapit(m_kodLst, radku, skupin);
     if (radku == 0 && skupin == 0) {
         m_chyba += QLatin1Char('\n') + platform::tr(kRkBezDat);
         return 0;

@@ -1,9 +1,9 @@
 #pragma once
 
 // The report data service of an open document: scopes the report work tables to the current
-// firm and report user, runs the stores' begin and page reads, the scalar and column queries,
-// keeps the report data state, the firm's bank connections and the payment information
-// records that group liability payments. A work table that has a store of its own
+// firm and report user, runs the stores' begin and page reads and the scalar queries, keeps
+// the firm's bank connections and the payment information records that group liability
+// payments. A work table that has a store of its own
 // (SestavyUloziste, CDBSestavyZmenyZP and the like) is written and read through that store,
 // made over this service's run scope.
 
@@ -12,15 +12,9 @@
 #include "common/CBoPlatbyKonfig.h"
 #include "db/CDaoSqlText.h"
 #include "reports/stores/CAoDpzvVety.h"
-#include "reports/stores/CAoNemDavka.h"
-#include "reports/stores/CAoP313Nesch.h"
-#include "reports/stores/CAoP313Pohl.h"
-#include "reports/stores/CAoP313Vedl.h"
 #include "reports/stores/CAoPlatbaInfo.h"
 #include "reports/stores/CAoPlatbaRadek.h"
 #include "reports/stores/CAoPlatbaSkupina.h"
-#include "reports/stores/CAoPotvrzHlav.h"
-#include "reports/stores/CAoPotvrzRadek.h"
 #include "reports/stores/CAoReldp09Poj.h"
 #include "reports/stores/CAoReldp09Prac.h"
 #include "reports/stores/SestavyTabulka.h"
@@ -57,21 +51,7 @@ class COleDateTime;
 class CDaoODBCDatabase;
 class CDaoODBCRecordset;
 class CBoMzdyStroj;
-class CBoNemDavkyRozh;
-class CDaoSestNemDavky;
-class CDaoSestRekapitulace;
-class CDaoSestNemDavky09;
-class CDaoSestP313Nesch;
-struct CAoPotvrz313Zapis;
-struct CAoPraxeRadek;
-struct CAoPotOsr111Mesic;
-struct CAoPotOsr111Zapis;
-struct CAoPotVptZapis;
-struct CAoRekapitRadek;
-class CDaoSestP313Pohl;
-class CDaoSestP313Vedl;
 class CDaoSestPlatStyk;
-class CDaoSestPotvHlav;
 class CDaoSestEldp04;
 struct CAoEldp04Zaznam;
 class CAoEldp04Sber;
@@ -82,12 +62,6 @@ struct CAoEldp04Listek;
 class CAoPracPomerS;
 class CBoPracMes;
 class CBoSlozkyStav;
-class CDaoSestMzdList;
-class CDaoSestNezdanit;
-class CDaoSestPPomery;
-struct CAoMlPomerRadek;
-struct CAoMlNepritRadek;
-struct CAoMlPracovnikRadek;
 class CDaoSestRELDP09Poj;
 class CDaoSestRELDP09Prac;
 class CDaoSestVyplListiny;
@@ -151,6 +125,9 @@ public:
     // Set by the report-run manager while a run is under way.
     qint32 m_zruseno = 0;   // 1 when the user cancelled the run
     qint32 m_celaFirma = 0; // 1 when the run is for the whole firm
+    // The next running number of the recapitulation rows: one sequence over every
+    // recapitulation written through this service, restarted by each one's begin.
+    qint32 m_rekapitPoradi = 1;
 
     // ---- stores ----
     // The begin of a store: selects the firm's and report user's rows (of the data code when
@@ -176,43 +153,8 @@ public:
     double QueryDouble(const CDaoSqlText& sql);
     // Columns "scastka" and "spoplat"; a failure is shown and gives zeros.
     std::pair<qint32, qint32> QueryCastky(const CDaoSqlText& sql);
-    // The employee's assessment base for state social support in the quarter.
-    qint32 SumVzSpoj(quint16 rok, quint8 ctvrtleti, qint32 pracovnik);
 
-    // ---- report data state ----
-    // The report user's data state of the definition, found through its data code. Month-from
-    // becomes 0 and both dates invalid first; without a row the other outputs stay.
-    void LoadStavDat(quint16 kodLst, quint8& mesicOd, quint8& mesicDo, quint16& rok,
-                     COleDateTime& vyuctDat, COleDateTime& vytvorDat, qint32& subjektId);
-
-    // ---- generic column readers ----
-    // Each composes "SELECT <columns>  FROM <table>" with the user filter (when asked) and the
-    // condition, opens it and appends every row's read columns, as integers, to their lists.
-    using Sloupec = std::vector<qint32>;
-    void SelectColumn(bool uzivFiltr, const QString& sloupec, const QString& tabulka,
-                      const CDaoSqlText& podminka, const QString& trideni, Sloupec& vysledek);
-    void SelectColumns2(bool uzivFiltr, const QString& sloupec1, const QString& sloupec2,
-                        const QString& tabulka, const CDaoSqlText& podminka, const QString& trideni,
-                        Sloupec& vysledek1, Sloupec& vysledek2);
-    void SelectColumns3(bool uzivFiltr, const QString& sloupec1, const QString& sloupec2,
-                        const QString& sloupec3, const QString& tabulka,
-                        const CDaoSqlText& podminka, const QString& trideni, Sloupec& vysledek1,
-                        Sloupec& vysledek2, Sloupec& vysledek3);
-    void SelectColumnGrouped(bool uzivFiltr, const QString& sloupec, const QString& tabulka,
-                             const CDaoSqlText& podminka, const QString& trideni,
-                             const QString& skupiny, Sloupec& vysledek);
-    // Selects three columns and reads the first two; only the first list is emptied first.
-    void SelectColumns2Grouped(bool uzivFiltr, const QString& sloupec1, const QString& sloupec2,
-                               const QString& sloupec3, const QString& tabulka,
-                               const CDaoSqlText& podminka, const QString& trideni,
-                               const QString& skupiny, Sloupec& vysledek1, Sloupec& vysledek2);
-    // Only the first list is emptied first: the others go on growing.
-    void SelectColumns3Grouped(bool uzivFiltr, const QString& sloupec1, const QString& sloupec2,
-                               const QString& sloupec3, const QString& tabulka,
-                               const CDaoSqlText& podminka, const QString& trideni,
-                               const QString& skupiny, Sloupec& vysledek1, Sloupec& vysledek2,
-                               Sloupec& vysledek3);
-    // The SELECT the last column reader composed.
+    // The statement the last summary read of the payments ran.
     const CDaoSqlText& GetPosledniSelect() const { return m_posledniSelect; }
 
     // ---- bank connections and payments ----
@@ -236,95 +178,6 @@ public:
                                      qint32 vychoziPrijemce);
     CBoPlatbyKonfig& GetPlatbyKonfig() { return m_platby; }
 
-    // ---- certificates for the health insurers (ZSEST_POTVRZ_ZP) and of the social
-    // insurance bases (ZSEST_POTVRZ_SP), per firm and user ----
-    // Replace the firm's and user's rows by those of a run, in one transaction: a row that
-    // cannot be written fails the whole write and the previous rows stay.
-    void WritePotvrzZP(const std::vector<CAoPotvrzZapis<CAoPotvrzZPRadek>>& radky);
-    void WritePotvrzSP(const std::vector<CAoPotvrzZapis<CAoPotvrzSPRadek>>& radky);
-    // The page of the employee's relation, emptied first; false without one.
-    bool LoadPotvrzZP(qint32 pracovnik, qint16 pomer, qint16 stranka, CAoPotvrzZPRadek& radek);
-    bool LoadPotvrzSP(qint32 pracovnik, qint16 pomer, qint16 stranka, CAoPotvrzSPRadek& radek);
-    // The (employee, relation, page) of every page, of the social insurance bases' table or of
-    // the health insurers', of one employee when `pracovnik` is not 0, by the sort texts in
-    // Czech order.
-    std::vector<std::array<qint32, 3>> ListPotvrzStranky(bool socialni, qint32 pracovnik);
-    // ---- income documents for state social support (ZSEST_POTVDAV_SSP), per firm, user and
-    // the report's list code ----
-    // Replaces the rows of the list code by a run's (employee and period), in one transaction.
-    void WritePotvDavSSP(quint16 kodLst,
-                         const std::vector<std::pair<qint32, CAoPotvDavSSPRadek>>& radky);
-    // The employee's periods by their start; the first of them (emptied first, false without
-    // one).
-    void LoadPotvDavSSP(qint32 pracovnik, quint16 kodLst, std::vector<CAoPotvDavSSPRadek>& radky);
-    bool LoadPotvDavSSPFirst(qint32 pracovnik, quint16 kodLst, CAoPotvDavSSPRadek& radek);
-    // The employees of the list code by surname and first name in Czech order.
-    void LoadPotvDavSSPPracovnici(quint16 kodLst, std::vector<qint32>& pracovnici);
-
-    // ---- sickness-benefit lists (ZSEST_NEM_DAVKY before 2009, ZSEST_NEM_DAVKY_09 from
-    // 2009), per firm and user ----
-    // Opening removes the firm's and user's rows of the last run.
-    void OpenNemDavky();
-    void OpenNemDavky09();
-    void CloseNemDavky();
-    void CloseNemDavky09();
-    // One item of the engine's open employee for the office, with the sort key of the report's
-    // order (`tridit`) in uplne_jmeno. Written in the caller's transaction; a row that cannot
-    // be written is passed on (CDaoException), so the run fails rather than print a list
-    // that misses it.
-    void AddNemDavka(CBoMzdyStroj& stroj, const CAoNemDavkaRadek& radek, qint32 sprava,
-                     qint32 pomer, quint8 tridit);
-    // A row as it is written: the item with what the engine's open employee gives it (ids,
-    // names, birth number, department, sort key), so that a source can gather its rows while
-    // the employee is open and write them all at the end of the run.
-    struct NemDavkaZapis
-    {
-        qint32 pracovnik = 0;
-        qint32 sprava = 0;
-        qint32 utvar = 0;
-        QString osobniCislo;
-        QString rodneCislo;
-        QString klic;
-        CAoNemDavkaRadek radek;
-    };
-    struct NemDavka09Zapis
-    {
-        qint32 pracovnik = 0;
-        qint32 sprava = 0;
-        qint32 utvar = 0;
-        qint32 stred = 0;
-        QString nazevUtvaru;
-        QString osobniCislo;
-        QString rodneCislo;
-        QString klic;
-        CAoNemDavkaRadek09 radek;
-    };
-    NemDavkaZapis PripravitNemDavku(CBoMzdyStroj& stroj, const CAoNemDavkaRadek& radek,
-                                    qint32 sprava, qint32 pomer, quint8 tridit);
-    NemDavka09Zapis PripravitNemDavku09(CBoMzdyStroj& stroj, const CAoNemDavkaRadek09& radek,
-                                        qint32 sprava, qint32 pomer, quint8 tridit);
-    // Replace the firm's and user's rows by the rows of a run, in one transaction: a failed
-    // write leaves the previous rows and is passed on.
-    void WriteNemDavky(const std::vector<NemDavkaZapis>& radky);
-    void WriteNemDavky09(const std::vector<NemDavka09Zapis>& radky);
-    void AddNemDavka09(CBoMzdyStroj& stroj, const CAoNemDavkaRadek09& radek, qint32 sprava,
-                       qint32 pomer, quint8 tridit);
-    // The offices that have rows, by id.
-    void LoadNemDavkySpravy(std::vector<qint32>& spravy);
-    void LoadNemDavky09Spravy(std::vector<qint32>& spravy);
-    // The rows of an office in the report's order (names by Czech rules) and their benefit
-    // periods.
-    void LoadNemDavky(qint32 sprava, std::vector<CAoNemDavkaRadek>& radky,
-                      std::vector<CAoNemDavkaSkupina>& skupiny);
-    void LoadNemDavky09(qint32 sprava, std::vector<CAoNemDavkaRadek09>& radky,
-                        std::vector<CAoNemDavkaSkupina>& skupiny);
-    // The sort keys of the two tables.
-    static QString KlicNemDavky(quint8 tridit, qint32 doklad, const QString& utvar,
-                                const QString& jmeno, qint32 pracovnik, qint32 pomer,
-                                const CAoNemDavkaRadek& radek);
-    static QString KlicNemDavky09(quint8 tridit, const QString& stred, const QString& jmeno,
-                                  qint32 pomer, const CAoNemDavkaRadek09& radek);
-
     // ---- user-report rows (ZSEST_UZIV_SEST), per firm, user and report number ----
     // The data set's print-file folder, where user reports of text files are written.
     void SetSlozkaTisku(const QString& slozka) { m_slozkaTisku = slozka; }
@@ -344,50 +197,6 @@ public:
                                                              const QString& sloupce,
                                                              const QString& podminka,
                                                              const QString& seskupeni);
-
-    // ---- confirmation head store (ZSEST_POTVRZ_HLAV) ----
-    void CreatePotvrzHlav();
-    void BeginPotvrzHlav(quint16 kodData);
-    void EndPotvrzHlav(quint16 kodData) { Q_UNUSED(kodData); }
-    void ClosePotvrzHlav();
-    // Writes the head of the engine's open employee; a failure is shown and the run goes on.
-    void InsertPotvrzHlav(quint16 kodData, const CBoMzdyStroj& stroj, const CAoPotvrzHlav& hlava,
-                          const QString& trideni);
-    // The (employee, relation) pairs of the data code's heads, of one employee when `pracovnik`
-    // is not 0, by the employees' sort keys in Czech order.
-    std::vector<std::pair<qint32, quint16>> ListPotvrzHlav(quint16 kodData, qint32 pracovnik);
-    // Without a row (or without a record) the record stays.
-    void ReadPotvrzHlav(quint16 kodData, qint32 pracovnik, quint16 pomer, CAoPotvrzHlav* hlava);
-
-    // ---- employment-certificate store (ZSEST_POT313_VEDL, _NESCH, _POHL) ----
-    void CreateP313();
-    void BeginP313(quint16 kodData);
-    void EndP313(quint16 kodData) { Q_UNUSED(kodData); }
-    void CloseP313();
-    // The certificate rows of one relation in one transaction; deduction lines only with their
-    // flag. Failures are passed on.
-    void InsertP313(quint16 kodData, qint32 pracovnik, quint16 pomer, const CAoP313Vedl* vedl,
-                    const std::vector<CAoP313Nesch>* nesch, const std::vector<CAoP313Pohl>* pohl);
-    // The rows of the record of counted practice in place of the firm's and user's previous
-    // ones, in one transaction; a failed write leaves the previous rows and is passed on.
-    void WritePraxe(const std::vector<CAoPraxeRadek>& radky);
-    // The rows by sort text, employee, relation and order.
-    void LoadPraxe(std::vector<CAoPraxeRadek>& radky);
-    // The rows of one relation by order, appended to what the list holds.
-    void ReadPPomerPraxe(qint32 pracovnik, quint16 pomer, std::vector<CAoPraxeRadek>& radky);
-    // The certificates of a run in place of the previous run's of the data code: heads,
-    // relation rows, periods and reported deductions in one transaction; a failed write leaves
-    // the previous rows and is passed on.
-    void WritePotvrz313(quint16 kodData, const std::vector<CAoPotvrz313Zapis>& zapisy);
-    // The court-inquiry answers of a run in place of the user's previous month rows and heads
-    // of the data code, in one transaction; a failed write leaves them and is passed on.
-    void WritePotOsr111(quint16 kodData, const std::vector<CAoPotOsr111Zapis>& zapisy);
-    // The head (relation 0) and the months by period, appended.
-    void ReadPotOsr111(quint16 kodData, qint32 pracovnik, CAoPotvrzHlav* hlava,
-                       std::vector<CAoPotOsr111Mesic>* mesice);
-    // Periods by start, end and kind, deductions by table, order and kind, appended.
-    void ReadP313(quint16 kodData, qint32 pracovnik, quint16 pomer, CAoP313Vedl* vedl,
-                  std::vector<CAoP313Nesch>& nesch, std::vector<CAoP313Pohl>& pohl);
 
     // ---- pay-slip store (ZSEST_VYPL_LISTKY; no data code) ----
     // Opens the report user's pay-slip lines for appending, deleting them first when asked;
@@ -739,61 +548,6 @@ public:
     // The employee's page words in the report user's work table, ascending, whatever the
     // year.
     void ListEldp04Stranky(qint32 pracovnik, std::vector<qint32>& stranky);
-    // ---- annual payroll record sheet (ZSEST_MLMESICE, ZSEST_MLPOMERY, ZSEST_MLNEPRIT,
-    // ZSEST_MLNEZDAN), one set of rows per firm and user ----
-    // With `vyprazdnit` the report user's rows of the four tables are deleted first.
-    void OpenMzdList(bool vyprazdnit);
-    void CloseMzdList();
-    // One line of the sheet: its key group (0 the employee, a relation number, 65536 and up
-    // the income tax), its row code, the month of a correction ("%4d/%02d", empty for the
-    // year's own line), the twelve month texts and the total. A failed insert is shown and
-    // the run goes on.
-    void AddMlMesiceRadek(qint32 pracovnik, qint32 skupina, qint32 kod, const QString& oprava,
-                          const std::array<QString, 12>& mesice, const QString& celkem);
-    // One employment relation of the employee.
-    void AddMlPomeryRadek(const CAoMlPomerRadek& radek);
-    // One absence or compensation item of a relation month.
-    void AddMlNepritRadek(const CAoMlNepritRadek& radek);
-    // One tax allowance of the year: the two-line name (sort number, name), the birth number,
-    // the group (0 a reduction of the tax base, 1 a tax credit) with its reason, the date it
-    // applies to and the amount in crowns.
-    void AddMlNezdanRadek(qint32 pracovnik, const QString& jmeno, const QString& rodneCislo,
-                          int skupina, const QString& duvod, const QString& snizDo,
-                          const QString& castka);
-    // Readers of one employee's rows; `jenKlice` reads the key group, code and correction
-    // only and leaves the texts as they were.
-    void OpenMlMesice(qint32 pracovnik, bool jenKlice);
-    bool NextMlMesiceRadek(qint32& skupina, qint32& kod, QString& oprava,
-                           std::array<QString, 12>& mesice, QString& celkem);
-    void CloseMlMesice();
-    // In the order of the relation numbers; `jenKlice` reads the number alone and leaves the
-    // rest of the record as it was.
-    void OpenMlPomery(qint32 pracovnik, bool jenKlice);
-    bool NextMlPomeryRadek(CAoMlPomerRadek& radek);
-    void CloseMlPomery();
-    // In the order of the two-line names.
-    void OpenMlNezdan(qint32 pracovnik);
-    bool NextMlNezdanRadek(QString& jmeno, QString& rodneCislo, int& skupina, QString& duvod,
-                           QString& snizDo, QString& castka);
-    void CloseMlNezdan();
-    // The personal blocks of the sheet (ZSEST_MLPRACOV): with `vyprazdnit` the report user's
-    // rows are deleted first.
-    void OpenPracovnici(bool vyprazdnit);
-    // One employee's block; a failed insert is shown and the run goes on.
-    void AddPracovnikRadek(const CAoMlPracovnikRadek& radek);
-    // The employees with a personal block, by name (Czech order).
-    std::vector<qint32> ListPracovnici();
-    // The employee's block with the birth number shown with its slash; false (the record as it
-    // was) without a row.
-    bool ReadPracovnik(qint32 pracovnik, CAoMlPracovnikRadek& radek);
-    // The employee's absence rows by their first day, then relation.
-    std::vector<CAoMlNepritRadek> ListMlNeprit(qint32 pracovnik);
-    // The employee's allowances of group 0, or with `dalsi` of the groups after it.
-    qint32 CountMlNezdan(qint32 pracovnik, bool dalsi);
-    // The employees with rows in any of the sheet's month, relation, absence or allowance
-    // tables, by id.
-    std::vector<qint32> ListMlPracovnici();
-
     // ---- the employer's annual tax settlements (CDBSestavyDpzv.cpp) ----
     using keyDpzvG = DpzvKlice::keyDpzvG;
     using keyDpzvM = DpzvKlice::keyDpzvM;
@@ -872,24 +626,6 @@ public:
     void ReadDpzv2VetaF(quint16 rok, const keyDpzvG& klic, std::vector<CAoDpzv2VetaF>& seznam);
     // The overpayment rows (the list is replaced).
     void ReadDpzv2VetaG(quint16 rok, const keyDpzvG& klic, std::vector<CAoDpzv2VetaG>& seznam);
-    // ---- payroll recapitulation (ZSEST_REKAPIT), rows per list code of the firm and user ----
-    // Starts the running row number at 1; with `smazat` the report user's rows of every list
-    // code the firm's definitions of the source kind `kodData` have are deleted.
-    void OpenRekapit(bool smazat, quint16 kodData);
-    // One row: its list code, row code (0 to 4 a header line), the text of its parts each
-    // ended by a line feed (the last one is not stored), the column block and the rule-line
-    // code; it takes the running number. A failed insert is shown and the run goes on.
-    void AddRekapitRadek(quint16 kodLst, qint32 kod, const QString& text, quint8 skupina,
-                         quint8 vyska);
-    // The rows of block 0 and the number of blocks of the list code (both 0 without rows).
-    void CountRekapit(quint16 kodLst, qint32& radku, qint32& skupin);
-    // Reads one block's rows in their running order; each text comes back as the rule-line
-    // code, a line feed and the stored parts.
-    void OpenRekapitSkupina(quint16 kodLst, quint8 skupina);
-    bool NextRekapitRadek(qint32& kod, quint16& kodLst, QString& text);
-    void CloseRekapitSkupina();
-    // Every row of the list code in running order (the list is replaced).
-    void ReadRekapit(quint16 kodLst, std::vector<CAoRekapitRadek>& radky);
 
 private:
     // Inserts one row of a work table through its binding, the values bound, in a transaction
@@ -901,8 +637,6 @@ private:
         vlozRadek(tabulka.GetVlozeni(), hodnotyRadku(tabulka, radek, kodData));
     }
     void vlozRadek(const SestavyVlozeni& vlozeni, const QVariantList& hodnoty);
-    CDaoSqlText potvrzFiltr(qint32 pracovnik, qint16 pomer, qint16 stranka) const;
-    CDaoSqlText potvDavSSPFiltr(quint16 kodLst, qint32 pracovnik) const;
     // Replaces the rows that the filter selects by the rows given, in one transaction of the
     // period state: a failed write leaves the previous rows and is passed on. Defined in
     // NahradaRadku.h.
@@ -942,17 +676,10 @@ private:
                       bool prikazy, qint32 maxPolozek, qint32 maxCastka);
     void openPlatbyUcty(const CDaoSqlText& filtr);
     void ctiPlatbu(CDaoSestPlatStyk& rs, CAoPlatbaRadek& platba) const;
-    CDaoSqlText potvrzFiltr(quint16 kodData, qint32 pracovnik, quint16 pomer) const;
     void openReldp09(const QString& filtr);
     void initZaklad(CDaoZulpasData& data, CBoCasovyStav& stav);
     void formatFiltry();
     void clearSpojeni();
-    CDaoSqlText composeSelect(bool uzivFiltr, const QStringList& sloupce, const QString& tabulka,
-                              const CDaoSqlText& podminka, const QString& skupiny);
-    static CDaoSqlText composeFiltr(const QString& uzivFiltr, const CDaoSqlText& podminka);
-    void readColumns(bool uzivFiltr, const QStringList& sloupce, const QString& tabulka,
-                     const CDaoSqlText& podminka, bool podminkaVeFiltru, const QString& skupiny,
-                     const QString& trideni, const std::vector<Sloupec*>& vysledky);
     void openEldp04(std::optional<qint32> pracovnik, quint16 rok);
     bool deleteDavka04(qint32 davka, std::optional<qint32> pracovnik);
     CAoPlatbaInfo platbaInfo(quint16 kod, qint32 spojeniId, quint8 zpusob, qint32 splatDny,
@@ -973,14 +700,6 @@ private:
     QString m_vychoziCislo;
     CBoPlatbyKonfig m_platby;
     CDaoSqlText m_posledniSelect;
-    std::unique_ptr<CDaoSestNemDavky> m_nemDavky;
-    std::unique_ptr<CDaoSestRekapitulace> m_rekapitCteni;
-    qint32 m_rekapitPoradi = 1;
-    std::unique_ptr<CDaoSestNemDavky09> m_nemDavky09;
-    std::unique_ptr<CDaoSestPotvHlav> m_potvrzHlav;
-    std::unique_ptr<CDaoSestP313Vedl> m_p313Vedl;
-    std::unique_ptr<CDaoSestP313Nesch> m_p313Nesch;
-    std::unique_ptr<CDaoSestP313Pohl> m_p313Pohl;
     std::unique_ptr<CDaoSestRELDP09Prac> m_reldp09Prac;
     std::unique_ptr<CDaoSestRELDP09Poj> m_reldp09Poj;
     // The payment run's write slot and the provisional position of its next row; the readers'
@@ -997,9 +716,4 @@ private:
     std::unique_ptr<CDaoSestVyplListiny> m_listiny33;
     // Shared so that this header need not carry the table's recordset.
     std::shared_ptr<CDaoSestEldp04> m_eldp04;
-    std::shared_ptr<CDaoSestMzdList> m_mlMesice;
-    std::shared_ptr<CDaoSestNezdanit> m_mlNezdan;
-    std::shared_ptr<CDaoSestPPomery> m_mlPomery;
-    bool m_mlJenKlice = false;
-    bool m_mlPomeryJenKlice = false;
 };

@@ -2,6 +2,8 @@
 // employee of the last run of the firm and user, read back employee by employee by the printed
 // sheet.
 
+#include "reports/stores/CDBSestavyMzdList.h"
+
 #include "common/RodneCislo.h"
 #include "db/CDaoODBCDatabase.h"
 #include "db/recordsets/MzdovyListRecordsets.h"
@@ -211,53 +213,63 @@ CDaoSqlText filtrPracovnika(const QString& uzivFiltr, qint32 pracovnik)
 
 } // namespace
 
-void CDBSestavy::OpenMzdList(bool vyprazdnitTabulky)
+CDBSestavyMzdList::CDBSestavyMzdList(CDBSestavy& rozsah) : m_zaklad(rozsah) {}
+
+CDBSestavyMzdList::~CDBSestavyMzdList() = default;
+
+QString CDBSestavyMzdList::uzivFiltr() const
+{
+    return m_zaklad.GetRozsah().GetUzivFiltr();
+}
+
+void CDBSestavyMzdList::OpenMzdList(bool vyprazdnitTabulky)
 {
     if (!vyprazdnitTabulky)
         return;
-    vyprazdnit<CDaoSestMzdList>(m_database, m_uzivFiltr);
-    vyprazdnit<CDaoSestPPomery>(m_database, m_uzivFiltr);
-    vyprazdnit<CDaoSestNeprit>(m_database, m_uzivFiltr);
-    vyprazdnit<CDaoSestNezdanit>(m_database, m_uzivFiltr);
+    vyprazdnit<CDaoSestMzdList>(databaze(), uzivFiltr());
+    vyprazdnit<CDaoSestPPomery>(databaze(), uzivFiltr());
+    vyprazdnit<CDaoSestNeprit>(databaze(), uzivFiltr());
+    vyprazdnit<CDaoSestNezdanit>(databaze(), uzivFiltr());
 }
 
-void CDBSestavy::CloseMzdList()
+void CDBSestavyMzdList::CloseMzdList()
 {
     CloseMlPomery();
     CloseMlMesice();
     CloseMlNezdan();
 }
 
-void CDBSestavy::AddMlMesiceRadek(qint32 pracovnik, qint32 skupina, qint32 kod,
-                                  const QString& oprava, const std::array<QString, 12>& mesice,
-                                  const QString& celkem)
+void CDBSestavyMzdList::AddMlMesiceRadek(qint32 pracovnik, qint32 skupina, qint32 kod,
+                                         const QString& oprava,
+                                         const std::array<QString, 12>& mesice,
+                                         const QString& celkem)
 {
     static const SestavyTabulka<VazbaMlMesice> tabulka;
-    vlozRadek(tabulka, MlMesiceZapis{pracovnik, skupina, kod, oprava, mesice, celkem});
+    m_zaklad.VlozitRadek(tabulka, MlMesiceZapis{pracovnik, skupina, kod, oprava, mesice, celkem});
 }
 
-void CDBSestavy::AddMlPomeryRadek(const CAoMlPomerRadek& radek)
+void CDBSestavyMzdList::AddMlPomeryRadek(const CAoMlPomerRadek& radek)
 {
     static const SestavyTabulka<VazbaMlPomery> tabulka;
-    vlozRadek(tabulka, radek);
+    m_zaklad.VlozitRadek(tabulka, radek);
 }
 
-void CDBSestavy::OpenPracovnici(bool vyprazdnitTabulku)
+void CDBSestavyMzdList::OpenPracovnici(bool vyprazdnitTabulku)
 {
     if (vyprazdnitTabulku)
-        vyprazdnit<CDaoSestPracovnici>(m_database, m_uzivFiltr);
+        vyprazdnit<CDaoSestPracovnici>(databaze(), uzivFiltr());
 }
 
-void CDBSestavy::AddPracovnikRadek(const CAoMlPracovnikRadek& radek)
+void CDBSestavyMzdList::AddPracovnikRadek(const CAoMlPracovnikRadek& radek)
 {
     static const SestavyTabulka<VazbaMlPracovnik> tabulka;
-    vlozRadek(tabulka, radek);
+    m_zaklad.VlozitRadek(tabulka, radek);
 }
 
-std::vector<qint32> CDBSestavy::ListPracovnici()
+std::vector<qint32> CDBSestavyMzdList::ListPracovnici()
 {
-    CDaoSestPracovnici rs(m_database);
-    rs.m_strFilter = CDaoSqlText(m_uzivFiltr);
+    CDaoSestPracovnici rs(databaze());
+    rs.m_strFilter = CDaoSqlText(uzivFiltr());
     rs.m_strSort = QStringLiteral("pracovnik_id");
     rs.Open();
     std::vector<std::pair<QString, qint32>> jmena;
@@ -276,10 +288,10 @@ std::vector<qint32> CDBSestavy::ListPracovnici()
     return pracovnici;
 }
 
-bool CDBSestavy::ReadPracovnik(qint32 pracovnik, CAoMlPracovnikRadek& radek)
+bool CDBSestavyMzdList::ReadPracovnik(qint32 pracovnik, CAoMlPracovnikRadek& radek)
 {
-    CDaoSestPracovnici rs(m_database);
-    rs.m_strFilter = filtrPracovnika(m_uzivFiltr, pracovnik);
+    CDaoSestPracovnici rs(databaze());
+    rs.m_strFilter = filtrPracovnika(uzivFiltr(), pracovnik);
     rs.Open();
     if (rs.IsEOF())
         return false;
@@ -317,31 +329,33 @@ bool CDBSestavy::ReadPracovnik(qint32 pracovnik, CAoMlPracovnikRadek& radek)
     return true;
 }
 
-void CDBSestavy::AddMlNepritRadek(const CAoMlNepritRadek& radek)
+void CDBSestavyMzdList::AddMlNepritRadek(const CAoMlNepritRadek& radek)
 {
     static const SestavyTabulka<VazbaMlNeprit> tabulka;
-    vlozRadek(tabulka, radek);
+    m_zaklad.VlozitRadek(tabulka, radek);
 }
 
-void CDBSestavy::AddMlNezdanRadek(qint32 pracovnik, const QString& jmeno, const QString& rodneCislo,
-                                  int skupina, const QString& duvod, const QString& snizDo,
-                                  const QString& castka)
+void CDBSestavyMzdList::AddMlNezdanRadek(qint32 pracovnik, const QString& jmeno,
+                                         const QString& rodneCislo, int skupina,
+                                         const QString& duvod, const QString& snizDo,
+                                         const QString& castka)
 {
     static const SestavyTabulka<VazbaMlNezdan> tabulka;
     const QString radky = QStringLiteral("%1\n%2\n").arg(skupina).arg(duvod);
-    vlozRadek(tabulka, MlNezdanZapis{pracovnik, jmeno, rodneCislo, radky, snizDo, castka});
+    m_zaklad.VlozitRadek(tabulka,
+                         MlNezdanZapis{pracovnik, jmeno, rodneCislo, radky, snizDo, castka});
 }
 
-void CDBSestavy::OpenMlMesice(qint32 pracovnik, bool jenKlice)
+void CDBSestavyMzdList::OpenMlMesice(qint32 pracovnik, bool jenKlice)
 {
     m_mlJenKlice = jenKlice;
-    m_mlMesice = std::make_shared<CDaoSestMzdList>(m_database, jenKlice ? 1 : 0);
-    m_mlMesice->m_strFilter = filtrPracovnika(m_uzivFiltr, pracovnik);
+    m_mlMesice = std::make_unique<CDaoSestMzdList>(databaze(), jenKlice ? 1 : 0);
+    m_mlMesice->m_strFilter = filtrPracovnika(uzivFiltr(), pracovnik);
     m_mlMesice->Open();
 }
 
-bool CDBSestavy::NextMlMesiceRadek(qint32& skupina, qint32& kod, QString& oprava,
-                                   std::array<QString, 12>& mesice, QString& celkem)
+bool CDBSestavyMzdList::NextMlMesiceRadek(qint32& skupina, qint32& kod, QString& oprava,
+                                          std::array<QString, 12>& mesice, QString& celkem)
 {
     if (!m_mlMesice || m_mlMesice->IsEOF())
         return false;
@@ -358,21 +372,21 @@ bool CDBSestavy::NextMlMesiceRadek(qint32& skupina, qint32& kod, QString& oprava
     return true;
 }
 
-void CDBSestavy::CloseMlMesice()
+void CDBSestavyMzdList::CloseMlMesice()
 {
     m_mlMesice.reset();
 }
 
-void CDBSestavy::OpenMlPomery(qint32 pracovnik, bool jenKlice)
+void CDBSestavyMzdList::OpenMlPomery(qint32 pracovnik, bool jenKlice)
 {
     m_mlPomeryJenKlice = jenKlice;
-    m_mlPomery = std::make_shared<CDaoSestPPomery>(m_database, jenKlice ? 1 : 0);
-    m_mlPomery->m_strFilter = filtrPracovnika(m_uzivFiltr, pracovnik);
+    m_mlPomery = std::make_unique<CDaoSestPPomery>(databaze(), jenKlice ? 1 : 0);
+    m_mlPomery->m_strFilter = filtrPracovnika(uzivFiltr(), pracovnik);
     m_mlPomery->m_strSort = QStringLiteral("pomer_id");
     m_mlPomery->Open();
 }
 
-bool CDBSestavy::NextMlPomeryRadek(CAoMlPomerRadek& radek)
+bool CDBSestavyMzdList::NextMlPomeryRadek(CAoMlPomerRadek& radek)
 {
     if (!m_mlPomery || m_mlPomery->IsEOF())
         return false;
@@ -411,21 +425,21 @@ bool CDBSestavy::NextMlPomeryRadek(CAoMlPomerRadek& radek)
     return true;
 }
 
-void CDBSestavy::CloseMlPomery()
+void CDBSestavyMzdList::CloseMlPomery()
 {
     m_mlPomery.reset();
 }
 
-void CDBSestavy::OpenMlNezdan(qint32 pracovnik)
+void CDBSestavyMzdList::OpenMlNezdan(qint32 pracovnik)
 {
-    m_mlNezdan = std::make_shared<CDaoSestNezdanit>(m_database);
-    m_mlNezdan->m_strFilter = filtrPracovnika(m_uzivFiltr, pracovnik);
+    m_mlNezdan = std::make_unique<CDaoSestNezdanit>(databaze());
+    m_mlNezdan->m_strFilter = filtrPracovnika(uzivFiltr(), pracovnik);
     m_mlNezdan->m_strSort = QStringLiteral("uplne_jmeno");
     m_mlNezdan->Open();
 }
 
-bool CDBSestavy::NextMlNezdanRadek(QString& jmeno, QString& rodneCislo, int& skupina,
-                                   QString& duvod, QString& snizDo, QString& castka)
+bool CDBSestavyMzdList::NextMlNezdanRadek(QString& jmeno, QString& rodneCislo, int& skupina,
+                                          QString& duvod, QString& snizDo, QString& castka)
 {
     if (!m_mlNezdan || m_mlNezdan->IsEOF())
         return false;
@@ -441,31 +455,30 @@ bool CDBSestavy::NextMlNezdanRadek(QString& jmeno, QString& rodneCislo, int& sku
     return true;
 }
 
-void CDBSestavy::CloseMlNezdan()
+void CDBSestavyMzdList::CloseMlNezdan()
 {
     m_mlNezdan.reset();
 }
 
-qint32 CDBSestavy::CountMlNezdan(qint32 pracovnik, bool dalsi)
+qint32 CDBSestavyMzdList::CountMlNezdan(qint32 pracovnik, bool dalsi)
 {
     // A text comparison with "1" and a line feed: a reason whose first line is 0 lies below
     // it, one whose first line is 1 or more above it.
-    CDaoSqlText sql("SELECT COUNT(*) as pocet FROM ZSEST_MLNEZDAN WHERE ");
-    sql += filtrPracovnika(m_uzivFiltr, pracovnik);
-    sql += dalsi ? " AND duvod > " : " AND duvod < ";
-    sql.appendValue(QString::fromLatin1(kPrvniDalsiSkupina));
-    CDaoODBCRecordset rs(m_database);
-    rs.OpenSQL(sql);
+    CDaoSqlText podminka = filtrPracovnika(uzivFiltr(), pracovnik);
+    podminka += dalsi ? " AND duvod > " : " AND duvod < ";
+    podminka.appendValue(QString::fromLatin1(kPrvniDalsiSkupina));
+    CDaoODBCRecordset rs(databaze());
+    rs.OpenSQL(SestavyDotaz("ZSEST_MLNEZDAN").Pocet("pocet").Kde(podminka).Text());
     qint32 pocet = 0;
     if (!rs.IsEOF())
         rs.GetFieldLong(QStringLiteral("pocet"), pocet);
     return pocet;
 }
 
-std::vector<CAoMlNepritRadek> CDBSestavy::ListMlNeprit(qint32 pracovnik)
+std::vector<CAoMlNepritRadek> CDBSestavyMzdList::ListMlNeprit(qint32 pracovnik)
 {
-    CDaoSestNeprit rs(m_database);
-    rs.m_strFilter = filtrPracovnika(m_uzivFiltr, pracovnik);
+    CDaoSestNeprit rs(databaze());
+    rs.m_strFilter = filtrPracovnika(uzivFiltr(), pracovnik);
     rs.m_strSort = QStringLiteral("datum_od, pomer_id");
     rs.Open();
     std::vector<CAoMlNepritRadek> radky;
@@ -487,18 +500,17 @@ std::vector<CAoMlNepritRadek> CDBSestavy::ListMlNeprit(qint32 pracovnik)
     return radky;
 }
 
-std::vector<qint32> CDBSestavy::ListMlPracovnici()
+std::vector<qint32> CDBSestavyMzdList::ListMlPracovnici()
 {
-    CDaoSqlText sql("SELECT pracovnik_id FROM ZSEST_MLMESICE WHERE ");
-    sql += CDaoSqlText(m_uzivFiltr);
-    sql += " UNION SELECT pracovnik_id FROM ZSEST_MLPOMERY WHERE ";
-    sql += CDaoSqlText(m_uzivFiltr);
-    sql += " UNION SELECT pracovnik_id FROM ZSEST_MLNEZDAN WHERE ";
-    sql += CDaoSqlText(m_uzivFiltr);
-    sql += " UNION SELECT pracovnik_id FROM ZSEST_MLNEPRIT WHERE ";
-    sql += CDaoSqlText(m_uzivFiltr);
+    CDaoSqlText sql;
+    for (const char* tabulka :
+         {"ZSEST_MLMESICE", "ZSEST_MLPOMERY", "ZSEST_MLNEZDAN", "ZSEST_MLNEPRIT"}) {
+        if (!sql.isEmpty())
+            sql += " UNION ";
+        sql += SestavyDotaz(tabulka).Sloupec("pracovnik_id").Kde(m_zaklad.Filtr()).Text();
+    }
     sql += " ORDER BY pracovnik_id";
-    CDaoODBCRecordset rs(m_database);
+    CDaoODBCRecordset rs(databaze());
     rs.OpenSQL(sql);
     std::vector<qint32> pracovnici;
     for (; !rs.IsEOF(); rs.MoveNext()) {

@@ -2,6 +2,8 @@
 // lines in uplne_jmeno that orders the printed list and carries the identity of a benefit
 // period back to the reader.
 
+#include "reports/stores/CDBSestavyNemDavky.h"
+
 #include "common/CAoPlatbaKonfig.h"
 #include "common/CAoPracovnik.h"
 #include "common/CisloText.h"
@@ -16,7 +18,6 @@
 #include "payroll/core/CBoMzdyStroj.h"
 #include "payroll/core/CBoPracMes.h"
 #include "reports/stores/CDBSestavy.h"
-#include "reports/stores/NahradaRadku.h"
 #include "reports/stores/SestavyTabulka.h"
 #include "reports/stores/SlotZapisu.h"
 #include "reports/stores/TruncateText.h"
@@ -75,7 +76,7 @@ QString radky(const QStringList& casti)
 struct VazbaNemDavky
 {
     static constexpr const char* kTabulka = "ZSEST_NEM_DAVKY";
-    using Zapis = CDBSestavy::NemDavkaZapis;
+    using Zapis = CDBSestavyNemDavky::NemDavkaZapis;
     // Writes a row and reads one back.
     template <class Pruchod, class Z, class K> void operator()(Pruchod& p, Z&& z, K&& k) const
     {
@@ -107,7 +108,7 @@ struct VazbaNemDavky
 struct VazbaNemDavky09
 {
     static constexpr const char* kTabulka = "ZSEST_NEM_DAVKY_09";
-    using Zapis = CDBSestavy::NemDavka09Zapis;
+    using Zapis = CDBSestavyNemDavky::NemDavka09Zapis;
     // Writes a row and reads one back.
     template <class Pruchod, class Z, class K> void operator()(Pruchod& p, Z&& z, K&& k) const
     {
@@ -150,11 +151,9 @@ auto nactiDavky(CDaoODBCDatabase* database, const CDaoSqlText& filtr, Doplnit do
 {
     using Zapis = typename Vazba::Zapis;
     std::vector<decltype(Zapis::radek)> radky;
-    CDaoSqlText sql(QStringLiteral("SELECT * FROM ") + QString::fromLatin1(Vazba::kTabulka) +
-                    QStringLiteral(" WHERE "));
-    sql += filtr;
     CDaoODBCRecordset rs(database);
-    rs.Open(CDaoODBCRecordset::AFX_DAO_USE_DEFAULT_TYPE, sql);
+    rs.Open(CDaoODBCRecordset::AFX_DAO_USE_DEFAULT_TYPE,
+            SestavyDotaz(Vazba::kTabulka).Kde(filtr).Text());
     for (; !rs.IsEOF(); rs.MoveNext()) {
         Zapis z;
         SestavyTabulka<Vazba>::Nacti(rs, z);
@@ -232,14 +231,14 @@ void nactiSpravy(CDaoODBCDatabase* databaze, const char* tabulka, const QString&
                  std::vector<qint32>& spravy)
 {
     spravy.clear();
-    CDaoSqlText sql("SELECT socsprava_id as sprava FROM ");
-    sql += QString::fromLatin1(tabulka);
-    sql += " WHERE ";
-    sql += uzivFiltr;
     // By id, so the printed lists come in the same order on every run.
-    sql += " GROUP BY socsprava_id ORDER BY socsprava_id";
     CDaoODBCRecordset rs(databaze);
-    rs.OpenSQL(sql);
+    rs.OpenSQL(SestavyDotaz(tabulka)
+                   .Sloupec("socsprava_id", "sprava")
+                   .Kde(CDaoSqlText(uzivFiltr))
+                   .Seskupit({"socsprava_id"})
+                   .Seradit(QStringLiteral("socsprava_id"))
+                   .Text());
     for (; !rs.IsEOF(); rs.MoveNext()) {
         qint32 id = 0;
         rs.GetFieldLong(QStringLiteral("sprava"), id);
@@ -249,9 +248,13 @@ void nactiSpravy(CDaoODBCDatabase* databaze, const char* tabulka, const QString&
 
 } // namespace
 
-QString CDBSestavy::KlicNemDavky(quint8 tridit, qint32 doklad, const QString& utvar,
-                                 const QString& jmeno, qint32 pracovnik, qint32 pomer,
-                                 const CAoNemDavkaRadek& r)
+CDBSestavyNemDavky::CDBSestavyNemDavky(CDBSestavy& rozsah) : m_zaklad(rozsah) {}
+
+CDBSestavyNemDavky::~CDBSestavyNemDavky() = default;
+
+QString CDBSestavyNemDavky::KlicNemDavky(quint8 tridit, qint32 doklad, const QString& utvar,
+                                         const QString& jmeno, qint32 pracovnik, qint32 pomer,
+                                         const CAoNemDavkaRadek& r)
 {
     if (tridit < 1 || tridit > 3)
         tridit = 1;
@@ -261,8 +264,9 @@ QString CDBSestavy::KlicNemDavky(quint8 tridit, qint32 doklad, const QString& ut
                   FormatDatumKlic(r.nepr_do), QString::number(r.vazba)});
 }
 
-QString CDBSestavy::KlicNemDavky09(quint8 tridit, const QString& stred, const QString& jmeno,
-                                   qint32 pomer, const CAoNemDavkaRadek09& r)
+QString CDBSestavyNemDavky::KlicNemDavky09(quint8 tridit, const QString& stred,
+                                           const QString& jmeno, qint32 pomer,
+                                           const CAoNemDavkaRadek09& r)
 {
     if (tridit < 1 || tridit > 7)
         tridit = 1;
@@ -279,41 +283,43 @@ QString CDBSestavy::KlicNemDavky09(quint8 tridit, const QString& stred, const QS
                   QString::number(r.odkud), QString::number(r.vazba), r.text});
 }
 
-void CDBSestavy::OpenNemDavky()
+void CDBSestavyNemDavky::OpenNemDavky()
 {
     CloseNemDavky();
-    m_nemDavky = std::make_unique<CDaoSestNemDavky>(m_database);
-    m_nemDavky->m_strFilter = CDaoSqlText(m_uzivFiltr);
+    m_nemDavky = std::make_unique<CDaoSestNemDavky>(databaze());
+    m_nemDavky->m_strFilter = CDaoSqlText(m_zaklad.GetRozsah().GetUzivFiltr());
     m_nemDavky->DeleteByFilter();
     m_nemDavky->Open();
 }
 
-void CDBSestavy::OpenNemDavky09()
+void CDBSestavyNemDavky::OpenNemDavky09()
 {
     CloseNemDavky09();
-    m_nemDavky09 = std::make_unique<CDaoSestNemDavky09>(m_database);
-    m_nemDavky09->m_strFilter = CDaoSqlText(m_uzivFiltr);
+    m_nemDavky09 = std::make_unique<CDaoSestNemDavky09>(databaze());
+    m_nemDavky09->m_strFilter = CDaoSqlText(m_zaklad.GetRozsah().GetUzivFiltr());
     m_nemDavky09->DeleteByFilter();
     m_nemDavky09->Open();
 }
 
-void CDBSestavy::CloseNemDavky()
+void CDBSestavyNemDavky::CloseNemDavky()
 {
     ZavritSlot(m_nemDavky);
 }
 
-void CDBSestavy::CloseNemDavky09()
+void CDBSestavyNemDavky::CloseNemDavky09()
 {
     ZavritSlot(m_nemDavky09);
 }
 
-CDBSestavy::NemDavkaZapis CDBSestavy::PripravitNemDavku(CBoMzdyStroj& stroj,
-                                                        const CAoNemDavkaRadek& r, qint32 sprava,
-                                                        qint32 pomer, quint8 tridit)
+CDBSestavyNemDavky::NemDavkaZapis CDBSestavyNemDavky::PripravitNemDavku(CBoMzdyStroj& stroj,
+                                                                        const CAoNemDavkaRadek& r,
+                                                                        qint32 sprava, qint32 pomer,
+                                                                        quint8 tridit) const
 {
+    CDaoZulpasData* data = m_zaklad.GetRozsah().GetData();
     const CBoPracMes* mesic = stroj.GetPracMes();
     const qint32 utvar = mesic ? mesic->GetUtvar() : 0;
-    const QString nazevUtvaru = m_data ? m_data->LookupUtvarText(utvar) : QString();
+    const QString nazevUtvaru = data ? data->LookupUtvarText(utvar) : QString();
     NemDavkaZapis z;
     z.pracovnik = stroj.GetPracovnikId();
     z.sprava = sprava;
@@ -326,24 +332,24 @@ CDBSestavy::NemDavkaZapis CDBSestavy::PripravitNemDavku(CBoMzdyStroj& stroj,
     return z;
 }
 
-void CDBSestavy::AddNemDavka(CBoMzdyStroj& stroj, const CAoNemDavkaRadek& r, qint32 sprava,
-                             qint32 pomer, quint8 tridit)
+void CDBSestavyNemDavky::AddNemDavka(CBoMzdyStroj& stroj, const CAoNemDavkaRadek& r, qint32 sprava,
+                                     qint32 pomer, quint8 tridit)
 {
     static const SestavyTabulka<VazbaNemDavky> tabulka;
     if (!m_nemDavky)
         return;
     const NemDavkaZapis z = PripravitNemDavku(stroj, r, sprava, pomer, tridit);
-    CDaoTransScopeGuard scope(m_data->GetTransScope());
+    CDaoTransScopeGuard scope(m_zaklad.GetTransScope());
     PozadovatZapis(*m_nemDavky);
-    zapsatRadek(tabulka, z);
+    m_zaklad.ZapsatRadek(tabulka, z);
     scope.Commit();
 }
 
-CDBSestavy::NemDavka09Zapis CDBSestavy::PripravitNemDavku09(CBoMzdyStroj& stroj,
-                                                            const CAoNemDavkaRadek09& radek,
-                                                            qint32 sprava, qint32 pomer,
-                                                            quint8 tridit)
+CDBSestavyNemDavky::NemDavka09Zapis
+CDBSestavyNemDavky::PripravitNemDavku09(CBoMzdyStroj& stroj, const CAoNemDavkaRadek09& radek,
+                                        qint32 sprava, qint32 pomer, quint8 tridit) const
 {
+    CDaoZulpasData* data = m_zaklad.GetRozsah().GetData();
     const CBoPracMes* mesic = stroj.GetPracMes();
     CAoNemDavkaRadek09 r = radek;
     NemDavka09Zapis z;
@@ -356,67 +362,72 @@ CDBSestavy::NemDavka09Zapis CDBSestavy::PripravitNemDavku09(CBoMzdyStroj& stroj,
         quint32 zakazka = 0;
         mesic->GetZarazeniUcetHodnoty(zdroj, z.stred, cinnost, zakazka);
     }
-    z.nazevUtvaru = m_data ? m_data->LookupUtvarText(z.utvar) : QString();
+    z.nazevUtvaru = data ? data->LookupUtvarText(z.utvar) : QString();
     z.osobniCislo = stroj.m_pracovnik.osobni_cislo;
     z.rodneCislo = stroj.FormatRodneCislo();
     // The variable symbol of the organisation that the department's payment of the sickness
     // insurance (code 3100) goes to.
-    if (const CAoPlatbaKonfig* platba = m_platby.FindPlatbaUtvaru(3100, z.utvar)) {
-        if (const CAoBankSpojeni* spojeni = FindBankSpojeni(platba->org_id))
+    if (const CAoPlatbaKonfig* platba =
+            m_zaklad.GetRozsah().GetPlatbyKonfig().FindPlatbaUtvaru(3100, z.utvar)) {
+        if (const CAoBankSpojeni* spojeni = m_zaklad.GetRozsah().FindBankSpojeni(platba->org_id))
             r.varsymb = spojeni->varsymb;
     }
     // Without one, that of the firm's own social security office.
     if (r.varsymb.isEmpty()) {
-        const qint32 urad = m_stav->GetKonfigRef().soc_sprava;
-        if (const CAoBankSpojeni* spojeni = urad != 0 ? FindBankSpojeni(urad) : nullptr)
+        const qint32 urad = m_zaklad.GetRozsah().GetCasovyStav()->GetKonfigRef().soc_sprava;
+        if (const CAoBankSpojeni* spojeni =
+                urad != 0 ? m_zaklad.GetRozsah().FindBankSpojeni(urad) : nullptr)
             r.varsymb = spojeni->varsymb;
     }
     r.osobni_cislo = z.osobniCislo;
-    const QString stred = m_data && z.stred != 0 ? m_data->LookupStredText(z.stred) : QString();
+    const QString stred = data && z.stred != 0 ? data->LookupStredText(z.stred) : QString();
     z.klic = KlicNemDavky09(tridit, stred, FormatJmenoPracovnika(stroj.m_pracovnik), pomer, r);
     z.radek = r;
     return z;
 }
 
-void CDBSestavy::AddNemDavka09(CBoMzdyStroj& stroj, const CAoNemDavkaRadek09& radek, qint32 sprava,
-                               qint32 pomer, quint8 tridit)
+void CDBSestavyNemDavky::AddNemDavka09(CBoMzdyStroj& stroj, const CAoNemDavkaRadek09& radek,
+                                       qint32 sprava, qint32 pomer, quint8 tridit)
 {
     static const SestavyTabulka<VazbaNemDavky09> tabulka;
     if (!m_nemDavky09)
         return;
     const NemDavka09Zapis z = PripravitNemDavku09(stroj, radek, sprava, pomer, tridit);
-    CDaoTransScopeGuard scope(m_data->GetTransScope());
+    CDaoTransScopeGuard scope(m_zaklad.GetTransScope());
     PozadovatZapis(*m_nemDavky09);
-    zapsatRadek(tabulka, z);
+    m_zaklad.ZapsatRadek(tabulka, z);
     scope.Commit();
 }
 
-void CDBSestavy::WriteNemDavky(const std::vector<NemDavkaZapis>& radky)
+void CDBSestavyNemDavky::WriteNemDavky(const std::vector<NemDavkaZapis>& radky)
 {
-    nahraditRadky<VazbaNemDavky, CDaoSestNemDavky>(CDaoSqlText(m_uzivFiltr), radky);
+    SestavyUloziste<VazbaNemDavky, CDaoSestNemDavky>(m_zaklad.GetRozsah())
+        .Nahradit(CDaoSqlText(m_zaklad.GetRozsah().GetUzivFiltr()), radky);
 }
 
-void CDBSestavy::WriteNemDavky09(const std::vector<NemDavka09Zapis>& radky)
+void CDBSestavyNemDavky::WriteNemDavky09(const std::vector<NemDavka09Zapis>& radky)
 {
-    nahraditRadky<VazbaNemDavky09, CDaoSestNemDavky09>(CDaoSqlText(m_uzivFiltr), radky);
+    SestavyUloziste<VazbaNemDavky09, CDaoSestNemDavky09>(m_zaklad.GetRozsah())
+        .Nahradit(CDaoSqlText(m_zaklad.GetRozsah().GetUzivFiltr()), radky);
 }
 
-void CDBSestavy::LoadNemDavkySpravy(std::vector<qint32>& spravy)
+void CDBSestavyNemDavky::LoadNemDavkySpravy(std::vector<qint32>& spravy) const
 {
-    nactiSpravy(m_database, "ZSEST_NEM_DAVKY", m_uzivFiltr, spravy);
+    nactiSpravy(databaze(), "ZSEST_NEM_DAVKY", m_zaklad.GetRozsah().GetUzivFiltr(), spravy);
 }
 
-void CDBSestavy::LoadNemDavky09Spravy(std::vector<qint32>& spravy)
+void CDBSestavyNemDavky::LoadNemDavky09Spravy(std::vector<qint32>& spravy) const
 {
-    nactiSpravy(m_database, "ZSEST_NEM_DAVKY_09", m_uzivFiltr, spravy);
+    nactiSpravy(databaze(), "ZSEST_NEM_DAVKY_09", m_zaklad.GetRozsah().GetUzivFiltr(), spravy);
 }
 
-void CDBSestavy::LoadNemDavky(qint32 sprava, std::vector<CAoNemDavkaRadek>& radkyDavek,
-                              std::vector<CAoNemDavkaSkupina>& skupiny)
+void CDBSestavyNemDavky::LoadNemDavky(qint32 sprava, std::vector<CAoNemDavkaRadek>& radkyDavek,
+                                      std::vector<CAoNemDavkaSkupina>& skupiny) const
 {
     radkyDavek.clear();
     skupiny.clear();
-    radkyDavek = nactiDavky<VazbaNemDavky>(m_database, spravaFiltr(m_uzivFiltr, sprava),
+    radkyDavek = nactiDavky<VazbaNemDavky>(databaze(),
+                                           spravaFiltr(m_zaklad.GetRozsah().GetUzivFiltr(), sprava),
                                            [](const NemDavkaZapis&, CAoNemDavkaRadek& r) {
                                                r.vazba = r.klic.section(u'\n', 8, 8).toInt();
                                            });
@@ -438,21 +449,21 @@ void CDBSestavy::LoadNemDavky(qint32 sprava, std::vector<CAoNemDavkaRadek>& radk
         skupiny.push_back(skupina);
 }
 
-void CDBSestavy::LoadNemDavky09(qint32 sprava, std::vector<CAoNemDavkaRadek09>& radkyDavek,
-                                std::vector<CAoNemDavkaSkupina>& skupiny)
+void CDBSestavyNemDavky::LoadNemDavky09(qint32 sprava, std::vector<CAoNemDavkaRadek09>& radkyDavek,
+                                        std::vector<CAoNemDavkaSkupina>& skupiny) const
 {
     radkyDavek.clear();
     skupiny.clear();
-    radkyDavek =
-        nactiDavky<VazbaNemDavky09>(m_database, spravaFiltr(m_uzivFiltr, sprava),
-                                    [](const NemDavka09Zapis& z, CAoNemDavkaRadek09& r) {
-                                        r.stred_id = z.stred;
-                                        r.nazev_utvaru = z.nazevUtvaru;
-                                        const QStringList casti = r.klic.split(u'\n');
-                                        r.odkud = static_cast<quint8>(casti.value(8).toUInt());
-                                        r.vazba = static_cast<quint16>(casti.value(9).toUInt());
-                                        r.text = casti.value(10);
-                                    });
+    radkyDavek = nactiDavky<VazbaNemDavky09>(
+        databaze(), spravaFiltr(m_zaklad.GetRozsah().GetUzivFiltr(), sprava),
+        [](const NemDavka09Zapis& z, CAoNemDavkaRadek09& r) {
+            r.stred_id = z.stred;
+            r.nazev_utvaru = z.nazevUtvaru;
+            const QStringList casti = r.klic.split(u'\n');
+            r.odkud = static_cast<quint8>(casti.value(8).toUInt());
+            r.vazba = static_cast<quint16>(casti.value(9).toUInt());
+            r.text = casti.value(10);
+        });
     const PorovnaniKlicu porovnani;
     std::stable_sort(radkyDavek.begin(), radkyDavek.end(),
                      [&](const CAoNemDavkaRadek09& a, const CAoNemDavkaRadek09& b) {

@@ -1,12 +1,13 @@
 // The certificates for the health insurers (ZSEST_POTVRZ_ZP) and of the social insurance bases
 // (ZSEST_POTVRZ_SP), per firm and user: a run's rows, read back per relation and page.
 
+#include "reports/stores/CDBSestavyPotvrz.h"
+
 #include "common/CAoObdobi.h"
 #include "db/CDaoODBCRecordset.h"
 #include "db/recordsets/PrijmyRecordsets.h"
 #include "db/recordsets/ZsestPotvrzeniRecordsets.h"
 #include "reports/stores/CDBSestavy.h"
-#include "reports/stores/NahradaRadku.h"
 #include "reports/stores/SestavySqlKlauzule.h"
 #include "reports/stores/SestavyTabulka.h"
 #include "reports/stores/TruncateText.h"
@@ -83,9 +84,13 @@ struct VazbaPotvrzSP
 
 } // namespace
 
-CDaoSqlText CDBSestavy::potvrzFiltr(qint32 pracovnik, qint16 pomer, qint16 stranka) const
+CDBSestavyPotvrz::CDBSestavyPotvrz(CDBSestavy& rozsah) : m_zaklad(rozsah) {}
+
+CDBSestavyPotvrz::~CDBSestavyPotvrz() = default;
+
+CDaoSqlText CDBSestavyPotvrz::potvrzFiltr(qint32 pracovnik, qint16 pomer, qint16 stranka) const
 {
-    CDaoSqlText filtr = StoreFiltr(std::nullopt);
+    CDaoSqlText filtr = m_zaklad.Filtr(std::nullopt);
     filtr += " AND pracovnik_id = ";
     filtr.appendValue(pracovnik);
     filtr += " AND pomer_id = ";
@@ -95,34 +100,36 @@ CDaoSqlText CDBSestavy::potvrzFiltr(qint32 pracovnik, qint16 pomer, qint16 stran
     return filtr;
 }
 
-void CDBSestavy::WritePotvrzZP(const std::vector<CAoPotvrzZapis<CAoPotvrzZPRadek>>& radky)
+void CDBSestavyPotvrz::WritePotvrzZP(const std::vector<CAoPotvrzZapis<CAoPotvrzZPRadek>>& radky)
 {
-    nahraditRadky<VazbaPotvrzZP, CDaoSestPotvZP>(StoreFiltr(std::nullopt), radky);
+    SestavyUloziste<VazbaPotvrzZP, CDaoSestPotvZP>(m_zaklad.GetRozsah())
+        .Nahradit(m_zaklad.Filtr(std::nullopt), radky);
 }
 
-void CDBSestavy::WritePotvrzSP(const std::vector<CAoPotvrzZapis<CAoPotvrzSPRadek>>& radky)
+void CDBSestavyPotvrz::WritePotvrzSP(const std::vector<CAoPotvrzZapis<CAoPotvrzSPRadek>>& radky)
 {
-    nahraditRadky<VazbaPotvrzSP, CDaoSestPotvSP>(StoreFiltr(std::nullopt), radky);
+    SestavyUloziste<VazbaPotvrzSP, CDaoSestPotvSP>(m_zaklad.GetRozsah())
+        .Nahradit(m_zaklad.Filtr(std::nullopt), radky);
 }
 
-bool CDBSestavy::LoadPotvrzZP(qint32 pracovnik, qint16 pomer, qint16 stranka,
-                              CAoPotvrzZPRadek& radek)
+bool CDBSestavyPotvrz::LoadPotvrzZP(qint32 pracovnik, qint16 pomer, qint16 stranka,
+                                    CAoPotvrzZPRadek& radek)
 {
     // A record reused for another page never keeps the previous one's values.
     radek = CAoPotvrzZPRadek();
     return potvrzNacistStranku<CDaoSestPotvZP>(
-        m_database, potvrzFiltr(pracovnik, pomer, stranka), [&radek](const CDaoSestPotvZP& rs) {
+        databaze(), potvrzFiltr(pracovnik, pomer, stranka), [&radek](const CDaoSestPotvZP& rs) {
             radek = {rs.m_pomer_id,   rs.m_pomer_pg,   rs.m_zdravA_kod, rs.m_zdravA_zak,
                      rs.m_zdravA_poj, rs.m_zdravB_kod, rs.m_zdravB_zak, rs.m_zdravB_poj};
         });
 }
 
-bool CDBSestavy::LoadPotvrzSP(qint32 pracovnik, qint16 pomer, qint16 stranka,
-                              CAoPotvrzSPRadek& radek)
+bool CDBSestavyPotvrz::LoadPotvrzSP(qint32 pracovnik, qint16 pomer, qint16 stranka,
+                                    CAoPotvrzSPRadek& radek)
 {
     radek = CAoPotvrzSPRadek();
     return potvrzNacistStranku<CDaoSestPotvSP>(
-        m_database, potvrzFiltr(pracovnik, pomer, stranka), [&radek](const CDaoSestPotvSP& rs) {
+        databaze(), potvrzFiltr(pracovnik, pomer, stranka), [&radek](const CDaoSestPotvSP& rs) {
             radek = {rs.m_pomer_id, rs.m_pomer_pg, rs.m_soc_kod, rs.m_soc_zak, rs.m_soc_poj};
         });
 }
@@ -190,9 +197,9 @@ CAoPotvDavSSPRadek cistPotvDavSSP(const CDaoSestPotvDavSSP& rs)
 
 } // namespace
 
-CDaoSqlText CDBSestavy::potvDavSSPFiltr(quint16 kodLst, qint32 pracovnik) const
+CDaoSqlText CDBSestavyPotvrz::potvDavSSPFiltr(quint16 kodLst, qint32 pracovnik) const
 {
-    CDaoSqlText filtr = StoreFiltr(std::nullopt);
+    CDaoSqlText filtr = m_zaklad.Filtr(std::nullopt);
     filtr += " AND kod_lst = ";
     filtr.appendValue(static_cast<qint32>(kodLst));
     if (pracovnik != 0) {
@@ -202,21 +209,22 @@ CDaoSqlText CDBSestavy::potvDavSSPFiltr(quint16 kodLst, qint32 pracovnik) const
     return filtr;
 }
 
-void CDBSestavy::WritePotvDavSSP(quint16 kodLst,
-                                 const std::vector<std::pair<qint32, CAoPotvDavSSPRadek>>& radky)
+void CDBSestavyPotvrz::WritePotvDavSSP(
+    quint16 kodLst, const std::vector<std::pair<qint32, CAoPotvDavSSPRadek>>& radky)
 {
     std::vector<PotvDavSSPZapis> zapisy;
     zapisy.reserve(radky.size());
     for (const auto& [pracovnik, radek] : radky)
         zapisy.push_back({kodLst, pracovnik, radek});
-    nahraditRadky<VazbaPotvDavSSP, CDaoSestPotvDavSSP>(potvDavSSPFiltr(kodLst, 0), zapisy);
+    SestavyUloziste<VazbaPotvDavSSP, CDaoSestPotvDavSSP>(m_zaklad.GetRozsah())
+        .Nahradit(potvDavSSPFiltr(kodLst, 0), zapisy);
 }
 
-void CDBSestavy::LoadPotvDavSSP(qint32 pracovnik, quint16 kodLst,
-                                std::vector<CAoPotvDavSSPRadek>& radky)
+void CDBSestavyPotvrz::LoadPotvDavSSP(qint32 pracovnik, quint16 kodLst,
+                                      std::vector<CAoPotvDavSSPRadek>& radky)
 {
     radky.clear();
-    CDaoSestPotvDavSSP rs(m_database);
+    CDaoSestPotvDavSSP rs(databaze());
     rs.m_strFilter = potvDavSSPFiltr(kodLst, pracovnik);
     rs.m_strSort = QStringLiteral("dateOd");
     rs.Open();
@@ -225,7 +233,8 @@ void CDBSestavy::LoadPotvDavSSP(qint32 pracovnik, quint16 kodLst,
     rs.Close();
 }
 
-bool CDBSestavy::LoadPotvDavSSPFirst(qint32 pracovnik, quint16 kodLst, CAoPotvDavSSPRadek& radek)
+bool CDBSestavyPotvrz::LoadPotvDavSSPFirst(qint32 pracovnik, quint16 kodLst,
+                                           CAoPotvDavSSPRadek& radek)
 {
     // Emptied first, so that no employee's document shows another's first period.
     radek = CAoPotvDavSSPRadek();
@@ -237,7 +246,7 @@ bool CDBSestavy::LoadPotvDavSSPFirst(qint32 pracovnik, quint16 kodLst, CAoPotvDa
     return true;
 }
 
-void CDBSestavy::LoadPotvDavSSPPracovnici(quint16 kodLst, std::vector<qint32>& pracovnici)
+void CDBSestavyPotvrz::LoadPotvDavSSPPracovnici(quint16 kodLst, std::vector<qint32>& pracovnici)
 {
     pracovnici.clear();
     struct Osoba
@@ -248,7 +257,7 @@ void CDBSestavy::LoadPotvDavSSPPracovnici(quint16 kodLst, std::vector<qint32>& p
     };
     std::vector<Osoba> osoby;
     std::set<qint32> videni;
-    CDaoSestPotvDavSSP rs(m_database);
+    CDaoSestPotvDavSSP rs(databaze());
     rs.m_strFilter = potvDavSSPFiltr(kodLst, 0);
     rs.m_strSort = QStringLiteral("pracovnik_id");
     rs.Open();
@@ -298,11 +307,12 @@ std::vector<std::array<qint32, 3>> potvrzStranky(CDaoODBCDatabase* database, con
 
 } // namespace
 
-std::vector<std::array<qint32, 3>> CDBSestavy::ListPotvrzStranky(bool socialni, qint32 pracovnik)
+std::vector<std::array<qint32, 3>> CDBSestavyPotvrz::ListPotvrzStranky(bool socialni,
+                                                                       qint32 pracovnik)
 {
-    QString filtr = m_uzivFiltr;
+    QString filtr = m_zaklad.GetRozsah().GetUzivFiltr();
     if (pracovnik != 0)
         filtr += QStringLiteral(" AND pracovnik_id=") + SqlCislo(pracovnik);
-    return socialni ? potvrzStranky<CDaoSestPotvSP>(m_database, filtr)
-                    : potvrzStranky<CDaoSestPotvZP>(m_database, filtr);
+    return socialni ? potvrzStranky<CDaoSestPotvSP>(databaze(), filtr)
+                    : potvrzStranky<CDaoSestPotvZP>(databaze(), filtr);
 }

@@ -1,5 +1,4 @@
-// The confirmation stores of the report data service: the head of a confirmation and the
-// further data, excluded periods and deductions of an employment certificate.
+#include "reports/stores/CDBSestavyPotvrzeni.h"
 
 #include "db/CDaoException.h"
 #include "db/CDaoODBCDatabase.h"
@@ -179,42 +178,51 @@ struct VazbaPotOsr111
 
 } // namespace
 
+CDBSestavyPotvrzeni::CDBSestavyPotvrzeni(CDBSestavy& rozsah) : m_zaklad(rozsah) {}
+
+CDBSestavyPotvrzeni::~CDBSestavyPotvrzeni() = default;
+
+QString CDBSestavyPotvrzeni::uzivFiltr() const
+{
+    return m_zaklad.GetRozsah().GetUzivFiltr();
+}
+
 // ---- head store ----
 
-void CDBSestavy::CreatePotvrzHlav()
+void CDBSestavyPotvrzeni::CreatePotvrzHlav()
 {
-    VytvoritSlot(m_potvrzHlav, m_database);
+    VytvoritSlot(m_potvrzHlav, databaze());
 }
 
-void CDBSestavy::BeginPotvrzHlav(quint16 kodData)
+void CDBSestavyPotvrzeni::BeginPotvrzHlav(quint16 kodData)
 {
-    VytvoritSlot(m_potvrzHlav, m_database);
+    VytvoritSlot(m_potvrzHlav, databaze());
     m_potvrzHlav->m_strSort = QStringLiteral("vtrideni");
-    zacitPotvrzSlot(m_potvrzHlav, m_database, StoreFiltr(static_cast<qint16>(kodData)));
+    zacitPotvrzSlot(m_potvrzHlav, databaze(), m_zaklad.Filtr(static_cast<qint16>(kodData)));
 }
 
-void CDBSestavy::ClosePotvrzHlav()
+void CDBSestavyPotvrzeni::ClosePotvrzHlav()
 {
     ZavritSlot(m_potvrzHlav);
 }
 
-void CDBSestavy::InsertPotvrzHlav(quint16 kodData, const CBoMzdyStroj& stroj,
-                                  const CAoPotvrzHlav& h, const QString& trideni)
+void CDBSestavyPotvrzeni::InsertPotvrzHlav(quint16 kodData, const CBoMzdyStroj& stroj,
+                                           const CAoPotvrzHlav& h, const QString& trideni)
 {
     static const SestavyTabulka<VazbaPotvrzHlav> tabulka;
     CreatePotvrzHlav();
-    vlozRadek(tabulka, {stroj.GetPracovnikId(), trideni, h}, kodData);
+    m_zaklad.VlozitRadek(tabulka, {stroj.GetPracovnikId(), trideni, h}, kodData);
 }
 
-CDaoSqlText CDBSestavy::potvrzFiltr(quint16 kodData, qint32 pracovnik, quint16 pomer) const
+CDaoSqlText CDBSestavyPotvrzeni::potvrzFiltr(quint16 kodData, qint32 pracovnik, quint16 pomer) const
 {
-    return CDaoSqlText(m_uzivFiltr + QStringLiteral(" AND kod_data=") + SqlCislo(kodData) +
+    return CDaoSqlText(uzivFiltr() + QStringLiteral(" AND kod_data=") + SqlCislo(kodData) +
                        QStringLiteral(" AND pracovnik_id=") + SqlCislo(pracovnik) +
                        QStringLiteral(" AND pomer_id=") + SqlCislo(pomer));
 }
 
-std::vector<std::pair<qint32, quint16>> CDBSestavy::ListPotvrzHlav(quint16 kodData,
-                                                                   qint32 pracovnik)
+std::vector<std::pair<qint32, quint16>> CDBSestavyPotvrzeni::ListPotvrzHlav(quint16 kodData,
+                                                                            qint32 pracovnik)
 {
     struct Hlava
     {
@@ -223,8 +231,8 @@ std::vector<std::pair<qint32, quint16>> CDBSestavy::ListPotvrzHlav(quint16 kodDa
         quint16 pomer;
     };
     std::vector<Hlava> hlavy;
-    CDaoSestPotvHlav rs(m_database);
-    QString filtr = m_uzivFiltr + QStringLiteral(" AND kod_data=") + SqlCislo(kodData);
+    CDaoSestPotvHlav rs(databaze());
+    QString filtr = uzivFiltr() + QStringLiteral(" AND kod_data=") + SqlCislo(kodData);
     if (pracovnik != 0)
         filtr += QStringLiteral(" AND pracovnik_id=") + SqlCislo(pracovnik);
     rs.m_strFilter = CDaoSqlText(filtr);
@@ -243,9 +251,10 @@ std::vector<std::pair<qint32, quint16>> CDBSestavy::ListPotvrzHlav(quint16 kodDa
     return klice;
 }
 
-void CDBSestavy::ReadPotvrzHlav(quint16 kodData, qint32 pracovnik, quint16 pomer, CAoPotvrzHlav* h)
+void CDBSestavyPotvrzeni::ReadPotvrzHlav(quint16 kodData, qint32 pracovnik, quint16 pomer,
+                                         CAoPotvrzHlav* h)
 {
-    CDaoSestPotvHlav rs(m_database);
+    CDaoSestPotvHlav rs(databaze());
     rs.m_strFilter = potvrzFiltr(kodData, pracovnik, pomer);
     rs.Open();
     if (rs.IsEOF() || !h)
@@ -264,47 +273,48 @@ void CDBSestavy::ReadPotvrzHlav(quint16 kodData, qint32 pracovnik, quint16 pomer
 
 // ---- employment-certificate store ----
 
-void CDBSestavy::CreateP313()
+void CDBSestavyPotvrzeni::CreateP313()
 {
-    VytvoritSlot(m_p313Vedl, m_database);
-    VytvoritSlot(m_p313Nesch, m_database);
-    VytvoritSlot(m_p313Pohl, m_database);
+    VytvoritSlot(m_p313Vedl, databaze());
+    VytvoritSlot(m_p313Nesch, databaze());
+    VytvoritSlot(m_p313Pohl, databaze());
 }
 
-void CDBSestavy::BeginP313(quint16 kodData)
+void CDBSestavyPotvrzeni::BeginP313(quint16 kodData)
 {
-    const CDaoSqlText filtr = StoreFiltr(static_cast<qint16>(kodData));
-    zacitPotvrzSlot(m_p313Vedl, m_database, filtr);
-    zacitPotvrzSlot(m_p313Nesch, m_database, filtr);
-    zacitPotvrzSlot(m_p313Pohl, m_database, filtr);
+    const CDaoSqlText filtr = m_zaklad.Filtr(static_cast<qint16>(kodData));
+    zacitPotvrzSlot(m_p313Vedl, databaze(), filtr);
+    zacitPotvrzSlot(m_p313Nesch, databaze(), filtr);
+    zacitPotvrzSlot(m_p313Pohl, databaze(), filtr);
 }
 
-void CDBSestavy::CloseP313()
+void CDBSestavyPotvrzeni::CloseP313()
 {
     ZavritSlot(m_p313Vedl);
     ZavritSlot(m_p313Nesch);
     ZavritSlot(m_p313Pohl);
 }
 
-void CDBSestavy::InsertP313(quint16 kodData, qint32 pracovnik, quint16 pomer,
-                            const CAoP313Vedl* vedl, const std::vector<CAoP313Nesch>* nesch,
-                            const std::vector<CAoP313Pohl>* pohl)
+void CDBSestavyPotvrzeni::InsertP313(quint16 kodData, qint32 pracovnik, quint16 pomer,
+                                     const CAoP313Vedl* vedl,
+                                     const std::vector<CAoP313Nesch>* nesch,
+                                     const std::vector<CAoP313Pohl>* pohl)
 {
     static const SestavyTabulka<VazbaP313Vedl> vedlejsi;
     static const SestavyTabulka<VazbaP313Nesch> neschopnosti;
     static const SestavyTabulka<VazbaP313Pohl> pohledavky;
     CreateP313();
-    CBoCasovyStav* stav = m_stav;
+    CBoCasovyStav* stav = m_zaklad.GetRozsah().GetCasovyStav();
     stav->AddTransRef();
     stav->BeginTrans();
     if (vedl) {
         PozadovatZapis(*m_p313Vedl);
-        zapsatRadek(vedlejsi, {pracovnik, pomer, *vedl}, kodData);
+        m_zaklad.ZapsatRadek(vedlejsi, {pracovnik, pomer, *vedl}, kodData);
     }
     if (nesch) {
         for (const CAoP313Nesch& n : *nesch) {
             PozadovatZapis(*m_p313Nesch);
-            zapsatRadek(neschopnosti, {pracovnik, pomer, n}, kodData);
+            m_zaklad.ZapsatRadek(neschopnosti, {pracovnik, pomer, n}, kodData);
         }
     }
     if (pohl) {
@@ -312,20 +322,21 @@ void CDBSestavy::InsertP313(quint16 kodData, qint32 pracovnik, quint16 pomer,
             if (p.priznak == 0)
                 continue;
             PozadovatZapis(*m_p313Pohl);
-            zapsatRadek(pohledavky, {pracovnik, pomer, p}, kodData);
+            m_zaklad.ZapsatRadek(pohledavky, {pracovnik, pomer, p}, kodData);
         }
     }
     stav->CommitTrans();
 }
 
-void CDBSestavy::WritePotvrz313(quint16 kodData, const std::vector<CAoPotvrz313Zapis>& zapisy)
+void CDBSestavyPotvrzeni::WritePotvrz313(quint16 kodData,
+                                         const std::vector<CAoPotvrz313Zapis>& zapisy)
 {
     static const SestavyTabulka<VazbaPotvrzHlav> hlavy;
     static const SestavyTabulka<VazbaP313Vedl> vedlejsi;
     static const SestavyTabulka<VazbaP313Nesch> neschopnosti;
     static const SestavyTabulka<VazbaP313Pohl> pohledavky;
-    CDaoTransScopeGuard scope(m_data->GetTransScope());
-    const CDaoSqlText filtr = StoreFiltr(static_cast<qint16>(kodData));
+    CDaoTransScopeGuard scope(m_zaklad.GetTransScope());
+    const CDaoSqlText filtr = m_zaklad.Filtr(static_cast<qint16>(kodData));
     // A failed delete has been shown; it ends the write, so the previous rows stay whole.
     const auto smazat = [&](auto&& rs) {
         rs.m_strFilter = filtr;
@@ -333,31 +344,32 @@ void CDBSestavy::WritePotvrz313(quint16 kodData, const std::vector<CAoPotvrz313Z
             throw CDaoException(CDaoException::kNotUpdatable, rs.GetDefaultSQL(),
                                 QStringLiteral("The previous rows could not be removed."));
     };
-    smazat(CDaoSestPotvHlav(m_database));
-    smazat(CDaoSestP313Vedl(m_database));
-    smazat(CDaoSestP313Nesch(m_database));
-    smazat(CDaoSestP313Pohl(m_database));
+    smazat(CDaoSestPotvHlav(databaze()));
+    smazat(CDaoSestP313Vedl(databaze()));
+    smazat(CDaoSestP313Nesch(databaze()));
+    smazat(CDaoSestP313Pohl(databaze()));
     for (const CAoPotvrz313Zapis& z : zapisy) {
         const qint32 pracovnik = z.hlava.pracovnik_id;
         const quint16 pomer = z.hlava.pomer_id;
-        zapsatRadek(hlavy, {pracovnik, z.trideni, z.hlava}, kodData);
+        m_zaklad.ZapsatRadek(hlavy, {pracovnik, z.trideni, z.hlava}, kodData);
         if (z.vedl)
-            zapsatRadek(vedlejsi, {pracovnik, pomer, *z.vedl}, kodData);
+            m_zaklad.ZapsatRadek(vedlejsi, {pracovnik, pomer, *z.vedl}, kodData);
         for (const CAoP313Nesch& n : z.nesch)
-            zapsatRadek(neschopnosti, {pracovnik, pomer, n}, kodData);
+            m_zaklad.ZapsatRadek(neschopnosti, {pracovnik, pomer, n}, kodData);
         for (const CAoP313Pohl& p : z.pohl)
             if (p.priznak != 0)
-                zapsatRadek(pohledavky, {pracovnik, pomer, p}, kodData);
+                m_zaklad.ZapsatRadek(pohledavky, {pracovnik, pomer, p}, kodData);
     }
     scope.Commit();
 }
 
-void CDBSestavy::ReadP313(quint16 kodData, qint32 pracovnik, quint16 pomer, CAoP313Vedl* vedl,
-                          std::vector<CAoP313Nesch>& nesch, std::vector<CAoP313Pohl>& pohl)
+void CDBSestavyPotvrzeni::ReadP313(quint16 kodData, qint32 pracovnik, quint16 pomer,
+                                   CAoP313Vedl* vedl, std::vector<CAoP313Nesch>& nesch,
+                                   std::vector<CAoP313Pohl>& pohl)
 {
     const CDaoSqlText filtr = potvrzFiltr(kodData, pracovnik, pomer);
     {
-        CDaoSestP313Vedl rs(m_database);
+        CDaoSestP313Vedl rs(databaze());
         rs.m_strFilter = filtr;
         rs.Open();
         if (!rs.IsEOF() && vedl) {
@@ -371,7 +383,7 @@ void CDBSestavy::ReadP313(quint16 kodData, qint32 pracovnik, quint16 pomer, CAoP
         }
     }
     {
-        CDaoSestP313Nesch rs(m_database);
+        CDaoSestP313Nesch rs(databaze());
         rs.m_strFilter = filtr;
         rs.m_strSort = QStringLiteral("nesch_od, nesch_do, druh");
         rs.Open();
@@ -384,7 +396,7 @@ void CDBSestavy::ReadP313(quint16 kodData, qint32 pracovnik, quint16 pomer, CAoP
             nesch.push_back(n);
         }
     }
-    CDaoSestP313Pohl rs(m_database);
+    CDaoSestP313Pohl rs(databaze());
     rs.m_strFilter = filtr;
     rs.m_strSort = QStringLiteral("tabulka, poradi, druh");
     rs.Open();
@@ -407,28 +419,29 @@ void CDBSestavy::ReadP313(quint16 kodData, qint32 pracovnik, quint16 pomer, CAoP
 
 // ---- court-inquiry store ----
 
-void CDBSestavy::WritePotOsr111(quint16 kodData, const std::vector<CAoPotOsr111Zapis>& zapisy)
+void CDBSestavyPotvrzeni::WritePotOsr111(quint16 kodData,
+                                         const std::vector<CAoPotOsr111Zapis>& zapisy)
 {
     static const SestavyTabulka<VazbaPotvrzHlav> hlavy;
     static const SestavyTabulka<VazbaPotOsr111> mesice;
-    CDaoTransScopeGuard scope(m_data->GetTransScope());
+    CDaoTransScopeGuard scope(m_zaklad.GetTransScope());
     // The month rows carry no data code: all of the user's go, with his heads of this code.
-    SmazatRadkyFiltru(CDaoSestPotvHlav(m_database), StoreFiltr(static_cast<qint16>(kodData)));
-    SmazatRadkyFiltru(CDaoSestPotOsr111(m_database), CDaoSqlText(m_uzivFiltr));
+    SmazatRadkyFiltru(CDaoSestPotvHlav(databaze()), m_zaklad.Filtr(static_cast<qint16>(kodData)));
+    SmazatRadkyFiltru(CDaoSestPotOsr111(databaze()), CDaoSqlText(uzivFiltr()));
     for (const CAoPotOsr111Zapis& z : zapisy) {
-        zapsatRadek(hlavy, {z.hlava.pracovnik_id, z.trideni, z.hlava}, kodData);
+        m_zaklad.ZapsatRadek(hlavy, {z.hlava.pracovnik_id, z.trideni, z.hlava}, kodData);
         for (const CAoPotOsr111Mesic& m : z.mesice)
-            zapsatRadek(mesice, {z.hlava.pracovnik_id, z.hlava.pomer_id, m}, kodData);
+            m_zaklad.ZapsatRadek(mesice, {z.hlava.pracovnik_id, z.hlava.pomer_id, m}, kodData);
     }
     scope.Commit();
 }
 
-void CDBSestavy::ReadPotOsr111(quint16 kodData, qint32 pracovnik, CAoPotvrzHlav* hlava,
-                               std::vector<CAoPotOsr111Mesic>* mesice)
+void CDBSestavyPotvrzeni::ReadPotOsr111(quint16 kodData, qint32 pracovnik, CAoPotvrzHlav* hlava,
+                                        std::vector<CAoPotOsr111Mesic>* mesice)
 {
     ReadPotvrzHlav(kodData, pracovnik, 0, hlava);
-    CDaoSestPotOsr111 rs(m_database);
-    rs.m_strFilter = CDaoSqlText(m_uzivFiltr + QStringLiteral(" AND pracovnik_id=") +
+    CDaoSestPotOsr111 rs(databaze());
+    rs.m_strFilter = CDaoSqlText(uzivFiltr() + QStringLiteral(" AND pracovnik_id=") +
                                  SqlCislo(pracovnik) + QStringLiteral(" AND ppomer_id=0"));
     rs.m_strSort = QStringLiteral("mesic");
     rs.Open();

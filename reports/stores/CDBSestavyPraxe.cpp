@@ -1,9 +1,7 @@
-// The store of the record of counted practice (ZSEST_PPOMER_PRAXE).
+#include "reports/stores/CDBSestavyPraxe.h"
 
 #include "db/recordsets/ZsestPotvrzeniRecordsets.h"
 #include "reports/stores/CAoPraxeRadek.h"
-#include "reports/stores/CDBSestavy.h"
-#include "reports/stores/NahradaRadku.h"
 #include "reports/stores/SestavyTabulka.h"
 #include "reports/stores/TruncateText.h"
 
@@ -57,24 +55,30 @@ void praxeRadky(CDaoODBCDatabase* db, const CDaoSqlText& filtr, const QString& t
 
 } // namespace
 
-void CDBSestavy::WritePraxe(const std::vector<CAoPraxeRadek>& radky)
+CDBSestavyPraxe::CDBSestavyPraxe(CDBSestavy& rozsah) : m_zaklad(rozsah) {}
+
+CDBSestavyPraxe::~CDBSestavyPraxe() = default;
+
+void CDBSestavyPraxe::WritePraxe(const std::vector<CAoPraxeRadek>& radky)
 {
-    nahraditRadky<VazbaPraxe, CDaoSestPPomerPrax>(CDaoSqlText(m_uzivFiltr), radky);
+    SestavyUloziste<VazbaPraxe, CDaoSestPPomerPrax>(m_zaklad.GetRozsah())
+        .Nahradit(m_zaklad.Filtr(), radky);
 }
 
-void CDBSestavy::LoadPraxe(std::vector<CAoPraxeRadek>& radky)
+void CDBSestavyPraxe::LoadPraxe(std::vector<CAoPraxeRadek>& radky) const
 {
     radky.clear();
-    praxeRadky(m_database, CDaoSqlText(m_uzivFiltr),
+    praxeRadky(m_zaklad.GetDatabase(), m_zaklad.Filtr(),
                QStringLiteral("trideni, pracovnik_id, pomer_id, poradi"), radky);
 }
 
-void CDBSestavy::ReadPPomerPraxe(qint32 pracovnik, quint16 pomer, std::vector<CAoPraxeRadek>& radky)
+void CDBSestavyPraxe::ReadPPomerPraxe(qint32 pracovnik, quint16 pomer,
+                                      std::vector<CAoPraxeRadek>& radky) const
 {
-    CDaoSqlText filtr(m_uzivFiltr);
+    CDaoSqlText filtr = m_zaklad.Filtr();
     filtr += " AND pracovnik_id = ";
     filtr.appendValue(pracovnik);
     filtr += " AND pomer_id = ";
     filtr.appendValue(qint32(pomer));
-    praxeRadky(m_database, filtr, QStringLiteral("poradi"), radky);
+    praxeRadky(m_zaklad.GetDatabase(), filtr, QStringLiteral("poradi"), radky);
 }

@@ -160,3 +160,17 @@ void CDBSestavyPrijemSSP::LoadPrijmySSPCtvrtleti(std::map<qint32, QString>& ctvr
         ctvrtleti.emplace(rok * 65536 + q, QString());
     }
 }
+
+qint32 CDBSestavyPrijemSSP::SumVzSpoj(quint16 rok, quint8 ctvrtleti, qint32 pracovnik) const
+{
+    CDaoSqlText podminka("firma_id=");
+    podminka.appendValue(m_zaklad.GetRozsah().GetFirmaId());
+    podminka += " AND ctvrtleti=";
+    podminka.appendValue(ctvrtleti);
+    podminka += " AND pracovnik_id=";
+    podminka.appendValue(pracovnik);
+    podminka += " AND rok=";
+    podminka.appendValue(rok);
+    return m_zaklad.GetRozsah().QueryCount(
+        SestavyDotaz("PRIJMY_SSP").Soucet("vzspoj", "pocet").Kde(podminka).Text());
+}

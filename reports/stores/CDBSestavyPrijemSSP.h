@@ -28,6 +28,8 @@ public:
     // each with an empty text.
     void LoadPrijmySSPRoky(std::map<qint32, QString>& roky) const;
     void LoadPrijmySSPCtvrtleti(std::map<qint32, QString>& ctvrtleti) const;
+    // The employee's assessment base for state social support in the quarter.
+    qint32 SumVzSpoj(quint16 rok, quint8 ctvrtleti, qint32 pracovnik) const;
 
 private:
     CDaoSqlText prijemSSPFiltr(quint16 kodLst) const;

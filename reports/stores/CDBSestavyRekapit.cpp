@@ -1,6 +1,8 @@
 // The store of the payroll recapitulation: its rows per list code, column block and running
 // number, as the recapitulation source writes them and its printout reads them back.
 
+#include "reports/stores/CDBSestavyRekapit.h"
+
 #include "db/CDaoException.h"
 #include "db/CDaoODBCDatabase.h"
 #include "db/DaoErrorReport.h"
@@ -43,95 +45,108 @@ struct VazbaRekapit
 
 } // namespace
 
-void CDBSestavy::OpenRekapit(bool smazat, quint16 kodData)
+CDBSestavyRekapit::CDBSestavyRekapit(CDBSestavy& rozsah) : m_zaklad(rozsah) {}
+
+CDBSestavyRekapit::~CDBSestavyRekapit() = default;
+
+CDaoSqlText CDBSestavyRekapit::filtrListu(quint16 kodLst) const
 {
-    m_rekapitPoradi = 1;
+    CDaoSqlText filtr = m_zaklad.Filtr();
+    filtr += " AND kod_lst=";
+    filtr.appendValue(qint32(kodLst));
+    return filtr;
+}
+
+void CDBSestavyRekapit::OpenRekapit(bool smazat, quint16 kodData)
+{
+    m_zaklad.GetRozsah().m_rekapitPoradi = 1;
     if (!smazat)
         return;
     // The list codes of the firm's definitions of the kind, bracketed so that the rows of the
     // other firms and users stay.
-    CDaoSqlText filtr(m_uzivFiltr);
-    filtr += " AND kod_lst IN (SELECT kod_lst FROM SESTAVY_LST WHERE firma_id=";
-    filtr.appendValue(m_firmaId);
-    filtr += " AND kod_data=";
-    filtr.appendValue(qint32(kodData));
+    CDaoSqlText definice("firma_id=");
+    definice.appendValue(m_zaklad.GetRozsah().GetFirmaId());
+    definice += " AND kod_data=";
+    definice.appendValue(qint32(kodData));
+    CDaoSqlText filtr = m_zaklad.Filtr();
+    filtr += " AND kod_lst IN (";
+    filtr += SestavyDotaz("SESTAVY_LST").Sloupec("kod_lst").Kde(definice).Text();
     filtr += ")";
-    CDaoSestRekapitulace rs(m_database);
+    CDaoSestRekapitulace rs(m_zaklad.GetDatabase());
     rs.m_strFilter = filtr;
     // A failed delete is shown by the recordset.
     rs.DeleteByFilter();
 }
 
-void CDBSestavy::AddRekapitRadek(quint16 kodLst, qint32 kod, const QString& text, quint8 skupina,
-                                 quint8 vyska)
+void CDBSestavyRekapit::AddRekapitRadek(quint16 kodLst, qint32 kod, const QString& text,
+                                        quint8 skupina, quint8 vyska)
 {
     static const SestavyTabulka<VazbaRekapit> tabulka;
     // Every text ends with a line feed after its last part, which is not stored.
     const QString ulozeny = text.isEmpty() ? QString() : text.left(text.size() - 1);
     // In the run's transaction: a failed row is shown and the run goes on.
-    const QVariantList hodnoty = hodnotyRadku(
-        tabulka, RekapitZapis{kodLst, kod, ulozeny, skupina, vyska, m_rekapitPoradi}, 0);
+    const SestavyKontext kontext{m_zaklad.GetRozsah().GetFirmaId(),
+                                 m_zaklad.GetRozsah().GetUzivatelId(), 0};
+    qint32& poradi = m_zaklad.GetRozsah().m_rekapitPoradi;
+    const QVariantList hodnoty =
+        tabulka.Hodnoty(m_zaklad.DruhDatabaze(),
+                        RekapitZapis{kodLst, kod, ulozeny, skupina, vyska, poradi}, kontext);
     try {
-        tabulka.GetVlozeni().Zapsat(*m_database, hodnoty);
+        tabulka.GetVlozeni().Zapsat(*m_zaklad.GetDatabase(), hodnoty);
     } catch (const CDaoException& e) {
         ReportDaoError(e, __func__, __FILE__, __LINE__, tabulka.GetVlozeni().GetPrikaz());
     }
-    ++m_rekapitPoradi;
+    ++poradi;
 }
 
-void CDBSestavy::CountRekapit(quint16 kodLst, qint32& radku, qint32& skupin)
+void CDBSestavyRekapit::CountRekapit(quint16 kodLst, qint32& radku, qint32& skupin) const
 {
-    CDaoSqlText dotaz("SELECT count(vyska) AS pocet FROM ZSEST_REKAPIT WHERE ");
-    dotaz += m_uzivFiltr;
-    dotaz += " AND kod_lst=";
-    dotaz.appendValue(qint32(kodLst));
-    dotaz += " AND skupina=0";
-    radku = QueryCount(dotaz);
-    CDaoSqlText max("SELECT MAX(skupina) AS pocet FROM ZSEST_REKAPIT WHERE ");
-    max += m_uzivFiltr;
-    max += " AND kod_lst=";
-    max.appendValue(qint32(kodLst));
-    skupin = radku == 0 ? 0 : QueryCount(max) + 1;
+    CDaoSqlText prvni = filtrListu(kodLst);
+    prvni += " AND skupina=0";
+    CDBSestavy& rozsah = m_zaklad.GetRozsah();
+    radku = rozsah.QueryCount(
+        SestavyDotaz(VazbaRekapit::kTabulka).Pocet("pocet", "vyska").Kde(prvni).Text());
+    skupin = radku == 0 ? 0
+                        : rozsah.QueryCount(SestavyDotaz(VazbaRekapit::kTabulka)
+                                                .Nejvetsi("skupina", "pocet")
+                                                .Kde(filtrListu(kodLst))
+                                                .Text()) +
+                              1;
 }
 
-void CDBSestavy::OpenRekapitSkupina(quint16 kodLst, quint8 skupina)
+void CDBSestavyRekapit::OpenRekapitSkupina(quint16 kodLst, quint8 skupina)
 {
-    m_rekapitCteni = std::make_unique<CDaoSestRekapitulace>(m_database);
-    CDaoSqlText filtr(m_uzivFiltr);
-    filtr += " AND kod_lst=";
-    filtr.appendValue(qint32(kodLst));
+    m_cteni = std::make_unique<CDaoSestRekapitulace>(m_zaklad.GetDatabase());
+    CDaoSqlText filtr = filtrListu(kodLst);
     filtr += " AND skupina=";
     filtr.appendValue(qint32(skupina));
-    m_rekapitCteni->m_strFilter = filtr;
-    m_rekapitCteni->m_strSort = QStringLiteral("poradi");
-    m_rekapitCteni->Open();
+    m_cteni->m_strFilter = filtr;
+    m_cteni->m_strSort = QStringLiteral("poradi");
+    m_cteni->Open();
 }
 
-bool CDBSestavy::NextRekapitRadek(qint32& kod, quint16& kodLst, QString& text)
+bool CDBSestavyRekapit::NextRekapitRadek(qint32& kod, quint16& kodLst, QString& text)
 {
-    if (!m_rekapitCteni || m_rekapitCteni->IsEOF())
+    if (!m_cteni || m_cteni->IsEOF())
         return false;
-    const CDaoSestRekapitulace& rs = *m_rekapitCteni;
+    const CDaoSestRekapitulace& rs = *m_cteni;
     kod = rs.m_kod;
     kodLst = quint16(rs.m_kod_lst);
     text = QString::number(rs.m_vyska) + QLatin1Char('\n') + rs.m_text;
-    m_rekapitCteni->MoveNext();
+    m_cteni->MoveNext();
     return true;
 }
 
-void CDBSestavy::CloseRekapitSkupina()
+void CDBSestavyRekapit::CloseRekapitSkupina()
 {
-    ZavritSlot(m_rekapitCteni);
+    ZavritSlot(m_cteni);
 }
 
-void CDBSestavy::ReadRekapit(quint16 kodLst, std::vector<CAoRekapitRadek>& radky)
+void CDBSestavyRekapit::ReadRekapit(quint16 kodLst, std::vector<CAoRekapitRadek>& radky) const
 {
     radky.clear();
-    CDaoSestRekapitulace rs(m_database);
-    CDaoSqlText filtr(m_uzivFiltr);
-    filtr += " AND kod_lst=";
-    filtr.appendValue(qint32(kodLst));
-    rs.m_strFilter = filtr;
+    CDaoSestRekapitulace rs(m_zaklad.GetDatabase());
+    rs.m_strFilter = filtrListu(kodLst);
     rs.m_strSort = QStringLiteral("poradi");
     rs.Open();
     for (; !rs.IsEOF(); rs.MoveNext())

@@ -206,9 +206,10 @@ void CDBSestavyZadostNem::ListZadostNemKlice(std::vector<qint32>& pracovnici,
     pomery.clear();
     cisla.clear();
     CDaoODBCRecordset rs(m_zaklad.GetDatabase());
-    rs.OpenSQL(CDaoSqlText(QStringLiteral("SELECT pracovnik_id, pomer_id, cislo_obj FROM "
-                                          "ZSEST_ZAD_NEM  WHERE ") +
-                           m_zaklad.GetRozsah().GetUzivFiltr()));
+    rs.OpenSQL(SestavyDotaz(VazbaZadNem::kTabulka)
+                   .Sloupce({"pracovnik_id", "pomer_id", "cislo_obj"})
+                   .Kde(m_zaklad.Filtr())
+                   .Text());
     for (; !rs.IsEOF(); rs.MoveNext()) {
         qint32 hodnota = 0;
         rs.GetFieldLong(QStringLiteral("pracovnik_id"), hodnota);
@@ -228,10 +229,9 @@ void CDBSestavyZadostNem::ReadZadostNem(qint32 pracovnik, quint16 pomer, quint16
                             QStringLiteral(" AND pomer_id=") + SqlCislo(pomer) +
                             QStringLiteral(" AND cislo_obj=") + SqlCislo(cisloObj));
     {
-        CDaoSqlText sql("SELECT * FROM ZSEST_ZAD_NEM WHERE ");
-        sql += filtr;
         CDaoODBCRecordset rs(m_zaklad.GetDatabase());
-        rs.Open(CDaoODBCRecordset::AFX_DAO_USE_DEFAULT_TYPE, sql);
+        rs.Open(CDaoODBCRecordset::AFX_DAO_USE_DEFAULT_TYPE,
+                SestavyDotaz(VazbaZadNem::kTabulka).Kde(filtr).Text());
         if (!rs.IsEOF()) {
             ZadNemZapis zapis;
             zapis.zadost = z;
@@ -243,11 +243,10 @@ void CDBSestavyZadostNem::ReadZadostNem(qint32 pracovnik, quint16 pomer, quint16
     }
     std::vector<CAoPredchNesch> predchozi;
     {
-        CDaoSqlText sql("SELECT * FROM ZSEST_ZAD_NEM_NESCH WHERE ");
-        sql += filtr;
         CDaoODBCRecordset rs(m_zaklad.GetDatabase());
         rs.m_strSort = QStringLiteral("poradi");
-        rs.Open(CDaoODBCRecordset::AFX_DAO_USE_DEFAULT_TYPE, sql);
+        rs.Open(CDaoODBCRecordset::AFX_DAO_USE_DEFAULT_TYPE,
+                SestavyDotaz(VazbaZadNemNesch::kTabulka).Kde(filtr).Text());
         for (; !rs.IsEOF(); rs.MoveNext()) {
             ZadNemNeschZapis zapis;
             SestavyTabulka<VazbaZadNemNesch>::Nacti(rs, zapis);

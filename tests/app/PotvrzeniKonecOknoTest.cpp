@@ -24,6 +24,7 @@
 #include "forms/CUiKNeprNemoc09Dlg.h"
 #include "reports/stores/CAoPotvrzHlav.h"
 #include "reports/stores/CDBSestavy.h"
+#include "reports/stores/CDBSestavyPotvrzeni.h"
 #include "ui/CUiSestVybObdOdDo.h"
 #include "ui/CUiSestVybObdPrijSSP.h"
 #include "ui/CUiVyberZapList.h"
@@ -147,8 +148,8 @@ protected:
     Radky313 radky313(quint16 kodData, qint32 pracovnik)
     {
         Radky313 r;
-        sestavy().ReadPotvrzHlav(kodData, pracovnik, 1, &r.hlava);
-        sestavy().ReadP313(kodData, pracovnik, 1, &r.vedl, r.nesch, r.pohl);
+        CDBSestavyPotvrzeni(sestavy()).ReadPotvrzHlav(kodData, pracovnik, 1, &r.hlava);
+        CDBSestavyPotvrzeni(sestavy()).ReadP313(kodData, pracovnik, 1, &r.vedl, r.nesch, r.pohl);
         return r;
     }
 

@@ -4,9 +4,11 @@
 #include "StrankyTextu.h"
 #include "export/CBoExportZapisovaceZakladni.h"
 #include "reports/CBoExportTxtInfo.h"
+#include "reports/stores/CDBSestavyRekapit.h"
 
 #include <QStringList>
 #include <gtest/gtest.h>
+#include <optional>
 
 namespace {
 
@@ -19,8 +21,11 @@ protected:
     {
         SestavyExportTest::SetUp();
         m_sestavy.SetSlozkaTisku(m_slozka.path());
-        m_sestavy.OpenRekapit(true, 3);
+        m_rekapit.emplace(m_sestavy);
+        m_rekapit->OpenRekapit(true, 3);
     }
+
+    std::optional<CDBSestavyRekapit> m_rekapit;
 
     std::unique_ptr<CBoExport> zapisovac(const QString& parametry, CBoExportTxtInfo& info)
     {
@@ -62,11 +67,11 @@ TEST_F(CBoExportRekapTest, TheDefaultPageAndItsColumns)
 
 TEST_F(CBoExportRekapTest, EachBlockIsAPageOfItsRowsBetweenHeaderAndFooter)
 {
-    m_sestavy.AddRekapitRadek(5, 0, QStringLiteral("Leden\nÚnor\n"), 0, 0);
-    m_sestavy.AddRekapitRadek(5, 11000, QStringLiteral("Útvar 1\n"), 0, 0);
-    m_sestavy.AddRekapitRadek(5, 12000, QStringLiteral("Dílna\n100\n200\n"), 0, 0);
-    m_sestavy.AddRekapitRadek(5, 11, QString(), 0, 0);
-    m_sestavy.AddRekapitRadek(5, 12001, QStringLiteral("Sklad\n5\n6\n"), 1, 0);
+    m_rekapit->AddRekapitRadek(5, 0, QStringLiteral("Leden\nÚnor\n"), 0, 0);
+    m_rekapit->AddRekapitRadek(5, 11000, QStringLiteral("Útvar 1\n"), 0, 0);
+    m_rekapit->AddRekapitRadek(5, 12000, QStringLiteral("Dílna\n100\n200\n"), 0, 0);
+    m_rekapit->AddRekapitRadek(5, 11, QString(), 0, 0);
+    m_rekapit->AddRekapitRadek(5, 12001, QStringLiteral("Sklad\n5\n6\n"), 1, 0);
     CBoExportTxtInfo info = rekapNastaveni();
     // Pages of 12 lines of 40: captions RoundToLong(40 x 30 %) = 12, two value columns of
     // (40 - 12) / 2 = 14.

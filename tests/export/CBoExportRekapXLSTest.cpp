@@ -8,11 +8,13 @@
 #include "XlsSoubor.h"
 #include "export/CBoExportZapisovaceZakladni.h"
 #include "reports/CBoExportTxtInfo.h"
+#include "reports/stores/CDBSestavyRekapit.h"
 
 #include <QDate>
 #include <QFile>
 #include <QStringList>
 #include <gtest/gtest.h>
+#include <optional>
 
 namespace {
 
@@ -23,8 +25,11 @@ protected:
     {
         SestavyExportTest::SetUp();
         m_sestavy.SetSlozkaTisku(m_slozka.path());
-        m_sestavy.OpenRekapit(true, 3);
+        m_rekapit.emplace(m_sestavy);
+        m_rekapit->OpenRekapit(true, 3);
     }
+
+    std::optional<CDBSestavyRekapit> m_rekapit;
 
     std::unique_ptr<CBoExport> zapisovac(const QString& rozvrzeni, CBoExportTxtInfo& info)
     {
@@ -79,16 +84,16 @@ TEST_F(CBoExportRekapXLSTest, TheDefaultLayoutAndTheRowKinds)
 TEST_F(CBoExportRekapXLSTest, TheGroupsStandSideBySideInThePageFrame)
 {
     // Block 0: heading, section title, head count, empty row, a currency row.
-    m_sestavy.AddRekapitRadek(5, 0, QStringLiteral("Útvar A\n"), 0, 0);
-    m_sestavy.AddRekapitRadek(5, 11000, QStringLiteral("Mzdy celkem\n"), 0, 0);
-    m_sestavy.AddRekapitRadek(5, 30126, QStringLiteral("1234\n"), 0, 0);
-    m_sestavy.AddRekapitRadek(5, 11, QString(), 0, 0);
-    m_sestavy.AddRekapitRadek(5, 30160, QStringLiteral("EUR\n150\n"), 0, 0);
+    m_rekapit->AddRekapitRadek(5, 0, QStringLiteral("Útvar A\n"), 0, 0);
+    m_rekapit->AddRekapitRadek(5, 11000, QStringLiteral("Mzdy celkem\n"), 0, 0);
+    m_rekapit->AddRekapitRadek(5, 30126, QStringLiteral("1234\n"), 0, 0);
+    m_rekapit->AddRekapitRadek(5, 11, QString(), 0, 0);
+    m_rekapit->AddRekapitRadek(5, 30160, QStringLiteral("EUR\n150\n"), 0, 0);
     // Block 1 lacks the empty row: its currency row stands at position 4.
-    m_sestavy.AddRekapitRadek(5, 0, QStringLiteral("Útvar B\n"), 1, 0);
-    m_sestavy.AddRekapitRadek(5, 11000, QStringLiteral("Mzdy celkem\n"), 1, 0);
-    m_sestavy.AddRekapitRadek(5, 30126, QStringLiteral("5678\n"), 1, 0);
-    m_sestavy.AddRekapitRadek(5, 30160, QStringLiteral("USD\n7\n"), 1, 0);
+    m_rekapit->AddRekapitRadek(5, 0, QStringLiteral("Útvar B\n"), 1, 0);
+    m_rekapit->AddRekapitRadek(5, 11000, QStringLiteral("Mzdy celkem\n"), 1, 0);
+    m_rekapit->AddRekapitRadek(5, 30126, QStringLiteral("5678\n"), 1, 0);
+    m_rekapit->AddRekapitRadek(5, 30160, QStringLiteral("USD\n7\n"), 1, 0);
 
     CBoExportTxtInfo info = rekapXlsNastaveni();
     // Pages of 12 lines of 40: captions RoundToLong(40 x 30 %) = 12, two values a line of
@@ -129,7 +134,7 @@ TEST_F(CBoExportRekapXLSTest, TheGroupsStandSideBySideInThePageFrame)
 
 TEST_F(CBoExportRekapXLSTest, AValueLongerThanItsCellBecomesHashesAndTheClerkIsTold)
 {
-    m_sestavy.AddRekapitRadek(5, 30160, QStringLiteral("CZK\n12345678\n"), 0, 0);
+    m_rekapit->AddRekapitRadek(5, 30160, QStringLiteral("CZK\n12345678\n"), 0, 0);
     CBoExportTxtInfo info = rekapXlsNastaveni();
     // Values of (20 - 12) / 2 = 4 characters.
     const std::unique_ptr<CBoExport> zapis = zapisovac(QStringLiteral("10\n20\n60\n2\n"), info);

@@ -11,6 +11,7 @@
 #include "payroll/core/CBoMesicKontext.h"
 #include "payroll/core/CBoPomerMes.h"
 #include "reports/CBoZdrojeTovarna.h"
+#include "reports/stores/CDBSestavyMzdList.h"
 
 #include <QStringList>
 #include <functional>
@@ -339,23 +340,24 @@ TEST_F(CBoZdrojMzdListTest, TheTaxpayersReliefIsAnAllowanceOfTheReportMonths)
     const qint32 cerny = zamestnanec({"Černý", "Petr", "103", 20000, 0});
     definice(45, CBoZdrojMzdList::kKod);
     spustit({45});
-    m_sestavy.OpenMlNezdan(cerny);
+    CDBSestavyMzdList list(m_sestavy);
+    list.OpenMlNezdan(cerny);
     QString jmeno;
     QString rodneCislo;
     int skupina = -1;
     QString duvod;
     QString snizDo;
     QString castka;
-    ASSERT_TRUE(m_sestavy.NextMlNezdanRadek(jmeno, rodneCislo, skupina, duvod, snizDo, castka));
+    ASSERT_TRUE(list.NextMlNezdanRadek(jmeno, rodneCislo, skupina, duvod, snizDo, castka));
     // The name as the employee is addressed: first name, surname.
     EXPECT_EQ(jmeno, QStringLiteral("1\nPetr Černý\n"));
     EXPECT_EQ(skupina, 1);
     EXPECT_EQ(snizDo, QStringLiteral("3"));
     EXPECT_EQ(castka, QStringLiteral("2070"));
-    EXPECT_FALSE(m_sestavy.NextMlNezdanRadek(jmeno, rodneCislo, skupina, duvod, snizDo, castka));
-    m_sestavy.CloseMlNezdan();
-    EXPECT_EQ(m_sestavy.CountMlNezdan(cerny, false), 0);
-    EXPECT_EQ(m_sestavy.CountMlNezdan(cerny, true), 1);
+    EXPECT_FALSE(list.NextMlNezdanRadek(jmeno, rodneCislo, skupina, duvod, snizDo, castka));
+    list.CloseMlNezdan();
+    EXPECT_EQ(list.CountMlNezdan(cerny, false), 0);
+    EXPECT_EQ(list.CountMlNezdan(cerny, true), 1);
 }
 
 // A month without an advance or withholding tax item and without income subject to advance

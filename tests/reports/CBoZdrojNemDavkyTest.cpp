@@ -20,6 +20,7 @@
 #include "payroll/core/CAoStavKonfig.h"
 #include "payroll/core/CBoInterval09.h"
 #include "payroll/core/CBoMesicKontext.h"
+#include "reports/stores/CDBSestavyNemDavky.h"
 
 #include <QStringList>
 #include <gtest/gtest.h>
@@ -60,7 +61,7 @@ TEST_F(CBoZdrojNemDavkyTest, TheEmployersCompensationIsListedUnderTheSicknessOfI
                                  "6000|2592|0")}));
     std::vector<CAoNemDavkaRadek09> radky;
     std::vector<CAoNemDavkaSkupina> skupiny;
-    m_sestavy.LoadNemDavky09(kNemDavOssz, radky, skupiny);
+    CDBSestavyNemDavky(m_sestavy).LoadNemDavky09(kNemDavOssz, radky, skupiny);
     ASSERT_EQ(radky.size(), 2u);
     // Listed as the sickness benefit of the chain, with the birth number whole.
     EXPECT_EQ(radky[0].text, CBoCasovyStav::GetSlozkyStav().GetZkratka(kNemoc));
@@ -83,7 +84,7 @@ TEST_F(CBoZdrojNemDavkyTest, OnlyTheMonthsBenefitsAreListedPerOffice)
     nemocny("Zdravá", {}, 60);
     spustit({kLstNemDavky09});
     std::vector<qint32> spravy;
-    m_sestavy.LoadNemDavky09Spravy(spravy);
+    CDBSestavyNemDavky(m_sestavy).LoadNemDavky09Spravy(spravy);
     EXPECT_EQ(spravy, (std::vector<qint32>{kNemDavOssz}));
     EXPECT_EQ(radky09().size(), 2);
     EXPECT_TRUE(radky09(60).isEmpty());
@@ -102,7 +103,7 @@ TEST_F(CBoZdrojNemDavkyTest, WithoutADepartmentPaymentTheFirmsOfficeGivesTheVari
     spustit({kLstNemDavky09});
     std::vector<CAoNemDavkaRadek09> radky;
     std::vector<CAoNemDavkaSkupina> skupiny;
-    m_sestavy.LoadNemDavky09(kNemDavOssz, radky, skupiny);
+    CDBSestavyNemDavky(m_sestavy).LoadNemDavky09(kNemDavOssz, radky, skupiny);
     ASSERT_EQ(radky.size(), 2u);
     for (const CAoNemDavkaRadek09& r : radky)
         EXPECT_EQ(r.varsymb, QStringLiteral("4712"));
@@ -163,7 +164,7 @@ TEST_F(CBoZdrojNemDavkyTest, SettlementsAndTheOlderBenefitsAreListedWithoutDates
 
     std::vector<CAoNemDavkaRadek> radky;
     std::vector<CAoNemDavkaSkupina> skupiny;
-    m_sestavy.LoadNemDavky(kNemDavOssz, radky, skupiny);
+    CDBSestavyNemDavky(m_sestavy).LoadNemDavky(kNemDavOssz, radky, skupiny);
     QStringList vysledek;
     for (const CAoNemDavkaRadek& r : radky)
         vysledek << QStringLiteral("%1|%2|%3|%4|%5|%6|%7|%8|%9|%10|%11")

@@ -6,6 +6,7 @@
 #include "PotvrzeniFixture.h"
 #include "payroll/core/CBoMesicKontext.h"
 #include "reports/stores/CDBSestavy.h"
+#include "reports/stores/CDBSestavyPotvrzeni.h"
 
 #include <gtest/gtest.h>
 
@@ -20,7 +21,8 @@ protected:
     std::vector<Radek> mesice(qint32 pracovnik, CAoPotvrzHlav* hlava = nullptr)
     {
         std::vector<Radek> m;
-        m_sestavy.ReadPotOsr111(CBoZdrojPotOsr111::kKodData, pracovnik, hlava, &m);
+        CDBSestavyPotvrzeni(m_sestavy).ReadPotOsr111(CBoZdrojPotOsr111::kKodData, pracovnik, hlava,
+                                                     &m);
         return m;
     }
 };
@@ -146,12 +148,13 @@ TEST_F(CBoZdrojPotOsr111Test, ANewRunReplacesTheUsersMonthRows)
     CAoPotOsr111Zapis stary;
     stary.hlava.pracovnik_id = id + 100;
     stary.mesice.emplace_back(CAoObdobi(2, 2010));
-    m_sestavy.WritePotOsr111(CBoZdrojPotOsr111::kKodData, {stary});
+    CDBSestavyPotvrzeni(m_sestavy).WritePotOsr111(CBoZdrojPotOsr111::kKodData, {stary});
     ASSERT_EQ(mesice(id + 100).size(), 1u);
     spustitPotvrzeni(kLstOsr111, nullptr);
     spustitPotvrzeni(kLstOsr111, nullptr);
     EXPECT_TRUE(mesice(id + 100).empty());
-    EXPECT_EQ(m_sestavy.ListPotvrzHlav(CBoZdrojPotOsr111::kKodData, 0).size(), 1u);
+    EXPECT_EQ(CDBSestavyPotvrzeni(m_sestavy).ListPotvrzHlav(CBoZdrojPotOsr111::kKodData, 0).size(),
+              1u);
     EXPECT_EQ(mesice(id).size(), 1u);
 }
 
@@ -219,7 +222,8 @@ TEST_F(CBoZdrojPotOsr111Test, AMonthOutsideTheRunsHalfByThePayoutMarkAddsNoRow)
     EXPECT_TRUE(mesice(sPriznakem).empty());
     ASSERT_EQ(mesice(bezPriznaku).size(), 1u);
     EXPECT_EQ(mesice(bezPriznaku)[0].hodnoty[Radek::kCistaMzda], 15850);
-    EXPECT_EQ(m_sestavy.ListPotvrzHlav(CBoZdrojPotOsr111::kKodData, 0).size(), 2u);
+    EXPECT_EQ(CDBSestavyPotvrzeni(m_sestavy).ListPotvrzHlav(CBoZdrojPotOsr111::kKodData, 0).size(),
+              2u);
 
     spustitCasti(*m_stav, m_sestavy, *m_beh, m_ids, 1, 0);
     ASSERT_EQ(mesice(sPriznakem).size(), 1u);

@@ -8,6 +8,7 @@
 #include "reports/CAoZdrojParam.h"
 #include "reports/VolbyZdroju.h"
 #include "reports/stores/CDBSestavy.h"
+#include "reports/stores/CDBSestavyPotvrz.h"
 
 #include <gtest/gtest.h>
 
@@ -84,7 +85,7 @@ TEST_F(CBoZdrojPotvDavSSPTest, TheComputedMarchIsAMonthlyRowWithItsIncomePremium
     EXPECT_EQ(volba.m_po, CAoObdobi(2, 2010));
 
     std::vector<CAoPotvDavSSPRadek> radky;
-    m_sestavy.LoadPotvDavSSP(id, Ssp::kMesicni, radky);
+    CDBSestavyPotvrz(m_sestavy).LoadPotvDavSSP(id, Ssp::kMesicni, radky);
     ASSERT_EQ(radky.size(), 1u);
     const CAoPotvDavSSPRadek& r = radky[0];
     EXPECT_EQ(r.prijmeni, QStringLiteral("Dvořák"));
@@ -105,7 +106,7 @@ TEST_F(CBoZdrojPotvDavSSPTest, TheComputedMarchIsAMonthlyRowWithItsIncomePremium
 TEST_F(CBoZdrojPotvDavSSPTest, AnUnchosenYearWritesNothingAndKeepsThePreviousRows)
 {
     // A row of an earlier run stays when the clerk closes the dialog: the source is cancelled.
-    m_sestavy.WritePotvDavSSP(Ssp::kRocni, {{77, CAoPotvDavSSPRadek()}});
+    CDBSestavyPotvrz(m_sestavy).WritePotvDavSSP(Ssp::kRocni, {{77, CAoPotvDavSSPRadek()}});
     class : public IVolbyZdroju
     {
     public:
@@ -121,6 +122,6 @@ TEST_F(CBoZdrojPotvDavSSPTest, AnUnchosenYearWritesNothingAndKeepsThePreviousRow
     RegisterZdrojePotvDavSSP(tovarna, nullptr, &zavreno);
     spustitZTovarny(Ssp::kRocni, tovarna);
     std::vector<qint32> pracovnici;
-    m_sestavy.LoadPotvDavSSPPracovnici(Ssp::kRocni, pracovnici);
+    CDBSestavyPotvrz(m_sestavy).LoadPotvDavSSPPracovnici(Ssp::kRocni, pracovnici);
     EXPECT_EQ(pracovnici, std::vector<qint32>{77});
 }

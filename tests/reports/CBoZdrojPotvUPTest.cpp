@@ -6,6 +6,7 @@
 
 #include "PotvrzeniFixture.h"
 #include "common/Datum.h"
+#include "reports/stores/CDBSestavyPotvrzeni.h"
 
 #include <gtest/gtest.h>
 
@@ -27,8 +28,10 @@ protected:
     {
         Potvrzeni p;
         std::vector<CAoP313Pohl> pohl;
-        m_sestavy.ReadPotvrzHlav(CBoZdrojPotvUP::kKodData, pracovnik, 1, &p.hlava);
-        m_sestavy.ReadP313(CBoZdrojPotvUP::kKodData, pracovnik, 1, &p.vedl, p.obdobi, pohl);
+        CDBSestavyPotvrzeni(m_sestavy).ReadPotvrzHlav(CBoZdrojPotvUP::kKodData, pracovnik, 1,
+                                                      &p.hlava);
+        CDBSestavyPotvrzeni(m_sestavy).ReadP313(CBoZdrojPotvUP::kKodData, pracovnik, 1, &p.vedl,
+                                                p.obdobi, pohl);
         return p;
     }
 };

@@ -10,6 +10,7 @@
 #include "db/CDaoException.h"
 #include "payroll/base/CAoPopisSlozka.h"
 #include "payroll/core/CBoSlozkyStav.h"
+#include "reports/stores/CDBSestavyPotvrzeni.h"
 
 #include <gtest/gtest.h>
 
@@ -37,8 +38,10 @@ protected:
     Certifikat cist(qint32 pracovnik, quint16 pomer = 1)
     {
         Certifikat c;
-        m_sestavy.ReadPotvrzHlav(CBoZdrojPotvrz313::kKodData, pracovnik, pomer, &c.hlava);
-        m_sestavy.ReadP313(CBoZdrojPotvrz313::kKodData, pracovnik, pomer, &c.vedl, c.nesch, c.pohl);
+        CDBSestavyPotvrzeni(m_sestavy).ReadPotvrzHlav(CBoZdrojPotvrz313::kKodData, pracovnik, pomer,
+                                                      &c.hlava);
+        CDBSestavyPotvrzeni(m_sestavy).ReadP313(CBoZdrojPotvrz313::kKodData, pracovnik, pomer,
+                                                &c.vedl, c.nesch, c.pohl);
         return c;
     }
 

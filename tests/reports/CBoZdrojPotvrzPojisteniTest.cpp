@@ -7,6 +7,8 @@
 #include "payroll/core/CAoStavKonfig.h"
 #include "reports/stores/CAoPotvrzHlav.h"
 #include "reports/stores/CDBSestavy.h"
+#include "reports/stores/CDBSestavyPotvrz.h"
+#include "reports/stores/CDBSestavyPotvrzeni.h"
 
 #include <gtest/gtest.h>
 
@@ -39,32 +41,33 @@ TEST_F(CBoZdrojPotvrzPojisteniTest, EachEmployeeHasASheetOfHisInsurersBaseAndPre
     definice(kLstZP, CBoZdrojPotvrzZP::kKodData);
     spustit({kLstZP});
 
-    const std::vector<std::array<qint32, 3>> stranky = m_sestavy.ListPotvrzStranky(false, 0);
+    const std::vector<std::array<qint32, 3>> stranky =
+        CDBSestavyPotvrz(m_sestavy).ListPotvrzStranky(false, 0);
     // By the sort texts: Albu before Novák.
     ASSERT_EQ(stranky.size(), 2u);
     EXPECT_EQ(stranky[0], (std::array<qint32, 3>{albu, 0, 1}));
     EXPECT_EQ(stranky[1], (std::array<qint32, 3>{novak, 0, 1}));
     CAoPotvrzZPRadek r;
-    ASSERT_TRUE(m_sestavy.LoadPotvrzZP(novak, 0, 1, r));
+    ASSERT_TRUE(CDBSestavyPotvrz(m_sestavy).LoadPotvrzZP(novak, 0, 1, r));
     EXPECT_EQ(r.zdravA_kod, QStringLiteral("(111) Všeobecná"));
     EXPECT_EQ(r.zdravA_zak, 20000);
     EXPECT_EQ(r.zdravA_poj, 900);
     EXPECT_EQ(r.zdravB_kod, QString());
     EXPECT_EQ(r.zdravB_zak, 0);
     EXPECT_EQ(r.zdravB_poj, 0);
-    ASSERT_TRUE(m_sestavy.LoadPotvrzZP(albu, 0, 1, r));
+    ASSERT_TRUE(CDBSestavyPotvrz(m_sestavy).LoadPotvrzZP(albu, 0, 1, r));
     EXPECT_EQ(r.zdravA_kod, QStringLiteral("(207) Oborová"));
     EXPECT_EQ(r.zdravA_zak, 30000);
     EXPECT_EQ(r.zdravA_poj, 1350);
     // The head of the employee as a whole, with the insured person's number of the month.
     CAoPotvrzHlav h;
-    m_sestavy.ReadPotvrzHlav(CBoZdrojPotvrzZP::kKodData, novak, 0, &h);
+    CDBSestavyPotvrzeni(m_sestavy).ReadPotvrzHlav(CBoZdrojPotvrzZP::kKodData, novak, 0, &h);
     EXPECT_EQ(h.pracovnik_id, novak);
     EXPECT_EQ(h.uplne_jmeno, QStringLiteral("Jan Novák"));
     EXPECT_EQ(h.cislo_prukaz, QStringLiteral("8001011234"));
     EXPECT_NE(h.zamest_od.GetStatus(), COleDateTime::valid);
     // Only the employee's own sheets: one.
-    EXPECT_EQ(m_sestavy.ListPotvrzStranky(false, novak).size(), 1u);
+    EXPECT_EQ(CDBSestavyPotvrz(m_sestavy).ListPotvrzStranky(false, novak).size(), 1u);
 }
 
 TEST(CBoZdrojPotvrzZPStranky, InsurersGoToTheSheetsByTheirLastMonths)
@@ -119,15 +122,16 @@ TEST_F(CBoZdrojPotvrzPojisteniTest, TheSocialBasesAreSummedWithTheOfficeAndItsVa
         pojistenec({"Novák", "Jan", "8001011234", 20000, kZpVzp, "8001011234", false});
     definice(kLstSP, CBoZdrojPotvrzSP::kKodData);
     spustit({kLstSP});
-    const std::vector<std::array<qint32, 3>> stranky = m_sestavy.ListPotvrzStranky(true, 0);
+    const std::vector<std::array<qint32, 3>> stranky =
+        CDBSestavyPotvrz(m_sestavy).ListPotvrzStranky(true, 0);
     ASSERT_EQ(stranky.size(), 1u);
     EXPECT_EQ(stranky[0], (std::array<qint32, 3>{novak, 0, 0}));
     CAoPotvrzSPRadek r;
-    ASSERT_TRUE(m_sestavy.LoadPotvrzSP(novak, 0, 0, r));
+    ASSERT_TRUE(CDBSestavyPotvrz(m_sestavy).LoadPotvrzSP(novak, 0, 0, r));
     EXPECT_EQ(r.soc_kod, QStringLiteral("OSSZ Praha 4"));
     EXPECT_EQ(r.soc_zak, 20000);
     EXPECT_EQ(r.soc_poj, 1300);
     CAoPotvrzHlav h;
-    m_sestavy.ReadPotvrzHlav(CBoZdrojPotvrzSP::kKodData, novak, 0, &h);
+    CDBSestavyPotvrzeni(m_sestavy).ReadPotvrzHlav(CBoZdrojPotvrzSP::kKodData, novak, 0, &h);
     EXPECT_EQ(h.cislo_prukaz.section(QLatin1Char('\n'), 1, 1), QStringLiteral("7788990011"));
 }

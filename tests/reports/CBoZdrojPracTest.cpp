@@ -8,6 +8,7 @@
 #include "common/FormatPocty.h"
 #include "reports/CBoZdrojeTovarna.h"
 #include "reports/stores/CAoMlPracovnikRadek.h"
+#include "reports/stores/CDBSestavyMzdList.h"
 
 #include <gtest/gtest.h>
 
@@ -68,7 +69,7 @@ TEST_F(CBoZdrojPracTest, TheEmployeesBlockOfTheYearReplacesThePreviousRun)
                   .toInt(),
               1);
     CAoMlPracovnikRadek r;
-    ASSERT_TRUE(m_sestavy.ReadPracovnik(id, r));
+    ASSERT_TRUE(CDBSestavyMzdList(m_sestavy).ReadPracovnik(id, r));
     EXPECT_EQ(r.pracovnik_id, id);
     EXPECT_EQ(r.osobni_cislo, QStringLiteral("103"));
     EXPECT_EQ(r.evid_cislo, QStringLiteral("E-77"));
@@ -89,7 +90,7 @@ TEST_F(CBoZdrojPracTest, TheEmployeesBlockOfTheYearReplacesThePreviousRun)
     // No block of another employee: the record stays as it was.
     CAoMlPracovnikRadek jiny;
     jiny.osobni_cislo = QStringLiteral("x");
-    EXPECT_FALSE(m_sestavy.ReadPracovnik(id + 1000, jiny));
+    EXPECT_FALSE(CDBSestavyMzdList(m_sestavy).ReadPracovnik(id + 1000, jiny));
     EXPECT_EQ(jiny.osobni_cislo, QStringLiteral("x"));
 }
 

@@ -6,6 +6,7 @@
 #include "PotvrzeniFixture.h"
 #include "common/CAoPomerPraxS.h"
 #include "common/Datum.h"
+#include "reports/stores/CDBSestavyPraxe.h"
 
 #include <gtest/gtest.h>
 
@@ -69,7 +70,7 @@ TEST_F(CBoZdrojPraxeTest, EachRelationsRecordsAreNumberedWithTheTextsBesideThem)
     definice(49, CBoZdrojPraxe::kKodData);
     spustitPotvrzeni(49, nullptr);
     std::vector<CAoPraxeRadek> radky;
-    m_sestavy.LoadPraxe(radky);
+    CDBSestavyPraxe(m_sestavy).LoadPraxe(radky);
     ASSERT_EQ(radky.size(), 4u);
     const std::pair<quint16, qint16> klice[] = {{1, 1}, {1, 2}, {2, 1}, {2, 2}};
     for (size_t i = 0; i < 4; ++i) {
@@ -92,7 +93,7 @@ TEST_F(CBoZdrojPraxeTest, EachRelationsRecordsAreNumberedWithTheTextsBesideThem)
 
     // A second run replaces the rows instead of adding to them.
     spustitPotvrzeni(49, nullptr);
-    m_sestavy.LoadPraxe(radky);
+    CDBSestavyPraxe(m_sestavy).LoadPraxe(radky);
     EXPECT_EQ(radky.size(), 4u);
 }
 
@@ -104,15 +105,15 @@ TEST_F(CBoZdrojPraxeTest, TheRowsOfOneRelationAreAppendedInOrder)
     definice(49, CBoZdrojPraxe::kKodData);
     spustitPotvrzeni(49, nullptr);
     std::vector<CAoPraxeRadek> radky;
-    m_sestavy.ReadPPomerPraxe(id, 1, radky);
+    CDBSestavyPraxe(m_sestavy).ReadPPomerPraxe(id, 1, radky);
     ASSERT_EQ(radky.size(), 2u);
     EXPECT_EQ(radky[0].poradi, 1);
     EXPECT_EQ(radky[1].poradi, 2);
     EXPECT_EQ(radky[1].praxe_zac, InitDatum(1995, 1, 1));
-    m_sestavy.ReadPPomerPraxe(id, 2, radky);
+    CDBSestavyPraxe(m_sestavy).ReadPPomerPraxe(id, 2, radky);
     ASSERT_EQ(radky.size(), 4u);
     EXPECT_EQ(radky[2].pomer_id, 2);
     EXPECT_EQ(radky[3].poradi, 2);
-    m_sestavy.ReadPPomerPraxe(id + 1, 1, radky);
+    CDBSestavyPraxe(m_sestavy).ReadPPomerPraxe(id + 1, 1, radky);
     EXPECT_EQ(radky.size(), 4u);
 }

@@ -20,6 +20,8 @@
 #include "payroll/core/CBoStavZps.h"
 #include "reports/CBoSestavyVyplatyZdroje.h"
 #include "reports/CBoZdrojeTovarna.h"
+#include "reports/stores/CAoRekapitRadek.h"
+#include "reports/stores/CDBSestavyRekapit.h"
 
 #include <QElapsedTimer>
 #include <QSqlDatabase>
@@ -309,6 +311,30 @@ TEST_F(CBoZdrojRekapTest, TwoDepartmentsAndTheTotalColumnInLayoutOrder)
 //   Administrativa, Aš: January an overpayment 35225 of 200 (value 1, and value 38 to pay),
 //   February a refund 35226 of 70 (values 2, 21, 26, 36, 38), March an advance 3008 of 500.
 //   Výroba, Brno: January an advance 3008 of 1 000.
+// A run makes all its recapitulations first and writes them at its end: the rows of every
+// recapitulation of one service are numbered in one sequence, which each begin restarts.
+TEST_F(CBoZdrojRekapTest, TheRecapitulationsOfOneServiceNumberTheirRowsInOneSequence)
+{
+    CDBSestavyRekapit prvni(m_sestavy);
+    CDBSestavyRekapit druha(m_sestavy);
+    prvni.OpenRekapit(true, 3);
+    druha.OpenRekapit(true, 4);
+    prvni.AddRekapitRadek(5, 11000, QStringLiteral("A\n"), 0, 0);
+    prvni.AddRekapitRadek(5, 12000, QStringLiteral("B\n"), 0, 0);
+    druha.AddRekapitRadek(6, 11000, QStringLiteral("C\n"), 0, 0);
+    std::vector<CAoRekapitRadek> radky;
+    druha.ReadRekapit(6, radky);
+    ASSERT_EQ(radky.size(), 1u);
+    EXPECT_EQ(radky[0].poradi, 3);
+
+    druha.OpenRekapit(false, 4);
+    druha.AddRekapitRadek(6, 12000, QStringLiteral("D\n"), 0, 0);
+    druha.ReadRekapit(6, radky);
+    ASSERT_EQ(radky.size(), 2u);
+    EXPECT_EQ(radky[0].text, QStringLiteral("D"));
+    EXPECT_EQ(radky[0].poradi, 1);
+}
+
 // Overpayments and refunds show in the total column alone, the overpayment of the report's
 // first month only: 17025 = 200, 17026 = 70. Row 17036 (value 38): 200 + 70 + 500 = 770.
 // With two offices each column has its totals: 36151 the advance before reliefs (Adm. 500,
@@ -326,8 +352,9 @@ TEST_F(CBoZdrojRekapTest, TwoTaxOfficesInBlocksOfOneColumn)
     data.AddDan(CAoObdobi(2, 2010), false, administrativa, zadny, zadny, as, 35226, 70, 0);
     data.AddDan(CAoObdobi(3, 2010), false, administrativa, zadny, zadny, as, 3008, 500, 0);
     data.AddDan(CAoObdobi(1, 2010), false, vyroba, zadny, zadny, brno, 3008, 1000, 0);
-    m_sestavy.OpenRekapit(true, 3);
-    data.ZapisRekapitulaci(&m_data, 1, m_sestavy);
+    CDBSestavyRekapit rekapit(m_sestavy);
+    rekapit.OpenRekapit(true, 3);
+    data.ZapisRekapitulaci(&m_data, 1, rekapit);
 
     EXPECT_EQ(bunky(0, 0), QStringLiteral("Administrativa"));
     EXPECT_EQ(bunky(1, 0), QStringLiteral("Výroba"));
@@ -368,8 +395,9 @@ TEST_F(CBoZdrojRekapTest, TheTotalColumnSumsTheTaxOfAnOfficeNotEntered)
     const CBoRekapData::keySkupina zadny;
     data.AddDan(CAoObdobi(3, 2010), false, administrativa, zadny, zadny, 0, 3008, 4020, 0);
     data.AddDan(CAoObdobi(3, 2010), false, vyroba, zadny, zadny, 0, 3008, 6030, 0);
-    m_sestavy.OpenRekapit(true, 3);
-    data.ZapisRekapitulaci(&m_data, 1, m_sestavy);
+    CDBSestavyRekapit rekapit(m_sestavy);
+    rekapit.OpenRekapit(true, 3);
+    data.ZapisRekapitulaci(&m_data, 1, rekapit);
 
     EXPECT_EQ(bunky(2, 0), QStringLiteral("Celkem"));
     const char* ocekavano[][2] = {{"4020", "4020"}, {"6030", "6030"}, {"10050", "10050"}};
@@ -572,9 +600,9 @@ TEST_F(CBoZdrojRekapTest, AnInsurerBeyondTheSectionsCodesIsReportedNotGivenTheNe
                        {1000, 1000, 0, 0, 45, 90, 135, 0, 0});
     }
     QStringList zpravy;
-    m_sestavy.OpenRekapit(true, 3);
-    data.ZapisRekapitulaci(&m_data, 6, m_sestavy,
-                           [&](const QString& text) { zpravy.append(text); });
+    CDBSestavyRekapit rekapit(m_sestavy);
+    rekapit.OpenRekapit(true, 3);
+    data.ZapisRekapitulaci(&m_data, 6, rekapit, [&](const QString& text) { zpravy.append(text); });
     ASSERT_EQ(zpravy.size(), 1);
     EXPECT_TRUE(zpravy[0].contains(QStringLiteral("Pojišťovna 26"))) << zpravy[0].toStdString();
     EXPECT_TRUE(zpravy[0].contains(QStringLiteral("25"))) << zpravy[0].toStdString();
@@ -938,8 +966,9 @@ TEST_F(CBoZdrojRekapTest, DISABLED_BenchmarkAgainstRawInserts)
             }
         }
         CDaoTransScopeGuard scope(m_data.GetTransScope());
-        m_sestavy.OpenRekapit(true, 54);
-        data.ZapisRekapitulaci(&m_data, 6, m_sestavy);
+        CDBSestavyRekapit rekapit(m_sestavy);
+        rekapit.OpenRekapit(true, 54);
+        data.ZapisRekapitulaci(&m_data, 6, rekapit);
         scope.Commit();
     }
     const qint64 rekapitulace = hodiny.restart();

@@ -1,6 +1,8 @@
 // The annual payroll record sheet's store: month lines and tax allowances written by the
 // report user's run and read back employee by employee.
 
+#include "reports/stores/CDBSestavyMzdList.h"
+
 #include "SestavyFirmyFixture.h"
 #include "payroll/core/CBoCasovyStav.h"
 #include "payroll/core/CBoUzivatel.h"
@@ -24,8 +26,10 @@ protected:
     void uzivatel(qint32 id)
     {
         prihlasitUzivatele(id);
+        m_list.reset();
         m_sestavy = std::make_unique<CDBSestavy>();
         m_sestavy->InitBasic(m_data, *m_stav);
+        m_list = std::make_unique<CDBSestavyMzdList>(*m_sestavy);
     }
 
     static std::array<QString, 12> mesice(const QString& text)
@@ -44,6 +48,7 @@ protected:
     }
 
     std::unique_ptr<CDBSestavy> m_sestavy;
+    std::unique_ptr<CDBSestavyMzdList> m_list;
 };
 
 } // namespace
@@ -52,53 +57,53 @@ TEST_F(MzdListStoreTest, ASecondRunKeepsOnlyItsOwnLinesOfTheUser)
 {
     // User 8's line stays whatever user 7 runs.
     uzivatel(8);
-    m_sestavy->OpenMzdList(true);
-    m_sestavy->AddMlMesiceRadek(1, 0, 1000, QString(), mesice(QStringLiteral("100")),
-                                QStringLiteral("100"));
-    m_sestavy->CloseMzdList();
+    m_list->OpenMzdList(true);
+    m_list->AddMlMesiceRadek(1, 0, 1000, QString(), mesice(QStringLiteral("100")),
+                             QStringLiteral("100"));
+    m_list->CloseMzdList();
 
     uzivatel(7);
-    m_sestavy->OpenMzdList(true);
-    m_sestavy->AddMlMesiceRadek(1, 0, 1000, QString(), mesice(QStringLiteral("200")),
-                                QStringLiteral("200"));
-    m_sestavy->AddMlMesiceRadek(2, 0, 1000, QString(), mesice(QStringLiteral("300")),
-                                QStringLiteral("300"));
-    m_sestavy->CloseMzdList();
-    m_sestavy->OpenMzdList(true);
-    m_sestavy->AddMlMesiceRadek(3, 1, 1002, QString(), mesice(QStringLiteral("400")),
-                                QStringLiteral("400"));
-    m_sestavy->CloseMzdList();
+    m_list->OpenMzdList(true);
+    m_list->AddMlMesiceRadek(1, 0, 1000, QString(), mesice(QStringLiteral("200")),
+                             QStringLiteral("200"));
+    m_list->AddMlMesiceRadek(2, 0, 1000, QString(), mesice(QStringLiteral("300")),
+                             QStringLiteral("300"));
+    m_list->CloseMzdList();
+    m_list->OpenMzdList(true);
+    m_list->AddMlMesiceRadek(3, 1, 1002, QString(), mesice(QStringLiteral("400")),
+                             QStringLiteral("400"));
+    m_list->CloseMzdList();
     EXPECT_EQ(radky("uzivatel_id=7"), 1);
     EXPECT_EQ(radky("uzivatel_id=7 AND pracovnik_id=3"), 1);
     EXPECT_EQ(radky("uzivatel_id=8 AND mes1='100'"), 1);
     // The printed sheet's open deletes nothing.
-    m_sestavy->OpenMzdList(false);
+    m_list->OpenMzdList(false);
     EXPECT_EQ(radky("1=1"), 2);
 }
 
 TEST_F(MzdListStoreTest, LinesAreReadBackWithTheirCorrectionAndCutTexts)
 {
-    m_sestavy->OpenMzdList(true);
+    m_list->OpenMzdList(true);
     // 25 characters in a column of 20: the first 16 and "...".
     const QString dlouhy = QStringLiteral("1234567890123456789012345");
     std::array<QString, 12> m = mesice(dlouhy);
     m[2] = QStringLiteral("1 234,50");
-    m_sestavy->AddMlMesiceRadek(5, 65536, 30012, QStringLiteral("2009/03"), m,
-                                QStringLiteral("1 234,50"));
-    m_sestavy->AddMlMesiceRadek(5, 0, 30037, QString(), mesice(QStringLiteral("VZP")), QString());
-    m_sestavy->CloseMzdList();
+    m_list->AddMlMesiceRadek(5, 65536, 30012, QStringLiteral("2009/03"), m,
+                             QStringLiteral("1 234,50"));
+    m_list->AddMlMesiceRadek(5, 0, 30037, QString(), mesice(QStringLiteral("VZP")), QString());
+    m_list->CloseMzdList();
     EXPECT_EQ(radky("kod=30037 AND oprava IS NULL AND celkem IS NULL"), 1);
 
-    m_sestavy->OpenMlMesice(5, false);
+    m_list->OpenMlMesice(5, false);
     std::map<qint32, std::tuple<qint32, QString, std::array<QString, 12>, QString>> precteno;
     qint32 skupina = 0;
     qint32 kod = 0;
     QString oprava;
     std::array<QString, 12> texty;
     QString celkem;
-    while (m_sestavy->NextMlMesiceRadek(skupina, kod, oprava, texty, celkem))
+    while (m_list->NextMlMesiceRadek(skupina, kod, oprava, texty, celkem))
         precteno[kod] = {skupina, oprava, texty, celkem};
-    m_sestavy->CloseMlMesice();
+    m_list->CloseMlMesice();
     ASSERT_EQ(precteno.size(), 2u);
     const auto& [skupinaDane, opravaDane, textyDane, celkemDane] = precteno.at(30012);
     EXPECT_EQ(skupinaDane, 65536);
@@ -111,63 +116,63 @@ TEST_F(MzdListStoreTest, LinesAreReadBackWithTheirCorrectionAndCutTexts)
     EXPECT_TRUE(std::get<3>(precteno.at(30037)).isEmpty());
 
     // Counting pages reads the keys alone and leaves the texts as they were.
-    m_sestavy->OpenMlMesice(5, true);
+    m_list->OpenMlMesice(5, true);
     texty.fill(QStringLiteral("x"));
     celkem = QStringLiteral("x");
-    ASSERT_TRUE(m_sestavy->NextMlMesiceRadek(skupina, kod, oprava, texty, celkem));
+    ASSERT_TRUE(m_list->NextMlMesiceRadek(skupina, kod, oprava, texty, celkem));
     EXPECT_TRUE(kod == 30012 || kod == 30037) << kod;
     EXPECT_EQ(texty[0], u"x");
     EXPECT_EQ(celkem, u"x");
-    m_sestavy->CloseMlMesice();
+    m_list->CloseMlMesice();
     // Another employee has no lines.
-    m_sestavy->OpenMlMesice(6, false);
-    EXPECT_FALSE(m_sestavy->NextMlMesiceRadek(skupina, kod, oprava, texty, celkem));
-    m_sestavy->CloseMlMesice();
+    m_list->OpenMlMesice(6, false);
+    EXPECT_FALSE(m_list->NextMlMesiceRadek(skupina, kod, oprava, texty, celkem));
+    m_list->CloseMlMesice();
 }
 
 TEST_F(MzdListStoreTest, AllowancesAreCountedAndReadByTheirGroup)
 {
-    m_sestavy->OpenMzdList(true);
-    m_sestavy->AddMlNezdanRadek(5, QStringLiteral("2\nNovák Jan\n"), QStringLiteral("050101/1234"),
-                                1, QStringLiteral("Dítě"), QStringLiteral("31.12.2009"),
-                                QStringLiteral("10680"));
-    m_sestavy->AddMlNezdanRadek(5, QStringLiteral("1\nNováková Eva\n"), QString(), 0,
-                                QStringLiteral("Penzijní připojištění"), QString(),
-                                QStringLiteral("12000"));
-    m_sestavy->AddMlNezdanRadek(5, QStringLiteral("3\nNovák Petr\n"), QStringLiteral("080101/1234"),
-                                1, QStringLiteral("Dítě"), QString(), QStringLiteral("10680"));
-    m_sestavy->AddMlNezdanRadek(6, QStringLiteral("1\nKrál Jiří\n"), QString(), 0,
-                                QStringLiteral("Úroky"), QString(), QStringLiteral("500"));
-    m_sestavy->CloseMzdList();
-    EXPECT_EQ(m_sestavy->CountMlNezdan(5, false), 1);
-    EXPECT_EQ(m_sestavy->CountMlNezdan(5, true), 2);
-    EXPECT_EQ(m_sestavy->CountMlNezdan(6, true), 0);
+    m_list->OpenMzdList(true);
+    m_list->AddMlNezdanRadek(5, QStringLiteral("2\nNovák Jan\n"), QStringLiteral("050101/1234"), 1,
+                             QStringLiteral("Dítě"), QStringLiteral("31.12.2009"),
+                             QStringLiteral("10680"));
+    m_list->AddMlNezdanRadek(5, QStringLiteral("1\nNováková Eva\n"), QString(), 0,
+                             QStringLiteral("Penzijní připojištění"), QString(),
+                             QStringLiteral("12000"));
+    m_list->AddMlNezdanRadek(5, QStringLiteral("3\nNovák Petr\n"), QStringLiteral("080101/1234"), 1,
+                             QStringLiteral("Dítě"), QString(), QStringLiteral("10680"));
+    m_list->AddMlNezdanRadek(6, QStringLiteral("1\nKrál Jiří\n"), QString(), 0,
+                             QStringLiteral("Úroky"), QString(), QStringLiteral("500"));
+    m_list->CloseMzdList();
+    EXPECT_EQ(m_list->CountMlNezdan(5, false), 1);
+    EXPECT_EQ(m_list->CountMlNezdan(5, true), 2);
+    EXPECT_EQ(m_list->CountMlNezdan(6, true), 0);
 
     // In the order of the sort number that leads the name.
-    m_sestavy->OpenMlNezdan(5);
+    m_list->OpenMlNezdan(5);
     QString jmeno, rodneCislo, duvod, snizDo, castka;
     int skupina = -1;
-    ASSERT_TRUE(m_sestavy->NextMlNezdanRadek(jmeno, rodneCislo, skupina, duvod, snizDo, castka));
+    ASSERT_TRUE(m_list->NextMlNezdanRadek(jmeno, rodneCislo, skupina, duvod, snizDo, castka));
     EXPECT_EQ(jmeno, u"1\nNováková Eva\n");
     EXPECT_EQ(skupina, 0);
     EXPECT_EQ(duvod, u"Penzijní připojištění");
     EXPECT_TRUE(rodneCislo.isEmpty());
     EXPECT_EQ(castka, u"12000");
-    ASSERT_TRUE(m_sestavy->NextMlNezdanRadek(jmeno, rodneCislo, skupina, duvod, snizDo, castka));
+    ASSERT_TRUE(m_list->NextMlNezdanRadek(jmeno, rodneCislo, skupina, duvod, snizDo, castka));
     EXPECT_EQ(jmeno, u"2\nNovák Jan\n");
     EXPECT_EQ(skupina, 1);
     EXPECT_EQ(duvod, u"Dítě");
     EXPECT_EQ(rodneCislo, u"050101/1234");
     EXPECT_EQ(snizDo, u"31.12.2009");
-    ASSERT_TRUE(m_sestavy->NextMlNezdanRadek(jmeno, rodneCislo, skupina, duvod, snizDo, castka));
+    ASSERT_TRUE(m_list->NextMlNezdanRadek(jmeno, rodneCislo, skupina, duvod, snizDo, castka));
     EXPECT_EQ(jmeno, u"3\nNovák Petr\n");
-    EXPECT_FALSE(m_sestavy->NextMlNezdanRadek(jmeno, rodneCislo, skupina, duvod, snizDo, castka));
-    m_sestavy->CloseMlNezdan();
+    EXPECT_FALSE(m_list->NextMlNezdanRadek(jmeno, rodneCislo, skupina, duvod, snizDo, castka));
+    m_list->CloseMlNezdan();
 }
 
 TEST_F(MzdListStoreTest, RelationsAreReadInTheirOrderAndByNumberAloneWhileCounting)
 {
-    m_sestavy->OpenMzdList(true);
+    m_list->OpenMzdList(true);
     CAoMlPomerRadek druhy;
     druhy.pracovnik_id = 5;
     druhy.pomer_id = 7;
@@ -180,17 +185,17 @@ TEST_F(MzdListStoreTest, RelationsAreReadInTheirOrderAndByNumberAloneWhileCounti
     prvni.pracovnik_id = 5;
     prvni.pomer_id = 1;
     prvni.popis = QStringLiteral("Hlavní");
-    m_sestavy->AddMlPomeryRadek(druhy);
-    m_sestavy->AddMlPomeryRadek(prvni);
-    m_sestavy->CloseMzdList();
+    m_list->AddMlPomeryRadek(druhy);
+    m_list->AddMlPomeryRadek(prvni);
+    m_list->CloseMzdList();
 
-    m_sestavy->OpenMlPomery(5, false);
+    m_list->OpenMlPomery(5, false);
     CAoMlPomerRadek r;
-    ASSERT_TRUE(m_sestavy->NextMlPomeryRadek(r));
+    ASSERT_TRUE(m_list->NextMlPomeryRadek(r));
     EXPECT_EQ(r.pomer_id, 1);
     EXPECT_EQ(r.popis, u"Hlavní");
     EXPECT_EQ(r.zacatek.GetStatus(), COleDateTime::null);
-    ASSERT_TRUE(m_sestavy->NextMlPomeryRadek(r));
+    ASSERT_TRUE(m_list->NextMlPomeryRadek(r));
     EXPECT_EQ(r.pomer_id, 7);
     // 31 characters: the first 27 and "...".
     EXPECT_EQ(r.popis, u"Dohoda o provedení práce u ...");
@@ -198,15 +203,15 @@ TEST_F(MzdListStoreTest, RelationsAreReadInTheirOrderAndByNumberAloneWhileCounti
     EXPECT_EQ(r.dov_narok, 40);
     EXPECT_EQ(r.dov_cerpano, 9);
     EXPECT_EQ(r.kzam, u"1234...");
-    EXPECT_FALSE(m_sestavy->NextMlPomeryRadek(r));
-    m_sestavy->CloseMlPomery();
+    EXPECT_FALSE(m_list->NextMlPomeryRadek(r));
+    m_list->CloseMlPomery();
 
-    m_sestavy->OpenMlPomery(5, true);
+    m_list->OpenMlPomery(5, true);
     CAoMlPomerRadek klic;
     klic.popis = QStringLiteral("nezměněno");
-    ASSERT_TRUE(m_sestavy->NextMlPomeryRadek(klic));
-    ASSERT_TRUE(m_sestavy->NextMlPomeryRadek(klic));
+    ASSERT_TRUE(m_list->NextMlPomeryRadek(klic));
+    ASSERT_TRUE(m_list->NextMlPomeryRadek(klic));
     EXPECT_EQ(klic.pomer_id, 7);
     EXPECT_EQ(klic.popis, u"nezměněno");
-    m_sestavy->CloseMlPomery();
+    m_list->CloseMlPomery();
 }

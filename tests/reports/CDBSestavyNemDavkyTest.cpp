@@ -1,3 +1,5 @@
+#include "reports/stores/CDBSestavyNemDavky.h"
+
 #include "../payroll/PayrollTestSupport.h"
 #include "common/CAoPracPomerS.h"
 #include "common/CBoMzdaS.h"
@@ -11,6 +13,7 @@
 #include "reports/stores/CDBSestavy.h"
 
 #include <QStringList>
+#include <optional>
 #include <vector>
 
 namespace {
@@ -52,12 +55,14 @@ protected:
         for (const char* prijmeni : {"Hora", "Chalupa", "Čermák", "Cihla"})
             ASSERT_NO_FATAL_FAILURE(zamestnanec(QString::fromUtf8(prijmeni)));
         m_sestavy.Init(m_data, *m_stav);
-        m_sestavy.OpenNemDavky();
+        m_davky.emplace(m_sestavy);
+        m_davky->OpenNemDavky();
     }
 
     void TearDown() override
     {
-        m_sestavy.CloseNemDavky();
+        if (m_davky)
+            m_davky->CloseNemDavky();
         CBoCasovyStav::GetMzdyStroj().ResetPracovnik();
         PeriodStateTest::TearDown();
     }
@@ -91,7 +96,7 @@ protected:
     {
         CBoMzdyStroj& stroj = CBoCasovyStav::GetMzdyStroj();
         ASSERT_EQ(stroj.OpenPracovnik(m_ids[index]), 0);
-        m_sestavy.AddNemDavka(stroj, r, sprava, 1, tridit);
+        m_davky->AddNemDavka(stroj, r, sprava, 1, tridit);
         stroj.ClosePracovnik();
     }
 
@@ -112,6 +117,7 @@ protected:
     }
 
     CDBSestavy m_sestavy;
+    std::optional<CDBSestavyNemDavky> m_davky;
     std::vector<qint32> m_ids;
 };
 
@@ -121,14 +127,14 @@ TEST_F(NemDavkyTest, SortKeysByOrder)
     const QString zbytek = QStringLiteral("Novák Jan\n12\n1\n2008. 3. 5\n2400\n2008. 3.20\n7\n");
     // A negative certificate is 0; orders 0 and 9 act as 1.
     for (quint8 tridit : {0, 1, 9})
-        EXPECT_EQ(CDBSestavy::KlicNemDavky(tridit, -5, QStringLiteral("Výroba"),
-                                           QStringLiteral("Novák Jan"), 12, 1, r),
+        EXPECT_EQ(CDBSestavyNemDavky::KlicNemDavky(tridit, -5, QStringLiteral("Výroba"),
+                                                   QStringLiteral("Novák Jan"), 12, 1, r),
                   QStringLiteral("0000000000\nVýroba\n") + zbytek);
-    EXPECT_EQ(CDBSestavy::KlicNemDavky(2, 42, QStringLiteral("Výroba"), QStringLiteral("Novák Jan"),
-                                       12, 1, r),
+    EXPECT_EQ(CDBSestavyNemDavky::KlicNemDavky(2, 42, QStringLiteral("Výroba"),
+                                               QStringLiteral("Novák Jan"), 12, 1, r),
               QStringLiteral("\nVýroba\n") + zbytek);
-    EXPECT_EQ(CDBSestavy::KlicNemDavky(3, 42, QStringLiteral("Výroba"), QStringLiteral("Novák Jan"),
-                                       12, 1, r),
+    EXPECT_EQ(CDBSestavyNemDavky::KlicNemDavky(3, 42, QStringLiteral("Výroba"),
+                                               QStringLiteral("Novák Jan"), 12, 1, r),
               QStringLiteral("\n\n") + zbytek);
 
     CAoNemDavkaRadek09 d;
@@ -142,17 +148,17 @@ TEST_F(NemDavkyTest, SortKeysByOrder)
     d.vazba = 3;
     d.text = QStringLiteral("NEM");
     const QString konec = QStringLiteral("2\n2009. 3. 5\n2400\n\n0\n3\nNEM\n");
-    EXPECT_EQ(CDBSestavy::KlicNemDavky09(1, QString(), QStringLiteral("Novák Jan"), 2, d),
+    EXPECT_EQ(CDBSestavyNemDavky::KlicNemDavky09(1, QString(), QStringLiteral("Novák Jan"), 2, d),
               QStringLiteral("\n0000000000001234\n007\nNovák Jan\n") + konec);
-    EXPECT_EQ(CDBSestavy::KlicNemDavky09(4, QString(), QStringLiteral("Novák Jan"), 2, d),
+    EXPECT_EQ(CDBSestavyNemDavky::KlicNemDavky09(4, QString(), QStringLiteral("Novák Jan"), 2, d),
               QStringLiteral("55\n0000000000001234\n007\nNovák Jan\n") + konec);
-    EXPECT_EQ(CDBSestavy::KlicNemDavky09(6, QString(), QStringLiteral("Novák Jan"), 2, d),
+    EXPECT_EQ(CDBSestavyNemDavky::KlicNemDavky09(6, QString(), QStringLiteral("Novák Jan"), 2, d),
               QStringLiteral("55\n\n\nNovák Jan\t007\n") + konec);
-    EXPECT_EQ(
-        CDBSestavy::KlicNemDavky09(7, QStringLiteral("Dílna"), QStringLiteral("Novák Jan"), 2, d),
-        QStringLiteral("\nDílna\n007\nNovák Jan\n") + konec);
+    EXPECT_EQ(CDBSestavyNemDavky::KlicNemDavky09(7, QStringLiteral("Dílna"),
+                                                 QStringLiteral("Novák Jan"), 2, d),
+              QStringLiteral("\nDílna\n007\nNovák Jan\n") + konec);
     d.doklad = -5;
-    EXPECT_EQ(CDBSestavy::KlicNemDavky09(0, QString(), QStringLiteral("Novák Jan"), 2, d),
+    EXPECT_EQ(CDBSestavyNemDavky::KlicNemDavky09(0, QString(), QStringLiteral("Novák Jan"), 2, d),
               QStringLiteral("\n\n007\nNovák Jan\n") + konec);
 }
 
@@ -170,12 +176,12 @@ TEST_F(NemDavkyTest, RowsOfAnOfficeFormBenefitPeriods)
     zapsat(1, 200, davka(7, denDavky(1, 3), denDavky(2, 3), 2, 100));
 
     std::vector<qint32> spravy;
-    m_sestavy.LoadNemDavkySpravy(spravy);
+    m_davky->LoadNemDavkySpravy(spravy);
     EXPECT_EQ(spravy, (std::vector<qint32>{200, 300}));
 
     std::vector<CAoNemDavkaRadek> radky;
     std::vector<CAoNemDavkaSkupina> skupiny;
-    m_sestavy.LoadNemDavky(300, radky, skupiny);
+    m_davky->LoadNemDavky(300, radky, skupiny);
     ASSERT_EQ(radky.size(), 3u);
     EXPECT_EQ(radky[0].dny, 14);
     EXPECT_EQ(radky[0].dny2, 22);
@@ -207,7 +213,7 @@ TEST_F(NemDavkyTest, NamesFollowCzechOrder)
         zapsat(i, 300, davka(1, denDavky(3, 3), denDavky(4, 3), 2, 100), 3);
     std::vector<CAoNemDavkaRadek> radky;
     std::vector<CAoNemDavkaSkupina> skupiny;
-    m_sestavy.LoadNemDavky(300, radky, skupiny);
+    m_davky->LoadNemDavky(300, radky, skupiny);
     QStringList jmena;
     for (const CAoNemDavkaRadek& r : radky)
         jmena << r.klic.section(u'\n', 2, 2);
@@ -225,12 +231,12 @@ TEST_F(NemDavkyTest, ARefusedRowFailsTheWriteAndOpeningClearsTheLastRun)
     CBoMzdyStroj& stroj = CBoCasovyStav::GetMzdyStroj();
     ASSERT_EQ(stroj.OpenPracovnik(m_ids[1]), 0);
     EXPECT_THROW(
-        m_sestavy.AddNemDavka(stroj, davka(666, denDavky(3, 3), denDavky(4, 3), 2, 100), 300, 1, 1),
+        m_davky->AddNemDavka(stroj, davka(666, denDavky(3, 3), denDavky(4, 3), 2, 100), 300, 1, 1),
         CDaoException);
     stroj.ClosePracovnik();
     m_handler.errors.clear();
     EXPECT_EQ(value(QStringLiteral("SELECT count(*) FROM ZSEST_NEM_DAVKY")).toInt(), 1);
-    m_sestavy.OpenNemDavky();
+    m_davky->OpenNemDavky();
     EXPECT_EQ(value(QStringLiteral("SELECT count(*) FROM ZSEST_NEM_DAVKY")).toInt(), 0);
 }
 
@@ -253,7 +259,7 @@ TEST_F(NemDavkyTest, TheListFrom2009BreaksItsPagesAtLine31)
     CBoMzdyStroj& stroj = CBoCasovyStav::GetMzdyStroj();
     for (const Pripad& p : {Pripad{0, 29, 2, 1}, Pripad{2, 22, 3, 2}, Pripad{2, 24, 2, 1}}) {
         SCOPED_TRACE(p.druha);
-        m_sestavy.OpenNemDavky09();
+        m_davky->OpenNemDavky09();
         ASSERT_EQ(stroj.OpenPracovnik(m_ids[0]), 0);
         const auto radek = [&](int den, quint16 vazba) {
             CAoNemDavkaRadek09 r;
@@ -263,14 +269,14 @@ TEST_F(NemDavkyTest, TheListFrom2009BreaksItsPagesAtLine31)
             r.castka = 10;
             r.kod = 2400;
             r.vazba = vazba;
-            m_sestavy.AddNemDavka09(stroj, r, 300, 1, 1);
+            m_davky->AddNemDavka09(stroj, r, 300, 1, 1);
         };
         for (int i = 0; i < p.prvni; ++i)
             radek(1 + i, 1);
         for (int i = 0; i < p.druha; ++i)
             radek(10 + i % 20, 2);
         stroj.ClosePracovnik();
-        m_sestavy.CloseNemDavky09();
+        m_davky->CloseNemDavky09();
 
         CAoSestParam param;
         param.tridit = 1;

@@ -1,6 +1,8 @@
 // The certificates for the health insurers and of the social insurance bases: a run's pages
 // per relation, read back one page at a time.
 
+#include "reports/stores/CDBSestavyPotvrz.h"
+
 #include "VyplatniceFixture.h"
 #include "common/Datum.h"
 #include "db/CDaoException.h"
@@ -15,51 +17,53 @@ using ZapisSP = CAoPotvrzZapis<CAoPotvrzSPRadek>;
 
 class CDBSestavyPotvrzTest : public VyplatniceFixture
 {
+protected:
+    CDBSestavyPotvrz m_potvrz{m_sestavy};
 };
 
 TEST_F(CDBSestavyPotvrzTest, ARunsPagesAreReadBackPerRelationAndPage)
 {
     // Relation 1 of employee 4 on two pages (insurers 111 and 207 on the first), relation 2 on
     // one.
-    m_sestavy.WritePotvrzZP(
+    m_potvrz.WritePotvrzZP(
         {{4, QStringLiteral("Adam"), {1, 1, "111", 20000, 2700, "207", 5000, 675}},
          {4, QStringLiteral("Adam"), {1, 2, "111", 18000, 2430, {}, 0, 0}},
          {4, QStringLiteral("Adam"), {2, 1, "201", 8000, 1080, {}, 0, 0}}});
-    m_sestavy.WritePotvrzSP({{4, QStringLiteral("Adam"), {1, 1, "A", 20000, 5000}}});
+    m_potvrz.WritePotvrzSP({{4, QStringLiteral("Adam"), {1, 1, "A", 20000, 5000}}});
     CAoPotvrzZPRadek zp;
-    ASSERT_TRUE(m_sestavy.LoadPotvrzZP(4, 1, 1, zp));
+    ASSERT_TRUE(m_potvrz.LoadPotvrzZP(4, 1, 1, zp));
     EXPECT_EQ(zp.zdravA_kod, QStringLiteral("111"));
     EXPECT_EQ(zp.zdravB_zak, 5000);
     EXPECT_EQ(zp.zdravB_poj, 675);
-    ASSERT_TRUE(m_sestavy.LoadPotvrzZP(4, 1, 2, zp));
+    ASSERT_TRUE(m_potvrz.LoadPotvrzZP(4, 1, 2, zp));
     EXPECT_EQ(zp.zdravA_zak, 18000);
     EXPECT_TRUE(zp.zdravB_kod.isEmpty());
-    ASSERT_TRUE(m_sestavy.LoadPotvrzZP(4, 2, 1, zp));
+    ASSERT_TRUE(m_potvrz.LoadPotvrzZP(4, 2, 1, zp));
     EXPECT_EQ(zp.zdravA_kod, QStringLiteral("201"));
     // No such page: the record is emptied, not left with the last page's values.
-    EXPECT_FALSE(m_sestavy.LoadPotvrzZP(4, 2, 2, zp));
+    EXPECT_FALSE(m_potvrz.LoadPotvrzZP(4, 2, 2, zp));
     EXPECT_TRUE(zp.zdravA_kod.isEmpty());
     EXPECT_EQ(zp.zdravA_zak, 0);
     CAoPotvrzSPRadek sp;
-    ASSERT_TRUE(m_sestavy.LoadPotvrzSP(4, 1, 1, sp));
+    ASSERT_TRUE(m_potvrz.LoadPotvrzSP(4, 1, 1, sp));
     EXPECT_EQ(sp.soc_kod, QStringLiteral("A"));
     EXPECT_EQ(sp.soc_poj, 5000);
     // The next run replaces the rows of the firm and user.
-    m_sestavy.WritePotvrzZP({{5, QStringLiteral("Bílá"), {1, 1, "111", 1000, 135, {}, 0, 0}}});
-    EXPECT_FALSE(m_sestavy.LoadPotvrzZP(4, 1, 1, zp));
-    EXPECT_TRUE(m_sestavy.LoadPotvrzZP(5, 1, 1, zp));
+    m_potvrz.WritePotvrzZP({{5, QStringLiteral("Bílá"), {1, 1, "111", 1000, 135, {}, 0, 0}}});
+    EXPECT_FALSE(m_potvrz.LoadPotvrzZP(4, 1, 1, zp));
+    EXPECT_TRUE(m_potvrz.LoadPotvrzZP(5, 1, 1, zp));
 }
 
 TEST_F(CDBSestavyPotvrzTest, ARefusedRowKeepsThePreviousRows)
 {
-    m_sestavy.WritePotvrzSP({{4, QStringLiteral("Adam"), {1, 1, "A", 20000, 5000}}});
+    m_potvrz.WritePotvrzSP({{4, QStringLiteral("Adam"), {1, 1, "A", 20000, 5000}}});
     sql(QStringLiteral("CREATE TRIGGER potvrz_odmitnout BEFORE INSERT ON ZSEST_POTVRZ_SP WHEN "
                        "NEW.pracovnik_id = 5 BEGIN SELECT RAISE(ABORT, 'refused'); END"));
-    EXPECT_THROW(m_sestavy.WritePotvrzSP({{4, QStringLiteral("Adam"), {1, 1, "A", 1, 1}},
-                                          {5, QStringLiteral("Bílá"), {1, 1, "A", 2, 2}}}),
+    EXPECT_THROW(m_potvrz.WritePotvrzSP({{4, QStringLiteral("Adam"), {1, 1, "A", 1, 1}},
+                                         {5, QStringLiteral("Bílá"), {1, 1, "A", 2, 2}}}),
                  CDaoException);
     CAoPotvrzSPRadek sp;
-    ASSERT_TRUE(m_sestavy.LoadPotvrzSP(4, 1, 1, sp));
+    ASSERT_TRUE(m_potvrz.LoadPotvrzSP(4, 1, 1, sp));
     EXPECT_EQ(sp.soc_zak, 20000);
     m_handler.errors.clear();
 }
@@ -84,27 +88,27 @@ TEST_F(CDBSestavyPotvrzTest, IncomeDocumentsArePerListCodeEmployeeAndPeriod)
 {
     constexpr quint16 kMesicni = 85;
     constexpr quint16 kRocni = 87;
-    m_sestavy.WritePotvDavSSP(kRocni, {{7, potvDav("Zelený", "Jan", 1, 1)}});
+    m_potvrz.WritePotvDavSSP(kRocni, {{7, potvDav("Zelený", "Jan", 1, 1)}});
     // Dvořák's periods written out of order; Čapek before Dvořák in Czech order.
-    m_sestavy.WritePotvDavSSP(kMesicni, {{4, potvDav("Dvořák", "Ivo", 3, 30000)},
-                                         {4, potvDav("Dvořák", "Ivo", 2, 20000)},
-                                         {5, potvDav("Čapek", "Karel", 2, 15000)}});
+    m_potvrz.WritePotvDavSSP(kMesicni, {{4, potvDav("Dvořák", "Ivo", 3, 30000)},
+                                        {4, potvDav("Dvořák", "Ivo", 2, 20000)},
+                                        {5, potvDav("Čapek", "Karel", 2, 15000)}});
     std::vector<qint32> pracovnici;
-    m_sestavy.LoadPotvDavSSPPracovnici(kMesicni, pracovnici);
+    m_potvrz.LoadPotvDavSSPPracovnici(kMesicni, pracovnici);
     EXPECT_EQ(pracovnici, (std::vector<qint32>{5, 4}));
     std::vector<CAoPotvDavSSPRadek> radky;
-    m_sestavy.LoadPotvDavSSP(4, kMesicni, radky);
+    m_potvrz.LoadPotvDavSSP(4, kMesicni, radky);
     ASSERT_EQ(radky.size(), 2u);
     EXPECT_EQ(radky[0].zdanit_prij_zavcin, 20000);
     EXPECT_EQ(radky[1].dateOd, InitDatum(2009, 3, 1));
     CAoPotvDavSSPRadek prvni;
-    ASSERT_TRUE(m_sestavy.LoadPotvDavSSPFirst(4, kMesicni, prvni));
+    ASSERT_TRUE(m_potvrz.LoadPotvDavSSPFirst(4, kMesicni, prvni));
     EXPECT_EQ(prvni.zdanit_prij_zavcin, 20000);
     EXPECT_EQ(prvni.rodne_cislo, QStringLiteral("8001011234"));
     // Nobody of another list: the record is emptied.
-    EXPECT_FALSE(m_sestavy.LoadPotvDavSSPFirst(4, kRocni, prvni));
+    EXPECT_FALSE(m_potvrz.LoadPotvDavSSPFirst(4, kRocni, prvni));
     EXPECT_TRUE(prvni.prijmeni.isEmpty());
-    m_sestavy.LoadPotvDavSSPPracovnici(kRocni, pracovnici);
+    m_potvrz.LoadPotvDavSSPPracovnici(kRocni, pracovnici);
     EXPECT_EQ(pracovnici, (std::vector<qint32>{7}));
     // The second reset keeps the person and clears the period.
     CAoPotvDavSSPRadek r = potvDav("Dvořák", "Ivo", 3, 30000);
@@ -123,8 +127,8 @@ namespace {
 TEST_F(CDBSestavyPotvrzTest, AnotherUsersRunLeavesTheRowsAsTheyAre)
 {
     constexpr quint16 kMesicni = 85;
-    m_sestavy.WritePotvDavSSP(kMesicni, {{4, potvDav("Dvořák", "Ivo", 3, 30000)}});
-    m_sestavy.WritePotvrzSP({{4, QStringLiteral("Adam"), {1, 1, "A", 20000, 5000}}});
+    m_potvrz.WritePotvDavSSP(kMesicni, {{4, potvDav("Dvořák", "Ivo", 3, 30000)}});
+    m_potvrz.WritePotvrzSP({{4, QStringLiteral("Adam"), {1, 1, "A", 20000, 5000}}});
     CAoPrijemSSPRadek prijem;
     prijem.pracovnik_id = 4;
     prijem.uplne_jmeno = QStringLiteral("Dvořák Ivo");
@@ -137,24 +141,25 @@ TEST_F(CDBSestavyPotvrzTest, AnotherUsersRunLeavesTheRowsAsTheyAre)
     CBoCasovyStav::GetUzivatel().SetUzivatel(druhy);
     CDBSestavy cizi;
     cizi.Init(m_data, *m_stav);
+    CDBSestavyPotvrz ciziPotvrz(cizi);
     std::vector<qint32> pracovnici{99};
-    cizi.LoadPotvDavSSPPracovnici(kMesicni, pracovnici);
+    ciziPotvrz.LoadPotvDavSSPPracovnici(kMesicni, pracovnici);
     EXPECT_TRUE(pracovnici.empty());
     CAoPotvrzSPRadek sp;
-    EXPECT_FALSE(cizi.LoadPotvrzSP(4, 1, 1, sp));
+    EXPECT_FALSE(ciziPotvrz.LoadPotvrzSP(4, 1, 1, sp));
     std::vector<CAoPrijemSSPRadek> radky;
     CDBSestavyPrijemSSP(cizi).LoadPrijemSSP(24, radky);
     EXPECT_TRUE(radky.empty());
     // His own runs, of nobody or of another employee.
-    cizi.WritePotvDavSSP(kMesicni, {});
-    cizi.WritePotvrzSP({{5, QStringLiteral("Bílá"), {1, 1, "A", 1000, 250}}});
+    ciziPotvrz.WritePotvDavSSP(kMesicni, {});
+    ciziPotvrz.WritePotvrzSP({{5, QStringLiteral("Bílá"), {1, 1, "A", 1000, 250}}});
     CDBSestavyPrijemSSP(cizi).SavePrijemSSP(24, {});
 
-    m_sestavy.LoadPotvDavSSPPracovnici(kMesicni, pracovnici);
+    m_potvrz.LoadPotvDavSSPPracovnici(kMesicni, pracovnici);
     EXPECT_EQ(pracovnici, (std::vector<qint32>{4}));
-    ASSERT_TRUE(m_sestavy.LoadPotvrzSP(4, 1, 1, sp));
+    ASSERT_TRUE(m_potvrz.LoadPotvrzSP(4, 1, 1, sp));
     EXPECT_EQ(sp.soc_zak, 20000);
-    EXPECT_FALSE(m_sestavy.LoadPotvrzSP(5, 1, 1, sp));
+    EXPECT_FALSE(m_potvrz.LoadPotvrzSP(5, 1, 1, sp));
     CDBSestavyPrijemSSP(m_sestavy).LoadPrijemSSP(24, radky);
     ASSERT_EQ(radky.size(), 1u);
     EXPECT_EQ(radky[0].prijem_hrmes, 30000);

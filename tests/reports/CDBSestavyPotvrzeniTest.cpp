@@ -1,8 +1,11 @@
+#include "reports/stores/CDBSestavyPotvrzeni.h"
+
 #include "SestavyFirmyFixture.h"
 #include "payroll/core/CBoUzivatel.h"
 #include "reports/stores/CDBSestavy.h"
 
 #include <QStringList>
+#include <optional>
 #include <vector>
 
 namespace {
@@ -17,16 +20,19 @@ protected:
         ASSERT_NO_FATAL_FAILURE(SestavyFirmyTest::SetUp());
         CBoCasovyStav::GetMzdyStroj().m_pracovnikId = 12;
         m_sestavy.Init(m_data, *m_stav);
-        m_sestavy.CreatePotvrzHlav();
-        m_sestavy.CreateP313();
-        m_sestavy.BeginPotvrzHlav(18);
-        m_sestavy.BeginP313(18);
+        m_potvrzeni.emplace(m_sestavy);
+        m_potvrzeni->CreatePotvrzHlav();
+        m_potvrzeni->CreateP313();
+        m_potvrzeni->BeginPotvrzHlav(18);
+        m_potvrzeni->BeginP313(18);
     }
 
     void TearDown() override
     {
-        m_sestavy.ClosePotvrzHlav();
-        m_sestavy.CloseP313();
+        if (m_potvrzeni) {
+            m_potvrzeni->ClosePotvrzHlav();
+            m_potvrzeni->CloseP313();
+        }
         // Employee 12 exists only in the work rows: the engine has nothing of it to store.
         CBoCasovyStav::GetMzdyStroj().m_pracovnikId = 0;
         SestavyFirmyTest::TearDown();
@@ -53,6 +59,7 @@ protected:
     }
 
     CDBSestavy m_sestavy;
+    std::optional<CDBSestavyPotvrzeni> m_potvrzeni;
 };
 
 } // namespace
@@ -65,10 +72,10 @@ TEST_F(PotvrzeniTest, TheHeadIsCutToItsColumnsAndReadBack)
     h.rodne_cislo = QStringLiteral("8001011234567"); // 13 characters
     h.adresa_cast1 = QString(80, u'A');
     h.datum_narozeni = COleDateTime(1980, 1, 1, 0, 0, 0);
-    m_sestavy.InsertPotvrzHlav(18, CBoCasovyStav::GetMzdyStroj(), h, QStringLiteral("x"));
+    m_potvrzeni->InsertPotvrzHlav(18, CBoCasovyStav::GetMzdyStroj(), h, QStringLiteral("x"));
 
     CAoPotvrzHlav cteno;
-    m_sestavy.ReadPotvrzHlav(18, 12, 2, &cteno);
+    m_potvrzeni->ReadPotvrzHlav(18, 12, 2, &cteno);
     // Width 255: 251 characters and "..."; 80 of 80 stay. A birth number is never cut: a
     // shortened one would name another person.
     EXPECT_EQ(cteno.uplne_jmeno, QString(251, u'N') + QStringLiteral("..."));
@@ -82,8 +89,8 @@ TEST_F(PotvrzeniTest, TheHeadIsCutToItsColumnsAndReadBack)
     // Another relation or another data code has no head: the record stays.
     CAoPotvrzHlav jiny;
     jiny.uplne_jmeno = QStringLiteral("beze změny");
-    m_sestavy.ReadPotvrzHlav(18, 12, 3, &jiny);
-    m_sestavy.ReadPotvrzHlav(19, 12, 2, &jiny);
+    m_potvrzeni->ReadPotvrzHlav(18, 12, 3, &jiny);
+    m_potvrzeni->ReadPotvrzHlav(19, 12, 2, &jiny);
     EXPECT_EQ(jiny.uplne_jmeno, QStringLiteral("beze změny"));
 }
 
@@ -98,12 +105,12 @@ TEST_F(PotvrzeniTest, ACertificateStoresFlaggedDeductionsAndReadsInItsOrder)
     splacena.srazeno = 50;
     const std::vector<CAoP313Pohl> srazky = {pohl(1, 3, "1"), splacena, pohl(0, 1, "1"),
                                              pohl(1, 2, "0")};
-    m_sestavy.InsertP313(18, 12, 1, &vedl, &obdobi, &srazky);
+    m_potvrzeni->InsertP313(18, 12, 1, &vedl, &obdobi, &srazky);
 
     CAoP313Vedl cteno;
     std::vector<CAoP313Nesch> ctenaObdobi;
     std::vector<CAoP313Pohl> ctenePohl;
-    m_sestavy.ReadP313(18, 12, 1, &cteno, ctenaObdobi, ctenePohl);
+    m_potvrzeni->ReadP313(18, 12, 1, &cteno, ctenaObdobi, ctenePohl);
     EXPECT_EQ(cteno.zdrav_poj, QStringLiteral("111"));
     EXPECT_EQ(cteno.ukonceni, 1);
     EXPECT_EQ(cteno.pomer_id, 1);
@@ -124,7 +131,7 @@ TEST_F(PotvrzeniTest, ACertificateStoresFlaggedDeductionsAndReadsInItsOrder)
     // A relation without rows leaves the record and appends nothing.
     CAoP313Vedl prazdny;
     prazdny.zamestnani = QStringLiteral("beze změny");
-    m_sestavy.ReadP313(18, 12, 9, &prazdny, ctenaObdobi, ctenePohl);
+    m_potvrzeni->ReadP313(18, 12, 9, &prazdny, ctenaObdobi, ctenePohl);
     EXPECT_EQ(prazdny.zamestnani, QStringLiteral("beze změny"));
     EXPECT_EQ(ctenaObdobi.size(), 3u);
     EXPECT_EQ(ctenePohl.size(), 3u);

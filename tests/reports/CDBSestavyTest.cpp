@@ -8,6 +8,7 @@
 #include "db/recordsets/ZsestPotvrzeniRecordsets.h"
 #include "payroll/core/CBoUzivatel.h"
 #include "platform/COleDateTime.h"
+#include "reports/stores/CDBSestavyPrijemSSP.h"
 #include "reports/stores/TruncateText.h"
 
 #include <QStringList>
@@ -166,9 +167,9 @@ TEST_F(CDBSestavyTest, QueryCountRunsAFromPartAndAnAggregate)
     EXPECT_EQ(count("FROM PRIJMY_SSP WHERE firma_id=1"), 4);
     EXPECT_EQ(count("FROM PRIJMY_SSP WHERE firma_id=9"), 0);
     // The first quarter of employee 4: 1000 + 2500.
-    EXPECT_EQ(m_sestavy.SumVzSpoj(2009, 1, 4), 3500);
+    EXPECT_EQ(CDBSestavyPrijemSSP(m_sestavy).SumVzSpoj(2009, 1, 4), 3500);
     // A quarter without rows sums to NULL, read as 0.
-    EXPECT_EQ(m_sestavy.SumVzSpoj(2009, 3, 4), 0);
+    EXPECT_EQ(CDBSestavyPrijemSSP(m_sestavy).SumVzSpoj(2009, 3, 4), 0);
     // A failing statement is passed on.
     EXPECT_THROW(count("FROM NO_SUCH_TABLE"), CDaoException);
 }
@@ -184,84 +185,6 @@ TEST_F(CDBSestavyTest, QueryDoubleAndCastkyShowAFailureAndGiveZero)
               std::make_pair(0, 0));
     EXPECT_EQ(m_handler.errors.size(), 2);
     m_handler.errors.clear();
-}
-
-TEST_F(CDBSestavyTest, LoadStavDatReadsTheStateOfTheDefinitionsDataCode)
-{
-    sql("INSERT INTO SESTAVY_LST (firma_id, kod_lst, kod_data, subjekt_id) VALUES "
-        "(1, 500, 80, 44), (1, 501, 81, 45)");
-    sql("INSERT INTO SESTAVY_UDATA (firma_id, uzivatel_id, kod_data, mesic_od, mesic_do, rok, "
-        "vyuct_dat, vytvor_dat) VALUES (1, 7, 80, 1, 3, 2009, '2009-04-15', '2009-04-20'), "
-        "(1, 3, 81, 5, 6, 2009, NULL, NULL)");
-    init();
-    quint8 od = 9;
-    quint8 mesDo = 9;
-    quint16 rok = 1999;
-    COleDateTime vyuct;
-    COleDateTime vytvor;
-    qint32 subjekt = -1;
-    m_sestavy.LoadStavDat(500, od, mesDo, rok, vyuct, vytvor, subjekt);
-    EXPECT_EQ(od, 1);
-    EXPECT_EQ(mesDo, 3);
-    EXPECT_EQ(rok, 2009);
-    EXPECT_EQ(subjekt, 44);
-    EXPECT_EQ(vyuct.GetStatus(), COleDateTime::valid);
-    EXPECT_EQ(vyuct.GetDay(), 15);
-    EXPECT_EQ(vytvor.GetDay(), 20);
-
-    // Definition 501 has a state row of user 3 only, not of the report user 7.
-    od = 9;
-    mesDo = 9;
-    rok = 1999;
-    subjekt = -1;
-    m_sestavy.LoadStavDat(501, od, mesDo, rok, vyuct, vytvor, subjekt);
-    EXPECT_EQ(od, 0);
-    EXPECT_EQ(mesDo, 9);
-    EXPECT_EQ(rok, 1999);
-    EXPECT_EQ(subjekt, -1);
-    EXPECT_EQ(vyuct.GetStatus(), COleDateTime::invalid);
-    EXPECT_EQ(vytvor.GetStatus(), COleDateTime::invalid);
-}
-
-TEST_F(CDBSestavyTest, ColumnReadersFilterGroupAndAppend)
-{
-    sql("INSERT INTO ZSEST_POTVRZ_HLAV (firma_id, uzivatel_id, kod_data, pracovnik_id, "
-        "pomer_id, vtrideni) VALUES (1, 7, 43, 1, 1, 'a'), (1, 7, 43, 1, 2, 'b'), (1, 7, 43, 2, 1, "
-        "'c'), "
-        "(1, 8, 43, 3, 1, 'd')");
-    init();
-    CDBSestavy::Sloupec prac;
-    CDBSestavy::Sloupec pomer;
-    m_sestavy.SelectColumns2(true, QStringLiteral("pracovnik_id"), QStringLiteral("pomer_id"),
-                             QStringLiteral("ZSEST_POTVRZ_HLAV"), CDaoSqlText("kod_data=43"),
-                             QStringLiteral("vtrideni"), prac, pomer);
-    EXPECT_EQ(prac, (CDBSestavy::Sloupec{1, 1, 2}));
-    EXPECT_EQ(pomer, (CDBSestavy::Sloupec{1, 2, 1}));
-
-    // Grouped by employee: a second call replaces the first list and appends to the others.
-    CDBSestavy::Sloupec skupPrac;
-    CDBSestavy::Sloupec skupPocet;
-    CDBSestavy::Sloupec skupMax;
-    const auto grouped = [&] {
-        m_sestavy.SelectColumns3Grouped(
-            true, QStringLiteral("pracovnik_id"), QStringLiteral("COUNT(*) AS pocet"),
-            QStringLiteral("MAX(pomer_id) AS maxpomer"), QStringLiteral("ZSEST_POTVRZ_HLAV"),
-            CDaoSqlText("kod_data=43"), QStringLiteral("pracovnik_id"),
-            QStringLiteral("pracovnik_id"), skupPrac, skupPocet, skupMax);
-    };
-    // Employee 1 has two rows (relations 1 and 2), employee 2 one; user 8's row stays out.
-    grouped();
-    EXPECT_EQ(skupPrac, (CDBSestavy::Sloupec{1, 2}));
-    EXPECT_EQ(skupPocet, (CDBSestavy::Sloupec{2, 1}));
-    EXPECT_EQ(skupMax, (CDBSestavy::Sloupec{2, 1}));
-    grouped();
-    EXPECT_EQ(skupPrac, (CDBSestavy::Sloupec{1, 2}));
-    EXPECT_EQ(skupPocet, (CDBSestavy::Sloupec{2, 1, 2, 1}));
-    EXPECT_EQ(skupMax, (CDBSestavy::Sloupec{2, 1, 2, 1}));
-    EXPECT_EQ(m_sestavy.GetPosledniSelect().text(),
-              QStringLiteral("SELECT pracovnik_id,COUNT(*) AS pocet,MAX(pomer_id) AS maxpomer  "
-                             "FROM ZSEST_POTVRZ_HLAV WHERE firma_id=1 AND uzivatel_id=7  AND "
-                             "kod_data=43 GROUP BY pracovnik_id"));
 }
 
 TEST_F(CDBSestavyTest, TheLastConnectionOfTheFirmsOrganisationIsTheDefault)

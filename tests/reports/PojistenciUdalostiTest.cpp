@@ -35,6 +35,7 @@
 #include "reports/VolbyZdroju.h"
 #include "reports/stores/CAoRegistrCSSZ.h"
 #include "reports/stores/CDBSestavyOznamSocp.h"
+#include "reports/stores/CDBSestavyPotvrz.h"
 #include "reports/stores/CDBSestavyPrehlSocp.h"
 #include "reports/stores/CDBSestavyPrehlZdrp.h"
 #include "reports/stores/CDBSestavyRegistrCSSZ.h"
@@ -517,7 +518,8 @@ TEST_F(PojistenciUdalostiTest, TheQuarterlyIncomeConfirmationsForTheBenefitOffic
     definice(CBoZdrojPotvDavSSP::kCtvrtletni, CBoZdrojPotvDavSSP::kCtvrtletni);
     const auto potvrzeni = [&](const char* prijmeni) {
         std::vector<CAoPotvDavSSPRadek> radky;
-        m_sestavy.LoadPotvDavSSP(id(prijmeni), CBoZdrojPotvDavSSP::kCtvrtletni, radky);
+        CDBSestavyPotvrz(m_sestavy).LoadPotvDavSSP(id(prijmeni), CBoZdrojPotvDavSSP::kCtvrtletni,
+                                                   radky);
         QStringList text;
         for (const CAoPotvDavSSPRadek& r : radky)
             text << QStringLiteral("%1-%2 %3|%4|%5|%6|%7|%8")

@@ -15,6 +15,7 @@
 #include "reports/CBoZdrojPotvrz313.h"
 #include "reports/ZdrojePotvrzeni.h"
 #include "reports/stores/CAoPotvrzHlav.h"
+#include "reports/stores/CDBSestavyPotvrzeni.h"
 
 #include <gtest/gtest.h>
 
@@ -72,8 +73,10 @@ TEST_F(Potvrz313MesiceTest, TheCertificateGivesWhatTheMonthsOfTheRelationDeducte
     CAoP313Vedl vedl;
     std::vector<CAoP313Nesch> nesch;
     std::vector<CAoP313Pohl> pohl;
-    m_sestavy.ReadPotvrzHlav(CBoZdrojPotvrz313::kKodData, id("Dvořák"), 1, &hlava);
-    m_sestavy.ReadP313(CBoZdrojPotvrz313::kKodData, id("Dvořák"), 1, &vedl, nesch, pohl);
+    CDBSestavyPotvrzeni(m_sestavy).ReadPotvrzHlav(CBoZdrojPotvrz313::kKodData, id("Dvořák"), 1,
+                                                  &hlava);
+    CDBSestavyPotvrzeni(m_sestavy).ReadP313(CBoZdrojPotvrz313::kKodData, id("Dvořák"), 1, &vedl,
+                                            nesch, pohl);
     EXPECT_EQ(hlava.zamest_do, InitDatum(2009, 6, 30));
     ASSERT_EQ(pohl.size(), 2u);
     EXPECT_EQ(pohl[0].druh, QStringLiteral("Výživné"));

@@ -4,6 +4,7 @@
 
 #include "common/Datum.h"
 #include "reports/stores/CDBSestavy.h"
+#include "reports/stores/CDBSestavyNemDavky.h"
 
 #include <QStringList>
 #include <vector>
@@ -14,7 +15,7 @@ inline QStringList RadkyNemDavek09(CDBSestavy& sestavy, qint32 sprava)
 {
     std::vector<CAoNemDavkaRadek09> radky;
     std::vector<CAoNemDavkaSkupina> skupiny;
-    sestavy.LoadNemDavky09(sprava, radky, skupiny);
+    CDBSestavyNemDavky(sestavy).LoadNemDavky09(sprava, radky, skupiny);
     QStringList vysledek;
     for (const CAoNemDavkaRadek09& r : radky)
         vysledek << QStringLiteral("%1|%2|%3|%4|%5|%6|%7|%8|%9.%10|%11|%12|%13|%14")

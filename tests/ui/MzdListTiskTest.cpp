@@ -13,6 +13,7 @@
 #include "reports/CBoSestavyTovarna.h"
 #include "reports/CBoZdrojMzdList.h"
 #include "reports/CZulpasSestavy.h"
+#include "reports/stores/CDBSestavyMzdList.h"
 #include "support/PdfText.h"
 #include "support/TempFolder.h"
 #include "ui/CUiSestavyTisk.h"
@@ -360,7 +361,8 @@ TEST_F(MzdListTiskTest, SevenRelationsContinueOnPortraitPagesUnderTheCaption)
 {
     CBoCasovyStav::GetTarifStav().AddText(
         qint16(MakeTridaId(10, 0)), QStringLiteral("10. platová třída"), QStringLiteral("stupeň "));
-    m_sestavy.OpenMzdList(true);
+    CDBSestavyMzdList list(m_sestavy);
+    list.OpenMzdList(true);
     for (quint8 i = 1; i <= 7; ++i) {
         CAoMlPomerRadek r;
         r.pracovnik_id = 5;
@@ -371,9 +373,9 @@ TEST_F(MzdListTiskTest, SevenRelationsContinueOnPortraitPagesUnderTheCaption)
             r.plat_trida = QString::number(MakeTridaId(i == 1 ? 10 : 12, 1));
             r.plat_stupen = QString::number(i == 1 ? 5 : 7);
         }
-        m_sestavy.AddMlPomeryRadek(r);
+        list.AddMlPomeryRadek(r);
     }
-    m_sestavy.CloseMzdList();
+    list.CloseMzdList();
     TempFolder slozka;
     const QString cesta = tisknout(slozka, false, QStringLiteral("1\n0\n0\n0"));
     ASSERT_GE(PdfPocetStran(cesta), 4);

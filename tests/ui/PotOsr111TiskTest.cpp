@@ -6,6 +6,7 @@
 #include "reports/CBoSestPotOsr111.h"
 #include "reports/CBoZdrojPotOsr111.h"
 #include "reports/stores/CDBSestavy.h"
+#include "reports/stores/CDBSestavyPotvrzeni.h"
 #include "support/PdfText.h"
 
 #include <gtest/gtest.h>
@@ -86,7 +87,7 @@ TEST_F(PotOsr111TiskTest, OnlyTheLastSixMonthsAreShownButRowSeventeenCountsThemA
     // A run over nobody gives the report its period; the rows then come as the source writes
     // them.
     spustitPotvrzeni(kLstOsr111Tisk, nullptr);
-    m_sestavy.WritePotOsr111(
+    CDBSestavyPotvrzeni(m_sestavy).WritePotOsr111(
         CBoZdrojPotOsr111::kKodData,
         {zapis(501, "Jana Malá", CAoObdobi(7, 2009),
                {50000, 50000, 10000, 10000, 10000, 10000, 10000, 10003},

@@ -7,6 +7,7 @@
 #include "reports/CAoZdrojParam.h"
 #include "reports/CBoZdrojPotvDavSSP.h"
 #include "reports/stores/CDBSestavy.h"
+#include "reports/stores/CDBSestavyPotvrz.h"
 #include "support/ModalAnswers.h"
 #include "support/PdfText.h"
 #include "ui/CUiSestVybObdOdDo.h"
@@ -80,7 +81,7 @@ TEST_F(PotvDavSSPTiskTest, SevenYearlyDocumentsThreeAPageWithTheDateOfTheParamet
         r.odpocet_dane_zprijmu = 15000;
         radky.emplace_back(100 + i, r);
     }
-    m_sestavy.WritePotvDavSSP(Ssp::kRocni, radky);
+    CDBSestavyPotvrz(m_sestavy).WritePotvDavSSP(Ssp::kRocni, radky);
     TempFolder slozka;
     const QString cesta = tisknout(Ssp::kRocni, slozka);
     EXPECT_EQ(m_vytisknuto, 3);
@@ -129,7 +130,7 @@ TEST_F(PotvDavSSPTiskTest, TheClerkChoosesTheMonthsInTheDialog)
     EXPECT_TRUE(odpovedi.allGiven());
     EXPECT_EQ(navrzeno, QStringLiteral("2009 Prosinec|2010 Únor"));
     std::vector<CAoPotvDavSSPRadek> radky;
-    m_sestavy.LoadPotvDavSSP(id, Ssp::kMesicni, radky);
+    CDBSestavyPotvrz(m_sestavy).LoadPotvDavSSP(id, Ssp::kMesicni, radky);
     ASSERT_EQ(radky.size(), 1u);
     EXPECT_EQ(radky[0].dateOd, InitDatum(2010, 3, 1));
     EXPECT_EQ(radky[0].zdanit_prij_zavcin, 20000);

@@ -4,6 +4,7 @@
 
 #include "../reports/PotvrzeniFixture.h"
 #include "reports/CBoZdrojPotvrz313.h"
+#include "reports/stores/CDBSestavyPotvrzeni.h"
 #include "ui/CUiVolbyZapList.h"
 #include "ui/CUiVyberZapList.h"
 
@@ -47,10 +48,10 @@ TEST_F(Potvrz313DialogTest, TheClerkChoosesEveryEmployeeInTheDialog)
     EXPECT_TRUE(videno);
 
     CAoPotvrzHlav h;
-    m_sestavy.ReadPotvrzHlav(CBoZdrojPotvrz313::kKodData, novak, 1, &h);
+    CDBSestavyPotvrzeni(m_sestavy).ReadPotvrzHlav(CBoZdrojPotvrz313::kKodData, novak, 1, &h);
     EXPECT_EQ(h.uplne_jmeno, QStringLiteral("Jan Novák"));
     CAoPotvrzHlav d;
-    m_sestavy.ReadPotvrzHlav(CBoZdrojPotvrz313::kKodData, dvorak, 1, &d);
+    CDBSestavyPotvrzeni(m_sestavy).ReadPotvrzHlav(CBoZdrojPotvrz313::kKodData, dvorak, 1, &d);
     EXPECT_EQ(d.uplne_jmeno, QStringLiteral("Petr Dvořák"));
 }
 
@@ -67,7 +68,7 @@ TEST_F(Potvrz313DialogTest, EscapeClosesTheDialogAndNothingIsWritten)
     });
     spustitPotvrzeni(76, &volby);
     CAoPotvrzHlav h;
-    m_sestavy.ReadPotvrzHlav(CBoZdrojPotvrz313::kKodData, dvorak, 1, &h);
+    CDBSestavyPotvrzeni(m_sestavy).ReadPotvrzHlav(CBoZdrojPotvrz313::kKodData, dvorak, 1, &h);
     EXPECT_TRUE(h.uplne_jmeno.isEmpty());
 }
 

@@ -7,6 +7,7 @@
 #include "reports/SestavyVyplatnic.h"
 #include "reports/stores/CAoPraxeRadek.h"
 #include "reports/stores/CDBSestavy.h"
+#include "reports/stores/CDBSestavyPraxe.h"
 #include "support/PdfText.h"
 
 #include <gtest/gtest.h>
@@ -72,7 +73,7 @@ TEST_F(PraxeTiskTest, EachRelationsPracticeWithItsTotalsReductionAndKinds)
     constexpr qint16 kB = 40 * 256 + 2;
     m_data.InsertUzivCiselnik(1, 40, 1, QStringLiteral("A-praxe v oboru"), QString(), QString(), 0);
     m_data.InsertUzivCiselnik(1, 40, 2, QStringLiteral("B-jiná praxe"), QString(), QString(), 0);
-    m_sestavy.WritePraxe({
+    CDBSestavyPraxe(m_sestavy).WritePraxe({
         radek(5, 1, 1, InitDatum(1990, 1, 1), InitDatum(1994, 12, 31), kA, 1826, 0),
         radek(5, 1, 2, InitDatum(1995, 1, 1), InitDatum(1995, 6, 30), kB, 90, 0),
         radek(5, 1, 3, InitDatum(2009, 7, 1), InitDatumNull(), kA, 274, 1),

@@ -1,0 +1,82 @@
+#pragma once
+
+// The store of the confirmations of employment (ZSEST_POTVRZ_HLAV, ZSEST_POT313_VEDL, _NESCH,
+// _POHL) and of the answers to a court's inquiry (ZSEST_POTVVRZ_OSR111), per firm, report user
+// and data code: the head of each confirmation with the further data, excluded periods and
+// deductions of an employment certificate, or with the months of an inquiry.
+
+#include "reports/stores/CAoP313Nesch.h"
+#include "reports/stores/CAoP313Pohl.h"
+#include "reports/stores/CAoP313Vedl.h"
+#include "reports/stores/CAoPotvrzHlav.h"
+#include "reports/stores/SestavyUloziste.h"
+
+#include <QString>
+#include <QtGlobal>
+#include <memory>
+#include <utility>
+#include <vector>
+
+class CBoMzdyStroj;
+class CDaoSestP313Nesch;
+class CDaoSestP313Pohl;
+class CDaoSestP313Vedl;
+class CDaoSestPotvHlav;
+struct CAoPotOsr111Mesic;
+struct CAoPotOsr111Zapis;
+struct CAoPotvrz313Zapis;
+
+class CDBSestavyPotvrzeni
+{
+public:
+    explicit CDBSestavyPotvrzeni(CDBSestavy& rozsah);
+    ~CDBSestavyPotvrzeni();
+
+    // ---- heads ----
+    void CreatePotvrzHlav();
+    void BeginPotvrzHlav(quint16 kodData);
+    void ClosePotvrzHlav();
+    // Writes the head of the engine's open employee; a failure is shown and the run goes on.
+    void InsertPotvrzHlav(quint16 kodData, const CBoMzdyStroj& stroj, const CAoPotvrzHlav& hlava,
+                          const QString& trideni);
+    // The (employee, relation) pairs of the data code's heads, of one employee when `pracovnik`
+    // is not 0, by the employees' sort keys in Czech order.
+    std::vector<std::pair<qint32, quint16>> ListPotvrzHlav(quint16 kodData, qint32 pracovnik);
+    // Without a row (or without a record) the record stays.
+    void ReadPotvrzHlav(quint16 kodData, qint32 pracovnik, quint16 pomer, CAoPotvrzHlav* hlava);
+
+    // ---- employment certificates ----
+    void CreateP313();
+    void BeginP313(quint16 kodData);
+    void CloseP313();
+    // The certificate rows of one relation in one transaction; deduction lines only with their
+    // flag. Failures are passed on.
+    void InsertP313(quint16 kodData, qint32 pracovnik, quint16 pomer, const CAoP313Vedl* vedl,
+                    const std::vector<CAoP313Nesch>* nesch, const std::vector<CAoP313Pohl>* pohl);
+    // The certificates of a run in place of the previous run's of the data code: heads,
+    // relation rows, periods and reported deductions in one transaction; a failed write leaves
+    // the previous rows and is passed on.
+    void WritePotvrz313(quint16 kodData, const std::vector<CAoPotvrz313Zapis>& zapisy);
+    // Periods by start, end and kind, deductions by table, order and kind, appended.
+    void ReadP313(quint16 kodData, qint32 pracovnik, quint16 pomer, CAoP313Vedl* vedl,
+                  std::vector<CAoP313Nesch>& nesch, std::vector<CAoP313Pohl>& pohl);
+
+    // ---- answers to a court's inquiry ----
+    // The answers of a run in place of the user's previous month rows and heads of the data
+    // code, in one transaction; a failed write leaves them and is passed on.
+    void WritePotOsr111(quint16 kodData, const std::vector<CAoPotOsr111Zapis>& zapisy);
+    // The head (relation 0) and the months by period, appended.
+    void ReadPotOsr111(quint16 kodData, qint32 pracovnik, CAoPotvrzHlav* hlava,
+                       std::vector<CAoPotOsr111Mesic>* mesice);
+
+private:
+    CDaoSqlText potvrzFiltr(quint16 kodData, qint32 pracovnik, quint16 pomer) const;
+    CDaoODBCDatabase* databaze() const { return m_zaklad.GetDatabase(); }
+    QString uzivFiltr() const;
+
+    SestavyUlozisteZaklad m_zaklad;
+    std::unique_ptr<CDaoSestPotvHlav> m_potvrzHlav;
+    std::unique_ptr<CDaoSestP313Vedl> m_p313Vedl;
+    std::unique_ptr<CDaoSestP313Nesch> m_p313Nesch;
+    std::unique_ptr<CDaoSestP313Pohl> m_p313Pohl;
+};

@@ -1,0 +1,29 @@
+#pragma once
+
+// The store of the record of counted practice (ZSEST_PPOMER_PRAXE): the rows of the last run of
+// the firm and report user, read back whole by the printout and per relation.
+
+#include "reports/stores/SestavyUloziste.h"
+
+#include <QtGlobal>
+#include <vector>
+
+struct CAoPraxeRadek;
+
+class CDBSestavyPraxe
+{
+public:
+    explicit CDBSestavyPraxe(CDBSestavy& rozsah);
+    ~CDBSestavyPraxe();
+
+    // The rows of a run in place of the firm's and user's previous ones, in one transaction; a
+    // failed write leaves the previous rows and is passed on.
+    void WritePraxe(const std::vector<CAoPraxeRadek>& radky);
+    // The rows by sort text, employee, relation and order.
+    void LoadPraxe(std::vector<CAoPraxeRadek>& radky) const;
+    // The rows of one relation by order, appended to what the list holds.
+    void ReadPPomerPraxe(qint32 pracovnik, quint16 pomer, std::vector<CAoPraxeRadek>& radky) const;
+
+private:
+    SestavyUlozisteZaklad m_zaklad;
+};
