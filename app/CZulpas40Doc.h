@@ -348,7 +348,7 @@ public:
     // ---- pay-out ----
     // The archive step a sheet runs when the clerk leaves its archive page: the data set
     // closed, archived into the folder and opened again; 1 archived, -1 not.
-    using ArchivaceKrok = std::function<int(const QString& slozka)>;
+    using ArchivaceKrok = std::function<int(const QString& slozka, bool rozdelit)>;
     // The pay-out sheet (0 advances, 1 settlement), which offers an archive into the folder
     // through the archive step first: the pay-out date, none when cancelled.
     using VyplataDialog = std::function<std::optional<COleDateTime>(
@@ -357,7 +357,14 @@ public:
     // The archive command "&Archivace...": the clerk's sheet gives the archive folder (it
     // starts at the data set's archive folder), none when cancelled.
     static constexpr int kPrikazArchivace = 44289;
-    using ArchivaceDialog = std::function<std::optional<QString>(const QString& slozka)>;
+    // Where the archive command archives: the folder, and whether the archive is split over
+    // several media.
+    struct ArchivaceCil
+    {
+        QString slozka;
+        bool rozdelit = false;
+    };
+    using ArchivaceDialog = std::function<std::optional<ArchivaceCil>(const QString& slozka)>;
     void SetArchivaceDialog(ArchivaceDialog dialog) { m_archivaceDialog = std::move(dialog); }
     // Archives the data set after the clerk's confirmation: the open employee is stored and
     // closed, the data set closed, archived into the folder and opened again; the result
@@ -367,8 +374,9 @@ public:
     // period when year and month give none) with the main window disabled meanwhile. 1 with
     // the archive's path in `cesta`; 0 for a kind this program does not archive, without a
     // connection or on a failure.
+    // `rozdelit` splits a desktop archive larger than a diskette into volumes.
     int ArchiveDataSet(QWidget* hlavni, QString slozka, const QString& serverSlozka, QString& cesta,
-                       const QString& zaklad, quint16 rok, quint8 mesic);
+                       const QString& zaklad, quint16 rok, quint8 mesic, bool rozdelit = false);
     // "Export dat firmy..." (44288): the firm's master data written as an exchange file into
     // the data set's archive folder, named after the firm; the path said. 1 written, 0 not.
     static constexpr int kPrikazExportFirmy = 44288;
@@ -721,7 +729,7 @@ private:
     bool PripravitArchivaci(int prikaz);
     // Closes the data set, archives it into the folder, opens it again and says the result:
     // 1 archived, -1 failed.
-    int ArchivovatSadu(QWidget* hlavni, const QString& slozka, int konec);
+    int ArchivovatSadu(QWidget* hlavni, const QString& slozka, int konec, bool rozdelit);
     // The archive step a sheet's archive page runs: the data set archived into the folder, opened
     // again, its selection and views read anew.
     ArchivaceKrok KrokArchivace(QWidget* hlavni);

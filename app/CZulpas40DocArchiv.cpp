@@ -25,11 +25,15 @@ constexpr int kArchivaceOracle = 5999;
 constexpr int kArchivaceServer2 = 6001;
 constexpr int kArchivacePohledVyber = 44132;
 // Archiving is the administrator's: it closes the data set for everybody's work in this run.
+// What a formatted 3.5" high-density diskette holds (2847 clusters of 512 bytes), the medium of
+// an archive split over several.
+constexpr qint64 kDisketaBajtu = 1457664;
 
 } // namespace
 
 int CZulpas40Doc::ArchiveDataSet(QWidget* hlavni, QString slozka, const QString& serverSlozka,
-                                 QString& cesta, const QString& zaklad, quint16 rok, quint8 mesic)
+                                 QString& cesta, const QString& zaklad, quint16 rok, quint8 mesic,
+                                 bool rozdelit)
 {
     CAoObdobi obdobi(mesic, rok);
     if (!IsPlatneObdobi(obdobi)) {
@@ -44,7 +48,7 @@ int CZulpas40Doc::ArchiveDataSet(QWidget* hlavni, QString slozka, const QString&
         hlavni->setEnabled(false);
     int vysledek = 0;
     if (druh == 1)
-        vysledek = data.ArchiveZip(slozka, cesta, zaklad, obdobi);
+        vysledek = data.ArchiveZip(slozka, cesta, zaklad, obdobi, rozdelit ? kDisketaBajtu : 0);
     else if (druh == 10)
         vysledek = data.ArchiveServer(slozka, serverSlozka, cesta, zaklad, obdobi);
     if (hlavni) {
@@ -87,14 +91,14 @@ bool archivaceMimoProgram(qint32 druh, CBoLoginZpravy* zpravy)
 
 } // namespace
 
-int CZulpas40Doc::ArchivovatSadu(QWidget* hlavni, const QString& slozka, int konec)
+int CZulpas40Doc::ArchivovatSadu(QWidget* hlavni, const QString& slozka, int konec, bool rozdelit)
 {
     zavritPracovnikaPredArchivaci(m_stav->GetMzdyStrojRef(), m_appStav);
     QString cesta;
     const CAoObdobi obdobi = m_stav->GetAktualni();
     m_login->CloseForArchive();
     const int vysledek = ArchiveDataSet(hlavni, slozka, m_regData->GetDatabaseBackup(), cesta,
-                                        QString(), obdobi.rok, obdobi.mesic);
+                                        QString(), obdobi.rok, obdobi.mesic, rozdelit);
     m_stav->SetFirma(0, 0);
     m_login->Relogin(konec);
     if (m_pLoginZpravy) {
@@ -110,8 +114,8 @@ int CZulpas40Doc::ArchivovatSadu(QWidget* hlavni, const QString& slozka, int kon
 
 CZulpas40Doc::ArchivaceKrok CZulpas40Doc::KrokArchivace(QWidget* hlavni)
 {
-    return [this, hlavni](const QString& slozka) {
-        const int vysledek = ArchivovatSadu(hlavni, slozka, 0);
+    return [this, hlavni](const QString& slozka, bool rozdelit) {
+        const int vysledek = ArchivovatSadu(hlavni, slozka, 0, rozdelit);
         NacistVyber();
         UpdateAllViews();
         return vysledek;
@@ -143,10 +147,10 @@ int CZulpas40Doc::OnArchivace(QWidget* hlavni)
 {
     if (!m_archivaceDialog || !m_login || !m_regData || !PripravitArchivaci(kPrikazArchivace))
         return 0;
-    const std::optional<QString> slozka = m_archivaceDialog(GetArchivSlozka());
-    if (!slozka || archivaceMimoProgram(GetData().GetDatabaseKind(), m_pLoginZpravy))
+    const std::optional<ArchivaceCil> cil = m_archivaceDialog(GetArchivSlozka());
+    if (!cil || archivaceMimoProgram(GetData().GetDatabaseKind(), m_pLoginZpravy))
         return 0;
-    const int vysledek = ArchivovatSadu(hlavni, *slozka, 1);
+    const int vysledek = ArchivovatSadu(hlavni, cil->slozka, 1, cil->rozdelit);
     NacistVyber();
     UpdateAllViews();
     return vysledek == 1 ? 1 : 0;

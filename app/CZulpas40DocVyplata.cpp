@@ -57,11 +57,12 @@ int CZulpas40Doc::RunVyplata(bool vyuctovani)
     // Closing the data set ends this run's holds in it: the archive step gives the exclusive
     // one back first and takes it again once the firm is open, unless somebody came in
     // meanwhile.
-    const auto archivace = [this, archivovat = KrokArchivace(hlavni)](const QString& slozka) {
+    const auto archivace = [this, archivovat = KrokArchivace(hlavni)](const QString& slozka,
+                                                                      bool rozdelit) {
         if (!m_login || !m_regData)
             return -1;
         m_stav->UnlockFirmaExclusive();
-        const int archiv = archivovat(slozka);
+        const int archiv = archivovat(slozka, rozdelit);
         if (m_login->IsPrihlasen() && CBoCasovyStav::GetFirmaId() != 0)
             m_stav->LockFirmaExclusive();
         return archiv;

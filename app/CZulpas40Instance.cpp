@@ -236,12 +236,13 @@ bool CZulpas40Instance::Init(const CZulpasCommandLineInfo& prikazovyRadek,
                 return std::nullopt;
             return sheet.GetDatum();
         });
-    m_doc->SetArchivaceDialog([this](const QString& slozka) -> std::optional<QString> {
-        CUiArchivacePsh sheet(slozka, m_main.get());
-        if (sheet.exec() != QDialog::Accepted)
-            return std::nullopt;
-        return sheet.GetSlozka();
-    });
+    m_doc->SetArchivaceDialog(
+        [this](const QString& slozka) -> std::optional<CZulpas40Doc::ArchivaceCil> {
+            CUiArchivacePsh sheet(slozka, m_main.get());
+            if (sheet.exec() != QDialog::Accepted)
+                return std::nullopt;
+            return CZulpas40Doc::ArchivaceCil{sheet.GetSlozka(), sheet.GetRozdelit()};
+        });
     // The restore and the firm import run the import sheet, which offers an archive of the
     // current data first where there is an archive step (a data set without a firm has
     // nothing to archive).

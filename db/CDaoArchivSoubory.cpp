@@ -14,6 +14,7 @@
 #include <optional>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <utility>
 #include <zip.h>
 
 namespace {
@@ -236,4 +237,80 @@ void ArchivUklidSlozky(const QString& slozka)
         if (odstranit)
             QFile::remove(polozka.absoluteFilePath());
     }
+}
+
+QString ArchivSvazek(const QString& archiv, int cislo)
+{
+    const QFileInfo info(archiv);
+    return info.path() + u'/' + info.completeBaseName() + u'_' + QString::number(cislo) + u'/' +
+           info.fileName();
+}
+
+bool ArchivRozdelit(const QString& hotovy, const QString& archiv, qint64 svazek,
+                    const QString& docasny)
+{
+    QFile zdroj(hotovy);
+    if (svazek <= 0 || !zdroj.open(QIODevice::ReadOnly))
+        return false;
+    QStringList slozky;
+    const auto zahodit = [&slozky] {
+        for (const QString& slozka : std::as_const(slozky)) {
+            QDir dir(slozka);
+            for (const QString& soubor : dir.entryList(QDir::Files | QDir::Hidden))
+                dir.remove(soubor);
+            QDir().rmdir(slozka);
+        }
+        return false;
+    };
+    for (int cislo = 1; !zdroj.atEnd(); ++cislo) {
+        const QString cil = ArchivSvazek(archiv, cislo);
+        const QString slozka = QFileInfo(cil).path();
+        // A folder made here, never one that is there already (nor a link of its name).
+        if (!QDir().mkdir(slozka))
+            return zahodit();
+        slozky.append(slozka);
+        QFile dil(docasny);
+        if (!dil.open(QIODevice::WriteOnly | QIODevice::NewOnly))
+            return zahodit();
+        const QByteArray obsah = zdroj.read(svazek);
+        const bool zapsano = !obsah.isEmpty() && dil.write(obsah) == obsah.size() && dil.flush() &&
+                             ::fsync(dil.handle()) == 0;
+        dil.close();
+        if (!zapsano || !ArchivZverejnit(docasny, cil)) {
+            QFile::remove(docasny);
+            return zahodit();
+        }
+    }
+    return !slozky.isEmpty() || zahodit();
+}
+
+bool ArchivJePrvniSvazek(const QString& cesta)
+{
+    const QFileInfo info(cesta);
+    return info.dir().dirName() == info.completeBaseName() + QStringLiteral("_1");
+}
+
+bool ArchivSpojit(const QString& prvni, const QString& cil, qint64 limit)
+{
+    const QFileInfo info(prvni);
+    // The archive's own path in the folder that holds the volume folders.
+    const QString archiv = QFileInfo(info.dir().path()).path() + u'/' + info.fileName();
+    QFile spojeny(cil);
+    if (!ArchivJePrvniSvazek(prvni) ||
+        !spojeny.open(QIODevice::WriteOnly | QIODevice::NewOnly,
+                      QFileDevice::ReadOwner | QFileDevice::WriteOwner))
+        return false;
+    qint64 celkem = 0;
+    for (int cislo = 1;; ++cislo) {
+        const QString cesta = ArchivSvazek(archiv, cislo);
+        if (cislo > 1 && !QFileInfo::exists(cesta))
+            break;
+        QFile svazek(cesta);
+        if (!svazek.open(QIODevice::ReadOnly))
+            return false;
+        celkem += svazek.size();
+        if (celkem > limit || spojeny.write(svazek.readAll()) != svazek.size())
+            return false;
+    }
+    return spojeny.flush();
 }

@@ -44,3 +44,26 @@ bool ArchivZverejnit(const QString& hotovy, const QString& cil);
 // archive followed by six letters or digits, which hold no complete zip archive); dangling
 // links of those names too. Nothing else in the folder is touched.
 void ArchivUklidSlozky(const QString& slozka);
+
+// An archive too large for its medium is split into volumes, each in a folder of its own that
+// stands for one medium: beside the archive's name in its folder, "<name without extension>_1",
+// "_2" and so on, each holding its volume under the archive's name. Joined in their order the
+// volumes are the archive again.
+
+// The path of volume `cislo` (from 1) of the archive `archiv` (folder and name).
+QString ArchivSvazek(const QString& archiv, int cislo);
+
+// Splits the complete archive `hotovy` into volumes of at most `svazek` bytes under the name
+// `archiv`; each volume goes through `docasny` (a file of the archive's own work folder) and
+// ArchivZverejnit. No volume folder may exist beforehand. False on failure, and then none of
+// the volume folders made is left.
+bool ArchivRozdelit(const QString& hotovy, const QString& archiv, qint64 svazek,
+                    const QString& docasny);
+
+// Whether `cesta` is the first volume of a split archive.
+bool ArchivJePrvniSvazek(const QString& cesta);
+
+// Joins the volumes of the split archive whose first volume is `prvni` into the new file
+// `cil`, taking the volumes while the next one exists; at most `limit` bytes. False when a
+// volume cannot be read, the volumes are larger than the limit or `cil` cannot be written.
+bool ArchivSpojit(const QString& prvni, const QString& cil, qint64 limit);

@@ -279,7 +279,9 @@ QString CDaoZulpasDataPrihlaseni::BuildArchivePath(QString& folder, QString& ful
     for (int cislo = 0; cislo <= 255; ++cislo) {
         const QString jmeno =
             base + obdobi + QStringLiteral("%1").arg(cislo, 2, 10, QChar(u'0')) + u'.' + extension;
-        if (!QFileInfo::exists(folder + jmeno)) {
+        // A name is taken by its archive or by the first volume of its split archive.
+        if (!QFileInfo::exists(folder + jmeno) &&
+            !QFileInfo::exists(QFileInfo(ArchivSvazek(folder + jmeno, 1)).path())) {
             fullPath = folder + jmeno;
             return jmeno;
         }
@@ -289,7 +291,7 @@ QString CDaoZulpasDataPrihlaseni::BuildArchivePath(QString& folder, QString& ful
 }
 
 int CDaoZulpasDataPrihlaseni::ArchiveZip(QString& folder, QString& fullPath, const QString& base,
-                                         const CAoObdobi& period)
+                                         const CAoObdobi& period, qint64 svazek)
 {
     const CDaoDataSetSettings* settings = GetSettings();
     if (!settings || GetDatabaseKind() != 1)
@@ -358,6 +360,15 @@ int CDaoZulpasDataPrihlaseni::ArchiveZip(QString& folder, QString& fullPath, con
     } else {
         ok = false;
     }
+    // An archive larger than its medium goes into volumes, the first of which is the path
+    // the clerk is told.
+    if (ok && svazek > 0 && QFileInfo(hotovyArchiv).size() > svazek) {
+        ok = ArchivRozdelit(hotovyArchiv, fullPath, svazek,
+                            pracoviste.Soubor(QStringLiteral("svazek")));
+        if (ok)
+            fullPath = ArchivSvazek(fullPath, 1);
+        return ok ? 1 : 0;
+    }
     if (ok && !ArchivZverejnit(hotovyArchiv, fullPath)) {
         if (platform::IsSymLink(fullPath))
             ShowErrorBox(platform::formatPrintf(platform::tr(kArchivOdkaz),
@@ -386,9 +397,19 @@ int CDaoZulpasDataPrihlaseni::RestoreZip(const QString& archivePath, const QStri
     if (prepnuti.Dokoncit() == CDaoObnovaPrepnuti::Vysledek::Chyba)
         return 0;
 
+    // The first volume of a split archive stands for the whole archive, which its volumes
+    // make again in a folder of the restore's own.
+    std::optional<CDaoArchivPracoviste> pracoviste;
+    QString zip = archivePath;
+    if (ArchivJePrvniSvazek(archivePath)) {
+        pracoviste.emplace(databasePath);
+        zip = pracoviste->Soubor(QStringLiteral("spojeny"));
+        if (!pracoviste->IsValid() || !ArchivSpojit(archivePath, zip, volby.limit))
+            return 0;
+    }
     int chyba = 0;
     zip_t* archiv =
-        zip_open(QFile::encodeName(archivePath).constData(), ZIP_RDONLY | ZIP_CHECKCONS, &chyba);
+        zip_open(QFile::encodeName(zip).constData(), ZIP_RDONLY | ZIP_CHECKCONS, &chyba);
     if (!archiv)
         return 0;
     // Entry 0 is the database, entry 1 the workgroup file; the names they carry are not used,

@@ -278,7 +278,8 @@ public:
     // ---- archive and restore of the desktop kind ----
     // The archive name in `folder` (a "/" appended when it lacks one): base, year and month
     // (left out with year 0), a running number of at least two digits and the extension; the
-    // number is the first of 0 to 255 whose file does not exist. Returns the bare name with
+    // number is the first of 0 to 255 whose file (and first volume folder, ArchivSvazek) does
+    // not exist. Returns the bare name with
     // the full path in `fullPath`; empty (and `fullPath` empty) when all 256 names are taken.
     static QString BuildArchivePath(QString& folder, QString& fullPath, const QString& base,
                                     quint16 year, quint8 month, const QString& extension);
@@ -286,9 +287,12 @@ public:
     // the database as entry 0 and of the workgroup file as entry 1, with the database path,
     // the user and the period's month as the archive's comment. The live files are only read.
     // 1 with the archive's path in `fullPath`; 0 for another kind or on a failure, which leaves
-    // no archive and no copy behind (all names of the period taken is said here).
-    int ArchiveZip(QString& folder, QString& fullPath, const QString& base,
-                   const CAoObdobi& period);
+    // no archive and no copy behind (all names of the period taken is said here). With a
+    // medium of `svazek` bytes (0: no limit) an archive larger than that is split into volumes
+    // (ArchivRozdelit), and `fullPath` is the first volume's path, which RestoreZip takes for
+    // the whole archive.
+    int ArchiveZip(QString& folder, QString& fullPath, const QString& base, const CAoObdobi& period,
+                   qint64 svazek = 0);
     // The SQL Server kind: the server backs the database up through its procedure in
     // "master", into `serverFolder` (the archive folder `folder` as the server sees it) under
     // the next free "DAT" name of the period, or under a name of the procedure's own when

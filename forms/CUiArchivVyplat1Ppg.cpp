@@ -124,6 +124,11 @@ QString CUiArchivVyplat1Ppg::GetSlozka() const
     return m_slozka->text().trimmed();
 }
 
+bool CUiArchivVyplat1Ppg::GetRozdelit() const
+{
+    return GetCil() == kCilDisketa && m_rozdelit->isChecked();
+}
+
 void CUiArchivVyplat1Ppg::initializePage()
 {
     if (m_posledni)
@@ -137,6 +142,7 @@ void CUiArchivVyplat1Ppg::zvolitCil()
     // A removable medium is a folder the clerk names too; only "Nearchivovat" needs none.
     const bool slozka = GetCil() != kCilZadny;
     m_rozdelit->setChecked(false);
+    m_rozdelit->setVisible(GetCil() == kCilDisketa);
     m_slozka->setVisible(slozka);
     m_prochazet->setVisible(slozka);
     if (slozka)
@@ -166,6 +172,6 @@ bool CUiArchivVyplat1Ppg::validatePage()
     }
     // On the last page the command that opened the sheet archives after Finish.
     if (!m_posledni && m_archivace)
-        m_vysledek = m_archivace(GetSlozka()) == 1 ? 1 : -1;
+        m_vysledek = m_archivace(GetSlozka(), GetRozdelit()) == 1 ? 1 : -1;
     return true;
 }

@@ -38,9 +38,9 @@ public:
     static constexpr int kCilZadny = 2;
 
     // The archive step of a page others follow: archives into the folder (closing and
-    // opening the data set again, the result said to the clerk) and gives 1, or -1 when the
-    // archive failed.
-    using Archivace = std::function<int(const QString& slozka)>;
+    // opening the data set again, the result said to the clerk), split into volumes of the
+    // medium when `rozdelit`, and gives 1, or -1 when the archive failed.
+    using Archivace = std::function<int(const QString& slozka, bool rozdelit)>;
 
     // `textId` the explanation (with 5935, the archive command's, "Nearchivovat" is not
     // offered); `slozka` the data set's archive folder.
@@ -55,6 +55,8 @@ public:
 
     int GetCil() const;
     QString GetSlozka() const;
+    // Whether an archive onto the removable medium is split over several media.
+    bool GetRozdelit() const;
     // 0 not archived, 1 archived, -1 the archive failed.
     int GetVysledek() const { return m_vysledek; }
 

@@ -23,3 +23,8 @@ QString CUiArchivacePsh::GetSlozka() const
 {
     return m_stranka->GetSlozka();
 }
+
+bool CUiArchivacePsh::GetRozdelit() const
+{
+    return m_stranka->GetRozdelit();
+}

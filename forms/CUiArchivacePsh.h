@@ -15,6 +15,7 @@ public:
     CUiArchivacePsh(const QString& slozka, QWidget* parent = nullptr);
 
     QString GetSlozka() const;
+    bool GetRozdelit() const;
     CUiArchivVyplat1Ppg* GetArchivPage() const { return m_stranka; }
 
 private:

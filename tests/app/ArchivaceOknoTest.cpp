@@ -174,7 +174,7 @@ TEST_F(ArchivaceOknoTest, TheClerkArchivesTheDataSetFromTheMenuIntoTheFolderHeCo
             return false;
         ++listu;
         EXPECT_EQ(sheet->button(QWizard::FinishButton)->text(), QStringLiteral("Archivovat"));
-        // The archive command cannot skip the archive; a medium has no spanning to offer.
+        // The archive command cannot skip the archive; the disk offers no split over media.
         EXPECT_FALSE(GetDlgItem(sheet, CUiArchivVyplat1Ppg::kIdNearchivovat)->isVisible());
         EXPECT_FALSE(GetDlgItem(sheet, CUiArchivVyplat1Ppg::kIdRozdelit)->isVisible());
         // A data set registered without an archive folder offers the folder of its database;

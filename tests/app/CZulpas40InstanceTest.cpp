@@ -883,7 +883,7 @@ TEST_F(Zulpas40InstanceTest, ThePayOutAfterTheSheetsArchiveNeedsTheFirmAloneAgai
             EXPECT_FALSE(slozka.isEmpty());
             if (archivovano.isEmpty())
                 jiny = std::make_unique<JinyProgram>(0);
-            archivovano.append(krok(archivy.path()));
+            archivovano.append(krok(archivy.path(), false));
             drzeno.append(
                 CBoCasovyStav::GetCasovyStav()->HasSemafor(CBoCasovyStav::kSemaforExkluzivni));
             return COleDateTime(2009, 3, 25, 0, 0, 0);
@@ -969,7 +969,7 @@ TEST_F(Zulpas40InstanceTest, GuardedCommandsCheckTheRightsWhenTheyRun)
     });
     doc->SetArchivaceDialog([&listu](const QString&) {
         ++listu;
-        return std::optional<QString>();
+        return std::optional<CZulpas40Doc::ArchivaceCil>();
     });
     for (auto nastavit : {&CZulpas40Doc::SetObnovaDialog, &CZulpas40Doc::SetImportFirmyDialog})
         (doc->*nastavit)([&listu](const QString&, const CZulpas40Doc::ArchivaceKrok&) {

@@ -12,6 +12,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <sys/stat.h>
 #include <zip.h>
 
@@ -102,11 +103,11 @@ public:
         PridatUzivatele(QStringLiteral("Novak"));
         return cesta;
     }
-    QString Archivovat(const CAoObdobi& obdobi = CAoObdobi(3, 2009))
+    QString Archivovat(const CAoObdobi& obdobi = CAoObdobi(3, 2009), qint64 svazek = 0)
     {
         QString cesta;
         QString folder = archivy;
-        return data.ArchiveZip(folder, cesta, {}, obdobi) == 1 ? cesta : QString();
+        return data.ArchiveZip(folder, cesta, {}, obdobi, svazek) == 1 ? cesta : QString();
     }
 
     RecordingHandler handler;
@@ -309,6 +310,73 @@ TEST(ArchivZipTest, AFailureOrAFullMonthLeavesNoArchive)
     EXPECT_EQ(QDir(sada.archivy).entryList(QDir::Files).size(), 256);
     ASSERT_EQ(prompter.chyby.size(), 1);
     EXPECT_TRUE(prompter.chyby[0].contains(QStringLiteral("256")));
+}
+
+// A medium smaller than the archive: the archive goes into volumes of the medium's size, a
+// folder standing for each medium, and its first volume restores the whole data set.
+TEST(ArchivZipTest, AnArchiveLargerThanItsMediumIsSplitIntoVolumesThatRestoreIt)
+{
+    ArchivDataSet sada;
+    // A medium that holds the archive keeps it whole.
+    sada.PridatFirmu(QStringLiteral("Alfa"));
+    const QString cely = sada.Archivovat(CAoObdobi(3, 2009), qint64(1) << 30);
+    ASSERT_EQ(cely, sada.archivy + QStringLiteral("/20090300.ZUW"));
+    const qint64 velikost = QFileInfo(cely).size();
+    ASSERT_GT(velikost, 3 * 4096);
+
+    const QString prvni = sada.Archivovat(CAoObdobi(3, 2009), 4096);
+    ASSERT_EQ(prvni, sada.archivy + QStringLiteral("/20090301_1/20090301.ZUW"));
+    EXPECT_EQ(QDir(sada.archivy).entryList(QDir::Files),
+              QStringList{QStringLiteral("20090300.ZUW")});
+    // Volumes of 4096 bytes but the last, as many as the archive needs, each alone in its
+    // folder under the archive's name.
+    const int svazku = int((velikost + 4095) / 4096);
+    QStringList slozky;
+    QByteArray spojene;
+    for (int cislo = 1; cislo <= svazku; ++cislo) {
+        const QString slozka = QStringLiteral("20090301_%1").arg(cislo);
+        slozky.append(slozka);
+        const QDir dir(sada.archivy + u'/' + slozka);
+        ASSERT_EQ(dir.entryList(QDir::Files | QDir::Hidden),
+                  QStringList{QStringLiteral("20090301.ZUW")});
+        const QByteArray dil = Obsah(dir.filePath(QStringLiteral("20090301.ZUW")));
+        EXPECT_EQ(dil.size() == 4096, cislo < svazku) << cislo;
+        spojene += dil;
+    }
+    slozky.sort();
+    QStringList nalezene = QDir(sada.archivy).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+    nalezene.sort();
+    EXPECT_EQ(nalezene, slozky);
+    EXPECT_TRUE(sada.Zbytky().isEmpty()) << sada.Zbytky().join(u' ').toStdString();
+    // Joined, the volumes are an archive of both files.
+    TempFolder ven;
+    const QString zip = ven.file(QStringLiteral("spojeny.ZUW"));
+    {
+        QFile soubor(zip);
+        ASSERT_TRUE(soubor.open(QIODevice::WriteOnly));
+        soubor.write(spojene);
+    }
+    const auto [databaze, skupina] = PolozkyArchivu(zip);
+    EXPECT_FALSE(databaze.isEmpty());
+    EXPECT_FALSE(skupina.isEmpty());
+
+    // The first volume folder takes the name: the next archive of the month is 02.
+    EXPECT_EQ(sada.Archivovat(), sada.archivy + QStringLiteral("/20090302.ZUW"));
+
+    // The first volume restores the data set; another volume is no archive of it.
+    sada.PridatFirmu(QStringLiteral("Beta"));
+    const QString druhy = sada.archivy + QStringLiteral("/20090301_2/20090301.ZUW");
+    EXPECT_EQ(CDaoZulpasData::RestoreZip(druhy, sada.databaze, sada.skupina), 0);
+    EXPECT_EQ(sada.Firmy(), QStringLiteral("Alfa,Beta"));
+    ASSERT_EQ(CDaoZulpasData::RestoreZip(prvni, sada.databaze, sada.skupina), 1);
+    EXPECT_EQ(sada.Firmy(), QStringLiteral("Alfa"));
+    EXPECT_TRUE(sada.Zbytky().isEmpty()) << sada.Zbytky().join(u' ').toStdString();
+    // A missing volume leaves the data set as it was.
+    sada.PridatFirmu(QStringLiteral("Gama"));
+    ASSERT_TRUE(
+        QFile::remove(sada.archivy + QStringLiteral("/20090301_%1/20090301.ZUW").arg(svazku)));
+    EXPECT_EQ(CDaoZulpasData::RestoreZip(prvni, sada.databaze, sada.skupina), 0);
+    EXPECT_EQ(sada.Firmy(), QStringLiteral("Alfa,Gama"));
 }
 
 TEST(ObnovaZipTest, RestoresTheArchivedDataSetWhateverItsEntriesAreCalled)

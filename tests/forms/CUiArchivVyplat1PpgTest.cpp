@@ -44,10 +44,12 @@ struct ArchivStrankaSheet
     explicit ArchivStrankaSheet(const QString& slozka)
     {
         NastavitPruvodce(sheet);
-        stranka = new CUiArchivVyplat1Ppg(5936, false, slozka, [this](const QString& kam) {
-            archivy << kam;
-            return vysledek;
-        });
+        stranka =
+            new CUiArchivVyplat1Ppg(5936, false, slozka, [this](const QString& kam, bool rozdelit) {
+                archivy << kam;
+                rozdeleno << rozdelit;
+                return vysledek;
+            });
         sheet.addPage(stranka);
         sheet.addPage(new QWizardPage);
         sheet.show();
@@ -69,6 +71,7 @@ struct ArchivStrankaSheet
     QWizard sheet;
     CUiArchivVyplat1Ppg* stranka = nullptr;
     QStringList archivy;
+    QList<bool> rozdeleno;
     int vysledek = 1;
 };
 
@@ -91,13 +94,20 @@ TEST(CUiArchivVyplat1PpgTest, NextArchivesIntoTheNamedFolderUnlessTheClerkSkipsI
     EXPECT_EQ(s.sheet.currentPage(), s.stranka);
     EXPECT_TRUE(s.archivy.isEmpty());
 
-    // The medium's folder is named like the disk's.
+    // The medium's folder is named like the disk's; only the medium offers the split over
+    // several media.
+    QWidget* rozdelit = GetDlgItem(&s.sheet, CUiArchivVyplat1Ppg::kIdRozdelit);
+    EXPECT_FALSE(rozdelit->isVisible());
     ASSERT_NO_FATAL_FAILURE(s.klik(CUiArchivVyplat1Ppg::kIdNaDisketu));
     EXPECT_EQ(s.stranka->GetCil(), CUiArchivVyplat1Ppg::kCilDisketa);
+    EXPECT_TRUE(rozdelit->isVisible());
+    ASSERT_NO_FATAL_FAILURE(s.klik(CUiArchivVyplat1Ppg::kIdRozdelit));
+    EXPECT_TRUE(s.stranka->GetRozdelit());
     QTest::keyClicks(s.slozka(), QStringLiteral("/media/usb"));
     s.vysledek = -1;
     QTest::mouseClick(s.sheet.button(QWizard::NextButton), Qt::LeftButton);
     EXPECT_EQ(s.archivy, QStringList{QStringLiteral("/media/usb")});
+    EXPECT_EQ(s.rozdeleno, QList<bool>{true});
     EXPECT_EQ(s.stranka->GetVysledek(), -1);
     EXPECT_NE(s.sheet.currentPage(), s.stranka);
 
@@ -117,5 +127,5 @@ TEST(CUiArchivVyplat1PpgTest, TheDisketteDriveStartsOnTheMediumWithAnEmptyFolder
     ArchivStrankaSheet s(QStringLiteral("a:\\"));
     EXPECT_EQ(s.stranka->GetCil(), CUiArchivVyplat1Ppg::kCilDisketa);
     EXPECT_EQ(s.stranka->GetSlozka(), QString());
-    EXPECT_FALSE(GetDlgItem(&s.sheet, CUiArchivVyplat1Ppg::kIdRozdelit)->isVisible());
+    EXPECT_TRUE(GetDlgItem(&s.sheet, CUiArchivVyplat1Ppg::kIdRozdelit)->isVisible());
 }

@@ -131,7 +131,7 @@ TEST_F(ArchivVyplatPshTest, TheArchivePageComesFirstForTheKindsThisProgramArchiv
     for (const int druh : {0, 1}) {
         QStringList archivy;
         CUiArchivVyplatPsh sheet(druh, casovyStav, 1, true, QStringLiteral("/data/archiv"),
-                                 [&](const QString& slozka) {
+                                 [&](const QString& slozka, bool) {
                                      archivy << slozka;
                                      return 1;
                                  });

@@ -117,7 +117,7 @@ TEST_F(SlozkyVystupuTest, TheConversionAndTheArchivePageKeepTheirOwnKindAndStart
     QWizard sheet;
     NastavitPruvodce(sheet);
     auto* stranka =
-        new CUiArchivVyplat1Ppg(5936, false, QString(), [](const QString&) { return 1; });
+        new CUiArchivVyplat1Ppg(5936, false, QString(), [](const QString&, bool) { return 1; });
     sheet.addPage(stranka);
     sheet.addPage(new QWizardPage);
     sheet.show();
