@@ -102,16 +102,7 @@ struct VazbaPrehlSocp
         p("duchpoj_pojist_org", r.duchpoj_pojist_org);
         p("duchpoj_pojist_zam", r.duchpoj_pojist_zam);
         p("nahrmzdy_kc", r.nahrmzdy_kc);
-        p("vyl_doby", r.vyl_doby);
-        p("absence", r.absence);
-        p("nemoc_dny", r.nemoc_dny);
-        p("nemoc_kc", r.nemoc_kc);
-        p("osetrovani_dny", r.osetrovani_dny);
-        p("osetrovani_kc", r.osetrovani_kc);
-        p("materstvi_kc", r.materstvi_kc);
-        p("materstvi_n", r.materstvi_n);
-        p("vyrovnani_kc", r.vyrovnani_kc);
-        p("vyrovnani_n", r.vyrovnani_n);
+        VazbaDobADavekSocialnihoPojisteni(p, r);
     }
 };
 

@@ -8,6 +8,7 @@
 #include "reports/stores/CAoSocialRadek.h"
 #include "reports/stores/SestavyUloziste.h"
 #include "reports/stores/TruncateText.h"
+#include "reports/stores/VazbaPrehleduPojistneho.h"
 
 #include <QString>
 #include <QtGlobal>
@@ -42,16 +43,7 @@ struct VazbaSocial
         p("zap_prijem", r.zap_prijem);
         p("pojist_org", r.pojist_org);
         p("pojistne_zam", r.pojistne_zam);
-        p("vyl_doby", r.vyl_doby);
-        p("absence", r.absence);
-        p("nemoc_dny", r.nemoc_dny);
-        p("nemoc_kc", r.nemoc_kc);
-        p("osetrovani_dny", r.osetrovani_dny);
-        p("osetrovani_kc", r.osetrovani_kc);
-        p("materstvi_kc", r.materstvi_kc);
-        p("materstvi_n", r.materstvi_n);
-        p("vyrovnani_kc", r.vyrovnani_kc);
-        p("vyrovnani_n", r.vyrovnani_n);
+        VazbaDobADavekSocialnihoPojisteni(p, r);
         p("davka_e_kc", r.davka_e_kc);
         p("davka_e_kod", r.davka_e_kod);
         p("davka_f_kc", r.davka_f_kc);

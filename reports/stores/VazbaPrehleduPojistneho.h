@@ -24,3 +24,19 @@ void VazbaPrehleduPojistneho(Pruchod& p, Zapis& r, Beh& k)
     p("koef_poj", r.koefPoj);
     p("koef_den", r.koefDen);
 }
+
+// The excluded times, absences and benefits both social-insurance tables (the overview and the
+// list of the insured) write of a row, in their columns' order.
+template <class Pruchod, class Zapis> void VazbaDobADavekSocialnihoPojisteni(Pruchod& p, Zapis& r)
+{
+    p("vyl_doby", r.vyl_doby);
+    p("absence", r.absence);
+    p("nemoc_dny", r.nemoc_dny);
+    p("nemoc_kc", r.nemoc_kc);
+    p("osetrovani_dny", r.osetrovani_dny);
+    p("osetrovani_kc", r.osetrovani_kc);
+    p("materstvi_kc", r.materstvi_kc);
+    p("materstvi_n", r.materstvi_n);
+    p("vyrovnani_kc", r.vyrovnani_kc);
+    p("vyrovnani_n", r.vyrovnani_n);
+}
