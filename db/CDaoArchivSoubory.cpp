@@ -252,14 +252,15 @@ bool ArchivRozdelit(const QString& hotovy, const QString& archiv, qint64 svazek,
     QFile zdroj(hotovy);
     if (svazek <= 0 || !zdroj.open(QIODevice::ReadOnly))
         return false;
+    // What a failed split takes back: the volumes it put in place, each by its name, and the
+    // folders it made for them (a folder that holds anything else stays).
+    QStringList svazky;
     QStringList slozky;
-    const auto zahodit = [&slozky] {
-        for (const QString& slozka : std::as_const(slozky)) {
-            QDir dir(slozka);
-            for (const QString& soubor : dir.entryList(QDir::Files | QDir::Hidden))
-                dir.remove(soubor);
+    const auto zahodit = [&] {
+        for (const QString& cesta : std::as_const(svazky))
+            QFile::remove(cesta);
+        for (const QString& slozka : std::as_const(slozky))
             QDir().rmdir(slozka);
-        }
         return false;
     };
     for (int cislo = 1; !zdroj.atEnd(); ++cislo) {
@@ -276,10 +277,13 @@ bool ArchivRozdelit(const QString& hotovy, const QString& archiv, qint64 svazek,
         const bool zapsano = !obsah.isEmpty() && dil.write(obsah) == obsah.size() && dil.flush() &&
                              ::fsync(dil.handle()) == 0;
         dil.close();
-        if (!zapsano || !ArchivZverejnit(docasny, cil)) {
-            QFile::remove(docasny);
+        const bool zverejneno = zapsano && ArchivZverejnit(docasny, cil);
+        // On another disk the volume was copied and its part is still there: the next volume
+        // is made under the same name.
+        QFile::remove(docasny);
+        if (!zverejneno)
             return zahodit();
-        }
+        svazky.append(cil);
     }
     return !slozky.isEmpty() || zahodit();
 }

@@ -13,6 +13,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QTemporaryDir>
 #include <sys/stat.h>
 #include <zip.h>
 
@@ -377,6 +378,40 @@ TEST(ArchivZipTest, AnArchiveLargerThanItsMediumIsSplitIntoVolumesThatRestoreIt)
         QFile::remove(sada.archivy + QStringLiteral("/20090301_%1/20090301.ZUW").arg(svazku)));
     EXPECT_EQ(CDaoZulpasData::RestoreZip(prvni, sada.databaze, sada.skupina), 0);
     EXPECT_EQ(sada.Firmy(), QStringLiteral("Alfa,Gama"));
+}
+
+// The medium is mostly another disk than the data set's: each volume is copied there, and the
+// next one is still made, the volumes joining into the archive again.
+TEST(ArchivZipTest, AnArchiveIsSplitIntoVolumesOnAnotherDisk)
+{
+    TempFolder prace;
+    QTemporaryDir medium(QStringLiteral("/dev/shm/zulpas-svazky-XXXXXX"));
+    struct stat tady = {}, tam = {};
+    if (!medium.isValid() || ::stat(QFile::encodeName(prace.path()).constData(), &tady) != 0 ||
+        ::stat(QFile::encodeName(medium.path()).constData(), &tam) != 0 ||
+        tady.st_dev == tam.st_dev)
+        GTEST_SKIP() << "no second disk for the medium";
+    QByteArray archiv;
+    for (int i = 0; i < 10000; ++i)
+        archiv += char('a' + i % 26);
+    const QString hotovy = prace.file(QStringLiteral("hotovy.ZUW"));
+    {
+        QFile soubor(hotovy);
+        ASSERT_TRUE(soubor.open(QIODevice::WriteOnly));
+        soubor.write(archiv);
+    }
+    const QString cesta = medium.filePath(QStringLiteral("20090300.ZUW"));
+    ASSERT_TRUE(ArchivRozdelit(hotovy, cesta, 4096, prace.file(QStringLiteral("svazek"))));
+    // 10 000 bytes: two full volumes of 4 096 and one of 1 808.
+    QByteArray spojene;
+    for (int cislo = 1; cislo <= 3; ++cislo) {
+        const QByteArray dil = Obsah(ArchivSvazek(cesta, cislo));
+        EXPECT_EQ(dil.size(), cislo < 3 ? 4096 : 1808) << cislo;
+        spojene += dil;
+    }
+    EXPECT_EQ(spojene, archiv);
+    EXPECT_FALSE(QFileInfo::exists(ArchivSvazek(cesta, 4)));
+    EXPECT_FALSE(QFileInfo::exists(prace.file(QStringLiteral("svazek"))));
 }
 
 TEST(ObnovaZipTest, RestoresTheArchivedDataSetWhateverItsEntriesAreCalled)
