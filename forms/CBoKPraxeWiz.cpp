@@ -9,6 +9,7 @@
 #include "forms/KontrolaPrvekSink.h"
 #include "payroll/core/CBoCasovyStav.h"
 #include "payroll/core/CBoMzdyStroj.h"
+#include "payroll/engine/PraxeOpravy.h"
 
 namespace {
 
@@ -102,7 +103,11 @@ int CBoKPraxeWiz::Validate(int)
 {
     if (IsReadOnly())
         return 0;
-    return praxePomer(m_cisloPp) ? 0 : kPomerNenalezen;
+    const CAoPracPomerS* pomer = praxePomer(m_cisloPp);
+    if (!pomer)
+        return kPomerNenalezen;
+    // A stored period is checked against the relation's other periods, not against itself.
+    return CheckPraxe(*praxeStroj(), pomer, m_cislo != 0 ? &m_cislo : nullptr, &m_od, &m_do);
 }
 
 int CBoKPraxeWiz::Save(int)
@@ -113,17 +118,20 @@ int CBoKPraxeWiz::Save(int)
     if (!pomer)
         return kPomerNenalezen;
     AfterLoad();
+    CBoMzdyStroj& stroj = *praxeStroj();
+    // The month counts the practice, so it is computed again with the period.
     if (CAoPomerPraxS* ulozena = m_cislo != 0 ? pomer->FindPraxe(m_cislo) : nullptr) {
-        ulozena->SetUdaje(m_zamestnavatel, m_pozice, m_kzam, m_od, m_do, qint16(m_vzdelani),
-                          qint16(m_kraceni), m_dny, ulozena->kratit_vzdel);
-        return 0;
+        const CAoPomerPraxS udaje(m_cislo, m_zamestnavatel, m_pozice, m_kzam, m_od, m_do,
+                                  qint16(m_vzdelani), qint16(m_kraceni), m_dny,
+                                  ulozena->kratit_vzdel);
+        return UpdatePraxe(stroj, m_cisloPp, *ulozena, udaje, nullptr, true, false);
     }
-    const CAoPomerPraxS* nova =
-        pomer->AddPraxe(true, 0, m_zamestnavatel, m_pozice, m_kzam, m_od, m_do, qint16(m_vzdelani),
-                        qint16(m_kraceni), m_dny, 0);
-    if (nova)
-        m_cislo = nova->cislo;
-    return 0;
+    const CAoPomerPraxS udaje(0, m_zamestnavatel, m_pozice, m_kzam, m_od, m_do, qint16(m_vzdelani),
+                              qint16(m_kraceni), m_dny, 0);
+    const int vysledek = AddPraxe(stroj, true, m_cisloPp, udaje, nullptr, true, false);
+    if (vysledek == 0 && !pomer->praxe.empty())
+        m_cislo = pomer->praxe.back().cislo;
+    return vysledek;
 }
 
 int CBoKPraxeWiz::SetupControl(IKontrolaOkno* okno, int controlId, int)

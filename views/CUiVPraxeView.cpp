@@ -8,6 +8,7 @@
 #include "forms/FirmaData.h"
 #include "payroll/core/CBoCasovyStav.h"
 #include "payroll/core/CBoMzdyStroj.h"
+#include "payroll/engine/PraxeOpravy.h"
 #include "platform/StringTable.h"
 #include "ui/AskDelete.h"
 #include "ui/ListView.h"
@@ -163,8 +164,7 @@ void CUiVPraxeView::OnZrusit()
     m_pDokument->SetLookForId(cislo);
     if (!AskDelete(this, platform::tr(kOtazkaSmazat)))
         return;
-    pomer->RemovePraxe(cislo);
     // The month counts the practice: it is computed again without the item.
-    Kontext().GetMzdyStroj().ComputeMzda();
+    DeletePraxe(Kontext().GetMzdyStroj(), pomer->cislo_pp, cislo, nullptr, true);
     m_pDokument->UpdateAllViews();
 }

@@ -261,12 +261,26 @@ TEST_F(OsobniWizTest, APracticePeriodIsCreditedAndWrittenIntoItsRelation)
     EXPECT_EQ(ulozeny->praxe.front().zamestnavatel, "Truhlárna");
     EXPECT_EQ(ulozeny->praxe.front().delka_dny, 730);
 
+    // A second period is checked against the first: its end on or before its start, and a
+    // shared day with the stored period, are refused.
+    CBoKPraxeWiz druha(nullptr, 0, {});
+    druha.InitNew(1, false);
+    druha.m_od = COleDateTime(2008, 1, 1, 0, 0, 0);
+    druha.m_do = COleDateTime(2008, 1, 1, 0, 0, 0);
+    EXPECT_EQ(druha.Validate(0), 15241);
+    druha.m_od = COleDateTime(2007, 12, 31, 0, 0, 0);
+    druha.m_do = COleDateTime(2008, 6, 30, 0, 0, 0);
+    EXPECT_EQ(druha.Validate(0), 15205);
+    druha.m_od = COleDateTime(2008, 1, 1, 0, 0, 0);
+    EXPECT_EQ(druha.Validate(0), 0);
+
     CBoKPraxeWiz zmena(nullptr, 0, {});
     zmena.InitFromRecord(1, ulozeny->praxe.front(), false);
     EXPECT_EQ(zmena.m_bEditovatelny, 0);
     EXPECT_EQ(zmena.m_roky, 2);
     EXPECT_EQ(zmena.m_zbytekDnu, 0);
     zmena.m_pozice = QStringLiteral("Mistr");
+    EXPECT_EQ(zmena.Validate(0), 0) << "a stored period does not collide with itself";
     ASSERT_EQ(zmena.Save(0), 0);
     ASSERT_EQ(ulozeny->praxe.size(), 1u);
     EXPECT_EQ(ulozeny->praxe.front().pozice, "Mistr");
