@@ -34,6 +34,7 @@ public:
     {
         m_zdroje.SetObdobiDo(kodData, po);
     }
+    void RunOtevreny() override { m_zdroje.RunOtevreny(); }
 
 private:
     CBoZdrojeMzdyStroj m_stroj;

@@ -52,3 +52,8 @@ void CBoUUZdrojeSestav::SetObdobiDo(quint16 kodData, const CAoObdobi& po)
     if (CBoZdroj* zdroj = m_beh.FindZdroj(kodData))
         zdroj->SetObdobi(zdroj->GetObdobiOd(), po);
 }
+
+void CBoUUZdrojeSestav::RunOtevreny()
+{
+    m_beh.RunOpenPracovnik(1);
+}

@@ -42,6 +42,7 @@ public:
     quint16 GetKodLst(quint16 kodData) const override;
     void SetRozsah(quint16 kodData, const CAoObdobi& od, const CAoObdobi& po) override;
     void SetObdobiDo(quint16 kodData, const CAoObdobi& po) override;
+    void RunOtevreny() override;
 
     CZulpasZdrojeSestav& GetBeh() { return m_beh; }
 

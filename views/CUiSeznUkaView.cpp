@@ -145,6 +145,10 @@ void CUiSeznUkaView::FillHodnoty()
     CBoMzdyStroj& stroj = Kontext().GetMzdyStroj();
     const CAoObdobi obdobi = stav->GetObdobiVUziti();
     const quint16 mesic = GetObdobiKod(obdobi);
+    // The values and their texts of the shown month are computed first: the texts are never
+    // stored.
+    if (stroj.IsOtevren())
+        m_dokument.GetUkazatele().RunAktualniObdobi(obdobi);
     const auto popisek = [this](int radek, const CAoUSestSloupec& sloupec) {
         return SetListItem(this, radek, 0, CAoUSestNavesti::GetPopis(sloupec.navesti_id),
                            sloupec.poradi, 0) >= 0;

@@ -176,3 +176,20 @@ void CBoUzivUkazatele::SetObdobiZdroju(const CAoObdobi& od, const CAoObdobi& po)
     m_zdroje->SetRozsah(kSestavaPracovniku, od, po);
     m_zdroje->SetRozsah(kSestavaPomeru, od, po);
 }
+
+void CBoUzivUkazatele::RunOdObdobi(const CAoObdobi& od, const CAoObdobi& aktualni)
+{
+    if (!IsPlatneObdobi() || !HasZdroje())
+        return;
+    // Nothing is kept of the months before the indicator period.
+    SetObdobiZdroju(od.IsBefore(m_obdobi) ? m_obdobi : od, aktualni);
+    m_zdroje->RunOtevreny();
+}
+
+void CBoUzivUkazatele::RunAktualniObdobi(const CAoObdobi& zobrazene)
+{
+    if (!HasZdroje())
+        return;
+    SetObdobiZdroju(zobrazene, zobrazene);
+    m_zdroje->RunOtevreny();
+}

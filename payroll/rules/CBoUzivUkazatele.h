@@ -29,6 +29,9 @@ public:
     virtual void SetRozsah(quint16 kodData, const CAoObdobi& od, const CAoObdobi& po) = 0;
     // Moves the end of the source's months to `po`.
     virtual void SetObdobiDo(quint16 kodData, const CAoObdobi& po) = 0;
+    // Runs both sources over the payroll engine's open employee, which fills its indicator
+    // values of the sources' months; nothing without an open employee.
+    virtual void RunOtevreny() = 0;
 };
 
 // The list the configuration of one report is shown in: one row per column, five cells.
@@ -103,6 +106,12 @@ public:
     static int FillSeznamSloupcu(CBoUUSeznam& seznam, const CBoVector<CAoUSestSloupec>& sloupce);
     // Lets both sources run over the months from `od` to `po`.
     void SetObdobiZdroju(const CAoObdobi& od, const CAoObdobi& po);
+    // Computes the open employee's indicators from `od`, but not before the indicator period,
+    // to the current period `aktualni`; nothing without a valid indicator period or the sources.
+    void RunOdObdobi(const CAoObdobi& od, const CAoObdobi& aktualni);
+    // Computes the open employee's indicators of the shown period (the selected past period,
+    // else the current one) alone; nothing without the sources.
+    void RunAktualniObdobi(const CAoObdobi& zobrazene);
 
     // The columns the source of the per-relation or the per-employee report loaded; null
     // without both sources.

@@ -193,6 +193,33 @@ TEST_F(UzivUkazateleTest, PeriodsOfTheIndicatorsAndOfTheirSources)
               QStringLiteral("41:%1-%2,42:%1-%2")
                   .arg(MakeObdobiKod(1, 2009))
                   .arg(MakeObdobiKod(7, 2009)));
+
+    // The open employee's run: from a start before the indicator period it begins with that
+    // period, from a later start with the start, and it ends with the current period; the run
+    // of the shown month covers that month alone.
+    const struct
+    {
+        const char* pripad;
+        CAoObdobi start;
+        CAoObdobi od;
+        CAoObdobi po;
+    } behy[] = {
+        {"before", CAoObdobi(11, 2008), CAoObdobi(1, 2009), CAoObdobi(7, 2009)},
+        {"after", CAoObdobi(4, 2009), CAoObdobi(4, 2009), CAoObdobi(7, 2009)},
+    };
+    for (const auto& b : behy) {
+        SCOPED_TRACE(b.pripad);
+        ukazatele().RunOdObdobi(b.start, CAoObdobi(7, 2009));
+        for (const quint16 kod : {k41, k42}) {
+            EXPECT_TRUE(m_sada.beh->FindZdroj(kod)->GetObdobiOd().IsEqual(b.od)) << kod;
+            EXPECT_TRUE(m_sada.beh->FindZdroj(kod)->GetObdobiDo().IsEqual(b.po)) << kod;
+        }
+    }
+    ukazatele().RunAktualniObdobi(CAoObdobi(5, 2009));
+    for (const quint16 kod : {k41, k42}) {
+        EXPECT_TRUE(m_sada.beh->FindZdroj(kod)->GetObdobiOd().IsEqual(CAoObdobi(5, 2009))) << kod;
+        EXPECT_TRUE(m_sada.beh->FindZdroj(kod)->GetObdobiDo().IsEqual(CAoObdobi(5, 2009))) << kod;
+    }
 }
 
 namespace {
