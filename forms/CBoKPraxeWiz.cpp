@@ -134,6 +134,18 @@ int CBoKPraxeWiz::Save(int)
     return vysledek;
 }
 
+int CBoKPraxeWiz::OnDatum(int smer, CAoKontrolaPrvek& hodnota, int typ, const KontrolaPole& pole)
+{
+    if (ExchangeValue(smer, hodnota, typ, pole) == 0 || IsReadOnly())
+        return 0;
+    // While the second date is not typed yet there is nothing to compare.
+    const CBoMzdyStroj* stroj = praxeStroj();
+    if (!stroj || m_od.GetStatus() == COleDateTime::null || m_do.GetStatus() == COleDateTime::null)
+        return 0;
+    return CheckPraxe(*stroj, praxePomer(m_cisloPp), m_cislo != 0 ? &m_cislo : nullptr, &m_od,
+                      &m_do);
+}
+
 int CBoKPraxeWiz::SetupControl(IKontrolaOkno* okno, int controlId, int)
 {
     if (!IsWindowValid(okno) || (controlId != kIdVzdelani && controlId != kIdKraceni))

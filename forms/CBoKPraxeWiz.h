@@ -2,6 +2,7 @@
 
 #include "common/CAoPomerPraxS.h"
 #include "forms/CAoKontrolaData.h"
+#include "forms/KontrolaTypy.h"
 #include "platform/COleDateTime.h"
 
 #include <QString>
@@ -37,6 +38,9 @@ public:
     // The credited days after the reduction, in years of 365 days and days.
     void AfterLoad() override;
     int SetupControl(IKontrolaOkno* okno, int controlId, int typ) override;
+    // A changed date is checked at once, once both dates are entered: the messages of
+    // Validate for dates, the month's end and the relation's other periods.
+    int OnDatum(int smer, CAoKontrolaPrvek& hodnota, int typ, const KontrolaPole& pole);
 
     quint16 GetCisloPp() const { return m_cisloPp; }
     quint16 GetCislo() const { return m_cislo; }

@@ -53,8 +53,8 @@ void CUiKPraxeDlg::RegisterControls()
     CBoKPraxeWiz& w = m_mapa.GetData();
     m_mapa.AddRule(kIdFirma, 1, &w.m_zamestnavatel, nullptr, false, 0, 0, 255);
     m_mapa.AddRule(kIdPozice, 1, &w.m_pozice, nullptr, false, 0, 0, 80);
-    m_mapa.AddRule(kIdOd, 11, &w.m_od, nullptr, true, 0, 0, 10);
-    m_mapa.AddRule(kIdDo, 11, &w.m_do, nullptr, true, 0, 0, 10);
+    m_mapa.AddRule(kIdOd, 11, &w.m_od, &CBoKPraxeWiz::OnDatum, true, 0, 0, 10);
+    m_mapa.AddRule(kIdDo, 11, &w.m_do, &CBoKPraxeWiz::OnDatum, true, 0, 0, 10);
     m_mapa.AddRule(kIdVzdelani, 54, &w.m_vzdelani, nullptr, true);
     m_mapa.AddRule(kIdKraceni, 54, &w.m_kraceni, nullptr, true);
     m_mapa.AddRule(kIdDny, 7, &w.m_dny, nullptr, false, kStavDisabled);

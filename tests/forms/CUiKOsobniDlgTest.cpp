@@ -4,6 +4,7 @@
 #include "common/CAoAdresa.h"
 #include "common/CAoPomerPraxS.h"
 #include "common/CAoPracPomerS.h"
+#include "forms/CAoKontrolaZpravyZaznam.h"
 #include "forms/CBoKPracovWiz.h"
 #include "forms/CUiKPracAdresaDlg.h"
 #include "forms/CUiKPraxeDlg.h"
@@ -121,6 +122,31 @@ TEST_F(OsobniDlgTest, ThePracticeDialogCreditsThePeriodAndAddsIt)
     ASSERT_EQ(ulozeny->praxe.size(), 1u);
     EXPECT_EQ(ulozeny->praxe.front().zamestnavatel, "Truhlárna");
     EXPECT_EQ(ulozeny->praxe.front().delka_dny, 730);
+
+    // A second period typed over the end of the first is refused as soon as its end is typed,
+    // and the dialog is not confirmed with it; from the day after the first one's end it is.
+    {
+        CUiKPraxeDlg druha(1, false, nullptr);
+        CAoKontrolaZpravyZaznam zpravy;
+        druha.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&druha));
+        druha.GetKontroler().SetZpravy(&zpravy);
+        dlgPsat(&druha, CUiKPraxeDlg::kIdOd, QStringLiteral("31.12.2007"));
+        EXPECT_TRUE(zpravy.GetKody().isEmpty()) << "no end typed yet";
+        dlgPsat(&druha, CUiKPraxeDlg::kIdDo, QStringLiteral("30.6.2008"));
+        EXPECT_TRUE(zpravy.GetKody().contains(15205));
+        zpravy.Clear();
+        dlgOk(&druha);
+        EXPECT_TRUE(druha.isVisible());
+        EXPECT_TRUE(zpravy.GetKody().contains(15205));
+        zpravy.Clear();
+        dlgPsat(&druha, CUiKPraxeDlg::kIdOd, QStringLiteral("1.1.2008"));
+        EXPECT_TRUE(zpravy.GetKody().isEmpty());
+        dlgOk(&druha);
+        ASSERT_EQ(druha.result(), CUiXKontrolaDlg::kIdOk);
+        ASSERT_EQ(druha.CommitData(), 0);
+        EXPECT_EQ(stroj().GetPomer(1)->praxe.size(), 2u);
+    }
 
     CUiKPraxeDlg zamceny(1, ulozeny->praxe.front(), false, nullptr);
     zamceny.show();
