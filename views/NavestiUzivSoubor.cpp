@@ -8,6 +8,7 @@
 #include "payroll/core/CBoCasovyStav.h"
 #include "platform/StringTable.h"
 #include "ui/CUiMsgFileDlg.h"
+#include "ui/CZulpasProgDlg.h"
 #include "views/CBoKUsestavaWiz.h"
 #include "views/CUiImportUzivNavDlg.h"
 #include "views/UzivCiselnikSoubor.h"
@@ -277,6 +278,10 @@ namespace {
 
 constexpr int kNavSouborNelze = 61697;
 constexpr int kNavImportProblem = 15476;
+// The progress window of the import: "Import dat pracovníků do firmy %s" with the firm's name,
+// "Import nastavení uživatelského návěští".
+constexpr int kNavPrubehTitul = 6219;
+constexpr int kNavPrubehZprava = 5851;
 constexpr int kNavImportNic = 16993;
 constexpr int kNavExportHotovo = 5856;
 constexpr int kNavExportVseHotovo = 5857;
@@ -354,7 +359,17 @@ int ImportovatNavestiUziv(QWidget* okno, const QString& cesta, bool prepsat)
     SeznamImportVysledek vysledek = ImportovatSeznam(cesta, kontrola, true);
     if (vysledek.stav == SeznamImportVysledek::kHotovo) {
         import.SetVolba(VolbaNavestiUziv(okno, import));
-        vysledek = ImportovatSeznam(cesta, import, true);
+        // One step per record read, each named in the window.
+        CZulpasProgDlg prubeh(kNavPrubehTitul, CBoCasovyStav::GetCasovyStav()->GetFirmaNazev());
+        prubeh.Create();
+        prubeh.SetMessageId(kNavPrubehZprava);
+        prubeh.SetRange(0, vysledek.vety);
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+        vysledek = ImportovatSeznam(cesta, import, true, [&prubeh](const QString& text) {
+            prubeh.SetMessage(text);
+            prubeh.StepIt();
+        });
+        QApplication::restoreOverrideCursor();
     }
     if (vysledek.stav == SeznamImportVysledek::kNelzeOtevrit) {
         navOznamit(okno, kNavSouborNelze, vysledek.chybaCesta, QMessageBox::Warning);

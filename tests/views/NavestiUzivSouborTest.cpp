@@ -6,12 +6,15 @@
 #include "platform/StringTable.h"
 #include "support/ModalAnswers.h"
 #include "ui/CUiMsgFileDlg.h"
+#include "ui/CZulpasProgDlg.h"
 #include "ui/DlgItem.h"
 #include "views/CUiImportUzivNavDlg.h"
 #include "views/SeznamImport.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPlainTextEdit>
@@ -220,6 +223,36 @@ TEST_F(NavestiSouborTest, ExistingLabelsAreReplacedOnlyWithTheOptionAndConsent)
 });
 EXPECT_EQ(ulozene(), "A(1:1300/1-2/5)");
 }
+}
+
+// The import shows its progress: the window over the firm, the label read named in it.
+TEST_F(NavestiSouborTest, TheImportNamesEachLabelInItsProgressWindow)
+{
+    const QString cesta = soubor(
+        QStringLiteral("UZIV_NAV_3.TXT"),
+        platform::encode(QStringLiteral("@280||Odměny|roční|\r\n@282||1|1|0|0|0|5|0|1300|1|2|\r\n"),
+                         platform::CodePage::Windows1250));
+    QString titulek;
+    QString zprava;
+    ModalAnswers odpovedi;
+    odpovedi.then([&](QWidget* okno) {
+        // The question of the automatic assignment comes with the first record read.
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (QLabel* text = qobject_cast<QLabel*>(GetDlgItem(w, CZulpasProgDlg::kIdcMessage));
+                text && w->isVisible()) {
+                titulek = w->windowTitle();
+                zprava = text->text();
+            }
+        auto* box = qobject_cast<QMessageBox*>(okno);
+        ASSERT_NE(box, nullptr);
+        box->button(QMessageBox::Yes)->click();
+    });
+    EXPECT_EQ(ImportovatNavestiUziv(nullptr, cesta, false), 1);
+    EXPECT_TRUE(odpovedi.allGiven());
+    EXPECT_TRUE(titulek.startsWith(QStringLiteral("Import dat pracovníků do firmy")))
+        << titulek.toStdString();
+    EXPECT_EQ(zprava, QStringLiteral("Importuje se - Odměny"));
+    EXPECT_EQ(ulozene(), QStringLiteral("Odměny(1:1300/1-2/5)"));
 }
 
 TEST_F(NavestiSouborTest, AFaultyLineEndsTheReadingAndKeepsTheLabelsBeforeIt)
