@@ -7,11 +7,13 @@
 #include "common/CBoNeprS.h"
 #include "common/Datum.h"
 #include "common/Money.h"
+#include "payroll/base/CAoPopisSlozka.h"
 #include "payroll/core/CBoCasovyStav.h"
 #include "payroll/core/CBoMesicKontext.h"
 #include "payroll/core/CBoMzdyStroj.h"
 #include "payroll/core/CBoPomerMes.h"
 #include "payroll/core/CBoSlozkyStav.h"
+#include "platform/StringTable.h"
 #include "reports/CBoUzivNavesti.h"
 #include "reports/variables/EvidencniStav.h"
 #include "reports/variables/SlozkaValue.h"
@@ -28,6 +30,56 @@ qint32 jednotky(const CBoSlozkyStav& slozky, quint16 kod, qint32 hodnota)
     if (slozky.GetDruhPole(vypocet, 0x8000) != 0)
         return hodnota * 100;
     return 0;
+}
+
+// "ano" or "ne", as a component's setting reads.
+QString anoNe(bool ano)
+{
+    return platform::tr(ano ? 5875 : 5876);
+}
+
+// The text of a component's tax class; empty for the classes that have none (3, 5 and 7).
+QString textDanTridy(quint8 trida)
+{
+    switch (trida) {
+    case 0:
+        return platform::tr(5880); // "Nedanit"
+    case 1:
+        return platform::tr(5879); // "Zakl. sazba"
+    case 2:
+        return platform::tr(5878); // "Roční sazba"
+    case 4:
+        return platform::tr(5877); // "Zvl. sazba"
+    case 6:
+        return platform::tr(5881); // "Zvl.saz.sup."
+    default:
+        return {};
+    }
+}
+
+// The budget classification texts of a component's definition by variable, 13064 to 13071.
+const QString* rozpocetText(const CAoPopisSlozka& popis, qint32 id)
+{
+    switch (id) {
+    case 13064:
+        return &popis.rozp_kapitola;
+    case 13065:
+        return &popis.rozp_paragraf;
+    case 13066:
+        return &popis.rozp_polozka;
+    case 13067:
+        return &popis.rozp_podpoloz;
+    case 13068:
+        return &popis.rozp_zazpoloz;
+    case 13069:
+        return &popis.rozp_ucelzdroj;
+    case 13070:
+        return &popis.rozp_kompetent;
+    case 13071:
+        return &popis.rozp_akce;
+    default:
+        return nullptr;
+    }
 }
 
 // The relation's own results by code: the plain form of the id, also for the headcount forms
@@ -416,6 +468,37 @@ bool CBoUzivNavesti::GetHodnotaMzdaUziv(CAoHodnotaNavesti& v, qint32 id, const C
     case 13013:
         v = QString::number(p.kod);
         return true;
+    case 13014:
+        v = anoNe(slozky.IsDanZapocet08(p.kod));
+        return true;
+    case 13015:
+        v = anoNe(slozky.IsDanZapocet10(p.kod));
+        return true;
+    case 13017:
+        v = anoNe(slozky.IsDanZapocet20(p.kod));
+        return true;
+    case 13016: {
+        const QString text = textDanTridy(slozky.GetDanTrida(p.kod));
+        if (text.isEmpty())
+            return false;
+        v = text;
+        return true;
+    }
+    case 13064:
+    case 13065:
+    case 13066:
+    case 13067:
+    case 13068:
+    case 13069:
+    case 13070:
+    case 13071: {
+        CAoPopisSlozka popis;
+        if (slozky.FindPopis(p.kod, popis))
+            v = *rozpocetText(popis, id);
+        else if (id <= 13066)
+            v = QString();
+        return true;
+    }
     case 13018:
         // Two decimals with a decimal comma, whatever the process locale.
         v = FormatDouble2(slozky.GetSazbaProc(p.kod) / 100.0);

@@ -9,6 +9,7 @@
 #include "common/CAoUzivCiselnik.h"
 #include "db/CDaoUtvarHodnoty.h"
 #include "db/CDaoZulpasData.h"
+#include "payroll/base/CAoPopisSlozka.h"
 #include "reports/variables/PojistneRoku2008.h"
 #include "reports/variables/StatKodyPomeru.h"
 
@@ -182,6 +183,66 @@ TEST_F(CBoUzivNavestiTest, WageItemValues)
     EXPECT_TRUE(hodnota(13003, a) == CAoHodnotaNavesti(qint32(0)));
     a.oprava = 4;
     EXPECT_TRUE(hodnota(13003, a) == CAoHodnotaNavesti(qint32(10000)));
+}
+
+// A component's settings as the item's row shows them: the credits to the insurances and the
+// average as "ano" or "ne", the tax class by its text (none for class 3), and the eight budget
+// texts of its definition; a code the catalogue lacks gives empty texts for the first three
+// budget variables and the empty value for the others.
+TEST_F(CBoUzivNavestiTest, WageItemComponentSettingsAndBudgetTexts)
+{
+    CBoMzdyStroj& s = spocitejDva();
+    const CBoMzdaS* plat = polozka(*s.GetPracMes(), 2, kPlat);
+    ASSERT_NE(plat, nullptr);
+    CBoSlozkyStav& slozky = CBoCasovyStav::GetSlozkyStav();
+    CAoPopisSlozka popis;
+    ASSERT_TRUE(slozky.FindPopis(kPlat, popis));
+    // Social insurance (0x08) and the average (0x20), not health insurance (0x10); class 4.
+    popis.danzapocet = 0x08 | 0x20 | 4;
+    popis.rozp_kapitola = QStringLiteral("313");
+    popis.rozp_kompetent = QStringLiteral("K3");
+    popis.rozp_paragraf = QStringLiteral("3113");
+    popis.rozp_podpoloz = QStringLiteral("0");
+    popis.rozp_polozka = QStringLiteral("5011");
+    popis.rozp_ucelzdroj = QStringLiteral("U2");
+    popis.rozp_zazpoloz = QStringLiteral("Z1");
+    popis.rozp_akce = QStringLiteral("A4");
+    slozky.SetPopis(kPlat, popis);
+    CAoArgNavesti a;
+    a.stroj = &s;
+    a.pomerMes = s.GetPracMes()->FindPomer(2);
+    a.mzda = plat;
+    const std::vector<std::pair<qint32, QString>> ocekavano = {
+        {13014, QStringLiteral("ano")},  {13015, QStringLiteral("ne")},
+        {13017, QStringLiteral("ano")},  {13016, QStringLiteral("Zvl. sazba")},
+        {13064, QStringLiteral("313")},  {13065, QStringLiteral("3113")},
+        {13066, QStringLiteral("5011")}, {13067, QStringLiteral("0")},
+        {13068, QStringLiteral("Z1")},   {13069, QStringLiteral("U2")},
+        {13070, QStringLiteral("K3")},   {13071, QStringLiteral("A4")}};
+    for (const auto& [id, text] : ocekavano)
+        EXPECT_TRUE(hodnota(id, a) == CAoHodnotaNavesti(text)) << id;
+    // The classes by their texts; 3 has none.
+    for (const auto& [trida, text] :
+         std::vector<std::pair<quint8, QString>>{{0, QStringLiteral("Nedanit")},
+                                                 {1, QStringLiteral("Zakl. sazba")},
+                                                 {2, QStringLiteral("Roční sazba")},
+                                                 {6, QStringLiteral("Zvl.saz.sup.")}}) {
+        popis.danzapocet = trida;
+        slozky.SetPopis(kPlat, popis);
+        EXPECT_TRUE(hodnota(13016, a) == CAoHodnotaNavesti(text)) << int(trida);
+    }
+    popis.danzapocet = 3;
+    slozky.SetPopis(kPlat, popis);
+    EXPECT_TRUE(hodnota(13016, a) == CAoHodnotaNavesti());
+    // A code the catalogue does not have.
+    CBoMzdaS neznama = *plat;
+    neznama.kod = 1995;
+    ASSERT_FALSE(slozky.FindPopis(1995, popis));
+    a.mzda = &neznama;
+    EXPECT_TRUE(hodnota(13064, a) == CAoHodnotaNavesti(QString()));
+    EXPECT_TRUE(hodnota(13066, a) == CAoHodnotaNavesti(QString()));
+    EXPECT_TRUE(hodnota(13067, a) == CAoHodnotaNavesti());
+    EXPECT_TRUE(hodnota(13071, a) == CAoHodnotaNavesti());
 }
 
 // The dispatchers called directly: without an engine the employee family says so in a text,
