@@ -5,8 +5,11 @@
 #include "common/CAoBankSpojeni.h"
 #include "common/CAoDanRok.h"
 #include "common/CAoObdobi.h"
+#include "common/CAoPerson.h"
+#include "common/CAoPojistitelS.h"
 #include "common/CAoPracovnik.h"
 #include "common/CBoSrazkaS.h"
+#include "common/Datum.h"
 #include "common/Psc.h"
 #include "db/CDaoZulpasData.h"
 #include "payroll/core/CBoCasovyStav.h"
@@ -19,7 +22,36 @@
 #include "reports/CBoUzivNavesti.h"
 #include "reports/variables/SlozkaValue.h"
 
+#include <list>
+#include <utility>
+
 namespace {
+
+// The validity of the disability decision that holds at the end of the month: the records of
+// kind 2 that began before its last day, a later one replacing an open-ended one, else the one
+// that lasts the longest.
+std::pair<COleDateTime, COleDateTime> rozhodnutiOzp(const std::list<CAoPojistitelS>& zaznamy,
+                                                    const CAoObdobi& obdobi)
+{
+    const COleDateTime posledni =
+        InitDatum(obdobi.rok, obdobi.mesic, quint16(GetPocetDnuMesice(obdobi.rok, obdobi.mesic)));
+    COleDateTime od = InitDatumNull();
+    COleDateTime do_ = InitDatumNull();
+    for (const CAoPojistitelS& z : zaznamy) {
+        if (z.druh_cssz != 2)
+            continue;
+        if (z.plati_od.IsValidDate() && !IsDatumLessDo(z.plati_od, posledni))
+            continue;
+        const bool vzit = !do_.IsValidDate()          ? true
+                          : !z.plati_do.IsValidDate() ? do_ < posledni
+                                                      : do_ < z.plati_do;
+        if (vzit) {
+            od = z.plati_od;
+            do_ = z.plati_do;
+        }
+    }
+    return {od, do_};
+}
 
 // The results by component code, each also as its negative (summed through the report's
 // item filter).
@@ -239,6 +271,30 @@ bool CBoUzivNavesti::GetHodnotaPracovnikUziv(CAoHodnotaNavesti& v, qint32 id,
     case 12180:
         v = p.ppracovnik_id;
         return true;
+    case 12213:
+        v = stroj.m_person.osd_jkov;
+        return true;
+    case 12353:
+        v = stroj.m_person.osd_telefon1;
+        return true;
+    case 12354:
+        v = stroj.m_person.osd_telefon2;
+        return true;
+    case 12355:
+        v = CAoPerson::FormatTypTelefonu(stroj.m_person.osd_telefon1_typ);
+        return true;
+    case 12356:
+        v = CAoPerson::FormatTypTelefonu(stroj.m_person.osd_telefon2_typ);
+        return true;
+    case 12233:
+        v = stroj.m_person.osd_vojak;
+        return true;
+    case 13147:
+    case 13148: {
+        const auto [od, do_] = rozhodnutiOzp(stroj.m_pojistitele, GetObdobi());
+        v = id == 13147 ? od : do_;
+        return true;
+    }
     case 12013:
         v = qint32(p.vychov_deti);
         return true;
@@ -297,7 +353,10 @@ bool CBoUzivNavesti::GetHodnotaPracovnikUziv(CAoHodnotaNavesti& v, qint32 id,
     case 12531:
     case 12212:
     case 12012:
-    case 12015: {
+    case 12015:
+    case 12009:
+    case 12132:
+    case 12010: {
         CDaoZulpasData* data = GetKontext().GetData();
         const qint32 firma = GetKontext().GetFirmaId();
         QString text;
@@ -321,6 +380,13 @@ bool CBoUzivNavesti::GetHodnotaPracovnikUziv(CAoHodnotaNavesti& v, qint32 id,
                 break;
             case 12012:
                 text = data->GetUzivCiselnikZkratka(firma, quint16(p.zpsst_kod));
+                break;
+            case 12009:
+            case 12132:
+                text = data->GetUzivCiselnikZkratka(firma, stroj.m_person.osd_vzdel_kod);
+                break;
+            case 12010:
+                text = data->GetUzivCiselnikZkratka(firma, stroj.m_person.osd_oborv_kod);
                 break;
             default:
                 text = data->GetUzivCiselnikZkratka(firma, quint16(p.duchod_kod));

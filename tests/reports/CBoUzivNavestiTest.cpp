@@ -5,6 +5,8 @@
 #include "reports/CBoUzivNavesti.h"
 
 #include "../payroll/engine/CelyMesicFixture.h"
+#include "common/CAoPerson.h"
+#include "common/CAoPojistitelS.h"
 #include "common/CAoUSestNavesti.h"
 #include "common/CAoUzivCiselnik.h"
 #include "db/CDaoUtvarHodnoty.h"
@@ -1456,6 +1458,70 @@ TEST_F(CBoUzivNavestiTest, AWorkInjuryOfMoreThanThreeDaysGoesOnIntoTheNextMonth)
         m_stav->ResetObdobi();
         s.ClosePracovnik();
     }
+}
+
+// The person data of the employee: education by the code lists' short names, the JKOV text,
+// phones with their kinds (kind 8 has no text), the soldier flag; and the validity of the
+// disability decision at the end of March 2009: of the kind-2 records 1.1.2005-31.12.2006 and
+// 1.1.2007 (open), the later, open one; a record beginning after March does not count.
+TEST_F(CBoUzivNavestiTest, PersonDataAndTheDisabilityDecision)
+{
+    CBoCasovyStav::GetSlozkyStav().AddVestaveneRozlozeni();
+    CDaoZulpasData& data = *CBoCasovyStav::GetData();
+    const qint32 firma = CBoCasovyStav::GetFirmaId();
+    data.InsertUzivCiselnik(firma, 20, 3, QStringLiteral("Vysokoškolské"), QStringLiteral("V;7"),
+                            {}, 0);
+    data.InsertUzivCiselnik(firma, 21, 4, QStringLiteral("Ekonomie"), QStringLiteral("62;x"), {},
+                            0);
+    const auto rozhodnuti = [](qint16 druh, const COleDateTime& od, const COleDateTime& do_) {
+        CAoPojistitelS r;
+        r.druh_cssz = druh;
+        r.plati_od = od;
+        r.plati_do = do_;
+        return r;
+    };
+    CBoMzdyStroj& s = spocitej(3, 2009, {Pomer{}}, [&](CBoMzdyStroj& stroj) {
+        CAoPerson& o = stroj.m_person;
+        o.osd_vzdel_kod = CAoUzivCiselnik::MakeKod(20, 3);
+        o.osd_oborv_kod = CAoUzivCiselnik::MakeKod(21, 4);
+        o.osd_jkov = QStringLiteral("7645T");
+        o.osd_telefon1 = QStringLiteral("222 111 000");
+        o.osd_telefon1_typ = 3;
+        o.osd_telefon2 = QStringLiteral("602 000 111");
+        o.osd_telefon2_typ = 8;
+        o.osd_vojak = 1;
+    });
+    // The decisions as the engine holds them (not stored).
+    s.m_pojistitele = {rozhodnuti(2, InitDatum(2005, 1, 1), InitDatum(2006, 12, 31)),
+                       rozhodnuti(2, InitDatum(2007, 1, 1), InitDatumNull()),
+                       rozhodnuti(1, InitDatum(2008, 1, 1), InitDatum(2010, 12, 31)),
+                       rozhodnuti(2, InitDatum(2009, 4, 1), InitDatum(2011, 12, 31))};
+    CAoArgNavesti a;
+    a.stroj = &s;
+    const std::pair<qint32, CAoHodnotaNavesti> pripady[] = {
+        {12009, QStringLiteral("V")},
+        {12132, QStringLiteral("V")},
+        {12010, QStringLiteral("62")},
+        {12213, QStringLiteral("7645T")},
+        {12353, QStringLiteral("222 111 000")},
+        {12354, QStringLiteral("602 000 111")},
+        {12355, QStringLiteral("Osobní mobilní telefon")},
+        {12356, QString()},
+        {12233, quint8(1)},
+        {13147, InitDatum(2007, 1, 1)},
+    };
+    for (const auto& [id, ocekavano] : pripady) {
+        SCOPED_TRACE(id);
+        const CAoHodnotaNavesti v = m_navesti.GetHodnotaPracovnik(id, a);
+        EXPECT_TRUE(v == ocekavano) << v.ToVariant().toString().toStdString();
+    }
+    EXPECT_FALSE(m_navesti.GetHodnotaPracovnik(13148, a).ToVariant().toDate().isValid());
+    // With only the first record the decision is that one's, to its end.
+    s.m_pojistitele.resize(1);
+    EXPECT_TRUE(m_navesti.GetHodnotaPracovnik(13147, a) ==
+                CAoHodnotaNavesti(InitDatum(2005, 1, 1)));
+    EXPECT_TRUE(m_navesti.GetHodnotaPracovnik(13148, a) ==
+                CAoHodnotaNavesti(InitDatum(2006, 12, 31)));
 }
 
 // The salary survey's codes of one relation in March 2009. Relation 1 (since 1 January 2005,
