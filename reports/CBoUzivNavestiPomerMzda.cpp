@@ -25,6 +25,7 @@
 #include "reports/variables/SlozkaValue.h"
 #include "reports/variables/UcastPojisteni.h"
 
+#include <algorithm>
 #include <array>
 #include <initializer_list>
 #include <map>
@@ -240,6 +241,14 @@ bool CBoUzivNavesti::GetHodnotaPomerSoucetMzda(CAoHodnotaNavesti& v, qint32 id,
     }
     case 12432:
         return cislo(castka(7100) + castka(7127));
+    case 12078: {
+        // The average hourly earnings of the current month's relation month, whichever month
+        // the report reads; never below 0.
+        CBoPomerMes* aktualni = stroj.m_mesic.FindPomer(pomer.cislo_pp);
+        const CBoMzdaS* prumer =
+            aktualni ? aktualni->FindMzdaPlat(false, nullptr, obdobi, false) : nullptr;
+        return cislo(prumer ? std::max<qint32>(prumer->hodnota, 0) : 0);
+    }
     case 12320: {
         // Mask 32 of the wage items of codes 1200 to 1399.
         qint32 suma = 0;

@@ -103,11 +103,34 @@ struct CastAdresy
 };
 
 constexpr CastAdresy kCastiAdresy[] = {
-    {12142, 12220, 12241, 0}, {12143, 12221, 12242, 1}, {12144, 12222, 12243, 2},
-    {12145, 12223, 12244, 3}, {12280, 12281, 12282, 4}, {12146, 12224, 12245, 5},
-    {12147, 12225, 12246, 6}, {12148, 12226, 12247, 7}, {12007, 12227, 12248, 8},
-    {12211, 12228, 12249, 9},
+    {12142, 12220, 12241, 0}, {12143, 12221, 12242, 1},  {12144, 12222, 12243, 2},
+    {12145, 12223, 12244, 3}, {12280, 12281, 12282, 4},  {12146, 12224, 12245, 5},
+    {12147, 12225, 12246, 6}, {12148, 12226, 12247, 7},  {12007, 12227, 12248, 8},
+    {12211, 12228, 12249, 9}, {12581, 12229, 12250, 10},
 };
+
+// The country of an address: the first of the code-list item's short name and its second and
+// third parts that is left when leading blanks and digits and trailing blanks are taken away;
+// the empty value when none is.
+CAoHodnotaNavesti textStatu(CDaoZulpasData* data, qint32 firma, quint16 stat)
+{
+    if (!data)
+        return {};
+    for (const QString& cast :
+         {data->GetUzivCiselnikZkratka(firma, stat), data->GetUzivCiselnikCast(firma, stat, 1),
+          data->GetUzivCiselnikCast(firma, stat, 2)}) {
+        qsizetype zacatek = 0;
+        while (zacatek < cast.size() &&
+               (cast.at(zacatek) == QLatin1Char(' ') || cast.at(zacatek).isDigit()))
+            ++zacatek;
+        qsizetype konec = cast.size();
+        while (konec > zacatek && cast.at(konec - 1) == QLatin1Char(' '))
+            --konec;
+        if (konec > zacatek)
+            return cast.mid(zacatek, konec - zacatek);
+    }
+    return {};
+}
 
 QString castAdresy(const CAoAdresa& a, int cast)
 {
@@ -213,7 +236,9 @@ bool CBoUzivNavesti::GetHodnotaPracovnikUziv(CAoHodnotaNavesti& v, qint32 id,
             adresa = stroj.GetAdresaOrg(cil);
         }
         if (adresa)
-            v = castAdresy(*adresa, c.cast);
+            v = c.cast == 10
+                    ? textStatu(GetKontext().GetData(), GetKontext().GetFirmaId(), adresa->stat_kod)
+                    : CAoHodnotaNavesti(castAdresy(*adresa, c.cast));
         return true;
     }
     if (id == 12240) {

@@ -296,6 +296,36 @@ TEST_F(CBoUzivNavestiTest, TariffDateOfARelation)
 
 // The parts of the permanent address, entered through the engine with the employee; without a
 // second address, and with the pay in cash, their variables have no value (not an empty text).
+// The country of the permanent address: the short name without its leading code ("203 CZE"
+// gives "CZE"); a short name of digits only falls through to the item's second part.
+TEST_F(CBoUzivNavestiTest, CountryOfThePermanentAddress)
+{
+    CBoCasovyStav::GetSlozkyStav().AddVestaveneRozlozeni();
+    CDaoZulpasData& data = *CBoCasovyStav::GetData();
+    const qint32 firma = CBoCasovyStav::GetFirmaId();
+    data.InsertUzivCiselnik(firma, 2, 7, QStringLiteral("Česko"), QStringLiteral(" 203 CZE ;x"), {},
+                            0);
+    data.InsertUzivCiselnik(firma, 2, 8, QStringLiteral("Slovensko"),
+                            QStringLiteral("703;Slovensko ;SVK"), {}, 0);
+    quint16 stat = CAoUzivCiselnik::MakeKod(2, 7);
+    CBoMzdyStroj& s = spocitej(3, 2009, {Pomer{}}, [&stat](CBoMzdyStroj& stroj) {
+        qint32 id = 0;
+        EXPECT_EQ(stroj.AddAdresa(id, stat, QStringLiteral("Praha"), QString(), 15, 1,
+                                  QStringLiteral("Dlouhá"), 7, QLatin1Char('a'),
+                                  QStringLiteral("11000"), QStringLiteral("Praha 1"), true, false),
+                  0);
+    });
+    CAoArgNavesti a;
+    a.stroj = &s;
+    EXPECT_TRUE(hodnota(12581, a) == CAoHodnotaNavesti(QStringLiteral("CZE")));
+    s.FindAdresaTrvalaPos()->stat_kod = CAoUzivCiselnik::MakeKod(2, 8);
+    EXPECT_TRUE(hodnota(12581, a) == CAoHodnotaNavesti(QStringLiteral("Slovensko")));
+    // Nothing of the item is left: no value.
+    data.InsertUzivCiselnik(firma, 2, 9, QStringLiteral("?"), QStringLiteral("12; ;3"), {}, 0);
+    s.FindAdresaTrvalaPos()->stat_kod = CAoUzivCiselnik::MakeKod(2, 9);
+    EXPECT_TRUE(hodnota(12581, a) == CAoHodnotaNavesti());
+}
+
 TEST_F(CBoUzivNavestiTest, PermanentAddressParts)
 {
     CBoCasovyStav::GetSlozkyStav().AddVestaveneRozlozeni();
@@ -631,6 +661,23 @@ TEST_F(CBoUzivNavestiTest, WorkingTimeAndHeadcountsOfRelations)
                    {12427, qint32(1000)},
                    {12082, qint32(2)},
                    {12136, qint32(1)}});
+}
+
+// The average hourly earnings for labour-law purposes: the stored average item (6002) of the
+// current month's relation month; a relation without one gives 0, a negative average 0.
+TEST_F(CBoUzivNavestiTest, AverageHourlyEarningsOfTheRelation)
+{
+    CBoCasovyStav::GetSlozkyStav().AddVestaveneRozlozeni();
+    Pomer druhy;
+    druhy.cislo = 2;
+    druhy.mzda = 10000;
+    CBoMzdyStroj& s = spocitej(3, 2009, {Pomer{}, druhy}, [](CBoMzdyStroj& stroj) {
+        stroj.m_mesic.FindPomer(1)->AddPolozka(celyPolozka(6002, 12550, 0, 0x0002));
+    });
+    porovnejPomer(m_navesti, m_katalog, s, 1, {{12078, qint32(12550)}});
+    porovnejPomer(m_navesti, m_katalog, s, 2, {{12078, qint32(0)}});
+    s.m_mesic.FindPomer(2)->AddPolozka(celyPolozka(6002, -300, 0, 0x0002));
+    porovnejPomer(m_navesti, m_katalog, s, 2, {{12078, qint32(0)}});
 }
 
 // April 2009 has Easter Monday (13 April) among its 22 weekdays (the firm's holidays of the
