@@ -162,6 +162,32 @@ qint32 CBoUzivNavesti::GetSazbaStatPomer(int n, const CBoPomerMes& pomerMes) con
     return 0;
 }
 
+QString CBoUzivNavesti::GetTextStatPomer(quint32 maska, const CBoPomerMes& pomerMes) const
+{
+    const CBoSlozkyStav& slozky = GetKontext().GetSlozkyStav();
+    const auto plati = [&](const CBoMzdaS& p) {
+        return (slozky.GetInfStatist(p.kod) & maska) != 0;
+    };
+    for (const std::list<CBoMzdaS>* polozky : {&pomerMes.m_mzdy, &pomerMes.m_polozky})
+        for (const CBoMzdaS& p : *polozky)
+            if (plati(p))
+                return slozky.GetMnemo(p.kod);
+    for (const CBoNeprS& p : pomerMes.m_neprit)
+        if (plati(p))
+            return slozky.GetMnemo(p.kod);
+    return {};
+}
+
+QString CBoUzivNavesti::GetTextStatNPomer(int n, const CBoPomerMes& pomerMes) const
+{
+    const CBoSlozkyStav& slozky = GetKontext().GetSlozkyStav();
+    int pocet = 0;
+    for (const CBoMzdaS& p : pomerMes.m_mzdy)
+        if ((slozky.GetInfStatist(p.kod) & 8) != 0 && ++pocet == n)
+            return slozky.GetMnemo(p.kod);
+    return {};
+}
+
 bool CBoUzivNavesti::GetHodnotaPomerSoucetMzda(CAoHodnotaNavesti& v, qint32 id,
                                                const CAoArgNavesti& a,
                                                std::list<CAoPracPomerS>::iterator pos,

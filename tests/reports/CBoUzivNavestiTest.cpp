@@ -1571,6 +1571,63 @@ TEST_F(CBoUzivNavestiTest, PersonDataAndTheDisabilityDecision)
                 CAoHodnotaNavesti(InitDatum(2006, 12, 31)));
 }
 
+// The master data of relation 1 in March 2009 by the firm's code lists: its kind "0" (written
+// "9" by the survey's variable), duration, qualification, start, end, activity and wage law
+// (kind 2: state administration); the management flag (0x20), the status code 12 and the
+// tariff raise; without a health-insurer registration the insurer's code has no value.
+TEST_F(CBoUzivNavestiTest, MasterDataOfARelation)
+{
+    CBoCasovyStav::GetSlozkyStav().AddVestaveneRozlozeni();
+    CDaoZulpasData& data = *CBoCasovyStav::GetData();
+    const qint32 firma = CBoCasovyStav::GetFirmaId();
+    const auto polozka = [&](quint8 seznam, quint8 cislo, const char* text) {
+        data.InsertUzivCiselnik(firma, seznam, cislo, QStringLiteral("položka"),
+                                QString::fromUtf8(text), {}, 0);
+        return CAoUzivCiselnik::MakeKod(seznam, cislo);
+    };
+    const quint16 druh = polozka(9, 3, "0;x");
+    const quint16 doba = polozka(10, 1, "2;neurčitá");
+    const quint16 kvalif = polozka(11, 4, "Q4");
+    const quint16 nastup = polozka(13, 1, "N1");
+    const quint16 konec = polozka(14, 2, "K2");
+    const quint16 cinnost = polozka(15, 5, "C5");
+    const quint16 zakon = quint16(CAoUzivCiselnik::MakeKod(16, 2));
+    data.InsertUzivCiselnik(firma, 16, 2, QStringLiteral("zákon"), QStringLiteral("Z2"), {}, 0);
+    CBoMzdyStroj& s = spocitej(3, 2009, {Pomer{}}, [&](CBoMzdyStroj& stroj) {
+        CAoPracPomerS& p = stroj.m_pomery.front();
+        p.pprac_kod = druh;
+        p.tdoba_kod = doba;
+        p.kvalif_kod = kvalif;
+        p.nastup_kod = nastup;
+        p.konec_kod = konec;
+        p.prcin_kod = cinnost;
+        p.plzak_kod = zakon;
+        p.icse = 12;
+        p.zapoc_trvale |= 0x20;
+        p.tarzv_kod = 1;
+    });
+    porovnejPomer(m_navesti, m_katalog, s, 1,
+                  {{12151, QStringLiteral("0")},
+                   {12022, QStringLiteral("9")},
+                   {12152, QStringLiteral("2")},
+                   {12023, QStringLiteral("2")},
+                   {12153, QStringLiteral("Q4")},
+                   {12154, QStringLiteral("N1")},
+                   {12656, QStringLiteral("K2")},
+                   {12027, QStringLiteral("K2")},
+                   {12324, QStringLiteral("C5")},
+                   {12397, QStringLiteral("Z2")},
+                   {12020, qint32(1)},
+                   {12021, qint32(1)},
+                   {12347, QStringLiteral("A")},
+                   {12352, QStringLiteral("0012")},
+                   {12178, qint32(1)},
+                   {12028, QStringLiteral("0")},
+                   {12190, QStringLiteral("0")},
+                   {12135, QString()},
+                   {12439, CAoHodnotaNavesti()}});
+}
+
 // The salary survey's codes of one relation in March 2009. Relation 1 (since 1 January 2005,
 // open-ended) carries its own status code 31, a salary class 7 grade 3 without tariff items,
 // state administration (relation kind 2) and item 6002 of 125 Kč; relation 2 (half time, 240
