@@ -351,13 +351,17 @@ QString ExportovatNavestiUziv(QWidget* okno, const QString& archiv, qint16 kod,
 
 int ImportovatNavestiUziv(QWidget* okno, const QString& cesta, bool prepsat)
 {
-    CBoNavestiUzivImport import(
-        [okno] { return navAnoNe(okno, platform::tr(kNavOtazkaAutomaticky)); });
+    // The clerk chooses the automatic assignment before the records are applied, so that the
+    // question does not stand over the progress window.
+    bool automaticky = false;
+    CBoNavestiUzivImport import([&automaticky] { return automaticky; });
     // Every line is checked before the clerk is asked anything: a faulty line, named in the
     // log, takes nothing of the file.
     NavestiKontrolaVet kontrola(import);
     SeznamImportVysledek vysledek = ImportovatSeznam(cesta, kontrola, true);
     if (vysledek.stav == SeznamImportVysledek::kHotovo) {
+        if (vysledek.vety > 0)
+            automaticky = navAnoNe(okno, platform::tr(kNavOtazkaAutomaticky));
         import.SetVolba(VolbaNavestiUziv(okno, import));
         // One step per record read, each named in the window.
         CZulpasProgDlg prubeh(kNavPrubehTitul, CBoCasovyStav::GetCasovyStav()->GetFirmaNazev());
