@@ -64,6 +64,17 @@ protected:
         return m_navesti.GetHodnota(polozka, a);
     }
 
+    // The employee family's values of the ids, asked of it directly, each against its own.
+    void porovnejPracovnika(const CAoArgNavesti& a,
+                            std::initializer_list<std::pair<qint32, CAoHodnotaNavesti>> pripady)
+    {
+        for (const auto& [id, ocekavano] : pripady) {
+            SCOPED_TRACE(id);
+            const CAoHodnotaNavesti v = m_navesti.GetHodnotaPracovnik(id, a);
+            EXPECT_TRUE(v == ocekavano) << v.ToVariant().toString().toStdString();
+        }
+    }
+
     CAoUSestNavesti m_katalog;
     CBoUzivNavesti m_navesti;
 };
@@ -365,16 +376,9 @@ TEST_F(CBoUzivNavestiTest, PermanentAddressParts)
     }
     // The parts of the resident's address fall back to the permanent address (variables the
     // catalogue does not offer, asked of the employee family directly).
-    const std::pair<qint32, CAoHodnotaNavesti> rezident[] = {
-        {12649, QStringLiteral("Dlouhá")},
-        {12650, QStringLiteral("15")},
-        {12651, QStringLiteral("110 00")},
-    };
-    for (const auto& [id, ocekavano] : rezident) {
-        SCOPED_TRACE(id);
-        const CAoHodnotaNavesti v = m_navesti.GetHodnotaPracovnik(id, a);
-        EXPECT_TRUE(v == ocekavano) << v.ToVariant().toString().toStdString();
-    }
+    porovnejPracovnika(a, {{12649, QStringLiteral("Dlouhá")},
+                           {12650, QStringLiteral("15")},
+                           {12651, QStringLiteral("110 00")}});
 }
 
 // The headcount forms of the results by code: the relation's own result while it counts in
@@ -1545,23 +1549,16 @@ TEST_F(CBoUzivNavestiTest, PersonDataAndTheDisabilityDecision)
                        rozhodnuti(2, InitDatum(2009, 4, 1), InitDatum(2011, 12, 31))};
     CAoArgNavesti a;
     a.stroj = &s;
-    const std::pair<qint32, CAoHodnotaNavesti> pripady[] = {
-        {12009, QStringLiteral("V")},
-        {12132, QStringLiteral("V")},
-        {12010, QStringLiteral("62")},
-        {12213, QStringLiteral("7645T")},
-        {12353, QStringLiteral("222 111 000")},
-        {12354, QStringLiteral("602 000 111")},
-        {12355, QStringLiteral("Osobní mobilní telefon")},
-        {12356, QString()},
-        {12233, quint8(1)},
-        {13147, InitDatum(2007, 1, 1)},
-    };
-    for (const auto& [id, ocekavano] : pripady) {
-        SCOPED_TRACE(id);
-        const CAoHodnotaNavesti v = m_navesti.GetHodnotaPracovnik(id, a);
-        EXPECT_TRUE(v == ocekavano) << v.ToVariant().toString().toStdString();
-    }
+    porovnejPracovnika(a, {{12009, QStringLiteral("V")},
+                           {12132, QStringLiteral("V")},
+                           {12010, QStringLiteral("62")},
+                           {12213, QStringLiteral("7645T")},
+                           {12353, QStringLiteral("222 111 000")},
+                           {12354, QStringLiteral("602 000 111")},
+                           {12355, QStringLiteral("Osobní mobilní telefon")},
+                           {12356, QString()},
+                           {12233, quint8(1)},
+                           {13147, InitDatum(2007, 1, 1)}});
     EXPECT_FALSE(m_navesti.GetHodnotaPracovnik(13148, a).ToVariant().toDate().isValid());
     // With only the first record the decision is that one's, to its end.
     s.m_pojistitele.resize(1);
