@@ -374,7 +374,7 @@ bool CBoUzivNavesti::GetHodnotaPomerUziv(CAoHodnotaNavesti& v, qint32 id, const 
             v = data->GetZdrojText(qint32(zdroj));
             break;
         case 12156:
-            v = data->GetDivizeText(data->GetDivizeIdProStred(stred));
+            v = data->LookupDivizeText(data->LookupStredDivizeId(stred));
             break;
         case 12157:
             v = data->GetCinnostText(cinnost);
