@@ -226,6 +226,7 @@ void CZulpas40Main::buildMenus()
     menuBar()->clear();
     m_akce.clear();
     m_menus.clear();
+    m_podmenu.clear();
     for (const CZulpasMenu& popis : m_doc->GetMenu()) {
         QMenu* menu = menuBar()->addMenu(popis.nazev);
         m_menus.append(menu);
@@ -239,6 +240,7 @@ void CZulpas40Main::buildMenus()
                     cil = menu->addMenu(polozka.podmenu);
                     connect(cil, &QMenu::aboutToShow, this, &CZulpas40Main::UpdateCommandStates);
                     podmenu.insert(polozka.podmenu, cil);
+                    m_podmenu.insert(cil, polozka.prikaz);
                 }
             }
             if (polozka.prikaz == 0) {
@@ -482,6 +484,12 @@ void CZulpas40Main::UpdateCommandStates()
             it.value()->setChecked(sestavy->IsCommandChecked(it.key()));
         else if (it.value()->isCheckable())
             it.value()->setChecked(m_doc->IsCommandChecked(it.key()));
+    }
+    // A report screen decides on the submenus of its creation commands as a whole.
+    const auto* sestavy = dynamic_cast<const CUiVSestavView*>(m_view.data());
+    for (auto it = m_podmenu.cbegin(); it != m_podmenu.cend(); ++it) {
+        const int stav = sestavy ? sestavy->GetPodmenuState(it.value()) : -1;
+        it.key()->menuAction()->setEnabled(stav != 0);
     }
 }
 

@@ -120,6 +120,8 @@ private:
     QHash<int, QAction*> m_akce;
     QHash<int, QString> m_texty;
     QList<QMenu*> m_menus;
+    // The submenus of the menus, each with its first command (which decides on it).
+    QHash<QMenu*, int> m_podmenu;
     std::function<void()> m_loginHook;
     std::function<bool(const QString&)> m_question;
     std::function<void()> m_closeHook;

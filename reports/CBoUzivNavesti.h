@@ -133,6 +133,12 @@ public:
     // The rate in whole crowns of the n-th wage item (from 1) of the relation month whose
     // component has statistics bit 8; 0 when there are fewer.
     qint32 GetSazbaStatPomer(int n, const CBoPomerMes& pomerMes) const;
+    // The mnemonic code of the first item of the relation month (wage items, other items,
+    // absences) whose component's statistics mask shares a bit with `maska`; empty when none.
+    QString GetTextStatPomer(quint32 maska, const CBoPomerMes& pomerMes) const;
+    // The mnemonic code of the n-th wage item (from 1) of the relation month whose component
+    // has statistics bit 8; empty when there are fewer.
+    QString GetTextStatNPomer(int n, const CBoPomerMes& pomerMes) const;
     // One item's value of the field mask under the correction selector.
     static qint32 GetHodnotaPolozky(quint32 maska, const CBoMzdaS& polozka, quint16 oprava);
     static double GetHodnotaPolozkyDes(quint32 maska, const CBoMzdaS& polozka);

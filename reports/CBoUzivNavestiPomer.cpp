@@ -1,20 +1,29 @@
 // The report variables of one employment relation (its attributes and its summable results by
 // component code) and of one wage item.
 
+#include "common/CAoHlaseniZPS.h"
 #include "common/CAoObdobi.h"
+#include "common/CAoOrganizace.h"
 #include "common/CAoPracPomerS.h"
 #include "common/CBoMzdaS.h"
 #include "common/CBoNeprS.h"
 #include "common/Datum.h"
 #include "common/Money.h"
+#include "db/CDaoZulpasData.h"
+#include "payroll/base/CAoPopisSlozka.h"
 #include "payroll/core/CBoCasovyStav.h"
 #include "payroll/core/CBoMesicKontext.h"
 #include "payroll/core/CBoMzdyStroj.h"
 #include "payroll/core/CBoPomerMes.h"
+#include "payroll/core/CBoPracMes.h"
 #include "payroll/core/CBoSlozkyStav.h"
+#include "platform/StringTable.h"
 #include "reports/CBoUzivNavesti.h"
+#include "reports/variables/DataMesice.h"
 #include "reports/variables/EvidencniStav.h"
+#include "reports/variables/NepritomnostiPomeru.h"
 #include "reports/variables/SlozkaValue.h"
+#include "reports/variables/StatKodyPomeru.h"
 
 namespace {
 
@@ -28,6 +37,56 @@ qint32 jednotky(const CBoSlozkyStav& slozky, quint16 kod, qint32 hodnota)
     if (slozky.GetDruhPole(vypocet, 0x8000) != 0)
         return hodnota * 100;
     return 0;
+}
+
+// "ano" or "ne", as a component's setting reads.
+QString anoNe(bool ano)
+{
+    return platform::tr(ano ? 5875 : 5876);
+}
+
+// The text of a component's tax class; empty for the classes that have none (3, 5 and 7).
+QString textDanTridy(quint8 trida)
+{
+    switch (trida) {
+    case 0:
+        return platform::tr(5880); // "Nedanit"
+    case 1:
+        return platform::tr(5879); // "Zakl. sazba"
+    case 2:
+        return platform::tr(5878); // "Roční sazba"
+    case 4:
+        return platform::tr(5877); // "Zvl. sazba"
+    case 6:
+        return platform::tr(5881); // "Zvl.saz.sup."
+    default:
+        return {};
+    }
+}
+
+// The budget classification texts of a component's definition by variable, 13064 to 13071.
+const QString* rozpocetText(const CAoPopisSlozka& popis, qint32 id)
+{
+    switch (id) {
+    case 13064:
+        return &popis.rozp_kapitola;
+    case 13065:
+        return &popis.rozp_paragraf;
+    case 13066:
+        return &popis.rozp_polozka;
+    case 13067:
+        return &popis.rozp_podpoloz;
+    case 13068:
+        return &popis.rozp_zazpoloz;
+    case 13069:
+        return &popis.rozp_ucelzdroj;
+    case 13070:
+        return &popis.rozp_kompetent;
+    case 13071:
+        return &popis.rozp_akce;
+    default:
+        return nullptr;
+    }
 }
 
 // The relation's own results by code: the plain form of the id, also for the headcount forms
@@ -231,6 +290,134 @@ bool CBoUzivNavesti::GetHodnotaPomerUziv(CAoHodnotaNavesti& v, qint32 id, const 
     case 12128:
         v = pomer->GetPompopis();
         return true;
+    case 12151:
+    case 12022:
+    case 12152:
+    case 12023:
+    case 12153:
+    case 12154:
+    case 12656:
+    case 12027:
+    case 12324:
+    case 12397: {
+        // The short name of the relation's code-list item; the survey's kind and duration
+        // write "9" for "0".
+        const quint16 kod = id == 12151 || id == 12022   ? pomer->GetPpracKod()
+                            : id == 12152 || id == 12023 ? pomer->GetTdobaKod()
+                            : id == 12153                ? pomer->GetKvalifKod()
+                            : id == 12154                ? pomer->GetNastupKod()
+                            : id == 12656 || id == 12027 ? pomer->konec_kod
+                            : id == 12324                ? pomer->GetPrcinKod()
+                                                         : pomer->GetPlzakKod();
+        CDaoZulpasData* data = GetKontext().GetData();
+        QString text =
+            data ? data->GetUzivCiselnikZkratka(GetKontext().GetFirmaId(), kod) : QString();
+        if ((id == 12022 || id == 12023) && text == QLatin1String("0"))
+            text = QStringLiteral("9");
+        v = text;
+        return true;
+    }
+    case 12275:
+        v = GetKontext().GetCasovyStav().GetKlasZamNazev(pomer->GetKzam().trimmed());
+        return true;
+    case 12176:
+        v = qint32(pomer->GetDruhKod(GetObdobi()));
+        return true;
+    case 12655:
+        v = pomer->FormatDruh(GetObdobi());
+        return true;
+    case 12352:
+        v = GetKodPostaveni(*pomer, GetObdobi());
+        return true;
+    case 12020: {
+        const quint8 tarif = a.pomerMes->GetTarifKod();
+        v = qint32((pomer->GetPlzakKod() & 0xFF) == 2 || tarif == 25 || tarif == 103 ? 1 : 0);
+        return true;
+    }
+    case 12021:
+        v = qint32((pomer->GetTarzvKod() & 0xFF) != 0 ? 1 : 0);
+        return true;
+    case 12347:
+        v = (pomer->GetZapocTrvale() & 0x20) ? QStringLiteral("A") : QStringLiteral("N");
+        return true;
+    case 12040:
+        v = GetTextStatPomer(2, *a.pomerMes);
+        return true;
+    case 12043:
+    case 12045:
+    case 12047:
+        v = GetTextStatNPomer((id - 12041) / 2, *a.pomerMes);
+        return true;
+    case 12135:
+    case 12284:
+    case 12156:
+    case 12157:
+    case 12158: {
+        // The cost assignment of the relation's working time in the month the engine computes
+        // (in a past period the month as stored), whatever the list selector.
+        quint32 zdroj = 0;
+        qint32 stred = 0;
+        qint32 cinnost = 0;
+        quint32 zakazka = 0;
+        if (const CBoPracMes* mesic = stroj.GetPracMes(false))
+            mesic->GetPomerUvazekCislo(pomer->cislo_pp, zdroj, stred, cinnost, zakazka);
+        CDaoZulpasData* data = GetKontext().GetData();
+        if (!data) {
+            v = QString();
+            return true;
+        }
+        switch (id) {
+        case 12135:
+            v = data->GetStredText(stred);
+            break;
+        case 12284:
+            v = data->GetZdrojText(qint32(zdroj));
+            break;
+        case 12156:
+            v = data->LookupDivizeText(data->LookupStredDivizeId(stred));
+            break;
+        case 12157:
+            v = data->GetCinnostText(cinnost);
+            break;
+        default:
+            v = data->GetZakazkaText(qint32(zakazka));
+            break;
+        }
+        return true;
+    }
+    case 12178:
+    case 12028:
+    case 12190: {
+        const auto pos = stroj.FindPomer(pomer->cislo_pp);
+        if (!stroj.IsPomerPos(pos))
+            return false;
+        const bool s = GetMesicFlag(a.seznam, m_mesicFlag);
+        if (id == 12178)
+            v = qint32(HasDataPomer(stroj, pos, m_mesicFlag) ? 1 : 0);
+        else
+            v = (id == 12028 ? IsMaterskaDoKonce(stroj, pos, s)
+                             : IsRodicovskaDoKonce(stroj, pos, s))
+                    ? QStringLiteral("1")
+                    : QStringLiteral("0");
+        return true;
+    }
+    case 12439: {
+        // The health insurer the employee was registered with when the relation's month began.
+        const CAoObdobi& obdobi = GetObdobi();
+        COleDateTime den = pomer->GetZdrpzac().IsValidDate() ? pomer->GetZdrpzac() : pomer->praczac;
+        if (den.IsValidDate() && !IsDatumInObdobi(den, obdobi))
+            den = InitDatum(obdobi.rok, obdobi.mesic, 1);
+        const CAoHlaseniZPS* hlaseni = stroj.GetRegistrationAt(den, false);
+        if (!hlaseni)
+            return true;
+        CAoOrganizace pojistovna;
+        CDaoZulpasData* data = GetKontext().GetData();
+        v = data && data->LoadOrganizace(GetKontext().GetFirmaId(), hlaseni->zdravpoj_id,
+                                         &pojistovna) == 1
+                ? pojistovna.ico_kod
+                : QString();
+        return true;
+    }
     case 12017:
         v = pomer->GetKzam().trimmed();
         return true;
@@ -416,6 +603,37 @@ bool CBoUzivNavesti::GetHodnotaMzdaUziv(CAoHodnotaNavesti& v, qint32 id, const C
     case 13013:
         v = QString::number(p.kod);
         return true;
+    case 13014:
+        v = anoNe(slozky.IsDanZapocet08(p.kod));
+        return true;
+    case 13015:
+        v = anoNe(slozky.IsDanZapocet10(p.kod));
+        return true;
+    case 13017:
+        v = anoNe(slozky.IsDanZapocet20(p.kod));
+        return true;
+    case 13016: {
+        const QString text = textDanTridy(slozky.GetDanTrida(p.kod));
+        if (text.isEmpty())
+            return false;
+        v = text;
+        return true;
+    }
+    case 13064:
+    case 13065:
+    case 13066:
+    case 13067:
+    case 13068:
+    case 13069:
+    case 13070:
+    case 13071: {
+        CAoPopisSlozka popis;
+        if (slozky.FindPopis(p.kod, popis))
+            v = *rozpocetText(popis, id);
+        else if (id <= 13066)
+            v = QString();
+        return true;
+    }
     case 13018:
         // Two decimals with a decimal comma, whatever the process locale.
         v = FormatDouble2(slozky.GetSazbaProc(p.kod) / 100.0);

@@ -25,6 +25,7 @@
 #include "reports/variables/SlozkaValue.h"
 #include "reports/variables/UcastPojisteni.h"
 
+#include <algorithm>
 #include <array>
 #include <initializer_list>
 #include <map>
@@ -161,6 +162,32 @@ qint32 CBoUzivNavesti::GetSazbaStatPomer(int n, const CBoPomerMes& pomerMes) con
     return 0;
 }
 
+QString CBoUzivNavesti::GetTextStatPomer(quint32 maska, const CBoPomerMes& pomerMes) const
+{
+    const CBoSlozkyStav& slozky = GetKontext().GetSlozkyStav();
+    const auto plati = [&](const CBoMzdaS& p) {
+        return (slozky.GetInfStatist(p.kod) & maska) != 0;
+    };
+    for (const std::list<CBoMzdaS>* polozky : {&pomerMes.m_mzdy, &pomerMes.m_polozky})
+        for (const CBoMzdaS& p : *polozky)
+            if (plati(p))
+                return slozky.GetMnemo(p.kod);
+    for (const CBoNeprS& p : pomerMes.m_neprit)
+        if (plati(p))
+            return slozky.GetMnemo(p.kod);
+    return {};
+}
+
+QString CBoUzivNavesti::GetTextStatNPomer(int n, const CBoPomerMes& pomerMes) const
+{
+    const CBoSlozkyStav& slozky = GetKontext().GetSlozkyStav();
+    int pocet = 0;
+    for (const CBoMzdaS& p : pomerMes.m_mzdy)
+        if ((slozky.GetInfStatist(p.kod) & 8) != 0 && ++pocet == n)
+            return slozky.GetMnemo(p.kod);
+    return {};
+}
+
 bool CBoUzivNavesti::GetHodnotaPomerSoucetMzda(CAoHodnotaNavesti& v, qint32 id,
                                                const CAoArgNavesti& a,
                                                std::list<CAoPracPomerS>::iterator pos,
@@ -240,6 +267,14 @@ bool CBoUzivNavesti::GetHodnotaPomerSoucetMzda(CAoHodnotaNavesti& v, qint32 id,
     }
     case 12432:
         return cislo(castka(7100) + castka(7127));
+    case 12078: {
+        // The average hourly earnings of the current month's relation month, whichever month
+        // the report reads; never below 0.
+        CBoPomerMes* aktualni = stroj.m_mesic.FindPomer(pomer.cislo_pp);
+        const CBoMzdaS* prumer =
+            aktualni ? aktualni->FindMzdaPlat(false, nullptr, obdobi, false) : nullptr;
+        return cislo(prumer ? std::max<qint32>(prumer->hodnota, 0) : 0);
+    }
     case 12320: {
         // Mask 32 of the wage items of codes 1200 to 1399.
         qint32 suma = 0;

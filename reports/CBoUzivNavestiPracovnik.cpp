@@ -5,8 +5,11 @@
 #include "common/CAoBankSpojeni.h"
 #include "common/CAoDanRok.h"
 #include "common/CAoObdobi.h"
+#include "common/CAoPerson.h"
+#include "common/CAoPojistitelS.h"
 #include "common/CAoPracovnik.h"
 #include "common/CBoSrazkaS.h"
+#include "common/Datum.h"
 #include "common/Psc.h"
 #include "db/CDaoZulpasData.h"
 #include "payroll/core/CBoCasovyStav.h"
@@ -19,7 +22,36 @@
 #include "reports/CBoUzivNavesti.h"
 #include "reports/variables/SlozkaValue.h"
 
+#include <list>
+#include <utility>
+
 namespace {
+
+// The validity of the disability decision that holds at the end of the month: the records of
+// kind 2 that began before its last day, a later one replacing an open-ended one, else the one
+// that lasts the longest.
+std::pair<COleDateTime, COleDateTime> rozhodnutiOzp(const std::list<CAoPojistitelS>& zaznamy,
+                                                    const CAoObdobi& obdobi)
+{
+    const COleDateTime posledni =
+        InitDatum(obdobi.rok, obdobi.mesic, quint16(GetPocetDnuMesice(obdobi.rok, obdobi.mesic)));
+    COleDateTime od = InitDatumNull();
+    COleDateTime do_ = InitDatumNull();
+    for (const CAoPojistitelS& z : zaznamy) {
+        if (z.druh_cssz != 2)
+            continue;
+        if (z.plati_od.IsValidDate() && !IsDatumLessDo(z.plati_od, posledni))
+            continue;
+        const bool vzit = !do_.IsValidDate()          ? true
+                          : !z.plati_do.IsValidDate() ? do_ < posledni
+                                                      : do_ < z.plati_do;
+        if (vzit) {
+            od = z.plati_od;
+            do_ = z.plati_do;
+        }
+    }
+    return {od, do_};
+}
 
 // The results by component code, each also as its negative (summed through the report's
 // item filter).
@@ -71,11 +103,34 @@ struct CastAdresy
 };
 
 constexpr CastAdresy kCastiAdresy[] = {
-    {12142, 12220, 12241, 0}, {12143, 12221, 12242, 1}, {12144, 12222, 12243, 2},
-    {12145, 12223, 12244, 3}, {12280, 12281, 12282, 4}, {12146, 12224, 12245, 5},
-    {12147, 12225, 12246, 6}, {12148, 12226, 12247, 7}, {12007, 12227, 12248, 8},
-    {12211, 12228, 12249, 9},
+    {12142, 12220, 12241, 0}, {12143, 12221, 12242, 1},  {12144, 12222, 12243, 2},
+    {12145, 12223, 12244, 3}, {12280, 12281, 12282, 4},  {12146, 12224, 12245, 5},
+    {12147, 12225, 12246, 6}, {12148, 12226, 12247, 7},  {12007, 12227, 12248, 8},
+    {12211, 12228, 12249, 9}, {12581, 12229, 12250, 10},
 };
+
+// The country of an address: the first of the code-list item's short name and its second and
+// third parts that is left when leading blanks and digits and trailing blanks are taken away;
+// the empty value when none is.
+CAoHodnotaNavesti textStatu(CDaoZulpasData* data, qint32 firma, quint16 stat)
+{
+    if (!data)
+        return {};
+    for (const QString& cast :
+         {data->GetUzivCiselnikZkratka(firma, stat), data->GetUzivCiselnikCast(firma, stat, 1),
+          data->GetUzivCiselnikCast(firma, stat, 2)}) {
+        qsizetype zacatek = 0;
+        while (zacatek < cast.size() &&
+               (cast.at(zacatek) == QLatin1Char(' ') || cast.at(zacatek).isDigit()))
+            ++zacatek;
+        qsizetype konec = cast.size();
+        while (konec > zacatek && cast.at(konec - 1) == QLatin1Char(' '))
+            --konec;
+        if (konec > zacatek)
+            return cast.mid(zacatek, konec - zacatek);
+    }
+    return {};
+}
 
 QString castAdresy(const CAoAdresa& a, int cast)
 {
@@ -181,7 +236,9 @@ bool CBoUzivNavesti::GetHodnotaPracovnikUziv(CAoHodnotaNavesti& v, qint32 id,
             adresa = stroj.GetAdresaOrg(cil);
         }
         if (adresa)
-            v = castAdresy(*adresa, c.cast);
+            v = c.cast == 10
+                    ? textStatu(GetKontext().GetData(), GetKontext().GetFirmaId(), adresa->stat_kod)
+                    : CAoHodnotaNavesti(castAdresy(*adresa, c.cast));
         return true;
     }
     if (id == 12240) {
@@ -239,6 +296,30 @@ bool CBoUzivNavesti::GetHodnotaPracovnikUziv(CAoHodnotaNavesti& v, qint32 id,
     case 12180:
         v = p.ppracovnik_id;
         return true;
+    case 12213:
+        v = stroj.m_person.osd_jkov;
+        return true;
+    case 12353:
+        v = stroj.m_person.osd_telefon1;
+        return true;
+    case 12354:
+        v = stroj.m_person.osd_telefon2;
+        return true;
+    case 12355:
+        v = CAoPerson::FormatTypTelefonu(stroj.m_person.osd_telefon1_typ);
+        return true;
+    case 12356:
+        v = CAoPerson::FormatTypTelefonu(stroj.m_person.osd_telefon2_typ);
+        return true;
+    case 12233:
+        v = stroj.m_person.osd_vojak;
+        return true;
+    case 13147:
+    case 13148: {
+        const auto [od, do_] = rozhodnutiOzp(stroj.m_pojistitele, GetObdobi());
+        v = id == 13147 ? od : do_;
+        return true;
+    }
     case 12013:
         v = qint32(p.vychov_deti);
         return true;
@@ -297,7 +378,10 @@ bool CBoUzivNavesti::GetHodnotaPracovnikUziv(CAoHodnotaNavesti& v, qint32 id,
     case 12531:
     case 12212:
     case 12012:
-    case 12015: {
+    case 12015:
+    case 12009:
+    case 12132:
+    case 12010: {
         CDaoZulpasData* data = GetKontext().GetData();
         const qint32 firma = GetKontext().GetFirmaId();
         QString text;
@@ -321,6 +405,13 @@ bool CBoUzivNavesti::GetHodnotaPracovnikUziv(CAoHodnotaNavesti& v, qint32 id,
                 break;
             case 12012:
                 text = data->GetUzivCiselnikZkratka(firma, quint16(p.zpsst_kod));
+                break;
+            case 12009:
+            case 12132:
+                text = data->GetUzivCiselnikZkratka(firma, stroj.m_person.osd_vzdel_kod);
+                break;
+            case 12010:
+                text = data->GetUzivCiselnikZkratka(firma, stroj.m_person.osd_oborv_kod);
                 break;
             default:
                 text = data->GetUzivCiselnikZkratka(firma, quint16(p.duchod_kod));

@@ -37,6 +37,12 @@ bool ma(const CAoUSestSloupec& s, quint32 bit)
 }
 
 constexpr int kIdsUdajHodnota = 9672;
+// "Uživatelská sestava bude vytvořena do textového souboru:\n%s\n", then "(Soubor nebude
+// obsahovat součty)\n" or "(Soubor nebude obsahovat nadpisy sloupců a součty)\n", then why.
+constexpr int kIdsDoSouboru = 6892;
+constexpr int kIdsBezSouctu = 6897;
+constexpr int kIdsBezNadpisu = 6893;
+constexpr int kIdsDuvodSouboru = 6894;
 // A run period is never longer than this.
 constexpr int kMaxMesicu = 1200;
 
@@ -170,6 +176,7 @@ void CBoZdrojUzivSestavy::Register(CBoZdrojeTovarna& tovarna, CBoUzivSestZapisTv
             std::vector<CAoUSestSloupec> sloupce;
             CAoVystupUzivSest vystup;
             vystup.zapisovac = zapisovac;
+            vystup.upozorneni = v.chyby;
             const quint16 kod = v.param.id != 0 ? v.param.id : v.param.kod_data;
             CBoCasovyStav* stav = v.param.stav;
             if (CDaoZulpasData* data = stav ? CBoMesicKontext::VUziti(*stav).GetData() : nullptr) {
@@ -212,6 +219,19 @@ void CBoZdrojUzivSestavy::PrepareVystup()
                 {*m_sestavy, param, std::move(ulozene), m_vystup.oddelovac, m_informace,
                  CBoUzivSestZapis::CestaSouboru(m_vystup.slozka, m_param.nazev),
                  m_typ == kTypMesice});
+        }
+        if (m_soubor) {
+            // Where the file goes, and that it holds neither totals nor, without the headings,
+            // the column headings.
+            QString text = platform::tr(kIdsDoSouboru);
+            text.replace(QStringLiteral("%s"), m_soubor->GetCesta());
+            text += platform::tr((m_informace & kHlavickySouboru) != 0 ? kIdsBezSouctu
+                                                                       : kIdsBezNadpisu);
+            text += platform::tr(kIdsDuvodSouboru);
+            if (m_vystup.upozorneni)
+                m_vystup.upozorneni(text);
+            else
+                ShowErrorBox(text);
         }
         if (!m_soubor || !m_soubor->OpenFile() ||
             ((m_informace & kHlavickySouboru) != 0 &&

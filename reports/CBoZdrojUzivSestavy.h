@@ -2,6 +2,7 @@
 
 #include "common/CAoUSestNavesti.h"
 #include "common/CAoUSestSloupec.h"
+#include "common/UserPrompt.h"
 #include "payroll/core/CBoMzdyStroj.h"
 #include "payroll/rules/CAoFiltryNavesti.h"
 #include "reports/CBoUzivNavesti.h"
@@ -31,6 +32,8 @@ struct CAoVystupUzivSest
     QString slozka;
     quint16 oddelovac = 0;
     CBoUzivSestZapisTvurce zapisovac;
+    // Tells the clerk, before a report marked for a text file is written, where it goes.
+    ShowMessage upozorneni;
 };
 
 // The source of user-defined reports: the columns that the clerk composed of report variables

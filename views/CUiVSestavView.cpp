@@ -2,6 +2,8 @@
 
 #include "common/CAoSestParam.h"
 #include "forms/AdresarProgramu.h"
+#include "payroll/core/CAoStavKonfig.h"
+#include "payroll/core/CAoStavMes.h"
 #include "payroll/core/CBoCasovyStav.h"
 #include "payroll/core/CBoUzivatel.h"
 #include "platform/StringTable.h"
@@ -559,6 +561,46 @@ bool CUiVSestavView::IsCommandChecked(int prikaz) const
     const std::vector<int> radky = GetVybraneRadky();
     const CAoSestParam* param = radky.empty() ? nullptr : definiceRadku(radky.front());
     return param && param->filtr_zobr != 0;
+}
+
+int CUiVSestavView::GetPodmenuState(int prvniPrikaz) const
+{
+    const int view = GetActiveView();
+    switch (prvniPrikaz) {
+    case kCmdVytvoritObdobi:
+        // The period choice is offered for the forms and the yearly reports.
+        return view == kViewFormulare || view == 44181 || view == kViewRocni || view == 44178 ? 1
+                                                                                              : 0;
+    case kCmdVytvoritPracovnikObdobi:
+    case kCmdVytvoritVyberObdobi:
+    case kCmdVytvoritJednotkyObdobi:
+    case kCmdVytvoritFirmaObdobi:
+        return view == kViewRocni || view == 44178 ? 1 : 0;
+    case kCmdVytvoritZalohy:
+    case kCmdVytvoritZalohyAuto:
+        return view != kViewDotazy && GetCommandState(prvniPrikaz) == 1 ? 1 : 0;
+    case kCmdVytvoritCast1:
+    case kCmdVytvoritCast1Auto:
+    case kCmdVytvoritCast2:
+    case kCmdVytvoritCast2Auto:
+        return view != kViewDotazy && IsVyplataVCastech() ? 1 : 0;
+    default:
+        return -1;
+    }
+}
+
+bool CUiVSestavView::IsVyplataVCastech() const
+{
+    const CBoCasovyStav* stav = Kontext().GetCasovyStav();
+    if (!stav)
+        return false;
+    // The current month pays in parts when the firm has a first pay day; a past month when it
+    // kept the date its first part was paid on.
+    const CAoObdobi& minule = stav->GetMinuleObdobi();
+    if (minule.rok == 0)
+        return stav->GetKonfigRef().denvyplpred != 0;
+    const COleDateTime datum = stav->GetStavMesHodnoty(minule).vyuctpred;
+    return datum.IsValidDate() && datum.GetValue() != 0.0;
 }
 
 bool CUiVSestavView::OnCommand(int prikaz)

@@ -155,6 +155,9 @@ public:
     // A menu item's text as the selection makes it ("sestavy" -> "sestav" for several rows).
     QString GetCommandText(int prikaz, const QString& text) const;
     bool IsCommandChecked(int prikaz) const;
+    // Whether a submenu of the creation commands is offered, the submenu named by its first
+    // command: 1 enabled, 0 disabled, -1 not such a submenu.
+    int GetPodmenuState(int prvniPrikaz) const;
     virtual bool OnCommand(int prikaz);
 
     // ---- the commands' steps ----
@@ -204,6 +207,8 @@ private:
     // Whether the user may insert and remove definitions in this view now.
     bool IsZmenaDefinic() const;
     bool IsVlastniSeznam() const;
+    // Whether the period in use pays out in two parts.
+    bool IsVyplataVCastech() const;
     quint16 kodRadku(int row) const;
     const CAoSestParam* definiceRadku(int row) const;
     void zapamatovat(int row) const;

@@ -8,6 +8,7 @@
 #include "payroll/core/CBoCasovyStav.h"
 #include "platform/StringTable.h"
 #include "ui/CUiMsgFileDlg.h"
+#include "ui/CZulpasProgDlg.h"
 #include "views/CBoKUsestavaWiz.h"
 #include "views/CUiImportUzivNavDlg.h"
 #include "views/UzivCiselnikSoubor.h"
@@ -277,6 +278,10 @@ namespace {
 
 constexpr int kNavSouborNelze = 61697;
 constexpr int kNavImportProblem = 15476;
+// The progress window of the import: "Import dat pracovníků do firmy %s" with the firm's name,
+// "Import nastavení uživatelského návěští".
+constexpr int kNavPrubehTitul = 6219;
+constexpr int kNavPrubehZprava = 5851;
 constexpr int kNavImportNic = 16993;
 constexpr int kNavExportHotovo = 5856;
 constexpr int kNavExportVseHotovo = 5857;
@@ -346,15 +351,29 @@ QString ExportovatNavestiUziv(QWidget* okno, const QString& archiv, qint16 kod,
 
 int ImportovatNavestiUziv(QWidget* okno, const QString& cesta, bool prepsat)
 {
-    CBoNavestiUzivImport import(
-        [okno] { return navAnoNe(okno, platform::tr(kNavOtazkaAutomaticky)); });
+    // The clerk chooses the automatic assignment before the records are applied, so that the
+    // question does not stand over the progress window.
+    bool automaticky = false;
+    CBoNavestiUzivImport import([&automaticky] { return automaticky; });
     // Every line is checked before the clerk is asked anything: a faulty line, named in the
     // log, takes nothing of the file.
     NavestiKontrolaVet kontrola(import);
     SeznamImportVysledek vysledek = ImportovatSeznam(cesta, kontrola, true);
     if (vysledek.stav == SeznamImportVysledek::kHotovo) {
+        if (vysledek.vety > 0)
+            automaticky = navAnoNe(okno, platform::tr(kNavOtazkaAutomaticky));
         import.SetVolba(VolbaNavestiUziv(okno, import));
-        vysledek = ImportovatSeznam(cesta, import, true);
+        // One step per record read, each named in the window.
+        CZulpasProgDlg prubeh(kNavPrubehTitul, CBoCasovyStav::GetCasovyStav()->GetFirmaNazev());
+        prubeh.Create();
+        prubeh.SetMessageId(kNavPrubehZprava);
+        prubeh.SetRange(0, vysledek.vety);
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+        vysledek = ImportovatSeznam(cesta, import, true, [&prubeh](const QString& text) {
+            prubeh.SetMessage(text);
+            prubeh.StepIt();
+        });
+        QApplication::restoreOverrideCursor();
     }
     if (vysledek.stav == SeznamImportVysledek::kNelzeOtevrit) {
         navOznamit(okno, kNavSouborNelze, vysledek.chybaCesta, QMessageBox::Warning);

@@ -16,6 +16,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QStringList>
 #include <QTemporaryDir>
 #include <memory>
 #include <set>
@@ -77,14 +78,16 @@ protected:
     }
 
     std::unique_ptr<CBoZdrojUzivSestavy> zdroj(const QString& slozka, bool zapisovac = true,
-                                               quint8 typ = Z::kTypPomer)
+                                               quint8 typ = Z::kTypPomer,
+                                               quint16 hlavicky = Z::kHlavickySouboru)
     {
-        CAoZdrojParam param = parametry(Z::kTextovySoubor | Z::kHlavickySouboru,
-                                        QStringLiteral("Mzdy březen\nDruhý řádek"));
+        CAoZdrojParam param =
+            parametry(Z::kTextovySoubor | hlavicky, QStringLiteral("Mzdy březen\nDruhý řádek"));
         param.tridit = typ;
         if (typ == Z::kTypMesice)
             param.obdobi_do = CAoObdobi(4, 2009);
-        CAoVystupUzivSest vystup{slozka, 2, {}};
+        CAoVystupUzivSest vystup{slozka, 2, {}, {}};
+        vystup.upozorneni = [this](const QString& text) { m_upozorneni << text; };
         if (zapisovac)
             vystup.zapisovac = [](const CAoUzivSestZapisVstup& v) {
                 return std::make_unique<CBoUSExportTxtZapis>(v);
@@ -109,6 +112,7 @@ protected:
 
     CDBSestavy m_sestavy;
     QTemporaryDir m_slozka;
+    QStringList m_upozorneni;
 };
 
 } // namespace
@@ -139,6 +143,26 @@ TEST_F(CBoUSExportTxtZapisTest, TheRowsGoThroughTheTextWriterIntoTheReportsFile)
     EXPECT_EQ(obsah(cesta), ocekavany);
     EXPECT_EQ(CDBSestavyUzivSest(m_sestavy).CountUzivSest(kUsZapisSestava, -1, -1), 0);
     EXPECT_EQ(QDir(m_slozka.path()).entryList(QDir::Files | QDir::Hidden).size(), 1);
+}
+
+// Before the file is written the clerk is told where it goes and what it leaves out: with the
+// headings only the totals, without them the headings too.
+TEST_F(CBoUSExportTxtZapisTest, TheClerkIsToldWhereTheFileGoesAndWhatItLeavesOut)
+{
+    const QString cesta = m_slozka.filePath(QStringLiteral("Mzdy březen.txt"));
+    const QString duvod = QStringLiteral(
+        "\nSestava má nastaveno <Vytvořit textový soubor> nebo má více než 80 sloupců\n");
+    zdroj(m_slozka.path()).reset();
+    ASSERT_EQ(m_upozorneni.size(), 1);
+    EXPECT_EQ(m_upozorneni.front(),
+              QStringLiteral("Uživatelská sestava bude vytvořena do textového souboru:\n") + cesta +
+                  QStringLiteral("\n(Soubor nebude obsahovat součty)\n") + duvod);
+    m_upozorneni.clear();
+    zdroj(m_slozka.path(), true, Z::kTypPomer, 0).reset();
+    ASSERT_EQ(m_upozorneni.size(), 1);
+    EXPECT_EQ(m_upozorneni.front(),
+              QStringLiteral("Uživatelská sestava bude vytvořena do textového souboru:\n") + cesta +
+                  QStringLiteral("\n(Soubor nebude obsahovat nadpisy sloupců a součty)\n") + duvod);
 }
 
 // The months laid out as lines (report type 8, March and April 2009): the heading names the

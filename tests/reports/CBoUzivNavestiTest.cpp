@@ -5,10 +5,13 @@
 #include "reports/CBoUzivNavesti.h"
 
 #include "../payroll/engine/CelyMesicFixture.h"
+#include "common/CAoPerson.h"
+#include "common/CAoPojistitelS.h"
 #include "common/CAoUSestNavesti.h"
 #include "common/CAoUzivCiselnik.h"
 #include "db/CDaoUtvarHodnoty.h"
 #include "db/CDaoZulpasData.h"
+#include "payroll/base/CAoPopisSlozka.h"
 #include "reports/variables/PojistneRoku2008.h"
 #include "reports/variables/StatKodyPomeru.h"
 
@@ -59,6 +62,17 @@ protected:
         CAoUSestNavesti::Polozka polozka = *p;
         polozka.id = id;
         return m_navesti.GetHodnota(polozka, a);
+    }
+
+    // The employee family's values of the ids, asked of it directly, each against its own.
+    void porovnejPracovnika(const CAoArgNavesti& a,
+                            std::initializer_list<std::pair<qint32, CAoHodnotaNavesti>> pripady)
+    {
+        for (const auto& [id, ocekavano] : pripady) {
+            SCOPED_TRACE(id);
+            const CAoHodnotaNavesti v = m_navesti.GetHodnotaPracovnik(id, a);
+            EXPECT_TRUE(v == ocekavano) << v.ToVariant().toString().toStdString();
+        }
     }
 
     CAoUSestNavesti m_katalog;
@@ -184,6 +198,66 @@ TEST_F(CBoUzivNavestiTest, WageItemValues)
     EXPECT_TRUE(hodnota(13003, a) == CAoHodnotaNavesti(qint32(10000)));
 }
 
+// A component's settings as the item's row shows them: the credits to the insurances and the
+// average as "ano" or "ne", the tax class by its text (none for class 3), and the eight budget
+// texts of its definition; a code the catalogue lacks gives empty texts for the first three
+// budget variables and the empty value for the others.
+TEST_F(CBoUzivNavestiTest, WageItemComponentSettingsAndBudgetTexts)
+{
+    CBoMzdyStroj& s = spocitejDva();
+    const CBoMzdaS* plat = polozka(*s.GetPracMes(), 2, kPlat);
+    ASSERT_NE(plat, nullptr);
+    CBoSlozkyStav& slozky = CBoCasovyStav::GetSlozkyStav();
+    CAoPopisSlozka popis;
+    ASSERT_TRUE(slozky.FindPopis(kPlat, popis));
+    // Social insurance (0x08) and the average (0x20), not health insurance (0x10); class 4.
+    popis.danzapocet = 0x08 | 0x20 | 4;
+    popis.rozp_kapitola = QStringLiteral("313");
+    popis.rozp_kompetent = QStringLiteral("K3");
+    popis.rozp_paragraf = QStringLiteral("3113");
+    popis.rozp_podpoloz = QStringLiteral("0");
+    popis.rozp_polozka = QStringLiteral("5011");
+    popis.rozp_ucelzdroj = QStringLiteral("U2");
+    popis.rozp_zazpoloz = QStringLiteral("Z1");
+    popis.rozp_akce = QStringLiteral("A4");
+    slozky.SetPopis(kPlat, popis);
+    CAoArgNavesti a;
+    a.stroj = &s;
+    a.pomerMes = s.GetPracMes()->FindPomer(2);
+    a.mzda = plat;
+    const std::vector<std::pair<qint32, QString>> ocekavano = {
+        {13014, QStringLiteral("ano")},  {13015, QStringLiteral("ne")},
+        {13017, QStringLiteral("ano")},  {13016, QStringLiteral("Zvl. sazba")},
+        {13064, QStringLiteral("313")},  {13065, QStringLiteral("3113")},
+        {13066, QStringLiteral("5011")}, {13067, QStringLiteral("0")},
+        {13068, QStringLiteral("Z1")},   {13069, QStringLiteral("U2")},
+        {13070, QStringLiteral("K3")},   {13071, QStringLiteral("A4")}};
+    for (const auto& [id, text] : ocekavano)
+        EXPECT_TRUE(hodnota(id, a) == CAoHodnotaNavesti(text)) << id;
+    // The classes by their texts; 3 has none.
+    for (const auto& [trida, text] :
+         std::vector<std::pair<quint8, QString>>{{0, QStringLiteral("Nedanit")},
+                                                 {1, QStringLiteral("Zakl. sazba")},
+                                                 {2, QStringLiteral("Roční sazba")},
+                                                 {6, QStringLiteral("Zvl.saz.sup.")}}) {
+        popis.danzapocet = trida;
+        slozky.SetPopis(kPlat, popis);
+        EXPECT_TRUE(hodnota(13016, a) == CAoHodnotaNavesti(text)) << int(trida);
+    }
+    popis.danzapocet = 3;
+    slozky.SetPopis(kPlat, popis);
+    EXPECT_TRUE(hodnota(13016, a) == CAoHodnotaNavesti());
+    // A code the catalogue does not have.
+    CBoMzdaS neznama = *plat;
+    neznama.kod = 1995;
+    ASSERT_FALSE(slozky.FindPopis(1995, popis));
+    a.mzda = &neznama;
+    EXPECT_TRUE(hodnota(13064, a) == CAoHodnotaNavesti(QString()));
+    EXPECT_TRUE(hodnota(13066, a) == CAoHodnotaNavesti(QString()));
+    EXPECT_TRUE(hodnota(13067, a) == CAoHodnotaNavesti());
+    EXPECT_TRUE(hodnota(13071, a) == CAoHodnotaNavesti());
+}
+
 // The dispatchers called directly: without an engine the employee family says so in a text,
 // the summed relation family gives 0; the firm family ignores the range.
 TEST_F(CBoUzivNavestiTest, DirectCallsWithoutData)
@@ -233,6 +307,36 @@ TEST_F(CBoUzivNavestiTest, TariffDateOfARelation)
 
 // The parts of the permanent address, entered through the engine with the employee; without a
 // second address, and with the pay in cash, their variables have no value (not an empty text).
+// The country of the permanent address: the short name without its leading code ("203 CZE"
+// gives "CZE"); a short name of digits only falls through to the item's second part.
+TEST_F(CBoUzivNavestiTest, CountryOfThePermanentAddress)
+{
+    CBoCasovyStav::GetSlozkyStav().AddVestaveneRozlozeni();
+    CDaoZulpasData& data = *CBoCasovyStav::GetData();
+    const qint32 firma = CBoCasovyStav::GetFirmaId();
+    data.InsertUzivCiselnik(firma, 2, 7, QStringLiteral("Česko"), QStringLiteral(" 203 CZE ;x"), {},
+                            0);
+    data.InsertUzivCiselnik(firma, 2, 8, QStringLiteral("Slovensko"),
+                            QStringLiteral("703;Slovensko ;SVK"), {}, 0);
+    quint16 stat = CAoUzivCiselnik::MakeKod(2, 7);
+    CBoMzdyStroj& s = spocitej(3, 2009, {Pomer{}}, [&stat](CBoMzdyStroj& stroj) {
+        qint32 id = 0;
+        EXPECT_EQ(stroj.AddAdresa(id, stat, QStringLiteral("Praha"), QString(), 15, 1,
+                                  QStringLiteral("Dlouhá"), 7, QLatin1Char('a'),
+                                  QStringLiteral("11000"), QStringLiteral("Praha 1"), true, false),
+                  0);
+    });
+    CAoArgNavesti a;
+    a.stroj = &s;
+    EXPECT_TRUE(hodnota(12581, a) == CAoHodnotaNavesti(QStringLiteral("CZE")));
+    s.FindAdresaTrvalaPos()->stat_kod = CAoUzivCiselnik::MakeKod(2, 8);
+    EXPECT_TRUE(hodnota(12581, a) == CAoHodnotaNavesti(QStringLiteral("Slovensko")));
+    // Nothing of the item is left: no value.
+    data.InsertUzivCiselnik(firma, 2, 9, QStringLiteral("?"), QStringLiteral("12; ;3"), {}, 0);
+    s.FindAdresaTrvalaPos()->stat_kod = CAoUzivCiselnik::MakeKod(2, 9);
+    EXPECT_TRUE(hodnota(12581, a) == CAoHodnotaNavesti());
+}
+
 TEST_F(CBoUzivNavestiTest, PermanentAddressParts)
 {
     CBoCasovyStav::GetSlozkyStav().AddVestaveneRozlozeni();
@@ -272,16 +376,9 @@ TEST_F(CBoUzivNavestiTest, PermanentAddressParts)
     }
     // The parts of the resident's address fall back to the permanent address (variables the
     // catalogue does not offer, asked of the employee family directly).
-    const std::pair<qint32, CAoHodnotaNavesti> rezident[] = {
-        {12649, QStringLiteral("Dlouhá")},
-        {12650, QStringLiteral("15")},
-        {12651, QStringLiteral("110 00")},
-    };
-    for (const auto& [id, ocekavano] : rezident) {
-        SCOPED_TRACE(id);
-        const CAoHodnotaNavesti v = m_navesti.GetHodnotaPracovnik(id, a);
-        EXPECT_TRUE(v == ocekavano) << v.ToVariant().toString().toStdString();
-    }
+    porovnejPracovnika(a, {{12649, QStringLiteral("Dlouhá")},
+                           {12650, QStringLiteral("15")},
+                           {12651, QStringLiteral("110 00")}});
 }
 
 // The headcount forms of the results by code: the relation's own result while it counts in
@@ -568,6 +665,23 @@ TEST_F(CBoUzivNavestiTest, WorkingTimeAndHeadcountsOfRelations)
                    {12427, qint32(1000)},
                    {12082, qint32(2)},
                    {12136, qint32(1)}});
+}
+
+// The average hourly earnings for labour-law purposes: the stored average item (6002) of the
+// current month's relation month; a relation without one gives 0, a negative average 0.
+TEST_F(CBoUzivNavestiTest, AverageHourlyEarningsOfTheRelation)
+{
+    CBoCasovyStav::GetSlozkyStav().AddVestaveneRozlozeni();
+    Pomer druhy;
+    druhy.cislo = 2;
+    druhy.mzda = 10000;
+    CBoMzdyStroj& s = spocitej(3, 2009, {Pomer{}, druhy}, [](CBoMzdyStroj& stroj) {
+        stroj.m_mesic.FindPomer(1)->AddPolozka(celyPolozka(6002, 12550, 0, 0x0002));
+    });
+    porovnejPomer(m_navesti, m_katalog, s, 1, {{12078, qint32(12550)}});
+    porovnejPomer(m_navesti, m_katalog, s, 2, {{12078, qint32(0)}});
+    s.m_mesic.FindPomer(2)->AddPolozka(celyPolozka(6002, -300, 0, 0x0002));
+    porovnejPomer(m_navesti, m_katalog, s, 2, {{12078, qint32(0)}});
 }
 
 // April 2009 has Easter Monday (13 April) among its 22 weekdays (the firm's holidays of the
@@ -1395,6 +1509,120 @@ TEST_F(CBoUzivNavestiTest, AWorkInjuryOfMoreThanThreeDaysGoesOnIntoTheNextMonth)
         m_stav->ResetObdobi();
         s.ClosePracovnik();
     }
+}
+
+// The person data of the employee: education by the code lists' short names, the JKOV text,
+// phones with their kinds (kind 8 has no text), the soldier flag; and the validity of the
+// disability decision at the end of March 2009: of the kind-2 records 1.1.2005-31.12.2006 and
+// 1.1.2007 (open), the later, open one; a record beginning after March does not count.
+TEST_F(CBoUzivNavestiTest, PersonDataAndTheDisabilityDecision)
+{
+    CBoCasovyStav::GetSlozkyStav().AddVestaveneRozlozeni();
+    CDaoZulpasData& data = *CBoCasovyStav::GetData();
+    const qint32 firma = CBoCasovyStav::GetFirmaId();
+    data.InsertUzivCiselnik(firma, 20, 3, QStringLiteral("Vysokoškolské"), QStringLiteral("V;7"),
+                            {}, 0);
+    data.InsertUzivCiselnik(firma, 21, 4, QStringLiteral("Ekonomie"), QStringLiteral("62;x"), {},
+                            0);
+    const auto rozhodnuti = [](qint16 druh, const COleDateTime& od, const COleDateTime& do_) {
+        CAoPojistitelS r;
+        r.druh_cssz = druh;
+        r.plati_od = od;
+        r.plati_do = do_;
+        return r;
+    };
+    CBoMzdyStroj& s = spocitej(3, 2009, {Pomer{}}, [&](CBoMzdyStroj& stroj) {
+        CAoPerson& o = stroj.m_person;
+        o.osd_vzdel_kod = CAoUzivCiselnik::MakeKod(20, 3);
+        o.osd_oborv_kod = CAoUzivCiselnik::MakeKod(21, 4);
+        o.osd_jkov = QStringLiteral("7645T");
+        o.osd_telefon1 = QStringLiteral("222 111 000");
+        o.osd_telefon1_typ = 3;
+        o.osd_telefon2 = QStringLiteral("602 000 111");
+        o.osd_telefon2_typ = 8;
+        o.osd_vojak = 1;
+    });
+    // The decisions as the engine holds them (not stored).
+    s.m_pojistitele = {rozhodnuti(2, InitDatum(2005, 1, 1), InitDatum(2006, 12, 31)),
+                       rozhodnuti(2, InitDatum(2007, 1, 1), InitDatumNull()),
+                       rozhodnuti(1, InitDatum(2008, 1, 1), InitDatum(2010, 12, 31)),
+                       rozhodnuti(2, InitDatum(2009, 4, 1), InitDatum(2011, 12, 31))};
+    CAoArgNavesti a;
+    a.stroj = &s;
+    porovnejPracovnika(a, {{12009, QStringLiteral("V")},
+                           {12132, QStringLiteral("V")},
+                           {12010, QStringLiteral("62")},
+                           {12213, QStringLiteral("7645T")},
+                           {12353, QStringLiteral("222 111 000")},
+                           {12354, QStringLiteral("602 000 111")},
+                           {12355, QStringLiteral("Osobní mobilní telefon")},
+                           {12356, QString()},
+                           {12233, quint8(1)},
+                           {13147, InitDatum(2007, 1, 1)}});
+    EXPECT_FALSE(m_navesti.GetHodnotaPracovnik(13148, a).ToVariant().toDate().isValid());
+    // With only the first record the decision is that one's, to its end.
+    s.m_pojistitele.resize(1);
+    EXPECT_TRUE(m_navesti.GetHodnotaPracovnik(13147, a) ==
+                CAoHodnotaNavesti(InitDatum(2005, 1, 1)));
+    EXPECT_TRUE(m_navesti.GetHodnotaPracovnik(13148, a) ==
+                CAoHodnotaNavesti(InitDatum(2006, 12, 31)));
+}
+
+// The master data of relation 1 in March 2009 by the firm's code lists: its kind "0" (written
+// "9" by the survey's variable), duration, qualification, start, end, activity and wage law
+// (kind 2: state administration); the management flag (0x20), the status code 12 and the
+// tariff raise; without a health-insurer registration the insurer's code has no value.
+TEST_F(CBoUzivNavestiTest, MasterDataOfARelation)
+{
+    CBoCasovyStav::GetSlozkyStav().AddVestaveneRozlozeni();
+    CDaoZulpasData& data = *CBoCasovyStav::GetData();
+    const qint32 firma = CBoCasovyStav::GetFirmaId();
+    const auto polozka = [&](quint8 seznam, quint8 cislo, const char* text) {
+        data.InsertUzivCiselnik(firma, seznam, cislo, QStringLiteral("položka"),
+                                QString::fromUtf8(text), {}, 0);
+        return CAoUzivCiselnik::MakeKod(seznam, cislo);
+    };
+    const quint16 druh = polozka(9, 3, "0;x");
+    const quint16 doba = polozka(10, 1, "2;neurčitá");
+    const quint16 kvalif = polozka(11, 4, "Q4");
+    const quint16 nastup = polozka(13, 1, "N1");
+    const quint16 konec = polozka(14, 2, "K2");
+    const quint16 cinnost = polozka(15, 5, "C5");
+    const quint16 zakon = quint16(CAoUzivCiselnik::MakeKod(16, 2));
+    data.InsertUzivCiselnik(firma, 16, 2, QStringLiteral("zákon"), QStringLiteral("Z2"), {}, 0);
+    CBoMzdyStroj& s = spocitej(3, 2009, {Pomer{}}, [&](CBoMzdyStroj& stroj) {
+        CAoPracPomerS& p = stroj.m_pomery.front();
+        p.pprac_kod = druh;
+        p.tdoba_kod = doba;
+        p.kvalif_kod = kvalif;
+        p.nastup_kod = nastup;
+        p.konec_kod = konec;
+        p.prcin_kod = cinnost;
+        p.plzak_kod = zakon;
+        p.icse = 12;
+        p.zapoc_trvale |= 0x20;
+        p.tarzv_kod = 1;
+    });
+    porovnejPomer(m_navesti, m_katalog, s, 1,
+                  {{12151, QStringLiteral("0")},
+                   {12022, QStringLiteral("9")},
+                   {12152, QStringLiteral("2")},
+                   {12023, QStringLiteral("2")},
+                   {12153, QStringLiteral("Q4")},
+                   {12154, QStringLiteral("N1")},
+                   {12656, QStringLiteral("K2")},
+                   {12027, QStringLiteral("K2")},
+                   {12324, QStringLiteral("C5")},
+                   {12397, QStringLiteral("Z2")},
+                   {12020, qint32(1)},
+                   {12021, qint32(1)},
+                   {12347, QStringLiteral("A")},
+                   {12352, QStringLiteral("0012")},
+                   {12178, qint32(1)},
+                   {12028, QStringLiteral("0")},
+                   {12190, QStringLiteral("0")},
+                   {12135, QString()},
+                   {12439, CAoHodnotaNavesti()}});
 }
 
 // The salary survey's codes of one relation in March 2009. Relation 1 (since 1 January 2005,

@@ -220,6 +220,41 @@ TEST_F(SestavViewTest, TheDesignersReportsAreListedAndSaySoWhenPrinted)
     EXPECT_TRUE(text.contains(QStringLiteral("externího návrháře"))) << text.toStdString();
 }
 
+// The submenus of the creation commands: the period choice only for the forms and the yearly
+// reports, the pay-out parts only while the firm pays in two parts, none of the pay-outs for
+// the user queries, and the advances' submenu as its first command.
+TEST_F(SestavViewTest, TheCreationSubmenusFollowTheViewAndThePayOutInParts)
+{
+    using V = CUiVSestavView;
+    m_stav->GetKonfigZmeny().denvyplpred = 0;
+    EXPECT_EQ(m_view->GetPodmenuState(V::kCmdVytvoritObdobi), 0);
+    EXPECT_EQ(m_view->GetPodmenuState(V::kCmdVytvoritCast1), 0);
+    EXPECT_EQ(m_view->GetPodmenuState(V::kCmdVytvoritCast2Auto), 0);
+    kliknout(kSoucty);
+    EXPECT_EQ(m_view->GetPodmenuState(V::kCmdVytvoritZalohy), 1);
+    // A first pay day set: the firm pays in two parts.
+    m_stav->GetKonfigZmeny().denvyplpred = 15;
+    EXPECT_EQ(m_view->GetPodmenuState(V::kCmdVytvoritCast1), 1);
+    EXPECT_EQ(m_view->GetPodmenuState(V::kCmdVytvoritCast2), 1);
+    EXPECT_EQ(m_view->GetPodmenuState(V::kCmdExport), -1);
+
+    m_host.viewId = V::kViewRocni;
+    m_view->OnUpdate();
+    EXPECT_EQ(m_view->GetPodmenuState(V::kCmdVytvoritObdobi), 1);
+    EXPECT_EQ(m_view->GetPodmenuState(V::kCmdVytvoritPracovnikObdobi), 1);
+    m_host.viewId = V::kViewFormulare;
+    m_view->OnUpdate();
+    EXPECT_EQ(m_view->GetPodmenuState(V::kCmdVytvoritObdobi), 1);
+    EXPECT_EQ(m_view->GetPodmenuState(V::kCmdVytvoritPracovnikObdobi), 0);
+    m_host.viewId = V::kViewDotazy;
+    m_view->OnUpdate();
+    EXPECT_EQ(m_view->GetPodmenuState(V::kCmdVytvoritCast1), 0);
+    EXPECT_EQ(m_view->GetPodmenuState(V::kCmdVytvoritZalohyAuto), 0);
+    // The user queries pay nothing out: the advances' submenu is greyed there too.
+    EXPECT_EQ(m_view->GetPodmenuState(V::kCmdVytvoritZalohy), 0);
+    m_stav->GetKonfigZmeny().denvyplpred = 0;
+}
+
 TEST_F(SestavViewTest, AReportWithoutDataIsRefusedWithItsMessage)
 {
     kliknout(kSoucty);

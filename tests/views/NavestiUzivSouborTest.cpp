@@ -6,17 +6,21 @@
 #include "platform/StringTable.h"
 #include "support/ModalAnswers.h"
 #include "ui/CUiMsgFileDlg.h"
+#include "ui/CZulpasProgDlg.h"
 #include "ui/DlgItem.h"
 #include "views/CUiImportUzivNavDlg.h"
 #include "views/SeznamImport.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QTest>
 #include <gtest/gtest.h>
+#include <utility>
 
 namespace {
 
@@ -220,6 +224,46 @@ TEST_F(NavestiSouborTest, ExistingLabelsAreReplacedOnlyWithTheOptionAndConsent)
 });
 EXPECT_EQ(ulozene(), "A(1:1300/1-2/5)");
 }
+}
+
+// The import asks for the automatic assignment first, then shows its progress: the window
+// over the firm, the label being read named in it (here while the clerk assigns it).
+TEST_F(NavestiSouborTest, TheImportNamesEachLabelInItsProgressWindow)
+{
+    const QString cesta = soubor(
+        QStringLiteral("UZIV_NAV_3.TXT"),
+        platform::encode(QStringLiteral("@280||Odměny|roční|\r\n@282||1|1|0|0|0|5|0|1300|1|2|\r\n"),
+                         platform::CodePage::Windows1250));
+    const auto prubeh = [] {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (QLabel* text = qobject_cast<QLabel*>(GetDlgItem(w, CZulpasProgDlg::kIdcMessage));
+                text && w->isVisible())
+                return std::pair{w->windowTitle(), text->text()};
+        return std::pair{QString(), QString()};
+    };
+    std::pair<QString, QString> priOtazce;
+    std::pair<QString, QString> priPrirazeni;
+    ModalAnswers odpovedi;
+    odpovedi
+        .then([&](QWidget* okno) {
+            priOtazce = prubeh();
+            auto* box = qobject_cast<QMessageBox*>(okno);
+            ASSERT_NE(box, nullptr);
+            EXPECT_TRUE(box->text().startsWith(QStringLiteral("Přejete si provést import")));
+            box->button(QMessageBox::No)->click();
+        })
+        .then([&](QWidget* okno) {
+            // The clerk's assignment of the label: a new one under its own name.
+            priPrirazeni = prubeh();
+            QTest::keyClick(GetDlgItem(okno, CUiImportUzivNavDlg::kIdNazev), Qt::Key_Return);
+        });
+    EXPECT_EQ(ImportovatNavestiUziv(nullptr, cesta, false), 1);
+    EXPECT_TRUE(odpovedi.allGiven());
+    EXPECT_TRUE(priOtazce.first.isEmpty());
+    EXPECT_TRUE(priPrirazeni.first.startsWith(QStringLiteral("Import dat pracovníků do firmy")))
+        << priPrirazeni.first.toStdString();
+    EXPECT_EQ(priPrirazeni.second, QStringLiteral("Importuje se - Odměny"));
+    EXPECT_EQ(ulozene(), QStringLiteral("Odměny(1:1300/1-2/5)"));
 }
 
 TEST_F(NavestiSouborTest, AFaultyLineEndsTheReadingAndKeepsTheLabelsBeforeIt)
