@@ -1,5 +1,6 @@
 #include "app/CBoKLoginWiz.h"
 
+#include "../payroll/PayrollTestSupport.h"
 #include "app/CAoZulRegData.h"
 #include "app/CBoHesloUzivatele.h"
 #include "app/CBoLoginSluzby.h"
@@ -15,7 +16,6 @@
 #include "db/CDaoZulpasData.h"
 #include "db/DaoTestSupport.h"
 #include "db/upgrade/CKonverzeAccessDB.h"
-#include "../payroll/PayrollTestSupport.h"
 #include "forms/CUiKStavMesDlg.h"
 #include "payroll/core/CBoCasovyStav.h"
 #include "platform/SettingsStore.h"
@@ -23,8 +23,8 @@
 
 #include <QApplication>
 #include <QComboBox>
-#include <QDateTime>
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -333,7 +333,8 @@ TEST_F(LoginWizTest, TheWaitIsOfTheNameTriedAlone)
         EXPECT_EQ(login(QStringLiteral("Nikdo"), QStringLiteral("x")),
                   CBoKLoginWiz::Vysledek::Odmitnut);
     zpravy.ids.clear();
-    EXPECT_EQ(login(QStringLiteral("Nikdo"), QStringLiteral("x")), CBoKLoginWiz::Vysledek::Odmitnut);
+    EXPECT_EQ(login(QStringLiteral("Nikdo"), QStringLiteral("x")),
+              CBoKLoginWiz::Vysledek::Odmitnut);
     EXPECT_EQ(zpravy.ids, QList<int>{CBoKLoginWiz::kCekatNaPokus});
     EXPECT_EQ(login(QStringLiteral("Vedoucí"), QStringLiteral("tajne")),
               CBoKLoginWiz::Vysledek::Prihlasen);
@@ -474,6 +475,34 @@ TEST_F(LoginWizTest, AFirmOfAnOlderReleaseIsUpdatedAndRecalculatedAtItsLogin)
                   .toInt(),
               0);
     EXPECT_FALSE(stav->GetKonverze().has_value());
+    // Its version 9.06 was kept in the data set's settings for the recalculation and is
+    // cleared (written as 0) now that it has ended.
+    EXPECT_EQ(regData.ReadDword(QStringLiteral("Prepocet od verze %1").arg(firma), 12345), 0u);
+    wiz.reset();
+}
+
+// The firm's version from before the upgrade is kept in the data set's settings while its
+// recalculation is due: a recalculation left at 9.99 by an earlier login of a 9.06 firm goes on
+// from 9.06, and once it has run to its end nothing is kept any more.
+TEST_F(LoginWizTest, TheVersionBeforeTheUpgradeIsKeptUntilTheRecalculationEnds)
+{
+    const QString nazev = QStringLiteral("Prepocet od verze %1").arg(firma);
+    {
+        std::optional<CAoRegKey> klic = regData.OpenDataKey(true);
+        ASSERT_TRUE(klic);
+        ASSERT_TRUE(klic->writeDword(nazev, 906));
+    }
+    SideConnection(path).exec(QStringLiteral("UPDATE FIRMA SET verze=999"));
+    CBoZulKonverze konverze(*stav);
+    wiz = std::make_unique<CBoKLoginWiz>(data, regData, *stav, zpravy, konverze,
+                                         kSchemaVersionProgramu);
+    wiz->SetFirma(firma);
+    prihlasitVedouciho();
+    EXPECT_EQ(
+        value(QStringLiteral("SELECT verze FROM FIRMA WHERE ffirma_id=%1").arg(firma)).toInt(),
+        1000);
+    // Written as none (0), not left out: the value was there and is cleared.
+    EXPECT_EQ(regData.ReadDword(nazev, 12345), 0u);
     wiz.reset();
 }
 
