@@ -5,6 +5,7 @@
 #include <QFileInfo>
 #include <QLocale>
 #include <QRegularExpression>
+#include <QStringList>
 #include <algorithm>
 
 namespace {
@@ -77,14 +78,20 @@ int xlsxSloupec(const QDomElement& bunka, int predchozi)
 }
 
 // Writes one value into a cell: its formatting stays, its former value and formula go. True
-// when a formula was overwritten.
+// when a formula was overwritten; the group of a shared formula whose defining cell it was is
+// added to `sdilene`.
 bool xlsxZapsat(QDomDocument& dokument, QDomElement& bunka, const QString& m,
-                const CAoXlsx::Hodnota& hodnota)
+                const CAoXlsx::Hodnota& hodnota, QStringList& sdilene)
 {
     bool vzorec = false;
     while (bunka.hasChildNodes()) {
         const QDomElement e = bunka.firstChild().toElement();
-        vzorec = vzorec || e.tagName() == xlsxJmeno(m, "f");
+        if (e.tagName() == xlsxJmeno(m, "f")) {
+            vzorec = true;
+            if (e.attribute(QStringLiteral("t")) == QLatin1String("shared") &&
+                e.hasAttribute(QStringLiteral("ref")))
+                sdilene << e.attribute(QStringLiteral("si"));
+        }
         bunka.removeChild(bunka.firstChild());
     }
     bunka.removeAttribute(QStringLiteral("t"));
@@ -341,6 +348,7 @@ bool CAoXlsx::SetCells(const QString& list, int radek, int sloupec,
         bunky.emplace_back(predchozi, c);
     }
     bool vzorec = false;
+    QStringList sdilene;
     for (int j = 0; j < pocet; ++j) {
         const int s = sloupec + j;
         const auto dalsi =
@@ -357,7 +365,22 @@ bool CAoXlsx::SetCells(const QString& list, int radek, int sloupec,
                 cilovy.insertBefore(bunka, dalsi->second);
             bunky.insert(dalsi, {s, bunka});
         }
-        vzorec = xlsxZapsat(dokument, bunka, m, hodnoty[std::size_t(j)]) || vzorec;
+        vzorec = xlsxZapsat(dokument, bunka, m, hodnoty[std::size_t(j)], sdilene) || vzorec;
+    }
+    // The other cells of a shared formula whose defining cell was overwritten hold only a
+    // reference to it: they keep their last values as plain values, so that the workbook stays
+    // whole.
+    if (!sdilene.isEmpty()) {
+        const QDomNodeList vzorce = data.elementsByTagName(xlsxJmeno(m, "f"));
+        std::vector<QDomElement> odkazy;
+        for (int i = 0; i < vzorce.count(); ++i) {
+            const QDomElement f = vzorce.item(i).toElement();
+            if (f.attribute(QStringLiteral("t")) == QLatin1String("shared") &&
+                sdilene.contains(f.attribute(QStringLiteral("si"))))
+                odkazy.push_back(f);
+        }
+        for (QDomElement& f : odkazy)
+            f.parentNode().removeChild(f);
     }
     QDomElement rozsah = koren.firstChildElement(xlsxJmeno(m, "dimension"));
     if (!rozsah.isNull())
