@@ -7,6 +7,8 @@
 #include <QRegularExpression>
 #include <QStringList>
 #include <algorithm>
+#include <initializer_list>
+#include <utility>
 
 namespace {
 
@@ -19,6 +21,10 @@ const QString kXlsxTypVzorce = kXlsxNsRel + QStringLiteral("/calcChain");
 const QString kXlsxTypy = QStringLiteral("[Content_Types].xml");
 const QString kXlsxObsahListu =
     QStringLiteral("application/vnd.openxmlformats-officedocument.spreadsheetml.worksheet+xml");
+const QString kXlsxNsVztahy =
+    QStringLiteral("http://schemas.openxmlformats.org/package/2006/relationships");
+const QString kXlsxNsTypy =
+    QStringLiteral("http://schemas.openxmlformats.org/package/2006/content-types");
 constexpr int kXlsxSloupcu = 16384;
 
 // The element name with the prefix the part uses for its namespace (none for the default one).
@@ -26,6 +32,19 @@ QString xlsxJmeno(const QString& prefix, const char* nazev)
 {
     const QString jmeno = QString::fromLatin1(nazev);
     return prefix.isEmpty() ? jmeno : prefix + QLatin1Char(':') + jmeno;
+}
+
+// Appends an element with its attributes to the root of a part, in the prefix the root uses
+// for the namespace.
+void xlsxPripojit(QDomDocument& dokument, const QString& ns, const char* nazev,
+                  std::initializer_list<std::pair<const char*, QString>> atributy)
+{
+    QDomElement koren = dokument.documentElement();
+    QDomElement prvek =
+        dokument.createElement(xlsxJmeno(CAoZipBalik::Prefix(koren, ns, QString()), nazev));
+    for (const auto& [jmeno, hodnota] : atributy)
+        prvek.setAttribute(QString::fromLatin1(jmeno), hodnota);
+    koren.appendChild(prvek);
 }
 
 std::vector<QDomElement> xlsxDeti(const QDomElement& rodic, const QString& nazev)
@@ -52,9 +71,7 @@ std::vector<XlsxVztah> xlsxVztahy(const QByteArray& obsah)
     if (!CAoZipBalik::ReadXml(obsah, dokument))
         return vztahy;
     const QDomElement koren = dokument.documentElement();
-    const QString p = CAoZipBalik::Prefix(
-        koren, QStringLiteral("http://schemas.openxmlformats.org/package/2006/relationships"),
-        QString());
+    const QString p = CAoZipBalik::Prefix(koren, kXlsxNsVztahy, QString());
     for (const QDomElement& v : xlsxDeti(koren, xlsxJmeno(p, "Relationship")))
         vztahy.push_back({v.attribute(QStringLiteral("Id")), v.attribute(QStringLiteral("Target")),
                           v.attribute(QStringLiteral("Type"))});
@@ -268,28 +285,10 @@ QString CAoXlsx::AddSheet(const QString& nazev)
         koren.setAttribute(QStringLiteral("xmlns:") + r, kXlsxNsRel);
     listy.appendChild(list);
 
-    QDomElement rels = vztahy.documentElement();
-    QDomElement vztah = vztahy.createElement(
-        xlsxJmeno(Prefix(rels,
-                         QStringLiteral("http://schemas.openxmlformats.org/package/2006/"
-                                        "relationships"),
-                         QString()),
-                  "Relationship"));
-    vztah.setAttribute(QStringLiteral("Id"), id);
-    vztah.setAttribute(QStringLiteral("Type"), kXlsxTypList);
-    vztah.setAttribute(QStringLiteral("Target"), cast.mid(predpona.size()));
-    rels.appendChild(vztah);
-
-    QDomElement obsah = typy.documentElement();
-    QDomElement typ = typy.createElement(
-        xlsxJmeno(Prefix(obsah,
-                         QStringLiteral("http://schemas.openxmlformats.org/package/2006/"
-                                        "content-types"),
-                         QString()),
-                  "Override"));
-    typ.setAttribute(QStringLiteral("PartName"), u'/' + cast);
-    typ.setAttribute(QStringLiteral("ContentType"), kXlsxObsahListu);
-    obsah.appendChild(typ);
+    xlsxPripojit(vztahy, kXlsxNsVztahy, "Relationship",
+                 {{"Id", id}, {"Type", kXlsxTypList}, {"Target", cast.mid(predpona.size())}});
+    xlsxPripojit(typy, kXlsxNsTypy, "Override",
+                 {{"PartName", u'/' + cast}, {"ContentType", kXlsxObsahListu}});
 
     SetPart(m_sesit, WriteXml(sesit));
     SetPart(WorkbookRels(), WriteXml(vztahy));

@@ -147,6 +147,29 @@ protected:
         ASSERT_EQ(wiz->ZmenitHeslo(QStringLiteral("tajne")), CBoKLoginWiz::Vysledek::Prihlasen);
     }
     QVariant value(const QString& sql) { return SideConnection(path).value(sql); }
+    // The head's first login after the upgrade of a firm stored at `verze`: the firm ends at
+    // 10.00 with its recalculation run to its end and nothing of it kept.
+    void prihlasitPoUpgradu(int verze)
+    {
+        SideConnection(path).exec(QStringLiteral("UPDATE FIRMA SET verze=%1").arg(verze));
+        CBoZulKonverze konverze(*stav);
+        wiz = std::make_unique<CBoKLoginWiz>(data, regData, *stav, zpravy, konverze,
+                                             kSchemaVersionProgramu);
+        wiz->SetFirma(firma);
+        prihlasitVedouciho();
+        EXPECT_EQ(
+            value(QStringLiteral("SELECT verze FROM FIRMA WHERE ffirma_id=%1").arg(firma)).toInt(),
+            1000);
+        EXPECT_EQ(stav->GetVerze() & 0xFFFF, 1000);
+        EXPECT_EQ(
+            value(QStringLiteral("SELECT konvpkde FROM STAV_KONFIG WHERE firma_id=%1").arg(firma))
+                .toInt(),
+            0);
+        EXPECT_FALSE(stav->GetKonverze().has_value());
+        // Written as none (0), not left out: the version was kept and is cleared.
+        EXPECT_EQ(regData.ReadDword(QStringLiteral("Prepocet od verze %1").arg(firma), 12345), 0u);
+        wiz.reset();
+    }
     // The head's new clerk (rights 0x02, no password yet); 0 when it was not made.
     qint32 novyUcetni(CBoZulSprava& sprava, const QString& jmeno)
     {
@@ -458,52 +481,22 @@ TEST_F(LoginWizTest, AnOlderDataSetIsUpgradedAfterTheQuestionAndItsCopy)
 
 // A firm last opened by release 9.06 is brought along at its first login after the upgrade:
 // its data updated, its employees recalculated, and it carries the program's version after.
+// Its version 9.06 is kept in the data set's settings while the recalculation is due.
 TEST_F(LoginWizTest, AFirmOfAnOlderReleaseIsUpdatedAndRecalculatedAtItsLogin)
 {
-    SideConnection(path).exec(QStringLiteral("UPDATE FIRMA SET verze=906"));
-    CBoZulKonverze konverze(*stav);
-    wiz = std::make_unique<CBoKLoginWiz>(data, regData, *stav, zpravy, konverze,
-                                         kSchemaVersionProgramu);
-    wiz->SetFirma(firma);
-    prihlasitVedouciho();
-    EXPECT_EQ(
-        value(QStringLiteral("SELECT verze FROM FIRMA WHERE ffirma_id=%1").arg(firma)).toInt(),
-        1000);
-    EXPECT_EQ(stav->GetVerze() & 0xFFFF, 1000);
-    // The recalculation ran to its end: no step of it is left pending.
-    EXPECT_EQ(value(QStringLiteral("SELECT konvpkde FROM STAV_KONFIG WHERE firma_id=%1").arg(firma))
-                  .toInt(),
-              0);
-    EXPECT_FALSE(stav->GetKonverze().has_value());
-    // Its version 9.06 was kept in the data set's settings for the recalculation and is
-    // cleared (written as 0) now that it has ended.
-    EXPECT_EQ(regData.ReadDword(QStringLiteral("Prepocet od verze %1").arg(firma), 12345), 0u);
-    wiz.reset();
+    prihlasitPoUpgradu(906);
 }
 
-// The firm's version from before the upgrade is kept in the data set's settings while its
-// recalculation is due: a recalculation left at 9.99 by an earlier login of a 9.06 firm goes on
-// from 9.06, and once it has run to its end nothing is kept any more.
+// A recalculation left at 9.99 by an earlier login of a 9.06 firm goes on from the kept 9.06
+// and clears it when it has run to its end.
 TEST_F(LoginWizTest, TheVersionBeforeTheUpgradeIsKeptUntilTheRecalculationEnds)
 {
-    const QString nazev = QStringLiteral("Prepocet od verze %1").arg(firma);
     {
         std::optional<CAoRegKey> klic = regData.OpenDataKey(true);
         ASSERT_TRUE(klic);
-        ASSERT_TRUE(klic->writeDword(nazev, 906));
+        ASSERT_TRUE(klic->writeDword(QStringLiteral("Prepocet od verze %1").arg(firma), 906));
     }
-    SideConnection(path).exec(QStringLiteral("UPDATE FIRMA SET verze=999"));
-    CBoZulKonverze konverze(*stav);
-    wiz = std::make_unique<CBoKLoginWiz>(data, regData, *stav, zpravy, konverze,
-                                         kSchemaVersionProgramu);
-    wiz->SetFirma(firma);
-    prihlasitVedouciho();
-    EXPECT_EQ(
-        value(QStringLiteral("SELECT verze FROM FIRMA WHERE ffirma_id=%1").arg(firma)).toInt(),
-        1000);
-    // Written as none (0), not left out: the value was there and is cleared.
-    EXPECT_EQ(regData.ReadDword(nazev, 12345), 0u);
-    wiz.reset();
+    prihlasitPoUpgradu(999);
 }
 
 // A firm last opened by release 9.01 is asked at its first login, in the month-parameters
