@@ -221,7 +221,11 @@ bool CBoExportMicrosoftExcel::SaveFromTemplate(const QString& cesta,
     // earlier employee remains in it.
     CAoXlsx sesit = *m_vzor;
     for (const Radek& r : radky)
-        sesit.SetCells(m_vzorList, r.radek, r.sloupec, r.hodnoty);
+        if (!sesit.SetCells(m_vzorList, r.radek, r.sloupec, r.hodnoty)) {
+            m_chyba += QLatin1Char('\n') + platform::formatPrintf(platform::tr(kExcelVzorNelzeCist),
+                                                                  {m_sablona, m_vzorList});
+            return false;
+        }
     if (QFile::exists(cesta) && !QFile::remove(cesta)) {
         m_chyba += QLatin1Char('\n') + excelText(kExcelNelzeSmazat, cesta);
         return false;
@@ -264,6 +268,12 @@ bool CBoExportMicrosoftExcel::OpenTemplate()
                        platform::formatPrintf(platform::tr(kExcelListChybi), {m_list, m_sablona});
             return false;
         }
+    }
+    // A sheet whose cells cannot be read is told before any workbook is written.
+    if (!m_vzor->SetCells(m_vzorList, 0, 0, {})) {
+        m_chyba += QLatin1Char('\n') + platform::formatPrintf(platform::tr(kExcelVzorNelzeCist),
+                                                              {m_sablona, m_vzorList});
+        return false;
     }
     return true;
 }

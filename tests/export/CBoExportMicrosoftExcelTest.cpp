@@ -346,6 +346,24 @@ TEST_F(CBoExportMicrosoftExcelTest, ATemplateGetsANewSheetOrRefusesAMissingOne)
                                       .arg(vzor));
         EXPECT_EQ(soubory(), QStringList{QStringLiteral("Vzor listku.xlsx")});
     }
+    {
+        // A named sheet whose part is no XML is told before any workbook is written.
+        const QString vadny = m_slozka.file(QStringLiteral("vadny.xlsx"));
+        CAoZipBalik balik;
+        QString chyba;
+        ASSERT_TRUE(balik.Load(vzor, chyba)) << chyba.toStdString();
+        balik.SetPart(QStringLiteral("xl/worksheets/sheet2.xml"), "<worksheet");
+        ASSERT_TRUE(balik.Save(vadny, chyba)) << chyba.toStdString();
+        CBoExportTxtInfo info = excelNastaveni();
+        const std::unique_ptr<CBoExport> zapis =
+            zapisovac(info, vadny + QStringLiteral("\n\nData"));
+        EXPECT_EQ(zapis->ExportTxt(false, nullptr), 0);
+        EXPECT_EQ(zapis->m_chyba, QStringLiteral("Export sešitu <Mzdy> nebyl proveden.\nVzorový "
+                                                 "sešit %1 nelze přečíst: xl/worksheets/sheet2.xml")
+                                      .arg(vadny));
+        EXPECT_EQ(soubory(),
+                  (QStringList{QStringLiteral("Vzor listku.xlsx"), QStringLiteral("vadny.xlsx")}));
+    }
     CBoExportTxtInfo info = excelNastaveni();
     const std::unique_ptr<CBoExport> zapis = zapisovac(info, vzor);
     ASSERT_EQ(zapis->ExportTxt(false, nullptr), 1) << zapis->m_chyba.toStdString();
