@@ -150,6 +150,22 @@ public:
                 : m_stav.PrepocetPracovniku(stroj, okno, kKonverzeUlohaPrepoctu, stara, nova);
         return zruseno == 0;
     }
+    std::optional<qint32> GetVerzePredPrepoctem() const override
+    {
+        const CAoZulRegData* registrace = registraceDat();
+        const quint32 verze = registrace ? registrace->ReadDword(nazevVerze(), 0) : 0;
+        return verze ? std::optional<qint32>(qint32(verze)) : std::nullopt;
+    }
+    void SetVerzePredPrepoctem(std::optional<qint32> verze) override
+    {
+        const CAoZulRegData* registrace = registraceDat();
+        std::optional<CAoRegKey> klic =
+            registrace ? registrace->OpenDataKey(true) : std::optional<CAoRegKey>();
+        // 0 stands for none; without the right to write nothing is kept and a resumed
+        // recalculation applies only the fixes of the version just below.
+        if (klic)
+            klic->writeDword(nazevVerze(), quint32(verze.value_or(0)));
+    }
 
     std::vector<quint16> GetSlozkySVypoctem(quint16 od, quint16 do_,
                                             const std::vector<quint8>& vypocty) const override
@@ -235,6 +251,17 @@ public:
     const CDaoSlozkyCil& GetKatalog() const override { return m_stav.GetSlozkyStavRef(); }
 
 private:
+    // The data set's registration, where a firm's version from before the upgrade is kept.
+    const CAoZulRegData* registraceDat() const
+    {
+        const CDaoZulpasData* data = m_stav.GetData();
+        return data ? dynamic_cast<const CAoZulRegData*>(data->GetSettings()) : nullptr;
+    }
+    QString nazevVerze() const
+    {
+        return QStringLiteral("Prepocet od verze %1").arg(m_stav.GetFirma());
+    }
+
     CBoCasovyStav& m_stav;
     // The month whose state the categories were asked over.
     std::optional<CAoObdobi> m_kategorieOd;

@@ -45,6 +45,12 @@ public:
     // left unfinished earlier is resumed); true when it ran to its end, false when the clerk
     // cancelled it.
     virtual bool PrepocetPracovniku(qint32 stara, qint32 nova) = 0;
+    // The firm's version from before the upgrade, kept in the data set's settings from the
+    // updates' end until its recalculation has run to its end, so that a recalculation resumed
+    // at a later login still applies the fixes of that version to the employees it had not
+    // reached; none when nothing is kept (or there is nowhere to keep it).
+    virtual std::optional<qint32> GetVerzePredPrepoctem() const { return std::nullopt; }
+    virtual void SetVerzePredPrepoctem(std::optional<qint32> verze) { Q_UNUSED(verze); }
     // The catalogue's component codes from `od` to `do_` whose calculation method is one of
     // `vypocty`, ascending.
     virtual std::vector<quint16> GetSlozkySVypoctem(quint16 od, quint16 do_,

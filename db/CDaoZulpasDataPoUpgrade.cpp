@@ -132,6 +132,8 @@ int CDaoZulpasDataPrihlaseni::RunPostUpgrade(qint32 stara, qint32 nova, bool pre
         FixDataBefore908Components(a, b, sluzby);
         FixDataBefore910(a, b, sluzby);
         FixDataBefore1000Media(a, b, sluzby);
+        if (prepocet)
+            sluzby.SetVerzePredPrepoctem(a);
         zapsatVerzi(prepocet ? b - 1 : b);
         // The built-in report definitions of this version for the firm and each of its users.
         CDaoVestaveneSestavy sestavy;
@@ -147,11 +149,20 @@ int CDaoZulpasDataPrihlaseni::RunPostUpgrade(qint32 stara, qint32 nova, bool pre
     }
     if (!prepocet)
         return 1;
-    if (!RecalcAfterUpgrade(a, b, sluzby))
+    // A recalculation resumed at a later login finds the firm at the version just below; the
+    // fixes it still owes its remaining employees are those of the version before the upgrade.
+    qint32 od = a;
+    if (a == b - 1) {
+        const std::optional<qint32> puvodni = sluzby.GetVerzePredPrepoctem();
+        if (puvodni && *puvodni >= kPoUpgradeNejstarsi && *puvodni < a)
+            od = *puvodni;
+    }
+    if (!RecalcAfterUpgrade(od, b, sluzby))
         return 0;
     CDaoTransScopeGuard scope(GetTransScope());
     zapsatVerzi(b);
     scope.Commit();
+    sluzby.SetVerzePredPrepoctem(std::nullopt);
     return 1;
 }
 

@@ -4,6 +4,7 @@
 #include "common/TextUtils.h"
 #include "db/CDaoProgress.h"
 #include "db/CDaoZulpasData.h"
+#include "export/spreadsheet/CAoXlsx.h"
 #include "platform/PrintfFormat.h"
 #include "platform/PrivateFile.h"
 #include "platform/StringTable.h"
@@ -32,6 +33,8 @@ constexpr int kExcelSablona = 9677;
 constexpr int kExcelNelzeSmazat = 9670;
 constexpr int kExcelNelzeUlozit = 9669;
 constexpr int kExcelList = 9668;
+constexpr int kExcelListChybi = 9667;
+constexpr int kExcelVzorNelzeCist = 9657;
 constexpr int kExcelTiskarna = 9666;
 constexpr int kExcelPrepsat = 10301;
 constexpr int kExcelMaxSloupcu = 80;
@@ -73,9 +76,12 @@ CBoExportMicrosoftExcel::CBoExportMicrosoftExcel(quint16 kodLst, const CAoSestPa
     if (slozka.isEmpty())
         slozka = m_data.GetSlozkaTisku();
     const QString zdroj = m_sablona.isEmpty() ? nazev : QFileInfo(m_sablona).completeBaseName();
-    const QString soubor =
-        CleanExportName(zdroj + QStringLiteral("-Export-") + QString::number(m_info.KodLst()),
-                        QString(), QStringLiteral(".xlsx"));
+    // A filled template keeps its own kind (a workbook with macros stays one).
+    const QString pripona = CAoXlsx::IsXlsx(m_sablona)
+                                ? QLatin1Char('.') + QFileInfo(m_sablona).suffix()
+                                : QStringLiteral(".xlsx");
+    const QString soubor = CleanExportName(
+        zdroj + QStringLiteral("-Export-") + QString::number(m_info.KodLst()), QString(), pripona);
     const bool tiskarna = ZvolitVystup(soubor, slozka);
     m_titul = excelText(tiskarna ? kExcelTitulTiskarna : kExcelTitulSoubor, nazev);
     m_uspech = excelText(tiskarna ? kExcelUspechTiskarna : kExcelUspechSoubor, nazev);
@@ -111,20 +117,7 @@ QString CBoExportMicrosoftExcel::BuildEmployeePath(const QString& zaklad, const 
 
 bool CBoExportMicrosoftExcel::CellToRowCol(const QString& bunka, int& radek, int& sloupec)
 {
-    static const QRegularExpression vzor(QStringLiteral("^\\$?([A-Za-z]{1,3})\\$?([0-9]{1,7})$"));
-    const QRegularExpressionMatch shoda = vzor.match(bunka.trimmed());
-    if (!shoda.hasMatch())
-        return false;
-    int s = 0;
-    for (const QChar znak : shoda.captured(1).toUpper())
-        s = s * 26 + (znak.unicode() - 'A' + 1);
-    const int r = shoda.captured(2).toInt();
-    // The sheet's limits: columns A to XFD, rows 1 to 1 048 576.
-    if (s > 16384 || r < 1 || r > 1048576)
-        return false;
-    radek = r - 1;
-    sloupec = s - 1;
-    return true;
+    return CAoXlsx::ParseCell(bunka, radek, sloupec);
 }
 
 double CBoExportMicrosoftExcel::ToNumber(const QString& text)
@@ -138,20 +131,44 @@ double CBoExportMicrosoftExcel::ToNumber(const QString& text)
     return ok ? hodnota : 0.0;
 }
 
-bool CBoExportMicrosoftExcel::SaveWorkbook(const QString& cesta, qint32 pracovnik, int sloupcu)
+bool CBoExportMicrosoftExcel::LoadRows(qint32 pracovnik, int sloupcu, std::vector<Radek>& radky)
 {
     std::vector<CAoUSestSloupec> definice;
     if (CDaoZulpasData* dao = m_data.GetData())
         dao->LoadSestavaSloupce(m_kodLst, definice);
-    std::map<qint32, CAoUzivSestRadek> radky;
-    CDBSestavyUzivSest(m_data).LoadUzivSestPrac(radky, m_kodLst, pracovnik, CAoUzivSestRadek::kData,
+    std::map<qint32, CAoUzivSestRadek> data;
+    CDBSestavyUzivSest(m_data).LoadUzivSestPrac(data, m_kodLst, pracovnik, CAoUzivSestRadek::kData,
                                                 sloupcu);
     const qint32 pocet =
         CDBSestavyUzivSest(m_data).CountUzivSestPrac(m_kodLst, pracovnik, CAoUzivSestRadek::kData);
     // The rows belong to the definitions in order: they must match in number.
-    if (pocet < 1 || (std::size_t(pocet) != definice.size() && std::size_t(pocet) != radky.size()))
+    if (pocet < 1 || (std::size_t(pocet) != definice.size() && std::size_t(pocet) != data.size()))
         return false;
+    std::size_t i = 0;
+    for (const auto& [cislo, radek] : data) {
+        if (i >= definice.size())
+            break;
+        const CAoUSestSloupec& d = definice[i++];
+        Radek r;
+        if (!CellToRowCol(d.text_xmlattr, r.radek, r.sloupec))
+            continue;
+        const CAoUSestNavesti::Polozka* navesti = m_navesti.FindPolozka(d.navesti_id);
+        const bool cisla = navesti && excelCislo(navesti->druh);
+        // The first text is the row's own; the others fill the cells.
+        for (int j = 1; j < sloupcu; ++j) {
+            const QString text = radek.texty.value(j);
+            if (cisla)
+                r.hodnoty.emplace_back(ToNumber(text));
+            else
+                r.hodnoty.emplace_back(text);
+        }
+        radky.push_back(std::move(r));
+    }
+    return true;
+}
 
+bool CBoExportMicrosoftExcel::SaveWorkbook(const QString& cesta, const std::vector<Radek>& radky)
+{
     // The workbook is written beside its place, its owner's alone, and moved in when complete;
     // the library writes it by name.
     platform::PrivateFile docasny(cesta);
@@ -171,27 +188,16 @@ bool CBoExportMicrosoftExcel::SaveWorkbook(const QString& cesta, qint32 pracovni
         m_chyba += QLatin1Char('\n') + excelText(kExcelList, nazevListu);
         return false;
     }
-    std::size_t i = 0;
-    for (const auto& [cislo, radek] : radky) {
-        if (i >= definice.size())
-            break;
-        const CAoUSestSloupec& d = definice[i++];
-        int r = 0;
-        int s = 0;
-        if (!CellToRowCol(d.text_xmlattr, r, s))
-            continue;
-        const CAoUSestNavesti::Polozka* navesti = m_navesti.FindPolozka(d.navesti_id);
-        const bool cisla = navesti && excelCislo(navesti->druh);
-        // The first text is the row's own; the others fill the cells.
-        for (int j = 1; j < sloupcu && s + j - 1 < 16384; ++j) {
-            const QString text = radek.texty.value(j);
-            const auto sl = lxw_col_t(s + j - 1);
-            if (cisla)
-                worksheet_write_number(list, lxw_row_t(r), sl, ToNumber(text), nullptr);
-            else if (!text.isEmpty())
-                worksheet_write_string(list, lxw_row_t(r), sl, text.toUtf8().constData(), nullptr);
+    for (const Radek& r : radky)
+        for (std::size_t j = 0; j < r.hodnoty.size() && r.sloupec + int(j) < 16384; ++j) {
+            const auto sl = lxw_col_t(r.sloupec + int(j));
+            const CAoXlsx::Hodnota& h = r.hodnoty[j];
+            if (const auto* cislo = std::get_if<double>(&h))
+                worksheet_write_number(list, lxw_row_t(r.radek), sl, *cislo, nullptr);
+            else if (!std::get<QString>(h).isEmpty())
+                worksheet_write_string(list, lxw_row_t(r.radek), sl,
+                                       std::get<QString>(h).toUtf8().constData(), nullptr);
         }
-    }
     const lxw_error chyba = workbook_close(sesit.sesit);
     sesit.sesit = nullptr;
     if (chyba == LXW_NO_ERROR && QFile::exists(cesta) && !QFile::remove(cesta)) {
@@ -208,18 +214,80 @@ bool CBoExportMicrosoftExcel::SaveWorkbook(const QString& cesta, qint32 pracovni
     return true;
 }
 
+bool CBoExportMicrosoftExcel::SaveFromTemplate(const QString& cesta,
+                                               const std::vector<Radek>& radky)
+{
+    // Each employee's workbook is filled from the template as it was read, so nothing of an
+    // earlier employee remains in it.
+    CAoXlsx sesit = *m_vzor;
+    for (const Radek& r : radky)
+        if (!sesit.SetCells(m_vzorList, r.radek, r.sloupec, r.hodnoty)) {
+            m_chyba += QLatin1Char('\n') + platform::formatPrintf(platform::tr(kExcelVzorNelzeCist),
+                                                                  {m_sablona, m_vzorList});
+            return false;
+        }
+    if (QFile::exists(cesta) && !QFile::remove(cesta)) {
+        m_chyba += QLatin1Char('\n') + excelText(kExcelNelzeSmazat, cesta);
+        return false;
+    }
+    QString pricina;
+    if (!sesit.Save(cesta, pricina)) {
+        m_chyba += QLatin1Char('\n') +
+                   platform::formatPrintf(platform::tr(kExcelNelzeUlozit), {cesta, pricina});
+        return false;
+    }
+    return true;
+}
+
+bool CBoExportMicrosoftExcel::OpenTemplate()
+{
+    // Only workbooks of the Office Open XML kind can be filled: the old binary ones are read by
+    // no library here.
+    if (!CAoXlsx::IsXlsx(m_sablona)) {
+        m_chyba += QLatin1Char('\n') + excelText(kExcelSablona, m_sablona);
+        return false;
+    }
+    m_vzor = std::make_unique<CAoXlsx>();
+    QString pricina;
+    if (!m_vzor->Load(m_sablona, pricina)) {
+        m_chyba += QLatin1Char('\n') +
+                   platform::formatPrintf(platform::tr(kExcelVzorNelzeCist), {m_sablona, pricina});
+        return false;
+    }
+    // Without a sheet name the values go to a new sheet of their own.
+    if (m_list.isEmpty()) {
+        m_vzorList = m_vzor->AddSheet(kExcelNovyList);
+        if (m_vzorList.isEmpty()) {
+            m_chyba += QLatin1Char('\n') + excelText(kExcelList, kExcelNovyList);
+            return false;
+        }
+    } else {
+        m_vzorList = m_vzor->SheetPart(m_list);
+        if (m_vzorList.isEmpty()) {
+            m_chyba += QLatin1Char('\n') +
+                       platform::formatPrintf(platform::tr(kExcelListChybi), {m_list, m_sablona});
+            return false;
+        }
+    }
+    // A sheet whose cells cannot be read is told before any workbook is written.
+    if (!m_vzor->SetCells(m_vzorList, 0, 0, {})) {
+        m_chyba += QLatin1Char('\n') + platform::formatPrintf(platform::tr(kExcelVzorNelzeCist),
+                                                              {m_sablona, m_vzorList});
+        return false;
+    }
+    return true;
+}
+
 int CBoExportMicrosoftExcel::ExportTxt(bool disketa, CDaoProgress* prubeh)
 {
     Q_UNUSED(disketa);
     m_prubeh = prubeh;
-    if (!m_sablona.isEmpty()) {
-        m_chyba += QLatin1Char('\n') + excelText(kExcelSablona, m_sablona);
-        return 0;
-    }
     if (m_info.IsTiskarna()) {
         m_chyba += QLatin1Char('\n') + platform::tr(kExcelTiskarna);
         return 0;
     }
+    if (!m_sablona.isEmpty() && !OpenTemplate())
+        return 0;
     SetFilePath(QString(), false, 0);
     const std::vector<qint32> pracovnici =
         CDBSestavyUzivSest(m_data).ListUzivSestPracovnici(m_kodLst, CAoUzivSestRadek::kData);
@@ -244,7 +312,9 @@ int CBoExportMicrosoftExcel::ExportTxt(bool disketa, CDaoProgress* prubeh)
             ulozit = odpoved == Odpoved::Ano || odpoved == Odpoved::AnoVsem;
         }
         if (ulozit) {
-            if (!SaveWorkbook(cesta, pracovnik, sloupcu))
+            std::vector<Radek> radky;
+            if (!LoadRows(pracovnik, sloupcu, radky) ||
+                !(m_vzor ? SaveFromTemplate(cesta, radky) : SaveWorkbook(cesta, radky)))
                 return 0;
             ulozeno = true;
             posledni = cesta;

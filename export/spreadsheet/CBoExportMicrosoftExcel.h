@@ -1,17 +1,22 @@
 #pragma once
 
 #include "common/CAoUSestNavesti.h"
+#include "export/spreadsheet/CAoXlsx.h"
 #include "reports/CBoExport.h"
 
 #include <QString>
 #include <QtGlobal>
 #include <functional>
+#include <memory>
+#include <vector>
 
 // A user report as spreadsheet workbooks (.xlsx), one per employee of the report: each data
 // row of the employee goes, from its second cell on, into one row of cells starting at the
 // cell its column definition names, as texts or as numbers by the kind of the definition's
-// label. Every workbook is written new, so nothing of an earlier employee remains in it; a
-// definition that names a template workbook is refused, as templates cannot be filled.
+// label. A report that names a template workbook (.xlsx) has it filled, into the sheet it names
+// or a new sheet "HODNOTY", and saved with the template's other sheets and parts as they were;
+// a binary .xls template is refused. Every employee's workbook starts from the template (or
+// empty), so nothing of an earlier employee remains in it.
 class CBoExportMicrosoftExcel : public CBoExport
 {
 public:
@@ -50,11 +55,27 @@ public:
     QString m_list;
 
 private:
-    // Writes one employee's workbook at the path; false (with the reason in the failure text)
-    // when it cannot be saved.
-    bool SaveWorkbook(const QString& cesta, qint32 pracovnik, int sloupcu);
+    // One data row's values and the cell where they begin.
+    struct Radek
+    {
+        int radek = 0;
+        int sloupec = 0;
+        std::vector<CAoXlsx::Hodnota> hodnoty;
+    };
+    // An employee's data rows as values of cells; false when they do not match the column
+    // definitions in number.
+    bool LoadRows(qint32 pracovnik, int sloupcu, std::vector<Radek>& radky);
+    // Writes one employee's workbook at the path, new or from the template; false (with the
+    // reason in the failure text) when it cannot be saved.
+    bool SaveWorkbook(const QString& cesta, const std::vector<Radek>& radky);
+    bool SaveFromTemplate(const QString& cesta, const std::vector<Radek>& radky);
+    // Reads the template and finds or adds its sheet of values; false with the reason in the
+    // failure text.
+    bool OpenTemplate();
 
     quint16 m_kodLst;
     CAoUSestNavesti m_navesti;
     OtazkaPrepsat m_otazka;
+    std::unique_ptr<CAoXlsx> m_vzor;
+    QString m_vzorList;
 };

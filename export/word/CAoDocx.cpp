@@ -1,18 +1,10 @@
 #include "export/word/CAoDocx.h"
 
-#include "platform/PrintfFormat.h"
-#include "platform/PrivateFile.h"
-#include "platform/StringTable.h"
-
 #include <QDomDocument>
-#include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
-#include <zip.h>
 
 namespace {
-
-constexpr int kDocxCastVelka = 47886;
 
 const QString kDocxDokument = QStringLiteral("word/document.xml");
 const QString kDocxNastaveni = QStringLiteral("word/settings.xml");
@@ -21,30 +13,6 @@ const QString kDocxNsW =
     QStringLiteral("http://schemas.openxmlformats.org/wordprocessingml/2006/main");
 const QString kDocxNsVt =
     QStringLiteral("http://schemas.openxmlformats.org/officeDocument/2006/docPropsVTypes");
-
-// The parts are read without namespace processing, so that every declaration and prefix the
-// word processor wrote comes back unchanged; the prefix of a namespace is looked up on the
-// root element (the usual one when it is not declared there).
-QString docxPrefix(const QDomElement& koren, const QString& ns, const QString& obvykly)
-{
-    const QDomNamedNodeMap atributy = koren.attributes();
-    for (int i = 0; i < atributy.count(); ++i) {
-        const QDomAttr a = atributy.item(i).toAttr();
-        if (a.name().startsWith(QLatin1String("xmlns:")) && a.value() == ns)
-            return a.name().mid(6);
-    }
-    return obvykly;
-}
-
-bool docxCist(const QByteArray& obsah, QDomDocument& dokument)
-{
-    return !obsah.isEmpty() && dokument.setContent(obsah, false);
-}
-
-QByteArray docxZapsat(const QDomDocument& dokument)
-{
-    return dokument.toByteArray(-1);
-}
 
 // The elements of a qualified name below `koren`, in document order, collected first so that
 // the tree can be changed while they are handled.
@@ -148,16 +116,6 @@ void docxNahraditPole(QDomDocument& dokument, const QDomElement& koren, const QS
     }
 }
 
-// The text of a libzip error code.
-QString docxChybaZip(int kod)
-{
-    zip_error_t e;
-    zip_error_init_with_code(&e, kod);
-    const QString text = QString::fromUtf8(zip_error_strerror(&e));
-    zip_error_fini(&e);
-    return text;
-}
-
 } // namespace
 
 bool CAoDocx::IsDocx(const QString& cesta)
@@ -169,137 +127,20 @@ bool CAoDocx::IsDocx(const QString& cesta)
 
 bool CAoDocx::Load(const QString& cesta, QString& chyba)
 {
-    m_casti.clear();
-    int kod = 0;
-    zip_t* archiv = zip_open(QFile::encodeName(cesta).constData(), ZIP_RDONLY, &kod);
-    if (!archiv) {
-        chyba = docxChybaZip(kod);
+    if (!CAoZipBalik::Load(cesta, chyba))
         return false;
-    }
-    bool ok = true;
-    bool velka = false;
-    qint64 celkem = 0;
-    const zip_int64_t pocet = zip_get_num_entries(archiv, 0);
-    for (zip_int64_t i = 0; ok && i < pocet; ++i) {
-        zip_stat_t stat;
-        zip_stat_init(&stat);
-        ok = zip_stat_index(archiv, zip_uint64_t(i), 0, &stat) == 0 &&
-             (stat.valid & ZIP_STAT_SIZE) && (stat.valid & ZIP_STAT_NAME);
-        if (!ok)
-            break;
-        // A part that claims more than the limit is not even begun; one that unpacks to more
-        // than it claimed is stopped there, so that the memory never holds more.
-        const auto prilisVelka = [&] {
-            velka = true;
-            chyba = platform::formatPrintf(
-                platform::tr(kDocxCastVelka),
-                {QString::fromUtf8(stat.name), QString::number(kCastLimit >> 20)});
-            return false;
-        };
-        if (stat.size > zip_uint64_t(kCastLimit) || celkem + qint64(stat.size) > kCelkemLimit) {
-            ok = prilisVelka();
-            break;
-        }
-        zip_file_t* soubor = zip_fopen_index(archiv, zip_uint64_t(i), 0);
-        if (!soubor) {
-            ok = false;
-            break;
-        }
-        QByteArray obsah(qsizetype(stat.size), Qt::Uninitialized);
-        ok = zip_fread(soubor, obsah.data(), stat.size) == zip_int64_t(stat.size);
-        char navic = 0;
-        if (ok && zip_fread(soubor, &navic, 1) > 0)
-            ok = prilisVelka();
-        zip_fclose(soubor);
-        celkem += qint64(stat.size);
-        m_casti.emplace_back(QString::fromUtf8(stat.name), obsah);
-    }
-    if (!ok && !velka)
-        chyba = QString::fromUtf8(zip_strerror(archiv));
-    zip_discard(archiv);
-    if (ok && !HasPart(kDocxDokument)) {
-        chyba = kDocxDokument;
-        ok = false;
-    }
-    if (!ok)
-        m_casti.clear();
-    return ok;
-}
-
-bool CAoDocx::Save(const QString& cesta, QString& chyba) const
-{
-    // The package is written complete under a temporary name beside its place that nobody
-    // can foresee, for its owner alone: the filled document holds the employee's data.
-    platform::PrivateFile docasna(cesta);
-    if (!docasna.Open()) {
-        chyba = docasna.errorString();
-        return false;
-    }
-    docasna.close();
-    int kod = 0;
-    zip_t* archiv = zip_open(QFile::encodeName(docasna.fileName()).constData(),
-                             ZIP_CREATE | ZIP_TRUNCATE, &kod);
-    if (!archiv) {
-        chyba = docxChybaZip(kod);
-        return false;
-    }
-    bool ok = true;
-    for (const auto& [nazev, obsah] : m_casti) {
-        zip_source_t* zdroj =
-            zip_source_buffer(archiv, obsah.constData(), zip_uint64_t(obsah.size()), 0);
-        if (!zdroj || zip_file_add(archiv, nazev.toUtf8().constData(), zdroj,
-                                   ZIP_FL_ENC_UTF_8 | ZIP_FL_OVERWRITE) < 0) {
-            if (zdroj)
-                zip_source_free(zdroj);
-            ok = false;
-            break;
-        }
-    }
-    if (!ok || zip_close(archiv) != 0) {
-        chyba = QString::fromUtf8(zip_strerror(archiv));
-        zip_discard(archiv);
-        return false;
-    }
-    // The complete package replaces the old file in one step: there is never a moment
-    // without either of them.
-    if (!docasna.Commit()) {
-        chyba = docasna.errorString();
-        return false;
-    }
-    return true;
-}
-
-bool CAoDocx::HasPart(const QString& nazev) const
-{
-    for (const auto& cast : m_casti)
-        if (cast.first == nazev)
-            return true;
+    if (HasPart(kDocxDokument))
+        return true;
+    chyba = kDocxDokument;
+    *this = CAoDocx();
     return false;
-}
-
-QByteArray CAoDocx::GetPart(const QString& nazev) const
-{
-    for (const auto& [n, obsah] : m_casti)
-        if (n == nazev)
-            return obsah;
-    return {};
-}
-
-void CAoDocx::SetPart(const QString& nazev, const QByteArray& obsah)
-{
-    for (auto& cast : m_casti)
-        if (cast.first == nazev) {
-            cast.second = obsah;
-            return;
-        }
-    m_casti.emplace_back(nazev, obsah);
 }
 
 QStringList CAoDocx::GetVlastnosti() const
 {
     QStringList nazvy;
     QDomDocument dokument;
-    if (!docxCist(GetPart(kDocxVlastnosti), dokument))
+    if (!CAoZipBalik::ReadXml(GetPart(kDocxVlastnosti), dokument))
         return nazvy;
     for (const QDomElement& p : docxPrvky(dokument, QStringLiteral("property")))
         nazvy << p.attribute(QStringLiteral("name"));
@@ -309,7 +150,7 @@ QStringList CAoDocx::GetVlastnosti() const
 QString CAoDocx::GetVlastnost(const QString& nazev) const
 {
     QDomDocument dokument;
-    if (!docxCist(GetPart(kDocxVlastnosti), dokument))
+    if (!CAoZipBalik::ReadXml(GetPart(kDocxVlastnosti), dokument))
         return {};
     for (const QDomElement& p : docxPrvky(dokument, QStringLiteral("property")))
         if (p.attribute(QStringLiteral("name")) == nazev)
@@ -320,9 +161,10 @@ QString CAoDocx::GetVlastnost(const QString& nazev) const
 void CAoDocx::SetVlastnosti(const std::function<QString(const QString&)>& hodnota)
 {
     QDomDocument dokument;
-    if (!docxCist(GetPart(kDocxVlastnosti), dokument))
+    if (!CAoZipBalik::ReadXml(GetPart(kDocxVlastnosti), dokument))
         return;
-    const QString vt = docxPrefix(dokument.documentElement(), kDocxNsVt, QStringLiteral("vt"));
+    const QString vt =
+        CAoZipBalik::Prefix(dokument.documentElement(), kDocxNsVt, QStringLiteral("vt"));
     for (QDomElement p : docxPrvky(dokument, QStringLiteral("property"))) {
         // The value becomes a text, whatever kind the template gave the property.
         while (p.hasChildNodes())
@@ -331,16 +173,16 @@ void CAoDocx::SetVlastnosti(const std::function<QString(const QString&)>& hodnot
         text.appendChild(dokument.createTextNode(hodnota(p.attribute(QStringLiteral("name")))));
         p.appendChild(text);
     }
-    SetPart(kDocxVlastnosti, docxZapsat(dokument));
+    SetPart(kDocxVlastnosti, CAoZipBalik::WriteXml(dokument));
 }
 
 void CAoDocx::SetAktualizovatPole()
 {
     QDomDocument dokument;
-    if (!docxCist(GetPart(kDocxNastaveni), dokument))
+    if (!CAoZipBalik::ReadXml(GetPart(kDocxNastaveni), dokument))
         return;
     QDomElement koren = dokument.documentElement();
-    const QString w = docxPrefix(koren, kDocxNsW, QStringLiteral("w"));
+    const QString w = CAoZipBalik::Prefix(koren, kDocxNsW, QStringLiteral("w"));
     const QString nazev = w + QStringLiteral(":updateFields");
     QDomElement prvek = koren.firstChildElement(nazev);
     if (prvek.isNull()) {
@@ -348,18 +190,18 @@ void CAoDocx::SetAktualizovatPole()
         koren.insertBefore(prvek, koren.firstChild());
     }
     prvek.setAttribute(w + QStringLiteral(":val"), QStringLiteral("true"));
-    SetPart(kDocxNastaveni, docxZapsat(dokument));
+    SetPart(kDocxNastaveni, CAoZipBalik::WriteXml(dokument));
 }
 
 bool CAoDocx::Sloucit(const std::vector<Hodnoty>& radky, QString& chyba)
 {
     QDomDocument dokument;
-    if (!docxCist(GetPart(kDocxDokument), dokument)) {
+    if (!CAoZipBalik::ReadXml(GetPart(kDocxDokument), dokument)) {
         chyba = kDocxDokument;
         return false;
     }
     QDomElement koren = dokument.documentElement();
-    const QString w = docxPrefix(koren, kDocxNsW, QStringLiteral("w"));
+    const QString w = CAoZipBalik::Prefix(koren, kDocxNsW, QStringLiteral("w"));
     QDomElement telo = koren.firstChildElement(w + QStringLiteral(":body"));
     if (telo.isNull()) {
         chyba = kDocxDokument;
@@ -393,17 +235,17 @@ bool CAoDocx::Sloucit(const std::vector<Hodnoty>& radky, QString& chyba)
         while (kopie.hasChildNodes())
             telo.insertBefore(kopie.firstChild(), oddil);
     }
-    SetPart(kDocxDokument, docxZapsat(dokument));
+    SetPart(kDocxDokument, CAoZipBalik::WriteXml(dokument));
 
     // The merged document is no main document of a merge any more.
     QDomDocument nastaveni;
-    if (docxCist(GetPart(kDocxNastaveni), nastaveni)) {
+    if (CAoZipBalik::ReadXml(GetPart(kDocxNastaveni), nastaveni)) {
         QDomElement k = nastaveni.documentElement();
         const QDomElement slouceni = k.firstChildElement(
-            docxPrefix(k, kDocxNsW, QStringLiteral("w")) + QStringLiteral(":mailMerge"));
+            CAoZipBalik::Prefix(k, kDocxNsW, QStringLiteral("w")) + QStringLiteral(":mailMerge"));
         if (!slouceni.isNull()) {
             k.removeChild(slouceni);
-            SetPart(kDocxNastaveni, docxZapsat(nastaveni));
+            SetPart(kDocxNastaveni, CAoZipBalik::WriteXml(nastaveni));
         }
     }
     return true;
@@ -412,9 +254,10 @@ bool CAoDocx::Sloucit(const std::vector<Hodnoty>& radky, QString& chyba)
 QString CAoDocx::GetText() const
 {
     QDomDocument dokument;
-    if (!docxCist(GetPart(kDocxDokument), dokument))
+    if (!CAoZipBalik::ReadXml(GetPart(kDocxDokument), dokument))
         return {};
-    const QString w = docxPrefix(dokument.documentElement(), kDocxNsW, QStringLiteral("w"));
+    const QString w =
+        CAoZipBalik::Prefix(dokument.documentElement(), kDocxNsW, QStringLiteral("w"));
     QString text;
     for (const QDomElement& odstavec : docxPrvky(dokument, w + QStringLiteral(":p"))) {
         for (const QDomElement& t : docxPrvky(odstavec, w + QStringLiteral(":t")))

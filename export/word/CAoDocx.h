@@ -1,37 +1,25 @@
 #pragma once
 
-#include <QByteArray>
+#include "export/CAoZipBalik.h"
+
 #include <QString>
 #include <QStringList>
 #include <functional>
-#include <utility>
 #include <vector>
 
-// A word-processor document of the Office Open XML kind (.docx) held in memory as the parts of
-// its zip package, with what the employee documents and the mail merge do to it: the values of
-// its custom document properties, the request to update its fields on opening, and its body
-// repeated with the merge fields replaced by the values of each data row.
-class CAoDocx
+// A word-processor document of the Office Open XML kind (.docx), with what the employee documents
+// and the mail merge do to it: the values of its custom document properties, the request to update
+// its fields on opening, and its body repeated with the merge fields replaced by the values of each
+// data row.
+class CAoDocx : public CAoZipBalik
 {
 public:
     // The values of one data row by merge-field name (compared without regard to case).
     using Hodnoty = std::function<QString(const QString& pole)>;
 
-    // The most a part of a template may unpack to, and all its parts together: a package that
-    // would unpack to more is refused, whatever its parts claim.
-    static constexpr qint64 kCastLimit = qint64(64) << 20;
-    static constexpr qint64 kCelkemLimit = qint64(256) << 20;
-
     // Reads the package; false with the reason in `chyba` when it is no such document, or one
     // beyond the limits.
     bool Load(const QString& cesta, QString& chyba);
-    // Writes the package into a temporary file beside `cesta` and renames it into place, so
-    // the old file stays when the write fails; false with the reason in `chyba`.
-    bool Save(const QString& cesta, QString& chyba) const;
-
-    bool HasPart(const QString& nazev) const;
-    QByteArray GetPart(const QString& nazev) const;
-    void SetPart(const QString& nazev, const QByteArray& obsah);
 
     // The names of the custom document properties, in their order.
     QStringList GetVlastnosti() const;
@@ -51,7 +39,4 @@ public:
 
     // Whether a file is a .docx package by its extension (a binary .doc is not read).
     static bool IsDocx(const QString& cesta);
-
-private:
-    std::vector<std::pair<QString, QByteArray>> m_casti;
 };

@@ -1,5 +1,6 @@
 #include "app/CBoKLoginWiz.h"
 
+#include "../payroll/PayrollTestSupport.h"
 #include "app/CAoZulRegData.h"
 #include "app/CBoHesloUzivatele.h"
 #include "app/CBoLoginSluzby.h"
@@ -15,7 +16,6 @@
 #include "db/CDaoZulpasData.h"
 #include "db/DaoTestSupport.h"
 #include "db/upgrade/CKonverzeAccessDB.h"
-#include "../payroll/PayrollTestSupport.h"
 #include "forms/CUiKStavMesDlg.h"
 #include "payroll/core/CBoCasovyStav.h"
 #include "platform/SettingsStore.h"
@@ -23,8 +23,8 @@
 
 #include <QApplication>
 #include <QComboBox>
-#include <QDateTime>
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -147,6 +147,29 @@ protected:
         ASSERT_EQ(wiz->ZmenitHeslo(QStringLiteral("tajne")), CBoKLoginWiz::Vysledek::Prihlasen);
     }
     QVariant value(const QString& sql) { return SideConnection(path).value(sql); }
+    // The head's first login after the upgrade of a firm stored at `verze`: the firm ends at
+    // 10.00 with its recalculation run to its end and nothing of it kept.
+    void prihlasitPoUpgradu(int verze)
+    {
+        SideConnection(path).exec(QStringLiteral("UPDATE FIRMA SET verze=%1").arg(verze));
+        CBoZulKonverze konverze(*stav);
+        wiz = std::make_unique<CBoKLoginWiz>(data, regData, *stav, zpravy, konverze,
+                                             kSchemaVersionProgramu);
+        wiz->SetFirma(firma);
+        prihlasitVedouciho();
+        EXPECT_EQ(
+            value(QStringLiteral("SELECT verze FROM FIRMA WHERE ffirma_id=%1").arg(firma)).toInt(),
+            1000);
+        EXPECT_EQ(stav->GetVerze() & 0xFFFF, 1000);
+        EXPECT_EQ(
+            value(QStringLiteral("SELECT konvpkde FROM STAV_KONFIG WHERE firma_id=%1").arg(firma))
+                .toInt(),
+            0);
+        EXPECT_FALSE(stav->GetKonverze().has_value());
+        // Written as none (0), not left out: the version was kept and is cleared.
+        EXPECT_EQ(regData.ReadDword(QStringLiteral("Prepocet od verze %1").arg(firma), 12345), 0u);
+        wiz.reset();
+    }
     // The head's new clerk (rights 0x02, no password yet); 0 when it was not made.
     qint32 novyUcetni(CBoZulSprava& sprava, const QString& jmeno)
     {
@@ -333,7 +356,8 @@ TEST_F(LoginWizTest, TheWaitIsOfTheNameTriedAlone)
         EXPECT_EQ(login(QStringLiteral("Nikdo"), QStringLiteral("x")),
                   CBoKLoginWiz::Vysledek::Odmitnut);
     zpravy.ids.clear();
-    EXPECT_EQ(login(QStringLiteral("Nikdo"), QStringLiteral("x")), CBoKLoginWiz::Vysledek::Odmitnut);
+    EXPECT_EQ(login(QStringLiteral("Nikdo"), QStringLiteral("x")),
+              CBoKLoginWiz::Vysledek::Odmitnut);
     EXPECT_EQ(zpravy.ids, QList<int>{CBoKLoginWiz::kCekatNaPokus});
     EXPECT_EQ(login(QStringLiteral("Vedoucí"), QStringLiteral("tajne")),
               CBoKLoginWiz::Vysledek::Prihlasen);
@@ -457,24 +481,22 @@ TEST_F(LoginWizTest, AnOlderDataSetIsUpgradedAfterTheQuestionAndItsCopy)
 
 // A firm last opened by release 9.06 is brought along at its first login after the upgrade:
 // its data updated, its employees recalculated, and it carries the program's version after.
+// Its version 9.06 is kept in the data set's settings while the recalculation is due.
 TEST_F(LoginWizTest, AFirmOfAnOlderReleaseIsUpdatedAndRecalculatedAtItsLogin)
 {
-    SideConnection(path).exec(QStringLiteral("UPDATE FIRMA SET verze=906"));
-    CBoZulKonverze konverze(*stav);
-    wiz = std::make_unique<CBoKLoginWiz>(data, regData, *stav, zpravy, konverze,
-                                         kSchemaVersionProgramu);
-    wiz->SetFirma(firma);
-    prihlasitVedouciho();
-    EXPECT_EQ(
-        value(QStringLiteral("SELECT verze FROM FIRMA WHERE ffirma_id=%1").arg(firma)).toInt(),
-        1000);
-    EXPECT_EQ(stav->GetVerze() & 0xFFFF, 1000);
-    // The recalculation ran to its end: no step of it is left pending.
-    EXPECT_EQ(value(QStringLiteral("SELECT konvpkde FROM STAV_KONFIG WHERE firma_id=%1").arg(firma))
-                  .toInt(),
-              0);
-    EXPECT_FALSE(stav->GetKonverze().has_value());
-    wiz.reset();
+    prihlasitPoUpgradu(906);
+}
+
+// A recalculation left at 9.99 by an earlier login of a 9.06 firm goes on from the kept 9.06
+// and clears it when it has run to its end.
+TEST_F(LoginWizTest, TheVersionBeforeTheUpgradeIsKeptUntilTheRecalculationEnds)
+{
+    {
+        std::optional<CAoRegKey> klic = regData.OpenDataKey(true);
+        ASSERT_TRUE(klic);
+        ASSERT_TRUE(klic->writeDword(QStringLiteral("Prepocet od verze %1").arg(firma), 906));
+    }
+    prihlasitPoUpgradu(999);
 }
 
 // A firm last opened by release 9.01 is asked at its first login, in the month-parameters

@@ -84,7 +84,8 @@ TEST_F(PoUpgradeTest, WithoutRecalculationTheFirmEndsAtTheProgramsVersion)
 
 // With the recalculation the firm carries 9.99 until every employee is recalculated; finished
 // it is 10.00, cancelled it stays 9.99, and the next login only recalculates (no updates
-// again). Before 2006 no holidays are generated. The set-up stage in the high word stays.
+// again), still from 8.04, which the data set's settings keep until the recalculation ends.
+// Before 2006 no holidays are generated. The set-up stage in the high word stays.
 TEST_F(PoUpgradeTest, TheFirmCarriesNineNineNineUntilTheRecalculationEnds)
 {
     const qint32 etapa = 3 << 16;
@@ -96,13 +97,29 @@ TEST_F(PoUpgradeTest, TheFirmCarriesNineNineNineUntilTheRecalculationEnds)
               (QStringList{"kategorie", QStringLiteral("verze %1").arg(etapa | 999), "nacti",
                            "pruchod 806", "pruchod 908", "pruchod 1000", "prepocet 804 1000"}));
     EXPECT_EQ(verze(), etapa | 999);
+    EXPECT_EQ(sluzby.predPrepoctem, 804);
 
+    sluzby.volani.clear();
+    EXPECT_EQ(data.RunPostUpgrade(etapa | 999, 1000, true, sluzby), 0);
+    EXPECT_EQ(sluzby.volani, QStringList{"prepocet 804 1000"});
     sluzby.volani.clear();
     sluzby.dokoncit = true;
     EXPECT_EQ(data.RunPostUpgrade(etapa | 999, 1000, true, sluzby), 1);
     EXPECT_EQ(sluzby.volani,
-              (QStringList{"prepocet 999 1000", QStringLiteral("verze %1").arg(etapa | 1000)}));
+              (QStringList{"prepocet 804 1000", QStringLiteral("verze %1").arg(etapa | 1000)}));
     EXPECT_EQ(verze(), etapa | 1000);
+    EXPECT_EQ(sluzby.predPrepoctem, std::nullopt);
+
+    // Without a kept version (settings that cannot be written) the recalculation goes on from
+    // 9.99; a kept version that is no older one is not believed.
+    for (const std::optional<qint32> kept :
+         {std::optional<qint32>(), std::optional<qint32>(999), std::optional<qint32>(1000)}) {
+        nastavVerzi(999);
+        sluzby.predPrepoctem = kept;
+        sluzby.volani.clear();
+        EXPECT_EQ(data.RunPostUpgrade(999, 1000, true, sluzby), 1);
+        EXPECT_EQ(sluzby.volani.value(0), QStringLiteral("prepocet 999 1000"));
+    }
 }
 
 // Before 8.00 the employer's contributions of the methods 'W' and 'X' lose their last month in

@@ -71,6 +71,9 @@ public:
         volani << QStringLiteral("prepocet %1 %2").arg(stara).arg(nova);
         return dokoncit;
     }
+    // The data set's settings, as the login keeps them between runs.
+    std::optional<qint32> GetVerzePredPrepoctem() const override { return predPrepoctem; }
+    void SetVerzePredPrepoctem(std::optional<qint32> verze) override { predPrepoctem = verze; }
     std::vector<quint16> GetSlozkySVypoctem(quint16 od, quint16 do_,
                                             const std::vector<quint8>& vypocty) const override
     {
@@ -113,6 +116,7 @@ public:
     quint16 cisloPrac = 0;
     std::map<quint16, qint32> tisknout;
     bool dokoncit = true;
+    std::optional<qint32> predPrepoctem;
     PoUpgradeTridy tarify;
     PoUpgradeKatalog katalog;
     int nacteniTarifu = 0;

@@ -8,6 +8,7 @@
 #include "XlsxBunky.h"
 #include "common/CAoUSestSloupec.h"
 #include "db/CDaoZulpasData.h"
+#include "export/CAoZipBalik.h"
 #include "export/CBoExportZapisovaceZakladni.h"
 #include "reports/CBoExportTxtInfo.h"
 #include "reports/stores/CAoUzivSestRadek.h"
@@ -16,7 +17,9 @@
 
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 #include <gtest/gtest.h>
+#include <xlsxwriter.h>
 
 namespace {
 
@@ -214,12 +217,14 @@ TEST_F(CBoExportMicrosoftExcelTest, ATemplateOrAReportWithoutDataRowsWritesNothi
         CBoExportTxtInfo info = excelNastaveni();
         const std::unique_ptr<CBoExport> zapis =
             zapisovac(info, QStringLiteral("/vzory/Listek 2010.xls\n\nData"));
-        // The name still comes from the template.
+        // The name still comes from the template; a binary template cannot be filled.
         EXPECT_EQ(info.m_soubor, QStringLiteral("Listek_2010-Export-5001.xlsx"));
         EXPECT_EQ(zapis->ExportTxt(false, nullptr), 0);
-        EXPECT_TRUE(zapis->m_chyba.startsWith(
-            QStringLiteral("Export sešitu <Mzdy> nebyl proveden.\nSestava předepisuje vzorový "
-                           "sešit /vzory/Listek 2010.xls")));
+        EXPECT_EQ(zapis->m_chyba,
+                  QStringLiteral("Export sešitu <Mzdy> nebyl proveden.\nVzorový sešit "
+                                 "/vzory/Listek 2010.xls je ve starém binárním formátu .xls, "
+                                 "který program neumí vyplnit. Uložte vzor jako sešit .xlsx a "
+                                 "uveďte jej v definici sestavy."));
     }
     EXPECT_TRUE(soubory().isEmpty());
     // Without data rows no workbook is saved: the export failed.
@@ -229,6 +234,163 @@ TEST_F(CBoExportMicrosoftExcelTest, ATemplateOrAReportWithoutDataRowsWritesNothi
     EXPECT_EQ(zapis->ExportTxt(false, nullptr), 0);
     EXPECT_EQ(zapis->m_chyba, QStringLiteral("Export sešitu <Mzdy> nebyl proveden."));
     EXPECT_TRUE(soubory().isEmpty());
+}
+
+namespace {
+
+// The parts of a package by name, as they unpack.
+std::map<QString, QByteArray> excelCasti(const QString& cesta)
+{
+    std::map<QString, QByteArray> casti;
+    zip_t* archiv = zip_open(QFile::encodeName(cesta).constData(), ZIP_RDONLY, nullptr);
+    if (!archiv)
+        return casti;
+    for (zip_int64_t i = 0; i < zip_get_num_entries(archiv, 0); ++i) {
+        const char* nazev = zip_get_name(archiv, zip_uint64_t(i), 0);
+        casti[QString::fromUtf8(nazev)] = xlsxCast(archiv, nazev);
+    }
+    zip_discard(archiv);
+    return casti;
+}
+
+// A clerk's template: a first sheet "Úvod" with a heading, and a sheet "Data" with a styled
+// caption in B2, a formula in D5 and a note in A9, below the cells the report fills.
+QString excelVzor(const QString& slozka)
+{
+    const QString cesta = slozka + QStringLiteral("/Vzor listku.xlsx");
+    lxw_workbook* sesit = workbook_new(QFile::encodeName(cesta).constData());
+    lxw_worksheet* uvod = workbook_add_worksheet(sesit, "Úvod");
+    worksheet_write_string(uvod, 0, 0, "Výplatní lístek", nullptr);
+    lxw_worksheet* data = workbook_add_worksheet(sesit, "Data");
+    lxw_format* tucne = workbook_add_format(sesit);
+    format_set_bold(tucne);
+    worksheet_write_string(data, 1, 1, "popisek", tucne);
+    worksheet_write_string(data, 1, 2, "starý text", nullptr);
+    worksheet_write_formula(data, 4, 3, "=1+1", nullptr);
+    worksheet_write_string(data, 8, 0, "Poznámka", nullptr);
+    EXPECT_EQ(workbook_close(sesit), LXW_NO_ERROR);
+    return cesta;
+}
+
+} // namespace
+
+// The template is filled into the sheet the report names, each employee's copy from the
+// template as it was; the other sheet and every part not filled stay byte for byte.
+TEST_F(CBoExportMicrosoftExcelTest, ATemplateWorkbookIsFilledAndKeepsItsOtherParts)
+{
+    radky({{12,
+            QStringLiteral("Nováková"),
+            {QStringLiteral("1"), QStringLiteral("Mzda"), QString(), QStringLiteral("x")}},
+           {12,
+            QStringLiteral("Nováková"),
+            {QStringLiteral("2"), QStringLiteral("1 234,50"), QStringLiteral("7"), QString()}},
+           {7, QStringLiteral("Dvořák"), {QStringLiteral("1"), QStringLiteral("Prémie")}}});
+    const QString vzor = excelVzor(m_slozka.path());
+    const std::map<QString, QByteArray> puvodni = excelCasti(vzor);
+    ASSERT_TRUE(puvodni.count(QStringLiteral("xl/worksheets/sheet2.xml")));
+    CBoExportTxtInfo info = excelNastaveni();
+    const std::unique_ptr<CBoExport> zapis = zapisovac(info, vzor + QStringLiteral("\n\ndata"));
+    EXPECT_EQ(info.m_soubor, QStringLiteral("Vzor_listku-Export-5001.xlsx"));
+    ASSERT_EQ(zapis->ExportTxt(false, nullptr), 1) << zapis->m_chyba.toStdString();
+    const QString novakova = soubor(QStringLiteral("Vzor_listku-Export-5001-(Nováková.12).xlsx"));
+    const QString dvorak = soubor(QStringLiteral("Vzor_listku-Export-5001-(Dvořák.7).xlsx"));
+
+    // Row 1 (texts) from B2: "Mzda" over the caption, the empty text empties C2, "x" in D2;
+    // row 2 (numbers) from C5: 1234.5, 7 over the formula, the empty text 0 in E5. A9 stays.
+    const std::map<QString, QString> bunky{{QStringLiteral("A9"), QStringLiteral("Poznámka")},
+                                           {QStringLiteral("B2"), QStringLiteral("Mzda")},
+                                           {QStringLiteral("C5"), QStringLiteral("n:1234.5")},
+                                           {QStringLiteral("D2"), QStringLiteral("x")},
+                                           {QStringLiteral("D5"), QStringLiteral("n:7")},
+                                           {QStringLiteral("E5"), QStringLiteral("n:0")}};
+    EXPECT_EQ(xlsxList(novakova, "xl/worksheets/sheet2.xml").bunky, bunky);
+    // Dvořák has only the first row, so his copy keeps the template's formula in D5 (its
+    // value 0 as written): Nováková's 7 is not in it. His empty texts empty C2 and D2.
+    const std::map<QString, QString> jeho{{QStringLiteral("A9"), QStringLiteral("Poznámka")},
+                                          {QStringLiteral("B2"), QStringLiteral("Prémie")},
+                                          {QStringLiteral("D5"), QStringLiteral("n:0")}};
+    EXPECT_EQ(xlsxList(dvorak, "xl/worksheets/sheet2.xml").bunky, jeho);
+    EXPECT_TRUE(excelCasti(dvorak).at(QStringLiteral("xl/worksheets/sheet2.xml")).contains("<f>"));
+    // In Nováková's the caption keeps its bold style and the cells stay in column order; the
+    // overwritten formula is gone.
+    const QByteArray list = excelCasti(novakova).at(QStringLiteral("xl/worksheets/sheet2.xml"));
+    static const QRegularExpression poradi(QStringLiteral(
+        "<row [^>]*r=\"2\"[^>]*><c [^>]*r=\"B2\"[^>]*><is><t [^>]*>Mzda</t></is></c><c "
+        "[^>]*r=\"C2\"[^>]*/><c [^>]*r=\"D2\""));
+    EXPECT_TRUE(poradi.match(QString::fromUtf8(list)).hasMatch()) << list.toStdString();
+    static const QRegularExpression styl(
+        QStringLiteral("<c [^>]*\\bs=\"1\"[^>]*r=\"B2\"|<c [^>]*r=\"B2\"[^>]*\\bs=\"1\""));
+    EXPECT_TRUE(styl.match(QString::fromUtf8(list)).hasMatch());
+    EXPECT_FALSE(list.contains("<f>"));
+    std::map<QString, QByteArray> ostatni = excelCasti(novakova);
+    ostatni.erase(QStringLiteral("xl/worksheets/sheet2.xml"));
+    std::map<QString, QByteArray> ocekavane = puvodni;
+    ocekavane.erase(QStringLiteral("xl/worksheets/sheet2.xml"));
+    EXPECT_EQ(ostatni, ocekavane);
+}
+
+// Without a sheet name the values go to a new sheet "HODNOTY" after the template's; a sheet
+// name the template lacks is refused before any workbook is written.
+TEST_F(CBoExportMicrosoftExcelTest, ATemplateGetsANewSheetOrRefusesAMissingOne)
+{
+    radky({{12, QStringLiteral("Nováková"), {QStringLiteral("1"), QStringLiteral("Mzda")}},
+           {12, QStringLiteral("Nováková"), {QStringLiteral("2"), QStringLiteral("5")}}});
+    const QString vzor = excelVzor(m_slozka.path());
+    const std::map<QString, QByteArray> puvodni = excelCasti(vzor);
+    {
+        CBoExportTxtInfo info = excelNastaveni();
+        const std::unique_ptr<CBoExport> zapis = zapisovac(info, vzor + QStringLiteral("\n\nMzdy"));
+        EXPECT_EQ(zapis->ExportTxt(false, nullptr), 0);
+        EXPECT_EQ(zapis->m_chyba, QStringLiteral("Export sešitu <Mzdy> nebyl proveden.\nList Mzdy "
+                                                 "ve vzorovém sešitu %1 není.")
+                                      .arg(vzor));
+        EXPECT_EQ(soubory(), QStringList{QStringLiteral("Vzor listku.xlsx")});
+    }
+    {
+        // A named sheet whose part is no XML is told before any workbook is written.
+        const QString vadny = m_slozka.file(QStringLiteral("vadny.xlsx"));
+        CAoZipBalik balik;
+        QString chyba;
+        ASSERT_TRUE(balik.Load(vzor, chyba)) << chyba.toStdString();
+        balik.SetPart(QStringLiteral("xl/worksheets/sheet2.xml"), "<worksheet");
+        ASSERT_TRUE(balik.Save(vadny, chyba)) << chyba.toStdString();
+        CBoExportTxtInfo info = excelNastaveni();
+        const std::unique_ptr<CBoExport> zapis =
+            zapisovac(info, vadny + QStringLiteral("\n\nData"));
+        EXPECT_EQ(zapis->ExportTxt(false, nullptr), 0);
+        EXPECT_EQ(zapis->m_chyba, QStringLiteral("Export sešitu <Mzdy> nebyl proveden.\nVzorový "
+                                                 "sešit %1 nelze přečíst: xl/worksheets/sheet2.xml")
+                                      .arg(vadny));
+        EXPECT_EQ(soubory(),
+                  (QStringList{QStringLiteral("Vzor listku.xlsx"), QStringLiteral("vadny.xlsx")}));
+    }
+    CBoExportTxtInfo info = excelNastaveni();
+    const std::unique_ptr<CBoExport> zapis = zapisovac(info, vzor);
+    ASSERT_EQ(zapis->ExportTxt(false, nullptr), 1) << zapis->m_chyba.toStdString();
+    const QString cesta = soubor(QStringLiteral("Vzor_listku-Export-5001-(Nováková.12).xlsx"));
+    // The heading has four captions: three values a row, a number row's empty ones 0.
+    const std::map<QString, QString> bunky{{QStringLiteral("B2"), QStringLiteral("Mzda")},
+                                           {QStringLiteral("C5"), QStringLiteral("n:5")},
+                                           {QStringLiteral("D5"), QStringLiteral("n:0")},
+                                           {QStringLiteral("E5"), QStringLiteral("n:0")}};
+    EXPECT_EQ(xlsxList(cesta, "xl/worksheets/sheet3.xml").bunky, bunky);
+    // The workbook lists the new sheet third, under a relationship and a content type of its
+    // own; both template sheets are as they were.
+    const std::map<QString, QByteArray> casti = excelCasti(cesta);
+    const QString sesit = QString::fromUtf8(casti.at(QStringLiteral("xl/workbook.xml")));
+    const auto poradi = [&](const char* nazev) {
+        return sesit.indexOf(QStringLiteral("name=\"%1\"").arg(QString::fromUtf8(nazev)));
+    };
+    EXPECT_LT(poradi("Úvod"), poradi("Data"));
+    EXPECT_LT(poradi("Data"), poradi("HODNOTY"));
+    EXPECT_TRUE(casti.at(QStringLiteral("xl/_rels/workbook.xml.rels"))
+                    .contains("Target=\"worksheets/sheet3.xml\""));
+    EXPECT_TRUE(casti.at(QStringLiteral("[Content_Types].xml"))
+                    .contains("PartName=\"/xl/worksheets/sheet3.xml\""));
+    for (const char* nazev : {"xl/worksheets/sheet1.xml", "xl/worksheets/sheet2.xml",
+                              "xl/styles.xml", "xl/sharedStrings.xml"})
+        EXPECT_EQ(casti.at(QString::fromUtf8(nazev)), puvodni.at(QString::fromUtf8(nazev)))
+            << nazev;
 }
 
 TEST(CBoExportMicrosoftExcelBunky, CellNamesNumbersAndEmployeePaths)

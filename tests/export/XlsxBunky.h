@@ -8,8 +8,9 @@
 #include <map>
 #include <zip.h>
 
-// The cells of a workbook's first sheet read back from the .xlsx package: by cell name the
-// text, or the number as the sheet holds it ("n:1234.5"); with the sheet's name.
+// The cells of a workbook's sheet (the first unless another part is named) read back from the
+// .xlsx package: by cell name the text (shared or the cell's own), or the number as the sheet
+// holds it ("n:1234.5"); with the first sheet's name.
 struct XlsxList
 {
     QString nazev;
@@ -31,7 +32,7 @@ inline QByteArray xlsxCast(zip_t* archiv, const char* nazev)
     return precteno == zip_int64_t(stat.size) ? obsah : QByteArray();
 }
 
-inline XlsxList xlsxList(const QString& cesta)
+inline XlsxList xlsxList(const QString& cesta, const char* cast = "xl/worksheets/sheet1.xml")
 {
     XlsxList list;
     int kod = 0;
@@ -49,7 +50,7 @@ inline XlsxList xlsxList(const QString& cesta)
             list.nazev = sesit.attributes().value(QStringLiteral("name")).toString();
             break;
         }
-    QXmlStreamReader xml(xlsxCast(archiv, "xl/worksheets/sheet1.xml"));
+    QXmlStreamReader xml(xlsxCast(archiv, cast));
     QString bunka;
     QString typ;
     while (!xml.atEnd()) {
@@ -59,6 +60,8 @@ inline XlsxList xlsxList(const QString& cesta)
         if (xml.name() == u"c") {
             bunka = xml.attributes().value(QStringLiteral("r")).toString();
             typ = xml.attributes().value(QStringLiteral("t")).toString();
+        } else if (xml.name() == u"t" && typ == u"inlineStr") {
+            list.bunky[bunka] = xml.readElementText();
         } else if (xml.name() == u"v") {
             const QString hodnota = xml.readElementText();
             list.bunky[bunka] =

@@ -7,6 +7,7 @@
 #include "payroll/jobs/CBoZpracovaniChyba.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QStringList>
 #include <set>
 
@@ -277,4 +278,54 @@ TEST_F(PrepocetZpracovaniTest, AFirmWithoutEmployeesEndsWithTheListClosed)
     EXPECT_EQ(m_progress.rozsah, 0);
     EXPECT_EQ(konfig("konvpkde").toInt(), 0);
     EXPECT_EQ(m_data.GetTransScope().GetDepth(), 0);
+}
+
+// A recalculation from an older version cancelled after the first employee and resumed at the
+// next login with that version (which the login keeps for it): the employees not reached get
+// that version's fixes too, the first one is not done again, and below 8.00 the quota year
+// keeps the first employee's figures, so that the year holds all three.
+TEST_F(PrepocetZpracovaniTest, AResumedRecalculationAppliesTheOlderVersionsFixesToTheRest)
+{
+    struct Pripad
+    {
+        qint32 stara;
+        qint32 oprav; // fixes per employee, from the table of fixes by version
+    };
+    // 905: 906A, 908A, 906B, 908B, 910, 1000. 702: 800A, 806A, 900A, 902A, 904A, 906A, 908A,
+    // 800B, 802, 800C, 806B, 900B, 902B, 904B, 906B, 908B, 910, 1000.
+    for (const Pripad& p : {Pripad{905, 6}, Pripad{702, 18}}) {
+        SCOPED_TRACE(p.stara);
+        sql("DELETE FROM STAV_OZP");
+        sql("UPDATE STAV_KONFIG SET konvpkde=0, konvpprac=0 WHERE firma_id=1");
+        QFile::remove(trace());
+        otevritFirmu();
+        m_stroj.volani.clear();
+        m_progress.kroky = 0;
+        m_progress.zrusitPo = 1;
+        EXPECT_EQ(m_stav->PrepocetPracovniku(m_stroj, m_progress, 41, p.stara, 1000), 1);
+        EXPECT_EQ(m_stroj.volani.filter(QStringLiteral("uloz")), QStringList{"uloz 100"});
+        const qint64 delka = QFileInfo(trace()).size();
+
+        m_stroj.volani.clear();
+        m_progress.kroky = 0;
+        m_progress.zrusitPo = -1;
+        otevritFirmu();
+        ASSERT_TRUE(m_stav->GetKonverze().has_value());
+        EXPECT_EQ(m_stav->PokracovatPrepocet(m_stroj, m_progress, p.stara, 1000), 0);
+        EXPECT_EQ(m_stroj.volani.filter(QStringLiteral("otevri")),
+                  (QStringList{"otevri 200", "otevri 300"}));
+        EXPECT_EQ(m_stroj.volani.filter(QStringLiteral("oprava")).size(), 2 * p.oprav);
+        EXPECT_TRUE(m_stroj.volani.contains(oprava(O::K906A)));
+        EXPECT_EQ(m_stroj.volani.contains(oprava(O::K800A)), p.stara < 800);
+        // The trace of the first run is kept and the resumed one appended to it.
+        EXPECT_GE(QFileInfo(trace()).size(), delka);
+        if (p.stara < 800) {
+            EXPECT_EQ(m_stroj.volani.filter(QStringLiteral("zps 1/2008")).size(), 2);
+            EXPECT_EQ(value("SELECT odprachod_ph FROM STAV_OZP WHERE firma_id=1 AND rok=2008 "
+                            "AND stan_pdoba=0")
+                          .toInt(),
+                      3 * 16000);
+        }
+        EXPECT_EQ(konfig("konvpkde").toInt(), 0);
+    }
 }
