@@ -125,6 +125,9 @@ private:
         RegisterSestavyDpzv(tovarna, data, [](const QString&) {});
         CZulpasSestavy sestavy(
             [&](quint16 k, const CAoSestParam& param) { return tovarna.CreateSestava(k, param); });
+        // The run's data state (its period, the day it was made), as the report view reads it
+        // again once a run ends.
+        CBoCasovyStav::GetUzivatel().LoadNastaveni(-1);
         const CAoSestParam* param = this->m_stav->FindUzivNastaveni(kod);
         EXPECT_NE(param, nullptr);
         if (!param)

@@ -1,7 +1,8 @@
-// The annual tax settlement's sheet and the confirmation of the taxable incomes for it, made by
-// the runs of their sources over a March 2010 the program computed and stored for a firm with
-// two tax offices, printed as the report view prints them on a firm and a department with long
-// names: no text drawn over another, clipped by its cell, or a label of the program shortened.
+// The annual tax settlement's sheet, the confirmation of the taxable incomes for it and the
+// requests for the missing amounts paid out in tax bonuses, made by the runs of their sources over
+// a March 2010 the program computed and stored for a firm with two tax offices, printed as the
+// report view prints them on a firm and a department with long names: no text drawn over another,
+// clipped by its cell, or a label of the program shortened.
 
 #include "../reports/DpzvFixture.h"
 #include "RozvrzeniFixture.h"
@@ -48,6 +49,7 @@ TEST_P(RozvrzeniRocnihoZuctovaniTest, PrintsWithoutOverlapsOrCutTexts)
     zkontrolovat(GetParam());
 }
 
-INSTANTIATE_TEST_SUITE_P(RocniZuctovani, RozvrzeniRocnihoZuctovaniTest, ::testing::Values(15, 22));
+INSTANTIATE_TEST_SUITE_P(RocniZuctovani, RozvrzeniRocnihoZuctovaniTest,
+                         ::testing::Values(15, 22, 72, 73));
 
 } // namespace
