@@ -52,4 +52,24 @@ TEST_P(RozvrzeniRocnihoZuctovaniTest, PrintsWithoutOverlapsOrCutTexts)
 INSTANTIATE_TEST_SUITE_P(RocniZuctovani, RozvrzeniRocnihoZuctovaniTest,
                          ::testing::Values(15, 22, 72, 73));
 
+// The same March settled and paid out: the employer's yearly return of the advance tax and its
+// attachments, and the return of the tax withheld at the special rate, over the months from
+// January to the closed March.
+class RozvrzeniVyuctovaniDaneTest : public RozvrzeniRocnihoZuctovaniTest
+{
+protected:
+    void SetUp() override
+    {
+        RozvrzeniRocnihoZuctovaniTest::SetUp();
+        uzavritBrezen();
+    }
+};
+
+TEST_P(RozvrzeniVyuctovaniDaneTest, PrintsWithoutOverlapsOrCutTexts)
+{
+    zkontrolovat(GetParam());
+}
+
+INSTANTIATE_TEST_SUITE_P(VyuctovaniDane, RozvrzeniVyuctovaniDaneTest, ::testing::Values(65));
+
 } // namespace
