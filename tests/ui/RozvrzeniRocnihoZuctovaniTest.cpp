@@ -52,9 +52,39 @@ TEST_P(RozvrzeniRocnihoZuctovaniTest, PrintsWithoutOverlapsOrCutTexts)
 INSTANTIATE_TEST_SUITE_P(RocniZuctovani, RozvrzeniRocnihoZuctovaniTest,
                          ::testing::Values(15, 22, 72, 73));
 
-// The same March settled and paid out: the employer's yearly return of the advance tax and its
-// attachments, and the return of the tax withheld at the special rate, over the months from
-// January to the closed March.
+// The first employee's own yearly row of 2008 as the clerk enters it besides: January to
+// December, income 240 000, the employer's insurance 84 000 (35 % in 2008), the advances
+// 48 600 (15 % of 324 000) and the taxpayer's credit 24 840, for the confirmation of the year
+// before last.
+class RozvrzeniPredloniTest : public RozvrzeniRocnihoZuctovaniTest
+{
+protected:
+    void SetUp() override
+    {
+        RozvrzeniRocnihoZuctovaniTest::SetUp();
+        CBoMzdyStroj& s = CBoCasovyStav::GetMzdyStroj();
+        ASSERT_EQ(s.OpenPracovnik(*m_ids.begin()), 0);
+        s.AddDanRokVlastni(2008, true);
+        CAoDanRok* r = s.GetDanRok(2008);
+        ASSERT_NE(r, nullptr);
+        r->obdobi = SetMesicniPriznaky(0, 1, 12, 1);
+        r->zal_prijem = 240000;
+        r->zal_pojistne = 8400000;
+        r->zaloha = 48600;
+        r->popl_sleva = 24840;
+        r->polozky.push_back({1, 1, 0, SetMesicniPriznaky(0, 1, 12, 3)});
+        ASSERT_TRUE(s.SavePracovnik());
+        s.ClosePracovnik();
+    }
+};
+
+TEST_F(RozvrzeniPredloniTest, TheConfirmationOfTheYearBeforeLast)
+{
+    zkontrolovat(23);
+}
+
+// The same March settled and paid out, and the months up to December after it, each on the 12th
+// of the next month: the employer's yearly return of the advance tax, made in January 2011.
 class RozvrzeniVyuctovaniDaneTest : public RozvrzeniRocnihoZuctovaniTest
 {
 protected:
@@ -62,6 +92,12 @@ protected:
     {
         RozvrzeniRocnihoZuctovaniTest::SetUp();
         uzavritBrezen();
+        for (quint8 mesic = 4; mesic <= 12; ++mesic) {
+            const CAoObdobi dalsi = CAoObdobi(mesic, 2010).GetNext();
+            const CAoObdobi zaDalsim = dalsi.GetNext();
+            ASSERT_NO_FATAL_FAILURE(uzavritMesic(InitDatum(dalsi.rok, dalsi.mesic, 12),
+                                                 InitDatum(zaDalsim.rok, zaDalsim.mesic, 12)));
+        }
     }
 };
 
