@@ -4,6 +4,7 @@
 
 #include "../reports/ZdrPojFixture.h"
 #include "RozvrzeniFixture.h"
+#include "platform/PrintfFormat.h"
 #include "reports/CBoZdrojZdrPoj.h"
 #include "reports/CZulpasZdrojeSestav.h"
 
@@ -139,6 +140,38 @@ TEST_F(RozvrzeniSestavTest, TheHealthInsurersList)
     const QStringList c = chyby(3, CBoZdrojZdrPoj::kKodData, {});
     EXPECT_GE(m_stran, 1);
     EXPECT_TRUE(c.isEmpty()) << c.join(QLatin1Char('\n')).toStdString();
+}
+
+// The bank's answer to the change of its accounts read in as the exchange import reads it: each
+// employee's account change logged in the information on changes of the bulk processing, under
+// the employee's long name.
+class RozvrzeniImportuCSTest : public RozvrzeniSestavTest
+{
+protected:
+    void spustitSestavu(quint16) override
+    {
+        const CAoObdobi obdobi = CBoCasovyStav::GetAktualniObdobi();
+        const COleDateTime datum(obdobi.rok, obdobi.mesic, 1, 0, 0, 0);
+        m_data.BeginVyuctZmeny(kSeznam, kData, true);
+        int i = 0;
+        for (const qint32 id : m_ids) {
+            const QString stary = QStringLiteral("19-77000%1").arg(i, 4, 10, QLatin1Char('0'));
+            const QString novy = QStringLiteral("2700%1").arg(i++, 6, 10, QLatin1Char('0'));
+            m_data.AddVyuctZmenaPrac(
+                kSeznam, id, m_data.GetPracovnikJmeno(id), QString::number(id),
+                platform::formatPrintf(platform::tr(kZmenaUctu), {stary, novy}), datum);
+        }
+        m_data.EndVyuctZmeny(kData);
+    }
+
+    static constexpr quint16 kSeznam = 37;
+    static constexpr quint16 kData = 28;
+    static constexpr int kZmenaUctu = 5970;
+};
+
+TEST_F(RozvrzeniImportuCSTest, TheInformationOnChangesOfTheBulkProcessing)
+{
+    zkontrolovat(37);
 }
 
 // The built-in reports of the reports list that the fixture's month gives pages, each printed
