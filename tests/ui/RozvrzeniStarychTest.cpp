@@ -1,9 +1,11 @@
 // The built-in reports of the months before 2009 (the social insurance overviews, the register
 // of the insured, the pension record sheet's entry form and the confirmation of taxable income
-// in their forms of those years), printed as the report view prints them on a firm and a
+// in their forms of those years) and of August 2009 (the attachment on the extraordinary premium
+// discount), printed as the report view prints them on a firm and a
 // department with long names: no text drawn over another, clipped by its cell, or a label of
 // the program shortened.
 
+#include "../reports/PojistenciLetFixture.h"
 #include "../reports/SocialFixture.h"
 #include "RozvrzeniFixture.h"
 #include "reports/CZulpasZdrojeSestav.h"
@@ -46,5 +48,22 @@ TEST_P(RozvrzeniDo2008Test, PrintsWithoutOverlapsOrCutTexts)
 }
 
 INSTANTIATE_TEST_SUITE_P(Do2008, RozvrzeniDo2008Test, ::testing::Values(1, 2, 14, 38, 39, 43, 44));
+
+// The months from December 2008 to January 2010 computed and closed by the program, the
+// extraordinary discounts of January to July 2009 claimed in August: the attachment of August's
+// premium overview, on plain paper (96) and printed into its form (97).
+class RozvrzeniSlevy2009Test : public DlouheNazvy<PojistenciLetFixture>,
+                               public ::testing::WithParamInterface<quint16>
+{
+protected:
+    void spustitSestavu(quint16 kod) override { spustitV(kod, CAoObdobi(8, 2009)); }
+};
+
+TEST_P(RozvrzeniSlevy2009Test, PrintsWithoutOverlapsOrCutTexts)
+{
+    zkontrolovat(GetParam());
+}
+
+INSTANTIATE_TEST_SUITE_P(Slevy2009, RozvrzeniSlevy2009Test, ::testing::Values(96, 97));
 
 } // namespace
