@@ -1,7 +1,7 @@
 // The built-in reports of the months before 2009 (the social insurance overviews, the register
 // of the insured, the pension record sheet's entry form and the confirmation of taxable income
-// in their forms of those years) and of August 2009 (the attachment on the extraordinary premium
-// discount), printed as the report view prints them on a firm and a
+// in their forms of those years) and of 2009 (the attachment on the extraordinary premium
+// discount, the year's tax returns), printed as the report view prints them on a firm and a
 // department with long names: no text drawn over another, clipped by its cell, or a label of
 // the program shortened.
 
@@ -65,5 +65,22 @@ TEST_P(RozvrzeniSlevy2009Test, PrintsWithoutOverlapsOrCutTexts)
 }
 
 INSTANTIATE_TEST_SUITE_P(Slevy2009, RozvrzeniSlevy2009Test, ::testing::Values(96, 97));
+
+// The same months, the year's filings made in January 2010 over the closed 2009: the employer's
+// yearly return of the advance tax (65), its attachment of the employees by place of work (66)
+// and the return of the tax withheld at the special rate (70).
+class RozvrzeniVyuctovani2009Test : public RozvrzeniSlevy2009Test
+{
+protected:
+    void spustitSestavu(quint16 kod) override { spustitV(kod, CAoObdobi(1, 2010)); }
+};
+
+TEST_P(RozvrzeniVyuctovani2009Test, PrintsWithoutOverlapsOrCutTexts)
+{
+    zkontrolovat(GetParam());
+}
+
+INSTANTIATE_TEST_SUITE_P(Vyuctovani2009, RozvrzeniVyuctovani2009Test,
+                         ::testing::Values(65, 66, 70));
 
 } // namespace
