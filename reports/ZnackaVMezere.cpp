@@ -50,6 +50,14 @@ int XZnackyVMezere(CAoSestavyPrint* print, int x, bool naStred, quint16 font, co
     return levy + mereni.Sirka(font, text.left(mezera.capturedStart() + 1));
 }
 
+int SirkaTextu(CAoSestavyPrint* print, quint16 font, const QString& text)
+{
+    if (!print)
+        return 0;
+    MereniFontu mereni(*print);
+    return mereni.Sirka(font, text);
+}
+
 quint16 FontDoSirky(CAoSestavyPrint* print, quint16 font, const QString& text, int sirka,
                     int nejmensi)
 {

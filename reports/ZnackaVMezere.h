@@ -14,6 +14,9 @@ class CAoSestavyPrint;
 int XZnackyVMezere(CAoSestavyPrint* print, int x, bool naStred, quint16 font, const QString& text,
                    int poradi, int vychozi);
 
+// The width of the text in the font on the device; 0 without a device.
+int SirkaTextu(CAoSestavyPrint* print, quint16 font, const QString& text);
+
 // The font of `font`'s kind, in its size or smaller down to `nejmensi` points, in which the
 // text fits the width on the device; `font` without a device.
 quint16 FontDoSirky(CAoSestavyPrint* print, quint16 font, const QString& text, int sirka,

@@ -101,8 +101,9 @@ protected:
     // the sources that ask the clerk runs them with its answers.
     virtual void spustitSestavu(quint16 kod) { this->spustit({kod}); }
 
-    // The pages printed of the last run's report of the code.
+    // The pages printed of the last run's report of the code, and their texts.
     int m_stran = 0;
+    rozvrzeni::Strany m_strany;
 
 private:
     QStringList vytisknout(quint16 kod)
@@ -140,9 +141,8 @@ private:
             pojmenovany.popis = platform::tr(v->second.nazevId) + QLatin1Char('\n');
         sestavy.AddSestava(kod, pojmenovany);
         TempFolder slozka;
-        const rozvrzeni::Strany strany =
-            rozvrzeni::Tisknout(sestavy, slozka.file(QStringLiteral("sestava.pdf")));
-        m_stran = int(strany.size());
-        return rozvrzeni::Chyby(strany);
+        m_strany = rozvrzeni::Tisknout(sestavy, slozka.file(QStringLiteral("sestava.pdf")));
+        m_stran = int(m_strany.size());
+        return rozvrzeni::Chyby(m_strany);
     }
 };

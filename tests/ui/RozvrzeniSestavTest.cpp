@@ -174,6 +174,58 @@ TEST_F(RozvrzeniImportuCSTest, TheInformationOnChangesOfTheBulkProcessing)
     zkontrolovat(37);
 }
 
+// Every relation described as the new relation's wizard describes it ("(1) Pracovní poměr"),
+// some employees with a second relation: the health insurer's overview of 2010 prints the
+// description in its narrow column whole.
+class RozvrzeniPopisuPomeruTest : public RozvrzeniSestavTest
+{
+protected:
+    void SetUp() override
+    {
+        RozvrzeniSestavTest::SetUp();
+        qint64 cislo = 7001010001;
+        for (int i = 0; i < 4; ++i) {
+            const QByteArray prijmeni = QStringLiteral("Dvořáková-Šťastná%1").arg(i).toUtf8();
+            const QByteArray rc = rodneCislo(cislo);
+            PojistenecZP z{prijmeni.constData(),
+                           "Marie Alžběta",
+                           rc.constData(),
+                           15000,
+                           kZpVzp,
+                           rc.constData(),
+                           false};
+            z.mzda2 = 4000 + 100 * i;
+            pojistenec(z);
+        }
+        CBoMzdyStroj& s = CBoCasovyStav::GetMzdyStroj();
+        for (const qint32 id : m_ids) {
+            ASSERT_EQ(s.OpenPracovnik(id), 0);
+            for (CAoPracPomerS& pomer : s.m_pomery)
+                pomer.pompopis = QStringLiteral("(%1) Pracovní poměr").arg(pomer.cislo_pp);
+            ASSERT_TRUE(s.SavePracovnik());
+            s.ClosePracovnik();
+        }
+    }
+};
+
+TEST_F(RozvrzeniPopisuPomeruTest, TheHealthInsurersOverviewPrintsTheRelationsDescriptionWhole)
+{
+    zkontrolovat(100);
+    // Each description whole, on one line or (too long for the column) on two.
+    int popisy = 0;
+    for (const auto& [strana, texty] : m_strany)
+        for (const CAoTistenyText& t : texty) {
+            if (t.text.startsWith(u'(') && t.text.contains(QStringLiteral("Pracovní")))
+                ++popisy;
+            if (t.text.contains(QStringLiteral("Pracovní")) ||
+                t.text.contains(QStringLiteral("poměr"))) {
+                EXPECT_FALSE(t.Zkraceny()) << rozvrzeni::popis(strana, t).toStdString();
+            }
+        }
+    // 48 + 4 employees, 4 of them with a second relation.
+    EXPECT_EQ(popisy, 56);
+}
+
 // The built-in reports of the reports list that the fixture's month gives pages, each printed
 // with its built-in data code, kind and parameters. Not here: the reports of other years or
 // periods, of notices, certificates and filings for single employees (their own tests print
