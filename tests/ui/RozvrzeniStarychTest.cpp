@@ -83,4 +83,40 @@ TEST_P(RozvrzeniVyuctovani2009Test, PrintsWithoutOverlapsOrCutTexts)
 INSTANTIATE_TEST_SUITE_P(Vyuctovani2009, RozvrzeniVyuctovani2009Test,
                          ::testing::Values(65, 66, 70));
 
+// Bílá a resident of Slovakia (item 5 of the firm's country list) as her yearly tax record of
+// 2009 names it with her Slovak tax number and address, entered in January 2010: the
+// attachment of the non-resident taxpayers.
+class RozvrzeniNerezidentuTest : public RozvrzeniVyuctovani2009Test
+{
+protected:
+    void SetUp() override
+    {
+        RozvrzeniVyuctovani2009Test::SetUp();
+        m_stav->AddTransRef();
+        m_data.InsertUzivCiselnik(1, 2, 5, QStringLiteral("Slovensko"), QStringLiteral("SK"),
+                                  QString(), 0);
+        m_stav->CommitTrans();
+        CBoMzdyStroj& s = CBoCasovyStav::GetMzdyStroj();
+        ASSERT_EQ(s.OpenPracovnik(id("Bílá")), 0);
+        s.m_pracovnik.obcan_kod = 2 * 256 + 5;
+        if (!s.GetDanRok(2009))
+            s.AddDanRokVlastni(2009, false);
+        ASSERT_NE(s.GetDanRok(2009), nullptr);
+        qint32 adresa = 0;
+        ASSERT_EQ(s.AddAdresa(adresa, 703, QStringLiteral("Banská Bystrica"),
+                              QStringLiteral("Radvaň"), 1234, 0,
+                              QStringLiteral("Tajovského nábrežie"), 56, QChar(),
+                              QStringLiteral("97401"), QString(), false, false),
+                  0);
+        s.GetDanRok(2009)->SetRezident(QStringLiteral("1234567890"), 2 * 256 + 5, adresa);
+        ASSERT_TRUE(s.SavePracovnik());
+        s.ClosePracovnik();
+    }
+};
+
+TEST_F(RozvrzeniNerezidentuTest, TheAttachmentOfTheNonResidents)
+{
+    zkontrolovat(67);
+}
+
 } // namespace
