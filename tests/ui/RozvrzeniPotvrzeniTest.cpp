@@ -116,12 +116,7 @@ protected:
     void SetUp() override
     {
         RozvrzeniPoUzavreniTest::SetUp();
-        for (quint8 mesic = 4; mesic <= 12; ++mesic) {
-            const CAoObdobi dalsi = CAoObdobi(mesic, 2010).GetNext();
-            const CAoObdobi zaDalsim = dalsi.GetNext();
-            ASSERT_NO_FATAL_FAILURE(uzavritMesic(InitDatum(dalsi.rok, dalsi.mesic, 12),
-                                                 InitDatum(zaDalsim.rok, zaDalsim.mesic, 12)));
-        }
+        ASSERT_NO_FATAL_FAILURE(uzavritDoProsince());
     }
 };
 

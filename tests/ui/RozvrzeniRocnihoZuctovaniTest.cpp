@@ -63,16 +63,8 @@ protected:
     {
         RozvrzeniRocnihoZuctovaniTest::SetUp();
         CBoMzdyStroj& s = CBoCasovyStav::GetMzdyStroj();
-        ASSERT_EQ(s.OpenPracovnik(*m_ids.begin()), 0);
-        s.AddDanRokVlastni(2008, true);
-        CAoDanRok* r = s.GetDanRok(2008);
-        ASSERT_NE(r, nullptr);
-        r->obdobi = SetMesicniPriznaky(0, 1, 12, 1);
-        r->zal_prijem = 240000;
-        r->zal_pojistne = 8400000;
-        r->zaloha = 48600;
-        r->popl_sleva = 24840;
-        r->polozky.push_back({1, 1, 0, SetMesicniPriznaky(0, 1, 12, 3)});
+        ASSERT_NO_FATAL_FAILURE(rokPrijmu(s, *m_ids.begin(), 2008, 8400000, 48600));
+        s.GetDanRok(2008)->polozky.push_back({1, 1, 0, SetMesicniPriznaky(0, 1, 12, 3)});
         ASSERT_TRUE(s.SavePracovnik());
         s.ClosePracovnik();
     }
@@ -92,12 +84,7 @@ protected:
     {
         RozvrzeniRocnihoZuctovaniTest::SetUp();
         uzavritBrezen();
-        for (quint8 mesic = 4; mesic <= 12; ++mesic) {
-            const CAoObdobi dalsi = CAoObdobi(mesic, 2010).GetNext();
-            const CAoObdobi zaDalsim = dalsi.GetNext();
-            ASSERT_NO_FATAL_FAILURE(uzavritMesic(InitDatum(dalsi.rok, dalsi.mesic, 12),
-                                                 InitDatum(zaDalsim.rok, zaDalsim.mesic, 12)));
-        }
+        ASSERT_NO_FATAL_FAILURE(uzavritDoProsince());
     }
 };
 
