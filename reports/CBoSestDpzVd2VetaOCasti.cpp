@@ -290,21 +290,22 @@ void DpzvCastIOdvody(CAoSestStrana& s, bool vzor12)
                                         "35d odst. 4 a odst. 8\na § 38i odst. 4 a odst. "
                                         "5\nzákona)"),
                          7, -148, 29);
+        // Each line narrower than its column, the heading over columns 8 and 9 in three.
         DpzvRadkyNaStred(s, 470,
-                         QStringLiteral("Ostatní vrácené přeplatky\nna dani, dodatečně\nvyplacené "
-                                        "měsíční\ndaňové bonusy\na doplatky na daňovém\nbonusu "
-                                        "za předcházející\nzdaňovací období"),
+                         QStringLiteral("Ostatní vrácené\npřeplatky na dani,\ndodatečně "
+                                        "vyplacené\nměsíční daňové\nbonusy a doplatky\nna "
+                                        "daňovém bonusu\nza předcházející\nzdaňovací období"),
                          8, -150, 30);
         DpzvRadkyNaStred(s, 810,
-                         QStringLiteral("Na dani, zálohách na daň,\ndaňových bonusech\na "
+                         QStringLiteral("Na dani, zálohách\nna daň, daňových\nbonusech\na "
                                         "příslušenství\npředepsaných\nfinančním úřadem\nmělo "
                                         "být odvedeno"),
                          8, -160, 35);
         DpzvRadkyNaStred(s, 1480,
-                         QStringLiteral("Na zálohách na daň po měsíční slevě, na dani, na "
-                                        "předepsaném chybně\nvyplaceném daňovém bonusu a "
+                         QStringLiteral("Na zálohách na daň po měsíční slevě, na dani,\nna "
+                                        "předepsaném chybně vyplaceném daňovém\nbonusu a "
                                         "příslušenství"),
-                         8, -165, 35);
+                         7, -160, 28);
     }
     DpzvRadkyNaStred(s, 1150,
                      QStringLiteral("mělo být odvedeno\n(sl. 2 + sl. 4 – sl. 5\n– sl. 5a – "

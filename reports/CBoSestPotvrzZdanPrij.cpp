@@ -7,11 +7,11 @@
 #include "reports/CBoSestVypDane.h"
 #include "reports/CBoSestavyTovarna.h"
 #include "reports/PotvrzZdanPrijKresleni.h"
+#include "reports/ZnackaVMezere.h"
 #include "reports/stores/CDBSestavy.h"
 #include "reports/stores/CDBSestavyDanPrijmy.h"
 
 #include <QPoint>
-#include <QRegularExpression>
 #include <memory>
 
 namespace {
@@ -137,21 +137,7 @@ void CBoSestPotvrzZdanPrij::DrawPage(CAoTiskInfo& info)
 int CBoSestPotvrzZdanPrij::xOdkazu(int x, bool naStred, quint16 font, const QString& text,
                                    int poradi, int vychozi) const
 {
-    static const QRegularExpression kMezera(QStringLiteral(" {2,}"));
-    QRegularExpressionMatchIterator mezery = kMezera.globalMatch(text);
-    for (int i = 0; i < poradi && mezery.hasNext(); ++i)
-        mezery.next();
-    if (!m_print || !mezery.hasNext())
-        return vychozi;
-    const QRegularExpressionMatch mezera = mezery.next();
-    const quint16 puvodni = m_print->AktualniFont();
-    m_print->SelectFont(font);
-    const int levy = naStred ? x - m_print->TextWidth(text, 0) / 2 : x;
-    // The mark stands a blank's width into its gap.
-    const int znacka = levy + m_print->TextWidth(text.left(mezera.capturedStart() + 1), 0);
-    if (puvodni != 0)
-        m_print->SelectFont(puvodni);
-    return znacka;
+    return XZnackyVMezere(m_print, x, naStred, font, text, poradi, vychozi);
 }
 
 void CBoSestPotvrzZdanPrij::BuildPozadi2010()

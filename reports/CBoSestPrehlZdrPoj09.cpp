@@ -8,6 +8,7 @@
 #include "reports/CAoSestStrana.h"
 #include "reports/CAoTiskInfo.h"
 #include "reports/CBoSestZdrPoj.h"
+#include "reports/ZnackaVMezere.h"
 #include "reports/stores/CAoPrehlZdrpRadek.h"
 #include "reports/stores/CDBSestavy.h"
 #include "reports/stores/CDBSestavyPrehlZdrp.h"
@@ -17,6 +18,8 @@
 
 namespace {
 
+constexpr int kPz09Font5 = 5;
+constexpr int kPz09Font6 = 6;
 constexpr int kPz09Font7 = 7;
 constexpr int kPz09Font8 = 8;
 constexpr int kPz09Font9 = 9;
@@ -67,6 +70,29 @@ void pz09Radky(CAoSestStrana& s, int x, int y, const QString& text, bool naStred
             s.TextLeft(x, y, radek);
         y -= 40;
     }
+}
+
+void pz09PopisPomeru(CAoSestStrana& s, CAoSestavyPrint* print, int y, const QString& popis)
+{
+    // The relation's description ("(1) Pracovní poměr", as a new relation is named) in a size
+    // that fits its narrow column; one still too long on two lines of the row, split at its last
+    // blank.
+    constexpr int kX = 1015;
+    constexpr int kSirka = 165;
+    const quint16 font = FontDoSirky(print, kPz09Font8, popis, kSirka, kPz09Font6);
+    const qsizetype mezera = popis.lastIndexOf(QLatin1Char(' '));
+    if (SirkaTextu(print, font, popis) < kSirka || mezera <= 0) {
+        s.SetFont(font);
+        s.TextLeft(kX, y, popis, kSirka);
+    } else {
+        const QString prvni = popis.left(mezera);
+        const QString druhy = popis.mid(mezera + 1);
+        s.SetFont(FontDoSirky(print, kPz09Font6, prvni, kSirka, kPz09Font5));
+        s.TextLeft(kX, y + 8, prvni, kSirka);
+        s.SetFont(FontDoSirky(print, kPz09Font6, druhy, kSirka, kPz09Font5));
+        s.TextLeft(kX, y - 16, druhy, kSirka);
+    }
+    s.SetFont(kPz09Font8);
 }
 
 } // namespace
@@ -196,7 +222,7 @@ void CBoSestPrehlZdrPoj09::DrawStrana(CAoSestStrana& s, int x0, int y0) const
             s.TextCenter(pz09Stred(3), y, QStringLiteral("***"));
         }
         s.TextCenter(pz09Stred(5), y, FormatKodCinnosti09(r.druh_cinnosti));
-        s.TextLeft(1015, y, r.popis_prac_pom, 165);
+        pz09PopisPomeru(s, m_print, y, r.popis_prac_pom);
         if (r.max_poj)
             s.TextCenter(pz09Stred(7), y, QStringLiteral("M"));
         s.TextRight(1415, y, FormatCastka(r.zap_prijem));

@@ -136,8 +136,12 @@ void CBoSestVypDane::DrawPage(CAoTiskInfo& info)
     info.m_left = kVypDanePosunX;
     info.m_top = kVypDanePosunY;
     const QPoint o(info.m_left, info.m_top);
-    if (m_print)
+    if (m_print) {
+        // The form's captions fitted to the device that draws them, which measures them.
+        if (m_print->HasDC())
+            BuildPozadi(m_rok);
         m_pozadi.Print(o, *m_print);
+    }
     if (m_hodnoty.m_cislo != strana)
         FillStrana(strana);
     if (m_print)

@@ -6,6 +6,7 @@
 #include "common/TextUtils.h"
 #include "platform/StringTable.h"
 #include "reports/CBoSestVypDane.h"
+#include "reports/ZnackaVMezere.h"
 
 #include <QStringList>
 #include <vector>
@@ -124,16 +125,16 @@ std::vector<int> vdnVysky()
 }
 
 // A text of one or more lines in a cell (left, top, right, bottom): centred vertically as a
-// block, left-aligned or centred.
+// block, left-aligned or centred; a line wider than the cell on the device in a smaller size.
 void vdnText(CAoSestStrana& s, int l, int t, int r, int b, const QString& text, int font,
-             bool naStred, double krokMm)
+             bool naStred, double krokMm, CAoSestavyPrint* print = nullptr)
 {
     const QStringList radky = text.split(u'\n');
     const int krok = int(krokMm * 10);
     const int volno = std::max(0, (t - b) - int(radky.size() - 1) * krok - 35 * (font & 0xFF) / 10);
-    s.SetFont(font);
     int y = t - volno / 2;
     for (const QString& radek : radky) {
+        s.SetFont(FontDoSirky(print, quint16(font), radek, r - l, kVdnKod));
         if (naStred)
             s.TextCenter((l + r) / 2, y, radek, r - l, 0);
         else
@@ -191,8 +192,10 @@ void CBoSestVypDane::DrawPozadiNove(bool vzor14)
     s.TextLeftRes(px + 1090, py - 70, 1033);
     s.TextLeftRes(px + 50, py - 150, 1837);
     s.TextLeftRes(px + 1370, py - 150, 5119);
+    // The footnote mark in the gap the birth number's caption leaves, as the device measures it.
     s.SetFont(kVdnPoznamka);
-    s.TextLeft(px + 1240, py - 70, QStringLiteral("1"));
+    s.TextLeft(XZnackyVMezere(m_print, px + 1090, false, kVdnText, LoadText(1033), 0, px + 1240),
+               py - 70, QStringLiteral("1"));
     s.Line(px + 190, py - 100, 870, 0, 1);
     s.Line(px + 1280, py - 100, 420, 0, 1);
     s.Line(px + 590, py - 180, 770, 0, 1);
@@ -260,7 +263,7 @@ void CBoSestVypDane::DrawPozadiNove(bool vzor14)
             const int sirkaPrvni = r.prvniOd == 500 ? 730 : konec - r.prvniOd;
             vdnText(s, tl + r.prvniOd, t, tl + r.prvniOd + sirkaPrvni,
                     t - GetVyskaRadku(vysky, i, i + r.rozsah), QString::fromUtf8(r.prvni),
-                    r.tucny ? kVdnTucne : kVdnText, r.naStred, r.krok);
+                    r.tucny ? kVdnTucne : kVdnText, r.naStred, r.krok, m_print);
         }
         if (r.hlavni && r.hlavniOd == 980) {
             // Line 3's reference ends at the column's end, clear of the bold text before it.
@@ -269,7 +272,7 @@ void CBoSestVypDane::DrawPozadiNove(bool vzor14)
             s.TextRight(tl + 1200, t - volno / 2, QString::fromUtf8(r.hlavni));
         } else if (r.hlavni) {
             vdnText(s, tl + r.hlavniOd, t, tl + 1200, t - vysky[std::size_t(i)],
-                    QString::fromUtf8(r.hlavni), kVdnText, false, r.krok);
+                    QString::fromUtf8(r.hlavni), kVdnText, false, r.krok, m_print);
         }
     }
 

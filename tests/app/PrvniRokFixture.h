@@ -888,11 +888,14 @@ protected:
             if (c.o.zdrZaklad.isEmpty())
                 EXPECT_FALSE(pojistenci.contains(c.rc)) << c.jmeno.toStdString();
             else
+                // The relation's description whole on two lines of its row, which the text
+                // reads around the row's other values.
                 obsahuje(pojistenci,
-                         QStringLiteral("%1 %2 1 (1) Praco... %3 %4 %5")
+                         QStringLiteral("(1) Pracovni %1 %2 1 pomer %3 %4 %5")
                              .arg(c.rc, c.jmeno, c.o.zdrZaklad, c.o.zdrZamestnanec, c.o.zdrCelkem),
                          "insured");
         }
+        EXPECT_FALSE(pojistenci.contains(QStringLiteral("Praco..."))) << pojistenci.toStdString();
         obsahuje(pojistenci,
                  QStringLiteral("CELKEM: pojistenych osob: %1 %2 %3 %4")
                      .arg(pojisteni)

@@ -530,7 +530,7 @@ TEST_F(PrvniRokTest, TheClerkPaysOutTheYearAndHandsOverEveryMonthlyOutput)
                               "25. danovy bonus (r. 23 r. 24) 0",
                               "(r. 20 r. 24) 11 652",
                               "(r. 21 r. 26) + 1 589",
-                              "od vsech pl... 1 574",
+                              "Vyplacene mesicni danove bonusy od vsech platcu 1 574",
                               "(r. 25 r. 28) - 1 574",
                               "(r. 27 + r. 29) + 15",
                               "a) - preplatek na dani po sleve 0",

@@ -106,20 +106,28 @@ protected:
         m_stav->CommitTrans();
     }
 
-    // The employee opened in the engine with his own yearly row of 2009 as the clerk enters
-    // it: January to December, income 240 000, the employer's insurance 81 600 (34 %), the
-    // taxpayer's credit 24 840 and the advances `zaloha`; the caller completes and saves it.
-    static void rok2009(CBoMzdyStroj& s, qint32 pracovnik, qint32 zaloha)
+    // The employee opened in the engine with his own yearly row of `rok` as the clerk enters
+    // it: January to December, income 240 000, the employer's insurance `pojistne` (in
+    // hundredths), the taxpayer's credit 24 840 and the advances `zaloha`; the caller completes
+    // and saves it.
+    static void rokPrijmu(CBoMzdyStroj& s, qint32 pracovnik, quint16 rok, qint32 pojistne,
+                          qint32 zaloha)
     {
         ASSERT_EQ(s.OpenPracovnik(pracovnik), 0);
-        s.AddDanRokVlastni(2009, true);
-        CAoDanRok* r = s.GetDanRok(2009);
+        s.AddDanRokVlastni(rok, true);
+        CAoDanRok* r = s.GetDanRok(rok);
         ASSERT_NE(r, nullptr);
         r->obdobi = SetMesicniPriznaky(0, 1, 12, 1);
         r->zal_prijem = 240000;
-        r->zal_pojistne = 8160000;
+        r->zal_pojistne = pojistne;
         r->zaloha = zaloha;
         r->popl_sleva = 24840;
+    }
+
+    // The row of 2009 above with the employer's insurance 81 600 (34 %).
+    static void rok2009(CBoMzdyStroj& s, qint32 pracovnik, qint32 zaloha)
+    {
+        rokPrijmu(s, pracovnik, 2009, 8160000, zaloha);
     }
 
     // The row of 2009 above with the advances 48 240, settled in February 2010.

@@ -186,6 +186,18 @@ protected:
     // March settled on 12 April; April paid out on 12 May.
     void uzavritBrezen() { uzavritMesic(InitDatum(2010, 4, 12), InitDatum(2010, 5, 12)); }
 
+    // Once March is settled, April to December 2010 settled too, each on the 12th of the next
+    // month: the firm in January 2011.
+    void uzavritDoProsince()
+    {
+        for (quint8 mesic = 4; mesic <= 12; ++mesic) {
+            const CAoObdobi dalsi = CAoObdobi(mesic, 2010).GetNext();
+            const CAoObdobi zaDalsim = dalsi.GetNext();
+            ASSERT_NO_FATAL_FAILURE(uzavritMesic(InitDatum(dalsi.rok, dalsi.mesic, 12),
+                                                 InitDatum(zaDalsim.rok, zaDalsim.mesic, 12)));
+        }
+    }
+
     // The employee's month in use computed and stored: with `mzda` the clerk enters its wage;
     // with `minula` he first changes the wage of the past month `minule` to it.
     void spocitatMesic(qint32 id, qint32 mzda, qint32 minula,

@@ -101,8 +101,9 @@ protected:
     // the sources that ask the clerk runs them with its answers.
     virtual void spustitSestavu(quint16 kod) { this->spustit({kod}); }
 
-    // The pages printed of the last run's report of the code.
+    // The pages printed of the last run's report of the code, and their texts.
     int m_stran = 0;
+    rozvrzeni::Strany m_strany;
 
 private:
     QStringList vytisknout(quint16 kod)
@@ -125,6 +126,9 @@ private:
         RegisterSestavyDpzv(tovarna, data, [](const QString&) {});
         CZulpasSestavy sestavy(
             [&](quint16 k, const CAoSestParam& param) { return tovarna.CreateSestava(k, param); });
+        // The run's data state (its period, the day it was made), as the report view reads it
+        // again once a run ends.
+        CBoCasovyStav::GetUzivatel().LoadNastaveni(-1);
         const CAoSestParam* param = this->m_stav->FindUzivNastaveni(kod);
         EXPECT_NE(param, nullptr);
         if (!param)
@@ -137,9 +141,8 @@ private:
             pojmenovany.popis = platform::tr(v->second.nazevId) + QLatin1Char('\n');
         sestavy.AddSestava(kod, pojmenovany);
         TempFolder slozka;
-        const rozvrzeni::Strany strany =
-            rozvrzeni::Tisknout(sestavy, slozka.file(QStringLiteral("sestava.pdf")));
-        m_stran = int(strany.size());
-        return rozvrzeni::Chyby(strany);
+        m_strany = rozvrzeni::Tisknout(sestavy, slozka.file(QStringLiteral("sestava.pdf")));
+        m_stran = int(m_strany.size());
+        return rozvrzeni::Chyby(m_strany);
     }
 };

@@ -53,4 +53,24 @@ TEST_P(RozvrzeniOznamuTest, PrintsWithoutOverlapsOrCutTexts)
 
 INSTANTIATE_TEST_SUITE_P(Oznamy, RozvrzeniOznamuTest, ::testing::Values(81, 90));
 
+// The same March settled and paid out: the pension record sheets of the two who left, on plain
+// paper (84) and printed into their form (93).
+class RozvrzeniListuDuchodovehoPojisteniTest : public RozvrzeniOznamuTest
+{
+protected:
+    void SetUp() override
+    {
+        RozvrzeniOznamuTest::SetUp();
+        uzavritBrezen();
+    }
+};
+
+TEST_P(RozvrzeniListuDuchodovehoPojisteniTest, PrintsWithoutOverlapsOrCutTexts)
+{
+    zkontrolovat(GetParam());
+}
+
+INSTANTIATE_TEST_SUITE_P(EvidencniListy, RozvrzeniListuDuchodovehoPojisteniTest,
+                         ::testing::Values(84, 93));
+
 } // namespace

@@ -108,6 +108,23 @@ TEST_P(RozvrzeniPoUzavreniTest, PrintsWithoutOverlapsOrCutTexts)
 
 INSTANTIATE_TEST_SUITE_P(Uzavreny, RozvrzeniPoUzavreniTest, ::testing::Values(17, 24, 25, 50, 86));
 
+// The months up to December settled and paid out too, each on the 12th of the next month: the
+// yearly income document of 2010 for the state social support, made in January 2011.
+class RozvrzeniPoRoceTest : public RozvrzeniPoUzavreniTest
+{
+protected:
+    void SetUp() override
+    {
+        RozvrzeniPoUzavreniTest::SetUp();
+        ASSERT_NO_FATAL_FAILURE(uzavritDoProsince());
+    }
+};
+
+TEST_F(RozvrzeniPoRoceTest, TheYearlyIncomeDocumentForTheStateSupport)
+{
+    zkontrolovat(87);
+}
+
 // The leaving employee's earlier practice, three periods with long names of their employers
 // as the practice form stores them, for the overview of the counted practice.
 class RozvrzeniPraxeTest : public RozvrzeniPotvrzeniTest

@@ -1,7 +1,8 @@
-// The annual tax settlement's sheet and the confirmation of the taxable incomes for it, made by
-// the runs of their sources over a March 2010 the program computed and stored for a firm with
-// two tax offices, printed as the report view prints them on a firm and a department with long
-// names: no text drawn over another, clipped by its cell, or a label of the program shortened.
+// The annual tax settlement's sheet, the confirmation of the taxable incomes for it and the
+// requests for the missing amounts paid out in tax bonuses, made by the runs of their sources over
+// a March 2010 the program computed and stored for a firm with two tax offices, printed as the
+// report view prints them on a firm and a department with long names: no text drawn over another,
+// clipped by its cell, or a label of the program shortened.
 
 #include "../reports/DpzvFixture.h"
 #include "RozvrzeniFixture.h"
@@ -48,6 +49,50 @@ TEST_P(RozvrzeniRocnihoZuctovaniTest, PrintsWithoutOverlapsOrCutTexts)
     zkontrolovat(GetParam());
 }
 
-INSTANTIATE_TEST_SUITE_P(RocniZuctovani, RozvrzeniRocnihoZuctovaniTest, ::testing::Values(15, 22));
+INSTANTIATE_TEST_SUITE_P(RocniZuctovani, RozvrzeniRocnihoZuctovaniTest,
+                         ::testing::Values(15, 22, 72, 73));
+
+// The first employee's own yearly row of 2008 as the clerk enters it besides: January to
+// December, income 240 000, the employer's insurance 84 000 (35 % in 2008), the advances
+// 48 600 (15 % of 324 000) and the taxpayer's credit 24 840, for the confirmation of the year
+// before last.
+class RozvrzeniPredloniTest : public RozvrzeniRocnihoZuctovaniTest
+{
+protected:
+    void SetUp() override
+    {
+        RozvrzeniRocnihoZuctovaniTest::SetUp();
+        CBoMzdyStroj& s = CBoCasovyStav::GetMzdyStroj();
+        ASSERT_NO_FATAL_FAILURE(rokPrijmu(s, *m_ids.begin(), 2008, 8400000, 48600));
+        s.GetDanRok(2008)->polozky.push_back({1, 1, 0, SetMesicniPriznaky(0, 1, 12, 3)});
+        ASSERT_TRUE(s.SavePracovnik());
+        s.ClosePracovnik();
+    }
+};
+
+TEST_F(RozvrzeniPredloniTest, TheConfirmationOfTheYearBeforeLast)
+{
+    zkontrolovat(23);
+}
+
+// The same March settled and paid out, and the months up to December after it, each on the 12th
+// of the next month: the employer's yearly return of the advance tax, made in January 2011.
+class RozvrzeniVyuctovaniDaneTest : public RozvrzeniRocnihoZuctovaniTest
+{
+protected:
+    void SetUp() override
+    {
+        RozvrzeniRocnihoZuctovaniTest::SetUp();
+        uzavritBrezen();
+        ASSERT_NO_FATAL_FAILURE(uzavritDoProsince());
+    }
+};
+
+TEST_P(RozvrzeniVyuctovaniDaneTest, PrintsWithoutOverlapsOrCutTexts)
+{
+    zkontrolovat(GetParam());
+}
+
+INSTANTIATE_TEST_SUITE_P(VyuctovaniDane, RozvrzeniVyuctovaniDaneTest, ::testing::Values(65));
 
 } // namespace

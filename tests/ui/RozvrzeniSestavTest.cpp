@@ -4,6 +4,7 @@
 
 #include "../reports/ZdrPojFixture.h"
 #include "RozvrzeniFixture.h"
+#include "platform/PrintfFormat.h"
 #include "reports/CBoZdrojZdrPoj.h"
 #include "reports/CZulpasZdrojeSestav.h"
 
@@ -139,6 +140,90 @@ TEST_F(RozvrzeniSestavTest, TheHealthInsurersList)
     const QStringList c = chyby(3, CBoZdrojZdrPoj::kKodData, {});
     EXPECT_GE(m_stran, 1);
     EXPECT_TRUE(c.isEmpty()) << c.join(QLatin1Char('\n')).toStdString();
+}
+
+// The bank's answer to the change of its accounts read in as the exchange import reads it: each
+// employee's account change logged in the information on changes of the bulk processing, under
+// the employee's long name.
+class RozvrzeniImportuCSTest : public RozvrzeniSestavTest
+{
+protected:
+    void spustitSestavu(quint16) override
+    {
+        const CAoObdobi obdobi = CBoCasovyStav::GetAktualniObdobi();
+        const COleDateTime datum(obdobi.rok, obdobi.mesic, 1, 0, 0, 0);
+        m_data.BeginVyuctZmeny(kSeznam, kData, true);
+        int i = 0;
+        for (const qint32 id : m_ids) {
+            const QString stary = QStringLiteral("19-77000%1").arg(i, 4, 10, QLatin1Char('0'));
+            const QString novy = QStringLiteral("2700%1").arg(i++, 6, 10, QLatin1Char('0'));
+            m_data.AddVyuctZmenaPrac(
+                kSeznam, id, m_data.GetPracovnikJmeno(id), QString::number(id),
+                platform::formatPrintf(platform::tr(kZmenaUctu), {stary, novy}), datum);
+        }
+        m_data.EndVyuctZmeny(kData);
+    }
+
+    static constexpr quint16 kSeznam = 37;
+    static constexpr quint16 kData = 28;
+    static constexpr int kZmenaUctu = 5970;
+};
+
+TEST_F(RozvrzeniImportuCSTest, TheInformationOnChangesOfTheBulkProcessing)
+{
+    zkontrolovat(37);
+}
+
+// Every relation described as the new relation's wizard describes it ("(1) Pracovní poměr"),
+// some employees with a second relation: the health insurer's overview of 2010 prints the
+// description in its narrow column whole.
+class RozvrzeniPopisuPomeruTest : public RozvrzeniSestavTest
+{
+protected:
+    void SetUp() override
+    {
+        RozvrzeniSestavTest::SetUp();
+        qint64 cislo = 7001010001;
+        for (int i = 0; i < 4; ++i) {
+            const QByteArray prijmeni = QStringLiteral("Dvořáková-Šťastná%1").arg(i).toUtf8();
+            const QByteArray rc = rodneCislo(cislo);
+            PojistenecZP z{prijmeni.constData(),
+                           "Marie Alžběta",
+                           rc.constData(),
+                           15000,
+                           kZpVzp,
+                           rc.constData(),
+                           false};
+            z.mzda2 = 4000 + 100 * i;
+            pojistenec(z);
+        }
+        CBoMzdyStroj& s = CBoCasovyStav::GetMzdyStroj();
+        for (const qint32 id : m_ids) {
+            ASSERT_EQ(s.OpenPracovnik(id), 0);
+            for (CAoPracPomerS& pomer : s.m_pomery)
+                pomer.pompopis = QStringLiteral("(%1) Pracovní poměr").arg(pomer.cislo_pp);
+            ASSERT_TRUE(s.SavePracovnik());
+            s.ClosePracovnik();
+        }
+    }
+};
+
+TEST_F(RozvrzeniPopisuPomeruTest, TheHealthInsurersOverviewPrintsTheRelationsDescriptionWhole)
+{
+    zkontrolovat(100);
+    // Each description whole, on one line or (too long for the column) on two.
+    int popisy = 0;
+    for (const auto& [strana, texty] : m_strany)
+        for (const CAoTistenyText& t : texty) {
+            if (t.text.startsWith(u'(') && t.text.contains(QStringLiteral("Pracovní")))
+                ++popisy;
+            if (t.text.contains(QStringLiteral("Pracovní")) ||
+                t.text.contains(QStringLiteral("poměr"))) {
+                EXPECT_FALSE(t.Zkraceny()) << rozvrzeni::popis(strana, t).toStdString();
+            }
+        }
+    // 48 + 4 employees, 4 of them with a second relation.
+    EXPECT_EQ(popisy, 56);
 }
 
 // The built-in reports of the reports list that the fixture's month gives pages, each printed

@@ -1,0 +1,73 @@
+#include "reports/ZnackaVMezere.h"
+
+#include "reports/CAoSestavyPrint.h"
+
+#include <QRegularExpression>
+
+namespace {
+
+// The device's font for the measure, the one it had before given back at the end.
+class MereniFontu
+{
+public:
+    explicit MereniFontu(CAoSestavyPrint& print) : m_print(print), m_puvodni(print.AktualniFont())
+    {
+    }
+    ~MereniFontu()
+    {
+        if (m_puvodni != 0)
+            m_print.SelectFont(m_puvodni);
+    }
+    MereniFontu(const MereniFontu&) = delete;
+    MereniFontu& operator=(const MereniFontu&) = delete;
+
+    int Sirka(quint16 font, const QString& text)
+    {
+        m_print.SelectFont(font);
+        return m_print.TextWidth(text, 0);
+    }
+
+private:
+    CAoSestavyPrint& m_print;
+    const quint16 m_puvodni;
+};
+
+} // namespace
+
+int XZnackyVMezere(CAoSestavyPrint* print, int x, bool naStred, quint16 font, const QString& text,
+                   int poradi, int vychozi)
+{
+    static const QRegularExpression kMezera(QStringLiteral(" {2,}"));
+    QRegularExpressionMatchIterator mezery = kMezera.globalMatch(text);
+    for (int i = 0; i < poradi && mezery.hasNext(); ++i)
+        mezery.next();
+    if (!print || !mezery.hasNext())
+        return vychozi;
+    const QRegularExpressionMatch mezera = mezery.next();
+    MereniFontu mereni(*print);
+    const int levy = naStred ? x - mereni.Sirka(font, text) / 2 : x;
+    // The mark stands a blank's width into its gap.
+    return levy + mereni.Sirka(font, text.left(mezera.capturedStart() + 1));
+}
+
+int SirkaTextu(CAoSestavyPrint* print, quint16 font, const QString& text)
+{
+    if (!print)
+        return 0;
+    MereniFontu mereni(*print);
+    return mereni.Sirka(font, text);
+}
+
+quint16 FontDoSirky(CAoSestavyPrint* print, quint16 font, const QString& text, int sirka,
+                    int nejmensi)
+{
+    if (!print)
+        return font;
+    MereniFontu mereni(*print);
+    // The low byte is the size in points; the bits above it (bold, turned) stay.
+    quint16 vysledek = font;
+    // A text is drawn whole only while it is narrower than its width.
+    while ((vysledek & 0xFF) > nejmensi && mereni.Sirka(vysledek, text) >= sirka)
+        --vysledek;
+    return vysledek;
+}

@@ -1,0 +1,23 @@
+#pragma once
+
+// Where a form's caption leaves room for a mark (a footnote number, a year), measured on the
+// print device, so that the mark stands in its gap whatever widths the device's font gives.
+
+#include <QString>
+#include <QtGlobal>
+
+class CAoSestavyPrint;
+
+// Where the mark after the `poradi`-th gap of a caption stands: the caption drawn in `font`
+// from x (centred on x with `naStred`), its gaps the runs of two or more blanks it leaves for
+// the marks. Without a device to measure on, or without such a gap, `vychozi`.
+int XZnackyVMezere(CAoSestavyPrint* print, int x, bool naStred, quint16 font, const QString& text,
+                   int poradi, int vychozi);
+
+// The width of the text in the font on the device; 0 without a device.
+int SirkaTextu(CAoSestavyPrint* print, quint16 font, const QString& text);
+
+// The font of `font`'s kind, in its size or smaller down to `nejmensi` points, in which the
+// text fits the width on the device; `font` without a device.
+quint16 FontDoSirky(CAoSestavyPrint* print, quint16 font, const QString& text, int sirka,
+                    int nejmensi);
