@@ -15,6 +15,7 @@
 #include "BenchMereni.h"
 #include "BenchPrubeh.h"
 #include "BenchSada.h"
+#include "BenchSqlite.h"
 #include "common/CAoAdresa.h"
 #include "common/CAoBankSpojeni.h"
 #include "common/CAoDanRok.h"
@@ -247,6 +248,8 @@ bool dpzvBenchBeh(int pocet)
     const qint64 radku = bench::vlozitPrimo(sada.spojeni(), kopie.spojeni(), kDpzvBenchTabulky);
     const qint64 primo = primoStopky.ms();
     const double primoCpu = primoStopky.cpuMs();
+    const bench::SqliteCas sqlite = bench::sqliteZaklad(
+        sada.cesta(), slozka.file(QStringLiteral("sqlite.db")), kDpzvBenchTabulky);
 
     std::printf("employees %d, monthly rows %lld, rows %lld%s%s\n", pocet,
                 static_cast<long long>(mesicu), static_cast<long long>(radku),
@@ -257,6 +260,7 @@ bool dpzvBenchBeh(int pocet)
                 static_cast<long long>(radku), static_cast<long long>(primo), primoCpu);
     std::printf("  ratio: wall %.2f, CPU %.2f\n", primo > 0 ? double(behMs) / double(primo) : 0.0,
                 primoCpu > 0 ? behCpu / primoCpu : 0.0);
+    bench::vypsatPomery("kind-64 run", double(behMs), behCpu, double(primo), primoCpu, sqlite);
     std::printf("  the walk alone (a source that writes nothing): %lld ms; the source's share "
                 "%lld ms, ratio %.2f\n",
                 static_cast<long long>(chuzeMs), static_cast<long long>(behMs - chuzeMs),
