@@ -11,11 +11,13 @@
 #include <cstdio>
 #include <cstring>
 #include <fcntl.h>
+#include <initializer_list>
 #include <set>
 #include <span>
 #include <sqlite3.h>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <unistd.h>
 #include <vector>
 
@@ -25,6 +27,15 @@
 // benchmark reads its rows back from its own database after the run, so that no benchmark
 // needs a second copy of its row generator.
 namespace bench {
+
+// The parts one after another.
+inline std::string spojit(std::initializer_list<std::string_view> casti)
+{
+    std::string s;
+    for (const std::string_view cast : casti)
+        s.append(cast);
+    return s;
+}
 
 // A connection of SQLite's own interface, closed when it goes.
 class SqliteSpojeni
@@ -38,7 +49,7 @@ public:
         if (sqlite3_open_v2(soubor.constData(), &m_db, priznaky, nullptr) != SQLITE_OK) {
             const std::string chyba = m_db ? sqlite3_errmsg(m_db) : "out of memory";
             sqlite3_close(m_db);
-            throw std::runtime_error("cannot open " + soubor.toStdString() + ": " + chyba);
+            throw std::runtime_error(spojit({"cannot open ", soubor.toStdString(), ": ", chyba}));
         }
         sqlite3_busy_timeout(m_db, 10000);
     }
@@ -54,7 +65,7 @@ public:
         if (sqlite3_exec(m_db, sql.c_str(), nullptr, nullptr, &chyba) != SQLITE_OK) {
             const std::string text = chyba ? chyba : sqlite3_errmsg(m_db);
             sqlite3_free(chyba);
-            throw std::runtime_error(sql + ": " + text);
+            throw std::runtime_error(spojit({sql, ": ", text}));
         }
     }
 
@@ -69,7 +80,7 @@ public:
     SqlitePrikaz(sqlite3* db, const std::string& sql) : m_db(db)
     {
         if (sqlite3_prepare_v2(db, sql.c_str(), int(sql.size()), &m_prikaz, nullptr) != SQLITE_OK)
-            throw std::runtime_error(sql + ": " + sqlite3_errmsg(db));
+            throw std::runtime_error(spojit({sql, ": ", sqlite3_errmsg(db)}));
     }
     ~SqlitePrikaz() { sqlite3_finalize(m_prikaz); }
     SqlitePrikaz(const SqlitePrikaz&) = delete;
@@ -83,8 +94,7 @@ public:
         if (vysledek == SQLITE_ROW)
             return true;
         if (vysledek != SQLITE_DONE)
-            throw std::runtime_error(std::string(sqlite3_sql(m_prikaz)) + ": " +
-                                     sqlite3_errmsg(m_db));
+            throw std::runtime_error(spojit({sqlite3_sql(m_prikaz), ": ", sqlite3_errmsg(m_db)}));
         return false;
     }
 
@@ -101,7 +111,8 @@ inline std::string sqliteJmeno(const std::string& jmeno)
         if (znak == '"')
             s += '"';
     }
-    return s + '"';
+    s += '"';
+    return s;
 }
 
 // The rows of one table, each value as its type and bytes one after another, so that binding
@@ -131,9 +142,9 @@ inline SqliteTabulka sqliteNacist(const SqliteSpojeni& db, const std::string& ta
                                   const std::string& podminka = {})
 {
     SqliteTabulka t{tabulka, {}, {}, 0};
-    SqlitePrikaz cteni(db.db(), "SELECT * FROM " + sqliteJmeno(tabulka) +
-                                    (podminka.empty() ? "" : " WHERE " + podminka) +
-                                    " ORDER BY rowid");
+    SqlitePrikaz cteni(db.db(),
+                       spojit({"SELECT * FROM ", sqliteJmeno(tabulka),
+                               podminka.empty() ? "" : " WHERE ", podminka, " ORDER BY rowid"}));
     const int sloupcu = sqlite3_column_count(cteni.get());
     for (int c = 0; c < sloupcu; ++c)
         t.sloupce.emplace_back(sqlite3_column_name(cteni.get(), c));
@@ -183,7 +194,7 @@ inline void sqliteNastavit(const SqliteSpojeni& db)
 {
     db.exec("PRAGMA foreign_keys=ON");
     db.exec("PRAGMA synchronous=FULL");
-    db.exec("PRAGMA cache_size=-" + std::to_string(CDaoODBCDatabase::kCacheKiB));
+    db.exec(spojit({"PRAGMA cache_size=-", std::to_string(CDaoODBCDatabase::kCacheKiB)}));
     db.exec("PRAGMA temp_store=MEMORY");
     SqlitePrikaz denik(db.db(), "PRAGMA journal_mode=WAL");
     if (denik.krok() &&
@@ -254,12 +265,12 @@ inline SqliteCas sqliteVlozit(const QString& cil, const std::vector<SqliteTabulk
         std::string cesta = "'";
         for (const char znak : QFile::encodeName(schema).toStdString())
             cesta += znak == '\'' ? std::string("''") : std::string(1, znak);
-        db.exec("ATTACH " + cesta + "' AS zdroj");
+        db.exec(spojit({"ATTACH ", cesta, "' AS zdroj"}));
         db.exec("BEGIN");
         for (const std::string& nazev : sqliteTabulky(zdroj))
             if (merene.count(nazev) == 0)
-                db.exec("INSERT INTO main." + sqliteJmeno(nazev) + " SELECT * FROM zdroj." +
-                        sqliteJmeno(nazev));
+                db.exec(spojit({"INSERT INTO main.", sqliteJmeno(nazev), " SELECT * FROM zdroj.",
+                                sqliteJmeno(nazev)}));
         db.exec("COMMIT");
         db.exec("DETACH zdroj");
     }
@@ -277,11 +288,11 @@ inline SqliteCas sqliteVlozit(const QString& cil, const std::vector<SqliteTabulk
             continue;
         std::string sloupce, otazniky;
         for (const std::string& sloupec : t.sloupce) {
-            sloupce += (sloupce.empty() ? "" : ",") + sqliteJmeno(sloupec);
+            sloupce.append(sloupce.empty() ? "" : ",").append(sqliteJmeno(sloupec));
             otazniky += otazniky.empty() ? "?" : ",?";
         }
-        const SqlitePrikaz vlozeni(db.db(), "INSERT INTO " + sqliteJmeno(t.nazev) + " (" + sloupce +
-                                                ") VALUES (" + otazniky + ")");
+        const SqlitePrikaz vlozeni(db.db(), spojit({"INSERT INTO ", sqliteJmeno(t.nazev), " (",
+                                                    sloupce, ") VALUES (", otazniky, ")"}));
         const int sloupcu = int(t.sloupce.size());
         const char* p = t.hodnoty.data();
         for (qint64 r = 0; r < t.radku; ++r) {
@@ -329,21 +340,21 @@ inline SqliteCas bajtyZaklad(const QString& zdroj, const QString& cil)
 {
     QFile vstup(zdroj);
     if (!vstup.open(QIODevice::ReadOnly))
-        throw std::runtime_error("cannot read " + zdroj.toStdString());
+        throw std::runtime_error(spojit({"cannot read ", zdroj.toStdString()}));
     const QByteArray bajty = vstup.readAll();
     const QByteArray nazev = QFile::encodeName(cil);
     SqliteCas cas;
     const Stopky stopky;
     const int fd = ::open(nazev.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
     if (fd < 0)
-        throw std::runtime_error("cannot create " + cil.toStdString());
+        throw std::runtime_error(spojit({"cannot create ", cil.toStdString()}));
     qsizetype zapsano = 0;
     while (zapsano < bajty.size()) {
         const ssize_t kus =
             ::write(fd, bajty.constData() + zapsano, std::size_t(bajty.size() - zapsano));
         if (kus <= 0) {
             ::close(fd);
-            throw std::runtime_error("cannot write " + cil.toStdString());
+            throw std::runtime_error(spojit({"cannot write ", cil.toStdString()}));
         }
         zapsano += kus;
     }
@@ -369,7 +380,7 @@ inline QStringList sqliteVypis(const QString& soubor, std::span<const char* cons
 {
     QStringList radky;
     for (const SqliteTabulka& t : sqliteRadky(soubor, tabulky)) {
-        radky << QString::fromStdString(t.nazev + ": " + std::to_string(t.radku));
+        radky << QString::fromStdString(spojit({t.nazev, ": ", std::to_string(t.radku)}));
         const char* p = t.hodnoty.data();
         for (qint64 r = 0; r < t.radku; ++r) {
             QByteArray radek;

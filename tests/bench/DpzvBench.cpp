@@ -42,6 +42,7 @@
 #include "reports/stores/CDBSestavy.h"
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QString>
@@ -242,6 +243,13 @@ bool dpzvBenchBeh(int pocet)
     const double behCpu = stopky.cpuMs();
     const double naPracovnika = double(databaze.GetStatementCount() - prikazu) / pocet;
     const qint64 mesicu = dpzvBenchPocet(sada.spojeni(), "ZSEST_DPZVD2_VETAO");
+    // ZULPAS_BENCH_VYPIS=<file> writes the rows of the work tables out (each column's type and
+    // bytes), so that a change to the run can be compared byte for byte with an older build.
+    if (const QString vypis = qEnvironmentVariable("ZULPAS_BENCH_VYPIS"); !vypis.isEmpty()) {
+        QFile soubor(vypis);
+        if (soubor.open(QIODevice::WriteOnly | QIODevice::Truncate))
+            soubor.write(bench::sqliteVypis(sada.cesta(), kDpzvBenchTabulky).join(u'\n').toUtf8());
+    }
 
     bench::Sada kopie(slozka.file(QStringLiteral("primo.db")));
     const bench::Stopky primoStopky;

@@ -6,6 +6,7 @@
 #include "common/CAoAdresa.h"
 #include "common/CAoBankSpojeni.h"
 #include "common/CAoOrganizace.h"
+#include "db/CDaoTransScopeGuard.h"
 #include "db/CDaoZulpasDataFirma.h"
 
 #include <QSqlQuery>
@@ -30,11 +31,13 @@ protected:
         CAoBankSpojeni banka;
         banka.SetUcet(QStringLiteral("123456789"), QStringLiteral("0100"), QStringLiteral("77"), {},
                       {});
+        CDaoTransScopeGuard zapis(m_sada.data().GetTransScope());
         for (const QString& nazev : {QStringLiteral("Žižkova pila"), QStringLiteral("FÚ Brno I")}) {
             const CAoOrganizace o(0, 0, QString(), nazev, nazev, QStringLiteral("Brno"), QString(),
                                   QString(), 512);
             ASSERT_GT(m_sada.data().InsertOrganizace(1, true, true, o, 0, adresa, banka), 0);
         }
+        zapis.Commit();
     }
 
     qint64 radku(const char* tabulka)
