@@ -365,13 +365,31 @@ inline SqliteCas bajtyZaklad(const QString& zdroj, const QString& cil)
     return cas;
 }
 
+// Adds to `soucet` the raw write of the file's bytes to `cil`, which it then removes (for a run
+// that writes many files).
+inline void pridatBajty(SqliteCas& soucet, const QString& soubor, const QString& cil)
+{
+    const SqliteCas cas = bajtyZaklad(soubor, cil);
+    soucet.ms += cas.ms;
+    soucet.cpuMs += cas.cpuMs;
+    soucet.radku += cas.radku;
+    QFile::remove(cil);
+}
+
 // The same where only the wall time of the run is taken.
 inline void vypsatPomerSqlite(const char* co, double ms, const SqliteCas& sqlite)
 {
-    std::printf("  %s against SQLite's own interface (%lld rows or bytes): %.0f ms (CPU %.0f "
-                "ms), ratio %.2f\n",
+    std::printf("  %s against SQLite's own interface (%lld rows): %.0f ms (CPU %.0f ms), "
+                "ratio %.2f\n",
                 co, static_cast<long long>(sqlite.radku), sqlite.ms, sqlite.cpuMs,
                 pomer(ms, sqlite.ms));
+}
+
+// The same against writing the same bytes raw (bajtyZaklad).
+inline void vypsatPomerBajtu(const char* co, double ms, const SqliteCas& bajty)
+{
+    std::printf("  %s against writing its %lld bytes raw: %.1f ms (CPU %.1f ms), ratio %.2f\n", co,
+                static_cast<long long>(bajty.radku), bajty.ms, bajty.cpuMs, pomer(ms, bajty.ms));
 }
 
 // The rows of the tables of a database file as text (each column's type and bytes, in the

@@ -76,16 +76,10 @@ TEST_F(VLExportTxtBenchmarkTest, DISABLED_TwelveMonthsOfTenThousandSlipsAgainstR
         ASSERT_TRUE(soubor.open(QIODevice::ReadOnly));
         const QByteArray obsah = soubor.readAll();
         bajtu += obsah.size();
-        {
-            // The same bytes through the system's own write, the fastest plain road.
-            const QString cil =
-                QDir(m_slozka.path()).filePath(QStringLiteral("primo-%1.bin").arg(mesic));
-            const bench::SqliteCas mesicni = bench::bajtyZaklad(soubor.fileName(), cil);
-            primo.ms += mesicni.ms;
-            primo.cpuMs += mesicni.cpuMs;
-            primo.radku += mesicni.radku;
-            QFile::remove(cil);
-        }
+        // The same bytes through the system's own write, the fastest plain road.
+        bench::pridatBajty(
+            primo, soubor.fileName(),
+            QDir(m_slozka.path()).filePath(QStringLiteral("primo-%1.bin").arg(mesic)));
         t.restart();
         QSaveFile kopie(QDir(m_slozka.path()).filePath(QStringLiteral("raw-%1.bin").arg(mesic)));
         ASSERT_TRUE(kopie.open(QIODevice::WriteOnly));
@@ -103,5 +97,5 @@ TEST_F(VLExportTxtBenchmarkTest, DISABLED_TwelveMonthsOfTenThousandSlipsAgainstR
                 "ratio %.1f\n",
                 pracovniku, static_cast<long long>(bajtu), double(export_) / 1e9,
                 double(surove) / 1e9, double(export_) / double(surove));
-    bench::vypsatPomerSqlite("pay-slip text export", double(export_) / 1e6, primo);
+    bench::vypsatPomerBajtu("pay-slip text export", double(export_) / 1e6, primo);
 }

@@ -92,16 +92,10 @@ TEST_F(VypListekXMLBenchmarkTest, DISABLED_TwelveMonthsOfTenThousandSlipsAgainst
         ASSERT_TRUE(soubor.open(QIODevice::ReadOnly));
         const QByteArray obsah = soubor.readAll();
         bajtu += obsah.size();
-        {
-            // The same bytes through the system's own write, the fastest plain road.
-            const QString cil =
-                QDir(m_slozka.path()).filePath(QStringLiteral("primo-%1.bin").arg(mesic));
-            const bench::SqliteCas mesicni = bench::bajtyZaklad(soubor.fileName(), cil);
-            primo.ms += mesicni.ms;
-            primo.cpuMs += mesicni.cpuMs;
-            primo.radku += mesicni.radku;
-            QFile::remove(cil);
-        }
+        // The same bytes through the system's own write, the fastest plain road.
+        bench::pridatBajty(
+            primo, soubor.fileName(),
+            QDir(m_slozka.path()).filePath(QStringLiteral("primo-%1.bin").arg(mesic)));
         t.restart();
         QSaveFile kopie(QDir(m_slozka.path()).filePath(QStringLiteral("raw-%1.bin").arg(mesic)));
         ASSERT_TRUE(kopie.open(QIODevice::WriteOnly));
@@ -119,5 +113,5 @@ TEST_F(VypListekXMLBenchmarkTest, DISABLED_TwelveMonthsOfTenThousandSlipsAgainst
                 "ratio %.1f; the read of the stored lines alone %.3f s, ratio %.1f\n",
                 pracovniku, static_cast<long long>(bajtu), double(xml) / 1e9, double(surove) / 1e9,
                 double(xml) / double(surove), double(cteni) / 1e9, double(cteni) / double(surove));
-    bench::vypsatPomerSqlite("pay-slip XML export", double(xml) / 1e6, primo);
+    bench::vypsatPomerBajtu("pay-slip XML export", double(xml) / 1e6, primo);
 }

@@ -249,9 +249,9 @@ TEST_F(PrehledyBenchmarkTest, DISABLED_List2009ToPdfAgainstAPdfWriter)
     const qint64 primo = hodiny.elapsed();
     vypsat("2009 list of 10 000 relations to PDF", sestava, primo);
     // The list's bytes written raw, the plain road's floor under any PDF.
-    bench::vypsatPomerSqlite("2009 list to PDF, its bytes written raw", double(sestava),
-                             bench::bajtyZaklad(dir.filePath(QStringLiteral("seznam.pdf")),
-                                                dir.filePath(QStringLiteral("surove.pdf"))));
+    bench::vypsatPomerBajtu("2009 list to PDF", double(sestava),
+                            bench::bajtyZaklad(dir.filePath(QStringLiteral("seznam.pdf")),
+                                               dir.filePath(QStringLiteral("surove.pdf"))));
     EXPECT_EQ(stran, (kBenchPracovniku + CBoSestSocPoj09::kRadkuNaStranu - 1) /
                          CBoSestSocPoj09::kRadkuNaStranu);
 }
