@@ -101,19 +101,25 @@ bool DateFromVariant(const QVariant& value, COleDateTime& date)
 QString DateToIsoText(const COleDateTime& date)
 {
     // "%Y-%m-%d", with " %H:%M:%S" when the time is not midnight, as COleDateTime::Format
-    // writes them (a date out of its calendar gives no text there either), composed directly:
-    // every date a write binds passes here.
+    // writes them (a date out of its calendar gives no text there either), composed in place
+    // and allocated once: every date a write binds passes here.
     const int year = date.GetYear();
     if (date.GetStatus() != COleDateTime::valid || year < 0)
         return {};
     const int hour = date.GetHour(), minute = date.GetMinute(), second = date.GetSecond();
     const bool hasTime = hour != 0 || minute != 0 || second != 0;
-    QString text = QString::number(year);
-    text.reserve(text.size() + (hasTime ? 15 : 6));
-    const auto twoDigits = [&text](QChar before, int value) {
-        text += before;
-        text += QChar(u'0' + value / 10);
-        text += QChar(u'0' + value % 10);
+    char16_t text[32];
+    qsizetype n = 0;
+    char16_t digits[12];
+    int count = 0;
+    for (int rest = year; count == 0 || rest > 0; rest /= 10)
+        digits[count++] = char16_t(u'0' + rest % 10);
+    while (count > 0)
+        text[n++] = digits[--count];
+    const auto twoDigits = [&text, &n](char16_t before, int value) {
+        text[n++] = before;
+        text[n++] = char16_t(u'0' + value / 10);
+        text[n++] = char16_t(u'0' + value % 10);
     };
     twoDigits(u'-', date.GetMonth());
     twoDigits(u'-', date.GetDay());
@@ -122,7 +128,7 @@ QString DateToIsoText(const COleDateTime& date)
         twoDigits(u':', minute);
         twoDigits(u':', second);
     }
-    return text;
+    return QString(reinterpret_cast<const QChar*>(text), n);
 }
 
 QVariant ToDatabaseValue(const QVariant& value, int kind)

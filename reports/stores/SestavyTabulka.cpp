@@ -20,6 +20,14 @@ void Hodnoty::operator()(const char*, const QString& text)
 
 void Hodnoty::operator()(const char*, const COleDateTime& datum)
 {
+    // The desktop kind takes a date as its ISO text: a day (at midnight) is composed straight
+    // from it. The way through a QDateTime of the local time and back gave the same text and
+    // cost more than all the row's other values together.
+    if (druhDatabaze == 1 && datum.GetStatus() == COleDateTime::valid && datum.GetHour() == 0 &&
+        datum.GetMinute() == 0 && datum.GetSecond() == 0) {
+        hodnoty.append(QVariant(DateToIsoText(datum)));
+        return;
+    }
     hodnoty.append(ToDatabaseValue(DateToVariant(datum), druhDatabaze));
 }
 

@@ -3,17 +3,18 @@
 // of 2009, written by "&Export pracovníků" and read back by "&Import dat ze souboru" over the
 // same firm; against writing the same bytes raw, and against inserting the rows the import
 // leaves in the employee tables raw (prepared inserts into an empty data set, one transaction,
-// through Qt's driver and through SQLite's own interface); the export also against reading the
-// employees' rows raw and writing the bytes. Over the same firm the import reads the rows and
-// writes only what changes, so the same file is also imported into an empty new firm, which
-// writes every row, against inserting that firm's rows raw both ways; and, like for like in the
-// state it writes into, against inserting them raw into a copy of the data set as it stood
-// before that import (holding the first firm), with the settings the program's connection uses.
-// ZULPAS_BENCH_PRACOVNIKU sets another number of employees; ZULPAS_BENCH_VYPIS writes the
-// imported rows to a file, those of the new firm to the same name with ".nova" added.
+// through Qt's driver and through SQLite's own interface, the shared baseline of the benchmarks);
+// the export also against reading the employees' rows raw and writing the bytes. Over the same firm
+// the import reads the rows and writes only what changes, so the same file is also imported into an
+// empty new firm, which writes every row, against inserting that firm's rows raw both ways; and,
+// like for like in the state it writes into, against inserting them raw into a copy of the data set
+// as it stood before that import (holding the first firm), with the settings the program's
+// connection uses. ZULPAS_BENCH_PRACOVNIKU sets another number of employees; ZULPAS_BENCH_VYPIS
+// writes the imported rows to a file, those of the new firm to the same name with ".nova" added.
 
 #include "TriPracovniciFixture.h"
 #include "app/CAoZulRegData.h"
+#include "bench/BenchSqlite.h"
 #include "common/CAoObdobi.h"
 #include "common/CAoPrijmyMesS.h"
 #include "db/CDaoODBCDatabase.h"
@@ -228,56 +229,23 @@ void vymenaVlozitDoKopie(const QString& kopie, const std::vector<VymenaTabulka>&
     EXPECT_EQ(firmy, vsech);
 }
 
-// The same through SQLite's own interface: the same statements, values and one transaction,
-// without the driver's cost; checks that as many rows as `radku` were stored.
-void vymenaVlozitPresSqlite(const QString& prazdna, const std::vector<VymenaTabulka>& tabulky,
-                            qint64& ms, qint64 radku)
+// The same rows of the firm `firma`, read back from the data set `zdroj`, through SQLite's own
+// interface into a new data set of the same schema (its other rows copied first, untimed);
+// checks that as many rows as `radku` were stored.
+void vymenaVlozitPresSqlite(const QString& zdroj, qint32 firma, const QString& prazdna,
+                            const std::vector<VymenaTabulka>& tabulky, qint64& ms, qint64 radku)
 {
-    CreateDataSetDatabase(prazdna);
-    SideConnection cil(prazdna);
-    sqlite3* spojeni = vymenaSpojeni(cil);
-    ASSERT_NE(spojeni, nullptr);
-    QElapsedTimer hodiny;
-    hodiny.start();
-    ASSERT_EQ(sqlite3_exec(spojeni, "BEGIN", nullptr, nullptr, nullptr), SQLITE_OK);
-    for (const VymenaTabulka& t : tabulky) {
-        const QByteArray text = vymenaVlozeni(t).toUtf8();
-        sqlite3_stmt* prikaz = nullptr;
-        ASSERT_EQ(sqlite3_prepare_v2(spojeni, text.constData(), int(text.size()), &prikaz, nullptr),
-                  SQLITE_OK);
-        for (const QVariantList& radek : t.radky) {
-            for (qsizetype i = 0; i < radek.size(); ++i) {
-                const QVariant& h = radek[i];
-                const int n = int(i + 1);
-                if (h.isNull())
-                    sqlite3_bind_null(prikaz, n);
-                else if (h.typeId() == QMetaType::QString)
-                    sqlite3_bind_text16(prikaz, n, h.toString().utf16(),
-                                        int(h.toString().size() * 2), SQLITE_TRANSIENT);
-                else if (h.typeId() == QMetaType::Double)
-                    sqlite3_bind_double(prikaz, n, h.toDouble());
-                else if (h.typeId() == QMetaType::QByteArray)
-                    sqlite3_bind_blob(prikaz, n, h.toByteArray().constData(),
-                                      int(h.toByteArray().size()), SQLITE_TRANSIENT);
-                else
-                    sqlite3_bind_int64(prikaz, n, h.toLongLong());
-            }
-            ASSERT_EQ(sqlite3_step(prikaz), SQLITE_DONE) << t.nazev.toStdString();
-            sqlite3_reset(prikaz);
-        }
-        sqlite3_finalize(prikaz);
-    }
-    ASSERT_EQ(sqlite3_exec(spojeni, "COMMIT", nullptr, nullptr, nullptr), SQLITE_OK);
-    ms = std::max<qint64>(hodiny.elapsed(), 1);
-    // The same rows as through Qt's driver.
-    QSqlQuery pocet(cil.db());
-    qint64 vlozeno = 0;
-    for (const VymenaTabulka& t : tabulky) {
-        ASSERT_TRUE(pocet.exec(QStringLiteral("SELECT count(*) FROM [%1]").arg(t.nazev)));
-        ASSERT_TRUE(pocet.next());
-        vlozeno += pocet.value(0).toLongLong();
-    }
-    EXPECT_EQ(vlozeno, radku);
+    std::vector<QByteArray> nazvy;
+    for (const VymenaTabulka& t : tabulky)
+        nazvy.push_back(t.nazev.toUtf8());
+    std::vector<const char*> ukazatele;
+    for (const QByteArray& nazev : nazvy)
+        ukazatele.push_back(nazev.constData());
+    const bench::SqliteCas cas = bench::sqliteVlozit(
+        prazdna, bench::sqliteRadky(zdroj, ukazatele, "firma_id = " + std::to_string(firma)),
+        zdroj);
+    ms = std::max<qint64>(qint64(cas.ms), 1);
+    EXPECT_EQ(cas.radku, radku);
 }
 
 class VymenaBenchmarkTest : public TriPracovniciTest
@@ -391,8 +359,9 @@ TEST_F(VymenaBenchmarkTest, DISABLED_TenThousandEmployeesAgainstRawBytesAndRows)
     // The same rows again into a second empty data set through SQLite's own interface (the
     // import's writes bind their values so, not through Qt's per-value binding).
     qint64 importSqliteMs = 0;
-    ASSERT_NO_FATAL_FAILURE(
-        vymenaVlozitPresSqlite(m_folder.file("prazdna2.db"), tabulky, importSqliteMs, radku));
+    ASSERT_NO_FATAL_FAILURE(vymenaVlozitPresSqlite(doc().GetRegData()->GetDatabaseName(), m_firma,
+                                                   m_folder.file("prazdna2.db"), tabulky,
+                                                   importSqliteMs, radku));
 
     // Like for like: the same file imported into an empty new firm of the data set (made as a
     // clerk makes one, with the firm's own file imported first), which writes every row, against
@@ -432,8 +401,9 @@ TEST_F(VymenaBenchmarkTest, DISABLED_TenThousandEmployeesAgainstRawBytesAndRows)
     ASSERT_NO_FATAL_FAILURE(
         vymenaVlozitPresQt(m_folder.file("prazdna3.db"), tabulkyNove, novaSurovyMs, radkuNove));
     qint64 novaSqliteMs = 0;
-    ASSERT_NO_FATAL_FAILURE(
-        vymenaVlozitPresSqlite(m_folder.file("prazdna4.db"), tabulkyNove, novaSqliteMs, radkuNove));
+    ASSERT_NO_FATAL_FAILURE(vymenaVlozitPresSqlite(doc().GetRegData()->GetDatabaseName(), nova,
+                                                   m_folder.file("prazdna4.db"), tabulkyNove,
+                                                   novaSqliteMs, radkuNove));
     qint64 kopieMs = 0;
     qint64 radkuKopie = 0;
     ASSERT_NO_FATAL_FAILURE(

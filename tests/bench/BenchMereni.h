@@ -28,6 +28,7 @@ public:
     Stopky() : m_cpu(std::clock()) { m_hodiny.start(); }
 
     qint64 ms() const { return m_hodiny.elapsed(); }
+    double msPresne() const { return double(m_hodiny.nsecsElapsed()) / 1e6; }
     double cpuMs() const { return double(std::clock() - m_cpu) * 1000.0 / CLOCKS_PER_SEC; }
 
 private:

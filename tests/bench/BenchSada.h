@@ -30,6 +30,7 @@ public:
     }
     CDaoZulpasData& data() { return m_data; }
     QSqlDatabase spojeni() const { return m_data.GetDatabase().connection(); }
+    const QString& cesta() const { return m_nastaveni.name; }
 
 private:
     TestSettings m_nastaveni;

@@ -15,6 +15,7 @@
 #include "BenchMereni.h"
 #include "BenchPrubeh.h"
 #include "BenchSada.h"
+#include "BenchSqlite.h"
 #include "common/CAoAdresa.h"
 #include "common/CAoBankSpojeni.h"
 #include "common/CAoDanRok.h"
@@ -41,6 +42,7 @@
 #include "reports/stores/CDBSestavy.h"
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QString>
@@ -241,12 +243,21 @@ bool dpzvBenchBeh(int pocet)
     const double behCpu = stopky.cpuMs();
     const double naPracovnika = double(databaze.GetStatementCount() - prikazu) / pocet;
     const qint64 mesicu = dpzvBenchPocet(sada.spojeni(), "ZSEST_DPZVD2_VETAO");
+    // ZULPAS_BENCH_VYPIS=<file> writes the rows of the work tables out (each column's type and
+    // bytes), so that a change to the run can be compared byte for byte with an older build.
+    if (const QString vypis = qEnvironmentVariable("ZULPAS_BENCH_VYPIS"); !vypis.isEmpty()) {
+        QFile soubor(vypis);
+        if (soubor.open(QIODevice::WriteOnly | QIODevice::Truncate))
+            soubor.write(bench::sqliteVypis(sada.cesta(), kDpzvBenchTabulky).join(u'\n').toUtf8());
+    }
 
     bench::Sada kopie(slozka.file(QStringLiteral("primo.db")));
     const bench::Stopky primoStopky;
     const qint64 radku = bench::vlozitPrimo(sada.spojeni(), kopie.spojeni(), kDpzvBenchTabulky);
     const qint64 primo = primoStopky.ms();
     const double primoCpu = primoStopky.cpuMs();
+    const bench::SqliteCas sqlite = bench::sqliteZaklad(
+        sada.cesta(), slozka.file(QStringLiteral("sqlite.db")), kDpzvBenchTabulky);
 
     std::printf("employees %d, monthly rows %lld, rows %lld%s%s\n", pocet,
                 static_cast<long long>(mesicu), static_cast<long long>(radku),
@@ -257,6 +268,7 @@ bool dpzvBenchBeh(int pocet)
                 static_cast<long long>(radku), static_cast<long long>(primo), primoCpu);
     std::printf("  ratio: wall %.2f, CPU %.2f\n", primo > 0 ? double(behMs) / double(primo) : 0.0,
                 primoCpu > 0 ? behCpu / primoCpu : 0.0);
+    bench::vypsatPomery("kind-64 run", double(behMs), behCpu, double(primo), primoCpu, sqlite);
     std::printf("  the walk alone (a source that writes nothing): %lld ms; the source's share "
                 "%lld ms, ratio %.2f\n",
                 static_cast<long long>(chuzeMs), static_cast<long long>(behMs - chuzeMs),

@@ -1,7 +1,10 @@
 // Saving the month rows of 1 000 employees (20 wage items, 5 tax items and 2 absences each) in
-// one transaction: through the table operations of the data-access object, and through raw
-// prepared SQLite inserts of the same rows. The ratio of the two is printed at the end.
+// one transaction: through the table operations of the data-access object, through raw
+// prepared inserts of the same rows through Qt's driver, and through SQLite's own interface
+// (the rows the mappers saved, read back and inserted into a fresh data set). The ratios are
+// printed at the end.
 
+#include "BenchSqlite.h"
 #include "common/CBoMzdaS.h"
 #include "common/CBoNeprS.h"
 #include "common/Datum.h"
@@ -13,6 +16,7 @@
 #include "db/recordsets/NewDataSet.h"
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QTemporaryDir>
@@ -94,6 +98,7 @@ public:
     CDaoZulpasData& data() { return m_data; }
     const std::map<int, Mesic>& mesice() const { return m_mesice; }
     QSqlDatabase spojeni() const { return m_data.GetDatabase().connection(); }
+    const QString& cesta() const { return m_nastaveni.name; }
 
     void vyprazdni()
     {
@@ -247,8 +252,31 @@ void BM_UlozeniPrimo(benchmark::State& state)
     spust(state, ulozPrimo);
 }
 
+// The rows the mappers saved, inserted through SQLite's own interface into a fresh data set of
+// the same schema in each iteration; only the inserts and their commit are timed.
+void BM_UlozeniSqlite(benchmark::State& state)
+{
+    Prostredi& p = prostredi();
+    p.vyprazdni();
+    ulozMapperem(p);
+    const char* const tabulky[] = {"MZDA", "DAN", "NEPRIT"};
+    const std::vector<bench::SqliteTabulka> radky = bench::sqliteRadky(p.cesta(), tabulky);
+    QTemporaryDir slozka;
+    int kolo = 0;
+    for (auto _ : state) {
+        const QString cil = slozka.filePath(QStringLiteral("sqlite-%1.db").arg(++kolo));
+        const bench::SqliteCas cas = bench::sqliteVlozit(cil, radky, p.cesta());
+        state.SetIterationTime(cas.ms / 1000.0);
+        if (cas.radku != qint64(kPracovniku) * 27)
+            state.SkipWithError("the rows are not all there");
+        for (const char* pripona : {"", "-wal", "-shm"})
+            QFile::remove(cil + QLatin1String(pripona));
+    }
+}
+
 BENCHMARK(BM_UlozeniMappery)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 BENCHMARK(BM_UlozeniPrimo)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BM_UlozeniSqlite)->Unit(benchmark::kMillisecond)->UseManualTime()->MinTime(2.0);
 
 // Prints the runs as usual and remembers their times per iteration.
 class Zapisovac : public benchmark::ConsoleReporter
@@ -279,6 +307,10 @@ int main(int argc, char** argv)
     const auto primo = zapisovac.casy.find("BM_UlozeniPrimo");
     if (mappery != zapisovac.casy.end() && primo != zapisovac.casy.end() && primo->second > 0)
         std::cout << "mappers / raw prepared inserts: " << mappery->second / primo->second << '\n';
+    const auto sqlite = zapisovac.casy.find("BM_UlozeniSqlite");
+    if (mappery != zapisovac.casy.end() && sqlite != zapisovac.casy.end() && sqlite->second > 0)
+        std::cout << "mappers / inserts through SQLite's own interface: "
+                  << mappery->second / sqlite->second << '\n';
     benchmark::Shutdown();
     return 0;
 }

@@ -13,6 +13,7 @@
 #include "BenchMereni.h"
 #include "BenchPrubeh.h"
 #include "BenchSada.h"
+#include "BenchSqlite.h"
 #include "common/CAoPracPomerS.h"
 #include "common/CAoPrijmySSPS.h"
 #include "common/CBoMzdaS.h"
@@ -192,6 +193,8 @@ bool sspBeh(int pocet)
     const qint64 radku = bench::vlozitPrimo(sada.spojeni(), kopie.spojeni(), kSspTabulky);
     const qint64 primo = primoStopky.ms();
     const double primoCpu = primoStopky.cpuMs();
+    const bench::SqliteCas sqlite =
+        bench::sqliteZaklad(sada.cesta(), slozka.file(QStringLiteral("sqlite.db")), kSspTabulky);
 
     // The write alone: the rows the run left, written again through the store in one
     // transaction, as the source's flush writes them.
@@ -210,6 +213,7 @@ bool sspBeh(int pocet)
     std::printf("  ratio of the run: wall %.2f, CPU %.2f\n",
                 primo > 0 ? double(behMs) / double(primo) : 0.0,
                 primoCpu > 0 ? behCpu / primoCpu : 0.0);
+    bench::vypsatPomery("report run", double(behMs), behCpu, double(primo), primoCpu, sqlite);
     std::printf("  the store's write of the rows: %lld ms, ratio %.2f\n",
                 static_cast<long long>(zapis), primo > 0 ? double(zapis) / double(primo) : 0.0);
     std::printf("  peak memory: %ld kB\n", bench::spicka());

@@ -17,6 +17,7 @@
 #include "BenchMereni.h"
 #include "BenchPrubeh.h"
 #include "BenchSada.h"
+#include "BenchSqlite.h"
 #include "common/CAoPracPomerS.h"
 #include "common/CBoMzdaS.h"
 #include "common/Datum.h"
@@ -311,6 +312,8 @@ bool benchBeh(int pocet)
     const qint64 radku = bench::vlozitPrimo(sada.spojeni(), kopie.spojeni(), kBenchTabulky);
     const qint64 primo = primoStopky.ms();
     const double primoCpu = primoStopky.cpuMs();
+    const bench::SqliteCas sqlite =
+        bench::sqliteZaklad(sada.cesta(), slozka.file(QStringLiteral("sqlite.db")), kBenchTabulky);
 
     std::printf("employees %d, rows per month %lld, sums %lld%s%s\n", pocet,
                 static_cast<long long>(mesicu), static_cast<long long>(souctu),
@@ -321,6 +324,7 @@ bool benchBeh(int pocet)
                 static_cast<long long>(radku), static_cast<long long>(primo), primoCpu);
     std::printf("  ratio: wall %.2f, CPU %.2f\n", primo > 0 ? double(behMs) / double(primo) : 0.0,
                 primoCpu > 0 ? behCpu / primoCpu : 0.0);
+    bench::vypsatPomery("report run", double(behMs), behCpu, double(primo), primoCpu, sqlite);
     std::printf("  statements per employee: %.1f (prepared for the cache %.1f, run on a text "
                 "prepared for that run alone %.1f)\n",
                 naPracovnika, pripravenoNaPracovnika, jednorazoveNaPracovnika);

@@ -14,6 +14,7 @@
 #include "../db/DaoTestSupport.h"
 #include "BenchMereni.h"
 #include "BenchSada.h"
+#include "BenchSqlite.h"
 #include "common/CAoPracPomerS.h"
 #include "common/CBoMzdaS.h"
 #include "common/CBoSrazkaS.h"
@@ -162,6 +163,8 @@ bool benchBeh(int pocet)
     const qint64 radku = bench::vlozitPrimo(sada.spojeni(), kopie.spojeni(), kBenchTabulky);
     const qint64 primo = primoStopky.ms();
     const double primoCpu = primoStopky.cpuMs();
+    const bench::SqliteCas sqlite =
+        bench::sqliteZaklad(sada.cesta(), slozka.file(QStringLiteral("sqlite.db")), kBenchTabulky);
 
     std::printf("employees %d, settled %d, employees per commit %d%s%s\n", pocet, vyuctovano,
                 sada.data().GetSettings()->GetDavkaVyuctovani(),
@@ -173,6 +176,8 @@ bool benchBeh(int pocet)
     std::printf("  ratio: wall %.2f, CPU %.2f\n",
                 primo > 0 ? double(vyuctovani) / double(primo) : 0.0,
                 primoCpu > 0 ? vyuctovaniCpu / primoCpu : 0.0);
+    bench::vypsatPomery("pay run", double(vyuctovani), vyuctovaniCpu, double(primo), primoCpu,
+                        sqlite);
     std::printf("  statements per employee: %.1f (prepared for the cache %.1f, run on a text "
                 "prepared for that run alone %.1f)\n",
                 naPracovnika, pripravenoNaPracovnika, jednorazoveNaPracovnika);

@@ -5,6 +5,7 @@
 #include "DaoTestSupport.h"
 #include "KonfiguraceTestSupport.h"
 #include "PoUpgradeZaznam.h"
+#include "bench/BenchSqlite.h"
 #include "db/CDaoODBCWorkspace.h"
 #include "db/recordsets/NewDataSet.h"
 #include "db/upgrade/CKonverzeAccessDB.h"
@@ -623,6 +624,11 @@ TEST(KonverzeCelaTest, DISABLED_BenchmarkFromSevenFourAgainstCopyingTheRowsRaw)
               << double(kroky) / double(qMax<qint64>(surove, 1)) << " (copy without key, rolled "
               << "back: " << bezKlice << " ms, ratio "
               << double(kroky) / double(qMax<qint64>(bezKlice, 1)) << ")" << std::endl;
+    // Every row of the upgraded data set inserted through SQLite's own interface into a fresh
+    // file of its new schema.
+    const bench::SqliteCas sqlite = bench::sqliteZaklad(folder.file(QStringLiteral("STARA.db")),
+                                                        folder.file(QStringLiteral("sqlite.db")));
+    bench::vypsatPomerSqlite("steps 7.04 to 10.00", double(kroky), sqlite);
     if (const QString kopie = qEnvironmentVariable("ZULPAS_BENCH_KOPIE"); !kopie.isEmpty()) {
         db.Close();
         QFile::remove(kopie);

@@ -4,6 +4,7 @@
 // tax items, the sources dropped, and the relations, indexes and saved queries of 8.00.
 
 #include "KonverzeTestData.h"
+#include "bench/BenchSqlite.h"
 
 #include <QElapsedTimer>
 #include <iostream>
@@ -322,4 +323,9 @@ TEST(KonverzeNa800Test, DISABLED_BenchmarkAgainstCopyingTheRowsRaw)
     const qint64 krok = hodiny.elapsed();
     std::cout << "raw copy " << surove << " ms, step to 8.00 " << krok << " ms, ratio "
               << double(krok) / double(qMax<qint64>(surove, 1)) << std::endl;
+    // Every row of the upgraded data set inserted through SQLite's own interface into a fresh
+    // file of its new schema.
+    const bench::SqliteCas sqlite =
+        bench::sqliteZaklad(data.path, data.folder.file(QStringLiteral("sqlite.db")));
+    bench::vypsatPomerSqlite("step to 8.00", double(krok), sqlite);
 }

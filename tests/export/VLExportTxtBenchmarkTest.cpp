@@ -5,6 +5,7 @@
 // that keeps a copy of each month's file (to compare the bytes of two builds).
 
 #include "SestavyExportTest.h"
+#include "bench/BenchSqlite.h"
 #include "export/CBoExportZapisovaceZakladni.h"
 #include "reports/CBoExport.h"
 #include "reports/CBoExportTxtInfo.h"
@@ -55,6 +56,7 @@ TEST_F(VLExportTxtBenchmarkTest, DISABLED_TwelveMonthsOfTenThousandSlipsAgainstR
     qint64 export_ = 0;
     qint64 surove = 0;
     qint64 bajtu = 0;
+    bench::SqliteCas primo;
     for (int mesic = 1; mesic <= 12; ++mesic) {
         CAoSestParam param;
         param.kod_data = 8;
@@ -74,6 +76,10 @@ TEST_F(VLExportTxtBenchmarkTest, DISABLED_TwelveMonthsOfTenThousandSlipsAgainstR
         ASSERT_TRUE(soubor.open(QIODevice::ReadOnly));
         const QByteArray obsah = soubor.readAll();
         bajtu += obsah.size();
+        // The same bytes through the system's own write, the fastest plain road.
+        bench::pridatBajty(
+            primo, soubor.fileName(),
+            QDir(m_slozka.path()).filePath(QStringLiteral("primo-%1.bin").arg(mesic)));
         t.restart();
         QSaveFile kopie(QDir(m_slozka.path()).filePath(QStringLiteral("raw-%1.bin").arg(mesic)));
         ASSERT_TRUE(kopie.open(QIODevice::WriteOnly));
@@ -91,4 +97,5 @@ TEST_F(VLExportTxtBenchmarkTest, DISABLED_TwelveMonthsOfTenThousandSlipsAgainstR
                 "ratio %.1f\n",
                 pracovniku, static_cast<long long>(bajtu), double(export_) / 1e9,
                 double(surove) / 1e9, double(export_) / double(surove));
+    bench::vypsatPomerBajtu("pay-slip text export", double(export_) / 1e6, primo);
 }

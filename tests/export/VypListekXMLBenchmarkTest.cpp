@@ -6,6 +6,7 @@
 // names a folder that keeps the twelve files, so that the bytes of two builds can be compared.
 
 #include "SestavyExportTest.h"
+#include "bench/BenchSqlite.h"
 #include "export/CBoExportZapisovaceZakladni.h"
 #include "reports/CBoExport.h"
 #include "reports/CBoExportTxtInfo.h"
@@ -65,6 +66,7 @@ TEST_F(VypListekXMLBenchmarkTest, DISABLED_TwelveMonthsOfTenThousandSlipsAgainst
     qint64 cteni = 0;
     qint64 surove = 0;
     qint64 bajtu = 0;
+    bench::SqliteCas primo;
     for (int mesic = 1; mesic <= 12; ++mesic) {
         CAoSestParam param;
         param.obdobiOd = CAoObdobi(quint8(mesic), 2010);
@@ -90,6 +92,10 @@ TEST_F(VypListekXMLBenchmarkTest, DISABLED_TwelveMonthsOfTenThousandSlipsAgainst
         ASSERT_TRUE(soubor.open(QIODevice::ReadOnly));
         const QByteArray obsah = soubor.readAll();
         bajtu += obsah.size();
+        // The same bytes through the system's own write, the fastest plain road.
+        bench::pridatBajty(
+            primo, soubor.fileName(),
+            QDir(m_slozka.path()).filePath(QStringLiteral("primo-%1.bin").arg(mesic)));
         t.restart();
         QSaveFile kopie(QDir(m_slozka.path()).filePath(QStringLiteral("raw-%1.bin").arg(mesic)));
         ASSERT_TRUE(kopie.open(QIODevice::WriteOnly));
@@ -107,4 +113,5 @@ TEST_F(VypListekXMLBenchmarkTest, DISABLED_TwelveMonthsOfTenThousandSlipsAgainst
                 "ratio %.1f; the read of the stored lines alone %.3f s, ratio %.1f\n",
                 pracovniku, static_cast<long long>(bajtu), double(xml) / 1e9, double(surove) / 1e9,
                 double(xml) / double(surove), double(cteni) / 1e9, double(cteni) / double(surove));
+    bench::vypsatPomerBajtu("pay-slip XML export", double(xml) / 1e6, primo);
 }

@@ -9,6 +9,7 @@
 #include "reports/CBoUcetniDavka.h"
 
 #include "../payroll/PayrollTestSupport.h"
+#include "bench/BenchSqlite.h"
 #include "common/Datum.h"
 #include "db/CDaoException.h"
 #include "db/recordsets/ZsestFinStatRecordsets.h"
@@ -409,6 +410,12 @@ TEST_F(CBoUcetniDavkaTest, DISABLED_BenchmarkAgainstRawInserts)
     hodiny.start();
     d.Dokoncit(m_sestavy);
     const qint64 davky = hodiny.restart();
+    // The same rows through SQLite's own interface into a fresh data set, before the raw
+    // inserts below add theirs.
+    const char* const tabulkySqlite[] = {"ZSEST_DAVKA_UCETNI"};
+    const bench::SqliteCas sqlite =
+        bench::sqliteZaklad(m_path, m_folder.file(QStringLiteral("sqlite.db")), tabulkySqlite);
+    hodiny.restart();
     {
         QSqlDatabase db = m_data.GetDatabase().connection();
         db.transaction();
@@ -453,5 +460,6 @@ TEST_F(CBoUcetniDavkaTest, DISABLED_BenchmarkAgainstRawInserts)
     std::printf("accounting batch %lld ms, raw inserts %lld ms, ratio %.2f\n",
                 static_cast<long long>(davky), static_cast<long long>(surove),
                 surove > 0 ? double(davky) / double(surove) : 0.0);
+    bench::vypsatPomerSqlite("accounting batch", double(davky), sqlite);
     EXPECT_EQ(radky().size(), std::size_t(kRadku));
 }

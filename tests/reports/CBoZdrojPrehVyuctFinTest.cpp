@@ -13,6 +13,7 @@
 
 #include "SestavyFirmyFixture.h"
 #include "VyplatniceFixture.h"
+#include "bench/BenchSqlite.h"
 #include "db/CDaoODBCDatabase.h"
 #include "db/CDaoODBCRecordset.h"
 #include "db/CDaoTransScopeGuard.h"
@@ -369,6 +370,12 @@ TEST_F(PrehVyuctFinZapisTest, DISABLED_BenchmarkAgainstRawInserts)
         scope.Commit();
     }
     const qint64 zdroj = hodiny.restart();
+    // The same rows through SQLite's own interface into a fresh data set, before the raw
+    // inserts below add theirs.
+    const char* const tabulkySqlite[] = {"ZSEST_PREHVYUCTFIN"};
+    const bench::SqliteCas sqlite =
+        bench::sqliteZaklad(m_path, m_folder.file(QStringLiteral("sqlite.db")), tabulkySqlite);
+    hodiny.restart();
     {
         QSqlDatabase db = m_data.GetDatabase().connection();
         db.transaction();
@@ -393,6 +400,7 @@ TEST_F(PrehVyuctFinZapisTest, DISABLED_BenchmarkAgainstRawInserts)
     std::printf("overview rows %lld ms, raw inserts %lld ms, ratio %.2f\n",
                 static_cast<long long>(zdroj), static_cast<long long>(surove),
                 surove > 0 ? double(zdroj) / double(surove) : 0.0);
+    bench::vypsatPomerSqlite("overview rows", double(zdroj), sqlite);
 }
 
 namespace {

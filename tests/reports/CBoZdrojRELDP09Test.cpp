@@ -5,6 +5,7 @@
 #include "reports/CBoZdrojRELDP09.h"
 
 #include "SestavyFirmyFixture.h"
+#include "bench/BenchSqlite.h"
 #include "common/CAoPracPomerS.h"
 #include "db/CDaoDataSetSettings.h"
 #include "db/CDaoODBCDatabase.h"
@@ -465,6 +466,12 @@ TEST_F(CBoZdrojRELDP09Test, DISABLED_BenchmarkTenThousandYearsAgainstRawInserts)
             blok->Commit();
     }
     const qint64 behZdroje = hodiny.restart();
+    // The same rows through SQLite's own interface into a fresh data set, before the raw
+    // inserts below add theirs.
+    const char* const tabulkySqlite[] = {"ZSEST_RELDP09_PRAC", "ZSEST_RELDP09_POJ"};
+    const bench::SqliteCas sqlite =
+        bench::sqliteZaklad(m_path, m_folder.file(QStringLiteral("sqlite.db")), tabulkySqlite);
+    hodiny.restart();
     QSqlDatabase db = m_data.GetDatabase().connection();
     qint64 radku = 0;
     qint64 surove = 0;
@@ -496,4 +503,5 @@ TEST_F(CBoZdrojRELDP09Test, DISABLED_BenchmarkTenThousandYearsAgainstRawInserts)
                 static_cast<long long>(behZdroje), static_cast<long long>(radku),
                 static_cast<long long>(surove),
                 surove > 0 ? double(behZdroje) / double(surove) : 0.0);
+    bench::vypsatPomerSqlite("2009 sheets", double(behZdroje), sqlite);
 }

@@ -5,6 +5,7 @@
 #include "reports/CBoZdrojRekap.h"
 
 #include "VyplatniceFixture.h"
+#include "bench/BenchSqlite.h"
 #include "common/CAoAdresa.h"
 #include "common/CAoBankSpojeni.h"
 #include "common/CAoOrganizace.h"
@@ -975,6 +976,12 @@ TEST_F(CBoZdrojRekapTest, DISABLED_BenchmarkAgainstRawInserts)
     const int radku =
         value(QStringLiteral("SELECT count(*) FROM ZSEST_REKAPIT WHERE kod_lst=54")).toInt();
     const QString text = QStringLiteral("240012\n240012\n240012\n240012\n240012\n240012");
+    // The same rows through SQLite's own interface into a fresh data set, before the raw
+    // inserts below add theirs.
+    const char* const tabulkySqlite[] = {"ZSEST_REKAPIT"};
+    const bench::SqliteCas sqlite =
+        bench::sqliteZaklad(m_path, m_folder.file(QStringLiteral("sqlite.db")), tabulkySqlite);
+    hodiny.restart();
     {
         QSqlDatabase db = m_data.GetDatabase().connection();
         db.transaction();
@@ -993,6 +1000,7 @@ TEST_F(CBoZdrojRekapTest, DISABLED_BenchmarkAgainstRawInserts)
     std::printf("recapitulation %lld ms (%d rows), raw inserts %lld ms, ratio %.2f\n",
                 static_cast<long long>(rekapitulace), radku, static_cast<long long>(surove),
                 surove > 0 ? double(rekapitulace) / double(surove) : 0.0);
+    bench::vypsatPomerSqlite("recapitulation", double(rekapitulace), sqlite);
     EXPECT_GT(radku, kPracovniku / 6);
 }
 

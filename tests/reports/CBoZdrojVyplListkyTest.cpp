@@ -4,6 +4,7 @@
 #include "reports/CBoZdrojVyplListky.h"
 
 #include "VyplatniceFixture.h"
+#include "bench/BenchSqlite.h"
 #include "common/CAoSestParam.h"
 #include "db/CDaoODBCDatabase.h"
 #include "db/CDaoTransScopeGuard.h"
@@ -170,6 +171,11 @@ TEST_F(CBoZdrojVyplListkyTest, DISABLED_BenchmarkAgainstRawInserts)
     const std::size_t naListek = std::size_t(radku / listku);
     const std::vector<CAoRadekVL> vzor = listek(m_bartos);
     ASSERT_GE(vzor.size(), naListek);
+    // The same rows through SQLite's own interface into a fresh data set, before the raw
+    // inserts below add theirs.
+    const char* const tabulkySqlite[] = {"ZSEST_VYPL_LISTKY"};
+    const bench::SqliteCas sqlite =
+        bench::sqliteZaklad(m_path, m_folder.file(QStringLiteral("sqlite.db")), tabulkySqlite);
     hodiny.restart();
     {
         QSqlDatabase db = m_data.GetDatabase().connection();
@@ -190,6 +196,7 @@ TEST_F(CBoZdrojVyplListkyTest, DISABLED_BenchmarkAgainstRawInserts)
     std::printf("pay slips %lld ms (%d slips, %d rows), raw inserts %lld ms, ratio %.2f\n",
                 static_cast<long long>(listky), listku, radku, static_cast<long long>(surove),
                 surove > 0 ? double(listky) / double(surove) : 0.0);
+    bench::vypsatPomerSqlite("pay slips", double(listky), sqlite);
     EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM ZSEST_VYPL_LISTKY WHERE uzivatel_id=99"))
                   .toInt(),
               radku);

@@ -3,6 +3,7 @@
 // a large run's rows against raw inserts.
 
 #include "SestavyFirmyFixture.h"
+#include "bench/BenchSqlite.h"
 #include "common/Datum.h"
 #include "db/CDaoODBCDatabase.h"
 #include "db/CDaoTransScopeGuard.h"
@@ -162,6 +163,12 @@ TEST_F(DpzvStoreTest, DISABLED_BenchmarkAgainstRawInserts)
     hodiny.start();
     m_sestavy.WriteDpzvD2(z);
     const qint64 radky = hodiny.restart();
+    // The same rows through SQLite's own interface into a fresh data set, before the raw
+    // inserts below add theirs.
+    const char* const tabulkySqlite[] = {"ZSEST_DPZVD2_VETAO"};
+    const bench::SqliteCas sqlite =
+        bench::sqliteZaklad(m_path, m_folder.file(QStringLiteral("sqlite.db")), tabulkySqlite);
+    hodiny.restart();
     {
         QSqlDatabase db = m_data.GetDatabase().connection();
         db.transaction();
@@ -185,6 +192,7 @@ TEST_F(DpzvStoreTest, DISABLED_BenchmarkAgainstRawInserts)
     std::printf("settlement rows %lld ms, raw inserts %lld ms, ratio %.2f\n",
                 static_cast<long long>(radky), static_cast<long long>(surove),
                 surove > 0 ? double(radky) / double(surove) : 0.0);
+    bench::vypsatPomerSqlite("settlement rows", double(radky), sqlite);
     std::vector<CAoTLong<DpzvG>> pary;
     m_sestavy.ReadPocetFuorgVyuctgrRok(2010, CDBSestavy::DpzvTabulka::D2VetaO, pary);
     ASSERT_EQ(pary.size(), 2u);

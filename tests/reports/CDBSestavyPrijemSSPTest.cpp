@@ -4,6 +4,7 @@
 #include "reports/stores/CDBSestavyPrijemSSP.h"
 
 #include "VyplatniceFixture.h"
+#include "bench/BenchSqlite.h"
 #include "common/CAoPrijmySSPS.h"
 #include "db/CDaoException.h"
 #include "db/CDaoODBCDatabase.h"
@@ -147,6 +148,12 @@ TEST_F(CDBSestavyPrijemSSPTest, DISABLED_BenchmarkAgainstRawInserts)
     hodiny.start();
     CDBSestavyPrijemSSP(m_sestavy).SavePrijemSSP(kLstPrijmy, radky);
     const qint64 zapis = hodiny.restart();
+    // The same rows through SQLite's own interface into a fresh data set, before the raw
+    // inserts below add theirs.
+    const char* const tabulkySqlite[] = {"ZSEST_PRIJEM_SSP"};
+    const bench::SqliteCas sqlite =
+        bench::sqliteZaklad(m_path, m_folder.file(QStringLiteral("sqlite.db")), tabulkySqlite);
+    hodiny.restart();
     {
         QSqlDatabase db = m_data.GetDatabase().connection();
         db.transaction();
@@ -181,6 +188,7 @@ TEST_F(CDBSestavyPrijemSSPTest, DISABLED_BenchmarkAgainstRawInserts)
     std::printf("income rows %lld ms, raw inserts %lld ms, ratio %.2f\n",
                 static_cast<long long>(zapis), static_cast<long long>(surove),
                 surove > 0 ? double(zapis) / double(surove) : 0.0);
+    bench::vypsatPomerSqlite("income rows", double(zapis), sqlite);
     EXPECT_EQ(nacist(kLstPrijmy).size(), std::size_t(kPracovniku));
 }
 

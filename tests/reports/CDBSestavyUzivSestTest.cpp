@@ -4,6 +4,7 @@
 #include "reports/stores/CDBSestavyUzivSest.h"
 
 #include "SestavyFirmyFixture.h"
+#include "bench/BenchSqlite.h"
 #include "common/CAoUSestSloupec.h"
 #include "db/CDaoODBCDatabase.h"
 #include "db/CDaoTransScopeGuard.h"
@@ -205,6 +206,12 @@ TEST_F(UzivSestTest, DISABLED_BenchmarkAgainstRawInserts)
         scope.Commit();
     }
     const qint64 radky = hodiny.restart();
+    // The same rows through SQLite's own interface into a fresh data set, before the raw
+    // inserts below add theirs.
+    const char* const tabulkySqlite[] = {"ZSEST_UZIV_SEST"};
+    const bench::SqliteCas sqlite =
+        bench::sqliteZaklad(m_path, m_folder.file(QStringLiteral("sqlite.db")), tabulkySqlite);
+    hodiny.restart();
     {
         QSqlDatabase db = m_data.GetDatabase().connection();
         db.transaction();
@@ -227,5 +234,6 @@ TEST_F(UzivSestTest, DISABLED_BenchmarkAgainstRawInserts)
     std::printf("work table %lld ms, raw inserts %lld ms, ratio %.2f\n",
                 static_cast<long long>(radky), static_cast<long long>(surove),
                 surove > 0 ? double(radky) / double(surove) : 0.0);
+    bench::vypsatPomerSqlite("work table", double(radky), sqlite);
     EXPECT_EQ(m_uziv.CountUzivSest(kSestava, 1, -1), kRadku);
 }

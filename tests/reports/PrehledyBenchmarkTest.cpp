@@ -6,6 +6,7 @@
 
 #include "PrvkyStrany.h"
 #include "SestavyFirmyFixture.h"
+#include "bench/BenchSqlite.h"
 #include "db/CDaoODBCDatabase.h"
 #include "db/CDaoZulpasData.h"
 #include "payroll/core/CBoUzivatel.h"
@@ -105,6 +106,14 @@ TEST_F(PrehledyBenchmarkTest, DISABLED_OverviewStoresAgainstRawInserts)
     const qint64 social = hodiny.restart();
     CDBSestavyZdrav(m_sestavy).WriteZdrav(2, zdravotni);
     const qint64 zdrav = hodiny.elapsed();
+    // The same rows through SQLite's own interface into fresh data sets, before the raw inserts
+    // below add theirs.
+    const char* const socialTabulka[] = {"ZSEST_SOCIAL"};
+    const char* const zdravTabulka[] = {"ZSEST_ZDRAV"};
+    const bench::SqliteCas socialSqlite =
+        bench::sqliteZaklad(m_path, m_folder.file(QStringLiteral("social.db")), socialTabulka);
+    const bench::SqliteCas zdravSqlite =
+        bench::sqliteZaklad(m_path, m_folder.file(QStringLiteral("zdrav.db")), zdravTabulka);
 
     const qint64 socialSurove = surove(
         QStringLiteral("ZSEST_SOCIAL"),
@@ -148,6 +157,8 @@ TEST_F(PrehledyBenchmarkTest, DISABLED_OverviewStoresAgainstRawInserts)
         });
     vypsat("social-insurance overview, 120 000 rows", social, socialSurove);
     vypsat("health-insurance overview, 120 000 rows", zdrav, zdravSurove);
+    bench::vypsatPomerSqlite("social-insurance overview", double(social), socialSqlite);
+    bench::vypsatPomerSqlite("health-insurance overview", double(zdrav), zdravSqlite);
     std::vector<CAoSocialRadek> zpet;
     CDBSestavySocial(m_sestavy).ReadSocialVse(1, zpet);
     EXPECT_EQ(zpet.size(), socialni.size());
@@ -237,6 +248,10 @@ TEST_F(PrehledyBenchmarkTest, DISABLED_List2009ToPdfAgainstAPdfWriter)
     }
     const qint64 primo = hodiny.elapsed();
     vypsat("2009 list of 10 000 relations to PDF", sestava, primo);
+    // The list's bytes written raw, the plain road's floor under any PDF.
+    bench::vypsatPomerBajtu("2009 list to PDF", double(sestava),
+                            bench::bajtyZaklad(dir.filePath(QStringLiteral("seznam.pdf")),
+                                               dir.filePath(QStringLiteral("surove.pdf"))));
     EXPECT_EQ(stran, (kBenchPracovniku + CBoSestSocPoj09::kRadkuNaStranu - 1) /
                          CBoSestSocPoj09::kRadkuNaStranu);
 }
