@@ -210,3 +210,55 @@ TEST_F(CUiKNeprDlgTest, TheTemplateFollowsTheComponentsMethod)
 }
 
 } // namespace
+
+// Unpaid leave asks who pays its health insurance. The list offers the four ways in the order
+// "Neplatit", "Platit 1/3 pracovník, 2/3 organizace", "Platit vše pracovník (13,5%)", "Platit
+// vše organizace (13,5%)"; choosing "Neplatit" with the keys gives the interval kind 3, whose
+// stored absence carries both payer bits (0x0010 and 0x0400), and "Platit vše pracovník" kind 2
+// (only 0x0400).
+TEST_F(CUiKNeprDlgTest, TheUnpaidLeavesInsuranceChoiceStoresWhoPays)
+{
+    struct Pripad
+    {
+        const char* text;
+        quint8 druh;
+        quint16 bity;
+    };
+    const Pripad pripady[] = {{"Neplatit", 3, 0x0410}, {"Platit vše pracovník (13,5%)", 2, 0x0400}};
+    for (const Pripad& p : pripady) {
+        SCOPED_TRACE(p.text);
+        CBoMzdyStroj& s = brezen2010();
+        CBoInterval& i = interval(s, kNeplacene);
+        CUiKNeprDlg dlg(i, nullptr);
+        ASSERT_EQ(dlg.GetTemplateId(), 14059);
+        dlg.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&dlg));
+        auto* pojisteni = qobject_cast<QComboBox*>(GetDlgItem(&dlg, 4080));
+        ASSERT_NE(pojisteni, nullptr);
+        QStringList texty;
+        for (int r = 0; r < pojisteni->count(); ++r)
+            texty << pojisteni->itemText(r);
+        EXPECT_EQ(texty,
+                  (QStringList{"Neplatit", "Platit 1/3 pracovník, 2/3 organizace",
+                               "Platit vše pracovník (13,5%)", "Platit vše organizace (13,5%)"}));
+        dovolPsat(&dlg, CUiKNeprDlg::kIdOd, FormatDatum(InitDatum(2010, 3, 10)));
+        dovolPsat(&dlg, CUiKNeprDlg::kIdDo, FormatDatum(InitDatum(2010, 3, 11)));
+        const int cil = pojisteni->findText(QString::fromUtf8(p.text));
+        ASSERT_GE(cil, 0);
+        pojisteni->setFocus();
+        QTest::keyClick(pojisteni, Qt::Key_Home);
+        for (int r = 0; r < cil; ++r)
+            QTest::keyClick(pojisteni, Qt::Key_Down);
+        QTest::keyClick(pojisteni, Qt::Key_Tab);
+        EXPECT_EQ(i.m_druh, p.druh);
+        {
+            DovolOdpovedi odpovedi({true, true, true});
+            dovolKlik(&dlg, CUiXKontrolaDlg::kIdOk);
+        }
+        ASSERT_EQ(dlg.result(), CUiXKontrolaDlg::kIdOk);
+        ASSERT_EQ(dlg.CommitData(), 0);
+        const CBoNeprS* volno = nepr(s.m_mesic, kNeplacene, 1);
+        ASSERT_NE(volno, nullptr);
+        EXPECT_EQ(volno->informace & 0x0410, p.bity);
+    }
+}
