@@ -262,3 +262,23 @@ TEST_F(CUiKNeprDlgTest, TheUnpaidLeavesInsuranceChoiceStoresWhoPays)
         EXPECT_EQ(volno->informace & 0x0410, p.bity);
     }
 }
+
+// A holiday of no calendar days is refused at the field with the engine's message as its text:
+// "Počet kalendářních dnů musí být kladný!"; the absence keeps its two days.
+TEST_F(CUiKNeprDlgTest, NoCalendarDaysAreRefusedWithTheirMessage)
+{
+    CBoMzdyStroj& s = brezen2010();
+    CBoInterval& i = interval(s, kDovolena);
+    CUiKNeprDlg dlg(i, nullptr);
+    dlg.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dlg));
+    dovolPsat(&dlg, CUiKNeprDlg::kIdOd, FormatDatum(InitDatum(2010, 3, 10)));
+    dovolPsat(&dlg, CUiKNeprDlg::kIdDo, FormatDatum(InitDatum(2010, 3, 11)));
+    ASSERT_FALSE(dovolEdit(&dlg, CUiKNeprDlg::kIdDny)->isReadOnly());
+    DovolOdpovedi odpovedi;
+    dovolPsat(&dlg, CUiKNeprDlg::kIdDny, QStringLiteral("0"));
+    QTest::qWait(50);
+    EXPECT_EQ(odpovedi.texty,
+              QStringList{QStringLiteral("Počet kalendářních dnů musí být kladný!")});
+    EXPECT_EQ(i.m_kalendarniDny, 2);
+}
