@@ -43,6 +43,15 @@ protected:
         return *i;
     }
 
+    // The dialog shown with the absence typed from Wednesday 10 to Thursday 11 March 2010.
+    static void zadatDvaDny(CUiKNeprDlg& dlg)
+    {
+        dlg.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&dlg));
+        dovolPsat(&dlg, CUiKNeprDlg::kIdOd, FormatDatum(InitDatum(2010, 3, 10)));
+        dovolPsat(&dlg, CUiKNeprDlg::kIdDo, FormatDatum(InitDatum(2010, 3, 11)));
+    }
+
     // Chooses the combo's entry with the item data by the keyboard.
     static void vyber(QWidget* okno, int id, int data)
     {
@@ -120,10 +129,7 @@ TEST_F(CUiKNeprDlgTest, CancelledAbsenceLeavesTheMonthAsItWas)
     CBoMzdyStroj& s = brezen2010();
     CBoInterval& i = interval(s, kDovolena);
     CUiKNeprDlg dlg(i, nullptr);
-    dlg.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dlg));
-    dovolPsat(&dlg, CUiKNeprDlg::kIdOd, FormatDatum(InitDatum(2010, 3, 10)));
-    dovolPsat(&dlg, CUiKNeprDlg::kIdDo, FormatDatum(InitDatum(2010, 3, 11)));
+    ASSERT_NO_FATAL_FAILURE(zadatDvaDny(dlg));
     dovolKlik(&dlg, CUiXKontrolaDlg::kIdCancel);
     EXPECT_EQ(dlg.result(), CUiXKontrolaDlg::kIdCancel);
     EXPECT_EQ(nepr(s.m_mesic, kDovolena, 1), nullptr);
@@ -231,8 +237,7 @@ TEST_F(CUiKNeprDlgTest, TheUnpaidLeavesInsuranceChoiceStoresWhoPays)
         CBoInterval& i = interval(s, kNeplacene);
         CUiKNeprDlg dlg(i, nullptr);
         ASSERT_EQ(dlg.GetTemplateId(), 14059);
-        dlg.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&dlg));
+        ASSERT_NO_FATAL_FAILURE(zadatDvaDny(dlg));
         auto* pojisteni = qobject_cast<QComboBox*>(GetDlgItem(&dlg, 4080));
         ASSERT_NE(pojisteni, nullptr);
         QStringList texty;
@@ -241,8 +246,6 @@ TEST_F(CUiKNeprDlgTest, TheUnpaidLeavesInsuranceChoiceStoresWhoPays)
         EXPECT_EQ(texty,
                   (QStringList{"Neplatit", "Platit 1/3 pracovník, 2/3 organizace",
                                "Platit vše pracovník (13,5%)", "Platit vše organizace (13,5%)"}));
-        dovolPsat(&dlg, CUiKNeprDlg::kIdOd, FormatDatum(InitDatum(2010, 3, 10)));
-        dovolPsat(&dlg, CUiKNeprDlg::kIdDo, FormatDatum(InitDatum(2010, 3, 11)));
         const int cil = pojisteni->findText(QString::fromUtf8(p.text));
         ASSERT_GE(cil, 0);
         pojisteni->setFocus();
@@ -270,10 +273,7 @@ TEST_F(CUiKNeprDlgTest, NoCalendarDaysAreRefusedWithTheirMessage)
     CBoMzdyStroj& s = brezen2010();
     CBoInterval& i = interval(s, kDovolena);
     CUiKNeprDlg dlg(i, nullptr);
-    dlg.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dlg));
-    dovolPsat(&dlg, CUiKNeprDlg::kIdOd, FormatDatum(InitDatum(2010, 3, 10)));
-    dovolPsat(&dlg, CUiKNeprDlg::kIdDo, FormatDatum(InitDatum(2010, 3, 11)));
+    ASSERT_NO_FATAL_FAILURE(zadatDvaDny(dlg));
     ASSERT_FALSE(dovolEdit(&dlg, CUiKNeprDlg::kIdDny)->isReadOnly());
     DovolOdpovedi odpovedi;
     dovolPsat(&dlg, CUiKNeprDlg::kIdDny, QStringLiteral("0"));
