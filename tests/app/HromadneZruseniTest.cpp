@@ -39,16 +39,19 @@ class HromadneZruseniTest : public UrednikTest
 protected:
     HromadneZruseniTest() : UrednikTest({.popupy = true}) {}
 
-    // Each employee's relation works a forty-hour week and has a holiday on Monday 11 and
-    // Tuesday 12 January; the employee pays an entered tax of 1 500 Kč.
+    // Each employee's relation works a forty-hour week and has two holidays, Monday 11 and
+    // Tuesday 12 January and Monday 18 and Tuesday 19 January; the employee pays an entered tax
+    // of 1 500 Kč.
     void doplnitPomer(CBoMzdyStroj& s) override
     {
         tydenCtyricetHodin(s);
-        CBoInterval* interval = nullptr;
-        ASSERT_EQ(s.GetNeprInterval(interval, kDovolena, 1, nullptr), 0);
-        ASSERT_LT(interval->SetOd(COleDateTime(m_rok, 1, 11, 0, 0, 0)), 15000);
-        ASSERT_LT(interval->SetDo(COleDateTime(m_rok, 1, 12, 0, 0, 0)), 15000);
-        ASSERT_EQ(interval->Rozdel(true, true, true), 0);
+        for (const int den : {11, 18}) {
+            CBoInterval* interval = nullptr;
+            ASSERT_EQ(s.GetNeprInterval(interval, kDovolena, 1, nullptr), 0);
+            ASSERT_LT(interval->SetOd(COleDateTime(m_rok, 1, den, 0, 0, 0)), 15000);
+            ASSERT_LT(interval->SetDo(COleDateTime(m_rok, 1, den + 1, 0, 0, 0)), 15000);
+            ASSERT_EQ(interval->Rozdel(true, true, true), 0);
+        }
         CBoMzdaS dan;
         dan.kod = kDan;
         dan.hodnota = 1500;
@@ -178,23 +181,23 @@ protected:
 
 } // namespace
 
-// The holiday: the clerk confirms the removal for Adam and Cyril and closes Bedřich's form.
-// Adam's and Cyril's holidays are gone from the stored month, Bedřich's stays; every entered
-// tax stays, the run removing only the chosen item.
+// The holidays: the clerk confirms the removal of both of Adam's and of Cyril's and closes
+// Bedřich's two forms. Adam's and Cyril's holidays are gone from the stored month, Bedřich's
+// stay; every entered tax stays, the run removing only the chosen item.
 TEST_F(HromadneZruseniTest, TheRunRemovesTheAbsenceWhereTheClerkConfirms)
 {
     ASSERT_EQ(m_pracovnici.size(), 3);
     for (qint32 p : m_pracovnici)
-        ASSERT_EQ(ulozenePolozky(p), std::make_pair(1, 1));
-    ASSERT_NO_FATAL_FAILURE(spustitZruseni(kDovolena, {true, false, true}));
+        ASSERT_EQ(ulozenePolozky(p), std::make_pair(2, 1));
+    ASSERT_NO_FATAL_FAILURE(spustitZruseni(kDovolena, {true, true, false, false, true, true}));
 
     EXPECT_EQ(vybranaPolozka, CBoCasovyStav::GetSlozkyStav().GetNazev(kDovolena));
-    EXPECT_EQ(tituly, QStringList(3, QString::fromLatin1(typeid(CUiKNeprDlg).name())));
-    ASSERT_EQ(texty.size(), 3);
+    EXPECT_EQ(tituly, QStringList(6, QString::fromLatin1(typeid(CUiKNeprDlg).name())));
+    ASSERT_EQ(texty.size(), 6);
     EXPECT_TRUE(texty[0].endsWith(QStringLiteral("Adam Absolon"))) << texty[0].toStdString();
-    EXPECT_EQ(zpravy, QStringList(2, QStringLiteral("Přejete si opravdu zrušit tuto položku?")));
+    EXPECT_EQ(zpravy, QStringList(4, QStringLiteral("Přejete si opravdu zrušit tuto položku?")));
     EXPECT_EQ(ulozenePolozky(m_pracovnici[0]), std::make_pair(0, 1));
-    EXPECT_EQ(ulozenePolozky(m_pracovnici[1]), std::make_pair(1, 1));
+    EXPECT_EQ(ulozenePolozky(m_pracovnici[1]), std::make_pair(2, 1));
     EXPECT_EQ(ulozenePolozky(m_pracovnici[2]), std::make_pair(0, 1));
     EXPECT_FALSE(doc().IsHromadneAktivni());
 }
@@ -208,9 +211,9 @@ TEST_F(HromadneZruseniTest, TheRunRemovesTheTaxItemUnlessTheQuestionIsDeclined)
 
     EXPECT_EQ(tituly, QStringList(3, QString::fromLatin1(typeid(CUiKDanpojDlg).name())));
     EXPECT_EQ(zpravy.size(), 3);
-    EXPECT_EQ(ulozenePolozky(m_pracovnici[0]), std::make_pair(1, 0));
-    EXPECT_EQ(ulozenePolozky(m_pracovnici[1]), std::make_pair(1, 1));
-    EXPECT_EQ(ulozenePolozky(m_pracovnici[2]), std::make_pair(1, 0));
+    EXPECT_EQ(ulozenePolozky(m_pracovnici[0]), std::make_pair(2, 0));
+    EXPECT_EQ(ulozenePolozky(m_pracovnici[1]), std::make_pair(2, 1));
+    EXPECT_EQ(ulozenePolozky(m_pracovnici[2]), std::make_pair(2, 0));
 }
 
 // Storno in every form removes nothing.
@@ -220,5 +223,5 @@ TEST_F(HromadneZruseniTest, ClosingTheFormsKeepsEveryItem)
     EXPECT_EQ(tituly.size(), 3);
     EXPECT_TRUE(zpravy.isEmpty()) << zpravy.join(u'|').toStdString();
     for (qint32 p : m_pracovnici)
-        EXPECT_EQ(ulozenePolozky(p), std::make_pair(1, 1));
+        EXPECT_EQ(ulozenePolozky(p), std::make_pair(2, 1));
 }
