@@ -11,6 +11,8 @@
 
 #include <QAction>
 #include <QMenu>
+#include <QMenuBar>
+#include <QStatusBar>
 #include <QTreeWidgetItem>
 #include <gtest/gtest.h>
 
@@ -38,7 +40,7 @@ QStringList nadpisy(const QTreeWidget* seznam)
     return texty;
 }
 
-using SloupceNakladuTest = UrednikTest;
+using MenuOknaTest = UrednikTest;
 
 } // namespace
 
@@ -47,7 +49,7 @@ using SloupceNakladuTest = UrednikTest;
 // shown. The list gets "Středisko" and then "Zakázka" after "Oprava", both entries show
 // checked and "Zobrazit či&nnost" not; the absence list keeps its columns. Picking
 // "Zobrazit &středisko" again takes its column away.
-TEST_F(SloupceNakladuTest, TheViewMenuAddsTheCostObjectColumnsOfTheList)
+TEST_F(MenuOknaTest, TheViewMenuAddsTheCostObjectColumnsOfTheList)
 {
     ASSERT_NO_FATAL_FAILURE(otevritPracovnika(QStringLiteral("Absolon")));
     CUiSeznamyView* nahrady = ukazat(44141);
@@ -84,6 +86,30 @@ TEST_F(SloupceNakladuTest, TheViewMenuAddsTheCostObjectColumnsOfTheList)
     mzdy = dynamic_cast<CUiSeznamyView*>(okno()->GetViewWidget());
     ASSERT_NE(mzdy, nullptr);
     EXPECT_EQ(nadpisy(mzdy), pred + QStringList{QStringLiteral("Zakázka")});
+}
+
+// The menu entry of the personal data tells in the status bar what it opens while the clerk
+// walks the menu "&Pracovník" to it with the arrow keys.
+TEST_F(MenuOknaTest, ThePersonalDataEntryShowsItsPromptInTheStatusBar)
+{
+    okno()->UpdateCommandStates();
+    QAction* akce = okno()->FindAction(44138);
+    ASSERT_NE(akce, nullptr);
+    QMenu* menu = nullptr;
+    for (QObject* o : akce->associatedObjects())
+        if (auto* m = qobject_cast<QMenu*>(o))
+            menu = m;
+    ASSERT_NE(menu, nullptr);
+    QMenuBar* lista = okno()->menuBar();
+    QTest::mouseClick(lista, Qt::LeftButton, {},
+                      lista->actionGeometry(menu->menuAction()).center());
+    ASSERT_TRUE(QTest::qWaitFor([menu] { return menu->isVisible(); }, 2000));
+    for (int i = 0; i < menu->actions().size() && menu->activeAction() != akce; ++i)
+        QTest::keyClick(menu, Qt::Key_Down);
+    ASSERT_EQ(menu->activeAction(), akce);
+    EXPECT_EQ(okno()->statusBar()->currentMessage(),
+              QStringLiteral("Zobrazí formulář pro zadání personálních údajů"));
+    QTest::keyClick(menu, Qt::Key_Escape);
 }
 
 // Without stored values every list inserts by a typed code and asks before a removal. In the
