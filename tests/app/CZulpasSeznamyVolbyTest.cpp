@@ -88,28 +88,38 @@ TEST_F(MenuOknaTest, TheViewMenuAddsTheCostObjectColumnsOfTheList)
     EXPECT_EQ(nadpisy(mzdy), pred + QStringList{QStringLiteral("Zakázka")});
 }
 
-// The menu entry of the personal data tells in the status bar what it opens while the clerk
-// walks the menu "&Pracovník" to it with the arrow keys.
-TEST_F(MenuOknaTest, ThePersonalDataEntryShowsItsPromptInTheStatusBar)
+// The menu entries of the master record and of the personal data tell in the status bar what
+// they open while the clerk walks the menu "&Pracovník" to them with the arrow keys.
+TEST_F(MenuOknaTest, TheEmployeesFormEntriesShowTheirPromptsInTheStatusBar)
 {
+    const std::pair<int, const char*> vyzvy[] = {
+        {44082, "Zobrazí Osobní (základní) údaje"},
+        {44138, "Zobrazí formulář pro zadání personálních údajů"}};
+    // The employee's forms are offered once an employee is open.
+    ASSERT_NO_FATAL_FAILURE(otevritPracovnika(QStringLiteral("Absolon")));
     okno()->UpdateCommandStates();
-    QAction* akce = okno()->FindAction(44138);
-    ASSERT_NE(akce, nullptr);
-    QMenu* menu = nullptr;
-    for (QObject* o : akce->associatedObjects())
-        if (auto* m = qobject_cast<QMenu*>(o))
-            menu = m;
-    ASSERT_NE(menu, nullptr);
-    QMenuBar* lista = okno()->menuBar();
-    QTest::mouseClick(lista, Qt::LeftButton, {},
-                      lista->actionGeometry(menu->menuAction()).center());
-    ASSERT_TRUE(QTest::qWaitFor([menu] { return menu->isVisible(); }, 2000));
-    for (int i = 0; i < menu->actions().size() && menu->activeAction() != akce; ++i)
-        QTest::keyClick(menu, Qt::Key_Down);
-    ASSERT_EQ(menu->activeAction(), akce);
-    EXPECT_EQ(okno()->statusBar()->currentMessage(),
-              QStringLiteral("Zobrazí formulář pro zadání personálních údajů"));
-    QTest::keyClick(menu, Qt::Key_Escape);
+    for (const auto& [prikaz, vyzva] : vyzvy) {
+        SCOPED_TRACE(prikaz);
+        QAction* akce = okno()->FindAction(prikaz);
+        ASSERT_NE(akce, nullptr);
+        // The menu of the menu bar that holds the entry.
+        QMenuBar* lista = okno()->menuBar();
+        QMenu* menu = nullptr;
+        for (QObject* o : akce->associatedObjects())
+            if (auto* m = qobject_cast<QMenu*>(o);
+                m && m->menuAction()->associatedObjects().contains(lista))
+                menu = m;
+        ASSERT_NE(menu, nullptr);
+        QTest::mouseClick(lista, Qt::LeftButton, {},
+                          lista->actionGeometry(menu->menuAction()).center());
+        ASSERT_TRUE(QTest::qWaitFor([menu] { return menu->isVisible(); }, 2000));
+        for (int i = 0; i < menu->actions().size() && menu->activeAction() != akce; ++i)
+            QTest::keyClick(menu, Qt::Key_Down);
+        ASSERT_EQ(menu->activeAction(), akce);
+        EXPECT_EQ(okno()->statusBar()->currentMessage(), QString::fromUtf8(vyzva));
+        QTest::keyClick(menu, Qt::Key_Escape);
+        ASSERT_TRUE(QTest::qWaitFor([menu] { return !menu->isVisible(); }, 2000));
+    }
 }
 
 // Without stored values every list inserts by a typed code and asks before a removal. In the
