@@ -15,6 +15,7 @@
 
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QHash>
 #include <QMessageBox>
 #include <QPoint>
 #include <QRect>
@@ -233,6 +234,11 @@ quint16 CUiSeznamyStavDoc::NabidniSlozky(int viewId, QWidget* okno)
 int CUiSeznamyStavDoc::GetRezimVkladani(int viewId) const
 {
     return m_doc.GetSeznamyVolby().GetRezim(viewId);
+}
+
+quint16 CUiSeznamyStavDoc::GetVolbySloupcu(int viewId) const
+{
+    return m_doc.GetSeznamyVolby().GetSloupce(viewId);
 }
 
 bool CUiSeznamyStavDoc::IsMazaniSDotazem(int viewId) const

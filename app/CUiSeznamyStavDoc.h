@@ -5,7 +5,6 @@
 #include "views/CUiVyplListekView.h"
 #include "views/ISeznamyStav.h"
 
-#include <QHash>
 #include <QtGlobal>
 #include <memory>
 
@@ -41,7 +40,7 @@ public:
     void SetNastaveniSeznamu(int viewId, qint16 hodnota) override;
     CSeznamyLokator GetLokator(int viewId) const override;
     void SetLokator(int viewId, const CSeznamyLokator& lokator) override;
-    quint16 GetVolbySloupcu(int viewId) const override { return m_volby.value(viewId, 0); }
+    quint16 GetVolbySloupcu(int viewId) const override;
     int GetRezimVkladani(int viewId) const override;
     bool IsMazaniSDotazem(int viewId) const override;
     bool IsHromadne() const override;
@@ -57,15 +56,12 @@ public:
     void UpdateAllViews() override;
     int GetImageIndex(int resourceId) const override;
 
-    void SetVolbySloupcu(int viewId, quint16 volby) { m_volby.insert(viewId, volby); }
-
 private:
     CZulpas40Doc& m_doc;
     CUiSeznamyView* m_pPohled = nullptr;
     CUiPrumVydView* m_pPrumery = nullptr;
     CUiVyplListekView* m_pListek = nullptr;
     mutable CSeznamyLokator m_lokator;
-    QHash<int, quint16> m_volby;
 };
 
 // The monthly list window of the main frame with the document's services.

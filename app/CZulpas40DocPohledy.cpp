@@ -965,6 +965,10 @@ QList<CZulpasMenu> CZulpas40Doc::GetMenu() const
             continue;
         zobrazit.polozky.append({0, QString(), false, podmenu});
         zobrazit.polozky.append({s.dotaz, CZulpasSeznamyVolby::GetTextDotazu(), false, podmenu});
+        zobrazit.polozky.append({0, QString(), false, podmenu});
+        for (int poradi = 0; poradi < 3; ++poradi)
+            zobrazit.polozky.append({s.prvniSloupec + poradi,
+                                     CZulpasSeznamyVolby::GetTextSloupce(poradi), false, podmenu});
     }
     // The pay slip's face on the screen.
     zobrazit.polozky.append(oddelovac);

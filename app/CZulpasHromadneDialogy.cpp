@@ -22,6 +22,8 @@
 #include "payroll/core/CBoPomerMes.h"
 #include "payroll/core/CBoPracMes.h"
 #include "platform/COleDateTime.h"
+#include "platform/StringTable.h"
+#include "ui/AskDelete.h"
 
 #include <list>
 #include <optional>
@@ -30,6 +32,14 @@ namespace {
 
 constexpr quint8 kHromadneZruseni = 5;
 constexpr quint8 kHromadneProhlizeni = 6;
+constexpr int kOtazkaArchivovat = 10223;
+
+// The relation's records of the insurance kept apart, the only tax and insurance items of a
+// relation that its list removes.
+bool jeOdstranitelnaPomeru(quint16 kod)
+{
+    return kod == 3017 || kod == 3020 || kod == 3026;
+}
 
 CBoMzdyStroj* otevrenyStroj()
 {
@@ -182,29 +192,36 @@ int CZulpasHromadneDialogy::otevritPolozku(const Klic& klic, quint8 operace, qui
     const int pristup = jenCteni ? 1 : 0;
     const quint16 kod = klic.kod;
 
+    // A removal shows the item's form in delete mode and removes the item as its list does.
+    const auto spustit = [smazat, pristup](auto& dlg, auto odstranit) {
+        return smazat ? SmazatFormularem(dlg, odstranit) : SpustitFormular(dlg, pristup);
+    };
+
     if (pomer == 0) {
         if (hromadneSrazka(kod)) {
             CBoSrazkaS* p = mesic->FindSrazkaPodleKodu(klic.odkud, kod, klic.cislo);
             return p ? CUiKSrazkaPsh::OtevritZeSeznamu(p, mesic, smazat, false, jenCteni, okno) : 0;
         }
         CBoMzdaS* p = mesic->FindPolozka(klic.odkud, kod, klic.cislo);
-        // The tax and insurance forms have no removal of their own.
-        if (!p || smazat)
+        if (!p)
             return 0;
+        const auto odstranit = [stroj, klic](bool kontrola) {
+            return stroj->RemoveMzdaKlic(klic.odkud, klic.kod, klic.cislo, kontrola);
+        };
         // The employee's health insurance is kept by the insurer sheet: its insurer, the
-        // insured number and a change of insurer.
-        if (kod == 3025)
+        // insured number and a change of insurer. Its removal shows the item alone.
+        if (kod == 3025 && !smazat)
             return CUiKZdravpojPsh::Otevrit(stroj, jenCteni, okno);
         if (kod == 3016 || kod == 3019) {
             CUiKSoczdrDlg dlg(p, okno);
-            return SpustitFormular(dlg, pristup);
+            return spustit(dlg, odstranit);
         }
         if (kod == 3027) {
             CUiKPracPojZaklDlg dlg(p, okno);
-            return SpustitFormular(dlg, pristup);
+            return spustit(dlg, odstranit);
         }
         CUiKDanpojDlg dlg(p, okno);
-        return SpustitFormular(dlg, pristup);
+        return spustit(dlg, odstranit);
     }
 
     const auto pomerPos = stroj->FindPomer(pomer);
@@ -212,31 +229,36 @@ int CZulpasHromadneDialogy::otevritPolozku(const Klic& klic, quint8 operace, qui
     if (!pomerMes)
         return 0;
     if (kod == 0) {
+        // The relation's tax and insurance as a whole is never removed.
         if (smazat)
             return 0;
         CUiKDanPPomDlg dlg(*stroj, pomer, mesic, okno);
         return SpustitFormular(dlg, pristup);
     }
     if (hromadneIntervaly(kod)) {
-        // An absence is removed in its list, where its series is taken apart; its form
-        // only changes it.
-        if (smazat)
-            return 0;
         for (CBoNeprS& n : pomerMes->m_neprit)
             if (n.MatchKlic(klic.odkud, kod, klic.cislo) && GetDatumInt(n.zacatek) == klic.zacatek)
-                return OtevriNepritomnost(*stroj, kod, pomer, &n, jenCteni, okno);
+                return smazat ? SmazatNepritomnostFormularem(*stroj, kod, pomer, n, okno)
+                              : OtevriNepritomnost(*stroj, kod, pomer, &n, jenCteni, okno);
         return 0;
     }
     if (kod / 1000 == 3) {
         CBoMzdaS* p = pomerMes->FindPolozka(klic.odkud, kod, klic.cislo);
-        if (!p || smazat)
+        // Of a relation's tax and insurance items the list removes only the records of the
+        // insurance kept apart, after advising to archive the data first.
+        if (!p || (smazat && !jeOdstranitelnaPomeru(kod)))
             return 0;
+        const auto odstranit = [stroj, pomer, klic, okno](bool kontrola) -> qint32 {
+            if (kontrola && !AskDelete(okno, platform::tr(kOtazkaArchivovat)))
+                return kKodBezZpravy;
+            return stroj->DeleteMzdaKlic(pomer, klic.odkud, klic.kod, klic.cislo, kontrola);
+        };
         if (kod == 3016 || kod == 3019 || kod == 3025) {
             CUiKSoczdrDlg dlg(&stroj->m_pomery, pomerPos, p, okno);
-            return SpustitFormular(dlg, pristup);
+            return spustit(dlg, odstranit);
         }
         CUiKPojZaklDlg dlg(&stroj->m_pomery, pomerPos, p, okno);
-        return SpustitFormular(dlg, pristup);
+        return spustit(dlg, odstranit);
     }
     CBoMzdaS* p = pomerMes->FindPolozka(klic.odkud, kod, klic.cislo);
     if (!p)

@@ -28,6 +28,7 @@ public:
         const char* rezimHodnota;
         int dotaz; // the command of the removal question; 0 for none
         const char* dotazHodnota;
+        int prvniSloupec; // the commands of the three cost-object columns; 0 for none
     };
     static const Seznam kSeznamy[6];
     // The pay slip takes the insert mode of the average-earnings list.
@@ -36,6 +37,9 @@ public:
     // The texts of the three insert modes and of the removal question.
     static QString GetTextRezimu(int rezim);
     static QString GetTextDotazu();
+    // The column bits of the row builders, in the order of their commands, and their texts.
+    static constexpr quint16 kSloupce[3] = {1, 2, 4};
+    static QString GetTextSloupce(int poradi);
 
     // Reads every option from the key; a missing or unknown value keeps its default (a typed
     // code, asking first).
@@ -43,12 +47,14 @@ public:
 
     int GetRezim(int viewId) const;
     bool IsDotaz(int viewId) const;
+    // The list's column-option word: bit 1 cost centre, 2 activity, 4 job order.
+    quint16 GetSloupce(int viewId) const;
 
     // Whether the command is one of the options'.
     static bool IsPrikaz(int prikaz);
     bool IsChecked(int prikaz) const;
-    // Chooses the insert mode or turns the question over, and writes the option's value when
-    // `zapsat` (the user's Settings may be written).
+    // Chooses the insert mode or turns the question or a column over, and writes the insert
+    // mode's or the question's value when `zapsat` (the user's Settings may be written).
     void Prikaz(int prikaz, platform::SettingsStore& store, const QString& key, bool zapsat);
 
 private:
@@ -57,4 +63,5 @@ private:
 
     QHash<int, int> m_rezimy;
     QHash<int, bool> m_dotazy;
+    QHash<int, quint16> m_sloupce;
 };

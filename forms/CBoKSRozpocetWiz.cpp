@@ -14,9 +14,11 @@
 #include "payroll/core/CBoStavRozp.h"
 #include "platform/StringTable.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstddef>
 #include <limits>
+#include <vector>
 
 namespace {
 
@@ -65,17 +67,25 @@ CBoKSRozpocetWiz::NazvyCastek CBoKSRozpocetWiz::GetNazvyCastek()
     constexpr quint8 kCiselnikCastek = 19;
     NazvyCastek vysledek;
     for (int i = 0; i < kCastek; ++i)
-        vysledek.nazvy[i] = QStringLiteral("Rozpočet %1").arg(i + 1);
+        vysledek.nazvy[i] = QStringLiteral("Text%1").arg(i + 1);
     if (!CBoCasovyStav::GetCasovyStav() || !CBoCasovyStav::GetData())
         return vysledek;
     CAoUzivCiselnikList polozky;
     CBoCasovyStav::GetData()->GetUzivCiselnikDruh(kCiselnikCastek, polozky);
-    for (const CAoUzivCiselnik& p : polozky) {
-        const int cislo = p.GetCislo();
-        if (p.GetDruh() != kCiselnikCastek || cislo < 1 || cislo > kCastek)
-            continue;
-        vysledek.nazvy[cislo - 1] = p.GetNazev();
-        if (p.GetZruseno() != 0)
+    std::vector<const CAoUzivCiselnik*> poradi;
+    for (const CAoUzivCiselnik& p : polozky)
+        if (p.GetDruh() == kCiselnikCastek)
+            poradi.push_back(&p);
+    std::sort(poradi.begin(), poradi.end(), [](const CAoUzivCiselnik* a, const CAoUzivCiselnik* b) {
+        return a->GetCislo() < b->GetCislo();
+    });
+    // The captions follow the items in their order, whatever their numbers; the state of an
+    // amount follows the item of its own number.
+    for (std::size_t i = 0; i < poradi.size() && i < std::size_t(kCastek); ++i)
+        vysledek.nazvy[i] = poradi[i]->GetNazev();
+    for (const CAoUzivCiselnik* p : poradi) {
+        const int cislo = p->GetCislo();
+        if (cislo >= 1 && cislo <= kCastek && p->GetZruseno() != 0)
             vysledek.zrusene |= quint16(1u << (cislo - 1));
     }
     return vysledek;

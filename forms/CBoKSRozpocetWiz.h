@@ -55,8 +55,9 @@ public:
 
     CBoKSRozpocetWiz(void*, qint32 id, const CAoParamDDX& param);
 
-    // The titles of the amounts: the open firm's names of items 1 to 15 of user code list 19,
-    // else "Rozpočet N"; the bits of the withdrawn items (bit 0 amount 1).
+    // The titles of the amounts: the names of the open firm's first fifteen items of user code
+    // list 19 in the order of their numbers, the titles left over "TextN"; the bits of the
+    // withdrawn items by their numbers 1 to 15 (bit 0 amount 1).
     struct NazvyCastek
     {
         std::array<QString, kCastek> nazvy;

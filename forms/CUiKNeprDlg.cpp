@@ -235,23 +235,36 @@ QList<std::pair<QString, qint32>> volbySeznamu(int id)
     switch (id) {
     case 4067:
     case 4052:
-        return {{QStringLiteral("Celý den"), 2}, {QStringLiteral("Půl dne"), 1}};
+        return {{QStringLiteral("Celý den"), 2}, {QStringLiteral("1/2 dne"), 1}};
     case 4073:
-        return {{QStringLiteral("Vyplácet"), 1}, {QStringLiteral("Nevyplácet"), 0}};
+        return {{QStringLiteral("Nevyplatit nemocenské dávky"), 0},
+                {QStringLiteral("Vyplatit nemocenské dávky"), 1}};
     case 4075:
-        return {{QStringLiteral("Vyplácet dávky i náhradu"), 257},
-                {QStringLiteral("Vyplácet dávky"), 1},
-                {QStringLiteral("Vyplácet náhradu"), 256},
-                {QStringLiteral("Nevyplácet"), 0}};
+        return {{QStringLiteral("Platit nemoc. dávky, platit ztrátu na výdělku"), 257},
+                {QStringLiteral("Neplatit nemoc. dávky, neplatit ztrátu na výdělku"), 0},
+                {QStringLiteral("Platit nemoc. dávky, neplatit ztrátu na výdělku"), 1},
+                {QStringLiteral("Neplatit nemoc. dávky, platit ztrátu na výdělku"), 256}};
     case 4074:
-        return {{QStringLiteral("V měsíci nástupu"), 0},
-                {QStringLiteral("V měsíci před nástupem"), 1},
-                {QStringLiteral("Již vyplaceno"), 256}};
+        return {{QStringLiteral("Proplatit měsíc před nástupem"), 1},
+                {QStringLiteral("Proplatit v měsíci nástupu"), 0},
+                {QStringLiteral("Bylo již proplaceno"), 256}};
+    // Who pays the health insurance of the unpaid time: 3 nobody, 0 a third the employee and
+    // two thirds the employer, 2 all the employee, 1 all the employer.
     case 4080:
+        return {{QStringLiteral("Neplatit"), 3},
+                {QStringLiteral("Platit 1/3 pracovník, 2/3 organizace"), 0},
+                {QStringLiteral("Platit vše pracovník (13,5%)"), 2},
+                {QStringLiteral("Platit vše organizace (13,5%)"), 1}};
     case 4255:
-        return {{QStringLiteral("Neplatit"), 0}, {QStringLiteral("Platit"), 1}};
-    case 4083:
-        return {{QString(), 0}, {QStringLiteral("28"), 28}, {QStringLiteral("37"), 37}};
+        return {{QStringLiteral("<nezadáno>"), 0},
+                {QStringLiteral("Platit vše pracovník (13,5%)"), 2},
+                {QStringLiteral("Platit vše organizace (13,5%)"), 1}};
+    case 4083: {
+        QList<std::pair<QString, qint32>> tydny{{QStringLiteral("Počet dnů"), 0}};
+        for (const qint32 pocet : {14, 22, 28, 31, 37})
+            tydny.append({QStringLiteral("%1 týdnů").arg(pocet), pocet});
+        return tydny;
+    }
     default:
         return {};
     }

@@ -7,6 +7,8 @@
 
 #include <QComboBox>
 #include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
 #include <QString>
 #include <QVBoxLayout>
 
@@ -30,25 +32,30 @@ CUiKSRozpocetDlg::CUiKSRozpocetDlg(QWidget* parent)
     m_zrusene = castky.zrusene;
 
     auto* sloupec = new QVBoxLayout(this);
-    auto* mrizka = new QGridLayout;
+    auto* skupiny = new QHBoxLayout;
+    sloupec->addLayout(skupiny);
+    // The cost object and the row's own data on the left, the amounts on the right.
+    auto* jednotka = new QGroupBox(QStringLiteral("Účetní jednotka"), this);
+    auto* mrizka = new QGridLayout(jednotka);
     int radek = 0;
-    PridatPole(this, mrizka, radek++, 0, QStringLiteral("Účetní jednotka:"), new QComboBox,
+    PridatPole(jednotka, mrizka, radek++, 0, QStringLiteral("Název:"), new QComboBox,
                RozW::kIdStredisko, 3);
-    PridatPole(this, mrizka, radek++, 0, QStringLiteral("Druh:"), new QComboBox, RozW::kIdDruh);
-    PridatEdit(this, mrizka, radek, 0, QStringLiteral("Platí od:"), RozW::kIdPlatnostOd, 10);
-    PridatEdit(this, mrizka, radek++, 2, QStringLiteral("do:"), RozW::kIdPlatnostDo, 10);
-    PridatPole(this, mrizka, radek, 0, QStringLiteral("Rozpočet:"), new QComboBox,
+    PridatPole(jednotka, mrizka, radek++, 0, QStringLiteral("Typ:"), new QComboBox, RozW::kIdDruh);
+    PridatEdit(jednotka, mrizka, radek, 0, QStringLiteral("Platí od:"), RozW::kIdPlatnostOd, 10);
+    PridatEdit(jednotka, mrizka, radek++, 2, QStringLiteral("Platí do:"), RozW::kIdPlatnostDo, 10);
+    PridatEdit(jednotka, mrizka, radek++, 0, QStringLiteral("Datum zadání:"), RozW::kIdDatum, 10);
+    PridatPole(jednotka, mrizka, radek++, 0, QStringLiteral("Druh:"), new QComboBox,
                RozW::kIdDruhRozpoctu);
-    PridatEdit(this, mrizka, radek++, 2, QStringLiteral("Datum:"), RozW::kIdDatum, 10);
-    PridatPole(this, mrizka, radek++, 0, QStringLiteral("Druh změny:"), new QComboBox,
+    PridatPole(jednotka, mrizka, radek++, 0, QStringLiteral("Druh změny:"), new QComboBox,
                RozW::kIdZmena, 3);
-    for (int i = 0; i < RozW::kCastek; ++i) {
-        // Two amounts in a row.
-        PridatEdit(this, mrizka, radek + i / 2, (i % 2) * 2, nazvy[i] + u':', idCastky(i + 1), 14);
-    }
-    radek += (RozW::kCastek + 1) / 2;
-    PridatEdit(this, mrizka, radek++, 0, QStringLiteral("Poznámka:"), RozW::kIdPoznamka, 255, 3);
-    sloupec->addLayout(mrizka);
+    PridatEdit(jednotka, mrizka, radek++, 0, QStringLiteral("Poznámka:"), RozW::kIdPoznamka, 255,
+               3);
+    skupiny->addWidget(jednotka);
+    auto* rozpocty = new QGroupBox(QStringLiteral("Rozpočty"), this);
+    auto* castkyMrizka = new QGridLayout(rozpocty);
+    for (int i = 0; i < RozW::kCastek; ++i)
+        PridatEdit(rozpocty, castkyMrizka, i, 0, nazvy[i] + u':', idCastky(i + 1), 14);
+    skupiny->addWidget(rozpocty);
     sloupec->addLayout(RadekOkStorno(this));
 }
 
@@ -62,6 +69,8 @@ CUiKSRozpocetDlg::CUiKSRozpocetDlg(qint32 id, int mode, QWidget* parent) : CUiKS
 {
     m_mapa.GetData().InitFromRow(id, mode);
     m_souhrn = mode == RozW::kModeSouhrn;
+    // An approved budget stays with its cost object; a change may move to another one.
+    m_jednotkaZamcena = m_mapa.GetData().m_druhRozpoctu == RozW::kSchvaleny;
     if (m_souhrn)
         m_mapa.GetData().SetReadOnly(true);
 }
@@ -90,6 +99,11 @@ void CUiKSRozpocetDlg::RegisterControls()
     m_mapa.AddRule(RozW::kIdPoznamka, 1, &d.m_poznamka, nullptr, false, 0, 0, 255);
     m_mapa.SetMessageControl(RozW::kChybaStredisko, RozW::kIdStredisko);
     m_mapa.SetMessageControl(RozW::kChybaRok, RozW::kIdDatum);
+}
+
+void CUiKSRozpocetDlg::UpdateControls()
+{
+    m_mapa.SetDisabled(RozW::kIdStredisko, m_jednotkaZamcena);
 }
 
 bool CUiKSRozpocetDlg::OnInitDialog()

@@ -27,6 +27,8 @@ public:
 
     CAoKontrolaMapa* GetKontrolaMapa() override { return &m_mapa; }
     void RegisterControls() override;
+    // The cost object cannot be changed for an approved budget.
+    void UpdateControls() override;
     bool OnInitDialog() override;
 
 private:
@@ -36,4 +38,5 @@ private:
     // Amounts whose column the user withdrew, by number 1 to 15.
     quint16 m_zrusene = 0;
     bool m_souhrn = false;
+    bool m_jednotkaZamcena = false;
 };

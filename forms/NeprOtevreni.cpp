@@ -1,9 +1,11 @@
 #include "forms/NeprOtevreni.h"
 
+#include "common/CBoNeprS.h"
 #include "forms/CUiKNeprDlg.h"
 #include "forms/CUiKNeprMAT09Dlg.h"
 #include "forms/CUiKNeprNemoc09Dlg.h"
 #include "forms/CUiKNeprOCR09Dlg.h"
+#include "forms/SpustitFormular.h"
 #include "payroll/core/CBoCasovyStav.h"
 #include "payroll/core/CBoInterval.h"
 #include "payroll/core/CBoInterval09.h"
@@ -12,8 +14,29 @@
 
 namespace {
 
-int spustNepritomnost(CUiXKontrolaDlg& dlg, CAoKontrolaData& kontroler, bool jenCteni)
+// How the absence dialog runs: read-only, for a change, or in delete mode with the removal.
+struct Spusteni
 {
+    bool jenCteni = false;
+    bool smazat = false;
+    quint16 cisloPP = 0;
+    CBoMzdyStroj* stroj = nullptr;
+};
+
+template <class Dlg> int spustNepritomnost(Dlg& dlg, const Spusteni& jak, const CBoNeprS* neprit)
+{
+    if (jak.smazat && neprit) {
+        // The key is taken before the dialog: the removal moves the absences in their list.
+        const quint8 odkud = neprit->odkud;
+        const quint16 kod = neprit->kod;
+        const quint8 cislo = neprit->cislo;
+        return SmazatFormularem(dlg, [&jak, odkud, kod, cislo](bool kontrola) {
+            return SmazatNepritomnost(*jak.stroj, CBoCasovyStav::GetSlozkyStav(), jak.cisloPP,
+                                      odkud, kod, cislo, kontrola);
+        });
+    }
+    CAoKontrolaData& kontroler = dlg.GetKontroler();
+    const bool jenCteni = jak.jenCteni;
     if (jenCteni)
         kontroler.SetReadOnly(true);
     const int konec = dlg.exec();
@@ -26,8 +49,8 @@ int spustNepritomnost(CUiXKontrolaDlg& dlg, CAoKontrolaData& kontroler, bool jen
 }
 
 template <class Dlg>
-int otevri09(CBoMzdyStroj& stroj, quint16 kod, quint16 cisloPP, CBoNeprS* neprit, bool jenCteni,
-             QWidget* parent)
+int otevri09(CBoMzdyStroj& stroj, quint16 kod, quint16 cisloPP, CBoNeprS* neprit,
+             const Spusteni& jak, QWidget* parent)
 {
     CBoInterval09* interval = nullptr;
     if (const qint32 chyba = stroj.GetNeprInterval09(interval, kod, cisloPP, neprit); chyba != 0)
@@ -35,7 +58,24 @@ int otevri09(CBoMzdyStroj& stroj, quint16 kod, quint16 cisloPP, CBoNeprS* neprit
     Dlg dlg(*interval, parent);
     // A new absence can always print its attachment.
     dlg.SetPriloha(neprit == nullptr);
-    return spustNepritomnost(dlg, dlg.GetKontroler(), jenCteni);
+    return spustNepritomnost(dlg, jak, neprit);
+}
+
+int otevri(CBoMzdyStroj& stroj, quint16 kod, quint16 cisloPP, CBoNeprS* neprit, const Spusteni& jak,
+           QWidget* parent)
+{
+    const CBoSlozkyStav& slozky = CBoCasovyStav::GetSlozkyStav();
+    if (slozky.IsNemocDavka(kod))
+        return otevri09<CUiKNeprNemoc09Dlg>(stroj, kod, cisloPP, neprit, jak, parent);
+    if (slozky.IsOcrDavka(kod))
+        return otevri09<CUiKNeprOCR09Dlg>(stroj, kod, cisloPP, neprit, jak, parent);
+    if (slozky.IsMaterDavka(kod))
+        return otevri09<CUiKNeprMAT09Dlg>(stroj, kod, cisloPP, neprit, jak, parent);
+    CBoInterval* interval = nullptr;
+    if (const qint32 chyba = stroj.GetNeprInterval(interval, kod, cisloPP, neprit); chyba != 0)
+        return chyba;
+    CUiKNeprDlg dlg(*interval, parent);
+    return spustNepritomnost(dlg, jak, neprit);
 }
 
 } // namespace
@@ -43,16 +83,19 @@ int otevri09(CBoMzdyStroj& stroj, quint16 kod, quint16 cisloPP, CBoNeprS* neprit
 int OtevriNepritomnost(CBoMzdyStroj& stroj, quint16 kod, quint16 cisloPP, CBoNeprS* neprit,
                        bool jenCteni, QWidget* parent)
 {
-    const CBoSlozkyStav& slozky = CBoCasovyStav::GetSlozkyStav();
+    return otevri(stroj, kod, cisloPP, neprit, Spusteni{jenCteni, false, cisloPP, &stroj}, parent);
+}
+
+qint32 SmazatNepritomnost(CBoMzdyStroj& stroj, const CBoSlozkyStav& slozky, quint16 cisloPP,
+                          quint8 odkud, quint16 kod, quint8 cislo, bool kontrola)
+{
     if (slozky.IsNemocDavka(kod))
-        return otevri09<CUiKNeprNemoc09Dlg>(stroj, kod, cisloPP, neprit, jenCteni, parent);
-    if (slozky.IsOcrDavka(kod))
-        return otevri09<CUiKNeprOCR09Dlg>(stroj, kod, cisloPP, neprit, jenCteni, parent);
-    if (slozky.IsMaterDavka(kod))
-        return otevri09<CUiKNeprMAT09Dlg>(stroj, kod, cisloPP, neprit, jenCteni, parent);
-    CBoInterval* interval = nullptr;
-    if (const qint32 chyba = stroj.GetNeprInterval(interval, kod, cisloPP, neprit); chyba != 0)
-        return chyba;
-    CUiKNeprDlg dlg(*interval, parent);
-    return spustNepritomnost(dlg, dlg.GetKontroler(), jenCteni);
+        return stroj.DeleteNeprPomer09(cisloPP, odkud, kod, cislo, kontrola);
+    return stroj.DeleteNeprPomer(cisloPP, odkud, kod, cislo, kontrola);
+}
+
+int SmazatNepritomnostFormularem(CBoMzdyStroj& stroj, quint16 kod, quint16 cisloPP,
+                                 CBoNeprS& neprit, QWidget* parent)
+{
+    return otevri(stroj, kod, cisloPP, &neprit, Spusteni{false, true, cisloPP, &stroj}, parent);
 }

@@ -4,6 +4,7 @@
 
 class CBoMzdyStroj;
 class CBoNeprS;
+class CBoSlozkyStav;
 class QWidget;
 
 // Opens the absence dialog that the component's calculation method calls for (sickness, care
@@ -14,3 +15,17 @@ class QWidget;
 // when it could not prepare the absence (no dialog opens then; the caller reports it).
 int OtevriNepritomnost(CBoMzdyStroj& stroj, quint16 kod, quint16 cisloPP, CBoNeprS* neprit,
                        bool jenCteni, QWidget* parent);
+
+// Removes the absence of relation `cisloPP` as the monthly lists remove it: a sickness of the
+// 2009 rules with the parts of its case, any other absence with its series taken apart.
+// The catalogue `slozky` tells the 2009 sickness. `kontrola` checks first and returns the engine's
+// refusal or warning without removing.
+qint32 SmazatNepritomnost(CBoMzdyStroj& stroj, const CBoSlozkyStav& slozky, quint16 cisloPP,
+                          quint8 odkud, quint16 kod, quint8 cislo, bool kontrola);
+
+// Shows the absence `neprit` of relation `cisloPP` in its dialog in delete mode; when the clerk
+// confirms the removal the absence is removed as above, a refusal or warning reported through
+// the dialog. Returns the dialog's end code (101 for a confirmed removal), or the payroll
+// engine's error when it could not prepare the absence.
+int SmazatNepritomnostFormularem(CBoMzdyStroj& stroj, quint16 kod, quint16 cisloPP,
+                                 CBoNeprS& neprit, QWidget* parent);

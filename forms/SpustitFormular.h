@@ -18,3 +18,18 @@ template <class Dlg> int SpustitFormular(Dlg& dlg, int pristup)
     }
     return vysledek;
 }
+
+// Runs a monthly form in delete mode: the item is shown, and the clerk's confirmation (question
+// 10107) ends the form with 101. Then `odstranit` removes the item as the monthly lists do: with
+// checking first, a refusal or a warning reported through the form's controller, and when the
+// clerk accepts the warnings once more without checking. Returns the form's end code.
+template <class Dlg, class Odstraneni> int SmazatFormularem(Dlg& dlg, Odstraneni&& odstranit)
+{
+    dlg.GetKontroler().SetDeleteMode(true);
+    const int vysledek = dlg.exec();
+    if (vysledek != CUiXKontrolaDlg::kVysledekSmazat)
+        return vysledek;
+    if (const qint32 kod = odstranit(true); kod != 0 && dlg.GetKontroler().ReportResult(kod) == 0)
+        odstranit(false);
+    return vysledek;
+}

@@ -131,7 +131,7 @@ void CZulpasList::OnUpdate()
 {
     const int viewId = GetActiveView();
     DeleteAllRows();
-    if (columnCount() < 2) {
+    if (columnCount() < 2 || IsColumnsStale(viewId)) {
         ++m_nStavbaSloupcu;
         BuildColumns(viewId);
         applyColumnResizing();

@@ -99,6 +99,9 @@ protected:
     virtual bool HasColumnFont(int column) const;
     virtual int GetColumnFont(int column) const;
     virtual void BuildColumns(int viewId);
+    // Whether the columns no longer match what the list shows (a column option changed since
+    // they were built); OnUpdate then builds them again.
+    virtual bool IsColumnsStale(int /*viewId*/) const { return false; }
     virtual void FillRows(int viewId);
     // A column the user resized: the widths of the view's columns go to the host, which keeps
     // them for the list's next showing.

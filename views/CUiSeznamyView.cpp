@@ -303,12 +303,18 @@ void CUiSeznamyView::BuildColumns(int viewId)
                   std::span(s->formaty.data(), size_t(s->pocet)));
     AddColumnById(viewId, 5615, 70, kColFmtRight);
     const quint16 volby = m_stav.GetVolbySloupcu(viewId);
+    m_volbySloupcu = volby;
     if (volby & CBoSeznamyRadky::kVolbaStredisko)
         AddColumnById(viewId, 6719, 90, kColFmtRight);
     if (volby & CBoSeznamyRadky::kVolbaCinnost)
         AddColumnById(viewId, 5962, 90, kColFmtRight);
     if (volby & CBoSeznamyRadky::kVolbaZakazka)
         AddColumnById(viewId, 6876, 90, kColFmtRight);
+}
+
+bool CUiSeznamyView::IsColumnsStale(int viewId) const
+{
+    return sloupceSeznamu(viewId) && m_stav.GetVolbySloupcu(viewId) != m_volbySloupcu;
 }
 
 void CUiSeznamyView::FillRows(int viewId)
@@ -759,10 +765,9 @@ void CUiSeznamyView::smazat(int viewId, const CAoSeznamyRadek& r)
             return;
         nastavLokator(viewId, r);
         if (JeKodSIntervaly(r.kod)) {
-            const bool davka = Kontext().GetSlozkyStav().IsNemocDavka(r.kod);
-            operace = [=](bool k) {
-                return davka ? s->DeleteNeprPomer09(pomer, r.odkud, r.kod, r.cislo, k)
-                             : s->DeleteNeprPomer(pomer, r.odkud, r.kod, r.cislo, k);
+            const CBoSlozkyStav& slozky = Kontext().GetSlozkyStav();
+            operace = [=, &slozky](bool k) {
+                return SmazatNepritomnost(*s, slozky, pomer, r.odkud, r.kod, r.cislo, k);
             };
         } else {
             operace = [=](bool k) { return s->DeleteMzdaKlic(pomer, r.odkud, r.kod, r.cislo, k); };

@@ -174,6 +174,7 @@ protected:
     bool HasColumnFont(int column) const override;
     int GetColumnFont(int column) const override;
     void BuildColumns(int viewId) override;
+    bool IsColumnsStale(int viewId) const override;
     void FillRows(int viewId) override;
     void keyPressEvent(QKeyEvent* event) override;
 
@@ -188,6 +189,8 @@ private:
     ISeznamyStav& m_stav;
     ISeznamySestava* m_pSestava = nullptr;
     CBoNumIntervals m_stranky;
+    // The column-option word the columns were built with.
+    quint16 m_volbySloupcu = 0;
     ZadaniKodu m_zadaniKodu;
     std::vector<CAoSeznamyRadek> m_zaznamy;
     std::vector<QShortcut*> m_zkratky;

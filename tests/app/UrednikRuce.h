@@ -238,7 +238,8 @@ inline void vyckat(const std::function<bool()>& podminka, int ms = 5000)
         QTest::qWait(10);
 }
 
-// Picks the command with its button on a bar where one shows it, else from its menu.
+// Picks the command with its button on a bar where one shows it, else from its menu (through
+// the submenus on the way).
 inline void zvolit(CZulpas40Main* okno, int prikaz)
 {
     QAction* akce = okno->FindAction(prikaz);
@@ -275,11 +276,30 @@ inline void zvolit(CZulpas40Main* okno, int prikaz)
                 QTest::mouseClick(t, Qt::LeftButton);
                 return;
             }
+    // The menus from the menu bar down to the command's own, each entry clicked in turn.
+    QList<QMenu*> cesta{menu};
+    for (QMenu* nadrazene = menu; nadrazene;) {
+        QMenu* vyssi = nullptr;
+        bool naListe = false;
+        for (QObject* o : nadrazene->menuAction()->associatedObjects()) {
+            naListe = naListe || o == okno->menuBar();
+            if (auto* m = qobject_cast<QMenu*>(o); m && m != nadrazene)
+                vyssi = m;
+        }
+        if (naListe || !vyssi)
+            break;
+        cesta.prepend(vyssi);
+        nadrazene = vyssi;
+    }
     QMenuBar* lista = okno->menuBar();
     QTest::mouseClick(lista, Qt::LeftButton, {},
-                      lista->actionGeometry(menu->menuAction()).center());
-    ASSERT_TRUE(QTest::qWaitFor([menu] { return menu->isVisible(); }, 2000)) << prikaz;
-    QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(akce).center());
+                      lista->actionGeometry(cesta.first()->menuAction()).center());
+    for (qsizetype i = 0; i < cesta.size(); ++i) {
+        QMenu* m = cesta[i];
+        ASSERT_TRUE(QTest::qWaitFor([m] { return m->isVisible(); }, 2000)) << prikaz;
+        QAction* dalsi = i + 1 < cesta.size() ? cesta[i + 1]->menuAction() : akce;
+        QTest::mouseClick(m, Qt::LeftButton, {}, m->actionGeometry(dalsi).center());
+    }
 }
 
 // The view picked by its command, once the main window shows it.

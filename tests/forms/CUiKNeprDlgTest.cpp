@@ -43,6 +43,15 @@ protected:
         return *i;
     }
 
+    // The dialog shown with the absence typed from Wednesday 10 to Thursday 11 March 2010.
+    static void zadatDvaDny(CUiKNeprDlg& dlg)
+    {
+        dlg.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&dlg));
+        dovolPsat(&dlg, CUiKNeprDlg::kIdOd, FormatDatum(InitDatum(2010, 3, 10)));
+        dovolPsat(&dlg, CUiKNeprDlg::kIdDo, FormatDatum(InitDatum(2010, 3, 11)));
+    }
+
     // Chooses the combo's entry with the item data by the keyboard.
     static void vyber(QWidget* okno, int id, int data)
     {
@@ -120,10 +129,7 @@ TEST_F(CUiKNeprDlgTest, CancelledAbsenceLeavesTheMonthAsItWas)
     CBoMzdyStroj& s = brezen2010();
     CBoInterval& i = interval(s, kDovolena);
     CUiKNeprDlg dlg(i, nullptr);
-    dlg.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dlg));
-    dovolPsat(&dlg, CUiKNeprDlg::kIdOd, FormatDatum(InitDatum(2010, 3, 10)));
-    dovolPsat(&dlg, CUiKNeprDlg::kIdDo, FormatDatum(InitDatum(2010, 3, 11)));
+    ASSERT_NO_FATAL_FAILURE(zadatDvaDny(dlg));
     dovolKlik(&dlg, CUiXKontrolaDlg::kIdCancel);
     EXPECT_EQ(dlg.result(), CUiXKontrolaDlg::kIdCancel);
     EXPECT_EQ(nepr(s.m_mesic, kDovolena, 1), nullptr);
@@ -210,3 +216,69 @@ TEST_F(CUiKNeprDlgTest, TheTemplateFollowsTheComponentsMethod)
 }
 
 } // namespace
+
+// Unpaid leave asks who pays its health insurance. The list offers the four ways in the order
+// "Neplatit", "Platit 1/3 pracovník, 2/3 organizace", "Platit vše pracovník (13,5%)", "Platit
+// vše organizace (13,5%)"; choosing "Neplatit" with the keys gives the interval kind 3, whose
+// stored absence carries both payer bits (0x0010 and 0x0400), and "Platit vše pracovník" kind 2
+// (only 0x0400).
+TEST_F(CUiKNeprDlgTest, TheUnpaidLeavesInsuranceChoiceStoresWhoPays)
+{
+    struct Pripad
+    {
+        const char* text;
+        quint8 druh;
+        quint16 bity;
+    };
+    const Pripad pripady[] = {{"Neplatit", 3, 0x0410}, {"Platit vše pracovník (13,5%)", 2, 0x0400}};
+    for (const Pripad& p : pripady) {
+        SCOPED_TRACE(p.text);
+        CBoMzdyStroj& s = brezen2010();
+        CBoInterval& i = interval(s, kNeplacene);
+        CUiKNeprDlg dlg(i, nullptr);
+        ASSERT_EQ(dlg.GetTemplateId(), 14059);
+        ASSERT_NO_FATAL_FAILURE(zadatDvaDny(dlg));
+        auto* pojisteni = qobject_cast<QComboBox*>(GetDlgItem(&dlg, 4080));
+        ASSERT_NE(pojisteni, nullptr);
+        QStringList texty;
+        for (int r = 0; r < pojisteni->count(); ++r)
+            texty << pojisteni->itemText(r);
+        EXPECT_EQ(texty,
+                  (QStringList{"Neplatit", "Platit 1/3 pracovník, 2/3 organizace",
+                               "Platit vše pracovník (13,5%)", "Platit vše organizace (13,5%)"}));
+        const int cil = pojisteni->findText(QString::fromUtf8(p.text));
+        ASSERT_GE(cil, 0);
+        pojisteni->setFocus();
+        QTest::keyClick(pojisteni, Qt::Key_Home);
+        for (int r = 0; r < cil; ++r)
+            QTest::keyClick(pojisteni, Qt::Key_Down);
+        QTest::keyClick(pojisteni, Qt::Key_Tab);
+        EXPECT_EQ(i.m_druh, p.druh);
+        {
+            DovolOdpovedi odpovedi({true, true, true});
+            dovolKlik(&dlg, CUiXKontrolaDlg::kIdOk);
+        }
+        ASSERT_EQ(dlg.result(), CUiXKontrolaDlg::kIdOk);
+        ASSERT_EQ(dlg.CommitData(), 0);
+        const CBoNeprS* volno = nepr(s.m_mesic, kNeplacene, 1);
+        ASSERT_NE(volno, nullptr);
+        EXPECT_EQ(volno->informace & 0x0410, p.bity);
+    }
+}
+
+// A holiday of no calendar days is refused at the field with the engine's message as its text:
+// "Počet kalendářních dnů musí být kladný!"; the absence keeps its two days.
+TEST_F(CUiKNeprDlgTest, NoCalendarDaysAreRefusedWithTheirMessage)
+{
+    CBoMzdyStroj& s = brezen2010();
+    CBoInterval& i = interval(s, kDovolena);
+    CUiKNeprDlg dlg(i, nullptr);
+    ASSERT_NO_FATAL_FAILURE(zadatDvaDny(dlg));
+    ASSERT_FALSE(dovolEdit(&dlg, CUiKNeprDlg::kIdDny)->isReadOnly());
+    DovolOdpovedi odpovedi;
+    dovolPsat(&dlg, CUiKNeprDlg::kIdDny, QStringLiteral("0"));
+    QTest::qWait(50);
+    EXPECT_EQ(odpovedi.texty,
+              QStringList{QStringLiteral("Počet kalendářních dnů musí být kladný!")});
+    EXPECT_EQ(i.m_kalendarniDny, 2);
+}

@@ -7,6 +7,7 @@
 #include "ui/DlgItem.h"
 
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <gtest/gtest.h>
@@ -267,6 +268,51 @@ TEST_F(RozpocetOknoTest, ARowIsChangedInTheFormAndTheSummaryIsShownOnly)
     });
     QTest::keyClick(&seznam, Qt::Key_Return);
     EXPECT_EQ(Pocet("STRED_ROZPOCET"), 4);
+}
+
+// The amounts' captions are the items of list 19 in their order whatever their numbers (1
+// "Limit", 2 "Zrušená", 4 "Počet", 16 "Navíc"), the captions left over "Text5:" to "Text15:";
+// the state of an amount follows the item of its number: the withdrawn item 2 closes amount 2,
+// amount 3 (no item 3) stays open. The approved row keeps its cost object, the change row may
+// move to another one.
+TEST_F(RozpocetOknoTest, TheCaptionsFollowTheColumnItemsAndAnApprovedRowKeepsItsCostObject)
+{
+    const auto popisek = [](QWidget* dlg, int id) {
+        QWidget* pole = GetDlgItem(dlg, id);
+        for (QLabel* l : dlg->findChildren<QLabel*>())
+            if (pole && l->buddy() == pole)
+                return l->text();
+        return QStringLiteral("<none>");
+    };
+    const auto castka = [](QWidget* dlg, int cislo) {
+        return qobject_cast<QLineEdit*>(
+            GetDlgItem(dlg, CBoKSRozpocetWiz::kIdPrvniCastka + 2 * (cislo - 1)));
+    };
+    struct Pripad
+    {
+        qint32 radek;
+        bool jednotkaOtevrena;
+    } pripady[] = {{zaklad, false}, {zmena, true}};
+    for (const Pripad& p : pripady) {
+        SCOPED_TRACE(p.radek);
+        CUiKSRozpocetDlg dlg(p.radek, CBoKSRozpocetWiz::kModeRadek, nullptr);
+        dlg.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&dlg));
+        QStringList popisky;
+        for (int cislo = 1; cislo <= 15; ++cislo)
+            popisky << popisek(&dlg, CBoKSRozpocetWiz::kIdPrvniCastka + 2 * (cislo - 1));
+        QStringList ocekavane{"Limit:", "Zrušená:", "Počet:", "Navíc:"};
+        for (int cislo = 5; cislo <= 15; ++cislo)
+            ocekavane << QStringLiteral("Text%1:").arg(cislo);
+        EXPECT_EQ(popisky, ocekavane);
+        EXPECT_TRUE(castka(&dlg, 2)->isReadOnly());
+        EXPECT_FALSE(castka(&dlg, 3)->isReadOnly());
+        EXPECT_FALSE(castka(&dlg, 4)->isReadOnly());
+        EXPECT_EQ(popisek(&dlg, CBoKSRozpocetWiz::kIdDatum), "Datum zadání:");
+        EXPECT_EQ(GetDlgItem(&dlg, CBoKSRozpocetWiz::kIdStredisko)->isEnabled(),
+                  p.jednotkaOtevrena);
+        dlg.reject();
+    }
 }
 
 TEST_F(RozpocetOknoTest, TheShownYearIsExportedToTheBudgetFile)
