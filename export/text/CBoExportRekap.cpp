@@ -4,6 +4,7 @@
 #include "common/Datum.h"
 #include "common/Money.h"
 #include "common/TextUtils.h"
+#include "db/CDaoProgress.h"
 #include "db/CDaoZulpasData.h"
 #include "payroll/core/CBoCasovyStav.h"
 #include "platform/COleDateTime.h"
@@ -176,21 +177,32 @@ int CBoExportRekap::ExportTxt(bool disketa, CDaoProgress* prubeh)
     }
     SetFilePath(QString(), false, 0);
     const int vysledek = ZapisVystup([this, skupin] {
+        // The bar spans every stored row of the blocks and moves once for each written.
+        std::vector<std::vector<std::pair<qint32, QString>>> bloky;
+        int vsech = 0;
+        for (int s = 0; s < qMax(skupin, 1); ++s) {
+            bloky.push_back(ReadSkupina(quint8(s)));
+            vsech += int(bloky.back().size());
+        }
+        if (m_prubeh)
+            m_prubeh->SetRange(0, vsech);
         m_radku = 0;
         m_strana = 1;
         m_pocetCar = 0;
         m_oddeleno = false;
         m_zahlavi = {};
         WriteZahlavi();
-        for (int s = 0; s < qMax(skupin, 1); ++s) {
+        for (std::size_t s = 0; s < bloky.size(); ++s) {
             if (s > 0) {
                 WriteZapati();
                 WriteZahlavi();
             }
             bool prvni = true;
-            for (const auto& [kod, text] : ReadSkupina(quint8(s))) {
+            for (const auto& [kod, text] : bloky[s]) {
                 const int vyska = rekapCast(text, 0).toInt();
                 WriteRadek(kod, text.section(QLatin1Char('\n'), 1), vyska, prvni);
+                if (m_prubeh)
+                    m_prubeh->StepIt();
             }
         }
         WriteZapati();

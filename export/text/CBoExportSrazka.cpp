@@ -3,6 +3,7 @@
 #include "common/Money.h"
 #include "common/Psc.h"
 #include "common/TextUtils.h"
+#include "db/CDaoProgress.h"
 #include "payroll/core/CBoCasovyStav.h"
 #include "payroll/rules/TridySlozek.h"
 #include "platform/PrintfFormat.h"
@@ -171,8 +172,14 @@ int CBoExportSrazka::ExportTxt(bool disketa, CDaoProgress* prubeh)
     m_data.ClosePlatbyRozsah();
     SetFilePath(QString(), false, 0);
     return ZapisVystup([this] {
-        for (const Polozka& polozka : m_plan)
+        // The bar moves once for each heading, run of items, total and page break written.
+        if (m_prubeh)
+            m_prubeh->SetRange(0, int(m_plan.size()));
+        for (const Polozka& polozka : m_plan) {
             WritePolozkaPlanu(polozka);
+            if (m_prubeh)
+                m_prubeh->StepIt();
+        }
     });
 }
 

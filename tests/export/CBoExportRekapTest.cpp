@@ -2,6 +2,7 @@
 
 #include "SestavyExportTest.h"
 #include "StrankyTextu.h"
+#include "db/TestProgress.h"
 #include "export/CBoExportZapisovaceZakladni.h"
 #include "reports/CBoExportTxtInfo.h"
 #include "reports/stores/CDBSestavyRekapit.h"
@@ -76,7 +77,12 @@ TEST_F(CBoExportRekapTest, EachBlockIsAPageOfItsRowsBetweenHeaderAndFooter)
     // Pages of 12 lines of 40: captions RoundToLong(40 x 30 %) = 12, two value columns of
     // (40 - 12) / 2 = 14.
     const std::unique_ptr<CBoExport> zapis = zapisovac(QStringLiteral("12\n40\n30\n2\n"), info);
-    ASSERT_EQ(zapis->ExportTxt(false, nullptr), 1) << zapis->m_chyba.toStdString();
+    TestProgress prubeh;
+    ASSERT_EQ(zapis->ExportTxt(false, &prubeh), 1) << zapis->m_chyba.toStdString();
+    // The bar spans the five stored rows and moves once for each of them.
+    EXPECT_EQ(prubeh.zaznam, (QStringList{QStringLiteral("range 0-5"), QStringLiteral("step"),
+                                          QStringLiteral("step"), QStringLiteral("step"),
+                                          QStringLiteral("step"), QStringLiteral("step")}));
     const std::vector<QStringList> s = strankyTextu(zapis->m_cesta);
     // Two pages, the last one ended by its form feed.
     ASSERT_EQ(s.size(), 3u);

@@ -2,6 +2,7 @@
 
 #include "SestavyExportTest.h"
 #include "StrankyTextu.h"
+#include "db/TestProgress.h"
 #include "export/CBoExportZapisovaceZakladni.h"
 #include "reports/CBoExportTxtInfo.h"
 
@@ -74,8 +75,19 @@ TEST_F(CBoExportSrazkaTest, AGroupLongerThanThePageGoesOnOnTheNextAndNoPageRunsO
     // Pages of 12 lines of 50: left 30 (columns 5, 12, 8, 5), right 20 (8, 3, 5, 4).
     const std::unique_ptr<CBoExport> zapis =
         zapisovac(QStringLiteral("12\n50\n60\n15\n40\n25\n40\n15\n25\n"), info);
-    ASSERT_EQ(zapis->ExportTxt(false, nullptr), 1) << zapis->m_chyba.toStdString();
+    TestProgress prubeh;
+    ASSERT_EQ(zapis->ExportTxt(false, &prubeh), 1) << zapis->m_chyba.toStdString();
     EXPECT_EQ(zapis->m_cesta, m_slozka.file(QStringLiteral("PRSRAZKY.TXT")));
+    // The bar is set to the overview's pieces and filled by them: the heading, the two runs of
+    // items, the page breaks between the three pages, the total, the recapitulation's heading,
+    // its row and its total; at least these nine, each one step.
+    ASSERT_FALSE(prubeh.zaznam.isEmpty());
+    const QString rozsah = prubeh.zaznam.front();
+    ASSERT_TRUE(rozsah.startsWith(QStringLiteral("range 0-"))) << rozsah.toStdString();
+    const int kroku = rozsah.mid(8).toInt();
+    EXPECT_GE(kroku, 9);
+    EXPECT_EQ(prubeh.zaznam.count(QStringLiteral("step")), kroku);
+    EXPECT_EQ(prubeh.zaznam.size(), kroku + 1);
     const std::vector<QStringList> s = strankyTextu(zapis->m_cesta);
     ASSERT_EQ(s.size(), 3u);
     const QString b = QStringLiteral(" ");
