@@ -8,10 +8,8 @@
 // made over this service's run scope.
 
 #include "common/CAoBankSpojeni.h"
-#include "common/CAoTLong.h"
 #include "common/CBoPlatbyKonfig.h"
 #include "db/CDaoSqlText.h"
-#include "reports/stores/CAoDpzvVety.h"
 #include "reports/stores/CAoPlatbaInfo.h"
 #include "reports/stores/CAoPlatbaRadek.h"
 #include "reports/stores/CAoPlatbaSkupina.h"
@@ -143,19 +141,13 @@ public:
     static int SkipToPage(CDaoODBCRecordset& recordset, int strana, int naStranu);
 
     // ---- scalar queries ----
-    // Column "pocet" of the first row (0 without a row, NULL as 0). A text that contains none
-    // of "SELECT", "SUM(" and "MAX(" (in any case) is a FROM part: "SELECT COUNT(*) as pocet "
-    // goes before it. Database failures are passed on.
+    // Column "pocet" of the first row of the read (0 without a row, NULL as 0). Database
+    // failures are passed on.
     qint32 QueryCount(const CDaoSqlText& sql);
-    // The statement QueryCount runs for `sql`.
-    static CDaoSqlText QueryCountSql(const CDaoSqlText& sql);
     // Column "pocet" as a double; a failure is shown and gives 0.0.
     double QueryDouble(const CDaoSqlText& sql);
     // Columns "scastka" and "spoplat"; a failure is shown and gives zeros.
     std::pair<qint32, qint32> QueryCastky(const CDaoSqlText& sql);
-
-    // The statement the last summary read of the payments ran.
-    const CDaoSqlText& GetPosledniSelect() const { return m_posledniSelect; }
 
     // ---- bank connections and payments ----
     // The firm's own connections (no employee connections) by id; a connection of the firm's
@@ -548,106 +540,14 @@ public:
     // The employee's page words in the report user's work table, ascending, whatever the
     // year.
     void ListEldp04Stranky(qint32 pracovnik, std::vector<qint32>& stranky);
-    // ---- the employer's annual tax settlements (CDBSestavyDpzv.cpp) ----
-    using keyDpzvG = DpzvKlice::keyDpzvG;
-    using keyDpzvM = DpzvKlice::keyDpzvM;
-    using keyDpzvE = DpzvKlice::keyDpzvE;
-    // The settlement work tables whose offices and groups a sheet or document lists.
-    enum class DpzvTabulka
-    {
-        S2VetaO,
-        S2VetaE,
-        D2VetaO,
-        D2VetaB,
-        D2VetaC,
-        D2VetaE,
-        D2VetaF,
-        ZadostBonusMR,
-    };
-    // A row of an employee (or 0 for a summary row of a whole tax office).
-    template <class Veta> struct DpzvZapis
-    {
-        qint32 pracovnik = 0;
-        Veta radek;
-    };
     // The tax office of advance tax (payment code 3000) and of tax withheld at the special rate
     // (3001) for a department, the firm's tax office when neither it nor the firm names one.
     qint32 GetFuorgZalohova(qint32 utvar) const;
     qint32 GetFuorgSrazkova(qint32 utvar) const;
     // The working days a payment of the code moves after the pay day for the department.
     qint32 GetPosunDnuPlatby(quint16 kod, qint32 utvar) const;
-    // Replaces the firm's and report user's rows of both tables of the settlement of tax
-    // withheld at the special rate with the run's rows, all or none.
-    void WriteDpzvS2(const std::vector<DpzvZapis<CAoDpzvS2VetaO>>& vetyO,
-                     const std::vector<DpzvZapis<CAoDpzvS2VetaE>>& vetyE);
-    // The rows of a run of the settlement of tax on employment income, per table.
-    struct DpzvD2Zapisy
-    {
-        std::vector<DpzvZapis<CAoDpzv2VetaO>> vetyO;
-        std::vector<CAoDpzv2VetaD> vetyD;
-        std::vector<DpzvZapis<CAoDpzv2VetaB>> vetyB;
-        std::vector<DpzvZapis<CAoDpzv2VetaC>> vetyC;
-        std::vector<DpzvZapis<CAoDpzv2VetaE>> vetyE;
-        std::vector<DpzvZapis<CAoDpzv2VetaF>> vetyF;
-        std::vector<CAoDpzv2VetaG> vetyG;
-        // The year of the processed period: that of the place-of-work and identity rows.
-        quint16 rok = 0;
-    };
-    // Replaces the firm's and report user's rows of the seven tables of the settlement of tax
-    // on employment income, all or none. A header row without a valid period is not written.
-    void WriteDpzvD2(const DpzvD2Zapisy& zapisy);
-
-    // The offices and groups present in a table in the year, with their row counts, in order.
-    void ReadPocetFuorgVyuctgrRok(quint16 rok, DpzvTabulka tabulka,
-                                  std::vector<CAoTLong<keyDpzvG>>& seznam);
-    // The months of one office and group: the employees' sums, with the summary row's column
-    // 2, 5 and 9 laid over them (a month of a summary row alone comes last).
-    void ReadDpzvS2VetaO(quint16 rok, const keyDpzvG& klic, std::vector<CAoDpzvS2VetaO>& seznam);
-    // The corrections of one office and group, merged per months and kind.
-    void ReadDpzvS2VetaE(quint16 rok, const keyDpzvG& klic, std::vector<CAoDpzvS2VetaE>& seznam);
-    // Replaces the firm's and report user's rows of the bonus requests, all or none.
-    void WriteZadostBonusMR(const std::vector<CAoZadostBonusMR>& radky);
-    // The offices and groups of a table in one month (a period key), with their row counts.
-    void ReadPocetFuorgVyuctgrMesic(quint16 mesic, DpzvTabulka tabulka,
-                                    std::vector<CAoTLong<keyDpzvG>>& seznam);
-    // The request row of one month, office and group; zero amounts and dates without one.
-    void ReadZadostBonusMR(quint16 mesic, const keyDpzvG& klic, CAoZadostBonusMR& radek);
-    // The months of the settlement of tax on employment income: the employees' sums (column 8
-    // and the amount remitted not below 0), with the tax-office row's columns 3, 4, 5, 5a, the
-    // amount remitted and the two dates laid over them.
-    void ReadDpzv2VetaO(quint16 rok, const keyDpzvG& klic, std::vector<CAoDpzv2VetaO>& seznam);
-    // The places of work with their employees, per name, municipality and district.
-    void ReadDpzv2VetaB(quint16 rok, const keyDpzvG& klic, std::vector<CAoDpzv2VetaB>& seznam);
-    // The foreign employees, by country, surname and first name (the list is replaced).
-    void ReadDpzv2VetaC(quint16 rok, const keyDpzvG& klic, std::vector<CAoDpzv2VetaC>& seznam);
-    // The header rows (the list is replaced).
-    void ReadDpzv2VetaD(quint16 rok, const keyDpzvG& klic, std::vector<CAoDpzv2VetaD>& seznam);
-    void ReadDpzv2VetaE(quint16 rok, const keyDpzvG& klic, std::vector<CAoDpzv2VetaE>& seznam);
-    void ReadDpzv2VetaF(quint16 rok, const keyDpzvG& klic, std::vector<CAoDpzv2VetaF>& seznam);
-    // The overpayment rows (the list is replaced).
-    void ReadDpzv2VetaG(quint16 rok, const keyDpzvG& klic, std::vector<CAoDpzv2VetaG>& seznam);
 
 private:
-    // Inserts one row of a work table through its binding, the values bound, in a transaction
-    // scope of the period state; a failure is shown and the run goes on.
-    template <class Vazba>
-    void vlozRadek(const SestavyTabulka<Vazba>& tabulka, const typename Vazba::Zapis& radek,
-                   quint16 kodData = 0)
-    {
-        vlozRadek(tabulka.GetVlozeni(), hodnotyRadku(tabulka, radek, kodData));
-    }
-    void vlozRadek(const SestavyVlozeni& vlozeni, const QVariantList& hodnoty);
-    // Replaces the rows that the filter selects by the rows given, in one transaction of the
-    // period state: a failed write leaves the previous rows and is passed on. Defined in
-    // NahradaRadku.h.
-    // The report user's rows of the data code in the order `trideni`, read through the
-    // binding, every value of the selection bound. Defined in NahradaRadku.h.
-    template <class Vazba>
-    void nacistRadky(quint16 kodData, const QString& trideni,
-                     std::vector<typename Vazba::Zapis>& radky);
-    template <class Vazba, class Recordset>
-    void nahraditRadky(const CDaoSqlText& filtr, const std::vector<typename Vazba::Zapis>& radky,
-                       quint16 kodData = 0);
     // Writes one row in the caller's transaction scope, a text wider than its column refused;
     // a failure is passed on.
     template <class Vazba>
@@ -699,7 +599,6 @@ private:
     QString m_vychoziPredcisli;
     QString m_vychoziCislo;
     CBoPlatbyKonfig m_platby;
-    CDaoSqlText m_posledniSelect;
     std::unique_ptr<CDaoSestRELDP09Prac> m_reldp09Prac;
     std::unique_ptr<CDaoSestRELDP09Poj> m_reldp09Poj;
     // The payment run's write slot and the provisional position of its next row; the readers'

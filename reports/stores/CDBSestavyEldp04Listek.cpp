@@ -14,6 +14,7 @@
 #include "reports/CAoEldp04Listek.h"
 #include "reports/stores/CAoEldp04Zaznam.h"
 #include "reports/stores/CDBSestavy.h"
+#include "reports/stores/SestavyDotaz.h"
 #include "reports/stores/SestavySqlKlauzule.h"
 
 #include <QDate>
@@ -423,25 +424,24 @@ void CDBSestavy::ListListyEldpExportu(bool zDavky, qint32 davka, qint32 subjekt,
 void CDBSestavy::ListListyEldp(bool zDavky, qint32 davka, std::optional<qint32> pracovnik,
                                std::vector<ListEldp04>& listy)
 {
-    QString sql;
-    if (zDavky) {
-        sql = QStringLiteral("SELECT eldprok, pracovnik_id, uplne_jmeno, eldppgn FROM "
-                             "VYBERRELDPDATA WHERE ") +
-              m_firmaFiltr + QStringLiteral(" AND eldptyp<>0 AND davka_reldp_id=") +
-              SqlCislo(davka);
-    } else {
-        sql = QStringLiteral("SELECT eldpRok, pracovnik_id, uplne_jmeno, eldpPgn FROM "
-                             "ZSEST_ELDP2004 WHERE ") +
-              m_uzivFiltr + QStringLiteral(" AND eldpTyp<>0");
-    }
+    // The stored batches' view spells the sheet columns in lower case.
+    QString podminka =
+        zDavky ? QString(m_firmaFiltr + QStringLiteral(" AND eldptyp<>0 AND davka_reldp_id=") +
+                         SqlCislo(davka))
+               : QString(m_uzivFiltr + QStringLiteral(" AND eldpTyp<>0"));
     if (pracovnik)
-        sql += QStringLiteral(" AND pracovnik_id=") + SqlCislo(*pracovnik);
-    sql += zDavky ? QStringLiteral(" GROUP BY eldprok, pracovnik_id, uplne_jmeno, eldppgn "
-                                   "ORDER BY eldprok, uplne_jmeno, eldppgn")
-                  : QStringLiteral(" GROUP BY eldpRok, pracovnik_id, uplne_jmeno, eldpPgn "
-                                   "ORDER BY eldpRok, uplne_jmeno, eldpPgn");
+        podminka += QStringLiteral(" AND pracovnik_id=") + SqlCislo(*pracovnik);
+    SestavyDotaz dotaz = zDavky
+                             ? SestavyDotaz("VYBERRELDPDATA")
+                                   .Sloupce({"eldprok", "pracovnik_id", "uplne_jmeno", "eldppgn"})
+                                   .Seskupit({"eldprok", "pracovnik_id", "uplne_jmeno", "eldppgn"})
+                                   .Seradit(QStringLiteral("eldprok, uplne_jmeno, eldppgn"))
+                             : SestavyDotaz("ZSEST_ELDP2004")
+                                   .Sloupce({"eldpRok", "pracovnik_id", "uplne_jmeno", "eldpPgn"})
+                                   .Seskupit({"eldpRok", "pracovnik_id", "uplne_jmeno", "eldpPgn"})
+                                   .Seradit(QStringLiteral("eldpRok, uplne_jmeno, eldpPgn"));
     CDaoODBCRecordset rs(m_database);
-    rs.OpenSQL(CDaoSqlText(sql));
+    rs.OpenSQL(dotaz.Kde(CDaoSqlText(podminka)).Text());
     for (; !rs.IsEOF(); rs.MoveNext()) {
         qint32 rok = 0;
         qint32 id = 0;
@@ -457,10 +457,13 @@ void CDBSestavy::ListListyEldp(bool zDavky, qint32 davka, std::optional<qint32> 
 void CDBSestavy::ListEldp04Stranky(qint32 pracovnik, std::vector<qint32>& stranky)
 {
     CDaoODBCRecordset rs(m_database);
-    rs.OpenSQL(CDaoSqlText(QStringLiteral("SELECT eldpPgn FROM ZSEST_ELDP2004 WHERE ") +
-                           m_uzivFiltr + QStringLiteral(" AND pracovnik_id=") +
-                           SqlCislo(pracovnik) +
-                           QStringLiteral(" GROUP BY eldpPgn ORDER BY eldpPgn")));
+    rs.OpenSQL(SestavyDotaz("ZSEST_ELDP2004")
+                   .Sloupec("eldpPgn")
+                   .Kde(CDaoSqlText(m_uzivFiltr + QStringLiteral(" AND pracovnik_id=") +
+                                    SqlCislo(pracovnik)))
+                   .Seskupit({"eldpPgn"})
+                   .Seradit(QStringLiteral("eldpPgn"))
+                   .Text());
     for (; !rs.IsEOF(); rs.MoveNext()) {
         qint32 strana = 0;
         rs.GetFieldLong(QStringLiteral("eldpPgn"), strana);

@@ -15,6 +15,7 @@
 #include "payroll/core/CBoMzdyStroj.h"
 #include "platform/StringTable.h"
 #include "reports/stores/CDBSestavy.h"
+#include "reports/stores/SestavyDotaz.h"
 #include "reports/stores/SestavySqlKlauzule.h"
 #include "reports/stores/SestavyTabulka.h"
 #include "reports/stores/SlotZapisu.h"
@@ -251,17 +252,28 @@ QString postaFormulare(const QString& posta)
     return posta.trimmed();
 }
 
-void pridatSloupecReldp(CDaoODBCDatabase* database, const CDaoSqlText& sql, const QString& sloupec,
-                        std::vector<qint32>& seznam)
+// Appends column `sloupec` of every row of the read.
+void pridatSloupecReldp(CDaoODBCDatabase* database, const SestavyDotaz& dotaz,
+                        const QString& sloupec, std::vector<qint32>& seznam)
 {
     CDaoODBCRecordset rs(database);
-    rs.OpenSQL(sql);
+    rs.OpenSQL(dotaz.Text());
     for (; !rs.IsEOF(); rs.MoveNext()) {
         qint32 hodnota = 0;
         rs.GetFieldLong(sloupec, hodnota);
         seznam.push_back(hodnota);
     }
     rs.Close();
+}
+
+// The employees of the insured persons the condition selects, by surname and first name.
+SestavyDotaz pracovniciReldp(const char* tabulka, const QString& podminka)
+{
+    return SestavyDotaz(tabulka)
+        .Sloupce({"pracovnik_id", "prijmeni", "jmeno"})
+        .Kde(CDaoSqlText(podminka))
+        .Seskupit({"pracovnik_id", "prijmeni", "jmeno"})
+        .Seradit(QStringLiteral("prijmeni, jmeno"));
 }
 
 } // namespace
@@ -339,33 +351,33 @@ void CDBSestavy::LoadReldp09PojSoucet(qint32 pracovnik, qint32 sprava, qint32 st
 
 void CDBSestavy::ListReldp09Pracovnici(qint32 sprava, std::vector<qint32>& pracovnici)
 {
-    pridatSloupecReldp(m_database,
-                       CDaoSqlText(QStringLiteral("SELECT pracovnik_id, prijmeni, jmeno FROM "
-                                                  "ZSEST_RELDP09_PRAC  WHERE ") +
-                                   m_uzivFiltr + QStringLiteral(" AND sprava_id=") +
-                                   SqlCislo(sprava) +
-                                   QStringLiteral(" GROUP BY pracovnik_id, prijmeni, jmeno"
-                                                  " ORDER BY prijmeni, jmeno")),
-                       QStringLiteral("pracovnik_id"), pracovnici);
+    pridatSloupecReldp(
+        m_database,
+        pracovniciReldp(VazbaReldp09Prac<false>::kTabulka,
+                        m_uzivFiltr + QStringLiteral(" AND sprava_id=") + SqlCislo(sprava)),
+        QStringLiteral("pracovnik_id"), pracovnici);
 }
 
 void CDBSestavy::ListReldp09Spravy(std::vector<qint32>& spravy)
 {
-    pridatSloupecReldp(
-        m_database,
-        CDaoSqlText(QStringLiteral("SELECT sprava_id FROM ZSEST_RELDP09_PRAC  WHERE ") +
-                    m_uzivFiltr + QStringLiteral(" GROUP BY sprava_id")),
-        QStringLiteral("sprava_id"), spravy);
+    pridatSloupecReldp(m_database,
+                       SestavyDotaz(VazbaReldp09Prac<false>::kTabulka)
+                           .Sloupec("sprava_id")
+                           .Kde(CDaoSqlText(m_uzivFiltr))
+                           .Seskupit({"sprava_id"}),
+                       QStringLiteral("sprava_id"), spravy);
 }
 
 void CDBSestavy::ListReldp09Stranky(qint32 pracovnik, qint32 sprava, std::vector<qint32>& stranky)
 {
-    pridatSloupecReldp(m_database,
-                       CDaoSqlText(QStringLiteral("SELECT stranka FROM ZSEST_RELDP09_POJ  WHERE ") +
-                                   m_uzivFiltr + QStringLiteral(" AND sprava_id=") +
-                                   SqlCislo(sprava) + QStringLiteral(" AND pracovnik_id=") +
-                                   SqlCislo(pracovnik) + QStringLiteral(" GROUP BY stranka")),
-                       QStringLiteral("stranka"), stranky);
+    pridatSloupecReldp(
+        m_database,
+        SestavyDotaz(VazbaReldp09Poj<false>::kTabulka)
+            .Sloupec("stranka")
+            .Kde(CDaoSqlText(m_uzivFiltr + QStringLiteral(" AND sprava_id=") + SqlCislo(sprava) +
+                             QStringLiteral(" AND pracovnik_id=") + SqlCislo(pracovnik)))
+            .Seskupit({"stranka"}),
+        QStringLiteral("stranka"), stranky);
 }
 
 void CDBSestavy::ListReldp09Radky(qint32 pracovnik, qint32 sprava, qint32 stranka,
@@ -373,24 +385,26 @@ void CDBSestavy::ListReldp09Radky(qint32 pracovnik, qint32 sprava, qint32 strank
 {
     pridatSloupecReldp(
         m_database,
-        CDaoSqlText(QStringLiteral("SELECT stranka, radek FROM ZSEST_RELDP09_POJ  WHERE ") +
-                    m_uzivFiltr + QStringLiteral(" AND sprava_id=") + SqlCislo(sprava) +
-                    QStringLiteral(" AND pracovnik_id=") + SqlCislo(pracovnik) +
-                    QStringLiteral(" AND stranka=") + SqlCislo(stranka)),
+        SestavyDotaz(VazbaReldp09Poj<false>::kTabulka)
+            .Sloupce({"stranka", "radek"})
+            .Kde(CDaoSqlText(m_uzivFiltr + QStringLiteral(" AND sprava_id=") + SqlCislo(sprava) +
+                             QStringLiteral(" AND pracovnik_id=") + SqlCislo(pracovnik) +
+                             QStringLiteral(" AND stranka=") + SqlCislo(stranka))),
         QStringLiteral("radek"), radky);
 }
 
 qint32 CDBSestavy::GetReldp09PomerId(qint32 pracovnik, qint32 sprava, qint32 stranka, qint32 radek)
 {
     std::vector<qint32> pomery;
-    pridatSloupecReldp(m_database,
-                       CDaoSqlText(QStringLiteral("SELECT pomer_id FROM ZSEST_RELDP09_POJ WHERE ") +
-                                   m_uzivFiltr + QStringLiteral(" AND pracovnik_id=") +
-                                   SqlCislo(pracovnik) + QStringLiteral(" AND sprava_id=") +
-                                   SqlCislo(sprava) + QStringLiteral(" AND stranka=") +
-                                   SqlCislo(stranka) + QStringLiteral(" AND radek=") +
-                                   SqlCislo(radek)),
-                       QStringLiteral("pomer_id"), pomery);
+    pridatSloupecReldp(
+        m_database,
+        SestavyDotaz(VazbaReldp09Poj<false>::kTabulka)
+            .Sloupec("pomer_id")
+            .Kde(CDaoSqlText(m_uzivFiltr + QStringLiteral(" AND pracovnik_id=") +
+                             SqlCislo(pracovnik) + QStringLiteral(" AND sprava_id=") +
+                             SqlCislo(sprava) + QStringLiteral(" AND stranka=") +
+                             SqlCislo(stranka) + QStringLiteral(" AND radek=") + SqlCislo(radek))),
+        QStringLiteral("pomer_id"), pomery);
     return pomery.empty() ? 0 : pomery.front();
 }
 
@@ -572,22 +586,20 @@ void CDBSestavy::ListDavkaSpravy(qint32 davka, std::vector<qint32>& spravy,
     if (pracovnik)
         filtr += QStringLiteral(" AND pracovnik_id=") + SqlCislo(*pracovnik);
     pridatSloupecReldp(m_database,
-                       CDaoSqlText(QStringLiteral("SELECT sprava_id FROM PRAC_RELDP09_DATA_PRAC "
-                                                  "WHERE ") +
-                                   filtr + QStringLiteral(" GROUP BY sprava_id")),
+                       SestavyDotaz(VazbaReldp09Prac<true>::kTabulka)
+                           .Sloupec("sprava_id")
+                           .Kde(CDaoSqlText(filtr))
+                           .Seskupit({"sprava_id"}),
                        QStringLiteral("sprava_id"), spravy);
 }
 
 void CDBSestavy::ListDavkaPracovnici(qint32 davka, qint32 sprava, std::vector<qint32>& pracovnici)
 {
     pridatSloupecReldp(m_database,
-                       CDaoSqlText(QStringLiteral("SELECT pracovnik_id, prijmeni, jmeno FROM "
-                                                  "PRAC_RELDP09_DATA_PRAC WHERE ") +
-                                   m_uzivFiltr + QStringLiteral(" AND davka_reldp_id=") +
-                                   SqlCislo(davka) + QStringLiteral(" AND sprava_id=") +
-                                   SqlCislo(sprava) +
-                                   QStringLiteral(" GROUP BY pracovnik_id, prijmeni, jmeno"
-                                                  " ORDER BY prijmeni, jmeno")),
+                       pracovniciReldp(VazbaReldp09Prac<true>::kTabulka,
+                                       m_uzivFiltr + QStringLiteral(" AND davka_reldp_id=") +
+                                           SqlCislo(davka) + QStringLiteral(" AND sprava_id=") +
+                                           SqlCislo(sprava)),
                        QStringLiteral("pracovnik_id"), pracovnici);
 }
 
@@ -596,11 +608,13 @@ void CDBSestavy::ListDavkaStranky(qint32 davka, qint32 pracovnik, qint32 sprava,
 {
     pridatSloupecReldp(
         m_database,
-        CDaoSqlText(QStringLiteral("SELECT stranka FROM PRAC_RELDP09_DATA_POJ WHERE ") +
-                    m_uzivFiltr + QStringLiteral(" AND davka_reldp_id=") + SqlCislo(davka) +
-                    QStringLiteral(" AND sprava_id=") + SqlCislo(sprava) +
-                    QStringLiteral(" AND pracovnik_id=") + SqlCislo(pracovnik) +
-                    QStringLiteral(" GROUP BY stranka")),
+        SestavyDotaz(VazbaReldp09Poj<true>::kTabulka)
+            .Sloupec("stranka")
+            .Kde(CDaoSqlText(m_uzivFiltr + QStringLiteral(" AND davka_reldp_id=") +
+                             SqlCislo(davka) + QStringLiteral(" AND sprava_id=") +
+                             SqlCislo(sprava) + QStringLiteral(" AND pracovnik_id=") +
+                             SqlCislo(pracovnik)))
+            .Seskupit({"stranka"}),
         QStringLiteral("stranka"), stranky);
 }
 
@@ -609,11 +623,13 @@ void CDBSestavy::ListDavkaRadky(qint32 davka, qint32 pracovnik, qint32 sprava, q
 {
     pridatSloupecReldp(
         m_database,
-        CDaoSqlText(QStringLiteral("SELECT stranka, radek FROM PRAC_RELDP09_DATA_POJ WHERE ") +
-                    m_uzivFiltr + QStringLiteral(" AND davka_reldp_id=") + SqlCislo(davka) +
-                    QStringLiteral(" AND sprava_id=") + SqlCislo(sprava) +
-                    QStringLiteral(" AND pracovnik_id=") + SqlCislo(pracovnik) +
-                    QStringLiteral(" AND stranka=") + SqlCislo(stranka)),
+        SestavyDotaz(VazbaReldp09Poj<true>::kTabulka)
+            .Sloupce({"stranka", "radek"})
+            .Kde(CDaoSqlText(m_uzivFiltr + QStringLiteral(" AND davka_reldp_id=") +
+                             SqlCislo(davka) + QStringLiteral(" AND sprava_id=") +
+                             SqlCislo(sprava) + QStringLiteral(" AND pracovnik_id=") +
+                             SqlCislo(pracovnik) + QStringLiteral(" AND stranka=") +
+                             SqlCislo(stranka))),
         QStringLiteral("radek"), radky);
 }
 
@@ -648,28 +664,33 @@ void CDBSestavy::LoadReldp09Poj(qint32 davka, qint32 pracovnik, qint32 sprava, q
 bool CDBSestavy::ExistsReldp09Poj(qint32 pracovnik, qint32 pomer, qint32 sprava, quint16 rok,
                                   bool jenUzivatel)
 {
-    const CDaoSqlText sql(QStringLiteral("FROM VYBERRELDP09DATA WHERE ") +
-                          davkaFiltr(m_uzivFiltr, m_firmaFiltr, jenUzivatel) +
-                          QStringLiteral(" AND pracovnik_id=") + SqlCislo(pracovnik) +
-                          QStringLiteral(" AND sprava_id=") + SqlCislo(sprava) +
-                          QStringLiteral(" AND pomer_id=") + SqlCislo(pomer) +
-                          QStringLiteral(" AND eldp_rok=") + SqlCislo(rok));
+    const CDaoSqlText sql =
+        SestavyDotaz("VYBERRELDP09DATA")
+            .Pocet("pocet")
+            .Kde(CDaoSqlText(davkaFiltr(m_uzivFiltr, m_firmaFiltr, jenUzivatel) +
+                             QStringLiteral(" AND pracovnik_id=") + SqlCislo(pracovnik) +
+                             QStringLiteral(" AND sprava_id=") + SqlCislo(sprava) +
+                             QStringLiteral(" AND pomer_id=") + SqlCislo(pomer) +
+                             QStringLiteral(" AND eldp_rok=") + SqlCislo(rok)))
+            .Text();
     try {
         return QueryCount(sql) > 0;
     } catch (const CDaoException& e) {
-        ReportDaoError(e, __func__, __FILE__, __LINE__, QueryCountSql(sql).text());
+        ReportDaoError(e, __func__, __FILE__, __LINE__, sql.text());
         return false;
     }
 }
 
 bool CDBSestavy::ExistsReldp04(qint32 pracovnik, qint32 pomer, quint16 rok, bool jenUzivatel)
 {
-    const CDaoSqlText sql(QStringLiteral("FROM VYBERRELDPDATA WHERE ") +
-                          davkaFiltr(m_uzivFiltr, m_firmaFiltr, jenUzivatel) +
-                          QStringLiteral(" AND pracovnik_id=") + SqlCislo(pracovnik) +
-                          QStringLiteral(" AND pomer_id=") + SqlCislo(pomer) +
-                          QStringLiteral(" AND eldprok=") + SqlCislo(rok));
-    return QueryCount(sql) > 0;
+    return QueryCount(
+               SestavyDotaz("VYBERRELDPDATA")
+                   .Pocet("pocet")
+                   .Kde(CDaoSqlText(davkaFiltr(m_uzivFiltr, m_firmaFiltr, jenUzivatel) +
+                                    QStringLiteral(" AND pracovnik_id=") + SqlCislo(pracovnik) +
+                                    QStringLiteral(" AND pomer_id=") + SqlCislo(pomer) +
+                                    QStringLiteral(" AND eldprok=") + SqlCislo(rok)))
+                   .Text()) > 0;
 }
 
 qint32 CDBSestavy::FillListekRows09(qint32 pracovnik, std::vector<ReldpSeznamRadek>& radky,
@@ -789,16 +810,19 @@ bool CDBSestavy::deleteDavka04(qint32 davka, std::optional<qint32> pracovnik)
 {
     const QString jenPracovnik =
         pracovnik ? QStringLiteral(" AND pracovnik_id=") + SqlCislo(*pracovnik) : QString();
-    const QString listky = QStringLiteral("SELECT llistek_reldp_id FROM [PRAC_RELDP_LISTEK] "
-                                          "WHERE ") +
-                           m_firmaFiltr + QStringLiteral(" AND davka_reldp_id=") + SqlCislo(davka) +
-                           jenPracovnik;
+    const CDaoSqlText listky =
+        SestavyDotaz("PRAC_RELDP_LISTEK")
+            .Sloupec("llistek_reldp_id")
+            .Kde(CDaoSqlText(m_firmaFiltr + QStringLiteral(" AND davka_reldp_id=") +
+                             SqlCislo(davka) + jenPracovnik))
+            .Text();
     CDaoSqlText prikaz;
     try {
         CDaoTransScopeGuard transakce(m_data->GetTransScope());
         prikaz = CDaoSqlText(QStringLiteral("DELETE FROM [PRAC_RELDP_DATA] WHERE ") + m_firmaFiltr +
-                             jenPracovnik + QStringLiteral(" AND listek_reldp_id IN (") + listky +
-                             QStringLiteral(")"));
+                             jenPracovnik + QStringLiteral(" AND listek_reldp_id IN ("));
+        prikaz += listky;
+        prikaz += ")";
         m_database->Execute(prikaz);
         prikaz =
             CDaoSqlText(QStringLiteral("DELETE FROM [PRAC_RELDP_LISTEK] WHERE ") + m_firmaFiltr +

@@ -20,6 +20,7 @@
 #include "reports/CAoRadkyVL.h"
 #include "reports/CBoZdroj.h"
 #include "reports/stores/CDBSestavy.h"
+#include "reports/stores/SestavyDotaz.h"
 #include "reports/stores/SestavySqlKlauzule.h"
 #include "reports/stores/SestavyTabulka.h"
 #include "reports/stores/TruncateText.h"
@@ -345,18 +346,20 @@ template <class Pridat>
 void cistVyplListky(CDaoODBCDatabase* database, qint32 firma, qint32 uzivatel,
                     const QString& uzivFiltr, qint32 pracovnik, Pridat&& pridat)
 {
-    CDaoSqlText dotaz("SELECT pracovnik_id, radek, typ, text FROM [ZSEST_VYPL_LISTKY]");
-    if (pracovnik == 0)
-        dotaz += " NOT INDEXED";
-    dotaz += " WHERE firma_id=";
-    dotaz.appendValue(firma);
-    dotaz += " AND uzivatel_id=";
-    dotaz.appendValue(uzivatel);
-    if (pracovnik != 0) {
-        dotaz += " AND pracovnik_id=";
-        dotaz.appendValue(pracovnik);
-        dotaz += " ORDER BY radek, typ";
+    CDaoSqlText vyber("firma_id=");
+    vyber.appendValue(firma);
+    vyber += " AND uzivatel_id=";
+    vyber.appendValue(uzivatel);
+    SestavyDotaz cteni("ZSEST_VYPL_LISTKY");
+    cteni.Sloupce({"pracovnik_id", "radek", "typ", "text"});
+    if (pracovnik == 0) {
+        cteni.BezIndexu();
+    } else {
+        vyber += " AND pracovnik_id=";
+        vyber.appendValue(pracovnik);
+        cteni.Seradit(QStringLiteral("radek, typ"));
     }
+    const CDaoSqlText dotaz = cteni.Kde(vyber).Text();
     const bool primo = database && database->RunReadRows(dotaz, [&](const CDaoRadekSelectu& r) {
         pridat(qint32(r.Cislo(0)), int(quint8(r.Cislo(1))), quint8(r.Cislo(2)), r.TextUtf8(3));
     });

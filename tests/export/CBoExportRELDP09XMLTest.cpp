@@ -310,7 +310,8 @@ TEST_F(CBoExportRELDP09XMLTest, ARunWithoutSheetsSaysSoAndWritesNoFile)
 
 qint32 pocetDavek(CDBSestavy& sestavy)
 {
-    return sestavy.QueryCount(CDaoSqlText(QStringLiteral("FROM UZIV_RELDP_DAVKA")));
+    return sestavy.QueryCount(
+        CDaoSqlText(QStringLiteral("SELECT COUNT(*) as pocet FROM UZIV_RELDP_DAVKA")));
 }
 
 TEST_F(CBoExportRELDP09XMLTest, AnsweringYesRecordsTheExportedSheetsAsABatch)

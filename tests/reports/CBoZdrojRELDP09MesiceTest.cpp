@@ -425,14 +425,18 @@ TEST_F(CBoZdrojRELDP09MesiceTest, DeletingSheetsKeepsTheBatchUntilTheBatchIsDele
     std::vector<CDBSestavy::ReldpSeznamRadek> davky;
     std::map<qint32, quint16> roky;
     EXPECT_EQ(m_sestavy.FillDavkaRows09(davky, roky), 0);
-    EXPECT_EQ(m_sestavy.QueryCount(CDaoSqlText(QStringLiteral("FROM UZIV_RELDP_DAVKA"))), 0);
+    EXPECT_EQ(m_sestavy.QueryCount(
+                  CDaoSqlText(QStringLiteral("SELECT COUNT(*) as pocet FROM UZIV_RELDP_DAVKA"))),
+              0);
 }
 
 TEST_F(CBoZdrojRELDP09MesiceTest, EmptyWorkTablesMakeNoBatch)
 {
     zamestnanec({"Nový", "8001011234", InitDatum(2010, 3, 8)});
     EXPECT_EQ(m_sestavy.UlozitDavkuReldp09(CDBSestavy::kDavkaTisk), 0);
-    EXPECT_EQ(m_sestavy.QueryCount(CDaoSqlText(QStringLiteral("FROM UZIV_RELDP_DAVKA"))), 0);
+    EXPECT_EQ(m_sestavy.QueryCount(
+                  CDaoSqlText(QStringLiteral("SELECT COUNT(*) as pocet FROM UZIV_RELDP_DAVKA"))),
+              0);
 }
 
 TEST_F(CBoZdrojRELDP09MesiceTest, TheBatchFiltersSkipTheRelationsAlreadyStored)
@@ -709,7 +713,8 @@ TEST_F(CBoZdrojRELDP09MesiceTest, APrintToThePrinterFromTheAnnualViewsMayBecomeA
     tisk.BeginPrinting(nullptr);
     ASSERT_EQ(tisk.CountPages(), 2);
     const auto davky = [this] {
-        return m_sestavy.QueryCount(CDaoSqlText(QStringLiteral("FROM UZIV_RELDP_DAVKA")));
+        return m_sestavy.QueryCount(
+            CDaoSqlText(QStringLiteral("SELECT COUNT(*) as pocet FROM UZIV_RELDP_DAVKA")));
     };
     QStringList otazky;
     const auto ano = [&otazky](const QString& t) {
