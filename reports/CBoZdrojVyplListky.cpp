@@ -60,7 +60,8 @@ CBoZdrojVyplListky::CBoZdrojVyplListky(CDBSestavy* sestavy, const CAoZdrojParam&
         if (m_sestavy)
             m_sestavy->OpenVyplListiny33();
     } else if (m_sestavy) {
-        m_sestavy->OpenVyplListky(true);
+        m_listky.emplace(*m_sestavy);
+        m_listky->OpenVyplListky(true);
     }
 }
 
@@ -70,8 +71,8 @@ CBoZdrojVyplListky::~CBoZdrojVyplListky()
         return;
     if (m_param.kod_data == kKodPotvrzeni)
         m_sestavy->CloseVyplListiny33();
-    else
-        m_sestavy->CloseVyplListky();
+    else if (m_listky)
+        m_listky->CloseVyplListky();
 }
 
 bool CBoZdrojVyplListky::IsVyplataVBehu(CBoMzdyStroj& stroj, qint32 cast1, qint32 cast2)
@@ -107,6 +108,6 @@ bool CBoZdrojVyplListky::ProcessMonth(const CBoMesicKontext& kontext, qint32 arg
     CAoRadkyVL listek(m_parametry, 1);
     listek.Napln(stroj);
     for (const CAoRadekVL& radek : listek.Radky())
-        m_sestavy->AddVyplListkyRow(stroj.GetPracovnikId(), radek.radek, radek.typ, radek.text);
+        m_listky->AddVyplListkyRow(stroj.GetPracovnikId(), radek.radek, radek.typ, radek.text);
     return true;
 }

@@ -74,6 +74,14 @@ void CDBSestavy::formatFiltry()
 
 // ---- stores ----
 
+std::unique_ptr<CDaoODBCRecordset>& CDBSestavy::GetSlot(const char* tabulka)
+{
+    const auto it = m_sloty.find(std::string_view(tabulka));
+    if (it != m_sloty.end())
+        return it->second;
+    return m_sloty[tabulka];
+}
+
 CDaoSqlText CDBSestavy::StoreFiltr(std::optional<qint16> kodData) const
 {
     CDaoSqlText filtr(m_uzivFiltr);
