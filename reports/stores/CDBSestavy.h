@@ -34,7 +34,6 @@
 class CAoObdobi;
 class CAoOrganAdresa;
 class CAoPlatebniMedium;
-class CAoSestParam;
 class CAoSberneMedium;
 class CAoUcetniMedium;
 struct CAoUcetniZapis;
@@ -60,7 +59,6 @@ class CBoPracMes;
 class CBoSlozkyStav;
 class CDaoSestRELDP09Poj;
 class CDaoSestRELDP09Prac;
-class CDaoSestVyplListiny;
 class CDaoZulpasData;
 
 class CDBSestavy
@@ -190,44 +188,6 @@ public:
                                                              const QString& sloupce,
                                                              const QString& podminka,
                                                              const QString& seskupeni);
-
-    // ---- payout-list store (ZSEST_VYPL_LISTINY, keyed by the printed list's code) ----
-    // Each opens (and empties) the report user's rows of its list codes: 20 the advances
-    // list; 16 the payout list with 21 and 32; 32; 33 the receipt list of pay slips. All but
-    // list 20 do nothing when open.
-    void OpenVyplListiny20();
-    void OpenVyplListiny16();
-    void OpenVyplListiny32();
-    void OpenVyplListiny33();
-    void CloseVyplListiny20();
-    void CloseVyplListiny16();
-    void CloseVyplListiny32();
-    void CloseVyplListiny33();
-    // One amount (whole crowns) of the engine's open employee, with the employee's name and
-    // personal number and the group of the report's sort choice; nothing for 0. A failure,
-    // also a list that is not open, is passed on.
-    void AddVyplListina(CDaoSestVyplListiny* slot, qint16 kod, const CAoSestParam* param,
-                        qint32 castka, const COleDateTime& datum, quint8 zpusob);
-    void AddVyplListina20(qint16 kod, const CAoSestParam* param, qint32 castka,
-                          const COleDateTime& datum, quint8 zpusob);
-    void AddVyplListina16(qint16 kod, const CAoSestParam* param, qint32 castka,
-                          const COleDateTime& datum, quint8 zpusob);
-    void AddVyplListina33(qint16 kod, const CAoSestParam* param, qint32 castka,
-                          const COleDateTime& datum, quint8 zpusob);
-    // The group of the open employee's month by the sort choice (`tridit`): 1 (or no
-    // parameters) department, 2 cost centre, 3 its division, 4 activity, 5 job order, 6
-    // activity under the cost centre's text; any other choice the department without texts.
-    struct SkupinaListiny
-    {
-        qint32 id = 0;
-        QString text1;
-        QString text2;
-    };
-    SkupinaListiny GetSkupinaListiny(const CAoSestParam* param);
-    // The rows of a list code ordered by group text and name, each as "\n"-ended lines: group
-    // id, the currency line of the group, personal number, name, the way's text, amount, date,
-    // then the group texts.
-    void LoadVyplListiny(QStringList& radky, qint16 kod);
 
     // ---- payment store (ZSEST_PLATBY_CR; no data code) ----
     // Empties the report user's payments and opens the table for the run.
@@ -533,10 +493,6 @@ private:
     std::unique_ptr<CDaoSestPlatStyk> m_platbyRozsah;
     std::unique_ptr<CDaoSestPlatStyk> m_platbyKurzor;
     std::unique_ptr<CDaoODBCRecordset> m_platbySouhrn;
-    std::unique_ptr<CDaoSestVyplListiny> m_listiny20;
-    std::unique_ptr<CDaoSestVyplListiny> m_listiny16;
-    std::unique_ptr<CDaoSestVyplListiny> m_listiny32;
-    std::unique_ptr<CDaoSestVyplListiny> m_listiny33;
     std::map<std::string, std::unique_ptr<CDaoODBCRecordset>, std::less<>> m_sloty;
     // Shared so that this header need not carry the table's recordset.
     std::shared_ptr<CDaoSestEldp04> m_eldp04;

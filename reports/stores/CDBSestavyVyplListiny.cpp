@@ -2,6 +2,8 @@
 // advances list and the receipt list of pay slips (ZSEST_VYPL_LISTINY), keyed by the printed
 // list's code.
 
+#include "reports/stores/CDBSestavyVyplListiny.h"
+
 #include "common/CAoPracovnik.h"
 #include "common/CAoSestParam.h"
 #include "common/Datum.h"
@@ -22,6 +24,7 @@
 #include "reports/stores/SestavyDotaz.h"
 #include "reports/stores/SestavySqlKlauzule.h"
 #include "reports/stores/SestavyTabulka.h"
+#include "reports/stores/SestavyUloziste.h"
 #include "reports/stores/TruncateText.h"
 
 #include <QCollator>
@@ -72,8 +75,8 @@ struct VazbaVyplListiny
 };
 
 template <class Recordset>
-void otevritSlot(std::unique_ptr<Recordset>& slot, CDaoODBCDatabase* database, const QString& filtr,
-                 bool smazat)
+void otevritSlot(std::unique_ptr<CDaoODBCRecordset>& slot, CDaoODBCDatabase* database,
+                 const QString& filtr, bool smazat)
 {
     if (slot)
         return;
@@ -85,7 +88,7 @@ void otevritSlot(std::unique_ptr<Recordset>& slot, CDaoODBCDatabase* database, c
     slot->Open();
 }
 
-template <class Recordset> void zavritSlot(std::unique_ptr<Recordset>& slot)
+void zavritSlot(std::unique_ptr<CDaoODBCRecordset>& slot)
 {
     if (slot && slot->IsOpen())
         slot->Close();
@@ -101,72 +104,86 @@ QString kodLst(int kod)
 
 // ---- payout lists ----
 
-void CDBSestavy::OpenVyplListiny20()
+std::unique_ptr<CDaoODBCRecordset>& CDBSestavyVyplListiny::slot(int kod) const
+{
+    // One slot per list code of the run.
+    return m_rozsah->GetSlot(kod == 20   ? "ZSEST_VYPL_LISTINY 20"
+                             : kod == 16 ? "ZSEST_VYPL_LISTINY 16"
+                             : kod == 32 ? "ZSEST_VYPL_LISTINY 32"
+                                         : "ZSEST_VYPL_LISTINY 33");
+}
+
+void CDBSestavyVyplListiny::OpenVyplListiny20()
 {
     // The advances list is made afresh by every run of its source.
-    m_listiny20.reset();
-    otevritSlot(m_listiny20, m_database, m_uzivFiltr + kodLst(20), true);
+    slot(20).reset();
+    otevritSlot<CDaoSestVyplListiny>(slot(20), m_rozsah->GetDatabase(),
+                                     m_rozsah->GetUzivFiltr() + kodLst(20), true);
 }
 
-void CDBSestavy::OpenVyplListiny16()
+void CDBSestavyVyplListiny::OpenVyplListiny16()
 {
     // Bracketed, so that the rows of the other firms and users stay.
-    otevritSlot(m_listiny16, m_database,
-                m_uzivFiltr + QStringLiteral(" AND kod_lst IN (21,16,32) "), true);
+    otevritSlot<CDaoSestVyplListiny>(
+        slot(16), m_rozsah->GetDatabase(),
+        m_rozsah->GetUzivFiltr() + QStringLiteral(" AND kod_lst IN (21,16,32) "), true);
 }
 
-void CDBSestavy::OpenVyplListiny32()
+void CDBSestavyVyplListiny::OpenVyplListiny32()
 {
-    otevritSlot(m_listiny32, m_database, m_uzivFiltr + kodLst(32), true);
+    otevritSlot<CDaoSestVyplListiny>(slot(32), m_rozsah->GetDatabase(),
+                                     m_rozsah->GetUzivFiltr() + kodLst(32), true);
 }
 
-void CDBSestavy::OpenVyplListiny33()
+void CDBSestavyVyplListiny::OpenVyplListiny33()
 {
-    otevritSlot(m_listiny33, m_database, m_uzivFiltr + kodLst(33), true);
+    otevritSlot<CDaoSestVyplListiny>(slot(33), m_rozsah->GetDatabase(),
+                                     m_rozsah->GetUzivFiltr() + kodLst(33), true);
 }
 
-void CDBSestavy::CloseVyplListiny20()
+void CDBSestavyVyplListiny::CloseVyplListiny20()
 {
-    zavritSlot(m_listiny20);
+    zavritSlot(slot(20));
 }
 
-void CDBSestavy::CloseVyplListiny16()
+void CDBSestavyVyplListiny::CloseVyplListiny16()
 {
-    zavritSlot(m_listiny16);
+    zavritSlot(slot(16));
 }
 
-void CDBSestavy::CloseVyplListiny32()
+void CDBSestavyVyplListiny::CloseVyplListiny32()
 {
-    zavritSlot(m_listiny32);
+    zavritSlot(slot(32));
 }
 
-void CDBSestavy::CloseVyplListiny33()
+void CDBSestavyVyplListiny::CloseVyplListiny33()
 {
-    zavritSlot(m_listiny33);
+    zavritSlot(slot(33));
 }
 
-void CDBSestavy::AddVyplListina20(qint16 kod, const CAoSestParam* param, qint32 castka,
-                                  const COleDateTime& datum, quint8 zpusob)
+void CDBSestavyVyplListiny::AddVyplListina20(qint16 kod, const CAoSestParam* param, qint32 castka,
+                                             const COleDateTime& datum, quint8 zpusob)
 {
-    AddVyplListina(m_listiny20.get(), kod, param, castka, datum, zpusob);
+    addVyplListina(slot(20).get(), kod, param, castka, datum, zpusob);
 }
 
-void CDBSestavy::AddVyplListina16(qint16 kod, const CAoSestParam* param, qint32 castka,
-                                  const COleDateTime& datum, quint8 zpusob)
+void CDBSestavyVyplListiny::AddVyplListina16(qint16 kod, const CAoSestParam* param, qint32 castka,
+                                             const COleDateTime& datum, quint8 zpusob)
 {
-    AddVyplListina(m_listiny16.get(), kod, param, castka, datum, zpusob);
+    addVyplListina(slot(16).get(), kod, param, castka, datum, zpusob);
 }
 
-void CDBSestavy::AddVyplListina33(qint16 kod, const CAoSestParam* param, qint32 castka,
-                                  const COleDateTime& datum, quint8 zpusob)
+void CDBSestavyVyplListiny::AddVyplListina33(qint16 kod, const CAoSestParam* param, qint32 castka,
+                                             const COleDateTime& datum, quint8 zpusob)
 {
-    AddVyplListina(m_listiny33.get(), kod, param, castka, datum, zpusob);
+    addVyplListina(slot(33).get(), kod, param, castka, datum, zpusob);
 }
 
-CDBSestavy::SkupinaListiny CDBSestavy::GetSkupinaListiny(const CAoSestParam* param)
+CDBSestavyVyplListiny::SkupinaListiny
+CDBSestavyVyplListiny::GetSkupinaListiny(const CAoSestParam* param)
 {
     SkupinaListiny s;
-    CBoMzdyStroj& stroj = m_stav->GetMzdyStrojRef();
+    CBoMzdyStroj& stroj = m_rozsah->GetCasovyStav()->GetMzdyStrojRef();
     const CBoPracMes* mesic = stroj.IsOtevren() ? stroj.GetPracMes() : nullptr;
     const qint32 utvar = mesic ? mesic->GetUtvar() : 0;
     const CAoZarazeniUcet ucet = CBoZdroj::GetZarazeniUcet(stroj);
@@ -175,32 +192,32 @@ CDBSestavy::SkupinaListiny CDBSestavy::GetSkupinaListiny(const CAoSestParam* par
     const qint32 zakazka = ucet.zakazka;
     s.id = utvar;
     const int druh = param ? param->tridit : 1;
-    if (!m_data)
+    if (!m_rozsah->GetData())
         return s;
     switch (druh) {
     case 1:
-        s.text1 = m_data->LookupUtvarText(utvar);
+        s.text1 = m_rozsah->GetData()->LookupUtvarText(utvar);
         break;
     case 2:
         s.id = stred;
-        s.text1 = m_data->LookupStredText(stred);
+        s.text1 = m_rozsah->GetData()->LookupStredText(stred);
         break;
     case 3:
-        s.id = m_data->GetDivizeIdProStred(stred);
-        s.text1 = m_data->LookupDivizeText(s.id);
+        s.id = m_rozsah->GetData()->GetDivizeIdProStred(stred);
+        s.text1 = m_rozsah->GetData()->LookupDivizeText(s.id);
         break;
     case 4:
         s.id = cinnost;
-        s.text1 = m_data->LookupCinnostText(cinnost);
+        s.text1 = m_rozsah->GetData()->LookupCinnostText(cinnost);
         break;
     case 5:
         s.id = zakazka;
-        s.text1 = m_data->LookupZakazkaText(s.id);
+        s.text1 = m_rozsah->GetData()->LookupZakazkaText(s.id);
         break;
     case 6:
         s.id = cinnost;
-        s.text1 = m_data->LookupStredText(stred);
-        s.text2 = m_data->LookupCinnostText(cinnost);
+        s.text1 = m_rozsah->GetData()->LookupStredText(stred);
+        s.text2 = m_rozsah->GetData()->LookupCinnostText(cinnost);
         break;
     default:
         break;
@@ -208,8 +225,9 @@ CDBSestavy::SkupinaListiny CDBSestavy::GetSkupinaListiny(const CAoSestParam* par
     return s;
 }
 
-void CDBSestavy::AddVyplListina(CDaoSestVyplListiny* slot, qint16 kod, const CAoSestParam* param,
-                                qint32 castka, const COleDateTime& datum, quint8 zpusob)
+void CDBSestavyVyplListiny::addVyplListina(const CDaoODBCRecordset* slot, qint16 kod,
+                                           const CAoSestParam* param, qint32 castka,
+                                           const COleDateTime& datum, quint8 zpusob)
 {
     if (castka == 0)
         return;
@@ -218,7 +236,7 @@ void CDBSestavy::AddVyplListina(CDaoSestVyplListiny* slot, qint16 kod, const CAo
         throw CDaoException(CDaoException::kNotUpdatable, QStringLiteral("[ZSEST_VYPL_LISTINY]"),
                             QStringLiteral("Cannot update. Database or object is read-only."));
     PozadovatZapis(*slot);
-    const CBoMzdyStroj& stroj = m_stav->GetMzdyStrojRef();
+    const CBoMzdyStroj& stroj = m_rozsah->GetCasovyStav()->GetMzdyStrojRef();
     VyplListinaZapis z;
     z.castka = castka;
     if (datum.GetStatus() == COleDateTime::valid)
@@ -233,13 +251,13 @@ void CDBSestavy::AddVyplListina(CDaoSestVyplListiny* slot, qint16 kod, const CAo
     AppendRadky2(z.vtrideni, s.text1, s.text2);
     z.vtrideni = TruncateText(z.vtrideni, 255);
     z.zpusob = zpusob;
-    zapsatRadek(tabulka, z);
+    SestavyUlozisteZaklad(*m_rozsah).ZapsatRadek(tabulka, z);
 }
 
-void CDBSestavy::LoadVyplListiny(QStringList& radky, qint16 kod)
+void CDBSestavyVyplListiny::LoadVyplListiny(QStringList& radky, qint16 kod)
 {
-    CDaoSestVyplListiny rs(m_database);
-    rs.m_strFilter = CDaoSqlText(m_uzivFiltr + kodLst(kod));
+    CDaoSestVyplListiny rs(m_rozsah->GetDatabase());
+    rs.m_strFilter = CDaoSqlText(m_rozsah->GetUzivFiltr() + kodLst(kod));
     rs.Open();
     // By group text, then name, in Czech order ("Č" after "C", "Ch" after "H"), which the
     // database's own order of the texts does not know.
