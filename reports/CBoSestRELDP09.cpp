@@ -11,6 +11,7 @@
 #include "reports/CZulpasSestavy.h"
 #include "reports/SestavyCssz.h"
 #include "reports/stores/CDBSestavy.h"
+#include "reports/stores/CDBSestavyEldp04.h"
 
 #include <memory>
 #include <vector>
@@ -205,6 +206,7 @@ qint32 UlozitDavkuPoTisku(const CZulpasSestavy& tisk, CDBSestavy& sestavy, int a
     if ((!vytisknuto && !vytisknuto04) || !zeptat || !zeptat(platform::tr(kReldpOtazkaDavky)))
         return 0;
     const qint32 davka = vytisknuto ? sestavy.UlozitDavkuReldp09(CDBSestavy::kDavkaTisk) : 0;
-    const qint32 davka04 = vytisknuto04 ? sestavy.UlozitDavkuReldp04(CDBSestavy::kDavkaTisk) : 0;
+    const qint32 davka04 =
+        vytisknuto04 ? CDBSestavyEldp04(sestavy).UlozitDavkuReldp04(CDBSestavy::kDavkaTisk) : 0;
     return davka != 0 ? davka : davka04;
 }

@@ -10,6 +10,7 @@
 #include "reports/CAoTiskInfo.h"
 #include "reports/CZulpasZdrojeSestav.h"
 #include "reports/stores/CDBSestavy.h"
+#include "reports/stores/CDBSestavyEldp04.h"
 #include "ui/CUiPdfSoubor.h"
 #include "ui/CZulpasListHost.h"
 #include "views/KlavesyObrazovek.h"
@@ -85,13 +86,13 @@ void CUiEldpListekView::OnUpdate()
         // Every sheet page of the employee in the work table, whatever its year.
         const qint32 pracovnik = Kontext().GetMzdyStroj().GetPracovnikId();
         std::vector<qint32> stranky;
-        m_sluzby.data->ListEldp04Stranky(pracovnik, stranky);
+        m_sluzby.CDBSestavyEldp04(*data).ListEldp04Stranky(pracovnik, stranky);
         // One image, cleared before each page it is filled with.
         CAoEldp04Listek listek;
         for (const qint32 stranka : stranky) {
             listek.Clear();
-            m_sluzby.data->ReadEldp04Listek(kEldpListekSestava04, pracovnik, 0, 0, listek,
-                                            quint16(stranka));
+            m_sluzby.CDBSestavyEldp04(*data).ReadEldp04Listek(kEldpListekSestava04, pracovnik, 0, 0,
+                                                              listek, quint16(stranka));
             m_strany->AddListek2004(quint8(stranka & 0xFF), listek);
         }
     }
@@ -143,13 +144,13 @@ void CUiEldpListekView::OnVytvoreni()
     if (aktivniPohled() == kView2004 && po.rok < 2009 && m_sluzby.data && m_sluzby.beh) {
         QGuiApplication::setOverrideCursor(Qt::WaitCursor);
         CBoMzdyStroj& stroj = Kontext().GetMzdyStroj();
-        m_sluzby.data->OpenEldp04RadkyPrac(stroj.GetPracovnikId(), po.rok);
+        m_sluzby.CDBSestavyEldp04(*data).OpenEldp04RadkyPrac(stroj.GetPracovnikId(), po.rok);
         if (std::unique_ptr<CZulpasZdrojeSestav> beh = m_sluzby.beh()) {
             beh->AddZdrojEldp(kEldpListekSestava04, CAoObdobi(1, po.rok), po, 0);
             beh->RunOpenPracovnik(0);
             beh->ReleaseZdroje();
         }
-        m_sluzby.data->CloseEldp04Radky();
+        m_sluzby.CDBSestavyEldp04(*data).CloseEldp04Radky();
         QGuiApplication::restoreOverrideCursor();
     }
     // The 2009 form shows a year after 2008, and a year is shown in its own form only.

@@ -131,7 +131,7 @@ int CDBSestavy::druhDatabaze() const
     return m_database->GetDatabaseKind();
 }
 
-void CDBSestavy::zapsatVTransakci(const SestavyVlozeni& vlozeni, const QVariantList& hodnoty)
+void CDBSestavy::ZapsatVTransakci(const SestavyVlozeni& vlozeni, const QVariantList& hodnoty)
 {
     CBoCasovyStav* stav = m_stav;
     stav->AddTransRef();

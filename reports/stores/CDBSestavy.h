@@ -47,14 +47,6 @@ class CDaoODBCDatabase;
 class CDaoODBCRecordset;
 class CBoMzdyStroj;
 class CDaoSestPlatStyk;
-class CDaoSestEldp04;
-struct CAoEldp04Zaznam;
-class CAoEldp04Sber;
-struct CAoEldp04List;
-struct CAoEldp04Klic;
-struct CAoEldp04Usek;
-struct CAoEldp04Listek;
-class CAoPracPomerS;
 class CBoPracMes;
 class CBoSlozkyStav;
 class CDaoSestRELDP09Poj;
@@ -135,6 +127,9 @@ public:
     CDaoSqlText StoreFiltr(std::optional<qint16> kodData) const;
     // The same rows of a data code, the firm, the user and the code bound.
     CDaoSqlText StoreVyber(quint16 kodData) const;
+    // One row written in a transaction scope of the period state of its own, a text wider
+    // than its column refused; a failure is passed on.
+    void ZapsatVTransakci(const SestavyVlozeni& vlozeni, const QVariantList& hodnoty);
     // Moves an open recordset to the first row of a page (from 1) of `naStranu` rows; gives the
     // number of rows skipped.
     static int SkipToPage(CDaoODBCRecordset& recordset, int strana, int naStranu);
@@ -352,79 +347,6 @@ public:
     // row stays), in one transaction; a failure is shown, rolled back and answers false.
     bool DeleteDavka04(qint32 davka);
     bool DeletePracDavka04(qint32 davka, qint32 pracovnik);
-    // ---- pension-record sheet work table (ZSEST_ELDP2004) ----
-    // Delete the report user's sheet lines (of every year for year 0; of one employee and year)
-    // and open the table for the sheet builder to append to. A failed open is shown and the run
-    // goes on without the writer open.
-    void OpenEldp04Radky(quint16 rok);
-    void OpenEldp04RadkyPrac(qint32 pracovnik, quint16 rok);
-    CDaoSestEldp04* GetEldp04() const { return m_eldp04.get(); }
-    // Appends one sheet line of the report user; the table must be open (OpenEldp04Radky), a
-    // text wider than its column is refused. Failures are passed on.
-    void InsertEldp04(const CAoEldp04Zaznam& radek);
-    // Appends the rows in their order, each text cut to its column.
-    void WriteEldp04Radky(const std::vector<CAoEldp04Zaznam>& radky);
-    void CloseEldp04Radky() { m_eldp04.reset(); }
-    // One month of the open employee for the sheets valid to 2008: every relation, in the
-    // order of their effective start (the run's first day at the earliest), end, kind and
-    // number, is collected by CollectEldp04Mesic; `filtr` names the chosen relations (empty
-    // for all). `slozky` is the run's catalogue.
-    void CollectEldp04Pomery(bool oznaceni, bool rozdelit, CBoMzdyStroj& stroj, CBoPracMes* mesic,
-                             const CAoObdobi& obdobi, CAoEldp04Sber& sber,
-                             const std::set<quint16>& filtr, const CAoObdobi& zacatekBehu,
-                             const CBoSlozkyStav* slozky);
-    // The day flags, month flags, base and service periods of one relation month.
-    void CollectEldp04Mesic(bool oznaceni, bool rozdelit, CBoPracMes& mesic, const CAoObdobi& M,
-                            CAoEldp04Sber& sber, const CAoPracPomerS& R, bool vybran,
-                            const COleDateTime& vekDuchodu, const COleDateTime& duchodOd,
-                            const COleDateTime& predDuchodem, const CBoSlozkyStav* slozky);
-    // The collected sheets of the open employee as numbered rows (three lines a page): the
-    // sheet type `typ` (0 worked out per line), the relation filter, the batch and type
-    // filters, the run's periods and the month in work.
-    void BuildEldp04Radky(quint8 typ, CBoMzdyStroj& stroj, CAoEldp04Sber& sber,
-                          const std::set<quint16>& filtr, bool filtrUzivatel, bool filtrVse,
-                          bool filtrTyp, const CAoObdobi& od, const CAoObdobi& po,
-                          const CAoObdobi& mesic, std::vector<CAoEldp04Zaznam>& radky);
-    void FillEldp04Zaznam(CAoEldp04Zaznam& radek, CBoMzdyStroj& stroj, const CAoEldp04Sber& sber,
-                          quint16 strana, const CAoEldp04List& list, const CAoEldp04Klic& klic,
-                          const CAoEldp04Usek& usek, bool vybran);
-    // The image of the page `stranka` (sheet number x 256 + page) of the employee's sheets of
-    // the year: report kinds 38 and 39 from the work table, 45 and 46 from the stored batch
-    // `davka`; false (nothing read) for other kinds and for a page without a line. With
-    // `ulozitDoDavky` every row read, of every page, is also kept in that batch.
-    bool ReadEldp04Listek(quint16 druhSestavy, qint32 pracovnik, quint16 rok, qint32 davka,
-                          CAoEldp04Listek& listek, quint16 stranka, qint32 ulozitDoDavky = 0);
-    bool BuildEldp04Listek(const std::vector<CAoEldp04Zaznam>& radky, CAoEldp04Listek& listek,
-                           quint16 stranka, qint32 ulozitDoDavky = 0);
-    // The work-table rows of the employee (and year, unless 0) in their read order.
-    void ReadEldp04Zaznamy(qint32 pracovnik, quint16 rok, std::vector<CAoEldp04Zaznam>& radky);
-    // A new batch of the older sheets (`infoDavka` as for the 2009 batches) and one line kept
-    // in it as a sheet row with its line; errors are passed on.
-    qint32 CreateDavkaReldp04(qint32 infoDavka);
-    void StoreReldp04Radek(qint32 davka, const CAoEldp04Zaznam& radek);
-    // Every work-table line of the employee's year into the batch.
-    void StoreEldp04Pracovnik(qint32 davka, qint32 pracovnik, quint16 rok);
-    // The sheets of the work table as one new batch in one short transaction; its number, 0
-    // when there is no sheet or the store failed (the error shown, nothing kept).
-    qint32 UlozitDavkuReldp04(qint32 infoDavka);
-    // The sheet pages to print, ordered by year, full name and page: of the report user's work
-    // table, or with `zDavky` of the stored batch `davka`; only the employee's when given. A
-    // read error is shown by the recordset layer.
-    struct ListEldp04
-    {
-        qint32 pracovnik = 0;
-        quint16 stranka = 0;
-        quint16 rok = 0;
-    };
-    void ListListyEldp(bool zDavky, qint32 davka, std::optional<qint32> pracovnik,
-                       std::vector<ListEldp04>& listy);
-    // The sheets an export of the older layout writes: those of a stored batch (of the employee
-    // `subjekt` alone when one is named; none without a batch), else the run's work table.
-    void ListListyEldpExportu(bool zDavky, qint32 davka, qint32 subjekt,
-                              std::vector<ListEldp04>& listy);
-    // The employee's page words in the report user's work table, ascending, whatever the
-    // year.
-    void ListEldp04Stranky(qint32 pracovnik, std::vector<qint32>& stranky);
     // The tax office of advance tax (payment code 3000) and of tax withheld at the special rate
     // (3001) for a department, the firm's tax office when neither it nor the firm names one.
     qint32 GetFuorgZalohova(qint32 utvar) const;
@@ -447,9 +369,8 @@ private:
     void zapsatRadekVTransakci(const SestavyTabulka<Vazba>& tabulka,
                                const typename Vazba::Zapis& radek, quint16 kodData = 0)
     {
-        zapsatVTransakci(tabulka.GetVlozeni(), hodnotyRadku(tabulka, radek, kodData));
+        ZapsatVTransakci(tabulka.GetVlozeni(), hodnotyRadku(tabulka, radek, kodData));
     }
-    void zapsatVTransakci(const SestavyVlozeni& vlozeni, const QVariantList& hodnoty);
     template <class Vazba>
     QVariantList hodnotyRadku(const SestavyTabulka<Vazba>& tabulka,
                               const typename Vazba::Zapis& radek, quint16 kodData) const
@@ -465,7 +386,6 @@ private:
     void initZaklad(CDaoZulpasData& data, CBoCasovyStav& stav);
     void formatFiltry();
     void clearSpojeni();
-    void openEldp04(std::optional<qint32> pracovnik, quint16 rok);
     bool deleteDavka04(qint32 davka, std::optional<qint32> pracovnik);
     CAoPlatbaInfo platbaInfo(quint16 kod, qint32 spojeniId, quint8 zpusob, qint32 splatDny,
                              quint16 priorita, qint32 prijemce);
@@ -494,6 +414,4 @@ private:
     std::unique_ptr<CDaoSestPlatStyk> m_platbyKurzor;
     std::unique_ptr<CDaoODBCRecordset> m_platbySouhrn;
     std::map<std::string, std::unique_ptr<CDaoODBCRecordset>, std::less<>> m_sloty;
-    // Shared so that this header need not carry the table's recordset.
-    std::shared_ptr<CDaoSestEldp04> m_eldp04;
 };
