@@ -11,6 +11,7 @@
 #include "reports/CZulpasZdrojeSestav.h"
 #include "reports/stores/CDBSestavy.h"
 #include "reports/stores/CDBSestavyEldp04.h"
+#include "reports/stores/CDBSestavyReldp09.h"
 #include "ui/CUiPdfSoubor.h"
 #include "ui/CZulpasListHost.h"
 #include "views/KlavesyObrazovek.h"
@@ -104,13 +105,14 @@ void CUiEldpListekView::OnUpdate()
         if (datum.isEmpty())
             datum = FormatDatum(COleDateTime::GetCurrentTime());
         std::vector<qint32> spravy;
-        m_sluzby.data->ListReldp09Spravy(spravy);
+        m_sluzby.CDBSestavyReldp09(*data).ListReldp09Spravy(spravy);
         for (const qint32 sprava : spravy) {
             std::vector<qint32> stranky;
-            m_sluzby.data->ListReldp09Stranky(pracovnik, sprava, stranky);
+            m_sluzby.CDBSestavyReldp09(*data).ListReldp09Stranky(pracovnik, sprava, stranky);
             for (const qint32 stranka : stranky) {
                 std::vector<qint32> radky;
-                m_sluzby.data->ListReldp09Radky(pracovnik, sprava, stranka, radky);
+                m_sluzby.CDBSestavyReldp09(*data).ListReldp09Radky(pracovnik, sprava, stranka,
+                                                                   radky);
                 m_strany->AddListek2009({sprava, pracovnik, stranka}, quint8(radky.size()), {}, 0,
                                         datum);
             }
@@ -158,13 +160,13 @@ void CUiEldpListekView::OnVytvoreni()
         m_sluzby.beh) {
         QGuiApplication::setOverrideCursor(Qt::WaitCursor);
         CBoMzdyStroj& stroj = Kontext().GetMzdyStroj();
-        m_sluzby.data->OpenReldp09Pracovnik(stroj);
+        m_sluzby.CDBSestavyReldp09(*data).OpenReldp09Pracovnik(stroj);
         if (std::unique_ptr<CZulpasZdrojeSestav> beh = m_sluzby.beh()) {
             beh->AddZdrojEldp(kEldpListekSestava, CAoObdobi(1, po.rok), po, 0);
             beh->RunOpenPracovnik(0);
             beh->ReleaseZdroje();
         }
-        m_sluzby.data->CloseReldp09();
+        m_sluzby.CDBSestavyReldp09(*data).CloseReldp09();
         QGuiApplication::restoreOverrideCursor();
     }
     OnUpdate();

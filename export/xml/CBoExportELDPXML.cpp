@@ -7,6 +7,7 @@
 #include "reports/CBoExportTxtInfo.h"
 #include "reports/stores/CDBSestavy.h"
 #include "reports/stores/CDBSestavyEldp04.h"
+#include "reports/stores/CDBSestavyReldp09.h"
 
 #include <algorithm>
 #include <vector>
@@ -86,7 +87,7 @@ bool CBoExportELDPXML::BuildDocument()
     const quint16 druh = zDavky ? m_info.KodLst() : kEldpXmlDruhPrace;
     if (!zDavky && !listy.empty() && m_otazkaDavky && m_otazkaDavky()) {
         m_transakce = std::make_unique<CDaoTransScopeGuard>(m_data.GetData()->GetTransScope());
-        m_davka = CDBSestavyEldp04(m_data).CreateDavkaReldp04(CDBSestavy::kDavkaExport);
+        m_davka = CDBSestavyEldp04(m_data).CreateDavkaReldp04(CDBSestavyReldp09::kDavkaExport);
     }
     CAoXMLNodePtr root;
     qint32 predchozi = 0;

@@ -10,6 +10,7 @@
 #include "reports/stores/CAoEldp04Zaznam.h"
 #include "reports/stores/CDBSestavy.h"
 #include "reports/stores/CDBSestavyEldp04.h"
+#include "reports/stores/CDBSestavyReldp09.h"
 #include "reports/stores/SestavyTabulka.h"
 #include "reports/stores/SestavyUloziste.h"
 
@@ -106,7 +107,7 @@ struct VazbaDatReldp
 qint32 CDBSestavyEldp04::CreateDavkaReldp04(qint32 infoDavka)
 {
     // The older sheets' batches are rows of the same table as the 2009 ones, written alike.
-    return m_rozsah->CreateDavkaReldp09(infoDavka);
+    return CDBSestavyReldp09(*m_rozsah).CreateDavkaReldp09(infoDavka);
 }
 
 void CDBSestavyEldp04::StoreReldp04Radek(qint32 davka, const CAoEldp04Zaznam& r)

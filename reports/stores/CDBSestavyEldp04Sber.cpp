@@ -20,6 +20,7 @@
 #include "reports/stores/CAoEldp04Zaznam.h"
 #include "reports/stores/CDBSestavy.h"
 #include "reports/stores/CDBSestavyEldp04.h"
+#include "reports/stores/CDBSestavyReldp09.h"
 #include "reports/stores/SestavyUloziste.h"
 #include "reports/stores/TruncateText.h"
 
@@ -505,8 +506,8 @@ void CDBSestavyEldp04::BuildEldp04Radky(quint8 typ, CBoMzdyStroj& stroj, CAoEldp
             if (!filtr.empty() && filtr.count(K.pomer) == 0)
                 vybran = false;
             if (vybran && (filtrUzivatel || filtrVse) &&
-                m_rozsah->ExistsReldp04(stroj.GetPracovnikId(), K.pomer, sber.GetRok(),
-                                        filtrUzivatel && !filtrVse))
+                CDBSestavyReldp09(*m_rozsah).ExistsReldp04(
+                    stroj.GetPracovnikId(), K.pomer, sber.GetRok(), filtrUzivatel && !filtrVse))
                 vybran = false;
             CAoEldp04Zaznam radek;
             FillEldp04Zaznam(radek, stroj, sber, strana, list, K, U, vybran);

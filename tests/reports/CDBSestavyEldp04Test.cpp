@@ -7,6 +7,7 @@
 #include "reports/CAoEldp04Listek.h"
 #include "reports/stores/CAoEldp04Zaznam.h"
 #include "reports/stores/CDBSestavy.h"
+#include "reports/stores/CDBSestavyReldp09.h"
 
 #include <QDateTime>
 #include <QStringList>
@@ -393,7 +394,7 @@ TEST_F(Eldp04Test, TheBatchesAndAStoredSheetLineKeepEveryColumn)
     m_data.GetTransScope().AddTransRef();
     const qint32 davka04 = CDBSestavyEldp04(m_sestavy).CreateDavkaReldp04(1);
     CDBSestavyEldp04(m_sestavy).StoreReldp04Radek(davka04, r);
-    const qint32 davka09 = m_sestavy.CreateDavkaReldp09(2);
+    const qint32 davka09 = CDBSestavyReldp09(m_sestavy).CreateDavkaReldp09(2);
     m_data.GetTransScope().CommitTrans();
     const QDateTime po = QDateTime::currentDateTime();
     ASSERT_GT(davka04, 0);
