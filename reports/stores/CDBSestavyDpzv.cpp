@@ -14,7 +14,9 @@
 #include "reports/stores/SestavyTabulka.h"
 
 #include <algorithm>
+#include <initializer_list>
 #include <type_traits>
+#include <utility>
 
 namespace {
 
@@ -458,27 +460,35 @@ CDaoSqlText dpzvPodminka(const CDBSestavy& s, const CDBSestavyDpzv::keyDpzvG& kl
     return sql;
 }
 
+// The read's sums of the columns (each under its name) per month, in month order.
+CDaoSqlText dpzvMesice(SestavyDotaz& dotaz,
+                       std::initializer_list<std::pair<const char*, const char*>> soucty,
+                       const CDaoSqlText& podminka)
+{
+    for (const auto& [sloupec, jmeno] : soucty)
+        dotaz.Soucet(sloupec, jmeno);
+    return dotaz.Kde(podminka).Seskupit({"mesic"}).Seradit(QStringLiteral("mesic")).Text();
+}
+
 } // namespace
 
 void CDBSestavyDpzv::ReadDpzvS2VetaO(quint16 rok, const keyDpzvG& klic,
                                      std::vector<CAoDpzvS2VetaO>& seznam) const
 {
     const auto dotaz = [&](bool souhrn) {
-        return SestavyDotaz("ZSEST_DPZVS2_VETAO")
-            .Sloupec("mesic")
-            .Soucet("kc_dpzi01", "kc01")
-            .Soucet("kc_dpzi02", "kc02")
-            .Soucet("kc_dpzi03", "kc03")
-            .Soucet("kc_dpzi04", "kc04")
-            .Soucet("kc_dpzi05", "kc05")
-            .Soucet("kc_dpzi06", "kc06")
-            .Soucet("kc_dpzi07", "kc07")
-            .Soucet("kc_dpzi08", "kc08")
-            .Soucet("kc_dpzi09", "kc09")
-            .Kde(dpzvPodminka(m_uloziste.GetRozsah(), klic, rok, souhrn))
-            .Seskupit({"mesic"})
-            .Seradit(QStringLiteral("mesic"))
-            .Text();
+        SestavyDotaz cteni("ZSEST_DPZVS2_VETAO");
+        cteni.Sloupec("mesic");
+        return dpzvMesice(cteni,
+                          {{"kc_dpzi01", "kc01"},
+                           {"kc_dpzi02", "kc02"},
+                           {"kc_dpzi03", "kc03"},
+                           {"kc_dpzi04", "kc04"},
+                           {"kc_dpzi05", "kc05"},
+                           {"kc_dpzi06", "kc06"},
+                           {"kc_dpzi07", "kc07"},
+                           {"kc_dpzi08", "kc08"},
+                           {"kc_dpzi09", "kc09"}},
+                          dpzvPodminka(m_uloziste.GetRozsah(), klic, rok, souhrn));
     };
     {
         CDaoODBCRecordset rs(m_uloziste.GetDatabase());
@@ -612,24 +622,20 @@ void CDBSestavyDpzv::ReadDpzv2VetaO(quint16 rok, const keyDpzvG& klic,
                                     std::vector<CAoDpzv2VetaO>& seznam) const
 {
     const auto dotaz = [&](bool souhrn) {
-        return SestavyDotaz("ZSEST_DPZVD2_VETAO")
-            .Sloupec("mesic")
-            .Nejvetsi("d_srazeno", "dt01")
-            .Nejvetsi("d_odvedeno", "dt09")
-            .Soucet("kc_dpzi02", "kc02")
-            .Soucet("kc_dpzi03", "kc03")
-            .Soucet("kc_dpzi04", "kc04")
-            .Soucet("kc_dpzi05", "kc05")
-            .Soucet("kc_dpzi05a", "kc05a")
-            .Soucet("kc_dpzi05b", "kc05b")
-            .Soucet("kc_dpzi06", "kc06")
-            .Soucet("kc_dpzi07", "kc07")
-            .Soucet("kc_dpzi08", "kc08")
-            .Soucet("kc_odvedeno", "kcod")
-            .Kde(dpzvPodminka(m_uloziste.GetRozsah(), klic, rok, souhrn))
-            .Seskupit({"mesic"})
-            .Seradit(QStringLiteral("mesic"))
-            .Text();
+        SestavyDotaz cteni("ZSEST_DPZVD2_VETAO");
+        cteni.Sloupec("mesic").Nejvetsi("d_srazeno", "dt01").Nejvetsi("d_odvedeno", "dt09");
+        return dpzvMesice(cteni,
+                          {{"kc_dpzi02", "kc02"},
+                           {"kc_dpzi03", "kc03"},
+                           {"kc_dpzi04", "kc04"},
+                           {"kc_dpzi05", "kc05"},
+                           {"kc_dpzi05a", "kc05a"},
+                           {"kc_dpzi05b", "kc05b"},
+                           {"kc_dpzi06", "kc06"},
+                           {"kc_dpzi07", "kc07"},
+                           {"kc_dpzi08", "kc08"},
+                           {"kc_odvedeno", "kcod"}},
+                          dpzvPodminka(m_uloziste.GetRozsah(), klic, rok, souhrn));
     };
     {
         CDaoODBCRecordset rs(m_uloziste.GetDatabase());

@@ -269,6 +269,16 @@ void pridatSloupecReldp(CDaoODBCDatabase* database, const SestavyDotaz& dotaz,
     rs.Close();
 }
 
+// The distinct values of column `sloupec` of the rows the condition selects, appended.
+void pridatHodnotyReldp(CDaoODBCDatabase* database, const char* tabulka, const char* sloupec,
+                        const QString& podminka, std::vector<qint32>& seznam)
+{
+    pridatSloupecReldp(
+        database,
+        SestavyDotaz(tabulka).Sloupec(sloupec).Kde(CDaoSqlText(podminka)).Seskupit({sloupec}),
+        QString::fromLatin1(sloupec), seznam);
+}
+
 // The employees of the insured persons the condition selects, by surname and first name.
 SestavyDotaz pracovniciReldp(const char* tabulka, const QString& podminka)
 {
@@ -370,26 +380,18 @@ void CDBSestavyReldp09::ListReldp09Pracovnici(qint32 sprava, std::vector<qint32>
 
 void CDBSestavyReldp09::ListReldp09Spravy(std::vector<qint32>& spravy)
 {
-    pridatSloupecReldp(m_rozsah->GetDatabase(),
-                       SestavyDotaz(VazbaReldp09Prac<false>::kTabulka)
-                           .Sloupec("sprava_id")
-                           .Kde(CDaoSqlText(m_rozsah->GetUzivFiltr()))
-                           .Seskupit({"sprava_id"}),
-                       QStringLiteral("sprava_id"), spravy);
+    pridatHodnotyReldp(m_rozsah->GetDatabase(), VazbaReldp09Prac<false>::kTabulka, "sprava_id",
+                       m_rozsah->GetUzivFiltr(), spravy);
 }
 
 void CDBSestavyReldp09::ListReldp09Stranky(qint32 pracovnik, qint32 sprava,
                                            std::vector<qint32>& stranky)
 {
-    pridatSloupecReldp(
-        m_rozsah->GetDatabase(),
-        SestavyDotaz(VazbaReldp09Poj<false>::kTabulka)
-            .Sloupec("stranka")
-            .Kde(CDaoSqlText(m_rozsah->GetUzivFiltr() + QStringLiteral(" AND sprava_id=") +
-                             SqlCislo(sprava) + QStringLiteral(" AND pracovnik_id=") +
-                             SqlCislo(pracovnik)))
-            .Seskupit({"stranka"}),
-        QStringLiteral("stranka"), stranky);
+    pridatHodnotyReldp(m_rozsah->GetDatabase(), VazbaReldp09Poj<false>::kTabulka, "stranka",
+                       m_rozsah->GetUzivFiltr() + QStringLiteral(" AND sprava_id=") +
+                           SqlCislo(sprava) + QStringLiteral(" AND pracovnik_id=") +
+                           SqlCislo(pracovnik),
+                       stranky);
 }
 
 void CDBSestavyReldp09::ListReldp09Radky(qint32 pracovnik, qint32 sprava, qint32 stranka,
@@ -606,12 +608,8 @@ void CDBSestavyReldp09::ListDavkaSpravy(qint32 davka, std::vector<qint32>& sprav
         m_rozsah->GetUzivFiltr() + QStringLiteral(" AND davka_reldp_id=") + SqlCislo(davka);
     if (pracovnik)
         filtr += QStringLiteral(" AND pracovnik_id=") + SqlCislo(*pracovnik);
-    pridatSloupecReldp(m_rozsah->GetDatabase(),
-                       SestavyDotaz(VazbaReldp09Prac<true>::kTabulka)
-                           .Sloupec("sprava_id")
-                           .Kde(CDaoSqlText(filtr))
-                           .Seskupit({"sprava_id"}),
-                       QStringLiteral("sprava_id"), spravy);
+    pridatHodnotyReldp(m_rozsah->GetDatabase(), VazbaReldp09Prac<true>::kTabulka, "sprava_id",
+                       filtr, spravy);
 }
 
 void CDBSestavyReldp09::ListDavkaPracovnici(qint32 davka, qint32 sprava,
@@ -628,16 +626,11 @@ void CDBSestavyReldp09::ListDavkaPracovnici(qint32 davka, qint32 sprava,
 void CDBSestavyReldp09::ListDavkaStranky(qint32 davka, qint32 pracovnik, qint32 sprava,
                                          std::vector<qint32>& stranky)
 {
-    pridatSloupecReldp(
-        m_rozsah->GetDatabase(),
-        SestavyDotaz(VazbaReldp09Poj<true>::kTabulka)
-            .Sloupec("stranka")
-            .Kde(CDaoSqlText(m_rozsah->GetUzivFiltr() + QStringLiteral(" AND davka_reldp_id=") +
-                             SqlCislo(davka) + QStringLiteral(" AND sprava_id=") +
-                             SqlCislo(sprava) + QStringLiteral(" AND pracovnik_id=") +
-                             SqlCislo(pracovnik)))
-            .Seskupit({"stranka"}),
-        QStringLiteral("stranka"), stranky);
+    pridatHodnotyReldp(m_rozsah->GetDatabase(), VazbaReldp09Poj<true>::kTabulka, "stranka",
+                       m_rozsah->GetUzivFiltr() + QStringLiteral(" AND davka_reldp_id=") +
+                           SqlCislo(davka) + QStringLiteral(" AND sprava_id=") + SqlCislo(sprava) +
+                           QStringLiteral(" AND pracovnik_id=") + SqlCislo(pracovnik),
+                       stranky);
 }
 
 void CDBSestavyReldp09::ListDavkaRadky(qint32 davka, qint32 pracovnik, qint32 sprava,
