@@ -14,6 +14,7 @@
 #include "reports/stores/CAoReldp09Poj.h"
 #include "reports/stores/CAoReldp09Prac.h"
 #include "reports/stores/CDBSestavy.h"
+#include "reports/stores/CDBSestavyReldp09.h"
 
 #include <cmath>
 
@@ -215,9 +216,9 @@ void CAoFormReldp09::nactiOsobu(const CAoEldpListParam& p, CAoReldp09Prac& osoba
     if (sprava == 0 || !m_sestavy)
         return;
     if (p.m_volby[1] != 0)
-        m_sestavy->LoadReldp09Prac(p.m_klic1[1], sprava, osoba);
+        CDBSestavyReldp09(*m_sestavy).LoadReldp09Prac(p.m_klic1[1], sprava, osoba);
     else
-        m_sestavy->LoadReldp09Prac(p.m_hodnota, p.m_klic1[1], sprava, osoba);
+        CDBSestavyReldp09(*m_sestavy).LoadReldp09Prac(p.m_hodnota, p.m_klic1[1], sprava, osoba);
 }
 
 void CAoFormReldp09::DrawListPair(CAoSestStrana& strana, const CAoEldpListParam& pozadavek)
@@ -410,10 +411,11 @@ void CAoFormReldp09::data(CAoSestStrana& s, const CAoReldp09Prac& o,
         if (vzor)
             FillSampleRadek(r);
         else if (m_sestavy && p.m_volby[1] != 0)
-            m_sestavy->LoadReldp09PojSoucet(p.m_klic1[1], p.m_klic1[0], p.m_klic1[2], i + 1, r);
+            CDBSestavyReldp09(*m_sestavy)
+                .LoadReldp09PojSoucet(p.m_klic1[1], p.m_klic1[0], p.m_klic1[2], i + 1, r);
         else if (m_sestavy)
-            m_sestavy->LoadReldp09Poj(p.m_hodnota, p.m_klic1[1], p.m_klic1[0], p.m_klic1[2], i + 1,
-                                      r);
+            CDBSestavyReldp09(*m_sestavy)
+                .LoadReldp09Poj(p.m_hodnota, p.m_klic1[1], p.m_klic1[0], p.m_klic1[2], i + 1, r);
         typ = r.eldp_typ;
         const int c = kEl09PrvniRadek + kEl09Krok * i;
         f.DataStred(15, 115, c, r.kod);

@@ -6,6 +6,7 @@
 #include "reports/CAoSestStrana.h"
 #include "reports/FormDrawing.h"
 #include "reports/stores/CDBSestavy.h"
+#include "reports/stores/CDBSestavyDpzv.h"
 
 #include <QPoint>
 
@@ -96,12 +97,13 @@ int CBoSestDpzVS2VetaF::BuildPages()
     if (!ZacitStavbu({}))
         return 0;
     const quint16 rok = Param().obdobiOd.GetRok();
-    std::vector<CAoTLong<CDBSestavy::keyDpzvG>> skupiny;
-    m_sestavy->ReadPocetFuorgVyuctgrRok(rok, CDBSestavy::DpzvTabulka::S2VetaE, skupiny);
+    std::vector<CAoTLong<CDBSestavyDpzv::keyDpzvG>> skupiny;
+    CDBSestavyDpzv(*m_sestavy)
+        .ReadPocetFuorgVyuctgrRok(rok, CDBSestavyDpzv::DpzvTabulka::S2VetaE, skupiny);
     for (const auto& g : skupiny) {
-        const CDBSestavy::keyDpzvG klic = g.GetHodnota();
+        const CDBSestavyDpzv::keyDpzvG klic = g.GetHodnota();
         std::vector<CAoDpzvS2VetaE> radky;
-        m_sestavy->ReadDpzvS2VetaE(rok, klic, radky);
+        CDBSestavyDpzv(*m_sestavy).ReadDpzvS2VetaE(rok, klic, radky);
         const auto pridat = [&](int druh) -> CAoSestStrana& {
             m_definice.AddStrana(m_bPortrait, klic.fuorg_id, {klic.vyuctgr, 0, 0}, {0, 0, 0}, druh);
             return *m_definice.Aktualni();

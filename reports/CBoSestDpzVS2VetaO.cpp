@@ -11,6 +11,7 @@
 #include "reports/CAoSestStrana.h"
 #include "reports/FormDrawing.h"
 #include "reports/stores/CDBSestavy.h"
+#include "reports/stores/CDBSestavyDpzv.h"
 
 #include <QPoint>
 #include <algorithm>
@@ -116,12 +117,13 @@ int CBoSestDpzVS2VetaO::BuildPages()
     const quint16 rok = Param().obdobiOd.GetRok();
     if (const std::size_t n = PrijemciDane(CBoPlatbyKonfig::kSrazkovaDan).size(); n > 2)
         Upozornit(DpzvText(kDpzvTextUctySrazkove).arg(n));
-    std::vector<CAoTLong<CDBSestavy::keyDpzvG>> skupiny;
-    m_sestavy->ReadPocetFuorgVyuctgrRok(rok, CDBSestavy::DpzvTabulka::S2VetaO, skupiny);
+    std::vector<CAoTLong<CDBSestavyDpzv::keyDpzvG>> skupiny;
+    CDBSestavyDpzv(*m_sestavy)
+        .ReadPocetFuorgVyuctgrRok(rok, CDBSestavyDpzv::DpzvTabulka::S2VetaO, skupiny);
     for (const auto& g : skupiny) {
-        const CDBSestavy::keyDpzvG klic = g.GetHodnota();
+        const CDBSestavyDpzv::keyDpzvG klic = g.GetHodnota();
         std::vector<CAoDpzvS2VetaO> mesice;
-        m_sestavy->ReadDpzvS2VetaO(rok, klic, mesice);
+        CDBSestavyDpzv(*m_sestavy).ReadDpzvS2VetaO(rok, klic, mesice);
         for (int list = 1; list <= 4; ++list) {
             m_definice.AddStrana(m_bPortrait, klic.fuorg_id, {klic.vyuctgr, 0, 0}, {0, 0, 0}, list);
             CAoSestStrana& strana = *m_definice.Aktualni();

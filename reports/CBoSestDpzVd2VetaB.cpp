@@ -6,6 +6,7 @@
 #include "reports/CAoSestStrana.h"
 #include "reports/FormDrawing.h"
 #include "reports/stores/CDBSestavy.h"
+#include "reports/stores/CDBSestavyDpzv.h"
 
 #include <QPoint>
 
@@ -42,12 +43,13 @@ int CBoSestDpzVd2VetaB::BuildPages()
     if (!ZacitStavbu({}))
         return 0;
     const quint16 rok = Param().obdobiOd.GetRok();
-    std::vector<CAoTLong<CDBSestavy::keyDpzvG>> skupiny;
-    m_sestavy->ReadPocetFuorgVyuctgrRok(rok, CDBSestavy::DpzvTabulka::D2VetaB, skupiny);
+    std::vector<CAoTLong<CDBSestavyDpzv::keyDpzvG>> skupiny;
+    CDBSestavyDpzv(*m_sestavy)
+        .ReadPocetFuorgVyuctgrRok(rok, CDBSestavyDpzv::DpzvTabulka::D2VetaB, skupiny);
     for (const auto& s : skupiny) {
-        const CDBSestavy::keyDpzvG klic = s.GetHodnota();
+        const CDBSestavyDpzv::keyDpzvG klic = s.GetHodnota();
         std::vector<CAoDpzv2VetaB> radky;
-        m_sestavy->ReadDpzv2VetaB(rok, klic, radky);
+        CDBSestavyDpzv(*m_sestavy).ReadDpzv2VetaB(rok, klic, radky);
         for (std::size_t i = 0; i < radky.size(); i += kRadkuListu) {
             m_definice.AddStrana(m_bPortrait, klic.fuorg_id, {klic.vyuctgr, 0, 0}, {0, 0, 0},
                                  kListTabulka);

@@ -9,6 +9,7 @@
 #include "reports/CBoZdroj.h"
 #include "reports/FormDrawing.h"
 #include "reports/stores/CDBSestavy.h"
+#include "reports/stores/CDBSestavyDpzv.h"
 
 #include <QPoint>
 
@@ -176,12 +177,13 @@ int CBoSestDpzVd2VetaC::BuildPages()
     if (!ZacitStavbu({}))
         return 0;
     const quint16 rok = Param().obdobiOd.GetRok();
-    std::vector<CAoTLong<CDBSestavy::keyDpzvG>> skupiny;
-    m_sestavy->ReadPocetFuorgVyuctgrRok(rok, CDBSestavy::DpzvTabulka::D2VetaC, skupiny);
+    std::vector<CAoTLong<CDBSestavyDpzv::keyDpzvG>> skupiny;
+    CDBSestavyDpzv(*m_sestavy)
+        .ReadPocetFuorgVyuctgrRok(rok, CDBSestavyDpzv::DpzvTabulka::D2VetaC, skupiny);
     for (const auto& g : skupiny) {
-        const CDBSestavy::keyDpzvG klic = g.GetHodnota();
+        const CDBSestavyDpzv::keyDpzvG klic = g.GetHodnota();
         std::vector<CAoDpzv2VetaC> radky;
-        m_sestavy->ReadDpzv2VetaC(rok, klic, radky);
+        CDBSestavyDpzv(*m_sestavy).ReadDpzv2VetaC(rok, klic, radky);
         const std::size_t prehled = m_definice.PocetStran();
         FillPrehled(PridatList(klic.fuorg_id, klic.vyuctgr, kStranaPrehled), klic.fuorg_id, radky);
         int listu = 0;

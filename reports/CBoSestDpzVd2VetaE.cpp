@@ -4,6 +4,7 @@
 #include "reports/CBoSestDpzVd2Opravy.h"
 #include "reports/FormDrawing.h"
 #include "reports/stores/CDBSestavy.h"
+#include "reports/stores/CDBSestavyDpzv.h"
 
 #include <QPoint>
 
@@ -132,14 +133,14 @@ const char* const kOpravyOddilF[] = {
 template <class Sestava> struct DpzvOpravyDruh;
 template <> struct DpzvOpravyDruh<CBoSestDpzVd2VetaE>
 {
-    static constexpr auto kTabulka = CDBSestavy::DpzvTabulka::D2VetaE;
-    static constexpr auto kCteni = &CDBSestavy::ReadDpzv2VetaE;
+    static constexpr auto kTabulka = CDBSestavyDpzv::DpzvTabulka::D2VetaE;
+    static constexpr auto kCteni = &CDBSestavyDpzv::ReadDpzv2VetaE;
     using Veta = CAoDpzv2VetaE;
 };
 template <> struct DpzvOpravyDruh<CBoSestDpzVd2VetaF>
 {
-    static constexpr auto kTabulka = CDBSestavy::DpzvTabulka::D2VetaF;
-    static constexpr auto kCteni = &CDBSestavy::ReadDpzv2VetaF;
+    static constexpr auto kTabulka = CDBSestavyDpzv::DpzvTabulka::D2VetaF;
+    static constexpr auto kCteni = &CDBSestavyDpzv::ReadDpzv2VetaF;
     using Veta = CAoDpzv2VetaF;
 };
 
@@ -150,12 +151,12 @@ template <class Sestava> int CBoSestDpzVd2Opravy<Sestava>::BuildPages()
     using Druh = DpzvOpravyDruh<Sestava>;
     const Sestava& self = static_cast<const Sestava&>(*this);
     const quint16 rok = Param().obdobiOd.GetRok();
-    std::vector<CAoTLong<CDBSestavy::keyDpzvG>> skupiny;
-    m_sestavy->ReadPocetFuorgVyuctgrRok(rok, Druh::kTabulka, skupiny);
+    std::vector<CAoTLong<CDBSestavyDpzv::keyDpzvG>> skupiny;
+    CDBSestavyDpzv(*m_sestavy).ReadPocetFuorgVyuctgrRok(rok, Druh::kTabulka, skupiny);
     for (const auto& g : skupiny) {
-        const CDBSestavy::keyDpzvG klic = g.GetHodnota();
+        const CDBSestavyDpzv::keyDpzvG klic = g.GetHodnota();
         std::vector<typename Druh::Veta> radky;
-        (m_sestavy->*Druh::kCteni)(rok, klic, radky);
+        (CDBSestavyDpzv(*m_sestavy).*Druh::kCteni)(rok, klic, radky);
         self.FillPrvniList(PridatList(klic.fuorg_id, klic.vyuctgr, kListPrvni), klic.fuorg_id,
                            radky, 0);
         for (std::size_t od = Sestava::kRadkuPrvni; od < radky.size(); od += Sestava::kRadkuDalsi)

@@ -18,6 +18,7 @@
 #include "reports/CBoSestavyTovarna.h"
 #include "reports/FormDrawing.h"
 #include "reports/stores/CDBSestavy.h"
+#include "reports/stores/CDBSestavyDpzv.h"
 
 #include <QPoint>
 #include <algorithm>
@@ -89,16 +90,17 @@ int CBoSestDpzVd2VetaO::BuildPages()
         return 0;
     if (const std::size_t n = PrijemciDane(CBoPlatbyKonfig::kZalohovaDan).size(); n > 2)
         Upozornit(DpzvText(kDpzvTextUctyZalohove).arg(n));
-    std::vector<CAoTLong<CDBSestavy::keyDpzvG>> skupiny;
-    m_sestavy->ReadPocetFuorgVyuctgrRok(rok(), CDBSestavy::DpzvTabulka::D2VetaO, skupiny);
+    std::vector<CAoTLong<CDBSestavyDpzv::keyDpzvG>> skupiny;
+    CDBSestavyDpzv(*m_sestavy)
+        .ReadPocetFuorgVyuctgrRok(rok(), CDBSestavyDpzv::DpzvTabulka::D2VetaO, skupiny);
     for (const auto& s : skupiny) {
-        const CDBSestavy::keyDpzvG klic = s.GetHodnota();
+        const CDBSestavyDpzv::keyDpzvG klic = s.GetHodnota();
         std::vector<CAoDpzv2VetaO> o;
         std::vector<CAoDpzv2VetaD> d;
         std::vector<CAoDpzv2VetaG> g;
-        m_sestavy->ReadDpzv2VetaO(rok(), klic, o);
-        m_sestavy->ReadDpzv2VetaD(rok(), klic, d);
-        m_sestavy->ReadDpzv2VetaG(rok(), klic, g);
+        CDBSestavyDpzv(*m_sestavy).ReadDpzv2VetaO(rok(), klic, o);
+        CDBSestavyDpzv(*m_sestavy).ReadDpzv2VetaD(rok(), klic, d);
+        CDBSestavyDpzv(*m_sestavy).ReadDpzv2VetaG(rok(), klic, g);
         const CAoSestStrana::Klic k1{klic.vyuctgr, 0, 0};
         for (int list = 1; list <= 4; ++list) {
             m_definice.AddStrana(m_bPortrait, klic.fuorg_id, k1, {0, 0, 0}, list);

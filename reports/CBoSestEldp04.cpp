@@ -8,6 +8,7 @@
 #include "reports/CAoTiskInfo.h"
 #include "reports/CBoSestavyTovarna.h"
 #include "reports/stores/CDBSestavy.h"
+#include "reports/stores/CDBSestavyEldp04.h"
 
 #include <QDate>
 #include <memory>
@@ -81,9 +82,9 @@ int CBoSestEldp04::BuildPages()
     std::optional<qint32> pracovnik = m_pracovnik;
     if (!zDavky && Param().subjekt_id != 0)
         pracovnik = Param().subjekt_id;
-    std::vector<CDBSestavy::ListEldp04> listy;
-    m_sestavy->ListListyEldp(zDavky, m_davka, pracovnik, listy);
-    for (const CDBSestavy::ListEldp04& l : listy)
+    std::vector<CDBSestavyEldp04::ListEldp04> listy;
+    CDBSestavyEldp04(*m_sestavy).ListListyEldp(zDavky, m_davka, pracovnik, listy);
+    for (const CDBSestavyEldp04::ListEldp04& l : listy)
         pridat(l.pracovnik, l.stranka, l.rok);
     return int(m_definice.PocetStran());
 }
@@ -147,7 +148,8 @@ void CBoSestEldp04::BuildStrana(CAoSestStrana& strana)
     if (m_vzor)
         FillSample(listek);
     else if (m_sestavy)
-        m_sestavy->ReadEldp04Listek(quint16(Druh()), pracovnik, rok, m_davka, listek, stranka);
+        CDBSestavyEldp04(*m_sestavy)
+            .ReadEldp04Listek(quint16(Druh()), pracovnik, rok, m_davka, listek, stranka);
     const int x = m_form.GetX();
     CAoFormReldp04& form = m_form;
     form.SetTop(topListu());

@@ -11,6 +11,8 @@
 #include "reports/CZulpasSestavy.h"
 #include "reports/SestavyCssz.h"
 #include "reports/stores/CDBSestavy.h"
+#include "reports/stores/CDBSestavyEldp04.h"
+#include "reports/stores/CDBSestavyReldp09.h"
 
 #include <memory>
 #include <vector>
@@ -71,7 +73,7 @@ void CBoSestRELDP09::SetDavka(qint32 davka, std::optional<qint32> pracovnik)
     m_davka = davka;
     m_pracovnik = pracovnik;
     if (m_sestavy && !m_zPracovnich)
-        m_sestavy->GetDavkaVydano(davka, m_vydano);
+        CDBSestavyReldp09(*m_sestavy).GetDavkaVydano(davka, m_vydano);
 }
 
 bool CBoSestRELDP09::MuzeUlozitDavku(bool tiskarna) const
@@ -100,9 +102,9 @@ void CBoSestRELDP09::addList(CAoSestStrana::Klic klic, int faktor, int& kod) con
         return;
     std::vector<qint32> radky;
     if (m_zPracovnich)
-        m_sestavy->ListReldp09Radky(klic[1], klic[0], klic[2], radky);
+        CDBSestavyReldp09(*m_sestavy).ListReldp09Radky(klic[1], klic[0], klic[2], radky);
     else
-        m_sestavy->ListDavkaRadky(m_davka, klic[1], klic[0], klic[2], radky);
+        CDBSestavyReldp09(*m_sestavy).ListDavkaRadky(m_davka, klic[1], klic[0], klic[2], radky);
     if (!radky.empty() && radky.size() <= 3)
         kod += faktor * int(radky.size());
 }
@@ -119,24 +121,24 @@ int CBoSestRELDP09::BuildPages()
         return 0;
     std::vector<qint32> spravy;
     if (m_zPracovnich)
-        m_sestavy->ListReldp09Spravy(spravy);
+        CDBSestavyReldp09(*m_sestavy).ListReldp09Spravy(spravy);
     else
-        m_sestavy->ListDavkaSpravy(m_davka, spravy, m_pracovnik);
+        CDBSestavyReldp09(*m_sestavy).ListDavkaSpravy(m_davka, spravy, m_pracovnik);
     std::optional<CAoSestStrana::Klic> volny;
     for (const qint32 sprava : spravy) {
         std::vector<qint32> pracovnici;
         if (m_zPracovnich)
-            m_sestavy->ListReldp09Pracovnici(sprava, pracovnici);
+            CDBSestavyReldp09(*m_sestavy).ListReldp09Pracovnici(sprava, pracovnici);
         else if (m_pracovnik)
             pracovnici.push_back(*m_pracovnik);
         else
-            m_sestavy->ListDavkaPracovnici(m_davka, sprava, pracovnici);
+            CDBSestavyReldp09(*m_sestavy).ListDavkaPracovnici(m_davka, sprava, pracovnici);
         for (const qint32 pracovnik : pracovnici) {
             std::vector<qint32> stranky;
             if (m_zPracovnich)
-                m_sestavy->ListReldp09Stranky(pracovnik, sprava, stranky);
+                CDBSestavyReldp09(*m_sestavy).ListReldp09Stranky(pracovnik, sprava, stranky);
             else
-                m_sestavy->ListDavkaStranky(m_davka, pracovnik, sprava, stranky);
+                CDBSestavyReldp09(*m_sestavy).ListDavkaStranky(m_davka, pracovnik, sprava, stranky);
             for (const qint32 stranka : stranky) {
                 const CAoSestStrana::Klic klic{sprava, pracovnik, stranka};
                 if (!m_dvojice) {
@@ -204,7 +206,11 @@ qint32 UlozitDavkuPoTisku(const CZulpasSestavy& tisk, CDBSestavy& sestavy, int a
     }
     if ((!vytisknuto && !vytisknuto04) || !zeptat || !zeptat(platform::tr(kReldpOtazkaDavky)))
         return 0;
-    const qint32 davka = vytisknuto ? sestavy.UlozitDavkuReldp09(CDBSestavy::kDavkaTisk) : 0;
-    const qint32 davka04 = vytisknuto04 ? sestavy.UlozitDavkuReldp04(CDBSestavy::kDavkaTisk) : 0;
+    const qint32 davka =
+        vytisknuto ? CDBSestavyReldp09(sestavy).UlozitDavkuReldp09(CDBSestavyReldp09::kDavkaTisk)
+                   : 0;
+    const qint32 davka04 =
+        vytisknuto04 ? CDBSestavyEldp04(sestavy).UlozitDavkuReldp04(CDBSestavyReldp09::kDavkaTisk)
+                     : 0;
     return davka != 0 ? davka : davka04;
 }

@@ -2,6 +2,7 @@
 
 #include "reports/CAoSestStrana.h"
 #include "reports/stores/CDBSestavy.h"
+#include "reports/stores/CDBSestavyVyplListiny.h"
 
 CBoSestVyplListSez::CBoSestVyplListSez(int druh, CDBSestavy* sestavy, const CAoSestParam& param)
     : CBoSestVyplListina(druh, sestavy, param)
@@ -13,7 +14,7 @@ int CBoSestVyplListSez::BuildPages()
     m_radek = 0;
     QStringList texty;
     if (m_sestavy)
-        m_sestavy->LoadVyplListiny(texty, kDruh);
+        CDBSestavyVyplListiny(*m_sestavy).LoadVyplListiny(texty, kDruh);
     const bool mezera = Param().GetTisknout() & kMezera;
     qint32 predchozi = 0;
     for (int i = 0; i < texty.size(); ++i) {

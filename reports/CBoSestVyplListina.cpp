@@ -9,6 +9,7 @@
 #include "reports/CAoSestStrana.h"
 #include "reports/CAoTiskInfo.h"
 #include "reports/stores/CDBSestavy.h"
+#include "reports/stores/CDBSestavyVyplListiny.h"
 
 #include <QPoint>
 #include <optional>
@@ -276,7 +277,7 @@ int CBoSestVyplListina::BuildPages()
     m_radek = 0;
     QStringList texty;
     if (m_sestavy)
-        m_sestavy->LoadVyplListiny(texty, static_cast<qint16>(Druh()));
+        CDBSestavyVyplListiny(*m_sestavy).LoadVyplListiny(texty, static_cast<qint16>(Druh()));
     m_bezVyplat = texty.isEmpty();
     const quint16 volby = Param().GetTisknout();
     const bool bezRadku = volby & kBezRadku;

@@ -5,6 +5,7 @@
 #include "db/CDaoZulpasData.h"
 #include "reports/CAoSestStrana.h"
 #include "reports/stores/CDBSestavy.h"
+#include "reports/stores/CDBSestavyVyplListky.h"
 
 #include <algorithm>
 #include <optional>
@@ -168,8 +169,9 @@ int CBoSestVyplatniListky::PreparePages(int firstPage)
     std::vector<std::pair<int, int>> velikosti;
     std::vector<QString> skupiny;
     if (m_sestavy)
-        m_sestavy->LoadVyplListkyPoradi(poradi, velikosti, skupiny, Param().tridit,
-                                        Param().expInfo.m_hodnota);
+        CDBSestavyVyplListky(*m_sestavy)
+            .LoadVyplListkyPoradi(poradi, velikosti, skupiny, Param().tridit,
+                                  Param().expInfo.m_hodnota);
     m_poznamka = GetSubString(Param().lst_param, 17, u'\n');
     m_text = Param().txt_param;
     m_text.remove(QLatin1Char('\r'));
@@ -283,7 +285,7 @@ void CBoSestVyplatniListky::loadStrana(int index)
     for (const Cast* cast : {&strana.prvni, &strana.druha}) {
         if (cast->pracovnik == 0)
             continue;
-        m_sestavy->LoadVyplListek(cast->pracovnik, listek);
+        CDBSestavyVyplListky(*m_sestavy).LoadVyplListek(cast->pracovnik, listek);
         listek.PridejZpravy(m_poznamka, m_text);
         selectCast(listek, *cast);
         m_listky.push_back(listek);

@@ -9,6 +9,7 @@
 #include "reports/CAoSestStrana.h"
 #include "reports/FormDrawing.h"
 #include "reports/stores/CDBSestavy.h"
+#include "reports/stores/CDBSestavyDpzv.h"
 
 #include <QPoint>
 #include <algorithm>
@@ -111,12 +112,13 @@ int CBoSestZadostBonus::BuildPages()
     if (!ZacitStavbu({}))
         return 0;
     const quint16 kod = MakeObdobiKod(Param().obdobiOd.GetMesic(), Param().obdobiOd.GetRok());
-    std::vector<CAoTLong<CDBSestavy::keyDpzvG>> skupiny;
-    m_sestavy->ReadPocetFuorgVyuctgrMesic(kod, CDBSestavy::DpzvTabulka::ZadostBonusMR, skupiny);
+    std::vector<CAoTLong<CDBSestavyDpzv::keyDpzvG>> skupiny;
+    CDBSestavyDpzv(*m_sestavy)
+        .ReadPocetFuorgVyuctgrMesic(kod, CDBSestavyDpzv::DpzvTabulka::ZadostBonusMR, skupiny);
     for (const auto& g : skupiny) {
-        const CDBSestavy::keyDpzvG klic = g.GetHodnota();
-        CAoZadostBonusMR radek(CDBSestavy::keyDpzvM(qint16(kod), klic.fuorg_id, klic.vyuctgr));
-        m_sestavy->ReadZadostBonusMR(kod, klic, radek);
+        const CDBSestavyDpzv::keyDpzvG klic = g.GetHodnota();
+        CAoZadostBonusMR radek(CDBSestavyDpzv::keyDpzvM(qint16(kod), klic.fuorg_id, klic.vyuctgr));
+        CDBSestavyDpzv(*m_sestavy).ReadZadostBonusMR(kod, klic, radek);
         m_definice.AddStrana(1, klic.fuorg_id, {klic.vyuctgr, 0, 0}, {0, 0, 0}, 1);
         FillStrana(*m_definice.Aktualni(), klic.fuorg_id, radek);
     }

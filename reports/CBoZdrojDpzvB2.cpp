@@ -10,6 +10,7 @@
 #include "payroll/core/CBoStavMes.h"
 #include "reports/PreplatkyBehu.h"
 #include "reports/stores/CDBSestavy.h"
+#include "reports/stores/CDBSestavyDpzv.h"
 
 #include <algorithm>
 #include <array>
@@ -138,7 +139,8 @@ void CBoZdrojDpzvB2::FlushData()
     std::vector<CAoZadostBonusMR> radky;
     for (const quint8 g : {quint8(1), quint8(0)}) {
         for (const auto& [klic, s] : g == 1 ? m_tabSkupina1 : m_tabSkupina0) {
-            CAoZadostBonusMR r(CDBSestavy::keyDpzvM(qint16(klic.GetHodnota()), klic.GetCislo(), g));
+            CAoZadostBonusMR r(
+                CDBSestavyDpzv::keyDpzvM(qint16(klic.GetHodnota()), klic.GetCislo(), g));
             r.zal_prep_sl = CheckedInt32(s.Get(35225));
             r.zal_preplat = CheckedInt32(s.Get(35228));
             r.zal_prep_zc = CheckedInt32(s.Get(35230));
@@ -163,5 +165,5 @@ void CBoZdrojDpzvB2::FlushData()
             radky.push_back(r);
         }
     }
-    m_sestavy->WriteZadostBonusMR(radky);
+    CDBSestavyDpzv(*m_sestavy).WriteZadostBonusMR(radky);
 }

@@ -12,6 +12,7 @@
 #include "reports/CBoZdrojDpzvZ2.h"
 #include "reports/CBoZdrojZdanitPrijmy.h"
 #include "reports/CBoZdrojeTovarna.h"
+#include "reports/stores/CDBSestavyDpzv.h"
 
 #include <algorithm>
 #include <memory>
@@ -102,7 +103,7 @@ bool CBoZdrojDpzvS2::ProcessMonth(const CBoMesicKontext& kontext, qint32 argumen
                         (m_volba[1] && !a.priznak && b.priznak) ||
                         (m_volba[2] && a.s3004 < b.s3004) || (m_volba[3] && a.s3004 > b.s3004);
 
-    const CDBSestavy::keyDpzvM klic(klicP, fz, g);
+    const CDBSestavyDpzv::keyDpzvM klic(klicP, fz, g);
     CAoDpzvS2VetaO& veta = m_tabVetaO.try_emplace(klic, klic).first->second;
     if (zmenen) {
         m_mesicPlatny[size_t(p.mesic - 1)] = 0;
@@ -175,8 +176,8 @@ bool CBoZdrojDpzvS2::ProcessMonth(const CBoMesicKontext& kontext, qint32 argumen
         for (const qint64 x : {c.t9, c.t40}) {
             if (x == 0)
                 continue;
-            const CDBSestavy::keyDpzvE k(qint16(MakeObdobiKod(quint8(mes), p.rok)), klicP,
-                                         x > 0 ? 1 : 2, fz, g);
+            const CDBSestavyDpzv::keyDpzvE k(qint16(MakeObdobiKod(quint8(mes), p.rok)), klicP,
+                                             x > 0 ? 1 : 2, fz, g);
             m_tabVetaE.try_emplace(k, k).first->second.PridejOpravu(d, d, CheckedInt32(x));
         }
     }
@@ -202,13 +203,13 @@ void CBoZdrojDpzvS2::FlushData()
     for (const quint8 g : {quint8(0), quint8(1)}) {
         for (const auto& [klic, suma] : g == 0 ? m_tabMesic0 : m_tabMesic1) {
             CAoDpzvS2VetaO veta(
-                CDBSestavy::keyDpzvM(qint16(klic.GetHodnota()), klic.GetCislo(), g));
+                CDBSestavyDpzv::keyDpzvM(qint16(klic.GetHodnota()), klic.GetCislo(), g));
             veta.kc_dpzi02 = CheckedInt32(suma.GetSrazBezPredch());
             veta.kc_dpzi09 = CheckedInt32(suma.GetSrazCelkemKladne());
             m_zapisyO.push_back({0, veta});
         }
     }
-    m_sestavy->WriteDpzvS2(m_zapisyO, m_zapisyE);
+    CDBSestavyDpzv(*m_sestavy).WriteDpzvS2(m_zapisyO, m_zapisyE);
 }
 
 void RegisterZdrojeDpzv(CBoZdrojeTovarna& tovarna)

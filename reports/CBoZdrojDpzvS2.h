@@ -2,6 +2,7 @@
 
 #include "reports/CBoZdrojDpzvd2.h"
 #include "reports/stores/CDBSestavy.h"
+#include "reports/stores/CDBSestavyDpzv.h"
 
 #include <QtGlobal>
 #include <array>
@@ -46,16 +47,16 @@ public:
     // Nets the overpayments, adds the summary rows and writes every row of the run.
     void FlushData() override;
 
-    const std::vector<CDBSestavy::DpzvZapis<CAoDpzvS2VetaO>>& GetZapisyO() const
+    const std::vector<CDBSestavyDpzv::DpzvZapis<CAoDpzvS2VetaO>>& GetZapisyO() const
     {
         return m_zapisyO;
     }
 
 private:
-    std::map<CDBSestavy::keyDpzvM, CAoDpzvS2VetaO> m_tabVetaO;
-    std::map<CDBSestavy::keyDpzvE, CAoDpzvS2VetaE> m_tabVetaE;
-    std::vector<CDBSestavy::DpzvZapis<CAoDpzvS2VetaO>> m_zapisyO;
-    std::vector<CDBSestavy::DpzvZapis<CAoDpzvS2VetaE>> m_zapisyE;
+    std::map<CDBSestavyDpzv::keyDpzvM, CAoDpzvS2VetaO> m_tabVetaO;
+    std::map<CDBSestavyDpzv::keyDpzvE, CAoDpzvS2VetaE> m_tabVetaE;
+    std::vector<CDBSestavyDpzv::DpzvZapis<CAoDpzvS2VetaO>> m_zapisyO;
+    std::vector<CDBSestavyDpzv::DpzvZapis<CAoDpzvS2VetaE>> m_zapisyE;
 };
 
 // Registers the makers of the settlement sources and of the employees' tax documents.

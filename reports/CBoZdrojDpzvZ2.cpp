@@ -21,6 +21,7 @@
 #include "payroll/core/CBoStavStat.h"
 #include "payroll/core/CBoUzivatel.h"
 #include "payroll/core/CBoValutyStav.h"
+#include "reports/stores/CDBSestavyDpzv.h"
 
 #include <algorithm>
 
@@ -195,10 +196,10 @@ bool CBoZdrojDpzvZ2::ProcessMonth(const CBoMesicKontext& kontext, qint32 argumen
     const CAoDpzvZ2Sumy v = CAoDpzvZ2Sumy::Secti(m->m_dane, true, m_mesicPlatny);
     const CAoDpzvZ2Sumy w = CAoDpzvZ2Sumy::Secti(r->m_dane, true, m_mesicPlatny);
 
-    const CDBSestavy::keyDpzvG klicG(fz, g);
+    const CDBSestavyDpzv::keyDpzvG klicG(fz, g);
     m_tabVetaD.try_emplace(klicG, klicG)
         .first->second.PridejMesic(quint16(klicP), dpzvZ2(b.h3004), dpzvZ2(b.s3004));
-    const CDBSestavy::keyDpzvM klicM(klicP, fz, g);
+    const CDBSestavyDpzv::keyDpzvM klicM(klicP, fz, g);
     if (n.ra != 0 || n.rb != 0)
         m_tabVetaG.try_emplace(klicM, klicM)
             .first->second.PridejPreplatky(dpzvZ2(n.ra), dpzvZ2(n.rb));
@@ -283,7 +284,7 @@ bool CBoZdrojDpzvZ2::ProcessMonth(const CBoMesicKontext& kontext, qint32 argumen
         const auto oprava = [&](auto& tabulka, quint8 druh, qint64 castka) {
             if (castka == 0)
                 return;
-            const CDBSestavy::keyDpzvE k(nespr, klicP, druh, fz, g);
+            const CDBSestavyDpzv::keyDpzvE k(nespr, klicP, druh, fz, g);
             tabulka.try_emplace(k, k).first->second.PridejOpravu(dm, dOdvod, dpzvZ2(castka));
         };
         if (m_mesicPlatny[size_t(mes - 1)] == 0) {
@@ -485,9 +486,9 @@ void CBoZdrojDpzvZ2::FlushData()
     const qint32 posun = m_sestavy->GetPlatbyKonfig().GetSplatDnyFirmy(kDpzvZ2Kod);
     for (const quint8 g : {quint8(0), quint8(1)}) {
         for (const auto& [klic, s] : g == 0 ? m_tabMesic0 : m_tabMesic1) {
-            const CDBSestavy::keyDpzvM km(qint16(klic.GetHodnota()), klic.GetCislo(), g);
+            const CDBSestavyDpzv::keyDpzvM km(qint16(klic.GetHodnota()), klic.GetCislo(), g);
             CAoDpzv2VetaO o(km);
-            const CDBSestavy::keyDpzvG kg(klic.GetCislo(), g);
+            const CDBSestavyDpzv::keyDpzvG kg(klic.GetCislo(), g);
             m_tabVetaD.try_emplace(kg, kg).first->second.PridejCastky(
                 GetObdobiKod(p), dpzvZ2(s.Get(35226) + s.Get(35229)),
                 dpzvZ2(s.Get(35234) + s.Get(35231)));
@@ -511,5 +512,5 @@ void CBoZdrojDpzvZ2::FlushData()
     for (const auto& [klic, veta] : m_tabVetaG)
         m_zapisy.vetyG.push_back(veta);
     m_zapisy.rok = p.rok;
-    m_sestavy->WriteDpzvD2(m_zapisy);
+    CDBSestavyDpzv(*m_sestavy).WriteDpzvD2(m_zapisy);
 }

@@ -2,6 +2,7 @@
 
 #include "reports/CBoZdrojDpzvd2.h"
 #include "reports/stores/CDBSestavy.h"
+#include "reports/stores/CDBSestavyDpzv.h"
 
 #include <QString>
 #include <QtGlobal>
@@ -64,18 +65,18 @@ private:
     void mistoVykonu(CAoDpzv2VetaB& veta, const CBoPracMes& r);
     void identita(CAoDpzv2VetaC& veta);
 
-    std::map<CDBSestavy::keyDpzvM, CAoDpzv2VetaO> m_tabVetaO;
-    std::map<CDBSestavy::keyDpzvG, CAoDpzv2VetaD> m_tabVetaD;
-    std::map<CDBSestavy::keyDpzvM, CAoDpzv2VetaG> m_tabVetaG;
-    std::map<CDBSestavy::keyDpzvE, CAoDpzv2VetaE> m_tabVetaE;
-    std::map<CDBSestavy::keyDpzvE, CAoDpzv2VetaF> m_tabVetaF;
-    std::map<CDBSestavy::keyDpzvG, CAoDpzv2VetaB> m_tabVetaB;
-    std::map<CDBSestavy::keyDpzvG, CAoDpzv2VetaC> m_tabVetaC;
+    std::map<CDBSestavyDpzv::keyDpzvM, CAoDpzv2VetaO> m_tabVetaO;
+    std::map<CDBSestavyDpzv::keyDpzvG, CAoDpzv2VetaD> m_tabVetaD;
+    std::map<CDBSestavyDpzv::keyDpzvM, CAoDpzv2VetaG> m_tabVetaG;
+    std::map<CDBSestavyDpzv::keyDpzvE, CAoDpzv2VetaE> m_tabVetaE;
+    std::map<CDBSestavyDpzv::keyDpzvE, CAoDpzv2VetaF> m_tabVetaF;
+    std::map<CDBSestavyDpzv::keyDpzvG, CAoDpzv2VetaB> m_tabVetaB;
+    std::map<CDBSestavyDpzv::keyDpzvG, CAoDpzv2VetaC> m_tabVetaC;
     bool m_volbaSleva1 = false;
     bool m_volbaSleva2 = false;
     bool m_volbaSlevaDite1 = false;
     bool m_volbaSlevaDite2 = false;
     qint32 m_zdrojMistaVykonu = 0;
     qint32 m_zdrojObce = 0;
-    CDBSestavy::DpzvD2Zapisy m_zapisy;
+    CDBSestavyDpzv::DpzvD2Zapisy m_zapisy;
 };

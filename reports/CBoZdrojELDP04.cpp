@@ -10,6 +10,7 @@
 #include "reports/VolbyZdroju.h"
 #include "reports/stores/CAoEldp04Zaznam.h"
 #include "reports/stores/CDBSestavy.h"
+#include "reports/stores/CDBSestavyEldp04.h"
 
 #include <functional>
 #include <vector>
@@ -21,7 +22,7 @@ CBoZdrojELDP04::CBoZdrojELDP04(CDBSestavy* sestavy, const CAoZdrojParam& param,
 {
     m_definice = definice;
     if (m_sestavy) {
-        m_sestavy->OpenEldp04Radky(0);
+        CDBSestavyEldp04(*m_sestavy).OpenEldp04Radky(0);
         m_tabulka = true;
     }
     if (definice) {
@@ -46,7 +47,7 @@ CBoZdrojELDP04::CBoZdrojELDP04(CDBSestavy* sestavy, const CAoZdrojParam& param,
 CBoZdrojELDP04::~CBoZdrojELDP04()
 {
     if (m_tabulka && m_sestavy)
-        m_sestavy->CloseEldp04Radky();
+        CDBSestavyEldp04(*m_sestavy).CloseEldp04Radky();
 }
 
 void CBoZdrojELDP04::VyberParametry(qint32 pracovnik, IVolbyZdroju* volby)
@@ -77,9 +78,10 @@ bool CBoZdrojELDP04::ProcessMonth(const CBoMesicKontext& kontext, qint32 argumen
     m_pracovnik = m_stroj->GetPracovnikId();
     if (!m_sestavy)
         return true;
-    m_sestavy->CollectEldp04Pomery(m_volby.oznaceniCSSZ, m_volby.rozdelitDruhy, *m_stroj,
-                                   m_stroj->GetPracMes(argument != 0), kontext.GetObdobi(), m_sber,
-                                   m_vybranePomery, GetObdobiOd(), FindSlozkyBehu());
+    CDBSestavyEldp04(*m_sestavy)
+        .CollectEldp04Pomery(m_volby.oznaceniCSSZ, m_volby.rozdelitDruhy, *m_stroj,
+                             m_stroj->GetPracMes(argument != 0), kontext.GetObdobi(), m_sber,
+                             m_vybranePomery, GetObdobiOd(), FindSlozkyBehu());
     return true;
 }
 
@@ -91,11 +93,12 @@ void CBoZdrojELDP04::Finish()
     if (m_stroj && m_sestavy && m_pracovnik != 0) {
         const CBoMesicKontext* kontext = FindKontext();
         std::vector<CAoEldp04Zaznam> radky;
-        m_sestavy->BuildEldp04Radky(m_volby.eldp_typ, *m_stroj, m_sber, m_vybranePomery,
-                                    m_volby.filtrUzivatel, m_volby.filtrVse, m_volby.filtrTyp,
-                                    GetObdobiOd(), GetObdobiDo(),
-                                    kontext ? kontext->GetObdobi() : GetObdobiDo(), radky);
-        m_sestavy->WriteEldp04Radky(radky);
+        CDBSestavyEldp04(*m_sestavy)
+            .BuildEldp04Radky(m_volby.eldp_typ, *m_stroj, m_sber, m_vybranePomery,
+                              m_volby.filtrUzivatel, m_volby.filtrVse, m_volby.filtrTyp,
+                              GetObdobiOd(), GetObdobiDo(),
+                              kontext ? kontext->GetObdobi() : GetObdobiDo(), radky);
+        CDBSestavyEldp04(*m_sestavy).WriteEldp04Radky(radky);
     }
     m_sber.Reset(0);
     m_pracovnik = 0;

@@ -5,6 +5,7 @@
 #include "payroll/rules/DruhPomeruKody.h"
 #include "reports/stores/CAoReldp09Poj.h"
 #include "reports/stores/CDBSestavy.h"
+#include "reports/stores/CDBSestavyReldp09.h"
 
 using namespace Eldp09;
 
@@ -438,7 +439,7 @@ void CBoZdrojRELDP09::ZapisListky(CDBSestavy& sestavy, const CBoMzdyStroj& stroj
     bool osobaZapsana = false;
     const auto zapsatOsobu = [&] {
         if (!osobaZapsana)
-            sestavy.AddReldp09Prac(stroj, sprava, osoba);
+            CDBSestavyReldp09(sestavy).AddReldp09Prac(stroj, sprava, osoba);
         osobaZapsana = true;
     };
     for (auto& [cislo, g] : m_pomery) {
@@ -518,8 +519,8 @@ void CBoZdrojRELDP09::ZapisListky(CDBSestavy& sestavy, const CBoMzdyStroj& stroj
                 continue;
             umisteni.Umisti(r.kod, od, do_);
             zapsatOsobu();
-            sestavy.AddReldp09Poj(stroj, g.cislo_pp, sprava, umisteni.Stranka(), umisteni.Radek(),
-                                  r);
+            CDBSestavyReldp09(sestavy).AddReldp09Poj(stroj, g.cislo_pp, sprava, umisteni.Stranka(),
+                                                     umisteni.Radek(), r);
             malyPred = klic.maly_rozsah != 0;
         }
         if (g.zaklad_bez_doby != 0 && g.vyber != 0) {
@@ -536,8 +537,8 @@ void CBoZdrojRELDP09::ZapisListky(CDBSestavy& sestavy, const CBoMzdyStroj& stroj
             r.vymer_zaklad[0] = g.zaklad_bez_doby;
             umisteni.NovyRadek(false);
             zapsatOsobu();
-            sestavy.AddReldp09Poj(stroj, g.cislo_pp, sprava, umisteni.Stranka(), umisteni.Radek(),
-                                  r);
+            CDBSestavyReldp09(sestavy).AddReldp09Poj(stroj, g.cislo_pp, sprava, umisteni.Stranka(),
+                                                     umisteni.Radek(), r);
         }
         const int druh = g.druh07 % 50;
         if (druh >= 1 && druh <= 6 && cislice < 6)

@@ -18,6 +18,7 @@
 #include "reports/OznamyCSSZ.h"
 #include "reports/VolbyZdroju.h"
 #include "reports/stores/CDBSestavy.h"
+#include "reports/stores/CDBSestavyReldp09.h"
 
 #include <QDate>
 #include <algorithm>
@@ -105,7 +106,7 @@ CBoZdrojRELDP09::CBoZdrojRELDP09(CDBSestavy* sestavy, const CAoZdrojParam& param
         m_volby.filtrTyp = GetSubString(definice->lst_param, 2, u'\n') == u"1";
     }
     if (m_sestavy) {
-        m_sestavy->OpenReldp09();
+        CDBSestavyReldp09(*m_sestavy).OpenReldp09();
         m_tabulky = true;
     }
 }
@@ -210,7 +211,7 @@ void RegisterZdrojReldp09(CBoZdrojeTovarna& tovarna, IVolbyZdroju* volby)
 CBoZdrojRELDP09::~CBoZdrojRELDP09()
 {
     if (m_tabulky && m_sestavy)
-        m_sestavy->CloseReldp09();
+        CDBSestavyReldp09(*m_sestavy).CloseReldp09();
 }
 
 void CBoZdrojRELDP09::BeginPracovnik(qint32 argument)
@@ -358,7 +359,8 @@ void CBoZdrojRELDP09::Finish()
     CDBSestavy* sestavy = m_sestavy;
     ZapisListky(*m_sestavy, *m_stroj, m_osoba, sprava,
                 [sestavy, pracovnik, sprava, rok](quint16 pomer, bool jenUzivatel) {
-                    return sestavy->ExistsReldp09Poj(pracovnik, pomer, sprava, rok, jenUzivatel);
+                    return CDBSestavyReldp09(*sestavy).ExistsReldp09Poj(pracovnik, pomer, sprava,
+                                                                        rok, jenUzivatel);
                 });
     m_pomery.clear();
     m_pracovnikZnacka = 0;

@@ -8,6 +8,7 @@
 #include "payroll/core/CBoSlozkyStav.h"
 #include "payroll/core/CBoStavMes.h"
 #include "reports/stores/CDBSestavy.h"
+#include "reports/stores/CDBSestavyVyplListiny.h"
 
 CBoZdrojVyplListina::CBoZdrojVyplListina(CDBSestavy* sestavy, const CAoZdrojParam& param,
                                          const CAoSestParam* definice)
@@ -16,12 +17,12 @@ CBoZdrojVyplListina::CBoZdrojVyplListina(CDBSestavy* sestavy, const CAoZdrojPara
     m_definice = definice;
     if (param.kod_data == kKodPrazdna) {
         if (m_sestavy)
-            m_sestavy->OpenVyplListiny32();
+            CDBSestavyVyplListiny(*m_sestavy).OpenVyplListiny32();
         return;
     }
     m_volba = CAoVolbaVyplaty::ZHotovosti(m_parametry);
     if (m_sestavy)
-        m_sestavy->OpenVyplListiny16();
+        CDBSestavyVyplListiny(*m_sestavy).OpenVyplListiny16();
 }
 
 CBoZdrojVyplListina::~CBoZdrojVyplListina()
@@ -29,9 +30,9 @@ CBoZdrojVyplListina::~CBoZdrojVyplListina()
     if (!m_sestavy)
         return;
     if (m_param.kod_data == kKodPrazdna)
-        m_sestavy->CloseVyplListiny32();
+        CDBSestavyVyplListiny(*m_sestavy).CloseVyplListiny32();
     else
-        m_sestavy->CloseVyplListiny16();
+        CDBSestavyVyplListiny(*m_sestavy).CloseVyplListiny16();
 }
 
 bool CBoZdrojVyplListina::IsVyplataVybrana(const CAoVolbaVyplaty& volba, quint16 kod, quint8 zpusob)
@@ -61,15 +62,17 @@ bool CBoZdrojVyplListina::ProcessMonth(const CBoMesicKontext& kontext, qint32 ar
     const COleDateTime datum = GetKontext().GetStavMes().GetDatumVyuctRef(vUziti);
     for (const CBoSrazkaS& p : mesic->m_srazky) {
         if (IsVyplataVybrana(m_volba, p.kod, p.zpusob))
-            m_sestavy->AddVyplListina16(kListVyplaty, &m_parametry, p.hodnota, datum, 0);
+            CDBSestavyVyplListiny(*m_sestavy)
+                .AddVyplListina16(kListVyplaty, &m_parametry, p.hodnota, datum, 0);
     }
     const CBoSlozkyStav& katalog = GetSlozkyBehu();
     for (const CBoSrazkaS& zaloha : mesic->m_zalohy) {
         if (katalog.GetVypocet(zaloha.kod) != Vypocet::ZALOHY_DATPLUS)
             continue;
         if (m_volba.IsVybrano(zaloha.zpusob))
-            m_sestavy->AddVyplListina16(kListMimoradne, &m_parametry, zaloha.hodnota,
-                                        ToDatum(zaloha.pocjed), 0);
+            CDBSestavyVyplListiny(*m_sestavy)
+                .AddVyplListina16(kListMimoradne, &m_parametry, zaloha.hodnota,
+                                  ToDatum(zaloha.pocjed), 0);
     }
     return true;
 }

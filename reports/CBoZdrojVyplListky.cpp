@@ -7,6 +7,7 @@
 #include "reports/CAoRadkyVL.h"
 #include "reports/MesicniData.h"
 #include "reports/stores/CDBSestavy.h"
+#include "reports/stores/CDBSestavyVyplListiny.h"
 
 #include <algorithm>
 
@@ -58,9 +59,10 @@ CBoZdrojVyplListky::CBoZdrojVyplListky(CDBSestavy* sestavy, const CAoZdrojParam&
     if (param.kod_data == kKodPotvrzeni) {
         m_volba = CAoVolbaVyplaty::ZeVsechRadku(m_parametry);
         if (m_sestavy)
-            m_sestavy->OpenVyplListiny33();
+            CDBSestavyVyplListiny(*m_sestavy).OpenVyplListiny33();
     } else if (m_sestavy) {
-        m_sestavy->OpenVyplListky(true);
+        m_listky.emplace(*m_sestavy);
+        m_listky->OpenVyplListky(true);
     }
 }
 
@@ -69,9 +71,9 @@ CBoZdrojVyplListky::~CBoZdrojVyplListky()
     if (!m_sestavy)
         return;
     if (m_param.kod_data == kKodPotvrzeni)
-        m_sestavy->CloseVyplListiny33();
-    else
-        m_sestavy->CloseVyplListky();
+        CDBSestavyVyplListiny(*m_sestavy).CloseVyplListiny33();
+    else if (m_listky)
+        m_listky->CloseVyplListky();
 }
 
 bool CBoZdrojVyplListky::IsVyplataVBehu(CBoMzdyStroj& stroj, qint32 cast1, qint32 cast2)
@@ -101,12 +103,13 @@ bool CBoZdrojVyplListky::ProcessMonth(const CBoMesicKontext& kontext, qint32 arg
             std::find_if(mesic->m_srazky.begin(), mesic->m_srazky.end(),
                          [](const CBoSrazkaS& p) { return p.kod == 5099 && p.odkud == 0; });
         if (vyplata != mesic->m_srazky.end() && m_volba.IsVybrano(vyplata->zpusob))
-            m_sestavy->AddVyplListina33(kListPotvrzeni, &m_parametry, 1, InitDatumNull(), 0);
+            CDBSestavyVyplListiny(*m_sestavy)
+                .AddVyplListina33(kListPotvrzeni, &m_parametry, 1, InitDatumNull(), 0);
         return true;
     }
     CAoRadkyVL listek(m_parametry, 1);
     listek.Napln(stroj);
     for (const CAoRadekVL& radek : listek.Radky())
-        m_sestavy->AddVyplListkyRow(stroj.GetPracovnikId(), radek.radek, radek.typ, radek.text);
+        m_listky->AddVyplListkyRow(stroj.GetPracovnikId(), radek.radek, radek.typ, radek.text);
     return true;
 }

@@ -2,6 +2,9 @@
 
 #include "common/CAoSestParam.h"
 #include "reports/CBoZdroj.h"
+#include "reports/stores/CDBSestavyVyplListky.h"
+
+#include <optional>
 
 // Which payout methods of an advance, deduction or payout item a payout document selects, by
 // group: cash (method 0), address (1, 2, 4 and 6) and bank account (3 and 5).
@@ -46,4 +49,6 @@ public:
 private:
     CAoSestParam m_parametry;
     CAoVolbaVyplaty m_volba;
+    // The pay-slip lines the source writes; none without a report data service.
+    std::optional<CDBSestavyVyplListky> m_listky;
 };

@@ -9,6 +9,7 @@
 #include "payroll/core/CBoSlozkyStav.h"
 #include "payroll/core/CBoStavMes.h"
 #include "reports/stores/CDBSestavy.h"
+#include "reports/stores/CDBSestavyVyplListiny.h"
 
 CBoZdrojZalohy::CBoZdrojZalohy(CDBSestavy* sestavy, const CAoZdrojParam& param,
                                const CAoSestParam* definice)
@@ -17,13 +18,13 @@ CBoZdrojZalohy::CBoZdrojZalohy(CDBSestavy* sestavy, const CAoZdrojParam& param,
 {
     m_definice = definice;
     if (m_sestavy)
-        m_sestavy->OpenVyplListiny20();
+        CDBSestavyVyplListiny(*m_sestavy).OpenVyplListiny20();
 }
 
 CBoZdrojZalohy::~CBoZdrojZalohy()
 {
     if (m_sestavy)
-        m_sestavy->CloseVyplListiny20();
+        CDBSestavyVyplListiny(*m_sestavy).CloseVyplListiny20();
 }
 
 qint32 CBoZdrojZalohy::CastkaZalohy(const CBoSrazkaS& zaloha, bool datumPlatne)
@@ -54,8 +55,8 @@ bool CBoZdrojZalohy::ProcessMonth(const CBoMesicKontext& kontext, qint32 argumen
         if (vypocet != Vypocet::ZALOHY_PLUS && vypocet != Vypocet::ZALOHY_PLUS_KRAT)
             continue;
         if (m_volba.IsVybrano(zaloha.zpusob))
-            m_sestavy->AddVyplListina20(kList, &m_parametry, CastkaZalohy(zaloha, platne), datum,
-                                        0);
+            CDBSestavyVyplListiny(*m_sestavy)
+                .AddVyplListina20(kList, &m_parametry, CastkaZalohy(zaloha, platne), datum, 0);
     }
     return true;
 }

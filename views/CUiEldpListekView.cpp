@@ -10,6 +10,8 @@
 #include "reports/CAoTiskInfo.h"
 #include "reports/CZulpasZdrojeSestav.h"
 #include "reports/stores/CDBSestavy.h"
+#include "reports/stores/CDBSestavyEldp04.h"
+#include "reports/stores/CDBSestavyReldp09.h"
 #include "ui/CUiPdfSoubor.h"
 #include "ui/CZulpasListHost.h"
 #include "views/KlavesyObrazovek.h"
@@ -85,13 +87,13 @@ void CUiEldpListekView::OnUpdate()
         // Every sheet page of the employee in the work table, whatever its year.
         const qint32 pracovnik = Kontext().GetMzdyStroj().GetPracovnikId();
         std::vector<qint32> stranky;
-        m_sluzby.data->ListEldp04Stranky(pracovnik, stranky);
+        CDBSestavyEldp04(*m_sluzby.data).ListEldp04Stranky(pracovnik, stranky);
         // One image, cleared before each page it is filled with.
         CAoEldp04Listek listek;
         for (const qint32 stranka : stranky) {
             listek.Clear();
-            m_sluzby.data->ReadEldp04Listek(kEldpListekSestava04, pracovnik, 0, 0, listek,
-                                            quint16(stranka));
+            CDBSestavyEldp04(*m_sluzby.data)
+                .ReadEldp04Listek(kEldpListekSestava04, pracovnik, 0, 0, listek, quint16(stranka));
             m_strany->AddListek2004(quint8(stranka & 0xFF), listek);
         }
     }
@@ -103,13 +105,14 @@ void CUiEldpListekView::OnUpdate()
         if (datum.isEmpty())
             datum = FormatDatum(COleDateTime::GetCurrentTime());
         std::vector<qint32> spravy;
-        m_sluzby.data->ListReldp09Spravy(spravy);
+        CDBSestavyReldp09(*m_sluzby.data).ListReldp09Spravy(spravy);
         for (const qint32 sprava : spravy) {
             std::vector<qint32> stranky;
-            m_sluzby.data->ListReldp09Stranky(pracovnik, sprava, stranky);
+            CDBSestavyReldp09(*m_sluzby.data).ListReldp09Stranky(pracovnik, sprava, stranky);
             for (const qint32 stranka : stranky) {
                 std::vector<qint32> radky;
-                m_sluzby.data->ListReldp09Radky(pracovnik, sprava, stranka, radky);
+                CDBSestavyReldp09(*m_sluzby.data)
+                    .ListReldp09Radky(pracovnik, sprava, stranka, radky);
                 m_strany->AddListek2009({sprava, pracovnik, stranka}, quint8(radky.size()), {}, 0,
                                         datum);
             }
@@ -143,13 +146,13 @@ void CUiEldpListekView::OnVytvoreni()
     if (aktivniPohled() == kView2004 && po.rok < 2009 && m_sluzby.data && m_sluzby.beh) {
         QGuiApplication::setOverrideCursor(Qt::WaitCursor);
         CBoMzdyStroj& stroj = Kontext().GetMzdyStroj();
-        m_sluzby.data->OpenEldp04RadkyPrac(stroj.GetPracovnikId(), po.rok);
+        CDBSestavyEldp04(*m_sluzby.data).OpenEldp04RadkyPrac(stroj.GetPracovnikId(), po.rok);
         if (std::unique_ptr<CZulpasZdrojeSestav> beh = m_sluzby.beh()) {
             beh->AddZdrojEldp(kEldpListekSestava04, CAoObdobi(1, po.rok), po, 0);
             beh->RunOpenPracovnik(0);
             beh->ReleaseZdroje();
         }
-        m_sluzby.data->CloseEldp04Radky();
+        CDBSestavyEldp04(*m_sluzby.data).CloseEldp04Radky();
         QGuiApplication::restoreOverrideCursor();
     }
     // The 2009 form shows a year after 2008, and a year is shown in its own form only.
@@ -157,13 +160,13 @@ void CUiEldpListekView::OnVytvoreni()
         m_sluzby.beh) {
         QGuiApplication::setOverrideCursor(Qt::WaitCursor);
         CBoMzdyStroj& stroj = Kontext().GetMzdyStroj();
-        m_sluzby.data->OpenReldp09Pracovnik(stroj);
+        CDBSestavyReldp09(*m_sluzby.data).OpenReldp09Pracovnik(stroj);
         if (std::unique_ptr<CZulpasZdrojeSestav> beh = m_sluzby.beh()) {
             beh->AddZdrojEldp(kEldpListekSestava, CAoObdobi(1, po.rok), po, 0);
             beh->RunOpenPracovnik(0);
             beh->ReleaseZdroje();
         }
-        m_sluzby.data->CloseReldp09();
+        CDBSestavyReldp09(*m_sluzby.data).CloseReldp09();
         QGuiApplication::restoreOverrideCursor();
     }
     OnUpdate();

@@ -4,6 +4,7 @@
 #include "payroll/core/CBoUzivatel.h"
 #include "platform/StringTable.h"
 #include "reports/stores/CDBSestavy.h"
+#include "reports/stores/CDBSestavyReldp09.h"
 #include "ui/ListView.h"
 
 #include <QMessageBox>
@@ -51,20 +52,20 @@ void CUiVSestavEldpView::FillRows(int viewId)
         return;
     // The definitions the batches print with are read again.
     Kontext().GetUzivatel().LoadNastaveni(-1);
-    std::vector<CDBSestavy::ReldpSeznamRadek> radky;
+    std::vector<CDBSestavyReldp09::ReldpSeznamRadek> radky;
     if (viewId == kViewListky) {
         const qint32 pracovnik =
             GetSluzby().aktualniPracovnik ? GetSluzby().aktualniPracovnik() : 0;
         // The older form's rows first: the 2009 ones then stand above them.
         if (pracovnik != 0) {
-            data->FillListekRows04(pracovnik, radky, m_roky);
-            data->FillListekRows09(pracovnik, radky, m_roky);
+            CDBSestavyReldp09(*data).FillListekRows04(pracovnik, radky, m_roky);
+            CDBSestavyReldp09(*data).FillListekRows09(pracovnik, radky, m_roky);
         }
     } else {
-        data->FillDavkaRows04(radky, m_roky);
-        data->FillDavkaRows09(radky, m_roky);
+        CDBSestavyReldp09(*data).FillDavkaRows04(radky, m_roky);
+        CDBSestavyReldp09(*data).FillDavkaRows09(radky, m_roky);
     }
-    for (const CDBSestavy::ReldpSeznamRadek& r : radky) {
+    for (const CDBSestavyReldp09::ReldpSeznamRadek& r : radky) {
         auto* radek = new QTreeWidgetItem(this);
         radek->setData(0, Qt::UserRole, qint64(r.davka));
         radek->setText(0, QString::number(r.davka));
@@ -172,7 +173,7 @@ bool CUiVSestavEldpView::Smazat()
         return false;
     // Another user's batch (listed among the employee's sheets) only with the report rights.
     COleDateTime vlastni;
-    data->GetDavkaVydano(davka, vlastni);
+    CDBSestavyReldp09(*data).GetDavkaVydano(davka, vlastni);
     const bool cizi = vlastni.GetStatus() != COleDateTime::valid;
     const bool pravo = (Kontext().GetUzivatel().GetPrava() & kEldpViewPravoSestavy) != 0;
     if (cizi && !pravo) {
@@ -184,11 +185,14 @@ bool CUiVSestavEldpView::Smazat()
         const qint32 pracovnik =
             GetSluzby().aktualniPracovnik ? GetSluzby().aktualniPracovnik() : 0;
         if (rok <= 2008)
-            smazano = pracovnik != 0 && data->DeletePracDavka04(davka, pracovnik);
+            smazano =
+                pracovnik != 0 && CDBSestavyReldp09(*data).DeletePracDavka04(davka, pracovnik);
         else
-            smazano = pracovnik != 0 && data->DeletePracDavka09(davka, pracovnik, !cizi);
+            smazano = pracovnik != 0 &&
+                      CDBSestavyReldp09(*data).DeletePracDavka09(davka, pracovnik, !cizi);
     } else {
-        smazano = rok <= 2008 ? data->DeleteDavka04(davka) : data->DeleteDavka09(davka, true);
+        smazano = rok <= 2008 ? CDBSestavyReldp09(*data).DeleteDavka04(davka)
+                              : CDBSestavyReldp09(*data).DeleteDavka09(davka, true);
     }
     OnUpdate();
     return smazano;

@@ -7,6 +7,7 @@
 #include "reports/CAoEldp04Listek.h"
 #include "reports/CBoExportTxtInfo.h"
 #include "reports/stores/CDBSestavy.h"
+#include "reports/stores/CDBSestavyEldp04.h"
 
 #include <QStringList>
 #include <vector>
@@ -116,8 +117,8 @@ int CBoExportELDP::ExportTxt(bool disketa, CDaoProgress* prubeh)
     const bool zDavky =
         m_info.KodLst() == kEldpSestavaDavky || m_info.KodLst() == kEldpSestavaDavkyFormular;
     const qint32 davka = zDavky ? m_param.expInfo.m_hodnota : 0;
-    std::vector<CDBSestavy::ListEldp04> listy;
-    m_data.ListListyEldpExportu(zDavky, davka, m_param.subjekt_id, listy);
+    std::vector<CDBSestavyEldp04::ListEldp04> listy;
+    CDBSestavyEldp04(m_data).ListListyEldpExportu(zDavky, davka, m_param.subjekt_id, listy);
     if (prubeh)
         prubeh->SetRange(0, int(listy.size()));
     SetFilePath(QString(), false, 0);
@@ -126,10 +127,10 @@ int CBoExportELDP::ExportTxt(bool disketa, CDaoProgress* prubeh)
         const int pocet = int(listy.size());
         int cislo = 0;
         CAoEldp04Listek listek;
-        for (const CDBSestavy::ListEldp04& k : listy) {
+        for (const CDBSestavyEldp04::ListEldp04& k : listy) {
             listek.Clear();
-            m_data.ReadEldp04Listek(zDavky ? m_info.KodLst() : kEldpDruhPrace, k.pracovnik, k.rok,
-                                    davka, listek, k.stranka);
+            CDBSestavyEldp04(m_data).ReadEldp04Listek(zDavky ? m_info.KodLst() : kEldpDruhPrace,
+                                                      k.pracovnik, k.rok, davka, listek, k.stranka);
             WriteLine(FormatList(++cislo, pocet, listek));
             if (prubeh)
                 prubeh->StepIt();

@@ -6,6 +6,7 @@
 #include "platform/PrintfFormat.h"
 #include "platform/StringTable.h"
 #include "reports/CBoExportTxtInfo.h"
+#include "reports/stores/CDBSestavyVyplListky.h"
 
 #include <algorithm>
 #include <utility>
@@ -192,10 +193,11 @@ int CBoVLExportTxt::ExportTxt(bool disketa, CDaoProgress* prubeh)
     std::vector<qint32> poradi;
     std::vector<std::pair<int, int>> velikosti;
     std::vector<QString> skupiny;
-    CDBSestavy::VyplListkyCteni listky;
+    CDBSestavyVyplListky::VyplListkyCteni listky;
     // The sheet's sort choices 0 to 6 are the stored slips' sort codes 1 to 7; the order and
     // the lines come from one read of the stored slips, their texts in one block.
-    m_data.LoadVyplListkyPoradi(poradi, velikosti, skupiny, quint8(m_trideni + 1), listky);
+    CDBSestavyVyplListky(m_data).LoadVyplListkyPoradi(poradi, velikosti, skupiny,
+                                                      quint8(m_trideni + 1), listky);
     if (poradi.empty()) {
         if (m_zpravaUzivateli)
             m_zpravaUzivateli(platform::tr(kVlBezListku));

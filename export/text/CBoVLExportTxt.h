@@ -2,6 +2,7 @@
 
 #include "reports/CBoExport.h"
 #include "reports/stores/CDBSestavy.h"
+#include "reports/stores/CDBSestavyVyplListky.h"
 
 #include <QString>
 #include <QStringView>
@@ -19,7 +20,7 @@ class CDaoProgress;
 class CBoVLExportTxt : public CBoExport
 {
 public:
-    using Polozka = CDBSestavy::VyplListekPohled;
+    using Polozka = CDBSestavyVyplListky::VyplListekPohled;
 
     // The geometry of a slip in characters and lines.
     struct Rozmery

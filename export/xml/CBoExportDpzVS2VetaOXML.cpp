@@ -7,6 +7,7 @@
 #include "common/Datum.h"
 #include "db/CDaoZulpasData.h"
 #include "reports/stores/CAoDpzvVety.h"
+#include "reports/stores/CDBSestavyDpzv.h"
 
 #include <algorithm>
 #include <array>
@@ -20,7 +21,7 @@ constexpr CBoExportDpzvXML::Druh kDruhDpsvd{"DPSVD1",
                                             "VD1",
                                             "DPSVD1-VETAO",
                                             "DPSVD-VETAO",
-                                            CDBSestavy::DpzvTabulka::S2VetaO,
+                                            CDBSestavyDpzv::DpzvTabulka::S2VetaO,
                                             CBoPlatbyKonfig::kSrazkovaDan,
                                             "7720",
                                             false};
@@ -64,12 +65,12 @@ DpzvUcetUradu CBoExportDpzVS2VetaOXML::UcetPlatce()
 }
 
 CAoXMLNodePtr CBoExportDpzVS2VetaOXML::BuildPisemnost(const CAoXMLNodePtr& rodic,
-                                                      const CDBSestavy::keyDpzvG& klic)
+                                                      const CDBSestavyDpzv::keyDpzvG& klic)
 {
     std::vector<CAoDpzvS2VetaO> mesice;
     std::vector<CAoDpzvS2VetaE> opravy;
-    m_data.ReadDpzvS2VetaO(Rok(), klic, mesice);
-    m_data.ReadDpzvS2VetaE(Rok(), klic, opravy);
+    CDBSestavyDpzv(m_data).ReadDpzvS2VetaO(Rok(), klic, mesice);
+    CDBSestavyDpzv(m_data).ReadDpzvS2VetaE(Rok(), klic, opravy);
     if (mesice.empty())
         return {};
     const CAoXMLNodePtr dokument = AddPisemnost(rodic);

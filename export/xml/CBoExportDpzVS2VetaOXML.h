@@ -1,6 +1,7 @@
 #pragma once
 
 #include "export/xml/CBoExportDpzvXML.h"
+#include "reports/stores/CDBSestavyDpzv.h"
 
 // The statement of tax withheld at the special rate filed electronically (document "DPSVD1"):
 // per tax office and settlement group the months, their totals and the corrections of the
@@ -13,7 +14,7 @@ public:
 
 protected:
     CAoXMLNodePtr BuildPisemnost(const CAoXMLNodePtr& rodic,
-                                 const CDBSestavy::keyDpzvG& klic) override;
+                                 const CDBSestavyDpzv::keyDpzvG& klic) override;
 
 private:
     // The employer's account the withholding tax is paid from.

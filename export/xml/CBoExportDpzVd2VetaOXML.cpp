@@ -2,6 +2,7 @@
 
 #include "common/CBoPlatbyKonfig.h"
 #include "reports/stores/CAoDpzvVety.h"
+#include "reports/stores/CDBSestavyDpzv.h"
 
 #include <algorithm>
 #include <array>
@@ -15,7 +16,7 @@ constexpr CBoExportDpzvXML::Druh kDruhDpzvd{"DPZVD5",
                                             "VD5",
                                             "DPZVD2-VETAO",
                                             "DPZVD5-VETAO",
-                                            CDBSestavy::DpzvTabulka::D2VetaO,
+                                            CDBSestavyDpzv::DpzvTabulka::D2VetaO,
                                             CBoPlatbyKonfig::kZalohovaDan,
                                             "713",
                                             true};
@@ -50,7 +51,7 @@ CBoExportDpzVd2VetaOXML::CBoExportDpzVd2VetaOXML(const CAoSestParam& param, CDBS
 }
 
 CAoXMLNodePtr CBoExportDpzVd2VetaOXML::BuildPisemnost(const CAoXMLNodePtr& rodic,
-                                                      const CDBSestavy::keyDpzvG& klic)
+                                                      const CDBSestavyDpzv::keyDpzvG& klic)
 {
     std::vector<CAoDpzv2VetaD> hlavicky;
     std::vector<CAoDpzv2VetaO> mesice;
@@ -59,13 +60,13 @@ CAoXMLNodePtr CBoExportDpzVd2VetaOXML::BuildPisemnost(const CAoXMLNodePtr& rodic
     std::vector<CAoDpzv2VetaE> opravy;
     std::vector<CAoDpzv2VetaF> opravyBonusu;
     std::vector<CAoDpzv2VetaG> preplatky;
-    m_data.ReadDpzv2VetaD(Rok(), klic, hlavicky);
-    m_data.ReadDpzv2VetaO(Rok(), klic, mesice);
-    m_data.ReadDpzv2VetaB(Rok(), klic, provozovny);
-    m_data.ReadDpzv2VetaC(Rok(), klic, nerezidenti);
-    m_data.ReadDpzv2VetaE(Rok(), klic, opravy);
-    m_data.ReadDpzv2VetaF(Rok(), klic, opravyBonusu);
-    m_data.ReadDpzv2VetaG(Rok(), klic, preplatky);
+    CDBSestavyDpzv(m_data).ReadDpzv2VetaD(Rok(), klic, hlavicky);
+    CDBSestavyDpzv(m_data).ReadDpzv2VetaO(Rok(), klic, mesice);
+    CDBSestavyDpzv(m_data).ReadDpzv2VetaB(Rok(), klic, provozovny);
+    CDBSestavyDpzv(m_data).ReadDpzv2VetaC(Rok(), klic, nerezidenti);
+    CDBSestavyDpzv(m_data).ReadDpzv2VetaE(Rok(), klic, opravy);
+    CDBSestavyDpzv(m_data).ReadDpzv2VetaF(Rok(), klic, opravyBonusu);
+    CDBSestavyDpzv(m_data).ReadDpzv2VetaG(Rok(), klic, preplatky);
     if (hlavicky.empty())
         return {};
     const CAoDpzv2VetaD& h = hlavicky.front();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "export/xml/CBoExportDpzvXML.h"
+#include "reports/stores/CDBSestavyDpzv.h"
 
 // The annual statement of advance tax on employment income filed electronically (document
 // "DPZVD5"): per tax office and settlement group the header with the headcounts, the months and
@@ -14,5 +15,5 @@ public:
 
 protected:
     CAoXMLNodePtr BuildPisemnost(const CAoXMLNodePtr& rodic,
-                                 const CDBSestavy::keyDpzvG& klic) override;
+                                 const CDBSestavyDpzv::keyDpzvG& klic) override;
 };

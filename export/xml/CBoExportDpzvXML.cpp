@@ -13,6 +13,7 @@
 #include "platform/StringTable.h"
 #include "reports/CBoExportPripravna.h"
 #include "reports/CBoExportTxtInfo.h"
+#include "reports/stores/CDBSestavyDpzv.h"
 
 #include <QDir>
 #include <exception>
@@ -165,8 +166,8 @@ int CBoExportDpzvXML::ExportXml(bool disketa, CDaoProgress* prubeh)
         return 0;
     const QString chyba = m_chyba;
     try {
-        std::vector<CAoTLong<CDBSestavy::keyDpzvG>> klice;
-        m_data.ReadPocetFuorgVyuctgrRok(Rok(), m_druh.tabulka, klice);
+        std::vector<CAoTLong<CDBSestavyDpzv::keyDpzvG>> klice;
+        CDBSestavyDpzv(m_data).ReadPocetFuorgVyuctgrRok(Rok(), m_druh.tabulka, klice);
         const CBoUzivatelHodnoty& uzivatel = m_data.GetCasovyStav()->GetUzivatelRef().GetHodnoty();
         m_telefon = FormatTelefonEpo(uzivatel.telefon, uzivatel.tel_linka);
         m_email = uzivatel.uzivemail;
@@ -190,7 +191,7 @@ int CBoExportDpzvXML::ExportXml(bool disketa, CDaoProgress* prubeh)
         if (m_prubeh)
             m_prubeh->SetRange(0, int(klice.size()));
         for (const auto& k : klice) {
-            const CDBSestavy::keyDpzvG klic = k.GetHodnota();
+            const CDBSestavyDpzv::keyDpzvG klic = k.GetHodnota();
             const QString soubor = GetNazevSouboru(klic.fuorg_id, klic.vyuctgr);
             const CAoXMLNodePtr dokument = BuildPisemnost({}, klic);
             if (dokument && m_xml.GetSizeOfElement(dokument) > 0) {

@@ -3,6 +3,7 @@
 #include "export/xml/CBoExportXML.h"
 #include "reports/DpzvUctyUradu.h"
 #include "reports/stores/CDBSestavy.h"
+#include "reports/stores/CDBSestavyDpzv.h"
 
 #include <QString>
 #include <QStringList>
@@ -47,7 +48,7 @@ public:
         const char* zkratka;   // "dokument" of "VetaD"
         const char* pocatecni; // the proposed file name's document part
         const char* soubory;   // the files' document part
-        CDBSestavy::DpzvTabulka tabulka;
+        CDBSestavyDpzv::DpzvTabulka tabulka;
         quint16 kodPlatby;
         const char* predcisli; // the tax offices' account prefix where they have none
         bool datumyZaplaceni;  // the typed payment dates are filed
@@ -62,7 +63,7 @@ protected:
 
     // One key's document element; empty when the key lacks the rows the document needs.
     virtual CAoXMLNodePtr BuildPisemnost(const CAoXMLNodePtr& rodic,
-                                         const CDBSestavy::keyDpzvG& klic) = 0;
+                                         const CDBSestavyDpzv::keyDpzvG& klic) = 0;
     // A new document with the envelope; the document element in it.
     CAoXMLNodePtr AddPisemnost(const CAoXMLNodePtr& rodic);
     // A record "Veta…" of the document; every record but "VetaD" is followed by a line break.

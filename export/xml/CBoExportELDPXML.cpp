@@ -6,6 +6,8 @@
 #include "reports/CAoEldp04Listek.h"
 #include "reports/CBoExportTxtInfo.h"
 #include "reports/stores/CDBSestavy.h"
+#include "reports/stores/CDBSestavyEldp04.h"
+#include "reports/stores/CDBSestavyReldp09.h"
 
 #include <algorithm>
 #include <vector>
@@ -80,22 +82,23 @@ bool CBoExportELDPXML::BuildDocument()
     const qint32 davka = zDavky ? m_param.expInfo.m_hodnota : 0;
     // A batch's sheets are listed from the batch itself, in the firm: no other firm's or
     // user's sheets come into the filing.
-    std::vector<CDBSestavy::ListEldp04> listy;
-    m_data.ListListyEldpExportu(zDavky, davka, m_param.subjekt_id, listy);
+    std::vector<CDBSestavyEldp04::ListEldp04> listy;
+    CDBSestavyEldp04(m_data).ListListyEldpExportu(zDavky, davka, m_param.subjekt_id, listy);
     const quint16 druh = zDavky ? m_info.KodLst() : kEldpXmlDruhPrace;
     if (!zDavky && !listy.empty() && m_otazkaDavky && m_otazkaDavky()) {
         m_transakce = std::make_unique<CDaoTransScopeGuard>(m_data.GetData()->GetTransScope());
-        m_davka = m_data.CreateDavkaReldp04(CDBSestavy::kDavkaExport);
+        m_davka = CDBSestavyEldp04(m_data).CreateDavkaReldp04(CDBSestavyReldp09::kDavkaExport);
     }
     CAoXMLNodePtr root;
     qint32 predchozi = 0;
     CAoEldp04Listek listek;
-    for (const CDBSestavy::ListEldp04& k : listy) {
+    for (const CDBSestavyEldp04::ListEldp04& k : listy) {
         // An employee's lines of the year go into the new batch once, as his first page is read.
         const qint32 ulozit = m_davka != 0 && k.pracovnik != predchozi ? m_davka : 0;
         predchozi = k.pracovnik;
         listek.Clear();
-        m_data.ReadEldp04Listek(druh, k.pracovnik, k.rok, davka, listek, k.stranka, ulozit);
+        CDBSestavyEldp04(m_data).ReadEldp04Listek(druh, k.pracovnik, k.rok, davka, listek,
+                                                  k.stranka, ulozit);
         // The employer comes from the first sheet, also when that one is skipped.
         if (!root)
             root = AddRoot(listek);

@@ -12,6 +12,7 @@
 #include "reports/stores/CAoReldp09Poj.h"
 #include "reports/stores/CAoReldp09Prac.h"
 #include "reports/stores/CDBSestavy.h"
+#include "reports/stores/CDBSestavyReldp09.h"
 
 #include <algorithm>
 #include <optional>
@@ -109,15 +110,15 @@ bool CBoExportRELDP09XML::BuildDocument()
         if (davka == 0)
             return false;
         // The sheets were issued with their batch.
-        m_data.GetDavkaVydano(davka, m_vydano);
+        CDBSestavyReldp09(m_data).GetDavkaVydano(davka, m_vydano);
     }
 
     std::vector<qint32> spravy;
     if (zDavky)
-        m_data.ListDavkaSpravy(
+        CDBSestavyReldp09(m_data).ListDavkaSpravy(
             davka, spravy, jenPracovnik != 0 ? std::optional<qint32>(jenPracovnik) : std::nullopt);
     else
-        m_data.ListReldp09Spravy(spravy);
+        CDBSestavyReldp09(m_data).ListReldp09Spravy(spravy);
     std::sort(spravy.begin(), spravy.end());
     // The authority refuses sheets without the employer's variable symbol (a number): the clerk
     // is told which office lacks it before anything is written.
@@ -133,51 +134,55 @@ bool CBoExportRELDP09XML::BuildDocument()
     }
     if (!zDavky && !spravy.empty() && m_otazkaDavky && m_otazkaDavky()) {
         m_transakce = std::make_unique<CDaoTransScopeGuard>(m_data.GetData()->GetTransScope());
-        m_davka = m_data.CreateDavkaReldp09(CDBSestavy::kDavkaExport);
+        m_davka = CDBSestavyReldp09(m_data).CreateDavkaReldp09(CDBSestavyReldp09::kDavkaExport);
     }
     const CAoXMLNodePtr root = AddRoot();
     qint32 poradi = 0;
     for (const qint32 sprava : spravy) {
         std::vector<qint32> pracovnici;
         if (!zDavky)
-            m_data.ListReldp09Pracovnici(sprava, pracovnici);
+            CDBSestavyReldp09(m_data).ListReldp09Pracovnici(sprava, pracovnici);
         else if (jenPracovnik != 0)
             pracovnici.push_back(jenPracovnik);
         else
-            m_data.ListDavkaPracovnici(davka, sprava, pracovnici);
+            CDBSestavyReldp09(m_data).ListDavkaPracovnici(davka, sprava, pracovnici);
         for (const qint32 pracovnik : pracovnici) {
             std::vector<qint32> stranky;
             if (zDavky)
-                m_data.ListDavkaStranky(davka, pracovnik, sprava, stranky);
+                CDBSestavyReldp09(m_data).ListDavkaStranky(davka, pracovnik, sprava, stranky);
             else
-                m_data.ListReldp09Stranky(pracovnik, sprava, stranky);
+                CDBSestavyReldp09(m_data).ListReldp09Stranky(pracovnik, sprava, stranky);
             std::sort(stranky.begin(), stranky.end());
             if (m_davka != 0)
-                m_data.StoreReldp09Prac(pracovnik, m_davka, sprava);
+                CDBSestavyReldp09(m_data).StoreReldp09Prac(pracovnik, m_davka, sprava);
             for (const qint32 stranka : stranky) {
                 CAoReldp09Prac osoba;
                 if (zDavky)
-                    m_data.LoadReldp09Prac(davka, pracovnik, sprava, osoba);
+                    CDBSestavyReldp09(m_data).LoadReldp09Prac(davka, pracovnik, sprava, osoba);
                 else
-                    m_data.LoadReldp09Prac(pracovnik, sprava, osoba);
+                    CDBSestavyReldp09(m_data).LoadReldp09Prac(pracovnik, sprava, osoba);
                 const CAoXMLNodePtr eldp = AddSheet(root, osoba, sprava, ++poradi);
                 AddClient(eldp, osoba);
                 std::vector<qint32> cisla;
                 if (zDavky)
-                    m_data.ListDavkaRadky(davka, pracovnik, sprava, stranka, cisla);
+                    CDBSestavyReldp09(m_data).ListDavkaRadky(davka, pracovnik, sprava, stranka,
+                                                             cisla);
                 else
-                    m_data.ListReldp09Radky(pracovnik, sprava, stranka, cisla);
+                    CDBSestavyReldp09(m_data).ListReldp09Radky(pracovnik, sprava, stranka, cisla);
                 std::sort(cisla.begin(), cisla.end());
                 // Every line under its own number: numbers with a gap between them keep it.
                 std::vector<std::pair<qint32, CAoReldp09Poj>> radky;
                 for (const qint32 cislo : cisla) {
                     if (m_davka != 0)
-                        m_data.StoreReldp09Poj(pracovnik, m_davka, sprava, stranka, cislo);
+                        CDBSestavyReldp09(m_data).StoreReldp09Poj(pracovnik, m_davka, sprava,
+                                                                  stranka, cislo);
                     CAoReldp09Poj radka;
                     if (zDavky)
-                        m_data.LoadReldp09Poj(davka, pracovnik, sprava, stranka, cislo, radka);
+                        CDBSestavyReldp09(m_data).LoadReldp09Poj(davka, pracovnik, sprava, stranka,
+                                                                 cislo, radka);
                     else
-                        m_data.LoadReldp09PojSoucet(pracovnik, sprava, stranka, cislo, radka);
+                        CDBSestavyReldp09(m_data).LoadReldp09PojSoucet(pracovnik, sprava, stranka,
+                                                                       cislo, radka);
                     radky.emplace_back(cislo, radka);
                 }
                 COleDateTime vydanoCinnosti = InitDatumNull();

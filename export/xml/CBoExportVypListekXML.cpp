@@ -17,6 +17,7 @@
 #include "reports/CBoExportTabulky.h"
 #include "reports/CBoExportTxtInfo.h"
 #include "reports/stores/CDBSestavy.h"
+#include "reports/stores/CDBSestavyVyplListky.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -252,14 +253,14 @@ int CBoExportVypListekXML::ExportXml(bool disketa, CDaoProgress* prubeh)
         // The slips' lines come from one read of the store, not a read per employee.
         m_listky.clear();
         if (m_param.expInfo.m_flag2 != 0 && CanSplitPerPracovnik(kod)) {
-            m_data.ListVyplListkyRadky(m_listky);
+            CDBSestavyVyplListky(m_data).ListVyplListkyRadky(m_listky);
             vysledek = WritePerPracovnik(NacistPracovniky());
         } else {
             std::vector<qint32> poradi;
             std::vector<std::pair<int, int>> velikosti;
             std::vector<QString> skupiny;
-            m_data.LoadVyplListkyPoradi(poradi, velikosti, skupiny, m_param.tridit,
-                                        m_param.expInfo.m_hodnota, &m_listky);
+            CDBSestavyVyplListky(m_data).LoadVyplListkyPoradi(
+                poradi, velikosti, skupiny, m_param.tridit, m_param.expInfo.m_hodnota, &m_listky);
             vysledek = m_param.expInfo.m_flag3 != 0 && CanSplitPerSkupina(kod)
                            ? WritePerSkupina(poradi, skupiny)
                            : WriteJedenSoubor(poradi);
@@ -319,8 +320,9 @@ void CBoExportVypListekXML::AddPaycheckPracovnika(const CAoXMLNodePtr& root, qin
     }
     CAoRadkyVL& radky = *m_radkyVL;
     const auto listek = m_listky.find(pracovnik);
-    CDBSestavy::NaplnVyplListek(
-        listek != m_listky.end() ? listek->second : std::vector<CDBSestavy::VyplListekRadek>(),
+    CDBSestavyVyplListky::NaplnVyplListek(
+        listek != m_listky.end() ? listek->second
+                                 : std::vector<CDBSestavyVyplListky::VyplListekRadek>(),
         radky);
     radky.PridejZpravy(m_podpis, m_zprava);
     AddPaycheck(root, pracovnik, radky);

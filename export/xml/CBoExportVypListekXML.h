@@ -3,6 +3,7 @@
 #include "common/XmlTreeIO.h"
 #include "export/xml/CBoExportXML.h"
 #include "reports/stores/CDBSestavy.h"
+#include "reports/stores/CDBSestavyVyplListky.h"
 
 #include <QString>
 #include <QStringView>
@@ -104,7 +105,7 @@ private:
     void Ulozit(const QString& cesta);
 
     // The run's stored slip lines by employee, read once.
-    std::map<qint32, std::vector<CDBSestavy::VyplListekRadek>> m_listky;
+    std::map<qint32, std::vector<CDBSestavyVyplListky::VyplListekRadek>> m_listky;
     QString m_podpis;
     QString m_zprava;
     // The firm's organisation text every slip's employer line shows.

@@ -74,6 +74,14 @@ void CDBSestavy::formatFiltry()
 
 // ---- stores ----
 
+std::unique_ptr<CDaoODBCRecordset>& CDBSestavy::GetSlot(const char* tabulka)
+{
+    const auto it = m_sloty.find(std::string_view(tabulka));
+    if (it != m_sloty.end())
+        return it->second;
+    return m_sloty[tabulka];
+}
+
 CDaoSqlText CDBSestavy::StoreFiltr(std::optional<qint16> kodData) const
 {
     CDaoSqlText filtr(m_uzivFiltr);
@@ -123,20 +131,7 @@ int CDBSestavy::druhDatabaze() const
     return m_database->GetDatabaseKind();
 }
 
-void CDBSestavy::vlozRadek(const SestavyVlozeni& vlozeni, const QVariantList& hodnoty)
-{
-    CBoCasovyStav* stav = m_stav;
-    stav->AddTransRef();
-    stav->BeginTrans();
-    try {
-        vlozeni.Zapsat(*m_database, hodnoty);
-    } catch (const CDaoException& e) {
-        ReportDaoError(e, __func__, __FILE__, __LINE__, vlozeni.GetPrikaz());
-    }
-    stav->CommitTrans();
-}
-
-void CDBSestavy::zapsatVTransakci(const SestavyVlozeni& vlozeni, const QVariantList& hodnoty)
+void CDBSestavy::ZapsatVTransakci(const SestavyVlozeni& vlozeni, const QVariantList& hodnoty)
 {
     CBoCasovyStav* stav = m_stav;
     stav->AddTransRef();
@@ -147,21 +142,10 @@ void CDBSestavy::zapsatVTransakci(const SestavyVlozeni& vlozeni, const QVariantL
 
 // ---- scalar queries ----
 
-CDaoSqlText CDBSestavy::QueryCountSql(const CDaoSqlText& sql)
-{
-    const QString velke = sql.text().toUpper();
-    if (velke.contains(QLatin1String("SELECT")) || velke.contains(QLatin1String("SUM(")) ||
-        velke.contains(QLatin1String("MAX(")))
-        return sql;
-    CDaoSqlText prikaz("SELECT COUNT(*) as pocet ");
-    prikaz += sql;
-    return prikaz;
-}
-
 qint32 CDBSestavy::QueryCount(const CDaoSqlText& sql)
 {
     CDaoODBCRecordset rs(m_database);
-    rs.Open(CDaoODBCRecordset::AFX_DAO_USE_DEFAULT_TYPE, QueryCountSql(sql));
+    rs.Open(CDaoODBCRecordset::AFX_DAO_USE_DEFAULT_TYPE, sql);
     qint32 pocet = 0;
     if (!rs.IsEOF())
         rs.GetFieldLong(QStringLiteral("pocet"), pocet);
@@ -291,6 +275,21 @@ CAoPlatbaInfo CDBSestavy::GetPlatbaInfo(quint16 kod, qint32 vychoziSpojeni, qint
     return platbaInfo(kod, m_platby.GetBankSpojFirmy(kod, vychoziSpojeni),
                       m_platby.GetZpusobFirmy(kod), m_platby.GetSplatDnyFirmy(kod),
                       m_platby.GetPrioritaFirmy(kod), m_platby.GetOrgFirmy(kod, vychoziPrijemce));
+}
+
+qint32 CDBSestavy::GetFuorgZalohova(qint32 utvar) const
+{
+    return m_platby.GetOrgZalohoveDane(utvar, m_stav->GetKonfigRef().fin_urad);
+}
+
+qint32 CDBSestavy::GetFuorgSrazkova(qint32 utvar) const
+{
+    return m_platby.GetOrgSrazkoveDane(utvar, m_stav->GetKonfigRef().fin_urad);
+}
+
+qint32 CDBSestavy::GetPosunDnuPlatby(quint16 kod, qint32 utvar) const
+{
+    return m_platby.GetSplatDnyUtvaru(kod, utvar);
 }
 
 CAoPlatbaInfo CDBSestavy::GetPlatbaInfoUtvar(quint16 kod, qint32 utvar, qint32 vychoziSpojeni,

@@ -8,20 +8,15 @@
 // made over this service's run scope.
 
 #include "common/CAoBankSpojeni.h"
-#include "common/CAoTLong.h"
 #include "common/CBoPlatbyKonfig.h"
 #include "db/CDaoSqlText.h"
-#include "reports/stores/CAoDpzvVety.h"
 #include "reports/stores/CAoPlatbaInfo.h"
 #include "reports/stores/CAoPlatbaRadek.h"
 #include "reports/stores/CAoPlatbaSkupina.h"
-#include "reports/stores/CAoReldp09Poj.h"
-#include "reports/stores/CAoReldp09Prac.h"
 #include "reports/stores/SestavyTabulka.h"
 
 #include <QString>
 #include <QStringList>
-#include <QStringView>
 #include <QVariant>
 #include <QtGlobal>
 #include <array>
@@ -30,66 +25,26 @@
 #include <memory>
 #include <optional>
 #include <set>
-#include <span>
+#include <string>
 #include <utility>
 #include <vector>
 
-class CAoObdobi;
 class CAoOrganAdresa;
 class CAoPlatebniMedium;
-class CAoRadkyVL;
-class CAoSestParam;
 class CAoSberneMedium;
 class CAoUcetniMedium;
-struct CAoUcetniZapis;
-struct CAoUcetniDavkaRadek;
 class CAoVetnaPolozka;
 class CBoCasovyStav;
 class CBoMesicKontext;
 template <class T> class CBoVector;
-class COleDateTime;
 class CDaoODBCDatabase;
 class CDaoODBCRecordset;
-class CBoMzdyStroj;
 class CDaoSestPlatStyk;
-class CDaoSestEldp04;
-struct CAoEldp04Zaznam;
-class CAoEldp04Sber;
-struct CAoEldp04List;
-struct CAoEldp04Klic;
-struct CAoEldp04Usek;
-struct CAoEldp04Listek;
-class CAoPracPomerS;
-class CBoPracMes;
-class CBoSlozkyStav;
-class CDaoSestRELDP09Poj;
-class CDaoSestRELDP09Prac;
-class CDaoSestVyplListiny;
-class CDaoSestVyplListky;
 class CDaoZulpasData;
 
 class CDBSestavy
 {
 public:
-    // The texts of one group row's key by column position, which the group rows of a user
-    // report show in place of their caption.
-    class CAoGrpValues
-    {
-    public:
-        virtual ~CAoGrpValues() = default;
-        void Clear() { m_hodnoty.clear(); }
-        void SetValue(qint32 sloupec, const QString& text) { m_hodnoty[sloupec] = text; }
-        // An empty text for a position never set (which stays unset).
-        QString GetValue(qint32 sloupec) const
-        {
-            const auto it = m_hodnoty.find(sloupec);
-            return it == m_hodnoty.end() ? QString() : it->second;
-        }
-
-    private:
-        std::map<qint32, QString> m_hodnoty;
-    };
-
     CDBSestavy();
     CDBSestavy(const CDBSestavy&) = delete;
     CDBSestavy& operator=(const CDBSestavy&) = delete;
@@ -130,6 +85,10 @@ public:
     qint32 m_rekapitPoradi = 1;
 
     // ---- stores ----
+    // The write slot of a work table that a store keeps open for the run, under the table's
+    // name: every store of the table made over this service writes through the same slot, so
+    // that a source finding the table open writes on. Null until a store opens it.
+    std::unique_ptr<CDaoODBCRecordset>& GetSlot(const char* tabulka);
     // The begin of a store: selects the firm's and report user's rows (of the data code when
     // given), deletes them and opens the recordset on that filter. A failed delete or open is
     // shown in the database-error dialog; the run goes on.
@@ -138,24 +97,21 @@ public:
     CDaoSqlText StoreFiltr(std::optional<qint16> kodData) const;
     // The same rows of a data code, the firm, the user and the code bound.
     CDaoSqlText StoreVyber(quint16 kodData) const;
+    // One row written in a transaction scope of the period state of its own, a text wider
+    // than its column refused; a failure is passed on.
+    void ZapsatVTransakci(const SestavyVlozeni& vlozeni, const QVariantList& hodnoty);
     // Moves an open recordset to the first row of a page (from 1) of `naStranu` rows; gives the
     // number of rows skipped.
     static int SkipToPage(CDaoODBCRecordset& recordset, int strana, int naStranu);
 
     // ---- scalar queries ----
-    // Column "pocet" of the first row (0 without a row, NULL as 0). A text that contains none
-    // of "SELECT", "SUM(" and "MAX(" (in any case) is a FROM part: "SELECT COUNT(*) as pocet "
-    // goes before it. Database failures are passed on.
+    // Column "pocet" of the first row of the read (0 without a row, NULL as 0). Database
+    // failures are passed on.
     qint32 QueryCount(const CDaoSqlText& sql);
-    // The statement QueryCount runs for `sql`.
-    static CDaoSqlText QueryCountSql(const CDaoSqlText& sql);
     // Column "pocet" as a double; a failure is shown and gives 0.0.
     double QueryDouble(const CDaoSqlText& sql);
     // Columns "scastka" and "spoplat"; a failure is shown and gives zeros.
     std::pair<qint32, qint32> QueryCastky(const CDaoSqlText& sql);
-
-    // The statement the last summary read of the payments ran.
-    const CDaoSqlText& GetPosledniSelect() const { return m_posledniSelect; }
 
     // ---- bank connections and payments ----
     // The firm's own connections (no employee connections) by id; a connection of the firm's
@@ -197,120 +153,6 @@ public:
                                                              const QString& sloupce,
                                                              const QString& podminka,
                                                              const QString& seskupeni);
-
-    // ---- pay-slip store (ZSEST_VYPL_LISTKY; no data code) ----
-    // Opens the report user's pay-slip lines for appending, deleting them first when asked;
-    // nothing when open.
-    void OpenVyplListky(bool smazat);
-    // One line of an employee's slip: an empty text is stored as " ", a text longer than the
-    // column as its first 251 characters and "...". A failure is passed on.
-    void AddVyplListkyRow(qint32 pracovnik, quint8 radek, quint8 typ, const QString& text);
-    void CloseVyplListky();
-    // Replaces the slip's lines by the employee's stored lines, by row and kind. A stored " "
-    // comes back as the empty text it stands for.
-    void LoadVyplListek(qint32 pracovnik, CAoRadkyVL& listek);
-    // One stored line of a slip: its number, its kind byte (flags in bits 6 and 7) and its
-    // text, a stored " " as the empty text.
-    struct VyplListekRadek
-    {
-        int radek = 0;
-        quint8 typ = 0;
-        QString text;
-    };
-    // Replaces the slip's lines by lines read before (ListVyplListkyRadky, LoadVyplListkyPoradi).
-    static void NaplnVyplListek(const std::vector<VyplListekRadek>& radky, CAoRadkyVL& listek);
-    // The employee's stored lines by row and kind.
-    void ListVyplListekRadky(qint32 pracovnik, std::vector<VyplListekRadek>& radky);
-    // Every employee's stored lines by row and kind, in one read.
-    void ListVyplListkyRadky(std::map<qint32, std::vector<VyplListekRadek>>& radky);
-    // The employees with a name line (kind 2) in print order, each with the size of its slip
-    // (the span of its numbered lines and the row of its end-of-header line, 0 without one)
-    // and its group text (the first part of its sort key up to a tab). The sort key takes
-    // the header line's division, department and cost centre and the name line by the sort
-    // code, then the employee id. `pracovnik` other than 0 keeps that employee alone. With
-    // `radky` the same read also hands back every employee's lines by row and kind.
-    void LoadVyplListkyPoradi(std::vector<qint32>& poradi,
-                              std::vector<std::pair<int, int>>& velikosti,
-                              std::vector<QString>& skupiny, quint8 trideni, qint32 pracovnik,
-                              std::map<qint32, std::vector<VyplListekRadek>>* radky = nullptr);
-    // A stored line as VyplListekRadek holds it, its text a view into the read's texts.
-    struct VyplListekPohled
-    {
-        int radek = 0;
-        quint8 typ = 0;
-        QStringView text;
-    };
-    // Every employee's stored lines of one read, the texts of all of them in one block: no
-    // text of its own per line. Views into it live as long as it does.
-    class VyplListkyCteni
-    {
-    public:
-        // The employee's lines by row and kind (lines of the same row and kind in the order
-        // they were stored), as LoadVyplListkyPoradi hands them back; none for one not read.
-        std::span<const VyplListekPohled> Listek(qint32 pracovnik) const;
-
-    private:
-        friend class CDBSestavy;
-        struct Rozsah
-        {
-            qint32 pracovnik;
-            std::size_t od;
-            std::size_t pocet;
-        };
-        QString m_texty;
-        std::vector<VyplListekPohled> m_radky;
-        // By employee.
-        std::vector<Rozsah> m_listky;
-    };
-    // The same order, sizes and groups of a whole run (no single employee), the lines handed
-    // back in one block.
-    void LoadVyplListkyPoradi(std::vector<qint32>& poradi,
-                              std::vector<std::pair<int, int>>& velikosti,
-                              std::vector<QString>& skupiny, quint8 trideni,
-                              VyplListkyCteni& radky);
-    // The sort text of the slips' saved query for a sort mode: the header line's division
-    // (its first 25 characters), department (from character 32) or cost centre (from 63) and
-    // the name line, as the print order of the next mode leads with them; then the employee,
-    // the row and the kind. Empty without a data-access object.
-    QString FormatVyplListkySort(quint8 trideni) const;
-
-    // ---- payout-list store (ZSEST_VYPL_LISTINY, keyed by the printed list's code) ----
-    // Each opens (and empties) the report user's rows of its list codes: 20 the advances
-    // list; 16 the payout list with 21 and 32; 32; 33 the receipt list of pay slips. All but
-    // list 20 do nothing when open.
-    void OpenVyplListiny20();
-    void OpenVyplListiny16();
-    void OpenVyplListiny32();
-    void OpenVyplListiny33();
-    void CloseVyplListiny20();
-    void CloseVyplListiny16();
-    void CloseVyplListiny32();
-    void CloseVyplListiny33();
-    // One amount (whole crowns) of the engine's open employee, with the employee's name and
-    // personal number and the group of the report's sort choice; nothing for 0. A failure,
-    // also a list that is not open, is passed on.
-    void AddVyplListina(CDaoSestVyplListiny* slot, qint16 kod, const CAoSestParam* param,
-                        qint32 castka, const COleDateTime& datum, quint8 zpusob);
-    void AddVyplListina20(qint16 kod, const CAoSestParam* param, qint32 castka,
-                          const COleDateTime& datum, quint8 zpusob);
-    void AddVyplListina16(qint16 kod, const CAoSestParam* param, qint32 castka,
-                          const COleDateTime& datum, quint8 zpusob);
-    void AddVyplListina33(qint16 kod, const CAoSestParam* param, qint32 castka,
-                          const COleDateTime& datum, quint8 zpusob);
-    // The group of the open employee's month by the sort choice (`tridit`): 1 (or no
-    // parameters) department, 2 cost centre, 3 its division, 4 activity, 5 job order, 6
-    // activity under the cost centre's text; any other choice the department without texts.
-    struct SkupinaListiny
-    {
-        qint32 id = 0;
-        QString text1;
-        QString text2;
-    };
-    SkupinaListiny GetSkupinaListiny(const CAoSestParam* param);
-    // The rows of a list code ordered by group text and name, each as "\n"-ended lines: group
-    // id, the currency line of the group, personal number, name, the way's text, amount, date,
-    // then the group texts.
-    void LoadVyplListiny(QStringList& radky, qint16 kod);
 
     // ---- payment store (ZSEST_PLATBY_CR; no data code) ----
     // Empties the report user's payments and opens the table for the run.
@@ -383,271 +225,14 @@ public:
     // The order of the rows of a collecting account: branch, parts of the account, symbol.
     QString PoradiSbernehoUctu() const;
 
-    // ---- pension-record 2009 store (ZSEST_RELDP09_PRAC, _POJ; no data code) ----
-    void OpenReldp09();
-    // As OpenReldp09 for the engine's open employee only.
-    void OpenReldp09Pracovnik(const CBoMzdyStroj& stroj);
-    void AddReldp09Prac(const CBoMzdyStroj& stroj, qint32 sprava, const CAoReldp09Prac& osoba);
-    void AddReldp09Poj(const CBoMzdyStroj& stroj, qint32 pomer, qint32 sprava, qint32 stranka,
-                       qint32 radek, const CAoReldp09Poj& radka);
-    void CloseReldp09();
-    // The post office comes back without blanks and separators, at most 5 characters.
-    void LoadReldp09Prac(qint32 pracovnik, qint32 sprava, CAoReldp09Prac& osoba);
-    // The line with the yearly totals in the first element of its three month arrays.
-    void LoadReldp09PojSoucet(qint32 pracovnik, qint32 sprava, qint32 stranka, qint32 radek,
-                              CAoReldp09Poj& radka);
-    // The lists are appended to.
-    void ListReldp09Pracovnici(qint32 sprava, std::vector<qint32>& pracovnici);
-    void ListReldp09Spravy(std::vector<qint32>& spravy);
-    void ListReldp09Stranky(qint32 pracovnik, qint32 sprava, std::vector<qint32>& stranky);
-    void ListReldp09Radky(qint32 pracovnik, qint32 sprava, qint32 stranka,
-                          std::vector<qint32>& radky);
-    qint32 GetReldp09PomerId(qint32 pracovnik, qint32 sprava, qint32 stranka, qint32 radek);
-    // ---- stored 2009 record sheets and their batches (UZIV_RELDP_DAVKA,
-    // PRAC_RELDP09_DATA_PRAC, PRAC_RELDP09_DATA_POJ) ----
-    // How a batch arose (`info_davka`).
-    static constexpr qint32 kDavkaTisk = 1;
-    static constexpr qint32 kDavkaExport = 2;
-    // A new batch of the report user, issued now; its number from the database. Failures are
-    // passed on (CDaoException), nothing is left of the row.
-    qint32 CreateDavkaReldp09(qint32 infoDavka);
-    // Copy the employee's person part of the office, and one of its lines, from the work
-    // tables into the batch; a line whose relation is not in the work table is not stored.
-    // The values are bound; failures are passed on.
-    void StoreReldp09Prac(qint32 pracovnik, qint32 davka, qint32 sprava);
-    void StoreReldp09Poj(qint32 pracovnik, qint32 davka, qint32 sprava, qint32 stranka,
-                         qint32 radek);
-    void InsertReldp09Prac(qint32 pracovnik, qint32 davka, qint32 sprava,
-                           const CAoReldp09Prac& osoba);
-    void InsertReldp09Poj(qint32 pracovnik, qint32 pomer, qint32 davka, qint32 sprava,
-                          qint32 stranka, qint32 radek, const CAoReldp09Poj& radka);
-    // The whole content of the work tables as one new batch, in one short transaction: the
-    // batch row, then every office, employee, page and line. Work tables without a person
-    // make no batch (0). A database error is shown, everything of the batch is rolled back
-    // and the result is 0; else the new batch number.
-    qint32 UlozitDavkuReldp09(qint32 infoDavka);
-    // Delete a batch with all its sheets, or one employee's sheets of it (the batch row
-    // stays); with `jenUzivatel` only rows of the report user. In one transaction: a failure is
-    // shown, rolled back and answered false, and the program goes on.
-    bool DeleteDavka09(qint32 davka, bool jenUzivatel);
-    bool DeletePracDavka09(qint32 davka, qint32 pracovnik, bool jenUzivatel);
-    // Walking a stored batch of the report user. The issue date is empty without the batch;
-    // the lists are appended to; a record stays as it was when its row is missing.
-    void GetDavkaVydano(qint32 davka, COleDateTime& vydano);
-    void ListDavkaSpravy(qint32 davka, std::vector<qint32>& spravy,
-                         std::optional<qint32> pracovnik = std::nullopt);
-    // Ordered by surname, then first name.
-    void ListDavkaPracovnici(qint32 davka, qint32 sprava, std::vector<qint32>& pracovnici);
-    void ListDavkaStranky(qint32 davka, qint32 pracovnik, qint32 sprava,
-                          std::vector<qint32>& stranky);
-    void ListDavkaRadky(qint32 davka, qint32 pracovnik, qint32 sprava, qint32 stranka,
-                        std::vector<qint32>& radky);
-    void LoadReldp09Prac(qint32 davka, qint32 pracovnik, qint32 sprava, CAoReldp09Prac& osoba);
-    // The yearly totals in the first element of the three month arrays; the other elements
-    // are not touched.
-    void LoadReldp09Poj(qint32 davka, qint32 pracovnik, qint32 sprava, qint32 stranka, qint32 radek,
-                        CAoReldp09Poj& radka);
-    // Whether a stored 2009 line of the relation, office and year exists in the report user's
-    // batches (`jenUzivatel`) or in any of the firm's. A read error is shown and answers false.
-    bool ExistsReldp09Poj(qint32 pracovnik, qint32 pomer, qint32 sprava, quint16 rok,
-                          bool jenUzivatel);
-    // The same for a stored line of the layout valid to 2008.
-    bool ExistsReldp04(qint32 pracovnik, qint32 pomer, quint16 rok, bool jenUzivatel);
-    // One row of the record-sheet list views: the batch number, its issue date and the period
-    // range of the employee's lines or how the batch arose.
-    struct ReldpSeznamRadek
-    {
-        qint32 davka = 0;
-        QString vydano;
-        QString text;
-    };
-    // The rows of the employee's 2009 sheets (one per batch, of every user) and of the report
-    // user's 2009 batches, inserted at positions 0, 1, ... of `radky`; `roky` records each
-    // batch with the layout year 2009. The number of rows added.
-    qint32 FillListekRows09(qint32 pracovnik, std::vector<ReldpSeznamRadek>& radky,
-                            std::map<qint32, quint16>& roky);
-    qint32 FillDavkaRows09(std::vector<ReldpSeznamRadek>& radky, std::map<qint32, quint16>& roky);
-    // The same of the older form's sheets and batches (years to 2008, layout year 2004).
-    qint32 FillListekRows04(qint32 pracovnik, std::vector<ReldpSeznamRadek>& radky,
-                            std::map<qint32, quint16>& roky);
-    qint32 FillDavkaRows04(std::vector<ReldpSeznamRadek>& radky, std::map<qint32, quint16>& roky);
-    // Deletes an older batch with all its sheets, or one employee's sheets of it (the batch
-    // row stays), in one transaction; a failure is shown, rolled back and answers false.
-    bool DeleteDavka04(qint32 davka);
-    bool DeletePracDavka04(qint32 davka, qint32 pracovnik);
-    // ---- pension-record sheet work table (ZSEST_ELDP2004) ----
-    // Delete the report user's sheet lines (of every year for year 0; of one employee and year)
-    // and open the table for the sheet builder to append to. A failed open is shown and the run
-    // goes on without the writer open.
-    void OpenEldp04Radky(quint16 rok);
-    void OpenEldp04RadkyPrac(qint32 pracovnik, quint16 rok);
-    CDaoSestEldp04* GetEldp04() const { return m_eldp04.get(); }
-    // Appends one sheet line of the report user; the table must be open (OpenEldp04Radky), a
-    // text wider than its column is refused. Failures are passed on.
-    void InsertEldp04(const CAoEldp04Zaznam& radek);
-    // Appends the rows in their order, each text cut to its column.
-    void WriteEldp04Radky(const std::vector<CAoEldp04Zaznam>& radky);
-    void CloseEldp04Radky() { m_eldp04.reset(); }
-    // One month of the open employee for the sheets valid to 2008: every relation, in the
-    // order of their effective start (the run's first day at the earliest), end, kind and
-    // number, is collected by CollectEldp04Mesic; `filtr` names the chosen relations (empty
-    // for all). `slozky` is the run's catalogue.
-    void CollectEldp04Pomery(bool oznaceni, bool rozdelit, CBoMzdyStroj& stroj, CBoPracMes* mesic,
-                             const CAoObdobi& obdobi, CAoEldp04Sber& sber,
-                             const std::set<quint16>& filtr, const CAoObdobi& zacatekBehu,
-                             const CBoSlozkyStav* slozky);
-    // The day flags, month flags, base and service periods of one relation month.
-    void CollectEldp04Mesic(bool oznaceni, bool rozdelit, CBoPracMes& mesic, const CAoObdobi& M,
-                            CAoEldp04Sber& sber, const CAoPracPomerS& R, bool vybran,
-                            const COleDateTime& vekDuchodu, const COleDateTime& duchodOd,
-                            const COleDateTime& predDuchodem, const CBoSlozkyStav* slozky);
-    // The collected sheets of the open employee as numbered rows (three lines a page): the
-    // sheet type `typ` (0 worked out per line), the relation filter, the batch and type
-    // filters, the run's periods and the month in work.
-    void BuildEldp04Radky(quint8 typ, CBoMzdyStroj& stroj, CAoEldp04Sber& sber,
-                          const std::set<quint16>& filtr, bool filtrUzivatel, bool filtrVse,
-                          bool filtrTyp, const CAoObdobi& od, const CAoObdobi& po,
-                          const CAoObdobi& mesic, std::vector<CAoEldp04Zaznam>& radky);
-    void FillEldp04Zaznam(CAoEldp04Zaznam& radek, CBoMzdyStroj& stroj, const CAoEldp04Sber& sber,
-                          quint16 strana, const CAoEldp04List& list, const CAoEldp04Klic& klic,
-                          const CAoEldp04Usek& usek, bool vybran);
-    // The image of the page `stranka` (sheet number x 256 + page) of the employee's sheets of
-    // the year: report kinds 38 and 39 from the work table, 45 and 46 from the stored batch
-    // `davka`; false (nothing read) for other kinds and for a page without a line. With
-    // `ulozitDoDavky` every row read, of every page, is also kept in that batch.
-    bool ReadEldp04Listek(quint16 druhSestavy, qint32 pracovnik, quint16 rok, qint32 davka,
-                          CAoEldp04Listek& listek, quint16 stranka, qint32 ulozitDoDavky = 0);
-    bool BuildEldp04Listek(const std::vector<CAoEldp04Zaznam>& radky, CAoEldp04Listek& listek,
-                           quint16 stranka, qint32 ulozitDoDavky = 0);
-    // The work-table rows of the employee (and year, unless 0) in their read order.
-    void ReadEldp04Zaznamy(qint32 pracovnik, quint16 rok, std::vector<CAoEldp04Zaznam>& radky);
-    // A new batch of the older sheets (`infoDavka` as for the 2009 batches) and one line kept
-    // in it as a sheet row with its line; errors are passed on.
-    qint32 CreateDavkaReldp04(qint32 infoDavka);
-    void StoreReldp04Radek(qint32 davka, const CAoEldp04Zaznam& radek);
-    // Every work-table line of the employee's year into the batch.
-    void StoreEldp04Pracovnik(qint32 davka, qint32 pracovnik, quint16 rok);
-    // The sheets of the work table as one new batch in one short transaction; its number, 0
-    // when there is no sheet or the store failed (the error shown, nothing kept).
-    qint32 UlozitDavkuReldp04(qint32 infoDavka);
-    // The sheet pages to print, ordered by year, full name and page: of the report user's work
-    // table, or with `zDavky` of the stored batch `davka`; only the employee's when given. A
-    // read error is shown by the recordset layer.
-    struct ListEldp04
-    {
-        qint32 pracovnik = 0;
-        quint16 stranka = 0;
-        quint16 rok = 0;
-    };
-    void ListListyEldp(bool zDavky, qint32 davka, std::optional<qint32> pracovnik,
-                       std::vector<ListEldp04>& listy);
-    // The sheets an export of the older layout writes: those of a stored batch (of the employee
-    // `subjekt` alone when one is named; none without a batch), else the run's work table.
-    void ListListyEldpExportu(bool zDavky, qint32 davka, qint32 subjekt,
-                              std::vector<ListEldp04>& listy);
-    // The employee's page words in the report user's work table, ascending, whatever the
-    // year.
-    void ListEldp04Stranky(qint32 pracovnik, std::vector<qint32>& stranky);
-    // ---- the employer's annual tax settlements (CDBSestavyDpzv.cpp) ----
-    using keyDpzvG = DpzvKlice::keyDpzvG;
-    using keyDpzvM = DpzvKlice::keyDpzvM;
-    using keyDpzvE = DpzvKlice::keyDpzvE;
-    // The settlement work tables whose offices and groups a sheet or document lists.
-    enum class DpzvTabulka
-    {
-        S2VetaO,
-        S2VetaE,
-        D2VetaO,
-        D2VetaB,
-        D2VetaC,
-        D2VetaE,
-        D2VetaF,
-        ZadostBonusMR,
-    };
-    // A row of an employee (or 0 for a summary row of a whole tax office).
-    template <class Veta> struct DpzvZapis
-    {
-        qint32 pracovnik = 0;
-        Veta radek;
-    };
     // The tax office of advance tax (payment code 3000) and of tax withheld at the special rate
     // (3001) for a department, the firm's tax office when neither it nor the firm names one.
     qint32 GetFuorgZalohova(qint32 utvar) const;
     qint32 GetFuorgSrazkova(qint32 utvar) const;
     // The working days a payment of the code moves after the pay day for the department.
     qint32 GetPosunDnuPlatby(quint16 kod, qint32 utvar) const;
-    // Replaces the firm's and report user's rows of both tables of the settlement of tax
-    // withheld at the special rate with the run's rows, all or none.
-    void WriteDpzvS2(const std::vector<DpzvZapis<CAoDpzvS2VetaO>>& vetyO,
-                     const std::vector<DpzvZapis<CAoDpzvS2VetaE>>& vetyE);
-    // The rows of a run of the settlement of tax on employment income, per table.
-    struct DpzvD2Zapisy
-    {
-        std::vector<DpzvZapis<CAoDpzv2VetaO>> vetyO;
-        std::vector<CAoDpzv2VetaD> vetyD;
-        std::vector<DpzvZapis<CAoDpzv2VetaB>> vetyB;
-        std::vector<DpzvZapis<CAoDpzv2VetaC>> vetyC;
-        std::vector<DpzvZapis<CAoDpzv2VetaE>> vetyE;
-        std::vector<DpzvZapis<CAoDpzv2VetaF>> vetyF;
-        std::vector<CAoDpzv2VetaG> vetyG;
-        // The year of the processed period: that of the place-of-work and identity rows.
-        quint16 rok = 0;
-    };
-    // Replaces the firm's and report user's rows of the seven tables of the settlement of tax
-    // on employment income, all or none. A header row without a valid period is not written.
-    void WriteDpzvD2(const DpzvD2Zapisy& zapisy);
-
-    // The offices and groups present in a table in the year, with their row counts, in order.
-    void ReadPocetFuorgVyuctgrRok(quint16 rok, DpzvTabulka tabulka,
-                                  std::vector<CAoTLong<keyDpzvG>>& seznam);
-    // The months of one office and group: the employees' sums, with the summary row's column
-    // 2, 5 and 9 laid over them (a month of a summary row alone comes last).
-    void ReadDpzvS2VetaO(quint16 rok, const keyDpzvG& klic, std::vector<CAoDpzvS2VetaO>& seznam);
-    // The corrections of one office and group, merged per months and kind.
-    void ReadDpzvS2VetaE(quint16 rok, const keyDpzvG& klic, std::vector<CAoDpzvS2VetaE>& seznam);
-    // Replaces the firm's and report user's rows of the bonus requests, all or none.
-    void WriteZadostBonusMR(const std::vector<CAoZadostBonusMR>& radky);
-    // The offices and groups of a table in one month (a period key), with their row counts.
-    void ReadPocetFuorgVyuctgrMesic(quint16 mesic, DpzvTabulka tabulka,
-                                    std::vector<CAoTLong<keyDpzvG>>& seznam);
-    // The request row of one month, office and group; zero amounts and dates without one.
-    void ReadZadostBonusMR(quint16 mesic, const keyDpzvG& klic, CAoZadostBonusMR& radek);
-    // The months of the settlement of tax on employment income: the employees' sums (column 8
-    // and the amount remitted not below 0), with the tax-office row's columns 3, 4, 5, 5a, the
-    // amount remitted and the two dates laid over them.
-    void ReadDpzv2VetaO(quint16 rok, const keyDpzvG& klic, std::vector<CAoDpzv2VetaO>& seznam);
-    // The places of work with their employees, per name, municipality and district.
-    void ReadDpzv2VetaB(quint16 rok, const keyDpzvG& klic, std::vector<CAoDpzv2VetaB>& seznam);
-    // The foreign employees, by country, surname and first name (the list is replaced).
-    void ReadDpzv2VetaC(quint16 rok, const keyDpzvG& klic, std::vector<CAoDpzv2VetaC>& seznam);
-    // The header rows (the list is replaced).
-    void ReadDpzv2VetaD(quint16 rok, const keyDpzvG& klic, std::vector<CAoDpzv2VetaD>& seznam);
-    void ReadDpzv2VetaE(quint16 rok, const keyDpzvG& klic, std::vector<CAoDpzv2VetaE>& seznam);
-    void ReadDpzv2VetaF(quint16 rok, const keyDpzvG& klic, std::vector<CAoDpzv2VetaF>& seznam);
-    // The overpayment rows (the list is replaced).
-    void ReadDpzv2VetaG(quint16 rok, const keyDpzvG& klic, std::vector<CAoDpzv2VetaG>& seznam);
 
 private:
-    // Inserts one row of a work table through its binding, the values bound, in a transaction
-    // scope of the period state; a failure is shown and the run goes on.
-    template <class Vazba>
-    void vlozRadek(const SestavyTabulka<Vazba>& tabulka, const typename Vazba::Zapis& radek,
-                   quint16 kodData = 0)
-    {
-        vlozRadek(tabulka.GetVlozeni(), hodnotyRadku(tabulka, radek, kodData));
-    }
-    void vlozRadek(const SestavyVlozeni& vlozeni, const QVariantList& hodnoty);
-    // Replaces the rows that the filter selects by the rows given, in one transaction of the
-    // period state: a failed write leaves the previous rows and is passed on. Defined in
-    // NahradaRadku.h.
-    // The report user's rows of the data code in the order `trideni`, read through the
-    // binding, every value of the selection bound. Defined in NahradaRadku.h.
-    template <class Vazba>
-    void nacistRadky(quint16 kodData, const QString& trideni,
-                     std::vector<typename Vazba::Zapis>& radky);
-    template <class Vazba, class Recordset>
-    void nahraditRadky(const CDaoSqlText& filtr, const std::vector<typename Vazba::Zapis>& radky,
-                       quint16 kodData = 0);
     // Writes one row in the caller's transaction scope, a text wider than its column refused;
     // a failure is passed on.
     template <class Vazba>
@@ -662,9 +247,8 @@ private:
     void zapsatRadekVTransakci(const SestavyTabulka<Vazba>& tabulka,
                                const typename Vazba::Zapis& radek, quint16 kodData = 0)
     {
-        zapsatVTransakci(tabulka.GetVlozeni(), hodnotyRadku(tabulka, radek, kodData));
+        ZapsatVTransakci(tabulka.GetVlozeni(), hodnotyRadku(tabulka, radek, kodData));
     }
-    void zapsatVTransakci(const SestavyVlozeni& vlozeni, const QVariantList& hodnoty);
     template <class Vazba>
     QVariantList hodnotyRadku(const SestavyTabulka<Vazba>& tabulka,
                               const typename Vazba::Zapis& radek, quint16 kodData) const
@@ -676,12 +260,9 @@ private:
                       bool prikazy, qint32 maxPolozek, qint32 maxCastka);
     void openPlatbyUcty(const CDaoSqlText& filtr);
     void ctiPlatbu(CDaoSestPlatStyk& rs, CAoPlatbaRadek& platba) const;
-    void openReldp09(const QString& filtr);
     void initZaklad(CDaoZulpasData& data, CBoCasovyStav& stav);
     void formatFiltry();
     void clearSpojeni();
-    void openEldp04(std::optional<qint32> pracovnik, quint16 rok);
-    bool deleteDavka04(qint32 davka, std::optional<qint32> pracovnik);
     CAoPlatbaInfo platbaInfo(quint16 kod, qint32 spojeniId, quint8 zpusob, qint32 splatDny,
                              quint16 priorita, qint32 prijemce);
 
@@ -699,9 +280,6 @@ private:
     QString m_vychoziPredcisli;
     QString m_vychoziCislo;
     CBoPlatbyKonfig m_platby;
-    CDaoSqlText m_posledniSelect;
-    std::unique_ptr<CDaoSestRELDP09Prac> m_reldp09Prac;
-    std::unique_ptr<CDaoSestRELDP09Poj> m_reldp09Poj;
     // The payment run's write slot and the provisional position of its next row; the readers'
     // range, cursor and aggregate slots.
     std::unique_ptr<CDaoSestPlatStyk> m_platbyZapis;
@@ -709,11 +287,5 @@ private:
     std::unique_ptr<CDaoSestPlatStyk> m_platbyRozsah;
     std::unique_ptr<CDaoSestPlatStyk> m_platbyKurzor;
     std::unique_ptr<CDaoODBCRecordset> m_platbySouhrn;
-    std::unique_ptr<CDaoSestVyplListky> m_vyplListky;
-    std::unique_ptr<CDaoSestVyplListiny> m_listiny20;
-    std::unique_ptr<CDaoSestVyplListiny> m_listiny16;
-    std::unique_ptr<CDaoSestVyplListiny> m_listiny32;
-    std::unique_ptr<CDaoSestVyplListiny> m_listiny33;
-    // Shared so that this header need not carry the table's recordset.
-    std::shared_ptr<CDaoSestEldp04> m_eldp04;
+    std::map<std::string, std::unique_ptr<CDaoODBCRecordset>, std::less<>> m_sloty;
 };

@@ -2,24 +2,26 @@
 // and the readers of the printed sheets and the tax-office documents, one tax office and
 // settlement group at a time. Every value of a statement is bound.
 
+#include "reports/stores/CDBSestavyDpzv.h"
+
 #include "common/Money.h"
 #include "db/CDaoODBCRecordset.h"
 #include "db/CDaoTransScopeGuard.h"
-#include "db/CDaoZulpasData.h"
 #include "db/recordsets/ZsestDanPrehledRecordsets.h"
 #include "db/recordsets/ZsestDaneRecordsets.h"
-#include "payroll/core/CBoCasovyStav.h"
 #include "reports/stores/CDBSestavy.h"
-#include "reports/stores/NahradaRadku.h"
+#include "reports/stores/SestavyDotaz.h"
 #include "reports/stores/SestavyTabulka.h"
 
 #include <algorithm>
+#include <initializer_list>
 #include <type_traits>
+#include <utility>
 
 namespace {
 
-using ZapisS2O = CDBSestavy::DpzvZapis<CAoDpzvS2VetaO>;
-using ZapisS2E = CDBSestavy::DpzvZapis<CAoDpzvS2VetaE>;
+using ZapisS2O = CDBSestavyDpzv::DpzvZapis<CAoDpzvS2VetaO>;
+using ZapisS2E = CDBSestavyDpzv::DpzvZapis<CAoDpzvS2VetaE>;
 
 struct VazbaDpzvS2O
 {
@@ -71,7 +73,7 @@ struct VazbaDpzvS2E
     }
 };
 
-template <class Veta> using DpzvZ = CDBSestavy::DpzvZapis<Veta>;
+template <class Veta> using DpzvZ = CDBSestavyDpzv::DpzvZapis<Veta>;
 
 // What every row of a settlement of tax on employment income starts with.
 template <class Pruchod>
@@ -286,24 +288,24 @@ struct VazbaZadostBonusMR
     }
 };
 
-const char* dpzvNazevTabulky(CDBSestavy::DpzvTabulka tabulka)
+const char* dpzvNazevTabulky(CDBSestavyDpzv::DpzvTabulka tabulka)
 {
     switch (tabulka) {
-    case CDBSestavy::DpzvTabulka::S2VetaO:
+    case CDBSestavyDpzv::DpzvTabulka::S2VetaO:
         return "ZSEST_DPZVS2_VETAO";
-    case CDBSestavy::DpzvTabulka::S2VetaE:
+    case CDBSestavyDpzv::DpzvTabulka::S2VetaE:
         return "ZSEST_DPZVS2_VETAE";
-    case CDBSestavy::DpzvTabulka::D2VetaO:
+    case CDBSestavyDpzv::DpzvTabulka::D2VetaO:
         return "ZSEST_DPZVD2_VETAO";
-    case CDBSestavy::DpzvTabulka::D2VetaB:
+    case CDBSestavyDpzv::DpzvTabulka::D2VetaB:
         return "ZSEST_DPZVD2_VETAB";
-    case CDBSestavy::DpzvTabulka::D2VetaC:
+    case CDBSestavyDpzv::DpzvTabulka::D2VetaC:
         return "ZSEST_DPZVD2_VETAC";
-    case CDBSestavy::DpzvTabulka::D2VetaE:
+    case CDBSestavyDpzv::DpzvTabulka::D2VetaE:
         return "ZSEST_DPZVD2_VETAE";
-    case CDBSestavy::DpzvTabulka::D2VetaF:
+    case CDBSestavyDpzv::DpzvTabulka::D2VetaF:
         return "ZSEST_DPZVD2_VETAF";
-    case CDBSestavy::DpzvTabulka::ZadostBonusMR:
+    case CDBSestavyDpzv::DpzvTabulka::ZadostBonusMR:
         return "ZSEST_ZADOST_BONUSMR";
     }
     return "ZSEST_DPZVS2_VETAO";
@@ -318,32 +320,17 @@ qint32 dpzvSuma(CDaoODBCRecordset& rs, const char* sloupec)
 
 } // namespace
 
-qint32 CDBSestavy::GetFuorgZalohova(qint32 utvar) const
-{
-    return m_platby.GetOrgZalohoveDane(utvar, m_stav->GetKonfigRef().fin_urad);
-}
-
-qint32 CDBSestavy::GetFuorgSrazkova(qint32 utvar) const
-{
-    return m_platby.GetOrgSrazkoveDane(utvar, m_stav->GetKonfigRef().fin_urad);
-}
-
-qint32 CDBSestavy::GetPosunDnuPlatby(quint16 kod, qint32 utvar) const
-{
-    return m_platby.GetSplatDnyUtvaru(kod, utvar);
-}
-
-void CDBSestavy::WriteDpzvS2(const std::vector<DpzvZapis<CAoDpzvS2VetaO>>& vetyO,
-                             const std::vector<DpzvZapis<CAoDpzvS2VetaE>>& vetyE)
+void CDBSestavyDpzv::WriteDpzvS2(const std::vector<DpzvZapis<CAoDpzvS2VetaO>>& vetyO,
+                                 const std::vector<DpzvZapis<CAoDpzvS2VetaE>>& vetyE)
 {
     // Both tables or neither: a failure rolls the run's rows back and the previous run's stay.
-    CDaoTransScopeGuard scope(m_data->GetTransScope());
-    nahraditRadky<VazbaDpzvS2O, CDaoSestDpzvS2O>(CDaoSqlText(m_uzivFiltr), vetyO);
-    nahraditRadky<VazbaDpzvS2E, CDaoSestDpzvS2E>(CDaoSqlText(m_uzivFiltr), vetyE);
+    CDaoTransScopeGuard scope(m_uloziste.GetTransScope());
+    nahradit<VazbaDpzvS2O, CDaoSestDpzvS2O>(vetyO);
+    nahradit<VazbaDpzvS2E, CDaoSestDpzvS2E>(vetyE);
     scope.Commit();
 }
 
-void CDBSestavy::WriteDpzvD2(const DpzvD2Zapisy& z)
+void CDBSestavyDpzv::WriteDpzvD2(const DpzvD2Zapisy& z)
 {
     std::vector<CAoDpzv2VetaD> hlavicky;
     for (const CAoDpzv2VetaD& d : z.vetyD)
@@ -358,15 +345,14 @@ void CDBSestavy::WriteDpzvD2(const DpzvD2Zapisy& z)
             v.push_back({zapis, qint16(z.rok)});
         return v;
     };
-    const CDaoSqlText filtr(m_uzivFiltr);
-    CDaoTransScopeGuard scope(m_data->GetTransScope());
-    nahraditRadky<VazbaDpzv2D, CDaoSestDpzv2D>(filtr, hlavicky);
-    nahraditRadky<VazbaDpzv2O, CDaoSestDpzv2O>(filtr, z.vetyO);
-    nahraditRadky<VazbaDpzv2B, CDaoSestDpzv2B>(filtr, sRokem(z.vetyB));
-    nahraditRadky<VazbaDpzv2C, CDaoSestDpzv2C>(filtr, sRokem(z.vetyC));
-    nahraditRadky<VazbaDpzv2E, CDaoSestDpzv2E>(filtr, z.vetyE);
-    nahraditRadky<VazbaDpzv2F, CDaoSestDpzv2F>(filtr, z.vetyF);
-    nahraditRadky<VazbaDpzv2G, CDaoSestDpzv2G>(filtr, z.vetyG);
+    CDaoTransScopeGuard scope(m_uloziste.GetTransScope());
+    nahradit<VazbaDpzv2D, CDaoSestDpzv2D>(hlavicky);
+    nahradit<VazbaDpzv2O, CDaoSestDpzv2O>(z.vetyO);
+    nahradit<VazbaDpzv2B, CDaoSestDpzv2B>(sRokem(z.vetyB));
+    nahradit<VazbaDpzv2C, CDaoSestDpzv2C>(sRokem(z.vetyC));
+    nahradit<VazbaDpzv2E, CDaoSestDpzv2E>(z.vetyE);
+    nahradit<VazbaDpzv2F, CDaoSestDpzv2F>(z.vetyF);
+    nahradit<VazbaDpzv2G, CDaoSestDpzv2G>(z.vetyG);
     scope.Commit();
 }
 
@@ -374,21 +360,25 @@ namespace {
 
 // The offices and groups of a table with their row counts, in order; `podminka` the column
 // of the year or the month and `hodnota` its value.
-void dpzvPocty(const CDBSestavy& s, CDaoODBCDatabase* db, CDBSestavy::DpzvTabulka tabulka,
+void dpzvPocty(const CDBSestavy& s, CDaoODBCDatabase* db, CDBSestavyDpzv::DpzvTabulka tabulka,
                const char* podminka, qint32 hodnota,
-               std::vector<CAoTLong<CDBSestavy::keyDpzvG>>& seznam)
+               std::vector<CAoTLong<CDBSestavyDpzv::keyDpzvG>>& seznam)
 {
     seznam.clear();
-    CDaoSqlText sql(QStringLiteral("SELECT fuorg_id, vyuctgr, COUNT(*) as pocet FROM ") +
-                    QLatin1String(dpzvNazevTabulky(tabulka)) + QStringLiteral(" WHERE firma_id="));
-    sql.appendValue(s.GetFirmaId());
-    sql += " AND uzivatel_id=";
-    sql.appendValue(s.GetUzivatelId());
-    sql += podminka;
-    sql.appendValue(hodnota);
-    sql += " GROUP BY fuorg_id, vyuctgr ORDER BY 1, 2";
+    CDaoSqlText vyber("firma_id=");
+    vyber.appendValue(s.GetFirmaId());
+    vyber += " AND uzivatel_id=";
+    vyber.appendValue(s.GetUzivatelId());
+    vyber += podminka;
+    vyber.appendValue(hodnota);
     CDaoODBCRecordset rs(db);
-    rs.OpenSQL(sql);
+    rs.OpenSQL(SestavyDotaz(dpzvNazevTabulky(tabulka))
+                   .Sloupce({"fuorg_id", "vyuctgr"})
+                   .Pocet("pocet")
+                   .Kde(vyber)
+                   .Seskupit({"fuorg_id", "vyuctgr"})
+                   .Seradit(QStringLiteral("1, 2"))
+                   .Text());
     for (; !rs.IsEOF(); rs.MoveNext()) {
         qint32 urad = 0;
         quint8 skupina = 0;
@@ -396,44 +386,44 @@ void dpzvPocty(const CDBSestavy& s, CDaoODBCDatabase* db, CDBSestavy::DpzvTabulk
         rs.GetFieldLong(QStringLiteral("fuorg_id"), urad);
         rs.GetFieldByte(QStringLiteral("vyuctgr"), skupina);
         rs.GetFieldLong(QStringLiteral("pocet"), pocet);
-        seznam.emplace_back(CDBSestavy::keyDpzvG(urad, skupina), pocet);
+        seznam.emplace_back(CDBSestavyDpzv::keyDpzvG(urad, skupina), pocet);
     }
 }
 
 } // namespace
 
-void CDBSestavy::ReadPocetFuorgVyuctgrRok(quint16 rok, DpzvTabulka tabulka,
-                                          std::vector<CAoTLong<keyDpzvG>>& seznam)
+void CDBSestavyDpzv::ReadPocetFuorgVyuctgrRok(quint16 rok, DpzvTabulka tabulka,
+                                              std::vector<CAoTLong<keyDpzvG>>& seznam) const
 {
-    dpzvPocty(*this, m_database, tabulka, " AND rok = ", rok, seznam);
+    dpzvPocty(m_uloziste.GetRozsah(), m_uloziste.GetDatabase(), tabulka, " AND rok = ", rok,
+              seznam);
 }
 
-void CDBSestavy::ReadPocetFuorgVyuctgrMesic(quint16 mesic, DpzvTabulka tabulka,
-                                            std::vector<CAoTLong<keyDpzvG>>& seznam)
+void CDBSestavyDpzv::ReadPocetFuorgVyuctgrMesic(quint16 mesic, DpzvTabulka tabulka,
+                                                std::vector<CAoTLong<keyDpzvG>>& seznam) const
 {
-    dpzvPocty(*this, m_database, tabulka, " AND mesic = ", mesic, seznam);
+    dpzvPocty(m_uloziste.GetRozsah(), m_uloziste.GetDatabase(), tabulka, " AND mesic = ", mesic,
+              seznam);
 }
 
-void CDBSestavy::WriteZadostBonusMR(const std::vector<CAoZadostBonusMR>& radky)
+void CDBSestavyDpzv::WriteZadostBonusMR(const std::vector<CAoZadostBonusMR>& radky)
 {
-    nahraditRadky<VazbaZadostBonusMR, CDaoSestZadBonMR>(CDaoSqlText(m_uzivFiltr), radky);
+    nahradit<VazbaZadostBonusMR, CDaoSestZadBonMR>(radky);
 }
 
-void CDBSestavy::ReadZadostBonusMR(quint16 mesic, const keyDpzvG& klic, CAoZadostBonusMR& r)
+void CDBSestavyDpzv::ReadZadostBonusMR(quint16 mesic, const keyDpzvG& klic,
+                                       CAoZadostBonusMR& r) const
 {
     r.Init(keyDpzvM(qint16(mesic), klic.fuorg_id, klic.vyuctgr));
-    CDaoSqlText sql("SELECT * FROM ZSEST_ZADOST_BONUSMR WHERE firma_id=");
-    sql.appendValue(m_firmaId);
-    sql += " AND uzivatel_id=";
-    sql.appendValue(m_uzivatelId);
+    CDaoSqlText sql = m_uloziste.VyberUzivatele();
     sql += " AND fuorg_id=";
     sql.appendValue(klic.fuorg_id);
     sql += " AND vyuctgr =";
     sql.appendValue(qint32(klic.vyuctgr));
     sql += " AND mesic   =";
     sql.appendValue(qint32(mesic));
-    CDaoODBCRecordset rs(m_database);
-    rs.OpenSQL(sql);
+    CDaoODBCRecordset rs(m_uloziste.GetDatabase());
+    rs.OpenSQL(SestavyDotaz(VazbaZadostBonusMR::kTabulka).Kde(sql).Text());
     if (rs.IsEOF())
         return;
     const std::pair<const char*, qint32*> castky[] = {
@@ -452,12 +442,12 @@ void CDBSestavy::ReadZadostBonusMR(quint16 mesic, const keyDpzvG& klic, CAoZados
 
 namespace {
 
-// " WHERE" and the rows of the firm, user, office, group and year; employee rows or the
-// summary rows of the office.
-CDaoSqlText dpzvPodminka(const CDBSestavy& s, const CDBSestavy::keyDpzvG& klic, quint16 rok,
+// The rows of the firm, user, office, group and year; employee rows or the summary rows of
+// the office.
+CDaoSqlText dpzvPodminka(const CDBSestavy& s, const CDBSestavyDpzv::keyDpzvG& klic, quint16 rok,
                          bool souhrn)
 {
-    CDaoSqlText sql(" WHERE firma_id=");
+    CDaoSqlText sql("firma_id=");
     sql.appendValue(s.GetFirmaId());
     sql += " AND uzivatel_id=";
     sql.appendValue(s.GetUzivatelId());
@@ -470,22 +460,38 @@ CDaoSqlText dpzvPodminka(const CDBSestavy& s, const CDBSestavy::keyDpzvG& klic, 
     return sql;
 }
 
+// The read's sums of the columns (each under its name) per month, in month order.
+CDaoSqlText dpzvMesice(SestavyDotaz& dotaz,
+                       std::initializer_list<std::pair<const char*, const char*>> soucty,
+                       const CDaoSqlText& podminka)
+{
+    for (const auto& [sloupec, jmeno] : soucty)
+        dotaz.Soucet(sloupec, jmeno);
+    return dotaz.Kde(podminka).Seskupit({"mesic"}).Seradit(QStringLiteral("mesic")).Text();
+}
+
 } // namespace
 
-void CDBSestavy::ReadDpzvS2VetaO(quint16 rok, const keyDpzvG& klic,
-                                 std::vector<CAoDpzvS2VetaO>& seznam)
+void CDBSestavyDpzv::ReadDpzvS2VetaO(quint16 rok, const keyDpzvG& klic,
+                                     std::vector<CAoDpzvS2VetaO>& seznam) const
 {
     const auto dotaz = [&](bool souhrn) {
-        CDaoSqlText sql("SELECT mesic,");
-        for (int i = 1; i <= 9; ++i)
-            sql += QStringLiteral("SUM(kc_dpzi0%1)  as kc0%1%2").arg(i).arg(i < 9 ? ", " : "  ");
-        sql += " FROM ZSEST_DPZVS2_VETAO ";
-        sql += dpzvPodminka(*this, klic, rok, souhrn);
-        sql += " GROUP BY mesic ORDER BY mesic";
-        return sql;
+        SestavyDotaz cteni("ZSEST_DPZVS2_VETAO");
+        cteni.Sloupec("mesic");
+        return dpzvMesice(cteni,
+                          {{"kc_dpzi01", "kc01"},
+                           {"kc_dpzi02", "kc02"},
+                           {"kc_dpzi03", "kc03"},
+                           {"kc_dpzi04", "kc04"},
+                           {"kc_dpzi05", "kc05"},
+                           {"kc_dpzi06", "kc06"},
+                           {"kc_dpzi07", "kc07"},
+                           {"kc_dpzi08", "kc08"},
+                           {"kc_dpzi09", "kc09"}},
+                          dpzvPodminka(m_uloziste.GetRozsah(), klic, rok, souhrn));
     };
     {
-        CDaoODBCRecordset rs(m_database);
+        CDaoODBCRecordset rs(m_uloziste.GetDatabase());
         rs.OpenSQL(dotaz(false));
         for (; !rs.IsEOF(); rs.MoveNext()) {
             CAoDpzvS2VetaO r(keyDpzvM(0, klic.fuorg_id, klic.vyuctgr));
@@ -504,7 +510,7 @@ void CDBSestavy::ReadDpzvS2VetaO(quint16 rok, const keyDpzvG& klic,
             seznam.push_back(r);
         }
     }
-    CDaoODBCRecordset rs(m_database);
+    CDaoODBCRecordset rs(m_uloziste.GetDatabase());
     rs.OpenSQL(dotaz(true));
     for (; !rs.IsEOF(); rs.MoveNext()) {
         qint16 mesic = 0;
@@ -527,22 +533,31 @@ namespace {
 // amount; `b` the bonus table's column prefix, `zadosti` with the date of the request.
 template <class Veta>
 void dpzvCtiOpravy(const CDBSestavy& s, CDaoODBCDatabase* db, const char* tabulka, bool bonus,
-                   quint16 rok, const CDBSestavy::keyDpzvG& klic, std::vector<Veta>& seznam)
+                   quint16 rok, const CDBSestavyDpzv::keyDpzvG& klic, std::vector<Veta>& seznam)
 {
-    const QString b = bonus ? QStringLiteral("b_") : QString();
-    CDaoSqlText sql(QStringLiteral("SELECT %1mesic_nespr as nespr, %1mesic_opr as opr, %1pr_opr as "
-                                   "druh,%2MAX(%1d_puvsraz)    as dt0P,MAX(%1d_dodsraz)    as "
-                                   "dt0D,SUM(%1kc_castka)    as kcCT  FROM %3  ")
-                        .arg(b, bonus ? QStringLiteral("MAX(b_d_zadosti)    as dt0Z,") : QString(),
-                             QLatin1String(tabulka)));
-    sql += dpzvPodminka(s, klic, rok, false);
-    sql += QStringLiteral(" GROUP BY %1mesic_nespr, %1mesic_opr, %1pr_opr ORDER BY %1mesic_nespr, "
-                          "%1mesic_opr, %1pr_opr")
-               .arg(b);
+    // The bonus table's columns have the prefix "b_".
+    const auto sloupec = [bonus](const char* nazev) -> QByteArray {
+        return (bonus ? QByteArrayLiteral("b_") : QByteArray()) + nazev;
+    };
+    const QByteArray nespr = sloupec("mesic_nespr");
+    const QByteArray opr = sloupec("mesic_opr");
+    const QByteArray druh = sloupec("pr_opr");
+    SestavyDotaz dotaz(tabulka);
+    dotaz.Sloupec(nespr.constData(), "nespr")
+        .Sloupec(opr.constData(), "opr")
+        .Sloupec(druh.constData(), "druh");
+    if (bonus)
+        dotaz.Nejvetsi("b_d_zadosti", "dt0Z");
+    dotaz.Nejvetsi(sloupec("d_puvsraz").constData(), "dt0P")
+        .Nejvetsi(sloupec("d_dodsraz").constData(), "dt0D")
+        .Soucet(sloupec("kc_castka").constData(), "kcCT")
+        .Kde(dpzvPodminka(s, klic, rok, false))
+        .Seskupit({nespr.constData(), opr.constData(), druh.constData()})
+        .Seradit(QString::fromLatin1(nespr + ", " + opr + ", " + druh));
     CDaoODBCRecordset rs(db);
-    rs.OpenSQL(sql);
+    rs.OpenSQL(dotaz.Text());
     for (; !rs.IsEOF(); rs.MoveNext()) {
-        Veta r(CDBSestavy::keyDpzvE(klic.fuorg_id));
+        Veta r(CDBSestavyDpzv::keyDpzvE(klic.fuorg_id));
         r.vyuctgr = klic.vyuctgr;
         rs.GetFieldShort(QStringLiteral("nespr"), r.mesic_nespr);
         rs.GetFieldShort(QStringLiteral("opr"), r.mesic_opr);
@@ -558,10 +573,9 @@ void dpzvCtiOpravy(const CDBSestavy& s, CDaoODBCDatabase* db, const char* tabulk
 
 // Every row of a table of one office, group and year, in table order (or by `trideni`).
 CDaoSqlText dpzvVsechny(const CDBSestavy& s, const char* tabulka, quint16 rok,
-                        const CDBSestavy::keyDpzvG& klic, const char* trideni)
+                        const CDBSestavyDpzv::keyDpzvG& klic, const QString& trideni)
 {
-    CDaoSqlText sql(QStringLiteral("SELECT * FROM ") + QLatin1String(tabulka) +
-                    QStringLiteral(" WHERE firma_id="));
+    CDaoSqlText sql("firma_id=");
     sql.appendValue(s.GetFirmaId());
     sql += " AND uzivatel_id=";
     sql.appendValue(s.GetUzivatelId());
@@ -571,8 +585,7 @@ CDaoSqlText dpzvVsechny(const CDBSestavy& s, const char* tabulka, quint16 rok,
     sql.appendValue(qint32(klic.vyuctgr));
     sql += " AND rok     =";
     sql.appendValue(qint32(rok));
-    sql += trideni;
-    return sql;
+    return SestavyDotaz(tabulka).Kde(sql).Seradit(trideni).Text();
 }
 
 QString dpzvText(CDaoODBCRecordset& rs, const char* sloupec)
@@ -584,40 +597,48 @@ QString dpzvText(CDaoODBCRecordset& rs, const char* sloupec)
 
 } // namespace
 
-void CDBSestavy::ReadDpzvS2VetaE(quint16 rok, const keyDpzvG& klic,
-                                 std::vector<CAoDpzvS2VetaE>& seznam)
+void CDBSestavyDpzv::ReadDpzvS2VetaE(quint16 rok, const keyDpzvG& klic,
+                                     std::vector<CAoDpzvS2VetaE>& seznam) const
 {
-    dpzvCtiOpravy(*this, m_database, "ZSEST_DPZVS2_VETAE", false, rok, klic, seznam);
+    dpzvCtiOpravy(m_uloziste.GetRozsah(), m_uloziste.GetDatabase(), "ZSEST_DPZVS2_VETAE", false,
+                  rok, klic, seznam);
 }
 
-void CDBSestavy::ReadDpzv2VetaE(quint16 rok, const keyDpzvG& klic,
-                                std::vector<CAoDpzv2VetaE>& seznam)
+void CDBSestavyDpzv::ReadDpzv2VetaE(quint16 rok, const keyDpzvG& klic,
+                                    std::vector<CAoDpzv2VetaE>& seznam) const
 {
-    dpzvCtiOpravy(*this, m_database, "ZSEST_DPZVD2_VETAE", false, rok, klic, seznam);
+    dpzvCtiOpravy(m_uloziste.GetRozsah(), m_uloziste.GetDatabase(), "ZSEST_DPZVD2_VETAE", false,
+                  rok, klic, seznam);
 }
 
-void CDBSestavy::ReadDpzv2VetaF(quint16 rok, const keyDpzvG& klic,
-                                std::vector<CAoDpzv2VetaF>& seznam)
+void CDBSestavyDpzv::ReadDpzv2VetaF(quint16 rok, const keyDpzvG& klic,
+                                    std::vector<CAoDpzv2VetaF>& seznam) const
 {
-    dpzvCtiOpravy(*this, m_database, "ZSEST_DPZVD2_VETAF", true, rok, klic, seznam);
+    dpzvCtiOpravy(m_uloziste.GetRozsah(), m_uloziste.GetDatabase(), "ZSEST_DPZVD2_VETAF", true, rok,
+                  klic, seznam);
 }
 
-void CDBSestavy::ReadDpzv2VetaO(quint16 rok, const keyDpzvG& klic,
-                                std::vector<CAoDpzv2VetaO>& seznam)
+void CDBSestavyDpzv::ReadDpzv2VetaO(quint16 rok, const keyDpzvG& klic,
+                                    std::vector<CAoDpzv2VetaO>& seznam) const
 {
     const auto dotaz = [&](bool souhrn) {
-        CDaoSqlText sql("SELECT mesic,MAX(d_srazeno)    as dt01,MAX(d_odvedeno)   as dt09,"
-                        "SUM(kc_dpzi02)  as kc02, SUM(kc_dpzi03)  as kc03, SUM(kc_dpzi04)  as "
-                        "kc04, SUM(kc_dpzi05)  as kc05, SUM(kc_dpzi05a) as kc05a, SUM(kc_dpzi05b) "
-                        "as kc05b, SUM(kc_dpzi06)  as kc06, SUM(kc_dpzi07)  as kc07, "
-                        "SUM(kc_dpzi08)  as kc08, SUM(kc_odvedeno)  as kcod   FROM "
-                        "ZSEST_DPZVD2_VETAO  ");
-        sql += dpzvPodminka(*this, klic, rok, souhrn);
-        sql += " GROUP BY mesic ORDER BY mesic";
-        return sql;
+        SestavyDotaz cteni("ZSEST_DPZVD2_VETAO");
+        cteni.Sloupec("mesic").Nejvetsi("d_srazeno", "dt01").Nejvetsi("d_odvedeno", "dt09");
+        return dpzvMesice(cteni,
+                          {{"kc_dpzi02", "kc02"},
+                           {"kc_dpzi03", "kc03"},
+                           {"kc_dpzi04", "kc04"},
+                           {"kc_dpzi05", "kc05"},
+                           {"kc_dpzi05a", "kc05a"},
+                           {"kc_dpzi05b", "kc05b"},
+                           {"kc_dpzi06", "kc06"},
+                           {"kc_dpzi07", "kc07"},
+                           {"kc_dpzi08", "kc08"},
+                           {"kc_odvedeno", "kcod"}},
+                          dpzvPodminka(m_uloziste.GetRozsah(), klic, rok, souhrn));
     };
     {
-        CDaoODBCRecordset rs(m_database);
+        CDaoODBCRecordset rs(m_uloziste.GetDatabase());
         rs.OpenSQL(dotaz(false));
         for (; !rs.IsEOF(); rs.MoveNext()) {
             CAoDpzv2VetaO r(keyDpzvM(0, klic.fuorg_id, klic.vyuctgr));
@@ -637,7 +658,7 @@ void CDBSestavy::ReadDpzv2VetaO(quint16 rok, const keyDpzvG& klic,
             seznam.push_back(r);
         }
     }
-    CDaoODBCRecordset rs(m_database);
+    CDaoODBCRecordset rs(m_uloziste.GetDatabase());
     rs.OpenSQL(dotaz(true));
     for (; !rs.IsEOF(); rs.MoveNext()) {
         qint16 mesic = 0;
@@ -658,16 +679,17 @@ void CDBSestavy::ReadDpzv2VetaO(quint16 rok, const keyDpzvG& klic,
     }
 }
 
-void CDBSestavy::ReadDpzv2VetaB(quint16 rok, const keyDpzvG& klic,
-                                std::vector<CAoDpzv2VetaB>& seznam)
+void CDBSestavyDpzv::ReadDpzv2VetaB(quint16 rok, const keyDpzvG& klic,
+                                    std::vector<CAoDpzv2VetaB>& seznam) const
 {
-    CDaoSqlText sql("SELECT naz_vykonu, naz_obce_zuj,naz_zko,c_zko,SUM(poc_zam) as pocetZ  FROM "
-                    "ZSEST_DPZVD2_VETAB ");
-    sql += dpzvPodminka(*this, klic, rok, false);
-    sql += " GROUP BY naz_vykonu, naz_obce_zuj,naz_zko,c_zko ORDER BY "
-           "naz_vykonu,naz_obce_zuj,c_zko";
-    CDaoODBCRecordset rs(m_database);
-    rs.OpenSQL(sql);
+    CDaoODBCRecordset rs(m_uloziste.GetDatabase());
+    rs.OpenSQL(SestavyDotaz("ZSEST_DPZVD2_VETAB")
+                   .Sloupce({"naz_vykonu", "naz_obce_zuj", "naz_zko", "c_zko"})
+                   .Soucet("poc_zam", "pocetZ")
+                   .Kde(dpzvPodminka(m_uloziste.GetRozsah(), klic, rok, false))
+                   .Seskupit({"naz_vykonu", "naz_obce_zuj", "naz_zko", "c_zko"})
+                   .Seradit(QStringLiteral("naz_vykonu,naz_obce_zuj,c_zko"))
+                   .Text());
     for (; !rs.IsEOF(); rs.MoveNext()) {
         CAoDpzv2VetaB r(klic);
         r.naz_vykonu = dpzvText(rs, "naz_vykonu");
@@ -679,13 +701,13 @@ void CDBSestavy::ReadDpzv2VetaB(quint16 rok, const keyDpzvG& klic,
     }
 }
 
-void CDBSestavy::ReadDpzv2VetaC(quint16 rok, const keyDpzvG& klic,
-                                std::vector<CAoDpzv2VetaC>& seznam)
+void CDBSestavyDpzv::ReadDpzv2VetaC(quint16 rok, const keyDpzvG& klic,
+                                    std::vector<CAoDpzv2VetaC>& seznam) const
 {
     seznam.clear();
-    CDaoODBCRecordset rs(m_database);
-    rs.OpenSQL(
-        dpzvVsechny(*this, "ZSEST_DPZVD2_VETAC", rok, klic, " ORDER BY k_stat, prijmeni, jmeno"));
+    CDaoODBCRecordset rs(m_uloziste.GetDatabase());
+    rs.OpenSQL(dpzvVsechny(m_uloziste.GetRozsah(), "ZSEST_DPZVD2_VETAC", rok, klic,
+                           QStringLiteral("k_stat, prijmeni, jmeno")));
     for (; !rs.IsEOF(); rs.MoveNext()) {
         CAoDpzv2VetaC r(klic);
         r.k_stat = dpzvText(rs, "k_stat");
@@ -709,12 +731,12 @@ void CDBSestavy::ReadDpzv2VetaC(quint16 rok, const keyDpzvG& klic,
     }
 }
 
-void CDBSestavy::ReadDpzv2VetaD(quint16 rok, const keyDpzvG& klic,
-                                std::vector<CAoDpzv2VetaD>& seznam)
+void CDBSestavyDpzv::ReadDpzv2VetaD(quint16 rok, const keyDpzvG& klic,
+                                    std::vector<CAoDpzv2VetaD>& seznam) const
 {
     seznam.clear();
-    CDaoODBCRecordset rs(m_database);
-    rs.OpenSQL(dpzvVsechny(*this, "ZSEST_DPZVD2_VETAD", rok, klic, ""));
+    CDaoODBCRecordset rs(m_uloziste.GetDatabase());
+    rs.OpenSQL(dpzvVsechny(m_uloziste.GetRozsah(), "ZSEST_DPZVD2_VETAD", rok, klic, {}));
     for (; !rs.IsEOF(); rs.MoveNext()) {
         CAoDpzv2VetaD r(klic);
         rs.GetFieldDatum(QStringLiteral("zdobd_od"), r.zdobd_od);
@@ -727,12 +749,12 @@ void CDBSestavy::ReadDpzv2VetaD(quint16 rok, const keyDpzvG& klic,
     }
 }
 
-void CDBSestavy::ReadDpzv2VetaG(quint16 rok, const keyDpzvG& klic,
-                                std::vector<CAoDpzv2VetaG>& seznam)
+void CDBSestavyDpzv::ReadDpzv2VetaG(quint16 rok, const keyDpzvG& klic,
+                                    std::vector<CAoDpzv2VetaG>& seznam) const
 {
     seznam.clear();
-    CDaoODBCRecordset rs(m_database);
-    rs.OpenSQL(dpzvVsechny(*this, "ZSEST_DPZVD2_VETAG", rok, klic, ""));
+    CDaoODBCRecordset rs(m_uloziste.GetDatabase());
+    rs.OpenSQL(dpzvVsechny(m_uloziste.GetRozsah(), "ZSEST_DPZVD2_VETAG", rok, klic, {}));
     for (; !rs.IsEOF(); rs.MoveNext()) {
         qint16 mesic = 0;
         rs.GetFieldShort(QStringLiteral("mesic_06"), mesic);

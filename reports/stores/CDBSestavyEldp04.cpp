@@ -1,12 +1,15 @@
 // The pension-record sheet work table: emptied for the report user and opened before the
 // sheet builder appends the lines of a run through the table's binding.
 
+#include "reports/stores/CDBSestavyEldp04.h"
+
 #include "db/CDaoException.h"
 #include "db/CDaoSqlText.h"
 #include "db/DaoErrorReport.h"
 #include "db/recordsets/ZsestReldpRecordsets.h"
 #include "reports/stores/CAoEldp04Zaznam.h"
 #include "reports/stores/CDBSestavy.h"
+#include "reports/stores/SestavyUloziste.h"
 
 namespace {
 
@@ -55,23 +58,39 @@ struct VazbaEldp04
 
 } // namespace
 
-void CDBSestavy::OpenEldp04Radky(quint16 rok)
+void CDBSestavyEldp04::OpenEldp04Radky(quint16 rok)
 {
     openEldp04(std::nullopt, rok);
 }
 
-void CDBSestavy::OpenEldp04RadkyPrac(qint32 pracovnik, quint16 rok)
+void CDBSestavyEldp04::OpenEldp04RadkyPrac(qint32 pracovnik, quint16 rok)
 {
     openEldp04(pracovnik, rok);
 }
 
-void CDBSestavy::openEldp04(std::optional<qint32> pracovnik, quint16 rok)
+std::unique_ptr<CDaoODBCRecordset>& CDBSestavyEldp04::slot() const
 {
-    m_eldp04 = std::make_shared<CDaoSestEldp04>(m_database);
+    return m_rozsah->GetSlot("ZSEST_ELDP2004");
+}
+
+CDaoSestEldp04* CDBSestavyEldp04::GetEldp04() const
+{
+    return static_cast<CDaoSestEldp04*>(slot().get());
+}
+
+void CDBSestavyEldp04::CloseEldp04Radky()
+{
+    slot().reset();
+}
+
+void CDBSestavyEldp04::openEldp04(std::optional<qint32> pracovnik, quint16 rok)
+{
+    std::unique_ptr<CDaoODBCRecordset>& zapis = slot();
+    zapis = std::make_unique<CDaoSestEldp04>(m_rozsah->GetDatabase());
     CDaoSqlText filtr("[firma_id]=");
-    filtr.appendValue(m_firmaId);
+    filtr.appendValue(m_rozsah->GetFirmaId());
     filtr += " AND [uzivatel_id]=";
-    filtr.appendValue(m_uzivatelId);
+    filtr.appendValue(m_rozsah->GetUzivatelId());
     if (pracovnik) {
         filtr += " AND [pracovnik_id]=";
         filtr.appendValue(*pracovnik);
@@ -80,23 +99,24 @@ void CDBSestavy::openEldp04(std::optional<qint32> pracovnik, quint16 rok)
         filtr += " AND [eldpRok]=";
         filtr.appendValue(rok);
     }
-    m_eldp04->m_strFilter = filtr;
-    m_eldp04->m_strSort = QStringLiteral("eldpPgn,eldpOd,eldpKod");
+    zapis->m_strFilter = filtr;
+    zapis->m_strSort = QStringLiteral("eldpPgn,eldpOd,eldpKod");
     // A failed delete is shown by the recordset; the table is opened all the same.
-    m_eldp04->DeleteByFilter();
+    zapis->DeleteByFilter();
     try {
-        m_eldp04->Open();
+        zapis->Open();
     } catch (const CDaoException& chyba) {
-        ReportDaoError(chyba, __func__, __FILE__, __LINE__, m_eldp04->GetTableName());
+        ReportDaoError(chyba, __func__, __FILE__, __LINE__, zapis->GetTableName());
     }
 }
 
-void CDBSestavy::InsertEldp04(const CAoEldp04Zaznam& radek)
+void CDBSestavyEldp04::InsertEldp04(const CAoEldp04Zaznam& radek)
 {
     // Without an open table the write fails with a database error that goes to the caller.
-    if (!m_eldp04)
-        m_eldp04 = std::make_shared<CDaoSestEldp04>(m_database);
+    std::unique_ptr<CDaoODBCRecordset>& zapis = slot();
+    if (!zapis)
+        zapis = std::make_unique<CDaoSestEldp04>(m_rozsah->GetDatabase());
     static const SestavyTabulka<VazbaEldp04> tabulka;
-    PozadovatZapis(*m_eldp04);
-    zapsatRadekVTransakci(tabulka, radek);
+    PozadovatZapis(*zapis);
+    SestavyUlozisteZaklad(*m_rozsah).ZapsatRadekVTransakci(tabulka, radek);
 }

@@ -9,7 +9,10 @@
 #include "db/DaoErrorReport.h"
 #include "reports/stores/CAoEldp04Zaznam.h"
 #include "reports/stores/CDBSestavy.h"
+#include "reports/stores/CDBSestavyEldp04.h"
+#include "reports/stores/CDBSestavyReldp09.h"
 #include "reports/stores/SestavyTabulka.h"
+#include "reports/stores/SestavyUloziste.h"
 
 #include <cstddef>
 #include <ctime>
@@ -101,25 +104,25 @@ struct VazbaDatReldp
 
 } // namespace
 
-qint32 CDBSestavy::CreateDavkaReldp04(qint32 infoDavka)
+qint32 CDBSestavyEldp04::CreateDavkaReldp04(qint32 infoDavka)
 {
     // The older sheets' batches are rows of the same table as the 2009 ones, written alike.
-    return CreateDavkaReldp09(infoDavka);
+    return CDBSestavyReldp09(*m_rozsah).CreateDavkaReldp09(infoDavka);
 }
 
-void CDBSestavy::StoreReldp04Radek(qint32 davka, const CAoEldp04Zaznam& r)
+void CDBSestavyEldp04::StoreReldp04Radek(qint32 davka, const CAoEldp04Zaznam& r)
 {
     using Novy = CDaoNovyRadek<NovyListekReldp>;
-    const Novy listek{0, {davka, m_uzivatelId, COleDateTime(std::time(nullptr)), &r}};
+    const Novy listek{0, {davka, m_rozsah->GetUzivatelId(), COleDateTime(std::time(nullptr)), &r}};
     const qint32 id =
         TabulkaRadku<Novy, CDaoVazbaNovehoRadku<"llistek_reldp_id", VazbaNovehoListkuReldp>,
                      "PRAC_RELDP_LISTEK">()
-            .InsertSId(*m_data, {m_firmaId}, listek, true);
+            .InsertSId(*m_rozsah->GetData(), {m_rozsah->GetFirmaId()}, listek, true);
     static const SestavyTabulka<VazbaDatReldp> data;
-    zapsatRadekVTransakci(data, {id, &r});
+    SestavyUlozisteZaklad(*m_rozsah).ZapsatRadekVTransakci(data, {id, &r});
 }
 
-void CDBSestavy::StoreEldp04Pracovnik(qint32 davka, qint32 pracovnik, quint16 rok)
+void CDBSestavyEldp04::StoreEldp04Pracovnik(qint32 davka, qint32 pracovnik, quint16 rok)
 {
     std::vector<CAoEldp04Zaznam> radky;
     ReadEldp04Zaznamy(pracovnik, rok, radky);
@@ -127,14 +130,14 @@ void CDBSestavy::StoreEldp04Pracovnik(qint32 davka, qint32 pracovnik, quint16 ro
         StoreReldp04Radek(davka, r);
 }
 
-qint32 CDBSestavy::UlozitDavkuReldp04(qint32 infoDavka)
+qint32 CDBSestavyEldp04::UlozitDavkuReldp04(qint32 infoDavka)
 {
     try {
         std::vector<ListEldp04> listy;
         ListListyEldp(false, 0, std::nullopt, listy);
         if (listy.empty())
             return 0;
-        CDaoTransScopeGuard transakce(m_data->GetTransScope());
+        CDaoTransScopeGuard transakce(m_rozsah->GetData()->GetTransScope());
         const qint32 davka = CreateDavkaReldp04(infoDavka);
         // Every line of each printed employee's year, the unchosen ones too, as the sheet
         // reader keeps them.

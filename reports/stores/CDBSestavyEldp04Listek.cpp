@@ -14,7 +14,10 @@
 #include "reports/CAoEldp04Listek.h"
 #include "reports/stores/CAoEldp04Zaznam.h"
 #include "reports/stores/CDBSestavy.h"
+#include "reports/stores/CDBSestavyEldp04.h"
+#include "reports/stores/SestavyDotaz.h"
 #include "reports/stores/SestavySqlKlauzule.h"
+#include "reports/stores/SestavyUloziste.h"
 
 #include <QDate>
 #include <QRegularExpression>
@@ -263,11 +266,12 @@ void eldp04ListekBoxy(CAoEldp04Listek& l)
 
 } // namespace
 
-void CDBSestavy::ReadEldp04Zaznamy(qint32 pracovnik, quint16 rok,
-                                   std::vector<CAoEldp04Zaznam>& radky)
+void CDBSestavyEldp04::ReadEldp04Zaznamy(qint32 pracovnik, quint16 rok,
+                                         std::vector<CAoEldp04Zaznam>& radky)
 {
-    CDaoSestEldp04 rs(m_database);
-    QString filtr = m_uzivFiltr + QStringLiteral(" AND pracovnik_id=") + SqlCislo(pracovnik);
+    CDaoSestEldp04 rs(m_rozsah->GetDatabase());
+    QString filtr =
+        m_rozsah->GetUzivFiltr() + QStringLiteral(" AND pracovnik_id=") + SqlCislo(pracovnik);
     if (rok != 0)
         filtr += QStringLiteral(" AND eldpRok=") + SqlCislo(rok);
     rs.m_strFilter = CDaoSqlText(filtr);
@@ -280,18 +284,20 @@ void CDBSestavy::ReadEldp04Zaznamy(qint32 pracovnik, quint16 rok,
     rs.Close();
 }
 
-bool CDBSestavy::ReadEldp04Listek(quint16 druhSestavy, qint32 pracovnik, quint16 rok, qint32 davka,
-                                  CAoEldp04Listek& listek, quint16 stranka, qint32 ulozitDoDavky)
+bool CDBSestavyEldp04::ReadEldp04Listek(quint16 druhSestavy, qint32 pracovnik, quint16 rok,
+                                        qint32 davka, CAoEldp04Listek& listek, quint16 stranka,
+                                        qint32 ulozitDoDavky)
 {
     std::vector<CAoEldp04Zaznam> radky;
     if (druhSestavy == 38 || druhSestavy == 39) {
         ReadEldp04Zaznamy(pracovnik, rok, radky);
     } else if (druhSestavy == 45 || druhSestavy == 46) {
-        CDaoVyberReldpData rs(m_database);
-        rs.m_strFilter = CDaoSqlText(QStringLiteral(" firma_id=") + SqlCislo(m_firmaId) +
-                                     QStringLiteral(" AND pracovnik_id=") + SqlCislo(pracovnik) +
-                                     QStringLiteral(" AND eldprok=") + SqlCislo(rok) +
-                                     QStringLiteral(" AND davka_reldp_id =") + SqlCislo(davka));
+        CDaoVyberReldpData rs(m_rozsah->GetDatabase());
+        rs.m_strFilter =
+            CDaoSqlText(QStringLiteral(" firma_id=") + SqlCislo(m_rozsah->GetFirmaId()) +
+                        QStringLiteral(" AND pracovnik_id=") + SqlCislo(pracovnik) +
+                        QStringLiteral(" AND eldprok=") + SqlCislo(rok) +
+                        QStringLiteral(" AND davka_reldp_id =") + SqlCislo(davka));
         rs.m_strSort = QStringLiteral("eldppgn,eldpod,eldpkod");
         rs.Open();
         for (; !rs.IsEOF(); rs.MoveNext()) {
@@ -305,15 +311,17 @@ bool CDBSestavy::ReadEldp04Listek(quint16 druhSestavy, qint32 pracovnik, quint16
     return BuildEldp04Listek(radky, listek, stranka, ulozitDoDavky);
 }
 
-bool CDBSestavy::BuildEldp04Listek(const std::vector<CAoEldp04Zaznam>& radky,
-                                   CAoEldp04Listek& listek, quint16 stranka, qint32 ulozitDoDavky)
+bool CDBSestavyEldp04::BuildEldp04Listek(const std::vector<CAoEldp04Zaznam>& radky,
+                                         CAoEldp04Listek& listek, quint16 stranka,
+                                         qint32 ulozitDoDavky)
 {
     listek.vytvoren = 1;
     std::array<int, 2> citac{};
     std::array<int, 2> posledni{};
     QString adresaFirmy;
-    if (m_hlavicka && m_data)
-        adresaFirmy = m_hlavicka->adresa.FormatRadkyExport(CDaoDataCache(*m_data));
+    if (m_rozsah->GetHlavickaOrganizace() && m_rozsah->GetData())
+        adresaFirmy = m_rozsah->GetHlavickaOrganizace()->adresa.FormatRadkyExport(
+            CDaoDataCache(*m_rozsah->GetData()));
     for (const CAoEldp04Zaznam& z : radky) {
         // Every row of the employee's year goes into the batch, whichever page it is on.
         if (ulozitDoDavky != 0)
@@ -343,9 +351,9 @@ bool CDBSestavy::BuildEldp04Listek(const std::vector<CAoEldp04Zaznam>& radky,
             listek.posta = posta.left(5);
             listek.psc = GetSubString(z.adresa1_3, 5, u'\n');
             listek.misto_narozeni = z.misto_narozeni;
-            if (m_hlavicka) {
-                listek.org_nazev = m_hlavicka->organizace.GetNazev();
-                listek.org_ico = m_hlavicka->organizace.ico_kod;
+            if (m_rozsah->GetHlavickaOrganizace()) {
+                listek.org_nazev = m_rozsah->GetHlavickaOrganizace()->organizace.GetNazev();
+                listek.org_ico = m_rozsah->GetHlavickaOrganizace()->organizace.ico_kod;
             }
             listek.org_ulice = GetSubString(adresaFirmy, 0, u'\n');
             listek.org_cislo_domu = GetSubString(adresaFirmy, 1, u'\n');
@@ -408,8 +416,8 @@ bool CDBSestavy::BuildEldp04Listek(const std::vector<CAoEldp04Zaznam>& radky,
     return !listek.radky.empty();
 }
 
-void CDBSestavy::ListListyEldpExportu(bool zDavky, qint32 davka, qint32 subjekt,
-                                      std::vector<ListEldp04>& listy)
+void CDBSestavyEldp04::ListListyEldpExportu(bool zDavky, qint32 davka, qint32 subjekt,
+                                            std::vector<ListEldp04>& listy)
 {
     listy.clear();
     if (zDavky && davka == 0)
@@ -420,28 +428,27 @@ void CDBSestavy::ListListyEldpExportu(bool zDavky, qint32 davka, qint32 subjekt,
     ListListyEldp(zDavky, davka, pracovnik, listy);
 }
 
-void CDBSestavy::ListListyEldp(bool zDavky, qint32 davka, std::optional<qint32> pracovnik,
-                               std::vector<ListEldp04>& listy)
+void CDBSestavyEldp04::ListListyEldp(bool zDavky, qint32 davka, std::optional<qint32> pracovnik,
+                                     std::vector<ListEldp04>& listy)
 {
-    QString sql;
-    if (zDavky) {
-        sql = QStringLiteral("SELECT eldprok, pracovnik_id, uplne_jmeno, eldppgn FROM "
-                             "VYBERRELDPDATA WHERE ") +
-              m_firmaFiltr + QStringLiteral(" AND eldptyp<>0 AND davka_reldp_id=") +
-              SqlCislo(davka);
-    } else {
-        sql = QStringLiteral("SELECT eldpRok, pracovnik_id, uplne_jmeno, eldpPgn FROM "
-                             "ZSEST_ELDP2004 WHERE ") +
-              m_uzivFiltr + QStringLiteral(" AND eldpTyp<>0");
-    }
+    // The stored batches' view spells the sheet columns in lower case.
+    QString podminka =
+        zDavky ? QString(m_rozsah->GetFirmaFiltr() +
+                         QStringLiteral(" AND eldptyp<>0 AND davka_reldp_id=") + SqlCislo(davka))
+               : QString(m_rozsah->GetUzivFiltr() + QStringLiteral(" AND eldpTyp<>0"));
     if (pracovnik)
-        sql += QStringLiteral(" AND pracovnik_id=") + SqlCislo(*pracovnik);
-    sql += zDavky ? QStringLiteral(" GROUP BY eldprok, pracovnik_id, uplne_jmeno, eldppgn "
-                                   "ORDER BY eldprok, uplne_jmeno, eldppgn")
-                  : QStringLiteral(" GROUP BY eldpRok, pracovnik_id, uplne_jmeno, eldpPgn "
-                                   "ORDER BY eldpRok, uplne_jmeno, eldpPgn");
-    CDaoODBCRecordset rs(m_database);
-    rs.OpenSQL(CDaoSqlText(sql));
+        podminka += QStringLiteral(" AND pracovnik_id=") + SqlCislo(*pracovnik);
+    SestavyDotaz dotaz = zDavky
+                             ? SestavyDotaz("VYBERRELDPDATA")
+                                   .Sloupce({"eldprok", "pracovnik_id", "uplne_jmeno", "eldppgn"})
+                                   .Seskupit({"eldprok", "pracovnik_id", "uplne_jmeno", "eldppgn"})
+                                   .Seradit(QStringLiteral("eldprok, uplne_jmeno, eldppgn"))
+                             : SestavyDotaz("ZSEST_ELDP2004")
+                                   .Sloupce({"eldpRok", "pracovnik_id", "uplne_jmeno", "eldpPgn"})
+                                   .Seskupit({"eldpRok", "pracovnik_id", "uplne_jmeno", "eldpPgn"})
+                                   .Seradit(QStringLiteral("eldpRok, uplne_jmeno, eldpPgn"));
+    CDaoODBCRecordset rs(m_rozsah->GetDatabase());
+    rs.OpenSQL(dotaz.Kde(CDaoSqlText(podminka)).Text());
     for (; !rs.IsEOF(); rs.MoveNext()) {
         qint32 rok = 0;
         qint32 id = 0;
@@ -454,13 +461,16 @@ void CDBSestavy::ListListyEldp(bool zDavky, qint32 davka, std::optional<qint32> 
     rs.Close();
 }
 
-void CDBSestavy::ListEldp04Stranky(qint32 pracovnik, std::vector<qint32>& stranky)
+void CDBSestavyEldp04::ListEldp04Stranky(qint32 pracovnik, std::vector<qint32>& stranky)
 {
-    CDaoODBCRecordset rs(m_database);
-    rs.OpenSQL(CDaoSqlText(QStringLiteral("SELECT eldpPgn FROM ZSEST_ELDP2004 WHERE ") +
-                           m_uzivFiltr + QStringLiteral(" AND pracovnik_id=") +
-                           SqlCislo(pracovnik) +
-                           QStringLiteral(" GROUP BY eldpPgn ORDER BY eldpPgn")));
+    CDaoODBCRecordset rs(m_rozsah->GetDatabase());
+    rs.OpenSQL(SestavyDotaz("ZSEST_ELDP2004")
+                   .Sloupec("eldpPgn")
+                   .Kde(CDaoSqlText(m_rozsah->GetUzivFiltr() +
+                                    QStringLiteral(" AND pracovnik_id=") + SqlCislo(pracovnik)))
+                   .Seskupit({"eldpPgn"})
+                   .Seradit(QStringLiteral("eldpPgn"))
+                   .Text());
     for (; !rs.IsEOF(); rs.MoveNext()) {
         qint32 strana = 0;
         rs.GetFieldLong(QStringLiteral("eldpPgn"), strana);

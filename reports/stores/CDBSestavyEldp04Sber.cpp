@@ -19,6 +19,9 @@
 #include "reports/CAoEldp04Sber.h"
 #include "reports/stores/CAoEldp04Zaznam.h"
 #include "reports/stores/CDBSestavy.h"
+#include "reports/stores/CDBSestavyEldp04.h"
+#include "reports/stores/CDBSestavyReldp09.h"
+#include "reports/stores/SestavyUloziste.h"
 #include "reports/stores/TruncateText.h"
 
 #include <QDate>
@@ -111,10 +114,11 @@ QString eldp04Hex(quint8 bajt)
 
 } // namespace
 
-void CDBSestavy::CollectEldp04Pomery(bool oznaceni, bool rozdelit, CBoMzdyStroj& stroj,
-                                     CBoPracMes* mesic, const CAoObdobi& obdobi,
-                                     CAoEldp04Sber& sber, const std::set<quint16>& filtr,
-                                     const CAoObdobi& zacatekBehu, const CBoSlozkyStav* slozky)
+void CDBSestavyEldp04::CollectEldp04Pomery(bool oznaceni, bool rozdelit, CBoMzdyStroj& stroj,
+                                           CBoPracMes* mesic, const CAoObdobi& obdobi,
+                                           CAoEldp04Sber& sber, const std::set<quint16>& filtr,
+                                           const CAoObdobi& zacatekBehu,
+                                           const CBoSlozkyStav* slozky)
 {
     if (!mesic)
         return;
@@ -142,11 +146,10 @@ void CDBSestavy::CollectEldp04Pomery(bool oznaceni, bool rozdelit, CBoMzdyStroj&
     }
 }
 
-void CDBSestavy::CollectEldp04Mesic(bool oznaceni, bool rozdelit, CBoPracMes& mesic,
-                                    const CAoObdobi& M, CAoEldp04Sber& sber, const CAoPracPomerS& R,
-                                    bool vybran, const COleDateTime& vekDuchodu,
-                                    const COleDateTime& duchodOd, const COleDateTime& predDuchodem,
-                                    const CBoSlozkyStav* slozky)
+void CDBSestavyEldp04::CollectEldp04Mesic(
+    bool oznaceni, bool rozdelit, CBoPracMes& mesic, const CAoObdobi& M, CAoEldp04Sber& sber,
+    const CAoPracPomerS& R, bool vybran, const COleDateTime& vekDuchodu,
+    const COleDateTime& duchodOd, const COleDateTime& predDuchodem, const CBoSlozkyStav* slozky)
 {
     const COleDateTime F = InitDatum(M.rok, M.mesic, 1);
     const COleDateTime Z = eldp04PosledniDen(M);
@@ -454,10 +457,11 @@ void CDBSestavy::CollectEldp04Mesic(bool oznaceni, bool rozdelit, CBoPracMes& me
     }
 }
 
-void CDBSestavy::BuildEldp04Radky(quint8 typ, CBoMzdyStroj& stroj, CAoEldp04Sber& sber,
-                                  const std::set<quint16>& filtr, bool filtrUzivatel, bool filtrVse,
-                                  bool filtrTyp, const CAoObdobi& od, const CAoObdobi& po,
-                                  const CAoObdobi& mesic, std::vector<CAoEldp04Zaznam>& radky)
+void CDBSestavyEldp04::BuildEldp04Radky(quint8 typ, CBoMzdyStroj& stroj, CAoEldp04Sber& sber,
+                                        const std::set<quint16>& filtr, bool filtrUzivatel,
+                                        bool filtrVse, bool filtrTyp, const CAoObdobi& od,
+                                        const CAoObdobi& po, const CAoObdobi& mesic,
+                                        std::vector<CAoEldp04Zaznam>& radky)
 {
     if (sber.GetListy().empty())
         return;
@@ -502,8 +506,8 @@ void CDBSestavy::BuildEldp04Radky(quint8 typ, CBoMzdyStroj& stroj, CAoEldp04Sber
             if (!filtr.empty() && filtr.count(K.pomer) == 0)
                 vybran = false;
             if (vybran && (filtrUzivatel || filtrVse) &&
-                ExistsReldp04(stroj.GetPracovnikId(), K.pomer, sber.GetRok(),
-                              filtrUzivatel && !filtrVse))
+                CDBSestavyReldp09(*m_rozsah).ExistsReldp04(
+                    stroj.GetPracovnikId(), K.pomer, sber.GetRok(), filtrUzivatel && !filtrVse))
                 vybran = false;
             CAoEldp04Zaznam radek;
             FillEldp04Zaznam(radek, stroj, sber, strana, list, K, U, vybran);
@@ -517,10 +521,10 @@ void CDBSestavy::BuildEldp04Radky(quint8 typ, CBoMzdyStroj& stroj, CAoEldp04Sber
     }
 }
 
-void CDBSestavy::FillEldp04Zaznam(CAoEldp04Zaznam& r, CBoMzdyStroj& stroj,
-                                  const CAoEldp04Sber& sber, quint16 strana,
-                                  const CAoEldp04List& list, const CAoEldp04Klic& K,
-                                  const CAoEldp04Usek& U, bool vybran)
+void CDBSestavyEldp04::FillEldp04Zaznam(CAoEldp04Zaznam& r, CBoMzdyStroj& stroj,
+                                        const CAoEldp04Sber& sber, quint16 strana,
+                                        const CAoEldp04List& list, const CAoEldp04Klic& K,
+                                        const CAoEldp04Usek& U, bool vybran)
 {
     const quint16 Y = sber.GetRok();
     const CAoPracovnik& p = stroj.m_pracovnik;
@@ -550,10 +554,12 @@ void CDBSestavy::FillEldp04Zaznam(CAoEldp04Zaznam& r, CBoMzdyStroj& stroj,
     r.rodne_cislo = TruncateText(cislo, 12);
     QString misto = p.misto_narozeni;
     const quint16 stat = quint16(p.stat_narozeni);
-    if (m_data && stat != 0 && stat != CAoAdresa::kStatNezadan &&
+    if (m_rozsah->GetData() && stat != 0 && stat != CAoAdresa::kStatNezadan &&
         stat != CAoAdresa::kStatNezadan + 1) {
-        const QString kod = m_data->GetUzivCiselnikCast(m_firmaId, stat, 1);
-        const QString nazev = m_data->GetUzivCiselnikCast(m_firmaId, stat, 0);
+        const QString kod =
+            m_rozsah->GetData()->GetUzivCiselnikCast(m_rozsah->GetFirmaId(), stat, 1);
+        const QString nazev =
+            m_rozsah->GetData()->GetUzivCiselnikCast(m_rozsah->GetFirmaId(), stat, 0);
         if (!nazev.isEmpty() && kod != u"203" && kod != u"CZ" && kod != u"CZE")
             misto += (misto.isEmpty() ? QString() : QStringLiteral(" ")) + nazev;
     }
@@ -570,11 +576,12 @@ void CDBSestavy::FillEldp04Zaznam(CAoEldp04Zaznam& r, CBoMzdyStroj& stroj,
             organizace = kontext->GetKonfig().soc_sprava;
     }
     QString symbol;
-    if (const CAoBankSpojeni* spojeni = organizace != 0 ? FindBankSpojeni(organizace) : nullptr)
+    if (const CAoBankSpojeni* spojeni =
+            organizace != 0 ? m_rozsah->FindBankSpojeni(organizace) : nullptr)
         symbol = spojeni->varsymb;
     QString adresa;
-    if (const CAoAdresa* a = stroj.GetAdresaEldp(); a && m_data)
-        adresa = a->FormatRadkyExport(CDaoDataCache(*m_data));
+    if (const CAoAdresa* a = stroj.GetAdresaEldp(); a && m_rozsah->GetData())
+        adresa = a->FormatRadkyExport(CDaoDataCache(*m_rozsah->GetData()));
     r.adresa1_3 = symbol + u'\n' + TruncateText(adresa, 240) + u'\n';
     // 9. Days, month flags and bases.
     r.eldpPoj.clear();
@@ -603,7 +610,7 @@ void CDBSestavy::FillEldp04Zaznam(CAoEldp04Zaznam& r, CBoMzdyStroj& stroj,
     }
 }
 
-void CDBSestavy::WriteEldp04Radky(const std::vector<CAoEldp04Zaznam>& radky)
+void CDBSestavyEldp04::WriteEldp04Radky(const std::vector<CAoEldp04Zaznam>& radky)
 {
     for (CAoEldp04Zaznam r : radky) {
         // The texts cut to their columns.

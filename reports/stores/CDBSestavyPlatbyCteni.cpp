@@ -8,10 +8,12 @@
 #include "db/DaoErrorReport.h"
 #include "db/recordsets/ZsestPlatbyRecordsets.h"
 #include "reports/stores/CDBSestavy.h"
+#include "reports/stores/SestavyDotaz.h"
 #include "reports/stores/SestavySqlKlauzule.h"
 
 namespace {
 
+constexpr const char* kPlatby = "ZSEST_PLATBY_CR";
 const QString kPodminkaPrikazuCteni = QStringLiteral("sbmedium=0 AND (zpusob=2 OR zpusob=100)");
 
 // Rows read back count an absent text as empty: a stored NULL reads as an empty text.
@@ -132,11 +134,9 @@ void CDBSestavy::OpenPlatbyPlMedium(qint32 medium)
 void CDBSestavy::openPlatbyUcty(const CDaoSqlText& filtr)
 {
     // The order is an expression over the account, so the statement carries it itself.
-    CDaoSqlText sql("SELECT * FROM ZSEST_PLATBY_CR WHERE ");
-    sql += filtr;
-    sql += QStringLiteral(" ORDER BY ") + PoradiSbernehoUctu();
     m_platbyKurzor = std::make_unique<CDaoSestPlatStyk>(m_database);
-    m_platbyKurzor->Open(CDaoODBCRecordset::AFX_DAO_USE_DEFAULT_TYPE, sql);
+    m_platbyKurzor->Open(CDaoODBCRecordset::AFX_DAO_USE_DEFAULT_TYPE,
+                         SestavyDotaz(kPlatby).Kde(filtr).Seradit(PoradiSbernehoUctu()).Text());
 }
 
 void CDBSestavy::OpenPlatbySbMedium(qint32 medium, bool vsechny)
@@ -190,9 +190,12 @@ void CDBSestavy::ListPlatbyPobocky(qint32 medium, QStringList& pobocky)
 {
     pobocky.clear();
     CDaoODBCRecordset rs(m_database);
-    rs.OpenSQL(CDaoSqlText(QStringLiteral("SELECT pobocka  FROM ZSEST_PLATBY_CR WHERE ") +
-                           m_uzivFiltr + QStringLiteral("   AND sbmedium=") + SqlCislo(medium) +
-                           QStringLiteral(" GROUP BY pobocka")));
+    rs.OpenSQL(
+        SestavyDotaz(kPlatby)
+            .Sloupec("pobocka")
+            .Kde(CDaoSqlText(m_uzivFiltr + QStringLiteral("   AND sbmedium=") + SqlCislo(medium)))
+            .Seskupit({"pobocka"})
+            .Text());
     for (; !rs.IsEOF(); rs.MoveNext()) {
         QString pobocka;
         rs.GetFieldString(QStringLiteral("pobocka"), pobocka);
@@ -204,20 +207,23 @@ void CDBSestavy::ListPlatbyPobocky(qint32 medium, QStringList& pobocky)
 
 void CDBSestavy::OpenPlatbyPrikazy(const QString& sloupec, const CDaoSqlText& podminka)
 {
-    CDaoSqlText sql(QStringLiteral("SELECT zpusob,priorita,splatnost,mena,bkmedium,d_bankakod,"
-                                   "d_pred,d_ucet,kod,min(") +
-                    sloupec +
-                    QStringLiteral(") as min_pozice,count(*) as pocet,sum(castka) as soucet,"
-                                   "sum(poplatky) as soucetp  FROM ZSEST_PLATBY_CR WHERE ") +
-                    m_uzivFiltr);
-    if (!podminka.isEmpty()) {
-        sql += " AND ";
-        sql += podminka;
-    }
-    sql += " GROUP BY mena,bkmedium,priorita,splatnost,d_bankakod,d_pred,d_ucet,zpusob,kod"
-           " ORDER BY 10";
+    SestavyDotaz dotaz(kPlatby);
+    // Ordered by the smallest position, the tenth column.
+    dotaz
+        .Sloupce({"zpusob", "priorita", "splatnost", "mena", "bkmedium", "d_bankakod", "d_pred",
+                  "d_ucet", "kod"})
+        .Nejmensi(sloupec.toLatin1().constData(), "min_pozice")
+        .Pocet("pocet")
+        .Soucet("castka", "soucet")
+        .Soucet("poplatky", "soucetp")
+        .Kde(CDaoSqlText(m_uzivFiltr))
+        .Seskupit({"mena", "bkmedium", "priorita", "splatnost", "d_bankakod", "d_pred", "d_ucet",
+                   "zpusob", "kod"})
+        .Seradit(QStringLiteral("10"));
+    if (!podminka.isEmpty())
+        dotaz.Kde(podminka);
     m_platbySouhrn = std::make_unique<CDaoODBCRecordset>(m_database);
-    m_platbySouhrn->OpenSQL(sql);
+    m_platbySouhrn->OpenSQL(dotaz.Text());
 }
 
 bool CDBSestavy::ReadPlatbyPrikaz(CAoPlatbaRadek& p, qint32& pocet)
@@ -245,9 +251,7 @@ bool CDBSestavy::ReadPlatbyPrikaz(CAoPlatbaRadek& p, qint32& pocet)
 
 std::pair<qint32, qint32> CDBSestavy::SumPlatbyPrikaz(const CAoPlatbaRadek& k)
 {
-    CDaoSqlText sql(QStringLiteral("SELECT sum(castka) AS soucet,sum(poplatky) as soucetp"
-                                   "  FROM ZSEST_PLATBY_CR WHERE ") +
-                    m_uzivFiltr + QStringLiteral(" AND (zpusob=2 OR zpusob=100) AND "));
+    CDaoSqlText sql(m_uzivFiltr + QStringLiteral(" AND (zpusob=2 OR zpusob=100) AND "));
     const QString a = QStringLiteral(" AND");
     m_data->AddWhereString(sql, a, QStringLiteral("mena"), k.mena);
     m_data->AddWhereShort(sql, a, QStringLiteral("priorita"), k.priorita);
@@ -257,7 +261,11 @@ std::pair<qint32, qint32> CDBSestavy::SumPlatbyPrikaz(const CAoPlatbaRadek& k)
     m_data->AddWhereString(sql, a, QStringLiteral("d_ucet"), k.d_ucet);
     m_data->AddWhereLong(sql, QString(), QStringLiteral("sbmedium"), k.sbmedium);
     CDaoODBCRecordset rs(m_database);
-    rs.OpenSQL(sql);
+    rs.OpenSQL(SestavyDotaz(kPlatby)
+                   .Soucet("castka", "soucet")
+                   .Soucet("poplatky", "soucetp")
+                   .Kde(sql)
+                   .Text());
     qint32 castka = 0;
     qint32 poplatky = 0;
     if (!rs.IsEOF()) {
@@ -269,13 +277,17 @@ std::pair<qint32, qint32> CDBSestavy::SumPlatbyPrikaz(const CAoPlatbaRadek& k)
 
 void CDBSestavy::OpenPlatbySkupiny()
 {
-    m_posledniSelect = CDaoSqlText(
-        QStringLiteral("SELECT group_hprikazy,count(group_hprikazy) as pocet,sum(castka) as "
-                       "soucet,sum(poplatky) as soucetp  FROM ZSEST_PLATBY_CR WHERE ") +
-        m_uzivFiltr + QStringLiteral(" AND ") + kPodminkaPrikazuCteni +
-        QStringLiteral(" GROUP BY group_hprikazy ORDER BY group_hprikazy"));
     m_platbySouhrn = std::make_unique<CDaoODBCRecordset>(m_database);
-    m_platbySouhrn->OpenSQL(m_posledniSelect);
+    m_platbySouhrn->OpenSQL(
+        SestavyDotaz(kPlatby)
+            .Sloupec("group_hprikazy")
+            .Pocet("pocet", "group_hprikazy")
+            .Soucet("castka", "soucet")
+            .Soucet("poplatky", "soucetp")
+            .Kde(CDaoSqlText(m_uzivFiltr + QStringLiteral(" AND ") + kPodminkaPrikazuCteni))
+            .Seskupit({"group_hprikazy"})
+            .Seradit(QStringLiteral("group_hprikazy"))
+            .Text());
 }
 
 bool CDBSestavy::ReadPlatbySkupina(CAoPlatbaRadek& p)
@@ -301,13 +313,17 @@ void CDBSestavy::CloseSouhrn()
 void CDBSestavy::ListPlatbyDruhy(std::vector<CAoPlatbaSkupina>& skupiny)
 {
     skupiny.clear();
-    m_posledniSelect = CDaoSqlText(
-        QStringLiteral(
-            "SELECT mena,zpusob,kod,min(poz_vse) AS min_Id,count(*) AS pocet,sum(castka) AS "
-            "soucet,sum(poplatky) AS soucetp  FROM ZSEST_PLATBY_CR WHERE ") +
-        m_uzivFiltr + QStringLiteral(" GROUP BY mena,zpusob,kod ORDER BY mena,zpusob,kod"));
     CDaoODBCRecordset rs(m_database);
-    rs.OpenSQL(m_posledniSelect);
+    rs.OpenSQL(SestavyDotaz(kPlatby)
+                   .Sloupce({"mena", "zpusob", "kod"})
+                   .Nejmensi("poz_vse", "min_Id")
+                   .Pocet("pocet")
+                   .Soucet("castka", "soucet")
+                   .Soucet("poplatky", "soucetp")
+                   .Kde(CDaoSqlText(m_uzivFiltr))
+                   .Seskupit({"mena", "zpusob", "kod"})
+                   .Seradit(QStringLiteral("mena,zpusob,kod"))
+                   .Text());
     for (; !rs.IsEOF(); rs.MoveNext()) {
         CAoPlatbaSkupina s;
         rs.GetFieldString(QStringLiteral("mena"), s.mena);

@@ -1,6 +1,8 @@
 // The pension-record 2009 store of the report data service: the insured person of a sheet per
 // employee and social security office, and its insurance lines by page and row.
 
+#include "reports/stores/CDBSestavyReldp09.h"
+
 #include "db/CDaoException.h"
 #include "db/CDaoODBCDatabase.h"
 #include "db/CDaoODBCRecordset.h"
@@ -15,8 +17,10 @@
 #include "payroll/core/CBoMzdyStroj.h"
 #include "platform/StringTable.h"
 #include "reports/stores/CDBSestavy.h"
+#include "reports/stores/SestavyDotaz.h"
 #include "reports/stores/SestavySqlKlauzule.h"
 #include "reports/stores/SestavyTabulka.h"
+#include "reports/stores/SestavyUloziste.h"
 #include "reports/stores/SlotZapisu.h"
 
 #include <algorithm>
@@ -27,7 +31,7 @@
 namespace {
 
 template <class Recordset>
-void otevritReldpSlot(std::unique_ptr<Recordset>& slot, CDaoODBCDatabase* database,
+void otevritReldpSlot(std::unique_ptr<CDaoODBCRecordset>& slot, CDaoODBCDatabase* database,
                       const QString& filtr)
 {
     slot = std::make_unique<Recordset>(database);
@@ -251,11 +255,12 @@ QString postaFormulare(const QString& posta)
     return posta.trimmed();
 }
 
-void pridatSloupecReldp(CDaoODBCDatabase* database, const CDaoSqlText& sql, const QString& sloupec,
-                        std::vector<qint32>& seznam)
+// Appends column `sloupec` of every row of the read.
+void pridatSloupecReldp(CDaoODBCDatabase* database, const SestavyDotaz& dotaz,
+                        const QString& sloupec, std::vector<qint32>& seznam)
 {
     CDaoODBCRecordset rs(database);
-    rs.OpenSQL(sql);
+    rs.OpenSQL(dotaz.Text());
     for (; !rs.IsEOF(); rs.MoveNext()) {
         qint32 hodnota = 0;
         rs.GetFieldLong(sloupec, hodnota);
@@ -264,57 +269,84 @@ void pridatSloupecReldp(CDaoODBCDatabase* database, const CDaoSqlText& sql, cons
     rs.Close();
 }
 
+// The distinct values of column `sloupec` of the rows the condition selects, appended.
+void pridatHodnotyReldp(CDaoODBCDatabase* database, const char* tabulka, const char* sloupec,
+                        const QString& podminka, std::vector<qint32>& seznam)
+{
+    pridatSloupecReldp(
+        database,
+        SestavyDotaz(tabulka).Sloupec(sloupec).Kde(CDaoSqlText(podminka)).Seskupit({sloupec}),
+        QString::fromLatin1(sloupec), seznam);
+}
+
+// The employees of the insured persons the condition selects, by surname and first name.
+SestavyDotaz pracovniciReldp(const char* tabulka, const QString& podminka)
+{
+    return SestavyDotaz(tabulka)
+        .Sloupce({"pracovnik_id", "prijmeni", "jmeno"})
+        .Kde(CDaoSqlText(podminka))
+        .Seskupit({"pracovnik_id", "prijmeni", "jmeno"})
+        .Seradit(QStringLiteral("prijmeni, jmeno"));
+}
+
 } // namespace
 
-void CDBSestavy::openReldp09(const QString& filtr)
+void CDBSestavyReldp09::openReldp09(const QString& filtr)
 {
-    otevritReldpSlot(m_reldp09Prac, m_database, filtr);
-    otevritReldpSlot(m_reldp09Poj, m_database, filtr);
+    otevritReldpSlot<CDaoSestRELDP09Prac>(m_rozsah->GetSlot(VazbaReldp09Prac<false>::kTabulka),
+                                          m_rozsah->GetDatabase(), filtr);
+    otevritReldpSlot<CDaoSestRELDP09Poj>(m_rozsah->GetSlot(VazbaReldp09Poj<false>::kTabulka),
+                                         m_rozsah->GetDatabase(), filtr);
 }
 
-void CDBSestavy::OpenReldp09()
+void CDBSestavyReldp09::OpenReldp09()
 {
-    openReldp09(m_uzivFiltr);
+    openReldp09(m_rozsah->GetUzivFiltr());
 }
 
-void CDBSestavy::OpenReldp09Pracovnik(const CBoMzdyStroj& stroj)
+void CDBSestavyReldp09::OpenReldp09Pracovnik(const CBoMzdyStroj& stroj)
 {
-    openReldp09(m_uzivFiltr + QStringLiteral(" AND pracovnik_id=") +
+    openReldp09(m_rozsah->GetUzivFiltr() + QStringLiteral(" AND pracovnik_id=") +
                 SqlCislo(stroj.GetPracovnikId()));
 }
 
-void CDBSestavy::CloseReldp09()
+void CDBSestavyReldp09::CloseReldp09()
 {
-    ZavritSlot(m_reldp09Prac);
-    ZavritSlot(m_reldp09Poj);
+    ZavritSlot(m_rozsah->GetSlot(VazbaReldp09Prac<false>::kTabulka));
+    ZavritSlot(m_rozsah->GetSlot(VazbaReldp09Poj<false>::kTabulka));
 }
 
-void CDBSestavy::AddReldp09Prac(const CBoMzdyStroj& stroj, qint32 sprava, const CAoReldp09Prac& o)
+void CDBSestavyReldp09::AddReldp09Prac(const CBoMzdyStroj& stroj, qint32 sprava,
+                                       const CAoReldp09Prac& o)
 {
     // Without an open table the write fails with a database error that goes to the caller.
-    if (!m_reldp09Prac)
-        m_reldp09Prac = std::make_unique<CDaoSestRELDP09Prac>(m_database);
+    std::unique_ptr<CDaoODBCRecordset>& slot = m_rozsah->GetSlot(VazbaReldp09Prac<false>::kTabulka);
+    if (!slot)
+        slot = std::make_unique<CDaoSestRELDP09Prac>(m_rozsah->GetDatabase());
     static const SestavyTabulka<VazbaReldp09Prac<false>> tabulka;
-    PozadovatZapis(*m_reldp09Prac);
-    zapsatRadekVTransakci(tabulka, {stroj.GetPracovnikId(), 0, 0, sprava, 0, 0, o});
+    PozadovatZapis(*slot);
+    SestavyUlozisteZaklad(*m_rozsah).ZapsatRadekVTransakci(
+        tabulka, {stroj.GetPracovnikId(), 0, 0, sprava, 0, 0, o});
 }
 
-void CDBSestavy::AddReldp09Poj(const CBoMzdyStroj& stroj, qint32 pomer, qint32 sprava,
-                               qint32 stranka, qint32 radek, const CAoReldp09Poj& r)
+void CDBSestavyReldp09::AddReldp09Poj(const CBoMzdyStroj& stroj, qint32 pomer, qint32 sprava,
+                                      qint32 stranka, qint32 radek, const CAoReldp09Poj& r)
 {
-    if (!m_reldp09Poj)
-        m_reldp09Poj = std::make_unique<CDaoSestRELDP09Poj>(m_database);
+    std::unique_ptr<CDaoODBCRecordset>& slot = m_rozsah->GetSlot(VazbaReldp09Poj<false>::kTabulka);
+    if (!slot)
+        slot = std::make_unique<CDaoSestRELDP09Poj>(m_rozsah->GetDatabase());
     static const SestavyTabulka<VazbaReldp09Poj<false>> tabulka;
-    PozadovatZapis(*m_reldp09Poj);
-    zapsatRadekVTransakci(tabulka, {stroj.GetPracovnikId(), 0, pomer, sprava, stranka, radek, r});
+    PozadovatZapis(*slot);
+    SestavyUlozisteZaklad(*m_rozsah).ZapsatRadekVTransakci(
+        tabulka, {stroj.GetPracovnikId(), 0, pomer, sprava, stranka, radek, r});
 }
 
-void CDBSestavy::LoadReldp09Prac(qint32 pracovnik, qint32 sprava, CAoReldp09Prac& o)
+void CDBSestavyReldp09::LoadReldp09Prac(qint32 pracovnik, qint32 sprava, CAoReldp09Prac& o)
 {
-    CDaoSestRELDP09Prac rs(m_database);
+    CDaoSestRELDP09Prac rs(m_rozsah->GetDatabase());
     rs.m_strFilter =
-        CDaoSqlText(m_uzivFiltr + QStringLiteral(" AND pracovnik_id = ") + SqlCislo(pracovnik) +
-                    QStringLiteral(" AND sprava_id = ") + SqlCislo(sprava));
+        CDaoSqlText(m_rozsah->GetUzivFiltr() + QStringLiteral(" AND pracovnik_id = ") +
+                    SqlCislo(pracovnik) + QStringLiteral(" AND sprava_id = ") + SqlCislo(sprava));
     rs.Open();
     if (!rs.IsEOF()) {
         prevzitOsobuReldp(rs, o);
@@ -323,12 +355,12 @@ void CDBSestavy::LoadReldp09Prac(qint32 pracovnik, qint32 sprava, CAoReldp09Prac
     rs.Close();
 }
 
-void CDBSestavy::LoadReldp09PojSoucet(qint32 pracovnik, qint32 sprava, qint32 stranka, qint32 radek,
-                                      CAoReldp09Poj& r)
+void CDBSestavyReldp09::LoadReldp09PojSoucet(qint32 pracovnik, qint32 sprava, qint32 stranka,
+                                             qint32 radek, CAoReldp09Poj& r)
 {
-    CDaoSestRELDP09Poj rs(m_database);
+    CDaoSestRELDP09Poj rs(m_rozsah->GetDatabase());
     rs.m_strFilter = CDaoSqlText(
-        m_uzivFiltr + QStringLiteral(" AND pracovnik_id = ") + SqlCislo(pracovnik) +
+        m_rozsah->GetUzivFiltr() + QStringLiteral(" AND pracovnik_id = ") + SqlCislo(pracovnik) +
         QStringLiteral(" AND sprava_id = ") + SqlCislo(sprava) + QStringLiteral(" AND stranka = ") +
         SqlCislo(stranka) + QStringLiteral(" AND radek = ") + SqlCislo(radek));
     rs.Open();
@@ -337,60 +369,58 @@ void CDBSestavy::LoadReldp09PojSoucet(qint32 pracovnik, qint32 sprava, qint32 st
     rs.Close();
 }
 
-void CDBSestavy::ListReldp09Pracovnici(qint32 sprava, std::vector<qint32>& pracovnici)
+void CDBSestavyReldp09::ListReldp09Pracovnici(qint32 sprava, std::vector<qint32>& pracovnici)
 {
-    pridatSloupecReldp(m_database,
-                       CDaoSqlText(QStringLiteral("SELECT pracovnik_id, prijmeni, jmeno FROM "
-                                                  "ZSEST_RELDP09_PRAC  WHERE ") +
-                                   m_uzivFiltr + QStringLiteral(" AND sprava_id=") +
-                                   SqlCislo(sprava) +
-                                   QStringLiteral(" GROUP BY pracovnik_id, prijmeni, jmeno"
-                                                  " ORDER BY prijmeni, jmeno")),
+    pridatSloupecReldp(m_rozsah->GetDatabase(),
+                       pracovniciReldp(VazbaReldp09Prac<false>::kTabulka,
+                                       m_rozsah->GetUzivFiltr() +
+                                           QStringLiteral(" AND sprava_id=") + SqlCislo(sprava)),
                        QStringLiteral("pracovnik_id"), pracovnici);
 }
 
-void CDBSestavy::ListReldp09Spravy(std::vector<qint32>& spravy)
+void CDBSestavyReldp09::ListReldp09Spravy(std::vector<qint32>& spravy)
 {
-    pridatSloupecReldp(
-        m_database,
-        CDaoSqlText(QStringLiteral("SELECT sprava_id FROM ZSEST_RELDP09_PRAC  WHERE ") +
-                    m_uzivFiltr + QStringLiteral(" GROUP BY sprava_id")),
-        QStringLiteral("sprava_id"), spravy);
+    pridatHodnotyReldp(m_rozsah->GetDatabase(), VazbaReldp09Prac<false>::kTabulka, "sprava_id",
+                       m_rozsah->GetUzivFiltr(), spravy);
 }
 
-void CDBSestavy::ListReldp09Stranky(qint32 pracovnik, qint32 sprava, std::vector<qint32>& stranky)
+void CDBSestavyReldp09::ListReldp09Stranky(qint32 pracovnik, qint32 sprava,
+                                           std::vector<qint32>& stranky)
 {
-    pridatSloupecReldp(m_database,
-                       CDaoSqlText(QStringLiteral("SELECT stranka FROM ZSEST_RELDP09_POJ  WHERE ") +
-                                   m_uzivFiltr + QStringLiteral(" AND sprava_id=") +
-                                   SqlCislo(sprava) + QStringLiteral(" AND pracovnik_id=") +
-                                   SqlCislo(pracovnik) + QStringLiteral(" GROUP BY stranka")),
-                       QStringLiteral("stranka"), stranky);
+    pridatHodnotyReldp(m_rozsah->GetDatabase(), VazbaReldp09Poj<false>::kTabulka, "stranka",
+                       m_rozsah->GetUzivFiltr() + QStringLiteral(" AND sprava_id=") +
+                           SqlCislo(sprava) + QStringLiteral(" AND pracovnik_id=") +
+                           SqlCislo(pracovnik),
+                       stranky);
 }
 
-void CDBSestavy::ListReldp09Radky(qint32 pracovnik, qint32 sprava, qint32 stranka,
-                                  std::vector<qint32>& radky)
+void CDBSestavyReldp09::ListReldp09Radky(qint32 pracovnik, qint32 sprava, qint32 stranka,
+                                         std::vector<qint32>& radky)
 {
     pridatSloupecReldp(
-        m_database,
-        CDaoSqlText(QStringLiteral("SELECT stranka, radek FROM ZSEST_RELDP09_POJ  WHERE ") +
-                    m_uzivFiltr + QStringLiteral(" AND sprava_id=") + SqlCislo(sprava) +
-                    QStringLiteral(" AND pracovnik_id=") + SqlCislo(pracovnik) +
-                    QStringLiteral(" AND stranka=") + SqlCislo(stranka)),
+        m_rozsah->GetDatabase(),
+        SestavyDotaz(VazbaReldp09Poj<false>::kTabulka)
+            .Sloupce({"stranka", "radek"})
+            .Kde(CDaoSqlText(m_rozsah->GetUzivFiltr() + QStringLiteral(" AND sprava_id=") +
+                             SqlCislo(sprava) + QStringLiteral(" AND pracovnik_id=") +
+                             SqlCislo(pracovnik) + QStringLiteral(" AND stranka=") +
+                             SqlCislo(stranka))),
         QStringLiteral("radek"), radky);
 }
 
-qint32 CDBSestavy::GetReldp09PomerId(qint32 pracovnik, qint32 sprava, qint32 stranka, qint32 radek)
+qint32 CDBSestavyReldp09::GetReldp09PomerId(qint32 pracovnik, qint32 sprava, qint32 stranka,
+                                            qint32 radek)
 {
     std::vector<qint32> pomery;
-    pridatSloupecReldp(m_database,
-                       CDaoSqlText(QStringLiteral("SELECT pomer_id FROM ZSEST_RELDP09_POJ WHERE ") +
-                                   m_uzivFiltr + QStringLiteral(" AND pracovnik_id=") +
-                                   SqlCislo(pracovnik) + QStringLiteral(" AND sprava_id=") +
-                                   SqlCislo(sprava) + QStringLiteral(" AND stranka=") +
-                                   SqlCislo(stranka) + QStringLiteral(" AND radek=") +
-                                   SqlCislo(radek)),
-                       QStringLiteral("pomer_id"), pomery);
+    pridatSloupecReldp(
+        m_rozsah->GetDatabase(),
+        SestavyDotaz(VazbaReldp09Poj<false>::kTabulka)
+            .Sloupec("pomer_id")
+            .Kde(CDaoSqlText(m_rozsah->GetUzivFiltr() + QStringLiteral(" AND pracovnik_id=") +
+                             SqlCislo(pracovnik) + QStringLiteral(" AND sprava_id=") +
+                             SqlCislo(sprava) + QStringLiteral(" AND stranka=") +
+                             SqlCislo(stranka) + QStringLiteral(" AND radek=") + SqlCislo(radek))),
+        QStringLiteral("pomer_id"), pomery);
     return pomery.empty() ? 0 : pomery.front();
 }
 
@@ -432,39 +462,43 @@ QString rozsahMesicu(const CAoObdobi& od, const CAoObdobi& po)
 
 } // namespace
 
-qint32 CDBSestavy::CreateDavkaReldp09(qint32 infoDavka)
+qint32 CDBSestavyReldp09::CreateDavkaReldp09(qint32 infoDavka)
 {
     // The clock to the second, as the issue date of the batch.
-    const NovaDavkaReldp davka{m_uzivatelId, COleDateTime(std::time(nullptr)), infoDavka};
+    const NovaDavkaReldp davka{m_rozsah->GetUzivatelId(), COleDateTime(std::time(nullptr)),
+                               infoDavka};
     using Nova = CDaoNovyRadek<NovaDavkaReldp>;
     return TabulkaRadku<Nova, CDaoVazbaNovehoRadku<"ddavka_reldp_id", VazbaNoveDavkyReldp>,
                         "UZIV_RELDP_DAVKA">()
-        .InsertSId(*m_data, {m_firmaId}, Nova{0, davka}, true);
+        .InsertSId(*m_rozsah->GetData(), {m_rozsah->GetFirmaId()}, Nova{0, davka}, true);
 }
 
-void CDBSestavy::InsertReldp09Prac(qint32 pracovnik, qint32 davka, qint32 sprava,
-                                   const CAoReldp09Prac& osoba)
+void CDBSestavyReldp09::InsertReldp09Prac(qint32 pracovnik, qint32 davka, qint32 sprava,
+                                          const CAoReldp09Prac& osoba)
 {
     static const SestavyTabulka<VazbaReldp09Prac<true>> tabulka;
-    zapsatRadekVTransakci(tabulka, {pracovnik, davka, 0, sprava, 0, 0, osoba});
+    SestavyUlozisteZaklad(*m_rozsah).ZapsatRadekVTransakci(
+        tabulka, {pracovnik, davka, 0, sprava, 0, 0, osoba});
 }
 
-void CDBSestavy::InsertReldp09Poj(qint32 pracovnik, qint32 pomer, qint32 davka, qint32 sprava,
-                                  qint32 stranka, qint32 radek, const CAoReldp09Poj& radka)
+void CDBSestavyReldp09::InsertReldp09Poj(qint32 pracovnik, qint32 pomer, qint32 davka,
+                                         qint32 sprava, qint32 stranka, qint32 radek,
+                                         const CAoReldp09Poj& radka)
 {
     static const SestavyTabulka<VazbaReldp09Poj<true>> tabulka;
-    zapsatRadekVTransakci(tabulka, {pracovnik, davka, pomer, sprava, stranka, radek, radka});
+    SestavyUlozisteZaklad(*m_rozsah).ZapsatRadekVTransakci(
+        tabulka, {pracovnik, davka, pomer, sprava, stranka, radek, radka});
 }
 
-void CDBSestavy::StoreReldp09Prac(qint32 pracovnik, qint32 davka, qint32 sprava)
+void CDBSestavyReldp09::StoreReldp09Prac(qint32 pracovnik, qint32 davka, qint32 sprava)
 {
     CAoReldp09Prac osoba;
     LoadReldp09Prac(pracovnik, sprava, osoba);
     InsertReldp09Prac(pracovnik, davka, sprava, osoba);
 }
 
-void CDBSestavy::StoreReldp09Poj(qint32 pracovnik, qint32 davka, qint32 sprava, qint32 stranka,
-                                 qint32 radek)
+void CDBSestavyReldp09::StoreReldp09Poj(qint32 pracovnik, qint32 davka, qint32 sprava,
+                                        qint32 stranka, qint32 radek)
 {
     CAoReldp09Poj radka;
     LoadReldp09PojSoucet(pracovnik, sprava, stranka, radek, radka);
@@ -474,14 +508,14 @@ void CDBSestavy::StoreReldp09Poj(qint32 pracovnik, qint32 davka, qint32 sprava, 
     InsertReldp09Poj(pracovnik, pomer, davka, sprava, stranka, radek, radka);
 }
 
-qint32 CDBSestavy::UlozitDavkuReldp09(qint32 infoDavka)
+qint32 CDBSestavyReldp09::UlozitDavkuReldp09(qint32 infoDavka)
 {
     try {
         std::vector<qint32> spravy;
         ListReldp09Spravy(spravy);
         if (spravy.empty())
             return 0;
-        CDaoTransScopeGuard transakce(m_data->GetTransScope());
+        CDaoTransScopeGuard transakce(m_rozsah->GetData()->GetTransScope());
         const qint32 davka = CreateDavkaReldp09(infoDavka);
         for (const qint32 sprava : spravy) {
             std::vector<qint32> pracovnici;
@@ -507,22 +541,23 @@ qint32 CDBSestavy::UlozitDavkuReldp09(qint32 infoDavka)
     }
 }
 
-bool CDBSestavy::DeleteDavka09(qint32 davka, bool jenUzivatel)
+bool CDBSestavyReldp09::DeleteDavka09(qint32 davka, bool jenUzivatel)
 {
-    const QString filtr = davkaFiltr(m_uzivFiltr, m_firmaFiltr, jenUzivatel);
+    const QString filtr =
+        davkaFiltr(m_rozsah->GetUzivFiltr(), m_rozsah->GetFirmaFiltr(), jenUzivatel);
     const QString dle = QStringLiteral(" AND davka_reldp_id=") + SqlCislo(davka);
     CDaoSqlText prikaz;
     try {
-        CDaoTransScopeGuard transakce(m_data->GetTransScope());
+        CDaoTransScopeGuard transakce(m_rozsah->GetData()->GetTransScope());
         for (const char* tabulka : {"PRAC_RELDP09_DATA_POJ", "PRAC_RELDP09_DATA_PRAC"}) {
             prikaz = CDaoSqlText(
                 QStringLiteral("DELETE FROM [%1] WHERE ").arg(QString::fromLatin1(tabulka)) +
                 filtr + dle);
-            m_database->Execute(prikaz);
+            m_rozsah->GetDatabase()->Execute(prikaz);
         }
         prikaz = CDaoSqlText(QStringLiteral("DELETE FROM [UZIV_RELDP_DAVKA] WHERE ") + filtr +
                              QStringLiteral(" AND ddavka_reldp_id=") + SqlCislo(davka));
-        m_database->Execute(prikaz);
+        m_rozsah->GetDatabase()->Execute(prikaz);
         transakce.Commit();
         return true;
     } catch (const CDaoException& e) {
@@ -531,19 +566,20 @@ bool CDBSestavy::DeleteDavka09(qint32 davka, bool jenUzivatel)
     }
 }
 
-bool CDBSestavy::DeletePracDavka09(qint32 davka, qint32 pracovnik, bool jenUzivatel)
+bool CDBSestavyReldp09::DeletePracDavka09(qint32 davka, qint32 pracovnik, bool jenUzivatel)
 {
-    const QString filtr = davkaFiltr(m_uzivFiltr, m_firmaFiltr, jenUzivatel) +
-                          QStringLiteral(" AND pracovnik_id=") + SqlCislo(pracovnik) +
-                          QStringLiteral(" AND davka_reldp_id=") + SqlCislo(davka);
+    const QString filtr =
+        davkaFiltr(m_rozsah->GetUzivFiltr(), m_rozsah->GetFirmaFiltr(), jenUzivatel) +
+        QStringLiteral(" AND pracovnik_id=") + SqlCislo(pracovnik) +
+        QStringLiteral(" AND davka_reldp_id=") + SqlCislo(davka);
     CDaoSqlText prikaz;
     try {
-        CDaoTransScopeGuard transakce(m_data->GetTransScope());
+        CDaoTransScopeGuard transakce(m_rozsah->GetData()->GetTransScope());
         for (const char* tabulka : {"PRAC_RELDP09_DATA_POJ", "PRAC_RELDP09_DATA_PRAC"}) {
             prikaz = CDaoSqlText(
                 QStringLiteral("DELETE FROM [%1] WHERE ").arg(QString::fromLatin1(tabulka)) +
                 filtr);
-            m_database->Execute(prikaz);
+            m_rozsah->GetDatabase()->Execute(prikaz);
         }
         transakce.Commit();
         return true;
@@ -553,76 +589,72 @@ bool CDBSestavy::DeletePracDavka09(qint32 davka, qint32 pracovnik, bool jenUziva
     }
 }
 
-void CDBSestavy::GetDavkaVydano(qint32 davka, COleDateTime& vydano)
+void CDBSestavyReldp09::GetDavkaVydano(qint32 davka, COleDateTime& vydano)
 {
     vydano = InitDatumNull();
-    CDaoUzivReldpDavka rs(m_database);
-    rs.m_strFilter =
-        CDaoSqlText(m_uzivFiltr + QStringLiteral(" AND ddavka_reldp_id=") + SqlCislo(davka));
+    CDaoUzivReldpDavka rs(m_rozsah->GetDatabase());
+    rs.m_strFilter = CDaoSqlText(m_rozsah->GetUzivFiltr() +
+                                 QStringLiteral(" AND ddavka_reldp_id=") + SqlCislo(davka));
     rs.Open();
     if (!rs.IsEOF())
         vydano = rs.m_vydano_dat;
     rs.Close();
 }
 
-void CDBSestavy::ListDavkaSpravy(qint32 davka, std::vector<qint32>& spravy,
-                                 std::optional<qint32> pracovnik)
+void CDBSestavyReldp09::ListDavkaSpravy(qint32 davka, std::vector<qint32>& spravy,
+                                        std::optional<qint32> pracovnik)
 {
-    QString filtr = m_uzivFiltr + QStringLiteral(" AND davka_reldp_id=") + SqlCislo(davka);
+    QString filtr =
+        m_rozsah->GetUzivFiltr() + QStringLiteral(" AND davka_reldp_id=") + SqlCislo(davka);
     if (pracovnik)
         filtr += QStringLiteral(" AND pracovnik_id=") + SqlCislo(*pracovnik);
-    pridatSloupecReldp(m_database,
-                       CDaoSqlText(QStringLiteral("SELECT sprava_id FROM PRAC_RELDP09_DATA_PRAC "
-                                                  "WHERE ") +
-                                   filtr + QStringLiteral(" GROUP BY sprava_id")),
-                       QStringLiteral("sprava_id"), spravy);
+    pridatHodnotyReldp(m_rozsah->GetDatabase(), VazbaReldp09Prac<true>::kTabulka, "sprava_id",
+                       filtr, spravy);
 }
 
-void CDBSestavy::ListDavkaPracovnici(qint32 davka, qint32 sprava, std::vector<qint32>& pracovnici)
-{
-    pridatSloupecReldp(m_database,
-                       CDaoSqlText(QStringLiteral("SELECT pracovnik_id, prijmeni, jmeno FROM "
-                                                  "PRAC_RELDP09_DATA_PRAC WHERE ") +
-                                   m_uzivFiltr + QStringLiteral(" AND davka_reldp_id=") +
-                                   SqlCislo(davka) + QStringLiteral(" AND sprava_id=") +
-                                   SqlCislo(sprava) +
-                                   QStringLiteral(" GROUP BY pracovnik_id, prijmeni, jmeno"
-                                                  " ORDER BY prijmeni, jmeno")),
-                       QStringLiteral("pracovnik_id"), pracovnici);
-}
-
-void CDBSestavy::ListDavkaStranky(qint32 davka, qint32 pracovnik, qint32 sprava,
-                                  std::vector<qint32>& stranky)
+void CDBSestavyReldp09::ListDavkaPracovnici(qint32 davka, qint32 sprava,
+                                            std::vector<qint32>& pracovnici)
 {
     pridatSloupecReldp(
-        m_database,
-        CDaoSqlText(QStringLiteral("SELECT stranka FROM PRAC_RELDP09_DATA_POJ WHERE ") +
-                    m_uzivFiltr + QStringLiteral(" AND davka_reldp_id=") + SqlCislo(davka) +
-                    QStringLiteral(" AND sprava_id=") + SqlCislo(sprava) +
-                    QStringLiteral(" AND pracovnik_id=") + SqlCislo(pracovnik) +
-                    QStringLiteral(" GROUP BY stranka")),
-        QStringLiteral("stranka"), stranky);
+        m_rozsah->GetDatabase(),
+        pracovniciReldp(VazbaReldp09Prac<true>::kTabulka,
+                        m_rozsah->GetUzivFiltr() + QStringLiteral(" AND davka_reldp_id=") +
+                            SqlCislo(davka) + QStringLiteral(" AND sprava_id=") + SqlCislo(sprava)),
+        QStringLiteral("pracovnik_id"), pracovnici);
 }
 
-void CDBSestavy::ListDavkaRadky(qint32 davka, qint32 pracovnik, qint32 sprava, qint32 stranka,
-                                std::vector<qint32>& radky)
+void CDBSestavyReldp09::ListDavkaStranky(qint32 davka, qint32 pracovnik, qint32 sprava,
+                                         std::vector<qint32>& stranky)
+{
+    pridatHodnotyReldp(m_rozsah->GetDatabase(), VazbaReldp09Poj<true>::kTabulka, "stranka",
+                       m_rozsah->GetUzivFiltr() + QStringLiteral(" AND davka_reldp_id=") +
+                           SqlCislo(davka) + QStringLiteral(" AND sprava_id=") + SqlCislo(sprava) +
+                           QStringLiteral(" AND pracovnik_id=") + SqlCislo(pracovnik),
+                       stranky);
+}
+
+void CDBSestavyReldp09::ListDavkaRadky(qint32 davka, qint32 pracovnik, qint32 sprava,
+                                       qint32 stranka, std::vector<qint32>& radky)
 {
     pridatSloupecReldp(
-        m_database,
-        CDaoSqlText(QStringLiteral("SELECT stranka, radek FROM PRAC_RELDP09_DATA_POJ WHERE ") +
-                    m_uzivFiltr + QStringLiteral(" AND davka_reldp_id=") + SqlCislo(davka) +
-                    QStringLiteral(" AND sprava_id=") + SqlCislo(sprava) +
-                    QStringLiteral(" AND pracovnik_id=") + SqlCislo(pracovnik) +
-                    QStringLiteral(" AND stranka=") + SqlCislo(stranka)),
+        m_rozsah->GetDatabase(),
+        SestavyDotaz(VazbaReldp09Poj<true>::kTabulka)
+            .Sloupce({"stranka", "radek"})
+            .Kde(CDaoSqlText(m_rozsah->GetUzivFiltr() + QStringLiteral(" AND davka_reldp_id=") +
+                             SqlCislo(davka) + QStringLiteral(" AND sprava_id=") +
+                             SqlCislo(sprava) + QStringLiteral(" AND pracovnik_id=") +
+                             SqlCislo(pracovnik) + QStringLiteral(" AND stranka=") +
+                             SqlCislo(stranka))),
         QStringLiteral("radek"), radky);
 }
 
-void CDBSestavy::LoadReldp09Prac(qint32 davka, qint32 pracovnik, qint32 sprava, CAoReldp09Prac& o)
+void CDBSestavyReldp09::LoadReldp09Prac(qint32 davka, qint32 pracovnik, qint32 sprava,
+                                        CAoReldp09Prac& o)
 {
-    CDaoPracRELDP09DataPrac rs(m_database);
+    CDaoPracRELDP09DataPrac rs(m_rozsah->GetDatabase());
     rs.m_strFilter =
-        CDaoSqlText(m_uzivFiltr + QStringLiteral(" AND davka_reldp_id=") + SqlCislo(davka) +
-                    QStringLiteral(" AND pracovnik_id=") + SqlCislo(pracovnik) +
+        CDaoSqlText(m_rozsah->GetUzivFiltr() + QStringLiteral(" AND davka_reldp_id=") +
+                    SqlCislo(davka) + QStringLiteral(" AND pracovnik_id=") + SqlCislo(pracovnik) +
                     QStringLiteral(" AND sprava_id=") + SqlCislo(sprava));
     rs.Open();
     if (!rs.IsEOF())
@@ -630,12 +662,12 @@ void CDBSestavy::LoadReldp09Prac(qint32 davka, qint32 pracovnik, qint32 sprava, 
     rs.Close();
 }
 
-void CDBSestavy::LoadReldp09Poj(qint32 davka, qint32 pracovnik, qint32 sprava, qint32 stranka,
-                                qint32 radek, CAoReldp09Poj& r)
+void CDBSestavyReldp09::LoadReldp09Poj(qint32 davka, qint32 pracovnik, qint32 sprava,
+                                       qint32 stranka, qint32 radek, CAoReldp09Poj& r)
 {
-    CDaoVyberReldp09Data rs(m_database);
+    CDaoVyberReldp09Data rs(m_rozsah->GetDatabase());
     rs.m_strFilter = CDaoSqlText(
-        m_uzivFiltr + QStringLiteral(" AND ddavka_reldp_id=") + SqlCislo(davka) +
+        m_rozsah->GetUzivFiltr() + QStringLiteral(" AND ddavka_reldp_id=") + SqlCislo(davka) +
         QStringLiteral(" AND pracovnik_id=") + SqlCislo(pracovnik) +
         QStringLiteral(" AND sprava_id=") + SqlCislo(sprava) + QStringLiteral(" AND stranka=") +
         SqlCislo(stranka) + QStringLiteral(" AND radek=") + SqlCislo(radek));
@@ -645,38 +677,45 @@ void CDBSestavy::LoadReldp09Poj(qint32 davka, qint32 pracovnik, qint32 sprava, q
     rs.Close();
 }
 
-bool CDBSestavy::ExistsReldp09Poj(qint32 pracovnik, qint32 pomer, qint32 sprava, quint16 rok,
-                                  bool jenUzivatel)
+bool CDBSestavyReldp09::ExistsReldp09Poj(qint32 pracovnik, qint32 pomer, qint32 sprava, quint16 rok,
+                                         bool jenUzivatel)
 {
-    const CDaoSqlText sql(QStringLiteral("FROM VYBERRELDP09DATA WHERE ") +
-                          davkaFiltr(m_uzivFiltr, m_firmaFiltr, jenUzivatel) +
-                          QStringLiteral(" AND pracovnik_id=") + SqlCislo(pracovnik) +
-                          QStringLiteral(" AND sprava_id=") + SqlCislo(sprava) +
-                          QStringLiteral(" AND pomer_id=") + SqlCislo(pomer) +
-                          QStringLiteral(" AND eldp_rok=") + SqlCislo(rok));
+    const CDaoSqlText sql =
+        SestavyDotaz("VYBERRELDP09DATA")
+            .Pocet("pocet")
+            .Kde(CDaoSqlText(
+                davkaFiltr(m_rozsah->GetUzivFiltr(), m_rozsah->GetFirmaFiltr(), jenUzivatel) +
+                QStringLiteral(" AND pracovnik_id=") + SqlCislo(pracovnik) +
+                QStringLiteral(" AND sprava_id=") + SqlCislo(sprava) +
+                QStringLiteral(" AND pomer_id=") + SqlCislo(pomer) +
+                QStringLiteral(" AND eldp_rok=") + SqlCislo(rok)))
+            .Text();
     try {
-        return QueryCount(sql) > 0;
+        return m_rozsah->QueryCount(sql) > 0;
     } catch (const CDaoException& e) {
-        ReportDaoError(e, __func__, __FILE__, __LINE__, QueryCountSql(sql).text());
+        ReportDaoError(e, __func__, __FILE__, __LINE__, sql.text());
         return false;
     }
 }
 
-bool CDBSestavy::ExistsReldp04(qint32 pracovnik, qint32 pomer, quint16 rok, bool jenUzivatel)
+bool CDBSestavyReldp09::ExistsReldp04(qint32 pracovnik, qint32 pomer, quint16 rok, bool jenUzivatel)
 {
-    const CDaoSqlText sql(QStringLiteral("FROM VYBERRELDPDATA WHERE ") +
-                          davkaFiltr(m_uzivFiltr, m_firmaFiltr, jenUzivatel) +
-                          QStringLiteral(" AND pracovnik_id=") + SqlCislo(pracovnik) +
-                          QStringLiteral(" AND pomer_id=") + SqlCislo(pomer) +
-                          QStringLiteral(" AND eldprok=") + SqlCislo(rok));
-    return QueryCount(sql) > 0;
+    return m_rozsah->QueryCount(
+               SestavyDotaz("VYBERRELDPDATA")
+                   .Pocet("pocet")
+                   .Kde(CDaoSqlText(davkaFiltr(m_rozsah->GetUzivFiltr(), m_rozsah->GetFirmaFiltr(),
+                                               jenUzivatel) +
+                                    QStringLiteral(" AND pracovnik_id=") + SqlCislo(pracovnik) +
+                                    QStringLiteral(" AND pomer_id=") + SqlCislo(pomer) +
+                                    QStringLiteral(" AND eldprok=") + SqlCislo(rok)))
+                   .Text()) > 0;
 }
 
-qint32 CDBSestavy::FillListekRows09(qint32 pracovnik, std::vector<ReldpSeznamRadek>& radky,
-                                    std::map<qint32, quint16>& roky)
+qint32 CDBSestavyReldp09::FillListekRows09(qint32 pracovnik, std::vector<ReldpSeznamRadek>& radky,
+                                           std::map<qint32, quint16>& roky)
 {
-    CDaoVyberReldp09Data rs(m_database);
-    rs.m_strFilter = CDaoSqlText(m_firmaFiltr + QStringLiteral(" AND pracovnik_id=") +
+    CDaoVyberReldp09Data rs(m_rozsah->GetDatabase());
+    rs.m_strFilter = CDaoSqlText(m_rozsah->GetFirmaFiltr() + QStringLiteral(" AND pracovnik_id=") +
                                  SqlCislo(pracovnik) + QStringLiteral(" AND eldp_rok>=2009"));
     rs.m_strSort = QStringLiteral("eldp_rok, ddavka_reldp_id");
     rs.Open();
@@ -714,11 +753,11 @@ qint32 CDBSestavy::FillListekRows09(qint32 pracovnik, std::vector<ReldpSeznamRad
     return n;
 }
 
-qint32 CDBSestavy::FillListekRows04(qint32 pracovnik, std::vector<ReldpSeznamRadek>& radky,
-                                    std::map<qint32, quint16>& roky)
+qint32 CDBSestavyReldp09::FillListekRows04(qint32 pracovnik, std::vector<ReldpSeznamRadek>& radky,
+                                           std::map<qint32, quint16>& roky)
 {
-    CDaoVyberReldpData rs(m_database);
-    rs.m_strFilter = CDaoSqlText(m_firmaFiltr + QStringLiteral(" AND pracovnik_id=") +
+    CDaoVyberReldpData rs(m_rozsah->GetDatabase());
+    rs.m_strFilter = CDaoSqlText(m_rozsah->GetFirmaFiltr() + QStringLiteral(" AND pracovnik_id=") +
                                  SqlCislo(pracovnik) + QStringLiteral(" AND eldprok<=2008"));
     rs.m_strSort = QStringLiteral("eldprok, davka_reldp_id, listek_reldp_id");
     rs.Open();
@@ -765,11 +804,11 @@ qint32 CDBSestavy::FillListekRows04(qint32 pracovnik, std::vector<ReldpSeznamRad
     return n;
 }
 
-qint32 CDBSestavy::FillDavkaRows04(std::vector<ReldpSeznamRadek>& radky,
-                                   std::map<qint32, quint16>& roky)
+qint32 CDBSestavyReldp09::FillDavkaRows04(std::vector<ReldpSeznamRadek>& radky,
+                                          std::map<qint32, quint16>& roky)
 {
-    CDaoVyberReldpDavka rs(m_database);
-    rs.m_strFilter = CDaoSqlText(m_uzivFiltr + QStringLiteral(" AND eldprok<=2008"));
+    CDaoVyberReldpDavka rs(m_rozsah->GetDatabase());
+    rs.m_strFilter = CDaoSqlText(m_rozsah->GetUzivFiltr() + QStringLiteral(" AND eldprok<=2008"));
     rs.Open();
     qint32 n = 0;
     for (; !rs.IsEOF(); rs.MoveNext()) {
@@ -785,30 +824,34 @@ qint32 CDBSestavy::FillDavkaRows04(std::vector<ReldpSeznamRadek>& radky,
     return n;
 }
 
-bool CDBSestavy::deleteDavka04(qint32 davka, std::optional<qint32> pracovnik)
+bool CDBSestavyReldp09::deleteDavka04(qint32 davka, std::optional<qint32> pracovnik)
 {
     const QString jenPracovnik =
         pracovnik ? QStringLiteral(" AND pracovnik_id=") + SqlCislo(*pracovnik) : QString();
-    const QString listky = QStringLiteral("SELECT llistek_reldp_id FROM [PRAC_RELDP_LISTEK] "
-                                          "WHERE ") +
-                           m_firmaFiltr + QStringLiteral(" AND davka_reldp_id=") + SqlCislo(davka) +
-                           jenPracovnik;
+    const CDaoSqlText listky =
+        SestavyDotaz("PRAC_RELDP_LISTEK")
+            .Sloupec("llistek_reldp_id")
+            .Kde(CDaoSqlText(m_rozsah->GetFirmaFiltr() + QStringLiteral(" AND davka_reldp_id=") +
+                             SqlCislo(davka) + jenPracovnik))
+            .Text();
     CDaoSqlText prikaz;
     try {
-        CDaoTransScopeGuard transakce(m_data->GetTransScope());
-        prikaz = CDaoSqlText(QStringLiteral("DELETE FROM [PRAC_RELDP_DATA] WHERE ") + m_firmaFiltr +
-                             jenPracovnik + QStringLiteral(" AND listek_reldp_id IN (") + listky +
-                             QStringLiteral(")"));
-        m_database->Execute(prikaz);
-        prikaz =
-            CDaoSqlText(QStringLiteral("DELETE FROM [PRAC_RELDP_LISTEK] WHERE ") + m_firmaFiltr +
-                        QStringLiteral(" AND davka_reldp_id=") + SqlCislo(davka) + jenPracovnik);
-        m_database->Execute(prikaz);
+        CDaoTransScopeGuard transakce(m_rozsah->GetData()->GetTransScope());
+        prikaz = CDaoSqlText(QStringLiteral("DELETE FROM [PRAC_RELDP_DATA] WHERE ") +
+                             m_rozsah->GetFirmaFiltr() + jenPracovnik +
+                             QStringLiteral(" AND listek_reldp_id IN ("));
+        prikaz += listky;
+        prikaz += ")";
+        m_rozsah->GetDatabase()->Execute(prikaz);
+        prikaz = CDaoSqlText(QStringLiteral("DELETE FROM [PRAC_RELDP_LISTEK] WHERE ") +
+                             m_rozsah->GetFirmaFiltr() + QStringLiteral(" AND davka_reldp_id=") +
+                             SqlCislo(davka) + jenPracovnik);
+        m_rozsah->GetDatabase()->Execute(prikaz);
         if (!pracovnik) {
-            prikaz =
-                CDaoSqlText(QStringLiteral("DELETE FROM [UZIV_RELDP_DAVKA] WHERE ") + m_firmaFiltr +
-                            QStringLiteral(" AND ddavka_reldp_id=") + SqlCislo(davka));
-            m_database->Execute(prikaz);
+            prikaz = CDaoSqlText(QStringLiteral("DELETE FROM [UZIV_RELDP_DAVKA] WHERE ") +
+                                 m_rozsah->GetFirmaFiltr() +
+                                 QStringLiteral(" AND ddavka_reldp_id=") + SqlCislo(davka));
+            m_rozsah->GetDatabase()->Execute(prikaz);
         }
         transakce.Commit();
         return true;
@@ -818,21 +861,21 @@ bool CDBSestavy::deleteDavka04(qint32 davka, std::optional<qint32> pracovnik)
     }
 }
 
-bool CDBSestavy::DeleteDavka04(qint32 davka)
+bool CDBSestavyReldp09::DeleteDavka04(qint32 davka)
 {
     return deleteDavka04(davka, std::nullopt);
 }
 
-bool CDBSestavy::DeletePracDavka04(qint32 davka, qint32 pracovnik)
+bool CDBSestavyReldp09::DeletePracDavka04(qint32 davka, qint32 pracovnik)
 {
     return deleteDavka04(davka, pracovnik);
 }
 
-qint32 CDBSestavy::FillDavkaRows09(std::vector<ReldpSeznamRadek>& radky,
-                                   std::map<qint32, quint16>& roky)
+qint32 CDBSestavyReldp09::FillDavkaRows09(std::vector<ReldpSeznamRadek>& radky,
+                                          std::map<qint32, quint16>& roky)
 {
-    CDaoVyberReldp09Davka rs(m_database);
-    rs.m_strFilter = CDaoSqlText(m_uzivFiltr + QStringLiteral(" AND eldp_rok>=2009"));
+    CDaoVyberReldp09Davka rs(m_rozsah->GetDatabase());
+    rs.m_strFilter = CDaoSqlText(m_rozsah->GetUzivFiltr() + QStringLiteral(" AND eldp_rok>=2009"));
     rs.Open();
     qint32 n = 0;
     for (; !rs.IsEOF(); rs.MoveNext()) {

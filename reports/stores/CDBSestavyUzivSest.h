@@ -19,6 +19,25 @@ class CAoUSestSloupec;
 class CDBSestavyUzivSest
 {
 public:
+    // The texts of one group row's key by column position, which the group rows of a user
+    // report show in place of their caption.
+    class CAoGrpValues
+    {
+    public:
+        virtual ~CAoGrpValues() = default;
+        void Clear() { m_hodnoty.clear(); }
+        void SetValue(qint32 sloupec, const QString& text) { m_hodnoty[sloupec] = text; }
+        // An empty text for a position never set (which stays unset).
+        QString GetValue(qint32 sloupec) const
+        {
+            const auto it = m_hodnoty.find(sloupec);
+            return it == m_hodnoty.end() ? QString() : it->second;
+        }
+
+    private:
+        std::map<qint32, QString> m_hodnoty;
+    };
+
     explicit CDBSestavyUzivSest(CDBSestavy& rozsah);
     ~CDBSestavyUzivSest();
 

@@ -1,7 +1,8 @@
-// The pay-slip and payout-list stores of the report data service: the lines of every
-// employee's pay slip (ZSEST_VYPL_LISTKY) and the amounts of the payout lists, the advances
-// list and the receipt list of pay slips (ZSEST_VYPL_LISTINY), keyed by the printed list's
-// code.
+// The payout-list store of the report data service: the amounts of the payout lists, the
+// advances list and the receipt list of pay slips (ZSEST_VYPL_LISTINY), keyed by the printed
+// list's code.
+
+#include "reports/stores/CDBSestavyVyplListiny.h"
 
 #include "common/CAoPracovnik.h"
 #include "common/CAoSestParam.h"
@@ -20,8 +21,10 @@
 #include "reports/CAoRadkyVL.h"
 #include "reports/CBoZdroj.h"
 #include "reports/stores/CDBSestavy.h"
+#include "reports/stores/SestavyDotaz.h"
 #include "reports/stores/SestavySqlKlauzule.h"
 #include "reports/stores/SestavyTabulka.h"
+#include "reports/stores/SestavyUloziste.h"
 #include "reports/stores/TruncateText.h"
 
 #include <QCollator>
@@ -38,30 +41,6 @@
 #include <vector>
 
 namespace {
-
-struct VyplListekZapis
-{
-    qint32 pracovnik = 0;
-    quint8 radek = 0;
-    quint8 typ = 0;
-    QString text;
-};
-
-struct VazbaVyplListky
-{
-    static constexpr const char* kTabulka = "ZSEST_VYPL_LISTKY";
-    using Zapis = VyplListekZapis;
-    template <class Pruchod>
-    void operator()(Pruchod& p, const Zapis& z, const SestavyKontext& k) const
-    {
-        p("radek", z.radek);
-        p("typ", z.typ);
-        p("text", z.text);
-        p("firma_id", k.firmaId);
-        p("uzivatel_id", k.uzivatelId);
-        p("pracovnik_id", z.pracovnik);
-    }
-};
 
 struct VyplListinaZapis
 {
@@ -95,17 +74,9 @@ struct VazbaVyplListiny
     }
 };
 
-// Pay-slip texts are cut to the column as the slip's own rule says: 251 characters and "...".
-QString textListku(const QString& text)
-{
-    if (text.isEmpty())
-        return QStringLiteral(" ");
-    return TruncateText(text, 255);
-}
-
 template <class Recordset>
-void otevritSlot(std::unique_ptr<Recordset>& slot, CDaoODBCDatabase* database, const QString& filtr,
-                 bool smazat)
+void otevritSlot(std::unique_ptr<CDaoODBCRecordset>& slot, CDaoODBCDatabase* database,
+                 const QString& filtr, bool smazat)
 {
     if (slot)
         return;
@@ -117,7 +88,7 @@ void otevritSlot(std::unique_ptr<Recordset>& slot, CDaoODBCDatabase* database, c
     slot->Open();
 }
 
-template <class Recordset> void zavritSlot(std::unique_ptr<Recordset>& slot)
+void zavritSlot(std::unique_ptr<CDaoODBCRecordset>& slot)
 {
     if (slot && slot->IsOpen())
         slot->Close();
@@ -131,567 +102,88 @@ QString kodLst(int kod)
 
 } // namespace
 
-// ---- pay-slip lines ----
-
-void CDBSestavy::OpenVyplListky(bool smazat)
-{
-    otevritSlot(m_vyplListky, m_database, m_uzivFiltr, smazat);
-}
-
-void CDBSestavy::AddVyplListkyRow(qint32 pracovnik, quint8 radek, quint8 typ, const QString& text)
-{
-    static const SestavyTabulka<VazbaVyplListky> tabulka;
-    if (!m_vyplListky)
-        OpenVyplListky(false);
-    PozadovatZapis(*m_vyplListky);
-    zapsatRadek(tabulka, VyplListekZapis{pracovnik, radek, typ, textListku(text)});
-}
-
-void CDBSestavy::CloseVyplListky()
-{
-    zavritSlot(m_vyplListky);
-}
-
-QString CDBSestavy::FormatVyplListkySort(quint8 trideni) const
-{
-    if (!m_data)
-        return {};
-    const QString sloupec = QStringLiteral("[text_ut]");
-    const QString utvar = m_data->FormatMid(sloupec, 32, 25);
-    const QString stredisko = m_data->FormatMid(sloupec, 63, 25);
-    const QString zbytek = QStringLiteral(",[text_pr],[pracovnik_id],[radek],[typ]");
-    switch (trideni) {
-    case 1:
-        return QStringLiteral("[text_pr],[pracovnik_id],") + utvar +
-               QStringLiteral(",[radek],[typ]");
-    case 2:
-        return stredisko + zbytek;
-    case 3:
-        return utvar + QLatin1Char(',') + stredisko + zbytek;
-    case 4:
-        return m_data->FormatLeft(sloupec, 25) + QLatin1Char(',') + stredisko + zbytek;
-    case 6:
-        return stredisko + QLatin1Char(',') + utvar + zbytek;
-    default:
-        // Modes 0 and 5 and any other value: the department.
-        return utvar + zbytek;
-    }
-}
-
-void CDBSestavy::LoadVyplListek(qint32 pracovnik, CAoRadkyVL& listek)
-{
-    std::vector<VyplListekRadek> radky;
-    ListVyplListekRadky(pracovnik, radky);
-    NaplnVyplListek(radky, listek);
-}
-
-void CDBSestavy::NaplnVyplListek(const std::vector<VyplListekRadek>& radky, CAoRadkyVL& listek)
-{
-    listek.VyprazdniRadky();
-    for (const VyplListekRadek& r : radky) {
-        listek.SetRadekAktualni(r.radek);
-        listek.VlozRadek(r.typ & 0x3F, r.text, r.typ & 0xC0);
-    }
-}
-
-namespace {
-
-CDBSestavy::VyplListekRadek radekListku(const CDaoSestVyplListky& rs)
-{
-    return {rs.m_radek, rs.m_typ, rs.m_text == QLatin1String(" ") ? QString() : rs.m_text};
-}
-
-} // namespace
-
-void CDBSestavy::ListVyplListekRadky(qint32 pracovnik, std::vector<VyplListekRadek>& radky)
-{
-    radky.clear();
-    CDaoSestVyplListky rs(m_database);
-    rs.m_strFilter =
-        CDaoSqlText(m_uzivFiltr + QStringLiteral(" AND pracovnik_id=") + SqlCislo(pracovnik));
-    rs.m_strSort = QStringLiteral("radek, typ");
-    rs.Open();
-    for (; !rs.IsEOF(); rs.MoveNext())
-        radky.push_back(radekListku(rs));
-    rs.Close();
-}
-
-void CDBSestavy::ListVyplListkyRadky(std::map<qint32, std::vector<VyplListekRadek>>& radky)
-{
-    radky.clear();
-    CDaoSestVyplListky rs(m_database);
-    rs.m_strFilter = CDaoSqlText(m_uzivFiltr);
-    rs.m_strSort = QStringLiteral("pracovnik_id, radek, typ");
-    rs.Open();
-    for (; !rs.IsEOF(); rs.MoveNext())
-        radky[rs.m_pracovnik_id].push_back(radekListku(rs));
-    rs.Close();
-}
-
-namespace {
-
-// What the print order of the pay slips takes from an employee's stored lines, in row order:
-// the span of the numbered lines, the first end-of-header row, the first header line with a
-// text and the first name line (both among the employee's read lines).
-struct ListekPoradi
-{
-    int nejnizsi = 0;
-    int nejvyssi = 0;
-    int hlavicka = 0;
-    QStringView titul;
-    bool maTitul = false;
-    QStringView jmeno;
-    bool maJmeno = false;
-};
-
-template <class Radek> ListekPoradi poradiListku(std::span<const Radek> radky)
-{
-    ListekPoradi l;
-    for (const Radek& x : radky) {
-        if (x.radek != 0) {
-            l.nejnizsi = l.nejnizsi == 0 ? x.radek : std::min(l.nejnizsi, x.radek);
-            l.nejvyssi = std::max(l.nejvyssi, x.radek);
-        }
-        if (x.typ == 7 && l.hlavicka == 0) {
-            l.hlavicka = x.radek;
-        } else if (x.typ == 1 && (!l.maTitul || l.titul.isEmpty())) {
-            l.titul = x.text;
-            l.maTitul = true;
-        } else if (x.typ == 2 && !l.maJmeno) {
-            l.jmeno = x.text;
-            l.maJmeno = true;
-        }
-    }
-    return l;
-}
-
-// The sort key of a slip by the sort code, appended to `klic` as views into its lines: parts
-// of the header line (division, department, cost centre), the lines of the name text and
-// empty texts, ended by the employee id. The name text gives as many lines as it has line
-// feeds (a last part without one is left out).
-void klicListku(const ListekPoradi& l, quint8 trideni, QStringView pracovnik,
-                std::vector<QStringView>& klic)
-{
-    const QStringView titul = l.titul;
-    const auto cast = [&](int n) { klic.push_back(GetSubStringTrimView(titul, n, u'\n')); };
-    const auto jmeno = [&] {
-        const QStringView text = l.jmeno;
-        qsizetype od = 0;
-        for (qsizetype konec = text.indexOf(u'\n'); konec >= 0;
-             od = konec + 1, konec = text.indexOf(u'\n', od))
-            klic.push_back(text.sliced(od, konec - od));
-    };
-    const auto prazdny = [&] { klic.emplace_back(); };
-    switch (trideni) {
-    case 2:
-        prazdny();
-        jmeno();
-        prazdny();
-        cast(1);
-        break;
-    case 3:
-        cast(2);
-        jmeno();
-        break;
-    case 4:
-        cast(1);
-        cast(2);
-        prazdny();
-        jmeno();
-        break;
-    case 5:
-        cast(0);
-        cast(2);
-        prazdny();
-        jmeno();
-        break;
-    case 7:
-        cast(2);
-        cast(1);
-        jmeno();
-        break;
-    default:
-        cast(1);
-        jmeno();
-        break;
-    }
-    klic.push_back(pracovnik);
-}
-
-// Two ids of digits as their digits compare, a shorter one first when one begins the other (as
-// the texts compare, without the general comparison's start).
-int porovnatCislice(QStringView a, QStringView b)
-{
-    const qsizetype spolecne = std::min(a.size(), b.size());
-    for (qsizetype i = 0; i < spolecne; ++i) {
-        if (a[i] != b[i])
-            return a[i] < b[i] ? -1 : 1;
-    }
-    return a.size() < b.size() ? -1 : (a.size() > b.size() ? 1 : 0);
-}
-
-struct VyplListkyHashPohledu
-{
-    std::size_t operator()(QStringView text) const noexcept { return qHash(text); }
-};
-
-// Reads the stored lines of the firm's report user (of one employee when `pracovnik` is not
-// 0), handing each to `pridat` as (employee, row, kind, text): the desktop kind straight from
-// its statement with the text as the UTF-8 bytes SQLite keeps, the server kinds through the
-// recordset with the text read. A stored " " is handed as it is. A whole run's lines come in
-// the table's own order (through the index each row would cost a second search of the table
-// for its text), one employee's by row and kind.
-template <class Pridat>
-void cistVyplListky(CDaoODBCDatabase* database, qint32 firma, qint32 uzivatel,
-                    const QString& uzivFiltr, qint32 pracovnik, Pridat&& pridat)
-{
-    CDaoSqlText dotaz("SELECT pracovnik_id, radek, typ, text FROM [ZSEST_VYPL_LISTKY]");
-    if (pracovnik == 0)
-        dotaz += " NOT INDEXED";
-    dotaz += " WHERE firma_id=";
-    dotaz.appendValue(firma);
-    dotaz += " AND uzivatel_id=";
-    dotaz.appendValue(uzivatel);
-    if (pracovnik != 0) {
-        dotaz += " AND pracovnik_id=";
-        dotaz.appendValue(pracovnik);
-        dotaz += " ORDER BY radek, typ";
-    }
-    const bool primo = database && database->RunReadRows(dotaz, [&](const CDaoRadekSelectu& r) {
-        pridat(qint32(r.Cislo(0)), int(quint8(r.Cislo(1))), quint8(r.Cislo(2)), r.TextUtf8(3));
-    });
-    if (primo)
-        return;
-    CDaoSestVyplListky rs(database);
-    QString filtr = uzivFiltr;
-    if (pracovnik != 0)
-        filtr += QStringLiteral(" AND pracovnik_id=") + SqlCislo(pracovnik);
-    rs.m_strFilter = CDaoSqlText(filtr);
-    rs.m_strSort = QStringLiteral("pracovnik_id, radek, typ");
-    rs.Open();
-    for (; !rs.IsEOF(); rs.MoveNext())
-        pridat(rs.m_pracovnik_id, int(rs.m_radek), rs.m_typ, std::as_const(rs.m_text));
-    rs.Close();
-}
-
-bool jeMezeraListku(QUtf8StringView text)
-{
-    return text.size() == 1 && text.front() == ' ';
-}
-
-bool jeMezeraListku(const QString& text)
-{
-    return text == QLatin1String(" ");
-}
-
-// Puts the read slips in print order: `listky` hands its argument each employee's id and
-// lines by row and kind, by ascending id (`pocet` of them). Element by element without
-// regard to case under the Czech collation, as CompareKlicNoCase compares keys; the employee
-// id at the end keeps keys apart that differ in case alone. A text's collation key is made
-// when a comparison first needs it, once for each distinct text (departments, divisions and
-// empty parts repeat from slip to slip; an id is reached only when all before it are alike),
-// and the same text is known by its entry.
-template <class Radek, class Listky>
-void poraditVyplListky(const Listky& listky, std::size_t pocet, quint8 trideni,
-                       std::vector<qint32>& poradi, std::vector<std::pair<int, int>>& velikosti,
-                       std::vector<QString>& skupiny)
-{
-    SetCzechLocale();
-    QCollator kolace{QLocale()};
-    kolace.setCaseSensitivity(Qt::CaseInsensitive);
-    struct Prvek
-    {
-        QStringView text;
-        std::optional<QCollatorSortKey> klic;
-        // An id of digits alone: two such compare under the collation as their digits do
-        // (every digit its own primary weight, in order; a shorter one first), so without keys.
-        bool cislice = false;
-    };
-    std::deque<Prvek> prvky;
-    std::unordered_map<QStringView, Prvek*, VyplListkyHashPohledu> podleTextu;
-    // The ids as texts; the entries look into them.
-    std::vector<QString> cisla;
-    cisla.reserve(pocet);
-    // A slip in the order: its employee, size, group text and the span of its key's parts in
-    // `razeni`.
-    struct Polozka
-    {
-        qint32 pracovnik;
-        int pocet;
-        int hlavicka;
-        QStringView skupina;
-        std::size_t od;
-        std::size_t delka;
-    };
-    std::vector<Polozka> polozky;
-    polozky.reserve(pocet);
-    std::vector<Prvek*> razeni;
-    std::vector<QStringView> klic;
-    listky([&](qint32 id, std::span<const Radek> radkySlipu) {
-        const ListekPoradi l = poradiListku(radkySlipu);
-        if (!l.maJmeno)
-            return;
-        klic.clear();
-        klicListku(l, trideni, cisla.emplace_back(QString::number(id)), klic);
-        const std::size_t od = razeni.size();
-        for (std::size_t i = 0; i + 1 < klic.size(); ++i) {
-            auto [misto, novy] = podleTextu.try_emplace(klic[i], nullptr);
-            if (novy)
-                misto->second = &prvky.emplace_back(Prvek{klic[i], std::nullopt});
-            razeni.push_back(misto->second);
-        }
-        // The id is the slip's own.
-        razeni.push_back(&prvky.emplace_back(Prvek{klic.back(), std::nullopt, id >= 0}));
-        // The span of the numbered lines, one more than their last less their first; a slip
-        // without numbered lines has one.
-        const int velikost = l.nejvyssi == 0 ? 1 : l.nejvyssi - l.nejnizsi + 1;
-        const QStringView prvni = klic.front();
-        const qsizetype tab = prvni.indexOf(u'\t');
-        polozky.push_back(
-            {id, velikost, l.hlavicka, tab < 0 ? prvni : prvni.first(tab), od, klic.size()});
-    });
-    const auto klicPrvku = [&kolace](Prvek* p) -> const QCollatorSortKey& {
-        if (!p->klic)
-            p->klic.emplace(kolace.sortKey(p->text.toString()));
-        return *p->klic;
-    };
-    std::sort(polozky.begin(), polozky.end(), [&](const Polozka& a, const Polozka& b) {
-        const std::size_t spolecne = std::min(a.delka, b.delka);
-        for (std::size_t i = 0; i < spolecne; ++i) {
-            Prvek* pa = razeni[a.od + i];
-            Prvek* pb = razeni[b.od + i];
-            if (pa == pb)
-                continue;
-            const int c = pa->cislice && pb->cislice ? porovnatCislice(pa->text, pb->text)
-                                                     : klicPrvku(pa).compare(klicPrvku(pb));
-            if (c != 0)
-                return c < 0;
-        }
-        return a.delka < b.delka;
-    });
-    poradi.reserve(polozky.size());
-    velikosti.reserve(polozky.size());
-    skupiny.reserve(polozky.size());
-    for (const Polozka& p : polozky) {
-        poradi.push_back(p.pracovnik);
-        velikosti.emplace_back(p.pocet, p.hlavicka);
-        skupiny.push_back(p.skupina.toString());
-    }
-}
-
-} // namespace
-
-void CDBSestavy::LoadVyplListkyPoradi(std::vector<qint32>& poradi,
-                                      std::vector<std::pair<int, int>>& velikosti,
-                                      std::vector<QString>& skupiny, quint8 trideni,
-                                      qint32 pracovnik,
-                                      std::map<qint32, std::vector<VyplListekRadek>>* radky)
-{
-    poradi.clear();
-    if (radky)
-        radky->clear();
-    velikosti.clear();
-    skupiny.clear();
-    // Every employee's lines in the order read; without `radky` only for this call.
-    std::map<qint32, std::vector<VyplListekRadek>> vlastni;
-    std::map<qint32, std::vector<VyplListekRadek>>& cteno = radky ? *radky : vlastni;
-    // The rows come employee after employee: the slip of the previous row is most often the
-    // row's, and a new slip most often has as many lines as the one before.
-    qint32 posledni = 0;
-    std::vector<VyplListekRadek>* radkyListku = nullptr;
-    std::size_t obvykle = 0;
-    const auto pridat = [&](qint32 id, int radek, quint8 typ, QString text) {
-        if (!radkyListku || id != posledni) {
-            if (radkyListku)
-                obvykle = radkyListku->size();
-            posledni = id;
-            radkyListku = &cteno[id];
-            if (radkyListku->empty())
-                radkyListku->reserve(obvykle);
-        }
-        radkyListku->push_back({radek, typ, std::move(text)});
-    };
-    // Each text decoded once from the bytes SQLite keeps.
-    cistVyplListky(m_database, m_firmaId, m_uzivatelId, m_uzivFiltr, pracovnik,
-                   [&](qint32 id, int radek, quint8 typ, const auto& text) {
-                       if (jeMezeraListku(text))
-                           pridat(id, radek, typ, QString());
-                       else if constexpr (std::is_same_v<std::decay_t<decltype(text)>, QString>)
-                           pridat(id, radek, typ, text);
-                       else
-                           pridat(id, radek, typ, text.toString());
-                   });
-    // Each slip's lines by row and kind; lines of the same row and kind keep the order they
-    // were stored in, as the index gives them.
-    const auto podleRadku = [](const VyplListekRadek& a, const VyplListekRadek& b) {
-        return a.radek != b.radek ? a.radek < b.radek : a.typ < b.typ;
-    };
-    for (auto& [id, radkySlipu] : cteno) {
-        if (!std::is_sorted(radkySlipu.begin(), radkySlipu.end(), podleRadku))
-            std::stable_sort(radkySlipu.begin(), radkySlipu.end(), podleRadku);
-    }
-    poraditVyplListky<VyplListekRadek>(
-        [&cteno](const auto& listek) {
-            for (const auto& [id, radkySlipu] : cteno)
-                listek(id, std::span<const VyplListekRadek>(radkySlipu));
-        },
-        cteno.size(), trideni, poradi, velikosti, skupiny);
-}
-
-std::span<const CDBSestavy::VyplListekPohled>
-CDBSestavy::VyplListkyCteni::Listek(qint32 pracovnik) const
-{
-    const auto misto =
-        std::lower_bound(m_listky.begin(), m_listky.end(), pracovnik,
-                         [](const Rozsah& r, qint32 id) { return r.pracovnik < id; });
-    if (misto == m_listky.end() || misto->pracovnik != pracovnik)
-        return {};
-    return std::span<const VyplListekPohled>(m_radky).subspan(misto->od, misto->pocet);
-}
-
-void CDBSestavy::LoadVyplListkyPoradi(std::vector<qint32>& poradi,
-                                      std::vector<std::pair<int, int>>& velikosti,
-                                      std::vector<QString>& skupiny, quint8 trideni,
-                                      VyplListkyCteni& cteni)
-{
-    poradi.clear();
-    velikosti.clear();
-    skupiny.clear();
-    cteni.m_radky.clear();
-    cteni.m_listky.clear();
-    QString& texty = cteni.m_texty;
-    texty.clear();
-    // The lines as read, their texts at first as places in `texty`, which grows while they
-    // are read.
-    struct Cteny
-    {
-        qint32 pracovnik;
-        int radek;
-        quint8 typ;
-        qsizetype od;
-        qsizetype delka;
-    };
-    std::vector<Cteny> ctene;
-    // The texts are written into the room of `texty` up to `pouzito`; it grows by halves.
-    qsizetype pouzito = 0;
-    const auto misto = [&](qsizetype delka) {
-        if (texty.size() - pouzito < delka)
-            texty.resize(pouzito + std::max(pouzito / 2, delka) + 4096);
-        return reinterpret_cast<char16_t*>(texty.data());
-    };
-    cistVyplListky(m_database, m_firmaId, m_uzivatelId, m_uzivFiltr, 0,
-                   [&](qint32 id, int radek, quint8 typ, const auto& text) {
-                       const qsizetype od = pouzito;
-                       if (!jeMezeraListku(text)) {
-                           char16_t* const zacatek = misto(text.size());
-                           if constexpr (std::is_same_v<std::decay_t<decltype(text)>, QString>) {
-                               std::memcpy(static_cast<void*>(zacatek + od), text.constData(),
-                                           std::size_t(text.size()) * sizeof(char16_t));
-                               pouzito += text.size();
-                           } else {
-                               pouzito =
-                                   Utf8Do(zacatek + od, QByteArrayView(text.data(), text.size())) -
-                                   zacatek;
-                           }
-                       }
-                       ctene.push_back({id, radek, typ, od, pouzito - od});
-                   });
-    texty.resize(pouzito);
-    // By employee, each slip's lines by row and kind; lines of the same row and kind keep the
-    // order they were stored in, as the index gives them.
-    const auto podleRadku = [](const Cteny& a, const Cteny& b) {
-        if (a.pracovnik != b.pracovnik)
-            return a.pracovnik < b.pracovnik;
-        return a.radek != b.radek ? a.radek < b.radek : a.typ < b.typ;
-    };
-    if (!std::is_sorted(ctene.begin(), ctene.end(), podleRadku))
-        std::stable_sort(ctene.begin(), ctene.end(), podleRadku);
-    cteni.m_radky.reserve(ctene.size());
-    const QStringView vsechny = texty;
-    for (std::size_t i = 0; i < ctene.size(); ++i) {
-        const Cteny& c = ctene[i];
-        cteni.m_radky.push_back({c.radek, c.typ, vsechny.sliced(c.od, c.delka)});
-        if (cteni.m_listky.empty() || cteni.m_listky.back().pracovnik != c.pracovnik)
-            cteni.m_listky.push_back({c.pracovnik, i, 0});
-        ++cteni.m_listky.back().pocet;
-    }
-    poraditVyplListky<VyplListekPohled>(
-        [&cteni](const auto& listek) {
-            const std::span<const VyplListekPohled> radky(cteni.m_radky);
-            for (const VyplListkyCteni::Rozsah& r : cteni.m_listky)
-                listek(r.pracovnik, radky.subspan(r.od, r.pocet));
-        },
-        cteni.m_listky.size(), trideni, poradi, velikosti, skupiny);
-}
-
 // ---- payout lists ----
 
-void CDBSestavy::OpenVyplListiny20()
+std::unique_ptr<CDaoODBCRecordset>& CDBSestavyVyplListiny::slot(int kod) const
+{
+    // One slot per list code of the run.
+    return m_rozsah->GetSlot(kod == 20   ? "ZSEST_VYPL_LISTINY 20"
+                             : kod == 16 ? "ZSEST_VYPL_LISTINY 16"
+                             : kod == 32 ? "ZSEST_VYPL_LISTINY 32"
+                                         : "ZSEST_VYPL_LISTINY 33");
+}
+
+void CDBSestavyVyplListiny::OpenVyplListiny20()
 {
     // The advances list is made afresh by every run of its source.
-    m_listiny20.reset();
-    otevritSlot(m_listiny20, m_database, m_uzivFiltr + kodLst(20), true);
+    slot(20).reset();
+    otevritSlot<CDaoSestVyplListiny>(slot(20), m_rozsah->GetDatabase(),
+                                     m_rozsah->GetUzivFiltr() + kodLst(20), true);
 }
 
-void CDBSestavy::OpenVyplListiny16()
+void CDBSestavyVyplListiny::OpenVyplListiny16()
 {
     // Bracketed, so that the rows of the other firms and users stay.
-    otevritSlot(m_listiny16, m_database,
-                m_uzivFiltr + QStringLiteral(" AND kod_lst IN (21,16,32) "), true);
+    otevritSlot<CDaoSestVyplListiny>(
+        slot(16), m_rozsah->GetDatabase(),
+        m_rozsah->GetUzivFiltr() + QStringLiteral(" AND kod_lst IN (21,16,32) "), true);
 }
 
-void CDBSestavy::OpenVyplListiny32()
+void CDBSestavyVyplListiny::OpenVyplListiny32()
 {
-    otevritSlot(m_listiny32, m_database, m_uzivFiltr + kodLst(32), true);
+    otevritSlot<CDaoSestVyplListiny>(slot(32), m_rozsah->GetDatabase(),
+                                     m_rozsah->GetUzivFiltr() + kodLst(32), true);
 }
 
-void CDBSestavy::OpenVyplListiny33()
+void CDBSestavyVyplListiny::OpenVyplListiny33()
 {
-    otevritSlot(m_listiny33, m_database, m_uzivFiltr + kodLst(33), true);
+    otevritSlot<CDaoSestVyplListiny>(slot(33), m_rozsah->GetDatabase(),
+                                     m_rozsah->GetUzivFiltr() + kodLst(33), true);
 }
 
-void CDBSestavy::CloseVyplListiny20()
+void CDBSestavyVyplListiny::CloseVyplListiny20()
 {
-    zavritSlot(m_listiny20);
+    zavritSlot(slot(20));
 }
 
-void CDBSestavy::CloseVyplListiny16()
+void CDBSestavyVyplListiny::CloseVyplListiny16()
 {
-    zavritSlot(m_listiny16);
+    zavritSlot(slot(16));
 }
 
-void CDBSestavy::CloseVyplListiny32()
+void CDBSestavyVyplListiny::CloseVyplListiny32()
 {
-    zavritSlot(m_listiny32);
+    zavritSlot(slot(32));
 }
 
-void CDBSestavy::CloseVyplListiny33()
+void CDBSestavyVyplListiny::CloseVyplListiny33()
 {
-    zavritSlot(m_listiny33);
+    zavritSlot(slot(33));
 }
 
-void CDBSestavy::AddVyplListina20(qint16 kod, const CAoSestParam* param, qint32 castka,
-                                  const COleDateTime& datum, quint8 zpusob)
+void CDBSestavyVyplListiny::AddVyplListina20(qint16 kod, const CAoSestParam* param, qint32 castka,
+                                             const COleDateTime& datum, quint8 zpusob)
 {
-    AddVyplListina(m_listiny20.get(), kod, param, castka, datum, zpusob);
+    addVyplListina(slot(20).get(), kod, param, castka, datum, zpusob);
 }
 
-void CDBSestavy::AddVyplListina16(qint16 kod, const CAoSestParam* param, qint32 castka,
-                                  const COleDateTime& datum, quint8 zpusob)
+void CDBSestavyVyplListiny::AddVyplListina16(qint16 kod, const CAoSestParam* param, qint32 castka,
+                                             const COleDateTime& datum, quint8 zpusob)
 {
-    AddVyplListina(m_listiny16.get(), kod, param, castka, datum, zpusob);
+    addVyplListina(slot(16).get(), kod, param, castka, datum, zpusob);
 }
 
-void CDBSestavy::AddVyplListina33(qint16 kod, const CAoSestParam* param, qint32 castka,
-                                  const COleDateTime& datum, quint8 zpusob)
+void CDBSestavyVyplListiny::AddVyplListina33(qint16 kod, const CAoSestParam* param, qint32 castka,
+                                             const COleDateTime& datum, quint8 zpusob)
 {
-    AddVyplListina(m_listiny33.get(), kod, param, castka, datum, zpusob);
+    addVyplListina(slot(33).get(), kod, param, castka, datum, zpusob);
 }
 
-CDBSestavy::SkupinaListiny CDBSestavy::GetSkupinaListiny(const CAoSestParam* param)
+CDBSestavyVyplListiny::SkupinaListiny
+CDBSestavyVyplListiny::GetSkupinaListiny(const CAoSestParam* param)
 {
     SkupinaListiny s;
-    CBoMzdyStroj& stroj = m_stav->GetMzdyStrojRef();
+    CBoMzdyStroj& stroj = m_rozsah->GetCasovyStav()->GetMzdyStrojRef();
     const CBoPracMes* mesic = stroj.IsOtevren() ? stroj.GetPracMes() : nullptr;
     const qint32 utvar = mesic ? mesic->GetUtvar() : 0;
     const CAoZarazeniUcet ucet = CBoZdroj::GetZarazeniUcet(stroj);
@@ -700,32 +192,32 @@ CDBSestavy::SkupinaListiny CDBSestavy::GetSkupinaListiny(const CAoSestParam* par
     const qint32 zakazka = ucet.zakazka;
     s.id = utvar;
     const int druh = param ? param->tridit : 1;
-    if (!m_data)
+    if (!m_rozsah->GetData())
         return s;
     switch (druh) {
     case 1:
-        s.text1 = m_data->LookupUtvarText(utvar);
+        s.text1 = m_rozsah->GetData()->LookupUtvarText(utvar);
         break;
     case 2:
         s.id = stred;
-        s.text1 = m_data->LookupStredText(stred);
+        s.text1 = m_rozsah->GetData()->LookupStredText(stred);
         break;
     case 3:
-        s.id = m_data->GetDivizeIdProStred(stred);
-        s.text1 = m_data->LookupDivizeText(s.id);
+        s.id = m_rozsah->GetData()->GetDivizeIdProStred(stred);
+        s.text1 = m_rozsah->GetData()->LookupDivizeText(s.id);
         break;
     case 4:
         s.id = cinnost;
-        s.text1 = m_data->LookupCinnostText(cinnost);
+        s.text1 = m_rozsah->GetData()->LookupCinnostText(cinnost);
         break;
     case 5:
         s.id = zakazka;
-        s.text1 = m_data->LookupZakazkaText(s.id);
+        s.text1 = m_rozsah->GetData()->LookupZakazkaText(s.id);
         break;
     case 6:
         s.id = cinnost;
-        s.text1 = m_data->LookupStredText(stred);
-        s.text2 = m_data->LookupCinnostText(cinnost);
+        s.text1 = m_rozsah->GetData()->LookupStredText(stred);
+        s.text2 = m_rozsah->GetData()->LookupCinnostText(cinnost);
         break;
     default:
         break;
@@ -733,8 +225,9 @@ CDBSestavy::SkupinaListiny CDBSestavy::GetSkupinaListiny(const CAoSestParam* par
     return s;
 }
 
-void CDBSestavy::AddVyplListina(CDaoSestVyplListiny* slot, qint16 kod, const CAoSestParam* param,
-                                qint32 castka, const COleDateTime& datum, quint8 zpusob)
+void CDBSestavyVyplListiny::addVyplListina(const CDaoODBCRecordset* slot, qint16 kod,
+                                           const CAoSestParam* param, qint32 castka,
+                                           const COleDateTime& datum, quint8 zpusob)
 {
     if (castka == 0)
         return;
@@ -743,7 +236,7 @@ void CDBSestavy::AddVyplListina(CDaoSestVyplListiny* slot, qint16 kod, const CAo
         throw CDaoException(CDaoException::kNotUpdatable, QStringLiteral("[ZSEST_VYPL_LISTINY]"),
                             QStringLiteral("Cannot update. Database or object is read-only."));
     PozadovatZapis(*slot);
-    const CBoMzdyStroj& stroj = m_stav->GetMzdyStrojRef();
+    const CBoMzdyStroj& stroj = m_rozsah->GetCasovyStav()->GetMzdyStrojRef();
     VyplListinaZapis z;
     z.castka = castka;
     if (datum.GetStatus() == COleDateTime::valid)
@@ -758,13 +251,13 @@ void CDBSestavy::AddVyplListina(CDaoSestVyplListiny* slot, qint16 kod, const CAo
     AppendRadky2(z.vtrideni, s.text1, s.text2);
     z.vtrideni = TruncateText(z.vtrideni, 255);
     z.zpusob = zpusob;
-    zapsatRadek(tabulka, z);
+    SestavyUlozisteZaklad(*m_rozsah).ZapsatRadek(tabulka, z);
 }
 
-void CDBSestavy::LoadVyplListiny(QStringList& radky, qint16 kod)
+void CDBSestavyVyplListiny::LoadVyplListiny(QStringList& radky, qint16 kod)
 {
-    CDaoSestVyplListiny rs(m_database);
-    rs.m_strFilter = CDaoSqlText(m_uzivFiltr + kodLst(kod));
+    CDaoSestVyplListiny rs(m_rozsah->GetDatabase());
+    rs.m_strFilter = CDaoSqlText(m_rozsah->GetUzivFiltr() + kodLst(kod));
     rs.Open();
     // By group text, then name, in Czech order ("Č" after "C", "Ch" after "H"), which the
     // database's own order of the texts does not know.

@@ -86,6 +86,13 @@ SestavyDotaz& SestavyDotaz::Nejvetsi(const char* nazev, const char* jmeno)
     return *this;
 }
 
+SestavyDotaz& SestavyDotaz::Nejmensi(const char* nazev, const char* jmeno)
+{
+    m_vyrazy.append(QStringLiteral("MIN(") + sloupec(nazev) + QStringLiteral(") as ") +
+                    QString::fromLatin1(jmeno));
+    return *this;
+}
+
 SestavyDotaz& SestavyDotaz::Kde(const CDaoSqlText& podminka)
 {
     if (!m_podminka.isEmpty())
@@ -107,6 +114,12 @@ SestavyDotaz& SestavyDotaz::Seradit(const QString& trideni)
     return *this;
 }
 
+SestavyDotaz& SestavyDotaz::BezIndexu()
+{
+    m_bezIndexu = true;
+    return *this;
+}
+
 CDaoSqlText SestavyDotaz::Text() const
 {
     CDaoSqlText sql("SELECT ");
@@ -118,6 +131,8 @@ CDaoSqlText SestavyDotaz::Text() const
         sql += m_konecVnitrniho;
     } else {
         sql += m_tabulka;
+        if (m_bezIndexu)
+            sql += " NOT INDEXED";
     }
     if (!m_podminka.isEmpty()) {
         sql += " WHERE ";

@@ -32,17 +32,21 @@ public:
     // not have.
     SestavyDotaz& Sloupec(const char* sloupec, const char* jmeno = nullptr);
     SestavyDotaz& Sloupce(std::initializer_list<const char*> sloupce);
-    // The number of rows (of the rows where the column is not NULL), the sum and the largest
-    // value of a column, each under its name.
+    // The number of rows (of the rows where the column is not NULL), the sum, the largest and
+    // the smallest value of a column, each under its name.
     SestavyDotaz& Pocet(const char* jmeno, const char* sloupec = nullptr);
     SestavyDotaz& Soucet(const char* sloupec, const char* jmeno);
     SestavyDotaz& Nejvetsi(const char* sloupec, const char* jmeno);
+    SestavyDotaz& Nejmensi(const char* sloupec, const char* jmeno);
     // The condition of the rows read, its values bound; several conditions are joined by
     // "AND".
     SestavyDotaz& Kde(const CDaoSqlText& podminka);
     SestavyDotaz& Seskupit(std::initializer_list<const char*> sloupce);
     // The order (column names or positions) the database gives the rows in.
     SestavyDotaz& Seradit(const QString& trideni);
+    // The table read row by row in its own order, without its indexes (where a read of every
+    // row of the table through an index would search the table again for each row).
+    SestavyDotaz& BezIndexu();
 
     CDaoSqlText Text() const;
 
@@ -59,4 +63,5 @@ private:
     CDaoSqlText m_podminka;
     QStringList m_skupiny;
     QString m_trideni;
+    bool m_bezIndexu = false;
 };

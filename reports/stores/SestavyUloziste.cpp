@@ -107,6 +107,12 @@ void SestavyUlozisteZaklad::vlozit(const SestavyVlozeni& vlozeni, const QVariant
     stav->CommitTrans();
 }
 
+void SestavyUlozisteZaklad::zapsatVTransakci(const SestavyVlozeni& vlozeni,
+                                             const QVariantList& hodnoty) const
+{
+    m_rozsah->ZapsatVTransakci(vlozeni, hodnoty);
+}
+
 void SestavyUlozisteZaklad::nahradit(CDaoODBCRecordset& rs, const CDaoSqlText& filtr,
                                      const SestavyVlozeni& vlozeni, std::size_t pocet,
                                      const std::function<QVariantList(std::size_t)>& hodnoty)

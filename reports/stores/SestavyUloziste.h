@@ -71,6 +71,14 @@ public:
         tabulka.GetVlozeni().ZapsatVeSirce(
             *databaze(), tabulka.Hodnoty(DruhDatabaze(), radek, kontext(kodData)));
     }
+    // The same in a transaction scope of the period state of its own; a failure is passed on.
+    template <class Vazba>
+    void ZapsatRadekVTransakci(const SestavyTabulka<Vazba>& tabulka,
+                               const typename Vazba::Zapis& radek, quint16 kodData = 0) const
+    {
+        zapsatVTransakci(tabulka.GetVlozeni(),
+                         tabulka.Hodnoty(DruhDatabaze(), radek, kontext(kodData)));
+    }
     // The whole numbers of one column of every row (NULL as 0).
     std::vector<qint32> Cisla(const CDaoSqlText& sql, const QString& sloupec) const;
 
@@ -81,6 +89,7 @@ protected:
     // One row in a transaction scope of the period state; a failure is shown and the run goes
     // on.
     void vlozit(const SestavyVlozeni& vlozeni, const QVariantList& hodnoty);
+    void zapsatVTransakci(const SestavyVlozeni& vlozeni, const QVariantList& hodnoty) const;
     // The rows the filter selects replaced by `pocet` rows, whose values `hodnoty` gives, in
     // one transaction: a failed write leaves the previous rows and is passed on.
     void nahradit(CDaoODBCRecordset& rs, const CDaoSqlText& filtr, const SestavyVlozeni& vlozeni,

@@ -26,6 +26,7 @@
 #include "reports/CBoZdrojDpzvS2.h"
 #include "reports/CBoZdrojDpzvZ2.h"
 #include "reports/CZulpasExportXML.h"
+#include "reports/stores/CDBSestavyDpzv.h"
 #include "support/CiziSoubory.h"
 #include "support/TempFolder.h"
 
@@ -400,7 +401,7 @@ TEST_F(CBoExportDpzVS2VetaOXMLTest, TypedPaymentsAndTotalsDecideThePaidAmount)
 //   S01 1 000, S02 1 050, S05 100: T = 900, P = 950, paid 50 more: "+50".
 TEST_F(CBoExportDpzVS2VetaOXMLTest, CorrectionsAndAMonthOfTheOfficesOwnRow)
 {
-    const CDBSestavy::keyDpzvM brezen(1003, m_uradA, 0);
+    const CDBSestavyDpzv::keyDpzvM brezen(1003, m_uradA, 0);
     CAoDpzvS2VetaO zam(brezen);
     zam.kc_dpzi01 = 1000;
     zam.kc_dpzi04 = -300;
@@ -410,21 +411,21 @@ TEST_F(CBoExportDpzVS2VetaOXMLTest, CorrectionsAndAMonthOfTheOfficesOwnRow)
     uradBrezen.kc_dpzi02 = 1000;
     uradBrezen.kc_dpzi05 = 100;
     uradBrezen.kc_dpzi09 = 900;
-    CAoDpzvS2VetaO uradDuben(CDBSestavy::keyDpzvM(1004, m_uradA, 0));
+    CAoDpzvS2VetaO uradDuben(CDBSestavyDpzv::keyDpzvM(1004, m_uradA, 0));
     uradDuben.kc_dpzi02 = 50;
     uradDuben.kc_dpzi09 = 50;
     const auto oprava = [&](qint16 nespr, qint16 opr, quint8 druh, const COleDateTime& dodatecne,
                             qint32 castka) {
-        CAoDpzvS2VetaE e(CDBSestavy::keyDpzvE(nespr, opr, druh, m_uradA, 0));
+        CAoDpzvS2VetaE e(CDBSestavyDpzv::keyDpzvE(nespr, opr, druh, m_uradA, 0));
         e.d_puvsraz = InitDatum(2010, 2, 20);
         e.d_dodsraz = dodatecne;
         e.kc_castka = castka;
-        return CDBSestavy::DpzvZapis<CAoDpzvS2VetaE>{11, e};
+        return CDBSestavyDpzv::DpzvZapis<CAoDpzvS2VetaE>{11, e};
     };
-    m_sestavy.WriteDpzvS2({{11, zam}, {0, uradBrezen}, {0, uradDuben}},
-                          {oprava(1002, 1003, 1, InitDatum(2010, 3, 12), 200),
-                           oprava(1001, 1003, 2, InitDatum(2010, 3, 15), -150),
-                           oprava(1001, 1002, 1, InitDatum(2010, 2, 10), 0)});
+    CDBSestavyDpzv(m_sestavy).WriteDpzvS2({{11, zam}, {0, uradBrezen}, {0, uradDuben}},
+                                          {oprava(1002, 1003, 1, InitDatum(2010, 3, 12), 200),
+                                           oprava(1001, 1003, 2, InitDatum(2010, 3, 15), -150),
+                                           oprava(1001, 1002, 1, InitDatum(2010, 2, 10), 0)});
 
     const ZapisXml z = exportovat();
     ASSERT_EQ(z.vysledek, 1) << z.chyba.toStdString();
@@ -498,7 +499,7 @@ TEST_F(CBoExportDpzVd2VetaOXMLTest, TheRunsSettlementIsAFilingPerOfficeWithAHead
     // Office A's group 1 has no header row: no filing.
     EXPECT_EQ(soubory(2010), (QStringList{nazev("DPZVD5", "451", m_uradA, 'V'),
                                           nazev("DPZVD5", "452", m_uradB, 'P')}));
-    const std::vector<CAoDpzv2VetaB> mista = cist(&CDBSestavy::ReadDpzv2VetaB, m_uradA, 0);
+    const std::vector<CAoDpzv2VetaB> mista = cist(&CDBSestavyDpzv::ReadDpzv2VetaB, m_uradA, 0);
     ASSERT_EQ(mista.size(), 1u);
 
     // The header's period is March; headcounts of January to March, the later ones empty; no
@@ -582,8 +583,8 @@ TEST_F(CBoExportDpzVd2VetaOXMLTest, TheRunsSettlementIsAFilingPerOfficeWithAHead
 //   July's headcount typed -2 counts 0.
 TEST_F(CBoExportDpzVd2VetaOXMLTest, The2008LayoutWithARecordOfEveryKind)
 {
-    const CDBSestavy::keyDpzvG klic(m_uradA, 0);
-    CDBSestavy::DpzvD2Zapisy z;
+    const CDBSestavyDpzv::keyDpzvG klic(m_uradA, 0);
+    CDBSestavyDpzv::DpzvD2Zapisy z;
     z.rok = 2008;
     CAoDpzv2VetaD h(klic);
     h.zdobd_od = InitDatum(2008, 3, 1);
@@ -592,7 +593,7 @@ TEST_F(CBoExportDpzVd2VetaOXMLTest, The2008LayoutWithARecordOfEveryKind)
     h.kc_dpzi04 = 100;
     h.kc_dpzi4a = 20;
     z.vetyD.push_back(h);
-    CAoDpzv2VetaO brezen(CDBSestavy::keyDpzvM(803, m_uradA, 0));
+    CAoDpzv2VetaO brezen(CDBSestavyDpzv::keyDpzvM(803, m_uradA, 0));
     brezen.d_srazeno = InitDatum(2008, 4, 10);
     brezen.kc_dpzi02 = 5000;
     brezen.kc_dpzi03 = 5000;
@@ -604,18 +605,18 @@ TEST_F(CBoExportDpzVd2VetaOXMLTest, The2008LayoutWithARecordOfEveryKind)
     brezen.kc_dpzi08 = 4800;
     brezen.d_odvedeno = InitDatum(2008, 4, 12);
     brezen.kc_odvedeno = 4800;
-    CAoDpzv2VetaO zari(CDBSestavy::keyDpzvM(809, m_uradA, 0));
+    CAoDpzv2VetaO zari(CDBSestavyDpzv::keyDpzvM(809, m_uradA, 0));
     zari.d_srazeno = InitDatum(2008, 10, 10);
     zari.d_odvedeno = InitDatum(2008, 10, 15);
     zari.kc_odvedeno = 1000;
     z.vetyO = {{11, brezen}, {0, zari}};
-    CAoDpzv2VetaF bonus(CDBSestavy::keyDpzvE(803, 804, 2, m_uradA, 0));
+    CAoDpzv2VetaF bonus(CDBSestavyDpzv::keyDpzvE(803, 804, 2, m_uradA, 0));
     bonus.d_puvsraz = InitDatum(2008, 3, 15);
     bonus.d_dodsraz = InitDatum(2008, 5, 10);
     bonus.b_d_zadosti = InitDatum(2008, 5, 2);
     bonus.kc_castka = -500;
     z.vetyF.push_back({11, bonus});
-    CAoDpzv2VetaE oprava(CDBSestavy::keyDpzvE(802, 804, 1, m_uradA, 0));
+    CAoDpzv2VetaE oprava(CDBSestavyDpzv::keyDpzvE(802, 804, 1, m_uradA, 0));
     oprava.d_puvsraz = InitDatum(2008, 3, 10);
     oprava.d_dodsraz = InitDatum(2008, 5, 12);
     oprava.kc_castka = 250;
@@ -648,12 +649,12 @@ TEST_F(CBoExportDpzVd2VetaOXMLTest, The2008LayoutWithARecordOfEveryKind)
     misto.naz_zko = QStringLiteral("Brno-město");
     misto.c_zko = QStringLiteral("CZ0642");
     z.vetyB.push_back({11, misto});
-    CAoDpzv2VetaG kveten(CDBSestavy::keyDpzvM(805, m_uradA, 0));
+    CAoDpzv2VetaG kveten(CDBSestavyDpzv::keyDpzvM(805, m_uradA, 0));
     kveten.PridejPreplatky(-1200, 0);
     kveten.PridejZ(-300);
     kveten.d_zadosti_06 = InitDatum(2008, 6, 20);
     z.vetyG.push_back(kveten);
-    m_sestavy.WriteDpzvD2(z);
+    CDBSestavyDpzv(m_sestavy).WriteDpzvD2(z);
 
     const ZapisXml zapis =
         exportovat(nastaveni({{16, "4700"}, {17, "14.4.2008"}, {36, "-100"}, {44, "-2"}}), 2008);

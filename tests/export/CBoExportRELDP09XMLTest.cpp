@@ -29,6 +29,7 @@
 #include "reports/CBoExportTxtInfo.h"
 #include "reports/CBoZdrojRELDP09.h"
 #include "reports/CZulpasExportXML.h"
+#include "reports/stores/CDBSestavyReldp09.h"
 #include "support/TempFolder.h"
 #include "support/TestData.h"
 
@@ -310,7 +311,8 @@ TEST_F(CBoExportRELDP09XMLTest, ARunWithoutSheetsSaysSoAndWritesNoFile)
 
 qint32 pocetDavek(CDBSestavy& sestavy)
 {
-    return sestavy.QueryCount(CDaoSqlText(QStringLiteral("FROM UZIV_RELDP_DAVKA")));
+    return sestavy.QueryCount(
+        CDaoSqlText(QStringLiteral("SELECT COUNT(*) as pocet FROM UZIV_RELDP_DAVKA")));
 }
 
 TEST_F(CBoExportRELDP09XMLTest, AnsweringYesRecordsTheExportedSheetsAsABatch)
@@ -327,25 +329,25 @@ TEST_F(CBoExportRELDP09XMLTest, AnsweringYesRecordsTheExportedSheetsAsABatch)
         << m_chyba.toStdString();
     EXPECT_EQ(otazek, 1);
     ASSERT_EQ(pocetDavek(m_sestavy), 1);
-    std::vector<CDBSestavy::ReldpSeznamRadek> davky;
+    std::vector<CDBSestavyReldp09::ReldpSeznamRadek> davky;
     std::map<qint32, quint16> roky;
-    ASSERT_EQ(m_sestavy.FillDavkaRows09(davky, roky), 1);
+    ASSERT_EQ(CDBSestavyReldp09(m_sestavy).FillDavkaRows09(davky, roky), 1);
     EXPECT_EQ(davky[0].text, QStringLiteral("při exportu"));
     const qint32 davka = davky[0].davka;
     std::vector<qint32> pracovnici;
-    m_sestavy.ListDavkaPracovnici(davka, m_urad, pracovnici);
+    CDBSestavyReldp09(m_sestavy).ListDavkaPracovnici(davka, m_urad, pracovnici);
     ASSERT_EQ(pracovnici.size(), 2u);
     // Konečný's two lines are in the batch with their totals (base 8 696, excluded 6 and 11).
     std::vector<qint32> stranky;
-    m_sestavy.ListDavkaStranky(davka, pracovnici[0], m_urad, stranky);
+    CDBSestavyReldp09(m_sestavy).ListDavkaStranky(davka, pracovnici[0], m_urad, stranky);
     ASSERT_EQ(stranky.size(), 1u);
     std::vector<qint32> cisla;
-    m_sestavy.ListDavkaRadky(davka, pracovnici[0], m_urad, stranky[0], cisla);
+    CDBSestavyReldp09(m_sestavy).ListDavkaRadky(davka, pracovnici[0], m_urad, stranky[0], cisla);
     ASSERT_EQ(cisla.size(), 2u);
     CAoReldp09Poj prvni;
     CAoReldp09Poj druha;
-    m_sestavy.LoadReldp09Poj(davka, pracovnici[0], m_urad, stranky[0], 1, prvni);
-    m_sestavy.LoadReldp09Poj(davka, pracovnici[0], m_urad, stranky[0], 2, druha);
+    CDBSestavyReldp09(m_sestavy).LoadReldp09Poj(davka, pracovnici[0], m_urad, stranky[0], 1, prvni);
+    CDBSestavyReldp09(m_sestavy).LoadReldp09Poj(davka, pracovnici[0], m_urad, stranky[0], 2, druha);
     EXPECT_EQ(prvni.vymer_zaklad[0], 8696);
     EXPECT_EQ(prvni.vylouc_doby[0], 6);
     EXPECT_EQ(druha.vylouc_doby[0], 11);
@@ -367,7 +369,8 @@ TEST_F(CBoExportRELDP09XMLTest, FromABatchViewTheSheetsComeFromTheSelectedBatch)
                          InitDatum(dnes.GetYear(), dnes.GetMonth(), dnes.GetDay())),
               1);
     const QStringList zBehu = castiDokumentu(obsah());
-    const qint32 davka = m_sestavy.UlozitDavkuReldp09(CDBSestavy::kDavkaTisk);
+    const qint32 davka =
+        CDBSestavyReldp09(m_sestavy).UlozitDavkuReldp09(CDBSestavyReldp09::kDavkaTisk);
     ASSERT_GT(davka, 0);
     // A later run over Nový alone: the work tables no longer hold Konečný's sheet.
     m_ids.erase(konecny);

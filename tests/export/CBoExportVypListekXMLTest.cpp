@@ -17,6 +17,7 @@
 #include "export/CBoExportZapisovaceZakladni.h"
 #include "reports/CAoRadkyVL.h"
 #include "reports/CZulpasExportXML.h"
+#include "reports/stores/CDBSestavyVyplListky.h"
 #include "support/TempFolder.h"
 
 #include <QDir>
@@ -211,10 +212,11 @@ TEST_F(CBoExportVypListekXMLTest, EveryKindOfLineGoesToItsSection)
         {19, 0x03, "neznámý\nřádek"},
     };
     firma();
-    m_sestavy.OpenVyplListky(true);
+    CDBSestavyVyplListky(m_sestavy).OpenVyplListky(true);
     for (const Radek& r : radky)
-        m_sestavy.AddVyplListkyRow(1234, r.radek, r.typ, QString::fromUtf8(r.text));
-    m_sestavy.CloseVyplListky();
+        CDBSestavyVyplListky(m_sestavy).AddVyplListkyRow(1234, r.radek, r.typ,
+                                                         QString::fromUtf8(r.text));
+    CDBSestavyVyplListky(m_sestavy).CloseVyplListky();
 
     const ZapisXml z = exportovat();
     ASSERT_EQ(z.vysledek, 1) << z.chyba.toStdString();
@@ -308,15 +310,17 @@ TEST_F(CBoExportVypListekXMLTest, ADataLineAfterThePaymentsBeganJoinsItsEmployme
                                                     {10, "DPP 2\nVedlejší\nHodiny\n10"}};
     const quint8 typy[] = {0x44, 0x45, 0x44, 0x45, 0x45, 0x44};
     firma();
-    m_sestavy.OpenVyplListky(true);
+    CDBSestavyVyplListky(m_sestavy).OpenVyplListky(true);
     for (std::size_t i = 0; i < std::size(radky); ++i)
-        m_sestavy.AddVyplListkyRow(1234, radky[i].first, typy[i],
-                                   QString::fromUtf8(radky[i].second));
-    m_sestavy.AddVyplListkyRow(1234, 8, 0x46, QString());
+        CDBSestavyVyplListky(m_sestavy).AddVyplListkyRow(1234, radky[i].first, typy[i],
+                                                         QString::fromUtf8(radky[i].second));
+    CDBSestavyVyplListky(m_sestavy).AddVyplListkyRow(1234, 8, 0x46, QString());
     // The slip's heading lines, by which the run orders its slips.
-    m_sestavy.AddVyplListkyRow(1234, 1, 0x01, QStringLiteral("Firma s.r.o.\n\n\n\n"));
-    m_sestavy.AddVyplListkyRow(1234, 2, 0x02, QStringLiteral("Novák Jan\n123\n\n"));
-    m_sestavy.CloseVyplListky();
+    CDBSestavyVyplListky(m_sestavy).AddVyplListkyRow(1234, 1, 0x01,
+                                                     QStringLiteral("Firma s.r.o.\n\n\n\n"));
+    CDBSestavyVyplListky(m_sestavy).AddVyplListkyRow(1234, 2, 0x02,
+                                                     QStringLiteral("Novák Jan\n123\n\n"));
+    CDBSestavyVyplListky(m_sestavy).CloseVyplListky();
     const ZapisXml z = exportovat();
     ASSERT_EQ(z.vysledek, 1) << z.chyba.toStdString();
 
@@ -433,17 +437,18 @@ TEST_F(CBoExportVypListekXMLTest, AFilePerGroupOfThePrintOrder)
         const char* utvar;
         const char* jmeno;
     };
-    m_sestavy.OpenVyplListky(true);
+    CDBSestavyVyplListky(m_sestavy).OpenVyplListky(true);
     for (const Listek& l :
          {Listek{21, "Výroba", "Adámková Eva"}, Listek{22, "Výroba / sklad", "Bartoš Jan"},
           Listek{23, "Výroba", "Dvořák Karel"}}) {
-        m_sestavy.AddVyplListkyRow(l.pracovnik, 1, 0x01,
-                                   QStringLiteral("Firma\n") + QString::fromUtf8(l.utvar) +
-                                       QStringLiteral("\n\n\nBřezen 2010"));
-        m_sestavy.AddVyplListkyRow(l.pracovnik, 2, 0x02,
-                                   QString::fromUtf8(l.jmeno) + QStringLiteral("\n1"));
+        CDBSestavyVyplListky(m_sestavy).AddVyplListkyRow(l.pracovnik, 1, 0x01,
+                                                         QStringLiteral("Firma\n") +
+                                                             QString::fromUtf8(l.utvar) +
+                                                             QStringLiteral("\n\n\nBřezen 2010"));
+        CDBSestavyVyplListky(m_sestavy).AddVyplListkyRow(
+            l.pracovnik, 2, 0x02, QString::fromUtf8(l.jmeno) + QStringLiteral("\n1"));
     }
-    m_sestavy.CloseVyplListky();
+    CDBSestavyVyplListky(m_sestavy).CloseVyplListky();
     const ZapisXml z = exportovat(2);
     ASSERT_EQ(z.vysledek, 1) << z.chyba.toStdString();
     ASSERT_EQ(soubory(), (QStringList{QStringLiteral("LISTKYW-Výroba.XML"),
@@ -500,15 +505,16 @@ TEST_F(CBoExportVypListekXMLTest, ARunThatFailsHalfwayLeavesTheLastFileAsItWas)
         soubor.write(dosavadni);
     }
     constexpr int kPracovniku = 3000;
-    m_sestavy.OpenVyplListky(true);
+    CDBSestavyVyplListky(m_sestavy).OpenVyplListky(true);
     for (int p = 1; p <= kPracovniku; ++p) {
-        m_sestavy.AddVyplListkyRow(p, 1, 0x01,
-                                   QStringLiteral("Firma s.r.o.\nVýroba\nSklad\n\nBřezen 2010"));
-        m_sestavy.AddVyplListkyRow(p, 2, 0x02,
-                                   p == kPracovniku ? QStringLiteral("Novák\x01Jan\n%1").arg(p)
-                                                    : QStringLiteral("Novák Jan\n%1").arg(p));
+        CDBSestavyVyplListky(m_sestavy).AddVyplListkyRow(
+            p, 1, 0x01, QStringLiteral("Firma s.r.o.\nVýroba\nSklad\n\nBřezen 2010"));
+        CDBSestavyVyplListky(m_sestavy).AddVyplListkyRow(
+            p, 2, 0x02,
+            p == kPracovniku ? QStringLiteral("Novák\x01Jan\n%1").arg(p)
+                             : QStringLiteral("Novák Jan\n%1").arg(p));
     }
-    m_sestavy.CloseVyplListky();
+    CDBSestavyVyplListky(m_sestavy).CloseVyplListky();
 
     const ZapisXml z = exportovat();
     EXPECT_EQ(z.vysledek, 0);

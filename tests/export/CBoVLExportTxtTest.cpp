@@ -8,6 +8,7 @@
 #include "platform/CodePage.h"
 #include "platform/StringTable.h"
 #include "reports/CBoExportTxtInfo.h"
+#include "reports/stores/CDBSestavyVyplListky.h"
 
 #include <QDir>
 #include <QFile>
@@ -34,11 +35,11 @@ protected:
             {8, QStringLiteral("Hrubá\n20000\nČistá\n15850")},
             {9, QStringLiteral("K výplatě\n15850\nKč\n")},
         };
-        m_sestavy.OpenVyplListky(false);
+        CDBSestavyVyplListky(m_sestavy).OpenVyplListky(false);
         quint8 n = 1;
         for (const auto& [typ, text] : radky)
-            m_sestavy.AddVyplListkyRow(pracovnik, n++, typ, text);
-        m_sestavy.CloseVyplListky();
+            CDBSestavyVyplListky(m_sestavy).AddVyplListkyRow(pracovnik, n++, typ, text);
+        CDBSestavyVyplListky(m_sestavy).CloseVyplListky();
     }
 
     CAoSestParam parametry(const QString& lst = {}, const QString& zprava = {})
@@ -167,18 +168,21 @@ TEST_F(CBoVLExportTxtTest, ALongSlipContinuesOnAPartThatRepeatsItsHeader)
 {
     // Title, name, frame, 30 wage lines of the right area (one too long for its field), then
     // the three footer lines: lines 1 to 36.
-    m_sestavy.OpenVyplListky(false);
+    CDBSestavyVyplListky(m_sestavy).OpenVyplListky(false);
     quint8 n = 1;
-    m_sestavy.AddVyplListkyRow(7, n++, 1, QStringLiteral("Div\nÚtvar A\nStř 1\nFunkce\n03/2010"));
-    m_sestavy.AddVyplListkyRow(7, n++, 2, QStringLiteral("Dlouhý Jan\nOs.č. 7\nMzda"));
-    m_sestavy.AddVyplListkyRow(7, n++, 7, QString());
+    CDBSestavyVyplListky(m_sestavy).AddVyplListkyRow(
+        7, n++, 1, QStringLiteral("Div\nÚtvar A\nStř 1\nFunkce\n03/2010"));
+    CDBSestavyVyplListky(m_sestavy).AddVyplListkyRow(7, n++, 2,
+                                                     QStringLiteral("Dlouhý Jan\nOs.č. 7\nMzda"));
+    CDBSestavyVyplListky(m_sestavy).AddVyplListkyRow(7, n++, 7, QString());
     for (int k = 1; k <= 30; ++k)
-        m_sestavy.AddVyplListkyRow(7, n++, 8,
-                                   k == 2 ? QStringLiteral("Mzda\n123456789012345678901234\nKč\n")
-                                          : QStringLiteral("R%1\n%2\nKč\n").arg(k).arg(k * 100));
+        CDBSestavyVyplListky(m_sestavy).AddVyplListkyRow(
+            7, n++, 8,
+            k == 2 ? QStringLiteral("Mzda\n123456789012345678901234\nKč\n")
+                   : QStringLiteral("R%1\n%2\nKč\n").arg(k).arg(k * 100));
     for (int k = 0; k < 3; ++k)
-        m_sestavy.AddVyplListkyRow(7, n++, 8, QStringLiteral("F\n1\nG\n2"));
-    m_sestavy.CloseVyplListky();
+        CDBSestavyVyplListky(m_sestavy).AddVyplListkyRow(7, n++, 8, QStringLiteral("F\n1\nG\n2"));
+    CDBSestavyVyplListky(m_sestavy).CloseVyplListky();
 
     CBoExportTxtInfo info = nastaveni();
     // The first slip of a page begins on line 3.
@@ -233,18 +237,20 @@ TEST_F(CBoVLExportTxtTest, ALongSlipContinuesOnAPartThatRepeatsItsHeader)
 TEST_F(CBoVLExportTxtTest, ValuesThatDoNotFitAreListedUnderTheirOwnEmployee)
 {
     listek(101, QStringLiteral("Adámek Jan"));
-    m_sestavy.OpenVyplListky(false);
+    CDBSestavyVyplListky(m_sestavy).OpenVyplListky(false);
     quint8 n = 1;
-    m_sestavy.AddVyplListkyRow(102, n++, 1, QStringLiteral("Div\nÚtvar A\nStř 1\nFunkce\n03/2010"));
-    m_sestavy.AddVyplListkyRow(102, n++, 2, QStringLiteral("Bílá Eva\nOs.č. 2\nMzda"));
-    m_sestavy.AddVyplListkyRow(102, n++, 7, QString());
-    m_sestavy.AddVyplListkyRow(
+    CDBSestavyVyplListky(m_sestavy).AddVyplListkyRow(
+        102, n++, 1, QStringLiteral("Div\nÚtvar A\nStř 1\nFunkce\n03/2010"));
+    CDBSestavyVyplListky(m_sestavy).AddVyplListkyRow(102, n++, 2,
+                                                     QStringLiteral("Bílá Eva\nOs.č. 2\nMzda"));
+    CDBSestavyVyplListky(m_sestavy).AddVyplListkyRow(102, n++, 7, QString());
+    CDBSestavyVyplListky(m_sestavy).AddVyplListkyRow(
         102, n++, 8, QStringLiteral("A\n123456789012345678901234\nB\n98765432109876543210987654"));
-    m_sestavy.AddVyplListkyRow(102, n++, 8, QStringLiteral("F\n1\nG\n2"));
-    m_sestavy.AddVyplListkyRow(102, n++, 8,
-                               QStringLiteral("H\n12345678901234567890123456789\nI\n2"));
-    m_sestavy.AddVyplListkyRow(102, n++, 9, QStringLiteral("K\n1\nKč\n"));
-    m_sestavy.CloseVyplListky();
+    CDBSestavyVyplListky(m_sestavy).AddVyplListkyRow(102, n++, 8, QStringLiteral("F\n1\nG\n2"));
+    CDBSestavyVyplListky(m_sestavy).AddVyplListkyRow(
+        102, n++, 8, QStringLiteral("H\n12345678901234567890123456789\nI\n2"));
+    CDBSestavyVyplListky(m_sestavy).AddVyplListkyRow(102, n++, 9, QStringLiteral("K\n1\nKč\n"));
+    CDBSestavyVyplListky(m_sestavy).CloseVyplListky();
     CBoExportTxtInfo info = nastaveni();
     CBoVLExportTxt vl(parametry(QStringLiteral("2\n1\n4\n32\n36\n80\n23\n45\n50\n50\n25\n1\n")),
                       m_sestavy, info, m_slozka.path());
@@ -334,8 +340,8 @@ TEST_F(CBoVLExportTxtTest, TheExportStepsItsOwnProgressWindowOncePerSlipLine)
     EXPECT_EQ(ridice.titul, 0);
     EXPECT_EQ(ridice.kroku, 0);
     // No slips: no window at all.
-    m_sestavy.OpenVyplListky(true);
-    m_sestavy.CloseVyplListky();
+    CDBSestavyVyplListky(m_sestavy).OpenVyplListky(true);
+    CDBSestavyVyplListky(m_sestavy).CloseVyplListky();
     ZaznamPrubehuVL::Zaznam prazdny;
     CBoExportTxtInfo info2 = nastaveni();
     CBoVLExportTxt bez(parametry(), m_sestavy, info2, m_slozka.path());

@@ -9,6 +9,7 @@
 #include "export/CBoExportZapisovaceZakladni.h"
 #include "reports/CBoExport.h"
 #include "reports/CBoExportTxtInfo.h"
+#include "reports/stores/CDBSestavyVyplListky.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -43,13 +44,13 @@ TEST_F(VLExportTxtBenchmarkTest, DISABLED_TwelveMonthsOfTenThousandSlipsAgainstR
         {8, "Zdravotní\n990\nSociální\n1 430"},
         {9, "K výplatě\n17 630\nKč\n"},
     };
-    m_sestavy.OpenVyplListky(true);
+    CDBSestavyVyplListky(m_sestavy).OpenVyplListky(true);
     for (int p = 1; p <= pracovniku; ++p) {
         quint8 n = 1;
         for (const auto& [typ, text] : vzor)
-            m_sestavy.AddVyplListkyRow(p, n++, typ, QString::fromUtf8(text));
+            CDBSestavyVyplListky(m_sestavy).AddVyplListkyRow(p, n++, typ, QString::fromUtf8(text));
     }
-    m_sestavy.CloseVyplListky();
+    CDBSestavyVyplListky(m_sestavy).CloseVyplListky();
 
     m_sestavy.SetSlozkaTisku(m_slozka.path());
     CBoExportZapisovaceZakladni zapisovace(m_slozka.path());

@@ -11,6 +11,7 @@
 #include "reports/CBoExport.h"
 #include "reports/CBoExportTxtInfo.h"
 #include "reports/stores/CDBSestavy.h"
+#include "reports/stores/CDBSestavyVyplListky.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -55,11 +56,12 @@ TEST_F(VypListekXMLBenchmarkTest, DISABLED_TwelveMonthsOfTenThousandSlipsAgainst
         {14, 0x84, "Pojistné\n2 420\nSrážky\n0"},
         {15, 0xC9, "Bankovní účet\n\n\n17 630"},
     };
-    m_sestavy.OpenVyplListky(true);
+    CDBSestavyVyplListky(m_sestavy).OpenVyplListky(true);
     for (int p = 1; p <= pracovniku; ++p)
         for (const Radek& r : vzor)
-            m_sestavy.AddVyplListkyRow(p, r.radek, r.typ, QString::fromUtf8(r.text));
-    m_sestavy.CloseVyplListky();
+            CDBSestavyVyplListky(m_sestavy).AddVyplListkyRow(p, r.radek, r.typ,
+                                                             QString::fromUtf8(r.text));
+    CDBSestavyVyplListky(m_sestavy).CloseVyplListky();
 
     CBoExportZapisovaceZakladni zapisovace(m_slozka.path());
     qint64 xml = 0;
@@ -83,8 +85,9 @@ TEST_F(VypListekXMLBenchmarkTest, DISABLED_TwelveMonthsOfTenThousandSlipsAgainst
         std::vector<qint32> poradi;
         std::vector<std::pair<int, int>> velikosti;
         std::vector<QString> skupiny;
-        std::map<qint32, std::vector<CDBSestavy::VyplListekRadek>> listky;
-        m_sestavy.LoadVyplListkyPoradi(poradi, velikosti, skupiny, 1, 0, &listky);
+        std::map<qint32, std::vector<CDBSestavyVyplListky::VyplListekRadek>> listky;
+        CDBSestavyVyplListky(m_sestavy).LoadVyplListkyPoradi(poradi, velikosti, skupiny, 1, 0,
+                                                             &listky);
         cteni += t.nsecsElapsed();
         ASSERT_EQ(int(poradi.size()), pracovniku);
 

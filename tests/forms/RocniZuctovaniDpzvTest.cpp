@@ -36,6 +36,7 @@
 #include "payroll/base/Vypocet.h"
 #include "reports/CBoZdrojDpzvZ2.h"
 #include "reports/DpzvFixture.h"
+#include "reports/stores/CDBSestavyDpzv.h"
 
 #include <QStringList>
 #include <gtest/gtest.h>
@@ -128,7 +129,7 @@ protected:
     // paid over.
     void brezen(const CAoDpzv2VetaO& o)
     {
-        const auto g = cist(&CDBSestavy::ReadDpzv2VetaG, m_uradA, 0);
+        const auto g = cist(&CDBSestavyDpzv::ReadDpzv2VetaG, m_uradA, 0);
         ASSERT_EQ(g.size(), 1u);
         EXPECT_EQ(g[0].mesic, 1003);
         EXPECT_EQ(g[0].uhrnprepl_s, -12060);
@@ -163,7 +164,7 @@ TEST_F(RocniZuctovaniDpzvTest, TheSettlementsRefundIsTheMonthsOverpaymentAndLine
     s.ClosePracovnik();
 
     spustit({kLstZuctovaniZ2});
-    const auto o = cist(&CDBSestavy::ReadDpzv2VetaO, m_uradA, 0);
+    const auto o = cist(&CDBSestavyDpzv::ReadDpzv2VetaO, m_uradA, 0);
     ASSERT_EQ(o.size(), 1u);
     ASSERT_NO_FATAL_FAILURE(brezen(o[0]));
     EXPECT_EQ(radkyO(),
@@ -186,7 +187,7 @@ TEST_F(RocniZuctovaniDpzvTest, WhatMarchDidNotCoverOfTheBonusIsCoveredInApril)
     definice(kLstZuctovaniOdLedna, CBoZdrojDpzvZ2::kKodData, QString(), kOdLedna);
     spustit({kLstZuctovaniOdLedna});
 
-    const auto o = cist(&CDBSestavy::ReadDpzv2VetaO, m_uradA, 0);
+    const auto o = cist(&CDBSestavyDpzv::ReadDpzv2VetaO, m_uradA, 0);
     ASSERT_EQ(o.size(), 2u);
     ASSERT_NO_FATAL_FAILURE(brezen(o[0]));
     EXPECT_EQ(o[1].mesic, 1004);

@@ -1,10 +1,10 @@
-#include "reports/stores/CDBSestavy.h"
+#include "reports/stores/CDBSestavyUzivSest.h"
 
 #include <gtest/gtest.h>
 
 TEST(CAoGrpValues, TextsByColumnPosition)
 {
-    CDBSestavy::CAoGrpValues hodnoty;
+    CDBSestavyUzivSest::CAoGrpValues hodnoty;
     EXPECT_TRUE(hodnoty.GetValue(3).isEmpty());
     hodnoty.SetValue(3, QStringLiteral("Praha"));
     hodnoty.SetValue(3, QStringLiteral("Brno"));

@@ -12,6 +12,7 @@
 #include "reports/CBoSestDpzVS2VetaO.h"
 #include "reports/CBoSestZadostBonus.h"
 #include "reports/CBoZdrojDpzvS2.h"
+#include "reports/stores/CDBSestavyDpzv.h"
 
 #include <gtest/gtest.h>
 
@@ -135,16 +136,16 @@ TEST(CBoSestZadostBonusTest, TheRowsOfTheRequest)
 
 TEST_F(CBoSestDpzVS2Test, TheRequestsPrintOnePagePerOfficeAndGroup)
 {
-    CAoZadostBonusMR a(CDBSestavy::keyDpzvM(1003, m_uradA, 0));
+    CAoZadostBonusMR a(CDBSestavyDpzv::keyDpzvM(1003, m_uradA, 0));
     a.zal_bonus_m = -1500;
     a.zal_predb_m = 1000;
     a.zal_bonus_r = -1500;
     a.zal_predb_r = 2000;
     a.zal_dat_vyp = InitDatum(2010, 4, 12);
-    CAoZadostBonusMR b(CDBSestavy::keyDpzvM(1003, m_uradB, 1));
+    CAoZadostBonusMR b(CDBSestavyDpzv::keyDpzvM(1003, m_uradB, 1));
     b.zal_bonus_m = -2500;
     b.zal_predb_m = -10;
-    m_sestavy.WriteZadostBonusMR({a, b});
+    CDBSestavyDpzv(m_sestavy).WriteZadostBonusMR({a, b});
     CAoSestParam p = param();
     p.obdobiOd = CAoObdobi(3, 2010);
     p.txt_param = QStringLiteral("Jana Veselá");

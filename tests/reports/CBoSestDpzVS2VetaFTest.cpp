@@ -8,6 +8,7 @@
 #include "reports/CBoSestDpzVd2VetaO.h"
 #include "reports/CBoSestavyTovarna.h"
 #include "reports/CBoZdrojDpzvS2.h"
+#include "reports/stores/CDBSestavyDpzv.h"
 
 #include <gtest/gtest.h>
 
@@ -26,14 +27,14 @@ protected:
         spustit({CBoSestDpzVS2VetaF::kDruh});
     }
 
-    using Oprava = CDBSestavy::DpzvZapis<CAoDpzvS2VetaE>;
+    using Oprava = CDBSestavyDpzv::DpzvZapis<CAoDpzvS2VetaE>;
 
     // A correction of an employee: the month wrongly withheld, the correcting month (period
     // keys), the day of the additional withholding or refund and the amount.
     static Oprava oprava(qint32 pracovnik, qint32 urad, quint8 skupina, qint16 nespr, qint16 opr,
                          const COleDateTime& datum, qint32 castka)
     {
-        CAoDpzvS2VetaE r(CDBSestavy::keyDpzvE(nespr, opr, castka < 0 ? 2 : 1, urad, skupina));
+        CAoDpzvS2VetaE r(CDBSestavyDpzv::keyDpzvE(nespr, opr, castka < 0 ? 2 : 1, urad, skupina));
         r.PridejOpravu(InitDatum(2010, 1, 20), datum, castka);
         return {pracovnik, r};
     }
@@ -61,7 +62,7 @@ protected:
         for (int i = 0; i < n; ++i)
             opravy.push_back(oprava(1, m_uradA, 0, qint16(1001 + i / 5), qint16(1001 + i % 5),
                                     InitDatum(2010, 1 + i % 5, 28), i + 1));
-        m_sestavy.WriteDpzvS2({}, opravy);
+        CDBSestavyDpzv(m_sestavy).WriteDpzvS2({}, opravy);
     }
 };
 
@@ -73,10 +74,11 @@ protected:
 // prints "0" and neither date.
 TEST_F(CBoSestDpzVS2VetaFTest, TheCorrectionsOfEachOfficeAndGroupWithTheirDates)
 {
-    m_sestavy.WriteDpzvS2({}, {oprava(1, m_uradA, 0, 1001, 1003, InitDatum(2010, 3, 10), 200),
-                               oprava(2, m_uradA, 0, 1001, 1003, InitDatum(2010, 3, 15), 150),
-                               oprava(1, m_uradA, 0, 1002, 1003, InitDatum(2010, 3, 25), -350),
-                               oprava(2, m_uradB, 1, 1002, 1003, InitDatum(2010, 3, 25), 0)});
+    CDBSestavyDpzv(m_sestavy).WriteDpzvS2(
+        {}, {oprava(1, m_uradA, 0, 1001, 1003, InitDatum(2010, 3, 10), 200),
+             oprava(2, m_uradA, 0, 1001, 1003, InitDatum(2010, 3, 15), 150),
+             oprava(1, m_uradA, 0, 1002, 1003, InitDatum(2010, 3, 25), -350),
+             oprava(2, m_uradB, 1, 1002, 1003, InitDatum(2010, 3, 25), 0)});
     auto s = sestava(InitDatum(2011, 1, 31));
     ASSERT_EQ(s->PreparePages(1), 4);
     EXPECT_EQ(druhyStran(*s), (std::vector<int>{1, 3, 1, 3}));

@@ -17,6 +17,7 @@
 #include "reports/CBoSestDpzVd2VetaO.h"
 #include "reports/CBoZdrojDpzvZ2.h"
 #include "reports/stores/CDBSestavy.h"
+#include "reports/stores/CDBSestavyDpzv.h"
 
 #include <QStringList>
 #include <gtest/gtest.h>
@@ -209,9 +210,9 @@ TEST_F(CBoSestDpzVd2Test, TheAttachmentListsThePlacesOfWorkOfEachOffice)
 // row; equal places summed, a summary row not counted and a long name cut to its cell.
 TEST_F(CBoSestDpzVd2Test, NineteenPlacesTakeTwoTableSheets)
 {
-    CDBSestavy::DpzvD2Zapisy z;
+    CDBSestavyDpzv::DpzvD2Zapisy z;
     z.rok = 2010;
-    const CDBSestavy::keyDpzvG klic(m_uradA, 0);
+    const CDBSestavyDpzv::keyDpzvG klic(m_uradA, 0);
     const auto misto = [&](qint32 pracovnik, const QString& nazev, qint32 pocet) {
         CAoDpzv2VetaB b(klic);
         b.naz_vykonu = nazev;
@@ -224,7 +225,7 @@ TEST_F(CBoSestDpzVd2Test, NineteenPlacesTakeTwoTableSheets)
     misto(20, QStringLiteral("Provozovna 01"), 2);
     misto(0, QStringLiteral("Provozovna 02"), 50);
     misto(21, QStringLiteral("Provozovna se jménem delším než její buňka v tabulce"), 4);
-    m_sestavy.WriteDpzvD2(z);
+    CDBSestavyDpzv(m_sestavy).WriteDpzvD2(z);
     CBoSestDpzVd2VetaB s(CBoSestDpzVd2VetaB::kDruh, &m_sestavy, param());
     s.SetParams(param());
     ASSERT_EQ(s.PreparePages(1), 4);
@@ -272,17 +273,17 @@ TEST_F(CBoSestDpzVd2Test, TheBlankEditionTwelvePrintsFourSheetsWithTheYear)
 // all of them, 1 500; the table of box 06 has four rows, and the clerk is told of the fifth.
 TEST_F(CBoSestDpzVd2Test, AFifthOverpaymentMonthIsNamedToTheClerk)
 {
-    CDBSestavy::DpzvD2Zapisy z;
+    CDBSestavyDpzv::DpzvD2Zapisy z;
     z.rok = 2010;
-    CAoDpzv2VetaO o(CDBSestavy::keyDpzvM(1003, m_uradA, 0));
+    CAoDpzv2VetaO o(CDBSestavyDpzv::keyDpzvM(1003, m_uradA, 0));
     o.kc_dpzi02 = 1000;
     z.vetyO.push_back({0, o});
     for (qint16 m = 1; m <= 5; ++m) {
-        CAoDpzv2VetaG g(CDBSestavy::keyDpzvM(qint16(1000 + m), m_uradA, 0));
+        CAoDpzv2VetaG g(CDBSestavyDpzv::keyDpzvM(qint16(1000 + m), m_uradA, 0));
         g.PridejPreplatky(-100 * m, 0);
         z.vetyG.push_back(g);
     }
-    m_sestavy.WriteDpzvD2(z);
+    CDBSestavyDpzv(m_sestavy).WriteDpzvD2(z);
     auto s = sestava();
     ASSERT_EQ(s->PreparePages(1), 4);
     ASSERT_EQ(s->GetUpozorneni().size(), 1);

@@ -14,6 +14,7 @@
 #include "reports/CBoSestavyTovarna.h"
 #include "reports/CBoZdrojDpzvZ2.h"
 #include "reports/stores/CDBSestavy.h"
+#include "reports/stores/CDBSestavyDpzv.h"
 
 #include <gtest/gtest.h>
 
@@ -52,11 +53,12 @@ protected:
         return s;
     }
 
-    static CDBSestavy::DpzvZapis<CAoDpzv2VetaC> poplatnik(qint32 pracovnik, qint32 urad,
-                                                          const char* stat, const QString& prijmeni,
-                                                          const char* jmeno)
+    static CDBSestavyDpzv::DpzvZapis<CAoDpzv2VetaC> poplatnik(qint32 pracovnik, qint32 urad,
+                                                              const char* stat,
+                                                              const QString& prijmeni,
+                                                              const char* jmeno)
     {
-        CAoDpzv2VetaC c(CDBSestavy::keyDpzvG(urad, 0));
+        CAoDpzv2VetaC c(CDBSestavyDpzv::keyDpzvG(urad, 0));
         c.k_stat = QString::fromLatin1(stat);
         c.prijmeni = prijmeni;
         c.jmeno = QString::fromUtf8(jmeno);
@@ -155,7 +157,7 @@ TEST_F(CBoSestDpzVd2VetaCTest, TheSourcesForeignEmployeeOnBothTablePages)
 // B's one taxpayer makes a form of its own, its sheets numbered from 1 again.
 TEST_F(CBoSestDpzVd2VetaCTest, ThirtyOneTaxpayersTakeTwoTableSheets)
 {
-    CDBSestavy::DpzvD2Zapisy z;
+    CDBSestavyDpzv::DpzvD2Zapisy z;
     z.rok = 2010;
     for (int i = 1; i <= 29; ++i)
         z.vetyC.push_back(poplatnik(
@@ -166,7 +168,7 @@ TEST_F(CBoSestDpzVd2VetaCTest, ThirtyOneTaxpayersTakeTwoTableSheets)
     zeman.radek.kc_zakldane = 1234567;
     z.vetyC.push_back(zeman);
     z.vetyC.push_back(poplatnik(32, m_uradB, "PL", QStringLiteral("Nowak"), "Piotr"));
-    m_sestavy.WriteDpzvD2(z);
+    CDBSestavyDpzv(m_sestavy).WriteDpzvD2(z);
     auto s = sestava();
     ASSERT_EQ(s->PreparePages(1), 10);
     EXPECT_EQ(druhyStran(*s), (std::vector<int>{1, 2, 3, 2, 3, 4, 1, 2, 3, 4}));
@@ -195,10 +197,10 @@ TEST_F(CBoSestDpzVd2VetaCTest, ThirtyOneTaxpayersTakeTwoTableSheets)
 // The launcher's factory makes the attachment for kind 67, lying.
 TEST_F(CBoSestDpzVd2VetaCTest, TheFactoryMakesTheAttachmentForItsKind)
 {
-    CDBSestavy::DpzvD2Zapisy z;
+    CDBSestavyDpzv::DpzvD2Zapisy z;
     z.rok = 2010;
     z.vetyC.push_back(poplatnik(1, m_uradA, "SK", QStringLiteral("Novák"), "Jan"));
-    m_sestavy.WriteDpzvD2(z);
+    CDBSestavyDpzv(m_sestavy).WriteDpzvD2(z);
     CBoSestavyTovarna tovarna({}, {});
     RegisterSestavyDpzv(tovarna, &m_sestavy, {});
     const auto s = tovarna.CreateSestava(CBoSestDpzVd2VetaC::kDruh, param());

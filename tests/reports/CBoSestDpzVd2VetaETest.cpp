@@ -9,6 +9,7 @@
 #include "reports/CBoSestavyTovarna.h"
 #include "reports/CBoZdrojDpzvZ2.h"
 #include "reports/stores/CDBSestavy.h"
+#include "reports/stores/CDBSestavyDpzv.h"
 
 #include <gtest/gtest.h>
 #include <type_traits>
@@ -50,11 +51,11 @@ protected:
     // A correction of an employee: subject, the month wrongly settled and the correcting one
     // (period keys), the due day and the day of the additional withholding, the amount.
     template <class Veta>
-    static CDBSestavy::DpzvZapis<Veta>
+    static CDBSestavyDpzv::DpzvZapis<Veta>
     oprava(qint32 pracovnik, qint32 urad, quint8 skupina, quint8 predmet, qint16 nespr, qint16 opr,
            const COleDateTime& puvodni, const COleDateTime& dodatecne, qint32 castka)
     {
-        Veta r(CDBSestavy::keyDpzvE(nespr, opr, predmet, urad, skupina));
+        Veta r(CDBSestavyDpzv::keyDpzvE(nespr, opr, predmet, urad, skupina));
         r.PridejOpravu(puvodni, dodatecne, castka);
         return {pracovnik, r};
     }
@@ -64,7 +65,7 @@ protected:
     // 28th day, amount i + 1.
     template <class Veta> void zapsatRadky(int n)
     {
-        CDBSestavy::DpzvD2Zapisy z;
+        CDBSestavyDpzv::DpzvD2Zapisy z;
         z.rok = 2010;
         for (int i = 0; i < n; ++i) {
             auto r = oprava<Veta>(1, m_uradA, 0, 1, qint16(1001 + i / 4), qint16(1001 + i % 4),
@@ -74,7 +75,7 @@ protected:
             else
                 z.vetyF.push_back(r);
         }
-        m_sestavy.WriteDpzvD2(z);
+        CDBSestavyDpzv(m_sestavy).WriteDpzvD2(z);
     }
 };
 
@@ -89,7 +90,7 @@ protected:
 TEST_F(CBoSestDpzVd2VetaETest, TheCorrectionsOfEachOfficeAndGroupAreSummedPerPeriods)
 {
     using E = CAoDpzv2VetaE;
-    CDBSestavy::DpzvD2Zapisy z;
+    CDBSestavyDpzv::DpzvD2Zapisy z;
     z.rok = 2010;
     z.vetyE = {
         oprava<E>(1, m_uradA, 0, 1, 1001, 1003, InitDatum(2010, 1, 20), InitDatum(2010, 3, 10),
@@ -101,7 +102,7 @@ TEST_F(CBoSestDpzVd2VetaETest, TheCorrectionsOfEachOfficeAndGroupAreSummedPerPer
                   80),
         oprava<E>(0, m_uradB, 1, 1, 1002, 1003, InitDatum(2010, 2, 15), InitDatum(2010, 3, 25),
                   999)};
-    m_sestavy.WriteDpzvD2(z);
+    CDBSestavyDpzv(m_sestavy).WriteDpzvD2(z);
     auto s = sestava<CBoSestDpzVd2VetaE>();
     ASSERT_EQ(s->PreparePages(1), 4);
     EXPECT_EQ(druhyStran(*s), (std::vector<int>{1, 3, 1, 3}));
@@ -178,7 +179,7 @@ TEST_F(CBoSestDpzVd2VetaETest, TheSheetsFollowTheNumberOfRows)
 TEST_F(CBoSestDpzVd2VetaETest, TheBonusAttachmentPrintsTheRequestDate)
 {
     using F = CAoDpzv2VetaF;
-    CDBSestavy::DpzvD2Zapisy z;
+    CDBSestavyDpzv::DpzvD2Zapisy z;
     z.rok = 2010;
     auto mesicni = oprava<F>(1, m_uradA, 0, 1, 1002, 1003, InitDatum(2010, 2, 28),
                              InitDatum(2010, 3, 20), 500);
@@ -188,7 +189,7 @@ TEST_F(CBoSestDpzVd2VetaETest, TheBonusAttachmentPrintsTheRequestDate)
     for (int i = 0; i < 14; ++i)
         z.vetyF.push_back(oprava<F>(2, m_uradA, 0, 1, qint16(1004 + i / 4), qint16(1001 + i % 4),
                                     InitDatum(2010, 1, 20), InitDatum(2010, 1 + i % 4, 28), 7));
-    m_sestavy.WriteDpzvD2(z);
+    CDBSestavyDpzv(m_sestavy).WriteDpzvD2(z);
     auto s = sestava<CBoSestDpzVd2VetaF>();
     ASSERT_EQ(s->PreparePages(1), 3);
     const QStringList t = pdf(*s, 3);

@@ -10,6 +10,7 @@
 
 #include "DpzvFixture.h"
 #include "common/Datum.h"
+#include "reports/stores/CDBSestavyDpzv.h"
 
 #include <gtest/gtest.h>
 
@@ -42,14 +43,15 @@ protected:
     CAoZadostBonusMR radek(qint32 urad)
     {
         CAoZadostBonusMR r;
-        m_sestavy.ReadZadostBonusMR(1003, CDBSestavy::keyDpzvG(urad, 0), r);
+        CDBSestavyDpzv(m_sestavy).ReadZadostBonusMR(1003, CDBSestavyDpzv::keyDpzvG(urad, 0), r);
         return r;
     }
 
-    std::vector<CAoTLong<CDBSestavy::keyDpzvG>> dvojiceBreznu()
+    std::vector<CAoTLong<CDBSestavyDpzv::keyDpzvG>> dvojiceBreznu()
     {
-        std::vector<CAoTLong<CDBSestavy::keyDpzvG>> v;
-        m_sestavy.ReadPocetFuorgVyuctgrMesic(1003, CDBSestavy::DpzvTabulka::ZadostBonusMR, v);
+        std::vector<CAoTLong<CDBSestavyDpzv::keyDpzvG>> v;
+        CDBSestavyDpzv(m_sestavy).ReadPocetFuorgVyuctgrMesic(
+            1003, CDBSestavyDpzv::DpzvTabulka::ZadostBonusMR, v);
         return v;
     }
 };
@@ -62,8 +64,8 @@ TEST_F(CBoZdrojDpzvB2Test, OneRowPerMonthAndOfficeWithTheStoredOverpayments)
     spustit({kLstBonusy});
     const auto v = dvojiceBreznu();
     ASSERT_EQ(v.size(), 2u);
-    EXPECT_EQ(v[0].GetHodnota(), CDBSestavy::keyDpzvG(m_uradA, 0));
-    EXPECT_EQ(v[1].GetHodnota(), CDBSestavy::keyDpzvG(m_uradB, 0)); // every row in group 0
+    EXPECT_EQ(v[0].GetHodnota(), CDBSestavyDpzv::keyDpzvG(m_uradA, 0));
+    EXPECT_EQ(v[1].GetHodnota(), CDBSestavyDpzv::keyDpzvG(m_uradB, 0)); // every row in group 0
     const CAoZadostBonusMR a = radek(m_uradA);
     EXPECT_EQ(a.zal_prep_sl, -500);
     EXPECT_EQ(a.zal_vraceno, 300);
@@ -88,7 +90,7 @@ TEST_F(CBoZdrojDpzvB2Test, TheFirstPayoutPartAloneTakesTheStateAfterIt)
     spustit({kLstBonusy}, 1, 0);
     const auto v = dvojiceBreznu();
     ASSERT_EQ(v.size(), 1u);
-    EXPECT_EQ(v[0].GetHodnota(), CDBSestavy::keyDpzvG(m_uradB, 0));
+    EXPECT_EQ(v[0].GetHodnota(), CDBSestavyDpzv::keyDpzvG(m_uradB, 0));
     // The advance payout alone takes nobody and nothing.
     spustit({kLstBonusy}, 0, 0);
     EXPECT_TRUE(dvojiceBreznu().empty());

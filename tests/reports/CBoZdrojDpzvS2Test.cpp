@@ -12,6 +12,7 @@
 #include "reports/CBoZdrojDpzvS2.h"
 
 #include "DpzvFixture.h"
+#include "reports/stores/CDBSestavyDpzv.h"
 
 #include <gtest/gtest.h>
 
@@ -42,7 +43,7 @@ protected:
 
     std::vector<CAoDpzvS2VetaO> mesice(qint32 urad, quint8 skupina)
     {
-        return cist(&CDBSestavy::ReadDpzvS2VetaO, urad, skupina);
+        return cist(&CDBSestavyDpzv::ReadDpzvS2VetaO, urad, skupina);
     }
 };
 
@@ -52,11 +53,11 @@ TEST_F(CBoZdrojDpzvS2Test, RowsPerOfficeAndGroupWithTheSummaryOfTheMonth)
     spustit({kLstSrazkova});
     // Office A group 0: Malá's row and the month's summary row (Novák's advance tax makes no
     // row of his own); office B group 1: two employees and the summary row.
-    const auto v = dvojice(CDBSestavy::DpzvTabulka::S2VetaO);
+    const auto v = dvojice(CDBSestavyDpzv::DpzvTabulka::S2VetaO);
     ASSERT_EQ(v.size(), 2u);
-    EXPECT_EQ(v[0].GetHodnota(), CDBSestavy::keyDpzvG(m_uradA, 0));
+    EXPECT_EQ(v[0].GetHodnota(), CDBSestavyDpzv::keyDpzvG(m_uradA, 0));
     EXPECT_EQ(v[0].GetCislo(), 2);
-    EXPECT_EQ(v[1].GetHodnota(), CDBSestavy::keyDpzvG(m_uradB, 1));
+    EXPECT_EQ(v[1].GetHodnota(), CDBSestavyDpzv::keyDpzvG(m_uradB, 1));
     EXPECT_EQ(v[1].GetCislo(), 3);
 
     // The tax items' whole crowns: 804, and 804 + 603 = 1 407.
@@ -76,13 +77,13 @@ TEST_F(CBoZdrojDpzvS2Test, RowsPerOfficeAndGroupWithTheSummaryOfTheMonth)
     EXPECT_TRUE(mesice(m_uradB, 0).empty());
     // No month is found changed in the current period: no corrections.
     std::vector<CAoDpzvS2VetaE> opravy;
-    m_sestavy.ReadDpzvS2VetaE(2010, CDBSestavy::keyDpzvG(m_uradA, 0), opravy);
+    CDBSestavyDpzv(m_sestavy).ReadDpzvS2VetaE(2010, CDBSestavyDpzv::keyDpzvG(m_uradA, 0), opravy);
     EXPECT_TRUE(opravy.empty());
-    EXPECT_TRUE(dvojice(CDBSestavy::DpzvTabulka::S2VetaE).empty());
+    EXPECT_TRUE(dvojice(CDBSestavyDpzv::DpzvTabulka::S2VetaE).empty());
 
     // A second run replaces the first one's rows.
     spustit({kLstSrazkova});
-    EXPECT_EQ(dvojice(CDBSestavy::DpzvTabulka::S2VetaO)[1].GetCislo(), 3);
+    EXPECT_EQ(dvojice(CDBSestavyDpzv::DpzvTabulka::S2VetaO)[1].GetCislo(), 3);
     EXPECT_EQ(mesice(m_uradB, 1)[0].kc_dpzi01, 1407);
 }
 
@@ -91,14 +92,14 @@ TEST_F(CBoZdrojDpzvS2Test, ThePayoutPartSwitchesLeaveTheirEmployeesOut)
     firma();
     // Without the first payout part the flagged employees of office B take no part at all.
     spustit({kLstSrazkova}, 0, 1);
-    const auto v = dvojice(CDBSestavy::DpzvTabulka::S2VetaO);
+    const auto v = dvojice(CDBSestavyDpzv::DpzvTabulka::S2VetaO);
     ASSERT_EQ(v.size(), 1u);
-    EXPECT_EQ(v[0].GetHodnota(), CDBSestavy::keyDpzvG(m_uradA, 0));
+    EXPECT_EQ(v[0].GetHodnota(), CDBSestavyDpzv::keyDpzvG(m_uradA, 0));
     // Without the second part only they are left.
     spustit({kLstSrazkova}, 1, 0);
-    const auto w = dvojice(CDBSestavy::DpzvTabulka::S2VetaO);
+    const auto w = dvojice(CDBSestavyDpzv::DpzvTabulka::S2VetaO);
     ASSERT_EQ(w.size(), 1u);
-    EXPECT_EQ(w[0].GetHodnota(), CDBSestavy::keyDpzvG(m_uradB, 1));
+    EXPECT_EQ(w[0].GetHodnota(), CDBSestavyDpzv::keyDpzvG(m_uradB, 1));
 }
 
 TEST_F(CBoZdrojDpzvS2Test, TheFifthOptionPutsEveryoneIntoGroupZero)
@@ -106,9 +107,9 @@ TEST_F(CBoZdrojDpzvS2Test, TheFifthOptionPutsEveryoneIntoGroupZero)
     definice(kLstSrazkova, CBoZdrojDpzvS2::kKodData, QStringLiteral("0\n0\n0\n0\n1"));
     firma();
     spustit({kLstSrazkova});
-    const auto v = dvojice(CDBSestavy::DpzvTabulka::S2VetaO);
+    const auto v = dvojice(CDBSestavyDpzv::DpzvTabulka::S2VetaO);
     ASSERT_EQ(v.size(), 2u);
-    EXPECT_EQ(v[1].GetHodnota(), CDBSestavy::keyDpzvG(m_uradB, 0));
+    EXPECT_EQ(v[1].GetHodnota(), CDBSestavyDpzv::keyDpzvG(m_uradB, 0));
     EXPECT_EQ(mesice(m_uradB, 0)[0].kc_dpzi02, 1407);
 }
 
@@ -129,13 +130,13 @@ TEST_F(CBoZdrojDpzvS2Test, AFailedWriteKeepsThePreviousRunsRows)
                        "'refused'); END")
             .arg(m_uradB));
     EXPECT_THROW(spustit({kLstSrazkova}), CDaoException);
-    const auto v = dvojice(CDBSestavy::DpzvTabulka::S2VetaO);
+    const auto v = dvojice(CDBSestavyDpzv::DpzvTabulka::S2VetaO);
     ASSERT_EQ(v.size(), 1u);
-    EXPECT_EQ(v[0].GetHodnota(), CDBSestavy::keyDpzvG(m_uradA, 0));
+    EXPECT_EQ(v[0].GetHodnota(), CDBSestavyDpzv::keyDpzvG(m_uradA, 0));
     EXPECT_EQ(mesice(m_uradA, 0)[0].kc_dpzi01, 804);
     sql(QStringLiteral("DROP TRIGGER dpzv_odmitnout"));
     spustit({kLstSrazkova});
-    EXPECT_EQ(dvojice(CDBSestavy::DpzvTabulka::S2VetaO).size(), 2u);
+    EXPECT_EQ(dvojice(CDBSestavyDpzv::DpzvTabulka::S2VetaO).size(), 2u);
 }
 
 } // namespace

@@ -18,6 +18,7 @@
 #include "db/CDaoStredCinnZakHodnoty.h"
 #include "db/CDaoUtvarHodnoty.h"
 #include "payroll/core/CBoValutyStav.h"
+#include "reports/stores/CDBSestavyDpzv.h"
 #include "support/TestData.h"
 
 #include <QFile>
@@ -44,7 +45,7 @@ protected:
 
     std::vector<CAoDpzv2VetaO> mesice(qint32 urad, quint8 skupina)
     {
-        return cist(&CDBSestavy::ReadDpzv2VetaO, urad, skupina);
+        return cist(&CDBSestavyDpzv::ReadDpzv2VetaO, urad, skupina);
     }
 
     // The run with option lines 8 and 9 as given (the reliefs' lines 2 to 5 on); the places of
@@ -54,7 +55,7 @@ protected:
         definice(kLstVyuctovani, CBoZdrojDpzvZ2::kKodData,
                  QStringLiteral("0\n0\n1\n1\n1\n1\n0\n0\n") + volby);
         spustit({kLstVyuctovani});
-        return cist(&CDBSestavy::ReadDpzv2VetaB, m_uradA, 0);
+        return cist(&CDBSestavyDpzv::ReadDpzv2VetaB, m_uradA, 0);
     }
 
     // The authorities' territorial code list in the code-list folder (a small one: none ships
@@ -83,13 +84,13 @@ TEST_F(CBoZdrojDpzvZ2Test, MonthlyRowsOfEachOfficeAndGroup)
     spustit({kLstVyuctovani});
     // Office A group 0: Novák, Malá and the office's row; group 1 of office A only the office's
     // row, since March was paid in two parts; office B group 1: Bartoš and the office's row.
-    const auto v = dvojice(CDBSestavy::DpzvTabulka::D2VetaO);
+    const auto v = dvojice(CDBSestavyDpzv::DpzvTabulka::D2VetaO);
     ASSERT_EQ(v.size(), 3u);
-    EXPECT_EQ(v[0].GetHodnota(), CDBSestavy::keyDpzvG(m_uradA, 0));
+    EXPECT_EQ(v[0].GetHodnota(), CDBSestavyDpzv::keyDpzvG(m_uradA, 0));
     EXPECT_EQ(v[0].GetCislo(), 3);
-    EXPECT_EQ(v[1].GetHodnota(), CDBSestavy::keyDpzvG(m_uradA, 1));
+    EXPECT_EQ(v[1].GetHodnota(), CDBSestavyDpzv::keyDpzvG(m_uradA, 1));
     EXPECT_EQ(v[1].GetCislo(), 1);
-    EXPECT_EQ(v[2].GetHodnota(), CDBSestavy::keyDpzvG(m_uradB, 1));
+    EXPECT_EQ(v[2].GetHodnota(), CDBSestavyDpzv::keyDpzvG(m_uradB, 1));
     EXPECT_EQ(v[2].GetCislo(), 2);
 
     // Office A: withheld 1 950 on 12 April (Malá's special-rate tax is not part of it); the
@@ -120,27 +121,27 @@ TEST_F(CBoZdrojDpzvZ2Test, HeadersPlacesOfWorkAndNoCorrectionsInTheCurrentMonth)
 {
     spustit({kLstVyuctovani});
     // Novák and Malá (whose taxable income has a rate) in March of office A; Bartoš of B.
-    const auto d = cist(&CDBSestavy::ReadDpzv2VetaD, m_uradA, 0);
+    const auto d = cist(&CDBSestavyDpzv::ReadDpzv2VetaD, m_uradA, 0);
     ASSERT_EQ(d.size(), 1u);
     EXPECT_TRUE(IsDatumEqual(d[0].zdobd_od, InitDatum(2010, 3, 1)));
     EXPECT_TRUE(IsDatumEqual(d[0].zdobd_do, InitDatum(2010, 3, 31)));
     EXPECT_EQ(d[0].poc_zam[2], 2);
     EXPECT_EQ(d[0].poc_zam[1], 0);
     // Group 1 of office A had no employee month: no header.
-    EXPECT_TRUE(cist(&CDBSestavy::ReadDpzv2VetaD, m_uradA, 1).empty());
-    EXPECT_EQ(cist(&CDBSestavy::ReadDpzv2VetaD, m_uradB, 1)[0].poc_zam[2], 1);
+    EXPECT_TRUE(cist(&CDBSestavyDpzv::ReadDpzv2VetaD, m_uradA, 1).empty());
+    EXPECT_EQ(cist(&CDBSestavyDpzv::ReadDpzv2VetaD, m_uradB, 1)[0].poc_zam[2], 1);
 
     // Both employees of office A work at the firm's seat.
-    const auto mista = cist(&CDBSestavy::ReadDpzv2VetaB, m_uradA, 0);
+    const auto mista = cist(&CDBSestavyDpzv::ReadDpzv2VetaB, m_uradA, 0);
     ASSERT_EQ(mista.size(), 1u);
     EXPECT_EQ(mista[0].naz_vykonu, QStringLiteral("Firma s.r.o."));
     EXPECT_EQ(mista[0].poc_zam, 2);
 
-    EXPECT_TRUE(cist(&CDBSestavy::ReadDpzv2VetaE, m_uradA, 0).empty());
-    EXPECT_TRUE(cist(&CDBSestavy::ReadDpzv2VetaF, m_uradA, 0).empty());
-    EXPECT_TRUE(cist(&CDBSestavy::ReadDpzv2VetaG, m_uradA, 0).empty());
+    EXPECT_TRUE(cist(&CDBSestavyDpzv::ReadDpzv2VetaE, m_uradA, 0).empty());
+    EXPECT_TRUE(cist(&CDBSestavyDpzv::ReadDpzv2VetaF, m_uradA, 0).empty());
+    EXPECT_TRUE(cist(&CDBSestavyDpzv::ReadDpzv2VetaG, m_uradA, 0).empty());
     // Nobody is foreign.
-    EXPECT_TRUE(dvojice(CDBSestavy::DpzvTabulka::D2VetaC).empty());
+    EXPECT_TRUE(dvojice(CDBSestavyDpzv::DpzvTabulka::D2VetaC).empty());
 }
 
 TEST_F(CBoZdrojDpzvZ2Test, TheLastOptionPutsEveryoneIntoGroupZero)
@@ -242,7 +243,7 @@ TEST_F(CBoZdrojDpzvZ2Test, AForeignEmployeeIsListedWithHisYear)
     ASSERT_TRUE(s.SavePracovnik());
     s.ClosePracovnik();
     spustit({kLstVyuctovani});
-    EXPECT_TRUE(dvojice(CDBSestavy::DpzvTabulka::D2VetaC).empty());
+    EXPECT_TRUE(dvojice(CDBSestavyDpzv::DpzvTabulka::D2VetaC).empty());
 
     // The record names his residence in Slovakia and his Slovak tax number: he is listed with
     // the address that the record links to.
@@ -256,10 +257,10 @@ TEST_F(CBoZdrojDpzvZ2Test, AForeignEmployeeIsListedWithHisYear)
     ASSERT_TRUE(s.SavePracovnik());
     s.ClosePracovnik();
     spustit({kLstVyuctovani});
-    const auto v = dvojice(CDBSestavy::DpzvTabulka::D2VetaC);
+    const auto v = dvojice(CDBSestavyDpzv::DpzvTabulka::D2VetaC);
     ASSERT_EQ(v.size(), 1u);
-    EXPECT_EQ(v[0].GetHodnota(), CDBSestavy::keyDpzvG(m_uradB, 1));
-    const auto c = cist(&CDBSestavy::ReadDpzv2VetaC, m_uradB, 1);
+    EXPECT_EQ(v[0].GetHodnota(), CDBSestavyDpzv::keyDpzvG(m_uradB, 1));
+    const auto c = cist(&CDBSestavyDpzv::ReadDpzv2VetaC, m_uradB, 1);
     ASSERT_EQ(c.size(), 1u);
     EXPECT_EQ(c[0].k_stat, QStringLiteral("SK"));
     EXPECT_EQ(c[0].dic, QStringLiteral("1234567890"));
@@ -281,7 +282,7 @@ TEST_F(CBoZdrojDpzvZ2Test, AForeignEmployeeIsListedWithHisYear)
     ASSERT_TRUE(s.SavePracovnik());
     s.ClosePracovnik();
     spustit({kLstVyuctovani});
-    const auto bez = cist(&CDBSestavy::ReadDpzv2VetaC, m_uradB, 1);
+    const auto bez = cist(&CDBSestavyDpzv::ReadDpzv2VetaC, m_uradB, 1);
     ASSERT_EQ(bez.size(), 1u);
     EXPECT_EQ(bez[0].k_stat, QStringLiteral("PL"));
     EXPECT_TRUE(bez[0].dic.isEmpty());

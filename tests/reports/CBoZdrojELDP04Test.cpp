@@ -14,6 +14,8 @@
 #include "reports/CBoZdrojeTovarna.h"
 #include "reports/CZulpasZdrojeSestav.h"
 #include "reports/VolbyZdroju.h"
+#include "reports/stores/CDBSestavyEldp04.h"
+#include "reports/stores/CDBSestavyReldp09.h"
 
 #include <QStringList>
 #include <algorithm>
@@ -94,7 +96,7 @@ TEST_F(CBoZdrojELDP04Test, TheSheetImageCountsTheDaysOfTheRows)
     // No second page, and another report kind reads nothing.
     EXPECT_TRUE(listek(konecny, 1).isEmpty());
     CAoEldp04Listek jiny;
-    EXPECT_FALSE(m_sestavy.ReadEldp04Listek(84, konecny, 2008, 0, jiny, 0));
+    EXPECT_FALSE(CDBSestavyEldp04(m_sestavy).ReadEldp04Listek(84, konecny, 2008, 0, jiny, 0));
     EXPECT_TRUE(jiny.radky.empty());
 }
 
@@ -233,7 +235,8 @@ TEST_F(CBoZdrojELDP04Test, APrintedRunKeptAsABatchReadsAndPrintsAgain)
     EXPECT_TRUE(tisk.MuzeUlozitDavku(true));
     EXPECT_FALSE(tisk.MuzeUlozitDavku(false));
 
-    const qint32 davka = m_sestavy.UlozitDavkuReldp04(CDBSestavy::kDavkaTisk);
+    const qint32 davka =
+        CDBSestavyEldp04(m_sestavy).UlozitDavkuReldp04(CDBSestavyReldp09::kDavkaTisk);
     ASSERT_NE(davka, 0);
     // Celý's line and Konečný's two.
     EXPECT_EQ(value(QStringLiteral("SELECT count(*) FROM PRAC_RELDP_LISTEK WHERE "
@@ -247,7 +250,7 @@ TEST_F(CBoZdrojELDP04Test, APrintedRunKeptAsABatchReadsAndPrintsAgain)
                   .toInt(),
               1);
     CAoEldp04Listek l;
-    ASSERT_TRUE(m_sestavy.ReadEldp04Listek(45, konecny, 2008, davka, l, 0));
+    ASSERT_TRUE(CDBSestavyEldp04(m_sestavy).ReadEldp04Listek(45, konecny, 2008, davka, l, 0));
     ASSERT_EQ(l.radky.size(), 2u);
     EXPECT_EQ(l.radky[0].zaklad, 5714);
     EXPECT_EQ(l.radky[1].kod, QStringLiteral("0N+"));
@@ -341,23 +344,24 @@ TEST_F(CBoZdrojELDP04Test, AnOlderBatchIsListedAndDeleted)
     const qint32 konecny = zamestnanec({"Konečný", "7512310019", InitDatum(2005, 1, 1),
                                         InitDatum(2008, 2, 15), InitDatum(2008, 2, 11)});
     spustit();
-    const qint32 davka = m_sestavy.UlozitDavkuReldp04(CDBSestavy::kDavkaExport);
+    const qint32 davka =
+        CDBSestavyEldp04(m_sestavy).UlozitDavkuReldp04(CDBSestavyReldp09::kDavkaExport);
     ASSERT_NE(davka, 0);
-    std::vector<CDBSestavy::ReldpSeznamRadek> radky;
+    std::vector<CDBSestavyReldp09::ReldpSeznamRadek> radky;
     std::map<qint32, quint16> roky;
-    EXPECT_EQ(m_sestavy.FillDavkaRows04(radky, roky), 1);
+    EXPECT_EQ(CDBSestavyReldp09(m_sestavy).FillDavkaRows04(radky, roky), 1);
     ASSERT_EQ(radky.size(), 1u);
     EXPECT_EQ(radky[0].davka, davka);
     EXPECT_EQ(radky[0].text, QStringLiteral("při exportu"));
     EXPECT_EQ(roky[davka], 2004);
     radky.clear();
-    EXPECT_EQ(m_sestavy.FillListekRows04(konecny, radky, roky), 1);
+    EXPECT_EQ(CDBSestavyReldp09(m_sestavy).FillListekRows04(konecny, radky, roky), 1);
     // Both lines lie in February 2008.
     EXPECT_EQ(radky[0].text,
               CAoObdobi(2, 2008).Format() + QStringLiteral(" - ") + CAoObdobi(2, 2008).Format());
     // No 2009 batch shows among them.
     radky.clear();
-    EXPECT_EQ(m_sestavy.FillDavkaRows09(radky, roky), 0);
+    EXPECT_EQ(CDBSestavyReldp09(m_sestavy).FillDavkaRows09(radky, roky), 0);
 
     const auto radkuDavky = [&] {
         return value(QStringLiteral("SELECT count(*) FROM PRAC_RELDP_DATA d JOIN "
@@ -367,12 +371,12 @@ TEST_F(CBoZdrojELDP04Test, AnOlderBatchIsListedAndDeleted)
             .toInt();
     };
     EXPECT_EQ(radkuDavky(), 3);
-    ASSERT_TRUE(m_sestavy.DeletePracDavka04(davka, konecny));
+    ASSERT_TRUE(CDBSestavyReldp09(m_sestavy).DeletePracDavka04(davka, konecny));
     EXPECT_EQ(radkuDavky(), 1);
     EXPECT_EQ(value(QStringLiteral("SELECT count(*) FROM PRAC_RELDP_DATA")).toInt(), 1);
     CAoEldp04Listek l;
-    EXPECT_TRUE(m_sestavy.ReadEldp04Listek(45, cely, 2008, davka, l, 0));
-    ASSERT_TRUE(m_sestavy.DeleteDavka04(davka));
+    EXPECT_TRUE(CDBSestavyEldp04(m_sestavy).ReadEldp04Listek(45, cely, 2008, davka, l, 0));
+    ASSERT_TRUE(CDBSestavyReldp09(m_sestavy).DeleteDavka04(davka));
     EXPECT_EQ(value(QStringLiteral("SELECT count(*) FROM PRAC_RELDP_LISTEK")).toInt(), 0);
     EXPECT_EQ(value(QStringLiteral("SELECT count(*) FROM UZIV_RELDP_DAVKA")).toInt(), 0);
 }
@@ -383,7 +387,7 @@ TEST_F(CBoZdrojELDP04Test, ALineAlreadySentInABatchIsWrittenButNotChosen)
 {
     const qint32 cely = zamestnanec({"Celý", "8001011234", InitDatum(2005, 1, 1)});
     spustit();
-    ASSERT_NE(m_sestavy.UlozitDavkuReldp04(CDBSestavy::kDavkaTisk), 0);
+    ASSERT_NE(CDBSestavyEldp04(m_sestavy).UlozitDavkuReldp04(CDBSestavyReldp09::kDavkaTisk), 0);
     const qint32 novy = zamestnanec({"Nový", "8501011234", InitDatum(2005, 1, 1)});
     Eldp04Volby volby;
     volby.filtrUzivatel = true;

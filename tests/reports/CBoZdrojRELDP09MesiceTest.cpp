@@ -28,6 +28,7 @@
 #include "reports/CZulpasSestavy.h"
 #include "reports/CZulpasZdrojeSestav.h"
 #include "reports/VolbyZdroju.h"
+#include "reports/stores/CDBSestavyReldp09.h"
 
 #include <QDate>
 #include <QFile>
@@ -166,21 +167,24 @@ protected:
         QStringList vysledek;
         std::vector<qint32> stranky;
         if (davka)
-            m_sestavy.ListDavkaStranky(davka, pracovnik, kEldpSprava, stranky);
+            CDBSestavyReldp09(m_sestavy).ListDavkaStranky(davka, pracovnik, kEldpSprava, stranky);
         else
-            m_sestavy.ListReldp09Stranky(pracovnik, kEldpSprava, stranky);
+            CDBSestavyReldp09(m_sestavy).ListReldp09Stranky(pracovnik, kEldpSprava, stranky);
         for (qint32 s : stranky) {
             std::vector<qint32> cisla;
             if (davka)
-                m_sestavy.ListDavkaRadky(davka, pracovnik, kEldpSprava, s, cisla);
+                CDBSestavyReldp09(m_sestavy).ListDavkaRadky(davka, pracovnik, kEldpSprava, s,
+                                                            cisla);
             else
-                m_sestavy.ListReldp09Radky(pracovnik, kEldpSprava, s, cisla);
+                CDBSestavyReldp09(m_sestavy).ListReldp09Radky(pracovnik, kEldpSprava, s, cisla);
             for (qint32 c : cisla) {
                 CAoReldp09Poj r;
                 if (davka)
-                    m_sestavy.LoadReldp09Poj(davka, pracovnik, kEldpSprava, s, c, r);
+                    CDBSestavyReldp09(m_sestavy).LoadReldp09Poj(davka, pracovnik, kEldpSprava, s, c,
+                                                                r);
                 else
-                    m_sestavy.LoadReldp09PojSoucet(pracovnik, kEldpSprava, s, c, r);
+                    CDBSestavyReldp09(m_sestavy).LoadReldp09PojSoucet(pracovnik, kEldpSprava, s, c,
+                                                                      r);
                 const auto datum = [](const COleDateTime& d) {
                     return QStringLiteral("%1.%2.").arg(d.GetDay()).arg(d.GetMonth());
                 };
@@ -221,7 +225,7 @@ protected:
     std::vector<qint32> pracovniciDavky(qint32 davka)
     {
         std::vector<qint32> pracovnici;
-        m_sestavy.ListDavkaPracovnici(davka, kEldpSprava, pracovnici);
+        CDBSestavyReldp09(m_sestavy).ListDavkaPracovnici(davka, kEldpSprava, pracovnici);
         return pracovnici;
     }
 };
@@ -270,10 +274,10 @@ TEST_F(CBoZdrojRELDP09MesiceTest, TheComputedMonthsBecomeTheSheetLines)
     EXPECT_EQ(radky(novy), QStringList{QStringLiteral("t1 8.3.-31.3. d24 z15652 v0")});
     EXPECT_EQ(radky(konecny), kKonecnyRadky);
     std::vector<qint32> pracovnici;
-    m_sestavy.ListReldp09Pracovnici(kEldpSprava, pracovnici);
+    CDBSestavyReldp09(m_sestavy).ListReldp09Pracovnici(kEldpSprava, pracovnici);
     EXPECT_EQ(pracovnici.size(), 2u);
     CAoReldp09Prac osoba;
-    m_sestavy.LoadReldp09Prac(konecny, kEldpSprava, osoba);
+    CDBSestavyReldp09(m_sestavy).LoadReldp09Prac(konecny, kEldpSprava, osoba);
     EXPECT_EQ(osoba.prijmeni, QStringLiteral("Konečný"));
     EXPECT_EQ(osoba.rodne_cislo, QStringLiteral("7512310019"));
     EXPECT_EQ(osoba.eldp_rok, 2010);
@@ -322,7 +326,7 @@ TEST_F(CBoZdrojRELDP09MesiceTest, AForeignAddressAndStateOfBirthTakeTheStatesSho
                                    InitDatumNull(), InitDatumNull(), 2400, 0, 703});
     spustit({kLstEldp09});
     CAoReldp09Prac osoba;
-    m_sestavy.LoadReldp09Prac(id, kEldpSprava, osoba);
+    CDBSestavyReldp09(m_sestavy).LoadReldp09Prac(id, kEldpSprava, osoba);
     // A foreign address without postal code gets "999 99" and no post office.
     EXPECT_EQ(osoba.stat, QStringLiteral("SK"));
     EXPECT_EQ(osoba.psc, QStringLiteral("999 99"));
@@ -354,48 +358,54 @@ TEST_F(CBoZdrojRELDP09MesiceTest, TheSheetsOfARunAreStoredAsABatchAndReadBackAsI
     spustit({kLstEldp09});
     const QString dnes = QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy"));
 
-    const qint32 davka = m_sestavy.UlozitDavkuReldp09(CDBSestavy::kDavkaTisk);
+    const qint32 davka =
+        CDBSestavyReldp09(m_sestavy).UlozitDavkuReldp09(CDBSestavyReldp09::kDavkaTisk);
     ASSERT_GT(davka, 0);
     COleDateTime vydano;
-    m_sestavy.GetDavkaVydano(davka, vydano);
+    CDBSestavyReldp09(m_sestavy).GetDavkaVydano(davka, vydano);
     EXPECT_EQ(vydano.GetStatus(), COleDateTime::valid);
     std::vector<qint32> spravy;
-    m_sestavy.ListDavkaSpravy(davka, spravy);
+    CDBSestavyReldp09(m_sestavy).ListDavkaSpravy(davka, spravy);
     EXPECT_EQ(spravy, std::vector<qint32>{kEldpSprava});
     // By surname: Konečný before O'Neil.
     EXPECT_EQ(pracovniciDavky(davka), (std::vector<qint32>{konecny, oneil}));
     CAoReldp09Prac osoba;
-    m_sestavy.LoadReldp09Prac(davka, oneil, kEldpSprava, osoba);
+    CDBSestavyReldp09(m_sestavy).LoadReldp09Prac(davka, oneil, kEldpSprava, osoba);
     EXPECT_EQ(osoba.prijmeni, QStringLiteral("O'Neil"));
     EXPECT_EQ(osoba.eldp_rok, 2010);
     // The stored lines give the totals of the lines they came from.
     EXPECT_EQ(radky(konecny, davka), kKonecnyRadky);
     EXPECT_EQ(radky(oneil, davka), radky(oneil));
 
-    std::vector<CDBSestavy::ReldpSeznamRadek> davky;
+    std::vector<CDBSestavyReldp09::ReldpSeznamRadek> davky;
     std::map<qint32, quint16> roky;
-    EXPECT_EQ(m_sestavy.FillDavkaRows09(davky, roky), 1);
+    EXPECT_EQ(CDBSestavyReldp09(m_sestavy).FillDavkaRows09(davky, roky), 1);
     ASSERT_EQ(davky.size(), 1u);
     EXPECT_EQ(davky[0].davka, davka);
     EXPECT_EQ(davky[0].vydano, dnes);
     EXPECT_EQ(davky[0].text, QStringLiteral("při tisku"));
     EXPECT_EQ(roky[davka], 2009);
-    std::vector<CDBSestavy::ReldpSeznamRadek> listky;
-    EXPECT_EQ(m_sestavy.FillListekRows09(konecny, listky, roky), 1);
+    std::vector<CDBSestavyReldp09::ReldpSeznamRadek> listky;
+    EXPECT_EQ(CDBSestavyReldp09(m_sestavy).FillListekRows09(konecny, listky, roky), 1);
     ASSERT_EQ(listky.size(), 1u);
     EXPECT_EQ(listky[0].text, QStringLiteral(" 3/2010 -  3/2010"));
 
-    EXPECT_TRUE(m_sestavy.ExistsReldp09Poj(konecny, 1, kEldpSprava, 2010, true));
-    EXPECT_TRUE(m_sestavy.ExistsReldp09Poj(konecny, 1, kEldpSprava, 2010, false));
-    EXPECT_FALSE(m_sestavy.ExistsReldp09Poj(konecny, 1, kEldpSprava, 2009, true));
-    EXPECT_FALSE(m_sestavy.ExistsReldp09Poj(konecny, 2, kEldpSprava, 2010, true));
-    EXPECT_FALSE(m_sestavy.ExistsReldp09Poj(konecny, 1, kEldpSprava + 1, 2010, false));
+    EXPECT_TRUE(CDBSestavyReldp09(m_sestavy).ExistsReldp09Poj(konecny, 1, kEldpSprava, 2010, true));
+    EXPECT_TRUE(
+        CDBSestavyReldp09(m_sestavy).ExistsReldp09Poj(konecny, 1, kEldpSprava, 2010, false));
+    EXPECT_FALSE(
+        CDBSestavyReldp09(m_sestavy).ExistsReldp09Poj(konecny, 1, kEldpSprava, 2009, true));
+    EXPECT_FALSE(
+        CDBSestavyReldp09(m_sestavy).ExistsReldp09Poj(konecny, 2, kEldpSprava, 2010, true));
+    EXPECT_FALSE(
+        CDBSestavyReldp09(m_sestavy).ExistsReldp09Poj(konecny, 1, kEldpSprava + 1, 2010, false));
 
     // An export batch is told apart; the newer rows stand first.
-    const qint32 druha = m_sestavy.UlozitDavkuReldp09(CDBSestavy::kDavkaExport);
+    const qint32 druha =
+        CDBSestavyReldp09(m_sestavy).UlozitDavkuReldp09(CDBSestavyReldp09::kDavkaExport);
     ASSERT_GT(druha, davka);
     davky.clear();
-    EXPECT_EQ(m_sestavy.FillDavkaRows09(davky, roky), 2);
+    EXPECT_EQ(CDBSestavyReldp09(m_sestavy).FillDavkaRows09(davky, roky), 2);
     ASSERT_EQ(davky.size(), 2u);
     EXPECT_EQ(davky[0].text == QStringLiteral("při exportu") ? davky[0].davka : davky[1].davka,
               druha);
@@ -405,42 +415,49 @@ TEST_F(CBoZdrojRELDP09MesiceTest, DeletingSheetsKeepsTheBatchUntilTheBatchIsDele
 {
     const auto [novy, konecny] = nastupAOdchod();
     spustit({kLstEldp09});
-    const qint32 davka = m_sestavy.UlozitDavkuReldp09(CDBSestavy::kDavkaTisk);
+    const qint32 davka =
+        CDBSestavyReldp09(m_sestavy).UlozitDavkuReldp09(CDBSestavyReldp09::kDavkaTisk);
     ASSERT_GT(davka, 0);
 
-    EXPECT_TRUE(m_sestavy.DeletePracDavka09(davka, konecny, true));
+    EXPECT_TRUE(CDBSestavyReldp09(m_sestavy).DeletePracDavka09(davka, konecny, true));
     EXPECT_EQ(pracovniciDavky(davka), std::vector<qint32>{novy});
     EXPECT_TRUE(radky(konecny, davka).isEmpty());
-    EXPECT_FALSE(m_sestavy.ExistsReldp09Poj(konecny, 1, kEldpSprava, 2010, false));
+    EXPECT_FALSE(
+        CDBSestavyReldp09(m_sestavy).ExistsReldp09Poj(konecny, 1, kEldpSprava, 2010, false));
     COleDateTime vydano;
-    m_sestavy.GetDavkaVydano(davka, vydano);
+    CDBSestavyReldp09(m_sestavy).GetDavkaVydano(davka, vydano);
     EXPECT_EQ(vydano.GetStatus(), COleDateTime::valid);
     // The work tables are not touched.
     EXPECT_EQ(radky(konecny), kKonecnyRadky);
 
-    EXPECT_TRUE(m_sestavy.DeleteDavka09(davka, true));
-    m_sestavy.GetDavkaVydano(davka, vydano);
+    EXPECT_TRUE(CDBSestavyReldp09(m_sestavy).DeleteDavka09(davka, true));
+    CDBSestavyReldp09(m_sestavy).GetDavkaVydano(davka, vydano);
     EXPECT_EQ(vydano.GetStatus(), COleDateTime::null);
     EXPECT_TRUE(pracovniciDavky(davka).empty());
-    std::vector<CDBSestavy::ReldpSeznamRadek> davky;
+    std::vector<CDBSestavyReldp09::ReldpSeznamRadek> davky;
     std::map<qint32, quint16> roky;
-    EXPECT_EQ(m_sestavy.FillDavkaRows09(davky, roky), 0);
-    EXPECT_EQ(m_sestavy.QueryCount(CDaoSqlText(QStringLiteral("FROM UZIV_RELDP_DAVKA"))), 0);
+    EXPECT_EQ(CDBSestavyReldp09(m_sestavy).FillDavkaRows09(davky, roky), 0);
+    EXPECT_EQ(m_sestavy.QueryCount(
+                  CDaoSqlText(QStringLiteral("SELECT COUNT(*) as pocet FROM UZIV_RELDP_DAVKA"))),
+              0);
 }
 
 TEST_F(CBoZdrojRELDP09MesiceTest, EmptyWorkTablesMakeNoBatch)
 {
     zamestnanec({"Nový", "8001011234", InitDatum(2010, 3, 8)});
-    EXPECT_EQ(m_sestavy.UlozitDavkuReldp09(CDBSestavy::kDavkaTisk), 0);
-    EXPECT_EQ(m_sestavy.QueryCount(CDaoSqlText(QStringLiteral("FROM UZIV_RELDP_DAVKA"))), 0);
+    EXPECT_EQ(CDBSestavyReldp09(m_sestavy).UlozitDavkuReldp09(CDBSestavyReldp09::kDavkaTisk), 0);
+    EXPECT_EQ(m_sestavy.QueryCount(
+                  CDaoSqlText(QStringLiteral("SELECT COUNT(*) as pocet FROM UZIV_RELDP_DAVKA"))),
+              0);
 }
 
 TEST_F(CBoZdrojRELDP09MesiceTest, TheBatchFiltersSkipTheRelationsAlreadyStored)
 {
     const auto [novy, konecny] = nastupAOdchod();
     spustit({kLstEldp09});
-    const qint32 davka = m_sestavy.UlozitDavkuReldp09(CDBSestavy::kDavkaTisk);
-    ASSERT_TRUE(m_sestavy.DeletePracDavka09(davka, novy, true));
+    const qint32 davka =
+        CDBSestavyReldp09(m_sestavy).UlozitDavkuReldp09(CDBSestavyReldp09::kDavkaTisk);
+    ASSERT_TRUE(CDBSestavyReldp09(m_sestavy).DeletePracDavka09(davka, novy, true));
 
     // Only Konečný's sheet is in a batch: with either filter he gets no line again.
     for (const bool uzivatel : {true, false}) {
@@ -609,7 +626,8 @@ TEST_F(CBoZdrojRELDP09MesiceTest, TheSheetsPrintFromTheWorkTablesAndFromTheirBat
               0);
 
     // The same sheets from the batch they were stored in.
-    const qint32 davka = m_sestavy.UlozitDavkuReldp09(CDBSestavy::kDavkaTisk);
+    const qint32 davka =
+        CDBSestavyReldp09(m_sestavy).UlozitDavkuReldp09(CDBSestavyReldp09::kDavkaTisk);
     ASSERT_GT(davka, 0);
     CBoSestRELDP09 zDavky(CBoSestRELDP09::kDruhDavka, &m_sestavy, eldpTisk(45));
     zDavky.SetDavka(davka);
@@ -622,7 +640,7 @@ TEST_F(CBoZdrojRELDP09MesiceTest, TheSheetsPrintFromTheWorkTablesAndFromTheirBat
             << x << " " << y;
     // Its issue date is the batch's.
     COleDateTime vydano;
-    m_sestavy.GetDavkaVydano(davka, vydano);
+    CDBSestavyReldp09(m_sestavy).GetDavkaVydano(davka, vydano);
     EXPECT_EQ(textNa(ulozena, -3, 15 + 177, 20 - 1160), FormatDatum(vydano));
     // One employee's sheets of the batch alone.
     CBoSestRELDP09 jeden(CBoSestRELDP09::kDruhDavka, &m_sestavy, eldpTisk(45));
@@ -709,7 +727,8 @@ TEST_F(CBoZdrojRELDP09MesiceTest, APrintToThePrinterFromTheAnnualViewsMayBecomeA
     tisk.BeginPrinting(nullptr);
     ASSERT_EQ(tisk.CountPages(), 2);
     const auto davky = [this] {
-        return m_sestavy.QueryCount(CDaoSqlText(QStringLiteral("FROM UZIV_RELDP_DAVKA")));
+        return m_sestavy.QueryCount(
+            CDaoSqlText(QStringLiteral("SELECT COUNT(*) as pocet FROM UZIV_RELDP_DAVKA")));
     };
     QStringList otazky;
     const auto ano = [&otazky](const QString& t) {

@@ -12,6 +12,7 @@
 #include "db/CDaoTransScopeGuard.h"
 #include "payroll/core/CBoUzivatel.h"
 #include "reports/stores/CDBSestavy.h"
+#include "reports/stores/CDBSestavyReldp09.h"
 
 #include <QElapsedTimer>
 #include <QSqlDatabase>
@@ -49,13 +50,13 @@ protected:
     {
         ASSERT_NO_FATAL_FAILURE(SestavyFirmyTest::SetUp());
         m_sestavy.Init(m_data, *m_stav);
-        m_sestavy.OpenReldp09();
+        CDBSestavyReldp09(m_sestavy).OpenReldp09();
         CBoCasovyStav::GetMzdyStroj().m_pracovnikId = kPracovnik;
     }
 
     void TearDown() override
     {
-        m_sestavy.CloseReldp09();
+        CDBSestavyReldp09(m_sestavy).CloseReldp09();
         CBoCasovyStav::GetMzdyStroj().m_pracovnikId = 0;
         SestavyFirmyTest::TearDown();
     }
@@ -109,13 +110,13 @@ protected:
         zdroj.ZapisListky(m_sestavy, CBoCasovyStav::GetMzdyStroj(), osoba, kSprava, {});
         QStringList radky;
         std::vector<qint32> stranky;
-        m_sestavy.ListReldp09Stranky(kPracovnik, kSprava, stranky);
+        CDBSestavyReldp09(m_sestavy).ListReldp09Stranky(kPracovnik, kSprava, stranky);
         for (qint32 s : stranky) {
             std::vector<qint32> cisla;
-            m_sestavy.ListReldp09Radky(kPracovnik, kSprava, s, cisla);
+            CDBSestavyReldp09(m_sestavy).ListReldp09Radky(kPracovnik, kSprava, s, cisla);
             for (qint32 c : cisla) {
                 CAoReldp09Poj r;
-                m_sestavy.LoadReldp09PojSoucet(kPracovnik, kSprava, s, c, r);
+                CDBSestavyReldp09(m_sestavy).LoadReldp09PojSoucet(kPracovnik, kSprava, s, c, r);
                 const auto datum = [](const COleDateTime& d) {
                     return d.GetStatus() == COleDateTime::valid
                                ? QStringLiteral("%1.%2.").arg(d.GetDay()).arg(d.GetMonth())
@@ -139,7 +140,7 @@ protected:
     qint32 pocetOsob()
     {
         std::vector<qint32> pracovnici;
-        m_sestavy.ListReldp09Pracovnici(kSprava, pracovnici);
+        CDBSestavyReldp09(m_sestavy).ListReldp09Pracovnici(kSprava, pracovnici);
         return static_cast<qint32>(pracovnici.size());
     }
 
@@ -238,7 +239,7 @@ TEST_F(CBoZdrojRELDP09Test, ParallelRelationsOfTheSecondGroupGetLetters)
 {
     for (const bool rozdelit : {false, true}) {
         SCOPED_TRACE(rozdelit);
-        m_sestavy.OpenReldp09();
+        CDBSestavyReldp09(m_sestavy).OpenReldp09();
         CBoZdrojRELDP09::Volby volby;
         volby.rozdelitDruhy = rozdelit;
         CBoZdrojRELDP09 zdroj(volby);

@@ -6,6 +6,7 @@
 #include "reports/CBoSestVyplListSez.h"
 #include "reports/CBoSestVyplListina.h"
 #include "reports/CBoZdrojZalohy.h"
+#include "reports/stores/CDBSestavyVyplListiny.h"
 
 #include <QStringList>
 #include <gtest/gtest.h>
@@ -38,7 +39,7 @@ protected:
     QStringList listina(qint16 kod)
     {
         QStringList texty;
-        m_sestavy.LoadVyplListiny(texty, kod);
+        CDBSestavyVyplListiny(m_sestavy).LoadVyplListiny(texty, kod);
         QStringList radky;
         for (const QString& t : texty) {
             const QStringList r = t.split(u'\n');
@@ -157,7 +158,7 @@ TEST_F(CBoZdrojVyplListinaTest, RowsKeepTheSortGroupAndTheMethodText)
     definice(16, 12, QStringLiteral("5000"));
     spustit({16});
     QStringList texty;
-    m_sestavy.LoadVyplListiny(texty, 16);
+    CDBSestavyVyplListiny(m_sestavy).LoadVyplListiny(texty, 16);
     ASSERT_EQ(texty.size(), 3);
     // Department 5 "Výroba" by the sort choice 1, no second group, no currency; the way of
     // transfer the sources write, 0.

@@ -9,6 +9,7 @@
 #include "db/CDaoODBCDatabase.h"
 #include "db/CDaoTransScopeGuard.h"
 #include "reports/CAoRadkyVL.h"
+#include "reports/stores/CDBSestavyVyplListky.h"
 
 #include <QElapsedTimer>
 #include <QSqlDatabase>
@@ -37,7 +38,7 @@ protected:
     std::vector<CAoRadekVL> listek(qint32 pracovnik)
     {
         CAoRadkyVL vl(m_param, 0);
-        m_sestavy.LoadVyplListek(pracovnik, vl);
+        CDBSestavyVyplListky(m_sestavy).LoadVyplListek(pracovnik, vl);
         return vl.Radky();
     }
 
@@ -118,12 +119,12 @@ TEST_F(CBoZdrojVyplListkyTest, PayoutFlagChoosesTheEmployeesOfTheRun)
 TEST_F(CBoZdrojVyplListkyTest, LineTextsAreFittedToTheColumn)
 {
     CBoCasovyStav::GetMzdyStroj().m_pracovnikId = 0;
-    m_sestavy.OpenVyplListky(true);
+    CDBSestavyVyplListky(m_sestavy).OpenVyplListky(true);
     m_stav->AddTransRef();
-    m_sestavy.AddVyplListkyRow(99, 1, 7, QString());
-    m_sestavy.AddVyplListkyRow(99, 2, 5, QString(300, u'x'));
+    CDBSestavyVyplListky(m_sestavy).AddVyplListkyRow(99, 1, 7, QString());
+    CDBSestavyVyplListky(m_sestavy).AddVyplListkyRow(99, 2, 5, QString(300, u'x'));
     m_stav->CommitTrans();
-    m_sestavy.CloseVyplListky();
+    CDBSestavyVyplListky(m_sestavy).CloseVyplListky();
     EXPECT_EQ(value(QStringLiteral("SELECT text FROM ZSEST_VYPL_LISTKY WHERE radek=1")).toString(),
               QStringLiteral(" "));
     const std::vector<CAoRadekVL> r = listek(99);

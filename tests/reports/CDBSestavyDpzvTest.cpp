@@ -2,6 +2,8 @@
 // set's SQLite file: what each row writes, what the readers merge and lay over, and the time of
 // a large run's rows against raw inserts.
 
+#include "reports/stores/CDBSestavyDpzv.h"
+
 #include "SestavyFirmyFixture.h"
 #include "bench/BenchSqlite.h"
 #include "common/Datum.h"
@@ -18,9 +20,9 @@
 
 namespace {
 
-using DpzvG = CDBSestavy::keyDpzvG;
-using DpzvM = CDBSestavy::keyDpzvM;
-using DpzvE = CDBSestavy::keyDpzvE;
+using DpzvG = CDBSestavyDpzv::keyDpzvG;
+using DpzvM = CDBSestavyDpzv::keyDpzvM;
+using DpzvE = CDBSestavyDpzv::keyDpzvE;
 
 class DpzvStoreTest : public SestavyFirmyTest
 {
@@ -52,7 +54,7 @@ protected:
 
 TEST_F(DpzvStoreTest, TheRowsOfTheSettlementOfEmploymentIncomeAndTheirReaders)
 {
-    CDBSestavy::DpzvD2Zapisy z;
+    CDBSestavyDpzv::DpzvD2Zapisy z;
     z.rok = 2010;
     // Two employees in March: 1 950 and 3 000 withheld, one of them remitting -50 net; the
     // office's row lays its columns 3 and remitted over them. February has the office row only.
@@ -84,15 +86,16 @@ TEST_F(DpzvStoreTest, TheRowsOfTheSettlementOfEmploymentIncomeAndTheirReaders)
     CAoDpzv2VetaG g(DpzvM(1003, 5, 0));
     g.PridejPreplatky(-300, 100);
     z.vetyG = {g};
-    m_sestavy.WriteDpzvD2(z);
+    CDBSestavyDpzv(m_sestavy).WriteDpzvD2(z);
 
     std::vector<CAoTLong<DpzvG>> pary;
-    m_sestavy.ReadPocetFuorgVyuctgrRok(2010, CDBSestavy::DpzvTabulka::D2VetaO, pary);
+    CDBSestavyDpzv(m_sestavy).ReadPocetFuorgVyuctgrRok(2010, CDBSestavyDpzv::DpzvTabulka::D2VetaO,
+                                                       pary);
     ASSERT_EQ(pary.size(), 1u);
     EXPECT_EQ(pary[0].GetCislo(), 4);
 
     std::vector<CAoDpzv2VetaO> o;
-    m_sestavy.ReadDpzv2VetaO(2010, DpzvG(5, 0), o);
+    CDBSestavyDpzv(m_sestavy).ReadDpzv2VetaO(2010, DpzvG(5, 0), o);
     ASSERT_EQ(o.size(), 2u);
     EXPECT_EQ(o[0].mesic, 1003);
     EXPECT_EQ(o[0].kc_dpzi02, 4950); // the employees'
@@ -105,20 +108,20 @@ TEST_F(DpzvStoreTest, TheRowsOfTheSettlementOfEmploymentIncomeAndTheirReaders)
     EXPECT_EQ(o[1].kc_dpzi02, 0);
 
     std::vector<CAoDpzv2VetaD> hlavicky;
-    m_sestavy.ReadDpzv2VetaD(2010, DpzvG(5, 0), hlavicky);
+    CDBSestavyDpzv(m_sestavy).ReadDpzv2VetaD(2010, DpzvG(5, 0), hlavicky);
     ASSERT_EQ(hlavicky.size(), 1u);
     EXPECT_EQ(hlavicky[0].poc_zam[2], 1);
-    m_sestavy.ReadDpzv2VetaD(2010, DpzvG(5, 1), hlavicky);
+    CDBSestavyDpzv(m_sestavy).ReadDpzv2VetaD(2010, DpzvG(5, 1), hlavicky);
     EXPECT_TRUE(hlavicky.empty());
 
     std::vector<CAoDpzv2VetaB> mista;
-    m_sestavy.ReadDpzv2VetaB(2010, DpzvG(5, 0), mista);
+    CDBSestavyDpzv(m_sestavy).ReadDpzv2VetaB(2010, DpzvG(5, 0), mista);
     ASSERT_EQ(mista.size(), 1u);
     EXPECT_EQ(mista[0].naz_vykonu, QString(40, QLatin1Char('V')));
     EXPECT_EQ(mista[0].poc_zam, 2);
 
     std::vector<CAoDpzv2VetaC> cizinci;
-    m_sestavy.ReadDpzv2VetaC(2010, DpzvG(5, 0), cizinci);
+    CDBSestavyDpzv(m_sestavy).ReadDpzv2VetaC(2010, DpzvG(5, 0), cizinci);
     ASSERT_EQ(cizinci.size(), 1u);
     EXPECT_EQ(cizinci[0].prijmeni, QString(50, QLatin1Char('P')));
     EXPECT_EQ(cizinci[0].mes_zuct[2], 1);
@@ -126,25 +129,27 @@ TEST_F(DpzvStoreTest, TheRowsOfTheSettlementOfEmploymentIncomeAndTheirReaders)
 
     // Two rows of the same months and kind merge: the later dates and the sum.
     std::vector<CAoDpzv2VetaE> opravy;
-    m_sestavy.ReadDpzv2VetaE(2010, DpzvG(5, 0), opravy);
+    CDBSestavyDpzv(m_sestavy).ReadDpzv2VetaE(2010, DpzvG(5, 0), opravy);
     ASSERT_EQ(opravy.size(), 1u);
     EXPECT_EQ(opravy[0].kc_castka, 500);
     EXPECT_TRUE(IsDatumEqual(opravy[0].d_puvsraz, InitDatum(2010, 2, 15)));
     EXPECT_TRUE(IsDatumEqual(opravy[0].d_dodsraz, InitDatum(2010, 4, 12)));
 
     std::vector<CAoDpzv2VetaG> preplatky;
-    m_sestavy.ReadDpzv2VetaG(2010, DpzvG(5, 0), preplatky);
+    CDBSestavyDpzv(m_sestavy).ReadDpzv2VetaG(2010, DpzvG(5, 0), preplatky);
     ASSERT_EQ(preplatky.size(), 1u);
     EXPECT_EQ(preplatky[0].uhrnprepl_s, -200);
     EXPECT_EQ(preplatky[0].uhrnprepl_b, 0);
 
     // Another user's run neither deletes these rows nor sees them.
     uzivatel(8);
-    m_sestavy.WriteDpzvD2(CDBSestavy::DpzvD2Zapisy{});
-    m_sestavy.ReadPocetFuorgVyuctgrRok(2010, CDBSestavy::DpzvTabulka::D2VetaO, pary);
+    CDBSestavyDpzv(m_sestavy).WriteDpzvD2(CDBSestavyDpzv::DpzvD2Zapisy{});
+    CDBSestavyDpzv(m_sestavy).ReadPocetFuorgVyuctgrRok(2010, CDBSestavyDpzv::DpzvTabulka::D2VetaO,
+                                                       pary);
     EXPECT_TRUE(pary.empty());
     uzivatel(7);
-    m_sestavy.ReadPocetFuorgVyuctgrRok(2010, CDBSestavy::DpzvTabulka::D2VetaO, pary);
+    CDBSestavyDpzv(m_sestavy).ReadPocetFuorgVyuctgrRok(2010, CDBSestavyDpzv::DpzvTabulka::D2VetaO,
+                                                       pary);
     EXPECT_EQ(pary.size(), 1u);
 }
 
@@ -154,14 +159,14 @@ TEST_F(DpzvStoreTest, TheRowsOfTheSettlementOfEmploymentIncomeAndTheirReaders)
 TEST_F(DpzvStoreTest, DISABLED_BenchmarkAgainstRawInserts)
 {
     constexpr int kPracovniku = 10000;
-    CDBSestavy::DpzvD2Zapisy z;
+    CDBSestavyDpzv::DpzvD2Zapisy z;
     z.rok = 2010;
     for (int p = 1; p <= kPracovniku; ++p)
         for (qint16 m = 1001; m <= 1012; ++m)
             z.vetyO.push_back({p, mesic(m, 5 + p % 2, 1950, 1950, 1950)});
     QElapsedTimer hodiny;
     hodiny.start();
-    m_sestavy.WriteDpzvD2(z);
+    CDBSestavyDpzv(m_sestavy).WriteDpzvD2(z);
     const qint64 radky = hodiny.restart();
     // The same rows through SQLite's own interface into a fresh data set, before the raw
     // inserts below add theirs.
@@ -194,7 +199,8 @@ TEST_F(DpzvStoreTest, DISABLED_BenchmarkAgainstRawInserts)
                 surove > 0 ? double(radky) / double(surove) : 0.0);
     bench::vypsatPomerSqlite("settlement rows", double(radky), sqlite);
     std::vector<CAoTLong<DpzvG>> pary;
-    m_sestavy.ReadPocetFuorgVyuctgrRok(2010, CDBSestavy::DpzvTabulka::D2VetaO, pary);
+    CDBSestavyDpzv(m_sestavy).ReadPocetFuorgVyuctgrRok(2010, CDBSestavyDpzv::DpzvTabulka::D2VetaO,
+                                                       pary);
     ASSERT_EQ(pary.size(), 2u);
     EXPECT_EQ(pary[0].GetCislo() + pary[1].GetCislo(), kPracovniku * 12);
 }

@@ -1,3 +1,5 @@
+#include "reports/stores/CDBSestavyEldp04.h"
+
 #include "SestavyFirmyFixture.h"
 #include "db/recordsets/ZsestReldpRecordsets.h"
 #include "payroll/core/CBoCasovyStav.h"
@@ -5,6 +7,7 @@
 #include "reports/CAoEldp04Listek.h"
 #include "reports/stores/CAoEldp04Zaznam.h"
 #include "reports/stores/CDBSestavy.h"
+#include "reports/stores/CDBSestavyReldp09.h"
 
 #include <QDateTime>
 #include <QStringList>
@@ -43,30 +46,30 @@ protected:
 
 TEST_F(Eldp04Test, AnEmployeesYearIsEmptiedAlone)
 {
-    m_sestavy.OpenEldp04RadkyPrac(1, 2008);
-    ASSERT_NE(m_sestavy.GetEldp04(), nullptr);
-    EXPECT_TRUE(m_sestavy.GetEldp04()->IsOpen());
+    CDBSestavyEldp04(m_sestavy).OpenEldp04RadkyPrac(1, 2008);
+    ASSERT_NE(CDBSestavyEldp04(m_sestavy).GetEldp04(), nullptr);
+    EXPECT_TRUE(CDBSestavyEldp04(m_sestavy).GetEldp04()->IsOpen());
     EXPECT_EQ(radky("firma_id=1 AND uzivatel_id=7 AND pracovnik_id=1 AND eldpRok=2008"), 0);
     EXPECT_EQ(radky("1=1"), 4);
-    m_sestavy.CloseEldp04Radky();
+    CDBSestavyEldp04(m_sestavy).CloseEldp04Radky();
 }
 
 TEST_F(Eldp04Test, YearZeroEmptiesEveryYearOfTheReportUser)
 {
-    m_sestavy.OpenEldp04Radky(0);
+    CDBSestavyEldp04(m_sestavy).OpenEldp04Radky(0);
     EXPECT_EQ(radky("firma_id=1 AND uzivatel_id=7"), 0);
     EXPECT_EQ(radky("1=1"), 2);
     // A year empties only that year.
     sql("INSERT INTO ZSEST_ELDP2004 (firma_id, uzivatel_id, pracovnik_id, pomer_id, eldpRok, "
         "eldpKod, eldpPgn) VALUES (1, 7, 1, 1, 2007, 1, 1), (1, 7, 1, 1, 2008, 1, 1)");
-    m_sestavy.OpenEldp04Radky(2007);
+    CDBSestavyEldp04(m_sestavy).OpenEldp04Radky(2007);
     EXPECT_EQ(radky("firma_id=1 AND uzivatel_id=7"), 1);
-    m_sestavy.CloseEldp04Radky();
+    CDBSestavyEldp04(m_sestavy).CloseEldp04Radky();
 }
 
 TEST_F(Eldp04Test, ALineWrittenThroughTheBindingIsStoredAsTheRecordsetStoresIt)
 {
-    m_sestavy.OpenEldp04Radky(0);
+    CDBSestavyEldp04(m_sestavy).OpenEldp04Radky(0);
     CAoEldp04Zaznam radek;
     radek.pracovnik = 3;
     radek.pomer = 2;
@@ -86,7 +89,7 @@ TEST_F(Eldp04Test, ALineWrittenThroughTheBindingIsStoredAsTheRecordsetStoresIt)
     radek.zaklVym[0] = 25000;
     radek.zaklVym[5] = -1;
     radek.zaklVym[11] = 2147483647;
-    m_sestavy.InsertEldp04(radek);
+    CDBSestavyEldp04(m_sestavy).InsertEldp04(radek);
 
     // The same line appended through the table's recordset for report user 8.
     CDaoSestEldp04 rs(&m_data.GetDatabase());
@@ -140,7 +143,7 @@ TEST_F(Eldp04Test, ALineWrittenThroughTheBindingIsStoredAsTheRecordsetStoresIt)
     EXPECT_TRUE(binding.contains(QStringLiteral("2147483647integer"))) << binding.toStdString();
     EXPECT_TRUE(binding.contains(QStringLiteral("NULLnull"))) << binding.toStdString();
     EXPECT_EQ(binding, radekUzivatele(8));
-    m_sestavy.CloseEldp04Radky();
+    CDBSestavyEldp04(m_sestavy).CloseEldp04Radky();
 }
 
 namespace {
@@ -178,7 +181,7 @@ CAoEldp04Zaznam eldp04Radek(quint16 kod, quint16 strana, const COleDateTime& od,
 QString eldp04Kod(CDBSestavy& sestavy, const std::vector<CAoEldp04Zaznam>& radky, quint16 strana)
 {
     CAoEldp04Listek l;
-    sestavy.BuildEldp04Listek(radky, l, strana);
+    CDBSestavyEldp04(sestavy).BuildEldp04Listek(radky, l, strana);
     return l.radky.empty() ? QString() : l.radky.front().kod;
 }
 
@@ -219,7 +222,7 @@ TEST_F(Eldp04Test, TheWholeYearAndTheCode200LineAndTheServiceBoxes)
     // 1.1.-31.12. become the one whole-year mark 13.
     std::vector<int> rok{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12};
     CAoEldp04Listek l;
-    ASSERT_TRUE(m_sestavy.BuildEldp04Listek(
+    ASSERT_TRUE(CDBSestavyEldp04(m_sestavy).BuildEldp04Listek(
         {eldp04Radek(0, 0, InitDatum(2008, 1, 1), InitDatum(2008, 12, 31), "0300", "82", rok)}, l,
         0));
     ASSERT_EQ(l.radky.size(), 1u);
@@ -227,7 +230,7 @@ TEST_F(Eldp04Test, TheWholeYearAndTheCode200LineAndTheServiceBoxes)
     EXPECT_EQ(l.radky[0].dny, 0);
     // The same months over 1.1.-30.12. keep their twelve marks.
     l = CAoEldp04Listek();
-    m_sestavy.BuildEldp04Listek(
+    CDBSestavyEldp04(m_sestavy).BuildEldp04Listek(
         {eldp04Radek(0, 0, InitDatum(2008, 1, 1), InitDatum(2008, 12, 30), "0300", "82", rok)}, l,
         0);
     EXPECT_EQ(l.radky[0].mesice[11], 12);
@@ -235,9 +238,10 @@ TEST_F(Eldp04Test, TheWholeYearAndTheCode200LineAndTheServiceBoxes)
 
     // The code-200 line (start 31.12.2999): no dates and no days, only its base.
     l = CAoEldp04Listek();
-    m_sestavy.BuildEldp04Listek({eldp04Radek(200, 0, InitDatum(2999, 12, 31),
-                                             InitDatum(2008, 3, 31), "0100", "01", {3}, 4500)},
-                                l, 0);
+    CDBSestavyEldp04(m_sestavy).BuildEldp04Listek(
+        {eldp04Radek(200, 0, InitDatum(2999, 12, 31), InitDatum(2008, 3, 31), "0100", "01", {3},
+                     4500)},
+        l, 0);
     ASSERT_EQ(l.radky.size(), 1u);
     EXPECT_EQ(l.radky[0].kod, QStringLiteral("0P+"));
     EXPECT_EQ(l.radky[0].od.GetStatus(), COleDateTime::null);
@@ -250,11 +254,12 @@ TEST_F(Eldp04Test, TheWholeYearAndTheCode200LineAndTheServiceBoxes)
     // from its first start to its last end, count 2.
     const char* sluzby = "M\n20080101\n20080131\nV\n20080301\n20080310\nV\n20080401\n20080410\n";
     l = CAoEldp04Listek();
-    m_sestavy.BuildEldp04Listek({eldp04Radek(0, 0, InitDatum(2008, 1, 1), InitDatum(2008, 6, 30),
-                                             "0100", "01", {2}, 0, sluzby),
-                                 eldp04Radek(0, 0, InitDatum(2008, 7, 1), InitDatum(2008, 9, 30),
-                                             "0100", "01", {8}, 0, sluzby)},
-                                l, 0);
+    CDBSestavyEldp04(m_sestavy).BuildEldp04Listek(
+        {eldp04Radek(0, 0, InitDatum(2008, 1, 1), InitDatum(2008, 6, 30), "0100", "01", {2}, 0,
+                     sluzby),
+         eldp04Radek(0, 0, InitDatum(2008, 7, 1), InitDatum(2008, 9, 30), "0100", "01", {8}, 0,
+                     sluzby)},
+        l, 0);
     EXPECT_EQ(l.sluzby.size(), 3u);
     EXPECT_EQ(l.sluzba1.druh, 'M');
     EXPECT_EQ(l.sluzba1.pocet, 0);
@@ -278,7 +283,7 @@ TEST_F(Eldp04Test, AClearedImageIsANewOneAndTheReaderStoresEveryRowInTheBatch)
     radky[0].rodne_cislo = QStringLiteral("8551011234");
     radky[0].adresa1_3 = QStringLiteral("0123\nLipová\n12\nBrno\nBrno 2\n60200");
     CAoEldp04Listek l;
-    ASSERT_TRUE(m_sestavy.BuildEldp04Listek(radky, l, 0));
+    ASSERT_TRUE(CDBSestavyEldp04(m_sestavy).BuildEldp04Listek(radky, l, 0));
     ASSERT_EQ(l.radky.size(), 1u);
     ASSERT_EQ(l.sluzby.size(), 1u);
     ASSERT_EQ(l.prijmeni, QStringLiteral("Nováková"));
@@ -299,27 +304,27 @@ TEST_F(Eldp04Test, AClearedImageIsANewOneAndTheReaderStoresEveryRowInTheBatch)
     EXPECT_EQ(l.zamestnan_od.GetStatus(), COleDateTime::null);
 
     // The rows in the work table, read for page 0 with a batch to store into.
-    m_sestavy.OpenEldp04RadkyPrac(3, 2008);
+    CDBSestavyEldp04(m_sestavy).OpenEldp04RadkyPrac(3, 2008);
     for (const CAoEldp04Zaznam& r : radky)
-        m_sestavy.InsertEldp04(r);
-    m_sestavy.CloseEldp04Radky();
-    const qint32 davka = m_sestavy.CreateDavkaReldp04(1);
+        CDBSestavyEldp04(m_sestavy).InsertEldp04(r);
+    CDBSestavyEldp04(m_sestavy).CloseEldp04Radky();
+    const qint32 davka = CDBSestavyEldp04(m_sestavy).CreateDavkaReldp04(1);
     ASSERT_NE(davka, 0);
-    ASSERT_TRUE(m_sestavy.ReadEldp04Listek(38, 3, 2008, 0, l, 0, davka));
+    ASSERT_TRUE(CDBSestavyEldp04(m_sestavy).ReadEldp04Listek(38, 3, 2008, 0, l, 0, davka));
     EXPECT_EQ(l.radky.size(), 1u);
     // Both rows, page 0's and page 1's, read back from the batch.
     CAoEldp04Listek zDavky;
-    ASSERT_TRUE(m_sestavy.ReadEldp04Listek(45, 3, 2008, davka, zDavky, 1));
+    ASSERT_TRUE(CDBSestavyEldp04(m_sestavy).ReadEldp04Listek(45, 3, 2008, davka, zDavky, 1));
     ASSERT_EQ(zDavky.radky.size(), 1u);
     EXPECT_EQ(zDavky.radky[0].zaklad, 700);
     zDavky.Clear();
-    ASSERT_TRUE(m_sestavy.ReadEldp04Listek(45, 3, 2008, davka, zDavky, 0));
+    ASSERT_TRUE(CDBSestavyEldp04(m_sestavy).ReadEldp04Listek(45, 3, 2008, davka, zDavky, 0));
     EXPECT_EQ(zDavky.radky[0].zaklad, 900);
     // A batch the reader was not given stays empty.
-    const qint32 jina = m_sestavy.CreateDavkaReldp04(1);
-    m_sestavy.ReadEldp04Listek(38, 3, 2008, 0, l, 0);
+    const qint32 jina = CDBSestavyEldp04(m_sestavy).CreateDavkaReldp04(1);
+    CDBSestavyEldp04(m_sestavy).ReadEldp04Listek(38, 3, 2008, 0, l, 0);
     zDavky.Clear();
-    EXPECT_FALSE(m_sestavy.ReadEldp04Listek(45, 3, 2008, jina, zDavky, 0));
+    EXPECT_FALSE(CDBSestavyEldp04(m_sestavy).ReadEldp04Listek(45, 3, 2008, jina, zDavky, 0));
 }
 
 namespace {
@@ -387,9 +392,9 @@ TEST_F(Eldp04Test, TheBatchesAndAStoredSheetLineKeepEveryColumn)
     }
     const QDateTime pred = eldpTed();
     m_data.GetTransScope().AddTransRef();
-    const qint32 davka04 = m_sestavy.CreateDavkaReldp04(1);
-    m_sestavy.StoreReldp04Radek(davka04, r);
-    const qint32 davka09 = m_sestavy.CreateDavkaReldp09(2);
+    const qint32 davka04 = CDBSestavyEldp04(m_sestavy).CreateDavkaReldp04(1);
+    CDBSestavyEldp04(m_sestavy).StoreReldp04Radek(davka04, r);
+    const qint32 davka09 = CDBSestavyReldp09(m_sestavy).CreateDavkaReldp09(2);
     m_data.GetTransScope().CommitTrans();
     const QDateTime po = QDateTime::currentDateTime();
     ASSERT_GT(davka04, 0);

@@ -134,8 +134,9 @@ TEST_F(PrehlZdrpTest, WriterKeysByReportUserAndCutsTheBirthNumber)
     m_prehled.ReadPrehlZdrp(90, 111, true, true, radky, 1, 45);
     ASSERT_EQ(radky.size(), 1u);
     EXPECT_EQ(radky.front().rodne_cislo, QStringLiteral("80010112345"));
-    EXPECT_EQ(m_sestavy.QueryCount(CDaoSqlText("FROM ZSEST_PREHL_ZDRP WHERE uzivatel_id=7 AND "
-                                               "popis_prac_pom IS NULL")),
+    EXPECT_EQ(m_sestavy.QueryCount(CDaoSqlText(
+                  "SELECT COUNT(*) as pocet FROM ZSEST_PREHL_ZDRP WHERE uzivatel_id=7 AND "
+                  "popis_prac_pom IS NULL")),
               1);
 }
 
@@ -154,8 +155,9 @@ TEST_F(PrehlZdrpTest, ARowTheDatabaseRefusesIsShownAndTheRowsAfterItAreWritten)
     m_handler.errors.clear();
     EXPECT_EQ(jmena(1), (QStringList{QStringLiteral("Dana"), QStringLiteral("Eva")}));
     // Dana's row is the first one written.
-    EXPECT_EQ(m_sestavy.QueryCount(CDaoSqlText("FROM ZSEST_PREHL_ZDRP WHERE pracovnik_id=4 AND "
-                                               "zap_prijem=20000")),
+    EXPECT_EQ(m_sestavy.QueryCount(CDaoSqlText(
+                  "SELECT COUNT(*) as pocet FROM ZSEST_PREHL_ZDRP WHERE pracovnik_id=4 AND "
+                  "zap_prijem=20000")),
               1);
 }
 

@@ -1,3 +1,5 @@
+#include "reports/stores/CDBSestavyReldp09.h"
+
 #include "SestavyFirmyFixture.h"
 #include "db/CDaoException.h"
 #include "payroll/core/CBoUzivatel.h"
@@ -16,12 +18,12 @@ protected:
     {
         ASSERT_NO_FATAL_FAILURE(SestavyFirmyTest::SetUp());
         m_sestavy.Init(m_data, *m_stav);
-        m_sestavy.OpenReldp09();
+        CDBSestavyReldp09(m_sestavy).OpenReldp09();
     }
 
     void TearDown() override
     {
-        m_sestavy.CloseReldp09();
+        CDBSestavyReldp09(m_sestavy).CloseReldp09();
         // The employees exist only in the work rows: the engine has nothing to store.
         CBoCasovyStav::GetMzdyStroj().m_pracovnikId = 0;
         SestavyFirmyTest::TearDown();
@@ -37,13 +39,13 @@ protected:
         osoba.eldp_rok = 2009;
         osoba.prijmeni = prijmeni;
         osoba.posta = posta;
-        m_sestavy.AddReldp09Prac(stroj, 400, osoba);
+        CDBSestavyReldp09(m_sestavy).AddReldp09Prac(stroj, 400, osoba);
         CAoReldp09Poj radka;
         radka.kod = QStringLiteral("1ABCD");
         radka.vymer_zaklad.fill(1000);
         radka.vylouc_doby.fill(2);
         radka.mesice[2] = 1;
-        m_sestavy.AddReldp09Poj(stroj, 3, 400, 1, radek, radka);
+        CDBSestavyReldp09(m_sestavy).AddReldp09Poj(stroj, 3, 400, 1, radek, radka);
     }
 
     CDBSestavy m_sestavy;
@@ -55,7 +57,7 @@ TEST_F(Reldp09Test, APersonAndALineReadBackForTheForm)
 {
     zapis(5, QStringLiteral("Malá"), 1);
     CAoReldp09Prac osoba;
-    m_sestavy.LoadReldp09Prac(5, 400, osoba);
+    CDBSestavyReldp09(m_sestavy).LoadReldp09Prac(5, 400, osoba);
     EXPECT_EQ(osoba.prijmeni, QStringLiteral("Malá"));
     EXPECT_EQ(osoba.eldp_rok, 2009);
     // The post office is a name and stays whole.
@@ -63,7 +65,7 @@ TEST_F(Reldp09Test, APersonAndALineReadBackForTheForm)
 
     CAoReldp09Poj radka;
     radka.vymer_zaklad[1] = 77;
-    m_sestavy.LoadReldp09PojSoucet(5, 400, 1, 1, radka);
+    CDBSestavyReldp09(m_sestavy).LoadReldp09PojSoucet(5, 400, 1, 1, radka);
     // Twelve months of 1000 and of 2 days: the yearly totals go into the first element.
     EXPECT_EQ(radka.vymer_zaklad[0], 12000);
     EXPECT_EQ(radka.vylouc_doby[0], 24);
@@ -71,8 +73,8 @@ TEST_F(Reldp09Test, APersonAndALineReadBackForTheForm)
     EXPECT_EQ(radka.kod, QStringLiteral("1AB"));
     EXPECT_EQ(radka.mesice[2], 1);
     EXPECT_EQ(radka.mesice[3], 0);
-    EXPECT_EQ(m_sestavy.GetReldp09PomerId(5, 400, 1, 1), 3);
-    EXPECT_EQ(m_sestavy.GetReldp09PomerId(5, 400, 1, 2), 0);
+    EXPECT_EQ(CDBSestavyReldp09(m_sestavy).GetReldp09PomerId(5, 400, 1, 1), 3);
+    EXPECT_EQ(CDBSestavyReldp09(m_sestavy).GetReldp09PomerId(5, 400, 1, 2), 0);
 }
 
 // The post office as the sheet reads it back: a name whole (the town stands for the post
@@ -93,7 +95,7 @@ TEST_F(Reldp09Test, ThePostOfficeIsANameWholeOrAPostalCode)
         SCOPED_TRACE(ulozena.toStdString());
         zapis(++pracovnik, QStringLiteral("Malá"), 1, ulozena);
         CAoReldp09Prac osoba;
-        m_sestavy.LoadReldp09Prac(pracovnik, 400, osoba);
+        CDBSestavyReldp09(m_sestavy).LoadReldp09Prac(pracovnik, 400, osoba);
         EXPECT_EQ(osoba.posta, ocekavana);
     }
 }
@@ -104,33 +106,34 @@ TEST_F(Reldp09Test, ListsAndAnEmployeesOwnBatch)
     zapis(6, QStringLiteral("Adámková"), 1);
     zapis(6, QStringLiteral("Adámková"), 2);
     std::vector<qint32> pracovnici{99};
-    m_sestavy.ListReldp09Pracovnici(400, pracovnici);
+    CDBSestavyReldp09(m_sestavy).ListReldp09Pracovnici(400, pracovnici);
     // Appended, by surname.
     EXPECT_EQ(pracovnici, (std::vector<qint32>{99, 6, 5}));
     std::vector<qint32> radky;
-    m_sestavy.ListReldp09Radky(6, 400, 1, radky);
+    CDBSestavyReldp09(m_sestavy).ListReldp09Radky(6, 400, 1, radky);
     std::sort(radky.begin(), radky.end());
     EXPECT_EQ(radky, (std::vector<qint32>{1, 2}));
     std::vector<qint32> spravy;
-    m_sestavy.ListReldp09Spravy(spravy);
+    CDBSestavyReldp09(m_sestavy).ListReldp09Spravy(spravy);
     EXPECT_EQ(spravy, std::vector<qint32>{400});
 
     // The sheet view replaces the rows of its employee only.
-    m_sestavy.CloseReldp09();
+    CDBSestavyReldp09(m_sestavy).CloseReldp09();
     CBoCasovyStav::GetMzdyStroj().m_pracovnikId = 6;
-    m_sestavy.OpenReldp09Pracovnik(CBoCasovyStav::GetMzdyStroj());
+    CDBSestavyReldp09(m_sestavy).OpenReldp09Pracovnik(CBoCasovyStav::GetMzdyStroj());
     pracovnici.clear();
-    m_sestavy.ListReldp09Pracovnici(400, pracovnici);
+    CDBSestavyReldp09(m_sestavy).ListReldp09Pracovnici(400, pracovnici);
     EXPECT_EQ(pracovnici, std::vector<qint32>{5});
 }
 
 TEST_F(Reldp09Test, AWriteAfterTheTablesWereClosedFailsWithADatabaseError)
 {
-    m_sestavy.CloseReldp09();
+    CDBSestavyReldp09(m_sestavy).CloseReldp09();
     CBoCasovyStav::GetMzdyStroj().m_pracovnikId = 5;
-    EXPECT_THROW(m_sestavy.AddReldp09Prac(CBoCasovyStav::GetMzdyStroj(), 400, CAoReldp09Prac()),
+    EXPECT_THROW(CDBSestavyReldp09(m_sestavy).AddReldp09Prac(CBoCasovyStav::GetMzdyStroj(), 400,
+                                                             CAoReldp09Prac()),
                  CDaoException);
-    EXPECT_THROW(
-        m_sestavy.AddReldp09Poj(CBoCasovyStav::GetMzdyStroj(), 1, 400, 1, 1, CAoReldp09Poj()),
-        CDaoException);
+    EXPECT_THROW(CDBSestavyReldp09(m_sestavy).AddReldp09Poj(CBoCasovyStav::GetMzdyStroj(), 1, 400,
+                                                            1, 1, CAoReldp09Poj()),
+                 CDaoException);
 }

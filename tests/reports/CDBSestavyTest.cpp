@@ -35,7 +35,11 @@ protected:
 
     void init() { m_sestavy.Init(m_data, *m_stav); }
 
-    qint32 count(const QString& fromWhere) { return m_sestavy.QueryCount(CDaoSqlText(fromWhere)); }
+    qint32 count(const QString& fromWhere)
+    {
+        return m_sestavy.QueryCount(
+            CDaoSqlText(QStringLiteral("SELECT COUNT(*) as pocet ") + fromWhere));
+    }
 
     CDBSestavy m_sestavy;
 };
@@ -61,20 +65,6 @@ TEST(TruncateTextTest, CutsToTheColumnWidth)
     // A width of 255: 251 characters and "...".
     const QString dlouhy(300, u'x');
     EXPECT_EQ(TruncateText(dlouhy, 255), QString(251, u'x') + QStringLiteral("..."));
-}
-
-TEST(QueryCountSqlTest, PrefixesOnlyAFromPart)
-{
-    const std::pair<const char*, const char*> cases[] = {
-        {"FROM ZSEST_ZDRAV WHERE firma_id=1",
-         "SELECT COUNT(*) as pocet FROM ZSEST_ZDRAV WHERE firma_id=1"},
-        {"SELECT MAX(rok) AS pocet FROM X", "SELECT MAX(rok) AS pocet FROM X"},
-        // The test is made on an upper-case copy, so lower-case words count too.
-        {"select sum(a) as pocet from X", "select sum(a) as pocet from X"},
-        {"FROM X WHERE max(a)>1", "FROM X WHERE max(a)>1"},
-    };
-    for (const auto& [sql, expected] : cases)
-        EXPECT_EQ(CDBSestavy::QueryCountSql(CDaoSqlText(sql)).text(), QString::fromUtf8(expected));
 }
 
 TEST_F(CDBSestavyTest, TheReportUserIsTheUsersSestavyId)
@@ -158,7 +148,7 @@ TEST_F(CDBSestavyTest, PageThreeOfFortyFiveRowsSkipsNinety)
     EXPECT_TRUE(rs.IsEOF());
 }
 
-TEST_F(CDBSestavyTest, QueryCountRunsAFromPartAndAnAggregate)
+TEST_F(CDBSestavyTest, QueryCountRunsACountAndAnAggregate)
 {
     sql("INSERT INTO PRIJMY_SSP (firma_id, pracovnik_id, mesic, rok, ctvrtleti, vzspoj) VALUES "
         "(1, 4, 901, 2009, 1, 1000), (1, 4, 902, 2009, 1, 2500), (1, 4, 904, 2009, 2, 700), "

@@ -4,6 +4,7 @@
 #include "db/recordsets/ZsestFinStatRecordsets.h"
 #include "payroll/core/CBoUzivatel.h"
 #include "reports/stores/CDBSestavy.h"
+#include "reports/stores/CDBSestavyVyplListky.h"
 
 #include <QStringList>
 #include <gtest/gtest.h>
@@ -29,10 +30,11 @@ protected:
         const QString hlavicka = QString::fromUtf8(divize).leftJustified(30) + QLatin1Char('\n') +
                                  QString::fromUtf8(utvar).leftJustified(30) + QLatin1Char('\n') +
                                  QString::fromUtf8(stredisko) + QStringLiteral("\n\n");
-        m_sestavy.AddVyplListkyRow(pracovnik, 0, 1, hlavicka);
-        m_sestavy.AddVyplListkyRow(pracovnik, 0, 2, QString::fromUtf8(jmeno));
-        m_sestavy.AddVyplListkyRow(pracovnik, 1, 5, QStringLiteral("Mzda"));
-        m_sestavy.AddVyplListkyRow(pracovnik, 2, 5, QStringLiteral("K výplatě"));
+        CDBSestavyVyplListky(m_sestavy).AddVyplListkyRow(pracovnik, 0, 1, hlavicka);
+        CDBSestavyVyplListky(m_sestavy).AddVyplListkyRow(pracovnik, 0, 2, QString::fromUtf8(jmeno));
+        CDBSestavyVyplListky(m_sestavy).AddVyplListkyRow(pracovnik, 1, 5, QStringLiteral("Mzda"));
+        CDBSestavyVyplListky(m_sestavy).AddVyplListkyRow(pracovnik, 2, 5,
+                                                         QStringLiteral("K výplatě"));
     }
 
     // The employees in the order of the saved query's rows sorted by the mode's text.
@@ -43,7 +45,7 @@ protected:
         // into the statement.
         rs.OpenSQL(CDaoSqlText(QStringLiteral("SELECT * FROM [VSEST_VYPL_LISTKY_SORT] WHERE ") +
                                m_sestavy.GetUzivFiltr() + QStringLiteral(" ORDER BY ") +
-                               m_sestavy.FormatVyplListkySort(trideni)));
+                               CDBSestavyVyplListky(m_sestavy).FormatVyplListkySort(trideni)));
         std::vector<qint32> vysledek;
         std::vector<int> radky;
         for (; !rs.IsEOF(); rs.MoveNext()) {
@@ -64,11 +66,11 @@ protected:
 
 TEST_F(VyplListkySortTest, EachModeSortsByItsPartsOfTheHeaderLineAndTheName)
 {
-    m_sestavy.OpenVyplListky(true);
+    CDBSestavyVyplListky(m_sestavy).OpenVyplListky(true);
     listek(11, "Divize 2", "Údržba", "S1", "Adam Petr");
     listek(12, "Divize 1", "Sklad", "S2", "Zeman Jan");
     listek(13, "Divize 3", "Sklad", "S3", "Bílý Karel");
-    m_sestavy.CloseVyplListky();
+    CDBSestavyVyplListky(m_sestavy).CloseVyplListky();
     struct Pripad
     {
         quint8 trideni;
@@ -90,12 +92,12 @@ TEST_F(VyplListkySortTest, EachModeSortsByItsPartsOfTheHeaderLineAndTheName)
 // as it has line feeds, the span of the numbered lines, no slip without a name line.
 TEST_F(VyplListkySortTest, ThePrintOrderComparesTheKeysWithoutCaseAndCountsTheNumberedLines)
 {
-    m_sestavy.OpenVyplListky(true);
+    CDBSestavyVyplListky(m_sestavy).OpenVyplListky(true);
     const QString hlavicka = QStringLiteral("Divize").leftJustified(30) + QLatin1Char('\n') +
                              QStringLiteral("Dílna").leftJustified(30) + QStringLiteral("\nS1\n\n");
     const auto jmeno = [&](qint32 pracovnik, const QString& text) {
-        m_sestavy.AddVyplListkyRow(pracovnik, 0, 1, hlavicka);
-        m_sestavy.AddVyplListkyRow(pracovnik, 0, 2, text);
+        CDBSestavyVyplListky(m_sestavy).AddVyplListkyRow(pracovnik, 0, 1, hlavicka);
+        CDBSestavyVyplListky(m_sestavy).AddVyplListkyRow(pracovnik, 0, 2, text);
     };
     // 9 and 10 differ in the case of the name alone: their ids decide, as texts ("10" first),
     // though 9's capital letter would come first by the character codes.
@@ -107,16 +109,16 @@ TEST_F(VyplListkySortTest, ThePrintOrderComparesTheKeysWithoutCaseAndCountsTheNu
     jmeno(16, QStringLiteral("Bednář\nA\n"));
     // 10 has lines 1 to 40, 9 none but line 0; 12 has a header and a marker but no name.
     for (quint8 radek = 1; radek <= 40; ++radek)
-        m_sestavy.AddVyplListkyRow(10, radek, 5, QStringLiteral("Mzda"));
-    m_sestavy.AddVyplListkyRow(10, 3, 7, QString());
-    m_sestavy.AddVyplListkyRow(12, 0, 1, hlavicka);
-    m_sestavy.AddVyplListkyRow(12, 4, 7, QString());
-    m_sestavy.CloseVyplListky();
+        CDBSestavyVyplListky(m_sestavy).AddVyplListkyRow(10, radek, 5, QStringLiteral("Mzda"));
+    CDBSestavyVyplListky(m_sestavy).AddVyplListkyRow(10, 3, 7, QString());
+    CDBSestavyVyplListky(m_sestavy).AddVyplListkyRow(12, 0, 1, hlavicka);
+    CDBSestavyVyplListky(m_sestavy).AddVyplListkyRow(12, 4, 7, QString());
+    CDBSestavyVyplListky(m_sestavy).CloseVyplListky();
 
     std::vector<qint32> poradi;
     std::vector<std::pair<int, int>> velikosti;
     std::vector<QString> skupiny;
-    m_sestavy.LoadVyplListkyPoradi(poradi, velikosti, skupiny, 1, 0);
+    CDBSestavyVyplListky(m_sestavy).LoadVyplListkyPoradi(poradi, velikosti, skupiny, 1, 0);
     EXPECT_EQ(poradi, (std::vector<qint32>{15, 16, 10, 9}));
     // 40 - 1 + 1 lines and the marker on row 3; one line without numbered ones.
     ASSERT_EQ(velikosti.size(), 4u);
@@ -124,17 +126,19 @@ TEST_F(VyplListkySortTest, ThePrintOrderComparesTheKeysWithoutCaseAndCountsTheNu
     EXPECT_EQ(velikosti[3], std::make_pair(1, 0));
     // Mode 1 groups by the department; mode 2 leads with an empty text.
     EXPECT_EQ(skupiny, (std::vector<QString>(4, QStringLiteral("Dílna"))));
-    m_sestavy.LoadVyplListkyPoradi(poradi, velikosti, skupiny, 2, 0);
+    CDBSestavyVyplListky(m_sestavy).LoadVyplListkyPoradi(poradi, velikosti, skupiny, 2, 0);
     EXPECT_EQ(skupiny, std::vector<QString>(4));
     // Read in one block, every sort code gives the same order, sizes and groups.
     for (quint8 trideni = 1; trideni <= 7; ++trideni) {
-        std::map<qint32, std::vector<CDBSestavy::VyplListekRadek>> radky;
-        m_sestavy.LoadVyplListkyPoradi(poradi, velikosti, skupiny, trideni, 0, &radky);
-        CDBSestavy::VyplListkyCteni blok;
+        std::map<qint32, std::vector<CDBSestavyVyplListky::VyplListekRadek>> radky;
+        CDBSestavyVyplListky(m_sestavy).LoadVyplListkyPoradi(poradi, velikosti, skupiny, trideni, 0,
+                                                             &radky);
+        CDBSestavyVyplListky::VyplListkyCteni blok;
         std::vector<qint32> poradiBloku;
         std::vector<std::pair<int, int>> velikostiBloku;
         std::vector<QString> skupinyBloku;
-        m_sestavy.LoadVyplListkyPoradi(poradiBloku, velikostiBloku, skupinyBloku, trideni, blok);
+        CDBSestavyVyplListky(m_sestavy).LoadVyplListkyPoradi(poradiBloku, velikostiBloku,
+                                                             skupinyBloku, trideni, blok);
         EXPECT_EQ(poradiBloku, poradi) << int(trideni);
         EXPECT_EQ(velikostiBloku, velikosti) << int(trideni);
         EXPECT_EQ(skupinyBloku, skupiny) << int(trideni);
@@ -149,7 +153,7 @@ TEST_F(VyplListkySortTest, ThePrintOrderComparesTheKeysWithoutCaseAndCountsTheNu
         }
     }
     // One employee alone.
-    m_sestavy.LoadVyplListkyPoradi(poradi, velikosti, skupiny, 1, 16);
+    CDBSestavyVyplListky(m_sestavy).LoadVyplListkyPoradi(poradi, velikosti, skupiny, 1, 16);
     EXPECT_EQ(poradi, std::vector<qint32>{16});
 }
 
@@ -158,19 +162,19 @@ TEST_F(VyplListkySortTest, ThePrintOrderComparesTheKeysWithoutCaseAndCountsTheNu
 // group text comes from the first header line by row, not the first one stored.
 TEST_F(VyplListkySortTest, TheSlipsLinesComeByRowAndKindWhateverTheOrderTheyWereStoredIn)
 {
-    m_sestavy.OpenVyplListky(true);
-    m_sestavy.AddVyplListkyRow(21, 3, 1, QStringLiteral("D\nZadní\nS\n\n"));
-    m_sestavy.AddVyplListkyRow(21, 2, 5, QStringLiteral("b"));
-    m_sestavy.AddVyplListkyRow(20, 1, 5, QStringLiteral("x"));
-    m_sestavy.AddVyplListkyRow(21, 1, 5, QStringLiteral("a1"));
-    m_sestavy.AddVyplListkyRow(21, 0, 2, QStringLiteral("Bureš\n"));
-    m_sestavy.AddVyplListkyRow(20, 0, 2, QStringLiteral("Adam\n"));
-    m_sestavy.AddVyplListkyRow(21, 4, 12, QString());
-    m_sestavy.AddVyplListkyRow(21, 1, 5, QStringLiteral("a2"));
-    m_sestavy.AddVyplListkyRow(21, 0, 1, QStringLiteral("D\nPřední\nS\n\n"));
-    m_sestavy.CloseVyplListky();
+    CDBSestavyVyplListky(m_sestavy).OpenVyplListky(true);
+    CDBSestavyVyplListky(m_sestavy).AddVyplListkyRow(21, 3, 1, QStringLiteral("D\nZadní\nS\n\n"));
+    CDBSestavyVyplListky(m_sestavy).AddVyplListkyRow(21, 2, 5, QStringLiteral("b"));
+    CDBSestavyVyplListky(m_sestavy).AddVyplListkyRow(20, 1, 5, QStringLiteral("x"));
+    CDBSestavyVyplListky(m_sestavy).AddVyplListkyRow(21, 1, 5, QStringLiteral("a1"));
+    CDBSestavyVyplListky(m_sestavy).AddVyplListkyRow(21, 0, 2, QStringLiteral("Bureš\n"));
+    CDBSestavyVyplListky(m_sestavy).AddVyplListkyRow(20, 0, 2, QStringLiteral("Adam\n"));
+    CDBSestavyVyplListky(m_sestavy).AddVyplListkyRow(21, 4, 12, QString());
+    CDBSestavyVyplListky(m_sestavy).AddVyplListkyRow(21, 1, 5, QStringLiteral("a2"));
+    CDBSestavyVyplListky(m_sestavy).AddVyplListkyRow(21, 0, 1, QStringLiteral("D\nPřední\nS\n\n"));
+    CDBSestavyVyplListky(m_sestavy).CloseVyplListky();
 
-    using Radek = CDBSestavy::VyplListekRadek;
+    using Radek = CDBSestavyVyplListky::VyplListekRadek;
     const auto popis = [](const auto& radky) {
         QStringList p;
         for (const auto& r : radky)
@@ -183,7 +187,7 @@ TEST_F(VyplListkySortTest, TheSlipsLinesComeByRowAndKindWhateverTheOrderTheyWere
     std::vector<std::pair<int, int>> velikosti;
     std::vector<QString> skupiny;
     std::map<qint32, std::vector<Radek>> radky;
-    m_sestavy.LoadVyplListkyPoradi(poradi, velikosti, skupiny, 1, 0, &radky);
+    CDBSestavyVyplListky(m_sestavy).LoadVyplListkyPoradi(poradi, velikosti, skupiny, 1, 0, &radky);
     // 20 has no header line: its empty department comes before "Přední".
     EXPECT_EQ(poradi, (std::vector<qint32>{20, 21}));
     EXPECT_EQ(skupiny, (std::vector<QString>{QString(), QStringLiteral("Přední")}));
@@ -194,11 +198,12 @@ TEST_F(VyplListkySortTest, TheSlipsLinesComeByRowAndKindWhateverTheOrderTheyWere
     EXPECT_EQ(popis(radky[21]), radky21);
     EXPECT_TRUE(radky[21].back().text.isEmpty());
     // Read in one block: the same order, sizes, groups and lines.
-    CDBSestavy::VyplListkyCteni blok;
+    CDBSestavyVyplListky::VyplListkyCteni blok;
     std::vector<qint32> poradiBloku{99};
     std::vector<std::pair<int, int>> velikostiBloku;
     std::vector<QString> skupinyBloku;
-    m_sestavy.LoadVyplListkyPoradi(poradiBloku, velikostiBloku, skupinyBloku, 1, blok);
+    CDBSestavyVyplListky(m_sestavy).LoadVyplListkyPoradi(poradiBloku, velikostiBloku, skupinyBloku,
+                                                         1, blok);
     EXPECT_EQ(poradiBloku, poradi);
     EXPECT_EQ(velikostiBloku, velikosti);
     EXPECT_EQ(skupinyBloku, skupiny);
@@ -207,7 +212,7 @@ TEST_F(VyplListkySortTest, TheSlipsLinesComeByRowAndKindWhateverTheOrderTheyWere
     EXPECT_TRUE(blok.Listek(21).back().text.isEmpty());
     EXPECT_TRUE(blok.Listek(22).empty());
     // One employee alone, read through the index.
-    m_sestavy.LoadVyplListkyPoradi(poradi, velikosti, skupiny, 1, 21, &radky);
+    CDBSestavyVyplListky(m_sestavy).LoadVyplListkyPoradi(poradi, velikosti, skupiny, 1, 21, &radky);
     EXPECT_EQ(poradi, std::vector<qint32>{21});
     ASSERT_EQ(radky.size(), 1u);
     EXPECT_EQ(popis(radky[21]), radky21);
@@ -217,15 +222,17 @@ TEST_F(VyplListkySortTest, TheSlipsLinesComeByRowAndKindWhateverTheOrderTheyWere
 // first: "100" < "1000" < "2" < "20".
 TEST_F(VyplListkySortTest, SlipsAlikeButForTheIdComeByTheIdsDigits)
 {
-    m_sestavy.OpenVyplListky(true);
+    CDBSestavyVyplListky(m_sestavy).OpenVyplListky(true);
     for (const qint32 pracovnik : {20, 2, 1000, 100}) {
-        m_sestavy.AddVyplListkyRow(pracovnik, 0, 1, QStringLiteral("D\nDílna\nS\n\n"));
-        m_sestavy.AddVyplListkyRow(pracovnik, 0, 2, QStringLiteral("Novák Jan\n7\n"));
+        CDBSestavyVyplListky(m_sestavy).AddVyplListkyRow(pracovnik, 0, 1,
+                                                         QStringLiteral("D\nDílna\nS\n\n"));
+        CDBSestavyVyplListky(m_sestavy).AddVyplListkyRow(pracovnik, 0, 2,
+                                                         QStringLiteral("Novák Jan\n7\n"));
     }
-    m_sestavy.CloseVyplListky();
+    CDBSestavyVyplListky(m_sestavy).CloseVyplListky();
     std::vector<qint32> poradi;
     std::vector<std::pair<int, int>> velikosti;
     std::vector<QString> skupiny;
-    m_sestavy.LoadVyplListkyPoradi(poradi, velikosti, skupiny, 1, 0);
+    CDBSestavyVyplListky(m_sestavy).LoadVyplListkyPoradi(poradi, velikosti, skupiny, 1, 0);
     EXPECT_EQ(poradi, (std::vector<qint32>{100, 1000, 2, 20}));
 }

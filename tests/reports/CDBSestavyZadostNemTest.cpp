@@ -41,7 +41,11 @@ protected:
         return n;
     }
 
-    qint32 count(const char* fromWhere) { return m_sestavy.QueryCount(CDaoSqlText(fromWhere)); }
+    qint32 count(const char* fromWhere)
+    {
+        return m_sestavy.QueryCount(
+            CDaoSqlText(QStringLiteral("SELECT COUNT(*) as pocet ") + fromWhere));
+    }
 
     CDBSestavy m_sestavy;
     CDBSestavyZadostNem m_zadosti{m_sestavy};

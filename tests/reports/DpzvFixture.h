@@ -13,6 +13,7 @@
 #include "common/MesicniPriznaky.h"
 #include "db/CDaoException.h"
 #include "payroll/core/CBoMzdyStroj.h"
+#include "reports/stores/CDBSestavyDpzv.h"
 
 #include <vector>
 
@@ -74,21 +75,21 @@ protected:
                              QStringLiteral("Brno"), kod, QString(), 512);
     }
 
-    std::vector<CAoTLong<CDBSestavy::keyDpzvG>> dvojice(CDBSestavy::DpzvTabulka t)
+    std::vector<CAoTLong<CDBSestavyDpzv::keyDpzvG>> dvojice(CDBSestavyDpzv::DpzvTabulka t)
     {
-        std::vector<CAoTLong<CDBSestavy::keyDpzvG>> v;
-        m_sestavy.ReadPocetFuorgVyuctgrRok(2010, t, v);
+        std::vector<CAoTLong<CDBSestavyDpzv::keyDpzvG>> v;
+        CDBSestavyDpzv(m_sestavy).ReadPocetFuorgVyuctgrRok(2010, t, v);
         return v;
     }
 
     // What a reader gives for one office and group of 2010.
     template <class Veta>
-    std::vector<Veta> cist(void (CDBSestavy::*cteni)(quint16, const CDBSestavy::keyDpzvG&,
-                                                     std::vector<Veta>&),
+    std::vector<Veta> cist(void (CDBSestavyDpzv::*cteni)(quint16, const CDBSestavyDpzv::keyDpzvG&,
+                                                         std::vector<Veta>&) const,
                            qint32 urad, quint8 skupina)
     {
         std::vector<Veta> v;
-        (m_sestavy.*cteni)(2010, CDBSestavy::keyDpzvG(urad, skupina), v);
+        (CDBSestavyDpzv(m_sestavy).*cteni)(2010, CDBSestavyDpzv::keyDpzvG(urad, skupina), v);
         return v;
     }
 

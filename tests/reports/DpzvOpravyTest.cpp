@@ -26,6 +26,7 @@
 #include "common/Datum.h"
 #include "reports/CBoZdrojDpzvS2.h"
 #include "reports/CBoZdrojDpzvZ2.h"
+#include "reports/stores/CDBSestavyDpzv.h"
 
 #include <gtest/gtest.h>
 
@@ -119,16 +120,16 @@ TEST_F(DpzvOpravyTest, TheCorrectionsOfMarchMadeInAprilAreItemsOfOriginMarch)
 TEST_F(DpzvOpravyTest, TheEmploymentIncomeSettlementListsMarchCorrectedAndTheAdditionalAdvance)
 {
     spustit({kLstOpravyZ2});
-    const auto v = dvojice(CDBSestavy::DpzvTabulka::D2VetaO);
+    const auto v = dvojice(CDBSestavyDpzv::DpzvTabulka::D2VetaO);
     ASSERT_EQ(v.size(), 2u);
-    EXPECT_EQ(v[0].GetHodnota(), CDBSestavy::keyDpzvG(m_uradA, 0));
-    EXPECT_EQ(v[1].GetHodnota(), CDBSestavy::keyDpzvG(m_uradB, 0));
+    EXPECT_EQ(v[0].GetHodnota(), CDBSestavyDpzv::keyDpzvG(m_uradA, 0));
+    EXPECT_EQ(v[1].GetHodnota(), CDBSestavyDpzv::keyDpzvG(m_uradB, 0));
 
     // Line 2 of March: the advance after the correction, 3 960 (its income grew, so March counts
     // as changed and its sum comes from the corrected month); line 3 and the amount paid over:
     // what was withheld and paid on 12 April, 1 950. April: its own 1 950 withheld; the office
     // paid over 1 950 + 2 010 = 3 960 in May.
-    const auto o = cist(&CDBSestavy::ReadDpzv2VetaO, m_uradA, 0);
+    const auto o = cist(&CDBSestavyDpzv::ReadDpzv2VetaO, m_uradA, 0);
     ASSERT_EQ(o.size(), 2u);
     EXPECT_EQ(o[0].mesic, 1003);
     EXPECT_EQ(o[0].kc_dpzi02, 3960);
@@ -148,7 +149,7 @@ TEST_F(DpzvOpravyTest, TheEmploymentIncomeSettlementListsMarchCorrectedAndTheAdd
 
     // The attachment: March's advance withheld additionally in April, 2 010, originally due on
     // 12 April and withheld on 12 May. No tax bonus, so no bonus correction.
-    const auto e = cist(&CDBSestavy::ReadDpzv2VetaE, m_uradA, 0);
+    const auto e = cist(&CDBSestavyDpzv::ReadDpzv2VetaE, m_uradA, 0);
     ASSERT_EQ(e.size(), 1u);
     EXPECT_EQ(e[0].mesic_nespr, 1003);
     EXPECT_EQ(e[0].mesic_opr, 1004);
@@ -156,7 +157,7 @@ TEST_F(DpzvOpravyTest, TheEmploymentIncomeSettlementListsMarchCorrectedAndTheAdd
     EXPECT_EQ(e[0].kc_castka, 2010);
     EXPECT_TRUE(IsDatumEqual(e[0].d_puvsraz, InitDatum(2010, 4, 12)));
     EXPECT_TRUE(IsDatumEqual(e[0].d_dodsraz, InitDatum(2010, 5, 12)));
-    EXPECT_TRUE(cist(&CDBSestavy::ReadDpzv2VetaF, m_uradA, 0).empty());
+    EXPECT_TRUE(cist(&CDBSestavyDpzv::ReadDpzv2VetaF, m_uradA, 0).empty());
 }
 
 TEST_F(DpzvOpravyTest, ACorrectedBonusIsACorrectionOfItsOwn)
@@ -166,7 +167,7 @@ TEST_F(DpzvOpravyTest, ACorrectedBonusIsACorrectionOfItsOwn)
     // is the corrected 983; the corrected month pays no bonus (line 5b), and the row's total is
     // 983 less the bonus the stored month paid out, 967: 16. April: no advance after reliefs,
     // its own bonus of 967 on line 5b; the March bonus taken back does not count in it.
-    const auto o = cist(&CDBSestavy::ReadDpzv2VetaO, m_uradB, 0);
+    const auto o = cist(&CDBSestavyDpzv::ReadDpzv2VetaO, m_uradB, 0);
     ASSERT_EQ(o.size(), 2u);
     EXPECT_EQ(o[0].mesic, 1003);
     EXPECT_EQ(o[0].kc_dpzi02, 983);
@@ -180,13 +181,13 @@ TEST_F(DpzvOpravyTest, ACorrectedBonusIsACorrectionOfItsOwn)
 
     // Attachment 1: the advance of 983 withheld additionally; the bonus of 967 paid in March and
     // taken back in April, a correction of the bonus.
-    const auto e = cist(&CDBSestavy::ReadDpzv2VetaE, m_uradB, 0);
+    const auto e = cist(&CDBSestavyDpzv::ReadDpzv2VetaE, m_uradB, 0);
     ASSERT_EQ(e.size(), 1u);
     EXPECT_EQ(e[0].mesic_nespr, 1003);
     EXPECT_EQ(e[0].mesic_opr, 1004);
     EXPECT_EQ(e[0].pr_opr, 1);
     EXPECT_EQ(e[0].kc_castka, 983);
-    const auto f = cist(&CDBSestavy::ReadDpzv2VetaF, m_uradB, 0);
+    const auto f = cist(&CDBSestavyDpzv::ReadDpzv2VetaF, m_uradB, 0);
     ASSERT_EQ(f.size(), 1u);
     EXPECT_EQ(f[0].mesic_nespr, 1003);
     EXPECT_EQ(f[0].mesic_opr, 1004);
@@ -202,7 +203,7 @@ TEST_F(DpzvOpravyTest, TheWithholdingSettlementListsMarchCorrectedAndTheRefund)
     // Line 1 of March: the tax after the correction, 603 (its taxed income fell); lines 2 and 9
     // from the month's summary row: 804 withheld and paid over. April: its own 804, and the
     // office paid over 804 - 201 = 603.
-    const auto o = cist(&CDBSestavy::ReadDpzvS2VetaO, m_uradA, 0);
+    const auto o = cist(&CDBSestavyDpzv::ReadDpzvS2VetaO, m_uradA, 0);
     ASSERT_EQ(o.size(), 2u);
     EXPECT_EQ(o[0].mesic, 1003);
     EXPECT_EQ(o[0].kc_dpzi01, 603);
@@ -216,7 +217,7 @@ TEST_F(DpzvOpravyTest, TheWithholdingSettlementListsMarchCorrectedAndTheRefund)
 
     // The attachment: 201 of March's tax refunded in April (kind 2, a negative amount), both
     // dates that of April's payment.
-    const auto e = cist(&CDBSestavy::ReadDpzvS2VetaE, m_uradA, 0);
+    const auto e = cist(&CDBSestavyDpzv::ReadDpzvS2VetaE, m_uradA, 0);
     ASSERT_EQ(e.size(), 1u);
     EXPECT_EQ(e[0].mesic_nespr, 1003);
     EXPECT_EQ(e[0].mesic_opr, 1004);
@@ -224,7 +225,7 @@ TEST_F(DpzvOpravyTest, TheWithholdingSettlementListsMarchCorrectedAndTheRefund)
     EXPECT_EQ(e[0].kc_castka, -201);
     EXPECT_TRUE(IsDatumEqual(e[0].d_puvsraz, InitDatum(2010, 5, 12)));
     EXPECT_TRUE(IsDatumEqual(e[0].d_dodsraz, InitDatum(2010, 5, 12)));
-    EXPECT_EQ(dvojice(CDBSestavy::DpzvTabulka::S2VetaE).size(), 1u);
+    EXPECT_EQ(dvojice(CDBSestavyDpzv::DpzvTabulka::S2VetaE).size(), 1u);
 }
 
 } // namespace

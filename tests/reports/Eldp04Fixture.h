@@ -35,6 +35,7 @@
 #include "reports/CBoZdrojeTovarna.h"
 #include "reports/CZulpasZdrojeSestav.h"
 #include "reports/VolbyZdroju.h"
+#include "reports/stores/CDBSestavyEldp04.h"
 
 #include <QStringList>
 
@@ -164,7 +165,7 @@ protected:
     QStringList listek(qint32 pracovnik, quint16 stranka, CAoEldp04Listek* vysledek = nullptr)
     {
         CAoEldp04Listek l;
-        m_sestavy.ReadEldp04Listek(kLstEldp04, pracovnik, 2008, 0, l, stranka);
+        CDBSestavyEldp04(m_sestavy).ReadEldp04Listek(kLstEldp04, pracovnik, 2008, 0, l, stranka);
         QStringList r;
         const auto datum = [](const COleDateTime& d) {
             return d.GetStatus() == COleDateTime::valid

@@ -10,6 +10,7 @@
 #include "SestavHost.h"
 #include "reports/CBoSestRELDP09.h"
 #include "reports/CBoSestavyTovarna.h"
+#include "reports/stores/CDBSestavyReldp09.h"
 #include "support/ModalAnswers.h"
 #include "support/TempFolder.h"
 #include "views/CUiEldpListekView.h"
@@ -50,8 +51,8 @@ protected:
         beh.AddZdroj(kEldpDefinice);
         beh.RunForVyber(CAoObdobi(3, 2010), {m_ids[0], m_ids[1]}, 0, 0, 1, 1);
         beh.ReleaseZdroje();
-        m_prvni = m_sestavy.UlozitDavkuReldp09(CDBSestavy::kDavkaTisk);
-        m_druha = m_sestavy.UlozitDavkuReldp09(CDBSestavy::kDavkaExport);
+        m_prvni = CDBSestavyReldp09(m_sestavy).UlozitDavkuReldp09(CDBSestavyReldp09::kDavkaTisk);
+        m_druha = CDBSestavyReldp09(m_sestavy).UlozitDavkuReldp09(CDBSestavyReldp09::kDavkaExport);
         ASSERT_GT(m_prvni, 0);
         ASSERT_GT(m_druha, m_prvni);
 
@@ -232,7 +233,7 @@ TEST_F(SestavEldpViewTest, TheSheetViewMakesTheOpenEmployeesSheetsAnewAndPrintsT
     EXPECT_EQ(od(), QStringLiteral("1.1."));
     // The other employee's rows are the run's still.
     std::vector<qint32> stranky;
-    m_sestavy.ListReldp09Stranky(m_ids[0], 50, stranky);
+    CDBSestavyReldp09(m_sestavy).ListReldp09Stranky(m_ids[0], 50, stranky);
     EXPECT_EQ(stranky.size(), 1u);
     EXPECT_GE(listek.VelikostPosunu().width(), CUiEldpListekView::kMinSirka);
     listek.grab().save(QStringLiteral("CUiEldpListekViewTest.png"));
