@@ -76,6 +76,19 @@ CZulpas40Doc::CZulpas40Doc(CUiAppStav& appStav)
                              QString::fromLatin1(CBoExportSestDWH::kInitProcedura));
     m_stav = std::make_unique<CBoCasovyStav>(m_data.get());
     m_stav->ResetBezFirmy();
+    // A user set after login gets the indicators' sources and first month, so that the payroll
+    // engine keeps their values from then on.
+    m_stav->GetUzivatelRef().SetUkazatele(
+        [this] {
+            const bool hotovo = m_ukazatele && m_ukazatele->HasBeh();
+            CBoUzivUkazatele& ukazatele = GetUzivUkazatele();
+            if (hotovo)
+                ukazatele.InitZdroje();
+        },
+        [this] {
+            if (m_ukazatele)
+                m_ukazatele->ReleaseZdroje();
+        });
     for (int skupina : kDocSkupinyZobrazene)
         m_skupiny.insert(skupina);
     m_appStav.SetDokument(this);
@@ -156,9 +169,8 @@ void CZulpas40Doc::CloseFirma()
     CBoMzdyStroj& stroj = m_stav->GetMzdyStrojRef();
     if (stroj.IsOtevren() && m_data->GetConnection())
         stroj.ClosePracovnik();
-    if (m_ukazatele)
-        m_ukazatele->ReleaseZdroje();
     CBoUzivatel& uzivatel = CBoCasovyStav::GetUzivatel();
+    uzivatel.ClearUkazatele();
     uzivatel.FreeJazyk();
     uzivatel.SetUkazateleZmeneno(true);
     m_vyber.Clear();

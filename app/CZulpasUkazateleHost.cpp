@@ -4,14 +4,23 @@
 #include "app/CZulpas40Doc.h"
 #include "app/CZulpasItem.h"
 #include "payroll/core/CBoCasovyStav.h"
+#include "payroll/core/CBoMesicKontext.h"
 #include "payroll/rules/CBoUzivUkazatele.h"
+#include "platform/StringTable.h"
+#include "reports/CAoZdrojParam.h"
 #include "reports/CBoUUZdrojeSestav.h"
 #include "reports/CBoZdrojeMzdyStroj.h"
+#include "ui/CUiSestVybObdOdDo.h"
+#include "ui/CZulpasProgDlg.h"
 
+#include <QApplication>
 #include <QMetaObject>
 #include <memory>
 
 namespace {
+
+constexpr int kTitulek = 5237;        // "Uživatelské ukazatele"
+constexpr int kPopisekRozsahu = 6674; // "Sestava bude zobrazena za období od ... do"
 
 // The indicator sources of the program's report runs over the document's payroll engine.
 class UkazateleZdroje : public CBoUUZdroje
@@ -35,6 +44,13 @@ public:
         m_zdroje.SetObdobiDo(kodData, po);
     }
     void RunOtevreny() override { m_zdroje.RunOtevreny(); }
+    void RunFirma() override
+    {
+        CZulpasProgDlg okno(0, QString(), QApplication::activeWindow(), true);
+        m_zdroje.GetBeh().SetPrubeh(&okno);
+        m_zdroje.RunFirma();
+        m_zdroje.GetBeh().SetPrubeh(nullptr);
+    }
 
 private:
     CBoZdrojeMzdyStroj m_stroj;
@@ -103,6 +119,27 @@ void CZulpasUkazateleHost::ResetAcceptedWarnings()
 void CZulpasUkazateleHost::UpdateAllViews()
 {
     m_doc.UpdateAllViews();
+}
+
+void CZulpasUkazateleHost::PrepocetUkazatelu()
+{
+    CBoCasovyStav* stav = CBoCasovyStav::GetCasovyStav();
+    if (!stav)
+        return;
+    const CAoObdobiZdroje obdobi = CAoObdobiZdroje::ZKontextu(CBoMesicKontext::VUziti(*stav));
+    QWidget* okno = m_view.data();
+    const auto zadat = [&](CAoObdobi& od, CAoObdobi& po) {
+        const std::vector<CAoObdobi> nabidka = obdobi.NabizenaObdobi();
+        if (obdobi.zpracovaniBezi || nabidka.empty())
+            return CBoUzivUkazatele::Volba::Nenabidnuto;
+        CUiVolbaObdobi volba(okno);
+        // Only the start is chosen: the end stays the current period.
+        return volba.Zvolit(nabidka, platform::tr(kTitulek), kPopisekRozsahu, od, po, false,
+                            true) == 1
+                   ? CBoUzivUkazatele::Volba::Potvrzeno
+                   : CBoUzivUkazatele::Volba::Zruseno;
+    };
+    GetUkazatele().PrepocetZaObdobi(zadat, obdobi.aktualni);
 }
 
 void CZulpasUkazateleHost::PostCommand(int prikaz)

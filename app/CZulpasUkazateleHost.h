@@ -29,9 +29,9 @@ public:
     void UpdateAllViews() override;
     void PostCommand(int prikaz) override;
     void Navrat() override;
-    // The recomputation over a chosen period needs the indicator sources and the period-range
-    // request of the report runs, which the program does not have yet: nothing is computed.
-    void PrepocetUkazatelu() override {}
+    // Asks for the months of the recomputation and computes the indicators of the firm's
+    // employees over them, with a progress window.
+    void PrepocetUkazatelu() override;
 
 private:
     CZulpas40Doc& m_doc;

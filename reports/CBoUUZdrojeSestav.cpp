@@ -57,3 +57,8 @@ void CBoUUZdrojeSestav::RunOtevreny()
 {
     m_beh.RunOpenPracovnik(1);
 }
+
+void CBoUUZdrojeSestav::RunFirma()
+{
+    m_beh.PrepareRun(m_beh.GetPosledniObdobi(), 1, 1, 1, 1, 1);
+}

@@ -43,6 +43,7 @@ public:
     void SetRozsah(quint16 kodData, const CAoObdobi& od, const CAoObdobi& po) override;
     void SetObdobiDo(quint16 kodData, const CAoObdobi& po) override;
     void RunOtevreny() override;
+    void RunFirma() override;
 
     CZulpasZdrojeSestav& GetBeh() { return m_beh; }
 

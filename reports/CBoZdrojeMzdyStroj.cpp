@@ -28,6 +28,11 @@ QString CBoZdrojeMzdyStroj::FormatPracovnik()
     return m_stroj.FormatPracovnik(kMzdyStrojTextPracovnik);
 }
 
+void CBoZdrojeMzdyStroj::UlozUkazatele()
+{
+    m_stroj.SaveUUData();
+}
+
 void CBoZdrojeMzdyStroj::SetZuzeneCteni(bool zuzene)
 {
     m_stroj.SetZuzeneCteni(zuzene);

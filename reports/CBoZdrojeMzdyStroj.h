@@ -14,8 +14,8 @@ public:
     void ClosePracovnik() override;
     bool IsOtevren() const override;
     QString FormatPracovnik() override;
-    // The engine has no indicator step yet: nothing is stored.
-    void UlozUkazatele() override {}
+    // The values the indicator sources left in the engine's months are written.
+    void UlozUkazatele() override;
     void SetZuzeneCteni(bool zuzene) override;
 
 private:

@@ -34,8 +34,24 @@ void CBoUzivatel::SetUzivatel(const CBoUzivatelHodnoty& hodnoty)
 {
     m_hodnoty = hodnoty;
     m_zmeneno = 1;
-    if (m_ukazateleZmeneno)
+    // A new user's indicators (their sources and first month) are prepared once.
+    if (m_ukazateleZmeneno) {
         m_ukazateleZmeneno = 0;
+        if (GetSestavyId() != 0)
+            InitUkazatele();
+    }
+}
+
+void CBoUzivatel::InitUkazatele()
+{
+    if (m_pripravitUkazatele)
+        m_pripravitUkazatele();
+}
+
+void CBoUzivatel::ClearUkazatele()
+{
+    if (m_uvolnitUkazatele)
+        m_uvolnitUkazatele();
 }
 
 QString CBoUzivatel::GetCeleJmeno() const

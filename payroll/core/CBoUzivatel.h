@@ -4,6 +4,7 @@
 
 #include <QString>
 #include <QtGlobal>
+#include <functional>
 
 namespace platform {
 class StringTables;
@@ -63,6 +64,15 @@ public:
     bool IsZmeneno() const { return m_zmeneno != 0; }
     void SetUkazateleZmeneno(bool zmeneno) { m_ukazateleZmeneno = zmeneno ? 1 : 0; }
     bool IsUkazateleZmeneno() const { return m_ukazateleZmeneno != 0; }
+    // The user's indicator set belongs to the document: it hands in how the set is prepared
+    // (its sources made and its first month taken) and how its sources are released.
+    void SetUkazatele(std::function<void()> pripravit, std::function<void()> uvolnit)
+    {
+        m_pripravitUkazatele = std::move(pripravit);
+        m_uvolnitUkazatele = std::move(uvolnit);
+    }
+    void InitUkazatele();
+    void ClearUkazatele();
 
     const CAoSestParam* FindNastaveni(quint16 kodLst) const;
     const CAoSestParam* FindNastaveni2(quint16 kodLst) const;
@@ -112,6 +122,8 @@ private:
     CAoSestParamMap m_nastaveni2; // the selections of kind 8
     qint32 m_zmeneno = 1;
     qint32 m_ukazateleZmeneno = 1;
+    std::function<void()> m_pripravitUkazatele;
+    std::function<void()> m_uvolnitUkazatele;
     const platform::StringTables* m_jazykModul = nullptr;
 };
 

@@ -7,6 +7,7 @@
 #include "db/KonfiguraceTypes.h"
 #include "db/SloupceZmeny.h"
 #include "payroll/core/CBoCasovyStav.h"
+#include "payroll/core/CBoMzdyStroj.h"
 #include "payroll/core/CBoUzivatel.h"
 
 #include <vector>
@@ -84,21 +85,31 @@ void CBoUzivUkazatele::InitZdroje()
     m_pracovnici = m_zdroje->GetSloupce(kSestavaPracovniku);
     m_pomery = m_zdroje->GetSloupce(kSestavaPomeru);
     const CBoCasovyStav* stav = CBoCasovyStav::GetCasovyStav();
-    if (!HasZdroje() || !stav)
-        return;
-    if (const CAoSestParam* vyber = stav->FindUzivNastaveni(kSestavaPracovniku)) {
-        m_obdobi = vyber->obdobiOd;
-        m_nastaveniPracovnici = vyber;
-        m_nastaveniPomery = stav->FindUzivNastaveni(kSestavaPomeru);
+    if (HasZdroje() && stav) {
+        if (const CAoSestParam* vyber = stav->FindUzivNastaveni(kSestavaPracovniku)) {
+            m_obdobi = vyber->obdobiOd;
+            m_nastaveniPracovnici = vyber;
+            m_nastaveniPomery = stav->FindUzivNastaveni(kSestavaPomeru);
+        }
     }
+    predatObdobi();
+}
+
+void CBoUzivUkazatele::predatObdobi() const
+{
+    if (const CBoCasovyStav* stav = CBoCasovyStav::GetCasovyStav())
+        stav->GetMzdyStrojRef().SetUUObdobiOd(HasZdroje() ? m_obdobi : CAoObdobi());
 }
 
 void CBoUzivUkazatele::ReleaseZdroje()
 {
+    const bool mel = m_zdroje != nullptr;
     m_zdroje.reset();
     m_pripraveno = 0;
     m_pracovnici = nullptr;
     m_pomery = nullptr;
+    if (mel)
+        predatObdobi();
 }
 
 void CBoUzivUkazatele::PrepareSloupce()
@@ -192,4 +203,26 @@ void CBoUzivUkazatele::RunAktualniObdobi(const CAoObdobi& zobrazene)
         return;
     SetObdobiZdroju(zobrazene, zobrazene);
     m_zdroje->RunOtevreny();
+}
+
+bool CBoUzivUkazatele::PrepocetZaObdobi(const ZadaniRozsahu& zadat, const CAoObdobi& aktualni)
+{
+    if (!HasZdroje() || !zadat)
+        return false;
+    // The end stays the current period; the start is proposed from the indicator period.
+    CAoObdobi od = IsPlatneObdobi() && !aktualni.IsBefore(m_obdobi) ? m_obdobi : aktualni;
+    CAoObdobi po = aktualni;
+    // The stored values were deleted before: only a confirmed range lets the work go on.
+    for (;;) {
+        const Volba volba = zadat(od, po);
+        if (volba == Volba::Potvrzeno)
+            break;
+        if (volba == Volba::Nenabidnuto)
+            return false;
+    }
+    SetObdobiZdroju(od, po);
+    m_obdobi = od;
+    predatObdobi();
+    m_zdroje->RunFirma();
+    return true;
 }

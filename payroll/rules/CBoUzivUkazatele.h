@@ -32,6 +32,9 @@ public:
     // Runs both sources over the payroll engine's open employee, which fills its indicator
     // values of the sources' months; nothing without an open employee.
     virtual void RunOtevreny() = 0;
+    // Runs both sources over every employee of the firm up to the latest end of their months;
+    // each employee's indicator values of the sources' months are computed and stored.
+    virtual void RunFirma() = 0;
 };
 
 // The list the configuration of one report is shown in: one row per column, five cells.
@@ -60,6 +63,17 @@ public:
 
     // Makes the report-run manager with the sources of both reports.
     using TvurceZdroju = std::function<std::unique_ptr<CBoUUZdroje>()>;
+    // The answers of the period-range request of a recomputation.
+    enum class Volba
+    {
+        Potvrzeno,
+        Zruseno,
+        Nenabidnuto
+    };
+    // Asks for the months of a recomputation: `od` and `po` come preset and are left with the
+    // chosen range on confirmation. Nenabidnuto when the request could not be shown (a
+    // period-processing job runs, the firm has no month to choose).
+    using ZadaniRozsahu = std::function<Volba(CAoObdobi& od, CAoObdobi& po)>;
 
     CBoUzivUkazatele() = default;
     // Takes the indicator period from the user's stored selection of report 41.
@@ -112,6 +126,11 @@ public:
     // Computes the open employee's indicators of the shown period (the selected past period,
     // else the current one) alone; nothing without the sources.
     void RunAktualniObdobi(const CAoObdobi& zobrazene);
+    // Asks for the first month of a recomputation ending with the current period `aktualni`
+    // (asking again after a cancel), takes it as the indicator period and computes and stores
+    // the indicators of every employee over that range. False, with nothing computed, when
+    // the request could not be shown or the sources are missing.
+    bool PrepocetZaObdobi(const ZadaniRozsahu& zadat, const CAoObdobi& aktualni);
 
     // The columns the source of the per-relation or the per-employee report loaded; null
     // without both sources.
@@ -130,6 +149,10 @@ public:
     }
 
 private:
+    // The payroll engine of the period state keeps the values from the indicator period on;
+    // an empty period while the holder has no sources, so that nothing is kept then.
+    void predatObdobi() const;
+
     qint32 m_pripraveno = 0;
     CAoObdobi m_obdobi;
     std::unique_ptr<CBoUUZdroje> m_zdroje;

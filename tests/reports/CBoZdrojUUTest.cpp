@@ -7,6 +7,12 @@
 
 #include "../payroll/engine/CelyMesicFixture.h"
 #include "db/CBoUUKodHodnota.h"
+#include "db/CDaoTransScopeGuard.h"
+#include "db/VestaveneSestavy.h"
+#include "payroll/core/CBoUzivatel.h"
+#include "payroll/rules/CBoUzivUkazatele.h"
+#include "reports/CBoUUZdrojeSestav.h"
+#include "reports/CBoZdrojeMzdyStroj.h"
 #include "reports/stores/CDBSestavy.h"
 
 #include <memory>
@@ -95,4 +101,130 @@ TEST_F(CBoZdrojUUTest, RelationIndicators)
     EXPECT_EQ(prvni->cisla, (std::map<quint8, qint32>{{1, 1}, {2, 20000}}));
     EXPECT_TRUE(druhy->cisla.empty());
     EXPECT_TRUE(druhy->texty.empty());
+}
+
+namespace {
+
+// The indicator holder over the program's own report-run manager and indicator sources,
+// walking the engine of the period state, for user 7 with reports 41 and 42.
+class PrepocetUkazateluTest : public CBoZdrojUUTest
+{
+protected:
+    void SetUp() override
+    {
+        CBoZdrojUUTest::SetUp();
+        // The computed March is stored with the employee's department, by which a run over the
+        // firm finds him; the run opens the employee again by itself.
+        sql("INSERT INTO UTVAR (firma_id, uutvar_id, utvnazev, uzivatel_id, personal_id, "
+            "prohlizet_id, omezproh_id, referzp_id) VALUES (1, 5, 'Výroba', 7, 0, 0, 0, 0)");
+        m_stroj->m_mesic.InsertPolozka(celyPolozka(6100, 5, 5));
+        ASSERT_TRUE(m_stroj->SavePracovnik());
+        m_id = m_stroj->GetPracovnikId();
+        m_stroj->ClosePracovnik();
+        sql("INSERT INTO UZIVATEL (firma_id, uuzivatel_id, uzivjmeno, uzivfunkce) "
+            "VALUES (1, 7, 'novak', 4)");
+        CBoUzivatelHodnoty uzivatel;
+        uzivatel.uuzivatel_id = 7;
+        uzivatel.uzivfunkce = 0x04;
+        CBoCasovyStav::GetUzivatel().SetUzivatel(uzivatel);
+        // Report 41: the wage of the month stored, the same shown only; report 42: the
+        // relation's number.
+        definice(41, {sloupec(1, 12203, 9, 0, 1000),
+                      sloupec(2, 12203, 2, CBoZdrojUU::kNeukladatSloupecBit, 1000)});
+        definice(42, {sloupec(1, 12181, 2)});
+        CBoCasovyStav::GetUzivatel().LoadNastaveni(-1);
+        m_behStroj = std::make_unique<CBoZdrojeMzdyStroj>(CBoCasovyStav::GetMzdyStroj());
+        m_ukazatele.SetTvurceZdroju([this]() -> std::unique_ptr<CBoUUZdroje> {
+            return std::make_unique<CBoUUZdrojeSestav>(*m_stav, &m_sestavy, *m_behStroj);
+        });
+        m_ukazatele.InitZdroje();
+        ASSERT_TRUE(m_ukazatele.HasZdroje());
+    }
+
+    void TearDown() override
+    {
+        m_ukazatele.ReleaseZdroje();
+        CBoZdrojUUTest::TearDown();
+    }
+
+    void definice(quint16 kod, const std::vector<CAoUSestSloupec>& sloupce)
+    {
+        CDaoVestavenaSestava sestava;
+        sestava.nazevId = 6808;
+        sestava.kod_data = kod;
+        sestava.typ_lst = CBoZdroj::kTypBezStavu;
+        sestava.druh = 1;
+        CDaoTransScopeGuard scope(m_data.GetTransScope());
+        m_data.RegisterSestava(1, {7}, kod, sestava);
+        for (const CAoUSestSloupec& s : sloupce)
+            m_data.InsertSestavaSloupec(kod, s);
+        scope.Commit();
+    }
+
+    // The employee's stored indicator values: "relation:month:order=value" each.
+    QString ulozene()
+    {
+        return value(QStringLiteral("SELECT GROUP_CONCAT(cislo_pp || ':' || mesic || ':' || "
+                                    "poradi || '=' || hodnota) FROM (SELECT * FROM "
+                                    "UZIV_DATA_PPOMER WHERE firma_id = 1 AND pracovnik_id = %1 "
+                                    "ORDER BY mesic, cislo_pp, poradi)")
+                         .arg(m_id))
+            .toString();
+    }
+
+    std::unique_ptr<CBoZdrojeMzdyStroj> m_behStroj;
+    CBoUzivUkazatele m_ukazatele;
+    qint32 m_id = 0;
+};
+
+using Volba = CBoUzivUkazatele::Volba;
+
+} // namespace
+
+// The range request comes with the current March as both ends; a cancel asks again, and the
+// confirmed February to March becomes the indicator period. The run over the firm computes
+// and stores the employee's months of the range: in March the wage of relation 1 (20 000 Kč,
+// order 1 of the employee) and relation 1's number (order 1 of relation 1); the column shown
+// only stores nothing, nor relation 2, which begins in April. The employee was taken on in
+// March: February has no month of his and stores nothing. Opening the employee reads March
+// back.
+TEST_F(PrepocetUkazateluTest, RecomputationOverAChosenRangeStoresTheValues)
+{
+    int dotazy = 0;
+    const auto zadat = [&](CAoObdobi& od, CAoObdobi& po) {
+        ++dotazy;
+        EXPECT_TRUE(od.IsEqual(CAoObdobi(3, 2009)));
+        EXPECT_TRUE(po.IsEqual(CAoObdobi(3, 2009)));
+        if (dotazy == 1)
+            return Volba::Zruseno;
+        od = CAoObdobi(2, 2009);
+        return Volba::Potvrzeno;
+    };
+    ASSERT_TRUE(m_ukazatele.PrepocetZaObdobi(zadat, CAoObdobi(3, 2009)));
+    EXPECT_EQ(dotazy, 2);
+    EXPECT_TRUE(m_ukazatele.GetObdobi().IsEqual(CAoObdobi(2, 2009)));
+
+    EXPECT_EQ(ulozene(), QStringLiteral("0:%1:1=20000,1:%1:1=1").arg(m_kod));
+
+    CBoMzdyStroj& stroj = CBoCasovyStav::GetMzdyStroj();
+    ASSERT_EQ(stroj.OpenPracovnik(m_id), 0);
+    ASSERT_NE(stroj.GetUUMesData(m_kod), nullptr);
+    EXPECT_EQ(stroj.GetUUMesData(m_kod)->pracovnik.cisla, (std::map<quint8, qint32>{{1, 20000}}));
+    stroj.ClosePracovnik();
+
+    // Without the sources (the firm closed) the engine keeps no indicator values.
+    EXPECT_TRUE(stroj.IsUUPouzito());
+    m_ukazatele.ReleaseZdroje();
+    EXPECT_FALSE(stroj.IsUUPouzito());
+}
+
+// A request that cannot be shown ends the recomputation: nothing is run, nothing stored, the
+// indicator period stays as it was.
+TEST_F(PrepocetUkazateluTest, ARequestThatCannotBeShownComputesNothing)
+{
+    const CAoObdobi pred = m_ukazatele.GetObdobi();
+    EXPECT_FALSE(m_ukazatele.PrepocetZaObdobi(
+        [](CAoObdobi&, CAoObdobi&) { return Volba::Nenabidnuto; }, CAoObdobi(3, 2009)));
+    EXPECT_TRUE(m_ukazatele.GetObdobi().IsEqual(pred));
+    EXPECT_EQ(ulozene(), QString());
 }

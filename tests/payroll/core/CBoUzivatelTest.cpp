@@ -94,6 +94,39 @@ TEST(CBoUzivatelTest, LoginAndResetKeepTheReportSelectionsToBeReadAgain)
     EXPECT_EQ(u.FindNastaveni2(12), nullptr);
 }
 
+// The first user set after the indicators were marked prepares them once; a user without an id
+// (neither his own nor a report-data one) prepares nothing. Releasing reaches the document's
+// set; without hooks both do nothing.
+TEST(CBoUzivatelTest, SettingAUserPreparesTheIndicatorsOnceWhenMarked)
+{
+    CBoUzivatel u;
+    u.InitUkazatele();
+    u.ClearUkazatele();
+    int pripraveno = 0;
+    int uvolneno = 0;
+    u.SetUkazatele([&] { ++pripraveno; }, [&] { ++uvolneno; });
+    CBoUzivatelHodnoty bezId = uzivatel(4);
+    bezId.uuzivatel_id = 0;
+    u.SetUzivatel(bezId);
+    EXPECT_EQ(pripraveno, 0);
+    EXPECT_FALSE(u.IsUkazateleZmeneno());
+
+    u.SetUkazateleZmeneno(true);
+    u.SetUzivatel(uzivatel(4));
+    EXPECT_EQ(pripraveno, 1);
+    EXPECT_FALSE(u.IsUkazateleZmeneno());
+    u.SetUzivatel(uzivatel(4));
+    EXPECT_EQ(pripraveno, 1);
+
+    u.SetUkazateleZmeneno(true);
+    CBoUzivatelHodnoty jenSestavy = bezId;
+    jenSestavy.sestavy_id = 3;
+    u.SetUzivatel(jenSestavy);
+    EXPECT_EQ(pripraveno, 2);
+    u.ClearUkazatele();
+    EXPECT_EQ(uvolneno, 1);
+}
+
 TEST(CBoUzivatelTest, LanguageTablesFollowTheUsersLanguage)
 {
     const platform::StringTables& tabulky = platform::StringTables::compiled();
