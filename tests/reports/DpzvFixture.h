@@ -47,13 +47,16 @@ protected:
     {
         m_stav->AddTransRef();
         // The firm's own organisation, without which the report service reads no payment
-        // configuration.
-        const CAoOrganizace firma(CAoOrganizace::kFirma, 0, f.ucetniKod, QStringLiteral("Firma"),
-                                  QStringLiteral("Firma s.r.o."), QStringLiteral("Brno"), f.ico,
-                                  f.dic, 512);
-        ASSERT_NE(m_data.InsertOrganizace(1, f.sidlo.MaObsah(), !f.ucet.ucet.isEmpty(), firma, 0,
-                                          f.sidlo, f.ucet),
-                  0);
+        // configuration. A firm has one: a fixture that gave it one keeps it, as a second one
+        // leaves the firm with none that the program can tell.
+        if (m_data.FindOrganizaceIdByDruh(1, CAoOrganizace::kFirma) == 0) {
+            const CAoOrganizace firma(CAoOrganizace::kFirma, 0, f.ucetniKod,
+                                      QStringLiteral("Firma"), QStringLiteral("Firma s.r.o."),
+                                      QStringLiteral("Brno"), f.ico, f.dic, 512);
+            ASSERT_NE(m_data.InsertOrganizace(1, f.sidlo.MaObsah(), !f.ucet.ucet.isEmpty(), firma,
+                                              0, f.sidlo, f.ucet),
+                      0);
+        }
         m_uradA = m_data.InsertOrganizace(1, false, false, urad("FÚ Brno I", f.kodUraduA), 0,
                                           CAoAdresa(), CAoBankSpojeni());
         m_uradB = m_data.InsertOrganizace(1, false, false, urad("FÚ Jihlava", f.kodUraduB), 0,
@@ -139,6 +142,53 @@ protected:
         CAoDanRok* r = s.GetDanRok(2009);
         r->polozky.push_back({1, 1, 0, SetMesicniPriznaky(0, 1, 12, 3)});
         r->SetZuctovani(true, 1002, 15);
+        ASSERT_TRUE(s.SavePracovnik());
+        s.ClosePracovnik();
+    }
+
+    // The employees whose March is corrected from April.
+    struct OpravenyBrezen
+    {
+        qint32 novak = 0;
+        qint32 mala = 0;
+        qint32 dvorak = 0;
+    };
+
+    // March 2010 computed, paid out and closed, April computed, and then March corrected from
+    // April through the past period, as the clerk does it: he selects March, changes the wage
+    // and goes back to April, which takes the differences as items of origin March. Novák and
+    // Malá work in the production (office A), Dvořák with a child in the store (office B); all
+    // are paid in one part. Novák's 20 000 becomes 30 000, Malá's 4 000 (no declaration, the
+    // special rate) 3 000, Dvořák's 8 000 (a child's bonus) 20 000.
+    OpravenyBrezen opravitBrezen()
+    {
+        OpravenyBrezen o;
+        datumyDpzv(false);
+        o.novak = zamestnanec({"Novák", "Jan", "3", 20000});
+        o.mala = zamestnanec({"Malá", "Eva", "1", 4000, 0, false, 0, 0, 0, 0, 0, kUtvar, false});
+        o.dvorak = zamestnanec({"Dvořák", "Ivo", "4", 8000, 0, false, 0, 0, 0, 0, 0, kUtvarB});
+        diteBrezna(o.dvorak);
+        urady();
+        // Opening the firm again read its catalogue afresh: the wage is defined as before.
+        definujSlozkyBrezna();
+        uzavritBrezen();
+        spocitatMesic(o.novak, 20000, 0);
+        spocitatMesic(o.mala, 4000, 0);
+        spocitatMesic(o.dvorak, 8000, 0);
+        spocitatMesic(o.novak, 0, 30000);
+        spocitatMesic(o.mala, 0, 3000);
+        spocitatMesic(o.dvorak, 0, 20000);
+        return o;
+    }
+
+    // A child declared for the whole year, and March computed and stored again.
+    static void diteBrezna(qint32 id)
+    {
+        CBoMzdyStroj& s = CBoCasovyStav::GetMzdyStroj();
+        ASSERT_EQ(s.OpenPracovnik(id), 0);
+        pridejDite(s, 2010, 1);
+        ASSERT_EQ(s.PrepocitatMesic(*s.GetPracMes()), 0);
+        s.SetStav(CBoMzdyStroj::kStavHotovo);
         ASSERT_TRUE(s.SavePracovnik());
         s.ClosePracovnik();
     }

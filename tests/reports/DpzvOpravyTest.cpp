@@ -42,37 +42,15 @@ protected:
     void SetUp() override
     {
         DpzvFixture::SetUp();
-        datumyDpzv(false);
-        m_novak = zamestnanec({"Novák", "Jan", "3", 20000});
-        m_mala = zamestnanec({"Malá", "Eva", "1", 4000, 0, false, 0, 0, 0, 0, 0, kUtvar, false});
-        m_dvorak = zamestnanec({"Dvořák", "Ivo", "4", 8000, 0, false, 0, 0, 0, 0, 0, kUtvarB});
-        ASSERT_NO_FATAL_FAILURE(diteBrezna(m_dvorak));
-        urady();
-        // Opening the firm again read its catalogue afresh: the wage is defined as before.
-        definuj(kPlat, 1, 0x01 | 0x08 | 0x10 | 0x40, CAoObdobi(3, 2010));
-        uzavritBrezen();
-        spocitatMesic(m_novak, 20000, 0);
-        spocitatMesic(m_mala, 4000, 0);
-        spocitatMesic(m_dvorak, 8000, 0);
-        spocitatMesic(m_novak, 0, 30000);
-        spocitatMesic(m_mala, 0, 3000);
-        spocitatMesic(m_dvorak, 0, 20000);
+        const OpravenyBrezen o = opravitBrezen();
+        ASSERT_FALSE(HasFatalFailure());
+        m_novak = o.novak;
+        m_mala = o.mala;
+        m_dvorak = o.dvorak;
         // Kind 64: a month whose taxable income grew counts as changed (line 0; the reliefs'
         // lines 2 to 5 default to on). Kind 65: a month whose taxed income fell (line 1).
         definice(kLstOpravyZ2, CBoZdrojDpzvZ2::kKodData, QStringLiteral("1"), kOdLedna);
         definice(kLstOpravyS2, CBoZdrojDpzvS2::kKodData, QStringLiteral("0\n1"), kOdLedna);
-    }
-
-    // A child declared for the whole year, and March computed and stored again.
-    void diteBrezna(qint32 id)
-    {
-        CBoMzdyStroj& s = CBoCasovyStav::GetMzdyStroj();
-        ASSERT_EQ(s.OpenPracovnik(id), 0);
-        pridejDite(s, 2010, 1);
-        ASSERT_EQ(s.PrepocitatMesic(*s.GetPracMes()), 0);
-        s.SetStav(CBoMzdyStroj::kStavHotovo);
-        ASSERT_TRUE(s.SavePracovnik());
-        s.ClosePracovnik();
     }
 
     // The sum of an item of the given origin in the employee's stored April.

@@ -29,8 +29,6 @@ protected:
     static constexpr qint32 kUradKladno = 60;
     static constexpr qint32 kZpVseobecna = 111;
     static constexpr qint32 kZpOborova = 207;
-    // The mark of an item that the month closing carries into the next month.
-    static constexpr quint16 kTrvala = 0x80;
 
     struct Pojistenec
     {

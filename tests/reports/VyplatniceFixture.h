@@ -33,6 +33,8 @@ protected:
     static constexpr quint16 kMimoradna = 4002;     // an extraordinary advance (method 80)
     static constexpr quint16 kVyplataHotove = 5098; // a payout in cash (deduction of fixed amount)
     static constexpr qint32 kUtvar = 5;
+    // The mark of an item that the month closing carries into the next month.
+    static constexpr quint16 kTrvala = 0x80;
 
     struct Zamestnanec
     {
@@ -198,8 +200,9 @@ protected:
         }
     }
 
-    // The employee's month in use computed and stored: with `mzda` the clerk enters its wage;
-    // with `minula` he first changes the wage of the past month `minule` to it.
+    // The employee's month in use computed and stored: with `mzda` the clerk enters its wage
+    // and working time as permanent items, which the month close carries on; with `minula` he
+    // first changes the wage of the past month `minule` to it.
     void spocitatMesic(qint32 id, qint32 mzda, qint32 minula,
                        const CAoObdobi& minule = CAoObdobi(3, 2010))
     {
@@ -208,9 +211,9 @@ protected:
         if (mzda != 0) {
             // As in the month before: the wage and the relation's working time.
             CBoPomerMes& mes = *s.m_mesic.FindPomer(1);
-            mes.AddPolozka(celyPolozka(kPlat, 0, mzda * 100));
+            mes.AddPolozka(celyPolozka(kPlat, 0, mzda * 100, kTrvala));
             if (!mes.FindPolozka6000())
-                mes.AddPolozka(celyPolozka(6000, 480, 480, 0x0200));
+                mes.AddPolozka(celyPolozka(6000, 480, 480, 0x0200 | kTrvala));
         }
         if (minula != 0) {
             m_stav->SelectMinuleObdobi(minule);

@@ -51,8 +51,15 @@ protected:
                                  "ocelových konstrukcí' WHERE uutvar_id = %1")
                       .arg(Fixture::kUtvar));
         ASSERT_GE(this->m_stav->OpenFirma(1, firma, QString(), 1000, 0), 0);
+        definujKatalog();
+    }
+
+    // The fixture's components, and the tax components named as the built-in texts name them
+    // in every firm. Opening the firm again reads its catalogue afresh, so a fixture that does
+    // defines them again.
+    static void definujKatalog()
+    {
         Fixture::definujSlozkyBrezna();
-        // The tax components named as the built-in texts name them in every firm.
         CBoSlozkyStav& katalog = CBoCasovyStav::GetSlozkyStav();
         for (quint16 kod = 3000; kod < 3100; ++kod) {
             const QString texty = platform::tr(20000 + kod);
