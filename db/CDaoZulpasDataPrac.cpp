@@ -225,6 +225,16 @@ CAoObdobi CDaoZulpasDataPracovnik::GetPocitaneObdobi(qint32 firma, qint32 pracov
     return rs.IsEOF() ? CAoObdobi() : ObdobiFromKod(quint16(rs.m_pocitane_obdobi));
 }
 
+std::unordered_map<qint32, CAoObdobi> CDaoZulpasDataPracovnik::GetPocitanaObdobi(qint32 firma)
+{
+    std::unordered_map<qint32, CAoObdobi> obdobi;
+    CDaoPrac rs(&GetDatabase());
+    OpenByFirma(rs, firma);
+    for (; !rs.IsEOF(); rs.MoveNext())
+        obdobi.emplace(rs.m_ppracovnik_id, ObdobiFromKod(quint16(rs.m_pocitane_obdobi)));
+    return obdobi;
+}
+
 qint32 CDaoZulpasDataPracovnik::InsertPrac(qint32 firma, const CAoPracovnik& zaznam)
 {
     // A row the database refuses is reported and gives -1; the caller keeps its data.
