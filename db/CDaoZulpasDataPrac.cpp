@@ -4,6 +4,8 @@
 #include "common/TextUtils.h"
 #include "db/CBoOtevrenyPracovnik.h"
 #include "db/CDaoException.h"
+#include "db/CDaoODBCDatabase.h"
+#include "db/CDaoRadekSelectu.h"
 #include "db/CDaoRowMapper.h"
 #include "db/CDaoTabulka.h"
 #include "db/CDaoTransScopeGuard.h"
@@ -223,6 +225,36 @@ CAoObdobi CDaoZulpasDataPracovnik::GetPocitaneObdobi(qint32 firma, qint32 pracov
     CDaoPrac rs(&GetDatabase());
     OpenByPPracovnik(rs, firma, pracovnik);
     return rs.IsEOF() ? CAoObdobi() : ObdobiFromKod(quint16(rs.m_pocitane_obdobi));
+}
+
+std::unordered_map<qint32, CAoObdobi> CDaoZulpasDataPracovnik::GetPocitanaObdobi(qint32 firma)
+{
+    std::unordered_map<qint32, CAoObdobi> obdobi;
+    CDaoODBCDatabase& databaze = GetDatabase();
+    if (databaze.GetDatabaseKind() == 1 && databaze.IsOpen() && !databaze.GetZdrojRadku()) {
+        // Two columns of each row: the whole rows cost more to read than the look-ups they
+        // replace. A value that is not a whole number is left to the recordset's reading.
+        CDaoSqlText dotaz(QStringLiteral(
+            "SELECT [ppracovnik_id],[pocitane_obdobi] FROM [PRAC] WHERE [firma_id]=?"));
+        dotaz.bindValue(firma);
+        bool cele = true;
+        const bool precteno = databaze.RunReadRows(dotaz, [&](const CDaoRadekSelectu& radek) {
+            qint64 id = 0;
+            qint64 kod = 0;
+            if (radek.CeleCislo(0, id) && radek.CeleCislo(1, kod))
+                obdobi.emplace(qint32(id), ObdobiFromKod(quint16(kod)));
+            else
+                cele = false;
+        });
+        if (precteno && cele)
+            return obdobi;
+        obdobi.clear();
+    }
+    CDaoPrac rs(&databaze);
+    OpenByFirma(rs, firma);
+    for (; !rs.IsEOF(); rs.MoveNext())
+        obdobi.emplace(rs.m_ppracovnik_id, ObdobiFromKod(quint16(rs.m_pocitane_obdobi)));
+    return obdobi;
 }
 
 qint32 CDaoZulpasDataPracovnik::InsertPrac(qint32 firma, const CAoPracovnik& zaznam)

@@ -5,6 +5,7 @@
 
 #include <optional>
 #include <set>
+#include <unordered_map>
 #include <vector>
 
 // The part of the data-access object that keeps the employees: the employee's tables, those of
@@ -498,6 +499,9 @@ public:
     // The month up to which the employee's pay is computed (PRAC.pocitane_obdobi); the empty
     // period when there is no such employee.
     CAoObdobi GetPocitaneObdobi(qint32 firma, qint32 pracovnik);
+    // The same for every employee of the firm, by employee id: one read for a walk that asks
+    // it of each employee.
+    std::unordered_map<qint32, CAoObdobi> GetPocitanaObdobi(qint32 firma);
     // Texts are cut to their column widths. The new id, -1 when the database refused the row.
     qint32 InsertPrac(qint32 firma, const class CAoPracovnik& zaznam);
     // Texts are cut to their column widths, as the insert cuts them. `precteno` is the row as it

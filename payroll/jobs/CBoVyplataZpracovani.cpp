@@ -372,9 +372,13 @@ void CBoVyplataZpracovani::vyuctovaniPruchod(CDaoProgress& progress)
     VyplataDavky davky(data.GetTransScope(), velikostDavky(), [this] { uloz(); });
     std::unique_ptr<CDaoBlokPracovniku> blok;
     const qint32 velikostBloku = std::clamp(velikostDavky(), 1, kVyplataBlok);
+    // Each employee's computed month, read once: settling one employee leaves the others' as
+    // they are.
+    const std::unordered_map<qint32, CAoObdobi> spocitano =
+        data.GetPocitanaObdobi(m_stav.GetFirma());
     for (qsizetype i = 0; i < pracovnici.size(); ++i) {
         const qint32 id = pracovnici[i];
-        if (id <= m_pracovnik || isVyuctovan(id))
+        if (id <= m_pracovnik || isVyuctovan(spocitano, id))
             continue;
         if (!blok || !blok->IsPlatny() || !blok->Obsahuje(id)) {
             blok.reset();
@@ -452,11 +456,13 @@ qint32 CBoVyplataZpracovani::velikostDavky() const
                      : CDaoDataSetSettings::kDavkaVyuctovaniDefault;
 }
 
-bool CBoVyplataZpracovani::isVyuctovan(qint32 pracovnik) const
+bool CBoVyplataZpracovani::isVyuctovan(const std::unordered_map<qint32, CAoObdobi>& spocitano,
+                                       qint32 pracovnik) const
 {
     // The settlement carries the employee into the next month in the same transaction as the
     // job's mark; an employee computed beyond the job month is settled.
-    return m_stav.GetData()->GetPocitaneObdobi(m_stav.GetFirma(), pracovnik).IsAfter(m_obdobi);
+    const auto nalezeno = spocitano.find(pracovnik);
+    return nalezeno != spocitano.end() && nalezeno->second.IsAfter(m_obdobi);
 }
 
 void CBoVyplataZpracovani::kontrolaPodpurciDoby(qint32 pracovnik)

@@ -8,6 +8,7 @@
 #include <QStringList>
 #include <QtGlobal>
 #include <array>
+#include <unordered_map>
 
 class CBoCasovyStav;
 class CBoVyplataStroj;
@@ -81,7 +82,8 @@ private:
     void svatky();
     void novyPruchod();
     void vyuctovaniPruchod(CDaoProgress& progress);
-    bool isVyuctovan(qint32 pracovnik) const;
+    bool isVyuctovan(const std::unordered_map<qint32, CAoObdobi>& spocitano,
+                     qint32 pracovnik) const;
     // Employees per transaction of the walks (the data set's setting).
     qint32 velikostDavky() const;
     void kontrolaPodpurciDoby(qint32 pracovnik);

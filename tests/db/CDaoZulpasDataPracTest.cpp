@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <unordered_map>
 
 namespace {
 
@@ -260,6 +261,26 @@ TEST_F(PracTest, ThePeriodComputedIsMarkedForOneOrAllEmployees)
     EXPECT_THROW(data.SetPocitaneObdobi(kFirma, CAoObdobi(2, 2010)), CDaoException);
     EXPECT_EQ(handler.programEnds, 0);
     data.GetTransScope().RollbackTrans();
+}
+
+TEST_F(PracTest, TheComputedMonthsOfTheFirmAreEachEmployeesOwn)
+{
+    const qint32 a = Pracovnik(QStringLiteral("A"), {}, {});
+    const qint32 b = Pracovnik(QStringLiteral("B"), {}, {});
+    Ulozit([&] { data.SetPocitaneObdobiPrac(kFirma, a, CAoObdobi(8, 2009)); });
+    // A NULL month leaves the two-column read to the whole rows' reading, which gives the
+    // employee's own answer as well.
+    for (const bool bezMesice : {false, true}) {
+        if (bezMesice)
+            Exec(QStringLiteral("UPDATE PRAC SET pocitane_obdobi=NULL WHERE ppracovnik_id=%1")
+                     .arg(b));
+        const std::unordered_map<qint32, CAoObdobi> obdobi = data.GetPocitanaObdobi(kFirma);
+        ASSERT_EQ(obdobi.size(), 2u);
+        EXPECT_TRUE(obdobi.at(a).IsEqual(CAoObdobi(8, 2009)));
+        EXPECT_TRUE(obdobi.at(b).IsEqual(data.GetPocitaneObdobi(kFirma, b)));
+        EXPECT_FALSE(obdobi.at(b).IsAfter(CAoObdobi(1, 2000)));
+        EXPECT_TRUE(data.GetPocitanaObdobi(kFirma + 1).empty());
+    }
 }
 
 TEST_F(PracTest, TheNameLinesGiveFullNameNumberNamesAndTitles)
