@@ -5,6 +5,7 @@
 #include "common/CBoNeprS.h"
 #include "common/CBoSrazkaS.h"
 #include "common/VypocetCisla.h"
+#include "payroll/core/CBoMesicKontext.h"
 #include "payroll/core/CBoPomerMes.h"
 #include "payroll/core/CBoPracMes.h"
 #include "payroll/core/CBoSlozkyStav.h"
@@ -53,6 +54,29 @@ bool dataPolozkaMesice(const Seznam& polozky, const CAoObdobi& obdobi,
         }
     }
     return false;
+}
+
+// The relation month's items alone: amounts in its lists, an own absence of the month that is
+// not one of the unpaid or record-only kinds, or an own item 6001 with an amount.
+bool dataPolozkyPomeru(const CBoPomerMes& pomerMes, const CAoObdobi& obdobi,
+                       const CBoSlozkyStav& slozky)
+{
+    return HasPolozkuCastka(pomerMes.m_mzdy, true) || HasPolozkuCastka(pomerMes.m_neprit, true) ||
+           HasNepritomnostMesice(pomerMes.m_neprit, obdobi, slozky) ||
+           HasPolozkuCastka(pomerMes.m_vysledky, true) ||
+           HasPolozkuKoduCastka(pomerMes.m_polozky, 6001, false);
+}
+
+// The employee's tax and insurance items, advances or deductions with an amount.
+bool dataPolozkyPracovnika(const CBoPracMes& mesic)
+{
+    const auto castka = [](const auto& seznam) {
+        for (const CBoMzdaS& p : seznam)
+            if (p.hodnota != 0)
+                return true;
+        return false;
+    };
+    return HasDanPojPolozku(mesic.m_dane, true) || castka(mesic.m_zalohy) || castka(mesic.m_srazky);
 }
 
 } // namespace
@@ -115,6 +139,34 @@ bool HasDataPomer(CBoMzdyStroj& stroj, CBoMzdyStroj::PomerPos pos, bool mesicFla
            HasPolozkuKoduCastka(pomerMes->m_polozky, 6001, false);
 }
 
+bool HasPolozkyPomer(CBoMzdyStroj& stroj, CBoMzdyStroj::PomerPos pos, bool mesicFlag)
+{
+    const CBoPracMes* mesic = stroj.GetPracMes(mesicFlag);
+    if (!mesic || !stroj.IsPomerPos(pos) || pos->GetStavObdobi(mesic->GetObdobi()) == -2)
+        return false;
+    const CBoPomerMes* pomerMes = mesic->FindPomer(pos->cislo_pp);
+    return pomerMes &&
+           dataPolozkyPomeru(*pomerMes, mesic->GetObdobi(), stroj.GetKontext().GetSlozkyStav());
+}
+
+bool HasPolozkyPracovnik(CBoMzdyStroj& stroj, bool mesicFlag)
+{
+    const CBoPracMes* mesic = stroj.GetPracMes(mesicFlag);
+    if (!stroj.IsOtevren() || !mesic)
+        return false;
+    const CAoObdobi& obdobi = mesic->GetObdobi();
+    if (stroj.GetStavPomeruObdobi(obdobi) == -2)
+        return false;
+    for (auto pos = stroj.m_pomery.begin(); pos != stroj.m_pomery.end(); ++pos) {
+        if (pos->GetStavObdobi(obdobi) == -2)
+            continue;
+        const CBoPomerMes* pomerMes = mesic->FindPomer(pos->cislo_pp);
+        if (pomerMes && dataPolozkyPomeru(*pomerMes, obdobi, stroj.GetKontext().GetSlozkyStav()))
+            return true;
+    }
+    return dataPolozkyPracovnika(*mesic);
+}
+
 bool HasDataPracovnik(CBoMzdyStroj& stroj, bool mesicFlag)
 {
     const CBoPracMes* mesic = stroj.GetPracMes(mesicFlag);
@@ -126,12 +178,5 @@ bool HasDataPracovnik(CBoMzdyStroj& stroj, bool mesicFlag)
     for (auto pos = stroj.m_pomery.begin(); pos != stroj.m_pomery.end(); ++pos)
         if (pos->GetStavObdobi(obdobi) != -2 && HasDataPomer(stroj, pos, mesicFlag))
             return true;
-    const auto zalohy = [](const auto& seznam) {
-        for (const CBoMzdaS& p : seznam)
-            if (p.hodnota != 0)
-                return true;
-        return false;
-    };
-    return HasDanPojPolozku(mesic->m_dane, true) || zalohy(mesic->m_zalohy) ||
-           zalohy(mesic->m_srazky);
+    return dataPolozkyPracovnika(*mesic);
 }
