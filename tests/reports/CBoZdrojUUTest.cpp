@@ -7,6 +7,7 @@
 
 #include "../payroll/engine/CelyMesicFixture.h"
 #include "db/CBoUUKodHodnota.h"
+#include "db/CDaoFiltrNavestiPolozka.h"
 #include "reports/stores/CDBSestavy.h"
 
 #include <memory>
@@ -95,4 +96,25 @@ TEST_F(CBoZdrojUUTest, RelationIndicators)
     EXPECT_EQ(prvni->cisla, (std::map<quint8, qint32>{{1, 1}, {2, 20000}}));
     EXPECT_TRUE(druhy->cisla.empty());
     EXPECT_TRUE(druhy->texty.empty());
+}
+
+// A user-label column (a negative id) sums the items its label's filter accepts, as in a user
+// report: label 5 takes the wage component 1000 (relation 1's 20 000 Kč; relation 2 begins in
+// April), label 6 the holiday, which the month does not have.
+TEST_F(CBoZdrojUUTest, UserLabelColumnsSumThroughTheirFilters)
+{
+    for (const auto& [navesti, kod] :
+         {std::pair<qint16, qint16>{5, qint16(kPlat)}, {6, qint16(kDovolena)}}) {
+        CDaoFiltrNavestiPolozka f;
+        f.kod_navesti = navesti;
+        f.poradi = 1;
+        f.typ_filtru = 1;
+        f.typ_vyberu = 1;
+        f.kod_polozky = kod;
+        m_data.InsertNavestiFiltr(1, f);
+    }
+    spustit(41, CBoZdrojUU::kTypPracovnik,
+            {sloupec(1, -12203, 2, 0, 5), sloupec(2, -12203, 2, 0, 6)});
+    const CBoUUKodHodnota& r = m_stroj->GetUUMesData(m_kod)->pracovnik;
+    EXPECT_EQ(r.cisla, (std::map<quint8, qint32>{{1, 20000}, {2, 0}}));
 }
