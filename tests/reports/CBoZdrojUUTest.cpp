@@ -6,8 +6,8 @@
 #include "reports/CBoZdrojUU.h"
 
 #include "../payroll/engine/CelyMesicFixture.h"
+#include "UzivSestSloupec.h"
 #include "db/CBoUUKodHodnota.h"
-#include "db/CDaoFiltrNavestiPolozka.h"
 #include "reports/stores/CDBSestavy.h"
 
 #include <memory>
@@ -103,16 +103,8 @@ TEST_F(CBoZdrojUUTest, RelationIndicators)
 // April), label 6 the holiday, which the month does not have.
 TEST_F(CBoZdrojUUTest, UserLabelColumnsSumThroughTheirFilters)
 {
-    for (const auto& [navesti, kod] :
-         {std::pair<qint16, qint16>{5, qint16(kPlat)}, {6, qint16(kDovolena)}}) {
-        CDaoFiltrNavestiPolozka f;
-        f.kod_navesti = navesti;
-        f.poradi = 1;
-        f.typ_filtru = 1;
-        f.typ_vyberu = 1;
-        f.kod_polozky = kod;
-        m_data.InsertNavestiFiltr(1, f);
-    }
+    VlozFiltrNavesti(m_data, 5, qint16(kPlat));
+    VlozFiltrNavesti(m_data, 6, qint16(kDovolena));
     spustit(41, CBoZdrojUU::kTypPracovnik,
             {sloupec(1, -12203, 2, 0, 5), sloupec(2, -12203, 2, 0, 6)});
     const CBoUUKodHodnota& r = m_stroj->GetUUMesData(m_kod)->pracovnik;
