@@ -11,7 +11,6 @@ class CBoMzdaS;
 class CAoPracPomerS;
 class CAoSestParam;
 class CBoMzdyStroj;
-class CDaoZulpasData;
 class CBoPomerMes;
 class CBoPracMes;
 class CBoSlozkyStav;
@@ -163,8 +162,6 @@ private:
     // The rate column's cost-object text of choice `volba`: the name (1 to 6) or the
     // accounting code (11 to 16) of the item's cost object; empty without one.
     QString textNakladu(int volba, qint32 id) const;
-    // The name of the department that the month's item 6100 assigns; empty without one.
-    QString nazevUtvaru(CBoMzdyStroj& stroj, CDaoZulpasData* data) const;
     // "class - grade label" and the grade of the relation month, as the tariff tables name
     // them; empty for a class they do not know.
     QString textTarifu(const CBoPomerMes& mes) const;

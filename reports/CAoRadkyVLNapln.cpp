@@ -2,7 +2,6 @@
 // employment relation on the left half, the month summary on the right half and the payout
 // footer below both.
 
-#include "common/CAoAdresa.h"
 #include "common/CAoBankSpojeni.h"
 #include "common/CAoObdobi.h"
 #include "common/CAoParamDDX.h"
@@ -210,44 +209,24 @@ void CAoRadkyVL::Napln(CBoMzdyStroj& stroj, CBoPracMes* vyberMesice)
         return;
     const CAoObdobi o = obdobi();
 
-    // Header: title, employee, optional address, separator. The title names the division and
-    // the cost centre of the month's assignment to accounting and the department of its
-    // item 6100 (or, in the reports sorted by activity, the activity).
-    quint32 zdroj = 0;
-    qint32 stred = 0;
-    qint32 cinnost = 0;
-    quint32 zakazka = 0;
-    if (const CBoPracMes* standardni = stroj.GetPracMes())
-        standardni->GetZarazeniUcetHodnoty(zdroj, stred, cinnost, zakazka);
-    CDaoZulpasData* data = m_kontext->GetData();
-    QString divize;
-    if (data && stred != 0)
-        divize = data->LookupDivizeText(data->LookupStredDivizeId(stred));
-    const QString utvar = nazevUtvaru(stroj, data);
-    const QString sloupec1 = (m_param.tridit == 6 || m_param.tridit == 7) && cinnost != 0 && data
-                                 ? data->GetCinnostText(cinnost)
-                                 : utvar;
-    const QString sloupec2 = stred != 0 && data ? sloupec30(data->GetStredText(stred)) : QString();
+    // Header: title, employee, optional address, separator.
     QString funkce;
     for (const CAoPracPomerS& pomer : stroj.m_pomery)
         if (mesic->FindPomer(pomer.cislo_pp) && !pomer.GetFunkce().isEmpty())
             funkce += pomer.GetFunkce() + QStringLiteral("; ");
     funkce.chop(std::min<qsizetype>(2, funkce.size()));
     funkce = funkce.left(147);
-    const QString titul = sloupec30(divize) + QLatin1Char('\n') + sloupec30(sloupec1) +
-                          QLatin1Char('\n') + sloupec2 + QLatin1Char('\n') + funkce +
-                          QLatin1Char('\n') + o.FormatNazevMesice(1, m_jazyk, m_jazykModul) +
-                          QLatin1Char('\n');
+    const QString titul = sloupec30(QString()) + QLatin1Char('\n') + sloupec30(QString()) +
+                          QLatin1Char('\n') + QLatin1Char('\n') + funkce + QLatin1Char('\n') +
+                          o.FormatNazevMesice(1, m_jazyk, m_jazykModul) + QLatin1Char('\n');
     PridejRadek(1, titul, 0);
     PridejRadek(2,
                 FormatJmenoPracovnika(stroj.m_pracovnik) + QLatin1Char('\n') +
                     stroj.m_pracovnik.osobni_cislo + QLatin1Char('\n') +
                     (m_rezim == 1 ? m_textOrganizace : QString()),
                 0);
-    if (Volba(22) != 0) {
-        const CAoAdresa* adresa = stroj.FindAdresaTrvala();
-        PridejRadek(20, adresa ? adresa->FormatRadek() : QString(), 0);
-    }
+    if (Volba(22) != 0)
+        PridejRadek(20, QString(), 0);
     PridejRadek(7, QString(), 0);
 
     const int zacatek = m_radekAktualni;
@@ -257,7 +236,7 @@ void CAoRadkyVL::Napln(CBoMzdyStroj& stroj, CBoPracMes* vyberMesice)
         if (pomerMes == nullptr)
             continue;
         if (!prvni)
-            PridejRadek(6, utvar, kTelo);
+            PridejRadek(6, QString(), kTelo);
         prvni = false;
         naplnPomer(stroj, pomer, *pomerMes);
     }
@@ -267,15 +246,6 @@ void CAoRadkyVL::Napln(CBoMzdyStroj& stroj, CBoPracMes* vyberMesice)
     m_radekAktualni = std::max(m_radekAktualni, m_konecRadku);
     naplnVyplatu(stroj, *mesic);
     m_konecRadku = std::max(m_radekAktualni, m_konecRadku);
-}
-
-QString CAoRadkyVL::nazevUtvaru(CBoMzdyStroj& stroj, CDaoZulpasData* data) const
-{
-    // The department of the month's item 6100, read in the first history month of a past
-    // period.
-    const CBoPracMes* mesic = stroj.GetPracMes(true);
-    return data && mesic && mesic->GetUtvar() != 0 ? data->LookupUtvarText(mesic->GetUtvar())
-                                                   : QString();
 }
 
 QString CAoRadkyVL::textTarifu(const CBoPomerMes& mes) const

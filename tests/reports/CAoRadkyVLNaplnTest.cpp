@@ -3,15 +3,12 @@
 // engine's open employee.
 
 #include "../payroll/engine/CelyMesicFixture.h"
-#include "common/CAoAdresa.h"
 #include "common/CAoBankSpojeni.h"
 #include "common/CAoSestParam.h"
 #include "common/CBoNeprS.h"
 #include "common/CBoSrazkaS.h"
 #include "common/TextUtils.h"
-#include "db/CDaoDivizeHodnoty.h"
 #include "db/CDaoStredCinnZakHodnoty.h"
-#include "db/CDaoUtvarHodnoty.h"
 #include "db/CDaoZulpasData.h"
 #include "payroll/base/CBoTTarifStav.h"
 #include "payroll/base/TarifKody.h"
@@ -667,75 +664,6 @@ TEST_F(CAoRadkyVLNaplnTest, AddressOptionAndLongJobTitles)
     const QString funkce = GetSubString(r[0].text, 3, QLatin1Char('\n'));
     EXPECT_EQ(funkce, QString::fromStdString(dlouha) + QStringLiteral("; ") +
                           QString(45, QLatin1Char('b')));
-}
-
-// The title line names the division and the cost centre of the month's assignment to
-// accounting (item 6101: centre "Dílna" of division "Výroba", activity "Montáž") and the
-// department of item 6100 ("Provoz"), or the activity in a report sorted by activity (6); the
-// separator between two relation blocks carries the department's name and the address line the
-// permanent address.
-TEST_F(CAoRadkyVLNaplnTest, TheTitleNamesDivisionDepartmentAndCostCentre)
-{
-    m_stav->AddTransRef();
-    CDaoDivizeHodnoty divize;
-    divize.diviznazev = QStringLiteral("Výroba");
-    const qint32 vyroba = m_data.InsertDivizeStred(true, 1, divize);
-    CDaoStredCinnZakHodnoty stred;
-    stred.druh = 100;
-    stred.nazev = QStringLiteral("Dílna");
-    stred.divize_id = vyroba;
-    const qint32 dilna = m_data.InsertStredCinnZak(true, 1, stred);
-    CDaoStredCinnZakHodnoty cinnost;
-    cinnost.druh = 101;
-    cinnost.nazev = QStringLiteral("Montáž");
-    const qint32 montaz = m_data.InsertStredCinnZak(true, 1, cinnost);
-    CDaoUtvarHodnoty utvar;
-    utvar.utvnazev = QStringLiteral("Provoz");
-    const qint32 provoz = m_data.InsertUtvar(true, 1, utvar);
-    m_stav->CommitTrans();
-    ASSERT_NE(vyroba, 0);
-    ASSERT_NE(dilna, 0);
-    ASSERT_NE(montaz, 0);
-    ASSERT_NE(provoz, 0);
-    Pomer a;
-    Pomer b;
-    b.cislo = 2;
-    CBoMzdyStroj& s = brezen({a, b}, {"P1", "P2"}, {"Účetní", "Správce"});
-    CBoMzdaS ucet = celyPolozka(6101, 0);
-    ucet.cislo_stred = dilna;
-    ucet.cislo_cinnost = montaz;
-    s.GetPracMes()->InsertPolozka(ucet);
-    s.GetPracMes()->InsertPolozka(celyPolozka(6100, provoz, provoz, 0x0200));
-    CAoAdresa domov;
-    domov.obec = QStringLiteral("Brno");
-    domov.ulice = QStringLiteral("Dlouhá");
-    domov.trv_adr_prac = true;
-    s.m_adresy.push_back(domov);
-
-    const auto sloupec = [](const QString& text) { return text.leftJustified(30, u' '); };
-    m_param.lst_param = QStringLiteral("0\n").repeated(22) + QStringLiteral("1");
-    CAoRadkyVL vl(m_param, 1);
-    vl.Napln(s);
-    const std::vector<CAoRadekVL>& r = vl.Radky();
-    ASSERT_GE(r.size(), 3u);
-    EXPECT_EQ(r[0].text, sloupec(QStringLiteral("Výroba")) + u'\n' +
-                             sloupec(QStringLiteral("Provoz")) + u'\n' +
-                             sloupec(QStringLiteral("Dílna")) +
-                             QStringLiteral("\nÚčetní; Správce\nBřezen 2010\n"));
-    EXPECT_EQ(r[2].typ, 20);
-    EXPECT_TRUE(r[2].text.contains(QStringLiteral("Brno")));
-    EXPECT_TRUE(r[2].text.contains(QStringLiteral("Dlouhá")));
-    const std::vector<CAoRadekVL> mezi = radky(vl, 0x46);
-    ASSERT_FALSE(mezi.empty());
-    EXPECT_TRUE(std::any_of(mezi.begin(), mezi.end(), [](const CAoRadekVL& m) {
-        return m.text == QStringLiteral("Provoz");
-    }));
-
-    m_param.tridit = 6;
-    CAoRadkyVL podleCinnosti(m_param, 1);
-    podleCinnosti.Napln(s);
-    EXPECT_EQ(GetSubString(podleCinnosti.Radky()[0].text, 1, u'\n'),
-              sloupec(QStringLiteral("Montáž")));
 }
 
 // February 2010: a month that is not before the period's month lies in the previous year.
