@@ -21,6 +21,7 @@
 #include "reports/CBoUzivNavesti.h"
 #include "reports/variables/DataMesice.h"
 #include "reports/variables/EvidencniStav.h"
+#include "reports/variables/NepritomnostiMaska.h"
 #include "reports/variables/NepritomnostiPomeru.h"
 #include "reports/variables/SlozkaValue.h"
 #include "reports/variables/StatKodyPomeru.h"
@@ -493,30 +494,38 @@ bool CBoUzivNavesti::GetHodnotaPomerUziv(CAoHodnotaNavesti& v, qint32 id, const 
     case 12326:
     case 12654:
     case 12327: {
-        // An exclusion from the headcount: the last absence item of the month whose component
-        // the summation marks with bit 0x08.
+        // An exclusion from the headcount: the last own absence item of the month whose
+        // component the summation marks with bit 0x08; its start is not taken from an item
+        // that goes on with the exclusion carried over from the previous month.
         const CAoObdobi& obdobi = GetObdobi();
         const CBoSlozkyStav& slozky = GetKontext().GetSlozkyStav();
-        const CBoNeprS* vyjmuti = nullptr;
-        for (const CBoNeprS& n : a.pomerMes->m_neprit)
-            if (IsDatumInObdobi(n.zacatek, obdobi) && (slozky.GetInfSumace(n.kod) & 0x08))
-                vyjmuti = &n;
+        COleDateTime konecVyjmuti;
+        FindKonecNepritomnosti(a.pomerMes->m_neprit, 0x08, obdobi, slozky, konecVyjmuti);
         if (id == 12327) {
-            if (vyjmuti && vyjmuti->konec.GetStatus() == COleDateTime::valid)
-                v = vyjmuti->konec;
+            if (konecVyjmuti.IsValidDate())
+                v = konecVyjmuti;
             return true;
         }
         // The start needs the report's run: without its periods it stays empty.
         if (m_posledniMesic == 0)
             return true;
-        if (vyjmuti) {
-            COleDateTime od = vyjmuti->zacatek;
+        COleDateTime od;
+        if (FindDatumNepritomnostiPomer(*a.pomerMes, a.pomerMes->m_neprit, 0x08, obdobi, slozky,
+                                        od)) {
             const COleDateTime prvni = InitDatum(m_prvniRok, m_prvniMesic, 1);
             if (m_prvniMesic != 0 && od < prvni)
                 od = prvni;
             v = id == 12326 ? CAoHodnotaNavesti(od) : CAoHodnotaNavesti(GetDatumInt(od));
         } else if (obdobi.rok == m_posledniRok && obdobi.mesic == m_posledniMesic) {
-            // In the run's last month a relation not excluded gets the null date (0).
+            // In the run's last month a relation not excluded gets the null date (0), one still
+            // excluded at its end (or at the month's end) the empty value.
+            const CAoPracPomerS& zaznam = *pomer;
+            const COleDateTime e =
+                zaznam.prackon.IsValidDate()
+                    ? zaznam.prackon
+                    : InitDatum(obdobi.rok, obdobi.mesic, GetPocetDnu(obdobi.mesic, obdobi.rok));
+            if (konecVyjmuti.IsValidDate() && konecVyjmuti >= e)
+                return true;
             COleDateTime nula;
             nula.SetStatus(COleDateTime::null);
             v = id == 12326 ? CAoHodnotaNavesti(nula) : CAoHodnotaNavesti(qint32(0));

@@ -16,6 +16,9 @@ CBoZdrojUU::CBoZdrojUU(CDBSestavy* sestavy, const CAoZdrojParam& param,
 {
     for (const CAoUSestSloupec& s : m_sloupce)
         m_vektor.Add(s);
+    // The user-label columns sum through their labels' filters, as in a user report.
+    LoadFiltry();
+    GetNavesti().SetFiltrPolozek(this);
 }
 
 void CBoZdrojUU::Register(CBoZdrojeTovarna& tovarna)
@@ -78,6 +81,7 @@ void CBoZdrojUU::WriteRadek(quint16 cisloPp, Radek& radek)
         const CAoUSestNavesti::Polozka* p = FindPolozka(s);
         if (!p)
             continue;
+        NastavFiltrSloupce(s);
         const CAoHodnotaNavesti v = EvaluateSloupec(s, *p);
         const QVariant hodnota = v.ToVariant();
         if ((s.info & kNeukladatSloupecBit) == 0 && CAoUSestNavesti::IsCiselnyDruh(p->druh))

@@ -5,6 +5,7 @@
 #include "common/CBoNeprS.h"
 #include "common/CBoSrazkaS.h"
 #include "common/VypocetCisla.h"
+#include "payroll/core/CBoMesicKontext.h"
 #include "payroll/core/CBoPomerMes.h"
 #include "payroll/core/CBoPracMes.h"
 #include "payroll/core/CBoSlozkyStav.h"
@@ -53,6 +54,47 @@ bool dataPolozkaMesice(const Seznam& polozky, const CAoObdobi& obdobi,
         }
     }
     return false;
+}
+
+// The relation month's items alone: amounts in its lists, an own absence of the month, or an
+// own item 6001 with an amount. With `bezMetod` the absence of the month must not be one of the
+// unpaid or record-only kinds. The month's compensations and benefits (the second absence
+// list) sit among the wage items.
+bool dataPolozkyPomeru(const CBoPomerMes& pomerMes, const CAoObdobi& obdobi,
+                       const CBoSlozkyStav* bezMetod)
+{
+    return HasPolozkuCastka(pomerMes.m_mzdy, true) || HasPolozkuCastka(pomerMes.m_neprit, true) ||
+           dataPolozkaMesice(pomerMes.m_neprit, obdobi, bezMetod) ||
+           HasPolozkuCastka(pomerMes.m_vysledky, true) ||
+           HasPolozkuKoduCastka(pomerMes.m_polozky, 6001, false);
+}
+
+// The employee's tax and insurance items, advances or deductions with an amount.
+bool dataPolozkyPracovnika(const CBoPracMes& mesic)
+{
+    const auto castka = [](const auto& seznam) {
+        for (const CBoMzdaS& p : seznam)
+            if (p.hodnota != 0)
+                return true;
+        return false;
+    };
+    return HasDanPojPolozku(mesic.m_dane, true) || castka(mesic.m_zalohy) || castka(mesic.m_srazky);
+}
+
+// The employee test: never when no relation has begun by the month; else some begun relation
+// passes `pomerTest`, or the employee's own items have amounts.
+template <class Test> bool dataPracovnika(CBoMzdyStroj& stroj, bool mesicFlag, Test&& pomerTest)
+{
+    const CBoPracMes* mesic = stroj.GetPracMes(mesicFlag);
+    if (!stroj.IsOtevren() || !mesic)
+        return false;
+    const CAoObdobi& obdobi = mesic->GetObdobi();
+    if (stroj.GetStavPomeruObdobi(obdobi) == -2)
+        return false;
+    for (auto pos = stroj.m_pomery.begin(); pos != stroj.m_pomery.end(); ++pos)
+        if (pos->GetStavObdobi(obdobi) != -2 && pomerTest(pos))
+            return true;
+    return dataPolozkyPracovnika(*mesic);
 }
 
 } // namespace
@@ -105,33 +147,29 @@ bool HasDataPomer(CBoMzdyStroj& stroj, CBoMzdyStroj::PomerPos pos, bool mesicFla
     if (stav >= 0 && (pos->zapoc_mesice & kJenPolozky) == 0)
         return true;
     const CBoPomerMes* pomerMes = mesic->FindPomer(pos->cislo_pp);
-    if (!pomerMes)
+    return pomerMes && dataPolozkyPomeru(*pomerMes, obdobi, nullptr);
+}
+
+bool HasPolozkyPomer(CBoMzdyStroj& stroj, CBoMzdyStroj::PomerPos pos, bool mesicFlag)
+{
+    const CBoPracMes* mesic = stroj.GetPracMes(mesicFlag);
+    if (!mesic || !stroj.IsPomerPos(pos) || pos->GetStavObdobi(mesic->GetObdobi()) == -2)
         return false;
-    // The month's compensations and benefits (the second absence list) sit among the wage
-    // items.
-    return HasPolozkuCastka(pomerMes->m_mzdy, true) || HasPolozkuCastka(pomerMes->m_neprit, true) ||
-           HasPolozkuMesice(pomerMes->m_neprit, obdobi) ||
-           HasPolozkuCastka(pomerMes->m_vysledky, true) ||
-           HasPolozkuKoduCastka(pomerMes->m_polozky, 6001, false);
+    const CBoPomerMes* pomerMes = mesic->FindPomer(pos->cislo_pp);
+    return pomerMes &&
+           dataPolozkyPomeru(*pomerMes, mesic->GetObdobi(), &stroj.GetKontext().GetSlozkyStav());
+}
+
+bool HasPolozkyPracovnik(CBoMzdyStroj& stroj, bool mesicFlag)
+{
+    return dataPracovnika(stroj, mesicFlag, [&](CBoMzdyStroj::PomerPos pos) {
+        return HasPolozkyPomer(stroj, pos, mesicFlag);
+    });
 }
 
 bool HasDataPracovnik(CBoMzdyStroj& stroj, bool mesicFlag)
 {
-    const CBoPracMes* mesic = stroj.GetPracMes(mesicFlag);
-    if (!stroj.IsOtevren() || !mesic)
-        return false;
-    const CAoObdobi& obdobi = mesic->GetObdobi();
-    if (stroj.GetStavPomeruObdobi(obdobi) == -2)
-        return false;
-    for (auto pos = stroj.m_pomery.begin(); pos != stroj.m_pomery.end(); ++pos)
-        if (pos->GetStavObdobi(obdobi) != -2 && HasDataPomer(stroj, pos, mesicFlag))
-            return true;
-    const auto zalohy = [](const auto& seznam) {
-        for (const CBoMzdaS& p : seznam)
-            if (p.hodnota != 0)
-                return true;
-        return false;
-    };
-    return HasDanPojPolozku(mesic->m_dane, true) || zalohy(mesic->m_zalohy) ||
-           zalohy(mesic->m_srazky);
+    return dataPracovnika(stroj, mesicFlag, [&](CBoMzdyStroj::PomerPos pos) {
+        return HasDataPomer(stroj, pos, mesicFlag);
+    });
 }

@@ -30,3 +30,7 @@ bool HasDataPomer(CBoMzdyStroj& stroj, CBoMzdyStroj::PomerPos pos, bool mesicFla
 // Some relation has data, or the employee's tax and insurance, advance or deduction items have
 // amounts; never when no relation has begun by the month.
 bool HasDataPracovnik(CBoMzdyStroj& stroj, bool mesicFlag);
+// The stricter tests: only the items count, not the relation's own activity, and an absence of
+// the month only when it is not one of the unpaid or record-only kinds.
+bool HasPolozkyPomer(CBoMzdyStroj& stroj, CBoMzdyStroj::PomerPos pos, bool mesicFlag);
+bool HasPolozkyPracovnik(CBoMzdyStroj& stroj, bool mesicFlag);

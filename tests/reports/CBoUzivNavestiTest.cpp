@@ -1276,6 +1276,26 @@ TEST_F(CBoUzivNavestiTest, ExclusionFromTheHeadcount)
     porovnejPomer(m_navesti, m_katalog, bez, 1, {{12326, prazdna}, {12654, prazdna}});
 }
 
+// A relation whose exclusion of February goes on through the whole of March: in the run's last
+// month it has no start of its own and, still excluded at the month's end, the empty value
+// rather than the null date; its end is that of the March item.
+TEST_F(CBoUzivNavestiTest, AnExclusionGoingOnToTheEndHasNoStart)
+{
+    CBoCasovyStav::GetSlozkyStav().AddVestaveneRozlozeni();
+    CBoMzdyStroj& s = spocitej(3, 2009, {Pomer{}}, [](CBoMzdyStroj& stroj) {
+        sectene(kNemoc);
+        stroj.m_mesic.FindPomer(1)->AddNeprit(
+            nemocCast(1, InitDatum(2009, 3, 1), InitDatum(2009, 3, 31), true));
+    });
+    s.m_mesic.FindPomer(1)->m_pNavazNeprSum =
+        nemocCast(1, InitDatum(2009, 2, 10), InitDatum(2009, 3, 31), true);
+    m_navesti.SetPrvniObdobi(2009, 1);
+    m_navesti.SetPosledniObdobi(2009, 3);
+    const CAoHodnotaNavesti prazdna;
+    porovnejPomer(m_navesti, m_katalog, s, 1,
+                  {{12326, prazdna}, {12654, prazdna}, {12327, InitDatum(2009, 3, 31)}});
+}
+
 // The top-up to the minimum health base: 5 000 Kč for the full working time of March 2009 lies
 // 8 000 - 5 000 = 3 000 Kč under the month's minimum base (the minimum wage of 8 000 Kč for the
 // 22 counting days of 22). The health base is raised to 8 000; before the raise it is the wage,

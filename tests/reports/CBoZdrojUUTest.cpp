@@ -6,6 +6,7 @@
 #include "reports/CBoZdrojUU.h"
 
 #include "../payroll/engine/CelyMesicFixture.h"
+#include "UzivSestSloupec.h"
 #include "db/CBoUUKodHodnota.h"
 #include "db/CDaoTransScopeGuard.h"
 #include "db/VestaveneSestavy.h"
@@ -227,4 +228,17 @@ TEST_F(PrepocetUkazateluTest, ARequestThatCannotBeShownComputesNothing)
         [](CAoObdobi&, CAoObdobi&) { return Volba::Nenabidnuto; }, CAoObdobi(3, 2009)));
     EXPECT_TRUE(m_ukazatele.GetObdobi().IsEqual(pred));
     EXPECT_EQ(ulozene(), QString());
+}
+
+// A user-label column (a negative id) sums the items its label's filter accepts, as in a user
+// report: label 5 takes the wage component 1000 (relation 1's 20 000 Kč; relation 2 begins in
+// April), label 6 the holiday, which the month does not have.
+TEST_F(CBoZdrojUUTest, UserLabelColumnsSumThroughTheirFilters)
+{
+    VlozFiltrNavesti(m_data, 5, qint16(kPlat));
+    VlozFiltrNavesti(m_data, 6, qint16(kDovolena));
+    spustit(41, CBoZdrojUU::kTypPracovnik,
+            {sloupec(1, -12203, 2, 0, 5), sloupec(2, -12203, 2, 0, 6)});
+    const CBoUUKodHodnota& r = m_stroj->GetUUMesData(m_kod)->pracovnik;
+    EXPECT_EQ(r.cisla, (std::map<quint8, qint32>{{1, 20000}, {2, 0}}));
 }

@@ -454,16 +454,8 @@ TEST_F(CBoZdrojUzivSestavyTest, ItemReportListsTheItemsTheFilterAccepts)
 // which no one had; an employee report (type 1).
 TEST_F(CBoZdrojUzivSestavyTest, UserLabelColumnsSumThroughTheirFilters)
 {
-    for (const auto& [navesti, kod] :
-         {std::pair<qint16, qint16>{5, qint16(kPlat)}, {6, qint16(kDovolena)}}) {
-        CDaoFiltrNavestiPolozka f;
-        f.kod_navesti = navesti;
-        f.poradi = 1;
-        f.typ_filtru = 1;
-        f.typ_vyberu = 1;
-        f.kod_polozky = kod;
-        m_data.InsertNavestiFiltr(1, f);
-    }
+    VlozFiltrNavesti(m_data, 5, qint16(kPlat));
+    VlozFiltrNavesti(m_data, 6, qint16(kDovolena));
     using Z = CBoZdrojUzivSestavy;
     auto z = zdroj({sloupec(1, 12493, 1, Z::kTriditBit, QStringLiteral("Příjmení")),
                     sloupec(2, -12203, 9, Z::kSoucetBit, QStringLiteral("Mzdy"), 5),

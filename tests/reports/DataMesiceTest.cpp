@@ -81,3 +81,32 @@ TEST_F(DataMesiceTest, RelationEndedBeforeTheMonth)
     EXPECT_FALSE(HasDataPomer(s, s.FindPomer(1), false));
     EXPECT_FALSE(HasDataPracovnik(s, false));
 }
+
+// The stricter item tests: a relation without a wage is active in March and so has data, but
+// it has items only once an absence of the month counts; an unpaid leave (method 79) and a
+// record-only absence (method 199) do not, a sickness does.
+TEST_F(DataMesiceTest, OnlyItemsCountInTheStricterTests)
+{
+    CBoMzdyStroj& s = spocitej(3, 2009, {Pomer{1, 0}});
+    const auto pos = s.FindPomer(1);
+    // The month as it stands before anything is computed or entered.
+    CBoPomerMes& mes = *s.m_mesic.FindPomer(1);
+    for (auto* seznam : {&mes.m_mzdy, &mes.m_vysledky, &mes.m_polozky, &s.m_mesic.m_dane})
+        seznam->clear();
+    mes.m_neprit.clear();
+    s.m_mesic.m_zalohy.clear();
+    s.m_mesic.m_srazky.clear();
+    ASSERT_TRUE(HasDataPomer(s, pos, false));
+    EXPECT_FALSE(HasPolozkyPomer(s, pos, false));
+    EXPECT_FALSE(HasPolozkyPracovnik(s, false));
+    EXPECT_FALSE(HasPolozkyPomer(s, s.m_pomery.end(), false));
+
+    definuj(2510, 199);
+    mes.m_neprit.push_back(dataNepritomnost(0, 2510, 0, InitDatum(2009, 3, 2)));
+    mes.m_neprit.push_back(dataNepritomnost(0, kNeplacene, 0, InitDatum(2009, 3, 9)));
+    EXPECT_FALSE(HasPolozkyPomer(s, pos, false));
+    EXPECT_FALSE(HasPolozkyPracovnik(s, false));
+    mes.m_neprit.push_back(dataNepritomnost(0, kNemoc, 0, InitDatum(2009, 3, 16)));
+    EXPECT_TRUE(HasPolozkyPomer(s, pos, false));
+    EXPECT_TRUE(HasPolozkyPracovnik(s, false));
+}

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "common/CAoUSestSloupec.h"
+#include "db/CDaoFiltrNavestiPolozka.h"
+#include "db/CDaoZulpasData.h"
 
 #include <QString>
 #include <QtGlobal>
@@ -21,4 +23,17 @@ inline CAoUSestSloupec UzivSestSloupec(quint8 poradi, qint32 id, quint8 format, 
     s.text_obsahu = obsah;
     s.sirka = 30;
     return s;
+}
+
+// Stores the filter of user label `navesti` of firm 1 as the label form does: it takes the one
+// wage component `kod`.
+inline void VlozFiltrNavesti(CDaoZulpasData& data, qint16 navesti, qint16 kod)
+{
+    CDaoFiltrNavestiPolozka f;
+    f.kod_navesti = navesti;
+    f.poradi = 1;
+    f.typ_filtru = 1;
+    f.typ_vyberu = 1;
+    f.kod_polozky = kod;
+    data.InsertNavestiFiltr(1, f);
 }
