@@ -2,6 +2,7 @@
 
 #include "common/CAoSestParam.h"
 #include "forms/AdresarProgramu.h"
+#include "payroll/core/CAoStavKonfig.h"
 #include "payroll/core/CBoCasovyStav.h"
 #include "payroll/core/CBoUzivatel.h"
 #include "platform/StringTable.h"

@@ -4,6 +4,7 @@
 #include "common/Psc.h"
 #include "common/TextUtils.h"
 #include "payroll/core/CBoCasovyStav.h"
+#include "payroll/core/CBoSlozkyStav.h"
 #include "payroll/rules/TridySlozek.h"
 #include "platform/PrintfFormat.h"
 #include "platform/StringTable.h"

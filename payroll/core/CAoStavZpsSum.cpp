@@ -2,7 +2,9 @@
 
 #include "common/Datum.h"
 #include "db/CDaoZulpasData.h"
+#include "payroll/core/CAoStavKonfig.h"
 #include "payroll/core/CBoCasovyStav.h"
+#include "payroll/core/CBoStavMes.h"
 #include "payroll/core/OdvodOZP.h"
 #include "payroll/core/StavTabulky.h"
 #include "payroll/core/ZakonneHodnoty.h"

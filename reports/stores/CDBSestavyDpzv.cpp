@@ -8,6 +8,7 @@
 #include "db/CDaoZulpasData.h"
 #include "db/recordsets/ZsestDanPrehledRecordsets.h"
 #include "db/recordsets/ZsestDaneRecordsets.h"
+#include "payroll/core/CAoStavKonfig.h"
 #include "payroll/core/CBoCasovyStav.h"
 #include "reports/stores/CDBSestavy.h"
 #include "reports/stores/NahradaRadku.h"

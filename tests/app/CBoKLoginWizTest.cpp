@@ -1,5 +1,6 @@
 #include "app/CBoKLoginWiz.h"
 
+#include "../payroll/PayrollTestSupport.h"
 #include "app/CAoZulRegData.h"
 #include "app/CBoHesloUzivatele.h"
 #include "app/CBoLoginSluzby.h"
@@ -15,16 +16,16 @@
 #include "db/CDaoZulpasData.h"
 #include "db/DaoTestSupport.h"
 #include "db/upgrade/CKonverzeAccessDB.h"
-#include "../payroll/PayrollTestSupport.h"
 #include "forms/CUiKStavMesDlg.h"
 #include "payroll/core/CBoCasovyStav.h"
+#include "payroll/core/CBoUzivatel.h"
 #include "platform/SettingsStore.h"
 #include "ui/DlgItem.h"
 
 #include <QApplication>
 #include <QComboBox>
-#include <QDateTime>
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -333,7 +334,8 @@ TEST_F(LoginWizTest, TheWaitIsOfTheNameTriedAlone)
         EXPECT_EQ(login(QStringLiteral("Nikdo"), QStringLiteral("x")),
                   CBoKLoginWiz::Vysledek::Odmitnut);
     zpravy.ids.clear();
-    EXPECT_EQ(login(QStringLiteral("Nikdo"), QStringLiteral("x")), CBoKLoginWiz::Vysledek::Odmitnut);
+    EXPECT_EQ(login(QStringLiteral("Nikdo"), QStringLiteral("x")),
+              CBoKLoginWiz::Vysledek::Odmitnut);
     EXPECT_EQ(zpravy.ids, QList<int>{CBoKLoginWiz::kCekatNaPokus});
     EXPECT_EQ(login(QStringLiteral("Vedoucí"), QStringLiteral("tajne")),
               CBoKLoginWiz::Vysledek::Prihlasen);
