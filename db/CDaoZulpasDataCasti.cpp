@@ -2,32 +2,14 @@
 
 #include "db/CDaoZulpasData.h"
 
-CDaoZulpasDataZaklad* DataZaklad(CDaoZulpasData* data)
+template <class Cast> Cast* DataCast(CDaoZulpasData* data)
 {
     return data;
 }
 
-CDaoZulpasDataFirma* DataFirma(CDaoZulpasData* data)
-{
-    return data;
-}
-
-CDaoZulpasDataSestavy* DataSestavy(CDaoZulpasData* data)
-{
-    return data;
-}
-
-CDaoZulpasDataPracovnik* DataPracovnik(CDaoZulpasData* data)
-{
-    return data;
-}
-
-CDaoZulpasDataMedia* DataMedia(CDaoZulpasData* data)
-{
-    return data;
-}
-
-CDaoZulpasDataPrihlaseni* DataPrihlaseni(CDaoZulpasData* data)
-{
-    return data;
-}
+template CDaoZulpasDataZaklad* DataCast(CDaoZulpasData*);
+template CDaoZulpasDataFirma* DataCast(CDaoZulpasData*);
+template CDaoZulpasDataSestavy* DataCast(CDaoZulpasData*);
+template CDaoZulpasDataPracovnik* DataCast(CDaoZulpasData*);
+template CDaoZulpasDataMedia* DataCast(CDaoZulpasData*);
+template CDaoZulpasDataPrihlaseni* DataCast(CDaoZulpasData*);

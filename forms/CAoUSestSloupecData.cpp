@@ -212,7 +212,8 @@ void CAoUSestSloupecData::BuildValueLists(qint32 navestiId, quint8 typSestavy)
         }
     }
     if (m_navestiUziv.empty() && CBoCasovyStav::GetCasovyStav() && CBoCasovyStav::GetData())
-        CBoCasovyStav::GetDataFirma()->LoadNavestiNames(m_navestiUziv, CBoCasovyStav::GetFirmaId());
+        CBoCasovyStav::GetData<CDaoZulpasDataFirma>()->LoadNavestiNames(
+            m_navestiUziv, CBoCasovyStav::GetFirmaId());
 }
 
 CAoUSestSloupec CAoUSestSloupecData::VytvoritSloupec() const

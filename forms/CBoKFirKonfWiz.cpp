@@ -62,7 +62,8 @@ int CBoKFirKonfWiz::Save(int)
     ZapisVTransakci(*stav, [&] {
         try {
             konfig.SetInformace(slovo);
-            CBoCasovyStav::GetDataFirma()->SaveKonfigInformace(CBoCasovyStav::GetFirmaId(), konfig);
+            CBoCasovyStav::GetData<CDaoZulpasDataFirma>()->SaveKonfigInformace(
+                CBoCasovyStav::GetFirmaId(), konfig);
         } catch (...) {
             // The configuration in memory keeps matching the row that stays stored.
             konfig = puvodni;

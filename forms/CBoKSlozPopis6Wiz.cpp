@@ -236,7 +236,8 @@ void CBoKSlozPopis6Wiz::SetPrijemce(qint32 organizace)
     m_bankaText.clear();
     if (organizace == 0 || !CBoCasovyStav::GetCasovyStav() || !CBoCasovyStav::GetData())
         return;
-    const CAoOrganAdresa& org = CBoCasovyStav::GetDataFirma()->GetOrganAdresa(organizace);
+    const CAoOrganAdresa& org =
+        CBoCasovyStav::GetData<CDaoZulpasDataFirma>()->GetOrganAdresa(organizace);
     m_prijemceText = org.organizace.GetNazev() + QStringLiteral("; ") + org.adresa.FormatUlice() +
                      QStringLiteral("; ") + org.adresa.FormatObec();
 }

@@ -218,7 +218,7 @@ COleDateTime CAoStavZpsSum::GetPaymentDueDate() const
     constexpr quint8 kZpusobNeplatit = 3;
     quint8 zpusob = 0;
     qint16 splatDny = 0;
-    if (!CBoCasovyStav::GetDataMedia()->LoadPlatbaKonfig(
+    if (!CBoCasovyStav::GetData<CDaoZulpasDataMedia>()->LoadPlatbaKonfig(
             CBoCasovyStav::GetFirmaId(), kPlatbaOzp, &zpusob, &splatDny, nullptr, nullptr, nullptr,
             nullptr, nullptr, nullptr, nullptr) ||
         zpusob != kZpusobNeplatit)

@@ -10,7 +10,6 @@
 #include "db/CDaoException.h"
 #include "db/CDaoTransScopeGuard.h"
 #include "db/CDaoZulpasData.h"
-#include "db/CDaoZulpasDataCasti.h"
 #include "payroll/base/CBoTTarifStav.h"
 #include "payroll/core/CAoStavKonfig.h"
 #include "payroll/core/CBoMzdyStroj.h"
@@ -50,36 +49,6 @@ CBoCasovyStav::CBoCasovyStav(CDaoZulpasData* data)
     SetFirma(0, 0);
     m_log = std::make_unique<CAoDiagLog>(QStringLiteral("zukomar.log"), true);
     m_mzdyStroj = std::make_unique<CBoMzdyStroj>();
-}
-
-CDaoZulpasDataZaklad* CBoCasovyStav::GetDataZaklad()
-{
-    return DataZaklad(stav().m_data);
-}
-
-CDaoZulpasDataFirma* CBoCasovyStav::GetDataFirma()
-{
-    return DataFirma(stav().m_data);
-}
-
-CDaoZulpasDataSestavy* CBoCasovyStav::GetDataSestavy()
-{
-    return DataSestavy(stav().m_data);
-}
-
-CDaoZulpasDataPracovnik* CBoCasovyStav::GetDataPracovnik()
-{
-    return DataPracovnik(stav().m_data);
-}
-
-CDaoZulpasDataMedia* CBoCasovyStav::GetDataMedia()
-{
-    return DataMedia(stav().m_data);
-}
-
-CDaoZulpasDataPrihlaseni* CBoCasovyStav::GetDataPrihlaseni()
-{
-    return DataPrihlaseni(stav().m_data);
 }
 
 CAoStavMes::Hodnoty CBoCasovyStav::GetStavMesHodnoty(const CAoObdobi& obdobi) const

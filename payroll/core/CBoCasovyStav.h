@@ -4,9 +4,11 @@
 #include "common/CAoSestParam.h"
 #include "common/CBoObdobiVUziti.h"
 #include "db/CDaoStavKonfigPrijemce.h"
+#include "db/CDaoZulpasDataCasti.h"
 #include "payroll/core/CAoStavMes.h"
 #include "payroll/core/CAoSvatek.h"
 #include "payroll/core/CBoCasovyStavRozhrani.h"
+#include "payroll/core/CBoStavyFirmy.h"
 
 #include <QString>
 #include <QUuid>
@@ -19,28 +21,12 @@
 
 class CAoAutomatPrac;
 class CAoDiagLog;
-class CAoStavKonfig;
-class CBoSlozkyStav;
-class CBoStavDefault;
-class CBoStavMes;
-class CBoStavRozp;
-class CBoStavStat;
-class CBoStavZps;
-class CBoTTarifStav;
-class CBoUzivatel;
-class CBoValutyStav;
 class CBoKonverzeStroj;
 class CBoMzdyStroj;
 class CBoSestavyVyplaty;
 class CBoVyplataStroj;
 class CDaoProgress;
 class CDaoZulpasData;
-class CDaoZulpasDataFirma;
-class CDaoZulpasDataMedia;
-class CDaoZulpasDataPracovnik;
-class CDaoZulpasDataPrihlaseni;
-class CDaoZulpasDataSestavy;
-class CDaoZulpasDataZaklad;
 
 // A pay-run or conversion job found in STAV_KONFIG, or created by a command: its step code,
 // the wage-sheet flag (pay run only) and the last employee it finished.
@@ -88,13 +74,9 @@ public:
     static qint32 GetFirmaId() { return stav().m_firmaId; }
     static qint32 GetOrgId() { return stav().m_orgId; }
     static CDaoZulpasData* GetData() { return stav().m_data; }
-    // The part of the data-access object a caller uses; the part's header is enough for it.
-    static CDaoZulpasDataZaklad* GetDataZaklad();
-    static CDaoZulpasDataFirma* GetDataFirma();
-    static CDaoZulpasDataSestavy* GetDataSestavy();
-    static CDaoZulpasDataPracovnik* GetDataPracovnik();
-    static CDaoZulpasDataMedia* GetDataMedia();
-    static CDaoZulpasDataPrihlaseni* GetDataPrihlaseni();
+    // The part of the data-access object a caller uses (GetData<CDaoZulpasDataFirma>()); the
+    // part's header is enough for it.
+    template <class Cast> static Cast* GetData() { return DataCast<Cast>(stav().m_data); }
     static CBoSlozkyStav& GetSlozkyStav() { return *stav().m_slozky; }
     static CAoStavKonfig& GetKonfig() { return *stav().m_konfig; }
     static CBoTTarifStav& GetTarifStav() { return *stav().m_tarify; }

@@ -12,7 +12,8 @@ void CBoStavDefault::Load()
 {
     Clear();
     std::vector<CDaoStavDefaultRow> radky;
-    CBoCasovyStav::GetDataFirma()->LoadStavDefault(CBoCasovyStav::GetFirmaId(), radky);
+    CBoCasovyStav::GetData<CDaoZulpasDataFirma>()->LoadStavDefault(CBoCasovyStav::GetFirmaId(),
+                                                                   radky);
     for (const CDaoStavDefaultRow& r : radky) {
         Hodnoty h;
         h.velkaorg = r.velkaorg ? 1 : 0;

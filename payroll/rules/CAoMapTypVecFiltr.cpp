@@ -38,7 +38,7 @@ quint8 CAoMapTypVecFiltr::GetDalsiPoradi(quint8 typ) const
 void CAoMapTypVecFiltr::Save() const
 {
     const CBoVecFiltr prazdny;
-    CDaoTransScopeGuard scope(CBoCasovyStav::GetDataZaklad()->GetTransScope());
+    CDaoTransScopeGuard scope(CBoCasovyStav::GetData<CDaoZulpasDataZaklad>()->GetTransScope());
     auto p = pracovni.begin();
     auto u = ulozene.begin();
     while (p != pracovni.end() || u != ulozene.end()) {
