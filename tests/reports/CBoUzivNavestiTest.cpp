@@ -9,6 +9,8 @@
 #include "common/CAoUzivCiselnik.h"
 #include "db/CDaoUtvarHodnoty.h"
 #include "db/CDaoZulpasData.h"
+#include "payroll/core/CAoStavKonfig.h"
+#include "payroll/core/CBoStavStat.h"
 #include "reports/variables/PojistneRoku2008.h"
 #include "reports/variables/StatKodyPomeru.h"
 
