@@ -1,5 +1,6 @@
 #include "app/CBoKLoginWiz.h"
 #include "payroll/core/CBoCasovyStav.h"
+#include "payroll/core/CBoUzivatel.h"
 
 bool CBoKLoginWiz::PrevzitPrihlaseni()
 {

@@ -21,6 +21,8 @@
 #include "payroll/base/Vypocet.h"
 #include "payroll/core/CBoCasovyStav.h"
 #include "payroll/core/CBoMzdyStroj.h"
+#include "payroll/core/CBoSlozkyStav.h"
+#include "payroll/core/CBoUzivatel.h"
 #include "payroll/jobs/CBoMzdyStrojPrepocet.h"
 #include "payroll/rules/CBoUzivUkazatele.h"
 #include "platform/SettingsStore.h"

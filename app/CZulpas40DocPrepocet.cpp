@@ -10,6 +10,8 @@
 #include "payroll/core/CBoCasovyStav.h"
 #include "payroll/core/CBoMzdyStroj.h"
 #include "payroll/core/CBoPracMes.h"
+#include "payroll/core/CBoSlozkyStav.h"
+#include "payroll/core/CBoUzivatel.h"
 #include "payroll/jobs/CBoMzdyStrojPrepocet.h"
 #include "platform/StringTable.h"
 #include "ui/CZulpasProgDlg.h"

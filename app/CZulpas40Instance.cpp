@@ -26,6 +26,7 @@
 #include "forms/CUiKonverzeCSASDlg.h"
 #include "forms/KontrolaText.h"
 #include "payroll/core/CBoCasovyStav.h"
+#include "payroll/core/CBoUzivatel.h"
 #include "platform/COleDateTime.h"
 #include "platform/SettingsStore.h"
 #include "platform/StringTable.h"

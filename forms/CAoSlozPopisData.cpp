@@ -1,6 +1,6 @@
 #include "forms/CAoSlozPopisData.h"
 
-#include "db/CDaoZulpasData.h"
+#include "db/CDaoZulpasDataFirma.h"
 #include "payroll/core/CBoCasovyStav.h"
 
 #include <QCursor>
@@ -44,6 +44,6 @@ void CAoSlozPopisData::LoadPouziti(quint16 kod)
     m_pouziti = 0;
     if (!CBoCasovyStav::GetCasovyStav() || !CBoCasovyStav::GetData())
         return;
-    m_pouziti =
-        qMax(0, CBoCasovyStav::GetData()->CountPopisSlozkaUsage(CBoCasovyStav::GetFirmaId(), kod));
+    m_pouziti = qMax(0, CBoCasovyStav::GetData<CDaoZulpasDataFirma>()->CountPopisSlozkaUsage(
+                            CBoCasovyStav::GetFirmaId(), kod));
 }

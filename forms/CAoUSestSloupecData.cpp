@@ -1,6 +1,6 @@
 #include "forms/CAoUSestSloupecData.h"
 
-#include "db/CDaoZulpasData.h"
+#include "db/CDaoZulpasDataFirma.h"
 #include "payroll/core/CBoCasovyStav.h"
 #include "payroll/core/CBoSlozkyStav.h"
 
@@ -212,7 +212,8 @@ void CAoUSestSloupecData::BuildValueLists(qint32 navestiId, quint8 typSestavy)
         }
     }
     if (m_navestiUziv.empty() && CBoCasovyStav::GetCasovyStav() && CBoCasovyStav::GetData())
-        CBoCasovyStav::GetData()->LoadNavestiNames(m_navestiUziv, CBoCasovyStav::GetFirmaId());
+        CBoCasovyStav::GetData<CDaoZulpasDataFirma>()->LoadNavestiNames(
+            m_navestiUziv, CBoCasovyStav::GetFirmaId());
 }
 
 CAoUSestSloupec CAoUSestSloupecData::VytvoritSloupec() const

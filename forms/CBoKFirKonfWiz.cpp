@@ -1,6 +1,6 @@
 #include "forms/CBoKFirKonfWiz.h"
 
-#include "db/CDaoZulpasData.h"
+#include "db/CDaoZulpasDataFirma.h"
 #include "forms/KontrolaKody.h"
 #include "forms/ZapisVTransakci.h"
 #include "payroll/core/CAoStavKonfig.h"
@@ -62,7 +62,8 @@ int CBoKFirKonfWiz::Save(int)
     ZapisVTransakci(*stav, [&] {
         try {
             konfig.SetInformace(slovo);
-            CBoCasovyStav::GetData()->SaveKonfigInformace(CBoCasovyStav::GetFirmaId(), konfig);
+            CBoCasovyStav::GetData<CDaoZulpasDataFirma>()->SaveKonfigInformace(
+                CBoCasovyStav::GetFirmaId(), konfig);
         } catch (...) {
             // The configuration in memory keeps matching the row that stays stored.
             konfig = puvodni;

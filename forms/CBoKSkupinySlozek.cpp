@@ -5,6 +5,7 @@
 #include "forms/ZapisVTransakci.h"
 #include "payroll/core/CBoCasovyStav.h"
 #include "payroll/core/CBoSlozkyStav.h"
+#include "payroll/core/CBoUzivatel.h"
 #include "platform/StringTable.h"
 
 #include <array>

@@ -2,7 +2,7 @@
 
 #include "common/CAoOrganAdresa.h"
 #include "common/Money.h"
-#include "db/CDaoZulpasData.h"
+#include "db/CDaoZulpasDataFirma.h"
 #include "payroll/core/CBoCasovyStav.h"
 #include "payroll/core/CBoSlozkyStav.h"
 
@@ -236,7 +236,8 @@ void CBoKSlozPopis6Wiz::SetPrijemce(qint32 organizace)
     m_bankaText.clear();
     if (organizace == 0 || !CBoCasovyStav::GetCasovyStav() || !CBoCasovyStav::GetData())
         return;
-    const CAoOrganAdresa& org = CBoCasovyStav::GetData()->GetOrganAdresa(organizace);
+    const CAoOrganAdresa& org =
+        CBoCasovyStav::GetData<CDaoZulpasDataFirma>()->GetOrganAdresa(organizace);
     m_prijemceText = org.organizace.GetNazev() + QStringLiteral("; ") + org.adresa.FormatUlice() +
                      QStringLiteral("; ") + org.adresa.FormatObec();
 }

@@ -2,6 +2,7 @@
 
 #include "db/CDaoZulpasData.h"
 #include "forms/IKontrolaPristup.h"
+#include "payroll/core/CAoStavKonfig.h"
 #include "payroll/core/CBoCasovyStav.h"
 #include "payroll/core/CBoMzdyStroj.h"
 #include "payroll/core/CBoPracMes.h"

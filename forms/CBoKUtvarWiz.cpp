@@ -10,6 +10,7 @@
 #include "forms/Lau1Kod.h"
 #include "forms/ZapisVTransakci.h"
 #include "payroll/base/CAoZemePKInfo.h"
+#include "payroll/core/CAoStavKonfig.h"
 #include "payroll/core/CBoCasovyStav.h"
 #include "payroll/core/CBoValutyStav.h"
 

@@ -9,6 +9,7 @@
 #include "payroll/base/CAoValutyInfo.h"
 #include "payroll/base/CAoValutyXDbfStru.h"
 #include "payroll/core/CBoCasovyStav.h"
+#include "payroll/core/CBoValutyStav.h"
 
 #include <limits>
 

@@ -6,6 +6,7 @@
 #include "common/Datum.h"
 #include "common/Money.h"
 #include "db/CDaoZulpasData.h"
+#include "payroll/core/CAoStavKonfig.h"
 #include "payroll/core/CBoCasovyStav.h"
 #include "reports/CAoEldpListParam.h"
 #include "reports/CAoSestStrana.h"

@@ -9,6 +9,7 @@
 #include "common/VypocetCisla.h"
 #include "db/CAoStavKonfigHodnoty.h"
 #include "db/CDaoZulpasData.h"
+#include "payroll/core/CAoStavKonfig.h"
 #include "payroll/core/CBoCasovyStav.h"
 #include "payroll/core/CBoSlozkyStav.h"
 #include "payroll/core/RedukovaneZaklady.h"

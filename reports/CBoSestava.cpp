@@ -9,6 +9,7 @@
 #include "payroll/core/CAoStavKonfig.h"
 #include "payroll/core/CBoCasovyStav.h"
 #include "payroll/core/CBoMesicKontext.h"
+#include "payroll/core/CBoUzivatel.h"
 #include "platform/COleDateTime.h"
 #include "platform/PrintfFormat.h"
 #include "platform/StringTable.h"

@@ -7,6 +7,7 @@
 #include "db/CDaoZulpasData.h"
 #include "payroll/base/Vypocet.h"
 #include "payroll/core/CBoCasovyStav.h"
+#include "payroll/core/CBoMesicKontext.h"
 #include "payroll/core/CBoSlozkyStav.h"
 #include "reports/CAoPlatba.h"
 #include "reports/CBoZdroj.h"

@@ -7,6 +7,7 @@
 #include "common/Money.h"
 #include "common/TextUtils.h"
 #include "payroll/base/Vypocet.h"
+#include "payroll/core/CAoStavKonfig.h"
 #include "payroll/core/CBoCasovyStav.h"
 #include "payroll/core/CBoMesicKontext.h"
 #include "payroll/core/CBoMzdyStroj.h"

@@ -4,6 +4,7 @@
 #include "common/CBoPlatbyKonfig.h"
 #include "common/CisloUctu.h"
 #include "db/CDaoZulpasData.h"
+#include "payroll/core/CAoStavKonfig.h"
 #include "payroll/core/CBoCasovyStav.h"
 #include "reports/stores/CDBSestavy.h"
 

@@ -1,6 +1,7 @@
 #include "ui/CUiExportOkno.h"
 
 #include "payroll/core/CBoCasovyStav.h"
+#include "payroll/core/CBoUzivatel.h"
 #include "platform/SettingsStore.h"
 #include "reports/CBoExportTxtInfo.h"
 #include "ui/CUiExportTiskDlg.h"

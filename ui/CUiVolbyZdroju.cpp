@@ -2,6 +2,7 @@
 
 #include "common/CAoPomeryVyber.h"
 #include "db/CDaoZulpasData.h"
+#include "payroll/core/CAoStavKonfig.h"
 #include "payroll/core/CBoCasovyStav.h"
 #include "ui/CUiSestVybObdPrijSSP.h"
 #include "ui/CUiVyberELDP09.h"

@@ -2,8 +2,10 @@
 
 #include "common/Datum.h"
 #include "common/VetaPole.h"
+#include "db/CDaoTarifStav.h"
 #include "db/CDaoZulpasData.h"
 #include "forms/CAoImportLog.h"
+#include "payroll/base/CBoTTarifStav.h"
 #include "payroll/core/CBoCasovyStav.h"
 #include "views/ParamImportLog.h"
 

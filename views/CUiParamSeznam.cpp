@@ -1,6 +1,7 @@
 #include "views/CUiParamSeznam.h"
 
 #include "payroll/core/CBoCasovyStav.h"
+#include "payroll/core/CBoUzivatel.h"
 #include "platform/StringTable.h"
 #include "ui/PrikazVyzva.h"
 #include "views/IParamSeznamDokument.h"

@@ -10,6 +10,7 @@
 #include "payroll/core/CBoMzdyStroj.h"
 #include "payroll/core/CBoPracMes.h"
 #include "payroll/core/CBoSlozkyStav.h"
+#include "payroll/core/CBoUzivatel.h"
 #include "platform/StringTable.h"
 #include "reports/CBoSestZadostNem.h"
 #include "ui/AskDelete.h"

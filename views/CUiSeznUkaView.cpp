@@ -6,6 +6,7 @@
 #include "common/CAoUSestNavesti.h"
 #include "common/CAoUSestSloupec.h"
 #include "common/CBoVector.h"
+#include "payroll/core/CAoStavKonfig.h"
 #include "payroll/core/CBoCasovyStav.h"
 #include "payroll/core/CBoMzdyStroj.h"
 #include "payroll/rules/CBoUzivUkazatele.h"

@@ -12,6 +12,7 @@
 #include "payroll/core/CBoMzdyStroj.h"
 #include "payroll/core/CBoPracMes.h"
 #include "payroll/core/CBoSlozkyStav.h"
+#include "payroll/core/CBoUzivatel.h"
 #include "payroll/employee/CBoVypDaneData.h"
 #include "reports/CBoSestVypDane.h"
 #include "reports/CBoSestZadostNem.h"

@@ -16,6 +16,7 @@
 #include "payroll/core/CBoMzdyStroj.h"
 #include "payroll/core/CBoPomerMes.h"
 #include "payroll/core/CBoPracMes.h"
+#include "payroll/core/CBoStavMes.h"
 #include "platform/StringTable.h"
 #include "reports/CBoUzivNavesti.h"
 #include "ui/CZulpasProgDlg.h"

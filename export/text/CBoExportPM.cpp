@@ -6,6 +6,7 @@
 #include "db/CDaoException.h"
 #include "db/CDaoZulpasData.h"
 #include "export/text/PoleMedia.h"
+#include "payroll/core/CAoStavKonfig.h"
 #include "payroll/core/CBoCasovyStav.h"
 #include "payroll/core/CBoMzdyStroj.h"
 #include "platform/PrintfFormat.h"

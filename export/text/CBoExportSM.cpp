@@ -9,6 +9,7 @@
 #include "db/CDaoException.h"
 #include "db/CDaoZulpasData.h"
 #include "export/text/PoleMedia.h"
+#include "payroll/core/CAoStavKonfig.h"
 #include "payroll/core/CBoCasovyStav.h"
 #include "platform/StringTable.h"
 #include "reports/CBoExportTxtInfo.h"

@@ -5,6 +5,7 @@
 #include "common/TextUtils.h"
 #include "db/CDaoProgress.h"
 #include "payroll/core/CBoCasovyStav.h"
+#include "payroll/core/CBoSlozkyStav.h"
 #include "payroll/rules/TridySlozek.h"
 #include "platform/PrintfFormat.h"
 #include "platform/StringTable.h"

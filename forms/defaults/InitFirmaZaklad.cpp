@@ -15,6 +15,7 @@
 #include "payroll/core/CAoStavStat.h"
 #include "payroll/core/CAoStavZpsSum.h"
 #include "payroll/core/CBoCasovyStav.h"
+#include "payroll/core/CBoStavDefault.h"
 #include "payroll/core/OdvodOZP.h"
 #include "payroll/core/StavTabulky.h"
 #include "platform/StringTable.h"

@@ -1,5 +1,6 @@
 #include "forms/defaults/InitNovaFirma.h"
 
+#include "db/CDaoTarifStav.h"
 #include "db/CDaoTransScopeGuard.h"
 #include "db/CDaoZulpasData.h"
 #include "forms/defaults/InitFirmaZaklad.h"
@@ -7,7 +8,11 @@
 #include "forms/defaults/InitSestavyFirmy.h"
 #include "forms/defaults/InitTarifniTridy.h"
 #include "forms/defaults/VychoziOrganizace.h"
+#include "payroll/base/CBoTTarifStav.h"
+#include "payroll/core/CAoStavKonfig.h"
 #include "payroll/core/CBoCasovyStav.h"
+#include "payroll/core/CBoSlozkyStav.h"
+#include "payroll/core/CBoUzivatel.h"
 #include "payroll/core/UzivatelNacteni.h"
 
 #include <array>

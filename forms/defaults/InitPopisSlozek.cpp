@@ -5,6 +5,7 @@
 #include "forms/defaults/NovaFirmaPrubeh.h"
 #include "forms/defaults/VychoziSlozky.h"
 #include "payroll/core/CBoCasovyStav.h"
+#include "payroll/core/CBoSlozkyStav.h"
 
 #include <vector>
 

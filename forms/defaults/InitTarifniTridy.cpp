@@ -1,10 +1,12 @@
 #include "forms/defaults/InitTarifniTridy.h"
 
 #include "common/Datum.h"
+#include "db/CDaoTarifStav.h"
 #include "db/CDaoZulpasData.h"
 #include "db/CiselnikRows.h"
 #include "forms/defaults/NovaFirmaPrubeh.h"
 #include "forms/defaults/TarifniVydani.h"
+#include "payroll/base/CBoTTarifStav.h"
 #include "payroll/core/CBoCasovyStav.h"
 #include "payroll/rules/ZarucenaMzda.h"
 

@@ -1,8 +1,10 @@
 #include "payroll/core/CAoStavZpsSum.h"
 
 #include "common/Datum.h"
-#include "db/CDaoZulpasData.h"
+#include "db/CDaoZulpasDataMedia.h"
+#include "payroll/core/CAoStavKonfig.h"
 #include "payroll/core/CBoCasovyStav.h"
+#include "payroll/core/CBoStavMes.h"
 #include "payroll/core/OdvodOZP.h"
 #include "payroll/core/StavTabulky.h"
 #include "payroll/core/ZakonneHodnoty.h"
@@ -216,9 +218,9 @@ COleDateTime CAoStavZpsSum::GetPaymentDueDate() const
     constexpr quint8 kZpusobNeplatit = 3;
     quint8 zpusob = 0;
     qint16 splatDny = 0;
-    if (!CBoCasovyStav::GetData()->LoadPlatbaKonfig(CBoCasovyStav::GetFirmaId(), kPlatbaOzp,
-                                                    &zpusob, &splatDny, nullptr, nullptr, nullptr,
-                                                    nullptr, nullptr, nullptr, nullptr) ||
+    if (!CBoCasovyStav::GetData<CDaoZulpasDataMedia>()->LoadPlatbaKonfig(
+            CBoCasovyStav::GetFirmaId(), kPlatbaOzp, &zpusob, &splatDny, nullptr, nullptr, nullptr,
+            nullptr, nullptr, nullptr, nullptr) ||
         zpusob != kZpusobNeplatit)
         return InitDatumNull();
     const CAoObdobi leden(1, key);

@@ -10,21 +10,37 @@
 #include "db/CDaoException.h"
 #include "db/CDaoTransScopeGuard.h"
 #include "db/CDaoZulpasData.h"
+#include "payroll/base/CBoTTarifStav.h"
+#include "payroll/core/CAoStavKonfig.h"
 #include "payroll/core/CBoMzdyStroj.h"
+#include "payroll/core/CBoSlozkyStav.h"
+#include "payroll/core/CBoStavDefault.h"
+#include "payroll/core/CBoStavMes.h"
+#include "payroll/core/CBoStavRozp.h"
+#include "payroll/core/CBoStavStat.h"
+#include "payroll/core/CBoStavZps.h"
+#include "payroll/core/CBoUzivatel.h"
+#include "payroll/core/CBoValutyStav.h"
 #include "payroll/core/StavTabulky.h"
 
 CBoCasovyStav* CBoCasovyStav::s_casovyStav = nullptr;
 
-CBoCasovyStav::CBoCasovyStav(CDaoZulpasData* data) : m_data(data)
+CBoCasovyStav::CBoCasovyStav(CDaoZulpasData* data)
+    : m_data(data), m_slozky(std::make_unique<CBoSlozkyStav>()),
+      m_konfig(std::make_unique<CAoStavKonfig>()), m_tarify(std::make_unique<CBoTTarifStav>()),
+      m_valuty(std::make_unique<CBoValutyStav>()), m_uzivatel(std::make_unique<CBoUzivatel>()),
+      m_stavStat(std::make_unique<CBoStavStat>()),
+      m_stavDefault(std::make_unique<CBoStavDefault>()), m_stavMes(std::make_unique<CBoStavMes>()),
+      m_stavZps(std::make_unique<CBoStavZps>()), m_stavRozp(std::make_unique<CBoStavRozp>())
 {
     s_casovyStav = this;
-    m_konfig.GetParamDDX().SetObdobiVUziti(this);
-    m_slozky.SetObdobiVUziti(this);
-    m_slozky.SetKonfig(&m_konfig);
-    m_slozky.SetStavPrihlaseni(&m_aktualni, &m_minule, &m_uzivatel);
-    m_slozky.SetParamDDX(&m_konfig.GetParamDDX());
-    m_slozky.SetValutyStav(&m_valuty);
-    m_tarify.SetObdobiVUziti(this);
+    m_konfig->GetParamDDX().SetObdobiVUziti(this);
+    m_slozky->SetObdobiVUziti(this);
+    m_slozky->SetKonfig(m_konfig.get());
+    m_slozky->SetStavPrihlaseni(&m_aktualni, &m_minule, m_uzivatel.get());
+    m_slozky->SetParamDDX(&m_konfig->GetParamDDX());
+    m_slozky->SetValutyStav(m_valuty.get());
+    m_tarify->SetObdobiVUziti(this);
     if (m_data) {
         m_data->SetCasovyStav(&m_rozhrani);
         // Closing the data set leaves no firm open.
@@ -33,6 +49,16 @@ CBoCasovyStav::CBoCasovyStav(CDaoZulpasData* data) : m_data(data)
     SetFirma(0, 0);
     m_log = std::make_unique<CAoDiagLog>(QStringLiteral("zukomar.log"), true);
     m_mzdyStroj = std::make_unique<CBoMzdyStroj>();
+}
+
+CAoStavMes::Hodnoty CBoCasovyStav::GetStavMesHodnoty(const CAoObdobi& obdobi) const
+{
+    return m_stavMes->GetHodnoty(obdobi);
+}
+
+CAoStavMes* CBoCasovyStav::FindStavMes(const CAoObdobi& obdobi)
+{
+    return m_stavMes->Find(GetObdobiKod(obdobi));
 }
 
 CBoCasovyStav::~CBoCasovyStav()
@@ -72,7 +98,7 @@ void CBoCasovyStav::SetFirma(qint32 firma, qint32 uzivatel)
     m_meziUzaverkami = 0;
     m_dalsiMesic = 0;
     if (uzivatel != 0)
-        m_uzivatel.ResetProLogin(uzivatel);
+        m_uzivatel->ResetProLogin(uzivatel);
     resetTabulky();
     if (m_data)
         m_data->ResetCaches();
@@ -82,30 +108,30 @@ void CBoCasovyStav::ResetBezFirmy()
 {
     SetFirma(0, 0);
     m_jenProCteni = 0;
-    m_uzivatel.SetUzivFunkce(CBoUzivatel::kBezPrihlaseni);
-    m_uzivatel.SetZmeneno(true);
-    m_uzivatel.SetUkazateleZmeneno(true);
+    m_uzivatel->SetUzivFunkce(CBoUzivatel::kBezPrihlaseni);
+    m_uzivatel->SetZmeneno(true);
+    m_uzivatel->SetUkazateleZmeneno(true);
 }
 
 void CBoCasovyStav::ResetCiselniky()
 {
-    m_slozky.Clear();
-    m_valuty.Reset();
-    m_tarify.Reset();
+    m_slozky->Clear();
+    m_valuty->Reset();
+    m_tarify->Reset();
     if (m_data)
         m_data->ResetCaches();
 }
 
 void CBoCasovyStav::resetTabulky()
 {
-    m_slozky.Clear();
-    m_valuty.Reset();
-    m_tarify.Reset();
-    m_stavDefault.Clear();
-    m_stavStat.Clear();
-    m_stavZps.Clear();
-    m_stavRozp.Clear();
-    m_stavMes.Clear();
+    m_slozky->Clear();
+    m_valuty->Reset();
+    m_tarify->Reset();
+    m_stavDefault->Clear();
+    m_stavStat->Clear();
+    m_stavZps->Clear();
+    m_stavRozp->Clear();
+    m_stavMes->Clear();
 }
 
 int CBoCasovyStav::OpenFirmaZaklad(qint32 firma, const QString& nazev, qint32 verze)
@@ -132,15 +158,15 @@ int CBoCasovyStav::openFirma(Otevreni druh, qint32 firma, const QString& nazev,
         if (druh == Otevreni::Zaklad && firma == m_firmaId)
             return GetFazeZpracovani();
         if (druh == Otevreni::Znovu) {
-            m_stavDefault.Clear();
-            m_stavStat.Clear();
-            m_stavMes.Clear();
-            m_stavZps.Clear();
-            m_stavRozp.Clear();
+            m_stavDefault->Clear();
+            m_stavStat->Clear();
+            m_stavMes->Clear();
+            m_stavZps->Clear();
+            m_stavRozp->Clear();
         } else {
             resetTabulky();
         }
-        m_konfig.ClearSvatky();
+        m_konfig->ClearSvatky();
         m_zpracovani.reset();
         m_konverze.reset();
     }
@@ -151,25 +177,25 @@ int CBoCasovyStav::openFirma(Otevreni druh, qint32 firma, const QString& nazev,
     m_cisloPrac = cisloPrac;
     m_orgId = m_data->FindOrganizaceIdByDruh(firma, 1);
     if (druh == Otevreni::Zaklad)
-        m_stavMes.Clear();
-    if (!StavTabulky::LoadStavMes(m_stavMes))
+        m_stavMes->Clear();
+    if (!StavTabulky::LoadStavMes(*m_stavMes))
         return -1;
     m_data->LoadStavKonfig(firma, *this);
     // The currencies and countries serve every form and list of the firm from its opening on;
     // opened again after a failed job, memory may hold rates that the rollback took back. They
     // are read through the period state in use, which is this one.
     if (s_casovyStav == this)
-        m_valuty.Load();
+        m_valuty->Load();
     if (druh == Otevreni::Plne) {
-        StavTabulky::LoadStavOzp(m_stavZps);
-        m_stavDefault.Load();
-        StavTabulky::LoadStavStat(m_stavStat);
-        StavTabulky::LoadSvatky(m_konfig);
-        m_stavRozp.Load(*m_data, firma);
+        StavTabulky::LoadStavOzp(*m_stavZps);
+        m_stavDefault->Load();
+        StavTabulky::LoadStavStat(*m_stavStat);
+        StavTabulky::LoadSvatky(*m_konfig);
+        m_stavRozp->Load(*m_data, firma);
     } else if (druh == Otevreni::Znovu) {
         // The holidays were let go above with the rest; a month computed after the firm is
         // read again must still know them.
-        StavTabulky::LoadSvatky(m_konfig);
+        StavTabulky::LoadSvatky(*m_konfig);
     }
     m_minule = CAoObdobi();
     m_rokHistorie = 0;
@@ -210,7 +236,7 @@ void CBoCasovyStav::SetKonfigObdobi(const CDaoStavKonfigObdobi& o)
 
 void CBoCasovyStav::SetKonfig(const CAoStavKonfigHodnoty& hodnoty)
 {
-    m_konfig.SetAll(hodnoty);
+    m_konfig->SetAll(hodnoty);
 }
 
 void CBoCasovyStav::SetUzavrenRok(qint32 uzavren)
@@ -361,8 +387,8 @@ CAoObdobi CBoCasovyStav::GetLedenRoku(quint16 rok) const
 
 bool CBoCasovyStav::IsMeziUzaverkami() const
 {
-    const COleDateTime* pred = m_stavMes.GetDatumVyuctPred(m_aktualni);
-    const COleDateTime* vyuct = m_stavMes.GetDatumVyuct(m_aktualni);
+    const COleDateTime* pred = m_stavMes->GetDatumVyuctPred(m_aktualni);
+    const COleDateTime* vyuct = m_stavMes->GetDatumVyuct(m_aktualni);
     return pred && pred->GetStatus() == COleDateTime::valid &&
            vyuct->GetStatus() != COleDateTime::valid;
 }
@@ -473,9 +499,9 @@ int CBoCasovyStav::AcquireSemafor(qint16 druh, qint32 pracovnik, qint32& vyslede
 {
     return semaforVScope([&] {
         const qint32 r = HasSemafor(druh)
-                             ? m_data->ReassertSemafor(m_firmaId, m_uzivatel.GetId(), druh,
+                             ? m_data->ReassertSemafor(m_firmaId, m_uzivatel->GetId(), druh,
                                                        pracovnik, GetSerialNum(), GetRunGuidText())
-                             : m_data->AcquireSemafor(m_firmaId, m_uzivatel.GetId(), druh,
+                             : m_data->AcquireSemafor(m_firmaId, m_uzivatel->GetId(), druh,
                                                       pracovnik, GetSerialNum(), GetRunGuidText());
         vysledek = r;
         if (r == 1)
@@ -486,7 +512,7 @@ int CBoCasovyStav::AcquireSemafor(qint16 druh, qint32 pracovnik, qint32& vyslede
 int CBoCasovyStav::ReassertSemafor(qint16 druh, qint32 pracovnik, qint32& vysledek)
 {
     return semaforVScope([&] {
-        vysledek = m_data->ReassertSemafor(m_firmaId, m_uzivatel.GetId(), druh, pracovnik,
+        vysledek = m_data->ReassertSemafor(m_firmaId, m_uzivatel->GetId(), druh, pracovnik,
                                            GetSerialNum(), GetRunGuidText());
         if (vysledek == 1)
             MarkSemafor(druh);
@@ -496,7 +522,7 @@ int CBoCasovyStav::ReassertSemafor(qint16 druh, qint32 pracovnik, qint32& vysled
 int CBoCasovyStav::ReleaseSemafor(qint16 druh)
 {
     return semaforVScope([&] {
-        m_data->ReleaseSemafor(m_firmaId, m_uzivatel.GetId(), druh);
+        m_data->ReleaseSemafor(m_firmaId, m_uzivatel->GetId(), druh);
         UnmarkSemafor(druh);
     });
 }
@@ -504,13 +530,13 @@ int CBoCasovyStav::ReleaseSemafor(qint16 druh)
 bool CBoCasovyStav::IsZamekPracovnikaZbytecny() const
 {
     return m_data && !m_runGuid.isNull() && !HasSemafor(kSemaforPracovnik) &&
-           m_data->IsZamekPracovnikaVolny(m_firmaId, m_uzivatel.GetId(), GetRunGuidText());
+           m_data->IsZamekPracovnikaVolny(m_firmaId, m_uzivatel->GetId(), GetRunGuidText());
 }
 
 int CBoCasovyStav::LockFirmaLogin(qint32& vysledek)
 {
     return semaforVScope([&] {
-        qint32 r = m_data->AcquireSemafor(m_firmaId, m_uzivatel.GetId(), kSemaforLogin, 0,
+        qint32 r = m_data->AcquireSemafor(m_firmaId, m_uzivatel->GetId(), kSemaforLogin, 0,
                                           GetSerialNum(), GetRunGuidText());
         if (r == 1)
             MarkSemafor(kSemaforLogin);
@@ -580,10 +606,10 @@ void CBoCasovyStav::FillStavInfo(CAoAutomatPrac& automat) const
 {
     automat.SetText(CAoAutomatPrac::ZulfirRejstrik, m_rejstrik);
     COleDateTime prvniDen;
-    m_konfig.GetParamDDX().GetDefaultDatum(prvniDen);
+    m_konfig->GetParamDDX().GetDefaultDatum(prvniDen);
     automat.SetText(CAoAutomatPrac::ZulfirDenVzniku, FormatDatum(prvniDen));
-    automat.SetText(CAoAutomatPrac::ZulfirDenVyuct1, QString::number(m_konfig.denvyplpred));
-    automat.SetText(CAoAutomatPrac::ZulfirDenVyuct2, QString::number(m_konfig.denvyplaty));
+    automat.SetText(CAoAutomatPrac::ZulfirDenVyuct1, QString::number(m_konfig->denvyplpred));
+    automat.SetText(CAoAutomatPrac::ZulfirDenVyuct2, QString::number(m_konfig->denvyplaty));
 }
 
 int CBoCasovyStav::GetUtvarInfo(qint32 utvar, qint16* zeme, quint8* skupina, qint32* uzivatel) const
@@ -615,7 +641,7 @@ bool CBoCasovyStav::IsUtvarPristupny(qint32 utvar) const
     qint32 odpovedny = 0;
     if (!GetUtvarInfo(utvar, nullptr, nullptr, &odpovedny))
         return false;
-    return odpovedny == m_uzivatel.GetId() || m_uzivatel.IsNeomezeny();
+    return odpovedny == m_uzivatel->GetId() || m_uzivatel->IsNeomezeny();
 }
 
 bool CBoCasovyStav::IsUtvarSkupina1(qint32 utvar) const
@@ -628,7 +654,7 @@ QString CBoCasovyStav::GetKlasZamNazev(const QString& kod) const
 {
     if (kod.isEmpty())
         return QString();
-    const QString soubor = m_stavStat.GetKlasifikaceFile(m_aktualni.rok);
+    const QString soubor = m_stavStat->GetKlasifikaceFile(m_aktualni.rok);
     CAoXMLLibrary knihovna;
     if (!knihovna.LoadFile(GetCestaKlasifikace(soubor)))
         return QString();
@@ -653,24 +679,24 @@ QString CBoCasovyStav::FormatMinuty(qint32 minuty) const
     }
     COleTimeSpan span;
     span.SetMinuty(minuty);
-    return span.FormatHodiny(m_konfig.GetParamDDX());
+    return span.FormatHodiny(m_konfig->GetParamDDX());
 }
 
 const CAoSestParam* CBoCasovyStav::GetUzivNastaveni(quint16 kodLst)
 {
-    if (m_uzivatel.IsZmeneno())
-        m_uzivatel.LoadNastaveniKodu(kodLst);
-    return m_uzivatel.FindNastaveni(kodLst);
+    if (m_uzivatel->IsZmeneno())
+        m_uzivatel->LoadNastaveniKodu(kodLst);
+    return m_uzivatel->FindNastaveni(kodLst);
 }
 
 const CAoSestParam* CBoCasovyStav::FindUzivNastaveni(quint16 kodLst) const
 {
-    return m_uzivatel.FindNastaveni(kodLst);
+    return m_uzivatel->FindNastaveni(kodLst);
 }
 
 const CAoSestParam* CBoCasovyStav::FindUzivNastaveni2(quint16 kodLst) const
 {
-    return m_uzivatel.FindNastaveni2(kodLst);
+    return m_uzivatel->FindNastaveni2(kodLst);
 }
 
 void CBoCasovyStav::GetSvatkyMesice(std::vector<CAoIntervalSvatku>& intervaly,
@@ -683,7 +709,7 @@ void CBoCasovyStav::GetSvatkyMesice(std::vector<CAoIntervalSvatku>& intervaly,
     const auto posunuty = [](const CAoSvatek& svatek, qint32 dny) {
         return CAoSvatek{PlusDny(svatek.datum, dny), svatek.velikonoce};
     };
-    for (const CAoSvatek& svatek : m_konfig.GetSvatky()) {
+    for (const CAoSvatek& svatek : m_konfig->GetSvatky()) {
         const CAoObdobi mesic = CAoObdobi::InitFromDatum(svatek.datum);
         if (!mesic.IsEqual(obdobi) && !(dalsiMesic && mesic.IsEqual(dalsi)))
             continue;

@@ -4,17 +4,11 @@
 #include "common/CAoSestParam.h"
 #include "common/CBoObdobiVUziti.h"
 #include "db/CDaoStavKonfigPrijemce.h"
-#include "payroll/base/CBoTTarifStav.h"
-#include "payroll/core/CAoStavKonfig.h"
+#include "db/CDaoZulpasDataCasti.h"
+#include "payroll/core/CAoStavMes.h"
+#include "payroll/core/CAoSvatek.h"
 #include "payroll/core/CBoCasovyStavRozhrani.h"
-#include "payroll/core/CBoSlozkyStav.h"
-#include "payroll/core/CBoStavDefault.h"
-#include "payroll/core/CBoStavMes.h"
-#include "payroll/core/CBoStavRozp.h"
-#include "payroll/core/CBoStavStat.h"
-#include "payroll/core/CBoStavZps.h"
-#include "payroll/core/CBoUzivatel.h"
-#include "payroll/core/CBoValutyStav.h"
+#include "payroll/core/CBoStavyFirmy.h"
 
 #include <QString>
 #include <QUuid>
@@ -80,16 +74,19 @@ public:
     static qint32 GetFirmaId() { return stav().m_firmaId; }
     static qint32 GetOrgId() { return stav().m_orgId; }
     static CDaoZulpasData* GetData() { return stav().m_data; }
-    static CBoSlozkyStav& GetSlozkyStav() { return stav().m_slozky; }
-    static CAoStavKonfig& GetKonfig() { return stav().m_konfig; }
-    static CBoTTarifStav& GetTarifStav() { return stav().m_tarify; }
-    static CBoValutyStav& GetValutyStav() { return stav().m_valuty; }
-    static CBoUzivatel& GetUzivatel() { return stav().m_uzivatel; }
-    static CBoStavMes& GetStavMes() { return stav().m_stavMes; }
-    static CBoStavStat& GetStavStat() { return stav().m_stavStat; }
-    static CBoStavDefault& GetStavDefault() { return stav().m_stavDefault; }
-    static CBoStavZps& GetStavZps() { return stav().m_stavZps; }
-    static CBoStavRozp& GetStavRozp() { return stav().m_stavRozp; }
+    // The part of the data-access object a caller uses (GetData<CDaoZulpasDataFirma>()); the
+    // part's header is enough for it.
+    template <class Cast> static Cast* GetData() { return DataCast<Cast>(stav().m_data); }
+    static CBoSlozkyStav& GetSlozkyStav() { return *stav().m_slozky; }
+    static CAoStavKonfig& GetKonfig() { return *stav().m_konfig; }
+    static CBoTTarifStav& GetTarifStav() { return *stav().m_tarify; }
+    static CBoValutyStav& GetValutyStav() { return *stav().m_valuty; }
+    static CBoUzivatel& GetUzivatel() { return *stav().m_uzivatel; }
+    static CBoStavMes& GetStavMes() { return *stav().m_stavMes; }
+    static CBoStavStat& GetStavStat() { return *stav().m_stavStat; }
+    static CBoStavDefault& GetStavDefault() { return *stav().m_stavDefault; }
+    static CBoStavZps& GetStavZps() { return *stav().m_stavZps; }
+    static CBoStavRozp& GetStavRozp() { return *stav().m_stavRozp; }
     // The current (processed) period.
     static CAoObdobi& GetAktualniObdobi() { return stav().m_aktualni; }
     // The period in use: the selected past period while its year is not 0, else the current.
@@ -136,25 +133,19 @@ public:
     qint32 GetOrganizaceId() const { return m_orgId; }
     CDaoZulpasData* GetDataRef() const { return m_data; }
     // The month-state values of a period; the zero record when the month has no row.
-    CAoStavMes::Hodnoty GetStavMesHodnoty(const CAoObdobi& obdobi) const
-    {
-        return m_stavMes.GetHodnoty(obdobi);
-    }
+    CAoStavMes::Hodnoty GetStavMesHodnoty(const CAoObdobi& obdobi) const;
     // The month-state row of a period; null when the month has no row.
-    CAoStavMes* FindStavMes(const CAoObdobi& obdobi)
-    {
-        return m_stavMes.Find(GetObdobiKod(obdobi));
-    }
+    CAoStavMes* FindStavMes(const CAoObdobi& obdobi);
     const CAoObdobi& GetAktualni() const { return m_aktualni; }
-    const CAoStavKonfig& GetKonfigRef() const { return m_konfig; }
+    const CAoStavKonfig& GetKonfigRef() const { return *m_konfig; }
     // The configuration of this period state for the runs that change it.
-    CAoStavKonfig& GetKonfigZmeny() { return m_konfig; }
-    const CBoSlozkyStav& GetSlozkyStavRef() const { return m_slozky; }
-    CBoTTarifStav& GetTarifStavRef() { return m_tarify; }
-    const CBoUzivatel& GetUzivatelRef() const { return m_uzivatel; }
-    CBoUzivatel& GetUzivatelRef() { return m_uzivatel; }
-    const CBoStavStat& GetStavStatRef() const { return m_stavStat; }
-    const CBoStavDefault& GetStavDefaultRef() const { return m_stavDefault; }
+    CAoStavKonfig& GetKonfigZmeny() { return *m_konfig; }
+    const CBoSlozkyStav& GetSlozkyStavRef() const { return *m_slozky; }
+    CBoTTarifStav& GetTarifStavRef() { return *m_tarify; }
+    const CBoUzivatel& GetUzivatelRef() const { return *m_uzivatel; }
+    CBoUzivatel& GetUzivatelRef() { return *m_uzivatel; }
+    const CBoStavStat& GetStavStatRef() const { return *m_stavStat; }
+    const CBoStavDefault& GetStavDefaultRef() const { return *m_stavDefault; }
     const QString& GetFirmaNazev() const { return m_firmaNazev; }
     const QString& GetRejstrik() const { return m_rejstrik; }
     qint32 GetVerze() const { return m_verze; }
@@ -322,16 +313,16 @@ private:
     qint32 m_ulozenoMinule = 1;
     qint32 m_ulozenoHistorie = 1;
     CDaoZulpasData* m_data = nullptr;
-    CBoSlozkyStav m_slozky;
-    CAoStavKonfig m_konfig;
-    CBoTTarifStav m_tarify;
-    CBoValutyStav m_valuty;
-    CBoUzivatel m_uzivatel;
-    CBoStavStat m_stavStat;
-    CBoStavDefault m_stavDefault;
-    CBoStavMes m_stavMes;
-    CBoStavZps m_stavZps;
-    CBoStavRozp m_stavRozp;
+    std::unique_ptr<CBoSlozkyStav> m_slozky;
+    std::unique_ptr<CAoStavKonfig> m_konfig;
+    std::unique_ptr<CBoTTarifStav> m_tarify;
+    std::unique_ptr<CBoValutyStav> m_valuty;
+    std::unique_ptr<CBoUzivatel> m_uzivatel;
+    std::unique_ptr<CBoStavStat> m_stavStat;
+    std::unique_ptr<CBoStavDefault> m_stavDefault;
+    std::unique_ptr<CBoStavMes> m_stavMes;
+    std::unique_ptr<CBoStavZps> m_stavZps;
+    std::unique_ptr<CBoStavRozp> m_stavRozp;
     std::optional<CBoUloha> m_zpracovani;
     std::optional<CBoUloha> m_konverze;
     std::unique_ptr<CAoDiagLog> m_log;

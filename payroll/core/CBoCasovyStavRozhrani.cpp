@@ -1,7 +1,9 @@
 #include "payroll/core/CBoCasovyStavRozhrani.h"
 
+#include "payroll/core/CAoStavKonfig.h"
 #include "payroll/core/CBoCasovyStav.h"
 #include "payroll/core/CBoMzdyStroj.h"
+#include "payroll/core/CBoUzivatel.h"
 
 qint32 CBoCasovyStavRozhrani::GetFirmaId() const
 {

@@ -5,7 +5,7 @@
 
 CBoFormKontext::CBoFormKontext(CBoCasovyStav& stav)
     : m_stav(&stav), m_data(stav.m_data), m_stroj(stav.m_mzdyStroj.get()),
-      m_uzivatel(&stav.m_uzivatel)
+      m_uzivatel(stav.m_uzivatel.get())
 {
 }
 
@@ -52,45 +52,45 @@ quint16 CBoFormKontext::GetRokZuctovani() const
 
 CBoSlozkyStav& CBoFormKontext::GetSlozkyStav() const
 {
-    return m_stav->m_slozky;
+    return *m_stav->m_slozky;
 }
 
 CAoStavKonfig& CBoFormKontext::GetKonfig() const
 {
-    return m_stav->m_konfig;
+    return *m_stav->m_konfig;
 }
 
 CBoTTarifStav& CBoFormKontext::GetTarifStav() const
 {
-    return m_stav->m_tarify;
+    return *m_stav->m_tarify;
 }
 
 CBoValutyStav& CBoFormKontext::GetValutyStav() const
 {
-    return m_stav->m_valuty;
+    return *m_stav->m_valuty;
 }
 
 CBoStavMes& CBoFormKontext::GetStavMes() const
 {
-    return m_stav->m_stavMes;
+    return *m_stav->m_stavMes;
 }
 
 CBoStavStat& CBoFormKontext::GetStavStat() const
 {
-    return m_stav->m_stavStat;
+    return *m_stav->m_stavStat;
 }
 
 CBoStavDefault& CBoFormKontext::GetStavDefault() const
 {
-    return m_stav->m_stavDefault;
+    return *m_stav->m_stavDefault;
 }
 
 CBoStavZps& CBoFormKontext::GetStavZps() const
 {
-    return m_stav->m_stavZps;
+    return *m_stav->m_stavZps;
 }
 
 CBoStavRozp& CBoFormKontext::GetStavRozp() const
 {
-    return m_stav->m_stavRozp;
+    return *m_stav->m_stavRozp;
 }

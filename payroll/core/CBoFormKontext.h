@@ -1,22 +1,13 @@
 #pragma once
 
 #include "common/CAoObdobi.h"
+#include "payroll/core/CBoStavyFirmy.h"
 
 #include <QtGlobal>
 
-class CAoStavKonfig;
 class CBoCasovyStav;
 class CBoMesicKontext;
 class CBoMzdyStroj;
-class CBoSlozkyStav;
-class CBoStavDefault;
-class CBoStavMes;
-class CBoStavRozp;
-class CBoStavStat;
-class CBoStavZps;
-class CBoTTarifStav;
-class CBoUzivatel;
-class CBoValutyStav;
 class CDaoZulpasData;
 
 // What a form's controller and its window are handed about the open data set: the period state

@@ -5,9 +5,10 @@
 
 CBoMesicKontext::CBoMesicKontext(CBoCasovyStav& stav, const CAoObdobi& minule, bool jenProCteni)
     : m_stav(&stav), m_aktualni(stav.m_aktualni), m_minule(minule), m_jenProCteni(jenProCteni),
-      m_firmaId(stav.m_firmaId), m_data(stav.m_data), m_slozky(&stav.m_slozky),
-      m_konfig(&stav.m_konfig), m_stavDefault(&stav.m_stavDefault), m_stavMes(&stav.m_stavMes),
-      m_stavZps(&stav.m_stavZps), m_tarify(&stav.m_tarify), m_valuty(&stav.m_valuty)
+      m_firmaId(stav.m_firmaId), m_data(stav.m_data), m_slozky(stav.m_slozky.get()),
+      m_konfig(stav.m_konfig.get()), m_stavDefault(stav.m_stavDefault.get()),
+      m_stavMes(stav.m_stavMes.get()), m_stavZps(stav.m_stavZps.get()),
+      m_tarify(stav.m_tarify.get()), m_valuty(stav.m_valuty.get())
 {
 }
 

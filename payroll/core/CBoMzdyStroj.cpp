@@ -1,8 +1,10 @@
 #include "payroll/core/CBoMzdyStroj.h"
 
+#include "payroll/base/CBoTTarifStav.h"
 #include "payroll/core/CBoCasovyStav.h"
 #include "payroll/core/CBoMesicKontext.h"
 #include "payroll/core/CBoMzdyStrojKroky.h"
+#include "payroll/core/CBoSlozkyStav.h"
 
 #include <cstddef>
 

@@ -1,6 +1,6 @@
 #include "payroll/core/CBoStavDefault.h"
 
-#include "db/CDaoZulpasData.h"
+#include "db/CDaoZulpasDataFirma.h"
 #include "db/StavRows.h"
 #include "payroll/core/CBoCasovyStav.h"
 
@@ -12,7 +12,8 @@ void CBoStavDefault::Load()
 {
     Clear();
     std::vector<CDaoStavDefaultRow> radky;
-    CBoCasovyStav::GetData()->LoadStavDefault(CBoCasovyStav::GetFirmaId(), radky);
+    CBoCasovyStav::GetData<CDaoZulpasDataFirma>()->LoadStavDefault(CBoCasovyStav::GetFirmaId(),
+                                                                   radky);
     for (const CDaoStavDefaultRow& r : radky) {
         Hodnoty h;
         h.velkaorg = r.velkaorg ? 1 : 0;

@@ -6,6 +6,7 @@
 #include "payroll/core/CBoMzdyStroj.h"
 #include "payroll/core/CBoMzdyStrojKroky.h"
 #include "payroll/core/CBoPracMes.h"
+#include "payroll/core/CBoStavDefault.h"
 #include "payroll/core/OdvodOZP.h"
 
 #include <algorithm>

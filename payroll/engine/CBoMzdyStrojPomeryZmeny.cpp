@@ -3,6 +3,7 @@
 #include "payroll/core/CBoCasovyStav.h"
 #include "payroll/core/CBoMesicKontext.h"
 #include "payroll/core/CBoMzdyStroj.h"
+#include "payroll/core/CBoSlozkyStav.h"
 #include "payroll/engine/PomerDatumy.h"
 #include "payroll/rules/PraxeNormalizace.h"
 

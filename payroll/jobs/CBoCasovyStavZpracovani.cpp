@@ -1,6 +1,10 @@
 // The period state's entry points of the pay-out job and of the recalculation job.
 
+#include "payroll/core/CAoStavKonfig.h"
 #include "payroll/core/CBoCasovyStav.h"
+#include "payroll/core/CBoStavDefault.h"
+#include "payroll/core/CBoStavMes.h"
+#include "payroll/core/CBoStavRozp.h"
 #include "payroll/core/StavTabulky.h"
 #include "payroll/jobs/CBoPrepocetZpracovani.h"
 #include "payroll/jobs/CBoVyplataZpracovani.h"
@@ -11,7 +15,7 @@ bool CBoCasovyStav::RunZalohy(CBoVyplataStroj& stroj, CDaoProgress& progress,
 {
     if (DokoncitZpracovani(stroj, progress, sestavy))
         return true;
-    if (m_stavMes.GetDatumZalohRef(m_aktualni).GetStatus() == COleDateTime::valid)
+    if (m_stavMes->GetDatumZalohRef(m_aktualni).GetStatus() == COleDateTime::valid)
         return false;
     runVyplata(stroj, progress, datum, sestavy, CBoUloha{1, 0, 0});
     return true;
@@ -24,7 +28,7 @@ void CBoCasovyStav::RunVyuctovani(CBoVyplataStroj& stroj, CDaoProgress& progress
     // finished first; starting another would book its employees twice.
     if (DokoncitZpracovani(stroj, progress, sestavy))
         return;
-    const quint8 krok = (m_konfig.denvyplpred != 0 && !IsVyuctovanoPredem()) ? 120 : 20;
+    const quint8 krok = (m_konfig->denvyplpred != 0 && !IsVyuctovanoPredem()) ? 120 : 20;
     runVyplata(stroj, progress, datum, sestavy, CBoUloha{krok, 0, 0});
 }
 
@@ -94,8 +98,8 @@ void CBoCasovyStav::nacistPoChybe()
     // The month state, the periods and a pending job come again from the database, and so do
     // the year tables a December closing carries.
     OpenFirmaZnovu(m_firmaId, m_firmaNazev, m_rejstrik, m_verze, m_cisloPrac);
-    StavTabulky::LoadStavOzp(m_stavZps);
-    m_stavDefault.Load();
-    StavTabulky::LoadStavStat(m_stavStat);
-    m_stavRozp.Load(*m_data, m_firmaId);
+    StavTabulky::LoadStavOzp(*m_stavZps);
+    m_stavDefault->Load();
+    StavTabulky::LoadStavStat(*m_stavStat);
+    m_stavRozp->Load(*m_data, m_firmaId);
 }

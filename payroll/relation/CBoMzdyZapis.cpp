@@ -4,6 +4,7 @@
 #include "db/CDaoMzdyZapis.h"
 #include "payroll/core/CBoCasovyStav.h"
 #include "payroll/core/CBoMesicKontext.h"
+#include "payroll/core/CBoSlozkyStav.h"
 #include "payroll/rules/RozdilPolozek.h"
 
 #include <stdexcept>

@@ -16,6 +16,7 @@
 #include "payroll/core/CBoMzdyStroj.h"
 #include "payroll/core/CBoPomerMes.h"
 #include "payroll/core/CBoSlozkyStav.h"
+#include "payroll/core/CBoStavMes.h"
 #include "payroll/core/PoziceIntervalu.h"
 
 #include <algorithm>

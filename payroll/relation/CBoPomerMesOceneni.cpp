@@ -8,6 +8,8 @@
 #include "payroll/core/CBoCasovyStav.h"
 #include "payroll/core/CBoMesicKontext.h"
 #include "payroll/core/CBoPomerMes.h"
+#include "payroll/core/CBoSlozkyStav.h"
+#include "payroll/core/CBoValutyStav.h"
 #include "payroll/rules/CBoPreteceniPolozky.h"
 
 namespace {

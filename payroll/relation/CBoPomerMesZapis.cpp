@@ -10,6 +10,7 @@
 #include "payroll/core/CBoMesicKontext.h"
 #include "payroll/core/CBoMzdyStroj.h"
 #include "payroll/core/CBoPomerMes.h"
+#include "payroll/core/CBoSlozkyStav.h"
 #include "payroll/core/CBoZapisPolozek.h"
 #include "payroll/relation/CBoMzdyZapis.h"
 #include "payroll/rules/RozdilPolozek.h"

@@ -7,6 +7,7 @@
 #include "db/CDaoZulpasData.h"
 #include "payroll/base/CAoPopisSlozka.h"
 #include "payroll/core/CBoCasovyStav.h"
+#include "payroll/core/CBoSlozkyStav.h"
 #include "payroll/core/ZapisStavu.h"
 #include "platform/StringTable.h"
 

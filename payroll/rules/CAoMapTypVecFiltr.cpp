@@ -1,7 +1,7 @@
 #include "payroll/rules/CAoMapTypVecFiltr.h"
 
 #include "db/CDaoTransScopeGuard.h"
-#include "db/CDaoZulpasData.h"
+#include "db/CDaoZulpasDataZaklad.h"
 #include "payroll/core/CBoCasovyStav.h"
 
 namespace {
@@ -38,7 +38,7 @@ quint8 CAoMapTypVecFiltr::GetDalsiPoradi(quint8 typ) const
 void CAoMapTypVecFiltr::Save() const
 {
     const CBoVecFiltr prazdny;
-    CDaoTransScopeGuard scope(CBoCasovyStav::GetData()->GetTransScope());
+    CDaoTransScopeGuard scope(CBoCasovyStav::GetData<CDaoZulpasDataZaklad>()->GetTransScope());
     auto p = pracovni.begin();
     auto u = ulozene.begin();
     while (p != pracovni.end() || u != ulozene.end()) {

@@ -2,6 +2,7 @@
 
 #include "common/CBoMzdaS.h"
 #include "payroll/core/CBoPracMes.h"
+#include "payroll/core/CBoSlozkyStav.h"
 #include "payroll/rules/RozdilPolozek.h"
 
 #include <QtGlobal>

@@ -16,6 +16,7 @@
 #include "db/recordsets/ZsestReldpRecordsets.h"
 #include "payroll/core/CBoCasovyStav.h"
 #include "payroll/core/CBoMzdyStroj.h"
+#include "payroll/core/CBoUzivatel.h"
 #include "platform/COleDateTime.h"
 #include "reports/stores/SestavySqlKlauzule.h"
 

@@ -12,6 +12,7 @@
 #include "forms/CUiArchivVyplatPsh.h"
 #include "forms/CUiArchivacePsh.h"
 #include "payroll/core/CBoCasovyStav.h"
+#include "payroll/core/CBoStavMes.h"
 
 #include <QComboBox>
 #include <QDir>

@@ -18,6 +18,7 @@
 #include "db/upgrade/CKonverzeAccessDB.h"
 #include "forms/CUiKStavMesDlg.h"
 #include "payroll/core/CBoCasovyStav.h"
+#include "payroll/core/CBoUzivatel.h"
 #include "platform/SettingsStore.h"
 #include "ui/DlgItem.h"
 

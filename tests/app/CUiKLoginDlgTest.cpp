@@ -17,6 +17,7 @@
 #include "db/StaraDatabazeSqlite.h"
 #include "db/upgrade/CKonverzeAccessDB.h"
 #include "payroll/core/CBoCasovyStav.h"
+#include "payroll/core/CBoUzivatel.h"
 #include "platform/SettingsStore.h"
 #include "support/ModalAnswers.h"
 #include "support/TempFolder.h"

@@ -6,6 +6,7 @@
 
 #include "SocPojFormulareFixture.h"
 #include "UrednikRuce.h"
+#include "payroll/core/CBoUzivatel.h"
 #include "support/ModalAnswers.h"
 #include "support/PsaniDoPole.h"
 #include "ui/CUiJmenoVyplnovateleDlg.h"

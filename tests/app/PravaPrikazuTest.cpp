@@ -18,6 +18,7 @@
 #include "forms/CUiXKontrolaDlg.h"
 #include "forms/CUiXKontrolaFrm.h"
 #include "payroll/core/CAoStavKonfig.h"
+#include "payroll/core/CBoUzivatel.h"
 #include "ui/DlgItem.h"
 #include "views/CUiPValutyView.h"
 #include "views/CUiVPracovView.h"

@@ -34,6 +34,7 @@
 #include "forms/OrgdataOvladace.h"
 #include "payroll/core/CBoCasovyStav.h"
 #include "payroll/core/CBoMzdyStroj.h"
+#include "payroll/core/CBoUzivatel.h"
 #include "platform/SettingsStore.h"
 #include "support/TempFolder.h"
 #include "ui/CUiListCtrlEx.h"

@@ -9,6 +9,7 @@
 #include "db/CDaoZulpasData.h"
 #include "forms/defaults/InitNovaFirma.h"
 #include "payroll/core/CBoCasovyStav.h"
+#include "payroll/core/CBoUzivatel.h"
 #include "reports/stores/CDBSestavy.h"
 #include "reports/stores/CDBSestavyUzivSest.h"
 #include "views/CBoKUsestavaWiz.h"

@@ -17,6 +17,7 @@
 #include "forms/CUiKPolfiltrDlg.h"
 #include "forms/CUiKUSestSloupecPsh.h"
 #include "payroll/core/CBoCasovyStav.h"
+#include "payroll/core/CBoUzivatel.h"
 #include "platform/CodePage.h"
 #include "support/TestData.h"
 #include "ui/CUiListCtrlEx.h"

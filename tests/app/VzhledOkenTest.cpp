@@ -16,6 +16,7 @@
 #include "forms/CUiXKontrolaFrm.h"
 #include "payroll/core/CBoCasovyStav.h"
 #include "payroll/core/CBoMzdyStroj.h"
+#include "payroll/core/CBoUzivatel.h"
 #include "ui/CZulpasListHost.h"
 #include "ui/DlgItem.h"
 #include "views/CUiSeznKonfView.h"

@@ -14,6 +14,7 @@
 #include "payroll/core/CAoStavKonfig.h"
 #include "payroll/core/CAoStavMes.h"
 #include "payroll/core/CBoCasovyStav.h"
+#include "payroll/core/CBoStavMes.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,7 @@
 #include "forms/CBoKSocpojWiz.h"
 
 #include "SocpojFixture.h"
+#include "payroll/core/CAoStavKonfig.h"
 #include "payroll/core/CBoPracMes.h"
 
 #include <gtest/gtest.h>

@@ -5,6 +5,7 @@
 #include "forms/CAoImportLog.h"
 #include "forms/CAoKontrolaPrvek.h"
 #include "forms/ImportZaznamu.h"
+#include "payroll/core/CAoStavKonfig.h"
 
 #include <gtest/gtest.h>
 #include <vector>

@@ -5,6 +5,7 @@
 #include "forms/CAoImportLog.h"
 #include "forms/CAoKontrolaPrvek.h"
 #include "payroll/core/CBoCasovyStav.h"
+#include "payroll/core/CBoValutyStav.h"
 #include "payroll/rules/ValutyXDbf.h"
 #include "support/TempFolder.h"
 

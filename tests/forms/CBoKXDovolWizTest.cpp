@@ -3,6 +3,7 @@
 #include "DovolFixture.h"
 #include "forms/CAoKontrolaPrvek.h"
 #include "forms/CAoKontrolaZpravyZaznam.h"
+#include "payroll/core/CAoStavKonfig.h"
 
 #include <gtest/gtest.h>
 

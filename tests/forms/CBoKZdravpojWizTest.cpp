@@ -1,6 +1,7 @@
 #include "forms/CBoKZdravpojWiz.h"
 
 #include "ZdravpojFixture.h"
+#include "payroll/core/CAoStavKonfig.h"
 
 #include <QString>
 #include <gtest/gtest.h>

@@ -6,6 +6,7 @@
 #include "forms/CAoKontrolaPrvek.h"
 #include "forms/CBoKValutaWiz.h"
 #include "payroll/core/CBoCasovyStav.h"
+#include "payroll/core/CBoValutyStav.h"
 
 #include <gtest/gtest.h>
 #include <memory>

@@ -2,6 +2,7 @@
 
 #include "db/DataServicesFixture.h"
 #include "forms/IKontrolaPristup.h"
+#include "payroll/core/CAoStavKonfig.h"
 #include "payroll/core/CBoCasovyStav.h"
 #include "ui/DlgItem.h"
 

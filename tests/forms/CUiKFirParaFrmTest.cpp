@@ -1,6 +1,7 @@
 #include "forms/CUiKFirParaFrm.h"
 
 #include "FirNastavFixture.h"
+#include "payroll/core/CBoStavDefault.h"
 #include "support/PsaniDoPole.h"
 #include "ui/DlgItem.h"
 

@@ -7,6 +7,7 @@
 #include "../payroll/engine/CelyMesicFixture.h"
 #include "DovolOkna.h"
 #include "forms/NovaPolozka.h"
+#include "payroll/core/CBoStavDefault.h"
 #include "payroll/core/CBoValutyStav.h"
 #include "platform/StringTable.h"
 

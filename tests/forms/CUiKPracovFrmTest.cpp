@@ -4,6 +4,7 @@
 #include "common/CBoMzdaS.h"
 #include "forms/CBoKUtvarWiz.h"
 #include "payroll/core/CBoPracMes.h"
+#include "payroll/core/CBoUzivatel.h"
 #include "ui/DlgItem.h"
 
 #include <QAbstractButton>

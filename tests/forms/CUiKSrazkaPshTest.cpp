@@ -14,6 +14,7 @@
 #include "payroll/core/CBoCasovyStav.h"
 #include "payroll/core/CBoMzdyStroj.h"
 #include "payroll/core/CBoSlozkyStav.h"
+#include "payroll/core/CBoValutyStav.h"
 #include "platform/StringTable.h"
 #include "support/PsaniDoPole.h"
 #include "ui/DlgItem.h"

@@ -2,6 +2,7 @@
 
 #include "UtvarFixture.h"
 #include "VychoziOdpovedi.h"
+#include "payroll/core/CAoStavKonfig.h"
 #include "ui/DlgItem.h"
 
 #include <QApplication>

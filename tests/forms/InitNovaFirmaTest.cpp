@@ -11,6 +11,8 @@
 #include "forms/defaults/TarifniVydani.h"
 #include "forms/defaults/VychoziOrganizace.h"
 #include "payroll/core/CBoCasovyStav.h"
+#include "payroll/core/CBoSlozkyStav.h"
+#include "payroll/core/CBoUzivatel.h"
 
 #include <QStringList>
 #include <gtest/gtest.h>

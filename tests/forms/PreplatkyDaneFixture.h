@@ -11,6 +11,7 @@
 #include "common/CBoMzdaS.h"
 #include "common/Datum.h"
 #include "db/TestProgress.h"
+#include "payroll/core/CAoStavKonfig.h"
 #include "payroll/core/CBoCasovyStav.h"
 #include "payroll/core/CBoMzdyStroj.h"
 #include "payroll/core/CBoPracMes.h"

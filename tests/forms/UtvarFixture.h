@@ -4,6 +4,7 @@
 #include "db/DataServicesFixture.h"
 #include "forms/CBoKUtvarWiz.h"
 #include "payroll/core/CBoCasovyStav.h"
+#include "payroll/core/CBoValutyStav.h"
 
 // A data set whose open firm works in March 2010, with users, countries and departments made
 // through the data layer, the currency state and the department controller.

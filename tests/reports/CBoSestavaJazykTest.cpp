@@ -1,5 +1,6 @@
 #include "../payroll/PayrollTestSupport.h"
 #include "common/CAoObdobi.h"
+#include "payroll/core/CBoUzivatel.h"
 #include "platform/COleDateTime.h"
 #include "platform/StringTable.h"
 #include "reports/CAoSestavyPrint.h"

@@ -1,6 +1,8 @@
 #include "../payroll/PayrollTestSupport.h"
 #include "common/CAoObdobi.h"
 #include "common/CAoOrganAdresa.h"
+#include "payroll/core/CAoStavKonfig.h"
+#include "payroll/core/CBoUzivatel.h"
 #include "platform/COleDateTime.h"
 #include "platform/StringTable.h"
 #include "reports/CAoTiskInfo.h"

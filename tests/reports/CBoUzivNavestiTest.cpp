@@ -12,6 +12,8 @@
 #include "db/CDaoUtvarHodnoty.h"
 #include "db/CDaoZulpasData.h"
 #include "payroll/base/CAoPopisSlozka.h"
+#include "payroll/core/CAoStavKonfig.h"
+#include "payroll/core/CBoStavStat.h"
 #include "reports/variables/PojistneRoku2008.h"
 #include "reports/variables/StatKodyPomeru.h"
 

@@ -18,6 +18,7 @@
 #include "db/CDaoDivizeHodnoty.h"
 #include "db/CDaoStredCinnZakHodnoty.h"
 #include "payroll/core/CAoStavDefault.h"
+#include "payroll/core/CAoStavKonfig.h"
 #include "payroll/core/CAoStavZpsSum.h"
 #include "payroll/core/CBoPomerMes.h"
 #include "payroll/core/CBoPracMes.h"

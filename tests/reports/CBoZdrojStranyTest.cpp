@@ -4,6 +4,7 @@
 #include "common/CAoOrganizace.h"
 #include "common/CAoPlatbaKonfig.h"
 #include "common/CAoSberneMedium.h"
+#include "payroll/core/CAoStavKonfig.h"
 #include "payroll/engine/CBoMzdyStrojNacteni.h"
 #include "reports/CAoPlatba.h"
 #include "reports/CBoZdroj.h"

@@ -21,6 +21,7 @@
 #include "db/CDaoStredCinnZakHodnoty.h"
 #include "db/recordsets/ZsestFinStatRecordsets.h"
 #include "payroll/base/CAoPopisSlozka.h"
+#include "payroll/core/CAoStavKonfig.h"
 #include "payroll/core/CAoStavMes.h"
 #include "payroll/core/CBoMesicKontext.h"
 #include "payroll/core/CBoSlozkyStav.h"

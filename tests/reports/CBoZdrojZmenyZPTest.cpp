@@ -15,6 +15,7 @@
 #include "payroll/core/CBoMesicKontext.h"
 #include "payroll/core/CBoMzdyStroj.h"
 #include "payroll/core/CBoPomerMes.h"
+#include "payroll/core/CBoStavZps.h"
 #include "payroll/core/CBoUzivatel.h"
 #include "payroll/jobs/CBoPrepocetZpracovani.h"
 #include "reports/CBoZdrojeMzdyStroj.h"

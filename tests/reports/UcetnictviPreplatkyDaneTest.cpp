@@ -11,6 +11,7 @@
 #include "common/CAoAdresa.h"
 #include "common/CAoOrganizace.h"
 #include "payroll/core/CAoStavDan.h"
+#include "payroll/core/CAoStavKonfig.h"
 #include "payroll/core/CBoStavMes.h"
 
 #include <QString>

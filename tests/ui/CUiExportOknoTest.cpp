@@ -1,6 +1,7 @@
 #include "ui/CUiExportOkno.h"
 
 #include "payroll/core/CBoCasovyStav.h"
+#include "payroll/core/CBoUzivatel.h"
 #include "reports/CBoExportTxtInfo.h"
 #include "support/TempFolder.h"
 #include "ui/CUiExportTiskDlg.h"

@@ -6,6 +6,7 @@
 #include "common/CAoBankSpojeni.h"
 #include "common/CAoOrganizace.h"
 #include "common/Transliterace.h"
+#include "payroll/core/CAoStavKonfig.h"
 #include "reports/CBoSestRekap.h"
 #include "reports/CBoSestava.h"
 #include "reports/CBoSestavyTovarna.h"

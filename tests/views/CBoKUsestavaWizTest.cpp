@@ -4,6 +4,7 @@
 #include "views/CBoKUsestavaWiz.h"
 
 #include "../forms/SloupecFixture.h"
+#include "payroll/core/CBoUzivatel.h"
 #include "platform/CodePage.h"
 #include "platform/StringTable.h"
 

@@ -8,6 +8,7 @@
 #include "../app/UrednikVstup.h"
 #include "../forms/SloupecFixture.h"
 #include "forms/CUiKUSestSloupecPsh.h"
+#include "payroll/core/CBoUzivatel.h"
 #include "platform/CodePage.h"
 #include "support/ModalAnswers.h"
 #include "ui/CUiListCtrlEx.h"

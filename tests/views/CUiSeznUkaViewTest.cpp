@@ -7,6 +7,7 @@
 #include "../reports/UkazateleFixture.h"
 #include "common/Datum.h"
 #include "db/CBoUUKodHodnota.h"
+#include "payroll/core/CAoStavKonfig.h"
 #include "payroll/core/CBoMzdyStroj.h"
 #include "platform/CodePage.h"
 #include "ui/CUiMsgFileDlg.h"

@@ -5,6 +5,7 @@
 #include "forms/CBoKPracovWiz.h"
 #include "forms/CBoKXPomerWiz.h"
 #include "forms/PracovFixture.h"
+#include "payroll/core/CBoUzivatel.h"
 #include "platform/StringTable.h"
 #include "ui/CZulpasListHost.h"
 #include "ui/CZulpasProgDlg.h"

@@ -6,6 +6,8 @@
 #include "db/CDaoTransScopeGuard.h"
 #include "forms/CUiXKontrolaDlg.h"
 #include "forms/ZruseniFixture.h"
+#include "payroll/core/CAoStavKonfig.h"
+#include "payroll/core/CBoStavMes.h"
 #include "platform/StringTable.h"
 #include "ui/DlgItem.h"
 #include "ui/ListView.h"

@@ -8,6 +8,7 @@
 #include "../reports/DukazSestavy.h"
 #include "../reports/ExportZaznam.h"
 #include "SestavHost.h"
+#include "payroll/core/CAoStavKonfig.h"
 #include "reports/CBoSestRELDP09.h"
 #include "reports/CBoSestavyTovarna.h"
 #include "reports/stores/CDBSestavyReldp09.h"

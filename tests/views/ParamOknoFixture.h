@@ -6,6 +6,7 @@
 // order they are expected.
 
 #include "ParamFixture.h"
+#include "payroll/core/CBoUzivatel.h"
 #include "ui/CZulpasListHost.h"
 #include "views/CUiParamSeznam.h"
 #include "views/IParamSeznamDokument.h"

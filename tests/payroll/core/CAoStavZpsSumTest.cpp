@@ -1,5 +1,12 @@
+#include "payroll/core/CAoStavZpsSum.h"
+
 #include "../PayrollTestSupport.h"
 #include "common/Datum.h"
+#include "db/CAoStavKonfigHodnoty.h"
+#include "payroll/core/CAoStavKonfig.h"
+#include "payroll/core/CAoStavZpsSPD.h"
+#include "payroll/core/CBoStavMes.h"
+#include "payroll/core/CBoStavZps.h"
 #include "payroll/core/OdvodOZP.h"
 
 namespace {

@@ -4,6 +4,12 @@
 #include "common/COleTimeSpan.h"
 #include "common/Datum.h"
 #include "db/CDaoTransScopeGuard.h"
+#include "payroll/core/CAoStavKonfig.h"
+#include "payroll/core/CAoStavZpsSum.h"
+#include "payroll/core/CBoStavMes.h"
+#include "payroll/core/CBoStavStat.h"
+#include "payroll/core/CBoStavZps.h"
+#include "payroll/core/CBoUzivatel.h"
 
 #include <QDir>
 

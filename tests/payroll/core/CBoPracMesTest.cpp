@@ -3,6 +3,7 @@
 #include "../PayrollTestSupport.h"
 #include "common/CAoPracPomerS.h"
 #include "common/Datum.h"
+#include "payroll/core/CBoStavMes.h"
 
 #include <array>
 #include <gtest/gtest.h>

@@ -1,4 +1,7 @@
+#include "payroll/core/CBoStavStat.h"
+
 #include "../PayrollTestSupport.h"
+#include "payroll/core/CAoStavStat.h"
 
 namespace {
 

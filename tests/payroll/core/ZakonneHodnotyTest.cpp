@@ -2,6 +2,7 @@
 
 #include "../PayrollTestSupport.h"
 #include "common/Datum.h"
+#include "payroll/core/CBoStavDefault.h"
 #include "payroll/core/OdvodOZP.h"
 #include "payroll/core/RedukovaneZaklady.h"
 #include "payroll/rules/DanZeMzdy.h"

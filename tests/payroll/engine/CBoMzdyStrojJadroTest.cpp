@@ -12,8 +12,11 @@
 #include "db/CDaoException.h"
 #include "db/CDaoODBCDatabase.h"
 #include "db/CDaoTransScopeGuard.h"
+#include "payroll/base/CAoPopisSlozka.h"
 #include "payroll/base/CBoMzdyStrojHledani.h"
 #include "payroll/core/CBoMzdyStroj.h"
+#include "payroll/core/CBoSlozkyStav.h"
+#include "payroll/core/CBoUzivatel.h"
 #include "payroll/engine/CBoMzdyStrojNacteni.h"
 #include "payroll/jobs/CBoMzdyStrojPrepocet.h"
 

@@ -6,6 +6,7 @@
 #include "common/CAoPomerPraxS.h"
 #include "db/CDaoProgress.h"
 #include "payroll/base/Vypocet.h"
+#include "payroll/core/CBoStavMes.h"
 #include "payroll/jobs/CBoKonverzeMzdyStroj.h"
 
 #include <gtest/gtest.h>

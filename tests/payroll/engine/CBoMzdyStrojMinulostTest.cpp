@@ -2,6 +2,7 @@
 #include "CelyMesicFixture.h"
 #include "common/Datum.h"
 #include "db/CDaoProgress.h"
+#include "payroll/core/CAoStavKonfig.h"
 #include "payroll/core/CBoMzdyStroj.h"
 #include "payroll/rules/RozdilPolozek.h"
 

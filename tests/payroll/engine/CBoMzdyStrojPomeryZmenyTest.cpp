@@ -3,8 +3,10 @@
 // the guided sequence.
 
 #include "../PayrollTestSupport.h"
+#include "payroll/base/CAoPopisSlozka.h"
 #include "payroll/base/Vypocet.h"
 #include "payroll/core/CBoMzdyStroj.h"
+#include "payroll/core/CBoSlozkyStav.h"
 
 namespace {
 

@@ -6,6 +6,8 @@
 #include "common/CAoDanRok.h"
 #include "payroll/base/CBoZpracovaniStroj.h"
 #include "payroll/base/Vypocet.h"
+#include "payroll/core/CAoStavKonfig.h"
+#include "payroll/core/CBoStavMes.h"
 
 #include <algorithm>
 #include <utility>

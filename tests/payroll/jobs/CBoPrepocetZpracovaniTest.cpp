@@ -4,6 +4,8 @@
 #include "payroll/jobs/CBoPrepocetZpracovani.h"
 
 #include "../PayrollTestSupport.h"
+#include "payroll/core/CAoStavZpsSPD.h"
+#include "payroll/core/CAoStavZpsSum.h"
 #include "payroll/jobs/CBoZpracovaniChyba.h"
 
 #include <QFile>

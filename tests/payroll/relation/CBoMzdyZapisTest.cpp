@@ -7,7 +7,9 @@
 #include "common/CBoMzdaS.h"
 #include "common/SaveMzdyRozdil.h"
 #include "db/CDaoTransScopeGuard.h"
+#include "payroll/base/CAoPopisSlozka.h"
 #include "payroll/base/Vypocet.h"
+#include "payroll/core/CBoSlozkyStav.h"
 
 #include <list>
 #include <stdexcept>

@@ -8,6 +8,7 @@
 #include "payroll/base/TarifKody.h"
 #include "payroll/core/CBoPomerMes.h"
 #include "payroll/core/CBoSlozkyStav.h"
+#include "payroll/core/CBoStavDefault.h"
 
 #include <gtest/gtest.h>
 

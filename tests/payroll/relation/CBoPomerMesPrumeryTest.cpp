@@ -2,7 +2,9 @@
 #include "common/CAoPracPomerS.h"
 #include "common/Datum.h"
 #include "payroll/base/CAoPopisSlozka.h"
+#include "payroll/core/CAoStavKonfig.h"
 #include "payroll/core/CBoPomerMes.h"
+#include "payroll/core/CBoSlozkyStav.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,7 @@
 #include "../PayrollTestSupport.h"
 #include "db/CDaoException.h"
+#include "payroll/base/CAoPopisSlozka.h"
+#include "payroll/core/CBoSlozkyStav.h"
 #include "payroll/rules/CAoFiltryNavesti.h"
 #include "payroll/rules/CAoMapTypVecFiltr.h"
 #include "platform/StringTable.h"

@@ -1,0 +1,14 @@
+#pragma once
+
+class CDaoZulpasData;
+class CDaoZulpasDataFirma;
+class CDaoZulpasDataMedia;
+class CDaoZulpasDataPracovnik;
+class CDaoZulpasDataPrihlaseni;
+class CDaoZulpasDataSestavy;
+class CDaoZulpasDataZaklad;
+
+// The part of the data-access object a source uses (CDaoZulpasDataZaklad, ...Firma,
+// ...Sestavy, ...Pracovnik, ...Media, ...Prihlaseni), handed out where the whole class is known,
+// so that the source includes only its part's header. Null for null.
+template <class Cast> Cast* DataCast(CDaoZulpasData* data);
