@@ -216,20 +216,41 @@ void CBoKProhlaseniWiz::NactiHypoteku(const CAoProhlaseniPolozka& polozka)
     m_astrRadek[7] = clen->FormatCeleJmeno();
     m_astrRadek[8] = clen->GetIdentifikace();
     const int rocne = rok.hypoteka / 100;
-    if (rok.pocucasthyp != 0) {
-        const qint32 mesicne =
-            ComputeOdpocetUrokuMesicni(rok.hypoteka, rok.pocmeshyp, rok.pocucasthyp, rok.rok);
-        // The format has two numbers; the second is the monthly reduction.
-        const QString vzor = platform::tr(kTextRocniCastka);
-        const int prvni = vzor.indexOf(QStringLiteral("%d"));
-        const int druhe = vzor.indexOf(QStringLiteral("%d"), prvni + 2);
-        m_astrRadek[9] = vzor.left(prvni) + QString::number(rocne) +
-                         vzor.mid(prvni + 2, druhe - prvni - 2) + QString::number(mesicne) +
-                         vzor.mid(druhe + 2);
-    } else {
-        m_astrRadek[9] =
-            platform::tr(kTextMesicniCastka).replace(QStringLiteral("%d"), QString::number(rocne));
-    }
+    const qint32 mesicne =
+        rok.pocucasthyp != 0
+            ? ComputeOdpocetUrokuMesicni(rok.hypoteka, rok.pocmeshyp, rok.pocucasthyp, rok.rok)
+            : 0;
+    m_astrRadek[9] = FormatCastky(rocne, rok.pocucasthyp != 0, mesicne);
+}
+
+void CBoKProhlaseniWiz::NactiHypotekuMesic(const CAoProhlaseniPolozka& polozka)
+{
+    CBoPracMes* pracMes = m_pStroj ? m_pStroj->GetPracMes() : nullptr;
+    const CBoMzdaS* mzda = pracMes ? pracMes->FindUrokyHypotek(polozka.cislo_prisl) : nullptr;
+    // Without the month's interest item the loan gave nothing in that month.
+    if (!mzda)
+        return;
+    m_apPolozka[kRadekHypoteky] = const_cast<CAoProhlaseniPolozka*>(&polozka);
+    m_anMaska[kRadekHypoteky] = polozka.obdobi;
+    const CAoRodinaS* clen = FindRodina(mzda->cislo_stred);
+    if (!clen)
+        return;
+    m_astrRadek[7] = clen->FormatCeleJmeno();
+    m_astrRadek[8] = clen->GetIdentifikace();
+    m_astrRadek[9] = FormatCastky(mzda->sazba / 100, mzda->cislo_cinnost >= 1, mzda->hodnota);
+}
+
+QString CBoKProhlaseniWiz::FormatCastky(qint64 rocne, bool sMesicni, qint64 mesicne)
+{
+    if (!sMesicni)
+        return platform::tr(kTextMesicniCastka)
+            .replace(QStringLiteral("%d"), QString::number(rocne));
+    // The format has two numbers; the second is the monthly reduction.
+    const QString vzor = platform::tr(kTextRocniCastka);
+    const int prvni = vzor.indexOf(QStringLiteral("%d"));
+    const int druhe = vzor.indexOf(QStringLiteral("%d"), prvni + 2);
+    return vzor.left(prvni) + QString::number(rocne) + vzor.mid(prvni + 2, druhe - prvni - 2) +
+           QString::number(mesicne) + vzor.mid(druhe + 2);
 }
 
 void CBoKProhlaseniWiz::NactiRadky()
@@ -274,7 +295,9 @@ void CBoKProhlaseniWiz::NactiRadky()
             break;
         case kKodHypoteka:
             // The mortgage of a past month is the month's own item, not the record's.
-            if (!IsMinule())
+            if (IsMinule())
+                NactiHypotekuMesic(p);
+            else
                 NactiHypoteku(p);
             break;
         default:

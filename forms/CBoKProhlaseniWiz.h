@@ -163,6 +163,8 @@ private:
     void ZajistitProhlaseni();
     void NactiRadky();
     void NactiHypoteku(const CAoProhlaseniPolozka& polozka);
+    void NactiHypotekuMesic(const CAoProhlaseniPolozka& polozka);
+    static QString FormatCastky(qint64 rocne, bool sMesicni, qint64 mesicne);
     const CAoRodinaS* FindRodina(qint16 cislo) const;
     // Stores the entry's new mask (or a new entry) through the engine's check; a code that
     // the user accepts repeats the store without it.

@@ -364,6 +364,38 @@ void CBoKRodprisWiz::NastavKonecZMesicu()
     }
 }
 
+int CBoKRodprisWiz::OnKonec(int smer, CAoKontrolaPrvek& hodnota, int typ, const KontrolaPole& pole)
+{
+    const COleDateTime predtim = m_konec;
+    if (ExchangeValue(smer, hodnota, typ, pole) == 0 || !rodprisPlatneDatum(m_konec))
+        return 0;
+    // The months before the declaration's month are computed already; the claim cannot end
+    // before the last of them that took it.
+    int posledni = 0;
+    for (int mesic = 1; mesic < m_obdobi.mesic && mesic <= 12; ++mesic)
+        if (GetMesicniPriznak(m_nMaska, mesic) != 0)
+            posledni = mesic;
+    if (posledni == 0)
+        return 0;
+    const int rok = m_konec.GetYear();
+    if (rok < m_obdobi.rok || (rok == m_obdobi.rok && m_konec.GetMonth() < posledni)) {
+        m_konec = predtim;
+        return kChybaKonecSnizit;
+    }
+    return 0;
+}
+
+int CBoKRodprisWiz::OnUplatnit(int smer, CAoKontrolaPrvek& hodnota, int typ,
+                               const KontrolaPole& pole)
+{
+    if (ExchangeValue(smer, hodnota, typ, pole) == 0)
+        return 0;
+    if (IsOsoba() && !rodprisPlatneDatum(m_konec) && rodprisPlatneDatum(m_datumNarozeni))
+        m_konec =
+            COleDateTime(m_datumNarozeni.GetYear() + 18, m_datumNarozeni.GetMonth(), 1, 0, 0, 0);
+    return 0;
+}
+
 int CBoKRodprisWiz::Validate(int)
 {
     if (IsReadOnly())

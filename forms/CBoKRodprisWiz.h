@@ -87,6 +87,14 @@ public:
     quint8 GetDruhZaznamu() const;
     bool IsOsoba() const;
 
+    // The claim end of the declaration (8050): one before the last month already claimed
+    // before the declaration's month is refused with 15500 and the end stays as it was.
+    int OnKonec(int smer, CAoKontrolaPrvek& hodnota, int typ, const KontrolaPole& pole);
+    // The claim or the card of a child (8053, 8059): without a claim end, a known birth date
+    // proposes the month in which the child turns 18.
+    int OnUplatnit(int smer, CAoKontrolaPrvek& hodnota, int typ, const KontrolaPole& pole);
+    static constexpr int kChybaKonecSnizit = 15500;
+
     int Validate(int mode) override;
     int Save(int mode) override;
     void SetDefaults() override;

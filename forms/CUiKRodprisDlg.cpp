@@ -337,17 +337,17 @@ void CUiKRodprisDlg::RegisterControls()
         m_mapa.AddRule(kIdJmeno, 21, &w.m_strJmeno, nullptr, true, 0, 0, 24);
         m_mapa.AddRule(kIdTitulPred, 1, &w.m_strTitulPred, nullptr, false, 0, 0, 35);
         m_mapa.AddRule(kIdTitulZa, 1, &w.m_strTitulZa, nullptr, false, 0, 0, 10);
-        m_mapa.AddRule(kIdZtpp, 80, &w.m_bZtpp, nullptr, false, kStavDisabled);
-        m_mapa.AddRule(kIdUplatnit, 80, &w.m_bUplatnit);
-        m_mapa.AddRule(kIdKonec, 15, &w.m_konec, nullptr, true, 0, 0, 7);
+        m_mapa.AddRule(kIdZtpp, 80, &w.m_bZtpp, &CBoKRodprisWiz::OnUplatnit, false, kStavDisabled);
+        m_mapa.AddRule(kIdUplatnit, 80, &w.m_bUplatnit, &CBoKRodprisWiz::OnUplatnit);
+        m_mapa.AddRule(kIdKonec, 15, &w.m_konec, &CBoKRodprisWiz::OnKonec, true, 0, 0, 7);
     } else if (druh == CAoRodinaS::kSkola) {
         m_mapa.AddRule(kIdSkola, 1, &w.m_strPrijmeni, nullptr, true, 0, 0, 35);
         m_mapa.AddRule(kIdMesto, 21, &w.m_strJmeno, nullptr, false, 0, 0, 48);
         m_mapa.AddRule(kIdAdresa, 21, &w.m_strTitulPred, nullptr, false, 0, 0, 35);
         m_mapa.AddRule(kIdIco, 1, &w.m_strRodCislo, nullptr, false, 0, 0, 35);
         m_mapa.AddRule(kIdPsc, 13, &w.m_strPsc, nullptr, false, 0, 0, 10);
-        m_mapa.AddRule(kIdKonec, 15, &w.m_konec, nullptr, true, 0, 0, 7);
-        m_mapa.AddRule(kIdUplatnit, 80, &w.m_bUplatnit);
+        m_mapa.AddRule(kIdKonec, 15, &w.m_konec, &CBoKRodprisWiz::OnKonec, true, 0, 0, 7);
+        m_mapa.AddRule(kIdUplatnit, 80, &w.m_bUplatnit, &CBoKRodprisWiz::OnUplatnit);
     }
     if (rodprisDite(druh) || druh == CAoRodinaS::kSkola)
         m_mapa.AddRule(kIdOdstranit, 85, {});

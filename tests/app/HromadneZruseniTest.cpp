@@ -14,6 +14,7 @@
 #include "payroll/core/CBoInterval.h"
 #include "payroll/core/CBoPomerMes.h"
 #include "payroll/core/CBoPracMes.h"
+#include "payroll/core/CBoSlozkyStav.h"
 #include "ui/DlgItem.h"
 
 #include <QAbstractButton>

@@ -231,7 +231,7 @@ namespace {
 // A past month of 2005 with the declaration's loan (the other party of the contract counted):
 // ticking the relief sets March and adds the month's interest item, 20 000 Kč a year over 12
 // months and 2 participants giving 833 a month, 800 in whole hundreds; unticking clears March
-// and removes the item.
+// and removes the item. The loan's row shows the month's item while there is one.
 TEST_F(ProhlaseniTest, APastMonthsLoanSetsTheMonthsInterestItem)
 {
     CAoRodinaS uver;
@@ -259,12 +259,22 @@ TEST_F(ProhlaseniTest, APastMonthsLoanSetsTheMonthsInterestItem)
     EXPECT_EQ(mzda->sazba, 2000000);
     EXPECT_EQ(mzda->pocjed, 12);
     EXPECT_EQ(mzda->cislo_cinnost, 2);
+    // The row shows the month's item: its yearly interest in crowns and its monthly reduction.
+    w.AfterLoad();
+    ASSERT_NE(w.m_apPolozka[CBoKProhlaseniWiz::kRadekHypoteky], nullptr);
+    EXPECT_TRUE(w.m_astrRadek[7].contains(QStringLiteral("Druhý")));
+    EXPECT_EQ(w.m_astrRadek[9], QStringLiteral("Roční částka:20000 ;měsíční částka:800"));
 
     EXPECT_EQ(w.SetHypoteka(polozka, qint16(cislo), 3, 2000000, 12, 2, false, 0, 1, 0), 0);
     polozka = pos->FindPolozkaKod2(CBoKProhlaseniWiz::kKodHypoteka, cislo);
     ASSERT_NE(polozka, nullptr);
     EXPECT_EQ(mesice(polozka->obdobi), (Mesice{1, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}));
     EXPECT_EQ(stroj().GetPracMes()->FindUrokyHypotek(cislo), nullptr);
+    // Without the month's item the loan gave nothing that month: the row is the one for a new
+    // loan.
+    w.AfterLoad();
+    EXPECT_EQ(w.m_apPolozka[CBoKProhlaseniWiz::kRadekHypoteky], nullptr);
+    EXPECT_TRUE(w.m_astrRadek[9].isEmpty());
     casovyStav.SelectMinuleObdobi(CAoObdobi());
 }
 

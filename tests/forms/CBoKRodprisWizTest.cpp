@@ -1,8 +1,11 @@
 #include "forms/CBoKRodprisWiz.h"
 
 #include "ProhlaseniFixture.h"
+#include "common/CAoProhlaseniPolozka.h"
 #include "common/CAoRodinaS.h"
+#include "common/Datum.h"
 #include "common/MesicniPriznaky.h"
+#include "forms/CAoKontrolaPrvek.h"
 
 #include <gtest/gtest.h>
 #include <vector>
@@ -101,6 +104,69 @@ TEST_F(RodprisTest, TheClaimEndGivesTheLastMonth)
         EXPECT_EQ(w.IsUplatnit(), p.uplatnit) << p.mesicDo;
         EXPECT_EQ(w.GetMesicDo(), p.mesicDo);
     }
+}
+
+// The claim end of a child claimed all year, edited in the declaration of April 2010: January
+// to March are computed already, so an end in February 2010 or in 2009 is refused with "Období
+// nelze snížit!" and the end stays December; March, the last computed month, is accepted.
+TEST_F(RodprisTest, TheClaimEndCannotEndBeforeTheMonthsAlreadyClaimed)
+{
+    CAoRodinaS dite;
+    dite.pomer = CAoRodinaS::kDite;
+    dite.cislo_prisl = 1;
+    dite.sniz_dan = CAoObdobi(12, 2010);
+    CAoProhlaseniPolozka polozka;
+    polozka.kod = 2;
+    polozka.cislo_prisl = 1;
+    polozka.obdobi = SetMesicniPriznaky(0, 1, 12, 1);
+    struct Pripad
+    {
+        COleDateTime konec;
+        int vysledek;
+        COleDateTime potom;
+    };
+    const COleDateTime prosinec(2010, 12, 1, 0, 0, 0);
+    const Pripad pripady[] = {
+        {COleDateTime(2010, 2, 1, 0, 0, 0), CBoKRodprisWiz::kChybaKonecSnizit, prosinec},
+        {COleDateTime(2009, 12, 1, 0, 0, 0), CBoKRodprisWiz::kChybaKonecSnizit, prosinec},
+        {COleDateTime(2010, 3, 1, 0, 0, 0), 0, COleDateTime(2010, 3, 1, 0, 0, 0)},
+    };
+    for (const Pripad& p : pripady) {
+        SCOPED_TRACE(p.konec.GetMonth());
+        CBoKRodprisWiz w(nullptr, 0, {});
+        w.InitProhlaseni(&polozka, &dite, CAoRodinaS::kDite, CAoObdobi(4, 2010));
+        ASSERT_EQ(w.m_konec, prosinec);
+        // The clerk's text of the month and year, as the control shows that date.
+        COleDateTime zadano = p.konec;
+        CAoKontrolaPrvek prvek(8050);
+        w.OnKonec(CAoKontrolaData::kSmerLoad, prvek, 15, KontrolaPole(&zadano));
+        EXPECT_EQ(w.OnKonec(CAoKontrolaData::kSmerSave, prvek, 15, KontrolaPole(&w.m_konec)),
+                  p.vysledek);
+        EXPECT_EQ(w.m_konec, p.potom);
+    }
+}
+
+// Without a claim end, ticking the claim of a child born on 1 June 2005 proposes June 2023,
+// the month in which the child turns 18; an end already set stays.
+TEST_F(RodprisTest, TickingTheClaimProposesTheMonthTheChildTurns18)
+{
+    CBoKRodprisWiz w(nullptr, 0, {});
+    w.InitProhlaseni(nullptr, nullptr, CAoRodinaS::kDite, CAoObdobi(4, 2010));
+    vyplnitDite(w, QStringLiteral("0556010004"));
+    w.AfterLoad();
+    w.m_konec = InitDatumNull();
+    w.m_bUplatnit = 0;
+    CAoKontrolaPrvek prvek(8053);
+    prvek.m_nIndex = 1;
+    EXPECT_EQ(w.OnUplatnit(CAoKontrolaData::kSmerSave, prvek, 80, KontrolaPole(&w.m_bUplatnit)), 0);
+    EXPECT_EQ(w.m_konec, COleDateTime(2023, 6, 1, 0, 0, 0));
+
+    w.m_konec = COleDateTime(2011, 8, 1, 0, 0, 0);
+    prvek.m_nIndex = 0;
+    w.OnUplatnit(CAoKontrolaData::kSmerSave, prvek, 80, KontrolaPole(&w.m_bUplatnit));
+    prvek.m_nIndex = 1;
+    w.OnUplatnit(CAoKontrolaData::kSmerSave, prvek, 80, KontrolaPole(&w.m_bUplatnit));
+    EXPECT_EQ(w.m_konec, COleDateTime(2011, 8, 1, 0, 0, 0));
 }
 
 // A school keeps its postcode in the record's titles-after field and has no birth date of its
