@@ -5,8 +5,6 @@
 #include "TriPracovniciFixture.h"
 #include "common/CBoMzdaS.h"
 
-#include <QFile>
-
 class VymenaPrumeruTest : public TriPracovniciTest
 {
 protected:
@@ -27,15 +25,6 @@ protected:
                            QString()}
                    .join(u'|') +
                u'|';
-    }
-
-    QStringList log(const char* nazev)
-    {
-        QFile soubor(m_folder.file(nazev));
-        EXPECT_TRUE(soubor.open(QIODevice::ReadOnly));
-        QStringList radky = QString::fromUtf8(soubor.readAll()).split(QStringLiteral("\r\n"));
-        radky.removeAll(QString());
-        return radky;
     }
 
     // The hourly average stored in Adam's first relation, 0 when none, read afresh.
@@ -63,7 +52,7 @@ TEST_F(VymenaPrumeruTest, RefusedAveragesAreLoggedWithTheirLinesAndTheGoodOneIsS
         ZapsatRadky1250(m_folder.file("prumery.txt"), {chybiPomer, chybneCislo, dobry}));
     ASSERT_TRUE(importovatBezPrepoctu(m_folder.file("prumery.txt")));
     const QString chyba = QStringLiteral(">>>Error:   \t");
-    EXPECT_EQ(log("prumery.log"),
+    EXPECT_EQ(importLog("prumery.log"),
               (QStringList{chyba + QStringLiteral("Nejednoznačné označení pracovního poměru nebo "
                                                   "poměr nenalezen!"),
                            chyba + chybiPomer,
