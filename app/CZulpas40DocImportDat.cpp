@@ -800,8 +800,13 @@ int CZulpas40Doc::ApplyVeta(int id, std::map<QString, QString>& mapa, const QStr
         return UlozitKontroler(wiz, radek, log);
     }
     case 58: {
+        // Averages of a relation the employee has not got, or figures the form refuses, are
+        // logged with their line, not passed over unseen.
+        if (!importDatPomerVety(stroj, veta))
+            return OdmitnoutVetu(kImportDatBezPomeru, radek, log);
         CBoKPrumvydWiz wiz(nullptr, 0, {});
-        wiz.ImportVeta(veta);
+        if (const int kod = wiz.ImportVeta(veta); IsKodChyba(kod))
+            return OdmitnoutVetu(kod, radek, log);
         return 0;
     }
     default:

@@ -84,6 +84,16 @@ protected:
                                        {"102", "Bílý", "Bedřich", "8102020003"},
                                        {"103", "Černý", "Cyril", "8203030011"}};
 
+    // The lines of the import log `nazev` in the test folder, without their line ends.
+    QStringList importLog(const char* nazev)
+    {
+        QFile soubor(m_folder.file(nazev));
+        EXPECT_TRUE(soubor.open(QIODevice::ReadOnly));
+        QStringList radky = QString::fromUtf8(soubor.readAll()).split(QStringLiteral("\r\n"));
+        radky.removeAll(QString());
+        return radky;
+    }
+
     // The exchange file imported through the document, the recomputation it offers afterwards
     // declined (`nabidka`: the file's records offer it).
     bool importovatBezPrepoctu(const QString& cesta, bool nabidka = true)

@@ -6,8 +6,6 @@
 #include "common/CBoNeprS.h"
 #include "forms/CAoImportLog.h"
 
-#include <QFile>
-
 class VymenaNepritomnostiTest : public TriPracovniciTest
 {
 protected:
@@ -21,15 +19,6 @@ protected:
         for (int den = 1; den <= 31; ++den)
             pole.append(minuty.contains(den) ? QString::number(minuty.at(den)) : QString());
         return pole.join(u'|') + u'|';
-    }
-
-    QStringList log(const char* nazev)
-    {
-        QFile soubor(m_folder.file(nazev));
-        EXPECT_TRUE(soubor.open(QIODevice::ReadOnly));
-        QStringList radky = QString::fromUtf8(soubor.readAll()).split(QStringLiteral("\r\n"));
-        radky.removeAll(QString());
-        return radky;
     }
 
     // Adam's entered holidays in his first relation, read after opening him afresh.
@@ -56,7 +45,7 @@ TEST_F(VymenaNepritomnostiTest, TheDaysOfTheMonthBecomeTheRelationsAbsences)
     ASSERT_NO_FATAL_FAILURE(ZapsatRadky1250(m_folder.file("dny.txt"), {radek}));
     ASSERT_TRUE(importovatBezPrepoctu(m_folder.file("dny.txt"), false));
     const QString ok = QStringLiteral(">>>OK:      \t");
-    EXPECT_EQ(log("dny.log"),
+    EXPECT_EQ(importLog("dny.log"),
               (QStringList{ok + QStringLiteral("Interval  4. 1.2010 -  5. 1.2010 byl vložen "
                                                "pracovníkovi Adam Absolon."),
                            ok + radek,
@@ -72,7 +61,7 @@ TEST_F(VymenaNepritomnostiTest, ADayRecordOfARelationTheEmployeeHasNotGotIsRefus
     const QString radek = dny(QStringLiteral(":3"), {{4, 480}});
     ASSERT_NO_FATAL_FAILURE(ZapsatRadky1250(m_folder.file("dny.txt"), {radek}));
     ASSERT_TRUE(importovatBezPrepoctu(m_folder.file("dny.txt"), false));
-    EXPECT_EQ(log("dny.log"),
+    EXPECT_EQ(importLog("dny.log"),
               (QStringList{QStringLiteral(">>>Error:   \tNejednoznačné označení pracovního poměru "
                                           "nebo poměr nenalezen!"),
                            QStringLiteral(">>>Error:   \t") + radek}));
