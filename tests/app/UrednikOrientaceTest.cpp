@@ -238,7 +238,8 @@ TEST_F(UrednikOrientaceTest, NoMenuEntryNamesAnotherSystemOrItsPrograms)
 
 // The entry under the keyboard's selection in an opened menu puts its prompt in the status bar:
 // the first line of the command's text, so the school page says "Nastavení pro školy" and the
-// ISPV page "Nastavení ISPV".
+// ISPV page "Nastavení ISPV"; the configuration pages of statistics, the quota of disabled
+// persons, recalculation and repair of settings each name what they do.
 TEST_F(UrednikOrientaceTest, AMenuEntryShowsItsPromptInTheStatusBar)
 {
     okno()->resize(1366, 768);
@@ -251,7 +252,11 @@ TEST_F(UrednikOrientaceTest, AMenuEntryShowsItsPromptInTheStatusBar)
     } pripady[] = {{44111, "Nastavení pro školy"},
                    {44186, "Nastavení ISP"},
                    {44109, "Nastavení ISPV"},
-                   {44110, "Nastavení ISROPO"}};
+                   {44110, "Nastavení ISROPO"},
+                   {44164, "Statistické výkazy"},
+                   {44177, "Zaměstnávání občanů s OZP"},
+                   {44470, "Přepočty"},
+                   {44107, "Nastavení"}};
     for (const auto& p : pripady) {
         SCOPED_TRACE(p.prikaz);
         QAction* cil = okno()->FindAction(p.prikaz);
@@ -285,6 +290,11 @@ TEST_F(UrednikOrientaceTest, AMenuEntryShowsItsPromptInTheStatusBar)
             cesta[i]->close();
         vyckat([&] { return !cesta.first()->isVisible(); }, 2000);
     }
+    // The events entry is greyed for this firm, so the keyboard passes over it; the pointer
+    // still shows its prompt.
+    QAction* udalosti = okno()->FindAction(44194);
+    ASSERT_NE(udalosti, nullptr);
+    EXPECT_EQ(udalosti->statusTip(), QString::fromUtf8("Nastavení událostí"));
 }
 
 // A column of the wage list that the clerk widens by dragging its header's edge keeps its width
