@@ -239,7 +239,8 @@ TEST_F(UrednikOrientaceTest, NoMenuEntryNamesAnotherSystemOrItsPrograms)
 // The entry under the keyboard's selection in an opened menu puts its prompt in the status bar:
 // the first line of the command's text, so the school page says "Nastavení pro školy" and the
 // ISPV page "Nastavení ISPV"; the configuration pages of statistics, the quota of disabled
-// persons, recalculation and repair of settings each name what they do.
+// persons, recalculation and repair of settings each name what they do, and the firm's
+// identification says what it holds.
 TEST_F(UrednikOrientaceTest, AMenuEntryShowsItsPromptInTheStatusBar)
 {
     okno()->resize(1366, 768);
@@ -256,7 +257,8 @@ TEST_F(UrednikOrientaceTest, AMenuEntryShowsItsPromptInTheStatusBar)
                    {44164, "Statistické výkazy"},
                    {44177, "Zaměstnávání občanů s OZP"},
                    {44470, "Přepočty"},
-                   {44107, "Nastavení"}};
+                   {44107, "Nastavení"},
+                   {44154, "Název, adresa, bankovní spojení"}};
     for (const auto& p : pripady) {
         SCOPED_TRACE(p.prikaz);
         QAction* cil = okno()->FindAction(p.prikaz);
