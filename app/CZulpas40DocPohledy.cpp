@@ -196,12 +196,12 @@ const PohledyZaznam kPohledyPracovnik[] = {
 
 // Configuration and code-list views.
 const PohledyZaznam kPohledyKonfigurace[] = {
-    {44154, 0, 0, "CUiKFirDataFrm", "Údaje o firmě", kMenuKonfigurace},
-    {44167, 0, 0, "CUiKFirudajFrm", "Firemní údaje", kMenuKonfigurace},
-    {44466, 0, 0, "CUiKFirParaFrm", "Parametry firmy", kMenuKonfigurace},
-    {44168, 0, 0, "CUiKFirKonfFrm", "Konfigurace firmy", kMenuKonfigurace},
-    {44164, 0, 0, "CUiKFirstatFrm", "Statistika", kMenuKonfigurace},
-    {44177, 0, 0, "CUiKFiruzpsFrm", "Zaměstnávání osob se zdravotním postižením", kMenuKonfigurace},
+    {44154, 0, 0, "CUiKFirDataFrm", "&Identifikace firmy", kMenuKonfigurace},
+    {44167, 0, 0, "CUiKFirudajFrm", "&Nastavení firmy", kMenuKonfigurace},
+    {44466, 0, 0, "CUiKFirParaFrm", "Parametry &roční", kMenuKonfigurace},
+    {44168, 0, 0, "CUiKFirKonfFrm", "Parametry &firmy", kMenuKonfigurace},
+    {44164, 0, 0, "CUiKFirstatFrm", "&Statistické údaje", kMenuKonfigurace},
+    {44177, 0, 0, "CUiKFiruzpsFrm", "&Podíl občanů OZP", kMenuKonfigurace},
     {44470, 0, 0, "CUiKFirPrepFrm", "Přepočty", kMenuKonfigurace},
     {44107, 0, 0, "CUiKFirnastFrm", "Nastavení", kMenuKonfigurace},
     {44109, 0, 0, "CUiKFirispvFrm", "Nastavení pro ISPV", kMenuKonfigurace},
@@ -230,7 +230,7 @@ const PohledyZaznam kPohledyKonfigurace[] = {
     {44099, 0, 0, "CUiKUmediaFrm", "Účetní médium", kMenuKonfigurace},
     {44113, 0, 5231, "CUiFiltrPMediaView", "Filtry - Transakce", kMenuKonfigurace},
     {44114, 0, 5232, "CUiFiltrSMediaView", "Filtry - Sběrné účty", kMenuKonfigurace},
-    {44467, 0, 0, "CUiSeznStavView", "Parametry měsíční", kMenuKonfigurace},
+    {44467, 0, 0, "CUiSeznStavView", "Parametry &měsíční", kMenuKonfigurace},
     {44130, 0, 5237, "CUiSeznUkaView", "Uživatelské ukazatele", kMenuKonfigurace},
     // Each entry names the groups its list shows: 44161 the wages, 44162 the compensations
     // and benefits, 44160 the tax and insurance (with the sixth group).

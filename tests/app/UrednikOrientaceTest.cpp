@@ -16,6 +16,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -297,6 +298,33 @@ TEST_F(UrednikOrientaceTest, AMenuEntryShowsItsPromptInTheStatusBar)
     QAction* udalosti = okno()->FindAction(44194);
     ASSERT_NE(udalosti, nullptr);
     EXPECT_EQ(udalosti->statusTip(), QString::fromUtf8("Nastavení událostí"));
+}
+
+// The configuration menu names each firm page as the clerk looks for it: the year's defaults
+// are the annual parameters and the firm-wide ones the firm parameters, so the two are told
+// apart; the page's window carries the same name.
+TEST_F(UrednikOrientaceTest, TheConfigurationMenuNamesTheFirmPages)
+{
+    const struct
+    {
+        int prikaz;
+        const char* text;
+    } pripady[] = {{44154, "&Identifikace firmy"}, {44167, "&Nastavení firmy"},
+                   {44466, "Parametry &roční"},    {44168, "Parametry &firmy"},
+                   {44467, "Parametry &měsíční"},  {44164, "&Statistické údaje"},
+                   {44177, "&Podíl občanů OZP"}};
+    for (const auto& p : pripady) {
+        SCOPED_TRACE(p.prikaz);
+        QAction* akce = okno()->FindAction(p.prikaz);
+        ASSERT_NE(akce, nullptr);
+        EXPECT_EQ(akce->text(), QString::fromUtf8(p.text));
+    }
+    ASSERT_TRUE(okno()->RunCommand(44466));
+    QStringList tituly;
+    for (const QMdiSubWindow* okenko : okno()->findChildren<QMdiSubWindow*>())
+        tituly << okenko->windowTitle();
+    EXPECT_TRUE(tituly.contains(QString::fromUtf8("Parametry roční")))
+        << tituly.join(u'|').toStdString();
 }
 
 // A column of the wage list that the clerk widens by dragging its header's edge keeps its width
