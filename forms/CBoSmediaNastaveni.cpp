@@ -295,11 +295,12 @@ int CBoSmediaNastaveni::CtiRadek(const QString& radek, CBoKSmediaWiz& wiz, Obsah
     }
 }
 
-bool CBoSmediaNastaveni::Export(const CBoKSmediaWiz& wiz, const QString& cesta)
+bool CBoSmediaNastaveni::Export(const CBoKSmediaWiz& wiz, const QString& cesta,
+                                CDaoProgress* prubeh)
 {
     Obsah obsah;
     NacistUlozene(wiz, obsah);
-    return NastaveniSoubor::Zapsat(cesta, Zaznamy(wiz, obsah));
+    return NastaveniSoubor::Zapsat(cesta, Zaznamy(wiz, obsah), prubeh);
 }
 
 QString CBoSmediaNastaveni::CestaLogu(const QString& cesta)
@@ -309,7 +310,8 @@ QString CBoSmediaNastaveni::CestaLogu(const QString& cesta)
 
 CBoSmediaNastaveni::Vysledek CBoSmediaNastaveni::Import(const QString& cesta, CBoKSmediaWiz& wiz,
                                                         const QString& archiv,
-                                                        const Potvrzeni& potvrdit, int& chyba)
+                                                        const Potvrzeni& potvrdit, int& chyba,
+                                                        CDaoProgress* prubeh)
 {
     chyba = 0;
     NastaveniSoubor::Cteni cteni;
@@ -320,7 +322,8 @@ CBoSmediaNastaveni::Vysledek CBoSmediaNastaveni::Import(const QString& cesta, CB
     Obsah obsah;
     wiz.m_poplatky.Clear();
     chyba = cteni.Cist(
-        [&](const QString& radek, int& rozdil) { return CtiRadek(radek, wiz, obsah, rozdil); });
+        [&](const QString& radek, int& rozdil) { return CtiRadek(radek, wiz, obsah, rozdil); },
+        prubeh);
     cteni.ZavritLog();
     // The folder that pay files will go to stays inside the archive folder.
     wiz.m_medium.exp_cesta = NastaveniCesta::Slozka(archiv, wiz.m_medium.exp_cesta);

@@ -10,6 +10,7 @@
 #include <QStringList>
 #include <functional>
 
+class CDaoProgress;
 class CBoKSmediaWiz;
 
 // The settings file of a collecting medium: its settings as record 250, its layout items as
@@ -48,7 +49,8 @@ public:
     static int CtiRadek(const QString& radek, CBoKSmediaWiz& wiz, Obsah& obsah, int& rozdil);
 
     // Writes the file; false when it cannot be written.
-    static bool Export(const CBoKSmediaWiz& wiz, const QString& cesta);
+    static bool Export(const CBoKSmediaWiz& wiz, const QString& cesta,
+                       CDaoProgress* prubeh = nullptr);
 
     // The outcome of an import.
     enum class Vysledek
@@ -63,6 +65,6 @@ public:
     // kChybaImport), validates and reports through the controller, asks for confirmation and
     // saves the medium with the layout, filters and fee rows of the file.
     static Vysledek Import(const QString& cesta, CBoKSmediaWiz& wiz, const QString& archiv,
-                           const Potvrzeni& potvrdit, int& chyba);
+                           const Potvrzeni& potvrdit, int& chyba, CDaoProgress* prubeh = nullptr);
     static QString CestaLogu(const QString& cesta);
 };
