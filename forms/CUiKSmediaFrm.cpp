@@ -615,8 +615,8 @@ void CUiKSmediaFrm::OnImportStruktury()
     if (cesta.isEmpty())
         return;
     int chyba = 0;
-    const CBoSmediaNastaveni::Vysledek vysledek =
-        CBoSmediaNastaveni::Import(cesta, d, m_archiv, m_potvrzeni, chyba);
+    const CBoSmediaNastaveni::Vysledek vysledek = CBoSmediaNastaveni::Import(
+        cesta, d, m_archiv, m_potvrzeni, chyba, NastaveniHlaseni::Prubeh(this, Kontext(), true));
     if (!NastaveniHlaseni::Import(this, cesta,
                                   vysledek != CBoSmediaNastaveni::Vysledek::NelzeOtevrit, chyba))
         return;

@@ -23,7 +23,8 @@ QString NazevZaznamu(const QString& radek)
     return radek.section(u'|', 2, 2).trimmed();
 }
 
-bool Zapsat(const QString& cesta, const QStringList& zaznamy, CDaoProgress* prubeh)
+bool Zapsat(const QString& cesta, const QStringList& zaznamy, CDaoProgress* prubeh,
+            const Popisek& popisek)
 {
     platform::PrivateFile soubor(cesta);
     if (!soubor.Open())
@@ -33,7 +34,7 @@ bool Zapsat(const QString& cesta, const QStringList& zaznamy, CDaoProgress* prub
     QString text;
     for (const QString& z : zaznamy) {
         if (prubeh)
-            prubeh->SetMessage(NazevZaznamu(z));
+            prubeh->SetMessage(popisek(z));
         text += z + QStringLiteral("\r\n");
         if (prubeh)
             prubeh->StepIt();
@@ -57,7 +58,7 @@ bool Cteni::Otevrit(const QString& cesta)
     return m_log->Open();
 }
 
-int Cteni::Cist(const CtiRadek& ctiRadek, CDaoProgress* prubeh)
+int Cteni::Cist(const CtiRadek& ctiRadek, CDaoProgress* prubeh, const Popisek& popisek)
 {
     const QList<QByteArray> radky = m_vstup.readAll().split('\n');
     if (prubeh)
@@ -73,10 +74,10 @@ int Cteni::Cist(const CtiRadek& ctiRadek, CDaoProgress* prubeh)
         // stored only changed.
         const int kod = uplny ? ctiRadek(radek, rozdil) : kChybaZnakKodoveStranky;
         if (prubeh && !radek.isEmpty()) {
-            prubeh->SetMessage(kod == kChybaPocet
-                                   ? QString()
-                                   : platform::tr(kTextImportujeSe)
-                                         .replace(QStringLiteral("%s"), NazevZaznamu(radek)));
+            prubeh->SetMessage(
+                kod == kChybaPocet
+                    ? QString()
+                    : platform::tr(kTextImportujeSe).replace(QStringLiteral("%s"), popisek(radek)));
         }
         if (prubeh)
             prubeh->StepIt();

@@ -44,11 +44,14 @@ constexpr int kTextImportujeSe = 5859;
 
 // The name a record carries in its first data field (its third "|"-separated field).
 QString NazevZaznamu(const QString& radek);
+// The text the progress shows for a record line.
+using Popisek = std::function<QString(const QString& radek)>;
 
 // Writes the records; false when the file cannot be written. With a progress its range is the
 // count of records, the message line shows each record's name before it and the bar steps
 // after it.
-bool Zapsat(const QString& cesta, const QStringList& zaznamy, CDaoProgress* prubeh = nullptr);
+bool Zapsat(const QString& cesta, const QStringList& zaznamy, CDaoProgress* prubeh = nullptr,
+            const Popisek& popisek = NazevZaznamu);
 QString CestaLogu(const QString& cesta);
 
 // A settings file read line by line, its log emptied when it is opened.
@@ -64,7 +67,8 @@ public:
     // Applies the lines up to the first faulty one, which is logged: 0, or kChybaImport. With
     // a progress its range is the count of lines; each line steps the bar, and its message
     // line names the record, or is emptied for a line with a wrong count of fields.
-    int Cist(const CtiRadek& ctiRadek, CDaoProgress* prubeh = nullptr);
+    int Cist(const CtiRadek& ctiRadek, CDaoProgress* prubeh = nullptr,
+             const Popisek& popisek = NazevZaznamu);
     // Ends the log, so that it can be read before the reading goes out of scope. The log is
     // written as a file of its own put in its place when it ends, never through a link.
     void ZavritLog()
