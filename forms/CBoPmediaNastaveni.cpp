@@ -131,9 +131,10 @@ QString CBoPmediaNastaveni::CestaSouboru(const QString& slozka, const QString& n
     return NastaveniCesta::Soubor(slozka, nazev);
 }
 
-bool CBoPmediaNastaveni::Export(const CBoKPmediaWiz& wiz, const QString& cesta)
+bool CBoPmediaNastaveni::Export(const CBoKPmediaWiz& wiz, const QString& cesta,
+                                CDaoProgress* prubeh)
 {
-    return NastaveniSoubor::Zapsat(cesta, Zaznamy(wiz));
+    return NastaveniSoubor::Zapsat(cesta, Zaznamy(wiz), prubeh);
 }
 
 QString CBoPmediaNastaveni::CestaLogu(const QString& cesta)
@@ -141,14 +142,15 @@ QString CBoPmediaNastaveni::CestaLogu(const QString& cesta)
     return NastaveniSoubor::CestaLogu(cesta);
 }
 
-int CBoPmediaNastaveni::Import(const QString& cesta, CBoKPmediaWiz& wiz, const QString& archiv)
+int CBoPmediaNastaveni::Import(const QString& cesta, CBoKPmediaWiz& wiz, const QString& archiv,
+                               CDaoProgress* prubeh)
 {
     NastaveniSoubor::Cteni cteni;
     if (!cteni.Otevrit(cesta))
         return -1;
     const QString puvodniSlozka = wiz.m_medium.exp_cesta;
     const int vysledek = cteni.Cist(
-        [&wiz](const QString& radek, int& rozdil) { return CtiRadek(radek, wiz, rozdil); });
+        [&wiz](const QString& radek, int& rozdil) { return CtiRadek(radek, wiz, rozdil); }, prubeh);
     // The folder that pay files will go to stays inside the archive folder.
     if (wiz.m_medium.exp_cesta != puvodniSlozka)
         wiz.m_medium.exp_cesta = NastaveniCesta::Slozka(archiv, wiz.m_medium.exp_cesta);

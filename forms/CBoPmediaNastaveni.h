@@ -5,6 +5,7 @@
 #include <QString>
 #include <QStringList>
 
+class CDaoProgress;
 class CBoKPmediaWiz;
 
 // The settings file of a payment medium: its settings as record 220 and its layout items as
@@ -29,10 +30,12 @@ public:
     // settings file (NastaveniCesta::Soubor).
     static QString CestaSouboru(const QString& slozka, const QString& nazev);
     // Writes the file in the program's code page with CR LF; false when it cannot be written.
-    static bool Export(const CBoKPmediaWiz& wiz, const QString& cesta);
+    static bool Export(const CBoKPmediaWiz& wiz, const QString& cesta,
+                       CDaoProgress* prubeh = nullptr);
     // Reads the file into the controller up to the first faulty line, which goes to the log
     // beside the input (same name, ".log"). 0, kChybaImport after a faulty line, or -1 when a
     // file cannot be opened. A folder the file names is put inside the archive folder.
-    static int Import(const QString& cesta, CBoKPmediaWiz& wiz, const QString& archiv);
+    static int Import(const QString& cesta, CBoKPmediaWiz& wiz, const QString& archiv,
+                      CDaoProgress* prubeh = nullptr);
     static QString CestaLogu(const QString& cesta);
 };

@@ -10,11 +10,14 @@
 #include "forms/NastaveniSoubor.h"
 #include "forms/ZapisVTransakci.h"
 #include "payroll/core/CBoCasovyStav.h"
+#include "platform/StringTable.h"
 
 #include <array>
 
 namespace {
 
+// The progress text of a fee row written: "Poplatek".
+constexpr int kSmTextPoplatek = 6680;
 constexpr int kSmNastPocetMedium = 34;
 constexpr int kSmNastPocetPrevod = 36;
 constexpr int kSmNastPocetPolozka = 12;
@@ -295,11 +298,16 @@ int CBoSmediaNastaveni::CtiRadek(const QString& radek, CBoKSmediaWiz& wiz, Obsah
     }
 }
 
-bool CBoSmediaNastaveni::Export(const CBoKSmediaWiz& wiz, const QString& cesta)
+bool CBoSmediaNastaveni::Export(const CBoKSmediaWiz& wiz, const QString& cesta,
+                                CDaoProgress* prubeh)
 {
     Obsah obsah;
     NacistUlozene(wiz, obsah);
-    return NastaveniSoubor::Zapsat(cesta, Zaznamy(wiz, obsah));
+    // A fee row has no name: the export shows "Poplatek" for it.
+    return NastaveniSoubor::Zapsat(cesta, Zaznamy(wiz, obsah), prubeh, [](const QString& radek) {
+        return radek.startsWith(QStringLiteral("@255|")) ? platform::tr(kSmTextPoplatek)
+                                                         : NastaveniSoubor::NazevZaznamu(radek);
+    });
 }
 
 QString CBoSmediaNastaveni::CestaLogu(const QString& cesta)
@@ -309,7 +317,8 @@ QString CBoSmediaNastaveni::CestaLogu(const QString& cesta)
 
 CBoSmediaNastaveni::Vysledek CBoSmediaNastaveni::Import(const QString& cesta, CBoKSmediaWiz& wiz,
                                                         const QString& archiv,
-                                                        const Potvrzeni& potvrdit, int& chyba)
+                                                        const Potvrzeni& potvrdit, int& chyba,
+                                                        std::unique_ptr<CDaoProgress> prubeh)
 {
     chyba = 0;
     NastaveniSoubor::Cteni cteni;
@@ -320,8 +329,15 @@ CBoSmediaNastaveni::Vysledek CBoSmediaNastaveni::Import(const QString& cesta, CB
     Obsah obsah;
     wiz.m_poplatky.Clear();
     chyba = cteni.Cist(
-        [&](const QString& radek, int& rozdil) { return CtiRadek(radek, wiz, obsah, rozdil); });
+        [&](const QString& radek, int& rozdil) { return CtiRadek(radek, wiz, obsah, rozdil); },
+        prubeh.get(),
+        [](const QString& radek) {
+            // A fee row is named by its validity date.
+            return radek.startsWith(QStringLiteral("@255|")) ? radek.section(u'|', 5, 5).trimmed()
+                                                             : NastaveniSoubor::NazevZaznamu(radek);
+        });
     cteni.ZavritLog();
+    prubeh.reset();
     // The folder that pay files will go to stays inside the archive folder.
     wiz.m_medium.exp_cesta = NastaveniCesta::Slozka(archiv, wiz.m_medium.exp_cesta);
 

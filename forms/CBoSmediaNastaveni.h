@@ -4,12 +4,13 @@
 #include "common/CAoVetnaPolozka.h"
 #include "common/CBoFiltrSez.h"
 #include "common/CBoVector.h"
+#include "db/CDaoProgress.h"
 #include "forms/NastaveniSoubor.h"
 
 #include <QString>
 #include <QStringList>
 #include <functional>
-
+#include <memory>
 class CBoKSmediaWiz;
 
 // The settings file of a collecting medium: its settings as record 250, its layout items as
@@ -48,7 +49,8 @@ public:
     static int CtiRadek(const QString& radek, CBoKSmediaWiz& wiz, Obsah& obsah, int& rozdil);
 
     // Writes the file; false when it cannot be written.
-    static bool Export(const CBoKSmediaWiz& wiz, const QString& cesta);
+    static bool Export(const CBoKSmediaWiz& wiz, const QString& cesta,
+                       CDaoProgress* prubeh = nullptr);
 
     // The outcome of an import.
     enum class Vysledek
@@ -61,8 +63,10 @@ public:
     using Potvrzeni = std::function<bool(const QString& zmeny)>;
     // Reads the file up to the first faulty line (logged beside it, `chyba` then holds
     // kChybaImport), validates and reports through the controller, asks for confirmation and
-    // saves the medium with the layout, filters and fee rows of the file.
+    // saves the medium with the layout, filters and fee rows of the file. The progress shows
+    // the reading and is closed before anything is reported or asked.
     static Vysledek Import(const QString& cesta, CBoKSmediaWiz& wiz, const QString& archiv,
-                           const Potvrzeni& potvrdit, int& chyba);
+                           const Potvrzeni& potvrdit, int& chyba,
+                           std::unique_ptr<CDaoProgress> prubeh = nullptr);
     static QString CestaLogu(const QString& cesta);
 };

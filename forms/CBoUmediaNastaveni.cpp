@@ -132,9 +132,10 @@ QString CBoUmediaNastaveni::CestaSouboru(const QString& archiv, const CBoKUmedia
     return NastaveniCesta::Soubor(archiv, wiz.m_medium.GetMaskaSouboru());
 }
 
-bool CBoUmediaNastaveni::Export(const CBoKUmediaWiz& wiz, const QString& cesta)
+bool CBoUmediaNastaveni::Export(const CBoKUmediaWiz& wiz, const QString& cesta,
+                                CDaoProgress* prubeh)
 {
-    return NastaveniSoubor::Zapsat(cesta, Zaznamy(wiz));
+    return NastaveniSoubor::Zapsat(cesta, Zaznamy(wiz), prubeh);
 }
 
 QString CBoUmediaNastaveni::CestaLogu(const QString& cesta)
@@ -142,14 +143,15 @@ QString CBoUmediaNastaveni::CestaLogu(const QString& cesta)
     return NastaveniSoubor::CestaLogu(cesta);
 }
 
-int CBoUmediaNastaveni::Import(const QString& cesta, CBoKUmediaWiz& wiz, const QString& archiv)
+int CBoUmediaNastaveni::Import(const QString& cesta, CBoKUmediaWiz& wiz, const QString& archiv,
+                               CDaoProgress* prubeh)
 {
     NastaveniSoubor::Cteni cteni;
     if (!cteni.Otevrit(cesta))
         return -1;
     const QString puvodniSlozka = wiz.m_medium.exp_cesta;
     const int vysledek = cteni.Cist(
-        [&wiz](const QString& radek, int& rozdil) { return CtiRadek(radek, wiz, rozdil); });
+        [&wiz](const QString& radek, int& rozdil) { return CtiRadek(radek, wiz, rozdil); }, prubeh);
     // The folder that accounting files will go to stays inside the archive folder.
     if (wiz.m_medium.exp_cesta != puvodniSlozka)
         wiz.m_medium.exp_cesta = NastaveniCesta::Slozka(archiv, wiz.m_medium.exp_cesta);

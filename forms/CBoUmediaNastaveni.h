@@ -5,6 +5,7 @@
 #include <QString>
 #include <QStringList>
 
+class CDaoProgress;
 class CBoKUmediaWiz;
 
 // The settings file of an accounting medium: its settings as record 210 and its layout items
@@ -24,9 +25,11 @@ public:
     // The file's path: the archive folder and the medium's cleaned file-name pattern with
     // ".TXT"; empty when either is empty.
     static QString CestaSouboru(const QString& archiv, const CBoKUmediaWiz& wiz);
-    static bool Export(const CBoKUmediaWiz& wiz, const QString& cesta);
+    static bool Export(const CBoKUmediaWiz& wiz, const QString& cesta,
+                       CDaoProgress* prubeh = nullptr);
     // Reads the file up to the first faulty line (logged beside it): 0, kChybaImport, or -1
     // when a file cannot be opened.
-    static int Import(const QString& cesta, CBoKUmediaWiz& wiz, const QString& archiv);
+    static int Import(const QString& cesta, CBoKUmediaWiz& wiz, const QString& archiv,
+                      CDaoProgress* prubeh = nullptr);
     static QString CestaLogu(const QString& cesta);
 };

@@ -10,6 +10,7 @@
 #include "forms/SeznamNabidka.h"
 #include "platform/StringTable.h"
 #include "ui/CUiListCtrlEx.h"
+#include "ui/CZulpasProgDlg.h"
 #include "ui/DlgItem.h"
 #include "ui/ListView.h"
 #include "ui/SlozkaVystupu.h"
@@ -430,7 +431,12 @@ void CUiKPmediaFrm::OnExportStruktury()
 {
     const PmW& d = m_mapa.GetData();
     const QString cesta = CBoPmediaNastaveni::CestaSouboru(m_archiv, d.m_medium.nazev);
-    const bool zapsano = !cesta.isEmpty() && CBoPmediaNastaveni::Export(d, cesta);
+    bool zapsano = false;
+    if (!cesta.isEmpty()) {
+        const auto prubeh =
+            NastaveniHlaseni::Prubeh(this, Kontext(), false, platform::tr(kPmediaTextExport));
+        zapsano = CBoPmediaNastaveni::Export(d, cesta, prubeh.get());
+    }
     if (!NastaveniHlaseni::Export(this, platform::tr(kPmediaTextExport), cesta, d.m_medium.nazev,
                                   zapsano, platform::tr(kPmediaTextExportovano)))
         return;
@@ -446,7 +452,11 @@ void CUiKPmediaFrm::OnImportStruktury()
     const QString cesta = m_vyberSouboru();
     if (cesta.isEmpty())
         return;
-    const int vysledek = CBoPmediaNastaveni::Import(cesta, d, m_archiv);
+    int vysledek = 0;
+    {
+        const auto prubeh = NastaveniHlaseni::Prubeh(this, Kontext(), true);
+        vysledek = CBoPmediaNastaveni::Import(cesta, d, m_archiv, prubeh.get());
+    }
     if (!NastaveniHlaseni::Import(this, cesta, vysledek >= 0, vysledek))
         return;
     d.MarkModified();

@@ -11,6 +11,7 @@
 #include "forms/SeznamNabidka.h"
 #include "platform/StringTable.h"
 #include "ui/CUiListCtrlEx.h"
+#include "ui/CZulpasProgDlg.h"
 #include "ui/DlgItem.h"
 #include "ui/ListView.h"
 #include "ui/SlozkaVystupu.h"
@@ -595,7 +596,12 @@ void CUiKSmediaFrm::OnExportStruktury()
         return;
     }
     const QString cesta = NastaveniCesta::Soubor(m_archiv, d.m_medium.nazev);
-    const bool zapsano = !cesta.isEmpty() && CBoSmediaNastaveni::Export(d, cesta);
+    bool zapsano = false;
+    if (!cesta.isEmpty()) {
+        const auto prubeh =
+            NastaveniHlaseni::Prubeh(this, Kontext(), false, platform::tr(kSmfTextExport));
+        zapsano = CBoSmediaNastaveni::Export(d, cesta, prubeh.get());
+    }
     NastaveniHlaseni::Export(this, platform::tr(kSmfTextExport), cesta, d.m_medium.nazev, zapsano,
                              platform::tr(kSmfTextExportovano));
 }
@@ -609,8 +615,8 @@ void CUiKSmediaFrm::OnImportStruktury()
     if (cesta.isEmpty())
         return;
     int chyba = 0;
-    const CBoSmediaNastaveni::Vysledek vysledek =
-        CBoSmediaNastaveni::Import(cesta, d, m_archiv, m_potvrzeni, chyba);
+    const CBoSmediaNastaveni::Vysledek vysledek = CBoSmediaNastaveni::Import(
+        cesta, d, m_archiv, m_potvrzeni, chyba, NastaveniHlaseni::Prubeh(this, Kontext(), true));
     if (!NastaveniHlaseni::Import(this, cesta,
                                   vysledek != CBoSmediaNastaveni::Vysledek::NelzeOtevrit, chyba))
         return;

@@ -10,6 +10,7 @@
 #include "forms/SeznamNabidka.h"
 #include "platform/StringTable.h"
 #include "ui/CUiListCtrlEx.h"
+#include "ui/CZulpasProgDlg.h"
 #include "ui/DlgItem.h"
 #include "ui/ListView.h"
 #include "ui/SlozkaVystupu.h"
@@ -454,7 +455,11 @@ void CUiKUmediaFrm::OnExportStruktury()
         return;
     }
     const QString cesta = CBoUmediaNastaveni::CestaSouboru(m_archiv, d);
-    const bool zapsano = !cesta.isEmpty() && CBoUmediaNastaveni::Export(d, cesta);
+    bool zapsano = false;
+    if (!cesta.isEmpty()) {
+        const auto prubeh = NastaveniHlaseni::Prubeh(this, Kontext(), false, titulek);
+        zapsano = CBoUmediaNastaveni::Export(d, cesta, prubeh.get());
+    }
     if (!NastaveniHlaseni::Export(this, titulek, cesta, {}, zapsano,
                                   platform::tr(kUmfTextExportovano)))
         return;
@@ -470,7 +475,12 @@ void CUiKUmediaFrm::OnImportStruktury()
     const QString cesta = m_vyberSouboru();
     if (cesta.isEmpty())
         return;
-    const int vysledek = CBoUmediaNastaveni::Import(cesta, d, m_archiv);
+    int vysledek = 0;
+    {
+        const auto prubeh = NastaveniHlaseni::Prubeh(
+            this, Kontext(), true, QStringLiteral("Import nastavení účetního média"));
+        vysledek = CBoUmediaNastaveni::Import(cesta, d, m_archiv, prubeh.get());
+    }
     if (!NastaveniHlaseni::Import(this, cesta, vysledek >= 0, vysledek))
         return;
     d.MarkModified();

@@ -1,11 +1,33 @@
 #include "forms/NastaveniHlaseni.h"
 
 #include "forms/NastaveniSoubor.h"
+#include "payroll/core/CBoCasovyStav.h"
+#include "payroll/core/CBoFormKontext.h"
 #include "platform/StringTable.h"
+#include "ui/CZulpasProgDlg.h"
 
 #include <QMessageBox>
 
 namespace NastaveniHlaseni {
+
+namespace {
+constexpr int kTitulExport = 6155;
+constexpr int kTitulImport = 6219;
+} // namespace
+
+std::unique_ptr<CZulpasProgDlg> Prubeh(QWidget* okno, const CBoFormKontext& kontext, bool import,
+                                       const QString& zprava)
+{
+    const CBoCasovyStav* stav = kontext.GetCasovyStav();
+    auto prubeh = std::make_unique<CZulpasProgDlg>(import ? kTitulImport : kTitulExport,
+                                                   stav ? stav->GetFirmaNazev() : QString(), okno);
+    prubeh->Create(okno);
+    prubeh->SetStep(1);
+    if (!zprava.isEmpty())
+        prubeh->SetMessage(zprava);
+    prubeh->BeginWaitCursor();
+    return prubeh;
+}
 
 bool Export(QWidget* okno, const QString& titulek, const QString& cesta, const QString& nazev,
             bool zapsano, const QString& hotovo)

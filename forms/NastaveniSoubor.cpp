@@ -1,5 +1,6 @@
 #include "forms/NastaveniSoubor.h"
 
+#include "db/CDaoProgress.h"
 #include "platform/CodePage.h"
 #include "platform/PrivateFile.h"
 #include "platform/StringTable.h"
@@ -17,14 +18,27 @@ QString Zaznam(int id, const QStringList& pole)
     return radek;
 }
 
-bool Zapsat(const QString& cesta, const QStringList& zaznamy)
+QString NazevZaznamu(const QString& radek)
+{
+    return radek.section(u'|', 2, 2).trimmed();
+}
+
+bool Zapsat(const QString& cesta, const QStringList& zaznamy, CDaoProgress* prubeh,
+            const Popisek& popisek)
 {
     platform::PrivateFile soubor(cesta);
     if (!soubor.Open())
         return false;
+    if (prubeh)
+        prubeh->SetRange(0, int(zaznamy.size()));
     QString text;
-    for (const QString& z : zaznamy)
+    for (const QString& z : zaznamy) {
+        if (prubeh)
+            prubeh->SetMessage(popisek(z));
         text += z + QStringLiteral("\r\n");
+        if (prubeh)
+            prubeh->StepIt();
+    }
     soubor.write(platform::encode(text, platform::CodePage::Windows1250));
     return soubor.Commit();
 }
@@ -44,9 +58,12 @@ bool Cteni::Otevrit(const QString& cesta)
     return m_log->Open();
 }
 
-int Cteni::Cist(const CtiRadek& ctiRadek)
+int Cteni::Cist(const CtiRadek& ctiRadek, CDaoProgress* prubeh, const Popisek& popisek)
 {
-    for (QByteArray bajty : m_vstup.readAll().split('\n')) {
+    const QList<QByteArray> radky = m_vstup.readAll().split('\n');
+    if (prubeh)
+        prubeh->SetRange(0, int(radky.size()));
+    for (QByteArray bajty : radky) {
         if (bajty.endsWith('\r'))
             bajty.chop(1);
         const QString radek = platform::decode(bajty, platform::CodePage::Windows1250);
@@ -56,6 +73,14 @@ int Cteni::Cist(const CtiRadek& ctiRadek)
         // A byte that Windows-1250 leaves unassigned refuses its line: its text could be
         // stored only changed.
         const int kod = uplny ? ctiRadek(radek, rozdil) : kChybaZnakKodoveStranky;
+        if (prubeh && !radek.isEmpty()) {
+            prubeh->SetMessage(
+                kod == kChybaPocet
+                    ? QString()
+                    : platform::tr(kTextImportujeSe).replace(QStringLiteral("%s"), popisek(radek)));
+        }
+        if (prubeh)
+            prubeh->StepIt();
         if (kod == 0)
             continue;
         QString zprava = platform::tr(kod);

@@ -9,6 +9,8 @@
 #include <functional>
 #include <optional>
 
+class CDaoProgress;
+
 // The file form the media settings share: one "|"-separated record a line, "@id||" first, in
 // the program's code page with CR LF. A faulty line ends a reading and goes, with its message,
 // to a log beside the file (same name, ".log").
@@ -37,8 +39,19 @@ template <class Skupina, class Polozka> int VlozitPolozku(Skupina& skupina, cons
 
 // The record `id` with its fields.
 QString Zaznam(int id, const QStringList& pole);
-// Writes the records; false when the file cannot be written.
-bool Zapsat(const QString& cesta, const QStringList& zaznamy);
+// The message line of an import for an accepted record: "Importuje se - %s" with its name.
+constexpr int kTextImportujeSe = 5859;
+
+// The name a record carries in its first data field (its third "|"-separated field).
+QString NazevZaznamu(const QString& radek);
+// The text the progress shows for a record line.
+using Popisek = std::function<QString(const QString& radek)>;
+
+// Writes the records; false when the file cannot be written. With a progress its range is the
+// count of records, the message line shows each record's name before it and the bar steps
+// after it.
+bool Zapsat(const QString& cesta, const QStringList& zaznamy, CDaoProgress* prubeh = nullptr,
+            const Popisek& popisek = NazevZaznamu);
 QString CestaLogu(const QString& cesta);
 
 // A settings file read line by line, its log emptied when it is opened.
@@ -51,8 +64,11 @@ public:
 
     // False when the file or its log cannot be opened.
     bool Otevrit(const QString& cesta);
-    // Applies the lines up to the first faulty one, which is logged: 0, or kChybaImport.
-    int Cist(const CtiRadek& ctiRadek);
+    // Applies the lines up to the first faulty one, which is logged: 0, or kChybaImport. With
+    // a progress its range is the count of lines; each line steps the bar, and its message
+    // line names the record, or is emptied for a line with a wrong count of fields.
+    int Cist(const CtiRadek& ctiRadek, CDaoProgress* prubeh = nullptr,
+             const Popisek& popisek = NazevZaznamu);
     // Ends the log, so that it can be read before the reading goes out of scope. The log is
     // written as a file of its own put in its place when it ends, never through a link.
     void ZavritLog()

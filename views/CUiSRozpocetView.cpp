@@ -9,6 +9,7 @@
 #include "platform/StringTable.h"
 #include "ui/AskDelete.h"
 #include "ui/CTreeWidgetRows.h"
+#include "ui/CZulpasProgDlg.h"
 #include "ui/ListView.h"
 #include "views/IParamSeznamDokument.h"
 #include "views/ParamImportLog.h"
@@ -30,6 +31,12 @@ constexpr int kRozpocetPoznamka = 4;
 constexpr int kRozpocetSmazat = 10111;
 constexpr int kRozpocetLetZpet = 24;
 constexpr int kRozpocetExportovan = 5381;
+// The progress windows of the budget file: "Export dat do firmy %s" with "Export rozpočtu",
+// "Import dat pracovníků do firmy %s" with "Import rozpočtů".
+constexpr int kRozpocetTitulExport = 6155;
+constexpr int kRozpocetTextExport = 5380;
+constexpr int kRozpocetTitulImport = 6219;
+constexpr int kRozpocetTextImport = 5166;
 // A file with a faulty record is stored not at all; the message says so beside the log.
 constexpr int kRozpocetProblemy = 15621;
 
@@ -250,8 +257,17 @@ void CUiSRozpocetView::onExport()
     const quint16 rok = GetRok();
     const QString cesta = RozpocetSouborCesta(slozka, rok);
     // Without an archive folder there is no place for the file.
-    if (slozka.isEmpty() ||
-        !RozpocetSouborZapsat(cesta, RozpocetSouborRadky(Kontext().GetStavRozp(), rok))) {
+    bool zapsano = false;
+    if (!slozka.isEmpty()) {
+        CZulpasProgDlg prubeh(kRozpocetTitulExport, Kontext().GetCasovyStav()->GetFirmaNazev(),
+                              window());
+        prubeh.Create(window());
+        prubeh.SetMessage(platform::tr(kRozpocetTextExport) + QStringLiteral(" (%1)").arg(rok));
+        prubeh.BeginWaitCursor();
+        zapsano =
+            RozpocetSouborZapsat(cesta, RozpocetSouborRadky(Kontext().GetStavRozp(), rok), &prubeh);
+    }
+    if (!zapsano) {
         QMessageBox::warning(this, QApplication::applicationName(),
                              TextVysledku(kParamNelzeVytvorit, cesta));
         return;
@@ -270,7 +286,13 @@ void CUiSRozpocetView::onImport()
         return;
     RozpocetImportVysledek vysledek;
     if (const std::optional<QString> chyba = ChybaDat([&] {
-            vysledek = RozpocetSouborImport(soubory->vstup, soubory->zapis, GetZobrazeneObdobi());
+            CZulpasProgDlg prubeh(kRozpocetTitulImport, Kontext().GetCasovyStav()->GetFirmaNazev(),
+                                  window());
+            prubeh.Create(window());
+            prubeh.SetMessage(platform::tr(kRozpocetTextImport));
+            prubeh.BeginWaitCursor();
+            vysledek =
+                RozpocetSouborImport(soubory->vstup, soubory->zapis, GetZobrazeneObdobi(), &prubeh);
         })) {
         soubory->log.Commit();
         Dokument().ReloadFirma();

@@ -4,6 +4,7 @@
 #include "common/CAoUzivCiselnik.h"
 #include "common/Datum.h"
 #include "common/VetaPole.h"
+#include "db/CDaoProgress.h"
 #include "db/CDaoZulpasData.h"
 #include "db/DataSqlNames.h"
 #include "db/StavRows.h"
@@ -14,6 +15,7 @@
 #include "payroll/core/CBoCasovyStav.h"
 #include "payroll/core/CBoStavRozp.h"
 #include "platform/PrivateFile.h"
+#include "platform/StringTable.h"
 #include "views/ParamImportLog.h"
 
 #include <QIODevice>
@@ -128,18 +130,26 @@ QStringList RozpocetSouborRadky(const CBoStavRozp& rozpocet, quint16 rok)
     return radky;
 }
 
-bool RozpocetSouborZapsat(const QString& cesta, const QStringList& radky)
+bool RozpocetSouborZapsat(const QString& cesta, const QStringList& radky, CDaoProgress* prubeh)
 {
     platform::PrivateFile soubor(cesta);
     if (!soubor.Open())
         return false;
+    if (prubeh)
+        prubeh->SetRange(0, int(radky.size()));
     QStringEncoder koder("windows-1250");
-    for (const QString& r : radky)
+    for (const QString& r : radky) {
         soubor.write(koder.encode(r + QStringLiteral("\r\n")));
+        if (prubeh)
+            prubeh->StepIt();
+    }
     return !koder.hasError() && soubor.Commit();
 }
 
 namespace {
+
+// The import's progress line for a year's header: "Import rozpočtu (%d)".
+constexpr int kRozpocetTextImportRoku = 5167;
 
 // A budget row is told apart by its year, cost object, budget kind, change kind and date: the
 // approved budget or one change of the cost object in the year. The amounts and the note are
@@ -190,7 +200,7 @@ int rozpocetUlozit(const std::vector<CAoStavRozp::Hodnoty>& radky)
 } // namespace
 
 RozpocetImportVysledek RozpocetSouborImport(QIODevice& vstup, CAoImportLog& log,
-                                            const CAoObdobi& obdobi)
+                                            const CAoObdobi& obdobi, CDaoProgress* prubeh)
 {
     RozpocetImportVysledek vysledek;
     CAoObdobi obdobiRoku = obdobi;
@@ -201,7 +211,12 @@ RozpocetImportVysledek RozpocetSouborImport(QIODevice& vstup, CAoImportLog& log,
     const CBoCasovyStav* stav = CBoCasovyStav::GetCasovyStav();
     // The whole file is read and checked before anything is stored.
     std::vector<CAoStavRozp::Hodnoty> radky;
-    for (QString radek : text.split(u'\n')) {
+    const QStringList radkySouboru = text.split(u'\n');
+    if (prubeh)
+        prubeh->SetRange(0, int(radkySouboru.size()));
+    for (QString radek : radkySouboru) {
+        if (prubeh)
+            prubeh->StepIt();
         if (radek.endsWith(u'\r'))
             radek.chop(1);
         if (radek.isEmpty())
@@ -220,6 +235,10 @@ RozpocetImportVysledek RozpocetSouborImport(QIODevice& vstup, CAoImportLog& log,
             if (pole.size() >= kRozpocetPoliHlavicky) {
                 obdobiRoku.rok = ParseWord(pole[2], 0);
                 vysledek.rok = obdobiRoku.rok;
+                if (prubeh)
+                    prubeh->SetMessage(
+                        platform::tr(kRozpocetTextImportRoku)
+                            .replace(QStringLiteral("%d"), QString::number(obdobiRoku.rok)));
                 if (kod == 0 && stav && obdobiRoku.rok < stav->GetObdobiZacatekZpracovani().rok)
                     kod = CBoKSRozpocetWiz::kChybaRok;
             }

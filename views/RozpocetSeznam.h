@@ -6,6 +6,8 @@
 #include <QtGlobal>
 #include <vector>
 
+class CDaoProgress;
+
 class CAoImportLog;
 class CAoObdobi;
 class CBoStavRozp;
@@ -50,8 +52,10 @@ inline constexpr int kRozpocetVetaRadek = 301;
 QString RozpocetSouborCesta(const QString& slozka, quint16 rok);
 // The lines of the year's rows in key order, without line ends; none without rows.
 QStringList RozpocetSouborRadky(const CBoStavRozp& rozpocet, quint16 rok);
-// Writes the lines as the file; false when it cannot be written (nothing is left then).
-bool RozpocetSouborZapsat(const QString& cesta, const QStringList& radky);
+// Writes the lines as the file; false when it cannot be written (nothing is left then). With a
+// progress its range is the count of lines and the bar steps after each.
+bool RozpocetSouborZapsat(const QString& cesta, const QStringList& radky,
+                          CDaoProgress* prubeh = nullptr);
 
 struct RozpocetImportVysledek
 {
@@ -66,6 +70,9 @@ struct RozpocetImportVysledek
 // faulty record stores nothing; otherwise all its rows are stored in one transaction, a row
 // that matches a stored row (year, cost object, budget kind, change kind and date) replacing
 // that row's amounts and note instead of adding another. Rows before the first header take
-// the period's year. The caller reads the budget collection again after a clean import.
+// the period's year. The caller reads the budget collection again after a clean import. With a
+// progress its range is the count of lines, each line steps the bar and a header shows
+// "Import rozpočtu (%d)" with its year.
 RozpocetImportVysledek RozpocetSouborImport(QIODevice& vstup, CAoImportLog& log,
-                                            const CAoObdobi& obdobi);
+                                            const CAoObdobi& obdobi,
+                                            CDaoProgress* prubeh = nullptr);

@@ -3,6 +3,7 @@
 #include "forms/CBoKPmediaWiz.h"
 #include "platform/CodePage.h"
 #include "support/TempFolder.h"
+#include "tests/app/ZaznamPrubehu.h"
 
 #include <QDir>
 #include <QFile>
@@ -105,6 +106,36 @@ TEST(PmediaNastaveniTest, AFileReadsBackIntoTheControllerAndStopsAtAFaultyLine)
     EXPECT_EQ(platform::decode(log.readAll(), platform::CodePage::Windows1250),
               QStringLiteral(">>>Error:   \tChybný počet parametrů v řádce (-1)!\r\n"
                              ">>>Error:   \t@222||X|1||3|2|0|0|0|0|\r\n"));
+}
+
+TEST(PmediaNastaveniTest, ExportAndImportShowEachRecordInTheProgress)
+{
+    TempFolder folder;
+    CBoKPmediaWiz zdroj(nullptr, 0, {});
+    pmNastMedium(zdroj);
+    const QString cesta = CBoPmediaNastaveni::CestaSouboru(folder.path(), zdroj.m_medium.nazev);
+    QStringList zaznam;
+    ZaznamPrubehu prubeh(zaznam);
+    ASSERT_TRUE(CBoPmediaNastaveni::Export(zdroj, cesta, &prubeh));
+    // Four records (220, 222, 222, 221): the range 0 to 4, the medium's name before its
+    // record, each item's heading before its own, a step after each.
+    EXPECT_EQ(zaznam, QStringList({"range 0 4", "msg BANKA", "step", "msg Castka", "step",
+                                   "msg Ucet", "step", "msg Hlava", "step"}));
+
+    // Five lines (the blank one and the empty end counted): an accepted record shows its name,
+    // the blank line only steps, the line of a wrong count empties the message and the
+    // reading stops after it.
+    QFile vadny(cesta);
+    ASSERT_TRUE(vadny.open(QIODevice::WriteOnly));
+    vadny.write("@221||Prvni|1||3|1|0|0|0|0|0|\r\n\r\n@222||X|1||3|2|0|0|0|0|\r\n"
+                "@223||Pozde|1||3|3|0|0|0|0|0|\r\n");
+    vadny.close();
+    zaznam.clear();
+    CBoKPmediaWiz cil(nullptr, 0, {});
+    EXPECT_EQ(CBoPmediaNastaveni::Import(cesta, cil, folder.path(), &prubeh),
+              CBoPmediaNastaveni::kChybaImport);
+    EXPECT_EQ(zaznam, QStringList({"range 0 5", QStringLiteral("msg Importuje se - Prvni"), "step",
+                                   "step", "msg ", "step"}));
 }
 
 // The settings file of the medium of pmNastMedium, exported into the folder: its path and bytes.

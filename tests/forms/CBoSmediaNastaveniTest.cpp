@@ -10,12 +10,24 @@
 #include "payroll/core/CBoCasovyStav.h"
 #include "platform/CodePage.h"
 #include "support/TempFolder.h"
+#include "tests/app/ZaznamPrubehu.h"
 
 #include <QDir>
 #include <QFile>
 #include <gtest/gtest.h>
 
 namespace {
+
+// A progress that tells when it was closed.
+class SmNastPrubeh : public ZaznamPrubehu
+{
+public:
+    SmNastPrubeh(QStringList& zaznam, bool& zavreno) : ZaznamPrubehu(zaznam), m_zavreno(zavreno) {}
+    ~SmNastPrubeh() override { m_zavreno = true; }
+
+private:
+    bool& m_zavreno;
+};
 
 class SmediaNastaveniTest : public SmediaFirmaTest
 {
@@ -40,6 +52,19 @@ protected:
 
     TempFolder slozka;
 };
+
+TEST_F(SmediaNastaveniTest, TheExportShowsEachRecordAndAFeeRowAsPoplatek)
+{
+    CBoKSmediaWiz wiz(nullptr, 0, {});
+    platny(wiz);
+    wiz.m_poplatky.Insert(CAoPoplatek(5000, 0, 250, 0, InitDatum(2008, 1, 1), InitDatumNull()));
+    QStringList zaznam;
+    ZaznamPrubehu prubeh(zaznam);
+    ASSERT_TRUE(
+        CBoSmediaNastaveni::Export(wiz, slozka.file(QStringLiteral("EXPORT.TXT")), &prubeh));
+    // A medium not saved yet has no stored items or rules: its record and its fee row.
+    EXPECT_EQ(zaznam, QStringList({"range 0 2", "msg SPORITELNA", "step", "msg Poplatek", "step"}));
+}
 
 TEST_F(SmediaNastaveniTest, TheSettingsRecordCarriesTheFormsValuesInFieldOrder)
 {
@@ -147,14 +172,24 @@ TEST_F(SmediaNastaveniTest, AnImportIsSavedOnlyWhenItsAccountAndFolderChangesAre
 
     QString zmeny;
     int chyba = -1;
+    QStringList prubeh;
+    bool zavreno = false;
+    bool zavrenoPredOtazkou = false;
     EXPECT_EQ(CBoSmediaNastaveni::Import(
                   cesta, wiz, archiv,
-                  [&zmeny](const QString& text) {
+                  [&](const QString& text) {
                       zmeny = text;
+                      zavrenoPredOtazkou = zavreno;
                       return false;
                   },
-                  chyba),
+                  chyba, std::make_unique<SmNastPrubeh>(prubeh, zavreno)),
               CBoSmediaNastaveni::Vysledek::Odmitnuto);
+    // Four lines (the empty end counted): each record named, the fee row by its validity
+    // date; the window is closed before the clerk is asked.
+    EXPECT_EQ(prubeh, QStringList({"range 0 4", QStringLiteral("msg Importuje se - SPORITELNA"),
+                                   "step", "msg Importuje se - Castka", "step",
+                                   "msg Importuje se - 01.01.2009", "step", "step"}));
+    EXPECT_TRUE(zavrenoPredOtazkou);
     EXPECT_EQ(chyba, 0);
     EXPECT_TRUE(zmeny.contains(QStringLiteral("Sběrný účet: 2000145399/0800 → 123457/0100")))
         << zmeny.toStdString();

@@ -2,11 +2,17 @@
 
 #include "ParamOknoFixture.h"
 #include "db/CDaoStredCinnZakHodnoty.h"
+#include "forms/CAoImportLog.h"
 #include "forms/CUiKSRozpocetDlg.h"
+#include "payroll/core/CBoCasovyStav.h"
 #include "payroll/core/CBoStavRozp.h"
+#include "tests/app/ZaznamPrubehu.h"
 #include "ui/DlgItem.h"
+#include "views/RozpocetSeznam.h"
 
+#include <QBuffer>
 #include <QComboBox>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -340,6 +346,32 @@ TEST_F(RozpocetOknoTest, TheShownYearIsExportedToTheBudgetFile)
                            "@301||100|Sklad|01.02.2009|0|0|řádek 1\\r\\nřádek 2|4000,000|0,000|"
                            "0,000|2" +
                                nuly + "|"}));
+}
+
+TEST_F(RozpocetOknoTest, TheBudgetFileIsWrittenAndReadWithItsProgress)
+{
+    CUiSRozpocetView seznam(&host, host, 1);
+    Zobrazit(seznam, CUiSRozpocetView::kViewRozpocty);
+    const QString cesta = slozka.file("RZ122009.TXT");
+    QStringList zaznam;
+    ZaznamPrubehu prubeh(zaznam);
+    // The header and the three rows of 2009: four lines, a step after each.
+    ASSERT_TRUE(RozpocetSouborZapsat(cesta, RozpocetSouborRadky(CBoCasovyStav::GetStavRozp(), 2009),
+                                     &prubeh));
+    EXPECT_EQ(zaznam, QStringList({"range 0 4", "step", "step", "step", "step"}));
+
+    // Read back: five lines with the empty end, a step for each, the header naming its year.
+    zaznam.clear();
+    QFile vstup(cesta);
+    ASSERT_TRUE(vstup.open(QIODevice::ReadOnly));
+    QBuffer logBuffer;
+    ASSERT_TRUE(logBuffer.open(QIODevice::WriteOnly));
+    CAoImportLog log(&logBuffer);
+    const RozpocetImportVysledek vysledek =
+        RozpocetSouborImport(vstup, log, CAoObdobi(1, 2009), &prubeh);
+    EXPECT_FALSE(vysledek.problem);
+    EXPECT_EQ(zaznam, QStringList({"range 0 5", "step", "msg Import rozpočtu (2009)", "step",
+                                   "step", "step", "step"}));
 }
 
 TEST_F(RozpocetOknoTest, AnImportedFileWithFaultyRecordsStoresNothingAndLogsEachOfThem)
