@@ -241,6 +241,11 @@ public:
         m_stav.GetData()->LoadTarifniTridy(m_stav.GetFirma(), tarify.GetAktualniObdobi(),
                                            tarify.GetNejstarsiObdobi(), tarify);
     }
+    QString GetFirmaNazev() const override { return m_stav.GetFirmaNazev(); }
+    std::unique_ptr<CDaoProgress> NovyPrubeh() override
+    {
+        return std::make_unique<CZulpasProgDlg>();
+    }
     void GetZarucenaMzda(quint8 trida, const COleDateTime& den, qint32& mesicni,
                          qint32& hodinova) const override
     {

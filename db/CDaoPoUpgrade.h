@@ -1,12 +1,15 @@
 #pragma once
 
 #include "db/CDaoPopisSlozkaHodnoty.h"
+#include "db/CDaoProgress.h"
 
 class CDaoSlozkyCil;
 class CDaoTarifStav;
 class COleDateTime;
 
+#include <QString>
 #include <QtGlobal>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -71,6 +74,10 @@ public:
     // tariff tables were written.
     virtual CDaoTarifStav& GetTarifStav() = 0;
     virtual void NacistTarify() = 0;
+    // The open firm's name, and a progress window (not yet shown) for the tariff writers;
+    // none where nothing can be shown.
+    virtual QString GetFirmaNazev() const { return {}; }
+    virtual std::unique_ptr<CDaoProgress> NovyPrubeh() { return nullptr; }
     // The guaranteed monthly wage (crowns) and hourly wage (hundredths) of a tariff class on a
     // day.
     virtual void GetZarucenaMzda(quint8 trida, const COleDateTime& den, qint32& mesicni,

@@ -5,14 +5,18 @@
 
 #include "common/Datum.h"
 #include "db/CDaoPoUpgrade.h"
+#include "db/CDaoProgress.h"
 #include "db/CDaoRowMapper.h"
 #include "db/CDaoTransScopeGuard.h"
 #include "db/CDaoZulpasData.h"
 #include "db/CiselnikRows.h"
 #include "db/recordsets/CiselnikRecordsets.h"
+#include "platform/PrintfFormat.h"
+#include "platform/StringTable.h"
 
 #include <array>
 #include <initializer_list>
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -41,6 +45,12 @@ enum class PoUpgradeUzavreni
 // The (type, increase level) pairs of all default tables of the editions.
 constexpr std::array<std::pair<quint8, quint8>, 8> kPoUpgradeVlastni = {
     {{0, 0}, {1, 0}, {1, 102}, {1, 103}, {1, 104}, {2, 0}, {2, 102}, {4, 0}}};
+
+// "Import tarifních platů, podle Nařízení vlády do úřadu (%s)", "Import tabulek tarifních
+// platů" and "Import tarifní třídy (%s)".
+constexpr int kPoUpgradeTarifTitul = 5161;
+constexpr int kPoUpgradeTarifZprava = 5162;
+constexpr int kPoUpgradeTarifTrida = 5163;
 
 constexpr std::array<quint8, 16> kPoUpgradePraxe = {1,  2,  4,  6, 9, 12, 15, 19,
                                                     23, 27, 32, 0, 0, 0,  0,  0};
@@ -99,7 +109,16 @@ CDaoSqlText poUpgradeVlastniTabulky(const std::vector<std::pair<quint8, quint8>>
 void poUpgradeZapsatTarify(CDaoZulpasData& data, CDaoPoUpgrade& sluzby, const COleDateTime& od,
                            PoUpgradeUzavreni uzavreni, const std::vector<PoUpgradeTabulka>& tabulky)
 {
+    // The window stays for the whole edition; the clerk cannot cancel it.
+    const std::unique_ptr<CDaoProgress> prubeh = sluzby.NovyPrubeh();
+    if (prubeh) {
+        prubeh->Create(kPoUpgradeTarifTitul, sluzby.GetFirmaNazev());
+        prubeh->SetMessage(platform::tr(kPoUpgradeTarifZprava));
+        prubeh->SetRange(0, 16);
+    }
     const qint32 firma = sluzby.GetFirma();
+    if (prubeh)
+        prubeh->BeginWaitCursor();
     CDaoRowMapper mapper(data);
     CDaoTarifTridaH radky(nullptr);
     const std::vector<std::pair<quint8, quint8>> vsechny(kPoUpgradeVlastni.begin(),
@@ -130,6 +149,12 @@ void poUpgradeZapsatTarify(CDaoZulpasData& data, CDaoPoUpgrade& sluzby, const CO
     CDaoTarifStav& stav = sluzby.GetTarifStav();
     for (const PoUpgradeTabulka& t : tabulky) {
         for (const auto& [trida, stupne] : t.tridy) {
+            const QString nazev = QString::asprintf("T %2.2d", trida);
+            if (prubeh) {
+                prubeh->SetMessage(
+                    platform::formatPrintf(platform::tr(kPoUpgradeTarifTrida), {nazev}));
+                prubeh->StepIt();
+            }
             CDaoTarifHodnoty h;
             for (std::size_t i = 0; i < stupne.size(); ++i)
                 h.stupne[i] = stupne[i];
@@ -137,11 +162,13 @@ void poUpgradeZapsatTarify(CDaoZulpasData& data, CDaoPoUpgrade& sluzby, const CO
             // The 2006 edition carries no guaranteed wages.
             if (od.GetYear() > 2006)
                 sluzby.GetZarucenaMzda(trida, od, h.minimMes, h.minimHod);
-            data.SaveTarifTrida(firma, trida, t.zvys, t.typ, QString::asprintf("T %2.2d", trida),
-                                QStringLiteral("St. "), 1, od, h, stav);
+            data.SaveTarifTrida(firma, trida, t.zvys, t.typ, nazev, QStringLiteral("St. "), 1, od,
+                                h, stav);
         }
     }
     sluzby.NacistTarify();
+    if (prubeh)
+        prubeh->EndWaitCursor();
 }
 
 } // namespace

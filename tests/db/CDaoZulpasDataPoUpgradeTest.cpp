@@ -197,6 +197,19 @@ TEST_F(PoUpgradeTest, AFirmOfEightFiveGetsTheComponentsItLacksAndKeepsItsOwn)
 // when the June edition takes over (6 550 in grade 1); July adds the increase levels 104 and
 // 102 (class 16 grade 12: 39 110). Every row carries the practice row and the class's
 // guaranteed wages. A table of the clerk's own type 3 stays open, also from a later date.
+TEST_F(PoUpgradeTest, ATariffEditionIsWrittenUnderAWindowThatNamesTheFirmAndEachClass)
+{
+    // From 9.05 only the edition of July 2009 is due: two tables (1/104 and 2/102), each of
+    // the classes T 01 and T 16, so four steps of a window set for sixteen.
+    nastavVerzi(905);
+    EXPECT_EQ(data.RunPostUpgrade(905, 1000, false, sluzby), 1);
+    const QString trida01 = QStringLiteral("Import tarifní třídy (T 01)");
+    const QString trida16 = QStringLiteral("Import tarifní třídy (T 16)");
+    EXPECT_EQ(sluzby.prubehy, (QStringList{"create 5161 Pila", "Import tabulek tarifních platů",
+                                           "range 0-16", "wait", trida01, "step", trida16, "step",
+                                           trida01, "step", trida16, "step", "end wait"}));
+}
+
 TEST_F(PoUpgradeTest, AFirmOfNineOneReceivesTheTariffEditionsOf2009InTurn)
 {
     nastavVerzi(901);

@@ -3,6 +3,7 @@
 // What the firm's data updates after an upgrade ask of the period state and the engine,
 // recorded; the recalculation answers as told.
 
+#include "TestProgress.h"
 #include "db/CDaoPoUpgrade.h"
 #include "db/CDaoSlozkyCil.h"
 #include "db/CDaoTarifStav.h"
@@ -10,6 +11,7 @@
 #include <QStringList>
 #include <algorithm>
 #include <map>
+#include <memory>
 #include <optional>
 #include <set>
 #include <vector>
@@ -99,6 +101,11 @@ public:
     }
     CDaoTarifStav& GetTarifStav() override { return tarify; }
     void NacistTarify() override { ++nacteniTarifu; }
+    QString GetFirmaNazev() const override { return QStringLiteral("Pila"); }
+    std::unique_ptr<CDaoProgress> NovyPrubeh() override
+    {
+        return std::make_unique<TestProgress>(prubehy);
+    }
     // Class k's guaranteed wages here: k thousand crowns a month, k × 10 hundredths an hour.
     void GetZarucenaMzda(quint8 trida, const COleDateTime&, qint32& mesicni,
                          qint32& hodinova) const override
@@ -121,4 +128,5 @@ public:
     PoUpgradeKatalog katalog;
     int nacteniTarifu = 0;
     QStringList volani;
+    QStringList prubehy;
 };
