@@ -96,7 +96,7 @@ CBoZdrojPotvDavSSP::CBoZdrojPotvDavSSP(CDBSestavy* sestavy, const CAoZdrojParam&
         od = c.GetMinusMesice(std::min(n, 3));
         po = c.GetPrev();
         // Only a confirmed dialog (1) gives the months; "Storno" cancels the run.
-        if (!uloha && volba && volba->Zvolit(mesice, m_param.nazev, 0, od, po, false, false) != 1) {
+        if (!uloha && volba && volba->ZvolitTriMesice(mesice, m_param.nazev, od, po, c) != 1) {
             od.Clear();
             po.Clear();
         }
