@@ -39,6 +39,13 @@ public:
     virtual int Zvolit(const std::vector<CAoObdobi>& nabidka, const QString& titulek,
                        quint16 popisekId, CAoObdobi& od, CAoObdobi& po, bool odPevne,
                        bool doPevne) = 0;
+    // The same for a range of three months at the most, or of four when it ends in `konec`;
+    // without a dialog of its own the plain choice.
+    virtual int ZvolitTriMesice(const std::vector<CAoObdobi>& nabidka, const QString& titulek,
+                                CAoObdobi& od, CAoObdobi& po, const CAoObdobi& /*konec*/)
+    {
+        return Zvolit(nabidka, titulek, 0, od, po, false, false);
+    }
 };
 
 // The parameters of one report data source: which data it makes, for which definition, and

@@ -153,7 +153,8 @@ bool CBoSestVyplListina::IsSkupinaVeFiltru(qint32 skupina) const
         return false;
     const QString kod = kodSkupiny(skupina).trimmed();
     const CBoSlozkyStav* slozky = FindSlozky();
-    const QString slozka = slozky ? slozky->GetZkratka(5099).trimmed() : QString();
+    // The rule's variable symbol names the payout component by its mnemonic code.
+    const QString slozka = slozky ? slozky->GetMnemo(5099).trimmed() : QString();
     for (const auto& [id, filtr] : m_filtry) {
         const QString konst = filtr.konsymb.trimmed();
         const QString var = filtr.varsymb.trimmed();

@@ -95,7 +95,8 @@ CBoZdrojPotvDavSSP::CBoZdrojPotvDavSSP(CDBSestavy* sestavy, const CAoZdrojParam&
         const int n = c.GetRozdilMesicu(a);
         od = c.GetMinusMesice(std::min(n, 3));
         po = c.GetPrev();
-        if (!uloha && volba && volba->Zvolit(mesice, m_param.nazev, 0, od, po, false, false) == 0) {
+        // Only a confirmed dialog (1) gives the months; "Storno" cancels the run.
+        if (!uloha && volba && volba->ZvolitTriMesice(mesice, m_param.nazev, od, po, c) != 1) {
             od.Clear();
             po.Clear();
         }

@@ -95,22 +95,39 @@ void CUiSestVybObdOdDo::nacist()
     m_do = vybObdZKodu(m_comboDo->currentData());
 }
 
+void CUiSestVybObdOdDo::SetKonecRozsahu(const CAoObdobi& konec)
+{
+    m_triMesice = true;
+    m_konec = konec;
+}
+
 void CUiSestVybObdOdDo::onZmenaOd()
 {
     nacist();
-    if (!m_doPevne && m_do.IsBefore(m_od)) {
+    if (m_doPevne)
+        return;
+    const int rozdil = m_do.GetRozdilMesicu(m_od);
+    if (m_do.IsBefore(m_od))
         m_do = m_od;
-        vybrat(m_comboDo, m_do);
-    }
+    else if (m_triMesice && (rozdil > 3 || (rozdil == 3 && !m_do.IsEqual(m_konec))))
+        m_do = m_od.GetPlusMesice(2);
+    vybrat(m_comboDo, m_do);
 }
 
 void CUiSestVybObdOdDo::onZmenaDo()
 {
     nacist();
-    if (!m_doPevne && m_od.IsAfter(m_do)) {
+    if (m_doPevne)
+        return;
+    const int rozdil = m_do.GetRozdilMesicu(m_od);
+    const bool konec = m_do.IsEqual(m_konec);
+    if (m_od.IsAfter(m_do))
         m_od = m_do;
-        vybrat(m_comboOd, m_od);
-    }
+    else if (m_triMesice && rozdil > 3)
+        m_od = m_do.GetMinusMesice(konec ? 3 : 2);
+    else if (m_triMesice && rozdil == 3 && !konec)
+        m_od = m_do.GetMinusMesice(2);
+    vybrat(m_comboOd, m_od);
 }
 
 void CUiSestVybObdOdDo::accept()
@@ -141,6 +158,20 @@ int CUiVolbaObdobi::Zvolit(const std::vector<CAoObdobi>& nabidka, const QString&
     CUiSestVybObdOdDo dialog(m_parent);
     dialog.Nastavit(titulek, popisekId ? platform::tr(popisekId) : QString(), nabidka, od, po,
                     odPevne, doPevne);
+    const int vysledek = dialog.exec() == QDialog::Accepted ? 1 : 2;
+    if (vysledek == 1) {
+        od = dialog.GetOd();
+        po = dialog.GetDo();
+    }
+    return vysledek;
+}
+
+int CUiVolbaObdobi::ZvolitTriMesice(const std::vector<CAoObdobi>& nabidka, const QString& titulek,
+                                    CAoObdobi& od, CAoObdobi& po, const CAoObdobi& konec)
+{
+    CUiSestVybObdOdDo dialog(m_parent);
+    dialog.Nastavit(titulek, QString(), nabidka, od, po, false, false);
+    dialog.SetKonecRozsahu(konec);
     const int vysledek = dialog.exec() == QDialog::Accepted ? 1 : 2;
     if (vysledek == 1) {
         od = dialog.GetOd();

@@ -33,6 +33,9 @@ public:
                   const std::vector<CAoObdobi>& nabidka, const CAoObdobi& od, const CAoObdobi& po,
                   bool odPevne, bool doPevne);
 
+    // Keeps the range at three months at the most, or four when it ends in `konec`.
+    void SetKonecRozsahu(const CAoObdobi& konec);
+
     const CAoObdobi& GetOd() const { return m_od; }
     const CAoObdobi& GetDo() const { return m_do; }
 
@@ -56,6 +59,8 @@ private:
     CAoObdobi m_od;
     CAoObdobi m_do;
     bool m_doPevne = false;
+    bool m_triMesice = false;
+    CAoObdobi m_konec;
 };
 
 // The period dialog as the report run's chooser of a source's months.
@@ -65,6 +70,8 @@ public:
     explicit CUiVolbaObdobi(QWidget* parent = nullptr) : m_parent(parent) {}
     int Zvolit(const std::vector<CAoObdobi>& nabidka, const QString& titulek, quint16 popisekId,
                CAoObdobi& od, CAoObdobi& po, bool odPevne, bool doPevne) override;
+    int ZvolitTriMesice(const std::vector<CAoObdobi>& nabidka, const QString& titulek,
+                        CAoObdobi& od, CAoObdobi& po, const CAoObdobi& konec) override;
 
 private:
     QWidget* m_parent;

@@ -103,6 +103,30 @@ TEST_F(CBoZdrojPotvDavSSPTest, TheComputedMarchIsAMonthlyRowWithItsIncomePremium
     EXPECT_EQ(r.odpocet_dane_zprijmu, 1950);
 }
 
+// The clerk closes the months dialog with "Storno": it answers 2, as the dialog does. The
+// monthly document is then not made: the earlier run's row stays and no month is written.
+TEST_F(CBoZdrojPotvDavSSPTest, ACancelledMonthsDialogWritesNothingAndKeepsThePreviousRows)
+{
+    class : public IVolbaObdobi
+    {
+    public:
+        int Zvolit(const std::vector<CAoObdobi>&, const QString&, quint16, CAoObdobi&, CAoObdobi&,
+                   bool, bool) override
+        {
+            return 2;
+        }
+    } storno;
+    CDBSestavyPotvrz(m_sestavy).WritePotvDavSSP(Ssp::kMesicni, {{77, CAoPotvDavSSPRadek()}});
+    odchazejici();
+    definice(Ssp::kMesicni, Ssp::kMesicni);
+    CBoZdrojeTovarna tovarna;
+    RegisterZdrojePotvDavSSP(tovarna, &storno, nullptr);
+    spustitZTovarny(Ssp::kMesicni, tovarna);
+    std::vector<qint32> pracovnici;
+    CDBSestavyPotvrz(m_sestavy).LoadPotvDavSSPPracovnici(Ssp::kMesicni, pracovnici);
+    EXPECT_EQ(pracovnici, std::vector<qint32>{77});
+}
+
 TEST_F(CBoZdrojPotvDavSSPTest, AnUnchosenYearWritesNothingAndKeepsThePreviousRows)
 {
     // A row of an earlier run stays when the clerk closes the dialog: the source is cancelled.

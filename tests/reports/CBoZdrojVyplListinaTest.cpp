@@ -2,6 +2,9 @@
 // from months that the payroll engine computed and stored.
 
 #include "VyplatniceFixture.h"
+#include "common/CAoFiltrMedia.h"
+#include "payroll/core/CBoCasovyStav.h"
+#include "payroll/core/CBoSlozkyStav.h"
 #include "reports/CAoSestStrana.h"
 #include "reports/CBoSestVyplListSez.h"
 #include "reports/CBoSestVyplListina.h"
@@ -209,6 +212,48 @@ TEST_F(CBoZdrojVyplListinaTest, PrintedListCountsTheDenominationsOfEachGroup)
     EXPECT_EQ(prvni.mid(prvni.size() - 2), (QStringList{"Souhrn za útvar Výroba", "27 700"}));
     const QStringList druha = textyStrany(listina, 1);
     EXPECT_EQ(druha.mid(druha.size() - 2), (QStringList{"Souhrn za všechny útvary", "27 700"}));
+}
+
+// A filter rule of the cash payment media takes its groups out of the count for the whole
+// list. The rule names the payout component 5099 by its mnemonic code, not by its
+// abbreviation: a rule with the abbreviation matches nothing, so the whole list still counts
+// the department's 27 700 (15 850 + 2 000 + 9 850); a rule with the mnemonic code matches
+// the department, and the whole list counts 0, while the department's own count stays.
+TEST_F(CBoZdrojVyplListinaTest, AFilterRuleOfTheCashMediaLeavesItsGroupsOutOfTheWholeCount)
+{
+    firma();
+    definice(16, 12, QStringLiteral("5000"));
+    spustit({16});
+    CBoSlozkyStav& slozky = CBoCasovyStav::GetSlozkyStav();
+    slozky.SetText(5099, QStringLiteral("VYPH"), QStringLiteral("Výplata v hotovosti"),
+                   QStringLiteral("Výpl.hot."), u'V');
+    const QString mnemo = slozky.GetMnemo(5099).trimmed();
+    const QString zkratka = slozky.GetZkratka(5099).trimmed();
+    ASSERT_FALSE(mnemo.isEmpty());
+    ASSERT_NE(mnemo, zkratka);
+    CAoSestParam param;
+    param.lst_param = QStringLiteral("5000");
+    param.tridit = 1;
+    const auto souhrny = [&](const QString& varsymb) {
+        CAoFiltrMedia filtr;
+        filtr.zpusob = CAoFiltrMedia::kHotove;
+        filtr.varsymb = u' ' + varsymb + u' ';
+        m_stav->AddTransRef();
+        filtr.filtr_id = m_data.InsertFiltrMedia(1, filtr);
+        m_stav->CommitTrans();
+        CBoSestVyplListina listina(16, &m_sestavy, param);
+        EXPECT_EQ(listina.PreparePages(1), 2);
+        const QStringList prvni = textyStrany(listina, 0);
+        const QStringList druha = textyStrany(listina, 1);
+        m_stav->AddTransRef();
+        m_data.DeleteFiltrMedia(1, filtr);
+        m_stav->CommitTrans();
+        return prvni.mid(prvni.size() - 2) + druha.mid(druha.size() - 2);
+    };
+    EXPECT_EQ(souhrny(zkratka), (QStringList{"Souhrn za útvar Výroba", "27 700",
+                                             "Souhrn za všechny útvary", "27 700"}));
+    EXPECT_EQ(souhrny(mnemo),
+              (QStringList{"Souhrn za útvar Výroba", "27 700", "Souhrn za všechny útvary", "0"}));
 }
 
 // A month paid wholly to accounts: Bartoš's 22 740 all to his bank (no payout in cash), so the

@@ -74,6 +74,49 @@ TEST_F(CUiSestVybObdOdDoTest, OffersTheMonthsAndMovesTheOtherEndAlong)
     EXPECT_TRUE(m_dlg.GetDo().IsEqual(CAoObdobi(12, 2008)));
 }
 
+// The months of the monthly income document: offered November 2008 to June 2009, the current
+// month June the only one a range of four months may end in. Proposed March to May.
+TEST(CUiSestVybObdOdDoTriMesice, TheRangeKeepsThreeMonthsOrFourEndingInTheCurrentMonth)
+{
+    std::vector<CAoObdobi> nabidka;
+    for (CAoObdobi o(11, 2008); !o.IsAfter(CAoObdobi(6, 2009)); o.Next())
+        nabidka.push_back(o);
+    CUiSestVybObdOdDo dlg;
+    dlg.Nastavit(QStringLiteral("Potvrzení"), QString(), nabidka, CAoObdobi(3, 2009),
+                 CAoObdobi(5, 2009), false, false);
+    dlg.SetKonecRozsahu(CAoObdobi(6, 2009));
+    dlg.show();
+    QApplication::setActiveWindow(&dlg);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&dlg));
+    const auto klavesa = [](QComboBox* combo, Qt::Key key) {
+        combo->setFocus();
+        QTest::keyClick(combo, key);
+    };
+    const auto rozsah = [&]() -> QString {
+        return dlg.OdCombo()->currentText() + u'-' + dlg.DoCombo()->currentText();
+    };
+    // From November, seven months before May: the to month becomes from + 2, January.
+    klavesa(dlg.OdCombo(), Qt::Key_Home);
+    EXPECT_EQ(rozsah(), QStringLiteral("2008 Listopad-2009 Leden"));
+    // To June, the end month, from November: four months ending in June, from March.
+    klavesa(dlg.DoCombo(), Qt::Key_End);
+    EXPECT_EQ(rozsah(), QStringLiteral("2009 Březen-2009 Červen"));
+    // From April, then back to March: the four months ending in June are kept.
+    klavesa(dlg.OdCombo(), Qt::Key_Down);
+    klavesa(dlg.OdCombo(), Qt::Key_Up);
+    EXPECT_EQ(rozsah(), QStringLiteral("2009 Březen-2009 Červen"));
+    // From February, five months up to June: to = February + 2, April.
+    klavesa(dlg.OdCombo(), Qt::Key_Up);
+    EXPECT_EQ(rozsah(), QStringLiteral("2009 Únor-2009 Duben"));
+    // To May, four months from February but not ending in June: from = May - 2, March.
+    klavesa(dlg.DoCombo(), Qt::Key_Down);
+    EXPECT_EQ(rozsah(), QStringLiteral("2009 Březen-2009 Květen"));
+    QTest::mouseClick(dlg.PotvrditButton(), Qt::LeftButton);
+    EXPECT_EQ(dlg.result(), QDialog::Accepted);
+    EXPECT_TRUE(dlg.GetOd().IsEqual(CAoObdobi(3, 2009)));
+    EXPECT_TRUE(dlg.GetDo().IsEqual(CAoObdobi(5, 2009)));
+}
+
 TEST_F(CUiSestVybObdOdDoTest, FromAfterToIsRefusedWithoutAnIcon)
 {
     std::vector<CAoObdobi> nabidka{CAoObdobi(1, 2009), CAoObdobi(2, 2009), CAoObdobi(3, 2009)};
