@@ -11,6 +11,9 @@ class CUiPracNegaceSel : public QWidget
     Q_OBJECT
 public:
     static constexpr int kIdd = 15030;
+    // The page's title has its own text: the number of the page is also the message that
+    // refuses an employee in a past month before his relation began.
+    static constexpr int kNazev = 15930;
 
     CUiPracNegaceSel(CBoPracPredvyber& model, QWidget* parent = nullptr);
 

@@ -48,7 +48,7 @@ CUiPracPredvyber::CUiPracPredvyber(const CBoPracPredvyber::Hodnoty& hodnoty, boo
     m_pStrany->addTab(m_pFiltr, platform::tr(CUiPracFiltruj::kIdd));
     m_pStrany->addTab(m_pTrid, platform::tr(CUiPracTrid::kIdd));
     m_pStrany->addTab(m_pOsCisla, platform::tr(CUiPracOsCisla::kIdd));
-    m_pStrany->addTab(m_pNegace, platform::tr(CUiPracNegaceSel::kIdd));
+    m_pStrany->addTab(m_pNegace, platform::tr(CUiPracNegaceSel::kNazev));
     m_pTrid->Nacist();
     m_pOsCisla->Nacist();
     m_pNegace->Nacist();

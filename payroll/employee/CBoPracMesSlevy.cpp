@@ -25,9 +25,11 @@ qint64 slevaPodil(qint64 a, qint64 b, qint64 c)
     return podil;
 }
 
+// A relation runs on a day only when its start is known and not later and it has not ended.
 bool slevaBezi(const CAoPracPomerS& pomer, const COleDateTime& den)
 {
-    return !IsDatumLessOd(den, pomer.praczac) && !IsDatumGreaterDo(den, pomer.prackon);
+    const qint8 stav = pomer.GetStavDne(den);
+    return stav >= 0 && stav <= 3;
 }
 
 COleDateTime slevaKonecSrpna2009()
@@ -211,8 +213,8 @@ bool CBoPracMes::IsNarokSlevaMesic(const CAoPracPomerS& pomer, const CAoObdobi& 
 
 bool CBoPracMes::IsNarokMimoradnaSleva(const CAoPracPomerS& pomer, const CAoObdobi& obdobi) const
 {
-    return JeRok2009PredSrpnem(obdobi) && pomer.IsCelyMesic(obdobi) &&
-           slevaBezi(pomer, slevaKonecSrpna2009()) && IsNarokSleva(pomer, obdobi);
+    return JeRok2009PredSrpnem(obdobi) && pomer.IsCelyMesic(obdobi) && pomer.IsTrval31082009() &&
+           IsNarokSleva(pomer, obdobi);
 }
 
 bool CBoPracMes::IsNarokSlevaZakladPos(PomerPozice pozice, const CAoObdobi& obdobi) const

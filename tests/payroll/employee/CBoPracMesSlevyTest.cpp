@@ -319,3 +319,18 @@ TEST_F(CBoPracMesSlevyTest, ExtraordinaryDiscountClaimedInAugust)
     EXPECT_EQ(polozkaPomeru(1, 3105)->pocjed, -50000);
     EXPECT_EQ(polozka(3106), nullptr);
 }
+
+// A relation without a known start cannot be shown to last on 31 August 2009, so its months
+// of 2009 before August claim no extraordinary discount; one begun in 2008 does.
+TEST_F(CBoPracMesSlevyTest, ExtraordinaryDiscountNeedsAKnownStart)
+{
+    mesic(3, 2009, CAoObdobi(8, 2009));
+    CAoPracPomerS& r = pomer({10000, 2000, 0});
+    EXPECT_TRUE(m_mesic.IsNarokMimoradnaSleva(r, CAoObdobi(3, 2009)));
+    r.praczac = InitDatumNull();
+    pripravit();
+    EXPECT_FALSE(m_mesic.IsNarokMimoradnaSleva(r, CAoObdobi(3, 2009)));
+    EXPECT_FALSE(m_mesic.IsNarokMimoradnaSlevaPomer());
+    spocitat();
+    EXPECT_EQ(polozka(3105), nullptr);
+}

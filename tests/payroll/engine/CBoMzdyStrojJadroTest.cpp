@@ -19,6 +19,7 @@
 #include "payroll/core/CBoUzivatel.h"
 #include "payroll/engine/CBoMzdyStrojNacteni.h"
 #include "payroll/jobs/CBoMzdyStrojPrepocet.h"
+#include "platform/StringTable.h"
 
 #include <QCoreApplication>
 #include <QProcess>
@@ -600,6 +601,9 @@ TEST_F(MzdyStrojJadroTest, OpeningTwiceAndReadOnlyOpening)
     sql("UPDATE PPOMER SET praczac = '2009-03-01'");
     m_stav->SelectMinuleObdobi(CAoObdobi(2, 2009));
     EXPECT_EQ(s.OpenPracovnik(id), CBoMzdyStroj::kChybaObdobi);
+    EXPECT_EQ(
+        platform::tr(CBoMzdyStroj::kChybaObdobi),
+        QStringLiteral("V minulost nelze vybrat pracovníka před začátkem pracovního poměru!"));
     EXPECT_FALSE(s.IsOtevren());
     EXPECT_FALSE(m_stav->HasSemafor(CBoCasovyStav::kSemaforPracovnik));
     m_stav->ResetObdobi();
