@@ -1333,6 +1333,15 @@ public:
                            qint32& planovano, qint32& dovolena, qint32& prekazky, qint32& nemoc,
                            qint32& celkem, bool vsechnyPuvody, const CBoSlozkyStav& slozky,
                            const std::function<bool(const COleDateTime&)>& svatek) const;
+    // The month's days and minutes by day class of the relation with the number for the report
+    // variables (the relation month's monthly figures), false with zeros without such a
+    // relation.
+    bool GetPomerMesicniDny(quint16 cisloPp, qint32& minutyDne, std::array<qint32, 15>& pocty,
+                            bool vsechnyPuvody) const;
+    // The same summed over the relations: a class's five figures are added only from the
+    // relations that have minutes in that class; the result is the number of relations with
+    // minutes in any class.
+    qint32 SumaMesicniDny(std::array<qint32, 15>& pocty, bool vsechnyPuvody) const;
     // The planned, holiday, compensated and sickness minutes of the day over the relations that
     // have any; the result is the number of those relations.
     qint32 SumaDenniData(const COleDateTime& den, qint32& planovano, qint32& dovolena,

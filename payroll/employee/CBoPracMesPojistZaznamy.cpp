@@ -42,6 +42,43 @@ bool CBoPracMes::GetPomerDenniData(const COleDateTime& den, quint16 cisloPp, qin
                                   celkem, vsechnyPuvody, slozky, svatek);
 }
 
+bool CBoPracMes::GetPomerMesicniDny(quint16 cisloPp, qint32& minutyDne,
+                                    std::array<qint32, 15>& pocty, bool vsechnyPuvody) const
+{
+    minutyDne = 0;
+    pocty.fill(0);
+    const CBoPomerMes* pomerMes = FindPomer(cisloPp);
+    return pomerMes && pomerMes->GetMesicniDny(m_obdobi, minutyDne, pocty, vsechnyPuvody);
+}
+
+qint32 CBoPracMes::SumaMesicniDny(std::array<qint32, 15>& pocty, bool vsechnyPuvody) const
+{
+    pocty.fill(0);
+    qint32 pocet = 0;
+    for (const CBoPomerMes& pomerMes : m_pomery) {
+        qint32 minutyDne = 0;
+        std::array<qint32, 15> pomer{};
+        pomerMes.GetMesicniDny(m_obdobi, minutyDne, pomer, vsechnyPuvody);
+        // A class counts by its minutes (the second to fifth figure); its day count alone
+        // does not bring it in.
+        qint64 celkem = 0;
+        for (std::size_t trida = 0; trida < 3; ++trida) {
+            const std::size_t zacatek = trida * 5;
+            qint64 minuty = 0;
+            for (std::size_t i = zacatek + 1; i < zacatek + 5; ++i)
+                minuty += pomer[i];
+            celkem += minuty;
+            if (minuty == 0)
+                continue;
+            for (std::size_t i = zacatek; i < zacatek + 5; ++i)
+                pocty[i] += pomer[i];
+        }
+        if (celkem != 0)
+            ++pocet;
+    }
+    return pocet;
+}
+
 qint32 CBoPracMes::SumaDenniData(const COleDateTime& den, qint32& planovano, qint32& dovolena,
                                  qint32& prekazky, qint32& nemoc, bool vsechnyPuvody,
                                  const CBoSlozkyStav& slozky,

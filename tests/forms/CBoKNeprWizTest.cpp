@@ -274,3 +274,25 @@ TEST_F(CBoKNeprWizTest, TheHolidayChoiceOffersDaysAndRuns)
         EXPECT_EQ(CBoKNeprWiz::GetNabidkaSvatku(), p.nabidka);
     }
 }
+
+// The interval's refusals reach the clerk worded: a holiday that reaches into the next year,
+// and a first-day time above the day's 8 hours of an unpaid leave (10 to 12 March 2010).
+TEST_F(CBoKNeprWizTest, TheIntervalsRefusalsAreWorded)
+{
+    CBoMzdyStroj& s = brezen2010();
+    QString text;
+    otevri(s, kDovolena);
+    const int budouci = wiz.ZmenDatumOd(InitDatum(2011, 1, 3));
+    EXPECT_EQ(budouci, 15203);
+    wiz.GetMessageText(text, budouci, {});
+    EXPECT_EQ(text, QStringLiteral("Dovolená nelze zadat v budoucím roce!"));
+
+    wiz.ClearResults();
+    otevri(s, kNeplacene);
+    ASSERT_EQ(wiz.ZmenDatumOd(InitDatum(2010, 3, 10)), 0);
+    ASSERT_EQ(wiz.ZmenDatumDo(InitDatum(2010, 3, 12)), 0);
+    const int prilis = wiz.ZmenPrvniDen(500);
+    EXPECT_EQ(prilis, 15218);
+    wiz.GetMessageText(text, prilis, {});
+    EXPECT_EQ(text, QStringLiteral("Zadaná doba nepřítomnosti první den přesahuje úvazek!"));
+}

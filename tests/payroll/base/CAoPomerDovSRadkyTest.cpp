@@ -1,4 +1,5 @@
 #include "common/CAoPomerDovS.h"
+#include "platform/StringTable.h"
 
 #include <gtest/gtest.h>
 
@@ -58,4 +59,17 @@ TEST(CAoPomerDovSRadkyTest, TextsByCode)
     EXPECT_EQ(CAoPomerDovS::KodZNazvu(5503), 61);
     EXPECT_EQ(CAoPomerDovS::KodZNazvu(5510), 0);
     EXPECT_EQ(CAoPomerDovS::JednotkaKodu(50), QString::fromUtf8("Počet dnů např. 10,50"));
+}
+
+// Every indicator the view lists shows its name; a name id without a text would leave the
+// row blank.
+TEST(CAoPomerDovSRadkyTest, EveryIndicatorHasItsName)
+{
+    for (int kod = 50; kod <= 64; ++kod) {
+        const int id = CAoPomerDovS::NazevKodu(kod);
+        if (id != 0) {
+            EXPECT_FALSE(platform::tr(id).isEmpty()) << kod;
+        }
+    }
+    EXPECT_EQ(platform::tr(CAoPomerDovS::NazevKodu(62)), QString::fromUtf8("Dny vrácené dovolené"));
 }

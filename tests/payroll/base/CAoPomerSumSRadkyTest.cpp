@@ -1,5 +1,6 @@
 #include "common/CAoPomerSumS.h"
 #include "common/CAoPomerSumSuma.h"
+#include "platform/StringTable.h"
 
 #include <gtest/gtest.h>
 
@@ -110,4 +111,20 @@ TEST(CAoPomerSumSRadkyTest, SumAddsSignedMinutesAndMaskDays)
     EXPECT_EQ(dny.SectiDny(b, 3, 3).GetHodnota(49), 1);
     dny.Clear();
     EXPECT_EQ(dny, CAoPomerSumSuma());
+}
+
+// Every indicator the view lists shows its name; a name id without a text would leave the
+// row blank.
+TEST(CAoPomerSumSRadkyTest, EveryIndicatorHasItsName)
+{
+    for (int kod = 0; kod <= 60; ++kod) {
+        const int id = CAoPomerSumS::NazevKodu(kod);
+        if (id != 0) {
+            EXPECT_FALSE(platform::tr(id).isEmpty()) << kod;
+        }
+    }
+    EXPECT_EQ(platform::tr(CAoPomerSumS::NazevKodu(37)),
+              QString::fromUtf8("Dny krácení zvýšení náhrady ZŽN"));
+    EXPECT_EQ(platform::tr(CAoPomerSumS::NazevKodu(49)),
+              QString::fromUtf8("Dny krácení zvýšení náhrady ZŽN (běžný rok)"));
 }

@@ -14,7 +14,10 @@
 #include "payroll/core/CBoPracMes.h"
 #include "payroll/core/CBoSlozkyStav.h"
 
+#include <array>
 #include <gtest/gtest.h>
+#include <iterator>
+#include <utility>
 
 namespace {
 
@@ -636,4 +639,45 @@ TEST_F(ZapisMesiceStrojTest, DaysCountedAsWorkedWithinTheRelation)
     EXPECT_EQ(odpracovano[10], 0) << "after the relation's end";
     EXPECT_EQ(kalendar[10], 480);
     EXPECT_EQ(kalendar[6], 0) << "a Saturday";
+}
+
+// Two relations of March 2009 with the calendar of 480 minutes on its 22 weekdays: the first
+// worked the whole plan (10 560 minutes), the second 5 000 minutes, which its plan follows.
+// Together: 44 days and 15 560 planned minutes of class 0 from two relations; a relation whose
+// time is not kept drops out of the sum and of the count.
+TEST_F(ZapisMesiceStrojTest, MonthlyDaysOfOneRelationAndOfAllRelations)
+{
+    CBoMzdyStroj& s = stroj();
+    s.NovyPracovnik();
+    CAoPracPomerS prvni(1), druhy(2);
+    prvni.praczac = druhy.praczac = InitDatum(2008, 1, 1);
+    s.m_pomery = {prvni, druhy};
+    s.CreatePomerMesice(s.m_mesic);
+    for (auto [cislo, odpracovano] : {std::pair{1, 22 * 480}, {2, 5000}}) {
+        CBoPomerMes& mes = *s.m_mesic.FindPomer(quint16(cislo));
+        mes.AddPolozka(zapisMesPolozka(6000, 480, 480));
+        mes.AddUvazek(zapisMesKalendarBrezen());
+        mes.AddPolozka(zapisMesPolozka(6001, odpracovano, 22 * 480));
+    }
+
+    std::array<qint32, 15> pocty{};
+    EXPECT_EQ(s.m_mesic.SumaMesicniDny(pocty, false), 2);
+    EXPECT_EQ(pocty[0], 44);
+    EXPECT_EQ(pocty[1], 15560);
+    for (std::size_t i = 5; i < 15; ++i)
+        EXPECT_EQ(pocty[i], 0) << i;
+
+    qint32 minutyDne = -1;
+    EXPECT_TRUE(s.m_mesic.GetPomerMesicniDny(2, minutyDne, pocty, false));
+    EXPECT_EQ(minutyDne, 480);
+    EXPECT_EQ(pocty[0], 22);
+    EXPECT_EQ(pocty[1], 5000);
+    EXPECT_FALSE(s.m_mesic.GetPomerMesicniDny(3, minutyDne, pocty, false));
+    EXPECT_EQ(minutyDne, 0);
+    EXPECT_EQ(pocty[1], 0);
+
+    std::next(s.m_pomery.begin())->zapoc_trvale = 0x04;
+    EXPECT_EQ(s.m_mesic.SumaMesicniDny(pocty, false), 1);
+    EXPECT_EQ(pocty[0], 22);
+    EXPECT_EQ(pocty[1], 10560);
 }
