@@ -271,7 +271,8 @@ bool ArchivRozdelit(const QString& hotovy, const QString& archiv, qint64 svazek,
             return zahodit();
         slozky.append(slozka);
         QFile dil(docasny);
-        if (!dil.open(QIODevice::WriteOnly | QIODevice::NewOnly))
+        if (!dil.open(QIODevice::WriteOnly | QIODevice::NewOnly,
+                      QFileDevice::ReadOwner | QFileDevice::WriteOwner))
             return zahodit();
         const QByteArray obsah = zdroj.read(svazek);
         const bool zapsano = !obsah.isEmpty() && dil.write(obsah) == obsah.size() && dil.flush() &&

@@ -226,10 +226,8 @@ bool CBoExportMicrosoftExcel::SaveFromTemplate(const QString& cesta,
                                                                   {m_sablona, m_vzorList});
             return false;
         }
-    if (QFile::exists(cesta) && !QFile::remove(cesta)) {
-        m_chyba += QLatin1Char('\n') + excelText(kExcelNelzeSmazat, cesta);
-        return false;
-    }
+    // The package replaces a workbook already there in one step, so a save that fails keeps
+    // the clerk's earlier file.
     QString pricina;
     if (!sesit.Save(cesta, pricina)) {
         m_chyba += QLatin1Char('\n') +

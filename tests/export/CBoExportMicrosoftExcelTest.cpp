@@ -329,6 +329,33 @@ TEST_F(CBoExportMicrosoftExcelTest, ATemplateWorkbookIsFilledAndKeepsItsOtherPar
     EXPECT_EQ(ostatni, ocekavane);
 }
 
+// A filled template replaces a workbook of the same name the clerk agreed to overwrite, and no
+// temporary package is left beside it.
+TEST_F(CBoExportMicrosoftExcelTest, AFilledTemplateReplacesTheWorkbookThereWhenTheClerkAgrees)
+{
+    radky({{7, QStringLiteral("Dvořák"), {QStringLiteral("1"), QStringLiteral("Prémie")}}});
+    const QString vzor = excelVzor(m_slozka.path());
+    const QString nazev = QStringLiteral("Vzor_listku-Export-5001-(Dvořák.7).xlsx");
+    {
+        QFile stary(soubor(nazev));
+        ASSERT_TRUE(stary.open(QIODevice::WriteOnly));
+        stary.write("stary");
+    }
+    const QStringList pred = soubory();
+    CBoExportTxtInfo info = excelNastaveni();
+    const std::unique_ptr<CBoExport> zapis = zapisovac(info, vzor + QStringLiteral("\n\ndata"));
+    int otazek = 0;
+    static_cast<CBoExportMicrosoftExcel&>(*zapis).SetOtazkaPrepsat([&](const QString&) {
+        ++otazek;
+        return CBoExportMicrosoftExcel::Odpoved::Ano;
+    });
+    ASSERT_EQ(zapis->ExportTxt(false, nullptr), 1) << zapis->m_chyba.toStdString();
+    EXPECT_EQ(otazek, 1);
+    EXPECT_EQ(xlsxList(soubor(nazev), "xl/worksheets/sheet2.xml").bunky.at(QStringLiteral("B2")),
+              QStringLiteral("Prémie"));
+    EXPECT_EQ(soubory(), pred);
+}
+
 // Without a sheet name the values go to a new sheet "HODNOTY" after the template's; a sheet
 // name the template lacks is refused before any workbook is written.
 TEST_F(CBoExportMicrosoftExcelTest, ATemplateGetsANewSheetOrRefusesAMissingOne)
