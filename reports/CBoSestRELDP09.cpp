@@ -58,12 +58,15 @@ CBoSestRELDP09::CBoSestRELDP09(int druh, CDBSestavy* sestavy, const CAoSestParam
     if (m_jenData) {
         m_dvojice = false;
         m_dvaKrat = false;
-        // The page's y grows upwards: a positive offset moves the crosses up.
-        m_krizekX = radekParametruReldp(t, 6).toInt();
-        if (radekParametruReldp(t, 5).toInt() != 0)
+        // The shift of the cross area follows the six check boxes: line 6 the horizontal
+        // direction (0 right, 1 left), 7 its tenths of a millimetre, 8 the vertical direction
+        // (0 down, 1 up), 9 its tenths. The page's y grows upwards: a positive offset moves the
+        // crosses up.
+        m_krizekX = radekParametruReldp(t, 7).toInt();
+        if (radekParametruReldp(t, 6).toInt() != 0)
             m_krizekX = -m_krizekX;
-        m_krizekY = radekParametruReldp(t, 8).toInt();
-        if (radekParametruReldp(t, 7).toInt() == 0)
+        m_krizekY = radekParametruReldp(t, 9).toInt();
+        if (radekParametruReldp(t, 8).toInt() == 0)
             m_krizekY = -m_krizekY;
     }
 }

@@ -102,9 +102,11 @@ CBoZdrojRELDP09::CBoZdrojRELDP09(CDBSestavy* sestavy, const CAoZdrojParam& param
 {
     m_definice = definice;
     m_rok = param.obdobi_od.rok;
+    // The sheet's parameter page writes its check boxes as lines 0 to 5: line 1 is the two
+    // copies of the printed form, line 2 the split by kinds, line 3 the type filter.
     if (definice) {
-        m_volby.rozdelitDruhy = GetSubString(definice->lst_param, 1, u'\n') == u"1";
-        m_volby.filtrTyp = GetSubString(definice->lst_param, 2, u'\n') == u"1";
+        m_volby.rozdelitDruhy = GetSubString(definice->lst_param, 2, u'\n') == u"1";
+        m_volby.filtrTyp = GetSubString(definice->lst_param, 3, u'\n') == u"1";
     }
     if (m_sestavy) {
         CDBSestavyReldp09(*m_sestavy).OpenReldp09();
@@ -127,7 +129,7 @@ CBoZdrojRELDP09::CBoZdrojRELDP09(CDBSestavy* sestavy, const CAoZdrojParam& param
 {
     m_definice = definice;
     if (definice)
-        m_volby.rozdelitDruhy = GetSubString(definice->lst_param, 1, u'\n') == u"1";
+        m_volby.rozdelitDruhy = GetSubString(definice->lst_param, 2, u'\n') == u"1";
     m_volby.eldp_typ = typ;
     SetObdobi(od, po);
     m_rok = od.rok;

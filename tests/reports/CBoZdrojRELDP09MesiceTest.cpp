@@ -22,6 +22,7 @@
 #include "common/Datum.h"
 #include "payroll/base/CAoPopisSlozka.h"
 #include "payroll/core/CBoSlozkyStav.h"
+#include "reports/CBoSestParametry.h"
 #include "reports/CBoSestRELDP09.h"
 #include "reports/CBoZdrojRELDP09.h"
 #include "reports/CBoZdrojeTovarna.h"
@@ -677,15 +678,31 @@ TEST_F(CBoZdrojRELDP09MesiceTest, PairsPutTwoSheetsOnAPageAndPrePrintedFormsTake
     EXPECT_EQ(prvky::textNa(strana, -1, 50, -295 - 1430), QStringLiteral("Nový"));
 
     // The sample on blank paper and onto a pre-printed form whose crosses sit 2.5 mm left
-    // and 1 mm lower (lines 5 to 8 "1", "25", "0", "10").
+    // and 1 mm lower, as the clerk sets them on the report's parameter pages: the six check
+    // boxes (the sample and "two sheets on A4" on) and then "doleva" 25, "dolu" 10.
     CBoSestRELDP09 vzor(CBoSestRELDP09::kDruhPrace, &m_sestavy,
                         eldpTisk(84, QStringLiteral("1\n0\n\n\n1")));
-    CBoSestRELDP09 predtisk(CBoSestRELDP09::kDruhPracePredtisk, &m_sestavy,
-                            eldpTisk(93, QStringLiteral("1\n0\n\n\n1\n1\n25\n0\n10")));
+    CAoSestParam predtiskParam = eldpTisk(93);
+    {
+        CBoSestParametry listy(93, predtiskParam, 0x04, 0);
+        CBoSestParametry::Stranka21& s = listy.GetStranka21();
+        s.volby = {1, 0, 0, 0, 1, 1};
+        s.smerX = 1;
+        s.posunX = 25;
+        s.smerY = 0;
+        s.posunY = 10;
+        predtiskParam.lst_param = listy.GetLstParam();
+    }
+    CBoSestRELDP09 predtisk(CBoSestRELDP09::kDruhPracePredtisk, &m_sestavy, predtiskParam);
     ASSERT_EQ(vzor.PreparePages(1), 1);
     ASSERT_EQ(predtisk.PreparePages(1), 1);
     EXPECT_EQ(predtisk.GetPosunKrizkuX(), -25);
     EXPECT_EQ(predtisk.GetPosunKrizkuY(), -10);
+    // To the right and upwards the offsets are positive.
+    CBoSestRELDP09 nahoru(CBoSestRELDP09::kDruhPracePredtisk, &m_sestavy,
+                          eldpTisk(93, QStringLiteral("1\n0\n0\n0\n0\n0\n0\n30\n1\n15\n")));
+    EXPECT_EQ(nahoru.GetPosunKrizkuX(), 30);
+    EXPECT_EQ(nahoru.GetPosunKrizkuY(), 15);
     const std::vector<CAoSestPrvek> cela = prvky::Nakreslit(vzor, 1);
     const std::vector<CAoSestPrvek> data = prvky::Nakreslit(predtisk, 1);
     // Sample data in both: the person, the line's base 10 000 and the totals of three lines.

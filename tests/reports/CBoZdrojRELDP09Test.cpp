@@ -7,6 +7,7 @@
 #include "SestavyFirmyFixture.h"
 #include "bench/BenchSqlite.h"
 #include "common/CAoPracPomerS.h"
+#include "common/CAoSestParam.h"
 #include "db/CDaoDataSetSettings.h"
 #include "db/CDaoODBCDatabase.h"
 #include "db/CDaoTransScopeGuard.h"
@@ -185,6 +186,38 @@ TEST(CBoZdrojRELDP09Typ, SheetTypeFromTheRelationEnd)
     EXPECT_EQ(CBoZdrojRELDP09::UrciTypEldp(92, konec, kKonecRoku, true), 92);
     EXPECT_EQ(CBoZdrojRELDP09::UrciTypEldp(3, pozde, kKonecRoku, true), 0);
     EXPECT_EQ(CBoZdrojRELDP09::UrciTypEldp(74, konec, kKonecRoku, false), 0);
+}
+
+TEST(CBoZdrojRELDP09Volby, TheSheetsCheckBoxesSplitByKindsAndFilterByType)
+{
+    // The parameter page's lines: 0 slanted-form correction, 1 two copies of the form,
+    // 2 split by kinds, 3 filter by sheet type, 4 test page, 5 two sheets on A4.
+    struct Pripad
+    {
+        const char* lst;
+        bool rozdelit;
+        bool filtr;
+    };
+    const Pripad pripady[] = {
+        {"1\n0\n1\n1\n0\n0\n", true, true},
+        {"1\n1\n0\n0\n0\n1\n", false, false},
+        {"0\n0\n0\n1\n", false, true},
+        {"1\n0\n1\n0\n", true, false},
+        {"", false, false},
+    };
+    for (const Pripad& p : pripady) {
+        SCOPED_TRACE(p.lst);
+        CAoSestParam definice;
+        definice.lst_param = QString::fromLatin1(p.lst);
+        const CBoZdrojRELDP09 beh(nullptr, CAoZdrojParam(), &definice, CBoZdrojRELDP09::Volby{});
+        EXPECT_EQ(beh.GetVolby().rozdelitDruhy, p.rozdelit);
+        EXPECT_EQ(beh.GetVolby().filtrTyp, p.filtr);
+        // The on-screen sheet view takes the split alone; it never filters by type.
+        const CBoZdrojRELDP09 pohled(nullptr, CAoZdrojParam(), &definice, CAoObdobi(1, 2010),
+                                     CAoObdobi(12, 2010), 1);
+        EXPECT_EQ(pohled.GetVolby().rozdelitDruhy, p.rozdelit);
+        EXPECT_FALSE(pohled.GetVolby().filtrTyp);
+    }
 }
 
 TEST_F(CBoZdrojRELDP09Test, AYearOfOneRelationIsOneLine)
