@@ -34,6 +34,8 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
+#include <QPrinterInfo>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTest>
@@ -339,6 +341,28 @@ TEST_F(ZuctrokFrmTest, StornoInTheStatusWindowStopsThePrint)
 
     EXPECT_EQ(form.GetTisk()->Tisk(2009, &form), IZuctRokTisk::Vysledek::Hotovo);
     EXPECT_TRUE(QFile::exists(pdf));
+}
+
+// Print goes to the default printer without asking; where there is none the clerk is told that
+// the print could not start, and nothing was printed.
+TEST_F(ZuctrokFrmTest, WithoutADefaultPrinterThePrintSaysItCouldNotStart)
+{
+    if (!QPrinterInfo::defaultPrinter().isNull())
+        GTEST_SKIP() << "this machine has a default printer";
+    rok2009();
+    CAoKZuctRokData data;
+    data.InitNew(kZuctovani);
+    ASSERT_EQ(data.Save(nullptr), 0);
+    F form(2009);
+    otevrit(form);
+    QString zprava;
+    naOkno<QMessageBox>(&form, [&zprava](QMessageBox* box) {
+        zprava = box->text();
+        box->accept();
+    });
+    ASSERT_TRUE(form.OnCommand(F::kCmdTisk));
+    EXPECT_EQ(zprava, QStringLiteral("Tisk se nepodařilo spustit."));
+    EXPECT_EQ(form.GetTisk()->GetVytisknuto(), 0);
 }
 
 // A disability relief that no payer's record gives is entered for the settlement alone: the
