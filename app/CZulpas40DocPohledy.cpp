@@ -40,6 +40,7 @@
 #include "forms/CUiKPrijemciFrm.h"
 #include "forms/CUiKProhlaseniFrm.h"
 #include "forms/CUiKPrumvydFrm.h"
+#include "forms/CUiKSkupinySlView.h"
 #include "forms/CUiKSmediaFrm.h"
 #include "forms/CUiKSocpojFrm.h"
 #include "forms/CUiKUSestSloupecPsh.h"
@@ -286,6 +287,7 @@ class PopisSlHost : public CUiAppStavListHost
 public:
     explicit PopisSlHost(CZulpas40Doc& doc) : m_rozbaleni(doc) {}
     const IKonfigSlVyber& GetRozbaleni() const { return m_rozbaleni; }
+    IKonfigSlVyber& GetVyber() { return m_rozbaleni; }
 
 private:
     CZulpas40DocKonfigSl m_rozbaleni;
@@ -585,6 +587,29 @@ QHash<QString, CZulpas40Doc::ViewFactory> PohledyOkna()
         });
         return seznam;
     });
+    // The statistics group lists: the indicator and the category filter are the document's.
+    const auto skupinySl = [](auto vytvorit) {
+        return [vytvorit](QWidget* parent) -> QWidget* {
+            CZulpas40Doc* doc = GetZulpasDoc();
+            if (!doc)
+                return nullptr;
+            auto* host = new PopisSlHost(*doc);
+            CUiKSkupinySlView* seznam = vytvorit(host, parent);
+            host->setParent(seznam);
+            host->SetPrikazy([seznam](int prikaz) { return seznam->OnCommand(prikaz); });
+            // The masks change only with full access to the list.
+            seznam->SetZapis([] { return GetAppStav().GetViewAccess() == 0; });
+            return seznam;
+        };
+    };
+    okna.insert(QStringLiteral("CUiKonfigSlView"),
+                skupinySl([](PopisSlHost* host, QWidget* parent) -> CUiKSkupinySlView* {
+                    return new CUiKonfigSlView(host->GetVyber(), host, parent);
+                }));
+    okna.insert(QStringLiteral("CUiKon104SlView"),
+                skupinySl([](PopisSlHost* host, QWidget* parent) -> CUiKSkupinySlView* {
+                    return new CUiKon104SlView(host->GetVyber(), host, parent);
+                }));
     okna.insert(QStringLiteral("CUiSeznStavView"), [](QWidget* parent) {
         auto* host = new CUiAppStavListHost;
         auto* seznam = new CUiSeznStavView(host, parent);
@@ -785,6 +810,10 @@ void CZulpas40Doc::RegisterViews()
 void CZulpas40Doc::RegisterKonfigurace()
 {
     RegisterToolbar(44113, {44023, 44024, 0, 44022});
+    for (int skupiny : {44103, 44104, 44105, 44106, 44506, 44507, 44508, 44509})
+        RegisterToolbar(skupiny, {44024, 0, CUiKSkupinySlView::kCmdKategorie,
+                                  CUiKSkupinySlView::kCmdSkupinaHromadne,
+                                  CUiKSkupinySlView::kCmdIndikatory});
     RegisterToolbar(CUiKNavestiUzivFrm::kCmd, {CUiKNavestiUzivFrm::kCmdFiltry});
     RegisterToolbar(44116, {44359, 44360, 44361, 0, 44024, 0, 44022, 0, 44245});
     RegisterToolbar(44151, {44359, 44360, 44361, 0, 44024, 0, 44022, 0, 44245});

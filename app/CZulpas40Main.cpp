@@ -6,7 +6,9 @@
 #include "export/word/DokumentyPracovnika.h"
 #include "forms/CAoKontrolaData.h"
 #include "forms/CAoKontrolaMapa.h"
+#include "forms/CUiKSkupinySlView.h"
 #include "forms/CUiXKontrolaFrm.h"
+#include "forms/IKonfigSlVyber.h"
 #include "payroll/core/CBoCasovyStav.h"
 #include "payroll/core/CBoUzivatel.h"
 #include "platform/PrintfFormat.h"
@@ -102,7 +104,12 @@ constexpr int kMainPrikazyPohledu[] = {CZulpas40Doc::kPrikazUlozZmeny,
                                        44519,
                                        57609,
                                        57607,
-                                       CZulpas40Doc::kPrikazTiskDokumentu};
+                                       CZulpas40Doc::kPrikazTiskDokumentu,
+                                       CUiKSkupinySlView::kCmdKategorie,
+                                       CUiKSkupinySlView::kCmdSkupinaHromadne,
+                                       CUiKSkupinySlView::kCmdIndikatory};
+// The names of the statistics indicators, bit 0 to 31.
+constexpr int kMainTextIndikatoru = 4530;
 // The print commands of the form views: offered only where the shown form serves them.
 bool MainJePrikazTisku(int prikaz)
 {
@@ -292,6 +299,54 @@ void CZulpas40Main::buildToolBars()
         m_akce.insert(prikaz, akce);
         m_texty.insert(prikaz, akce->text());
     }
+    // The statistics group lists' drop-downs: the category filter of the part shown, the group
+    // commands, and the indicators in display order (a separator where a new column begins).
+    const auto akceSkupin = [this](int prikaz, const QString& text) {
+        QAction* akce = m_akce.value(prikaz);
+        if (akce)
+            return akce;
+        akce = new QAction(text, this);
+        akce->setData(prikaz);
+        akce->setCheckable(CZulpas40Doc::IsCommandToggle(prikaz));
+        connect(akce, &QAction::triggered, this, [this, prikaz] { RunCommand(prikaz); });
+        m_akce.insert(prikaz, akce);
+        m_texty.insert(prikaz, text);
+        return akce;
+    };
+    if (QAction* kategorie = m_akce.value(CUiKSkupinySlView::kCmdKategorie);
+        kategorie && !kategorie->menu()) {
+        auto* nabidka = new QMenu(this);
+        kategorie->setMenu(nabidka);
+        connect(nabidka, &QMenu::aboutToShow, this, [this, nabidka, akceSkupin] {
+            nabidka->clear();
+            const int pohled = m_doc->GetAppStavRef().GetActiveView();
+            for (const int prikaz : CUiKSkupinySlView::GetKategorieCasti(pohled))
+                nabidka->addAction(akceSkupin(prikaz, platform::tr(prikaz)));
+            UpdateCommandStates();
+        });
+    }
+    if (QAction* skupina = m_akce.value(CUiKSkupinySlView::kCmdSkupinaHromadne);
+        skupina && !skupina->menu()) {
+        auto* nabidka = new QMenu(this);
+        skupina->setMenu(nabidka);
+        for (const int prikaz :
+             {CUiKSkupinySlView::kCmdNastavitSkupinu, CUiKSkupinySlView::kCmdZrusitSkupinu})
+            nabidka->addAction(akceSkupin(prikaz, platform::tr(prikaz)));
+        connect(nabidka, &QMenu::aboutToShow, this, &CZulpas40Main::UpdateCommandStates);
+    }
+    if (QAction* indikatory = m_akce.value(CUiKSkupinySlView::kCmdIndikatory);
+        indikatory && !indikatory->menu()) {
+        auto* nabidka = new QMenu(this);
+        indikatory->setMenu(nabidka);
+        const QList<int> poradi = CUiKSkupinySlView::GetIndikatory();
+        for (int pozice = 0; pozice < poradi.size(); ++pozice) {
+            if (pozice == 10 || pozice == 21)
+                nabidka->addSeparator();
+            const int bit = poradi[pozice] - IKonfigSlVyber::kPrvniIndikator;
+            nabidka->addAction(akceSkupin(poradi[pozice], platform::tr(kMainTextIndikatoru + bit)));
+        }
+        connect(nabidka, &QMenu::aboutToShow, this, &CZulpas40Main::UpdateCommandStates);
+    }
     // The savings bank's export and import are offered under one drop-down of the form's bar.
     if (QAction* nastroje = m_akce.value(CZulpas40Doc::kPrikazNastrojeCS);
         nastroje && !nastroje->menu()) {
@@ -423,6 +478,17 @@ void CZulpas40Main::UpdateCommandStates()
         if (auto* prumery = dynamic_cast<CUiPrumVydView*>(m_view.data());
             prumery && it.key() == CZulpasList::kCmdInsert)
             stav = prumery->IsInsertAllowed() ? 1 : 0;
+        // The statistics group lists decide on their record, group and drop-down commands;
+        // elsewhere those are not offered.
+        if (auto* skupiny = dynamic_cast<CUiKSkupinySlView*>(m_view.data()))
+            stav =
+                skupiny->GetCommandState(it.key()) >= 0 ? skupiny->GetCommandState(it.key()) : stav;
+        else if (CUiKSkupinySlView::kCmdKategorie == it.key() ||
+                 CUiKSkupinySlView::kCmdSkupinaHromadne == it.key() ||
+                 CUiKSkupinySlView::kCmdIndikatory == it.key() ||
+                 CUiKSkupinySlView::kCmdNastavitSkupinu == it.key() ||
+                 CUiKSkupinySlView::kCmdZrusitSkupinu == it.key())
+            stav = -1;
         // The practice list follows its selected row and the relation's rights.
         if (auto* praxe = dynamic_cast<CUiVPraxeView*>(m_view.data());
             praxe && praxe->GetCommandState(it.key()) >= 0)
@@ -765,6 +831,11 @@ bool CZulpas40Main::provestPrikaz(int prikaz)
     }
     if (auto* pevny = dynamic_cast<CUiVyplListekFixView*>(m_view.data());
         pevny && pevny->OnCommand(prikaz)) {
+        UpdateCommandStates();
+        return true;
+    }
+    if (auto* skupiny = dynamic_cast<CUiKSkupinySlView*>(m_view.data());
+        skupiny && skupiny->OnCommand(prikaz)) {
         UpdateCommandStates();
         return true;
     }

@@ -2,12 +2,14 @@
 
 #include "forms/IKonfigSlVyber.h"
 #include "forms/NastavRadky.h"
+#include "payroll/core/CBoSlozkyStav.h"
 #include "ui/CZulpasListHost.h"
 #include "ui/ListView.h"
 
 #include <QHeaderView>
 #include <QMessageBox>
 #include <array>
+#include <bit>
 #include <exception>
 
 namespace {
@@ -105,19 +107,20 @@ void CUiKSkupinySlView::OnKategorie(int prikaz)
 
 bool CUiKSkupinySlView::IsOpravaEnabled() const
 {
-    return CBoKSkupinySlozek::IsSlozka(selectedData());
+    return smiZapsat() && CBoKSkupinySlozek::IsSlozka(selectedData());
 }
 
 bool CUiKSkupinySlView::IsSkupinaEnabled() const
 {
     const qint64 data = selectedData();
-    return CBoKSkupinySlozek::IsSkupina(data) || CBoKSkupinySlozek::IsPodskupina(data);
+    return smiZapsat() &&
+           (CBoKSkupinySlozek::IsSkupina(data) || CBoKSkupinySlozek::IsPodskupina(data));
 }
 
 void CUiKSkupinySlView::OnOprava()
 {
     const qint64 data = selectedData();
-    if (!CBoKSkupinySlozek::IsSlozka(data))
+    if (!IsOpravaEnabled())
         return;
     try {
         NastavCekani cekani;
@@ -143,4 +146,87 @@ void CUiKSkupinySlView::skupina(bool nastavit)
         QMessageBox::critical(this, QString(), QString::fromUtf8(chyba.what()));
     }
     obnovit(data);
+}
+
+bool CUiKSkupinySlView::OnCommand(int prikaz)
+{
+    switch (prikaz) {
+    case kCmdOprava:
+        OnOprava();
+        return true;
+    case kCmdNastavitSkupinu:
+        OnNastavitSkupinu();
+        return true;
+    case kCmdZrusitSkupinu:
+        OnZrusitSkupinu();
+        return true;
+    case kCmdKategorie:
+    case kCmdSkupinaHromadne:
+    case kCmdIndikatory:
+        // Drop-down buttons: their menus carry the commands.
+        return true;
+    default:
+        break;
+    }
+    if (prikaz >= IKonfigSlVyber::kPrvniIndikator && prikaz <= IKonfigSlVyber::kPosledniIndikator) {
+        OnIndikator(prikaz);
+        return true;
+    }
+    return false;
+}
+
+int CUiKSkupinySlView::GetCommandState(int prikaz) const
+{
+    switch (prikaz) {
+    case kCmdOprava:
+        return IsOpravaEnabled() ? 1 : 0;
+    case kCmdNastavitSkupinu:
+    case kCmdZrusitSkupinu:
+        return IsSkupinaEnabled() ? 1 : 0;
+    case kCmdKategorie:
+    case kCmdSkupinaHromadne:
+    case kCmdIndikatory:
+        return 1;
+    default:
+        return -1;
+    }
+}
+
+QList<int> CUiKSkupinySlView::GetKategorieCasti(int viewId)
+{
+    QList<int> prikazy;
+    switch (viewId) {
+    case 44103:
+    case 44506:
+        for (int p = 44334; p <= 44344; ++p)
+            prikazy << p;
+        break;
+    case 44104:
+    case 44507:
+        for (int p = 44346; p <= 44354; ++p)
+            prikazy << p;
+        prikazy << 44532;
+        break;
+    case 44105:
+    case 44508:
+        prikazy << 44355 << 44358;
+        break;
+    case 44106:
+    case 44509:
+        prikazy << 44356 << 44357;
+        break;
+    default:
+        break;
+    }
+    return prikazy;
+}
+
+QList<int> CUiKSkupinySlView::GetIndikatory()
+{
+    QList<int> prikazy;
+    for (int pozice = 0; pozice < 32; ++pozice) {
+        const quint32 bit = CBoSlozkyStav::GetStatKategorieBit(pozice);
+        prikazy << IKonfigSlVyber::kPrvniIndikator + std::countr_zero(bit);
+    }
+    return prikazy;
 }

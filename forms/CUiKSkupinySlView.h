@@ -3,6 +3,9 @@
 #include "forms/CBoKSkupinySlozek.h"
 #include "ui/CZulpasList.h"
 
+#include <QList>
+#include <functional>
+
 class IKonfigSlVyber;
 class CZulpasListHost;
 class QWidget;
@@ -17,6 +20,11 @@ public:
     static constexpr int kCmdOprava = 44024;
     static constexpr int kCmdNastavitSkupinu = 44390;
     static constexpr int kCmdZrusitSkupinu = 44391;
+    // The drop-down buttons of the list's bar: the category filter of the part shown, the
+    // group commands and the indicators.
+    static constexpr int kCmdKategorie = 44284;
+    static constexpr int kCmdSkupinaHromadne = 44241;
+    static constexpr int kCmdIndikatory = 44240;
     // "Složka" to "Ostatní".
     static constexpr int kPrvniZahlavi = 5172;
 
@@ -35,6 +43,19 @@ public:
     void OnNastavitSkupinu() { skupina(true); }
     void OnZrusitSkupinu() { skupina(false); }
     bool IsSkupinaEnabled() const;
+    // The commands the list carries out itself: "Oprava", the group commands and the
+    // indicators; false for any other command.
+    bool OnCommand(int prikaz);
+    // 1 enabled or 0 greyed for a command the list decides on; -1 for the others.
+    int GetCommandState(int prikaz) const;
+
+    // Whether the user may change the masks (full access to the list); unset: he may.
+    void SetZapis(std::function<bool()> smiZapsat) { m_smiZapsat = std::move(smiZapsat); }
+
+    // The category commands that the filter button offers on the part of a view command.
+    static QList<int> GetKategorieCasti(int viewId);
+    // The indicator commands in display order.
+    static QList<int> GetIndikatory();
 
     const CBoKSkupinySlozek& GetSeznam() const { return m_seznam; }
 
@@ -54,8 +75,11 @@ private:
     // Refreshes the list and selects the row of the record again.
     void obnovit(qint64 data);
 
+    bool smiZapsat() const { return !m_smiZapsat || m_smiZapsat(); }
+
     IKonfigSlVyber& m_stav;
     CBoKSkupinySlozek m_seznam;
+    std::function<bool()> m_smiZapsat;
 };
 
 // The statistics group list (infstatist), shown by 44103 to 44106.

@@ -24,6 +24,7 @@
 #include "forms/ParametryFirmy.h"
 #include "payroll/core/CBoCasovyStav.h"
 #include "payroll/core/CBoMzdyStroj.h"
+#include "platform/StringTable.h"
 #include "ui/DlgItem.h"
 
 #include <QCheckBox>
@@ -46,6 +47,9 @@
 namespace {
 
 using W = CBoKZuctrokWiz;
+
+// The print job could not be started (no default printer, or the printer refused it).
+constexpr int kZuctrokTiskNezahajen = 61702;
 
 // The deduction boxes and computed lines of the form: control, bound amount.
 constexpr int kIdOdpocetPovodne = 3183;
@@ -958,9 +962,7 @@ void CUiKZuctrokFrm::OnFilePrint()
         ZpravaBezZuctovani();
         break;
     case IZuctRokTisk::Vysledek::Chyba:
-        QMessageBox::warning(this, windowTitle(),
-                             QStringLiteral("Výpočet daně nelze vytisknout: tiskárna není "
-                                            "dostupná."));
+        QMessageBox::warning(this, windowTitle(), platform::tr(kZuctrokTiskNezahajen));
         break;
     default:
         break;

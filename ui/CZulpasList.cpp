@@ -39,8 +39,11 @@ protected:
         if (m_pList->HasColumnFont(column)) {
             const int code = m_pList->GetColumnFont(column);
             option->font = CZulpasList::MakeColumnFont(code);
-            if (CZulpasList::IsSymbolFont(code))
+            // The symbol font's marks: "u" a filled diamond, "m" an empty circle.
+            if (CZulpasList::IsSymbolFont(code)) {
                 option->text.replace(QLatin1Char('u'), QChar(0x25C6));
+                option->text.replace(QLatin1Char('m'), QChar(0x25CB));
+            }
         }
     }
 

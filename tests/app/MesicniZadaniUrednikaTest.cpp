@@ -504,7 +504,8 @@ TEST_F(MesicniZadaniTest, EveryAgendaListOpensFromItsMenuEntry)
         {44156, "CUiSeznKonfView"},  {44158, "CUiSeznKonfView"}, {44170, "CUiSeznKonfView"},
         {44171, "CUiSeznKonfView"},  {44176, "CUiSeznKonfView"}, {44112, "CUiPTarifyView"},
         {44127, "CUiPTarifyView"},   {44174, "CUiPValutyView"},  {44175, "CUiPValutyView"},
-        {44129, "CUiSRozpocetView"},
+        {44129, "CUiSRozpocetView"}, {44103, "CUiKonfigSlView"}, {44106, "CUiKonfigSlView"},
+        {44506, "CUiKon104SlView"},  {44509, "CUiKon104SlView"},
     };
     okno()->resize(1280, 1000);
     okno()->activateWindow();

@@ -7,12 +7,17 @@
 #include "app/CUiAppStav.h"
 #include "app/CZulpas40Main.h"
 #include "forms/CUiKMzdaDlg.h"
+#include "forms/CUiKSkupinySlView.h"
+#include "payroll/core/CBoCasovyStav.h"
+#include "payroll/core/CBoSlozkyStav.h"
+#include "payroll/core/CBoUzivatel.h"
 #include "views/CBoPopisSlSeznam.h"
 #include "views/CUiPopisSlView.h"
 #include "views/CUiSeznamyView.h"
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QHash>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -366,6 +371,79 @@ TEST_F(UrednikOrientaceTest, AWidenedColumnKeepsItsWidthPerListAfterARestart)
     ASSERT_NE(mzdy, nullptr);
     EXPECT_EQ(mzdy->header()->sectionSize(kSloupec), sirsi);
     EXPECT_EQ(ukazat(CUiSeznamyView::kDane)->header()->sectionSize(kSloupec), danePuvodni);
+}
+
+// The P 1-04 groups of the components, picked from the configuration menu: the bar's indicator
+// drop-down selects "Zúčtovaná základní mzda" (bit 29), the sub-group row of the codes 1200 to
+// 1299 is clicked and "Nastavit skupinu" of the group drop-down sets the bit in every listed
+// component of that hundred and nowhere else, as stored; "Oprava" is greyed on that row.
+TEST_F(UrednikOrientaceTest, TheP104GroupListSetsAnIndicatorForASubGroupFromItsBar)
+{
+    okno()->resize(1366, 768);
+    okno()->activateWindow();
+    CBoSlozkyStav& katalog = CBoCasovyStav::GetSlozkyStav();
+    QHash<quint16, quint32> pred;
+    QList<quint16> vSkupine;
+    for (quint16 kod = 1000; kod < 2000; ++kod) {
+        if (!katalog.ExistsSlozka(kod))
+            continue;
+        pred.insert(kod, katalog.GetInfStat104(kod));
+        if (kod >= 1200 && kod <= 1299 && (katalog.GetInformace(kod) & 0x08))
+            vSkupine << kod;
+    }
+    ASSERT_FALSE(vSkupine.isEmpty());
+    ASSERT_NO_FATAL_FAILURE(urednik::zobrazit(okno(), 44506));
+    auto* seznam = dynamic_cast<CUiKon104SlView*>(okno()->GetViewWidget());
+    ASSERT_NE(seznam, nullptr);
+
+    QAction* indikatory = okno()->FindAction(CUiKSkupinySlView::kCmdIndikatory);
+    ASSERT_NE(indikatory, nullptr);
+    ASSERT_NE(indikatory->menu(), nullptr);
+    EXPECT_TRUE(indikatory->isVisible());
+    QAction* zuctovana = nullptr;
+    int nabizeno = 0;
+    for (QAction* a : indikatory->menu()->actions()) {
+        if (a->isSeparator())
+            continue;
+        ++nabizeno;
+        if (a->data().toInt() == 57030)
+            zuctovana = a;
+    }
+    EXPECT_EQ(nabizeno, 32);
+    ASSERT_NE(zuctovana, nullptr);
+    EXPECT_EQ(zuctovana->text(), QStringLiteral("Zúčtovaná základní mzda"));
+    zuctovana->trigger();
+    EXPECT_EQ(seznam->headerItem()->text(1), QStringLiteral("Název -> Zúčtovaná základní mzda"));
+
+    const int radek = seznam->FindRowByData(81200);
+    ASSERT_GE(radek, 0);
+    QTreeWidgetItem* podskupina = seznam->topLevelItem(radek);
+    seznam->scrollToItem(podskupina);
+    QTest::mouseClick(seznam->viewport(), Qt::LeftButton, {},
+                      seznam->visualItemRect(podskupina).center());
+    ASSERT_EQ(seznam->GetSelectedRow(), radek);
+    okno()->UpdateCommandStates();
+    QAction* skupina = okno()->FindAction(CUiKSkupinySlView::kCmdSkupinaHromadne);
+    ASSERT_NE(skupina, nullptr);
+    ASSERT_NE(skupina->menu(), nullptr);
+    Q_EMIT skupina->menu()->aboutToShow();
+    QAction* nastavit = okno()->FindAction(CUiKSkupinySlView::kCmdNastavitSkupinu);
+    ASSERT_NE(nastavit, nullptr);
+    EXPECT_TRUE(skupina->menu()->actions().contains(nastavit));
+    EXPECT_TRUE(nastavit->isEnabled());
+    EXPECT_FALSE(okno()->FindAction(CUiKSkupinySlView::kCmdOprava)->isEnabled());
+    nastavit->trigger();
+    snimek(okno(), QStringLiteral("orientace-p104-skupina"));
+
+    // As stored: the catalogue read again from the database.
+    katalog.Load(*CBoCasovyStav::GetData(), CBoCasovyStav::GetFirmaId(),
+                 CBoCasovyStav::GetUzivatel().GetJazyk());
+    constexpr quint32 kBit29 = 0x20000000;
+    for (auto it = pred.cbegin(); it != pred.cend(); ++it) {
+        SCOPED_TRACE(it.key());
+        const quint32 cekana = vSkupine.contains(it.key()) ? (it.value() | kBit29) : it.value();
+        EXPECT_EQ(katalog.GetInfStat104(it.key()), cekana);
+    }
 }
 
 } // namespace urednik_orientace

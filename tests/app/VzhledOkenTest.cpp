@@ -498,9 +498,9 @@ INSTANTIATE_TEST_SUITE_P(Pracovnik, VzhledDialoguTest,
                              return std::to_string(info.param.pohled);
                          });
 
-// The lists the menus still grey, which the main window cannot show yet, each filling a window
-// of 1366 x 768 as the main window's page would: the statistics groups of the components
-// (44103 to 44106) and the events (44194) with its own dialog for a new event.
+// Lists each filling a window of 1366 x 768 as the main window's page would: the statistics
+// groups of the components (44103 to 44106) and the events (44194) with its own dialog for a
+// new event.
 class SedyHost : public CZulpasListHost
 {
 public:

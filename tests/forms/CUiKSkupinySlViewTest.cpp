@@ -113,4 +113,33 @@ TEST_F(SkupinySlViewTest, AnIndicatorAndAGroupSetReachTheStatisticsList)
     EXPECT_EQ(Pocet("POPIS_SLOZKA_H", "infstatist <> 0"), 0);
 }
 
+// A user who may only read the list changes no mask: "Oprava" and the group commands are greyed
+// and, sent all the same (Enter, a routed command), write nothing; the indicator can still be
+// chosen, since it changes no data.
+TEST_F(SkupinySlViewTest, AReaderChangesNoMask)
+{
+    CUiKon104SlView list(stav, &host);
+    list.SetZapis([] { return false; });
+    host.route = [&list](int prikaz) { list.OnCommand(prikaz); };
+    list.resize(1000, 500);
+    list.show();
+    list.OnInitialUpdate();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&list));
+
+    klikni(list, 1200);
+    EXPECT_EQ(list.GetCommandState(CUiKSkupinySlView::kCmdOprava), 0);
+    QTest::keyClick(&list, Qt::Key_Return);
+    EXPECT_TRUE(list.OnCommand(CUiKSkupinySlView::kCmdOprava));
+    EXPECT_EQ(sloupec("infstat104", 1200), 0);
+
+    klikni(list, 81200);
+    EXPECT_EQ(list.GetCommandState(CUiKSkupinySlView::kCmdNastavitSkupinu), 0);
+    EXPECT_TRUE(list.OnCommand(CUiKSkupinySlView::kCmdNastavitSkupinu));
+    EXPECT_EQ(Pocet("POPIS_SLOZKA_H", "infstat104 <> 0"), 0);
+
+    EXPECT_TRUE(list.OnCommand(57030));
+    EXPECT_TRUE(list.IsIndikatorChecked(57030));
+    EXPECT_EQ(list.GetCommandState(CUiKSkupinySlView::kCmdIndikatory), 1);
+}
+
 } // namespace

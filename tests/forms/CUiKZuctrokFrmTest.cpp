@@ -34,6 +34,8 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
+#include <QPrinterInfo>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTest>
@@ -49,6 +51,14 @@ using F = CUiKZuctrokFrm;
 class ZuctrokFrmTest : public ZuctRokTest
 {
 protected:
+    // The fixture's year 2009 with its settlement item made and stored, as the sheet makes it.
+    void sZuctovanim2009()
+    {
+        rok2009();
+        CAoKZuctRokData data;
+        data.InitNew(kZuctovani);
+        ASSERT_EQ(data.Save(nullptr), 0);
+    }
     static QString text(QWidget* okno, int id)
     {
         auto* pole = qobject_cast<QLineEdit*>(GetDlgItem(okno, id));
@@ -264,10 +274,7 @@ TEST_F(ZuctrokFrmTest, TheTemplateAndItsLinesFollowTheYear)
 // otherwise keeps the item, "Smazat" removes it and the button greys again.
 TEST_F(ZuctrokFrmTest, OnlySmazatRemovesTheSettlementItem)
 {
-    rok2009();
-    CAoKZuctRokData data;
-    data.InitNew(kZuctovani);
-    ASSERT_EQ(data.Save(nullptr), 0);
+    ASSERT_NO_FATAL_FAILURE(sZuctovanim2009());
     ASSERT_EQ(zuctovani().size(), 1u);
     F form(2009);
     otevrit(form);
@@ -311,10 +318,7 @@ TEST_F(ZuctrokFrmTest, OnlySmazatRemovesTheSettlementItem)
 // starts without the cancellation.
 TEST_F(ZuctrokFrmTest, StornoInTheStatusWindowStopsThePrint)
 {
-    rok2009();
-    CAoKZuctRokData data;
-    data.InitNew(kZuctovani);
-    ASSERT_EQ(data.Save(nullptr), 0);
+    ASSERT_NO_FATAL_FAILURE(sZuctovanim2009());
     F form(2009);
     otevrit(form);
     const QString pdf = slozka() + QStringLiteral("/zulpas-vypocet-storno.pdf");
@@ -339,6 +343,25 @@ TEST_F(ZuctrokFrmTest, StornoInTheStatusWindowStopsThePrint)
 
     EXPECT_EQ(form.GetTisk()->Tisk(2009, &form), IZuctRokTisk::Vysledek::Hotovo);
     EXPECT_TRUE(QFile::exists(pdf));
+}
+
+// Print goes to the default printer without asking; where there is none the clerk is told that
+// the print could not start, and nothing was printed.
+TEST_F(ZuctrokFrmTest, WithoutADefaultPrinterThePrintSaysItCouldNotStart)
+{
+    if (!QPrinterInfo::defaultPrinter().isNull())
+        GTEST_SKIP() << "this machine has a default printer";
+    ASSERT_NO_FATAL_FAILURE(sZuctovanim2009());
+    F form(2009);
+    otevrit(form);
+    QString zprava;
+    naOkno<QMessageBox>(&form, [&zprava](QMessageBox* box) {
+        zprava = box->text();
+        box->accept();
+    });
+    ASSERT_TRUE(form.OnCommand(F::kCmdTisk));
+    EXPECT_EQ(zprava, QStringLiteral("Tisk se nepodařilo spustit."));
+    EXPECT_EQ(form.GetTisk()->GetVytisknuto(), 0);
 }
 
 // A disability relief that no payer's record gives is entered for the settlement alone: the
@@ -532,10 +555,7 @@ TEST_F(ZuctrokFrmTest, ThePayerRowsOpenTheirIncomeDialogs)
 // page, and the main window's menu is greyed while the preview is open and given back after.
 TEST_F(ZuctrokFrmTest, ThePreviewCountsItsPagesAndLocksTheMainMenu)
 {
-    rok2009();
-    CAoKZuctRokData data;
-    data.InitNew(kZuctovani);
-    ASSERT_EQ(data.Save(nullptr), 0);
+    ASSERT_NO_FATAL_FAILURE(sZuctovanim2009());
     ZaznamMenu menu;
     IKontrolaPristup* puvodni = GetKontrolaPristup();
     SetKontrolaPristup(&menu);
