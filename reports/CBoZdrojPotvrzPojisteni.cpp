@@ -179,15 +179,17 @@ void CBoZdrojPotvrzZP::Finish()
         CBoZdrojPotvrzObdobi::Finish();
         return;
     }
-    // The insured person's number of the month in use.
+    // The insured person's number of the month in use; without one the field stays empty, so
+    // that the form prints the birth number and never the identity card's number.
+    QString cislo;
     if (const CBoPracMes* prac = m_stroj->GetPracMes()) {
         qint32 org = 0;
-        QString cislo;
         bool druh = false;
-        if (prac->GetZarazeniInfo(org, cislo, druh))
-            for (CAoPotvrzHlav& h : m_hlavy)
-                h.cislo_prukaz = cislo;
+        if (!prac->GetZarazeniInfo(org, cislo, druh))
+            cislo.clear();
     }
+    for (CAoPotvrzHlav& h : m_hlavy)
+        h.cislo_prukaz = cislo;
     CBoZdrojPotvrzObdobi::Finish();
     const QString trideni = m_stroj->m_pracovnik.FormatPracovnikRadek(m_stroj->GetPracovnikId());
     const qint32 firma = m_param.stav ? m_param.stav->GetFirma() : 0;
