@@ -47,22 +47,6 @@ void AddPojistne(CBoMzdyStroj& stroj, quint16 kod, qint64& zaklad, qint64& pojis
     }
 }
 
-QString GetTextOrganizacePotvrzeni(CDaoZulpasData* data, qint32 firma, qint32 org)
-{
-    if (!data || org == 0)
-        return {};
-    CAoOrganizace o;
-    if (data->LoadOrganizace(firma, org, &o) == 0)
-        return {};
-    QString text = o.GetNazev();
-    const QString misto = data->LoadAdresaOrg(firma, org).FormatMisto();
-    if (!misto.isEmpty())
-        text += QStringLiteral("; ") + misto;
-    if (o.druh == CAoOrganizace::kZdravotniPojistovna)
-        text = QLatin1Char('(') + o.ico_kod + QStringLiteral(") ") + text;
-    return text;
-}
-
 namespace {
 
 // Sums of whole crowns kept in 32-bit columns.
