@@ -296,12 +296,17 @@ bool CBoZdrojDpzvZ2::ProcessMonth(const CBoMesicKontext& kontext, qint32 argumen
     }
 
     if (p.IsEqual(GetObdobiDo()) && (b.h3004 != 0 || b.s3004 > 0)) {
-        // The earliest start of the employee's relations; an empty date is the earliest.
-        bool nastoupil = stroj.m_pomery.empty();
+        // The earliest start of the relations that run in the month (an old relation that
+        // ended before it does not count); an empty date, or none, is the earliest.
+        bool nastoupil = true;
         for (const CAoPracPomerS& pomer : stroj.m_pomery) {
+            const qint8 stav = pomer.GetStavObdobi(p);
+            if (stav == -1 || stav == -2)
+                continue;
             const COleDateTime& zac = pomer.GetPraczac();
-            if (zac.GetStatus() != COleDateTime::valid || !(m_prvniDen < zac))
-                nastoupil = true;
+            nastoupil = zac.GetStatus() != COleDateTime::valid || !(m_prvniDen < zac);
+            if (nastoupil)
+                break;
         }
         if (nastoupil)
             mistoVykonu(m_tabVetaB.try_emplace(klicG, klicG).first->second, *r);

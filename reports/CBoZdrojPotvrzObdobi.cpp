@@ -37,6 +37,22 @@ bool potvrzDatumPlatne(const COleDateTime& datum)
 
 } // namespace
 
+QString GetTextOrganizacePotvrzeni(CDaoZulpasData* data, qint32 firma, qint32 org)
+{
+    if (!data || org == 0)
+        return {};
+    CAoOrganizace o;
+    if (data->LoadOrganizace(firma, org, &o) == 0)
+        return {};
+    QString text = o.GetNazev();
+    const QString misto = data->LoadAdresaOrg(firma, org).FormatMisto();
+    if (!misto.isEmpty())
+        text += QStringLiteral("; ") + misto;
+    if (o.druh == CAoOrganizace::kZdravotniPojistovna)
+        text = QLatin1Char('(') + o.ico_kod + QStringLiteral(") ") + text;
+    return text;
+}
+
 bool IsObdobiPotvrzeniPlatne(const CAoObdobi& obdobi)
 {
     return obdobi.mesic >= 1 && obdobi.mesic <= 12 && obdobi.rok > 1990;
@@ -211,13 +227,9 @@ QString CBoZdrojPotvrzObdobi::GetTextOrganizace(const CBoPracMes* mesic) const
     qint32 org = 0;
     QString cislo;
     bool druh = false;
-    if (!mesic->GetZarazeniInfo(org, cislo, druh) || org == 0)
+    if (!mesic->GetZarazeniInfo(org, cislo, druh))
         return {};
-    CAoOrganizace o;
-    if (m_data->LoadOrganizace(stav->GetFirma(), org, &o) == 0)
-        return {};
-    const QString adresa = m_data->LoadAdresaOrg(stav->GetFirma(), org).FormatRadek();
-    return adresa.isEmpty() ? o.GetNazev() : o.GetNazev() + QStringLiteral("; ") + adresa;
+    return GetTextOrganizacePotvrzeni(m_data, stav->GetFirma(), org);
 }
 
 qint16 CBoZdrojPotvrzObdobi::GetDruhPomeru(const CAoPracPomerS& pomer) const

@@ -16,6 +16,7 @@
 class CAoAdresa;
 class CBoPracMes;
 class CAoPracPomerS;
+class CDaoZulpasData;
 
 // What the clerk chooses for a certificate over a period ("Nastavení sestavy při ukončení
 // poměru"): the months, whether only the relations that ended in the window are covered (each
@@ -40,6 +41,10 @@ public:
     virtual bool ZvolitZapList(qint32 pracovnik, const std::vector<CAoObdobi>& mesice,
                                CAoVolbyZapList& volby) = 0;
 };
+
+// The organisation's name, "; " and the place of its address, a health insurer's preceded by
+// "(", its code and ") "; empty for none.
+QString GetTextOrganizacePotvrzeni(CDaoZulpasData* data, qint32 firma, qint32 org);
 
 // A period counts as set with a month of 1 to 12 in a year after 1990.
 bool IsObdobiPotvrzeniPlatne(const CAoObdobi& obdobi);
@@ -79,8 +84,8 @@ protected:
     // month when it has none or ends later.
     COleDateTime GetKonecHlaseni(const CAoPotvrzHlav& hlava) const;
 
-    // The name and address ("; " between) of the organisation the month's assignment names
-    // (the health insurer); empty without one.
+    // The text of the health insurer the month's assignment names (GetTextOrganizacePotvrzeni);
+    // empty without one.
     QString GetTextOrganizace(const CBoPracMes* mesic) const;
     // The relation kind judged in the last month of the last covered relation: 2 an agreement
     // to perform a job, 1 another agreement, 0 an employment.

@@ -47,22 +47,6 @@ void AddPojistne(CBoMzdyStroj& stroj, quint16 kod, qint64& zaklad, qint64& pojis
     }
 }
 
-QString GetTextOrganizacePotvrzeni(CDaoZulpasData* data, qint32 firma, qint32 org)
-{
-    if (!data || org == 0)
-        return {};
-    CAoOrganizace o;
-    if (data->LoadOrganizace(firma, org, &o) == 0)
-        return {};
-    QString text = o.GetNazev();
-    const QString misto = data->LoadAdresaOrg(firma, org).FormatMisto();
-    if (!misto.isEmpty())
-        text += QStringLiteral("; ") + misto;
-    if (o.druh == CAoOrganizace::kZdravotniPojistovna)
-        text = QLatin1Char('(') + o.ico_kod + QStringLiteral(") ") + text;
-    return text;
-}
-
 namespace {
 
 // Sums of whole crowns kept in 32-bit columns.
@@ -179,15 +163,17 @@ void CBoZdrojPotvrzZP::Finish()
         CBoZdrojPotvrzObdobi::Finish();
         return;
     }
-    // The insured person's number of the month in use.
+    // The insured person's number of the month in use; without one the field stays empty, so
+    // that the form prints the birth number and never the identity card's number.
+    QString cislo;
     if (const CBoPracMes* prac = m_stroj->GetPracMes()) {
         qint32 org = 0;
-        QString cislo;
         bool druh = false;
-        if (prac->GetZarazeniInfo(org, cislo, druh))
-            for (CAoPotvrzHlav& h : m_hlavy)
-                h.cislo_prukaz = cislo;
+        if (!prac->GetZarazeniInfo(org, cislo, druh))
+            cislo.clear();
     }
+    for (CAoPotvrzHlav& h : m_hlavy)
+        h.cislo_prukaz = cislo;
     CBoZdrojPotvrzObdobi::Finish();
     const QString trideni = m_stroj->m_pracovnik.FormatPracovnikRadek(m_stroj->GetPracovnikId());
     const qint32 firma = m_param.stav ? m_param.stav->GetFirma() : 0;

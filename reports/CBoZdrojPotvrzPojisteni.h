@@ -21,9 +21,6 @@ class CDaoZulpasData;
 // itself), in whole crowns: of the current period only the month's own items, of a past one
 // all of them.
 void AddPojistne(CBoMzdyStroj& stroj, quint16 kod, qint64& zaklad, qint64& pojistne);
-// The organisation's name, "; " and the place of its address, a health insurer's preceded by
-// "(", its code and ") "; empty for none.
-QString GetTextOrganizacePotvrzeni(CDaoZulpasData* data, qint32 firma, qint32 org);
 
 // The certificates that cover an employee as a whole over the definition's months (health
 // insurers, social insurance bases): no dialog, one head per employee with relation 0 and no

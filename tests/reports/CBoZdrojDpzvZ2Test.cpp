@@ -144,6 +144,26 @@ TEST_F(CBoZdrojDpzvZ2Test, HeadersPlacesOfWorkAndNoCorrectionsInTheCurrentMonth)
     EXPECT_TRUE(dvojice(CDBSestavyDpzv::DpzvTabulka::D2VetaC).empty());
 }
 
+TEST_F(CBoZdrojDpzvZ2Test, OnlyTheRelationsOfTheMonthDecideWhoWorkedItFromItsFirstDay)
+{
+    // Novák came back on 15 March 2010; his old relation of 2005 to 2009 does not make him an
+    // employee of the whole month, so the place of work counts Malá alone.
+    CBoMzdyStroj& s = CBoCasovyStav::GetMzdyStroj();
+    ASSERT_EQ(s.OpenPracovnik(m_novak), 0);
+    ASSERT_FALSE(s.m_pomery.empty());
+    s.m_pomery.front().praczac = InitDatum(2010, 3, 15);
+    CAoPracPomerS stary(quint16(s.m_pomery.back().cislo_pp + 1));
+    stary.praczac = InitDatum(2005, 1, 1);
+    stary.prackon = InitDatum(2009, 12, 31);
+    s.m_pomery.push_back(stary);
+    ASSERT_TRUE(s.SavePracovnik());
+    s.ClosePracovnik();
+    spustit({kLstVyuctovani});
+    const auto mista = cist(&CDBSestavyDpzv::ReadDpzv2VetaB, m_uradA, 0);
+    ASSERT_EQ(mista.size(), 1u);
+    EXPECT_EQ(mista[0].poc_zam, 1);
+}
+
 TEST_F(CBoZdrojDpzvZ2Test, TheLastOptionPutsEveryoneIntoGroupZero)
 {
     definice(kLstVyuctovani, CBoZdrojDpzvZ2::kKodData,

@@ -62,6 +62,14 @@ TEST_F(CBoZdrojPotvUPTest, TheConfirmationHoldsTheInsuredPeriodTheEarningsAndThe
     // health part (13.5 % 2 818 less a third 940 = 1 878) = 27 966, to hundreds 28 000, 15 %
     // tax 4 200 less the taxpayer's relief 2 070: 20 870 - 1 357 - 940 - 4 200 + 2 070 = 16 443.
     const qint32 id = odchazejici(12000);
+    // His health insurer, an organisation of the firm with its address.
+    sql(QStringLiteral("INSERT INTO ORGANIZACE (firma_id, org_id, druh, nazev, ico_kod) VALUES "
+                       "(1, 111, 2, 'Všeobecná', '111')"));
+    CBoMzdyStroj& s = CBoCasovyStav::GetMzdyStroj();
+    ASSERT_EQ(s.OpenPracovnik(id), 0);
+    ASSERT_TRUE(s.SetZdravPoj(111, QStringLiteral("7001011234"), false, false));
+    ASSERT_TRUE(s.SavePracovnik());
+    s.ClosePracovnik();
     // Ending code 1563 chosen as variant 1 of row 3.
     definice(kLstUP, CBoZdrojPotvUP::kKodData, QStringLiteral("7\n7\n7\n7\n7\n7\n1563\n"));
     VolbyZapListTest volby;
@@ -71,6 +79,8 @@ TEST_F(CBoZdrojPotvUPTest, TheConfirmationHoldsTheInsuredPeriodTheEarningsAndThe
     const Potvrzeni p = cist(id);
     EXPECT_EQ(p.hlava.uplne_jmeno, QStringLiteral("Petr Dvořák"));
     EXPECT_EQ(p.vedl.pomer, 0);
+    // The insurer's code before its name.
+    EXPECT_EQ(p.vedl.zdrav_poj, QString::fromUtf8("(111) Všeobecná"));
     EXPECT_EQ(p.vedl.ukonceni, 1);
     EXPECT_EQ(p.vedl.vzdelani, QStringLiteral("3"));
     EXPECT_EQ(p.vedl.kvalifikace,

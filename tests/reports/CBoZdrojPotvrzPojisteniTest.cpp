@@ -10,6 +10,7 @@
 #include "reports/stores/CDBSestavyPotvrz.h"
 #include "reports/stores/CDBSestavyPotvrzeni.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 
 namespace {
@@ -68,6 +69,35 @@ TEST_F(CBoZdrojPotvrzPojisteniTest, EachEmployeeHasASheetOfHisInsurersBaseAndPre
     EXPECT_NE(h.zamest_od.GetStatus(), COleDateTime::valid);
     // Only the employee's own sheets: one.
     EXPECT_EQ(CDBSestavyPotvrz(m_sestavy).ListPotvrzStranky(false, novak).size(), 1u);
+}
+
+TEST_F(CBoZdrojPotvrzPojisteniTest, WithoutAnInsurerTheSheetNamesNoIdentityCard)
+{
+    // An employee with an identity card whose March has no health insurer: the insured
+    // person's field stays empty (the form then prints the birth number), the month counts
+    // under no insurer.
+    const qint32 id =
+        pojistenec({"Novák", "Jan", "8001011234", 20000, kZpVzp, "8001011234", false});
+    CBoMzdyStroj& s = CBoCasovyStav::GetMzdyStroj();
+    ASSERT_EQ(s.OpenPracovnik(id), 0);
+    s.m_pracovnik.prukaz_obc = QStringLiteral("AB123456");
+    auto& zarazeni = s.GetPracMes()->m_zarazeni;
+    zarazeni.erase(std::remove_if(zarazeni.begin(), zarazeni.end(),
+                                  [](const CBoMzdaS& p) {
+                                      return p.kod == 6100 && (p.cislo == 1 || p.cislo == 2);
+                                  }),
+                   zarazeni.end());
+    ASSERT_TRUE(s.SavePracovnik());
+    s.ClosePracovnik();
+    definice(kLstZP, CBoZdrojPotvrzZP::kKodData);
+    spustit({kLstZP});
+    CAoPotvrzHlav h;
+    CDBSestavyPotvrzeni(m_sestavy).ReadPotvrzHlav(CBoZdrojPotvrzZP::kKodData, id, 0, &h);
+    EXPECT_EQ(h.pracovnik_id, id);
+    EXPECT_EQ(h.cislo_prukaz, QString());
+    CAoPotvrzZPRadek r;
+    ASSERT_TRUE(CDBSestavyPotvrz(m_sestavy).LoadPotvrzZP(id, 0, 1, r));
+    EXPECT_EQ(r.zdravA_kod, QString());
 }
 
 TEST(CBoZdrojPotvrzZPStranky, InsurersGoToTheSheetsByTheirLastMonths)
