@@ -4,7 +4,9 @@
 #include "reports/CBoZdrojMzdList.h"
 
 #include "VyplatniceFixture.h"
+#include "common/CAoDanRok.h"
 #include "common/CAoPomerDovRok.h"
+#include "common/CAoRodinaS.h"
 #include "common/CBoNeprS.h"
 #include "common/VypocetCisla.h"
 #include "payroll/base/CBoZpracovaniStroj.h"
@@ -50,6 +52,7 @@ class MzdListRadkyZdroj : public CBoZdrojMzdList
 public:
     using CBoZdrojMzdList::CBoZdrojMzdList;
     void mesic(int m, int rok = 2010) { m_zpracovane = CAoObdobi(quint8(m), quint16(rok)); }
+    void stroj(CBoMzdyStroj& s) { m_stroj = &s; }
 };
 
 class CBoZdrojMzdListTest : public VyplatniceFixture
@@ -358,6 +361,48 @@ TEST_F(CBoZdrojMzdListTest, TheTaxpayersReliefIsAnAllowanceOfTheReportMonths)
     list.CloseMlNezdan();
     EXPECT_EQ(list.CountMlNezdan(cerny, false), 0);
     EXPECT_EQ(list.CountMlNezdan(cerny, true), 1);
+}
+
+// The child relief of a child entered with the birth number 0101011234 (born 1 January 2001,
+// a valid date, ten characters) names the child with the number as forms write it,
+// 010101/1234; the child's entry in the declaration is of kind 2 for member 1, in months 1-6,
+// so the report period January to December lists 1-6. A school (not a person) keeps its
+// number as stored.
+TEST_F(CBoZdrojMzdListTest, AChildsReliefShowsTheBirthNumberAsFormsWriteIt)
+{
+    const qint32 cerny = zamestnanec({"Černý", "Petr", "103", 20000, 0});
+    CBoMzdyStroj& s = CBoCasovyStav::GetMzdyStroj();
+    ASSERT_EQ(s.OpenPracovnik(cerny), 0);
+    s.m_rodina.push_back(CAoRodinaS(1, QStringLiteral("0101011234"), InitDatum(2001, 1, 1), 1, 0,
+                                    QStringLiteral("Černá"), QStringLiteral("Eva"), QString(),
+                                    QString(), CAoRodinaS::kDite, CAoObdobi(), 0));
+    s.m_rodina.push_back(CAoRodinaS(2, QStringLiteral("0101011234"), InitDatumNull(), 0, 0,
+                                    QStringLiteral("Gymnázium"), QString(), QString(), QString(),
+                                    CAoRodinaS::kSkola, CAoObdobi(), 0));
+    CAoDanRok danRok = CAoDanRok::CreateRok(2010, CAoDanRok::kPlatceZamestnavatel, false);
+    danRok.polozky.push_back({2, 1, 1, SetMesicniPriznaky(0, 1, 6, 3)});
+    danRok.polozky.push_back({6, 1, 2, SetMesicniPriznaky(0, 1, 6, 3)});
+    rucne([&](MzdListRadkyZdroj& z) {
+        z.stroj(s);
+        z.AddSlevaNaDani(&danRok, 3065, 1117, 1);
+        z.AddSlevaNaDani(&danRok, 3063, 335, 2);
+    });
+    s.ClosePracovnik();
+    CDBSestavyMzdList list(m_sestavy);
+    list.OpenMlNezdan(0);
+    QString jmeno;
+    QString rodneCislo;
+    int skupina = -1;
+    QString duvod;
+    QString snizDo;
+    QString castka;
+    QStringList cisla;
+    while (list.NextMlNezdanRadek(jmeno, rodneCislo, skupina, duvod, snizDo, castka))
+        cisla << rodneCislo + u'|' + snizDo + u'|' + castka;
+    list.CloseMlNezdan();
+    cisla.sort();
+    EXPECT_EQ(cisla, QStringList({QStringLiteral("010101/1234|1-6|1117"),
+                                  QStringLiteral("0101011234|1-6|335")}));
 }
 
 // A month without an advance or withholding tax item and without income subject to advance
