@@ -18,6 +18,7 @@
 #include <QStringList>
 #include <functional>
 #include <gtest/gtest.h>
+#include <vector>
 
 namespace {
 
@@ -109,6 +110,25 @@ protected:
                       .arg(id))
                 .toString();
         return text.split(u';', Qt::SkipEmptyParts);
+    }
+
+    // The employee's allowance rows in reading order, each its name text, birth number, group,
+    // months and amount.
+    std::vector<QStringList> nezdan(qint32 id)
+    {
+        CDBSestavyMzdList list(m_sestavy);
+        list.OpenMlNezdan(id);
+        QString jmeno;
+        QString rodneCislo;
+        int skupina = -1;
+        QString duvod;
+        QString snizDo;
+        QString castka;
+        std::vector<QStringList> radky;
+        while (list.NextMlNezdanRadek(jmeno, rodneCislo, skupina, duvod, snizDo, castka))
+            radky.push_back({jmeno, rodneCislo, QString::number(skupina), snizDo, castka});
+        list.CloseMlNezdan();
+        return radky;
     }
 };
 
@@ -343,22 +363,14 @@ TEST_F(CBoZdrojMzdListTest, TheTaxpayersReliefIsAnAllowanceOfTheReportMonths)
     const qint32 cerny = zamestnanec({"Černý", "Petr", "103", 20000, 0});
     definice(45, CBoZdrojMzdList::kKod);
     spustit({45});
-    CDBSestavyMzdList list(m_sestavy);
-    list.OpenMlNezdan(cerny);
-    QString jmeno;
-    QString rodneCislo;
-    int skupina = -1;
-    QString duvod;
-    QString snizDo;
-    QString castka;
-    ASSERT_TRUE(list.NextMlNezdanRadek(jmeno, rodneCislo, skupina, duvod, snizDo, castka));
+    const std::vector<QStringList> radky = nezdan(cerny);
+    ASSERT_EQ(radky.size(), 1u);
     // The name as the employee is addressed: first name, surname.
-    EXPECT_EQ(jmeno, QStringLiteral("1\nPetr Černý\n"));
-    EXPECT_EQ(skupina, 1);
-    EXPECT_EQ(snizDo, QStringLiteral("3"));
-    EXPECT_EQ(castka, QStringLiteral("2070"));
-    EXPECT_FALSE(list.NextMlNezdanRadek(jmeno, rodneCislo, skupina, duvod, snizDo, castka));
-    list.CloseMlNezdan();
+    EXPECT_EQ(radky[0][0], QStringLiteral("1\nPetr Černý\n"));
+    EXPECT_EQ(radky[0][2], QStringLiteral("1"));
+    EXPECT_EQ(radky[0][3], QStringLiteral("3"));
+    EXPECT_EQ(radky[0][4], QStringLiteral("2070"));
+    CDBSestavyMzdList list(m_sestavy);
     EXPECT_EQ(list.CountMlNezdan(cerny, false), 0);
     EXPECT_EQ(list.CountMlNezdan(cerny, true), 1);
 }
@@ -388,18 +400,9 @@ TEST_F(CBoZdrojMzdListTest, AChildsReliefShowsTheBirthNumberAsFormsWriteIt)
         z.AddSlevaNaDani(&danRok, 3063, 335, 2);
     });
     s.ClosePracovnik();
-    CDBSestavyMzdList list(m_sestavy);
-    list.OpenMlNezdan(0);
-    QString jmeno;
-    QString rodneCislo;
-    int skupina = -1;
-    QString duvod;
-    QString snizDo;
-    QString castka;
     QStringList cisla;
-    while (list.NextMlNezdanRadek(jmeno, rodneCislo, skupina, duvod, snizDo, castka))
-        cisla << rodneCislo + u'|' + snizDo + u'|' + castka;
-    list.CloseMlNezdan();
+    for (const QStringList& r : nezdan(0))
+        cisla << r[1] + u'|' + r[3] + u'|' + r[4];
     cisla.sort();
     EXPECT_EQ(cisla, QStringList({QStringLiteral("010101/1234|1-6|1117"),
                                   QStringLiteral("0101011234|1-6|335")}));
