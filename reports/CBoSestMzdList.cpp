@@ -625,14 +625,20 @@ void CBoSestMzdList::drawRow(CAoSestStrana& strana, int y, qint32 kod, const QSt
 
 QString CBoSestMzdList::textPojistovny(const QString& id) const
 {
-    // The cell holds the insurer's organisation id: the sheet shows its short name and its
-    // identification code, joined by "-" when it has both.
+    // The cell holds the insurer's organisation id, written as a number with the thousands
+    // grouped: the sheet shows its short name and its identification code, joined by "-" when
+    // it has both. An id of no organisation (also 0, none entered) leaves the cell empty
+    // rather than showing a bare number.
+    QString cislice = id;
+    cislice.removeIf([](QChar c) { return c.isSpace(); });
     bool ok = false;
-    const qint32 org = id.toInt(&ok);
+    const qint32 org = cislice.toInt(&ok);
+    if (!ok)
+        return id;
     CDaoZulpasData* data = m_sestavy ? m_sestavy->GetData() : nullptr;
     CAoOrganizace o;
-    if (!ok || org == 0 || !data || data->LoadOrganizace(m_sestavy->GetFirmaId(), org, &o) == 0)
-        return id;
+    if (org == 0 || !data || data->LoadOrganizace(m_sestavy->GetFirmaId(), org, &o) == 0)
+        return QString();
     const QString zkratka = o.zkratka.trimmed();
     const QString kod = o.ico_kod.trimmed();
     if (!zkratka.isEmpty() && !kod.isEmpty())

@@ -504,7 +504,9 @@ void CBoZdrojMzdList::addNezdan(std::map<QString, CAoMzdListNezdan>& cil, const 
         if (clen == m_stroj->m_rodina.end())
             return;
         jmeno = clen->FormatCeleJmeno();
-        rodneCislo = clen->rodcislo_ico;
+        // A child's or spouse's birth number is shown as written on forms; a school's or a
+        // lender's number as stored.
+        rodneCislo = clen->GetRodCisloText();
         klicRc = clen->rodcislo_ico;
     }
     const QString klic = QStringLiteral("%1\n%2\n%3\n%4")

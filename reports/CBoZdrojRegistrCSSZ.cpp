@@ -95,13 +95,8 @@ bool CBoZdrojRegistrCSSZ::isRegistrace(const CAoPracPomerS& p, const CBoPracMes&
         const CBoPomerMes* w = mesic.FindPomer(p.cislo_pp);
         if (!w || !IsPlatne(p.praczac))
             return false;
-        const CAoObdobi mesicX = GetMesic(p.praczac);
-        COleDateTime i = p.GetNempzac();
-        // A start in a later month than the current one: the day the relation counts from in
-        // the month of the start.
-        if (!IsPlatne(i) && mesicX.IsAfter(m_stroj->m_mesic.GetObdobi()))
-            i = w->GetDenVznikuUcasti(mesicX);
-        return w->IsUcastSocBezVyjimky(mesicX) && IsPlatne(i) &&
+        const COleDateTime i = zacatekUcasti(p, mesic);
+        return w->IsUcastSocBezVyjimky(GetMesic(p.praczac)) && IsPlatne(i) &&
                CBoZdrojOznamSocp::IsTermin(i, d, m_obdobi, f);
     };
     const auto odhlaska = [&] { return CBoZdrojOznamSocp::IsTermin(p.prackon, d, m_obdobi, f); };
@@ -119,6 +114,19 @@ bool CBoZdrojRegistrCSSZ::isRegistrace(const CAoPracPomerS& p, const CBoPracMes&
     default:
         return false;
     }
+}
+
+COleDateTime CBoZdrojRegistrCSSZ::zacatekUcasti(const CAoPracPomerS& p,
+                                                const CBoPracMes& mesic) const
+{
+    COleDateTime i = p.GetNempzac();
+    const CBoPomerMes* w = mesic.FindPomer(p.cislo_pp);
+    if (!IsPlatne(i) && w && IsPlatne(p.praczac)) {
+        const CAoObdobi mesicX = GetMesic(p.praczac);
+        if (mesicX.IsAfter(m_stroj->m_mesic.GetObdobi()))
+            i = w->GetDenVznikuUcasti(mesicX);
+    }
+    return i;
 }
 
 void CBoZdrojRegistrCSSZ::vyplnitUrad(CAoRegistrCSSZ& o, const CBoPracMes& mesic)
@@ -270,8 +278,9 @@ CAoRegistrCSSZ CBoZdrojRegistrCSSZ::vyplnit(const CAoPracPomerS& p, CBoPracMes& 
 
     // The relation.
     o.rel_druh_kod = p.GetDruhKod(m_obdobi);
+    // The start of insurance the registration is for, as the decision took it.
     if (f[18])
-        o.fro_praczac = p.GetNempzac();
+        o.fro_praczac = zacatekUcasti(p, w);
     if (f[19])
         o.to_prackon = p.prackon;
     if (f[20])

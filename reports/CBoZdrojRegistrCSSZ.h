@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/CAoObdobi.h"
+#include "platform/COleDateTime.h"
 #include "reports/CBoZdroj.h"
 #include "reports/VolbyZdroju.h"
 #include "reports/stores/CAoRegistrCSSZ.h"
@@ -55,6 +56,10 @@ public:
 
 private:
     bool isRegistrace(const CAoPracPomerS& p, const CBoPracMes& mesic) const;
+    // The relation's start of sickness insurance; a start in a later month than the current
+    // one that has none yet begins on the day the relation counts from in the month of the
+    // start. Invalid when neither is known.
+    COleDateTime zacatekUcasti(const CAoPracPomerS& p, const CBoPracMes& mesic) const;
     CAoRegistrCSSZ vyplnit(const CAoPracPomerS& p, CBoPracMes& w, const CBoPracMes& v,
                            const CBoPracMes& u);
     void vyplnitUrad(CAoRegistrCSSZ& o, const CBoPracMes& mesic);

@@ -928,8 +928,12 @@ void CBoZdrojRekap::addPracovnik()
     if (m.mesic % 3 == 0 && GetKontext().GetStavDefault().GetProcKooper(m.rok, 0) != 0 &&
         isVybrano(m_vyberPracovnika)) {
         const qint32 zaklad = zakladZakPoj(mesic);
+        // The employee counts when a relation that is not exempt from the insurance reached
+        // into one of the quarter's months.
         bool pocitan = false;
         for (const CAoPracPomerS& pomer : m_stroj->m_pomery) {
+            if ((pomer.zapoc_trvale & 0x001) != 0)
+                continue;
             for (int i = 0; i < 3; ++i)
                 pocitan =
                     pocitan || pomer.GetStavObdobi(CAoObdobi(quint8(m.mesic - i), m.rok)) >= 0;

@@ -4,7 +4,9 @@
 #include "reports/CBoZdrojMzdList.h"
 
 #include "VyplatniceFixture.h"
+#include "common/CAoDanRok.h"
 #include "common/CAoPomerDovRok.h"
+#include "common/CAoRodinaS.h"
 #include "common/CBoNeprS.h"
 #include "common/VypocetCisla.h"
 #include "payroll/base/CBoZpracovaniStroj.h"
@@ -16,6 +18,7 @@
 #include <QStringList>
 #include <functional>
 #include <gtest/gtest.h>
+#include <vector>
 
 namespace {
 
@@ -50,6 +53,7 @@ class MzdListRadkyZdroj : public CBoZdrojMzdList
 public:
     using CBoZdrojMzdList::CBoZdrojMzdList;
     void mesic(int m, int rok = 2010) { m_zpracovane = CAoObdobi(quint8(m), quint16(rok)); }
+    void stroj(CBoMzdyStroj& s) { m_stroj = &s; }
 };
 
 class CBoZdrojMzdListTest : public VyplatniceFixture
@@ -106,6 +110,25 @@ protected:
                       .arg(id))
                 .toString();
         return text.split(u';', Qt::SkipEmptyParts);
+    }
+
+    // The employee's allowance rows in reading order, each its name text, birth number, group,
+    // months and amount.
+    std::vector<QStringList> nezdan(qint32 id)
+    {
+        CDBSestavyMzdList list(m_sestavy);
+        list.OpenMlNezdan(id);
+        QString jmeno;
+        QString rodneCislo;
+        int skupina = -1;
+        QString duvod;
+        QString snizDo;
+        QString castka;
+        std::vector<QStringList> radky;
+        while (list.NextMlNezdanRadek(jmeno, rodneCislo, skupina, duvod, snizDo, castka))
+            radky.push_back({jmeno, rodneCislo, QString::number(skupina), snizDo, castka});
+        list.CloseMlNezdan();
+        return radky;
     }
 };
 
@@ -340,24 +363,49 @@ TEST_F(CBoZdrojMzdListTest, TheTaxpayersReliefIsAnAllowanceOfTheReportMonths)
     const qint32 cerny = zamestnanec({"Černý", "Petr", "103", 20000, 0});
     definice(45, CBoZdrojMzdList::kKod);
     spustit({45});
-    CDBSestavyMzdList list(m_sestavy);
-    list.OpenMlNezdan(cerny);
-    QString jmeno;
-    QString rodneCislo;
-    int skupina = -1;
-    QString duvod;
-    QString snizDo;
-    QString castka;
-    ASSERT_TRUE(list.NextMlNezdanRadek(jmeno, rodneCislo, skupina, duvod, snizDo, castka));
+    const std::vector<QStringList> radky = nezdan(cerny);
+    ASSERT_EQ(radky.size(), 1u);
     // The name as the employee is addressed: first name, surname.
-    EXPECT_EQ(jmeno, QStringLiteral("1\nPetr Černý\n"));
-    EXPECT_EQ(skupina, 1);
-    EXPECT_EQ(snizDo, QStringLiteral("3"));
-    EXPECT_EQ(castka, QStringLiteral("2070"));
-    EXPECT_FALSE(list.NextMlNezdanRadek(jmeno, rodneCislo, skupina, duvod, snizDo, castka));
-    list.CloseMlNezdan();
+    EXPECT_EQ(radky[0][0], QStringLiteral("1\nPetr Černý\n"));
+    EXPECT_EQ(radky[0][2], QStringLiteral("1"));
+    EXPECT_EQ(radky[0][3], QStringLiteral("3"));
+    EXPECT_EQ(radky[0][4], QStringLiteral("2070"));
+    CDBSestavyMzdList list(m_sestavy);
     EXPECT_EQ(list.CountMlNezdan(cerny, false), 0);
     EXPECT_EQ(list.CountMlNezdan(cerny, true), 1);
+}
+
+// The child relief of a child entered with the birth number 0101011234 (born 1 January 2001,
+// a valid date, ten characters) names the child with the number as forms write it,
+// 010101/1234; the child's entry in the declaration is of kind 2 for member 1, in months 1-6,
+// so the report period January to December lists 1-6. A school (not a person) keeps its
+// number as stored.
+TEST_F(CBoZdrojMzdListTest, AChildsReliefShowsTheBirthNumberAsFormsWriteIt)
+{
+    const qint32 cerny = zamestnanec({"Černý", "Petr", "103", 20000, 0});
+    CBoMzdyStroj& s = CBoCasovyStav::GetMzdyStroj();
+    ASSERT_EQ(s.OpenPracovnik(cerny), 0);
+    s.m_rodina.push_back(CAoRodinaS(1, QStringLiteral("0101011234"), InitDatum(2001, 1, 1), 1, 0,
+                                    QStringLiteral("Černá"), QStringLiteral("Eva"), QString(),
+                                    QString(), CAoRodinaS::kDite, CAoObdobi(), 0));
+    s.m_rodina.push_back(CAoRodinaS(2, QStringLiteral("0101011234"), InitDatumNull(), 0, 0,
+                                    QStringLiteral("Gymnázium"), QString(), QString(), QString(),
+                                    CAoRodinaS::kSkola, CAoObdobi(), 0));
+    CAoDanRok danRok = CAoDanRok::CreateRok(2010, CAoDanRok::kPlatceZamestnavatel, false);
+    danRok.polozky.push_back({2, 1, 1, SetMesicniPriznaky(0, 1, 6, 3)});
+    danRok.polozky.push_back({6, 1, 2, SetMesicniPriznaky(0, 1, 6, 3)});
+    rucne([&](MzdListRadkyZdroj& z) {
+        z.stroj(s);
+        z.AddSlevaNaDani(&danRok, 3065, 1117, 1);
+        z.AddSlevaNaDani(&danRok, 3063, 335, 2);
+    });
+    s.ClosePracovnik();
+    QStringList cisla;
+    for (const QStringList& r : nezdan(0))
+        cisla << r[1] + u'|' + r[3] + u'|' + r[4];
+    cisla.sort();
+    EXPECT_EQ(cisla, QStringList({QStringLiteral("010101/1234|1-6|1117"),
+                                  QStringLiteral("0101011234|1-6|335")}));
 }
 
 // A month without an advance or withholding tax item and without income subject to advance

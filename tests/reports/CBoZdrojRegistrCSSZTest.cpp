@@ -184,15 +184,23 @@ TEST_F(CBoZdrojRegistrCSSZTest, TheClerksOptionsChooseTheRelationsAndTheItems)
 // insurance: the registration takes the day the relation counts from in July, Monday 7 July
 // (an employment begun after 2007 counts from its first Monday to Friday). Due for an action
 // date up to 7 July, not from 8 July; by the start of work alone it would be due for neither.
+// The registration carries that day as its start of insurance.
 TEST_F(CBoZdrojRegistrCSSZTest, AStartAfterTheMonthTakesTheSicknessInsuranceOfItsMonth)
 {
     RegistrPojistenec z{"Budoucí", "8002021115", InitDatum(2008, 7, 5)};
     z.nemocZadana = false;
-    pojistenec(z);
+    const qint32 id = pojistenec(z);
+    // The month's computation enters the start of insurance; a relation stored without it.
+    CBoMzdyStroj& stroj = CBoCasovyStav::GetMzdyStroj();
+    ASSERT_EQ(stroj.OpenPracovnik(id), 0);
+    stroj.m_pomery.front().SetNemPojZac(InitDatumNull());
+    ASSERT_TRUE(stroj.SavePracovnik());
+    stroj.ClosePracovnik();
     RegistrVolby volby;
     CAoVolbyRegistrCSSZ v;
     v.filtr = true;
     v.budouci = true;
+    v.polozky.fill(true);
     const struct
     {
         int den;
@@ -204,6 +212,11 @@ TEST_F(CBoZdrojRegistrCSSZTest, AStartAfterTheMonthTakesTheSicknessInsuranceOfIt
         volby.m_volby = v;
         spustitRegistr(&volby);
         EXPECT_EQ(klice().size(), p.registrace ? 1u : 0u);
+        if (p.registrace) {
+            CAoRegistrCSSZ o;
+            ASSERT_TRUE(CDBSestavyRegistrCSSZ(m_sestavy).LoadRegistrCSSZ(id, 1, o));
+            EXPECT_EQ(o.fro_praczac, InitDatum(2008, 7, 7));
+        }
     }
 }
 

@@ -466,6 +466,26 @@ TEST_F(CBoZdrojRekapTest, TheLiabilityBaseBefore2007AddsTheMonthToTheStoredQuart
     EXPECT_EQ(bunky(0, 19006), QStringLiteral("168,168"));
 }
 
+// An employee whose only relation is exempt from the liability insurance (relation flag
+// 0x001) has no base and is not counted: March 2010, two employees of 20 000 Kč each, one of
+// them exempt, leave the quarter's base at March's 20 000 (19001) and one employee (19005);
+// the levy 2.8 per mille of 20 000 = 56, raised to the firm's minimum of 100 (19006).
+TEST_F(CBoZdrojRekapTest, ARelationExemptFromTheLiabilityInsuranceIsNotCounted)
+{
+    for (const bool vyjimka : {false, true}) {
+        CBoMzdyStroj& s = spocitej(3, 2010, {Pomer{}});
+        if (vyjimka)
+            s.m_pomery.front().zapoc_trvale |= 0x001;
+        ASSERT_TRUE(s.SavePracovnik());
+        m_ids.insert(s.GetPracovnikId());
+        s.ClosePracovnik();
+    }
+    spustitRekap(CAoObdobi(3, 2010));
+    EXPECT_EQ(bunky(0, 19001), QStringLiteral("20000,20000"));
+    EXPECT_EQ(bunky(0, 19005), QStringLiteral("1,1"));
+    EXPECT_EQ(bunky(0, 19006), QStringLiteral("100,100"));
+}
+
 TEST_F(CBoZdrojRekapTest, TheFundsContributionOfTheFirmHasItsRoundingBalancedIntoTheRemainder)
 {
     CAoStavDefault::Hodnoty h;

@@ -2,6 +2,8 @@
 // and stored, made by the sheet's source and printed into a PDF file, read back with pdftotext.
 
 #include "../reports/VyplatniceFixture.h"
+#include "common/CAoAdresa.h"
+#include "common/CAoOrganizace.h"
 #include "common/CBoNeprS.h"
 #include "common/Transliterace.h"
 #include "common/VypocetCisla.h"
@@ -218,6 +220,43 @@ TEST_F(MzdListTiskTest, TheEvenPagesOptionAddsAnEmptyPage)
     EXPECT_TRUE(PdfTextStrany(cesta, 2).contains(QStringLiteral("1 234 1 234")));
     EXPECT_TRUE(PdfTextStrany(cesta, 3).contains(QStringLiteral("144 144")));
     EXPECT_FALSE(PdfTextStrany(cesta, 4).contains(QStringLiteral("144")));
+}
+
+// The health insurer's row holds the organisation id of the month's insurer: Adámek's March
+// names an insurer with its short name VZP and code 111, printed "VZP-111"; Černý's an id of
+// no organisation, 987654, whose cell stays empty rather than showing the number (the month
+// cell writes it grouped, "987 654").
+TEST_F(MzdListTiskTest, TheInsurersRowNamesTheInsurerOrLeavesTheCellEmpty)
+{
+    CAoOrganizace vzp;
+    vzp.nazev = QStringLiteral("Všeobecná zdravotní pojišťovna");
+    vzp.zkratka = QStringLiteral("VZP");
+    vzp.ico_kod = QStringLiteral("111");
+    m_stav->AddTransRef();
+    const qint32 pojistovna =
+        m_data.InsertOrganizace(1, false, false, vzp, 0, CAoAdresa(), CAoBankSpojeni());
+    m_stav->CommitTrans();
+    ASSERT_NE(pojistovna, 0);
+    datumyVyplat();
+    const qint32 cerny = zamestnanec({"Černý", "Petr", "103", 20000, 0});
+    const qint32 adamek = zamestnanec({"Adámek", "Jan", "101", 30000, 0});
+    for (const auto& [id, org] : {std::pair{adamek, pojistovna}, std::pair{cerny, 987654}}) {
+        CBoMzdyStroj& stroj = CBoCasovyStav::GetMzdyStroj();
+        ASSERT_EQ(stroj.OpenPracovnik(id), 0);
+        for (CBoMzdaS& p : stroj.GetPracMes()->m_zarazeni)
+            if (p.kod == 6100)
+                p.pocjed = org;
+        ASSERT_TRUE(stroj.SavePracovnik());
+        stroj.ClosePracovnik();
+    }
+    TempFolder slozka;
+    const QString cesta = tisknout(slozka);
+    QString text;
+    for (int strana = 1; strana <= PdfPocetStran(cesta); ++strana)
+        text += PdfTextStrany(cesta, strana) + u' ';
+    EXPECT_TRUE(text.contains(QStringLiteral("VZP-111"))) << text.toStdString();
+    EXPECT_FALSE(text.contains(QStringLiteral("987 654"))) << text.toStdString();
+    EXPECT_FALSE(text.contains(QStringLiteral("987654"))) << text.toStdString();
 }
 
 // Without a run of the source there are no rows and the sheet has no pages.
