@@ -174,12 +174,8 @@ int CBoMzdyStroj::ZpracujPracovnika(CBoVyuctovaniPracovnika& vystup, QString* ch
             const qint8 s = pomer.GetStavObdobi(obdobiB);
             if (s == -2) {
                 // A relation not yet begun keeps no item in the month.
-                if (pm) {
-                    pm->m_mzdy.clear();
-                    pm->m_neprit.clear();
-                    pm->m_vysledky.clear();
-                    pm->m_polozky.clear();
-                }
+                if (pm)
+                    pm->Clear();
                 continue;
             }
             if (s == -1) {
