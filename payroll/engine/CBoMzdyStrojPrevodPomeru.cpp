@@ -284,6 +284,9 @@ void CBoMzdyStroj::PrevodParametru(CBoPracMes& zdroj, PomerPos pomerPos)
         return;
     const CAoObdobi c = m_mesic.GetObdobi();
     const bool zacatekCtvrtleti = c.mesic % 3 == 1;
+    // Whether the last average item had a reference period of its own, and its new distance.
+    bool vlastniObdobi = false;
+    quint32 novyOdstup = 0;
     for (const CBoMzdaS& p : m->m_polozky) {
         if (!prevodPomeruNese(p))
             continue;
@@ -309,6 +312,8 @@ void CBoMzdyStroj::PrevodParametru(CBoPracMes& zdroj, PomerPos pomerPos)
         case 6003: {
             if (p.kod == 6003 && c.rok >= 2004)
                 break;
+            if (p.kod == 6002)
+                vlastniObdobi = (p.informace & 0x0040) != 0;
             if (!(p.informace & 0x0040)) {
                 if (zacatekCtvrtleti)
                     break;
@@ -321,6 +326,8 @@ void CBoMzdyStroj::PrevodParametru(CBoPracMes& zdroj, PomerPos pomerPos)
             if (odstup > mesicu)
                 odstup = 1;
             const quint32 volby = mesicu + odstup * 65536u;
+            if (p.kod == 6002)
+                novyOdstup = odstup;
             if (odstup == 1) {
                 CBoMzdaS prazdna;
                 prazdna.kod = p.kod;
@@ -354,6 +361,12 @@ void CBoMzdyStroj::PrevodParametru(CBoPracMes& zdroj, PomerPos pomerPos)
             break;
         }
     }
+    // A new reference period begins: at a quarter's start, or where a period of its own wrapped
+    // round, the average is worked out for month C; the sickness base from 2004 every month.
+    if ((!vlastniObdobi && zacatekCtvrtleti) || (vlastniObdobi && novyOdstup == 0))
+        t->FillMzdaPlatMesic(c, false);
+    if (c.rok >= 2004 || zacatekCtvrtleti)
+        t->FillMzdaSazbaMesic(c);
 }
 
 void CBoMzdyStroj::PrevodRozvrhu(CBoPracMes& zdroj, PomerPos pomerPos)

@@ -41,7 +41,7 @@ void CBoMzdyStroj::UlozPrijmyMes(const CBoPracMes& mesic, bool minulost)
 
     qint64 np = 0, npoj = 0, zp = 0, zpoj = 0, zal = 0, sp = 0, spoj = 0, srz = 0, ps = 0, ds = 0,
            db = 0, pz = 0, zz = 0;
-    qint64 aPenz = 0, aZiv = 0, aHyp = 0, j = 0, k = 0, mz = 0;
+    qint64 aPenz = 0, aZiv = 0, aHyp = 0, j = 0, k = 0, l = 0, mz = 0;
     bool z = false;
     bool d = false;
     const auto pocita = [m](const CBoMzdaS& polozka) {
@@ -49,12 +49,15 @@ void CBoMzdyStroj::UlozPrijmyMes(const CBoPracMes& mesic, bool minulost)
     };
 
     for (const CBoPomerMes& pm : mesic.m_pomery) {
-        const CAoPracPomerS* pomer = pm.GetPomer();
-        // The relation record's taxpayer flag (bit 0x0004 set: not a taxpayer).
-        const bool t = pomer && (pomer->zapoc_mesice & 0x0004) == 0;
+        // The month's own item 6000 decides over the relation record where it overrides it.
+        const bool t = pm.IsPoplatnik();
         d = d || t;
-        const bool soc = pm.IsUcastSoc(p);
-        const bool zdr = pm.IsUcastZdr();
+        // Up to 2008 by the relation's participation; from 2009 by the month's marks, a
+        // pension-only month apart from the month in sickness insurance.
+        const bool od2009 = y >= 2009;
+        const bool soc = od2009 ? pm.IsMesicNemoc() : pm.IsUcastSoc(p);
+        const bool jenDuch = od2009 && !soc && pm.IsMesicJenDuchodove();
+        const bool zdr = od2009 ? pm.IsMesicZdr() : pm.IsUcastZdr();
         const auto pridat = [&](const CBoMzdaS& polozka) {
             if (!pocita(polozka))
                 return;
@@ -66,6 +69,8 @@ void CBoMzdyStroj::UlozPrijmyMes(const CBoPracMes& mesic, bool minulost)
                 j += polozka.hodnota;
                 if (soc && slozky.IsDanZapocet08(polozka.kod))
                     k += polozka.hodnota;
+                else if (jenDuch && slozky.IsDanZapocet08(polozka.kod))
+                    l += polozka.hodnota;
                 if (zdr && slozky.IsDanZapocet10(polozka.kod))
                     mz += polozka.hodnota;
             }
@@ -168,7 +173,8 @@ void CBoMzdyStroj::UlozPrijmyMes(const CBoPracMes& mesic, bool minulost)
 
     qint64 pr = 0;
     if (y >= 2009)
-        pr = prijmyRadkyNahoru(k * 2500, 10000) * 100 + prijmyRadkyZdravotni(mz);
+        pr = prijmyRadkyNahoru(k * 2500, 10000) * 100 + prijmyRadkyNahoru(l * 2150, 10000) * 100 +
+             prijmyRadkyZdravotni(mz);
     else if (y == 2008)
         pr = prijmyRadkyNahoru(k * 2600, 100) + prijmyRadkyZdravotni(mz);
 

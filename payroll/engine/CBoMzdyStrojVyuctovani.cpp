@@ -95,6 +95,31 @@ qint32 vyuctPrevodZakladu(qint32 zaklad, const CAoObdobi& b, const CAoObdobi& c)
     return zaklad;
 }
 
+// The closed month of an employee without a running relation keeps only what it may still
+// hold: with no relation begun none of the employee's own items; with every relation ended no
+// advance or deduction without an amount, save the pay-out item and the employer's pension and
+// life insurance contributions that still count their units.
+void vyuctNastavStavPomeru(CBoPracMes& mesic, qint32 stav, const CBoSlozkyStav& slozky)
+{
+    if (stav == -2) {
+        mesic.m_dane.clear();
+        mesic.m_zalohy.clear();
+        mesic.m_srazky.clear();
+        mesic.m_zarazeni.clear();
+        return;
+    }
+    if (stav != -1 && stav != -3)
+        return;
+    std::erase_if(mesic.m_zalohy, [&](const CBoSrazkaS& p) {
+        if (p.odkud != 0 || p.hodnota != 0)
+            return false;
+        const int v = slozky.GetVypocet(p.kod);
+        return !((v == Vypocet::POHLED_PENZZAMT || v == Vypocet::POHLED_ZIVPZAMT) && p.pocjed != 0);
+    });
+    std::erase_if(mesic.m_srazky,
+                  [](const CBoSrazkaS& p) { return p.hodnota == 0 && p.kod != 5099; });
+}
+
 } // namespace
 
 void CBoMzdyStroj::ZapisZpravuVyuctovani(const QString& text, const COleDateTime& datum)
@@ -149,12 +174,8 @@ int CBoMzdyStroj::ZpracujPracovnika(CBoVyuctovaniPracovnika& vystup, QString* ch
             const qint8 s = pomer.GetStavObdobi(obdobiB);
             if (s == -2) {
                 // A relation not yet begun keeps no item in the month.
-                if (pm) {
-                    pm->m_mzdy.clear();
-                    pm->m_neprit.clear();
-                    pm->m_vysledky.clear();
-                    pm->m_polozky.clear();
-                }
+                if (pm)
+                    pm->Clear();
                 continue;
             }
             if (s == -1) {
@@ -181,6 +202,7 @@ int CBoMzdyStroj::ZpracujPracovnika(CBoVyuctovaniPracovnika& vystup, QString* ch
                 pm->RemoveNepritOd(obdobiC);
         }
 
+        vyuctNastavStavPomeru(m_mesic, GetStavPomeruObdobi(obdobiB), slozky);
         m_mesic.ComputeMzda(*m_vlastniKroky, 1);
         // The deductions of the closed month that did not get their amount are told.
         for (const QString& zprava : FormatNesrazeneSrazky(m_mesic))

@@ -102,7 +102,7 @@ void CBoPomerMes::RozdelNahradyDanPoj(const CAoObdobi& obdobi, double pomerUvazk
     });
 }
 
-void CBoPomerMes::SpocitejNahradyPN(const CAoObdobi& obdobi, double /*pomerUvazku*/,
+void CBoPomerMes::SpocitejNahradyPN(const CAoObdobi& obdobi, double pomerUvazku,
                                     const CBoNeprS& davka)
 {
     const quint16 kodPojisteny = nahradyKodPojisteny(m_pomer, obdobi);
@@ -128,10 +128,26 @@ void CBoPomerMes::SpocitejNahradyPN(const CAoObdobi& obdobi, double /*pomerUvazk
         if (pojisten && !bezNahrady && !bezDokladu) {
             const qint32 minuty = nahradyMinutyPocjed(x);
             if (platovyZakon) {
-                // The reduced salary of judges, officials and representatives is priced from
-                // the daily base given in the item; without one nothing statutory is priced.
+                // The reduced salary of judges, officials and representatives is priced from a
+                // daily base: the one given in the item, else the month's salary base scaled by
+                // the working time and shared over the days (the shift calendar's days for a
+                // judge, 30 otherwise). Without days there is no base to price from.
                 const bool nulova = (x.informace & 0x0010) || x.doklad_cislo < 0;
-                if (prumer >= 0) {
+                bool zaklad = dany && x.zapvyd >= 0;
+                if (!dany) {
+                    qint32 dnu = 30;
+                    if (zakon == 6)
+                        GetFondKalendare(&dnu);
+                    if (dnu > 0 && FindKontext()) {
+                        const qint64 denni = std::llround(
+                            double(ZakladPrescas2003(GetKontext().GetSlozkyStav(), obdobi, 1.0)) *
+                            pomerUvazku * 100.0 / dnu);
+                        x.zapvyd = denni < 0 ? -1 : qint32(denni / 10000);
+                        x.zapdes = denni < 0 ? 0 : quint16(denni % 10000);
+                        zaklad = denni >= 0;
+                    }
+                }
+                if (zaklad) {
                     if (zakon == 9) {
                         b = nulova ? 0 : GetNahradaDnuRedukovana(x, true);
                         c = GetPlnaNahradaDnu(x, nahradyDnyPocjed(x));

@@ -77,11 +77,15 @@ void CBoPomerMes::SpoctiNahraduVojSluzby(const CAoObdobi& obdobi, CBoMzdaS& polo
     polozka.sazba = prumer;
 }
 
-void CBoPomerMes::SpoctiNahrady(CBoPracMes&, const CAoObdobi& obdobi, double)
+void CBoPomerMes::SpoctiNahrady(CBoPracMes&, const CAoObdobi& obdobi, double pomerUvazku)
 {
     if (m_neprit.empty())
         return;
     const quint8 zakon = m_pomer ? quint8(m_pomer->plzak_kod & 0xFF) : 0;
+    // The fund of the whole month, read once: the lost salary is the month's salary for the
+    // absent share of it.
+    qint32 fond = 0;
+    GetOdpracovano(nullptr, &fond, nullptr, nullptr, nullptr, nullptr);
 
     for (CBoNeprS& n : m_neprit) {
         if (nahradyNeprPlatne(n.zacatek) && obdobi.IsAfter(GetObdobiDatumu(n.zacatek)))
@@ -141,10 +145,19 @@ void CBoPomerMes::SpoctiNahrady(CBoPracMes&, const CAoObdobi& obdobi, double)
             n.hodnota = 0;
             n.sazba = (n.informace & 0x0410) == 0x0410 ? 0 : RoundKoruny(GetMinMzdaPomerna(n));
             break;
-        case Vypocet::INTNAHR_PLAT_MINZK:
-            // The salary sum counted for the lost salary is not available to the relation month
-            // yet (SumaMzdyProNahradu); the item keeps the amount it has.
+        case Vypocet::INTNAHR_PLAT_MINZK: {
+            // The salary counted for the lost salary is the month's overtime base at full
+            // working time (the items of summation bit 0x0100 of the relation's remuneration
+            // kind, none without a working time), scaled by the working-time ratio.
+            if (fond <= 0 || !FindKontext()) {
+                n.hodnota = 0;
+                break;
+            }
+            const double plat =
+                double(ZakladPrescas2003(GetKontext().GetSlozkyStav(), obdobi, 1.0));
+            n.hodnota = RoundKoruny(plat * pomerUvazku * minuty / fond);
             break;
+        }
         default:
             break;
         }

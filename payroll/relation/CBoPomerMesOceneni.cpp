@@ -17,8 +17,6 @@ namespace {
 // The yearly marker of the additional salary paid (item 6063, numbered by the year's last two
 // digits) and its bits for May, June, November and December.
 constexpr quint16 kOceneniZnacka = 6063;
-// Information bit of a component whose monthly rate the working-time ratio does not reduce.
-constexpr quint16 kOceneniBezKraceni = 0x2000;
 
 quint16 oceneniBitMesice(quint8 mesic)
 {
@@ -106,8 +104,10 @@ qint32 CBoPomerMes::GetCastkaZaHodinyProc(const CAoObdobi&, quint16 kod, bool vy
                                           qint32 procento, double pomer, qint32 jednotky,
                                           qint32 zaklad) const
 {
-    const bool bezKraceni = vyjimka && FindKontext() &&
-                            (GetKontext().GetSlozkyStav().GetInformace(kod) & kOceneniBezKraceni);
+    // The component's "not reduced by the working-time ratio" (summation bit 0x2000), as the
+    // component definition sets it and the wage bases read it.
+    const bool bezKraceni =
+        vyjimka && FindKontext() && GetKontext().GetSlozkyStav().IsInfSumace2000(CAoObdobi(), kod);
     double r = bezKraceni ? double(sazba) : sazba * pomer;
     r = r * procento / 10000;
     if (zaklad < 1)
@@ -329,14 +329,9 @@ void CBoPomerMes::RozdelCtvrtletniOdmeny(qint32& q1, qint32& q2, qint32& q3, qin
 void CBoPomerMes::SpoctiCastkyNepritomnosti(const CAoObdobi& obdobi, bool minuly)
 {
     const bool nezacal = m_pomer != nullptr && m_pomer->GetStavObdobi(obdobi) == -2;
-    for (CBoNeprS& n : m_neprit) {
-        if (n.odkud != 0)
-            break;
-        if (nezacal) {
-            n.hodnota = 0;
-            continue;
-        }
-        switch (oceneniVypocet(FindKontext(), n.kod)) {
+    // The amount methods of a 2xxx item, an absence or one entered among the wage items.
+    const auto ocenit = [&](CBoMzdaS& n, quint8 vypocet) {
+        switch (vypocet) {
         case Vypocet::KCS:
         case Vypocet::KCS_PLUSMIN:
             n.hodnota = RoundKoruny(n.sazba);
@@ -354,11 +349,6 @@ void CBoPomerMes::SpoctiCastkyNepritomnosti(const CAoObdobi& obdobi, bool minuly
         case Vypocet::DOVVR_DNY_KC:
             n.hodnota = -RoundKoruny(n.pocjed);
             break;
-        case Vypocet::VOJ_KC:
-        case Vypocet::VOJPR_KC:
-            if (!minuly)
-                SpoctiNahraduVojSluzby(obdobi, n);
-            break;
         case Vypocet::VALUTA:
             n.sazba = oceneniNaKc(FindKontext(), n, obdobi);
             n.hodnota = RoundKoruny(n.sazba);
@@ -370,6 +360,33 @@ void CBoPomerMes::SpoctiCastkyNepritomnosti(const CAoObdobi& obdobi, bool minuly
         default:
             break;
         }
+    };
+    for (CBoNeprS& n : m_neprit) {
+        if (n.odkud != 0)
+            break;
+        if (nezacal) {
+            n.hodnota = 0;
+            continue;
+        }
+        const quint8 vypocet = oceneniVypocet(FindKontext(), n.kod);
+        if (vypocet == Vypocet::VOJ_KC || vypocet == Vypocet::VOJPR_KC) {
+            if (!minuly)
+                SpoctiNahraduVojSluzby(obdobi, n);
+            continue;
+        }
+        ocenit(n, vypocet);
+    }
+    // The 2xxx items entered as wage items (leave paid out or returned, the one-off benefit)
+    // share the wage list.
+    for (CBoMzdaS& m : m_mzdy) {
+        if (m.odkud != 0)
+            break;
+        if (m.kod < 2000 || m.kod > 2999)
+            continue;
+        if (nezacal)
+            m.hodnota = 0;
+        else
+            ocenit(m, oceneniVypocet(FindKontext(), m.kod));
     }
 }
 

@@ -2,6 +2,7 @@
 // already been given the following period.
 
 #include "../PayrollTestSupport.h"
+#include "common/CAoPracPomerS.h"
 #include "common/Datum.h"
 #include "payroll/base/CAoPopisSlozka.h"
 #include "payroll/core/CBoCasovyStav.h"
@@ -455,6 +456,40 @@ TEST_F(PrevodI8Test, AverageItemIsNotCarriedIntoANewQuarter)
         EXPECT_EQ(c->informace, 0x80 | 0x02);
         EXPECT_EQ(c->hodnota, 15000);
     }
+}
+
+// A new quarter's average is worked out for month C from the stored rows of the quarter
+// before: 30 000 + 30 000 + 36 000 crowns over 168 + 160 + 176 hours = 96 000 / 504 h =
+// 190.476 crowns an hour, stored as 19 048 hundredths. Within a quarter nothing is computed.
+TEST_F(PrevodI8Test, ANewQuartersAverageIsComputedForTheNextMonth)
+{
+    pomer().praczac = InitDatum(2008, 1, 1);
+    const struct
+    {
+        quint8 mesic;
+        qint32 vydelek;
+        qint16 minut;
+        quint8 dny;
+    } radky[] = {{10, 30000, 10080, 21}, {11, 30000, 9600, 20}, {12, 36000, 10560, 22}};
+    for (const auto& r : radky) {
+        CAoPomerMesS radek;
+        radek.mesic = MakeObdobiKod(r.mesic, 2008);
+        radek.prum_vydelek = r.vydelek;
+        radek.prum_rozhodhod = r.minut;
+        radek.prum_uvazekhod = r.minut;
+        radek.prum_rozhoddny = r.dny;
+        radek.prum_odpracdny = r.dny;
+        pomer().mesRadky[radek.mesic] = radek;
+    }
+    obdobi(12, 2008); // C = January 2009
+    stroj.PrevodParametru(zdroj, pos());
+    const CBoMzdaS* c = cil(6002);
+    ASSERT_NE(c, nullptr);
+    EXPECT_EQ(c->hodnota, 19048);
+
+    obdobi(1, 2009); // C = February: the quarter's average is carried, not computed
+    stroj.PrevodParametru(zdroj, pos());
+    EXPECT_EQ(cil(6002), nullptr);
 }
 
 TEST_F(PrevodI8Test, CustomReferencePeriodMovesItsDistance)

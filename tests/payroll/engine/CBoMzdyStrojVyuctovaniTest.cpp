@@ -485,6 +485,51 @@ TEST_F(MzdyStrojVyuctovaniTest, MarkedItemsAreCarriedByTheirRules)
     EXPECT_EQ(s.m_mesic.m_srazky.front().kod, 5099);
 }
 
+// A closed month without a running relation keeps only what it may still hold: with every
+// relation ended no advance or deduction without an amount, save the pay-out item and an
+// employer's pension contribution that counts its units; with no relation begun none of the
+// employee's own items.
+TEST_F(MzdyStrojVyuctovaniTest, AMonthWithoutARunningRelationDropsItsEmptyItems)
+{
+    const quint16 penzijni = 4010;
+    const quint16 penzijniBez = 4011;
+    DefinujSlozku(penzijni, quint8(Vypocet::POHLED_PENZZAMT));
+    DefinujSlozku(penzijniBez, quint8(Vypocet::POHLED_PENZZAMT));
+    const qint32 id = pracovnik(QStringLiteral("Nováková"), 2000, 0);
+    CBoMzdyStroj& s = stroj();
+    s.m_pomery.front().prackon = InitDatum(2009, 1, 31);
+    CBoSrazkaS sJednotkami(vyuctPolozka(penzijni, 1, 0));
+    sJednotkami.pocjed = 3;
+    s.m_mesic.AddSrazka(sJednotkami);
+    s.m_mesic.AddSrazka(CBoSrazkaS(vyuctPolozka(penzijniBez, 1, 0)));
+    s.m_mesic.AddSrazka(CBoSrazkaS(vyuctPolozka(5011, 1, 0, 700)));
+    ASSERT_TRUE(s.SavePracovnik());
+    CBoVyuctovaniPracovnika vystup;
+    QString chyba;
+    ASSERT_EQ(s.ZpracujPracovnika(vystup, &chyba), 1) << chyba.toStdString();
+    QStringList brezen;
+    for (const QString& r : srazky(id))
+        if (r.startsWith(QStringLiteral("903/")))
+            brezen << r;
+    EXPECT_EQ(brezen, (QStringList{"903/0/4002/2500", "903/0/4010/0", "903/0/5099/0"}));
+
+    // A relation beginning in May: March keeps neither its assignment nor its advance.
+    const qint32 novy = pracovnik(QStringLiteral("Malá"), 2000);
+    s.m_pomery.front().praczac = InitDatum(2009, 5, 1);
+    ASSERT_TRUE(s.SavePracovnik());
+    ASSERT_EQ(s.ZpracujPracovnika(vystup, &chyba), 1) << chyba.toStdString();
+    EXPECT_EQ(vystup.utvar, 0);
+    EXPECT_EQ(value(QStringLiteral("SELECT count(*) FROM DAN WHERE pracovnik_id=%1 AND mesic=903")
+                        .arg(novy))
+                  .toInt(),
+              0);
+    EXPECT_EQ(value(QStringLiteral("SELECT count(*) FROM SRAZKA WHERE pracovnik_id=%1 AND "
+                                   "mesic=903 AND kod<5000")
+                        .arg(novy))
+                  .toInt(),
+              0);
+}
+
 // March 2009, a taxed wage of 20 000 Kč of a relation in social but not in health insurance,
 // the taxpayer declared (a new employee's yearly record): social 6.5 % = 1 300, the advance
 // 15 % of the super-gross 20 000 * 1.25 = 25 000: 3 750, less the credit 2 070: 1 680. The
@@ -941,12 +986,33 @@ TEST_F(MzdyStrojVyuctovaniTest, TheMonthsIncomeRowFromItsTaxItems)
     katalog.FindPopis(1000, popis);
     popis.danzapocet = 0x1A;
     katalog.SetPopis(1000, popis);
-    s.m_mesic.FindPomer(1)->m_mzdy.front().hodnota = 10000;
+    // From 2009 the month's own marks of social and health insurance decide, as the
+    // computation left them on item 6000.
+    CBoPomerMes& pm = *s.m_mesic.FindPomer(1);
+    pm.FindPolozka(0, 6000, 1)->informace |= 0x0200 | 0x0400;
+    pm.m_mzdy.front().hodnota = 10000;
     s.UlozPrijmyMes(s.m_mesic, false);
-    const auto pos = s.FindPrijemMes(903, 1);
+    auto pos = s.FindPrijemMes(903, 1);
     ASSERT_NE(pos, s.m_prijmyMes.end());
     EXPECT_EQ(pos->zal_prijem, 10000);
     EXPECT_EQ(pos->zal_pojistne, 250000 + 90000);
+
+    // A relation in pension insurance only (no sickness insurance): its premium enters at
+    // 21.5 %: 10 000 * 0.215 = 2 150 Kč = 215 000 hundredths, beside the 900 of health.
+    s.m_pomery.front().zapoc_mesice = 0x0020;
+    s.PripravPriznakyPomeru(s.m_mesic, false);
+    pm.FindPolozka(0, 6000, 1)->informace |= 0x0200 | 0x0400;
+    s.UlozPrijmyMes(s.m_mesic, false);
+    pos = s.FindPrijemMes(903, 1);
+    ASSERT_NE(pos, s.m_prijmyMes.end());
+    EXPECT_EQ(pos->zal_pojistne, 215000 + 90000);
+
+    // Without the month's health mark no health premium enters.
+    pm.FindPolozka(0, 6000, 1)->informace &= ~0x0400;
+    s.UlozPrijmyMes(s.m_mesic, false);
+    pos = s.FindPrijemMes(903, 1);
+    ASSERT_NE(pos, s.m_prijmyMes.end());
+    EXPECT_EQ(pos->zal_pojistne, 215000);
 }
 
 TEST_F(MzdyStrojVyuctovaniTest, RemindersOfTheNextMonth)

@@ -25,11 +25,11 @@ protected:
         m_pomer.praczac = InitDatum(2005, 1, 1);
     }
 
-    void popis(quint16 kod, quint8 vypocet, quint16 informace = 0)
+    void popis(quint16 kod, quint8 vypocet, quint32 infsumace = 0)
     {
         CAoPopisSlozka p;
         p.vypocet = vypocet;
-        p.informace = informace;
+        p.infsumace = infsumace;
         CBoCasovyStav::GetSlozkyStav().SetPopis(kod, p);
     }
 
@@ -109,9 +109,17 @@ TEST_F(PomerMesOceneniTest, WorkingTimeRatioUnlessTheComponentIsExempt)
     CBoMzdaS& m = pridej(Vypocet::KCS_MES, 3000000, 0);
     spocti(0.5);
     EXPECT_EQ(m.hodnota, 15000);
+    // "Nekrátit podle Koef. úvazku" of the component definition (summation bit 0x2000).
     popis(m.kod, Vypocet::KCS_MES, 0x2000);
     spocti(0.5);
     EXPECT_EQ(m.hodnota, 30000);
+    // The same bit of the component's menu flags exempts nothing.
+    CAoPopisSlozka menu;
+    menu.vypocet = Vypocet::KCS_MES;
+    menu.informace = 0x2000;
+    CBoCasovyStav::GetSlozkyStav().SetPopis(m.kod, menu);
+    spocti(0.5);
+    EXPECT_EQ(m.hodnota, 15000);
     // No fund: nothing to divide by.
     EXPECT_EQ(m_mes.GetCastkaZaHodiny(m_obdobi, m.kod, false, 3000000, 1.0, 9600, 0), 0);
 }
@@ -184,6 +192,44 @@ TEST_F(PomerMesOceneniTest, AdditionalSalaryMarksTheMonthOnlyWhenPaid)
     spocti(1.0, true);
     EXPECT_EQ(m.hodnota, 0);
     EXPECT_EQ(m_mes.FindPolozka(0, 6063, 10), nullptr);
+}
+
+// The 2xxx items entered among the wage items (not as absences) are priced by the same
+// amount methods: leave paid out at 500.50 gives 501, returned 501 back; the employer's one-off
+// benefit 2800 is 0 from 2010, another one-off benefit of 1 000.00 gives 1 000.
+TEST_F(PomerMesOceneniTest, TwoThousandItemsAmongTheWageItemsArePriced)
+{
+    struct Pripad
+    {
+        quint16 kod;
+        quint8 vypocet;
+        qint32 sazba, pocjed;
+        qint32 hodnota;
+    };
+    const Pripad pripady[] = {
+        {2600, Vypocet::DOVPR_DNY_KC, 0, 50050, 501},
+        {2601, Vypocet::DOVVR_DNY_KC, 0, 50050, -501},
+        {2800, Vypocet::DAVKA_JEDNORAZ, 100000, 0, 0},
+        {2801, Vypocet::DAVKA_JEDNORAZ, 100000, 0, 1000},
+        {2602, Vypocet::DOVKR_DNY, 100000, 0, 0},
+    };
+    for (const Pripad& p : pripady) {
+        popis(p.kod, p.vypocet);
+        CBoMzdaS m;
+        m.kod = p.kod;
+        m.cislo = 1;
+        m.sazba = p.sazba;
+        m.pocjed = p.pocjed;
+        m.hodnota = 7;
+        m_mes.AddPolozka(m);
+    }
+    m_mes.SpoctiCastkyNepritomnosti(m_obdobi, false);
+    for (const Pripad& p : pripady) {
+        const auto it = std::find_if(m_mes.m_mzdy.begin(), m_mes.m_mzdy.end(),
+                                     [&p](const CBoMzdaS& m) { return m.kod == p.kod; });
+        ASSERT_NE(it, m_mes.m_mzdy.end()) << p.kod;
+        EXPECT_EQ(it->hodnota, p.hodnota) << p.kod;
+    }
 }
 
 TEST_F(PomerMesOceneniTest, AbsenceAmountsByMethod)

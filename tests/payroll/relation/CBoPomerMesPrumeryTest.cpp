@@ -735,6 +735,42 @@ TEST_F(PrumeryMesicTest, AverageOfTheStartMonth)
     EXPECT_EQ(p->cislo_cinnost, prumeryTestDatum(2009, 3, 31));
 }
 
+// Without a daily base given on the item, the reduced salary is priced from the month's salary
+// of 30 000 (in the overtime base) shared over 30 days: 1 000 a day. A constitutional official
+// (law code 10) gets 60 % of it unreduced: 600 a day, 1 800 for three days; a municipal
+// representative (9) 60 % of the base reduced 90/60/30 by the 2009 thresholds (786 x 0.9 +
+// 214 x 0.6 = 835.8, up to 836): 501.6, up to 502 a day, 1 506; a judge (6) shares it over the
+// days of the shift calendar, and without a calendar there is no base and nothing is paid.
+TEST_F(PrumeryNahradyPNTest, ReducedSalaryFromTheMonthsSalaryBase)
+{
+    CAoPopisSlozka plat;
+    plat.vypocet = 1;
+    plat.infsumace = 0x100;
+    CBoCasovyStav::GetSlozkyStav().SetPopis(1000, plat);
+    m_mes.AddPolozka(CBoMzdaS(480, 480, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 6000, 1));
+    CBoMzdaS mzda;
+    mzda.kod = 1000;
+    mzda.cislo = 1;
+    mzda.sazba = 3000000;
+    m_mes.AddPolozka(mzda);
+    for (const auto& [zakon, hodnota] :
+         std::initializer_list<std::pair<quint16, qint32>>{{10, 1800}, {9, 1506}, {6, 0}}) {
+        SCOPED_TRACE(zakon);
+        m_pomer.plzak_kod = zakon;
+        m_mes.m_neprit.clear();
+        davka();
+        CBoNeprS& x = nahrada(1, 6000, 3, 1440, 0x0800);
+        x.prac_dny = 3;
+        x.proc_kratit = 10000;
+        x.doklad_cislo = 1;
+        m_mes.RozdelNahradyDanPoj(m_brezen, 1.0);
+        EXPECT_EQ(x.hodnota, hodnota);
+        // The computed base is not kept: only a base given on the item is.
+        EXPECT_EQ(x.zapvyd, -1);
+        EXPECT_TRUE(pojistene().empty());
+    }
+}
+
 // A municipal representative (law code 9) with the daily base 1 000.5555 given on the item:
 // 60 % of the base reduced 90/60/30 by the thresholds of 2009 (836.14) is 502 a day, the full
 // daily amount (914.74 up to 915) 2 745 for three days. Paid from the own rate of 900 a day,

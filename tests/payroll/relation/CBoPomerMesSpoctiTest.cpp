@@ -8,6 +8,7 @@
 #include "common/CAoPracPomerS.h"
 #include "common/Datum.h"
 #include "payroll/base/CAoPopisSlozka.h"
+#include "payroll/base/Vypocet.h"
 #include "payroll/core/CBoMzdyStroj.h"
 #include "payroll/core/CBoPohledavky.h"
 #include "payroll/core/CBoPomerMes.h"
@@ -255,6 +256,38 @@ TEST_F(SpoctiPomerTest, CompensationByMethod)
     EXPECT_EQ(d2.hodnota, 203); // 202,50 half away from zero
     EXPECT_EQ(d3.sazba, 9500);
     EXPECT_EQ(d3.hodnota, 214); // 213,75
+}
+
+// Compensation of lost salary: the month's salary of 33 000 (in the overtime base) for the
+// absent share of the fund: 22 days of 480 minutes = 10 560 minutes, one day of 480 absent:
+// 33 000 x 480 / 10 560 = 1 500; at half the working time 750; without a fund nothing.
+TEST_F(SpoctiPomerTest, LostSalaryIsTheMonthsSalaryForTheAbsentShareOfTheFund)
+{
+    CAoPopisSlozka plat;
+    plat.vypocet = 1;
+    plat.infsumace = 0x100;
+    CBoCasovyStav::GetSlozkyStav().SetPopis(1000, plat);
+    metoda(2108, Vypocet::INTNAHR_PLAT_MINZK);
+    CBoMzdaS mzda;
+    mzda.kod = 1000;
+    mzda.cislo = 1;
+    mzda.sazba = 3300000;
+    m_mes.AddPolozka(mzda);
+    const COleDateTime den = InitDatum(2009, 3, 10);
+    CBoNeprS& n = nepr(2108, 1, den, den, 1, 480);
+    CBoPracMes pracMes;
+    m_mes.SpoctiNahrady(pracMes, CAoObdobi(3, 2009), 1.0);
+    EXPECT_EQ(n.hodnota, 0);
+
+    CBoMzdaS souhrn;
+    souhrn.kod = 6001;
+    souhrn.cislo = 1;
+    souhrn.sazba = 10560;
+    m_mes.AddPolozka(souhrn);
+    m_mes.SpoctiNahrady(pracMes, CAoObdobi(3, 2009), 1.0);
+    EXPECT_EQ(n.hodnota, 1500);
+    m_mes.SpoctiNahrady(pracMes, CAoObdobi(3, 2009), 0.5);
+    EXPECT_EQ(n.hodnota, 750);
 }
 
 // Military service paid before it begins: outside a quarter's end the month's average.
