@@ -379,8 +379,9 @@ void CDaoZulpasDataPrihlaseni::FixDataBefore1000Media(qint32 stara, qint32, CDao
         return;
     // From 10.00 a collecting medium keeps its file name and its report-list entry only the
     // extension; the folder of the old path goes (the export folder stays where it is).
+    // Every medium of the firm, also one that only another user's report list shows.
     std::map<qint32, CAoSberneMedium> media;
-    LoadSbernaMedia(media);
+    LoadSbernaMediaFirmy(media);
     for (auto& [id, m] : media) {
         const QString cesta = GetSubString(m.soubor, 0, u'\n');
         const QString soubor =
