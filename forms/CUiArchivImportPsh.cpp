@@ -159,6 +159,16 @@ void CUiArchivImport2Ppg::pridatDavku(QVBoxLayout* obsah)
         if (!m_soubor->text().trimmed().isEmpty() && !m_log.isEmpty())
             m_logEdit->setText(m_log);
     });
+    // A file named after a batch was chosen is what the import stages: the batch goes, so that
+    // the page does not show one and stage another.
+    for (QLineEdit* edit : {m_soubor, m_druhy})
+        connect(edit, &QLineEdit::textChanged, this, [this](const QString& text) {
+            if (text.trimmed().isEmpty() || m_davka.davka == 0)
+                return;
+            m_davka = CAoImpDavka();
+            m_davkaText->clear();
+            Q_EMIT completeChanged();
+        });
 }
 
 platform::SettingsStore&
