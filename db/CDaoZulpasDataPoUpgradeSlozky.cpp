@@ -301,6 +301,8 @@ constexpr PoUpgradeSlozka kSlozky600Naklady[] = {
 };
 
 constexpr quint8 kPoUpgradeCestina = 1;
+constexpr quint16 kPoUpgradePedagogNadRozsah = 1520;
+constexpr qint32 kPoUpgradePedagogNadRozsahSazba = 20000;
 constexpr quint16 kPoUpgradeSestava80 = 80;
 
 template <std::size_t N>
@@ -319,6 +321,9 @@ void poUpgradePridatSlozky(CDaoZulpasData& data, const PoUpgradeSlozka (&slozky)
         h.informace = quint16(h.informace | s->informace);
         h.dat_ucet_kod = s->uctyMd ? sluzby.GetUcetMd(s->uctyMd) : 0;
         h.dal_ucet_kod = s->uctyDal ? sluzby.GetUcetDal(s->uctyDal) : 0;
+        // The teaching beyond the set extent starts with its rate of 200 % (in hundredths).
+        if (s->kod == kPoUpgradePedagogNadRozsah)
+            h.default_sazba = kPoUpgradePedagogNadRozsahSazba;
         CDaoPopisSlozkaTexty t;
         t.jazyk = kPoUpgradeCestina;
         t.nazev = QString::fromUtf8(s->nazev);

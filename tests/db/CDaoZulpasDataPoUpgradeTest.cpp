@@ -453,6 +453,13 @@ TEST_F(PoUpgradeTest, BeforeNineTenTheFirmGetsTheInsurerTwoOFiveAndItsComponents
                         QStringLiteral("firma_id=1 AND ppsloz_kod=%1").arg(kod)),
                   1)
             << kod;
+    // The extra teaching (1520) starts with its rate of 200 %, in hundredths; the others none.
+    EXPECT_EQ(value(QStringLiteral("SELECT group_concat(psloz_kod || ':' || default_sazba) FROM "
+                                   "(SELECT psloz_kod, default_sazba FROM POPIS_SLOZKA_H WHERE "
+                                   "firma_id=1 AND psloz_kod IN (1023, 1520, 2034) ORDER BY "
+                                   "psloz_kod)"))
+                  .toString(),
+              QStringLiteral("1023:0,1520:20000,2034:0"));
 }
 
 // Before 10.00 a collecting medium's report-list entry held the whole path of its file; from
