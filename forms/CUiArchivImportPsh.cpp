@@ -145,8 +145,13 @@ void CUiArchivImport2Ppg::pridatDavku(QVBoxLayout* obsah)
     m_logEdit = new QLineEdit(this);
     SetDlgCtrlID(m_logEdit, kIdLog);
     logPopis->setBuddy(m_logEdit);
+    auto* logVyber = new QPushButton(QStringLiteral("Log soubor"), this);
+    SetDlgCtrlID(logVyber, kIdLogVyber);
+    logVyber->setAutoDefault(false);
     logRadek->addWidget(logPopis, 0, 0);
     logRadek->addWidget(m_logEdit, 0, 1);
+    logRadek->addWidget(logVyber, 0, 2);
+    connect(logVyber, &QPushButton::clicked, this, [this] { zvolitLog(); });
     auto* davka = new QPushButton(QStringLiteral("Dávka..."), this);
     SetDlgCtrlID(davka, kIdDavka);
     davka->setAutoDefault(false);
@@ -224,6 +229,38 @@ void CUiArchivImport2Ppg::zvolitDavku()
                        QStringLiteral("/Davka_%1_").arg(m_davka.davka, 5, 10, QChar(u'0')) +
                        QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd_HHmmss")) +
                        QStringLiteral(".log"));
+    Q_EMIT completeChanged();
+}
+
+void CUiArchivImport2Ppg::zvolitLog()
+{
+    // Proposed beside the input file under its name; without one under the log's own name, or
+    // "errors".
+    QString zaklad = GetSoubor();
+    if (zaklad.isEmpty())
+        zaklad = QFileInfo(GetLogSoubor()).completeBaseName();
+    if (zaklad.isEmpty())
+        zaklad = QStringLiteral("errors");
+    const QFileInfo info(zaklad);
+    const QString slozka =
+        zaklad.contains(u'/') || zaklad.contains(u'\\') ? info.path() : QString();
+    const QString navrh =
+        slozka.isEmpty() ? info.completeBaseName() + QStringLiteral(".log")
+                         : QDir(slozka).filePath(info.completeBaseName() + QStringLiteral(".log"));
+    const QString filtr =
+        QStringLiteral("Log soubory Zulpas (*.log)|*.log||").replace(u'|', QChar(u'\0'));
+    const QString titulek = QStringLiteral("Vyberte kam chcete uložit zprávy o výsledku importu");
+    QString vybrany;
+    if (m_vyberLogu) {
+        vybrany = m_vyberLogu(navrh, GetNameFilters(filtr).join(QStringLiteral(";;")), titulek);
+        if (vybrany.isEmpty())
+            return;
+    } else if (!BrowseForSoubor(this, vybrany, titulek, filtr,
+                                slozka.isEmpty() ? std::nullopt : std::optional<QString>(slozka),
+                                true, false, info.completeBaseName() + QStringLiteral(".log"))) {
+        return;
+    }
+    m_logEdit->setText(vybrany);
     Q_EMIT completeChanged();
 }
 
