@@ -59,6 +59,23 @@ QString importFiltr(int id)
     return platform::tr(id).replace(u'|', QChar(u'\0'));
 }
 
+// The file the clerk chooses: through the caller's chooser (handed `start`) when there is one,
+// else the file picker in `slozka`; a new file only with `novy` (the name it proposes). Empty
+// when cancelled.
+QString importVybratSoubor(QWidget* vlastnik, const CUiArchivImport2Ppg::VyberSouboru& vyber,
+                           const QString& start, const QString& slozka, const QString& filtr,
+                           const QString& titulek, const std::optional<QString>& novy)
+{
+    if (vyber)
+        return vyber(start, GetNameFilters(filtr).join(QStringLiteral(";;")), titulek);
+    QString vybrany;
+    if (!BrowseForSoubor(vlastnik, vybrany, titulek, filtr,
+                         slozka.isEmpty() ? std::nullopt : std::optional<QString>(slozka), true,
+                         !novy, novy))
+        return {};
+    return vybrany;
+}
+
 } // namespace
 
 CUiArchivImport2Ppg::CUiArchivImport2Ppg(int druh, const QString& archivSlozka, QWidget* parent)
@@ -250,16 +267,11 @@ void CUiArchivImport2Ppg::zvolitLog()
     const QString filtr =
         QStringLiteral("Log soubory Zulpas (*.log)|*.log||").replace(u'|', QChar(u'\0'));
     const QString titulek = QStringLiteral("Vyberte kam chcete uložit zprávy o výsledku importu");
-    QString vybrany;
-    if (m_vyberLogu) {
-        vybrany = m_vyberLogu(navrh, GetNameFilters(filtr).join(QStringLiteral(";;")), titulek);
-        if (vybrany.isEmpty())
-            return;
-    } else if (!BrowseForSoubor(this, vybrany, titulek, filtr,
-                                slozka.isEmpty() ? std::nullopt : std::optional<QString>(slozka),
-                                true, false, info.completeBaseName() + QStringLiteral(".log"))) {
+    const QString vybrany = importVybratSoubor(
+        this, m_vyberLogu, navrh, slozka, filtr, titulek,
+        std::optional<QString>(info.completeBaseName() + QStringLiteral(".log")));
+    if (vybrany.isEmpty())
         return;
-    }
     m_logEdit->setText(vybrany);
     Q_EMIT completeChanged();
 }
@@ -392,16 +404,10 @@ void CUiArchivImport2Ppg::prochazet()
     const QString filtr = importFiltr(
         obnova ? kImportFiltrObnova : (m_druh == kDruhDbf ? kImportFiltrDbf : kImportFiltrText));
     const QString titulek = platform::tr(obnova ? kImportTitulekObnova : kImportTitulek);
-    QString vybrany;
-    if (m_vyber) {
-        vybrany = m_vyber(slozka, GetNameFilters(filtr).join(QStringLiteral(";;")), titulek);
-        if (vybrany.isEmpty())
-            return;
-    } else if (!BrowseForSoubor(this, vybrany, titulek, filtr,
-                                slozka.isEmpty() ? std::nullopt : std::optional<QString>(slozka),
-                                true, true, std::nullopt)) {
+    const QString vybrany =
+        importVybratSoubor(this, m_vyber, slozka, slozka, filtr, titulek, std::nullopt);
+    if (vybrany.isEmpty())
         return;
-    }
     m_soubor->setText(vybrany);
     // The log lies beside the input file, named after it and the time of the choice.
     const QFileInfo info(vybrany);
