@@ -75,8 +75,16 @@ int CZulpas40Doc::ExportBankSpojCS(const QString& ucet)
         progress->EndWaitCursor();
         return 0;
     }
-    // A file that cannot be written whole is not left behind.
-    const bool zapsano = CBoExportFirmy::Zapsat(volby->cesta, vety);
+    // A file that cannot be written whole is not left behind. The bar steps with each
+    // account written after the header.
+    platform::PrivateFile soubor(volby->cesta);
+    bool zapsano = soubor.Open() && CBoExportFirmy::ZapsatRadky(soubor, vety.mid(0, 1));
+    progress->SetRange(0, int(vety.size()) - 1);
+    for (qsizetype i = 1; zapsano && i < vety.size(); ++i) {
+        zapsano = CBoExportFirmy::ZapsatRadky(soubor, vety.mid(i, 1));
+        progress->StepIt();
+    }
+    zapsano = zapsano && soubor.Commit();
     progress->EndWaitCursor();
     progress.reset();
     if (m_pLoginZpravy) {

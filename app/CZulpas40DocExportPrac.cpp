@@ -13,9 +13,11 @@
 #include "payroll/core/CBoMzdyStroj.h"
 #include "payroll/core/CBoPracMes.h"
 #include "payroll/core/CBoSlozkyStav.h"
+#include "payroll/jobs/CBoPrepocetZpracovani.h"
 #include "platform/PrintfFormat.h"
 #include "platform/PrivateFile.h"
 #include "platform/StringTable.h"
+#include "ui/CZulpasProgDlg.h"
 
 #include <QDir>
 #include <QFile>
@@ -78,6 +80,9 @@ int CZulpas40Doc::ExportPracovniku()
     if (const std::optional<std::set<qint32>> dostupni = GetData().LoadPracovniciUzivatele())
         std::erase_if(pracovnici, [&](qint32 id) { return !dostupni->contains(id); });
     std::unique_ptr<CDaoProgress> progress = NewProgress();
+    if (auto* okno = dynamic_cast<CZulpasProgDlg*>(progress.get()))
+        okno->SetShowCancel(true);
+    auto* zruseni = dynamic_cast<CBoPrubehSeZrusenim*>(progress.get());
     progress->Create(kExportPracTitul, QString());
     progress->SetMessage(platform::tr(kExportPracInicializace));
     progress->SetRange(0, int(pracovnici.size()));
@@ -125,6 +130,12 @@ int CZulpas40Doc::ExportPracovniku()
             stroj.ClosePracovnik();
             if (!CBoExportFirmy::ZapsatRadky(soubor, vety))
                 return nelze(cesta);
+            // Cancelled, the export leaves neither file: what stood in their places stays,
+            // and no file holds part of the selection as if it were the whole.
+            if (zruseni && zruseni->CheckCancel()) {
+                progress->EndWaitCursor();
+                return 0;
+            }
             progress->StepIt();
         }
         // The block ends with its transaction, which it sees end.

@@ -29,7 +29,9 @@
 
 #include <QDir>
 #include <QFile>
+#include <QHash>
 #include <QSet>
+#include <map>
 #include <stdexcept>
 
 namespace {
@@ -152,6 +154,10 @@ struct CZulpasImportFirmyStav
     QSet<QString> klice;
     // The component codes this file's definitions took.
     QSet<quint16> kody;
+    // The definitions this file wrote, by code, and their codes by mnemonic code: the
+    // assignments after them find them as the catalogue will hold them.
+    std::map<quint16, CDaoPopisSlozkaHodnoty> definice;
+    QHash<QString, quint16> mnema;
 };
 
 bool CZulpas40Doc::IsFirmaVetaPocetOk(int id, qsizetype pocet, qsizetype& rozdil)
@@ -241,11 +247,23 @@ int CZulpas40Doc::ApplyFirmaVeta(int id, const CAoVeta& veta, CAoImportLog* log,
     case 105: {
         const CBoSlozkyStav& slozky = m_stav->GetSlozkyStav();
         quint16 kod = ParseWord(veta.value(2), 0);
-        if (const quint16 podleMnemo = slozky.FindKodByMnemo(veta.value(3)); podleMnemo != 0)
+        if (const auto it = stav.mnema.constFind(veta.value(3));
+            !veta.value(3).isEmpty() && it != stav.mnema.constEnd())
+            kod = it.value();
+        else if (const quint16 podleMnemo = slozky.FindKodByMnemo(veta.value(3)); podleMnemo != 0)
             kod = podleMnemo;
-        CAoPopisSlozka popis;
-        if (!ulozit || !slozky.FindPopis(kod, popis))
+        if (!ulozit)
             return 0;
+        // A definition of this file stands for the catalogue's.
+        CAoPopisSlozka popis;
+        const auto zeSouboru = stav.definice.find(kod);
+        if (zeSouboru != stav.definice.end()) {
+            popis.informace = zeSouboru->second.informace;
+            popis.dat_ucet_kod = zeSouboru->second.dat_ucet_kod;
+            popis.dal_ucet_kod = zeSouboru->second.dal_ucet_kod;
+        } else if (!slozky.FindPopis(kod, popis)) {
+            return 0;
+        }
         if (stav.md.empty() && stav.dal.empty())
             m_data->LoadUcetniOsnova(firma, stav.md, stav.dal);
         // A found account replaces the stored one only for a component whose accounts may be
@@ -268,6 +286,10 @@ int CZulpas40Doc::ApplyFirmaVeta(int id, const CAoVeta& veta, CAoImportLog* log,
         zmena += " AND [psloz_kod] = ";
         zmena.appendValue(int(kod));
         m_data->GetDatabase().Execute(zmena);
+        if (zeSouboru != stav.definice.end()) {
+            zeSouboru->second.dat_ucet_kod = md;
+            zeSouboru->second.dal_ucet_kod = dal;
+        }
         return 0;
     }
     case 103: {
@@ -318,10 +340,13 @@ int CZulpas40Doc::ApplyFirmaVeta(int id, const CAoVeta& veta, CAoImportLog* log,
         texty.nazev = veta.value(15);
         texty.zkratka = veta.value(16);
         texty.zkrklav = veta.value(17).isEmpty() ? QChar() : veta.value(17).at(0);
-        if (slozky.FindPopis(kod, popis))
+        if (slozky.FindPopis(kod, popis) || stav.definice.contains(kod))
             m_data->UpdatePopisSlozka(firma, kod, hodnoty, texty);
         else
             m_data->InsertPopisSlozka(firma, kod, hodnoty, texty);
+        stav.definice[kod] = hodnoty;
+        if (!texty.mnemo.isEmpty())
+            stav.mnema.insert(texty.mnemo, kod);
         return 0;
     }
     default:

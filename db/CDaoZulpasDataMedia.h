@@ -87,6 +87,9 @@ public:
     // -- collecting media (SBERNE_MEDIUM through VYBERSBMEDIA) and fee rows (POPLATKY) --
     // Every collecting medium of the current firm and user, with bank texts and fee table.
     void LoadSbernaMedia(std::map<qint32, CAoSberneMedium>& media);
+    // Every collecting medium of the current firm, whichever users see it (no bank texts, no
+    // fee table).
+    void LoadSbernaMediaFirmy(std::map<qint32, CAoSberneMedium>& media);
     // Name, current account, fee account, next file number; the image by the medium's type
     // (1 to 4 take images[0] to images[3], another type image 0).
     int FillListSbernaMedia(CListRowSink* list, const int (&images)[4]);

@@ -301,6 +301,8 @@ constexpr PoUpgradeSlozka kSlozky600Naklady[] = {
 };
 
 constexpr quint8 kPoUpgradeCestina = 1;
+constexpr quint16 kPoUpgradePedagogNadRozsah = 1520;
+constexpr qint32 kPoUpgradePedagogNadRozsahSazba = 20000;
 constexpr quint16 kPoUpgradeSestava80 = 80;
 
 template <std::size_t N>
@@ -319,6 +321,9 @@ void poUpgradePridatSlozky(CDaoZulpasData& data, const PoUpgradeSlozka (&slozky)
         h.informace = quint16(h.informace | s->informace);
         h.dat_ucet_kod = s->uctyMd ? sluzby.GetUcetMd(s->uctyMd) : 0;
         h.dal_ucet_kod = s->uctyDal ? sluzby.GetUcetDal(s->uctyDal) : 0;
+        // The teaching beyond the set extent starts with its rate of 200 % (in hundredths).
+        if (s->kod == kPoUpgradePedagogNadRozsah)
+            h.default_sazba = kPoUpgradePedagogNadRozsahSazba;
         CDaoPopisSlozkaTexty t;
         t.jazyk = kPoUpgradeCestina;
         t.nazev = QString::fromUtf8(s->nazev);
@@ -379,8 +384,9 @@ void CDaoZulpasDataPrihlaseni::FixDataBefore1000Media(qint32 stara, qint32, CDao
         return;
     // From 10.00 a collecting medium keeps its file name and its report-list entry only the
     // extension; the folder of the old path goes (the export folder stays where it is).
+    // Every medium of the firm, also one that only another user's report list shows.
     std::map<qint32, CAoSberneMedium> media;
-    LoadSbernaMedia(media);
+    LoadSbernaMediaFirmy(media);
     for (auto& [id, m] : media) {
         const QString cesta = GetSubString(m.soubor, 0, u'\n');
         const QString soubor =

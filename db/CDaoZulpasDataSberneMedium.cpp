@@ -143,6 +143,28 @@ void CDaoZulpasDataMedia::LoadSbernaMedia(std::map<qint32, CAoSberneMedium>& med
     }
 }
 
+void CDaoZulpasDataMedia::LoadSbernaMediaFirmy(std::map<qint32, CAoSberneMedium>& media)
+{
+    media.clear();
+    const qint32 firma = MediaFirma(celek());
+    const qint32 uzivatel = MediaUzivatel(celek());
+    CDaoVyberSBMedia rs(&GetDatabase());
+    OpenByFirma(rs, firma, QStringLiteral("firma_id, smedium_id, kod_lst"));
+    for (; !rs.IsEOF(); rs.MoveNext()) {
+        // A medium is seen once for each user who has its report-list row; the logged-in
+        // user's row gives the export folder where there is one.
+        const auto it = media.find(rs.m_smedium_id);
+        if (it != media.end() && rs.m_uzivatel_id != uzivatel)
+            continue;
+        CAoSberneMedium medium;
+        NactiMedium(rs, medium);
+        media.insert_or_assign(medium.smedium_id, medium);
+    }
+    for (auto& [id, medium] : media)
+        if (medium.prijem_id == 0)
+            CreatePrijemceMedia(firma, medium);
+}
+
 int CDaoZulpasDataMedia::LoadSberneMedium(CAoSberneMedium& medium)
 {
     const qint32 firma = MediaFirma(celek());

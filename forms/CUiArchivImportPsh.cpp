@@ -59,6 +59,23 @@ QString importFiltr(int id)
     return platform::tr(id).replace(u'|', QChar(u'\0'));
 }
 
+// The file the clerk chooses: through the caller's chooser (handed `start`) when there is one,
+// else the file picker in `slozka`; a new file only with `novy` (the name it proposes). Empty
+// when cancelled.
+QString importVybratSoubor(QWidget* vlastnik, const CUiArchivImport2Ppg::VyberSouboru& vyber,
+                           const QString& start, const QString& slozka, const QString& filtr,
+                           const QString& titulek, const std::optional<QString>& novy)
+{
+    if (vyber)
+        return vyber(start, GetNameFilters(filtr).join(QStringLiteral(";;")), titulek);
+    QString vybrany;
+    if (!BrowseForSoubor(vlastnik, vybrany, titulek, filtr,
+                         slozka.isEmpty() ? std::nullopt : std::optional<QString>(slozka), true,
+                         !novy, novy))
+        return {};
+    return vybrany;
+}
+
 } // namespace
 
 CUiArchivImport2Ppg::CUiArchivImport2Ppg(int druh, const QString& archivSlozka, QWidget* parent)
@@ -145,8 +162,13 @@ void CUiArchivImport2Ppg::pridatDavku(QVBoxLayout* obsah)
     m_logEdit = new QLineEdit(this);
     SetDlgCtrlID(m_logEdit, kIdLog);
     logPopis->setBuddy(m_logEdit);
+    auto* logVyber = new QPushButton(QStringLiteral("Log soubor"), this);
+    SetDlgCtrlID(logVyber, kIdLogVyber);
+    logVyber->setAutoDefault(false);
     logRadek->addWidget(logPopis, 0, 0);
     logRadek->addWidget(m_logEdit, 0, 1);
+    logRadek->addWidget(logVyber, 0, 2);
+    connect(logVyber, &QPushButton::clicked, this, [this] { zvolitLog(); });
     auto* davka = new QPushButton(QStringLiteral("Dávka..."), this);
     SetDlgCtrlID(davka, kIdDavka);
     davka->setAutoDefault(false);
@@ -159,6 +181,16 @@ void CUiArchivImport2Ppg::pridatDavku(QVBoxLayout* obsah)
         if (!m_soubor->text().trimmed().isEmpty() && !m_log.isEmpty())
             m_logEdit->setText(m_log);
     });
+    // A file named after a batch was chosen is what the import stages: the batch goes, so that
+    // the page does not show one and stage another.
+    for (QLineEdit* edit : {m_soubor, m_druhy})
+        connect(edit, &QLineEdit::textChanged, this, [this](const QString& text) {
+            if (text.trimmed().isEmpty() || m_davka.davka == 0)
+                return;
+            m_davka = CAoImpDavka();
+            m_davkaText->clear();
+            Q_EMIT completeChanged();
+        });
 }
 
 platform::SettingsStore&
@@ -214,6 +246,33 @@ void CUiArchivImport2Ppg::zvolitDavku()
                        QStringLiteral("/Davka_%1_").arg(m_davka.davka, 5, 10, QChar(u'0')) +
                        QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd_HHmmss")) +
                        QStringLiteral(".log"));
+    Q_EMIT completeChanged();
+}
+
+void CUiArchivImport2Ppg::zvolitLog()
+{
+    // Proposed beside the input file under its name; without one under the log's own name, or
+    // "errors".
+    QString zaklad = GetSoubor();
+    if (zaklad.isEmpty())
+        zaklad = QFileInfo(GetLogSoubor()).completeBaseName();
+    if (zaklad.isEmpty())
+        zaklad = QStringLiteral("errors");
+    const QFileInfo info(zaklad);
+    const QString slozka =
+        zaklad.contains(u'/') || zaklad.contains(u'\\') ? info.path() : QString();
+    const QString navrh =
+        slozka.isEmpty() ? info.completeBaseName() + QStringLiteral(".log")
+                         : QDir(slozka).filePath(info.completeBaseName() + QStringLiteral(".log"));
+    const QString filtr =
+        QStringLiteral("Log soubory Zulpas (*.log)|*.log||").replace(u'|', QChar(u'\0'));
+    const QString titulek = QStringLiteral("Vyberte kam chcete uložit zprávy o výsledku importu");
+    const QString vybrany = importVybratSoubor(
+        this, m_vyberLogu, navrh, slozka, filtr, titulek,
+        std::optional<QString>(info.completeBaseName() + QStringLiteral(".log")));
+    if (vybrany.isEmpty())
+        return;
+    m_logEdit->setText(vybrany);
     Q_EMIT completeChanged();
 }
 
@@ -345,16 +404,10 @@ void CUiArchivImport2Ppg::prochazet()
     const QString filtr = importFiltr(
         obnova ? kImportFiltrObnova : (m_druh == kDruhDbf ? kImportFiltrDbf : kImportFiltrText));
     const QString titulek = platform::tr(obnova ? kImportTitulekObnova : kImportTitulek);
-    QString vybrany;
-    if (m_vyber) {
-        vybrany = m_vyber(slozka, GetNameFilters(filtr).join(QStringLiteral(";;")), titulek);
-        if (vybrany.isEmpty())
-            return;
-    } else if (!BrowseForSoubor(this, vybrany, titulek, filtr,
-                                slozka.isEmpty() ? std::nullopt : std::optional<QString>(slozka),
-                                true, true, std::nullopt)) {
+    const QString vybrany =
+        importVybratSoubor(this, m_vyber, slozka, slozka, filtr, titulek, std::nullopt);
+    if (vybrany.isEmpty())
         return;
-    }
     m_soubor->setText(vybrany);
     // The log lies beside the input file, named after it and the time of the choice.
     const QFileInfo info(vybrany);

@@ -38,6 +38,7 @@ public:
     static constexpr int kIdDruhySoubor = 2594;
     static constexpr int kIdDruhyProchazet = 2596;
     static constexpr int kIdLog = 2593;
+    static constexpr int kIdLogVyber = 2589;
     static constexpr int kIdUtf8 = 2597;
     static constexpr int kIdDavka = 2592;
     // "Parametry...": the clerk's import switches (the exchange file and the batch import).
@@ -89,6 +90,10 @@ public:
     using VyberSouboru =
         std::function<QString(const QString& slozka, const QString& filtr, const QString& titulek)>;
     void SetVyberSouboru(VyberSouboru vyber) { m_vyber = std::move(vyber); }
+    // Chooses where the batch import's log goes, a file that need not exist yet: the proposed
+    // file, name filters joined by ";;", title; empty when cancelled. Without one the page
+    // shows the file picker.
+    void SetVyberLogu(VyberSouboru vyber) { m_vyberLogu = std::move(vyber); }
 
     void initializePage() override;
     bool isComplete() const override;
@@ -101,6 +106,7 @@ private:
     void pridatDavku(class QVBoxLayout* obsah);
     void nastavitParametry();
     void zvolitDavku();
+    void zvolitLog();
     QString profilText(const QString& nazev) const;
     // The settings handed to the page, else the user's own, opened in `uzivatel`.
     platform::SettingsStore& otevritProfil(std::optional<platform::SettingsStore>& uzivatel) const;
@@ -112,6 +118,7 @@ private:
     bool m_zapisovatProfil = false;
     platform::SettingsStore* m_store = nullptr;
     VyberSouboru m_vyber;
+    VyberSouboru m_vyberLogu;
     bool m_vymazat = false;
     QLabel* m_popis = nullptr;
     QLineEdit* m_soubor = nullptr;

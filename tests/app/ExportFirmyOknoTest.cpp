@@ -327,3 +327,58 @@ TEST_F(ExportFirmyOknoTest, TheFirmImportStoresTheAcceptedRecordsAndLogsTheRefus
     ASSERT_NO_FATAL_FAILURE(importovat());
     zkontrolovat();
 }
+
+// An accounting assignment names its component by the code of the firm it came from and by
+// its mnemonic code. A definition of the same file stored under another free code of its
+// decade is the one the assignment changes: the firm's own component under the file's code
+// keeps its accounts.
+TEST_F(ExportFirmyOknoTest, AnAssignmentAfterItsDefinitionFindsTheCodeTheDefinitionTook)
+{
+    const auto importovat = [&](const QStringList& radky) {
+        const QString vstup = m_folder.file("firma.txt");
+        QFile soubor(vstup);
+        ASSERT_TRUE(soubor.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        soubor.write(
+            platform::encode(QString(radky.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")),
+                             platform::CodePage::Windows1250));
+        soubor.close();
+        m_zpravy.clear();
+        doc().ImportFirmaFile(vstup);
+        EXPECT_EQ(m_zpravy, QStringList{}) << m_zpravy.join(u'\n').toStdString();
+    };
+    const auto radek = [&](const QString& dotaz) { return hodnota(dotaz.arg(m_firma)); };
+    const QString uctySlozky = QStringLiteral(
+        "SELECT group_concat(h.psloz_kod || ':' || h.dat_ucet_kod || ':' || h.dal_ucet_kod) FROM "
+        "POPIS_SLOZKA_H h JOIN POPIS_SLOZKA_T t ON t.firma_id = h.firma_id AND t.psloz_kod = "
+        "h.psloz_kod AND t.jazyk = 1 WHERE h.firma_id = %1 AND t.nazev = '%2'");
+
+    // The firm's own premium 1045 with two accounts of its chart.
+    ASSERT_NO_FATAL_FAILURE(importovat({
+        QStringLiteral("@104||M|0|0|0|0|0|0|0||522|100|Náklady prémií|0|0|0|0|||||||||||"),
+        QStringLiteral("@104||D|0|0|0|0|0|0|0||333|100|Prémie zaměstnanců|0|0|0|0|||||||||||"),
+        QStringLiteral("@103||1045|0|VLASTNI|1|1|0|0|0|0|0|0|0|0|Vlastní prémie|Vlastní||"
+                       "522 / 100|333 / 100|"),
+    }));
+    const QString md = radek(QStringLiteral(
+        "SELECT ucet_kod FROM UCETNI_OSNOVA WHERE firma_id = %1 AND ucet_synt = '522'"));
+    const QString dal = radek(QStringLiteral(
+        "SELECT ucet_kod FROM UCETNI_OSNOVA WHERE firma_id = %1 AND ucet_synt = '333'"));
+    ASSERT_FALSE(md.isEmpty());
+    ASSERT_FALSE(dal.isEmpty());
+    const QString vlastni = QStringLiteral("1045:") + md + u':' + dal;
+    ASSERT_EQ(radek(uctySlozky.arg(QStringLiteral("%1"), QStringLiteral("Vlastní prémie"))),
+              vlastni);
+
+    // Another firm's premium 1045, of decade 4, and its assignment to no account: the premium
+    // goes to a free code of 1040 to 1049, and the assignment clears that one's accounts.
+    ASSERT_NO_FATAL_FAILURE(importovat({
+        QStringLiteral("@103||1045|4|CIZI|1|1|0|0|0|0|0|0|0|0|Cizí prémie|Cizí||"
+                       "522 / 100|333 / 100|"),
+        QStringLiteral("@105||1045|CIZI|||||"),
+    }));
+    EXPECT_EQ(radek(uctySlozky.arg(QStringLiteral("%1"), QStringLiteral("Vlastní prémie"))),
+              vlastni);
+    const QString cizi = radek(uctySlozky.arg(QStringLiteral("%1"), QStringLiteral("Cizí prémie")));
+    EXPECT_TRUE(cizi.endsWith(QStringLiteral(":0:0"))) << cizi.toStdString();
+    EXPECT_NE(cizi.left(4), QStringLiteral("1045"));
+}

@@ -2,9 +2,11 @@
 // conversion file, read back and compared with lines written by hand.
 
 #include "UctyCSFixture.h"
+#include "ZaznamPrubehu.h"
 
 #include <QDir>
 #include <QFile>
+#include <memory>
 
 // The file's lines: a header with the count of the accounts written, then each account of
 // kind 0 or 1 with its specific symbol cleaned and its key of ids.
@@ -49,7 +51,14 @@ TEST_F(ExportUctuCSTest, TheFirmsAccountsAtTheSavingsBankAreWrittenIntoTheChosen
             {QStringLiteral("1234567890"), QStringLiteral("Pila, Brno"), u'D', cesta});
     });
     m_zpravy.clear();
+    // The window says what runs and steps once for each of the two accounts.
+    QStringList prubeh;
+    doc().SetProgressFactory([&] { return std::make_unique<ZaznamPrubehu>(prubeh); });
     ASSERT_EQ(doc().ExportBankSpojCS(QStringLiteral("1234567890")), 1);
+    EXPECT_EQ(prubeh, (QStringList{QStringLiteral("create 0 Export dat pro Českou spořitelnu"),
+                                   QStringLiteral("msg Export dat pro Českou spořitelnu"),
+                                   QStringLiteral("range 0 2"), QStringLiteral("step"),
+                                   QStringLiteral("step")}));
     EXPECT_EQ(nabidnutyUcet, QStringLiteral("1234567890"));
     const QVariant idZamestnance =
         SideConnection(doc().GetRegData()->GetDatabaseName())

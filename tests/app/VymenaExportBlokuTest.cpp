@@ -7,9 +7,14 @@
 #include "common/CAoPrijmyMesS.h"
 #include "exchange/CBoExportPracovnika.h"
 #include "platform/CodePage.h"
+#include "ui/CZulpasProgDlg.h"
+#include "ui/DlgItem.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QPushButton>
+#include <QTimer>
 #include <algorithm>
 
 namespace {
@@ -82,4 +87,42 @@ TEST_F(VymenaExportBlokuTest, BlocksOfEmployeesGiveTheFileOfEmployeesReadOneByOn
         SCOPED_TRACE(blok);
         EXPECT_EQ(exportovat(blok), ocekavane);
     }
+}
+
+// The export's progress window has its Cancel button; pressed during the walk, the export
+// leaves both files as they stood before (here an earlier export's employee file, and no firm
+// file) and tells nothing.
+TEST_F(VymenaExportBlokuTest, CancelledTheExportLeavesTheFilesAsTheyWere)
+{
+    const QString slozka = doc().GetArchivSlozka();
+    ASSERT_TRUE(QDir().mkpath(slozka));
+    for (const QString& f : QDir(slozka).entryList({QStringLiteral("EXP0*.TXT")}, QDir::Files))
+        QFile::remove(QDir(slozka).filePath(f));
+    const QString drivejsi = QDir(slozka).filePath(QStringLiteral("EXP02_Pila_PRAC.TXT"));
+    ASSERT_NO_FATAL_FAILURE(ZapsatRadky1250(drivejsi, {QStringLiteral("@1||drivejsi")}));
+
+    bool stisknuto = false;
+    QTimer::singleShot(0, [&] {
+        for (QWidget* okno : QApplication::topLevelWidgets()) {
+            auto* storno = qobject_cast<QPushButton*>(GetDlgItem(okno, CZulpasProgDlg::kIdcCancel));
+            if (!storno || !okno->isVisible())
+                continue;
+            ASSERT_TRUE(storno->isVisible());
+            QTest::mouseClick(storno, Qt::LeftButton);
+            stisknuto = true;
+        }
+    });
+    m_zpravy.clear();
+    EXPECT_EQ(doc().ExportPracovniku(), 0);
+    EXPECT_TRUE(stisknuto);
+    EXPECT_EQ(m_zpravy, QStringList{});
+    EXPECT_EQ(QDir(slozka).entryList({QStringLiteral("EXP0*")}, QDir::Files),
+              QStringList{QStringLiteral("EXP02_Pila_PRAC.TXT")});
+    QFile f(drivejsi);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), QByteArray("@1||drivejsi\r\n"));
+
+    // Not cancelled, the same export writes both.
+    EXPECT_EQ(exportovat(500).count("\r\n@1||"), 2);
+    EXPECT_TRUE(QFile::exists(QDir(slozka).filePath(QStringLiteral("EXP01_Pila.TXT"))));
 }

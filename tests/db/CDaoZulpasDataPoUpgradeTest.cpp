@@ -453,21 +453,37 @@ TEST_F(PoUpgradeTest, BeforeNineTenTheFirmGetsTheInsurerTwoOFiveAndItsComponents
                         QStringLiteral("firma_id=1 AND ppsloz_kod=%1").arg(kod)),
                   1)
             << kod;
+    // The extra teaching (1520) starts with its rate of 200 %, in hundredths; the others none.
+    EXPECT_EQ(value(QStringLiteral("SELECT group_concat(psloz_kod || ':' || default_sazba) FROM "
+                                   "(SELECT psloz_kod, default_sazba FROM POPIS_SLOZKA_H WHERE "
+                                   "firma_id=1 AND psloz_kod IN (1023, 1520, 2034) ORDER BY "
+                                   "psloz_kod)"))
+                  .toString(),
+              QStringLiteral("1023:0,1520:20000,2034:0"));
 }
 
 // Before 10.00 a collecting medium's report-list entry held the whole path of its file; from
 // 10.00 the medium keeps the file name and the entry only the extension: "C:\EXPORT\VYPL.TXT"
 // becomes the name "VYPL" and the entry "TXT" with an empty second line; a file without an
-// extension keeps its name and an empty extension.
+// extension keeps its name and an empty extension. A medium that only another user's report
+// list shows is converted as well.
 TEST_F(PoUpgradeTest, BeforeTenHundredACollectingMediumKeepsItsFileNameAndTheEntryItsExtension)
 {
+    exec("INSERT INTO UZIVATEL (firma_id, uuzivatel_id, uzivjmeno, uzivfunkce) VALUES "
+         "(1, 8, 'BORIS', 4)");
     stav.uzivatel = 7;
-    for (const QString& cesta : {QStringLiteral("C:\\EXPORT\\VYPL.TXT"), QStringLiteral("DAVKA")}) {
+    for (const QString& cesta : {QStringLiteral("C:\\EXPORT\\VYPL.TXT"), QStringLiteral("DAVKA"),
+                                 QStringLiteral("E:\\DAVKY\\MZDY.KPC")}) {
         CAoSberneMedium m;
         m.nazev = QStringLiteral("Spořitelna ") + cesta.left(1);
         m.soubor1 = cesta;
         ASSERT_NE(data.InsertSberneMedium(m), 0);
     }
+    ASSERT_EQ(count(QStringLiteral("SESTAVY_ULST u JOIN SESTAVY_LST l ON l.kod_lst = u.kod_lst"),
+                    QStringLiteral("l.nazev = 'Spořitelna E'")),
+              2);
+    exec("DELETE FROM SESTAVY_ULST WHERE uzivatel_id = 7 AND kod_lst IN (SELECT kod_lst FROM "
+         "SESTAVY_LST WHERE nazev = 'Spořitelna E')");
     nastavVerzi(910);
     EXPECT_EQ(data.RunPostUpgrade(910, 1000, false, sluzby), 1);
     const auto medium = [&](const QString& nazev) {
@@ -479,6 +495,7 @@ TEST_F(PoUpgradeTest, BeforeTenHundredACollectingMediumKeepsItsFileNameAndTheEnt
     };
     EXPECT_EQ(medium(QStringLiteral("Spořitelna C")), QStringLiteral("VYPL|TXT\n"));
     EXPECT_EQ(medium(QStringLiteral("Spořitelna D")), QStringLiteral("DAVKA|\n"));
+    EXPECT_EQ(medium(QStringLiteral("Spořitelna E")), QStringLiteral("MZDY|KPC\n"));
 }
 
 // Before 10.00 the discount list 94 takes its print options from the logged-in user's stored

@@ -328,3 +328,34 @@ TEST_F(ArchivImportTest, TheEmployeeImportOffersItsRelationOptions)
     EXPECT_TRUE(sheet.GetImportPage()->GetVolba(2));
     EXPECT_FALSE(sheet.GetImportPage()->GetVolba(3));
 }
+
+// The batch import's "Log soubor" proposes the log beside the input file under its name, or
+// "errors.log" without one, and takes the file the clerk names, a new one too.
+TEST_F(ArchivImportTest, TheBatchImportsLogIsChosenBesideTheInputFile)
+{
+    const std::unique_ptr<P> sheet = pruvodce(S::kDruhDavka);
+    QStringList navrhy;
+    QString titulek;
+    sheet->GetImportPage()->SetVyberLogu(
+        [&](const QString& navrh, const QString& filtr, const QString& nadpis) {
+            navrhy << navrh;
+            titulek = nadpis;
+            EXPECT_EQ(filtr, QStringLiteral("Log soubory Zulpas (*.log)"));
+            return navrhy.size() == 1 ? QString() : m_slozka.file("protokoly/nova.log");
+        });
+    sheet->show();
+    auto* tlacitko = qobject_cast<QAbstractButton*>(GetDlgItem(sheet.get(), S::kIdLogVyber));
+    auto* log = qobject_cast<QLineEdit*>(GetDlgItem(sheet.get(), S::kIdLog));
+    ASSERT_TRUE(tlacitko && log);
+    EXPECT_EQ(tlacitko->text(), QStringLiteral("Log soubor"));
+    // Cancelled, the log stays as it was (empty).
+    QTest::mouseClick(tlacitko, Qt::LeftButton);
+    EXPECT_TRUE(log->text().isEmpty());
+    QTest::keyClicks(soubor(sheet.get()), QStringLiteral("/data/sap/master.txt"));
+    QTest::mouseClick(tlacitko, Qt::LeftButton);
+    EXPECT_EQ(navrhy,
+              (QStringList{QStringLiteral("errors.log"), QStringLiteral("/data/sap/master.log")}));
+    EXPECT_EQ(titulek, QStringLiteral("Vyberte kam chcete uložit zprávy o výsledku importu"));
+    EXPECT_EQ(log->text(), m_slozka.file("protokoly/nova.log"));
+    EXPECT_EQ(sheet->GetImportPage()->GetLogSoubor(), m_slozka.file("protokoly/nova.log"));
+}

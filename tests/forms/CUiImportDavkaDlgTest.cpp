@@ -139,4 +139,15 @@ TEST(CUiImportDavkaDlgTest, ABatchChosenOnThePageEmptiesItsFilesAndProposesTheLo
     const QString navrh = stranka->GetLogSoubor();
     EXPECT_TRUE(navrh.startsWith(slozka.file("import/Davka_00007_"))) << navrh.toStdString();
     EXPECT_TRUE(navrh.endsWith(QStringLiteral(".log")));
+
+    // A file named afterwards replaces the batch: the import stages the file.
+    hlavni->setFocus();
+    QTest::keyClicks(hlavni, QStringLiteral("nova.txt"));
+    EXPECT_EQ(stranka->GetDavka().davka, 0);
+    EXPECT_TRUE(sheet.button(QWizard::FinishButton)->isEnabled());
+    QTest::mouseClick(davka, Qt::LeftButton);
+    EXPECT_EQ(stranka->GetDavka().davka, 7);
+    druhy->setFocus();
+    QTest::keyClicks(druhy, QStringLiteral("plat2.txt"));
+    EXPECT_EQ(stranka->GetDavka().davka, 0);
 }
