@@ -1,10 +1,19 @@
 #include "reports/CZulpasSestavy.h"
 
+#include "db/CDaoProgress.h"
+#include "platform/StringTable.h"
 #include "reports/CAoSestavyPrint.h"
 #include "reports/CAoTiskInfo.h"
 #include "reports/CBoSestava.h"
 
 #include <QPainter>
+
+namespace {
+
+constexpr int kTiskTitulek = 6559;       // "Probíhá vytváření tiskových sestav ..."
+constexpr int kTiskPocitaniStran = 6673; // "Vytváří se údaje o počtu stránek, ..."
+
+} // namespace
 
 CZulpasSestavy::CZulpasSestavy(Tovarna tovarna, bool tisknoutBitmapy)
     : m_tovarna(std::move(tovarna)), m_tisknoutBitmapy(tisknoutBitmapy)
@@ -52,17 +61,27 @@ void CZulpasSestavy::BeginPrinting(QPainter* painter)
     m_spocitano = false;
 }
 
-int CZulpasSestavy::CountPages()
+int CZulpasSestavy::CountPages(CDaoProgress* prubeh)
 {
     if (m_spocitano)
         return m_pocetStran;
     // Set before counting, so that a nested call while the reports build returns at once.
     m_spocitano = true;
+    if (prubeh) {
+        prubeh->BeginWaitCursor();
+        prubeh->Create(kTiskTitulek, QString());
+        prubeh->SetMessage(platform::tr(kTiskPocitaniStran));
+        prubeh->SetRange(0, static_cast<int>(m_sestavy.size()));
+    }
     int dalsi = 1;
     for (auto& [kod, sestava] : m_sestavy) {
         if (sestava)
             dalsi += sestava->PreparePages(dalsi);
+        if (prubeh)
+            prubeh->StepIt();
     }
+    if (prubeh)
+        prubeh->EndWaitCursor();
     m_pocetStran = dalsi - 1;
     return m_pocetStran;
 }

@@ -10,6 +10,7 @@
 
 class CAoSestavyPrint;
 class CBoSestava;
+class CDaoProgress;
 class QPainter;
 struct CAoTiskInfo;
 
@@ -32,7 +33,10 @@ public:
     CBoSestava* FindSestava(quint16 kod) const;
 
     void BeginPrinting(QPainter* painter);
-    int CountPages();
+    // Numbers the pages of the reports once per set of reports. With `prubeh` the count shows
+    // the wait cursor and a progress window stepped once per report (the PDF export counts
+    // without one).
+    int CountPages(CDaoProgress* prubeh = nullptr);
     // Whether the page of the job is portrait (a page no report owns counts as portrait).
     bool IsPortrait(const CAoTiskInfo& info) const;
     void PrepareDC(CAoTiskInfo& info);

@@ -6,6 +6,7 @@
 #include "reports/CZulpasSestavy.h"
 #include "ui/CUiPdfSoubor.h"
 #include "ui/CUiXPrintingDialog.h"
+#include "ui/CZulpasProgDlg.h"
 
 #include <QFileInfo>
 #include <QPageLayout>
@@ -46,7 +47,14 @@ void CUiSestavyTisk::OnPrint(QPrinter& printer)
     bool zahajeno = false;
     std::optional<QPageLayout::Orientation> prvniOrientace;
     m_sestavy.BeginPrinting(nullptr);
-    const int pocet = m_sestavy.CountPages();
+    int pocet = 0;
+    if (pdf) {
+        pocet = m_sestavy.CountPages();
+    } else {
+        // Building the pages of long reports takes a while: the clerk sees it happen.
+        CZulpasProgDlg prubeh;
+        pocet = m_sestavy.CountPages(&prubeh);
+    }
     for (int strana = 1; strana <= pocet; ++strana) {
         if (!m_intervaly.Intervals().empty() && !m_intervaly.Contains(static_cast<quint32>(strana)))
             continue;

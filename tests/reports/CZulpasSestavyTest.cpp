@@ -1,5 +1,6 @@
 #include "reports/CZulpasSestavy.h"
 
+#include "../db/TestProgress.h"
 #include "common/CAoObdobi.h"
 #include "common/FormatPocty.h"
 #include "platform/COleDateTime.h"
@@ -108,6 +109,33 @@ TEST_F(CZulpasSestavyTest, PagesAreCountedOncePerSetOfReports)
     m_sestavy.BeginPrinting(&m_painter);
     EXPECT_EQ(m_sestavy.CountPages(), 2);
     EXPECT_EQ(m_sestaveni, 2);
+    m_sestavy.EndPrinting();
+}
+
+TEST_F(CZulpasSestavyTest, CountingThePagesShowsAProgressStepPerReport)
+{
+    // Three entries, one of them (30) without a printed report: the bar still steps for it.
+    m_stranPodleKodu = {{5, 2}, {12, 1}};
+    for (const quint16 kod : {5, 12, 30})
+        m_sestavy.AddSestava(kod, CAoSestParam());
+    m_sestavy.BeginPrinting(&m_painter);
+    TestProgress prubeh;
+    ASSERT_EQ(m_sestavy.CountPages(&prubeh), 3);
+    const QStringList ocekavano = {QStringLiteral("wait"),
+                                   QStringLiteral("create 6559 "),
+                                   QStringLiteral("Vytváří se údaje o počtu stránek, ..."),
+                                   QStringLiteral("range 0-3"),
+                                   QStringLiteral("step"),
+                                   QStringLiteral("step"),
+                                   QStringLiteral("step"),
+                                   QStringLiteral("end wait")};
+    EXPECT_EQ(prubeh.zaznam, ocekavano);
+    EXPECT_EQ(prubeh.kurzor, 0);
+
+    // Counted already: the second call shows nothing.
+    TestProgress znovu;
+    EXPECT_EQ(m_sestavy.CountPages(&znovu), 3);
+    EXPECT_TRUE(znovu.zaznam.isEmpty());
     m_sestavy.EndPrinting();
 }
 
