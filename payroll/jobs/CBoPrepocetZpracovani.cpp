@@ -9,6 +9,8 @@
 #include "payroll/core/CBoStavZps.h"
 #include "payroll/jobs/CBoZpracovaniChyba.h"
 #include "payroll/jobs/CBoZpracovaniZapis.h"
+#include "platform/PrintfFormat.h"
+#include "platform/StringTable.h"
 
 #include <QList>
 #include <array>
@@ -48,6 +50,14 @@ QString prepocetCastka(qint32 castka)
         .arg(v < 0 ? QStringLiteral("-") : QString())
         .arg(a / 100)
         .arg(a % 100, 2, 10, QLatin1Char('0'));
+}
+
+// The row of list 37 for one changed tariff salary; the format right-aligns both amounts in
+// ten places.
+QString prepocetZmenaTarifu(qint32 stara, qint32 nova, const QString& nazev)
+{
+    return platform::formatPrintf(platform::tr(CBoPrepocetZpracovani::kZpravaTarif),
+                                  {prepocetCastka(stara), prepocetCastka(nova), nazev});
 }
 
 } // namespace
@@ -209,9 +219,7 @@ void CBoPrepocetZpracovani::prepocetPracovnika()
         const qint32 stara = pred == m_tarifyPred.end() ? 0 : pred->second.castka;
         if (stara == po.castka)
             continue;
-        const QString text =
-            QStringLiteral("Změna Tarifního platu z %1 Kč na novou výši %2 Kč (%3)")
-                .arg(prepocetCastka(stara).left(10), prepocetCastka(po.castka).left(10), po.nazev);
+        const QString text = prepocetZmenaTarifu(stara, po.castka, po.nazev);
         data.AddVyuctZmenaPrac(kPrepocetSeznamZmen, m_pracovnik,
                                data.GetPracovnikJmeno(m_pracovnik), QString(), text, datum);
     }
@@ -219,9 +227,7 @@ void CBoPrepocetZpracovani::prepocetPracovnika()
     for (const auto& [kod, pred] : m_tarifyPred) {
         if (m_tarifyPo.count(kod) || pred.castka == 0)
             continue;
-        const QString text =
-            QStringLiteral("Změna Tarifního platu z %1 Kč na novou výši %2 Kč (%3)")
-                .arg(prepocetCastka(pred.castka).left(10), prepocetCastka(0), pred.nazev);
+        const QString text = prepocetZmenaTarifu(pred.castka, 0, pred.nazev);
         data.AddVyuctZmenaPrac(kPrepocetSeznamZmen, m_pracovnik,
                                data.GetPracovnikJmeno(m_pracovnik), QString(), text, datum);
     }

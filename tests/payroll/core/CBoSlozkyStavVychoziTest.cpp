@@ -3,6 +3,8 @@
 #include "payroll/core/CBoSlozkyStav.h"
 
 #include <gtest/gtest.h>
+#include <initializer_list>
+#include <utility>
 
 namespace {
 
@@ -131,4 +133,83 @@ TEST(CBoSlozkyStavVychozi, WholeMaskIsTheOrOfTheWritersPartsWithout800)
     EXPECT_EQ(stav.GetDefaultInfSumace(o, 1004), 0xC0u);
     EXPECT_EQ(stav.GetDefaultInfSumace(o, 2300), 0x35u);
     EXPECT_EQ(stav.GetDefaultInfSumace(o, 10000), 0u);
+}
+
+namespace {
+
+bool vychoziMezi(int kod, std::initializer_list<std::pair<int, int>> rozsahy)
+{
+    for (const auto& [od, do_] : rozsahy) {
+        if (kod >= od && kod <= do_)
+            return true;
+    }
+    return false;
+}
+
+// The default information word built bit by bit from the five rules the table follows, apart
+// from the table the catalogue keeps.
+quint16 vychoziInformacePodlePravidel(int kod)
+{
+    quint16 slovo = 0;
+    const bool pevny = vychoziMezi(
+        kod, {{1120, 1120}, {2030, 2033}, {2210, 2211}, {2230, 2233}, {2620, 2623}, {2702, 2703},
+              {3000, 3004}, {3009, 3009}, {3017, 3017}, {3020, 3020}, {3026, 3027}, {3035, 3039},
+              {3045, 3056}, {3060, 3060}, {3062, 3063}, {3065, 3065}, {3070, 3070}, {3075, 3076},
+              {3080, 3083}, {3085, 3085}, {3090, 3090}, {3095, 3096}, {3100, 3101}, {3105, 3106},
+              {4004, 4004}, {5099, 5099}, {6000, 6008}, {6015, 6023}, {6050, 6056}, {6060, 6064},
+              {6100, 6105}, {6110, 6112}, {6120, 6126}});
+    if (!pevny)
+        slovo |= 0x01;
+    if (vychoziMezi(kod, {{1120, 1120},
+                          {3003, 3003},
+                          {3009, 3009},
+                          {3015, 3015},
+                          {3018, 3018},
+                          {3021, 3021},
+                          {3030, 3030},
+                          {3033, 3033},
+                          {3035, 3035},
+                          {3045, 3045},
+                          {3060, 3060},
+                          {3080, 3080}}))
+        slovo |= 0x02;
+    const bool skupina36 = (kod >= 3000 && kod <= 3999) || (kod >= 6000 && kod <= 6999);
+    if (!skupina36 || vychoziMezi(kod, {{3008, 3013},
+                                        {3016, 3016},
+                                        {3019, 3019},
+                                        {3025, 3025},
+                                        {3030, 3033},
+                                        {3070, 3070},
+                                        {3075, 3076},
+                                        {3100, 3101},
+                                        {3105, 3106},
+                                        {6006, 6008},
+                                        {6030, 6030},
+                                        {6102, 6105},
+                                        {6110, 6112},
+                                        {6120, 6126}}))
+        slovo |= 0x08;
+    if (vychoziMezi(kod, {{2030, 2033}, {2210, 2211}, {2230, 2233}, {2702, 2703}, {3000, 3027},
+                          {3030, 3033}, {3035, 3039}, {3045, 3056}, {3060, 3060}, {3062, 3063},
+                          {3065, 3065}, {3070, 3070}, {3075, 3076}, {3080, 3083}, {3085, 3085},
+                          {3090, 3090}, {3095, 3096}, {3100, 3101}, {3105, 3106}, {4004, 4004},
+                          {5099, 5099}, {6000, 6008}, {6015, 6023}, {6030, 6030}, {6050, 6056},
+                          {6060, 6064}, {6100, 6105}, {6110, 6112}, {6120, 6126}}))
+        slovo |= 0x04;
+    if ((kod >= 1000 && kod <= 2999) ||
+        vychoziMezi(kod, {{3016, 3016}, {3019, 3019}, {3025, 3025}, {6006, 6008}}))
+        slovo |= 0x10;
+    return slovo;
+}
+
+} // namespace
+
+TEST(CBoSlozkyStavVychozi, InformationWordOfEveryCodeFollowsTheFiveRules)
+{
+    CBoSlozkyStav stav;
+    for (int kod = 0; kod <= 7999; ++kod) {
+        SCOPED_TRACE(kod);
+        ASSERT_EQ(quint16(stav.GetDefaultInformace(quint16(kod))),
+                  vychoziInformacePodlePravidel(kod));
+    }
 }

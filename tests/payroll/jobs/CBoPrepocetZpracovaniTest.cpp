@@ -170,11 +170,12 @@ TEST_F(PrepocetZpracovaniTest, Version905RunsTheLaterFixesInOrderAndLogsTariffCh
     EXPECT_TRUE(QFile::exists(trace()));
     EXPECT_EQ(konfig("konvpkde").toInt(), 0);
     EXPECT_EQ(konfig("konvpprac").toInt(), 0);
-    // One changed tariff salary per employee; the unchanged component gives no row.
+    // One changed tariff salary per employee; the unchanged component gives no row. Both
+    // amounts are right-aligned in ten places ("15000,00" is eight characters).
     const QStringList texty = zmeny();
     ASSERT_EQ(texty.size(), 3);
-    EXPECT_EQ(texty.first(), QStringLiteral("Změna Tarifního platu z 15000,00 Kč na novou výši "
-                                            "15001,00 Kč (Tarifní mzda)"));
+    EXPECT_EQ(texty.first(), QStringLiteral("Změna Tarifního platu z   15000,00 Kč na novou výši "
+                                            "  15001,00 Kč (Tarifní mzda)"));
     EXPECT_FALSE(m_stav->GetKonverze().has_value());
 }
 
