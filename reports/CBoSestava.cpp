@@ -18,6 +18,7 @@
 #include "reports/CAoTiskInfo.h"
 #include "reports/stores/CAoPlatbaInfo.h"
 #include "reports/stores/CDBSestavy.h"
+#include "reports/stores/CDBSestavyPlatby.h"
 
 #include <algorithm>
 
@@ -383,7 +384,8 @@ QString CBoSestava::GetDatumSplatnosti(quint16 kodPlatby, qint32 vychoziPrijemce
         return {};
     const CAoBankSpojeni* spojeni = m_kontext->GetVychoziSpojeni();
     const CAoPlatbaInfo info =
-        m_kontext->GetPlatbaInfo(kodPlatby, spojeni ? spojeni->bspoj_id : 0, vychoziPrijemce);
+        CDBSestavyPlatby(*m_kontext)
+            .GetPlatbaInfo(kodPlatby, spojeni ? spojeni->bspoj_id : 0, vychoziPrijemce);
     return FormatDatum(
         GetCasovyStav()->GetKonfigRef().AddPracovniDny(m_param.vyuct_dat, info.splat_dny));
 }
