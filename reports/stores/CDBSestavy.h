@@ -36,6 +36,7 @@ template <class T> class CBoVector;
 class CDaoODBCDatabase;
 class CDaoODBCRecordset;
 class CDaoZulpasData;
+class SestavyDotaz;
 
 class CDBSestavy
 {
@@ -127,20 +128,17 @@ public:
     void SetSlozkaTisku(const QString& slozka) { m_slozkaTisku = slozka; }
     const QString& GetSlozkaTisku() const { return m_slozkaTisku; }
     // The employees of a report's work table, for exports that write a file (or call the
-    // warehouse) per employee: `SELECT sloupce FROM tabulka` of the firm and user, with the
-    // report's condition and grouping when it has them. Each id once with the first line of
-    // its employee text "." and its id, its unit and employee texts (the first row wins; a
-    // text the columns do not hold keeps the previous row's). Ascending by id.
+    // warehouse) per employee: the rows of the firm and user that the report's read
+    // (GetSestavaDotaz) selects. Each id once with the first line of its employee text "." and
+    // its id, its unit and employee texts (the first row wins; a text the read does not name
+    // keeps the previous row's). Ascending by id.
     struct SestavaPracovnik
     {
         QString klic;
         QString utvar;
         QString jmeno;
     };
-    std::map<qint32, SestavaPracovnik> ListSestavaPracovnici(const QString& tabulka,
-                                                             const QString& sloupce,
-                                                             const QString& podminka,
-                                                             const QString& seskupeni);
+    std::map<qint32, SestavaPracovnik> ListSestavaPracovnici(SestavyDotaz dotaz);
 
     // Medium headers and record layouts, passed to the data-access object (saving writes the
     // header back after an export).
