@@ -56,6 +56,20 @@ CBoSestava::CBoSestava(int kind, CDBSestavy* context, const CAoSestParam& params
     }
 }
 
+void CBoSestava::SetMesic(const CBoMesicKontext& mesic)
+{
+    m_aktualni = mesic.GetAktualniObdobi();
+}
+
+std::optional<CAoObdobi> CBoSestava::FindAktualniObdobi() const
+{
+    if (m_aktualni)
+        return m_aktualni;
+    if (const CBoCasovyStav* stav = GetCasovyStav())
+        return stav->GetAktualni();
+    return std::nullopt;
+}
+
 CBoCasovyStav* CBoSestava::GetCasovyStav() const
 {
     return m_kontext ? m_kontext->GetCasovyStav() : nullptr;
@@ -293,8 +307,7 @@ QString CBoSestava::GetStavText(quint8 jazyk, const platform::StringTables* modu
     if (m_druh == 20 || m_param.typ_lst == 4) {
         if (vyuctovano)
             return LoadText(6644, jazyk, modul) + QLatin1Char(' ') + FormatDatum(m_param.vyuct_dat);
-        const CBoCasovyStav* stav = GetCasovyStav();
-        const CAoObdobi aktualni = stav ? stav->GetAktualni() : CAoObdobi();
+        const CAoObdobi aktualni = FindAktualniObdobi().value_or(CAoObdobi());
         return m_param.obdobiOd.IsBefore(aktualni) ? LoadText(6645, jazyk, modul) : QString();
     }
     QString text;
