@@ -17,6 +17,7 @@
 #include "export/text/CBoUSExportTxtZapis.h"
 #include "export/word/CBoZdrojWord.h"
 #include "payroll/core/CBoCasovyStav.h"
+#include "payroll/core/CBoMesicKontext.h"
 #include "payroll/core/CBoMzdyStroj.h"
 #include "payroll/core/CBoUzivatel.h"
 #include "platform/StringTable.h"
@@ -220,7 +221,12 @@ template <class View> QWidget* vytvoritSestavView(QWidget* parent)
     CUiVSestavView::Sluzby sluzby;
     sluzby.beh = [zdroje, seznam] { return sestavViewBeh(*zdroje, seznam); };
     sluzby.tovarna = [zdroje](quint16 kod, const CAoSestParam& param) {
-        return zdroje->m_tisk.CreateSestava(kod, param);
+        // The report is printed for the month the view's runs start from.
+        CBoCasovyStav* stav = CBoCasovyStav::GetCasovyStav();
+        if (!stav)
+            return zdroje->m_tisk.CreateSestava(kod, param);
+        const CBoMesicKontext mesic = CBoMesicKontext::VUziti(*stav);
+        return zdroje->m_tisk.CreateSestava(kod, param, &mesic);
     };
     sluzby.jmenujeVyplnovatele = [zdroje](quint16 kod, const CAoSestParam& param) {
         return zdroje->m_tisk.JmenujeVyplnovatele(kod, param);

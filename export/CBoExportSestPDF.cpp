@@ -10,6 +10,7 @@
 #include "reports/CBoNumIntervals.h"
 #include "reports/CBoSestavyVystup.h"
 #include "reports/stores/CDBSestavy.h"
+#include "reports/stores/SestavyDotaz.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -115,8 +116,10 @@ int CBoExportSestPDF::ExportPdf(bool disketa, CDaoProgress* prubeh, CBoSestavyVy
 int CBoExportSestPDF::PrintPerPracovnik(CBoSestavyVystup& vystup)
 {
     const quint16 kod = m_info.KodLst();
-    const std::map<qint32, CDBSestavy::SestavaPracovnik> pracovnici = m_data.ListSestavaPracovnici(
-        GetSestavaTable(kod), GetSestavaColumns(kod), GetSestavaFilter(kod), GetSestavaOrder(kod));
+    const std::optional<SestavyDotaz> dotaz = GetSestavaDotaz(kod);
+    const std::map<qint32, CDBSestavy::SestavaPracovnik> pracovnici =
+        dotaz ? m_data.ListSestavaPracovnici(*dotaz)
+              : std::map<qint32, CDBSestavy::SestavaPracovnik>();
     if (m_prubeh)
         m_prubeh->SetRange(0, int(pracovnici.size()));
     const QFileInfo zaklad(m_cesta);

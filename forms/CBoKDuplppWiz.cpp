@@ -4,6 +4,7 @@
 #include "common/CAoPracPomerS.h"
 #include "common/CAoPracovnik.h"
 #include "payroll/core/CBoCasovyStav.h"
+#include "payroll/core/CBoFormKontext.h"
 #include "payroll/core/CBoMzdyStroj.h"
 #include "platform/PrintfFormat.h"
 
@@ -24,10 +25,10 @@ bool prekryvaji(const CBoKDuplppWiz::Pomer& a, const CBoKDuplppWiz::Pomer& b)
     return !aDrive && !bDrive;
 }
 
-CAoObdobi obdobiVUziti()
+// The period in use of the form context; none without a period state.
+CAoObdobi obdobiVUziti(const CBoFormKontext& kontext)
 {
-    const CBoCasovyStav* stav = CBoCasovyStav::GetCasovyStav();
-    return stav ? stav->GetObdobiVUziti() : CAoObdobi();
+    return kontext.GetCasovyStav() ? kontext.GetObdobi() : CAoObdobi();
 }
 
 } // namespace
@@ -85,7 +86,7 @@ void CBoKDuplppWiz::LoadDuplicita(CBoMzdyStroj& stroj, const CAoPracPomerS& novy
     m_jmeno = p.jmeno;
     m_titulPred = p.titul_pred;
     m_titulZa = p.titul_za;
-    const CAoObdobi obdobi = obdobiVUziti();
+    const CAoObdobi obdobi = obdobiVUziti(GetKontext());
     m_novy = ZPomeru(novy, obdobi);
 
     // A candidate of the same kind that overlaps in time is the same relation: it is merged,
@@ -121,7 +122,7 @@ void CBoKDuplppWiz::NacistExistujici(qint32 index)
     if (!m_pStroj || index < 1 || index > m_kandidati.size())
         return;
     if (const CAoPracPomerS* pomer = m_pStroj->GetPomer(m_kandidati[index - 1])) {
-        m_existujici = ZPomeru(*pomer, obdobiVUziti());
+        m_existujici = ZPomeru(*pomer, obdobiVUziti(GetKontext()));
         m_nacteny = index;
     }
     Sloucit();

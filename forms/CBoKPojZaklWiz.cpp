@@ -2,6 +2,7 @@
 
 #include "common/CBoMzdaS.h"
 #include "payroll/core/CBoCasovyStav.h"
+#include "payroll/core/CBoFormKontext.h"
 
 namespace {
 
@@ -41,7 +42,7 @@ void CBoKPojZaklWiz::Soucty()
 
 void CBoKPojZaklWiz::Rozdelit(bool oprava)
 {
-    const CBoCasovyStav* stav = CBoCasovyStav::GetCasovyStav();
+    const CBoCasovyStav* stav = GetKontext().GetCasovyStav();
     if (stav && stav->GetMinuleObdobi().rok != 0) {
         if (oprava)
             m_cisloStred = m_opravaCelkem - m_pocdal;

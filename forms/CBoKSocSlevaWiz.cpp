@@ -2,6 +2,7 @@
 
 #include "common/CAoObdobi.h"
 #include "payroll/core/CBoCasovyStav.h"
+#include "payroll/core/CBoFormKontext.h"
 
 #include <algorithm>
 
@@ -78,7 +79,7 @@ void CBoKSocSlevaWiz::InitEdit(CBoMzdaS* polozka)
 
 void CBoKSocSlevaWiz::Spocitat()
 {
-    const quint16 rok = CBoCasovyStav::GetCasovyStav() ? CBoCasovyStav::GetRok() : 0;
+    const quint16 rok = GetKontext().GetCasovyStav() ? GetKontext().GetRok() : 0;
     m_vymerovaciZaklad = m_cisloStred;
     m_zakladSlevy = m_pocdal;
     m_vypoctenaSleva = slevaPodil(m_zakladSlevy, GetSlevaSazba(rok));

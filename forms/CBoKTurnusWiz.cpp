@@ -2,7 +2,7 @@
 
 #include "common/CAoObdobi.h"
 #include "common/COleTimeSpan.h"
-#include "payroll/core/CBoCasovyStav.h"
+#include "payroll/core/CBoFormKontext.h"
 
 #include <algorithm>
 
@@ -65,7 +65,7 @@ int CBoKTurnusWiz::OnZacatek(int smer, CAoKontrolaPrvek& hodnota, int typ, const
         return 0;
     // The rota is laid over the calendar of the month being processed, which is the period
     // in use (a past period when one is shown).
-    const CAoObdobi& obdobi = CBoCasovyStav::GetObdobi();
+    const CAoObdobi& obdobi = GetKontext().GetObdobi();
     const int dnu = GetPocetDnu(obdobi.GetMesic(), obdobi.GetRok());
     if (m_zacatek <= dnu)
         return 0;

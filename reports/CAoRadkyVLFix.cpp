@@ -10,6 +10,7 @@
 #include "common/TextUtils.h"
 #include "db/CDaoZulpasData.h"
 #include "payroll/core/CBoCasovyStav.h"
+#include "payroll/core/CBoMesicKontext.h"
 #include "reports/CAoSestStrana.h"
 #include "reports/CAoTiskInfo.h"
 #include "reports/CBoSestava.h"
@@ -130,17 +131,17 @@ std::array<qint32, 3> fixIdPopisu(int rok, int i)
 
 } // namespace
 
-CAoRadkyVLFix::CAoRadkyVLFix(const CAoSestParam* param, int rezim, const CBoCasovyStav* stav)
-    : m_rezim(rezim), m_stav(stav), m_param(param)
+CAoRadkyVLFix::CAoRadkyVLFix(const CAoSestParam* param, int rezim, const CBoMesicKontext* mesic)
+    : m_rezim(rezim), m_stav(mesic ? &mesic->GetCasovyStav() : nullptr), m_param(param)
 {
     CAoObdobi obdobi;
     if (param)
         obdobi = param->obdobiOd;
-    else if (stav)
-        obdobi = stav->GetObdobiVUziti();
+    else if (mesic)
+        obdobi = mesic->GetObdobi();
     m_rok = obdobi.rok;
     m_mesic = obdobi.mesic;
-    if (CDaoZulpasData* data = stav ? stav->GetDataRef() : nullptr)
+    if (CDaoZulpasData* data = mesic ? mesic->GetData() : nullptr)
         data->GetFirmaOrganizaceText(m_textFirmy);
     vytvoritMrizku();
     m_konecRadku = 28;

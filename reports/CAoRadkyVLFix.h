@@ -10,6 +10,7 @@
 #include <vector>
 
 class CBoCasovyStav;
+class CBoMesicKontext;
 
 class CAoObdobi;
 class CAoSestParam;
@@ -131,9 +132,9 @@ public:
     static constexpr quint8 kDruhRadku = 11;
 
     // `param` (may be null, not owned) the report definition; `rezim` 1 in the pay-slip window.
-    // Without a run's parameters the period, the firm and the month's settlement come from the
-    // period state handed over (the window's).
-    CAoRadkyVLFix(const CAoSestParam* param, int rezim, const CBoCasovyStav* stav = nullptr);
+    // Without a run's parameters the period is the month handed over (the window's); the firm
+    // and the month's settlement come from its period state in either case.
+    CAoRadkyVLFix(const CAoSestParam* param, int rezim, const CBoMesicKontext* mesic = nullptr);
     virtual ~CAoRadkyVLFix() = default;
     CAoRadkyVLFix(const CAoRadkyVLFix&) = default;
     CAoRadkyVLFix& operator=(const CAoRadkyVLFix&) = delete;

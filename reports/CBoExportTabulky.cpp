@@ -1,5 +1,8 @@
 #include "reports/CBoExportTabulky.h"
 
+#include "db/CDaoSqlText.h"
+#include "reports/stores/SestavyDotaz.h"
+
 #include <algorithm>
 #include <initializer_list>
 
@@ -15,95 +18,112 @@ bool exportTabulkyRekapitulace(int kodLst)
     return kodLst >= 50 && kodLst <= 63;
 }
 
+// The condition of a report's rows in its work table: a column equal to a number, and a
+// condition of the program's own.
 struct ExportTabulkaSestavy
 {
-    QString tabulka;
-    QString filtr;
+    const char* tabulka = nullptr;
+    const char* sloupec = nullptr;
+    qint32 cislo = 0;
+    const char* navic = nullptr;
 };
 
 ExportTabulkaSestavy exportTabulkaSestavy(int kodLst)
 {
     const auto podle = [](const char* tabulka, const char* sloupec, int cislo) {
-        return ExportTabulkaSestavy{
-            QString::fromLatin1(tabulka),
-            QStringLiteral("[%1]=%2").arg(QLatin1String(sloupec)).arg(cislo)};
+        return ExportTabulkaSestavy{tabulka, sloupec, cislo, nullptr};
     };
-    const auto bez = [](const char* tabulka) {
-        return ExportTabulkaSestavy{QString::fromLatin1(tabulka), QString()};
-    };
+    const auto bez = [](const char* tabulka) { return ExportTabulkaSestavy{tabulka}; };
     switch (kodLst) {
     case 1:
     case 2:
-        return {QStringLiteral("[ZSEST_SOCIAL]"), QStringLiteral("[kod_data]=1 AND cislo_pp <> 0")};
+        return {"ZSEST_SOCIAL", "kod_data", 1, "cislo_pp <> 0"};
     case 3:
     case 4:
-        return podle("[ZSEST_ZDRAV]", "kod_data", 2);
+        return podle("ZSEST_ZDRAV", "kod_data", 2);
     case 9:
-        return bez("[ZSEST_PLATBY_CR]");
+        return bez("ZSEST_PLATBY_CR");
     case 12:
-        return {QStringLiteral("[VSEST_VYPL_LISTKY_SORT]"), QStringLiteral("[typ]=1")};
+        return podle("VSEST_VYPL_LISTKY_SORT", "typ", 1);
     case 13:
-        return bez("[ZSEST_NEM_DAVKY]");
+        return bez("ZSEST_NEM_DAVKY");
     case 14:
     case 22:
     case 23:
-        return podle("[ZSEST_DAN_PRIJMY]", "kod_lst", kodLst);
+        return podle("ZSEST_DAN_PRIJMY", "kod_lst", kodLst);
     case 15:
-        return bez("[ZSEST_VYP_DANE]");
+        return bez("ZSEST_VYP_DANE");
     case 16:
     case 20:
     case 21:
     case 32:
     case 33:
-        return podle("[ZSEST_VYPL_LISTINY]", "kod_lst", kodLst);
+        return podle("ZSEST_VYPL_LISTINY", "kod_lst", kodLst);
     case 17:
-        return podle("[ZSEST_VYUCT_ZMENY]", "kod_lst", 17);
+        return podle("ZSEST_VYUCT_ZMENY", "kod_lst", 17);
     case 18:
-        return bez("[ZSEST_MLPRACOV]");
-    case 19:
-    case 34:
-        return bez("[ZSEST_ELDP]");
+        return bez("ZSEST_MLPRACOV");
+    // The record sheets of reports 19 and 34 have no work table of their own: their employees
+    // cannot be read.
     case 24:
     case 25:
     case 27:
     case 47:
     case 48:
-        return podle("[ZSEST_PRIJEM_SSP]", "kod_lst", kodLst);
+        return podle("ZSEST_PRIJEM_SSP", "kod_lst", kodLst);
     case 28:
-        return bez("[ZSEST_ZMENY_ZP]");
+        return bez("ZSEST_ZMENY_ZP");
     case 38:
     case 39:
-        return bez("[ZSEST_ELDP2004]");
+        return bez("ZSEST_ELDP2004");
     case 43:
     case 44:
-        return bez("[ZSEST_REGISTRCSSZ]");
+        return bez("ZSEST_REGISTRCSSZ");
     case 45:
     case 46:
-        return bez("[VYBERRELDPDATA]");
+        return bez("VYBERRELDPDATA");
     case 76:
     case 77:
     case 78:
-        return podle("[ZSEST_POTVRZ_HLAV]", "kod_data", kodLst);
+        return podle("ZSEST_POTVRZ_HLAV", "kod_data", kodLst);
     // The confirmation of report 79 is made from the rows of report 76.
     case 79:
-        return podle("[ZSEST_POTVRZ_HLAV]", "kod_data", 76);
+        return podle("ZSEST_POTVRZ_HLAV", "kod_data", 76);
     case 95:
-        return podle("[ZSEST_POTVRZ_HLAV]", "kod_data", 95);
+        return podle("ZSEST_POTVRZ_HLAV", "kod_data", 95);
     case 82:
-        return podle("[ZSEST_PREHL_SOCP]", "kod_data", 80);
+        return podle("ZSEST_PREHL_SOCP", "kod_data", 80);
     case 91:
-        return bez("[ZSEST_NEM_DAVKY_09]");
+        return bez("ZSEST_NEM_DAVKY_09");
     case 100:
-        return podle("[ZSEST_PREHL_ZDRP]", "kod_data", 90);
+        return podle("ZSEST_PREHL_ZDRP", "kod_data", 90);
     default:
         return {};
     }
 }
 
-const QString& exportTabulkyJmeno()
+// The confirmations of employment and of insurance read the department's name as well.
+bool exportTabulkySUtvarem(quint16 kodLst)
 {
-    static const QString kSloupce = QStringLiteral("pracovnik_id, uplne_jmeno");
-    return kSloupce;
+    return exportTabulkyObsahuje({76, 77, 78, 79, 95}, kodLst);
+}
+
+// The column the overviews of the insurers group their employees' rows by as well.
+const char* exportTabulkyPojistovna(quint16 kodLst)
+{
+    switch (kodLst) {
+    case 1:
+    case 2:
+    case 82:
+        return "socsprava_id";
+    case 3:
+    case 4:
+        return "zdravpoj_id";
+    case 100:
+        return "zdrpojist_id";
+    default:
+        return nullptr;
+    }
 }
 
 } // namespace
@@ -160,53 +180,31 @@ bool CanSplitPerSkupina(quint16 kodLst)
     return exportTabulkyObsahuje({1, 2, 3, 4, 12, 16, 20, 21, 28, 32, 33, 82, 100}, kodLst);
 }
 
-QString GetSestavaTable(quint16 kodLst)
+std::optional<SestavyDotaz> GetSestavaDotaz(quint16 kodLst)
 {
-    return exportTabulkaSestavy(kodLst).tabulka;
-}
-
-QString GetSestavaFilter(quint16 kodLst)
-{
-    return exportTabulkaSestavy(kodLst).filtr;
-}
-
-QString GetSestavaColumns(quint16 kodLst)
-{
-    switch (kodLst) {
-    case 12:
-        return QStringLiteral("pracovnik_id, text_pr AS uplne_jmeno, text_ut AS nazev_utvaru");
-    case 76:
-    case 77:
-    case 78:
-    case 79:
-    case 95:
-        return QStringLiteral("pracovnik_id, uplne_jmeno, nazev_utvaru");
-    default:
-        return exportTabulkyJmeno();
+    const ExportTabulkaSestavy t = exportTabulkaSestavy(kodLst);
+    if (!t.tabulka)
+        return std::nullopt;
+    SestavyDotaz dotaz(t.tabulka);
+    if (kodLst == 12) {
+        // The pay slips' view names the employee and the department texts of the slip.
+        dotaz.Sloupec("pracovnik_id")
+            .Sloupec("text_pr", "uplne_jmeno")
+            .Sloupec("text_ut", "nazev_utvaru")
+            .Seskupit({"pracovnik_id", "text_pr", "text_ut"});
+    } else {
+        dotaz.Sloupce({"pracovnik_id", "uplne_jmeno"}).Seskupit({"pracovnik_id", "uplne_jmeno"});
+        if (exportTabulkySUtvarem(kodLst))
+            dotaz.Sloupec("nazev_utvaru").Seskupit({"nazev_utvaru"});
+        if (const char* pojistovna = exportTabulkyPojistovna(kodLst))
+            dotaz.Seskupit({pojistovna});
     }
-}
-
-QString GetSestavaOrder(quint16 kodLst)
-{
-    switch (kodLst) {
-    case 1:
-    case 2:
-    case 82:
-        return exportTabulkyJmeno() + QStringLiteral(", socsprava_id");
-    case 3:
-    case 4:
-        return exportTabulkyJmeno() + QStringLiteral(", zdravpoj_id");
-    case 12:
-        return QStringLiteral("pracovnik_id, text_pr, text_ut");
-    case 76:
-    case 77:
-    case 78:
-    case 79:
-    case 95:
-        return QStringLiteral("pracovnik_id, uplne_jmeno, nazev_utvaru");
-    case 100:
-        return exportTabulkyJmeno() + QStringLiteral(", zdrpojist_id");
-    default:
-        return exportTabulkyJmeno();
+    if (t.sloupec) {
+        CDaoSqlText podminka(QString::fromLatin1(t.sloupec) + QLatin1Char('='));
+        podminka.appendValue(t.cislo);
+        dotaz.Kde(podminka);
     }
+    if (t.navic)
+        dotaz.Kde(CDaoSqlText(t.navic));
+    return dotaz;
 }

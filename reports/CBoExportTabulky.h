@@ -2,6 +2,9 @@
 
 #include <QString>
 #include <QtGlobal>
+#include <optional>
+
+class SestavyDotaz;
 
 // Which export commands a report offers and how its output can be cut into one file per
 // employee or per group. Reports are named by their report id (1 to 100 for the built-in
@@ -23,11 +26,8 @@ bool CanExportXls(quint16 kodLst, quint8 typ, quint8 druh, int kategorie);
 bool CanSplitPerPracovnik(quint16 kodLst);
 bool CanSplitPerSkupina(quint16 kodLst);
 
-// The work table of a report's per-employee query, bracketed ("[ZSEST_ZDRAV]"); empty for a
-// report without one.
-QString GetSestavaTable(quint16 kodLst);
-// Its condition with the data code or report id filled in; empty without one.
-QString GetSestavaFilter(quint16 kodLst);
-// Its columns and grouping: "pracovnik_id, uplne_jmeno" unless the report needs more.
-QString GetSestavaColumns(quint16 kodLst);
-QString GetSestavaOrder(quint16 kodLst);
+// The read of the employees a report's work table holds, for the exports that go employee by
+// employee: "pracovnik_id" and "uplne_jmeno" (and "nazev_utvaru" for the confirmations) of the
+// report's rows, grouped by them (and by the insurer for the insurers' overviews); none for a
+// report without a work table. The firm and the report user are the reader's to add.
+std::optional<SestavyDotaz> GetSestavaDotaz(quint16 kodLst);

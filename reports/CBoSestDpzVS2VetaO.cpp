@@ -12,6 +12,7 @@
 #include "reports/FormDrawing.h"
 #include "reports/stores/CDBSestavy.h"
 #include "reports/stores/CDBSestavyDpzv.h"
+#include "reports/stores/CDBSestavyPlatby.h"
 
 #include <QPoint>
 #include <algorithm>
@@ -246,8 +247,10 @@ void CBoSestDpzVS2VetaO::DrawList1Data(CAoSestStrana& s, qint32 urad) const
         DrawTextInRect(s, SetSestRect(rc, 1380, t, 1960, t - 50), -3, 0, u.ustav, 10, 0, 0, 0, 0);
     }
     const CAoBankSpojeni* vychozi = m_sestavy->GetVychoziSpojeni();
-    const qint32 bspoj = m_sestavy->GetPlatbyKonfig().GetBankSpojFirmy(
-        CBoPlatbyKonfig::kSrazkovaDan, vychozi ? vychozi->bspoj_id : 0);
+    const qint32 bspoj =
+        CDBSestavyPlatby(*m_sestavy)
+            .GetPlatbyKonfig()
+            .GetBankSpojFirmy(CBoPlatbyKonfig::kSrazkovaDan, vychozi ? vychozi->bspoj_id : 0);
     CAoBankSpojeni spojeni;
     data->LoadBankSpoj(m_sestavy->GetFirmaId(), bspoj, &spojeni);
     DpzvDoBoxu(s, SetSestRect(rc, 210, -2700, 1710, -2760),

@@ -12,6 +12,7 @@
 
 #include <QDate>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace {
@@ -70,8 +71,8 @@ int CBoSestEldp04::BuildPages()
                              {rok * 65536 + stranka, 0, 0}, 0);
     };
     if (m_vzor) {
-        const CBoCasovyStav* stav = m_sestavy ? m_sestavy->GetCasovyStav() : nullptr;
-        pridat(1, 1, stav ? stav->GetAktualni().rok : quint16(QDate::currentDate().year()));
+        const std::optional<CAoObdobi> aktualni = FindAktualniObdobi();
+        pridat(1, 1, aktualni ? aktualni->rok : quint16(QDate::currentDate().year()));
         return 1;
     }
     const int druh = Druh();

@@ -11,6 +11,7 @@
 #include "reports/CAoTiskInfo.h"
 #include "reports/CBoSestavyTovarna.h"
 #include "reports/stores/CDBSestavy.h"
+#include "reports/stores/CDBSestavyPlatby.h"
 
 #include <memory>
 
@@ -72,10 +73,11 @@ int CBoSestHPrikaz::BuildPages()
     }
     if (!m_sestavy)
         return 0;
-    m_sestavy->OpenPlatbySkupiny();
+    CDBSestavyPlatby platby(*m_sestavy);
+    platby.OpenPlatbySkupiny();
     CAoPlatbaRadek o;
     int umisteno = 0;
-    while (m_sestavy->ReadPlatbySkupina(o)) {
+    while (platby.ReadPlatbySkupina(o)) {
         const qint32 pocet = o.poradi;
         bool nova = false;
         if (m_formular == 0) {
@@ -99,7 +101,7 @@ int CBoSestHPrikaz::BuildPages()
         m_definice.AddPrvek(kHPrikazZaznam, text, 0, 0, 0, 0);
         o = CAoPlatbaRadek();
     }
-    m_sestavy->CloseSouhrn();
+    platby.CloseSouhrn();
     return int(m_definice.PocetStran());
 }
 
@@ -403,10 +405,11 @@ void CBoSestHPrikaz::loadStrana(int k, int pulka)
     const qint32 prvni = GetSubStringLong(zaznamy[0].Text(), 0, u'\n', 0);
     const qint32 druhy =
         zaznamy.size() > 1 ? GetSubStringLong(zaznamy[1].Text(), 0, u'\n', 0) : prvni;
-    m_sestavy->OpenPlatbyRozsah(std::min(prvni, druhy), std::max(prvni, druhy),
-                                QStringLiteral("group_hprikazy"));
-    m_sestavy->ReadPlatbyRozsah(m_polozky, QStringLiteral("poz_prikazy"));
-    m_sestavy->ClosePlatbyRozsah();
+    CDBSestavyPlatby platby(*m_sestavy);
+    platby.OpenPlatbyRozsah(std::min(prvni, druhy), std::max(prvni, druhy),
+                            QStringLiteral("group_hprikazy"));
+    platby.ReadPlatbyRozsah(m_polozky, QStringLiteral("poz_prikazy"));
+    platby.ClosePlatbyRozsah();
     m_ksHorni = GetSpolecnyKS(prvni);
     m_ksDolni = GetSpolecnyKS(druhy);
     int radekHorni = 1;

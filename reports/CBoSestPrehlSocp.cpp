@@ -14,6 +14,7 @@
 #include "reports/CAoTiskInfo.h"
 #include "reports/SestavyCssz.h"
 #include "reports/stores/CDBSestavy.h"
+#include "reports/stores/CDBSestavyPlatby.h"
 #include "reports/stores/CDBSestavyPrehlSocp.h"
 
 #include <QSize>
@@ -467,7 +468,9 @@ CBoSestPrehlSocp::Udaje CBoSestPrehlSocp::NacistUdaje(const CAoSestStrana& stran
     if (m_sestavy) {
         const CAoBankSpojeni* spoj = m_sestavy->GetVychoziSpojeni();
         const qint32 vychozi = spoj ? spoj->bspoj_id : 0;
-        const qint32 id = m_sestavy->GetPlatbyKonfig().GetBankSpojFirmy(kPsPlatbaSocPoj, vychozi);
+        const qint32 id = CDBSestavyPlatby(*m_sestavy)
+                              .GetPlatbyKonfig()
+                              .GetBankSpojFirmy(kPsPlatbaSocPoj, vychozi);
         if (id != 0)
             spoj = m_sestavy->GetBankSpojeni(id);
         if (spoj)

@@ -11,6 +11,7 @@
 #include "reports/CBoSestavyTovarna.h"
 #include "reports/RekapKody.h"
 #include "reports/stores/CDBSestavy.h"
+#include "reports/stores/CDBSestavyPlatby.h"
 
 #include <algorithm>
 #include <memory>
@@ -112,7 +113,7 @@ int CBoSestPrehlSrazky::PreparePages(int firstPage)
     m_strana.m_cislo = -1;
     m_skupiny.clear();
     if (m_sestavy)
-        m_sestavy->ListPlatbyDruhy(m_skupiny);
+        CDBSestavyPlatby(*m_sestavy).ListPlatbyDruhy(m_skupiny);
     while (m_definice.PocetStran() > 0)
         m_definice.RemoveLastStrana();
     int radek = 0;
@@ -255,9 +256,10 @@ void CBoSestPrehlSrazky::DrawPage(CAoTiskInfo& info)
         }
         m_polozky.clear();
         if (nacist && m_sestavy) {
-            m_sestavy->OpenPlatbyRozsah(od, po, QStringLiteral("poz_vse"));
-            m_sestavy->ReadPlatbyRozsah(m_polozky, QStringLiteral("poz_vse"));
-            m_sestavy->ClosePlatbyRozsah();
+            CDBSestavyPlatby platby(*m_sestavy);
+            platby.OpenPlatbyRozsah(od, po, QStringLiteral("poz_vse"));
+            platby.ReadPlatbyRozsah(m_polozky, QStringLiteral("poz_vse"));
+            platby.ClosePlatbyRozsah();
         }
         m_strana.SetFont(kPrehlFont);
         for (const CAoSestPrvek& p : logicka.Prvky())
@@ -335,7 +337,7 @@ void CBoSestPrehlSrazky::kreslit(const CAoSestPrvek& p)
             nazev = FormatRekapKodText(GetSlozky(), kod, RokSestavy(), true);
         } else if (m_sestavy) {
             CAoPlatbaRadek r;
-            m_sestavy->ReadPlatbaKod(kod, r);
+            CDBSestavyPlatby(*m_sestavy).ReadPlatbaKod(kod, r);
             nazev = r.uplne_jmeno;
         }
         m_strana.TextLeft(0, y0, nazev, 790);

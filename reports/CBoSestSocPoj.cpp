@@ -17,6 +17,7 @@
 #include "reports/FormDrawing.h"
 #include "reports/stores/CAoSocialRadek.h"
 #include "reports/stores/CDBSestavy.h"
+#include "reports/stores/CDBSestavyPlatby.h"
 #include "reports/stores/CDBSestavySocial.h"
 
 #include <QSize>
@@ -108,8 +109,9 @@ CBoSestSocPoj::CBoSestSocPoj(int druh, CDBSestavy* sestavy, const CAoSestParam& 
         // The account the premium is paid from: the one configured for the premium's payment,
         // else the firm's own.
         const CAoBankSpojeni* vychozi = m_sestavy->GetVychoziSpojeni();
-        const qint32 id = m_sestavy->GetPlatbyKonfig().GetBankSpojFirmy(
-            kSpPlatbaSocPoj, vychozi ? vychozi->bspoj_id : 0);
+        const qint32 id = CDBSestavyPlatby(*m_sestavy)
+                              .GetPlatbyKonfig()
+                              .GetBankSpojFirmy(kSpPlatbaSocPoj, vychozi ? vychozi->bspoj_id : 0);
         m_spojeni = id != 0 ? m_sestavy->GetBankSpojeni(id) : vychozi;
     }
 }

@@ -11,6 +11,7 @@
 #include "reports/CBoSestavyTovarna.h"
 #include "reports/RekapKody.h"
 #include "reports/stores/CDBSestavy.h"
+#include "reports/stores/CDBSestavyPlatby.h"
 
 #include <memory>
 
@@ -63,12 +64,13 @@ int CBoSestSrazky::BuildPages()
     CAoPlatbaRadek predchozi;
     predchozi.mena.clear();
     if (m_sestavy) {
-        m_sestavy->OpenPlatbyPrikazy(
+        CDBSestavyPlatby platby(*m_sestavy);
+        platby.OpenPlatbyPrikazy(
             QStringLiteral("poz_kontr_sez"),
             CDaoSqlText(QStringLiteral("sbmedium=0 AND (zpusob=2 OR zpusob=100)")));
         CAoPlatbaRadek b;
         qint32 pocet = 0;
-        while (m_sestavy->ReadPlatbyPrikaz(b, pocet)) {
+        while (platby.ReadPlatbyPrikaz(b, pocet)) {
             const bool pokracuje = nejaky && srazkyStejnaSkupina(b, predchozi);
             nejaky = true;
             predchozi = b;
@@ -76,12 +78,12 @@ int CBoSestSrazky::BuildPages()
                 addRadky(b.poradi, pocet, b.GetCastka(), false, false, {});
             } else {
                 addRadky(b.poradi, pocet, b.GetCastka(), !prvniSkupina, true,
-                         m_sestavy->SumPlatbyPrikaz(b));
+                         platby.SumPlatbyPrikaz(b));
                 prvniSkupina = false;
             }
             b = CAoPlatbaRadek();
         }
-        m_sestavy->CloseSouhrn();
+        platby.CloseSouhrn();
     }
     m_strana.m_cislo = 0;
     m_strana.ClearPrvky();
@@ -136,9 +138,10 @@ void CBoSestSrazky::DrawPage(CAoTiskInfo& info)
                               : m_definice.GetStrana(std::size_t(k)).m_cislo - 1;
         m_polozky.clear();
         if (m_sestavy) {
-            m_sestavy->OpenPlatbyRozsah(od, po, QStringLiteral("poz_kontr_sez"));
-            m_sestavy->ReadPlatbyRozsah(m_polozky, QStringLiteral("poz_kontr_sez"));
-            m_sestavy->ClosePlatbyRozsah();
+            CDBSestavyPlatby platby(*m_sestavy);
+            platby.OpenPlatbyRozsah(od, po, QStringLiteral("poz_kontr_sez"));
+            platby.ReadPlatbyRozsah(m_polozky, QStringLiteral("poz_kontr_sez"));
+            platby.ClosePlatbyRozsah();
         }
         for (const CAoSestPrvek& p : logicka.Prvky())
             kreslit(p);

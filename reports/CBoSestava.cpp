@@ -18,6 +18,7 @@
 #include "reports/CAoTiskInfo.h"
 #include "reports/stores/CAoPlatbaInfo.h"
 #include "reports/stores/CDBSestavy.h"
+#include "reports/stores/CDBSestavyPlatby.h"
 
 #include <algorithm>
 
@@ -53,6 +54,20 @@ CBoSestava::CBoSestava(int kind, CDBSestavy* context, const CAoSestParam& params
         if (uzivatel.uzivsidlo != 0)
             m_zamestnavatel = data->FindOrganAdresa(uzivatel.uzivsidlo);
     }
+}
+
+void CBoSestava::SetMesic(const CBoMesicKontext& mesic)
+{
+    m_aktualni = mesic.GetAktualniObdobi();
+}
+
+std::optional<CAoObdobi> CBoSestava::FindAktualniObdobi() const
+{
+    if (m_aktualni)
+        return m_aktualni;
+    if (const CBoCasovyStav* stav = GetCasovyStav())
+        return stav->GetAktualni();
+    return std::nullopt;
 }
 
 CBoCasovyStav* CBoSestava::GetCasovyStav() const
@@ -292,8 +307,7 @@ QString CBoSestava::GetStavText(quint8 jazyk, const platform::StringTables* modu
     if (m_druh == 20 || m_param.typ_lst == 4) {
         if (vyuctovano)
             return LoadText(6644, jazyk, modul) + QLatin1Char(' ') + FormatDatum(m_param.vyuct_dat);
-        const CBoCasovyStav* stav = GetCasovyStav();
-        const CAoObdobi aktualni = stav ? stav->GetAktualni() : CAoObdobi();
+        const CAoObdobi aktualni = FindAktualniObdobi().value_or(CAoObdobi());
         return m_param.obdobiOd.IsBefore(aktualni) ? LoadText(6645, jazyk, modul) : QString();
     }
     QString text;
@@ -383,7 +397,8 @@ QString CBoSestava::GetDatumSplatnosti(quint16 kodPlatby, qint32 vychoziPrijemce
         return {};
     const CAoBankSpojeni* spojeni = m_kontext->GetVychoziSpojeni();
     const CAoPlatbaInfo info =
-        m_kontext->GetPlatbaInfo(kodPlatby, spojeni ? spojeni->bspoj_id : 0, vychoziPrijemce);
+        CDBSestavyPlatby(*m_kontext)
+            .GetPlatbaInfo(kodPlatby, spojeni ? spojeni->bspoj_id : 0, vychoziPrijemce);
     return FormatDatum(
         GetCasovyStav()->GetKonfigRef().AddPracovniDny(m_param.vyuct_dat, info.splat_dny));
 }

@@ -12,6 +12,7 @@
 #include <QVariant>
 #include <QtGlobal>
 #include <cstddef>
+#include <optional>
 
 namespace platform {
 class StringTables;
@@ -38,6 +39,11 @@ public:
     virtual ~CBoSestava() = default;
     CBoSestava(const CBoSestava&) = delete;
     CBoSestava& operator=(const CBoSestava&) = delete;
+    // The month the report is printed for, handed by whoever makes it (the report view: the
+    // month its runs start from). The report keeps that month's current period, which tells
+    // a pay-out report of an earlier month; without one the report data service's period
+    // state tells.
+    void SetMesic(const CBoMesicKontext& mesic);
 
     virtual bool IsPortrait(const CAoTiskInfo* info) const;
     virtual QString GetPageTitle(const CAoTiskInfo* info) const;
@@ -182,6 +188,9 @@ protected:
     CBoCasovyStav* GetCasovyStav() const;
     // The month context of that period state's engine; null without a period state.
     const CBoMesicKontext* FindKontext() const;
+    // The current (processed) period of the month handed, else of the period state; none
+    // without either.
+    std::optional<CAoObdobi> FindAktualniObdobi() const;
     // The organisation of that period state's firm; 0 without a period state.
     qint32 GetOrgFirmy() const;
     // Its wage-component catalogue; Find null without a period state, Get only with one.
@@ -225,6 +234,7 @@ private:
     CAoSestParam m_param;
     QString m_firmaText;
     CDBSestavy* m_kontext = nullptr;
+    std::optional<CAoObdobi> m_aktualni;
     const CAoOrganAdresa* m_zamestnavatel = nullptr;
     COleDateTime m_casTisku;
     Kontakt m_kontakt;

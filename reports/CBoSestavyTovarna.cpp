@@ -194,15 +194,18 @@ void CBoSestavyTovarna::Registrovat(const QString& trida, Konstruktor konstrukto
     m_konstruktory[trida] = std::move(konstruktor);
 }
 
-std::unique_ptr<CBoSestava> CBoSestavyTovarna::CreateSestava(quint16 kod,
-                                                             const CAoSestParam& param) const
+std::unique_ptr<CBoSestava> CBoSestavyTovarna::CreateSestava(quint16 kod, const CAoSestParam& param,
+                                                             const CBoMesicKontext* mesic) const
 {
+    std::unique_ptr<CBoSestava> sestava;
     const auto found = m_konstruktory.find(VyberTridu(kod, param));
-    if (found != m_konstruktory.end()) {
-        if (auto sestava = found->second(kod, param))
-            return sestava;
-    }
-    return std::make_unique<CBoSestava>(kod, param);
+    if (found != m_konstruktory.end())
+        sestava = found->second(kod, param);
+    if (!sestava)
+        sestava = std::make_unique<CBoSestava>(kod, param);
+    if (mesic)
+        sestava->SetMesic(*mesic);
+    return sestava;
 }
 
 CBoSestavyTovarna& CBoSestavyTovarna::Vychozi()

@@ -9,6 +9,7 @@
 #include <optional>
 #include <utility>
 
+class CBoMesicKontext;
 class CBoSestava;
 
 // Chooses the printed-report class of a report code (for some codes by the parameters' list
@@ -43,7 +44,9 @@ public:
     }
     // How the collecting-medium transcripts learn the kind of their medium.
     void SetSberneMedium(DruhMedia sberneMedium) { m_sberneMedium = std::move(sberneMedium); }
-    std::unique_ptr<CBoSestava> CreateSestava(quint16 kod, const CAoSestParam& param) const;
+    // The report object of a report, handed the month it is printed for when one is given.
+    std::unique_ptr<CBoSestava> CreateSestava(quint16 kod, const CAoSestParam& param,
+                                              const CBoMesicKontext* mesic = nullptr) const;
 
     // The printed-report classes of the program, which the report view prints with; the
     // transcripts of media whose kind it cannot look up print the report base.

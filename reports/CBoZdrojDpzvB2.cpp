@@ -11,6 +11,7 @@
 #include "reports/PreplatkyBehu.h"
 #include "reports/stores/CDBSestavy.h"
 #include "reports/stores/CDBSestavyDpzv.h"
+#include "reports/stores/CDBSestavyPlatby.h"
 
 #include <algorithm>
 #include <array>
@@ -46,8 +47,8 @@ bool CBoZdrojDpzvB2::ProcessMonth(const CBoMesicKontext& kontext, qint32 argumen
         return false;
     const CAoObdobi p = GetObdobiBehu();
     const qint32 utvar = m->GetUtvar();
-    const qint32 a = m_sestavy->GetFuorgZalohova(utvar);
-    const qint32 s = m_sestavy->GetFuorgSrazkova(utvar);
+    const qint32 a = CDBSestavyPlatby(*m_sestavy).GetFuorgZalohova(utvar);
+    const qint32 s = CDBSestavyPlatby(*m_sestavy).GetFuorgSrazkova(utvar);
     for (const CBoMzdaS& i : m->m_dane) {
         const auto post = [&](qint32 urad, qint64 castka, quint16 druh) {
             AddHodnota(0, p, i.odkud, urad, i.kod, castka, druh);

@@ -13,6 +13,7 @@
 #include "reports/CBoZdrojZdanitPrijmy.h"
 #include "reports/CBoZdrojeTovarna.h"
 #include "reports/stores/CDBSestavyDpzv.h"
+#include "reports/stores/CDBSestavyPlatby.h"
 
 #include <algorithm>
 #include <memory>
@@ -87,12 +88,12 @@ bool CBoZdrojDpzvS2::ProcessMonth(const CBoMesicKontext& kontext, qint32 argumen
     const qint16 klicP = qint16(GetObdobiKod(p));
     const quint8 g = (m_volba[4] == 0 && stroj.IsVyplataPriznak(true)) ? 1 : 0;
     const qint32 utvar = m->GetUtvar();
-    const qint32 fz = m_sestavy->GetFuorgZalohova(utvar);
-    const qint32 fs = m_sestavy->GetFuorgSrazkova(utvar);
+    const qint32 fz = CDBSestavyPlatby(*m_sestavy).GetFuorgZalohova(utvar);
+    const qint32 fs = CDBSestavyPlatby(*m_sestavy).GetFuorgSrazkova(utvar);
     COleDateTime d = GetDatumVyplatyKodu(p, kDpzvS2Kod, g == 1);
     DoplnDatumVyplaty(d, kDpzvS2Kod, g == 1);
     if (d.GetStatus() == COleDateTime::valid)
-        d = AddPracovniDny(d, m_sestavy->GetPosunDnuPlatby(kDpzvS2Kod, utvar));
+        d = AddPracovniDny(d, CDBSestavyPlatby(*m_sestavy).GetPosunDnuPlatby(kDpzvS2Kod, utvar));
 
     const std::array<quint8, 12> prazdna{};
     const CAoDpzvS2Sumy a = CAoDpzvS2Sumy::Secti(m->m_dane, true, prazdna);

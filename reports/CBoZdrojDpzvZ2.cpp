@@ -22,6 +22,7 @@
 #include "payroll/core/CBoUzivatel.h"
 #include "payroll/core/CBoValutyStav.h"
 #include "reports/stores/CDBSestavyDpzv.h"
+#include "reports/stores/CDBSestavyPlatby.h"
 
 #include <algorithm>
 
@@ -159,7 +160,7 @@ COleDateTime CBoZdrojDpzvZ2::datumOdvodu(const CAoObdobi& obdobi, bool prvni, qi
     COleDateTime d = GetDatumVyplatyKodu(obdobi, kDpzvZ2Kod, prvni);
     DoplnDatumVyplaty(d, kDpzvZ2Kod, prvni);
     if (d.GetStatus() == COleDateTime::valid)
-        d = AddPracovniDny(d, m_sestavy->GetPosunDnuPlatby(kDpzvZ2Kod, utvar));
+        d = AddPracovniDny(d, CDBSestavyPlatby(*m_sestavy).GetPosunDnuPlatby(kDpzvZ2Kod, utvar));
     return d;
 }
 
@@ -182,8 +183,8 @@ bool CBoZdrojDpzvZ2::ProcessMonth(const CBoMesicKontext& kontext, qint32 argumen
     const qint16 klicP = qint16(GetObdobiKod(p));
     const quint8 g = (m_volba[4] == 0 && stroj.IsVyplataPriznak(true)) ? 1 : 0;
     const qint32 utvar = m->GetUtvar();
-    const qint32 fz = m_sestavy->GetFuorgZalohova(utvar);
-    const qint32 fs = m_sestavy->GetFuorgSrazkova(utvar);
+    const qint32 fz = CDBSestavyPlatby(*m_sestavy).GetFuorgZalohova(utvar);
+    const qint32 fs = CDBSestavyPlatby(*m_sestavy).GetFuorgSrazkova(utvar);
     const COleDateTime ds = GetDatumVyplatyKodu(p, kDpzvZ2Kod, g == 1);
     const COleDateTime dOdvod = datumOdvodu(p, g == 1, utvar);
 
@@ -488,7 +489,8 @@ void CBoZdrojDpzvZ2::FlushData()
 {
     VyrovnatPreplatky(GetKontext().GetStavMes());
     const CAoObdobi p = GetObdobiBehu();
-    const qint32 posun = m_sestavy->GetPlatbyKonfig().GetSplatDnyFirmy(kDpzvZ2Kod);
+    const qint32 posun =
+        CDBSestavyPlatby(*m_sestavy).GetPlatbyKonfig().GetSplatDnyFirmy(kDpzvZ2Kod);
     for (const quint8 g : {quint8(0), quint8(1)}) {
         for (const auto& [klic, s] : g == 0 ? m_tabMesic0 : m_tabMesic1) {
             const CDBSestavyDpzv::keyDpzvM km(qint16(klic.GetHodnota()), klic.GetCislo(), g);

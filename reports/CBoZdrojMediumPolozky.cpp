@@ -19,6 +19,7 @@
 #include "reports/CAoPlatba.h"
 #include "reports/CBoZdroj.h"
 #include "reports/stores/CDBSestavy.h"
+#include "reports/stores/CDBSestavyPlatby.h"
 
 namespace {
 
@@ -81,7 +82,7 @@ bool CBoZdroj::PripravitPlatbu(const CBoMzdaS& polozka, qint32 utvar, const CAoP
     const quint8 vypocet = stav->GetSlozkyStav().GetVypocet(kod);
     const quint16 trida = GetTridaPlatby(kod);
     const CAoObdobi obdobi = kontext->GetObdobi();
-    CBoPlatbyKonfig& konfig = m_sestavy->GetPlatbyKonfig();
+    CBoPlatbyKonfig& konfig = CDBSestavyPlatby(*m_sestavy).GetPlatbyKonfig();
     CBoMzdyStroj* stroj = &stav->GetMzdyStrojRef();
     const bool otevren = stroj->IsOtevren();
 
@@ -225,7 +226,7 @@ const CAoSberneMedium* CBoZdroj::GetMediumPolozky(const CBoMzdaS& polozka,
     CAoPlatba platba;
     if (!PripravitPlatbu(polozka, utvar, texty, platba))
         return nullptr;
-    CBoPlatbyKonfig& konfig = m_sestavy->GetPlatbyKonfig();
+    CBoPlatbyKonfig& konfig = CDBSestavyPlatby(*m_sestavy).GetPlatbyKonfig();
     const quint16 trida = GetTridaPlatby(polozka.kod);
     const quint8 zpusob = polozka.GetZpusobPlatby();
     if (konfig.GetZpusobUtvaru(trida, utvar) == kMediumNeplatit)

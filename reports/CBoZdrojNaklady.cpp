@@ -7,6 +7,7 @@
 #include "payroll/rules/NakladyPolozky.h"
 #include "reports/CBoZdroj.h"
 #include "reports/stores/CDBSestavy.h"
+#include "reports/stores/CDBSestavyPlatby.h"
 
 namespace {
 
@@ -68,7 +69,7 @@ qint32 CBoZdroj::naklad(DruhNakladu druh, const CBoMzdaS& polozka, qint32 utvar,
     }
     if (!m_sestavy)
         return 0;
-    const CBoPlatbyKonfig& konfig = m_sestavy->GetPlatbyKonfig();
+    const CBoPlatbyKonfig& konfig = CDBSestavyPlatby(*m_sestavy).GetPlatbyKonfig();
     const quint16 trida = GetTridaPlatby(polozka.GetKod());
     switch (druh) {
     case DruhNakladu::Zdroj:

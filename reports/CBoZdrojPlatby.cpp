@@ -12,6 +12,7 @@
 #include "reports/CAoPlatba.h"
 #include "reports/CBoZdroj.h"
 #include "reports/stores/CDBSestavy.h"
+#include "reports/stores/CDBSestavyPlatby.h"
 
 #include <array>
 #include <utility>
@@ -179,7 +180,7 @@ const CAoFiltrMedia* CBoZdroj::FindFiltrMedia(const CAoPlatba& platba, qint32 ut
         if (vzor.medium_shodny_debet && m_sestavy) {
             // An item the configuration does not pay never matches the medium's own debit
             // account; otherwise the configured paying account must be the medium's.
-            const CBoPlatbyKonfig& konfig = m_sestavy->GetPlatbyKonfig();
+            const CBoPlatbyKonfig& konfig = CDBSestavyPlatby(*m_sestavy).GetPlatbyKonfig();
             vzor.debet_shodny = konfig.GetZpusobUtvaru(trida, utvar) != 3 &&
                                 medium.debet_ustav == konfig.GetUstavUtvaru(trida, utvar) &&
                                 medium.debet_ucet == konfig.GetUcetUtvaru(trida, utvar);

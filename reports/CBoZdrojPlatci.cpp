@@ -15,6 +15,7 @@
 #include "reports/CAoPlatba.h"
 #include "reports/CBoZdroj.h"
 #include "reports/stores/CDBSestavy.h"
+#include "reports/stores/CDBSestavyPlatby.h"
 
 #include <QStringList>
 
@@ -110,8 +111,9 @@ void CBoZdroj::SetPlatceZKonfigurace(CAoPlatba& platba) const
         return;
     const CAoBankSpojeni* vychozi = vychoziSpojeni(*m_sestavy);
     const qint32 vychoziId = vychozi ? vychozi->bspoj_id : 0;
-    const qint32 id =
-        m_sestavy->GetPlatbyKonfig().GetBankSpojUtvaru(trida, platba.utvar, vychoziId);
+    const qint32 id = CDBSestavyPlatby(*m_sestavy)
+                          .GetPlatbyKonfig()
+                          .GetBankSpojUtvaru(trida, platba.utvar, vychoziId);
     const CAoBankSpojeni* spojeni = m_sestavy->GetBankSpojeni(id);
     if (!spojeni)
         return;
@@ -310,5 +312,5 @@ COleDateTime CBoZdroj::AddPracovniDny(const COleDateTime& datum, int n) const
 
 qint32 CBoZdroj::GetSplatDnyFirmy(quint16 kod) const
 {
-    return m_sestavy ? m_sestavy->GetPlatbyKonfig().GetSplatDnyFirmy(kod) : 0;
+    return m_sestavy ? CDBSestavyPlatby(*m_sestavy).GetPlatbyKonfig().GetSplatDnyFirmy(kod) : 0;
 }

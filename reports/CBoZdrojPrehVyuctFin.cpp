@@ -29,6 +29,7 @@
 #include "reports/CBoZdrojeTovarna.h"
 #include "reports/PreplatkyBehu.h"
 #include "reports/stores/CDBSestavy.h"
+#include "reports/stores/CDBSestavyPlatby.h"
 
 #include <algorithm>
 #include <initializer_list>
@@ -362,17 +363,18 @@ bool CBoZdrojPrehVyuctFin::ProcessMonth(const CBoMesicKontext& kontext, qint32 a
     bool druhPojistence = false;
     prac->GetZarazeniInfo(m_pojistovna, cisloPojistence, druhPojistence);
     m_kontext.cislovani[kFinIndexPojistovny].Register(m_pojistovna);
-    m_uradZalohy = m_sestavy ? m_sestavy->GetFuorgZalohova(prac->GetUtvar()) : 0;
-    m_uradSrazky = m_sestavy ? m_sestavy->GetFuorgSrazkova(prac->GetUtvar()) : 0;
+    m_uradZalohy = m_sestavy ? CDBSestavyPlatby(*m_sestavy).GetFuorgZalohova(prac->GetUtvar()) : 0;
+    m_uradSrazky = m_sestavy ? CDBSestavyPlatby(*m_sestavy).GetFuorgSrazkova(prac->GetUtvar()) : 0;
     m_kontext.cislovani[kFinIndexUrady].Register(m_uradZalohy);
     m_kontext.cislovani[kFinIndexUrady].Register(m_uradSrazky);
     // The payees of the liability insurance, of the levy for not employing disabled persons
     // and of the FKSP levy (the firm's own payee when the configuration names none).
     const CAoStavKonfigHodnoty& konfig = CBoZdroj::GetKontext().GetKonfig();
     const auto prijemce = [&](quint16 kod, qint32 vychozi) {
-        return m_sestavy
-                   ? m_sestavy->GetPlatbaInfoUtvar(kod, prac->GetUtvar(), 0, vychozi).prijemce_id
-                   : vychozi;
+        return m_sestavy ? CDBSestavyPlatby(*m_sestavy)
+                               .GetPlatbaInfoUtvar(kod, prac->GetUtvar(), 0, vychozi)
+                               .prijemce_id
+                         : vychozi;
     };
     m_pojistitel = prijemce(3002, konfig.poj_kooper);
     m_prijemceOzp = prijemce(3003, konfig.zps_odvody);

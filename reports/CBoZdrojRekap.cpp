@@ -22,6 +22,7 @@
 #include "reports/RekapKody.h"
 #include "reports/stores/CAoPlatbaInfo.h"
 #include "reports/stores/CDBSestavy.h"
+#include "reports/stores/CDBSestavyPlatby.h"
 #include "reports/stores/CDBSestavyPrijemSSP.h"
 
 #include <algorithm>
@@ -763,8 +764,8 @@ void CBoZdrojRekap::addPracovnik()
     const CAoBankSpojeni* vychozi = m_sestavy ? m_sestavy->GetVychoziSpojeni() : nullptr;
     const auto prijemce = [&](quint16 druh) {
         return m_sestavy
-                   ? m_sestavy
-                         ->GetPlatbaInfoUtvar(druh, m_utvar, vychozi ? vychozi->bspoj_id : 0, urad)
+                   ? CDBSestavyPlatby(*m_sestavy)
+                         .GetPlatbaInfoUtvar(druh, m_utvar, vychozi ? vychozi->bspoj_id : 0, urad)
                          .prijemce_id
                    : urad;
     };
@@ -939,9 +940,9 @@ void CBoZdrojRekap::addPracovnik()
                     pocitan || pomer.GetStavObdobi(CAoObdobi(quint8(m.mesic - i), m.rok)) >= 0;
         }
         const qint32 platce =
-            m_sestavy ? m_sestavy
-                            ->GetPlatbaInfoUtvar(3002, m_utvar, vychozi ? vychozi->bspoj_id : 0,
-                                                 GetKontext().GetKonfig().poj_kooper)
+            m_sestavy ? CDBSestavyPlatby(*m_sestavy)
+                            .GetPlatbaInfoUtvar(3002, m_utvar, vychozi ? vychozi->bspoj_id : 0,
+                                                GetKontext().GetKonfig().poj_kooper)
                             .prijemce_id
                       : GetKontext().GetKonfig().poj_kooper;
         m_rekap.AddZakPoj(m, m_klicPracovnika, Klic(), Klic(), platce,
@@ -951,9 +952,9 @@ void CBoZdrojRekap::addPracovnik()
     }
     // The payee of a levy code of the employee's department.
     const auto prijemceOdvodu = [&](quint16 kod, qint32 vychoziPrijemce) {
-        return m_sestavy ? m_sestavy
-                               ->GetPlatbaInfoUtvar(kod, m_utvar, vychozi ? vychozi->bspoj_id : 0,
-                                                    vychoziPrijemce)
+        return m_sestavy ? CDBSestavyPlatby(*m_sestavy)
+                               .GetPlatbaInfoUtvar(kod, m_utvar, vychozi ? vychozi->bspoj_id : 0,
+                                                   vychoziPrijemce)
                                .prijemce_id
                          : vychoziPrijemce;
     };

@@ -30,6 +30,7 @@
 #include "reports/CAoPlatba.h"
 #include "reports/stores/CAoPlatbaRadek.h"
 #include "reports/stores/CDBSestavy.h"
+#include "reports/stores/CDBSestavyPlatby.h"
 
 #include <algorithm>
 
@@ -121,8 +122,10 @@ CBoZdrojSrazky::CBoZdrojSrazky(CDBSestavy* sestavy, const CAoZdrojParam& param,
     m_definice = definice;
     m_prikazu = PrikazuNaFormular(m_parametry.lst_param);
     m_limit = radekParametru(m_parametry.lst_param, 3);
-    if (m_sestavy)
-        m_sestavy->BeginPlatby();
+    if (m_sestavy) {
+        m_platby = std::make_unique<CDBSestavyPlatby>(*m_sestavy);
+        m_platby->BeginPlatby();
+    }
     if (m_data) {
         std::map<qint32, CAoFiltrMedia> filtry;
         std::map<qint32, CAoSberneMedium> media;
@@ -203,7 +206,7 @@ bool CBoZdrojSrazky::ProcessMonth(const CBoMesicKontext& kontext, qint32 argumen
 CAoPlatbaInfo CBoZdrojSrazky::klic(quint16 kod, qint32 utvar, qint32 prijemce) const
 {
     const CAoBankSpojeni* vychozi = m_sestavy->GetVychoziSpojeni();
-    return m_sestavy->GetPlatbaInfoUtvar(kod, utvar, vychozi ? vychozi->bspoj_id : 0, prijemce);
+    return m_platby->GetPlatbaInfoUtvar(kod, utvar, vychozi ? vychozi->bspoj_id : 0, prijemce);
 }
 
 void CBoZdrojSrazky::secist(const CBoPracMes& mesic, bool platit, bool pojistit, bool vybrane)
@@ -504,7 +507,7 @@ bool CBoZdrojSrazky::addSrazkaPlatba(const CBoSrazkaS& polozka, qint32 utvar)
 
 bool CBoZdrojSrazky::zapisPlatbu(CAoPlatba& platba, qint32 utvar, const CAoZarazeniUcet& naklady)
 {
-    CBoPlatbyKonfig& konfig = m_sestavy->GetPlatbyKonfig();
+    CBoPlatbyKonfig& konfig = m_platby->GetPlatbyKonfig();
     const quint16 trida = GetTridaPlatby(static_cast<quint16>(platba.kod));
     const bool bezPrikazu = konfig.GetZpusobUtvaru(trida, utvar) == kNeplatit;
     const CAoSberneMedium* medium = nullptr;
@@ -530,14 +533,14 @@ bool CBoZdrojSrazky::zapisPlatbu(CAoPlatba& platba, qint32 utvar, const CAoZaraz
 bool CBoZdrojSrazky::zapsatRadek(const CAoPlatba& platba)
 {
     CAoPlatbaRadek radek = radekPlatby(platba);
-    if (!CDBSestavy::IsPlatbaZapsana(radek))
+    if (!CDBSestavyPlatby::IsPlatbaZapsana(radek))
         return true;
     // Checked in every run, also while a pay run works through the period.
-    if (const QString chyba = m_sestavy->OveritPlatbu(radek); !chyba.isEmpty()) {
+    if (const QString chyba = m_platby->OveritPlatbu(radek); !chyba.isEmpty()) {
         selhat(chyba);
         return false;
     }
-    m_sestavy->InsertPlatba(radek);
+    m_platby->InsertPlatba(radek);
     return true;
 }
 
@@ -546,7 +549,7 @@ void CBoZdrojSrazky::selhat(const QString& zprava)
     m_selhal = true;
     vyprazdnitSouhrny();
     // No incomplete orders: the rows written so far go, the numbering never runs.
-    m_sestavy->BeginPlatby();
+    m_platby->BeginPlatby();
     if (m_chyby)
         m_chyby(zprava);
     else
@@ -559,7 +562,7 @@ void CBoZdrojSrazky::FlushData()
         return;
     if (!vytvoritPlatbyFirmy() || !vytvoritPlatbySberMedii())
         return;
-    m_sestavy->FinishPlatby(m_prikazu, m_limit);
+    m_platby->FinishPlatby(m_prikazu, m_limit);
     // The media's files are to be made anew from these rows.
     for (const auto& [id, medium] : GetSberneMedia()) {
         CAoSberneMedium zmena = medium;
@@ -570,7 +573,7 @@ void CBoZdrojSrazky::FlushData()
 
 bool CBoZdrojSrazky::vytvoritPlatbySberMedii()
 {
-    CBoPlatbyKonfig& konfig = m_sestavy->GetPlatbyKonfig();
+    CBoPlatbyKonfig& konfig = m_platby->GetPlatbyKonfig();
     const CAoBankSpojeni* vychozi = m_sestavy->GetVychoziSpojeni();
     const qint32 vychoziSpojeni = vychozi ? vychozi->bspoj_id : 0;
     const quint16 prevod = CAoSberneMedium::kKodPrevodu;

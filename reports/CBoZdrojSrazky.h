@@ -7,10 +7,12 @@
 
 #include <QString>
 #include <map>
+#include <memory>
 
 class CAoPlatba;
 class CAoSberneMedium;
 class CBoSrazkaS;
+class CDBSestavyPlatby;
 
 // The source of the deductions overview, the collective payment orders and their control list
 // (data code 7): every advance, deduction and payout of a processed month that is to be paid
@@ -80,6 +82,8 @@ private:
     bool vytvoritPlatbySberMedii();
     void selhat(const QString& zprava);
 
+    // The run's payments, written through this source's own store of them.
+    std::unique_ptr<CDBSestavyPlatby> m_platby;
     CAoSestParam m_parametry;
     ShowMessage m_chyby;
     bool m_selhal = false;

@@ -19,6 +19,7 @@
 #include "payroll/core/CBoStavMes.h"
 #include "reports/CBoZdrojeTovarna.h"
 #include "reports/stores/CDBSestavy.h"
+#include "reports/stores/CDBSestavyPlatby.h"
 
 #include <algorithm>
 #include <vector>
@@ -201,14 +202,18 @@ bool CBoZdrojUcetnictvi::ProcessMonth(const CBoMesicKontext& kontext, qint32 arg
     // The month's bases of the statutory liability insurance and of the FKSP fund, under
     // their payees.
     const qint32 kooperPrijemce =
-        m_sestavy ? m_sestavy->GetPlatbaInfoUtvar(3002, m.k.utvar, 0, konfig.poj_kooper).prijemce_id
+        m_sestavy ? CDBSestavyPlatby(*m_sestavy)
+                        .GetPlatbaInfoUtvar(3002, m.k.utvar, 0, konfig.poj_kooper)
+                        .prijemce_id
                   : konfig.poj_kooper;
     const qint32 kooper = m.sestavy.mesic % 3 == 0 ? m_stroj->SumaCtvrtletniZaklady(m.sestavy) : 0;
     m_kooper[kooperPrijemce].zaklad += kooper;
     const qint32 fksp = m_stroj->GetFkspZaklad(*m.prac, m.sestavy);
-    const qint32 fkspPrijemce =
-        m_sestavy ? m_sestavy->GetPlatbaInfoUtvar(3004, m.k.utvar, 0, konfig.org_plfksp).prijemce_id
-                  : konfig.org_plfksp;
+    const qint32 fkspPrijemce = m_sestavy
+                                    ? CDBSestavyPlatby(*m_sestavy)
+                                          .GetPlatbaInfoUtvar(3004, m.k.utvar, 0, konfig.org_plfksp)
+                                          .prijemce_id
+                                    : konfig.org_plfksp;
     m_fksp[fkspPrijemce].zaklad += fksp;
 
     m_naklady = CAoNakladyInfo();

@@ -16,6 +16,7 @@
 #include "reports/CBoZdrojUcetnictvi.h"
 #include "reports/PreplatkyBehu.h"
 #include "reports/stores/CDBSestavy.h"
+#include "reports/stores/CDBSestavyPlatby.h"
 
 namespace {
 
@@ -167,13 +168,18 @@ void CBoZdrojUcetnictvi::WriteSaldaUradu()
 
 qint32 CBoZdrojUcetnictvi::platbaOrg(quint16 druh, qint32 org, qint32 vychozi) const
 {
-    return m_sestavy ? m_sestavy->GetPlatbaInfo(druh, 0, org != 0 ? org : vychozi).prijemce_id
+    return m_sestavy ? CDBSestavyPlatby(*m_sestavy)
+                           .GetPlatbaInfo(druh, 0, org != 0 ? org : vychozi)
+                           .prijemce_id
                      : vychozi;
 }
 
 qint32 CBoZdrojUcetnictvi::platbaUtvar(quint16 druh, qint32 utvar, qint32 vychozi) const
 {
-    return m_sestavy ? m_sestavy->GetPlatbaInfoUtvar(druh, utvar, 0, vychozi).prijemce_id : vychozi;
+    return m_sestavy ? CDBSestavyPlatby(*m_sestavy)
+                           .GetPlatbaInfoUtvar(druh, utvar, 0, vychozi)
+                           .prijemce_id
+                     : vychozi;
 }
 
 CBoSrazkaS CBoZdrojUcetnictvi::MakePlatbaUradu(const CBoMzdaS& polozka, qint32 castka,
@@ -184,7 +190,7 @@ CBoSrazkaS CBoZdrojUcetnictvi::MakePlatbaUradu(const CBoMzdaS& polozka, qint32 c
     CAoPlatbaInfo info;
     const auto utvar = [&](quint16 d, qint32 vychozi) {
         if (m_sestavy)
-            info = m_sestavy->GetPlatbaInfoUtvar(d, k.utvar, 0, vychozi);
+            info = CDBSestavyPlatby(*m_sestavy).GetPlatbaInfoUtvar(d, k.utvar, 0, vychozi);
     };
     switch (druh) {
     case 3000:
@@ -192,8 +198,8 @@ CBoSrazkaS CBoZdrojUcetnictvi::MakePlatbaUradu(const CBoMzdaS& polozka, qint32 c
         if (k.utvar != 0)
             utvar(druh, konfig.fin_urad);
         else if ((druh == 3000 ? k.financniUrad1 : k.financniUrad2) != 0 && m_sestavy)
-            info =
-                m_sestavy->GetPlatbaInfo(druh, 0, druh == 3000 ? k.financniUrad1 : k.financniUrad2);
+            info = CDBSestavyPlatby(*m_sestavy)
+                       .GetPlatbaInfo(druh, 0, druh == 3000 ? k.financniUrad1 : k.financniUrad2);
         break;
     case 3002:
         utvar(3002, k.pojKooper);

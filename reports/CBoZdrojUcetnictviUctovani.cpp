@@ -16,6 +16,7 @@
 #include "reports/CAoPlatba.h"
 #include "reports/CBoZdrojUcetnictvi.h"
 #include "reports/stores/CDBSestavy.h"
+#include "reports/stores/CDBSestavyPlatby.h"
 
 #include <algorithm>
 
@@ -308,7 +309,8 @@ void CBoZdrojUcetnictvi::PostMzda(const Kontext& k, const CBoMzdaS& polozka,
         // A kind the payment configuration does not pay makes no payment, so no posting.
         const quint16 trida = GetTridaPlatby(platce.kod);
         if (m_sestavy &&
-            m_sestavy->GetPlatbyKonfig().GetZpusobUtvaru(trida, k.utvar) == kUcetniNeplatit)
+            CDBSestavyPlatby(*m_sestavy).GetPlatbyKonfig().GetZpusobUtvaru(trida, k.utvar) ==
+                kUcetniNeplatit)
             return;
         CAoPlatba platba;
         if (!PripravitPlatbu(platce, k.utvar, nullptr, platba))
@@ -322,7 +324,9 @@ void CBoZdrojUcetnictvi::PostMzda(const Kontext& k, const CBoMzdaS& polozka,
             text += *pole + u'\t';
         text += QString::number(platba.priorita) + u'\t';
         const CAoPlatbaKonfig* konfig =
-            m_sestavy ? m_sestavy->GetPlatbyKonfig().FindPlatbaUtvaru(trida, k.utvar) : nullptr;
+            m_sestavy
+                ? CDBSestavyPlatby(*m_sestavy).GetPlatbyKonfig().FindPlatbaUtvaru(trida, k.utvar)
+                : nullptr;
         PostPodleMedia(k, castka, md, dal, polozka, platba.splatnost, platba.datum, prijemce,
                        konfig, text);
         return;

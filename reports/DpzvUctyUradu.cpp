@@ -7,13 +7,14 @@
 #include "payroll/core/CAoStavKonfig.h"
 #include "payroll/core/CBoCasovyStav.h"
 #include "reports/stores/CDBSestavy.h"
+#include "reports/stores/CDBSestavyPlatby.h"
 
 #include <set>
 
 std::vector<qint32> DpzvPrijemciDane(CDBSestavy& sestavy, quint16 kod)
 {
     std::set<qint32> ids;
-    const CBoPlatbyKonfig& platby = sestavy.GetPlatbyKonfig();
+    const CBoPlatbyKonfig& platby = CDBSestavyPlatby(sestavy).GetPlatbyKonfig();
     qint32 firmy = platby.GetOrgFirmy(kod, 0);
     if (firmy == 0)
         firmy = sestavy.GetCasovyStav()->GetKonfigRef().fin_urad;

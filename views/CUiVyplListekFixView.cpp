@@ -2,6 +2,8 @@
 
 #include "common/Language.h"
 #include "payroll/core/CBoCasovyStav.h"
+#include "payroll/core/CBoFormKontext.h"
+#include "payroll/core/CBoMesicKontext.h"
 #include "payroll/core/CBoMzdyStroj.h"
 #include "platform/StringTable.h"
 #include "reports/CAoTiskInfo.h"
@@ -32,11 +34,19 @@ QString fixTitul()
     return text;
 }
 
+// The slip of the window's month; without an open data set one without a period.
+std::unique_ptr<CAoRadkyVLFix> radkyMesice(const CBoFormKontext& kontext)
+{
+    if (!kontext.GetCasovyStav())
+        return std::make_unique<CAoRadkyVLFix>(nullptr, 1);
+    const CBoMesicKontext mesic = kontext.GetMesic();
+    return std::make_unique<CAoRadkyVLFix>(nullptr, 1, &mesic);
+}
+
 } // namespace
 
 CUiVyplListekFixView::CUiVyplListekFixView(QWidget* parent)
-    : QAbstractScrollArea(parent),
-      m_radky(std::make_unique<CAoRadkyVLFix>(nullptr, 1, Kontext().GetCasovyStav())),
+    : QAbstractScrollArea(parent), m_radky(radkyMesice(Kontext())),
       m_obrazovka(std::make_unique<CAoSestavyPrint>(true, 0, false, false)),
       m_tiskarna(std::make_unique<CAoSestavyPrint>(false, 0, false, false))
 {
@@ -52,7 +62,7 @@ CUiVyplListekFixView::~CUiVyplListekFixView()
 void CUiVyplListekFixView::OnUpdate()
 {
     // A new slip every time: the fill appends its header records to a fresh grid.
-    m_radky = std::make_unique<CAoRadkyVLFix>(nullptr, 1, Kontext().GetCasovyStav());
+    m_radky = radkyMesice(Kontext());
     if (Kontext().GetCasovyStav()) {
         CBoMzdyStroj& stroj = Kontext().GetMzdyStroj();
         if (stroj.IsOtevren())

@@ -10,6 +10,7 @@
 #include "reports/CBoExportTabulky.h"
 #include "reports/CBoExportTxtInfo.h"
 #include "reports/stores/CDBSestavy.h"
+#include "reports/stores/SestavyDotaz.h"
 
 #include <map>
 
@@ -102,8 +103,10 @@ int CBoExportSestDWH::WriteDwh(bool disketa, CDaoProgress* prubeh, CBoSestavyVys
         return 0;
     if (!m_volani->MaProcedury())
         return Nezdar(platform::tr(kDwhBezProcedur));
-    const std::map<qint32, CDBSestavy::SestavaPracovnik> pracovnici = m_data.ListSestavaPracovnici(
-        GetSestavaTable(kod), GetSestavaColumns(kod), GetSestavaFilter(kod), GetSestavaOrder(kod));
+    const std::optional<SestavyDotaz> dotaz = GetSestavaDotaz(kod);
+    const std::map<qint32, CDBSestavy::SestavaPracovnik> pracovnici =
+        dotaz ? m_data.ListSestavaPracovnici(*dotaz)
+              : std::map<qint32, CDBSestavy::SestavaPracovnik>();
     const qint32 firma = m_data.GetFirmaId();
     const qint32 uzivatel = m_data.GetUzivatelId();
     const qint32 obdobi =

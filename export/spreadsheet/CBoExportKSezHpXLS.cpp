@@ -9,6 +9,7 @@
 #include "reports/RekapKody.h"
 #include "reports/stores/CAoPlatbaRadek.h"
 #include "reports/stores/CDBSestavy.h"
+#include "reports/stores/CDBSestavyPlatby.h"
 
 #include <map>
 #include <vector>
@@ -56,14 +57,15 @@ int CBoExportKSezHpXLS::ExportTxt(bool disketa, CDaoProgress* prubeh)
     m_prubeh = prubeh;
     // The groups are read whole before their items are.
     std::vector<HpXlsSkupina> skupiny;
-    m_data.OpenPlatbyPrikazy(QStringLiteral("poz_kontr_sez"),
+    CDBSestavyPlatby platby(m_data);
+    platby.OpenPlatbyPrikazy(QStringLiteral("poz_kontr_sez"),
                              CDaoSqlText("sbmedium=0 AND (zpusob=2 OR zpusob=100)"));
-    for (HpXlsSkupina s; m_data.ReadPlatbyPrikaz(s.klic, s.pocet);)
+    for (HpXlsSkupina s; platby.ReadPlatbyPrikaz(s.klic, s.pocet);)
         skupiny.push_back(s);
-    m_data.CloseSouhrn();
+    platby.CloseSouhrn();
 
     SetFilePath(QString(), false, 0);
-    return ZapisVystup([this, &skupiny] {
+    return ZapisVystup([this, &skupiny, &platby] {
         WriteRadek(hpXlsHlavicka());
         CAoPlatbaRadek predchozi;
         predchozi.mena.clear();
@@ -77,9 +79,9 @@ int CBoExportKSezHpXLS::ExportTxt(bool disketa, CDaoProgress* prubeh)
             const qint32 prvni = s.klic.poradi;
             const qint32 posledni = prvni + s.pocet - 1;
             std::map<qint32, CAoPlatbaRadek> polozky;
-            m_data.OpenPlatbyRozsah(prvni, posledni, QStringLiteral("poz_kontr_sez"));
-            m_data.ReadPlatbyRozsah(polozky, QStringLiteral("poz_kontr_sez"));
-            m_data.ClosePlatbyRozsah();
+            platby.OpenPlatbyRozsah(prvni, posledni, QStringLiteral("poz_kontr_sez"));
+            platby.ReadPlatbyRozsah(polozky, QStringLiteral("poz_kontr_sez"));
+            platby.ClosePlatbyRozsah();
 
             QStringList platce(4);
             if (const auto it = polozky.find(prvni); it != polozky.end()) {

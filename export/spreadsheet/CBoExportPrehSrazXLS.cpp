@@ -8,6 +8,7 @@
 #include "reports/stores/CAoPlatbaRadek.h"
 #include "reports/stores/CAoPlatbaSkupina.h"
 #include "reports/stores/CDBSestavy.h"
+#include "reports/stores/CDBSestavyPlatby.h"
 
 #include <map>
 #include <vector>
@@ -100,9 +101,10 @@ int CBoExportPrehSrazXLS::ExportTxt(bool disketa, CDaoProgress* prubeh)
     Q_UNUSED(disketa);
     m_prubeh = prubeh;
     std::vector<CAoPlatbaSkupina> skupiny;
-    m_data.ListPlatbyDruhy(skupiny);
+    CDBSestavyPlatby platby(m_data);
+    platby.ListPlatbyDruhy(skupiny);
     SetFilePath(QString(), false, 0);
-    return ZapisVystup([this, &skupiny] {
+    return ZapisVystup([this, &skupiny, &platby] {
         WriteRadek(srazXlsHlavicka());
         bool prvni = true;
         for (const CAoPlatbaSkupina& s : skupiny) {
@@ -111,9 +113,9 @@ int CBoExportPrehSrazXLS::ExportTxt(bool disketa, CDaoProgress* prubeh)
             prvni = false;
             const qint32 posledni = s.prvniPozice + s.pocet - 1;
             std::map<qint32, CAoPlatbaRadek> polozky;
-            m_data.OpenPlatbyRozsah(s.prvniPozice, posledni, QStringLiteral("poz_vse"));
-            m_data.ReadPlatbyRozsah(polozky, QStringLiteral("poz_vse"));
-            m_data.ClosePlatbyRozsah();
+            platby.OpenPlatbyRozsah(s.prvniPozice, posledni, QStringLiteral("poz_vse"));
+            platby.ReadPlatbyRozsah(polozky, QStringLiteral("poz_vse"));
+            platby.ClosePlatbyRozsah();
             for (qint32 pozice = s.prvniPozice; pozice <= posledni; ++pozice) {
                 const auto it = polozky.find(pozice);
                 if (it == polozky.end())

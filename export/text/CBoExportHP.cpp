@@ -6,6 +6,7 @@
 #include "platform/StringTable.h"
 #include "reports/CBoExportTxtInfo.h"
 #include "reports/stores/CDBSestavy.h"
+#include "reports/stores/CDBSestavyPlatby.h"
 
 #include <QRegularExpression>
 #include <QStringList>
@@ -80,15 +81,16 @@ int CBoExportHP::ExportTxt(bool disketa, CDaoProgress* prubeh)
     return ZapisVystup([this] {
         // The groups are read whole first, as each order opens its own range of rows.
         std::vector<qint32> prikazy;
-        m_data.OpenPlatbySkupiny();
-        for (CAoPlatbaRadek skupina; m_data.ReadPlatbySkupina(skupina);)
+        CDBSestavyPlatby platby(m_data);
+        platby.OpenPlatbySkupiny();
+        for (CAoPlatbaRadek skupina; platby.ReadPlatbySkupina(skupina);)
             prikazy.push_back(skupina.cislo_prikazu);
-        m_data.CloseSouhrn();
+        platby.CloseSouhrn();
         for (const qint32 prikaz : prikazy) {
             m_prikaz.clear();
-            m_data.OpenPlatbyRozsah(prikaz, prikaz, QStringLiteral("group_hprikazy"));
-            m_data.ReadPlatbyRozsah(m_prikaz, QStringLiteral("poz_prikazy"));
-            m_data.ClosePlatbyRozsah();
+            platby.OpenPlatbyRozsah(prikaz, prikaz, QStringLiteral("group_hprikazy"));
+            platby.ReadPlatbyRozsah(m_prikaz, QStringLiteral("poz_prikazy"));
+            platby.ClosePlatbyRozsah();
             m_pocetPolozek = 0;
             qint32 castka = 0;
             qint32 poplatky = 0;

@@ -14,6 +14,7 @@
 #include "reports/CBoExportTxtInfo.h"
 #include "reports/RekapKody.h"
 #include "reports/stores/CDBSestavy.h"
+#include "reports/stores/CDBSestavyPlatby.h"
 
 #include <QDate>
 #include <QDir>
@@ -132,13 +133,14 @@ CBoExportPM::CBoExportPM(const CAoSestParam& param, CDBSestavy& data, CBoExportT
     }
     m_medium.den_predani = predani;
 
-    m_data.OpenPlatbyPlMedium(m_filtrMedium);
-    for (CAoPlatbaRadek platba; m_data.ReadPlatbaDalsi(platba); platba = CAoPlatbaRadek()) {
+    CDBSestavyPlatby platby(m_data);
+    platby.OpenPlatbyPlMedium(m_filtrMedium);
+    for (CAoPlatbaRadek platba; platby.ReadPlatbaDalsi(platba); platba = CAoPlatbaRadek()) {
         ++m_pocet;
         m_sumaCastka += platba.castka;
         m_sumaPoplatky += platba.poplatky;
     }
-    m_data.ClosePlatbyCursor();
+    platby.ClosePlatbyCursor();
 
     if (m_info.m_stav != CBoExportTxtInfo::kPotvrzeno)
         m_info.SetTarget(CBoExportTxtInfo::kSoubor, m_medium.GetNazevSouboru(0, PrvniDenMesice()),
@@ -179,8 +181,9 @@ CAoSouboryPlatby CBoExportPM::RozdelitSoubory()
     qint32 cislo = 1;
     qint32 prvni = 1;
     qint32 i = 1;
-    m_data.OpenPlatbyPlMedium(m_filtrMedium);
-    for (CAoPlatbaRadek platba; m_data.ReadPlatbaDalsi(platba); platba = CAoPlatbaRadek()) {
+    CDBSestavyPlatby platby(m_data);
+    platby.OpenPlatbyPlMedium(m_filtrMedium);
+    for (CAoPlatbaRadek platba; platby.ReadPlatbaDalsi(platba); platba = CAoPlatbaRadek()) {
         // A largest number of 0 sets no limit: the medium stays one file.
         if (delit && nejvic > 0 && i > nejvic) {
             i = 1;
@@ -188,7 +191,7 @@ CAoSouboryPlatby CBoExportPM::RozdelitSoubory()
             prvni = platba.poz_prikazy;
         }
         if (cislo > 0xFFFF) {
-            m_data.ClosePlatbyCursor();
+            platby.ClosePlatbyCursor();
             throw CBoExportChyba(platform::tr(kPmPrilisSouboru));
         }
         if (i == 1)
@@ -197,7 +200,7 @@ CAoSouboryPlatby CBoExportPM::RozdelitSoubory()
         soubory.Add(quint16(cislo), {prvni, platba.poz_prikazy, 1, koruny, halere});
         ++i;
     }
-    m_data.ClosePlatbyCursor();
+    platby.ClosePlatbyCursor();
     return soubory;
 }
 
@@ -296,9 +299,10 @@ void CBoExportPM::WriteSkupina(const CBoVector<CAoVetnaPolozka>& polozky, QStrin
         }
         return;
     }
-    m_data.OpenPlatbyPlMedium(m_filtrMedium);
+    CDBSestavyPlatby platby(m_data);
+    platby.OpenPlatbyPlMedium(m_filtrMedium);
     m_cisloPolozky = 1;
-    for (CAoPlatbaRadek platba; m_data.ReadPlatbaDalsi(platba); platba = CAoPlatbaRadek()) {
+    for (CAoPlatbaRadek platba; platby.ReadPlatbaDalsi(platba); platba = CAoPlatbaRadek()) {
         if (platba.poz_prikazy < soubor.prvni)
             continue;
         if (platba.poz_prikazy > soubor.posledni)
@@ -317,7 +321,7 @@ void CBoExportPM::WriteSkupina(const CBoVector<CAoVetnaPolozka>& polozky, QStrin
             seznam->append(radek);
         ++m_cisloPolozky;
     }
-    m_data.ClosePlatbyCursor();
+    platby.ClosePlatbyCursor();
 }
 
 void CBoExportPM::WritePolozka(const QString& hodnota)

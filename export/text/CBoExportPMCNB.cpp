@@ -7,6 +7,7 @@
 #include "platform/StringTable.h"
 #include "reports/CBoExportTxtInfo.h"
 #include "reports/stores/CDBSestavy.h"
+#include "reports/stores/CDBSestavyPlatby.h"
 
 #include <QFileInfo>
 #include <cmath>
@@ -158,8 +159,9 @@ CBoExportPMCNB::CBoExportPMCNB(const CAoSestParam& param, CDBSestavy& data, CBoE
     const qint32 velikost = GetSubStringLong(rozdeleni, 4, QLatin1Char('\n'), 0);
     m_velikostSkupiny =
         velikost == 0 ? kCnbVelikostSkupiny : int(qBound<qint32>(1, velikost, kCnbVelikostSkupiny));
-    m_data.OpenPlatbyPlMedium(m_filtrMedium);
-    for (CAoPlatbaRadek platba; m_data.ReadPlatbaDalsi(platba); platba = CAoPlatbaRadek()) {
+    CDBSestavyPlatby platby(m_data);
+    platby.OpenPlatbyPlMedium(m_filtrMedium);
+    for (CAoPlatbaRadek platba; platby.ReadPlatbaDalsi(platba); platba = CAoPlatbaRadek()) {
         if (m_soubory.empty())
             m_soubory.emplace_back(m_nejvicePolozek, m_velikostSkupiny);
         if (m_soubory.back().AddPlatba(platba))
@@ -171,7 +173,7 @@ CBoExportPMCNB::CBoExportPMCNB(const CAoSestParam& param, CDBSestavy& data, CBoE
             break;
         }
     }
-    m_data.ClosePlatbyCursor();
+    platby.ClosePlatbyCursor();
 }
 
 int CBoExportPMCNB::PrepareMedium()

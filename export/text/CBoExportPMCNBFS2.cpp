@@ -4,6 +4,7 @@
 #include "platform/StringTable.h"
 #include "reports/CBoExportTxtInfo.h"
 #include "reports/stores/CDBSestavy.h"
+#include "reports/stores/CDBSestavyPlatby.h"
 
 namespace {
 
@@ -22,10 +23,11 @@ CBoExportPMCNBFS2::CBoExportPMCNBFS2(const CAoSestParam& param, CDBSestavy& data
                                      CBoExportTxtInfo& info, const QString& exportAdresar)
     : CBoExportPM(param, data, info, exportAdresar)
 {
-    m_data.OpenPlatbyPlMedium(m_filtrMedium);
-    for (CAoPlatbaRadek platba; m_data.ReadPlatbaDalsi(platba); platba = CAoPlatbaRadek())
+    CDBSestavyPlatby platby(m_data);
+    platby.OpenPlatbyPlMedium(m_filtrMedium);
+    for (CAoPlatbaRadek platba; platby.ReadPlatbaDalsi(platba); platba = CAoPlatbaRadek())
         m_polozky.AddPlatba(platba);
-    m_data.ClosePlatbyCursor();
+    platby.ClosePlatbyCursor();
 }
 
 QString CBoExportPMCNBFS2::KeepChars(const QString& text, const QString& znaky)

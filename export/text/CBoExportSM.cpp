@@ -15,6 +15,7 @@
 #include "reports/CBoExportTxtInfo.h"
 #include "reports/RekapKody.h"
 #include "reports/stores/CDBSestavy.h"
+#include "reports/stores/CDBSestavyPlatby.h"
 
 #include <QDate>
 #include <QDir>
@@ -78,13 +79,14 @@ CBoExportSM::CBoExportSM(const CAoSestParam& param, CDBSestavy& data, CBoExportT
         m_data.LoadDetailSbMedia(m_subjektId, m_hlavicka, m_polozky, m_pata);
         m_data.LoadSberneMedium(m_medium);
 
-        m_data.OpenPlatbySbMedium(m_subjektId, true);
-        for (CAoPlatbaRadek p; m_data.ReadPlatbaDalsi(p); p = CAoPlatbaRadek()) {
+        CDBSestavyPlatby platby(m_data);
+        platby.OpenPlatbySbMedium(m_subjektId, true);
+        for (CAoPlatbaRadek p; platby.ReadPlatbaDalsi(p); p = CAoPlatbaRadek()) {
             ++m_pocet;
             m_sumaCastka += double(p.castka) * 100.0;
             m_sumaPoplatky += p.poplatky;
         }
-        m_data.ClosePlatbyCursor();
+        platby.ClosePlatbyCursor();
 
         CAoBankSpojeni sberny;
         m_data.GetData()->LoadBankSpoj(m_data.GetFirmaId(), m_medium.bezny_bkspoj_id, &sberny);
@@ -182,9 +184,10 @@ int CBoExportSM::ExportTxt(bool disketa, CDaoProgress* prubeh)
 
 void CBoExportSM::WriteGroup(CBoVector<CAoVetnaPolozka>& polozky, int zdroj, bool opis)
 {
-    m_data.OpenPlatbySbMedium(m_subjektId, zdroj == 1);
+    CDBSestavyPlatby platby(m_data);
+    platby.OpenPlatbySbMedium(m_subjektId, zdroj == 1);
     m_cisloZaznamu = 0;
-    for (CAoPlatbaRadek p; m_data.ReadPlatbaDalsi(p); p = CAoPlatbaRadek()) {
+    for (CAoPlatbaRadek p; platby.ReadPlatbaDalsi(p); p = CAoPlatbaRadek()) {
         m_platba = p;
         ++m_cisloZaznamu;
         for (CAoVetnaPolozka& polozka : polozky) {
@@ -197,7 +200,7 @@ void CBoExportSM::WriteGroup(CBoVector<CAoVetnaPolozka>& polozky, int zdroj, boo
                 WriteField(m_hodnota);
         }
     }
-    m_data.ClosePlatbyCursor();
+    platby.ClosePlatbyCursor();
 }
 
 void CBoExportSM::WriteField(const QString& hodnota)
@@ -590,12 +593,13 @@ int CBoExportSM::BuildOpis(QStringList& radky, int& sirka)
 int CBoExportSM::BuildPrijemciPosta(QStringList& radky)
 {
     radky.clear();
-    m_data.OpenPlatbySbMedium(m_subjektId, true);
+    CDBSestavyPlatby platby(m_data);
+    platby.OpenPlatbySbMedium(m_subjektId, true);
     m_cisloZaznamu = 0;
     // The birth number only of a payment to the employee himself, and never where the medium
     // is to carry none.
     const bool rodnaCisla = !m_medium.IsBezRodnehoCisla();
-    for (CAoPlatbaRadek p; m_data.ReadPlatbaDalsi(p); p = CAoPlatbaRadek()) {
+    for (CAoPlatbaRadek p; platby.ReadPlatbaDalsi(p); p = CAoPlatbaRadek()) {
         ++m_cisloZaznamu;
         const QString jmeno = smRadek(p.c_nazev, 1);
         QString adresa;
@@ -607,7 +611,7 @@ int CBoExportSM::BuildPrijemciPosta(QStringList& radky)
                      (rodnaCisla && jmeno == p.uplne_jmeno ? p.rodne_cislo : QString()) + u'\n' +
                      FormatCastka(p.castka) + u'\n' + adresa + u'\n';
     }
-    m_data.ClosePlatbyCursor();
+    platby.ClosePlatbyCursor();
     return 1;
 }
 

@@ -12,6 +12,7 @@
 #include "reports/CBoExportTxtInfo.h"
 #include "reports/RekapKody.h"
 #include "reports/stores/CDBSestavy.h"
+#include "reports/stores/CDBSestavyPlatby.h"
 
 #include <QStringList>
 #include <algorithm>
@@ -146,7 +147,8 @@ int CBoExportSrazka::ExportTxt(bool disketa, CDaoProgress* prubeh)
 {
     Q_UNUSED(disketa);
     m_prubeh = prubeh;
-    m_data.ListPlatbyDruhy(m_skupiny);
+    CDBSestavyPlatby platby(m_data);
+    platby.ListPlatbyDruhy(m_skupiny);
     if (m_skupiny.empty()) {
         m_chyba += QLatin1Char('\n') + platform::tr(kSrBezDat);
         return 0;
@@ -168,9 +170,9 @@ int CBoExportSrazka::ExportTxt(bool disketa, CDaoProgress* prubeh)
         }
     }
     m_platby.clear();
-    m_data.OpenPlatbyRozsah(od, po, QStringLiteral("poz_vse"));
-    m_data.ReadPlatbyRozsah(m_platby, QStringLiteral("poz_vse"));
-    m_data.ClosePlatbyRozsah();
+    platby.OpenPlatbyRozsah(od, po, QStringLiteral("poz_vse"));
+    platby.ReadPlatbyRozsah(m_platby, QStringLiteral("poz_vse"));
+    platby.ClosePlatbyRozsah();
     SetFilePath(QString(), false, 0);
     return ZapisVystup([this] {
         // The bar moves once for each heading, run of items, total and page break written.

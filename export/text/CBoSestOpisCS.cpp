@@ -7,6 +7,7 @@
 #include "db/CDaoZulpasData.h"
 #include "payroll/core/CBoCasovyStav.h"
 #include "reports/stores/CDBSestavy.h"
+#include "reports/stores/CDBSestavyPlatby.h"
 
 #include <vector>
 
@@ -119,7 +120,7 @@ int CBoSestOpisCS::BuildPages()
     if (!MaData())
         return 0;
     QStringList pobocky;
-    m_sestavy->ListPlatbyPobocky(m_medium.smedium_id, pobocky);
+    CDBSestavyPlatby(*m_sestavy).ListPlatbyPobocky(m_medium.smedium_id, pobocky);
     for (const QString& pobocka : std::as_const(pobocky)) {
         m_radek = m_radkuNaStranu;
         BuildPobocka(pobocka);
@@ -137,8 +138,9 @@ void CBoSestOpisCS::BuildPobocka(const QString& pobocka)
     m_pobocka = pobocka;
     struPobData& data = m_pobocky[pobocka];
     std::vector<CAoPlatbaRadek> platby;
-    m_sestavy->OpenPlatbyPobocka(m_medium.smedium_id, pobocka);
-    for (CAoPlatbaRadek platba; m_sestavy->ReadPlatbaDalsi(platba); platba = {}) {
+    CDBSestavyPlatby ulozistePlateb(*m_sestavy);
+    ulozistePlateb.OpenPlatbyPobocka(m_medium.smedium_id, pobocka);
+    for (CAoPlatbaRadek platba; ulozistePlateb.ReadPlatbaDalsi(platba); platba = {}) {
         const quint8 t = GetDruh(platba);
         if (platba.platba == kKodPripis) {
             ++data.n[t];
@@ -153,7 +155,7 @@ void CBoSestOpisCS::BuildPobocka(const QString& pobocka)
         }
         platby.push_back(platba);
     }
-    m_sestavy->ClosePlatbyCursor();
+    ulozistePlateb.ClosePlatbyCursor();
     // Kind 0 reaches the medium's totals only through the total counters.
     for (int i = 1; i < 20; ++i)
         if (i % 5 != 0)

@@ -8,6 +8,7 @@
 #include "db/CDaoZulpasData.h"
 #include "reports/stores/CAoDpzvVety.h"
 #include "reports/stores/CDBSestavyDpzv.h"
+#include "reports/stores/CDBSestavyPlatby.h"
 
 #include <algorithm>
 #include <array>
@@ -55,8 +56,8 @@ DpzvUcetUradu CBoExportDpzVS2VetaOXML::UcetPlatce()
     if (!db)
         return u;
     const CAoBankSpojeni* vychozi = m_data.GetVychoziSpojeni();
-    const qint32 bspoj = m_data.GetPlatbyKonfig().GetBankSpojFirmy(CBoPlatbyKonfig::kSrazkovaDan,
-                                                                   vychozi ? vychozi->bspoj_id : 0);
+    const qint32 bspoj = CDBSestavyPlatby(m_data).GetPlatbyKonfig().GetBankSpojFirmy(
+        CBoPlatbyKonfig::kSrazkovaDan, vychozi ? vychozi->bspoj_id : 0);
     CAoBankSpojeni spojeni;
     db->LoadBankSpoj(m_data.GetFirmaId(), bspoj, &spojeni);
     SplitCisloUctu(spojeni.ucet, u.predcisli, u.cislo);

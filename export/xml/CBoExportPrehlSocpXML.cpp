@@ -12,6 +12,7 @@
 #include "platform/StringTable.h"
 #include "reports/CBoSestPrehlSocp.h"
 #include "reports/stores/CDBSestavy.h"
+#include "reports/stores/CDBSestavyPlatby.h"
 #include "reports/stores/CDBSestavyPrehlSocp.h"
 
 #include <QDate>
@@ -240,8 +241,8 @@ void CBoExportPrehlSocpXML::AddPrehled(const CAoXMLNodePtr& root, qint32 sprava,
 
     const CAoXMLNodePtr platba = AddKontejner(prehled, "platebniUdaje");
     const CAoBankSpojeni* spoj = m_data.GetVychoziSpojeni();
-    const qint32 id =
-        m_data.GetPlatbyKonfig().GetBankSpojFirmy(kPlatbaSocPojPvpoj, spoj ? spoj->bspoj_id : 0);
+    const qint32 id = CDBSestavyPlatby(m_data).GetPlatbyKonfig().GetBankSpojFirmy(
+        kPlatbaSocPojPvpoj, spoj ? spoj->bspoj_id : 0);
     if (id != 0)
         spoj = m_data.GetBankSpojeni(id);
     AddText(platba, "bankaCisloUctu", spoj ? spoj->FormatCisloUctu() : QString());

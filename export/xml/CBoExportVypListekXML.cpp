@@ -18,6 +18,7 @@
 #include "reports/CBoExportTxtInfo.h"
 #include "reports/stores/CDBSestavy.h"
 #include "reports/stores/CDBSestavyVyplListky.h"
+#include "reports/stores/SestavyDotaz.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -281,24 +282,10 @@ int CBoExportVypListekXML::ExportXml(bool disketa, CDaoProgress* prubeh)
 
 std::map<qint32, QString> CBoExportVypListekXML::NacistPracovniky()
 {
-    CDaoSqlText sql(QStringLiteral("SELECT ") + GetSestavaColumns(kLstVyplatniListky) +
-                    QStringLiteral(" FROM ") + GetSestavaTable(kLstVyplatniListky) +
-                    QStringLiteral(" WHERE ") + m_data.GetUzivFiltr());
-    if (const QString filtr = GetSestavaFilter(kLstVyplatniListky); !filtr.isEmpty())
-        sql += QStringLiteral(" AND ") + filtr;
-    if (const QString poradi = GetSestavaOrder(kLstVyplatniListky); !poradi.isEmpty())
-        sql += QStringLiteral(" GROUP BY ") + poradi;
     std::map<qint32, QString> pracovnici;
-    CDaoODBCRecordset rs(m_data.GetDatabase());
-    rs.OpenSQL(sql);
-    for (; !rs.IsEOF(); rs.MoveNext()) {
-        qint32 id = 0;
-        QString jmeno;
-        rs.GetFieldLong(QStringLiteral("pracovnik_id"), id);
-        rs.GetFieldString(QStringLiteral("uplne_jmeno"), jmeno);
-        pracovnici.try_emplace(id, GetSubString(jmeno, 0, QLatin1Char('\n')) + QLatin1Char('.') +
-                                       QString::number(id));
-    }
+    if (const std::optional<SestavyDotaz> dotaz = GetSestavaDotaz(kLstVyplatniListky))
+        for (const auto& [id, pracovnik] : m_data.ListSestavaPracovnici(*dotaz))
+            pracovnici.emplace(id, pracovnik.klic);
     return pracovnici;
 }
 

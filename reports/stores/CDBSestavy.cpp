@@ -128,11 +128,6 @@ int CDBSestavy::SkipToPage(CDaoODBCRecordset& recordset, int strana, int naStran
     return preskoceno;
 }
 
-int CDBSestavy::druhDatabaze() const
-{
-    return m_database->GetDatabaseKind();
-}
-
 void CDBSestavy::ZapsatVTransakci(const SestavyVlozeni& vlozeni, const QVariantList& hodnoty)
 {
     CBoCasovyStav* stav = m_stav;
@@ -250,55 +245,38 @@ const CAoBankSpojeni* CDBSestavy::GetBankSpojeni(qint32 bspojId)
     return it != m_spojeni.end() ? &it->second : m_vychozi.get();
 }
 
-CAoPlatbaInfo CDBSestavy::platbaInfo(quint16 kod, qint32 spojeniId, quint8 zpusob, qint32 splatDny,
-                                     quint16 priorita, qint32 prijemce)
+// ---- medium headers ----
+
+int CDBSestavy::LoadSberneMedium(CAoSberneMedium& medium)
 {
-    CAoPlatbaInfo info;
-    const CAoBankSpojeni* spojeni = GetBankSpojeni(spojeniId);
-    if (spojeni && spojeniId != 0) {
-        for (const QString* radek : {&spojeni->ucet, &spojeni->ustav, &spojeni->varsymb,
-                                     &spojeni->specsymb, &spojeni->konsymb})
-            info.banka_text += *radek + u'\n';
-        info.banka_id = spojeni->banka_id;
-        info.vlastnik_id = spojeni->org_id;
-    } else {
-        info.banka_text = QStringLiteral("\n\n\n\n\n");
-    }
-    info.platba_zpusob = zpusob;
-    info.platba_kod = kod;
-    info.splat_dny = splatDny;
-    info.platba_priorita = priorita;
-    info.prijemce_id = prijemce;
-    return info;
+    return m_data->LoadSberneMedium(medium);
 }
 
-CAoPlatbaInfo CDBSestavy::GetPlatbaInfo(quint16 kod, qint32 vychoziSpojeni, qint32 vychoziPrijemce)
+void CDBSestavy::SaveSberneMedium(const CAoSberneMedium& medium)
 {
-    return platbaInfo(kod, m_platby.GetBankSpojFirmy(kod, vychoziSpojeni),
-                      m_platby.GetZpusobFirmy(kod), m_platby.GetSplatDnyFirmy(kod),
-                      m_platby.GetPrioritaFirmy(kod), m_platby.GetOrgFirmy(kod, vychoziPrijemce));
+    m_data->UpdateSberneMedium(medium);
 }
 
-qint32 CDBSestavy::GetFuorgZalohova(qint32 utvar) const
+int CDBSestavy::LoadPlatebniMedium(CAoPlatebniMedium& medium)
 {
-    return m_platby.GetOrgZalohoveDane(utvar, m_stav->GetKonfigRef().fin_urad);
+    return m_data->LoadPlatebniMedium(medium);
 }
 
-qint32 CDBSestavy::GetFuorgSrazkova(qint32 utvar) const
+void CDBSestavy::SavePlatebniMedium(const CAoPlatebniMedium& medium)
 {
-    return m_platby.GetOrgSrazkoveDane(utvar, m_stav->GetKonfigRef().fin_urad);
+    m_data->UpdatePlatebniMedium(medium);
 }
 
-qint32 CDBSestavy::GetPosunDnuPlatby(quint16 kod, qint32 utvar) const
+int CDBSestavy::LoadDetailSbMedia(qint32 medium, CBoVector<CAoVetnaPolozka>& hlavicka,
+                                  CBoVector<CAoVetnaPolozka>& zaznam,
+                                  CBoVector<CAoVetnaPolozka>& pata)
 {
-    return m_platby.GetSplatDnyUtvaru(kod, utvar);
+    return m_data->LoadDetailMedia(m_firmaId, medium, hlavicka, zaznam, pata, 1);
 }
 
-CAoPlatbaInfo CDBSestavy::GetPlatbaInfoUtvar(quint16 kod, qint32 utvar, qint32 vychoziSpojeni,
-                                             qint32 vychoziPrijemce)
+int CDBSestavy::LoadDetailPlMedia(qint32 medium, CBoVector<CAoVetnaPolozka>& hlavicka,
+                                  CBoVector<CAoVetnaPolozka>& zaznam,
+                                  CBoVector<CAoVetnaPolozka>& pata)
 {
-    return platbaInfo(kod, m_platby.GetBankSpojUtvaru(kod, utvar, vychoziSpojeni),
-                      m_platby.GetZpusobUtvaru(kod, utvar), m_platby.GetSplatDnyUtvaru(kod, utvar),
-                      m_platby.GetPrioritaUtvaru(kod, utvar),
-                      m_platby.GetOrgUtvaru(kod, utvar, vychoziPrijemce));
+    return m_data->LoadDetailMedia(m_firmaId, medium, hlavicka, zaznam, pata, 3);
 }

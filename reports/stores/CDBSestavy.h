@@ -2,17 +2,13 @@
 
 // The report data service of an open document: scopes the report work tables to the current
 // firm and report user, runs the stores' begin and page reads and the scalar queries, keeps
-// the firm's bank connections and the payment information records that group liability
-// payments. A work table that has a store of its own
-// (SestavyUloziste, CDBSestavyZmenyZP and the like) is written and read through that store,
-// made over this service's run scope.
+// the firm's bank connections and its payment configuration. Every work table has a store of
+// its own (SestavyUloziste, CDBSestavyPlatby, CDBSestavyZmenyZP and the like), through which
+// it is written and read, made over this service's run scope.
 
 #include "common/CAoBankSpojeni.h"
 #include "common/CBoPlatbyKonfig.h"
 #include "db/CDaoSqlText.h"
-#include "reports/stores/CAoPlatbaInfo.h"
-#include "reports/stores/CAoPlatbaRadek.h"
-#include "reports/stores/CAoPlatbaSkupina.h"
 #include "reports/stores/SestavyTabulka.h"
 
 #include <QString>
@@ -39,8 +35,8 @@ class CBoMesicKontext;
 template <class T> class CBoVector;
 class CDaoODBCDatabase;
 class CDaoODBCRecordset;
-class CDaoSestPlatStyk;
 class CDaoZulpasData;
+class SestavyDotaz;
 
 class CDBSestavy
 {
@@ -113,7 +109,7 @@ public:
     // Columns "scastka" and "spoplat"; a failure is shown and gives zeros.
     std::pair<qint32, qint32> QueryCastky(const CDaoSqlText& sql);
 
-    // ---- bank connections and payments ----
+    // ---- bank connections ----
     // The firm's own connections (no employee connections) by id; a connection of the firm's
     // organisation becomes the default one (the last read, when there are several).
     void LoadBankSpojeni();
@@ -127,54 +123,22 @@ public:
     const QString& GetVychoziCislo() const { return m_vychoziCislo; }
     std::size_t GetPocetSpojeni() const { return m_spojeni.size(); }
 
-    // The payment information of a payment code from the firm's configuration, or from the
-    // unit's where it deviates.
-    CAoPlatbaInfo GetPlatbaInfo(quint16 kod, qint32 vychoziSpojeni, qint32 vychoziPrijemce);
-    CAoPlatbaInfo GetPlatbaInfoUtvar(quint16 kod, qint32 utvar, qint32 vychoziSpojeni,
-                                     qint32 vychoziPrijemce);
-    CBoPlatbyKonfig& GetPlatbyKonfig() { return m_platby; }
-
     // ---- user-report rows (ZSEST_UZIV_SEST), per firm, user and report number ----
     // The data set's print-file folder, where user reports of text files are written.
     void SetSlozkaTisku(const QString& slozka) { m_slozkaTisku = slozka; }
     const QString& GetSlozkaTisku() const { return m_slozkaTisku; }
     // The employees of a report's work table, for exports that write a file (or call the
-    // warehouse) per employee: `SELECT sloupce FROM tabulka` of the firm and user, with the
-    // report's condition and grouping when it has them. Each id once with the first line of
-    // its employee text "." and its id, its unit and employee texts (the first row wins; a
-    // text the columns do not hold keeps the previous row's). Ascending by id.
+    // warehouse) per employee: the rows of the firm and user that the report's read
+    // (GetSestavaDotaz) selects. Each id once with the first line of its employee text "." and
+    // its id, its unit and employee texts (the first row wins; a text the read does not name
+    // keeps the previous row's). Ascending by id.
     struct SestavaPracovnik
     {
         QString klic;
         QString utvar;
         QString jmeno;
     };
-    std::map<qint32, SestavaPracovnik> ListSestavaPracovnici(const QString& tabulka,
-                                                             const QString& sloupce,
-                                                             const QString& podminka,
-                                                             const QString& seskupeni);
-
-    // ---- payment store (ZSEST_PLATBY_CR; no data code) ----
-    // Empties the report user's payments and opens the table for the run.
-    void BeginPlatby();
-    // Writes one payment unless the skip rule drops it; ways 3 and 5 have their bank
-    // connection checked first. A failing check outside a pay run shows why and throws
-    // CNotSupportedException: the run is abandoned, the rows written so far stay.
-    void InsertPlatba(CAoPlatbaRadek& platba);
-    // Why a bank transfer cannot be paid (an invalid account or a symbol that is not digits
-    // within its ten places), naming the payee and the account; empty when it can be, and for
-    // the other ways.
-    QString OveritPlatbu(const CAoPlatbaRadek& platba) const;
-    // Ends the run: numbers all payments, the control list and the collective payment orders,
-    // which it cuts at `maxPolozek` items and (above one item) `maxCastka` crowns (0: no
-    // limit).
-    void FinishPlatby(qint32 maxPolozek, qint32 maxCastka);
-    // The stored method of a way of payment: 0, 1, 2 or 100.
-    static quint8 ZpusobUlozeni(quint8 zpusob);
-    // Whether the skip rule keeps an item.
-    static bool IsPlatbaZapsana(const CAoPlatbaRadek& platba);
-    // Whether the row is a transfer to a bank account (ways 3 and 5, and 100 of the orders).
-    static bool IsPrevod(const CAoPlatbaRadek& platba);
+    std::map<qint32, SestavaPracovnik> ListSestavaPracovnici(SestavyDotaz dotaz);
 
     // Medium headers and record layouts, passed to the data-access object (saving writes the
     // header back after an export).
@@ -191,80 +155,13 @@ public:
     int LoadDetailUcMedia(qint32 medium, CBoVector<CAoVetnaPolozka>& hlavicka,
                           CBoVector<CAoVetnaPolozka>& zaznam);
 
-    // ---- payment readers ----
-    // Rows whose `sloupec` lies in the range, in its order.
-    void OpenPlatbyRozsah(qint32 od, qint32 do_, const QString& sloupec);
-    // Every row of the range keyed by `klic` (the first row of a repeated value wins).
-    void ReadPlatbyRozsah(std::map<qint32, CAoPlatbaRadek>& platby, const QString& klic);
-    void ClosePlatbyRozsah();
-    // The payment-order rows of a payment medium, by order position.
-    void OpenPlatbyPlMedium(qint32 medium);
-    // A collecting medium's rows (`vsechny`), else the rows that transfer its total.
-    void OpenPlatbySbMedium(qint32 medium, bool vsechny);
-    // The rows of one branch of a collecting medium.
-    void OpenPlatbyPobocka(qint32 medium, const QString& pobocka);
-    // The cursor's next row; false at the end. Priority and employee stay as they were.
-    bool ReadPlatbaDalsi(CAoPlatbaRadek& platba);
-    void ClosePlatbyCursor();
-    // The first row of the code; without one the item stays.
-    void ReadPlatbaKod(qint32 kod, CAoPlatbaRadek& platba);
-    // The branches of a collecting medium.
-    void ListPlatbyPobocky(qint32 medium, QStringList& pobocky);
-    // The payment orders grouped by currency, medium, priority, due date, debited account,
-    // method and code, by their smallest position of `sloupec`.
-    void OpenPlatbyPrikazy(const QString& sloupec, const CDaoSqlText& podminka);
-    bool ReadPlatbyPrikaz(CAoPlatbaRadek& platba, qint32& pocet);
-    // The amount and fee sums of the order that the item's key names.
-    std::pair<qint32, qint32> SumPlatbyPrikaz(const CAoPlatbaRadek& klic);
-    // The collective payment orders with their counts and sums.
-    void OpenPlatbySkupiny();
-    bool ReadPlatbySkupina(CAoPlatbaRadek& platba);
-    void CloseSouhrn();
-    // Count, sums and first position per currency, method and code, in that order.
-    void ListPlatbyDruhy(std::vector<CAoPlatbaSkupina>& skupiny);
-    // The order of the rows of a collecting account: branch, parts of the account, symbol.
-    QString PoradiSbernehoUctu() const;
-
-    // The tax office of advance tax (payment code 3000) and of tax withheld at the special rate
-    // (3001) for a department, the firm's tax office when neither it nor the firm names one.
-    qint32 GetFuorgZalohova(qint32 utvar) const;
-    qint32 GetFuorgSrazkova(qint32 utvar) const;
-    // The working days a payment of the code moves after the pay day for the department.
-    qint32 GetPosunDnuPlatby(quint16 kod, qint32 utvar) const;
-
 private:
-    // Writes one row in the caller's transaction scope, a text wider than its column refused;
-    // a failure is passed on.
-    template <class Vazba>
-    void zapsatRadek(const SestavyTabulka<Vazba>& tabulka, const typename Vazba::Zapis& radek,
-                     quint16 kodData = 0)
-    {
-        tabulka.GetVlozeni().ZapsatVeSirce(*m_database, hodnotyRadku(tabulka, radek, kodData));
-    }
-    // The same in a transaction scope of the period state of its own, as the recordsets' own
-    // inserts ran; a failure is passed on.
-    template <class Vazba>
-    void zapsatRadekVTransakci(const SestavyTabulka<Vazba>& tabulka,
-                               const typename Vazba::Zapis& radek, quint16 kodData = 0)
-    {
-        ZapsatVTransakci(tabulka.GetVlozeni(), hodnotyRadku(tabulka, radek, kodData));
-    }
-    template <class Vazba>
-    QVariantList hodnotyRadku(const SestavyTabulka<Vazba>& tabulka,
-                              const typename Vazba::Zapis& radek, quint16 kodData) const
-    {
-        return tabulka.Hodnoty(druhDatabaze(), radek, {m_firmaId, m_uzivatelId, kodData});
-    }
-    int druhDatabaze() const;
-    void cislujPlatby(const QString& sloupec, const QString& podminka, const QString& trideni,
-                      bool prikazy, qint32 maxPolozek, qint32 maxCastka);
-    void openPlatbyUcty(const CDaoSqlText& filtr);
-    void ctiPlatbu(CDaoSestPlatStyk& rs, CAoPlatbaRadek& platba) const;
+    // The payment store reads the firm's payment configuration loaded with the firm.
+    friend class CDBSestavyPlatby;
+
     void initZaklad(CDaoZulpasData& data, CBoCasovyStav& stav);
     void formatFiltry();
     void clearSpojeni();
-    CAoPlatbaInfo platbaInfo(quint16 kod, qint32 spojeniId, quint8 zpusob, qint32 splatDny,
-                             quint16 priorita, qint32 prijemce);
 
     CDaoODBCDatabase* m_database = nullptr;
     CDaoZulpasData* m_data = nullptr;
@@ -280,12 +177,5 @@ private:
     QString m_vychoziPredcisli;
     QString m_vychoziCislo;
     CBoPlatbyKonfig m_platby;
-    // The payment run's write slot and the provisional position of its next row; the readers'
-    // range, cursor and aggregate slots.
-    std::unique_ptr<CDaoSestPlatStyk> m_platbyZapis;
-    qint32 m_platbaPozice = -1;
-    std::unique_ptr<CDaoSestPlatStyk> m_platbyRozsah;
-    std::unique_ptr<CDaoSestPlatStyk> m_platbyKurzor;
-    std::unique_ptr<CDaoODBCRecordset> m_platbySouhrn;
     std::map<std::string, std::unique_ptr<CDaoODBCRecordset>, std::less<>> m_sloty;
 };

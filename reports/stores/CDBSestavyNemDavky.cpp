@@ -18,6 +18,7 @@
 #include "payroll/core/CBoMzdyStroj.h"
 #include "payroll/core/CBoPracMes.h"
 #include "reports/stores/CDBSestavy.h"
+#include "reports/stores/CDBSestavyPlatby.h"
 #include "reports/stores/SestavyTabulka.h"
 #include "reports/stores/SlotZapisu.h"
 #include "reports/stores/TruncateText.h"
@@ -367,8 +368,9 @@ CDBSestavyNemDavky::PripravitNemDavku09(CBoMzdyStroj& stroj, const CAoNemDavkaRa
     z.rodneCislo = stroj.FormatRodneCislo();
     // The variable symbol of the organisation that the department's payment of the sickness
     // insurance (code 3100) goes to.
-    if (const CAoPlatbaKonfig* platba =
-            m_zaklad.GetRozsah().GetPlatbyKonfig().FindPlatbaUtvaru(3100, z.utvar)) {
+    if (const CAoPlatbaKonfig* platba = CDBSestavyPlatby(m_zaklad.GetRozsah())
+                                            .GetPlatbyKonfig()
+                                            .FindPlatbaUtvaru(3100, z.utvar)) {
         if (const CAoBankSpojeni* spojeni = m_zaklad.GetRozsah().FindBankSpojeni(platba->org_id))
             r.varsymb = spojeni->varsymb;
     }

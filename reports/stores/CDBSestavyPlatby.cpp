@@ -1,6 +1,8 @@
 // The payment store of the report data service: the run of the deduction and payment source
 // writes one row per payment, then the rows are numbered in three orders.
 
+#include "reports/stores/CDBSestavyPlatby.h"
+
 #include "common/CAoSestParam.h"
 #include "common/Language.h"
 #include "common/UserPrompt.h"
@@ -160,7 +162,75 @@ struct VazbaPlatby
 
 } // namespace
 
-quint8 CDBSestavy::ZpusobUlozeni(quint8 zpusob)
+CDBSestavyPlatby::CDBSestavyPlatby(CDBSestavy& rozsah) : m_zaklad(rozsah) {}
+
+CDBSestavyPlatby::~CDBSestavyPlatby() = default;
+
+CBoPlatbyKonfig& CDBSestavyPlatby::GetPlatbyKonfig() const
+{
+    return rozsah().m_platby;
+}
+
+CAoPlatbaInfo CDBSestavyPlatby::platbaInfo(quint16 kod, qint32 spojeniId, quint8 zpusob,
+                                           qint32 splatDny, quint16 priorita, qint32 prijemce)
+{
+    CAoPlatbaInfo info;
+    const CAoBankSpojeni* spojeni = rozsah().GetBankSpojeni(spojeniId);
+    if (spojeni && spojeniId != 0) {
+        for (const QString* radek : {&spojeni->ucet, &spojeni->ustav, &spojeni->varsymb,
+                                     &spojeni->specsymb, &spojeni->konsymb})
+            info.banka_text += *radek + u'\n';
+        info.banka_id = spojeni->banka_id;
+        info.vlastnik_id = spojeni->org_id;
+    } else {
+        info.banka_text = QStringLiteral("\n\n\n\n\n");
+    }
+    info.platba_zpusob = zpusob;
+    info.platba_kod = kod;
+    info.splat_dny = splatDny;
+    info.platba_priorita = priorita;
+    info.prijemce_id = prijemce;
+    return info;
+}
+
+CAoPlatbaInfo CDBSestavyPlatby::GetPlatbaInfo(quint16 kod, qint32 vychoziSpojeni,
+                                              qint32 vychoziPrijemce)
+{
+    return platbaInfo(kod, GetPlatbyKonfig().GetBankSpojFirmy(kod, vychoziSpojeni),
+                      GetPlatbyKonfig().GetZpusobFirmy(kod),
+                      GetPlatbyKonfig().GetSplatDnyFirmy(kod),
+                      GetPlatbyKonfig().GetPrioritaFirmy(kod),
+                      GetPlatbyKonfig().GetOrgFirmy(kod, vychoziPrijemce));
+}
+
+qint32 CDBSestavyPlatby::GetFuorgZalohova(qint32 utvar) const
+{
+    return GetPlatbyKonfig().GetOrgZalohoveDane(utvar,
+                                                rozsah().GetCasovyStav()->GetKonfigRef().fin_urad);
+}
+
+qint32 CDBSestavyPlatby::GetFuorgSrazkova(qint32 utvar) const
+{
+    return GetPlatbyKonfig().GetOrgSrazkoveDane(utvar,
+                                                rozsah().GetCasovyStav()->GetKonfigRef().fin_urad);
+}
+
+qint32 CDBSestavyPlatby::GetPosunDnuPlatby(quint16 kod, qint32 utvar) const
+{
+    return GetPlatbyKonfig().GetSplatDnyUtvaru(kod, utvar);
+}
+
+CAoPlatbaInfo CDBSestavyPlatby::GetPlatbaInfoUtvar(quint16 kod, qint32 utvar, qint32 vychoziSpojeni,
+                                                   qint32 vychoziPrijemce)
+{
+    return platbaInfo(kod, GetPlatbyKonfig().GetBankSpojUtvaru(kod, utvar, vychoziSpojeni),
+                      GetPlatbyKonfig().GetZpusobUtvaru(kod, utvar),
+                      GetPlatbyKonfig().GetSplatDnyUtvaru(kod, utvar),
+                      GetPlatbyKonfig().GetPrioritaUtvaru(kod, utvar),
+                      GetPlatbyKonfig().GetOrgUtvaru(kod, utvar, vychoziPrijemce));
+}
+
+quint8 CDBSestavyPlatby::ZpusobUlozeni(quint8 zpusob)
 {
     switch (zpusob) {
     case 1:
@@ -178,13 +248,13 @@ quint8 CDBSestavy::ZpusobUlozeni(quint8 zpusob)
     }
 }
 
-bool CDBSestavy::IsPrevod(const CAoPlatbaRadek& p)
+bool CDBSestavyPlatby::IsPrevod(const CAoPlatbaRadek& p)
 {
     const quint8 zpusob = ZpusobUlozeni(p.zpusob);
     return zpusob == 2 || zpusob == 100;
 }
 
-bool CDBSestavy::IsPlatbaZapsana(const CAoPlatbaRadek& p)
+bool CDBSestavyPlatby::IsPlatbaZapsana(const CAoPlatbaRadek& p)
 {
     if (p.castka >= 0 && (p.castka != 0 || p.poplatky != 0))
         return true;
@@ -193,11 +263,11 @@ bool CDBSestavy::IsPlatbaZapsana(const CAoPlatbaRadek& p)
     return p.kod / 1000 == 5 && p.zpusob == 0;
 }
 
-void CDBSestavy::BeginPlatby()
+void CDBSestavyPlatby::BeginPlatby()
 {
     m_platbaPozice = -1;
-    m_platbyZapis = std::make_unique<CDaoSestPlatStyk>(m_database);
-    m_platbyZapis->m_strFilter = CDaoSqlText(m_uzivFiltr);
+    m_platbyZapis = std::make_unique<CDaoSestPlatStyk>(rozsah().GetDatabase());
+    m_platbyZapis->m_strFilter = CDaoSqlText(rozsah().GetUzivFiltr());
     // A failed delete is shown by the recordset; the run goes on.
     m_platbyZapis->DeleteByFilter();
     try {
@@ -207,12 +277,12 @@ void CDBSestavy::BeginPlatby()
     }
 }
 
-QString CDBSestavy::OveritPlatbu(const CAoPlatbaRadek& p) const
+QString CDBSestavyPlatby::OveritPlatbu(const CAoPlatbaRadek& p) const
 {
     // Bank transfers: to a payee's account and a collecting medium's transfer to its account.
     if (!IsPrevod(p))
         return {};
-    const int vysledek = m_stav->GetMzdyStrojRef().CheckBankSpojeni(
+    const int vysledek = rozsah().GetCasovyStav()->GetMzdyStrojRef().CheckBankSpojeni(
         nullptr, false, p.c_ucet, kodBanky(p.c_bankakod), p.c_var_symbol, p.c_konst_symbol,
         p.c_spec_symbol, 0);
     if (vysledek >= 15000)
@@ -225,19 +295,19 @@ QString CDBSestavy::OveritPlatbu(const CAoPlatbaRadek& p) const
     return {};
 }
 
-void CDBSestavy::InsertPlatba(CAoPlatbaRadek& p)
+void CDBSestavyPlatby::InsertPlatba(CAoPlatbaRadek& p)
 {
     if (!m_platbyZapis || !IsPlatbaZapsana(p))
         return;
     const quint8 zpusob = ZpusobUlozeni(p.zpusob);
-    if (zpusob == 2 && m_stav->GetFazeZpracovani() == 0) {
+    if (zpusob == 2 && rozsah().GetCasovyStav()->GetFazeZpracovani() == 0) {
         if (const QString chyba = OveritPlatbu(p); !chyba.isEmpty()) {
             ShowErrorBox(chyba);
             throw CNotSupportedException();
         }
     }
 
-    CBoMzdyStroj& stroj = m_stav->GetMzdyStrojRef();
+    CBoMzdyStroj& stroj = rozsah().GetCasovyStav()->GetMzdyStrojRef();
     const bool otevren = stroj.IsOtevren();
     if (otevren && p.evid_cislo.isEmpty())
         p.evid_cislo = stroj.m_pracovnik.evid_cislo;
@@ -251,22 +321,23 @@ void CDBSestavy::InsertPlatba(CAoPlatbaRadek& p)
         zapis.rodneCislo = stroj.m_pracovnik.GetRodneCisloText();
         zapis.osobniCislo = stroj.m_pracovnik.osobni_cislo;
         if (const CBoPracMes* mesic = stroj.GetPracMes()) {
-            zapis.utvar = mesic->GetNazevUtvaruText(*m_data, m_stav->GetOrganizaceId());
+            zapis.utvar = mesic->GetNazevUtvaruText(*rozsah().GetData(),
+                                                    rozsah().GetCasovyStav()->GetOrganizaceId());
             quint32 zdroj = 0;
             qint32 stred = 0;
             qint32 cinnost = 0;
             quint32 zakazka = 0;
             mesic->GetZarazeniUcetHodnoty(zdroj, stred, cinnost, zakazka);
-            zapis.stredisko = m_data->LookupStredText(stred);
-            zapis.zakazka = m_data->LookupZakazkaText(qint32(zakazka));
+            zapis.stredisko = rozsah().GetData()->LookupStredText(stred);
+            zapis.zakazka = rozsah().GetData()->LookupZakazkaText(qint32(zakazka));
         }
     }
     static const SestavyTabulka<VazbaPlatby> tabulka;
     PozadovatZapis(*m_platbyZapis);
-    zapsatRadekVTransakci(tabulka, zapis);
+    m_zaklad.ZapsatRadekVTransakci(tabulka, zapis);
 }
 
-void CDBSestavy::FinishPlatby(qint32 maxPolozek, qint32 maxCastka)
+void CDBSestavyPlatby::FinishPlatby(qint32 maxPolozek, qint32 maxCastka)
 {
     if (m_platbyZapis && m_platbyZapis->IsOpen())
         m_platbyZapis->Close();
@@ -274,27 +345,29 @@ void CDBSestavy::FinishPlatby(qint32 maxPolozek, qint32 maxCastka)
     // Every database kind numbers on the client: the three passes give the same columns as
     // the server procedures would.
     cislujPlatby(QStringLiteral("poz_vse"), QString(),
-                 QStringLiteral("zpusob,mena,kod,") + trideniDleVolby(*m_stav, 9), false, 0, 0);
+                 QStringLiteral("zpusob,mena,kod,") + trideniDleVolby(*rozsah().GetCasovyStav(), 9),
+                 false, 0, 0);
     const QString trideniPrikazu =
         QStringLiteral("mena,bkmedium,priorita,splatnost,d_bankakod,d_pred,d_ucet,zpusob,kod,");
     const QString konecPrikazu = QStringLiteral(",c_bankakod,c_zadany_ucet,c_konst_symbol");
     cislujPlatby(QStringLiteral("poz_kontr_sez"), kPodminkaPrikazu,
-                 trideniPrikazu + trideniDleVolby(*m_stav, 11) + konecPrikazu, false, 0, 0);
+                 trideniPrikazu + trideniDleVolby(*rozsah().GetCasovyStav(), 11) + konecPrikazu,
+                 false, 0, 0);
     cislujPlatby(QStringLiteral("poz_prikazy"), kPodminkaPrikazu,
-                 trideniPrikazu + trideniDleVolby(*m_stav, 10) + konecPrikazu, true, maxPolozek,
-                 maxCastka);
+                 trideniPrikazu + trideniDleVolby(*rozsah().GetCasovyStav(), 10) + konecPrikazu,
+                 true, maxPolozek, maxCastka);
 }
 
-void CDBSestavy::cislujPlatby(const QString& sloupec, const QString& podminka,
-                              const QString& trideni, bool prikazy, qint32 maxPolozek,
-                              qint32 maxCastka)
+void CDBSestavyPlatby::cislujPlatby(const QString& sloupec, const QString& podminka,
+                                    const QString& trideni, bool prikazy, qint32 maxPolozek,
+                                    qint32 maxCastka)
 {
-    CBoCasovyStav* stav = m_stav;
+    CBoCasovyStav* stav = rozsah().GetCasovyStav();
     stav->AddTransRef();
     stav->BeginTrans();
-    m_platbyZapis = std::make_unique<CDaoSestPlatStyk>(m_database);
+    m_platbyZapis = std::make_unique<CDaoSestPlatStyk>(rozsah().GetDatabase());
     CDaoSestPlatStyk& rs = *m_platbyZapis;
-    CDaoSqlText filtr(m_uzivFiltr);
+    CDaoSqlText filtr(rozsah().GetUzivFiltr());
     if (!podminka.isEmpty())
         filtr += QStringLiteral(" AND ") + podminka;
     rs.m_strFilter = filtr;
@@ -330,40 +403,4 @@ void CDBSestavy::cislujPlatby(const QString& sloupec, const QString& podminka,
     rs.Close();
     m_platbyZapis.reset();
     stav->CommitTrans();
-}
-
-// ---- medium headers ----
-
-int CDBSestavy::LoadSberneMedium(CAoSberneMedium& medium)
-{
-    return m_data->LoadSberneMedium(medium);
-}
-
-void CDBSestavy::SaveSberneMedium(const CAoSberneMedium& medium)
-{
-    m_data->UpdateSberneMedium(medium);
-}
-
-int CDBSestavy::LoadPlatebniMedium(CAoPlatebniMedium& medium)
-{
-    return m_data->LoadPlatebniMedium(medium);
-}
-
-void CDBSestavy::SavePlatebniMedium(const CAoPlatebniMedium& medium)
-{
-    m_data->UpdatePlatebniMedium(medium);
-}
-
-int CDBSestavy::LoadDetailSbMedia(qint32 medium, CBoVector<CAoVetnaPolozka>& hlavicka,
-                                  CBoVector<CAoVetnaPolozka>& zaznam,
-                                  CBoVector<CAoVetnaPolozka>& pata)
-{
-    return m_data->LoadDetailMedia(m_firmaId, medium, hlavicka, zaznam, pata, 1);
-}
-
-int CDBSestavy::LoadDetailPlMedia(qint32 medium, CBoVector<CAoVetnaPolozka>& hlavicka,
-                                  CBoVector<CAoVetnaPolozka>& zaznam,
-                                  CBoVector<CAoVetnaPolozka>& pata)
-{
-    return m_data->LoadDetailMedia(m_firmaId, medium, hlavicka, zaznam, pata, 3);
 }

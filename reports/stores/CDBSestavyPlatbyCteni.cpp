@@ -8,6 +8,7 @@
 #include "db/DaoErrorReport.h"
 #include "db/recordsets/ZsestPlatbyRecordsets.h"
 #include "reports/stores/CDBSestavy.h"
+#include "reports/stores/CDBSestavyPlatby.h"
 #include "reports/stores/SestavyDotaz.h"
 #include "reports/stores/SestavySqlKlauzule.h"
 
@@ -24,7 +25,7 @@ qint32 cisloPlatby(const CDaoODBCRecordset& rs, const char* sloupec)
 
 } // namespace
 
-void CDBSestavy::ctiPlatbu(CDaoSestPlatStyk& rs, CAoPlatbaRadek& p) const
+void CDBSestavyPlatby::ctiPlatbu(CDaoSestPlatStyk& rs, CAoPlatbaRadek& p) const
 {
     p.avizo = rs.m_avizo1_4;
     p.bkmedium = rs.m_bkmedium;
@@ -75,17 +76,18 @@ void CDBSestavy::ctiPlatbu(CDaoSestPlatStyk& rs, CAoPlatbaRadek& p) const
 
 // ---- position ranges ----
 
-void CDBSestavy::OpenPlatbyRozsah(qint32 od, qint32 do_, const QString& sloupec)
+void CDBSestavyPlatby::OpenPlatbyRozsah(qint32 od, qint32 do_, const QString& sloupec)
 {
-    m_platbyRozsah = std::make_unique<CDaoSestPlatStyk>(m_database);
-    m_platbyRozsah->m_strFilter =
-        CDaoSqlText(m_uzivFiltr + QStringLiteral(" AND ") + sloupec + QStringLiteral(" BETWEEN ") +
-                    SqlCislo(od) + QStringLiteral(" AND ") + SqlCislo(do_));
+    m_platbyRozsah = std::make_unique<CDaoSestPlatStyk>(rozsah().GetDatabase());
+    m_platbyRozsah->m_strFilter = CDaoSqlText(rozsah().GetUzivFiltr() + QStringLiteral(" AND ") +
+                                              sloupec + QStringLiteral(" BETWEEN ") + SqlCislo(od) +
+                                              QStringLiteral(" AND ") + SqlCislo(do_));
     m_platbyRozsah->m_strSort = sloupec;
     m_platbyRozsah->Open();
 }
 
-void CDBSestavy::ReadPlatbyRozsah(std::map<qint32, CAoPlatbaRadek>& platby, const QString& klic)
+void CDBSestavyPlatby::ReadPlatbyRozsah(std::map<qint32, CAoPlatbaRadek>& platby,
+                                        const QString& klic)
 {
     if (!m_platbyRozsah)
         return;
@@ -100,7 +102,7 @@ void CDBSestavy::ReadPlatbyRozsah(std::map<qint32, CAoPlatbaRadek>& platby, cons
     }
 }
 
-void CDBSestavy::ClosePlatbyRozsah()
+void CDBSestavyPlatby::ClosePlatbyRozsah()
 {
     if (m_platbyRozsah && m_platbyRozsah->IsOpen())
         m_platbyRozsah->Close();
@@ -109,19 +111,21 @@ void CDBSestavy::ClosePlatbyRozsah()
 
 // ---- row by row ----
 
-QString CDBSestavy::PoradiSbernehoUctu() const
+QString CDBSestavyPlatby::PoradiSbernehoUctu() const
 {
-    return QStringLiteral("pobocka,") + m_data->FormatPaddedPart(QStringLiteral("c_ucet"), 10, 3) +
-           u',' + m_data->FormatPaddedPart(QStringLiteral("c_ucet"), 7, 2) +
+    return QStringLiteral("pobocka,") +
+           rozsah().GetData()->FormatPaddedPart(QStringLiteral("c_ucet"), 10, 3) + u',' +
+           rozsah().GetData()->FormatPaddedPart(QStringLiteral("c_ucet"), 7, 2) +
            QStringLiteral(",c_spec_symbol");
 }
 
-void CDBSestavy::OpenPlatbyPlMedium(qint32 medium)
+void CDBSestavyPlatby::OpenPlatbyPlMedium(qint32 medium)
 {
-    m_platbyKurzor = std::make_unique<CDaoSestPlatStyk>(m_database);
+    m_platbyKurzor = std::make_unique<CDaoSestPlatStyk>(rozsah().GetDatabase());
     CDaoSestPlatStyk& rs = *m_platbyKurzor;
-    rs.m_strFilter = CDaoSqlText(m_uzivFiltr + QStringLiteral(" AND bkmedium=") + SqlCislo(medium) +
-                                 QStringLiteral("  AND sbmedium=0 AND (zpusob=2 OR zpusob=100)"));
+    rs.m_strFilter =
+        CDaoSqlText(rozsah().GetUzivFiltr() + QStringLiteral(" AND bkmedium=") + SqlCislo(medium) +
+                    QStringLiteral("  AND sbmedium=0 AND (zpusob=2 OR zpusob=100)"));
     rs.m_strSort = QStringLiteral("poz_prikazy");
     try {
         rs.Open();
@@ -131,35 +135,36 @@ void CDBSestavy::OpenPlatbyPlMedium(qint32 medium)
     }
 }
 
-void CDBSestavy::openPlatbyUcty(const CDaoSqlText& filtr)
+void CDBSestavyPlatby::openPlatbyUcty(const CDaoSqlText& filtr)
 {
     // The order is an expression over the account, so the statement carries it itself.
-    m_platbyKurzor = std::make_unique<CDaoSestPlatStyk>(m_database);
+    m_platbyKurzor = std::make_unique<CDaoSestPlatStyk>(rozsah().GetDatabase());
     m_platbyKurzor->Open(CDaoODBCRecordset::AFX_DAO_USE_DEFAULT_TYPE,
                          SestavyDotaz(kPlatby).Kde(filtr).Seradit(PoradiSbernehoUctu()).Text());
 }
 
-void CDBSestavy::OpenPlatbySbMedium(qint32 medium, bool vsechny)
+void CDBSestavyPlatby::OpenPlatbySbMedium(qint32 medium, bool vsechny)
 {
     if (vsechny)
-        openPlatbyUcty(
-            CDaoSqlText(m_uzivFiltr + QStringLiteral(" AND sbmedium=") + SqlCislo(medium)));
+        openPlatbyUcty(CDaoSqlText(rozsah().GetUzivFiltr() + QStringLiteral(" AND sbmedium=") +
+                                   SqlCislo(medium)));
     else
-        openPlatbyUcty(CDaoSqlText(m_uzivFiltr +
+        openPlatbyUcty(CDaoSqlText(rozsah().GetUzivFiltr() +
                                    QStringLiteral(" AND sbmedium=0 AND zpusob=100 AND kod=") +
                                    SqlCislo(10000 + qint64(medium))));
 }
 
-void CDBSestavy::OpenPlatbyPobocka(qint32 medium, const QString& pobocka)
+void CDBSestavyPlatby::OpenPlatbyPobocka(qint32 medium, const QString& pobocka)
 {
     // The branch text comes from master data: it is bound, never part of the SQL.
-    CDaoSqlText filtr(m_uzivFiltr + QStringLiteral(" AND "));
-    m_data->AddWhereLong(filtr, QStringLiteral(" AND"), QStringLiteral("sbmedium"), medium);
-    m_data->AddWhereString(filtr, QString(), QStringLiteral("pobocka"), pobocka);
+    CDaoSqlText filtr(rozsah().GetUzivFiltr() + QStringLiteral(" AND "));
+    rozsah().GetData()->AddWhereLong(filtr, QStringLiteral(" AND"), QStringLiteral("sbmedium"),
+                                     medium);
+    rozsah().GetData()->AddWhereString(filtr, QString(), QStringLiteral("pobocka"), pobocka);
     openPlatbyUcty(filtr);
 }
 
-bool CDBSestavy::ReadPlatbaDalsi(CAoPlatbaRadek& platba)
+bool CDBSestavyPlatby::ReadPlatbaDalsi(CAoPlatbaRadek& platba)
 {
     if (!m_platbyKurzor || m_platbyKurzor->IsEOF())
         return false;
@@ -168,17 +173,18 @@ bool CDBSestavy::ReadPlatbaDalsi(CAoPlatbaRadek& platba)
     return true;
 }
 
-void CDBSestavy::ClosePlatbyCursor()
+void CDBSestavyPlatby::ClosePlatbyCursor()
 {
     if (m_platbyKurzor && m_platbyKurzor->IsOpen())
         m_platbyKurzor->Close();
     m_platbyKurzor.reset();
 }
 
-void CDBSestavy::ReadPlatbaKod(qint32 kod, CAoPlatbaRadek& platba)
+void CDBSestavyPlatby::ReadPlatbaKod(qint32 kod, CAoPlatbaRadek& platba)
 {
-    CDaoSestPlatStyk rs(m_database);
-    rs.m_strFilter = CDaoSqlText(m_uzivFiltr + QStringLiteral(" AND kod=") + SqlCislo(kod));
+    CDaoSestPlatStyk rs(rozsah().GetDatabase());
+    rs.m_strFilter =
+        CDaoSqlText(rozsah().GetUzivFiltr() + QStringLiteral(" AND kod=") + SqlCislo(kod));
     rs.Open();
     if (rs.IsEOF())
         return;
@@ -186,16 +192,16 @@ void CDBSestavy::ReadPlatbaKod(qint32 kod, CAoPlatbaRadek& platba)
     platba.poradi = 0;
 }
 
-void CDBSestavy::ListPlatbyPobocky(qint32 medium, QStringList& pobocky)
+void CDBSestavyPlatby::ListPlatbyPobocky(qint32 medium, QStringList& pobocky)
 {
     pobocky.clear();
-    CDaoODBCRecordset rs(m_database);
-    rs.OpenSQL(
-        SestavyDotaz(kPlatby)
-            .Sloupec("pobocka")
-            .Kde(CDaoSqlText(m_uzivFiltr + QStringLiteral("   AND sbmedium=") + SqlCislo(medium)))
-            .Seskupit({"pobocka"})
-            .Text());
+    CDaoODBCRecordset rs(rozsah().GetDatabase());
+    rs.OpenSQL(SestavyDotaz(kPlatby)
+                   .Sloupec("pobocka")
+                   .Kde(CDaoSqlText(rozsah().GetUzivFiltr() + QStringLiteral("   AND sbmedium=") +
+                                    SqlCislo(medium)))
+                   .Seskupit({"pobocka"})
+                   .Text());
     for (; !rs.IsEOF(); rs.MoveNext()) {
         QString pobocka;
         rs.GetFieldString(QStringLiteral("pobocka"), pobocka);
@@ -205,7 +211,7 @@ void CDBSestavy::ListPlatbyPobocky(qint32 medium, QStringList& pobocky)
 
 // ---- aggregates ----
 
-void CDBSestavy::OpenPlatbyPrikazy(const QString& sloupec, const CDaoSqlText& podminka)
+void CDBSestavyPlatby::OpenPlatbyPrikazy(const QString& sloupec, const CDaoSqlText& podminka)
 {
     SestavyDotaz dotaz(kPlatby);
     // Ordered by the smallest position, the tenth column.
@@ -216,17 +222,17 @@ void CDBSestavy::OpenPlatbyPrikazy(const QString& sloupec, const CDaoSqlText& po
         .Pocet("pocet")
         .Soucet("castka", "soucet")
         .Soucet("poplatky", "soucetp")
-        .Kde(CDaoSqlText(m_uzivFiltr))
+        .Kde(CDaoSqlText(rozsah().GetUzivFiltr()))
         .Seskupit({"mena", "bkmedium", "priorita", "splatnost", "d_bankakod", "d_pred", "d_ucet",
                    "zpusob", "kod"})
         .Seradit(QStringLiteral("10"));
     if (!podminka.isEmpty())
         dotaz.Kde(podminka);
-    m_platbySouhrn = std::make_unique<CDaoODBCRecordset>(m_database);
+    m_platbySouhrn = std::make_unique<CDaoODBCRecordset>(rozsah().GetDatabase());
     m_platbySouhrn->OpenSQL(dotaz.Text());
 }
 
-bool CDBSestavy::ReadPlatbyPrikaz(CAoPlatbaRadek& p, qint32& pocet)
+bool CDBSestavyPlatby::ReadPlatbyPrikaz(CAoPlatbaRadek& p, qint32& pocet)
 {
     if (!m_platbySouhrn || m_platbySouhrn->IsEOF())
         return false;
@@ -249,18 +255,18 @@ bool CDBSestavy::ReadPlatbyPrikaz(CAoPlatbaRadek& p, qint32& pocet)
     return true;
 }
 
-std::pair<qint32, qint32> CDBSestavy::SumPlatbyPrikaz(const CAoPlatbaRadek& k)
+std::pair<qint32, qint32> CDBSestavyPlatby::SumPlatbyPrikaz(const CAoPlatbaRadek& k)
 {
-    CDaoSqlText sql(m_uzivFiltr + QStringLiteral(" AND (zpusob=2 OR zpusob=100) AND "));
+    CDaoSqlText sql(rozsah().GetUzivFiltr() + QStringLiteral(" AND (zpusob=2 OR zpusob=100) AND "));
     const QString a = QStringLiteral(" AND");
-    m_data->AddWhereString(sql, a, QStringLiteral("mena"), k.mena);
-    m_data->AddWhereShort(sql, a, QStringLiteral("priorita"), k.priorita);
-    m_data->AddWhereDatum(sql, a, QStringLiteral("splatnost"), k.splatnost);
-    m_data->AddWhereString(sql, a, QStringLiteral("d_bankakod"), k.d_bankakod);
-    m_data->AddWhereString(sql, a, QStringLiteral("d_pred"), k.d_pred);
-    m_data->AddWhereString(sql, a, QStringLiteral("d_ucet"), k.d_ucet);
-    m_data->AddWhereLong(sql, QString(), QStringLiteral("sbmedium"), k.sbmedium);
-    CDaoODBCRecordset rs(m_database);
+    rozsah().GetData()->AddWhereString(sql, a, QStringLiteral("mena"), k.mena);
+    rozsah().GetData()->AddWhereShort(sql, a, QStringLiteral("priorita"), k.priorita);
+    rozsah().GetData()->AddWhereDatum(sql, a, QStringLiteral("splatnost"), k.splatnost);
+    rozsah().GetData()->AddWhereString(sql, a, QStringLiteral("d_bankakod"), k.d_bankakod);
+    rozsah().GetData()->AddWhereString(sql, a, QStringLiteral("d_pred"), k.d_pred);
+    rozsah().GetData()->AddWhereString(sql, a, QStringLiteral("d_ucet"), k.d_ucet);
+    rozsah().GetData()->AddWhereLong(sql, QString(), QStringLiteral("sbmedium"), k.sbmedium);
+    CDaoODBCRecordset rs(rozsah().GetDatabase());
     rs.OpenSQL(SestavyDotaz(kPlatby)
                    .Soucet("castka", "soucet")
                    .Soucet("poplatky", "soucetp")
@@ -275,22 +281,22 @@ std::pair<qint32, qint32> CDBSestavy::SumPlatbyPrikaz(const CAoPlatbaRadek& k)
     return {castka, poplatky};
 }
 
-void CDBSestavy::OpenPlatbySkupiny()
+void CDBSestavyPlatby::OpenPlatbySkupiny()
 {
-    m_platbySouhrn = std::make_unique<CDaoODBCRecordset>(m_database);
-    m_platbySouhrn->OpenSQL(
-        SestavyDotaz(kPlatby)
-            .Sloupec("group_hprikazy")
-            .Pocet("pocet", "group_hprikazy")
-            .Soucet("castka", "soucet")
-            .Soucet("poplatky", "soucetp")
-            .Kde(CDaoSqlText(m_uzivFiltr + QStringLiteral(" AND ") + kPodminkaPrikazuCteni))
-            .Seskupit({"group_hprikazy"})
-            .Seradit(QStringLiteral("group_hprikazy"))
-            .Text());
+    m_platbySouhrn = std::make_unique<CDaoODBCRecordset>(rozsah().GetDatabase());
+    m_platbySouhrn->OpenSQL(SestavyDotaz(kPlatby)
+                                .Sloupec("group_hprikazy")
+                                .Pocet("pocet", "group_hprikazy")
+                                .Soucet("castka", "soucet")
+                                .Soucet("poplatky", "soucetp")
+                                .Kde(CDaoSqlText(rozsah().GetUzivFiltr() + QStringLiteral(" AND ") +
+                                                 kPodminkaPrikazuCteni))
+                                .Seskupit({"group_hprikazy"})
+                                .Seradit(QStringLiteral("group_hprikazy"))
+                                .Text());
 }
 
-bool CDBSestavy::ReadPlatbySkupina(CAoPlatbaRadek& p)
+bool CDBSestavyPlatby::ReadPlatbySkupina(CAoPlatbaRadek& p)
 {
     if (!m_platbySouhrn || m_platbySouhrn->IsEOF())
         return false;
@@ -303,24 +309,24 @@ bool CDBSestavy::ReadPlatbySkupina(CAoPlatbaRadek& p)
     return true;
 }
 
-void CDBSestavy::CloseSouhrn()
+void CDBSestavyPlatby::CloseSouhrn()
 {
     if (m_platbySouhrn && m_platbySouhrn->IsOpen())
         m_platbySouhrn->Close();
     m_platbySouhrn.reset();
 }
 
-void CDBSestavy::ListPlatbyDruhy(std::vector<CAoPlatbaSkupina>& skupiny)
+void CDBSestavyPlatby::ListPlatbyDruhy(std::vector<CAoPlatbaSkupina>& skupiny)
 {
     skupiny.clear();
-    CDaoODBCRecordset rs(m_database);
+    CDaoODBCRecordset rs(rozsah().GetDatabase());
     rs.OpenSQL(SestavyDotaz(kPlatby)
                    .Sloupce({"mena", "zpusob", "kod"})
                    .Nejmensi("poz_vse", "min_Id")
                    .Pocet("pocet")
                    .Soucet("castka", "soucet")
                    .Soucet("poplatky", "soucetp")
-                   .Kde(CDaoSqlText(m_uzivFiltr))
+                   .Kde(CDaoSqlText(rozsah().GetUzivFiltr()))
                    .Seskupit({"mena", "zpusob", "kod"})
                    .Seradit(QStringLiteral("mena,zpusob,kod"))
                    .Text());

@@ -4,24 +4,18 @@
 #include "db/CDaoODBCRecordset.h"
 #include "db/CDaoSqlText.h"
 #include "reports/stores/CDBSestavy.h"
+#include "reports/stores/SestavyDotaz.h"
 
-std::map<qint32, CDBSestavy::SestavaPracovnik>
-CDBSestavy::ListSestavaPracovnici(const QString& tabulka, const QString& sloupce,
-                                  const QString& podminka, const QString& seskupeni)
+std::map<qint32, CDBSestavy::SestavaPracovnik> CDBSestavy::ListSestavaPracovnici(SestavyDotaz dotaz)
 {
-    // The table, columns, condition and grouping are the program's own per report; the firm
-    // and the user are the service's filter.
-    CDaoSqlText sql(QStringLiteral("SELECT ") + sloupce + QStringLiteral(" FROM ") + tabulka +
-                    QStringLiteral(" WHERE ") + m_uzivFiltr);
-    if (!podminka.isEmpty())
-        sql += QStringLiteral(" AND ") + podminka;
-    if (!seskupeni.isEmpty())
-        sql += QStringLiteral(" GROUP BY ") + seskupeni;
-    const bool sJmenem = sloupce.contains(QStringLiteral("uplne_jmeno"));
-    const bool sUtvarem = sloupce.contains(QStringLiteral("nazev_utvaru"));
+    dotaz.Kde(CDaoSqlText(m_uzivFiltr));
     std::map<qint32, SestavaPracovnik> pracovnici;
     CDaoODBCRecordset rs(m_database);
-    rs.OpenSQL(sql);
+    rs.OpenSQL(dotaz.Text());
+    const bool sJmenem =
+        rs.GetFieldNames().contains(QStringLiteral("uplne_jmeno"), Qt::CaseInsensitive);
+    const bool sUtvarem =
+        rs.GetFieldNames().contains(QStringLiteral("nazev_utvaru"), Qt::CaseInsensitive);
     QString jmeno;
     QString utvar;
     for (; !rs.IsEOF(); rs.MoveNext()) {

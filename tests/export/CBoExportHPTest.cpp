@@ -19,7 +19,7 @@ protected:
     {
         SestavyExportTest::SetUp();
         m_sestavy.SetSlozkaTisku(m_slozka.path());
-        m_sestavy.BeginPlatby();
+        m_platby.BeginPlatby();
     }
 
     // A collecting transfer (way 100) from the payer account `dUcet`; `kod` orders the rows
@@ -48,7 +48,7 @@ protected:
         if (sDatem)
             p.datum = COleDateTime(2009, 3, 10, 0, 0, 0);
         p.splatnost = COleDateTime(2009, 3, 15, 0, 0, 0);
-        m_sestavy.InsertPlatba(p);
+        m_platby.InsertPlatba(p);
     }
 
     // Order 1 (payer 19-2000145399/0800): symbols 0308, 0308, 0558 leave the head's empty;
@@ -84,7 +84,7 @@ TEST_F(CBoExportHPTest, EachOrderIsOneFormWithItsHeadPayeesFillerAndFoot)
           QStringLiteral("0100"), QString(), QStringLiteral("0308"), QString(), false);
     zapis(5003, QStringLiteral("2222222222"), dlouha, 1234567, 0, QStringLiteral("8"),
           QStringLiteral("0100"), QString(), QStringLiteral("0308"), QString(), false);
-    m_sestavy.FinishPlatby(10, 0);
+    m_platby.FinishPlatby(10, 0);
 
     int dialogy = 0;
     CBoExportTxtInfo info(10, 0, 1, {}, [&dialogy](CBoExportTxtInfo&) { return ++dialogy > 0; });
@@ -120,8 +120,8 @@ TEST_F(CBoExportHPTest, WithoutOrdersTheFileIsWrittenEmpty)
     hotove.zpusob = 1;
     hotove.castka = 500;
     hotove.uplne_jmeno = QStringLiteral("Hotově");
-    m_sestavy.InsertPlatba(hotove);
-    m_sestavy.FinishPlatby(10, 0);
+    m_platby.InsertPlatba(hotove);
+    m_platby.FinishPlatby(10, 0);
 
     CBoExportTxtInfo info(10, 0, 1, {}, [](CBoExportTxtInfo&) { return true; });
     CBoExportHP zapisovac(CAoSestParam(), m_sestavy, info);
@@ -133,7 +133,7 @@ TEST_F(CBoExportHPTest, WithoutOrdersTheFileIsWrittenEmpty)
 TEST_F(CBoExportHPTest, TheSavedPrinterTargetGetsTheFormWithoutADialog)
 {
     zapisPrikaz1();
-    m_sestavy.FinishPlatby(10, 0);
+    m_platby.FinishPlatby(10, 0);
     // The port is a device; a file stands for it here.
     const QString port = m_slozka.file(QStringLiteral("lp0"));
     QFile zarizeni(port);
@@ -172,7 +172,7 @@ TEST_F(CBoExportHPTest, AnOrderOfTwelveKeepsAllItsPayeesWithoutFiller)
     for (int i = 1; i <= 12; ++i)
         zapis(5000 + i, QStringLiteral("2000145399"), QStringLiteral("Banka\nPobočka"), 100, 0,
               QString::number(i), QStringLiteral("0100"), QString(), QString(), QString(), true);
-    m_sestavy.FinishPlatby(12, 0);
+    m_platby.FinishPlatby(12, 0);
     CBoExportTxtInfo info(10, 0, 1, {}, [](CBoExportTxtInfo&) { return true; });
     CBoExportHP zapisovac(CAoSestParam(), m_sestavy, info);
     ASSERT_EQ(zapisovac.ExportTxt(false, nullptr), 1);
@@ -189,7 +189,7 @@ TEST_F(CBoExportHPTest, AnOrderOfTwelveKeepsAllItsPayeesWithoutFiller)
 TEST_F(CBoExportHPTest, APrintFolderThatCannotBeMadeFailsTheExport)
 {
     zapisPrikaz1();
-    m_sestavy.FinishPlatby(10, 0);
+    m_platby.FinishPlatby(10, 0);
     // A file stands where the print folder would be made.
     QFile prekazka(m_slozka.file(QStringLiteral("soubor")));
     ASSERT_TRUE(prekazka.open(QIODevice::WriteOnly));

@@ -92,8 +92,8 @@ TEST_F(CBoExportPMCNBFS2Test, FeesPaidWithTheAmountCountInItsHundredths)
     p.d_zadany_ucet = QStringLiteral("2000145399");
     p.d_ucet = QStringLiteral("2000145399");
     p.d_bankakod = QStringLiteral("0800");
-    m_sestavy.InsertPlatba(p);
-    m_sestavy.FinishPlatby(0, 0);
+    m_platby.InsertPlatba(p);
+    m_platby.FinishPlatby(0, 0);
     CBoExportTxtInfo info(16000, 3, 0);
     const std::unique_ptr<CBoExport> zapisovac = fs2(info);
     auto& medium = static_cast<CBoExportPMCNBFS2&>(*zapisovac);
@@ -126,7 +126,7 @@ TEST_F(CBoExportPMCNBFS2Test, ACounterPastItsLastNumberStartsAgainAtTheFirst)
 // A medium without payment orders is the header record and the closing record of no blocks.
 TEST_F(CBoExportPMCNBFS2Test, NothingToPayWritesTheHeaderAndAClosingRecordOfNoBlocks)
 {
-    m_sestavy.FinishPlatby(0, 0);
+    m_platby.FinishPlatby(0, 0);
     CBoExportTxtInfo info = pmNastaveni();
     const std::unique_ptr<CBoExport> zapisovac = fs2(info);
     ASSERT_EQ(zapisovac->ExportTxt(false, nullptr), 1) << zapisovac->m_chyba.toStdString();

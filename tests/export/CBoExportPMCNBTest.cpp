@@ -39,7 +39,7 @@ protected:
         m_stav->CommitTrans();
         ASSERT_GE(m_stav->OpenFirma(1, QStringLiteral("Firma"), QString(), 1000, 0), 0);
         m_sestavy.Init(m_data, *m_stav);
-        m_sestavy.BeginPlatby();
+        m_platby.BeginPlatby();
 
         CAoPlatebniMedium m = ulozene();
         m.nazev_klienta = QStringLiteral("Firma s.r.o.");

@@ -67,7 +67,7 @@ TEST_F(CBoExportPMTest, WithoutSplittingOneFileUnderThePlainNameAndTheCounterWra
 TEST_F(CBoExportPMTest, NothingToPayWritesNoFileKeepsTheCounterAndSaysSo)
 {
     rozlozeni();
-    m_sestavy.FinishPlatby(0, 0);
+    m_platby.FinishPlatby(0, 0);
     CBoExportTxtInfo info = pmNastaveni();
     const std::unique_ptr<CBoExport> pm = zapisovac(QString(), info);
     EXPECT_EQ(pm->ExportTxt(false, nullptr), 0);

@@ -21,7 +21,7 @@ protected:
     {
         SestavyExportTest::SetUp();
         m_sestavy.SetSlozkaTisku(m_slozka.path());
-        m_sestavy.BeginPlatby();
+        m_platby.BeginPlatby();
     }
 
     std::unique_ptr<CBoExport> zapisovac(CBoExportDruh druh, quint16 kodLst,
@@ -78,8 +78,8 @@ protected:
     void zapsat(std::vector<CAoPlatbaRadek> platby)
     {
         for (CAoPlatbaRadek& p : platby)
-            m_sestavy.InsertPlatba(p);
-        m_sestavy.FinishPlatby(0, 0);
+            m_platby.InsertPlatba(p);
+        m_platby.FinishPlatby(0, 0);
     }
 };
 

@@ -98,7 +98,7 @@ TEST_F(CBoExportSMTest, WithoutTransferRowsThereIsNoHeaderOrFooterAndNoBirthNumb
     medium(3 | 0x200);
     rozlozeni();
     platba(QStringLiteral("Novák Jan"), 1500, QStringLiteral("1"));
-    m_sestavy.FinishPlatby(0, 0);
+    m_platby.FinishPlatby(0, 0);
     CBoExportTxtInfo info = pmNastaveni();
     const auto sm = zapisovac(info);
     ASSERT_EQ(sm->ExportTxt(false, nullptr), 1);

@@ -19,7 +19,7 @@ protected:
     {
         SestavyExportTest::SetUp();
         m_sestavy.SetSlozkaTisku(m_slozka.path());
-        m_sestavy.BeginPlatby();
+        m_platby.BeginPlatby();
     }
 
     std::unique_ptr<CBoExport> zapisovac(const QString& parametry, CBoExportTxtInfo& info)
@@ -68,9 +68,9 @@ TEST_F(CBoExportSrazkaTest, AGroupLongerThanThePageGoesOnOnTheNextAndNoPageRunsO
         p.castka = 100;
         p.uplne_jmeno = QStringLiteral("P%1").arg(i, 2, 10, QLatin1Char('0'));
         p.c_nazev = QStringLiteral("VZP");
-        m_sestavy.InsertPlatba(p);
+        m_platby.InsertPlatba(p);
     }
-    m_sestavy.FinishPlatby(0, 0);
+    m_platby.FinishPlatby(0, 0);
     CBoExportTxtInfo info = srazkyNastaveni();
     // Pages of 12 lines of 50: left 30 (columns 5, 12, 8, 5), right 20 (8, 3, 5, 4).
     const std::unique_ptr<CBoExport> zapis =
@@ -127,7 +127,7 @@ TEST_F(CBoExportSrazkaTest, AGroupLongerThanThePageGoesOnOnTheNextAndNoPageRunsO
 
 TEST_F(CBoExportSrazkaTest, WithoutPaymentsNoFileIsWritten)
 {
-    m_sestavy.FinishPlatby(0, 0);
+    m_platby.FinishPlatby(0, 0);
     CBoExportTxtInfo info = srazkyNastaveni();
     const std::unique_ptr<CBoExport> zapis = zapisovac(QString(), info);
     EXPECT_EQ(zapis->ExportTxt(false, nullptr), 0);
@@ -152,8 +152,8 @@ TEST_F(CBoExportSrazkaTest, ADeductionToABankAccountShowsTheAccountBankAndSymbol
     p.d_zadany_ucet = QStringLiteral("2000145399");
     p.d_ucet = QStringLiteral("2000145399");
     p.d_bankakod = QStringLiteral("0800");
-    m_sestavy.InsertPlatba(p);
-    m_sestavy.FinishPlatby(0, 0);
+    m_platby.InsertPlatba(p);
+    m_platby.FinishPlatby(0, 0);
     CBoExportTxtInfo info = srazkyNastaveni();
     const std::unique_ptr<CBoExport> zapis = zapisovac(QString(), info);
     ASSERT_EQ(zapis->ExportTxt(false, nullptr), 1) << zapis->m_chyba.toStdString();

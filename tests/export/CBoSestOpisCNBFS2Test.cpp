@@ -35,7 +35,7 @@ protected:
         m_stav->CommitTrans();
         ASSERT_GE(m_stav->OpenFirma(1, QStringLiteral("Firma"), QString(), 1000, 0), 0);
         m_sestavy.Init(m_data, *m_stav);
-        m_sestavy.BeginPlatby();
+        m_platby.BeginPlatby();
         CAoPlatebniMedium m = ulozene();
         m.soub_txt1 = QStringLiteral("AB__");
         m.mena = QStringLiteral("CZK");
@@ -108,7 +108,7 @@ TEST_F(CBoSestOpisCNBFS2Test, AnOverflowRepeatsTheHeadingButNotTheCaptions)
 {
     for (int i = 1; i <= 40; ++i)
         platba(5000 + i, 100, QStringLiteral("2000145399"), QString::number(i));
-    m_sestavy.FinishPlatby(0, 0);
+    m_platby.FinishPlatby(0, 0);
     // Landscape: 31 lines. Page 1: captions on 6, records on 7 to 31 (25: the block header
     // and 24 orders). Page 2: the heading, then order 25 on line 6.
     const std::unique_ptr<CBoSestava> s = vytvor(0x80);
@@ -123,7 +123,7 @@ TEST_F(CBoSestOpisCNBFS2Test, AnOverflowRepeatsTheHeadingButNotTheCaptions)
 
 TEST_F(CBoSestOpisCNBFS2Test, WithoutOrdersTheHeadingCaptionsAndSignaturesStillPrint)
 {
-    m_sestavy.FinishPlatby(0, 0);
+    m_platby.FinishPlatby(0, 0);
     const std::unique_ptr<CBoSestava> s = vytvor();
     ASSERT_EQ(s->PreparePages(1), 1);
     const auto& p = s->Definice().GetStrana(0).Prvky();

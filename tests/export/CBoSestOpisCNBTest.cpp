@@ -34,7 +34,7 @@ protected:
         m_stav->CommitTrans();
         ASSERT_GE(m_stav->OpenFirma(1, QStringLiteral("Firma"), QString(), 1000, 0), 0);
         m_sestavy.Init(m_data, *m_stav);
-        m_sestavy.BeginPlatby();
+        m_platby.BeginPlatby();
         CAoPlatebniMedium m = ulozene();
         m.nazev_klienta = QStringLiteral("Firma s.r.o.");
         m.prideleny_kod = QStringLiteral("123");
@@ -109,7 +109,7 @@ TEST_F(CBoSestOpisCNBTest, ADataFileGetsItsNumberedRecordsSignaturesAndThenItsCo
 
 TEST_F(CBoSestOpisCNBTest, NoOrdersGiveNoPages)
 {
-    m_sestavy.FinishPlatby(0, 0);
+    m_platby.FinishPlatby(0, 0);
     const std::unique_ptr<CBoSestava> s = vytvor();
     EXPECT_EQ(s->PreparePages(1), 0);
 }

@@ -57,7 +57,7 @@ protected:
         m.crc = -1;
         m_medium = m_data.InsertSberneMedium(m);
         ASSERT_NE(m_medium, 0);
-        m_sestavy.BeginPlatby();
+        m_platby.BeginPlatby();
     }
 
     void platba(const QString& pobocka, quint8 kod, const QString& ucet, qint32 castka,
@@ -80,7 +80,7 @@ protected:
         if (!kontrolni)
             p.datum = COleDateTime(2009, 3, 12, 0, 0, 0);
         p.splatnost = COleDateTime(2009, 3, 15, 0, 0, 0);
-        m_sestavy.InsertPlatba(p);
+        m_platby.InsertPlatba(p);
     }
 
     // Branch 0100: two passbook credits of 1 000 and 2 500, a savings-giro debit of 700;
@@ -93,7 +93,7 @@ protected:
         platba(QStringLiteral("0100"), 32, kSporoziro, 700, QStringLiteral("3"));
         platba(QStringLiteral("0050"), 11, kUver, 400, QStringLiteral("4"), true);
         platba(QStringLiteral("0050"), 11, kNezname, 300, QStringLiteral("5"));
-        m_sestavy.FinishPlatby(0, 0);
+        m_platby.FinishPlatby(0, 0);
     }
 
     CAoSestParam parametry(qint32 tisknout = 0)
@@ -272,7 +272,7 @@ TEST_F(CBoSestOpisCSTest, ALongBranchRunsOnToBarePagesAndAWrittenFileShowsItsChe
 {
     for (int i = 1; i <= 60; ++i)
         platba(QStringLiteral("0100"), 11, kKnizka, 10 * i, QString::number(100 + i));
-    m_sestavy.FinishPlatby(0, 0);
+    m_platby.FinishPlatby(0, 0);
     CAoSberneMedium m;
     m.smedium_id = m_medium;
     ASSERT_EQ(m_data.LoadSberneMedium(m), 1);

@@ -139,7 +139,7 @@ TEST_F(CBoSestOpisPMTest, ItemsRunOnToContinuationPagesWithTheCaptionRowAgain)
     rozlozeniOpisu();
     for (int i = 1; i <= 48; ++i)
         platba(5000 + i, 100, QStringLiteral("2000145399"), QString::number(i));
-    m_sestavy.FinishPlatby(0, 0);
+    m_platby.FinishPlatby(0, 0);
     struct Pripad
     {
         qint32 tisknout;
@@ -174,7 +174,7 @@ TEST_F(CBoSestOpisPMTest, ItemsRunOnToContinuationPagesWithTheCaptionRowAgain)
 TEST_F(CBoSestOpisPMTest, NoOrdersGiveNoPages)
 {
     rozlozeniOpisu();
-    m_sestavy.FinishPlatby(0, 0);
+    m_platby.FinishPlatby(0, 0);
     const std::unique_ptr<CBoSestava> s = vytvor(parametry(QString()));
     EXPECT_EQ(s->PreparePages(1), 0);
     EXPECT_TRUE(soubory().isEmpty());

@@ -47,7 +47,7 @@ protected:
         m.datum_predani = 100;
         m_medium = m_data.InsertPlatebniMedium(m);
         ASSERT_NE(m_medium, 0);
-        m_sestavy.BeginPlatby();
+        m_platby.BeginPlatby();
     }
 
     void pole(quint8 skupina, quint8 poradi, qint32 kod, quint16 info, quint16 sirka, quint8 format,
@@ -94,7 +94,7 @@ protected:
         p.d_ucet = QStringLiteral("2000145399");
         p.d_bankakod = QStringLiteral("0800");
         p.splatnost = COleDateTime(2009, 3, 15, 0, 0, 0);
-        m_sestavy.InsertPlatba(p);
+        m_platby.InsertPlatba(p);
     }
 
     void triPlatby()
@@ -102,7 +102,7 @@ protected:
         platba(5001, 1500, QStringLiteral("19-2000145399"), QStringLiteral("1234567"));
         platba(5002, 22740, QStringLiteral("2000145399"), QStringLiteral("88"));
         platba(5003, 310, QStringLiteral("19-2000145399"), QString());
-        m_sestavy.FinishPlatby(0, 0);
+        m_platby.FinishPlatby(0, 0);
     }
 
     std::unique_ptr<CBoExport> zapisovac(const QString& rozdeleni, CBoExportTxtInfo& info,

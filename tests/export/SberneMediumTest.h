@@ -22,7 +22,7 @@ protected:
                            QStringLiteral("+R00MM"), QStringLiteral("77"), QStringLiteral("0558"));
         m_hlavni = spojeni(QStringLiteral("2000145399"), QStringLiteral("0300"), {}, {},
                            QStringLiteral("1178"));
-        m_sestavy.BeginPlatby();
+        m_platby.BeginPlatby();
     }
 
     qint32 spojeni(const QString& ucet, const QString& ustav, const QString& vs, const QString& ss,
@@ -91,7 +91,7 @@ protected:
         p.c_spec_symbol = ss;
         p.datum = COleDateTime(2009, 3, 12, 0, 0, 0);
         p.splatnost = COleDateTime(2009, 3, 16, 0, 0, 0);
-        m_sestavy.InsertPlatba(p);
+        m_platby.InsertPlatba(p);
         stroj.m_otevren = false;
     }
 
@@ -103,7 +103,7 @@ protected:
         p.zpusob = 100;
         p.castka = castka;
         p.c_nazev = QStringLiteral("Penzijní fond a.s.");
-        m_sestavy.InsertPlatba(p);
+        m_platby.InsertPlatba(p);
     }
 
     // Jan Novák's own payment of 1 500 and a third party's of 310, the total transferred.
@@ -113,7 +113,7 @@ protected:
         platba(QStringLiteral("Penzijní fond a.s.\n\nNa Příkopě 1\nPraha"), 310,
                QStringLiteral("2"), {});
         prevod(1810);
-        m_sestavy.FinishPlatby(0, 0);
+        m_platby.FinishPlatby(0, 0);
     }
 
     CAoSestParam parametry(quint8 typ = 2)

@@ -3,6 +3,7 @@
 #include "../payroll/PayrollTestSupport.h"
 #include "payroll/core/CBoUzivatel.h"
 #include "reports/stores/CDBSestavy.h"
+#include "reports/stores/CDBSestavyPlatby.h"
 #include "support/TempFolder.h"
 
 // Firm 1 open, report user 7, the report data service on the data set, and a folder for the
@@ -21,5 +22,7 @@ protected:
     }
 
     CDBSestavy m_sestavy;
+    // The payments the tests write, as the deduction source writes them.
+    CDBSestavyPlatby m_platby{m_sestavy};
     TempFolder m_slozka;
 };

@@ -7,6 +7,7 @@
 #include "forms/CBoKPracPojZaklWiz.h"
 #include "forms/CBoKSocSlevaWiz.h"
 #include "forms/CBoKSoczdrWiz.h"
+#include "payroll/core/CBoFormKontext.h"
 
 #include <gtest/gtest.h>
 
@@ -177,6 +178,7 @@ TEST_F(CBoKPojPolozkyWizTest, PremiumReliefFollowsItsBase)
         ASSERT_NE(p, nullptr);
         const CBoMzdaS pred = *p;
         CBoKSocSlevaWiz wiz(nullptr, 0, {});
+        wiz.SetKontext(CBoFormKontext(*m_stav));
         wiz.InitEdit(p);
         EXPECT_EQ(wiz.m_vymerovaciZaklad, 30000);
         EXPECT_EQ(wiz.m_vypoctenaSleva, c.vypoctena) << c.rok << ' ' << c.zakladSlevy;

@@ -6,15 +6,25 @@
 #include "common/CAoObdobi.h"
 #include "forms/CAoKontrolaPrvek.h"
 #include "payroll/core/CBoCasovyStav.h"
+#include "payroll/core/CBoFormKontext.h"
 
 #include <QString>
 #include <gtest/gtest.h>
 
 namespace {
 
+// The controller works in the form context of a period state of its own.
 class TurnusWizTest : public ::testing::Test
 {
 protected:
+    TurnusWizTest() { wiz.SetKontext(CBoFormKontext(stav)); }
+
+    // The period state processes the month (no past period selected).
+    void zpracovavat(const CAoObdobi& mesic)
+    {
+        stav.SetKonfigObdobi(1, 2000, 1, 2000, mesic.mesic, mesic.rok, 0, 0, 0, 0, 0, 0);
+    }
+
     int zadat(int (CBoKTurnusWiz::*kontrola)(int, CAoKontrolaPrvek&, int, const KontrolaPole&),
               quint8* pole, const char* text)
     {
@@ -33,7 +43,7 @@ protected:
 // 31 in April (30 days) becomes 30 with 15118; February 2012 (leap) allows 29, not 30.
 TEST_F(TurnusWizTest, LengthAndStartDayAreCutBackToTheirBounds)
 {
-    CBoCasovyStav::GetAktualniObdobi() = CAoObdobi(4, 2010);
+    zpracovavat(CAoObdobi(4, 2010));
     EXPECT_EQ(zadat(&CBoKTurnusWiz::OnDelka, &wiz.m_delka, "29"), CBoKTurnusWiz::kChybaDelka);
     EXPECT_EQ(wiz.m_delka, 28);
     EXPECT_EQ(zadat(&CBoKTurnusWiz::OnDelka, &wiz.m_delka, "28"), 0);
@@ -56,7 +66,7 @@ TEST_F(TurnusWizTest, LengthAndStartDayAreCutBackToTheirBounds)
     };
     for (const Pripad& p : pripady) {
         SCOPED_TRACE(p.text);
-        CBoCasovyStav::GetAktualniObdobi() = p.obdobi;
+        zpracovavat(p.obdobi);
         EXPECT_EQ(zadat(&CBoKTurnusWiz::OnZacatek, &wiz.m_zacatek, p.text), p.kod);
         EXPECT_EQ(wiz.m_zacatek, p.zacatek);
     }

@@ -7,6 +7,7 @@
 #include "common/CAoSestParam.h"
 #include "common/CBoSrazkaS.h"
 #include "common/TextUtils.h"
+#include "payroll/core/CBoMesicKontext.h"
 #include "reports/CAoSestPrvek.h"
 #include "reports/CAoSestStrana.h"
 #include "reports/CAoTiskInfo.h"
@@ -275,7 +276,7 @@ TEST_F(CAoRadkyVLFixNaplnTest, AMonthOfTheEngineFillsTheGridOf2010)
     CAoPomerDovRok& dovolena = pomer.dovRoky[2010];
     dovolena.rok = 2010;
     dovolena.SetNarokZakl(0, 12, 40, 40, 40, 0, 0, 0);
-    CAoRadkyVLFix vl(nullptr, 1, &s.FindKontext()->GetCasovyStav());
+    CAoRadkyVLFix vl(nullptr, 1, s.FindKontext());
     vl.Napln(s);
 
     struct Bunka
@@ -354,7 +355,7 @@ TEST_F(CAoRadkyVLFixNaplnTest, TheNetWageCountsTheWageCompensation)
     });
     zadejNemoc09(s, InitDatum(2010, 3, 22), InitDatum(2010, 4, 30));
     UlozitOtevritSpocitat(s);
-    CAoRadkyVLFix vl(nullptr, 1, &s.FindKontext()->GetCasovyStav());
+    CAoRadkyVLFix vl(nullptr, 1, s.FindKontext());
     vl.Napln(s);
     EXPECT_EQ(hodnota(vl, 4, 1), QStringLiteral("13 043"));
     EXPECT_EQ(hodnota(vl, 18, 1), QStringLiteral("13 255"));
@@ -393,4 +394,19 @@ TEST(CAoRadkyVLFixHlavicka, StoredHeaderLinesGiveTheHeaderTexts)
     EXPECT_EQ(vl.Radky()[27].textHodnot, QStringLiteral("Poznámka"));
     EXPECT_EQ(vl.Radky()[30].radek, 31);
     EXPECT_EQ(vl.Radky()[30].textHodnot, QStringLiteral("druhá"));
+}
+
+// A slip without a run's parameters is of the month it is handed, also when the period state
+// is on another: March 2010 computed, December 2009 looked at.
+TEST_F(CAoRadkyVLFixNaplnTest, ASlipWithoutParametersIsOfTheMonthItIsHanded)
+{
+    CBoMzdyStroj& s = spocitej(3, 2010, {Pomer{}}, [](CBoMzdyStroj&) {});
+    const CBoMesicKontext& brezen = *s.FindKontext();
+    const CAoObdobi stavu = brezen.GetCasovyStav().GetObdobiVUziti();
+    const CBoMesicKontext prosinec = brezen.ProMinule(CAoObdobi(12, 2009));
+    EXPECT_EQ(CAoRadkyVLFix(nullptr, 1, &prosinec).Rok(), 2009);
+    EXPECT_EQ(CAoRadkyVLFix(nullptr, 1, &brezen).Rok(), 2010);
+    EXPECT_EQ(CAoRadkyVLFix(nullptr, 1).Rok(), 0);
+    // The period state was not moved.
+    EXPECT_TRUE(brezen.GetCasovyStav().GetObdobiVUziti().IsEqual(stavu));
 }

@@ -1,6 +1,11 @@
 #include "reports/CBoExportTabulky.h"
 
+#include "db/CDaoSqlText.h"
+#include "reports/stores/SestavyDotaz.h"
+
+#include <QVariantList>
 #include <gtest/gtest.h>
+#include <optional>
 
 TEST(CBoExportTabulkyTest, ExportCommandsFollowTheReportAndTheListItIsIn)
 {
@@ -33,7 +38,7 @@ TEST(CBoExportTabulkyTest, ExportCommandsFollowTheReportAndTheListItIsIn)
     EXPECT_FALSE(CanExportXls(64, 0, 0, 0));
 }
 
-TEST(CBoExportTabulkyTest, SplittingAndThePerEmployeeQueryOfAReport)
+TEST(CBoExportTabulkyTest, SplittingOfAReport)
 {
     EXPECT_FALSE(CanSplitPerSkupina(13));
     EXPECT_TRUE(CanSplitPerPracovnik(13));
@@ -43,23 +48,69 @@ TEST(CBoExportTabulkyTest, SplittingAndThePerEmployeeQueryOfAReport)
     }
     EXPECT_TRUE(CanSplitPerSkupina(100));
     EXPECT_TRUE(CanSplitPerPracovnik(100));
+}
 
-    EXPECT_EQ(GetSestavaTable(22), QStringLiteral("[ZSEST_DAN_PRIJMY]"));
-    EXPECT_EQ(GetSestavaFilter(22), QStringLiteral("[kod_lst]=22"));
-    EXPECT_EQ(GetSestavaFilter(5), QString());
-    EXPECT_EQ(GetSestavaTable(5), QString());
-    EXPECT_EQ(GetSestavaFilter(1), QStringLiteral("[kod_data]=1 AND cislo_pp <> 0"));
-    // Reports made from the rows of another report's data code.
-    EXPECT_EQ(GetSestavaFilter(79), QStringLiteral("[kod_data]=76"));
-    EXPECT_EQ(GetSestavaFilter(82), QStringLiteral("[kod_data]=80"));
-    EXPECT_EQ(GetSestavaTable(100), QStringLiteral("[ZSEST_PREHL_ZDRP]"));
-    EXPECT_EQ(GetSestavaFilter(100), QStringLiteral("[kod_data]=90"));
-
-    EXPECT_EQ(GetSestavaColumns(5), QStringLiteral("pracovnik_id, uplne_jmeno"));
-    EXPECT_EQ(GetSestavaOrder(3), QStringLiteral("pracovnik_id, uplne_jmeno, zdravpoj_id"));
-    EXPECT_EQ(GetSestavaColumns(12),
-              QStringLiteral("pracovnik_id, text_pr AS uplne_jmeno, text_ut AS nazev_utvaru"));
-    EXPECT_EQ(GetSestavaOrder(12), QStringLiteral("pracovnik_id, text_pr, text_ut"));
-    EXPECT_EQ(GetSestavaOrder(95), QStringLiteral("pracovnik_id, uplne_jmeno, nazev_utvaru"));
-    EXPECT_EQ(GetSestavaOrder(100), QStringLiteral("pracovnik_id, uplne_jmeno, zdrpojist_id"));
+// The read each report's employees come from, with its condition's value bound.
+TEST(CBoExportTabulkyTest, ThePerEmployeeReadOfAReportNamesItsTableColumnsConditionAndGroups)
+{
+    struct Pripad
+    {
+        quint16 kod;
+        const char* text;
+        int hodnota;
+    };
+    static const Pripad kPripady[] = {
+        {22,
+         "SELECT pracovnik_id, uplne_jmeno FROM ZSEST_DAN_PRIJMY WHERE kod_lst=? GROUP BY "
+         "pracovnik_id, uplne_jmeno",
+         22},
+        {1,
+         "SELECT pracovnik_id, uplne_jmeno FROM ZSEST_SOCIAL WHERE kod_data=? AND cislo_pp <> 0 "
+         "GROUP BY pracovnik_id, uplne_jmeno, socsprava_id",
+         1},
+        // Reports made from the rows of another report's data code.
+        {79,
+         "SELECT pracovnik_id, uplne_jmeno, nazev_utvaru FROM ZSEST_POTVRZ_HLAV WHERE kod_data=? "
+         "GROUP BY pracovnik_id, uplne_jmeno, nazev_utvaru",
+         76},
+        {82,
+         "SELECT pracovnik_id, uplne_jmeno FROM ZSEST_PREHL_SOCP WHERE kod_data=? GROUP BY "
+         "pracovnik_id, uplne_jmeno, socsprava_id",
+         80},
+        {100,
+         "SELECT pracovnik_id, uplne_jmeno FROM ZSEST_PREHL_ZDRP WHERE kod_data=? GROUP BY "
+         "pracovnik_id, uplne_jmeno, zdrpojist_id",
+         90},
+        {3,
+         "SELECT pracovnik_id, uplne_jmeno FROM ZSEST_ZDRAV WHERE kod_data=? GROUP BY "
+         "pracovnik_id, uplne_jmeno, zdravpoj_id",
+         2},
+        {12,
+         "SELECT pracovnik_id, text_pr as uplne_jmeno, text_ut as nazev_utvaru FROM "
+         "VSEST_VYPL_LISTKY_SORT WHERE typ=? GROUP BY pracovnik_id, text_pr, text_ut",
+         1},
+        {13,
+         "SELECT pracovnik_id, uplne_jmeno FROM ZSEST_NEM_DAVKY GROUP BY pracovnik_id, "
+         "uplne_jmeno",
+         -1},
+    };
+    for (const Pripad& p : kPripady) {
+        SCOPED_TRACE(p.kod);
+        const std::optional<SestavyDotaz> dotaz = GetSestavaDotaz(p.kod);
+        ASSERT_TRUE(dotaz.has_value());
+        const CDaoSqlText sql = dotaz->Text();
+        EXPECT_EQ(sql.text(), QString::fromLatin1(p.text));
+        EXPECT_EQ(sql.values(), p.hodnota < 0 ? QVariantList() : QVariantList{p.hodnota});
+    }
+    EXPECT_FALSE(GetSestavaDotaz(5).has_value());
+    // Every report cut per employee has a read whose table and columns the schema knows (a
+    // column it lacks would raise), but the record sheets that have no work table.
+    for (quint16 kod = 0; kod <= 101; ++kod) {
+        SCOPED_TRACE(kod);
+        std::optional<SestavyDotaz> dotaz;
+        EXPECT_NO_THROW(dotaz = GetSestavaDotaz(kod));
+        if (CanSplitPerPracovnik(kod) && kod != 19 && kod != 34) {
+            EXPECT_TRUE(dotaz.has_value());
+        }
+    }
 }

@@ -2,11 +2,13 @@
 #include "common/CAoObdobi.h"
 #include "common/CAoOrganAdresa.h"
 #include "payroll/core/CAoStavKonfig.h"
+#include "payroll/core/CBoMesicKontext.h"
 #include "payroll/core/CBoUzivatel.h"
 #include "platform/COleDateTime.h"
 #include "platform/StringTable.h"
 #include "reports/CAoTiskInfo.h"
 #include "reports/CBoSestava.h"
+#include "reports/CBoSestavyTovarna.h"
 #include "reports/stores/CDBSestavy.h"
 
 #include <gtest/gtest.h>
@@ -82,6 +84,28 @@ TEST_F(CBoSestavaTextyTest, StateTextOfPayOutAndOtherReports)
         const CBoSestava sestava(pripad.druh, &m_sestavy, p);
         EXPECT_EQ(sestava.GetStavText(), pripad.text) << pripad.druh << " " << int(pripad.typLst);
     }
+}
+
+// A pay-out report is told by the current period of the month it is handed: February 2009 is
+// not paid out while March is processed, and is the month in progress for a month whose
+// current period it is.
+TEST_F(CBoSestavaTextyTest, APayOutReportIsToldByTheCurrentPeriodOfTheMonthItIsHanded)
+{
+    CAoSestParam p = param();
+    p.obdobiOd = CAoObdobi(2, 2009);
+    const CBoMesicKontext brezen = CBoMesicKontext::VUziti(*m_stav);
+    const CBoMesicKontext unor = brezen.ProAktualni(CAoObdobi(2, 2009));
+    const CBoSestavyTovarna tovarna({}, {});
+    EXPECT_EQ(tovarna.CreateSestava(20, p, &brezen)->GetStavText(), QStringLiteral("Nevyplaceno"));
+    EXPECT_EQ(tovarna.CreateSestava(20, p, &unor)->GetStavText(), QString());
+    // Neither a month nor a period state: nothing tells.
+    EXPECT_EQ(tovarna.CreateSestava(20, p)->GetStavText(), QString());
+    // The month handed wins over the report data service's period state.
+    CBoSestava sestava(20, &m_sestavy, p);
+    EXPECT_EQ(sestava.GetStavText(), QStringLiteral("Nevyplaceno"));
+    sestava.SetMesic(unor);
+    EXPECT_EQ(sestava.GetStavText(), QString());
+    EXPECT_TRUE(m_stav->GetAktualni().IsEqual(CAoObdobi(3, 2009)));
 }
 
 TEST_F(CBoSestavaTextyTest, PayDatesFollowTheFirmsPayDay)

@@ -14,6 +14,7 @@
 #include "reports/CAoPlatba.h"
 #include "reports/CBoZdroj.h"
 #include "reports/stores/CDBSestavy.h"
+#include "reports/stores/CDBSestavyPlatby.h"
 
 #include <memory>
 #include <vector>
@@ -150,7 +151,7 @@ TEST_F(MediumPolozkyTest, ItemsThatAreNotPaidGiveNothing)
     // Class 5000 configured as not paid (way 3): the transfer is dropped too.
     CAoPlatbaKonfig neplatit;
     neplatit.platba_zpusob = 3;
-    m_sestavy.GetPlatbyKonfig().SetPlatbaFirmy(5000, neplatit);
+    CDBSestavyPlatby(m_sestavy).GetPlatbyKonfig().SetPlatbaFirmy(5000, neplatit);
     EXPECT_EQ(zaplatit(srazka(5002, 150000, 3, m_ucetPracovnika, {})), nullptr);
     EXPECT_TRUE(m_platby.empty());
 }
@@ -224,7 +225,7 @@ TEST_F(MediumPolozkyTest, ItemsGoOnTheCollectingMediumOfTheirRule)
     // grows) but is not listed.
     CAoPlatbaKonfig neplatit;
     neplatit.platba_zpusob = 3;
-    m_sestavy.GetPlatbyKonfig().SetPlatbaFirmy(10001, neplatit);
+    CDBSestavyPlatby(m_sestavy).GetPlatbyKonfig().SetPlatbaFirmy(10001, neplatit);
     EXPECT_NE(zaplatit(srazka(5002, 100, 3, m_ucetPracovnika, {})), nullptr);
     EXPECT_EQ(m_platby.size(), 2u);
     EXPECT_EQ(m_zdroj->GetCastkyMedii().at(10), 152600);

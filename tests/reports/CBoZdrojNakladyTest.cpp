@@ -5,6 +5,7 @@
 #include "db/CDaoUtvarHodnoty.h"
 #include "reports/CBoZdroj.h"
 #include "reports/stores/CDBSestavy.h"
+#include "reports/stores/CDBSestavyPlatby.h"
 
 namespace {
 
@@ -29,7 +30,7 @@ protected:
         m_data.CacheUtvar(5, utvar);
         CAoPlatbaKonfig platba;
         platba.ucetni_str = 90;
-        m_sestavy.GetPlatbyKonfig().SetPlatbaFirmy(5000, platba);
+        CDBSestavyPlatby(m_sestavy).GetPlatbyKonfig().SetPlatbaFirmy(5000, platba);
         CAoZdrojParam param;
         param.stav = m_stav.get();
         const CBoMesicKontext kontextBehu = CBoMesicKontext::VUziti(*m_stav);

@@ -9,6 +9,7 @@
 #include "reports/CAoPlatba.h"
 #include "reports/CBoZdroj.h"
 #include "reports/stores/CDBSestavy.h"
+#include "reports/stores/CDBSestavyPlatby.h"
 
 #include <memory>
 
@@ -132,7 +133,8 @@ TEST_F(PlatciTest, TransferAndTransactionDatesCountWorkingDays)
 {
     CAoPlatbaKonfig sberna;
     sberna.splat_dny = 3;
-    m_sestavy.GetPlatbyKonfig().SetPlatbaFirmy(CAoSberneMedium::kKodPrevodu, sberna);
+    CDBSestavyPlatby(m_sestavy).GetPlatbyKonfig().SetPlatbaFirmy(CAoSberneMedium::kKodPrevodu,
+                                                                 sberna);
     CAoSberneMedium medium;
     medium.SetInfo(1, false, false, false, false, true, false, false, false);
     m_zdroj->ProcessMonth(CBoMesicKontext::VUziti(*m_stav), 0, 0, 1,

@@ -9,6 +9,7 @@
 #include "reports/CAoPlatba.h"
 #include "reports/CBoZdroj.h"
 #include "reports/stores/CDBSestavy.h"
+#include "reports/stores/CDBSestavyPlatby.h"
 
 #include <memory>
 
@@ -148,7 +149,7 @@ TEST_F(StranyTest, PayerFromTheConfigurationOrFromAnEntrysBlock)
     CAoPlatbaKonfig jinyUcet;
     jinyUcet.platba_zpusob = 2;
     jinyUcet.bspoj_id = jiny;
-    m_sestavy.GetPlatbyKonfig().SetPlatbaFirmy(5000, jinyUcet);
+    CDBSestavyPlatby(m_sestavy).GetPlatbyKonfig().SetPlatbaFirmy(5000, jinyUcet);
     CAoPlatba druha;
     druha.kod = 5002;
     m_zdroj->SetPlatceZKonfigurace(druha);

@@ -30,6 +30,7 @@
 #include "payroll/core/CBoStavZps.h"
 #include "payroll/jobs/CBoPrepocetZpracovani.h"
 #include "reports/CBoZdrojeTovarna.h"
+#include "reports/stores/CDBSestavyPlatby.h"
 
 #include <QSqlQuery>
 #include <cstdio>
@@ -541,8 +542,8 @@ TEST_F(CBoZdrojUcetnictviTest, InTheBankModeEachPaymentIsPostedWithItsBankDataAn
     m_stav->CommitTrans();
     ASSERT_NE(fu, 0);
     CBoCasovyStav::GetKonfig().fin_urad = fu;
-    m_sestavy.GetPlatbyKonfig().Clear();
-    m_data.LoadPlatbyKonfig(m_sestavy.GetPlatbyKonfig());
+    CDBSestavyPlatby(m_sestavy).GetPlatbyKonfig().Clear();
+    m_data.LoadPlatbyKonfig(CDBSestavyPlatby(m_sestavy).GetPlatbyKonfig());
     // The liabilities are debited against the bank: their accounts on the debit side too.
     for (const char* synt : {"336", "342"})
         for (const char* anal : {"100", "200"})

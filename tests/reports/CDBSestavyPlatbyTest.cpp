@@ -1,3 +1,5 @@
+#include "reports/stores/CDBSestavyPlatby.h"
+
 #include "SestavyFirmyFixture.h"
 #include "common/UserPrompt.h"
 #include "db/CDaoODBCRecordset.h"
@@ -28,7 +30,7 @@ protected:
     {
         ASSERT_NO_FATAL_FAILURE(SestavyFirmyTest::SetUp());
         m_sestavy.Init(m_data, *m_stav);
-        m_sestavy.BeginPlatby();
+        m_platby.BeginPlatby();
         CUserPrompter::Install(&m_prompter);
     }
 
@@ -51,7 +53,7 @@ protected:
         return p;
     }
 
-    void zapis(CAoPlatbaRadek p) { m_sestavy.InsertPlatba(p); }
+    void zapis(CAoPlatbaRadek p) { m_platby.InsertPlatba(p); }
 
     // The values of a column of the report user's rows, in the given order, joined by ",".
     QString sloupec(const QString& vyraz, const QString& poradi = QStringLiteral("uplne_jmeno"))
@@ -68,6 +70,7 @@ protected:
 
     RecordingPrompter m_prompter;
     CDBSestavy m_sestavy;
+    CDBSestavyPlatby m_platby{m_sestavy};
 };
 
 } // namespace
@@ -136,7 +139,7 @@ TEST_F(PlatbyTest, AFailingConnectionEndsTheRunAndKeepsTheRowsBefore)
     CAoPlatbaRadek p = platba(QStringLiteral("B bez účtu"), 200, 5);
     p.c_bankakod = QStringLiteral("1");
     p.c_zadany_ucet = QStringLiteral("??");
-    EXPECT_THROW(m_sestavy.InsertPlatba(p), CNotSupportedException);
+    EXPECT_THROW(m_platby.InsertPlatba(p), CNotSupportedException);
     ASSERT_EQ(m_prompter.errors.size(), 1);
     const QString& text = m_prompter.errors.front();
     // The bank code is shown padded to four digits after the name.
@@ -154,7 +157,7 @@ TEST_F(PlatbyTest, ProvisionalPositionsAreRenumberedInTheOrderOfMethodCurrencyAn
     zapis(platba(QStringLiteral("Yvona"), 100, 0, 5099));
     zapis(platba(QStringLiteral("Zdeněk"), 100, 0, 1000));
     EXPECT_EQ(sloupec(QStringLiteral("poz_vse")), QStringLiteral("-1,-2,-3"));
-    m_sestavy.FinishPlatby(10, 0);
+    m_platby.FinishPlatby(10, 0);
     // Method 0 before 1, then code: 1000 (Zdeněk), 5099 (Yvona), then method 1 (Xaver).
     EXPECT_EQ(sloupec(QStringLiteral("poz_vse")), QStringLiteral("3,2,1"));
     // Cash rows are in neither the control list nor a collective payment order.
@@ -172,7 +175,7 @@ TEST_F(PlatbyTest, TwelveOrderRowsWithTenItemsAtMostMakeTwoOrders)
     CAoPlatbaRadek sberna = platba(QStringLiteral("Q sberna"), 100);
     sberna.sbmedium = 4;
     zapis(sberna);
-    m_sestavy.FinishPlatby(10, 0);
+    m_platby.FinishPlatby(10, 0);
     EXPECT_EQ(sloupec(QStringLiteral("group_hprikazy")),
               QStringLiteral("1,1,1,1,1,1,1,1,1,1,2,2,0"));
     EXPECT_EQ(sloupec(QStringLiteral("poz_prikazy")),
@@ -195,7 +198,7 @@ TEST_F(PlatbyTest, AnOrderEndsBeforeItsAmountWouldPassTheMaximum)
     CAoPlatbaRadek eur = platba(QStringLiteral("E"), 5000);
     eur.mena = QStringLiteral("EUR");
     zapis(eur);
-    m_sestavy.FinishPlatby(10, 1000);
+    m_platby.FinishPlatby(10, 1000);
     EXPECT_EQ(sloupec(QStringLiteral("group_hprikazy")), QStringLiteral("1,2,2,3,4"));
 }
 
@@ -217,12 +220,12 @@ TEST_F(PlatbyTest, RangesMediaAndBranchesReadTheNumberedRows)
     b.sbmedium = 5;
     b.pobocka = QStringLiteral("O'Brien");
     zapis(b);
-    m_sestavy.FinishPlatby(10, 0);
+    m_platby.FinishPlatby(10, 0);
 
     std::map<qint32, CAoPlatbaRadek> rozsah;
-    m_sestavy.OpenPlatbyRozsah(11, 20, QStringLiteral("poz_vse"));
-    m_sestavy.ReadPlatbyRozsah(rozsah, QStringLiteral("poz_vse"));
-    m_sestavy.ClosePlatbyRozsah();
+    m_platby.OpenPlatbyRozsah(11, 20, QStringLiteral("poz_vse"));
+    m_platby.ReadPlatbyRozsah(rozsah, QStringLiteral("poz_vse"));
+    m_platby.ClosePlatbyRozsah();
     ASSERT_EQ(rozsah.size(), 10u);
     EXPECT_EQ(rozsah.begin()->first, 11);
     EXPECT_EQ(rozsah.begin()->second.uplne_jmeno, QStringLiteral("P11"));
@@ -230,39 +233,39 @@ TEST_F(PlatbyTest, RangesMediaAndBranchesReadTheNumberedRows)
 
     // The third collective order (rows 21..25) keyed by order position.
     std::map<qint32, CAoPlatbaRadek> prikaz;
-    m_sestavy.OpenPlatbyRozsah(3, 3, QStringLiteral("group_hprikazy"));
-    m_sestavy.ReadPlatbyRozsah(prikaz, QStringLiteral("poz_prikazy"));
-    m_sestavy.ClosePlatbyRozsah();
+    m_platby.OpenPlatbyRozsah(3, 3, QStringLiteral("group_hprikazy"));
+    m_platby.ReadPlatbyRozsah(prikaz, QStringLiteral("poz_prikazy"));
+    m_platby.ClosePlatbyRozsah();
     ASSERT_EQ(prikaz.size(), 5u);
     EXPECT_EQ(prikaz.begin()->first, 21);
     EXPECT_EQ(prikaz.begin()->second.cislo_prikazu, 3);
 
     // The cursor of payment medium 3 in order position; priority and employee stay.
-    m_sestavy.OpenPlatbyPlMedium(3);
+    m_platby.OpenPlatbyPlMedium(3);
     CAoPlatbaRadek r;
     r.priorita = 9;
     r.pracovnik_id = 44;
-    ASSERT_TRUE(m_sestavy.ReadPlatbaDalsi(r));
+    ASSERT_TRUE(m_platby.ReadPlatbaDalsi(r));
     EXPECT_EQ(r.uplne_jmeno, QStringLiteral("P01"));
     EXPECT_EQ(r.zpusob, 100);
     EXPECT_EQ(r.poz_prikazy, 1);
     EXPECT_EQ(r.priorita, 9);
     EXPECT_EQ(r.pracovnik_id, 44);
     int pocet = 1;
-    while (m_sestavy.ReadPlatbaDalsi(r))
+    while (m_platby.ReadPlatbaDalsi(r))
         ++pocet;
-    m_sestavy.ClosePlatbyCursor();
+    m_platby.ClosePlatbyCursor();
     EXPECT_EQ(pocet, 25);
 
     QStringList pobocky;
-    m_sestavy.ListPlatbyPobocky(5, pobocky);
+    m_platby.ListPlatbyPobocky(5, pobocky);
     pobocky.sort();
     EXPECT_EQ(pobocky, (QStringList{QStringLiteral("    "), QStringLiteral("O'Brien")}));
-    m_sestavy.OpenPlatbyPobocka(5, QStringLiteral("O'Brien"));
-    ASSERT_TRUE(m_sestavy.ReadPlatbaDalsi(r));
+    m_platby.OpenPlatbyPobocka(5, QStringLiteral("O'Brien"));
+    ASSERT_TRUE(m_platby.ReadPlatbaDalsi(r));
     EXPECT_EQ(r.uplne_jmeno, QStringLiteral("S2"));
-    EXPECT_FALSE(m_sestavy.ReadPlatbaDalsi(r));
-    m_sestavy.ClosePlatbyCursor();
+    EXPECT_FALSE(m_platby.ReadPlatbaDalsi(r));
+    m_platby.ClosePlatbyCursor();
 }
 
 TEST_F(PlatbyTest, OrdersAndGroupsAddUpTheirRows)
@@ -282,28 +285,28 @@ TEST_F(PlatbyTest, OrdersAndGroupsAddUpTheirRows)
         p.priorita = 1;
         zapis(p);
     }
-    m_sestavy.FinishPlatby(10, 0);
+    m_platby.FinishPlatby(10, 0);
 
     // Orders by their smallest control-list position: priority 0 first.
-    m_sestavy.OpenPlatbyPrikazy(QStringLiteral("poz_kontr_sez"),
-                                CDaoSqlText("sbmedium=0 AND (zpusob=2 OR zpusob=100)"));
+    m_platby.OpenPlatbyPrikazy(QStringLiteral("poz_kontr_sez"),
+                               CDaoSqlText("sbmedium=0 AND (zpusob=2 OR zpusob=100)"));
     CAoPlatbaRadek prikaz;
     qint32 pocet = 0;
-    ASSERT_TRUE(m_sestavy.ReadPlatbyPrikaz(prikaz, pocet));
+    ASSERT_TRUE(m_platby.ReadPlatbyPrikaz(prikaz, pocet));
     EXPECT_EQ(pocet, 3);
     EXPECT_EQ(prikaz.castka, 6000); // 1000 + 2000 + 3000
     EXPECT_EQ(prikaz.poplatky, 300);
     EXPECT_EQ(prikaz.poradi, 1);
     // The key's empty debit prefix is stored as NULL and found by the sum of the order.
-    EXPECT_EQ(m_sestavy.SumPlatbyPrikaz(prikaz), std::make_pair(6000, 300));
-    ASSERT_TRUE(m_sestavy.ReadPlatbyPrikaz(prikaz, pocet));
+    EXPECT_EQ(m_platby.SumPlatbyPrikaz(prikaz), std::make_pair(6000, 300));
+    ASSERT_TRUE(m_platby.ReadPlatbyPrikaz(prikaz, pocet));
     EXPECT_EQ(pocet, 2);
     EXPECT_EQ(prikaz.priorita, 1);
-    EXPECT_FALSE(m_sestavy.ReadPlatbyPrikaz(prikaz, pocet));
-    m_sestavy.CloseSouhrn();
+    EXPECT_FALSE(m_platby.ReadPlatbyPrikaz(prikaz, pocet));
+    m_platby.CloseSouhrn();
 
     std::vector<CAoPlatbaSkupina> druhy;
-    m_sestavy.ListPlatbyDruhy(druhy);
+    m_platby.ListPlatbyDruhy(druhy);
     ASSERT_EQ(druhy.size(), 2u);
     for (const CAoPlatbaSkupina& s : druhy) {
         if (s.zpusob == 1) {
@@ -372,17 +375,17 @@ TEST_F(PlatbyTest, TheSumOfAnOrderMatchesItsDueDateAndDebitedAccount)
     zapisSplatnou("B", 200, true, "19");
     zapisSplatnou("C", 400, true, "");
     zapisSplatnou("D", 800, false, "19");
-    m_sestavy.FinishPlatby(10, 0);
+    m_platby.FinishPlatby(10, 0);
     CAoPlatbaRadek klic;
     klic.splatnost = COleDateTime(2010, 2, 15, 0, 0, 0);
     klic.d_pred = QStringLiteral("19");
     klic.d_ucet = QStringLiteral("123");
-    EXPECT_EQ(m_sestavy.SumPlatbyPrikaz(klic).first, 300);
+    EXPECT_EQ(m_platby.SumPlatbyPrikaz(klic).first, 300);
     klic.d_pred.clear();
-    EXPECT_EQ(m_sestavy.SumPlatbyPrikaz(klic).first, 400);
+    EXPECT_EQ(m_platby.SumPlatbyPrikaz(klic).first, 400);
     klic.d_pred = QStringLiteral("19");
     klic.splatnost = InitDatumNull();
-    EXPECT_EQ(m_sestavy.SumPlatbyPrikaz(klic).first, 800);
+    EXPECT_EQ(m_platby.SumPlatbyPrikaz(klic).first, 800);
     EXPECT_EQ(sloupec(QStringLiteral("splatnost")),
               QStringLiteral("2010-02-15,2010-02-15,2010-02-15,"));
 }

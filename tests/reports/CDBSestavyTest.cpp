@@ -8,6 +8,7 @@
 #include "db/recordsets/ZsestPotvrzeniRecordsets.h"
 #include "payroll/core/CBoUzivatel.h"
 #include "platform/COleDateTime.h"
+#include "reports/stores/CDBSestavyPlatby.h"
 #include "reports/stores/CDBSestavyPrijemSSP.h"
 #include "reports/stores/TruncateText.h"
 
@@ -202,7 +203,7 @@ TEST_F(CDBSestavyTest, TheLastConnectionOfTheFirmsOrganisationIsTheDefault)
 
     // Payment information without configuration: method 1, the caller's connection and
     // recipient; the bank text is account, bank code, variable, specific, constant symbol.
-    const CAoPlatbaInfo info = m_sestavy.GetPlatbaInfo(3000, 1, 20);
+    const CAoPlatbaInfo info = CDBSestavyPlatby(m_sestavy).GetPlatbaInfo(3000, 1, 20);
     EXPECT_EQ(info.platba_zpusob, 1);
     EXPECT_EQ(info.platba_kod, 3000);
     EXPECT_EQ(info.banka_text, QStringLiteral("19-123457\n0100\n111\n333\n0558\n"));
@@ -210,7 +211,7 @@ TEST_F(CDBSestavyTest, TheLastConnectionOfTheFirmsOrganisationIsTheDefault)
     EXPECT_EQ(info.vlastnik_id, 10);
     EXPECT_EQ(info.prijemce_id, 20);
     // Connection id 0: five empty lines even though there is a default connection.
-    const CAoPlatbaInfo bez = m_sestavy.GetPlatbaInfo(3000, 0, 20);
+    const CAoPlatbaInfo bez = CDBSestavyPlatby(m_sestavy).GetPlatbaInfo(3000, 0, 20);
     EXPECT_EQ(bez.banka_text, QStringLiteral("\n\n\n\n\n"));
     EXPECT_EQ(bez.banka_id, 0);
     EXPECT_EQ(bez.vlastnik_id, 0);
@@ -224,7 +225,7 @@ TEST_F(CDBSestavyTest, AFirmWithoutConnectionsGivesNoneAndEmptyPaymentLines)
     // The cache is tried again on each look-up: a connection stored now is found.
     sql("INSERT INTO BANK_SPOJ (firma_id, bspoj_id, org_id, pracovnik_id, ucet, ustav) VALUES "
         "(1, 1, 20, 0, '555', '0300')");
-    const CAoPlatbaInfo info = m_sestavy.GetPlatbaInfo(3000, 7, 20);
+    const CAoPlatbaInfo info = CDBSestavyPlatby(m_sestavy).GetPlatbaInfo(3000, 7, 20);
     EXPECT_EQ(info.banka_text, QStringLiteral("\n\n\n\n\n"));
     EXPECT_EQ(info.banka_id, 0);
     EXPECT_EQ(m_sestavy.FindBankSpojeni(20)->bspoj_id, 1);

@@ -13,6 +13,7 @@
 #include "payroll/core/CAoStavDan.h"
 #include "payroll/core/CAoStavKonfig.h"
 #include "payroll/core/CBoStavMes.h"
+#include "reports/stores/CDBSestavyPlatby.h"
 
 #include <QString>
 #include <gtest/gtest.h>
@@ -35,8 +36,8 @@ TEST_F(UcetnictviPreplatkyDaneTest, TheStoredOverpaymentLowersTheOfficesBalanceI
     m_data.InsertPlatbaKonfig(1, 3000, 1, 0, 0, 0, fu, 0, 0, 0, 0);
     m_stav->CommitTrans();
     CBoCasovyStav::GetKonfig().fin_urad = fu;
-    m_sestavy.GetPlatbyKonfig().Clear();
-    m_data.LoadPlatbyKonfig(m_sestavy.GetPlatbyKonfig());
+    CDBSestavyPlatby(m_sestavy).GetPlatbyKonfig().Clear();
+    m_data.LoadPlatbyKonfig(CDBSestavyPlatby(m_sestavy).GetPlatbyKonfig());
     for (const char* synt : {"336", "342"})
         ucet(1, synt, "100", "Závazek");
     zamestnanec({.prijmeni = "Novák", .jmeno = "Jan", .osobniCislo = "1"});
