@@ -63,7 +63,7 @@ std::unique_ptr<CBoExport> CBoExportZapisovaceZakladni::vytvorZapisovac(CBoExpor
     if (druh == CBoExportDruh::SestPDF)
         return std::make_unique<CBoExportSestPDF>(param, data, info, m_exportAdresar);
     if (druh == CBoExportDruh::VypDane)
-        return std::make_unique<CBoExportVypDane>(param, data, info, m_exportAdresar);
+        return std::make_unique<CBoExportVypDane>(param, data, info, data.GetSlozkaTisku());
     if (druh == CBoExportDruh::HP)
         return std::make_unique<CBoExportHP>(param, data, info);
     if (druh == CBoExportDruh::PM) {

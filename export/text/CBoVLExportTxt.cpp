@@ -23,6 +23,7 @@ constexpr int kVlDodatecneParametry = 6151;
 constexpr int kVlBezListku = 5140;
 constexpr int kVlNadpis = 5078;
 constexpr int kVlPokracovani = 5079;
+constexpr int kVlZpracovava = 5080;
 constexpr int kVlAdresa = 1661;
 constexpr int kVlStranka = 6858;
 constexpr int kVlPrubehTitul = 6831;
@@ -215,6 +216,7 @@ int CBoVLExportTxt::ExportTxt(bool disketa, CDaoProgress* prubeh)
     const int zapsano = ZapisVystup([&] {
         if (m_vlastniPrubeh)
             okno = m_vlastniPrubeh();
+        m_okno = okno.get();
         if (okno) {
             int radku = 0;
             for (const qint32 pracovnik : poradi)
@@ -234,6 +236,7 @@ int CBoVLExportTxt::ExportTxt(bool disketa, CDaoProgress* prubeh)
         WriteText(QStringLiteral("\f"));
     });
     // The window closes before the result is shown.
+    m_okno = nullptr;
     okno.reset();
     if (zapsano == 0)
         return 0;
@@ -507,6 +510,8 @@ void CBoVLExportTxt::WriteListek(std::span<const Polozka> polozky, int posledni)
                 break;
             case kVlPracovnik:
                 m_kontextPreteceni = pole(0).toString();
+                if (m_okno)
+                    m_okno->SetMessage(platform::tr(kVlZpracovava) + m_kontextPreteceni);
                 PoleDo(f, pole(1), mezera, r.hlavickaL - 1);
                 PoleDo(f, pole(0), mezera, r.hlavickaS);
                 PoleDo(f, pole(2), m_cara, r.hlavickaP);

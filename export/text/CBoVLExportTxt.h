@@ -90,6 +90,8 @@ private:
     quint8 m_identifikace = 0;
     QString m_textFirmy;
     int m_pocetListku = 0;
+    // The export's own progress window while it writes: it names the employee being written.
+    CDaoProgress* m_okno = nullptr;
     QString m_zapati1;
     QString m_zapati2;
     bool m_dvaRadkyZapati = false;

@@ -67,9 +67,11 @@ protected:
 
 TEST_F(CBoExportVypDaneTest, TheOverviewFileHoldsTheColumnsOfTheYearInNameOrder)
 {
+    // The file is proposed in the data set's print folder, not in the export folder.
+    m_sestavy.SetSlozkaTisku(m_slozka.path());
     int dialogy = 0;
     CBoExportTxtInfo info(11, 0, 1, {}, [&dialogy](CBoExportTxtInfo&) { return ++dialogy > 0; });
-    CBoExportZapisovaceZakladni zapisovace(m_slozka.path());
+    CBoExportZapisovaceZakladni zapisovace(QStringLiteral("/nonexistent-export-folder"));
     const std::unique_ptr<CBoExport> zapisovac =
         zapisovace.Vytvor(CBoExportDruh::VypDane, 11, parametry(2006), m_sestavy, info);
     ASSERT_NE(zapisovac, nullptr);

@@ -12,6 +12,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QStringList>
 #include <gtest/gtest.h>
 
 namespace {
@@ -286,7 +287,7 @@ public:
     struct Zaznam
     {
         int titul = 0;
-        QString text;
+        QStringList texty;
         int od = -1;
         int po = -1;
         int kroku = 0;
@@ -295,7 +296,7 @@ public:
     explicit ZaznamPrubehuVL(Zaznam& z) : m_z(z) {}
     ~ZaznamPrubehuVL() override { m_z.zavreno = true; }
     void Create(int titleId, const QString&) override { m_z.titul = titleId; }
-    void SetMessage(const QString& text) override { m_z.text = text; }
+    void SetMessage(const QString& text) override { m_z.texty.append(text); }
     void SetRange(int od, int po) override
     {
         m_z.od = od;
@@ -314,7 +315,8 @@ private:
 // The export opens a window of its own ("Čekejte, probíhá export výplatních lístků do
 // souboru", 6831, with the line "Export výplatních lístků"), whose range is the stored slip
 // lines (two slips of nine lines: 18), stepped once per line; the driver's window is left
-// alone, and the window is closed before the replacements are shown.
+// alone, and the window is closed before the replacements are shown. While a slip is written
+// its line names the employee.
 TEST_F(CBoVLExportTxtTest, TheExportStepsItsOwnProgressWindowOncePerSlipLine)
 {
     listek(101, QStringLiteral("Adámek Jan"));
@@ -332,7 +334,10 @@ TEST_F(CBoVLExportTxtTest, TheExportStepsItsOwnProgressWindowOncePerSlipLine)
     EXPECT_EQ(vlastni.titul, 6831);
     EXPECT_EQ(platform::tr(vlastni.titul),
               QStringLiteral("Čekejte, probíhá export výplatních lístků do souboru"));
-    EXPECT_EQ(vlastni.text, QStringLiteral("Export výplatních lístků"));
+    const QStringList texty = {QStringLiteral("Export výplatních lístků"),
+                               QStringLiteral("Zpracovává se pracovník Adámek Jan"),
+                               QStringLiteral("Zpracovává se pracovník Bílá Eva")};
+    EXPECT_EQ(vlastni.texty, texty);
     EXPECT_EQ(vlastni.od, 0);
     EXPECT_EQ(vlastni.po, 18);
     EXPECT_EQ(vlastni.kroku, 18);
