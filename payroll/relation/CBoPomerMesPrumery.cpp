@@ -201,9 +201,17 @@ const CBoMzdaS* prumeryPrevzeti(const std::optional<CBoMzdaS>& predchozi, const 
     return &*predchozi;
 }
 
-quint16 prumeryPrevzatePriznaky(const CBoMzdaS& p)
+// The figures of an average taken over: the average, earnings, credited bonuses, divisor
+// minutes, days worked and the flags.
+void prumeryPrevezmi(const CBoMzdaS& p, qint32& prumer, qint64& vydelek, double& pripocty,
+                     qint64& minut, qint32& dny, quint16& priznaky)
 {
-    return quint16(p.informace & ~(kPrumeryPevne | kPrumeryPevneDrzet | 0x0020));
+    prumer = p.sazba;
+    vydelek = p.pocjed / 100;
+    pripocty = p.pocdal;
+    minut = qint64(p.cislo_zakazka);
+    dny = p.cislo_obj;
+    priznaky = quint16(p.informace & ~(kPrumeryPevne | kPrumeryPevneDrzet | 0x0020));
 }
 
 qint32 prumeryPodil(double citatel, qint64 delitel)
@@ -564,12 +572,7 @@ CBoMzdaS* CBoPomerMes::ComputeMzdaPlat(CBoMzdaS* polozka, qint32* prumer, const 
     const CBoMzdaS* prevzata =
         obdobi.mesic % 3 != 1 ? prumeryPrevzeti(m_pMzda6002Pred, prvni, posledni) : nullptr;
     if (prevzata) {
-        vypocet = prevzata->sazba;
-        vydelek = prevzata->pocjed / 100;
-        pripocty = prevzata->pocdal;
-        delitel = qint32(prevzata->cislo_zakazka);
-        dny = prevzata->cislo_obj;
-        priznaky = prumeryPrevzatePriznaky(*prevzata);
+        prumeryPrevezmi(*prevzata, vypocet, vydelek, pripocty, delitel, dny, priznaky);
     } else if (IsDatumInObdobi(prvni, obdobi)) {
         const SumyPrumeru s = GetPrumerMesic(obdobi, prvni, posledni);
         dny = s.odpracDny;
@@ -673,12 +676,7 @@ qint32 CBoPomerMes::FillMzdaPlat(CBoMzdaS* polozka, const CAoObdobi& obdobi,
     const bool prevzit = vlastni ? odstup != 1 : obdobi.mesic % 3 != 1;
     if (const CBoMzdaS* p = prevzit ? prumeryPrevzeti(m_pMzda6002Pred, prvni, posledni) : nullptr) {
         // A value taken over is not raised to the minimum again.
-        prumer = p->sazba;
-        vydelek = p->pocjed / 100;
-        pripocty = p->pocdal;
-        minut = qint64(p->cislo_zakazka);
-        dny = p->cislo_obj;
-        priznaky = prumeryPrevzatePriznaky(*p);
+        prumeryPrevezmi(*p, prumer, vydelek, pripocty, minut, dny, priznaky);
         spocteno = true;
     } else {
         const SumyPrumeru s = SumPrumerRadky(prvni, posledni, vlastni);
