@@ -234,16 +234,17 @@ void Konverze700Zaklady(CBoPomerMes& r, const CAoObdobi& p, Konv700Mapa& mapa, q
         return std::array<std::pair<quint16, qint64>, 4>{
             {{kodSoc, soc}, {3021, zdr}, {3022, prac}, {3023, zam}}};
     };
+    // An own base item already there stays as it is, whatever it holds.
     for (const auto& [kod, v] : zaklady(0))
-        if (kod != 0 && v != 0)
-            if (CBoMzdaS* x = konv700Pridej(r, kod, 0); x && x->pocjed == 0 && x->hodnota == 0)
+        if (kod != 0 && v != 0 && !r.FindPolozka(0, kod, 1))
+            if (CBoMzdaS* x = konv700Pridej(r, kod, 0))
                 x->pocjed = qint32(v);
     for (int k = 12; k >= 1; --k) {
         const quint8 c = quint8((p.mesic + k - 1) % 12 + 1);
         for (const auto& [kod, v] : zaklady(c)) {
             if (kod == 0 || v == 0)
                 continue;
-            const bool nova = !r.FindPolozkaOdkud(kod, c);
+            const bool nova = !r.FindPolozka(c, kod, 1);
             CBoMzdaS* x = konv700Pridej(r, kod, c);
             if (x && nova) {
                 x->sazba_mes = qint32(v);

@@ -5,30 +5,6 @@
 #include <algorithm>
 #include <iterator>
 
-namespace {
-
-// Within a month the numbered payers come first, then a row not yet numbered, the settlement
-// record's payer 120 last.
-int prijemMesPoradi(quint8 platce)
-{
-    if (platce == CAoDanRok::kPlatceZuctovani)
-        return 2;
-    return platce == 0 ? 1 : 0;
-}
-
-bool prijemMesJeZa(const CAoPrijmyMesS& a, const CAoPrijmyMesS& b)
-{
-    if (a.mesic != b.mesic)
-        return a.mesic > b.mesic;
-    const int poradiA = prijemMesPoradi(a.cislo_platce);
-    const int poradiB = prijemMesPoradi(b.cislo_platce);
-    if (poradiA != poradiB)
-        return poradiA > poradiB;
-    return a.cislo_platce > b.cislo_platce;
-}
-
-} // namespace
-
 CBoMzdyStroj::PrijemMesPos CBoMzdyStroj::FindPrijemMesRok(quint16 rok, quint8 platce)
 {
     return std::find_if(m_prijmyMes.begin(), m_prijmyMes.end(), [&](const CAoPrijmyMesS& r) {
@@ -83,14 +59,11 @@ void CBoMzdyStroj::RemovePrijemMes(PrijemMesPos pos, bool prepocitat)
 CBoMzdyStroj::PrijemMesPos CBoMzdyStroj::InsertPrijemMes(const CAoPrijmyMesS& radek)
 {
     PrijemMesPos misto = m_prijmyMes.begin();
-    while (misto != m_prijmyMes.end() && !prijemMesJeZa(*misto, radek))
+    while (misto != m_prijmyMes.end() && !misto->IsAfter(radek))
         ++misto;
     CAoPrijmyMesS novy = radek;
     const CAoPrijmyMesS* soused = misto != m_prijmyMes.begin() ? &*std::prev(misto) : nullptr;
-    if (novy.cislo_platce == 0)
-        novy.cislo_platce = soused && soused->mesic == novy.mesic && soused->cislo_platce > 3
-                                ? quint8(soused->cislo_platce + 1)
-                                : CAoDanRok::kPrvniJinyPlatce;
+    novy.NastavPlatce(soused);
     if (soused && soused->mesic == novy.mesic && soused->cislo_platce == novy.cislo_platce)
         return std::prev(misto);
     return m_prijmyMes.insert(misto, novy);

@@ -666,7 +666,9 @@ COleDateTime pracDobaVznik(const CBoPomerMes& pm, const CAoObdobi& obdobi, bool 
     const PracDobaUvazek u = pracDobaUvazek(pm);
     const bool bezKalendare = u.odmenovani == 3 || u.odmenovani == 50 || u.rezim == 0;
     const int dnu = GetPocetDnu(obdobi.GetMesic(), obdobi.GetRok());
-    const bool nove = !jenStare && p->praczac.GetYear() >= 2008 && !p->IsDohoda(obdobi);
+    // The rule from 2008 is for employment only: agreements, help and the other kinds that
+    // are no employment keep the older rule.
+    const bool nove = !jenStare && p->praczac.GetYear() >= 2008 && p->IsPracPomer(obdobi);
     if (!nove && p->praczac.GetYear() < 1996)
         return p->praczac;
     for (int d = p->praczac.GetDay(); d <= dnu; ++d) {

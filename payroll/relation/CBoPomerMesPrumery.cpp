@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 // Items 6002 and 6003 of the relation month and the average hourly earnings of item 6002.
 
@@ -186,6 +187,31 @@ qint32 prumeryDatumSlovo(const COleDateTime& d)
         return 0;
     return qint32(quint32(d.GetYear()) | (quint32(d.GetMonth()) << 16) |
                   (quint32(d.GetDay()) << 24));
+}
+
+// The previous month's average over the same reference period, taken over so that the average
+// stays as it was while the period does not change; without the user's fixing and the
+// on-demand marks.
+const CBoMzdaS* prumeryPrevzeti(const std::optional<CBoMzdaS>& predchozi, const COleDateTime& prvni,
+                                const COleDateTime& posledni)
+{
+    if (!predchozi || predchozi->cislo_stred != prumeryDatumSlovo(prvni) ||
+        predchozi->cislo_cinnost != prumeryDatumSlovo(posledni))
+        return nullptr;
+    return &*predchozi;
+}
+
+// The figures of an average taken over: the average, earnings, credited bonuses, divisor
+// minutes, days worked and the flags.
+void prumeryPrevezmi(const CBoMzdaS& p, qint32& prumer, qint64& vydelek, double& pripocty,
+                     qint64& minut, qint32& dny, quint16& priznaky)
+{
+    prumer = p.sazba;
+    vydelek = p.pocjed / 100;
+    pripocty = p.pocdal;
+    minut = qint64(p.cislo_zakazka);
+    dny = p.cislo_obj;
+    priznaky = quint16(p.informace & ~(kPrumeryPevne | kPrumeryPevneDrzet | 0x0020));
 }
 
 qint32 prumeryPodil(double citatel, qint64 delitel)
@@ -543,7 +569,11 @@ CBoMzdaS* CBoPomerMes::ComputeMzdaPlat(CBoMzdaS* polozka, qint32* prumer, const 
     qint32 dny = 0;
     qint32 vypocet = 0;
     bool minimum = false;
-    if (IsDatumInObdobi(prvni, obdobi)) {
+    const CBoMzdaS* prevzata =
+        obdobi.mesic % 3 != 1 ? prumeryPrevzeti(m_pMzda6002Pred, prvni, posledni) : nullptr;
+    if (prevzata) {
+        prumeryPrevezmi(*prevzata, vypocet, vydelek, pripocty, delitel, dny, priznaky);
+    } else if (IsDatumInObdobi(prvni, obdobi)) {
         const SumyPrumeru s = GetPrumerMesic(obdobi, prvni, posledni);
         dny = s.odpracDny;
         if (s.rozhodMinut != 0) {
@@ -636,19 +666,32 @@ qint32 CBoPomerMes::FillMzdaPlat(CBoMzdaS* polozka, const CAoObdobi& obdobi,
     if (!m_pomer->GetRozhodneObdobiPrumer(r, prvni, posledni, vlastni, mesicu, odstup))
         return 0;
 
-    const SumyPrumeru s = SumPrumerRadky(prvni, posledni, vlastni);
     bool spocteno = false;
     qint32 prumer = 0;
     double pripocty = 0.0;
     quint16 priznaky = 0;
-    if (s.rozhodMinut > 0) {
-        pripocty = prumeryPripocty(s);
-        prumer = prumeryPodil(double(s.vydelek) + pripocty, s.rozhodMinut);
-        priznaky = s.odpracDny >= prah ? 0x0182 : 0x018A;
+    qint64 vydelek = 0;
+    qint64 minut = 0;
+    qint32 dny = 0;
+    const bool prevzit = vlastni ? odstup != 1 : obdobi.mesic % 3 != 1;
+    if (const CBoMzdaS* p = prevzit ? prumeryPrevzeti(m_pMzda6002Pred, prvni, posledni) : nullptr) {
+        // A value taken over is not raised to the minimum again.
+        prumeryPrevezmi(*p, prumer, vydelek, pripocty, minut, dny, priznaky);
         spocteno = true;
+    } else {
+        const SumyPrumeru s = SumPrumerRadky(prvni, posledni, vlastni);
+        if (s.rozhodMinut > 0) {
+            pripocty = prumeryPripocty(s);
+            prumer = prumeryPodil(double(s.vydelek) + pripocty, s.rozhodMinut);
+            priznaky = s.odpracDny >= prah ? 0x0182 : 0x018A;
+            vydelek = s.vydelek;
+            minut = s.rozhodMinut;
+            dny = s.odpracDny;
+            spocteno = true;
+        }
+        if (!prumerySkutecne(FindKontext()))
+            prumer = std::max(prumer, prumeryMinimum(*this, obdobi, posledni, minuly));
     }
-    if (!prumerySkutecne(FindKontext()))
-        prumer = std::max(prumer, prumeryMinimum(*this, obdobi, posledni, minuly));
     if (vlastni)
         priznaky |= kPrumeryVlastniObdobi;
     const quint32 slovo = vlastni ? quint32(mesicu) + quint32(odstup) * 65536u : 0u;
@@ -658,7 +701,7 @@ qint32 CBoPomerMes::FillMzdaPlat(CBoMzdaS* polozka, const CAoObdobi& obdobi,
         CBoMzdaS& p = polozka ? *polozka : nova;
         p.hodnota = prumer;
         p.sazba = prumer;
-        p.pocjed = qint32(s.vydelek * 100);
+        p.pocjed = qint32(vydelek * 100);
         p.pocdal = RoundToInt(pripocty);
         p.informace = priznaky;
         p.infoauto = 0;
@@ -666,8 +709,8 @@ qint32 CBoPomerMes::FillMzdaPlat(CBoMzdaS* polozka, const CAoObdobi& obdobi,
         p.cislo_zdroj = slovo;
         p.cislo_stred = prumeryDatumSlovo(prvni);
         p.cislo_cinnost = prumeryDatumSlovo(posledni);
-        p.cislo_zakazka = quint32(s.rozhodMinut);
-        p.cislo_obj = quint16(s.odpracDny);
+        p.cislo_zakazka = quint32(minut);
+        p.cislo_obj = quint16(dny);
         if (!polozka)
             AddPolozka(nova);
     }

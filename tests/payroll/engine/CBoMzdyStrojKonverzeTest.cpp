@@ -845,6 +845,13 @@ TEST_F(CBoMzdyStrojKonverzeTest, TheFirstRunOfSevenHundredConvertsClaimsAndBases
     ASSERT_NE(uvazek, nullptr);
     uvazek->informace |= 0x0004;
     const quint32 nizsi = quint32(uvazek->pocdal) & 0xFFFF;
+    // The health base item of the month is there already with a rate only: the month's base
+    // is not written into it.
+    CBoMzdaS* zdr = pm.FindPolozka(0, 3021, 1);
+    ASSERT_NE(zdr, nullptr);
+    zdr->pocjed = 0;
+    zdr->hodnota = 0;
+    zdr->sazba = 123;
 
     s.Konverze700Prvni();
 
@@ -872,6 +879,10 @@ TEST_F(CBoMzdyStrojKonverzeTest, TheFirstRunOfSevenHundredConvertsClaimsAndBases
     ASSERT_NE(po.FindPolozka(0, 3015, 1), nullptr);
     EXPECT_EQ(po.FindPolozka(0, 3015, 1)->pocdal, 777);
     EXPECT_EQ(po.FindPolozka(0, 3016, 1)->sazba, 0);
+    const CBoMzdaS* z = po.FindPolozka(0, 3021, 1);
+    ASSERT_NE(z, nullptr);
+    EXPECT_EQ(z->pocjed, 0);
+    EXPECT_EQ(z->sazba, 123);
     const CBoMzdaS* u = po.FindPolozka(0, 6000, 1);
     EXPECT_NE(u->informace & 0x0100, 0);
     EXPECT_EQ(quint32(u->pocdal), (0x0Eu << 16) | nizsi);

@@ -11,6 +11,7 @@
 #include <QDate>
 #include <gtest/gtest.h>
 #include <map>
+#include <utility>
 
 namespace {
 
@@ -75,6 +76,7 @@ protected:
         definuj(2011, 79);               // unexcused
         definuj(2143, 143);              // business trip days
         m_pomer.praczac = InitDatum(2009, 1, 1);
+        m_pomer.druh07 = 1; // an employment relation
     }
 
     void definuj(quint16 kod, quint8 vypocet, quint32 sumace = 0)
@@ -379,6 +381,25 @@ TEST_F(PracDobaPomerTest, StartOfParticipation)
     // Not begun yet.
     m_pomer.praczac = InitDatum(2010, 4, 1);
     EXPECT_EQ(m_mes.GetDenVznikuUcasti(kPracDobaBrezen).GetStatus(), COleDateTime::null);
+}
+
+// Without a calendar of working days (remuneration 3) the rule from 2008 takes the first
+// weekday, a public holiday too; a relation that is no employment (kind 4 before 2009, help
+// of kind 5) keeps the older rule, which passes over the holiday. 1 March 2008 is a Saturday,
+// the holiday Monday 3 March: the employment counts from the 3rd, the others from the 4th.
+TEST_F(PracDobaPomerTest, StartOfParticipationOfARelationThatIsNoEmployment)
+{
+    const CAoObdobi brezen08(3, 2008);
+    CBoCasovyStav::GetAktualniObdobi() = brezen08;
+    uvazek(0, 480, 480, 0, 3);
+    CBoCasovyStav::GetKonfig().AddSvatek(InitDatum(2008, 3, 3), 0);
+    m_pomer.praczac = InitDatum(2008, 3, 1);
+    for (const auto& [druh, den] : {std::pair{0, 3}, std::pair{4, 4}, std::pair{5, 4}}) {
+        m_pomer.druh = quint8(druh);
+        EXPECT_TRUE(
+            IsDatumEqual(m_mes.GetDenVznikuUcasti(brezen08), InitDatum(2008, 3, quint16(den))))
+            << "kind " << druh;
+    }
 }
 
 TEST_F(PracDobaPomerTest, DaysOfFullAbsence)

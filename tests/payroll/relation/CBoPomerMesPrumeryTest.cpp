@@ -130,6 +130,67 @@ TEST(PrumeryMzdaPlatTest, ComputingLookupStoresAndAnswersTheOldItem)
     EXPECT_EQ(p->sazba, 19048);
 }
 
+// Within a quarter the average of the previous month over the same reference period is taken
+// over as it stands (20 000.00 where the rows give 190.48), without the user's fixing marks
+// (0x0196 becomes 0x0182) and not raised to the minimum again. The first month of a quarter,
+// or a previous month over another period, computes from the rows.
+TEST(PrumeryMzdaPlatTest, TheQuartersAverageIsTakenOverFromThePreviousMonth)
+{
+    CBoMzdaS predchozi;
+    predchozi.kod = 6002;
+    predchozi.hodnota = 21000;
+    predchozi.sazba = 20000;
+    predchozi.pocjed = 10000000;
+    predchozi.pocdal = 12;
+    predchozi.informace = 0x0196;
+    predchozi.cislo_stred = prumeryTestDatum(2008, 10, 1);
+    predchozi.cislo_cinnost = prumeryTestDatum(2008, 12, 31);
+    predchozi.cislo_zakazka = 30000;
+    predchozi.cislo_obj = 60;
+
+    CAoPracPomerS pomer = prumeryTestPomerCtvrtleti();
+    CBoPomerMes mes(&pomer);
+    mes.m_pMzda6002Pred = predchozi;
+    EXPECT_EQ(mes.FillMzdaPlat(nullptr, CAoObdobi(2, 2009), CAoObdobi(12, 2008), false, 0, 1, false,
+                               false),
+              20000);
+    const CBoMzdaS* p = mes.GetMzdaPlat();
+    ASSERT_NE(p, nullptr);
+    EXPECT_EQ(p->hodnota, 20000);
+    EXPECT_EQ(p->sazba, 20000);
+    EXPECT_EQ(p->pocjed, 10000000);
+    EXPECT_EQ(p->pocdal, 12);
+    EXPECT_EQ(p->informace, 0x0182);
+    EXPECT_EQ(p->cislo_zakazka, 30000u);
+    EXPECT_EQ(p->cislo_obj, 60);
+
+    // The computing lookup takes it over the same way (0x0196 without 0x0014 and 0x0020).
+    CAoPracPomerS pomer2 = prumeryTestPomerCtvrtleti();
+    CBoPomerMes mes2(&pomer2);
+    mes2.m_pMzda6002Pred = predchozi;
+    qint32 prumer = 0;
+    mes2.FindMzdaPlat(true, &prumer, CAoObdobi(2, 2009), true);
+    EXPECT_EQ(prumer, 20000);
+    ASSERT_NE(mes2.GetMzdaPlat(), nullptr);
+    EXPECT_EQ(mes2.GetMzdaPlat()->informace, 0x0182);
+
+    // January begins the quarter: computed from the rows.
+    CAoPracPomerS pomer3 = prumeryTestPomerCtvrtleti();
+    CBoPomerMes mes3(&pomer3);
+    mes3.m_pMzda6002Pred = predchozi;
+    EXPECT_EQ(
+        mes3.FillMzdaPlat(nullptr, CAoObdobi(1, 2009), CAoObdobi(), false, 0, 1, false, false),
+        19048);
+    // Another reference period of the previous month: computed from the rows.
+    CAoPracPomerS pomer4 = prumeryTestPomerCtvrtleti();
+    CBoPomerMes mes4(&pomer4);
+    predchozi.cislo_stred = prumeryTestDatum(2008, 7, 1);
+    mes4.m_pMzda6002Pred = predchozi;
+    EXPECT_EQ(mes4.FillMzdaPlat(nullptr, CAoObdobi(2, 2009), CAoObdobi(12, 2008), false, 0, 1,
+                                false, false),
+              19048);
+}
+
 // Without a decisive period nothing is computed and no item appears: a relation that begins
 // after the quarter, and one asked for the month it began in.
 TEST(PrumeryMzdaPlatTest, RelationWithoutDecisivePeriod)
