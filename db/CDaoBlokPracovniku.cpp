@@ -8,6 +8,7 @@
 
 #include <QRegularExpression>
 #include <QSqlQuery>
+#include <algorithm>
 #include <cctype>
 #include <stdexcept>
 
@@ -205,6 +206,12 @@ CDaoBlokPracovniku::Tvar& CDaoBlokPracovniku::tvar(const CDaoSqlText& statement)
                         QStringLiteral(",zulpas_blok.zulpas_blok_id FROM zulpas_blok CROSS JOIN ") +
                         novy.tabulka + QStringLiteral(" WHERE ") + shoda.captured(4) +
                         QStringLiteral("=zulpas_blok.zulpas_blok_id AND [firma_id]=");
+        // The same for a year of months: the month of each row before the employee.
+        novy.rokText = QStringLiteral(") SELECT ") + shoda.captured(1) + u',' + novy.tabulka +
+                       QStringLiteral(".[mesic],zulpas_blok.zulpas_blok_id FROM zulpas_blok "
+                                      "CROSS JOIN ") +
+                       novy.tabulka + QStringLiteral(" WHERE ") + shoda.captured(4) +
+                       QStringLiteral("=zulpas_blok.zulpas_blok_id AND [firma_id]=");
         // The same held open (RadkyPoRadcich): the block's employees walked in their order.
         // The employee of each row is read from the table's own index, not from the list.
         novy.proudText = QStringLiteral("SELECT ") + shoda.captured(1) + u',' + novy.tabulka +
@@ -277,17 +284,107 @@ void CDaoBlokPracovniku::ZapamatovatChybejici(std::string_view tabulka, qint32 f
     m_chybejici[std::move(jmeno)].insert({firma, klic});
 }
 
+CDaoSqlText CDaoBlokPracovniku::prikazBloku(const QList<qint32>& pracovnici) const
+{
+    CDaoSqlText prikaz("WITH zulpas_blok(zulpas_blok_id) AS (VALUES ");
+    for (qsizetype i = 0; i < pracovnici.size(); ++i) {
+        prikaz += i ? QStringLiteral(",(") : QStringLiteral("(");
+        prikaz.appendValue(pracovnici[i]);
+        prikaz += QStringLiteral(")");
+    }
+    return prikaz;
+}
+
+// How SQLite looks a select's rows up: each step of its plan without the terms it looks up by.
+QStringList CDaoBlokPracovniku::planHledani(const CDaoSqlText& prikaz)
+{
+    QStringList sloupce;
+    std::vector<std::vector<QVariant>> kroky;
+    CDaoSqlText dotaz("EXPLAIN QUERY PLAN ");
+    dotaz += prikaz;
+    m_databaze.RunRead(dotaz, sloupce, kroky);
+    QStringList plan;
+    for (const std::vector<QVariant>& krok : kroky) {
+        const QString popis = krok.empty() ? QString() : krok.back().toString();
+        plan.append(popis.left(popis.indexOf(QStringLiteral(" ("))));
+    }
+    return plan;
+}
+
+CDaoBlokPracovniku::Nacteni* CDaoBlokPracovniku::nactiRok(Tvar& tvar, const QVariant& firma,
+                                                          qint64 mesic)
+{
+    // The walk's months of the month's year; a month outside them is read by itself.
+    const qint64 mesicRoku = mesic % 100;
+    if (tvar.rokVadny || mesicRoku < 1 || mesicRoku > 12 || mesic < m_mesiceOd ||
+        mesic > m_mesiceDo)
+        return nullptr;
+    const qint64 prvni = std::max(mesic - mesicRoku + 1, m_mesiceOd);
+    const qint64 posledni = std::min(mesic - mesicRoku + 12, m_mesiceDo);
+    if (posledni <= prvni)
+        return nullptr;
+    const auto rok = [&](const QList<qint32>& pracovnici) {
+        CDaoSqlText prikaz = prikazBloku(pracovnici);
+        prikaz += tvar.rokText;
+        prikaz.appendValue(firma);
+        prikaz += QStringLiteral(" AND [mesic] BETWEEN ");
+        prikaz.appendValue(prvni);
+        prikaz += QStringLiteral(" AND ");
+        prikaz.appendValue(posledni);
+        return prikaz;
+    };
+    std::map<qint64, Nacteni> nove;
+    try {
+        // The rows of a month come as its own select gives them only when both look the rows
+        // up by the same index, in its order: else each month is read by itself.
+        if (!tvar.rokOvereny) {
+            CDaoSqlText mesicni = prikazBloku({m_poradi.first()});
+            mesicni += tvar.blokText;
+            mesicni.appendValue(firma);
+            mesicni += QStringLiteral(" AND [mesic]=");
+            mesicni.appendValue(mesic);
+            tvar.rokOvereny = true;
+            tvar.rokVadny = planHledani(mesicni) != planHledani(rok({m_poradi.first()}));
+            if (tvar.rokVadny)
+                return nullptr;
+        }
+        QStringList sloupce;
+        std::vector<std::vector<QVariant>> radky;
+        m_databaze.RunRead(rok(m_poradi), sloupce, radky);
+        // Every month read has its rows now, also one without any.
+        for (qint64 m = prvni; m <= posledni; ++m)
+            nove[m].sloupce = sloupce.first(sloupce.size() - 2);
+        for (std::vector<QVariant>& radek : radky) {
+            qint64 id = 0;
+            const qint32 pracovnik =
+                CeleCisloHodnoty(radek.back(), id) ? qint32(id) : radek.back().toInt();
+            radek.pop_back();
+            const qint64 mesicRadku = CeleCisloZHodnoty(radek.back());
+            radek.pop_back();
+            if (const auto m = nove.find(mesicRadku); m != nove.end())
+                m->second.radky[pracovnik].push_back(std::move(radek));
+        }
+    } catch (const CDaoException&) {
+        tvar.rokVadny = true;
+        return nullptr;
+    }
+    // A month read by itself before keeps what it read.
+    for (auto& [m, nacteni] : nove)
+        tvar.nacteni.try_emplace(m, std::move(nacteni));
+    return &tvar.nacteni.at(mesic);
+}
+
 CDaoBlokPracovniku::Nacteni* CDaoBlokPracovniku::nacti(Tvar& tvar, const QVariantList& hodnoty)
 {
     const qint64 mesic = tvar.mesic ? hodnoty[2].toLongLong() : -1;
     if (const auto it = tvar.nacteni.find(mesic); it != tvar.nacteni.end())
         return &it->second;
-    CDaoSqlText prikaz("WITH zulpas_blok(zulpas_blok_id) AS (VALUES ");
-    for (qsizetype i = 0; i < m_poradi.size(); ++i) {
-        prikaz += i ? QStringLiteral(",(") : QStringLiteral("(");
-        prikaz.appendValue(m_poradi[i]);
-        prikaz += QStringLiteral(")");
-    }
+    // A walk that only reads goes through each employee's months one after another: the
+    // block's rows of the walk's months in one select, not one a month.
+    if (m_pocitatRadky && tvar.mesic)
+        if (Nacteni* rok = nactiRok(tvar, hodnoty[0], mesic))
+            return rok;
+    CDaoSqlText prikaz = prikazBloku(m_poradi);
     prikaz += tvar.blokText;
     prikaz.appendValue(hodnoty[0]);
     if (tvar.mesic) {

@@ -66,6 +66,14 @@ public:
     qsizetype PocetRadkuPracovnika(std::string_view tabulka, std::string_view sloupec, qint32 firma,
                                    qint32 pracovnik, qint64 mesic) override;
     void SetPocitatRadky(bool pocitat) { m_pocitatRadky = pocitat; }
+    // The period codes of the first and the last month of the walk that only reads: the first
+    // select of a table by employee and month of one of them then reads all of them of that
+    // month's year for the whole block at once. Without them, each month is read apart.
+    void SetMesice(qint64 od, qint64 po)
+    {
+        m_mesiceOd = od;
+        m_mesiceDo = po;
+    }
     // For the same walk, reading row by row: an employee's select of a table (by the firm and
     // the employee alone) that nobody has written while the block lives is answered from one
     // select of all the block's employees, which looks each up as his own select does, in the
@@ -132,6 +140,12 @@ private:
         // open, by a list of the employees and the firm.
         QString proudText;
         bool mesic = false;
+        // Of one employee's rows by the month: the block's select of a range of months, after
+        // its list of employees, before the firm; whether its plan was compared with the
+        // month's, and whether it cannot serve (its plan differs, or it failed).
+        QString rokText;
+        bool rokOvereny = false;
+        bool rokVadny = false;
         // Of one employee's rows: the block's rows by the month selected (-1 without one).
         std::map<qint64, Nacteni> nacteni;
         // Of a table's rows: its runs so far.
@@ -144,6 +158,12 @@ private:
                       std::vector<std::vector<QVariant>>& radky);
     // The block's rows of the select (read at the first call); null when it cannot be run.
     Nacteni* nacti(Tvar& tvar, const QVariantList& hodnoty);
+    // The block's rows of a select by the month for the walk's months of the month's year, the
+    // month's own returned; null when they cannot be read so.
+    Nacteni* nactiRok(Tvar& tvar, const QVariant& firma, qint64 mesic);
+    // The head of a block's select: the employees given as its list.
+    CDaoSqlText prikazBloku(const QList<qint32>& pracovnici) const;
+    QStringList planHledani(const CDaoSqlText& prikaz);
     // The block's employees in its order as a list of JSON numbers.
     const QString& seznamPracovniku();
     // The rows of the employee at `misto` in the block from the open select.
@@ -163,6 +183,8 @@ private:
     bool m_registrovana = false; // the database took the block as its source of rows
     bool m_odpojena = false;     // the database was closed under the block
     bool m_pocitatRadky = false; // answers PocetRadkuPracovnika
+    qint64 m_mesiceOd = 0;       // SetMesice
+    qint64 m_mesiceDo = -1;
     // The selects seen so far (their nodes stay where they are while the block lives).
     std::unordered_map<CDaoSqlKey, Tvar, CDaoSqlKey::Hash> m_tvary;
     // The selects asked by RadkyPoRadcich whose whole text is a numbered head, by its number.

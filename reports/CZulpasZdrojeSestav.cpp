@@ -842,8 +842,15 @@ bool CZulpasZdrojeSestav::pracovnici(qint32 argument, bool potrebaPracovniku, Me
             cteni = std::make_unique<CDaoBlokPracovniku>(m_data->GetDatabase(), m_stav.GetFirma(),
                                                          dalsi);
             // The run only reads its employees: a table the block holds no rows of for an
-            // employee is not opened for him at all.
+            // employee is not opened for him at all, and the months are read together.
             cteni->SetPocitatRadky(true);
+            CAoObdobi prvni = GetPosledniObdobi();
+            for (const auto& [kod, zdroj] : m_zdroje)
+                if (behPoradi(zdroj->GetObdobiOd()) < behPoradi(prvni))
+                    prvni = zdroj->GetObdobiOd();
+            if (const CAoObdobi posledni = GetPosledniObdobi();
+                IsObdobiVKodu(prvni) && IsObdobiVKodu(posledni))
+                cteni->SetMesice(GetObdobiKod(prvni), GetObdobiKod(posledni));
         }
         // Every employee starts in the firm's current month.
         behMesic.Aktualni();

@@ -589,7 +589,7 @@ TEST_F(LoginWizTest, ServerKindLogsInThroughOdbcAndHandsBackItsSessionLock)
 {
     OdbcDataSource odbc(folder, path);
     regData.SetDatabaseProvider(10);
-    regData.SetDatabaseDSN(QStringLiteral("zulpas_test"));
+    regData.SetDatabaseDSN(odbc.dsn());
     prihlasitVedouciho();
     EXPECT_EQ(stav->GetFirma(), firma);
     const QString zamek = QStringLiteral("SELECT semaf_flag FROM STAV_SEMAFOR WHERE "

@@ -23,6 +23,7 @@
 #include <map>
 #include <memory>
 #include <set>
+#include <string>
 #include <utility>
 
 namespace {
@@ -278,6 +279,43 @@ TEST_F(BlokPracovnikuTest, AReadingWalksBlockCountsTheRowsAndHandsThemOverOnce)
                       CBoMzdaS(777, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1500, 1));
     EXPECT_EQ(blok.PocetRadkuPracovnika("MZDA", "pracovnik_id", 1, 102, kBrezen), -1);
     EXPECT_EQ(radky(brezen, 102), zDatabaze(brezen, 102));
+}
+
+// A reading walk goes through each employee's months one after another: told the walk's first
+// and last month, the block reads them all at the first one asked for in one select of the
+// table, and each gives every employee the rows of his own select of the month, in its order;
+// a month outside them is read by itself.
+TEST_F(BlokPracovnikuTest, AReadingWalksBlockReadsItsMonthsInOneSelect)
+{
+    CDaoTransScopeGuard transakce(m_data.GetTransScope());
+    m_data.GetTransScope().BeginTrans();
+    const BlokDotaz& unor = kBlokDotazy[1];
+    const BlokDotaz& leden = kBlokDotazy[2];
+    std::map<std::pair<const BlokDotaz*, qint32>, QStringList> ulozene;
+    for (const BlokDotaz* dotaz : {&leden, &unor})
+        for (const qint32 p : m_blok)
+            ulozene[{dotaz, p}] = zDatabaze(*dotaz, p);
+    CDaoBlokPracovniku blok(m_data.GetDatabase(), 1, m_blok);
+    blok.SetPocitatRadky(true);
+    blok.SetMesice(kLeden, kUnor);
+    EXPECT_EQ(radky(leden, 100), (ulozene[{&leden, 100}]));
+    const qint64 pocet = prikazu();
+    // 101 has no rows in February, 103 none at all, 100 six; March comes after the walk's
+    // last month, and January of another year is not the walk's.
+    EXPECT_EQ(blok.PocetRadkuPracovnika("MZDA", "pracovnik_id", 1, 101, kUnor), 0);
+    EXPECT_EQ(blok.PocetRadkuPracovnika("MZDA", "pracovnik_id", 1, 103, kUnor), 0);
+    EXPECT_EQ(blok.PocetRadkuPracovnika("MZDA", "pracovnik_id", 1, 100, kUnor), 6);
+    EXPECT_EQ(blok.PocetRadkuPracovnika("MZDA", "pracovnik_id", 1, 100, kBrezen), -1);
+    EXPECT_EQ(blok.PocetRadkuPracovnika("MZDA", "pracovnik_id", 1, 100, kLeden + 100), -1);
+    for (const BlokDotaz* dotaz : {&leden, &unor}) {
+        for (const qint32 p : m_blok) {
+            if (dotaz == &leden && p == 100)
+                continue;
+            SCOPED_TRACE(std::string(dotaz->nazev) + " of " + std::to_string(p));
+            EXPECT_EQ(radky(*dotaz, p), (ulozene[{dotaz, p}]));
+        }
+    }
+    EXPECT_EQ(prikazu(), pocet);
 }
 
 // The tables a block watches are read once for an open and version of the schema: a table

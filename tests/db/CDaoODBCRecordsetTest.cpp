@@ -399,8 +399,9 @@ protected:
         path = createDataSet(folder);
         odbc = std::make_unique<OdbcDataSource>(folder, path);
         database.OpenConnection({}, false, false,
-                                QStringLiteral("ODBC;DSN=zulpas_test;UID=;PWD=;SERVER=;"
-                                               "APP=Zulpas12345;"),
+                                QStringLiteral("ODBC;DSN=%1;UID=;PWD=;SERVER=;"
+                                               "APP=Zulpas12345;")
+                                    .arg(odbc->dsn()),
                                 10);
     }
 

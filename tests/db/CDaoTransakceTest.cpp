@@ -173,7 +173,7 @@ TEST(TransakceOdbc, SavepointsUndoOnlyTheirOwnWorkThroughTheDriverManager)
     OdbcDataSource odbc(folder, path);
     TestSettings settings;
     SqliteOdbcData data;
-    ASSERT_NO_FATAL_FAILURE(OpenOdbcDataSet(data, settings, path));
+    ASSERT_NO_FATAL_FAILURE(OpenOdbcDataSet(data, settings, path, odbc));
     savepointyVJedneTransakci(data, path);
     EXPECT_TRUE(handler.errors.isEmpty());
 }
@@ -287,7 +287,7 @@ TEST(TransakceOdbc, ClosingWithATransactionOpenLogsNoPassword)
     OdbcDataSource odbc(folder, path);
     TestSettings settings;
     settings.provider = 10;
-    settings.dsn = QStringLiteral("zulpas_test");
+    settings.dsn = odbc.dsn();
     settings.name = path;
     settings.user = QStringLiteral("mzdar");
     settings.psw = QStringLiteral("Tajne-Heslo-42");

@@ -873,7 +873,7 @@ TEST(ArchivServerTest, SendsTheProcedureStatementWithTheTextsAsLiterals)
     const QString puvodni = QDir::currentPath();
     QDir::setCurrent(sada.folder.path());
     sada.settings.provider = 10;
-    sada.settings.dsn = QStringLiteral("zulpas_test");
+    sada.settings.dsn = sada.odbc->dsn();
     sada.settings.name = QStringLiteral("Mzdy O'Neil");
     sada.data.SetSettings(&sada.settings);
     TempFolder archivy;

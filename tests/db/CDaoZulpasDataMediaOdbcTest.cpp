@@ -20,7 +20,7 @@ protected:
         SideConnection(path).exec("INSERT INTO UZIVATEL (firma_id, uuzivatel_id, uzivjmeno) "
                                   "VALUES (1, 11, 'novak'), (1, 12, 'svoboda')");
         odbc = std::make_unique<OdbcDataSource>(folder, path);
-        ASSERT_NO_FATAL_FAILURE(OpenOdbcDataSet(data, settings, path));
+        ASSERT_NO_FATAL_FAILURE(OpenOdbcDataSet(data, settings, path, *odbc));
         data.SetCasovyStav(&aktualni);
     }
 

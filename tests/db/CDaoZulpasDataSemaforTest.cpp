@@ -227,7 +227,7 @@ protected:
     void openServer(CDaoZulpasData& run, TestSettings& runSettings)
     {
         runSettings.provider = 10;
-        runSettings.dsn = QStringLiteral("zulpas_test");
+        runSettings.dsn = odbc->dsn();
         runSettings.name = path;
         run.SetSettings(&runSettings);
         run.SetCasovyStav(&stav);

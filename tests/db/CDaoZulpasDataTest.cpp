@@ -534,7 +534,7 @@ protected:
         path = createDataSet(folder);
         odbc = std::make_unique<OdbcDataSource>(folder, path);
         settings.provider = kind;
-        settings.dsn = QStringLiteral("zulpas_test");
+        settings.dsn = odbc->dsn();
         settings.name = path; // the driver's DATABASE attribute is the file
         data.SetSettings(&settings);
         ASSERT_EQ(data.OpenWorkspace(false), 1);

@@ -15,6 +15,7 @@
 
 #include <QFile>
 #include <QList>
+#include <QProcess>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -198,29 +199,90 @@ inline QString UlozeneRadkyTabulky(const std::function<QVariant(const QString&)>
         .toString();
 }
 
-// A data source in a temporary folder on the SQLite3 ODBC driver as the driver manager has it
-// registered (odbcinst -q -d lists "SQLite3"), wherever the system keeps the driver itself.
+// The library of the SQLite3 ODBC driver as the driver manager has it registered (odbcinst -q
+// -d lists "SQLite3"), wherever the system keeps it; asked once for the program.
+inline QString OdbcSqliteDriver()
+{
+    static const QString library = [] {
+        QProcess odbcinst;
+        odbcinst.start(QStringLiteral("odbcinst"),
+                       {QStringLiteral("-q"), QStringLiteral("-d"), QStringLiteral("-n"),
+                        QStringLiteral("SQLite3")});
+        odbcinst.waitForFinished(-1);
+        for (const QString& line : QString::fromLocal8Bit(odbcinst.readAllStandardOutput())
+                                       .split(u'\n', Qt::SkipEmptyParts))
+            if (line.startsWith(QLatin1String("Driver=")))
+                return line.mid(7).trimmed();
+        return QString();
+    }();
+    return library;
+}
+
+// A data source of its own in a temporary folder on the SQLite3 ODBC driver: a name no other
+// data source has, in user and system files of the folder that name the driver's library, so
+// that no other test program, run or file of the machine takes part in finding the database.
+// The driver manager's file variables are the program's; they are given back as they were.
 class OdbcDataSource
 {
 public:
     OdbcDataSource(const TempFolder& folder, const QString& databasePath)
+        // The driver manager takes names of 32 characters at the most.
+        : m_dsn(QStringLiteral("zulpas_test_") +
+                QUuid::createUuid().toString(QUuid::Id128).left(16)),
+          m_userIni(qgetenv("ODBCINI")), m_systemIni(qgetenv("ODBCSYSINI")),
+          m_hadUserIni(qEnvironmentVariableIsSet("ODBCINI")),
+          m_hadSystemIni(qEnvironmentVariableIsSet("ODBCSYSINI"))
     {
-        QFile sources(folder.file(QStringLiteral("odbc.ini")));
-        EXPECT_TRUE(sources.open(QIODevice::WriteOnly));
-        sources.write(QStringLiteral("[zulpas_test]\nDriver=SQLite3\nDatabase=%1\n"
-                                     "Timeout=2000\n")
-                          .arg(databasePath)
-                          .toUtf8());
-        sources.close();
-        qputenv("ODBCINI", folder.file(QStringLiteral("odbc.ini")).toUtf8());
+        const QString driver = OdbcSqliteDriver();
+        EXPECT_FALSE(driver.isEmpty()) << "odbcinst does not list the SQLite3 driver";
+        const QString sources = folder.file(QStringLiteral("odbc.ini"));
+        writeFile(sources, QStringLiteral("[%1]\nDriver=SQLite3\nDatabase=%2\nTimeout=2000\n")
+                               .arg(m_dsn, databasePath));
+        // The folder is the system's too, with the driver's registration its own: no data
+        // source or driver of the machine is read.
+        writeFile(folder.file(QStringLiteral("odbcinst.ini")),
+                  QStringLiteral("[SQLite3]\nDriver=%1\n").arg(driver));
+        qputenv("ODBCINI", sources.toUtf8());
+        qputenv("ODBCSYSINI", folder.path().toUtf8());
     }
+    ~OdbcDataSource()
+    {
+        restore("ODBCINI", m_hadUserIni, m_userIni);
+        restore("ODBCSYSINI", m_hadSystemIni, m_systemIni);
+    }
+    OdbcDataSource(const OdbcDataSource&) = delete;
+    OdbcDataSource& operator=(const OdbcDataSource&) = delete;
+
+    // The name of the data source, for the data-set settings or a connect string.
+    const QString& dsn() const { return m_dsn; }
+
+private:
+    static void writeFile(const QString& path, const QString& text)
+    {
+        QFile file(path);
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly)) << path.toStdString();
+        file.write(text.toUtf8());
+    }
+    static void restore(const char* name, bool had, const QByteArray& value)
+    {
+        if (had)
+            qputenv(name, value);
+        else
+            qunsetenv(name);
+    }
+
+    QString m_dsn;
+    QByteArray m_userIni, m_systemIni;
+    bool m_hadUserIni, m_hadSystemIni;
 };
 
 // Opens a data set on the SQL Server kind through the data source of an OdbcDataSource.
-template <class Data> void OpenOdbcDataSet(Data& data, TestSettings& settings, const QString& path)
+template <class Data>
+void OpenOdbcDataSet(Data& data, TestSettings& settings, const QString& path,
+                     const OdbcDataSource& source)
 {
     settings.provider = 10;
-    settings.dsn = QStringLiteral("zulpas_test");
+    settings.dsn = source.dsn();
     settings.name = path;
     data.SetSettings(&settings);
     ASSERT_EQ(data.OpenWorkspace(false), 1);
@@ -243,7 +305,7 @@ public:
         data.Close();
     }
     // Opens the data set; call inside ASSERT_NO_FATAL_FAILURE.
-    void Open() { OpenOdbcDataSet(data, settings, path); }
+    void Open() { OpenOdbcDataSet(data, settings, path, *odbc); }
 
     RecordingHandler handler;
     TempFolder folder;

@@ -75,7 +75,7 @@ protected:
              })
             SideConnection(m_path).exec(QString::fromUtf8(prikaz));
         m_odbc = std::make_unique<OdbcDataSource>(m_folder, m_path);
-        ASSERT_NO_FATAL_FAILURE(OpenOdbcDataSet(m_data, m_settings, m_path));
+        ASSERT_NO_FATAL_FAILURE(OpenOdbcDataSet(m_data, m_settings, m_path, *m_odbc));
         ASSERT_EQ(m_data.GetDatabase().GetDatabaseKind(), 10);
         m_stav = std::make_unique<CBoCasovyStav>(&m_data);
         m_stav->SetFirma(1, 7);

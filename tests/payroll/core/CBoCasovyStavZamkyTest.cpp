@@ -30,7 +30,7 @@ protected:
             "INSERT INTO STAV_SEMAFOR (firma_id, uzivatel_id, semaf_type, semaf_flag, "
             "server_sid, pracov_id) VALUES (1, 1, 1000, 0, 0, 0)");
         m_odbc = std::make_unique<OdbcDataSource>(m_folder, m_path);
-        ASSERT_NO_FATAL_FAILURE(OpenOdbcDataSet(m_data, m_settings, m_path));
+        ASSERT_NO_FATAL_FAILURE(OpenOdbcDataSet(m_data, m_settings, m_path, *m_odbc));
         m_stav = std::make_unique<CBoCasovyStav>(&m_data);
         m_stav->SetFirma(1, 1);
     }
