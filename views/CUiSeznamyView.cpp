@@ -15,6 +15,7 @@
 #include "forms/CUiKPracPojZaklDlg.h"
 #include "forms/CUiKPrumvydDlg.h"
 #include "forms/CUiKSnizdetiDlg.h"
+#include "forms/CUiKSocSlevaDlg.h"
 #include "forms/CUiKSoczdrDlg.h"
 #include "forms/CUiKSrazkaPsh.h"
 #include "forms/CUiKZapvydDlg.h"
@@ -665,6 +666,27 @@ int CUiSeznamyView::EditPolozka(int viewId, int row, const CAoSeznamyRadek& r)
             CUiKSnizdetiDlg dlg(*s, *p, k, okno);
             vysledek = SpustitFormular(dlg, 1);
         }
+    } else if (viewId == kSlevy) {
+        const bool sPomerem = r.pomer != 0;
+        if (sPomerem && !pomerExistuje)
+            return 0;
+        nastavLokator(viewId, r);
+        if (sPomerem && r.kod == CAoSeznamyRadek::kKodPomer) {
+            CUiKDanPPomDlg dlg(*s, quint16(r.pomer), mesic, okno);
+            vysledek = SpustitFormular(dlg, pristup(r.pomer));
+        } else if (r.kod == 3100 || r.kod == 3105) {
+            CBoMzdaS* p =
+                sPomerem ? (pomerMes ? pomerMes->FindPolozka(r.odkud, r.kod, r.cislo) : nullptr)
+                         : mesic->FindPolozka(r.odkud, r.kod, r.cislo);
+            if (!p)
+                return 0;
+            std::optional<CUiKSocSlevaDlg> dlg;
+            if (sPomerem)
+                dlg.emplace(&s->m_pomery, pomerPos, p, okno);
+            else
+                dlg.emplace(p, okno);
+            vysledek = SpustitFormular(*dlg, pristup(r.pomer));
+        }
     } else if (viewId == kSrazky) {
         CBoSrazkaS* p = mesic->FindSrazkaPodleKodu(r.odkud, r.kod, r.cislo);
         if (!p)
@@ -672,7 +694,6 @@ int CUiSeznamyView::EditPolozka(int viewId, int row, const CAoSeznamyRadek& r)
         nastavLokator(viewId, r);
         vysledek = CUiKSrazkaPsh::OtevritZeSeznamu(p, mesic, false, true, pristup(0) != 0, okno);
     }
-    // Forms of items not built yet (the premium reliefs) open nothing.
     if (vysledek == CUiXKontrolaDlg::kIdOk || vysledek == CUiXKontrolaDlg::kIdDalsi ||
         vysledek == CUiXKontrolaDlg::kIdPredchozi)
         m_stav.UpdateAllViews();
