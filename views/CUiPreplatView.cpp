@@ -10,6 +10,7 @@
 #include "views/CUiStavMesDanDlg.h"
 
 #include <QPalette>
+#include <QTreeWidgetItem>
 
 namespace {
 
@@ -193,14 +194,31 @@ bool CUiPreplatView::OnCommand(int prikaz)
     CBoCasovyStav& casovyStav = *Kontext().GetCasovyStav();
     if (prikaz == kCmdOprava) {
         // A month row opens its month; a tax office row (its organisation id negated) is
-        // edited in the monthly tax state dialog.
-        const qint64 radek = GetRowData(GetSelectedRow());
-        if (radek < 0) {
-            OpravitUrad(qint32(-radek));
-            return true;
+        // edited in the monthly tax state dialog, whose record buttons walk on to the row
+        // below or above (a month row reached so is opened).
+        for (;;) {
+            const int vybrany = GetSelectedRow();
+            if (vybrany < 0)
+                return true;
+            const qint64 radek = GetRowData(vybrany);
+            if (radek >= 0) {
+                m_otevreny = ObdobiFromKod(quint16(radek));
+                Obnovit();
+                return true;
+            }
+            const int vysledek = OpravitUrad(qint32(-radek));
+            if (vysledek != CUiStavMesDanDlg::kIdDalsi &&
+                vysledek != CUiStavMesDanDlg::kIdPredchozi)
+                return true;
+            const int znovu = FindRowByData(radek);
+            const int dalsi = vysledek == CUiStavMesDanDlg::kIdDalsi ? znovu + 1 : znovu - 1;
+            if (znovu < 0 || dalsi < 0 || dalsi >= topLevelItemCount())
+                return true;
+            QTreeWidgetItem* polozka = topLevelItem(dalsi);
+            setCurrentItem(polozka);
+            scrollToItem(polozka);
+            setFocus();
         }
-        m_otevreny = ObdobiFromKod(quint16(radek));
-        Obnovit();
     } else if (prikaz == kCmdPritomnost) {
         m_okno = Kontext().GetAktualniObdobi();
         m_uzavrenyRok = 0;
@@ -221,7 +239,7 @@ bool CUiPreplatView::OnCommand(int prikaz)
     return true;
 }
 
-void CUiPreplatView::OpravitUrad(qint32 org)
+int CUiPreplatView::OpravitUrad(qint32 org)
 {
     const quint16 kod = GetObdobiKod(m_otevreny);
     const CAoStavMes* mesic = nullptr;
@@ -230,11 +248,17 @@ void CUiPreplatView::OpravitUrad(qint32 org)
             mesic = &m;
     const CAoStavDan* urad = mesic ? mesic->FindDan(org) : nullptr;
     if (!urad)
-        return;
+        return 0;
     CUiStavMesDanDlg dlg(m_otevreny, org, *mesic, *urad, window());
-    if (dlg.exec() != QDialog::Accepted)
-        return;
-    Kontext().GetStavMes().SetDan(true, kod, org, kDruhFinancniUrad, dlg.GetCastky(),
-                                  dlg.GetData());
+    const int vysledek = dlg.exec();
+    const bool posun =
+        vysledek == CUiStavMesDanDlg::kIdDalsi || vysledek == CUiStavMesDanDlg::kIdPredchozi;
+    if (vysledek != QDialog::Accepted && !posun)
+        return vysledek;
+    // A month only shown (read-only) moves on without writing.
+    if (!dlg.IsReadOnly())
+        Kontext().GetStavMes().SetDan(true, kod, org, kDruhFinancniUrad, dlg.GetCastky(),
+                                      dlg.GetData());
     Obnovit();
+    return vysledek;
 }

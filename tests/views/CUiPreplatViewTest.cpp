@@ -188,3 +188,40 @@ TEST_F(PreplatViewTest, ATaxOfficeRowIsEditedInTheMonthlyTaxStateDialog)
     EXPECT_FALSE(okZapnuto);
     EXPECT_TRUE(jenCteni);
 }
+
+// The office row of March confirmed with the "next" record button: the 300 Kč typed is stored
+// (30 000 hundredths) and the walk goes on to the row below, February's month row, which it
+// opens.
+TEST_F(PreplatViewTest, TheRecordButtonStoresTheOfficeAndWalksOnToTheNextRow)
+{
+    ASSERT_NE(CBoCasovyStav::GetStavMes().SetDan(true, 903, kFinUrad, 4, {}, {}), nullptr);
+    auto seznam = otevrit();
+    const auto klik = [&seznam](int row) {
+        const QRect radek = seznam->visualItemRect(seznam->topLevelItem(row));
+        QTest::mouseClick(seznam->viewport(), Qt::LeftButton, {}, radek.center());
+    };
+    klik(0);
+    QTest::keyClick(seznam.get(), Qt::Key_Return);
+    ASSERT_EQ(klice(*seznam), (QList<qint64>{903, -kFinUrad, 902, 901}));
+    bool tlacitko = false;
+    QTimer::singleShot(0, [&] {
+        auto* dlg = dynamic_cast<CUiStavMesDanDlg*>(QApplication::activeModalWidget());
+        ASSERT_NE(dlg, nullptr);
+        auto* castka = qobject_cast<QLineEdit*>(GetDlgItem(dlg, 2279));
+        castka->selectAll();
+        QTest::keyClicks(castka, QStringLiteral("300"));
+        auto* dalsi = qobject_cast<QPushButton*>(GetDlgItem(dlg, CUiStavMesDanDlg::kIdDalsi));
+        tlacitko = dalsi != nullptr;
+        ASSERT_NE(dalsi, nullptr);
+        QTest::mouseClick(dalsi, Qt::LeftButton);
+    });
+    klik(1);
+    QTest::keyClick(seznam.get(), Qt::Key_Return);
+    EXPECT_TRUE(tlacitko);
+    EXPECT_EQ(value(QStringLiteral("SELECT vraceno_dan FROM STAV_MES_DAN WHERE mesic = 903 AND "
+                                   "fuorg_id = %1")
+                        .arg(kFinUrad))
+                  .toInt(),
+              30000);
+    EXPECT_EQ(seznam->GetOtevreny(), CAoObdobi(2, 2009));
+}
