@@ -35,10 +35,10 @@
 #include "views/CUiSocPojDlg.h"
 #include "views/ISeznamySestava.h"
 #include "views/ISeznamyStav.h"
+#include "views/ZkratkySlozek.h"
 
 #include <QApplication>
 #include <QKeyEvent>
-#include <QKeySequence>
 #include <QMessageBox>
 #include <QPalette>
 #include <QShortcut>
@@ -205,21 +205,11 @@ void CUiSeznamyView::vytvorZkratky()
     m_zkratky.clear();
     if (!Kontext().GetCasovyStav() || !IsInsertAllowed() || !IsSeznamView(GetActiveView()))
         return;
-    for (const auto& [pismeno, kod] : Kontext().GetSlozkyStav().GetPismena()) {
-        if (int(m_zkratky.size()) >= kMaxZkratek)
-            break;
-        const int prikaz = kPrikazSlozka + kod;
-        auto* zkratka =
-            new QShortcut(QKeySequence(QKeyCombination(Qt::ControlModifier,
-                                                       Qt::Key(pismeno.toUpper().unicode()))),
-                          this);
-        zkratka->setContext(Qt::WidgetShortcut);
-        connect(zkratka, &QShortcut::activated, this, [this, prikaz]() {
+    m_zkratky =
+        VytvoritZkratkySlozek(this, Kontext().GetSlozkyStav().GetPismena(), [this](int prikaz) {
             if (IsComponentInsertEnabled(prikaz))
                 m_stav.PrikazDokumentu(prikaz);
         });
-        m_zkratky.push_back(zkratka);
-    }
 }
 
 bool CUiSeznamyView::IsLocatorEmpty(const CZulpasListLocator& locator) const
