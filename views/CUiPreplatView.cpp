@@ -8,9 +8,9 @@
 #include "payroll/core/CBoStavMes.h"
 #include "ui/ListView.h"
 #include "views/CUiStavMesDanDlg.h"
+#include "views/SousedniRadek.h"
 
 #include <QPalette>
-#include <QTreeWidgetItem>
 
 namespace {
 
@@ -207,17 +207,8 @@ bool CUiPreplatView::OnCommand(int prikaz)
                 return true;
             }
             const int vysledek = OpravitUrad(qint32(-radek));
-            if (vysledek != CUiStavMesDanDlg::kIdDalsi &&
-                vysledek != CUiStavMesDanDlg::kIdPredchozi)
+            if (!VybratSousedniRadek(*this, FindRowByData(radek), vysledek))
                 return true;
-            const int znovu = FindRowByData(radek);
-            const int dalsi = vysledek == CUiStavMesDanDlg::kIdDalsi ? znovu + 1 : znovu - 1;
-            if (znovu < 0 || dalsi < 0 || dalsi >= topLevelItemCount())
-                return true;
-            QTreeWidgetItem* polozka = topLevelItem(dalsi);
-            setCurrentItem(polozka);
-            scrollToItem(polozka);
-            setFocus();
         }
     } else if (prikaz == kCmdPritomnost) {
         m_okno = Kontext().GetAktualniObdobi();

@@ -16,12 +16,12 @@
 #include "views/ParamImportLog.h"
 #include "views/ParamImportSoubory.h"
 #include "views/RozpocetSeznam.h"
+#include "views/SousedniRadek.h"
 
 #include <QApplication>
 #include <QFile>
 #include <QMenu>
 #include <QMessageBox>
-#include <QTreeWidgetItem>
 
 namespace {
 
@@ -238,16 +238,9 @@ void CUiSRozpocetView::onEdit()
             dlg.GetKontroler().SetReadOnly(true);
         dlg.SetNavigace(true);
         const int vysledek = dlg.exec();
-        if (!IsPosunNeboOkKod(vysledek) || !potvrdit(dlg) || vysledek == CUiXKontrolaDlg::kIdOk)
+        if (!IsPosunNeboOkKod(vysledek) || !potvrdit(dlg) ||
+            !VybratSousedniRadek(*this, FindRowByData(klic), vysledek))
             return;
-        const int znovu = FindRowByData(klic);
-        const int dalsi = vysledek == CUiXKontrolaDlg::kIdDalsi ? znovu + 1 : znovu - 1;
-        if (znovu < 0 || dalsi < 0 || dalsi >= topLevelItemCount())
-            return;
-        QTreeWidgetItem* polozka = topLevelItem(dalsi);
-        setCurrentItem(polozka);
-        scrollToItem(polozka);
-        setFocus();
     }
 }
 

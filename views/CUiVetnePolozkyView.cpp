@@ -10,11 +10,11 @@
 #include "ui/CTreeWidgetRows.h"
 #include "ui/ListView.h"
 #include "views/IParamSeznamDokument.h"
+#include "views/SousedniRadek.h"
 
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMessageBox>
-#include <QTreeWidgetItem>
 
 namespace {
 
@@ -210,16 +210,9 @@ void CUiVetnePolozkyView::upravit()
             return;
         m_polozky.Zmenit(polozka->first, polozka->second, kopie);
         Dokument().UpdateAllViews();
-        if (vysledek == CUiXKontrolaDlg::kIdOk)
-            return;
         // The row below or above the edited one in the list as it stood.
-        const int dalsi = vysledek == CUiXKontrolaDlg::kIdDalsi ? radek + 1 : radek - 1;
-        if (dalsi < 0 || dalsi >= topLevelItemCount())
+        if (!VybratSousedniRadek(*this, radek, vysledek))
             return;
-        QTreeWidgetItem* dalsiRadek = topLevelItem(dalsi);
-        setCurrentItem(dalsiRadek);
-        scrollToItem(dalsiRadek);
-        setFocus();
     }
 }
 
