@@ -3,6 +3,7 @@
 #include "common/CAoMediaStore.h"
 
 #include <QtGlobal>
+#include <algorithm>
 #include <list>
 
 // The filters of one medium as a list ordered by their 16-bit sequence key (`cislo`): a
@@ -46,9 +47,17 @@ public:
         return m_filtry.end();
     }
 
+    // Whether both hold the same filters under the same keys.
+    bool IsEqual(const CBoFiltrSez& jiny) const
+    {
+        return std::equal(
+            m_filtry.begin(), m_filtry.end(), jiny.m_filtry.begin(), jiny.m_filtry.end(),
+            [](const Filtr& a, const Filtr& b) { return a.cislo == b.cislo && a.IsEqual(b); });
+    }
+
     // Writes the differences against the filters as stored: a key only here is inserted (for
     // the medium when it has none), a key only there deleted, a key in both whose filter
-    // changed updated. Nothing is written, and no transaction begun, when both are equal.
+    // changed updated. Nothing is written when both are equal.
     void ApplyChanges(const CBoFiltrSez& ulozene, CAoMediaStore& store, qint32 medium)
     {
         auto nove = m_filtry.begin();

@@ -139,9 +139,9 @@ void CBoKPlatbaZaklad::UlozitBanku()
 
 void CBoKPlatbaZaklad::ObnovitSestavy()
 {
-    // HOOK: the report data service (RefreshDBSestavy) is to drop its copy of the payment
-    // configuration here, so that the next report reads the rows again. It is not built yet;
-    // the pay run and the lists read the rows themselves, so they see the change already.
+    // Nothing is kept to drop: each report view makes its data service when it is opened and
+    // reads the payment configuration then, and the pay run and the lists read the rows
+    // themselves, so the next report already sees the change.
 }
 
 int CBoKPlatbaZaklad::UlozitRadek(const std::function<void()>& zapsatRadek)

@@ -27,6 +27,7 @@ namespace {
 // String ids: the month names follow 5245 by the month's number, the weekday captions 6236
 // by the weekday's (Monday 1).
 constexpr int kKalendarMesice = 5245;
+constexpr quint16 kNejvyseMinutDne = 2880;
 constexpr int kKalendarDnyTydne = 6236;
 constexpr int kKalendarRadku = 6;
 constexpr int kKalendarSloupcu = 7;
@@ -115,9 +116,11 @@ void CUiKalendarWnd::NaplnDny(const DnyMinuty& minuty)
     const CAoParamDDX param = stav ? Kontext().GetKonfig().GetParamDDX() : CAoParamDDX();
     const int pocet = GetPocetDnuMesice(m_rok, m_mesic);
     for (int den = 1; den <= pocet; ++den) {
+        // A day's working time shows from one minute up to less than two whole days.
+        const quint16 minut = minuty[std::size_t(den - 1)];
         COleTimeSpan cas;
-        cas.SetMinuty(minuty[std::size_t(den - 1)]);
-        if (minuty[std::size_t(den - 1)] != 0)
+        cas.SetMinuty(minut);
+        if (minut >= 1 && minut < kNejvyseMinutDne)
             m_texty.insert(den, cas.FormatHodinyUzke(param));
         const COleDateTime datum(m_rok, m_mesic, den, 0, 0, 0);
         const int denTydne = GetDenTydne(datum);

@@ -859,7 +859,8 @@ void CBoSeznamyRadky::mzdaRadek(const CBoMzdaS& p)
         pocet = casti.join(QStringLiteral("; "));
     } else {
         QString a = oprava ? QString() : formatPocet(s, v, p.pocdal);
-        if (IsVypocet(v, VypocetSkupina::ValutaDoCastky) && !a.isEmpty())
+        // Currency 1 is the crown: no code after the count.
+        if (IsVypocet(v, VypocetSkupina::ValutaDoCastky) && !a.isEmpty() && p.cislo_obj > 1)
             a += u' ' + valutaKod(p.cislo_obj);
         const QString b = oprava ? QString() : formatSazba(s, v, p.pocjed);
         pocet = !a.isEmpty() && !b.isEmpty() ? a + u'/' + b : a.isEmpty() ? b : a;

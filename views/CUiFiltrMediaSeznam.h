@@ -53,7 +53,8 @@ public:
     bool SaveChanges() override
     {
         CBoCasovyStav* stav = Kontext().GetCasovyStav();
-        if (m_medium == 0 || stav == nullptr)
+        // Leaving a list that was not changed begins no transaction.
+        if (m_medium == 0 || stav == nullptr || m_filtry.IsEqual(m_ulozene))
             return true;
         if (const std::optional<QString> chyba =
                 FirmaData::UlozitMedia([this](CAoMediaStore& store) {

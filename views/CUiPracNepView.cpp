@@ -17,9 +17,8 @@
 #include "ui/ListView.h"
 #include "views/IPraxeViewDokument.h"
 #include "views/ISeznamySestava.h"
+#include "views/ZkratkySlozek.h"
 
-#include <QKeySequence>
-#include <QShortcut>
 #include <QTimer>
 #include <QTreeWidgetItem>
 #include <algorithm>
@@ -240,21 +239,11 @@ void CUiPracNepView::vytvorZkratky()
 {
     if (!Kontext().GetCasovyStav() || GetActiveView() != kView || !IsInsertAllowed())
         return;
-    for (const auto& [pismeno, kod] : Kontext().GetSlozkyStav().GetPismena()) {
-        if (int(m_zkratky.size()) >= kMaxZkratek)
-            break;
-        const int prikaz = kPrikazSlozka + kod;
-        auto* zkratka =
-            new QShortcut(QKeySequence(QKeyCombination(Qt::ControlModifier,
-                                                       Qt::Key(pismeno.toUpper().unicode()))),
-                          this);
-        zkratka->setContext(Qt::WidgetShortcut);
-        connect(zkratka, &QShortcut::activated, this, [this, prikaz] {
+    m_zkratky =
+        VytvoritZkratkySlozek(this, Kontext().GetSlozkyStav().GetPismena(), [this](int prikaz) {
             if (GetHost())
                 GetHost()->ExecuteCommand(prikaz);
         });
-        m_zkratky.push_back(zkratka);
-    }
 }
 
 void CUiPracNepView::BuildColumns(int viewId)

@@ -8,6 +8,7 @@
 #include "payroll/core/CBoStavMes.h"
 #include "ui/ListView.h"
 #include "views/CUiStavMesDanDlg.h"
+#include "views/SousedniRadek.h"
 
 #include <QPalette>
 
@@ -193,14 +194,22 @@ bool CUiPreplatView::OnCommand(int prikaz)
     CBoCasovyStav& casovyStav = *Kontext().GetCasovyStav();
     if (prikaz == kCmdOprava) {
         // A month row opens its month; a tax office row (its organisation id negated) is
-        // edited in the monthly tax state dialog.
-        const qint64 radek = GetRowData(GetSelectedRow());
-        if (radek < 0) {
-            OpravitUrad(qint32(-radek));
-            return true;
+        // edited in the monthly tax state dialog, whose record buttons walk on to the row
+        // below or above (a month row reached so is opened).
+        for (;;) {
+            const int vybrany = GetSelectedRow();
+            if (vybrany < 0)
+                return true;
+            const qint64 radek = GetRowData(vybrany);
+            if (radek >= 0) {
+                m_otevreny = ObdobiFromKod(quint16(radek));
+                Obnovit();
+                return true;
+            }
+            const int vysledek = OpravitUrad(qint32(-radek));
+            if (!VybratSousedniRadek(*this, FindRowByData(radek), vysledek))
+                return true;
         }
-        m_otevreny = ObdobiFromKod(quint16(radek));
-        Obnovit();
     } else if (prikaz == kCmdPritomnost) {
         m_okno = Kontext().GetAktualniObdobi();
         m_uzavrenyRok = 0;
@@ -221,7 +230,7 @@ bool CUiPreplatView::OnCommand(int prikaz)
     return true;
 }
 
-void CUiPreplatView::OpravitUrad(qint32 org)
+int CUiPreplatView::OpravitUrad(qint32 org)
 {
     const quint16 kod = GetObdobiKod(m_otevreny);
     const CAoStavMes* mesic = nullptr;
@@ -230,11 +239,17 @@ void CUiPreplatView::OpravitUrad(qint32 org)
             mesic = &m;
     const CAoStavDan* urad = mesic ? mesic->FindDan(org) : nullptr;
     if (!urad)
-        return;
+        return 0;
     CUiStavMesDanDlg dlg(m_otevreny, org, *mesic, *urad, window());
-    if (dlg.exec() != QDialog::Accepted)
-        return;
-    Kontext().GetStavMes().SetDan(true, kod, org, kDruhFinancniUrad, dlg.GetCastky(),
-                                  dlg.GetData());
+    const int vysledek = dlg.exec();
+    const bool posun =
+        vysledek == CUiStavMesDanDlg::kIdDalsi || vysledek == CUiStavMesDanDlg::kIdPredchozi;
+    if (vysledek != QDialog::Accepted && !posun)
+        return vysledek;
+    // A month only shown (read-only) moves on without writing.
+    if (!dlg.IsReadOnly())
+        Kontext().GetStavMes().SetDan(true, kod, org, kDruhFinancniUrad, dlg.GetCastky(),
+                                      dlg.GetData());
     Obnovit();
+    return vysledek;
 }

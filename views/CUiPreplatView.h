@@ -56,7 +56,8 @@ private:
     void Obnovit();
     // The tax office's entry of the open month in the monthly tax state dialog; confirmed, the
     // typed returns are stored with the month.
-    void OpravitUrad(qint32 org);
+    // The dialog's result.
+    int OpravitUrad(qint32 org);
 
     CAoObdobi m_okno;
     quint16 m_uzavrenyRok = 0;

@@ -15,6 +15,7 @@
 #include "ui/ListView.h"
 #include "views/CUiSeznamyView.h"
 #include "views/ISeznamyStav.h"
+#include "views/ZkratkySlozek.h"
 
 #include <QTreeWidgetItem>
 #include <array>
@@ -245,6 +246,15 @@ std::vector<CUiPrumVydView::Radek> CUiPrumVydView::Radky(const CAoPracPomerS& po
 
 void CUiPrumVydView::OnInitialUpdate()
 {
+    // The monthly lists' Ctrl+letter shortcuts insert a component into the relation shown.
+    if (m_zkratky.empty() && Kontext().GetCasovyStav() && IsInsertAllowed())
+        m_zkratky =
+            VytvoritZkratkySlozek(this, Kontext().GetSlozkyStav().GetPismena(), [this](int prikaz) {
+                if (IsInsertAllowed() &&
+                    m_stav.GetPomerInsertAccess(GetPomerVlozeni(), quint16(prikaz - 50000),
+                                                IsPane()) == 0)
+                    m_stav.PrikazDokumentu(prikaz);
+            });
     CZulpasList::OnInitialUpdate();
 }
 

@@ -12,6 +12,7 @@
 
 class CAoPracPomerS;
 class ISeznamyStav;
+class QShortcut;
 class QWidget;
 
 // The working records of one employment relation from which average earnings, insurance
@@ -86,6 +87,7 @@ public:
     bool IsCommandChecked(int prikaz) const;
 
     void OnInitialUpdate();
+    int GetShortcutCount() const { return int(m_zkratky.size()); }
 
 protected:
     bool IsRowShaded(int row, qint64 data) const override;
@@ -100,6 +102,8 @@ private:
 
     ISeznamyStav& m_stav;
     ZadaniKodu m_zadaniKodu;
+    // The Ctrl+letter shortcuts of the components, children of the view.
+    std::vector<QShortcut*> m_zkratky;
     quint8 m_skupiny = kVse;
     quint8 m_rozpeti = kRok;
 };

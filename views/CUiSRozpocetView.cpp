@@ -1,5 +1,6 @@
 #include "views/CUiSRozpocetView.h"
 
+#include "common/Lookups.h"
 #include "forms/CAoImportLog.h"
 #include "forms/CUiKSRozpocetDlg.h"
 #include "forms/ChybaDat.h"
@@ -15,6 +16,7 @@
 #include "views/ParamImportLog.h"
 #include "views/ParamImportSoubory.h"
 #include "views/RozpocetSeznam.h"
+#include "views/SousedniRadek.h"
 
 #include <QApplication>
 #include <QFile>
@@ -222,31 +224,45 @@ void CUiSRozpocetView::onInsert()
 
 void CUiSRozpocetView::onEdit()
 {
-    const int radek = GetSelectedRow();
-    if (radek < 0 || Kontext().GetCasovyStav() == nullptr)
-        return;
-    CUiKSRozpocetDlg dlg(
-        qint32(GetRowData(radek)),
-        m_mode == kModeSouhrn ? CBoKSRozpocetWiz::kModeSouhrn : CBoKSRozpocetWiz::kModeRadek, this);
-    if (Dokument().GetEditAccess() != 0 || !MaPravoZmen())
-        dlg.GetKontroler().SetReadOnly(true);
-    otevritFormular(dlg);
+    // The form walks the list while it is confirmed with a record button.
+    for (;;) {
+        const int radek = GetSelectedRow();
+        if (radek < 0 || Kontext().GetCasovyStav() == nullptr)
+            return;
+        const qint64 klic = GetRowData(radek);
+        CUiKSRozpocetDlg dlg(qint32(klic),
+                             m_mode == kModeSouhrn ? CBoKSRozpocetWiz::kModeSouhrn
+                                                   : CBoKSRozpocetWiz::kModeRadek,
+                             this);
+        if (Dokument().GetEditAccess() != 0 || !MaPravoZmen())
+            dlg.GetKontroler().SetReadOnly(true);
+        dlg.SetNavigace(true);
+        const int vysledek = dlg.exec();
+        if (!IsPosunNeboOkKod(vysledek) || !potvrdit(dlg) ||
+            !VybratSousedniRadek(*this, FindRowByData(klic), vysledek))
+            return;
+    }
 }
 
 void CUiSRozpocetView::otevritFormular(CUiKSRozpocetDlg& dlg)
 {
-    if (dlg.exec() != CUiXKontrolaDlg::kIdOk)
-        return;
+    if (dlg.exec() == CUiXKontrolaDlg::kIdOk)
+        potvrdit(dlg);
+}
+
+bool CUiSRozpocetView::potvrdit(CUiKSRozpocetDlg& dlg)
+{
     int kod = 0;
     if (const std::optional<QString> chyba = ChybaDat([&] { kod = dlg.CommitData(); })) {
         QMessageBox::warning(this, QApplication::applicationName(), *chyba);
         Dokument().UpdateAllViews();
-        return;
+        return false;
     }
     if (kod != 0)
-        return;
+        return false;
     Dokument().SetLookForId(kViewRozpocty, dlg.GetKontroler().m_id);
     Dokument().UpdateAllViews();
+    return true;
 }
 
 void CUiSRozpocetView::onExport()

@@ -54,6 +54,8 @@ private:
     void onEdit();
     // Runs the form; when it was confirmed, its row is written and selected.
     void otevritFormular(class CUiKSRozpocetDlg& dlg);
+    // Commits the confirmed form and selects its row; false when nothing was stored.
+    bool potvrdit(CUiKSRozpocetDlg& dlg);
     // The shown year's rows to the budget file in the archive folder, and rows of a chosen
     // budget file into the firm (the list then shows the file's year).
     void onExport();

@@ -15,6 +15,7 @@
 #include "forms/CUiKPracPojZaklDlg.h"
 #include "forms/CUiKPrumvydDlg.h"
 #include "forms/CUiKSnizdetiDlg.h"
+#include "forms/CUiKSocSlevaDlg.h"
 #include "forms/CUiKSoczdrDlg.h"
 #include "forms/CUiKSrazkaPsh.h"
 #include "forms/CUiKZapvydDlg.h"
@@ -34,10 +35,10 @@
 #include "views/CUiSocPojDlg.h"
 #include "views/ISeznamySestava.h"
 #include "views/ISeznamyStav.h"
+#include "views/ZkratkySlozek.h"
 
 #include <QApplication>
 #include <QKeyEvent>
-#include <QKeySequence>
 #include <QMessageBox>
 #include <QPalette>
 #include <QShortcut>
@@ -204,21 +205,11 @@ void CUiSeznamyView::vytvorZkratky()
     m_zkratky.clear();
     if (!Kontext().GetCasovyStav() || !IsInsertAllowed() || !IsSeznamView(GetActiveView()))
         return;
-    for (const auto& [pismeno, kod] : Kontext().GetSlozkyStav().GetPismena()) {
-        if (int(m_zkratky.size()) >= kMaxZkratek)
-            break;
-        const int prikaz = kPrikazSlozka + kod;
-        auto* zkratka =
-            new QShortcut(QKeySequence(QKeyCombination(Qt::ControlModifier,
-                                                       Qt::Key(pismeno.toUpper().unicode()))),
-                          this);
-        zkratka->setContext(Qt::WidgetShortcut);
-        connect(zkratka, &QShortcut::activated, this, [this, prikaz]() {
+    m_zkratky =
+        VytvoritZkratkySlozek(this, Kontext().GetSlozkyStav().GetPismena(), [this](int prikaz) {
             if (IsComponentInsertEnabled(prikaz))
                 m_stav.PrikazDokumentu(prikaz);
         });
-        m_zkratky.push_back(zkratka);
-    }
 }
 
 bool CUiSeznamyView::IsLocatorEmpty(const CZulpasListLocator& locator) const
@@ -665,6 +656,27 @@ int CUiSeznamyView::EditPolozka(int viewId, int row, const CAoSeznamyRadek& r)
             CUiKSnizdetiDlg dlg(*s, *p, k, okno);
             vysledek = SpustitFormular(dlg, 1);
         }
+    } else if (viewId == kSlevy) {
+        const bool sPomerem = r.pomer != 0;
+        if (sPomerem && !pomerExistuje)
+            return 0;
+        nastavLokator(viewId, r);
+        if (sPomerem && r.kod == CAoSeznamyRadek::kKodPomer) {
+            CUiKDanPPomDlg dlg(*s, quint16(r.pomer), mesic, okno);
+            vysledek = SpustitFormular(dlg, pristup(r.pomer));
+        } else if (r.kod == 3100 || r.kod == 3105) {
+            CBoMzdaS* p =
+                sPomerem ? (pomerMes ? pomerMes->FindPolozka(r.odkud, r.kod, r.cislo) : nullptr)
+                         : mesic->FindPolozka(r.odkud, r.kod, r.cislo);
+            if (!p)
+                return 0;
+            std::optional<CUiKSocSlevaDlg> dlg;
+            if (sPomerem)
+                dlg.emplace(&s->m_pomery, pomerPos, p, okno);
+            else
+                dlg.emplace(p, okno);
+            vysledek = SpustitFormular(*dlg, pristup(r.pomer));
+        }
     } else if (viewId == kSrazky) {
         CBoSrazkaS* p = mesic->FindSrazkaPodleKodu(r.odkud, r.kod, r.cislo);
         if (!p)
@@ -672,7 +684,6 @@ int CUiSeznamyView::EditPolozka(int viewId, int row, const CAoSeznamyRadek& r)
         nastavLokator(viewId, r);
         vysledek = CUiKSrazkaPsh::OtevritZeSeznamu(p, mesic, false, true, pristup(0) != 0, okno);
     }
-    // Forms of items not built yet (the premium reliefs) open nothing.
     if (vysledek == CUiXKontrolaDlg::kIdOk || vysledek == CUiXKontrolaDlg::kIdDalsi ||
         vysledek == CUiXKontrolaDlg::kIdPredchozi)
         m_stav.UpdateAllViews();

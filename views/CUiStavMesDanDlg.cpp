@@ -4,6 +4,7 @@
 #include "common/Money.h"
 #include "common/ParseDDX.h"
 #include "forms/FirmaData.h"
+#include "forms/KontrolaTlacitka.h"
 #include "payroll/core/CAoStavMes.h"
 #include "payroll/core/CBoCasovyStav.h"
 #include "ui/DlgItem.h"
@@ -181,6 +182,12 @@ void CUiStavMesDanDlg::vytvorit(const QString& urad, const CAoStavMes& mesic)
     tlacitka->addWidget(ok);
     tlacitka->addWidget(storno);
     sloupec->addLayout(tlacitka);
+    QPushButton* predchozi = nullptr;
+    QPushButton* dalsi = nullptr;
+    if (InsertNavButtons(ok, predchozi, dalsi)) {
+        connect(predchozi, &QPushButton::clicked, this, [this] { Posun(kIdPredchozi); });
+        connect(dalsi, &QPushButton::clicked, this, [this] { Posun(kIdDalsi); });
+    }
 }
 
 bool CUiStavMesDanDlg::OnInitDialog()
@@ -194,8 +201,18 @@ bool CUiStavMesDanDlg::OnInitDialog()
 
 void CUiStavMesDanDlg::accept()
 {
-    if (IsReadOnly())
-        return;
+    if (!IsReadOnly() && prevzit())
+        CUiXDialogEx::accept();
+}
+
+void CUiStavMesDanDlg::Posun(int kod)
+{
+    if (IsReadOnly() || prevzit())
+        done(kod);
+}
+
+bool CUiStavMesDanDlg::prevzit()
+{
     CAoStavDan::Castky castky = m_castky;
     CAoStavDan::Data data = m_data;
     for (int druh = 0; druh < 5; ++druh) {
@@ -208,16 +225,16 @@ void CUiStavMesDanDlg::accept()
         };
         if (!stavDanCtiCastku(castka->text(), *stavDanVraceno(castky, druh))) {
             odmitnout(castka, QStringLiteral("Částka musí být celé číslo korun."));
-            return;
+            return false;
         }
         COleDateTime vraceni;
         if (!ParseDatum(datum->text(), vraceni, nullptr) && !datum->text().trimmed().isEmpty()) {
             odmitnout(datum, QStringLiteral("Datum vrácení není platné datum."));
-            return;
+            return false;
         }
         *stavDanVracDat(data, druh) = vraceni;
     }
     m_castky = castky;
     m_data = data;
-    CUiXDialogEx::accept();
+    return true;
 }

@@ -27,6 +27,9 @@ public:
     static constexpr int kIdVracDat[5] = {8019, 8020, 8022, 8021, 8023};
     static constexpr int kIdOk = 1;
     static constexpr int kIdStorno = 2;
+    // The record buttons: the dialog ends with their code, the values taken over as by OK.
+    static constexpr int kIdDalsi = 900;
+    static constexpr int kIdPredchozi = 901;
 
     CUiStavMesDanDlg(const CAoObdobi& obdobi, qint32 org, const CAoStavMes& mesic,
                      const CAoStavDan& dan, QWidget* parent = nullptr);
@@ -35,6 +38,9 @@ public:
     // Takes the typed returns over; a return amount or date that cannot be read keeps the dialog
     // open with the focus on it.
     void accept() override;
+    // Ends the dialog with a record button's code; the typed values are taken over first (a
+    // value that cannot be read keeps the dialog open). A read-only dialog just moves on.
+    void Posun(int kod);
 
     const CAoStavDan::Castky& GetCastky() const { return m_castky; }
     const CAoStavDan::Data& GetData() const { return m_data; }
@@ -42,6 +48,7 @@ public:
 private:
     void vytvorit(const QString& urad, const CAoStavMes& mesic);
     QLineEdit* pole(int id, bool upravitelne);
+    bool prevzit();
 
     CAoObdobi m_obdobi;
     CAoStavDan::Castky m_castky;

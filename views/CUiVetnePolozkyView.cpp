@@ -2,6 +2,7 @@
 
 #include "common/CAoSBMediaNavesti.h"
 #include "common/CZuFormat.h"
+#include "common/Lookups.h"
 #include "forms/CUiKVetnapolozkaDlg.h"
 #include "forms/FirmaData.h"
 #include "payroll/core/CBoCasovyStav.h"
@@ -9,6 +10,7 @@
 #include "ui/CTreeWidgetRows.h"
 #include "ui/ListView.h"
 #include "views/IParamSeznamDokument.h"
+#include "views/SousedniRadek.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -21,6 +23,7 @@ constexpr int kVetneSirky[] = {80, 50, 120, 170, 100, 55, 55, 55};
 constexpr int kVetneFormaty[] = {kColFmtRight, kColFmtRight, kColFmtLeft,  kColFmtLeft,
                                  kColFmtLeft,  kColFmtRight, kColFmtRight, kColFmtCenter};
 constexpr int kVetnePlna = 16104;
+constexpr int kVetneObnovit = 6024;
 
 // The label's text of the catalogue; the code itself for a code the catalogue does not know.
 QString vetneNavesti(qint32 kod)
@@ -189,24 +192,37 @@ void CUiVetnePolozkyView::vlozit(quint8 skupina)
 
 void CUiVetnePolozkyView::upravit()
 {
-    const auto polozka = vybrana();
-    if (!polozka || Dokument().GetEditAccess() != 0)
-        return;
-    const CAoVetnaPolozka* puvodni = m_polozky.Najit(polozka->first, polozka->second);
-    if (!puvodni)
-        return;
-    // The form changes a copy, which then takes the item's place (and its new order number).
-    CAoVetnaPolozka kopie = *puvodni;
-    CUiKVetnapolozkaDlg dlg(kopie, m_polozky.GetDalsiCislo(polozka->first), this);
-    if (dlg.exec() != CUiXKontrolaDlg::kIdOk || dlg.CommitData() != 0)
-        return;
-    m_polozky.Zmenit(polozka->first, polozka->second, kopie);
-    Dokument().UpdateAllViews();
+    // The form walks the list while it is confirmed with a record button.
+    for (;;) {
+        const int radek = GetSelectedRow();
+        const auto polozka = vybrana();
+        if (!polozka || Dokument().GetEditAccess() != 0)
+            return;
+        const CAoVetnaPolozka* puvodni = m_polozky.Najit(polozka->first, polozka->second);
+        if (!puvodni)
+            return;
+        // The form changes a copy, which then takes the item's place (and its new order number).
+        CAoVetnaPolozka kopie = *puvodni;
+        CUiKVetnapolozkaDlg dlg(kopie, m_polozky.GetDalsiCislo(polozka->first), this);
+        dlg.SetNavigace(true);
+        const int vysledek = dlg.exec();
+        if (!IsPosunNeboOkKod(vysledek) || dlg.CommitData() != 0)
+            return;
+        m_polozky.Zmenit(polozka->first, polozka->second, kopie);
+        Dokument().UpdateAllViews();
+        // The row below or above the edited one in the list as it stood.
+        if (!VybratSousedniRadek(*this, radek, vysledek))
+            return;
+    }
 }
 
 void CUiVetnePolozkyView::prednastavit()
 {
     if (Dokument().GetEditAccess() != 0 || (m_druhMedia != 1 && m_druhMedia != 2))
+        return;
+    QMessageBox otazka(QMessageBox::Question, QApplication::applicationName(),
+                       platform::tr(kVetneObnovit), QMessageBox::Yes | QMessageBox::No, this);
+    if (otazka.exec() != QMessageBox::Yes)
         return;
     m_polozky.Prednastavit(m_druhMedia);
     Dokument().UpdateAllViews();

@@ -41,13 +41,17 @@ TEST_F(KalendarWndTest, TheMonthShowsItsHoursAndDayStyles)
     EXPECT_EQ(kalendar.GetStyly().value("So").text, QColor(0, 0, 255));
 
     CUiKalendarWnd::DnyMinuty minuty = dny(0);
-    minuty[3] = 450; // Monday 4th: 7 h 30 min
-    minuty[4] = 440; // Tuesday 5th: 7 h 20 min
+    minuty[3] = 450;  // Monday 4th: 7 h 30 min
+    minuty[4] = 440;  // Tuesday 5th: 7 h 20 min
+    minuty[5] = 2880; // Wednesday 6th: two whole days are no working time of a day
+    minuty[6] = 2879; // Thursday 7th: a minute less is
     CBoCasovyStav::GetKonfig().GetParamDDX().bHodMin = 1;
     kalendar.NaplnDny(minuty);
     EXPECT_EQ(kalendar.GetTextDne(4), " 7:30");
     EXPECT_EQ(kalendar.GetTextDne(5), " 7:20");
     EXPECT_EQ(kalendar.GetTextDne(6), "");
+    EXPECT_FALSE(kalendar.GetTextDne(7).isEmpty());
+    EXPECT_EQ(kalendar.GetTextDne(8), "");
     CBoCasovyStav::GetKonfig().GetParamDDX().bHodMin = 0;
     kalendar.NaplnDny(minuty);
     EXPECT_EQ(kalendar.GetTextDne(4), " 7,50");

@@ -256,20 +256,28 @@ TEST_F(SeznamyRadkyTest, CurrencyWageItemShowsTheRate)
         CBoPomerMes& pm = *s.m_mesic.FindPomer(1);
         CBoMzdaS eur = celyPolozka(kValuta, 0, 10000, 0, 1);
         eur.cislo_obj = kEuro;
+        eur.pocdal = 200;
         pm.AddPolozka(eur);
         CBoMzdaS kc = celyPolozka(kValuta, 0, 10000, 0, 2);
         kc.cislo_obj = 1;
+        kc.pocdal = 200;
         pm.AddPolozka(kc);
     });
     const std::vector<SeznamyRadek> r = radky(CBoSeznamyRadky::kMzdy);
     std::vector<QString> nazvy;
+    std::vector<QString> pocty;
     for (const SeznamyRadek& x : r)
-        if (x.zaznam.kod == kValuta)
+        if (x.zaznam.kod == kValuta) {
             nazvy.push_back(x.texty.value(0));
+            pocty.push_back(x.texty.value(3));
+        }
     // "%.3f" of 26.5 with the decimal comma
     ASSERT_EQ(nazvy.size(), 2u);
     EXPECT_EQ(nazvy[0], "Odměna v měně (EUR=26,500Kč)");
     EXPECT_EQ(nazvy[1], "Odměna v měně");
+    // The count names the currency too, but not currency 1: the same count, without the code.
+    EXPECT_TRUE(pocty[0].contains(QStringLiteral(" EUR"))) << pocty[0].toStdString();
+    EXPECT_EQ(QString(pocty[0]).remove(QStringLiteral(" EUR")), pocty[1]);
     const SeznamyRadek* plat = najdi(r, kPlat);
     ASSERT_NE(plat, nullptr);
     EXPECT_EQ(plat->texty.size(), 6);

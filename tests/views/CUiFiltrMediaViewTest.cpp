@@ -74,9 +74,13 @@ TEST_F(FiltrMediaViewTest, ChangesAreKeptInMemoryAndWrittenWhenTheListIsLeft)
     EXPECT_EQ(seznam.topLevelItem(0)->text(3), "Na bankovní účet");
     EXPECT_EQ(seznam.headerItem()->text(2), "Pobočka");
 
-    // Leaving without a change writes nothing.
+    // Leaving without a change writes nothing and begins no transaction: inside an enclosing
+    // scope a begun one would stay open until that scope is left.
     const QString pred = Ulozene().join(u',');
+    data.GetTransScope().AddTransRef();
     EXPECT_TRUE(seznam.SaveChanges());
+    EXPECT_FALSE(data.GetTransScope().IsTransactionOpen());
+    data.GetTransScope().CommitTrans();
     EXPECT_EQ(Ulozene().join(u','), pred);
 
     Kliknout(seznam, 0);

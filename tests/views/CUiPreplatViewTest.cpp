@@ -46,6 +46,24 @@ protected:
         return seznam;
     }
 
+    static void klik(CUiPreplatView& seznam, int row)
+    {
+        const QRect radek = seznam.visualItemRect(seznam.topLevelItem(row));
+        QTest::mouseClick(seznam.viewport(), Qt::LeftButton, {}, radek.center());
+    }
+
+    // March 2009 with tax office 77 and its amounts, opened (Return on its month row) so that
+    // the office's row stands below it.
+    std::unique_ptr<CUiPreplatView> otevritBrezen(const CAoStavDan::Castky& castky)
+    {
+        EXPECT_NE(CBoCasovyStav::GetStavMes().SetDan(true, 903, kFinUrad, 4, castky, {}), nullptr);
+        auto seznam = otevrit();
+        klik(*seznam, 0);
+        QTest::keyClick(seznam.get(), Qt::Key_Return);
+        EXPECT_EQ(klice(*seznam), (QList<qint64>{903, -kFinUrad, 902, 901}));
+        return seznam;
+    }
+
     static QList<qint64> klice(const CUiPreplatView& seznam)
     {
         QList<qint64> vysledek;
@@ -110,15 +128,7 @@ TEST_F(PreplatViewTest, ATaxOfficeRowIsEditedInTheMonthlyTaxStateDialog)
 {
     CAoStavDan::Castky castky;
     castky.prepldan = -150000;
-    ASSERT_NE(CBoCasovyStav::GetStavMes().SetDan(true, 903, kFinUrad, 4, castky, {}), nullptr);
-    auto seznam = otevrit();
-    const auto klik = [&seznam](int row) {
-        const QRect radek = seznam->visualItemRect(seznam->topLevelItem(row));
-        QTest::mouseClick(seznam->viewport(), Qt::LeftButton, {}, radek.center());
-    };
-    klik(0);
-    QTest::keyClick(seznam.get(), Qt::Key_Return);
-    ASSERT_EQ(klice(*seznam), (QList<qint64>{903, -kFinUrad, 902, 901}));
+    auto seznam = otevritBrezen(castky);
 
     QStringList zpravy;
     QString preplatek;
@@ -152,7 +162,7 @@ TEST_F(PreplatViewTest, ATaxOfficeRowIsEditedInTheMonthlyTaxStateDialog)
         dlg->grab().save(slozka + QStringLiteral("/zulpas-preplatky-urad.png"));
         QTest::mouseClick(ok, Qt::LeftButton);
     });
-    klik(1);
+    klik(*seznam, 1);
     QTest::keyClick(seznam.get(), Qt::Key_Return);
     EXPECT_EQ(preplatek, QStringLiteral("-1 500"));
     EXPECT_TRUE(zaostreno);
@@ -170,7 +180,7 @@ TEST_F(PreplatViewTest, ATaxOfficeRowIsEditedInTheMonthlyTaxStateDialog)
               QStringLiteral("2009-03-15"));
 
     // January lies before the processed month.
-    klik(3);
+    klik(*seznam, 3);
     QTest::keyClick(seznam.get(), Qt::Key_Return);
     const int leden = int(klice(*seznam).indexOf(-kFinUrad));
     ASSERT_GE(leden, 0);
@@ -183,8 +193,37 @@ TEST_F(PreplatViewTest, ATaxOfficeRowIsEditedInTheMonthlyTaxStateDialog)
         jenCteni = qobject_cast<QLineEdit*>(GetDlgItem(dlg, 2279))->isReadOnly();
         qobject_cast<QPushButton*>(GetDlgItem(dlg, CUiStavMesDanDlg::kIdStorno))->click();
     });
-    klik(leden);
+    klik(*seznam, leden);
     QTest::keyClick(seznam.get(), Qt::Key_Return);
     EXPECT_FALSE(okZapnuto);
     EXPECT_TRUE(jenCteni);
+}
+
+// The office row of March confirmed with the "next" record button: the 300 Kč typed is stored
+// (30 000 hundredths) and the walk goes on to the row below, February's month row, which it
+// opens.
+TEST_F(PreplatViewTest, TheRecordButtonStoresTheOfficeAndWalksOnToTheNextRow)
+{
+    auto seznam = otevritBrezen({});
+    bool tlacitko = false;
+    QTimer::singleShot(0, [&] {
+        auto* dlg = dynamic_cast<CUiStavMesDanDlg*>(QApplication::activeModalWidget());
+        ASSERT_NE(dlg, nullptr);
+        auto* castka = qobject_cast<QLineEdit*>(GetDlgItem(dlg, 2279));
+        castka->selectAll();
+        QTest::keyClicks(castka, QStringLiteral("300"));
+        auto* dalsi = qobject_cast<QPushButton*>(GetDlgItem(dlg, CUiStavMesDanDlg::kIdDalsi));
+        tlacitko = dalsi != nullptr;
+        ASSERT_NE(dalsi, nullptr);
+        QTest::mouseClick(dalsi, Qt::LeftButton);
+    });
+    klik(*seznam, 1);
+    QTest::keyClick(seznam.get(), Qt::Key_Return);
+    EXPECT_TRUE(tlacitko);
+    EXPECT_EQ(value(QStringLiteral("SELECT vraceno_dan FROM STAV_MES_DAN WHERE mesic = 903 AND "
+                                   "fuorg_id = %1")
+                        .arg(kFinUrad))
+                  .toInt(),
+              30000);
+    EXPECT_EQ(seznam->GetOtevreny(), CAoObdobi(2, 2009));
 }

@@ -145,4 +145,22 @@ TEST_F(PrumVydViewTest, UnknownRelationShowsNoRows)
     EXPECT_EQ(m_pohled->topLevelItemCount(), 0);
 }
 
+// The monthly lists' Ctrl+letter shortcut inserts the component here too, into the relation
+// shown.
+TEST_F(PrumVydViewTest, AShortcutLetterInsertsTheComponent)
+{
+    constexpr quint16 kOdmena = 1100;
+    mesic(3, 2009, [](CBoMzdyStroj&) {
+        definuj(kOdmena, 4, 0x01, CAoObdobi(3, 2009));
+        CBoCasovyStav::GetSlozkyStav().SetText(kOdmena, QString(), QStringLiteral("Odměna"),
+                                               QString(), QChar(u'o'));
+    });
+    otevrit();
+    EXPECT_EQ(m_pohled->GetShortcutCount(),
+              int(CBoCasovyStav::GetSlozkyStav().GetPismena().size()));
+    m_pohled->setFocus();
+    QTest::keyClick(m_pohled.get(), Qt::Key_O, Qt::ControlModifier);
+    EXPECT_EQ(m_stav.prikazy, std::vector<int>({51100}));
+}
+
 } // namespace

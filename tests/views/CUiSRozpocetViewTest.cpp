@@ -276,6 +276,42 @@ TEST_F(RozpocetOknoTest, ARowIsChangedInTheFormAndTheSummaryIsShownOnly)
     EXPECT_EQ(Pocet("STRED_ROZPOCET"), 4);
 }
 
+// The form's "next" record button stores the change row (300 Kč: 300 000 thousandths) and
+// opens the form at once for the row below, Sklad's base row of 4 000 Kč.
+TEST_F(RozpocetOknoTest, TheRecordButtonStoresTheRowAndOpensTheNextOne)
+{
+    CUiSRozpocetView seznam(&host, host, 1);
+    Zobrazit(seznam, CUiSRozpocetView::kViewRozpocty);
+    Kliknout(seznam, 1);
+    Obslouzit([&](QWidget* okno) {
+        auto* dlg = dynamic_cast<CUiKSRozpocetDlg*>(okno);
+        if (!dlg)
+            return false;
+        rozpocetPsat(dlg, CBoKSRozpocetWiz::kIdPrvniCastka, "300");
+        auto* dalsi = qobject_cast<QPushButton*>(GetDlgItem(dlg, CUiXKontrolaDlg::kIdDalsi));
+        EXPECT_NE(dalsi, nullptr);
+        if (dalsi)
+            QTest::mouseClick(dalsi, Qt::LeftButton);
+        return true;
+    });
+    QString dalsiCastka;
+    Obslouzit([&](QWidget* okno) {
+        auto* dlg = dynamic_cast<CUiKSRozpocetDlg*>(okno);
+        if (!dlg)
+            return false;
+        dalsiCastka =
+            qobject_cast<QLineEdit*>(GetDlgItem(dlg, CBoKSRozpocetWiz::kIdPrvniCastka))->text();
+        dlg->reject();
+        return true;
+    });
+    QTest::keyClick(&seznam, Qt::Key_Return);
+    EXPECT_EQ(Value(QStringLiteral("SELECT rozp_data1 FROM STRED_ROZPOCET WHERE rozpocet_id = %1")
+                        .arg(zmena))
+                  .toInt(),
+              300000);
+    EXPECT_EQ(dalsiCastka, "4000");
+}
+
 // The amounts' captions are the items of list 19 in their order whatever their numbers (1
 // "Limit", 2 "Zrušená", 4 "Počet", 16 "Navíc"), the captions left over "Text5:" to "Text15:";
 // the state of an amount follows the item of its number: the withdrawn item 2 closes amount 2,

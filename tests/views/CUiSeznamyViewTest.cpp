@@ -11,6 +11,7 @@
 #include "forms/CUiKDanPPomDlg.h"
 #include "forms/CUiKMzdaDlg.h"
 #include "forms/CUiKSnizdetiDlg.h"
+#include "forms/CUiKSocSlevaDlg.h"
 #include "forms/CUiKZdravpojPsh.h"
 #include "forms/CUiKZuctRokPsh.h"
 #include "payroll/core/CBoUzivatel.h"
@@ -433,6 +434,32 @@ TEST_F(SeznamyViewTest, ReliefRowOpensItsDetailReadOnly)
     dvojklikNaRadek(radek);
     EXPECT_TRUE(otevreno);
     EXPECT_NE(s.GetPracMes()->FindPolozka(0, 3060, 1), nullptr);
+}
+
+// The premium-relief list opens the relief's detail for a relation's item 3100 and for the
+// employee's own 3105, and the relation's tax and insurance options for its header row.
+TEST_F(SeznamyViewTest, ReliefListRowsOpenTheReliefDetailAndTheRelationOptions)
+{
+    // Put into the computed month, as the month computation would leave them.
+    CBoPracMes& m = *mesic(3, 2009).GetPracMes();
+    m.FindPomer(1)->AddPolozka(celyPolozka(3100, 0));
+    m.InsertPolozka(celyPolozka(3105, 0));
+    otevrit(CUiSeznamyView::kSlevy);
+    const std::map<int, bool> radky = {{radekKodu(3100, 1), false},
+                                       {radekKodu(3105, 0), false},
+                                       {radekKodu(CAoSeznamyRadek::kKodPomer, 1), true}};
+    for (const auto& [radek, hlavicka] : radky) {
+        ASSERT_GE(radek, 0);
+        bool otevreno = false;
+        vOkne([&otevreno, hlavicka](QWidget* okno) {
+            otevreno = hlavicka ? GetDlgItem(okno, CUiKDanPPomDlg::kIdDan) != nullptr
+                                : dynamic_cast<CUiKSocSlevaDlg*>(okno) != nullptr;
+            dovolKlik(okno, CUiXKontrolaDlg::kIdCancel);
+        });
+        dvojklikNaRadek(radek);
+        EXPECT_TRUE(otevreno) << radek;
+    }
+    EXPECT_EQ(m_stav.obnoveni, 0);
 }
 
 // A component with a shortcut letter is inserted with Ctrl and the letter.

@@ -228,4 +228,40 @@ TEST_F(VetnePolozkyTest, AnEditedItemMovesToItsNewNumber)
     EXPECT_EQ(seznam.GetCommandState(CUiVetnePolozkyView::kCmdVlozitPrvni), 0);
 }
 
+// The form's "next" record button keeps the edit of body item 1 and opens the form for the
+// row below, body item 2 (label 22).
+TEST_F(VetnePolozkyTest, TheRecordButtonKeepsTheEditAndOpensTheNextItem)
+{
+    CUiVetnePolozkyView seznam(&host, host, kVetneMedium);
+    Zobrazit(seznam, CUiVetnePolozkyView::kViewVetnePolozky);
+    Kliknout(seznam, 2);
+    Obslouzit([&](QWidget* okno) {
+        auto* dlg = dynamic_cast<CUiKVetnapolozkaDlg*>(okno);
+        if (!dlg)
+            return false;
+        vetnePsat(dlg, CBoKVetnapolozkaWiz::kIdNadpis, "Prvni");
+        auto* dalsi = qobject_cast<QPushButton*>(GetDlgItem(dlg, CUiXKontrolaDlg::kIdDalsi));
+        EXPECT_NE(dalsi, nullptr);
+        EXPECT_TRUE(dalsi && dalsi->isVisible() && dalsi->isEnabled());
+        if (dalsi)
+            QTest::mouseClick(dalsi, Qt::LeftButton);
+        return true;
+    });
+    qint32 druhaNavesti = 0;
+    Obslouzit([&](QWidget* okno) {
+        if (auto* box = qobject_cast<QMessageBox*>(okno))
+            ADD_FAILURE() << box->text().toStdString();
+        auto* dlg = dynamic_cast<CUiKVetnapolozkaDlg*>(okno);
+        if (!dlg)
+            return false;
+        druhaNavesti = dlg->GetKontroler().m_navestiKod;
+        dlg->reject();
+        return true;
+    });
+    QTest::keyClick(&seznam, Qt::Key_Return);
+    ASSERT_FALSE(seznam.GetPolozky().Polozky(2).IsEmpty());
+    EXPECT_EQ(seznam.GetPolozky().Polozky(2)[0].m_sNadpis, "Prvni");
+    EXPECT_EQ(druhaNavesti, 22);
+}
+
 } // namespace
