@@ -31,6 +31,37 @@ std::vector<Polozka> Nabidka(const CAoSestParamMap& definice)
     return nabidka;
 }
 
+std::vector<Polozka> Nabidka(const CAoSestParamMap& definice, int pohled)
+{
+    // The text parameter holds one line per page of the employee form: "1" where the
+    // definition is offered.
+    int radek = -1;
+    switch (pohled) {
+    case 44082:
+        radek = 0;
+        break;
+    case 44139: // the relation's pages
+    case 44484:
+    case 44136:
+    case 44485:
+        radek = 1;
+        break;
+    case 44138:
+        radek = 2;
+        break;
+    case 44135:
+        radek = 3;
+        break;
+    default:
+        return {};
+    }
+    std::vector<Polozka> nabidka;
+    for (const auto& [kod, d] : definice)
+        if (IsPrikaz(int(kod) + kPosunKodu) && GetSubStringLong(d.txt_param, radek, u'\n', 0) != 0)
+            nabidka.push_back({int(kod) + kPosunKodu, nazevDefinice(d)});
+    return nabidka;
+}
+
 const CAoSestParam* Definice(const CAoSestParamMap& definice, int prikaz)
 {
     if (!IsPrikaz(prikaz))
