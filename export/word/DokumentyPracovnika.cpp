@@ -20,15 +20,23 @@ QString nazevDefinice(const CAoSestParam& d)
     return GetSubString(d.popis, 0, u'\n');
 }
 
+// The definitions in the order of their codes; with `radek` from 0 only those whose text
+// parameter holds a non-zero number on that line.
+std::vector<Polozka> nabidkaRadku(const CAoSestParamMap& definice, int radek)
+{
+    std::vector<Polozka> nabidka;
+    for (const auto& [kod, d] : definice)
+        if (IsPrikaz(int(kod) + kPosunKodu) &&
+            (radek < 0 || GetSubStringLong(d.txt_param, radek, u'\n', 0) != 0))
+            nabidka.push_back({int(kod) + kPosunKodu, nazevDefinice(d)});
+    return nabidka;
+}
+
 } // namespace
 
 std::vector<Polozka> Nabidka(const CAoSestParamMap& definice)
 {
-    std::vector<Polozka> nabidka;
-    for (const auto& [kod, d] : definice)
-        if (IsPrikaz(int(kod) + kPosunKodu))
-            nabidka.push_back({int(kod) + kPosunKodu, nazevDefinice(d)});
-    return nabidka;
+    return nabidkaRadku(definice, -1);
 }
 
 std::vector<Polozka> Nabidka(const CAoSestParamMap& definice, int pohled)
@@ -55,11 +63,7 @@ std::vector<Polozka> Nabidka(const CAoSestParamMap& definice, int pohled)
     default:
         return {};
     }
-    std::vector<Polozka> nabidka;
-    for (const auto& [kod, d] : definice)
-        if (IsPrikaz(int(kod) + kPosunKodu) && GetSubStringLong(d.txt_param, radek, u'\n', 0) != 0)
-            nabidka.push_back({int(kod) + kPosunKodu, nazevDefinice(d)});
-    return nabidka;
+    return nabidkaRadku(definice, radek);
 }
 
 const CAoSestParam* Definice(const CAoSestParamMap& definice, int prikaz)
