@@ -363,7 +363,8 @@ void CZulpas40Main::buildToolBars()
         connect(nabidka, &QMenu::aboutToShow, this, [this, nabidka] {
             nabidka->clear();
             for (const DokumentyPracovnika::Polozka& p :
-                 DokumentyPracovnika::Nabidka(m_doc->GetKontext().GetUzivatel().GetNastaveni())) {
+                 DokumentyPracovnika::Nabidka(m_doc->GetKontext().GetUzivatel().GetNastaveni(),
+                                              m_doc->GetAppStavRef().GetActiveView())) {
                 QAction* polozka = nabidka->addAction(p.text);
                 polozka->setData(p.prikaz);
                 polozka->setEnabled(m_doc->GetCommandState(p.prikaz) == 1);

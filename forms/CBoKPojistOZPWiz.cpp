@@ -4,11 +4,15 @@
 #include "common/CAoPojistitelS.h"
 #include "payroll/core/CBoCasovyStav.h"
 #include "payroll/core/CBoMzdyStroj.h"
+#include "ui/CZulpasProgDlg.h"
 
 namespace {
 
 constexpr quint8 kOzpCiselnikZdravi = 1;
 constexpr quint8 kOzpCiselnikKategorii = 15;
+// The progress window of the recomputation: its caption names the employee.
+constexpr int kPrepocetTitul = 6562;
+constexpr int kPrepocetZprava = 6566;
 
 } // namespace
 
@@ -49,7 +53,11 @@ int CBoKPojistOZPWiz::Save(int)
         // months), then the current one.
         CBoMzdyStroj& stroj = stav->GetMzdyStrojRef();
         const CAoObdobi od(quint8(m_platiOd.GetMonth()), quint16(m_platiOd.GetYear()));
-        stroj.PrepocetMinulost(nullptr, false,
+        // Many months may be recomputed: the clerk sees how far it got.
+        CZulpasProgDlg prubeh(kPrepocetTitul, stroj.m_pracovnik.FormatJmenoTituly());
+        prubeh.Create();
+        prubeh.SetMessageId(kPrepocetZprava);
+        stroj.PrepocetMinulost(&prubeh, false,
                                m_platiOd.GetStatus() == COleDateTime::valid ? &od : nullptr);
         if (CBoPracMes* mesic = stroj.GetPracMes())
             stroj.PrepocitatMesic(*mesic);

@@ -20,15 +20,50 @@ QString nazevDefinice(const CAoSestParam& d)
     return GetSubString(d.popis, 0, u'\n');
 }
 
+// The definitions in the order of their codes; with `radek` from 0 only those whose text
+// parameter holds a non-zero number on that line.
+std::vector<Polozka> nabidkaRadku(const CAoSestParamMap& definice, int radek)
+{
+    std::vector<Polozka> nabidka;
+    for (const auto& [kod, d] : definice)
+        if (IsPrikaz(int(kod) + kPosunKodu) &&
+            (radek < 0 || GetSubStringLong(d.txt_param, radek, u'\n', 0) != 0))
+            nabidka.push_back({int(kod) + kPosunKodu, nazevDefinice(d)});
+    return nabidka;
+}
+
 } // namespace
 
 std::vector<Polozka> Nabidka(const CAoSestParamMap& definice)
 {
-    std::vector<Polozka> nabidka;
-    for (const auto& [kod, d] : definice)
-        if (IsPrikaz(int(kod) + kPosunKodu))
-            nabidka.push_back({int(kod) + kPosunKodu, nazevDefinice(d)});
-    return nabidka;
+    return nabidkaRadku(definice, -1);
+}
+
+std::vector<Polozka> Nabidka(const CAoSestParamMap& definice, int pohled)
+{
+    // The text parameter holds one line per page of the employee form: "1" where the
+    // definition is offered.
+    int radek = -1;
+    switch (pohled) {
+    case 44082:
+        radek = 0;
+        break;
+    case 44139: // the relation's pages
+    case 44484:
+    case 44136:
+    case 44485:
+        radek = 1;
+        break;
+    case 44138:
+        radek = 2;
+        break;
+    case 44135:
+        radek = 3;
+        break;
+    default:
+        return {};
+    }
+    return nabidkaRadku(definice, radek);
 }
 
 const CAoSestParam* Definice(const CAoSestParamMap& definice, int prikaz)

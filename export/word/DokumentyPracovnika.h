@@ -34,6 +34,9 @@ struct Polozka
 
 // The user's document definitions in the order of their codes.
 std::vector<Polozka> Nabidka(const CAoSestParamMap& definice);
+// Those of them that their definition offers on the employee page `pohled` (the basic data
+// 44082, a relation page, the personal data 44138, the pay slip 44135); another view gets none.
+std::vector<Polozka> Nabidka(const CAoSestParamMap& definice, int pohled);
 // The definition of a command; null for none.
 const CAoSestParam* Definice(const CAoSestParamMap& definice, int prikaz);
 

@@ -2,6 +2,7 @@
 #include "payroll/core/CBoCasovyStav.h"
 #include "payroll/core/CBoMesicKontext.h"
 #include "payroll/core/CBoMzdyStroj.h"
+#include "payroll/core/CBoPomerMes.h"
 #include "payroll/rules/PraxeNormalizace.h"
 
 #include <algorithm>
@@ -251,7 +252,8 @@ bool CBoMzdyStroj::IsPomerBezMinulosti(const CAoPracPomerS& pomer)
     CBoPracMes minuly;
     if (!LoadPracMes(minuly, predchozi))
         return true;
-    if (minuly.FindPomer(pomer.cislo_pp) == nullptr)
-        return true;
-    return minuly.GetUvazekPomeru(pomer) == 0.0;
+    // The working-time item itself marks an accounted month, also for an agreement whose
+    // item carries no weekly load.
+    const CBoPomerMes* pomerMes = minuly.FindPomer(pomer.cislo_pp);
+    return pomerMes == nullptr || pomerMes->FindPolozka6000() == nullptr;
 }

@@ -54,7 +54,7 @@ protected:
     }
 
     // The clerk's document definition of code 11000 "Smlouva": the test's template, the
-    // documents into `cil`.
+    // documents into `cil`, offered on the basic data and the relation's pages.
     static void definovatSmlouvu(const TempFolder& slozka, const QString& cil)
     {
         const QString sablona = slozka.file(QStringLiteral("Smlouva.docx"));
@@ -62,6 +62,8 @@ protected:
         CAoSestParam definice;
         definice.popis = QStringLiteral("Smlouva\nPracovní smlouva");
         definice.lst_param = sablona + u'\n' + cil;
+        // Offered on the basic data and on the relation's pages.
+        definice.txt_param = QStringLiteral("1\n1\n0\n0\n");
         CBoCasovyStav::GetUzivatel().GetNastaveni()[11000] = definice;
     }
 };

@@ -245,6 +245,29 @@ protected:
     }
 };
 
+// A page of the employee form offers only the definitions whose line of that page (basic data,
+// relation, personal data, pay slip) is set.
+TEST(DokumentyPracovnikaNabidkaTest, EachPageOffersTheDefinitionsMarkedForIt)
+{
+    CAoSestParamMap mapa;
+    mapa[11000].popis = QStringLiteral("Smlouva\nPracovní smlouva");
+    mapa[11000].txt_param = QStringLiteral("1\n0\n0\n1\n");
+    mapa[11001].popis = QStringLiteral("Dodatek");
+    mapa[11001].txt_param = QStringLiteral("0\n1\n1\n0\n");
+    mapa[11002].popis = QStringLiteral("Bez stránek");
+    using P = DokumentyPracovnika::Polozka;
+    const std::vector<P> smlouva{{58001, QStringLiteral("Smlouva")}};
+    const std::vector<P> dodatek{{58002, QStringLiteral("Dodatek")}};
+    EXPECT_EQ(DokumentyPracovnika::Nabidka(mapa, 44082), smlouva);
+    EXPECT_EQ(DokumentyPracovnika::Nabidka(mapa, 44139), dodatek);
+    EXPECT_EQ(DokumentyPracovnika::Nabidka(mapa, 44484), dodatek);
+    EXPECT_EQ(DokumentyPracovnika::Nabidka(mapa, 44138), dodatek);
+    EXPECT_EQ(DokumentyPracovnika::Nabidka(mapa, 44135), smlouva);
+    EXPECT_TRUE(DokumentyPracovnika::Nabidka(mapa, 44085).empty());
+    // Every definition still counts for the command's own state.
+    EXPECT_EQ(DokumentyPracovnika::Nabidka(mapa).size(), 3u);
+}
+
 TEST_F(DokumentyPracovnikaTest, TheCommandsFillTheirDefinitionsForTheOpenEmployee)
 {
     QFile::copy(testDataFolder() + QStringLiteral("/word/Smlouva.docx"),

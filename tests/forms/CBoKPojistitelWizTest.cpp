@@ -8,6 +8,10 @@
 #include "forms/CAoKontrolaZpravyZaznam.h"
 #include "forms/CBoKPojistOZPWiz.h"
 
+#include <QApplication>
+#include <QTimer>
+#include <QWidget>
+#include <algorithm>
 #include <functional>
 #include <gtest/gtest.h>
 
@@ -145,8 +149,23 @@ TEST_F(PojistitelWizTest, ADecisionInThePastOffersARecomputation)
         w.m_platiOd = p.od;
         w.m_zdravStav = 256 + 2;
         w.m_kategorie = 15 * 256 + 1;
+        // The recomputation runs under the progress window named after the employee.
+        QStringList okna;
+        QTimer hlidka;
+        QObject::connect(&hlidka, &QTimer::timeout, [&okna] {
+            for (QWidget* okno : QApplication::topLevelWidgets())
+                if (okno->isVisible() && !okna.contains(okno->windowTitle()))
+                    okna.append(okno->windowTitle());
+        });
+        hlidka.start(0);
         ASSERT_EQ(w.Save(0), 0);
+        hlidka.stop();
         EXPECT_EQ(zpravy.GetKody().count(10024), p.otazek);
+        const QString titul = QStringLiteral("Čekejte, probíhá přepočet pracovníka ");
+        EXPECT_EQ(std::count_if(okna.begin(), okna.end(),
+                                [&titul](const QString& t) { return t.startsWith(titul); }),
+                  p.otazek)
+            << okna.join(u'|').toStdString();
         const CAoPojistitelS* r = registrace(2);
         ASSERT_NE(r, nullptr);
         EXPECT_EQ(r->zdrav_kod, 256 + 2);

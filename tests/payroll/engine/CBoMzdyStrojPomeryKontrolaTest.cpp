@@ -246,8 +246,8 @@ TEST_F(PomeryKontrolaTest, RemovingARelationWithPastData)
     // February, a kept past month, shows working time of the relation: it has past data.
     CBoPracMes odpracovany(CAoObdobi(2, 2010));
     odpracovany.AddPomerMes(&p);
-    odpracovany.FindPomer(p.cislo_pp)->AddPolozka(CBoMzdaS(0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,
-                                                            0, 0, 0, 0, 6000, 1));
+    odpracovany.FindPomer(p.cislo_pp)
+        ->AddPolozka(CBoMzdaS(0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 6000, 1));
     odpracovany.SetUvazekPomeru(p.cislo_pp, 1.0);
     m_stroj.m_cache.emplace(GetObdobiKod(CAoObdobi(2, 2010)), odpracovany);
     EXPECT_FALSE(m_stroj.IsPomerBezMinulosti(p));
@@ -260,6 +260,9 @@ TEST_F(PomeryKontrolaTest, RemovingARelationWithPastData)
     EXPECT_EQ(m_stroj.CheckZruseniPomeru(p, false), 1);
     EXPECT_EQ(m_stroj.GetHlaseni(0), 10052);
     EXPECT_TRUE(m_stroj.m_varovani.size() == 1);
+    // An agreement's working-time item without a weekly load still marks the month accounted.
+    m_stroj.m_cache.begin()->second.SetUvazekPomeru(p.cislo_pp, 0.0);
+    EXPECT_FALSE(m_stroj.IsPomerBezMinulosti(p));
 
     // February read into the cache without working time of the relation: no past data.
     m_stroj.m_cache.clear();
