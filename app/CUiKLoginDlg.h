@@ -2,7 +2,6 @@
 
 #include "app/CBoKLoginWiz.h"
 #include "app/CUiLoginZpravy.h"
-#include "db/CDaoZulpasDataCasti.h"
 
 #include <QDialog>
 #include <QString>
@@ -52,8 +51,6 @@ public:
     CBoKLoginWiz& GetKontroler() { return *m_wiz; }
     CAoZulRegData& GetRegData() { return m_regData; }
     CDaoZulpasData& GetData() { return m_data; }
-    // The part of the data services a caller uses; its header is enough for it.
-    template <class Cast> Cast& GetData() { return *DataCast<Cast>(&m_data); }
     CBoCasovyStav& GetStav() { return m_stav; }
     // The document whose cipher keeps the passwords of registrations made from the form's
     // settings button; without one, registrations can only be listed and removed there.
