@@ -3,7 +3,7 @@
 #include "app/CBoHesloUzivatele.h"
 #include "common/CAoPracovnik.h"
 #include "common/CItemSink.h"
-#include "db/CDaoZulpasData.h"
+#include "db/CDaoZulpasDataPrihlaseni.h"
 #include "forms/CAoKontrolaPrvek.h"
 #include "forms/KontrolaPrvekSink.h"
 #include "payroll/core/CBoCasovyStav.h"
@@ -104,7 +104,7 @@ void CBoKPpredWiz::InitFromStroj(CBoMzdyStroj& stroj)
 
 void CBoKPpredWiz::NaplnitUtvary(CItemSink* sink) const
 {
-    CDaoZulpasData* data = CBoCasovyStav::GetData();
+    CDaoZulpasDataPrihlaseni* data = CBoCasovyStav::GetData<CDaoZulpasDataPrihlaseni>();
     const CBoCasovyStav* stav = CBoCasovyStav::GetCasovyStav();
     if (!data || !stav || m_prebirajici == 0)
         return;
@@ -165,7 +165,7 @@ int CBoKPpredWiz::SetupControl(IKontrolaOkno* okno, int controlId, int)
     if (!prvek->m_polozky.isEmpty())
         return 1;
     KontrolaPrvekSink sink(*prvek);
-    CDaoZulpasData* data = CBoCasovyStav::GetData();
+    CDaoZulpasDataPrihlaseni* data = CBoCasovyStav::GetData<CDaoZulpasDataPrihlaseni>();
     const qint32 firma = CBoCasovyStav::GetFirmaId();
     switch (controlId) {
     case kIdPredavajici:
@@ -217,7 +217,7 @@ int CBoKPpredWiz::Validate(int)
         VymazatHeslo();
         return kChybaNeuplne;
     }
-    CDaoZulpasData* data = CBoCasovyStav::GetData();
+    CDaoZulpasDataPrihlaseni* data = CBoCasovyStav::GetData<CDaoZulpasDataPrihlaseni>();
     QString ulozene;
     if (data)
         ulozene = data->GetUzivatelHeslo(CBoCasovyStav::GetFirmaId(), m_prebirajici);

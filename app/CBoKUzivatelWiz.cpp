@@ -4,7 +4,7 @@
 #include "common/Language.h"
 #include "db/CDaoException.h"
 #include "db/CDaoRowMapper.h"
-#include "db/CDaoZulpasData.h"
+#include "db/CDaoZulpasDataPrihlaseni.h"
 #include "db/recordsets/FirmaRecordsets.h"
 #include "forms/CAoKontrolaPrvek.h"
 #include "forms/IKontrolaZpravy.h"
@@ -34,7 +34,8 @@ CBoKUzivatelWiz::CBoKUzivatelWiz(void*, qint32 id, const CAoParamDDX& param)
     CBoKUzivatelWiz::SetDefaults();
 }
 
-void CBoKUzivatelWiz::Init(CDaoZulpasData& data, const CBoCasovyStav& stav, CBoLoginZpravy* zpravy)
+void CBoKUzivatelWiz::Init(CDaoZulpasDataPrihlaseni& data, const CBoCasovyStav& stav,
+                           CBoLoginZpravy* zpravy)
 {
     m_pData = &data;
     m_pStav = &stav;
@@ -162,7 +163,7 @@ int CBoKUzivatelWiz::Save(int)
     if (!m_pData || !m_pStav)
         return kKodBezZpravy;
     CBoZulSprava sprava(*m_pData, *m_pStav, m_pZpravy);
-    CDaoZulpasData::NovyUzivatel udaje;
+    CDaoZulpasDataPrihlaseni::NovyUzivatel udaje;
     udaje.firma = m_pStav->GetFirma();
     udaje.jmeno = m_jmeno;
     udaje.uplneJmeno = m_uplneJmeno;

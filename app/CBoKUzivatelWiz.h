@@ -6,7 +6,7 @@
 
 class CBoCasovyStav;
 class CBoLoginZpravy;
-class CDaoZulpasData;
+class CDaoZulpasDataPrihlaseni;
 
 // The controller of the user form: a user of the open firm with its short name, full name,
 // telephone, language, rights byte and, optionally, a new password. Stored through the
@@ -27,7 +27,7 @@ public:
     CBoKUzivatelWiz(void*, qint32 id, const CAoParamDDX& param);
 
     // The services; before anything else.
-    void Init(CDaoZulpasData& data, const CBoCasovyStav& stav, CBoLoginZpravy* zpravy);
+    void Init(CDaoZulpasDataPrihlaseni& data, const CBoCasovyStav& stav, CBoLoginZpravy* zpravy);
     // A new user with the rights byte of its role.
     void SetNovy(quint8 prava);
     // An existing user of the open firm; false when it is not there.
@@ -56,7 +56,7 @@ public:
 private:
     int chyba(const QString& text);
 
-    CDaoZulpasData* m_pData = nullptr;
+    CDaoZulpasDataPrihlaseni* m_pData = nullptr;
     const CBoCasovyStav* m_pStav = nullptr;
     CBoLoginZpravy* m_pZpravy = nullptr;
     qint32 m_uzivatel = 0;

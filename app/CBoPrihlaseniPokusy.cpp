@@ -1,13 +1,13 @@
 #include "app/CBoPrihlaseniPokusy.h"
 
-#include "db/CDaoZulpasData.h"
+#include "db/CDaoZulpasDataPrihlaseni.h"
 
 #include <algorithm>
 #include <cmath>
 #include <utility>
 
-CBoPrihlaseniPokusy::CBoPrihlaseniPokusy(CDaoZulpasData& data, qint32 firma, QString jmeno,
-                                         Hodiny hodiny)
+CBoPrihlaseniPokusy::CBoPrihlaseniPokusy(CDaoZulpasDataPrihlaseni& data, qint32 firma,
+                                         QString jmeno, Hodiny hodiny)
     : m_data(data), m_firma(firma), m_jmeno(std::move(jmeno)), m_hodiny(std::move(hodiny))
 {
 }
@@ -29,7 +29,7 @@ int CBoPrihlaseniPokusy::Cekani(int pocet)
 
 int CBoPrihlaseniPokusy::ZbyvaCekat() const
 {
-    const CDaoZulpasData::NeuspesnaPrihlaseni pokusy =
+    const CDaoZulpasDataPrihlaseni::NeuspesnaPrihlaseni pokusy =
         m_data.ReadNeuspesnaPrihlaseni(m_firma, m_jmeno);
     const double zbyva = pokusy.cekatDo - double(ted().toMSecsSinceEpoch()) / 1000.0;
     if (zbyva <= 0)
@@ -40,7 +40,8 @@ int CBoPrihlaseniPokusy::ZbyvaCekat() const
 
 void CBoPrihlaseniPokusy::Neuspech()
 {
-    CDaoZulpasData::NeuspesnaPrihlaseni pokusy = m_data.ReadNeuspesnaPrihlaseni(m_firma, m_jmeno);
+    CDaoZulpasDataPrihlaseni::NeuspesnaPrihlaseni pokusy =
+        m_data.ReadNeuspesnaPrihlaseni(m_firma, m_jmeno);
     pokusy.pocet = std::max(pokusy.pocet, 0) + 1;
     pokusy.cekatDo = double(ted().toSecsSinceEpoch() + Cekani(pokusy.pocet));
     m_data.SaveNeuspesnaPrihlaseni(m_firma, m_jmeno, pokusy);

@@ -4,7 +4,7 @@
 #include <QString>
 #include <functional>
 
-class CDaoZulpasData;
+class CDaoZulpasDataPrihlaseni;
 
 // The throttle of guessed passwords: the failed logins in a row of one user name of a firm
 // are counted in the data set, so that every run of it shares them. After a few failures each
@@ -21,7 +21,8 @@ public:
     static constexpr int kNejdelsiCekani = 900; // the longest wait, a quarter of an hour
 
     // `hodiny` gives the present time (the system clock when empty).
-    CBoPrihlaseniPokusy(CDaoZulpasData& data, qint32 firma, QString jmeno, Hodiny hodiny = {});
+    CBoPrihlaseniPokusy(CDaoZulpasDataPrihlaseni& data, qint32 firma, QString jmeno,
+                        Hodiny hodiny = {});
 
     // The seconds an attempt must still wait (rounded up); 0 when it may be made.
     int ZbyvaCekat() const;
@@ -36,7 +37,7 @@ public:
 private:
     QDateTime ted() const;
 
-    CDaoZulpasData& m_data;
+    CDaoZulpasDataPrihlaseni& m_data;
     qint32 m_firma;
     QString m_jmeno;
     Hodiny m_hodiny;

@@ -5,7 +5,8 @@
 #include "payroll/core/CBoCasovyStav.h"
 #include "payroll/core/CBoUzivatel.h"
 
-CBoZulSprava::CBoZulSprava(CDaoZulpasData& data, const CBoCasovyStav& stav, CBoLoginZpravy* zpravy)
+CBoZulSprava::CBoZulSprava(CDaoZulpasDataPrihlaseni& data, const CBoCasovyStav& stav,
+                           CBoLoginZpravy* zpravy)
     : m_data(data), m_stav(stav), m_zpravy(zpravy)
 {
 }
@@ -26,7 +27,7 @@ int CBoZulSprava::NovaFirma(const QString& nazev, const QString& rejstrik, qint3
     return kPristupPlny;
 }
 
-int CBoZulSprava::NovyUzivatel(CDaoZulpasData::NovyUzivatel uzivatel, qint32& id)
+int CBoZulSprava::NovyUzivatel(CDaoZulpasDataPrihlaseni::NovyUzivatel uzivatel, qint32& id)
 {
     id = 0;
     if (GetPristup() != kPristupPlny)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "db/CDaoZulpasData.h"
+#include "db/CDaoZulpasDataPrihlaseni.h"
 
 #include <QString>
 #include <vector>
@@ -20,7 +20,8 @@ public:
     static constexpr quint8 kPravoVedouci = 0x04;
 
     // `zpravy` puts the questions of the operations; without it every answer is No.
-    CBoZulSprava(CDaoZulpasData& data, const CBoCasovyStav& stav, CBoLoginZpravy* zpravy = nullptr);
+    CBoZulSprava(CDaoZulpasDataPrihlaseni& data, const CBoCasovyStav& stav,
+                 CBoLoginZpravy* zpravy = nullptr);
 
     // 0 when the logged-in user may administer firms and users, else 3.
     int GetPristup() const;
@@ -31,7 +32,7 @@ public:
                   qint32& id);
     // The new user gets the stored form of an empty password, so it sets its own at its first
     // login.
-    int NovyUzivatel(CDaoZulpasData::NovyUzivatel uzivatel, qint32& id);
+    int NovyUzivatel(CDaoZulpasDataPrihlaseni::NovyUzivatel uzivatel, qint32& id);
     int UlozitPrava(qint32 uzivatel, quint8 funkce, qint32 funkceOmez, qint32 funkceEdit,
                     qint32 funcfgOmez, qint32 funcfgEdit);
     // The logged-in user cannot delete itself.
@@ -44,7 +45,7 @@ public:
 public:
     // The name, full name, telephone, language and rights byte of an existing user of the open
     // firm (taken from `udaje`); 0 or 3.
-    int UlozitUzivatele(qint32 uzivatel, const CDaoZulpasData::NovyUzivatel& udaje);
+    int UlozitUzivatele(qint32 uzivatel, const CDaoZulpasDataPrihlaseni::NovyUzivatel& udaje);
     // Stores the user's new password as its salted hash; 0, or 3 when refused or the hash
     // could not be made (nothing changed). A password set for another user than the logged-in
     // one must be changed by that user at his next login.
@@ -55,7 +56,7 @@ public:
     int UlozitJmenoUzivatele(qint32 uzivatel, const QString& jmeno, const QString& prijmeni);
 
 private:
-    CDaoZulpasData& m_data;
+    CDaoZulpasDataPrihlaseni& m_data;
     const CBoCasovyStav& m_stav;
     CBoLoginZpravy* m_zpravy;
 };

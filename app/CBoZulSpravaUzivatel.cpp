@@ -5,7 +5,8 @@
 #include "payroll/core/CBoCasovyStav.h"
 #include "payroll/core/CBoUzivatel.h"
 
-int CBoZulSprava::UlozitUzivatele(qint32 uzivatel, const CDaoZulpasData::NovyUzivatel& udaje)
+int CBoZulSprava::UlozitUzivatele(qint32 uzivatel,
+                                  const CDaoZulpasDataPrihlaseni::NovyUzivatel& udaje)
 {
     if (GetPristup() != kPristupPlny)
         return kPristupOdepren;

@@ -12,7 +12,8 @@
 #include <QLineEdit>
 #include <QVBoxLayout>
 
-CUiKUzivatelDlg::CUiKUzivatelDlg(CDaoZulpasData& data, const CBoCasovyStav& stav, QWidget* parent)
+CUiKUzivatelDlg::CUiKUzivatelDlg(CDaoZulpasDataPrihlaseni& data, const CBoCasovyStav& stav,
+                                 QWidget* parent)
     : CUiXKontrolaDlg(kIdd, parent), m_zpravy(this), m_mapa(GetOkno(), nullptr, 0, {})
 {
     m_mapa.GetData().Init(data, stav, &m_zpravy);
@@ -64,15 +65,15 @@ CUiKUzivatelDlg::CUiKUzivatelDlg(CDaoZulpasData& data, const CBoCasovyStav& stav
     sloupec->addLayout(RadekOkStorno(this));
 }
 
-CUiKUzivatelDlg::CUiKUzivatelDlg(CDaoZulpasData& data, const CBoCasovyStav& stav, qint32 uzivatel,
-                                 QWidget* parent)
+CUiKUzivatelDlg::CUiKUzivatelDlg(CDaoZulpasDataPrihlaseni& data, const CBoCasovyStav& stav,
+                                 qint32 uzivatel, QWidget* parent)
     : CUiKUzivatelDlg(data, stav, parent)
 {
     m_mapa.GetData().LoadUzivatel(uzivatel);
 }
 
-CUiKUzivatelDlg::CUiKUzivatelDlg(CDaoZulpasData& data, const CBoCasovyStav& stav, quint8 prava,
-                                 QWidget* parent)
+CUiKUzivatelDlg::CUiKUzivatelDlg(CDaoZulpasDataPrihlaseni& data, const CBoCasovyStav& stav,
+                                 quint8 prava, QWidget* parent)
     : CUiKUzivatelDlg(data, stav, parent)
 {
     m_mapa.GetData().SetNovy(prava);

@@ -6,7 +6,7 @@
 #include "forms/CUiXKontrolaDlg.h"
 
 class CBoCasovyStav;
-class CDaoZulpasData;
+class CDaoZulpasDataPrihlaseni;
 class QLabel;
 
 // The user form: a program user of the open firm with its names, telephone, language, rights
@@ -25,10 +25,11 @@ public:
     static constexpr int kIdOvereni = 1021;
 
     // An existing user.
-    CUiKUzivatelDlg(CDaoZulpasData& data, const CBoCasovyStav& stav, qint32 uzivatel,
+    CUiKUzivatelDlg(CDaoZulpasDataPrihlaseni& data, const CBoCasovyStav& stav, qint32 uzivatel,
                     QWidget* parent);
     // A new user of the role.
-    CUiKUzivatelDlg(CDaoZulpasData& data, const CBoCasovyStav& stav, quint8 prava, QWidget* parent);
+    CUiKUzivatelDlg(CDaoZulpasDataPrihlaseni& data, const CBoCasovyStav& stav, quint8 prava,
+                    QWidget* parent);
 
     CBoKUzivatelWiz& GetKontroler() { return m_mapa.GetData(); }
 
@@ -36,7 +37,7 @@ public:
     void RegisterControls() override;
 
 private:
-    CUiKUzivatelDlg(CDaoZulpasData& data, const CBoCasovyStav& stav, QWidget* parent);
+    CUiKUzivatelDlg(CDaoZulpasDataPrihlaseni& data, const CBoCasovyStav& stav, QWidget* parent);
     void UkazatFunkci();
 
     CUiLoginZpravy m_zpravy;

@@ -10,6 +10,7 @@
 #include "common/CAoImportParam.h"
 #include "common/CAoVeta.h"
 #include "common/CBoDatabaseCache.h"
+#include "db/CDaoZulpasDataCasti.h"
 #include "forms/CAoHromadneParam.h"
 #include "forms/IFirmaDokument.h"
 #include "payroll/core/CBoFormKontext.h"
@@ -143,6 +144,8 @@ public:
     const QString& GetUser() const { return m_user; }
     bool IsRegistryWritable() const { return m_registryWritable; }
     CDaoZulpasData& GetData() { return *m_data; }
+    // The part of the data services a caller uses; its header is enough for it.
+    template <class Cast> Cast& GetData() { return *DataCast<Cast>(m_data.get()); }
     CBoCasovyStav& GetCasovyStav() { return *m_stav; }
     // What the document's windows are handed: its period state, engine, data and user.
     CBoFormKontext GetKontext() const { return CBoFormKontext(*m_stav); }

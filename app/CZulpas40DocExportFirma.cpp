@@ -24,7 +24,7 @@ int CZulpas40Doc::OnExportFirma()
     const QString slozka = GetArchivSlozka();
     const QString cesta = CBoExportFirmy::NazevSouboru(slozka, m_stav->GetFirmaNazev());
 
-    const CBoExportFirmy export_(GetData(), m_stav->GetSlozkyStav(), firma);
+    const CBoExportFirmy export_(GetData<CDaoZulpasDataFirma>(), m_stav->GetSlozkyStav(), firma);
     std::unique_ptr<CDaoProgress> progress = NewProgress();
     progress->Create(kExportFirmyTitul, m_stav->GetFirmaNazev());
     progress->SetMessage(QStringLiteral("Export dat firmy"));

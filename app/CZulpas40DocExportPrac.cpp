@@ -5,7 +5,7 @@
 #include "db/CDaoBlokPracovniku.h"
 #include "db/CDaoProgress.h"
 #include "db/CDaoTransScopeGuard.h"
-#include "db/CDaoZulpasData.h"
+#include "db/CDaoZulpasDataPracovnik.h"
 #include "exchange/CBoExportFirmy.h"
 #include "exchange/CBoExportPracovnika.h"
 #include "payroll/base/CAoPopisSlozkaText.h"
@@ -39,7 +39,7 @@ constexpr int kExportPracNelze = 61697;
 
 void CZulpas40Doc::ExportPracovnikVety(QStringList& vety, CBoExportPracovnikaSady& sady)
 {
-    CBoExportPracovnika writer(GetData(), *m_stav);
+    CBoExportPracovnika writer(GetData<CDaoZulpasDataPracovnik>(), *m_stav);
     vety << writer.Vety(m_stav->GetMzdyStrojRef(), sady);
 }
 
@@ -77,7 +77,8 @@ int CZulpas40Doc::ExportPracovniku()
     std::set<qint32> pracovnici;
     m_vyber.CollectPracIds(pracovnici);
     // The list may be one read before an employee left the user's own units.
-    if (const std::optional<std::set<qint32>> dostupni = GetData().LoadPracovniciUzivatele())
+    if (const std::optional<std::set<qint32>> dostupni =
+            GetData<CDaoZulpasDataPracovnik>().LoadPracovniciUzivatele())
         std::erase_if(pracovnici, [&](qint32 id) { return !dostupni->contains(id); });
     std::unique_ptr<CDaoProgress> progress = NewProgress();
     if (auto* okno = dynamic_cast<CZulpasProgDlg*>(progress.get()))
@@ -105,7 +106,7 @@ int CZulpas40Doc::ExportPracovniku()
         return nelze(cestaFirmy);
     CBoExportPracovnikaSady sady;
     // One writer for the whole file: the code list's keys it looks up serve every employee.
-    CBoExportPracovnika writer(GetData(), *m_stav);
+    CBoExportPracovnika writer(GetData<CDaoZulpasDataPracovnik>(), *m_stav);
     const QList<qint32> poradi(pracovnici.begin(), pracovnici.end());
     const qsizetype velikostBloku = std::max(1, m_exportPracBlok);
     for (qsizetype zacatek = 0; zacatek < poradi.size(); zacatek += velikostBloku) {
@@ -113,8 +114,9 @@ int CZulpas40Doc::ExportPracovniku()
         // read transaction, so that the block's employees are written as they stood together.
         const QList<qint32> cast = poradi.mid(zacatek, velikostBloku);
         std::unique_ptr<CDaoBlokPracovniku> blok;
-        CDaoTransScopeGuard cteni(GetData().GetTransScope());
-        blok = std::make_unique<CDaoBlokPracovniku>(GetData().GetDatabase(), firma, cast);
+        CDaoTransScopeGuard cteni(GetData<CDaoZulpasDataPracovnik>().GetTransScope());
+        blok = std::make_unique<CDaoBlokPracovniku>(
+            GetData<CDaoZulpasDataPracovnik>().GetDatabase(), firma, cast);
         for (const qint32 id : cast) {
             // Read only: the export changes nothing of the employee and waits for no one.
             if (stroj.OpenPracovnik(id, true) != 0) {
@@ -125,7 +127,8 @@ int CZulpas40Doc::ExportPracovniku()
             progress->SetMessage(platform::formatPrintf(
                 platform::tr(kExportPracPracovnik),
                 {qint64(id), FormatJmenoPracovnika(stroj.m_pracovnik),
-                 mesic ? GetData().LookupUtvarText(mesic->GetUtvar()) : QString()}));
+                 mesic ? GetData<CDaoZulpasDataPracovnik>().LookupUtvarText(mesic->GetUtvar())
+                       : QString()}));
             const QStringList vety = writer.Vety(stroj, sady);
             stroj.ClosePracovnik();
             if (!CBoExportFirmy::ZapsatRadky(soubor, vety))
@@ -143,7 +146,7 @@ int CZulpas40Doc::ExportPracovniku()
         blok.reset();
     }
 
-    const CBoExportFirmy firmy(GetData(), m_stav->GetSlozkyStav(), firma);
+    const CBoExportFirmy firmy(GetData<CDaoZulpasDataPracovnik>(), m_stav->GetSlozkyStav(), firma);
     QStringList vety;
     const auto pridat = [&](const QString& veta) {
         if (!veta.isEmpty())

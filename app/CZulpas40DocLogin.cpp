@@ -125,7 +125,7 @@ void CZulpas40Doc::DokoncitZpracovani(int faze)
 
 int CZulpas40Doc::ReloadFirma()
 {
-    ReloadCasovyStav(*m_data, *m_stav);
+    ReloadCasovyStav(GetData<CDaoZulpasDataPrihlaseni>(), *m_stav);
     NacistVyber();
     UpdateAllViews();
     return 0;

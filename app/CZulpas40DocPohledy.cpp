@@ -19,7 +19,7 @@
 #include "app/UsestavaFrmOkno.h"
 #include "common/CAoOrganizace.h"
 #include "common/CAoPracPrepocet.h"
-#include "db/CDaoZulpasData.h"
+#include "db/CDaoZulpasDataPrihlaseni.h"
 #include "forms/CUiKFirDataFrm.h"
 #include "forms/CUiKFirKonfFrm.h"
 #include "forms/CUiKFirParaFrm.h"
@@ -345,7 +345,8 @@ QHash<QString, CZulpas40Doc::ViewFactory> PohledyOkna()
         quint8 druh = quint8(stav.TakePendingObject().value_or(0) & 0xFF);
         if (stav.GetActiveView() == kPohledBanky)
             druh = kDruhBanky;
-        if (CDaoZulpasData* data = CBoCasovyStav::GetData(); druh == 0 && org != 0 && data) {
+        if (CDaoZulpasDataPrihlaseni* data = CBoCasovyStav::GetData<CDaoZulpasDataPrihlaseni>();
+            druh == 0 && org != 0 && data) {
             CAoOrganizace ulozena;
             data->LoadOrganizace(CBoCasovyStav::GetFirmaId(), org, &ulozena);
             druh = ulozena.druh;
@@ -557,7 +558,7 @@ QHash<QString, CZulpas40Doc::ViewFactory> PohledyOkna()
             seznam->SetZapamatovaneId(
                 GetZulpasItem().GetLookForItem(GetAppStav().GetActiveView()).m_nId);
         seznam->SetDialogUzivatele([seznam](qint32 id, quint8 prava) {
-            CDaoZulpasData* data = CBoCasovyStav::GetData();
+            CDaoZulpasDataPrihlaseni* data = CBoCasovyStav::GetData<CDaoZulpasDataPrihlaseni>();
             CBoCasovyStav* stav = CBoCasovyStav::GetCasovyStav();
             if (!data || !stav)
                 return 0;

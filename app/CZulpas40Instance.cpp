@@ -11,7 +11,7 @@
 #include "app/DataSetFolder.h"
 #include "app/PracPredvyberFiltr.h"
 #include "common/CAoAutomatPrac.h"
-#include "db/CDaoZulpasData.h"
+#include "db/CDaoZulpasDataPracovnik.h"
 #include "export/word/DokumentyPracovnika.h"
 #include "forms/CAoHromadneParam.h"
 #include "forms/CUiArchivImportPsh.h"
@@ -159,7 +159,8 @@ bool CZulpas40Instance::Init(const CZulpasCommandLineInfo& prikazovyRadek,
     m_doc->OnOpenDocument(programDir, dataSet, prikazovyRadek.m_strUser, profil.isWritable());
     // A data set that another run holds alone is said in the login form, where another one
     // can be chosen; any other failure to open ends the program.
-    if (!m_doc->OpenDatabase(std::move(regData)) && !m_doc->GetData().IsHeldByAnother())
+    if (!m_doc->OpenDatabase(std::move(regData)) &&
+        !m_doc->GetData<CDaoZulpasDataPracovnik>().IsHeldByAnother())
         return false;
 
     m_main = std::make_unique<CZulpas40Main>();
@@ -230,7 +231,7 @@ bool CZulpas40Instance::Init(const CZulpasCommandLineInfo& prikazovyRadek,
     m_doc->SetVyplataDialog(
         [this](int rezim, const QString& slozka,
                const CZulpas40Doc::ArchivaceKrok& krok) -> std::optional<COleDateTime> {
-            CDaoZulpasData& data = m_doc->GetData();
+            CDaoZulpasDataPracovnik& data = m_doc->GetData<CDaoZulpasDataPracovnik>();
             CUiArchivVyplatPsh sheet(rezim, m_doc->GetCasovyStav(), data.GetDatabaseKind(),
                                      data.GetConnection() != nullptr, slozka, krok, m_main.get());
             if (sheet.exec() != QDialog::Accepted)
@@ -250,7 +251,7 @@ bool CZulpas40Instance::Init(const CZulpasCommandLineInfo& prikazovyRadek,
     const auto importDialog = [this](int druh) {
         return [this, druh](const QString& slozka,
                             const CZulpas40Doc::ArchivaceKrok& krok) -> std::optional<QString> {
-            CDaoZulpasData& data = m_doc->GetData();
+            CDaoZulpasDataPracovnik& data = m_doc->GetData<CDaoZulpasDataPracovnik>();
             CUiArchivImportPsh sheet(druh, bool(krok), data.GetDatabaseKind(),
                                      data.GetConnection() != nullptr, slozka, krok, m_main.get());
             sheet.GetImportPage()->SetProfil(CZulpas40Doc::GetProfileKey(),
@@ -270,13 +271,13 @@ bool CZulpas40Instance::Init(const CZulpasCommandLineInfo& prikazovyRadek,
     m_doc->SetImportDavkaDialog(
         [this](const QString& slozka, const CZulpas40Doc::ArchivaceKrok& krok)
             -> std::optional<CZulpas40Doc::ImportDavkaVolby> {
-            CDaoZulpasData& data = m_doc->GetData();
+            CDaoZulpasDataPracovnik& data = m_doc->GetData<CDaoZulpasDataPracovnik>();
             CUiArchivImportPsh sheet(CUiArchivImport2Ppg::kDruhDavka, true, data.GetDatabaseKind(),
                                      data.GetConnection() != nullptr, slozka, krok, m_main.get());
             CUiArchivImport2Ppg* stranka = sheet.GetImportPage();
             stranka->SetProfil(CZulpas40Doc::GetProfileKey(), m_doc->IsRegistryWritable());
             stranka->SetVyberDavky([this, stranka]() -> std::optional<CAoImpDavka> {
-                CDaoZulpasData& d = m_doc->GetData();
+                CDaoZulpasDataPracovnik& d = m_doc->GetData<CDaoZulpasDataPracovnik>();
                 const qint32 firma = CBoCasovyStav::GetFirmaId();
                 CUiImportDavkaDlg dialog(
                     [&d, firma] {
@@ -306,7 +307,7 @@ bool CZulpas40Instance::Init(const CZulpasCommandLineInfo& prikazovyRadek,
     // The savings bank's answer is chosen on the import sheet of text files, without an
     // archive page.
     m_doc->SetImportCSDialog([this]() -> std::optional<QString> {
-        CDaoZulpasData& data = m_doc->GetData();
+        CDaoZulpasDataPracovnik& data = m_doc->GetData<CDaoZulpasDataPracovnik>();
         CUiArchivImportPsh sheet(CUiArchivImport2Ppg::kDruhText, false, data.GetDatabaseKind(),
                                  data.GetConnection() != nullptr, QString(), {}, m_main.get());
         sheet.GetImportPage()->SetProfil(CZulpas40Doc::GetProfileKey(),

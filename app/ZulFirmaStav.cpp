@@ -1,24 +1,26 @@
 #include "app/ZulFirmaStav.h"
 
 #include "db/CDaoException.h"
-#include "db/CDaoZulpasData.h"
+#include "db/CDaoZulpasDataPrihlaseni.h"
 #include "payroll/base/CBoTTarifStav.h"
 #include "payroll/core/CBoCasovyStav.h"
 #include "payroll/core/CBoSlozkyStav.h"
 #include "payroll/core/CBoUzivatel.h"
 #include "payroll/core/UzivatelNacteni.h"
 
-int LoadUzivatel(CDaoZulpasData& data, qint32 firma, qint32 uzivatel, CBoUzivatelHodnoty& hodnoty)
+int LoadUzivatel(CDaoZulpasDataPrihlaseni& data, qint32 firma, qint32 uzivatel,
+                 CBoUzivatelHodnoty& hodnoty)
 {
     return NacistUzivatele(data, firma, uzivatel, hodnoty);
 }
 
-int LoadUzivatelId(CDaoZulpasData& data, qint32 firma, qint32 uzivatel, CBoCasovyStav& stav)
+int LoadUzivatelId(CDaoZulpasDataPrihlaseni& data, qint32 firma, qint32 uzivatel,
+                   CBoCasovyStav& stav)
 {
     return NacistPrihlasenehoUzivatele(data, firma, uzivatel, stav);
 }
 
-int OpenFirmaStav(CDaoZulpasData& data, qint32 firma, CBoCasovyStav& stav)
+int OpenFirmaStav(CDaoZulpasDataPrihlaseni& data, qint32 firma, CBoCasovyStav& stav)
 {
     QString nazev, rejstrik;
     qint32 verze = 0;
@@ -31,7 +33,7 @@ int OpenFirmaStav(CDaoZulpasData& data, qint32 firma, CBoCasovyStav& stav)
     return faze;
 }
 
-void NacistKatalogy(CDaoZulpasData& data, CBoCasovyStav& stav)
+void NacistKatalogy(CDaoZulpasDataPrihlaseni& data, CBoCasovyStav& stav)
 {
     // Every item the clerk enters is checked against its component's definition, and the
     // tariff methods price by the tariff tables: both are read once the firm is open.
@@ -42,7 +44,7 @@ void NacistKatalogy(CDaoZulpasData& data, CBoCasovyStav& stav)
                           tarify);
 }
 
-int ReloadCasovyStav(CDaoZulpasData& data, CBoCasovyStav& stav)
+int ReloadCasovyStav(CDaoZulpasDataPrihlaseni& data, CBoCasovyStav& stav)
 {
     const qint32 firma = stav.GetFirma();
     const qint32 uzivatel = stav.GetUzivatelRef().GetId();

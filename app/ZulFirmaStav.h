@@ -3,7 +3,7 @@
 #include <QtGlobal>
 
 class CBoCasovyStav;
-class CDaoZulpasData;
+class CDaoZulpasDataPrihlaseni;
 struct CBoUzivatelHodnoty;
 
 // The reads of the login that fill the period state (they need the payroll layer, which the
@@ -11,16 +11,18 @@ struct CBoUzivatelHodnoty;
 
 // Reads the user's UZIVATEL row into `hodnoty` and sets the data-access object's unit-owner
 // filter from its rights; 0 when the row is missing.
-int LoadUzivatel(CDaoZulpasData& data, qint32 firma, qint32 uzivatel, CBoUzivatelHodnoty& hodnoty);
+int LoadUzivatel(CDaoZulpasDataPrihlaseni& data, qint32 firma, qint32 uzivatel,
+                 CBoUzivatelHodnoty& hodnoty);
 // The same into the period state's logged-in user, with the user's language.
-int LoadUzivatelId(CDaoZulpasData& data, qint32 firma, qint32 uzivatel, CBoCasovyStav& stav);
+int LoadUzivatelId(CDaoZulpasDataPrihlaseni& data, qint32 firma, qint32 uzivatel,
+                   CBoCasovyStav& stav);
 // Opens the firm's FIRMA row into the period state; the period state's result (the phase of a
 // pending pay run), 0 when the row is missing or unreadable, -1 when the month state could not
 // be read.
-int OpenFirmaStav(CDaoZulpasData& data, qint32 firma, CBoCasovyStav& stav);
+int OpenFirmaStav(CDaoZulpasDataPrihlaseni& data, qint32 firma, CBoCasovyStav& stav);
 // Reads the open firm's wage-component catalogue and tariff tables into the period state.
-void NacistKatalogy(CDaoZulpasData& data, CBoCasovyStav& stav);
+void NacistKatalogy(CDaoZulpasDataPrihlaseni& data, CBoCasovyStav& stav);
 // Reads the open firm and its user into the period state again (after an import or a restore
 // changed the data under it), keeping the firm's locks; the result as OpenFirmaStav, 0 also
 // when no firm is open.
-int ReloadCasovyStav(CDaoZulpasData& data, CBoCasovyStav& stav);
+int ReloadCasovyStav(CDaoZulpasDataPrihlaseni& data, CBoCasovyStav& stav);

@@ -8,7 +8,7 @@
 #include "db/CDaoODBCDatabase.h"
 #include "db/CDaoStredCinnZakHodnoty.h"
 #include "db/CDaoUtvarHodnoty.h"
-#include "db/CDaoZulpasData.h"
+#include "db/CDaoZulpasDataFirma.h"
 #include "payroll/base/CAoPopisSlozkaText.h"
 #include "payroll/core/CBoSlozkyStav.h"
 #include "platform/CodePage.h"
@@ -76,7 +76,7 @@ const CAoUcet* exportFirmyUcet(const std::map<qint32, CAoUcet>& ucty, qint32 kod
 
 } // namespace
 
-CBoExportFirmy::CBoExportFirmy(CDaoZulpasData& data, const CBoSlozkyStav& slozky, qint32 firma)
+CBoExportFirmy::CBoExportFirmy(CDaoZulpasDataFirma& data, const CBoSlozkyStav& slozky, qint32 firma)
     : m_data(data), m_slozky(slozky), m_firma(firma)
 {
 }

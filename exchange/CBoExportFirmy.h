@@ -8,7 +8,7 @@
 class QIODevice;
 
 class CBoSlozkyStav;
-class CDaoZulpasData;
+class CDaoZulpasDataFirma;
 
 // The master data of one firm as exchange records, in the order another data set's firm import
 // reads them: organisations (100), units (101), cost objects (102), the chart of accounts (104,
@@ -17,7 +17,7 @@ class CDaoZulpasData;
 class CBoExportFirmy
 {
 public:
-    CBoExportFirmy(CDaoZulpasData& data, const CBoSlozkyStav& slozky, qint32 firma);
+    CBoExportFirmy(CDaoZulpasDataFirma& data, const CBoSlozkyStav& slozky, qint32 firma);
 
     // The records, each a line without its line end. `krok` is told the text of each record
     // written (an organisation's or unit's name, an account, a component's name).
@@ -52,7 +52,7 @@ private:
     QString vetaSlozky(quint16 kod) const;
     QString vetaUctuSlozky(quint16 kod) const;
 
-    CDaoZulpasData& m_data;
+    CDaoZulpasDataFirma& m_data;
     const CBoSlozkyStav& m_slozky;
     qint32 m_firma;
 };

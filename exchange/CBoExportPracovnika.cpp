@@ -16,7 +16,7 @@
 #include "common/CBoSrazkaS.h"
 #include "db/CDaoODBCDatabase.h"
 #include "db/CDaoSqlText.h"
-#include "db/CDaoZulpasData.h"
+#include "db/CDaoZulpasDataFirma.h"
 #include "exchange/CBoExportFirmy.h"
 #include "payroll/base/CAoTTarifText.h"
 #include "payroll/base/CBoTTarifStav.h"
@@ -95,7 +95,7 @@ QString expPracOrient(const CAoCisloOrient& cislo)
 
 } // namespace
 
-CBoExportPracovnika::CBoExportPracovnika(CDaoZulpasData& data, const CBoCasovyStav& stav)
+CBoExportPracovnika::CBoExportPracovnika(CDaoZulpasDataFirma& data, const CBoCasovyStav& stav)
     : m_data(data), m_stav(stav)
 {
 }

@@ -13,7 +13,7 @@ class CBoNeprS;
 class CBoSlozkyStav;
 class CBoSrazkaS;
 class COleDateTime;
-class CDaoZulpasData;
+class CDaoZulpasDataFirma;
 
 // The firm data that an employee's records name, collected while employees are written, so
 // that the export can write them as firm records beside the employees.
@@ -65,7 +65,7 @@ struct CBoExportSrazkaHodnoty
 class CBoExportPracovnika
 {
 public:
-    CBoExportPracovnika(CDaoZulpasData& data, const CBoCasovyStav& stav);
+    CBoExportPracovnika(CDaoZulpasDataFirma& data, const CBoCasovyStav& stav);
 
     // The employee's records, each a line without its line end, in the order another data
     // set's import builds an employee from them; the firm data they name go into `sady`.
@@ -87,7 +87,7 @@ public:
 private:
     QString vkod(qint32 kod);
 
-    CDaoZulpasData& m_data;
+    CDaoZulpasDataFirma& m_data;
     const CBoCasovyStav& m_stav;
     std::map<qint32, QString> m_vkody;
 };

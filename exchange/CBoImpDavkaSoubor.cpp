@@ -5,7 +5,7 @@
 #include "db/CDaoException.h"
 #include "db/CDaoProgress.h"
 #include "db/CDaoTransScopeGuard.h"
-#include "db/CDaoZulpasData.h"
+#include "db/CDaoZulpasDataPracovnik.h"
 #include "db/recordsets/ImpRecordsets.h"
 
 #include <QByteArray>
@@ -42,8 +42,8 @@ QString impDavkaFormat(QString text, const QStringList& hodnoty)
 
 } // namespace
 
-CBoImpDavkaSoubor::CBoImpDavkaSoubor(CDaoZulpasData& data, qint32 firma, QString firmaNazev,
-                                     const CDaoImpVychozi& vychozi)
+CBoImpDavkaSoubor::CBoImpDavkaSoubor(CDaoZulpasDataPracovnik& data, qint32 firma,
+                                     QString firmaNazev, const CDaoImpVychozi& vychozi)
     : m_data(data), m_firma(firma), m_firmaNazev(std::move(firmaNazev))
 {
     m_sapPrevod = [this, vychozi](qint32 davka, const CAoVeta& pole, SapStav& stav) {

@@ -16,7 +16,7 @@
 #include <map>
 
 class CDaoProgress;
-class CDaoZulpasData;
+class CDaoZulpasDataPracovnik;
 
 class CBoImpDavkaSoubor
 {
@@ -42,7 +42,7 @@ public:
 
     // The other system's rows go to the data-access object's converters, with the firm's
     // remuneration kind and weekly working time of `vychozi`.
-    CBoImpDavkaSoubor(CDaoZulpasData& data, qint32 firma, QString firmaNazev,
+    CBoImpDavkaSoubor(CDaoZulpasDataPracovnik& data, qint32 firma, QString firmaNazev,
                       const CDaoImpVychozi& vychozi = {});
 
     void SetSapPrevod(SapPrevod prevod) { m_sapPrevod = std::move(prevod); }
@@ -61,7 +61,7 @@ private:
     bool cist(const QString& cesta, bool druhy, qint32 davka, bool& utf8, Vysledek& vysledek,
               bool& ulozeno);
 
-    CDaoZulpasData& m_data;
+    CDaoZulpasDataPracovnik& m_data;
     qint32 m_firma;
     QString m_firmaNazev;
     SapPrevod m_sapPrevod;

@@ -137,7 +137,7 @@ std::unique_ptr<CBoExport> CBoExportZapisovaceZakladni::vytvorZapisovac(CBoExpor
         return danove;
     if (druh == CBoExportDruh::SestDWH) {
         std::unique_ptr<CBoDwhVolani> volani;
-        if (CDaoZulpasData* db = data.GetData())
+        if (CDaoZulpasDataPracovnik* db = data.GetData<CDaoZulpasDataPracovnik>())
             volani = std::make_unique<CBoDwhVolaniDatabaze>(*db);
         return std::make_unique<CBoExportSestDWH>(param, data, info, std::move(volani));
     }

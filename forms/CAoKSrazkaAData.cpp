@@ -7,7 +7,7 @@
 #include "common/CItemSink.h"
 #include "common/KontrolaAdresy.h"
 #include "common/VetaPole.h"
-#include "db/CDaoZulpasData.h"
+#include "db/CDaoZulpasDataFirma.h"
 #include "forms/CAoKontrolaData.h"
 #include "payroll/core/CBoCasovyStav.h"
 #include "payroll/core/CBoMzdyStroj.h"
@@ -16,9 +16,9 @@
 
 namespace {
 
-CDaoZulpasData* adresaDataFirmy()
+CDaoZulpasDataFirma* adresaDataFirmy()
 {
-    return CBoCasovyStav::GetCasovyStav() ? CBoCasovyStav::GetData() : nullptr;
+    return CBoCasovyStav::GetCasovyStav() ? CBoCasovyStav::GetData<CDaoZulpasDataFirma>() : nullptr;
 }
 
 // The warnings of a check collected as results of the form's controller.
@@ -124,7 +124,7 @@ void CAoKSrazkaAData::LoadOrganizace(qint32 org)
     m_vlastnik = org;
     m_bAdresa = 1;
     m_bBanka = 1;
-    CDaoZulpasData* data = adresaDataFirmy();
+    CDaoZulpasDataFirma* data = adresaDataFirmy();
     if (org == 0 || !data)
         return;
     const qint32 firma = CBoCasovyStav::GetFirmaId();
@@ -211,7 +211,7 @@ CAoBankSpojeni CAoKSrazkaAData::GetBankSpojeni() const
 
 void CAoKSrazkaAData::FillComboStat(CItemSink& combo) const
 {
-    if (CDaoZulpasData* data = adresaDataFirmy())
+    if (CDaoZulpasDataFirma* data = adresaDataFirmy())
         data->FillComboUzivCiselnik(&combo, CBoCasovyStav::GetFirmaId(), 2);
 }
 
@@ -221,7 +221,7 @@ void CAoKSrazkaAData::FillComboBanka(CItemSink& combo, bool vynutit, bool plny)
         return;
     if (banka_id != 0)
         CheckBanka();
-    CDaoZulpasData* data = adresaDataFirmy();
+    CDaoZulpasDataFirma* data = adresaDataFirmy();
     if (!data)
         return;
     m_nPocetBank = data->FillOrganizaceCombo(&combo, CBoCasovyStav::GetFirmaId(), 5, ustav, false);
@@ -231,7 +231,7 @@ void CAoKSrazkaAData::FillComboBanka(CItemSink& combo, bool vynutit, bool plny)
 void CAoKSrazkaAData::CheckBanka()
 {
     m_bBankyStare = 1;
-    CDaoZulpasData* data = adresaDataFirmy();
+    CDaoZulpasDataFirma* data = adresaDataFirmy();
     if (!data || banka_id == 0)
         return;
     CAoOrganizace banka;
@@ -242,7 +242,7 @@ void CAoKSrazkaAData::CheckBanka()
 
 void CAoKSrazkaAData::LoadBanka()
 {
-    CDaoZulpasData* data = adresaDataFirmy();
+    CDaoZulpasDataFirma* data = adresaDataFirmy();
     if (!data || banka_id == 0)
         return;
     data->GetBankaTexty(CBoCasovyStav::GetFirmaId(), banka_id, &ustav, &m_zkratkaBanky,
@@ -253,7 +253,7 @@ void CAoKSrazkaAData::LoadBanka()
 void CAoKSrazkaAData::LoadBankaAdresa(qint32 banka)
 {
     m_adresaBanky.clear();
-    CDaoZulpasData* data = adresaDataFirmy();
+    CDaoZulpasDataFirma* data = adresaDataFirmy();
     if (banka == 0 || !data)
         return;
     m_adresaBanky = data->LoadAdresaOrg(CBoCasovyStav::GetFirmaId(), banka).FormatRadek();
@@ -292,7 +292,7 @@ QString CAoKSrazkaAData::FormatAdresa(bool sStatem) const
     if (!obec.isEmpty())
         text = FormatUlice() + QStringLiteral(", ") + FormatObec();
     if (sStatem && stat_kod != kStatNezadan) {
-        if (CDaoZulpasData* data = adresaDataFirmy())
+        if (CDaoZulpasDataFirma* data = adresaDataFirmy())
             text += QStringLiteral(", ") +
                     data->GetUzivCiselnikZkratka(CBoCasovyStav::GetFirmaId(), stat_kod);
     }
@@ -376,7 +376,7 @@ int CAoKSrazkaAData::Save(CAoKontrolaData& kontroler)
     CBoCasovyStav* stav = CBoCasovyStav::GetCasovyStav();
     if (!stav || !m_bBanka)
         return 0;
-    CDaoZulpasData* data = CBoCasovyStav::GetData();
+    CDaoZulpasDataFirma* data = CBoCasovyStav::GetData<CDaoZulpasDataFirma>();
     const qint32 firma = CBoCasovyStav::GetFirmaId();
     stav->AddTransRef();
     stav->BeginTrans();

@@ -3,7 +3,7 @@
 #include "common/CAoOrganizace.h"
 #include "common/CiselnikPojistoven.h"
 #include "common/VetaPole.h"
-#include "db/CDaoZulpasData.h"
+#include "db/CDaoZulpasDataFirma.h"
 #include "forms/CAoKontrolaData.h"
 #include "payroll/core/CBoCasovyStav.h"
 #include "platform/COleDateTime.h"
@@ -14,9 +14,9 @@
 namespace {
 
 // The open firm's data-access object; none without a period state.
-CDaoZulpasData* organizaceDataFirmy()
+CDaoZulpasDataFirma* organizaceDataFirmy()
 {
-    return CBoCasovyStav::GetCasovyStav() ? CBoCasovyStav::GetData() : nullptr;
+    return CBoCasovyStav::GetCasovyStav() ? CBoCasovyStav::GetData<CDaoZulpasDataFirma>() : nullptr;
 }
 
 CAoObdobi organizaceObdobiFirmy()
@@ -144,7 +144,7 @@ void CAoKSrazkaOData::ImportOrganizace(quint8 kind, const CAoVeta& veta, int prv
 
 void CAoKSrazkaOData::LoadOrganizace(qint32 org)
 {
-    if (CDaoZulpasData* data = organizaceDataFirmy()) {
+    if (CDaoZulpasDataFirma* data = organizaceDataFirmy()) {
         CAoOrganizace radek;
         qint16 okres = 0;
         if (data->LoadOrganizace(CBoCasovyStav::GetFirmaId(), org, &radek, &okres) > 0) {

@@ -5,7 +5,7 @@
 #include "common/Datum.h"
 #include "common/Money.h"
 #include "common/VetaPole.h"
-#include "db/CDaoZulpasData.h"
+#include "db/CDaoZulpasDataPracovnik.h"
 #include "forms/CAoImportLog.h"
 #include "forms/CAoKontrolaData.h"
 #include "payroll/base/CAoPopisSlozka.h"
@@ -47,9 +47,10 @@ qint64 cisloPole(const CAoVeta& veta, int index)
     return index < veta.size() ? veta[index].trimmed().toLongLong() : 0;
 }
 
-CDaoZulpasData* data()
+CDaoZulpasDataPracovnik* data()
 {
-    return CBoCasovyStav::GetCasovyStav() ? CBoCasovyStav::GetData() : nullptr;
+    return CBoCasovyStav::GetCasovyStav() ? CBoCasovyStav::GetData<CDaoZulpasDataPracovnik>()
+                                          : nullptr;
 }
 
 bool zadano(const CAoVeta& veta, int index)
@@ -843,7 +844,7 @@ bool CAoKSrazkaSData::ImportSrazka(const CAoVeta& veta, CBoPracMes* mesic)
     m_bJenPlna = 1;
     if (zadano(veta, 33))
         m_bJenPlna = qint32(cisloPole(veta, 33));
-    if (CDaoZulpasData* db = data()) {
+    if (CDaoZulpasDataPracovnik* db = data()) {
         cislo_stred = db->FindStredId(veta.value(12));
         cislo_cinnost = db->FindCinnostId(veta.value(13));
         cislo_zakazka = quint32(db->FindZakazkaId(veta.value(14)));
@@ -868,7 +869,7 @@ void CAoKSrazkaSData::ImportHodnoty(quint8 v, const CAoVeta& veta)
             zpusob = quint8(cisloPole(veta, 16));
             m_bTrvale = qint32(cisloPole(veta, 15));
             m_bJenPlna = qint32(cisloPole(veta, 33));
-            if (CDaoZulpasData* db = data()) {
+            if (CDaoZulpasDataPracovnik* db = data()) {
                 if (zadano(veta, 12))
                     cislo_stred = db->FindStredId(veta.value(12));
                 if (zadano(veta, 13))
@@ -1018,7 +1019,7 @@ void CAoKSrazkaSData::ImportPrijemce(quint8, const CAoVeta& veta, int a, int b, 
     case 4:
     case 5:
         m_cilOrganizace = 0;
-        if (CDaoZulpasData* db = data())
+        if (CDaoZulpasDataPracovnik* db = data())
             m_cilOrganizace =
                 db->FindOrganizaceByNazev(CBoCasovyStav::GetFirmaId(), 0, veta.value(a),
                                           veta.value(a + 1), veta.value(a + 4), veta.value(a + 6));

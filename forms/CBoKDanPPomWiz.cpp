@@ -5,7 +5,7 @@
 #include "common/CItemSink.h"
 #include "common/Datum.h"
 #include "common/Money.h"
-#include "db/CDaoZulpasData.h"
+#include "db/CDaoZulpasDataFirma.h"
 #include "forms/CAoKontrolaPrvek.h"
 #include "forms/KontrolaPrvekSink.h"
 #include "payroll/core/CBoCasovyStav.h"
@@ -451,7 +451,7 @@ int CBoKDanPPomWiz::SetupControl(IKontrolaOkno* okno, int controlId, int)
         return prvek ? 1 : 0;
     KontrolaPrvekSink sink(*prvek);
     if (controlId == kIdDuvodKonce) {
-        if (CDaoZulpasData* data = CBoCasovyStav::GetData())
+        if (CDaoZulpasDataFirma* data = CBoCasovyStav::GetData<CDaoZulpasDataFirma>())
             data->FillComboUzivCiselnik(&sink, CBoCasovyStav::GetFirmaId(), kCiselnikDuvodu);
         return 1;
     }

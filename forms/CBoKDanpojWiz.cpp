@@ -5,7 +5,7 @@
 #include "common/Datum.h"
 #include "common/Money.h"
 #include "common/VetaPole.h"
-#include "db/CDaoZulpasData.h"
+#include "db/CDaoZulpasDataPracovnik.h"
 #include "forms/CAoKontrolaPrvek.h"
 #include "forms/KontrolaPrvekSink.h"
 #include "payroll/base/Vypocet.h"
@@ -140,16 +140,16 @@ int CBoKDanpojWiz::SetupControl(IKontrolaOkno* okno, int controlId, int)
             text(kDanpojTextDuvod + int(i), i + 1);
         return 1;
     case kDanpojIdZdroj:
-        kategorie(&CDaoZulpasData::FillComboZdroj, qint32(m_cisloZdroj));
+        kategorie(&CDaoZulpasDataPracovnik::FillComboZdroj, qint32(m_cisloZdroj));
         return 1;
     case kDanpojIdStred:
-        kategorie(&CDaoZulpasData::FillComboStred, m_cisloStred);
+        kategorie(&CDaoZulpasDataPracovnik::FillComboStred, m_cisloStred);
         return 1;
     case kDanpojIdCinnost:
-        kategorie(&CDaoZulpasData::FillComboCinnost, m_cisloCinnost);
+        kategorie(&CDaoZulpasDataPracovnik::FillComboCinnost, m_cisloCinnost);
         return 1;
     case kDanpojIdZakazka:
-        kategorie(&CDaoZulpasData::FillComboZakazka, qint32(m_cisloZakazka));
+        kategorie(&CDaoZulpasDataPracovnik::FillComboZakazka, qint32(m_cisloZakazka));
         return 1;
     case kDanpojIdMena:
         text(kDanpojTextNezadano, 0);
@@ -355,7 +355,7 @@ void CBoKDanpojWiz::ImportVeta(const CAoVeta& veta, const CAoImportParam* param)
     if (GetVetaPoleByte(trvale, zaznam, 13, param, 0))
         m_trvale = trvale != 0;
     m_vyplatitBonus = m_nevyplatitBonus = false;
-    CDaoZulpasData* data = CBoCasovyStav::GetData();
+    CDaoZulpasDataPracovnik* data = CBoCasovyStav::GetData<CDaoZulpasDataPracovnik>();
     m_cisloZdroj = 0;
     m_cisloStred = data ? data->FindStredId(GetVetaPole(zaznam, 10)) : 0;
     m_cisloCinnost = data ? data->FindCinnostId(GetVetaPole(zaznam, 11)) : 0;

@@ -3,7 +3,7 @@
 #include "common/Datum.h"
 #include "common/VetaPole.h"
 #include "db/CDaoDivizeHodnoty.h"
-#include "db/CDaoZulpasData.h"
+#include "db/CDaoZulpasDataFirma.h"
 #include "forms/CAoKontrolaPrvek.h"
 #include "forms/KontrolaKody.h"
 #include "forms/KontrolaPrvekSink.h"
@@ -13,9 +13,9 @@
 
 namespace {
 
-CDaoZulpasData* divizeSluzby()
+CDaoZulpasDataFirma* divizeSluzby()
 {
-    return CBoCasovyStav::GetCasovyStav() ? CBoCasovyStav::GetData() : nullptr;
+    return CBoCasovyStav::GetCasovyStav() ? CBoCasovyStav::GetData<CDaoZulpasDataFirma>() : nullptr;
 }
 
 } // namespace
@@ -49,7 +49,7 @@ int CBoKDivizeStredWiz::ClearResults()
 void CBoKDivizeStredWiz::InitEdit(qint32 id)
 {
     m_id = id;
-    CDaoZulpasData* sluzby = divizeSluzby();
+    CDaoZulpasDataFirma* sluzby = divizeSluzby();
     CDaoDivizeHodnoty h;
     if (sluzby && sluzby->LoadDivizeStred(CBoCasovyStav::GetFirmaId(), id, &h) > 0) {
         m_nazev = h.diviznazev;
@@ -68,7 +68,7 @@ void CBoKDivizeStredWiz::LoadFromVeta(const CAoVeta& veta)
     CAoVeta pole = veta;
     const QString nazev = GetVetaPole(pole, 2);
     m_id = 0;
-    if (CDaoZulpasData* sluzby = divizeSluzby()) {
+    if (CDaoZulpasDataFirma* sluzby = divizeSluzby()) {
         sluzby->LoadDivizeCache(CBoCasovyStav::GetFirmaId());
         m_id = sluzby->FindDivizeId(nazev);
         if (m_id != 0)
@@ -130,7 +130,7 @@ int CBoKDivizeStredWiz::Save(int)
     h.platnost_od = m_platnostOd;
     h.platnost_do = m_platnostDo;
     h.poznamka = m_poznamka;
-    CDaoZulpasData* sluzby = CBoCasovyStav::GetData();
+    CDaoZulpasDataFirma* sluzby = CBoCasovyStav::GetData<CDaoZulpasDataFirma>();
     const qint32 firma = CBoCasovyStav::GetFirmaId();
     // The list selects a new division by the id it keeps.
     const bool zapsano = ZapisRadekVTransakci(
@@ -147,7 +147,7 @@ int CBoKDivizeStredWiz::SetupControl(IKontrolaOkno* okno, int controlId, int)
     if (!IsWindowValid(okno) || controlId != kIdDruhZar)
         return 0;
     CAoKontrolaPrvek* prvek = okno->FindPrvek(controlId);
-    CDaoZulpasData* sluzby = divizeSluzby();
+    CDaoZulpasDataFirma* sluzby = divizeSluzby();
     if (!prvek || !prvek->m_polozky.isEmpty() || !sluzby)
         return 0;
     KontrolaPrvekSink sink(*prvek);

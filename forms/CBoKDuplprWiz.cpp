@@ -4,7 +4,7 @@
 #include "common/CAoBankSpojeni.h"
 #include "common/CAoPracovnik.h"
 #include "db/CBoOtevrenyPracovnik.h"
-#include "db/CDaoZulpasData.h"
+#include "db/CDaoZulpasDataPracovnik.h"
 #include "payroll/core/CBoCasovyStav.h"
 #include "platform/PrintfFormat.h"
 
@@ -87,7 +87,7 @@ int CBoKDuplprWiz::LoadDuplicita(const CAoPracovnik& novy, const CAoAdresa* adre
 
 bool CBoKDuplprWiz::NacistExistujici(qint32 index)
 {
-    CDaoZulpasData* data = CBoCasovyStav::GetData();
+    CDaoZulpasDataPracovnik* data = CBoCasovyStav::GetData<CDaoZulpasDataPracovnik>();
     if (!data || index < 1 || index > m_ids.size())
         return false;
     DuplprCteni cteni;

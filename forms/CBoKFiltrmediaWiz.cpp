@@ -1,6 +1,6 @@
 #include "forms/CBoKFiltrmediaWiz.h"
 
-#include "db/CDaoZulpasData.h"
+#include "db/CDaoZulpasDataPracovnik.h"
 #include "forms/CAoKontrolaPrvek.h"
 #include "forms/FiltrSkupiny.h"
 #include "forms/FiltrVzorUctu.h"
@@ -155,24 +155,24 @@ int CBoKFiltrmediaWiz::SetupControl(IKontrolaOkno* okno, int controlId, int)
         return 1;
     case kIdUtvar:
         sink.AddText(kFiltrmTextNezadano, 0);
-        if (CDaoZulpasData* data = CBoCasovyStav::GetData())
+        if (CDaoZulpasDataPracovnik* data = CBoCasovyStav::GetData<CDaoZulpasDataPracovnik>())
             data->FillComboUtvar(&sink, CBoCasovyStav::GetFirmaId(),
                                  CBoCasovyStav::GetUzivatel().GetId(), m_utvar);
         return 1;
     case kIdDivize:
-        kategorie(&CDaoZulpasData::FillComboDivize, m_divize);
+        kategorie(&CDaoZulpasDataPracovnik::FillComboDivize, m_divize);
         return 1;
     case kIdZdroj:
-        kategorie(&CDaoZulpasData::FillComboZdroj, m_zdroj);
+        kategorie(&CDaoZulpasDataPracovnik::FillComboZdroj, m_zdroj);
         return 1;
     case kIdStred:
-        kategorie(&CDaoZulpasData::FillComboStred, m_stred);
+        kategorie(&CDaoZulpasDataPracovnik::FillComboStred, m_stred);
         return 1;
     case kIdCinnost:
-        kategorie(&CDaoZulpasData::FillComboCinnost, m_cinnost);
+        kategorie(&CDaoZulpasDataPracovnik::FillComboCinnost, m_cinnost);
         return 1;
     case kIdZakazka:
-        kategorie(&CDaoZulpasData::FillComboZakazka, m_zakazka);
+        kategorie(&CDaoZulpasDataPracovnik::FillComboZakazka, m_zakazka);
         return 1;
     default:
         return 0;

@@ -1,10 +1,10 @@
 #include "forms/CBoKFirDataWiz.h"
 
+#include "common/AdresarProgramu.h"
 #include "common/CItemSink.h"
 #include "common/VetaPole.h"
 #include "db/CDaoTransScopeGuard.h"
-#include "db/CDaoZulpasData.h"
-#include "common/AdresarProgramu.h"
+#include "db/CDaoZulpasDataPrihlaseni.h"
 #include "forms/CAoKontrolaPrvek.h"
 #include "forms/IFirmaDokument.h"
 #include "forms/IKontrolaPristup.h"
@@ -98,7 +98,7 @@ int CBoKFirDataWiz::ZmenitPocitaneObdobi(CBoCasovyStav& stav, const CAoObdobi& o
 {
     if (!stav.LockFirmaExclusive())
         return kChybaVicUzivatelu;
-    CDaoZulpasData* data = CBoCasovyStav::GetData();
+    CDaoZulpasDataPrihlaseni* data = CBoCasovyStav::GetData<CDaoZulpasDataPrihlaseni>();
     const qint32 firma = stav.GetFirma();
     try {
         ZapisVTransakci(stav, [&] {
@@ -167,7 +167,9 @@ void CBoKFirDataWiz::LoadFromStav(const CBoCasovyStav& stav)
         m_mesic = stav.GetAktualni().mesic;
         m_rok = stav.GetAktualni().rok;
         m_velkaOrg = CBoCasovyStav::GetStavDefault().GetVelkaOrg(m_rok, 0);
-        const qint32 org = CBoCasovyStav::GetData()->FindOrganizaceIdByDruh(stav.GetFirma(), 1);
+        const qint32 org =
+            CBoCasovyStav::GetData<CDaoZulpasDataPrihlaseni>()->FindOrganizaceIdByDruh(
+                stav.GetFirma(), 1);
         m_organizace.LoadOrganizace(org, 0);
     } else {
         NovaOrganizace();
@@ -249,7 +251,7 @@ int CBoKFirDataWiz::SaveFirma(int mode)
     CAoStavKonfig& konfig = CBoCasovyStav::GetKonfig();
     konfig.SetAll(konfig);
     stav.SetFirmaTexty(m_zkratka, m_rejstrik, m_cisloPrac);
-    CDaoZulpasData* data = CBoCasovyStav::GetData();
+    CDaoZulpasDataPrihlaseni* data = CBoCasovyStav::GetData<CDaoZulpasDataPrihlaseni>();
     const qint32 firma = stav.GetFirma();
     ZapisVTransakci(stav, [&] {
         data->SaveKonfig(firma, konfig);
@@ -262,7 +264,7 @@ int CBoKFirDataWiz::SaveFirma(int mode)
 int CBoKFirDataWiz::SaveNovaFirma(int mode)
 {
     CBoCasovyStav& stav = *CBoCasovyStav::GetCasovyStav();
-    CDaoZulpasData& data = *CBoCasovyStav::GetData();
+    CDaoZulpasDataPrihlaseni& data = *CBoCasovyStav::GetData<CDaoZulpasDataPrihlaseni>();
     IFirmaDokument* dokument = GetFirmaDokument();
     CAoKSrazkaOData& org = m_organizace.GetOrganizace();
     CAoKSrazkaAData& adresa = m_organizace.GetAdresa();

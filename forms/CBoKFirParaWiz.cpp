@@ -1,7 +1,7 @@
 #include "forms/CBoKFirParaWiz.h"
 
 #include "common/Money.h"
-#include "db/CDaoZulpasData.h"
+#include "db/CDaoZulpasDataPrihlaseni.h"
 #include "db/StavRows.h"
 #include "forms/CAoKontrolaPrvek.h"
 #include "forms/IKontrolaPristup.h"
@@ -42,7 +42,7 @@ bool firParaJeProcento(double hodnota)
 }
 
 // Whether the firm's STAV_DEFAULT rows, as the connection sees them, hold the year.
-bool firParaMaRadek(CDaoZulpasData& data, qint32 firma, quint16 rok)
+bool firParaMaRadek(CDaoZulpasDataPrihlaseni& data, qint32 firma, quint16 rok)
 {
     std::vector<CDaoStavDefaultRow> radky;
     data.LoadStavDefault(firma, radky);
@@ -153,7 +153,7 @@ int CBoKFirParaWiz::Save(int)
     h.limit_pohotna = m_limitPohotNa;
     h.limit_pohmimo = m_limitPohMimo;
 
-    CDaoZulpasData* data = CBoCasovyStav::GetData();
+    CDaoZulpasDataPrihlaseni* data = CBoCasovyStav::GetData<CDaoZulpasDataPrihlaseni>();
     const qint32 firma = stav->GetFirma();
     CBoStavDefault& roky = CBoCasovyStav::GetStavDefault();
     const bool novyRok = roky.Find(m_obdobi.rok) == nullptr;

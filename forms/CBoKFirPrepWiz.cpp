@@ -5,7 +5,7 @@
 #include "db/CDaoException.h"
 #include "db/CDaoProgress.h"
 #include "db/CDaoTransScopeGuard.h"
-#include "db/CDaoZulpasData.h"
+#include "db/CDaoZulpasDataPracovnik.h"
 #include "forms/CBoPreplatkyDanePrepocet.h"
 #include "forms/IFirPrepoctyDokument.h"
 #include "payroll/core/CBoCasovyStav.h"
@@ -39,7 +39,7 @@ std::unique_ptr<CDaoProgress> CBoKFirPrepWiz::newProgress() const
 QString CBoKFirPrepWiz::Prepocet(int tlacitko)
 {
     CBoCasovyStav* stav = CBoCasovyStav::GetCasovyStav();
-    if (!stav || !stav->GetData() || CBoCasovyStav::GetFirmaId() == 0)
+    if (!stav || !stav->GetData<CDaoZulpasDataPracovnik>() || CBoCasovyStav::GetFirmaId() == 0)
         return {};
     try {
         switch (tlacitko) {
@@ -82,7 +82,7 @@ QString CBoKFirPrepWiz::Prepocet(int tlacitko)
 void CBoKFirPrepWiz::prepocetPrijmu(int tlacitko)
 {
     CBoCasovyStav& stav = *CBoCasovyStav::GetCasovyStav();
-    CDaoZulpasData& data = *stav.GetData();
+    CDaoZulpasDataPracovnik& data = *stav.GetData<CDaoZulpasDataPracovnik>();
     CBoMzdyStroj& stroj = stav.GetMzdyStrojRef();
     if (stroj.IsOtevren())
         stroj.ClosePracovnik();
@@ -109,7 +109,7 @@ void CBoKFirPrepWiz::prepocetPrijmu(int tlacitko)
 void CBoKFirPrepWiz::PrepocetNemocenskych(CDaoProgress& progress)
 {
     CBoCasovyStav& stav = *CBoCasovyStav::GetCasovyStav();
-    CDaoZulpasData& data = *stav.GetData();
+    CDaoZulpasDataPracovnik& data = *stav.GetData<CDaoZulpasDataPracovnik>();
     CBoMzdyStroj& stroj = stav.GetMzdyStrojRef();
     if (stroj.IsOtevren())
         stroj.ClosePracovnik();

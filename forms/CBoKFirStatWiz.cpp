@@ -1,7 +1,7 @@
 #include "forms/CBoKFirStatWiz.h"
 
 #include "db/CDaoProgress.h"
-#include "db/CDaoZulpasData.h"
+#include "db/CDaoZulpasDataPrihlaseni.h"
 #include "forms/CAoSlozPrepStat.h"
 #include "forms/ZapisVTransakci.h"
 #include "payroll/core/CBoCasovyStav.h"
@@ -51,7 +51,7 @@ int CBoKFirStatWiz::SetupControl(IKontrolaOkno* okno, int, int)
 
 void CBoKFirStatWiz::NastavCiselniky(Edice edice)
 {
-    CDaoZulpasData& data = *CBoCasovyStav::GetData();
+    CDaoZulpasDataPrihlaseni& data = *CBoCasovyStav::GetData<CDaoZulpasDataPrihlaseni>();
     // The edition compares with the stored items, so they are read fresh first: an item another
     // window or program added since would otherwise stay.
     data.ReloadUzivCiselniky(CBoCasovyStav::GetFirmaId());
@@ -70,19 +70,19 @@ void CBoKFirStatWiz::NastavCiselniky(Edice edice)
 
 CBoKFirStatWiz::RozdilCiselniku CBoKFirStatWiz::PorovnatCiselniky(Edice edice)
 {
-    using E = CDaoZulpasData::EdiceCiselniku;
+    using E = CDaoZulpasDataPrihlaseni::EdiceCiselniku;
     const E vydani = edice == Edice::PamId ? E::PamId : edice == Edice::Ispv ? E::Ispv : E::Isropo;
-    CDaoZulpasData& data = *CBoCasovyStav::GetData();
+    CDaoZulpasDataPrihlaseni& data = *CBoCasovyStav::GetData<CDaoZulpasDataPrihlaseni>();
     // Compared with the stored items, as the edition itself compares.
     data.ReloadUzivCiselniky(CBoCasovyStav::GetFirmaId());
-    const CDaoZulpasData::EdiceRozdil r = data.PorovnatEdici(vydani);
+    const CDaoZulpasDataPrihlaseni::EdiceRozdil r = data.PorovnatEdici(vydani);
     return {r.pridano, r.zmeneno, r.odstraneno, r.odkazy};
 }
 
 bool CBoKFirStatWiz::NastavSkupiny(Sloupec sloupec, const CAoSlozPrepStat& zdroj,
                                    CDaoProgress& progress)
 {
-    CDaoZulpasData& data = *CBoCasovyStav::GetData();
+    CDaoZulpasDataPrihlaseni& data = *CBoCasovyStav::GetData<CDaoZulpasDataPrihlaseni>();
     const qint32 firma = CBoCasovyStav::GetFirmaId();
     CBoSlozkyStav& katalog = CBoCasovyStav::GetSlozkyStav();
     // The stored rows, not the catalogue's copy: a definition added since the catalogue was

@@ -2,7 +2,7 @@
 
 #include "common/CAoObdobi.h"
 #include "db/CDaoPopisSlozkaHodnoty.h"
-#include "db/CDaoZulpasData.h"
+#include "db/CDaoZulpasDataPrihlaseni.h"
 #include "db/VestaveneSestavy.h"
 #include "forms/ZapisVTransakci.h"
 #include "payroll/base/Vypocet.h"
@@ -39,7 +39,7 @@ CDaoPopisSlozkaHodnoty vychoziZahranicni(quint16 kod)
 }
 
 // Writes the catalogue's information word of the code to its definition row, unless it is 0.
-void ulozInformace(CDaoZulpasData& data, qint32 firma, quint16 kod)
+void ulozInformace(CDaoZulpasDataPrihlaseni& data, qint32 firma, quint16 kod)
 {
     const quint16 informace = CBoCasovyStav::GetSlozkyStav().GetInformace(kod);
     if (informace != 0)
@@ -67,20 +67,23 @@ int CBoKFirnastWiz::SetupControl(IKontrolaOkno* okno, int, int)
 
 void CBoKFirnastWiz::reloadKatalog()
 {
-    CBoCasovyStav::GetSlozkyStav().Load(*CBoCasovyStav::GetData(), CBoCasovyStav::GetFirmaId(),
+    CBoCasovyStav::GetSlozkyStav().Load(*CBoCasovyStav::GetData<CDaoZulpasDataPrihlaseni>(),
+                                        CBoCasovyStav::GetFirmaId(),
                                         CBoCasovyStav::GetUzivatel().GetJazyk());
 }
 
 bool CBoKFirnastWiz::ObnovNastaveniSlozek(CDaoProgress& progress)
 {
-    CBoSlozkyKatalog katalog(CBoCasovyStav::GetSlozkyStav(), *CBoCasovyStav::GetData(),
+    CBoSlozkyKatalog katalog(CBoCasovyStav::GetSlozkyStav(),
+                             *CBoCasovyStav::GetData<CDaoZulpasDataPrihlaseni>(),
                              CBoCasovyStav::GetFirmaId(), CBoCasovyStav::GetUzivatel().GetJazyk());
-    return CBoCasovyStav::GetData()->ResetNastaveniSlozek(katalog, progress) != 0;
+    return CBoCasovyStav::GetData<CDaoZulpasDataPrihlaseni>()->ResetNastaveniSlozek(katalog,
+                                                                                    progress) != 0;
 }
 
 void CBoKFirnastWiz::NastavSlozkyPojistne()
 {
-    CDaoZulpasData& data = *CBoCasovyStav::GetData();
+    CDaoZulpasDataPrihlaseni& data = *CBoCasovyStav::GetData<CDaoZulpasDataPrihlaseni>();
     const qint32 firma = CBoCasovyStav::GetFirmaId();
     CBoSlozkyStav& katalog = CBoCasovyStav::GetSlozkyStav();
     try {
@@ -114,7 +117,7 @@ void CBoKFirnastWiz::NastavSlozkyPojistne()
 
 void CBoKFirnastWiz::VypniObracenouUcetni()
 {
-    CDaoZulpasData& data = *CBoCasovyStav::GetData();
+    CDaoZulpasDataPrihlaseni& data = *CBoCasovyStav::GetData<CDaoZulpasDataPrihlaseni>();
     const qint32 firma = CBoCasovyStav::GetFirmaId();
     CBoSlozkyStav& katalog = CBoCasovyStav::GetSlozkyStav();
     std::vector<quint16> kody;
@@ -141,7 +144,7 @@ void CBoKFirnastWiz::VypniObracenouUcetni()
 
 void CBoKFirnastWiz::AktualizujSestavy(bool trideni)
 {
-    CDaoZulpasData& data = *CBoCasovyStav::GetData();
+    CDaoZulpasDataPrihlaseni& data = *CBoCasovyStav::GetData<CDaoZulpasDataPrihlaseni>();
     ZapisVTransakci(*CBoCasovyStav::GetCasovyStav(), [&] {
         CDaoVestaveneSestavy sestavy;
         data.FillBuiltinSestavy(sestavy, trideni);

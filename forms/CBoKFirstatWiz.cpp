@@ -1,7 +1,7 @@
 #include "forms/CBoKFirstatWiz.h"
 
 #include "common/CItemSink.h"
-#include "db/CDaoZulpasData.h"
+#include "db/CDaoZulpasDataPrihlaseni.h"
 #include "forms/CAoKontrolaPrvek.h"
 #include "forms/IFirmaDokument.h"
 #include "forms/IKontrolaPristup.h"
@@ -111,7 +111,7 @@ int CBoKFirstatWiz::Save(int)
         if (m_bPruvodce) {
             // The set-up stage lives in the upper half of the version word: the last page
             // clears it, which marks the firm's set-up as finished.
-            CDaoZulpasData* data = CBoCasovyStav::GetData();
+            CDaoZulpasDataPrihlaseni* data = CBoCasovyStav::GetData<CDaoZulpasDataPrihlaseni>();
             const qint32 firma = CBoCasovyStav::GetFirmaId();
             const qint32 verze = data->GetVerzeFirmy(firma);
             if ((quint32(verze) >> 16) != 0)
@@ -169,7 +169,7 @@ int CBoKFirstatWiz::SetupControl(IKontrolaOkno* okno, int controlId, int)
     case kIdPravniForma: {
         if (!CBoCasovyStav::GetCasovyStav())
             return 1;
-        CDaoZulpasData* data = CBoCasovyStav::GetData();
+        CDaoZulpasDataPrihlaseni* data = CBoCasovyStav::GetData<CDaoZulpasDataPrihlaseni>();
         const qint32 firma = CBoCasovyStav::GetFirmaId();
         data->FillComboUzivCiselnik(&sink, firma, kCiselnikPravniForem);
         // A cancelled legal form that is still stored stays shown.

@@ -1,7 +1,7 @@
 #include "forms/CBoKFirudajWiz.h"
 
 #include "db/CAoStavKonfigHodnoty.h"
-#include "db/CDaoZulpasData.h"
+#include "db/CDaoZulpasDataPrihlaseni.h"
 #include "forms/CAoKontrolaPrvek.h"
 #include "forms/IKontrolaPristup.h"
 #include "forms/IKontrolaZpravy.h"
@@ -109,7 +109,7 @@ void CBoKFirudajWiz::LoadFromStav(const CBoCasovyStav& stav)
     m_zakladDovol = k.zaklddovol;
     m_meziUzaverkami = stav.IsMeziUzaverkamiFlag() ? 1 : 0;
     m_rozhodneObdobiPovoleno = (m_informace & CAoStavKonfig::kJineRozhodneObdobi) ? 1 : 0;
-    if (CDaoZulpasData* data = CBoCasovyStav::GetData())
+    if (CDaoZulpasDataPrihlaseni* data = CBoCasovyStav::GetData<CDaoZulpasDataPrihlaseni>())
         data->LoadFirmaRozpocet(stav.GetFirma(), m_rozpocet);
 }
 
@@ -212,7 +212,7 @@ int CBoKFirudajWiz::Save(int)
     h.rozobdob_ppv = m_rozobdobPpv;
     h.kontrola_dob = m_kontrolaDob;
 
-    CDaoZulpasData* data = CBoCasovyStav::GetData();
+    CDaoZulpasDataPrihlaseni* data = CBoCasovyStav::GetData<CDaoZulpasDataPrihlaseni>();
     const qint32 firma = stav->GetFirma();
     ZapisVTransakci(*stav, [&] {
         try {
@@ -246,7 +246,9 @@ int CBoKFirudajWiz::OnPredVyplata(int smer, CAoKontrolaPrvek& hodnota, int typ,
         return 0;
     if (m_denVyplPred != 0)
         return 0;
-    CDaoZulpasData* data = CBoCasovyStav::GetCasovyStav() ? CBoCasovyStav::GetData() : nullptr;
+    CDaoZulpasDataPrihlaseni* data = CBoCasovyStav::GetCasovyStav()
+                                         ? CBoCasovyStav::GetData<CDaoZulpasDataPrihlaseni>()
+                                         : nullptr;
     if (!data || data->NoUtvarPredVyplata())
         return 0;
     m_denVyplPred = predtim;
@@ -262,7 +264,9 @@ int CBoKFirudajWiz::OnOdmenovani(int smer, CAoKontrolaPrvek& hodnota, int typ,
 
 void CBoKFirudajWiz::NastavitDovolenou(CDaoMzdyStroj& stroj, CDaoProgress& progress)
 {
-    CDaoZulpasData* data = CBoCasovyStav::GetCasovyStav() ? CBoCasovyStav::GetData() : nullptr;
+    CDaoZulpasDataPrihlaseni* data = CBoCasovyStav::GetCasovyStav()
+                                         ? CBoCasovyStav::GetData<CDaoZulpasDataPrihlaseni>()
+                                         : nullptr;
     if (!data)
         return;
     IKontrolaZpravy* zpravy = GetZpravy();

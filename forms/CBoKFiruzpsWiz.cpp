@@ -2,7 +2,7 @@
 
 #include "db/CDaoProgress.h"
 #include "db/CDaoTransScopeGuard.h"
-#include "db/CDaoZulpasData.h"
+#include "db/CDaoZulpasDataPracovnik.h"
 #include "forms/CAoKontrolaPrvek.h"
 #include "forms/KontrolaKody.h"
 #include "forms/ZapisVTransakci.h"
@@ -188,10 +188,10 @@ int CBoKFiruzpsWiz::Save(int)
 void CBoKFiruzpsWiz::PrepocetRoku(CDaoProgress& progress)
 {
     CBoCasovyStav* stav = CBoCasovyStav::GetCasovyStav();
-    if (!stav || !stav->GetData())
+    if (!stav || !stav->GetData<CDaoZulpasDataPracovnik>())
         return;
     Save(1);
-    CDaoZulpasData& data = *stav->GetData();
+    CDaoZulpasDataPracovnik& data = *stav->GetData<CDaoZulpasDataPracovnik>();
     CBoMzdyStroj& stroj = stav->GetMzdyStrojRef();
     if (stroj.IsOtevren())
         stroj.ClosePracovnik();

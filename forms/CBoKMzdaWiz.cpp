@@ -6,7 +6,7 @@
 #include "common/Datum.h"
 #include "common/Money.h"
 #include "common/VetaPole.h"
-#include "db/CDaoZulpasData.h"
+#include "db/CDaoZulpasDataPrihlaseni.h"
 #include "forms/CAoKontrolaPrvek.h"
 #include "forms/KontrolaPrvekSink.h"
 #include "forms/PomerOdkazu.h"
@@ -188,7 +188,7 @@ int CBoKMzdaWiz::SetupControl(IKontrolaOkno* okno, int controlId, int)
         return obnovit(m_obnovitTridy, [&] { tarify.FillTabulkyCombo(&sink, m_tabulka, false); });
     case kMzdaIdKategorie:
         return obnovit(m_obnovitKategorie, [&] {
-            if (CDaoZulpasData* data = CBoCasovyStav::GetData())
+            if (CDaoZulpasDataPrihlaseni* data = CBoCasovyStav::GetData<CDaoZulpasDataPrihlaseni>())
                 data->FillComboZvyseniPlatu(
                     &sink,
                     [&](quint8 kategorie) {
@@ -227,19 +227,19 @@ int CBoKMzdaWiz::SetupControl(IKontrolaOkno* okno, int controlId, int)
         text(kMzdaTextPlatce + 3, 1);
         return 1;
     case kMzdaIdZdroj:
-        kategorie(&CDaoZulpasData::FillComboZdroj, qint32(m_cisloZdroj));
+        kategorie(&CDaoZulpasDataPrihlaseni::FillComboZdroj, qint32(m_cisloZdroj));
         return 1;
     case kMzdaIdStred:
-        kategorie(&CDaoZulpasData::FillComboStred, m_cisloStred);
+        kategorie(&CDaoZulpasDataPrihlaseni::FillComboStred, m_cisloStred);
         return 1;
     case kMzdaIdCinnost:
-        kategorie(&CDaoZulpasData::FillComboCinnost, m_cisloCinnost);
+        kategorie(&CDaoZulpasDataPrihlaseni::FillComboCinnost, m_cisloCinnost);
         return 1;
     case kMzdaIdZakazka:
-        kategorie(&CDaoZulpasData::FillComboZakazka, qint32(m_cisloZakazka));
+        kategorie(&CDaoZulpasDataPrihlaseni::FillComboZakazka, qint32(m_cisloZakazka));
         return 1;
     case kMzdaIdTabulka:
-        if (CDaoZulpasData* data = CBoCasovyStav::GetData())
+        if (CDaoZulpasDataPrihlaseni* data = CBoCasovyStav::GetData<CDaoZulpasDataPrihlaseni>())
             data->FillComboTarifTabulky(
                 &sink, [&](quint8 tabulka) { return GetTabulkyText(tabulka, obdobi); });
         return 1;
@@ -1276,7 +1276,7 @@ void CBoKMzdaWiz::ImportVeta(const CAoVeta& veta, CBoPracMes* mesic, const CAoIm
     if (m_kod == 0 || !katalog.ExistsSlozka(m_kod) || !IsKodMzdy(m_kod))
         return;
     // 5. Cost objects; unknown texts give none.
-    CDaoZulpasData* data = CBoCasovyStav::GetData();
+    CDaoZulpasDataPrihlaseni* data = CBoCasovyStav::GetData<CDaoZulpasDataPrihlaseni>();
     m_cisloZdroj = 0;
     if (data && IsVetaPoleZadano(zaznam, 18, param))
         m_cisloZdroj = quint32(data->FindZdrojId(GetVetaPole(zaznam, 18)));

@@ -1,6 +1,6 @@
 #include "forms/CBoKNavestiUzivWiz.h"
 
-#include "db/CDaoZulpasData.h"
+#include "db/CDaoZulpasDataFirma.h"
 #include "forms/KontrolaKody.h"
 #include "forms/ZapisVTransakci.h"
 #include "payroll/core/CBoCasovyStav.h"
@@ -32,7 +32,7 @@ void CBoKNavestiUzivWiz::LoadNavesti(qint16 kod)
 {
     CBoKNavestiUzivWiz::SetDefaults();
     m_kod = kod;
-    CDaoZulpasData* data = CBoCasovyStav::GetData();
+    CDaoZulpasDataFirma* data = CBoCasovyStav::GetData<CDaoZulpasDataFirma>();
     if (!data)
         return;
     const qint32 firma = CBoCasovyStav::GetFirmaId();
@@ -46,13 +46,13 @@ int CBoKNavestiUzivWiz::Validate(int)
         return 0;
     if (m_nazev.trimmed().isEmpty())
         return kChybaNazev;
-    CDaoZulpasData* data = CBoCasovyStav::GetData();
+    CDaoZulpasDataFirma* data = CBoCasovyStav::GetData<CDaoZulpasDataFirma>();
     if (!data)
         return kKodBezZpravy;
     return CheckNavestiUziv(*data, CBoCasovyStav::GetFirmaId(), m_kod, m_nazev, nullptr);
 }
 
-int CBoKNavestiUzivWiz::CheckNavestiUziv(CDaoZulpasData& data, qint32 firma, qint16 kod,
+int CBoKNavestiUzivWiz::CheckNavestiUziv(CDaoZulpasDataFirma& data, qint32 firma, qint16 kod,
                                          const QString& nazev, const std::vector<QString>* cilove)
 {
     if (nazev.trimmed().isEmpty())
@@ -70,7 +70,7 @@ int CBoKNavestiUzivWiz::Save(int)
     if (IsReadOnly())
         return 0;
     CBoCasovyStav* stav = CBoCasovyStav::GetCasovyStav();
-    CDaoZulpasData* data = CBoCasovyStav::GetData();
+    CDaoZulpasDataFirma* data = CBoCasovyStav::GetData<CDaoZulpasDataFirma>();
     if (!stav || !data)
         return kKodBezZpravy;
     const qint32 firma = CBoCasovyStav::GetFirmaId();

@@ -8,7 +8,7 @@
 #include <functional>
 #include <vector>
 
-class CDaoZulpasData;
+class CDaoZulpasDataFirma;
 
 // The controller of a user label: its name and note, and the item filters that decide which
 // wage components it groups (the filters are edited in their own list and only read here).
@@ -30,7 +30,7 @@ public:
     // The check of a label's name before it is stored under `kod` (0 for a new label): 16025
     // for an empty name, 16031 for the name of another label of the firm or, when `cilove` is
     // given, for one of the names the labels of an import are being stored under; else 0.
-    static int CheckNavestiUziv(CDaoZulpasData& data, qint32 firma, qint16 kod,
+    static int CheckNavestiUziv(CDaoZulpasDataFirma& data, qint32 firma, qint16 kod,
                                 const QString& nazev, const std::vector<QString>* cilove);
     // Who is told the code of a label the controller stores as new (the UI state, which the
     // next label list or form opened takes it from).

@@ -1,7 +1,7 @@
 #include "forms/CBoKOdpracWiz.h"
 
 #include "common/CBoMzdaS.h"
-#include "db/CDaoZulpasData.h"
+#include "db/CDaoZulpasDataPrihlaseni.h"
 #include "forms/CAoKontrolaPrvek.h"
 #include "forms/KontrolaPrvekSink.h"
 #include "payroll/core/CBoCasovyStav.h"
@@ -133,26 +133,26 @@ int CBoKOdpracWiz::SetupControl(IKontrolaOkno* okno, int controlId, int)
     if (!IsWindowValid(okno))
         return 0;
     CAoKontrolaPrvek* prvek = okno->FindPrvek(controlId);
-    CDaoZulpasData* sluzby = CBoCasovyStav::GetData();
+    CDaoZulpasDataPrihlaseni* sluzby = CBoCasovyStav::GetData<CDaoZulpasDataPrihlaseni>();
     if (!prvek || !prvek->m_polozky.isEmpty() || !sluzby)
         return 0;
     KontrolaPrvekSink::NaplnitKategorii naplnit = nullptr;
     qint32 vybrany = 0;
     switch (controlId) {
     case kOdpracIdZdroj:
-        naplnit = &CDaoZulpasData::FillComboZdroj;
+        naplnit = &CDaoZulpasDataPrihlaseni::FillComboZdroj;
         vybrany = qint32(m_uvazekZdroj);
         break;
     case kOdpracIdStred:
-        naplnit = &CDaoZulpasData::FillComboStred;
+        naplnit = &CDaoZulpasDataPrihlaseni::FillComboStred;
         vybrany = m_uvazekStred;
         break;
     case kOdpracIdCinnost:
-        naplnit = &CDaoZulpasData::FillComboCinnost;
+        naplnit = &CDaoZulpasDataPrihlaseni::FillComboCinnost;
         vybrany = m_uvazekCinnost;
         break;
     case kOdpracIdZakazka:
-        naplnit = &CDaoZulpasData::FillComboZakazka;
+        naplnit = &CDaoZulpasDataPrihlaseni::FillComboZakazka;
         vybrany = qint32(m_uvazekZakazka);
         break;
     default:

@@ -3,7 +3,7 @@
 #include "common/CAoAdresa.h"
 #include "common/CAoBankSpojeni.h"
 #include "common/VetaPole.h"
-#include "db/CDaoZulpasData.h"
+#include "db/CDaoZulpasDataPrihlaseni.h"
 #include "forms/CAoKSrazkaAData.h"
 #include "forms/CAoKSrazkaOData.h"
 #include "forms/IKontrolaPristup.h"
@@ -130,7 +130,7 @@ void CBoKOrganizaceWiz::PrevzitUlozenouPojistovnu()
     CAoKSrazkaOData& o = GetOrganizace();
     if (o.ico_kod.isEmpty() || !CBoCasovyStav::GetCasovyStav())
         return;
-    CDaoZulpasData* data = CBoCasovyStav::GetData();
+    CDaoZulpasDataPrihlaseni* data = CBoCasovyStav::GetData<CDaoZulpasDataPrihlaseni>();
     const qint32 firma = CBoCasovyStav::GetFirmaId();
     qint32 org = 0;
     if (data->CountOrganizace(firma, kDruhZdravotniPojistovna, o.ico_kod, &org) == 0 || org == 0)
@@ -148,7 +148,7 @@ void CBoKOrganizaceWiz::UlozitReferenci(quint8 druh, qint32 org)
     CBoCasovyStav* stav = CBoCasovyStav::GetCasovyStav();
     if (!stav || !jeUrad(druh))
         return;
-    CDaoZulpasData* data = CBoCasovyStav::GetData();
+    CDaoZulpasDataPrihlaseni* data = CBoCasovyStav::GetData<CDaoZulpasDataPrihlaseni>();
     const qint32 firma = CBoCasovyStav::GetFirmaId();
     const CAoStavKonfig& konfig = CBoCasovyStav::GetKonfig();
     // Kinds 4, 3, 2, 6, 13 and 10, as the configuration keeps them.

@@ -1,13 +1,13 @@
 #include "forms/CBoKOrgdataWiz.h"
 
+#include "common/AdresarProgramu.h"
 #include "common/CAoAdresa.h"
 #include "common/CAoBankSpojeni.h"
 #include "common/CAoOrganizace.h"
 #include "common/CItemSink.h"
 #include "common/CiselnikPojistoven.h"
 #include "common/CodeListFile.h"
-#include "db/CDaoZulpasData.h"
-#include "common/AdresarProgramu.h"
+#include "db/CDaoZulpasDataPracovnik.h"
 #include "forms/CAoKontrolaPrvek.h"
 #include "forms/KontrolaKody.h"
 #include "forms/KontrolaPrvekSink.h"
@@ -32,9 +32,10 @@ constexpr int kPocetTypuSprav = 5;
 // "Finanční úřad pro " before the firm's place.
 constexpr int kTextFinancniUrad = 1293;
 
-CDaoZulpasData* orgdataDataFirmy()
+CDaoZulpasDataPracovnik* orgdataDataFirmy()
 {
-    return CBoCasovyStav::GetCasovyStav() ? CBoCasovyStav::GetData() : nullptr;
+    return CBoCasovyStav::GetCasovyStav() ? CBoCasovyStav::GetData<CDaoZulpasDataPracovnik>()
+                                          : nullptr;
 }
 
 CAoObdobi orgdataObdobiFirmy()
@@ -103,7 +104,7 @@ bool CBoKOrgdataWiz::IsBankaVolitelna(quint8 druh)
 
 qint32 CBoKOrgdataWiz::GetOrgFirmy(bool jenPodleDruhu) const
 {
-    CDaoZulpasData* data = orgdataDataFirmy();
+    CDaoZulpasDataPracovnik* data = orgdataDataFirmy();
     if (!data)
         return 0;
     const qint32 org = jenPodleDruhu ? 0 : CBoCasovyStav::GetOrgId();
@@ -151,7 +152,7 @@ void CBoKOrgdataWiz::InitNew(quint8 druh, const QString& nazev)
     if (IsBankaVolitelna(druh))
         m_bBankaPouzita = 0;
     CAoOrganizace firma;
-    if (CDaoZulpasData* data = orgdataDataFirmy()) {
+    if (CDaoZulpasDataPracovnik* data = orgdataDataFirmy()) {
         if (const qint32 org = GetOrgFirmy(false); org != 0)
             data->LoadOrganizace(CBoCasovyStav::GetFirmaId(), org, &firma);
     }
@@ -194,7 +195,7 @@ void CBoKOrgdataWiz::LoadFromVeta(quint8 druh, const CAoVeta& veta, int index)
     if (!m_adresa.varsymb.isEmpty())
         return;
     CAoOrganizace firma;
-    if (CDaoZulpasData* data = orgdataDataFirmy()) {
+    if (CDaoZulpasDataPracovnik* data = orgdataDataFirmy()) {
         if (const qint32 org = GetOrgFirmy(true); org != 0)
             data->LoadOrganizace(CBoCasovyStav::GetFirmaId(), org, &firma);
     }
@@ -328,7 +329,7 @@ int CBoKOrgdataWiz::Save(int)
     CBoCasovyStav* stav = CBoCasovyStav::GetCasovyStav();
     if (!stav)
         return kKodBezZpravy;
-    CDaoZulpasData* data = CBoCasovyStav::GetData();
+    CDaoZulpasDataPracovnik* data = CBoCasovyStav::GetData<CDaoZulpasDataPracovnik>();
     const qint32 firma = CBoCasovyStav::GetFirmaId();
     m_adresa.OdvoditTypCislaDomu();
     const CAoOrganizace radek(m_organizace.druh, m_organizace.info_org, m_organizace.ucetni_kod,
@@ -406,7 +407,7 @@ int CBoKOrgdataWiz::SetupControl(IKontrolaOkno* okno, int controlId, int typ)
     if (!prvek)
         return 0;
     KontrolaPrvekSink sink(*prvek);
-    CDaoZulpasData* data = orgdataDataFirmy();
+    CDaoZulpasDataPracovnik* data = orgdataDataFirmy();
     const qint32 firma = CBoCasovyStav::GetCasovyStav() ? CBoCasovyStav::GetFirmaId() : 0;
     if (m_statCombo != 0 && controlId == m_statCombo) {
         if (prvek->m_polozky.isEmpty() && data)

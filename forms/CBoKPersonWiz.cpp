@@ -7,7 +7,7 @@
 #include "common/CItemSink.h"
 #include "common/Datum.h"
 #include "common/VetaPole.h"
-#include "db/CDaoZulpasData.h"
+#include "db/CDaoZulpasDataFirma.h"
 #include "forms/CAoKontrolaPrvek.h"
 #include "forms/CBoKPracAdresaWiz.h"
 #include "forms/KlasifikaceVyber.h"
@@ -199,7 +199,7 @@ int CBoKPersonWiz::SetupControl(IKontrolaOkno* okno, int controlId, int typ)
         quint16 typTelefonu = 0;
         for (const char* text : kPersonTypyTelefonu)
             AddComboItemTextWord(&sink, QString::fromUtf8(text), typTelefonu++);
-    } else if (CDaoZulpasData* data = CBoCasovyStav::GetData();
+    } else if (CDaoZulpasDataFirma* data = CBoCasovyStav::GetData<CDaoZulpasDataFirma>();
                data && CBoCasovyStav::GetCasovyStav()) {
         data->FillComboUzivCiselnik(&sink, CBoCasovyStav::GetFirmaId(),
                                     controlId == kIdVzdelani ? kPersonDruhVzdelani

@@ -3,7 +3,7 @@
 #include "common/CAoBankSpojeni.h"
 #include "common/Language.h"
 #include "common/PlatbyKody.h"
-#include "db/CDaoZulpasData.h"
+#include "db/CDaoZulpasDataFirma.h"
 #include "forms/CAoKontrolaPrvek.h"
 #include "forms/KontrolaPrvekSink.h"
 #include "forms/ZapisVTransakci.h"
@@ -97,7 +97,7 @@ void CBoKPlatbaZaklad::NacistRadek(quint16 kod, const Radek& radek)
 void CBoKPlatbaZaklad::NacistBanku()
 {
     CBoCasovyStav* stav = CBoCasovyStav::GetCasovyStav();
-    CDaoZulpasData* data = stav ? stav->GetData() : nullptr;
+    CDaoZulpasDataFirma* data = stav ? stav->GetData<CDaoZulpasDataFirma>() : nullptr;
     CAoBankSpojeni spojeni;
     if (data && m_zpusob == kPlatbaZJinehoUctu && m_bspoj != 0 &&
         data->LoadBankSpoj(CBoCasovyStav::GetFirmaId(), m_bspoj, &spojeni) != 0) {
@@ -207,7 +207,7 @@ int CBoKPlatbaZaklad::SetupControl(IKontrolaOkno* okno, int controlId, int typ)
         break;
     }
     CBoCasovyStav* stav = CBoCasovyStav::GetCasovyStav();
-    CDaoZulpasData* data = stav ? stav->GetData() : nullptr;
+    CDaoZulpasDataFirma* data = stav ? stav->GetData<CDaoZulpasDataFirma>() : nullptr;
     const int objekty[] = {m_ovladace.zdroj, m_ovladace.stred, m_ovladace.cinnost,
                            m_ovladace.zakazka};
     for (int i = 0; i < 4; ++i) {

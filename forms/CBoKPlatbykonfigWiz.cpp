@@ -1,7 +1,7 @@
 #include "forms/CBoKPlatbykonfigWiz.h"
 
 #include "common/PlatbyKody.h"
-#include "db/CDaoZulpasData.h"
+#include "db/CDaoZulpasDataMedia.h"
 #include "payroll/core/CBoCasovyStav.h"
 
 CBoKPlatbykonfigWiz::CBoKPlatbykonfigWiz(void*, qint32, const CAoParamDDX& param)
@@ -23,7 +23,7 @@ void CBoKPlatbykonfigWiz::LoadPlatba(quint16 kod)
 
 bool CBoKPlatbykonfigWiz::CistRadek(Radek& r) const
 {
-    CDaoZulpasData* data = CBoCasovyStav::GetData();
+    CDaoZulpasDataMedia* data = CBoCasovyStav::GetData<CDaoZulpasDataMedia>();
     return data && data->LoadPlatbaKonfig(CBoCasovyStav::GetFirmaId(), m_kod, &r.zpusob, &r.dny,
                                           &r.priorita, &r.bspoj, &r.org, &r.zdr, &r.str, &r.cin,
                                           &r.zak) != 0;
@@ -32,7 +32,7 @@ bool CBoKPlatbykonfigWiz::CistRadek(Radek& r) const
 int CBoKPlatbykonfigWiz::Save(int)
 {
     return UlozitRadek([this] {
-        CBoCasovyStav::GetData()->UpdatePlatbaKonfig(
+        CBoCasovyStav::GetData<CDaoZulpasDataMedia>()->UpdatePlatbaKonfig(
             CBoCasovyStav::GetFirmaId(), m_kod, quint8(m_zpusob), GetUlozeneDny(),
             qint16(m_priorita), m_bspoj, m_org, m_zdroj, m_stred, m_cinnost, m_zakazka);
     });

@@ -1,7 +1,7 @@
 #include "forms/CBoKPlatbyutvaryWiz.h"
 
 #include "common/PlatbyKody.h"
-#include "db/CDaoZulpasData.h"
+#include "db/CDaoZulpasDataMedia.h"
 #include "payroll/core/CBoCasovyStav.h"
 
 CBoKPlatbyutvaryWiz::CBoKPlatbyutvaryWiz(void*, qint32, const CAoParamDDX& param)
@@ -52,7 +52,7 @@ void CBoKPlatbyutvaryWiz::LoadPlatba(quint16 kod, qint32 utvar)
     SetDefaults();
     m_kod = kod;
     m_utvar = utvar;
-    CDaoZulpasData* data = CBoCasovyStav::GetData();
+    CDaoZulpasDataMedia* data = CBoCasovyStav::GetData<CDaoZulpasDataMedia>();
     if (!data)
         return;
     m_utvarText = data->LookupUtvarText(utvar);
@@ -67,7 +67,7 @@ void CBoKPlatbyutvaryWiz::LoadPlatba(quint16 kod, qint32 utvar)
 
 bool CBoKPlatbyutvaryWiz::CistRadek(Radek& r) const
 {
-    CDaoZulpasData* data = CBoCasovyStav::GetData();
+    CDaoZulpasDataMedia* data = CBoCasovyStav::GetData<CDaoZulpasDataMedia>();
     return data && data->LoadPlatbaUtvar(CBoCasovyStav::GetFirmaId(), m_utvar, m_kod, &r.zpusob,
                                          &r.dny, &r.priorita, &r.bspoj, &r.org, &r.zdr, &r.str,
                                          &r.cin, &r.zak) != 0;
@@ -95,7 +95,7 @@ void CBoKPlatbyutvaryWiz::SetPrijemce(qint32 org)
 int CBoKPlatbyutvaryWiz::Save(int)
 {
     return UlozitRadek([this] {
-        CBoCasovyStav::GetData()->UpdatePlatbaUtvar(
+        CBoCasovyStav::GetData<CDaoZulpasDataMedia>()->UpdatePlatbaUtvar(
             CBoCasovyStav::GetFirmaId(), m_utvar, m_kod, quint8(m_zpusob), GetUlozeneDny(),
             qint16(m_priorita), m_bspoj, m_org, m_zdroj, m_stred, m_cinnost, m_zakazka);
     });

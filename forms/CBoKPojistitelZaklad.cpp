@@ -4,7 +4,7 @@
 #include "common/CAoOrganizace.h"
 #include "common/CAoPojistitelS.h"
 #include "common/Datum.h"
-#include "db/CDaoZulpasData.h"
+#include "db/CDaoZulpasDataPracovnik.h"
 #include "forms/CAoKontrolaPrvek.h"
 #include "forms/KontrolaKody.h"
 #include "forms/KontrolaPrvekSink.h"
@@ -15,9 +15,10 @@ namespace {
 
 constexpr quint8 kPojistitelCiselnikStatu = 2;
 
-CDaoZulpasData* pojistitelSluzby()
+CDaoZulpasDataPracovnik* pojistitelSluzby()
 {
-    return CBoCasovyStav::GetCasovyStav() ? CBoCasovyStav::GetData() : nullptr;
+    return CBoCasovyStav::GetCasovyStav() ? CBoCasovyStav::GetData<CDaoZulpasDataPracovnik>()
+                                          : nullptr;
 }
 
 } // namespace
@@ -66,7 +67,7 @@ void CBoKPojistitelZaklad::SetOrganizace(qint32 orgId)
     m_adresaId = 0;
     m_nazevOrganizace.clear();
     m_adresaOrganizace.clear();
-    CDaoZulpasData* sluzby = pojistitelSluzby();
+    CDaoZulpasDataPracovnik* sluzby = pojistitelSluzby();
     if (orgId == 0 || sluzby == nullptr)
         return;
     CAoOrganizace organizace;
@@ -114,7 +115,7 @@ int CBoKPojistitelZaklad::UlozitZaznam(const QString& cisloPoj, qint16 zdravKod,
 int CBoKPojistitelZaklad::NaplnitCiselnik(IKontrolaOkno* okno, int controlId, quint8 druh)
 {
     CAoKontrolaPrvek* prvek = IsWindowValid(okno) ? okno->FindPrvek(controlId) : nullptr;
-    CDaoZulpasData* sluzby = pojistitelSluzby();
+    CDaoZulpasDataPracovnik* sluzby = pojistitelSluzby();
     if (!prvek || !prvek->m_polozky.isEmpty() || !sluzby)
         return 0;
     KontrolaPrvekSink sink(*prvek);

@@ -1,7 +1,7 @@
 #include "forms/CBoKPolfiltrWiz.h"
 
 #include "common/CAoFiltrPolozka.h"
-#include "db/CDaoZulpasData.h"
+#include "db/CDaoZulpasDataFirma.h"
 #include "forms/CAoKontrolaPrvek.h"
 #include "forms/KontrolaPrvekSink.h"
 #include "payroll/core/CBoCasovyStav.h"
@@ -183,10 +183,10 @@ int CBoKPolfiltrWiz::SetupControl(IKontrolaOkno* okno, int controlId, int)
         }
         return 1;
     case kIdNavesti:
-        if (!prvek->m_polozky.isEmpty() || !CBoCasovyStav::GetData())
+        if (!prvek->m_polozky.isEmpty() || !CBoCasovyStav::GetData<CDaoZulpasDataFirma>())
             return 0;
-        CBoCasovyStav::GetData()->FillNavestiCombo(&sink, CBoCasovyStav::GetFirmaId(),
-                                                   qint16(m_kod));
+        CBoCasovyStav::GetData<CDaoZulpasDataFirma>()->FillNavestiCombo(
+            &sink, CBoCasovyStav::GetFirmaId(), qint16(m_kod));
         return 1;
     default:
         return 0;
@@ -197,7 +197,7 @@ bool CBoKPolfiltrWiz::jeCyklus(quint16 navesti) const
 {
     if (navesti == m_kod)
         return true;
-    CDaoZulpasData* data = CBoCasovyStav::GetData();
+    CDaoZulpasDataFirma* data = CBoCasovyStav::GetData<CDaoZulpasDataFirma>();
     if (!data)
         return false;
     const qint32 firma = CBoCasovyStav::GetFirmaId();

@@ -8,7 +8,7 @@
 #include "common/Datum.h"
 #include "common/RodneCislo.h"
 #include "common/VetaPole.h"
-#include "db/CDaoZulpasData.h"
+#include "db/CDaoZulpasDataPracovnik.h"
 #include "forms/CAoKontrolaPrvek.h"
 #include "forms/KontrolaPrvekSink.h"
 #include "forms/VetaCiselnik.h"
@@ -204,8 +204,8 @@ void CBoKPracovWiz::LoadFromStroj(CBoMzdyStroj& stroj)
         m_utvar = qint32(utvar->sazba);
         const qint32 prvni = qint32(utvar->hodnota);
         m_utvar2 = prvni != m_utvar ? prvni : 0;
-        if (m_utvar2 != 0 && stav && stav->GetData())
-            m_utvar2Nazev = stav->GetData()->GetUtvarText(m_utvar2);
+        if (m_utvar2 != 0 && stav && stav->GetData<CDaoZulpasDataPracovnik>())
+            m_utvar2Nazev = stav->GetData<CDaoZulpasDataPracovnik>()->GetUtvarText(m_utvar2);
         m_utvarRozlozeni = (utvar->informace & kUtvarRozlozeni) != 0 ? 1 : 0;
     }
     if (const CBoMzdaS* ucet = pracovZarazeni(stroj.m_mesic, kPolozkaUcet)) {
@@ -267,7 +267,7 @@ int CBoKPracovWiz::OnRodneCislo(int smer, CAoKontrolaPrvek& hodnota, int typ,
             vysledek = 0;
         }
         stroj->GetVarovani().clear();
-        CDaoZulpasData* data = CBoCasovyStav::GetData();
+        CDaoZulpasDataPracovnik* data = CBoCasovyStav::GetData<CDaoZulpasDataPracovnik>();
         const qint32 bez = stroj->GetPracovnikId() > 0 ? stroj->GetPracovnikId() : -1;
         if (vysledek == 0 && data &&
             data->FindPracByRodneCislo(CBoCasovyStav::GetFirmaId(), bez, m_rodneCislo) > 0)
@@ -325,7 +325,7 @@ int CBoKPracovWiz::OnOsobniCislo(int smer, CAoKontrolaPrvek& hodnota, int typ,
     ExchangeValue(smer, hodnota, typ, pole);
     if (smer == kSmerLoad || m_osobniCislo.isEmpty())
         return 0;
-    CDaoZulpasData* data = CBoCasovyStav::GetData();
+    CDaoZulpasDataPracovnik* data = CBoCasovyStav::GetData<CDaoZulpasDataPracovnik>();
     CBoMzdyStroj* stroj = pracovStroj();
     if (!data || !stroj)
         return 0;
@@ -527,7 +527,7 @@ int CBoKPracovWiz::SetupControl(IKontrolaOkno* okno, int controlId, int typ)
     if (!prvek || !prvek->m_polozky.isEmpty())
         return prvek ? 1 : 0;
     KontrolaPrvekSink sink(*prvek);
-    CDaoZulpasData* data = CBoCasovyStav::GetData();
+    CDaoZulpasDataPracovnik* data = CBoCasovyStav::GetData<CDaoZulpasDataPracovnik>();
     const CBoCasovyStav* stav = CBoCasovyStav::GetCasovyStav();
     const qint32 firma = stav ? CBoCasovyStav::GetFirmaId() : 0;
     const auto ciselnik = [&](quint8 druh) {

@@ -4,7 +4,7 @@
 #include "common/CAoPracPomerS.h"
 #include "common/CItemSink.h"
 #include "common/Datum.h"
-#include "db/CDaoZulpasData.h"
+#include "db/CDaoZulpasDataFirma.h"
 #include "forms/CAoKontrolaPrvek.h"
 #include "forms/KontrolaPrvekSink.h"
 #include "payroll/core/CBoCasovyStav.h"
@@ -156,7 +156,8 @@ int CBoKPraxeWiz::SetupControl(IKontrolaOkno* okno, int controlId, int)
     if (!prvek->m_polozky.isEmpty())
         return 1;
     KontrolaPrvekSink sink(*prvek);
-    if (CDaoZulpasData* data = CBoCasovyStav::GetData(); data && CBoCasovyStav::GetCasovyStav())
+    if (CDaoZulpasDataFirma* data = CBoCasovyStav::GetData<CDaoZulpasDataFirma>();
+        data && CBoCasovyStav::GetCasovyStav())
         data->FillComboUzivCiselnik(&sink, CBoCasovyStav::GetFirmaId(),
                                     controlId == kIdVzdelani ? kPraxeDruhVzdelani
                                                              : kPraxeDruhKraceni);

@@ -5,7 +5,7 @@
 #include "common/CAoRodinaS.h"
 #include "common/CBoMzdaS.h"
 #include "common/MesicniPriznaky.h"
-#include "db/CDaoZulpasData.h"
+#include "db/CDaoZulpasDataFirma.h"
 #include "forms/CAoKontrolaPrvek.h"
 #include "forms/CBoKPracAdresaWiz.h"
 #include "forms/CUiCalendarList.h"
@@ -397,7 +397,7 @@ int CBoKProhlaseniWiz::SetupControl(IKontrolaOkno* okno, int controlId, int typ)
     if (!prvek || !prvek->m_polozky.isEmpty())
         return prvek ? 1 : 0;
     KontrolaPrvekSink sink(*prvek);
-    if (CDaoZulpasData* data = CBoCasovyStav::GetData())
+    if (CDaoZulpasDataFirma* data = CBoCasovyStav::GetData<CDaoZulpasDataFirma>())
         data->FillComboUzivCiselnik(&sink, CBoCasovyStav::GetFirmaId(), kCiselnikStaty);
     return 1;
 }

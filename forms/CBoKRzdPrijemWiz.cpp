@@ -2,7 +2,7 @@
 
 #include "common/CAoOrganizace.h"
 #include "common/MesicniPriznaky.h"
-#include "db/CDaoZulpasData.h"
+#include "db/CDaoZulpasDataFirma.h"
 #include "forms/CAoKontrolaPrvek.h"
 #include "forms/KontrolaPrvekSink.h"
 #include "payroll/core/CBoCasovyStav.h"
@@ -109,7 +109,9 @@ void CBoKRzdPrijemWiz::InitFromRecord(CBoMzdyStroj& stroj, CBoMzdyStroj::DanRokP
     if (rok.cislo_platce == CAoDanRok::kPlatceZamestnavatel ||
         rok.cislo_platce == CAoDanRok::kPlatceZuctovani) {
         // The employer's own income: the firm's own name and tax number.
-        CDaoZulpasData* data = CBoCasovyStav::GetCasovyStav() ? CBoCasovyStav::GetData() : nullptr;
+        CDaoZulpasDataFirma* data = CBoCasovyStav::GetCasovyStav()
+                                        ? CBoCasovyStav::GetData<CDaoZulpasDataFirma>()
+                                        : nullptr;
         CAoOrganizace firma;
         if (data) {
             const qint32 firmaId = CBoCasovyStav::GetFirmaId();

@@ -6,7 +6,7 @@
 #include "common/Money.h"
 #include "common/StrToNumber.h"
 #include "common/VetaPole.h"
-#include "db/CDaoZulpasData.h"
+#include "db/CDaoZulpasDataPracovnik.h"
 #include "forms/CAoKontrolaPrvek.h"
 #include "forms/KontrolaPrvekSink.h"
 #include "payroll/core/CAoStavRozp.h"
@@ -68,10 +68,11 @@ CBoKSRozpocetWiz::NazvyCastek CBoKSRozpocetWiz::GetNazvyCastek()
     NazvyCastek vysledek;
     for (int i = 0; i < kCastek; ++i)
         vysledek.nazvy[i] = QStringLiteral("Text%1").arg(i + 1);
-    if (!CBoCasovyStav::GetCasovyStav() || !CBoCasovyStav::GetData())
+    if (!CBoCasovyStav::GetCasovyStav() || !CBoCasovyStav::GetData<CDaoZulpasDataPracovnik>())
         return vysledek;
     CAoUzivCiselnikList polozky;
-    CBoCasovyStav::GetData()->GetUzivCiselnikDruh(kCiselnikCastek, polozky);
+    CBoCasovyStav::GetData<CDaoZulpasDataPracovnik>()->GetUzivCiselnikDruh(kCiselnikCastek,
+                                                                           polozky);
     std::vector<const CAoUzivCiselnik*> poradi;
     for (const CAoUzivCiselnik& p : polozky)
         if (p.GetDruh() == kCiselnikCastek)
@@ -221,8 +222,8 @@ void CBoKSRozpocetWiz::ReadVeta(const QStringList& pole)
     m_strcinzak = 0;
     m_druh = ParseByte(pole.value(2), 0);
     const QString nazev = pole.value(3);
-    if (CBoCasovyStav::GetCasovyStav() && CBoCasovyStav::GetData()) {
-        CDaoZulpasData& data = *CBoCasovyStav::GetData();
+    if (CBoCasovyStav::GetCasovyStav() && CBoCasovyStav::GetData<CDaoZulpasDataPracovnik>()) {
+        CDaoZulpasDataPracovnik& data = *CBoCasovyStav::GetData<CDaoZulpasDataPracovnik>();
         // The names are looked up among the cached cost objects of the kind.
         data.LoadStredCinnZakCache(CBoCasovyStav::GetFirmaId(), quint8(m_druh));
         switch (m_druh) {
@@ -330,7 +331,8 @@ int CBoKSRozpocetWiz::SetupControl(IKontrolaOkno* okno, int controlId, int)
     KontrolaPrvekSink sink(*prvek);
     switch (controlId) {
     case kIdStredisko:
-        sink.AddKategorie(kRozpocetNezadano, &CDaoZulpasData::FillComboStredCinnZak, m_strcinzak);
+        sink.AddKategorie(kRozpocetNezadano, &CDaoZulpasDataPracovnik::FillComboStredCinnZak,
+                          m_strcinzak);
         return 1;
     case kIdDruh:
         sink.AddText(kRozpocetNezadano, 0);
@@ -342,9 +344,9 @@ int CBoKSRozpocetWiz::SetupControl(IKontrolaOkno* okno, int controlId, int)
         sink.AddText(6623, kZmena);
         return 1;
     case kIdZmena:
-        if (CBoCasovyStav::GetCasovyStav() && CBoCasovyStav::GetData())
-            CBoCasovyStav::GetData()->FillComboUzivCiselnik(&sink, CBoCasovyStav::GetFirmaId(),
-                                                            kCiselnikZmen);
+        if (CBoCasovyStav::GetCasovyStav() && CBoCasovyStav::GetData<CDaoZulpasDataPracovnik>())
+            CBoCasovyStav::GetData<CDaoZulpasDataPracovnik>()->FillComboUzivCiselnik(
+                &sink, CBoCasovyStav::GetFirmaId(), kCiselnikZmen);
         return 1;
     default:
         return 0;

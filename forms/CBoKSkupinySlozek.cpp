@@ -1,6 +1,6 @@
 #include "forms/CBoKSkupinySlozek.h"
 
-#include "db/CDaoZulpasData.h"
+#include "db/CDaoZulpasDataPrihlaseni.h"
 #include "forms/IKonfigSlVyber.h"
 #include "forms/ZapisVTransakci.h"
 #include "payroll/core/CBoCasovyStav.h"
@@ -176,7 +176,7 @@ bool CBoKSkupinySlozek::IsPred(qint64 a, qint64 s)
 
 void CBoKSkupinySlozek::ulozit(quint16 kod, quint32 maska)
 {
-    CDaoZulpasData& data = *CBoCasovyStav::GetData();
+    CDaoZulpasDataPrihlaseni& data = *CBoCasovyStav::GetData<CDaoZulpasDataPrihlaseni>();
     const qint32 firma = CBoCasovyStav::GetFirmaId();
     try {
         ZapisVTransakci(*CBoCasovyStav::GetCasovyStav(), [&] {

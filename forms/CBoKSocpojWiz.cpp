@@ -1,6 +1,6 @@
 #include "forms/CBoKSocpojWiz.h"
 
-#include "db/CDaoZulpasData.h"
+#include "db/CDaoZulpasDataFirma.h"
 #include "forms/IKontrolaPristup.h"
 #include "payroll/core/CAoStavKonfig.h"
 #include "payroll/core/CBoCasovyStav.h"
@@ -83,7 +83,8 @@ void CBoKSocpojWiz::LoadVeta(const CAoVeta& veta)
         stroj->GetCisloPojistence(m_cisloPojistence);
     qint32 org = 0;
     const QString kod = socpojPole(veta, kPoleKod);
-    CDaoZulpasData* data = CBoCasovyStav::GetCasovyStav() ? CBoCasovyStav::GetData() : nullptr;
+    CDaoZulpasDataFirma* data =
+        CBoCasovyStav::GetCasovyStav() ? CBoCasovyStav::GetData<CDaoZulpasDataFirma>() : nullptr;
     if (data && !kod.isEmpty())
         org = data->FindOrganizaceByIco(CBoCasovyStav::GetFirmaId(), kDruhSprava, kod,
                                         socpojPole(veta, kPoleMisto));

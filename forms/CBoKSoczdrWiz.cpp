@@ -1,7 +1,7 @@
 #include "forms/CBoKSoczdrWiz.h"
 
 #include "common/CBoMzdaS.h"
-#include "db/CDaoZulpasData.h"
+#include "db/CDaoZulpasDataPracovnik.h"
 #include "forms/CAoKontrolaPrvek.h"
 #include "forms/KontrolaPrvekSink.h"
 
@@ -81,16 +81,20 @@ int CBoKSoczdrWiz::SetupControl(IKontrolaOkno* okno, int controlId, int)
     KontrolaPrvekSink sink(*prvek);
     switch (controlId) {
     case 3007:
-        sink.AddKategorie(kSoczdrTextNezadano, &CDaoZulpasData::FillComboZdroj, m_cisloZdroj);
+        sink.AddKategorie(kSoczdrTextNezadano, &CDaoZulpasDataPracovnik::FillComboZdroj,
+                          m_cisloZdroj);
         return 1;
     case 3008:
-        sink.AddKategorie(kSoczdrTextNezadano, &CDaoZulpasData::FillComboStred, m_cisloStred);
+        sink.AddKategorie(kSoczdrTextNezadano, &CDaoZulpasDataPracovnik::FillComboStred,
+                          m_cisloStred);
         return 1;
     case 3003:
-        sink.AddKategorie(kSoczdrTextNezadano, &CDaoZulpasData::FillComboCinnost, m_cisloCinnost);
+        sink.AddKategorie(kSoczdrTextNezadano, &CDaoZulpasDataPracovnik::FillComboCinnost,
+                          m_cisloCinnost);
         return 1;
     case 3009:
-        sink.AddKategorie(kSoczdrTextNezadano, &CDaoZulpasData::FillComboZakazka, m_cisloZakazka);
+        sink.AddKategorie(kSoczdrTextNezadano, &CDaoZulpasDataPracovnik::FillComboZakazka,
+                          m_cisloZakazka);
         return 1;
     default:
         return 0;

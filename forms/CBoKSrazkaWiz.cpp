@@ -2,7 +2,7 @@
 
 #include "common/CItemSink.h"
 #include "common/VetaPole.h"
-#include "db/CDaoZulpasData.h"
+#include "db/CDaoZulpasDataFirma.h"
 #include "forms/CAoKSrazkaSData.h"
 #include "forms/CAoKontrolaPrvek.h"
 #include "forms/IKontrolaPristup.h"
@@ -188,7 +188,7 @@ int CBoKSrazkaWiz::SetupControl(IKontrolaOkno* okno, int controlId, int typ)
         return 1;
     }
     AddComboItemTextLong(&sink, platform::tr(kSrazkaTextNezadano), 0);
-    CDaoZulpasData* data = CBoCasovyStav::GetData();
+    CDaoZulpasDataFirma* data = CBoCasovyStav::GetData<CDaoZulpasDataFirma>();
     if (!data || !CBoCasovyStav::GetCasovyStav())
         return 1;
     const qint32 firma = CBoCasovyStav::GetFirmaId();

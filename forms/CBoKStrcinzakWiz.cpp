@@ -4,7 +4,7 @@
 #include "common/Language.h"
 #include "common/VetaPole.h"
 #include "db/CDaoStredCinnZakHodnoty.h"
-#include "db/CDaoZulpasData.h"
+#include "db/CDaoZulpasDataMedia.h"
 #include "db/UcetniRows.h"
 #include "forms/CAoKontrolaPrvek.h"
 #include "forms/KontrolaKody.h"
@@ -86,7 +86,8 @@ void CBoKStrcinzakWiz::NovyDruh(quint8 druh)
 void CBoKStrcinzakWiz::LoadStredCinnZak(qint32 id)
 {
     m_id = id;
-    CDaoZulpasData* data = CBoCasovyStav::GetCasovyStav() ? CBoCasovyStav::GetData() : nullptr;
+    CDaoZulpasDataMedia* data =
+        CBoCasovyStav::GetCasovyStav() ? CBoCasovyStav::GetData<CDaoZulpasDataMedia>() : nullptr;
     CDaoStredCinnZakHodnoty hodnoty;
     if (data && data->LoadStredCinnZak(CBoCasovyStav::GetFirmaId(), id, &hodnoty) > 0) {
         m_druh = hodnoty.druh;
@@ -110,7 +111,8 @@ void CBoKStrcinzakWiz::LoadFromVeta(const CAoVeta& veta)
     CAoVeta pole = veta;
     m_druh = ParseByte(GetVetaPole(pole, 4), 0);
     m_id = 0;
-    CDaoZulpasData* data = CBoCasovyStav::GetCasovyStav() ? CBoCasovyStav::GetData() : nullptr;
+    CDaoZulpasDataMedia* data =
+        CBoCasovyStav::GetCasovyStav() ? CBoCasovyStav::GetData<CDaoZulpasDataMedia>() : nullptr;
     const qint32 firma = CBoCasovyStav::GetFirmaId();
     const QString nazev = GetVetaPole(pole, 2);
     if (data) {
@@ -208,7 +210,7 @@ int CBoKStrcinzakWiz::Save(int)
     hodnoty.bezny_md = m_ucetMd;
     hodnoty.bezny_dal = m_ucetDal;
     hodnoty.poznamka = m_poznamka;
-    CDaoZulpasData* data = CBoCasovyStav::GetData();
+    CDaoZulpasDataMedia* data = CBoCasovyStav::GetData<CDaoZulpasDataMedia>();
     const qint32 firma = CBoCasovyStav::GetFirmaId();
     const bool zapsano = ZapisRadekVTransakci(
         *stav, m_id, [&] { data->UpdateStredCinnZak(true, firma, m_id, hodnoty); },
@@ -224,7 +226,8 @@ int CBoKStrcinzakWiz::SetupControl(IKontrolaOkno* okno, int controlId, int)
     if (!IsWindowValid(okno))
         return 0;
     CAoKontrolaPrvek* prvek = okno->FindPrvek(controlId);
-    CDaoZulpasData* data = CBoCasovyStav::GetCasovyStav() ? CBoCasovyStav::GetData() : nullptr;
+    CDaoZulpasDataMedia* data =
+        CBoCasovyStav::GetCasovyStav() ? CBoCasovyStav::GetData<CDaoZulpasDataMedia>() : nullptr;
     if (!prvek || !prvek->m_polozky.isEmpty() || !data)
         return 0;
     const qint32 firma = CBoCasovyStav::GetFirmaId();

@@ -2,7 +2,7 @@
 
 #include "common/CAoUcet.h"
 #include "common/Language.h"
-#include "db/CDaoZulpasData.h"
+#include "db/CDaoZulpasDataMedia.h"
 #include "forms/CAoKontrolaPrvek.h"
 #include "forms/KontrolaKody.h"
 #include "forms/NaplnitUcty.h"
@@ -186,7 +186,7 @@ int CBoKUcetmadatdalWiz::Save(int)
     if (IsReadOnly())
         return 0;
     CBoCasovyStav* stav = CBoCasovyStav::GetCasovyStav();
-    if (!stav || !stav->GetData())
+    if (!stav || !stav->GetData<CDaoZulpasDataMedia>())
         return kKodBezZpravy;
     // The texts of the rows the mode uses; the others stay empty.
     QString syn[3];
@@ -206,7 +206,7 @@ int CBoKUcetmadatdalWiz::Save(int)
     const quint16 infoR = GetInfoR();
     const quint8 inf[3] = {GetPravidlo(0), GetPravidlo(1), GetPravidlo(2)};
     const QString text = GetUcetText();
-    CDaoZulpasData& data = *stav->GetData();
+    CDaoZulpasDataMedia& data = *stav->GetData<CDaoZulpasDataMedia>();
     const qint32 firma = CBoCasovyStav::GetFirmaId();
     qint32 id = m_ucet ? m_id : 0;
     const bool ulozeno = ZapisVTransakci(*stav, [&] {

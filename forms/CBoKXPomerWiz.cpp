@@ -5,7 +5,7 @@
 #include "common/CItemSink.h"
 #include "common/Datum.h"
 #include "common/VetaPole.h"
-#include "db/CDaoZulpasData.h"
+#include "db/CDaoZulpasDataPracovnik.h"
 #include "forms/CAoKontrolaPrvek.h"
 #include "forms/IKontrolaPristup.h"
 #include "forms/KontrolaPrvekSink.h"
@@ -779,7 +779,7 @@ int CBoKXPomerWiz::SetupControl(IKontrolaOkno* okno, int controlId, int)
     if (!prvek || !prvek->m_polozky.isEmpty())
         return prvek ? 1 : 0;
     KontrolaPrvekSink sink(*prvek);
-    CDaoZulpasData* data = CBoCasovyStav::GetData();
+    CDaoZulpasDataPracovnik* data = CBoCasovyStav::GetData<CDaoZulpasDataPracovnik>();
     const qint32 firma = CBoCasovyStav::GetCasovyStav() ? CBoCasovyStav::GetFirmaId() : 0;
     switch (controlId) {
     case kIdCinnostPoj: {

@@ -1,7 +1,7 @@
 #include "forms/CBoKZdravpojWiz.h"
 
 #include "common/VetaPole.h"
-#include "db/CDaoZulpasData.h"
+#include "db/CDaoZulpasDataFirma.h"
 #include "forms/CAoKontrolaPrvek.h"
 #include "forms/IKontrolaPristup.h"
 #include "forms/KontrolaPrvekSink.h"
@@ -18,9 +18,9 @@ CBoMzdyStroj* zdravpojStroj()
     return stav ? &stav->GetMzdyStrojRef() : nullptr;
 }
 
-CDaoZulpasData* zdravpojData()
+CDaoZulpasDataFirma* zdravpojData()
 {
-    return CBoCasovyStav::GetCasovyStav() ? CBoCasovyStav::GetData() : nullptr;
+    return CBoCasovyStav::GetCasovyStav() ? CBoCasovyStav::GetData<CDaoZulpasDataFirma>() : nullptr;
 }
 
 // The firm's default social security office; without one, its only office of that kind.
@@ -30,7 +30,7 @@ qint32 zdravpojVychoziSprava()
         return 0;
     if (const qint32 sprava = CBoCasovyStav::GetKonfig().soc_sprava)
         return sprava;
-    CDaoZulpasData* data = zdravpojData();
+    CDaoZulpasDataFirma* data = zdravpojData();
     return data ? data->FindOrganizaceIdByDruh(CBoCasovyStav::GetFirmaId(),
                                                CBoKZdravpojWiz::kDruhSprava)
                 : 0;
@@ -108,7 +108,7 @@ void CBoKZdravpojWiz::LoadVeta(const CAoVeta& veta, int mode, CBoMzdyStroj* stro
     GetVetaPoleText(m_cisloPojistence, veta, kPoleCislo, nullptr);
     GetVetaPoleByte(m_druhPojistence, veta, kPoleDruh, nullptr, 0);
     if (IsVetaPoleZadano(veta, kPoleKod, nullptr) || IsVetaPoleZadano(veta, kPoleMisto, nullptr)) {
-        CDaoZulpasData* data = zdravpojData();
+        CDaoZulpasDataFirma* data = zdravpojData();
         m_pojistovna = data ? data->FindOrganizaceByIco(CBoCasovyStav::GetFirmaId(),
                                                         kDruhPojistovna, kod, misto)
                             : 0;

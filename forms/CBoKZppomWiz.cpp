@@ -2,7 +2,7 @@
 
 #include "common/CAoPracPomerS.h"
 #include "common/DruhPomeru.h"
-#include "db/CDaoZulpasData.h"
+#include "db/CDaoZulpasDataPracovnik.h"
 #include "forms/CAoKontrolaPrvek.h"
 #include "forms/KontrolaPrvekSink.h"
 #include "payroll/core/CBoCasovyStav.h"
@@ -116,7 +116,7 @@ int CBoKZppomWiz::SetupControl(IKontrolaOkno* okno, int controlId, int typ)
         naplnitDruhyCinnosti(sink, CAoObdobi(1, m_obdobi.rok));
         return 1;
     }
-    if (CDaoZulpasData* data = CBoCasovyStav::GetData())
+    if (CDaoZulpasDataPracovnik* data = CBoCasovyStav::GetData<CDaoZulpasDataPracovnik>())
         data->FillComboUzivCiselnik(&sink, CBoCasovyStav::GetFirmaId(), 6);
     return 1;
 }

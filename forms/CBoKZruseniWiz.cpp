@@ -1,7 +1,7 @@
 #include "forms/CBoKZruseniWiz.h"
 
 #include "common/CAoPracovnik.h"
-#include "db/CDaoZulpasData.h"
+#include "db/CDaoZulpasDataFirma.h"
 #include "forms/CAoKontrolaPrvek.h"
 #include "forms/KontrolaPrvekSink.h"
 #include "payroll/core/CBoCasovyStav.h"
@@ -95,7 +95,7 @@ int CBoKZruseniWiz::SetupControl(IKontrolaOkno* okno, int controlId, int)
         return 0;
     if (!prvek->m_polozky.isEmpty())
         return 1;
-    CDaoZulpasData* data = CBoCasovyStav::GetData();
+    CDaoZulpasDataFirma* data = CBoCasovyStav::GetData<CDaoZulpasDataFirma>();
     const CBoCasovyStav* stav = CBoCasovyStav::GetCasovyStav();
     if (!data || !stav)
         return 1;

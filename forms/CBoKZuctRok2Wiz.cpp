@@ -1,6 +1,6 @@
 #include "forms/CBoKZuctRok2Wiz.h"
 
-#include "db/CDaoZulpasData.h"
+#include "db/CDaoZulpasDataPracovnik.h"
 #include "forms/CAoKZuctRokData.h"
 #include "forms/CAoKontrolaPrvek.h"
 #include "forms/KontrolaPrvekSink.h"
@@ -52,19 +52,19 @@ int CBoKZuctRok2Wiz::SetupControl(IKontrolaOkno* okno, int controlId, int)
     qint32 vybrany = 0;
     switch (controlId) {
     case kIdZdroj:
-        naplnit = &CDaoZulpasData::FillComboZdroj;
+        naplnit = &CDaoZulpasDataPracovnik::FillComboZdroj;
         vybrany = m_pData->cislo_zdroj;
         break;
     case kIdStred:
-        naplnit = &CDaoZulpasData::FillComboStred;
+        naplnit = &CDaoZulpasDataPracovnik::FillComboStred;
         vybrany = m_pData->cislo_stred;
         break;
     case kIdCinnost:
-        naplnit = &CDaoZulpasData::FillComboCinnost;
+        naplnit = &CDaoZulpasDataPracovnik::FillComboCinnost;
         vybrany = m_pData->cislo_cinnost;
         break;
     case kIdZakazka:
-        naplnit = &CDaoZulpasData::FillComboZakazka;
+        naplnit = &CDaoZulpasDataPracovnik::FillComboZakazka;
         vybrany = m_pData->cislo_zakazka;
         break;
     default:

@@ -6,7 +6,7 @@
 #include "common/CAoRodinaS.h"
 #include "common/CBoMzdaS.h"
 #include "common/Datum.h"
-#include "db/CDaoZulpasData.h"
+#include "db/CDaoZulpasDataFirma.h"
 #include "forms/CAoKontrolaPrvek.h"
 #include "forms/KontrolaPrvekSink.h"
 #include "payroll/base/CBoDanRokUdaje.h"
@@ -464,7 +464,7 @@ int CBoKZuctrokWiz::SetupControl(IKontrolaOkno* okno, int controlId, int)
         if (!prvek->m_polozky.isEmpty())
             return 1;
         KontrolaPrvekSink sink(*prvek);
-        if (CDaoZulpasData* data = CBoCasovyStav::GetData())
+        if (CDaoZulpasDataFirma* data = CBoCasovyStav::GetData<CDaoZulpasDataFirma>())
             data->FillComboUzivCiselnik(&sink, CBoCasovyStav::GetFirmaId(), kZuctrokCiselnikStaty);
         return 1;
     }

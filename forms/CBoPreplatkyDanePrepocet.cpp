@@ -5,7 +5,7 @@
 #include "common/Datum.h"
 #include "db/CDaoProgress.h"
 #include "db/CDaoTransScopeGuard.h"
-#include "db/CDaoZulpasData.h"
+#include "db/CDaoZulpasDataMedia.h"
 #include "forms/PreplatkyDaneSumy.h"
 #include "payroll/core/CAoStavKonfig.h"
 #include "payroll/core/CBoCasovyStav.h"
@@ -28,7 +28,7 @@ CAoObdobi CBoPreplatkyDanePrepocet::GetPrvniMesic() const
 
 void CBoPreplatkyDanePrepocet::Run(CDaoProgress& progress)
 {
-    CDaoZulpasData& data = *m_stav.GetData();
+    CDaoZulpasDataMedia& data = *m_stav.GetData<CDaoZulpasDataMedia>();
     CBoPlatbyKonfig platby;
     data.LoadPlatbyKonfig(platby);
     CBoMzdyStroj& stroj = m_stav.GetMzdyStrojRef();
@@ -61,7 +61,7 @@ void CBoPreplatkyDanePrepocet::Run(CDaoProgress& progress)
 void CBoPreplatkyDanePrepocet::cast(CDaoProgress& progress, const CAoObdobi& mesic, bool predem,
                                     const CBoPlatbyKonfig& platby)
 {
-    CDaoZulpasData& data = *m_stav.GetData();
+    CDaoZulpasDataMedia& data = *m_stav.GetData<CDaoZulpasDataMedia>();
     CBoStavMes& mesice = CBoCasovyStav::GetStavMes();
     CBoMzdyStroj& stroj = m_stav.GetMzdyStrojRef();
     const CAoObdobi cil = predem ? mesic : mesic.GetNext();

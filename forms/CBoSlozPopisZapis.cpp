@@ -1,6 +1,6 @@
 #include "forms/CBoSlozPopisZapis.h"
 
-#include "db/CDaoZulpasData.h"
+#include "db/CDaoZulpasDataFirma.h"
 #include "forms/CBoKSlozPopis1Wiz.h"
 #include "forms/CBoKSlozPopis2Wiz.h"
 #include "forms/CBoKSlozPopis3Wiz.h"
@@ -176,12 +176,12 @@ bool CBoSlozPopisZapis::UlozitSlozku() const
     CBoCasovyStav* stav = CBoCasovyStav::GetCasovyStav();
     const CBoKSlozPopis1Wiz* p1 = m_stranky.zakladni;
     const quint16 kod = GetKod();
-    if (!stav || !p1 || kod == 0 || !CBoCasovyStav::GetData())
+    if (!stav || !p1 || kod == 0 || !CBoCasovyStav::GetData<CDaoZulpasDataFirma>())
         return false;
     const CDaoPopisSlozkaHodnoty definice = SestavDefinici();
     const CDaoPopisSlozkaTexty texty = SestavTexty(jazykUzivatele());
     const qint32 firma = CBoCasovyStav::GetFirmaId();
-    CDaoZulpasData& data = *CBoCasovyStav::GetData();
+    CDaoZulpasDataFirma& data = *CBoCasovyStav::GetData<CDaoZulpasDataFirma>();
     const bool ulozeno = ZapisVTransakci(*stav, [&] {
         if (p1->GetDefinice())
             data.UpdatePopisSlozka(firma, kod, definice, texty);
@@ -201,27 +201,29 @@ bool CBoSlozPopisZapis::UlozitSkupinu(quint16 od, quint16 do_, bool intervaly) c
 {
     CBoCasovyStav* stav = CBoCasovyStav::GetCasovyStav();
     const CDaoPopisSlozkaZmena zmena = SestavZmenu(intervaly);
-    if (!stav || !CBoCasovyStav::GetData() || zmena.IsEmpty())
+    if (!stav || !CBoCasovyStav::GetData<CDaoZulpasDataFirma>() || zmena.IsEmpty())
         return false;
     const CDaoPopisSlozkaHodnoty h = SestavHodnotySkupiny();
-    CBoCasovyStav::GetData()->ChangePopisSlozkaRange(CBoCasovyStav::GetFirmaId(), zmena, od, do_,
-                                                     h);
+    CBoCasovyStav::GetData<CDaoZulpasDataFirma>()->ChangePopisSlozkaRange(
+        CBoCasovyStav::GetFirmaId(), zmena, od, do_, h);
     // The catalogue takes the rows as the database now holds them, so that no value the
     // change leaves alone differs between the two.
-    CBoCasovyStav::GetData()->LoadPopisSlozkaH(CBoCasovyStav::GetFirmaId(),
-                                               CBoCasovyStav::GetSlozkyStav());
+    CBoCasovyStav::GetData<CDaoZulpasDataFirma>()->LoadPopisSlozkaH(CBoCasovyStav::GetFirmaId(),
+                                                                    CBoCasovyStav::GetSlozkyStav());
     return true;
 }
 
 bool CBoSlozPopisZapis::JePouzita(quint16 kod)
 {
-    return CBoCasovyStav::GetData()->CountPopisSlozkaUsage(CBoCasovyStav::GetFirmaId(), kod) > 0;
+    return CBoCasovyStav::GetData<CDaoZulpasDataFirma>()->CountPopisSlozkaUsage(
+               CBoCasovyStav::GetFirmaId(), kod) > 0;
 }
 
 void CBoSlozPopisZapis::Smazat(quint16 kod)
 {
     ZapisVTransakci(*CBoCasovyStav::GetCasovyStav(), [&] {
-        CBoCasovyStav::GetData()->DeletePopisSlozka(kod, CBoCasovyStav::GetFirmaId());
+        CBoCasovyStav::GetData<CDaoZulpasDataFirma>()->DeletePopisSlozka(
+            kod, CBoCasovyStav::GetFirmaId());
         return true;
     });
     CBoCasovyStav::GetSlozkyStav().RemoveSlozka(kod);

@@ -14,6 +14,6 @@ void KontrolaPrvekSink::AddKategorie(int nezadanoId, NaplnitKategorii naplnit, q
 {
     AddText(nezadanoId, 0);
     if (CBoCasovyStav::GetCasovyStav())
-        if (CDaoZulpasData* sluzby = CBoCasovyStav::GetData())
+        if (CDaoZulpasDataFirma* sluzby = CBoCasovyStav::GetData<CDaoZulpasDataFirma>())
             (sluzby->*naplnit)(this, CBoCasovyStav::GetFirmaId(), vybrany);
 }

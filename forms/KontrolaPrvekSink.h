@@ -6,7 +6,7 @@
 #include <QString>
 #include <QtGlobal>
 
-class CDaoZulpasData;
+class CDaoZulpasDataFirma;
 
 // The combo box of a form's control, as the data services fill one: the texts become the
 // control's items, the codes their item data.
@@ -14,7 +14,7 @@ class KontrolaPrvekSink : public CItemSink
 {
 public:
     // A data service that fills the firm's cost objects of one kind, the chosen one among them.
-    using NaplnitKategorii = int (CDaoZulpasData::*)(CItemSink*, qint32, qint32);
+    using NaplnitKategorii = int (CDaoZulpasDataFirma::*)(CItemSink*, qint32, qint32);
 
     explicit KontrolaPrvekSink(CAoKontrolaPrvek& prvek) : m_prvek(prvek) {}
 

@@ -6,7 +6,7 @@
 #include "common/COleTimeSpan.h"
 #include "common/Datum.h"
 #include "common/VetaPole.h"
-#include "db/CDaoZulpasData.h"
+#include "db/CDaoZulpasDataPracovnik.h"
 #include "forms/CAoKontrolaPrvek.h"
 #include "forms/KontrolaPrvekSink.h"
 #include "forms/KontrolaText.h"
@@ -204,16 +204,16 @@ bool NaplnNaklady(IKontrolaOkno* okno, int controlId, qint32 zdroj, qint32 stred
     KontrolaPrvekSink sink(*prvek);
     switch (controlId) {
     case kIdZdroj:
-        sink.AddKategorie(kTextNezadano, &CDaoZulpasData::FillComboZdroj, zdroj);
+        sink.AddKategorie(kTextNezadano, &CDaoZulpasDataPracovnik::FillComboZdroj, zdroj);
         return true;
     case kIdStredisko:
-        sink.AddKategorie(kTextNezadano, &CDaoZulpasData::FillComboStred, stredisko);
+        sink.AddKategorie(kTextNezadano, &CDaoZulpasDataPracovnik::FillComboStred, stredisko);
         return true;
     case kIdCinnost:
-        sink.AddKategorie(kTextNezadano, &CDaoZulpasData::FillComboCinnost, cinnost);
+        sink.AddKategorie(kTextNezadano, &CDaoZulpasDataPracovnik::FillComboCinnost, cinnost);
         return true;
     case kIdZakazka:
-        sink.AddKategorie(kTextNezadano, &CDaoZulpasData::FillComboZakazka, zakazka);
+        sink.AddKategorie(kTextNezadano, &CDaoZulpasDataPracovnik::FillComboZakazka, zakazka);
         return true;
     default:
         return false;

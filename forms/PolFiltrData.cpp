@@ -1,7 +1,7 @@
 #include "forms/PolFiltrData.h"
 
 #include "common/CAoFiltrPolozka.h"
-#include "db/CDaoZulpasData.h"
+#include "db/CDaoZulpasDataSestavy.h"
 #include "forms/ChybaDat.h"
 #include "payroll/core/CBoCasovyStav.h"
 #include "payroll/rules/CAoFiltryNavesti.h"
@@ -11,7 +11,8 @@ namespace PolFiltrData {
 std::map<quint8, CBoVecFiltr> Nacist(bool navesti, quint16 vlastnik)
 {
     std::map<quint8, CBoVecFiltr> vysledek;
-    CDaoZulpasData* data = CBoCasovyStav::GetCasovyStav() ? CBoCasovyStav::GetData() : nullptr;
+    CDaoZulpasDataSestavy* data =
+        CBoCasovyStav::GetCasovyStav() ? CBoCasovyStav::GetData<CDaoZulpasDataSestavy>() : nullptr;
     if (!data || vlastnik == 0)
         return vysledek;
     const qint32 firma = CBoCasovyStav::GetFirmaId();
@@ -32,7 +33,8 @@ std::map<quint8, CBoVecFiltr> Nacist(bool navesti, quint16 vlastnik)
 std::map<quint16, QString> NazvyNavesti()
 {
     std::map<quint16, QString> vysledek;
-    CDaoZulpasData* data = CBoCasovyStav::GetCasovyStav() ? CBoCasovyStav::GetData() : nullptr;
+    CDaoZulpasDataSestavy* data =
+        CBoCasovyStav::GetCasovyStav() ? CBoCasovyStav::GetData<CDaoZulpasDataSestavy>() : nullptr;
     if (!data)
         return vysledek;
     std::map<qint16, QString> nazvy;
@@ -44,7 +46,8 @@ std::map<quint16, QString> NazvyNavesti()
 
 void NacistNavesti(quint16 kod, CAoFiltryNavesti& filtry)
 {
-    CDaoZulpasData* data = CBoCasovyStav::GetCasovyStav() ? CBoCasovyStav::GetData() : nullptr;
+    CDaoZulpasDataSestavy* data =
+        CBoCasovyStav::GetCasovyStav() ? CBoCasovyStav::GetData<CDaoZulpasDataSestavy>() : nullptr;
     if (data && kod != 0)
         data->LoadNavestiFiltr(qint16(kod), CBoCasovyStav::GetFirmaId(), filtry, false);
 }

@@ -3,7 +3,7 @@
 #include "common/VetaPole.h"
 #include "db/CDaoODBCDatabase.h"
 #include "db/CDaoSqlText.h"
-#include "db/CDaoZulpasData.h"
+#include "db/CDaoZulpasDataFirma.h"
 #include "payroll/core/CBoCasovyStav.h"
 
 #include <QSqlQuery>
@@ -12,7 +12,7 @@ namespace {
 
 VetaCiselnikPamet* g_vetaCiselnikPamet = nullptr;
 
-quint16 vetaCiselnikNajit(CDaoZulpasData& data, qint32 firma, quint8 druh, const QString& vkod)
+quint16 vetaCiselnikNajit(CDaoZulpasDataFirma& data, qint32 firma, quint8 druh, const QString& vkod)
 {
     CDaoSqlText dotaz("SELECT [uzc_kod] FROM [UZIV_CISELNIK] WHERE [firma_id] = ");
     dotaz.appendValue(firma);
@@ -50,7 +50,7 @@ VetaCiselnikPamet* VetaCiselnikPamet::Aktivni()
 
 quint16 FindCiselnikPodleVkodu(quint8 druh, const QString& vkod)
 {
-    CDaoZulpasData* data = CBoCasovyStav::GetData();
+    CDaoZulpasDataFirma* data = CBoCasovyStav::GetData<CDaoZulpasDataFirma>();
     if (!data || vkod.isEmpty())
         return 0;
     const qint32 firma = CBoCasovyStav::GetFirmaId();
@@ -85,7 +85,7 @@ bool GetVetaPoleCiselnik(qint16& cil, const CAoVeta& veta, int index, const CAoI
 
 qint32 FindUtvarPodleNazvu(const QString& nazev)
 {
-    CDaoZulpasData* data = CBoCasovyStav::GetData();
+    CDaoZulpasDataFirma* data = CBoCasovyStav::GetData<CDaoZulpasDataFirma>();
     if (!data || nazev.isEmpty())
         return 0;
     qint32 id = data->FindUtvarId(nazev);
@@ -99,7 +99,7 @@ qint32 FindUtvarPodleNazvu(const QString& nazev)
 
 qint32 FindObjektPodleNazvu(quint8 druh, const QString& nazev)
 {
-    CDaoZulpasData* data = CBoCasovyStav::GetData();
+    CDaoZulpasDataFirma* data = CBoCasovyStav::GetData<CDaoZulpasDataFirma>();
     if (!data || nazev.isEmpty())
         return 0;
     const auto najit = [&] {

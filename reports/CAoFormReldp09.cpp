@@ -5,7 +5,7 @@
 #include "common/CAoOrganizace.h"
 #include "common/Datum.h"
 #include "common/Money.h"
-#include "db/CDaoZulpasData.h"
+#include "db/CDaoZulpasDataFirma.h"
 #include "payroll/core/CAoStavKonfig.h"
 #include "payroll/core/CBoCasovyStav.h"
 #include "reports/CAoEldpListParam.h"
@@ -365,7 +365,7 @@ void CAoFormReldp09::data(CAoSestStrana& s, const CAoReldp09Prac& o,
 {
     ListPlocha f(s, X(), Y());
     const bool vzor = p.m_volby[0] != 0;
-    CDaoZulpasData* db = m_sestavy ? m_sestavy->GetData() : nullptr;
+    CDaoZulpasDataFirma* db = m_sestavy ? m_sestavy->GetData<CDaoZulpasDataFirma>() : nullptr;
     const qint32 firma = m_sestavy ? m_sestavy->GetFirmaId() : 0;
 
     f.DataStred(870, 1090, 90, o.eldp_rok != 0 ? QString::number(o.eldp_rok) : QString());

@@ -18,7 +18,7 @@
 #include "common/VypocetCisla.h"
 #include "db/CDaoStredCinnZakHodnoty.h"
 #include "db/CDaoUtvarHodnoty.h"
-#include "db/CDaoZulpasData.h"
+#include "db/CDaoZulpasDataFirma.h"
 #include "payroll/core/CAoStavKonfig.h"
 #include "payroll/core/CBoCasovyStav.h"
 #include "payroll/core/CBoMzdyStroj.h"
@@ -254,7 +254,7 @@ void CAoRadkyVLFix::Napln(CBoMzdyStroj& stroj, CBoPracMes* vyberMesice)
         return;
     const CAoObdobi obdobi = kontext->GetObdobiVUziti();
     const CBoSlozkyStav& katalog = kontext->GetSlozkyStav();
-    CDaoZulpasData* data = kontext->GetData();
+    CDaoZulpasDataFirma* data = kontext->GetData<CDaoZulpasDataFirma>();
     const qint32 firma = kontext->GetFirmaId();
     m_ddx = kontext->GetKonfig().GetParamDDX();
     CAoHodnotyVLFix h;

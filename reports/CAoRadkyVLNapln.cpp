@@ -14,7 +14,7 @@
 #include "common/Datum.h"
 #include "common/FormatPocty.h"
 #include "common/Money.h"
-#include "db/CDaoZulpasData.h"
+#include "db/CDaoZulpasDataFirma.h"
 #include "payroll/base/CBoTTarifStav.h"
 #include "payroll/base/Vypocet.h"
 #include "payroll/core/CAoStavKonfig.h"
@@ -283,7 +283,7 @@ qint32 CAoRadkyVL::GetStrCinZakPolozky(const CBoMzdaS& p, const CAoPracPomerS& p
     if (s < 4 || s > 16 || druh < 0 || druh > 2)
         return 0;
     const qint32 vlastni[3] = {p.cislo_stred, p.cislo_cinnost, qint32(p.cislo_zakazka)};
-    if (const CDaoZulpasData* data = m_kontext->GetData();
+    if (const CDaoZulpasDataFirma* data = m_kontext->GetData<CDaoZulpasDataFirma>();
         data && CBoSlozkyStav::IsBeznaSlozka(p.kod)) {
         const bool znamy = druh == 0   ? data->FindStred(vlastni[0]) != nullptr
                            : druh == 1 ? data->FindCinnost(vlastni[1]) != nullptr
@@ -308,7 +308,7 @@ qint32 CAoRadkyVL::GetStrCinZakPolozky(const CBoMzdaS& p, const CAoPracPomerS& p
 
 QString CAoRadkyVL::textNakladu(int volba, qint32 id) const
 {
-    const CDaoZulpasData* data = m_kontext->GetData();
+    const CDaoZulpasDataFirma* data = m_kontext->GetData<CDaoZulpasDataFirma>();
     if (!data || id == 0)
         return QString();
     switch (volba) {

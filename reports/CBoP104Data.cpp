@@ -2,7 +2,7 @@
 
 #include "common/CAoObdobi.h"
 #include "common/Money.h"
-#include "db/CDaoZulpasData.h"
+#include "db/CDaoZulpasDataFirma.h"
 #include "reports/stores/CDBSestavy.h"
 #include "reports/stores/CDBSestavyP104.h"
 
@@ -145,7 +145,7 @@ void CBoP104Data::vyhodnotit(const CAoObdobi& od, const CAoObdobi& po,
 
 QString CBoP104Data::GetNazevZar(qint32 skupina, CDBSestavy& sestavy)
 {
-    CDaoZulpasData* data = sestavy.GetData();
+    CDaoZulpasDataFirma* data = sestavy.GetData<CDaoZulpasDataFirma>();
     if (!data || skupina < 0 || skupina > 0xFFFF)
         return {};
     return data->GetUzivCiselnikZkratka(sestavy.GetFirmaId(), quint16(skupina))

@@ -3,7 +3,7 @@
 #include "common/CAoOrganizace.h"
 #include "common/CAoSestParam.h"
 #include "common/TextUtils.h"
-#include "db/CDaoZulpasData.h"
+#include "db/CDaoZulpasDataFirma.h"
 #include "payroll/core/CAoStavMes.h"
 #include "payroll/core/CBoCasovyStav.h"
 #include "payroll/core/CBoMesicKontext.h"
@@ -1259,7 +1259,7 @@ QString CBoRekapData::JoinTexty(const std::vector<QString>& texty)
     return text;
 }
 
-QString CBoRekapData::TextSloupce(CDaoZulpasData* data, quint16 kodLst, const keySkupina& klic,
+QString CBoRekapData::TextSloupce(CDaoZulpasDataFirma* data, quint16 kodLst, const keySkupina& klic,
                                   int radek) const
 {
     if (klic.IsCelkem()) {
@@ -1278,22 +1278,22 @@ QString CBoRekapData::TextSloupce(CDaoZulpasData* data, quint16 kodLst, const ke
     case 29:
     case 30:
     case 50:
-        return nazev(&CDaoZulpasData::LookupUtvarText, id);
+        return nazev(&CDaoZulpasDataFirma::LookupUtvarText, id);
     case 6:
     case 52:
-        return nazev(&CDaoZulpasData::LookupStredText, id);
+        return nazev(&CDaoZulpasDataFirma::LookupStredText, id);
     case 7:
     case 59:
-        return nazev(&CDaoZulpasData::LookupZakazkaText, id);
+        return nazev(&CDaoZulpasDataFirma::LookupZakazkaText, id);
     case 8:
     case 58:
-        return nazev(&CDaoZulpasData::LookupCinnostText, id);
+        return nazev(&CDaoZulpasDataFirma::LookupCinnostText, id);
     case 51:
     case 53:
-        return nazev(&CDaoZulpasData::LookupDivizeText, id);
+        return nazev(&CDaoZulpasDataFirma::LookupDivizeText, id);
     case 60:
     case 61:
-        return nazev(&CDaoZulpasData::LookupZdrojText, id);
+        return nazev(&CDaoZulpasDataFirma::LookupZdrojText, id);
     case 54:
     case 55: {
         const auto it = m_textyPracovniku.find(id);
@@ -1306,16 +1306,16 @@ QString CBoRekapData::TextSloupce(CDaoZulpasData* data, quint16 kodLst, const ke
         for (const quint16 uroven : m_vecUrovne) {
             switch (uroven) {
             case 100:
-                casti.push_back(nazev(&CDaoZulpasData::LookupStredText, klic.id[1]));
+                casti.push_back(nazev(&CDaoZulpasDataFirma::LookupStredText, klic.id[1]));
                 break;
             case 101:
-                casti.push_back(nazev(&CDaoZulpasData::LookupCinnostText, klic.id[2]));
+                casti.push_back(nazev(&CDaoZulpasDataFirma::LookupCinnostText, klic.id[2]));
                 break;
             case 102:
-                casti.push_back(nazev(&CDaoZulpasData::LookupZakazkaText, klic.id[3]));
+                casti.push_back(nazev(&CDaoZulpasDataFirma::LookupZakazkaText, klic.id[3]));
                 break;
             case 110:
-                casti.push_back(nazev(&CDaoZulpasData::LookupZdrojText, klic.id[0]));
+                casti.push_back(nazev(&CDaoZulpasDataFirma::LookupZdrojText, klic.id[0]));
                 break;
             default:
                 casti.push_back(rekapRetezec(kRekapNezadanoZavorky));
@@ -1342,7 +1342,7 @@ QString CBoRekapData::TextSloupce(CDaoZulpasData* data, quint16 kodLst, const ke
     }
 }
 
-void CBoRekapData::ZapisRekapitulaci(CDaoZulpasData* data, quint8 sloupcu,
+void CBoRekapData::ZapisRekapitulaci(CDaoZulpasDataFirma* data, quint8 sloupcu,
                                      CDBSestavyRekapit& sestavy, const ShowMessage& chyby)
 {
     const quint16 kodLst = m_behParam.id;

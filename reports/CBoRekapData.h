@@ -16,7 +16,7 @@
 
 class CAoSestParam;
 class CDBSestavyRekapit;
-class CDaoZulpasData;
+class CDaoZulpasDataFirma;
 class CBoMesicKontext;
 class CBoSlozkyStav;
 
@@ -242,12 +242,12 @@ public:
     // columns a block.
     // Recipients beyond the row codes of their section are named to `chyby` (an error box
     // without one) and left out of the table.
-    void ZapisRekapitulaci(CDaoZulpasData* data, quint8 sloupcu, CDBSestavyRekapit& sestavy,
+    void ZapisRekapitulaci(CDaoZulpasDataFirma* data, quint8 sloupcu, CDBSestavyRekapit& sestavy,
                            const ShowMessage& chyby = {});
     // The texts in order, each followed by a line feed; nothing for no texts.
     static QString JoinTexty(const std::vector<QString>& texty);
     // The caption of a column: line 0 the whole caption, 1 to 5 one line of it.
-    QString TextSloupce(CDaoZulpasData* data, quint16 kodLst, const keySkupina& klic,
+    QString TextSloupce(CDaoZulpasDataFirma* data, quint16 kodLst, const keySkupina& klic,
                         int radek) const;
     // The rows of each tax office (`urady` in their list order) and, with several offices,
     // their totals, for every column.

@@ -6,7 +6,7 @@
 #include "common/Datum.h"
 #include "common/Money.h"
 #include "common/TextUtils.h"
-#include "db/CDaoZulpasData.h"
+#include "db/CDaoZulpasDataFirma.h"
 #include "payroll/core/CBoCasovyStav.h"
 #include "reports/CAoSestStrana.h"
 #include "reports/FormDrawing.h"
@@ -232,7 +232,7 @@ void CBoSestDpzVS2VetaO::DrawList1Data(CAoSestStrana& s, qint32 urad) const
                                          {210, -1530, 1010, -1590},  {1060, -1530, 1710, -1590},
                                          {1760, -1530, 1960, -1590}, {210, -1740, 1960, -1800},
                                          {210, -1810, 1960, -1870},  {210, -2020, 1960, -2080}};
-    CDaoZulpasData* data = m_sestavy ? m_sestavy->GetData() : nullptr;
+    CDaoZulpasDataFirma* data = m_sestavy ? m_sestavy->GetData<CDaoZulpasDataFirma>() : nullptr;
     if (!data)
         return;
     DrawPlatce(s, urad, umisteni);

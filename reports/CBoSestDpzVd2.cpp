@@ -7,7 +7,7 @@
 #include "common/CisloUctu.h"
 #include "common/Datum.h"
 #include "common/TextUtils.h"
-#include "db/CDaoZulpasData.h"
+#include "db/CDaoZulpasDataFirma.h"
 #include "payroll/core/CBoCasovyStav.h"
 #include "platform/StringTable.h"
 #include "reports/CAoSestStrana.h"
@@ -141,7 +141,7 @@ static SestRect dpzvPlatceObdelnik(const std::array<int, 4>& a)
 
 void CBoSestDpzVd2::DrawUradObdobi(CAoSestStrana& s, qint32 urad, const UmisteniPlatce& u) const
 {
-    CDaoZulpasData* data = m_sestavy ? m_sestavy->GetData() : nullptr;
+    CDaoZulpasDataFirma* data = m_sestavy ? m_sestavy->GetData<CDaoZulpasDataFirma>() : nullptr;
     if (!data)
         return;
     s.SetFont(9);
@@ -152,7 +152,7 @@ void CBoSestDpzVd2::DrawUradObdobi(CAoSestStrana& s, qint32 urad, const Umisteni
 
 void CBoSestDpzVd2::DrawDicObdobi(CAoSestStrana& s, const UmisteniPlatce& u) const
 {
-    CDaoZulpasData* data = m_sestavy ? m_sestavy->GetData() : nullptr;
+    CDaoZulpasDataFirma* data = m_sestavy ? m_sestavy->GetData<CDaoZulpasDataFirma>() : nullptr;
     if (!data)
         return;
     s.SetFont(9);
@@ -187,7 +187,7 @@ void CBoSestDpzVd2::FillKontakt(CAoSestStrana& s, int jmeno, int telefon, int em
 
 void CBoSestDpzVd2::DrawPlatce(CAoSestStrana& s, qint32 urad, const UmisteniPlatce& u) const
 {
-    CDaoZulpasData* data = m_sestavy ? m_sestavy->GetData() : nullptr;
+    CDaoZulpasDataFirma* data = m_sestavy ? m_sestavy->GetData<CDaoZulpasDataFirma>() : nullptr;
     if (!data)
         return;
     DrawUradObdobi(s, urad, u);

@@ -1,7 +1,7 @@
 #include "reports/CBoSestDpzVd2VetaB.h"
 
 #include "common/CAoOrganAdresa.h"
-#include "db/CDaoZulpasData.h"
+#include "db/CDaoZulpasDataFirma.h"
 #include "payroll/core/CBoCasovyStav.h"
 #include "reports/CAoSestStrana.h"
 #include "reports/FormDrawing.h"
@@ -152,7 +152,7 @@ void CBoSestDpzVd2VetaB::DrawList(CAoSestStrana& s, int list, int listu) const
 void CBoSestDpzVd2VetaB::FillList(CAoSestStrana& s, qint32 urad,
                                   const std::vector<CAoDpzv2VetaB>& radky, std::size_t od) const
 {
-    CDaoZulpasData* data = m_sestavy ? m_sestavy->GetData() : nullptr;
+    CDaoZulpasDataFirma* data = m_sestavy ? m_sestavy->GetData<CDaoZulpasDataFirma>() : nullptr;
     s.SetFont(9);
     SestRect rc;
     if (data) {

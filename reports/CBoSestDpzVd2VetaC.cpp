@@ -3,7 +3,7 @@
 #include "common/CAoOrganAdresa.h"
 #include "common/Datum.h"
 #include "common/Money.h"
-#include "db/CDaoZulpasData.h"
+#include "db/CDaoZulpasDataFirma.h"
 #include "payroll/core/CBoCasovyStav.h"
 #include "reports/CAoSestStrana.h"
 #include "reports/CBoZdroj.h"
@@ -380,7 +380,8 @@ void CBoSestDpzVd2VetaC::FillPrehled(CAoSestStrana& s, qint32 urad,
     u.po = {2010, -1070, 2410, -1130};
     DrawUradObdobi(s, urad, u);
     SestRect rc;
-    if (CDaoZulpasData* data = m_sestavy ? m_sestavy->GetData() : nullptr) {
+    if (CDaoZulpasDataFirma* data =
+            m_sestavy ? m_sestavy->GetData<CDaoZulpasDataFirma>() : nullptr) {
         const CAoOrganAdresa& platce = data->GetOrganAdresa(GetOrgFirmy());
         DpzvDoBoxu(s, SetSestRect(rc, 70, -1250, 2840, -1310), platce.organizace.GetNazev());
         DpzvDoBoxu(s, SetSestRect(rc, 70, -1440, 2840, -1500), platce.adresa.FormatRadek(true));

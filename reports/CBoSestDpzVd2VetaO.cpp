@@ -6,7 +6,7 @@
 #include "common/Datum.h"
 #include "common/Money.h"
 #include "common/TextUtils.h"
-#include "db/CDaoZulpasData.h"
+#include "db/CDaoZulpasDataFirma.h"
 #include "payroll/core/CBoCasovyStav.h"
 #include "reports/CAoSestStrana.h"
 #include "reports/CBoSestDpzVS2VetaF.h"
@@ -381,13 +381,14 @@ void CBoSestDpzVd2VetaO::FillList1(CAoSestStrana& s, const std::vector<CAoDpzv2V
                        FormatDatum(r.d_zadosti_06), 10, 0, 0, 0, 0);
     }
     if (g.size() > 4)
-        Upozornit(
-            DpzvText(kDpzvTextPreplatky)
-                .arg(m_sestavy && m_sestavy->GetData()
-                         ? m_sestavy->GetData()->GetOrganAdresa(s.m_cislo).organizace.GetNazev()
-                         : QString())
-                .arg(s.m_klic1[0])
-                .arg(g.size() - 4));
+        Upozornit(DpzvText(kDpzvTextPreplatky)
+                      .arg(m_sestavy && m_sestavy->GetData<CDaoZulpasDataFirma>()
+                               ? m_sestavy->GetData<CDaoZulpasDataFirma>()
+                                     ->GetOrganAdresa(s.m_cislo)
+                                     .organizace.GetNazev()
+                               : QString())
+                      .arg(s.m_klic1[0])
+                      .arg(g.size() - 4));
 }
 
 int CBoSestDpzVd2VetaD::BuildPages()

@@ -5,7 +5,7 @@
 #include "common/Datum.h"
 #include "common/Money.h"
 #include "common/TextUtils.h"
-#include "db/CDaoZulpasData.h"
+#include "db/CDaoZulpasDataFirma.h"
 #include "platform/StringTable.h"
 #include "reports/CAoSestavyPrint.h"
 #include "reports/CAoTiskInfo.h"
@@ -443,7 +443,7 @@ void CBoSestHPrikaz::loadStrana(int k, int pulka)
         uzavriSeznam40(m_horni, pocetPlateb(k, 0) + 2, 5);
     }
     QString misto;
-    if (CDaoZulpasData* data = m_sestavy->GetData()) {
+    if (CDaoZulpasDataFirma* data = m_sestavy->GetData<CDaoZulpasDataFirma>()) {
         CAoOrganizace firma;
         const qint32 org =
             data->FindOrganizaceIdByDruh(data->GetAktualniFirmaId(), CAoOrganizace::kFirma);
@@ -504,8 +504,8 @@ void CBoSestHPrikaz::DrawPaticka(CAoTiskInfo& info, bool velky)
         m_paticka.Line(0, stred, sirkaObsahu, 0, 1);
         m_paticka.SetFont(6);
         QString firma;
-        if (m_sestavy && m_sestavy->GetData())
-            m_sestavy->GetData()->GetFirmaOrganizaceText(firma);
+        if (m_sestavy && m_sestavy->GetData<CDaoZulpasDataFirma>())
+            m_sestavy->GetData<CDaoZulpasDataFirma>()->GetFirmaOrganizaceText(firma);
         // A footer under each half that holds an order: a page of one order has one.
         const auto paticka = [&](int y) {
             m_paticka.TextLeft(0, y, FormatDatum(GetCasTisku()));

@@ -5,7 +5,7 @@
 #include "common/Language.h"
 #include "common/Money.h"
 #include "common/TextUtils.h"
-#include "db/CDaoZulpasData.h"
+#include "db/CDaoZulpasDataFirma.h"
 #include "payroll/base/CBoTTarifStav.h"
 #include "payroll/core/CBoCasovyStav.h"
 #include "payroll/core/CBoMesicKontext.h"
@@ -635,7 +635,7 @@ QString CBoSestMzdList::textPojistovny(const QString& id) const
     const qint32 org = cislice.toInt(&ok);
     if (!ok)
         return id;
-    CDaoZulpasData* data = m_sestavy ? m_sestavy->GetData() : nullptr;
+    CDaoZulpasDataFirma* data = m_sestavy ? m_sestavy->GetData<CDaoZulpasDataFirma>() : nullptr;
     CAoOrganizace o;
     if (org == 0 || !data || data->LoadOrganizace(m_sestavy->GetFirmaId(), org, &o) == 0)
         return QString();

@@ -8,7 +8,7 @@
 #include "common/Money.h"
 #include "common/VypocetCisla.h"
 #include "db/CAoStavKonfigHodnoty.h"
-#include "db/CDaoZulpasData.h"
+#include "db/CDaoZulpasDataFirma.h"
 #include "payroll/core/CAoStavKonfig.h"
 #include "payroll/core/CBoCasovyStav.h"
 #include "payroll/core/CBoSlozkyStav.h"
@@ -164,7 +164,7 @@ QString CBoSestNemDavkyList::GetTextUradu(qint32 id) const
     if (m_sestavy) {
         if (const CAoBankSpojeni* spojeni = m_sestavy->FindBankSpojeni(org))
             symbol = spojeni->varsymb;
-        if (CDaoZulpasData* data = m_sestavy->GetData()) {
+        if (CDaoZulpasDataFirma* data = m_sestavy->GetData<CDaoZulpasDataFirma>()) {
             CAoOrganizace organizace;
             data->LoadOrganizace(m_sestavy->GetFirmaId(), org, &organizace);
             if (!organizace.ucetni_kod.isEmpty())
@@ -397,7 +397,8 @@ QString CBoSestNemDavkyList::jmenoRadku(const Radek& r) const
 
 QString CBoSestNemDavkyList::jednotkaRadku(const Radek& r) const
 {
-    const CDaoZulpasData* data = m_sestavy ? m_sestavy->GetData() : nullptr;
+    const CDaoZulpasDataFirma* data =
+        m_sestavy ? m_sestavy->GetData<CDaoZulpasDataFirma>() : nullptr;
     if (!data)
         return {};
     if (!m_stary && Param().tridit == 7)

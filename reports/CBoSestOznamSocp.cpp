@@ -1,7 +1,7 @@
 #include "reports/CBoSestOznamSocp.h"
 
 #include "common/Datum.h"
-#include "db/CDaoZulpasData.h"
+#include "db/CDaoZulpasDataFirma.h"
 #include "payroll/rules/DruhPomeruKody.h"
 #include "platform/StringTable.h"
 #include "reports/CAoSestStrana.h"
@@ -312,8 +312,9 @@ void CBoSestOznamSocp::Hodnoty(CAoSestStrana& s, const CAoOznamSocp& o, QPoint p
         s.Cross(p.x() + 1153, p.y() - 1555, 30, 45);
     stred(1638, 320, -1555, o.nvs_novy_varsymb);
     QString duchod;
-    if (o.typ_duchod_kod != CAoOznamSocp::kDuchodZadny && m_sestavy && m_sestavy->GetData())
-        duchod = m_sestavy->GetData()->GetUzivCiselnikZkratka(
+    if (o.typ_duchod_kod != CAoOznamSocp::kDuchodZadny && m_sestavy &&
+        m_sestavy->GetData<CDaoZulpasDataFirma>())
+        duchod = m_sestavy->GetData<CDaoZulpasDataFirma>()->GetUzivCiselnikZkratka(
             m_sestavy->GetFirmaId(), static_cast<quint16>(o.typ_duchod_kod));
     stred(300, 90, -1710, duchod);
     stred(625, 300, -1710, datum(o.tak_duchod_pob_od));

@@ -6,7 +6,7 @@
 #include "common/Datum.h"
 #include "common/Money.h"
 #include "common/TextUtils.h"
-#include "db/CDaoZulpasData.h"
+#include "db/CDaoZulpasDataFirma.h"
 #include "payroll/absence/NemDavkyRozhObdobi.h"
 #include "payroll/core/CAoStavKonfig.h"
 #include "payroll/core/CBoCasovyStav.h"
@@ -157,7 +157,7 @@ QString CBoSestPotVpTehMat::GetVariabilniSymbol() const
     if (sprava == 0)
         return {};
     CAoOrganizace urad;
-    if (CDaoZulpasData* data = m_sestavy->GetData())
+    if (CDaoZulpasDataFirma* data = m_sestavy->GetData<CDaoZulpasDataFirma>())
         data->LoadOrganizace(m_sestavy->GetFirmaId(), sprava, &urad);
     if (!urad.ucetni_kod.isEmpty())
         return urad.ucetni_kod;

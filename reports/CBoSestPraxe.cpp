@@ -2,7 +2,7 @@
 
 #include "common/CAoObdobi.h"
 #include "common/TextUtils.h"
-#include "db/CDaoZulpasData.h"
+#include "db/CDaoZulpasDataFirma.h"
 #include "payroll/core/CBoCasovyStav.h"
 #include "payroll/core/CBoMesicKontext.h"
 #include "reports/CAoSestStrana.h"
@@ -151,7 +151,7 @@ void CBoSestPraxe::buildPomer(CAoSestStrana& s)
 
 QString CBoSestPraxe::textDruhu(qint16 kod) const
 {
-    CDaoZulpasData* data = m_sestavy ? m_sestavy->GetData() : nullptr;
+    CDaoZulpasDataFirma* data = m_sestavy ? m_sestavy->GetData<CDaoZulpasDataFirma>() : nullptr;
     if (!data)
         return {};
     const QString text = data->GetUzivCiselnikText(m_sestavy->GetFirmaId(), quint16(kod));

@@ -8,7 +8,7 @@
 #include "common/Datum.h"
 #include "common/Money.h"
 #include "common/TextUtils.h"
-#include "db/CDaoZulpasData.h"
+#include "db/CDaoZulpasDataFirma.h"
 #include "payroll/rules/PojistneZamestnavatele.h"
 #include "reports/CAoSestStrana.h"
 #include "reports/CAoTiskInfo.h"
@@ -420,7 +420,7 @@ CBoSestPrehlSocp::Udaje CBoSestPrehlSocp::NacistUdaje(const CAoSestStrana& stran
     const qint32 sprava = strana.m_klic1[0];
     const qint32 pracovnik = pracovnikFiltr();
     const quint16 kodData = Param().kod_data;
-    CDaoZulpasData* data = m_sestavy ? m_sestavy->GetData() : nullptr;
+    CDaoZulpasDataFirma* data = m_sestavy ? m_sestavy->GetData<CDaoZulpasDataFirma>() : nullptr;
     const qint32 firma = m_sestavy ? m_sestavy->GetFirmaId() : 0;
 
     // The office: its place (or its address's municipality) and the code of its district.

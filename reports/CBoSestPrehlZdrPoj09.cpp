@@ -3,7 +3,7 @@
 #include "common/CAoAdresa.h"
 #include "common/CAoOrganizace.h"
 #include "common/Money.h"
-#include "db/CDaoZulpasData.h"
+#include "db/CDaoZulpasDataFirma.h"
 #include "payroll/rules/DruhPomeruKody.h"
 #include "reports/CAoSestStrana.h"
 #include "reports/CAoTiskInfo.h"
@@ -131,11 +131,11 @@ void CBoSestPrehlZdrPoj09::AddStranyCasti(qint32 pojistovna, int cast)
     const int listu = (pocet + kRadkuStrany - 1) / kRadkuStrany;
     if (listu <= 0)
         return;
-    const QString titulek =
-        (m_sestavy->GetData()
-             ? FormatTitulekZP(*m_sestavy->GetData(), m_sestavy->GetFirmaId(), pojistovna)
-             : QString()) +
-        (cast == 1 ? QStringLiteral("-A") : QStringLiteral("-N"));
+    const QString titulek = (m_sestavy->GetData<CDaoZulpasDataFirma>()
+                                 ? FormatTitulekZP(*m_sestavy->GetData<CDaoZulpasDataFirma>(),
+                                                   m_sestavy->GetFirmaId(), pojistovna)
+                                 : QString()) +
+                            (cast == 1 ? QStringLiteral("-A") : QStringLiteral("-N"));
     for (int list = 1; list <= listu; ++list) {
         m_definice.AddStrana(1, static_cast<int>(m_definice.PocetStran()) + 1,
                              {pojistovna, koeficienty, 0}, {cast, list, listu}, 0);
@@ -166,7 +166,7 @@ void CBoSestPrehlZdrPoj09::DrawStrana(CAoSestStrana& s, int x0, int y0) const
     s.SetFont(kPz09Font9);
     CAoOrganizace org;
     QString sidlo;
-    if (CDaoZulpasData* data = m_sestavy->GetData()) {
+    if (CDaoZulpasDataFirma* data = m_sestavy->GetData<CDaoZulpasDataFirma>()) {
         if (data->LoadOrganizace(m_sestavy->GetFirmaId(), pojistovna, &org) == 0)
             org = CAoOrganizace();
         sidlo = org.misto;

@@ -6,7 +6,7 @@
 #include "common/Datum.h"
 #include "common/Money.h"
 #include "common/TextUtils.h"
-#include "db/CDaoZulpasData.h"
+#include "db/CDaoZulpasDataFirma.h"
 #include "reports/CAoSestStrana.h"
 #include "reports/CAoTiskInfo.h"
 #include "reports/SestavyCssz.h"
@@ -191,7 +191,7 @@ void CBoSestPrilSlSocp::DrawHodnoty2009(CAoSestStrana& s)
 {
     s.SetFont(9);
     const qint32 sprava = s.m_klic1[0];
-    CDaoZulpasData* data = m_sestavy ? m_sestavy->GetData() : nullptr;
+    CDaoZulpasDataFirma* data = m_sestavy ? m_sestavy->GetData<CDaoZulpasDataFirma>() : nullptr;
     CAoOrganizace ossz;
     if (data)
         data->LoadOrganizace(m_sestavy->GetFirmaId(), sprava, &ossz);

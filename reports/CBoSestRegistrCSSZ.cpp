@@ -3,7 +3,7 @@
 #include "common/Datum.h"
 #include "common/Psc.h"
 #include "common/TextUtils.h"
-#include "db/CDaoZulpasData.h"
+#include "db/CDaoZulpasDataFirma.h"
 #include "payroll/core/CBoCasovyStav.h"
 #include "payroll/core/CBoMesicKontext.h"
 #include "payroll/core/CBoStavDefault.h"
@@ -589,8 +589,8 @@ void CBoSestRegistrCSSZ::DrawHodnotyOddil5(CAoSestStrana& s, const CAoRegistrCSS
 {
     s.SetFont(kRgFontHodnota);
     QString duchod;
-    if (m_sestavy && m_sestavy->GetData())
-        duchod = m_sestavy->GetData()->GetUzivCiselnikZkratka(
+    if (m_sestavy && m_sestavy->GetData<CDaoZulpasDataFirma>())
+        duchod = m_sestavy->GetData<CDaoZulpasDataFirma>()->GetUzivCiselnikZkratka(
             m_sestavy->GetFirmaId(), static_cast<quint16>(o.typ_duchod_kod));
     vlevo(s, 325, -1609, duchod);
     stred(s, 778, -1609, FormatDatum(o.tak_duchod_pob), 305);

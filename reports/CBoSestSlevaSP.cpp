@@ -4,7 +4,7 @@
 #include "common/CAoAdresa.h"
 #include "common/CAoOrganizace.h"
 #include "common/Money.h"
-#include "db/CDaoZulpasData.h"
+#include "db/CDaoZulpasDataFirma.h"
 #include "payroll/rules/SlevaPojistneho.h"
 #include "reports/CAoSestStrana.h"
 #include "reports/CAoTiskInfo.h"
@@ -146,7 +146,7 @@ void CBoSestSlevaSP::DrawSeznam(CAoSestStrana& s, QPoint o)
     const int typ = s.m_klic2[0];
     const bool posledni = s.m_klic2[1] == s.m_klic2[2];
     const quint16 kodData = Param().kod_data;
-    CDaoZulpasData* data = m_sestavy ? m_sestavy->GetData() : nullptr;
+    CDaoZulpasDataFirma* data = m_sestavy ? m_sestavy->GetData<CDaoZulpasDataFirma>() : nullptr;
     const qint32 firma = m_sestavy ? m_sestavy->GetFirmaId() : 0;
 
     CAoOrganizace ossz;

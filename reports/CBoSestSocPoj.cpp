@@ -7,7 +7,7 @@
 #include "common/Money.h"
 #include "common/Psc.h"
 #include "common/TextUtils.h"
-#include "db/CDaoZulpasData.h"
+#include "db/CDaoZulpasDataFirma.h"
 #include "payroll/core/CBoCasovyStav.h"
 #include "payroll/core/CBoSlozkyStav.h"
 #include "payroll/rules/DruhPomeruKody.h"
@@ -514,7 +514,7 @@ void CBoSestSocPoj::DrawHodnotyPrehled(CAoSestStrana& s)
     QString mistoUradu;
     QString varSymbol;
     if (sprava != 0) {
-        if (CDaoZulpasData* data = m_sestavy->GetData()) {
+        if (CDaoZulpasDataFirma* data = m_sestavy->GetData<CDaoZulpasDataFirma>()) {
             data->GetOrganizaceNazev(sprava, nazevUradu);
             data->GetOrganizaceMisto(sprava, mistoUradu);
         }
@@ -696,7 +696,7 @@ void CBoSestSocPoj::DrawHodnotyDavky(CAoSestStrana& s)
     const qint32 sprava = s.m_klic1[0];
     s.SetFont(kSpTucne10);
     QString nazevUradu;
-    if (CDaoZulpasData* data = m_sestavy->GetData())
+    if (CDaoZulpasDataFirma* data = m_sestavy->GetData<CDaoZulpasDataFirma>())
         data->GetOrganizaceNazev(sprava, nazevUradu);
     s.TextLeft(230, -70, nazevUradu);
     QString ico;

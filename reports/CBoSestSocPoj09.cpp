@@ -3,7 +3,7 @@
 #include "common/CAoAdresa.h"
 #include "common/CAoOrganizace.h"
 #include "common/Money.h"
-#include "db/CDaoZulpasData.h"
+#include "db/CDaoZulpasDataFirma.h"
 #include "payroll/rules/DruhPomeruKody.h"
 #include "platform/StringTable.h"
 #include "reports/CAoSestStrana.h"
@@ -132,7 +132,7 @@ QString CBoSestSocPoj09::GetPageTitle(const CAoTiskInfo* info) const
     CAoOrganizace ossz;
     qint16 okres = static_cast<qint16>(kSpOkresNeznamy);
     QString kod;
-    if (CDaoZulpasData* data = m_sestavy->GetData()) {
+    if (CDaoZulpasDataFirma* data = m_sestavy->GetData<CDaoZulpasDataFirma>()) {
         data->LoadOrganizace(m_sestavy->GetFirmaId(), sprava, &ossz, &okres);
         kod = data->GetUzivCiselnikZkratka(m_sestavy->GetFirmaId(), static_cast<quint16>(okres));
     }
@@ -182,7 +182,8 @@ void CBoSestSocPoj09::DrawPrehled09(CAoSestStrana& s, QPoint o)
         Urad u;
         CAoOrganizace ossz;
         qint16 okres = static_cast<qint16>(kSpOkresNeznamy);
-        if (CDaoZulpasData* data = m_sestavy ? m_sestavy->GetData() : nullptr) {
+        if (CDaoZulpasDataFirma* data =
+                m_sestavy ? m_sestavy->GetData<CDaoZulpasDataFirma>() : nullptr) {
             data->LoadOrganizace(firma, sprava, &ossz, &okres);
             u.kod = data->GetUzivCiselnikZkratka(firma, static_cast<quint16>(okres));
             u.sidlo = ossz.misto;

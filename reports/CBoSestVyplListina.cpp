@@ -2,7 +2,7 @@
 
 #include "common/Money.h"
 #include "common/TextUtils.h"
-#include "db/CDaoZulpasData.h"
+#include "db/CDaoZulpasDataMedia.h"
 #include "payroll/core/CBoCasovyStav.h"
 #include "payroll/core/CBoSlozkyStav.h"
 #include "platform/StringTable.h"
@@ -48,7 +48,7 @@ QString zbytekRadku(const QString& text)
 
 CBoSestVyplListina::CBoSestVyplListina(int druh, CDBSestavy* sestavy, const CAoSestParam& param)
     : CBoSestava(druh, sestavy, param), m_sestavy(sestavy),
-      m_data(sestavy ? sestavy->GetData() : nullptr),
+      m_data(sestavy ? sestavy->GetData<CDaoZulpasDataMedia>() : nullptr),
       m_vycetListiny(GetSubStringLong(param.lst_param, 0, u'\n', 0), druh == 32, std::nullopt)
 {
     if (!m_data)

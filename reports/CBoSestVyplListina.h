@@ -8,7 +8,7 @@
 #include <QStringList>
 #include <map>
 
-class CDaoZulpasData;
+class CDaoZulpasDataMedia;
 
 // The printed payout list (report kinds 16 and 20, and 21 for the extraordinary advances):
 // per group of employees the rows with personal number, name, group, amount and a line for the
@@ -59,7 +59,7 @@ protected:
     QString textSkupiny(qint32 skupina) const;
 
     CDBSestavy* m_sestavy = nullptr;
-    CDaoZulpasData* m_data = nullptr;
+    CDaoZulpasDataMedia* m_data = nullptr;
     CAoVycet m_vycetListiny;
     std::map<qint32, CAoFiltrMedia> m_filtry;
     int m_radek = 0;

@@ -2,7 +2,7 @@
 
 #include "common/CAoAdresa.h"
 #include "common/TextUtils.h"
-#include "db/CDaoZulpasData.h"
+#include "db/CDaoZulpasDataFirma.h"
 #include "reports/CAoSestStrana.h"
 #include "reports/stores/CDBSestavy.h"
 #include "reports/stores/CDBSestavyVyplListky.h"
@@ -245,8 +245,8 @@ void CBoSestVyplatniListky::kreslitAdresu()
             break;
         }
     QString adresa;
-    if (m_sestavy && m_sestavy->GetData())
-        adresa = m_sestavy->GetData()
+    if (m_sestavy && m_sestavy->GetData<CDaoZulpasDataFirma>())
+        adresa = m_sestavy->GetData<CDaoZulpasDataFirma>()
                      ->GetKontaktniAdresaPrac(
                          m_sestavy->GetFirmaId(),
                          m_strany[static_cast<std::size_t>(m_strana)].prvni.pracovnik)

@@ -4,7 +4,7 @@
 #include "common/CAoOrganAdresa.h"
 #include "common/Datum.h"
 #include "common/Money.h"
-#include "db/CDaoZulpasData.h"
+#include "db/CDaoZulpasDataFirma.h"
 #include "payroll/core/CBoCasovyStav.h"
 #include "reports/CAoSestStrana.h"
 #include "reports/FormDrawing.h"
@@ -274,7 +274,8 @@ void CBoSestZadostBonus::FillStrana(CAoSestStrana& s, qint32 urad,
     s.TextRight(1870, -1265, FormatCastka(r.zVlastnich));
     s.TextRight(1870, -1335, FormatDatum(radek.zal_dat_vyp));
     SestRect rc;
-    if (CDaoZulpasData* data = m_sestavy ? m_sestavy->GetData() : nullptr) {
+    if (CDaoZulpasDataFirma* data =
+            m_sestavy ? m_sestavy->GetData<CDaoZulpasDataFirma>() : nullptr) {
         DrawTextInRect(s, SetSestRect(rc, 210, -90, 1010, -150), -1, 20,
                        data->GetOrganAdresa(urad).GetMisto(), 10, 0, 0, 0, 0);
         const CAoOrganAdresa& platce = data->GetOrganAdresa(GetOrgFirmy());

@@ -10,7 +10,7 @@
 #include "common/Money.h"
 #include "common/TextUtils.h"
 #include "common/VypocetCisla.h"
-#include "db/CDaoZulpasData.h"
+#include "db/CDaoZulpasDataFirma.h"
 #include "payroll/core/CAoStavKonfig.h"
 #include "payroll/core/CBoCasovyStav.h"
 #include "payroll/core/CBoSlozkyStav.h"
@@ -295,7 +295,7 @@ QString CBoSestZadostNem::variabilniSymbol() const
     if (sprava == 0)
         return {};
     CAoOrganizace urad;
-    if (CDaoZulpasData* data = m_sestavy->GetData())
+    if (CDaoZulpasDataFirma* data = m_sestavy->GetData<CDaoZulpasDataFirma>())
         data->LoadOrganizace(m_sestavy->GetFirmaId(), sprava, &urad);
     if (!urad.dic.isEmpty())
         return urad.dic;
@@ -306,7 +306,7 @@ QString CBoSestZadostNem::variabilniSymbol() const
 
 QString CBoSestZadostNem::textDuchodu(qint16 druh) const
 {
-    CDaoZulpasData* data = m_sestavy ? m_sestavy->GetData() : nullptr;
+    CDaoZulpasDataFirma* data = m_sestavy ? m_sestavy->GetData<CDaoZulpasDataFirma>() : nullptr;
     if (!data)
         return {};
     return data->GetUzivCiselnikText(m_sestavy->GetFirmaId(), static_cast<quint16>(druh))
@@ -471,7 +471,7 @@ void CBoSestZadostNem::DrawPredni2010(CAoSestStrana& s, const CBoNemDavkyRozh& z
     s.SetFont(8);
     qint16 okres = kZnOkresBezUradu;
     QString misto;
-    CDaoZulpasData* data = m_sestavy ? m_sestavy->GetData() : nullptr;
+    CDaoZulpasDataFirma* data = m_sestavy ? m_sestavy->GetData<CDaoZulpasDataFirma>() : nullptr;
     const CBoCasovyStav* stav = GetCasovyStav();
     if (data && stav && stav->GetKonfigRef().soc_sprava != 0) {
         const qint32 firma = m_sestavy->GetFirmaId();

@@ -6,7 +6,7 @@
 #include "common/Money.h"
 #include "common/Psc.h"
 #include "common/TextUtils.h"
-#include "db/CDaoZulpasData.h"
+#include "db/CDaoZulpasDataFirma.h"
 #include "payroll/core/CBoCasovyStav.h"
 #include "reports/CAoSestavyPrint.h"
 #include "reports/CAoTiskInfo.h"
@@ -48,7 +48,7 @@ QString zpTitulek(qint32 pojistovna, const CAoOrganizace& org)
 }
 
 // The insurer's organisation record; empty when it has none.
-CAoOrganizace zpPojistovna(CDaoZulpasData* data, qint32 firma, qint32 pojistovna)
+CAoOrganizace zpPojistovna(CDaoZulpasDataFirma* data, qint32 firma, qint32 pojistovna)
 {
     CAoOrganizace org;
     if (!data || data->LoadOrganizace(firma, pojistovna, &org) == 0)
@@ -58,7 +58,7 @@ CAoOrganizace zpPojistovna(CDaoZulpasData* data, qint32 firma, qint32 pojistovna
 
 } // namespace
 
-QString FormatTitulekZP(CDaoZulpasData& data, qint32 firma, qint32 pojistovna)
+QString FormatTitulekZP(CDaoZulpasDataFirma& data, qint32 firma, qint32 pojistovna)
 {
     return zpTitulek(pojistovna, zpPojistovna(&data, firma, pojistovna));
 }
@@ -121,8 +121,8 @@ int CBoSestZdrPoj::BuildSeznam()
     const quint16 kod = Param().kod_data;
     const qint32 pracovnik = Param().expInfo.m_hodnota;
     for (const qint32 pojistovna : m_pojistovny) {
-        const CAoOrganizace org =
-            zpPojistovna(m_sestavy->GetData(), m_sestavy->GetFirmaId(), pojistovna);
+        const CAoOrganizace org = zpPojistovna(m_sestavy->GetData<CDaoZulpasDataFirma>(),
+                                               m_sestavy->GetFirmaId(), pojistovna);
         const QString titulek = zpTitulek(pojistovna, org);
         std::vector<CAoZdravRadek> radky;
         CDBSestavyZdrav(*m_sestavy).GetZdravRadky(kod, radky, pojistovna, pracovnik);
@@ -280,7 +280,7 @@ CBoSestZdrPoj::Prehled CBoSestZdrPoj::NactiPrehled(qint32 pojistovna,
     p.kod = org.ico_kod;
     p.zkratka = org.zkratka;
     QString varSymbol;
-    if (CDaoZulpasData* data = m_sestavy->GetData()) {
+    if (CDaoZulpasDataFirma* data = m_sestavy->GetData<CDaoZulpasDataFirma>()) {
         data->GetOrganizaceNazevAdresa(pojistovna, p.adresat);
         CAoBankSpojeni spojeni;
         if (data->LoadBankSpojOrg(m_sestavy->GetFirmaId(), pojistovna, &spojeni) != 0)
@@ -315,8 +315,8 @@ int CBoSestZdrPoj::BuildPrehledy()
 {
     const bool rozdelit = Param().expInfo.m_flag3 != 0;
     for (const qint32 pojistovna : m_pojistovny) {
-        const CAoOrganizace org =
-            zpPojistovna(m_sestavy->GetData(), m_sestavy->GetFirmaId(), pojistovna);
+        const CAoOrganizace org = zpPojistovna(m_sestavy->GetData<CDaoZulpasDataFirma>(),
+                                               m_sestavy->GetFirmaId(), pojistovna);
         const bool vlastni = zpfVlastniFormular(org.ico_kod);
         CAoSestStrana* strana = m_definice.PocetStran() > 0 ? m_definice.Aktualni() : nullptr;
         if (rozdelit) {

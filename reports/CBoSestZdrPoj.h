@@ -10,14 +10,14 @@
 #include <vector>
 
 class CDBSestavy;
-class CDaoZulpasData;
+class CDaoZulpasDataFirma;
 struct CAoTiskInfo;
 struct CAoZdravRadek;
 class CAoOrganizace;
 
 // The insurer as the health-insurer reports name it in their page titles: its id, code, short
 // name and seat joined by "-", each missing one as "KOD", "ZKR" or "MISTO".
-QString FormatTitulekZP(CDaoZulpasData& data, qint32 firma, qint32 pojistovna);
+QString FormatTitulekZP(CDaoZulpasDataFirma& data, qint32 firma, qint32 pojistovna);
 
 // The monthly health-insurance reports of the older layout, from the rows the health-insurance
 // overview source wrote: kind 3 the list of the employees insured with each insurer, 44 to a

@@ -8,7 +8,7 @@
 #include "common/Datum.h"
 #include "common/Psc.h"
 #include "common/TextUtils.h"
-#include "db/CDaoZulpasData.h"
+#include "db/CDaoZulpasDataFirma.h"
 #include "payroll/core/CBoCasovyStav.h"
 #include "reports/CAoTiskInfo.h"
 #include "reports/CBoSestZdrPoj.h"
@@ -268,7 +268,7 @@ int CBoSestZmenyZP::BuildPages()
         return 0;
     std::vector<CAoZmenyZPPocet> oznameni;
     CDBSestavyZmenyZP(*m_sestavy).ReadPocetZdravpojMesic(oznameni, Param().subjekt_id);
-    CDaoZulpasData* data = m_sestavy->GetData();
+    CDaoZulpasDataFirma* data = m_sestavy->GetData<CDaoZulpasDataFirma>();
     for (const CAoZmenyZPPocet& o : oznameni) {
         CAoOrganizace org;
         if (!data || data->LoadOrganizace(m_sestavy->GetFirmaId(), o.zdravpoj_id, &org) == 0)
@@ -349,7 +349,7 @@ void CBoSestZmenyZP::FillStranaHromadna(CAoSestStrana& s, qint16 mesic, int prvn
     s.TextLeft(1310, -365, FormatObdobiOdDo(obdobi, obdobi), 300);
     s.SetFont(kZzpTucne10);
     CAoOrganizace org;
-    if (CDaoZulpasData* data = m_sestavy ? m_sestavy->GetData() : nullptr)
+    if (CDaoZulpasDataFirma* data = m_sestavy ? m_sestavy->GetData<CDaoZulpasDataFirma>() : nullptr)
         if (data->LoadOrganizace(m_sestavy->GetFirmaId(), s.m_cislo, &org) == 0)
             org = CAoOrganizace();
     s.TextLeft(350, -365, QStringLiteral("Kód    ") + FormatKodPojistovny(org.ico_kod));
@@ -404,7 +404,8 @@ void CBoSestZmenyZP::FillStranaFormular(CAoSestStrana& s, int overlay, qint16 me
 void CBoSestZmenyZP::DrawCisloPlatce(CAoSestStrana& s, qint32 pojistovna, bool formular) const
 {
     QString symbol;
-    if (CDaoZulpasData* data = m_sestavy ? m_sestavy->GetData() : nullptr) {
+    if (CDaoZulpasDataFirma* data =
+            m_sestavy ? m_sestavy->GetData<CDaoZulpasDataFirma>() : nullptr) {
         CAoBankSpojeni spojeni;
         if (data->LoadBankSpojOrg(m_sestavy->GetFirmaId(), pojistovna, &spojeni) != 0)
             symbol = spojeni.varsymb;

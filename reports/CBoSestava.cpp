@@ -5,7 +5,7 @@
 #include "common/FormatPocty.h"
 #include "common/Language.h"
 #include "common/TextUtils.h"
-#include "db/CDaoZulpasData.h"
+#include "db/CDaoZulpasDataFirma.h"
 #include "payroll/core/CAoStavKonfig.h"
 #include "payroll/core/CBoCasovyStav.h"
 #include "payroll/core/CBoMesicKontext.h"
@@ -49,7 +49,7 @@ CBoSestava::CBoSestava(int kind, CDBSestavy* context, const CAoSestParam& params
     if (uzivatel.jazyk == 2 || uzivatel.jazyk == 3)
         SetJazyk(uzivatel.jazyk, prihlaseny.GetJazykModul());
     m_zamestnavatel = context->GetHlavickaOrganizace();
-    if (CDaoZulpasData* data = context->GetData()) {
+    if (CDaoZulpasDataFirma* data = context->GetData<CDaoZulpasDataFirma>()) {
         data->GetFirmaOrganizaceText(m_firmaText);
         if (uzivatel.uzivsidlo != 0)
             m_zamestnavatel = data->FindOrganAdresa(uzivatel.uzivsidlo);

@@ -12,7 +12,7 @@
 #include "common/Datum.h"
 #include "common/Money.h"
 #include "common/Psc.h"
-#include "db/CDaoZulpasData.h"
+#include "db/CDaoZulpasDataFirma.h"
 #include "payroll/core/CBoCasovyStav.h"
 #include "payroll/core/CBoMesicKontext.h"
 #include "payroll/core/CBoMzdyStroj.h"
@@ -228,7 +228,7 @@ bool CBoUzivNavesti::GetHodnotaPracovnikDan(CAoHodnotaNavesti& v, qint32 id, con
     // The foreign tax resident: the year row of the period, else the employee's own data.
     if (id >= 12645 && id <= 12652) {
         const CAoDanRok* rok = stroj.GetDanRok(obdobi.rok);
-        CDaoZulpasData* data = GetKontext().GetData();
+        CDaoZulpasDataFirma* data = GetKontext().GetData<CDaoZulpasDataFirma>();
         const qint32 firma = GetKontext().GetFirmaId();
         QString text;
         switch (id) {
@@ -437,7 +437,7 @@ bool CBoUzivNavesti::GetHodnotaPracovnikPojisteni(CAoHodnotaNavesti& v, qint32 i
         }
         // The insurer's code; empty when the organisation is not found.
         CAoOrganizace organizace;
-        CDaoZulpasData* data = GetKontext().GetData();
+        CDaoZulpasDataFirma* data = GetKontext().GetData<CDaoZulpasDataFirma>();
         if (data && org != 0 &&
             data->LoadOrganizace(GetKontext().GetFirmaId(), org, &organizace) != 0)
             v = organizace.ico_kod;

@@ -4,7 +4,7 @@
 #include "common/CAoObdobi.h"
 #include "common/CAoOrganAdresa.h"
 #include "common/Datum.h"
-#include "db/CDaoZulpasData.h"
+#include "db/CDaoZulpasDataFirma.h"
 #include "payroll/core/CAoStavStat.h"
 #include "payroll/core/CBoCasovyStav.h"
 #include "payroll/core/CBoMesicKontext.h"
@@ -18,7 +18,7 @@ namespace {
 
 const CAoOrganAdresa* organizaceFirmy(const CBoMesicKontext& kontext)
 {
-    CDaoZulpasData* data = kontext.GetData();
+    CDaoZulpasDataFirma* data = kontext.GetData<CDaoZulpasDataFirma>();
     const qint32 org = kontext.GetCasovyStav().GetOrganizaceId();
     return data && org != 0 ? data->FindOrganAdresa(org) : nullptr;
 }
@@ -177,7 +177,7 @@ bool CBoUzivNavesti::GetStatHodnotaFirma(CAoHodnotaNavesti& v, qint32 id)
     case 17019: {
         QString text;
         if (stat) {
-            if (CDaoZulpasData* data = GetKontext().GetData())
+            if (CDaoZulpasDataFirma* data = GetKontext().GetData<CDaoZulpasDataFirma>())
                 text = data->GetUzivCiselnikZkratka(GetKontext().GetFirmaId(),
                                                     quint16(stat->GetHodnoty().kody.stat_prfor));
             // An abbreviation that does not begin with a number other than 0 is no code.

@@ -11,7 +11,7 @@
 #include "common/CBoSrazkaS.h"
 #include "common/Datum.h"
 #include "common/Money.h"
-#include "db/CDaoZulpasData.h"
+#include "db/CDaoZulpasDataFirma.h"
 #include "payroll/base/Vypocet.h"
 #include "payroll/core/CBoCasovyStav.h"
 #include "payroll/core/CBoMesicKontext.h"
@@ -53,7 +53,7 @@ bool IsSlevaSOsobou(quint16 kod)
 
 // The cost objects of the item: the accounting code (the part before the first ';') or the name
 // of its cost centre, activity, job order or source; empty for an object not in the cache.
-CAoHodnotaNavesti PrirazeniPolozky(CDaoZulpasData* data, const CBoMzdaS& p, qint32 id)
+CAoHodnotaNavesti PrirazeniPolozky(CDaoZulpasDataFirma* data, const CBoMzdaS& p, qint32 id)
 {
     if (!data || !CBoSlozkyStav::IsBeznaSlozka(p.kod))
         return {};
@@ -91,7 +91,7 @@ QString PrijemceSrazky(const CBoMesicKontext& kontext, CBoMzdyStroj& stroj, cons
         const CAoAdresa* a = stroj.FindAdresaTrvala();
         return a ? platform::tr(5820) + a->FormatMisto() : QString();
     };
-    CDaoZulpasData* data = kontext.GetData();
+    CDaoZulpasDataFirma* data = kontext.GetData<CDaoZulpasDataFirma>();
     const qint32 firma = kontext.GetFirmaId();
     const auto organizace = [&]() -> QString {
         CAoOrganizace o;
@@ -179,7 +179,7 @@ bool CBoUzivNavesti::GetHodnotaMzdaDalsi(CAoHodnotaNavesti& v, qint32 id, const 
     case 13041:
     case 13042:
     case 13088:
-        v = PrirazeniPolozky(GetKontext().GetData(), p, id);
+        v = PrirazeniPolozky(GetKontext().GetData<CDaoZulpasDataFirma>(), p, id);
         return true;
     case 13030:
         v = DatumOpravy(p.odkud, obdobi);

@@ -9,7 +9,7 @@
 #include "common/CBoNeprS.h"
 #include "common/Datum.h"
 #include "common/Money.h"
-#include "db/CDaoZulpasData.h"
+#include "db/CDaoZulpasDataFirma.h"
 #include "payroll/base/CAoPopisSlozka.h"
 #include "payroll/core/CBoCasovyStav.h"
 #include "payroll/core/CBoMesicKontext.h"
@@ -310,7 +310,7 @@ bool CBoUzivNavesti::GetHodnotaPomerUziv(CAoHodnotaNavesti& v, qint32 id, const 
                             : id == 12656 || id == 12027 ? pomer->konec_kod
                             : id == 12324                ? pomer->GetPrcinKod()
                                                          : pomer->GetPlzakKod();
-        CDaoZulpasData* data = GetKontext().GetData();
+        CDaoZulpasDataFirma* data = GetKontext().GetData<CDaoZulpasDataFirma>();
         QString text =
             data ? data->GetUzivCiselnikZkratka(GetKontext().GetFirmaId(), kod) : QString();
         if ((id == 12022 || id == 12023) && text == QLatin1String("0"))
@@ -362,7 +362,7 @@ bool CBoUzivNavesti::GetHodnotaPomerUziv(CAoHodnotaNavesti& v, qint32 id, const 
         quint32 zakazka = 0;
         if (const CBoPracMes* mesic = stroj.GetPracMes(false))
             mesic->GetPomerUvazekCislo(pomer->cislo_pp, zdroj, stred, cinnost, zakazka);
-        CDaoZulpasData* data = GetKontext().GetData();
+        CDaoZulpasDataFirma* data = GetKontext().GetData<CDaoZulpasDataFirma>();
         if (!data) {
             v = QString();
             return true;
@@ -412,7 +412,7 @@ bool CBoUzivNavesti::GetHodnotaPomerUziv(CAoHodnotaNavesti& v, qint32 id, const 
         if (!hlaseni)
             return true;
         CAoOrganizace pojistovna;
-        CDaoZulpasData* data = GetKontext().GetData();
+        CDaoZulpasDataFirma* data = GetKontext().GetData<CDaoZulpasDataFirma>();
         v = data && data->LoadOrganizace(GetKontext().GetFirmaId(), hlaseni->zdravpoj_id,
                                          &pojistovna) == 1
                 ? pojistovna.ico_kod

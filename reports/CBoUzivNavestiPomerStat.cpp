@@ -7,7 +7,7 @@
 #include "common/CAoUtvaryInfo.h"
 #include "common/CBoMzdaS.h"
 #include "common/Datum.h"
-#include "db/CDaoZulpasData.h"
+#include "db/CDaoZulpasDataFirma.h"
 #include "payroll/core/CAoStavStat.h"
 #include "payroll/core/CBoCasovyStav.h"
 #include "payroll/core/CBoMesicKontext.h"
@@ -45,7 +45,7 @@ bool CBoUzivNavesti::GetStatHodnotaPomer(CAoHodnotaNavesti& v, qint32 id, const 
     const CAoPracPomerS& pomer = *pos;
     const CAoObdobi& obdobi = GetObdobi();
     const CBoMesicKontext& kontext = GetKontext();
-    CDaoZulpasData* data = kontext.GetData();
+    CDaoZulpasDataFirma* data = kontext.GetData<CDaoZulpasDataFirma>();
     const qint32 firma = kontext.GetFirmaId();
     const auto zkratka = [&](quint16 kod) {
         return data ? data->GetUzivCiselnikZkratka(firma, kod) : QString();

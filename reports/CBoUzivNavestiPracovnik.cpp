@@ -11,7 +11,7 @@
 #include "common/CBoSrazkaS.h"
 #include "common/Datum.h"
 #include "common/Psc.h"
-#include "db/CDaoZulpasData.h"
+#include "db/CDaoZulpasDataFirma.h"
 #include "payroll/core/CBoCasovyStav.h"
 #include "payroll/core/CBoMesicKontext.h"
 #include "payroll/core/CBoMzdyStroj.h"
@@ -112,7 +112,7 @@ constexpr CastAdresy kCastiAdresy[] = {
 // The country of an address: the first of the code-list item's short name and its second and
 // third parts that is left when leading blanks and digits and trailing blanks are taken away;
 // the empty value when none is.
-CAoHodnotaNavesti textStatu(CDaoZulpasData* data, qint32 firma, quint16 stat)
+CAoHodnotaNavesti textStatu(CDaoZulpasDataFirma* data, qint32 firma, quint16 stat)
 {
     if (!data)
         return {};
@@ -236,9 +236,9 @@ bool CBoUzivNavesti::GetHodnotaPracovnikUziv(CAoHodnotaNavesti& v, qint32 id,
             adresa = stroj.GetAdresaOrg(cil);
         }
         if (adresa)
-            v = c.cast == 10
-                    ? textStatu(GetKontext().GetData(), GetKontext().GetFirmaId(), adresa->stat_kod)
-                    : CAoHodnotaNavesti(castAdresy(*adresa, c.cast));
+            v = c.cast == 10 ? textStatu(GetKontext().GetData<CDaoZulpasDataFirma>(),
+                                         GetKontext().GetFirmaId(), adresa->stat_kod)
+                             : CAoHodnotaNavesti(castAdresy(*adresa, c.cast));
         return true;
     }
     if (id == 12240) {
@@ -382,7 +382,7 @@ bool CBoUzivNavesti::GetHodnotaPracovnikUziv(CAoHodnotaNavesti& v, qint32 id,
     case 12009:
     case 12132:
     case 12010: {
-        CDaoZulpasData* data = GetKontext().GetData();
+        CDaoZulpasDataFirma* data = GetKontext().GetData<CDaoZulpasDataFirma>();
         const qint32 firma = GetKontext().GetFirmaId();
         QString text;
         if (data) {
@@ -431,7 +431,7 @@ bool CBoUzivNavesti::GetStatHodnotaPracovnik(CAoHodnotaNavesti& v, qint32 id,
 {
     CBoMzdyStroj& stroj = *a.stroj;
     const CAoPracovnik& p = stroj.m_pracovnik;
-    CDaoZulpasData* data = GetKontext().GetData();
+    CDaoZulpasDataFirma* data = GetKontext().GetData<CDaoZulpasDataFirma>();
     const qint32 firma = GetKontext().GetFirmaId();
     switch (id) {
     case 17033: {

@@ -7,7 +7,7 @@
 #include "common/CBoMzdaS.h"
 #include "common/CBoSrazkaS.h"
 #include "common/Datum.h"
-#include "db/CDaoZulpasData.h"
+#include "db/CDaoZulpasDataFirma.h"
 #include "payroll/core/CBoCasovyStav.h"
 #include "payroll/core/CBoMesicKontext.h"
 #include "payroll/core/CBoMzdyStroj.h"
@@ -141,7 +141,7 @@ bool CBoUzivNavesti::GetHodnotaPracovnikUtvar(CAoHodnotaNavesti& v, qint32 id,
                                               const CAoArgNavesti& a)
 {
     CBoMzdyStroj& stroj = *a.stroj;
-    CDaoZulpasData* data = GetKontext().GetData();
+    CDaoZulpasDataFirma* data = GetKontext().GetData<CDaoZulpasDataFirma>();
     switch (id) {
     case 12003:
     case 12116:

@@ -1,6 +1,6 @@
 #include "reports/CBoUzivSest.h"
 
-#include "db/CDaoZulpasData.h"
+#include "db/CDaoZulpasDataSestavy.h"
 #include "payroll/core/CBoSlozkyStav.h"
 #include "reports/CAoSestavyPrint.h"
 #include "reports/CBoSestavyTovarna.h"
@@ -96,7 +96,8 @@ int CBoUzivSest::BuildPages()
     m_sloupce.clear();
     m_vzorStrana = 0;
     std::vector<CAoUSestSloupec> vse;
-    if (CDaoZulpasData* data = m_sestavy ? m_sestavy->GetData() : nullptr)
+    if (CDaoZulpasDataSestavy* data =
+            m_sestavy ? m_sestavy->GetData<CDaoZulpasDataSestavy>() : nullptr)
         data->LoadSestavaSloupce(kodLst(), vse);
     for (const CAoUSestSloupec& s : vse)
         if (!vidi(s.info, kNeukladatSloupecBit))

@@ -1,7 +1,7 @@
 #include "reports/CBoVyberOrgJedn.h"
 
 #include "common/CItemSink.h"
-#include "db/CDaoZulpasData.h"
+#include "db/CDaoZulpasDataFirma.h"
 #include "payroll/core/CBoCasovyStav.h"
 #include "payroll/core/CBoMesicKontext.h"
 #include "payroll/core/CBoValutyStav.h"
@@ -98,7 +98,7 @@ bool CBoVyberOrgJedn::NaplnitJednotky(CItemSink& list) const
         kontext.GetValutyStav().FillZemeListBox(&list);
         return true;
     }
-    CDaoZulpasData* data = kontext.GetData();
+    CDaoZulpasDataFirma* data = kontext.GetData<CDaoZulpasDataFirma>();
     if (!data)
         return true;
     const qint32 firma = kontext.GetFirmaId();

@@ -2,7 +2,7 @@
 
 #include "common/CAoUtvaryInfo.h"
 #include "common/Money.h"
-#include "db/CDaoZulpasData.h"
+#include "db/CDaoZulpasDataPrihlaseni.h"
 #include "db/UcetniRows.h"
 #include "payroll/core/CBoCasovyStav.h"
 #include "payroll/core/CBoMesicKontext.h"
@@ -39,7 +39,7 @@ CBoZdroj::CBoZdroj(CDBSestavy* sestavy, const CAoZdrojParam& param)
         SetKontext(*m_param.kontext);
     m_param.kontext = nullptr;
     if (m_param.stav)
-        m_data = CBoMesicKontext::VUziti(*m_param.stav).GetData();
+        m_data = CBoMesicKontext::VUziti(*m_param.stav).GetData<CDaoZulpasDataPrihlaseni>();
     if (m_data && m_param.typ_lst != kTypBezStavu) {
         COleDateTime prazdne;
         prazdne.SetStatus(COleDateTime::null);

@@ -28,7 +28,7 @@ class CBoMzdyStroj;
 class CBoPracMes;
 class CBoSlozkyStav;
 class CDBSestavy;
-class CDaoZulpasData;
+class CDaoZulpasDataPrihlaseni;
 
 // The cost source, cost centre, activity and job order of an assignment (the accounting item
 // 6101 of an employee month, the working-time item 6000 of a relation month).
@@ -311,7 +311,7 @@ protected:
     qint32 m_bezDat = 0;
     COleDateTime m_posledniDen;
     COleDateTime m_prvniDen;
-    CDaoZulpasData* m_data = nullptr;
+    CDaoZulpasDataPrihlaseni* m_data = nullptr;
     CZuFormat m_format;
     // Spare values of the word-processor and confirmation sources: empty or 0 at construction.
     COleDateTime m_datumNavic;

@@ -10,7 +10,7 @@
 #include "common/CBoPlatbyKonfig.h"
 #include "common/CBoSrazkaS.h"
 #include "common/CisloUctu.h"
-#include "db/CDaoZulpasData.h"
+#include "db/CDaoZulpasDataPrihlaseni.h"
 #include "payroll/base/Vypocet.h"
 #include "payroll/core/CAoStavMes.h"
 #include "payroll/core/CBoCasovyStav.h"

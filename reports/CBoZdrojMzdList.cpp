@@ -7,7 +7,7 @@
 #include "common/Money.h"
 #include "common/TextUtils.h"
 #include "common/VypocetCisla.h"
-#include "db/CDaoZulpasData.h"
+#include "db/CDaoZulpasDataPrihlaseni.h"
 #include "payroll/core/CBoCasovyStav.h"
 #include "payroll/core/CBoMzdyStroj.h"
 #include "payroll/core/CBoPomerMes.h"

@@ -3,7 +3,7 @@
 #include "common/CAoUtvaryInfo.h"
 #include "common/CBoMzdaS.h"
 #include "common/CBoPlatbyKonfig.h"
-#include "db/CDaoZulpasData.h"
+#include "db/CDaoZulpasDataPrihlaseni.h"
 #include "payroll/rules/NakladyPolozky.h"
 #include "reports/CBoZdroj.h"
 #include "reports/stores/CDBSestavy.h"
@@ -13,8 +13,8 @@ namespace {
 
 // Whether a number is a key of the data-access object's cached cost sources, cost centres,
 // activities or job orders.
-bool nakladyZnamy(const CDaoZulpasData* data,
-                  const CAoUtvaryInfo* (CDaoZulpasData::*najdi)(qint32) const, qint32 id)
+bool nakladyZnamy(const CDaoZulpasDataPrihlaseni* data,
+                  const CAoUtvaryInfo* (CDaoZulpasDataPrihlaseni::*najdi)(qint32) const, qint32 id)
 {
     return data && (data->*najdi)(id) != nullptr;
 }
@@ -33,28 +33,28 @@ qint32 CBoZdroj::naklad(DruhNakladu druh, const CBoMzdaS& polozka, qint32 utvar,
     switch (druh) {
     case DruhNakladu::Zdroj:
         vlastni = static_cast<qint32>(GetZdrojNaklad(polozka));
-        znamy = nakladyZnamy(m_data, &CDaoZulpasData::FindZdroj, vlastni);
+        znamy = nakladyZnamy(m_data, &CDaoZulpasDataPrihlaseni::FindZdroj, vlastni);
         zPomeru = pomer.zdroj;
         zMesice = mesic.zdroj;
         zUtvaru = infoUtvaru ? infoUtvaru->zdroj_id : 0;
         break;
     case DruhNakladu::Stred:
         vlastni = GetStredNaklad(polozka);
-        znamy = nakladyZnamy(m_data, &CDaoZulpasData::FindStred, vlastni);
+        znamy = nakladyZnamy(m_data, &CDaoZulpasDataPrihlaseni::FindStred, vlastni);
         zPomeru = pomer.stred;
         zMesice = mesic.stred;
         zUtvaru = infoUtvaru ? infoUtvaru->stred_id : 0;
         break;
     case DruhNakladu::Cinnost:
         vlastni = GetCinnostNaklad(polozka);
-        znamy = nakladyZnamy(m_data, &CDaoZulpasData::FindCinnost, vlastni);
+        znamy = nakladyZnamy(m_data, &CDaoZulpasDataPrihlaseni::FindCinnost, vlastni);
         zPomeru = pomer.cinnost;
         zMesice = mesic.cinnost;
         zUtvaru = infoUtvaru ? infoUtvaru->cinn_id : 0;
         break;
     case DruhNakladu::Zakazka:
         vlastni = static_cast<qint32>(GetZakazkaNaklad(polozka));
-        znamy = nakladyZnamy(m_data, &CDaoZulpasData::FindZakazka, vlastni);
+        znamy = nakladyZnamy(m_data, &CDaoZulpasDataPrihlaseni::FindZakazka, vlastni);
         zPomeru = pomer.zakazka;
         zMesice = mesic.zakazka;
         zUtvaru = infoUtvaru ? infoUtvaru->zakaz_id : 0;

@@ -6,7 +6,7 @@
 #include "common/CAoPracPomerS.h"
 #include "common/CAoPracovnik.h"
 #include "common/TextUtils.h"
-#include "db/CDaoZulpasData.h"
+#include "db/CDaoZulpasDataFirma.h"
 #include "payroll/core/CBoMesicKontext.h"
 #include "payroll/core/CBoMzdyStroj.h"
 #include "payroll/core/CBoPomerMes.h"
@@ -215,7 +215,7 @@ void CBoZdrojOznamSocp::vyplnitUrad(CAoOznamSocp& o, const CBoPracMes& mesic)
     oznamy_cssz::Urad u;
     if (!oznamy_cssz::NajitUrad(m_sestavy, urad, u))
         return; // no office: the notice names none rather than a made-up one
-    CDaoZulpasData* data = m_sestavy->GetData();
+    CDaoZulpasDataFirma* data = m_sestavy->GetData<CDaoZulpasDataFirma>();
     o.ossznazev = u.nazev;
     o.dep_okres_kod = u.okresKod;
     // The variable symbol: the office's tax number, else that of its bank connection.
@@ -330,8 +330,9 @@ CAoOznamSocp CBoZdrojOznamSocp::vyplnit(const CAoPracPomerS& p, const CAoPracPom
             const bool vzdy = m_volby.akce == kAkceNastup && o.rel_druhcin_kod == 20;
             QString nazev;
             CAoAdresa adresa;
-            if (it->org_id != 0 && m_sestavy && m_sestavy->GetData()) {
-                const CAoOrganAdresa& org = m_sestavy->GetData()->GetOrganAdresa(it->org_id);
+            if (it->org_id != 0 && m_sestavy && m_sestavy->GetData<CDaoZulpasDataFirma>()) {
+                const CAoOrganAdresa& org =
+                    m_sestavy->GetData<CDaoZulpasDataFirma>()->GetOrganAdresa(it->org_id);
                 nazev = org.organizace.GetNazev();
                 adresa = org.adresa;
             }
@@ -367,12 +368,15 @@ CAoOznamSocp CBoZdrojOznamSocp::vyplnit(const CAoPracPomerS& p, const CAoPracPom
     if (v[22])
         o.tak_duchod_pob_od = pr.duchod_pob;
     const CBoPomerMes* w = mesic.FindPomer(r.cislo_pp);
-    if (v[31] && w && w->IsUcastSoc(m_obdobi) && m_sestavy && m_sestavy->GetData()) {
+    if (v[31] && w && w->IsUcastSoc(m_obdobi) && m_sestavy &&
+        m_sestavy->GetData<CDaoZulpasDataFirma>()) {
         qint32 pojistovna = 0;
         QString cislo;
         bool nahradni = false;
         if (m_stroj->GetPracMes()->GetZarazeniInfo(pojistovna, cislo, nahradni) && pojistovna != 0)
-            o.cnr_kod_zdrpoj = m_sestavy->GetData()->GetOrganAdresa(pojistovna).organizace.ico_kod;
+            o.cnr_kod_zdrpoj = m_sestavy->GetData<CDaoZulpasDataFirma>()
+                                   ->GetOrganAdresa(pojistovna)
+                                   .organizace.ico_kod;
     }
     return o;
 }

@@ -4,7 +4,7 @@
 #include "common/CAoFiltrPlatba.h"
 #include "common/CAoUtvaryInfo.h"
 #include "common/CBoPlatbyKonfig.h"
-#include "db/CDaoZulpasData.h"
+#include "db/CDaoZulpasDataPrihlaseni.h"
 #include "payroll/base/Vypocet.h"
 #include "payroll/core/CBoCasovyStav.h"
 #include "payroll/core/CBoMesicKontext.h"

@@ -5,7 +5,7 @@
 #include "common/CAoOrganAdresa.h"
 #include "common/CAoSberneMedium.h"
 #include "common/CisloUctu.h"
-#include "db/CDaoZulpasData.h"
+#include "db/CDaoZulpasDataPrihlaseni.h"
 #include "payroll/base/Vypocet.h"
 #include "payroll/core/CAoStavKonfig.h"
 #include "payroll/core/CAoStavMes.h"

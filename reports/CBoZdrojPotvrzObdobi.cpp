@@ -4,7 +4,7 @@
 #include "common/CAoOrganizace.h"
 #include "common/CAoPracPomerS.h"
 #include "common/CAoPracovnik.h"
-#include "db/CDaoZulpasData.h"
+#include "db/CDaoZulpasDataPrihlaseni.h"
 #include "payroll/core/CBoCasovyStav.h"
 #include "payroll/core/CBoMzdyStroj.h"
 #include "payroll/core/CBoPracMes.h"
@@ -37,7 +37,7 @@ bool potvrzDatumPlatne(const COleDateTime& datum)
 
 } // namespace
 
-QString GetTextOrganizacePotvrzeni(CDaoZulpasData* data, qint32 firma, qint32 org)
+QString GetTextOrganizacePotvrzeni(CDaoZulpasDataPrihlaseni* data, qint32 firma, qint32 org)
 {
     if (!data || org == 0)
         return {};

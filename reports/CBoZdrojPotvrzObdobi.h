@@ -16,7 +16,7 @@
 class CAoAdresa;
 class CBoPracMes;
 class CAoPracPomerS;
-class CDaoZulpasData;
+class CDaoZulpasDataPrihlaseni;
 
 // What the clerk chooses for a certificate over a period ("Nastavení sestavy při ukončení
 // poměru"): the months, whether only the relations that ended in the window are covered (each
@@ -44,7 +44,7 @@ public:
 
 // The organisation's name, "; " and the place of its address, a health insurer's preceded by
 // "(", its code and ") "; empty for none.
-QString GetTextOrganizacePotvrzeni(CDaoZulpasData* data, qint32 firma, qint32 org);
+QString GetTextOrganizacePotvrzeni(CDaoZulpasDataPrihlaseni* data, qint32 firma, qint32 org);
 
 // A period counts as set with a month of 1 to 12 in a year after 1990.
 bool IsObdobiPotvrzeniPlatne(const CAoObdobi& obdobi);

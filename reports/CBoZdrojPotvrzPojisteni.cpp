@@ -6,7 +6,7 @@
 #include "common/CAoPracovnik.h"
 #include "common/Datum.h"
 #include "db/CDaoTransScopeGuard.h"
-#include "db/CDaoZulpasData.h"
+#include "db/CDaoZulpasDataPrihlaseni.h"
 #include "payroll/core/CAoStavKonfig.h"
 #include "payroll/core/CBoCasovyStav.h"
 #include "payroll/core/CBoMesicKontext.h"
@@ -177,7 +177,7 @@ void CBoZdrojPotvrzZP::Finish()
     CBoZdrojPotvrzObdobi::Finish();
     const QString trideni = m_stroj->m_pracovnik.FormatPracovnikRadek(m_stroj->GetPracovnikId());
     const qint32 firma = m_param.stav ? m_param.stav->GetFirma() : 0;
-    CDaoZulpasData* data = m_data;
+    CDaoZulpasDataPrihlaseni* data = m_data;
     for (const CAoPotvrzHlav& h : m_hlavy) {
         for (CAoPotvrzZPRadek& r : RozdelitStranky(m_pojistovny, [&](qint32 org) {
                  return GetTextOrganizacePotvrzeni(data, firma, org);
@@ -190,11 +190,11 @@ void CBoZdrojPotvrzZP::Finish()
 
 void CBoZdrojPotvrzZP::FlushData()
 {
-    if (!m_sestavy || !m_sestavy->GetData() || !IsActive()) {
+    if (!m_sestavy || !m_sestavy->GetData<CDaoZulpasDataPrihlaseni>() || !IsActive()) {
         CBoZdroj::FlushData();
         return;
     }
-    CDaoTransScopeGuard scope(m_sestavy->GetData()->GetTransScope());
+    CDaoTransScopeGuard scope(m_sestavy->GetData<CDaoZulpasDataPrihlaseni>()->GetTransScope());
     CBoZdrojPotvrzObdobi::FlushData();
     m_potvrzPoj->WritePotvrzZP(m_radky);
     scope.Commit();
@@ -272,11 +272,11 @@ void CBoZdrojPotvrzSP::Finish()
 
 void CBoZdrojPotvrzSP::FlushData()
 {
-    if (!m_sestavy || !m_sestavy->GetData() || !IsActive()) {
+    if (!m_sestavy || !m_sestavy->GetData<CDaoZulpasDataPrihlaseni>() || !IsActive()) {
         CBoZdroj::FlushData();
         return;
     }
-    CDaoTransScopeGuard scope(m_sestavy->GetData()->GetTransScope());
+    CDaoTransScopeGuard scope(m_sestavy->GetData<CDaoZulpasDataPrihlaseni>()->GetTransScope());
     CBoZdrojPotvrzObdobi::FlushData();
     m_potvrzPoj->WritePotvrzSP(m_radky);
     scope.Commit();

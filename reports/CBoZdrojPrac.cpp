@@ -5,7 +5,7 @@
 #include "common/CAoPerson.h"
 #include "common/CAoPracovnik.h"
 #include "common/FormatPocty.h"
-#include "db/CDaoZulpasData.h"
+#include "db/CDaoZulpasDataPrihlaseni.h"
 #include "payroll/core/CBoCasovyStav.h"
 #include "payroll/core/CBoMesicKontext.h"
 #include "payroll/core/CBoMzdyStroj.h"

@@ -4,7 +4,7 @@
 #include "common/CAoPomerPraxS.h"
 #include "common/CAoPracPomerS.h"
 #include "common/CAoPracovnik.h"
-#include "db/CDaoZulpasData.h"
+#include "db/CDaoZulpasDataPrihlaseni.h"
 #include "payroll/core/CBoMesicKontext.h"
 #include "payroll/core/CBoMzdyStroj.h"
 #include "payroll/core/CBoPracMes.h"

@@ -11,7 +11,7 @@
 #include "common/TextUtils.h"
 #include "db/CAoStavKonfigHodnoty.h"
 #include "db/CDaoTransScopeGuard.h"
-#include "db/CDaoZulpasData.h"
+#include "db/CDaoZulpasDataPrihlaseni.h"
 #include "payroll/base/KlicePolozek.h"
 #include "payroll/base/Vypocet.h"
 #include "payroll/core/CAoStavKonfig.h"

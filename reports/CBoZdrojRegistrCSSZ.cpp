@@ -7,7 +7,7 @@
 #include "common/CAoPracPomerS.h"
 #include "common/CAoPracovnik.h"
 #include "common/TextUtils.h"
-#include "db/CDaoZulpasData.h"
+#include "db/CDaoZulpasDataFirma.h"
 #include "payroll/core/CBoMesicKontext.h"
 #include "payroll/core/CBoMzdyStroj.h"
 #include "payroll/core/CBoPomerMes.h"
@@ -218,8 +218,8 @@ CAoRegistrCSSZ CBoZdrojRegistrCSSZ::vyplnit(const CAoPracPomerS& p, CBoPracMes& 
         o.ona_predchozi = QString(m_stroj->m_person.predchozi)
                               .replace(QStringLiteral("; "), QStringLiteral(", "))
                               .left(100);
-    if (f[5] && m_sestavy && m_sestavy->GetData())
-        o.sta_rodst_kod = m_sestavy->GetData()->GetUzivCiselnikZkratka(
+    if (f[5] && m_sestavy && m_sestavy->GetData<CDaoZulpasDataFirma>())
+        o.sta_rodst_kod = m_sestavy->GetData<CDaoZulpasDataFirma>()->GetUzivCiselnikZkratka(
             m_sestavy->GetFirmaId(), static_cast<quint16>(pr.rodst_kod));
     if (f[8])
         o.chl_vychov_deti = pr.vychov_deti;
@@ -298,8 +298,9 @@ CAoRegistrCSSZ CBoZdrojRegistrCSSZ::vyplnit(const CAoPracPomerS& p, CBoPracMes& 
         const auto it = m_stroj->FindPojistitel(p.GetCiziPojistId());
         if (it != m_stroj->m_pojistitele.end()) {
             a.stat = textStatu(it->stat_kod).left(2);
-            if (it->org_id != 0 && m_sestavy && m_sestavy->GetData()) {
-                const CAoOrganAdresa& org = m_sestavy->GetData()->GetOrganAdresa(it->org_id);
+            if (it->org_id != 0 && m_sestavy && m_sestavy->GetData<CDaoZulpasDataFirma>()) {
+                const CAoOrganAdresa& org =
+                    m_sestavy->GetData<CDaoZulpasDataFirma>()->GetOrganAdresa(it->org_id);
                 nazev = org.organizace.GetNazev();
                 const Adresa b = PripravitAdresu(&org.adresa, a.stat);
                 a = b;

@@ -12,7 +12,7 @@
 #include "common/CBoSrazkaS.h"
 #include "common/Money.h"
 #include "common/TextUtils.h"
-#include "db/CDaoZulpasData.h"
+#include "db/CDaoZulpasDataPrihlaseni.h"
 #include "payroll/base/Vypocet.h"
 #include "payroll/core/CAoStavDefault.h"
 #include "payroll/core/CAoStavKonfig.h"

@@ -4,7 +4,7 @@
 
 #include "common/CAoSberneMedium.h"
 #include "common/CAoUcet.h"
-#include "db/CDaoZulpasData.h"
+#include "db/CDaoZulpasDataPrihlaseni.h"
 #include "payroll/base/CAoPopisSlozka.h"
 #include "payroll/core/CBoSlozkyStav.h"
 #include "reports/CAoPlatba.h"
@@ -71,11 +71,11 @@ QString CBoZdrojSrazky::MakeUcetniKlic(const CAoPlatba& platba, qint32 utvar,
     if (medium)
         objekty = {medium->ucetni_zdr, medium->ucetni_str, medium->ucetni_cin, medium->ucetni_zak};
 
-    CDaoZulpasData* data = m_data;
-    const auto text = [data](QString (CDaoZulpasData::*f)(qint32), qint32 id) {
+    CDaoZulpasDataPrihlaseni* data = m_data;
+    const auto text = [data](QString (CDaoZulpasDataPrihlaseni::*f)(qint32), qint32 id) {
         return data && id != 0 ? (data->*f)(id) : QString();
     };
-    const auto kodCast = [data](QString (CDaoZulpasData::*f)(qint32) const, qint32 id) {
+    const auto kodCast = [data](QString (CDaoZulpasDataPrihlaseni::*f)(qint32) const, qint32 id) {
         return data && id != 0 ? (data->*f)(id) : QString();
     };
     const qint32 divizeId =
@@ -84,11 +84,11 @@ QString CBoZdrojSrazky::MakeUcetniKlic(const CAoPlatba& platba, qint32 utvar,
     const QStringList osobni{platba.osobni_cislo};
     CAoUcetMaska vstup;
     vstup.pracovnik = &osobni;
-    vstup.utvar = kodCast(&CDaoZulpasData::GetUtvarUcetniKodCast, utvar);
-    vstup.zdroj = kodCast(&CDaoZulpasData::GetZdrojUcetniKodCast, objekty.zdroj);
-    vstup.stred = kodCast(&CDaoZulpasData::GetStredUcetniKodCast, objekty.stred);
-    vstup.cinnost = kodCast(&CDaoZulpasData::GetCinnostUcetniKodCast, objekty.cinnost);
-    vstup.zakazka = kodCast(&CDaoZulpasData::GetZakazkaUcetniKodCast, objekty.zakazka);
+    vstup.utvar = kodCast(&CDaoZulpasDataPrihlaseni::GetUtvarUcetniKodCast, utvar);
+    vstup.zdroj = kodCast(&CDaoZulpasDataPrihlaseni::GetZdrojUcetniKodCast, objekty.zdroj);
+    vstup.stred = kodCast(&CDaoZulpasDataPrihlaseni::GetStredUcetniKodCast, objekty.stred);
+    vstup.cinnost = kodCast(&CDaoZulpasDataPrihlaseni::GetCinnostUcetniKodCast, objekty.cinnost);
+    vstup.zakazka = kodCast(&CDaoZulpasDataPrihlaseni::GetZakazkaUcetniKodCast, objekty.zakazka);
     vstup.obdobi = GetObdobiBehu();
 
     QStringList radky;
@@ -100,11 +100,12 @@ QString CBoZdrojSrazky::MakeUcetniKlic(const CAoPlatba& platba, qint32 utvar,
         radky << u->text0 << klicCastUctu(u->ucet_synt, u->FormatSyntetika(vstup))
               << klicCastUctu(u->ucet_anal, u->FormatAnalytika(vstup));
     }
-    const std::array<QString, 5> jmena = {text(&CDaoZulpasData::LookupZdrojText, objekty.zdroj),
-                                          text(&CDaoZulpasData::LookupStredText, objekty.stred),
-                                          text(&CDaoZulpasData::LookupCinnostText, objekty.cinnost),
-                                          text(&CDaoZulpasData::LookupZakazkaText, objekty.zakazka),
-                                          text(&CDaoZulpasData::LookupDivizeText, divizeId)};
+    const std::array<QString, 5> jmena = {
+        text(&CDaoZulpasDataPrihlaseni::LookupZdrojText, objekty.zdroj),
+        text(&CDaoZulpasDataPrihlaseni::LookupStredText, objekty.stred),
+        text(&CDaoZulpasDataPrihlaseni::LookupCinnostText, objekty.cinnost),
+        text(&CDaoZulpasDataPrihlaseni::LookupZakazkaText, objekty.zakazka),
+        text(&CDaoZulpasDataPrihlaseni::LookupDivizeText, divizeId)};
     // The names the two accounts' masks ask for, then every name.
     const quint16 f = quint16((md ? md->ucet_infow : 0) | (dal ? dal->ucet_infow : 0));
     const quint16 g = quint16((md ? md->ucet_infor : 0) | (dal ? dal->ucet_infor : 0));

@@ -3,7 +3,7 @@
 #include "common/CAoObdobi.h"
 #include "common/CAoPracPomerS.h"
 #include "db/CBoUUKodHodnota.h"
-#include "db/CDaoZulpasData.h"
+#include "db/CDaoZulpasDataPrihlaseni.h"
 #include "payroll/core/CBoCasovyStav.h"
 #include "payroll/core/CBoMesicKontext.h"
 #include "payroll/core/CBoMzdyStroj.h"
@@ -26,8 +26,10 @@ void CBoZdrojUU::Register(CBoZdrojeTovarna& tovarna)
     for (const quint16 kod : {quint16(41), quint16(42)}) {
         tovarna.Register(kod, [](const CBoZdrojeTovarna::Vstup& v) -> std::unique_ptr<CBoZdroj> {
             std::vector<CAoUSestSloupec> sloupce;
-            CDaoZulpasData* data =
-                v.param.stav ? CBoMesicKontext::VUziti(*v.param.stav).GetData() : nullptr;
+            CDaoZulpasDataPrihlaseni* data =
+                v.param.stav
+                    ? CBoMesicKontext::VUziti(*v.param.stav).GetData<CDaoZulpasDataPrihlaseni>()
+                    : nullptr;
             if (data)
                 data->LoadSestavaSloupce(v.param.id != 0 ? v.param.id : v.param.kod_data, sloupce);
             CAoZdrojParam param = v.param;

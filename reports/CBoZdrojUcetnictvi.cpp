@@ -8,7 +8,7 @@
 #include "common/Datum.h"
 #include "common/Money.h"
 #include "db/CAoStavKonfigHodnoty.h"
-#include "db/CDaoZulpasData.h"
+#include "db/CDaoZulpasDataPrihlaseni.h"
 #include "payroll/core/CAoStavKonfig.h"
 #include "payroll/core/CBoCasovyStav.h"
 #include "payroll/core/CBoMesicKontext.h"

@@ -10,7 +10,7 @@
 #include "db/CDaoODBCDatabase.h"
 #include "db/CDaoODBCRecordset.h"
 #include "db/CDaoTransScopeGuard.h"
-#include "db/CDaoZulpasData.h"
+#include "db/CDaoZulpasDataPrihlaseni.h"
 #include "payroll/core/CBoCasovyStav.h"
 #include "payroll/core/CBoMesicKontext.h"
 #include "payroll/core/CBoMzdyStroj.h"
@@ -84,7 +84,7 @@ bool CBoZdrojUzivSestavy::IsPolozkovy() const
 
 void CBoZdrojUzivSestavy::LoadFiltry()
 {
-    CDaoZulpasData* data = m_data;
+    CDaoZulpasDataPrihlaseni* data = m_data;
     if (!data)
         return;
     const qint32 firma = GetKontext().GetFirmaId();
@@ -179,7 +179,9 @@ void CBoZdrojUzivSestavy::Register(CBoZdrojeTovarna& tovarna, CBoUzivSestZapisTv
             vystup.upozorneni = v.chyby;
             const quint16 kod = v.param.id != 0 ? v.param.id : v.param.kod_data;
             CBoCasovyStav* stav = v.param.stav;
-            if (CDaoZulpasData* data = stav ? CBoMesicKontext::VUziti(*stav).GetData() : nullptr) {
+            if (CDaoZulpasDataPrihlaseni* data =
+                    stav ? CBoMesicKontext::VUziti(*stav).GetData<CDaoZulpasDataPrihlaseni>()
+                         : nullptr) {
                 data->LoadSestavaSloupce(kod, sloupce);
                 QString nazev;
                 QString trideni;
@@ -1079,7 +1081,7 @@ void CBoZdrojUzivSestavy::BeginDotaz(CDaoODBCRecordset& radky, bool prepsat)
     for (int i = 0; i < pole.size(); ++i)
         nove.push_back(sloupecPole(radky.GetFieldValue(i), pole[i], i + 1, i + 1 == pole.size()));
     try {
-        if (CDaoZulpasData* data = m_data) {
+        if (CDaoZulpasDataPrihlaseni* data = m_data) {
             const quint16 kod = m_param.id != 0 ? m_param.id : m_param.kod_data;
             std::vector<CAoUSestSloupec> stare;
             data->LoadSestavaSloupce(kod, stare);

@@ -4,7 +4,7 @@
 #include "common/CAoPracovnik.h"
 #include "common/CBoNeprS.h"
 #include "db/CDaoTransScopeGuard.h"
-#include "db/CDaoZulpasData.h"
+#include "db/CDaoZulpasDataZaklad.h"
 #include "payroll/core/CBoCasovyStav.h"
 #include "payroll/core/CBoMzdyStroj.h"
 #include "payroll/core/CBoPomerMes.h"
@@ -94,11 +94,11 @@ bool CBoZdrojZadostNem::ProcessMonth(const CBoMesicKontext& kontext, qint32 argu
 void CBoZdrojZadostNem::FlushData()
 {
     CBoZdroj::FlushData();
-    if (!m_sestavy || !m_sestavy->GetData() || !IsActive())
+    if (!m_sestavy || !m_sestavy->GetData<CDaoZulpasDataZaklad>() || !IsActive())
         return;
     // The previous run's claims go and the new ones come in one transaction: a failure leaves
     // the previous ones.
-    CDaoTransScopeGuard scope(m_sestavy->GetData()->GetTransScope());
+    CDaoTransScopeGuard scope(m_sestavy->GetData<CDaoZulpasDataZaklad>()->GetTransScope());
     m_uloziste->BeginZadostNem();
     for (const Zadost& z : m_zadosti)
         m_uloziste->InsertZadostNemPracovnika(z.pracovnik, z.pomer, z.cislo, z.data, z.trideni);

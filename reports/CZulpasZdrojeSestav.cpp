@@ -8,7 +8,7 @@
 #include "db/CDaoException.h"
 #include "db/CDaoODBCRecordset.h"
 #include "db/CDaoTransScopeGuard.h"
-#include "db/CDaoZulpasData.h"
+#include "db/CDaoZulpasDataPracovnik.h"
 #include "db/DaoErrorReport.h"
 #include "payroll/core/CBoCasovyStav.h"
 #include "payroll/core/CBoMesicKontext.h"
@@ -237,7 +237,8 @@ CZulpasZdrojeSestav::CZulpasZdrojeSestav(CBoCasovyStav& stav, const CBoMesicKont
                                          CDBSestavy* sestavy, CBoZdrojeStroj& stroj,
                                          int ulozitNastaveni)
     : m_stav(stav), m_kontext(std::make_unique<CBoMesicKontext>(kontext)), m_sestavy(sestavy),
-      m_stroj(stroj), m_data(kontext.GetData()), m_tovarna(&CBoZdrojeTovarna::Vychozi())
+      m_stroj(stroj), m_data(kontext.GetData<CDaoZulpasDataPracovnik>()),
+      m_tovarna(&CBoZdrojeTovarna::Vychozi())
 {
     // Every change of a selection is stored when it is made; what the run must be sure of is
     // that it works on the stored selections: -1 reads them again always, any other mode only

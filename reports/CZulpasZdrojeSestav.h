@@ -21,7 +21,7 @@ class CBoPrubehSeZrusenim;
 class CBoZdroj;
 class CDBSestavy;
 class CDaoODBCRecordset;
-class CDaoZulpasData;
+class CDaoZulpasDataPracovnik;
 
 // The employee a report run walks, as the payroll engine holds it: opened read-only one at a
 // time.
@@ -195,7 +195,7 @@ private:
     std::unique_ptr<CBoMesicKontext> m_kontext;
     CDBSestavy* m_sestavy = nullptr;
     CBoZdrojeStroj& m_stroj;
-    CDaoZulpasData* m_data = nullptr;
+    CDaoZulpasDataPracovnik* m_data = nullptr;
     const CBoZdrojeTovarna* m_tovarna = nullptr;
     CBoPrubehSeZrusenim* m_prubeh = nullptr;
     ShowMessage m_chyby;

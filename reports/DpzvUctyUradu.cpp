@@ -3,7 +3,7 @@
 #include "common/CAoBankSpojeni.h"
 #include "common/CBoPlatbyKonfig.h"
 #include "common/CisloUctu.h"
-#include "db/CDaoZulpasData.h"
+#include "db/CDaoZulpasDataFirma.h"
 #include "payroll/core/CAoStavKonfig.h"
 #include "payroll/core/CBoCasovyStav.h"
 #include "reports/stores/CDBSestavy.h"
@@ -29,7 +29,7 @@ std::vector<qint32> DpzvPrijemciDane(CDBSestavy& sestavy, quint16 kod)
 DpzvUcetUradu DpzvNacistUcetUradu(CDBSestavy& sestavy, qint32 urad, const QString& predcisli)
 {
     DpzvUcetUradu u;
-    CDaoZulpasData* data = sestavy.GetData();
+    CDaoZulpasDataFirma* data = sestavy.GetData<CDaoZulpasDataFirma>();
     if (!data)
         return u;
     CAoBankSpojeni spojeni;

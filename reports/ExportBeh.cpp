@@ -1,7 +1,7 @@
 #include "reports/ExportBeh.h"
 
 #include "common/CAoPlatebniMedium.h"
-#include "db/CDaoZulpasData.h"
+#include "db/CDaoZulpasDataMedia.h"
 #include "platform/SettingsStore.h"
 #include "reports/CBoExport.h"
 #include "reports/CBoExportOkno.h"
@@ -35,7 +35,7 @@ quint8 SrovnatTrideni(const CAoSestParamMap& definice, CAoSestParam& param)
 
 std::optional<int> FormatPlatebnihoMedia(CDBSestavy& data, qint32 mediumId)
 {
-    CDaoZulpasData* dao = data.GetData();
+    CDaoZulpasDataMedia* dao = data.GetData<CDaoZulpasDataMedia>();
     if (!dao)
         return std::nullopt;
     CAoPlatebniMedium medium;

@@ -5,7 +5,7 @@
 #include "common/CAoPracPomerS.h"
 #include "common/CAoPracovnik.h"
 #include "common/Datum.h"
-#include "db/CDaoZulpasData.h"
+#include "db/CDaoZulpasDataFirma.h"
 #include "payroll/core/CAoStavKonfig.h"
 #include "payroll/core/CBoCasovyStav.h"
 #include "payroll/core/CBoPracMes.h"
@@ -43,7 +43,7 @@ QString GetTextStatu(CDBSestavy* sestavy, quint16 kod)
 {
     if (kod == kStatCR)
         return QStringLiteral("CZ");
-    CDaoZulpasData* data = sestavy ? sestavy->GetData() : nullptr;
+    CDaoZulpasDataFirma* data = sestavy ? sestavy->GetData<CDaoZulpasDataFirma>() : nullptr;
     return data ? data->GetUzivCiselnikZkratka(sestavy->GetFirmaId(), kod) : QString();
 }
 
@@ -64,7 +64,7 @@ qint32 GetUradMesice(const CBoPracMes& mesic, const CAoStavKonfig& konfig)
 bool NajitUrad(CDBSestavy* sestavy, qint32 urad, Urad& vysledek)
 {
     vysledek = Urad();
-    CDaoZulpasData* data = sestavy ? sestavy->GetData() : nullptr;
+    CDaoZulpasDataFirma* data = sestavy ? sestavy->GetData<CDaoZulpasDataFirma>() : nullptr;
     if (!data || urad == 0)
         return false;
     CAoOrganizace organizace;

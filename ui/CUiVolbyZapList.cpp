@@ -1,7 +1,7 @@
 #include "ui/CUiVolbyZapList.h"
 
 #include "common/CAoPomeryVyber.h"
-#include "db/CDaoZulpasData.h"
+#include "db/CDaoZulpasDataPracovnik.h"
 #include "payroll/core/CBoCasovyStav.h"
 #include "reports/ZdrojePotvrzeni.h"
 #include "ui/CUiVyberZapList.h"
@@ -17,8 +17,9 @@ bool CUiVolbyZapList::ZvolitZapList(qint32 pracovnik, const std::vector<CAoObdob
 {
     CBoCasovyStav* stav = Kontext().GetCasovyStav();
     CAoPomeryVyber pomery;
-    if (pracovnik != 0 && stav && Kontext().GetData())
-        Kontext().GetData()->LoadPomeryVyber(stav->GetFirma(), pracovnik, volby.po, pomery);
+    if (pracovnik != 0 && stav && Kontext().GetData<CDaoZulpasDataPracovnik>())
+        Kontext().GetData<CDaoZulpasDataPracovnik>()->LoadPomeryVyber(stav->GetFirma(), pracovnik,
+                                                                      volby.po, pomery);
     CUiVyberZapList dialog(pracovnik != 0 ? &pomery : nullptr, m_okno);
     dialog.SetObdobi(mesice, volby.od, volby.po);
     if (dialog.exec() != QDialog::Accepted)

@@ -1,7 +1,7 @@
 #include "ui/CUiVolbyZdroju.h"
 
 #include "common/CAoPomeryVyber.h"
-#include "db/CDaoZulpasData.h"
+#include "db/CDaoZulpasDataPracovnik.h"
 #include "payroll/core/CAoStavKonfig.h"
 #include "payroll/core/CBoCasovyStav.h"
 #include "ui/CUiSestVybObdPrijSSP.h"
@@ -45,8 +45,9 @@ bool zvolitOznam(const CBoFormKontext& kontext, QWidget* parent, qint32 pracovni
     CBoCasovyStav* stav = kontext.GetCasovyStav();
     const CAoParamDDX* param = stav ? &kontext.GetKonfig().GetParamDDX() : nullptr;
     CAoPomeryVyber pomery;
-    if (pracovnik != 0 && stav && kontext.GetData())
-        kontext.GetData()->LoadPomeryVyber(stav->GetFirma(), pracovnik, od, pomery);
+    if (pracovnik != 0 && stav && kontext.GetData<CDaoZulpasDataPracovnik>())
+        kontext.GetData<CDaoZulpasDataPracovnik>()->LoadPomeryVyber(stav->GetFirma(), pracovnik, od,
+                                                                    pomery);
     Dialog dialog(pracovnik != 0 ? &pomery : nullptr, param, parent);
     // The one month offered is the period in use.
     const CAoObdobi vUziti = stav ? stav->GetObdobiVUziti() : od;
@@ -104,8 +105,9 @@ bool CUiVolbyZdroju::zvolitReldp(qint32 pracovnik, CAoVolbyReldp09& volby, bool 
     CBoCasovyStav* stav = Kontext().GetCasovyStav();
     const CAoParamDDX* param = stav ? &Kontext().GetKonfig().GetParamDDX() : nullptr;
     CAoPomeryVyber pomery;
-    if (pracovnik != 0 && stav && Kontext().GetData())
-        Kontext().GetData()->LoadPomeryVyber(stav->GetFirma(), pracovnik, volby.od, pomery);
+    if (pracovnik != 0 && stav && Kontext().GetData<CDaoZulpasDataPracovnik>())
+        Kontext().GetData<CDaoZulpasDataPracovnik>()->LoadPomeryVyber(stav->GetFirma(), pracovnik,
+                                                                      volby.od, pomery);
     // The older form offers the retroactive types too.
     std::unique_ptr<CUiVyberELDP09> okno =
         starsi

@@ -2,7 +2,7 @@
 
 #include "common/RegistryValues.h"
 #include "db/CDaoODBCDatabase.h"
-#include "db/CDaoZulpasData.h"
+#include "db/CDaoZulpasDataZaklad.h"
 #include "platform/SettingsStore.h"
 
 #include <QDir>
@@ -51,7 +51,7 @@ void CSlozkaVystupu::Zapamatovat(const QString& slozka)
 QString CSlozkaVystupu::SlozkaDataSetu(const CBoFormKontext& kontext)
 {
     // Before a login the context has no data set to ask.
-    CDaoZulpasData* data = kontext.GetData();
+    CDaoZulpasDataZaklad* data = kontext.GetData<CDaoZulpasDataZaklad>();
     if (!data)
         return {};
     const QString soubor = data->GetDatabase().connection().databaseName();

@@ -1,7 +1,7 @@
 #include "views/CBoPracPredvyber.h"
 
 #include "common/Datum.h"
-#include "db/CDaoZulpasData.h"
+#include "db/CDaoZulpasDataFirma.h"
 #include "payroll/core/CBoCasovyStav.h"
 
 const std::array<CBoPracPredvyber::NegaceBox, 12> CBoPracPredvyber::kNegaceBoxy = {{
@@ -88,9 +88,9 @@ QList<QPair<int, qint32>> CBoPracPredvyber::GetDruhy(bool po2008)
 
 void CBoPracPredvyber::NaplnitStrukturu(const StrukturaCombo& combo) const
 {
-    if (!CBoCasovyStav::GetCasovyStav() || !CBoCasovyStav::GetData())
+    if (!CBoCasovyStav::GetCasovyStav() || !CBoCasovyStav::GetData<CDaoZulpasDataFirma>())
         return;
-    CDaoZulpasData& data = *CBoCasovyStav::GetData();
+    CDaoZulpasDataFirma& data = *CBoCasovyStav::GetData<CDaoZulpasDataFirma>();
     const qint32 firma = CBoCasovyStav::GetFirmaId();
     data.FillComboUtvar(&combo.utvary, firma, 0, m_hodnoty.utvar);
     data.FillComboZdroj(&combo.zdroje, firma, m_hodnoty.zdroj);

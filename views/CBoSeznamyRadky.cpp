@@ -10,7 +10,7 @@
 #include "common/CBoSrazkaS.h"
 #include "common/Datum.h"
 #include "common/Money.h"
-#include "db/CDaoZulpasData.h"
+#include "db/CDaoZulpasDataFirma.h"
 #include "payroll/base/Vypocet.h"
 #include "payroll/core/CBoCasovyStav.h"
 #include "payroll/core/CBoMzdyStroj.h"
@@ -167,7 +167,7 @@ QString CBoSeznamyRadky::GetNakladText(int druh, qint32 id, quint16 kod, const q
         return {};
     if (!pomer && (kod == 3016 || kod == 3019 || kod == 3025))
         return {};
-    const CDaoZulpasData* data = CBoCasovyStav::GetData();
+    const CDaoZulpasDataFirma* data = CBoCasovyStav::GetData<CDaoZulpasDataFirma>();
     if (!data)
         return {};
     switch (druh) {
@@ -284,7 +284,7 @@ void CBoSeznamyRadky::uradRadek(quint16 kod)
     QString nazev;
     QString spojeni;
     QString adresa;
-    CDaoZulpasData* data = CBoCasovyStav::GetData();
+    CDaoZulpasDataFirma* data = CBoCasovyStav::GetData<CDaoZulpasDataFirma>();
     CAoOrganizace organizace;
     if (org != 0 && data &&
         data->LoadOrganizace(CBoCasovyStav::GetFirmaId(), org, &organizace) != 0) {
@@ -746,7 +746,7 @@ QString CBoSeznamyRadky::adresat(const CBoSrazkaS& p) const
     }
     case 4:
     case 5: {
-        CDaoZulpasData* data = CBoCasovyStav::GetData();
+        CDaoZulpasDataFirma* data = CBoCasovyStav::GetData<CDaoZulpasDataFirma>();
         CAoOrganizace org;
         if (!data || p.cil == 0 ||
             data->LoadOrganizace(CBoCasovyStav::GetFirmaId(), p.cil, &org) == 0)

@@ -3,7 +3,7 @@
 #include "common/Datum.h"
 #include "common/VetaPole.h"
 #include "db/CDaoTarifStav.h"
-#include "db/CDaoZulpasData.h"
+#include "db/CDaoZulpasDataFirma.h"
 #include "forms/CAoImportLog.h"
 #include "payroll/base/CBoTTarifStav.h"
 #include "payroll/core/CBoCasovyStav.h"

@@ -7,7 +7,7 @@
 #include <QtGlobal>
 
 class CAoImportLog;
-class CDaoZulpasData;
+class CDaoZulpasDataFirma;
 class QIODevice;
 
 // The import of salary tariff classes from an exchange text file of records 260: every record
@@ -32,7 +32,7 @@ public:
         int chyba = 0;
     };
 
-    explicit CBoTarifyImport(CDaoZulpasData& data) : m_data(data) {}
+    explicit CBoTarifyImport(CDaoZulpasDataFirma& data) : m_data(data) {}
 
     // Reads the Windows-1250 text of the device; the faulty line goes to the log.
     Vysledek Import(QIODevice& vstup, CAoImportLog& log);
@@ -53,5 +53,5 @@ private:
     int ulozitVetu(const QStringList& pole, QString& argument);
     void znovuNacist();
 
-    CDaoZulpasData& m_data;
+    CDaoZulpasDataFirma& m_data;
 };

@@ -1,7 +1,7 @@
 #include "views/CBoValutyDbfImport.h"
 
 #include "common/CAoObdobi.h"
-#include "db/CDaoZulpasData.h"
+#include "db/CDaoZulpasDataFirma.h"
 #include "forms/CAoKontrolaData.h"
 #include "forms/CBoKValutaWiz.h"
 #include "forms/CBoKZemeWiz.h"

@@ -5,7 +5,7 @@
 #include <QString>
 
 class CAoImportLog;
-class CDaoZulpasData;
+class CDaoZulpasDataFirma;
 struct ValutyXDbfSeznamy;
 
 // The import of exchange rates, salary coefficients and relations from a DBF table: the rates
@@ -28,7 +28,7 @@ public:
         bool problem = false;
     };
 
-    explicit CBoValutyDbfImport(CDaoZulpasData& data) : m_data(data) {}
+    explicit CBoValutyDbfImport(CDaoZulpasDataFirma& data) : m_data(data) {}
 
     Vysledek Import(const ValutyXDbfSeznamy& seznamy, CAoImportLog& log, const COleDateTime& od,
                     const COleDateTime& doDatum);
@@ -43,5 +43,5 @@ private:
     // 0 stored, else the result of the last country's controller (or of the date check).
     int ulozitZemi(const QString& reference, double hodnota, Hodnota co);
 
-    CDaoZulpasData& m_data;
+    CDaoZulpasDataFirma& m_data;
 };

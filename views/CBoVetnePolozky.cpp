@@ -2,7 +2,7 @@
 
 #include "common/CAoMediaStore.h"
 #include "common/CAoSBMediaNavesti.h"
-#include "db/CDaoZulpasData.h"
+#include "db/CDaoZulpasDataMedia.h"
 #include "payroll/core/CBoCasovyStav.h"
 
 #include <algorithm>
@@ -44,12 +44,13 @@ private:
 
 int CBoVetnePolozky::Load(qint32 medium)
 {
-    if (!CBoCasovyStav::GetCasovyStav() || !CBoCasovyStav::GetData())
+    if (!CBoCasovyStav::GetCasovyStav() || !CBoCasovyStav::GetData<CDaoZulpasDataMedia>())
         return 0;
-    return Load(*CBoCasovyStav::GetData(), CBoCasovyStav::GetFirmaId(), medium);
+    return Load(*CBoCasovyStav::GetData<CDaoZulpasDataMedia>(), CBoCasovyStav::GetFirmaId(),
+                medium);
 }
 
-int CBoVetnePolozky::Load(CDaoZulpasData& data, qint32 firma, qint32 medium)
+int CBoVetnePolozky::Load(CDaoZulpasDataMedia& data, qint32 firma, qint32 medium)
 {
     m_medium = medium;
     for (CBoVector<CAoVetnaPolozka>& v : m_nactene)

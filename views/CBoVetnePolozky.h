@@ -8,7 +8,7 @@
 #include <optional>
 
 class CAoMediaStore;
-class CDaoZulpasData;
+class CDaoZulpasDataMedia;
 
 // The record layout of one collecting medium as the layout list edits it: per section (1 the
 // header record, 2 the body record, 3 the closing record) the items as loaded and a working
@@ -22,7 +22,7 @@ public:
     static constexpr int kMaxPolozek = 255;
 
     // Reads the layout of the medium (collecting media); the number of items read.
-    int Load(CDaoZulpasData& data, qint32 firma, qint32 medium);
+    int Load(CDaoZulpasDataMedia& data, qint32 firma, qint32 medium);
     // The same of the open firm's data set; none without an open firm.
     int Load(qint32 medium);
 

@@ -112,7 +112,8 @@ void CUiPTarifyView::ImportTarify()
         return;
     CBoTarifyImport::Vysledek vysledek;
     if (const std::optional<QString> chyba = ChybaDat([&] {
-            vysledek = CBoTarifyImport(*Kontext().GetData()).Import(soubory->vstup, soubory->zapis);
+            vysledek = CBoTarifyImport(*Kontext().GetData<CDaoZulpasDataFirma>())
+                           .Import(soubory->vstup, soubory->zapis);
         })) {
         // A write that failed: what was stored before it stays, and the import has read the
         // tables again, so the list shows it.

@@ -376,7 +376,7 @@ void CUiPValutyView::ImportDbf()
     CAoImportLog log(&logSoubor);
     CBoValutyDbfImport::Vysledek vysledek;
     if (const std::optional<QString> chyba = ChybaDat([&] {
-            vysledek = CBoValutyDbfImport(*Kontext().GetData())
+            vysledek = CBoValutyDbfImport(*Kontext().GetData<CDaoZulpasDataFirma>())
                            .Import(seznamy, log, volba->od, volba->doDatum);
         })) {
         logSoubor.Commit();

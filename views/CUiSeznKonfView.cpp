@@ -393,8 +393,9 @@ bool CUiSeznKonfView::IsCommandEnabled(int commandId) const
         if (view == kViewPlatbyUtvary || view == kViewZavazky || view == kViewCiselniky)
             return false;
         if (view == kViewUzivatele) {
-            KonfUzivatelZruseni zruseni(*Kontext().GetData(), *Kontext().GetCasovyStav(),
-                                        Kontext().GetFirmaId(), Kontext().GetUzivatel().GetId());
+            KonfUzivatelZruseni zruseni(*Kontext().GetData<CDaoZulpasDataPrihlaseni>(),
+                                        *Kontext().GetCasovyStav(), Kontext().GetFirmaId(),
+                                        Kontext().GetUzivatel().GetId());
             return (Kontext().GetUzivatel().GetPrava() & kPravoVedouci) != 0 &&
                    zruseni.LzeZrusit(qint32(GetRowData(radek)));
         }
@@ -754,8 +755,9 @@ void CUiSeznKonfView::OnDelete()
 
 void CUiSeznKonfView::ZrusitUzivatele(qint32 uzivatel)
 {
-    KonfUzivatelZruseni zruseni(*Kontext().GetData(), *Kontext().GetCasovyStav(),
-                                Kontext().GetFirmaId(), Kontext().GetUzivatel().GetId());
+    KonfUzivatelZruseni zruseni(*Kontext().GetData<CDaoZulpasDataPrihlaseni>(),
+                                *Kontext().GetCasovyStav(), Kontext().GetFirmaId(),
+                                Kontext().GetUzivatel().GetId());
     if (zruseni.Zrusit(uzivatel, [this] { return Zeptat(KonfUzivatelZruseni::kOtazka); }) ==
         KonfUzivatelZruseni::kPrihlasen)
         QMessageBox::warning(window(), QApplication::applicationName(), zruseni.GetZprava());

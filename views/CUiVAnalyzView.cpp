@@ -211,7 +211,9 @@ void CUiVAnalyzView::pridatRadek()
         GetRodneCisloText(pracovnik.rodne_cislo, false),
         FormatDatum(stroj.GetZacatekPoslednihoPomeru()),
         FormatDatum(stroj.GetKonecPomeru()),
-        mesic ? mesic->GetNazevUtvaruText(*Kontext().GetData(), Kontext().GetOrgId()) : QString(),
+        mesic ? mesic->GetNazevUtvaruText(*Kontext().GetData<CDaoZulpasDataFirma>(),
+                                          Kontext().GetOrgId())
+              : QString(),
         GetDruhPomeruText(stroj.GetDruhPoslednihoPomeru(aktualni), aktualni.GetRok())};
     for (int sloupec = 1; sloupec < kSloupcu; ++sloupec)
         SetListItem(this, row, sloupec, texty[sloupec - 1]);

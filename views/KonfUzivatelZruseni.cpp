@@ -1,13 +1,13 @@
 #include "views/KonfUzivatelZruseni.h"
 
-#include "db/CDaoZulpasData.h"
+#include "db/CDaoZulpasDataPrihlaseni.h"
 #include "forms/ZapisVTransakci.h"
 #include "payroll/core/CBoCasovyStav.h"
 #include "payroll/core/CBoUzivatel.h"
 #include "payroll/core/UzivatelNacteni.h"
 
-KonfUzivatelZruseni::KonfUzivatelZruseni(CDaoZulpasData& data, CBoCasovyStav& stav, qint32 firma,
-                                         qint32 prihlaseny)
+KonfUzivatelZruseni::KonfUzivatelZruseni(CDaoZulpasDataPrihlaseni& data, CBoCasovyStav& stav,
+                                         qint32 firma, qint32 prihlaseny)
     : m_data(data), m_stav(stav), m_firma(firma), m_prihlaseny(prihlaseny)
 {
 }

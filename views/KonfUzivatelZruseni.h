@@ -5,7 +5,7 @@
 #include <functional>
 
 class CBoCasovyStav;
-class CDaoZulpasData;
+class CDaoZulpasDataPrihlaseni;
 
 // The deletion of a program user from the firm's user list, with the rules that keep the firm
 // workable: the logged-in user and the last user with the manager bit stay; the rights that
@@ -32,7 +32,8 @@ public:
         kZruseno
     };
 
-    KonfUzivatelZruseni(CDaoZulpasData& data, CBoCasovyStav& stav, qint32 firma, qint32 prihlaseny);
+    KonfUzivatelZruseni(CDaoZulpasDataPrihlaseni& data, CBoCasovyStav& stav, qint32 firma,
+                        qint32 prihlaseny);
 
     // Whether the user may be offered for deletion at all (not the logged-in user, not the
     // firm's last manager).
@@ -46,7 +47,7 @@ private:
     // The user's rights byte; none when the row is missing.
     bool NacistPrava(qint32 uzivatel, quint8& prava);
 
-    CDaoZulpasData& m_data;
+    CDaoZulpasDataPrihlaseni& m_data;
     CBoCasovyStav& m_stav;
     qint32 m_firma;
     qint32 m_prihlaseny;

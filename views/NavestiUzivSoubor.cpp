@@ -2,7 +2,7 @@
 
 #include "common/VetaPole.h"
 #include "db/CDaoFiltryNavestiCil.h"
-#include "db/CDaoZulpasData.h"
+#include "db/CDaoZulpasDataFirma.h"
 #include "forms/CBoKNavestiUzivWiz.h"
 #include "forms/ZapisVTransakci.h"
 #include "payroll/core/CBoCasovyStav.h"
@@ -43,7 +43,7 @@ QString BezKoncuRadku(QString text)
     return text.remove(u'\r').remove(u'\n');
 }
 
-QString NazevNavesti(CDaoZulpasData& data, qint32 firma, qint16 kod)
+QString NazevNavesti(CDaoZulpasDataFirma& data, qint32 firma, qint16 kod)
 {
     QString nazev;
     data.ReadNavestiUziv(firma, kod, &nazev, nullptr);
@@ -61,7 +61,7 @@ QString NavestiSouborCesta(const QString& archiv, const QDateTime& cas)
            QStringLiteral("UZIV_NAV_%1.TXT").arg(cas.toString(QStringLiteral("yyyyMMddHHmmss")));
 }
 
-CBoNavestiExport::CBoNavestiExport(CDaoZulpasData& data, qint32 firma)
+CBoNavestiExport::CBoNavestiExport(CDaoZulpasDataFirma& data, qint32 firma)
     : m_data(data), m_firma(firma)
 {
 }
@@ -100,11 +100,11 @@ QString CBoNavestiExport::BuildText(std::set<qint16>* zapsane)
             m_filtry.erase(filtr);
             if (zapsane && !zapsane->insert(kod).second)
                 continue;
-            text +=
-                QStringLiteral("@%1||%2|%3|\r\n")
-                    .arg(kod >= CDaoZulpasData::kPrvniNavesti ? kVetaNavesti : kVetaNavestiDolni)
-                    .arg(EscapeVetaPole(navesti.nazev),
-                         EscapeVetaPole(BezKoncuRadku(navesti.poznamka)));
+            text += QStringLiteral("@%1||%2|%3|\r\n")
+                        .arg(kod >= CDaoZulpasDataFirma::kPrvniNavesti ? kVetaNavesti
+                                                                       : kVetaNavestiDolni)
+                        .arg(EscapeVetaPole(navesti.nazev),
+                             EscapeVetaPole(BezKoncuRadku(navesti.poznamka)));
             for (const CDaoFiltrNavestiPolozka& p : polozky)
                 text += FormatFiltrVeta(p);
         }
@@ -130,7 +130,8 @@ QString CBoNavestiExport::FormatFiltrVeta(const CDaoFiltrNavestiPolozka& p) cons
            QStringLiteral("%1|%2|\r\n").arg(p.kod_begin).arg(p.kod_end);
 }
 
-QString FormatNavestiExport(CDaoZulpasData& data, qint32 firma, const std::vector<qint16>& kody)
+QString FormatNavestiExport(CDaoZulpasDataFirma& data, qint32 firma,
+                            const std::vector<qint16>& kody)
 {
     // One builder for each label, one set of the labels written for the whole file.
     QString text;
@@ -181,7 +182,7 @@ void CBoNavestiUzivImport::Pouzit(int cislo, const QStringList& pole)
         navesti.poznamka = pole.at(3);
         navesti.dolni = cislo == kVetaNavestiDolni;
         if (!m_automaticky && m_volba) {
-            CDaoZulpasData* data = CBoCasovyStav::GetData();
+            CDaoZulpasDataFirma* data = CBoCasovyStav::GetData<CDaoZulpasDataFirma>();
             const qint16 nalezeny =
                 data ? data->FindNavestiUziv(CBoCasovyStav::GetFirmaId(), navesti.nazev) : 0;
             navesti.prirazeni = m_volba(navesti, nalezeny);
@@ -218,7 +219,7 @@ QString CBoNavestiUzivImport::GetCilovyNazev(const QString& nazev) const
     return nazev;
 }
 
-int CBoNavestiUzivImport::Ulozit(CDaoZulpasData& data, qint32 firma, bool prepsat,
+int CBoNavestiUzivImport::Ulozit(CDaoZulpasDataFirma& data, qint32 firma, bool prepsat,
                                  const std::function<bool(const QString&)>& potvrditPrepsani)
 {
     int pridane = 0;
@@ -328,7 +329,7 @@ bool navAnoNe(QWidget* okno, const QString& text)
 QString ExportovatNavestiUziv(QWidget* okno, const QString& archiv, qint16 kod,
                               NavestiSouborJmeno jmeno)
 {
-    CDaoZulpasData& data = *CBoCasovyStav::GetData();
+    CDaoZulpasDataFirma& data = *CBoCasovyStav::GetData<CDaoZulpasDataFirma>();
     const qint32 firma = CBoCasovyStav::GetFirmaId();
     QString cesta;
     if (jmeno == NavestiSouborJmeno::Nazev) {
@@ -391,7 +392,7 @@ int ImportovatNavestiUziv(QWidget* okno, const QString& cesta, bool prepsat)
     int pridane = 0;
     ZapisVTransakci(*CBoCasovyStav::GetCasovyStav(), [&] {
         pridane = import.Ulozit(
-            *CBoCasovyStav::GetData(), CBoCasovyStav::GetFirmaId(), prepsat,
+            *CBoCasovyStav::GetData<CDaoZulpasDataFirma>(), CBoCasovyStav::GetFirmaId(), prepsat,
             [okno](const QString& nazev) {
                 return navAnoNe(
                     okno, platform::tr(kNavOtazkaPrepsat).replace(QStringLiteral("%s"), nazev));
@@ -405,7 +406,7 @@ CBoNavestiUzivImport::Volba VolbaNavestiUziv(QWidget* okno, const CBoNavestiUziv
 {
     return [okno, &import](const NavestiImport& n,
                            qint16 nalezeny) -> std::optional<NavestiPrirazeni> {
-        CDaoZulpasData* data = CBoCasovyStav::GetData();
+        CDaoZulpasDataFirma* data = CBoCasovyStav::GetData<CDaoZulpasDataFirma>();
         if (!data)
             return std::nullopt;
         const qint32 firma = CBoCasovyStav::GetFirmaId();

@@ -12,7 +12,7 @@
 #include <set>
 #include <vector>
 
-class CDaoZulpasData;
+class CDaoZulpasDataFirma;
 class QWidget;
 
 // The exchange file of the firm's user labels (a UZIV_NAV file): per label a record 280 (codes
@@ -33,7 +33,7 @@ QString NavestiSouborCesta(const QString& archiv, const QDateTime& cas);
 class CBoNavestiExport
 {
 public:
-    CBoNavestiExport(CDaoZulpasData& data, qint32 firma);
+    CBoNavestiExport(CDaoZulpasDataFirma& data, qint32 firma);
     // The label and, one level deeper each, the labels its filter items refer to; a label met
     // again deeper is written at the deeper level. A code that no label has is left out.
     void AddNavesti(qint16 kod, quint8 uroven);
@@ -49,7 +49,7 @@ private:
     };
     QString FormatFiltrVeta(const CDaoFiltrNavestiPolozka& polozka) const;
 
-    CDaoZulpasData& m_data;
+    CDaoZulpasDataFirma& m_data;
     qint32 m_firma;
     std::map<qint16, std::vector<CDaoFiltrNavestiPolozka>> m_filtry;
     std::map<quint8, std::map<qint16, Navesti>> m_urovne;
@@ -57,7 +57,8 @@ private:
 };
 // The records of the labels and of those they refer to, each label once in the file, referred
 // labels before the labels that refer to them; texts escaped.
-QString FormatNavestiExport(CDaoZulpasData& data, qint32 firma, const std::vector<qint16>& kody);
+QString FormatNavestiExport(CDaoZulpasDataFirma& data, qint32 firma,
+                            const std::vector<qint16>& kody);
 
 // Where the clerk puts a label read from a file: to the firm's label `kod`, under that
 // label's name (its note and filter replaced only with `prepsat`), or with `kod` 0 to a new
@@ -113,7 +114,7 @@ public:
     // added; one whose name exists is matched to that label, and with `prepsat` its note and
     // filter are replaced (with automatic matching only after `potvrditPrepsani` for its name).
     // References by name become the codes of the labels they name. The labels added.
-    int Ulozit(CDaoZulpasData& data, qint32 firma, bool prepsat,
+    int Ulozit(CDaoZulpasDataFirma& data, qint32 firma, bool prepsat,
                const std::function<bool(const QString& nazev)>& potvrditPrepsani);
 
 private:

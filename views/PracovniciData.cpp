@@ -1,14 +1,14 @@
 #include "views/PracovniciData.h"
 
 #include "db/CDaoTransScopeGuard.h"
-#include "db/CDaoZulpasData.h"
+#include "db/CDaoZulpasDataPracovnik.h"
 #include "payroll/core/CBoCasovyStav.h"
 
 namespace PracovniciData {
 
 std::set<qint32> Vsichni(const CAoObdobi& obdobi)
 {
-    CDaoZulpasData& data = *CBoCasovyStav::GetData();
+    CDaoZulpasDataPracovnik& data = *CBoCasovyStav::GetData<CDaoZulpasDataPracovnik>();
     std::set<qint32> ids;
     for (qint32 id = data.GetPrvniPracovnik(obdobi, false, false, false); id != 0;
          id = data.GetDalsiPracovnik())
@@ -19,7 +19,7 @@ std::set<qint32> Vsichni(const CAoObdobi& obdobi)
 
 bool BezZaznamuOd(qint32 pracovnik, quint16 mesic)
 {
-    CDaoZulpasData& data = *CBoCasovyStav::GetData();
+    CDaoZulpasDataPracovnik& data = *CBoCasovyStav::GetData<CDaoZulpasDataPracovnik>();
     const qint32 firma = CBoCasovyStav::GetFirmaId();
     return !data.ExistsDanOd(firma, pracovnik, mesic) &&
            !data.ExistsMzdaOd(firma, pracovnik, mesic) &&
@@ -29,7 +29,7 @@ bool BezZaznamuOd(qint32 pracovnik, quint16 mesic)
 
 void Smazat(qint32 pracovnik)
 {
-    CDaoZulpasData& data = *CBoCasovyStav::GetData();
+    CDaoZulpasDataPracovnik& data = *CBoCasovyStav::GetData<CDaoZulpasDataPracovnik>();
     CDaoTransScopeGuard scope(data.GetTransScope());
     data.DeletePrac(CBoCasovyStav::GetFirmaId(), pracovnik);
     scope.Commit();
@@ -37,13 +37,13 @@ void Smazat(qint32 pracovnik)
 
 bool JeVeVyberu(qint32 pracovnik)
 {
-    CDaoZulpasData* data = CBoCasovyStav::GetData();
+    CDaoZulpasDataPracovnik* data = CBoCasovyStav::GetData<CDaoZulpasDataPracovnik>();
     return data && data->IsPracovnikVeVyberu(pracovnik);
 }
 
 void NastavitPocitaneObdobi(qint32 pracovnik, const CAoObdobi& obdobi)
 {
-    CDaoZulpasData& data = *CBoCasovyStav::GetData();
+    CDaoZulpasDataPracovnik& data = *CBoCasovyStav::GetData<CDaoZulpasDataPracovnik>();
     CDaoTransScopeGuard scope(data.GetTransScope());
     data.SetPocitaneObdobiPrac(CBoCasovyStav::GetFirmaId(), pracovnik, obdobi);
     scope.Commit();
@@ -54,7 +54,7 @@ void NastavitNarokDovolene(CDaoMzdyStroj& stroj, CDaoProgress& progress,
                            const std::function<bool(const QString&)>& otazka,
                            const std::function<bool()>& smiZmenit)
 {
-    if (CDaoZulpasData* data = CBoCasovyStav::GetData())
+    if (CDaoZulpasDataPracovnik* data = CBoCasovyStav::GetData<CDaoZulpasDataPracovnik>())
         data->SetNarokDovolene(stroj, progress, &vyber, narok, druhaHodnota, otazka, smiZmenit);
 }
 

@@ -5,7 +5,7 @@
 #include "common/Datum.h"
 #include "common/VetaPole.h"
 #include "db/CDaoProgress.h"
-#include "db/CDaoZulpasData.h"
+#include "db/CDaoZulpasDataPracovnik.h"
 #include "db/DataSqlNames.h"
 #include "db/StavRows.h"
 #include "forms/CAoImportLog.h"
@@ -47,7 +47,7 @@ std::vector<CDaoStredRozpocetRow> RozpocetRadky(const CBoStavRozp& rozpocet)
     return radky;
 }
 
-QList<CAoRozpocetSloupec> RozpocetSloupce(const CDaoZulpasData& data)
+QList<CAoRozpocetSloupec> RozpocetSloupce(const CDaoZulpasDataPracovnik& data)
 {
     CAoUzivCiselnikList polozky;
     data.GetUzivCiselnikDruh(kDruhRozpoctoveHodnoty, polozky);
@@ -67,7 +67,9 @@ QList<CAoRozpocetSloupec> RozpocetSloupce(const CDaoZulpasData& data)
 
 QList<CAoRozpocetSloupec> RozpocetSloupce()
 {
-    CDaoZulpasData* data = CBoCasovyStav::GetCasovyStav() ? CBoCasovyStav::GetData() : nullptr;
+    CDaoZulpasDataPracovnik* data = CBoCasovyStav::GetCasovyStav()
+                                        ? CBoCasovyStav::GetData<CDaoZulpasDataPracovnik>()
+                                        : nullptr;
     return data ? RozpocetSloupce(*data) : QList<CAoRozpocetSloupec>();
 }
 
@@ -75,14 +77,15 @@ void NaplnitRozpocet(CListRowSink& radky, const CAoObdobi& obdobi, int mode)
 {
     if (CBoCasovyStav::GetCasovyStav() == nullptr || CBoCasovyStav::GetFirmaId() == 0)
         return;
-    CBoCasovyStav::GetData()->FillRozpocetList(&radky, CBoCasovyStav::GetFirmaId(),
-                                               RozpocetRadky(CBoCasovyStav::GetStavRozp()), obdobi,
-                                               mode, -1, -1, -1, -1, -1);
+    CBoCasovyStav::GetData<CDaoZulpasDataPracovnik>()->FillRozpocetList(
+        &radky, CBoCasovyStav::GetFirmaId(), RozpocetRadky(CBoCasovyStav::GetStavRozp()), obdobi,
+        mode, -1, -1, -1, -1, -1);
 }
 
 void NacistRozpocet()
 {
-    CBoCasovyStav::GetStavRozp().Load(*CBoCasovyStav::GetData(), CBoCasovyStav::GetFirmaId());
+    CBoCasovyStav::GetStavRozp().Load(*CBoCasovyStav::GetData<CDaoZulpasDataPracovnik>(),
+                                      CBoCasovyStav::GetFirmaId());
 }
 
 namespace {
@@ -172,7 +175,7 @@ int rozpocetUlozit(const std::vector<CAoStavRozp::Hodnoty>& radky)
         return 0;
     CBoStavRozp& rozpocet = CBoCasovyStav::GetStavRozp();
     // Matched against the table as it is now, not as the firm was opened.
-    rozpocet.Load(*CBoCasovyStav::GetData(), CBoCasovyStav::GetFirmaId());
+    rozpocet.Load(*CBoCasovyStav::GetData<CDaoZulpasDataPracovnik>(), CBoCasovyStav::GetFirmaId());
     std::vector<const CAoStavRozp*> ulozene;
     for (const CAoStavRozp& r : rozpocet.GetList())
         ulozene.push_back(&r);

@@ -13,7 +13,7 @@ class CAoObdobi;
 class CBoStavRozp;
 class CListRowSink;
 class QIODevice;
-class CDaoZulpasData;
+class CDaoZulpasDataPracovnik;
 struct CDaoStredRozpocetRow;
 
 // What the budget list shows of the period state's budget table.
@@ -29,7 +29,7 @@ struct CAoRozpocetSloupec
     int cislo = 0;
     QString nazev;
 };
-QList<CAoRozpocetSloupec> RozpocetSloupce(const CDaoZulpasData& data);
+QList<CAoRozpocetSloupec> RozpocetSloupce(const CDaoZulpasDataPracovnik& data);
 
 // The same of the open firm's data set; none without an open firm.
 QList<CAoRozpocetSloupec> RozpocetSloupce();

@@ -1,7 +1,7 @@
 #include "views/SeznKonfData.h"
 
 #include "common/CAoOrganizace.h"
-#include "db/CDaoZulpasData.h"
+#include "db/CDaoZulpasDataPrihlaseni.h"
 #include "forms/ZapisVTransakci.h"
 #include "payroll/core/CAoStavKonfig.h"
 #include "payroll/core/CBoCasovyStav.h"
@@ -49,14 +49,15 @@ namespace SeznKonfData {
 
 bool JeOtevrena()
 {
-    return CBoCasovyStav::GetCasovyStav() != nullptr && CBoCasovyStav::GetData() != nullptr;
+    return CBoCasovyStav::GetCasovyStav() != nullptr &&
+           CBoCasovyStav::GetData<CDaoZulpasDataPrihlaseni>() != nullptr;
 }
 
 void NaplnitSeznam(int seznam, CListRowSink& radky, quint16 zapamatovany)
 {
     if (!JeOtevrena())
         return;
-    CDaoZulpasData& data = *CBoCasovyStav::GetData();
+    CDaoZulpasDataPrihlaseni& data = *CBoCasovyStav::GetData<CDaoZulpasDataPrihlaseni>();
     const qint32 firma = CBoCasovyStav::GetFirmaId();
     switch (seznam) {
     case kPlatbyUtvary:
@@ -108,7 +109,7 @@ std::vector<CBoUzivatelHodnoty> NacistUzivatele()
     std::vector<CBoUzivatelHodnoty> uzivatele;
     if (!JeOtevrena())
         return uzivatele;
-    CDaoZulpasData& data = *CBoCasovyStav::GetData();
+    CDaoZulpasDataPrihlaseni& data = *CBoCasovyStav::GetData<CDaoZulpasDataPrihlaseni>();
     const qint32 firma = CBoCasovyStav::GetFirmaId();
     std::vector<qint32> ids;
     data.LoadUzivatelIds(firma, ids);
@@ -131,13 +132,14 @@ CAoOrganizace Organizace(qint32 id)
 {
     CAoOrganizace organizace;
     if (JeOtevrena())
-        CBoCasovyStav::GetData()->LoadOrganizace(CBoCasovyStav::GetFirmaId(), id, &organizace);
+        CBoCasovyStav::GetData<CDaoZulpasDataPrihlaseni>()->LoadOrganizace(
+            CBoCasovyStav::GetFirmaId(), id, &organizace);
     return organizace;
 }
 
 int DuvodNesmazani(int seznam, qint32 id)
 {
-    CDaoZulpasData& data = *CBoCasovyStav::GetData();
+    CDaoZulpasDataPrihlaseni& data = *CBoCasovyStav::GetData<CDaoZulpasDataPrihlaseni>();
     const qint32 firma = CBoCasovyStav::GetFirmaId();
     switch (seznam) {
     case kNavesti:
@@ -165,7 +167,7 @@ int DuvodNesmazani(int seznam, qint32 id)
 
 void Smazat(int seznam, qint32 id)
 {
-    CDaoZulpasData& data = *CBoCasovyStav::GetData();
+    CDaoZulpasDataPrihlaseni& data = *CBoCasovyStav::GetData<CDaoZulpasDataPrihlaseni>();
     const qint32 firma = CBoCasovyStav::GetFirmaId();
     ZapisVTransakci(*CBoCasovyStav::GetCasovyStav(), [&] {
         switch (seznam) {

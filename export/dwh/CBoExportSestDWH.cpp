@@ -4,7 +4,7 @@
 #include "db/CDaoProgress.h"
 #include "db/CDaoSqlText.h"
 #include "db/CDaoTransactionScope.h"
-#include "db/CDaoZulpasData.h"
+#include "db/CDaoZulpasDataPracovnik.h"
 #include "platform/PrintfFormat.h"
 #include "platform/StringTable.h"
 #include "reports/CBoExportTabulky.h"

@@ -6,7 +6,7 @@
 #include <memory>
 #include <vector>
 
-class CDaoZulpasData;
+class CDaoZulpasDataPracovnik;
 
 // Runs the calls of the data-warehouse procedures on the report data's database: the feed's
 // calls as one unit, kept together or undone together.
@@ -34,7 +34,7 @@ public:
 class CBoDwhVolaniDatabaze : public CBoDwhVolani
 {
 public:
-    explicit CBoDwhVolaniDatabaze(CDaoZulpasData& data) : m_data(data) {}
+    explicit CBoDwhVolaniDatabaze(CDaoZulpasDataPracovnik& data) : m_data(data) {}
     ~CBoDwhVolaniDatabaze() override;
 
     // Only the server kinds (Oracle, SQL Server) have stored procedures.
@@ -46,7 +46,7 @@ public:
     void Vratit() override;
 
 private:
-    CDaoZulpasData& m_data;
+    CDaoZulpasDataPracovnik& m_data;
     bool m_otevreno = false;
 };
 

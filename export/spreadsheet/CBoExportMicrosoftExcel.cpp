@@ -3,7 +3,7 @@
 #include "common/CAoUSestSloupec.h"
 #include "common/TextUtils.h"
 #include "db/CDaoProgress.h"
-#include "db/CDaoZulpasData.h"
+#include "db/CDaoZulpasDataPracovnik.h"
 #include "export/spreadsheet/CAoXlsx.h"
 #include "platform/PrintfFormat.h"
 #include "platform/PrivateFile.h"
@@ -134,7 +134,7 @@ double CBoExportMicrosoftExcel::ToNumber(const QString& text)
 bool CBoExportMicrosoftExcel::LoadRows(qint32 pracovnik, int sloupcu, std::vector<Radek>& radky)
 {
     std::vector<CAoUSestSloupec> definice;
-    if (CDaoZulpasData* dao = m_data.GetData())
+    if (CDaoZulpasDataPracovnik* dao = m_data.GetData<CDaoZulpasDataPracovnik>())
         dao->LoadSestavaSloupce(m_kodLst, definice);
     std::map<qint32, CAoUzivSestRadek> data;
     CDBSestavyUzivSest(m_data).LoadUzivSestPrac(data, m_kodLst, pracovnik, CAoUzivSestRadek::kData,

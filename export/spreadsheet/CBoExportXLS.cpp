@@ -2,7 +2,7 @@
 
 #include "common/TextUtils.h"
 #include "db/CDaoProgress.h"
-#include "db/CDaoZulpasData.h"
+#include "db/CDaoZulpasDataPracovnik.h"
 #include "platform/PrintfFormat.h"
 #include "platform/StringTable.h"
 #include "reports/CBoExportTxtInfo.h"
@@ -98,7 +98,7 @@ void CBoExportXLS::Krok()
 void CBoExportXLS::WriteTitul(int sirka)
 {
     QString firma;
-    if (CDaoZulpasData* db = m_data.GetData())
+    if (CDaoZulpasDataPracovnik* db = m_data.GetData<CDaoZulpasDataPracovnik>())
         db->GetFirmaOrganizaceText(firma);
     WriteLine(Bunka(FormatField(firma, NazevSestavy(), sirka, 0, true)));
     WriteLine(platform::tr(kXlsZaObdobi) + FormatObdobiOdDo(m_param.obdobiOd, m_param.obdobiDo));

@@ -2,7 +2,7 @@
 
 #include "common/Datum.h"
 #include "common/Money.h"
-#include "db/CDaoZulpasData.h"
+#include "db/CDaoZulpasDataPracovnik.h"
 #include "platform/StringTable.h"
 #include "reports/CBoExportTxtInfo.h"
 #include "reports/stores/CDBSestavy.h"
@@ -172,7 +172,7 @@ void CBoExportHP::WritePata()
               QString(20, QLatin1Char(' ')) + platform::tr(kHpPodpis));
     WriteLine(QString());
     QString firma;
-    m_data.GetData()->GetFirmaOrganizaceText(firma);
+    m_data.GetData<CDaoZulpasDataPracovnik>()->GetFirmaOrganizaceText(firma);
     WriteLine(FormatDatum(m_dnes) + QLatin1Char(' ') + firma);
     WriteResLine(kHpCara);
 }

@@ -4,7 +4,7 @@
 #include "common/CAoOrganAdresa.h"
 #include "common/TextUtils.h"
 #include "db/CDaoException.h"
-#include "db/CDaoZulpasData.h"
+#include "db/CDaoZulpasDataMedia.h"
 #include "export/text/PoleMedia.h"
 #include "payroll/core/CAoStavKonfig.h"
 #include "payroll/core/CBoCasovyStav.h"
@@ -110,7 +110,7 @@ CBoExportPM::CBoExportPM(const CAoSestParam& param, CDBSestavy& data, CBoExportT
     m_chyba = platform::tr(kPmChyba);
     const qint32 id = m_subjektId;
     m_data.LoadDetailPlMedia(id, m_hlavicka, m_polozky, m_pata);
-    if (CDaoZulpasData* dao = m_data.GetData()) {
+    if (CDaoZulpasDataMedia* dao = m_data.GetData<CDaoZulpasDataMedia>()) {
         CBoVector<CAoFiltrPMedia> filtry;
         dao->LoadFiltrPMediaList(m_data.GetFirmaId(), id, filtry);
         m_filtrMedium = filtry.GetSize() > 0 ? id : 0;

@@ -5,7 +5,7 @@
 #include "common/Money.h"
 #include "common/TextUtils.h"
 #include "db/CDaoProgress.h"
-#include "db/CDaoZulpasData.h"
+#include "db/CDaoZulpasDataPracovnik.h"
 #include "payroll/core/CBoCasovyStav.h"
 #include "platform/COleDateTime.h"
 #include "platform/PrintfFormat.h"
@@ -250,7 +250,7 @@ void CBoExportRekap::WriteRadekStrany(const QString& radek)
 void CBoExportRekap::WriteZahlavi()
 {
     QString firma;
-    if (CDaoZulpasData* db = m_data.GetData())
+    if (CDaoZulpasDataPracovnik* db = m_data.GetData<CDaoZulpasDataPracovnik>())
         db->GetFirmaOrganizaceText(firma);
     WriteText(FormatField(firma, NazevSestavy(), m_sirka, 0, true));
     WriteText(m_konecRadku);

@@ -7,7 +7,7 @@
 #include "common/Money.h"
 #include "common/ObdobiZnacky.h"
 #include "db/CDaoException.h"
-#include "db/CDaoZulpasData.h"
+#include "db/CDaoZulpasDataMedia.h"
 #include "export/text/PoleMedia.h"
 #include "payroll/core/CAoStavKonfig.h"
 #include "payroll/core/CBoCasovyStav.h"
@@ -75,7 +75,7 @@ CBoExportSM::CBoExportSM(const CAoSestParam& param, CDBSestavy& data, CBoExportT
 {
     m_chyba = platform::tr(kSmChyba);
     m_medium.smedium_id = m_subjektId;
-    if (m_data.GetData()) {
+    if (m_data.GetData<CDaoZulpasDataMedia>()) {
         m_data.LoadDetailSbMedia(m_subjektId, m_hlavicka, m_polozky, m_pata);
         m_data.LoadSberneMedium(m_medium);
 
@@ -89,7 +89,8 @@ CBoExportSM::CBoExportSM(const CAoSestParam& param, CDBSestavy& data, CBoExportT
         platby.ClosePlatbyCursor();
 
         CAoBankSpojeni sberny;
-        m_data.GetData()->LoadBankSpoj(m_data.GetFirmaId(), m_medium.bezny_bkspoj_id, &sberny);
+        m_data.GetData<CDaoZulpasDataMedia>()->LoadBankSpoj(m_data.GetFirmaId(),
+                                                            m_medium.bezny_bkspoj_id, &sberny);
         SplitCisloUctu(sberny.ucet, m_sbPredcisli, m_sbCislo);
         m_sbBanka = sberny.ustav;
         m_sbKonstSymbol = sberny.konsymb;

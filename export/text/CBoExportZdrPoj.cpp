@@ -4,7 +4,7 @@
 #include "common/CAoOrganizace.h"
 #include "common/CZuFormat.h"
 #include "common/TextUtils.h"
-#include "db/CDaoZulpasData.h"
+#include "db/CDaoZulpasDataPracovnik.h"
 #include "export/text/ExportZdrPojSoubory.h"
 #include "payroll/core/CBoCasovyStav.h"
 #include "payroll/core/CBoMzdyStroj.h"
@@ -87,7 +87,7 @@ void CBoExportZdrPoj::WritePrehled(std::size_t index)
     qint32 pojistne = 0;
     CDBSestavyZdrav(m_data).SumZdravPojistovna(kPrehledKodData, pojistovna,
                                                m_param.expInfo.m_hodnota, pocet, zaklady, pojistne);
-    CDaoZulpasData* db = m_data.GetData();
+    CDaoZulpasDataPracovnik* db = m_data.GetData<CDaoZulpasDataPracovnik>();
     const CAoOrganAdresa* org = db ? db->FindOrganAdresa(pojistovna) : nullptr;
     const QString kod = org ? org->organizace.ico_kod : QString();
     // The record is fixed-width: a code or number that does not fit its place stops the

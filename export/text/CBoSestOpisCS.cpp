@@ -4,7 +4,7 @@
 #include "common/CisloUctu.h"
 #include "common/Datum.h"
 #include "common/Money.h"
-#include "db/CDaoZulpasData.h"
+#include "db/CDaoZulpasDataMedia.h"
 #include "payroll/core/CBoCasovyStav.h"
 #include "reports/stores/CDBSestavy.h"
 #include "reports/stores/CDBSestavyPlatby.h"
@@ -66,8 +66,8 @@ CBoSestOpisCS::CBoSestOpisCS(int druh, CDBSestavy* sestavy, const CAoSestParam& 
         return;
     m_sestavy->LoadSberneMedium(m_medium);
     CAoBankSpojeni spojeni;
-    if (m_sestavy->GetData()->LoadBankSpoj(m_sestavy->GetFirmaId(), m_medium.bezny_bkspoj_id,
-                                           &spojeni) == 1)
+    if (m_sestavy->GetData<CDaoZulpasDataMedia>()->LoadBankSpoj(
+            m_sestavy->GetFirmaId(), m_medium.bezny_bkspoj_id, &spojeni) == 1)
         m_ucet = spojeni.ucet;
 }
 

@@ -1,7 +1,7 @@
 #include "export/text/CBoUSExportTxt.h"
 
 #include "common/OddelovacMedia.h"
-#include "db/CDaoZulpasData.h"
+#include "db/CDaoZulpasDataPracovnik.h"
 #include "platform/StringTable.h"
 #include "reports/CBoExportTxtInfo.h"
 #include "reports/stores/CAoUzivSestRadek.h"
@@ -32,7 +32,7 @@ CBoUSExportTxt::CBoUSExportTxt(quint16 kodLst, const CAoSestParam& param, CDBSes
     : CBoExport(param, data, info), m_kodLst(kodLst)
 {
     m_chyba = platform::tr(kUsChyba);
-    if (CDaoZulpasData* dao = m_data.GetData()) {
+    if (CDaoZulpasDataPracovnik* dao = m_data.GetData<CDaoZulpasDataPracovnik>()) {
         dao->LoadSestavaSloupce(kodLst, m_sloupce);
         QString nazev;
         QString trideni;

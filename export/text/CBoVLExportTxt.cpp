@@ -2,7 +2,7 @@
 
 #include "common/TextUtils.h"
 #include "db/CDaoProgress.h"
-#include "db/CDaoZulpasData.h"
+#include "db/CDaoZulpasDataPracovnik.h"
 #include "platform/PrintfFormat.h"
 #include "platform/StringTable.h"
 #include "reports/CBoExportTxtInfo.h"
@@ -122,7 +122,7 @@ CBoVLExportTxt::CBoVLExportTxt(const CAoSestParam& param, CDBSestavy& data, CBoE
                            &m_zapati2, &m_posledni, &m_hodnota, &m_identifikaceText})
         radek->reserve(2 * qMax(r.sirka, 0) + 16);
 
-    if (CDaoZulpasData* db = m_data.GetData())
+    if (CDaoZulpasDataPracovnik* db = m_data.GetData<CDaoZulpasDataPracovnik>())
         db->GetFirmaOrganizaceText(m_textFirmy);
     m_nadpis = u'|' + platform::tr(kVlNadpis);
     m_adresa = platform::tr(kVlAdresa);

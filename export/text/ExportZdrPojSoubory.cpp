@@ -5,7 +5,7 @@
 #include "common/CAoOrganAdresa.h"
 #include "common/CAoOrganizace.h"
 #include "db/CDaoCasovyStav.h"
-#include "db/CDaoZulpasData.h"
+#include "db/CDaoZulpasDataFirma.h"
 #include "reports/CBoExportTxtInfo.h"
 #include "reports/stores/CDBSestavy.h"
 
@@ -28,7 +28,7 @@ QString NazevZamestnavatele(const QString& ico, int pracoviste)
 
 QString SlozkaPojistovny(CDBSestavy& data, qint32 pojistovna)
 {
-    CDaoZulpasData* db = data.GetData();
+    CDaoZulpasDataFirma* db = data.GetData<CDaoZulpasDataFirma>();
     const CAoOrganAdresa* org = db ? db->FindOrganAdresa(pojistovna) : nullptr;
     const CAoOrganizace o = org ? org->organizace : CAoOrganizace();
     // Texts the clerk typed become a folder name: nothing in them may lead elsewhere.
@@ -46,7 +46,7 @@ QString Mesic(const CAoObdobi& obdobi)
 
 QString VarSymbol(CDBSestavy& data, qint32 pojistovna)
 {
-    CDaoZulpasData* db = data.GetData();
+    CDaoZulpasDataFirma* db = data.GetData<CDaoZulpasDataFirma>();
     CAoBankSpojeni spojeni;
     if (!db || db->LoadBankSpojOrg(data.GetFirmaId(), pojistovna, &spojeni) == 0)
         return {};
@@ -55,7 +55,7 @@ QString VarSymbol(CDBSestavy& data, qint32 pojistovna)
 
 int Pracoviste(CDBSestavy& data)
 {
-    const CDaoZulpasData* db = data.GetData();
+    const CDaoZulpasDataFirma* db = data.GetData<CDaoZulpasDataFirma>();
     const CDaoCasovyStav* stav = db ? db->GetCasovyStav() : nullptr;
     return stav ? stav->GetCisloPrac() : 0;
 }

@@ -5,7 +5,7 @@
 #include "common/CBoPlatbyKonfig.h"
 #include "common/CisloUctu.h"
 #include "common/Datum.h"
-#include "db/CDaoZulpasData.h"
+#include "db/CDaoZulpasDataFirma.h"
 #include "reports/stores/CAoDpzvVety.h"
 #include "reports/stores/CDBSestavyDpzv.h"
 #include "reports/stores/CDBSestavyPlatby.h"
@@ -52,7 +52,7 @@ CBoExportDpzVS2VetaOXML::CBoExportDpzVS2VetaOXML(const CAoSestParam& param, CDBS
 DpzvUcetUradu CBoExportDpzVS2VetaOXML::UcetPlatce()
 {
     DpzvUcetUradu u;
-    CDaoZulpasData* db = m_data.GetData();
+    CDaoZulpasDataFirma* db = m_data.GetData<CDaoZulpasDataFirma>();
     if (!db)
         return u;
     const CAoBankSpojeni* vychozi = m_data.GetVychoziSpojeni();

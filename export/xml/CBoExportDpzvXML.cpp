@@ -6,7 +6,7 @@
 #include "common/Datum.h"
 #include "common/TextUtils.h"
 #include "db/CDaoProgress.h"
-#include "db/CDaoZulpasData.h"
+#include "db/CDaoZulpasDataPracovnik.h"
 #include "payroll/core/CBoCasovyStav.h"
 #include "payroll/core/CBoUzivatel.h"
 #include "platform/COleDateTime.h"
@@ -36,7 +36,7 @@ constexpr int kRadekDpzvPocetZam = 38;
 // The employer's organisation record: that of the open firm.
 const CAoOrganAdresa* platceDpzvEpo(CDBSestavy& data)
 {
-    CDaoZulpasData* db = data.GetData();
+    CDaoZulpasDataPracovnik* db = data.GetData<CDaoZulpasDataPracovnik>();
     return db ? &db->GetOrganAdresa(data.GetCasovyStav()->GetOrganizaceId()) : nullptr;
 }
 
@@ -101,7 +101,7 @@ QString CBoExportDpzvXML::FormatTelefonEpo(const QString& telefon, const QString
 
 QString CBoExportDpzvXML::KodUradu(qint32 urad)
 {
-    CDaoZulpasData* db = m_data.GetData();
+    CDaoZulpasDataPracovnik* db = m_data.GetData<CDaoZulpasDataPracovnik>();
     const CAoOrganAdresa* org = db ? db->FindOrganAdresa(urad) : nullptr;
     return org ? org->organizace.ico_kod.trimmed() : QString();
 }

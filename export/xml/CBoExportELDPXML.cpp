@@ -2,7 +2,7 @@
 
 #include "common/Datum.h"
 #include "db/CDaoTransScopeGuard.h"
-#include "db/CDaoZulpasData.h"
+#include "db/CDaoZulpasDataZaklad.h"
 #include "reports/CAoEldp04Listek.h"
 #include "reports/CBoExportTxtInfo.h"
 #include "reports/stores/CDBSestavy.h"
@@ -86,7 +86,8 @@ bool CBoExportELDPXML::BuildDocument()
     CDBSestavyEldp04(m_data).ListListyEldpExportu(zDavky, davka, m_param.subjekt_id, listy);
     const quint16 druh = zDavky ? m_info.KodLst() : kEldpXmlDruhPrace;
     if (!zDavky && !listy.empty() && m_otazkaDavky && m_otazkaDavky()) {
-        m_transakce = std::make_unique<CDaoTransScopeGuard>(m_data.GetData()->GetTransScope());
+        m_transakce = std::make_unique<CDaoTransScopeGuard>(
+            m_data.GetData<CDaoZulpasDataZaklad>()->GetTransScope());
         m_davka = CDBSestavyEldp04(m_data).CreateDavkaReldp04(CDBSestavyReldp09::kDavkaExport);
     }
     CAoXMLNodePtr root;

@@ -2,7 +2,7 @@
 
 #include "common/Datum.h"
 #include "common/Psc.h"
-#include "db/CDaoZulpasData.h"
+#include "db/CDaoZulpasDataFirma.h"
 #include "payroll/core/CBoCasovyStav.h"
 #include "payroll/rules/DruhPomeruKody.h"
 #include "reports/stores/CAoOznamSocp.h"
@@ -123,7 +123,7 @@ void CBoExportOznamSocpXML::AddEmployee(const CAoXMLNodePtr& root, int poradi,
     const bool duchod = o.typ_duchod_kod != CAoOznamSocp::kDuchodZadny;
     AddPrvekAtributu(employee, "pens",
                      {{"typ",
-                       duchod ? m_data.GetData()->GetUzivCiselnikZkratka(
+                       duchod ? m_data.GetData<CDaoZulpasDataFirma>()->GetUzivCiselnikZkratka(
                                     m_data.GetFirmaId(), static_cast<quint16>(o.typ_duchod_kod))
                               : QString(),
                        true},

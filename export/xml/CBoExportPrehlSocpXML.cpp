@@ -6,7 +6,7 @@
 #include "common/CAoOrganizace.h"
 #include "common/CBoPlatbyKonfig.h"
 #include "common/Datum.h"
-#include "db/CDaoZulpasData.h"
+#include "db/CDaoZulpasDataFirma.h"
 #include "payroll/core/CBoCasovyStav.h"
 #include "payroll/core/CBoUzivatel.h"
 #include "platform/StringTable.h"
@@ -132,7 +132,7 @@ void CBoExportPrehlSocpXML::AddCislo(const CAoXMLNodePtr& rodic, const char* naz
 void CBoExportPrehlSocpXML::AddPrehled(const CAoXMLNodePtr& root, qint32 sprava,
                                        const QString& datum)
 {
-    CDaoZulpasData& db = *m_data.GetData();
+    CDaoZulpasDataFirma& db = *m_data.GetData<CDaoZulpasDataFirma>();
     const qint32 firma = m_data.GetFirmaId();
     const quint16 kodData = m_param.kod_data;
     const qint32 pracovnik = m_param.expInfo.m_hodnota;

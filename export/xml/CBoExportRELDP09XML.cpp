@@ -6,7 +6,7 @@
 #include "common/CAoOrganizace.h"
 #include "common/Datum.h"
 #include "db/CDaoTransScopeGuard.h"
-#include "db/CDaoZulpasData.h"
+#include "db/CDaoZulpasDataFirma.h"
 #include "platform/StringTable.h"
 #include "reports/CBoExportTxtInfo.h"
 #include "reports/stores/CAoReldp09Poj.h"
@@ -92,7 +92,7 @@ void CBoExportRELDP09XML::setAttribute(const char* nazev, const QString& hodnota
 QString CBoExportRELDP09XML::variabilniSymbol(qint32 sprava)
 {
     CAoOrganizace urad;
-    m_data.GetData()->LoadOrganizace(m_data.GetFirmaId(), sprava, &urad);
+    m_data.GetData<CDaoZulpasDataFirma>()->LoadOrganizace(m_data.GetFirmaId(), sprava, &urad);
     QString vs = urad.dic;
     if (vs.isEmpty() && sprava != 0)
         if (const CAoBankSpojeni* spojeni = m_data.FindBankSpojeni(sprava))
@@ -133,7 +133,8 @@ bool CBoExportRELDP09XML::BuildDocument()
         }
     }
     if (!zDavky && !spravy.empty() && m_otazkaDavky && m_otazkaDavky()) {
-        m_transakce = std::make_unique<CDaoTransScopeGuard>(m_data.GetData()->GetTransScope());
+        m_transakce = std::make_unique<CDaoTransScopeGuard>(
+            m_data.GetData<CDaoZulpasDataFirma>()->GetTransScope());
         m_davka = CDBSestavyReldp09(m_data).CreateDavkaReldp09(CDBSestavyReldp09::kDavkaExport);
     }
     const CAoXMLNodePtr root = AddRoot();
@@ -207,7 +208,7 @@ CAoXMLNodePtr CBoExportRELDP09XML::AddRoot()
 CAoXMLNodePtr CBoExportRELDP09XML::AddSheet(const CAoXMLNodePtr& root, const CAoReldp09Prac& osoba,
                                             qint32 sprava, qint32 poradi)
 {
-    CDaoZulpasData& data = *m_data.GetData();
+    CDaoZulpasDataFirma& data = *m_data.GetData<CDaoZulpasDataFirma>();
     const qint32 firma = m_data.GetFirmaId();
     CAoOrganizace urad;
     qint16 okres = 0;

@@ -2,7 +2,7 @@
 
 #include "common/Datum.h"
 #include "common/Psc.h"
-#include "db/CDaoZulpasData.h"
+#include "db/CDaoZulpasDataFirma.h"
 #include "payroll/rules/DruhPomeruKody.h"
 #include "reports/stores/CAoRegistrCSSZ.h"
 #include "reports/stores/CDBSestavy.h"
@@ -163,7 +163,7 @@ void CBoExportRegistrCSSZXML::AddEmployee(const CAoXMLNodePtr& root, const CAoRe
                      true);
     AddPrvekAtributu(employee, "pens",
                      {{"typ",
-                       m_data.GetData()->GetUzivCiselnikZkratka(
+                       m_data.GetData<CDaoZulpasDataFirma>()->GetUzivCiselnikZkratka(
                            m_data.GetFirmaId(), static_cast<quint16>(r.typ_duchod_kod)),
                        true},
                       {"tak", FormatDatumISO(r.tak_duchod_pob), true}},

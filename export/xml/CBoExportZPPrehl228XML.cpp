@@ -6,7 +6,7 @@
 #include "common/CAoOrganizace.h"
 #include "common/Datum.h"
 #include "db/CDaoCasovyStav.h"
-#include "db/CDaoZulpasData.h"
+#include "db/CDaoZulpasDataPracovnik.h"
 #include "platform/StringTable.h"
 #include "reports/CBoExportTxtInfo.h"
 #include "reports/stores/CDBSestavy.h"
@@ -27,7 +27,7 @@ constexpr const char* kKodPojistovny228 = "228";
 
 int pracovisteFirmyZP228(CDBSestavy& data)
 {
-    const CDaoZulpasData* db = data.GetData();
+    const CDaoZulpasDataPracovnik* db = data.GetData<CDaoZulpasDataPracovnik>();
     const CDaoCasovyStav* stav = db ? db->GetCasovyStav() : nullptr;
     return stav ? stav->GetCisloPrac() : 0;
 }
@@ -136,7 +136,7 @@ void CBoExportZPPrehl228XML::UlozitDokument(const QString& adresar, const Pojist
 
 CBoExportZPPrehl228XML::Pojistovna228 CBoExportZPPrehl228XML::NacistPojistovnu(qint32 pojistovna)
 {
-    CDaoZulpasData& db = *m_data.GetData();
+    CDaoZulpasDataPracovnik& db = *m_data.GetData<CDaoZulpasDataPracovnik>();
     Pojistovna228 p;
     if (const CAoOrganAdresa* org = db.FindOrganAdresa(pojistovna))
         p.org = org->organizace;

@@ -1,7 +1,7 @@
 #include "export/xml/CBoUSExportXML.h"
 
 #include "common/TextUtils.h"
-#include "db/CDaoZulpasData.h"
+#include "db/CDaoZulpasDataPracovnik.h"
 #include "platform/StringTable.h"
 #include "reports/CBoExportTxt.h"
 #include "reports/CBoExportTxtInfo.h"
@@ -56,7 +56,7 @@ CBoUSExportXML::CBoUSExportXML(quint16 kodLst, const CAoSestParam& param, CDBSes
     : CBoExportXML(param, data, info, tiskAdresar, kTextyUSExportXML, nazevUsXml(param)),
       m_kodLst(kodLst)
 {
-    if (CDaoZulpasData* dao = m_data.GetData())
+    if (CDaoZulpasDataPracovnik* dao = m_data.GetData<CDaoZulpasDataPracovnik>())
         dao->LoadSestavaSloupce(kodLst, m_sloupce);
     m_skupinaStrana = std::any_of(m_sloupce.begin(), m_sloupce.end(), [](const CAoUSestSloupec& s) {
         return (s.info & kUsXmlStrankaSkupiny) != 0;

@@ -5,7 +5,7 @@
 #include "common/CAoAdresa.h"
 #include "common/CAoOrganAdresa.h"
 #include "common/CAoOrganizace.h"
-#include "db/CDaoZulpasData.h"
+#include "db/CDaoZulpasDataFirma.h"
 #include "export/xml/CBoUSExportXML.h"
 #include "payroll/core/CAoStavStat.h"
 #include "payroll/core/CBoCasovyStav.h"
@@ -183,7 +183,7 @@ void CBoUSExportXML::FillHeaderValues()
     const CBoCasovyStav& stav = *m_data.GetCasovyStav();
     const CAoStavStat* stat = stav.GetStavStatRef().Find(rok);
     CAoOrganAdresa firma;
-    if (CDaoZulpasData* db = m_data.GetData())
+    if (CDaoZulpasDataFirma* db = m_data.GetData<CDaoZulpasDataFirma>())
         firma = db->GetOrganAdresa(stav.GetOrganizaceId());
     const CBoUzivatelHodnoty& uzivatel = stav.GetUzivatelRef().GetHodnoty();
     const QString ico = icoStruktury(firma.organizace.ico_kod);

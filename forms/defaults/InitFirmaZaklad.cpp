@@ -7,7 +7,7 @@
 #include "db/CDaoException.h"
 #include "db/CDaoStredCinnZakHodnoty.h"
 #include "db/CDaoUtvarHodnoty.h"
-#include "db/CDaoZulpasData.h"
+#include "db/CDaoZulpasDataPrihlaseni.h"
 #include "db/HesloHash.h"
 #include "db/recordsets/Schema.h"
 #include "forms/defaults/NovaFirmaPrubeh.h"
@@ -61,7 +61,7 @@ quint8 zpusobPlatby(quint16 kod)
     return (kod == 3002 || kod == 3003 || kod == 3004) ? kNeplatit : kZHlavnihoUctu;
 }
 
-qint32 nakladovyObjekt(CDaoZulpasData& data, qint32 firma, quint8 druh, int nazevId,
+qint32 nakladovyObjekt(CDaoZulpasDataPrihlaseni& data, qint32 firma, quint8 druh, int nazevId,
                        const QString& ucetniKod, qint32 divize)
 {
     CDaoStredCinnZakHodnoty h;
@@ -87,7 +87,7 @@ NovaFirmaId InitFirmaZaklad(const QString& nazev, const QString& rejstrik, quint
                             quint8 pocitanyMesic, quint16 pocitanyRok)
 {
     CBoCasovyStav& stav = *CBoCasovyStav::GetCasovyStav();
-    CDaoZulpasData& data = *CBoCasovyStav::GetData();
+    CDaoZulpasDataPrihlaseni& data = *CBoCasovyStav::GetData<CDaoZulpasDataPrihlaseni>();
     NovaFirmaPrubeh prubeh(nazev);
 
     // The per-year rows of the year before the start.
@@ -123,7 +123,7 @@ NovaFirmaId InitFirmaZaklad(const QString& nazev, const QString& rejstrik, quint
         {kSvatky, [&] { data.GenerateSvatky(id.firma, zacatekRok); }},
         {kUzivatele,
          [&] {
-             CDaoZulpasData::NovyUzivatel u;
+             CDaoZulpasDataPrihlaseni::NovyUzivatel u;
              // Part of the set-up: the report rows of every user come with the reports.
              u.bezSestav = true;
              u.firma = id.firma;

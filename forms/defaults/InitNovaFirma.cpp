@@ -2,7 +2,7 @@
 
 #include "db/CDaoTarifStav.h"
 #include "db/CDaoTransScopeGuard.h"
-#include "db/CDaoZulpasData.h"
+#include "db/CDaoZulpasDataPrihlaseni.h"
 #include "forms/defaults/InitFirmaZaklad.h"
 #include "forms/defaults/InitPopisSlozek.h"
 #include "forms/defaults/InitSestavyFirmy.h"
@@ -30,7 +30,7 @@ void InitNovaFirma(const QString& ico, const QString& nazev, const QString& mist
                    quint16 pocitanyRok)
 {
     CBoCasovyStav& stav = *CBoCasovyStav::GetCasovyStav();
-    CDaoZulpasData& data = *CBoCasovyStav::GetData();
+    CDaoZulpasDataPrihlaseni& data = *CBoCasovyStav::GetData<CDaoZulpasDataPrihlaseni>();
     try {
         // Every write below, those of the called stages included, is one transaction.
         CDaoTransScopeGuard scope(data.GetTransScope());

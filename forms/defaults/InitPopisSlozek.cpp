@@ -1,7 +1,7 @@
 #include "forms/defaults/InitPopisSlozek.h"
 
 #include "db/CDaoPopisSlozkaHodnoty.h"
-#include "db/CDaoZulpasData.h"
+#include "db/CDaoZulpasDataFirma.h"
 #include "forms/defaults/NovaFirmaPrubeh.h"
 #include "forms/defaults/VychoziSlozky.h"
 #include "payroll/core/CBoCasovyStav.h"
@@ -16,7 +16,7 @@ constexpr quint8 kCestinaSlozek = 1;
 constexpr quint16 kKodSazby = 1520;
 constexpr qint32 kVychoziSazba = 20000;
 
-void zapsatSlozku(CDaoZulpasData& data, qint32 firma, const VychoziSlozka& s)
+void zapsatSlozku(CDaoZulpasDataFirma& data, qint32 firma, const VychoziSlozka& s)
 {
     const CBoSlozkyStav& katalog = CBoCasovyStav::GetSlozkyStav();
     const CAoObdobi obdobi = CBoCasovyStav::GetAktualniObdobi();
@@ -34,7 +34,7 @@ void zapsatSlozku(CDaoZulpasData& data, qint32 firma, const VychoziSlozka& s)
 
 void InitPopisSlozek(qint32 firma, const QString& nazev)
 {
-    CDaoZulpasData& data = *CBoCasovyStav::GetData();
+    CDaoZulpasDataFirma& data = *CBoCasovyStav::GetData<CDaoZulpasDataFirma>();
     NovaFirmaPrubeh prubeh(nazev);
     std::vector<NovaFirmaKrok> kroky;
     const auto slozky = GetVychoziSlozky();

@@ -1,6 +1,6 @@
 #include "forms/defaults/InitSestavyFirmy.h"
 
-#include "db/CDaoZulpasData.h"
+#include "db/CDaoZulpasDataPrihlaseni.h"
 #include "db/VestaveneSestavy.h"
 #include "forms/defaults/NovaFirmaPrubeh.h"
 #include "payroll/core/CBoCasovyStav.h"
@@ -23,7 +23,7 @@ constexpr quint16 kDruhy[] = {
 
 void InitSestavyFirmy(qint32 firma, const QString& nazev)
 {
-    CDaoZulpasData& data = *CBoCasovyStav::GetData();
+    CDaoZulpasDataPrihlaseni& data = *CBoCasovyStav::GetData<CDaoZulpasDataPrihlaseni>();
     NovaFirmaPrubeh prubeh(nazev);
     CDaoVestaveneSestavy katalog;
     data.FillBuiltinSestavy(katalog, false);

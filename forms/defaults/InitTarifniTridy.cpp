@@ -2,7 +2,7 @@
 
 #include "common/Datum.h"
 #include "db/CDaoTarifStav.h"
-#include "db/CDaoZulpasData.h"
+#include "db/CDaoZulpasDataFirma.h"
 #include "db/CiselnikRows.h"
 #include "forms/defaults/NovaFirmaPrubeh.h"
 #include "forms/defaults/TarifniVydani.h"
@@ -27,7 +27,7 @@ bool platiProRok(const TarifniVydani& v, quint16 zacatekRok)
     return v.posledniRokZacatku == 0 || zacatekRok <= v.posledniRokZacatku;
 }
 
-void znovuNacist(CDaoZulpasData& data, qint32 firma)
+void znovuNacist(CDaoZulpasDataFirma& data, qint32 firma)
 {
     CBoCasovyStav& stav = *CBoCasovyStav::GetCasovyStav();
     CBoTTarifStav& tarify = stav.GetTarifStav();
@@ -35,7 +35,7 @@ void znovuNacist(CDaoZulpasData& data, qint32 firma)
     data.LoadTarifniTridy(firma, stav.GetAktualni(), stav.GetObdobiZacatekZpracovani(), tarify);
 }
 
-void zapsatVydani(CDaoZulpasData& data, qint32 firma, std::size_t index)
+void zapsatVydani(CDaoZulpasDataFirma& data, qint32 firma, std::size_t index)
 {
     const TarifniVydani& v = GetTarifniVydani().at(index);
     const COleDateTime od = InitDatum(v.rok, v.mesic, v.den);
@@ -59,7 +59,7 @@ void zapsatVydani(CDaoZulpasData& data, qint32 firma, std::size_t index)
 }
 
 // The steps; the data-access object is only used when a step runs.
-std::vector<NovaFirmaKrok> krokyTarifu(CDaoZulpasData* data, qint32 firma, quint16 zacatekRok)
+std::vector<NovaFirmaKrok> krokyTarifu(CDaoZulpasDataFirma* data, qint32 firma, quint16 zacatekRok)
 {
     const auto reload = [data, firma] { znovuNacist(*data, firma); };
     std::vector<NovaFirmaKrok> k{{kPopisTarifu, reload}};
@@ -86,5 +86,5 @@ int PocetKrokuTarifu(quint16 zacatekRok)
 void InitTarifniTridy(qint32 firma, const QString& nazev, quint16 zacatekRok)
 {
     NovaFirmaPrubeh prubeh(nazev);
-    prubeh.Spustit(krokyTarifu(CBoCasovyStav::GetData(), firma, zacatekRok));
+    prubeh.Spustit(krokyTarifu(CBoCasovyStav::GetData<CDaoZulpasDataFirma>(), firma, zacatekRok));
 }

@@ -4,7 +4,7 @@
 #include "common/CAoBankSpojeni.h"
 #include "common/CAoOrganizace.h"
 #include "common/CiselnikPojistoven.h"
-#include "db/CDaoZulpasData.h"
+#include "db/CDaoZulpasDataFirma.h"
 #include "payroll/core/CBoCasovyStav.h"
 #include "platform/COleDateTime.h"
 #include "platform/StringTable.h"
@@ -119,7 +119,7 @@ QString VariabilniSymbol(const QString& ico, quint8 druh, quint16 cisloPrac)
 
 VychoziOrganizaceId InsertVychoziOrganizace(qint32 firma, const QString& ico, const QString& misto)
 {
-    CDaoZulpasData& data = *CBoCasovyStav::GetData();
+    CDaoZulpasDataFirma& data = *CBoCasovyStav::GetData<CDaoZulpasDataFirma>();
     const CBoCasovyStav& stav = *CBoCasovyStav::GetCasovyStav();
     // The firm's own record, when there is exactly one, gives its number and place.
     QString icoFirmy = ico;

@@ -2,7 +2,7 @@
 
 #include "common/Datum.h"
 #include "db/CDaoTransScopeGuard.h"
-#include "db/CDaoZulpasData.h"
+#include "db/CDaoZulpasDataFirma.h"
 #include "db/CiselnikRows.h"
 #include "payroll/core/CBoCasovyStav.h"
 #include "payroll/core/Svatky.h"
@@ -74,7 +74,7 @@ void CAoStavKonfig::ulozitZmenySvatku(const CBoSez1<CAoSvatek>& reference)
 
 void CAoStavKonfig::SaveSvatky(const CBoSez1<CAoSvatek>& reference, int rezim) const
 {
-    CDaoZulpasData& data = *CBoCasovyStav::GetData();
+    CDaoZulpasDataFirma& data = *CBoCasovyStav::GetData<CDaoZulpasDataFirma>();
     const qint32 firma = CBoCasovyStav::GetFirmaId();
     CDaoTransScopeGuard scope(data.GetTransScope());
     // Both lists are in date order and hold each date once.

@@ -1,20 +1,20 @@
 #include "payroll/core/CAoSvatek.h"
 
-#include "db/CDaoZulpasData.h"
+#include "db/CDaoZulpasDataFirma.h"
 #include "db/CiselnikRows.h"
 #include "payroll/core/CBoCasovyStav.h"
 
 namespace {
 
 // The data set of the current firm with its transaction begun; null without a period state.
-CDaoZulpasData* svatekData()
+CDaoZulpasDataFirma* svatekData()
 {
     CBoCasovyStav* stav = CBoCasovyStav::GetCasovyStav();
-    if (!stav || !CBoCasovyStav::GetData())
+    if (!stav || !CBoCasovyStav::GetData<CDaoZulpasDataFirma>())
         return nullptr;
-    if (!CBoCasovyStav::GetData()->GetTransScope().IsTransactionOpen())
+    if (!CBoCasovyStav::GetData<CDaoZulpasDataFirma>()->GetTransScope().IsTransactionOpen())
         stav->BeginTrans();
-    return CBoCasovyStav::GetData();
+    return CBoCasovyStav::GetData<CDaoZulpasDataFirma>();
 }
 
 } // namespace
@@ -41,19 +41,19 @@ bool CAoSvatek::IsAfter(const CAoSvatek& other) const
 
 void CAoSvatek::DbInsert() const
 {
-    if (CDaoZulpasData* data = svatekData())
+    if (CDaoZulpasDataFirma* data = svatekData())
         data->InsertSvatek(CBoCasovyStav::GetFirmaId(), CDaoSvatekRow{datum, velikonoce});
 }
 
 void CAoSvatek::DbUpdate() const
 {
-    if (CDaoZulpasData* data = svatekData())
+    if (CDaoZulpasDataFirma* data = svatekData())
         data->UpdateSvatek(CBoCasovyStav::GetFirmaId(), CDaoSvatekRow{datum, velikonoce});
 }
 
 void CAoSvatek::DbDelete() const
 {
-    if (CDaoZulpasData* data = svatekData())
+    if (CDaoZulpasDataFirma* data = svatekData())
         data->DeleteSvatek(CBoCasovyStav::GetFirmaId(), datum);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/CAoObdobi.h"
+#include "db/CDaoZulpasDataCasti.h"
 #include "payroll/core/CBoStavyFirmy.h"
 
 #include <QtGlobal>
@@ -34,6 +35,8 @@ public:
     CBoMesicKontext GetMesic() const;
     // The data services of the open data set.
     CDaoZulpasData* GetData() const { return m_data; }
+    // The part of the data services a caller uses; its header is enough for it.
+    template <class Cast> Cast* GetData() const { return DataCast<Cast>(m_data); }
     CBoMzdyStroj& GetMzdyStroj() const { return *m_stroj; }
     // The logged-in user: his id, rights and report settings.
     CBoUzivatel& GetUzivatel() const { return *m_uzivatel; }

@@ -69,6 +69,8 @@ public:
 
     qint32 GetFirmaId() const { return m_firmaId; }
     CDaoZulpasData* GetData() const { return m_data; }
+    // The part of the data services a caller uses; its header is enough for it.
+    template <class Cast> Cast* GetData() const { return DataCast<Cast>(m_data); }
     CBoSlozkyStav& GetSlozkyStav() const { return *m_slozky; }
     CAoStavKonfig& GetKonfig() const { return *m_konfig; }
     CBoStavDefault& GetStavDefault() const { return *m_stavDefault; }

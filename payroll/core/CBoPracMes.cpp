@@ -3,7 +3,7 @@
 #include "common/CAoPomerKalendarS.h"
 #include "common/CAoPracPomerS.h"
 #include "common/CBoNeprS.h"
-#include "db/CDaoZulpasData.h"
+#include "db/CDaoZulpasDataFirma.h"
 #include "payroll/core/CAoStavKonfig.h"
 #include "payroll/core/CBoCasovyStav.h"
 #include "payroll/core/CBoMesicKontext.h"
@@ -289,7 +289,7 @@ bool CBoPracMes::IsUtvarSkupina1() const
     return polozka && (polozka->informace & kPracMesUtvarSkupina1);
 }
 
-QString CBoPracMes::GetNazevUtvaruText(CDaoZulpasData& data, qint32 org) const
+QString CBoPracMes::GetNazevUtvaruText(CDaoZulpasDataFirma& data, qint32 org) const
 {
     QString text = data.LookupUtvarText(GetUtvar());
     if (text.isEmpty())

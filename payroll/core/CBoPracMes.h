@@ -28,7 +28,7 @@ class CBoPomerMesRozhodnuti;
 class CBoMzdyStrojKroky;
 class CBoSlozkyStav;
 class CBoZakladDaneCasti;
-class CDaoZulpasData;
+class CDaoZulpasDataFirma;
 struct CBoPozadavekPruchodu;
 struct CBoPrispevkyVstup;
 
@@ -189,7 +189,7 @@ public:
     bool IsUtvarSkupina1() const;
     // The text of the department that the item 6100 assigns; when it has none, the name of
     // the organisation `org` (the open firm's); empty when neither has a text.
-    QString GetNazevUtvaruText(CDaoZulpasData& data, qint32 org) const;
+    QString GetNazevUtvaruText(CDaoZulpasDataFirma& data, qint32 org) const;
     // The month's own item 6101 and its source, cost centre, activity and job order; null and
     // zeros when none.
     const CBoMzdaS* GetZarazeniUcetHodnoty(quint32& zdroj, qint32& stred, qint32& cinnost,

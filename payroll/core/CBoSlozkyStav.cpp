@@ -2,7 +2,7 @@
 
 #include "common/CAoObdobi.h"
 #include "db/CDaoPopisSlozkaHodnoty.h"
-#include "db/CDaoZulpasData.h"
+#include "db/CDaoZulpasDataPrihlaseni.h"
 #include "db/UcetniRows.h"
 #include "payroll/base/Vypocet.h"
 #include "payroll/core/CAoStavKonfig.h"
@@ -26,7 +26,7 @@ const CAoPopisSlozka* CBoSlozkyStav::popis(quint16 kod) const
     return it == m_popisy.end() ? nullptr : &it->second;
 }
 
-void CBoSlozkyStav::Load(CDaoZulpasData& data, qint32 firma, quint8 jazyk)
+void CBoSlozkyStav::Load(CDaoZulpasDataPrihlaseni& data, qint32 firma, quint8 jazyk)
 {
     Clear();
     data.LoadPopisSlozkaT(firma, jazyk, *this);

@@ -21,7 +21,7 @@ class CBoObdobiVUziti;
 class CBoUzivatel;
 class CBoValutyStav;
 class COleDateTime;
-class CDaoZulpasData;
+class CDaoZulpasDataPrihlaseni;
 struct CAoStavKonfigHodnoty;
 
 // The wage-component catalogue of the open firm: every defined component's definition and its
@@ -63,7 +63,7 @@ public:
     void Clear();
     // Empties the catalogue and fills it for the firm in the loading order: the texts of the
     // language with the built-in layouts, the definitions by code, the chart of accounts.
-    void Load(CDaoZulpasData& data, qint32 firma, quint8 jazyk);
+    void Load(CDaoZulpasDataPrihlaseni& data, qint32 firma, quint8 jazyk);
 
     // ---- definitions ----
     bool ExistsSlozka(quint16 kod) const;

@@ -2,7 +2,7 @@
 
 #include "common/Datum.h"
 #include "db/CDaoTransScopeGuard.h"
-#include "db/CDaoZulpasData.h"
+#include "db/CDaoZulpasDataFirma.h"
 #include "db/StavRows.h"
 #include "payroll/core/CBoCasovyStav.h"
 #include "platform/StringTable.h"
@@ -61,7 +61,7 @@ void CBoSezRozp::Clear()
     m_rows.clear();
 }
 
-void CBoStavRozp::Load(CDaoZulpasData& data, qint32 firma)
+void CBoStavRozp::Load(CDaoZulpasDataFirma& data, qint32 firma)
 {
     Clear();
     std::vector<CDaoStredRozpocetRow> radky;
@@ -123,7 +123,7 @@ int CBoStavRozp::RemoveRozp(qint32 key)
         return 0;
     if (const int kod = CanRemoveRozp(row->IsZmena(), row->rok, row->strcinzak_id, key))
         return kod;
-    CDaoTransScopeGuard scope(CBoCasovyStav::GetData()->GetTransScope());
+    CDaoTransScopeGuard scope(CBoCasovyStav::GetData<CDaoZulpasDataFirma>()->GetTransScope());
     row->Remove(nullptr);
     scope.Commit();
     m_list.Erase(key);

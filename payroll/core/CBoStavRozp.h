@@ -11,7 +11,7 @@
 #include <utility>
 #include <vector>
 
-class CDaoZulpasData;
+class CDaoZulpasDataFirma;
 
 // The list of budget rows: the rows in key order (key 0 last) and an index placed by the
 // rows' display order when a row is inserted; a row does not move in the index when it
@@ -55,7 +55,7 @@ public:
     static constexpr int kMaZmeny = 16055;
 
     // Empties the collection and takes every STRED_ROZPOCET row of the firm without writing.
-    void Load(CDaoZulpasData& data, qint32 firma);
+    void Load(CDaoZulpasDataFirma& data, qint32 firma);
 
     // Set-or-create of the row of the key (0: a new row with the next key); with `store` the
     // row writes itself. A write that fails leaves the collection as it was.

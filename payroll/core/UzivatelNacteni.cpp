@@ -1,13 +1,13 @@
 #include "payroll/core/UzivatelNacteni.h"
 
 #include "db/CDaoRowMapper.h"
-#include "db/CDaoZulpasData.h"
+#include "db/CDaoZulpasDataPrihlaseni.h"
 #include "db/DataSqlNames.h"
 #include "db/recordsets/FirmaRecordsets.h"
 #include "payroll/core/CBoCasovyStav.h"
 #include "payroll/core/CBoUzivatel.h"
 
-int NacistUzivatele(CDaoZulpasData& data, qint32 firma, qint32 uzivatel,
+int NacistUzivatele(CDaoZulpasDataPrihlaseni& data, qint32 firma, qint32 uzivatel,
                     CBoUzivatelHodnoty& hodnoty)
 {
     CDaoUzivatel rs(&data.GetDatabase());
@@ -44,7 +44,7 @@ int NacistUzivatele(CDaoZulpasData& data, qint32 firma, qint32 uzivatel,
     return 1;
 }
 
-int NacistPrihlasenehoUzivatele(CDaoZulpasData& data, qint32 firma, qint32 uzivatel,
+int NacistPrihlasenehoUzivatele(CDaoZulpasDataPrihlaseni& data, qint32 firma, qint32 uzivatel,
                                 CBoCasovyStav& stav)
 {
     CBoUzivatelHodnoty hodnoty;

@@ -3,7 +3,7 @@
 
 #include "common/CAoAdresa.h"
 #include "common/CAoBankSpojeni.h"
-#include "db/CDaoZulpasData.h"
+#include "db/CDaoZulpasDataFirma.h"
 #include "payroll/core/CBoCasovyStav.h"
 #include "payroll/core/CBoMesicKontext.h"
 #include "payroll/core/CBoMzdyStroj.h"
@@ -46,6 +46,7 @@ const CAoOrganAdresa* CBoPracMes::GetOrganVyplaty() const
     qint32 cil = 0;
     if (!GetVyplataSpojeni(zpusob, cil) || (zpusob != 4 && zpusob != 5))
         return nullptr;
-    CDaoZulpasData* data = FindKontext() ? GetKontext().GetData() : nullptr;
+    CDaoZulpasDataFirma* data =
+        FindKontext() ? GetKontext().GetData<CDaoZulpasDataFirma>() : nullptr;
     return data ? data->FindOrganAdresa(cil) : nullptr;
 }

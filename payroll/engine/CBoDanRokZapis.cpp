@@ -2,7 +2,7 @@
 
 #include "common/CAoDanRok.h"
 #include "db/CDaoTransScopeGuard.h"
-#include "db/CDaoZulpasData.h"
+#include "db/CDaoZulpasDataPracovnik.h"
 #include "payroll/core/CBoCasovyStav.h"
 #include "payroll/core/CBoMesicKontext.h"
 
@@ -10,9 +10,10 @@
 
 namespace {
 
-void danRokZapisVScope(const std::function<void(CDaoZulpasData&, qint32)>& zapis)
+void danRokZapisVScope(const std::function<void(CDaoZulpasDataPracovnik&, qint32)>& zapis)
 {
-    CDaoZulpasData& data = *CBoMesicKontext::GetPocitany().GetData();
+    CDaoZulpasDataPracovnik& data =
+        *CBoMesicKontext::GetPocitany().GetData<CDaoZulpasDataPracovnik>();
     CDaoTransScopeGuard scope(data.GetTransScope());
     zapis(data, CBoMesicKontext::GetPocitany().GetFirmaId());
     scope.Commit();
@@ -22,7 +23,7 @@ void danRokZapisVScope(const std::function<void(CDaoZulpasData&, qint32)>& zapis
 
 void CBoDanRokZapis::DbInsert(const CAoDanRok& r)
 {
-    danRokZapisVScope([&](CDaoZulpasData& data, qint32 firma) {
+    danRokZapisVScope([&](CDaoZulpasDataPracovnik& data, qint32 firma) {
         data.InsertPrijmy(firma, m_pracovnik, r);
         for (const CAoProhlaseniPolozka& polozka : r.polozky)
             data.InsertProhlaseni(firma, m_pracovnik, r.rok, r.cislo_platce, polozka);
@@ -31,7 +32,7 @@ void CBoDanRokZapis::DbInsert(const CAoDanRok& r)
 
 void CBoDanRokZapis::DbUpdate(const CAoDanRok& r, const CAoDanRok& reference)
 {
-    danRokZapisVScope([&](CDaoZulpasData& data, qint32 firma) {
+    danRokZapisVScope([&](CDaoZulpasDataPracovnik& data, qint32 firma) {
         data.UpdatePrijmy(firma, m_pracovnik, r);
         // One walk over the two item lists, both in item order.
         auto polozka = r.polozky.begin();
@@ -58,6 +59,7 @@ void CBoDanRokZapis::DbUpdate(const CAoDanRok& r, const CAoDanRok& reference)
 
 void CBoDanRokZapis::DbDelete(const CAoDanRok& r)
 {
-    danRokZapisVScope(
-        [&](CDaoZulpasData& data, qint32 firma) { data.DeletePrijmy(firma, m_pracovnik, r); });
+    danRokZapisVScope([&](CDaoZulpasDataPracovnik& data, qint32 firma) {
+        data.DeletePrijmy(firma, m_pracovnik, r);
+    });
 }

@@ -4,7 +4,7 @@
 #include "common/CisloUctu.h"
 #include "common/Datum.h"
 #include "common/KontrolaAdresy.h"
-#include "db/CDaoZulpasData.h"
+#include "db/CDaoZulpasDataPracovnik.h"
 #include "payroll/core/CBoCasovyStav.h"
 #include "payroll/core/CBoMesicKontext.h"
 #include "payroll/core/CBoMzdyStroj.h"
@@ -99,14 +99,14 @@ typename std::list<T>::iterator adresyVlozPodlePoradi(std::list<T>& seznam, T za
 // employee, a stored deduction as the data-access object's test `jeVSrazce` finds it.
 bool adresyPouzitoVSrazce(const CBoMesicKontext* kontext, qint32 id, qint32 pracovnik,
                           const CBoPracMes::Srazky& srazky, qint32 (*cilSrazky)(quint8, qint32),
-                          int (CDaoZulpasData::*jeVSrazce)(qint32, qint32, qint32))
+                          int (CDaoZulpasDataPracovnik::*jeVSrazce)(qint32, qint32, qint32))
 {
     for (const CBoSrazkaS& srazka : srazky)
         if (cilSrazky(srazka.zpusob, srazka.cil) == id)
             return true;
     if (id <= 0 || pracovnik <= 0 || !kontext)
         return false;
-    CDaoZulpasData* data = kontext->GetData();
+    CDaoZulpasDataPracovnik* data = kontext->GetData<CDaoZulpasDataPracovnik>();
     return data && (data->*jeVSrazce)(kontext->GetFirmaId(), pracovnik, id) != 0;
 }
 
@@ -384,7 +384,8 @@ int CBoMzdyStroj::CheckRemoveAdresa(AdresaPos pos)
     if (pos->trv_adr_prac)
         return kAdresaTrvalaNelzeZrusit;
     if (adresyPouzitoVSrazce(FindKontext(), pos->adresa_id, m_pracovnikId, m_mesic.m_srazky,
-                             &CDaoZulpasData::GetSrazkaAdresa, &CDaoZulpasData::IsAdresaVSrazce))
+                             &CDaoZulpasDataPracovnik::GetSrazkaAdresa,
+                             &CDaoZulpasDataPracovnik::IsAdresaVSrazce))
         return kAdresaPouzita;
     return 0;
 }
@@ -515,8 +516,8 @@ int CBoMzdyStroj::CheckRemoveBankSpojeni(BankSpojeniPos pos)
     if (pos == m_bankSpojeni.end())
         return 0;
     if (adresyPouzitoVSrazce(FindKontext(), pos->bspoj_id, m_pracovnikId, m_mesic.m_srazky,
-                             &CDaoZulpasData::GetSrazkaBankSpoj,
-                             &CDaoZulpasData::IsBankSpojVSrazce))
+                             &CDaoZulpasDataPracovnik::GetSrazkaBankSpoj,
+                             &CDaoZulpasDataPracovnik::IsBankSpojVSrazce))
         return kBankSpojeniPouzite;
     return 0;
 }
@@ -695,9 +696,9 @@ void CBoMzdyStroj::GetPracovnikPomerInfo(CAoAutomatPrac& info, const CAoPracPome
         info.FillPomer(texty);
     // The place of work: the department of the month, else the firm's organisation.
     const CBoMesicKontext* kontext = FindKontext();
-    if (kontext && kontext->GetData() && GetPracMes()) {
+    if (kontext && kontext->GetData<CDaoZulpasDataPracovnik>() && GetPracMes()) {
         CAoAutomatMistoPrace misto;
-        misto.utvar = GetPracMes()->GetNazevUtvaruText(*kontext->GetData(),
+        misto.utvar = GetPracMes()->GetNazevUtvaruText(*kontext->GetData<CDaoZulpasDataPracovnik>(),
                                                        kontext->GetCasovyStav().GetOrganizaceId());
         info.FillMistoPrace(misto);
     }

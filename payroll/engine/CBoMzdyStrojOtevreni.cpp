@@ -2,7 +2,7 @@
 
 #include "common/CAoObdobi.h"
 #include "db/CDaoTransScopeGuard.h"
-#include "db/CDaoZulpasData.h"
+#include "db/CDaoZulpasDataPrihlaseni.h"
 #include "payroll/core/CBoCasovyStav.h"
 #include "payroll/core/CBoMesicKontext.h"
 #include "payroll/core/CBoMzdyStroj.h"
@@ -32,7 +32,7 @@ int CBoMzdyStroj::OpenPracovnik(qint32 pracovnik, bool jenProCteni)
 
     const CBoMesicKontext& kontext = GetKontext();
     CBoCasovyStav& stav = kontext.GetCasovyStav();
-    CDaoZulpasData& data = *kontext.GetData();
+    CDaoZulpasDataPrihlaseni& data = *kontext.GetData<CDaoZulpasDataPrihlaseni>();
     const qint32 firma = kontext.GetFirmaId();
     if (jenProCteni) {
         m_jenProCteni = true;
@@ -137,7 +137,7 @@ bool CBoMzdyStroj::LoadMes(CBoPracMes& mesic)
 
 void CBoMzdyStroj::LoadMesData(CBoPracMes& mesic, quint16 kod)
 {
-    CDaoZulpasData& data = *GetKontext().GetData();
+    CDaoZulpasDataPrihlaseni& data = *GetKontext().GetData<CDaoZulpasDataPrihlaseni>();
     const qint32 firma = GetKontext().GetFirmaId();
     // The relation months take the month's rows of their relations.
     if (mesic.m_pomery.empty())
@@ -234,7 +234,7 @@ int CBoMzdyStroj::DeletePracovnik()
     if (kontrola >= 15000)
         return kontrola;
     if (m_pracovnikId > 0) {
-        CDaoZulpasData& data = *GetKontext().GetData();
+        CDaoZulpasDataPrihlaseni& data = *GetKontext().GetData<CDaoZulpasDataPrihlaseni>();
         CDaoTransScopeGuard scope(data.GetTransScope());
         data.DeletePrac(GetKontext().GetFirmaId(), m_pracovnikId);
         scope.Commit();

@@ -5,7 +5,7 @@
 
 #include "common/Datum.h"
 #include "common/RodneCislo.h"
-#include "db/CDaoZulpasData.h"
+#include "db/CDaoZulpasDataPracovnik.h"
 #include "payroll/core/CBoCasovyStav.h"
 #include "payroll/core/CBoMesicKontext.h"
 #include "payroll/core/CBoMzdyStroj.h"
@@ -161,7 +161,8 @@ qint32 CBoMzdyStroj::CheckPracovnik(bool povinne, const PracovnikKontrola& h)
         IsDatumLessDo(h.duchod_pob, h.duchod_nar))
         return 15023;
     if (povinne && h.osobni_cislo && !h.osobni_cislo->isEmpty()) {
-        CDaoZulpasData* data = FindKontext() ? FindKontext()->GetData() : nullptr;
+        CDaoZulpasDataPracovnik* data =
+            FindKontext() ? FindKontext()->GetData<CDaoZulpasDataPracovnik>() : nullptr;
         const qint32 bez = m_pracovnikId > 0 ? m_pracovnikId : -1;
         if (data && data->CountPracOsobniCislo(GetKontext().GetFirmaId(), bez, *h.osobni_cislo) > 0)
             vysledek = PridejVarovani(10007);

@@ -1,7 +1,7 @@
 // The month-end carry-over of the insurance items: the marked assessment-base items of a
 // relation and the insurance overpayments of the past that are still open after the month.
 
-#include "db/CDaoZulpasData.h"
+#include "db/CDaoZulpasDataSestavy.h"
 #include "payroll/core/CBoCasovyStav.h"
 #include "payroll/core/CBoMesicKontext.h"
 #include "payroll/core/CBoMzdyStroj.h"
@@ -117,7 +117,7 @@ void pojistneZapocti(const CBoMzdaS& x, PojistnePravidla pravidla, quint8 mesic,
 void pojistneZprava(const CBoMesicKontext* kontext, const char* text)
 {
     if (kontext) {
-        if (CDaoZulpasData* data = kontext->GetData())
+        if (CDaoZulpasDataSestavy* data = kontext->GetData<CDaoZulpasDataSestavy>())
             data->AddVyuctZmena(kPojistneSeznam, QString::fromUtf8(text), InitDatumNull());
     }
 }

@@ -132,7 +132,7 @@ QString CBoMzdyStroj::FormatPracovnik(int formatId)
 {
     QString utvar;
     if (const CBoMesicKontext* kontext = FindKontext(); kontext && kontext->GetData())
-        utvar = GetPracMes()->GetNazevUtvaruText(*kontext->GetData(),
+        utvar = GetPracMes()->GetNazevUtvaruText(*kontext->GetData<CDaoZulpasDataFirma>(),
                                                  kontext->GetCasovyStav().GetOrganizaceId());
     QString text = platform::tr(formatId);
     pristupDosadit(text, u'd', QString::number(m_pracovnikId));

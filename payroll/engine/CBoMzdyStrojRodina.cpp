@@ -1,7 +1,7 @@
 // The payroll engine's family members and relief subjects of the open employee.
 
 #include "common/RodneCislo.h"
-#include "db/CDaoZulpasData.h"
+#include "db/CDaoZulpasDataPracovnik.h"
 #include "payroll/core/CBoCasovyStav.h"
 #include "payroll/core/CBoMesicKontext.h"
 #include "payroll/core/CBoMzdyStroj.h"
@@ -22,9 +22,10 @@ bool rodinaKodClena(quint16 kod)
 // its row, whatever the engine's list says.
 bool rodinaVPolozkachDane(const CBoMesicKontext* kontext, qint32 pracovnik, const CAoRodinaS& clen)
 {
-    if (!kontext || !kontext->GetData() || pracovnik <= 0)
+    if (!kontext || !kontext->GetData<CDaoZulpasDataPracovnik>() || pracovnik <= 0)
         return false;
-    return kontext->GetData()->CountDanRodina(kontext->GetFirmaId(), pracovnik, clen) > 0;
+    return kontext->GetData<CDaoZulpasDataPracovnik>()->CountDanRodina(kontext->GetFirmaId(),
+                                                                       pracovnik, clen) > 0;
 }
 
 } // namespace

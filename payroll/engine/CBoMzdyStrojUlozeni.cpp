@@ -13,7 +13,7 @@
 #include "common/SaveMzdyRozdil.h"
 #include "db/CDaoException.h"
 #include "db/CDaoTransScopeGuard.h"
-#include "db/CDaoZulpasData.h"
+#include "db/CDaoZulpasDataPrihlaseni.h"
 #include "db/DaoErrorReport.h"
 #include "payroll/core/CBoCasovyStav.h"
 #include "payroll/core/CBoMesicKontext.h"
@@ -35,7 +35,7 @@ namespace {
 class UlozeniPomeru : public CAoPracPomerZapis
 {
 public:
-    UlozeniPomeru(CDaoZulpasData& data, qint32 firma, qint32 pracovnik)
+    UlozeniPomeru(CDaoZulpasDataPrihlaseni& data, qint32 firma, qint32 pracovnik)
         : d(data), f(firma), p(pracovnik)
     {
     }
@@ -117,7 +117,7 @@ public:
     }
 
 private:
-    CDaoZulpasData& d;
+    CDaoZulpasDataPrihlaseni& d;
     qint32 f;
     qint32 p;
 };
@@ -161,19 +161,20 @@ template <class T> bool ulozeniStejne(const T& a, const T& b)
 // data-access object's operations of that table; an update passes the row as it was read.
 struct UlozeniTabulky
 {
-    CDaoZulpasData& data;
+    CDaoZulpasDataPrihlaseni& data;
     qint32 firma;
     qint32 pracovnik;
 
     // The row type is taken from the list alone, so that the operations of any part of the
     // data-access object convert to its own.
     template <class List, class Klic, class T = typename List::value_type>
-    void Uloz(const List& prac, const List& ref, Klic T::*klic,
-              void (CDaoZulpasData::*vlozit)(qint32, qint32, const std::type_identity_t<T>&),
-              void (CDaoZulpasData::*zmenit)(qint32, qint32, const std::type_identity_t<T>&,
-                                             const std::type_identity_t<T>*),
-              void (CDaoZulpasData::*smazat)(qint32, qint32, const std::type_identity_t<T>&),
-              int rezim = 0) const
+    void
+    Uloz(const List& prac, const List& ref, Klic T::*klic,
+         void (CDaoZulpasDataPrihlaseni::*vlozit)(qint32, qint32, const std::type_identity_t<T>&),
+         void (CDaoZulpasDataPrihlaseni::*zmenit)(qint32, qint32, const std::type_identity_t<T>&,
+                                                  const std::type_identity_t<T>*),
+         void (CDaoZulpasDataPrihlaseni::*smazat)(qint32, qint32, const std::type_identity_t<T>&),
+         int rezim = 0) const
     {
         ulozeniRozdil(
             prac, ref, [klic](const T& x) { return x.*klic; }, ulozeniStejne<T>,
@@ -342,7 +343,7 @@ bool CBoMzdyStroj::SavePracovnik(qint32 davka, bool bezPredUlozeni)
     const quint8 zalohaStav = m_stav;
     const qint16 zalohaKrok = m_krokPomer;
 
-    CDaoZulpasData& data = *GetKontext().GetData();
+    CDaoZulpasDataPrihlaseni& data = *GetKontext().GetData<CDaoZulpasDataPrihlaseni>();
     const qint32 firma = stav->GetFirma();
     try {
         CDaoTransScopeGuard scope(data.GetTransScope());
@@ -430,16 +431,19 @@ bool CBoMzdyStroj::SavePracovnik(qint32 davka, bool bezPredUlozeni)
             [&](const CAoHlaseniZPS& h) { data.DeleteHlaseniZP(firma, id, h.mesic, h); });
         const UlozeniTabulky tabulka{data, firma, id};
         tabulka.Uloz(m_pojistitele, m_pojistiteleRef, &CAoPojistitelS::cislo,
-                     &CDaoZulpasData::InsertPojistitel, &CDaoZulpasData::UpdatePojistitel,
-                     &CDaoZulpasData::DeletePojistitel);
+                     &CDaoZulpasDataPrihlaseni::InsertPojistitel,
+                     &CDaoZulpasDataPrihlaseni::UpdatePojistitel,
+                     &CDaoZulpasDataPrihlaseni::DeletePojistitel);
         tabulka.Uloz(m_pracNeprit, m_pracNepritRef, &CAoPracNepritS::cislo,
-                     &CDaoZulpasData::InsertPracNeprit, &CDaoZulpasData::UpdatePracNeprit,
-                     &CDaoZulpasData::DeletePracNeprit);
+                     &CDaoZulpasDataPrihlaseni::InsertPracNeprit,
+                     &CDaoZulpasDataPrihlaseni::UpdatePracNeprit,
+                     &CDaoZulpasDataPrihlaseni::DeletePracNeprit);
         // Family members are inserted before and deleted after the tax records that name them.
         auto rodina = [&](int rezim) {
             tabulka.Uloz(m_rodina, m_rodinaRef, &CAoRodinaS::cislo_prisl,
-                         &CDaoZulpasData::InsertRodina, &CDaoZulpasData::UpdateRodina,
-                         &CDaoZulpasData::DeleteRodina, rezim);
+                         &CDaoZulpasDataPrihlaseni::InsertRodina,
+                         &CDaoZulpasDataPrihlaseni::UpdateRodina,
+                         &CDaoZulpasDataPrihlaseni::DeleteRodina, rezim);
         };
         rodina(1);
         ulozeniRozdil(

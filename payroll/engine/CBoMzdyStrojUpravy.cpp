@@ -4,7 +4,7 @@
 
 #include "common/CAoBankSpojeni.h"
 #include "common/Datum.h"
-#include "db/CDaoZulpasData.h"
+#include "db/CDaoZulpasDataFirma.h"
 #include "payroll/base/Vypocet.h"
 #include "payroll/core/CBoCasovyStav.h"
 #include "payroll/core/CBoMzdyStroj.h"
@@ -310,7 +310,8 @@ qint32 CBoMzdyStroj::ZapisBankSpojeniVyplaty(const CAoBankSpojeni& spojeni, bool
         return 0;
     // One row for the connection, however many items name it; without a stored row no item
     // loses its link.
-    CDaoZulpasData* data = FindKontext() ? FindKontext()->GetData() : nullptr;
+    CDaoZulpasDataFirma* data =
+        FindKontext() ? FindKontext()->GetData<CDaoZulpasDataFirma>() : nullptr;
     const qint32 novyId =
         data ? data->InsertBankSpojPrac(GetKontext().GetFirmaId(), m_pracovnikId, spojeni) : 0;
     if (novyId <= 0)

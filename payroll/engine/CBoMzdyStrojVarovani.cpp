@@ -1,7 +1,7 @@
 // The question lists of the open employee (questions pending for the form, questions the user
 // has confirmed) and the reload of a month's tax and month rows.
 
-#include "db/CDaoZulpasData.h"
+#include "db/CDaoZulpasDataPracovnik.h"
 #include "payroll/core/CBoCasovyStav.h"
 #include "payroll/core/CBoMzdyStroj.h"
 #include "payroll/engine/CBoMzdyStrojNacteni.h"
@@ -57,7 +57,8 @@ void CBoMzdyStroj::NactiDanAktualni()
 
 void CBoMzdyStroj::NactiDanMesic(CBoPracMes& mesic)
 {
-    CDaoZulpasData* data = FindKontext() ? FindKontext()->GetData() : nullptr;
+    CDaoZulpasDataPracovnik* data =
+        FindKontext() ? FindKontext()->GetData<CDaoZulpasDataPracovnik>() : nullptr;
     if (!data)
         return;
     CBoMzdyStrojNacteni nacteni(*this, &mesic);

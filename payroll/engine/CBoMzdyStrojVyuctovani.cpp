@@ -8,7 +8,7 @@
 #include "common/RodneCislo.h"
 #include "db/CDaoException.h"
 #include "db/CDaoTransScopeGuard.h"
-#include "db/CDaoZulpasData.h"
+#include "db/CDaoZulpasDataSestavy.h"
 #include "db/CDaoZulpasDbs.h"
 #include "db/recordsets/ZsestPlatbyRecordsets.h"
 #include "payroll/base/CBoZpracovaniStroj.h"
@@ -124,7 +124,7 @@ void vyuctNastavStavPomeru(CBoPracMes& mesic, qint32 stav, const CBoSlozkyStav& 
 
 void CBoMzdyStroj::ZapisZpravuVyuctovani(const QString& text, const COleDateTime& datum)
 {
-    CDaoZulpasData* data = GetKontext().GetData();
+    CDaoZulpasDataSestavy* data = GetKontext().GetData<CDaoZulpasDataSestavy>();
     if (!data || !data->GetConnection())
         return;
     // A message written while the list is closed would be lost: the list is opened for it
@@ -140,7 +140,7 @@ void CBoMzdyStroj::ZapisZpravuVyuctovani(const QString& text, const COleDateTime
 int CBoMzdyStroj::ZpracujPracovnika(CBoVyuctovaniPracovnika& vystup, QString* chyba)
 {
     vystup = CBoVyuctovaniPracovnika{};
-    CDaoZulpasData& data = *GetKontext().GetData();
+    CDaoZulpasDataSestavy& data = *GetKontext().GetData<CDaoZulpasDataSestavy>();
     const CAoObdobi obdobiB = m_mesic.GetObdobi();
     const CAoObdobi obdobiC = obdobiB.GetNext();
     const qint32 id = m_pracovnikId;

@@ -2,7 +2,7 @@
 
 #include "common/CAoRodinaS.h"
 #include "db/CDaoTransScopeGuard.h"
-#include "db/CDaoZulpasData.h"
+#include "db/CDaoZulpasDataPracovnik.h"
 #include "payroll/core/CBoCasovyStav.h"
 #include "payroll/core/CBoMesicKontext.h"
 
@@ -10,9 +10,10 @@
 
 namespace {
 
-void rodinaZapisVScope(const std::function<void(CDaoZulpasData&, qint32)>& zapis)
+void rodinaZapisVScope(const std::function<void(CDaoZulpasDataPracovnik&, qint32)>& zapis)
 {
-    CDaoZulpasData& data = *CBoMesicKontext::GetPocitany().GetData();
+    CDaoZulpasDataPracovnik& data =
+        *CBoMesicKontext::GetPocitany().GetData<CDaoZulpasDataPracovnik>();
     CDaoTransScopeGuard scope(data.GetTransScope());
     zapis(data, CBoMesicKontext::GetPocitany().GetFirmaId());
     scope.Commit();
@@ -22,18 +23,21 @@ void rodinaZapisVScope(const std::function<void(CDaoZulpasData&, qint32)>& zapis
 
 void CBoRodinaZapis::Vloz(const CAoRodinaS& clen)
 {
-    rodinaZapisVScope(
-        [&](CDaoZulpasData& data, qint32 firma) { data.InsertRodina(firma, m_pracovnik, clen); });
+    rodinaZapisVScope([&](CDaoZulpasDataPracovnik& data, qint32 firma) {
+        data.InsertRodina(firma, m_pracovnik, clen);
+    });
 }
 
 void CBoRodinaZapis::Uloz(const CAoRodinaS& clen)
 {
-    rodinaZapisVScope(
-        [&](CDaoZulpasData& data, qint32 firma) { data.UpdateRodina(firma, m_pracovnik, clen); });
+    rodinaZapisVScope([&](CDaoZulpasDataPracovnik& data, qint32 firma) {
+        data.UpdateRodina(firma, m_pracovnik, clen);
+    });
 }
 
 void CBoRodinaZapis::Smaz(const CAoRodinaS& clen)
 {
-    rodinaZapisVScope(
-        [&](CDaoZulpasData& data, qint32 firma) { data.DeleteRodina(firma, m_pracovnik, clen); });
+    rodinaZapisVScope([&](CDaoZulpasDataPracovnik& data, qint32 firma) {
+        data.DeleteRodina(firma, m_pracovnik, clen);
+    });
 }

@@ -2,7 +2,7 @@
 
 #include "db/CDaoException.h"
 #include "db/CDaoTransScopeGuard.h"
-#include "db/CDaoZulpasData.h"
+#include "db/CDaoZulpasDataPracovnik.h"
 #include "payroll/core/CAoStavZpsSum.h"
 #include "payroll/core/CBoCasovyStav.h"
 #include "payroll/core/CBoMzdyStroj.h"
@@ -77,7 +77,7 @@ int CBoPrepocetZpracovani::Run(CDaoProgress& progress, qint32 staraVerze, qint32
     if (rokOkna > m_rokZps)
         m_rokZps = rokOkna;
 
-    CDaoZulpasData& data = *m_stav.GetData();
+    CDaoZulpasDataPracovnik& data = *m_stav.GetData<CDaoZulpasDataPracovnik>();
     // The employees are recomputed in the firm's current month whatever past period the clerk
     // has selected; the selection stays as it is.
     CBoMzdyStroj::KontextUlohy kontext(m_stav);
@@ -137,13 +137,13 @@ int CBoPrepocetZpracovani::Run(CDaoProgress& progress, qint32 staraVerze, qint32
 
 void CBoPrepocetZpracovani::uloz()
 {
-    CBoZpracovaniZapis::SavePrepocetZpracovani(*m_stav.GetData(), m_stav.GetFirma(), m_krok,
-                                               m_pracovnik);
+    CBoZpracovaniZapis::SavePrepocetZpracovani(*m_stav.GetData<CDaoZulpasDataPracovnik>(),
+                                               m_stav.GetFirma(), m_krok, m_pracovnik);
 }
 
 bool CBoPrepocetZpracovani::pruchod(CDaoProgress& progress, bool prepocet)
 {
-    CDaoZulpasData& data = *m_stav.GetData();
+    CDaoZulpasDataPracovnik& data = *m_stav.GetData<CDaoZulpasDataPracovnik>();
     const bool pokracovani = m_pracovnik != 0;
     if (prepocet) {
         data.BeginVyuctZmeny(kPrepocetSeznamZmen, kPrepocetDataZmen, !pokracovani);
@@ -210,7 +210,7 @@ void CBoPrepocetZpracovani::prepocetPracovnika()
         return;
 
     m_tarifyPo = m_stroj.GetTarifniPlaty();
-    CDaoZulpasData& data = *m_stav.GetData();
+    CDaoZulpasDataPracovnik& data = *m_stav.GetData<CDaoZulpasDataPracovnik>();
     const CAoObdobi& obdobi = m_stav.GetAktualni();
     COleDateTime datum;
     datum.SetDate(obdobi.rok, obdobi.mesic, 1);
@@ -235,14 +235,14 @@ void CBoPrepocetZpracovani::prepocetPracovnika()
 
 void CBoPrepocetZpracovani::zalozitRokZps(bool obnovit)
 {
-    CDaoTransScopeGuard scope(m_stav.GetData()->GetTransScope());
+    CDaoTransScopeGuard scope(m_stav.GetData<CDaoZulpasDataPracovnik>()->GetTransScope());
     m_rokZpsRadek = m_stav.GetStavZps().ResetRok(true, m_rokZps, obnovit);
     scope.Commit();
 }
 
 void CBoPrepocetZpracovani::konec()
 {
-    CDaoZulpasData& data = *m_stav.GetData();
+    CDaoZulpasDataPracovnik& data = *m_stav.GetData<CDaoZulpasDataPracovnik>();
     CDaoTransScopeGuard scope(data.GetTransScope());
     // The quota year filled by the walk is recomputed and saved, then forgotten.
     if (m_staraVerze < 800 && m_rokZpsRadek)

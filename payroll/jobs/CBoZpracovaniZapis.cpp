@@ -2,7 +2,7 @@
 
 #include "common/CAoObdobi.h"
 #include "db/CDaoRowMapper.h"
-#include "db/CDaoZulpasData.h"
+#include "db/CDaoZulpasDataZaklad.h"
 #include "db/DataSqlNames.h"
 #include "db/recordsets/StavRecordsets.h"
 
@@ -10,7 +10,7 @@ namespace CBoZpracovaniZapis {
 
 namespace {
 
-void zapisZpracovaniKonfig(CDaoZulpasData& data, qint32 firma, const CDaoRowValues& hodnoty)
+void zapisZpracovaniKonfig(CDaoZulpasDataZaklad& data, qint32 firma, const CDaoRowValues& hodnoty)
 {
     CDaoStavKonfig table(nullptr);
     CDaoRowMapper(data).Update(table, firmaKlic(firma), hodnoty);
@@ -18,7 +18,7 @@ void zapisZpracovaniKonfig(CDaoZulpasData& data, qint32 firma, const CDaoRowValu
 
 } // namespace
 
-void SaveVyplataZpracovani(CDaoZulpasData& data, qint32 firma, quint8 krok, qint32 mzdl,
+void SaveVyplataZpracovani(CDaoZulpasDataZaklad& data, qint32 firma, quint8 krok, qint32 mzdl,
                            qint32 pracovnik)
 {
     zapisZpracovaniKonfig(data, firma,
@@ -28,13 +28,13 @@ void SaveVyplataZpracovani(CDaoZulpasData& data, qint32 firma, quint8 krok, qint
                               .Long("vyuctprac", pracovnik));
 }
 
-void SavePrepocetZpracovani(CDaoZulpasData& data, qint32 firma, quint8 krok, qint32 pracovnik)
+void SavePrepocetZpracovani(CDaoZulpasDataZaklad& data, qint32 firma, quint8 krok, qint32 pracovnik)
 {
     zapisZpracovaniKonfig(data, firma,
                           CDaoRowValues().Byte("konvpkde", krok).Long("konvpprac", pracovnik));
 }
 
-void SavePocitaneObdobi(CDaoZulpasData& data, qint32 firma, const CAoObdobi& obdobi)
+void SavePocitaneObdobi(CDaoZulpasDataZaklad& data, qint32 firma, const CAoObdobi& obdobi)
 {
     OverObdobiVKodu(obdobi);
     zapisZpracovaniKonfig(

@@ -7,7 +7,7 @@
 #include "common/CBoNeprNavazS.h"
 #include "common/CBoNeprNavazSeznam.h"
 #include "common/Datum.h"
-#include "db/CDaoZulpasData.h"
+#include "db/CDaoZulpasDataPracovnik.h"
 #include "payroll/absence/KodyNepritomnosti.h"
 #include "payroll/absence/PomerMesNeprit.h"
 #include "payroll/base/Vypocet.h"
@@ -302,7 +302,8 @@ CBoNeprS CBoPomerMes::GetPredchoziNahrada(const CBoNeprS& neprit, quint16 kod,
 
 CBoNeprNavazS CBoPomerMes::GetPredchoziNeprDb(const CBoNeprS& neprit) const
 {
-    CDaoZulpasData* data = FindKontext() ? GetKontext().GetData() : nullptr;
+    CDaoZulpasDataPracovnik* data =
+        FindKontext() ? GetKontext().GetData<CDaoZulpasDataPracovnik>() : nullptr;
     if ((neprit.informace & kNahradyBezNavaznosti) || !m_pomer || !data ||
         !PomerMesNeprit::IsPlatne(neprit.zacatek))
         return {};

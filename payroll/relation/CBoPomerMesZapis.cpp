@@ -5,7 +5,7 @@
 #include "common/SaveMzdyRozdil.h"
 #include "db/CDaoMzdyZapis.h"
 #include "db/CDaoTransScopeGuard.h"
-#include "db/CDaoZulpasData.h"
+#include "db/CDaoZulpasDataPracovnik.h"
 #include "payroll/core/CBoCasovyStav.h"
 #include "payroll/core/CBoMesicKontext.h"
 #include "payroll/core/CBoMzdyStroj.h"
@@ -91,7 +91,7 @@ public:
     {
         if (k.neukladat)
             return;
-        zapis([&](CDaoZulpasData& d, qint32 f, quint16 m) {
+        zapis([&](CDaoZulpasDataPracovnik& d, qint32 f, quint16 m) {
             d.InsertUvazek(f, m_pracovnik, m, m_cisloPp, k);
         });
     }
@@ -107,7 +107,7 @@ public:
             Insert(k);
             return;
         }
-        zapis([&](CDaoZulpasData& d, qint32 f, quint16 m) {
+        zapis([&](CDaoZulpasDataPracovnik& d, qint32 f, quint16 m) {
             d.UpdateUvazek(f, m_pracovnik, m, m_cisloPp, k);
         });
     }
@@ -115,7 +115,7 @@ public:
     {
         if (k.neukladat)
             return;
-        zapis([&](CDaoZulpasData& d, qint32 f, quint16 m) {
+        zapis([&](CDaoZulpasDataPracovnik& d, qint32 f, quint16 m) {
             d.DeleteUvazek(f, m_pracovnik, m, m_cisloPp, k);
         });
     }
@@ -125,7 +125,7 @@ private:
     {
         if (cesta() != Cesta::Radek)
             return;
-        CDaoZulpasData& data = *kontext().GetData();
+        CDaoZulpasDataPracovnik& data = *kontext().GetData<CDaoZulpasDataPracovnik>();
         CDaoTransScopeGuard scope(data.GetTransScope());
         f(data, kontext().GetFirmaId(), obdobiKod());
         scope.Commit();

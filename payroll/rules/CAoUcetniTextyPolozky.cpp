@@ -1,9 +1,9 @@
 #include "payroll/rules/CAoUcetniTextyPolozky.h"
 
 #include "common/CBoSrazkaS.h"
-#include "db/CDaoZulpasData.h"
+#include "db/CDaoZulpasDataFirma.h"
 
-CAoUcetniTextyPolozky::CAoUcetniTextyPolozky(CDaoZulpasData* data, qint32 firma,
+CAoUcetniTextyPolozky::CAoUcetniTextyPolozky(CDaoZulpasDataFirma* data, qint32 firma,
                                              const CBoMzdaS* polozka)
 {
     if (!polozka)

@@ -5,14 +5,15 @@
 #include <QtGlobal>
 
 class CBoSlozkyStav;
-class CDaoZulpasData;
+class CDaoZulpasDataPrihlaseni;
 
 // The firm's wage-component catalogue as the reset of the component settings reads it: its
 // texts and built-in defaults, and its reload from the firm's tables in the user's language.
 class CBoSlozkyKatalog : public CDaoSlozkyKatalog
 {
 public:
-    CBoSlozkyKatalog(CBoSlozkyStav& slozky, CDaoZulpasData& data, qint32 firma, quint8 jazyk)
+    CBoSlozkyKatalog(CBoSlozkyStav& slozky, CDaoZulpasDataPrihlaseni& data, qint32 firma,
+                     quint8 jazyk)
         : m_slozky(slozky), m_data(data), m_firma(firma), m_jazyk(jazyk)
     {
     }
@@ -32,7 +33,7 @@ public:
 
 private:
     CBoSlozkyStav& m_slozky;
-    CDaoZulpasData& m_data;
+    CDaoZulpasDataPrihlaseni& m_data;
     qint32 m_firma;
     quint8 m_jazyk;
 };

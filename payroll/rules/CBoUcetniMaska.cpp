@@ -4,7 +4,7 @@
 #include "common/CAoOrganAdresa.h"
 #include "common/CAoUcet.h"
 #include "common/TextUtils.h"
-#include "db/CDaoZulpasData.h"
+#include "db/CDaoZulpasDataFirma.h"
 
 #include <utility>
 

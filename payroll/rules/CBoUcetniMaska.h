@@ -6,7 +6,7 @@
 #include <QtGlobal>
 
 class CAoUcet;
-class CDaoZulpasData;
+class CDaoZulpasDataFirma;
 struct CAoUcetniZaznam;
 
 // What one posting line knows to expand an account mask with: the caller's own text, the
@@ -35,7 +35,7 @@ class CBoUcetniMaska
 {
 public:
     // `data` may be null: the texts read from the data set are then empty.
-    CBoUcetniMaska(CDaoZulpasData* data, qint32 firma, const CAoObdobi& obdobiVUziti)
+    CBoUcetniMaska(CDaoZulpasDataFirma* data, qint32 firma, const CAoObdobi& obdobiVUziti)
         : m_data(data), m_firma(firma), m_obdobi(obdobiVUziti)
     {
     }
@@ -52,7 +52,7 @@ public:
                              const CAoUcetniTextyMasky& texty) const;
 
 private:
-    CDaoZulpasData* m_data;
+    CDaoZulpasDataFirma* m_data;
     qint32 m_firma;
     CAoObdobi m_obdobi;
 };

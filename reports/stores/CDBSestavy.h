@@ -9,6 +9,7 @@
 #include "common/CAoBankSpojeni.h"
 #include "common/CBoPlatbyKonfig.h"
 #include "db/CDaoSqlText.h"
+#include "db/CDaoZulpasDataCasti.h"
 #include "reports/stores/SestavyTabulka.h"
 
 #include <QString>
@@ -71,6 +72,8 @@ public:
     qint32 GetUzivatelId() const { return m_uzivatelId; }
     CDaoODBCDatabase* GetDatabase() const { return m_database; }
     CDaoZulpasData* GetData() const { return m_data; }
+    // The part of the data services a caller uses; its header is enough for it.
+    template <class Cast> Cast* GetData() const { return DataCast<Cast>(m_data); }
     const CAoOrganAdresa* GetHlavickaOrganizace() const { return m_hlavicka; }
 
     // Set by the report-run manager while a run is under way.

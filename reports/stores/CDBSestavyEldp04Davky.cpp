@@ -5,7 +5,7 @@
 #include "db/CDaoTabulka.h"
 #include "db/CDaoTransScopeGuard.h"
 #include "db/CDaoVazbaRadkuDoplnky.h"
-#include "db/CDaoZulpasData.h"
+#include "db/CDaoZulpasDataZaklad.h"
 #include "db/DaoErrorReport.h"
 #include "reports/stores/CAoEldp04Zaznam.h"
 #include "reports/stores/CDBSestavy.h"
@@ -117,7 +117,8 @@ void CDBSestavyEldp04::StoreReldp04Radek(qint32 davka, const CAoEldp04Zaznam& r)
     const qint32 id =
         TabulkaRadku<Novy, CDaoVazbaNovehoRadku<"llistek_reldp_id", VazbaNovehoListkuReldp>,
                      "PRAC_RELDP_LISTEK">()
-            .InsertSId(*m_rozsah->GetData(), {m_rozsah->GetFirmaId()}, listek, true);
+            .InsertSId(*m_rozsah->GetData<CDaoZulpasDataZaklad>(), {m_rozsah->GetFirmaId()}, listek,
+                       true);
     static const SestavyTabulka<VazbaDatReldp> data;
     SestavyUlozisteZaklad(*m_rozsah).ZapsatRadekVTransakci(data, {id, &r});
 }
@@ -137,7 +138,7 @@ qint32 CDBSestavyEldp04::UlozitDavkuReldp04(qint32 infoDavka)
         ListListyEldp(false, 0, std::nullopt, listy);
         if (listy.empty())
             return 0;
-        CDaoTransScopeGuard transakce(m_rozsah->GetData()->GetTransScope());
+        CDaoTransScopeGuard transakce(m_rozsah->GetData<CDaoZulpasDataZaklad>()->GetTransScope());
         const qint32 davka = CreateDavkaReldp04(infoDavka);
         // Every line of each printed employee's year, the unchosen ones too, as the sheet
         // reader keeps them.

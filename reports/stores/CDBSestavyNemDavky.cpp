@@ -10,7 +10,7 @@
 #include "db/CDaoODBCDatabase.h"
 #include "db/CDaoODBCRecordset.h"
 #include "db/CDaoTransScopeGuard.h"
-#include "db/CDaoZulpasData.h"
+#include "db/CDaoZulpasDataFirma.h"
 #include "db/recordsets/ZsestDaneRecordsets.h"
 #include "db/recordsets/ZsestPojisteniRecordsets.h"
 #include "payroll/core/CAoStavKonfig.h"
@@ -317,7 +317,7 @@ CDBSestavyNemDavky::NemDavkaZapis CDBSestavyNemDavky::PripravitNemDavku(CBoMzdyS
                                                                         qint32 sprava, qint32 pomer,
                                                                         quint8 tridit) const
 {
-    CDaoZulpasData* data = m_zaklad.GetRozsah().GetData();
+    CDaoZulpasDataFirma* data = m_zaklad.GetRozsah().GetData<CDaoZulpasDataFirma>();
     const CBoPracMes* mesic = stroj.GetPracMes();
     const qint32 utvar = mesic ? mesic->GetUtvar() : 0;
     const QString nazevUtvaru = data ? data->LookupUtvarText(utvar) : QString();
@@ -350,7 +350,7 @@ CDBSestavyNemDavky::NemDavka09Zapis
 CDBSestavyNemDavky::PripravitNemDavku09(CBoMzdyStroj& stroj, const CAoNemDavkaRadek09& radek,
                                         qint32 sprava, qint32 pomer, quint8 tridit) const
 {
-    CDaoZulpasData* data = m_zaklad.GetRozsah().GetData();
+    CDaoZulpasDataFirma* data = m_zaklad.GetRozsah().GetData<CDaoZulpasDataFirma>();
     const CBoPracMes* mesic = stroj.GetPracMes();
     CAoNemDavkaRadek09 r = radek;
     NemDavka09Zapis z;

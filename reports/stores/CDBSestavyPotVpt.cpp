@@ -4,7 +4,7 @@
 #include "db/CDaoODBCDatabase.h"
 #include "db/CDaoODBCRecordset.h"
 #include "db/CDaoTransScopeGuard.h"
-#include "db/CDaoZulpasData.h"
+#include "db/CDaoZulpasDataZaklad.h"
 #include "db/recordsets/ZsestPotvrzeniRecordsets.h"
 #include "payroll/absence/CBoNemDavkyRozh.h"
 #include "payroll/absence/NemDavkyRozhObdobi.h"
@@ -81,7 +81,8 @@ void CDBSestavyPotVpt::WritePotVpt(const std::vector<CAoPotVptZapis>& zapisy)
 {
     static const SestavyTabulka<VazbaPotVpt> objekty;
     static const SestavyTabulka<VazbaPotVptRozhObd> mesice;
-    CDaoTransScopeGuard scope(m_zaklad.GetRozsah().GetData()->GetTransScope());
+    CDaoTransScopeGuard scope(
+        m_zaklad.GetRozsah().GetData<CDaoZulpasDataZaklad>()->GetTransScope());
     SmazatRadkyFiltru(CDaoSestPotVpt(m_zaklad.GetDatabase()),
                       CDaoSqlText(m_zaklad.GetRozsah().GetUzivFiltr()));
     SmazatRadkyFiltru(CDaoSestPotVptRozhObd(m_zaklad.GetDatabase()),

@@ -9,7 +9,7 @@
 #include "db/CDaoTabulka.h"
 #include "db/CDaoTransScopeGuard.h"
 #include "db/CDaoVazbaRadkuDoplnky.h"
-#include "db/CDaoZulpasData.h"
+#include "db/CDaoZulpasDataZaklad.h"
 #include "db/DaoErrorReport.h"
 #include "db/recordsets/ReldpRecordsets.h"
 #include "db/recordsets/VyberReldpRecordsets.h"
@@ -470,7 +470,8 @@ qint32 CDBSestavyReldp09::CreateDavkaReldp09(qint32 infoDavka)
     using Nova = CDaoNovyRadek<NovaDavkaReldp>;
     return TabulkaRadku<Nova, CDaoVazbaNovehoRadku<"ddavka_reldp_id", VazbaNoveDavkyReldp>,
                         "UZIV_RELDP_DAVKA">()
-        .InsertSId(*m_rozsah->GetData(), {m_rozsah->GetFirmaId()}, Nova{0, davka}, true);
+        .InsertSId(*m_rozsah->GetData<CDaoZulpasDataZaklad>(), {m_rozsah->GetFirmaId()},
+                   Nova{0, davka}, true);
 }
 
 void CDBSestavyReldp09::InsertReldp09Prac(qint32 pracovnik, qint32 davka, qint32 sprava,
@@ -515,7 +516,7 @@ qint32 CDBSestavyReldp09::UlozitDavkuReldp09(qint32 infoDavka)
         ListReldp09Spravy(spravy);
         if (spravy.empty())
             return 0;
-        CDaoTransScopeGuard transakce(m_rozsah->GetData()->GetTransScope());
+        CDaoTransScopeGuard transakce(m_rozsah->GetData<CDaoZulpasDataZaklad>()->GetTransScope());
         const qint32 davka = CreateDavkaReldp09(infoDavka);
         for (const qint32 sprava : spravy) {
             std::vector<qint32> pracovnici;
@@ -548,7 +549,7 @@ bool CDBSestavyReldp09::DeleteDavka09(qint32 davka, bool jenUzivatel)
     const QString dle = QStringLiteral(" AND davka_reldp_id=") + SqlCislo(davka);
     CDaoSqlText prikaz;
     try {
-        CDaoTransScopeGuard transakce(m_rozsah->GetData()->GetTransScope());
+        CDaoTransScopeGuard transakce(m_rozsah->GetData<CDaoZulpasDataZaklad>()->GetTransScope());
         for (const char* tabulka : {"PRAC_RELDP09_DATA_POJ", "PRAC_RELDP09_DATA_PRAC"}) {
             prikaz = CDaoSqlText(
                 QStringLiteral("DELETE FROM [%1] WHERE ").arg(QString::fromLatin1(tabulka)) +
@@ -574,7 +575,7 @@ bool CDBSestavyReldp09::DeletePracDavka09(qint32 davka, qint32 pracovnik, bool j
         QStringLiteral(" AND davka_reldp_id=") + SqlCislo(davka);
     CDaoSqlText prikaz;
     try {
-        CDaoTransScopeGuard transakce(m_rozsah->GetData()->GetTransScope());
+        CDaoTransScopeGuard transakce(m_rozsah->GetData<CDaoZulpasDataZaklad>()->GetTransScope());
         for (const char* tabulka : {"PRAC_RELDP09_DATA_POJ", "PRAC_RELDP09_DATA_PRAC"}) {
             prikaz = CDaoSqlText(
                 QStringLiteral("DELETE FROM [%1] WHERE ").arg(QString::fromLatin1(tabulka)) +
@@ -836,7 +837,7 @@ bool CDBSestavyReldp09::deleteDavka04(qint32 davka, std::optional<qint32> pracov
             .Text();
     CDaoSqlText prikaz;
     try {
-        CDaoTransScopeGuard transakce(m_rozsah->GetData()->GetTransScope());
+        CDaoTransScopeGuard transakce(m_rozsah->GetData<CDaoZulpasDataZaklad>()->GetTransScope());
         prikaz = CDaoSqlText(QStringLiteral("DELETE FROM [PRAC_RELDP_DATA] WHERE ") +
                              m_rozsah->GetFirmaFiltr() + jenPracovnik +
                              QStringLiteral(" AND listek_reldp_id IN ("));

@@ -13,7 +13,7 @@
 #include "db/CDaoODBCDatabase.h"
 #include "db/CDaoODBCRecordset.h"
 #include "db/CDaoRadekSelectu.h"
-#include "db/CDaoZulpasData.h"
+#include "db/CDaoZulpasDataFirma.h"
 #include "db/recordsets/ZsestPlatbyRecordsets.h"
 #include "payroll/core/CBoCasovyStav.h"
 #include "payroll/core/CBoMzdyStroj.h"
@@ -192,32 +192,32 @@ CDBSestavyVyplListiny::GetSkupinaListiny(const CAoSestParam* param)
     const qint32 zakazka = ucet.zakazka;
     s.id = utvar;
     const int druh = param ? param->tridit : 1;
-    if (!m_rozsah->GetData())
+    if (!m_rozsah->GetData<CDaoZulpasDataFirma>())
         return s;
     switch (druh) {
     case 1:
-        s.text1 = m_rozsah->GetData()->LookupUtvarText(utvar);
+        s.text1 = m_rozsah->GetData<CDaoZulpasDataFirma>()->LookupUtvarText(utvar);
         break;
     case 2:
         s.id = stred;
-        s.text1 = m_rozsah->GetData()->LookupStredText(stred);
+        s.text1 = m_rozsah->GetData<CDaoZulpasDataFirma>()->LookupStredText(stred);
         break;
     case 3:
-        s.id = m_rozsah->GetData()->GetDivizeIdProStred(stred);
-        s.text1 = m_rozsah->GetData()->LookupDivizeText(s.id);
+        s.id = m_rozsah->GetData<CDaoZulpasDataFirma>()->GetDivizeIdProStred(stred);
+        s.text1 = m_rozsah->GetData<CDaoZulpasDataFirma>()->LookupDivizeText(s.id);
         break;
     case 4:
         s.id = cinnost;
-        s.text1 = m_rozsah->GetData()->LookupCinnostText(cinnost);
+        s.text1 = m_rozsah->GetData<CDaoZulpasDataFirma>()->LookupCinnostText(cinnost);
         break;
     case 5:
         s.id = zakazka;
-        s.text1 = m_rozsah->GetData()->LookupZakazkaText(s.id);
+        s.text1 = m_rozsah->GetData<CDaoZulpasDataFirma>()->LookupZakazkaText(s.id);
         break;
     case 6:
         s.id = cinnost;
-        s.text1 = m_rozsah->GetData()->LookupStredText(stred);
-        s.text2 = m_rozsah->GetData()->LookupCinnostText(cinnost);
+        s.text1 = m_rozsah->GetData<CDaoZulpasDataFirma>()->LookupStredText(stred);
+        s.text2 = m_rozsah->GetData<CDaoZulpasDataFirma>()->LookupCinnostText(cinnost);
         break;
     default:
         break;

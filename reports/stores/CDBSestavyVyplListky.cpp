@@ -12,7 +12,7 @@
 #include "db/CDaoODBCDatabase.h"
 #include "db/CDaoODBCRecordset.h"
 #include "db/CDaoRadekSelectu.h"
-#include "db/CDaoZulpasData.h"
+#include "db/CDaoZulpasDataZaklad.h"
 #include "db/recordsets/ZsestPlatbyRecordsets.h"
 #include "payroll/core/CBoCasovyStav.h"
 #include "payroll/core/CBoMzdyStroj.h"
@@ -110,11 +110,11 @@ void CDBSestavyVyplListky::CloseVyplListky()
 
 QString CDBSestavyVyplListky::FormatVyplListkySort(quint8 trideni) const
 {
-    if (!m_rozsah->GetData())
+    if (!m_rozsah->GetData<CDaoZulpasDataZaklad>())
         return {};
     const QString sloupec = QStringLiteral("[text_ut]");
-    const QString utvar = m_rozsah->GetData()->FormatMid(sloupec, 32, 25);
-    const QString stredisko = m_rozsah->GetData()->FormatMid(sloupec, 63, 25);
+    const QString utvar = m_rozsah->GetData<CDaoZulpasDataZaklad>()->FormatMid(sloupec, 32, 25);
+    const QString stredisko = m_rozsah->GetData<CDaoZulpasDataZaklad>()->FormatMid(sloupec, 63, 25);
     const QString zbytek = QStringLiteral(",[text_pr],[pracovnik_id],[radek],[typ]");
     switch (trideni) {
     case 1:
@@ -125,7 +125,8 @@ QString CDBSestavyVyplListky::FormatVyplListkySort(quint8 trideni) const
     case 3:
         return utvar + QLatin1Char(',') + stredisko + zbytek;
     case 4:
-        return m_rozsah->GetData()->FormatLeft(sloupec, 25) + QLatin1Char(',') + stredisko + zbytek;
+        return m_rozsah->GetData<CDaoZulpasDataZaklad>()->FormatLeft(sloupec, 25) +
+               QLatin1Char(',') + stredisko + zbytek;
     case 6:
         return stredisko + QLatin1Char(',') + utvar + zbytek;
     default:

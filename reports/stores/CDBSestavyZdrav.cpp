@@ -3,7 +3,7 @@
 #include "common/CAoOrganizace.h"
 #include "common/Money.h"
 #include "db/CDaoODBCRecordset.h"
-#include "db/CDaoZulpasData.h"
+#include "db/CDaoZulpasDataFirma.h"
 #include "db/recordsets/ZsestDaneRecordsets.h"
 #include "reports/stores/CDBSestavy.h"
 
@@ -73,8 +73,9 @@ void CDBSestavyZdrav::GetZdravPojistovny(quint16 kodData, qint32 organizace,
     CDBSestavy& rozsah = m_uloziste.GetRozsah();
     for (const qint32 id : ids) {
         CAoOrganizace org;
-        if (!rozsah.GetData() ||
-            rozsah.GetData()->LoadOrganizace(rozsah.GetFirmaId(), id, &org) == 0)
+        if (!rozsah.GetData<CDaoZulpasDataFirma>() ||
+            rozsah.GetData<CDaoZulpasDataFirma>()->LoadOrganizace(rozsah.GetFirmaId(), id, &org) ==
+                0)
             org = CAoOrganizace();
         klice.push_back({org.ico_kod, org.nazev, QString::number(id), id});
     }

@@ -4,7 +4,7 @@
 #include "db/CDaoODBCDatabase.h"
 #include "db/CDaoODBCRecordset.h"
 #include "db/CDaoTransScopeGuard.h"
-#include "db/CDaoZulpasData.h"
+#include "db/CDaoZulpasDataZaklad.h"
 #include "db/DaoErrorReport.h"
 #include "payroll/core/CBoCasovyStav.h"
 #include "reports/stores/CDBSestavy.h"
@@ -80,7 +80,7 @@ std::vector<qint32> SestavyUlozisteZaklad::Cisla(const CDaoSqlText& sql,
 
 CDaoTransactionScope& SestavyUlozisteZaklad::GetTransScope() const
 {
-    return m_rozsah->GetData()->GetTransScope();
+    return m_rozsah->GetData<CDaoZulpasDataZaklad>()->GetTransScope();
 }
 
 void SestavyUlozisteZaklad::smazat(CDaoODBCRecordset& rs, const CDaoSqlText& filtr)

@@ -5,7 +5,7 @@
 #include "app/CUiKLoginDlg.h"
 #include "app/CZulpasCommandLineInfo.h"
 #include "db/CDaoDataSetSettings.h"
-#include "db/CDaoZulpasData.h"
+#include "db/CDaoZulpasDataZaklad.h"
 #include "forms/CUiArchivImportPsh.h"
 #include "forms/CUiArchivVyplat1Ppg.h"
 #include "forms/CUiArchivVyplat2Ppg.h"
@@ -182,8 +182,10 @@ TEST_F(ArchivaceOknoTest, TheClerkArchivesTheDataSetFromTheMenuIntoTheFolderHeCo
         // the clerk clears it, and Finish without a folder keeps the sheet (the message box is
         // confirmed by the hands).
         if (listu == 1) {
-            EXPECT_EQ(QDir(sheet->GetSlozka()).absolutePath(),
-                      QFileInfo(doc().GetData().GetSettings()->GetDatabaseName()).absolutePath());
+            EXPECT_EQ(
+                QDir(sheet->GetSlozka()).absolutePath(),
+                QFileInfo(doc().GetData<CDaoZulpasDataZaklad>().GetSettings()->GetDatabaseName())
+                    .absolutePath());
             auto* pole =
                 qobject_cast<QLineEdit*>(GetDlgItem(sheet, CUiArchivVyplat1Ppg::kIdSlozka));
             pole->setFocus();

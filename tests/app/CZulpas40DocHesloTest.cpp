@@ -6,7 +6,7 @@
 #include "app/CZulpas40Doc.h"
 #include "app/CZulpasStringCipher.h"
 #include "common/UserPrompt.h"
-#include "db/CDaoZulpasData.h"
+#include "db/CDaoZulpasDataZaklad.h"
 #include "db/DaoTestSupport.h"
 #include "platform/StringTable.h"
 
@@ -40,7 +40,7 @@ TEST(Zulpas40DocHesloTest, ServerPasswordIsDecipheredIntoTheConnectTextOrRefused
     nastaveni.server = QStringLiteral("srv");
     nastaveni.psw = doc.EncryptString(QStringLiteral("tajne"));
     ASSERT_FALSE(nastaveni.psw.isEmpty());
-    CDaoZulpasData& data = doc.GetData();
+    CDaoZulpasDataZaklad& data = doc.GetData<CDaoZulpasDataZaklad>();
     data.SetSettings(&nastaveni);
     ASSERT_EQ(data.OpenWorkspace(false), 1);
     EXPECT_TRUE(data.GetConnectString().contains(QStringLiteral(";PWD=tajne;")))

@@ -15,7 +15,7 @@
 #include "app/DataSetFolder.h"
 #include "common/Datum.h"
 #include "db/CDaoException.h"
-#include "db/CDaoZulpasData.h"
+#include "db/CDaoZulpasDataZaklad.h"
 #include "db/DaoTestSupport.h"
 #include "payroll/core/CBoCasovyStav.h"
 #include "payroll/core/CBoMzdyStroj.h"
@@ -218,5 +218,6 @@ TEST_F(PrepocetDaniTest, ARefusedWriteKeepsNothingOfTheReplay)
     EXPECT_EQ(radek(901), QStringLiteral("-100/-20/-30/-40/-5"));
     EXPECT_EQ(radek(902), QString());
     EXPECT_TRUE(prubeh.isEmpty());
-    EXPECT_EQ(m_instance->GetDocument()->GetData().GetTransScope().GetDepth(), 0);
+    EXPECT_EQ(m_instance->GetDocument()->GetData<CDaoZulpasDataZaklad>().GetTransScope().GetDepth(),
+              0);
 }

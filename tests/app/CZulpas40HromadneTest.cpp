@@ -15,7 +15,7 @@
 #include "app/CZulpasStringCipher.h"
 #include "app/DataSetFolder.h"
 #include "common/CBoMzdaS.h"
-#include "db/CDaoZulpasData.h"
+#include "db/CDaoZulpasDataZaklad.h"
 #include "db/DaoTestSupport.h"
 #include "forms/CAoHromadneParam.h"
 #include "forms/CBoKPracovWiz.h"

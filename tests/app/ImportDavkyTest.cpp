@@ -6,7 +6,7 @@
 #include "TriPracovniciFixture.h"
 #include "UrednikTest.h"
 #include "app/CAoZulRegData.h"
-#include "db/CDaoZulpasData.h"
+#include "db/CDaoZulpasDataZaklad.h"
 
 #include <QDir>
 #include <QFile>

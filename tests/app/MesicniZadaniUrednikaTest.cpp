@@ -10,7 +10,7 @@
 #include "app/CZulpasSeznamyVolby.h"
 #include "common/CBoNeprS.h"
 #include "common/CBoSrazkaS.h"
-#include "db/CDaoZulpasData.h"
+#include "db/CDaoZulpasDataFirma.h"
 #include "forms/CBoKSrazkaWiz.h"
 #include "forms/CBoKXPuvazWiz.h"
 #include "forms/CUiKMzdaDlg.h"
@@ -260,8 +260,8 @@ TEST_F(MesicniZadaniTest, TheClerkEntersTheMonthFromTheLists)
     EXPECT_TRUE(m_ruce->zpravy.isEmpty()) << m_ruce->zpravy.join(u'|').toStdString();
     // The firm is stored among the organisations as a firm (kind 8), and the deduction is paid
     // to it (method 4, the target the organisation's id).
-    const qint32 prijemce =
-        CBoCasovyStav::GetData()->FindOrganizaceByNazev(CBoCasovyStav::GetFirmaId(), 8, kPrijemce);
+    const qint32 prijemce = CBoCasovyStav::GetData<CDaoZulpasDataFirma>()->FindOrganizaceByNazev(
+        CBoCasovyStav::GetFirmaId(), 8, kPrijemce);
     EXPECT_GT(prijemce, 0);
     const CBoSrazkaS* srazka = stroj().GetPracMes()->FindSrazkaPodleKodu(0, 5002, 1);
     ASSERT_NE(srazka, nullptr);

@@ -8,7 +8,7 @@
 #include "ZaznamPrubehu.h"
 #include "app/CAoZulRegData.h"
 #include "app/DataSetFolder.h"
-#include "db/CDaoZulpasData.h"
+#include "db/CDaoZulpasDataSestavy.h"
 #include "db/DaoTestSupport.h"
 #include "forms/CBoKPolfiltrWiz.h"
 #include "forms/CBoKUSestSloupecZWiz.h"
@@ -49,7 +49,7 @@ protected:
     // The stored header "name|period|type" and the columns "value:heading" of report 5000.
     static QString ulozena()
     {
-        CDaoZulpasData& data = *CBoCasovyStav::GetData();
+        CDaoZulpasDataSestavy& data = *CBoCasovyStav::GetData<CDaoZulpasDataSestavy>();
         QString nazev, trideni;
         quint8 druh = 0, typ = 0;
         quint16 oddelovac = 0, informace = 0;

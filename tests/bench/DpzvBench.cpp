@@ -25,7 +25,7 @@
 #include "common/Datum.h"
 #include "common/MesicniPriznaky.h"
 #include "db/CDaoODBCDatabase.h"
-#include "db/CDaoZulpasData.h"
+#include "db/CDaoZulpasDataMedia.h"
 #include "db/VestaveneSestavy.h"
 #include "payroll/core/CBoCasovyStav.h"
 #include "payroll/core/CBoMzdyStroj.h"
@@ -89,7 +89,7 @@ public:
 };
 
 // Every month of 2010 settled on the 12th of the month after.
-void dpzvBenchMesice(CDaoZulpasData& data)
+void dpzvBenchMesice(CDaoZulpasDataMedia& data)
 {
     QSqlQuery q(data.GetDatabase().connection());
     for (int m = 1; m <= 12; ++m) {
@@ -105,7 +105,7 @@ void dpzvBenchMesice(CDaoZulpasData& data)
 }
 
 // The firm's organisation and its tax office, to which it pays both taxes.
-void dpzvBenchUrad(CDaoZulpasData& data)
+void dpzvBenchUrad(CDaoZulpasDataMedia& data)
 {
     const CAoOrganizace firma(CAoOrganizace::kFirma, 0, QString(), QStringLiteral("Firma"),
                               QStringLiteral("Firma A"), QStringLiteral("Brno"), QString(),

@@ -18,7 +18,7 @@
 #include "common/CAoPrijmySSPS.h"
 #include "common/CBoMzdaS.h"
 #include "common/Datum.h"
-#include "db/CDaoZulpasData.h"
+#include "db/CDaoZulpasDataSestavy.h"
 #include "db/VestaveneSestavy.h"
 #include "payroll/core/CBoCasovyStav.h"
 #include "payroll/core/CBoMzdyStroj.h"

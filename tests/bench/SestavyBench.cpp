@@ -22,7 +22,7 @@
 #include "common/CBoMzdaS.h"
 #include "common/Datum.h"
 #include "db/CDaoODBCDatabase.h"
-#include "db/CDaoZulpasData.h"
+#include "db/CDaoZulpasDataSestavy.h"
 #include "db/VestaveneSestavy.h"
 #include "payroll/core/CBoCasovyStav.h"
 #include "payroll/core/CBoMzdyStroj.h"

@@ -7,7 +7,7 @@
 #include "SestavyExportTest.h"
 #include "XlsxBunky.h"
 #include "common/CAoUSestSloupec.h"
-#include "db/CDaoZulpasData.h"
+#include "db/CDaoZulpasDataSestavy.h"
 #include "export/CAoZipBalik.h"
 #include "export/CBoExportZapisovaceZakladni.h"
 #include "reports/CBoExportTxtInfo.h"

@@ -13,7 +13,7 @@
 #include "ZapisXml.h"
 #include "common/CAoAdresa.h"
 #include "common/CAoOrganizace.h"
-#include "db/CDaoZulpasData.h"
+#include "db/CDaoZulpasDataFirma.h"
 #include "export/CBoExportZapisovaceZakladni.h"
 #include "reports/CAoRadkyVL.h"
 #include "reports/CZulpasExportXML.h"

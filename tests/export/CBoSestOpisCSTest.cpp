@@ -6,7 +6,7 @@
 #include "SestavyExportTest.h"
 #include "common/CAoBankSpojeni.h"
 #include "common/CAoSberneMedium.h"
-#include "db/CDaoZulpasData.h"
+#include "db/CDaoZulpasDataMedia.h"
 #include "export/text/CBoSestOpisSM.h"
 #include "reports/CBoSestavyTovarna.h"
 #include "reports/PdfStrany.h"

@@ -1,7 +1,7 @@
 #include "export/text/CBoUSExportTxt.h"
 
 #include "SestavyExportTest.h"
-#include "db/CDaoZulpasData.h"
+#include "db/CDaoZulpasDataSestavy.h"
 #include "export/CBoExportZapisovaceZakladni.h"
 #include "reports/CBoExportTxtInfo.h"
 #include "reports/stores/CAoUzivSestRadek.h"

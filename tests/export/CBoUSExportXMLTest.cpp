@@ -10,7 +10,7 @@
 #include "common/CAoAdresa.h"
 #include "common/CAoBankSpojeni.h"
 #include "common/CAoOrganizace.h"
-#include "db/CDaoZulpasData.h"
+#include "db/CDaoZulpasDataSestavy.h"
 #include "export/CBoExportZapisovaceZakladni.h"
 #include "payroll/core/CAoStavStat.h"
 #include "payroll/core/CBoStavStat.h"

@@ -1,7 +1,7 @@
 #include "forms/CBoKFirStatWiz.h"
 
 #include "NastavFirmaFixture.h"
-#include "db/CDaoZulpasData.h"
+#include "db/CDaoZulpasDataFirma.h"
 #include "db/TestProgress.h"
 #include "forms/CAoSlozPrepStat.h"
 

@@ -4,7 +4,7 @@
 #include "common/CAoAdresa.h"
 #include "common/CAoBankSpojeni.h"
 #include "common/CAoOrganizace.h"
-#include "db/CDaoZulpasData.h"
+#include "db/CDaoZulpasDataPracovnik.h"
 #include "forms/CAoKontrolaZpravyZaznam.h"
 #include "forms/CBoKPojistOZPWiz.h"
 

@@ -1,5 +1,5 @@
 #include "NastavFirmaFixture.h"
-#include "db/CDaoZulpasData.h"
+#include "db/CDaoZulpasDataFirma.h"
 #include "db/TestProgress.h"
 #include "forms/CAoSlozPrepStat.h"
 #include "forms/CUiKFiripamFrm.h"

@@ -4,7 +4,7 @@
 #include "DovolOkna.h"
 #include "common/CAoAdresa.h"
 #include "common/CAoOrganizace.h"
-#include "db/CDaoZulpasData.h"
+#include "db/CDaoZulpasDataFirma.h"
 #include "forms/CUiKPojistOZPDlg.h"
 #include "forms/VyberOrganizace.h"
 

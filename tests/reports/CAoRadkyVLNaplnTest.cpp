@@ -9,7 +9,7 @@
 #include "common/CBoSrazkaS.h"
 #include "common/TextUtils.h"
 #include "db/CDaoStredCinnZakHodnoty.h"
-#include "db/CDaoZulpasData.h"
+#include "db/CDaoZulpasDataFirma.h"
 #include "payroll/base/CBoTTarifStav.h"
 #include "payroll/base/TarifKody.h"
 #include "payroll/base/Vypocet.h"

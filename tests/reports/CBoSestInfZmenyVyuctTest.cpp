@@ -7,7 +7,7 @@
 #include "PrvkyStrany.h"
 #include "SestavyFirmyFixture.h"
 #include "common/Datum.h"
-#include "db/CDaoZulpasData.h"
+#include "db/CDaoZulpasDataSestavy.h"
 #include "payroll/core/CBoUzivatel.h"
 #include "reports/CBoSestPotvrzZdanPrij.h"
 #include "reports/CBoSestavyTovarna.h"

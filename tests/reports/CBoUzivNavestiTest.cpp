@@ -10,7 +10,7 @@
 #include "common/CAoUSestNavesti.h"
 #include "common/CAoUzivCiselnik.h"
 #include "db/CDaoUtvarHodnoty.h"
-#include "db/CDaoZulpasData.h"
+#include "db/CDaoZulpasDataFirma.h"
 #include "payroll/base/CAoPopisSlozka.h"
 #include "payroll/core/CAoStavKonfig.h"
 #include "payroll/core/CBoStavStat.h"
@@ -314,7 +314,7 @@ TEST_F(CBoUzivNavestiTest, TariffDateOfARelation)
 TEST_F(CBoUzivNavestiTest, CountryOfThePermanentAddress)
 {
     CBoCasovyStav::GetSlozkyStav().AddVestaveneRozlozeni();
-    CDaoZulpasData& data = *CBoCasovyStav::GetData();
+    CDaoZulpasDataFirma& data = *CBoCasovyStav::GetData<CDaoZulpasDataFirma>();
     const qint32 firma = CBoCasovyStav::GetFirmaId();
     data.InsertUzivCiselnik(firma, 2, 7, QStringLiteral("Česko"), QStringLiteral(" 203 CZE ;x"), {},
                             0);
@@ -552,7 +552,7 @@ TEST_F(CBoUzivNavestiTest, HeadcountOnTheLastDayOfTheMonth)
 // departments of settlement group 1 (UST) and the others (ZAH).
 TEST_F(CBoUzivNavestiTest, DepartmentsAndTheirRoute)
 {
-    CDaoZulpasData& data = *CBoCasovyStav::GetData();
+    CDaoZulpasDataFirma& data = *CBoCasovyStav::GetData<CDaoZulpasDataFirma>();
     const auto utvar = [&](const char* nazev, quint8 skupina) {
         CDaoUtvarHodnoty h;
         h.utvnazev = QString::fromUtf8(nazev);
@@ -1540,7 +1540,7 @@ TEST_F(CBoUzivNavestiTest, AWorkInjuryOfMoreThanThreeDaysGoesOnIntoTheNextMonth)
 TEST_F(CBoUzivNavestiTest, PersonDataAndTheDisabilityDecision)
 {
     CBoCasovyStav::GetSlozkyStav().AddVestaveneRozlozeni();
-    CDaoZulpasData& data = *CBoCasovyStav::GetData();
+    CDaoZulpasDataFirma& data = *CBoCasovyStav::GetData<CDaoZulpasDataFirma>();
     const qint32 firma = CBoCasovyStav::GetFirmaId();
     data.InsertUzivCiselnik(firma, 20, 3, QStringLiteral("Vysokoškolské"), QStringLiteral("V;7"),
                             {}, 0);
@@ -1597,7 +1597,7 @@ TEST_F(CBoUzivNavestiTest, PersonDataAndTheDisabilityDecision)
 TEST_F(CBoUzivNavestiTest, MasterDataOfARelation)
 {
     CBoCasovyStav::GetSlozkyStav().AddVestaveneRozlozeni();
-    CDaoZulpasData& data = *CBoCasovyStav::GetData();
+    CDaoZulpasDataFirma& data = *CBoCasovyStav::GetData<CDaoZulpasDataFirma>();
     const qint32 firma = CBoCasovyStav::GetFirmaId();
     const auto polozka = [&](quint8 seznam, quint8 cislo, const char* text) {
         data.InsertUzivCiselnik(firma, seznam, cislo, QStringLiteral("položka"),
@@ -1654,7 +1654,7 @@ TEST_F(CBoUzivNavestiTest, MasterDataOfARelation)
 TEST_F(CBoUzivNavestiTest, SurveyCodesOfARelation)
 {
     CBoCasovyStav::GetSlozkyStav().AddVestaveneRozlozeni();
-    CDaoZulpasData& data = *CBoCasovyStav::GetData();
+    CDaoZulpasDataFirma& data = *CBoCasovyStav::GetData<CDaoZulpasDataFirma>();
     const qint32 firma = CBoCasovyStav::GetFirmaId();
     data.InsertUzivCiselnik(firma, 12, 25, QStringLiteral("Státní správa"), QStringLiteral("S25"),
                             {}, 0);

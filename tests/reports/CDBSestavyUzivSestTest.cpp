@@ -8,7 +8,7 @@
 #include "common/CAoUSestSloupec.h"
 #include "db/CDaoODBCDatabase.h"
 #include "db/CDaoTransScopeGuard.h"
-#include "db/CDaoZulpasData.h"
+#include "db/CDaoZulpasDataZaklad.h"
 #include "payroll/core/CBoUzivatel.h"
 #include "reports/stores/CDBSestavy.h"
 

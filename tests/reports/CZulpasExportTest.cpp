@@ -3,7 +3,7 @@
 #include "../payroll/PayrollTestSupport.h"
 #include "common/CAoPlatebniMedium.h"
 #include "db/CDaoProgress.h"
-#include "db/CDaoZulpasData.h"
+#include "db/CDaoZulpasDataMedia.h"
 #include "platform/StringTable.h"
 #include "reports/CBoExport.h"
 #include "reports/CBoExportOkno.h"

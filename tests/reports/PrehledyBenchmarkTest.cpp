@@ -8,7 +8,7 @@
 #include "SestavyFirmyFixture.h"
 #include "bench/BenchSqlite.h"
 #include "db/CDaoODBCDatabase.h"
-#include "db/CDaoZulpasData.h"
+#include "db/CDaoZulpasDataZaklad.h"
 #include "payroll/core/CBoUzivatel.h"
 #include "reports/CBoSestSocPoj09.h"
 #include "reports/stores/CDBSestavy.h"

@@ -9,7 +9,7 @@
 #include "common/CAoBankSpojeni.h"
 #include "common/CAoOrganizace.h"
 #include "common/CBoSrazkaS.h"
-#include "db/CDaoZulpasData.h"
+#include "db/CDaoZulpasDataFirma.h"
 #include "payroll/core/CBoValutyStav.h"
 
 #include <gtest/gtest.h>
@@ -123,7 +123,7 @@ TEST_F(SeznamyRadkyTest, AuthorityRowNamesTheOffice)
     CAoOrganizace urad;
     urad.druh = 3;
     urad.nazev = QStringLiteral("OSSZ Brno-venkov");
-    const qint32 org = CBoCasovyStav::GetData()->InsertOrganizace(
+    const qint32 org = CBoCasovyStav::GetData<CDaoZulpasDataFirma>()->InsertOrganizace(
         CBoCasovyStav::GetFirmaId(), true, false, urad, 0, CAoAdresa(), CAoBankSpojeni());
     ASSERT_NE(org, 0);
     mesic(3, 2009, [org](CBoMzdyStroj& s) { s.m_mesic.InsertPolozka(celyPolozka(6101, org)); });

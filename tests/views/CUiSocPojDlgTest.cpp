@@ -9,7 +9,7 @@
 #include "common/CAoAdresa.h"
 #include "common/CAoBankSpojeni.h"
 #include "common/CAoOrganizace.h"
-#include "db/CDaoZulpasData.h"
+#include "db/CDaoZulpasDataFirma.h"
 #include "payroll/core/CBoUzivatel.h"
 
 #include <QLabel>
@@ -36,8 +36,8 @@ protected:
         org.ucetni_kod = QStringLiteral("0512");
         org.nazev = QStringLiteral("OSSZ Brno-venkov");
         CAoAdresa adresa;
-        return CBoCasovyStav::GetData()->InsertOrganizace(CBoCasovyStav::GetFirmaId(), true, false,
-                                                          org, 0, adresa, CAoBankSpojeni());
+        return CBoCasovyStav::GetData<CDaoZulpasDataFirma>()->InsertOrganizace(
+            CBoCasovyStav::GetFirmaId(), true, false, org, 0, adresa, CAoBankSpojeni());
     }
 
     static QString text(const QWidget* okno, int id)

@@ -8,6 +8,7 @@
 #include "../reports/DukazSestavy.h"
 #include "SestavHost.h"
 #include "export/CBoExportZapisovaceZakladni.h"
+#include "payroll/core/CAoStavKonfig.h"
 #include "platform/StringTable.h"
 #include "reports/CBoExportTabulky.h"
 #include "support/ModalAnswers.h"

@@ -11,6 +11,7 @@
 #include "views/CUiImportUzivNavDlg.h"
 #include "views/SeznamImport.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
 #include <QFile>

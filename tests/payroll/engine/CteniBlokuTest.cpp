@@ -15,7 +15,7 @@
 #include "db/CDaoBlokPracovniku.h"
 #include "db/CDaoODBCDatabase.h"
 #include "db/CDaoTransScopeGuard.h"
-#include "db/CDaoZulpasData.h"
+#include "db/CDaoZulpasDataZaklad.h"
 #include "payroll/base/CBoZpracovaniStroj.h"
 #include "payroll/core/CBoCasovyStav.h"
 
