@@ -270,14 +270,17 @@ bool ArchivRozdelit(const QString& hotovy, const QString& archiv, qint64 svazek,
         if (!QDir().mkdir(slozka))
             return zahodit();
         slozky.append(slozka);
-        QFile dil(docasny);
-        if (!dil.open(QIODevice::WriteOnly | QIODevice::NewOnly,
-                      QFileDevice::ReadOwner | QFileDevice::WriteOwner))
+        // The part is the owner's alone whatever the umask, and nothing under its name (a
+        // link neither) is written through.
+        Deskriptor fd(platform::CreatePrivateExclusive(docasny));
+        QFile dil;
+        if (fd.Get() < 0 || !dil.open(fd.Get(), QIODevice::WriteOnly, QFileDevice::DontCloseHandle))
             return zahodit();
         const QByteArray obsah = zdroj.read(svazek);
-        const bool zapsano = !obsah.isEmpty() && dil.write(obsah) == obsah.size() && dil.flush() &&
-                             ::fsync(dil.handle()) == 0;
+        bool zapsano = !obsah.isEmpty() && dil.write(obsah) == obsah.size() && dil.flush() &&
+                       ::fsync(fd.Get()) == 0;
         dil.close();
+        zapsano = fd.Zavrit() && zapsano;
         const bool zverejneno = zapsano && ArchivZverejnit(docasny, cil);
         // On another disk the volume was copied and its part is still there: the next volume
         // is made under the same name.
@@ -300,10 +303,11 @@ bool ArchivSpojit(const QString& prvni, const QString& cil, qint64 limit)
     const QFileInfo info(prvni);
     // The archive's own path in the folder that holds the volume folders.
     const QString archiv = QFileInfo(info.dir().path()).path() + u'/' + info.fileName();
-    QFile spojeny(cil);
-    if (!ArchivJePrvniSvazek(prvni) ||
-        !spojeny.open(QIODevice::WriteOnly | QIODevice::NewOnly,
-                      QFileDevice::ReadOwner | QFileDevice::WriteOwner))
+    if (!ArchivJePrvniSvazek(prvni))
+        return false;
+    Deskriptor fd(platform::CreatePrivateExclusive(cil));
+    QFile spojeny;
+    if (fd.Get() < 0 || !spojeny.open(fd.Get(), QIODevice::WriteOnly, QFileDevice::DontCloseHandle))
         return false;
     qint64 celkem = 0;
     for (int cislo = 1;; ++cislo) {
