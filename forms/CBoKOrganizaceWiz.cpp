@@ -14,6 +14,7 @@
 
 #include <QFile>
 #include <QTextStream>
+#include <algorithm>
 #include <array>
 #include <exception>
 
@@ -24,12 +25,33 @@ constexpr int kZaznamOrganizace = 100;
 constexpr qint32 kPrvniEtapaUradu = 3;
 constexpr qint32 kPosledniEtapaUradu = 7;
 
+// The firm's office pages: saving one of them also moves the guided set-up on.
 bool jeUrad(quint8 druh)
 {
     return druh == CBoKOrgdataWiz::kDruhFinancniUrad ||
            druh == CBoKOrgdataWiz::kDruhSocialniSprava ||
            druh == CBoKOrgdataWiz::kDruhZdravotniPojistovna ||
            druh == CBoKOrgdataWiz::kDruhPojistovna || druh == CBoKOrgdataWiz::kDruhUradOzp;
+}
+
+// The kinds whose organisation the firm configuration names, in the order of its references:
+// the offices and the payee of the social fund.
+constexpr quint8 kDruhyReferenci[] = {
+    CBoKOrgdataWiz::kDruhFinancniUrad,        CBoKOrgdataWiz::kDruhSocialniSprava,
+    CBoKOrgdataWiz::kDruhZdravotniPojistovna, CBoKOrgdataWiz::kDruhPojistovna,
+    CBoKOrgdataWiz::kDruhPrijemceFksp,        CBoKOrgdataWiz::kDruhUradOzp};
+
+std::array<qint32, 6> referenceKonfigurace(const CAoStavKonfig& konfig)
+{
+    return {konfig.fin_urad,   konfig.soc_sprava, konfig.zdr_pojist,
+            konfig.poj_kooper, konfig.org_plfksp, konfig.zps_odvody};
+}
+
+// The position of the kind's reference; -1 for a kind the configuration does not name.
+int poradiReference(quint8 druh)
+{
+    const auto found = std::find(std::begin(kDruhyReferenci), std::end(kDruhyReferenci), druh);
+    return found == std::end(kDruhyReferenci) ? -1 : int(found - std::begin(kDruhyReferenci));
 }
 
 } // namespace
@@ -42,23 +64,10 @@ CBoKOrganizaceWiz::CBoKOrganizaceWiz(void*, qint32 id, const CAoParamDDX& param)
 
 qint32 CBoKOrganizaceWiz::GetReference(quint8 druh)
 {
-    if (!CBoCasovyStav::GetCasovyStav())
+    const int poradi = poradiReference(druh);
+    if (!CBoCasovyStav::GetCasovyStav() || poradi < 0)
         return 0;
-    const CAoStavKonfig& konfig = CBoCasovyStav::GetKonfig();
-    switch (druh) {
-    case kDruhFinancniUrad:
-        return konfig.fin_urad;
-    case kDruhSocialniSprava:
-        return konfig.soc_sprava;
-    case kDruhZdravotniPojistovna:
-        return konfig.zdr_pojist;
-    case kDruhPojistovna:
-        return konfig.poj_kooper;
-    case kDruhUradOzp:
-        return konfig.zps_odvody;
-    default:
-        return 0;
-    }
+    return referenceKonfigurace(CBoCasovyStav::GetKonfig())[size_t(poradi)];
 }
 
 void CBoKOrganizaceWiz::SetDefaults()
@@ -146,33 +155,18 @@ void CBoKOrganizaceWiz::PrevzitUlozenouPojistovnu()
 void CBoKOrganizaceWiz::UlozitReferenci(quint8 druh, qint32 org)
 {
     CBoCasovyStav* stav = CBoCasovyStav::GetCasovyStav();
-    if (!stav || !jeUrad(druh))
+    const int poradi = poradiReference(druh);
+    if (!stav || poradi < 0)
         return;
     CDaoZulpasDataPrihlaseni* data = CBoCasovyStav::GetData<CDaoZulpasDataPrihlaseni>();
     const qint32 firma = CBoCasovyStav::GetFirmaId();
-    const CAoStavKonfig& konfig = CBoCasovyStav::GetKonfig();
-    // Kinds 4, 3, 2, 6, 13 and 10, as the configuration keeps them.
-    std::array<qint32, 6> urady = {konfig.fin_urad,   konfig.soc_sprava, konfig.zdr_pojist,
-                                   konfig.poj_kooper, konfig.org_plfksp, konfig.zps_odvody};
-    switch (druh) {
-    case kDruhFinancniUrad:
-        urady[0] = org;
-        break;
-    case kDruhSocialniSprava:
-        urady[1] = org;
-        break;
-    case kDruhZdravotniPojistovna:
-        urady[2] = org;
-        break;
-    case kDruhPojistovna:
-        urady[3] = org;
-        break;
-    default:
-        urady[5] = org;
-        break;
-    }
+    std::array<qint32, 6> urady = referenceKonfigurace(CBoCasovyStav::GetKonfig());
+    urady[size_t(poradi)] = org;
+    const bool urad = jeUrad(druh);
     ZapisVTransakci(*stav, [&] {
         data->SaveKonfigUrady(firma, urady);
+        if (!urad)
+            return true;
         const qint32 verze = data->GetVerzeFirmy(firma);
         const qint32 etapa = (verze >> 16) & 0xFFFF;
         if (etapa >= kPrvniEtapaUradu && etapa <= kPosledniEtapaUradu)
@@ -181,7 +175,7 @@ void CBoKOrganizaceWiz::UlozitReferenci(quint8 druh, qint32 org)
     });
     data->LoadStavKonfig(firma, *stav);
     if (IKontrolaPristup* pristup = GetKontrolaPristup();
-        pristup && !pristup->IsGuidedSequenceEnded())
+        urad && pristup && !pristup->IsGuidedSequenceEnded())
         pristup->AdvanceGuidedStep();
 }
 

@@ -15,7 +15,8 @@ class CBoKOrganizaceWiz : public CBoKOrgdataWiz
 public:
     CBoKOrganizaceWiz(void*, qint32 id, const CAoParamDDX& param);
 
-    // The configuration's reference of an office kind (4, 3, 2, 6 or 10); 0 for other kinds.
+    // The configuration's reference of an office kind (4, 3, 2, 6 or 10) or of the social
+    // fund's payee (13); 0 for other kinds.
     static qint32 GetReference(quint8 druh);
     // An existing organisation chosen for the page: loaded and marked modified, so that saving
     // makes it the firm's reference.
@@ -33,7 +34,8 @@ private:
     // insurers with its defaults) takes over that row, so that the firm keeps one row per
     // insurer.
     void PrevzitUlozenouPojistovnu();
-    // The firm configuration's references with the one of the kind replaced, and the firm's
-    // set-up stage raised while the guided set-up runs through the office pages.
+    // The firm configuration's references with the one of the kind replaced, and, for the
+    // office kinds, the firm's set-up stage raised while the guided set-up runs through the
+    // office pages.
     void UlozitReferenci(quint8 druh, qint32 org);
 };

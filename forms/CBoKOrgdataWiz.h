@@ -31,6 +31,8 @@ public:
     static constexpr quint8 kDruhOsoba = 9;
     static constexpr quint8 kDruhUradOzp = 10;
     static constexpr quint8 kDruhZahranicni = 12;
+    // The payee of the firm's social fund.
+    static constexpr quint8 kDruhPrijemceFksp = 13;
 
     // Controls the controller prepares itself.
     static constexpr int kIdOkres = 7010;

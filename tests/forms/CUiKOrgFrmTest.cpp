@@ -121,6 +121,34 @@ TEST_F(UradyTest, SavingAnOfficeNamesItInTheConfigurationAndRaisesTheSetUpStage)
     EXPECT_EQ(konfig("fin_urad"), "0");
 }
 
+// The payee of the social fund is named in the configuration like the offices, but it is no
+// step of the set-up: the stage stays and the guided sequence does not move on.
+TEST_F(UradyTest, SavingTheSocialFundsPayeeNamesItAndLeavesTheOtherReferencesAndTheStage)
+{
+    const qint32 sprava =
+        organizace(3, QStringLiteral("Správa"), QStringLiteral("Brno"), QStringLiteral("OSSZ"));
+    const qint32 urad =
+        organizace(10, QStringLiteral("Úřad práce"), QStringLiteral("Brno"), QStringLiteral("ÚP"));
+    urady({0, sprava, 0, 0, 0, urad});
+    verze(4 << 16);
+    pristup.m_krok = true;
+    CBoKOrganizaceWiz wiz(nullptr, 0, {});
+    wiz.InitNew(CBoKOrgdataWiz::kDruhPrijemceFksp, QStringLiteral("Fond FKSP"));
+    wiz.GetOrganizace().misto = QStringLiteral("Praha");
+    adresaBanka(wiz);
+    ASSERT_EQ(wiz.Validate(1), 0);
+    ASSERT_EQ(wiz.Save(1), 0);
+    const qint32 prijemce = wiz.GetOrganizace().org_id;
+    ASSERT_NE(prijemce, 0);
+    EXPECT_EQ(konfig("org_plfksp"), QString::number(prijemce));
+    EXPECT_EQ(CBoKOrganizaceWiz::GetReference(CBoKOrgdataWiz::kDruhPrijemceFksp), prijemce);
+    EXPECT_EQ(konfig("soc_sprava"), QString::number(sprava));
+    EXPECT_EQ(konfig("zps_odvody"), QString::number(urad));
+    EXPECT_EQ(konfig("fin_urad"), "0");
+    EXPECT_EQ(data.GetVerzeFirmy(kFirma), 4 << 16);
+    EXPECT_EQ(pristup.m_posunu, 0);
+}
+
 TEST_F(UradyTest, AChosenStoredOfficeIsUpdatedNotDoubledAndTheInsurerIsCheckedByAddressOnly)
 {
     const qint32 stara = organizace(3, QStringLiteral("Okresní správa sociálního zabezpečení"),
