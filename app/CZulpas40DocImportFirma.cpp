@@ -505,6 +505,9 @@ int CZulpas40Doc::OnImportFirma(QWidget* hlavni)
         m_importFirmyDialog(GetArchivSlozka(), KrokArchivace(hlavni));
     if (soubor)
         ImportFirmaFile(*soubor);
+    else
+        // Closed otherwise than with Finish: the firm is read again, as after the other imports.
+        ReloadFirma();
     UpdateAllViews();
     return soubor ? 1 : 0;
 }
