@@ -324,7 +324,6 @@ public:
 
     // ---- the firm's forms (IFirmaDokument) ----
     void NotifyFirmaChanged() override;
-    // Only the organisation records (100) of the file are imported yet.
     void ImportDatFirmy(const QString& cesta) override;
     // The report data have no cache of their own to attach yet.
     void ResetReportData() override {}

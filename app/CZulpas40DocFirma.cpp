@@ -1,15 +1,8 @@
 #include "app/CUiAppStav.h"
 #include "app/CZulpas40Doc.h"
-#include "common/CAoOrganizace.h"
-#include "common/VetaPole.h"
-#include "db/CDaoZulpasData.h"
-#include "forms/CBoKOrgdataWiz.h"
-#include "payroll/core/CBoCasovyStav.h"
 #include "payroll/core/CBoMzdyStroj.h"
-#include "platform/CodePage.h"
 
 #include <QCoreApplication>
-#include <QFile>
 #include <QMetaObject>
 #include <utility>
 
@@ -18,8 +11,6 @@
 namespace {
 
 constexpr int kDocPrihlasit = 44040;
-// An organisation record of the exchange format needs this many fields.
-constexpr int kDocVetaOrganizacePole = 22;
 
 } // namespace
 
@@ -97,29 +88,8 @@ void CZulpas40Doc::NotifyFirmaChanged()
 
 void CZulpas40Doc::ImportDatFirmy(const QString& cesta)
 {
-    QFile soubor(cesta);
-    if (!soubor.open(QIODevice::ReadOnly))
-        return;
-    const QString text = platform::decode(soubor.readAll(), platform::CodePage::Windows1250);
-    const qint32 firma = CBoCasovyStav::GetFirmaId();
-    for (const QString& radek : text.split(u'\n')) {
-        CAoVeta veta;
-        for (const QString& pole : radek.split(u'|'))
-            veta.append(pole.trimmed());
-        if (GetVetaCislo(veta) != 100 || veta.size() < kDocVetaOrganizacePole)
-            continue;
-        const quint8 druh = ParseByte(veta[2], 0);
-        // The firm's own record and its offices come from the forms of the sequence.
-        if (druh == 1 || druh == 3 || druh == 4 || druh == 10)
-            continue;
-        if (m_data->FindOrganizaceByIco(firma, druh, veta.value(7), veta.value(4), veta.value(3),
-                                        veta.value(8)) != 0)
-            continue;
-        CBoKOrgdataWiz organizace(nullptr, 0, {});
-        organizace.LoadFromVeta(druh, veta, 7);
-        if (organizace.ValidateAll(1) < 15000)
-            organizace.SaveShown(1);
-    }
+    // A new firm takes the whole file as the firm import takes it, with its log beside it.
+    ImportFirmaFile(cesta);
 }
 
 void CZulpas40Doc::PrihlasitZnovu()

@@ -978,14 +978,14 @@ void CZulpas40Doc::DokoncitImportPracovniku(bool ulozeno, const QString& logCest
 {
     ReloadCasovyStav(*m_data, *m_stav);
     NacistVyber();
+    // Only this import's employees carry its marks; another employee's number that starts
+    // so is his own.
+    const std::set<qint32> importovani = std::exchange(m_importovani, {});
     if (ulozeno && m_importKmen && m_pLoginZpravy &&
         m_pLoginZpravy->AskQuestion(kImportDatPrepocet)) {
         QList<qint32> vsichni;
         m_data->LoadPracovnikIdList(m_stav->GetAktualni(), vsichni, false, false, false);
         CBoMzdyStroj& stroj = m_stav->GetMzdyStrojRef();
-        // Only this import's employees carry its marks; another employee's number that starts
-        // so is his own.
-        const std::set<qint32> importovani = std::exchange(m_importovani, {});
         for (const qint32 id : importovani) {
             if (stroj.OpenPracovnik(id) != 0)
                 continue;

@@ -27,7 +27,6 @@
 #include "platform/StringTable.h"
 #include "views/SeznamImport.h"
 
-#include <QDir>
 #include <QFile>
 #include <QHash>
 #include <QSet>
@@ -37,7 +36,6 @@
 namespace {
 
 constexpr int kImportFirmyPocetPoli = 15474;
-constexpr int kImportFirmyProblem = 15476;
 constexpr int kImportFirmyNelze = 61697;
 constexpr int kImportFirmyDatumSvatku = 47142;
 constexpr int kImportFirmyNeulozeno = 47144;
@@ -383,6 +381,10 @@ void CZulpas40Doc::ImportFirmaFile(const QString& cesta)
     const QString logCesta = logSoubor->GetPath();
     CAoImportLog log(&*logSoubor);
     CZulpasImportFirmyStav stav;
+    CBoMzdyStroj& stroj = m_stav->GetMzdyStrojRef();
+    // A firm file may carry employees too: theirs are the employee import's checks and
+    // handlers.
+    ZacitImportPracovniku();
 
     // Every record is checked before anything is stored; the refused ones are logged with
     // their line and left out.
@@ -414,8 +416,13 @@ void CZulpas40Doc::ImportFirmaFile(const QString& cesta)
             continue;
         const int id = int(ParseRecordId(veta.value(0)));
         progress->SetMessage(importFirmyPopis(id, veta));
+        if (id < 100 || id > 107) {
+            if (PrijmoutVetu(veta, radek, log))
+                prijate.push_back({id, veta, radek});
+            continue;
+        }
         qsizetype rozdil = 0;
-        if (id >= 100 && id <= 107 && !importFirmyPocetOk(id, veta.size(), rozdil)) {
+        if (!importFirmyPocetOk(id, veta.size(), rozdil)) {
             zapsat(kImportFirmyPocetPoli, radek, QString::number(rozdil));
             continue;
         }
@@ -434,13 +441,21 @@ void CZulpas40Doc::ImportFirmaFile(const QString& cesta)
         }
     }
 
-    // Then applied in one transaction: a record that fails to be stored leaves the firm as it
-    // was.
+    // Then applied in one transaction, in the file's order: a record that fails to be stored
+    // leaves the firm as it was. An employee's records see the firm's records before them.
     bool ulozeno = true;
     stav = {};
+    std::map<QString, QString> mapa;
     try {
         CDaoTransScopeGuard zapis(m_data->GetTransScope());
-        for (const Prijata& p : prijate) {
+        for (Prijata& p : prijate) {
+            if (p.id < 100 || p.id > 107) {
+                // The employee's handlers log their results themselves.
+                ImportVeta(mapa, p.radek, p.veta, log);
+                stroj.GetVarovani().clear();
+                stroj.GetVarovani2().clear();
+                continue;
+            }
             // A record equal to one stored before it in this file is passed over.
             const int kod = ApplyFirmaVeta(p.id, p.veta, nullptr, true, stav);
             if (kod != 0 && kod != kImportFirmyPreskocena) {
@@ -449,21 +464,27 @@ void CZulpas40Doc::ImportFirmaFile(const QString& cesta)
                 break;
             }
         }
+        if (ulozeno && !ZavritImportPracovnika()) {
+            ulozeno = false;
+            zapsat(kImportFirmyNeulozeno, QString());
+        }
         if (ulozeno)
             zapis.Commit();
     } catch (const std::exception&) {
         ulozeno = false;
         zapsat(kImportFirmyNeulozeno, QString());
     }
+    if (!ulozeno)
+        stroj.ResetPracovnik();
     progress->EndWaitCursor();
     progress.reset();
     logSoubor->Commit();
-    // The firm's lists in memory follow what is stored now.
-    ReloadCasovyStav(*m_data, *m_stav);
-    if (problem && m_pLoginZpravy)
-        m_pLoginZpravy->ShowMessage(
-            0, {platform::tr(kImportFirmyProblem)
-                    .replace(QStringLiteral("%s"), QDir::toNativeSeparators(logCesta))});
+    if (problem)
+        m_importChyba = 1;
+    // The firm import offers no recomputation of the employees; the firm's lists in memory
+    // follow what is stored now.
+    m_importKmen = 0;
+    DokoncitImportPracovniku(ulozeno, logCesta);
 }
 
 bool CZulpas40Doc::MuzeImportovat(bool dialog, int prikaz)
@@ -484,6 +505,9 @@ int CZulpas40Doc::OnImportFirma(QWidget* hlavni)
         m_importFirmyDialog(GetArchivSlozka(), KrokArchivace(hlavni));
     if (soubor)
         ImportFirmaFile(*soubor);
+    else
+        // Closed otherwise than with Finish: the firm is read again, as after the other imports.
+        ReloadFirma();
     UpdateAllViews();
     return soubor ? 1 : 0;
 }

@@ -144,10 +144,15 @@ void CUiArchivImport2Ppg::pridatDavku(QVBoxLayout* obsah)
     obsah->addLayout(radek);
     connect(druhyProchazet, &QPushButton::clicked, this, [this] {
         const QString hlavni = m_soubor->text();
+        const QString log = m_logEdit->text();
+        const QString navrhLogu = m_log;
         prochazet();
-        // The browse of the second file fills that one and leaves the first as it was.
+        // The browse of the second file fills that one and leaves the first and the log as
+        // they were.
         m_druhy->setText(m_soubor->text() == hlavni ? m_druhy->text() : m_soubor->text());
+        m_log = navrhLogu;
         m_soubor->setText(hlavni);
+        m_logEdit->setText(log);
     });
     m_utf8 = new QCheckBox(QStringLiteral("Vstupní soubor(y) jsou v kódování UTF-8"), this);
     SetDlgCtrlID(m_utf8, kIdUtf8);
@@ -169,6 +174,7 @@ void CUiArchivImport2Ppg::pridatDavku(QVBoxLayout* obsah)
     logRadek->addWidget(m_logEdit, 0, 1);
     logRadek->addWidget(logVyber, 0, 2);
     connect(logVyber, &QPushButton::clicked, this, [this] { zvolitLog(); });
+    connect(m_logEdit, &QLineEdit::textChanged, this, [this] { Q_EMIT completeChanged(); });
     auto* davka = new QPushButton(QStringLiteral("Dávka..."), this);
     SetDlgCtrlID(davka, kIdDavka);
     davka->setAutoDefault(false);
@@ -392,7 +398,10 @@ void CUiArchivImport2Ppg::initializePage()
 
 bool CUiArchivImport2Ppg::isComplete() const
 {
-    return !GetSoubor().isEmpty() || (m_druh == kDruhDavka && m_davka.davka > 0);
+    if (m_druh != kDruhDavka)
+        return !GetSoubor().isEmpty();
+    // The batch import writes its results where the page names: Finish waits for that too.
+    return (!GetSoubor().isEmpty() || m_davka.davka > 0) && !GetLogSoubor().isEmpty();
 }
 
 void CUiArchivImport2Ppg::prochazet()
@@ -408,12 +417,13 @@ void CUiArchivImport2Ppg::prochazet()
         importVybratSoubor(this, m_vyber, slozka, slozka, filtr, titulek, std::nullopt);
     if (vybrany.isEmpty())
         return;
-    m_soubor->setText(vybrany);
-    // The log lies beside the input file, named after it and the time of the choice.
+    // The log lies beside the input file, named after it and the time of the choice; named
+    // before the file is shown, which puts it on the page.
     const QFileInfo info(vybrany);
     m_log = info.absolutePath() + u'/' + info.completeBaseName() + u'_' +
             QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd_HHmmss")) +
             QStringLiteral(".log");
+    m_soubor->setText(vybrany);
 }
 
 CUiArchivImportPsh::CUiArchivImportPsh(int druh, bool archivStranka, qint32 druhDatabaze,

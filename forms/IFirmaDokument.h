@@ -15,7 +15,8 @@ public:
     virtual char AdvanceStep() = 0;
     // The period state holds another firm (or none): the views follow.
     virtual void NotifyFirmaChanged() = 0;
-    // Imports the firm records of an exchange text file into the open firm.
+    // Imports an exchange text file (its firm and employee records) into the open firm, with
+    // its log beside it.
     virtual void ImportDatFirmy(const QString& cesta) = 0;
     // The report data attached again to the open firm and user.
     virtual void ResetReportData() = 0;

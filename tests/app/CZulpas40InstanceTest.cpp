@@ -36,6 +36,7 @@
 #include "payroll/core/CBoSlozkyStav.h"
 #include "payroll/core/CBoStavMes.h"
 #include "payroll/core/CBoUzivatel.h"
+#include "platform/CodePage.h"
 #include "platform/SettingsStore.h"
 #include "support/ModalAnswers.h"
 #include "support/TempFolder.h"
@@ -60,6 +61,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <QSqlQuery>
 #include <QStatusBar>
 #include <QTest>
 #include <QTimer>
@@ -109,6 +111,56 @@ protected:
                                    {1, QStringLiteral("M%1").arg(kod),
                                     QStringLiteral("Složka %1").arg(kod), QString(), QChar()});
         scope.Commit();
+    }
+
+    // The clerk clicks into the edit of the form, types the text over what it held and leaves
+    // it with Tab.
+    static void psatDoPole(QWidget& formular, int id, const QString& text)
+    {
+        auto* pole = qobject_cast<QLineEdit*>(GetDlgItem(&formular, id));
+        ASSERT_NE(pole, nullptr) << id;
+        QTest::mouseClick(pole, Qt::LeftButton);
+        pole->selectAll();
+        QTest::keyClicks(pole, text);
+        QTest::keyClick(pole, Qt::Key_Tab);
+    }
+
+    // The clerk types the firm "Pila" of Praha, beginning in February 2010, into the firm form
+    // of the new-firm sequence. Call it under ASSERT_NO_FATAL_FAILURE.
+    static void vyplnitNovouFirmu(CZulpas40Main& okno, CUiKFirDataFrm& formular)
+    {
+        // The clerk works in the main window, which has the focus.
+        okno.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&okno));
+        const auto psat = [&formular](int id, const QString& text) {
+            psatDoPole(formular, id, text);
+        };
+        psat(CUiKFirDataFrm::kIdZkratka, QStringLiteral("Pila"));
+        auto* mesic =
+            qobject_cast<QComboBox*>(GetDlgItem(&formular, CUiKFirDataFrm::kIdZacatekMesic));
+        ASSERT_NE(mesic, nullptr);
+        QTest::mouseClick(mesic, Qt::LeftButton);
+        QTest::keyClick(mesic->view(), Qt::Key_Down);
+        QTest::keyClick(mesic->view(), Qt::Key_Return);
+        psat(CUiKFirDataFrm::kIdZacatekRok, QStringLiteral("2010"));
+        psat(CUiKFirDataFrm::kIdMisto, QStringLiteral("Praha"));
+        psat(CUiKFirDataFrm::kIdIco, QStringLiteral("12345678"));
+        psat(CUiKFirDataFrm::kIdCisDom, QStringLiteral("5"));
+        psat(CUiKFirDataFrm::kIdUcet, QStringLiteral("19-2000145399"));
+        psat(CUiKFirDataFrm::kIdUstav, QStringLiteral("0710"));
+    }
+
+    // The program started on a data set without a firm, its login form answered with the
+    // new-firm button. Call it under ASSERT_NO_FATAL_FAILURE.
+    void spustitNovouFirmu()
+    {
+        m_urednik = false;
+        instanceNaLoginu([](QWidget* okno) {
+            auto* nova = qobject_cast<QPushButton*>(GetDlgItem(okno, CUiKLoginDlg::kIdNovaFirma));
+            ASSERT_NE(nova, nullptr);
+            nova->click();
+        });
+        ASSERT_TRUE(spustit({}));
     }
 
     // Starts the program as its command line asks and lets the event loop run the login.
@@ -272,13 +324,7 @@ TEST_F(Zulpas40InstanceTest, TheLoginFormAtStartOpensTheFirmsCurrentPeriod)
 // command.
 TEST_F(Zulpas40InstanceTest, TheLoginFormOfAnEmptyDataSetLeadsToTheNewFirm)
 {
-    m_urednik = false;
-    instanceNaLoginu([](QWidget* okno) {
-        auto* nova = qobject_cast<QPushButton*>(GetDlgItem(okno, CUiKLoginDlg::kIdNovaFirma));
-        ASSERT_NE(nova, nullptr);
-        nova->click();
-    });
-    ASSERT_TRUE(spustit({}));
+    ASSERT_NO_FATAL_FAILURE(spustitNovouFirmu());
     EXPECT_EQ(CBoCasovyStav::GetFirmaId(), 0);
     EXPECT_TRUE(m_instance->GetMainWindow()->isVisible());
     EXPECT_EQ(GetAppStav().GetActiveView(), 44154);
@@ -288,40 +334,12 @@ TEST_F(Zulpas40InstanceTest, TheLoginFormOfAnEmptyDataSetLeadsToTheNewFirm)
 // firm, goes on with "Pokračovat", the firm is created and the settings step follows.
 TEST_F(Zulpas40InstanceTest, TheNewFirmButtonLeadsThroughTheFirmFormToTheNextStep)
 {
-    m_urednik = false;
-    instanceNaLoginu([](QWidget* okno) {
-        auto* nova = qobject_cast<QPushButton*>(GetDlgItem(okno, CUiKLoginDlg::kIdNovaFirma));
-        ASSERT_NE(nova, nullptr);
-        nova->click();
-    });
-    ASSERT_TRUE(spustit({}));
+    ASSERT_NO_FATAL_FAILURE(spustitNovouFirmu());
     CZulpas40Main* okno = m_instance->GetMainWindow();
     auto* formular = dynamic_cast<CUiKFirDataFrm*>(okno->GetViewWidget());
     ASSERT_NE(formular, nullptr);
     EXPECT_EQ(GetAppStav().GetStepCode(), 'P');
-    // The clerk works in the main window, which has the focus.
-    okno->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(okno));
-    const auto psat = [formular](int id, const QString& text) {
-        auto* pole = qobject_cast<QLineEdit*>(GetDlgItem(formular, id));
-        ASSERT_NE(pole, nullptr) << id;
-        QTest::mouseClick(pole, Qt::LeftButton);
-        pole->selectAll();
-        QTest::keyClicks(pole, text);
-        QTest::keyClick(pole, Qt::Key_Tab);
-    };
-    psat(CUiKFirDataFrm::kIdZkratka, QStringLiteral("Pila"));
-    auto* mesic = qobject_cast<QComboBox*>(GetDlgItem(formular, CUiKFirDataFrm::kIdZacatekMesic));
-    ASSERT_NE(mesic, nullptr);
-    QTest::mouseClick(mesic, Qt::LeftButton);
-    QTest::keyClick(mesic->view(), Qt::Key_Down);
-    QTest::keyClick(mesic->view(), Qt::Key_Return);
-    psat(CUiKFirDataFrm::kIdZacatekRok, QStringLiteral("2010"));
-    psat(CUiKFirDataFrm::kIdMisto, QStringLiteral("Praha"));
-    psat(CUiKFirDataFrm::kIdIco, QStringLiteral("12345678"));
-    psat(CUiKFirDataFrm::kIdCisDom, QStringLiteral("5"));
-    psat(CUiKFirDataFrm::kIdUcet, QStringLiteral("19-2000145399"));
-    psat(CUiKFirDataFrm::kIdUstav, QStringLiteral("0710"));
+    ASSERT_NO_FATAL_FAILURE(vyplnitNovouFirmu(*okno, *formular));
     snimek(QStringLiteral("zulpas-nova-firma-krok1.png"));
 
     ASSERT_TRUE(okno->RunCommand(44019));
@@ -360,6 +378,63 @@ TEST_F(Zulpas40InstanceTest, TheNewFirmButtonLeadsThroughTheFirmFormToTheNextSte
     EXPECT_EQ(data.GetVerzeFirmy(firma) >> 16, 1);
 }
 
+// A demo firm file in the program's folder is imported into the new firm when the firm form
+// is saved, as the firm import takes a file: its unit, its holiday and its insurer are the new
+// firm's, and its log lies beside it.
+TEST_F(Zulpas40InstanceTest, TheNewFirmTakesTheRecordsOfTheDemoFirmFile)
+{
+    const QStringList radky{
+        QStringLiteral("@101||Sklad|S;01|Hlavní sklad||Vedoucí|||"),
+        QStringLiteral("@106||Svátek|28|9|2010|0|0|"),
+        QStringLiteral("@100||6|Slavia pojišťovna a.s.|Praha|SLAVIA||60197501||Praha|Nové "
+                       "Město|1|1|Ječná|12000|Praha 2|||19-2000145399|0800|3558|99999||"),
+    };
+    {
+        QFile demo(m_folder.file("FIRMDEMO.TXT"));
+        ASSERT_TRUE(demo.open(QIODevice::WriteOnly));
+        demo.write(
+            platform::encode(QString(radky.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")),
+                             platform::CodePage::Windows1250));
+    }
+    ASSERT_NO_FATAL_FAILURE(spustitNovouFirmu());
+    CZulpas40Main* okno = m_instance->GetMainWindow();
+    auto* formular = dynamic_cast<CUiKFirDataFrm*>(okno->GetViewWidget());
+    ASSERT_NE(formular, nullptr);
+    ASSERT_NO_FATAL_FAILURE(vyplnitNovouFirmu(*okno, *formular));
+    ASSERT_TRUE(okno->RunCommand(44019));
+    EXPECT_TRUE(m_zpravy.isEmpty()) << m_zpravy.join(u'\n').toStdString();
+    const qint32 firma = CBoCasovyStav::GetFirmaId();
+    ASSERT_NE(firma, 0);
+    EXPECT_EQ(GetAppStav().GetStepCode(), 'Q');
+    // Nothing of the step is left uncommitted.
+    CDaoZulpasData& data = m_instance->GetDocument()->GetData();
+    EXPECT_EQ(data.GetTransScope().GetDepth(), 0);
+    EXPECT_FALSE(data.GetTransScope().IsTransactionOpen());
+
+    // Read through the program's own connection: the new firm's session holds the data set.
+    const auto hodnota = [&](const QString& dotaz) {
+        QSqlQuery radek = data.GetDatabase().Run(CDaoSqlText(dotaz.arg(firma)));
+        return radek.next() ? radek.value(0).toString() : QString();
+    };
+    EXPECT_EQ(hodnota(QStringLiteral("SELECT count(*) || '|' || ucetni_kod || '|' || poznamka FROM "
+                                     "UTVAR WHERE firma_id = %1 AND utvnazev = 'Sklad'")),
+              QStringLiteral("1|S;01|Hlavní sklad"));
+    EXPECT_EQ(hodnota(QStringLiteral("SELECT count(*) FROM SVATEK WHERE firma_id = %1 AND "
+                                     "substr(datum, 1, 10) = '2010-09-28'")),
+              QStringLiteral("1"));
+    EXPECT_EQ(hodnota(QStringLiteral("SELECT count(*) || '|' || druh || '|' || ico_kod FROM "
+                                     "ORGANIZACE WHERE firma_id = %1 AND nazev = 'Slavia "
+                                     "pojišťovna a.s.'")),
+              QStringLiteral("1|6|60197501"));
+    QFile log(m_folder.file("FIRMDEMO.log"));
+    ASSERT_TRUE(log.open(QIODevice::ReadOnly));
+    QStringList ocekavane;
+    for (const QString& radek : radky)
+        ocekavane << QStringLiteral(">>>OK:      \t") + radek;
+    EXPECT_EQ(QString::fromUtf8(log.readAll()).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts),
+              ocekavane);
+}
+
 // Cancelling the first step of a new firm leaves no firm and ends the sequence.
 TEST_F(Zulpas40InstanceTest, CancellingTheFirstStepLeavesNoFirm)
 {
@@ -375,14 +450,7 @@ TEST_F(Zulpas40InstanceTest, CancellingTheFirstStepLeavesNoFirm)
     // A firm without a house number: the question is answered No and the step stays.
     okno->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(okno));
-    const auto psat = [formular](int id, const QString& text) {
-        auto* pole = qobject_cast<QLineEdit*>(GetDlgItem(formular, id));
-        ASSERT_NE(pole, nullptr) << id;
-        QTest::mouseClick(pole, Qt::LeftButton);
-        pole->selectAll();
-        QTest::keyClicks(pole, text);
-        QTest::keyClick(pole, Qt::Key_Tab);
-    };
+    const auto psat = [formular](int id, const QString& text) { psatDoPole(*formular, id, text); };
     psat(CUiKFirDataFrm::kIdZkratka, QStringLiteral("Pila"));
     auto* mesic = qobject_cast<QComboBox*>(GetDlgItem(formular, CUiKFirDataFrm::kIdZacatekMesic));
     QTest::mouseClick(mesic, Qt::LeftButton);

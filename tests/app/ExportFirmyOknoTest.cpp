@@ -11,6 +11,7 @@
 #include "forms/ImportZaznamu.h"
 #include "platform/CodePage.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QRegularExpression>
@@ -381,4 +382,31 @@ TEST_F(ExportFirmyOknoTest, AnAssignmentAfterItsDefinitionFindsTheCodeTheDefinit
     const QString cizi = radek(uctySlozky.arg(QStringLiteral("%1"), QStringLiteral("Cizí prémie")));
     EXPECT_TRUE(cizi.endsWith(QStringLiteral(":0:0"))) << cizi.toStdString();
     EXPECT_NE(cizi.left(4), QStringLiteral("1045"));
+}
+
+// Closed without Finish, the firm import imports nothing and reads the firm again: what another
+// run changed while the sheet was open is what the program shows afterwards.
+TEST_F(ExportFirmyOknoTest, ACancelledFirmImportReadsTheFirmAgain)
+{
+    bool zruseno = false;
+    m_ruce->odpoved = [&](QWidget* modalni) {
+        auto* sheet = dynamic_cast<CUiArchivImportPsh*>(modalni);
+        if (!sheet || !sheet->isVisible())
+            return false;
+        if (!zruseno) {
+            zruseno = true;
+            SideConnection(doc().GetRegData()->GetDatabaseName())
+                .exec(QStringLiteral("UPDATE FIRMA SET firnazev = 'Pila Nová' WHERE ffirma_id = %1")
+                          .arg(m_firma));
+            m_ruce->stisknout(sheet->button(QWizard::CancelButton));
+        }
+        return true;
+    };
+    m_zpravy.clear();
+    zvolit(CZulpas40Doc::kPrikazImportFirmy);
+    vyckat([&] { return zruseno && QApplication::activeModalWidget() == nullptr; }, 15000);
+    m_ruce->odpoved = nullptr;
+    ASSERT_TRUE(zruseno);
+    EXPECT_EQ(CBoCasovyStav::GetCasovyStav()->GetFirmaNazev(), QStringLiteral("Pila Nová"));
+    EXPECT_TRUE(m_zpravy.isEmpty()) << m_zpravy.join(u'\n').toStdString();
 }

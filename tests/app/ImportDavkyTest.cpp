@@ -122,6 +122,8 @@ TEST_F(ImportDavkyOknoTest, ABatchFileNamedOnTheSheetIsStagedAndApplied)
     m_ruce->odpoved = urednik::odpovedImportu(
         *m_ruce, soubor, QStringLiteral("import-davky"), zadano, [&](CUiArchivImportPsh& sheet) {
             maDruhySoubor = GetDlgItem(&sheet, CUiArchivImport2Ppg::kIdDruhySoubor) != nullptr;
+            // Finish waits for the log as well as for the file.
+            urednik::psat(&sheet, CUiArchivImport2Ppg::kIdLog, m_folder.file("davky/davka.log"));
         });
     ASSERT_NO_FATAL_FAILURE(urednik::zobrazit(okno(), 44132));
     m_zpravy.clear();
@@ -143,11 +145,11 @@ TEST_F(ImportDavkyOknoTest, ABatchFileNamedOnTheSheetIsStagedAndApplied)
               QStringLiteral("Dávka č. 1/1"));
     EXPECT_EQ(importDavkyHodnota(db, QStringLiteral("SELECT zpracovano FROM IMP_31_PR_ADRESA")),
               QStringLiteral("1"));
-    // Nothing failed: no message; the log lies beside the file.
+    // Nothing failed: no message; the log is the one named on the page.
     EXPECT_TRUE(m_zpravy.isEmpty()) << m_zpravy.join(u'\n').toStdString();
     const QStringList logy =
         QDir(m_folder.file("davky")).entryList({QStringLiteral("*.log")}, QDir::Files);
-    ASSERT_EQ(logy.size(), 1);
+    EXPECT_EQ(logy, QStringList{QStringLiteral("davka.log")});
 }
 
 // "Vymazat platná data (budou doplněna importem)": every employee's month is emptied and

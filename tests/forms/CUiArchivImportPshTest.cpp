@@ -17,6 +17,7 @@
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
@@ -358,4 +359,40 @@ TEST_F(ArchivImportTest, TheBatchImportsLogIsChosenBesideTheInputFile)
     EXPECT_EQ(titulek, QStringLiteral("Vyberte kam chcete uložit zprávy o výsledku importu"));
     EXPECT_EQ(log->text(), m_slozka.file("protokoly/nova.log"));
     EXPECT_EQ(sheet->GetImportPage()->GetLogSoubor(), m_slozka.file("protokoly/nova.log"));
+}
+
+// The batch import writes its results where its page names: Finish waits for a log as well as
+// for a file, goes off again when the log is erased, and a file chosen through "Procházet..."
+// names its own log beside it, after its name and the time of the choice.
+TEST_F(ArchivImportTest, TheBatchImportsFinishWaitsForTheLog)
+{
+    const std::unique_ptr<P> sheet = pruvodce(S::kDruhDavka);
+    const QString vstup = m_slozka.file("davky/master.txt");
+    sheet->GetImportPage()->SetVyberSouboru(
+        [&](const QString&, const QString&, const QString&) { return vstup; });
+    sheet->show();
+    QAbstractButton* dokoncit = sheet->button(QWizard::FinishButton);
+    auto* log = qobject_cast<QLineEdit*>(GetDlgItem(sheet.get(), S::kIdLog));
+    auto* prochazet = qobject_cast<QAbstractButton*>(GetDlgItem(sheet.get(), S::kIdProchazet));
+    ASSERT_TRUE(log && prochazet);
+
+    QTest::keyClicks(soubor(sheet.get()), QStringLiteral("/data/davka.txt"));
+    EXPECT_FALSE(dokoncit->isEnabled());
+    log->setFocus();
+    QTest::keyClicks(log, QStringLiteral("/data/davka.log"));
+    EXPECT_TRUE(dokoncit->isEnabled());
+    log->selectAll();
+    QTest::keyClick(log, Qt::Key_Delete);
+    EXPECT_TRUE(log->text().isEmpty());
+    EXPECT_FALSE(dokoncit->isEnabled());
+
+    const QString pred = QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd_HHmmss"));
+    QTest::mouseClick(prochazet, Qt::LeftButton);
+    const QString po = QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd_HHmmss"));
+    EXPECT_EQ(soubor(sheet.get())->text(), vstup);
+    const QString zacatek = m_slozka.file("davky/master_");
+    EXPECT_TRUE(log->text() == zacatek + pred + QStringLiteral(".log") ||
+                log->text() == zacatek + po + QStringLiteral(".log"))
+        << log->text().toStdString();
+    EXPECT_TRUE(dokoncit->isEnabled());
 }

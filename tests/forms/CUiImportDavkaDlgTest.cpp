@@ -121,10 +121,12 @@ TEST(CUiImportDavkaDlgTest, ABatchChosenOnThePageEmptiesItsFilesAndProposesTheLo
     auto* utf8 = qobject_cast<QCheckBox*>(GetDlgItem(&sheet, CUiArchivImport2Ppg::kIdUtf8));
     auto* davka = qobject_cast<QPushButton*>(GetDlgItem(&sheet, CUiArchivImport2Ppg::kIdDavka));
     ASSERT_TRUE(hlavni && druhy && log && utf8 && davka);
-    // Finish waits for a file or a batch.
+    // Finish waits for a file or a batch, and for the log.
     EXPECT_FALSE(sheet.button(QWizard::FinishButton)->isEnabled());
     QTest::keyClicks(druhy, QStringLiteral("plat.txt"));
     QTest::keyClicks(hlavni, QStringLiteral("hlavni.txt"));
+    EXPECT_FALSE(sheet.button(QWizard::FinishButton)->isEnabled());
+    QTest::keyClicks(log, QStringLiteral("hlavni.log"));
     EXPECT_TRUE(sheet.button(QWizard::FinishButton)->isEnabled());
     QTest::mouseClick(utf8, Qt::LeftButton, {}, QPoint(6, utf8->height() / 2));
     EXPECT_TRUE(stranka->IsUtf8());

@@ -1,0 +1,63 @@
+// A firm file that carries employees: the firm import stores them through the employee
+// import's own checks and handlers, after the firm's records before them.
+
+#include "TriPracovniciFixture.h"
+
+#include <QDir>
+
+class ImportFirmyPracovniciTest : public TriPracovniciTest
+{
+protected:
+    void doplnitFirmu(CDaoZulpasData& data, CBoCasovyStav&) override { ZalozitVzp(data, m_firma); }
+    QString sql(const QString& dotaz)
+    {
+        return SideConnection(doc().GetRegData()->GetDatabaseName()).value(dotaz).toString();
+    }
+};
+
+// The new employee 301 works in the unit "Sklad" that the same file brings before him; a record
+// of an id no import knows is still refused with its line. No recomputation is offered: the
+// firm import asks nothing.
+TEST_F(ImportFirmyPracovniciTest, AnEmployeeOfAFirmFileIsStoredInTheUnitTheFileBroughtBefore)
+{
+    const QStringList radky{
+        QStringLiteral("@101||Sklad|S;01|Hlavní sklad||Vedoucí|||"),
+        QStringLiteral("@1||301|8504040006|Nový|Sklad||||Nový|Norbert|||||0|1|0|31.12.2010|"
+                       "Brno||12|1|||||0|0||0|0|0||||0|"),
+        QStringLiteral("@2||301|0|#|#|#|#|#|#|#|#|#|#|#|#|#|#|"),
+        QStringLiteral("@3||301|0|0||0||0||0|0||||"),
+        QStringLiteral("@5||301|111|Praha|8504040006|0|"),
+        QStringLiteral("@29||301|x|"),
+    };
+    const QString cesta = m_folder.file("firma.txt");
+    ASSERT_NO_FATAL_FAILURE(ZapsatRadky1250(cesta, radky));
+    {
+        // Any question would be a modal window nobody answers, which fails the test.
+        ModalAnswers odpovedi;
+        doc().ImportFirmaFile(cesta);
+    }
+
+    const QString pracovnik = sql(QStringLiteral("SELECT ppracovnik_id FROM PRAC WHERE "
+                                                 "osobni_cislo = '301' AND firma_id = %1")
+                                      .arg(m_firma));
+    ASSERT_FALSE(pracovnik.isEmpty()) << importLog("firma.log").join(u'\n').toStdString();
+    EXPECT_EQ(sql(QStringLiteral("SELECT prijmeni || '|' || jmeno || '|' || rodne_cislo FROM "
+                                 "PRAC WHERE ppracovnik_id = %1")
+                      .arg(pracovnik)),
+              QStringLiteral("Nový|Norbert|8504040006"));
+    EXPECT_EQ(sql(QStringLiteral("SELECT u.utvnazev FROM DAN d JOIN UTVAR u ON u.firma_id = "
+                                 "d.firma_id AND u.uutvar_id = d.sazba WHERE d.pracovnik_id = %1 "
+                                 "AND d.kod = 6100 AND d.odkud = 0 AND d.cislo = 1")
+                      .arg(pracovnik)),
+              QStringLiteral("Sklad"));
+
+    // The unknown record alone is refused; the employee's records are not.
+    const QStringList log = importLog("firma.log");
+    const QString chyba = QStringLiteral(">>>Error:   \t");
+    EXPECT_EQ(log.filter(chyba),
+              (QStringList{chyba + QStringLiteral("Neznámý typ sekce!"), chyba + radky[5]}))
+        << log.join(u'\n').toStdString();
+    EXPECT_TRUE(log.contains(QStringLiteral(">>>OK:      \t") + radky[0]));
+    EXPECT_EQ(m_zpravy, QStringList{QStringLiteral("Během importu došlo k problémům!\n(viz ") +
+                                    QDir::toNativeSeparators(m_folder.file("firma.log")) + u')'});
+}
