@@ -260,10 +260,14 @@ void CAoRadkyVL::Napln(CBoMzdyStroj& stroj, CBoPracMes* vyberMesice)
         stroj, vyberMesice, m_kontext->GetData<CDaoZulpasDataFirma>(), m_param.tridit);
     if (CDaoZulpasDataFirma* data = m_kontext->GetData<CDaoZulpasDataFirma>())
         data->GetFirmaOrganizaceText(m_textFirmy);
+    // The relation's month when the relation has one in the month and is shown on the slip.
+    const auto mesicNaListku = [&](const CAoPracPomerS& pomer) -> CBoPomerMes* {
+        CBoPomerMes* pomerMes = mesic->FindPomer(pomer.cislo_pp);
+        return pomerMes && IsPomerNaVyplatnici(pomer, pomerMes, o) ? pomerMes : nullptr;
+    };
     QString funkce;
     for (const CAoPracPomerS& pomer : stroj.m_pomery)
-        if (IsPomerNaVyplatnici(pomer, mesic->FindPomer(pomer.cislo_pp), o) &&
-            !pomer.GetFunkce().isEmpty())
+        if (mesicNaListku(pomer) && !pomer.GetFunkce().isEmpty())
             funkce += pomer.GetFunkce() + QStringLiteral("; ");
     funkce.chop(std::min<qsizetype>(2, funkce.size()));
     funkce = funkce.left(147);
@@ -291,8 +295,8 @@ void CAoRadkyVL::Napln(CBoMzdyStroj& stroj, CBoPracMes* vyberMesice)
     const int zacatek = m_radekAktualni;
     bool prvni = true;
     for (const CAoPracPomerS& pomer : stroj.m_pomery) {
-        CBoPomerMes* pomerMes = mesic->FindPomer(pomer.cislo_pp);
-        if (pomerMes == nullptr || !IsPomerNaVyplatnici(pomer, pomerMes, o))
+        CBoPomerMes* pomerMes = mesicNaListku(pomer);
+        if (pomerMes == nullptr)
             continue;
         if (!prvni)
             PridejRadek(6, h.utvar, kTelo);

@@ -670,6 +670,33 @@ TEST_F(CAoRadkyVLNaplnTest, AddressOptionAndLongJobTitles)
                           QString(45, QLatin1Char('b')));
 }
 
+// A relation that ended before March and has no wage or absence items in it is not on the slip:
+// no block, no separator, and its job title is not in the title line.
+TEST_F(CAoRadkyVLNaplnTest, ARelationNotShownHasNoBlockAndNoJobTitle)
+{
+    Pomer a;
+    Pomer b;
+    b.cislo = 2;
+    CBoMzdyStroj& s = brezen({a, b}, {"P1", "P2"}, {"Účetní", "Správce"});
+    s.m_pomery.back().prackon = InitDatum(2010, 2, 28);
+    CBoPomerMes* druhy = s.GetPracMes()->FindPomer(2);
+    ASSERT_NE(druhy, nullptr);
+    druhy->m_mzdy.clear();
+    druhy->m_neprit.clear();
+    CAoRadkyVL vl(m_param, 1);
+    vl.Napln(s);
+    EXPECT_EQ(GetSubString(vl.Radky()[0].text, 3, u'\n'), QStringLiteral("Účetní"));
+    const std::vector<CAoRadekVL> info = radky(vl, 0x44);
+    EXPECT_EQ(std::count_if(
+                  info.begin(), info.end(),
+                  [](const CAoRadekVL& r) { return r.text.startsWith(QStringLiteral("P2\n")); }),
+              0);
+    EXPECT_EQ(std::count_if(
+                  info.begin(), info.end(),
+                  [](const CAoRadekVL& r) { return r.text.startsWith(QStringLiteral("P1\n")); }),
+              1);
+}
+
 // The header names the month's assignments: item 6101 books the month to centre "Dílna" of
 // division "Výroba" and to activity "Montáž", item 6100 puts it in department "Provoz" and
 // names the health insurer "(211) Pojišťovna; Brno, Nádražní 12". The title's division, department
