@@ -2,11 +2,13 @@
 // employment relation on the left half, the month summary on the right half and the payout
 // footer below both.
 
+#include "common/CAoAdresa.h"
 #include "common/CAoBankSpojeni.h"
 #include "common/CAoObdobi.h"
 #include "common/CAoParamDDX.h"
 #include "common/CAoPracPomerS.h"
 #include "common/CAoPracovnik.h"
+#include "common/CAoSestParam.h"
 #include "common/CBoMzdaS.h"
 #include "common/CBoNeprS.h"
 #include "common/CBoSrazkaS.h"
@@ -86,6 +88,50 @@ bool jeVSouhrnu(quint16 kod)
 {
     return (kod >= 3015 && kod <= 3027) || (kod >= 3030 && kod <= 3033) || kod == 3100 ||
            kod == 3101 || kod == 3105 || kod == 3106;
+}
+
+// The texts of the slip's header taken from the month's assignments: the division and the
+// cost centre of its assignment to accounting (item 6101, of the standard month), the
+// department of its item 6100 (of the first history month of a past period), and the health
+// insurer that the month's assignment names.
+struct HlavickaListku
+{
+    QString divize;
+    QString utvar;
+    // The department, or in the slips sorted by activity (6, 7) the activity when there is one.
+    QString utvarNeboCinnost;
+    qint32 stred = 0;
+    QString nazevStredu;
+    QString organizace;
+};
+
+HlavickaListku hlavickaListku(CBoMzdyStroj& stroj, CBoPracMes* vyberMesice,
+                              CDaoZulpasDataFirma* data, quint8 trideni)
+{
+    HlavickaListku h;
+    quint32 zdroj = 0;
+    qint32 cinnost = 0;
+    quint32 zakazka = 0;
+    const CBoPracMes* standardni = stroj.GetPracMes();
+    if (standardni)
+        standardni->GetZarazeniUcetHodnoty(zdroj, h.stred, cinnost, zakazka);
+    if (!data)
+        return h;
+    if (h.stred != 0) {
+        h.divize = data->LookupDivizeText(data->LookupStredDivizeId(h.stred));
+        h.nazevStredu = data->LookupStredText(h.stred);
+    }
+    if (const CBoPracMes* historie = stroj.GetPracMes(true, vyberMesice);
+        historie && historie->GetUtvar() != 0)
+        h.utvar = data->LookupUtvarText(historie->GetUtvar());
+    h.utvarNeboCinnost =
+        (trideni == 6 || trideni == 7) && cinnost != 0 ? data->LookupCinnostText(cinnost) : h.utvar;
+    qint32 pojistovna = 0;
+    QString cislo;
+    bool cizinec = false;
+    if (standardni && standardni->GetZarazeniInfo(pojistovna, cislo, cizinec))
+        data->GetOrganizaceNazevAdresa(pojistovna, h.organizace);
+    return h;
 }
 
 } // namespace
@@ -210,33 +256,50 @@ void CAoRadkyVL::Napln(CBoMzdyStroj& stroj, CBoPracMes* vyberMesice)
     const CAoObdobi o = obdobi();
 
     // Header: title, employee, optional address, separator.
+    const HlavickaListku h = hlavickaListku(
+        stroj, vyberMesice, m_kontext->GetData<CDaoZulpasDataFirma>(), m_param.tridit);
+    if (CDaoZulpasDataFirma* data = m_kontext->GetData<CDaoZulpasDataFirma>())
+        data->GetFirmaOrganizaceText(m_textFirmy);
+    // The relation's month when the relation has one in the month and is shown on the slip.
+    const auto mesicNaListku = [&](const CAoPracPomerS& pomer) -> CBoPomerMes* {
+        CBoPomerMes* pomerMes = mesic->FindPomer(pomer.cislo_pp);
+        return pomerMes && IsPomerNaVyplatnici(pomer, pomerMes, o) ? pomerMes : nullptr;
+    };
     QString funkce;
     for (const CAoPracPomerS& pomer : stroj.m_pomery)
-        if (mesic->FindPomer(pomer.cislo_pp) && !pomer.GetFunkce().isEmpty())
+        if (mesicNaListku(pomer) && !pomer.GetFunkce().isEmpty())
             funkce += pomer.GetFunkce() + QStringLiteral("; ");
     funkce.chop(std::min<qsizetype>(2, funkce.size()));
     funkce = funkce.left(147);
-    const QString titul = sloupec30(QString()) + QLatin1Char('\n') + sloupec30(QString()) +
-                          QLatin1Char('\n') + QLatin1Char('\n') + funkce + QLatin1Char('\n') +
+    // The division, department (or activity) and cost-centre columns keep their 30 characters,
+    // so that the stored title's parts stand where the print order's sort reads them.
+    const QString titul = sloupec30(h.divize) + QLatin1Char('\n') + sloupec30(h.utvarNeboCinnost) +
+                          QLatin1Char('\n') +
+                          (h.stred != 0 ? sloupec30(h.nazevStredu) : QString()) +
+                          QLatin1Char('\n') + funkce + QLatin1Char('\n') +
                           o.FormatNazevMesice(1, m_jazyk, m_jazykModul) + QLatin1Char('\n');
     PridejRadek(1, titul, 0);
+    if (m_rezim == 1)
+        m_textOrganizace = h.organizace;
     PridejRadek(2,
                 FormatJmenoPracovnika(stroj.m_pracovnik) + QLatin1Char('\n') +
                     stroj.m_pracovnik.osobni_cislo + QLatin1Char('\n') +
                     (m_rezim == 1 ? m_textOrganizace : QString()),
                 0);
-    if (Volba(22) != 0)
-        PridejRadek(20, QString(), 0);
+    if (Volba(22) != 0) {
+        const CAoAdresa* adresa = stroj.GetAdresaObdobi(o);
+        PridejRadek(20, adresa ? adresa->FormatRadek() : QString(), 0);
+    }
     PridejRadek(7, QString(), 0);
 
     const int zacatek = m_radekAktualni;
     bool prvni = true;
     for (const CAoPracPomerS& pomer : stroj.m_pomery) {
-        CBoPomerMes* pomerMes = mesic->FindPomer(pomer.cislo_pp);
+        CBoPomerMes* pomerMes = mesicNaListku(pomer);
         if (pomerMes == nullptr)
             continue;
         if (!prvni)
-            PridejRadek(6, QString(), kTelo);
+            PridejRadek(6, h.utvar, kTelo);
         prvni = false;
         naplnPomer(stroj, pomer, *pomerMes);
     }

@@ -282,6 +282,11 @@ void CBoSestVyplatniListky::loadStrana(int index)
         return;
     const Strana& strana = m_strany[static_cast<std::size_t>(index)];
     CAoRadkyVL listek(Param(), 0);
+    if (CDaoZulpasDataFirma* data = m_sestavy->GetData<CDaoZulpasDataFirma>()) {
+        QString firma;
+        data->GetFirmaOrganizaceText(firma);
+        listek.SetTextFirmy(firma);
+    }
     for (const Cast* cast : {&strana.prvni, &strana.druha}) {
         if (cast->pracovnik == 0)
             continue;

@@ -11,6 +11,7 @@
 #include "common/CBoSrazkaS.h"
 #include "common/Datum.h"
 #include "common/Money.h"
+#include "common/ObdobiZnacky.h"
 #include "db/CDaoZulpasDataFirma.h"
 #include "payroll/base/Vypocet.h"
 #include "payroll/core/CBoCasovyStav.h"
@@ -367,9 +368,12 @@ bool CBoUzivNavesti::GetHodnotaMzdaDalsi(CAoHodnotaNavesti& v, qint32 id, const 
         if (osoba) {
             text = osoba->GetIdentifikace();
         } else if (srazka) {
+            // A contribution's text may name the month it is paid for by the period marks.
             const quint8 vypocet = GetKontext().GetSlozkyStav().GetVypocet(p.kod);
-            if (IsVypocet(vypocet, VypocetSkupina::PrispevekPojisteni))
+            if (IsVypocet(vypocet, VypocetSkupina::PrispevekPojisteni)) {
                 srazka->GetText2(text, QString());
+                ReplaceObdobiZnacky(obdobi, text);
+            }
         }
         v = text;
         return true;

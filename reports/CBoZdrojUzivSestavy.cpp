@@ -964,7 +964,8 @@ void CBoZdrojUzivSestavy::FlushData()
         for (const CAoUSestSloupec& s : m_sloupce)
             if (ulozeny(s))
                 ulozene.push_back(s);
-        const QString trideni = FormatTrideni();
+        // The lines of months (type 8) are the columns turned: they keep their order.
+        const QString trideni = m_typ == kTypMesice ? QString() : FormatTrideni();
         if (trideni.isEmpty() || (m_tisk & kJenSumarniRadky) != 0)
             m_uloziste->RenumberUzivSestAbs(GetKodLst());
         else

@@ -265,6 +265,9 @@ public:
     AdresaPos FindAdresaRezidPos(const CAoObdobi& obdobi);
     CAoAdresa* GetAdresaRezid(const CAoObdobi& obdobi);
     qint32 GetAdresaRezidId(const CAoObdobi& obdobi);
+    // The address the employee lives at in the period: the residence address that the
+    // period's own yearly tax record names, else the permanent address; none without either.
+    CAoAdresa* GetAdresaObdobi(const CAoObdobi& obdobi) { return GetAdresaRezid(obdobi); }
     // The first address other than `preskocit` with all parts equal to `vzor`'s.
     AdresaPos FindAdresaShodnaPos(const CAoAdresa& vzor, const CAoAdresa* preskocit = nullptr);
     CAoAdresa* GetAdresaShodna(const CAoAdresa& vzor, const CAoAdresa* preskocit = nullptr);

@@ -705,7 +705,12 @@ protected:
         const QString listky = pdf(kFormulare, 12, QStringLiteral("listky-%1.PDF").arg(mm),
                                    obrazky ? QStringLiteral("listky-brezen") : QString())
                                    .join(u'\n');
-        obsahuje(listky, QStringLiteral("Vyplatni listek ") + m.nazev, "slips");
+        // Each slip's title: the firm's name and seat, the department of the employees'
+        // assignment (no cost centre is assigned) and the month.
+        obsahuje(listky,
+                 QStringLiteral("Vyplatni listek Pila Brno s.r.o.; Brno, Lesni 5 Utvar1 ") +
+                     m.nazev,
+                 "slips");
         for (qsizetype i = 0; i < lide.size(); ++i) {
             const Clovek& c = lide[i];
             const qsizetype od = i == 0 ? 0 : listky.indexOf(c.jmeno);

@@ -288,8 +288,9 @@ TEST_F(VyplataSestavyOknoTest, TheAdvancesAndTheSettlementPayOutMakeTheirListsAn
     // 8 000 paid in cash; two slips to a page in the order of the personal numbers.
     const QStringList listky = nahlednoutAExportovat(kVyplatniListky);
     ASSERT_EQ(listky.size(), 2) << m_zpravy.join(u'|').toStdString();
-    EXPECT_EQ(listky[0].count(QStringLiteral("Vyplatni listek Leden 2010")), 2);
-    EXPECT_EQ(listky[1].count(QStringLiteral("Vyplatni listek Leden 2010")), 1);
+    // Each slip's title names the employees' department (no cost centre is assigned).
+    EXPECT_EQ(listky[0].count(QStringLiteral("Vyplatni listek Utvar1 Leden 2010")), 2);
+    EXPECT_EQ(listky[1].count(QStringLiteral("Vyplatni listek Utvar1 Leden 2010")), 1);
     for (const QString& strana : listky)
         obsahuje(strana, datumListiny("Vyúčtováno: ", vyuctovano).constData());
     const qsizetype bily = listky[0].indexOf(QStringLiteral("102 Bily Bedrich"));

@@ -292,8 +292,9 @@ TEST_F(VyplatniDokladyOknoTest, ThePaySlipsOfTheFirmStandTwoToAPage)
     const QStringList strany = vytvoritAExportovat(kFormulareSestavy, kVyplatniListky);
     ASSERT_EQ(strany.size(), 2) << m_zpravy.join(u'|').toStdString();
     nahledJakoSoubor(strany);
-    EXPECT_EQ(strany[0].count(QStringLiteral("Vyplatni listek Leden 2010")), 2);
-    EXPECT_EQ(strany[1].count(QStringLiteral("Vyplatni listek Leden 2010")), 1);
+    // Each slip's title names the employees' department (no cost centre is assigned).
+    EXPECT_EQ(strany[0].count(QStringLiteral("Vyplatni listek Utvar1 Leden 2010")), 2);
+    EXPECT_EQ(strany[1].count(QStringLiteral("Vyplatni listek Utvar1 Leden 2010")), 1);
     const qsizetype bily = strany[0].indexOf(QStringLiteral("102 Bily Bedrich"));
     ASSERT_GT(bily, 0) << strany[0].toStdString();
     const QString absolon = strany[0].left(bily);

@@ -393,7 +393,10 @@ TEST_F(CBoExportVypListekXMLTest, TheRunsSlipsAreOneFileInPrintOrder)
 }
 
 // One file per employee in ascending id, named by the name the slip shows and the id. The
-// computed slips' title lines carry no group, so the per-group mode writes one file.
+// computed slips' title lines name the department of item 6100 (the group of sort 1): Adámková
+// and Dvořák in "Výroba" (5), Bartoš in "Výroba / sklad" (6), so the per-group mode writes a
+// file per department, the one that comes first in the print order ("Výroba" begins the
+// other) first.
 TEST_F(CBoExportVypListekXMLTest, AFilePerEmployeeOrPerGroup)
 {
     datumyVyplat();
@@ -420,8 +423,13 @@ TEST_F(CBoExportVypListekXMLTest, AFilePerEmployeeOrPerGroup)
 
     z = exportovat(2);
     ASSERT_EQ(z.vysledek, 1) << z.chyba.toStdString();
-    ASSERT_EQ(soubory(), QStringList{QStringLiteral("LISTKYW-.XML")});
-    EXPECT_EQ(vyplatnice(casti(QStringLiteral("LISTKYW-.XML"))).size(), 3);
+    ASSERT_EQ(soubory(), (QStringList{QStringLiteral("LISTKYW-Výroba.XML"),
+                                      QStringLiteral("LISTKYW-Výroba___sklad.XML")}));
+    EXPECT_EQ(vyplatnice(casti(QStringLiteral("LISTKYW-Výroba.XML"))),
+              (QStringList{QStringLiteral("<Paycheck pid=%1 mes=Březen 2010>").arg(adamkova),
+                           QStringLiteral("<Paycheck pid=%1 mes=Březen 2010>").arg(dvorak)}));
+    EXPECT_EQ(vyplatnice(casti(QStringLiteral("LISTKYW-Výroba___sklad.XML"))),
+              QStringList{QStringLiteral("<Paycheck pid=%1 mes=Březen 2010>").arg(bartos)});
 }
 
 // Slips whose title lines name their departments (part 1, the group of the default sort): a

@@ -3,12 +3,16 @@
 // engine's open employee.
 
 #include "../payroll/engine/CelyMesicFixture.h"
+#include "common/CAoAdresa.h"
 #include "common/CAoBankSpojeni.h"
+#include "common/CAoOrganizace.h"
 #include "common/CAoSestParam.h"
 #include "common/CBoNeprS.h"
 #include "common/CBoSrazkaS.h"
 #include "common/TextUtils.h"
+#include "db/CDaoDivizeHodnoty.h"
 #include "db/CDaoStredCinnZakHodnoty.h"
+#include "db/CDaoUtvarHodnoty.h"
 #include "db/CDaoZulpasDataFirma.h"
 #include "payroll/base/CBoTTarifStav.h"
 #include "payroll/base/TarifKody.h"
@@ -664,6 +668,115 @@ TEST_F(CAoRadkyVLNaplnTest, AddressOptionAndLongJobTitles)
     const QString funkce = GetSubString(r[0].text, 3, QLatin1Char('\n'));
     EXPECT_EQ(funkce, QString::fromStdString(dlouha) + QStringLiteral("; ") +
                           QString(45, QLatin1Char('b')));
+}
+
+// A relation that ended before March and has no wage or absence items in it is not on the slip:
+// no block, no separator, and its job title is not in the title line.
+TEST_F(CAoRadkyVLNaplnTest, ARelationNotShownHasNoBlockAndNoJobTitle)
+{
+    Pomer a;
+    Pomer b;
+    b.cislo = 2;
+    CBoMzdyStroj& s = brezen({a, b}, {"P1", "P2"}, {"Účetní", "Správce"});
+    s.m_pomery.back().prackon = InitDatum(2010, 2, 28);
+    CBoPomerMes* druhy = s.GetPracMes()->FindPomer(2);
+    ASSERT_NE(druhy, nullptr);
+    druhy->m_mzdy.clear();
+    druhy->m_neprit.clear();
+    CAoRadkyVL vl(m_param, 1);
+    vl.Napln(s);
+    EXPECT_EQ(GetSubString(vl.Radky()[0].text, 3, u'\n'), QStringLiteral("Účetní"));
+    const std::vector<CAoRadekVL> info = radky(vl, 0x44);
+    EXPECT_EQ(std::count_if(
+                  info.begin(), info.end(),
+                  [](const CAoRadekVL& r) { return r.text.startsWith(QStringLiteral("P2\n")); }),
+              0);
+    EXPECT_EQ(std::count_if(
+                  info.begin(), info.end(),
+                  [](const CAoRadekVL& r) { return r.text.startsWith(QStringLiteral("P1\n")); }),
+              1);
+}
+
+// The header names the month's assignments: item 6101 books the month to centre "Dílna" of
+// division "Výroba" and to activity "Montáž", item 6100 puts it in department "Provoz" and
+// names the health insurer "(211) Pojišťovna; Brno, Nádražní 12". The title's division, department
+// and centre columns are 30 characters each; a report sorted by activity (6) shows the activity in
+// the department's column. The employee line names the insurer (only a slip built from the
+// engine, mode 1, keeps it), the address line (option 22) the permanent address, and the
+// separator between the two relation blocks the department.
+TEST_F(CAoRadkyVLNaplnTest, TheHeaderNamesTheMonthsAssignments)
+{
+    m_stav->AddTransRef();
+    CDaoDivizeHodnoty divize;
+    divize.diviznazev = QStringLiteral("Výroba");
+    const qint32 vyroba = m_data.InsertDivizeStred(true, 1, divize);
+    CDaoStredCinnZakHodnoty stred;
+    stred.druh = 100;
+    stred.nazev = QStringLiteral("Dílna");
+    stred.divize_id = vyroba;
+    const qint32 dilna = m_data.InsertStredCinnZak(true, 1, stred);
+    CDaoStredCinnZakHodnoty cinnost;
+    cinnost.druh = 101;
+    cinnost.nazev = QStringLiteral("Montáž");
+    const qint32 montaz = m_data.InsertStredCinnZak(true, 1, cinnost);
+    CDaoUtvarHodnoty utvar;
+    utvar.utvnazev = QStringLiteral("Provoz");
+    const qint32 provoz = m_data.InsertUtvar(true, 1, utvar);
+    const CAoOrganizace pojistovna(CAoOrganizace::kZdravotniPojistovna, 0, QString(),
+                                   QStringLiteral("VZP"), QStringLiteral("Pojišťovna"), QString(),
+                                   QStringLiteral("211"), QString(), 0);
+    CAoAdresa sidlo;
+    sidlo.obec = QStringLiteral("Brno");
+    sidlo.ulice = QStringLiteral("Nádražní");
+    sidlo.cisdom_hod = 12;
+    const qint32 zp =
+        m_data.InsertOrganizace(1, true, false, pojistovna, 0, sidlo, CAoBankSpojeni());
+    m_stav->CommitTrans();
+    ASSERT_NE(vyroba, 0);
+    ASSERT_NE(dilna, 0);
+    ASSERT_NE(montaz, 0);
+    ASSERT_NE(provoz, 0);
+    ASSERT_NE(zp, 0);
+    Pomer a;
+    Pomer b;
+    b.cislo = 2;
+    CBoMzdyStroj& s = brezen({a, b}, {"P1", "P2"}, {"Účetní", "Správce"});
+    CBoMzdaS ucet = celyPolozka(6101, 0);
+    ucet.cislo_stred = dilna;
+    ucet.cislo_cinnost = montaz;
+    s.GetPracMes()->InsertPolozka(ucet);
+    CBoMzdaS zarazeni = celyPolozka(6100, provoz, provoz, 0x0200);
+    zarazeni.pocjed = zp;
+    s.GetPracMes()->InsertPolozka(zarazeni);
+    CAoAdresa domov;
+    domov.obec = QStringLiteral("Olomouc");
+    domov.trv_adr_prac = true;
+    s.m_adresy.push_back(domov);
+
+    const auto sloupec = [](const char* text) { return QString::fromUtf8(text).leftJustified(30); };
+    m_param.lst_param = QStringLiteral("0\n").repeated(22) + QStringLiteral("1");
+    CAoRadkyVL vl(m_param, 1);
+    vl.Napln(s);
+    const std::vector<CAoRadekVL>& r = vl.Radky();
+    ASSERT_GE(r.size(), 4u);
+    EXPECT_EQ(r[0].text, sloupec("Výroba") + u'\n' + sloupec("Provoz") + u'\n' + sloupec("Dílna") +
+                             QStringLiteral("\nÚčetní; Správce\nBřezen 2010\n"));
+    EXPECT_EQ(GetSubString(r[1].text, 2, u'\n'),
+              QStringLiteral("(211) Pojišťovna; Brno, Nádražní 12"));
+    EXPECT_EQ(r[2].typ, 20);
+    EXPECT_TRUE(r[2].text.startsWith(QStringLiteral("Olomouc"))) << r[2].text.toStdString();
+    const std::vector<CAoRadekVL> oddelovace = radky(vl, 0x46);
+    EXPECT_EQ(std::count_if(oddelovace.begin(), oddelovace.end(),
+                            [](const CAoRadekVL& o) { return o.text == QStringLiteral("Provoz"); }),
+              1);
+
+    m_param.tridit = 6;
+    CAoRadkyVL podleCinnosti(m_param, 1);
+    podleCinnosti.Napln(s);
+    EXPECT_EQ(GetSubString(podleCinnosti.Radky()[0].text, 1, u'\n'), sloupec("Montáž"));
+    CAoRadkyVL ulozeny(m_param, 0);
+    ulozeny.Napln(s);
+    EXPECT_EQ(GetSubString(ulozeny.Radky()[1].text, 2, u'\n'), QString());
 }
 
 // February 2010: a month that is not before the period's month lies in the previous year.

@@ -4,6 +4,9 @@
 #include "reports/CBoSestVyplatniListky.h"
 
 #include "VyplatniceFixture.h"
+#include "common/CAoAdresa.h"
+#include "common/CAoBankSpojeni.h"
+#include "common/CAoOrganizace.h"
 #include "common/CAoSestParam.h"
 
 #include <gtest/gtest.h>
@@ -202,6 +205,34 @@ TEST_F(CBoSestVyplatniListkyTest, TheEmployeeFilterAndTheTextsAtTheEndOfTheSlip)
             konec.append(r.text);
     EXPECT_EQ(konec, QStringList({QStringLiteral("Děkujeme"), QStringLiteral("Výplata v pokladně"),
                                   QStringLiteral("od 8 do 12 hodin")}));
+}
+
+// The printed slips name the firm beside their title: its organisation's name and seat.
+TEST_F(CBoSestVyplatniListkyTest, ThePrintedSlipsNameTheFirm)
+{
+    m_stav->AddTransRef();
+    const CAoOrganizace firma(CAoOrganizace::kFirma, 0, QString(), QStringLiteral("Firma"),
+                              QStringLiteral("Firma s.r.o."), QStringLiteral("Brno"),
+                              QStringLiteral("123456"), QString(), 0);
+    CAoAdresa sidlo;
+    sidlo.obec = QStringLiteral("Brno");
+    sidlo.ulice = QStringLiteral("Nádražní");
+    sidlo.cisdom_hod = 12;
+    ASSERT_NE(m_data.InsertOrganizace(1, true, false, firma, 0, sidlo, CAoBankSpojeni()), 0);
+    m_stav->CommitTrans();
+    ASSERT_GE(m_stav->OpenFirma(1, QStringLiteral("Firma"), QString(), 1000, 0), 0);
+    m_sestavy.Init(m_data, *m_stav);
+    definujSlozkyBrezna();
+    definice(12, 8);
+    spustit({12});
+    CBoSestVyplatniListky sestava(12, &m_sestavy, parametry(vestavene()));
+    ASSERT_EQ(sestava.PreparePages(1), 1);
+    CAoTiskInfo info;
+    info.m_nCurPage = 1;
+    sestava.DrawPage(info);
+    ASSERT_EQ(sestava.ListkyStrany().size(), 2u);
+    for (const CAoRadkyVL& listek : sestava.ListkyStrany())
+        EXPECT_EQ(listek.TextFirmy(), QStringLiteral("Firma s.r.o.; Brno, Nádražní 12"));
 }
 
 // A slip cut into two parts: both carry their part mark, the continuation keeps the header.

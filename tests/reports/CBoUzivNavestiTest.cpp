@@ -9,9 +9,11 @@
 #include "common/CAoPojistitelS.h"
 #include "common/CAoUSestNavesti.h"
 #include "common/CAoUzivCiselnik.h"
+#include "common/CBoSrazkaS.h"
 #include "db/CDaoUtvarHodnoty.h"
 #include "db/CDaoZulpasDataFirma.h"
 #include "payroll/base/CAoPopisSlozka.h"
+#include "payroll/base/Vypocet.h"
 #include "payroll/core/CAoStavKonfig.h"
 #include "payroll/core/CBoStavStat.h"
 #include "reports/variables/PojistneRoku2008.h"
@@ -1082,6 +1084,14 @@ TEST_F(CBoUzivNavestiTest, WageItemMonthsAbsencesAndDeductions)
                     {{13049, QStringLiteral("Osobně - Hotovost")},
                      {13074, QStringLiteral("Nezadán (Hotově)")},
                      {13076, QString()}});
+    // A pension-fund contribution of the employee (method 85) whose third text line names the
+    // month by its marks: the relief identification puts March 2009 in ("+R00MM" gives
+    // 200903), the variable symbol keeps the line as entered.
+    definuj(4030, Vypocet::POHLED_PENZPRAC, 0, CAoObdobi(3, 2009));
+    CBoSrazkaS penzijni(celyPolozka(4030, 500));
+    penzijni.poznamka = QStringLiteral("Penzijní fond\nSmlouva 12\nVS+R00MM");
+    porovnejPolozku(penzijni, 0,
+                    {{13028, QStringLiteral("VS200903")}, {13076, QStringLiteral("VS+R00MM")}});
 }
 
 // The average for compensations (a fixed average item of 12 000 Kč) belongs to the first

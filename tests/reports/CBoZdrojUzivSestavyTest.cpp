@@ -498,6 +498,27 @@ TEST_F(CBoZdrojUzivSestavyTest, UserLabelColumnOfARelation)
                         }));
 }
 
+// The lines of months (type 8) stand in the order of their columns even when a column asks
+// to sort the rows: its cells name the months' values, not a key of the lines.
+TEST_F(CBoZdrojUzivSestavyTest, MonthLinesKeepTheOrderOfTheirColumns)
+{
+    using Z = CBoZdrojUzivSestavy;
+    const std::vector<CAoUSestSloupec> sloupce = {
+        sloupec(1, 12493, 1, Z::kTriditBit | kVlevo, QStringLiteral("Příjmení")),
+        sloupec(2, 12203, 9, kVpravo, QStringLiteral("Mzda"), kPlat)};
+    auto z = zdroj(sloupce, 0, {}, Z::kTypMesice, CAoObdobi(3, 2009));
+    spocitej(3, 2009, {pomer(1, 20000)});
+    ASSERT_TRUE(z->ProcessMonth(CBoMesicKontext::VUziti(*m_stav), 1, 1, 1, 1));
+    z->Finish();
+    z->FlushData();
+    z.reset();
+    EXPECT_EQ(radky(2), QStringList({
+                            QStringLiteral("1:0:Údaj - hodnota| 3/2009"),
+                            QStringLiteral("2:1:Příjmení|Nováková"),
+                            QStringLiteral("3:1:Mzda|20 000"),
+                        }));
+}
+
 // The months of an employee turned into lines (type 8): March 20 000 Kč, April 21 000 Kč; the
 // third column is blanked in the month whose wage (column 2) reads at least 21 (the number in
 // front of the thousands' blank of "21 000"). The heading names the months of the run; the
