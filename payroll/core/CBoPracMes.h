@@ -543,8 +543,14 @@ private:
 public:
     // The pay run's clean-up: -2 empties the tax, advance, deduction and assignment items;
     // -1 and -3 remove the empty advances (own items; contributions of methods 87 and 88 with
-    // a balance stay) and the empty deductions but the amount to pay out.
-    void UklidSrazky(const CBoSlozkyStav& slozky, int rezim);
+    // a balance stay) and the empty deductions but the amount to pay out. Every mode but -2
+    // then closes the health insurers' marks (UzavritZnackyZdrPoj); `stavPomeru` is the
+    // combined position of the employee's relations in the month.
+    void UklidSrazky(const CBoSlozkyStav& slozky, int rezim, qint8 stavPomeru);
+    // Stores the insurers' start and end marks of the month (GetZdrPojStav) into their flag
+    // words (bits 0x20 and 0x40). A change from the next month leaves insurer 1 alone with
+    // bit 0x08 added, and insurer 2 is removed.
+    void UzavritZnackyZdrPoj(qint8 stavPomeru);
     // The month totals in the selections the deductions read: kind 0 of the own items or of
     // every origin (result, gross, net, net for deductions, without tax bit 0x40, benefits,
     // compensations, non-wage items without flag 0x4000), and a kind of the own items or, with

@@ -297,7 +297,7 @@ qint64 CBoPracMes::ComputeSrazky(const CBoSlozkyStav& slozky, const SrazkyZdroje
     return zbytek;
 }
 
-void CBoPracMes::UklidSrazky(const CBoSlozkyStav& slozky, int rezim)
+void CBoPracMes::UklidSrazky(const CBoSlozkyStav& slozky, int rezim, qint8 stavPomeru)
 {
     if (rezim == -2) {
         m_dane.clear();
@@ -306,20 +306,44 @@ void CBoPracMes::UklidSrazky(const CBoSlozkyStav& slozky, int rezim)
         m_zarazeni.clear();
         return;
     }
-    if (rezim != -1 && rezim != -3)
-        return;
-    for (auto it = m_zalohy.begin(); it != m_zalohy.end() && it->odkud == 0;) {
-        const quint8 vypocet = slozky.GetVypocet(it->kod);
-        const bool zustatek =
-            IsVypocet(vypocet, VypocetSkupina::PrispevekZamestnavatele) && it->pocjed != 0;
-        if (it->hodnota == 0 && !zustatek)
-            it = m_zalohy.erase(it);
-        else
-            ++it;
+    if (rezim == -1 || rezim == -3) {
+        for (auto it = m_zalohy.begin(); it != m_zalohy.end() && it->odkud == 0;) {
+            const quint8 vypocet = slozky.GetVypocet(it->kod);
+            const bool zustatek =
+                IsVypocet(vypocet, VypocetSkupina::PrispevekZamestnavatele) && it->pocjed != 0;
+            if (it->hodnota == 0 && !zustatek)
+                it = m_zalohy.erase(it);
+            else
+                ++it;
+        }
+        std::erase_if(m_srazky, [](const CBoSrazkaS& srazka) {
+            return srazka.hodnota == 0 && srazka.kod != 5099;
+        });
     }
-    std::erase_if(m_srazky, [](const CBoSrazkaS& srazka) {
-        return srazka.hodnota == 0 && srazka.kod != 5099;
-    });
+    UzavritZnackyZdrPoj(stavPomeru);
+}
+
+void CBoPracMes::UzavritZnackyZdrPoj(qint8 stavPomeru)
+{
+    // A change waiting for the next month: insurer 1 keeps the month, marked as waiting.
+    constexpr quint16 kZmenaCeka = 0x0008;
+    CBoMzdaS* p1 = nullptr;
+    CBoMzdaS* p2 = nullptr;
+    FindZdrPojPolozky(p1, p2);
+    if (!p1)
+        return;
+    ZdrPojStav stav;
+    GetZdrPojStav(stav, stavPomeru, p1, p2);
+    p1->informace = SetPriznakyZacatekKonec(p1->informace, stav.zacatek1, stav.konec1);
+    if (!p2)
+        return;
+    if (stav.zmenaTentoMesic) {
+        p2->informace = SetPriznakyZacatekKonec(p2->informace, stav.zacatek2, stav.konec2);
+        return;
+    }
+    p1->informace |= kZmenaCeka;
+    const CBoMzdaS* druha = p2;
+    m_zarazeni.remove_if([druha](const CBoMzdaS& polozka) { return &polozka == druha; });
 }
 
 qint64 CBoPracMes::GetSouctyBezPrevodu(const CBoSlozkyStav& slozky, qint64* hruba, qint64* cista,

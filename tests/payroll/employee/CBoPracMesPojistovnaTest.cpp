@@ -1,6 +1,7 @@
 #include "../PayrollTestSupport.h"
 #include "payroll/base/ZabalText.h"
 #include "payroll/core/CBoPracMes.h"
+#include "payroll/core/CBoSlozkyStav.h"
 
 #include <gtest/gtest.h>
 
@@ -216,6 +217,57 @@ TEST_F(CBoPracMesPojistovnaTest, MarksWithAChange)
         EXPECT_EQ(kod, 111);
         EXPECT_EQ(konec, p.konec1);
     }
+}
+
+// The pay run's clean-up stores the month's start and end marks into bits 0x20 and 0x40.
+TEST_F(CBoPracMesPojistovnaTest, CleanUpStoresTheMarksOfTheMonth)
+{
+    const CBoSlozkyStav slozky;
+    struct Pripad
+    {
+        quint16 informace;
+        qint8 stav;
+        quint16 vysledek;
+    };
+    const Pripad jedina[] = {
+        // registered, began this month (0x04): start; whole month, so no end
+        {0x14, 0, 0x34},
+        // the relation ends in the month: start and end
+        {0x14, 2, 0x74},
+        // not registered, begins and ends: both marks
+        {0x00, 3, 0x60},
+        // no relation in the month, never registered: stale marks go
+        {0x60, -1, 0x00},
+    };
+    for (const Pripad& p : jedina) {
+        SCOPED_TRACE(testing::Message() << p.informace << " " << int(p.stav));
+        CBoPracMes mesic(CAoObdobi(3, 2009));
+        mesic.InsertPolozka(pojistovnaPolozka(1, 111, QStringLiteral("1"), p.informace));
+        mesic.UklidSrazky(slozky, -1, p.stav);
+        const CBoMzdaS* p1 = mesic.FindPolozka(0, 6100, 1);
+        ASSERT_NE(p1, nullptr);
+        EXPECT_EQ(p1->informace, p.vysledek);
+        EXPECT_EQ(p1->pocjed, 111);
+        EXPECT_EQ(p1->hodnota, 11);
+    }
+
+    // A change in this month: insurer 1 ends (0x40), insurer 2 starts (0x20); both stay.
+    m_mesic.InsertPolozka(pojistovnaPolozka(1, 111, QStringLiteral("1"), 0x10));
+    m_mesic.InsertPolozka(pojistovnaPolozka(2, 205, QStringLiteral("2"), 0x04 | 0x02));
+    m_mesic.UklidSrazky(slozky, -3, 0);
+    ASSERT_NE(m_mesic.FindPolozka(0, 6100, 2), nullptr);
+    EXPECT_EQ(m_mesic.FindPolozka(0, 6100, 1)->informace, 0x10 | 0x40);
+    EXPECT_EQ(m_mesic.FindPolozka(0, 6100, 2)->informace, 0x04 | 0x02 | 0x20);
+
+    // A change from the next month: insurer 1 holds the whole month and waits (0x08); insurer
+    // 2 goes. Any mode but -2 closes the marks.
+    CBoPracMes dalsi(CAoObdobi(3, 2009));
+    dalsi.InsertPolozka(pojistovnaPolozka(1, 111, QStringLiteral("1"), 0x00));
+    dalsi.InsertPolozka(pojistovnaPolozka(2, 205, QStringLiteral("2"), 0x02));
+    dalsi.UklidSrazky(slozky, 5, 0);
+    EXPECT_EQ(dalsi.FindPolozka(0, 6100, 2), nullptr);
+    ASSERT_NE(dalsi.FindPolozka(0, 6100, 1), nullptr);
+    EXPECT_EQ(dalsi.FindPolozka(0, 6100, 1)->informace, 0x20 | 0x40 | 0x08);
 }
 
 TEST_F(CBoPracMesPojistovnaTest, NoInsurerGivesEmptyState)

@@ -282,11 +282,11 @@ TEST_F(CBoPracMesSrazkyTest, CleanUpRemovesEmptyItems)
     m_mesic.InsertPolozka(srazkyPolozka(0, 3008, 0));
 
     CBoPracMes kopie = m_mesic;
-    kopie.UklidSrazky(m_slozky, 5);
+    kopie.UklidSrazky(m_slozky, 5, 0);
     EXPECT_EQ(kopie.m_zalohy.size(), 5u);
     EXPECT_EQ(kopie.m_srazky.size(), 4u);
 
-    m_mesic.UklidSrazky(m_slozky, -1);
+    m_mesic.UklidSrazky(m_slozky, -1, 0);
     std::vector<std::pair<int, int>> zalohy;
     for (const CBoSrazkaS& s : m_mesic.m_zalohy)
         zalohy.emplace_back(s.odkud, s.kod);
@@ -297,7 +297,7 @@ TEST_F(CBoPracMesSrazkyTest, CleanUpRemovesEmptyItems)
     EXPECT_EQ(srazky, (std::vector<int>{5060, 5099}));
     EXPECT_EQ(m_mesic.m_dane.size(), 1u);
 
-    m_mesic.UklidSrazky(m_slozky, -2);
+    m_mesic.UklidSrazky(m_slozky, -2, 0);
     EXPECT_TRUE(m_mesic.m_zalohy.empty());
     EXPECT_TRUE(m_mesic.m_srazky.empty());
     EXPECT_TRUE(m_mesic.m_dane.empty());
