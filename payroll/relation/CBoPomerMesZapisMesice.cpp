@@ -405,6 +405,13 @@ quint8 CBoPomerMes::GetDnyKratitDovOdhad(const CAoObdobi& aktualni, const CAoObd
     return zapisMesPozdejiVRoce(aktualni, mesic) ? GetDnyKratitDovolenou(mesic, false) : 0;
 }
 
+quint8 CBoPomerMes::GetDnyNekratDovOdhad(const CAoObdobi& aktualni, const CAoObdobi& mesic) const
+{
+    return zapisMesPozdejiVRoce(aktualni, mesic)
+               ? zapisMesDny(SumaDovolenaPulMesic(aktualni, mesic, false))
+               : 0;
+}
+
 bool CBoPomerMes::GetMesicniDny(const CAoObdobi& obdobi, qint32& minutyDne,
                                 std::array<qint32, 15>& pocty, bool vsechnyPuvody) const
 {

@@ -199,7 +199,7 @@ TEST_F(ZapisMesiceStrojTest, PastMonthAverageDataAndEmptySums)
 // The leave half-days of March that the holiday may not be cut by (flag 0x100) go into the
 // month's running sums, and the holiday entitlement reads them as the days that reduce
 // nothing: 3 + 2 half days of two such leaves; a leave without the flag and one that began in
-// February add nothing.
+// February add nothing. Leave already entered for April is expected on top: 5 + 4.
 TEST_F(ZapisMesiceStrojTest, UncuttableLeaveHalfDaysGoIntoTheRunningSums)
 {
     ulozenyPracovnik(InitDatumNull());
@@ -222,6 +222,7 @@ TEST_F(ZapisMesiceStrojTest, UncuttableLeaveHalfDaysGoIntoTheRunningSums)
     volno(InitDatum(2009, 3, 2), InitDatum(2009, 3, 3), 3, 0x100);
     volno(InitDatum(2009, 3, 9), InitDatum(2009, 3, 9), 2, 0x100);
     volno(InitDatum(2009, 3, 16), InitDatum(2009, 3, 17), 4, 0);
+    volno(InitDatum(2009, 4, 6), InitDatum(2009, 4, 7), 4, 0x100);
     const CAoObdobi brezen(3, 2009);
     mes.UlozSumyMesic(brezen, false, s.m_mesic);
     CAoPracPomerS& pomer = s.m_pomery.front();
@@ -234,6 +235,9 @@ TEST_F(ZapisMesiceStrojTest, UncuttableLeaveHalfDaysGoIntoTheRunningSums)
     pomer.ComputeDovNarok(rok, nullptr, pomer.praczac, InitDatumNull(), 40, brezen, dvanactiny,
                           narok, kracenoDoba, kracenoNepritomnost, nekraceno);
     EXPECT_EQ(nekraceno, 5);
+    pomer.ComputeDovNarok(rok, &mes, pomer.praczac, InitDatumNull(), 40, brezen, dvanactiny, narok,
+                          kracenoDoba, kracenoNepritomnost, nekraceno);
+    EXPECT_EQ(nekraceno, 9);
 }
 
 // Full time of 480 minutes a day; a whole-day absence 2001 from 16 to 18 March 2009 and an
