@@ -29,3 +29,17 @@ QString FormatJmenoPracovnika(const CAoPracovnik& pracovnik)
     return FormatJmenoSTituly(pracovnik.prijmeni, pracovnik.jmeno, pracovnik.titul_pred,
                               pracovnik.titul_za);
 }
+
+CAoPracovnik::DuchodStav CAoPracovnik::GetDuchodStav(const COleDateTime& den) const
+{
+    const auto od = [&den](const COleDateTime& datum) {
+        return datum.IsValidDate() && !IsDatumGreaterDo(datum, den);
+    };
+    if (duchod_spl.IsValidDate()) {
+        if (od(duchod_pob))
+            return DuchodStav::Pobira;
+        if (od(duchod_spl))
+            return DuchodStav::Podminky;
+    }
+    return od(duchod_nar) ? DuchodStav::Vek : DuchodStav::Zadny;
+}

@@ -106,6 +106,19 @@ public:
     quint16 GetDuchodVek() const;
     // The retirement date: stored with `duchod_vyp` 2, else from the age and the shortening.
     COleDateTime GetDatumDuchodu() const;
+
+    // Where the employee stands with the old-age pension on a day: the pension age reached
+    // (`duchod_nar`) without the further conditions, the conditions met (`duchod_spl`) without
+    // drawing the pension, or the pension drawn (`duchod_pob`, which counts only once the
+    // conditions are recorded as met); each from its date on.
+    enum class DuchodStav
+    {
+        Zadny,
+        Vek,
+        Podminky,
+        Pobira
+    };
+    DuchodStav GetDuchodStav(const COleDateTime& den) const;
 };
 
 // Title before and a blank when set, surname, a blank, first name, then ", " and the title

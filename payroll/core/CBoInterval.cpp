@@ -4,6 +4,7 @@
 
 #include "common/CAoObdobi.h"
 #include "common/CAoPracPomerS.h"
+#include "common/CBoMzdaS.h"
 #include "common/CBoNeprS.h"
 #include "payroll/base/CAoPopisSlozka.h"
 #include "payroll/base/Vypocet.h"
@@ -141,7 +142,34 @@ void intervalDny(CBoInterval& i)
         i.m_kalendarniDny = quint16(GetRozdilDnu(i.m_do, i.m_od) + 1);
 }
 
+// Whether the month's first own item 3014 (the state pays the health insurance) applies to the
+// relation's part of the month, from the relation's start or its health-insurance start.
+bool intervalStatPlati(const CBoPracMes* pracMes, const CBoPomerMes* pomerMes)
+{
+    if (pracMes == nullptr || pomerMes == nullptr || pomerMes->GetPomer() == nullptr)
+        return false;
+    const CAoPracPomerS& pomer = *pomerMes->GetPomer();
+    for (const CBoMzdaS& p : pracMes->m_dane) {
+        if (p.odkud != 0)
+            break;
+        if (p.kod == 3014)
+            return p.PlatiVObdobi(pracMes->GetObdobi(), pomer.praczac, pomer.zdrpzac,
+                                  pomer.prackon);
+    }
+    return false;
+}
+
 } // namespace
+
+CAoPracovnik::DuchodStav CBoInterval::GetDuchodStav() const
+{
+    const CBoMzdyStroj* stroj = CBoMzdyStroj::GetMzdyStroj();
+    if (stroj == nullptr || m_pracMes == nullptr)
+        return CAoPracovnik::DuchodStav::Zadny;
+    const CAoObdobi obdobi = m_pracMes->GetObdobi();
+    return stroj->m_pracovnik.GetDuchodStav(
+        InitDatum(obdobi.rok, obdobi.mesic, quint16(::GetPocetDnu(obdobi.mesic, obdobi.rok))));
+}
 
 const CBoMesicKontext* CBoInterval::FindKontext() const
 {
@@ -173,6 +201,7 @@ qint32 CBoInterval::Napln(quint16 kod, CBoPracMes* pracMes, CBoPomerMes* pomerMe
     m_hlaseniZaznam = m_hlaseniK = false;
     const CAoObdobi obdobi = pracMes != nullptr ? pracMes->GetObdobi() : CAoObdobi();
     m_snizenyZaklad = obdobi.rok > 2007 && kod >= 2400 && kod <= 2406;
+    m_statPlati = intervalStatPlati(pracMes, pomerMes);
     m_mesicOd = m_mesicDo = InitDatumNull();
     m_mesicDny = 0;
     const CBoSlozkyStav& slozky = GetKontext().GetSlozkyStav();
@@ -335,6 +364,14 @@ qint32 CBoInterval::Napln(quint16 kod, CBoPracMes* pracMes, CBoPomerMes* pomerMe
     } else if (vypocet == Vypocet::INT_VOJ_MINNE || vypocet == Vypocet::INT_VOJPR_MINNE) {
         m_druh = 1;
     } else if (vypocet == Vypocet::INT_NEPL_MINZK || vypocet == Vypocet::INT_NEPL_MINNE) {
+        // How the health insurance is paid during unpaid leave: kind 3, not at all, while the
+        // state pays it, from the pension age without the further conditions and while the
+        // pension is drawn; kind 0 once the conditions are met without the pension.
+        const CAoPracovnik::DuchodStav duchod = GetDuchodStav();
+        m_druh = m_statPlati || duchod == CAoPracovnik::DuchodStav::Vek ||
+                         duchod == CAoPracovnik::DuchodStav::Pobira
+                     ? 3
+                     : 0;
         m_splatnost = true;
     } else if (vypocet == Vypocet::INT_PROCNAHR_MINNE) {
         m_sazbaZadana = true;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/CAoPracovnik.h"
 #include "common/Datum.h"
 #include "payroll/core/CAoNeprUsek.h"
 #include "platform/COleDateTime.h"
@@ -121,6 +122,9 @@ public:
     qint32 m_castka2210 = -1; // hundredths
     bool m_nelzeKratit = false;
     bool m_osamely = false;
+    // The state pays the employee's health insurance over the relation's part of the month
+    // (the month's first own item 3014); unpaid leave then need not pay it.
+    bool m_statPlati = false;
     qint32 m_doklad = -1;
     qint32 m_dokladMater = 0;
     qint32 m_zdroj = 0;
@@ -142,6 +146,11 @@ public:
     qint16 m_minutyZbyvaPosledni = -1;
     std::deque<quint8> m_volnaCisla;
     std::deque<quint8> m_volnaCisla2210;
+
+    // The open employee's old-age pension state on the last day of the computed month (none
+    // without an open employee); with the state-paid insurance it decides how unpaid leave
+    // pays the health insurance.
+    CAoPracovnik::DuchodStav GetDuchodStav() const;
 
     // ---- absence engines ----
     // Which of the first and last day may carry a partial time, and the part of the interval

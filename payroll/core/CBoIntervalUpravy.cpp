@@ -714,6 +714,20 @@ qint32 CBoInterval::Kontrola(bool uplna)
     } else if (vypocet == Vypocet::INT_VOJCV_MINZK) {
         if (upravyObdobi(*this).rok < 2008 && m_doklad < 0)
             return 15235;
+    } else if (uplna &&
+               (vypocet == Vypocet::INT_NEPL_MINZK || vypocet == Vypocet::INT_NEPL_MINNE)) {
+        // Unpaid leave whose way of paying the health insurance goes against the state's
+        // payment or the pension state asks once, with the first reason that applies.
+        const CAoPracovnik::DuchodStav duchod = GetDuchodStav();
+        const bool neplatit = m_druh == 3;
+        if (m_statPlati && !neplatit)
+            varovani.push_back(10012);
+        else if (duchod == CAoPracovnik::DuchodStav::Vek && !neplatit)
+            varovani.push_back(10013);
+        else if (duchod == CAoPracovnik::DuchodStav::Podminky && neplatit)
+            varovani.push_back(10014);
+        else if (duchod == CAoPracovnik::DuchodStav::Pobira && !neplatit)
+            varovani.push_back(10015);
     }
     for (const qint32 id : varovani)
         upravyVarovani(id);

@@ -1751,6 +1751,8 @@ public:
     // than `aktualni`.
     quint8 GetDnyOdpracDovOdhad(const CAoObdobi& aktualni, const CAoObdobi& mesic) const;
     quint8 GetDnyKratitDovOdhad(const CAoObdobi& aktualni, const CAoObdobi& mesic) const;
+    // The same for the leave half-days by which the holiday may not be cut.
+    quint8 GetDnyNekratDovOdhad(const CAoObdobi& aktualni, const CAoObdobi& mesic) const;
     // The month's days and minutes by the employee's class of each day (0 none, 1 changed
     // working capacity, 2 severe disability, as the open employee's insurer records say):
     // per class the days with planned or absence minutes, the planned minutes, and the

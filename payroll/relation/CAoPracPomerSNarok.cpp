@@ -191,13 +191,13 @@ void CAoPracPomerS::ComputeDovNarok(const CAoPomerDovRok& radek, const CBoPomerM
             konecDovolene = konecMesice;
     } else if (pomerMes != nullptr && aktualni.rok != 0) {
         // The months after the current one in the period's year count with the days they are
-        // expected to bring. (The relation month has no expected count of the days that do
-        // not reduce holiday.)
+        // expected to bring.
         CAoObdobi pozdejsi = aktualni;
         for (pozdejsi.Next(); pozdejsi.rok == obdobi.rok; pozdejsi.Next()) {
             dny.odpracovano += odhad ? odhad->Get(*pomerMes, aktualni, pozdejsi)
                                      : pomerMes->GetDnyOdpracDovOdhad(aktualni, pozdejsi);
             dny.kratit += pomerMes->GetDnyKratitDovOdhad(aktualni, pozdejsi);
+            dny.nekratit += pomerMes->GetDnyNekratDovOdhad(aktualni, pozdejsi);
         }
     }
     nekraceno = qint16(dny.nekratit);

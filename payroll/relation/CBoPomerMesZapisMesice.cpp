@@ -143,9 +143,9 @@ void CBoPomerMes::UlozSumyMesic(const CAoObdobi& obdobi, bool, const CBoPracMes&
         return;
     const quint16 klic = GetObdobiKod(obdobi);
     // The counts that the relation month does not answer yet (the days that reduce the
-    // increased compensation, GetDnyKratitNahradu; the absence days that do not reduce
-    // holiday, GetDnyNekratDov; the hour accounts, GetKonHodiny and GetKonHodinyNahrady; the
-    // two day masks of GetCastkyKratitNahradu) keep what the row holds.
+    // increased compensation, GetDnyKratitNahradu; the hour accounts, GetKonHodiny and
+    // GetKonHodinyNahrady; the two day masks of GetCastkyKratitNahradu) keep what the row
+    // holds.
     CAoPomerSumS r(klic);
     if (const CAoPomerSumS* stary = m_pomer->FindSumRadek(klic))
         r = *stary;
@@ -169,6 +169,8 @@ void CBoPomerMes::UlozSumyMesic(const CAoObdobi& obdobi, bool, const CBoPracMes&
     r.rokd_vyloucene = zapisMesDny(GetDnyVyloucene(obdobi, &pracMes));
     r.rokd_odpracdov = GetDnyOdpracDovolena(obdobi, false);
     r.rokd_kratitdov = GetDnyKratitDovolenou(obdobi, false);
+    // The leave half-days of the month by which the holiday may not be cut.
+    r.rokd_nekratdov = zapisMesDny(SumaDovolenaPul(obdobi, false));
     r.rokd_odpracdal = GetDnyOdpracDalsi(obdobi, false);
     r.rokd_odprstrav = GetDnyStravne(obdobi, false);
     m_pomer->SetSumRadek(r);
@@ -401,6 +403,13 @@ quint8 CBoPomerMes::GetDnyOdpracDovOdhad(const CAoObdobi& aktualni, const CAoObd
 quint8 CBoPomerMes::GetDnyKratitDovOdhad(const CAoObdobi& aktualni, const CAoObdobi& mesic) const
 {
     return zapisMesPozdejiVRoce(aktualni, mesic) ? GetDnyKratitDovolenou(mesic, false) : 0;
+}
+
+quint8 CBoPomerMes::GetDnyNekratDovOdhad(const CAoObdobi& aktualni, const CAoObdobi& mesic) const
+{
+    return zapisMesPozdejiVRoce(aktualni, mesic)
+               ? zapisMesDny(SumaDovolenaPulMesic(aktualni, mesic, false))
+               : 0;
 }
 
 bool CBoPomerMes::GetMesicniDny(const CAoObdobi& obdobi, qint32& minutyDne,

@@ -2,6 +2,7 @@
 
 #include "common/CAoObdobi.h"
 #include "common/CAoPracPomerS.h"
+#include "common/CBoMzdaS.h"
 #include "common/CBoNeprS.h"
 #include "common/Datum.h"
 #include "payroll/base/CAoPopisSlozka.h"
@@ -359,6 +360,116 @@ TEST_F(IntervalEngineTest, FullValidation)
     nemoc.m_doklad = 5;
     EXPECT_EQ(nemoc.Kontrola(true), 1);
     EXPECT_EQ(stroj.GetVarovani(), (std::vector<qint32>{10079}));
+}
+
+namespace {
+
+// A date of an item 3014: year in the low 16 bits, month and day above it.
+qint32 baleneDatum(int rok, int mesic, int den)
+{
+    return qint32(quint32(rok) | quint32(mesic) << 16 | quint32(den) << 24);
+}
+
+struct NeplaceneVolno
+{
+    const char* nazev;
+    bool statPlati;               // an item 3014 over the whole month
+    qint32 statDo;                // its end (packed), 0 for an open end
+    COleDateTime nar, spl, pob;   // pension age, conditions met, pension drawn
+    quint8 druh;                  // the proposed way of paying, 3 = do not pay
+    std::vector<qint32> varovani; // Kontrola when the clerk keeps kind 0 / turns it to 3
+    std::vector<qint32> varovaniNeplatit;
+};
+
+} // namespace
+
+// Unpaid leave in March 2008 (the month's last day is 31 March): the state-paid health
+// insurance and the three pension states propose "do not pay" (kind 3) or pay (kind 0), and
+// the full check asks when the clerk's choice goes against them.
+TEST_F(IntervalEngineTest, UnpaidLeaveProposesHowTheHealthInsuranceIsPaid)
+{
+    metoda(2015, Vypocet::INT_NEPL_MINZK);
+    const COleDateTime nic = InitDatumNull();
+    const std::vector<qint32> zadne;
+    const NeplaceneVolno pripady[] = {
+        {"nothing", false, 0, nic, nic, nic, 0, zadne, zadne},
+        {"the state pays", true, 0, nic, nic, nic, 3, {10012}, zadne},
+        // The state paid until 28 February: nothing of March is covered.
+        {"the state paid until February", true, baleneDatum(2008, 2, 28), nic, nic, nic, 0, zadne,
+         zadne},
+        {"pension age on 15 March", false, 0, InitDatum(2008, 3, 15), nic, nic, 3, {10013}, zadne},
+        {"pension age on 1 April", false, 0, InitDatum(2008, 4, 1), nic, nic, 0, zadne, zadne},
+        {"conditions met on 10 March",
+         false,
+         0,
+         InitDatum(2007, 6, 1),
+         InitDatum(2008, 3, 10),
+         nic,
+         0,
+         zadne,
+         {10014}},
+        {"pension drawn from 20 March",
+         false,
+         0,
+         InitDatum(2007, 6, 1),
+         InitDatum(2008, 3, 10),
+         InitDatum(2008, 3, 20),
+         3,
+         {10015},
+         zadne},
+        {"pension drawn only from April",
+         false,
+         0,
+         InitDatum(2007, 6, 1),
+         InitDatum(2008, 3, 10),
+         InitDatum(2008, 4, 1),
+         0,
+         zadne,
+         {10014}},
+        // A pension date without the conditions recorded as met stands for nothing.
+        {"pension date alone", false, 0, nic, nic, InitDatum(2008, 3, 1), 0, zadne, zadne},
+        // The state's payment goes first in the proposal; the check asks by the first reason
+        // that goes against the clerk's choice.
+        {"the state pays, conditions met",
+         true,
+         0,
+         InitDatum(2007, 6, 1),
+         InitDatum(2008, 3, 10),
+         nic,
+         3,
+         {10012},
+         {10014}},
+    };
+    for (const NeplaceneVolno& p : pripady) {
+        SCOPED_TRACE(p.nazev);
+        pracMes.m_dane.clear();
+        if (p.statPlati) {
+            CBoMzdaS stat;
+            stat.kod = 3014;
+            stat.hodnota = p.statDo;
+            pracMes.m_dane.push_back(stat);
+        }
+        stroj.m_pracovnik.duchod_nar = p.nar;
+        stroj.m_pracovnik.duchod_spl = p.spl;
+        stroj.m_pracovnik.duchod_pob = p.pob;
+
+        CBoInterval& volno = novy(2015);
+        EXPECT_EQ(volno.m_druh, p.druh);
+        EXPECT_TRUE(volno.m_splatnost);
+        ASSERT_EQ(volno.SetOd(InitDatum(2008, 3, 3)), 0);
+        ASSERT_EQ(volno.SetDo(InitDatum(2008, 3, 4)), 0);
+        for (const quint8 druh : {quint8(0), quint8(3)}) {
+            SCOPED_TRACE(int(druh));
+            stroj.GetVarovani().clear();
+            volno.m_druh = druh;
+            EXPECT_EQ(volno.Kontrola(false), 0);
+            EXPECT_TRUE(stroj.GetVarovani().empty());
+            const std::vector<qint32>& ocekavano = druh == 0 ? p.varovani : p.varovaniNeplatit;
+            EXPECT_EQ(volno.Kontrola(true), qint32(ocekavano.size()));
+            EXPECT_EQ(stroj.GetVarovani(), ocekavano);
+        }
+        stroj.GetVarovani().clear();
+    }
 }
 
 TEST_F(IntervalEngineTest, AnotherCaseOnTheSameDaysCollides)

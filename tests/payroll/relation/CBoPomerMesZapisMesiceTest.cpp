@@ -5,6 +5,7 @@
 #include "common/CAoPomerDovRok.h"
 #include "common/CAoPomerMesSuma.h"
 #include "common/CAoPracPomerS.h"
+#include "common/CBoNeprS.h"
 #include "common/Datum.h"
 #include "payroll/base/CAoPopisSlozka.h"
 #include "payroll/core/CAoStavKonfig.h"
@@ -193,6 +194,50 @@ TEST_F(ZapisMesiceStrojTest, PastMonthAverageDataAndEmptySums)
     CBoCasovyStav::GetKonfig().neprepoc_ppv = 0;
     mes.UlozPrumerMesic(CAoObdobi(3, 2009), true, s.m_mesic);
     EXPECT_EQ(pomer.FindMesRadek(903)->prum_mesicdny, 22);
+}
+
+// The leave half-days of March that the holiday may not be cut by (flag 0x100) go into the
+// month's running sums, and the holiday entitlement reads them as the days that reduce
+// nothing: 3 + 2 half days of two such leaves; a leave without the flag and one that began in
+// February add nothing. Leave already entered for April is expected on top: 5 + 4.
+TEST_F(ZapisMesiceStrojTest, UncuttableLeaveHalfDaysGoIntoTheRunningSums)
+{
+    ulozenyPracovnik(InitDatumNull());
+    CAoPopisSlozka dovolena;
+    dovolena.vypocet = 64; // leave in half days
+    CBoCasovyStav::GetSlozkyStav().SetPopis(2000, dovolena);
+    CBoMzdyStroj& s = stroj();
+    CBoPomerMes& mes = *s.m_mesic.FindPomer(1);
+    const auto volno = [&mes](const COleDateTime& od, const COleDateTime& do_, qint32 pul,
+                              quint16 informace) {
+        CBoNeprS n;
+        n.kod = 2000;
+        n.zacatek = od;
+        n.konec = do_;
+        n.sazba = pul;
+        n.informace = informace;
+        mes.AddNeprit(n);
+    };
+    volno(InitDatum(2009, 2, 27), InitDatum(2009, 2, 27), 5, 0x100);
+    volno(InitDatum(2009, 3, 2), InitDatum(2009, 3, 3), 3, 0x100);
+    volno(InitDatum(2009, 3, 9), InitDatum(2009, 3, 9), 2, 0x100);
+    volno(InitDatum(2009, 3, 16), InitDatum(2009, 3, 17), 4, 0);
+    volno(InitDatum(2009, 4, 6), InitDatum(2009, 4, 7), 4, 0x100);
+    const CAoObdobi brezen(3, 2009);
+    mes.UlozSumyMesic(brezen, false, s.m_mesic);
+    CAoPracPomerS& pomer = s.m_pomery.front();
+    ASSERT_NE(pomer.FindSumRadek(903), nullptr);
+    EXPECT_EQ(pomer.FindSumRadek(903)->rokd_nekratdov, 5);
+
+    CAoPomerDovRok rok;
+    quint8 dvanactiny = 0;
+    qint16 narok = 0, kracenoDoba = 0, kracenoNepritomnost = 0, nekraceno = 0;
+    pomer.ComputeDovNarok(rok, nullptr, pomer.praczac, InitDatumNull(), 40, brezen, dvanactiny,
+                          narok, kracenoDoba, kracenoNepritomnost, nekraceno);
+    EXPECT_EQ(nekraceno, 5);
+    pomer.ComputeDovNarok(rok, &mes, pomer.praczac, InitDatumNull(), 40, brezen, dvanactiny, narok,
+                          kracenoDoba, kracenoNepritomnost, nekraceno);
+    EXPECT_EQ(nekraceno, 9);
 }
 
 // Full time of 480 minutes a day; a whole-day absence 2001 from 16 to 18 March 2009 and an
