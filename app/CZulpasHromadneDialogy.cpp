@@ -76,19 +76,6 @@ std::list<CBoMzdaS>* seznamPomeru(CBoPomerMes& pomer, quint16 kod)
     }
 }
 
-// The relation month's item of the key, in the list that holds the code's items: a wage-like
-// item of group 2 (paid-out leave, say) is kept with the wages, not among the absences.
-CBoMzdaS* polozkaPomeru(CBoPomerMes& pomer, quint8 odkud, quint16 kod, quint8 cislo)
-{
-    std::list<CBoMzdaS>* seznam = seznamPomeru(pomer, kod);
-    if (!seznam)
-        return nullptr;
-    for (CBoMzdaS& p : *seznam)
-        if (p.odkud == odkud && p.kod == kod && p.cislo == cislo)
-            return &p;
-    return nullptr;
-}
-
 bool jeKonecVykonan(int vysledek)
 {
     return vysledek == CUiXKontrolaDlg::kIdOk || vysledek == CUiXKontrolaDlg::kIdDalsi ||
@@ -256,7 +243,7 @@ int CZulpasHromadneDialogy::otevritPolozku(const Klic& klic, quint8 operace, qui
         return 0;
     }
     if (kod / 1000 == 3) {
-        CBoMzdaS* p = polozkaPomeru(*pomerMes, klic.odkud, kod, klic.cislo);
+        CBoMzdaS* p = pomerMes->FindMzdaPolozka(klic.odkud, kod, klic.cislo);
         // Of a relation's tax and insurance items the list removes only the records of the
         // insurance kept apart, after advising to archive the data first.
         if (!p || (smazat && !jeOdstranitelnaPomeru(kod)))
@@ -273,7 +260,7 @@ int CZulpasHromadneDialogy::otevritPolozku(const Klic& klic, quint8 operace, qui
         CUiKPojZaklDlg dlg(&stroj->m_pomery, pomerPos, p, okno);
         return spustit(dlg, odstranit);
     }
-    CBoMzdaS* p = polozkaPomeru(*pomerMes, klic.odkud, kod, klic.cislo);
+    CBoMzdaS* p = pomerMes->FindMzdaPolozka(klic.odkud, kod, klic.cislo);
     if (!p)
         return 0;
     if (jenCteni) {
