@@ -243,7 +243,7 @@ int CZulpasHromadneDialogy::otevritPolozku(const Klic& klic, quint8 operace, qui
         return 0;
     }
     if (kod / 1000 == 3) {
-        CBoMzdaS* p = pomerMes->FindPolozka(klic.odkud, kod, klic.cislo);
+        CBoMzdaS* p = pomerMes->FindMzdaPolozka(klic.odkud, kod, klic.cislo);
         // Of a relation's tax and insurance items the list removes only the records of the
         // insurance kept apart, after advising to archive the data first.
         if (!p || (smazat && !jeOdstranitelnaPomeru(kod)))
@@ -260,7 +260,7 @@ int CZulpasHromadneDialogy::otevritPolozku(const Klic& klic, quint8 operace, qui
         CUiKPojZaklDlg dlg(&stroj->m_pomery, pomerPos, p, okno);
         return spustit(dlg, odstranit);
     }
-    CBoMzdaS* p = pomerMes->FindPolozka(klic.odkud, kod, klic.cislo);
+    CBoMzdaS* p = pomerMes->FindMzdaPolozka(klic.odkud, kod, klic.cislo);
     if (!p)
         return 0;
     if (jenCteni) {

@@ -100,8 +100,9 @@ void CUiKNeprNemoc09Dlg::UpdateVlastni(CBoKNeprNemoc09Wiz& d)
     const CBoInterval09* i = d.GetInterval();
     m_mapa.SetLocked(kIdNoveHlaseny, !(i && i->IsNavazujeMozne()));
     const bool chybi = ChybiDatum();
-    m_mapa.SetLocked(kIdHodiny1, chybi);
-    m_mapa.SetLocked(kIdHodiny2, chybi);
+    const bool hodiny = !chybi && i && i->IsHodinyNahradyMozne();
+    m_mapa.SetLocked(kIdHodiny1, !hodiny);
+    m_mapa.SetLocked(kIdHodiny2, !hodiny);
     m_mapa.SetDisabled(kIdKalendarniPred, chybi);
     m_mapa.SetDisabled(kIdPracovniPred, chybi);
 }

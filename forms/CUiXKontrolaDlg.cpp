@@ -58,6 +58,8 @@ void CUiXKontrolaDlg::setVisible(bool visible)
 {
     if (visible && !m_bInitialised)
         OnInitDialog();
+    if (visible)
+        m_bKontrolaZmen = true;
     // The window system would keep a dialog within two thirds of the screen and squeeze its
     // fields below their height (on a screen 768 pixels high, every dialog taller than 512): the
     // form opens as large as its rows and wrapped texts need, as far as the screen allows; where
@@ -135,7 +137,7 @@ void CUiXKontrolaDlg::AddNavButtons()
 
 void CUiXKontrolaDlg::OnControlChanged(int id)
 {
-    if (m_vazba.ExchangeChanged(id))
+    if (m_bKontrolaZmen && m_vazba.ExchangeChanged(id))
         LoadControls();
 }
 
@@ -160,6 +162,7 @@ void CUiXKontrolaDlg::OnNavigace(int id)
 
 void CUiXKontrolaDlg::OnCancel()
 {
+    m_bKontrolaZmen = false;
     if (CAoKontrolaData* kontroler = GetKontroler())
         kontroler->ClearResults();
     done(kIdCancel);

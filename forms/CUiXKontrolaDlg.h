@@ -88,5 +88,8 @@ private:
     bool m_bNavigace = false;
     bool m_bPriloha = false;
     bool m_bInitialised = false;
+    // Cleared when the clerk cancels: the focus leaving a field as the window closes no longer
+    // hands its text to a controller whose results are cleared.
+    bool m_bKontrolaZmen = true;
     CUiKontrolaVazba m_vazba;
 };

@@ -555,7 +555,10 @@ int CUiSeznamyView::EditPolozka(int viewId, int row, const CAoSeznamyRadek& r)
     if (viewId == kMzdy || (viewId == kNahrady && !JeKodSIntervaly(r.kod) && r.kod < 6000)) {
         if (!pomerMes)
             return 0;
-        CBoMzdaS* p = pomerMes->FindPolozka(r.odkud, r.kod, r.cislo);
+        // The wage list shows the wage items, wage-like ones of the absence group among them;
+        // the compensations list its items kept with the absences.
+        CBoMzdaS* p = viewId == kMzdy ? pomerMes->FindMzdaPolozka(r.odkud, r.kod, r.cislo)
+                                      : pomerMes->FindPolozka(r.odkud, r.kod, r.cislo);
         if (!p)
             return 0;
         nastavLokator(viewId, r);

@@ -3,6 +3,8 @@
 #include "common/CAoAdresa.h"
 #include "common/CAoBankSpojeni.h"
 #include "common/CAoOrganizace.h"
+#include "forms/CAoHromadneParam.h"
+#include "forms/CUiHromadneDlgBar.h"
 #include "forms/CUiOrganVyberDlg.h"
 #include "forms/FirmaData.h"
 #include "payroll/core/CBoCasovyStav.h"
@@ -41,9 +43,6 @@ CUiSocPojDlg::CUiSocPojDlg(CBoMzdyStroj& stroj, QWidget* parent) : QDialog(paren
 {
     setWindowTitle(QStringLiteral("Sociální pojištění - Okresní správa sociálního zabezpečení"));
     auto* hlavni = new QVBoxLayout(this);
-    auto* vysvetleni = new QLabel(platform::tr(kVysvetleni), this);
-    vysvetleni->setWordWrap(true);
-    hlavni->addWidget(vysvetleni);
     auto* pole = new QFormLayout;
     m_editCislo = new QLineEdit(this);
     m_editCislo->setMaxLength(kMaxCislo);
@@ -71,6 +70,12 @@ CUiSocPojDlg::CUiSocPojDlg(CBoMzdyStroj& stroj, QWidget* parent) : QDialog(paren
     tlacitka->addWidget(m_ok);
     tlacitka->addWidget(storno);
     hlavni->addLayout(tlacitka);
+    // The explanation is the tip of the bar's information button, as in the monthly forms.
+    m_bar = new CUiHromadneDlgBar;
+    if (!m_bar->CreateBar(this, platform::tr(kVysvetleni), GetHromadneParamDokumentu())) {
+        delete m_bar;
+        m_bar = nullptr;
+    }
     connect(m_zmena, &QPushButton::clicked, this, &CUiSocPojDlg::OnZmena);
     connect(m_ok, &QPushButton::clicked, this, &CUiSocPojDlg::accept);
     connect(storno, &QPushButton::clicked, this, &QDialog::reject);

@@ -8,6 +8,7 @@
 #include <functional>
 
 class CBoMzdyStroj;
+class CUiHromadneDlgBar;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -36,6 +37,8 @@ public:
 
     QString GetCislo() const { return m_cislo; }
     qint32 GetUrad() const { return m_urad; }
+    // The bar at the top, whose information button explains what the dialog enters.
+    CUiHromadneDlgBar* GetBar() const { return m_bar; }
 
     void OnZmena();
     void accept() override;
@@ -52,6 +55,7 @@ private:
     bool m_maPolozku = false;
     QString m_cislo;
     qint32 m_urad = 0;
+    CUiHromadneDlgBar* m_bar = nullptr;
     QLineEdit* m_editCislo = nullptr;
     QLabel* m_sprava = nullptr;
     QLabel* m_nazev = nullptr;

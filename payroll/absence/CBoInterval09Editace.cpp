@@ -578,6 +578,11 @@ qint16 CBoInterval09::GetOdpracKon() const
     return m_minKon;
 }
 
+bool CBoInterval09::IsHodinyNahradyMozne() const
+{
+    return Edit09Nemoc(GetMetoda()) && (m_pomerNarok != 0 || m_jenCteni != 0);
+}
+
 bool CBoInterval09::IsNavazujeMozne() const
 {
     if (!Edit09Nemoc(GetMetoda()))

@@ -115,6 +115,9 @@ public:
     qint16 GetOdpracZac() const;
     qint16 GetOdpracKon() const;
     bool IsNavazujeMozne() const;
+    // Whether the interval takes the hour pair of the compensation: a sickness, quarantine or
+    // work injury in a relation entitled to it, or an automatic item that carries one.
+    bool IsHodinyNahradyMozne() const;
     bool IsOchrannaLhutaZacatek() const;
     bool IsOchrannaLhutaKonec() const;
     qint16 GetPracovniDny(const COleDateTime& od, const COleDateTime& do_) const;

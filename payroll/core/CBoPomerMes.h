@@ -78,6 +78,10 @@ public:
     // origin and code are equal, with number 0 standing for any sequence number. Null for any
     // other group and when none matches.
     CBoMzdaS* FindPolozka(quint8 odkud, quint16 kod, quint8 cislo);
+    // The same key in the list that AddPolozka files the code's items in: 3xxx results, 6xxx
+    // month items, every other code with the wages, the wage-like items of the absence group
+    // (2600 to 2899, say) among them. The forms of wage items find their item here.
+    CBoMzdaS* FindMzdaPolozka(quint8 odkud, quint16 kod, quint8 cislo);
 
     // Removes from the five lists every item and calendar whose origin lies in od to doOdkud.
     void DropPolozkyOdkud(quint8 od, quint8 doOdkud);

@@ -17,14 +17,24 @@ CBoMzdaS* CBoPomerMes::FindPolozka(quint8 odkud, quint16 kod, quint8 cislo)
 {
     switch (kod / 1000) {
     case 1:
-        return pomerMesNajdi(m_mzdy, odkud, kod, cislo);
+    case 3:
+    case 6:
+        return FindMzdaPolozka(odkud, kod, cislo);
     case 2:
         return pomerMesNajdi(m_neprit, odkud, kod, cislo);
+    default:
+        return nullptr;
+    }
+}
+
+CBoMzdaS* CBoPomerMes::FindMzdaPolozka(quint8 odkud, quint16 kod, quint8 cislo)
+{
+    switch (kod / 1000) {
     case 3:
         return pomerMesNajdi(m_vysledky, odkud, kod, cislo);
     case 6:
         return pomerMesNajdi(m_polozky, odkud, kod, cislo);
     default:
-        return nullptr;
+        return pomerMesNajdi(m_mzdy, odkud, kod, cislo);
     }
 }

@@ -10,6 +10,7 @@
 #include "forms/CUiHromadneDlgBar.h"
 #include "forms/CUiKDanpojDlg.h"
 #include "forms/CUiKHromadneDlg.h"
+#include "forms/CUiKMzdaDlg.h"
 #include "forms/CUiKNeprDlg.h"
 #include "payroll/core/CBoInterval.h"
 #include "payroll/core/CBoPomerMes.h"
@@ -34,15 +35,17 @@ using namespace urednik;
 
 constexpr quint16 kDovolena = 2000;
 constexpr quint16 kDan = 3010;
+// A one-off wage-like amount of group 2, kept with the relation's wages, not its absences.
+constexpr quint16 kJednorazova = 2700;
 
 class HromadneZruseniTest : public UrednikTest
 {
 protected:
     HromadneZruseniTest() : UrednikTest({.popupy = true}) {}
 
-    // Each employee's relation works a forty-hour week and has two holidays, Monday 11 and
-    // Tuesday 12 January and Monday 18 and Tuesday 19 January; the employee pays an entered tax
-    // of 1 500 Kč.
+    // Each employee's relation works a forty-hour week, has two holidays, Monday 11 and
+    // Tuesday 12 January and Monday 18 and Tuesday 19 January, and a one-off amount of 500 Kč;
+    // the employee pays an entered tax of 1 500 Kč.
     void doplnitPomer(CBoMzdyStroj& s) override
     {
         tydenCtyricetHodin(s);
@@ -53,26 +56,47 @@ protected:
             ASSERT_LT(interval->SetDo(COleDateTime(m_rok, 1, den + 1, 0, 0, 0)), 15000);
             ASSERT_EQ(interval->Rozdel(true, true, true), 0);
         }
+        CBoMzdaS jednorazova;
+        jednorazova.kod = kJednorazova;
+        jednorazova.cislo = 1;
+        jednorazova.sazba = 50000;
+        ASSERT_EQ(s.InsertMzdaPomeru(*s.GetPomer(1), jednorazova, nullptr, false, false), 0);
         CBoMzdaS dan;
         dan.kod = kDan;
         dan.hodnota = 1500;
         ASSERT_EQ(s.AddMzda(dan, nullptr, false), 0);
     }
 
-    // The employee's stored holidays and entered taxes, read after opening him afresh.
-    std::pair<int, int> ulozenePolozky(qint32 pracovnik)
+    // How many items of the code a list of the employee's stored month holds, read after
+    // opening him afresh.
+    template <class Seznam> int pocetUlozenych(qint32 pracovnik, quint16 kod, Seznam seznam)
     {
         if (stroj().IsOtevren())
             stroj().ClosePracovnik();
         EXPECT_EQ(stroj().OpenPracovnik(pracovnik), 0);
-        int dovolene = 0;
-        for (const CBoNeprS& n : stroj().GetPracMes()->FindPomer(1)->m_neprit)
-            dovolene += n.kod == kDovolena ? 1 : 0;
-        int dane = 0;
-        for (const CBoMzdaS& d : stroj().GetPracMes()->m_dane)
-            dane += d.kod == kDan ? 1 : 0;
+        int pocet = 0;
+        for (const CBoMzdaS& p : seznam(*stroj().GetPracMes()))
+            pocet += p.kod == kod ? 1 : 0;
         stroj().ClosePracovnik();
-        return {dovolene, dane};
+        return pocet;
+    }
+
+    // The employee's stored holidays and entered taxes.
+    std::pair<int, int> ulozenePolozky(qint32 pracovnik)
+    {
+        return {pocetUlozenych(
+                    pracovnik, kDovolena,
+                    [](CBoPracMes & m) -> auto& { return m.FindPomer(1)->m_neprit; }),
+                pocetUlozenych(
+                    pracovnik, kDan, [](CBoPracMes & m) -> auto& { return m.m_dane; })};
+    }
+
+    // The employee's stored one-off amounts of the relation.
+    int ulozeneJednorazove(qint32 pracovnik)
+    {
+        return pocetUlozenych(
+            pracovnik, kJednorazova,
+            [](CBoPracMes & m) -> auto& { return m.FindPomer(1)->m_mzdy; });
     }
 
     // How the clerk answers the item forms of the run, in the order the employees come: true
@@ -223,6 +247,25 @@ TEST_F(HromadneZruseniTest, ClosingTheFormsKeepsEveryItem)
     ASSERT_NO_FATAL_FAILURE(spustitZruseni(kDan, {false, false, false}));
     EXPECT_EQ(tituly.size(), 3);
     EXPECT_TRUE(zpravy.isEmpty()) << zpravy.join(u'|').toStdString();
+    for (qint32 p : m_pracovnici)
+        EXPECT_EQ(ulozenePolozky(p), std::make_pair(2, 1));
+}
+
+// A wage-like item of group 2 is found among the relation's wages: each employee's form opens
+// in delete mode; Adam's and Cyril's amounts are removed, Bedřich's form is closed and his
+// amount stays. The holidays of the same group stay with everyone.
+TEST_F(HromadneZruseniTest, TheRunFindsAWageLikeItemOfTheAbsenceGroup)
+{
+    ASSERT_EQ(m_pracovnici.size(), 3);
+    for (qint32 p : m_pracovnici)
+        ASSERT_EQ(ulozeneJednorazove(p), 1);
+    ASSERT_NO_FATAL_FAILURE(spustitZruseni(kJednorazova, {true, false, true}));
+
+    EXPECT_EQ(vybranaPolozka, CBoCasovyStav::GetSlozkyStav().GetNazev(kJednorazova));
+    EXPECT_EQ(tituly, QStringList(3, QString::fromLatin1(typeid(CUiKMzdaDlg).name())));
+    EXPECT_EQ(ulozeneJednorazove(m_pracovnici[0]), 0);
+    EXPECT_EQ(ulozeneJednorazove(m_pracovnici[1]), 1);
+    EXPECT_EQ(ulozeneJednorazove(m_pracovnici[2]), 0);
     for (qint32 p : m_pracovnici)
         EXPECT_EQ(ulozenePolozky(p), std::make_pair(2, 1));
 }

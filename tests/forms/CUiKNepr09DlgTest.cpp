@@ -112,6 +112,52 @@ TEST_F(CUiKNepr09DlgTest, ASicknessTypedInTheWindowIsCommittedIntoTheMonth)
     EXPECT_EQ(polozka(m, 1, kPlat)->hodnota, 13636);
 }
 
+// The compensation hours appear once both dates are entered, and only in a relation whose
+// pay-law code gives it the hour pair: not under the codes 6, 7, 9 and 10.
+TEST_F(CUiKNepr09DlgTest, TheCompensationHoursNeedARelationEntitledToThem)
+{
+    const std::pair<quint16, bool> pripady[] = {{0, true},  {6, false},  {7, false},
+                                                {9, false}, {10, false}, {11, true}};
+    for (const auto& [zakon, hodiny] : pripady) {
+        SCOPED_TRACE(zakon);
+        CBoMzdyStroj& s = mesic(3, 2009);
+        s.GetPomer(1)->plzak_kod = zakon;
+        // The engine's questions about the dates are answered Yes.
+        DovolOdpovedi odpovedi({true, true, true});
+        CUiKNeprNemoc09Dlg dlg(interval(s, kNemoc), nullptr);
+        dlg.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&dlg));
+        EXPECT_FALSE(GetDlgItem(&dlg, CUiKNeprNemoc09Dlg::kIdHodiny1)->isVisible());
+        dovolPsat(&dlg, CUiKNeprNemoc09Dlg::kIdOd, FormatDatum(InitDatum(2009, 3, 23)));
+        dovolPsat(&dlg, CUiKNeprNemoc09Dlg::kIdDo, FormatDatum(InitDatum(2009, 3, 27)));
+        EXPECT_EQ(GetDlgItem(&dlg, CUiKNeprNemoc09Dlg::kIdHodiny1)->isVisible(), hodiny);
+        EXPECT_EQ(GetDlgItem(&dlg, CUiKNeprNemoc09Dlg::kIdHodiny2)->isVisible(), hodiny);
+        dlg.reject();
+    }
+}
+
+// Escape in a field the clerk has typed into closes the form with nothing stored and no
+// message: the field the focus leaves as the window closes is not handed to the controller,
+// whose results the cancel has cleared.
+TEST_F(CUiKNepr09DlgTest, EscapeInATypedFieldClosesWithoutAMessage)
+{
+    CBoMzdyStroj& s = mesic(3, 2009);
+    const std::size_t pred = s.GetPracMes()->FindPomer(1)->m_neprit.size();
+    DovolOdpovedi odpovedi;
+    CUiKNeprNemoc09Dlg dlg(interval(s, kNemoc), nullptr);
+    dlg.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dlg));
+    QWidget* doklad = GetDlgItem(&dlg, CUiKNeprNemoc09Dlg::kIdDoklad);
+    QTest::mouseClick(doklad, Qt::LeftButton);
+    QTest::keyClicks(doklad, "12");
+    QTest::keyClick(doklad, Qt::Key_Escape);
+    QTest::qWait(50);
+    EXPECT_FALSE(dlg.isVisible());
+    EXPECT_EQ(dlg.result(), CUiXKontrolaDlg::kIdCancel);
+    EXPECT_TRUE(odpovedi.texty.isEmpty()) << odpovedi.texty.join(u'|').toStdString();
+    EXPECT_EQ(s.GetPracMes()->FindPomer(1)->m_neprit.size(), pred);
+}
+
 // The care and maternity dialogs: their templates, the days before the start and the birth date
 // waiting for both dates, the report box of the care dialog hidden, and the print button shown
 // when the opener asks for it.

@@ -157,6 +157,34 @@ TEST_F(SeznamyViewTest, DoubleClickEditsTheItemThroughItsForm)
     EXPECT_EQ(m_pohled->GetSelectedRow(), radekKodu(kOdmena));
 }
 
+// A wage-like item of the absence group, kept with the relation's wages, opens its form from
+// the wage list like any wage: 800 Kč typed in place of 300 Kč are stored with the item.
+TEST_F(SeznamyViewTest, AWageLikeItemOfTheAbsenceGroupOpensFromTheWageList)
+{
+    constexpr quint16 kJednorazova = 2700;
+    CBoMzdyStroj& s = mesic(3, 2009, [](CBoMzdyStroj& stroj) {
+        definuj(kJednorazova, 4, 0x01 | 0x08 | 0x10 | 0x40, CAoObdobi(3, 2009));
+        pojmenuj(kJednorazova, "Jednorázová náhrada");
+        stroj.m_mesic.FindPomer(1)->AddPolozka(celyPolozka(kJednorazova, 0, 30000));
+    });
+    otevrit(CUiSeznamyView::kMzdy);
+    const int radek = radekKodu(kJednorazova);
+    ASSERT_GE(radek, 0);
+    bool otevreno = false;
+    vOkne([&otevreno](QWidget* okno) {
+        otevreno = true;
+        dovolPsat(okno, CUiKMzdaDlg::kIdCastka, QStringLiteral("800"));
+        dovolKlik(okno, CUiXKontrolaDlg::kIdOk);
+    });
+    dvojklikNaRadek(radek);
+    EXPECT_TRUE(otevreno);
+    QList<qint32> sazby;
+    for (const CBoMzdaS& m : s.GetPracMes()->FindPomer(1)->m_mzdy)
+        if (m.kod == kJednorazova)
+            sazby.append(m.sazba);
+    EXPECT_EQ(sazby, QList<qint32>{80000});
+}
+
 // "Další" in the form commits it and opens the form of the next row; on the last row the
 // walk ends. Plat (1000) stands before the bonus (1100).
 TEST_F(SeznamyViewTest, NextInTheFormWalksToTheNextRow)

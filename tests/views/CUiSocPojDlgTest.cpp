@@ -10,6 +10,7 @@
 #include "common/CAoBankSpojeni.h"
 #include "common/CAoOrganizace.h"
 #include "db/CDaoZulpasDataFirma.h"
+#include "forms/CUiHromadneDlgBar.h"
 #include "payroll/core/CBoUzivatel.h"
 
 #include <QLabel>
@@ -107,6 +108,26 @@ TEST_F(SocPojDlgTest, AUserWithoutRightsOnlySeesTheOffice)
     EXPECT_FALSE(GetDlgItem(&dlg, 1)->isEnabled());
     dlg.accept();
     EXPECT_TRUE(dlg.isVisible());
+}
+
+// The explanation is the tip of the bar's information button at the top; outside bulk
+// processing the bar shows that button alone, above the dialog's own fields.
+TEST_F(SocPojDlgTest, TheBarAtTheTopExplainsTheOffice)
+{
+    CBoMzdyStroj& s = mesicS6101(0x02);
+    CUiSocPojDlg dlg(s);
+    dlg.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dlg));
+    CUiHromadneDlgBar* bar = dlg.GetBar();
+    ASSERT_NE(bar, nullptr);
+    EXPECT_EQ(bar->GetInfo(),
+              QStringLiteral("Zadává se organizace-Okresní (Pražská) SPRÁVA SOCIÁLNÍHO "
+                             "zabezpečení které je pracovník příslušen ODVODEM POJISTNÉHO na "
+                             "sociální pojištění a příspěvek na státní politiku zaměstnanosti."));
+    EXPECT_TRUE(GetDlgItem(bar, CUiHromadneDlgBar::kIdInfo)->isVisible());
+    EXPECT_FALSE(GetDlgItem(bar, CUiHromadneDlgBar::kIdPrepinac)->isVisible());
+    const QWidget* cislo = GetDlgItem(&dlg, CUiSocPojDlg::kIdCislo);
+    EXPECT_LT(bar->mapTo(&dlg, QPoint(0, bar->height())).y(), cislo->mapTo(&dlg, QPoint()).y());
 }
 
 } // namespace
