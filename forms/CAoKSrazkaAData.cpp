@@ -178,9 +178,12 @@ void CAoKSrazkaAData::ImportAdresa(const CAoVeta& veta, int prvni, bool trvala, 
         if (ParseCisloOrient(orient, cislo))
             cisor = cislo;
     }
-    // The state's text would need the firm's state list by text, which the import of states
-    // does not offer yet: the state stays as it was.
-    Q_UNUSED(sStatem);
+    // The country by the text code of the firm's country list, as the export writes it.
+    if (sStatem)
+        if (CDaoZulpasDataFirma* data = adresaDataFirmy()) {
+            data->LoadUzivCiselniky(CBoCasovyStav::GetFirmaId());
+            data->ReadVetaUzivCiselnikVkod(stat_kod, kDruhStatu, veta, prvni + 8, nullptr);
+        }
     m_bEvidencni = cisdom_typ != 1 ? 1 : 0;
 }
 

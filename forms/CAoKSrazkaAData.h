@@ -19,8 +19,9 @@ class CItemSink;
 class CAoKSrazkaAData
 {
 public:
-    // Item 0 of the user code list of states (kind 2): no state entered.
-    static constexpr quint16 kStatNezadan = 2 * 256;
+    // The user code list of states, and its item 0: no state entered.
+    static constexpr quint8 kDruhStatu = 2;
+    static constexpr quint16 kStatNezadan = kDruhStatu * 256;
 
     CAoKSrazkaAData() { CAoKSrazkaAData::Reset(); }
     CAoKSrazkaAData(const CAoKSrazkaAData&) = default;
@@ -47,8 +48,8 @@ public:
     void SetBankSpojeni(const CAoBankSpojeni& spojeni);
     // The address from an exchange record, counted from `prvni`: municipality, part, house
     // number (0 becomes 1), its kind, street, postcode, post office, orientation number and,
-    // when asked, the state as a text of the user code list of states. A field not given keeps
-    // its value. The bank block is switched off.
+    // when asked, the state by its text code in the user code list of states (a code that no
+    // state has gives none). A field not given keeps its value. The bank block is switched off.
     void ImportAdresa(const CAoVeta& veta, int prvni, bool trvala, bool sStatem);
     // The bank connection from an exchange record: account, bank code, constant, variable and
     // specific symbol. The address block is switched off.

@@ -133,6 +133,11 @@ QString CBoKAdrBankSWiz::FormatObec() const
     return m_data.FormatObec();
 }
 
+QString CBoKAdrBankSWiz::FormatUcetVS() const
+{
+    return m_data.FormatUcetVS();
+}
+
 QString CBoKAdrBankSWiz::FormatUcet() const
 {
     return m_data.FormatUcet();

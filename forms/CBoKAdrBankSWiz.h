@@ -48,6 +48,7 @@ public:
     QString FormatAdresa(bool sStatem) const;
     QString FormatUlice() const;
     QString FormatObec() const;
+    QString FormatUcetVS() const;
     QString FormatUcet() const;
     QString FormatSymboly() const;
 

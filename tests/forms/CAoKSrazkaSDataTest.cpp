@@ -307,6 +307,30 @@ TEST_F(SrazkaSDataTest, ImportTakesValidRecordsAndLogsRefusedOnes)
     EXPECT_EQ(data.m_celkem, 77);
 }
 
+// Record 21 naming its component by the mnemonic (field 3 "0"): an advance returned reads its
+// amount 123456 as 1 234 crowns, as an advance paid does, and keeps it as -1 234.
+TEST_F(SrazkaSDataTest, DeductionRecordByMnemonicReturnsTheAdvanceNegative)
+{
+    CBoCasovyStav::GetSlozkyStav().SetText(4011, QStringLiteral("ZVRAT"),
+                                           QStringLiteral("Vrácená záloha"), QString(), QChar());
+    CAoVeta veta(34, QString());
+    veta[0] = QStringLiteral("@21");
+    veta[3] = QStringLiteral("0");
+    veta[4] = QStringLiteral("ZVRAT");
+    veta[6] = QStringLiteral("123456");
+    veta[9] = QStringLiteral("15");
+    veta[10] = QStringLiteral("1");
+    veta[11] = QStringLiteral("2010");
+    veta[16] = QStringLiteral("0");
+    CAoKSrazkaSData data;
+    ASSERT_TRUE(data.ImportSrazka(veta, &mesic()));
+    EXPECT_EQ(data.kod, 4011);
+    EXPECT_EQ(data.m_castka, 1234);
+    EXPECT_EQ(data.m_datum.GetDay(), 15);
+    data.StoreSrazka();
+    EXPECT_EQ(data.hodnota, -1234);
+}
+
 // Record 21 paid to a bank account (mode 3): the payee's address takes fields 17 to 25, so
 // the account, bank code and the three symbols are fields 26 to 30.
 TEST_F(SrazkaSDataTest, DeductionRecordPaidToABankTakesTheAccountAfterThePayeesAddress)

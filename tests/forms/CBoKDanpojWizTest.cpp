@@ -4,8 +4,11 @@
 #include "forms/CBoKDanpojWiz.h"
 
 #include "../payroll/engine/CelyMesicFixture.h"
+#include "common/CAoPomerMesS.h"
+#include "common/CAoPracPomerS.h"
 #include "common/Datum.h"
 #include "forms/CAoKontrolaPrvek.h"
+#include "payroll/core/CAoStavKonfig.h"
 #include "payroll/core/CBoValutyStav.h"
 
 #include <QStringList>
@@ -31,6 +34,7 @@ protected:
             definuj(3008, 100, 0, obdobi);
             definuj(kPrijemPoj, 119, 0, obdobi);
             definuj(kDoplatek, 158, 0, obdobi);
+            definuj(3016, 101, 0, obdobi);
         });
     }
 
@@ -178,6 +182,46 @@ TEST_F(CBoKDanpojWizTest, ImportedRecords)
     EXPECT_EQ(p->hodnota, 335742937);
     EXPECT_EQ(p->sazba, 3);
     EXPECT_EQ(p->informace & 0x80, 0x80);
+}
+
+// The social-insurance correction of March 2009 shows the bases of January (1 000) and
+// February (2 000) but not of December 2008 (4 000): 3 000 earlier, this month's 500, 3 500 in
+// all, and the year's maximum 1 130 640.
+TEST_F(CBoKDanpojWizTest, InsuranceCorrectionShowsTheYearsBases)
+{
+    CBoMzdyStroj& s = mesic();
+    CAoPracPomerS& pomer = *s.FindPomer(1);
+    const auto radek = [&](quint16 rok, quint8 mes, qint32 zaklad) {
+        CAoPomerMesS r;
+        r.mesic = GetObdobiKod(CAoObdobi(mes, rok));
+        r.spoj_sumavzakl = zaklad;
+        pomer.AddMesRadek(r);
+    };
+    radek(2008, 12, 4000);
+    radek(2009, 1, 1000);
+    radek(2009, 2, 2000);
+    CBoMzdaS oprava = celyPolozka(3016, 0, 0);
+    oprava.pocjed = 500;
+    CBoKDanpojWiz wiz(nullptr, 0, {});
+    wiz.LoadItem(&oprava);
+    EXPECT_EQ(wiz.m_zakladDrive, 3000);
+    EXPECT_EQ(wiz.m_zakladMesic, 500);
+    EXPECT_EQ(wiz.m_zakladCelkem, 3500);
+    EXPECT_EQ(wiz.m_zakladMax, 1130640);
+}
+
+// With the firm option for employers of mostly disabled staff, a disabled employee's new
+// state-paid item of March 2009 gets the base 5 013 Kč; an employee who is not disabled 0.
+TEST_F(CBoKDanpojWizTest, StatePaidBaseFollowsTheFirmOptionAndTheDisability)
+{
+    CBoMzdyStroj& s = mesic();
+    CBoCasovyStav::GetKonfig().informace |= 0x2;
+    CBoKDanpojWiz wiz(nullptr, 0, {});
+    wiz.NewItem(kStatPojistenec);
+    EXPECT_EQ(wiz.m_pocjed, 0);
+    s.m_pracovnik.zdrav_kod = 15 * 256 + 2;
+    wiz.NewItem(kStatPojistenec);
+    EXPECT_EQ(wiz.m_pocjed, 5013);
 }
 
 TEST_F(CBoKDanpojWizTest, CallbacksKeepIntervalsAndBonusOptionsConsistent)

@@ -10,6 +10,7 @@
 #include "db/CiselnikRows.h"
 #include "forms/CAoKontrolaPrvek.h"
 #include "payroll/base/CBoTTarifStav.h"
+#include "payroll/core/CBoSlozkyStav.h"
 #include "payroll/core/CBoStavDefault.h"
 #include "payroll/core/CBoValutyStav.h"
 
@@ -33,6 +34,7 @@ constexpr quint16 kTarifHodinovy = 1640;  // the hourly tariff (151, TARIF_CASOD
 constexpr quint16 kDalsiPlat = 1700;      // the additional salary (123, KCS_RDALSIPL)
 constexpr quint16 kDoMinimalni = 1710;    // the top-up to the minimum wage (57, KCS_DOMINMZDY)
 constexpr quint16 kValutaHodiny = 1520;   // hours paid in a foreign currency (154, VAL_PRHOD)
+constexpr quint16 kDoplatekZp = 1730;     // the health insurance paid on top (58, DANE_DOPL_POJ)
 constexpr quint16 kEuro = 5;
 
 class CBoKMzdaWizTest : public CelyMesicFixture
@@ -59,6 +61,7 @@ protected:
             definuj(kDalsiPlat, 123, 0x01 | 0x08 | 0x10 | 0x40, obdobi);
             definuj(kDoMinimalni, 57, 0x01 | 0x08 | 0x10 | 0x40, obdobi);
             definuj(kValutaHodiny, 154, 0x01 | 0x08 | 0x10 | 0x40, obdobi);
+            definuj(kDoplatekZp, 58, 0x01 | 0x08 | 0x10 | 0x40, obdobi);
         });
     }
 
@@ -255,6 +258,45 @@ TEST_F(CBoKMzdaWizTest, ImportedRecords)
     EXPECT_EQ(ctvrt->informace & 0x80, 0x80);
 }
 
+// An agreement item named by its mnemonic (field 4 holds 0): field 9 150000 is 1 500.00 Kč,
+// field 6 the minutes; field 14 "#" keeps the component's permanent default. "A" then takes the
+// item over, and "#" or an empty field keeps its values; with no item to take over the same
+// record adds a new one with 0 for the empty field.
+TEST_F(CBoKMzdaWizTest, ImportedRecordTakesTheItemOverOrAddsOne)
+{
+    CBoMzdyStroj& s = mesic();
+    CBoSlozkyStav& katalog = CBoCasovyStav::GetSlozkyStav();
+    katalog.SetText(kDohoda, QStringLiteral("DOH"), QStringLiteral("Dohoda"), QString(), QChar());
+    QStringList v = veta("0", "", "150000", "", "#");
+    v[5] = QStringLiteral("DOH");
+    v[6] = QStringLiteral("600");
+    CBoKMzdaWiz nova(nullptr, 0, {});
+    nova.ImportVeta(v, nullptr);
+    EXPECT_EQ(nova.m_kod, kDohoda);
+    EXPECT_DOUBLE_EQ(nova.m_castka, 1500.0);
+    EXPECT_EQ(nova.m_hodiny, 600);
+    EXPECT_EQ(nova.m_trvale != 0, katalog.IsInformace80(kDohoda));
+    ASSERT_EQ(nova.Validate(0), 0);
+    ASSERT_EQ(nova.Save(0), 0);
+    ASSERT_NE(polozkaKodu(s, kDohoda), nullptr);
+
+    QStringList zmena = veta(QString::number(kDohoda), "", "", "", " A");
+    zmena[6] = QStringLiteral("#");
+    CBoKMzdaWiz prevzata(nullptr, 0, {});
+    prevzata.ImportVeta(zmena, nullptr);
+    EXPECT_EQ(prevzata.m_pPolozka, polozkaKodu(s, kDohoda));
+    EXPECT_FALSE(prevzata.m_novy);
+    EXPECT_DOUBLE_EQ(prevzata.m_castka, 1500.0);
+    EXPECT_EQ(prevzata.m_hodiny, 600);
+
+    zmena[4] = QString::number(kOdmena);
+    CBoKMzdaWiz pridana(nullptr, 0, {});
+    pridana.ImportVeta(zmena, nullptr);
+    EXPECT_EQ(pridana.m_pPolozka, nullptr);
+    EXPECT_TRUE(pridana.m_novy);
+    EXPECT_EQ(pridana.m_sazba, 0);
+}
+
 TEST(CBoKMzdaRulesTest, BuiltInFiguresByDate)
 {
     // Hundredths of a percent: from July 2004 25 %, before it 10 %, 2000 to 2003 50 %, before
@@ -330,6 +372,62 @@ TEST_F(CBoKMzdaWizTest, CallbacksKeepTheirInputs)
     stara.odkud = 0;
     wiz.LoadItem(&stara, 1, nullptr);
     EXPECT_EQ(wiz.GetMesicPolozky().GetYear(), 2009);
+}
+
+// Who pays the health insurance on top is kept in two bits: "Neplatit" (3) sets both 0x10 and
+// 0x400, "Platit 1/3 pracovník, 2/3 organizace" (0) neither; the check keeps the item's bits.
+TEST_F(CBoKMzdaWizTest, HealthInsurancePayerBitsGoWithTheCommit)
+{
+    CBoMzdyStroj& s = mesic();
+    CBoKMzdaWiz wiz(nullptr, 0, {});
+    wiz.NewItem(kDoplatekZp, 1, nullptr);
+    wiz.m_trvale = false;
+    wiz.m_platce = 3;
+    EXPECT_EQ(wiz.GetInformace(false), 0);
+    ASSERT_EQ(wiz.Validate(0), 0);
+    ASSERT_EQ(wiz.Save(0), 0);
+    CBoMzdaS* p = polozkaKodu(s, kDoplatekZp);
+    ASSERT_NE(p, nullptr);
+    EXPECT_EQ(p->informace & 0x410, 0x410);
+
+    CBoKMzdaWiz zmena(nullptr, 0, {});
+    zmena.LoadItem(p, 1, nullptr);
+    EXPECT_EQ(zmena.m_platce, 3);
+    zmena.m_platce = 0;
+    EXPECT_EQ(zmena.GetInformace(false) & 0x410, 0x410);
+    ASSERT_EQ(zmena.Save(0), 0);
+    EXPECT_EQ(polozkaKodu(s, kDoplatekZp)->informace & 0x410, 0);
+
+    // "Platit vše pracovník (13,5%)" (2) is 0x400 alone, "Platit vše organizace" (1) 0x10.
+    zmena.m_platce = 2;
+    EXPECT_EQ(zmena.GetInformace(true) & 0x410, 0x400);
+    zmena.m_platce = 1;
+    EXPECT_EQ(zmena.GetInformace(true) & 0x410, 0x10);
+}
+
+// Cancelling the dialog puts every field back to its default.
+TEST_F(CBoKMzdaWizTest, CancelResetsEveryField)
+{
+    CBoMzdyStroj& s = mesic();
+    CBoKMzdaWiz wiz(nullptr, 0, {});
+    wiz.LoadItem(s.GetPracMes()->FindPomer(1)->FindPolozka(0, 1000, 1), 1, nullptr);
+    wiz.m_castka = 5.0;
+    wiz.m_trvale = false;
+    wiz.m_tridaZPomeru = true;
+    wiz.m_obnovitTridy = false;
+    wiz.SetDeleteMode(true);
+    EXPECT_EQ(wiz.ClearResults(), 0);
+    EXPECT_TRUE(wiz.m_novy);
+    EXPECT_FALSE(wiz.IsDeleteMode());
+    EXPECT_EQ(wiz.m_pPolozka, nullptr);
+    EXPECT_EQ(wiz.m_cisloPp, 0);
+    EXPECT_EQ(wiz.m_kod, 0);
+    EXPECT_EQ(wiz.m_sazba, 0);
+    EXPECT_DOUBLE_EQ(wiz.m_castka, 0.0);
+    EXPECT_TRUE(wiz.m_trvale);
+    EXPECT_FALSE(wiz.m_tridaZPomeru);
+    EXPECT_TRUE(wiz.m_obnovitTridy);
+    EXPECT_EQ(wiz.m_kategorieKod, 0x0C00);
 }
 
 // Agreement work is limited to 9 000 minutes a year from 2007 (150 hours); the employee has no

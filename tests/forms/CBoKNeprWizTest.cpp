@@ -164,6 +164,48 @@ TEST_F(CBoKNeprWizTest, TheRatesOfASicknessFollowItsPeriod)
     }
 }
 
+// Ticking "continues a benefit from 2007" drops the rate chosen under the newer rates; an
+// exchange that leaves the flag as it was keeps it.
+TEST_F(CBoKNeprWizTest, TheContinuesFlagsResetTheRateOnlyWhenTheyChange)
+{
+    CBoMzdyStroj& s = spocitej(10, 2008, {Pomer{}}, [](CBoMzdyStroj&) {
+        definuj(2400, 61, 0, CAoObdobi(10, 2008)); // INT_DAV_MINZ
+    });
+    otevri(s, 2400);
+    ASSERT_EQ(wiz.ZmenSazba(6000), 0);
+    EXPECT_EQ(wiz.ZmenNavazuje2007(false), 0);
+    EXPECT_EQ(wiz.GetInterval()->m_sazba, 6000);
+    EXPECT_EQ(wiz.ZmenNavazuje2007(true), 0);
+    EXPECT_EQ(wiz.GetInterval()->m_sazba, -1);
+    ASSERT_EQ(wiz.ZmenSazba(5000), 0);
+    EXPECT_EQ(wiz.ZmenNavazuje2007(true), 0);
+    EXPECT_EQ(wiz.GetInterval()->m_sazba, 5000);
+    wiz.ClearResults();
+}
+
+// A maternity count of 259 days shows as 37 weeks only for a start before 2008; 196 days are
+// 28 weeks whenever the absence starts.
+TEST_F(CBoKNeprWizTest, TheMaternityWeeksFollowTheStartYear)
+{
+    CBoMzdyStroj& s = brezen2010();
+    otevri(s, kDovolena);
+    CBoInterval& interval = *wiz.GetInterval();
+    const struct
+    {
+        quint16 rok;
+        quint16 dny;
+        qint16 tydny;
+    } pripady[] = {{2007, 259, 37}, {2009, 259, 0}, {2009, 196, 28}, {2007, 200, 0}};
+    for (const auto& p : pripady) {
+        interval.m_od = InitDatum(p.rok, 3, 1);
+        interval.m_kalendarniDny = p.dny;
+        wiz.AfterLoad();
+        EXPECT_EQ(wiz.m_tydny, p.tydny) << p.rok << " " << p.dny;
+        EXPECT_EQ(wiz.m_kalendarniDny, p.dny);
+    }
+    wiz.ClearResults();
+}
+
 // The form's two-way choices go to the interval and come back from it by AfterLoad: the pay
 // pair (low byte pay the benefits, high byte pay the loss of earnings), the military pay pair
 // (low byte pay in the month before, high byte already paid), the benefit and base choices,

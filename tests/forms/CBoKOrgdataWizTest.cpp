@@ -335,6 +335,49 @@ TEST_F(OrgdataTest, AnImportedInsurerGetsTheDefaultSymbolsOnlyWhenItHasNone)
     EXPECT_EQ(sprava.GetOrganizace().ico_kod, "OSSZ");
 }
 
+// An insurer of the built-in list cancelled before the current period (STAZPO, code 212,
+// cancelled on 31 December 2003, period March 2010) is named with the mark of its cancellation;
+// of two entries of code 205 the one not cancelled wins (ČPZP over HZamP, cancelled in 2009).
+TEST_F(OrgdataTest, AnImportedInsurerCancelledEarlierIsMarkedSo)
+{
+    const auto importuj = [](const char* kod) {
+        CAoKSrazkaOData data;
+        data.ImportOrganizace(
+            2, CAoVeta{"@100", "0", "2", "Pojišťovna", "", "XX", "", QString::fromLatin1(kod), ""},
+            0);
+        return data;
+    };
+    const CAoKSrazkaOData zrusena = importuj("212");
+    EXPECT_EQ(zrusena.druh, 2);
+    EXPECT_EQ(zrusena.zkratka, "STAZPO");
+    EXPECT_EQ(zrusena.ico_kod, "212");
+    EXPECT_TRUE(zrusena.nazev.startsWith(QStringLiteral("(zrušeno k ")))
+        << zrusena.nazev.toStdString();
+    EXPECT_TRUE(zrusena.nazev.endsWith(QStringLiteral(") Stavební zdravotní pojišťovna STAZPO")))
+        << zrusena.nazev.toStdString();
+    const CAoKSrazkaOData platna = importuj("205");
+    EXPECT_EQ(platna.zkratka, "ČPZP");
+    EXPECT_EQ(platna.nazev, "Česká průmyslová zdravotní pojišťovna");
+}
+
+// An id without a row keeps the texts loaded before, takes the id and the switches of the
+// kind it keeps.
+TEST_F(OrgdataTest, LoadingAMissingOrganisationKeepsTheEarlierTexts)
+{
+    const qint32 urad = organizace(4, QStringLiteral("Finanční úřad"), QStringLiteral("Brno"));
+    CAoKSrazkaOData data;
+    data.LoadOrganizace(urad);
+    ASSERT_EQ(data.druh, 4);
+    data.m_bKod = 1;
+    data.LoadOrganizace(urad + 1000);
+    EXPECT_EQ(data.org_id, urad + 1000);
+    EXPECT_EQ(data.nazev, "Finanční úřad");
+    EXPECT_EQ(data.misto, "Brno");
+    EXPECT_EQ(data.m_bKod, 0);
+    EXPECT_EQ(data.m_bBanka, 1);
+    EXPECT_EQ(data.m_bMistoPovinne, 1);
+}
+
 TEST_F(OrgdataTest, ARefusedRowLeavesNothingAndIsNotReportedAsSaved)
 {
     OdmitatVlozeni(QStringLiteral("BANK_SPOJ"));
