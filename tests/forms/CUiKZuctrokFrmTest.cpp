@@ -220,6 +220,39 @@ TEST_F(ZuctrokFrmTest, TheClerkMakesTheSettlementAndPrintsItsComputation)
         vytisk.contains(QRegularExpression(QStringLiteral("a\\) - preplatek .* 2 150\\n"))));
 }
 
+// An amount box the clerk empties holds 0 (no refusal), and 0 shows as an empty box: the gift
+// and the union dues, and the pension once its check box is ticked.
+TEST_F(ZuctrokFrmTest, AnEmptiedAmountIsZero)
+{
+    stroj().AddDanRokVlastni(2007, true);
+    stroj().SetStav(CBoMzdyStroj::kStavHotovo);
+    F form(2007);
+    otevrit(form);
+    EXPECT_EQ(text(&form, F::kIdDar), QString());
+    EXPECT_EQ(text(&form, 3185), QString());
+    zaskrtnout(&form, F::kIdDuchodVolba);
+    ASSERT_TRUE(GetDlgItem(&form, F::kIdDuchod)->isVisible());
+
+    constexpr int kIdOdbory = 3185;
+    const struct
+    {
+        int id;
+        qint32 CAoDanRok::*pole;
+    } castky[] = {{F::kIdDar, &CAoDanRok::dar},
+                  {kIdOdbory, &CAoDanRok::odbory},
+                  {F::kIdDuchod, &CAoDanRok::duchod}};
+    for (const auto& c : castky) {
+        SCOPED_TRACE(c.id);
+        psat(&form, c.id, QStringLiteral("1200"));
+        EXPECT_EQ(stroj().GetDanRok(2007)->*c.pole, 1200);
+        psat(&form, c.id, QString());
+        EXPECT_EQ(stroj().GetDanRok(2007)->*c.pole, 0);
+        EXPECT_EQ(text(&form, c.id), QString());
+    }
+    EXPECT_TRUE(zpravy.kody.isEmpty()) << zpravy.kody.size();
+    EXPECT_FALSE(GetDlgItem(&form, F::kIdOdpocetDaru)->isVisible());
+}
+
 // Without a settlement item the sheet is not printed: the print job says so and writes no
 // file, and print with preview is greyed while print and preview stay available.
 TEST_F(ZuctrokFrmTest, WithoutASettlementItemNothingIsPrinted)
