@@ -20,6 +20,7 @@
 #include "forms/CUiRpDetiVyberDlg.h"
 #include "forms/CUiRpHypoVyberDlg.h"
 #include "forms/CUiRpStudVyberDlg.h"
+#include "forms/IKontrolaPristup.h"
 #include "forms/MrizkaPoli.h"
 #include "forms/ParametryFirmy.h"
 #include "payroll/core/CBoCasovyStav.h"
@@ -704,14 +705,26 @@ bool CUiKZuctrokFrm::ScrollRows(int kod, int pozice, int poziceBaru, qint32& prv
     return poziceBaru != prvni;
 }
 
+bool CUiKZuctrokFrm::IsZuctovaniJenCist(const CBoMzdaS& zuctovani)
+{
+    CBoKZuctrokWiz& w = GetKontroler();
+    // The item is edited as the month's list would let it be: the rights to its code and a
+    // computed item narrow the view's access.
+    const IKontrolaPristup* pristup = GetKontrolaPristup();
+    return w.IsReadOnly() ||
+           (pristup && pristup->GetItemEditAccess(w.GetStroj(), zuctovani.odkud, zuctovani.kod,
+                                                  zuctovani.cislo, zuctovani.informace) != 0);
+}
+
 void CUiKZuctrokFrm::OnZuctovani()
 {
     CBoKZuctrokWiz& w = GetKontroler();
     if (!w.GetStroj() || !w.GetStroj()->GetPracMes())
         return;
     CBoMzdaS* s = w.GetZuctovani();
-    const int vysledek = s ? CUiKZuctRokPsh::OtevritZeSeznamu(s, false, false, w.IsReadOnly(), this)
-                           : CUiKZuctRokPsh::OtevritNovou(CAoKZuctRokData::kKodZuctovani, this);
+    const int vysledek =
+        s ? CUiKZuctRokPsh::OtevritZeSeznamu(s, false, false, IsZuctovaniJenCist(*s), this)
+          : CUiKZuctRokPsh::OtevritNovou(CAoKZuctRokData::kKodZuctovani, this);
     if (IsPosunNeboOkKod(vysledek))
         LoadControls();
 }
@@ -722,7 +735,7 @@ void CUiKZuctrokFrm::OnSmazZuctovani()
     CBoMzdaS* s = w.GetZuctovani();
     if (!s)
         return;
-    if (CUiKZuctRokPsh::OtevritZeSeznamu(s, true, false, w.IsReadOnly(), this) ==
+    if (CUiKZuctRokPsh::OtevritZeSeznamu(s, true, false, IsZuctovaniJenCist(*s), this) ==
         CUiKZuctRokPsh::kVysledekSmazat)
         LoadControls();
 }
