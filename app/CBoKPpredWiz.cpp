@@ -13,8 +13,6 @@
 
 namespace {
 
-constexpr quint16 kPolozkaUcet = 6101;
-
 // Counts what a fill offers without keeping it.
 class PocitadloPolozek : public CItemSink
 {
@@ -231,20 +229,14 @@ int CBoKPpredWiz::Save(int)
 {
     if (IsReadOnly() || !m_pStroj || m_cilUtvar == 0)
         return 0;
-    CBoMzdyStroj& stroj = *m_pStroj;
-    // The cost assignment of the month stays as it is; only the department changes.
-    quint32 zdroj = 0;
-    qint32 stred = 0;
-    qint32 cinnost = 0;
-    quint32 zakazka = 0;
-    for (const CBoMzdaS& polozka : stroj.m_mesic.m_zarazeni)
-        if (polozka.odkud == 0 && polozka.kod == kPolozkaUcet) {
-            zdroj = polozka.cislo_zdroj;
-            stred = polozka.cislo_stred;
-            cinnost = polozka.cislo_cinnost;
-            zakazka = polozka.cislo_zakazka;
-            break;
-        }
-    const CAoPracovnik p = stroj.m_pracovnik;
-    return stroj.UpdatePracovnik(false, p, p.rodst_kod, m_cilUtvar, zdroj, stred, cinnost, zakazka);
+    // At once the employee leaves the month's departments altogether; shared, the clerks
+    // split the month until its closing.
+    CBoMzdyStroj::Predani rezim = CBoMzdyStroj::Predani::Okamzite;
+    if (m_varianta != kVariantaOkamzite) {
+        const CBoCasovyStav* stav = CBoCasovyStav::GetCasovyStav();
+        rezim = stav && stav->IsUtvarSkupina1(m_cilUtvar) ? CBoMzdyStroj::Predani::SdileneSkup1
+                                                          : CBoMzdyStroj::Predani::SdileneOstatni;
+    }
+    m_pStroj->HandOverPracovnik(m_cilUtvar, rezim);
+    return 0;
 }

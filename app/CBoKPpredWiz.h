@@ -25,6 +25,7 @@ public:
     static constexpr quint8 kPravoUtvary = 0x02;
     // The hand-over variant the form offers: at once (the shared one stays hidden).
     static constexpr qint32 kVariantaOkamzite = 0;
+    static constexpr qint32 kVariantaSdilene = 1;
 
     CBoKPpredWiz(void*, qint32 id, const CAoParamDDX& param);
     ~CBoKPpredWiz() override;
@@ -39,7 +40,8 @@ public:
     // 0 when read-only; 15021 without a receiving clerk or a target department; 15276 when
     // the typed password is not the receiving clerk's. The typed password is wiped.
     int Validate(int mode) override;
-    // Moves the employee into the target department at once; the engine's result.
+    // Hands the employee over in the month: at once into the target department alone, shared
+    // as the second (or, for a group-1 target, the first) department of the month. 0.
     int Save(int mode) override;
     void SetDefaults() override;
     int ClearResults() override;

@@ -133,6 +133,11 @@ public:
     int GetListEditAccess() const;
     int GetListDeleteAccess() const;
     int GetActiveViewAccess() const override { return GetViewAccess(); }
+    int GetItemEditAccess(CBoMzdyStroj* stroj, quint8 odkud, quint16 kod, quint8 cislo,
+                          quint32 informace) const override
+    {
+        return GetEditAccess(0, stroj, odkud, kod, cislo, informace, false);
+    }
 
     // Counted wait cursor: shown at the first Begin, the previous cursor back at the last End.
     void BeginWaitCursor();

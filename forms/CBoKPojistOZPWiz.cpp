@@ -4,15 +4,18 @@
 #include "common/CAoPojistitelS.h"
 #include "payroll/core/CBoCasovyStav.h"
 #include "payroll/core/CBoMzdyStroj.h"
+#include "platform/PrintfFormat.h"
+#include "platform/StringTable.h"
 #include "ui/CZulpasProgDlg.h"
 
 namespace {
 
 constexpr quint8 kOzpCiselnikZdravi = 1;
 constexpr quint8 kOzpCiselnikKategorii = 15;
-// The progress window of the recomputation: its caption names the employee.
-constexpr int kPrepocetTitul = 6562;
-constexpr int kPrepocetZprava = 6566;
+// The progress window of the recomputation: a plain caption, and a message line that names the
+// employee.
+constexpr int kPrepocetTitul = 6566;
+constexpr int kPrepocetZprava = 6562;
 
 } // namespace
 
@@ -54,9 +57,12 @@ int CBoKPojistOZPWiz::Save(int)
         CBoMzdyStroj& stroj = stav->GetMzdyStrojRef();
         const CAoObdobi od(quint8(m_platiOd.GetMonth()), quint16(m_platiOd.GetYear()));
         // Many months may be recomputed: the clerk sees how far it got.
-        CZulpasProgDlg prubeh(kPrepocetTitul, stroj.m_pracovnik.FormatJmenoTituly());
+        // The message is set first, so that the window opens with it; the engine's steps then
+        // name the month they are at.
+        CZulpasProgDlg prubeh(kPrepocetTitul);
+        prubeh.SetMessage(platform::formatPrintf(platform::tr(kPrepocetZprava),
+                                                 {stroj.m_pracovnik.FormatJmenoTituly()}));
         prubeh.Create();
-        prubeh.SetMessageId(kPrepocetZprava);
         stroj.PrepocetMinulost(&prubeh, false,
                                m_platiOd.GetStatus() == COleDateTime::valid ? &od : nullptr);
         if (CBoPracMes* mesic = stroj.GetPracMes())

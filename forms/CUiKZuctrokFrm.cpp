@@ -20,6 +20,7 @@
 #include "forms/CUiRpDetiVyberDlg.h"
 #include "forms/CUiRpHypoVyberDlg.h"
 #include "forms/CUiRpStudVyberDlg.h"
+#include "forms/IKontrolaPristup.h"
 #include "forms/MrizkaPoli.h"
 #include "forms/ParametryFirmy.h"
 #include "payroll/core/CBoCasovyStav.h"
@@ -481,9 +482,14 @@ void CUiKZuctrokFrm::RegisterControls()
     // State 3 (locked) for the years before `od`, else `s`.
     const auto od = [y](quint16 rok, quint32 s) { return y < rok ? kStavLocked : s; };
     const auto pole = [this](int id, int typ, KontrolaPole p, quint32 stav, int delka = 0,
-                             CBoKontrolaMapa<CBoKZuctrokWiz>::Callback cb = nullptr) {
+                             CBoKontrolaMapa<CBoKZuctrokWiz>::Callback cb = nullptr,
+                             int forma = 0) {
         if (GetDlgItem(this, id))
-            m_mapa.AddRule(id, typ, p, cb, false, stav, 0, delka);
+            m_mapa.AddRule(id, typ, p, cb, false, stav, forma, delka);
+    };
+    // An amount the clerk types: an emptied box is 0, and 0 shows as an empty box.
+    const auto zadanaCastka = [&pole](int id, KontrolaPole p, quint32 stav, int delka) {
+        pole(id, 5, p, stav, delka, nullptr, 1);
     };
     auto& c = w.m_anVypocet;
     pole(kIdRezident, 54, &w.m_nRezident, 0);
@@ -506,7 +512,7 @@ void CUiKZuctrokFrm::RegisterControls()
     pole(kIdPoplatnik, 5, &w.m_nZobrPoplatnik, kStavDisabled, 8);
     pole(kIdDuchodVolba, 80, &w.m_bDuchod, y < 2008 ? 0 : kStavLocked, 0, &W::OnDuchod);
     pole(kIdBezSlevy, 80, &w.m_bBezSlevy, y < 2008 ? kStavLocked : 0, 0, &W::OnBezSlevy);
-    pole(kIdDuchod, 5, &w.m_nDuchod, 0, 8);
+    zadanaCastka(kIdDuchod, &w.m_nDuchod, 0, 8);
     pole(kIdPoDuchodu, 5, &w.m_nPoDuchodu, kStavDisabled, 8);
     for (int i = 0; i < W::kSlotu; ++i) {
         const auto& id = kIdUlevy[std::size_t(i)];
@@ -527,24 +533,24 @@ void CUiKZuctrokFrm::RegisterControls()
     for (std::size_t i = 0; i < 3; ++i)
         pole(kIdInvalidity[i], 5, &w.m_anZobrUlevy[i + 1], kStavDisabled);
     pole(kIdStudium, 5, &w.m_anZobrUlevy[4], kStavDisabled);
-    pole(kIdDar, 5, &w.m_nDar, 0, 8);
+    zadanaCastka(kIdDar, &w.m_nDar, 0, 8);
     pole(kIdOdpocetDaru, 5, &c[W::kOdpocetDary], kStavDisabled, 8);
     const bool povodne = y == 2002 || y == 2003;
-    pole(kIdDarPovodne, 5, &w.m_nDarPovod, povodne ? 0 : kStavLocked, 8);
+    zadanaCastka(kIdDarPovodne, &w.m_nDarPovod, povodne ? 0 : kStavLocked, 8);
     pole(kIdOdpocetPovodne, 5, &c[W::kOdpocetDaryPovodne], povodne ? kStavDisabled : kStavLocked,
          8);
-    pole(kIdOdbory, 5, &w.m_nOdbory, od(2004, 0), 8);
+    zadanaCastka(kIdOdbory, &w.m_nOdbory, od(2004, 0), 8);
     pole(kIdOdpocetOdboru, 5, &c[W::kOdpocetOdbory], od(2004, kStavDisabled), 8);
-    pole(kIdZkousky, 5, &w.m_nZkousky, od(2007, 0), 8);
+    zadanaCastka(kIdZkousky, &w.m_nZkousky, od(2007, 0), 8);
     pole(kIdOdpocetZkousek, 5, &c[W::kOdpocetZkousky], od(2007, kStavDisabled), 8);
     pole(kIdOsobaOzp, 55, &w.m_nOsobaOzp, od(2007, 0));
-    pole(kIdUroky, 5, &w.m_nHypoteka, kStavDisabled, 11);
+    zadanaCastka(kIdUroky, &w.m_nHypoteka, kStavDisabled, 11);
     pole(kIdOdpocetUroku, 5, &c[W::kOdpocetUroky], kStavDisabled, 11);
-    pole(kIdPenzpoj, 5, &w.m_nPenzpoj, od(2000, 0), 8);
-    pole(kIdPenzNula, 5, &w.m_nNula, od(2000, kStavDisabled), 8);
+    zadanaCastka(kIdPenzpoj, &w.m_nPenzpoj, od(2000, 0), 8);
+    zadanaCastka(kIdPenzNula, &w.m_nNula, od(2000, kStavDisabled), 8);
     pole(kIdOdpocetPenz, 5, &c[W::kOdpocetPenzijni], od(2000, kStavDisabled), 8);
-    pole(kIdKzivpoj, 5, &w.m_nKzivpoj, od(2001, 0), 8);
-    pole(kIdKzivNula, 5, &w.m_nNula, od(2001, kStavDisabled), 8);
+    zadanaCastka(kIdKzivpoj, &w.m_nKzivpoj, od(2001, 0), 8);
+    zadanaCastka(kIdKzivNula, &w.m_nNula, od(2001, kStavDisabled), 8);
     pole(kIdOdpocetKziv, 5, &c[W::kOdpocetZivotni], od(2001, kStavDisabled), 8);
     pole(3100, 5, &c[W::kNezdanCelkem], kStavDisabled, 11);
     pole(kIdZakladDane, 5, &c[W::kZakladDane], kStavDisabled, 8);
@@ -699,14 +705,26 @@ bool CUiKZuctrokFrm::ScrollRows(int kod, int pozice, int poziceBaru, qint32& prv
     return poziceBaru != prvni;
 }
 
+bool CUiKZuctrokFrm::IsZuctovaniJenCist(const CBoMzdaS& zuctovani)
+{
+    CBoKZuctrokWiz& w = GetKontroler();
+    // The item is edited as the month's list would let it be: the rights to its code and a
+    // computed item narrow the view's access.
+    const IKontrolaPristup* pristup = GetKontrolaPristup();
+    return w.IsReadOnly() ||
+           (pristup && pristup->GetItemEditAccess(w.GetStroj(), zuctovani.odkud, zuctovani.kod,
+                                                  zuctovani.cislo, zuctovani.informace) != 0);
+}
+
 void CUiKZuctrokFrm::OnZuctovani()
 {
     CBoKZuctrokWiz& w = GetKontroler();
     if (!w.GetStroj() || !w.GetStroj()->GetPracMes())
         return;
     CBoMzdaS* s = w.GetZuctovani();
-    const int vysledek = s ? CUiKZuctRokPsh::OtevritZeSeznamu(s, false, false, w.IsReadOnly(), this)
-                           : CUiKZuctRokPsh::OtevritNovou(CAoKZuctRokData::kKodZuctovani, this);
+    const int vysledek =
+        s ? CUiKZuctRokPsh::OtevritZeSeznamu(s, false, false, IsZuctovaniJenCist(*s), this)
+          : CUiKZuctRokPsh::OtevritNovou(CAoKZuctRokData::kKodZuctovani, this);
     if (IsPosunNeboOkKod(vysledek))
         LoadControls();
 }
@@ -717,7 +735,7 @@ void CUiKZuctrokFrm::OnSmazZuctovani()
     CBoMzdaS* s = w.GetZuctovani();
     if (!s)
         return;
-    if (CUiKZuctRokPsh::OtevritZeSeznamu(s, true, false, w.IsReadOnly(), this) ==
+    if (CUiKZuctRokPsh::OtevritZeSeznamu(s, true, false, IsZuctovaniJenCist(*s), this) ==
         CUiKZuctRokPsh::kVysledekSmazat)
         LoadControls();
 }

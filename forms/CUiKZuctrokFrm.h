@@ -11,6 +11,7 @@
 
 class CAoProhlaseniPolozka;
 class CAoRodinaS;
+class CBoMzdaS;
 class CUiCalendarList;
 class QScrollBar;
 class QWidget;
@@ -134,6 +135,8 @@ public:
     void OnFilePrintPreview();
 
 private:
+    // Whether the sheet of the month's settlement item opens read-only.
+    bool IsZuctovaniJenCist(const CBoMzdaS& zuctovani);
     void Posunout(QScrollBar* posuvnik, CBoKZuctrokWiz::Seznam seznam, int stranka);
     // A child, spouse or studies row: the subject's dialog in its settlement form with the
     // months from the taxable incomes and the correction; its result goes through the

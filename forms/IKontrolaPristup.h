@@ -2,6 +2,8 @@
 
 #include <QtGlobal>
 
+class CBoMzdyStroj;
+
 // What the forms ask of the application about the logged-in user's access, without knowing the
 // application: the view manager registers itself here when it is built.
 class IKontrolaPristup
@@ -10,6 +12,18 @@ public:
     virtual ~IKontrolaPristup() = default;
     // Access to the active view: 0 full, 1 read-only, 3 denied.
     virtual int GetActiveViewAccess() const = 0;
+    // Access to editing an existing month item of the employee open in `stroj` in the active
+    // view: the view's, narrowed by the rights to the item's code and by a computed item.
+    virtual int GetItemEditAccess(CBoMzdyStroj* stroj, quint8 odkud, quint16 kod, quint8 cislo,
+                                  quint32 informace) const
+    {
+        Q_UNUSED(stroj);
+        Q_UNUSED(odkud);
+        Q_UNUSED(kod);
+        Q_UNUSED(cislo);
+        Q_UNUSED(informace);
+        return GetActiveViewAccess();
+    }
 
     // ---- form windows ----
     // Whether a guided step sequence runs (the form views take their step help and keys).

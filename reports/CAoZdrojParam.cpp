@@ -128,8 +128,8 @@ void CAoZdrojParam::SetObdobiDleDruhu(const CAoObdobiZdroje& stav, IVolbaObdobi*
         po = x;
         break;
     case 12:
-        // Twelve months ending with the period in use.
-        od = x.GetMinusMesice(11);
+        // The period in use and the twelve months before it: thirteen months in all.
+        od = x.GetMinusMesice(12);
         po = x;
         break;
     case 13:

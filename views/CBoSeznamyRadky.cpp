@@ -128,6 +128,20 @@ QString ztpp(const CBoMzdaS& p)
     return p.pocjed == 1 ? tr(rokVUziti() > 2009 ? 9767 : 6546) : QString();
 }
 
+// How an authority is named in the list: a social-security office by its code, a health
+// insurer by its code and short name, anything else by its name.
+QString uradNazev(const CAoOrganizace& o)
+{
+    switch (o.druh) {
+    case 3:
+        return o.ico_kod;
+    case 2:
+        return u'(' + o.ico_kod + QStringLiteral(") ") + o.zkratka;
+    default:
+        return o.GetNazev();
+    }
+}
+
 } // namespace
 
 CBoSeznamyRadky::CBoSeznamyRadky(CBoMzdyStroj& stroj, CBoPracMes& mesic)
@@ -282,17 +296,17 @@ void CBoSeznamyRadky::uradRadek(quint16 kod)
             }
     }
     QString nazev;
-    QString spojeni;
+    QString misto;
     QString adresa;
     CDaoZulpasDataFirma* data = CBoCasovyStav::GetData<CDaoZulpasDataFirma>();
     CAoOrganizace organizace;
     if (org != 0 && data &&
         data->LoadOrganizace(CBoCasovyStav::GetFirmaId(), org, &organizace) != 0) {
-        nazev = organizace.GetNazev();
-        spojeni = organizace.zkratka;
+        nazev = uradNazev(organizace);
+        misto = organizace.misto;
         adresa = data->LoadAdresaOrg(CBoCasovyStav::GetFirmaId(), org).FormatRadek();
     }
-    r.texty << nazev << spojeni << adresa << QString() << QString() << QString() << QString();
+    r.texty << nazev << misto << adresa << QString() << QString() << QString() << QString();
     naklady(r, CBoMzdaS(), nullptr);
 }
 

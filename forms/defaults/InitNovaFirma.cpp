@@ -54,6 +54,7 @@ void InitNovaFirma(const QString& ico, const QString& nazev, const QString& mist
         // The new user logs in; the catalogue, the accounts and the tariffs of the firm are
         // read.
         NacistPrihlasenehoUzivatele(data, id.firma, id.uzivatel, stav);
+        stav.LoadSestText(id.firma);
         stav.GetSlozkyStav().Load(data, id.firma, stav.GetUzivatelRef().GetJazyk());
         CBoTTarifStav& tarify = stav.GetTarifStav();
         tarify.Reset();

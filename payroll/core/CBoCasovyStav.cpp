@@ -181,6 +181,7 @@ int CBoCasovyStav::openFirma(Otevreni druh, qint32 firma, const QString& nazev,
     if (!StavTabulky::LoadStavMes(*m_stavMes))
         return -1;
     m_data->LoadStavKonfig(firma, *this);
+    LoadSestText(firma);
     // The currencies and countries serve every form and list of the firm from its opening on;
     // opened again after a failed job, memory may hold rates that the rollback took back. They
     // are read through the period state in use, which is this one.
@@ -203,6 +204,13 @@ int CBoCasovyStav::openFirma(Otevreni druh, qint32 firma, const QString& nazev,
     m_meziUzaverkami = IsMeziUzaverkami() ? 1 : 0;
     m_dalsiMesic = 0;
     return GetFazeZpracovani();
+}
+
+void CBoCasovyStav::LoadSestText(qint32 firma)
+{
+    QString text = m_sestParam.GetTextOOU();
+    m_data->LoadSestTextFirmy(firma, text);
+    m_sestParam.SetTextOOU(text);
 }
 
 void CBoCasovyStav::SetFirmaTexty(const QString& nazev, const QString& rejstrik, quint16 cisloPrac)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/CAoFSestParam.h"
 #include "common/CAoObdobi.h"
 #include "common/CAoSestParam.h"
 #include "common/CBoObdobiVUziti.h"
@@ -147,6 +148,10 @@ public:
     const CBoStavStat& GetStavStatRef() const { return *m_stavStat; }
     const CBoStavDefault& GetStavDefaultRef() const { return *m_stavDefault; }
     const QString& GetFirmaNazev() const { return m_firmaNazev; }
+    // The firm's report text, read with its configuration.
+    const CAoFSestParam& GetSestParam() const { return m_sestParam; }
+    // Reads the firm's report text again; it stays as it was without the firm's row.
+    void LoadSestText(qint32 firma);
     const QString& GetRejstrik() const { return m_rejstrik; }
     qint32 GetVerze() const { return m_verze; }
     void SetVerze(qint32 verze) { m_verze = verze; }
@@ -301,6 +306,7 @@ private:
     QUuid m_runGuid;
     QString m_firmaNazev;
     QString m_rejstrik;
+    CAoFSestParam m_sestParam;
     qint32 m_verze = 0;
     quint16 m_cisloPrac = 0;
     CAoObdobi m_zacatek;    // processing start

@@ -1159,6 +1159,16 @@ public:
                            qint32 cinnost, quint32 zakazka);
     qint32 UpdatePracovnik(bool kontrola, const CAoPracovnik& hodnoty, qint32 stav, qint32 utvar,
                            quint32 zdroj, qint32 stred, qint32 cinnost, quint32 zakazka);
+    // How a hand-over to another clerk rewrites the month's department assignment.
+    enum class Predani
+    {
+        Okamzite,      // both departments become the target, whatever the month held
+        SdileneSkup1,  // the month's first department becomes the target, the month is marked
+        SdileneOstatni // the month's second department becomes the target
+    };
+    // Rewrites the open employee's department assignment of the month for a hand-over; the
+    // group-1 mark follows the second department.
+    void HandOverPracovnik(qint32 cilUtvar, Predani rezim);
     qint32 SetZapocet(const COleDateTime& datum, quint8 roky, qint16 dny, bool kontrola);
     qint32 ResetPracovnikId();
 

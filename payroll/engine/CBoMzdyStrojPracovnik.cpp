@@ -320,6 +320,35 @@ qint32 CBoMzdyStroj::UpdatePracovnik(bool kontrola, const CAoPracovnik& hodnoty,
     return 0;
 }
 
+void CBoMzdyStroj::HandOverPracovnik(qint32 cilUtvar, Predani rezim)
+{
+    CBoMzdaS* polozka = pracZarazeni(m_mesic, kPracUtvar);
+    if (!polozka)
+        return;
+    // `hodnota` is the month's first department, `sazba` its second (current) one.
+    quint16 informace = polozka->informace;
+    switch (rezim) {
+    case Predani::Okamzite:
+        polozka->hodnota = cilUtvar;
+        polozka->sazba = cilUtvar;
+        informace &= quint16(~0x0200);
+        break;
+    case Predani::SdileneSkup1:
+        polozka->hodnota = cilUtvar;
+        informace |= 0x0200;
+        break;
+    case Predani::SdileneOstatni:
+        polozka->sazba = cilUtvar;
+        informace &= quint16(~0x0200);
+        break;
+    }
+    if (pracSkupina1(FindKontext(), polozka->sazba))
+        informace |= 0x4000;
+    else
+        informace &= quint16(~0x4000);
+    polozka->informace = informace;
+}
+
 qint32 CBoMzdyStroj::ResetPracovnikId()
 {
     m_pracovnikId = -1;

@@ -1,6 +1,7 @@
 #include "app/CBoKPpredWiz.h"
 
 #include "PpredFixture.h"
+#include "payroll/core/CBoMzdyStroj.h"
 #include "payroll/core/CBoPracMes.h"
 #include "payroll/core/CBoUzivatel.h"
 
@@ -110,6 +111,88 @@ TEST_F(PpredWizTest, TheHandOverMovesTheEmployeeIntoTheTargetDepartment)
 
     ASSERT_EQ(stroj().OpenPracovnik(pracovnik), 0);
     EXPECT_EQ(stroj().GetPracMes()->GetUtvar(), utvar2);
+}
+
+// The month's department assignment (its first and second department and its two marks).
+struct Zarazeni
+{
+    qint32 prvni = 0;
+    qint32 druhy = 0;
+    bool rozdeleno = false; // 0x200
+    bool skupina1 = false;  // 0x4000
+};
+
+Zarazeni zarazeniMesice(CBoMzdyStroj& stroj)
+{
+    for (const CBoMzdaS& p : stroj.GetPracMes()->m_zarazeni)
+        if (p.odkud == 0 && p.kod == 6100)
+            return {p.hodnota, p.sazba, (p.informace & 0x0200) != 0, (p.informace & 0x4000) != 0};
+    ADD_FAILURE() << "no department assignment";
+    return {};
+}
+
+// A shared hand-over splits the month: into a department of group 1 it takes the month's first
+// department and marks the split, into any other the second. An immediate hand-over moves the
+// whole month, a split one too, into its target; the group mark follows the second department.
+TEST_F(PpredWizTest, AnImmediateHandOverMovesASplitMonthWhole)
+{
+    CBoKUtvarWiz skupina1(nullptr, 0, {});
+    skupina1.m_nazev = QStringLiteral("Útvar3");
+    skupina1.m_uzivatel = marie;
+    skupina1.m_zeme = 1;
+    skupina1.m_vyuctGr = 1;
+    ASSERT_EQ(skupina1.Validate(0), 0);
+    ASSERT_EQ(skupina1.Save(0), 0);
+    const qint32 utvar3 = skupina1.m_id;
+    ASSERT_TRUE(casovyStav.IsUtvarSkupina1(utvar3));
+    ASSERT_FALSE(casovyStav.IsUtvarSkupina1(utvar2));
+
+    vytvoritOkno();
+    const struct
+    {
+        const char* krok;
+        qint32 varianta;
+        qint32 cil;
+        Zarazeni po;
+    } kroky[] = {
+        {"shared into Útvar2",
+         CBoKPpredWiz::kVariantaSdilene,
+         utvar2,
+         {utvar, utvar2, false, false}},
+        {"shared into Útvar3 (group 1)",
+         CBoKPpredWiz::kVariantaSdilene,
+         utvar3,
+         {utvar3, utvar2, true, false}},
+        {"at once into Útvar3",
+         CBoKPpredWiz::kVariantaOkamzite,
+         utvar3,
+         {utvar3, utvar3, false, true}},
+    };
+    for (const auto& k : kroky) {
+        SCOPED_TRACE(k.krok);
+        CBoKPpredWiz w(nullptr, 0, {});
+        w.InitFromStroj(stroj());
+        pripravit(w);
+        vybrat(w, marie);
+        w.m_cilUtvar = k.cil;
+        w.m_varianta = k.varianta;
+        w.m_heslo = QStringLiteral("Heslo-2");
+        ASSERT_EQ(w.Validate(1), 0);
+        ASSERT_EQ(w.Save(1), 0);
+        const Zarazeni z = zarazeniMesice(stroj());
+        EXPECT_EQ(z.prvni, k.po.prvni);
+        EXPECT_EQ(z.druhy, k.po.druhy);
+        EXPECT_EQ(z.rozdeleno, k.po.rozdeleno);
+        EXPECT_EQ(z.skupina1, k.po.skupina1);
+    }
+
+    ASSERT_TRUE(stroj().SavePracovnik());
+    stroj().ClosePracovnik();
+    ASSERT_EQ(stroj().OpenPracovnik(pracovnik), 0);
+    const Zarazeni z = zarazeniMesice(stroj());
+    EXPECT_EQ(z.prvni, utvar3);
+    EXPECT_EQ(z.druhy, utvar3);
+    EXPECT_TRUE(z.skupina1);
 }
 
 // A read-only form accepts without a check and changes nothing.

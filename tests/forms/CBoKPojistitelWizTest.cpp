@@ -9,13 +9,37 @@
 #include "forms/CBoKPojistOZPWiz.h"
 
 #include <QApplication>
-#include <QTimer>
+#include <QEvent>
+#include <QLabel>
 #include <QWidget>
 #include <algorithm>
 #include <functional>
 #include <gtest/gtest.h>
 
 namespace {
+
+// Notes each window as it opens: its caption and the texts of its labels, joined by "|".
+class OknaPriOtevreni : public QObject
+{
+public:
+    explicit OknaPriOtevreni(QStringList& okna) : m_okna(okna) {}
+
+    bool eventFilter(QObject* objekt, QEvent* udalost) override
+    {
+        auto* okno = qobject_cast<QWidget*>(objekt);
+        if (udalost->type() == QEvent::Show && okno != nullptr && okno->isWindow()) {
+            QStringList texty{okno->windowTitle()};
+            for (const QLabel* l : okno->findChildren<QLabel*>())
+                if (!l->text().isEmpty())
+                    texty.append(l->text());
+            m_okna.append(texty.join(u'|'));
+        }
+        return false;
+    }
+
+private:
+    QStringList& m_okna;
+};
 
 class PojistitelWizTest : public DovolTest
 {
@@ -149,23 +173,24 @@ TEST_F(PojistitelWizTest, ADecisionInThePastOffersARecomputation)
         w.m_platiOd = p.od;
         w.m_zdravStav = 256 + 2;
         w.m_kategorie = 15 * 256 + 1;
-        // The recomputation runs under the progress window named after the employee.
+        // The recomputation runs under the progress window "Přepočet pracovníka...", which
+        // opens with a message line naming the employee.
         QStringList okna;
-        QTimer hlidka;
-        QObject::connect(&hlidka, &QTimer::timeout, [&okna] {
-            for (QWidget* okno : QApplication::topLevelWidgets())
-                if (okno->isVisible() && !okna.contains(okno->windowTitle()))
-                    okna.append(okno->windowTitle());
-        });
-        hlidka.start(0);
-        ASSERT_EQ(w.Save(0), 0);
-        hlidka.stop();
+        OknaPriOtevreni hlidka(okna);
+        qApp->installEventFilter(&hlidka);
+        const int ulozeni = w.Save(0);
+        qApp->removeEventFilter(&hlidka);
+        ASSERT_EQ(ulozeni, 0);
         EXPECT_EQ(zpravy.GetKody().count(10024), p.otazek);
-        const QString titul = QStringLiteral("Čekejte, probíhá přepočet pracovníka ");
+        const QString ocekavane =
+            QStringLiteral("Přepočet pracovníka...|Čekejte, probíhá přepočet pracovníka ");
         EXPECT_EQ(std::count_if(okna.begin(), okna.end(),
-                                [&titul](const QString& t) { return t.startsWith(titul); }),
-                  p.otazek)
-            << okna.join(u'|').toStdString();
+                                [&ocekavane](const QString& t) {
+                                    return t.startsWith(ocekavane) &&
+                                           t.contains(QStringLiteral("Nováková"));
+                                }) > 0,
+                  p.otazek > 0)
+            << okna.join(u'#').toStdString();
         const CAoPojistitelS* r = registrace(2);
         ASSERT_NE(r, nullptr);
         EXPECT_EQ(r->zdrav_kod, 256 + 2);

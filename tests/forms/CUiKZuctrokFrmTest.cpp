@@ -19,6 +19,7 @@
 #include "forms/CUiKRzdPrijemDlg.h"
 #include "forms/CUiKSetflagDlg.h"
 #include "forms/CUiKZuctRokPsh.h"
+#include "forms/CUiXKontrolaPpg.h"
 #include "forms/CZuctRokTisk.h"
 #include "forms/IKontrolaPristup.h"
 #include "payroll/base/CBoDanRokUdaje.h"
@@ -38,10 +39,13 @@
 #include <QPrinterInfo>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QStringList>
 #include <QTest>
 #include <QTimer>
+#include <algorithm>
 #include <functional>
 #include <gtest/gtest.h>
+#include <optional>
 #include <vector>
 
 namespace {
@@ -220,6 +224,39 @@ TEST_F(ZuctrokFrmTest, TheClerkMakesTheSettlementAndPrintsItsComputation)
         vytisk.contains(QRegularExpression(QStringLiteral("a\\) - preplatek .* 2 150\\n"))));
 }
 
+// An amount box the clerk empties holds 0 (no refusal), and 0 shows as an empty box: the gift
+// and the union dues, and the pension once its check box is ticked.
+TEST_F(ZuctrokFrmTest, AnEmptiedAmountIsZero)
+{
+    stroj().AddDanRokVlastni(2007, true);
+    stroj().SetStav(CBoMzdyStroj::kStavHotovo);
+    F form(2007);
+    otevrit(form);
+    EXPECT_EQ(text(&form, F::kIdDar), QString());
+    EXPECT_EQ(text(&form, 3185), QString());
+    zaskrtnout(&form, F::kIdDuchodVolba);
+    ASSERT_TRUE(GetDlgItem(&form, F::kIdDuchod)->isVisible());
+
+    constexpr int kIdOdbory = 3185;
+    const struct
+    {
+        int id;
+        qint32 CAoDanRok::*pole;
+    } castky[] = {{F::kIdDar, &CAoDanRok::dar},
+                  {kIdOdbory, &CAoDanRok::odbory},
+                  {F::kIdDuchod, &CAoDanRok::duchod}};
+    for (const auto& c : castky) {
+        SCOPED_TRACE(c.id);
+        psat(&form, c.id, QStringLiteral("1200"));
+        EXPECT_EQ(stroj().GetDanRok(2007)->*c.pole, 1200);
+        psat(&form, c.id, QString());
+        EXPECT_EQ(stroj().GetDanRok(2007)->*c.pole, 0);
+        EXPECT_EQ(text(&form, c.id), QString());
+    }
+    EXPECT_TRUE(zpravy.kody.isEmpty()) << zpravy.kody.size();
+    EXPECT_FALSE(GetDlgItem(&form, F::kIdOdpocetDaru)->isVisible());
+}
+
 // Without a settlement item the sheet is not printed: the print job says so and writes no
 // file, and print with preview is greyed while print and preview stay available.
 TEST_F(ZuctrokFrmTest, WithoutASettlementItemNothingIsPrinted)
@@ -311,6 +348,51 @@ TEST_F(ZuctrokFrmTest, OnlySmazatRemovesTheSettlementItem)
     kliknout(&form, F::kIdSmazat);
     EXPECT_TRUE(zuctovani().empty());
     EXPECT_FALSE(GetDlgItem(&form, F::kIdSmazat)->isEnabled());
+}
+
+// The settlement sheet of an existing item opens as the month's list would open it: read-only
+// where the rights to the item (code 3013 of the month itself) allow no change, though the
+// view itself may be edited; with full access it opens editable.
+TEST_F(ZuctrokFrmTest, TheSettlementSheetFollowsTheRightsToItsItem)
+{
+    ASSERT_NO_FATAL_FAILURE(sZuctovanim2009());
+    class PristupKPolozce : public IKontrolaPristup
+    {
+    public:
+        int GetActiveViewAccess() const override { return 0; }
+        int GetItemEditAccess(CBoMzdyStroj*, quint8 odkud, quint16 kod, quint8,
+                              quint32) const override
+        {
+            dotazy.append(QStringLiteral("%1/%2").arg(odkud).arg(kod));
+            return pristup;
+        }
+        int pristup = 0;
+        mutable QStringList dotazy;
+    } prava;
+    IKontrolaPristup* dosavadni = GetKontrolaPristup();
+    SetKontrolaPristup(&prava);
+    F form(2009);
+    otevrit(form);
+    ASSERT_TRUE(GetDlgItem(&form, F::kIdProvest)->isEnabled());
+    for (const int pravo : {1, 0}) {
+        SCOPED_TRACE(pravo);
+        prava.pristup = pravo;
+        prava.dotazy.clear();
+        std::optional<bool> jenCist;
+        naOkno<CUiKZuctRokPsh>(&form, [&jenCist](CUiKZuctRokPsh* sheet) {
+            const QList<CUiXKontrolaPpg*>& stranky = *sheet->GetPageList();
+            jenCist = !stranky.isEmpty() &&
+                      std::all_of(stranky.begin(), stranky.end(), [](const CUiXKontrolaPpg* p) {
+                          return p->GetKontroler()->IsReadOnly();
+                      });
+            sheet->reject();
+        });
+        kliknout(&form, F::kIdProvest);
+        ASSERT_TRUE(jenCist.has_value());
+        EXPECT_EQ(*jenCist, pravo != 0);
+        EXPECT_EQ(prava.dotazy, QStringList{QStringLiteral("0/3013")});
+    }
+    SetKontrolaPristup(dosavadni);
 }
 
 // While the sheet prints, the status window names the job; its "Storno" clicked before the

@@ -105,6 +105,27 @@ TEST_F(NovaFirmaTest, WritesTheBaseRecordsOfTheFirm)
     EXPECT_EQ(firma, casovyStav.GetFirma());
 }
 
+// The firm's text for the footers of its reports comes with its configuration: a new firm has
+// none, so a text of the firm open before does not stay; opening the firm again reads the
+// stored one.
+TEST_F(NovaFirmaTest, TheReportTextIsTheNewFirms)
+{
+    zalozit();
+    const qint32 prvni = cislo("SELECT ffirma_id FROM FIRMA");
+    Exec(QStringLiteral("UPDATE FIRMA SET sest_textoou = 'Osobní údaje Pily' WHERE ffirma_id = %1")
+             .arg(prvni));
+    ASSERT_GE(casovyStav.OpenFirma(prvni, QStringLiteral("Pila"), QStringLiteral("C 1234"),
+                                   0x10000 | 1000, 0),
+              0);
+    EXPECT_EQ(casovyStav.GetSestParam().GetTextOOU(), QStringLiteral("Osobní údaje Pily"));
+
+    casovyStav.ResetBezFirmy();
+    InitNovaFirma(QStringLiteral("87654321"), QStringLiteral("Kovárna"), QStringLiteral("Tábor"),
+                  QString(), 0, 1, 1, 2010, 1, 2010);
+    EXPECT_NE(casovyStav.GetFirma(), prvni);
+    EXPECT_TRUE(casovyStav.GetSestParam().GetTextOOU().isEmpty());
+}
+
 TEST_F(NovaFirmaTest, TheBaseRecordsWriteItemZeroOfTheLists)
 {
     Ulozit([&] { InitFirmaZaklad(QStringLiteral("Pila"), {}, 0, 1, 1, 2010, 1, 2010); });

@@ -92,8 +92,8 @@ TEST(CAoZdrojParamTest, KindsForMarch2010)
             {9, CAoObdobi(1, 2010), CAoObdobi(2, 2010)},
             {10, CAoObdobi(1, 2010), CAoObdobi(3, 2010)},
             {11, CAoObdobi(1, 2010), CAoObdobi(3, 2010)},
-            // Twelve months: April 2009 to March 2010 (March 2010 minus 11).
-            {12, CAoObdobi(4, 2009), CAoObdobi(3, 2010)},
+            // Thirteen months: March 2009 to March 2010 (March 2010 minus 12).
+            {12, CAoObdobi(3, 2009), CAoObdobi(3, 2010)},
             {13, CAoObdobi(1, 2000), CAoObdobi(2, 2010)},
             {16, CAoObdobi(1, 2010), CAoObdobi(3, 2010)},
             // L minus 5 = September 2009.
@@ -135,7 +135,7 @@ TEST(CAoZdrojParamTest, RangesStartNoEarlierThanTheFirstMonthOfData)
                           {
                               {13, CAoObdobi(5, 2009), CAoObdobi(1, 2010)},
                               {2, CAoObdobi(1, 2010), CAoObdobi(1, 2010)},
-                              // 12: March 2009 would lie before May 2009.
+                              // 12: February 2009 would lie before May 2009.
                               {12, CAoObdobi(5, 2009), CAoObdobi(2, 2010)},
                               // 14: January 2005 becomes May 2009.
                               {14, CAoObdobi(5, 2009), CAoObdobi(1, 2010)},

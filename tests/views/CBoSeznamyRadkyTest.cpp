@@ -117,21 +117,47 @@ TEST_F(SeznamyRadkyTest, TaxListBeginsWithTheAuthoritiesAndGroupsTheRelation)
     }
 }
 
-// The social security row names the office of the month's item 6101.
+// The authority rows name the social security office of the month's item 6101 by its code and
+// the health insurer of item 6100 by its code and short name; then their place and address.
 TEST_F(SeznamyRadkyTest, AuthorityRowNamesTheOffice)
 {
-    CAoOrganizace urad;
-    urad.druh = 3;
-    urad.nazev = QStringLiteral("OSSZ Brno-venkov");
-    const qint32 org = CBoCasovyStav::GetData<CDaoZulpasDataFirma>()->InsertOrganizace(
-        CBoCasovyStav::GetFirmaId(), true, false, urad, 0, CAoAdresa(), CAoBankSpojeni());
-    ASSERT_NE(org, 0);
-    mesic(3, 2009, [org](CBoMzdyStroj& s) { s.m_mesic.InsertPolozka(celyPolozka(6101, org)); });
-    const std::vector<SeznamyRadek> r = radky(CBoSeznamyRadky::kDane);
+    const auto vlozit = [](quint8 druh, const char* nazev, const char* zkratka, const char* kod,
+                           const char* misto) {
+        CAoOrganizace o;
+        o.druh = druh;
+        o.nazev = QString::fromUtf8(nazev);
+        o.zkratka = QString::fromUtf8(zkratka);
+        o.ico_kod = QString::fromUtf8(kod);
+        o.misto = QString::fromUtf8(misto);
+        CAoAdresa a;
+        a.obec = QString::fromUtf8(misto);
+        const qint32 id = CBoCasovyStav::GetData<CDaoZulpasDataFirma>()->InsertOrganizace(
+            CBoCasovyStav::GetFirmaId(), true, false, o, 0, a, CAoBankSpojeni());
+        EXPECT_NE(id, 0);
+        return id;
+    };
+    const qint32 urad = vlozit(3, "OSSZ Brno-venkov", "", "0712", "Brno");
+    mesic(3, 2009, [urad](CBoMzdyStroj& s) { s.m_mesic.InsertPolozka(celyPolozka(6101, urad)); });
+    std::vector<SeznamyRadek> r = radky(CBoSeznamyRadky::kDane);
     ASSERT_GE(r.size(), 2u);
-    EXPECT_EQ(r[0].texty.value(1), "OSSZ Brno-venkov");
+    EXPECT_EQ(r[0].texty.value(1), "0712");
+    EXPECT_EQ(r[0].texty.value(2), "Brno");
+    EXPECT_TRUE(r[0].texty.value(3).contains(QStringLiteral("Brno")))
+        << r[0].texty.value(3).toStdString();
     // No health insurer is assigned.
     EXPECT_EQ(r[1].texty.value(1), "");
+
+    const qint32 pojistovna = vlozit(2, "Všeobecná zdravotní pojišťovna ČR", "VZP", "111", "Praha");
+    // The month's department assignment names the health insurer in its `pocjed`.
+    mesic(3, 2009, [pojistovna](CBoMzdyStroj& s) {
+        CBoMzdaS zarazeni = celyPolozka(6100, 0);
+        zarazeni.pocjed = pojistovna;
+        s.m_mesic.InsertPolozka(zarazeni);
+    });
+    r = radky(CBoSeznamyRadky::kDane);
+    ASSERT_GE(r.size(), 2u);
+    EXPECT_EQ(r[1].texty.value(1), "(111) VZP");
+    EXPECT_EQ(r[1].texty.value(2), "Praha");
 }
 
 // 2008 shows no participation texts. In 2009 a relation outside sickness insurance does not
