@@ -43,7 +43,6 @@
 
 #include <QCoreApplication>
 #include <QFile>
-#include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QString>
 #include <QtGlobal>
@@ -164,35 +163,20 @@ std::set<qint32> dpzvBenchZamestnanci(CBoMzdyStroj& stroj, int pocet)
     return ids;
 }
 
-qint64 dpzvBenchPocet(const QSqlDatabase& spojeni, const char* tabulka)
-{
-    QSqlQuery q(spojeni);
-    q.exec(QStringLiteral("SELECT count(*) FROM [%1]").arg(QString::fromLatin1(tabulka)));
-    return q.next() ? q.value(0).toLongLong() : -1;
-}
-
 // One measurement over `pocet` employees; false when the run did not fill its tables.
 bool dpzvBenchBeh(int pocet)
 {
     TempFolder slozka;
     bench::Sada sada(slozka.file(QStringLiteral("dpzv.db")));
-    {
-        QSqlQuery q(sada.spojeni());
-        for (const char* prikaz : kDpzvBenchFirma)
-            q.exec(QString::fromUtf8(prikaz));
-    }
+    sada.spust(kDpzvBenchFirma);
     dpzvBenchMesice(sada.data());
     auto stav = std::make_unique<CBoCasovyStav>(&sada.data());
     stav->SetFirma(1, 7);
     stav->AddTransRef();
     dpzvBenchUrad(sada.data());
     stav->CommitTrans();
-    if (stav->OpenFirma(1, QStringLiteral("Firma A"), QString(), 1000, 0) < 0)
+    if (!bench::otevriFirmuA(*stav))
         return false;
-    CBoUzivatelHodnoty uzivatel;
-    uzivatel.uuzivatel_id = 7;
-    uzivatel.uzivfunkce = 0x04;
-    CBoCasovyStav::GetUzivatel().SetUzivatel(uzivatel);
     // The wage as the firm's catalogue defines it: taxed and insured.
     DefinujSlozku(1000, 1, 0x01 | 0x08 | 0x10 | 0x40, CAoObdobi(12, 2010));
     CBoMzdyStroj& stroj = CBoCasovyStav::GetMzdyStroj();
@@ -242,7 +226,7 @@ bool dpzvBenchBeh(int pocet)
     const qint64 behMs = stopky.ms();
     const double behCpu = stopky.cpuMs();
     const double naPracovnika = double(databaze.GetStatementCount() - prikazu) / pocet;
-    const qint64 mesicu = dpzvBenchPocet(sada.spojeni(), "ZSEST_DPZVD2_VETAO");
+    const qint64 mesicu = sada.pocet("ZSEST_DPZVD2_VETAO");
     // ZULPAS_BENCH_VYPIS=<file> writes the rows of the work tables out (each column's type and
     // bytes), so that a change to the run can be compared byte for byte with an older build.
     if (const QString vypis = qEnvironmentVariable("ZULPAS_BENCH_VYPIS"); !vypis.isEmpty()) {

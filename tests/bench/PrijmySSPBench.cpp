@@ -109,19 +109,11 @@ bool sspBeh(int pocet)
 {
     TempFolder slozka;
     bench::Sada sada(slozka.file(QStringLiteral("prijmy.db")));
-    {
-        QSqlQuery q(sada.spojeni());
-        for (const char* prikaz : kSspFirma)
-            q.exec(QString::fromUtf8(prikaz));
-    }
+    sada.spust(kSspFirma);
     auto stav = std::make_unique<CBoCasovyStav>(&sada.data());
     stav->SetFirma(1, 7);
-    if (stav->OpenFirma(1, QStringLiteral("Firma A"), QString(), 1000, 0) < 0)
+    if (!bench::otevriFirmuA(*stav))
         return false;
-    CBoUzivatelHodnoty uzivatel;
-    uzivatel.uuzivatel_id = 7;
-    uzivatel.uzivfunkce = 0x04;
-    CBoCasovyStav::GetUzivatel().SetUzivatel(uzivatel);
     CBoMzdyStroj& stroj = CBoCasovyStav::GetMzdyStroj();
     const std::set<qint32> ids = sspZamestnanci(stroj, pocet);
     CDaoVestavenaSestava sestava;

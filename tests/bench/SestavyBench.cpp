@@ -41,9 +41,7 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFile>
-#include <QSqlDatabase>
 #include <QSqlError>
-#include <QSqlQuery>
 #include <QSqlRecord>
 #include <QStringList>
 #include <QtGlobal>
@@ -230,31 +228,16 @@ std::set<qint32> benchZamestnanci(CBoMzdyStroj& stroj, int pocet)
     return ids;
 }
 
-qint64 benchPocet(const QSqlDatabase& spojeni, const char* tabulka)
-{
-    QSqlQuery q(spojeni);
-    q.exec(QStringLiteral("SELECT count(*) FROM [%1]").arg(QString::fromLatin1(tabulka)));
-    return q.next() ? q.value(0).toLongLong() : -1;
-}
-
 // One measurement over `pocet` employees; false when the run did not fill its tables.
 bool benchBeh(int pocet)
 {
     TempFolder slozka;
     bench::Sada sada(slozka.file(QStringLiteral("sestavy.db")));
-    {
-        QSqlQuery q(sada.spojeni());
-        for (const char* prikaz : kBenchFirma)
-            q.exec(QString::fromUtf8(prikaz));
-    }
+    sada.spust(kBenchFirma);
     auto stav = std::make_unique<CBoCasovyStav>(&sada.data());
     stav->SetFirma(1, 7);
-    if (stav->OpenFirma(1, QStringLiteral("Firma A"), QString(), 1000, 0) < 0)
+    if (!bench::otevriFirmuA(*stav))
         return false;
-    CBoUzivatelHodnoty uzivatel;
-    uzivatel.uuzivatel_id = 7;
-    uzivatel.uzivfunkce = 0x04;
-    CBoCasovyStav::GetUzivatel().SetUzivatel(uzivatel);
     CBoMzdyStroj& stroj = CBoCasovyStav::GetMzdyStroj();
     const std::set<qint32> ids = benchZamestnanci(stroj, pocet);
     for (const quint16 kod : {kBenchMesice, kBenchSoucty}) {
@@ -304,8 +287,8 @@ bool benchBeh(int pocet)
     const double naPracovnika = double(databaze.GetStatementCount() - prikazu) / pocet;
     const double pripravenoNaPracovnika = double(databaze.GetPrepareCount() - pripraveno) / pocet;
     const double jednorazoveNaPracovnika = double(databaze.GetOneOffCount() - jednorazove) / pocet;
-    const qint64 mesicu = benchPocet(sada.spojeni(), kBenchTabulky[0]);
-    const qint64 souctu = benchPocet(sada.spojeni(), kBenchTabulky[1]);
+    const qint64 mesicu = sada.pocet(kBenchTabulky[0]);
+    const qint64 souctu = sada.pocet(kBenchTabulky[1]);
 
     bench::Sada kopie(slozka.file(QStringLiteral("primo.db")));
     const bench::Stopky primoStopky;

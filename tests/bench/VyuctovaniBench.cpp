@@ -107,11 +107,7 @@ bool benchBeh(int pocet)
 {
     TempFolder slozka;
     bench::Sada sada(slozka.file(QStringLiteral("vyuctovani.db")));
-    {
-        QSqlQuery q(sada.spojeni());
-        for (const char* prikaz : kBenchFirma)
-            q.exec(QString::fromUtf8(prikaz));
-    }
+    sada.spust(kBenchFirma);
     auto stav = std::make_unique<CBoCasovyStav>(&sada.data());
     stav->SetFirma(1, 7);
     if (stav->OpenFirma(1, QStringLiteral("Firma A"), QString(), 1000, 0) < 0)
