@@ -16,13 +16,12 @@
 #include "BenchPrubeh.h"
 #include "BenchSada.h"
 #include "BenchSqlite.h"
+#include "BenchZamestnanci.h"
 #include "common/CAoAdresa.h"
 #include "common/CAoBankSpojeni.h"
 #include "common/CAoDanRok.h"
 #include "common/CAoOrganizace.h"
-#include "common/CAoPracPomerS.h"
 #include "common/CBoMzdaS.h"
-#include "common/Datum.h"
 #include "common/MesicniPriznaky.h"
 #include "db/CDaoODBCDatabase.h"
 #include "db/CDaoZulpasDataMedia.h"
@@ -50,7 +49,6 @@
 #include <exception>
 #include <memory>
 #include <set>
-#include <stdexcept>
 #include <utility>
 
 namespace {
@@ -123,16 +121,7 @@ void dpzvBenchUrad(CDaoZulpasDataMedia& data)
 // computed and stored; their ids.
 std::set<qint32> dpzvBenchZamestnanci(CBoMzdyStroj& stroj, int pocet)
 {
-    std::set<qint32> ids;
-    for (int i = 0; i < pocet; ++i) {
-        stroj.NovyPracovnik();
-        stroj.m_pracovnik.prijmeni = QStringLiteral("Zaměstnanec %1").arg(i + 1);
-        stroj.m_pracovnik.jmeno = QStringLiteral("Jan");
-        stroj.m_pracovnik.nema_rodcis = 1;
-        CAoPracPomerS pomer(1);
-        pomer.praczac = InitDatum(2005, 1, 1);
-        stroj.m_pomery = {pomer};
-        stroj.CreatePomerMesice(stroj.m_mesic);
+    return bench::zamestnanci(stroj, pocet, {.prepocitat = true}, [&stroj](int i) {
         CBoPomerMes& mes = *stroj.m_mesic.FindPomer(1);
         CBoMzdaS plat;
         plat.kod = 1000;
@@ -154,13 +143,7 @@ std::set<qint32> dpzvBenchZamestnanci(CBoMzdyStroj& stroj, int pocet)
         stroj.m_mesic.InsertPolozka(utvar);
         stroj.AddDanRokVlastni(2010, true);
         stroj.GetDanRok(2010)->polozky.push_back({1, 1, 0, SetMesicniPriznaky(0, 1, 12, 3)});
-        stroj.SetStav(CBoMzdyStroj::kStavHotovo);
-        if (stroj.PrepocitatMesic(*stroj.GetPracMes()) != 0 || !stroj.SavePracovnik())
-            throw std::runtime_error("an employee could not be computed and stored");
-        ids.insert(stroj.GetPracovnikId());
-        stroj.ResetPracovnik();
-    }
-    return ids;
+    });
 }
 
 // One measurement over `pocet` employees; false when the run did not fill its tables.

@@ -18,9 +18,8 @@
 #include "BenchPrubeh.h"
 #include "BenchSada.h"
 #include "BenchSqlite.h"
-#include "common/CAoPracPomerS.h"
+#include "BenchZamestnanci.h"
 #include "common/CBoMzdaS.h"
-#include "common/Datum.h"
 #include "db/CDaoODBCDatabase.h"
 #include "db/CDaoZulpasDataSestavy.h"
 #include "db/VestaveneSestavy.h"
@@ -52,7 +51,6 @@
 #include <map>
 #include <memory>
 #include <set>
-#include <stdexcept>
 #include <vector>
 
 namespace {
@@ -203,29 +201,13 @@ private:
 // The employees of December 2010: one relation each with a monthly wage; their ids.
 std::set<qint32> benchZamestnanci(CBoMzdyStroj& stroj, int pocet)
 {
-    std::set<qint32> ids;
-    for (int i = 0; i < pocet; ++i) {
-        stroj.NovyPracovnik();
-        stroj.m_pracovnik.prijmeni = QStringLiteral("Zaměstnanec %1").arg(i + 1);
-        stroj.m_pracovnik.jmeno = QStringLiteral("Jan");
-        stroj.m_pracovnik.nema_rodcis = 1;
-        CAoPracPomerS pomer(1);
-        pomer.praczac = InitDatum(2005, 1, 1);
-        pomer.pompopis = QStringLiteral("Hlavní");
-        stroj.m_pomery = {pomer};
-        stroj.CreatePomerMesice(stroj.m_mesic);
+    return bench::zamestnanci(stroj, pocet, {.popis = QStringLiteral("Hlavní")}, [&stroj](int i) {
         CBoMzdaS plat;
         plat.kod = 1000;
         plat.cislo = 1;
         plat.hodnota = 20000 + 10 * (i % 1000);
         stroj.m_mesic.FindPomer(1)->AddPolozka(plat);
-        stroj.SetStav(CBoMzdyStroj::kStavHotovo);
-        if (!stroj.SavePracovnik())
-            throw std::runtime_error("an employee could not be stored");
-        ids.insert(stroj.GetPracovnikId());
-        stroj.ResetPracovnik();
-    }
-    return ids;
+    });
 }
 
 // One measurement over `pocet` employees; false when the run did not fill its tables.
