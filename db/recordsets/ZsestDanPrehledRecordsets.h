@@ -12,6 +12,12 @@
 // year, settlement group and tax office.
 class CDaoSestDpzvRadek : public CDaoODBCRecordset
 {
+protected:
+    // `pocetPoli` counts every column of the row, the leading ones too.
+    CDaoSestDpzvRadek(CDaoODBCDatabase* database, int pocetPoli);
+    // Binds the leading columns; a row's own columns follow them.
+    void KlicFieldExchange(CDaoFieldExchange& fx);
+
 public:
     qint32 m_firma_id = 0;
     qint32 m_uzivatel_id = 0;
@@ -19,12 +25,6 @@ public:
     qint16 m_rok = 0;
     quint8 m_vyuctgr = 0;
     qint32 m_fuorg_id = 0;
-
-protected:
-    // `pocetPoli` counts every column of the row, the leading ones too.
-    CDaoSestDpzvRadek(CDaoODBCDatabase* database, int pocetPoli);
-    // Binds the leading columns; a row's own columns follow them.
-    void KlicFieldExchange(CDaoFieldExchange& fx);
 };
 
 // ZSEST_DPZVS2_VETAO (work table).
