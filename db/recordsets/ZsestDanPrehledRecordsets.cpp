@@ -2,11 +2,24 @@
 
 #include "db/CDaoFieldExchange.h"
 
-CDaoSestDpzvS2O::CDaoSestDpzvS2O(CDaoODBCDatabase* database) : CDaoODBCRecordset(database)
+CDaoSestDpzvRadek::CDaoSestDpzvRadek(CDaoODBCDatabase* database, int pocetPoli)
+    : CDaoODBCRecordset(database)
 {
-    m_nFields = 16;
+    m_nFields = pocetPoli;
     m_nDefaultType = dbOpenDynaset;
 }
+
+void CDaoSestDpzvRadek::KlicFieldExchange(CDaoFieldExchange& fx)
+{
+    fx.Long("firma_id", m_firma_id);
+    fx.Long("uzivatel_id", m_uzivatel_id);
+    fx.Long("pracovnik_id", m_pracovnik_id);
+    fx.Short("rok", m_rok);
+    fx.Byte("vyuctgr", m_vyuctgr);
+    fx.Long("fuorg_id", m_fuorg_id);
+}
+
+CDaoSestDpzvS2O::CDaoSestDpzvS2O(CDaoODBCDatabase* database) : CDaoSestDpzvRadek(database, 16) {}
 
 QString CDaoSestDpzvS2O::GetDefaultSQL() const
 {
@@ -15,12 +28,7 @@ QString CDaoSestDpzvS2O::GetDefaultSQL() const
 
 void CDaoSestDpzvS2O::DoFieldExchange(CDaoFieldExchange& fx)
 {
-    fx.Long("firma_id", m_firma_id);
-    fx.Long("uzivatel_id", m_uzivatel_id);
-    fx.Long("pracovnik_id", m_pracovnik_id);
-    fx.Short("rok", m_rok);
-    fx.Byte("vyuctgr", m_vyuctgr);
-    fx.Long("fuorg_id", m_fuorg_id);
+    KlicFieldExchange(fx);
     fx.Short("mesic", m_mesic);
     fx.Long("kc_dpzi01", m_kc_dpzi01);
     fx.Long("kc_dpzi02", m_kc_dpzi02);
@@ -33,20 +41,13 @@ void CDaoSestDpzvS2O::DoFieldExchange(CDaoFieldExchange& fx)
     fx.Long("kc_dpzi09", m_kc_dpzi09);
 }
 
-CDaoSestDpzvVetaE::CDaoSestDpzvVetaE(CDaoODBCDatabase* database) : CDaoODBCRecordset(database)
+CDaoSestDpzvVetaE::CDaoSestDpzvVetaE(CDaoODBCDatabase* database) : CDaoSestDpzvRadek(database, 12)
 {
-    m_nFields = 12;
-    m_nDefaultType = dbOpenDynaset;
 }
 
 void CDaoSestDpzvVetaE::DoFieldExchange(CDaoFieldExchange& fx)
 {
-    fx.Long("firma_id", m_firma_id);
-    fx.Long("uzivatel_id", m_uzivatel_id);
-    fx.Long("pracovnik_id", m_pracovnik_id);
-    fx.Short("rok", m_rok);
-    fx.Byte("vyuctgr", m_vyuctgr);
-    fx.Long("fuorg_id", m_fuorg_id);
+    KlicFieldExchange(fx);
     fx.Byte("pr_opr", m_pr_opr);
     fx.Short("mesic_nespr", m_mesic_nespr);
     fx.Date("d_puvsraz", m_d_puvsraz);
@@ -65,11 +66,7 @@ QString CDaoSestDpzv2E::GetDefaultSQL() const
     return QStringLiteral("[ZSEST_DPZVD2_VETAE]");
 }
 
-CDaoSestDpzv2C::CDaoSestDpzv2C(CDaoODBCDatabase* database) : CDaoODBCRecordset(database)
-{
-    m_nFields = 33;
-    m_nDefaultType = dbOpenDynaset;
-}
+CDaoSestDpzv2C::CDaoSestDpzv2C(CDaoODBCDatabase* database) : CDaoSestDpzvRadek(database, 33) {}
 
 QString CDaoSestDpzv2C::GetDefaultSQL() const
 {
@@ -78,12 +75,7 @@ QString CDaoSestDpzv2C::GetDefaultSQL() const
 
 void CDaoSestDpzv2C::DoFieldExchange(CDaoFieldExchange& fx)
 {
-    fx.Long("firma_id", m_firma_id);
-    fx.Long("uzivatel_id", m_uzivatel_id);
-    fx.Long("pracovnik_id", m_pracovnik_id);
-    fx.Short("rok", m_rok);
-    fx.Byte("vyuctgr", m_vyuctgr);
-    fx.Long("fuorg_id", m_fuorg_id);
+    KlicFieldExchange(fx);
     fx.Text("k_stat", m_k_stat, 20);
     fx.Text("prijmeni", m_prijmeni, 50);
     fx.Text("jmeno", m_jmeno, 50);
@@ -113,11 +105,7 @@ void CDaoSestDpzv2C::DoFieldExchange(CDaoFieldExchange& fx)
     fx.Long("kc_zalohy", m_kc_zalohy);
 }
 
-CDaoSestDpzv2B::CDaoSestDpzv2B(CDaoODBCDatabase* database) : CDaoODBCRecordset(database)
-{
-    m_nFields = 12;
-    m_nDefaultType = dbOpenDynaset;
-}
+CDaoSestDpzv2B::CDaoSestDpzv2B(CDaoODBCDatabase* database) : CDaoSestDpzvRadek(database, 12) {}
 
 QString CDaoSestDpzv2B::GetDefaultSQL() const
 {
@@ -126,12 +114,7 @@ QString CDaoSestDpzv2B::GetDefaultSQL() const
 
 void CDaoSestDpzv2B::DoFieldExchange(CDaoFieldExchange& fx)
 {
-    fx.Long("firma_id", m_firma_id);
-    fx.Long("uzivatel_id", m_uzivatel_id);
-    fx.Long("pracovnik_id", m_pracovnik_id);
-    fx.Short("rok", m_rok);
-    fx.Byte("vyuctgr", m_vyuctgr);
-    fx.Long("fuorg_id", m_fuorg_id);
+    KlicFieldExchange(fx);
     fx.Text("naz_vykonu", m_naz_vykonu, 40);
     fx.Long("poc_zam", m_poc_zam);
     fx.Text("naz_obce_zuj", m_naz_obce_zuj, 40);
@@ -140,11 +123,7 @@ void CDaoSestDpzv2B::DoFieldExchange(CDaoFieldExchange& fx)
     fx.Text("c_zko", m_c_zko, 20);
 }
 
-CDaoSestDpzv2G::CDaoSestDpzv2G(CDaoODBCDatabase* database) : CDaoODBCRecordset(database)
-{
-    m_nFields = 11;
-    m_nDefaultType = dbOpenDynaset;
-}
+CDaoSestDpzv2G::CDaoSestDpzv2G(CDaoODBCDatabase* database) : CDaoSestDpzvRadek(database, 11) {}
 
 QString CDaoSestDpzv2G::GetDefaultSQL() const
 {
@@ -153,12 +132,7 @@ QString CDaoSestDpzv2G::GetDefaultSQL() const
 
 void CDaoSestDpzv2G::DoFieldExchange(CDaoFieldExchange& fx)
 {
-    fx.Long("firma_id", m_firma_id);
-    fx.Long("uzivatel_id", m_uzivatel_id);
-    fx.Long("pracovnik_id", m_pracovnik_id);
-    fx.Short("rok", m_rok);
-    fx.Byte("vyuctgr", m_vyuctgr);
-    fx.Long("fuorg_id", m_fuorg_id);
+    KlicFieldExchange(fx);
     fx.Short("mesic_06", m_mesic_06);
     fx.Long("uhrnprepl_s", m_uhrnprepl_s);
     fx.Long("uhrnprepl_b", m_uhrnprepl_b);

@@ -8,20 +8,33 @@
 #include <QString>
 #include <QtGlobal>
 
-// ZSEST_DPZVS2_VETAO (work table).
-class CDaoSestDpzvS2O : public CDaoODBCRecordset
+// A work-table row of the statements of withheld tax, led by its firm, report user, employee,
+// year, settlement group and tax office.
+class CDaoSestDpzvRadek : public CDaoODBCRecordset
 {
-public:
-    explicit CDaoSestDpzvS2O(CDaoODBCDatabase* database);
-    QString GetDefaultSQL() const override;
-    void DoFieldExchange(CDaoFieldExchange& fx) override;
+protected:
+    // `pocetPoli` counts every column of the row, the leading ones too.
+    CDaoSestDpzvRadek(CDaoODBCDatabase* database, int pocetPoli);
+    // Binds the leading columns; a row's own columns follow them.
+    void KlicFieldExchange(CDaoFieldExchange& fx);
 
+public:
     qint32 m_firma_id = 0;
     qint32 m_uzivatel_id = 0;
     qint32 m_pracovnik_id = 0;
     qint16 m_rok = 0;
     quint8 m_vyuctgr = 0;
     qint32 m_fuorg_id = 0;
+};
+
+// ZSEST_DPZVS2_VETAO (work table).
+class CDaoSestDpzvS2O : public CDaoSestDpzvRadek
+{
+public:
+    explicit CDaoSestDpzvS2O(CDaoODBCDatabase* database);
+    QString GetDefaultSQL() const override;
+    void DoFieldExchange(CDaoFieldExchange& fx) override;
+
     qint16 m_mesic = 0;
     qint32 m_kc_dpzi01 = 0;
     qint32 m_kc_dpzi02 = 0;
@@ -36,17 +49,11 @@ public:
 
 // The correction lines (E) of both statements of withheld tax: ZSEST_DPZVS2_VETAE and
 // ZSEST_DPZVD2_VETAE (work tables) hold the same columns.
-class CDaoSestDpzvVetaE : public CDaoODBCRecordset
+class CDaoSestDpzvVetaE : public CDaoSestDpzvRadek
 {
 public:
     void DoFieldExchange(CDaoFieldExchange& fx) override;
 
-    qint32 m_firma_id = 0;
-    qint32 m_uzivatel_id = 0;
-    qint32 m_pracovnik_id = 0;
-    qint16 m_rok = 0;
-    quint8 m_vyuctgr = 0;
-    qint32 m_fuorg_id = 0;
     quint8 m_pr_opr = 0;
     qint16 m_mesic_nespr = 0;
     COleDateTime m_d_puvsraz;
@@ -73,19 +80,13 @@ public:
 };
 
 // ZSEST_DPZVD2_VETAC (work table).
-class CDaoSestDpzv2C : public CDaoODBCRecordset
+class CDaoSestDpzv2C : public CDaoSestDpzvRadek
 {
 public:
     explicit CDaoSestDpzv2C(CDaoODBCDatabase* database);
     QString GetDefaultSQL() const override;
     void DoFieldExchange(CDaoFieldExchange& fx) override;
 
-    qint32 m_firma_id = 0;
-    qint32 m_uzivatel_id = 0;
-    qint32 m_pracovnik_id = 0;
-    qint16 m_rok = 0;
-    quint8 m_vyuctgr = 0;
-    qint32 m_fuorg_id = 0;
     QString m_k_stat;
     QString m_prijmeni;
     QString m_jmeno;
@@ -116,19 +117,13 @@ public:
 };
 
 // ZSEST_DPZVD2_VETAB (work table).
-class CDaoSestDpzv2B : public CDaoODBCRecordset
+class CDaoSestDpzv2B : public CDaoSestDpzvRadek
 {
 public:
     explicit CDaoSestDpzv2B(CDaoODBCDatabase* database);
     QString GetDefaultSQL() const override;
     void DoFieldExchange(CDaoFieldExchange& fx) override;
 
-    qint32 m_firma_id = 0;
-    qint32 m_uzivatel_id = 0;
-    qint32 m_pracovnik_id = 0;
-    qint16 m_rok = 0;
-    quint8 m_vyuctgr = 0;
-    qint32 m_fuorg_id = 0;
     QString m_naz_vykonu;
     qint32 m_poc_zam = 0;
     QString m_naz_obce_zuj;
@@ -138,19 +133,13 @@ public:
 };
 
 // ZSEST_DPZVD2_VETAG (work table).
-class CDaoSestDpzv2G : public CDaoODBCRecordset
+class CDaoSestDpzv2G : public CDaoSestDpzvRadek
 {
 public:
     explicit CDaoSestDpzv2G(CDaoODBCDatabase* database);
     QString GetDefaultSQL() const override;
     void DoFieldExchange(CDaoFieldExchange& fx) override;
 
-    qint32 m_firma_id = 0;
-    qint32 m_uzivatel_id = 0;
-    qint32 m_pracovnik_id = 0;
-    qint16 m_rok = 0;
-    quint8 m_vyuctgr = 0;
-    qint32 m_fuorg_id = 0;
     qint16 m_mesic_06 = 0;
     qint32 m_uhrnprepl_s = 0;
     qint32 m_uhrnprepl_b = 0;

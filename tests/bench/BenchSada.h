@@ -4,10 +4,14 @@
 #include "db/CDaoODBCDatabase.h"
 #include "db/CDaoZulpasData.h"
 #include "db/recordsets/NewDataSet.h"
+#include "payroll/core/CBoCasovyStav.h"
+#include "payroll/core/CBoUzivatel.h"
 
 #include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QString>
 #include <QtGlobal>
+#include <span>
 #include <stdexcept>
 
 namespace bench {
@@ -32,9 +36,38 @@ public:
     QSqlDatabase spojeni() const { return m_data.GetDatabase().connection(); }
     const QString& cesta() const { return m_nastaveni.name; }
 
+    // Runs the statements in turn, as the run's firm is written straight into its tables.
+    void spust(std::span<const char* const> prikazy) const
+    {
+        QSqlQuery q(spojeni());
+        for (const char* prikaz : prikazy)
+            q.exec(QString::fromUtf8(prikaz));
+    }
+
+    // The rows of the table; -1 when they cannot be counted.
+    qint64 pocet(const char* tabulka) const
+    {
+        QSqlQuery q(spojeni());
+        q.exec(QStringLiteral("SELECT count(*) FROM [%1]").arg(QString::fromLatin1(tabulka)));
+        return q.next() ? q.value(0).toLongLong() : -1;
+    }
+
 private:
     TestSettings m_nastaveni;
     CDaoZulpasData m_data;
 };
+
+// Opens firm 1 "Firma A" in the state for user 7, who may compute the payroll; false when the
+// firm does not open.
+inline bool otevriFirmuA(CBoCasovyStav& stav)
+{
+    if (stav.OpenFirma(1, QStringLiteral("Firma A"), QString(), 1000, 0) < 0)
+        return false;
+    CBoUzivatelHodnoty uzivatel;
+    uzivatel.uuzivatel_id = 7;
+    uzivatel.uzivfunkce = 0x04;
+    CBoCasovyStav::GetUzivatel().SetUzivatel(uzivatel);
+    return true;
+}
 
 } // namespace bench

@@ -16,13 +16,12 @@
 #include "BenchPrubeh.h"
 #include "BenchSada.h"
 #include "BenchSqlite.h"
+#include "BenchZamestnanci.h"
 #include "common/CAoAdresa.h"
 #include "common/CAoBankSpojeni.h"
 #include "common/CAoDanRok.h"
 #include "common/CAoOrganizace.h"
-#include "common/CAoPracPomerS.h"
 #include "common/CBoMzdaS.h"
-#include "common/Datum.h"
 #include "common/MesicniPriznaky.h"
 #include "db/CDaoODBCDatabase.h"
 #include "db/CDaoZulpasDataMedia.h"
@@ -43,7 +42,6 @@
 
 #include <QCoreApplication>
 #include <QFile>
-#include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QString>
 #include <QtGlobal>
@@ -51,7 +49,6 @@
 #include <exception>
 #include <memory>
 #include <set>
-#include <stdexcept>
 #include <utility>
 
 namespace {
@@ -124,16 +121,7 @@ void dpzvBenchUrad(CDaoZulpasDataMedia& data)
 // computed and stored; their ids.
 std::set<qint32> dpzvBenchZamestnanci(CBoMzdyStroj& stroj, int pocet)
 {
-    std::set<qint32> ids;
-    for (int i = 0; i < pocet; ++i) {
-        stroj.NovyPracovnik();
-        stroj.m_pracovnik.prijmeni = QStringLiteral("Zaměstnanec %1").arg(i + 1);
-        stroj.m_pracovnik.jmeno = QStringLiteral("Jan");
-        stroj.m_pracovnik.nema_rodcis = 1;
-        CAoPracPomerS pomer(1);
-        pomer.praczac = InitDatum(2005, 1, 1);
-        stroj.m_pomery = {pomer};
-        stroj.CreatePomerMesice(stroj.m_mesic);
+    return bench::zamestnanci(stroj, pocet, {.prepocitat = true}, [&stroj](int i) {
         CBoPomerMes& mes = *stroj.m_mesic.FindPomer(1);
         CBoMzdaS plat;
         plat.kod = 1000;
@@ -155,20 +143,7 @@ std::set<qint32> dpzvBenchZamestnanci(CBoMzdyStroj& stroj, int pocet)
         stroj.m_mesic.InsertPolozka(utvar);
         stroj.AddDanRokVlastni(2010, true);
         stroj.GetDanRok(2010)->polozky.push_back({1, 1, 0, SetMesicniPriznaky(0, 1, 12, 3)});
-        stroj.SetStav(CBoMzdyStroj::kStavHotovo);
-        if (stroj.PrepocitatMesic(*stroj.GetPracMes()) != 0 || !stroj.SavePracovnik())
-            throw std::runtime_error("an employee could not be computed and stored");
-        ids.insert(stroj.GetPracovnikId());
-        stroj.ResetPracovnik();
-    }
-    return ids;
-}
-
-qint64 dpzvBenchPocet(const QSqlDatabase& spojeni, const char* tabulka)
-{
-    QSqlQuery q(spojeni);
-    q.exec(QStringLiteral("SELECT count(*) FROM [%1]").arg(QString::fromLatin1(tabulka)));
-    return q.next() ? q.value(0).toLongLong() : -1;
+    });
 }
 
 // One measurement over `pocet` employees; false when the run did not fill its tables.
@@ -176,23 +151,15 @@ bool dpzvBenchBeh(int pocet)
 {
     TempFolder slozka;
     bench::Sada sada(slozka.file(QStringLiteral("dpzv.db")));
-    {
-        QSqlQuery q(sada.spojeni());
-        for (const char* prikaz : kDpzvBenchFirma)
-            q.exec(QString::fromUtf8(prikaz));
-    }
+    sada.spust(kDpzvBenchFirma);
     dpzvBenchMesice(sada.data());
     auto stav = std::make_unique<CBoCasovyStav>(&sada.data());
     stav->SetFirma(1, 7);
     stav->AddTransRef();
     dpzvBenchUrad(sada.data());
     stav->CommitTrans();
-    if (stav->OpenFirma(1, QStringLiteral("Firma A"), QString(), 1000, 0) < 0)
+    if (!bench::otevriFirmuA(*stav))
         return false;
-    CBoUzivatelHodnoty uzivatel;
-    uzivatel.uuzivatel_id = 7;
-    uzivatel.uzivfunkce = 0x04;
-    CBoCasovyStav::GetUzivatel().SetUzivatel(uzivatel);
     // The wage as the firm's catalogue defines it: taxed and insured.
     DefinujSlozku(1000, 1, 0x01 | 0x08 | 0x10 | 0x40, CAoObdobi(12, 2010));
     CBoMzdyStroj& stroj = CBoCasovyStav::GetMzdyStroj();
@@ -242,7 +209,7 @@ bool dpzvBenchBeh(int pocet)
     const qint64 behMs = stopky.ms();
     const double behCpu = stopky.cpuMs();
     const double naPracovnika = double(databaze.GetStatementCount() - prikazu) / pocet;
-    const qint64 mesicu = dpzvBenchPocet(sada.spojeni(), "ZSEST_DPZVD2_VETAO");
+    const qint64 mesicu = sada.pocet("ZSEST_DPZVD2_VETAO");
     // ZULPAS_BENCH_VYPIS=<file> writes the rows of the work tables out (each column's type and
     // bytes), so that a change to the run can be compared byte for byte with an older build.
     if (const QString vypis = qEnvironmentVariable("ZULPAS_BENCH_VYPIS"); !vypis.isEmpty()) {

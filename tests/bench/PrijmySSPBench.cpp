@@ -14,10 +14,9 @@
 #include "BenchPrubeh.h"
 #include "BenchSada.h"
 #include "BenchSqlite.h"
-#include "common/CAoPracPomerS.h"
+#include "BenchZamestnanci.h"
 #include "common/CAoPrijmySSPS.h"
 #include "common/CBoMzdaS.h"
-#include "common/Datum.h"
 #include "db/CDaoZulpasDataSestavy.h"
 #include "db/VestaveneSestavy.h"
 #include "payroll/core/CBoCasovyStav.h"
@@ -44,7 +43,6 @@
 #include <map>
 #include <memory>
 #include <set>
-#include <stdexcept>
 
 namespace {
 
@@ -78,50 +76,27 @@ public:
 
 std::set<qint32> sspZamestnanci(CBoMzdyStroj& stroj, int pocet)
 {
-    std::set<qint32> ids;
-    for (int i = 0; i < pocet; ++i) {
-        stroj.NovyPracovnik();
-        stroj.m_pracovnik.prijmeni = QStringLiteral("Zaměstnanec %1").arg(i + 1);
-        stroj.m_pracovnik.jmeno = QStringLiteral("Jan");
-        stroj.m_pracovnik.rodne_cislo = QStringLiteral("8001011234");
-        stroj.m_pracovnik.nema_rodcis = 0;
-        CAoPracPomerS pomer(1);
-        pomer.praczac = InitDatum(2005, 1, 1);
-        stroj.m_pomery = {pomer};
-        stroj.CreatePomerMesice(stroj.m_mesic);
-        CBoMzdaS plat;
-        plat.kod = 1000;
-        plat.cislo = 1;
-        plat.hodnota = 20000;
-        stroj.m_mesic.FindPomer(1)->AddPolozka(plat);
-        for (quint8 m = 1; m <= 12; ++m)
-            stroj.m_prijmySSP.push_back(CAoPrijmySSPS(CAoObdobi(m, 2010), 1, 20000, 0, 0));
-        stroj.SetStav(CBoMzdyStroj::kStavHotovo);
-        if (!stroj.SavePracovnik())
-            throw std::runtime_error("an employee could not be stored");
-        ids.insert(stroj.GetPracovnikId());
-        stroj.ResetPracovnik();
-    }
-    return ids;
+    return bench::zamestnanci(
+        stroj, pocet, {.rodneCislo = QStringLiteral("8001011234")}, [&stroj](int) {
+            CBoMzdaS plat;
+            plat.kod = 1000;
+            plat.cislo = 1;
+            plat.hodnota = 20000;
+            stroj.m_mesic.FindPomer(1)->AddPolozka(plat);
+            for (quint8 m = 1; m <= 12; ++m)
+                stroj.m_prijmySSP.push_back(CAoPrijmySSPS(CAoObdobi(m, 2010), 1, 20000, 0, 0));
+        });
 }
 
 bool sspBeh(int pocet)
 {
     TempFolder slozka;
     bench::Sada sada(slozka.file(QStringLiteral("prijmy.db")));
-    {
-        QSqlQuery q(sada.spojeni());
-        for (const char* prikaz : kSspFirma)
-            q.exec(QString::fromUtf8(prikaz));
-    }
+    sada.spust(kSspFirma);
     auto stav = std::make_unique<CBoCasovyStav>(&sada.data());
     stav->SetFirma(1, 7);
-    if (stav->OpenFirma(1, QStringLiteral("Firma A"), QString(), 1000, 0) < 0)
+    if (!bench::otevriFirmuA(*stav))
         return false;
-    CBoUzivatelHodnoty uzivatel;
-    uzivatel.uuzivatel_id = 7;
-    uzivatel.uzivfunkce = 0x04;
-    CBoCasovyStav::GetUzivatel().SetUzivatel(uzivatel);
     CBoMzdyStroj& stroj = CBoCasovyStav::GetMzdyStroj();
     const std::set<qint32> ids = sspZamestnanci(stroj, pocet);
     CDaoVestavenaSestava sestava;

@@ -18,9 +18,8 @@
 #include "BenchPrubeh.h"
 #include "BenchSada.h"
 #include "BenchSqlite.h"
-#include "common/CAoPracPomerS.h"
+#include "BenchZamestnanci.h"
 #include "common/CBoMzdaS.h"
-#include "common/Datum.h"
 #include "db/CDaoODBCDatabase.h"
 #include "db/CDaoZulpasDataSestavy.h"
 #include "db/VestaveneSestavy.h"
@@ -41,9 +40,7 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFile>
-#include <QSqlDatabase>
 #include <QSqlError>
-#include <QSqlQuery>
 #include <QSqlRecord>
 #include <QStringList>
 #include <QtGlobal>
@@ -54,7 +51,6 @@
 #include <map>
 #include <memory>
 #include <set>
-#include <stdexcept>
 #include <vector>
 
 namespace {
@@ -205,36 +201,13 @@ private:
 // The employees of December 2010: one relation each with a monthly wage; their ids.
 std::set<qint32> benchZamestnanci(CBoMzdyStroj& stroj, int pocet)
 {
-    std::set<qint32> ids;
-    for (int i = 0; i < pocet; ++i) {
-        stroj.NovyPracovnik();
-        stroj.m_pracovnik.prijmeni = QStringLiteral("Zaměstnanec %1").arg(i + 1);
-        stroj.m_pracovnik.jmeno = QStringLiteral("Jan");
-        stroj.m_pracovnik.nema_rodcis = 1;
-        CAoPracPomerS pomer(1);
-        pomer.praczac = InitDatum(2005, 1, 1);
-        pomer.pompopis = QStringLiteral("Hlavní");
-        stroj.m_pomery = {pomer};
-        stroj.CreatePomerMesice(stroj.m_mesic);
+    return bench::zamestnanci(stroj, pocet, {.popis = QStringLiteral("Hlavní")}, [&stroj](int i) {
         CBoMzdaS plat;
         plat.kod = 1000;
         plat.cislo = 1;
         plat.hodnota = 20000 + 10 * (i % 1000);
         stroj.m_mesic.FindPomer(1)->AddPolozka(plat);
-        stroj.SetStav(CBoMzdyStroj::kStavHotovo);
-        if (!stroj.SavePracovnik())
-            throw std::runtime_error("an employee could not be stored");
-        ids.insert(stroj.GetPracovnikId());
-        stroj.ResetPracovnik();
-    }
-    return ids;
-}
-
-qint64 benchPocet(const QSqlDatabase& spojeni, const char* tabulka)
-{
-    QSqlQuery q(spojeni);
-    q.exec(QStringLiteral("SELECT count(*) FROM [%1]").arg(QString::fromLatin1(tabulka)));
-    return q.next() ? q.value(0).toLongLong() : -1;
+    });
 }
 
 // One measurement over `pocet` employees; false when the run did not fill its tables.
@@ -242,19 +215,11 @@ bool benchBeh(int pocet)
 {
     TempFolder slozka;
     bench::Sada sada(slozka.file(QStringLiteral("sestavy.db")));
-    {
-        QSqlQuery q(sada.spojeni());
-        for (const char* prikaz : kBenchFirma)
-            q.exec(QString::fromUtf8(prikaz));
-    }
+    sada.spust(kBenchFirma);
     auto stav = std::make_unique<CBoCasovyStav>(&sada.data());
     stav->SetFirma(1, 7);
-    if (stav->OpenFirma(1, QStringLiteral("Firma A"), QString(), 1000, 0) < 0)
+    if (!bench::otevriFirmuA(*stav))
         return false;
-    CBoUzivatelHodnoty uzivatel;
-    uzivatel.uuzivatel_id = 7;
-    uzivatel.uzivfunkce = 0x04;
-    CBoCasovyStav::GetUzivatel().SetUzivatel(uzivatel);
     CBoMzdyStroj& stroj = CBoCasovyStav::GetMzdyStroj();
     const std::set<qint32> ids = benchZamestnanci(stroj, pocet);
     for (const quint16 kod : {kBenchMesice, kBenchSoucty}) {
@@ -304,8 +269,8 @@ bool benchBeh(int pocet)
     const double naPracovnika = double(databaze.GetStatementCount() - prikazu) / pocet;
     const double pripravenoNaPracovnika = double(databaze.GetPrepareCount() - pripraveno) / pocet;
     const double jednorazoveNaPracovnika = double(databaze.GetOneOffCount() - jednorazove) / pocet;
-    const qint64 mesicu = benchPocet(sada.spojeni(), kBenchTabulky[0]);
-    const qint64 souctu = benchPocet(sada.spojeni(), kBenchTabulky[1]);
+    const qint64 mesicu = sada.pocet(kBenchTabulky[0]);
+    const qint64 souctu = sada.pocet(kBenchTabulky[1]);
 
     bench::Sada kopie(slozka.file(QStringLiteral("primo.db")));
     const bench::Stopky primoStopky;

@@ -15,10 +15,9 @@
 #include "BenchMereni.h"
 #include "BenchSada.h"
 #include "BenchSqlite.h"
-#include "common/CAoPracPomerS.h"
+#include "BenchZamestnanci.h"
 #include "common/CBoMzdaS.h"
 #include "common/CBoSrazkaS.h"
-#include "common/Datum.h"
 #include "db/CDaoODBCDatabase.h"
 #include "db/CDaoProgress.h"
 #include "db/CDaoZulpasDataPracovnik.h"
@@ -82,24 +81,11 @@ public:
 // The employees of March 2010: one relation each with a monthly wage and the department item.
 void benchZamestnanci(CBoMzdyStroj& stroj, int pocet)
 {
-    for (int i = 0; i < pocet; ++i) {
-        stroj.NovyPracovnik();
-        stroj.m_pracovnik.prijmeni = QStringLiteral("Zaměstnanec %1").arg(i + 1);
-        stroj.m_pracovnik.jmeno = QStringLiteral("Jan");
-        stroj.m_pracovnik.nema_rodcis = 1;
-        CAoPracPomerS pomer(1);
-        pomer.praczac = InitDatum(2005, 1, 1);
-        pomer.pompopis = QStringLiteral("Hlavní");
-        stroj.m_pomery = {pomer};
-        stroj.CreatePomerMesice(stroj.m_mesic);
+    bench::zamestnanci(stroj, pocet, {.popis = QStringLiteral("Hlavní")}, [&stroj](int i) {
         stroj.m_mesic.FindPomer(1)->AddPolozka(benchPolozka(1000, 20000 + 10 * (i % 1000)));
         stroj.m_mesic.InsertPolozka(benchPolozka(6100, 5, 5));
         stroj.m_mesic.AddSrazka(CBoSrazkaS(benchPolozka(5010, 500)));
-        stroj.SetStav(CBoMzdyStroj::kStavHotovo);
-        if (!stroj.SavePracovnik())
-            throw std::runtime_error("an employee could not be stored");
-        stroj.ResetPracovnik();
-    }
+    });
 }
 
 // One measurement over `pocet` employees; false when the pay run failed.
@@ -107,11 +93,7 @@ bool benchBeh(int pocet)
 {
     TempFolder slozka;
     bench::Sada sada(slozka.file(QStringLiteral("vyuctovani.db")));
-    {
-        QSqlQuery q(sada.spojeni());
-        for (const char* prikaz : kBenchFirma)
-            q.exec(QString::fromUtf8(prikaz));
-    }
+    sada.spust(kBenchFirma);
     auto stav = std::make_unique<CBoCasovyStav>(&sada.data());
     stav->SetFirma(1, 7);
     if (stav->OpenFirma(1, QStringLiteral("Firma A"), QString(), 1000, 0) < 0)

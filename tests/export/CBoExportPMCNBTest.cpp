@@ -1,9 +1,6 @@
 #include "export/text/CBoExportPMCNB.h"
 
 #include "PlatebniMediumTest.h"
-#include "common/CAoAdresa.h"
-#include "common/CAoBankSpojeni.h"
-#include "common/CAoOrganizace.h"
 #include "support/CiziSoubory.h"
 #include "support/FileBytes.h"
 
@@ -28,28 +25,8 @@ protected:
     void SetUp() override
     {
         PlatebniMediumTest::SetUp();
-        m_stav->AddTransRef();
-        const CAoOrganizace firma(CAoOrganizace::kFirma, 0, QString(), QStringLiteral("Firma"),
-                                  QStringLiteral("Firma s.r.o."), QString(),
-                                  QStringLiteral("123456"), QString(), 512);
-        const CAoBankSpojeni ucet(0, QStringLiteral("19-2000145399"), QStringLiteral("0800"),
-                                  QString(), QString(), QString(), 0, QString(), QString(),
-                                  QString(), 1, 0);
-        ASSERT_NE(m_data.InsertOrganizace(1, true, true, firma, 0, CAoAdresa(), ucet), 0);
-        m_stav->CommitTrans();
-        ASSERT_GE(m_stav->OpenFirma(1, QStringLiteral("Firma"), QString(), 1000, 0), 0);
-        m_sestavy.Init(m_data, *m_stav);
-        m_platby.BeginPlatby();
-
-        CAoPlatebniMedium m = ulozene();
-        m.nazev_klienta = QStringLiteral("Firma s.r.o.");
-        m.prideleny_kod = QStringLiteral("123");
-        m.cislo_pobocky = QStringLiteral("01");
-        m.ustav = QStringLiteral("0800");
-        m.soubor2 = QStringLiteral("KB01d");
-        m.soubor1 = QStringLiteral("KPC");
-        m.SetInfoMedium(1, 0);
-        m_data.UpdatePlatebniMedium(m);
+        ASSERT_NO_FATAL_FAILURE(firmaSUctem(QStringLiteral("19-2000145399")));
+        kpcMedium();
     }
 
     std::unique_ptr<CBoExport> cnb(CBoExportTxtInfo& info, const QString& rozdeleni = {},

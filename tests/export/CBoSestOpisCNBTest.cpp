@@ -2,9 +2,6 @@
 // laid out by the clearing writer, read back from the PDF.
 
 #include "PlatebniMediumTest.h"
-#include "common/CAoAdresa.h"
-#include "common/CAoBankSpojeni.h"
-#include "common/CAoOrganizace.h"
 #include "export/text/CBoSestOpisCNBFS2.h"
 #include "export/text/CBoSestOpisPM.h"
 #include "reports/CBoSestavyTovarna.h"
@@ -23,39 +20,13 @@ protected:
     void SetUp() override
     {
         PlatebniMediumTest::SetUp();
-        m_stav->AddTransRef();
-        const CAoOrganizace firma(CAoOrganizace::kFirma, 0, QString(), QStringLiteral("Firma"),
-                                  QStringLiteral("Firma s.r.o."), QString(),
-                                  QStringLiteral("123456"), QString(), 512);
-        const CAoBankSpojeni ucet(0, QStringLiteral("2000145399"), QStringLiteral("0800"),
-                                  QString(), QString(), QString(), 0, QString(), QString(),
-                                  QString(), 1, 0);
-        ASSERT_NE(m_data.InsertOrganizace(1, true, true, firma, 0, CAoAdresa(), ucet), 0);
-        m_stav->CommitTrans();
-        ASSERT_GE(m_stav->OpenFirma(1, QStringLiteral("Firma"), QString(), 1000, 0), 0);
-        m_sestavy.Init(m_data, *m_stav);
-        m_platby.BeginPlatby();
-        CAoPlatebniMedium m = ulozene();
-        m.nazev_klienta = QStringLiteral("Firma s.r.o.");
-        m.prideleny_kod = QStringLiteral("123");
-        m.cislo_pobocky = QStringLiteral("01");
-        m.ustav = QStringLiteral("0800");
-        m.soubor2 = QStringLiteral("KB01d");
-        m.soubor1 = QStringLiteral("KPC");
-        m.SetInfoMedium(1, 0);
-        m_data.UpdatePlatebniMedium(m);
+        ASSERT_NO_FATAL_FAILURE(firmaSUctem(QStringLiteral("2000145399")));
+        kpcMedium();
     }
 
     std::unique_ptr<CBoSestava> vytvor()
     {
-        CAoSestParam param;
-        param.kod_data = 7;
-        param.typ_lst = 3;
-        param.subjekt_id = m_medium;
-        param.obdobiOd = CAoObdobi(3, 2009);
-        param.obdobiDo = CAoObdobi(3, 2009);
-        param.vytvor_dat = COleDateTime(2009, 3, 10, 0, 0, 0);
-        param.vyuct_dat = COleDateTime(2009, 3, 12, 0, 0, 0);
+        const CAoSestParam param = parametryMedia(3, m_medium);
         CBoSestavyTovarna tovarna({}, {});
         RegisterSestavyOpisuPM(tovarna, &m_sestavy, m_slozka.path());
         RegisterSestavyOpisuCNB(tovarna, &m_sestavy, m_slozka.path());

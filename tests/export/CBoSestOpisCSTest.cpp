@@ -96,19 +96,7 @@ protected:
         m_platby.FinishPlatby(0, 0);
     }
 
-    CAoSestParam parametry(qint32 tisknout = 0)
-    {
-        CAoSestParam param;
-        param.kod_data = 7;
-        param.typ_lst = 2;
-        param.subjekt_id = m_medium;
-        param.tisknout = tisknout;
-        param.obdobiOd = CAoObdobi(3, 2009);
-        param.obdobiDo = CAoObdobi(3, 2009);
-        param.vytvor_dat = COleDateTime(2009, 3, 10, 0, 0, 0);
-        param.vyuct_dat = COleDateTime(2009, 3, 12, 0, 0, 0);
-        return param;
-    }
+    CAoSestParam parametry(qint32 tisknout = 0) { return parametryMedia(2, m_medium, tisknout); }
 
     std::unique_ptr<CBoSestava> vytvor(const CAoSestParam& param)
     {

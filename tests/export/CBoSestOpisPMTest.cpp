@@ -38,17 +38,7 @@ protected:
 
     CAoSestParam parametry(const QString& rozdeleni, qint32 tisknout = 0)
     {
-        CAoSestParam param;
-        param.kod_data = 7;
-        param.typ_lst = 3;
-        param.subjekt_id = m_medium;
-        param.lst_param = rozdeleni;
-        param.tisknout = tisknout;
-        param.obdobiOd = CAoObdobi(3, 2009);
-        param.obdobiDo = CAoObdobi(3, 2009);
-        param.vytvor_dat = COleDateTime(2009, 3, 10, 0, 0, 0);
-        param.vyuct_dat = COleDateTime(2009, 3, 12, 0, 0, 0);
-        return param;
+        return parametryMedia(3, m_medium, tisknout, rozdeleni);
     }
 
     std::unique_ptr<CBoSestava> vytvor(const CAoSestParam& param)

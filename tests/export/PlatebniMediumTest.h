@@ -1,6 +1,9 @@
 #pragma once
 
 #include "SestavyExportTest.h"
+#include "common/CAoAdresa.h"
+#include "common/CAoBankSpojeni.h"
+#include "common/CAoOrganizace.h"
 #include "common/CAoPlatebniMedium.h"
 #include "common/CAoVetnaPolozka.h"
 #include "db/CDaoMediaStore.h"
@@ -108,17 +111,41 @@ protected:
     std::unique_ptr<CBoExport> zapisovac(const QString& rozdeleni, CBoExportTxtInfo& info,
                                          quint8 typ = 3, CBoExportDruh druh = CBoExportDruh::PM)
     {
-        CAoSestParam param;
-        param.kod_data = 7;
-        param.typ_lst = typ;
-        param.subjekt_id = m_medium;
-        param.lst_param = rozdeleni;
-        param.obdobiOd = CAoObdobi(3, 2009);
-        param.obdobiDo = CAoObdobi(3, 2009);
-        param.vytvor_dat = COleDateTime(2009, 3, 10, 0, 0, 0);
-        param.vyuct_dat = COleDateTime(2009, 3, 12, 0, 0, 0);
+        const CAoSestParam param = parametryMedia(typ, m_medium, 0, rozdeleni);
         CBoExportZapisovaceZakladni zapisovace(m_slozka.path());
         return zapisovace.Vytvor(druh, 16000, param, m_sestavy, info);
+    }
+
+    // Firm 1 saved anew as "Firma s.r.o." with its own account `ucet` at bank 0800 and opened
+    // again; the payment run starts afresh.
+    void firmaSUctem(const QString& ucet)
+    {
+        m_stav->AddTransRef();
+        const CAoOrganizace firma(CAoOrganizace::kFirma, 0, QString(), QStringLiteral("Firma"),
+                                  QStringLiteral("Firma s.r.o."), QString(),
+                                  QStringLiteral("123456"), QString(), 512);
+        const CAoBankSpojeni spojeni(0, ucet, QStringLiteral("0800"), QString(), QString(),
+                                     QString(), 0, QString(), QString(), QString(), 1, 0);
+        ASSERT_NE(m_data.InsertOrganizace(1, true, true, firma, 0, CAoAdresa(), spojeni), 0);
+        m_stav->CommitTrans();
+        ASSERT_GE(m_stav->OpenFirma(1, QStringLiteral("Firma"), QString(), 1000, 0), 0);
+        m_sestavy.Init(m_data, *m_stav);
+        m_platby.BeginPlatby();
+    }
+
+    // The medium as a clearing medium of client "Firma s.r.o." with the assigned code 123,
+    // branch 01 and bank 0800, its data file "KB01d.KPC".
+    void kpcMedium()
+    {
+        CAoPlatebniMedium m = ulozene();
+        m.nazev_klienta = QStringLiteral("Firma s.r.o.");
+        m.prideleny_kod = QStringLiteral("123");
+        m.cislo_pobocky = QStringLiteral("01");
+        m.ustav = QStringLiteral("0800");
+        m.soubor2 = QStringLiteral("KB01d");
+        m.soubor1 = QStringLiteral("KPC");
+        m.SetInfoMedium(1, 0);
+        m_data.UpdatePlatebniMedium(m);
     }
 
     CAoPlatebniMedium ulozene()

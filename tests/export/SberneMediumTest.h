@@ -116,18 +116,7 @@ protected:
         m_platby.FinishPlatby(0, 0);
     }
 
-    CAoSestParam parametry(quint8 typ = 2)
-    {
-        CAoSestParam param;
-        param.kod_data = 7;
-        param.typ_lst = typ;
-        param.subjekt_id = m_medium;
-        param.obdobiOd = CAoObdobi(3, 2009);
-        param.obdobiDo = CAoObdobi(3, 2009);
-        param.vytvor_dat = COleDateTime(2009, 3, 10, 0, 0, 0);
-        param.vyuct_dat = COleDateTime(2009, 3, 12, 0, 0, 0);
-        return param;
-    }
+    CAoSestParam parametry(quint8 typ = 2) { return parametryMedia(typ, m_medium); }
 
     CAoSberneMedium ulozene()
     {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "../payroll/PayrollTestSupport.h"
+#include "common/CAoSestParam.h"
 #include "payroll/core/CBoUzivatel.h"
 #include "reports/stores/CDBSestavy.h"
 #include "reports/stores/CDBSestavyPlatby.h"
@@ -26,3 +27,20 @@ protected:
     CDBSestavyPlatby m_platby{m_sestavy};
     TempFolder m_slozka;
 };
+
+// The parameters of a medium's report (data kind 7, list kind `typ`) for March 2009, made on
+// the 10th and settled on the 12th.
+inline CAoSestParam parametryMedia(quint8 typ, qint32 medium, qint32 tisknout = 0,
+                                   const QString& rozdeleni = {})
+{
+    CAoSestParam param;
+    param.kod_data = 7;
+    param.typ_lst = typ;
+    param.subjekt_id = medium;
+    param.obdobiOd = param.obdobiDo = CAoObdobi(3, 2009);
+    param.vytvor_dat = COleDateTime(2009, 3, 10, 0, 0, 0);
+    param.vyuct_dat = COleDateTime(2009, 3, 12, 0, 0, 0);
+    param.lst_param = rozdeleni;
+    param.tisknout = tisknout;
+    return param;
+}

@@ -4,24 +4,19 @@
 // ZULPAS_BENCH_PRACOVNIKU sets another number of employees; ZULPAS_BENCH_KOPIE names a folder
 // that keeps a copy of each month's file (to compare the bytes of two builds).
 
-#include "SestavyExportTest.h"
-#include "bench/BenchSqlite.h"
+#include "ExportBenchmarkTest.h"
 #include "export/CBoExportZapisovaceZakladni.h"
 #include "reports/CBoExport.h"
 #include "reports/CBoExportTxtInfo.h"
 #include "reports/stores/CDBSestavyVyplListky.h"
 
-#include <QDir>
 #include <QElapsedTimer>
-#include <QFile>
-#include <QFileInfo>
-#include <QSaveFile>
 #include <cstdio>
 #include <gtest/gtest.h>
 
 namespace {
 
-class VLExportTxtBenchmarkTest : public SestavyExportTest
+class VLExportTxtBenchmarkTest : public ExportBenchmarkTest
 {
 };
 
@@ -29,9 +24,7 @@ class VLExportTxtBenchmarkTest : public SestavyExportTest
 
 TEST_F(VLExportTxtBenchmarkTest, DISABLED_TwelveMonthsOfTenThousandSlipsAgainstRawBytes)
 {
-    const int pracovniku = qEnvironmentVariableIsSet("ZULPAS_BENCH_PRACOVNIKU")
-                               ? qEnvironmentVariableIntValue("ZULPAS_BENCH_PRACOVNIKU")
-                               : 10000;
+    const int pracovniku = ExportBenchmarkTest::pracovniku();
     const std::pair<quint8, const char*> vzor[] = {
         {1, "Div\nVýroba\nSklad\nTarif A\nBřezen 2010"},
         {2, "Zaměstnanec\n100\nMzda"},
@@ -55,9 +48,6 @@ TEST_F(VLExportTxtBenchmarkTest, DISABLED_TwelveMonthsOfTenThousandSlipsAgainstR
     m_sestavy.SetSlozkaTisku(m_slozka.path());
     CBoExportZapisovaceZakladni zapisovace(m_slozka.path());
     qint64 export_ = 0;
-    qint64 surove = 0;
-    qint64 bajtu = 0;
-    bench::SqliteCas primo;
     for (int mesic = 1; mesic <= 12; ++mesic) {
         CAoSestParam param;
         param.kod_data = 8;
@@ -73,30 +63,11 @@ TEST_F(VLExportTxtBenchmarkTest, DISABLED_TwelveMonthsOfTenThousandSlipsAgainstR
         ASSERT_EQ(w->ExportTxt(false, nullptr), 1) << w->m_chyba.toStdString();
         export_ += t.nsecsElapsed();
 
-        QFile soubor(QDir(m_slozka.path()).filePath(QStringLiteral("LISTKYW-%1.TXT").arg(mesic)));
-        ASSERT_TRUE(soubor.open(QIODevice::ReadOnly));
-        const QByteArray obsah = soubor.readAll();
-        bajtu += obsah.size();
-        // The same bytes through the system's own write, the fastest plain road.
-        bench::pridatBajty(
-            primo, soubor.fileName(),
-            QDir(m_slozka.path()).filePath(QStringLiteral("primo-%1.bin").arg(mesic)));
-        t.restart();
-        QSaveFile kopie(QDir(m_slozka.path()).filePath(QStringLiteral("raw-%1.bin").arg(mesic)));
-        ASSERT_TRUE(kopie.open(QIODevice::WriteOnly));
-        kopie.write(obsah);
-        ASSERT_TRUE(kopie.commit());
-        surove += t.nsecsElapsed();
-        soubor.close();
-        if (qEnvironmentVariableIsSet("ZULPAS_BENCH_KOPIE"))
-            QFile::copy(soubor.fileName(), QDir(qEnvironmentVariable("ZULPAS_BENCH_KOPIE"))
-                                               .filePath(QFileInfo(soubor).fileName()));
-        QFile::remove(soubor.fileName());
-        QFile::remove(kopie.fileName());
+        ASSERT_NO_FATAL_FAILURE(porovnatSurove(QStringLiteral("LISTKYW-%1.TXT").arg(mesic), mesic));
     }
     std::printf("pay-slip text, %d employees x 12 months, %lld bytes: export %.3f s, raw %.3f s, "
                 "ratio %.1f\n",
-                pracovniku, static_cast<long long>(bajtu), double(export_) / 1e9,
-                double(surove) / 1e9, double(export_) / double(surove));
-    bench::vypsatPomerBajtu("pay-slip text export", double(export_) / 1e6, primo);
+                pracovniku, static_cast<long long>(m_bajtu), double(export_) / 1e9,
+                double(m_surove) / 1e9, double(export_) / double(m_surove));
+    bench::vypsatPomerBajtu("pay-slip text export", double(export_) / 1e6, m_primo);
 }

@@ -5,19 +5,14 @@
 // the stored lines is shown beside it: the part of the export that is no XML. ZULPAS_BENCH_KOPIE
 // names a folder that keeps the twelve files, so that the bytes of two builds can be compared.
 
-#include "SestavyExportTest.h"
-#include "bench/BenchSqlite.h"
+#include "ExportBenchmarkTest.h"
 #include "export/CBoExportZapisovaceZakladni.h"
 #include "reports/CBoExport.h"
 #include "reports/CBoExportTxtInfo.h"
 #include "reports/stores/CDBSestavy.h"
 #include "reports/stores/CDBSestavyVyplListky.h"
 
-#include <QDir>
 #include <QElapsedTimer>
-#include <QFile>
-#include <QFileInfo>
-#include <QSaveFile>
 #include <cstdio>
 #include <gtest/gtest.h>
 #include <map>
@@ -25,7 +20,7 @@
 
 namespace {
 
-class VypListekXMLBenchmarkTest : public SestavyExportTest
+class VypListekXMLBenchmarkTest : public ExportBenchmarkTest
 {
 };
 
@@ -33,9 +28,7 @@ class VypListekXMLBenchmarkTest : public SestavyExportTest
 
 TEST_F(VypListekXMLBenchmarkTest, DISABLED_TwelveMonthsOfTenThousandSlipsAgainstRawBytes)
 {
-    const int pracovniku = qEnvironmentVariableIsSet("ZULPAS_BENCH_PRACOVNIKU")
-                               ? qEnvironmentVariableIntValue("ZULPAS_BENCH_PRACOVNIKU")
-                               : 10000;
+    const int pracovniku = ExportBenchmarkTest::pracovniku();
     struct Radek
     {
         quint8 radek;
@@ -66,9 +59,6 @@ TEST_F(VypListekXMLBenchmarkTest, DISABLED_TwelveMonthsOfTenThousandSlipsAgainst
     CBoExportZapisovaceZakladni zapisovace(m_slozka.path());
     qint64 xml = 0;
     qint64 cteni = 0;
-    qint64 surove = 0;
-    qint64 bajtu = 0;
-    bench::SqliteCas primo;
     for (int mesic = 1; mesic <= 12; ++mesic) {
         CAoSestParam param;
         param.obdobiOd = CAoObdobi(quint8(mesic), 2010);
@@ -91,30 +81,12 @@ TEST_F(VypListekXMLBenchmarkTest, DISABLED_TwelveMonthsOfTenThousandSlipsAgainst
         cteni += t.nsecsElapsed();
         ASSERT_EQ(int(poradi.size()), pracovniku);
 
-        QFile soubor(QDir(m_slozka.path()).filePath(QStringLiteral("LISTKYW-%1.XML").arg(mesic)));
-        ASSERT_TRUE(soubor.open(QIODevice::ReadOnly));
-        const QByteArray obsah = soubor.readAll();
-        bajtu += obsah.size();
-        // The same bytes through the system's own write, the fastest plain road.
-        bench::pridatBajty(
-            primo, soubor.fileName(),
-            QDir(m_slozka.path()).filePath(QStringLiteral("primo-%1.bin").arg(mesic)));
-        t.restart();
-        QSaveFile kopie(QDir(m_slozka.path()).filePath(QStringLiteral("raw-%1.bin").arg(mesic)));
-        ASSERT_TRUE(kopie.open(QIODevice::WriteOnly));
-        kopie.write(obsah);
-        ASSERT_TRUE(kopie.commit());
-        surove += t.nsecsElapsed();
-        soubor.close();
-        if (qEnvironmentVariableIsSet("ZULPAS_BENCH_KOPIE"))
-            QFile::copy(soubor.fileName(), QDir(qEnvironmentVariable("ZULPAS_BENCH_KOPIE"))
-                                               .filePath(QFileInfo(soubor).fileName()));
-        QFile::remove(soubor.fileName());
-        QFile::remove(kopie.fileName());
+        ASSERT_NO_FATAL_FAILURE(porovnatSurove(QStringLiteral("LISTKYW-%1.XML").arg(mesic), mesic));
     }
     std::printf("pay-slip XML, %d employees x 12 months, %lld bytes: XML %.3f s, raw %.3f s, "
                 "ratio %.1f; the read of the stored lines alone %.3f s, ratio %.1f\n",
-                pracovniku, static_cast<long long>(bajtu), double(xml) / 1e9, double(surove) / 1e9,
-                double(xml) / double(surove), double(cteni) / 1e9, double(cteni) / double(surove));
-    bench::vypsatPomerBajtu("pay-slip XML export", double(xml) / 1e6, primo);
+                pracovniku, static_cast<long long>(m_bajtu), double(xml) / 1e9,
+                double(m_surove) / 1e9, double(xml) / double(m_surove), double(cteni) / 1e9,
+                double(cteni) / double(m_surove));
+    bench::vypsatPomerBajtu("pay-slip XML export", double(xml) / 1e6, m_primo);
 }
