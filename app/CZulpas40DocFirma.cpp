@@ -2,7 +2,8 @@
 #include "app/CZulpas40Doc.h"
 #include "common/CAoOrganizace.h"
 #include "common/VetaPole.h"
-#include "db/CDaoZulpasData.h"
+#include "db/CDaoZulpasDataCasti.h"
+#include "db/CDaoZulpasDataFirma.h"
 #include "forms/CBoKOrgdataWiz.h"
 #include "payroll/core/CBoCasovyStav.h"
 #include "payroll/core/CBoMzdyStroj.h"
@@ -112,8 +113,9 @@ void CZulpas40Doc::ImportDatFirmy(const QString& cesta)
         // The firm's own record and its offices come from the forms of the sequence.
         if (druh == 1 || druh == 3 || druh == 4 || druh == 10)
             continue;
-        if (m_data->FindOrganizaceByIco(firma, druh, veta.value(7), veta.value(4), veta.value(3),
-                                        veta.value(8)) != 0)
+        if (DataCast<CDaoZulpasDataFirma>(m_data.get())
+                ->FindOrganizaceByIco(firma, druh, veta.value(7), veta.value(4), veta.value(3),
+                                      veta.value(8)) != 0)
             continue;
         CBoKOrgdataWiz organizace(nullptr, 0, {});
         organizace.LoadFromVeta(druh, veta, 7);

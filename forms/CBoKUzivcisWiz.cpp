@@ -1,6 +1,6 @@
 #include "forms/CBoKUzivcisWiz.h"
 
-#include "db/CDaoZulpasData.h"
+#include "db/CDaoZulpasDataCasti.h"
 #include "db/CDaoZulpasDataUzivCiselnikZapis.h"
 #include "forms/KontrolaKody.h"
 #include "forms/ZapisVTransakci.h"

@@ -1,7 +1,7 @@
 #include "views/UzivCiselnikSoubor.h"
 
 #include "common/VetaPole.h"
-#include "db/CDaoZulpasData.h"
+#include "db/CDaoZulpasDataCasti.h"
 #include "db/CDaoZulpasDataUzivCiselnikZapis.h"
 #include "db/TextWidthRule.h"
 #include "forms/ChybaDat.h"
