@@ -7,7 +7,8 @@
 #include "app/ZulFirmaStav.h"
 #include "db/CDaoException.h"
 #include "db/CDaoODBCDatabase.h"
-#include "db/CDaoZulpasData.h"
+#include "db/CDaoZulpasDataCasti.h"
+#include "db/CDaoZulpasDataPrihlaseni.h"
 #include "db/CDaoZulpasDbs.h"
 #include "db/recordsets/FirmaRecordsets.h"
 #include "payroll/core/CBoCasovyStav.h"
@@ -30,11 +31,13 @@ CBoKLoginWiz::CBoKLoginWiz(CDaoZulpasData& data, CAoZulRegData& regData, CBoCaso
 
 bool CBoKLoginWiz::otevritData()
 {
-    if (m_data.GetConnection() && m_data.GetDatabase().IsOpen())
+    if (DataCast<CDaoZulpasDataZaklad>(&m_data)->GetConnection() &&
+        DataCast<CDaoZulpasDataZaklad>(&m_data)->GetDatabase().IsOpen())
         return true;
-    if (!m_data.GetSettings())
-        m_data.SetSettings(&m_regData);
-    if (m_data.GetSettings() == &m_regData && !m_logStat.PrevzitStarySoubor(m_regData))
+    if (!DataCast<CDaoZulpasDataZaklad>(&m_data)->GetSettings())
+        DataCast<CDaoZulpasDataZaklad>(&m_data)->SetSettings(&m_regData);
+    if (DataCast<CDaoZulpasDataZaklad>(&m_data)->GetSettings() == &m_regData &&
+        !m_logStat.PrevzitStarySoubor(m_regData))
         return false;
     return ReopenDatabase(&m_data, false) != 0;
 }
@@ -79,14 +82,16 @@ int CBoKLoginWiz::OveritSpravceFirem()
 
 int CBoKLoginWiz::overitHeslo(qint32& uzivatel, QString& ulozene, quint8* prava)
 {
-    CBoPrihlaseniPokusy pokusy(m_data, m_firma, m_jmeno, m_hodiny);
+    CBoPrihlaseniPokusy pokusy(*DataCast<CDaoZulpasDataPrihlaseni>(&m_data), m_firma, m_jmeno,
+                               m_hodiny);
     // Within the wait the password is not even looked at, so that guessing gains nothing.
     if (const int cekat = pokusy.ZbyvaCekat(); cekat > 0) {
         m_heslo.clear();
         m_zpravy.ShowMessage(kCekatNaPokus, {QString::number(cekat)});
         return kSpatneHeslo;
     }
-    uzivatel = m_data.FindUzivatelLogin(m_firma, m_jmeno, ulozene, prava);
+    uzivatel = DataCast<CDaoZulpasDataPrihlaseni>(&m_data)->FindUzivatelLogin(m_firma, m_jmeno,
+                                                                              ulozene, prava);
     // A missing user and a wrong password get the same answer, after the same check, and
     // count alike.
     const bool spravne = CBoHesloUzivatele::Overit(m_heslo, uzivatel != 0 ? ulozene : QString());
@@ -109,7 +114,7 @@ CBoKLoginWiz::Vysledek CBoKLoginWiz::ZmenitHeslo(const QString& noveHeslo)
     const QString ulozene = CBoHesloUzivatele::Vytvorit(noveHeslo);
     if (ulozene.isEmpty())
         return Vysledek::NoveHeslo;
-    m_data.SetUzivatelHeslo(m_firma, m_uzivatel, ulozene);
+    DataCast<CDaoZulpasDataPrihlaseni>(&m_data)->SetUzivatelHeslo(m_firma, m_uzivatel, ulozene);
     m_cekaHeslo = false;
     m_heslo.clear();
     return dokoncit();
@@ -120,13 +125,14 @@ CBoKLoginWiz::Vysledek CBoKLoginWiz::dokoncit()
     m_stav.SetFirma(m_firma, m_uzivatel);
     m_stav.CreateRunGuid();
     // From here on the run writes only while its user still exists.
-    m_data.SetPrihlasenyUzivatel(m_firma, m_uzivatel);
-    m_faze = LoadUzivatelId(m_data, m_firma, m_uzivatel, m_stav) == 0
+    DataCast<CDaoZulpasDataPrihlaseni>(&m_data)->SetPrihlasenyUzivatel(m_firma, m_uzivatel);
+    m_faze = LoadUzivatelId(*DataCast<CDaoZulpasDataPrihlaseni>(&m_data), m_firma, m_uzivatel,
+                            m_stav) == 0
                  ? -1
-                 : OpenFirmaStav(m_data, m_firma, m_stav);
+                 : OpenFirmaStav(*DataCast<CDaoZulpasDataPrihlaseni>(&m_data), m_firma, m_stav);
     if (m_faze < 0) {
         m_faze = 0;
-        m_data.SetPrihlasenyUzivatel(0, 0);
+        DataCast<CDaoZulpasDataPrihlaseni>(&m_data)->SetPrihlasenyUzivatel(0, 0);
         m_stav.ResetBezFirmy();
         m_zpravy.ShowMessage(kSpatneHeslo);
         return Vysledek::Odmitnut;
@@ -145,8 +151,8 @@ void CBoKLoginWiz::CloseForArchive()
         m_stav.ReleaseSemafor(CBoCasovyStav::kSemaforLogin);
         m_znovuZamknout = true;
     }
-    m_data.CloseDatabase();
-    m_data.Close();
+    DataCast<CDaoZulpasDataZaklad>(&m_data)->CloseDatabase();
+    DataCast<CDaoZulpasDataZaklad>(&m_data)->Close();
 }
 
 int CBoKLoginWiz::Relogin(int konec)
@@ -158,9 +164,10 @@ int CBoKLoginWiz::Relogin(int konec)
         return 0;
     m_stav.SetFirma(m_firma, m_uzivatel);
     m_stav.CreateRunGuid();
-    m_data.SetPrihlasenyUzivatel(m_firma, m_uzivatel);
-    if (LoadUzivatelId(m_data, m_firma, m_uzivatel, m_stav) == 0 ||
-        OpenFirmaStav(m_data, m_firma, m_stav) <= -1) {
+    DataCast<CDaoZulpasDataPrihlaseni>(&m_data)->SetPrihlasenyUzivatel(m_firma, m_uzivatel);
+    if (LoadUzivatelId(*DataCast<CDaoZulpasDataPrihlaseni>(&m_data), m_firma, m_uzivatel, m_stav) ==
+            0 ||
+        OpenFirmaStav(*DataCast<CDaoZulpasDataPrihlaseni>(&m_data), m_firma, m_stav) <= -1) {
         m_prihlasen = false;
         return 0;
     }
@@ -174,7 +181,8 @@ int CBoKLoginWiz::Relogin(int konec)
 
 bool CBoKLoginWiz::IsPripojeno() const
 {
-    return m_data.GetConnection() && m_data.GetDatabase().IsOpen();
+    return DataCast<CDaoZulpasDataZaklad>(&m_data)->GetConnection() &&
+           DataCast<CDaoZulpasDataZaklad>(&m_data)->GetDatabase().IsOpen();
 }
 
 CBoKLoginWiz::OtevreniSady CBoKLoginWiz::OtevritDataSadu(const QString& nazev)
@@ -182,25 +190,26 @@ CBoKLoginWiz::OtevreniSady CBoKLoginWiz::OtevritDataSadu(const QString& nazev)
     const bool stejna = nazev.compare(m_regData.GetDataNazev(), Qt::CaseInsensitive) == 0;
     if (stejna && IsPripojeno())
         return OtevreniSady::Otevreno;
-    if (m_data.GetConnection()) {
-        m_data.CloseDatabase();
-        m_data.Close();
+    if (DataCast<CDaoZulpasDataZaklad>(&m_data)->GetConnection()) {
+        DataCast<CDaoZulpasDataZaklad>(&m_data)->CloseDatabase();
+        DataCast<CDaoZulpasDataZaklad>(&m_data)->Close();
     }
     m_regData.SetDataNazev(nazev);
     m_regData.Load();
-    m_data.SetSettings(&m_regData);
+    DataCast<CDaoZulpasDataZaklad>(&m_data)->SetSettings(&m_regData);
     if (!m_logStat.PrevzitStarySoubor(m_regData))
         return OtevreniSady::Nelze;
     if (ReopenDatabase(&m_data, false) != 0)
         return OtevreniSady::Otevreno;
-    return m_data.IsHeldByAnother() ? OtevreniSady::Drzena : OtevreniSady::Nelze;
+    return DataCast<CDaoZulpasDataZaklad>(&m_data)->IsHeldByAnother() ? OtevreniSady::Drzena
+                                                                      : OtevreniSady::Nelze;
 }
 
 std::vector<std::pair<qint32, QString>> CBoKLoginWiz::GetFirmy() const
 {
     std::vector<std::pair<qint32, QString>> firmy;
     try {
-        CDaoFirmaStav rs(&m_data.GetDatabase());
+        CDaoFirmaStav rs(&DataCast<CDaoZulpasDataZaklad>(&m_data)->GetDatabase());
         rs.Open();
         for (; !rs.IsEOF(); rs.MoveNext())
             firmy.emplace_back(rs.m_ffirma_id, rs.m_firnazev);
@@ -214,10 +223,11 @@ std::vector<std::pair<qint32, QString>> CBoKLoginWiz::GetFirmy() const
 
 bool CBoKLoginWiz::IsSadaBezFirmy(CDaoZulpasData& data)
 {
-    if (!data.GetConnection() || !data.GetDatabase().IsOpen())
+    if (!DataCast<CDaoZulpasDataZaklad>(&data)->GetConnection() ||
+        !DataCast<CDaoZulpasDataZaklad>(&data)->GetDatabase().IsOpen())
         return false;
     try {
-        CDaoFirmaStav rs(&data.GetDatabase());
+        CDaoFirmaStav rs(&DataCast<CDaoZulpasDataZaklad>(&data)->GetDatabase());
         rs.Open();
         return rs.IsEOF();
     } catch (const CDaoException&) {

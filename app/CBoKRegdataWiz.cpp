@@ -9,7 +9,9 @@
 #include "common/DesktopShortcut.h"
 #include "common/Language.h"
 #include "db/CDaoException.h"
-#include "db/CDaoZulpasData.h"
+#include "db/CDaoZulpasDataCasti.h"
+#include "db/CDaoZulpasDataVytvor.h"
+#include "db/CDaoZulpasDataZaklad.h"
 #include "db/recordsets/NewDataSet.h"
 #include "forms/CAoKontrolaPrvek.h"
 #include "forms/IKontrolaZpravy.h"
@@ -91,16 +93,17 @@ bool CBoKRegdataWiz::Konvertovat900(CBoLoginZpravy& zpravy)
     reg.SetDataNazev(m_nazev);
     if (!reg.Load() || reg.GetDatabaseProvider() != kDesktop)
         return false;
-    CDaoZulpasData data;
-    data.SetSettings(&reg);
-    if (ReopenDatabase(&data, true) == 0) {
-        if (data.IsHeldByAnother())
+    const CDaoZulpasDataVlastnik data = VytvorZulpasData();
+    CDaoZulpasDataZaklad& zaklad = *DataCast<CDaoZulpasDataZaklad>(data.get());
+    zaklad.SetSettings(&reg);
+    if (ReopenDatabase(data.get(), true) == 0) {
+        if (zaklad.IsHeldByAnother())
             zpravy.ShowMessage(kSadaDrzena, {m_nazev});
         return false;
     }
-    const bool hotovo = CBoZulKonverze::RebuildDatabase(data, zpravy);
-    data.CloseDatabase();
-    data.Close();
+    const bool hotovo = CBoZulKonverze::RebuildDatabase(*data, zpravy);
+    zaklad.CloseDatabase();
+    zaklad.Close();
     return hotovo;
 }
 

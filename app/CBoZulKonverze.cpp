@@ -8,7 +8,8 @@
 #include "db/CDaoDataSetSettings.h"
 #include "db/CDaoPoUpgrade.h"
 #include "db/CDaoTarifStav.h"
-#include "db/CDaoZulpasData.h"
+#include "db/CDaoZulpasDataCasti.h"
+#include "db/CDaoZulpasDataPrihlaseni.h"
 #include "db/upgrade/CKonverzeAccessDB.h"
 #include "db/upgrade/CStaraDatabaze.h"
 #include "db/upgrade/CStaraDatabazeMdb.h"
@@ -185,7 +186,8 @@ public:
     {
         CDaoZulpasData& data = *m_stav.GetData();
         QList<qint32> pracovnici;
-        data.LoadPracovnikIdList(m_stav.GetAktualni(), pracovnici, false, true, true);
+        DataCast<CDaoZulpasDataPracovnik>(&data)->LoadPracovnikIdList(
+            m_stav.GetAktualni(), pracovnici, false, true, true);
         CZulpasProgDlg okno(kKonverzeTitulPruchodu, m_stav.GetFirmaNazev(), nullptr, true);
         okno.Create();
         okno.SetMessageId(kKonverzeZpravaSeznamu);
@@ -238,8 +240,9 @@ public:
     {
         CBoTTarifStav& tarify = m_stav.GetTarifStavRef();
         tarify.Reset();
-        m_stav.GetData()->LoadTarifniTridy(m_stav.GetFirma(), tarify.GetAktualniObdobi(),
-                                           tarify.GetNejstarsiObdobi(), tarify);
+        DataCast<CDaoZulpasDataFirma>(m_stav.GetData())
+            ->LoadTarifniTridy(m_stav.GetFirma(), tarify.GetAktualniObdobi(),
+                               tarify.GetNejstarsiObdobi(), tarify);
     }
     QString GetFirmaNazev() const override { return m_stav.GetFirmaNazev(); }
     std::unique_ptr<CDaoProgress> NovyPrubeh() override
@@ -262,7 +265,9 @@ private:
     const CAoZulRegData* registraceDat() const
     {
         const CDaoZulpasData* data = m_stav.GetData();
-        return data ? dynamic_cast<const CAoZulRegData*>(data->GetSettings()) : nullptr;
+        return data ? dynamic_cast<const CAoZulRegData*>(
+                          DataCast<CDaoZulpasDataZaklad>(data)->GetSettings())
+                    : nullptr;
     }
     QString nazevVerze() const
     {
@@ -279,16 +284,18 @@ private:
 bool CBoZulKonverze::UpgradeDatabase(CDaoZulpasData& data, CBoLoginZpravy& zpravy, int ulozenaVerze,
                                      int verzeProgramu, bool zeptat)
 {
-    const qint32 ulozena = qMax(data.ReadDatabaseVersion(), 0);
+    const qint32 ulozena =
+        qMax(DataCast<CDaoZulpasDataPrihlaseni>(&data)->ReadDatabaseVersion(), 0);
     KonverzeLoginZpravy okno(zpravy);
-    if (!IsUpgradeMozny(data.GetDatabaseKind(), ulozenaVerze, verzeProgramu))
+    if (!IsUpgradeMozny(DataCast<CDaoZulpasDataZaklad>(&data)->GetDatabaseKind(), ulozenaVerze,
+                        verzeProgramu))
         return false;
     if (zeptat && !okno.AskQuestion(kKonverzeOtazka))
         return false;
     // The data set is archived as the clerk archives it, into its archive folder as a "ZUW"
     // archive that the restore reads: closed for the archive, then opened again under the
     // owner account for the upgrade.
-    const CDaoDataSetSettings* nastaveni = data.GetSettings();
+    const CDaoDataSetSettings* nastaveni = DataCast<CDaoZulpasDataZaklad>(&data)->GetSettings();
     const auto* registrace = dynamic_cast<const CAoZulRegData*>(nastaveni);
     const QString databaze = nastaveni ? nastaveni->GetDatabaseName() : QString();
     QString nazev = registrace ? registrace->GetDataNazev() : QString();
@@ -299,10 +306,11 @@ bool CBoZulKonverze::UpgradeDatabase(CDaoZulpasData& data, CBoLoginZpravy& zprav
         slozka = QFileInfo(databaze).absolutePath();
     const QString zaklad = platform::formatPrintf(
         platform::tr(kKonverzeZalohaPrefix), {nazev, qint64(ulozenaVerze), qint64(verzeProgramu)});
-    data.CloseDatabase();
-    data.Close();
+    DataCast<CDaoZulpasDataZaklad>(&data)->CloseDatabase();
+    DataCast<CDaoZulpasDataZaklad>(&data)->Close();
     QString archiv;
-    const bool archivovano = data.ArchiveZip(slozka, archiv, zaklad, CAoObdobi()) == 1;
+    const bool archivovano = DataCast<CDaoZulpasDataPrihlaseni>(&data)->ArchiveZip(
+                                 slozka, archiv, zaklad, CAoObdobi()) == 1;
     if (ReopenDatabase(&data, true) != 1)
         return false;
     const auto archivovat = [&](int, int, QString& chyba) {
@@ -312,24 +320,27 @@ bool CBoZulKonverze::UpgradeDatabase(CDaoZulpasData& data, CBoLoginZpravy& zprav
         }
         return archiv;
     };
-    return ::UpgradeDatabase(data.GetDatabase(), ulozenaVerze, verzeProgramu, false, okno,
-                             ulozena - ulozena % kKonverzePriznak, archivovat);
+    return ::UpgradeDatabase(DataCast<CDaoZulpasDataZaklad>(&data)->GetDatabase(), ulozenaVerze,
+                             verzeProgramu, false, okno, ulozena - ulozena % kKonverzePriznak,
+                             archivovat);
 }
 
 bool CBoZulKonverze::RebuildDatabase(CDaoZulpasData& data, CBoLoginZpravy& zpravy)
 {
     constexpr int kVerze900 = 900;
-    const qint32 ulozena = qMax(data.ReadDatabaseVersion(), 0);
+    const qint32 ulozena =
+        qMax(DataCast<CDaoZulpasDataPrihlaseni>(&data)->ReadDatabaseVersion(), 0);
     KonverzeLoginZpravy okno(zpravy);
-    return ::RebuildDatabase(data.GetDatabase(), ulozena % kKonverzePriznak, kVerze900, kVerze900,
-                             true, okno);
+    return ::RebuildDatabase(DataCast<CDaoZulpasDataZaklad>(&data)->GetDatabase(),
+                             ulozena % kKonverzePriznak, kVerze900, kVerze900, true, okno);
 }
 
 int CBoZulKonverze::RunPostUpgrade(CDaoZulpasData& data, qint32 verzeFirmy, int verzeProgramu,
                                    bool releaseVerze)
 {
     KonverzeFirmy firma(m_stav);
-    return data.RunPostUpgrade(verzeFirmy, verzeProgramu, releaseVerze, firma);
+    return DataCast<CDaoZulpasDataPrihlaseni>(&data)->RunPostUpgrade(verzeFirmy, verzeProgramu,
+                                                                     releaseVerze, firma);
 }
 
 bool CBoZulKonverze::PrevzitStarySoubor(CAoZulRegData& regData, CBoLoginZpravy& zpravy,

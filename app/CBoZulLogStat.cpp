@@ -3,7 +3,8 @@
 #include "app/CBoLoginSluzby.h"
 #include "db/CDaoException.h"
 #include "db/CDaoODBCDatabase.h"
-#include "db/CDaoZulpasData.h"
+#include "db/CDaoZulpasDataCasti.h"
+#include "db/CDaoZulpasDataPrihlaseni.h"
 #include "db/DaoErrorReport.h"
 #include "db/recordsets/VerzeDat.h"
 #include "db/recordsets/WorkTablesUpgrade.h"
@@ -36,7 +37,7 @@ quint8 CBoZulLogStat::ClassifyDatabaseVersion(quint16 verze, quint16 verzeProgra
 
 quint8 CBoZulLogStat::ClassifyDatabase()
 {
-    const qint32 ulozena = m_data.ReadDatabaseVersion();
+    const qint32 ulozena = DataCast<CDaoZulpasDataPrihlaseni>(&m_data)->ReadDatabaseVersion();
     if (ulozena < 0)
         return 4;
     return ClassifyDatabaseVersion(quint16(ulozena % kPriznakTest), quint16(m_verzeProgramu),
@@ -55,7 +56,7 @@ int CBoZulLogStat::refuse(quint8 trida, quint16 verze)
 
 int CBoZulLogStat::CheckDatabase(bool zeptat)
 {
-    const qint32 ulozena = m_data.ReadDatabaseVersion();
+    const qint32 ulozena = DataCast<CDaoZulpasDataPrihlaseni>(&m_data)->ReadDatabaseVersion();
     const quint16 verze = quint16(qMax(ulozena, 0) % kPriznakTest);
     const quint8 trida = ClassifyDatabase();
     if (trida == 0) {
@@ -68,17 +69,17 @@ int CBoZulLogStat::CheckDatabase(bool zeptat)
         m_zpravy.ShowMessage(kKonverzeSelhala, logStatVerze(verze) + logStatVerze(m_verzeProgramu));
         return kKonverzeSelhala;
     };
-    m_data.CloseDatabase();
-    m_data.Close();
+    DataCast<CDaoZulpasDataZaklad>(&m_data)->CloseDatabase();
+    DataCast<CDaoZulpasDataZaklad>(&m_data)->Close();
     if (!ReopenDatabase(&m_data, true))
         return selhala();
     const bool upgraded =
         m_upgrade.UpgradeDatabase(m_data, m_zpravy, verze, m_verzeProgramu, zeptat);
-    m_data.CloseDatabase();
-    m_data.Close();
+    DataCast<CDaoZulpasDataZaklad>(&m_data)->CloseDatabase();
+    DataCast<CDaoZulpasDataZaklad>(&m_data)->Close();
     if (!ReopenDatabase(&m_data, false) || !upgraded)
         return selhala();
-    const qint32 nova = m_data.ReadDatabaseVersion();
+    const qint32 nova = DataCast<CDaoZulpasDataPrihlaseni>(&m_data)->ReadDatabaseVersion();
     if (nova < 0 || nova % kPriznakTest != m_verzeProgramu ||
         (nova > kPriznakTest) != m_testProgram)
         return selhala();
@@ -91,7 +92,7 @@ void CBoZulLogStat::doplnitPracovniTabulky()
     // Data sets made before a work table or saved query existed get it now; the rest of the
     // data set works without them, so a failure is shown and the login goes on.
     try {
-        AddMissingWorkTables(m_data.GetDatabase());
+        AddMissingWorkTables(DataCast<CDaoZulpasDataZaklad>(&m_data)->GetDatabase());
     } catch (const CDaoException& e) {
         ReportDaoError(e, __func__, __FILE__, __LINE__);
     }
@@ -99,16 +100,18 @@ void CBoZulLogStat::doplnitPracovniTabulky()
 
 int CBoZulLogStat::CheckFirma(qint32 firma)
 {
-    const quint16 verze = quint16(m_data.GetVerzeFirmy(firma) & 0xFFFF);
+    const quint16 verze =
+        quint16(DataCast<CDaoZulpasDataPrihlaseni>(&m_data)->GetVerzeFirmy(firma) & 0xFFFF);
     const quint8 trida = ClassifyDatabaseVersion(verze, quint16(m_verzeProgramu), false, false);
     return trida >= 3 ? refuse(trida, verze) : 0;
 }
 
 int CBoZulLogStat::RunPostUpgrade(qint32 firma)
 {
-    if (!m_data.GetConnection() || !m_data.GetDatabase().IsOpen())
+    if (!DataCast<CDaoZulpasDataZaklad>(&m_data)->GetConnection() ||
+        !DataCast<CDaoZulpasDataZaklad>(&m_data)->GetDatabase().IsOpen())
         return 0;
-    const qint32 verzeFirmy = m_data.GetVerzeFirmy(firma);
+    const qint32 verzeFirmy = DataCast<CDaoZulpasDataPrihlaseni>(&m_data)->GetVerzeFirmy(firma);
     if (verzeFirmy == 0)
         return 0;
     const bool release = ClassifyDatabaseVersion(quint16(verzeFirmy & 0xFFFF),

@@ -13,7 +13,8 @@
 #include "common/UserPrompt.h"
 #include "db/CDaoException.h"
 #include "db/CDaoODBCDatabase.h"
-#include "db/CDaoZulpasData.h"
+#include "db/CDaoZulpasDataCasti.h"
+#include "db/CDaoZulpasDataPrihlaseni.h"
 #include "db/upgrade/CStaraDatabaze.h"
 #include "export/dwh/CBoExportSestDWH.h"
 #include "export/word/DokumentyPracovnika.h"
@@ -67,15 +68,18 @@ QByteArray DocPassPhrase()
 } // namespace
 
 CZulpas40Doc::CZulpas40Doc(CUiAppStav& appStav)
-    : CZulpasDoc(DocPassPhrase()), m_appStav(appStav), m_data(std::make_unique<CDaoZulpasData>())
+    : CZulpasDoc(DocPassPhrase()), m_appStav(appStav), m_data(VytvorZulpasData())
 {
     // The connect text of a server data set carries its password deciphered.
-    m_data->SetPasswordDecryptor([this](const QString& hex) { return DecryptString(hex); });
+    DataCast<CDaoZulpasDataZaklad>(m_data.get())->SetPasswordDecryptor([this](const QString& hex) {
+        return DecryptString(hex);
+    });
     // The data warehouse's initialisation procedure in its package: a firm database holding it
     // takes the pay slips' feed (the server kinds only; the desktop database has no
     // procedures). On Oracle the catalogue knows the procedure by its package.
-    m_data->SetInitProcedure(QString::fromLatin1(CBoExportSestDWH::kBalik),
-                             QString::fromLatin1(CBoExportSestDWH::kInitProcedura));
+    DataCast<CDaoZulpasDataZaklad>(m_data.get())
+        ->SetInitProcedure(QString::fromLatin1(CBoExportSestDWH::kBalik),
+                           QString::fromLatin1(CBoExportSestDWH::kInitProcedura));
     m_stav = std::make_unique<CBoCasovyStav>(m_data.get());
     m_stav->ResetBezFirmy();
     // A user set after login gets the indicators' sources and first month, so that the payroll
@@ -153,7 +157,7 @@ bool CZulpas40Doc::OpenDatabase(std::unique_ptr<CAoZulRegData> regData)
 {
     m_login.reset();
     m_regData = std::move(regData);
-    m_data->SetSettings(m_regData.get());
+    DataCast<CDaoZulpasDataZaklad>(m_data.get())->SetSettings(m_regData.get());
     // An older desktop database file is no data set of this program yet: the login takes it
     // over (asking first), until then the data set stays closed.
     if (m_regData->GetDatabaseProvider() == 1 && JeStarsiDatabaze(m_regData->GetDatabaseName()))
@@ -165,11 +169,12 @@ void CZulpas40Doc::CloseFirma()
 {
     // Giving back the run's own holds is no work of its user: it is done also for a user
     // removed meanwhile.
-    m_data->SetPrihlasenyUzivatel(0, 0);
-    if (m_stav->HasSemafor(CBoCasovyStav::kSemaforLogin) && m_data->GetConnection())
+    DataCast<CDaoZulpasDataPrihlaseni>(m_data.get())->SetPrihlasenyUzivatel(0, 0);
+    if (m_stav->HasSemafor(CBoCasovyStav::kSemaforLogin) &&
+        DataCast<CDaoZulpasDataZaklad>(m_data.get())->GetConnection())
         m_stav->ReleaseSemafor(CBoCasovyStav::kSemaforLogin);
     CBoMzdyStroj& stroj = m_stav->GetMzdyStrojRef();
-    if (stroj.IsOtevren() && m_data->GetConnection())
+    if (stroj.IsOtevren() && DataCast<CDaoZulpasDataZaklad>(m_data.get())->GetConnection())
         stroj.ClosePracovnik();
     CBoUzivatel& uzivatel = CBoCasovyStav::GetUzivatel();
     uzivatel.ClearUkazatele();
@@ -181,10 +186,10 @@ void CZulpas40Doc::CloseFirma()
 
 void CZulpas40Doc::OnCloseDocument()
 {
-    if (m_data->GetConnection()) {
+    if (DataCast<CDaoZulpasDataZaklad>(m_data.get())->GetConnection()) {
         CloseFirma();
-        m_data->CloseDatabase();
-        m_data->Close();
+        DataCast<CDaoZulpasDataZaklad>(m_data.get())->CloseDatabase();
+        DataCast<CDaoZulpasDataZaklad>(m_data.get())->Close();
     }
     platform::SettingsStore profil(platform::SettingsScope::User);
     m_filtr.Save(profil, GetProfileKey(), m_registryWritable && profil.isWritable());
@@ -195,11 +200,12 @@ void CZulpas40Doc::OnCloseDocument()
 QString CZulpas40Doc::GetFirmaPopis()
 {
     const QString zkratka = m_stav->GetFirmaNazev();
-    if (m_stav->GetFirma() == 0 || !m_data->GetConnection())
+    if (m_stav->GetFirma() == 0 || !DataCast<CDaoZulpasDataZaklad>(m_data.get())->GetConnection())
         return zkratka;
     QString nazev;
     try {
-        m_data->GetOrganizaceNazev(m_stav->GetOrganizaceId(), nazev);
+        DataCast<CDaoZulpasDataFirma>(m_data.get())
+            ->GetOrganizaceNazev(m_stav->GetOrganizaceId(), nazev);
     } catch (const CDaoException&) {
         nazev.clear();
     }
@@ -224,11 +230,13 @@ QString CZulpas40Doc::GetPracovnikPopis() const
 QList<std::pair<qint32, QString>> CZulpas40Doc::LoadFirmy()
 {
     QList<std::pair<qint32, QString>> firmy;
-    if (!m_data->GetConnection())
+    if (!DataCast<CDaoZulpasDataZaklad>(m_data.get())->GetConnection())
         return firmy;
     try {
-        QSqlQuery dotaz = m_data->GetDatabase().Run(
-            "SELECT [ffirma_id], [firnazev] FROM [FIRMA] ORDER BY [ffirma_id]"_sql);
+        QSqlQuery dotaz =
+            DataCast<CDaoZulpasDataZaklad>(m_data.get())
+                ->GetDatabase()
+                .Run("SELECT [ffirma_id], [firnazev] FROM [FIRMA] ORDER BY [ffirma_id]"_sql);
         while (dotaz.next())
             firmy.append({dotaz.value(0).toInt(), dotaz.value(1).toString()});
     } catch (const CDaoException&) {
@@ -627,8 +635,9 @@ char CZulpas40Doc::GetStepCode() const
         const qint32 nalezeny =
             pracovnik.rodne_cislo.isEmpty()
                 ? 0
-                : m_data->FindPracByRodneCislo(CBoCasovyStav::GetFirmaId(), stroj.GetPracovnikId(),
-                                               pracovnik.rodne_cislo, &prijmeni);
+                : DataCast<CDaoZulpasDataPracovnik>(m_data.get())
+                      ->FindPracByRodneCislo(CBoCasovyStav::GetFirmaId(), stroj.GetPracovnikId(),
+                                             pracovnik.rodne_cislo, &prijmeni);
         if (nalezeny > 0) {
             stroj.ResetPracovnik();
             stroj.OpenPracovnik(nalezeny);
@@ -775,22 +784,25 @@ bool CZulpas40Doc::IsVetaPracovnikOpen(const QString& osobniCislo,
 
 bool CZulpas40Doc::NacistVyber(QString* chyba)
 {
-    if (CBoCasovyStav::GetFirmaId() == 0 || !m_data->GetConnection()) {
+    if (CBoCasovyStav::GetFirmaId() == 0 ||
+        !DataCast<CDaoZulpasDataZaklad>(m_data.get())->GetConnection()) {
         m_vyber.Clear();
         return true;
     }
     CDaoSqlText podminka;
-    if (!BuildPracVyberWhere(*m_data, m_filtr, CBoCasovyStav::GetObdobi().rok > 2008, podminka,
-                             chyba))
+    if (!BuildPracVyberWhere(*DataCast<CDaoZulpasDataZaklad>(m_data.get()), m_filtr,
+                             CBoCasovyStav::GetObdobi().rok > 2008, podminka, chyba))
         return false;
     const bool podleCisla = m_filtr.m_tridit == 3;
-    const QString razeni = BuildPracVyberOrder(*m_data, podleCisla ? 2 : m_filtr.m_tridit,
-                                               m_filtr.m_descending && !podleCisla);
+    const QString razeni =
+        BuildPracVyberOrder(*DataCast<CDaoZulpasDataZaklad>(m_data.get()),
+                            podleCisla ? 2 : m_filtr.m_tridit, m_filtr.m_descending && !podleCisla);
     const std::optional<CAoIdPracPomer> aktualni = m_vyber.GetCurrentKey();
     m_appStav.BeginWaitCursor();
     try {
-        m_data->LoadVyberPracovniky(m_vyber, CBoCasovyStav::GetFirmaId(), podminka, razeni,
-                                    m_filtr.m_prUkonceno != 0, 0, 0);
+        DataCast<CDaoZulpasDataPracovnik>(m_data.get())
+            ->LoadVyberPracovniky(m_vyber, CBoCasovyStav::GetFirmaId(), podminka, razeni,
+                                  m_filtr.m_prUkonceno != 0, 0, 0);
     } catch (const CDaoException& vyjimka) {
         // Shown by the data layer; the selection stays empty.
         m_vyber.Clear();

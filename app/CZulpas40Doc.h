@@ -11,6 +11,7 @@
 #include "common/CAoVeta.h"
 #include "common/CBoDatabaseCache.h"
 #include "db/CDaoZulpasDataCasti.h"
+#include "db/CDaoZulpasDataVytvor.h"
 #include "forms/CAoHromadneParam.h"
 #include "forms/IFirmaDokument.h"
 #include "payroll/core/CBoFormKontext.h"
@@ -814,7 +815,7 @@ private:
     std::unique_ptr<CBoZulUpgrade> m_upgrade;
     std::unique_ptr<CBoKLoginWiz> m_login;
     CBoLoginZpravy* m_pLoginZpravy = nullptr;
-    std::unique_ptr<CDaoZulpasData> m_data;
+    CDaoZulpasDataVlastnik m_data;
     std::unique_ptr<CBoCasovyStav> m_stav;
     std::unique_ptr<CBoUzivUkazatele> m_ukazatele;
     QString m_programDir;

@@ -5,7 +5,8 @@
 #include "app/CZulpas40Doc.h"
 #include "common/CAoObdobi.h"
 #include "db/CDaoDataSetSettings.h"
-#include "db/CDaoZulpasData.h"
+#include "db/CDaoZulpasDataCasti.h"
+#include "db/CDaoZulpasDataPrihlaseni.h"
 #include "payroll/core/CBoCasovyStav.h"
 #include "payroll/core/CBoMzdyStroj.h"
 #include "platform/StringTable.h"
@@ -41,16 +42,18 @@ int CZulpas40Doc::ArchiveDataSet(QWidget* hlavni, QString slozka, const QString&
         obdobi = CAoObdobi(quint8(dnes.month()), quint16(dnes.year()));
     }
     CDaoZulpasData& data = GetData();
-    if (!data.GetSettings())
+    if (!DataCast<CDaoZulpasDataZaklad>(&data)->GetSettings())
         return 0;
-    const qint32 druh = data.GetDatabaseKind();
+    const qint32 druh = DataCast<CDaoZulpasDataZaklad>(&data)->GetDatabaseKind();
     if (hlavni)
         hlavni->setEnabled(false);
     int vysledek = 0;
     if (druh == 1)
-        vysledek = data.ArchiveZip(slozka, cesta, zaklad, obdobi, rozdelit ? kDisketaBajtu : 0);
+        vysledek = DataCast<CDaoZulpasDataPrihlaseni>(&data)->ArchiveZip(
+            slozka, cesta, zaklad, obdobi, rozdelit ? kDisketaBajtu : 0);
     else if (druh == 10)
-        vysledek = data.ArchiveServer(slozka, serverSlozka, cesta, zaklad, obdobi);
+        vysledek = DataCast<CDaoZulpasDataPrihlaseni>(&data)->ArchiveServer(slozka, serverSlozka,
+                                                                            cesta, zaklad, obdobi);
     if (hlavni) {
         hlavni->setEnabled(true);
         hlavni->activateWindow();
@@ -138,8 +141,9 @@ bool CZulpas40Doc::OtevritSaduZnovu()
 QString CZulpas40Doc::GetArchivSlozka()
 {
     QString slozka = m_regData ? m_regData->GetDatabaseArchiv().trimmed() : QString();
-    if (slozka.isEmpty() && m_data && GetData().GetSettings())
-        slozka = QFileInfo(GetData().GetSettings()->GetDatabaseName()).absolutePath();
+    if (slozka.isEmpty() && m_data && GetData<CDaoZulpasDataZaklad>().GetSettings())
+        slozka = QFileInfo(GetData<CDaoZulpasDataZaklad>().GetSettings()->GetDatabaseName())
+                     .absolutePath();
     return slozka;
 }
 
@@ -148,7 +152,8 @@ int CZulpas40Doc::OnArchivace(QWidget* hlavni)
     if (!m_archivaceDialog || !m_login || !m_regData || !PripravitArchivaci(kPrikazArchivace))
         return 0;
     const std::optional<ArchivaceCil> cil = m_archivaceDialog(GetArchivSlozka());
-    if (!cil || archivaceMimoProgram(GetData().GetDatabaseKind(), m_pLoginZpravy))
+    if (!cil ||
+        archivaceMimoProgram(GetData<CDaoZulpasDataZaklad>().GetDatabaseKind(), m_pLoginZpravy))
         return 0;
     const int vysledek = ArchivovatSadu(hlavni, cil->slozka, 1, cil->rozdelit);
     NacistVyber();
@@ -169,8 +174,8 @@ int CZulpas40Doc::RestoreDataSet(QWidget* hlavni)
     const std::optional<QString> archiv = m_obnovaDialog(GetArchivSlozka(), KrokArchivace(hlavni));
     if (!archiv)
         return 0;
-    if (!GetData().GetSettings() ||
-        archivaceMimoProgram(GetData().GetDatabaseKind(), m_pLoginZpravy))
+    if (!GetData<CDaoZulpasDataZaklad>().GetSettings() ||
+        archivaceMimoProgram(GetData<CDaoZulpasDataZaklad>().GetDatabaseKind(), m_pLoginZpravy))
         return 0;
     zavritPracovnikaPredArchivaci(m_stav->GetMzdyStrojRef(), m_appStav);
     m_login->CloseForArchive();
@@ -191,11 +196,12 @@ int CZulpas40Doc::RestoreDataSet(QWidget* hlavni)
 int CZulpas40Doc::RestoreDoSadyBezFirmy(QWidget* hlavni)
 {
     CDaoZulpasData& data = GetData();
-    if (!m_obnovaDialog || !data.GetSettings() || m_stav->GetFirma() != 0 ||
-        !CBoKLoginWiz::IsSadaBezFirmy(data))
+    if (!m_obnovaDialog || !DataCast<CDaoZulpasDataZaklad>(&data)->GetSettings() ||
+        m_stav->GetFirma() != 0 || !CBoKLoginWiz::IsSadaBezFirmy(data))
         return 0;
     const std::optional<QString> archiv = m_obnovaDialog(GetArchivSlozka(), {});
-    if (!archiv || archivaceMimoProgram(data.GetDatabaseKind(), m_pLoginZpravy))
+    if (!archiv || archivaceMimoProgram(DataCast<CDaoZulpasDataZaklad>(&data)->GetDatabaseKind(),
+                                        m_pLoginZpravy))
         return 0;
     // Checked again after the sheet: a run that made a firm meanwhile keeps it.
     if (!CBoKLoginWiz::IsSadaBezFirmy(data)) {
@@ -203,28 +209,29 @@ int CZulpas40Doc::RestoreDoSadyBezFirmy(QWidget* hlavni)
             m_pLoginZpravy->ShowMessage(CBoKLoginWiz::kObnovaJenBezFirmy);
         return 0;
     }
-    data.CloseDatabase();
-    data.Close();
+    DataCast<CDaoZulpasDataZaklad>(&data)->CloseDatabase();
+    DataCast<CDaoZulpasDataZaklad>(&data)->Close();
     return ObnovitZavrenouSadu(*archiv, hlavni) == 1 ? 1 : 0;
 }
 
 int CZulpas40Doc::ObnovitZavrenouSadu(const QString& archiv, QWidget* hlavni)
 {
     CDaoZulpasData& data = GetData();
-    const CDaoDataSetSettings* nastaveni = data.GetSettings();
-    const qint32 druh = data.GetDatabaseKind();
+    const CDaoDataSetSettings* nastaveni = DataCast<CDaoZulpasDataZaklad>(&data)->GetSettings();
+    const qint32 druh = DataCast<CDaoZulpasDataZaklad>(&data)->GetDatabaseKind();
     if (hlavni)
         hlavni->setEnabled(false);
     int vysledek = 0;
     QString duvod;
     if (druh == 1) {
         // The paths are the data set's own, whatever the archive calls its entries.
-        CDaoZulpasData::ObnovaZipVolby volby;
+        CDaoZulpasDataPrihlaseni::ObnovaZipVolby volby;
         volby.limit = qint64(nastaveni->GetArchivLimitMB()) << 20;
-        vysledek = CDaoZulpasData::RestoreZip(archiv, nastaveni->GetDatabaseName(),
-                                              nastaveni->GetSystemDB(), volby, &duvod);
+        vysledek = CDaoZulpasDataPrihlaseni::RestoreZip(archiv, nastaveni->GetDatabaseName(),
+                                                        nastaveni->GetSystemDB(), volby, &duvod);
     } else if (druh == 10)
-        vysledek = data.RestoreServer(archiv, m_regData->GetDatabaseBackup());
+        vysledek = DataCast<CDaoZulpasDataPrihlaseni>(&data)->RestoreServer(
+            archiv, m_regData->GetDatabaseBackup());
     if (hlavni) {
         hlavni->setEnabled(true);
         hlavni->activateWindow();

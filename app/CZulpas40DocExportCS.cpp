@@ -5,7 +5,8 @@
 #include "db/CDaoODBCDatabase.h"
 #include "db/CDaoProgress.h"
 #include "db/CDaoSqlText.h"
-#include "db/CDaoZulpasData.h"
+#include "db/CDaoZulpasDataCasti.h"
+#include "db/CDaoZulpasDataZaklad.h"
 #include "exchange/CBoExportFirmy.h"
 #include "forms/CUiKonverzeCSASDlg.h"
 #include "payroll/core/CBoCasovyStav.h"
@@ -66,7 +67,7 @@ int CZulpas40Doc::ExportBankSpojCS(const QString& ucet)
     dotaz += " AND [ustav] = ";
     dotaz.appendValue(QStringLiteral("0800"));
     QList<BankSpojCS> spojeni;
-    QSqlQuery radky = m_data->GetDatabase().Run(dotaz);
+    QSqlQuery radky = DataCast<CDaoZulpasDataZaklad>(m_data.get())->GetDatabase().Run(dotaz);
     while (radky.next())
         spojeni.append({radky.value(0).toString(), radky.value(1).toString(),
                         radky.value(2).toInt(), radky.value(3).toInt(), radky.value(4).toInt()});

@@ -9,7 +9,8 @@
 #include "db/CDaoProgress.h"
 #include "db/CDaoSqlText.h"
 #include "db/CDaoTransScopeGuard.h"
-#include "db/CDaoZulpasData.h"
+#include "db/CDaoZulpasDataCasti.h"
+#include "db/CDaoZulpasDataSestavy.h"
 #include "forms/CAoImportLog.h"
 #include "payroll/core/CBoCasovyStav.h"
 #include "payroll/core/CBoMzdyStroj.h"
@@ -135,15 +136,18 @@ CZulpas40Doc::FindBankSpojCS(const QString& ucet, const QString& ustav, const QS
     dotaz.appendValue(CBoCasovyStav::GetFirmaId());
     dotaz += " AND [ustav] = ";
     dotaz.appendValue(ustav);
-    dotaz += QStringLiteral(" AND ") + m_data->FormatRight(QStringLiteral("[ucet]"), 3) +
-             QStringLiteral(" = ");
+    dotaz +=
+        QStringLiteral(" AND ") +
+        DataCast<CDaoZulpasDataZaklad>(m_data.get())->FormatRight(QStringLiteral("[ucet]"), 3) +
+        QStringLiteral(" = ");
     dotaz.appendValue(cislo.trimmed().right(3));
     dotaz += QStringLiteral(" AND ") +
-             m_data->FormatRight(QStringLiteral("COALESCE([specsymb], '')"), 1) +
+             DataCast<CDaoZulpasDataZaklad>(m_data.get())
+                 ->FormatRight(QStringLiteral("COALESCE([specsymb], '')"), 1) +
              QStringLiteral(" = ");
     dotaz.appendValue(symbol.right(1));
     QList<SpojeniCS> nalezena;
-    QSqlQuery radky = m_data->GetDatabase().Run(dotaz);
+    QSqlQuery radky = DataCast<CDaoZulpasDataZaklad>(m_data.get())->GetDatabase().Run(dotaz);
     while (radky.next()) {
         QString p;
         QString c;
@@ -209,10 +213,12 @@ int CZulpas40Doc::ImportBankSpojCSFile(const QString& cesta)
         progress->BeginWaitCursor();
         const CAoObdobi obdobi = m_stav->GetAktualni();
         const COleDateTime datum(obdobi.rok, obdobi.mesic, 1, 0, 0, 0);
-        m_data->BeginVyuctZmeny(kImportCSSeznam, kImportCSData, true);
+        DataCast<CDaoZulpasDataSestavy>(m_data.get())
+            ->BeginVyuctZmeny(kImportCSSeznam, kImportCSData, true);
         try {
             // Every line or none: a failure to store leaves every account as it was.
-            CDaoTransScopeGuard zapis(m_data->GetTransScope());
+            CDaoTransScopeGuard zapis(
+                DataCast<CDaoZulpasDataZaklad>(m_data.get())->GetTransScope());
             for (const ImportCSRadek& r : data) {
                 progress->StepIt();
                 progress->SetMessage(importCSText(kImportCSKonverze, {r.stary, r.novy}));
@@ -220,7 +226,8 @@ int CZulpas40Doc::ImportBankSpojCSFile(const QString& cesta)
                 if (importCSNulovyUcet(r.novy)) {
                     const QString text = QStringLiteral("banka vratila nulovy ucet, musi se resit "
                                                         "s bankou");
-                    m_data->AddVyuctZmenaPrac(kImportCSSeznam, 0, r.stary, r.novy, text, datum);
+                    DataCast<CDaoZulpasDataSestavy>(m_data.get())
+                        ->AddVyuctZmenaPrac(kImportCSSeznam, 0, r.stary, r.novy, text, datum);
                     log.WriteVarovani(text);
                     log.WriteVarovani(QStringLiteral("Nulovy zaznam => %1").arg(r.radek));
                     problem = true;
@@ -246,7 +253,8 @@ int CZulpas40Doc::ImportBankSpojCSFile(const QString& cesta)
                         progress->SetMessage(
                             importCSText(kImportCSPracovnik,
                                          {s.pracovnik, jmeno,
-                                          m_data->LookupUtvarText(mesic ? mesic->GetUtvar() : 0)}));
+                                          DataCast<CDaoZulpasDataFirma>(m_data.get())
+                                              ->LookupUtvarText(mesic ? mesic->GetUtvar() : 0)}));
                         CAoBankSpojeni nove = s.spojeni;
                         nove.ucet = r.novy;
                         nove.ustav = QStringLiteral("0800");
@@ -258,27 +266,32 @@ int CZulpas40Doc::ImportBankSpojCSFile(const QString& cesta)
                         const QString osobniCislo = p.osobni_cislo;
                         if (!ZavritImportPracovnika())
                             throw std::runtime_error("employee not stored");
-                        m_data->AddVyuctZmenaPrac(kImportCSSeznam, s.pracovnik, jmeno, osobniCislo,
-                                                  zmenaText, datum);
+                        DataCast<CDaoZulpasDataSestavy>(m_data.get())
+                            ->AddVyuctZmenaPrac(kImportCSSeznam, s.pracovnik, jmeno, osobniCislo,
+                                                zmenaText, datum);
                         log.WriteOk(QStringLiteral("Založeni nového účtu pro pracovnika %1 => %2")
                                         .arg(osobniCislo, r.radek));
                         zmena = true;
                     } else if (s.spojeni.org_id != 0 && s.pracovnik == 0) {
-                        m_data->UpdateBankSpojUcet(CBoCasovyStav::GetFirmaId(), s.spojeni.bspoj_id,
-                                                   r.novy, importCSNovySymbol());
+                        DataCast<CDaoZulpasDataFirma>(m_data.get())
+                            ->UpdateBankSpojUcet(CBoCasovyStav::GetFirmaId(), s.spojeni.bspoj_id,
+                                                 r.novy, importCSNovySymbol());
                         CAoOrganizace organizace;
-                        m_data->LoadOrganizace(CBoCasovyStav::GetFirmaId(), s.spojeni.org_id,
-                                               &organizace);
-                        m_data->AddVyuctZmenaPrac(
-                            kImportCSSeznam, 0,
-                            importCSText(kImportCSOrganizace, {organizace.nazev}), organizace.misto,
-                            zmenaText, datum);
+                        DataCast<CDaoZulpasDataFirma>(m_data.get())
+                            ->LoadOrganizace(CBoCasovyStav::GetFirmaId(), s.spojeni.org_id,
+                                             &organizace);
+                        DataCast<CDaoZulpasDataSestavy>(m_data.get())
+                            ->AddVyuctZmenaPrac(
+                                kImportCSSeznam, 0,
+                                importCSText(kImportCSOrganizace, {organizace.nazev}),
+                                organizace.misto, zmenaText, datum);
                         log.WriteOk(QStringLiteral("Změna účtu u organizace => %1").arg(r.radek));
                         zmena = true;
                     } else {
-                        m_data->AddVyuctZmenaPrac(kImportCSSeznam, 0,
-                                                  platform::tr(kImportCSNezpracovan), {}, zmenaText,
-                                                  datum);
+                        DataCast<CDaoZulpasDataSestavy>(m_data.get())
+                            ->AddVyuctZmenaPrac(kImportCSSeznam, 0,
+                                                platform::tr(kImportCSNezpracovan), {}, zmenaText,
+                                                datum);
                         log.WriteVarovani(QStringLiteral("Nezpracovaný záznam => %1").arg(r.radek));
                         problem = true;
                     }
@@ -291,7 +304,7 @@ int CZulpas40Doc::ImportBankSpojCSFile(const QString& cesta)
             problem = true;
             zmena = false;
         }
-        m_data->EndVyuctZmeny(kImportCSData);
+        DataCast<CDaoZulpasDataSestavy>(m_data.get())->EndVyuctZmeny(kImportCSData);
         progress->EndWaitCursor();
     }
     if (m_importChyba)

@@ -10,7 +10,8 @@
 #include "db/CDaoBlokPracovniku.h"
 #include "db/CDaoProgress.h"
 #include "db/CDaoTransScopeGuard.h"
-#include "db/CDaoZulpasData.h"
+#include "db/CDaoZulpasDataCasti.h"
+#include "db/CDaoZulpasDataPrihlaseni.h"
 #include "forms/CAoImportLog.h"
 #include "forms/CBoKDanpojWiz.h"
 #include "forms/CBoKDuplppWiz.h"
@@ -232,7 +233,7 @@ public:
 
     ImportDatCteni(CDaoZulpasData& data, qint32 firma, QStringList cisla)
         : m_data(data), m_firma(firma), m_cisla(std::move(cisla)),
-          m_pracovnici(data.LoadPracOsobniCisla(firma))
+          m_pracovnici(DataCast<CDaoZulpasDataPracovnik>(&data)->LoadPracOsobniCisla(firma))
     {
         for (qsizetype i = 0; i < m_cisla.size(); ++i)
             m_poradi.insert(m_cisla[i], i);
@@ -251,7 +252,8 @@ public:
         for (qsizetype i = *pozice + 1; i < m_cisla.size() && pracovnici.size() < kBlok; ++i)
             if (const auto id = m_pracovnici.find(m_cisla[i]); id != m_pracovnici.end())
                 pracovnici.append(id->second);
-        m_blok = std::make_unique<CDaoBlokPracovniku>(m_data.GetDatabase(), m_firma, pracovnici);
+        m_blok = std::make_unique<CDaoBlokPracovniku>(
+            DataCast<CDaoZulpasDataZaklad>(&m_data)->GetDatabase(), m_firma, pracovnici);
     }
 
 private:
@@ -386,7 +388,8 @@ int CZulpas40Doc::OpenVetaPracovnik(int id, std::map<QString, QString>& mapa, co
     if (stroj.IsOtevren() && !ZavritImportPracovnika())
         throw std::runtime_error("the imported employee could not be stored");
     const qint32 firma = CBoCasovyStav::GetFirmaId();
-    const qint32 pracovnik = m_data->FindPracByOsobniCislo(firma, 0, osobniCislo);
+    const qint32 pracovnik = DataCast<CDaoZulpasDataPracovnik>(m_data.get())
+                                 ->FindPracByOsobniCislo(firma, 0, osobniCislo);
     if (pracovnik > 0) {
         if (m_importCteni)
             m_importCteni->Pripravit(pracovnik, osobniCislo);
@@ -404,7 +407,9 @@ int CZulpas40Doc::OpenVetaPracovnik(int id, std::map<QString, QString>& mapa, co
     // confirmation, never by itself.
     const QString rodneCislo = veta.value(3);
     QList<qint32> stejne;
-    if (!rodneCislo.isEmpty() && m_data->ListPracByRodneCislo(firma, 0, rodneCislo, stejne) > 0 &&
+    if (!rodneCislo.isEmpty() &&
+        DataCast<CDaoZulpasDataPracovnik>(m_data.get())
+                ->ListPracByRodneCislo(firma, 0, rodneCislo, stejne) > 0 &&
         !stejne.isEmpty()) {
         int odpoved = 2;
         qint32 vybrany = 0;
@@ -907,10 +912,10 @@ bool CZulpas40Doc::ImportDatFile(const QString& cesta)
             }
     }
     try {
-        CDaoTransScopeGuard zapis(m_data->GetTransScope());
+        CDaoTransScopeGuard zapis(DataCast<CDaoZulpasDataZaklad>(m_data.get())->GetTransScope());
         // Every employee's insurer record names one of the few insurers: each is looked up
         // once while no organisation is written.
-        const CDaoZulpasData::PametOrganizaci organizace(*m_data);
+        const CDaoZulpasDataFirma::PametOrganizaci organizace(*m_data);
         ImportDatCteni cteni(*m_data, CBoCasovyStav::GetFirmaId(), std::move(cisla));
         m_importCteni = &cteni;
         const auto konecCteni = qScopeGuard([this] { m_importCteni = nullptr; });
@@ -925,9 +930,11 @@ bool CZulpas40Doc::ImportDatFile(const QString& cesta)
                                stroj.GetPracMes() ? stroj.GetPracMes()->GetUtvar() : 0};
                 if (nyni.jmeno != zobrazeny.jmeno || nyni.osobniCislo != zobrazeny.osobniCislo ||
                     nyni.utvar != zobrazeny.utvar) {
-                    progress->SetMessage(platform::formatPrintf(
-                        platform::tr(kImportDatPracovnik),
-                        {nyni.jmeno, nyni.osobniCislo, m_data->LookupUtvarText(nyni.utvar)}));
+                    progress->SetMessage(
+                        platform::formatPrintf(platform::tr(kImportDatPracovnik),
+                                               {nyni.jmeno, nyni.osobniCislo,
+                                                DataCast<CDaoZulpasDataFirma>(m_data.get())
+                                                    ->LookupUtvarText(nyni.utvar)}));
                     zobrazeny = std::move(nyni);
                 }
             }
@@ -976,7 +983,7 @@ QString CZulpas40Doc::OcistitOsobniCislo(const QString& osobniCislo)
 
 void CZulpas40Doc::DokoncitImportPracovniku(bool ulozeno, const QString& logCesta)
 {
-    ReloadCasovyStav(*m_data, *m_stav);
+    ReloadCasovyStav(*DataCast<CDaoZulpasDataPrihlaseni>(m_data.get()), *m_stav);
     NacistVyber();
     // Only this import's employees carry its marks; another employee's number that starts
     // so is his own.
@@ -984,7 +991,8 @@ void CZulpas40Doc::DokoncitImportPracovniku(bool ulozeno, const QString& logCest
     if (ulozeno && m_importKmen && m_pLoginZpravy &&
         m_pLoginZpravy->AskQuestion(kImportDatPrepocet)) {
         QList<qint32> vsichni;
-        m_data->LoadPracovnikIdList(m_stav->GetAktualni(), vsichni, false, false, false);
+        DataCast<CDaoZulpasDataPracovnik>(m_data.get())
+            ->LoadPracovnikIdList(m_stav->GetAktualni(), vsichni, false, false, false);
         CBoMzdyStroj& stroj = m_stav->GetMzdyStrojRef();
         for (const qint32 id : importovani) {
             if (stroj.OpenPracovnik(id) != 0)

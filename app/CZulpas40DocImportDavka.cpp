@@ -10,7 +10,8 @@
 #include "db/CDaoImpZpracovane.h"
 #include "db/CDaoProgress.h"
 #include "db/CDaoTransScopeGuard.h"
-#include "db/CDaoZulpasData.h"
+#include "db/CDaoZulpasDataCasti.h"
+#include "db/CDaoZulpasDataPracovnik.h"
 #include "exchange/CBoImpDavkaSoubor.h"
 #include "forms/CAoImportLog.h"
 #include "payroll/core/CAoStavKonfig.h"
@@ -59,14 +60,15 @@ CDaoImpVychozi CZulpas40Doc::ImpVychozi() const
     vychozi.zpusOdmen = konfig.zpusodmen;
     vychozi.pracUvazek = konfig.pracuvazek;
     vychozi.tydenniUvazek = m_stav->GetStavDefaultRef().GetPracDenTyden(
-        m_data->GetCasovyStav()->GetObdobi().GetRok(), 2400);
+        DataCast<CDaoZulpasDataZaklad>(m_data.get())->GetCasovyStav()->GetObdobi().GetRok(), 2400);
     return vychozi;
 }
 
 qint32 CZulpas40Doc::ReadImpDavkaFile(const QString& hlavni, const QString& druhy, qint32& sap,
                                       bool utf8)
 {
-    CBoImpDavkaSoubor cteni(*m_data, m_stav->GetFirmaId(), m_stav->GetFirmaNazev(), ImpVychozi());
+    CBoImpDavkaSoubor cteni(*DataCast<CDaoZulpasDataPracovnik>(m_data.get()), m_stav->GetFirmaId(),
+                            m_stav->GetFirmaNazev(), ImpVychozi());
     std::unique_ptr<CDaoProgress> progress = NewProgress();
     cteni.SetProgress(progress.get());
     const CBoImpDavkaSoubor::Vysledek vysledek = cteni.ReadImpDavkaFile(hlavni, druhy, utf8);
@@ -93,7 +95,8 @@ bool CZulpas40Doc::ImportDavka(qint32 davka, const QString& logCesta)
     std::unique_ptr<CDaoProgress> progress = NewProgress();
     progress->BeginWaitCursor();
     std::vector<CDaoImpVeta> vety;
-    m_data->ListImpDavkaRows(firma, davka, vety, ImpVychozi(), progress.get());
+    DataCast<CDaoZulpasDataPracovnik>(m_data.get())
+        ->ListImpDavkaRows(firma, davka, vety, ImpVychozi(), progress.get());
     progress->Create(kImportDavkaTitul, m_stav->GetFirmaNazev());
     progress->SetMessage(platform::tr(kImportDavkaText));
     progress->SetRange(0, int(vety.size()));
@@ -120,13 +123,16 @@ bool CZulpas40Doc::ImportDavka(qint32 davka, const QString& logCesta)
         if (importDavkaFiremni(prvni.typ)) {
             // A unit or cost object, marked processed as soon as it is applied.
             try {
-                CDaoTransScopeGuard zapis(m_data->GetTransScope());
+                CDaoTransScopeGuard zapis(
+                    DataCast<CDaoZulpasDataZaklad>(m_data.get())->GetTransScope());
                 if (pouzit(prvni)) {
                     if (prvni.typ == 101)
-                        m_data->MarkImpUtvarDone(firma, davka, prvni.pole.value(2));
+                        DataCast<CDaoZulpasDataPracovnik>(m_data.get())
+                            ->MarkImpUtvarDone(firma, davka, prvni.pole.value(2));
                     else
-                        m_data->MarkImpStrczDone(firma, davka, prvni.pole.value(2),
-                                                 ParseByte(prvni.pole.value(4), 0));
+                        DataCast<CDaoZulpasDataPracovnik>(m_data.get())
+                            ->MarkImpStrczDone(firma, davka, prvni.pole.value(2),
+                                               ParseByte(prvni.pole.value(4), 0));
                 }
                 zapis.Commit();
             } catch (const std::exception&) {
@@ -148,7 +154,8 @@ bool CZulpas40Doc::ImportDavka(qint32 davka, const QString& logCesta)
         CDaoImpZpracovane zpracovane;
         qint32 ulozeny = 0;
         try {
-            CDaoTransScopeGuard zapis(m_data->GetTransScope());
+            CDaoTransScopeGuard zapis(
+                DataCast<CDaoZulpasDataZaklad>(m_data.get())->GetTransScope());
             for (std::size_t j = i; j < konec; ++j) {
                 // A refused record stays waiting, also in a batch of the other system, so
                 // that no data leave the batch unapplied.
@@ -160,14 +167,16 @@ bool CZulpas40Doc::ImportDavka(qint32 davka, const QString& logCesta)
                               platform::tr(kImportDavkaPracovnikJmeno),
                               {FormatJmenoPracovnika(stroj.m_pracovnik),
                                stroj.m_pracovnik.osobni_cislo,
-                               m_data->LookupUtvarText(
-                                   stroj.GetPracMes() ? stroj.GetPracMes()->GetUtvar() : 0)})
+                               DataCast<CDaoZulpasDataFirma>(m_data.get())
+                                   ->LookupUtvarText(
+                                       stroj.GetPracMes() ? stroj.GetPracMes()->GetUtvar() : 0)})
                         : platform::tr(kImportDavkaPracovnik));
                 progress->StepIt();
             }
             if (!ZavritImportPracovnika(&ulozeny))
                 throw std::runtime_error("the imported employee could not be stored");
-            m_data->MarkImpPracovnikDone(firma, davka, osoba, zpracovane);
+            DataCast<CDaoZulpasDataPracovnik>(m_data.get())
+                ->MarkImpPracovnikDone(firma, davka, osoba, zpracovane);
             zapis.Commit();
         } catch (const std::exception&) {
             // Neither the employee's data nor the flags of his rows stay; his rows wait, and so
@@ -182,7 +191,7 @@ bool CZulpas40Doc::ImportDavka(qint32 davka, const QString& logCesta)
     }
     // The batch closes only once none of its rows waits.
     if (davka != 0)
-        m_data->MarkImpDavkaDone(firma, davka, false);
+        DataCast<CDaoZulpasDataPracovnik>(m_data.get())->MarkImpDavkaDone(firma, davka, false);
     progress->EndWaitCursor();
     progress.reset();
     logSoubor.Commit();
@@ -216,7 +225,8 @@ void CZulpas40Doc::VymazatPlatnaData()
     progress->Create(kImportDavkaTitul, m_stav->GetFirmaNazev());
     progress->SetMessage(platform::tr(kImportDavkaPriprava));
     QList<qint32> pracovnici;
-    m_data->LoadPracovnikIdList(m_stav->GetAktualni(), pracovnici, false, false, false);
+    DataCast<CDaoZulpasDataPracovnik>(m_data.get())
+        ->LoadPracovnikIdList(m_stav->GetAktualni(), pracovnici, false, false, false);
     progress->SetRange(0, int(pracovnici.size()));
     progress->BeginWaitCursor();
     for (const qint32 id : pracovnici) {
@@ -225,7 +235,8 @@ void CZulpas40Doc::VymazatPlatnaData()
         progress->SetMessage(platform::formatPrintf(
             platform::tr(kImportDavkaZpracovava),
             {id, FormatJmenoPracovnika(stroj.m_pracovnik),
-             m_data->LookupUtvarText(stroj.GetPracMes() ? stroj.GetPracMes()->GetUtvar() : 0)}));
+             DataCast<CDaoZulpasDataFirma>(m_data.get())
+                 ->LookupUtvarText(stroj.GetPracMes() ? stroj.GetPracMes()->GetUtvar() : 0)}));
         ClearPracovnikData();
         // An employee that cannot be stored keeps his month; the import fills it as it is.
         if (!ZavritImportPracovnika())

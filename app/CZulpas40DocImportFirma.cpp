@@ -9,7 +9,8 @@
 #include "db/CDaoProgress.h"
 #include "db/CDaoSqlText.h"
 #include "db/CDaoTransScopeGuard.h"
-#include "db/CDaoZulpasData.h"
+#include "db/CDaoZulpasDataCasti.h"
+#include "db/CDaoZulpasDataPrihlaseni.h"
 #include "db/CiselnikRows.h"
 #include "db/UcetniRows.h"
 #include "forms/CAoImportLog.h"
@@ -179,8 +180,9 @@ int CZulpas40Doc::ApplyFirmaVeta(int id, const CAoVeta& veta, CAoImportLog* log,
         // The firm's own record and its offices come from the firm's own forms.
         if (druh == 1 || druh == 3 || druh == 4 || druh == 10)
             return kImportFirmyPreskocena;
-        if (m_data->FindOrganizaceByIco(firma, druh, veta.value(7), veta.value(4), veta.value(3),
-                                        veta.value(8)) != 0)
+        if (DataCast<CDaoZulpasDataFirma>(m_data.get())
+                ->FindOrganizaceByIco(firma, druh, veta.value(7), veta.value(4), veta.value(3),
+                                      veta.value(8)) != 0)
             return kImportFirmyPreskocena;
         CBoKOrgdataWiz organizace(nullptr, 0, {});
         organizace.LoadFromVeta(druh, veta, 7);
@@ -199,9 +201,10 @@ int CZulpas40Doc::ApplyFirmaVeta(int id, const CAoVeta& veta, CAoImportLog* log,
             return kImportFirmyDatumSvatku;
         if (ulozit) {
             // The date's row is replaced, so a repeated file leaves one row.
-            m_data->DeleteSvatek(firma, *datum);
+            DataCast<CDaoZulpasDataFirma>(m_data.get())->DeleteSvatek(firma, *datum);
             if (veta.value(7).toInt() == 0)
-                m_data->InsertSvatek(firma, {*datum, ParseByte(veta.value(6), 0)});
+                DataCast<CDaoZulpasDataFirma>(m_data.get())
+                    ->InsertSvatek(firma, {*datum, ParseByte(veta.value(6), 0)});
         }
         return 0;
     }
@@ -209,7 +212,7 @@ int CZulpas40Doc::ApplyFirmaVeta(int id, const CAoVeta& veta, CAoImportLog* log,
         // The firm's chart as stored now, with the entries this file added before.
         const quint8 druh = veta.value(2).startsWith(u'D') ? 2 : 1;
         if (!stav.nacteno) {
-            m_data->LoadUcetniOsnova(firma, stav.md, stav.dal);
+            DataCast<CDaoZulpasDataMedia>(m_data.get())->LoadUcetniOsnova(firma, stav.md, stav.dal);
             for (const CDaoUcty* ucty : {&stav.md, &stav.dal})
                 for (const auto& [kod, ucet] : *ucty)
                     stav.klice.insert(importFirmyKlicUctu(ucty == &stav.dal ? 2 : 1, ucet.ucet_skup,
@@ -231,15 +234,16 @@ int CZulpas40Doc::ApplyFirmaVeta(int id, const CAoVeta& veta, CAoImportLog* log,
         QString text;
         for (const int pole : {13, 24, 25, 26, 27})
             text += veta.value(pole) + u'\n';
-        m_data->InsertUcet(firma, druh, 0, infow, veta.value(10), veta.value(11), veta.value(12),
-                           text, ParseWord(veta.value(14), 0), ParseByte(veta.value(15), 0),
-                           ParseByte(veta.value(16), 0), ParseByte(veta.value(17), 0),
-                           veta.value(18), veta.value(20), veta.value(22), veta.value(19),
-                           veta.value(21), veta.value(23));
+        DataCast<CDaoZulpasDataMedia>(m_data.get())
+            ->InsertUcet(firma, druh, 0, infow, veta.value(10), veta.value(11), veta.value(12),
+                         text, ParseWord(veta.value(14), 0), ParseByte(veta.value(15), 0),
+                         ParseByte(veta.value(16), 0), ParseByte(veta.value(17), 0), veta.value(18),
+                         veta.value(20), veta.value(22), veta.value(19), veta.value(21),
+                         veta.value(23));
         // The assignments after it find the new entry.
         stav.md.clear();
         stav.dal.clear();
-        m_data->LoadUcetniOsnova(firma, stav.md, stav.dal);
+        DataCast<CDaoZulpasDataMedia>(m_data.get())->LoadUcetniOsnova(firma, stav.md, stav.dal);
         return 0;
     }
     case 105: {
@@ -263,7 +267,7 @@ int CZulpas40Doc::ApplyFirmaVeta(int id, const CAoVeta& veta, CAoImportLog* log,
             return 0;
         }
         if (stav.md.empty() && stav.dal.empty())
-            m_data->LoadUcetniOsnova(firma, stav.md, stav.dal);
+            DataCast<CDaoZulpasDataMedia>(m_data.get())->LoadUcetniOsnova(firma, stav.md, stav.dal);
         // A found account replaces the stored one only for a component whose accounts may be
         // chosen; one not found clears it.
         const auto ucet = [&](qint32 ulozeny, qint32 nalezeny) {
@@ -283,7 +287,7 @@ int CZulpas40Doc::ApplyFirmaVeta(int id, const CAoVeta& veta, CAoImportLog* log,
         zmena.appendValue(firma);
         zmena += " AND [psloz_kod] = ";
         zmena.appendValue(int(kod));
-        m_data->GetDatabase().Execute(zmena);
+        DataCast<CDaoZulpasDataZaklad>(m_data.get())->GetDatabase().Execute(zmena);
         if (zeSouboru != stav.definice.end()) {
             zeSouboru->second.dat_ucet_kod = md;
             zeSouboru->second.dal_ucet_kod = dal;
@@ -318,7 +322,7 @@ int CZulpas40Doc::ApplyFirmaVeta(int id, const CAoVeta& veta, CAoImportLog* log,
         if (!ulozit)
             return 0;
         if (!stav.nacteno && stav.md.empty() && stav.dal.empty())
-            m_data->LoadUcetniOsnova(firma, stav.md, stav.dal);
+            DataCast<CDaoZulpasDataMedia>(m_data.get())->LoadUcetniOsnova(firma, stav.md, stav.dal);
         CDaoPopisSlozkaHodnoty hodnoty;
         hodnoty.vypocet = ParseByte(veta.value(5), 0);
         hodnoty.danzapocet = quint8(ParseByte(veta.value(6), 0) & 0x07);
@@ -339,9 +343,11 @@ int CZulpas40Doc::ApplyFirmaVeta(int id, const CAoVeta& veta, CAoImportLog* log,
         texty.zkratka = veta.value(16);
         texty.zkrklav = veta.value(17).isEmpty() ? QChar() : veta.value(17).at(0);
         if (slozky.FindPopis(kod, popis) || stav.definice.contains(kod))
-            m_data->UpdatePopisSlozka(firma, kod, hodnoty, texty);
+            DataCast<CDaoZulpasDataFirma>(m_data.get())
+                ->UpdatePopisSlozka(firma, kod, hodnoty, texty);
         else
-            m_data->InsertPopisSlozka(firma, kod, hodnoty, texty);
+            DataCast<CDaoZulpasDataFirma>(m_data.get())
+                ->InsertPopisSlozka(firma, kod, hodnoty, texty);
         stav.definice[kod] = hodnoty;
         if (!texty.mnemo.isEmpty())
             stav.mnema.insert(texty.mnemo, kod);
@@ -447,7 +453,7 @@ void CZulpas40Doc::ImportFirmaFile(const QString& cesta)
     stav = {};
     std::map<QString, QString> mapa;
     try {
-        CDaoTransScopeGuard zapis(m_data->GetTransScope());
+        CDaoTransScopeGuard zapis(DataCast<CDaoZulpasDataZaklad>(m_data.get())->GetTransScope());
         for (Prijata& p : prijate) {
             if (p.id < 100 || p.id > 107) {
                 // The employee's handlers log their results themselves.

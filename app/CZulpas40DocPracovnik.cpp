@@ -2,7 +2,8 @@
 #include "app/CZulpas40Doc.h"
 #include "common/CAoPracPomerS.h"
 #include "common/CAoPracovnik.h"
-#include "db/CDaoZulpasData.h"
+#include "db/CDaoZulpasDataCasti.h"
+#include "db/CDaoZulpasDataPracovnik.h"
 #include "payroll/core/CBoCasovyStav.h"
 #include "payroll/core/CBoMzdyStroj.h"
 #include "payroll/core/CBoPomerMes.h"
@@ -33,8 +34,9 @@ bool CZulpas40Doc::OveritDuplicitu()
         !stroj.IsOtevren() || stroj.GetStav() != 2 || stroj.m_pracovnik.rodne_cislo.isEmpty())
         return true;
     QList<qint32> ids;
-    if (m_data->ListPracByRodneCislo(CBoCasovyStav::GetFirmaId(), stroj.GetPracovnikId(),
-                                     stroj.m_pracovnik.rodne_cislo, ids) == 0)
+    if (DataCast<CDaoZulpasDataPracovnik>(m_data.get())
+            ->ListPracByRodneCislo(CBoCasovyStav::GetFirmaId(), stroj.GetPracovnikId(),
+                                   stroj.m_pracovnik.rodne_cislo, ids) == 0)
         return true;
     qint32 vybrany = 0;
     switch (m_duplicitaDialog(stroj.m_pracovnik, stroj.FindAdresaTrvala(), ids, vybrany)) {

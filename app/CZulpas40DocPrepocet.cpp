@@ -6,7 +6,8 @@
 #include "db/CDaoODBCDatabase.h"
 #include "db/CDaoProgress.h"
 #include "db/CDaoTransScopeGuard.h"
-#include "db/CDaoZulpasData.h"
+#include "db/CDaoZulpasDataCasti.h"
+#include "db/CDaoZulpasDataPrihlaseni.h"
 #include "payroll/core/CBoCasovyStav.h"
 #include "payroll/core/CBoMzdyStroj.h"
 #include "payroll/core/CBoPracMes.h"
@@ -51,17 +52,19 @@ void CZulpas40Doc::ComputePracovnici(int flag)
 
 void CZulpas40Doc::ComputePracovniciZmena(qint32 firma, CAoPracPrepocet& pozadavek)
 {
-    if (firma == 0 || !m_data->GetConnection())
+    if (firma == 0 || !DataCast<CDaoZulpasDataZaklad>(m_data.get())->GetConnection())
         return;
     QList<qint32> pracovnici;
-    m_data->LoadPracovnikIdList(m_stav->GetAktualni(), pracovnici, false, false, false);
+    DataCast<CDaoZulpasDataPracovnik>(m_data.get())
+        ->LoadPracovnikIdList(m_stav->GetAktualni(), pracovnici, false, false, false);
     prepocitatPracovniky(std::vector<qint32>(pracovnici.begin(), pracovnici.end()), pozadavek,
                          false);
 }
 
 void CZulpas40Doc::ComputePracovniciSeznam(const std::vector<qint32>& pracovnici)
 {
-    if (CBoCasovyStav::GetFirmaId() == 0 || !m_data->GetConnection())
+    if (CBoCasovyStav::GetFirmaId() == 0 ||
+        !DataCast<CDaoZulpasDataZaklad>(m_data.get())->GetConnection())
         return;
     CAoPracPrepocet pozadavek;
     prepocitatPracovniky(pracovnici, pozadavek, true);
@@ -103,7 +106,8 @@ void CZulpas40Doc::prepocitatPracovniky(const std::vector<qint32>& pracovnici,
 void CZulpas40Doc::ReloadKatalog(qint32 firma)
 {
     CBoSlozkyStav& katalog = CBoCasovyStav::GetSlozkyStav();
-    katalog.Load(*m_data, firma, CBoCasovyStav::GetUzivatel().GetJazyk());
+    katalog.Load(*DataCast<CDaoZulpasDataPrihlaseni>(m_data.get()), firma,
+                 CBoCasovyStav::GetUzivatel().GetJazyk());
 }
 
 void CZulpas40Doc::ZmenaSlozek(qint32 firma, CAoSlozPrepocet& zmena)
@@ -125,14 +129,14 @@ void CZulpas40Doc::NastavSloupecSlozek(const QString& sloupec, const CAoSlozHodn
             zmena.appendValue(firma);
             zmena += " AND [psloz_kod] = ";
             zmena.appendValue(int(kod));
-            m_data->GetDatabase().Execute(zmena);
+            DataCast<CDaoZulpasDataZaklad>(m_data.get())->GetDatabase().Execute(zmena);
         });
 }
 
 bool CZulpas40Doc::ProjitSlozky(qint32 firma, const std::function<bool(quint16)>& doRozsahu,
                                 const std::function<void(quint16)>& krok)
 {
-    if (firma == 0 || !m_data->GetConnection())
+    if (firma == 0 || !DataCast<CDaoZulpasDataZaklad>(m_data.get())->GetConnection())
         return false;
     std::unique_ptr<CDaoProgress> progress;
     try {
@@ -140,7 +144,7 @@ bool CZulpas40Doc::ProjitSlozky(qint32 firma, const std::function<bool(quint16)>
         vyber.appendValue(firma);
         vyber += " ORDER BY [psloz_kod]";
         QList<quint16> kody;
-        QSqlQuery radky = m_data->GetDatabase().Run(vyber);
+        QSqlQuery radky = DataCast<CDaoZulpasDataZaklad>(m_data.get())->GetDatabase().Run(vyber);
         while (radky.next())
             kody.append(quint16(radky.value(0).toInt()));
 
@@ -150,7 +154,7 @@ bool CZulpas40Doc::ProjitSlozky(qint32 firma, const std::function<bool(quint16)>
         progress->SetRange(0, int(std::count_if(kody.begin(), kody.end(), doRozsahu)));
         progress->BeginWaitCursor();
         // One operation: a failure at any component leaves every definition as it was.
-        CDaoTransScopeGuard scope(m_data->GetTransScope());
+        CDaoTransScopeGuard scope(DataCast<CDaoZulpasDataZaklad>(m_data.get())->GetTransScope());
         for (quint16 kod : kody) {
             progress->SetMessage(CBoCasovyStav::GetSlozkyStav().GetNazev(kod));
             krok(kod);

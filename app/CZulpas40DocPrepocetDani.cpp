@@ -5,7 +5,8 @@
 #include "common/CAoObdobi.h"
 #include "db/CDaoProgress.h"
 #include "db/CDaoTransScopeGuard.h"
-#include "db/CDaoZulpasData.h"
+#include "db/CDaoZulpasDataCasti.h"
+#include "db/CDaoZulpasDataPracovnik.h"
 #include "payroll/core/CBoCasovyStav.h"
 #include "payroll/core/CBoMzdyStroj.h"
 #include "payroll/core/CBoStavMes.h"
@@ -26,7 +27,7 @@ void CZulpas40Doc::PrenestDaneOdRoku(const CAoObdobi& od, const CAoObdobi& aktua
     CBoStavMes& mesice = CBoCasovyStav::GetStavMes();
     // A refused write ends the program (the data-access object's report); the scope then
     // leaves the database as it was.
-    CDaoTransScopeGuard scope(m_data->GetTransScope());
+    CDaoTransScopeGuard scope(DataCast<CDaoZulpasDataZaklad>(m_data.get())->GetTransScope());
     for (CAoObdobi mesic = od; mesic.IsBefore(aktualni); mesic.Next()) {
         const COleDateTime* predem = mesice.GetDatumVyuctPred(mesic);
         if (predem && predem->GetStatus() == COleDateTime::valid)
@@ -38,7 +39,8 @@ void CZulpas40Doc::PrenestDaneOdRoku(const CAoObdobi& od, const CAoObdobi& aktua
 
 bool CZulpas40Doc::ComputePracovniciDane()
 {
-    if (CBoCasovyStav::GetFirmaId() == 0 || !m_data->GetConnection())
+    if (CBoCasovyStav::GetFirmaId() == 0 ||
+        !DataCast<CDaoZulpasDataZaklad>(m_data.get())->GetConnection())
         return false;
     CBoCasovyStav& stav = *m_stav;
     const CAoObdobi aktualni = stav.GetAktualni();
@@ -67,7 +69,8 @@ bool CZulpas40Doc::ComputePracovniciDane()
             okno->SetCaption(0, platform::tr(kDaneText) + QStringLiteral(", ") +
                                     mesic.FormatNazevMesice(1, 1));
         QList<qint32> pracovnici;
-        m_data->LoadPracovnikIdList(mesic, pracovnici, false, false, false);
+        DataCast<CDaoZulpasDataPracovnik>(m_data.get())
+            ->LoadPracovnikIdList(mesic, pracovnici, false, false, false);
         progress->SetRange(0, int(pracovnici.size()));
         for (qint32 pracovnik : pracovnici) {
             if (stroj.OpenPracovnik(pracovnik) == 0) {

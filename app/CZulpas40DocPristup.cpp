@@ -1,7 +1,8 @@
 #include "app/CUiAppStav.h"
 #include "app/CZulpas40Doc.h"
 #include "common/CAoUtvaryInfo.h"
-#include "db/CDaoZulpasData.h"
+#include "db/CDaoZulpasDataCasti.h"
+#include "db/CDaoZulpasDataFirma.h"
 #include "payroll/core/CBoCasovyStav.h"
 #include "payroll/core/CBoUzivatel.h"
 
@@ -318,9 +319,9 @@ bool CZulpas40Doc::IsUtvarUzivatele(qint32 utvar) const
         return true;
     if (utvar == 0 || !m_data)
         return false;
-    const CAoUtvaryInfo* info = m_data->FindUtvar(utvar);
+    const CAoUtvaryInfo* info = DataCast<CDaoZulpasDataFirma>(m_data.get())->FindUtvar(utvar);
     if (!info)
-        info = m_data->LoadUtvarToCache(utvar);
+        info = DataCast<CDaoZulpasDataFirma>(m_data.get())->LoadUtvarToCache(utvar);
     return info && info->vlastnik_id == uzivatel.GetId();
 }
 

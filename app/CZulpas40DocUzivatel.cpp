@@ -1,7 +1,8 @@
 #include "app/CBoLoginSluzby.h"
 #include "app/CBoZulSprava.h"
 #include "app/CZulpas40Doc.h"
-#include "db/CDaoZulpasData.h"
+#include "db/CDaoZulpasDataCasti.h"
+#include "db/CDaoZulpasDataPrihlaseni.h"
 #include "payroll/core/CBoCasovyStav.h"
 #include "payroll/core/CBoUzivatel.h"
 
@@ -14,7 +15,7 @@ constexpr int kDocUzivatelOdstranen = 15882;
 
 bool CZulpas40Doc::OdmitnoutOdstranenehoUzivatele() const
 {
-    if (!m_data->IsPrihlasenyOdstranen())
+    if (!DataCast<CDaoZulpasDataPrihlaseni>(m_data.get())->IsPrihlasenyOdstranen())
         return false;
     if (m_pLoginZpravy)
         m_pLoginZpravy->ShowMessage(kDocUzivatelOdstranen);
@@ -26,8 +27,8 @@ bool CZulpas40Doc::UlozitJmenoPrihlaseneho(const QString& jmeno, const QString& 
     if (!m_data || !m_stav || OdmitnoutOdstranenehoUzivatele())
         return false;
     CBoUzivatel& uzivatel = m_stav->GetUzivatelRef();
-    if (CBoZulSprava(*m_data, *m_stav).UlozitJmenoUzivatele(uzivatel.GetId(), jmeno, prijmeni) !=
-        CBoZulSprava::kPristupPlny)
+    if (CBoZulSprava(*DataCast<CDaoZulpasDataPrihlaseni>(m_data.get()), *m_stav)
+            .UlozitJmenoUzivatele(uzivatel.GetId(), jmeno, prijmeni) != CBoZulSprava::kPristupPlny)
         return false;
     uzivatel.SetJmeno(jmeno, prijmeni);
     return true;

@@ -3,7 +3,8 @@
 #include "app/CUiAppStav.h"
 #include "app/CZulpas40Doc.h"
 #include "db/CDaoProgress.h"
-#include "db/CDaoZulpasData.h"
+#include "db/CDaoZulpasDataCasti.h"
+#include "db/CDaoZulpasDataZaklad.h"
 #include "payroll/core/CBoCasovyStav.h"
 #include "payroll/core/CBoMzdyStroj.h"
 #include "payroll/core/CBoUzivatel.h"
@@ -44,7 +45,7 @@ int CZulpas40Doc::RunVyplata(bool vyuctovani)
         return kLoginZrusen;
     // A data set whose archives are its administrator's is opened anew instead of the
     // sheet's archive page.
-    if (GetData().GetDatabaseKind() == 6 && !OtevritSaduZnovu())
+    if (GetData<CDaoZulpasDataZaklad>().GetDatabaseKind() == 6 && !OtevritSaduZnovu())
         return kLoginZrusen;
     // The pay-out changes every employee's month: nobody else may work with the firm.
     if (m_stav->LockFirmaExclusive() == 0) {

@@ -5,7 +5,8 @@
 #include "common/CAoIdPracPomer.h"
 #include "common/CAoUtvaryInfo.h"
 #include "common/CItemSink.h"
-#include "db/CDaoZulpasData.h"
+#include "db/CDaoZulpasDataCasti.h"
+#include "db/CDaoZulpasDataPrihlaseni.h"
 #include "forms/CUiKZppomDlg.h"
 #include "forms/CUiKZpracDlg.h"
 #include "forms/KontrolaKody.h"
@@ -132,16 +133,19 @@ bool CZulpas40Doc::IsPredaniPovoleno() const
         return false;
     const CBoPracMes* mesic = stroj.GetPracMes();
     const qint32 utvar = mesic ? mesic->GetUtvar() : 0;
-    const CAoUtvaryInfo* info = utvar != 0 ? m_data->FindUtvar(utvar) : nullptr;
+    const CAoUtvaryInfo* info =
+        utvar != 0 ? DataCast<CDaoZulpasDataFirma>(m_data.get())->FindUtvar(utvar) : nullptr;
     if (utvar != 0 && !info)
-        info = m_data->LoadUtvarToCache(utvar);
+        info = DataCast<CDaoZulpasDataFirma>(m_data.get())->LoadUtvarToCache(utvar);
     const qint32 uzivatel = m_stav->GetUzivatelRef().GetId();
     if (!info || info->vlastnik_id != uzivatel)
         return false;
     ZruseniIds ucetni;
-    m_data->FillComboUzivatelFunkce(&ucetni, firma, kPravoUtvary, kPravoUtvary);
+    DataCast<CDaoZulpasDataPrihlaseni>(m_data.get())
+        ->FillComboUzivatelFunkce(&ucetni, firma, kPravoUtvary, kPravoUtvary);
     for (const qint32 jiny : ucetni.ids)
-        if (jiny != uzivatel && m_data->CountUtvaryUzivatele(firma, jiny) > 0)
+        if (jiny != uzivatel &&
+            DataCast<CDaoZulpasDataZaklad>(m_data.get())->CountUtvaryUzivatele(firma, jiny) > 0)
             return true;
     return false;
 }

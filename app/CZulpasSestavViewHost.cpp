@@ -8,7 +8,8 @@
 #include "common/CBoDatabaseCache.h"
 #include "common/RegistryValues.h"
 #include "common/UserPrompt.h"
-#include "db/CDaoZulpasData.h"
+#include "db/CDaoZulpasDataCasti.h"
+#include "db/CDaoZulpasDataSestavy.h"
 #include "export/CBoExportZapisovaceZakladni.h"
 #include "export/text/CBoSestOpisCNBFS2.h"
 #include "export/text/CBoSestOpisPM.h"
@@ -272,18 +273,18 @@ template <class View> QWidget* vytvoritSestavView(QWidget* parent)
         CDaoZulpasData* data = CBoCasovyStav::GetData();
         if (!data)
             return false;
-        data->SetSestavaFiltrZobr(CBoCasovyStav::GetFirmaId(), CBoCasovyStav::GetUzivatel().GetId(),
-                                  kod, skryta);
+        DataCast<CDaoZulpasDataSestavy>(data)->SetSestavaFiltrZobr(
+            CBoCasovyStav::GetFirmaId(), CBoCasovyStav::GetUzivatel().GetId(), kod, skryta);
         return true;
     };
     // The feed is offered where opening the data set found the warehouse's procedure.
     sluzby.datovySklad = [] {
         const CDaoZulpasData* data = CBoCasovyStav::GetData();
-        return data && data->IsInitialised();
+        return data && DataCast<CDaoZulpasDataZaklad>(data)->IsInitialised();
     };
     sluzby.zrusitSestavu = [](quint16 kod) {
         CDaoZulpasData* data = CBoCasovyStav::GetData();
-        return data && data->DeleteSestava(kod) == 1;
+        return data && DataCast<CDaoZulpasDataSestavy>(data)->DeleteSestava(kod) == 1;
     };
     // The user-report form takes the definition as the pending object: its code in the high
     // half, its group in the low one.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "db/CDaoZulpasDataCasti.h"
 #include "db/CDaoZulpasDataPrihlaseni.h"
 
 // The data-access object of an open document: one object of all the parts, each declared in a
@@ -11,7 +12,3 @@ public:
     CDaoZulpasData();
     ~CDaoZulpasData() override;
 };
-
-// Reopens the data set of the data-access object (archive, restore, upgrade); with `asOwner`
-// under the owner account. 1 when the database is open again, else 0.
-int ReopenDatabase(CDaoZulpasData* data, bool asOwner);

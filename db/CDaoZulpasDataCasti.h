@@ -12,3 +12,8 @@ class CDaoZulpasDataZaklad;
 // ...Sestavy, ...Pracovnik, ...Media, ...Prihlaseni), handed out where the whole class is known,
 // so that the source includes only its part's header. Null for null.
 template <class Cast> Cast* DataCast(CDaoZulpasData* data);
+template <class Cast> const Cast* DataCast(const CDaoZulpasData* data);
+
+// Reopens the data set of the data-access object (archive, restore, upgrade); with `asOwner`
+// under the owner account. 1 when the database is open again, else 0.
+int ReopenDatabase(CDaoZulpasData* data, bool asOwner);

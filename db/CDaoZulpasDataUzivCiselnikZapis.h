@@ -1,14 +1,18 @@
 #pragma once
 
 #include "common/CAoUzivCiselnik.h"
-#include "db/CDaoZulpasData.h"
+#include "db/CDaoZulpasDataCasti.h"
+#include "db/CDaoZulpasDataFirma.h"
 
 // The rows of one firm's user code-list items, written through the data-access object's table
 // writers (which begin the lazy transaction of the open scope).
 class CDaoUzivCiselnikZapis : public CAoUzivCiselnikZapis
 {
 public:
-    CDaoUzivCiselnikZapis(CDaoZulpasData& data, qint32 firma) : m_data(data), m_firma(firma) {}
+    CDaoUzivCiselnikZapis(CDaoZulpasData& data, qint32 firma)
+        : m_data(*DataCast<CDaoZulpasDataFirma>(&data)), m_firma(firma)
+    {
+    }
 
     void InsertUzivCiselnik(const CAoUzivCiselnik& p) override
     {
@@ -26,6 +30,6 @@ public:
     }
 
 private:
-    CDaoZulpasData& m_data;
+    CDaoZulpasDataFirma& m_data;
     qint32 m_firma;
 };

@@ -2,7 +2,8 @@
 
 #include "common/CAoOrganizace.h"
 #include "db/CDaoMediaStore.h"
-#include "db/CDaoZulpasData.h"
+#include "db/CDaoZulpasDataCasti.h"
+#include "db/CDaoZulpasDataMedia.h"
 #include "forms/CAoKontrolaPrvek.h"
 #include "forms/KontrolaKody.h"
 #include "forms/KontrolaPrvekSink.h"
@@ -118,8 +119,9 @@ void CBoKPmediaWiz::NacistRozlozeni()
     m_detailNactene.Clear();
     m_pataNactene.Clear();
     if (CDaoZulpasData* data = CBoCasovyStav::GetData())
-        data->LoadDetailMedia(CBoCasovyStav::GetFirmaId(), m_medium.pmedium_id, m_hlavickaNactene,
-                              m_detailNactene, m_pataNactene, CAoVetnaPolozka::kPlatebniMedium);
+        DataCast<CDaoZulpasDataMedia>(data)->LoadDetailMedia(
+            CBoCasovyStav::GetFirmaId(), m_medium.pmedium_id, m_hlavickaNactene, m_detailNactene,
+            m_pataNactene, CAoVetnaPolozka::kPlatebniMedium);
     m_hlavicka = m_hlavickaNactene;
     m_detail = m_detailNactene;
     m_pata = m_pataNactene;
@@ -129,7 +131,7 @@ void CBoKPmediaWiz::LoadMedium(qint32 pmediumId)
 {
     m_medium.pmedium_id = pmediumId;
     if (CDaoZulpasData* data = CBoCasovyStav::GetData())
-        data->LoadPlatebniMedium(m_medium);
+        DataCast<CDaoZulpasDataMedia>(data)->LoadPlatebniMedium(m_medium);
     NacistRozlozeni();
     m_oddelovac = quint16(m_medium.GetOddelovacKod());
     m_typMedia = quint16(m_medium.GetFormatMedia());
@@ -202,9 +204,10 @@ int CBoKPmediaWiz::Save(int)
     const qint32 puvodniId = m_medium.pmedium_id;
     const bool ulozeno = ZapisVTransakci(*stav, [&] {
         if (!novy) {
-            data->UpdatePlatebniMedium(m_medium);
+            DataCast<CDaoZulpasDataMedia>(data)->UpdatePlatebniMedium(m_medium);
         } else {
-            m_medium.pmedium_id = data->InsertPlatebniMedium(m_medium);
+            m_medium.pmedium_id =
+                DataCast<CDaoZulpasDataMedia>(data)->InsertPlatebniMedium(m_medium);
             if (m_medium.pmedium_id == 0)
                 return false;
             SetMediumId(m_hlavicka);
@@ -241,8 +244,8 @@ int CBoKPmediaWiz::SetupControl(IKontrolaOkno* okno, int controlId, int)
     case kIdBanka:
         if (CDaoZulpasData* data = CBoCasovyStav::GetData()) {
             KontrolaPrvekSink sink(*prvek);
-            data->FillOrganizaceCombo(&sink, CBoCasovyStav::GetFirmaId(), kPmediaDruhBanky,
-                                      m_medium.ustav, false);
+            DataCast<CDaoZulpasDataFirma>(data)->FillOrganizaceCombo(
+                &sink, CBoCasovyStav::GetFirmaId(), kPmediaDruhBanky, m_medium.ustav, false);
         }
         return 1;
     case kIdTypMedia:
@@ -331,9 +334,10 @@ int CBoKPmediaWiz::OnUstavChanged(int smer, CAoKontrolaPrvek& h, int typ, const 
         return 0;
     qint32 org = 0;
     CDaoZulpasData* data = CBoCasovyStav::GetData();
-    const qint32 pocet = data ? data->CountOrganizace(CBoCasovyStav::GetFirmaId(), kPmediaDruhBanky,
-                                                      m_medium.ustav, &org)
-                              : 0;
+    const qint32 pocet =
+        data ? DataCast<CDaoZulpasDataFirma>(data)->CountOrganizace(
+                   CBoCasovyStav::GetFirmaId(), kPmediaDruhBanky, m_medium.ustav, &org)
+             : 0;
     m_medium.banka_id = pocet == 1 ? org : 0;
     return 0;
 }
@@ -345,7 +349,8 @@ int CBoKPmediaWiz::OnBankaChanged(int smer, CAoKontrolaPrvek& h, int typ, const 
     CAoOrganizace banka;
     CDaoZulpasData* data = CBoCasovyStav::GetData();
     if (data && m_medium.banka_id != 0 &&
-        data->LoadOrganizace(CBoCasovyStav::GetFirmaId(), m_medium.banka_id, &banka) > 0)
+        DataCast<CDaoZulpasDataFirma>(data)->LoadOrganizace(CBoCasovyStav::GetFirmaId(),
+                                                            m_medium.banka_id, &banka) > 0)
         m_medium.ustav = banka.ico_kod;
     else
         m_medium.banka_id = 0;

@@ -8,7 +8,8 @@
 #include "common/Datum.h"
 #include "common/Money.h"
 #include "db/CDaoMediaStore.h"
-#include "db/CDaoZulpasData.h"
+#include "db/CDaoZulpasDataCasti.h"
+#include "db/CDaoZulpasDataMedia.h"
 #include "forms/CAoKontrolaPrvek.h"
 #include "forms/KontrolaKody.h"
 #include "forms/KontrolaPrvekSink.h"
@@ -187,7 +188,8 @@ void CBoKSmediaWiz::NacistPrijemce()
     adresa.LoadOrganizace(m_prijemce);
     CAoOrganizace org;
     if (CDaoZulpasData* data = CBoCasovyStav::GetData())
-        data->LoadOrganizace(CBoCasovyStav::GetFirmaId(), m_prijemce, &org);
+        DataCast<CDaoZulpasDataFirma>(data)->LoadOrganizace(CBoCasovyStav::GetFirmaId(), m_prijemce,
+                                                            &org);
     m_prijemceText = org.GetNazev();
     for (const QString& cast : {adresa.FormatUlice(), adresa.FormatObec()}) {
         if (!m_prijemceText.isEmpty() && !cast.isEmpty())
@@ -203,10 +205,11 @@ void CBoKSmediaWiz::LoadMedium(qint32 smediumId)
     if (!data)
         return;
     const qint32 firma = CBoCasovyStav::GetFirmaId();
-    data->LoadSberneMedium(m_medium);
+    DataCast<CDaoZulpasDataMedia>(data)->LoadSberneMedium(m_medium);
     const auto nactiUcet = [&](int ucet, qint32 bspoj) {
         CAoBankSpojeni spojeni;
-        if (bspoj != 0 && data->LoadBankSpoj(firma, bspoj, &spojeni) > 0) {
+        if (bspoj != 0 &&
+            DataCast<CDaoZulpasDataFirma>(data)->LoadBankSpoj(firma, bspoj, &spojeni) > 0) {
             m_ucty[std::size_t(ucet)].SetBankSpojeni(spojeni);
             m_ucty[std::size_t(ucet)].LoadBanka();
         }
@@ -222,7 +225,7 @@ void CBoKSmediaWiz::LoadMedium(qint32 smediumId)
     NacistPrijemce();
 
     CBoVector<CAoPoplatek> radky;
-    data->LoadPoplatky(firma, smediumId, radky);
+    DataCast<CDaoZulpasDataMedia>(data)->LoadPoplatky(firma, smediumId, radky);
     m_poplatkyUlozene.Clear();
     for (const CAoPoplatek& p : radky)
         m_poplatkyUlozene.Insert(p);
@@ -268,7 +271,8 @@ bool CBoKSmediaWiz::SetPrijemce(qint32 org)
     m_ucty[kSberny].LoadBanka();
     CAoOrganizace organizace;
     if (CDaoZulpasData* data = CBoCasovyStav::GetData())
-        data->LoadOrganizace(CBoCasovyStav::GetFirmaId(), org, &organizace);
+        DataCast<CDaoZulpasDataFirma>(data)->LoadOrganizace(CBoCasovyStav::GetFirmaId(), org,
+                                                            &organizace);
     m_prijemceText = organizace.GetNazev() + QStringLiteral("; ") + adresa.FormatUlice() +
                      QStringLiteral("; ") + adresa.FormatObec();
     MarkModified();
@@ -423,11 +427,11 @@ int CBoKSmediaWiz::Save(int)
             }
         }
         if (!novy) {
-            data->UpdateSberneMedium(m_medium);
+            DataCast<CDaoZulpasDataMedia>(data)->UpdateSberneMedium(m_medium);
             UlozitPoplatky();
             return true;
         }
-        m_medium.smedium_id = data->InsertSberneMedium(m_medium);
+        m_medium.smedium_id = DataCast<CDaoZulpasDataMedia>(data)->InsertSberneMedium(m_medium);
         if (m_medium.smedium_id == 0)
             return false;
         UlozitPoplatky();
@@ -523,16 +527,16 @@ int CBoKSmediaWiz::SetupControl(IKontrolaOkno* okno, int controlId, int typ)
         NaplnitVolby(*prvek, kSmCastiSouboru);
         return 1;
     case kIdZdroj:
-        kategorie(&CDaoZulpasData::FillComboZdroj, m_medium.ucetni_zdr);
+        kategorie(&CDaoZulpasDataFirma::FillComboZdroj, m_medium.ucetni_zdr);
         return 1;
     case kIdStred:
-        kategorie(&CDaoZulpasData::FillComboStred, m_medium.ucetni_str);
+        kategorie(&CDaoZulpasDataFirma::FillComboStred, m_medium.ucetni_str);
         return 1;
     case kIdCinnost:
-        kategorie(&CDaoZulpasData::FillComboCinnost, m_medium.ucetni_cin);
+        kategorie(&CDaoZulpasDataFirma::FillComboCinnost, m_medium.ucetni_cin);
         return 1;
     case kIdZakazka:
-        kategorie(&CDaoZulpasData::FillComboZakazka, m_medium.ucetni_zak);
+        kategorie(&CDaoZulpasDataFirma::FillComboZakazka, m_medium.ucetni_zak);
         return 1;
     case kIdUcetMd:
         NaplnitUcty(*prvek, kSmTextBezMd, CBoCasovyStav::GetSlozkyStav().GetUctyMd());

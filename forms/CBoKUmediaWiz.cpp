@@ -2,7 +2,8 @@
 
 #include "common/CAoSBMediaNavesti.h"
 #include "db/CDaoMediaStore.h"
-#include "db/CDaoZulpasData.h"
+#include "db/CDaoZulpasDataCasti.h"
+#include "db/CDaoZulpasDataMedia.h"
 #include "forms/CAoKontrolaPrvek.h"
 #include "forms/KontrolaKody.h"
 #include "forms/KontrolaPrvekSink.h"
@@ -102,8 +103,9 @@ void CBoKUmediaWiz::NacistRozlozeni()
     m_bezneNactene.Clear();
     CBoVector<CAoVetnaPolozka> pata;
     if (CDaoZulpasData* data = CBoCasovyStav::GetData())
-        data->LoadDetailMedia(CBoCasovyStav::GetFirmaId(), m_medium.umedium_id, m_uvodniNactene,
-                              m_bezneNactene, pata, CAoVetnaPolozka::kUcetniMedium);
+        DataCast<CDaoZulpasDataMedia>(data)->LoadDetailMedia(
+            CBoCasovyStav::GetFirmaId(), m_medium.umedium_id, m_uvodniNactene, m_bezneNactene, pata,
+            CAoVetnaPolozka::kUcetniMedium);
     m_uvodni = m_uvodniNactene;
     m_bezne = m_bezneNactene;
 }
@@ -112,7 +114,7 @@ void CBoKUmediaWiz::LoadMedium(qint32 umediumId)
 {
     m_medium.umedium_id = umediumId;
     if (CDaoZulpasData* data = CBoCasovyStav::GetData())
-        data->LoadUcetniMedium(m_medium);
+        DataCast<CDaoZulpasDataMedia>(data)->LoadUcetniMedium(m_medium);
     const CAoUcetniMedium& m = m_medium;
     m_system = m.GetTypMedia();
     m_oddelovac = m.GetOddelovacKod();
@@ -167,13 +169,14 @@ int CBoKUmediaWiz::Save(int)
     const bool novy = m_medium.umedium_id == 0;
     const bool ulozeno = ZapisVTransakci(*stav, [&] {
         if (novy) {
-            m_medium.umedium_id = data->InsertUcetniMedium(m_medium, m_medium.GetNazev());
+            m_medium.umedium_id = DataCast<CDaoZulpasDataMedia>(data)->InsertUcetniMedium(
+                m_medium, m_medium.GetNazev());
             if (m_medium.umedium_id == 0)
                 return false;
             SetMediumId(m_uvodni);
             SetMediumId(m_bezne);
         } else {
-            data->UpdateUcetniMedium(m_medium, m_medium.GetNazev());
+            DataCast<CDaoZulpasDataMedia>(data)->UpdateUcetniMedium(m_medium, m_medium.GetNazev());
         }
         CDaoMediaStore store(*data);
         SaveChanges(m_uvodni, m_uvodniNactene, store);
@@ -238,16 +241,16 @@ int CBoKUmediaWiz::SetupControl(IKontrolaOkno* okno, int controlId, int)
         NaplnitUcty(*prvek, 5319, CBoCasovyStav::GetSlozkyStav().GetUctyDal());
         return 1;
     case kIdZdroj:
-        kategorie(&CDaoZulpasData::FillComboZdroj, m.korekce_zdr);
+        kategorie(&CDaoZulpasDataFirma::FillComboZdroj, m.korekce_zdr);
         return 1;
     case kIdStred:
-        kategorie(&CDaoZulpasData::FillComboStred, m.korekce_str);
+        kategorie(&CDaoZulpasDataFirma::FillComboStred, m.korekce_str);
         return 1;
     case kIdCinnost:
-        kategorie(&CDaoZulpasData::FillComboCinnost, m.korekce_cin);
+        kategorie(&CDaoZulpasDataFirma::FillComboCinnost, m.korekce_cin);
         return 1;
     case kIdZakazka:
-        kategorie(&CDaoZulpasData::FillComboZakazka, m.korekce_zak);
+        kategorie(&CDaoZulpasDataFirma::FillComboZakazka, m.korekce_zak);
         return 1;
     default:
         return 0;

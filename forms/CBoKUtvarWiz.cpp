@@ -3,7 +3,8 @@
 #include "common/Datum.h"
 #include "common/VetaPole.h"
 #include "db/CDaoUtvarHodnoty.h"
-#include "db/CDaoZulpasData.h"
+#include "db/CDaoZulpasDataCasti.h"
+#include "db/CDaoZulpasDataPrihlaseni.h"
 #include "forms/CAoKontrolaPrvek.h"
 #include "forms/KontrolaKody.h"
 #include "forms/KontrolaPrvekSink.h"
@@ -105,7 +106,7 @@ void CBoKUtvarWiz::LoadUtvar(qint32 id)
     CDaoZulpasData* sluzby = utvarSluzby(GetKontext());
     const qint32 firma = GetKontext().GetFirmaId();
     CDaoUtvarHodnoty h;
-    if (sluzby && sluzby->LoadUtvar(firma, id, &h) > 0) {
+    if (sluzby && DataCast<CDaoZulpasDataFirma>(sluzby)->LoadUtvar(firma, id, &h) > 0) {
         m_nazev = h.utvnazev;
         m_uzivatel = h.uzivatel_id;
         m_personal = h.personal_id;
@@ -134,7 +135,8 @@ void CBoKUtvarWiz::LoadUtvar(qint32 id)
     // other group; a firm without a preliminary pay-out day has only one group.
     m_presuny = 0;
     if (sluzby && m_vyuctovanoPredem == 0 && GetKontext().GetKonfig().denvyplpred != 0)
-        m_presuny = sluzby->CountUtvarPresuny(firma, id) > 0 ? 1 : 0;
+        m_presuny =
+            DataCast<CDaoZulpasDataPracovnik>(sluzby)->CountUtvarPresuny(firma, id) > 0 ? 1 : 0;
     m_zalozitStred = 0;
 }
 
@@ -146,8 +148,8 @@ void CBoKUtvarWiz::LoadFromVeta(const CAoVeta& veta)
     const QString nazev = GetVetaPole(pole, 2);
     m_id = 0;
     if (sluzby) {
-        sluzby->LoadUtvarCache(firma);
-        m_id = sluzby->FindUtvarId(nazev);
+        DataCast<CDaoZulpasDataFirma>(sluzby)->LoadUtvarCache(firma);
+        m_id = DataCast<CDaoZulpasDataFirma>(sluzby)->FindUtvarId(nazev);
         if (m_id != 0)
             LoadUtvar(m_id);
     }
@@ -156,7 +158,7 @@ void CBoKUtvarWiz::LoadFromVeta(const CAoVeta& veta)
     m_ucetniKod = GetVetaPole(pole, 3);
     if (sluzby && (IsVetaPoleZadano(pole, 6, nullptr) || m_uzivatel == 0)) {
         QString jmeno = GetVetaPole(pole, 6);
-        m_uzivatel = sluzby->FindUzivatelIdByName(firma, jmeno);
+        m_uzivatel = DataCast<CDaoZulpasDataPrihlaseni>(sluzby)->FindUzivatelIdByName(firma, jmeno);
     }
     // The exchange record carries no settlement group: an imported department is settled at
     // the normal pay-out date.
@@ -262,12 +264,12 @@ int CBoKUtvarWiz::Save(int)
     const bool zapsano = ZapisRadekVTransakci(
         *stav, m_id,
         [&] {
-            sluzby->UpdateUtvar(true, firma, m_id, h);
+            DataCast<CDaoZulpasDataFirma>(sluzby)->UpdateUtvar(true, firma, m_id, h);
             // The employees of this month follow the department into its new group.
             if (m_vyuctGr != m_vyuctGrNactena)
-                sluzby->SetUtvarVyuctGr(firma, m_id, m_vyuctGr);
+                DataCast<CDaoZulpasDataPracovnik>(sluzby)->SetUtvarVyuctGr(firma, m_id, m_vyuctGr);
         },
-        [&] { return sluzby->InsertUtvar(true, firma, h); });
+        [&] { return DataCast<CDaoZulpasDataFirma>(sluzby)->InsertUtvar(true, firma, h); });
     if (!zapsano)
         return kKodBezZpravy; // the data layer has shown why the row was not written
     m_vyuctGrNactena = m_vyuctGr;
@@ -287,19 +289,21 @@ int CBoKUtvarWiz::SetupControl(IKontrolaOkno* okno, int controlId, int)
     KontrolaPrvekSink sink(*prvek);
     const auto uzivatele = [&](quint8 funkce) {
         sink.AddText(kUtvarTextNezadano, 0);
-        sluzby->FillComboUzivatelFunkce(&sink, firma, funkce, funkce);
+        DataCast<CDaoZulpasDataPrihlaseni>(sluzby)->FillComboUzivatelFunkce(&sink, firma, funkce,
+                                                                            funkce);
     };
     const auto kategorie = [&](KontrolaPrvekSink::NaplnitKategorii naplnit, qint32 vybrany) {
         sink.AddKategorie(kUtvarTextNezadano, naplnit, vybrany);
     };
     switch (controlId) {
     case kIdDruhZar:
-        sluzby->FillComboUzivCiselnik(&sink, firma, kCiselnikDruhZar);
+        DataCast<CDaoZulpasDataFirma>(sluzby)->FillComboUzivCiselnik(&sink, firma,
+                                                                     kCiselnikDruhZar);
         return 1;
     case kIdUzivatel:
         if (IsOmezeniUtvaru(GetKontext()))
             sink.AddText(kUtvarTextNezadano, 0);
-        sluzby->FillComboUzivatelUtvaru(&sink, firma);
+        DataCast<CDaoZulpasDataPrihlaseni>(sluzby)->FillComboUzivatelUtvaru(&sink, firma);
         if (prvek->m_data.size() == 1)
             m_uzivatel = prvek->m_data.front();
         return 1;
@@ -327,16 +331,16 @@ int CBoKUtvarWiz::SetupControl(IKontrolaOkno* okno, int controlId, int)
         sink.AddText(kUtvarTextPredbezny, 1);
         return 1;
     case kIdZdroj:
-        kategorie(&CDaoZulpasData::FillComboZdroj, m_zdroj);
+        kategorie(&CDaoZulpasDataFirma::FillComboZdroj, m_zdroj);
         return 1;
     case kIdStred:
-        kategorie(&CDaoZulpasData::FillComboStred, m_stred);
+        kategorie(&CDaoZulpasDataFirma::FillComboStred, m_stred);
         return 1;
     case kIdCinnost:
-        kategorie(&CDaoZulpasData::FillComboCinnost, m_cinnost);
+        kategorie(&CDaoZulpasDataFirma::FillComboCinnost, m_cinnost);
         return 1;
     case kIdZakazka:
-        kategorie(&CDaoZulpasData::FillComboZakazka, m_zakazka);
+        kategorie(&CDaoZulpasDataFirma::FillComboZakazka, m_zakazka);
         return 1;
     default:
         return 0;

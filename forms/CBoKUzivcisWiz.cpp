@@ -1,6 +1,7 @@
 #include "forms/CBoKUzivcisWiz.h"
 
-#include "db/CDaoZulpasData.h"
+#include "db/CDaoZulpasDataCasti.h"
+#include "db/CDaoZulpasDataFirma.h"
 #include "db/CDaoZulpasDataUzivCiselnikZapis.h"
 #include "forms/KontrolaKody.h"
 #include "forms/ZapisVTransakci.h"
@@ -42,8 +43,8 @@ void CBoKUzivcisWiz::SetDruh(quint8 druh)
         CDaoZulpasData* data = CBoCasovyStav::GetData();
         // Edited against anything less than all of the firm's items, the save would take the
         // missing ones for additions.
-        data->LoadUzivCiselniky(CBoCasovyStav::GetFirmaId());
-        data->GetUzivCiselnikDruh(druh, m_ulozene);
+        DataCast<CDaoZulpasDataFirma>(data)->LoadUzivCiselniky(CBoCasovyStav::GetFirmaId());
+        DataCast<CDaoZulpasDataFirma>(data)->GetUzivCiselnikDruh(druh, m_ulozene);
     }
     m_pracovni = m_ulozene;
     m_druh = druh;
@@ -96,7 +97,7 @@ int CBoKUzivcisWiz::Save(int)
         SaveUzivCiselnikDiff(m_pracovni, m_ulozene, zapis, 0);
         return true;
     });
-    data->ReloadUzivCiselniky(firma);
+    DataCast<CDaoZulpasDataFirma>(data)->ReloadUzivCiselniky(firma);
     // What is stored now is the next save's reference: an item added and saved, then removed,
     // is deleted by that save.
     m_ulozene = m_pracovni;

@@ -8,7 +8,8 @@
 #include "common/CItemSink.h"
 #include "common/Money.h"
 #include "db/CDaoDataCache.h"
-#include "db/CDaoZulpasData.h"
+#include "db/CDaoZulpasDataCasti.h"
+#include "db/CDaoZulpasDataPracovnik.h"
 #include "forms/CAoKontrolaPrvek.h"
 #include "forms/KlasifikaceVyber.h"
 #include "forms/KontrolaPrvekSink.h"
@@ -345,7 +346,7 @@ int CBoKXPPlatWiz::SetupControl(IKontrolaOkno* okno, int controlId, int)
     switch (controlId) {
     case kIdTabulka:
         if (data)
-            data->FillComboTarifTabulky(
+            DataCast<CDaoZulpasDataFirma>(data)->FillComboTarifTabulky(
                 &sink, [obdobi](quint8 kod) { return GetTabulkyText(kod, obdobi); });
         return 1;
     case kIdTrida:
@@ -356,7 +357,7 @@ int CBoKXPPlatWiz::SetupControl(IKontrolaOkno* okno, int controlId, int)
         if (!data)
             return 1;
         const quint8 typ = m_tabulka;
-        data->FillComboZvyseniPlatu(
+        DataCast<CDaoZulpasDataFirma>(data)->FillComboZvyseniPlatu(
             &sink, [obdobi, typ](quint8 kod) { return GetZvysenyTarifText(kod, typ, obdobi); },
             [obdobi, typ](quint8 uroven) {
                 return CBoCasovyStav::GetCasovyStav() &&
@@ -371,17 +372,18 @@ int CBoKXPPlatWiz::SetupControl(IKontrolaOkno* okno, int controlId, int)
         return 1;
     case kIdZakon:
         if (data)
-            data->FillComboUpravaPlatu(&sink,
-                                       [obdobi](quint8 kod) { return GetZakonText(kod, obdobi); });
+            DataCast<CDaoZulpasDataFirma>(data)->FillComboUpravaPlatu(
+                &sink, [obdobi](quint8 kod) { return GetZakonText(kod, obdobi); });
         return 1;
     case kIdKvalifikace:
     case kIdCinnost:
     case kIdDoba:
         if (data)
-            data->FillComboUzivCiselnik(&sink, firma,
-                                        quint8(controlId == kIdKvalifikace ? 8
-                                               : controlId == kIdCinnost   ? 17
-                                                                           : 5));
+            DataCast<CDaoZulpasDataFirma>(data)->FillComboUzivCiselnik(
+                &sink, firma,
+                quint8(controlId == kIdKvalifikace ? 8
+                       : controlId == kIdCinnost   ? 17
+                                                   : 5));
         return 1;
     case kIdCiziPojistitel: {
         if (!data || !stav)
@@ -389,7 +391,8 @@ int CBoKXPPlatWiz::SetupControl(IKontrolaOkno* okno, int controlId, int)
         const CBoMzdyStroj& stroj = const_cast<CBoCasovyStav*>(stav)->GetMzdyStrojRef();
         const QList<CAoPojistitelS> pojistitele(stroj.m_pojistitele.begin(),
                                                 stroj.m_pojistitele.end());
-        data->FillComboCizPojistitel(&sink, pojistitele, CDaoDataCache(*data));
+        DataCast<CDaoZulpasDataPracovnik>(data)->FillComboCizPojistitel(&sink, pojistitele,
+                                                                        CDaoDataCache(*data));
         return 1;
     }
     default:

@@ -4,7 +4,8 @@
 #include "common/TokenIterator.h"
 #include "common/VetaPole.h"
 #include "db/CDaoMediaStore.h"
-#include "db/CDaoZulpasData.h"
+#include "db/CDaoZulpasDataCasti.h"
+#include "db/CDaoZulpasDataMedia.h"
 #include "forms/CBoKSmediaWiz.h"
 #include "forms/NastaveniCesta.h"
 #include "forms/NastaveniSoubor.h"
@@ -102,10 +103,10 @@ void CBoSmediaNastaveni::NacistUlozene(const CBoKSmediaWiz& wiz, Obsah& obsah)
     if (!data || id == 0)
         return;
     const qint32 firma = CBoCasovyStav::GetFirmaId();
-    data->LoadDetailMedia(firma, id, obsah.hlavicka, obsah.detail, obsah.pata,
-                          CAoVetnaPolozka::kSberneMedium);
+    DataCast<CDaoZulpasDataMedia>(data)->LoadDetailMedia(
+        firma, id, obsah.hlavicka, obsah.detail, obsah.pata, CAoVetnaPolozka::kSberneMedium);
     CBoVector<CAoFiltrMedia> filtry;
-    data->LoadFiltrMediaList(firma, id, filtry);
+    DataCast<CDaoZulpasDataMedia>(data)->LoadFiltrMediaList(firma, id, filtry);
     for (CAoFiltrMedia f : filtry) {
         f.cislo = 0;
         obsah.filtry.Insert(f);

@@ -8,7 +8,8 @@
 #include "common/CAoSberneMedium.h"
 #include "db/CDaoDataCache.h"
 #include "db/CDaoMediaStore.h"
-#include "db/CDaoZulpasData.h"
+#include "db/CDaoZulpasDataCasti.h"
+#include "db/CDaoZulpasDataMedia.h"
 #include "forms/CAoKSrazkaAData.h"
 #include "forms/ChybaDat.h"
 #include "forms/ZapisVTransakci.h"
@@ -28,13 +29,15 @@ namespace FirmaData {
 int NaplnitOrganizace(CListRowSink& radky, const std::map<quint8, int>& obrazky, quint8 druh)
 {
     CDaoZulpasData* data = otevrenaData();
-    return data ? data->FillOrganizaceList(&radky, obrazky, CBoCasovyStav::GetFirmaId(), druh) : 0;
+    return data ? DataCast<CDaoZulpasDataFirma>(data)->FillOrganizaceList(
+                      &radky, obrazky, CBoCasovyStav::GetFirmaId(), druh)
+                : 0;
 }
 
 CAoOrganAdresa OrganAdresa(qint32 org)
 {
     CDaoZulpasData* data = otevrenaData();
-    return data ? data->GetOrganAdresa(org) : CAoOrganAdresa();
+    return data ? DataCast<CDaoZulpasDataFirma>(data)->GetOrganAdresa(org) : CAoOrganAdresa();
 }
 
 bool NacistOrganizaci(qint32 org, CAoOrganizace& organizace, QString& adresa, CAoBankSpojeni& banka,
@@ -43,23 +46,26 @@ bool NacistOrganizaci(qint32 org, CAoOrganizace& organizace, QString& adresa, CA
     maBanku = false;
     CDaoZulpasData* data = otevrenaData();
     const qint32 firma = CBoCasovyStav::GetFirmaId();
-    if (org == 0 || !data || data->LoadOrganizace(firma, org, &organizace) == 0)
+    if (org == 0 || !data ||
+        DataCast<CDaoZulpasDataFirma>(data)->LoadOrganizace(firma, org, &organizace) == 0)
         return false;
-    adresa = data->LoadAdresaOrg(firma, org).FormatRadek();
-    maBanku = data->LoadBankSpojOrg(firma, org, &banka) != 0;
+    adresa = DataCast<CDaoZulpasDataFirma>(data)->LoadAdresaOrg(firma, org).FormatRadek();
+    maBanku = DataCast<CDaoZulpasDataFirma>(data)->LoadBankSpojOrg(firma, org, &banka) != 0;
     return true;
 }
 
 qint32 OrganizaceDruhu(quint8 druh)
 {
     CDaoZulpasData* data = otevrenaData();
-    return data ? data->FindOrganizaceIdByDruh(CBoCasovyStav::GetFirmaId(), druh) : 0;
+    return data ? DataCast<CDaoZulpasDataFirma>(data)->FindOrganizaceIdByDruh(
+                      CBoCasovyStav::GetFirmaId(), druh)
+                : 0;
 }
 
 QString NazevPojistitele(const CAoPojistitelS& pojistitel)
 {
     CDaoZulpasData* data = otevrenaData();
-    return data ? CDaoZulpasData::FormatNazevPojistitele(pojistitel, CDaoDataCache(*data))
+    return data ? CDaoZulpasDataPracovnik::FormatNazevPojistitele(pojistitel, CDaoDataCache(*data))
                 : QString();
 }
 
@@ -75,34 +81,38 @@ QString AdresaOrganizaceSeStatem(qint32 org)
 QString TextCiselniku(quint16 kod)
 {
     CDaoZulpasData* data = otevrenaData();
-    return data ? data->GetUzivCiselnikText(CBoCasovyStav::GetFirmaId(), kod) : QString();
+    return data ? DataCast<CDaoZulpasDataFirma>(data)->GetUzivCiselnikText(
+                      CBoCasovyStav::GetFirmaId(), kod)
+                : QString();
 }
 
 CAoUzivCiselnikList PolozkyCiselniku(quint8 druh)
 {
     CAoUzivCiselnikList polozky;
     if (CDaoZulpasData* data = otevrenaData())
-        data->GetUzivCiselnikDruh(druh, polozky);
+        DataCast<CDaoZulpasDataFirma>(data)->GetUzivCiselnikDruh(druh, polozky);
     return polozky;
 }
 
 bool JeCiselnikVolny(quint16 kod)
 {
     CDaoZulpasData* data = otevrenaData();
-    return data && data->IsUzivCiselnikVolny(CBoCasovyStav::GetFirmaId(), kod) != 0;
+    return data && DataCast<CDaoZulpasDataFirma>(data)->IsUzivCiselnikVolny(
+                       CBoCasovyStav::GetFirmaId(), kod) != 0;
 }
 
 void NacistZpravy(CAoStavMessageList& zpravy)
 {
     if (CDaoZulpasData* data = otevrenaData())
-        data->LoadStavMessages(CBoCasovyStav::GetFirmaId(), zpravy);
+        DataCast<CDaoZulpasDataFirma>(data)->LoadStavMessages(CBoCasovyStav::GetFirmaId(), zpravy);
 }
 
 void NaplnitZpravy(const CAoStavMessageList& zpravy, CListRowSink& radky, int obrazekAktivni,
                    int obrazekNeaktivni)
 {
     if (CDaoZulpasData* data = otevrenaData())
-        data->FillStavMessageList(zpravy, &radky, obrazekAktivni, obrazekNeaktivni);
+        DataCast<CDaoZulpasDataFirma>(data)->FillStavMessageList(zpravy, &radky, obrazekAktivni,
+                                                                 obrazekNeaktivni);
 }
 
 std::optional<QString> UlozitMedia(const std::function<void(CAoMediaStore&)>& zapis)
@@ -122,13 +132,15 @@ std::optional<QString> UlozitMedia(const std::function<void(CAoMediaStore&)>& za
 void NacistFiltry(qint32 medium, CBoVector<CAoFiltrMedia>& filtry)
 {
     if (CDaoZulpasData* data = otevrenaData())
-        data->LoadFiltrMediaList(CBoCasovyStav::GetFirmaId(), medium, filtry);
+        DataCast<CDaoZulpasDataMedia>(data)->LoadFiltrMediaList(CBoCasovyStav::GetFirmaId(), medium,
+                                                                filtry);
 }
 
 void NacistFiltry(qint32 medium, CBoVector<CAoFiltrPMedia>& filtry)
 {
     if (CDaoZulpasData* data = otevrenaData())
-        data->LoadFiltrPMediaList(CBoCasovyStav::GetFirmaId(), medium, filtry);
+        DataCast<CDaoZulpasDataMedia>(data)->LoadFiltrPMediaList(CBoCasovyStav::GetFirmaId(),
+                                                                 medium, filtry);
 }
 
 int DruhSbernehoMedia(qint32 medium)
@@ -137,7 +149,7 @@ int DruhSbernehoMedia(qint32 medium)
     if (!data)
         return 0;
     std::map<qint32, CAoSberneMedium> media;
-    data->LoadSbernaMedia(media);
+    DataCast<CDaoZulpasDataMedia>(data)->LoadSbernaMedia(media);
     const auto it = media.find(medium);
     return it != media.end() ? it->second.GetDruh() : 0;
 }

@@ -8,7 +8,8 @@
 #include "common/Language.h"
 #include "common/Money.h"
 #include "common/TextUtils.h"
-#include "db/CDaoZulpasData.h"
+#include "db/CDaoZulpasDataCasti.h"
+#include "db/CDaoZulpasDataFirma.h"
 #include "payroll/core/CBoCasovyStav.h"
 #include "payroll/core/CBoMesicKontext.h"
 #include "reports/CAoSestStrana.h"
@@ -142,7 +143,7 @@ CAoRadkyVLFix::CAoRadkyVLFix(const CAoSestParam* param, int rezim, const CBoMesi
     m_rok = obdobi.rok;
     m_mesic = obdobi.mesic;
     if (CDaoZulpasData* data = mesic ? mesic->GetData() : nullptr)
-        data->GetFirmaOrganizaceText(m_textFirmy);
+        DataCast<CDaoZulpasDataFirma>(data)->GetFirmaOrganizaceText(m_textFirmy);
     vytvoritMrizku();
     m_konecRadku = 28;
 }

@@ -3,7 +3,8 @@
 #include "common/CItemSink.h"
 #include "db/CDaoException.h"
 #include "db/CDaoTransScopeGuard.h"
-#include "db/CDaoZulpasData.h"
+#include "db/CDaoZulpasDataCasti.h"
+#include "db/CDaoZulpasDataPrihlaseni.h"
 #include "db/DaoErrorReport.h"
 #include "payroll/core/CBoCasovyStav.h"
 #include "payroll/core/CBoValutyStav.h"
@@ -113,8 +114,8 @@ bool CBoSestParametry::IsZamekJineho(const Kontext& kontext)
 {
     if (!kontext.data)
         return false;
-    const qint32 drzitel =
-        kontext.data->GetSemaforHolder(kontext.firma, CBoCasovyStav::kSemaforSestavy);
+    const qint32 drzitel = DataCast<CDaoZulpasDataPrihlaseni>(kontext.data)
+                               ->GetSemaforHolder(kontext.firma, CBoCasovyStav::kSemaforSestavy);
     return drzitel != 0 && drzitel != kontext.uzivatel;
 }
 
@@ -123,7 +124,8 @@ std::set<quint16> CBoSestParametry::KodySestav(const Kontext& kontext)
     std::set<quint16> kody;
     CAoSestParamMap vsechny, word;
     if (kontext.data)
-        kontext.data->LoadSestavy(kontext.firma, std::nullopt, vsechny, word);
+        DataCast<CDaoZulpasDataSestavy>(kontext.data)
+            ->LoadSestavy(kontext.firma, std::nullopt, vsechny, word);
     for (const auto& [kod, param] : vsechny)
         kody.insert(kod);
     return kody;
@@ -441,27 +443,27 @@ void CBoSestParametry::NaplnitRozpocet(CItemSink& seznam) const
     switch (m_definice.kod_data) {
     case 3:
     case 50:
-        data->FillComboUtvar(&seznam, firma, m_kontext.uzivatel, 0);
+        DataCast<CDaoZulpasDataFirma>(data)->FillComboUtvar(&seznam, firma, m_kontext.uzivatel, 0);
         break;
     case 51:
     case 53:
-        data->FillComboDivize(&seznam, firma, 0);
+        DataCast<CDaoZulpasDataFirma>(data)->FillComboDivize(&seznam, firma, 0);
         break;
     case 4:
     case 52:
-        data->FillComboStred(&seznam, firma, 0);
+        DataCast<CDaoZulpasDataFirma>(data)->FillComboStred(&seznam, firma, 0);
         break;
     case 6:
     case 58:
-        data->FillComboCinnost(&seznam, firma, 0);
+        DataCast<CDaoZulpasDataFirma>(data)->FillComboCinnost(&seznam, firma, 0);
         break;
     case 5:
     case 59:
-        data->FillComboZakazka(&seznam, firma, 0);
+        DataCast<CDaoZulpasDataFirma>(data)->FillComboZakazka(&seznam, firma, 0);
         break;
     case 60:
     case 61:
-        data->FillComboZdroj(&seznam, firma, 0);
+        DataCast<CDaoZulpasDataFirma>(data)->FillComboZdroj(&seznam, firma, 0);
         break;
     default:
         break;
@@ -472,14 +474,15 @@ void CBoSestParametry::NaplnitZdroje(CItemSink& seznam) const
 {
     seznam.AddItem(platform::tr(6392), 0);
     if (m_kontext.data && m_definice.kod_data == 49)
-        m_kontext.data->FillComboZdroj(&seznam, m_kontext.firma, 0);
+        DataCast<CDaoZulpasDataFirma>(m_kontext.data)->FillComboZdroj(&seznam, m_kontext.firma, 0);
 }
 
 void CBoSestParametry::NaplnitDuvody(CItemSink& seznam) const
 {
     constexpr quint8 kDruhDuvodu = 6;
     if (m_kontext.data)
-        m_kontext.data->FillComboUzivCiselnik(&seznam, m_kontext.firma, kDruhDuvodu);
+        DataCast<CDaoZulpasDataFirma>(m_kontext.data)
+            ->FillComboUzivCiselnik(&seznam, m_kontext.firma, kDruhDuvodu);
 }
 
 void CBoSestParametry::NaplnitKorekce(int i, CItemSink& seznam) const
@@ -490,16 +493,16 @@ void CBoSestParametry::NaplnitKorekce(int i, CItemSink& seznam) const
     const qint32 firma = m_kontext.firma;
     switch (i) {
     case 0:
-        data->FillComboZdroj(&seznam, firma, 0);
+        DataCast<CDaoZulpasDataFirma>(data)->FillComboZdroj(&seznam, firma, 0);
         break;
     case 1:
-        data->FillComboStred(&seznam, firma, 0);
+        DataCast<CDaoZulpasDataFirma>(data)->FillComboStred(&seznam, firma, 0);
         break;
     case 2:
-        data->FillComboCinnost(&seznam, firma, 0);
+        DataCast<CDaoZulpasDataFirma>(data)->FillComboCinnost(&seznam, firma, 0);
         break;
     default:
-        data->FillComboZakazka(&seznam, firma, 0);
+        DataCast<CDaoZulpasDataFirma>(data)->FillComboZakazka(&seznam, firma, 0);
         break;
     }
 }
@@ -891,14 +894,16 @@ bool CBoSestParametry::VlozitWord(CDaoZulpasData& data) const
     constexpr quint8 kTypWord = 8;
     constexpr quint8 kDruhWord = 15;
     constexpr quint8 kSkupinaWord = 9;
-    if (!data.InsertUzivSestava(m_kod, m_kod, kTypWord, m_s30.nazev, m_s30.trideni, kDruhWord, 0, 0,
-                                0, kSkupinaWord, true))
+    if (!DataCast<CDaoZulpasDataSestavy>(&data)->InsertUzivSestava(
+            m_kod, m_kod, kTypWord, m_s30.nazev, m_s30.trideni, kDruhWord, 0, 0, 0, kSkupinaWord,
+            true))
         return false;
     try {
-        data.SaveSestavaNastaveni(m_kod, 0, 0, 0, false, GetLstParam(), GetTxtParam(), false);
+        DataCast<CDaoZulpasDataSestavy>(&data)->SaveSestavaNastaveni(
+            m_kod, 0, 0, 0, false, GetLstParam(), GetTxtParam(), false);
     } catch (const CDaoException&) {
         // A definition without its template would show as a report that cannot be made.
-        data.DeleteSestava(m_kod);
+        DataCast<CDaoZulpasDataSestavy>(&data)->DeleteSestava(m_kod);
         return false;
     }
     return true;
@@ -909,7 +914,7 @@ void CBoSestParametry::NacistUzivatele(CDaoZulpasData& data)
     if (m_uzivateleNacteni)
         return;
     m_uzivateleNacteni = true;
-    data.LoadSestavaUzivatele(m_kod, m_maji, m_nemaji);
+    DataCast<CDaoZulpasDataPrihlaseni>(&data)->LoadSestavaUzivatele(m_kod, m_maji, m_nemaji);
 }
 
 void CBoSestParametry::SetPristup(std::vector<qint32> pridani, std::vector<qint32> odebrani)
@@ -957,29 +962,31 @@ bool CBoSestParametry::Ulozit(CDaoZulpasData& data, CAoSestParamMap& seznam, int
         (!m_pridani.empty() || !m_odebrani.empty())) {
         const bool zamekPlati =
             m_definice.typ_lst != 4 ||
-            (m_zamceno && data.GetSemaforHolder(m_kontext.firma, CBoCasovyStav::kSemaforSestavy) ==
-                              m_kontext.uzivatel);
+            (m_zamceno &&
+             DataCast<CDaoZulpasDataPrihlaseni>(&data)->GetSemaforHolder(
+                 m_kontext.firma, CBoCasovyStav::kSemaforSestavy) == m_kontext.uzivatel);
         if (zamekPlati) {
-            data.SaveSestavaUzivatele(m_kod, tridit, m_pridani, m_odebrani);
+            DataCast<CDaoZulpasDataPrihlaseni>(&data)->SaveSestavaUzivatele(m_kod, tridit,
+                                                                            m_pridani, m_odebrani);
         } else {
             zprava = kZpravaZamek;
             vysledek = false;
         }
     }
     try {
-        CDaoTransScopeGuard scope(data.GetTransScope());
+        CDaoTransScopeGuard scope(DataCast<CDaoZulpasDataZaklad>(&data)->GetTransScope());
         auto it = seznam.find(m_kod);
         CAoSestParam definice = it != seznam.end() ? it->second : m_definice;
         if (IsSpravaSestav()) {
             definice.SetInformace(informace);
             definice.SetTrideni(GetTrideni());
-            data.SetSestavaInformace(m_kod, definice.informace);
-            data.SetSestavaTrideni(m_kod, definice.trideni);
+            DataCast<CDaoZulpasDataSestavy>(&data)->SetSestavaInformace(m_kod, definice.informace);
+            DataCast<CDaoZulpasDataSestavy>(&data)->SetSestavaTrideni(m_kod, definice.trideni);
         }
         const bool bezTextu = definice.skupina == 6;
         definice.SetTisk(0, tridit, tisknout, okraje, bezTextu ? 1 : 0, lst, txt);
-        data.SaveSestavaNastaveni(m_kod, tridit, tisknout, okraje, bezTextu, lst, txt,
-                                  definice.skupina == 7);
+        DataCast<CDaoZulpasDataSestavy>(&data)->SaveSestavaNastaveni(
+            m_kod, tridit, tisknout, okraje, bezTextu, lst, txt, definice.skupina == 7);
         std::vector<std::pair<quint16, CAoSestParam>> sdilene;
         const quint16 kodData = definice.kod_data;
         if (kodData == 64 || kodData == 29 || kodData == 84) {
@@ -990,8 +997,9 @@ bool CBoSestParametry::Ulozit(CDaoZulpasData& data, CAoSestParamMap& seznam, int
                 const bool bez = kopie.skupina == 6;
                 kopie.SetTisk(0, kopie.tridit, kopie.tisknout, kopie.pg_margins, bez ? 1 : 0, lst,
                               txt);
-                data.SaveSestavaNastaveni(kod, kopie.tridit, kopie.tisknout, kopie.pg_margins, bez,
-                                          lst, txt, kopie.skupina == 7);
+                DataCast<CDaoZulpasDataSestavy>(&data)->SaveSestavaNastaveni(
+                    kod, kopie.tridit, kopie.tisknout, kopie.pg_margins, bez, lst, txt,
+                    kopie.skupina == 7);
                 sdilene.emplace_back(kod, kopie);
             }
         }

@@ -4,7 +4,8 @@
 #include "common/CItemSink.h"
 #include "common/NazevSouboru.h"
 #include "common/VetaPole.h"
-#include "db/CDaoZulpasData.h"
+#include "db/CDaoZulpasDataCasti.h"
+#include "db/CDaoZulpasDataSestavy.h"
 #include "db/SloupceZmeny.h"
 #include "forms/CAoKontrolaPrvek.h"
 #include "forms/KontrolaKody.h"
@@ -133,8 +134,8 @@ private:
         if (!vSouboru || nazev.isEmpty())
             return 0;
         // A label the clerk put to another label, or stored under a new name, goes by it.
-        return CBoCasovyStav::GetData()->FindNavestiUziv(CBoCasovyStav::GetFirmaId(),
-                                                         m_navesti.GetCilovyNazev(nazev));
+        return CBoCasovyStav::GetData<CDaoZulpasDataFirma>()->FindNavestiUziv(
+            CBoCasovyStav::GetFirmaId(), m_navesti.GetCilovyNazev(nazev));
     }
 
     void hlavicka(const QStringList& pole)
@@ -144,7 +145,8 @@ private:
         if (!m_navesti.GetNavesti().empty() && !m_ulozeno) {
             m_ulozeno = true;
             ZapisVTransakci(*CBoCasovyStav::GetCasovyStav(), [&] {
-                m_navesti.Ulozit(*CBoCasovyStav::GetData(), CBoCasovyStav::GetFirmaId(), false, {});
+                m_navesti.Ulozit(*CBoCasovyStav::GetData<CDaoZulpasDataFirma>(),
+                                 CBoCasovyStav::GetFirmaId(), false, {});
                 return true;
             });
         }
@@ -265,7 +267,7 @@ void CBoKUsestavaWiz::Odemknout()
     // release then, and the lock of an ended run is freed by the next user who asks for it.
     CBoCasovyStav* stav = CBoCasovyStav::GetCasovyStav();
     CDaoZulpasData* data = CBoCasovyStav::GetData();
-    if (stav && data && data->GetConnection())
+    if (stav && data && DataCast<CDaoZulpasDataZaklad>(data)->GetConnection())
         stav->ReleaseSemafor(CBoCasovyStav::kSemaforSestavy);
 }
 
@@ -274,7 +276,7 @@ void CBoKUsestavaWiz::NacistSloupce()
     m_ulozene.Clear();
     std::vector<CAoUSestSloupec> sloupce;
     if (CDaoZulpasData* data = CBoCasovyStav::GetData())
-        data->LoadSestavaSloupce(m_kod, sloupce);
+        DataCast<CDaoZulpasDataSestavy>(data)->LoadSestavaSloupce(m_kod, sloupce);
     for (const CAoUSestSloupec& s : sloupce)
         m_ulozene.Add(s);
     m_sloupce = m_ulozene;
@@ -301,12 +303,14 @@ void CBoKUsestavaWiz::Load(quint32 klic, quint8 skupina)
     m_existujici = quint16(klic >> 16);
     m_skupina = skupina;
     if (CDaoZulpasData* data = CBoCasovyStav::GetData()) {
-        data->LoadSestavaLst(CBoCasovyStav::GetFirmaId(), m_kod, m_nazev, m_trideni, m_druh, m_typ,
-                             m_oddelovac, m_informace);
+        DataCast<CDaoZulpasDataSestavy>(data)->LoadSestavaLst(CBoCasovyStav::GetFirmaId(), m_kod,
+                                                              m_nazev, m_trideni, m_druh, m_typ,
+                                                              m_oddelovac, m_informace);
         if (skupina == kSkupinaSql) {
             QString dily[4];
-            data->LoadSestavaTexty(m_kod, CBoCasovyStav::GetUzivatel().GetId(), &dily[0], &dily[1],
-                                   &dily[2], &dily[3]);
+            DataCast<CDaoZulpasDataSestavy>(data)->LoadSestavaTexty(
+                m_kod, CBoCasovyStav::GetUzivatel().GetId(), &dily[0], &dily[1], &dily[2],
+                &dily[3]);
             m_sql = dily[0] + dily[1] + dily[2] + dily[3];
         }
     }
@@ -359,16 +363,18 @@ int CBoKUsestavaWiz::Save(int)
                           (m_mesiceRozlozene ? kInfoMesiceRozlozene : 0u));
     const quint8 typLst = m_skupina == kSkupinaSql ? kTypSql : kTypPolozky;
     const bool ulozeno = ZapisVTransakci(*stav, [&] {
-        const bool hlavicka =
-            m_existujici != 0
-                ? data->UpdateUzivSestava(m_kod, typLst, m_nazev, m_trideni, m_druh, m_typ,
-                                          m_oddelovac, m_informace, m_skupina)
-                : data->InsertUzivSestava(m_kod, m_kod, typLst, m_nazev, m_trideni, m_druh, m_typ,
-                                          m_oddelovac, m_informace, m_skupina, false);
+        const bool hlavicka = m_existujici != 0
+                                  ? DataCast<CDaoZulpasDataSestavy>(data)->UpdateUzivSestava(
+                                        m_kod, typLst, m_nazev, m_trideni, m_druh, m_typ,
+                                        m_oddelovac, m_informace, m_skupina)
+                                  : DataCast<CDaoZulpasDataSestavy>(data)->InsertUzivSestava(
+                                        m_kod, m_kod, typLst, m_nazev, m_trideni, m_druh, m_typ,
+                                        m_oddelovac, m_informace, m_skupina, false);
         if (!hlavicka)
             return false;
         if (m_skupina == kSkupinaSql)
-            data->SaveSestavaText(m_kod, CBoCasovyStav::GetUzivatel().GetId(), m_sql);
+            DataCast<CDaoZulpasDataSestavy>(data)->SaveSestavaText(
+                m_kod, CBoCasovyStav::GetUzivatel().GetId(), m_sql);
         SaveSloupceZmeny(*data, m_sloupce, m_ulozene, m_kod);
         UlozitFiltr(*data);
         return true;
@@ -471,7 +477,8 @@ void CBoKUsestavaWiz::UlozitFiltr(CDaoZulpasData& data)
     if (!IsTypPolozek(m_typ) || (m_filtr1.IsEmpty() && m_filtr2.IsEmpty()))
         return;
     CAoFiltrPolozky ulozene1, ulozene2;
-    data.LoadSestavaFiltry(m_kod, CBoCasovyStav::GetFirmaId(), ulozene1, ulozene2);
+    DataCast<CDaoZulpasDataSestavy>(&data)->LoadSestavaFiltry(m_kod, CBoCasovyStav::GetFirmaId(),
+                                                              ulozene1, ulozene2);
     struct Zapis
     {
         void Update(const CAoFiltrPolozka& nova, const CAoFiltrPolozka& stara)
@@ -513,9 +520,10 @@ QString CBoKUsestavaWiz::FormatText() const
     for (auto& [kod, nazev] : navesti) {
         kody.push_back(kod);
         if (data)
-            data->ReadNavestiUziv(firma, kod, &nazev, nullptr);
+            DataCast<CDaoZulpasDataFirma>(data)->ReadNavestiUziv(firma, kod, &nazev, nullptr);
     }
-    QString text = data ? FormatNavestiExport(*data, firma, kody) : QString();
+    QString text =
+        data ? FormatNavestiExport(*DataCast<CDaoZulpasDataFirma>(data), firma, kody) : QString();
 
     QString sesty = Bit(m_mesiceRozlozene);
     if (m_skupina == kSkupinaSql)
@@ -551,7 +559,7 @@ QString CBoKUsestavaWiz::FormatText() const
     // The stored item filter, the code items first, then the insurance and tax items.
     if (data && IsTypPolozek(m_typ)) {
         CAoFiltrPolozky typ1, typ2;
-        data->LoadSestavaFiltry(m_kod, firma, typ1, typ2);
+        DataCast<CDaoZulpasDataSestavy>(data)->LoadSestavaFiltry(m_kod, firma, typ1, typ2);
         typ1.insert(typ1.end(), typ2.begin(), typ2.end());
         for (const CAoFiltrPolozka& p : typ1)
             text += p.FormatVeta();

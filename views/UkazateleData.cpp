@@ -2,7 +2,8 @@
 
 #include "db/CBoUUKodHodnota.h"
 #include "db/CDaoTransScopeGuard.h"
-#include "db/CDaoZulpasData.h"
+#include "db/CDaoZulpasDataCasti.h"
+#include "db/CDaoZulpasDataPracovnik.h"
 #include "payroll/core/CBoCasovyStav.h"
 #include "payroll/core/CBoMzdyStroj.h"
 #include "payroll/rules/CBoUzivUkazatele.h"
@@ -20,10 +21,11 @@ bool UlozitSloupce(const CBoUzivUkazatele& ukazatele, bool smazatHodnoty)
     CDaoZulpasData* data = CBoCasovyStav::GetCasovyStav() ? CBoCasovyStav::GetData() : nullptr;
     if (!data)
         return false;
-    CDaoTransScopeGuard scope(data->GetTransScope());
+    CDaoTransScopeGuard scope(DataCast<CDaoZulpasDataZaklad>(data)->GetTransScope());
     ukazatele.SaveSloupce(*data);
     if (smazatHodnoty)
-        data->DeleteUzivDataPomerFirma(CBoCasovyStav::GetFirmaId());
+        DataCast<CDaoZulpasDataPracovnik>(data)->DeleteUzivDataPomerFirma(
+            CBoCasovyStav::GetFirmaId());
     scope.Commit();
     return true;
 }

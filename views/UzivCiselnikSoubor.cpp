@@ -1,7 +1,8 @@
 #include "views/UzivCiselnikSoubor.h"
 
 #include "common/VetaPole.h"
-#include "db/CDaoZulpasData.h"
+#include "db/CDaoZulpasDataCasti.h"
+#include "db/CDaoZulpasDataFirma.h"
 #include "db/CDaoZulpasDataUzivCiselnikZapis.h"
 #include "db/TextWidthRule.h"
 #include "forms/ChybaDat.h"
@@ -61,7 +62,7 @@ CAoUzivCiselnikList NacistUzivCiselniky(const CDaoZulpasData& data)
 {
     CAoUzivCiselnikList polozky;
     for (int druh = 1; druh <= 255; ++druh)
-        data.GetUzivCiselnikDruh(quint8(druh), polozky);
+        DataCast<CDaoZulpasDataFirma>(&data)->GetUzivCiselnikDruh(quint8(druh), polozky);
     return polozky;
 }
 
@@ -107,7 +108,7 @@ KcImportVysledek ImportovatKcSoubor(const QString& cesta)
 {
     CDaoZulpasData& data = *CBoCasovyStav::GetData();
     const qint32 firma = CBoCasovyStav::GetFirmaId();
-    data.LoadUzivCiselniky(firma);
+    DataCast<CDaoZulpasDataFirma>(&data)->LoadUzivCiselniky(firma);
     CBoUzivCiselnikImport import(NacistUzivCiselniky(data));
     const SeznamImportVysledek cteni = ImportovatSeznam(cesta, import, false);
     KcImportVysledek vysledek;
@@ -126,14 +127,14 @@ KcImportVysledek ImportovatKcSoubor(const QString& cesta)
         })) {
         vysledek = {KcImportVysledek::kChybaDat, {}, std::move(*chyba)};
     }
-    data.ReloadUzivCiselniky(firma);
+    DataCast<CDaoZulpasDataFirma>(&data)->ReloadUzivCiselniky(firma);
     return vysledek;
 }
 
 bool ExportovatKcSoubor(const QString& cesta, int ciselnik)
 {
     CDaoZulpasData& data = *CBoCasovyStav::GetData();
-    data.LoadUzivCiselniky(CBoCasovyStav::GetFirmaId());
+    DataCast<CDaoZulpasDataFirma>(&data)->LoadUzivCiselniky(CBoCasovyStav::GetFirmaId());
     return ZapsatKcSoubor(cesta, FormatKcSoubor(NacistUzivCiselniky(data), ciselnik));
 }
 

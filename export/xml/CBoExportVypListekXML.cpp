@@ -9,7 +9,8 @@
 #include "db/CDaoODBCRecordset.h"
 #include "db/CDaoProgress.h"
 #include "db/CDaoSqlText.h"
-#include "db/CDaoZulpasData.h"
+#include "db/CDaoZulpasDataCasti.h"
+#include "db/CDaoZulpasDataFirma.h"
 #include "payroll/core/CBoCasovyStav.h"
 #include "payroll/core/CBoUzivatel.h"
 #include "platform/StringTable.h"
@@ -241,7 +242,7 @@ int CBoExportVypListekXML::ExportXml(bool disketa, CDaoProgress* prubeh)
     m_mesic = QString();
     m_radkyVL.reset();
     if (CDaoZulpasData* db = m_data.GetData())
-        db->GetFirmaOrganizaceText(m_textFirmy);
+        DataCast<CDaoZulpasDataFirma>(db)->GetFirmaOrganizaceText(m_textFirmy);
     PrepareFile(disketa);
     // The pay-slip XML is a file; a printer port takes text only.
     if (m_info.IsTiskarna())

@@ -1,6 +1,7 @@
 #include "payroll/core/CAoStavDefault.h"
 
-#include "db/CDaoZulpasData.h"
+#include "db/CDaoZulpasDataCasti.h"
+#include "db/CDaoZulpasDataFirma.h"
 #include "db/StavRows.h"
 #include "payroll/core/CBoCasovyStav.h"
 #include "payroll/core/ZapisStavu.h"
@@ -44,22 +45,26 @@ bool CAoStavDefault::operator==(const CAoStavDefault& other) const
 
 void CAoStavDefault::DbUpdate(const CAoStavMemItem*)
 {
-    ZapisStavu().UpdateStavDefault(CBoCasovyStav::GetFirmaId(), radek(*this));
+    DataCast<CDaoZulpasDataFirma>(&ZapisStavu())
+        ->UpdateStavDefault(CBoCasovyStav::GetFirmaId(), radek(*this));
 }
 
 void CAoStavDefault::DbDelete(const CAoStavMemItem*)
 {
-    ZapisStavu().DeleteStavDefault(CBoCasovyStav::GetFirmaId(), radek(*this));
+    DataCast<CDaoZulpasDataFirma>(&ZapisStavu())
+        ->DeleteStavDefault(CBoCasovyStav::GetFirmaId(), radek(*this));
 }
 
 void CAoStavDefault::DbInsert(const CAoStavMemItem*)
 {
-    ZapisStavu().InsertStavDefault(CBoCasovyStav::GetFirmaId(), radek(*this));
+    DataCast<CDaoZulpasDataFirma>(&ZapisStavu())
+        ->InsertStavDefault(CBoCasovyStav::GetFirmaId(), radek(*this));
 }
 
 void CAoStavDefault::DbWrite(const CAoStavMemItem*)
 {
-    ZapisStavu().SaveStavDefault(CBoCasovyStav::GetFirmaId(), radek(*this));
+    DataCast<CDaoZulpasDataFirma>(&ZapisStavu())
+        ->SaveStavDefault(CBoCasovyStav::GetFirmaId(), radek(*this));
 }
 
 void CAoStavDefault::Init(quint16 rok)

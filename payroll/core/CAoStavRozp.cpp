@@ -2,7 +2,8 @@
 
 #include "common/Datum.h"
 #include "db/CDaoStredCinnZakHodnoty.h"
-#include "db/CDaoZulpasData.h"
+#include "db/CDaoZulpasDataCasti.h"
+#include "db/CDaoZulpasDataFirma.h"
 #include "db/StavRows.h"
 #include "payroll/core/CBoCasovyStav.h"
 #include "payroll/core/ZapisStavu.h"
@@ -79,22 +80,26 @@ bool CAoStavRozp::operator<(const CAoStavRozp& other) const
 
 void CAoStavRozp::DbUpdate(const CAoStavMemItem*)
 {
-    ZapisStavu().UpdateStredRozpocet(CBoCasovyStav::GetFirmaId(), RadekRozpoctu(*this));
+    DataCast<CDaoZulpasDataFirma>(&ZapisStavu())
+        ->UpdateStredRozpocet(CBoCasovyStav::GetFirmaId(), RadekRozpoctu(*this));
 }
 
 void CAoStavRozp::DbDelete(const CAoStavMemItem*)
 {
-    ZapisStavu().DeleteStredRozpocet(CBoCasovyStav::GetFirmaId(), RadekRozpoctu(*this));
+    DataCast<CDaoZulpasDataFirma>(&ZapisStavu())
+        ->DeleteStredRozpocet(CBoCasovyStav::GetFirmaId(), RadekRozpoctu(*this));
 }
 
 void CAoStavRozp::DbInsert(const CAoStavMemItem*)
 {
-    ZapisStavu().InsertStredRozpocet(CBoCasovyStav::GetFirmaId(), RadekRozpoctu(*this));
+    DataCast<CDaoZulpasDataFirma>(&ZapisStavu())
+        ->InsertStredRozpocet(CBoCasovyStav::GetFirmaId(), RadekRozpoctu(*this));
 }
 
 void CAoStavRozp::DbWrite(const CAoStavMemItem*)
 {
-    ZapisStavu().SaveStredRozpocet(CBoCasovyStav::GetFirmaId(), RadekRozpoctu(*this));
+    DataCast<CDaoZulpasDataFirma>(&ZapisStavu())
+        ->SaveStredRozpocet(CBoCasovyStav::GetFirmaId(), RadekRozpoctu(*this));
 }
 
 void CAoStavRozp::Init(qint32 k)
@@ -138,7 +143,8 @@ void CAoStavRozp::najdiStredisko()
     CDaoStredCinnZakHodnoty stredisko;
     CDaoZulpasData* data = CBoCasovyStav::GetData();
     if (data && strcinzak_id != 0 &&
-        data->LoadStredCinnZak(CBoCasovyStav::GetFirmaId(), strcinzak_id, &stredisko) > 0) {
+        DataCast<CDaoZulpasDataFirma>(data)->LoadStredCinnZak(CBoCasovyStav::GetFirmaId(),
+                                                              strcinzak_id, &stredisko) > 0) {
         strcinzak_druh = stredisko.druh;
         strcinzak_nazev = stredisko.nazev;
         platnost_od = stredisko.platnost_od;

@@ -9,7 +9,8 @@
 #include "common/Datum.h"
 #include "db/CDaoException.h"
 #include "db/CDaoTransScopeGuard.h"
-#include "db/CDaoZulpasData.h"
+#include "db/CDaoZulpasDataCasti.h"
+#include "db/CDaoZulpasDataPrihlaseni.h"
 #include "payroll/base/CBoTTarifStav.h"
 #include "payroll/core/CAoStavKonfig.h"
 #include "payroll/core/CBoMzdyStroj.h"
@@ -42,9 +43,9 @@ CBoCasovyStav::CBoCasovyStav(CDaoZulpasData* data)
     m_slozky->SetValutyStav(m_valuty.get());
     m_tarify->SetObdobiVUziti(this);
     if (m_data) {
-        m_data->SetCasovyStav(&m_rozhrani);
+        DataCast<CDaoZulpasDataZaklad>(m_data)->SetCasovyStav(&m_rozhrani);
         // Closing the data set leaves no firm open.
-        m_data->SetCloseHook([this] { ResetFirma(); });
+        DataCast<CDaoZulpasDataZaklad>(m_data)->SetCloseHook([this] { ResetFirma(); });
     }
     SetFirma(0, 0);
     m_log = std::make_unique<CAoDiagLog>(QStringLiteral("zukomar.log"), true);
@@ -67,14 +68,14 @@ CBoCasovyStav::~CBoCasovyStav()
     if (s_casovyStav == this)
         s_casovyStav = nullptr;
     if (m_data) {
-        m_data->SetCasovyStav(nullptr);
-        m_data->SetCloseHook({});
+        DataCast<CDaoZulpasDataZaklad>(m_data)->SetCasovyStav(nullptr);
+        DataCast<CDaoZulpasDataZaklad>(m_data)->SetCloseHook({});
     }
 }
 
 qint32 CBoCasovyStav::GetSerialNum()
 {
-    return CDaoZulpasData::kSerialNum;
+    return CDaoZulpasDataPrihlaseni::kSerialNum;
 }
 
 CAoObdobi CBoCasovyStav::GetObdobiVUziti() const
@@ -101,7 +102,7 @@ void CBoCasovyStav::SetFirma(qint32 firma, qint32 uzivatel)
         m_uzivatel->ResetProLogin(uzivatel);
     resetTabulky();
     if (m_data)
-        m_data->ResetCaches();
+        DataCast<CDaoZulpasDataZaklad>(m_data)->ResetCaches();
 }
 
 void CBoCasovyStav::ResetBezFirmy()
@@ -119,7 +120,7 @@ void CBoCasovyStav::ResetCiselniky()
     m_valuty->Reset();
     m_tarify->Reset();
     if (m_data)
-        m_data->ResetCaches();
+        DataCast<CDaoZulpasDataZaklad>(m_data)->ResetCaches();
 }
 
 void CBoCasovyStav::resetTabulky()
@@ -175,12 +176,12 @@ int CBoCasovyStav::openFirma(Otevreni druh, qint32 firma, const QString& nazev,
     m_rejstrik = rejstrik;
     m_verze = verze;
     m_cisloPrac = cisloPrac;
-    m_orgId = m_data->FindOrganizaceIdByDruh(firma, 1);
+    m_orgId = DataCast<CDaoZulpasDataFirma>(m_data)->FindOrganizaceIdByDruh(firma, 1);
     if (druh == Otevreni::Zaklad)
         m_stavMes->Clear();
     if (!StavTabulky::LoadStavMes(*m_stavMes))
         return -1;
-    m_data->LoadStavKonfig(firma, *this);
+    DataCast<CDaoZulpasDataFirma>(m_data)->LoadStavKonfig(firma, *this);
     LoadSestText(firma);
     // The currencies and countries serve every form and list of the firm from its opening on;
     // opened again after a failed job, memory may hold rates that the rollback took back. They
@@ -192,7 +193,7 @@ int CBoCasovyStav::openFirma(Otevreni druh, qint32 firma, const QString& nazev,
         m_stavDefault->Load();
         StavTabulky::LoadStavStat(*m_stavStat);
         StavTabulky::LoadSvatky(*m_konfig);
-        m_stavRozp->Load(*m_data, firma);
+        m_stavRozp->Load(*DataCast<CDaoZulpasDataFirma>(m_data), firma);
     } else if (druh == Otevreni::Znovu) {
         // The holidays were let go above with the rest; a month computed after the firm is
         // read again must still know them.
@@ -209,7 +210,7 @@ int CBoCasovyStav::openFirma(Otevreni druh, qint32 firma, const QString& nazev,
 void CBoCasovyStav::LoadSestText(qint32 firma)
 {
     QString text = m_sestParam.GetTextOOU();
-    m_data->LoadSestTextFirmy(firma, text);
+    DataCast<CDaoZulpasDataPrihlaseni>(m_data)->LoadSestTextFirmy(firma, text);
     m_sestParam.SetTextOOU(text);
 }
 
@@ -252,8 +253,8 @@ void CBoCasovyStav::SetUzavrenRok(qint32 uzavren)
     if (uzavren == m_uzavrenRok)
         return;
     m_uzavrenRok = uzavren;
-    CDaoTransScopeGuard scope(m_data->GetTransScope());
-    m_data->SaveUzavrenRok(m_firmaId, uzavren != 0);
+    CDaoTransScopeGuard scope(DataCast<CDaoZulpasDataZaklad>(m_data)->GetTransScope());
+    DataCast<CDaoZulpasDataFirma>(m_data)->SaveUzavrenRok(m_firmaId, uzavren != 0);
     scope.Commit();
 }
 
@@ -406,31 +407,31 @@ bool CBoCasovyStav::IsMeziUzaverkami() const
 void CBoCasovyStav::AddTransRef()
 {
     if (m_data)
-        m_data->GetTransScope().AddTransRef();
+        DataCast<CDaoZulpasDataZaklad>(m_data)->GetTransScope().AddTransRef();
 }
 
 void CBoCasovyStav::BeginTrans()
 {
     if (m_data)
-        m_data->GetTransScope().BeginTrans();
+        DataCast<CDaoZulpasDataZaklad>(m_data)->GetTransScope().BeginTrans();
 }
 
 void CBoCasovyStav::CommitTrans()
 {
     if (m_data)
-        m_data->GetTransScope().CommitTrans();
+        DataCast<CDaoZulpasDataZaklad>(m_data)->GetTransScope().CommitTrans();
 }
 
 void CBoCasovyStav::RollbackTrans()
 {
     if (m_data)
-        m_data->GetTransScope().RollbackTrans();
+        DataCast<CDaoZulpasDataZaklad>(m_data)->GetTransScope().RollbackTrans();
 }
 
 void CBoCasovyStav::RollbackIfIdle()
 {
     if (m_data)
-        m_data->GetTransScope().RollbackIfIdle();
+        DataCast<CDaoZulpasDataZaklad>(m_data)->GetTransScope().RollbackIfIdle();
 }
 
 // ---- locks ----
@@ -494,7 +495,7 @@ int CBoCasovyStav::semaforVScope(const std::function<void()>& akce)
     if (m_runGuid.isNull())
         CreateRunGuid();
     try {
-        CDaoTransScopeGuard scope(m_data->GetTransScope());
+        CDaoTransScopeGuard scope(DataCast<CDaoZulpasDataZaklad>(m_data)->GetTransScope());
         akce();
         scope.Commit();
     } catch (const CDaoException&) {
@@ -507,10 +508,12 @@ int CBoCasovyStav::AcquireSemafor(qint16 druh, qint32 pracovnik, qint32& vyslede
 {
     return semaforVScope([&] {
         const qint32 r = HasSemafor(druh)
-                             ? m_data->ReassertSemafor(m_firmaId, m_uzivatel->GetId(), druh,
-                                                       pracovnik, GetSerialNum(), GetRunGuidText())
-                             : m_data->AcquireSemafor(m_firmaId, m_uzivatel->GetId(), druh,
-                                                      pracovnik, GetSerialNum(), GetRunGuidText());
+                             ? DataCast<CDaoZulpasDataPrihlaseni>(m_data)->ReassertSemafor(
+                                   m_firmaId, m_uzivatel->GetId(), druh, pracovnik, GetSerialNum(),
+                                   GetRunGuidText())
+                             : DataCast<CDaoZulpasDataPrihlaseni>(m_data)->AcquireSemafor(
+                                   m_firmaId, m_uzivatel->GetId(), druh, pracovnik, GetSerialNum(),
+                                   GetRunGuidText());
         vysledek = r;
         if (r == 1)
             MarkSemafor(druh);
@@ -520,8 +523,8 @@ int CBoCasovyStav::AcquireSemafor(qint16 druh, qint32 pracovnik, qint32& vyslede
 int CBoCasovyStav::ReassertSemafor(qint16 druh, qint32 pracovnik, qint32& vysledek)
 {
     return semaforVScope([&] {
-        vysledek = m_data->ReassertSemafor(m_firmaId, m_uzivatel->GetId(), druh, pracovnik,
-                                           GetSerialNum(), GetRunGuidText());
+        vysledek = DataCast<CDaoZulpasDataPrihlaseni>(m_data)->ReassertSemafor(
+            m_firmaId, m_uzivatel->GetId(), druh, pracovnik, GetSerialNum(), GetRunGuidText());
         if (vysledek == 1)
             MarkSemafor(druh);
     });
@@ -530,7 +533,8 @@ int CBoCasovyStav::ReassertSemafor(qint16 druh, qint32 pracovnik, qint32& vysled
 int CBoCasovyStav::ReleaseSemafor(qint16 druh)
 {
     return semaforVScope([&] {
-        m_data->ReleaseSemafor(m_firmaId, m_uzivatel->GetId(), druh);
+        DataCast<CDaoZulpasDataPrihlaseni>(m_data)->ReleaseSemafor(m_firmaId, m_uzivatel->GetId(),
+                                                                   druh);
         UnmarkSemafor(druh);
     });
 }
@@ -538,14 +542,15 @@ int CBoCasovyStav::ReleaseSemafor(qint16 druh)
 bool CBoCasovyStav::IsZamekPracovnikaZbytecny() const
 {
     return m_data && !m_runGuid.isNull() && !HasSemafor(kSemaforPracovnik) &&
-           m_data->IsZamekPracovnikaVolny(m_firmaId, m_uzivatel->GetId(), GetRunGuidText());
+           DataCast<CDaoZulpasDataPrihlaseni>(m_data)->IsZamekPracovnikaVolny(
+               m_firmaId, m_uzivatel->GetId(), GetRunGuidText());
 }
 
 int CBoCasovyStav::LockFirmaLogin(qint32& vysledek)
 {
     return semaforVScope([&] {
-        qint32 r = m_data->AcquireSemafor(m_firmaId, m_uzivatel->GetId(), kSemaforLogin, 0,
-                                          GetSerialNum(), GetRunGuidText());
+        qint32 r = DataCast<CDaoZulpasDataPrihlaseni>(m_data)->AcquireSemafor(
+            m_firmaId, m_uzivatel->GetId(), kSemaforLogin, 0, GetSerialNum(), GetRunGuidText());
         if (r == 1)
             MarkSemafor(kSemaforLogin);
         else if (r == 2 && HasSemafor(kSemaforLogin))
@@ -575,7 +580,10 @@ int CBoCasovyStav::ReassertFirmaExclusive()
 int CBoCasovyStav::potvrditExkluzivni(qint32 vysledek)
 {
     qint32 prihlaseni = 0;
-    semaforVScope([&] { prihlaseni = m_data->CountSemafory(m_firmaId, kSemaforLogin); });
+    semaforVScope([&] {
+        prihlaseni =
+            DataCast<CDaoZulpasDataPrihlaseni>(m_data)->CountSemafory(m_firmaId, kSemaforLogin);
+    });
     if (prihlaseni > 1 || vysledek != 1) {
         if (HasSemafor(kSemaforExkluzivni))
             ReleaseSemafor(kSemaforExkluzivni);
@@ -603,7 +611,7 @@ int CBoCasovyStav::GetFazeZpracovani() const
 
 void CBoCasovyStav::FillOrganizaceInfo(CAoAutomatPrac& automat) const
 {
-    const CAoOrganAdresa& org = m_data->GetOrganAdresa(m_orgId);
+    const CAoOrganAdresa& org = DataCast<CDaoZulpasDataFirma>(m_data)->GetOrganAdresa(m_orgId);
     automat.SetText(CAoAutomatPrac::ZulfirNazev, org.organizace.GetNazev());
     automat.SetText(CAoAutomatPrac::ZulfirIc, org.organizace.ico_kod);
     automat.SetText(CAoAutomatPrac::ZulfirDic, org.organizace.dic);
@@ -622,7 +630,8 @@ void CBoCasovyStav::FillStavInfo(CAoAutomatPrac& automat) const
 
 int CBoCasovyStav::GetUtvarInfo(qint32 utvar, qint16* zeme, quint8* skupina, qint32* uzivatel) const
 {
-    const CAoUtvaryInfo* info = m_data ? m_data->FindUtvar(utvar) : nullptr;
+    const CAoUtvaryInfo* info =
+        m_data ? DataCast<CDaoZulpasDataFirma>(m_data)->FindUtvar(utvar) : nullptr;
     if (!info)
         return 0;
     if (zeme)
@@ -636,12 +645,12 @@ int CBoCasovyStav::GetUtvarInfo(qint32 utvar, qint16* zeme, quint8* skupina, qin
 
 qint16 CBoCasovyStav::GetUtvarZeme(qint32 utvar) const
 {
-    return m_data ? m_data->GetUtvarZeme(utvar) : 0;
+    return m_data ? DataCast<CDaoZulpasDataFirma>(m_data)->GetUtvarZeme(utvar) : 0;
 }
 
 bool CBoCasovyStav::IsZemeBezUtvaru(qint16 zeme) const
 {
-    return !m_data || m_data->FindUtvarIdPodleZeme(zeme) == 0;
+    return !m_data || DataCast<CDaoZulpasDataFirma>(m_data)->FindUtvarIdPodleZeme(zeme) == 0;
 }
 
 bool CBoCasovyStav::IsUtvarPristupny(qint32 utvar) const

@@ -5,7 +5,8 @@
 #include "common/CListRowSink.h"
 #include "common/Language.h"
 #include "common/Money.h"
-#include "db/CDaoZulpasData.h"
+#include "db/CDaoZulpasDataCasti.h"
+#include "db/CDaoZulpasDataFirma.h"
 #include "db/CiselnikRows.h"
 #include "payroll/base/KlicePolozek.h"
 #include "payroll/core/CBoCasovyStav.h"
@@ -45,19 +46,19 @@ void CBoValutyStav::Load()
     Reset();
     CDaoZulpasData& data = *CBoCasovyStav::GetData();
     std::vector<CDaoValutaRow> valuty;
-    data.LoadValuty(firma(), valuty);
+    DataCast<CDaoZulpasDataFirma>(&data)->LoadValuty(firma(), valuty);
     for (const CDaoValutaRow& r : valuty)
         AddValuta(r.cislo, r.zkod, r.nazev, false);
     std::vector<CDaoValutaKurzRow> kurzy;
-    data.LoadValutaKurzy(firma(), kurzy);
+    DataCast<CDaoZulpasDataFirma>(&data)->LoadValutaKurzy(firma(), kurzy);
     for (const CDaoValutaKurzRow& r : kurzy)
         SetValutaMes(r.cislo, r.mesic, r.jednotky, r.kurz, false);
     std::vector<CDaoZemeRow> zeme;
-    data.LoadZeme(firma(), zeme);
+    DataCast<CDaoZulpasDataFirma>(&data)->LoadZeme(firma(), zeme);
     for (const CDaoZemeRow& r : zeme)
         AddZeme(r.cislo, r.zeme_nazev, r.mesto_nazev, r.valuta_cislo, false);
     std::vector<CDaoZemeKoefRow> koeficienty;
-    data.LoadZemeKoef(firma(), koeficienty);
+    DataCast<CDaoZulpasDataFirma>(&data)->LoadZemeKoef(firma(), koeficienty);
     for (const CDaoZemeKoefRow& r : koeficienty)
         SetZemeMes(r.cislo, r.mesic, r.koef, r.relace, false);
 }
@@ -83,7 +84,7 @@ void CBoValutyStav::AddValuta(quint16 cislo, const QString& zkratka, const QStri
     m_kurzy.try_emplace(cislo);
     // A number held already has its row; a second insert would only fail on the key.
     if (ulozit && nova)
-        ZapisStavu().InsertValuta(firma(), cislo, nazev, zkratka);
+        DataCast<CDaoZulpasDataFirma>(&ZapisStavu())->InsertValuta(firma(), cislo, nazev, zkratka);
 }
 
 void CBoValutyStav::UpdateValutaText(quint16 cislo, const QString& zkratka, const QString& nazev)
@@ -92,14 +93,14 @@ void CBoValutyStav::UpdateValutaText(quint16 cislo, const QString& zkratka, cons
     if (it == m_texty.end())
         return;
     it->second.Set(zkratka, nazev);
-    ZapisStavu().UpdateValuta(firma(), cislo, nazev, zkratka);
+    DataCast<CDaoZulpasDataFirma>(&ZapisStavu())->UpdateValuta(firma(), cislo, nazev, zkratka);
 }
 
 void CBoValutyStav::DeleteValuta(quint16 cislo)
 {
     m_texty.erase(cislo);
     m_kurzy.erase(cislo);
-    ZapisStavu().DeleteValuta(firma(), cislo);
+    DataCast<CDaoZulpasDataFirma>(&ZapisStavu())->DeleteValuta(firma(), cislo);
 }
 
 void CBoValutyStav::SetValutaMes(quint16 cislo, quint16 mesic, quint8 jednotky, qint32 kurz,
@@ -110,8 +111,9 @@ void CBoValutyStav::SetValutaMes(quint16 cislo, quint16 mesic, quint8 jednotky, 
         return;
     CDaoZulpasData& data = ZapisStavu();
     if (novyMesic)
-        data.InsertValutaKurzMes(firma(), cislo, mesic);
-    data.UpdateValutaKurzMes(firma(), cislo, mesic, jednotky, kurz);
+        DataCast<CDaoZulpasDataFirma>(&data)->InsertValutaKurzMes(firma(), cislo, mesic);
+    DataCast<CDaoZulpasDataFirma>(&data)->UpdateValutaKurzMes(firma(), cislo, mesic, jednotky,
+                                                              kurz);
 }
 
 void CBoValutyStav::CarryOverKurzy(const CAoObdobi& od, const CAoObdobi& do_)
@@ -242,7 +244,8 @@ void CBoValutyStav::AddZeme(quint16 cislo, const QString& nazev, const QString& 
 {
     const bool nova = m_zeme.try_emplace(cislo, nazev, mesto, valuta).second;
     if (ulozit && nova)
-        ZapisStavu().InsertZeme(firma(), cislo, nazev, mesto, valuta);
+        DataCast<CDaoZulpasDataFirma>(&ZapisStavu())
+            ->InsertZeme(firma(), cislo, nazev, mesto, valuta);
 }
 
 void CBoValutyStav::UpdateZeme(quint16 cislo, const QString& nazev, const QString& mesto,
@@ -252,13 +255,13 @@ void CBoValutyStav::UpdateZeme(quint16 cislo, const QString& nazev, const QStrin
     if (it == m_zeme.end())
         return;
     it->second.Set(nazev, mesto, valuta);
-    ZapisStavu().UpdateZeme(firma(), cislo, nazev, mesto, valuta);
+    DataCast<CDaoZulpasDataFirma>(&ZapisStavu())->UpdateZeme(firma(), cislo, nazev, mesto, valuta);
 }
 
 void CBoValutyStav::DeleteZeme(quint16 cislo)
 {
     m_zeme.erase(cislo);
-    ZapisStavu().DeleteZeme(firma(), cislo);
+    DataCast<CDaoZulpasDataFirma>(&ZapisStavu())->DeleteZeme(firma(), cislo);
 }
 
 void CBoValutyStav::SetZemeMes(quint16 cislo, quint16 mesic, double koef, double relace,
@@ -273,8 +276,8 @@ void CBoValutyStav::SetZemeMes(quint16 cislo, quint16 mesic, double koef, double
         return;
     CDaoZulpasData& data = ZapisStavu();
     if (novyMesic)
-        data.InsertZemeKoefMes(firma(), cislo, mesic);
-    data.UpdateZemeKoefMes(firma(), cislo, mesic, koef, relace);
+        DataCast<CDaoZulpasDataFirma>(&data)->InsertZemeKoefMes(firma(), cislo, mesic);
+    DataCast<CDaoZulpasDataFirma>(&data)->UpdateZemeKoefMes(firma(), cislo, mesic, koef, relace);
 }
 
 void CBoValutyStav::CarryOverKoeficienty(const CAoObdobi& od, const CAoObdobi& do_)

@@ -3,7 +3,8 @@
 #include "common/CAoObdobi.h"
 #include "db/CDaoMzdyZapis.h"
 #include "db/CDaoTransScopeGuard.h"
-#include "db/CDaoZulpasData.h"
+#include "db/CDaoZulpasDataCasti.h"
+#include "db/CDaoZulpasDataZaklad.h"
 #include "payroll/core/CBoCasovyStav.h"
 #include "payroll/core/CBoMesicKontext.h"
 #include "payroll/core/VazbaKontextu.h"
@@ -37,7 +38,7 @@ void CBoZapisPolozek::zapisRadku(const std::function<void(CDaoMzdyZapis&)>& zapi
     const quint16 mesic = obdobiKod();
     CDaoMzdyZapis radky = m_cisloPp ? CDaoMzdyZapis(data, firma, m_pracovnik, mesic, *m_cisloPp)
                                     : CDaoMzdyZapis(data, firma, m_pracovnik, mesic);
-    CDaoTransScopeGuard scope(data.GetTransScope());
+    CDaoTransScopeGuard scope(DataCast<CDaoZulpasDataZaklad>(&data)->GetTransScope());
     zapis(radky);
     scope.Commit();
 }

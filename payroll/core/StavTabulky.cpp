@@ -3,7 +3,8 @@
 #include "common/CAoStavMessage.h"
 #include "db/CDaoStavMesDanHodnoty.h"
 #include "db/CDaoTransScopeGuard.h"
-#include "db/CDaoZulpasData.h"
+#include "db/CDaoZulpasDataCasti.h"
+#include "db/CDaoZulpasDataPracovnik.h"
 #include "db/CiselnikRows.h"
 #include "db/StavRows.h"
 #include "payroll/base/StavScope.h"
@@ -37,12 +38,12 @@ qint32 firma()
 }
 
 // One of a table's four writes, which all take the same arguments.
-template <class... Args> struct Zapisy
+template <class Cast, class... Args> struct Zapisy
 {
-    void (CDaoZulpasData::*insert)(Args...);
-    void (CDaoZulpasData::*update)(Args...);
-    void (CDaoZulpasData::*remove)(Args...);
-    void (CDaoZulpasData::*write)(Args...);
+    void (Cast::*insert)(Args...);
+    void (Cast::*update)(Args...);
+    void (Cast::*remove)(Args...);
+    void (Cast::*write)(Args...);
 };
 
 // Deducing an aggregate's arguments from its members is missing from some compilers (clang
@@ -50,12 +51,12 @@ template <class... Args> struct Zapisy
 // data-access object declares the operations.
 template <class Cast, class... Args>
 Zapisy(void (Cast::*)(Args...), void (Cast::*)(Args...), void (Cast::*)(Args...),
-       void (Cast::*)(Args...)) -> Zapisy<Args...>;
+       void (Cast::*)(Args...)) -> Zapisy<Cast, Args...>;
 
-template <class... Args, class... Values>
-void zapis(Operace operace, const Zapisy<Args...>& zapisy, const Values&... values)
+template <class Cast, class... Args, class... Values>
+void zapis(Operace operace, const Zapisy<Cast, Args...>& zapisy, const Values&... values)
 {
-    CDaoZulpasData& d = ZapisStavu();
+    Cast& d = *DataCast<Cast>(&ZapisStavu());
     switch (operace) {
     case Operace::Insert:
         (d.*zapisy.insert)(values...);
@@ -242,7 +243,7 @@ bool LoadStavMes(CBoStavMes& stav)
 {
     std::vector<CDaoStavMesRow> mesice;
     std::vector<CDaoStavDanRow> dane;
-    const bool ok = data().LoadStavMes(firma(), mesice, dane) != 0;
+    const bool ok = DataCast<CDaoZulpasDataFirma>(&data())->LoadStavMes(firma(), mesice, dane) != 0;
     for (const CDaoStavMesRow& m : mesice) {
         CAoStavMes::Hodnoty h;
         h.informace = m.informace;
@@ -281,23 +282,25 @@ bool LoadStavMes(CBoStavMes& stav)
 void ZapisStavMes(Operace operace, const CAoStavMes& row)
 {
     zapis(operace,
-          Zapisy{&CDaoZulpasData::InsertStavMes, &CDaoZulpasData::UpdateStavMes,
-                 &CDaoZulpasData::DeleteStavMes, &CDaoZulpasData::SaveStavMes},
+          Zapisy{&CDaoZulpasDataFirma::InsertStavMes, &CDaoZulpasDataFirma::UpdateStavMes,
+                 &CDaoZulpasDataFirma::DeleteStavMes, &CDaoZulpasDataFirma::SaveStavMes},
           firma(), mesRow(row));
 }
 
 void ZapisStavMesDan(Operace operace, quint16 mesic, const CAoStavDan& row)
 {
     zapis(operace,
-          Zapisy{&CDaoZulpasData::InsertStavMesDan, &CDaoZulpasData::UpdateStavMesDan,
-                 &CDaoZulpasData::DeleteStavMesDan, &CDaoZulpasData::SaveStavMesDan},
+          Zapisy{&CDaoZulpasDataPracovnik::InsertStavMesDan,
+                 &CDaoZulpasDataPracovnik::UpdateStavMesDan,
+                 &CDaoZulpasDataPracovnik::DeleteStavMesDan,
+                 &CDaoZulpasDataPracovnik::SaveStavMesDan},
           firma(), mesic, danRow(row));
 }
 
 void LoadStavStat(CBoStavStat& stav)
 {
     std::vector<CDaoStavStatRow> radky;
-    data().LoadStavStat(firma(), radky);
+    DataCast<CDaoZulpasDataFirma>(&data())->LoadStavStat(firma(), radky);
     stav.Clear();
     for (const CDaoStavStatRow& r : radky) {
         CAoStavStat::Hodnoty h;
@@ -312,15 +315,15 @@ void LoadStavStat(CBoStavStat& stav)
 void ZapisStavStat(Operace operace, const CAoStavStat& row)
 {
     zapis(operace,
-          Zapisy{&CDaoZulpasData::InsertStavStat, &CDaoZulpasData::UpdateStavStat,
-                 &CDaoZulpasData::DeleteStavStat, &CDaoZulpasData::SaveStavStat},
+          Zapisy{&CDaoZulpasDataFirma::InsertStavStat, &CDaoZulpasDataFirma::UpdateStavStat,
+                 &CDaoZulpasDataFirma::DeleteStavStat, &CDaoZulpasDataFirma::SaveStavStat},
           firma(), statRow(row));
 }
 
 void LoadStavOzp(CBoStavZps& stav)
 {
     std::map<qint16, CDaoStavOzpRok> roky;
-    data().LoadStavOzp(firma(), roky);
+    DataCast<CDaoZulpasDataFirma>(&data())->LoadStavOzp(firma(), roky);
     stav.Clear();
     for (const auto& [rok, radky] : roky) {
         for (const auto& [doba, radek] : radky.doby)
@@ -332,53 +335,55 @@ void LoadStavOzp(CBoStavZps& stav)
 void ZapisStavOzp(Operace operace, const CAoStavZpsSum& row)
 {
     zapis(operace,
-          Zapisy{&CDaoZulpasData::InsertStavOzpSum, &CDaoZulpasData::UpdateStavOzpSum,
-                 &CDaoZulpasData::DeleteStavOzpSum, &CDaoZulpasData::SaveStavOzpSum},
+          Zapisy{&CDaoZulpasDataFirma::InsertStavOzpSum, &CDaoZulpasDataFirma::UpdateStavOzpSum,
+                 &CDaoZulpasDataFirma::DeleteStavOzpSum, &CDaoZulpasDataFirma::SaveStavOzpSum},
           firma(), souhrnRow(row));
 }
 
 void ZapisStavOzpObdobi(Operace operace, quint16 rok, const CAoStavZpsSPD& row)
 {
     zapis(operace,
-          Zapisy{&CDaoZulpasData::InsertStavOzpDoba, &CDaoZulpasData::UpdateStavOzpDoba,
-                 &CDaoZulpasData::DeleteStavOzpDoba, &CDaoZulpasData::SaveStavOzpDoba},
+          Zapisy{&CDaoZulpasDataFirma::InsertStavOzpDoba, &CDaoZulpasDataFirma::UpdateStavOzpDoba,
+                 &CDaoZulpasDataFirma::DeleteStavOzpDoba, &CDaoZulpasDataFirma::SaveStavOzpDoba},
           firma(), souhrnRoku(rok), dobaRow(row));
 }
 
 void LoadSvatky(CAoStavKonfig& konfig)
 {
     std::vector<CDaoSvatekRow> svatky;
-    data().LoadSvatky(firma(), svatky);
+    DataCast<CDaoZulpasDataFirma>(&data())->LoadSvatky(firma(), svatky);
     for (const CDaoSvatekRow& svatek : svatky)
         konfig.AddSvatek(svatek.datum, svatek.velikonoce);
 }
 
 void InsertStavMessage(const CAoStavMessage& m)
 {
-    ZapisStavu().InsertStavMessage(firma(), m.cislo, m.platnost, m.typ_mssg, m.plati_od, m.plati_do,
-                                   m.msg_title, m.msg_text, m.uzivatel_id);
+    DataCast<CDaoZulpasDataFirma>(&ZapisStavu())
+        ->InsertStavMessage(firma(), m.cislo, m.platnost, m.typ_mssg, m.plati_od, m.plati_do,
+                            m.msg_title, m.msg_text, m.uzivatel_id);
 }
 
 void UpdateStavMessage(const CAoStavMessage& m)
 {
-    ZapisStavu().UpdateStavMessage(firma(), m.cislo, m.platnost, m.typ_mssg, m.plati_od, m.plati_do,
-                                   m.msg_title, m.msg_text, m.uzivatel_id);
+    DataCast<CDaoZulpasDataFirma>(&ZapisStavu())
+        ->UpdateStavMessage(firma(), m.cislo, m.platnost, m.typ_mssg, m.plati_od, m.plati_do,
+                            m.msg_title, m.msg_text, m.uzivatel_id);
 }
 
 void DeleteStavMessage(const CAoStavMessage& m)
 {
-    ZapisStavu().DeleteStavMessage(firma(), m.cislo);
+    DataCast<CDaoZulpasDataFirma>(&ZapisStavu())->DeleteStavMessage(firma(), m.cislo);
 }
 
 void LoadSestavyVyberVse(qint32 uzivatel, CAoSestParamMap& vyber, CAoSestParamMap& vyber8)
 {
-    data().LoadSestavy(firma(), uzivatel, vyber, vyber8);
+    DataCast<CDaoZulpasDataSestavy>(&data())->LoadSestavy(firma(), uzivatel, vyber, vyber8);
 }
 
 void LoadSestavyVyber(qint32 uzivatel, quint16 kodLst, CAoSestParamMap& vyber,
                       CAoSestParamMap& vyber8)
 {
-    data().LoadSestava(firma(), uzivatel, kodLst, vyber, vyber8);
+    DataCast<CDaoZulpasDataSestavy>(&data())->LoadSestava(firma(), uzivatel, kodLst, vyber, vyber8);
 }
 
 void SaveUzivatelPoznamka(qint32 uzivatel, const QString& poznamka)
@@ -387,7 +392,7 @@ void SaveUzivatelPoznamka(qint32 uzivatel, const QString& poznamka)
     // in memory only.
     if (!CBoCasovyStav::GetCasovyStav() || !CBoCasovyStav::GetData())
         return;
-    data().SaveUzivatelPoznamka(firma(), uzivatel, poznamka);
+    DataCast<CDaoZulpasDataFirma>(&data())->SaveUzivatelPoznamka(firma(), uzivatel, poznamka);
 }
 
 } // namespace StavTabulky
@@ -399,7 +404,7 @@ void ZapisStavuVeScope(const std::function<void()>& zapis)
         zapis();
         return;
     }
-    CDaoTransScopeGuard scope(d->GetTransScope());
+    CDaoTransScopeGuard scope(DataCast<CDaoZulpasDataZaklad>(d)->GetTransScope());
     zapis();
     scope.Commit();
 }

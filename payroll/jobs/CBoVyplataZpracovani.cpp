@@ -5,7 +5,8 @@
 #include "db/CDaoException.h"
 #include "db/CDaoProgress.h"
 #include "db/CDaoTransScopeGuard.h"
-#include "db/CDaoZulpasData.h"
+#include "db/CDaoZulpasDataCasti.h"
+#include "db/CDaoZulpasDataMedia.h"
 #include "payroll/base/CBoTTarifStav.h"
 #include "payroll/base/CBoZpracovaniStroj.h"
 #include "payroll/core/CAoStavKonfig.h"
@@ -126,7 +127,7 @@ void CBoVyplataZpracovani::Run(CDaoProgress& progress, const COleDateTime& datum
 {
     CDaoZulpasData& data = *m_stav.GetData();
     m_platby.Clear();
-    data.LoadPlatbyKonfig(m_platby);
+    DataCast<CDaoZulpasDataMedia>(&data)->LoadPlatbyKonfig(m_platby);
     // The user's report selections are brought in line with the store before the steps
     // (and their reports) read them.
     CBoCasovyStav::GetUzivatel().LoadNastaveni(-1);
@@ -167,8 +168,8 @@ void CBoVyplataZpracovani::Run(CDaoProgress& progress, const COleDateTime& datum
 
 void CBoVyplataZpracovani::uloz()
 {
-    CBoZpracovaniZapis::SaveVyplataZpracovani(*m_stav.GetData(), m_stav.GetFirma(), m_krok, m_mzdl,
-                                              m_pracovnik);
+    CBoZpracovaniZapis::SaveVyplataZpracovani(*m_stav.GetData<CDaoZulpasDataZaklad>(),
+                                              m_stav.GetFirma(), m_krok, m_mzdl, m_pracovnik);
 }
 
 void CBoVyplataZpracovani::runKrok(CDaoProgress& progress, const COleDateTime& datum)
@@ -177,7 +178,7 @@ void CBoVyplataZpracovani::runKrok(CDaoProgress& progress, const COleDateTime& d
     // One step, one transaction: a step that fails leaves nothing of itself behind. The walks
     // commit per employee instead.
     const auto krokVTransakci = [&](quint8 dalsi, auto&& prace) {
-        CDaoTransScopeGuard scope(data.GetTransScope());
+        CDaoTransScopeGuard scope(DataCast<CDaoZulpasDataZaklad>(&data)->GetTransScope());
         prace();
         m_krok = dalsi;
         uloz();
@@ -258,7 +259,7 @@ void CBoVyplataZpracovani::runKrok(CDaoProgress& progress, const COleDateTime& d
 
 void CBoVyplataZpracovani::zalohyZacatek(const COleDateTime& datum)
 {
-    CDaoTransScopeGuard scope(m_stav.GetData()->GetTransScope());
+    CDaoTransScopeGuard scope(DataCast<CDaoZulpasDataZaklad>(m_stav.GetData())->GetTransScope());
     m_krok = 2;
     m_pracovnik = 0;
     m_stav.GetStavMes().SetDatumZaloh(true, GetObdobiKod(m_stav.GetAktualni()), &datum);
@@ -270,9 +271,11 @@ void CBoVyplataZpracovani::zalohyPruchod(CDaoProgress& progress)
 {
     CDaoZulpasData& data = *m_stav.GetData();
     QList<qint32> pracovnici;
-    data.LoadPracovnikIdList(m_stav.GetAktualni(), pracovnici, false, false, false);
+    DataCast<CDaoZulpasDataPracovnik>(&data)->LoadPracovnikIdList(m_stav.GetAktualni(), pracovnici,
+                                                                  false, false, false);
     progress.SetRange(0, int(pracovnici.size()));
-    VyplataDavky davky(data.GetTransScope(), velikostDavky(), [this] { uloz(); });
+    VyplataDavky davky(DataCast<CDaoZulpasDataZaklad>(&data)->GetTransScope(), velikostDavky(),
+                       [this] { uloz(); });
     for (const qint32 id : pracovnici) {
         if (id <= m_pracovnik)
             continue; // finished before the run was broken off
@@ -288,7 +291,7 @@ void CBoVyplataZpracovani::zalohyPruchod(CDaoProgress& progress)
         });
     }
     davky.Commit();
-    CDaoTransScopeGuard scope(data.GetTransScope());
+    CDaoTransScopeGuard scope(DataCast<CDaoZulpasDataZaklad>(&data)->GetTransScope());
     m_pracovnik = 0;
     m_krok = 3;
     uloz();
@@ -301,7 +304,7 @@ void CBoVyplataZpracovani::vyuctovaniZacatek(const COleDateTime& datum)
     // The next month's rows are keyed by its period code; a month the code cannot hold is
     // refused before anything is written.
     OverObdobiVKodu(dalsi);
-    CDaoTransScopeGuard scope(m_stav.GetData()->GetTransScope());
+    CDaoTransScopeGuard scope(DataCast<CDaoZulpasDataZaklad>(m_stav.GetData())->GetTransScope());
     CAoObdobi& aktualni = CBoCasovyStav::GetAktualniObdobi();
     const CAoObdobi puvodni = aktualni;
     aktualni = dalsi;
@@ -349,9 +352,9 @@ void CBoVyplataZpracovani::novyPruchod()
     // once keeps the first run's rows. The walk itself, also when run again after employees
     // failed, keeps what the list holds.
     CDaoZulpasData& data = *m_stav.GetData();
-    data.BeginVyuctZmeny(kVyplataSeznamZmen, kVyplataDataZmen,
-                         isPredem() || !m_stav.IsMeziUzaverkamiFlag());
-    data.EndVyuctZmeny(kVyplataDataZmen);
+    DataCast<CDaoZulpasDataSestavy>(&data)->BeginVyuctZmeny(
+        kVyplataSeznamZmen, kVyplataDataZmen, isPredem() || !m_stav.IsMeziUzaverkamiFlag());
+    DataCast<CDaoZulpasDataSestavy>(&data)->EndVyuctZmeny(kVyplataDataZmen);
     m_pracovnik = 0;
 }
 
@@ -359,9 +362,11 @@ void CBoVyplataZpracovani::vyuctovaniPruchod(CDaoProgress& progress)
 {
     CDaoZulpasData& data = *m_stav.GetData();
     QList<qint32> pracovnici;
-    data.LoadPracovnikIdList(m_stav.GetAktualni(), pracovnici, false, isPredem(), !isPredem());
+    DataCast<CDaoZulpasDataPracovnik>(&data)->LoadPracovnikIdList(m_stav.GetAktualni(), pracovnici,
+                                                                  false, isPredem(), !isPredem());
     progress.SetRange(0, int(pracovnici.size()));
-    data.BeginVyuctZmeny(kVyplataSeznamZmen, kVyplataDataZmen, false);
+    DataCast<CDaoZulpasDataSestavy>(&data)->BeginVyuctZmeny(kVyplataSeznamZmen, kVyplataDataZmen,
+                                                            false);
 
     // The employees are settled in batches, each batch one transaction with the job's mark:
     // after a killed program the walk goes on after the last batch committed, and nobody is
@@ -372,21 +377,23 @@ void CBoVyplataZpracovani::vyuctovaniPruchod(CDaoProgress& progress)
     // The rows of the next employees are read ahead, a block at a time; a block serves one
     // batch's transaction at most, so the next batch reads its own.
     QStringList selhani;
-    VyplataDavky davky(data.GetTransScope(), velikostDavky(), [this] { uloz(); });
+    VyplataDavky davky(DataCast<CDaoZulpasDataZaklad>(&data)->GetTransScope(), velikostDavky(),
+                       [this] { uloz(); });
     std::unique_ptr<CDaoBlokPracovniku> blok;
     const qint32 velikostBloku = std::clamp(velikostDavky(), 1, kVyplataBlok);
     // Each employee's computed month, read once: settling one employee leaves the others' as
     // they are.
     const std::unordered_map<qint32, CAoObdobi> spocitano =
-        data.GetPocitanaObdobi(m_stav.GetFirma());
+        DataCast<CDaoZulpasDataPracovnik>(&data)->GetPocitanaObdobi(m_stav.GetFirma());
     for (qsizetype i = 0; i < pracovnici.size(); ++i) {
         const qint32 id = pracovnici[i];
         if (id <= m_pracovnik || isVyuctovan(spocitano, id))
             continue;
         if (!blok || !blok->IsPlatny() || !blok->Obsahuje(id)) {
             blok.reset();
-            blok = std::make_unique<CDaoBlokPracovniku>(data.GetDatabase(), m_stav.GetFirma(),
-                                                        pracovnici.mid(i, velikostBloku));
+            blok = std::make_unique<CDaoBlokPracovniku>(
+                DataCast<CDaoZulpasDataZaklad>(&data)->GetDatabase(), m_stav.GetFirma(),
+                pracovnici.mid(i, velikostBloku));
         }
         const qint32 znacka = m_pracovnik;
         try {
@@ -412,7 +419,7 @@ void CBoVyplataZpracovani::vyuctovaniPruchod(CDaoProgress& progress)
                 throw;
             m_pracovnik = znacka;
             // The engine's own reasons name the employee already.
-            const QString jmeno = data.GetPracovnikJmeno(id);
+            const QString jmeno = DataCast<CDaoZulpasDataPracovnik>(&data)->GetPracovnikJmeno(id);
             const QString duvod = QString::fromUtf8(e.what());
             selhani.append(duvod.startsWith(jmeno + u',')
                                ? QStringLiteral("(%1) %2").arg(id).arg(duvod)
@@ -421,7 +428,7 @@ void CBoVyplataZpracovani::vyuctovaniPruchod(CDaoProgress& progress)
     }
     blok.reset();
     davky.Commit();
-    data.EndVyuctZmeny(kVyplataDataZmen);
+    DataCast<CDaoZulpasDataSestavy>(&data)->EndVyuctZmeny(kVyplataDataZmen);
     if (!selhani.isEmpty()) {
         // The month must not move on while an employee is left in it: the job stays at this
         // step, and running it again settles only the employees named.
@@ -435,7 +442,7 @@ void CBoVyplataZpracovani::vyuctovaniPruchod(CDaoProgress& progress)
                         .arg(selhani.join(u'\n')));
     }
 
-    CDaoTransScopeGuard scope(data.GetTransScope());
+    CDaoTransScopeGuard scope(DataCast<CDaoZulpasDataZaklad>(&data)->GetTransScope());
     m_pracovnik = 0;
     m_krok = kod(25);
     if (isPredem())
@@ -454,7 +461,8 @@ void CBoVyplataZpracovani::vyuctovaniPruchod(CDaoProgress& progress)
 
 qint32 CBoVyplataZpracovani::velikostDavky() const
 {
-    const CDaoDataSetSettings* nastaveni = m_stav.GetData()->GetSettings();
+    const CDaoDataSetSettings* nastaveni =
+        DataCast<CDaoZulpasDataZaklad>(m_stav.GetData())->GetSettings();
     return nastaveni ? nastaveni->GetDavkaVyuctovani()
                      : CDaoDataSetSettings::kDavkaVyuctovaniDefault;
 }
@@ -493,8 +501,10 @@ void CBoVyplataZpracovani::kontrolaPodpurciDoby(qint32 pracovnik)
                                  "překročena hranice 270 dnů!")
                       .arg(dny)
                       .arg(doba.pomer);
-        data.AddVyuctZmenaPrac(kVyplataSeznamZmen, pracovnik, data.GetPracovnikJmeno(pracovnik),
-                               QString(), text, vyplataPrvniDen(dalsi));
+        DataCast<CDaoZulpasDataSestavy>(&data)->AddVyuctZmenaPrac(
+            kVyplataSeznamZmen, pracovnik,
+            DataCast<CDaoZulpasDataPracovnik>(&data)->GetPracovnikJmeno(pracovnik), QString(), text,
+            vyplataPrvniDen(dalsi));
     }
 }
 
@@ -530,7 +540,7 @@ void CBoVyplataZpracovani::pricistSumy(const CBoVyuctovaniPracovnika& sumy, qint
 void CBoVyplataZpracovani::dalsiMesic()
 {
     CDaoZulpasData& data = *m_stav.GetData();
-    CDaoTransScopeGuard scope(data.GetTransScope());
+    CDaoTransScopeGuard scope(DataCast<CDaoZulpasDataZaklad>(&data)->GetTransScope());
     CAoObdobi& aktualni = CBoCasovyStav::GetAktualniObdobi();
     const CAoObdobi puvodni = aktualni;
     const bool puvodniPredem = m_stav.IsMeziUzaverkamiFlag();
@@ -543,7 +553,8 @@ void CBoVyplataZpracovani::dalsiMesic()
             m_stroj.SetObdobi(aktualni);
             m_stav.SetMeziUzaverkami(false);
             m_krok = 27;
-            CBoZpracovaniZapis::SavePocitaneObdobi(data, m_stav.GetFirma(), aktualni);
+            CBoZpracovaniZapis::SavePocitaneObdobi(*DataCast<CDaoZulpasDataZaklad>(&data),
+                                                   m_stav.GetFirma(), aktualni);
         }
         uloz();
         scope.Commit();
@@ -556,8 +567,8 @@ void CBoVyplataZpracovani::dalsiMesic()
     // The pay-scale classes in memory are those valid around the current period.
     CBoTTarifStav& tarify = m_stav.GetTarifStav();
     tarify.Reset();
-    data.LoadTarifniTridy(m_stav.GetFirma(), m_stav.GetAktualni(),
-                          m_stav.GetObdobiZacatekZpracovani(), tarify);
+    DataCast<CDaoZulpasDataFirma>(&data)->LoadTarifniTridy(
+        m_stav.GetFirma(), m_stav.GetAktualni(), m_stav.GetObdobiZacatekZpracovani(), tarify);
 }
 
 void CBoVyplataZpracovani::sestavy(CBoSestavyVyplaty::Vyber vyber, const CAoObdobi& obdobi,
@@ -571,18 +582,19 @@ void CBoVyplataZpracovani::sestavy(CBoSestavyVyplaty::Vyber vyber, const CAoObdo
     // The list of changes is the job month's: its period and pay date stay that month's also
     // when the reports' messages come after the firm has moved to the next month.
     const CBoVybraneObdobi mesicUlohy(m_stav, m_obdobi);
-    data.BeginVyuctZmeny(kVyplataSeznamZmen, kVyplataDataZmen, false);
+    DataCast<CDaoZulpasDataSestavy>(&data)->BeginVyuctZmeny(kVyplataSeznamZmen, kVyplataDataZmen,
+                                                            false);
     // What the reports' sources could not make goes in the list of changes.
     for (const QString& zprava : zpravy)
-        data.AddVyuctZmenaPrac(kVyplataSeznamZmen, 0, QString(), QString(), zprava,
-                               vyplataPrvniDen(obdobi));
+        DataCast<CDaoZulpasDataSestavy>(&data)->AddVyuctZmenaPrac(
+            kVyplataSeznamZmen, 0, QString(), QString(), zprava, vyplataPrvniDen(obdobi));
     if (vse) {
-        data.EndVyuctZmeny(kVyplataDataZmen);
+        DataCast<CDaoZulpasDataSestavy>(&data)->EndVyuctZmeny(kVyplataDataZmen);
         return;
     }
     // Without the report runs the user learns from the list of changes which reports to
     // make by hand.
-    data.AddVyuctZmenaPrac(
+    DataCast<CDaoZulpasDataSestavy>(&data)->AddVyuctZmenaPrac(
         kVyplataSeznamZmen, 0, QString(), QString(),
         QStringLiteral("Sestavy (%1) za %2/%3 nebyly vytvořeny: zpracování sestav není k "
                        "dispozici.")
@@ -590,7 +602,7 @@ void CBoVyplataZpracovani::sestavy(CBoSestavyVyplaty::Vyber vyber, const CAoObdo
             .arg(obdobi.mesic)
             .arg(obdobi.rok),
         vyplataPrvniDen(obdobi));
-    data.EndVyuctZmeny(kVyplataDataZmen);
+    DataCast<CDaoZulpasDataSestavy>(&data)->EndVyuctZmeny(kVyplataDataZmen);
 }
 
 qint32 CBoVyplataZpracovani::urad(quint16 kod, qint32 utvar) const

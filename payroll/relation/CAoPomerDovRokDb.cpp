@@ -2,7 +2,8 @@
 // engine, so it lives beside them.
 
 #include "common/CAoPomerDovRok.h"
-#include "db/CDaoZulpasData.h"
+#include "db/CDaoZulpasDataCasti.h"
+#include "db/CDaoZulpasDataPracovnik.h"
 #include "payroll/core/CBoCasovyStav.h"
 #include "payroll/core/CBoMesicKontext.h"
 #include "payroll/core/CBoMzdyStroj.h"
@@ -25,20 +26,23 @@ qint32 DovRokDbPracovnik()
 void CAoPomerDovRok::DbInsert(const CAoPracPomerS& pomer) const
 {
     if (const qint32 pracovnik = DovRokDbPracovnik(); pracovnik != 0)
-        ZapisStavu().InsertPomerDovRok(CBoMesicKontext::GetPocitany().GetFirmaId(), pracovnik,
-                                       pomer, *this);
+        DataCast<CDaoZulpasDataPracovnik>(&ZapisStavu())
+            ->InsertPomerDovRok(CBoMesicKontext::GetPocitany().GetFirmaId(), pracovnik, pomer,
+                                *this);
 }
 
 void CAoPomerDovRok::DbSave(const CAoPracPomerS& pomer) const
 {
     if (const qint32 pracovnik = DovRokDbPracovnik(); pracovnik != 0)
-        ZapisStavu().UpdatePomerDovRok(CBoMesicKontext::GetPocitany().GetFirmaId(), pracovnik,
-                                       pomer, *this);
+        DataCast<CDaoZulpasDataPracovnik>(&ZapisStavu())
+            ->UpdatePomerDovRok(CBoMesicKontext::GetPocitany().GetFirmaId(), pracovnik, pomer,
+                                *this);
 }
 
 void CAoPomerDovRok::DbDelete(const CAoPracPomerS& pomer) const
 {
     if (const qint32 pracovnik = DovRokDbPracovnik(); pracovnik != 0)
-        ZapisStavu().DeletePomerDovRok(CBoMesicKontext::GetPocitany().GetFirmaId(), pracovnik,
-                                       pomer, *this);
+        DataCast<CDaoZulpasDataPracovnik>(&ZapisStavu())
+            ->DeletePomerDovRok(CBoMesicKontext::GetPocitany().GetFirmaId(), pracovnik, pomer,
+                                *this);
 }

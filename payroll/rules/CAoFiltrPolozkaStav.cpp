@@ -4,7 +4,8 @@
 #include "common/CAoFiltrPolozka.h"
 #include "common/CAoNavestiUziv.h"
 #include "db/CDaoFiltrNavestiPolozka.h"
-#include "db/CDaoZulpasData.h"
+#include "db/CDaoZulpasDataCasti.h"
+#include "db/CDaoZulpasDataSestavy.h"
 #include "payroll/base/CAoPopisSlozka.h"
 #include "payroll/core/CBoCasovyStav.h"
 #include "payroll/core/CBoSlozkyStav.h"
@@ -172,7 +173,8 @@ QString CAoFiltrPolozka::FormatVeta() const
     QString kod = QString::number(kod_polozky);
     if (IsNavesti() && IsOdkaz()) {
         CAoNavestiUziv navesti(static_cast<qint16>(kod_polozky));
-        CBoCasovyStav::GetData()->LoadNavestiUziv(CBoCasovyStav::GetFirmaId(), navesti);
+        CBoCasovyStav::GetData<CDaoZulpasDataFirma>()->LoadNavestiUziv(CBoCasovyStav::GetFirmaId(),
+                                                                       navesti);
         kod = navesti.nazev;
     }
     QString veta = IsNavesti() ? QStringLiteral("@282|") : QStringLiteral("@202|");
@@ -190,9 +192,9 @@ void CAoFiltrPolozka::DbInsert() const
     CDaoZulpasData& data = ZapisStavu();
     const qint32 firma = CBoCasovyStav::GetFirmaId();
     if (IsNavesti())
-        data.InsertNavestiFiltr(firma, RadekNavestiFiltru(*this));
+        DataCast<CDaoZulpasDataFirma>(&data)->InsertNavestiFiltr(firma, RadekNavestiFiltru(*this));
     else
-        data.InsertSestavaFiltr(firma, *this);
+        DataCast<CDaoZulpasDataSestavy>(&data)->InsertSestavaFiltr(firma, *this);
 }
 
 void CAoFiltrPolozka::DbUpdate(const CAoFiltrPolozka& old) const
@@ -205,9 +207,9 @@ void CAoFiltrPolozka::DbUpdate(const CAoFiltrPolozka& old) const
     CDaoZulpasData& data = ZapisStavu();
     const qint32 firma = CBoCasovyStav::GetFirmaId();
     if (IsNavesti())
-        data.UpdateNavestiFiltr(firma, RadekNavestiFiltru(radek));
+        DataCast<CDaoZulpasDataFirma>(&data)->UpdateNavestiFiltr(firma, RadekNavestiFiltru(radek));
     else
-        data.UpdateSestavaFiltr(firma, radek);
+        DataCast<CDaoZulpasDataSestavy>(&data)->UpdateSestavaFiltr(firma, radek);
 }
 
 void CAoFiltrPolozka::DbDelete() const
@@ -215,7 +217,7 @@ void CAoFiltrPolozka::DbDelete() const
     CDaoZulpasData& data = ZapisStavu();
     const qint32 firma = CBoCasovyStav::GetFirmaId();
     if (IsNavesti())
-        data.DeleteNavestiFiltr(firma, RadekNavestiFiltru(*this));
+        DataCast<CDaoZulpasDataFirma>(&data)->DeleteNavestiFiltr(firma, RadekNavestiFiltru(*this));
     else
-        data.DeleteSestavaFiltr(firma, *this);
+        DataCast<CDaoZulpasDataSestavy>(&data)->DeleteSestavaFiltr(firma, *this);
 }

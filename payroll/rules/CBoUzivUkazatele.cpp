@@ -3,7 +3,8 @@
 #include "common/CAoSestParam.h"
 #include "common/CAoUSestNavesti.h"
 #include "common/CZuFormat.h"
-#include "db/CDaoZulpasData.h"
+#include "db/CDaoZulpasDataCasti.h"
+#include "db/CDaoZulpasDataSestavy.h"
 #include "db/KonfiguraceTypes.h"
 #include "db/SloupceZmeny.h"
 #include "payroll/core/CBoCasovyStav.h"
@@ -65,7 +66,7 @@ void CBoUzivUkazatele::ChangeObdobiDo(CDaoZulpasData& data, const CAoObdobi& kon
         stav.kod_data = sestava->kod_data;
         stav.mesic_od = GetObdobiKod(m_obdobi);
         stav.mesic_do = GetObdobiKod(konec);
-        data.UpdateSestavaData(stav);
+        DataCast<CDaoZulpasDataSestavy>(&data)->UpdateSestavaData(stav);
     }
     if (!HasZdroje())
         return;

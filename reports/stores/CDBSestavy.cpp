@@ -5,7 +5,8 @@
 #include "db/CDaoException.h"
 #include "db/CDaoODBCDatabase.h"
 #include "db/CDaoODBCRecordset.h"
-#include "db/CDaoZulpasData.h"
+#include "db/CDaoZulpasDataCasti.h"
+#include "db/CDaoZulpasDataMedia.h"
 #include "db/DaoErrorReport.h"
 #include "db/recordsets/FirmaRecordsets.h"
 #include "db/recordsets/ZsestDaneRecordsets.h"
@@ -32,7 +33,7 @@ void CDBSestavy::initZaklad(CDaoZulpasData& data, CBoCasovyStav& stav)
     clearSpojeni();
     m_data = &data;
     m_stav = &stav;
-    m_database = &data.GetDatabase();
+    m_database = &DataCast<CDaoZulpasDataZaklad>(&data)->GetDatabase();
     m_hlavicka = nullptr;
     RefreshFiltry();
 }
@@ -49,10 +50,10 @@ void CDBSestavy::Init(CDaoZulpasData& data, CBoCasovyStav& stav)
     if (orgId == 0)
         return;
     const qint32 sidlo = stav.GetUzivatelRef().GetHodnoty().uzivsidlo;
-    m_hlavicka = &data.GetOrganAdresa(sidlo != 0 ? sidlo : orgId);
+    m_hlavicka = &DataCast<CDaoZulpasDataFirma>(&data)->GetOrganAdresa(sidlo != 0 ? sidlo : orgId);
     LoadBankSpojeni();
     m_platby.Clear();
-    data.LoadPlatbyKonfig(m_platby);
+    DataCast<CDaoZulpasDataMedia>(&data)->LoadPlatbyKonfig(m_platby);
 }
 
 void CDBSestavy::RefreshFiltry()
@@ -212,7 +213,8 @@ void CDBSestavy::LoadBankSpojeni()
         QString nazev;
         QString misto;
         if (banka != 0)
-            m_data->GetBankaTexty(m_firmaId, banka, nullptr, &zkratka, &nazev, &misto);
+            DataCast<CDaoZulpasDataFirma>(m_data)->GetBankaTexty(m_firmaId, banka, nullptr,
+                                                                 &zkratka, &nazev, &misto);
         const CAoBankSpojeni spojeni(rs.m_bspoj_id, rs.m_ucet, rs.m_ustav, rs.m_varsymb,
                                      rs.m_konsymb, rs.m_specsymb, banka, zkratka, nazev, misto, 0,
                                      org);
@@ -249,34 +251,36 @@ const CAoBankSpojeni* CDBSestavy::GetBankSpojeni(qint32 bspojId)
 
 int CDBSestavy::LoadSberneMedium(CAoSberneMedium& medium)
 {
-    return m_data->LoadSberneMedium(medium);
+    return DataCast<CDaoZulpasDataMedia>(m_data)->LoadSberneMedium(medium);
 }
 
 void CDBSestavy::SaveSberneMedium(const CAoSberneMedium& medium)
 {
-    m_data->UpdateSberneMedium(medium);
+    DataCast<CDaoZulpasDataMedia>(m_data)->UpdateSberneMedium(medium);
 }
 
 int CDBSestavy::LoadPlatebniMedium(CAoPlatebniMedium& medium)
 {
-    return m_data->LoadPlatebniMedium(medium);
+    return DataCast<CDaoZulpasDataMedia>(m_data)->LoadPlatebniMedium(medium);
 }
 
 void CDBSestavy::SavePlatebniMedium(const CAoPlatebniMedium& medium)
 {
-    m_data->UpdatePlatebniMedium(medium);
+    DataCast<CDaoZulpasDataMedia>(m_data)->UpdatePlatebniMedium(medium);
 }
 
 int CDBSestavy::LoadDetailSbMedia(qint32 medium, CBoVector<CAoVetnaPolozka>& hlavicka,
                                   CBoVector<CAoVetnaPolozka>& zaznam,
                                   CBoVector<CAoVetnaPolozka>& pata)
 {
-    return m_data->LoadDetailMedia(m_firmaId, medium, hlavicka, zaznam, pata, 1);
+    return DataCast<CDaoZulpasDataMedia>(m_data)->LoadDetailMedia(m_firmaId, medium, hlavicka,
+                                                                  zaznam, pata, 1);
 }
 
 int CDBSestavy::LoadDetailPlMedia(qint32 medium, CBoVector<CAoVetnaPolozka>& hlavicka,
                                   CBoVector<CAoVetnaPolozka>& zaznam,
                                   CBoVector<CAoVetnaPolozka>& pata)
 {
-    return m_data->LoadDetailMedia(m_firmaId, medium, hlavicka, zaznam, pata, 3);
+    return DataCast<CDaoZulpasDataMedia>(m_data)->LoadDetailMedia(m_firmaId, medium, hlavicka,
+                                                                  zaznam, pata, 3);
 }

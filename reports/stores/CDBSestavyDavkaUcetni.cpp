@@ -4,7 +4,8 @@
 #include "common/CAoUcetniMedium.h"
 #include "common/CAoVetnaPolozka.h"
 #include "common/CBoVector.h"
-#include "db/CDaoZulpasData.h"
+#include "db/CDaoZulpasDataCasti.h"
+#include "db/CDaoZulpasDataMedia.h"
 #include "db/recordsets/ZsestFinStatRecordsets.h"
 #include "reports/stores/CAoUcetniZapis.h"
 #include "reports/stores/CDBSestavy.h"
@@ -174,13 +175,13 @@ void CDBSestavyDavkaUcetni::ReadDavkaUcetni(qint32 umediumId,
 // writers of the batch.
 int CDBSestavy::LoadUcetniMedium(CAoUcetniMedium& medium)
 {
-    return m_data->LoadUcetniMedium(medium);
+    return DataCast<CDaoZulpasDataMedia>(m_data)->LoadUcetniMedium(medium);
 }
 
 int CDBSestavy::LoadDetailUcMedia(qint32 medium, CBoVector<CAoVetnaPolozka>& hlavicka,
                                   CBoVector<CAoVetnaPolozka>& zaznam)
 {
     CBoVector<CAoVetnaPolozka> pata;
-    return m_data->LoadDetailMedia(m_firmaId, medium, hlavicka, zaznam, pata,
-                                   CAoVetnaPolozka::kUcetniMedium);
+    return DataCast<CDaoZulpasDataMedia>(m_data)->LoadDetailMedia(
+        m_firmaId, medium, hlavicka, zaznam, pata, CAoVetnaPolozka::kUcetniMedium);
 }

@@ -8,7 +8,8 @@
 #include "common/CBoNeprS.h"
 #include "common/Money.h"
 #include "db/CDaoDataCache.h"
-#include "db/CDaoZulpasData.h"
+#include "db/CDaoZulpasDataCasti.h"
+#include "db/CDaoZulpasDataFirma.h"
 #include "payroll/base/Vypocet.h"
 #include "payroll/core/CAoStavKonfig.h"
 #include "payroll/core/CBoMesicKontext.h"
@@ -556,10 +557,10 @@ void CDBSestavyEldp04::FillEldp04Zaznam(CAoEldp04Zaznam& r, CBoMzdyStroj& stroj,
     const quint16 stat = quint16(p.stat_narozeni);
     if (m_rozsah->GetData() && stat != 0 && stat != CAoAdresa::kStatNezadan &&
         stat != CAoAdresa::kStatNezadan + 1) {
-        const QString kod =
-            m_rozsah->GetData()->GetUzivCiselnikCast(m_rozsah->GetFirmaId(), stat, 1);
-        const QString nazev =
-            m_rozsah->GetData()->GetUzivCiselnikCast(m_rozsah->GetFirmaId(), stat, 0);
+        const QString kod = DataCast<CDaoZulpasDataFirma>(m_rozsah->GetData())
+                                ->GetUzivCiselnikCast(m_rozsah->GetFirmaId(), stat, 1);
+        const QString nazev = DataCast<CDaoZulpasDataFirma>(m_rozsah->GetData())
+                                  ->GetUzivCiselnikCast(m_rozsah->GetFirmaId(), stat, 0);
         if (!nazev.isEmpty() && kod != u"203" && kod != u"CZ" && kod != u"CZE")
             misto += (misto.isEmpty() ? QString() : QStringLiteral(" ")) + nazev;
     }

@@ -9,9 +9,11 @@
 #include "db/CDaoException.h"
 #include "db/CDaoODBCDatabase.h"
 #include "db/CDaoODBCRecordset.h"
-#include "db/CDaoZulpasData.h"
+#include "db/CDaoZulpasDataCasti.h"
+#include "db/CDaoZulpasDataFirma.h"
 #include "db/DaoErrorReport.h"
 #include "db/recordsets/ZsestPlatbyRecordsets.h"
+#include "payroll/core/CAoStavKonfig.h"
 #include "payroll/core/CBoCasovyStav.h"
 #include "payroll/core/CBoMzdyStroj.h"
 #include "payroll/core/CBoPracMes.h"
@@ -321,15 +323,18 @@ void CDBSestavyPlatby::InsertPlatba(CAoPlatbaRadek& p)
         zapis.rodneCislo = stroj.m_pracovnik.GetRodneCisloText();
         zapis.osobniCislo = stroj.m_pracovnik.osobni_cislo;
         if (const CBoPracMes* mesic = stroj.GetPracMes()) {
-            zapis.utvar = mesic->GetNazevUtvaruText(*rozsah().GetData(),
-                                                    rozsah().GetCasovyStav()->GetOrganizaceId());
+            zapis.utvar =
+                mesic->GetNazevUtvaruText(*DataCast<CDaoZulpasDataFirma>(rozsah().GetData()),
+                                          rozsah().GetCasovyStav()->GetOrganizaceId());
             quint32 zdroj = 0;
             qint32 stred = 0;
             qint32 cinnost = 0;
             quint32 zakazka = 0;
             mesic->GetZarazeniUcetHodnoty(zdroj, stred, cinnost, zakazka);
-            zapis.stredisko = rozsah().GetData()->LookupStredText(stred);
-            zapis.zakazka = rozsah().GetData()->LookupZakazkaText(qint32(zakazka));
+            zapis.stredisko =
+                DataCast<CDaoZulpasDataFirma>(rozsah().GetData())->LookupStredText(stred);
+            zapis.zakazka = DataCast<CDaoZulpasDataFirma>(rozsah().GetData())
+                                ->LookupZakazkaText(qint32(zakazka));
         }
     }
     static const SestavyTabulka<VazbaPlatby> tabulka;

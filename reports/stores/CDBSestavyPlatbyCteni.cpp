@@ -4,7 +4,8 @@
 #include "db/CDaoException.h"
 #include "db/CDaoODBCDatabase.h"
 #include "db/CDaoODBCRecordset.h"
-#include "db/CDaoZulpasData.h"
+#include "db/CDaoZulpasDataCasti.h"
+#include "db/CDaoZulpasDataZaklad.h"
 #include "db/DaoErrorReport.h"
 #include "db/recordsets/ZsestPlatbyRecordsets.h"
 #include "reports/stores/CDBSestavy.h"
@@ -114,8 +115,11 @@ void CDBSestavyPlatby::ClosePlatbyRozsah()
 QString CDBSestavyPlatby::PoradiSbernehoUctu() const
 {
     return QStringLiteral("pobocka,") +
-           rozsah().GetData()->FormatPaddedPart(QStringLiteral("c_ucet"), 10, 3) + u',' +
-           rozsah().GetData()->FormatPaddedPart(QStringLiteral("c_ucet"), 7, 2) +
+           DataCast<CDaoZulpasDataZaklad>(rozsah().GetData())
+               ->FormatPaddedPart(QStringLiteral("c_ucet"), 10, 3) +
+           u',' +
+           DataCast<CDaoZulpasDataZaklad>(rozsah().GetData())
+               ->FormatPaddedPart(QStringLiteral("c_ucet"), 7, 2) +
            QStringLiteral(",c_spec_symbol");
 }
 
@@ -158,9 +162,10 @@ void CDBSestavyPlatby::OpenPlatbyPobocka(qint32 medium, const QString& pobocka)
 {
     // The branch text comes from master data: it is bound, never part of the SQL.
     CDaoSqlText filtr(rozsah().GetUzivFiltr() + QStringLiteral(" AND "));
-    rozsah().GetData()->AddWhereLong(filtr, QStringLiteral(" AND"), QStringLiteral("sbmedium"),
-                                     medium);
-    rozsah().GetData()->AddWhereString(filtr, QString(), QStringLiteral("pobocka"), pobocka);
+    DataCast<CDaoZulpasDataZaklad>(rozsah().GetData())
+        ->AddWhereLong(filtr, QStringLiteral(" AND"), QStringLiteral("sbmedium"), medium);
+    DataCast<CDaoZulpasDataZaklad>(rozsah().GetData())
+        ->AddWhereString(filtr, QString(), QStringLiteral("pobocka"), pobocka);
     openPlatbyUcty(filtr);
 }
 
@@ -259,13 +264,14 @@ std::pair<qint32, qint32> CDBSestavyPlatby::SumPlatbyPrikaz(const CAoPlatbaRadek
 {
     CDaoSqlText sql(rozsah().GetUzivFiltr() + QStringLiteral(" AND (zpusob=2 OR zpusob=100) AND "));
     const QString a = QStringLiteral(" AND");
-    rozsah().GetData()->AddWhereString(sql, a, QStringLiteral("mena"), k.mena);
-    rozsah().GetData()->AddWhereShort(sql, a, QStringLiteral("priorita"), k.priorita);
-    rozsah().GetData()->AddWhereDatum(sql, a, QStringLiteral("splatnost"), k.splatnost);
-    rozsah().GetData()->AddWhereString(sql, a, QStringLiteral("d_bankakod"), k.d_bankakod);
-    rozsah().GetData()->AddWhereString(sql, a, QStringLiteral("d_pred"), k.d_pred);
-    rozsah().GetData()->AddWhereString(sql, a, QStringLiteral("d_ucet"), k.d_ucet);
-    rozsah().GetData()->AddWhereLong(sql, QString(), QStringLiteral("sbmedium"), k.sbmedium);
+    CDaoZulpasDataZaklad& data = *DataCast<CDaoZulpasDataZaklad>(rozsah().GetData());
+    data.AddWhereString(sql, a, QStringLiteral("mena"), k.mena);
+    data.AddWhereShort(sql, a, QStringLiteral("priorita"), k.priorita);
+    data.AddWhereDatum(sql, a, QStringLiteral("splatnost"), k.splatnost);
+    data.AddWhereString(sql, a, QStringLiteral("d_bankakod"), k.d_bankakod);
+    data.AddWhereString(sql, a, QStringLiteral("d_pred"), k.d_pred);
+    data.AddWhereString(sql, a, QStringLiteral("d_ucet"), k.d_ucet);
+    data.AddWhereLong(sql, QString(), QStringLiteral("sbmedium"), k.sbmedium);
     CDaoODBCRecordset rs(rozsah().GetDatabase());
     rs.OpenSQL(SestavyDotaz(kPlatby)
                    .Soucet("castka", "soucet")
