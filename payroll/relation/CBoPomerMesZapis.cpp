@@ -2,8 +2,6 @@
 // as correction items of an earlier month carried into the engine's current month.
 
 #include "common/CAoPracPomerS.h"
-#include "common/Money.h"
-#include "common/PulSlova.h"
 #include "common/SaveMzdyRozdil.h"
 #include "db/CDaoMzdyZapis.h"
 #include "db/CDaoTransScopeGuard.h"
@@ -14,31 +12,9 @@
 #include "payroll/core/CBoPomerMes.h"
 #include "payroll/core/CBoZapisPolozek.h"
 #include "payroll/relation/CBoMzdyZapis.h"
+#include "payroll/rules/RozdilPolozek.h"
 
 namespace {
-
-// The correction an absence carries into the current month: from `zaklad` (the changed item,
-// or the removed one with `odecist` alone) the amounts and rates as new - old, the two counts
-// half by half (minutes and days, paid days), and the day counts of the case as new - old; the
-// dates, the certificate and the other fields stay as they are. An amount that 32 bits cannot
-// hold is refused, never wrapped into a wrong correction.
-CBoNeprS zapisOpravaNepritomnosti(const CBoNeprS& zaklad, const CBoNeprS* nova,
-                                  const CBoNeprS& stara)
-{
-    const auto rozdil = [](qint32 n, qint32 s) { return CheckedInt32(qint64(n) - s); };
-    CBoNeprS v = zaklad;
-    v.hodnota = rozdil(nova ? nova->hodnota : 0, stara.hodnota);
-    v.sazba = rozdil(nova ? nova->sazba : 0, stara.sazba);
-    v.sazba_mes = rozdil(nova ? nova->sazba_mes : 0, stara.sazba_mes);
-    v.sazba_hod = rozdil(nova ? nova->sazba_hod : 0, stara.sazba_hod);
-    v.sazba_ext = rozdil(nova ? nova->sazba_ext : 0, stara.sazba_ext);
-    v.pocjed = PulSlovaRozdil(nova ? nova->pocjed : 0, stara.pocjed);
-    v.pocdal = PulSlovaRozdil(nova ? nova->pocdal : 0, stara.pocdal);
-    v.prac_dny = qint16((nova ? nova->prac_dny : 0) - stara.prac_dny);
-    v.predkal_dny = qint16((nova ? nova->predkal_dny : 0) - stara.predkal_dny);
-    v.predprac_dny = qint16((nova ? nova->predprac_dny : 0) - stara.predprac_dny);
-    return v;
-}
 
 // Absence items go as rows of NEPRIT, or as correction items into the absences of the
 // current month's relation month, by the rules that the wage-item writer follows.
@@ -66,7 +42,7 @@ public:
         if (cesta() == Cesta::Radek) {
             zapisRadku([&](CDaoMzdyZapis& radky) { radky.Update(neprit, stara); });
         } else if (cesta() == Cesta::Oprava) {
-            CBoNeprS oprava = zapisOpravaNepritomnosti(neprit, &neprit, stara);
+            CBoNeprS oprava = RozdilNepritomnosti(neprit, stara);
             oprava.informace |= kZapisOprava;
             vloz(oprava);
         }
@@ -76,7 +52,7 @@ public:
         if (cesta() == Cesta::Radek) {
             zapisRadku([&](CDaoMzdyZapis& radky) { radky.Delete(stara); });
         } else if (cesta() == Cesta::Oprava) {
-            CBoNeprS oprava = zapisOpravaNepritomnosti(stara, nullptr, stara);
+            CBoNeprS oprava = ZapornaNepritomnost(stara);
             oprava.informace &= quint16(~kZapisOprava);
             vloz(oprava);
         }
