@@ -406,6 +406,9 @@ public:
     bool IsPomerPos(PomerPos pos) const { return pos != m_pomery.end(); }
     bool IsJedinyPomer(const CAoPracPomerS* pomer = nullptr) const;
     qint32 GetPocetPomeru() const { return qint32(m_pomery.size()); }
+    // CAoPracPomerS::SumMesRadky with these arguments summed over every relation, the
+    // logically incomplete ones too.
+    qint32 SumMesRadkyPomeru(int vyber, quint16 rok, int odMesice, int doMesice) const;
 
     qint32 GetStavPomeruObdobi(const CAoObdobi& obdobi) const override;
     qint32 GetStavPomeruDne(const COleDateTime& den) const;

@@ -37,6 +37,18 @@ int GetPoziceUseku(const COleDateTime& prvni, const COleDateTime& posledni, cons
 // The same with the empty-date rules of GetPoziceZacatku and GetPoziceKonce.
 int GetPoziceUsekuPrazdne(const COleDateTime& prvni, const COleDateTime& posledni,
                           const COleDateTime& od, const COleDateTime& do_);
+// Date code and span code against a record's own start and end (`zacatek`, `konec`); the span
+// code comes as a byte, the negative codes wrapped (-4 as 252, ..., -1 as 255).
+template <class Zaznam> int GetPoziceDatumuZaznamu(const COleDateTime& datum, const Zaznam& zaznam)
+{
+    return GetPoziceDatumuIntervalu(datum, zaznam.zacatek, zaznam.konec);
+}
+template <class Zaznam>
+quint8 GetPoziceUsekuZaznamu(const COleDateTime& prvni, const COleDateTime& posledni,
+                             const Zaznam& zaznam)
+{
+    return quint8(GetPoziceUseku(prvni, posledni, zaznam.zacatek, zaznam.konec));
+}
 // Month code of the period against the interval.
 int CompareDatumInterval(const CAoObdobi& obdobi, const COleDateTime& od, const COleDateTime& do_);
 // Month-like code of a date, without the day-adjacent codes (-2, -1, 0 to 3).

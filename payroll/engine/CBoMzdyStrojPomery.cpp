@@ -145,6 +145,14 @@ bool CBoMzdyStroj::IsJedinyPomer(const CAoPracPomerS*) const
     return m_pomery.size() == 1;
 }
 
+qint32 CBoMzdyStroj::SumMesRadkyPomeru(int vyber, quint16 rok, int odMesice, int doMesice) const
+{
+    qint32 suma = 0;
+    for (const CAoPracPomerS& p : m_pomery)
+        suma += p.SumMesRadky(vyber, rok, odMesice, doMesice);
+    return suma;
+}
+
 qint32 CBoMzdyStroj::GetStavPomeruObdobi(const CAoObdobi& obdobi) const
 {
     return pomeryKombinace(m_pomery,
@@ -158,23 +166,20 @@ qint32 CBoMzdyStroj::GetStavPomeruDne(const COleDateTime& den) const
 
 qint32 CBoMzdyStroj::GetStavEvidObdobi(const CAoObdobi& obdobi) const
 {
-    return pomeryKombinace(m_pomery, [&](const CAoPracPomerS& p) {
-        return p.GetStavEvidObdobi(obdobi);
-    });
+    return pomeryKombinace(m_pomery,
+                           [&](const CAoPracPomerS& p) { return p.GetStavEvidObdobi(obdobi); });
 }
 
 qint32 CBoMzdyStroj::GetStavNemPojObdobi(const CAoObdobi& obdobi) const
 {
-    return pomeryKombinace(m_pomery, [&](const CAoPracPomerS& p) {
-        return p.GetStavNemPojObdobi(obdobi);
-    });
+    return pomeryKombinace(m_pomery,
+                           [&](const CAoPracPomerS& p) { return p.GetStavNemPojObdobi(obdobi); });
 }
 
 qint32 CBoMzdyStroj::GetStavZdrPojObdobi(const CAoObdobi& obdobi) const
 {
-    return pomeryKombinace(m_pomery, [&](const CAoPracPomerS& p) {
-        return p.GetStavZdrPojObdobi(obdobi);
-    });
+    return pomeryKombinace(m_pomery,
+                           [&](const CAoPracPomerS& p) { return p.GetStavZdrPojObdobi(obdobi); });
 }
 
 COleDateTime CBoMzdyStroj::GetPrvniZacatekPomeru(const CAoObdobi& obdobi) const
@@ -187,24 +192,21 @@ COleDateTime CBoMzdyStroj::GetPrvniZacatekPomeru(const CAoObdobi& obdobi) const
 COleDateTime CBoMzdyStroj::GetPrvniZacatekNemPoj(const CAoObdobi& obdobi) const
 {
     return pomeryKrajniDatum(
-        m_pomery,
-        [&](const CAoPracPomerS& p) { return p.GetStavNemPojObdobi(obdobi); },
+        m_pomery, [&](const CAoPracPomerS& p) { return p.GetStavNemPojObdobi(obdobi); },
         [](const CAoPracPomerS& p) { return p.nempzac; }, false);
 }
 
 COleDateTime CBoMzdyStroj::GetPrvniZacatekDuchPoj(const CAoObdobi& obdobi) const
 {
     return pomeryKrajniDatum(
-        m_pomery,
-        [&](const CAoPracPomerS& p) { return p.GetStavDuchPojObdobi(obdobi); },
+        m_pomery, [&](const CAoPracPomerS& p) { return p.GetStavDuchPojObdobi(obdobi); },
         [](const CAoPracPomerS& p) { return p.duchzac; }, false);
 }
 
 COleDateTime CBoMzdyStroj::GetPrvniZacatekZdrPoj(const CAoObdobi& obdobi) const
 {
     return pomeryKrajniDatum(
-        m_pomery,
-        [&](const CAoPracPomerS& p) { return p.GetStavZdrPojObdobi(obdobi); },
+        m_pomery, [&](const CAoPracPomerS& p) { return p.GetStavZdrPojObdobi(obdobi); },
         [](const CAoPracPomerS& p) { return p.zdrpzac; }, false);
 }
 

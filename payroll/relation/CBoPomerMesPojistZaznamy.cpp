@@ -288,15 +288,16 @@ void CBoPomerMes::NaplnDnyBezZdrPoj(const CAoObdobi& obdobi, bool minuly,
             bit = kBez;
         else if ((slozky.GetInfSumace(neprit.kod) & 0x20) != 0)
             bit = kVyloucena;
-        if (bit == 0 || neprit.zacatek.GetStatus() != COleDateTime::valid ||
-            neprit.konec.GetStatus() != COleDateTime::valid)
+        if (bit == 0 || neprit.zacatek.GetStatus() != COleDateTime::valid)
             continue;
-        // A first or last day without minutes is not counted.
+        // A first or last day without minutes is not counted. An absence without an end
+        // lasts to the end of the month, as it does for the minimum-base exclusions.
         COleDateTime od = neprit.zacatek;
-        COleDateTime do_ = neprit.konec;
+        const bool otevrena = neprit.konec.GetStatus() != COleDateTime::valid;
+        COleDateTime do_ = otevrena ? konecMesice : neprit.konec;
         if (neprit.minzac == 0)
             AddDny(od, 1);
-        if (neprit.minkon == 0)
+        if (neprit.minkon == 0 && !otevrena)
             SubDny(do_, 1);
         for (COleDateTime d = od; !IsDatumGreaterOd(d, do_); AddDny(d, 1)) {
             if (d.GetYear() == obdobi.GetRok() && d.GetMonth() == obdobi.GetMesic())

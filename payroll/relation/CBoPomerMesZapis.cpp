@@ -10,7 +10,6 @@
 #include "payroll/core/CBoMesicKontext.h"
 #include "payroll/core/CBoMzdyStroj.h"
 #include "payroll/core/CBoPomerMes.h"
-#include "payroll/core/CBoSlozkyStav.h"
 #include "payroll/core/CBoZapisPolozek.h"
 #include "payroll/relation/CBoMzdyZapis.h"
 #include "payroll/rules/RozdilPolozek.h"
@@ -43,8 +42,7 @@ public:
         if (cesta() == Cesta::Radek) {
             zapisRadku([&](CDaoMzdyZapis& radky) { radky.Update(neprit, stara); });
         } else if (cesta() == Cesta::Oprava) {
-            CBoNeprS oprava = neprit;
-            static_cast<CBoMzdaS&>(oprava) = RozdilPolozek(neprit, stara, vypocet(neprit.kod));
+            CBoNeprS oprava = RozdilNepritomnosti(neprit, stara);
             oprava.informace |= kZapisOprava;
             vloz(oprava);
         }
@@ -54,15 +52,13 @@ public:
         if (cesta() == Cesta::Radek) {
             zapisRadku([&](CDaoMzdyZapis& radky) { radky.Delete(stara); });
         } else if (cesta() == Cesta::Oprava) {
-            CBoNeprS oprava = stara;
-            static_cast<CBoMzdaS&>(oprava) = ZapornaPolozka(stara, vypocet(stara.kod));
+            CBoNeprS oprava = ZapornaNepritomnost(stara);
             oprava.informace &= quint16(~kZapisOprava);
             vloz(oprava);
         }
     }
 
 private:
-    quint8 vypocet(quint16 kod) const { return kontext().GetSlozkyStav().GetVypocet(kod); }
     void vloz(CBoNeprS oprava)
     {
         if (!m_opravy)

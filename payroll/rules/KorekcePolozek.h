@@ -1,11 +1,13 @@
 #pragma once
 
 #include "common/CBoMzdaS.h"
+#include "common/CBoNeprS.h"
 #include "payroll/core/CBoPracMes.h"
 #include "payroll/core/CBoSlozkyStav.h"
 #include "payroll/rules/RozdilPolozek.h"
 
 #include <QtGlobal>
+#include <type_traits>
 
 // The information bit of a correction item that adds to the corrected item (an inserted or a
 // changed one); a reversal of a removed item goes without it. Folding the corrections into the
@@ -42,8 +44,11 @@ void PridejKorekce(const Seznam& zmeneny, const Seznam& puvodni, Seznam& cil, qu
             pridej(oprava);
         } else if (!nova.IsEqualAll(*stara)) {
             Polozka oprava = nova;
-            static_cast<CBoMzdaS&>(oprava) =
-                RozdilPolozek(nova, *stara, slozky.GetVypocet(nova.kod));
+            if constexpr (std::is_same_v<Polozka, CBoNeprS>)
+                oprava = RozdilNepritomnosti(nova, *stara);
+            else
+                static_cast<CBoMzdaS&>(oprava) =
+                    RozdilPolozek(nova, *stara, slozky.GetVypocet(nova.kod));
             oprava.informace |= kKorekcePricist;
             pridej(oprava);
         }
@@ -52,7 +57,10 @@ void PridejKorekce(const Seznam& zmeneny, const Seznam& puvodni, Seznam& cil, qu
         if (stara.odkud != 0 || najdi(zmeneny, stara))
             continue;
         Polozka oprava = stara;
-        static_cast<CBoMzdaS&>(oprava) = ZapornaPolozka(stara, slozky.GetVypocet(stara.kod));
+        if constexpr (std::is_same_v<Polozka, CBoNeprS>)
+            oprava = ZapornaNepritomnost(stara);
+        else
+            static_cast<CBoMzdaS&>(oprava) = ZapornaPolozka(stara, slozky.GetVypocet(stara.kod));
         oprava.informace &= quint16(~kKorekcePricist);
         pridej(oprava);
     }

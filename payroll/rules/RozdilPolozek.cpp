@@ -1,6 +1,7 @@
 #include "payroll/rules/RozdilPolozek.h"
 
 #include "common/CBoMzdaS.h"
+#include "common/CBoNeprS.h"
 #include "common/Money.h"
 #include "common/PulSlova.h"
 #include "payroll/base/Vypocet.h"
@@ -190,4 +191,36 @@ CBoMzdaS RozdilPolozek(const CBoMzdaS& nova, const CBoMzdaS& stara, quint8 vypoc
 CBoMzdaS ZapornaPolozka(const CBoMzdaS& stara, quint8 vypocet)
 {
     return rozdilOprava(stara, CBoMzdaS(), stara, vypocet);
+}
+
+namespace {
+
+// The correction made from `zaklad`: the changed absence, or the removed one with no `nova`.
+CBoNeprS rozdilNepritomnosti(const CBoNeprS& zaklad, const CBoNeprS* nova, const CBoNeprS& stara)
+{
+    const auto rozdil = [](qint32 n, qint32 s) { return CheckedInt32(qint64(n) - s); };
+    CBoNeprS v = zaklad;
+    v.hodnota = rozdil(nova ? nova->hodnota : 0, stara.hodnota);
+    v.sazba = rozdil(nova ? nova->sazba : 0, stara.sazba);
+    v.sazba_mes = rozdil(nova ? nova->sazba_mes : 0, stara.sazba_mes);
+    v.sazba_hod = rozdil(nova ? nova->sazba_hod : 0, stara.sazba_hod);
+    v.sazba_ext = rozdil(nova ? nova->sazba_ext : 0, stara.sazba_ext);
+    v.pocjed = PulSlovaRozdil(nova ? nova->pocjed : 0, stara.pocjed);
+    v.pocdal = PulSlovaRozdil(nova ? nova->pocdal : 0, stara.pocdal);
+    v.prac_dny = qint16((nova ? nova->prac_dny : 0) - stara.prac_dny);
+    v.predkal_dny = qint16((nova ? nova->predkal_dny : 0) - stara.predkal_dny);
+    v.predprac_dny = qint16((nova ? nova->predprac_dny : 0) - stara.predprac_dny);
+    return v;
+}
+
+} // namespace
+
+CBoNeprS RozdilNepritomnosti(const CBoNeprS& nova, const CBoNeprS& stara)
+{
+    return rozdilNepritomnosti(nova, &nova, stara);
+}
+
+CBoNeprS ZapornaNepritomnost(const CBoNeprS& stara)
+{
+    return rozdilNepritomnosti(stara, nullptr, stara);
 }

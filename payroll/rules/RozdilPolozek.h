@@ -11,6 +11,7 @@
 #include <QtGlobal>
 
 class CBoMzdaS;
+class CBoNeprS;
 
 // How one value field enters a correction item.
 enum class RozdilPole : quint8
@@ -44,3 +45,11 @@ CBoMzdaS RozdilPolozek(const CBoMzdaS& nova, const CBoMzdaS& stara, quint8 vypoc
 // The removed item with its subtracted fields negated; key and other fields are the removed
 // item's (also the high half of a field subtracted in its low half only).
 CBoMzdaS ZapornaPolozka(const CBoMzdaS& stara, quint8 vypocet);
+
+// An absence carries its own correction whatever its code: the amount and the four rates as
+// new - old, the two counts (minutes and days, paid half-days) half by half, and the working,
+// previous calendar and previous working days as new - old; its dates, certificate and other
+// fields are those of the item the correction is made from. The removed absence has all these
+// negated.
+CBoNeprS RozdilNepritomnosti(const CBoNeprS& nova, const CBoNeprS& stara);
+CBoNeprS ZapornaNepritomnost(const CBoNeprS& stara);

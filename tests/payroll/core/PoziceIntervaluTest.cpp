@@ -1,5 +1,6 @@
 #include "payroll/core/PoziceIntervalu.h"
 
+#include "common/CBoNeprS.h"
 #include "common/Datum.h"
 
 #include <gtest/gtest.h>
@@ -81,6 +82,16 @@ TEST(PoziceIntervaluTest, SpanCodes)
     // An open span against an open interval is the interval itself.
     EXPECT_EQ(GetPoziceUsekuPrazdne(piPrazdne, piPrazdne, piPrazdne, piPrazdne), 0);
     EXPECT_EQ(GetPoziceUsekuPrazdne(piPrazdne, piDen(2009, 4, 10), od, do_), 3);
+
+    // Against an absence record's own dates; the negative span codes come wrapped into a byte.
+    CBoNeprS absence;
+    absence.zacatek = od;
+    absence.konec = do_;
+    EXPECT_EQ(GetPoziceDatumuZaznamu(piDen(2009, 3, 31), absence), -1);
+    EXPECT_EQ(GetPoziceDatumuZaznamu(do_, absence), 2);
+    EXPECT_EQ(GetPoziceUsekuZaznamu(piDen(2009, 4, 5), piDen(2009, 4, 10), absence), 1);
+    EXPECT_EQ(GetPoziceUsekuZaznamu(piDen(2009, 5, 2), piDen(2009, 5, 20), absence), 252);
+    EXPECT_EQ(GetPoziceUsekuZaznamu(piDen(2009, 3, 1), piDen(2009, 3, 31), absence), 255);
 }
 
 TEST(PoziceIntervaluTest, MonthCodes)

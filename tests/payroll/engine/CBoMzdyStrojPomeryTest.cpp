@@ -287,3 +287,29 @@ TEST_F(PomeryStrojTest, RemovingKeepsTheNumbersOfTheOthers)
 }
 
 } // namespace
+
+TEST_F(PomeryStrojTest, MonthRowSumsOverAllRelations)
+{
+    // Selector 4 sums the social-insurance base of the rows: relation 1 has 100 in January
+    // and 200 in February 2009; relation 2, logically incomplete, 50 in February 2009 and 700
+    // in January 2010.
+    const auto radek = [](quint16 mesic, qint32 zaklad) {
+        CAoPomerMesS r;
+        r.mesic = mesic;
+        r.spoj_odvodzakl = zaklad;
+        return r;
+    };
+    CAoPracPomerS prvni = pomeryPomer(1, pomeryDen(1, 1, 2009), kOtevreny);
+    prvni.InsertMesRadek(radek(901, 100));
+    prvni.InsertMesRadek(radek(902, 200));
+    CAoPracPomerS druhy = pomeryPomer(2, pomeryDen(1, 2, 2009), kOtevreny);
+    druhy.logicky_neuplny = 1;
+    druhy.InsertMesRadek(radek(902, 50));
+    druhy.InsertMesRadek(radek(1001, 700));
+    pridat({prvni, druhy});
+
+    EXPECT_EQ(m_stroj.SumMesRadkyPomeru(4, 2009, 1, 12), 350); // 100 + 200 + 50
+    EXPECT_EQ(m_stroj.SumMesRadkyPomeru(4, 2009, 2, 2), 250);  // 200 + 50
+    EXPECT_EQ(m_stroj.SumMesRadkyPomeru(4, 2010, 1, 1), 700);
+    EXPECT_EQ(m_stroj.SumMesRadkyPomeru(4, 2008, 1, 12), 0);
+}

@@ -277,6 +277,26 @@ TEST_F(PojistZaznamyTest, DaysWithoutHealthInsuranceMergeIntoTheMonth)
     EXPECT_EQ(jine[21], 0);
 }
 
+TEST_F(PojistZaznamyTest, AnAbsenceWithoutAnEndMarksTheDaysToTheEndOfTheMonth)
+{
+    // A maternity-type absence from 25 June with no end yet: the state insures 25 to 30 June,
+    // its last-day marker 0 notwithstanding (there is no last day in the month); the relation
+    // runs on, so no day is outside it.
+    definuj(2300, Vypocet::INT_RODP_MINNE, 0);
+    polozka6000(0x0620);
+    CBoNeprS materska = PojistZaznamyNepr(2300, 25, 25, 1);
+    materska.konec = InitDatumNull();
+    materska.minkon = 0;
+    mes().AddNeprit(materska);
+
+    std::array<quint16, 31> dny{};
+    mes().NaplnDnyBezZdrPoj(m_obdobi, false, m_slozky, dny);
+    std::array<quint16, 31> ocekavane{};
+    for (std::size_t i = 24; i < 30; ++i)
+        ocekavane[i] = 1;
+    EXPECT_EQ(dny, ocekavane);
+}
+
 TEST_F(PojistZaznamyTest, DaysWithoutHealthInsuranceNeedTheMinimumBase)
 {
     std::array<quint16, 31> dny;

@@ -158,6 +158,65 @@ TEST_F(PomerMesZapisTest, AnEarlierMonthsChangesBecomeCorrectionItemsOfTheCurren
     EXPECT_EQ(odebrana->informace & 0x0001, 0);
 }
 
+TEST_F(PomerMesZapisTest, AnAbsenceCorrectionTakesItsCountsHalfByHalfAndItsDaysAsDifferences)
+{
+    CAoPracPomerS pomer(1);
+    CBoMzdyStroj& stroj = CBoCasovyStav::GetMzdyStroj();
+    stroj.m_mesic.AddPomerMes(&pomer);
+
+    // The absence of the earlier month: 2 days and 300 minutes, 4 paid days (8 half-days),
+    // 5 working days; it becomes 3 days and 100 minutes, 6 paid days, 7 working days, and
+    // its amount goes from 1000 to 1500.
+    CBoPomerMes puvodni = pomerMesZapisMesic(&pomer);
+    CBoNeprS& stara = puvodni.m_neprit.front();
+    stara.hodnota = 1000;
+    stara.pocjed = 2 * 65536 + 300;
+    stara.pocdal = 8 * 65536;
+    stara.prac_dny = 5;
+    stara.predkal_dny = 1;
+    CBoPomerMes zmeneny(puvodni);
+    CBoNeprS& nova = zmeneny.m_neprit.front();
+    nova.hodnota = 1500;
+    nova.pocjed = 3 * 65536 + 100;
+    nova.pocdal = 12 * 65536;
+    nova.prac_dny = 7;
+    zmeneny.ZapisRozdily(puvodni, 0, 2);
+
+    const CBoPomerMes* cil = stroj.m_mesic.FindPomer(1);
+    ASSERT_NE(cil, nullptr);
+    ASSERT_EQ(cil->m_neprit.size(), 1u);
+    const CBoNeprS& zmena = cil->m_neprit.front();
+    EXPECT_EQ(zmena.odkud, 2);
+    EXPECT_EQ(zmena.hodnota, 500);
+    EXPECT_EQ(zmena.sazba, 0);        // 2000000 - 2000000
+    EXPECT_EQ(zmena.sazba_hod, 0);    // 15000 - 15000
+    EXPECT_EQ(zmena.pocjed >> 16, 1); // days 3 - 2, no borrow from the minutes
+    EXPECT_EQ(qint16(zmena.pocjed & 0xFFFF), -200);
+    EXPECT_EQ(zmena.pocdal, 4 * 65536); // 12 - 8 half-days
+    EXPECT_EQ(zmena.prac_dny, 2);
+    EXPECT_EQ(zmena.predkal_dny, 0);
+    EXPECT_EQ(IsDatumEqual(zmena.zacatek, nova.zacatek), true);
+    EXPECT_EQ(zmena.informace & 0x0001, 0x0001);
+
+    // Removed under origin 4, the same absence comes back with every count negated.
+    CBoPomerMes bez(zmeneny);
+    bez.m_neprit.clear();
+    bez.ZapisRozdily(zmeneny, 0, 4);
+    const CBoNeprS* odebrana = nullptr;
+    for (const CBoNeprS& n : cil->m_neprit)
+        if (n.odkud == 4)
+            odebrana = &n;
+    ASSERT_NE(odebrana, nullptr);
+    EXPECT_EQ(odebrana->hodnota, -1500);
+    EXPECT_EQ(odebrana->sazba, -2000000);
+    EXPECT_EQ(odebrana->pocjed >> 16, -3);
+    EXPECT_EQ(qint16(odebrana->pocjed & 0xFFFF), -100);
+    EXPECT_EQ(odebrana->pocdal >> 16, -12);
+    EXPECT_EQ(odebrana->prac_dny, -7);
+    EXPECT_EQ(odebrana->predkal_dny, -1);
+    EXPECT_EQ(odebrana->informace & 0x0001, 0);
+}
+
 TEST(RelationMonthCalendarRecordTest, ModesChooseWhatTheWalkHandsOver)
 {
     CBoPomerMes stary;

@@ -1,11 +1,16 @@
 #include "payroll/rules/RozdilPolozek.h"
 
 #include "common/CBoMzdaS.h"
+#include "common/CBoNeprS.h"
 #include "common/CZulpasException.h"
+#include "common/Datum.h"
+#include "common/PulSlova.h"
 #include "payroll/base/Vypocet.h"
+#include "payroll/rules/KorekcePolozek.h"
 
 #include <array>
 #include <gtest/gtest.h>
+#include <list>
 #include <string>
 
 namespace {
@@ -217,4 +222,56 @@ TEST(RozdilPolozekTest, AYearCounterRemovalNegatesEachMonth)
     EXPECT_EQ(zaporna.GetMesicHodnota(4), 1);
     EXPECT_EQ(zaporna.GetMesicHodnota(12), -300);
     EXPECT_EQ(zaporna.GetRokSoucet(), -rok.GetRokSoucet());
+}
+
+namespace {
+
+// The catalogue the corrections ask: every component computes by method 1.
+struct RozdilSlozky
+{
+    quint8 GetVypocet(quint16) const { return 1; }
+};
+
+CBoNeprS rozdilNepritomnost(quint8 cislo, qint32 hodnota, qint16 dny, qint16 minuty, qint16 pracDny)
+{
+    CBoNeprS n;
+    n.kod = 2100;
+    n.cislo = cislo;
+    n.hodnota = hodnota;
+    n.sazba = 0;
+    n.pocjed = qint32(quint32(quint16(dny)) << 16 | quint16(minuty));
+    n.prac_dny = pracDny;
+    n.zacatek = InitDatum(2009, 3, 2);
+    n.konec = InitDatum(2009, 3, 4);
+    return n;
+}
+
+} // namespace
+
+TEST(RozdilPolozekTest, CorrectionsOfAMonthTakeTheAbsenceRuleForAbsences)
+{
+    // Absence 1 goes from 2 days and 300 minutes (5 working days, 1000) to 3 days and 100
+    // minutes (7 working days, 1500); absence 2 (1 day, 60 minutes, 1 working day, 200) is
+    // removed. Whole subtraction would borrow a day from the minutes.
+    const std::list<CBoNeprS> puvodni{rozdilNepritomnost(1, 1000, 2, 300, 5),
+                                      rozdilNepritomnost(2, 200, 1, 60, 1)};
+    const std::list<CBoNeprS> zmeneny{rozdilNepritomnost(1, 1500, 3, 100, 7)};
+    std::list<CBoNeprS> cil;
+    PridejKorekce(zmeneny, puvodni, cil, 3, RozdilSlozky());
+
+    ASSERT_EQ(cil.size(), 2u);
+    const CBoNeprS& zmena = cil.front();
+    EXPECT_EQ(zmena.odkud, 3);
+    EXPECT_EQ(zmena.hodnota, 500);
+    EXPECT_EQ(HorniPulka(zmena.pocjed), 1);
+    EXPECT_EQ(DolniPulka(zmena.pocjed), -200);
+    EXPECT_EQ(zmena.prac_dny, 2);
+    EXPECT_EQ(zmena.informace & kKorekcePricist, kKorekcePricist);
+    const CBoNeprS& odebrana = cil.back();
+    EXPECT_EQ(odebrana.cislo, 2);
+    EXPECT_EQ(odebrana.hodnota, -200);
+    EXPECT_EQ(HorniPulka(odebrana.pocjed), -1);
+    EXPECT_EQ(DolniPulka(odebrana.pocjed), -60);
+    EXPECT_EQ(odebrana.prac_dny, -1);
+    EXPECT_EQ(odebrana.informace & kKorekcePricist, 0);
 }
