@@ -22,6 +22,7 @@
 // call as the leading values of the table's key.
 
 #include "db/CDaoRadekSelectu.h"
+#include "db/CDaoVazbaRadkuSloupce.h"
 #include "db/CDaoZapisRadku.h"
 #include "db/DaoValues.h"
 #include "db/recordsets/Schema.h"
@@ -280,17 +281,9 @@ private:
                                        const char* sloupec) const;
 };
 
-// The walks of a row binding: the column names, the values of a write, the read of a row.
+// The walks of a row binding: the values of a write, the read of a row (the column names in
+// CDaoVazbaRadkuSloupce.h).
 namespace CDaoVazbaRadku {
-
-struct Sloupce
-{
-    QStringList sloupce;
-    template <class T> void operator()(const char* sloupec, const T&)
-    {
-        sloupce.append(QString::fromLatin1(sloupec));
-    }
-};
 
 // A text that a write cuts to the width the schema gives its column (TextDoSirky).
 struct TextDoSirkySloupce

@@ -6,6 +6,7 @@
 #include "common/CBoPlatbyKonfig.h"
 #include "db/CDaoZulpasDataPrihlaseni.h"
 #include "payroll/base/Vypocet.h"
+#include "payroll/core/CAoStavMes.h"
 #include "payroll/core/CBoCasovyStav.h"
 #include "payroll/core/CBoMesicKontext.h"
 #include "payroll/core/CBoSlozkyStav.h"

@@ -4,6 +4,7 @@
 #include "payroll/base/CBoSez1.h"
 #include "payroll/core/CAoStavDan.h"
 #include "payroll/core/CAoStavKeySez1.h"
+#include "payroll/core/CAoStavMesHodnoty.h"
 #include "platform/COleDateTime.h"
 
 #include <QtGlobal>
@@ -21,16 +22,7 @@ public:
     using Base = CAoStavKeySez1<quint16, CBoSez1<CAoStavDan>, CAoStavDan, qint32>;
 
     // The month's values (the row without its key and items).
-    struct Hodnoty
-    {
-        qint32 informace = 0;
-        COleDateTime vypzal = InitDatumNull();
-        COleDateTime vyuct = InitDatumNull();
-        COleDateTime vyuctpred = InitDatumNull();
-        quint8 uzav_dan = 0;
-        quint16 proczivnakl_norm = 0;
-        quint16 proczivnakl_sml = 0;
-    };
+    using Hodnoty = CAoStavMesHodnoty;
 
     // A row for the key with its defaults: no dates, bits 0, tax not closed, percentages 0.
     explicit CAoStavMes(quint16 mesic = 0);

@@ -6,7 +6,7 @@
 #include "common/CBoObdobiVUziti.h"
 #include "db/CDaoStavKonfigPrijemce.h"
 #include "db/CDaoZulpasDataCasti.h"
-#include "payroll/core/CAoStavMes.h"
+#include "payroll/core/CAoStavMesHodnoty.h"
 #include "payroll/core/CAoSvatek.h"
 #include "payroll/core/CBoCasovyStavRozhrani.h"
 #include "payroll/core/CBoStavyFirmy.h"
@@ -22,6 +22,7 @@
 
 class CAoAutomatPrac;
 class CAoDiagLog;
+class CAoStavMes;
 class CBoKonverzeStroj;
 class CBoMzdyStroj;
 class CBoSestavyVyplaty;
@@ -134,7 +135,7 @@ public:
     qint32 GetOrganizaceId() const { return m_orgId; }
     CDaoZulpasData* GetDataRef() const { return m_data; }
     // The month-state values of a period; the zero record when the month has no row.
-    CAoStavMes::Hodnoty GetStavMesHodnoty(const CAoObdobi& obdobi) const;
+    CAoStavMesHodnoty GetStavMesHodnoty(const CAoObdobi& obdobi) const;
     // The month-state row of a period; null when the month has no row.
     CAoStavMes* FindStavMes(const CAoObdobi& obdobi);
     const CAoObdobi& GetAktualni() const { return m_aktualni; }

@@ -5,6 +5,7 @@
 #include "common/CBoNeprS.h"
 #include "db/CDaoZulpasDataFirma.h"
 #include "payroll/core/CAoStavKonfig.h"
+#include "payroll/core/CAoStavMes.h"
 #include "payroll/core/CBoCasovyStav.h"
 #include "payroll/core/CBoMesicKontext.h"
 

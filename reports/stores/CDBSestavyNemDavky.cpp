@@ -19,6 +19,7 @@
 #include "payroll/core/CBoPracMes.h"
 #include "reports/stores/CDBSestavy.h"
 #include "reports/stores/CDBSestavyPlatby.h"
+#include "reports/stores/SestavyCteni.h"
 #include "reports/stores/SestavyTabulka.h"
 #include "reports/stores/SlotZapisu.h"
 #include "reports/stores/TruncateText.h"

@@ -2,6 +2,7 @@
 
 #include "db/CDaoTransScopeGuard.h"
 #include "db/recordsets/ZsestFinStatRecordsets.h"
+#include "reports/stores/SestavyCteni.h"
 
 #include <algorithm>
 #include <string>

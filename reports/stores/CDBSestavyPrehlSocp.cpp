@@ -5,6 +5,7 @@
 #include "db/DaoErrorReport.h"
 #include "db/recordsets/ZsestPojisteniRecordsets.h"
 #include "reports/stores/CDBSestavy.h"
+#include "reports/stores/SestavyCteni.h"
 #include "reports/stores/SestavySqlKlauzule.h"
 #include "reports/stores/StranaPodleJmena.h"
 

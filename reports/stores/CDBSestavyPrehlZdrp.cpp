@@ -2,6 +2,7 @@
 
 #include "db/CDaoODBCRecordset.h"
 #include "db/recordsets/ZsestPojisteniRecordsets.h"
+#include "reports/stores/SestavyCteni.h"
 #include "reports/stores/SestavySqlKlauzule.h"
 #include "reports/stores/StranaPodleJmena.h"
 

@@ -4,6 +4,7 @@
 #include "db/CDaoODBCRecordset.h"
 #include "db/recordsets/ZsestPotvrzeniRecordsets.h"
 #include "reports/stores/CDBSestavy.h"
+#include "reports/stores/SestavyCteni.h"
 #include "reports/stores/SestavyTabulka.h"
 #include "reports/stores/SestavyUloziste.h"
 #include "reports/stores/TruncateText.h"

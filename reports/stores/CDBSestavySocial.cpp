@@ -3,6 +3,7 @@
 #include "db/CDaoODBCRecordset.h"
 #include "db/recordsets/ZsestDaneRecordsets.h"
 #include "reports/stores/CDBSestavy.h"
+#include "reports/stores/SestavyCteni.h"
 
 #include <QCollator>
 #include <QLocale>

@@ -3,6 +3,7 @@
 #include "common/Datum.h"
 #include "common/TextUtils.h"
 #include "db/recordsets/ZsestPlatbyRecordsets.h"
+#include "reports/stores/SestavyCteni.h"
 
 #include <vector>
 

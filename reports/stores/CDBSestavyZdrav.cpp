@@ -6,6 +6,7 @@
 #include "db/CDaoZulpasDataFirma.h"
 #include "db/recordsets/ZsestDaneRecordsets.h"
 #include "reports/stores/CDBSestavy.h"
+#include "reports/stores/SestavyCteni.h"
 
 #include <QCollator>
 #include <QLocale>

@@ -3,6 +3,7 @@
 #include "common/CAoObdobi.h"
 #include "db/CDaoODBCRecordset.h"
 #include "db/recordsets/ZsestPojisteniRecordsets.h"
+#include "reports/stores/SestavyCteni.h"
 
 #include <QCollator>
 #include <QLocale>

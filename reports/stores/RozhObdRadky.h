@@ -7,6 +7,7 @@
 #include "db/CDaoODBCRecordset.h"
 #include "payroll/absence/CBoNemDavkyRozh.h"
 #include "payroll/absence/NemDavkyRozhObdobi.h"
+#include "reports/stores/SestavyCteni.h"
 #include "reports/stores/SestavyTabulka.h"
 
 #include <QString>

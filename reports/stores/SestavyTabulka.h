@@ -23,7 +23,7 @@
 // references (`Z&& r, K&& k`): the same column list then reads a row into the members, the
 // run's columns into a context of no further use (SestavyTabulka::Nacti).
 
-#include "db/CDaoTabulka.h"
+#include "db/CDaoVazbaRadkuSloupce.h"
 #include "platform/COleDateTime.h"
 
 #include <QString>
@@ -135,14 +135,8 @@ public:
     }
 
     // The bound members of `radek` from the current row of an open recordset of the table,
-    // each value converted as the schema types its column.
-    static void Nacti(const CDaoODBCRecordset& rs, Zapis& radek)
-    {
-        static const CDaoTabulka popis(QString::fromLatin1(Vazba::kTabulka), sloupce());
-        CDaoVazbaRadku::Cteni cteni{popis, rs};
-        SestavyKontext beh;
-        Vazba()(cteni, radek, beh);
-    }
+    // each value converted as the schema types its column (defined in SestavyCteni.h).
+    static void Nacti(const CDaoODBCRecordset& rs, Zapis& radek);
 
     static QStringList sloupce()
     {

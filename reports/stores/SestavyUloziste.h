@@ -150,21 +150,9 @@ public:
     }
 
     // The rows `podminka` selects read through the binding, in the order `trideni`, in place
-    // of the list's (which a failed read leaves as it was).
+    // of the list's (which a failed read leaves as it was); defined in SestavyCteni.h.
     void Cist(const CDaoSqlText& podminka, const QString& trideni, std::vector<Zapis>& radky,
-              bool ukazatChybu = true) const
-    {
-        std::vector<Zapis> prectene;
-        Projit(
-            Dotaz().Kde(podminka).Text(), trideni,
-            [&](CDaoODBCRecordset& rs) {
-                Zapis radek;
-                SestavyTabulka<Vazba>::Nacti(rs, radek);
-                prectene.push_back(std::move(radek));
-            },
-            ukazatChybu);
-        radky = std::move(prectene);
-    }
+              bool ukazatChybu = true) const;
 
 private:
     static const SestavyTabulka<Vazba>& tabulka()
