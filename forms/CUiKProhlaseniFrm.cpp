@@ -6,6 +6,7 @@
 #include "forms/CUiCalendarList.h"
 #include "forms/CUiKHypotekaDlg.h"
 #include "forms/CUiKRodprisDlg.h"
+#include "forms/CUiRpBaseVyberDlg.h"
 #include "forms/CUiRpDetiVyberDlg.h"
 #include "forms/CUiRpHypoVyberDlg.h"
 #include "forms/CUiRpStudVyberDlg.h"
@@ -34,6 +35,7 @@
 #include <QString>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <list>
 #include <memory>
 
 namespace {
@@ -389,20 +391,13 @@ bool CUiKProhlaseniFrm::VybratClena(CBoMzdyStroj& stroj, quint16 kod, const CAoR
     }
     if (kandidati.isEmpty())
         return true;
-    std::unique_ptr<CUiRpHypoVyberDlg> vyber;
+    std::list<CAoRodinaS> zaznamy = CUiRpBaseVyberDlg::Kandidati(stroj, kandidati);
+    std::unique_ptr<CUiRpBaseVyberDlg> vyber;
     if (deti)
-        vyber = std::make_unique<CUiRpDetiVyberDlg>(stroj, kandidati, this);
+        vyber = std::make_unique<CUiRpDetiVyberDlg>(stroj, zaznamy, this);
     else
-        vyber = std::make_unique<CUiRpStudVyberDlg>(stroj, kandidati, this);
-    const int konec = vyber->exec();
-    if (konec == CUiRpHypoVyberDlg::kVysledekStorno || konec == QDialog::Rejected)
-        return false;
-    if (konec == CUiRpHypoVyberDlg::kVysledekVybrat && vyber->GetVybrany() != 0) {
-        const auto pos = stroj.FindPolozkaId(vyber->GetVybrany());
-        if (pos != stroj.m_rodina.end())
-            rodina = &*pos;
-    }
-    return true;
+        vyber = std::make_unique<CUiRpStudVyberDlg>(stroj, zaznamy, this);
+    return vyber->ExecVyber(rodina);
 }
 
 bool CUiKProhlaseniFrm::VybratHypoteku(CBoMzdyStroj& stroj, const CAoRodinaS*& rodina)
@@ -423,16 +418,9 @@ bool CUiKProhlaseniFrm::VybratHypoteku(CBoMzdyStroj& stroj, const CAoRodinaS*& r
     }
     if (kandidati.isEmpty())
         return true;
-    CUiRpHypoVyberDlg vyber(stroj, kandidati, this);
-    const int konec = vyber.exec();
-    if (konec == CUiRpHypoVyberDlg::kVysledekStorno || konec == QDialog::Rejected)
-        return false;
-    if (konec == CUiRpHypoVyberDlg::kVysledekVybrat && vyber.GetVybrany() != 0) {
-        const auto pos = stroj.FindPolozkaId(vyber.GetVybrany());
-        if (pos != stroj.m_rodina.end())
-            rodina = &*pos;
-    }
-    return true;
+    std::list<CAoRodinaS> zaznamy = CUiRpBaseVyberDlg::Kandidati(stroj, kandidati);
+    CUiRpHypoVyberDlg vyber(stroj, zaznamy, this);
+    return vyber.ExecVyber(rodina);
 }
 
 void CUiKProhlaseniFrm::EditHypotekaRok(const CAoRodinaS* rodina, CAoProhlaseniPolozka* polozka)

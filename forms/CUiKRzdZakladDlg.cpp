@@ -4,6 +4,7 @@
 #include "forms/CUiCalendarList.h"
 #include "forms/CUiKRodprisDlg.h"
 #include "forms/CUiKSetflagDlg.h"
+#include "forms/CUiRpBaseVyberDlg.h"
 #include "forms/CUiRpDetiVyberDlg.h"
 #include "forms/CUiRpStudVyberDlg.h"
 #include "forms/KontrolaKody.h"
@@ -25,6 +26,8 @@
 #include <QTabBar>
 #include <QVBoxLayout>
 #include <initializer_list>
+#include <list>
+#include <memory>
 
 namespace {
 
@@ -95,15 +98,14 @@ CUiKRzdZakladDlg::CUiKRzdZakladDlg(bool platce, QWidget* parent)
     });
     w.SetVyberPrislusnika([this](quint16 druh, const QList<quint16>& kandidati, quint16& vybrany) {
         CBoMzdyStroj& stroj = Kontext().GetMzdyStroj();
-        if (druh == W::kDite) {
-            CUiRpDetiVyberDlg dlg(stroj, kandidati, this);
-            const int vysledek = dlg.exec();
-            vybrany = dlg.GetVybrany();
-            return vysledek;
-        }
-        CUiRpStudVyberDlg dlg(stroj, kandidati, this);
-        const int vysledek = dlg.exec();
-        vybrany = dlg.GetVybrany();
+        std::list<CAoRodinaS> zaznamy = CUiRpBaseVyberDlg::Kandidati(stroj, kandidati);
+        std::unique_ptr<CUiRpBaseVyberDlg> dlg;
+        if (druh == W::kDite)
+            dlg = std::make_unique<CUiRpDetiVyberDlg>(stroj, zaznamy, this);
+        else
+            dlg = std::make_unique<CUiRpStudVyberDlg>(stroj, zaznamy, this);
+        const int vysledek = dlg->exec();
+        vybrany = dlg->GetVybrany();
         return vysledek;
     });
 }

@@ -17,6 +17,7 @@
 #include "forms/CUiKRzdPrijemDlg.h"
 #include "forms/CUiKSetflagDlg.h"
 #include "forms/CUiKZuctRokPsh.h"
+#include "forms/CUiRpBaseVyberDlg.h"
 #include "forms/CUiRpDetiVyberDlg.h"
 #include "forms/CUiRpHypoVyberDlg.h"
 #include "forms/CUiRpStudVyberDlg.h"
@@ -43,6 +44,7 @@
 #include <QString>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <list>
 #include <memory>
 
 namespace {
@@ -807,21 +809,16 @@ void CUiKZuctrokFrm::EditReliefRow(quint16 kod, int slot, bool nova)
                 kandidati.append(clen.cislo_prisl);
         }
         if (!kandidati.isEmpty()) {
-            std::unique_ptr<CUiRpHypoVyberDlg> vyber;
+            std::list<CAoRodinaS> zaznamy = CUiRpBaseVyberDlg::Kandidati(*stroj, kandidati);
+            std::unique_ptr<CUiRpBaseVyberDlg> vyber;
             if (kod == W::kKodStudium)
-                vyber = std::make_unique<CUiRpStudVyberDlg>(*stroj, kandidati, this);
+                vyber = std::make_unique<CUiRpStudVyberDlg>(*stroj, zaznamy, this);
             else if (kod == W::kKodHypoteka)
-                vyber = std::make_unique<CUiRpHypoVyberDlg>(*stroj, kandidati, this);
+                vyber = std::make_unique<CUiRpHypoVyberDlg>(*stroj, zaznamy, this);
             else
-                vyber = std::make_unique<CUiRpDetiVyberDlg>(*stroj, kandidati, this);
-            const int konec = vyber->exec();
-            if (konec == CUiRpHypoVyberDlg::kVysledekStorno || konec == QDialog::Rejected)
+                vyber = std::make_unique<CUiRpDetiVyberDlg>(*stroj, zaznamy, this);
+            if (!vyber->ExecVyber(rodina))
                 return;
-            if (konec == CUiRpHypoVyberDlg::kVysledekVybrat && vyber->GetVybrany() != 0) {
-                const auto pos = stroj->FindPolozkaId(vyber->GetVybrany());
-                if (pos != stroj->m_rodina.end())
-                    rodina = &*pos;
-            }
         }
     }
     if (kod == W::kKodHypoteka)

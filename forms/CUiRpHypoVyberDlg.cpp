@@ -1,72 +1,41 @@
 #include "forms/CUiRpHypoVyberDlg.h"
 
-#include "common/CAoRodinaS.h"
-#include "payroll/core/CBoMzdyStroj.h"
-#include "platform/StringTable.h"
-#include "ui/DlgItem.h"
+namespace {
 
-#include <QHBoxLayout>
-#include <QListWidget>
-#include <QListWidgetItem>
-#include <QMessageBox>
-#include <QPushButton>
-#include <QString>
-#include <QVBoxLayout>
+// The contract number is kept in two parts: the first in titul_za, the second in rodcislo_ico.
+QString rpSmlouva(const CAoRodinaS& zaznam)
+{
+    return zaznam.titul_za + u'-' + zaznam.rodcislo_ico;
+}
 
-CUiRpHypoVyberDlg::CUiRpHypoVyberDlg(CBoMzdyStroj& stroj, const QList<quint16>& kandidati,
+} // namespace
+
+CUiRpHypoVyberDlg::CUiRpHypoVyberDlg(CBoMzdyStroj& stroj, std::list<CAoRodinaS>& kandidati,
                                      QWidget* parent)
-    : QDialog(parent), m_stroj(stroj)
+    : CUiRpBaseVyberDlg({5567,
+                         QStringLiteral("Výběr úvěru-hypotéky pro nárok na daňové úlevy"),
+                         kIdSeznam,
+                         {5685, 5686, 5687},
+                         {120, 100, 240},
+                         kIdSmazat,
+                         -1},
+                        stroj, kandidati, parent)
 {
-    setWindowTitle(QStringLiteral("Výběr úvěru-hypotéky pro nárok na daňové úlevy"));
-    auto* hlavni = new QVBoxLayout(this);
-    m_pSeznam = new QListWidget(this);
-    SetDlgCtrlID(m_pSeznam, kIdSeznam);
-    for (const quint16 cislo : kandidati) {
-        const auto pos = stroj.FindPolozkaId(cislo);
-        if (pos == stroj.m_rodina.end())
-            continue;
-        auto* radek = new QListWidgetItem(pos->GetPopis(QStringLiteral(" - ")), m_pSeznam);
-        radek->setData(Qt::UserRole, cislo);
-    }
-    m_pSeznam->setCurrentRow(0);
-    hlavni->addWidget(m_pSeznam);
-    auto* tlacitka = new QHBoxLayout;
-    const auto tlacitko = [&](const QString& text, int id) {
-        auto* t = new QPushButton(text, this);
-        t->setAutoDefault(false);
-        SetDlgCtrlID(t, id);
-        tlacitka->addWidget(t);
-        return t;
-    };
-    connect(tlacitko(QStringLiteral("Vybrat"), kVysledekVybrat), &QPushButton::clicked, this,
-            [this] { Vybrat(); });
-    connect(tlacitko(QStringLiteral("Nový"), kVysledekNovy), &QPushButton::clicked, this,
-            [this] { done(kVysledekNovy); });
-    connect(tlacitko(QStringLiteral("Smazat"), 3), &QPushButton::clicked, this,
-            [this] { Smazat(); });
-    connect(tlacitko(QStringLiteral("Storno"), kVysledekStorno), &QPushButton::clicked, this,
-            [this] { done(kVysledekStorno); });
-    connect(m_pSeznam, &QListWidget::itemDoubleClicked, this, [this] { Vybrat(); });
-    hlavni->addLayout(tlacitka);
+    PridatDetail(kIdSmlouva, QStringLiteral("Číslo smlouvy:"));
+    PridatDetail(kIdBanka, QStringLiteral("Banka:"));
+    PridatDetail(kIdAdresa, QStringLiteral("Adresa předmětu bytové potřeby:"));
+    FillList();
+    ResetDetail();
 }
 
-void CUiRpHypoVyberDlg::Vybrat()
+QStringList CUiRpHypoVyberDlg::GetRadek(const CAoRodinaS& zaznam) const
 {
-    const QListWidgetItem* radek = m_pSeznam->currentItem();
-    m_nVybrany = radek ? quint16(radek->data(Qt::UserRole).toUInt()) : 0;
-    done(kVysledekVybrat);
+    return {zaznam.jmeno, rpSmlouva(zaznam), zaznam.titul_pred};
 }
 
-void CUiRpHypoVyberDlg::Smazat()
+void CUiRpHypoVyberDlg::ZobrazitDetail(const CAoRodinaS& zaznam)
 {
-    QListWidgetItem* radek = m_pSeznam->currentItem();
-    if (!radek)
-        return;
-    const quint16 cislo = quint16(radek->data(Qt::UserRole).toUInt());
-    // A loan that an item still names stays, and the clerk is told why.
-    if (const int kod = m_stroj.DeleteReliefItem(m_stroj.FindPolozkaId(cislo), true, true)) {
-        QMessageBox::warning(this, windowTitle(), platform::tr(kod));
-        return;
-    }
-    delete radek;
+    SetDetail(kIdSmlouva, rpSmlouva(zaznam));
+    SetDetail(kIdBanka, zaznam.jmeno);
+    SetDetail(kIdAdresa, zaznam.titul_pred);
 }

@@ -1,35 +1,25 @@
 #pragma once
 
-#include <QDialog>
-#include <QList>
-#include <QtGlobal>
+#include "forms/CUiRpBaseVyberDlg.h"
 
-class CBoMzdyStroj;
-class QListWidget;
-class QWidget;
-
-// "Výběr úvěru-hypotéky pro nárok na daňové úlevy": the employee's loans that the year's
-// declaration does not claim yet. Ends with 6 and the chosen loan's number, 7 when the clerk
-// asks for a new loan, or 2. "Smazat" removes the selected loan for good, through the
-// engine's check.
-class CUiRpHypoVyberDlg : public QDialog
+// The loan picker (dialog 18017): records of kind 51. It has no image list: its rows show no
+// icons.
+class CUiRpHypoVyberDlg : public CUiRpBaseVyberDlg
 {
+    Q_OBJECT
 public:
     static constexpr int kIdd = 18017;
-    static constexpr int kIdSeznam = 8190;
-    static constexpr int kVysledekVybrat = 6;
-    static constexpr int kVysledekNovy = 7;
-    static constexpr int kVysledekStorno = 2;
+    static constexpr int kIdSeznam = 8122;
+    static constexpr int kIdSmlouva = 8123;
+    static constexpr int kIdBanka = 8120;
+    static constexpr int kIdAdresa = 8119;
+    static constexpr int kIdSmazat = 8121;
 
-    CUiRpHypoVyberDlg(CBoMzdyStroj& stroj, const QList<quint16>& kandidati, QWidget* parent);
+    CUiRpHypoVyberDlg(CBoMzdyStroj& stroj, std::list<CAoRodinaS>& kandidati,
+                      QWidget* parent = nullptr);
 
-    quint16 GetVybrany() const { return m_nVybrany; }
-
-private:
-    void Vybrat();
-    void Smazat();
-
-    CBoMzdyStroj& m_stroj;
-    QListWidget* m_pSeznam = nullptr;
-    quint16 m_nVybrany = 0;
+protected:
+    bool IsDruh(quint8 pomer) const override { return pomer == CAoRodinaS::kVeritel; }
+    QStringList GetRadek(const CAoRodinaS& zaznam) const override;
+    void ZobrazitDetail(const CAoRodinaS& zaznam) override;
 };

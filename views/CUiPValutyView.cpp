@@ -27,6 +27,7 @@
 #include <QFile>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTimer>
 
 namespace {
@@ -250,7 +251,11 @@ void CUiPValutyView::dokoncitOpravu(CUiXKontrolaDlg& dlg, int vysledek, int rade
     SetDalsiZaznam(vysledek != CUiXKontrolaDlg::kIdOk);
     dlg.CommitData();
     if (valutyPotvrdit(this, platform::tr(kValutyPrepocetOtazka), QMessageBox::Warning)) {
-        Dokument().ComputePracovniciZmena(GetZobrazeneObdobi());
+        {
+            QApplication::setOverrideCursor(Qt::WaitCursor);
+            const auto kurzor = qScopeGuard([] { QApplication::restoreOverrideCursor(); });
+            Dokument().ComputePracovniciZmena(GetZobrazeneObdobi());
+        }
         QMessageBox::information(this, QApplication::applicationName(),
                                  platform::tr(kValutyKonverzeHotova));
     }

@@ -14,6 +14,7 @@
 #include "payroll/core/CBoValutyStav.h"
 #include "views/CUiPValutyView.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QContextMenuEvent>
 #include <QCoreApplication>
@@ -30,6 +31,7 @@
 #include <functional>
 #include <gtest/gtest.h>
 #include <memory>
+#include <utility>
 
 namespace {
 
@@ -217,6 +219,15 @@ TEST_F(ValutyPoPrihlaseniTest, TheListsMenuEntriesShowTheirPromptsInTheStatusBar
                                   QStringLiteral("Platové koeficienty - export"),
                                   QStringLiteral("Zpřístupní data uzavřeného roku")}));
     EXPECT_TRUE(okno()->statusBar()->currentMessage().isEmpty());
+    // The menu entries that switch to the two lists carry their prompts too.
+    for (const auto& [pohled, text] :
+         {std::pair{CUiPValutyView::kViewValuty, QStringLiteral("Valuty")},
+          std::pair{CUiPValutyView::kViewZeme, QStringLiteral("Země")}}) {
+        QAction* akce = okno()->FindAction(pohled);
+        ASSERT_NE(akce, nullptr) << pohled;
+        EXPECT_EQ(akce->text(), text);
+        EXPECT_EQ(akce->statusTip(), text);
+    }
 }
 
 } // namespace

@@ -13,6 +13,7 @@
 #include "common/CAoParamDDX.h"
 #include "common/CAoPomeryVyber.h"
 #include "common/CAoPracPomerS.h"
+#include "common/CAoRodinaS.h"
 #include "common/CAoUSestSloupec.h"
 #include "common/CAoVetnaPolozka.h"
 #include "common/CBoMzdaS.h"
@@ -111,6 +112,7 @@
 #include <QWidget>
 #include <functional>
 #include <gtest/gtest.h>
+#include <list>
 #include <map>
 #include <memory>
 #include <string>
@@ -267,15 +269,18 @@ const Dialog kDialogy[] = {
     // The pickers of a child, a student and a mortgage among the employee's family.
     {"vyberDitete",
      [](Prostredi& p) -> std::unique_ptr<QDialog> {
-         return std::make_unique<CUiRpDetiVyberDlg>(p.stroj, QList<quint16>{}, p.rodic);
+         return std::make_unique<CUiRpDetiVyberDlg>(p.stroj, p.drzet<std::list<CAoRodinaS>>(),
+                                                    p.rodic);
      }},
     {"vyberStudenta",
      [](Prostredi& p) -> std::unique_ptr<QDialog> {
-         return std::make_unique<CUiRpStudVyberDlg>(p.stroj, QList<quint16>{}, p.rodic);
+         return std::make_unique<CUiRpStudVyberDlg>(p.stroj, p.drzet<std::list<CAoRodinaS>>(),
+                                                    p.rodic);
      }},
     {"vyberHypoteky",
      [](Prostredi& p) -> std::unique_ptr<QDialog> {
-         return std::make_unique<CUiRpHypoVyberDlg>(p.stroj, QList<quint16>{}, p.rodic);
+         return std::make_unique<CUiRpHypoVyberDlg>(p.stroj, p.drzet<std::list<CAoRodinaS>>(),
+                                                    p.rodic);
      }},
     // A shift pattern of ten days (eight of 8 hours, two of 6) and May's calendar of the
     // relation.

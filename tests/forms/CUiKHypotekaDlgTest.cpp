@@ -1,6 +1,7 @@
 #include "forms/CUiKHypotekaDlg.h"
 
 #include "DovolOkna.h"
+#include "KlikRadku.h"
 #include "ProhlaseniFixture.h"
 #include "VychoziOdpovedi.h"
 #include "common/CAoRodinaS.h"
@@ -8,19 +9,21 @@
 #include "forms/CUiKProhlaseniFrm.h"
 #include "forms/CUiRpHypoVyberDlg.h"
 #include "ui/DlgItem.h"
+#include "ui/ListView.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QDir>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QPoint>
 #include <QPushButton>
 #include <QStringList>
 #include <QTest>
 #include <QTimer>
+#include <QTreeWidget>
 #include <gtest/gtest.h>
+#include <list>
 
 namespace {
 
@@ -282,8 +285,10 @@ TEST_F(HypotekaDlgTest, AnUnclaimedLoanIsOfferedBeforeANewOne)
         auto* vyber = dynamic_cast<CUiRpHypoVyberDlg*>(QApplication::activeModalWidget());
         if (!vyber)
             return;
-        auto* seznam = qobject_cast<QListWidget*>(GetDlgItem(vyber, CUiRpHypoVyberDlg::kIdSeznam));
-        nabidnuto = seznam ? seznam->count() : -1;
+        auto* seznam = qobject_cast<QTreeWidget*>(GetDlgItem(vyber, CUiRpHypoVyberDlg::kIdSeznam));
+        nabidnuto = seznam ? seznam->topLevelItemCount() : -1;
+        if (nabidnuto > 0)
+            klikRadku(seznam, 0);
         QTimer::singleShot(50, [&] {
             auto* dlg = dynamic_cast<CUiKHypotekaDlg*>(QApplication::activeModalWidget());
             if (!dlg)
@@ -297,9 +302,8 @@ TEST_F(HypotekaDlgTest, AnUnclaimedLoanIsOfferedBeforeANewOne)
             QTest::mouseClick(qobject_cast<QPushButton*>(GetDlgItem(dlg, CUiXKontrolaDlg::kIdOk)),
                               Qt::LeftButton);
         });
-        QTest::mouseClick(
-            qobject_cast<QPushButton*>(GetDlgItem(vyber, CUiRpHypoVyberDlg::kVysledekVybrat)),
-            Qt::LeftButton);
+        QTest::mouseClick(qobject_cast<QPushButton*>(GetDlgItem(vyber, CUiRpBaseVyberDlg::kVybrat)),
+                          Qt::LeftButton);
     });
     QTest::mouseClick(qobject_cast<QPushButton*>(GetDlgItem(&form, CUiKProhlaseniFrm::kIdHypoteka)),
                       Qt::LeftButton);
@@ -315,7 +319,7 @@ TEST_F(HypotekaDlgTest, AnUnclaimedLoanIsOfferedBeforeANewOne)
 }
 
 // "Smazat" in the picker removes a loan for good, but one that the declaration names stays and
-// the clerk is told why.
+// the clerk is told why. The newest loan is on top.
 TEST_F(HypotekaDlgTest, ThePickerRemovesOnlyALoanNothingNames)
 {
     CAoRodinaS uver;
@@ -328,24 +332,30 @@ TEST_F(HypotekaDlgTest, ThePickerRemovesOnlyALoanNothingNames)
     ASSERT_EQ(stroj().StoreRocniPolozka(stroj().FindDanRokPos(2010), 7, 0, qint16(pouzity), 0,
                                         false, false),
               0);
-    CUiRpHypoVyberDlg vyber(stroj(), {pouzity, volny}, nullptr);
+    std::list<CAoRodinaS> kandidati = CUiRpBaseVyberDlg::Kandidati(stroj(), {pouzity, volny});
+    CUiRpHypoVyberDlg vyber(stroj(), kandidati, nullptr);
     vyber.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&vyber));
-    auto* seznam = qobject_cast<QListWidget*>(GetDlgItem(&vyber, CUiRpHypoVyberDlg::kIdSeznam));
+    auto* seznam = qobject_cast<QTreeWidget*>(GetDlgItem(&vyber, CUiRpHypoVyberDlg::kIdSeznam));
     ASSERT_NE(seznam, nullptr);
-    ASSERT_EQ(seznam->count(), 2);
-    auto* smazat = qobject_cast<QPushButton*>(GetDlgItem(&vyber, 3));
+    ASSERT_EQ(seznam->topLevelItemCount(), 2);
+    auto* smazat = qobject_cast<QPushButton*>(GetDlgItem(&vyber, CUiRpHypoVyberDlg::kIdSmazat));
     ASSERT_NE(smazat, nullptr);
 
     DovolOdpovedi odpovedi;
-    seznam->setCurrentRow(0);
+    klikRadku(seznam, 1);
+    ASSERT_EQ(vyber.GetVybrany(), pouzity);
     QTest::mouseClick(smazat, Qt::LeftButton);
     EXPECT_TRUE(odpovedi.texty.contains(
         QStringLiteral("Položka je použitá v některém prohlášení, proto ji nelze zrušit!")));
-    EXPECT_EQ(seznam->count(), 2);
-    seznam->setCurrentRow(1);
+    EXPECT_EQ(seznam->topLevelItemCount(), 2);
+    EXPECT_EQ(kandidati.size(), 2u);
+    klikRadku(seznam, 0);
+    ASSERT_EQ(vyber.GetVybrany(), volny);
     QTest::mouseClick(smazat, Qt::LeftButton);
-    EXPECT_EQ(seznam->count(), 1);
+    ASSERT_EQ(seznam->topLevelItemCount(), 1);
+    EXPECT_EQ(GetListItemData(seznam, 0), pouzity);
+    EXPECT_TRUE(vyber.isVisible());
     EXPECT_NE(stroj().FindPolozkaId(pouzity), stroj().m_rodina.end());
     EXPECT_EQ(stroj().FindPolozkaId(volny), stroj().m_rodina.end());
 }

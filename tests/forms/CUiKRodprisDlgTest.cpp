@@ -1,5 +1,6 @@
 #include "forms/CUiKRodprisDlg.h"
 
+#include "KlikRadku.h"
 #include "ProhlaseniFixture.h"
 #include "common/CAoDanRok.h"
 #include "common/CAoRodinaS.h"
@@ -16,6 +17,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+#include <QTreeWidget>
 #include <gtest/gtest.h>
 
 namespace {
@@ -208,7 +210,11 @@ TEST_F(RodprisDlgTest, AChildWithoutAnEntryGetsOneThroughThePicker)
         auto* vyber = dynamic_cast<CUiRpDetiVyberDlg*>(QApplication::activeModalWidget());
         if (!vyber)
             return;
-        vybrano = true;
+        auto* seznam = qobject_cast<QTreeWidget*>(GetDlgItem(vyber, CUiRpDetiVyberDlg::kIdSeznam));
+        if (!seznam || seznam->topLevelItemCount() != 1)
+            return;
+        klikRadku(seznam, 0);
+        vybrano = vyber->GetVybrany() == cislo;
         QTimer::singleShot(50, [&potvrzeno] {
             auto* dlg = dynamic_cast<CUiKRodprisDlg*>(QApplication::activeModalWidget());
             if (!dlg)
@@ -223,9 +229,8 @@ TEST_F(RodprisDlgTest, AChildWithoutAnEntryGetsOneThroughThePicker)
             if (!potvrzeno)
                 dlg->reject();
         });
-        QTest::mouseClick(
-            qobject_cast<QPushButton*>(GetDlgItem(vyber, CUiRpHypoVyberDlg::kVysledekVybrat)),
-            Qt::LeftButton);
+        QTest::mouseClick(qobject_cast<QPushButton*>(GetDlgItem(vyber, CUiRpBaseVyberDlg::kVybrat)),
+                          Qt::LeftButton);
     });
     QTest::mouseClick(
         qobject_cast<QPushButton*>(GetDlgItem(&form, CUiKProhlaseniFrm::kIdTlacitka[0])),

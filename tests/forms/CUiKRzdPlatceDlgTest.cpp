@@ -4,9 +4,11 @@
 #include "ProhlaseniFixture.h"
 #include "forms/CUiKRodprisDlg.h"
 #include "forms/CUiKRzdPrijemDlg.h"
+#include "forms/CUiRpDetiVyberDlg.h"
 
 #include <QComboBox>
 #include <QTabBar>
+#include <QTreeWidget>
 #include <gtest/gtest.h>
 
 namespace {
@@ -28,6 +30,18 @@ protected:
         for (int i = 0; i < kroku; ++i)
             QTest::keyClick(combo, Qt::Key_Down);
         QTest::keyClick(combo, Qt::Key_Tab);
+    }
+    // Another payer of 2010, "Obchod a.s.", with incomes and a declaration signed in March to
+    // May.
+    void platceSProhlasenim(quint8& platce)
+    {
+        CBoPrijemPlatce u;
+        u.platce = QStringLiteral("Obchod a.s.");
+        u.obdobi = SetMesicniPriznaky(0, 3, 5, 1);
+        ASSERT_EQ(stroj().AddPrijemPlatce(platce, 2010, u, false, false), 0);
+        ASSERT_EQ(stroj().StoreRocniPolozka(stroj().FindDanRokPlatcePos(2010, platce), 1, 0, 0,
+                                            SetMesicniPriznaky(0, 3, 5, 2), false, false),
+                  0);
     }
 };
 
@@ -129,14 +143,9 @@ TEST_F(RzdPlatceDlgTest, TheOwnIncomeIsShownOnly)
 // March 1, April 2, May 1; cancelling the payer's dialog keeps the entry.
 TEST_F(RzdPlatceDlgTest, AChildIsClaimedInTheMonthsOfThePayersDeclaration)
 {
-    CBoPrijemPlatce u;
-    u.platce = QStringLiteral("Obchod a.s.");
-    u.obdobi = SetMesicniPriznaky(0, 3, 5, 1);
     quint8 platce = 0;
-    ASSERT_EQ(stroj().AddPrijemPlatce(platce, 2010, u, false, false), 0);
+    ASSERT_NO_FATAL_FAILURE(platceSProhlasenim(platce));
     const auto pos = stroj().FindDanRokPlatcePos(2010, platce);
-    ASSERT_EQ(stroj().StoreRocniPolozka(pos, 1, 0, 0, SetMesicniPriznaky(0, 3, 5, 2), false, false),
-              0);
     CUiKRzdPlatceDlg dlg(&*pos, 2010);
     bool vyplneno = false;
     QTimer::singleShot(0, [&dlg, &vyplneno] {
@@ -176,6 +185,49 @@ TEST_F(RzdPlatceDlgTest, AChildIsClaimedInTheMonthsOfThePayersDeclaration)
         rok->FindPolozkaKod2(CBoKRzdPrijemWiz::kDite, qint16(dite.cislo_prisl));
     ASSERT_NE(polozka, nullptr);
     EXPECT_EQ(mesice(polozka->obdobi), (Mesice{0, 0, 1, 2, 1, 0, 0, 0, 0, 0, 0, 0}));
+}
+
+// A child recorded before is offered in the children's picker; Escape there cancels the row:
+// no member's dialog opens and the payer gets no entry for the child.
+TEST_F(RzdPlatceDlgTest, EscapeInTheChildrensPickerOpensNothing)
+{
+    quint8 platce = 0;
+    ASSERT_NO_FATAL_FAILURE(platceSProhlasenim(platce));
+    const auto pos = stroj().FindDanRokPlatcePos(2010, platce);
+    CAoRodinaS dite;
+    dite.pomer = CAoRodinaS::kDite;
+    dite.prijmeni_nazev = QStringLiteral("Novák");
+    dite.jmeno = QStringLiteral("Jan");
+    const quint16 cislo = stroj().AddRodina(dite)->cislo_prisl;
+    CUiKRzdPlatceDlg dlg(&*pos, 2010);
+    int nabidnuto = -1;
+    bool otevreno = false;
+    QTimer::singleShot(0, [&] {
+        QApplication::setActiveWindow(&dlg);
+        QTimer::singleShot(50, [&] {
+            auto* vyber = dynamic_cast<CUiRpDetiVyberDlg*>(QApplication::activeModalWidget());
+            ASSERT_NE(vyber, nullptr);
+            auto* seznam =
+                qobject_cast<QTreeWidget*>(GetDlgItem(vyber, CUiRpDetiVyberDlg::kIdSeznam));
+            nabidnuto = seznam ? seznam->topLevelItemCount() : -1;
+            QTimer::singleShot(50, [&] {
+                otevreno = dynamic_cast<CUiKRodprisDlg*>(QApplication::activeModalWidget());
+                if (otevreno)
+                    dovolKlik(QApplication::activeModalWidget(), CUiXKontrolaDlg::kIdCancel);
+            });
+            QTest::keyClick(vyber, Qt::Key_Escape);
+        });
+        dovolKlik(&dlg, 8149);
+        QTest::qWait(150);
+        dovolKlik(&dlg, 2);
+    });
+    dlg.exec();
+    EXPECT_EQ(nabidnuto, 1);
+    EXPECT_FALSE(otevreno);
+    ASSERT_EQ(stroj().m_rodina.size(), 1u);
+    CAoDanRok* rok = stroj().GetDanRokPlatce(2010, platce);
+    ASSERT_NE(rok, nullptr);
+    EXPECT_EQ(rok->FindPolozkaKod2(CBoKRzdPrijemWiz::kDite, qint16(cislo)), nullptr);
 }
 
 } // namespace

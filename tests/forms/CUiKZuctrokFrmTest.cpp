@@ -5,6 +5,7 @@
 
 #include "forms/CUiKZuctrokFrm.h"
 
+#include "KlikRadku.h"
 #include "ZuctRokFixture.h"
 #include "common/CAoObdobi.h"
 #include "common/CAoProhlaseniPolozka.h"
@@ -19,17 +20,21 @@
 #include "forms/CUiKRzdPrijemDlg.h"
 #include "forms/CUiKSetflagDlg.h"
 #include "forms/CUiKZuctRokPsh.h"
+#include "forms/CUiRpDetiVyberDlg.h"
 #include "forms/CUiXKontrolaPpg.h"
 #include "forms/CZuctRokTisk.h"
 #include "forms/IKontrolaPristup.h"
 #include "payroll/base/CBoDanRokUdaje.h"
+#include "platform/StringTable.h"
 #include "support/PsaniDoPole.h"
 #include "ui/CUiXPrintingDialog.h"
 #include "ui/CZuPreviewView.h"
+#include "ui/ComboItems.h"
 #include "ui/DlgItem.h"
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -42,6 +47,7 @@
 #include <QStringList>
 #include <QTest>
 #include <QTimer>
+#include <QTreeWidget>
 #include <algorithm>
 #include <functional>
 #include <gtest/gtest.h>
@@ -582,6 +588,87 @@ TEST_F(ZuctrokFrmTest, TheChildRowCorrectsTheMonthsOfTheChildEntered)
     auto* znamenko = qobject_cast<QLabel*>(GetDlgItem(&form, F::kIdZnamenko));
     ASSERT_NE(znamenko, nullptr);
     EXPECT_EQ(znamenko->text(), QStringLiteral("-"));
+}
+
+// The spouse row with two spouses that the year does not claim offers them in the children's
+// picker, the later one on top; the ZTP/P values are the spouse kinds 11 and 12, as the first
+// candidate is a spouse. "Vybrat" waits for a row; the clicked spouse shows her detail (a birth
+// month above 50 is a woman), and chosen she opens in the member's dialog. Escape in the
+// picker opens nothing.
+TEST_F(ZuctrokFrmTest, TheSpouseRowOffersTheUnclaimedSpousesInThePicker)
+{
+    rok2009();
+    quint16 prvni = 0;
+    quint16 druha = 0;
+    // 8057120005: 8057120000 leaves 6 over 11, the check digit 5; 7901050003 likewise (8, 3).
+    ASSERT_EQ(stroj().AddReliefItem(prvni,
+                                    CAoRodinaS(0, QStringLiteral("8057120005"),
+                                               COleDateTime(1980, 7, 12, 0, 0, 0), 2, 0,
+                                               QStringLiteral("Malá"), QStringLiteral("Eva"), {},
+                                               {}, CAoRodinaS::kManzelZtpp, CAoObdobi(), 0),
+                                    false, false),
+              0);
+    ASSERT_EQ(stroj().AddReliefItem(druha,
+                                    CAoRodinaS(0, QStringLiteral("7901050003"),
+                                               COleDateTime(1979, 1, 5, 0, 0, 0), 1, 0,
+                                               QStringLiteral("Velký"), QStringLiteral("Jan"), {},
+                                               {}, CAoRodinaS::kManzel, CAoObdobi(), 0),
+                                    false, false),
+              0);
+    const std::size_t clenu = stroj().m_rodina.size();
+    F form(2009);
+    otevrit(form);
+
+    bool storno = false;
+    naOkno<CUiRpDetiVyberDlg>(&form, [&storno](CUiRpDetiVyberDlg* vyber) {
+        QTest::keyClick(vyber, Qt::Key_Escape);
+        storno = !vyber->isVisible() && vyber->result() == CUiRpBaseVyberDlg::kStorno;
+    });
+    bool otevreno = false;
+    QTimer* nic = naOkno<CUiKRodprisDlg>(&form, [&otevreno](CUiKRodprisDlg* dlg) {
+        otevreno = true;
+        kliknout(dlg, CUiXKontrolaDlg::kIdCancel);
+    });
+    kliknout(&form, F::kIdUlevy[CBoKZuctrokWiz::kSlotManzel][0]);
+    QTest::qWait(100);
+    EXPECT_TRUE(storno);
+    EXPECT_FALSE(otevreno) << "Escape in the picker is no request for a new spouse";
+    nic->stop();
+
+    QStringList radky;
+    QString pohlavi;
+    bool ztppHodnoty = false;
+    bool vybratBezRadku = true;
+    naOkno<CUiRpDetiVyberDlg>(&form, [&](CUiRpDetiVyberDlg* vyber) {
+        auto* seznam = qobject_cast<QTreeWidget*>(GetDlgItem(vyber, CUiRpDetiVyberDlg::kIdSeznam));
+        ASSERT_NE(seznam, nullptr);
+        for (int i = 0; i < seznam->topLevelItemCount(); ++i)
+            radky.append(seznam->topLevelItem(i)->text(0) + u'|' +
+                         seznam->topLevelItem(i)->text(1));
+        auto* vybrat = GetDlgItem(vyber, CUiRpBaseVyberDlg::kVybrat);
+        vybratBezRadku = vybrat->isEnabled();
+        auto* ztpp = qobject_cast<QComboBox*>(GetDlgItem(vyber, CUiRpDetiVyberDlg::kIdZtpp));
+        ztppHodnoty = FindComboItemDataLong(ztpp, 11) >= 0 && FindComboItemDataLong(ztpp, 12) >= 0;
+        ASSERT_EQ(seznam->topLevelItemCount(), 2);
+        klikRadku(seznam, 1);
+        pohlavi = qobject_cast<QComboBox*>(GetDlgItem(vyber, CUiRpDetiVyberDlg::kIdPohlavi))
+                      ->currentText();
+        EXPECT_EQ(ztpp->currentText(), platform::tr(6038));
+        kliknout(vyber, CUiRpBaseVyberDlg::kVybrat);
+    });
+    QString prijmeni = QStringLiteral("<not opened>");
+    naOkno<CUiKRodprisDlg>(&form, [&prijmeni](CUiKRodprisDlg* dlg) {
+        prijmeni = text(dlg, CUiKRodprisDlg::kIdPrijmeni);
+        kliknout(dlg, CUiXKontrolaDlg::kIdCancel);
+    });
+    kliknout(&form, F::kIdUlevy[CBoKZuctrokWiz::kSlotManzel][0]);
+    EXPECT_EQ(radky, (QStringList{QStringLiteral("Jan Velký|790105/0003"),
+                                  QStringLiteral("Eva Malá|805712/0005")}));
+    EXPECT_FALSE(vybratBezRadku);
+    EXPECT_TRUE(ztppHodnoty);
+    EXPECT_EQ(pohlavi, platform::tr(6518));
+    EXPECT_EQ(prijmeni, QStringLiteral("Malá"));
+    EXPECT_EQ(stroj().m_rodina.size(), clenu);
 }
 
 // The payer rows: the employer's own income (row 0) opens read-only; another payer's row

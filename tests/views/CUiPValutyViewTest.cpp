@@ -78,11 +78,13 @@ TEST_F(ValutyOknoTest, RowsOfTheMonthAreRedWhereAValueChanged)
 
 TEST_F(ValutyOknoTest, DeleteAsksAndRemovesAFreeCurrencyAndRefusesOneInUse)
 {
-    Valuta("GBP", "libra", 30.0, 0, kOknoBrezen);
+    const quint16 gbp = Valuta("GBP", "libra", 30.0, 0, kOknoBrezen);
     CUiPValutyView seznam(&host, host);
     Zobrazit(seznam, CUiPValutyView::kViewValuty);
     const int libra = Radek(seznam, "GBP");
     ASSERT_GE(libra, 0);
+    // First entered in March: February's missing rate counts as 0, so the row is red.
+    EXPECT_TRUE(seznam.IsZmeneno(gbp));
 
     // Cancelled: nothing happens.
     Kliknout(seznam, libra);
@@ -103,6 +105,29 @@ TEST_F(ValutyOknoTest, DeleteAsksAndRemovesAFreeCurrencyAndRefusesOneInUse)
     QTest::keyClick(&seznam, Qt::Key_Delete);
     EXPECT_EQ(zpravy.value(2), "Valutu nelze smazat!");
     EXPECT_EQ(Pocet("VALUTA_KURZ", "valuta_zkod = 'EUR'"), 1);
+}
+
+// A country that a department refers to is refused with its message and stays; one without a
+// department goes after the question.
+TEST_F(ValutyOknoTest, DeleteRefusesACountryADepartmentUses)
+{
+    Utvar(QStringLiteral("Pobočka Berlín"), nemecko);
+    host.viewId = CUiPValutyView::kViewZeme;
+    CUiPValutyView seznam(&host, host);
+    Zobrazit(seznam, CUiPValutyView::kViewZeme);
+
+    Kliknout(seznam, Radek(seznam, "Německo"));
+    Odpovedet(QMessageBox::Ok);
+    QTest::keyClick(&seznam, Qt::Key_Delete);
+    EXPECT_EQ(zpravy.value(0), "Zemi nelze smazat!");
+    EXPECT_EQ(Pocet("ZEME_PLATKOEF", QStringLiteral("zzeme_cislo = %1").arg(nemecko)), 1);
+
+    Kliknout(seznam, Radek(seznam, "Maďarsko"));
+    Odpovedet(QMessageBox::Ok);
+    QTest::keyClick(&seznam, Qt::Key_Delete);
+    EXPECT_EQ(zpravy.value(1), "Opravdu si přejete záznam/položku smazat?");
+    EXPECT_EQ(Pocet("ZEME_PLATKOEF", QStringLiteral("zzeme_cislo = %1").arg(madarsko)), 0);
+    EXPECT_EQ(seznam.topLevelItemCount(), 1);
 }
 
 TEST_F(ValutyOknoTest, ADoubleClickOpensTheFormWhoseRateIsStored)

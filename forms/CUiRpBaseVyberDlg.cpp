@@ -1,20 +1,20 @@
-#include "views/CUiRpBaseVyberDlg.h"
+#include "forms/CUiRpBaseVyberDlg.h"
 
-#include "payroll/core/CBoCasovyStav.h"
 #include "payroll/core/CBoMzdyStroj.h"
 #include "platform/StringTable.h"
 #include "ui/DlgItem.h"
 #include "ui/ListView.h"
 
-#include <QContextMenuEvent>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
+#include <QPoint>
 #include <QPushButton>
 #include <QTreeWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace {
 
@@ -24,10 +24,19 @@ constexpr int kRpNovy = 5570;
 
 } // namespace
 
-CUiRpBaseVyberDlg::CUiRpBaseVyberDlg(const Popis& popis, std::list<CAoRodinaS>& kandidati,
-                                     QWidget* parent)
-    : QDialog(parent), m_popis(popis), m_kandidati(kandidati), m_pSeznam(new QTreeWidget(this)),
-      m_pDetail(new QFormLayout)
+std::list<CAoRodinaS> CUiRpBaseVyberDlg::Kandidati(CBoMzdyStroj& stroj, const QList<quint16>& cisla)
+{
+    std::list<CAoRodinaS> kandidati;
+    for (const quint16 cislo : cisla)
+        if (const auto pos = stroj.FindPolozkaId(cislo); pos != stroj.m_rodina.end())
+            kandidati.push_back(*pos);
+    return kandidati;
+}
+
+CUiRpBaseVyberDlg::CUiRpBaseVyberDlg(const Popis& popis, CBoMzdyStroj& stroj,
+                                     std::list<CAoRodinaS>& kandidati, QWidget* parent)
+    : QDialog(parent), m_popis(popis), m_stroj(stroj), m_kandidati(kandidati),
+      m_pSeznam(new QTreeWidget(this)), m_pDetail(new QFormLayout)
 {
     setWindowTitle(popis.titulek);
     SetDlgCtrlID(m_pSeznam, popis.idSeznamu);
@@ -36,6 +45,8 @@ CUiRpBaseVyberDlg::CUiRpBaseVyberDlg(const Popis& popis, std::list<CAoRodinaS>& 
     m_pSeznam->setColumnCount(0);
     for (int i = 0; i < 3; ++i)
         InsertListColumnId(m_pSeznam, i, i, popis.sloupceId[i], -1, kColFmtLeft, popis.sirky[i]);
+    m_pSeznam->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(m_pSeznam, &QWidget::customContextMenuRequested, this, &CUiRpBaseVyberDlg::nabidka);
     connect(m_pSeznam, &QTreeWidget::itemSelectionChanged, this, &CUiRpBaseVyberDlg::onVyber);
     connect(m_pSeznam, &QTreeWidget::itemDoubleClicked, this, [this] {
         if (m_vybrany != 0)
@@ -69,6 +80,17 @@ CUiRpBaseVyberDlg::CUiRpBaseVyberDlg(const Popis& popis, std::list<CAoRodinaS>& 
     resize(620, 420);
 }
 
+bool CUiRpBaseVyberDlg::ExecVyber(const CAoRodinaS*& rodina)
+{
+    const int konec = exec();
+    if (konec != kVybrat && konec != kNovy)
+        return false;
+    if (konec == kVybrat && m_vybrany != 0)
+        if (const auto pos = m_stroj.FindPolozkaId(m_vybrany); pos != m_stroj.m_rodina.end())
+            rodina = &*pos;
+    return true;
+}
+
 QLineEdit* CUiRpBaseVyberDlg::PridatDetail(int id, const QString& popisek)
 {
     auto* pole = new QLineEdit(this);
@@ -100,7 +122,7 @@ void CUiRpBaseVyberDlg::FillList()
         if (!IsDruh(zaznam.pomer))
             continue;
         const QStringList texty = GetRadek(zaznam);
-        SetListItem(m_pSeznam, 0, 0, texty.value(0), zaznam.cislo_prisl, kIkona);
+        SetListItem(m_pSeznam, 0, 0, texty.value(0), zaznam.cislo_prisl, m_popis.obrazek);
         for (int i = 1; i < 3; ++i)
             SetListItem(m_pSeznam, 0, i, texty.value(i));
     }
@@ -133,20 +155,20 @@ void CUiRpBaseVyberDlg::nastavitTlacitka()
 
 void CUiRpBaseVyberDlg::OnSmazat()
 {
-    if (m_vybrany == 0 || !Kontext().GetCasovyStav())
+    if (m_vybrany == 0)
         return;
-    CBoMzdyStroj& stroj = Kontext().GetMzdyStroj();
-    const CBoMzdyStroj::RodinaPos pos = stroj.FindPolozkaId(m_vybrany);
-    if (pos == stroj.m_rodina.end())
+    const CBoMzdyStroj::RodinaPos pos = m_stroj.FindPolozkaId(m_vybrany);
+    if (pos == m_stroj.m_rodina.end())
         return;
-    int kod = stroj.DeleteReliefItem(pos, true, true);
+    const int kod = m_stroj.DeleteReliefItem(pos, true, true);
     bool odstraneno = kod == 0;
     if (kod >= 10000 && kod <= 14998) {
         QMessageBox otazka(QMessageBox::Question, windowTitle(), platform::tr(kod),
                            QMessageBox::Yes | QMessageBox::No, this);
         otazka.setDefaultButton(QMessageBox::No);
         if (otazka.exec() == QMessageBox::Yes)
-            odstraneno = stroj.DeleteReliefItem(stroj.FindPolozkaId(m_vybrany), true, false) == 0;
+            odstraneno =
+                m_stroj.DeleteReliefItem(m_stroj.FindPolozkaId(m_vybrany), true, false) == 0;
     } else if (kod != 0) {
         QMessageBox::warning(this, windowTitle(), platform::tr(kod));
     }
@@ -170,7 +192,7 @@ void CUiRpBaseVyberDlg::OnSmazat()
     ResetDetail();
 }
 
-void CUiRpBaseVyberDlg::contextMenuEvent(QContextMenuEvent* udalost)
+void CUiRpBaseVyberDlg::nabidka(const QPoint& pozice)
 {
     QMenu menu(this);
     QAction* titulek = menu.addAction(platform::tr(m_popis.titulekTextId));
@@ -183,7 +205,7 @@ void CUiRpBaseVyberDlg::contextMenuEvent(QContextMenuEvent* udalost)
     QAction* novy = menu.addAction(platform::tr(kRpNovy));
     vybrat->setEnabled(m_vybrany != 0);
     smazat->setEnabled(m_vybrany != 0);
-    QAction* volba = menu.exec(udalost->globalPos());
+    QAction* volba = menu.exec(m_pSeznam->viewport()->mapToGlobal(pozice));
     if (volba == vybrat)
         done(kVybrat);
     else if (volba == smazat)

@@ -1,23 +1,25 @@
 #pragma once
 
 #include "common/CAoRodinaS.h"
-#include "ui/CUiKontextOkna.h"
 
 #include <QDialog>
+#include <QList>
 #include <QStringList>
 #include <QtGlobal>
 #include <list>
 
-class QLineEdit;
+class CBoMzdyStroj;
 class QFormLayout;
+class QLineEdit;
+class QPoint;
 class QTreeWidget;
 
 // The picker of one of the employee's stored relief records (a child, a school, a loan) for a
 // tax declaration or an annual settlement: the candidates in a list with the detail of the
 // selected one. It ends with kVybrat and the chosen record's number, kNovy for a new record,
-// or Storno; the delete button removes the selected record from the open employee through
-// the payroll engine, and from the candidates.
-class CUiRpBaseVyberDlg : public QDialog, public CUiKontextOkna
+// or kStorno; the delete button removes the selected record from the employee open in the
+// engine it is handed, and from the candidates.
+class CUiRpBaseVyberDlg : public QDialog
 {
     Q_OBJECT
 public:
@@ -25,6 +27,14 @@ public:
     static constexpr int kNovy = 7;
     static constexpr int kStorno = 2;
     static constexpr int kIkona = 362;
+
+    // The records of the open employee with these numbers, in the order given: the candidates
+    // of a caller that knows them by number.
+    static std::list<CAoRodinaS> Kandidati(CBoMzdyStroj& stroj, const QList<quint16>& cisla);
+
+    // Runs the picker: false when it was cancelled; with a record chosen, `rodina` is that
+    // record of the open employee (a new record asked for leaves it as it was).
+    bool ExecVyber(const CAoRodinaS*& rodina);
 
     // The selected record's number; 0 when none.
     quint16 GetVybrany() const { return m_vybrany; }
@@ -36,6 +46,9 @@ public:
     // Removes the selected record (after the engine's check and its questions).
     void OnSmazat();
 
+    // Escape and the window's close button end the picker as "Storno" does.
+    void reject() override { done(kStorno); }
+
 protected:
     struct Popis
     {
@@ -45,9 +58,12 @@ protected:
         int sloupceId[3];
         int sirky[3];
         int idSmazat;
+        // The image of the rows; -1 for a picker without an image list.
+        int obrazek;
     };
 
-    CUiRpBaseVyberDlg(const Popis& popis, std::list<CAoRodinaS>& kandidati, QWidget* parent);
+    CUiRpBaseVyberDlg(const Popis& popis, CBoMzdyStroj& stroj, std::list<CAoRodinaS>& kandidati,
+                      QWidget* parent);
 
     virtual bool IsDruh(quint8 pomer) const = 0;
     virtual QStringList GetRadek(const CAoRodinaS& zaznam) const = 0;
@@ -58,13 +74,13 @@ protected:
     void SetDetail(int id, const QString& text);
     QFormLayout* GetDetailLayout() const { return m_pDetail; }
 
-    void contextMenuEvent(QContextMenuEvent* udalost) override;
-
 private:
     void onVyber();
     void nastavitTlacitka();
+    void nabidka(const QPoint& pozice);
 
     Popis m_popis;
+    CBoMzdyStroj& m_stroj;
     std::list<CAoRodinaS>& m_kandidati;
     QTreeWidget* m_pSeznam;
     QFormLayout* m_pDetail;
