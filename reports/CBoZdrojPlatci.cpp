@@ -236,14 +236,15 @@ void CBoZdroj::SetStranyZMedia(const CAoSberneMedium& medium, CAoPlatba& platba,
     if (medium.GetDruh() != 2)
         return;
     // A Česká pošta batch is known by the client number, the day it is handed over and the
-    // file number.
+    // file number. A variable symbol holds digits only: a short client number is filled with
+    // zeros, as the bank codes of the medium rules are.
     if (platba.datum.GetStatus() != COleDateTime::valid) {
         platba.c_var_symbol.clear();
         return;
     }
     const COleDateTime den = AddPracovniDny(platba.datum, medium.datum_predani);
     platba.c_var_symbol = QStringLiteral("%1%2%3%4")
-                              .arg(medium.cislo_klienta.right(4), 4)
+                              .arg(medium.cislo_klienta.right(4), 4, QLatin1Char('0'))
                               .arg(den.GetMonth(), 2, 10, QLatin1Char('0'))
                               .arg(den.GetDay(), 2, 10, QLatin1Char('0'))
                               .arg(medium.soubor_next, 2, 10, QLatin1Char('0'));

@@ -118,7 +118,8 @@ public:
     // ---- runs ----
     void PrepareRun(const CAoObdobi& obdobi, qint32 argument, qint32 zalohy, qint32 cast1,
                     qint32 cast2, qint32 celaFirma);
-    // `popis` is the text of the document's current employee ("(name)"), empty for none.
+    // `popis` is the name of the document's current employee, empty for none; the description
+    // of the data becomes "(name)".
     void RunForPracovnik(qint32 pracovnik, qint32 argument, qint32 zalohy, qint32 cast1,
                          qint32 cast2, const QString& popis = {});
     // `popis` is the text of the employee pre-selection.

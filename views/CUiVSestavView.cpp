@@ -727,9 +727,8 @@ void CUiVSestavView::CreateProPracovnika(bool volbaObdobi)
     beh->m_zvolitObdobi = volbaObdobi ? 1 : 0;
     beh->SetPracovnik(id);
     pridatOznacene(*beh);
-    const QString popis = m_sluzby.popisPracovnika
-                              ? QStringLiteral("(") + m_sluzby.popisPracovnika() + QLatin1Char(')')
-                              : QString();
+    // The run puts the name in brackets for the description of the data.
+    const QString popis = m_sluzby.popisPracovnika ? m_sluzby.popisPracovnika() : QString();
     beh->RunForPracovnik(id, 1, 1, 1, 1, popis);
     dokoncit(*beh);
 }

@@ -8,13 +8,17 @@
 #include "platform/StringTable.h"
 #include "reports/CBoExportTxtInfo.h"
 
+#include <QCollator>
 #include <QFileInfo>
+#include <QLocale>
 #include <QMap>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
+#include <QStringList>
 #include <QUuid>
+#include <algorithm>
 #include <vector>
 
 namespace {
@@ -31,8 +35,27 @@ constexpr int kMsWordTiskarna = 7787;
 
 using MsWordRadek = QMap<QString, QString>;
 
-// The rows of PRAC_DATA in the order they were written, each by lower-case column name; false
-// with the reason when the database cannot be read.
+// The merge goes through the rows in the order of their sort key `orderby`: surname, first
+// name, titles, employee and relation number, each ended by a line feed. The parts are compared
+// one by one in Czech alphabetical order, so that a longer surname never sorts by the first
+// name that follows a shorter one; rows of equal keys keep the order they were written in.
+void msWordSeradit(std::vector<MsWordRadek>& radky)
+{
+    QCollator cesky{QLocale(QLocale::Czech)};
+    const QString klic = QStringLiteral("orderby");
+    std::stable_sort(radky.begin(), radky.end(), [&](const MsWordRadek& a, const MsWordRadek& b) {
+        const QStringList castiA = a.value(klic).split(u'\n');
+        const QStringList castiB = b.value(klic).split(u'\n');
+        for (qsizetype i = 0; i < qMin(castiA.size(), castiB.size()); ++i) {
+            if (const int r = cesky.compare(castiA.at(i), castiB.at(i)); r != 0)
+                return r < 0;
+        }
+        return castiA.size() < castiB.size();
+    });
+}
+
+// The rows of PRAC_DATA in the merge's order, each by lower-case column name; false with the
+// reason when the database cannot be read.
 bool msWordRadky(const QString& cesta, std::vector<MsWordRadek>& radky, QString& chyba)
 {
     const QString spojeni = QStringLiteral("MergeDB-") + QUuid::createUuid().toString(QUuid::Id128);
@@ -52,6 +75,7 @@ bool msWordRadky(const QString& cesta, std::vector<MsWordRadek>& radky, QString&
                     radek.insert(zaznam.fieldName(i).toLower(), q.value(i).toString());
                 radky.push_back(radek);
             }
+            msWordSeradit(radky);
         } else {
             chyba = q.lastError().isValid() ? q.lastError().text() : db.lastError().text();
         }

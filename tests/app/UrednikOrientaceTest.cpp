@@ -305,6 +305,27 @@ TEST_F(UrednikOrientaceTest, AMenuEntryShowsItsPromptInTheStatusBar)
     EXPECT_EQ(udalosti->statusTip(), QString::fromUtf8("Nastavení událostí"));
 }
 
+// The past-period commands of the main window's menu give the status bar the first line of
+// their string-table text, the archive-year entries too, whatever year their menu text names.
+TEST_F(UrednikOrientaceTest, ThePastPeriodCommandsHaveTheirPrompts)
+{
+    const struct
+    {
+        int prikaz;
+        const char* vyzva;
+    } pripady[] = {
+        {44054, "Zpřístupní data uzavřeného roku"},
+        {44063, "Zpřístupní data uzavřeného roku"},
+        {44308, "Návrat do přítomnosti"},
+    };
+    for (const auto& p : pripady) {
+        SCOPED_TRACE(p.prikaz);
+        QAction* akce = okno()->FindAction(p.prikaz);
+        ASSERT_NE(akce, nullptr);
+        EXPECT_EQ(akce->statusTip(), QString::fromUtf8(p.vyzva));
+    }
+}
+
 // The configuration menu names each firm page as the clerk looks for it: the year's defaults
 // are the annual parameters and the firm-wide ones the firm parameters, so the two are told
 // apart; the page's window carries the same name.

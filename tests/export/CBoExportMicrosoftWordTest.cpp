@@ -85,6 +85,8 @@ TEST_F(CBoExportMicrosoftWordTest, TheMonthsEmployeesAreMergedIntoOneDocument)
     const qint32 novak = zamestnanec({.prijmeni = "Novák", .jmeno = "Jan", .osobniCislo = "1"});
     zamestnanec({.prijmeni = "Svoboda", .jmeno = "Petr", .osobniCislo = "2", .mzda = 30000});
     zamestnanec({.prijmeni = "Černá", .jmeno = "Eva", .osobniCislo = "3"});
+    // A namesake of the first: the employee numbers that follow the names tell the two apart.
+    const qint32 jmenovec = zamestnanec({.prijmeni = "Novák", .jmeno = "Jan", .osobniCislo = "4"});
     spustitWord();
 
     // The database beside the documents: "Dohoda; 2010" cleaned, the report id.
@@ -112,9 +114,13 @@ TEST_F(CBoExportMicrosoftWordTest, TheMonthsEmployeesAreMergedIntoOneDocument)
         // The place of work: the month's department "Výroba" of the fixture.
         EXPECT_EQ(q.value(6).toString(), QStringLiteral("Výroba"));
         int radku = 1;
-        while (q.next())
+        QString posledni;
+        while (q.next()) {
             ++radku;
-        EXPECT_EQ(radku, 3);
+            posledni = q.value(2).toString();
+        }
+        EXPECT_EQ(radku, 4);
+        EXPECT_EQ(posledni, QStringLiteral("Novák\nJan\n\n\n%1\n1\n").arg(jmenovec));
     }
     QSqlDatabase::removeDatabase(QStringLiteral("kontrola"));
 
@@ -129,13 +135,14 @@ TEST_F(CBoExportMicrosoftWordTest, TheMonthsEmployeesAreMergedIntoOneDocument)
         z->m_uspech,
         QStringLiteral("Export dokumentu textového editoru <Dohoda> byl vytvořen do souboru:"));
 
-    // Each row's copy of the body in the order of the rows, the fields by name whatever their
-    // case, an unknown field empty, a page break between copies.
+    // Each row's copy of the body in the order of the sort key, in Czech alphabetical order
+    // ("Č" after "C", before "N"), the namesakes by their employee numbers; the fields by name
+    // whatever their case, an unknown field empty, a page break between copies.
     CAoDocx docx;
     QString chyba;
     ASSERT_TRUE(docx.Load(dokument, chyba)) << chyba.toStdString();
     QString ocekavany;
-    for (const char* radek : {"Jan Novák\n1", "Petr Svoboda\n2", "Eva Černá\n3"}) {
+    for (const char* radek : {"Eva Černá\n3", "Jan Novák\n1", "Jan Novák\n4", "Petr Svoboda\n2"}) {
         const QStringList casti = QString::fromUtf8(radek).split(u'\n');
         if (!ocekavany.isEmpty())
             ocekavany += u'\n';
@@ -145,10 +152,10 @@ TEST_F(CBoExportMicrosoftWordTest, TheMonthsEmployeesAreMergedIntoOneDocument)
     }
     EXPECT_EQ(docx.GetText(), ocekavany);
     const QByteArray xml = docx.GetPart(QStringLiteral("word/document.xml"));
-    EXPECT_EQ(xml.count("<w:br w:type=\"page\"/>"), 2);
+    EXPECT_EQ(xml.count("<w:br w:type=\"page\"/>"), 3);
     EXPECT_FALSE(xml.contains("MERGEFIELD"));
     // The merged name keeps the field result's bold; the section closes the body once.
-    EXPECT_EQ(xml.count("<w:b/>"), 3);
+    EXPECT_EQ(xml.count("<w:b/>"), 4);
     EXPECT_EQ(xml.count("<w:sectPr>"), 1);
     EXPECT_TRUE(xml.contains("mc:Ignorable=\"w14\""));
     EXPECT_FALSE(docx.GetPart(QStringLiteral("word/settings.xml")).contains("mailMerge"));

@@ -214,6 +214,13 @@ TEST_F(StranyTest, BothSidesFromAPostOfficeMedium)
     // Client number's last four, then handed over a working day after Friday 10 April:
     // Tuesday 14 April (13 is a holiday), month 04, day 14, and file 07.
     EXPECT_EQ(platba.c_var_symbol, QStringLiteral("4321041407"));
+    // A client number of two digits is filled with zeros: a variable symbol holds digits only.
+    medium.cislo_klienta = QStringLiteral("21");
+    CAoPlatba kratke;
+    kratke.datum = COleDateTime(2009, 4, 10, 0, 0, 0);
+    m_zdroj->SetStranyZMedia(medium, kratke, sberny, spojeniFirmy());
+    EXPECT_EQ(kratke.c_var_symbol, QStringLiteral("0021041407"));
+    medium.cislo_klienta = QStringLiteral("987654321");
 
     // Without a payment date the variable symbol is emptied.
     CAoPlatba bezData;

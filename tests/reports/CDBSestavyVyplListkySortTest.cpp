@@ -87,6 +87,40 @@ TEST_F(VyplListkySortTest, EachModeSortsByItsPartsOfTheHeaderLineAndTheName)
         EXPECT_EQ(poradi(p.trideni), p.poradi) << int(p.trideni);
 }
 
+// Each line of the saved query is joined with its slip's name line (type 2) and header line
+// (type 1): a slip without either gives no row, a slip with two name lines every line twice.
+TEST_F(VyplListkySortTest, ASlipGivesARowPerLineAndPerPairOfItsNameAndHeaderLines)
+{
+    CDBSestavyVyplListky(m_sestavy).OpenVyplListky(true);
+    CDBSestavyVyplListky(m_sestavy).AddVyplListkyRow(21, 0, 2, QStringLiteral("Bez hlavičky"));
+    CDBSestavyVyplListky(m_sestavy).AddVyplListkyRow(21, 1, 5, QStringLiteral("Mzda"));
+    CDBSestavyVyplListky(m_sestavy).AddVyplListkyRow(22, 0, 1, QStringLiteral("Hlavička"));
+    CDBSestavyVyplListky(m_sestavy).AddVyplListkyRow(22, 1, 5, QStringLiteral("Mzda"));
+    // 23: the header, two name lines and one printed line: 4 lines x 2 name lines x 1 header.
+    CDBSestavyVyplListky(m_sestavy).AddVyplListkyRow(23, 0, 1, QStringLiteral("Hlavička"));
+    CDBSestavyVyplListky(m_sestavy).AddVyplListkyRow(23, 0, 2, QStringLiteral("Dvořák"));
+    CDBSestavyVyplListky(m_sestavy).AddVyplListkyRow(23, 1, 2, QStringLiteral("Dvořáková"));
+    CDBSestavyVyplListky(m_sestavy).AddVyplListkyRow(23, 2, 5, QStringLiteral("Mzda"));
+    CDBSestavyVyplListky(m_sestavy).CloseVyplListky();
+
+    CDaoSestVyplListkySort rs(m_sestavy.GetDatabase());
+    rs.m_strFilter = CDaoSqlText(m_sestavy.GetUzivFiltr());
+    rs.Open();
+    std::map<qint32, QStringList> radky;
+    for (; !rs.IsEOF(); rs.MoveNext()) {
+        EXPECT_EQ(rs.m_typ_pr, 2);
+        EXPECT_EQ(rs.m_typ_ut, 1);
+        radky[rs.m_pracovnik_id]
+            << QStringLiteral("%1/%2 %3").arg(rs.m_radek).arg(rs.m_typ).arg(rs.m_text_pr);
+    }
+    ASSERT_EQ(radky.size(), 1u);
+    QStringList listek23 = radky.at(23);
+    listek23.sort();
+    EXPECT_EQ(listek23,
+              (QStringList{"0/1 Dvořák", "0/1 Dvořáková", "0/2 Dvořák", "0/2 Dvořáková",
+                           "1/2 Dvořák", "1/2 Dvořáková", "2/5 Dvořák", "2/5 Dvořáková"}));
+}
+
 // The print order of the slips (two reads, keys sorted in memory): keys compared without
 // regard to case with the employee id as the last element, the name text giving as many lines
 // as it has line feeds, the span of the numbered lines, no slip without a name line.

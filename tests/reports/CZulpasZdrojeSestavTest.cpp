@@ -752,6 +752,112 @@ TEST_F(ZdrojeSestavTest, PayOutStepsRunTheDefinitionsMarkedForThem)
         kroky.Spustit(CBoSestavyVyplaty::Vyber::Uzaverkove, CAoObdobi(6, 2009), {1, 0, 0, 1}));
 }
 
+// The walks over the user's definitions. The gates of the creation by configuration go by the
+// definition code whatever the data code: 1 and 34 up to 2008, 92 and 94 from August to December
+// 2009, 93 in 2009. The pay-out steps take the kinds of their half, with the monthly mark (2), and
+// with the tax-settlement mark (4) in January to March only; the annual step takes mark 8 and the
+// advances' step data code 16.
+TEST_F(ZdrojeSestavTest, DefinitionWalksChooseByMarkKindAndPeriod)
+{
+    const struct
+    {
+        quint16 kod;
+        quint16 data;
+        quint8 druh;
+        quint8 tisk;
+    } definice_[] = {
+        {1, 201, 1, 2},  {34, 202, 1, 2},  {92, 203, 1, 2}, {93, 204, 1, 2}, {94, 205, 1, 2},
+        {80, 206, 1, 2}, {81, 207, 1, 0},  {82, 208, 4, 2}, {83, 209, 1, 4}, {84, 210, 13, 2},
+        {85, 211, 2, 4}, {86, 212, 17, 2}, {87, 213, 1, 6}, {88, 214, 1, 8}, {16, 16, 1, 0},
+    };
+    // Data codes of no class of their own: list type 4 gives them the stub source.
+    for (const auto& d : definice_)
+        definice(d.kod, d.data, d.druh, d.tisk, 0, d.data == 16 ? 0 : 4);
+    using Pridat = void (CZulpasZdrojeSestav::*)();
+    // The definition codes of the sources a walk adds in the month.
+    const auto zdroje = [&](const CAoObdobi& mesic, Pridat pridat) {
+        CZulpasZdrojeSestav b(*m_stav, CBoMesicKontext::VUziti(*m_stav).ProAktualni(mesic),
+                              &m_sestavy, m_stroj);
+        b.SetTovarna(m_tovarna);
+        (b.*pridat)();
+        std::set<quint16> kody;
+        for (const auto& [kod, zdroj] : b.GetZdroje())
+            kody.insert(zdroj->GetParam().id);
+        b.ReleaseZdroje();
+        return kody;
+    };
+    using Z = CZulpasZdrojeSestav;
+    const struct
+    {
+        CAoObdobi mesic;
+        Pridat pridat;
+        std::set<quint16> kody;
+    } pripady[] = {
+        {CAoObdobi(12, 2008), &Z::AddZdrojeAuto, {1, 34, 80, 87}},
+        {CAoObdobi(6, 2009), &Z::AddZdrojeAuto, {80, 87, 93}},
+        {CAoObdobi(8, 2009), &Z::AddZdrojeAuto, {80, 87, 92, 93, 94}},
+        {CAoObdobi(1, 2010), &Z::AddZdrojeAuto, {80, 87}},
+        {CAoObdobi(3, 2009), &Z::AddAutoZdrojeDruhyA, {1, 34, 80, 83, 84, 87, 92, 93, 94}},
+        {CAoObdobi(4, 2009), &Z::AddAutoZdrojeDruhyA, {1, 34, 80, 84, 87, 92, 93, 94}},
+        {CAoObdobi(3, 2009), &Z::AddAutoZdrojeDruhyB, {82, 85, 86}},
+        {CAoObdobi(4, 2009), &Z::AddAutoZdrojeDruhyB, {82, 86}},
+        {CAoObdobi(6, 2009), &Z::AddZdrojeRocni, {88}},
+        {CAoObdobi(6, 2009), &Z::AddZdrojeZalohy, {16}},
+    };
+    for (const auto& pripad : pripady) {
+        SCOPED_TRACE(behMesic(pripad.mesic).toStdString() + " #" +
+                     std::to_string(&pripad - pripady));
+        EXPECT_EQ(zdroje(pripad.mesic, pripad.pridat), pripad.kody);
+    }
+}
+
+// A source of a data code that needs no employees (24): the run loads none, and a run for one
+// employee walks him without opening him or calling the source; the flush and the data state
+// happen all the same. The wage sheet (14) made in January marks the year as closed; made in
+// another month it does not.
+TEST_F(ZdrojeSestavTest, ASourceWithoutEmployeesAndTheWageSheetOfJanuary)
+{
+    definice(24, 24, 1);
+    m_tovarna.Register(24, [this](const CBoZdrojeTovarna::Vstup& vstup) {
+        return std::make_unique<StubZdroj>(vstup, m_zaznam);
+    });
+    // No source fails (data code 0 is the wage sheet's companion).
+    m_zaznam.vyhodit = 999;
+    auto b = beh();
+    b->AddZdroj(24);
+    EXPECT_FALSE(b->NeedsPracovnici());
+    b->PrepareRun(CAoObdobi(6, 2009), 1, 1, 1, 1, 0);
+    EXPECT_TRUE(b->GetPracovnici().empty());
+    EXPECT_EQ(m_zaznam.volani, QStringList{"X24"});
+    EXPECT_EQ(stav(24), QStringLiteral("vytvoreno 906-906 2009 -"));
+    m_zaznam.volani.clear();
+    COleDateTime prazdne;
+    prazdne.SetStatus(COleDateTime::null);
+    m_data.UpdateStavDatText(QString(), 24, prazdne, 0, 0, 0);
+    ASSERT_EQ(stav(24), QStringLiteral("rozpracovano 0-0 0"));
+    b->RunForPracovnik(100, 1, 1, 1, 1);
+    EXPECT_TRUE(m_stroj.otevreni.isEmpty());
+    EXPECT_EQ(m_zaznam.volani, QStringList{"X24"});
+    EXPECT_EQ(stav(24), QStringLiteral("vytvoreno 906-906 2009 -"));
+    b->ReleaseZdroje();
+
+    definice(14, 14, 1);
+    for (const auto& [mesic, uzavren] :
+         {std::pair{CAoObdobi(6, 2009), 0}, std::pair{CAoObdobi(1, 2010), 1}}) {
+        SCOPED_TRACE(behMesic(mesic).toStdString());
+        m_stav->SetUzavrenRok(0);
+        CZulpasZdrojeSestav mzdovyList(*m_stav, CBoMesicKontext::VUziti(*m_stav).ProAktualni(mesic),
+                                       &m_sestavy, m_stroj);
+        mzdovyList.SetTovarna(m_tovarna);
+        mzdovyList.AddZdroj(14);
+        ASSERT_NE(mzdovyList.FindZdroj(14), nullptr);
+        mzdovyList.PrepareRun(mesic, 1, 1, 1, 1, 0);
+        EXPECT_EQ(stav(14).left(9), QStringLiteral("vytvoreno"));
+        EXPECT_EQ(m_stav->GetUzavrenRok(), uzavren);
+        mzdovyList.ReleaseZdroje();
+    }
+}
+
 // The pay-out job holds its engine on the firm's current month while it runs; its step for the
 // closed month selects that month, and the sources read the closed month's engine months: a
 // payment order of the closed month summed from the new month's would carry the wrong amount.

@@ -115,6 +115,52 @@ TEST_F(ZsestWorkTablesTest, ANewRecordsetHoldsZerosAndCountsItsColumns)
     EXPECT_EQ(CDaoSestP104(nullptr).DescribeColumns().size(), 109);
 }
 
+// Columns are bound by name: a table whose columns stand in another order, with one more of its
+// own, is written and read back; one that lacks a bound column cannot be opened.
+TEST_F(ZsestWorkTablesTest, ColumnsAreFoundByNameAndAMissingOneStopsTheOpen)
+{
+    const QList<CDaoColumnInfo> sloupce = CDaoSestP104Tar(nullptr).DescribeColumns();
+    ASSERT_EQ(sloupce.size(), 19);
+    // The table made anew: the extra column first, the bound ones from the last to the first,
+    // leaving out those of `bez`.
+    const auto zalozit = [&](const QString& bez) {
+        QStringList definice{QStringLiteral("[navic] TEXT")};
+        for (auto it = sloupce.crbegin(); it != sloupce.crend(); ++it)
+            if (it->name != bez)
+                definice << QStringLiteral("[%1] INTEGER NOT NULL DEFAULT 0").arg(it->name);
+        m_data.GetDatabase().Execute(CDaoSqlText(QStringLiteral("DROP TABLE [ZSEST_P104_TAR]")));
+        m_data.GetDatabase().Execute(CDaoSqlText(QStringLiteral("CREATE TABLE [ZSEST_P104_TAR] (") +
+                                                 definice.join(QStringLiteral(", ")) + u')'));
+    };
+    zalozit(QString());
+    {
+        CDaoSestP104Tar rs(&m_data.GetDatabase());
+        rs.Open();
+        rs.AddNew();
+        rs.m_firma_id = 1;
+        rs.m_uzivatel_id = 7;
+        rs.m_radek = 3;
+        rs.m_tt_stupen01 = 101;
+        rs.m_tt_stupen16 = 1600;
+        rs.Update();
+    }
+    CDaoSestP104Tar cteni(&m_data.GetDatabase());
+    cteni.m_strFilter = CDaoSqlText(QStringLiteral("firma_id=1 AND uzivatel_id=7"));
+    cteni.Open();
+    ASSERT_FALSE(cteni.IsEOF());
+    EXPECT_EQ(cteni.m_radek, 3);
+    EXPECT_EQ(cteni.m_tt_stupen01, 101);
+    EXPECT_EQ(cteni.m_tt_stupen02, 0);
+    EXPECT_EQ(cteni.m_tt_stupen16, 1600);
+    cteni.Close();
+    EXPECT_TRUE(m_handler.errors.isEmpty());
+
+    zalozit(QStringLiteral("tt_stupen16"));
+    CDaoSestP104Tar bezSloupce(&m_data.GetDatabase());
+    EXPECT_ANY_THROW(bezSloupce.Open());
+    EXPECT_FALSE(bezSloupce.IsOpen());
+}
+
 TEST_F(ZsestWorkTablesTest, SummingViewsSkipLineRowsAndOrderedLines)
 {
     // Line rows have month 0; value rows poradi 0. Code 5: 100 + 250 in group 1 (months 1 and

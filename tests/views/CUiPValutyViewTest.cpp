@@ -5,9 +5,17 @@
 #include "payroll/core/CBoValutyStav.h"
 #include "ui/DlgItem.h"
 
+#include <QAction>
+#include <QApplication>
+#include <QContextMenuEvent>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
+#include <QTimer>
+#include <functional>
 #include <gtest/gtest.h>
+#include <map>
+#include <set>
 
 namespace {
 
@@ -255,6 +263,55 @@ TEST_F(ValutyOknoTest, APastMonthAllowsOnlyTheFilesExportAndImport)
 
     ASSERT_TRUE(seznam.OnCommand(CUiPValutyView::kCmdPritomnost));
     EXPECT_TRUE(seznam.GetZobrazeneObdobi() == kOknoBrezen);
+}
+
+// The list's context menu, opened with the right mouse button: its file and period commands
+// carry the first line of their string-table text as the prompt of the status bar, the
+// archive years too whatever year their text names.
+TEST_F(ValutyOknoTest, TheContextMenuCommandsCarryTheirPrompts)
+{
+    const std::map<int, QString> vyzvy = {
+        {44407, "Valutové měny a kurzy - export"},      {44408, "Valutové měny a kurzy - import"},
+        {44409, "Relace, kurzy, koeficienty - import"}, {44410, "Platové koeficienty - import"},
+        {44411, "Platové koeficienty - export"},        {44308, "Návrat do přítomnosti"},
+        {44054, "Zpřístupní data uzavřeného roku"},     {44063, "Zpřístupní data uzavřeného roku"},
+    };
+    for (const int pohled : {CUiPValutyView::kViewValuty, CUiPValutyView::kViewZeme}) {
+        SCOPED_TRACE(pohled);
+        CUiPValutyView seznam(&host, host);
+        Zobrazit(seznam, pohled);
+        // The prompts of the commands the menu holds, its submenus included.
+        std::map<int, QString> nalezene;
+        std::function<void(QMenu&)> projit = [&](QMenu& menu) {
+            for (QAction* akce : menu.actions()) {
+                if (akce->menu())
+                    projit(*akce->menu());
+                else if (vyzvy.count(akce->data().toInt()))
+                    nalezene[akce->data().toInt()] = akce->statusTip();
+            }
+        };
+        QTimer::singleShot(0, [&] {
+            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            ASSERT_NE(menu, nullptr);
+            projit(*menu);
+            menu->close();
+        });
+        const QPoint misto = seznam.viewport()->rect().center();
+        QContextMenuEvent udalost(QContextMenuEvent::Mouse, misto,
+                                  seznam.viewport()->mapToGlobal(misto));
+        QCoreApplication::sendEvent(seznam.viewport(), &udalost);
+        const std::set<int> souboru = pohled == CUiPValutyView::kViewValuty
+                                          ? std::set<int>{44407, 44408, 44409}
+                                          : std::set<int>{44409, 44410, 44411};
+        std::size_t ocekavanych = 0;
+        for (const auto& [prikaz, vyzva] : vyzvy) {
+            if (prikaz >= 44407 && !souboru.count(prikaz))
+                continue;
+            ++ocekavanych;
+            EXPECT_EQ(nalezene[prikaz], vyzva) << prikaz;
+        }
+        EXPECT_EQ(nalezene.size(), ocekavanych);
+    }
 }
 
 TEST_F(ValutyOknoTest, AnImportThatTakesNothingSaysSoAndAsksNoRecomputation)

@@ -68,6 +68,8 @@ protected:
         sluzby.tovarna = [this](quint16, const CAoSestParam& param) -> std::unique_ptr<CBoSestava> {
             return std::make_unique<SestavaSeznam>(param.kod_data, m_sestavy, param);
         };
+        sluzby.aktualniPracovnik = [this] { return m_aktualni; };
+        sluzby.popisPracovnika = [this] { return m_popisAktualniho; };
         sluzby.data = &m_sestavy;
         sluzby.exportOkno = &m_okno;
         sluzby.zapisovace = &m_zapisovace;
@@ -126,6 +128,9 @@ protected:
                                 : m_view->topLevelItem(int(it - kody.begin()))->text(sloupec);
     }
 
+    // The document's current employee and its name (none while 0).
+    qint32 m_aktualni = 0;
+    QString m_popisAktualniho;
     SestavHost m_host;
     std::unique_ptr<CUiVSestavView> m_view;
     ExportOkno m_okno;
@@ -348,6 +353,28 @@ TEST_F(SestavViewTest, TheWholeFirmIsCreatedPreviewedPrintedAndExportedToPdf)
     // Neither report has a text or spreadsheet export: both commands are greyed.
     EXPECT_EQ(m_view->GetCommandState(CUiVSestavView::kCmdExport), 0);
     EXPECT_EQ(m_view->GetCommandState(CUiVSestavView::kCmdExportXls), 0);
+}
+
+// "Vytvoření sestavy pro :" names the document's current employee in the menu, creates the data
+// of that one employee, and the data say so: his name in brackets, once.
+TEST_F(SestavViewTest, TheRunForTheCurrentEmployeeIsDescribedByHisName)
+{
+    m_aktualni = m_ids[4];
+    m_popisAktualniho = QStringLiteral("Zaměstnanec 05 Jan");
+    kliknout(kMesice);
+    EXPECT_EQ(m_view->GetCommandState(CUiVSestavView::kCmdVytvoritPracovnik), 1);
+    ASSERT_TRUE(m_view->OnCommand(CUiVSestavView::kCmdVytvoritPracovnik));
+    EXPECT_EQ(stav(kKodMesice), QStringLiteral("vytvoreno 1001-1003 2010"));
+    EXPECT_EQ(value(QStringLiteral("SELECT vytvor_txt FROM SESTAVY_UDATA WHERE firma_id=1 AND "
+                                   "uzivatel_id=7 AND kod_data=%1")
+                        .arg(kKodMesice))
+                  .toString(),
+              QStringLiteral("(Zaměstnanec 05 Jan)"));
+    // The months of that employee alone: three rows.
+    EXPECT_EQ(value(QStringLiteral("SELECT count(*) FROM ZSEST_PREHL_ZDRP WHERE kod_data=%1")
+                        .arg(kKodMesice))
+                  .toInt(),
+              3);
 }
 
 // The user overviews' screen reaches each export driver of its marked rows: the text file and
