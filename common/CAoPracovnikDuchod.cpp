@@ -6,8 +6,10 @@
 
 namespace {
 
+// By the number of children raised, 0 to 5 or more; the pension insurance act puts three and
+// four children in one group, for the base age and for the cap alike.
 constexpr int kDuchodVekZeny[] = {57, 56, 55, 54, 54, 53};
-constexpr int kDuchodVekZenyStrop[] = {65, 65, 64, 63, 62, 62};
+constexpr int kDuchodVekZenyStrop[] = {65, 65, 64, 63, 63, 62};
 // The last year of birth before which a woman's age begins to rise.
 constexpr int kDuchodRokZeny[] = {1938, 1939, 1940, 1941, 1941, 1942};
 

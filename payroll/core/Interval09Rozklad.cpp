@@ -8,13 +8,11 @@
 #include "payroll/base/Vypocet.h"
 #include "payroll/core/CBoPomerMes.h"
 #include "payroll/core/CBoPracMes.h"
+#include "payroll/core/ZakonneHodnoty.h"
 
 namespace interval09 {
 
 namespace {
-
-// The employer's period of an incapacity under these rules: its first 14 calendar days.
-constexpr qint16 kDnyNahradyZamestnavatele = 14;
 
 bool rozkladNemocenska(quint8 v)
 {
@@ -51,6 +49,7 @@ Cast rozkladZPolozky(const CBoNeprS& n)
     c.infoauto = qint16(n.infoauto & 3);
     c.infstatis = qint16(n.infstatis);
     c.cisloObj = n.cislo_obj;
+    c.zacatekPripadu = PlusDny(n.zacatek, -n.predkal_dny);
     return c;
 }
 
@@ -96,6 +95,14 @@ bool IsStejnyDruhKod(quint16 kod)
            (kod >= 2300 && kod <= 2306) || kod == 2350;
 }
 
+COleDateTime GetZacatekNeschopnosti(const Stav& stav)
+{
+    if (!stav.nenavazuje && stav.predchozi.IsPlatna())
+        return rozkladPlatny(stav.predchozi.zacatekPripadu) ? stav.predchozi.zacatekPripadu
+                                                            : stav.predchozi.od;
+    return PlusDny(stav.od, -qint32(stav.predKalDny));
+}
+
 int NaplnFaze(const Stav& stav, std::vector<Faze>& faze)
 {
     faze.clear();
@@ -128,7 +135,7 @@ int NaplnFaze(const Stav& stav, std::vector<Faze>& faze)
     }
     if (nemoc) {
         if (stav.plzakKod != 7)
-            faze.push_back(Faze{1, 0, kDnyNahradyZamestnavatele, 0});
+            faze.push_back(Faze{1, 0, GetDnyNahradyNeschopnosti(GetZacatekNeschopnosti(stav)), 0});
         faze.push_back(zbytek);
         return 2;
     }

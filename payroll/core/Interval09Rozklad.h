@@ -43,6 +43,9 @@ struct Cast
     qint16 infoauto = 0; // bit 0x0002: its first day was worked and is not counted
     qint16 infstatis = 0;
     quint16 cisloObj = 0;
+    // The day the incapacity of the summary began: its first item's start less the days of
+    // the same incapacity that elapsed before that item.
+    COleDateTime zacatekPripadu = InitDatumNull();
 
     bool IsPlatna() const;
     // Days from the start (a day later when the first day is not counted) to the end.
@@ -106,6 +109,10 @@ struct Stav
 
 // The codes whose directly adjacent absences continue one another.
 bool IsStejnyDruhKod(quint16 kod);
+
+// The day the incapacity of the interval began: the start of the directly preceding absence
+// it continues, else its own start less the calendar days that elapsed before it.
+COleDateTime GetZacatekNeschopnosti(const Stav& stav);
 
 // Builds the phase list of the interval; answers 0 (no elapsed days apply), 1 (a kind or
 // rate was given) or 2 (the statutory phases).

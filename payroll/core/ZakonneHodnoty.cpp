@@ -67,6 +67,14 @@ const CAoZakonneHodnoty kTabulka[] = {
 };
 // clang-format on
 
+// The employer's period of an incapacity, by the day the incapacity began (YYYYMMDD).
+struct CAoDnyNahrady
+{
+    qint32 platnostOd;
+    qint16 dny;
+};
+constexpr CAoDnyNahrady kDnyNahrady[] = {{0, 14}, {20110101, 21}, {20140101, 14}};
+
 const CAoZakonneHodnoty& radekKlice(qint32 klic)
 {
     // The last row that took effect on or before the key.
@@ -326,4 +334,15 @@ const CAoZakonneHodnotyOZP& GetZakonneHodnotyOZP(int rok)
 int GetPocetDnuRoku(int rok)
 {
     return GetPocetDnuMesice(rok, 2) == 28 ? 365 : 366;
+}
+
+qint16 GetDnyNahradyNeschopnosti(const COleDateTime& zacatek)
+{
+    if (zacatek.GetStatus() != COleDateTime::valid)
+        return kDnyNahrady[0].dny;
+    const qint32 klic = GetDatumInt(zacatek);
+    const auto za =
+        std::upper_bound(std::begin(kDnyNahrady), std::end(kDnyNahrady), klic,
+                         [](qint32 k, const CAoDnyNahrady& radek) { return k < radek.platnostOd; });
+    return (za - 1)->dny;
 }

@@ -216,12 +216,25 @@ TEST(CAoPracovnikSZaznamTest, RetirementAgeByYearSexAndChildren)
         quint16 deti;
         quint16 vek;
     };
+    // Worked by hand: a man 60 years + 2 months a year of birth after 1935 (at most 65); a
+    // woman from 57, 56, 55, 54, 54 or 53 years (0 to 5+ children) + 4 months a year after
+    // 1938, 1939, 1940, 1941, 1941 or 1942, never above the man's age nor 65, 65, 64, 63, 63,
+    // 62 years; three and four children are one group of the act, so they share the cap too.
+    // Born 1966 with 4 children: 54 years + 4 x 25 months = 62 years 4 months (under 63); with
+    // 5: 53 years + 4 x 24 months = 61 years. Born 1950: a man 60 years + 2 x 15 months = 62
+    // years 6 months; a woman with two children 55 years + 4 x 10 months = 58 years 4 months.
+    // Born 1965: a childless woman 57 years + 4 x 27 months = 66 years, held at the man's 60
+    // years + 2 x 30 months = 65; with two children 55 years + 4 x 25 months = 63 years 4
+    // months.
     const Pripad pripady[] = {
         {1930, 1, 0, 6000}, {1930, 2, 0, 5700}, {1930, 2, 1, 5600}, {1930, 2, 4, 5400},
         {1930, 2, 7, 5300}, {1936, 1, 0, 6002}, {1946, 1, 0, 6110}, {1959, 1, 0, 6400},
-        {1959, 2, 0, 6400}, {1966, 2, 2, 6308}, {1966, 2, 3, 6204}, {1966, 2, 4, 6200},
-        {1968, 1, 0, 6500}, {1940, 2, 2, 5500}, {1941, 2, 2, 5504}, {1969, 1, 0, 6500},
-        {1969, 2, 0, 6500}, {1969, 2, 2, 6400}, {1969, 2, 3, 6300}, {1975, 2, 5, 6200},
+        {1959, 2, 0, 6400}, {1966, 2, 2, 6308}, {1966, 2, 3, 6204}, {1966, 2, 4, 6204},
+        {1966, 2, 5, 6100}, {1968, 1, 0, 6500}, {1940, 2, 2, 5500}, {1941, 2, 2, 5504},
+        {1969, 1, 0, 6500}, {1969, 2, 0, 6500}, {1969, 2, 2, 6400}, {1969, 2, 3, 6300},
+        {1969, 2, 4, 6300}, {1975, 2, 5, 6200}, {1950, 1, 0, 6206}, {1950, 2, 2, 5804},
+        {1965, 1, 0, 6500}, {1965, 2, 0, 6500}, {1965, 2, 2, 6304}, {1970, 1, 0, 6500},
+        {1970, 2, 0, 6500}, {1970, 2, 2, 6400},
     };
     for (const Pripad& c : pripady) {
         SCOPED_TRACE(testing::Message()

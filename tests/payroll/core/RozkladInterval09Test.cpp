@@ -266,6 +266,56 @@ TEST(Interval09RozkladFaze, GivenKindOrRateReplacesTheStatutoryPhases)
     EXPECT_EQ(faze, (std::vector<interval09::Faze>{{2, 0, 0, 0}}));
 }
 
+// The employer's period of a sickness is that of the year its incapacity began: 14 days, 21
+// from 2011 to 2013. The incapacity began on the start of the absence it continues, else on
+// its own start less the days that elapsed before it.
+TEST(Interval09RozkladFaze, TheEmployersPeriodFollowsTheDayTheIncapacityBegan)
+{
+    struct Pripad
+    {
+        COleDateTime od;
+        quint16 predKalDny;
+        COleDateTime predchoziOd; // null: no preceding absence
+        bool nenavazuje;
+        qint16 dny;
+    };
+    const COleDateTime bez = InitDatumNull();
+    const Pripad pripady[] = {
+        {InitDatum(2010, 12, 31), 0, bez, false, 14},
+        {InitDatum(2011, 1, 1), 0, bez, false, 21},
+        {InitDatum(2012, 3, 5), 0, bez, false, 21},
+        {InitDatum(2013, 12, 31), 0, bez, false, 21},
+        {InitDatum(2014, 1, 1), 0, bez, false, 14},
+        // 10 days elapsed before 5 January 2011: it began on 26 December 2010.
+        {InitDatum(2011, 1, 5), 10, bez, false, 14},
+        // 20 days elapsed before 10 January 2014: it began on 21 December 2013.
+        {InitDatum(2014, 1, 10), 20, bez, false, 21},
+        // It continues an absence that began on 16 December 2013, unless marked as new.
+        {InitDatum(2014, 1, 1), 0, InitDatum(2013, 12, 16), false, 21},
+        {InitDatum(2014, 1, 1), 0, InitDatum(2013, 12, 16), true, 14},
+        {InitDatum(2013, 1, 1), 0, InitDatum(2012, 12, 20), false, 21},
+    };
+    for (const Pripad& p : pripady) {
+        SCOPED_TRACE(testing::Message() << GetDatumInt(p.od) << " +" << p.predKalDny << " after "
+                                        << GetDatumInt(p.predchoziOd));
+        interval09::Stav s;
+        s.vypocet = Vypocet::INT_DAV07_MINZK;
+        s.od = p.od;
+        s.predKalDny = p.predKalDny;
+        s.nenavazuje = p.nenavazuje;
+        if (p.predchoziOd.GetStatus() == COleDateTime::valid) {
+            s.predchozi.kod = 2300;
+            s.predchozi.druh = 1;
+            s.predchozi.od = p.predchoziOd;
+            s.predchozi.zacatekPripadu = p.predchoziOd;
+            s.predchozi.doDne = PlusDny(p.od, -1);
+        }
+        std::vector<interval09::Faze> faze;
+        EXPECT_EQ(interval09::NaplnFaze(s, faze), 2);
+        EXPECT_EQ(faze, (std::vector<interval09::Faze>{{1, 0, p.dny, 0}, {2, 0, 0, 0}}));
+    }
+}
+
 namespace {
 
 // A relation month of January 2009 with a 2300 sickness component of method 191.

@@ -256,6 +256,108 @@ TEST_F(CelyMesicZadaniTest, SicknessEnteredAcrossTheEndOfMarch2010)
     EXPECT_EQ(s.GetVyloucDny(1, CAoObdobi(3, 2010)), 10); // 22 to 31 March
 }
 
+// A sickness of 30 calendar days from a Monday in March, average 120 Kč an hour (below the
+// first reduction limit of each of these years, so 90 % = 108.00 and 60 % of that = 64.80 an
+// hour). The employer pays the compensation from the 4th day to the end of its period; the
+// first three days (Monday to Wednesday, 3 x 480 minutes) are waiting days. Its period is 14
+// calendar days for an incapacity that began in 2010 or 2014, 21 for one that began from 2011 to
+// 2013, and the benefit runs from the day after.
+// - 2010: Monday 1 to Tuesday 30 March; days 1 to 14 = 1 to 14 March, the benefit from 15 March.
+//   Paid 4 to 14 March: 11 calendar days, 7 working days (4, 5, 8 to 12 March), 56 h x 64.80 =
+//   3 628.80, 3 629 Kč.
+// - 2012: Monday 5 March to Tuesday 3 April; days 1 to 21 = 5 to 25 March, the benefit from 26
+//   March (cut at the end of March). Paid 8 to 25 March: 18 calendar days, 12 working days (8, 9,
+//   12 to 16, 19 to 23 March), 96 h x 64.80 = 6 220.80, 6 221 Kč.
+// - 2014: Monday 3 March to Tuesday 1 April; days 1 to 14 = 3 to 16 March, the benefit from 17
+//   March. Paid 6 to 16 March: 11 calendar days, 7 working days (6, 7, 10 to 14 March), 3 629 Kč.
+TEST_F(CelyMesicZadaniTest, TheEmployersPeriodFollowsTheYearTheSicknessBegan)
+{
+    struct Pripad
+    {
+        quint16 rok;
+        int odDen;       // Monday in March
+        int posledniDen; // the employer's last day, in March
+        int konecDuben;  // the sickness ends in April on this day; 0: on 30 March
+        qint16 pracDny;  // paid working days
+        quint16 kalDny;  // paid calendar days
+        qint32 nahrada;  // crowns
+    };
+    const Pripad pripady[] = {
+        {2010, 1, 14, 0, 7, 11, 3629},
+        {2012, 5, 25, 3, 12, 18, 6221},
+        {2014, 3, 16, 1, 7, 11, 3629},
+    };
+    for (const Pripad& p : pripady) {
+        SCOPED_TRACE(p.rok);
+        const COleDateTime od = InitDatum(p.rok, 3, quint16(p.odDen));
+        const COleDateTime konec =
+            p.konecDuben ? InitDatum(p.rok, 4, quint16(p.konecDuben)) : InitDatum(p.rok, 3, 30);
+        ASSERT_EQ(GetRozdilDnu(konec, od) + 1, 30);
+        CBoMzdyStroj& s = brezenNemoc(p.rok, od, konec);
+        CBoPracMes& m = s.m_mesic;
+        std::vector<ZadaniCast> ocekavane = {
+            {od, InitDatum(p.rok, 3, quint16(p.posledniDen)), 0x0800},
+            {InitDatum(p.rok, 3, quint16(p.posledniDen + 1)),
+             p.konecDuben ? InitDatum(p.rok, 3, 31) : konec, 0}};
+        if (p.konecDuben)
+            ocekavane.push_back({InitDatum(p.rok, 4, 1), konec, 0});
+        porovnej(casti(m, kNemoc), ocekavane, 0x0800);
+        const CBoNeprS* cekani = nahrada(m, 1);
+        const CBoNeprS* placeno = nahrada(m, 2);
+        ASSERT_NE(cekani, nullptr);
+        ASSERT_NE(placeno, nullptr);
+        EXPECT_EQ(cekani->prac_dny, 3);
+        EXPECT_EQ(cekani->pocjed & 0xFFFF, 1440);
+        EXPECT_EQ(cekani->hodnota, 0);
+        EXPECT_TRUE(IsDatumEqual(placeno->zacatek, PlusDny(od, 3)));
+        EXPECT_TRUE(IsDatumEqual(placeno->konec, InitDatum(p.rok, 3, quint16(p.posledniDen))));
+        EXPECT_EQ(placeno->prac_dny, p.pracDny);
+        EXPECT_EQ(quint32(placeno->pocjed) >> 16, p.kalDny);
+        EXPECT_EQ(placeno->sazba, 6000);
+        EXPECT_EQ(placeno->hodnota, p.nahrada);
+        CBoCasovyStav::GetMzdyStroj().ResetPracovnik();
+    }
+}
+
+// An incapacity keeps the employer's period of the year it began in when it runs into the next
+// year, carried by the pay run of December.
+// - Monday 20 December 2010 to 31 January 2011: 14 days, 20 December (day 1) to 2 January (day
+//   14); January holds 1 and 2 January in the employer's period and the benefit from 3 January.
+// - Monday 16 December 2013 to 31 January 2014: 21 days, 16 December (day 1) to 5 January (day
+//   21); January holds 1 to 5 January in the employer's period and the benefit from 6 January.
+TEST_F(CelyMesicZadaniTest, ASicknessIntoTheNewYearKeepsThePeriodOfItsFirstDay)
+{
+    struct Pripad
+    {
+        quint16 rok; // the year of December
+        int odDen;
+        int posledniDen; // the employer's last day, in January
+    };
+    for (const Pripad& p : {Pripad{2010, 20, 2}, Pripad{2013, 16, 5}}) {
+        SCOPED_TRACE(p.rok);
+        const quint16 dalsi = quint16(p.rok + 1);
+        CBoMzdyStroj& s = spocitej(12, p.rok, {Pomer{}}, [](CBoMzdyStroj& stroj) {
+            pokracujDal(stroj);
+            stroj.m_mesic.FindPomer(1)->AddPolozka(celyPolozka(6002, 12000, 0, 0x0002));
+        });
+        zadejNemoc09(s, InitDatum(p.rok, 12, quint16(p.odDen)), InitDatum(dalsi, 1, 31));
+        const std::vector<ZadaniCast> leden = {
+            {InitDatum(dalsi, 1, 1), InitDatum(dalsi, 1, quint16(p.posledniDen)), 0x0800},
+            {InitDatum(dalsi, 1, quint16(p.posledniDen + 1)), InitDatum(dalsi, 1, 31), 0}};
+        std::vector<ZadaniCast> prosinec = {
+            {InitDatum(p.rok, 12, quint16(p.odDen)), InitDatum(p.rok, 12, 31), 0x0800}};
+        prosinec.insert(prosinec.end(), leden.begin(), leden.end());
+        porovnej(casti(znovu(s), kNemoc), prosinec, 0x0800);
+        // January splits the rest again, continuing the absence that ran to the end of
+        // December.
+        vyuctuj(s, 12, p.rok);
+        pokracujDal(s);
+        EXPECT_EQ(s.PrepocitatMesic(*s.GetPracMes()), 0);
+        porovnej(casti(s.m_mesic, kNemoc), leden, 0x0800);
+        CBoCasovyStav::GetMzdyStroj().ResetPracovnik();
+    }
+}
+
 // Two days of holiday (Wednesday 10th and Thursday 11th March 2010) entered in the form's
 // engine, average 120 Kč an hour: one part of 2 days (4 half days, 16 h), 16 h x 120 = 1 920 Kč;
 // the wage 18 261, net 15 965 as worked out for the stored part.
