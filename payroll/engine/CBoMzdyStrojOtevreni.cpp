@@ -248,6 +248,7 @@ void CBoMzdyStroj::NovyPracovnik()
     m_otevren = true;
     m_jenProCteni = false;
     m_zuzeneOtevreni = false;
+    m_posunPovolen = false;
     m_stav = 1;
     m_krokPomer = 0;
 }
