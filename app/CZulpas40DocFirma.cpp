@@ -47,6 +47,10 @@ bool CZulpas40Doc::UlozitNovehoPracovnika()
     stroj.SetStav(CBoMzdyStroj::kStavHotovo);
     if (!stroj.SavePracovnik())
         return false;
+    // One entered a month ahead is let go once stored: the lists, the reports and the pay-out
+    // go on in the firm's own month.
+    if (stroj.IsObdobiPosunuto())
+        stroj.ResetPracovnik();
     // The stored employee joins the selection, so that the list offers him at once.
     NacistVyber();
     return true;

@@ -17,7 +17,7 @@ void CZulpas40Doc::NovyPracovnik()
         return;
     // The new employee has no row until the master record form has been left: the step code
     // then stores it, or opens the existing employee with the same birth surname and number.
-    m_stav->GetMzdyStrojRef().NovyPracovnik();
+    m_stav->GetMzdyStrojRef().NovyPracovnikUrednika();
     m_duplicitaNovy = false;
     m_duplicitaPracovnik = 0;
     m_krok = 'e';

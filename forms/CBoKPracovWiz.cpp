@@ -144,7 +144,7 @@ void CBoKPracovWiz::ClearForNew()
 {
     ClearOsobni();
     const CBoCasovyStav* stav = CBoCasovyStav::GetCasovyStav();
-    m_meziUzaverkami = stav && stav->IsMeziUzaverkami() ? 1 : 0;
+    m_meziUzaverkami = stav && stav->IsMeziUzaverkamiFlag() ? 1 : 0;
 }
 
 void CBoKPracovWiz::LoadFromStroj(CBoMzdyStroj& stroj)
@@ -214,7 +214,7 @@ void CBoKPracovWiz::LoadFromStroj(CBoMzdyStroj& stroj)
         m_cinnost = ucet->cislo_cinnost;
         m_zakazka = qint32(ucet->cislo_zakazka);
     }
-    m_meziUzaverkami = stav && stav->IsMeziUzaverkami() ? 1 : 0;
+    m_meziUzaverkami = stav && stav->IsMeziUzaverkamiFlag() ? 1 : 0;
 }
 
 COleDateTime CBoKPracovWiz::GetNarozeni() const

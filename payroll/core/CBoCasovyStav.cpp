@@ -394,6 +394,23 @@ CAoObdobi CBoCasovyStav::GetLedenRoku(quint16 rok) const
     return leden.IsBefore(m_datZacatek) ? m_datZacatek : leden;
 }
 
+void CBoCasovyStav::PosunoutNaDalsiMesic()
+{
+    m_aktualni.Next();
+    m_dalsiMesic = 1;
+}
+
+void CBoCasovyStav::VratitZDalsihoMesice()
+{
+    if (!m_dalsiMesic)
+        return;
+    m_aktualni.Prev();
+    m_dalsiMesic = 0;
+    // Back in that month it is the current period, no past one.
+    if (m_minule.rok != 0 && m_minule.IsEqual(m_aktualni))
+        ResetObdobi();
+}
+
 bool CBoCasovyStav::IsMeziUzaverkami() const
 {
     const COleDateTime* pred = m_stavMes->GetDatumVyuctPred(m_aktualni);

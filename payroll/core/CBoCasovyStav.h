@@ -166,6 +166,12 @@ public:
     bool IsMeziUzaverkamiFlag() const { return m_meziUzaverkami != 0; }
     void SetMeziUzaverkami(bool mezi) { m_meziUzaverkami = mezi ? 1 : 0; }
     bool IsDalsiMesic() const { return m_dalsiMesic != 0; }
+    // Moves the current period to the next month and sets the shifted mark (IsDalsiMesic), for
+    // an employee worked on one month ahead between the two closings.
+    void PosunoutNaDalsiMesic();
+    // With the shifted mark set: a selected past period that is the month before is left, the
+    // current period moves back one month and the mark is cleared; else nothing.
+    void VratitZDalsihoMesice();
 
     // ---- periods ----
     // Makes the period the period in use when allowed; whether it is now.

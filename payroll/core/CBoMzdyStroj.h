@@ -906,6 +906,13 @@ public:
     int DeletePracovnik();
     // Starts a new employee: id -1, open, state 1 of the guided sequence.
     void NovyPracovnik();
+    // As NovyPracovnik, for the one employee the clerk enters through the employee form:
+    // between the two closings one of a group-1 department is entered one month ahead
+    // (InsertPracovnik). Imports and other runs start theirs with NovyPracovnik and stay in
+    // the firm's current month.
+    void NovyPracovnikUrednika();
+    // The period state's current period is moved one month ahead for the open employee.
+    bool IsObdobiPosunuto() const { return m_posun.has_value(); }
     // Reads and prepares the month of the current period; false for another period.
     bool LoadMes(CBoPracMes& mesic);
     void LoadMesData(CBoPracMes& mesic, quint16 kod);
@@ -1174,6 +1181,10 @@ public:
     void HandOverPracovnik(qint32 cilUtvar, Predani rezim);
     qint32 SetZapocet(const COleDateTime& datum, quint8 roky, qint16 dny, bool kontrola);
     qint32 ResetPracovnikId();
+    // For a new employee entered one month ahead: his month before the current period gets the
+    // department, accounting and working-time items (with the calendars) of the relation at
+    // `pomer`, written as that month's rows; nothing without the shift or the relation.
+    void SaveNovyPredMes(const CAoObdobi& obdobi, PomerPos pomer);
 
     // User-indicator values of the open employee by month: the working data and the reference
     // copy as read. The indicator definitions are not kept here: the start period of the
@@ -1511,6 +1522,28 @@ private:
     // Moves the records of `prijmy` to the kept ones (m_volnePrijmySSP), leaving it empty.
     void odlozitPrijmySSP(PrijmySSP& prijmy);
 
+    // While it lives the period state's current period is one month ahead with the shifted
+    // mark set; its end moves the period back (leaving a past period selected that would be
+    // the current one) and clears the mark. It ends with the employee it was made for, on
+    // every way out of the engine's hold (close, reset, delete, an engine destroyed).
+    class PosunObdobi
+    {
+    public:
+        explicit PosunObdobi(CBoCasovyStav& stav);
+        PosunObdobi(const PosunObdobi&) = delete;
+        PosunObdobi& operator=(const PosunObdobi&) = delete;
+        ~PosunObdobi();
+
+    private:
+        CBoCasovyStav* m_stav;
+    };
+    // Ends the shift and gives the emptied months the current period again.
+    void ukoncitPosun();
+
     const CBoMesicKontext* m_kontextUlohy = nullptr;
     mutable std::optional<CBoMesicKontext> m_kontext;
+    // The open employee is the clerk's own (NovyPracovnikUrednika): he may be moved one month
+    // ahead.
+    bool m_posunPovolen = false;
+    std::optional<PosunObdobi> m_posun;
 };

@@ -192,6 +192,44 @@ void CBoMzdyStroj::ResetPracovnik()
     m_krokPomer = 0;
     m_jenProCteni = false;
     m_zuzeneOtevreni = false;
+    // An employee dropped unsaved (a broken-off new one) leaves the firm in its month as well.
+    ukoncitPosun();
+    m_posunPovolen = false;
+}
+
+CBoMzdyStroj::PosunObdobi::PosunObdobi(CBoCasovyStav& stav) : m_stav(&stav)
+{
+    m_stav->PosunoutNaDalsiMesic();
+}
+
+CBoMzdyStroj::PosunObdobi::~PosunObdobi()
+{
+    // The period state may be gone already when the engine is destroyed with it.
+    if (CBoCasovyStav::GetCasovyStav() != m_stav)
+        return;
+    try {
+        m_stav->VratitZDalsihoMesice();
+    } catch (...) {
+        // The period is back already; only leaving a past period selected could fail, and that
+        // the clerk leaves as always.
+    }
+}
+
+void CBoMzdyStroj::ukoncitPosun()
+{
+    if (!m_posun)
+        return;
+    m_posun.reset();
+    if (const CBoMesicKontext* kontext = FindKontext()) {
+        m_mesic.SetObdobi(kontext->GetAktualniObdobi());
+        m_mesicRef.SetObdobi(kontext->GetAktualniObdobi());
+    }
+}
+
+void CBoMzdyStroj::NovyPracovnikUrednika()
+{
+    NovyPracovnik();
+    m_posunPovolen = true;
 }
 
 void CBoMzdyStroj::NovyPracovnik()
@@ -210,6 +248,7 @@ void CBoMzdyStroj::NovyPracovnik()
     m_otevren = true;
     m_jenProCteni = false;
     m_zuzeneOtevreni = false;
+    m_posunPovolen = false;
     m_stav = 1;
     m_krokPomer = 0;
 }

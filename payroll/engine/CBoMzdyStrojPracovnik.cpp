@@ -261,7 +261,21 @@ qint32 CBoMzdyStroj::InsertPracovnik(bool kontrola, const CAoPracovnik& hodnoty,
     m_pracovnikId = -1;
     m_stav = 1;
 
-    const quint16 informace = pracSkupina1(FindKontext(), utvar) ? 0x4080 : 0x0080;
+    const bool skupina1 = pracSkupina1(FindKontext(), utvar);
+    // Between the two closings the month of a group-1 department is paid out already: the
+    // clerk's new employee of one is entered in the month ahead. A job's month stays its own.
+    if (skupina1 && m_posunPovolen && !m_posun && !IsKontextUlohy()) {
+        CBoCasovyStav& stav = GetKontext().GetCasovyStav();
+        if (stav.IsMeziUzaverkamiFlag() && !stav.IsDalsiMesic()) {
+            m_posun.emplace(stav);
+            const CAoObdobi dalsi = GetKontext().GetAktualniObdobi();
+            m_mesic.SetObdobi(dalsi);
+            m_mesicRef.SetObdobi(dalsi);
+            m_pracovnik.pocitane_obdobi = dalsi;
+        }
+    }
+
+    const quint16 informace = skupina1 ? 0x4080 : 0x0080;
     CBoMzdaS utvarPolozka(utvar, utvar, 0, 0, 0, 0, 0, 0, informace, 0, 0, 0, 0, 0, 0, 0,
                           kPracUtvar, 1);
     AddMzda(utvarPolozka, &m_mesic, false, false);

@@ -246,6 +246,27 @@ void ulozeniOveritHodnoty(const CAoPracovnik& pracovnik, const CAoObdobi& mesic,
 
 } // namespace
 
+void CBoMzdyStroj::SaveNovyPredMes(const CAoObdobi& obdobi, PomerPos pomer)
+{
+    const CBoMesicKontext* kontext = FindKontext();
+    if (!kontext || !IsPomerPos(pomer) || !m_mesic.IsUtvarSkupina1())
+        return;
+    const CBoCasovyStav& stav = kontext->GetCasovyStav();
+    if (!stav.IsMeziUzaverkamiFlag() || !stav.IsDalsiMesic())
+        return;
+    // The month the firm is still in lists the employee with his department and working time;
+    // against a copy taken before they are filled, only what they bring is written.
+    const ZarazeniPolozky polozky = GetZarazeniPolozky(m_mesic, pomer->cislo_pp);
+    const CAoObdobi predchozi = obdobi.GetPrev();
+    CBoPracMes mesic(predchozi);
+    mesic.SetStroj(this);
+    CreatePomerMesice(mesic);
+    const CBoPracMes kopie(mesic);
+    if (!SetZarazeniPolozky(mesic, pomer->cislo_pp, polozky))
+        return;
+    ulozeniMesic(*this, mesic, kopie, m_pracovnikId, GetObdobiKod(predchozi));
+}
+
 void CBoMzdyStroj::CopyReference()
 {
     m_adresyRef = m_adresy;
@@ -494,6 +515,8 @@ bool CBoMzdyStroj::SavePracovnik(qint32 davka, bool bezPredUlozeni)
             },
             [&](const CAoPrijmySSPS& p) { data.DeletePrijmySSP(firma, id, &p); });
         ulozeniMesic(*this, m_mesic, m_mesicRef, id, GetObdobiKod(m_mesic.GetObdobi()));
+        if (novy)
+            SaveNovyPredMes(m_mesic.GetObdobi(), m_pomery.begin());
         SetUUPrepocet(false);
         SaveUUData();
         scope.Commit();

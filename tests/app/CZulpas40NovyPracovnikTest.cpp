@@ -8,10 +8,14 @@
 #include "app/CZulpasCommandLineInfo.h"
 #include "app/DataSetFolder.h"
 #include "common/CAoBankSpojeni.h"
+#include "common/CAoObdobi.h"
 #include "common/CAoPracovnik.h"
 #include "common/CBoSrazkaS.h"
 #include "db/CDaoZulpasData.h"
 #include "db/DaoTestSupport.h"
+#include "forms/CBoKUtvarWiz.h"
+#include "forms/CBoKXPomerWiz.h"
+#include "forms/CBoKXPuvazWiz.h"
 #include "forms/CUiKDuplprDlg.h"
 #include "forms/CUiKPersonFrm.h"
 #include "forms/CUiKPracovFrm.h"
@@ -444,6 +448,72 @@ TEST_F(NovyPracovnikTest, SavingTheChangesWaitsForTheRelation)
     EXPECT_TRUE(GetAppStav().IsStepMode());
     EXPECT_NE(dynamic_cast<CUiKZpvyplFrm*>(okno->GetViewWidget()), nullptr);
     EXPECT_EQ(data.FindPracByRodneCislo(m_firma, 0, QStringLiteral("8555120002"), nullptr), 0);
+}
+
+// The firm's one department settles with the first settlement (group 1), and the month's first
+// settlement has been paid: the firm is between the two closings of January 2010.
+class NovyPracovnikMeziUzaverkamiTest : public NovyPracovnikTest
+{
+protected:
+    void SetUp() override
+    {
+        NovyPracovnikTest::SetUp();
+        CBoCasovyStav::GetCasovyStav()->SetMeziUzaverkami(true);
+    }
+
+    void vytvoritFirmu(CDaoZulpasData& data, CBoCasovyStav&) override
+    {
+        ASSERT_NO_FATAL_FAILURE(ZalozitPilu(m_firma));
+        CBoKUtvarWiz utvar(nullptr, 0, {});
+        data.LoadUtvarCache(m_firma);
+        utvar.LoadUtvar(data.FindUtvarId(QStringLiteral("Útvar1")));
+        ASSERT_NE(utvar.m_id, 0);
+        utvar.m_vyuctGr = 1;
+        ASSERT_EQ(utvar.Save(0), 0);
+    }
+};
+
+// The clerk's new employee is entered a month ahead, in February, the month his group is paid
+// in next; "Ulož změny" stores him there and lets him go, so that the firm, its lists and
+// whatever runs next are in January again.
+TEST_F(NovyPracovnikMeziUzaverkamiTest, TheEmployeeEnteredAMonthAheadIsStoredAndTheFirmIsBack)
+{
+    CZulpas40Main* okno = m_instance->GetMainWindow();
+    ASSERT_NO_FATAL_FAILURE(kPlatbe(okno));
+    ASSERT_EQ(GetAppStav().GetActiveView(), 44087);
+    CBoCasovyStav& stav = *CBoCasovyStav::GetCasovyStav();
+    CBoMzdyStroj& stroj = stav.GetMzdyStrojRef();
+    EXPECT_EQ(stav.GetAktualni(), CAoObdobi(2, 2010));
+    EXPECT_TRUE(stav.IsDalsiMesic());
+
+    // The relation from 1 February with its 40-hour week, as its steps store them.
+    CBoKXPomerWiz pomer(nullptr, 0, {});
+    pomer.NovyPomer(stroj);
+    pomer.m_zacatek = pomer.m_zpracovaniOd = COleDateTime(2010, 2, 1, 0, 0, 0);
+    pomer.m_cinnostPoj = pomer.m_cinnostPoj09 = 1;
+    ASSERT_EQ(pomer.Validate(0), 0);
+    ASSERT_EQ(pomer.Save(0), 0);
+    CBoKXPuvazWiz uvazek(nullptr, 0, {});
+    ASSERT_EQ(uvazek.LoadPomer(stroj, stroj.GetPomer(1)), 0);
+    uvazek.m_rozvrh = 1;
+    uvazek.m_rezimMinut = uvazek.m_uvazekMinut = uvazek.m_pracDobaMinut = 2400;
+    uvazek.m_pracDobaPolozka = 0;
+    ASSERT_EQ(uvazek.Validate(0), 0);
+    ASSERT_EQ(uvazek.Save(0), 0);
+
+    m_clerk->zpravy.clear();
+    ASSERT_TRUE(okno->RunCommand(44020));
+    EXPECT_EQ(m_clerk->zpravy.join(u'|'), QString());
+    EXPECT_FALSE(GetAppStav().IsStepMode());
+    EXPECT_EQ(stav.GetAktualni(), CAoObdobi(1, 2010));
+    EXPECT_FALSE(stav.IsDalsiMesic());
+    EXPECT_FALSE(stroj.IsOtevren());
+    const qint32 id = m_instance->GetDocument()->GetData().FindPracByRodneCislo(
+        m_firma, 0, QStringLiteral("8555120002"), nullptr);
+    ASSERT_GT(id, 0);
+    // Stored in February: opened in the firm's January, as any run opens him, he is refused.
+    EXPECT_EQ(stroj.OpenPracovnik(id, true), CBoMzdyStroj::kChybaObdobi);
+    EXPECT_EQ(stav.GetAktualni(), CAoObdobi(1, 2010));
 }
 
 // "Person. údaje" shows the open employee's personnel data.

@@ -22,13 +22,15 @@ protected:
         ASSERT_NO_FATAL_FAILURE(dalsiPomer(1, cinnost09));
     }
 
-    // A further relation of the open employee from 1 January 2010, stored as number `cislo`.
-    void dalsiPomer(quint16 cislo, quint8 cinnost09 = 1)
+    // A further relation of the open employee from 1 January 2010 (or `zacatek`), stored as
+    // number `cislo`.
+    void dalsiPomer(quint16 cislo, quint8 cinnost09 = 1,
+                    const COleDateTime& zacatek = COleDateTime(2010, 1, 1, 0, 0, 0))
     {
         CBoKXPomerWiz w(nullptr, 0, {});
         w.NovyPomer(stroj());
-        w.m_zacatek = COleDateTime(2010, 1, 1, 0, 0, 0);
-        w.m_zpracovaniOd = COleDateTime(2010, 1, 1, 0, 0, 0);
+        w.m_zacatek = zacatek;
+        w.m_zpracovaniOd = zacatek;
         w.m_cinnostPoj = 1;
         w.m_cinnostPoj09 = cinnost09;
         ASSERT_EQ(w.Validate(0), 0);

@@ -250,6 +250,37 @@ TEST_F(PeriodRulesTest, OneMonthBackWindowFollowsTheClosings)
     EXPECT_TRUE(m_stav->IsObdobiVOkne(P(8, 2008)));
 }
 
+// Moved one month ahead for an employee worked on in the next month, the current period comes
+// back with the shifted mark cleared; a past period selected meanwhile that is the month it
+// comes back to is left, an earlier one stays selected. Without the mark nothing moves.
+TEST_F(PeriodRulesTest, TheMonthMovedAheadComesBack)
+{
+    m_stav->VratitZDalsihoMesice();
+    EXPECT_EQ(CBoCasovyStav::GetAktualniObdobi(), P(3, 2009));
+
+    const struct
+    {
+        CAoObdobi minule; // 0/0: none selected
+        CAoObdobi poNavratu;
+    } pripady[] = {
+        {CAoObdobi(), CAoObdobi()},
+        {P(3, 2009), CAoObdobi()},
+        {P(2, 2009), P(2, 2009)},
+    };
+    for (const auto& p : pripady) {
+        m_stav->PosunoutNaDalsiMesic();
+        EXPECT_EQ(CBoCasovyStav::GetAktualniObdobi(), P(4, 2009));
+        EXPECT_TRUE(m_stav->IsDalsiMesic());
+        if (p.minule.rok != 0)
+            m_stav->SelectMinuleObdobi(p.minule);
+        m_stav->VratitZDalsihoMesice();
+        EXPECT_EQ(CBoCasovyStav::GetAktualniObdobi(), P(3, 2009)) << p.minule.mesic;
+        EXPECT_FALSE(m_stav->IsDalsiMesic());
+        EXPECT_EQ(m_stav->GetMinuleObdobi(), p.poNavratu) << p.minule.mesic;
+        m_stav->ResetObdobi();
+    }
+}
+
 TEST_F(PeriodRulesTest, LocksHeldByThisRun)
 {
     for (qint16 druh : {1, 10, 100, 200, 300, 400, 1000})
