@@ -12,6 +12,9 @@
 # source of one of these folders whose name starts with the window classes' prefix "CUi", or
 # whose class (in the file or in the header of the same name) derives from a Qt widget class
 # (QWidget, QDialog, QMainWindow, ...).
+# And no source outside db/, the tests' included, includes the whole data-access class
+# (db/CDaoZulpasData.h): it includes the headers of the parts whose members it calls and reaches
+# them through DataCast, unless it derives a class of its own from the whole class.
 cmake_minimum_required(VERSION 3.25)
 if(NOT ROOT)
   message(FATAL_ERROR "usage: cmake -DROOT=<checkout> -P CheckIncludeOrder.cmake")
@@ -124,10 +127,30 @@ foreach(top IN LISTS top_folders)
   endforeach()
 endforeach()
 
+set(whole_class_users "")
+foreach(top IN LISTS top_folders ITEMS tests)
+  if(NOT top STREQUAL "db")
+    file(GLOB_RECURSE found RELATIVE ${ROOT} ${ROOT}/${top}/*.h ${ROOT}/${top}/*.cpp)
+    list(APPEND whole_class_users ${found})
+  endif()
+endforeach()
+foreach(source IN LISTS whole_class_users)
+  file(STRINGS ${ROOT}/${source} whole REGEX "^[ \t]*#[ \t]*include[ \t]*\"db/CDaoZulpasData\\.h\"")
+  if(NOT whole)
+    continue()
+  endif()
+  file(STRINGS ${ROOT}/${source} derived REGEX "public[ \t]+CDaoZulpasData([^A-Za-z0-9_]|$)")
+  if(NOT derived)
+    list(APPEND faults
+         "${source}: includes db/CDaoZulpasData.h: include the parts' headers, or derive from it")
+  endif()
+endforeach()
+
 if(faults)
   list(JOIN faults "\n  " text)
   message(FATAL_ERROR
-          "Folders include a later folder, or a window the data layer or the period state:\n  ${text}")
+          "Folders include a later folder, a window the data layer or the period state, or a "
+          "source the whole data-access class:\n  ${text}")
 endif()
 list(LENGTH payroll_folders count)
 message(STATUS "Folders include one way (${count} payroll folders)")

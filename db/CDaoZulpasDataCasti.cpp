@@ -12,6 +12,16 @@ template <class Cast> const Cast* DataCast(const CDaoZulpasData* data)
     return data;
 }
 
+CDaoZulpasData& DataCelek(CDaoZulpasDataZaklad& part)
+{
+    return static_cast<CDaoZulpasData&>(part);
+}
+
+const CDaoZulpasData& DataCelek(const CDaoZulpasDataZaklad& part)
+{
+    return static_cast<const CDaoZulpasData&>(part);
+}
+
 template CDaoZulpasDataZaklad* DataCast(CDaoZulpasData*);
 template CDaoZulpasDataFirma* DataCast(CDaoZulpasData*);
 template CDaoZulpasDataSestavy* DataCast(CDaoZulpasData*);

@@ -70,7 +70,7 @@ TEST_F(BankyOknoTest, ABankIsAddedFromTheListAndOpenedAgain)
     vyckat([] { return GetAppStav().GetActiveView() == CUiSeznKonfView::kViewBanky; });
     ASSERT_NE(seznam(), nullptr) << m_ruce->zpravy.join(u'|').toStdString();
     EXPECT_TRUE(m_ruce->zpravy.isEmpty()) << m_ruce->zpravy.join(u'|').toStdString();
-    QSqlQuery dotaz(doc().GetData().GetDatabase().connection());
+    QSqlQuery dotaz(doc().GetData<CDaoZulpasDataPrihlaseni>().GetDatabase().connection());
     ASSERT_TRUE(dotaz.exec(QStringLiteral(
         "SELECT count(*) FROM ORGANIZACE WHERE druh = 5 AND nazev = 'Komerční banka' AND "
         "ico_kod = '0100' AND zkratka = 'KB'")));

@@ -3,7 +3,8 @@
 #include "app/CBoHesloUzivatele.h"
 #include "common/CAoROPOParam.h"
 #include "common/CItemSink.h"
-#include "db/CDaoZulpasData.h"
+#include "db/CDaoZulpasDataPrihlaseni.h"
+#include "db/CDaoZulpasDataVytvor.h"
 #include "db/DaoTestSupport.h"
 #include "db/TestCasovyStav.h"
 #include "db/recordsets/NewDataSet.h"
@@ -157,7 +158,8 @@ protected:
     TempFolder folder;
     QString path = folder.file(QStringLiteral("zulpas.db"));
     TestSettings settings;
-    CDaoZulpasData data;
+    CDaoZulpasDataVlastnik celek = VytvorZulpasData();
+    CDaoZulpasDataPrihlaseni& data = *DataCast<CDaoZulpasDataPrihlaseni>(celek.get());
 };
 
 TEST_F(ZulUzivateleTest, RightsQueriesAndChangesKeepToTheFirm)
@@ -352,13 +354,13 @@ TEST(ZulCompactTest, TheCompactedFileReplacesTheDatabaseAndKeepsItsData)
         side.exec("PRAGMA wal_checkpoint(TRUNCATE)");
     }
     const qint64 pred = QFileInfo(path).size();
-    EXPECT_EQ(CDaoZulpasData::CompactDatabase(1, path), 0);
+    EXPECT_EQ(CDaoZulpasDataPrihlaseni::CompactDatabase(1, path), 0);
     EXPECT_LT(QFileInfo(path).size(), pred);
     EXPECT_FALSE(QFile::exists(folder.file(QStringLiteral("zulpas.tmp"))));
     EXPECT_FALSE(QFile::exists(path + QStringLiteral(".old")));
     EXPECT_EQ(SideConnection(path).value("SELECT verze FROM STAV_DATABAZE").toInt(), 1000);
     // Other kinds are compacted by their server.
-    EXPECT_EQ(CDaoZulpasData::CompactDatabase(10, path), 0);
+    EXPECT_EQ(CDaoZulpasDataPrihlaseni::CompactDatabase(10, path), 0);
 }
 
 TEST(ZulCompactTest, ACopyThatCannotTakeTheNameLeavesTheOriginalInPlace)
@@ -368,7 +370,7 @@ TEST(ZulCompactTest, ACopyThatCannotTakeTheNameLeavesTheOriginalInPlace)
     CreateDataSetDatabase(path);
     // A folder where the original would step aside: the original cannot be moved away.
     ASSERT_TRUE(QDir(folder.path()).mkpath(QStringLiteral("zulpas.mdb.old/x")));
-    EXPECT_EQ(CDaoZulpasData::CompactDatabase(1, path), 6099);
+    EXPECT_EQ(CDaoZulpasDataPrihlaseni::CompactDatabase(1, path), 6099);
     EXPECT_EQ(SideConnection(path).value("SELECT verze FROM STAV_DATABAZE").toInt(), 1000);
     EXPECT_FALSE(QFile::exists(folder.file(QStringLiteral("zulpas.tmp"))));
 }

@@ -12,7 +12,8 @@
 #include "app/CUiUzivHesloDlg.h"
 #include "app/DataSetFolder.h"
 #include "common/Language.h"
-#include "db/CDaoZulpasData.h"
+#include "db/CDaoZulpasDataPrihlaseni.h"
+#include "db/CDaoZulpasDataVytvor.h"
 #include "db/DaoTestSupport.h"
 #include "db/StaraDatabazeSqlite.h"
 #include "db/upgrade/CKonverzeAccessDB.h"
@@ -102,14 +103,14 @@ protected:
         regData.SetDataNazev(QStringLiteral("DATA_TEST"));
         ASSERT_TRUE(regData.Load());
         data.SetSettings(&regData);
-        ASSERT_EQ(ReopenDatabase(&data, false), 1);
-        stav = std::make_unique<CBoCasovyStav>(&data);
+        ASSERT_EQ(ReopenDatabase(&DataCelek(data), false), 1);
+        stav = std::make_unique<CBoCasovyStav>(&DataCelek(data));
         stav->ResetBezFirmy();
         CBoZulSprava sprava(data, *stav);
         ASSERT_EQ(
             sprava.NovaFirma(QStringLiteral("Pekárna"), QStringLiteral("C 1"), 1000, 1, firma), 0);
         data.InsertStavKonfig(firma, 1, 2010);
-        CDaoZulpasData::NovyUzivatel uzivatel;
+        CDaoZulpasDataPrihlaseni::NovyUzivatel uzivatel;
         uzivatel.firma = firma;
         uzivatel.jmeno = QStringLiteral("Vedoucí");
         uzivatel.funkce = 6;
@@ -120,7 +121,8 @@ protected:
         data.SetUzivatelHeslo(firma, ucetni, CBoHesloUzivatele::Vytvorit(QStringLiteral("heslo")));
         data.CloseDatabase();
         data.Close();
-        dialog = std::make_unique<CUiKLoginDlg>(data, regData, *stav, upgrade, 1000, nullptr);
+        dialog =
+            std::make_unique<CUiKLoginDlg>(DataCelek(data), regData, *stav, upgrade, 1000, nullptr);
     }
 
     void TearDown() override
@@ -155,7 +157,8 @@ protected:
     TempFolder folder;
     QString path;
     CAoZulRegData regData{QStringLiteral("ZULPAS")};
-    CDaoZulpasData data;
+    CDaoZulpasDataVlastnik celek = VytvorZulpasData();
+    CDaoZulpasDataPrihlaseni& data = *DataCast<CDaoZulpasDataPrihlaseni>(celek.get());
     std::unique_ptr<CBoCasovyStav> stav;
     CBoZulBezUpgrade upgrade;
     std::unique_ptr<CUiKLoginDlg> dialog;
@@ -198,7 +201,7 @@ TEST_F(LoginDlgTest, AFormBuiltUnshownAfterTheLoginHoldsItForAnArchiveAndALoginA
     loginDlgStisknout(dialog.get(), CUiKLoginDlg::kIdOk);
     ASSERT_EQ(stav->GetFirma(), firma);
 
-    CUiKLoginDlg drzitel(data, regData, *stav, upgrade, 1000, nullptr);
+    CUiKLoginDlg drzitel(DataCelek(data), regData, *stav, upgrade, 1000, nullptr);
     EXPECT_TRUE(drzitel.GetKontroler().IsPrihlasen());
     EXPECT_EQ(drzitel.GetKontroler().GetFirma(), firma);
     EXPECT_EQ(drzitel.GetKontroler().GetUzivatelId(), ucetni);
@@ -405,7 +408,7 @@ TEST_F(LoginDlgTest, TheStartUpGetsCancelNewFirmOrSuccessAsTheDocumentExpects)
     dialog.reset();
     const auto spustit = [&](std::function<void(QWidget*)> krok) {
         loginDlgNaModalnim(std::move(krok));
-        return RunLoginDialog(data, regData, *stav, upgrade, 1000, nullptr,
+        return RunLoginDialog(DataCelek(data), regData, *stav, upgrade, 1000, nullptr,
                               QStringLiteral("Účetní"));
     };
     EXPECT_EQ(spustit([](QWidget* okno) { loginDlgStisknout(okno, CUiKLoginDlg::kIdStorno); }),
@@ -428,8 +431,8 @@ TEST_F(LoginDlgTest, TheStartUpGetsCancelNewFirmOrSuccessAsTheDocumentExpects)
         loginDlgPsat(okno, CUiKLoginDlg::kIdHeslo, QStringLiteral("heslo"));
         loginDlgStisknout(okno, CUiKLoginDlg::kIdOk);
     });
-    EXPECT_EQ(RunLoginDialog(data, regData, *stav, upgrade, 1000, nullptr, QStringLiteral("Účetní"),
-                             nullptr, &faze),
+    EXPECT_EQ(RunLoginDialog(DataCelek(data), regData, *stav, upgrade, 1000, nullptr,
+                             QStringLiteral("Účetní"), nullptr, &faze),
               CUiKLoginDlg::kPrihlaseno);
     EXPECT_EQ(faze, 0);
     EXPECT_EQ(stav->GetUzivatelRef().GetId(), ucetni);
@@ -457,7 +460,8 @@ TEST_F(LoginDlgTest, TheNextLoginOffersTheLastUserName)
             QTest::keyClicks(hesloPole, heslo);
             QTest::keyClick(hesloPole, Qt::Key_Return);
         });
-        const int vysledek = RunLoginDialog(data, regData, *stav, upgrade, 1000, nullptr, {});
+        const int vysledek =
+            RunLoginDialog(DataCelek(data), regData, *stav, upgrade, 1000, nullptr, {});
         EXPECT_TRUE(odpovedi.allGiven());
         return vysledek;
     };
@@ -475,7 +479,7 @@ TEST_F(LoginDlgTest, TheNextLoginOffersTheLastUserName)
         EXPECT_TRUE(okno->grab().save(slozka + QStringLiteral("/zulpas-login-posledni.png")));
         loginDlgStisknout(okno, CUiKLoginDlg::kIdStorno);
     });
-    EXPECT_EQ(RunLoginDialog(data, regData, *stav, upgrade, 1000, nullptr, {}),
+    EXPECT_EQ(RunLoginDialog(DataCelek(data), regData, *stav, upgrade, 1000, nullptr, {}),
               CUiKLoginDlg::kZruseno);
     EXPECT_TRUE(odpovedi.allGiven());
     EXPECT_EQ(nabidnuto, QStringLiteral("Účetní"));
@@ -546,10 +550,11 @@ TEST_F(LoginDlgTest, TheRestoreIsRefusedOnceAnotherRunHasMadeAFirmInTheEmptyData
     QWidget* obnova = GetDlgItem(dialog.get(), CUiKLoginDlg::kIdObnova);
     ASSERT_TRUE(obnova->isEnabled());
     {
-        CDaoZulpasData jina;
+        CDaoZulpasDataVlastnik jinaCelek = VytvorZulpasData();
+        CDaoZulpasDataPrihlaseni& jina = *DataCast<CDaoZulpasDataPrihlaseni>(jinaCelek.get());
         jina.SetSettings(&reg);
-        ASSERT_EQ(ReopenDatabase(&jina, false), 1);
-        CBoCasovyStav jinyStav(&jina);
+        ASSERT_EQ(ReopenDatabase(&DataCelek(jina), false), 1);
+        CBoCasovyStav jinyStav(&DataCelek(jina));
         jinyStav.ResetBezFirmy();
         CBoZulSprava sprava(jina, jinyStav);
         qint32 jinaFirma = 0;
@@ -637,7 +642,7 @@ TEST_F(LoginDlgTest, AnOlderDataSetIsAskedForShownStepByStepAndItsFailureTold)
 {
     SideConnection(path).exec(QStringLiteral("UPDATE STAV_DATABAZE SET verze=702"));
     CBoZulKonverze konverze(*stav);
-    CUiKLoginDlg okno(data, regData, *stav, konverze, 1000, nullptr);
+    CUiKLoginDlg okno(DataCelek(data), regData, *stav, konverze, 1000, nullptr);
     okno.show();
     const QString slozka = QCoreApplication::applicationDirPath() + QStringLiteral("/screens");
     QDir().mkpath(slozka);
@@ -729,7 +734,7 @@ protected:
     // queue).
     void otevrit(CBoZulKonverze& konverze, bool prihlasit)
     {
-        CUiKLoginDlg okno(data, regData, *stav, konverze, 1000, nullptr);
+        CUiKLoginDlg okno(DataCelek(data), regData, *stav, konverze, 1000, nullptr);
         okno.show();
         QCoreApplication::processEvents();
         if (!prihlasit)

@@ -7,7 +7,8 @@
 #include "app/CZulpasDoc.h"
 #include "app/DataSetFolder.h"
 #include "db/CDaoTransScopeGuard.h"
-#include "db/CDaoZulpasData.h"
+#include "db/CDaoZulpasDataPrihlaseni.h"
+#include "db/CDaoZulpasDataVytvor.h"
 #include "db/DaoTestSupport.h"
 #include "db/KonverzeTestData.h"
 #include "db/upgrade/UpgradeDatabase.h"
@@ -392,9 +393,10 @@ TEST_F(RegdataDlgTest, TheRebuildOfNineHundredRunsFromItsButtonAfterTheQuestionA
         CAoZulRegData reg(QStringLiteral("ZULPAS"));
         reg.SetDataNazev(QStringLiteral("STARA"));
         ASSERT_TRUE(reg.Load());
-        CDaoZulpasData prvni;
+        CDaoZulpasDataVlastnik prvniCelek = VytvorZulpasData();
+        CDaoZulpasDataPrihlaseni& prvni = *DataCast<CDaoZulpasDataPrihlaseni>(prvniCelek.get());
         prvni.SetSettings(&reg);
-        ASSERT_EQ(ReopenDatabase(&prvni, false), 1);
+        ASSERT_EQ(ReopenDatabase(&DataCelek(prvni), false), 1);
         {
             CDaoTransScopeGuard zapis(prvni.GetTransScope());
             CDaoSqlText uprava(

@@ -6,7 +6,8 @@
 #include "app/CBoLoginSluzby.h"
 #include "app/CBoZulSprava.h"
 #include "app/DataSetFolder.h"
-#include "db/CDaoZulpasData.h"
+#include "db/CDaoZulpasDataPrihlaseni.h"
+#include "db/CDaoZulpasDataVytvor.h"
 #include "db/DaoTestSupport.h"
 #include "payroll/core/CBoCasovyStav.h"
 #include "platform/SettingsStore.h"
@@ -73,14 +74,14 @@ protected:
         regData.SetDatabaseName(path);
         regData.SetDatabaseExclusive(0);
         data.SetSettings(&regData);
-        ASSERT_EQ(ReopenDatabase(&data, false), 1);
-        stav = std::make_unique<CBoCasovyStav>(&data);
+        ASSERT_EQ(ReopenDatabase(&DataCelek(data), false), 1);
+        stav = std::make_unique<CBoCasovyStav>(&DataCelek(data));
         stav->ResetBezFirmy();
         CBoZulSprava sprava(data, *stav);
         ASSERT_EQ(
             sprava.NovaFirma(QStringLiteral("Pekárna"), QStringLiteral("C 1"), 1000, 1, firma), 0);
         data.InsertStavKonfig(firma, 1, 2010);
-        CDaoZulpasData::NovyUzivatel uzivatel;
+        CDaoZulpasDataPrihlaseni::NovyUzivatel uzivatel;
         uzivatel.firma = firma;
         uzivatel.jmeno = QStringLiteral("Vedoucí");
         uzivatel.funkce = 6;
@@ -101,7 +102,8 @@ protected:
 
     void prihlasit(const QString& jmeno, const QString& heslo)
     {
-        wiz = std::make_unique<CBoKLoginWiz>(data, regData, *stav, zpravy, upgrade, 1000);
+        wiz =
+            std::make_unique<CBoKLoginWiz>(DataCelek(data), regData, *stav, zpravy, upgrade, 1000);
         wiz->SetFirma(firma);
         wiz->SetJmeno(jmeno);
         wiz->SetHeslo(heslo);
@@ -114,7 +116,8 @@ protected:
     TempFolder folder;
     QString path;
     CAoZulRegData regData{QStringLiteral("ZULPAS")};
-    CDaoZulpasData data;
+    CDaoZulpasDataVlastnik celek = VytvorZulpasData();
+    CDaoZulpasDataPrihlaseni& data = *DataCast<CDaoZulpasDataPrihlaseni>(celek.get());
     std::unique_ptr<CBoCasovyStav> stav;
     UzivatelDlgZpravy zpravy;
     CBoZulBezUpgrade upgrade;

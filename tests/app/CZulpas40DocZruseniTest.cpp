@@ -9,7 +9,7 @@
 #include "app/CZulpasCommandLineInfo.h"
 #include "app/DataSetFolder.h"
 #include "common/CAoIdPracPomer.h"
-#include "db/CDaoZulpasData.h"
+#include "db/CDaoZulpasDataPrihlaseni.h"
 #include "db/DaoTestSupport.h"
 #include "forms/CBoKPracovWiz.h"
 #include "forms/CBoKUtvarWiz.h"
@@ -128,7 +128,7 @@ protected:
 
     void zalozitFirmu()
     {
-        ZalozitDataSet([this](CDaoZulpasData& data, CBoCasovyStav& stav) {
+        ZalozitDataSet([this](CDaoZulpasDataPrihlaseni& data, CBoCasovyStav& stav) {
             ASSERT_NO_FATAL_FAILURE(ZalozitPilu(m_firma));
             qint32 vedouci = 0;
             ASSERT_NO_FATAL_FAILURE(NastavitHesloVedouciho(data, m_firma, vedouci));
@@ -140,9 +140,9 @@ protected:
         });
     }
 
-    qint32 uzivatel(CDaoZulpasData& data, const QString& jmeno, const QString& heslo)
+    qint32 uzivatel(CDaoZulpasDataPrihlaseni& data, const QString& jmeno, const QString& heslo)
     {
-        CDaoZulpasData::NovyUzivatel novy;
+        CDaoZulpasDataPrihlaseni::NovyUzivatel novy;
         novy.bezSestav = true;
         novy.firma = m_firma;
         novy.jmeno = jmeno;
@@ -157,7 +157,8 @@ protected:
     qint32 utvar(const QString& nazev, qint32 spravce)
     {
         CBoKUtvarWiz wiz(nullptr, 0, {});
-        const qint32 existujici = CBoCasovyStav::GetData()->FindUtvarId(nazev);
+        const qint32 existujici =
+            CBoCasovyStav::GetData<CDaoZulpasDataPrihlaseni>()->FindUtvarId(nazev);
         if (existujici != 0)
             wiz.LoadUtvar(existujici);
         wiz.m_nazev = nazev;
@@ -209,7 +210,7 @@ protected:
 
     QString dotaz(const QString& sql)
     {
-        QSqlQuery q(doc().GetData().GetDatabase().connection());
+        QSqlQuery q(doc().GetData<CDaoZulpasDataPrihlaseni>().GetDatabase().connection());
         if (!q.exec(sql) || !q.next())
             return {};
         return q.value(0).toString();

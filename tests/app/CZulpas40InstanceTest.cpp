@@ -25,7 +25,8 @@
 #include "db/CDaoRowMapper.h"
 #include "db/CDaoSqlText.h"
 #include "db/CDaoTransScopeGuard.h"
-#include "db/CDaoZulpasData.h"
+#include "db/CDaoZulpasDataPrihlaseni.h"
+#include "db/CDaoZulpasDataVytvor.h"
 #include "db/DaoTestSupport.h"
 #include "forms/CUiArchivVyplat2Ppg.h"
 #include "forms/CUiArchivVyplatPsh.h"
@@ -103,7 +104,7 @@ protected:
     }
 
     // Four wage-component definitions of the firm: 1000, 2010, 6100 and 6500.
-    static void vlozitDefinice(CDaoZulpasData& data, qint32 firma)
+    static void vlozitDefinice(CDaoZulpasDataPrihlaseni& data, qint32 firma)
     {
         CDaoScopeGuard scope(data.GetTransScope());
         for (quint16 kod : {1000, 2010, 6100, 6500})
@@ -239,12 +240,12 @@ TEST_F(Zulpas40InstanceTest, AnEmptyDataSetStartsWithTheNewFirmCommandAndClosesO
     m_odpoved = false;
     EXPECT_FALSE(okno->close());
     EXPECT_TRUE(okno->isVisible());
-    EXPECT_NE(doc->GetData().GetConnection(), nullptr);
+    EXPECT_NE(doc->GetData<CDaoZulpasDataPrihlaseni>().GetConnection(), nullptr);
     m_odpoved = true;
     EXPECT_TRUE(okno->close());
     EXPECT_EQ(m_otazky, QStringList(2, QStringLiteral("Ukončit program Zulpas?")));
     EXPECT_FALSE(okno->isVisible());
-    EXPECT_EQ(doc->GetData().GetConnection(), nullptr);
+    EXPECT_EQ(doc->GetData<CDaoZulpasDataPrihlaseni>().GetConnection(), nullptr);
     EXPECT_TRUE(m_zpravy.isEmpty()) << m_zpravy.join(u'\n').toStdString();
 }
 
@@ -282,7 +283,7 @@ TEST_F(Zulpas40InstanceTest, TheUserOfTheCommandLineLogsInToTheFirstFirmsCurrent
     snimek(QStringLiteral("zulpas-start.png"));
 
     EXPECT_TRUE(okno->close());
-    EXPECT_EQ(doc->GetData().GetConnection(), nullptr);
+    EXPECT_EQ(doc->GetData<CDaoZulpasDataPrihlaseni>().GetConnection(), nullptr);
     EXPECT_EQ(CBoCasovyStav::GetFirmaId(), 0);
 }
 
@@ -357,7 +358,7 @@ TEST_F(Zulpas40InstanceTest, TheNewFirmButtonLeadsThroughTheFirmFormToTheNextSte
     EXPECT_EQ(dynamic_cast<CUiKFirDataFrm*>(okno->GetViewWidget()), nullptr);
     // The firm's row carries set-up stage 1; its own organisation has the account with the
     // company number as variable symbol.
-    CDaoZulpasData& data = m_instance->GetDocument()->GetData();
+    auto& data = m_instance->GetDocument()->GetData<CDaoZulpasDataPrihlaseni>();
     // Nothing of the step is left uncommitted.
     EXPECT_EQ(data.GetTransScope().GetDepth(), 0);
     EXPECT_FALSE(data.GetTransScope().IsTransactionOpen());
@@ -407,7 +408,7 @@ TEST_F(Zulpas40InstanceTest, TheNewFirmTakesTheRecordsOfTheDemoFirmFile)
     ASSERT_NE(firma, 0);
     EXPECT_EQ(GetAppStav().GetStepCode(), 'Q');
     // Nothing of the step is left uncommitted.
-    CDaoZulpasData& data = m_instance->GetDocument()->GetData();
+    auto& data = m_instance->GetDocument()->GetData<CDaoZulpasDataPrihlaseni>();
     EXPECT_EQ(data.GetTransScope().GetDepth(), 0);
     EXPECT_FALSE(data.GetTransScope().IsTransactionOpen());
 
@@ -515,7 +516,8 @@ TEST_F(Zulpas40InstanceTest, AWrongPasswordIsRefusedAndCancellingTheFormEndsTheP
     // Closed without the closing question.
     EXPECT_FALSE(m_instance->GetMainWindow()->isVisible());
     EXPECT_TRUE(m_otazky.isEmpty());
-    EXPECT_EQ(m_instance->GetDocument()->GetData().GetConnection(), nullptr);
+    EXPECT_EQ(m_instance->GetDocument()->GetData<CDaoZulpasDataPrihlaseni>().GetConnection(),
+              nullptr);
 }
 
 namespace {
@@ -532,7 +534,10 @@ public:
 class Zulpas40InstanceZapis : public CAoSlozPrepocet
 {
 public:
-    Zulpas40InstanceZapis(CDaoZulpasData& data, qint32 firma) : m_data(data), m_firma(firma) {}
+    Zulpas40InstanceZapis(CDaoZulpasDataPrihlaseni& data, qint32 firma)
+        : m_data(data), m_firma(firma)
+    {
+    }
     qint32 Execute(quint16 kod) override
     {
         CDaoSqlText zmena("UPDATE [POPIS_SLOZKA_H] SET [infstatist] = 9 WHERE [firma_id] = "_sql);
@@ -544,7 +549,7 @@ public:
     }
 
 private:
-    CDaoZulpasData& m_data;
+    CDaoZulpasDataPrihlaseni& m_data;
     qint32 m_firma;
 };
 
@@ -569,7 +574,7 @@ TEST_F(Zulpas40InstanceTest, TheCatalogueWalksSetEveryDefinitionOfTheFirmAndRelo
                          QStringLiteral("/data"), QStringLiteral("DATA_START")}));
     CZulpas40Doc* doc = m_instance->GetDocument();
     ASSERT_EQ(CBoCasovyStav::GetFirmaId(), firma);
-    CDaoZulpasData& data = doc->GetData();
+    auto& data = doc->GetData<CDaoZulpasDataPrihlaseni>();
     vlozitDefinice(data, firma);
     QStringList prubeh;
     doc->SetProgressFactory([&] { return std::make_unique<ZaznamPrubehu>(prubeh); });
@@ -612,7 +617,7 @@ TEST_F(Zulpas40InstanceTest, ACatalogueWalkThatFailsHalfwayLeavesEveryDefinition
     ASSERT_TRUE(spustit({QStringLiteral("/user"), QStringLiteral("Vedoucí"),
                          QStringLiteral("/data"), QStringLiteral("DATA_START")}));
     CZulpas40Doc* doc = m_instance->GetDocument();
-    CDaoZulpasData& data = doc->GetData();
+    auto& data = doc->GetData<CDaoZulpasDataPrihlaseni>();
     vlozitDefinice(data, firma);
     SideConnection strana(DataSetFolder::databasePath(QStringLiteral("DATA_START")));
     strana.exec(QStringLiteral("CREATE TRIGGER odmitnout_6100 BEFORE UPDATE ON POPIS_SLOZKA_H "
@@ -1152,9 +1157,10 @@ TEST_F(Zulpas40InstanceTest, ADataSetHeldByAnotherRunIsSaidAtTheLoginForm)
     reg.SetDatabaseExclusive(1);
     ASSERT_TRUE(reg.Save(true));
     // The first run: its own connection, which has written to the data set.
-    CDaoZulpasData prvni;
+    CDaoZulpasDataVlastnik prvniCelek = VytvorZulpasData();
+    CDaoZulpasDataPrihlaseni& prvni = *DataCast<CDaoZulpasDataPrihlaseni>(prvniCelek.get());
     prvni.SetSettings(&reg);
-    ASSERT_EQ(ReopenDatabase(&prvni, false), 1);
+    ASSERT_EQ(ReopenDatabase(&DataCelek(prvni), false), 1);
     {
         CDaoTransScopeGuard zapis(prvni.GetTransScope());
         CDaoSqlText uprava(

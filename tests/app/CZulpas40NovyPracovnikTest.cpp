@@ -11,7 +11,7 @@
 #include "common/CAoObdobi.h"
 #include "common/CAoPracovnik.h"
 #include "common/CBoSrazkaS.h"
-#include "db/CDaoZulpasData.h"
+#include "db/CDaoZulpasDataPrihlaseni.h"
 #include "db/DaoTestSupport.h"
 #include "forms/CBoKUtvarWiz.h"
 #include "forms/CBoKXPomerWiz.h"
@@ -76,14 +76,14 @@ protected:
 
     void zalozitFirmu()
     {
-        ZalozitDataSet([this](CDaoZulpasData& data, CBoCasovyStav& stav) {
+        ZalozitDataSet([this](CDaoZulpasDataPrihlaseni& data, CBoCasovyStav& stav) {
             ASSERT_NO_FATAL_FAILURE(vytvoritFirmu(data, stav));
             qint32 vedouci = 0;
             ASSERT_NO_FATAL_FAILURE(NastavitHesloVedouciho(data, m_firma, vedouci));
         });
     }
 
-    virtual void vytvoritFirmu(CDaoZulpasData&, CBoCasovyStav&)
+    virtual void vytvoritFirmu(CDaoZulpasDataPrihlaseni&, CBoCasovyStav&)
     {
         ASSERT_NO_FATAL_FAILURE(ZalozitPilu(m_firma));
     }
@@ -109,14 +109,14 @@ protected:
 class NovyPracovnikHolaFirmaTest : public NovyPracovnikTest
 {
 protected:
-    void vytvoritFirmu(CDaoZulpasData& data, CBoCasovyStav& stav) override
+    void vytvoritFirmu(CDaoZulpasDataPrihlaseni& data, CBoCasovyStav& stav) override
     {
         CBoZulSprava sprava(data, stav);
         ASSERT_EQ(
             sprava.NovaFirma(QStringLiteral("Pekárna"), QStringLiteral("C 1"), 1000, 1, m_firma),
             0);
         data.InsertStavKonfig(m_firma, 1, 2010);
-        CDaoZulpasData::NovyUzivatel vedouci;
+        CDaoZulpasDataPrihlaseni::NovyUzivatel vedouci;
         vedouci.firma = m_firma;
         vedouci.jmeno = QStringLiteral("Vedoucí");
         vedouci.funkce = 6;
@@ -193,7 +193,7 @@ TEST_F(NovyPracovnikTest, TheNewEmployeeIsTypedIntoTheFirstStepAndThePaymentStep
     // sequence is completed, so nothing half entered reaches the firm's data.
     EXPECT_EQ(stroj.GetStav(), 2);
     EXPECT_EQ(stroj.GetPracovnikId(), -1);
-    CDaoZulpasData& data = m_instance->GetDocument()->GetData();
+    auto& data = m_instance->GetDocument()->GetData<CDaoZulpasDataPrihlaseni>();
     EXPECT_EQ(data.FindPracByRodneCislo(m_firma, 0, QStringLiteral("8555120002"), nullptr), 0);
     EXPECT_EQ(data.GetTransScope().GetDepth(), 0);
 }
@@ -272,7 +272,7 @@ protected:
 
     qint32 pocetSCislem()
     {
-        return m_instance->GetDocument()->GetData().FindPracByRodneCislo(
+        return m_instance->GetDocument()->GetData<CDaoZulpasDataPrihlaseni>().FindPracByRodneCislo(
                    m_firma, ulozena, QStringLiteral("8555120002"), nullptr) == 0
                    ? 1
                    : 2;
@@ -426,7 +426,7 @@ TEST_F(NovyPracovnikTest, CancellingAtThePaymentStepStoresNothing)
     ASSERT_TRUE(okno->RunCommand(44018));
     EXPECT_FALSE(GetAppStav().IsStepMode());
     EXPECT_FALSE(stroj.IsOtevren());
-    EXPECT_EQ(m_instance->GetDocument()->GetData().FindPracByRodneCislo(
+    EXPECT_EQ(m_instance->GetDocument()->GetData<CDaoZulpasDataPrihlaseni>().FindPracByRodneCislo(
                   m_firma, 0, QStringLiteral("8555120002"), nullptr),
               0);
 }
@@ -439,7 +439,7 @@ TEST_F(NovyPracovnikTest, SavingTheChangesWaitsForTheRelation)
     CZulpas40Main* okno = m_instance->GetMainWindow();
     ASSERT_NO_FATAL_FAILURE(kPlatbe(okno));
     ASSERT_NE(dynamic_cast<CUiKZpvyplFrm*>(okno->GetViewWidget()), nullptr);
-    CDaoZulpasData& data = m_instance->GetDocument()->GetData();
+    auto& data = m_instance->GetDocument()->GetData<CDaoZulpasDataPrihlaseni>();
     EXPECT_EQ(data.FindPracByRodneCislo(m_firma, 0, QStringLiteral("8555120002"), nullptr), 0);
 
     okno->UpdateCommandStates();

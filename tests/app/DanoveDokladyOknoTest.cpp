@@ -11,7 +11,7 @@
 #include "common/CAoDanRok.h"
 #include "common/Datum.h"
 #include "common/MesicniPriznaky.h"
-#include "db/CDaoZulpasData.h"
+#include "db/CDaoZulpasDataPrihlaseni.h"
 #include "payroll/core/CBoCasovyStav.h"
 #include "payroll/core/CBoUzivatel.h"
 #include "reports/stores/CDBSestavy.h"
@@ -57,8 +57,8 @@ protected:
     {
         CBoCasovyStav* stav = CBoCasovyStav::GetCasovyStav();
         stav->AddTransRef();
-        CBoCasovyStav::GetData()->SaveSestavaNastaveni(15, 1, 0, 0, false, QString(),
-                                                       QStringLiteral("1"), false);
+        CBoCasovyStav::GetData<CDaoZulpasDataPrihlaseni>()->SaveSestavaNastaveni(
+            15, 1, 0, 0, false, QString(), QStringLiteral("1"), false);
         stav->CommitTrans();
         CBoCasovyStav::GetUzivatel().LoadNastaveni(-1);
     }
@@ -150,7 +150,7 @@ TEST_F(DanoveDokladyOknoTest, TheSettlementSheetAndTheListsOfChanges)
     EXPECT_TRUE(strany[0].contains(QStringLiteral("2009")));
 
     // The messages as the pay-out (list 17) and the recomputation (list 37) write them.
-    CDaoZulpasData& data = *CBoCasovyStav::GetData();
+    auto& data = *CBoCasovyStav::GetData<CDaoZulpasDataPrihlaseni>();
     for (const quint16 kod : {quint16(17), quint16(37)}) {
         data.BeginVyuctZmeny(kod, kod == 17 ? 13 : 28, true);
         data.AddVyuctZmenaPrac(

@@ -21,6 +21,7 @@
 #include "common/CAoProhlaseniPolozka.h"
 #include "common/CBoMzdaS.h"
 #include "common/MesicniPriznaky.h"
+#include "db/CDaoZulpasDataPrihlaseni.h"
 #include "forms/CBoKOrganizaceWiz.h"
 #include "forms/CUiKOrgFrm.h"
 #include "forms/OrgdataOvladace.h"
@@ -65,7 +66,7 @@ constexpr quint16 kDanP104 = 75;
 class DanoveFormulareOknoTest : public UzavreneMesiceFixture
 {
 protected:
-    void doplnitFirmu(CDaoZulpasData& data, CBoCasovyStav& stav) override
+    void doplnitFirmu(CDaoZulpasDataPrihlaseni& data, CBoCasovyStav& stav) override
     {
         UzavreneMesiceFixture::doplnitFirmu(data, stav);
         if (HasFatalFailure())

@@ -4,6 +4,7 @@
 #include "ImportListOdpoved.h"
 #include "UrednikTest.h"
 #include "app/CAoZulRegData.h"
+#include "db/CDaoZulpasDataPrihlaseni.h"
 #include "db/TestProgress.h"
 #include "forms/CAoImportLog.h"
 #include "forms/CBoKStrcinzakWiz.h"
@@ -52,7 +53,7 @@ QStringList exportFirmyPole(const QString& radek)
 class ExportFirmyOknoTest : public UrednikTest
 {
 protected:
-    void doplnitFirmu(CDaoZulpasData& data, CBoCasovyStav&) override
+    void doplnitFirmu(CDaoZulpasDataPrihlaseni& data, CBoCasovyStav&) override
     {
         ASSERT_NE(ZalozitOsszBrno(data, m_firma), 0);
         CAoImportLog log;

@@ -421,7 +421,8 @@ TEST(ImportDavkyJinyProgram, DISABLED_PouzitDavku)
     ZabitiPrikazu zabijeni;
     zabijeni.prikaz = qEnvironmentVariableIntValue(kDavkaPrikaz);
     zabijeni.commit = qEnvironmentVariableIntValue(kDavkaCommit);
-    void* spojeni = program.doc().GetData().GetDatabase().GetSqliteHandle();
+    void* spojeni =
+        program.doc().GetData<CDaoZulpasDataPrihlaseni>().GetDatabase().GetSqliteHandle();
     zabijeni.sledovat(spojeni);
     zabijeni.aktivni = true;
     DavkaBezPrepoctu ne;

@@ -2,13 +2,17 @@
 // import's own checks and handlers, after the firm's records before them.
 
 #include "TriPracovniciFixture.h"
+#include "db/CDaoZulpasDataPrihlaseni.h"
 
 #include <QDir>
 
 class ImportFirmyPracovniciTest : public TriPracovniciTest
 {
 protected:
-    void doplnitFirmu(CDaoZulpasData& data, CBoCasovyStav&) override { ZalozitVzp(data, m_firma); }
+    void doplnitFirmu(CDaoZulpasDataPrihlaseni& data, CBoCasovyStav&) override
+    {
+        ZalozitVzp(data, m_firma);
+    }
     QString sql(const QString& dotaz)
     {
         return SideConnection(doc().GetRegData()->GetDatabaseName()).value(dotaz).toString();

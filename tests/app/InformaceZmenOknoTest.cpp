@@ -10,6 +10,7 @@
 #include "UrednikTest.h"
 #include "VyberSestav.h"
 #include "common/CBoMzdaS.h"
+#include "db/CDaoZulpasDataPrihlaseni.h"
 #include "payroll/core/CBoMzdyStroj.h"
 #include "payroll/core/CBoPomerMes.h"
 #include "ui/CZuPreviewView.h"
@@ -55,7 +56,7 @@ protected:
         mes->AddPolozka(plat);
     }
 
-    void doplnitFirmu(CDaoZulpasData&, CBoCasovyStav& stav) override
+    void doplnitFirmu(CDaoZulpasDataPrihlaseni&, CBoCasovyStav& stav) override
     {
         ulozitPracovnika(stav, QStringLiteral("104"), QStringLiteral("Dvořák"),
                          QStringLiteral("Daniel"), QStringLiteral("500215123"));

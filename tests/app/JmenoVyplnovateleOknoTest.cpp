@@ -33,7 +33,7 @@ protected:
     // The head's stored first name, surname and full name.
     QString ulozeneJmeno()
     {
-        QSqlQuery dotaz(doc().GetData().GetDatabase().connection());
+        QSqlQuery dotaz(doc().GetData<CDaoZulpasDataPrihlaseni>().GetDatabase().connection());
         dotaz.prepare(
             QStringLiteral("SELECT coalesce(pjmeno,'') || '|' || coalesce(prijmeni,'') || '|' || "
                            "coalesce(uplne_jmeno,'') FROM UZIVATEL WHERE uzivjmeno = ?"));

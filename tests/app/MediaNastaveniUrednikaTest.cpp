@@ -14,6 +14,7 @@
 #include "app/CZulpas40Main.h"
 #include "app/CZulpasCommandLineInfo.h"
 #include "app/DataSetFolder.h"
+#include "db/CDaoZulpasDataPrihlaseni.h"
 #include "forms/CBoKDivizeStredWiz.h"
 #include "forms/CBoKOrgdataWiz.h"
 #include "forms/CBoKStrcinzakWiz.h"
@@ -139,20 +140,21 @@ protected:
         qputenv(platform::SettingsStore::kRootVariable, m_folder.file("settings").toUtf8());
         qputenv(DataSetFolder::kRootVariable, m_folder.file("data").toUtf8());
         // Two firms of the new-firm set-up, each with its head, in one data set.
-        ASSERT_NO_FATAL_FAILURE(ZalozitDataSet([this](CDaoZulpasData& data, CBoCasovyStav&) {
-            ASSERT_NO_FATAL_FAILURE(ZalozitPilu(m_pila));
-            qint32 vedouci = 0;
-            ASSERT_NO_FATAL_FAILURE(NastavitHesloVedouciho(data, m_pila, vedouci));
-            ASSERT_NO_FATAL_FAILURE(zalozitNakladoveObjekty());
-            ASSERT_NO_FATAL_FAILURE(zalozitFond());
-            InitNovaFirma(QStringLiteral("87654321"), QStringLiteral("Hora"),
-                          QStringLiteral("Jihlava"), QStringLiteral("C 4321"), 0, 1, 1, 2010, 1,
-                          2010);
-            m_hora = CBoCasovyStav::GetFirmaId();
-            ASSERT_NE(m_hora, m_pila);
-            ASSERT_NO_FATAL_FAILURE(NastavitHesloVedouciho(data, m_hora, vedouci));
-            ASSERT_NO_FATAL_FAILURE(zalozitNakladoveObjekty());
-        }));
+        ASSERT_NO_FATAL_FAILURE(
+            ZalozitDataSet([this](CDaoZulpasDataPrihlaseni& data, CBoCasovyStav&) {
+                ASSERT_NO_FATAL_FAILURE(ZalozitPilu(m_pila));
+                qint32 vedouci = 0;
+                ASSERT_NO_FATAL_FAILURE(NastavitHesloVedouciho(data, m_pila, vedouci));
+                ASSERT_NO_FATAL_FAILURE(zalozitNakladoveObjekty());
+                ASSERT_NO_FATAL_FAILURE(zalozitFond());
+                InitNovaFirma(QStringLiteral("87654321"), QStringLiteral("Hora"),
+                              QStringLiteral("Jihlava"), QStringLiteral("C 4321"), 0, 1, 1, 2010, 1,
+                              2010);
+                m_hora = CBoCasovyStav::GetFirmaId();
+                ASSERT_NE(m_hora, m_pila);
+                ASSERT_NO_FATAL_FAILURE(NastavitHesloVedouciho(data, m_hora, vedouci));
+                ASSERT_NO_FATAL_FAILURE(zalozitNakladoveObjekty());
+            }));
         // The data set's archive folder, where settings files go.
         m_archiv = m_folder.file("archiv");
         ASSERT_TRUE(QDir().mkpath(m_archiv));

@@ -16,7 +16,7 @@
 #include "common/CAoPracovnik.h"
 #include "common/CBoMzdaS.h"
 #include "common/CBoSrazkaS.h"
-#include "db/CDaoZulpasData.h"
+#include "db/CDaoZulpasDataPrihlaseni.h"
 #include "db/DaoTestSupport.h"
 #include "forms/CBoKXPuvazWiz.h"
 #include "forms/CUiKPracovFrm.h"
@@ -104,13 +104,14 @@ protected:
     {
         qputenv(platform::SettingsStore::kRootVariable, m_folder.file("settings").toUtf8());
         qputenv(DataSetFolder::kRootVariable, m_folder.file("data").toUtf8());
-        ASSERT_NO_FATAL_FAILURE(ZalozitDataSet([this](CDaoZulpasData& data, CBoCasovyStav&) {
-            ASSERT_NO_FATAL_FAILURE(ZalozitPilu(m_firma));
-            qint32 vedouci = 0;
-            ASSERT_NO_FATAL_FAILURE(NastavitHesloVedouciho(data, m_firma, vedouci));
-            m_ossz = ZalozitOsszBrno(data, m_firma);
-            ASSERT_NE(m_ossz, 0);
-        }));
+        ASSERT_NO_FATAL_FAILURE(
+            ZalozitDataSet([this](CDaoZulpasDataPrihlaseni& data, CBoCasovyStav&) {
+                ASSERT_NO_FATAL_FAILURE(ZalozitPilu(m_firma));
+                qint32 vedouci = 0;
+                ASSERT_NO_FATAL_FAILURE(NastavitHesloVedouciho(data, m_firma, vedouci));
+                m_ossz = ZalozitOsszBrno(data, m_firma);
+                ASSERT_NE(m_ossz, 0);
+            }));
         CZulpasCommandLineInfo radek;
         radek.ParseArguments({QStringLiteral("/user"), QStringLiteral("Vedoucí"),
                               QStringLiteral("/data"), QStringLiteral("DATA_START")});

@@ -13,7 +13,7 @@
 #include "app/CZulpasCommandLineInfo.h"
 #include "app/DataSetFolder.h"
 #include "common/CAoPracPomerS.h"
-#include "db/CDaoZulpasData.h"
+#include "db/CDaoZulpasDataPrihlaseni.h"
 #include "db/DaoTestSupport.h"
 #include "forms/CUiKMzdaDlg.h"
 #include "forms/CUiKPracovFrm.h"
@@ -67,12 +67,13 @@ protected:
     {
         qputenv(platform::SettingsStore::kRootVariable, m_folder.file("settings").toUtf8());
         qputenv(DataSetFolder::kRootVariable, m_folder.file("data").toUtf8());
-        ASSERT_NO_FATAL_FAILURE(ZalozitDataSet([this](CDaoZulpasData& data, CBoCasovyStav&) {
-            ASSERT_NO_FATAL_FAILURE(ZalozitPilu(m_firma));
-            qint32 vedouci = 0;
-            ASSERT_NO_FATAL_FAILURE(NastavitHesloVedouciho(data, m_firma, vedouci));
-            ASSERT_NE(ZalozitOsszBrno(data, m_firma), 0);
-        }));
+        ASSERT_NO_FATAL_FAILURE(
+            ZalozitDataSet([this](CDaoZulpasDataPrihlaseni& data, CBoCasovyStav&) {
+                ASSERT_NO_FATAL_FAILURE(ZalozitPilu(m_firma));
+                qint32 vedouci = 0;
+                ASSERT_NO_FATAL_FAILURE(NastavitHesloVedouciho(data, m_firma, vedouci));
+                ASSERT_NE(ZalozitOsszBrno(data, m_firma), 0);
+            }));
         CZulpasCommandLineInfo radek;
         radek.ParseArguments({QStringLiteral("/user"), QStringLiteral("Vedoucí"),
                               QStringLiteral("/data"), QStringLiteral("DATA_START")});
@@ -108,7 +109,10 @@ protected:
 
     CZulpas40Main* okno() const { return m_instance->GetMainWindow(); }
     CBoMzdyStroj& stroj() { return CBoCasovyStav::GetCasovyStav()->GetMzdyStrojRef(); }
-    CDaoZulpasData& data() { return m_instance->GetDocument()->GetData(); }
+    CDaoZulpasDataPrihlaseni& data()
+    {
+        return m_instance->GetDocument()->GetData<CDaoZulpasDataPrihlaseni>();
+    }
 
     void snimek(const QString& nazev)
     {
@@ -286,7 +290,7 @@ protected:
 
     bool ulozena() const
     {
-        return m_instance->GetDocument()->GetData().FindPracByRodneCislo(
+        return m_instance->GetDocument()->GetData<CDaoZulpasDataPrihlaseni>().FindPracByRodneCislo(
                    m_firma, 0, QStringLiteral("8555120002"), nullptr) != 0;
     }
 

@@ -7,6 +7,8 @@
 #include "app/CBoHesloUzivatele.h"
 #include "app/CBoZulSprava.h"
 #include "app/CZulpas40Main.h"
+#include "db/CDaoZulpasDataPrihlaseni.h"
+#include "db/CDaoZulpasDataVytvor.h"
 #include "views/CUiVPracovView.h"
 
 #include <QSqlQuery>
@@ -30,10 +32,10 @@ protected:
         TriPracovniciTest::SetUp();
     }
 
-    void doplnitFirmu(CDaoZulpasData& data, CBoCasovyStav& stav) override
+    void doplnitFirmu(CDaoZulpasDataPrihlaseni& data, CBoCasovyStav& stav) override
     {
         CBoZulSprava sprava(data, stav);
-        CDaoZulpasData::NovyUzivatel novy;
+        CDaoZulpasDataPrihlaseni::NovyUzivatel novy;
         novy.bezSestav = true;
         novy.firma = m_firma;
         novy.jmeno = QStringLiteral("Zástupce");
@@ -68,7 +70,8 @@ protected:
     void odstranitZastupce()
     {
         TestSettings nastaveni;
-        CDaoZulpasData jina;
+        CDaoZulpasDataVlastnik jinaCelek = VytvorZulpasData();
+        CDaoZulpasDataPrihlaseni& jina = *DataCast<CDaoZulpasDataPrihlaseni>(jinaCelek.get());
         ASSERT_NO_FATAL_FAILURE(
             OpenDesktopDataSet(jina, nastaveni, doc().GetRegData()->GetDatabaseName()));
         jina.DeleteUzivatel(m_firma, m_zastupce);

@@ -8,6 +8,7 @@
 #include "UrednikTest.h"
 #include "VyberSestav.h"
 #include "app/CUiAppStav.h"
+#include "db/CDaoZulpasDataPrihlaseni.h"
 #include "forms/CBoKFiltrmediaWiz.h"
 #include "forms/CBoKOrgdataWiz.h"
 #include "forms/CBoKSrazkaWiz.h"
@@ -53,7 +54,7 @@ protected:
     void doplnitPomer(CBoMzdyStroj& s) override { tydenCtyricetHodin(s); }
 
     // The pension fund the medium pays, with its account, stored by its form's controller.
-    void doplnitFirmu(CDaoZulpasData&, CBoCasovyStav&) override
+    void doplnitFirmu(CDaoZulpasDataPrihlaseni&, CBoCasovyStav&) override
     {
         CBoKOrgdataWiz fond(nullptr, 0, {});
         fond.InitNew(7, QStringLiteral("Fond Jistota"));

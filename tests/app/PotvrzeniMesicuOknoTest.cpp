@@ -13,6 +13,7 @@
 #include "UzavreneMesiceFixture.h"
 #include "app/CAoZulRegData.h"
 #include "common/CAoObdobi.h"
+#include "db/CDaoZulpasDataPrihlaseni.h"
 #include "db/DaoTestSupport.h"
 #include "forms/CBoKPojistOZPWiz.h"
 #include "platform/COleDateTime.h"
@@ -210,7 +211,7 @@ protected:
 
     // The further employees entered through the same wizards as the first three; each birth
     // number is a date of January 1975 with the least ending that makes it divisible by 11.
-    void doplnitFirmu(CDaoZulpasData& data, CBoCasovyStav& stav) override
+    void doplnitFirmu(CDaoZulpasDataPrihlaseni& data, CBoCasovyStav& stav) override
     {
         ASSERT_NO_FATAL_FAILURE(PotvrzeniMesicuOknoTest::doplnitFirmu(data, stav));
         for (int i = 0; i < kDalsich; ++i) {

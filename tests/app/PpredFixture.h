@@ -2,7 +2,7 @@
 
 #include "app/CBoHesloUzivatele.h"
 #include "app/CBoKPpredWiz.h"
-#include "db/CDaoZulpasData.h"
+#include "db/CDaoZulpasDataPrihlaseni.h"
 #include "forms/CAoKontrolaPrvek.h"
 #include "forms/CBoKPracovWiz.h"
 #include "forms/CBoKUtvarWiz.h"
@@ -51,7 +51,7 @@ protected:
 
     qint32 uzivatel(const QString& jmeno, quint8 funkce, const QString& heslo)
     {
-        CDaoZulpasData::NovyUzivatel novy;
+        CDaoZulpasDataPrihlaseni::NovyUzivatel novy;
         novy.bezSestav = true;
         novy.firma = CBoCasovyStav::GetFirmaId();
         novy.jmeno = jmeno;

@@ -8,6 +8,7 @@
 #include "app/CBoZulSprava.h"
 #include "app/CUiAppStav.h"
 #include "app/CZulpas40Main.h"
+#include "db/CDaoZulpasDataPrihlaseni.h"
 #include "forms/CAoHromadneParam.h"
 #include "forms/CUiHromadneDlgBar.h"
 #include "forms/CUiKDivizeStredDlg.h"
@@ -151,7 +152,7 @@ protected:
         TriPracovniciTest::SetUp();
     }
 
-    void doplnitFirmu(CDaoZulpasData& data, CBoCasovyStav& stav) override
+    void doplnitFirmu(CDaoZulpasDataPrihlaseni& data, CBoCasovyStav& stav) override
     {
         for (const Omezeny& o : kOmezeni) {
             qint32 id = 0;
@@ -161,11 +162,11 @@ protected:
 
     // A user made by the user administration, who has chosen the password "heslo" at his
     // first login.
-    void novyUzivatel(CDaoZulpasData& data, CBoCasovyStav& stav, const Omezeny& uzivatel,
+    void novyUzivatel(CDaoZulpasDataPrihlaseni& data, CBoCasovyStav& stav, const Omezeny& uzivatel,
                       qint32& id)
     {
         CBoZulSprava sprava(data, stav);
-        CDaoZulpasData::NovyUzivatel novy;
+        CDaoZulpasDataPrihlaseni::NovyUzivatel novy;
         novy.bezSestav = true;
         novy.firma = m_firma;
         novy.jmeno = QString::fromUtf8(uzivatel.jmeno);
@@ -177,7 +178,7 @@ protected:
 
     QString dotaz(const QString& sql)
     {
-        QSqlQuery q(doc().GetData().GetDatabase().connection());
+        QSqlQuery q(doc().GetData<CDaoZulpasDataPrihlaseni>().GetDatabase().connection());
         if (!q.exec(sql) || !q.next())
             return {};
         return q.value(0).toString();
@@ -211,7 +212,7 @@ class VlastniUtvaryTest : public PravaPrikazuTest
 protected:
     void SetUp() override { prihlasit(QStringLiteral("Účetní")); }
 
-    void doplnitFirmu(CDaoZulpasData& data, CBoCasovyStav& stav) override
+    void doplnitFirmu(CDaoZulpasDataPrihlaseni& data, CBoCasovyStav& stav) override
     {
         PravaPrikazuTest::doplnitFirmu(data, stav);
         qint32 ucetni = 0;
@@ -661,7 +662,7 @@ protected:
         ASSERT_EQ(CBoCasovyStav::GetUzivatel().GetPrava(), GetParam().prava);
     }
 
-    void doplnitFirmu(CDaoZulpasData& data, CBoCasovyStav& stav) override
+    void doplnitFirmu(CDaoZulpasDataPrihlaseni& data, CBoCasovyStav& stav) override
     {
         VlastniUtvaryTest::doplnitFirmu(data, stav);
         qint32 id = 0;
@@ -692,7 +693,7 @@ protected:
 
     QByteArray otiskTabulek()
     {
-        QSqlDatabase db = doc().GetData().GetDatabase().connection();
+        QSqlDatabase db = doc().GetData<CDaoZulpasDataPrihlaseni>().GetDatabase().connection();
         QSqlQuery tabulky(db);
         tabulky.exec(
             QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table' ORDER BY name"));

@@ -8,7 +8,8 @@
 #include "app/CZulpas40Instance.h"
 #include "app/CZulpasStringCipher.h"
 #include "app/DataSetFolder.h"
-#include "db/CDaoZulpasData.h"
+#include "db/CDaoZulpasDataPrihlaseni.h"
+#include "db/CDaoZulpasDataVytvor.h"
 #include "db/DaoTestSupport.h"
 #include "payroll/core/CBoCasovyStav.h"
 #include "platform/SettingsStore.h"
@@ -58,19 +59,20 @@ protected:
         CAoZulRegData nactena(QStringLiteral("ZULPAS"));
         nactena.SetDataNazev(dataSet);
         EXPECT_TRUE(nactena.Load());
-        CDaoZulpasData data;
+        CDaoZulpasDataVlastnik celek = VytvorZulpasData();
+        CDaoZulpasDataPrihlaseni& data = *DataCast<CDaoZulpasDataPrihlaseni>(celek.get());
         data.SetSettings(&nactena);
-        EXPECT_EQ(ReopenDatabase(&data, false), 1);
+        EXPECT_EQ(ReopenDatabase(&DataCelek(data), false), 1);
         qint32 firma = 0;
         {
-            CBoCasovyStav stav(&data);
+            CBoCasovyStav stav(&DataCelek(data));
             stav.ResetBezFirmy();
             CBoZulSprava sprava(data, stav);
             EXPECT_EQ(
                 sprava.NovaFirma(QStringLiteral("Pekárna"), QStringLiteral("C 1"), 1000, 1, firma),
                 0);
             data.InsertStavKonfig(firma, 3, 2009);
-            CDaoZulpasData::NovyUzivatel vedouci;
+            CDaoZulpasDataPrihlaseni::NovyUzivatel vedouci;
             vedouci.firma = firma;
             vedouci.jmeno = QStringLiteral("Vedoucí");
             vedouci.funkce = 6;

@@ -12,6 +12,7 @@
 #include "app/CBoZulSprava.h"
 #include "app/CZulpas40Main.h"
 #include "common/CAoDatabaseCache.h"
+#include "db/CDaoZulpasDataPrihlaseni.h"
 #include "platform/CodePage.h"
 
 #include <QDir>
@@ -64,12 +65,12 @@ protected:
         ASSERT_TRUE(doc().NacistVyber());
     }
 
-    void doplnitFirmu(CDaoZulpasData& data, CBoCasovyStav& stav) override
+    void doplnitFirmu(CDaoZulpasDataPrihlaseni& data, CBoCasovyStav& stav) override
     {
         CBoZulSprava sprava(data, stav);
         qint32 ids[2] = {};
         for (int i = 0; i < 2; ++i) {
-            CDaoZulpasData::NovyUzivatel novy;
+            CDaoZulpasDataPrihlaseni::NovyUzivatel novy;
             novy.bezSestav = true;
             novy.firma = m_firma;
             novy.jmeno = QString::fromUtf8(kRole[i].jmeno);

@@ -11,6 +11,7 @@
 #include "common/CAoAdresa.h"
 #include "common/CAoOrganizace.h"
 #include "common/CBoMzdaS.h"
+#include "db/CDaoZulpasDataPrihlaseni.h"
 #include "payroll/core/CBoMzdyStroj.h"
 #include "payroll/core/CBoPomerMes.h"
 #include "payroll/core/CBoPracMes.h"
@@ -52,7 +53,7 @@ protected:
     void doplnitPomer(CBoMzdyStroj& s) override { tydenCtyricetHodin(s); }
 
     // The district office, and the firm's own record as its data form keeps it.
-    void doplnitFirmu(CDaoZulpasData& data, CBoCasovyStav&) override
+    void doplnitFirmu(CDaoZulpasDataPrihlaseni& data, CBoCasovyStav&) override
     {
         m_ossz = ZalozitOsszBrno(data, m_firma);
         ASSERT_NE(m_ossz, 0);

@@ -10,6 +10,7 @@
 //   Blansko, one relation: 20 000; 5 000 + 1 300 = 6 300.
 
 #include "SocPojFormulareFixture.h"
+#include "db/CDaoZulpasDataPrihlaseni.h"
 #include "forms/CBoKSocpojWiz.h"
 
 #include <QString>
@@ -24,7 +25,7 @@ protected:
     // `brno` relations at the Brno office in all.
     explicit SocPojUradyStranyTest(int brno) : SocPojFormulareFixture(2009), m_brno(brno) {}
 
-    void doplnitFirmu(CDaoZulpasData& data, CBoCasovyStav& stav) override
+    void doplnitFirmu(CDaoZulpasDataPrihlaseni& data, CBoCasovyStav& stav) override
     {
         SocPojFormulareFixture::doplnitFirmu(data, stav);
         CAoOrganizace o;

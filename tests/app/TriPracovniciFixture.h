@@ -8,7 +8,7 @@
 #include "app/CZulpasCommandLineInfo.h"
 #include "app/DataSetFolder.h"
 #include "common/CBoMzdaS.h"
-#include "db/CDaoZulpasData.h"
+#include "db/CDaoZulpasDataPrihlaseni.h"
 #include "db/DaoTestSupport.h"
 #include "exchange/CBoExportPracovnika.h"
 #include "forms/CBoKPracovWiz.h"
@@ -138,7 +138,7 @@ protected:
 
     void zalozitFirmu()
     {
-        ZalozitDataSet([this](CDaoZulpasData& data, CBoCasovyStav& stav) {
+        ZalozitDataSet([this](CDaoZulpasDataPrihlaseni& data, CBoCasovyStav& stav) {
             ASSERT_NO_FATAL_FAILURE(ZalozitPilu(m_firma, m_rok));
             qint32 vedouci = 0;
             ASSERT_NO_FATAL_FAILURE(NastavitHesloVedouciho(data, m_firma, vedouci));
@@ -257,7 +257,7 @@ protected:
     // What a test adds to each new relation before the employee is stored; nothing here.
     virtual void doplnitPomer(CBoMzdyStroj&) {}
     // What a test adds to the firm once the employees are stored (users, say); nothing here.
-    virtual void doplnitFirmu(CDaoZulpasData&, CBoCasovyStav&) {}
+    virtual void doplnitFirmu(CDaoZulpasDataPrihlaseni&, CBoCasovyStav&) {}
 
     CZulpas40Doc& doc() { return *m_instance->GetDocument(); }
     CBoMzdyStroj& stroj() { return CBoCasovyStav::GetCasovyStav()->GetMzdyStrojRef(); }

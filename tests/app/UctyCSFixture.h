@@ -6,6 +6,7 @@
 #include "common/CAoOrganizace.h"
 #include "common/CBoSrazkaS.h"
 #include "db/CDaoTransScopeGuard.h"
+#include "db/CDaoZulpasDataPrihlaseni.h"
 
 #include <QFile>
 
@@ -19,7 +20,7 @@ protected:
         TriPracovniciTest::SetUp();
         if (HasFatalFailure())
             return;
-        CDaoZulpasData& data = doc().GetData();
+        auto& data = doc().GetData<CDaoZulpasDataPrihlaseni>();
         // The firm's own connections (its offices') are not this test's.
         m_prvni = sql(QStringLiteral("SELECT max(bspoj_id) FROM BANK_SPOJ")).toInt();
         CAoOrganizace o;

@@ -6,6 +6,8 @@
 #include "../reports/UkazateleFixture.h"
 #include "SloupecOdpoved.h"
 #include "UrednikTest.h"
+#include "db/CDaoZulpasDataCasti.h"
+#include "db/CDaoZulpasDataPrihlaseni.h"
 #include "forms/CBoKUSestSloupecZWiz.h"
 #include "forms/CUiKUSestSloupecPsh.h"
 #include "payroll/core/CBoCasovyStav.h"
@@ -30,8 +32,8 @@ protected:
         UrednikTest::SetUp();
         if (HasFatalFailure())
             return;
-        CDaoZulpasData& data = *CBoCasovyStav::GetData();
-        sestavy.InitBasic(data, *CBoCasovyStav::GetCasovyStav());
+        auto& data = *CBoCasovyStav::GetData<CDaoZulpasDataPrihlaseni>();
+        sestavy.InitBasic(DataCelek(data), *CBoCasovyStav::GetCasovyStav());
         const qint32 uzivatel = CBoCasovyStav::GetUzivatel().GetSestavyId();
         for (const quint16 kod :
              {CBoUzivUkazatele::kSestavaPracovniku, CBoUzivUkazatele::kSestavaPomeru}) {
@@ -88,7 +90,8 @@ TEST_F(UkazateleOknoTest, AnIndicatorInsertedInTheSheetIsStoredWhenTheListIsLeft
 
     ASSERT_NO_FATAL_FAILURE(zobrazit(okno(), CUiVPracovView::kView));
     std::vector<CAoUSestSloupec> ulozene;
-    CBoCasovyStav::GetData()->LoadSestavaSloupce(CBoUzivUkazatele::kSestavaPracovniku, ulozene);
+    CBoCasovyStav::GetData<CDaoZulpasDataPrihlaseni>()->LoadSestavaSloupce(
+        CBoUzivUkazatele::kSestavaPracovniku, ulozene);
     ASSERT_EQ(ulozene.size(), 1u);
     EXPECT_EQ(ulozene[0].poradi, 1);
     EXPECT_EQ(ulozene[0].navesti_id, 12193);

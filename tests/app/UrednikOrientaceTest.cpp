@@ -457,7 +457,7 @@ TEST_F(UrednikOrientaceTest, TheP104GroupListSetsAnIndicatorForASubGroupFromItsB
     snimek(okno(), QStringLiteral("orientace-p104-skupina"));
 
     // As stored: the catalogue read again from the database.
-    katalog.Load(*CBoCasovyStav::GetData(), CBoCasovyStav::GetFirmaId(),
+    katalog.Load(*CBoCasovyStav::GetData<CDaoZulpasDataPrihlaseni>(), CBoCasovyStav::GetFirmaId(),
                  CBoCasovyStav::GetUzivatel().GetJazyk());
     constexpr quint32 kBit29 = 0x20000000;
     for (auto it = pred.cbegin(); it != pred.cend(); ++it) {

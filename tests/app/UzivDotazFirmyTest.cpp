@@ -6,7 +6,6 @@
 #include "VyberSestav.h"
 #include "db/CDaoODBCDatabase.h"
 #include "db/CDaoSqlText.h"
-#include "db/CDaoZulpasData.h"
 #include "forms/defaults/InitNovaFirma.h"
 #include "payroll/core/CBoCasovyStav.h"
 #include "payroll/core/CBoUzivatel.h"
@@ -47,8 +46,9 @@ protected:
         ASSERT_NE(m_hora, 0);
         ASSERT_NE(m_hora, m_firma);
         qint32 vedouci = 0;
-        ASSERT_NO_FATAL_FAILURE(NastavitHesloVedouciho(doc().GetData(), m_hora, vedouci));
-        m_utvar = doc().GetData().FindUtvarId(QStringLiteral("Útvar1"));
+        ASSERT_NO_FATAL_FAILURE(
+            NastavitHesloVedouciho(doc().GetData<CDaoZulpasDataPrihlaseni>(), m_hora, vedouci));
+        m_utvar = doc().GetData<CDaoZulpasDataPrihlaseni>().FindUtvarId(QStringLiteral("Útvar1"));
         ASSERT_NO_FATAL_FAILURE(ulozitUtvar(m_utvar, QStringLiteral("Útvar1"), vedouci));
         CBoCasovyStav& stav = *CBoCasovyStav::GetCasovyStav();
         ASSERT_NO_FATAL_FAILURE(ulozitPracovnika(stav, QStringLiteral("201"),
@@ -108,7 +108,8 @@ protected:
     {
         QStringList sloupce;
         std::vector<std::vector<QVariant>> radky;
-        CBoCasovyStav::GetData()->GetDatabase().RunRead(CDaoSqlText(select), sloupce, radky);
+        CBoCasovyStav::GetData<CDaoZulpasDataPrihlaseni>()->GetDatabase().RunRead(
+            CDaoSqlText(select), sloupce, radky);
         return radky.size() == 1 && radky[0].size() == 1 ? radky[0][0].toInt() : -1;
     }
 

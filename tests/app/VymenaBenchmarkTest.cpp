@@ -18,6 +18,7 @@
 #include "common/CAoObdobi.h"
 #include "common/CAoPrijmyMesS.h"
 #include "db/CDaoODBCDatabase.h"
+#include "db/CDaoZulpasDataPrihlaseni.h"
 #include "db/recordsets/NewDataSet.h"
 #include "forms/defaults/InitNovaFirma.h"
 
@@ -256,7 +257,8 @@ protected:
     void doplnitPomer(CBoMzdyStroj& stroj) override
     {
         if (m_pojistovna == 0)
-            m_pojistovna = ZalozitVzp(*CBoCasovyStav::GetData(), CBoCasovyStav::GetFirmaId());
+            m_pojistovna = ZalozitVzp(*CBoCasovyStav::GetData<CDaoZulpasDataPrihlaseni>(),
+                                      CBoCasovyStav::GetFirmaId());
         ASSERT_TRUE(stroj.SetZdravPoj(m_pojistovna, stroj.m_pracovnik.rodne_cislo, false, false));
         for (quint8 mesic = 1; mesic <= 12; ++mesic) {
             CAoPrijmyMesS radek(GetObdobiKod(CAoObdobi(mesic, 2009)), 1);
@@ -268,7 +270,7 @@ protected:
         }
     }
 
-    void doplnitFirmu(CDaoZulpasData&, CBoCasovyStav& stav) override
+    void doplnitFirmu(CDaoZulpasDataPrihlaseni&, CBoCasovyStav& stav) override
     {
         const int pocet = vymenaPocetPracovniku();
         for (int i = 3; i < pocet; ++i)
@@ -373,7 +375,8 @@ TEST_F(VymenaBenchmarkTest, DISABLED_TenThousandEmployeesAgainstRawBytesAndRows)
     ASSERT_NE(nova, 0);
     ASSERT_NE(nova, m_firma);
     qint32 vedouci = 0;
-    ASSERT_NO_FATAL_FAILURE(NastavitHesloVedouciho(doc().GetData(), nova, vedouci));
+    ASSERT_NO_FATAL_FAILURE(
+        NastavitHesloVedouciho(doc().GetData<CDaoZulpasDataPrihlaseni>(), nova, vedouci));
     ASSERT_EQ(doc().LoginFirma(nova, QStringLiteral("Vedoucí"), QStringLiteral("tajne")), 0);
     const QStringList firemni =
         QDir(slozka).entryList({QStringLiteral("EXP01_*.TXT")}, QDir::Files);

@@ -27,7 +27,8 @@ protected:
     void doplnitPomer(CBoMzdyStroj& stroj) override
     {
         if (m_pojistovna == 0)
-            m_pojistovna = ZalozitVzp(*CBoCasovyStav::GetData(), CBoCasovyStav::GetFirmaId());
+            m_pojistovna = ZalozitVzp(*CBoCasovyStav::GetData<CDaoZulpasDataPrihlaseni>(),
+                                      CBoCasovyStav::GetFirmaId());
         ASSERT_TRUE(stroj.SetZdravPoj(m_pojistovna, stroj.m_pracovnik.rodne_cislo, false, false));
         ++m_poradi;
         for (quint8 mesic = 1; mesic <= 3; ++mesic) {

@@ -8,6 +8,7 @@
 #include "app/CAoZulRegData.h"
 #include "common/CAoObdobi.h"
 #include "db/CDaoException.h"
+#include "db/CDaoZulpasDataPrihlaseni.h"
 #include "forms/defaults/InitNovaFirma.h"
 #include "platform/CodePage.h"
 #include "support/FileBytes.h"
@@ -132,7 +133,7 @@ protected:
     // relation works forty hours a week for a salary of 20 000 Kč.
     void doplnitPomer(CBoMzdyStroj& s) override
     {
-        CDaoZulpasData& data = *CBoCasovyStav::GetData();
+        auto& data = *CBoCasovyStav::GetData<CDaoZulpasDataPrihlaseni>();
         if (m_pojistovna == 0) {
             m_pojistovna = ZalozitVzp(data, CBoCasovyStav::GetFirmaId());
             m_ossz = ZalozitOsszBrno(data, CBoCasovyStav::GetFirmaId());
@@ -207,11 +208,11 @@ protected:
         EXPECT_NE(prazdna, 0);
         EXPECT_NE(prazdna, m_firma);
         qint32 vedouci = 0;
-        NastavitHesloVedouciho(doc().GetData(), prazdna, vedouci);
+        NastavitHesloVedouciho(doc().GetData<CDaoZulpasDataPrihlaseni>(), prazdna, vedouci);
         EXPECT_EQ(doc().LoginFirma(prazdna, QStringLiteral("Vedoucí"), QStringLiteral("tajne")), 0);
         EXPECT_TRUE(doc().NacistVyber());
         EXPECT_EQ(doc().GetVyber().GetCount(), 0);
-        EXPECT_NE(ZalozitOsszBrno(doc().GetData(), prazdna), 0);
+        EXPECT_NE(ZalozitOsszBrno(doc().GetData<CDaoZulpasDataPrihlaseni>(), prazdna), 0);
         doc().ImportFirmaFile(souborFirmy(slozka));
         importovat(souborPracovniku(slozka));
         QFile log(QDir(slozka).filePath(QStringLiteral("EXP02_Pila_PRAC.log")));

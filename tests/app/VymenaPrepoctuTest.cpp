@@ -6,6 +6,7 @@
 #include "common/CAoPomerPraxS.h"
 #include "common/CAoPracPomerS.h"
 #include "common/Datum.h"
+#include "db/CDaoZulpasDataPrihlaseni.h"
 #include "support/ModalAnswers.h"
 
 #include <QMessageBox>
@@ -58,7 +59,10 @@ class VymenaPrepoctuTest : public TriPracovniciTest
 {
 protected:
     // The insurer record names the general health insurer.
-    void doplnitFirmu(CDaoZulpasData& data, CBoCasovyStav&) override { ZalozitVzp(data, m_firma); }
+    void doplnitFirmu(CDaoZulpasDataPrihlaseni& data, CBoCasovyStav&) override
+    {
+        ZalozitVzp(data, m_firma);
+    }
     QString sql(const QString& dotaz)
     {
         return SideConnection(doc().GetRegData()->GetDatabaseName()).value(dotaz).toString();

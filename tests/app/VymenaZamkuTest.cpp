@@ -5,6 +5,8 @@
 #include "../payroll/PayrollTestSupport.h"
 #include "TriPracovniciFixture.h"
 #include "db/CDaoTransScopeGuard.h"
+#include "db/CDaoZulpasDataPrihlaseni.h"
+#include "db/CDaoZulpasDataVytvor.h"
 #include "exchange/CBoExportPracovnika.h"
 
 #include <QFile>
@@ -77,7 +79,8 @@ TEST_F(VymenaZamkuTest, TheImportLeavesNoHoldOfItsNewEmployeesAndIsRefusedOneHel
 
     // Another run of another user holds Bedřich.
     TestSettings jineNastaveni;
-    CDaoZulpasData jina;
+    CDaoZulpasDataVlastnik jinaCelek = VytvorZulpasData();
+    CDaoZulpasDataPrihlaseni& jina = *DataCast<CDaoZulpasDataPrihlaseni>(jinaCelek.get());
     ASSERT_NO_FATAL_FAILURE(
         OpenDesktopDataSet(jina, jineNastaveni, doc().GetRegData()->GetDatabaseName()));
     auto vZamku = [&](const std::function<qint32()>& akce) {

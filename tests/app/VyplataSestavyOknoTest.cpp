@@ -19,6 +19,7 @@
 #include "db/CDaoException.h"
 #include "db/CDaoProgress.h"
 #include "db/CDaoTransScopeGuard.h"
+#include "db/CDaoZulpasDataPrihlaseni.h"
 #include "forms/CBoKOrgdataWiz.h"
 #include "forms/CBoKPracovWiz.h"
 #include "forms/CBoKSocpojWiz.h"
@@ -348,7 +349,7 @@ protected:
     void doplnitPomer(CBoMzdyStroj& s) override
     {
         tydenCtyricetHodin(s);
-        CDaoZulpasData& data = *CBoCasovyStav::GetData();
+        auto& data = *CBoCasovyStav::GetData<CDaoZulpasDataPrihlaseni>();
         if (m_vzp == 0) {
             m_vzp = ZalozitVzp(data, CBoCasovyStav::GetFirmaId());
             CAoOrganizace o;
@@ -422,8 +423,8 @@ protected:
     // passes the weight check (1 x 4 + 2 x 2 + 3 x 1 = 11), and so do both base numbers
     // (1234567899 as the second insurer's; 2000145399: 2 x 6 + 1 x 10 + 4 x 5 + 5 x 8 + 3 x 4 +
     // 9 x 2 + 9 x 1 = 121 = 11 x 11).
-    static qint32 zalozitOssz(CDaoZulpasData& data, const QString& kod, const QString& misto,
-                              const QString& ucet)
+    static qint32 zalozitOssz(CDaoZulpasDataPrihlaseni& data, const QString& kod,
+                              const QString& misto, const QString& ucet)
     {
         CAoOrganizace o;
         o.druh = CBoKSocpojWiz::kDruhSprava;
@@ -840,7 +841,7 @@ namespace vyplata_sestavy {
 class VyplataDvaUradyOknoTest : public VyplataSestavyOknoTest
 {
 protected:
-    void doplnitFirmu(CDaoZulpasData& data, CBoCasovyStav& stav) override
+    void doplnitFirmu(CDaoZulpasDataPrihlaseni& data, CBoCasovyStav& stav) override
     {
         // The firm's own organisation, whose account pays the orders.
         CAoOrganizace firma;
@@ -891,7 +892,8 @@ protected:
         s.ClosePracovnik();
     }
 
-    static qint32 zalozitUrad(CDaoZulpasData& data, const QString& nazev, const QString& ucet)
+    static qint32 zalozitUrad(CDaoZulpasDataPrihlaseni& data, const QString& nazev,
+                              const QString& ucet)
     {
         CAoOrganizace o;
         o.druh = CBoKOrgdataWiz::kDruhFinancniUrad;

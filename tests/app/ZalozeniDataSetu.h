@@ -9,7 +9,8 @@
 #include "common/CAoBankSpojeni.h"
 #include "common/CAoOrganizace.h"
 #include "db/CDaoTransScopeGuard.h"
-#include "db/CDaoZulpasData.h"
+#include "db/CDaoZulpasDataPrihlaseni.h"
+#include "db/CDaoZulpasDataVytvor.h"
 #include "db/DaoTestSupport.h"
 #include "forms/CBoKSocpojWiz.h"
 #include "forms/defaults/InitNovaFirma.h"
@@ -25,7 +26,8 @@
 // settings and data folders come from the environment); `naplnit` fills it in the program's
 // time state with no firm chosen, after which the state goes back to its firm and the
 // database is closed. Call it under ASSERT_NO_FATAL_FAILURE.
-inline void ZalozitDataSet(const std::function<void(CDaoZulpasData&, CBoCasovyStav&)>& naplnit)
+inline void
+ZalozitDataSet(const std::function<void(CDaoZulpasDataPrihlaseni&, CBoCasovyStav&)>& naplnit)
 {
     const QString dataSet = QStringLiteral("DATA_START");
     ASSERT_EQ(DataSetFolder::ensureExists(dataSet), QString());
@@ -42,11 +44,12 @@ inline void ZalozitDataSet(const std::function<void(CDaoZulpasData&, CBoCasovySt
     CAoZulRegData nactena(QStringLiteral("ZULPAS"));
     nactena.SetDataNazev(dataSet);
     ASSERT_TRUE(nactena.Load());
-    CDaoZulpasData data;
+    CDaoZulpasDataVlastnik celek = VytvorZulpasData();
+    CDaoZulpasDataPrihlaseni& data = *DataCast<CDaoZulpasDataPrihlaseni>(celek.get());
     data.SetSettings(&nactena);
-    ASSERT_EQ(ReopenDatabase(&data, false), 1);
+    ASSERT_EQ(ReopenDatabase(&DataCelek(data), false), 1);
     {
-        CBoCasovyStav stav(&data);
+        CBoCasovyStav stav(&DataCelek(data));
         stav.ResetBezFirmy();
         ASSERT_NO_FATAL_FAILURE(naplnit(data, stav));
         stav.ResetFirma();
@@ -66,7 +69,7 @@ inline void ZalozitPilu(qint32& firma, int rok = 2010)
 }
 
 // The head "Vedoucí" of the firm has chosen the password "tajne" at a first login; his id.
-inline void NastavitHesloVedouciho(CDaoZulpasData& data, qint32 firma, qint32& vedouci)
+inline void NastavitHesloVedouciho(CDaoZulpasDataPrihlaseni& data, qint32 firma, qint32& vedouci)
 {
     QString jmeno = QStringLiteral("Vedoucí");
     vedouci = data.FindUzivatelIdByName(firma, jmeno);
@@ -75,8 +78,8 @@ inline void NastavitHesloVedouciho(CDaoZulpasData& data, qint32 firma, qint32& v
 }
 
 // An organisation of the firm with its address stored in one transaction; its id.
-inline qint32 ZalozitOrganizaci(CDaoZulpasData& data, qint32 firma, const CAoOrganizace& o,
-                                const CAoAdresa& a)
+inline qint32 ZalozitOrganizaci(CDaoZulpasDataPrihlaseni& data, qint32 firma,
+                                const CAoOrganizace& o, const CAoAdresa& a)
 {
     CDaoTransScopeGuard zapis(data.GetTransScope());
     const qint32 id = data.InsertOrganizace(firma, true, false, o, 0, a, {});
@@ -86,7 +89,7 @@ inline qint32 ZalozitOrganizaci(CDaoZulpasData& data, qint32 firma, const CAoOrg
 
 // The general health insurer, code 111, with its account at the savings bank, known to the
 // firm; its id.
-inline qint32 ZalozitVzp(CDaoZulpasData& data, qint32 firma)
+inline qint32 ZalozitVzp(CDaoZulpasDataPrihlaseni& data, qint32 firma)
 {
     CAoOrganizace o;
     o.druh = 2;
@@ -107,7 +110,7 @@ inline qint32 ZalozitVzp(CDaoZulpasData& data, qint32 firma)
 }
 
 // The district social security office of Brno, number 713, known to the firm; its id.
-inline qint32 ZalozitOsszBrno(CDaoZulpasData& data, qint32 firma)
+inline qint32 ZalozitOsszBrno(CDaoZulpasDataPrihlaseni& data, qint32 firma)
 {
     CAoOrganizace o;
     o.druh = CBoKSocpojWiz::kDruhSprava;

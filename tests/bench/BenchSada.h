@@ -2,7 +2,8 @@
 
 #include "../db/DaoTestSupport.h"
 #include "db/CDaoODBCDatabase.h"
-#include "db/CDaoZulpasData.h"
+#include "db/CDaoZulpasDataPrihlaseni.h"
+#include "db/CDaoZulpasDataVytvor.h"
 #include "db/recordsets/NewDataSet.h"
 #include "payroll/core/CBoCasovyStav.h"
 #include "payroll/core/CBoUzivatel.h"
@@ -32,7 +33,7 @@ public:
         if (!m_data.OpenWorkspace(false) || !m_data.OpenDatabase())
             throw std::runtime_error("the data set cannot be opened");
     }
-    CDaoZulpasData& data() { return m_data; }
+    CDaoZulpasDataPrihlaseni& data() { return m_data; }
     QSqlDatabase spojeni() const { return m_data.GetDatabase().connection(); }
     const QString& cesta() const { return m_nastaveni.name; }
 
@@ -54,7 +55,8 @@ public:
 
 private:
     TestSettings m_nastaveni;
-    CDaoZulpasData m_data;
+    CDaoZulpasDataVlastnik m_celek = VytvorZulpasData();
+    CDaoZulpasDataPrihlaseni& m_data = *DataCast<CDaoZulpasDataPrihlaseni>(m_celek.get());
 };
 
 // Opens firm 1 "Firma A" in the state for user 7, who may compute the payroll; false when the

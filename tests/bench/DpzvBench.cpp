@@ -24,6 +24,7 @@
 #include "common/CBoMzdaS.h"
 #include "common/MesicniPriznaky.h"
 #include "db/CDaoODBCDatabase.h"
+#include "db/CDaoZulpasDataCasti.h"
 #include "db/CDaoZulpasDataMedia.h"
 #include "db/VestaveneSestavy.h"
 #include "payroll/core/CBoCasovyStav.h"
@@ -153,7 +154,7 @@ bool dpzvBenchBeh(int pocet)
     bench::Sada sada(slozka.file(QStringLiteral("dpzv.db")));
     sada.spust(kDpzvBenchFirma);
     dpzvBenchMesice(sada.data());
-    auto stav = std::make_unique<CBoCasovyStav>(&sada.data());
+    auto stav = std::make_unique<CBoCasovyStav>(&DataCelek(sada.data()));
     stav->SetFirma(1, 7);
     stav->AddTransRef();
     dpzvBenchUrad(sada.data());
@@ -176,7 +177,7 @@ bool dpzvBenchBeh(int pocet)
     CBoCasovyStav::GetUzivatel().LoadNastaveni(-1);
 
     CDBSestavy sestavy;
-    sestavy.Init(sada.data(), *stav);
+    sestavy.Init(DataCelek(sada.data()), *stav);
     CBoZdrojeTovarna tovarna;
     RegisterZdrojeDpzv(tovarna);
     tovarna.Register(kDpzvBenchPrazdnyData, [](const CBoZdrojeTovarna::Vstup& vstup) {

@@ -12,7 +12,8 @@
 #include "db/CDaoDataSetSettings.h"
 #include "db/CDaoMzdyZapis.h"
 #include "db/CDaoODBCDatabase.h"
-#include "db/CDaoZulpasData.h"
+#include "db/CDaoZulpasDataPrihlaseni.h"
+#include "db/CDaoZulpasDataVytvor.h"
 #include "db/recordsets/NewDataSet.h"
 
 #include <QCoreApplication>
@@ -95,7 +96,7 @@ public:
             m_mesice.emplace(p, mesicPracovnika(p));
     }
 
-    CDaoZulpasData& data() { return m_data; }
+    CDaoZulpasDataPrihlaseni& data() { return m_data; }
     const std::map<int, Mesic>& mesice() const { return m_mesice; }
     QSqlDatabase spojeni() const { return m_data.GetDatabase().connection(); }
     const QString& cesta() const { return m_nastaveni.name; }
@@ -110,7 +111,8 @@ public:
 private:
     QTemporaryDir m_slozka;
     Nastaveni m_nastaveni;
-    CDaoZulpasData m_data;
+    CDaoZulpasDataVlastnik m_celek = VytvorZulpasData();
+    CDaoZulpasDataPrihlaseni& m_data = *DataCast<CDaoZulpasDataPrihlaseni>(m_celek.get());
     std::map<int, Mesic> m_mesice;
 };
 
@@ -122,15 +124,15 @@ Prostredi& prostredi()
 
 void ulozMapperem(Prostredi& p)
 {
-    CDaoZulpasData& data = p.data();
+    CDaoZulpasDataPrihlaseni& data = p.data();
     CDaoTransactionScope& scope = data.GetTransScope();
     scope.AddTransRef();
     const Mesic prazdny;
     for (const auto& [pracovnik, mesic] : p.mesice()) {
-        CDaoMzdyZapis pomer(data, kFirma, pracovnik, kMesic, kPomer);
+        CDaoMzdyZapis pomer(DataCelek(data), kFirma, pracovnik, kMesic, kPomer);
         SaveMzdyRozdil(mesic.mzdy, prazdny.mzdy, pomer);
         SaveMzdyRozdil(mesic.neprit, prazdny.neprit, pomer);
-        CDaoMzdyZapis zamestnanec(data, kFirma, pracovnik, kMesic);
+        CDaoMzdyZapis zamestnanec(DataCelek(data), kFirma, pracovnik, kMesic);
         SaveMzdyRozdil(mesic.dane, prazdny.dane, zamestnanec);
     }
     scope.CommitTrans();

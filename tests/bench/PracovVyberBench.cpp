@@ -18,7 +18,7 @@
 #include "app/CZulpasCommandLineInfo.h"
 #include "app/DataSetFolder.h"
 #include "db/CDaoTransScopeGuard.h"
-#include "db/CDaoZulpasData.h"
+#include "db/CDaoZulpasDataPrihlaseni.h"
 #include "forms/CBoKPracovWiz.h"
 #include "forms/CBoKUtvarWiz.h"
 #include "forms/CBoKXPomerWiz.h"
@@ -90,26 +90,27 @@ protected:
         qputenv(DataSetFolder::kRootVariable, m_slozka.file("data").toUtf8());
         QElapsedTimer hodiny;
         hodiny.start();
-        ASSERT_NO_FATAL_FAILURE(ZalozitDataSet([this](CDaoZulpasData& data, CBoCasovyStav& stav) {
-            qint32 firma = 0;
-            ASSERT_NO_FATAL_FAILURE(ZalozitPilu(firma));
-            qint32 vedouci = 0;
-            ASSERT_NO_FATAL_FAILURE(NastavitHesloVedouciho(data, firma, vedouci));
-            CBoKUtvarWiz utvar(nullptr, 0, {});
-            if (const qint32 id = data.FindUtvarId(QStringLiteral("Útvar1")); id != 0)
-                utvar.LoadUtvar(id);
-            utvar.m_nazev = QStringLiteral("Útvar1");
-            utvar.m_uzivatel = vedouci;
-            utvar.m_zeme = 1;
-            ASSERT_EQ(utvar.Validate(0), 0);
-            ASSERT_EQ(utvar.Save(0), 0);
-            for (int od = 0; od < m_pocet; od += kDavka) {
-                CDaoTransScopeGuard davka(data.GetTransScope());
-                for (int i = od; i < std::min(m_pocet, od + kDavka); ++i)
-                    ASSERT_NO_FATAL_FAILURE(ulozitPracovnika(stav, utvar.m_id, i));
-                davka.Commit();
-            }
-        }));
+        ASSERT_NO_FATAL_FAILURE(
+            ZalozitDataSet([this](CDaoZulpasDataPrihlaseni& data, CBoCasovyStav& stav) {
+                qint32 firma = 0;
+                ASSERT_NO_FATAL_FAILURE(ZalozitPilu(firma));
+                qint32 vedouci = 0;
+                ASSERT_NO_FATAL_FAILURE(NastavitHesloVedouciho(data, firma, vedouci));
+                CBoKUtvarWiz utvar(nullptr, 0, {});
+                if (const qint32 id = data.FindUtvarId(QStringLiteral("Útvar1")); id != 0)
+                    utvar.LoadUtvar(id);
+                utvar.m_nazev = QStringLiteral("Útvar1");
+                utvar.m_uzivatel = vedouci;
+                utvar.m_zeme = 1;
+                ASSERT_EQ(utvar.Validate(0), 0);
+                ASSERT_EQ(utvar.Save(0), 0);
+                for (int od = 0; od < m_pocet; od += kDavka) {
+                    CDaoTransScopeGuard davka(data.GetTransScope());
+                    for (int i = od; i < std::min(m_pocet, od + kDavka); ++i)
+                        ASSERT_NO_FATAL_FAILURE(ulozitPracovnika(stav, utvar.m_id, i));
+                    davka.Commit();
+                }
+            }));
         std::printf("data set of %d employees made by the forms in %lld ms\n", m_pocet,
                     static_cast<long long>(hodiny.elapsed()));
 

@@ -17,6 +17,7 @@
 #include "BenchZamestnanci.h"
 #include "common/CAoPrijmySSPS.h"
 #include "common/CBoMzdaS.h"
+#include "db/CDaoZulpasDataCasti.h"
 #include "db/CDaoZulpasDataSestavy.h"
 #include "db/VestaveneSestavy.h"
 #include "payroll/core/CBoCasovyStav.h"
@@ -93,7 +94,7 @@ bool sspBeh(int pocet)
     TempFolder slozka;
     bench::Sada sada(slozka.file(QStringLiteral("prijmy.db")));
     sada.spust(kSspFirma);
-    auto stav = std::make_unique<CBoCasovyStav>(&sada.data());
+    auto stav = std::make_unique<CBoCasovyStav>(&DataCelek(sada.data()));
     stav->SetFirma(1, 7);
     if (!bench::otevriFirmuA(*stav))
         return false;
@@ -108,7 +109,7 @@ bool sspBeh(int pocet)
     CBoCasovyStav::GetUzivatel().LoadNastaveni(-1);
 
     CDBSestavy sestavy;
-    sestavy.Init(sada.data(), *stav);
+    sestavy.Init(DataCelek(sada.data()), *stav);
     SspVolby volby;
     CBoZdrojeTovarna tovarna;
     RegisterZdrojePrijmySSP(tovarna, &volby);

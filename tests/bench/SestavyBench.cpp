@@ -21,6 +21,7 @@
 #include "BenchZamestnanci.h"
 #include "common/CBoMzdaS.h"
 #include "db/CDaoODBCDatabase.h"
+#include "db/CDaoZulpasDataCasti.h"
 #include "db/CDaoZulpasDataSestavy.h"
 #include "db/VestaveneSestavy.h"
 #include "payroll/core/CBoCasovyStav.h"
@@ -216,7 +217,7 @@ bool benchBeh(int pocet)
     TempFolder slozka;
     bench::Sada sada(slozka.file(QStringLiteral("sestavy.db")));
     sada.spust(kBenchFirma);
-    auto stav = std::make_unique<CBoCasovyStav>(&sada.data());
+    auto stav = std::make_unique<CBoCasovyStav>(&DataCelek(sada.data()));
     stav->SetFirma(1, 7);
     if (!bench::otevriFirmuA(*stav))
         return false;
@@ -233,7 +234,7 @@ bool benchBeh(int pocet)
     CBoCasovyStav::GetUzivatel().LoadNastaveni(-1);
 
     CDBSestavy sestavy;
-    sestavy.Init(sada.data(), *stav);
+    sestavy.Init(DataCelek(sada.data()), *stav);
     CBoZdrojeTovarna tovarna;
     tovarna.Register(kBenchMesice, [](const CBoZdrojeTovarna::Vstup& vstup) {
         return std::make_unique<BenchZdrojMesice>(vstup);

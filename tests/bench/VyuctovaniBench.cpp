@@ -20,6 +20,7 @@
 #include "common/CBoSrazkaS.h"
 #include "db/CDaoODBCDatabase.h"
 #include "db/CDaoProgress.h"
+#include "db/CDaoZulpasDataCasti.h"
 #include "db/CDaoZulpasDataPracovnik.h"
 #include "payroll/core/CBoCasovyStav.h"
 #include "payroll/core/CBoMzdyStroj.h"
@@ -94,7 +95,7 @@ bool benchBeh(int pocet)
     TempFolder slozka;
     bench::Sada sada(slozka.file(QStringLiteral("vyuctovani.db")));
     sada.spust(kBenchFirma);
-    auto stav = std::make_unique<CBoCasovyStav>(&sada.data());
+    auto stav = std::make_unique<CBoCasovyStav>(&DataCelek(sada.data()));
     stav->SetFirma(1, 7);
     if (stav->OpenFirma(1, QStringLiteral("Firma A"), QString(), 1000, 0) < 0)
         return false;

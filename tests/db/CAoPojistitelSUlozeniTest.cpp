@@ -1,13 +1,14 @@
 #include "DataServicesFixture.h"
 #include "common/CAoPojistitelS.h"
 #include "db/CDaoUlozisteZaznamu.h"
+#include "db/CDaoZulpasDataCasti.h"
 
 namespace {
 
 class PojistitelUlozeniTest : public DataServicesTest
 {
 protected:
-    CDaoUlozisteZaznamu uloziste{data};
+    CDaoUlozisteZaznamu uloziste{DataCelek(data)};
 };
 
 TEST_F(PojistitelUlozeniTest, TheRegistrationStoresChangesAndRemovesItsRow)

@@ -3,6 +3,7 @@
 #include "db/CBoUUKodHodnota.h"
 
 #include "ZamestnanciTestSupport.h"
+#include "db/CDaoZulpasDataCasti.h"
 
 #include <map>
 
@@ -15,7 +16,7 @@ protected:
     {
         CBoUUKodHodnota sada;
         sada.texty[1] = QStringLiteral("zbytek");
-        sada.Load(m_data, kFirma, kPracovnik, cisloPp, 903);
+        sada.Load(DataCelek(m_data), kFirma, kPracovnik, cisloPp, 903);
         EXPECT_TRUE(sada.texty.empty());
         return sada.cisla;
     }
@@ -25,7 +26,9 @@ TEST_F(CBoUUKodHodnotaTest, SavingWritesOnlyTheDifferences)
 {
     CBoUUKodHodnota reference;
     reference.cisla = {{1, 100}, {2, 7}, {3, 4}};
-    zapis([&] { reference.SaveChanges(m_data, CBoUUKodHodnota(), kFirma, kPracovnik, 1, 903); });
+    zapis([&] {
+        reference.SaveChanges(DataCelek(m_data), CBoUUKodHodnota(), kFirma, kPracovnik, 1, 903);
+    });
     ASSERT_EQ(ulozene(1), reference.cisla);
 
     // A row whose value the save leaves alone keeps a marker it would otherwise lose.
@@ -33,11 +36,13 @@ TEST_F(CBoUUKodHodnotaTest, SavingWritesOnlyTheDifferences)
     CBoUUKodHodnota nova;
     nova.cisla = {{1, 100}, {3, 5}, {4, -2}};
     nova.texty[3] = QStringLiteral("5,00");
-    zapis([&] { nova.SaveChanges(m_data, reference, kFirma, kPracovnik, 1, 903); });
+    zapis([&] { nova.SaveChanges(DataCelek(m_data), reference, kFirma, kPracovnik, 1, 903); });
     EXPECT_EQ(ulozene(1), (std::map<quint8, qint32>{{1, 101}, {3, 5}, {4, -2}}));
     EXPECT_TRUE(ulozene(0).empty());
 
-    zapis([&] { CBoUUKodHodnota().SaveChanges(m_data, nova, kFirma, kPracovnik, 1, 903); });
+    zapis([&] {
+        CBoUUKodHodnota().SaveChanges(DataCelek(m_data), nova, kFirma, kPracovnik, 1, 903);
+    });
     EXPECT_TRUE(ulozene(1).empty());
 }
 
@@ -47,8 +52,10 @@ TEST_F(CBoUUKodHodnotaTest, EmployeeAndRelationSetsAreKeptApart)
     mesic.pracovnik.cisla = {{1, 10}};
     mesic.pomery[2].cisla = {{1, 20}};
     zapis([&] {
-        mesic.pracovnik.SaveChanges(m_data, CBoUUKodHodnota(), kFirma, kPracovnik, 0, 903);
-        mesic.pomery[2].SaveChanges(m_data, CBoUUKodHodnota(), kFirma, kPracovnik, 2, 903);
+        mesic.pracovnik.SaveChanges(DataCelek(m_data), CBoUUKodHodnota(), kFirma, kPracovnik, 0,
+                                    903);
+        mesic.pomery[2].SaveChanges(DataCelek(m_data), CBoUUKodHodnota(), kFirma, kPracovnik, 2,
+                                    903);
     });
     EXPECT_EQ(ulozene(0), (std::map<quint8, qint32>{{1, 10}}));
     EXPECT_EQ(ulozene(2), (std::map<quint8, qint32>{{1, 20}}));

@@ -9,6 +9,8 @@
 #include "db/CDaoODBCDatabase.h"
 #include "db/CDaoSqlText.h"
 #include "db/CDaoTransScopeGuard.h"
+#include "db/CDaoZulpasDataPrihlaseni.h"
+#include "db/CDaoZulpasDataVytvor.h"
 #include "db/recordsets/CDaoPPomer.h"
 #include "db/recordsets/CiselnikRecordsets.h"
 #include "db/recordsets/MesicniPolozkyRecordsets.h"
@@ -36,11 +38,13 @@ constexpr quint16 kBrezen = 903;
 struct BlokDotaz
 {
     const char* nazev;
-    std::function<std::unique_ptr<CDaoODBCRecordset>(CDaoZulpasData&, qint32 pracovnik)> otevri;
+    std::function<std::unique_ptr<CDaoODBCRecordset>(CDaoZulpasDataPrihlaseni&, qint32 pracovnik)>
+        otevri;
 };
 
 template <class Recordset>
-std::unique_ptr<CDaoODBCRecordset> blokMesic(CDaoZulpasData& data, qint32 pracovnik, quint16 mesic)
+std::unique_ptr<CDaoODBCRecordset> blokMesic(CDaoZulpasDataPrihlaseni& data, qint32 pracovnik,
+                                             quint16 mesic)
 {
     auto rs = std::make_unique<Recordset>(&data.GetDatabase());
     data.OpenByPracovnikMesic(*rs, 1, pracovnik, mesic);
@@ -49,20 +53,21 @@ std::unique_ptr<CDaoODBCRecordset> blokMesic(CDaoZulpasData& data, qint32 pracov
 
 const BlokDotaz kBlokDotazy[] = {
     {"MZDA of March",
-     [](CDaoZulpasData& d, qint32 p) { return blokMesic<CDaoMzda>(d, p, kBrezen); }},
+     [](CDaoZulpasDataPrihlaseni& d, qint32 p) { return blokMesic<CDaoMzda>(d, p, kBrezen); }},
     {"MZDA of February",
-     [](CDaoZulpasData& d, qint32 p) { return blokMesic<CDaoMzda>(d, p, kUnor); }},
+     [](CDaoZulpasDataPrihlaseni& d, qint32 p) { return blokMesic<CDaoMzda>(d, p, kUnor); }},
     {"MZDA of January",
-     [](CDaoZulpasData& d, qint32 p) { return blokMesic<CDaoMzda>(d, p, kLeden); }},
-    {"DAN of March", [](CDaoZulpasData& d, qint32 p) { return blokMesic<CDaoDan>(d, p, kBrezen); }},
+     [](CDaoZulpasDataPrihlaseni& d, qint32 p) { return blokMesic<CDaoMzda>(d, p, kLeden); }},
+    {"DAN of March",
+     [](CDaoZulpasDataPrihlaseni& d, qint32 p) { return blokMesic<CDaoDan>(d, p, kBrezen); }},
     {"PPOMER",
-     [](CDaoZulpasData& d, qint32 p) -> std::unique_ptr<CDaoODBCRecordset> {
+     [](CDaoZulpasDataPrihlaseni& d, qint32 p) -> std::unique_ptr<CDaoODBCRecordset> {
          auto rs = std::make_unique<CDaoPPomer>(&d.GetDatabase());
          d.OpenByPracovnik(*rs, 1, p);
          return rs;
      }},
     {"PRAC",
-     [](CDaoZulpasData& d, qint32 p) -> std::unique_ptr<CDaoODBCRecordset> {
+     [](CDaoZulpasDataPrihlaseni& d, qint32 p) -> std::unique_ptr<CDaoODBCRecordset> {
          auto rs = std::make_unique<CDaoPrac>(&d.GetDatabase());
          d.OpenByPPracovnik(*rs, 1, p);
          return rs;
@@ -514,7 +519,8 @@ TEST_F(BlokPracovnikuTest, ABlockOutlivingItsDatabaseTouchesItNoMore)
     // end reaches nothing of it.
     TestSettings nastaveni;
     nastaveni.name = m_path;
-    auto jina = std::make_unique<CDaoZulpasData>();
+    CDaoZulpasDataVlastnik jinaCelek = VytvorZulpasData();
+    auto* jina = DataCast<CDaoZulpasDataPrihlaseni>(jinaCelek.get());
     jina->SetSettings(&nastaveni);
     ASSERT_EQ(jina->OpenWorkspace(false), 1);
     ASSERT_EQ(jina->OpenDatabase(), 1);
@@ -523,7 +529,7 @@ TEST_F(BlokPracovnikuTest, ABlockOutlivingItsDatabaseTouchesItNoMore)
     auto neprijata = std::make_unique<CDaoBlokPracovniku>(jina->GetDatabase(), 1, m_blok);
     EXPECT_TRUE(prezivsi->IsPlatny());
     EXPECT_FALSE(neprijata->IsPlatny());
-    jina.reset();
+    jinaCelek.reset();
     EXPECT_FALSE(prezivsi->IsPlatny());
     neprijata.reset();
     prezivsi.reset();

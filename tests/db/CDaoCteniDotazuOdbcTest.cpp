@@ -6,6 +6,7 @@
 #include "db/CDaoCteniDotazu.h"
 #include "db/CDaoException.h"
 #include "db/CDaoODBCRecordset.h"
+#include "db/CDaoZulpasDataPrihlaseni.h"
 #include "db/recordsets/NewDataSet.h"
 
 namespace {
@@ -75,7 +76,7 @@ TEST_F(CteniDotazuOdbcTest, WhatTheQueryWroteIsUndoneAndTheProgramWritesAfterwar
         EXPECT_FALSE(cteni.JeJenProCteniOvladacem());
     }
 
-    CDaoZulpasData& data = dataSet.data;
+    CDaoZulpasDataPrihlaseni& data = dataSet.data;
     data.GetTransScope().AddTransRef();
     data.GetTransScope().BeginTrans();
     data.GetDatabase().ExecuteOnConnection(

@@ -1,7 +1,8 @@
 #include "db/CDaoRowMapper.h"
 
 #include "DaoTestSupport.h"
-#include "db/CDaoZulpasData.h"
+#include "db/CDaoZulpasDataPrihlaseni.h"
+#include "db/CDaoZulpasDataVytvor.h"
 
 #include <functional>
 #include <vector>
@@ -40,7 +41,8 @@ protected:
     TempFolder folder;
     QString path;
     TestSettings settings;
-    CDaoZulpasData data;
+    CDaoZulpasDataVlastnik celek = VytvorZulpasData();
+    CDaoZulpasDataPrihlaseni& data = *DataCast<CDaoZulpasDataPrihlaseni>(celek.get());
     CDaoRowMapper mapper{data};
 };
 
@@ -293,7 +295,7 @@ TEST(RowMapperOdbc, SaveCountAndDeleteThroughTheDriverManager)
 {
     OdbcDataSet dataSet(CreateDataSetDatabase);
     ASSERT_NO_FATAL_FAILURE(dataSet.Open());
-    CDaoZulpasData& data = dataSet.data;
+    CDaoZulpasDataPrihlaseni& data = dataSet.data;
     const QString& path = dataSet.path;
 
     // Dates are left empty: the SQL Server dialect writes them in the server's own form.

@@ -18,6 +18,7 @@
 #include "common/CAoRodinaS.h"
 #include "db/CDaoException.h"
 #include "db/CDaoTransScopeGuard.h"
+#include "db/CDaoZulpasDataPrihlaseni.h"
 #include "db/recordsets/NewDataSet.h"
 
 #include <QSqlQuery>
@@ -70,7 +71,7 @@ CAoPomerPraxS obdobiPraxe(quint16 cislo, const QString& zamestnavatel)
 
 // Writes, reads and deletes the month results of two relations of one employee and of
 // another employee, checking each step in the stored rows.
-void overRadkyPomeru(CDaoZulpasData& data, const QString& path)
+void overRadkyPomeru(CDaoZulpasDataPrihlaseni& data, const QString& path)
 {
     const auto zapis = [&](const std::function<void()>& zapisy) {
         data.GetTransScope().AddTransRef();
@@ -255,7 +256,7 @@ CAoPojistitelS pojistitel()
 // text, a number or a NULL column (read as 0) that another run changed since, or the row
 // deleted, refuses it with kRowChanged and leaves the other run's row; a column stored as
 // NULL matches its empty value read.
-void overPrectenyRadek(CDaoZulpasData& data, const QString& path)
+void overPrectenyRadek(CDaoZulpasDataPrihlaseni& data, const QString& path)
 {
     const auto zapis = [&](const std::function<void()>& zapisy) {
         CDaoTransScopeGuard scope(data.GetTransScope());
@@ -330,8 +331,8 @@ struct PrectenaTabulka
 {
     const char* tabulka;
     const char* zmenaJinehoBehu;
-    std::function<void(CDaoZulpasData&)> vloz;
-    std::function<void(CDaoZulpasData&)> zmenPrecteny;
+    std::function<void(CDaoZulpasDataPrihlaseni&)> vloz;
+    std::function<void(CDaoZulpasDataPrihlaseni&)> zmenPrecteny;
 };
 
 std::vector<PrectenaTabulka> prectene()
@@ -359,35 +360,41 @@ std::vector<PrectenaTabulka> prectene()
         return radek;
     };
     return {
-        {"PRIJMY_MES", "zaloha=150", [=](CDaoZulpasData& d) { d.InsertPrijmyMes(1, 100, mes); },
-         [=](CDaoZulpasData& d) {
+        {"PRIJMY_MES", "zaloha=150",
+         [=](CDaoZulpasDataPrihlaseni& d) { d.InsertPrijmyMes(1, 100, mes); },
+         [=](CDaoZulpasDataPrihlaseni& d) {
              CAoPrijmyMesS nova = mes;
              nova.zaloha = 200;
              d.UpdatePrijmyMes(1, 100, nova, &mes);
          }},
-        {"PRIJMY_SSP", "prijem=150", [=](CDaoZulpasData& d) { d.InsertPrijmySSP(1, 100, ssp); },
-         [=](CDaoZulpasData& d) {
+        {"PRIJMY_SSP", "prijem=150",
+         [=](CDaoZulpasDataPrihlaseni& d) { d.InsertPrijmySSP(1, 100, ssp); },
+         [=](CDaoZulpasDataPrihlaseni& d) {
              CAoPrijmySSPS nova = ssp;
              nova.prijem = 200;
              d.UpdatePrijmySSP(1, 100, nova, &ssp);
          }},
-        {"RODINA", "jmeno='Ema'", [=](CDaoZulpasData& d) { d.InsertRodina(1, 100, clen); },
-         [=](CDaoZulpasData& d) {
+        {"RODINA", "jmeno='Ema'",
+         [=](CDaoZulpasDataPrihlaseni& d) { d.InsertRodina(1, 100, clen); },
+         [=](CDaoZulpasDataPrihlaseni& d) {
              CAoRodinaS novy = clen;
              novy.pomer = 2;
              d.UpdateRodina(1, 100, novy, &clen);
          }},
         {"HLASENI_ZP", "kod=2",
-         [=](CDaoZulpasData& d) { d.InsertHlaseniZP(1, 100, 1003, hlaseni); },
-         [=](CDaoZulpasData& d) { d.UpdateHlaseniZP(1, 100, 1003, zmena(hlaseni), &hlaseni); }},
-        {"PRAC_NEPRIT", "kod=5", [=](CDaoZulpasData& d) { d.InsertPracNeprit(1, 100, neprit); },
-         [=](CDaoZulpasData& d) { d.UpdatePracNeprit(1, 100, zmena(neprit), &neprit); }},
+         [=](CDaoZulpasDataPrihlaseni& d) { d.InsertHlaseniZP(1, 100, 1003, hlaseni); },
+         [=](CDaoZulpasDataPrihlaseni& d) {
+             d.UpdateHlaseniZP(1, 100, 1003, zmena(hlaseni), &hlaseni);
+         }},
+        {"PRAC_NEPRIT", "kod=5",
+         [=](CDaoZulpasDataPrihlaseni& d) { d.InsertPracNeprit(1, 100, neprit); },
+         [=](CDaoZulpasDataPrihlaseni& d) { d.UpdatePracNeprit(1, 100, zmena(neprit), &neprit); }},
         {"OSDATA", "osd_vzdel_kod=3",
-         [=](CDaoZulpasData& d) {
+         [=](CDaoZulpasDataPrihlaseni& d) {
              CAoPerson vlozena = osoba;
              d.InsertOsdata(1, 100, vlozena);
          },
-         [=](CDaoZulpasData& d) {
+         [=](CDaoZulpasDataPrihlaseni& d) {
              CAoPerson nova = osoba;
              nova.osd_vojak = 1;
              d.UpdateOsdata(1, 100, nova, &osoba);

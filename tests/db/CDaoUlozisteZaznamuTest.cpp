@@ -3,6 +3,7 @@
 #include "DataServicesFixture.h"
 #include "common/CAoPerson.h"
 #include "common/CAoPojistitelS.h"
+#include "db/CDaoZulpasDataCasti.h"
 
 namespace {
 
@@ -11,7 +12,7 @@ class UlozisteTest : public DataServicesTest
 protected:
     static constexpr qint32 kPracovnik = 7;
 
-    CDaoUlozisteZaznamu uloziste{data};
+    CDaoUlozisteZaznamu uloziste{DataCelek(data)};
 };
 
 TEST_F(UlozisteTest, AnAddressWithoutContentIsDeletedOnSave)

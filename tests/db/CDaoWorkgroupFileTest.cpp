@@ -1,7 +1,8 @@
 #include "db/CDaoWorkgroupFile.h"
 
 #include "DaoTestSupport.h"
-#include "db/CDaoZulpasData.h"
+#include "db/CDaoZulpasDataPrihlaseni.h"
+#include "db/CDaoZulpasDataVytvor.h"
 
 namespace {
 
@@ -128,7 +129,8 @@ TEST_F(WorkgroupTest, DesktopWorkspaceLogsOnToTheWorkgroup)
     settings.name = createDataSet(folder);
     settings.user = QStringLiteral("Novak");
     settings.psw = QStringLiteral("wrong");
-    CDaoZulpasData data;
+    CDaoZulpasDataVlastnik celek = VytvorZulpasData();
+    CDaoZulpasDataPrihlaseni& data = *DataCast<CDaoZulpasDataPrihlaseni>(celek.get());
     data.SetSettings(&settings);
     EXPECT_EQ(data.OpenWorkspace(false), 0);
     ASSERT_EQ(handler.errors.size(), 1);

@@ -5,7 +5,8 @@
 #include "db/CDaoObnovaPrepnuti.h"
 #include "db/CDaoRelaceBehu.h"
 #include "db/CDaoWorkgroupFile.h"
-#include "db/CDaoZulpasData.h"
+#include "db/CDaoZulpasDataPrihlaseni.h"
+#include "db/CDaoZulpasDataVytvor.h"
 #include "db/recordsets/NewDataSet.h"
 #include "platform/FileLock.h"
 #include "platform/StringTable.h"
@@ -115,7 +116,8 @@ public:
     TempFolder slozka;
     QString databaze, skupina, archivy;
     TestSettings settings;
-    CDaoZulpasData data;
+    CDaoZulpasDataVlastnik celek = VytvorZulpasData();
+    CDaoZulpasDataPrihlaseni& data = *DataCast<CDaoZulpasDataPrihlaseni>(celek.get());
 };
 
 // Writes a zip archive of the given entries (name, content).
@@ -235,8 +237,8 @@ TEST(ArchivNazevTest, NumbersTheNamesOfAPeriodAndStopsAfterTheLastOne)
         }
         QString folder = archivy.path(); // without its trailing "/"
         QString cesta = QStringLiteral("x");
-        EXPECT_EQ(CDaoZulpasData::BuildArchivePath(folder, cesta, pripad.base, pripad.rok,
-                                                   pripad.mesic, QStringLiteral("ZUW")),
+        EXPECT_EQ(CDaoZulpasDataPrihlaseni::BuildArchivePath(folder, cesta, pripad.base, pripad.rok,
+                                                             pripad.mesic, QStringLiteral("ZUW")),
                   pripad.jmeno);
         EXPECT_EQ(folder, archivy.path() + u'/');
         EXPECT_EQ(cesta, pripad.jmeno.isEmpty() ? QString() : folder + pripad.jmeno);
@@ -367,16 +369,16 @@ TEST(ArchivZipTest, AnArchiveLargerThanItsMediumIsSplitIntoVolumesThatRestoreIt)
     // The first volume restores the data set; another volume is no archive of it.
     sada.PridatFirmu(QStringLiteral("Beta"));
     const QString druhy = sada.archivy + QStringLiteral("/20090301_2/20090301.ZUW");
-    EXPECT_EQ(CDaoZulpasData::RestoreZip(druhy, sada.databaze, sada.skupina), 0);
+    EXPECT_EQ(CDaoZulpasDataPrihlaseni::RestoreZip(druhy, sada.databaze, sada.skupina), 0);
     EXPECT_EQ(sada.Firmy(), QStringLiteral("Alfa,Beta"));
-    ASSERT_EQ(CDaoZulpasData::RestoreZip(prvni, sada.databaze, sada.skupina), 1);
+    ASSERT_EQ(CDaoZulpasDataPrihlaseni::RestoreZip(prvni, sada.databaze, sada.skupina), 1);
     EXPECT_EQ(sada.Firmy(), QStringLiteral("Alfa"));
     EXPECT_TRUE(sada.Zbytky().isEmpty()) << sada.Zbytky().join(u' ').toStdString();
     // A missing volume leaves the data set as it was.
     sada.PridatFirmu(QStringLiteral("Gama"));
     ASSERT_TRUE(
         QFile::remove(sada.archivy + QStringLiteral("/20090301_%1/20090301.ZUW").arg(svazku)));
-    EXPECT_EQ(CDaoZulpasData::RestoreZip(prvni, sada.databaze, sada.skupina), 0);
+    EXPECT_EQ(CDaoZulpasDataPrihlaseni::RestoreZip(prvni, sada.databaze, sada.skupina), 0);
     EXPECT_EQ(sada.Firmy(), QStringLiteral("Alfa,Gama"));
 }
 
@@ -428,7 +430,7 @@ TEST(ObnovaZipTest, RestoresTheArchivedDataSetWhateverItsEntriesAreCalled)
 
     for (const QString& zdroj : {cesta, podstrcene}) {
         sada.PridatFirmu(QStringLiteral("Gama"));
-        ASSERT_EQ(CDaoZulpasData::RestoreZip(zdroj, sada.databaze, sada.skupina), 1);
+        ASSERT_EQ(CDaoZulpasDataPrihlaseni::RestoreZip(zdroj, sada.databaze, sada.skupina), 1);
         EXPECT_EQ(sada.Firmy(), QStringLiteral("Alfa"));
         EXPECT_EQ(sada.Uzivatele(), QStringList{QStringLiteral("Admin")});
         EXPECT_TRUE(sada.Zbytky().isEmpty()) << sada.Zbytky().join(u' ').toStdString();
@@ -460,10 +462,10 @@ TEST(ObnovaZipTest, ADataSetWithoutAWorkgroupFileIsArchivedAndRestoredAsItsDatab
     ArchivDataSet jina;
     const QString seSkupinou = jina.Archivovat();
     ASSERT_FALSE(seSkupinou.isEmpty());
-    EXPECT_EQ(CDaoZulpasData::RestoreZip(seSkupinou, sada.databaze, QString()), 0);
+    EXPECT_EQ(CDaoZulpasDataPrihlaseni::RestoreZip(seSkupinou, sada.databaze, QString()), 0);
     EXPECT_EQ(sada.Firmy(), QStringLiteral("Alfa,Beta"));
 
-    ASSERT_EQ(CDaoZulpasData::RestoreZip(cesta, sada.databaze, QString()), 1);
+    ASSERT_EQ(CDaoZulpasDataPrihlaseni::RestoreZip(cesta, sada.databaze, QString()), 1);
     EXPECT_EQ(sada.Firmy(), QStringLiteral("Alfa"));
     EXPECT_TRUE(sada.Zbytky().isEmpty()) << sada.Zbytky().join(u' ').toStdString();
     EXPECT_TRUE(sada.Otevrit());
@@ -532,7 +534,7 @@ TEST(ObnovaZipTest, RefusesAnArchiveThatIsNotComplete)
     for (const auto& [popis, zapsat] : pripady) {
         SCOPED_TRACE(popis);
         zapsat();
-        EXPECT_EQ(CDaoZulpasData::RestoreZip(jmeno, sada.databaze, sada.skupina), 0);
+        EXPECT_EQ(CDaoZulpasDataPrihlaseni::RestoreZip(jmeno, sada.databaze, sada.skupina), 0);
         EXPECT_EQ(Obsah(sada.databaze), stara);
         EXPECT_EQ(sada.Firmy(), QStringLiteral("Alfa,Beta"));
         EXPECT_TRUE(sada.Zbytky().isEmpty()) << sada.Zbytky().join(u' ').toStdString();
@@ -548,11 +550,11 @@ TEST(ObnovaZipTest, WaitsUntilNoRunHasTheDataSetOpen)
     CDaoRelaceBehu beh;
     ASSERT_TRUE(
         beh.Zahajit(sada.databaze, QStringLiteral("{0A1B2C3D-0000-0000-0000-000000000001}")));
-    EXPECT_EQ(CDaoZulpasData::RestoreZip(cesta, sada.databaze, sada.skupina), 0);
+    EXPECT_EQ(CDaoZulpasDataPrihlaseni::RestoreZip(cesta, sada.databaze, sada.skupina), 0);
     beh.Ukoncit();
     EXPECT_EQ(sada.Firmy(), QStringLiteral("Alfa,Beta"));
     EXPECT_TRUE(sada.Zbytky().isEmpty()) << sada.Zbytky().join(u' ').toStdString();
-    EXPECT_EQ(CDaoZulpasData::RestoreZip(cesta, sada.databaze, sada.skupina), 1);
+    EXPECT_EQ(CDaoZulpasDataPrihlaseni::RestoreZip(cesta, sada.databaze, sada.skupina), 1);
     EXPECT_EQ(sada.Firmy(), QStringLiteral("Alfa"));
 }
 
@@ -569,9 +571,10 @@ TEST(ObnovaZipTest, ARestoreStoppedAtAnyStepLeavesTheOldOrTheNewDataSet)
         const QString cesta = sada.ArchivovatAZmenit();
         ASSERT_FALSE(cesta.isEmpty());
 
-        CDaoZulpasData::ObnovaZipVolby volby;
+        CDaoZulpasDataPrihlaseni::ObnovaZipVolby volby;
         volby.pokracovat = [&](int krok) { return krok != int(zastavit); };
-        EXPECT_EQ(CDaoZulpasData::RestoreZip(cesta, sada.databaze, sada.skupina, volby), 0);
+        EXPECT_EQ(CDaoZulpasDataPrihlaseni::RestoreZip(cesta, sada.databaze, sada.skupina, volby),
+                  0);
         ASSERT_TRUE(sada.Otevrit());
         sada.Zavrit();
         const bool nova = int(zastavit) >= int(Krok::Zaznamenano);
@@ -633,7 +636,7 @@ TEST(ObnovaZipTest, TakesOnlyADataSetOfAVersionItReadsWithItsTables)
         const QByteArray staraSkupina = Obsah(sada.skupina);
         QString duvod;
         const int vysledek =
-            CDaoZulpasData::RestoreZip(jmeno, sada.databaze, sada.skupina, {}, &duvod);
+            CDaoZulpasDataPrihlaseni::RestoreZip(jmeno, sada.databaze, sada.skupina, {}, &duvod);
         EXPECT_TRUE(sada.Zbytky().isEmpty()) << sada.Zbytky().join(u' ').toStdString();
         if (pripad.vDuvodu.isEmpty()) {
             EXPECT_EQ(vysledek, 1);
@@ -696,16 +699,16 @@ TEST(ObnovaZipTest, StopsAnArchiveBeyondTheLimitBeforeTheDiskFills)
     const QByteArray stara = Obsah(sada.databaze);
     for (const Pripad& pripad : pripady) {
         SCOPED_TRACE(pripad.popis);
-        CDaoZulpasData::ObnovaZipVolby volby;
+        CDaoZulpasDataPrihlaseni::ObnovaZipVolby volby;
         volby.limit = pripad.limit;
         qint64 nejvic = 0;
         volby.rozbaleno = [&](qint64) {
             nejvic = std::max(nejvic, QFileInfo(sada.databaze + QStringLiteral(".obnova")).size());
         };
         QString duvod;
-        EXPECT_EQ(
-            CDaoZulpasData::RestoreZip(pripad.archiv, sada.databaze, sada.skupina, volby, &duvod),
-            0);
+        EXPECT_EQ(CDaoZulpasDataPrihlaseni::RestoreZip(pripad.archiv, sada.databaze, sada.skupina,
+                                                       volby, &duvod),
+                  0);
         EXPECT_LE(nejvic, pripad.nejvic);
         EXPECT_EQ(Obsah(sada.databaze), stara);
         EXPECT_EQ(sada.Firmy(), QStringLiteral("Alfa,Beta"));
@@ -715,9 +718,9 @@ TEST(ObnovaZipTest, StopsAnArchiveBeyondTheLimitBeforeTheDiskFills)
         }
     }
     // Within the limit the same archive is restored.
-    CDaoZulpasData::ObnovaZipVolby volby;
+    CDaoZulpasDataPrihlaseni::ObnovaZipVolby volby;
     volby.limit = qint64(64) << 20;
-    EXPECT_EQ(CDaoZulpasData::RestoreZip(jmeno, sada.databaze, sada.skupina, volby), 1);
+    EXPECT_EQ(CDaoZulpasDataPrihlaseni::RestoreZip(jmeno, sada.databaze, sada.skupina, volby), 1);
     EXPECT_EQ(sada.Firmy(), QStringLiteral("Alfa"));
 }
 
@@ -740,12 +743,14 @@ TEST(ObnovaZipTest, SaysSoWhenAnotherRunsLoginSetsItAside)
         ASSERT_TRUE(
             beh.Zahajit(sada.databaze, QStringLiteral("{0A1B2C3D-0000-0000-0000-000000000002}")));
         QString duvod;
-        EXPECT_EQ(CDaoZulpasData::RestoreZip(cesta, sada.databaze, sada.skupina, {}, &duvod), 0);
+        EXPECT_EQ(
+            CDaoZulpasDataPrihlaseni::RestoreZip(cesta, sada.databaze, sada.skupina, {}, &duvod),
+            0);
         EXPECT_EQ(duvod, platform::tr(47883));
     }
     // While it unpacks: the login finishes or undoes a restore it finds, then holds its session.
     CDaoRelaceBehu beh;
-    CDaoZulpasData::ObnovaZipVolby volby;
+    CDaoZulpasDataPrihlaseni::ObnovaZipVolby volby;
     qint64 dalsiKusy = 0;
     volby.rozbaleno = [&](qint64) {
         if (beh.GetGuid().isEmpty()) {
@@ -758,7 +763,8 @@ TEST(ObnovaZipTest, SaysSoWhenAnotherRunsLoginSetsItAside)
         }
     };
     QString duvod;
-    EXPECT_EQ(CDaoZulpasData::RestoreZip(cesta, sada.databaze, sada.skupina, volby, &duvod), 0);
+    EXPECT_EQ(
+        CDaoZulpasDataPrihlaseni::RestoreZip(cesta, sada.databaze, sada.skupina, volby, &duvod), 0);
     EXPECT_EQ(duvod, platform::tr(47884));
     EXPECT_EQ(dalsiKusy, 0); // nothing more was unpacked once the files were gone
     beh.Ukoncit();
@@ -785,7 +791,7 @@ TEST(ObnovaZipTest, ArchiveAndRestoredDatabaseAreTheOwnersAloneAndNoLinkIsFollow
     EXPECT_EQ(QDir(sada.archivy).entryList(QDir::Files | QDir::System | QDir::Hidden),
               QStringList{QStringLiteral("20090300.ZUW")});
 
-    ASSERT_EQ(CDaoZulpasData::RestoreZip(cesta, sada.databaze, sada.skupina), 1);
+    ASSERT_EQ(CDaoZulpasDataPrihlaseni::RestoreZip(cesta, sada.databaze, sada.skupina), 1);
     EXPECT_EQ(sada.Firmy(), QStringLiteral("Alfa"));
     EXPECT_EQ(Prava(sada.databaze), 0600);
     EXPECT_EQ(Prava(sada.skupina), 0600);

@@ -2,6 +2,7 @@
 #include "common/CAoVetnaPolozka.h"
 #include "common/CBoVector.h"
 #include "db/CDaoMediaStore.h"
+#include "db/CDaoZulpasDataCasti.h"
 
 namespace {
 
@@ -52,7 +53,7 @@ TEST_F(DetailMediaTest, LayoutLoadsByGroupInPositionOrder)
 
 TEST_F(DetailMediaTest, FieldsWriteThemselvesIntoTheColumnOfTheirKind)
 {
-    CDaoMediaStore store(data);
+    CDaoMediaStore store(DataCelek(data));
     const CAoVetnaPolozka platebni(0, 4, 2, 1, 213, 0x16D, 12, 30, 9, "VS", "Označení", 3);
     const CAoVetnaPolozka ucetni(0, 5, 1, 1, 1, 0x001, 4, 10, 0, "HDR", {}, 2);
     const CAoVetnaPolozka sberna(0, 6, 3, 1, 93, 0, 0, 0, 0, {}, {}, 1);
@@ -96,7 +97,7 @@ TEST_F(DetailMediaTest, FieldsWriteThemselvesIntoTheColumnOfTheirKind)
 
 TEST_F(DetailMediaTest, SavingAGroupWritesOnlyWhatDiffersFromTheGroupAsLoaded)
 {
-    CDaoMediaStore store(data);
+    CDaoMediaStore store(DataCelek(data));
     // A payment medium's body of three fields, labels 11, 12 and 13.
     const auto ulozene = [&] {
         CBoVector<CAoVetnaPolozka> h, d, p;

@@ -2,6 +2,7 @@
 #include "common/CAoFiltrMedia.h"
 #include "common/CAoFiltrPMedia.h"
 #include "db/CDaoMediaStore.h"
+#include "db/CDaoZulpasDataCasti.h"
 
 namespace {
 
@@ -20,7 +21,7 @@ protected:
     // Stores the filter through its own operation, as the filter list saves a new one.
     qint32 store(CAoFiltrMedia f, qint32 medium)
     {
-        CDaoMediaStore mediaStore(data);
+        CDaoMediaStore mediaStore(DataCelek(data));
         EXPECT_EQ(f.DbInsert(mediaStore, medium), 0); // the database numbers the row
         return value("SELECT max(filtr_id) FROM FILTR_MEDIA").toInt();
     }
@@ -60,7 +61,7 @@ TEST_F(FiltrMediaTest, CollectingMediumFiltersRoundTrip)
     aktualni.firma = 1;
 
     // An update writes the row of the filter as loaded, whatever id the edited one carries.
-    CDaoMediaStore mediaStore(data);
+    CDaoMediaStore mediaStore(DataCelek(data));
     CAoFiltrMedia edited = loaded;
     edited.filtr_id = druhy;
     edited.zpusob = 0;
@@ -92,7 +93,7 @@ TEST_F(FiltrMediaTest, TextsAreCutToTheirColumns)
 
 TEST_F(FiltrMediaTest, PaymentMediumFiltersRoundTrip)
 {
-    CDaoMediaStore mediaStore(data);
+    CDaoMediaStore mediaStore(DataCelek(data));
     CAoFiltrPMedia prvni = pfiltr(0, 0);
     CAoFiltrPMedia druhy = pfiltr(4, 100);
     EXPECT_EQ(prvni.DbInsert(mediaStore, 4), 0);

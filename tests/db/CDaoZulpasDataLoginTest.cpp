@@ -1,4 +1,5 @@
 #include "DataServicesFixture.h"
+#include "db/CDaoZulpasDataPrihlaseni.h"
 
 namespace {
 
@@ -86,7 +87,7 @@ TEST_F(LoginTest, ANewFirmAndANewUserKeepEveryColumn)
 {
     qint32 firma = 0;
     qint32 uzivatel = 0;
-    CDaoZulpasData::NovyUzivatel u;
+    CDaoZulpasDataPrihlaseni::NovyUzivatel u;
     u.bezSestav = true;
     u.firma = kFirma;
     u.jmeno = QStringLiteral("novak");

@@ -3,6 +3,8 @@
 #include "common/CAoPoplatek.h"
 #include "common/CAoVetnaPolozka.h"
 #include "db/CDaoMediaStore.h"
+#include "db/CDaoZulpasDataPrihlaseni.h"
+#include "db/CDaoZulpasDataVytvor.h"
 
 #include <QStringList>
 
@@ -31,7 +33,8 @@ protected:
     QString path;
     std::unique_ptr<OdbcDataSource> odbc;
     TestSettings settings;
-    CDaoZulpasData data;
+    CDaoZulpasDataVlastnik celek = VytvorZulpasData();
+    CDaoZulpasDataPrihlaseni& data = *DataCast<CDaoZulpasDataPrihlaseni>(celek.get());
     TestAktualniFirma aktualni;
 };
 
@@ -43,7 +46,7 @@ TEST_F(MediaOdbcTest, EntriesFiltersLayoutsAndConfigurationAreCommitted)
     data.ReadMediumLst(7, &nazev, nullptr, &cesta, 2);
     EXPECT_EQ(std::tuple(nazev, cesta), std::tuple(QString("O'Brien"), QString("/data/o'b")));
 
-    CDaoMediaStore store(data);
+    CDaoMediaStore store(DataCelek(data));
     CAoFiltrMedia filtr(0, 0, 3, "2001", "1", {}, {}, "Spoření", "0800", 0, 0, 0, 0, 0, 0, 0);
     EXPECT_EQ(filtr.DbInsert(store, 7), 0);
     const CAoVetnaPolozka polozka(0, 7, 2, 1, 213, 0, 12, 30, 9, "VS", "Označení", 1);

@@ -6,6 +6,7 @@
 #include "common/CListRows.h"
 #include "db/CDaoFiltrNavestiPolozka.h"
 #include "db/CDaoFiltryNavestiCil.h"
+#include "db/CDaoZulpasDataFirma.h"
 
 #include <map>
 #include <memory>
@@ -112,8 +113,8 @@ TEST_F(NavestiTest, LabelsRoundTripAndNamesAreValues)
     EXPECT_EQ(nazvy.at(druhy), QStringLiteral("Přejmenované"));
     std::map<qint16, CAoNavestiUziv> mapa;
     EXPECT_EQ(data.LoadNavestiUzivMap(mapa, 1), 2);
-    EXPECT_EQ(CDaoZulpasData::FindNavestiInMap(mapa, nazev), kod);
-    EXPECT_EQ(CDaoZulpasData::FindNavestiInMap(mapa, QStringLiteral("druhé")), 0);
+    EXPECT_EQ(CDaoZulpasDataFirma::FindNavestiInMap(mapa, nazev), kod);
+    EXPECT_EQ(CDaoZulpasDataFirma::FindNavestiInMap(mapa, QStringLiteral("druhé")), 0);
 
     CListRows list(2);
     exec("INSERT INTO NAVESTI_UZIV (firma_id, kod_navesti, nazev) VALUES (1, 12, 'A dolní')");

@@ -2,6 +2,8 @@
 #include "common/CItemList.h"
 #include "common/CListRows.h"
 #include "db/CDaoDataCache.h"
+#include "db/CDaoZulpasDataCasti.h"
+#include "db/CDaoZulpasDataFirma.h"
 #include "db/DataServiceHelpers.h"
 
 namespace {
@@ -112,7 +114,7 @@ TEST_F(OrganizaceTest, AnUnknownIdIsCachedEmptyAndIdZeroGivesEmptyTexts)
     data.ResetCaches();
     data.GetOrganizaceNazev(neznama, text);
     EXPECT_EQ(text, QStringLiteral("Firma"));
-    EXPECT_EQ(CDaoDataCache(data).GetOrganAdresa(neznama)->organizace.nazev,
+    EXPECT_EQ(CDaoDataCache(DataCelek(data)).GetOrganAdresa(neznama)->organizace.nazev,
               QStringLiteral("Firma"));
 }
 
@@ -165,7 +167,7 @@ TEST_F(OrganizaceTest, RememberedLookUpsAreForgottenByEveryOrganisationWriteAndE
                              QStringLiteral("Brno"), QStringLiteral("444"), {}, 512);
     qint32 pridana = 0;
     {
-        const CDaoZulpasData::PametOrganizaci pamet(data);
+        const CDaoZulpasDataFirma::PametOrganizaci pamet(DataCelek(data));
         EXPECT_EQ(data.FindOrganizaceByIco(kFirma, 2, QStringLiteral("111")), vzp);
         EXPECT_EQ(data.FindOrganizaceByIco(kFirma, 2, QStringLiteral("444")), 0);
         EXPECT_EQ(data.FindOrganizaceIdByDruh(kFirma, 3), sprava);
@@ -558,7 +560,7 @@ TEST_F(OrganizaceTest, TheOtherOrganisationsShowTheirCountry)
 TEST_F(OrganizaceTest, CodeListItemsAreReadByTheirId)
 {
     Polozka(513, QStringLiteral("Česká republika"), QStringLiteral("CZ;203;CZ;061"));
-    const CDaoDataCache cache(data);
+    const CDaoDataCache cache(DataCelek(data));
     EXPECT_EQ(cache.GetUzivCiselnikText(513), QStringLiteral("Česká republika"));
     EXPECT_EQ(cache.GetUzivCiselnikZkratka(513), QStringLiteral("CZ"));
     EXPECT_EQ(cache.GetUzivCiselnikCast(513, 1), QStringLiteral("203"));

@@ -8,6 +8,7 @@
 #include "db/CDaoPopisSlozkaZmena.h"
 #include "db/CDaoSlozkyCil.h"
 #include "db/CDaoStavMesDanHodnoty.h"
+#include "db/CDaoZulpasDataFirma.h"
 
 #include <map>
 
@@ -292,7 +293,7 @@ TEST_F(PopisSlozkyTest, UsageCountsAndDelete)
 
 TEST_F(PopisSlozkyTest, BuiltInCodesAreTheListedOnes)
 {
-    const std::map<quint16, int> mapa = CDaoZulpasData::GetVestaveneTextySlozek();
+    const std::map<quint16, int> mapa = CDaoZulpasDataFirma::GetVestaveneTextySlozek();
     EXPECT_EQ(mapa.size(), 373u);
     EXPECT_EQ(mapa.at(6126), 26126);
     EXPECT_EQ(mapa.count(1023), 0u);

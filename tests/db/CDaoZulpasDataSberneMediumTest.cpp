@@ -3,6 +3,7 @@
 #include "common/CAoSberneMedium.h"
 #include "common/Datum.h"
 #include "db/CDaoMediaStore.h"
+#include "db/CDaoZulpasDataCasti.h"
 
 namespace {
 
@@ -306,7 +307,7 @@ TEST_F(SberneMediumTest, ListShowsAccountsAndNextFileWithTheImageOfTheType)
 TEST_F(SberneMediumTest, FeeRowsWriteThemselvesByTheirKey)
 {
     const qint32 id = insert(medium());
-    CDaoMediaStore store(data);
+    CDaoMediaStore store(DataCelek(data));
     CAoPoplatek pasmo(200, 0, 1200, 0, InitDatumNull(), InitDatumNull());
     CAoPoplatek dalsi(0, 0, 1000, 50000, InitDatum(2002, 9, 1), InitDatumNull());
     data.GetTransScope().AddTransRef();

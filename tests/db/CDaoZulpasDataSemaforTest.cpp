@@ -7,6 +7,8 @@
 #include "db/CDaoSemaforDialekt.h"
 #include "db/CDaoSemaforInfo.h"
 #include "db/CDaoTransactionScope.h"
+#include "db/CDaoZulpasData.h"
+#include "db/CDaoZulpasDataCasti.h"
 
 #include <memory>
 #include <utility>
@@ -80,21 +82,22 @@ protected:
 
 TEST_F(SemaforTest, DesktopKindKeepsOnlyTheLoginAndTheEmployeeLocks)
 {
-    rowsOf(data, 1);
+    rowsOf(DataCelek(data), 1);
     TestSettings otherSettings;
     CDaoZulpasData other;
     open(other, otherSettings);
-    EXPECT_EQ(
-        scoped(data, [&] { return data.AcquireSemafor(1, 1, kPrihlaseni, 0, kSerial, kGuidA); }),
-        1);
+    EXPECT_EQ(scoped(DataCelek(data),
+                     [&] { return data.AcquireSemafor(1, 1, kPrihlaseni, 0, kSerial, kGuidA); }),
+              1);
     EXPECT_EQ(
         scoped(other, [&] { return other.AcquireSemafor(1, 1, kPrihlaseni, 0, kSerial, kGuidB); }),
         1)
         << "a second run of the same user";
     // The employee lock is kept as a cooperative row, made for a user without one, and
     // refused to a second run while it is held.
-    EXPECT_EQ(
-        scoped(data, [&] { return data.AcquireSemafor(1, 99, kPracovnik, 5, kSerial, kGuidA); }), 1)
+    EXPECT_EQ(scoped(DataCelek(data),
+                     [&] { return data.AcquireSemafor(1, 99, kPracovnik, 5, kSerial, kGuidA); }),
+              1)
         << "even without a row";
     EXPECT_EQ(value("SELECT semaf_flag || '/' || pracov_id FROM STAV_SEMAFOR WHERE "
                     "uzivatel_id = 99 AND semaf_type = 1000")
@@ -103,7 +106,7 @@ TEST_F(SemaforTest, DesktopKindKeepsOnlyTheLoginAndTheEmployeeLocks)
     EXPECT_EQ(
         scoped(other, [&] { return other.AcquireSemafor(1, 1, kPracovnik, 5, kSerial, kGuidB); }),
         2);
-    scoped(data, [&] {
+    scoped(DataCelek(data), [&] {
         data.ReleaseSemafor(1, 99, kPracovnik);
         data.DeleteSemafor(1, 99, kPracovnik);
         return 0;
@@ -121,8 +124,8 @@ TEST_F(SemaforTest, DesktopKindKeepsOnlyTheLoginAndTheEmployeeLocks)
     EXPECT_EQ(data.CountSemafory(1, kPrihlaseni), 0);
 
     // Deleting a user removes exactly the seven rows of that user in that firm.
-    rowsOf(data, 2);
-    scoped(data, [&] {
+    rowsOf(DataCelek(data), 2);
+    scoped(DataCelek(data), [&] {
         for (const qint16 druh : {1, 10, 100, 200, 300, 1000, 400})
             data.DeleteSemafor(1, 1, druh);
         return 0;
@@ -134,7 +137,7 @@ TEST_F(SemaforTest, DesktopKindKeepsOnlyTheLoginAndTheEmployeeLocks)
 
     exec("INSERT INTO UZIVATEL (firma_id, uuzivatel_id, uzivjmeno) VALUES (1, 5, 'a'), "
          "(1, 6, 'b'), (2, 7, 'c')");
-    scoped(data, [&] {
+    scoped(DataCelek(data), [&] {
         data.InsertSemaforAllUsers(1, 400, kSerial);
         return 0;
     });
@@ -148,8 +151,8 @@ TEST_F(SemaforTest, DesktopKindKeepsOnlyTheLoginAndTheEmployeeLocks)
 // program's does): its session ends with it, and the next run that meets its rows frees them.
 TEST_F(SemaforTest, DesktopLocksOfARunThatEndedAreFreedByTheNextRun)
 {
-    rowsOf(data, 1);
-    rowsOf(data, 2);
+    rowsOf(DataCelek(data), 1);
+    rowsOf(DataCelek(data), 2);
     const auto drzene = [&] {
         return value("SELECT COUNT(*) FROM STAV_SEMAFOR WHERE semaf_flag <> 0").toInt();
     };
@@ -166,25 +169,27 @@ TEST_F(SemaforTest, DesktopLocksOfARunThatEndedAreFreedByTheNextRun)
                    [&] { return ended.AcquireSemafor(1, 1, kPracovnik, 5, kSerial, kGuidB); }),
             1);
         // While that run lives, it is logged in and holds employee 5.
-        EXPECT_EQ(scoped(data, [&] { return data.CountSemafory(1, kPrihlaseni); }), 1);
-        EXPECT_EQ(
-            scoped(data, [&] { return data.AcquireSemafor(1, 2, kPracovnik, 5, kSerial, kGuidA); }),
-            2);
+        EXPECT_EQ(scoped(DataCelek(data), [&] { return data.CountSemafory(1, kPrihlaseni); }), 1);
+        EXPECT_EQ(scoped(DataCelek(data),
+                         [&] { return data.AcquireSemafor(1, 2, kPracovnik, 5, kSerial, kGuidA); }),
+                  2);
         EXPECT_EQ(drzene(), 2);
     }
-    EXPECT_EQ(scoped(data, [&] { return data.CountSemafory(1, kPrihlaseni); }), 0);
+    EXPECT_EQ(scoped(DataCelek(data), [&] { return data.CountSemafory(1, kPrihlaseni); }), 0);
     EXPECT_EQ(drzene(), 0) << "its login row and its employee lock";
     EXPECT_EQ(value("SELECT COUNT(*) FROM STAV_SEMAFOR WHERE uzivatel_id = 1").toInt(), 7)
         << "the user's own rows stay";
-    EXPECT_EQ(
-        scoped(data, [&] { return data.AcquireSemafor(1, 2, kPracovnik, 5, kSerial, kGuidA); }), 1)
+    EXPECT_EQ(scoped(DataCelek(data),
+                     [&] { return data.AcquireSemafor(1, 2, kPracovnik, 5, kSerial, kGuidA); }),
+              1)
         << "its employee";
-    scoped(data, [&] {
+    scoped(DataCelek(data), [&] {
         data.ReleaseSemafor(1, 2, kPracovnik);
         return 0;
     });
-    EXPECT_EQ(
-        scoped(data, [&] { return data.AcquireSemafor(1, 1, kPracovnik, 6, kSerial, kGuidA); }), 1)
+    EXPECT_EQ(scoped(DataCelek(data),
+                     [&] { return data.AcquireSemafor(1, 1, kPracovnik, 6, kSerial, kGuidA); }),
+              1)
         << "its user, on another employee";
     EXPECT_TRUE(handler.errors.isEmpty());
 }
@@ -192,8 +197,8 @@ TEST_F(SemaforTest, DesktopLocksOfARunThatEndedAreFreedByTheNextRun)
 // Unlocking a user on the desktop kind frees the user's locks even while a run holds them.
 TEST_F(SemaforTest, DesktopUnlockFreesTheLocksOfTheUsersRun)
 {
-    rowsOf(data, 1);
-    rowsOf(data, 2);
+    rowsOf(DataCelek(data), 1);
+    rowsOf(DataCelek(data), 2);
     TestSettings otherSettings;
     CDaoZulpasData other;
     open(other, otherSettings);
@@ -202,9 +207,10 @@ TEST_F(SemaforTest, DesktopUnlockFreesTheLocksOfTheUsersRun)
     bool asked = false;
     data.UnlockUzivatel(1, 1, [&](const QString&) { return asked = true; });
     EXPECT_TRUE(asked);
-    EXPECT_EQ(scoped(data, [&] { return data.CountSemafory(1, kPrihlaseni); }), 0);
-    EXPECT_EQ(
-        scoped(data, [&] { return data.AcquireSemafor(1, 2, kPracovnik, 5, kSerial, kGuidA); }), 1);
+    EXPECT_EQ(scoped(DataCelek(data), [&] { return data.CountSemafory(1, kPrihlaseni); }), 0);
+    EXPECT_EQ(scoped(DataCelek(data),
+                     [&] { return data.AcquireSemafor(1, 2, kPracovnik, 5, kSerial, kGuidA); }),
+              1);
     EXPECT_TRUE(handler.errors.isEmpty());
 }
 
@@ -377,8 +383,8 @@ protected:
 // it named, the serial number and the run's GUID (NULL and a text alike).
 TEST_F(SemaforDavkaTest, RefusedHoldLeavesTheUsersRowAsItWas)
 {
-    rowsOf(data, 1);
-    rowsOf(data, 2);
+    rowsOf(DataCelek(data), 1);
+    rowsOf(DataCelek(data), 2);
     TestSettings otherSettings;
     CDaoZulpasData other;
     open(other, otherSettings);
@@ -391,15 +397,16 @@ TEST_F(SemaforDavkaTest, RefusedHoldLeavesTheUsersRowAsItWas)
                             "1000")
                  .arg(QLatin1String(predtim)));
         const QString byl = radek(2);
-        EXPECT_EQ(
-            scoped(data, [&] { return data.AcquireSemafor(1, 2, kPracovnik, 5, kSerial, kGuidA); }),
-            2)
+        EXPECT_EQ(scoped(DataCelek(data),
+                         [&] { return data.AcquireSemafor(1, 2, kPracovnik, 5, kSerial, kGuidA); }),
+                  2)
             << predtim;
         EXPECT_EQ(radek(2), byl) << predtim;
     }
     // Held, the row names the employee and the run with one hold.
-    EXPECT_EQ(
-        scoped(data, [&] { return data.AcquireSemafor(1, 2, kPracovnik, 6, kSerial, kGuidA); }), 1);
+    EXPECT_EQ(scoped(DataCelek(data),
+                     [&] { return data.AcquireSemafor(1, 2, kPracovnik, 6, kSerial, kGuidA); }),
+              1);
     EXPECT_EQ(radek(2), QStringLiteral("1/6/40100/'%1'/0/NULL/NULL/NULL").arg(kGuidA));
     EXPECT_TRUE(handler.errors.isEmpty());
 }
@@ -407,12 +414,13 @@ TEST_F(SemaforDavkaTest, RefusedHoldLeavesTheUsersRowAsItWas)
 // A release frees the row (holder details cleared) only when it leaves no hold on it.
 TEST_F(SemaforDavkaTest, ReleaseFreesTheRowOnlyWithTheLastHold)
 {
-    rowsOf(data, 1);
-    ASSERT_EQ(
-        scoped(data, [&] { return data.AcquireSemafor(1, 1, kPracovnik, 5, kSerial, kGuidA); }), 1);
+    rowsOf(DataCelek(data), 1);
+    ASSERT_EQ(scoped(DataCelek(data),
+                     [&] { return data.AcquireSemafor(1, 1, kPracovnik, 5, kSerial, kGuidA); }),
+              1);
     exec("UPDATE STAV_SEMAFOR SET semaf_flag = 2 WHERE uzivatel_id = 1 AND semaf_type = 1000");
     const auto uvolnit = [&] {
-        scoped(data, [&] {
+        scoped(DataCelek(data), [&] {
             data.ReleaseSemafor(1, 1, kPracovnik);
             return 0;
         });
@@ -428,12 +436,14 @@ TEST_F(SemaforDavkaTest, ReleaseFreesTheRowOnlyWithTheLastHold)
 // the others hold: his row keeps the first employee with its one hold.
 TEST_F(SemaforDavkaTest, AUserHoldingAnEmployeeIsRefusedAnother)
 {
-    rowsOf(data, 1);
-    ASSERT_EQ(
-        scoped(data, [&] { return data.AcquireSemafor(1, 1, kPracovnik, 5, kSerial, kGuidA); }), 1);
+    rowsOf(DataCelek(data), 1);
+    ASSERT_EQ(scoped(DataCelek(data),
+                     [&] { return data.AcquireSemafor(1, 1, kPracovnik, 5, kSerial, kGuidA); }),
+              1);
     const QString drzi = radek(1);
-    EXPECT_EQ(
-        scoped(data, [&] { return data.AcquireSemafor(1, 1, kPracovnik, 6, kSerial, kGuidA); }), 2);
+    EXPECT_EQ(scoped(DataCelek(data),
+                     [&] { return data.AcquireSemafor(1, 1, kPracovnik, 6, kSerial, kGuidA); }),
+              2);
     EXPECT_EQ(radek(1), drzi);
     EXPECT_TRUE(handler.errors.isEmpty());
 }
@@ -443,8 +453,8 @@ TEST_F(SemaforDavkaTest, AUserHoldingAnEmployeeIsRefusedAnother)
 // and gives back employees 5 and 6 traced, user 2 the same with employees 15 and 16 untraced.
 TEST_F(SemaforDavkaTest, TheLockLeavesTheSameRowsWithItsStatementsTracedOrNot)
 {
-    rowsOf(data, 1);
-    rowsOf(data, 2);
+    rowsOf(DataCelek(data), 1);
+    rowsOf(DataCelek(data), 2);
     TestSettings otherSettings;
     CDaoZulpasData other;
     open(other, otherSettings);
@@ -480,11 +490,11 @@ TEST_F(SemaforDavkaTest, TheLockLeavesTheSameRowsWithItsStatementsTracedOrNot)
     for (const auto& [pracovnik, ocekavany] : kroky) {
         if (pracovnik == 0) {
             uvolnit(other, 1);
-            uvolnit(data, 2);
+            uvolnit(DataCelek(data), 2);
         } else {
             // The second employee while the first is held is refused (2).
             const int vysledek = drzet(other, 1, pracovnik, kGuidA);
-            EXPECT_EQ(drzet(data, 2, pracovnik + 10, kGuidB), vysledek) << pracovnik;
+            EXPECT_EQ(drzet(DataCelek(data), 2, pracovnik + 10, kGuidB), vysledek) << pracovnik;
         }
         EXPECT_EQ(stav(1, kGuidA), ocekavany) << pracovnik;
         EXPECT_EQ(stav(2, kGuidB), ocekavany) << pracovnik;
@@ -497,8 +507,8 @@ TEST_F(SemaforDavkaTest, TheLockLeavesTheSameRowsWithItsStatementsTracedOrNot)
 // only when no hold is left on them, as counted before the write.
 TEST_F(SemaforDavkaTest, AReleaseOverTwoRowsFreesBothOnlyWithoutAHoldLeft)
 {
-    rowsOf(data, 1);
-    scoped(data, [&] {
+    rowsOf(DataCelek(data), 1);
+    scoped(DataCelek(data), [&] {
         data.InsertSemafor(1, 1, kPracovnik, kSerial);
         return 0;
     });
@@ -508,7 +518,7 @@ TEST_F(SemaforDavkaTest, AReleaseOverTwoRowsFreesBothOnlyWithoutAHoldLeft)
                             "1000) THEN %1 END, pracov_id = 5, semaf_guid = 'g' WHERE "
                             "uzivatel_id = 1 AND semaf_type = 1000")
                  .arg(QLatin1String(drzeni)));
-        scoped(data, [&] {
+        scoped(DataCelek(data), [&] {
             data.ReleaseSemafor(1, 1, kPracovnik);
             return 0;
         });
@@ -529,8 +539,8 @@ TEST_F(SemaforDavkaTest, AReleaseOverTwoRowsFreesBothOnlyWithoutAHoldLeft)
 // rollback to the savepoint brings them back, and the next lock frees them again.
 TEST_F(SemaforDavkaTest, EndedRunsAreFreedOncePerTransactionAndAgainAfterARollback)
 {
-    rowsOf(data, 1);
-    rowsOf(data, 2);
+    rowsOf(DataCelek(data), 1);
+    rowsOf(DataCelek(data), 2);
     {
         TestSettings endedSettings;
         CDaoZulpasData ended;

@@ -1,3 +1,5 @@
+#include "db/CDaoZulpasDataSestavy.h"
+
 #include "KonfiguraceTestSupport.h"
 #include "common/CAoUSestSloupec.h"
 #include "common/Datum.h"
@@ -54,8 +56,8 @@ TEST_F(SestavyTest, TheBuiltInCatalogue)
     EXPECT_EQ(GetSestavaSkupina(89, true), QStringLiteral("10.ssp"));
 
     CDaoVestaveneSestavy dvakrat;
-    CDaoZulpasData::AddBuiltinSestava(dvakrat, false, 500, 1, 5322, 0, 1, 1, 1, 1, 1, {}, 0);
-    CDaoZulpasData::AddBuiltinSestava(dvakrat, false, 500, 2, 5323, 0, 1, 1, 1, 1, 1, {}, 0);
+    CDaoZulpasDataSestavy::AddBuiltinSestava(dvakrat, false, 500, 1, 5322, 0, 1, 1, 1, 1, 1, {}, 0);
+    CDaoZulpasDataSestavy::AddBuiltinSestava(dvakrat, false, 500, 2, 5323, 0, 1, 1, 1, 1, 1, {}, 0);
     EXPECT_EQ(dvakrat.at(500).kod_data, 1);
 }
 

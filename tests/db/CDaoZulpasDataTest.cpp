@@ -1,8 +1,9 @@
-#include "db/CDaoZulpasData.h"
 
 #include "DaoTestSupport.h"
 #include "common/CAoObdobi.h"
 #include "common/Datum.h"
+#include "db/CDaoZulpasDataPrihlaseni.h"
+#include "db/CDaoZulpasDataVytvor.h"
 #include "db/CDaoZulpasDbs.h"
 #include "db/DaoErrorReport.h"
 #include "db/OdbcApi.h"
@@ -93,7 +94,8 @@ protected:
     TempFolder folder;
     QString path;
     TestSettings settings;
-    CDaoZulpasData data;
+    CDaoZulpasDataVlastnik celek = VytvorZulpasData();
+    CDaoZulpasDataPrihlaseni& data = *DataCast<CDaoZulpasDataPrihlaseni>(celek.get());
     int closes = 0;
 };
 
@@ -109,7 +111,7 @@ TEST_F(DataTest, OpenCloseAndReopen)
     EXPECT_EQ(data.Close(), 1);
     EXPECT_EQ(data.GetConnection(), nullptr);
     EXPECT_EQ(closes, 1);
-    EXPECT_EQ(ReopenDatabase(&data, false), 1);
+    EXPECT_EQ(ReopenDatabase(&DataCelek(data), false), 1);
     EXPECT_NE(data.GetWorkspaceName(), firstName);
     EXPECT_TRUE(data.GetDatabase().IsOpen());
     EXPECT_EQ(ReopenDatabase(nullptr, false), 0);
@@ -129,7 +131,7 @@ TEST_F(DataTest, OpenFailuresReportAndCloseTheWorkspace)
     ASSERT_EQ(handler.errors.size(), 1);
     EXPECT_FALSE(data.GetConnection()->GetWorkspace().IsOpen());
     EXPECT_FALSE(QFile::exists(folder.file("missing.db")));
-    EXPECT_EQ(ReopenDatabase(&data, false), 0);
+    EXPECT_EQ(ReopenDatabase(&DataCelek(data), false), 0);
     EXPECT_EQ(data.GetConnection(), nullptr);
 }
 
@@ -456,40 +458,41 @@ TEST_F(DataTest, WatchedStatementGoesThroughTheHandler)
 TEST(CacheTest, LookUpsAndValidity)
 {
     const COleDateTime none = InitDatumNull();
-    CDaoZulpasData::UtvaryCache cache;
+    CDaoZulpasDataZaklad::UtvaryCache cache;
     cache.emplace(7, CAoUtvaryInfo(0, 0, 42, 3, 0, 0, 0, 0, none, none, 0, 0,
                                    QStringLiteral("Sklad\n501"), {}, {}, {}, 1, 0));
     cache.emplace(3, CAoUtvaryInfo(0, 0, 0, 0, 0, 0, 0, 0, none, none, 0, 0,
                                    QStringLiteral("Sklad\n502"), {}, {}, {}, 1, 0));
-    EXPECT_EQ(CDaoZulpasData::FindCachedId(cache, QStringLiteral("Sklad")), 3);
-    EXPECT_EQ(CDaoZulpasData::FindCachedId(cache, QStringLiteral("sklad")), 0);
-    EXPECT_EQ(CDaoZulpasData::FindCachedIdByCode(cache, QStringLiteral("501")), 7);
-    EXPECT_EQ(CDaoZulpasData::GetCachedText(cache, 7), "Sklad");
-    EXPECT_EQ(CDaoZulpasData::GetCachedCode(cache, 7), "501");
-    EXPECT_EQ(CDaoZulpasData::GetCachedCode(cache, 8), "");
-    EXPECT_EQ(CDaoZulpasData::GetCachedWord(cache, 7), 42);
-    EXPECT_EQ(CDaoZulpasData::GetCachedKod(cache, 7), 3);
+    EXPECT_EQ(CDaoZulpasDataZaklad::FindCachedId(cache, QStringLiteral("Sklad")), 3);
+    EXPECT_EQ(CDaoZulpasDataZaklad::FindCachedId(cache, QStringLiteral("sklad")), 0);
+    EXPECT_EQ(CDaoZulpasDataZaklad::FindCachedIdByCode(cache, QStringLiteral("501")), 7);
+    EXPECT_EQ(CDaoZulpasDataZaklad::GetCachedText(cache, 7), "Sklad");
+    EXPECT_EQ(CDaoZulpasDataZaklad::GetCachedCode(cache, 7), "501");
+    EXPECT_EQ(CDaoZulpasDataZaklad::GetCachedCode(cache, 8), "");
+    EXPECT_EQ(CDaoZulpasDataZaklad::GetCachedWord(cache, 7), 42);
+    EXPECT_EQ(CDaoZulpasDataZaklad::GetCachedKod(cache, 7), 3);
 
     const CAoObdobi march(3, 2009);
-    EXPECT_TRUE(CDaoZulpasData::IsPlatnyVObdobi(none, none, march));
-    EXPECT_TRUE(
-        CDaoZulpasData::IsPlatnyVObdobi(InitDatum(2009, 3, 31), InitDatum(2009, 3, 1), march));
-    EXPECT_FALSE(CDaoZulpasData::IsPlatnyVObdobi(InitDatum(2009, 4, 1), none, march));
-    EXPECT_FALSE(CDaoZulpasData::IsPlatnyVObdobi(none, InitDatum(2009, 2, 28), march));
+    EXPECT_TRUE(CDaoZulpasDataZaklad::IsPlatnyVObdobi(none, none, march));
+    EXPECT_TRUE(CDaoZulpasDataZaklad::IsPlatnyVObdobi(InitDatum(2009, 3, 31), InitDatum(2009, 3, 1),
+                                                      march));
+    EXPECT_FALSE(CDaoZulpasDataZaklad::IsPlatnyVObdobi(InitDatum(2009, 4, 1), none, march));
+    EXPECT_FALSE(CDaoZulpasDataZaklad::IsPlatnyVObdobi(none, InitDatum(2009, 2, 28), march));
 }
 
 TEST(CacheTest, ResetEmptiesEveryCacheAndClearsItsFlag)
 {
     const COleDateTime none = InitDatumNull();
-    CDaoZulpasData data;
+    CDaoZulpasDataVlastnik celek = VytvorZulpasData();
+    CDaoZulpasDataPrihlaseni& data = *DataCast<CDaoZulpasDataPrihlaseni>(celek.get());
     data.m_uzivCiselniky.emplace_back(quint8(19), quint16(4865), QString(), QStringLiteral("Limit"),
                                       QString(), quint8(0));
     data.m_uzivCiselnikyLoaded = true;
     data.m_omezeniUtvar = 5;
-    CDaoZulpasData::UtvaryCache* const caches[] = {&data.m_utvary,   &data.m_divize,
-                                                   &data.m_zdroje,   &data.m_strediska,
-                                                   &data.m_cinnosti, &data.m_zakazky};
-    for (CDaoZulpasData::UtvaryCache* cache : caches)
+    CDaoZulpasDataZaklad::UtvaryCache* const caches[] = {&data.m_utvary,   &data.m_divize,
+                                                         &data.m_zdroje,   &data.m_strediska,
+                                                         &data.m_cinnosti, &data.m_zakazky};
+    for (CDaoZulpasDataZaklad::UtvaryCache* cache : caches)
         cache->emplace(1, CAoUtvaryInfo(0, 0, 0, 0, 0, 0, 0, 0, none, none, 0, 0,
                                         QStringLiteral("A\n1"), {}, {}, {}, 1, 0));
     data.m_utvaryLoaded = data.m_divizeLoaded = data.m_zdrojeLoaded = true;
@@ -500,7 +503,7 @@ TEST(CacheTest, ResetEmptiesEveryCacheAndClearsItsFlag)
     EXPECT_TRUE(data.m_uzivCiselniky.empty());
     EXPECT_FALSE(data.m_uzivCiselnikyLoaded);
     EXPECT_EQ(data.m_omezeniUtvar, 0);
-    for (const CDaoZulpasData::UtvaryCache* cache : caches)
+    for (const CDaoZulpasDataZaklad::UtvaryCache* cache : caches)
         EXPECT_TRUE(cache->empty());
     EXPECT_FALSE(data.m_utvaryLoaded || data.m_divizeLoaded || data.m_zdrojeLoaded ||
                  data.m_strediskaLoaded || data.m_cinnostiLoaded || data.m_zakazkyLoaded);
@@ -551,7 +554,8 @@ protected:
     QString path;
     std::unique_ptr<OdbcDataSource> odbc;
     TestSettings settings;
-    CDaoZulpasData data;
+    CDaoZulpasDataVlastnik celek = VytvorZulpasData();
+    CDaoZulpasDataPrihlaseni& data = *DataCast<CDaoZulpasDataPrihlaseni>(celek.get());
 };
 
 } // namespace

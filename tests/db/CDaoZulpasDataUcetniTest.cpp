@@ -1,13 +1,15 @@
 #include "KonfiguraceTestSupport.h"
 #include "common/CAoUcetniMedium.h"
 #include "common/CListRows.h"
+#include "db/CDaoZulpasDataPrihlaseni.h"
 #include "db/UcetniRows.h"
 
 namespace {
 
 using UcetniTest = KonfiguraceTest;
 
-qint32 vlozUcet(CDaoZulpasData& data, quint8 druh, const QString& synt, const QString& text)
+qint32 vlozUcet(CDaoZulpasDataPrihlaseni& data, quint8 druh, const QString& synt,
+                const QString& text)
 {
     return data.InsertUcet(1, druh, 501, 3, QStringLiteral("5"), synt, QStringLiteral("100"), text,
                            2, 1, 0, 1, QStringLiteral("s1"), {}, {}, QStringLiteral("a1"), {}, {});

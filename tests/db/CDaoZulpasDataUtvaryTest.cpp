@@ -9,6 +9,7 @@
 #include "db/CDaoStredCinnZakHodnoty.h"
 #include "db/CDaoUtvarHodnoty.h"
 #include "db/CDaoValutyTexty.h"
+#include "db/CDaoZulpasDataFirma.h"
 
 #include <functional>
 #include <vector>
@@ -96,7 +97,7 @@ protected:
 
 TEST_F(UtvaryTest, CostObjectRoundTripWithNullDivisionAndPlaceTexts)
 {
-    CDaoStredCinnZakHodnoty h = stredisko(CDaoZulpasData::kDruhStred, QStringLiteral("Dílna"),
+    CDaoStredCinnZakHodnoty h = stredisko(CDaoZulpasDataFirma::kDruhStred, QStringLiteral("Dílna"),
                                           InitDatum(2008, 1, 1), InitDatum(2010, 12, 31));
     h.ucetni_kod = QStringLiteral("311;A");
     h.stat_nuts = QStringLiteral("CZ064");
@@ -111,7 +112,7 @@ TEST_F(UtvaryTest, CostObjectRoundTripWithNullDivisionAndPlaceTexts)
     CDaoStredCinnZakHodnoty back;
     back.divize_id = 99;
     ASSERT_EQ(data.LoadStredCinnZak(1, id, &back), 1);
-    EXPECT_EQ(back.druh, CDaoZulpasData::kDruhStred);
+    EXPECT_EQ(back.druh, CDaoZulpasDataFirma::kDruhStred);
     EXPECT_EQ(back.nazev, h.nazev);
     EXPECT_EQ(back.ucetni_kod, h.ucetni_kod);
     EXPECT_EQ(back.stat_nuts, h.stat_nuts);
@@ -151,8 +152,8 @@ TEST_F(UtvaryTest, LookupReadsAMissOnceAndCachesIt)
 
 TEST_F(UtvaryTest, UpdateKeepsTheKindAndDeleteUncaches)
 {
-    const qint32 id = insertStred(stredisko(CDaoZulpasData::kDruhCinnost, "Montáž"));
-    CDaoStredCinnZakHodnoty zmena = stredisko(CDaoZulpasData::kDruhStred, "Servis");
+    const qint32 id = insertStred(stredisko(CDaoZulpasDataFirma::kDruhCinnost, "Montáž"));
+    CDaoStredCinnZakHodnoty zmena = stredisko(CDaoZulpasDataFirma::kDruhStred, "Servis");
     zmena.divize_id = 4;
     data.UpdateStredCinnZak(true, 1, id, zmena);
     EXPECT_EQ(value("SELECT druh || nazev || divize_id FROM STRED_CINZAK").toString(),
@@ -174,8 +175,8 @@ TEST_F(UtvaryTest, UpdateKeepsTheKindAndDeleteUncaches)
 
 TEST_F(UtvaryTest, FindByNameGivesTheLowerIdAndFirstIdTheLowest)
 {
-    const qint32 first = insertStred(stredisko(CDaoZulpasData::kDruhZakazka, "Stejná"));
-    const qint32 second = insertStred(stredisko(CDaoZulpasData::kDruhZakazka, "Stejná"));
+    const qint32 first = insertStred(stredisko(CDaoZulpasDataFirma::kDruhZakazka, "Stejná"));
+    const qint32 second = insertStred(stredisko(CDaoZulpasDataFirma::kDruhZakazka, "Stejná"));
     ASSERT_LT(first, second);
     EXPECT_EQ(data.FindZakazkaId(QStringLiteral("Stejná")), first);
     EXPECT_EQ(data.FindZakazkaId(QStringLiteral("stejná")), 0) << "case-sensitive";
@@ -185,12 +186,13 @@ TEST_F(UtvaryTest, FindByNameGivesTheLowerIdAndFirstIdTheLowest)
 
 TEST_F(UtvaryTest, CombosOfferValidEntriesAndTheSelectedOne)
 {
-    const qint32 platny = insertStred(stredisko(CDaoZulpasData::kDruhZdroj, "Platný"), false);
-    const qint32 prosly = insertStred(
-        stredisko(CDaoZulpasData::kDruhZdroj, "Prošlý", InitDatumNull(), InitDatum(2008, 12, 31)),
-        false);
-    insertStred(stredisko(CDaoZulpasData::kDruhZdroj, "Budoucí", InitDatum(2009, 4, 1)), false);
-    insertStred(stredisko(CDaoZulpasData::kDruhStred, "Středisko"), false);
+    const qint32 platny = insertStred(stredisko(CDaoZulpasDataFirma::kDruhZdroj, "Platný"), false);
+    const qint32 prosly = insertStred(stredisko(CDaoZulpasDataFirma::kDruhZdroj, "Prošlý",
+                                                InitDatumNull(), InitDatum(2008, 12, 31)),
+                                      false);
+    insertStred(stredisko(CDaoZulpasDataFirma::kDruhZdroj, "Budoucí", InitDatum(2009, 4, 1)),
+                false);
+    insertStred(stredisko(CDaoZulpasDataFirma::kDruhStred, "Středisko"), false);
 
     CItemList combo;
     EXPECT_EQ(data.FillComboZdroj(&combo, 1, 0), platny) << "exactly one item added";
@@ -215,12 +217,12 @@ TEST_F(UtvaryTest, CombosOfferValidEntriesAndTheSelectedOne)
 
 TEST_F(UtvaryTest, ConfigurationListIsSortedByKindAndName)
 {
-    CDaoStredCinnZakHodnoty zdroj = stredisko(CDaoZulpasData::kDruhZdroj, "Zdroj");
+    CDaoStredCinnZakHodnoty zdroj = stredisko(CDaoZulpasDataFirma::kDruhZdroj, "Zdroj");
     zdroj.poznamka = QStringLiteral("a\r\nb");
     const qint32 zdrojId = insertStred(zdroj);
-    insertStred(stredisko(CDaoZulpasData::kDruhStred, "B"));
-    insertStred(stredisko(CDaoZulpasData::kDruhStred, "A"));
-    insertStred(stredisko(CDaoZulpasData::kDruhZakazka, "Zakázka"));
+    insertStred(stredisko(CDaoZulpasDataFirma::kDruhStred, "B"));
+    insertStred(stredisko(CDaoZulpasDataFirma::kDruhStred, "A"));
+    insertStred(stredisko(CDaoZulpasDataFirma::kDruhZakazka, "Zakázka"));
 
     CListRows list(3);
     EXPECT_EQ(data.FillListStredCinnZak(&list, 1, 2, 3, 4), 4);
@@ -237,9 +239,9 @@ TEST_F(UtvaryTest, ConfigurationListIsSortedByKindAndName)
 
 TEST_F(UtvaryTest, DeleteCheckLooksAtTheCurrentMonthsItems)
 {
-    const qint32 id = insertStred(stredisko(CDaoZulpasData::kDruhStred, "Jediné"));
+    const qint32 id = insertStred(stredisko(CDaoZulpasDataFirma::kDruhStred, "Jediné"));
     EXPECT_EQ(data.CanDeleteStredCinnZak(1, id), 0) << "the last centre stays";
-    insertStred(stredisko(CDaoZulpasData::kDruhStred, "Druhé"));
+    insertStred(stredisko(CDaoZulpasDataFirma::kDruhStred, "Druhé"));
     EXPECT_EQ(data.CanDeleteStredCinnZak(1, id), 1);
     EXPECT_EQ(data.CanDeleteStredCinnZak(1, 999), 1) << "a missing cost object";
 
@@ -292,7 +294,7 @@ TEST_F(UtvaryTest, DivisionsCacheOnlyWhenTheTableHasRows)
     EXPECT_TRUE(data.m_divizeLoaded);
     EXPECT_EQ(data.GetDivizeIdProStred(0), id);
 
-    CDaoStredCinnZakHodnoty stred = stredisko(CDaoZulpasData::kDruhStred, "V divizi");
+    CDaoStredCinnZakHodnoty stred = stredisko(CDaoZulpasDataFirma::kDruhStred, "V divizi");
     stred.divize_id = id;
     const qint32 stredId = insertStred(stred, false);
     EXPECT_EQ(data.CountStredDivize(1, id), 1);

@@ -1,4 +1,5 @@
 #include "KonfiguraceTestSupport.h"
+#include "db/CDaoZulpasDataFirma.h"
 
 #include <algorithm>
 #include <string>
@@ -106,30 +107,30 @@ bool Ma(const CAoUzivCiselnikList& list, quint16 kod)
 TEST_F(UzivCiselnikTest, ListsPutMarkAndRemove)
 {
     CAoUzivCiselnikList list;
-    CDaoZulpasData::PutUzivCiselnik(list, polozka(4, 1, "jiný druh", "C"));
-    CDaoZulpasData::PutUzivCiselnik(list, polozka(3, 2, "druhý", "B"));
-    CDaoZulpasData::PutUzivCiselnik(list, polozka(3, 1, "starý", "A", 1));
-    CDaoZulpasData::MarkUzivCiselnikyRemove(list, 3);
+    CDaoZulpasDataFirma::PutUzivCiselnik(list, polozka(4, 1, "jiný druh", "C"));
+    CDaoZulpasDataFirma::PutUzivCiselnik(list, polozka(3, 2, "druhý", "B"));
+    CDaoZulpasDataFirma::PutUzivCiselnik(list, polozka(3, 1, "starý", "A", 1));
+    CDaoZulpasDataFirma::MarkUzivCiselnikyRemove(list, 3);
     EXPECT_EQ(Najdi(list, 0x301).GetZruseno(), 1); // a cancelled item is not marked
     EXPECT_EQ(Najdi(list, 0x302).GetZruseno(), CAoUzivCiselnik::kCekajici);
     EXPECT_EQ(Najdi(list, 0x401).GetZruseno(), 0);
     // Putting an item back unmarks it and takes its flag; a present flag is kept.
-    CDaoZulpasData::PutUzivCiselnik(list, polozka(3, 2, "nový", "BB", 0));
-    CDaoZulpasData::PutUzivCiselnik(list, polozka(3, 1, "nový", "AA", 0));
+    CDaoZulpasDataFirma::PutUzivCiselnik(list, polozka(3, 2, "nový", "BB", 0));
+    CDaoZulpasDataFirma::PutUzivCiselnik(list, polozka(3, 1, "nový", "AA", 0));
     EXPECT_EQ(Najdi(list, 0x302).GetZruseno(), 0);
     EXPECT_EQ(Najdi(list, 0x302).GetNazev(), QStringLiteral("nový"));
     EXPECT_EQ(Najdi(list, 0x301).GetZruseno(), 1);
     EXPECT_EQ(Najdi(list, 0x301).GetStat(), QStringLiteral("AA"));
     // The statistical code and flag of an id, only when the kind matches; the text stays.
-    CDaoZulpasData::SetUzivCiselnikStat(list, 3, 0x302, QStringLiteral("S"), 1);
-    CDaoZulpasData::SetUzivCiselnikStat(list, 4, 0x301, QStringLiteral("X"), 0);
+    CDaoZulpasDataFirma::SetUzivCiselnikStat(list, 3, 0x302, QStringLiteral("S"), 1);
+    CDaoZulpasDataFirma::SetUzivCiselnikStat(list, 4, 0x301, QStringLiteral("X"), 0);
     EXPECT_EQ(Najdi(list, 0x302).GetStat(), QStringLiteral("S"));
     EXPECT_EQ(Najdi(list, 0x302).GetZruseno(), 1);
     EXPECT_EQ(Najdi(list, 0x302).GetNazev(), QStringLiteral("nový"));
     EXPECT_EQ(Najdi(list, 0x301).GetStat(), QStringLiteral("AA"));
-    CDaoZulpasData::SetUzivCiselnikStat(list, 3, 0x302, QStringLiteral("BB"), 0);
-    CDaoZulpasData::MarkUzivCiselnikyRemove(list, 0);
-    CDaoZulpasData::RemoveMarkedUzivCiselniky(list);
+    CDaoZulpasDataFirma::SetUzivCiselnikStat(list, 3, 0x302, QStringLiteral("BB"), 0);
+    CDaoZulpasDataFirma::MarkUzivCiselnikyRemove(list, 0);
+    CDaoZulpasDataFirma::RemoveMarkedUzivCiselniky(list);
     ASSERT_EQ(list.size(), 1u);
     EXPECT_EQ(list.front().GetKod(), 0x301);
 }
@@ -142,9 +143,9 @@ TEST_F(UzivCiselnikTest, TheListsOfTheUpgradeTo800ReplaceTheOldEndReasons)
          "(1, 5378, 21, 'zrušený důvod', '2', 1), (2, 5379, 21, 'jiná firma', '3', 0)");
     data.SetVestaveneCiselniky([](quint8 druh, CAoUzivCiselnikList& list) {
         if (druh == 21)
-            CDaoZulpasData::PutUzivCiselnik(list, polozka(21, 1, "vestavěný důvod", "1"));
+            CDaoZulpasDataFirma::PutUzivCiselnik(list, polozka(21, 1, "vestavěný důvod", "1"));
         if (druh == 22)
-            CDaoZulpasData::PutUzivCiselnik(list, polozka(22, 1, "vestavěný 22", "1"));
+            CDaoZulpasDataFirma::PutUzivCiselnik(list, polozka(22, 1, "vestavěný 22", "1"));
     });
     CAoUzivCiselnikList nova;
     CAoUzivCiselnikList stara{polozka(0, 1, "zbytek")};

@@ -4,6 +4,7 @@
 #include "KonfiguraceTestSupport.h"
 #include "common/CItemSink.h"
 #include "common/CListRowSink.h"
+#include "db/CDaoZulpasDataPrihlaseni.h"
 
 #include <QString>
 #include <QStringList>
@@ -68,8 +69,8 @@ std::map<quint8, int> PocetPodleDruhu(const CAoUzivCiselnikList& list)
     return pocty;
 }
 
-void Vloz(CDaoZulpasData& data, quint8 druh, quint8 cislo, const char* text, const char* stat,
-          const char* vkod = "", quint8 zruseno = 0)
+void Vloz(CDaoZulpasDataPrihlaseni& data, quint8 druh, quint8 cislo, const char* text,
+          const char* stat, const char* vkod = "", quint8 zruseno = 0)
 {
     data.InsertUzivCiselnik(1, druh, cislo, QString::fromUtf8(text), QString::fromUtf8(stat),
                             QString::fromUtf8(vkod), zruseno);
@@ -264,7 +265,7 @@ TEST_F(UzivCiselnikCacheTest, ARowInUseIsCancelledInsteadOfDeleted)
 TEST(VestaveneCiselnikyTest, TheCommonListsHold582Items)
 {
     CAoUzivCiselnikList list;
-    CDaoZulpasData::FillVestaveneCiselniky(list);
+    CDaoZulpasDataFirma::FillVestaveneCiselniky(list);
     EXPECT_EQ(list.size(), 582u);
     // The counts of the lists, item 0 included; kinds 1, 4 to 7 get only item 0 here, kind 3
     // item 0 and the register items 50 to 56, kind 10 nothing.
@@ -299,9 +300,9 @@ TEST(VestaveneCiselnikyTest, TheCommonListsHold582Items)
 TEST(VestaveneCiselnikyTest, SpotValuesOfEachList)
 {
     CAoUzivCiselnikList list;
-    CDaoZulpasData::FillVestaveneCiselniky(list);
-    CDaoZulpasData::FillZdravotniStav(list);
-    CDaoZulpasData::FillPravniVztah(list);
+    CDaoZulpasDataFirma::FillVestaveneCiselniky(list);
+    CDaoZulpasDataFirma::FillZdravotniStav(list);
+    CDaoZulpasDataFirma::FillPravniVztah(list);
     const struct
     {
         quint16 kod;

@@ -7,7 +7,8 @@
 #include "TestCasovyStav.h"
 #include "common/CAoObdobi.h"
 #include "db/CDaoTransScopeGuard.h"
-#include "db/CDaoZulpasData.h"
+#include "db/CDaoZulpasDataPrihlaseni.h"
+#include "db/CDaoZulpasDataVytvor.h"
 #include "db/recordsets/NewDataSet.h"
 
 #include <QSqlQuery>
@@ -32,7 +33,7 @@ protected:
         open(data, settings);
     }
 
-    void open(CDaoZulpasData& object, TestSettings& objectSettings)
+    void open(CDaoZulpasDataPrihlaseni& object, TestSettings& objectSettings)
     {
         objectSettings.provider = 1;
         objectSettings.name = path;
@@ -59,5 +60,6 @@ protected:
     QString path;
     TestSettings settings;
     SluzbyCasovyStav stav;
-    CDaoZulpasData data;
+    CDaoZulpasDataVlastnik celek = VytvorZulpasData();
+    CDaoZulpasDataPrihlaseni& data = *DataCast<CDaoZulpasDataPrihlaseni>(celek.get());
 };

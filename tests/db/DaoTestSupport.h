@@ -9,7 +9,8 @@
 #include "db/CDaoException.h"
 #include "db/CDaoODBCDatabase.h"
 #include "db/CDaoODBCRecordset.h"
-#include "db/CDaoZulpasData.h"
+#include "db/CDaoZulpasDataPrihlaseni.h"
+#include "db/CDaoZulpasDataVytvor.h"
 #include "platform/COleDateTime.h"
 #include "support/TempFolder.h"
 
@@ -118,7 +119,7 @@ inline const char* kTestTableDdl =
     "poznamka TEXT, data BLOB)";
 
 // Opens the data-set file on the desktop kind, shared with other programs.
-inline void openDataSet(CDaoZulpasData& data, TestSettings& settings, const QString& path)
+inline void openDataSet(CDaoZulpasDataPrihlaseni& data, TestSettings& settings, const QString& path)
 {
     settings.provider = 1;
     settings.exclusive = 0;
@@ -312,5 +313,6 @@ public:
     const QString path = folder.file(QStringLiteral("data.db"));
     std::optional<OdbcDataSource> odbc;
     TestSettings settings;
-    CDaoZulpasData data;
+    CDaoZulpasDataVlastnik celek = VytvorZulpasData();
+    CDaoZulpasDataPrihlaseni& data = *DataCast<CDaoZulpasDataPrihlaseni>(celek.get());
 };

@@ -9,7 +9,8 @@
 #include "common/CAoBankSpojeni.h"
 #include "common/CAoPracovnik.h"
 #include "db/CBoOtevrenyPracovnik.h"
-#include "db/CDaoZulpasData.h"
+#include "db/CDaoZulpasDataPrihlaseni.h"
+#include "db/CDaoZulpasDataVytvor.h"
 #include "db/recordsets/NewDataSet.h"
 
 #include <QList>
@@ -97,5 +98,6 @@ protected:
     QString path = folder.file(QStringLiteral("zulpas.db"));
     TestSettings settings;
     FirmaFake firma;
-    CDaoZulpasData data;
+    CDaoZulpasDataVlastnik celek = VytvorZulpasData();
+    CDaoZulpasDataPrihlaseni& data = *DataCast<CDaoZulpasDataPrihlaseni>(celek.get());
 };

@@ -5,7 +5,8 @@
 
 #include "DaoTestSupport.h"
 #include "TestCasovyStav.h"
-#include "db/CDaoZulpasData.h"
+#include "db/CDaoZulpasDataPrihlaseni.h"
+#include "db/CDaoZulpasDataVytvor.h"
 #include "db/recordsets/NewDataSet.h"
 
 class KonfiguraceCasovyStav : public TestCasovyStav
@@ -58,7 +59,8 @@ protected:
     QString path;
     TestSettings settings;
     KonfiguraceCasovyStav stav;
-    CDaoZulpasData data;
+    CDaoZulpasDataVlastnik celek = VytvorZulpasData();
+    CDaoZulpasDataPrihlaseni& data = *DataCast<CDaoZulpasDataPrihlaseni>(celek.get());
 };
 
 inline COleDateTime datum(int rok, int mesic, int den)

@@ -7,6 +7,8 @@
 #include "PoUpgradeZaznam.h"
 #include "bench/BenchSqlite.h"
 #include "db/CDaoODBCWorkspace.h"
+#include "db/CDaoZulpasDataPrihlaseni.h"
+#include "db/CDaoZulpasDataVytvor.h"
 #include "db/recordsets/NewDataSet.h"
 #include "db/upgrade/CKonverzeAccessDB.h"
 #include "db/upgrade/UpgradeDatabase.h"
@@ -434,7 +436,8 @@ TEST(KonverzeCelaTest, AFirmOfFiveHundredIsBroughtAlongAfterTheWholeChain)
     TestSettings settings;
     settings.name = path;
     KonfiguraceCasovyStav stav;
-    CDaoZulpasData data;
+    CDaoZulpasDataVlastnik celek = VytvorZulpasData();
+    CDaoZulpasDataPrihlaseni& data = *DataCast<CDaoZulpasDataPrihlaseni>(celek.get());
     data.SetSettings(&settings);
     data.SetCasovyStav(&stav);
     ASSERT_EQ(data.OpenWorkspace(false), 1);

@@ -10,6 +10,8 @@
 #include "PoUpgradeZaznam.h"
 #include "db/CDaoODBCWorkspace.h"
 #include "db/CDaoSqlText.h"
+#include "db/CDaoZulpasDataPrihlaseni.h"
+#include "db/CDaoZulpasDataVytvor.h"
 #include "db/upgrade/CKonverzeAccessDB.h"
 #include "db/upgrade/UpgradeDatabase.h"
 #include "db/upgrade/ZakladVerze500.h"
@@ -147,7 +149,8 @@ qint32 zabitiFirma(const QString& soubor, ZabitiSluzby& sluzby)
     TestSettings settings;
     settings.name = soubor;
     KonfiguraceCasovyStav stav;
-    CDaoZulpasData data;
+    CDaoZulpasDataVlastnik celek = VytvorZulpasData();
+    CDaoZulpasDataPrihlaseni& data = *DataCast<CDaoZulpasDataPrihlaseni>(celek.get());
     data.SetSettings(&settings);
     data.SetCasovyStav(&stav);
     EXPECT_EQ(data.OpenWorkspace(false), 1);

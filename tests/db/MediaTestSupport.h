@@ -7,7 +7,8 @@
 #include "DaoTestSupport.h"
 #include "TestCasovyStav.h"
 #include "common/CListRows.h"
-#include "db/CDaoZulpasData.h"
+#include "db/CDaoZulpasDataPrihlaseni.h"
+#include "db/CDaoZulpasDataVytvor.h"
 #include "db/recordsets/NewDataSet.h"
 
 #include <QSqlRecord>
@@ -85,6 +86,7 @@ protected:
     TempFolder folder;
     QString path;
     TestSettings settings;
-    CDaoZulpasData data;
+    CDaoZulpasDataVlastnik celek = VytvorZulpasData();
+    CDaoZulpasDataPrihlaseni& data = *DataCast<CDaoZulpasDataPrihlaseni>(celek.get());
     TestAktualniFirma aktualni;
 };

@@ -6,6 +6,8 @@
 #include "common/SaveMzdyRozdil.h"
 #include "db/CDaoMzdyZapis.h"
 #include "db/CDaoTransScopeGuard.h"
+#include "db/CDaoZulpasDataCasti.h"
+#include "db/CDaoZulpasDataPracovnik.h"
 
 #include <list>
 
@@ -395,7 +397,7 @@ protected:
         InsertMzda(m_puvodni, polozka(1000, 1, 100));
         InsertMzda(m_puvodni, polozka(1100, 1, 200));
         InsertMzda(m_puvodni, polozka(1200, 1, 300));
-        CDaoMzdyZapis zapisovac(m_data, kFirma, kPracovnik, kBrezen, 1);
+        CDaoMzdyZapis zapisovac(DataCelek(m_data), kFirma, kPracovnik, kBrezen, 1);
         zapis([&] { SaveMzdyRozdil(m_puvodni, std::list<CBoMzdaS>(), zapisovac); });
         ASSERT_EQ(pocet("MZDA"), 3);
     }
@@ -418,7 +420,7 @@ TEST_F(UlozeniRozdiluTest, InsertsNewItemsRewritesChangedOnesAndDeletesRemovedOn
     prace.front().hodnota = 150;             // 1000 changed
     prace.erase(std::next(prace.begin()));   // 1100 removed
     InsertMzda(prace, polozka(1050, 0, 55)); // new, numbered 1
-    CDaoMzdyZapis zapisovac(m_data, kFirma, kPracovnik, kBrezen, 1);
+    CDaoMzdyZapis zapisovac(DataCelek(m_data), kFirma, kPracovnik, kBrezen, 1);
     zapis([&] { SaveMzdyRozdil(prace, m_puvodni, zapisovac); });
     EXPECT_EQ(hodnoty(), QStringLiteral("1000:150,1050:55,1200:300"));
     EXPECT_EQ(pocet("MZDA", "kod=1000 AND sazba=1250"), 1); // rewritten from the item
@@ -428,7 +430,7 @@ TEST_F(UlozeniRozdiluTest, InsertsNewItemsRewritesChangedOnesAndDeletesRemovedOn
 TEST_F(UlozeniRozdiluTest, UnchangedItemsWriteNothing)
 {
     sql(QStringLiteral("UPDATE MZDA SET sazba=1"));
-    CDaoMzdyZapis zapisovac(m_data, kFirma, kPracovnik, kBrezen, 1);
+    CDaoMzdyZapis zapisovac(DataCelek(m_data), kFirma, kPracovnik, kBrezen, 1);
     zapis([&] { SaveMzdyRozdil(m_puvodni, m_puvodni, zapisovac); });
     EXPECT_EQ(pocet("MZDA", "sazba=1"), 3);
 }
@@ -438,7 +440,7 @@ TEST_F(UlozeniRozdiluTest, ModesLimitTheSaveToWritesOrToDeletes)
     std::list<CBoMzdaS> prace;
     InsertMzda(prace, polozka(1000, 1, 101));
     InsertMzda(prace, polozka(1300, 1, 400));
-    CDaoMzdyZapis zapisovac(m_data, kFirma, kPracovnik, kBrezen, 1);
+    CDaoMzdyZapis zapisovac(DataCelek(m_data), kFirma, kPracovnik, kBrezen, 1);
     zapis([&] { SaveMzdyRozdil(prace, m_puvodni, zapisovac, 1); });
     EXPECT_EQ(hodnoty(), QStringLiteral("1000:101,1100:200,1200:300,1300:400"));
     zapis([&] { SaveMzdyRozdil(prace, m_puvodni, zapisovac, 2); });
@@ -455,7 +457,7 @@ TEST_F(UlozeniRozdiluTest, AFailureInTheMiddleLeavesTheMonthAsItWas)
     prace.front().hodnota = 999;           // 1000 updated first
     prace.erase(std::next(prace.begin())); // then 1100 deleted
     InsertMzda(prace, polozka(1300));      // and 1300 inserted last: it fails
-    CDaoMzdyZapis zapisovac(m_data, kFirma, kPracovnik, kBrezen, 1);
+    CDaoMzdyZapis zapisovac(DataCelek(m_data), kFirma, kPracovnik, kBrezen, 1);
     EXPECT_THROW(zapis([&] { SaveMzdyRozdil(prace, m_puvodni, zapisovac); }), CDaoProgramEnd);
     EXPECT_EQ(m_handler.programEnds, 1);
     EXPECT_FALSE(m_data.GetTransScope().IsTransactionOpen());
@@ -470,8 +472,8 @@ TEST_F(UlozeniRozdiluTest, EmployeeItemsAbsencesAndDeductionsTakeTheirOwnTables)
     InsertMzda(neprit, nepritomnost(2400, 0));
     std::list<CBoSrazkaS> srazky;
     InsertMzda(srazky, CBoSrazkaS(CAoObdobi(), 3, 9, 0, 0, {}, polozka(5000)));
-    CDaoMzdyZapis zamestnanec(m_data, kFirma, kPracovnik, kBrezen);
-    CDaoMzdyZapis pomer(m_data, kFirma, kPracovnik, kBrezen, 2);
+    CDaoMzdyZapis zamestnanec(DataCelek(m_data), kFirma, kPracovnik, kBrezen);
+    CDaoMzdyZapis pomer(DataCelek(m_data), kFirma, kPracovnik, kBrezen, 2);
     zapis([&] {
         SaveMzdyRozdil(dane, {}, zamestnanec);
         SaveMzdyRozdil(srazky, {}, zamestnanec);
@@ -547,8 +549,9 @@ TEST(NavazujiciSeznamTest, UnnumberedPiecesOfOneMonthAreNumberedInTurn)
 {
     CBoNeprNavazSeznam seznam;
     for (int i = 0; i < 2; ++i)
-        CDaoZulpasData::MergeNepritNavaz(CBoNeprNavazS(nepritomnost(2400, 0), 903), seznam);
-    CDaoZulpasData::MergeNepritNavaz(CBoNeprNavazS(nepritomnost(2400, 1), 903), seznam);
+        CDaoZulpasDataPracovnik::MergeNepritNavaz(CBoNeprNavazS(nepritomnost(2400, 0), 903),
+                                                  seznam);
+    CDaoZulpasDataPracovnik::MergeNepritNavaz(CBoNeprNavazS(nepritomnost(2400, 1), 903), seznam);
     ASSERT_EQ(seznam.GetCount(), 2u);
     EXPECT_EQ(seznam.begin()->cislo, 1);
     EXPECT_EQ(std::next(seznam.begin())->cislo, 2);
@@ -556,12 +559,12 @@ TEST(NavazujiciSeznamTest, UnnumberedPiecesOfOneMonthAreNumberedInTurn)
 
 TEST(SrazkaCilTest, WayOfPaymentChoosesTheTarget)
 {
-    EXPECT_EQ(CDaoZulpasData::GetSrazkaCil(2, 1, 2, 3), 1);
-    EXPECT_EQ(CDaoZulpasData::GetSrazkaCil(3, 1, 2, 3), 2);
-    EXPECT_EQ(CDaoZulpasData::GetSrazkaCil(5, 1, 2, 3), 3);
-    EXPECT_EQ(CDaoZulpasData::GetSrazkaCil(6, 1, 2, 3), 0);
-    EXPECT_EQ(CDaoZulpasData::GetSrazkaOrg(4, 9), 9);
-    EXPECT_EQ(CDaoZulpasData::GetSrazkaAdresa(3, 9), 0);
+    EXPECT_EQ(CDaoZulpasDataPracovnik::GetSrazkaCil(2, 1, 2, 3), 1);
+    EXPECT_EQ(CDaoZulpasDataPracovnik::GetSrazkaCil(3, 1, 2, 3), 2);
+    EXPECT_EQ(CDaoZulpasDataPracovnik::GetSrazkaCil(5, 1, 2, 3), 3);
+    EXPECT_EQ(CDaoZulpasDataPracovnik::GetSrazkaCil(6, 1, 2, 3), 0);
+    EXPECT_EQ(CDaoZulpasDataPracovnik::GetSrazkaOrg(4, 9), 9);
+    EXPECT_EQ(CDaoZulpasDataPracovnik::GetSrazkaAdresa(3, 9), 0);
 }
 
 } // namespace

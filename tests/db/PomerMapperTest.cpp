@@ -4,6 +4,7 @@
 #include "ZamestnanciTestSupport.h"
 #include "common/CAoPomeryVyber.h"
 #include "common/DruhPomeru.h"
+#include "db/CDaoZulpasDataPrihlaseni.h"
 
 #include <map>
 
@@ -168,12 +169,14 @@ TEST_F(PomerMapperTest, DescriptionTestJoinsTheEmployeeByPersonalNumber)
 struct RadkyPomeru
 {
     const char* tabulka;
-    std::function<void(CDaoZulpasData&, qint32 pracovnik, const CAoPracPomerS&, int hodnota)> vloz;
-    std::function<void(CDaoZulpasData&, const CAoPracPomerS&, int hodnota)> zmen;
-    std::function<void(CDaoZulpasData&, const CAoPracPomerS&)> smaz;
-    std::function<void(CDaoZulpasData&, const CAoPracPomerS&)> smazPomer;
-    std::function<void(CDaoZulpasData&)> smazPracovnika;
-    std::function<bool(CDaoZulpasData&, TestovaciStroj&)> nacti;
+    std::function<void(CDaoZulpasDataPrihlaseni&, qint32 pracovnik, const CAoPracPomerS&,
+                       int hodnota)>
+        vloz;
+    std::function<void(CDaoZulpasDataPrihlaseni&, const CAoPracPomerS&, int hodnota)> zmen;
+    std::function<void(CDaoZulpasDataPrihlaseni&, const CAoPracPomerS&)> smaz;
+    std::function<void(CDaoZulpasDataPrihlaseni&, const CAoPracPomerS&)> smazPomer;
+    std::function<void(CDaoZulpasDataPrihlaseni&)> smazPracovnika;
+    std::function<bool(CDaoZulpasDataPrihlaseni&, TestovaciStroj&)> nacti;
     // The relation numbers and the values the receiver got.
     std::function<std::vector<std::pair<quint16, int>>(const TestovaciStroj&)> nactene;
 };

@@ -6,6 +6,8 @@
 #include "common/CAoOrganAdresa.h"
 #include "common/CAoPerson.h"
 #include "common/CItemList.h"
+#include "db/CDaoZulpasDataPrihlaseni.h"
+#include "db/CDaoZulpasDataVytvor.h"
 
 #include <QHash>
 
@@ -19,8 +21,8 @@ class PracovnikMapperTest : public DataSetTest
 struct ZpatecniCesta
 {
     const char* nazev;
-    std::function<void(CDaoZulpasData&, qint32 pracovnik)> vloz;
-    std::function<void(CDaoZulpasData&, TestovaciStroj&)> nacti;
+    std::function<void(CDaoZulpasDataPrihlaseni&, qint32 pracovnik)> vloz;
+    std::function<void(CDaoZulpasDataPrihlaseni&, TestovaciStroj&)> nacti;
     std::function<void(const TestovaciStroj&)> over;
 };
 
@@ -111,52 +113,72 @@ TEST_F(PracovnikMapperTest, EveryTableRoundTripsThroughItsMapper)
     prijemSSP.nahrzp = 4;
     const ZpatecniCesta cesty[] = {
         {"POJISTITEL",
-         [](CDaoZulpasData& d, qint32 p) {
+         [](CDaoZulpasDataPrihlaseni& d, qint32 p) {
              d.InsertPojistitel(kFirma, p, pojistitel(1, 10, 40));
              d.InsertPojistitel(kFirma, p, pojistitel(2, 2, 0));
          },
-         [](CDaoZulpasData& d, TestovaciStroj& s) { d.LoadPojistitel(kFirma, kPracovnik, s); },
+         [](CDaoZulpasDataPrihlaseni& d, TestovaciStroj& s) {
+             d.LoadPojistitel(kFirma, kPracovnik, s);
+         },
          [](const TestovaciStroj& s) {
              ASSERT_EQ(s.pojistitele.size(), 2u);
              EXPECT_TRUE(s.pojistitele[0].IsEqual(pojistitel(1, 10, 40)));
              EXPECT_TRUE(s.pojistitele[1].IsEqual(pojistitel(2, 2, 0)));
          }},
         {"HLASENI_ZP",
-         [](CDaoZulpasData& d, qint32 p) { d.InsertHlaseniZP(kFirma, p, 903, hlaseni(1)); },
-         [](CDaoZulpasData& d, TestovaciStroj& s) { d.LoadHlaseniZP(kFirma, kPracovnik, s); },
+         [](CDaoZulpasDataPrihlaseni& d, qint32 p) {
+             d.InsertHlaseniZP(kFirma, p, 903, hlaseni(1));
+         },
+         [](CDaoZulpasDataPrihlaseni& d, TestovaciStroj& s) {
+             d.LoadHlaseniZP(kFirma, kPracovnik, s);
+         },
          [](const TestovaciStroj& s) {
              ASSERT_EQ(s.hlaseni.size(), 1u);
              EXPECT_TRUE(s.hlaseni[0].IsEqual(hlaseni(1)));
          }},
         {"PRAC_NEPRIT",
-         [](CDaoZulpasData& d, qint32 p) { d.InsertPracNeprit(kFirma, p, nepritomnost(1)); },
-         [](CDaoZulpasData& d, TestovaciStroj& s) { d.LoadPracNeprit(kFirma, kPracovnik, s); },
+         [](CDaoZulpasDataPrihlaseni& d, qint32 p) {
+             d.InsertPracNeprit(kFirma, p, nepritomnost(1));
+         },
+         [](CDaoZulpasDataPrihlaseni& d, TestovaciStroj& s) {
+             d.LoadPracNeprit(kFirma, kPracovnik, s);
+         },
          [](const TestovaciStroj& s) {
              ASSERT_EQ(s.pracNeprit.size(), 1u);
              EXPECT_TRUE(s.pracNeprit[0].IsEqual(nepritomnost(1)));
          }},
-        {"PRIJMY", [](CDaoZulpasData& d, qint32 p) { d.InsertPrijmy(kFirma, p, danRok(2009, 1)); },
-         [](CDaoZulpasData& d, TestovaciStroj& s) { d.LoadPrijmy(kFirma, kPracovnik, s); },
+        {"PRIJMY",
+         [](CDaoZulpasDataPrihlaseni& d, qint32 p) { d.InsertPrijmy(kFirma, p, danRok(2009, 1)); },
+         [](CDaoZulpasDataPrihlaseni& d, TestovaciStroj& s) {
+             d.LoadPrijmy(kFirma, kPracovnik, s);
+         },
          [](const TestovaciStroj& s) {
              ASSERT_EQ(s.danRoky.size(), 1u);
              EXPECT_TRUE(s.danRoky[0].IsEqual(danRok(2009, 1)));
          }},
         {"PRIJMY_MES",
-         [&](CDaoZulpasData& d, qint32 p) { d.InsertPrijmyMes(kFirma, p, prijemMes); },
-         [](CDaoZulpasData& d, TestovaciStroj& s) { d.LoadPrijmyMes(kFirma, kPracovnik, s); },
+         [&](CDaoZulpasDataPrihlaseni& d, qint32 p) { d.InsertPrijmyMes(kFirma, p, prijemMes); },
+         [](CDaoZulpasDataPrihlaseni& d, TestovaciStroj& s) {
+             d.LoadPrijmyMes(kFirma, kPracovnik, s);
+         },
          [&](const TestovaciStroj& s) {
              ASSERT_EQ(s.prijmyMes.size(), 1u);
              EXPECT_TRUE(s.prijmyMes[0].IsEqual(prijemMes));
          }},
         {"PRIJMY_SSP",
-         [&](CDaoZulpasData& d, qint32 p) { d.InsertPrijmySSP(kFirma, p, prijemSSP); },
-         [](CDaoZulpasData& d, TestovaciStroj& s) { d.LoadPrijmySSP(kFirma, kPracovnik, s); },
+         [&](CDaoZulpasDataPrihlaseni& d, qint32 p) { d.InsertPrijmySSP(kFirma, p, prijemSSP); },
+         [](CDaoZulpasDataPrihlaseni& d, TestovaciStroj& s) {
+             d.LoadPrijmySSP(kFirma, kPracovnik, s);
+         },
          [&](const TestovaciStroj& s) {
              ASSERT_EQ(s.prijmySSP.size(), 1u);
              EXPECT_TRUE(s.prijmySSP[0].IsEqual(prijemSSP));
          }},
-        {"RODINA", [](CDaoZulpasData& d, qint32 p) { d.InsertRodina(kFirma, p, clen(1)); },
-         [](CDaoZulpasData& d, TestovaciStroj& s) { d.LoadRodina(kFirma, kPracovnik, s); },
+        {"RODINA",
+         [](CDaoZulpasDataPrihlaseni& d, qint32 p) { d.InsertRodina(kFirma, p, clen(1)); },
+         [](CDaoZulpasDataPrihlaseni& d, TestovaciStroj& s) {
+             d.LoadRodina(kFirma, kPracovnik, s);
+         },
          [](const TestovaciStroj& s) {
              ASSERT_EQ(s.rodina.size(), 1u);
              EXPECT_TRUE(s.rodina[0].IsEqual(clen(1)));
@@ -421,7 +443,8 @@ TEST(CiziPojistitelComboTest, ListsForeignInsurersWithTheirCountry)
     aok.organizace.nazev = QStringLiteral("AOK Bayern");
     aok.adresa.stat_kod = 210;
     cache.organizace.insert(40, aok);
-    CDaoZulpasData data;
+    CDaoZulpasDataVlastnik celek = VytvorZulpasData();
+    CDaoZulpasDataPrihlaseni& data = *DataCast<CDaoZulpasDataPrihlaseni>(celek.get());
     CItemList combo;
     EXPECT_EQ(data.FillComboCizPojistitel(&combo, {}, cache), 0);
     ASSERT_EQ(combo.Count(), 1);

@@ -26,7 +26,8 @@
 #include "common/CBoNeprS.h"
 #include "common/CBoSrazkaS.h"
 #include "db/CBoMzdyStrojPrijemce.h"
-#include "db/CDaoZulpasData.h"
+#include "db/CDaoZulpasDataPrihlaseni.h"
+#include "db/CDaoZulpasDataVytvor.h"
 #include "db/recordsets/NewDataSet.h"
 
 #include <functional>
@@ -155,7 +156,8 @@ protected:
     QString m_path = m_folder.file(QStringLiteral("zulpas.db"));
     TestSettings m_settings;
     TestCasovyStav m_stav;
-    CDaoZulpasData m_data;
+    CDaoZulpasDataVlastnik m_celek = VytvorZulpasData();
+    CDaoZulpasDataPrihlaseni& m_data = *DataCast<CDaoZulpasDataPrihlaseni>(m_celek.get());
     TestovaciStroj m_stroj;
     bool m_chybyOcekavany = false;
 };

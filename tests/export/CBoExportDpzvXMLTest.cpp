@@ -19,6 +19,7 @@
 #include "XmlCastiDokumentu.h"
 #include "ZapisXml.h"
 #include "common/Datum.h"
+#include "db/CDaoZulpasDataCasti.h"
 #include "export/CBoExportZapisovaceZakladni.h"
 #include "export/xml/CBoExportDpzVS2VetaOXML.h"
 #include "export/xml/CBoExportDpzVd2VetaOXML.h"
@@ -142,7 +143,7 @@ protected:
                            "(1, 92, %2, 0, '19-7725621', '0710', '')")
                 .arg(m_uradA)
                 .arg(m_uradB));
-        m_sestavy.Init(m_data, *m_stav);
+        m_sestavy.Init(DataCelek(m_data), *m_stav);
         CBoUzivatelHodnoty uzivatel = CBoCasovyStav::GetUzivatel().GetHodnoty();
         uzivatel.prijmeni = QStringLiteral("Veselá");
         uzivatel.pjmeno = QStringLiteral("Jana");

@@ -21,6 +21,7 @@
 #include "common/CAoOrganizace.h"
 #include "common/CAoPracPomerS.h"
 #include "common/Datum.h"
+#include "db/CDaoZulpasDataCasti.h"
 #include "export/CBoExportZapisovaceZakladni.h"
 #include "reports/CBoZdrojOznamSocp.h"
 #include "reports/CZulpasExportXML.h"
@@ -73,7 +74,7 @@ protected:
         ASSERT_NE(m_ossz, 0);
         m_stav->CommitTrans();
         ASSERT_GE(m_stav->OpenFirma(1, QStringLiteral("Firma"), QString(), 1000, 0), 0);
-        m_sestavy.Init(m_data, *m_stav);
+        m_sestavy.Init(DataCelek(m_data), *m_stav);
         datumyVyplat();
         definice(kLstOnz, CBoZdrojOznamSocp::kKodData);
     }

@@ -13,6 +13,7 @@
 #include "common/CAoAdresa.h"
 #include "common/CAoBankSpojeni.h"
 #include "common/CAoOrganizace.h"
+#include "db/CDaoZulpasDataCasti.h"
 #include "export/CBoExportZapisovaceZakladni.h"
 #include "reports/CBoExportTxtInfo.h"
 #include "reports/stores/CDBSestavyP104.h"
@@ -47,7 +48,7 @@ protected:
         // Opening the firm again loads its items anew.
         definujSlozkyBrezna();
         CBoCasovyStav::GetSlozkyStav().SetInfStat104(kPlat, 0x20 | 0x1);
-        m_sestavy.Init(m_data, *m_stav);
+        m_sestavy.Init(DataCelek(m_data), *m_stav);
         m_sestavy.SetSlozkaTisku(m_slozka.path());
     }
 

@@ -20,6 +20,7 @@
 #include "common/CAoBankSpojeni.h"
 #include "common/CAoOrganizace.h"
 #include "common/Datum.h"
+#include "db/CDaoZulpasDataCasti.h"
 #include "export/CBoExportZapisovaceZakladni.h"
 #include "reports/CBoExportTxtInfo.h"
 #include "reports/CBoZdrojPrehlSocp.h"
@@ -80,7 +81,7 @@ protected:
         uzivatel.prijmeni = QStringLiteral("Mzdová");
         uzivatel.telefon = QStringLiteral("603 123 456");
         CBoCasovyStav::GetUzivatel().SetUzivatel(uzivatel);
-        m_sestavy.Init(m_data, *m_stav);
+        m_sestavy.Init(DataCelek(m_data), *m_stav);
         definujSlozkyBrezna();
         datumyVyplat();
         definice(kLstPvpoj, CBoZdrojPrehlSocp::kKodData);

@@ -23,6 +23,7 @@
 #include "common/CAoPracPomerS.h"
 #include "common/CBoNeprS.h"
 #include "common/Datum.h"
+#include "db/CDaoZulpasDataCasti.h"
 #include "export/CBoExportZapisovaceZakladni.h"
 #include "payroll/base/CAoPopisSlozka.h"
 #include "payroll/core/CBoSlozkyStav.h"
@@ -82,7 +83,7 @@ protected:
         ASSERT_NE(m_urad, 0);
         m_stav->CommitTrans();
         ASSERT_GE(m_stav->OpenFirma(1, QStringLiteral("Firma"), QString(), 1000, 0), 0);
-        m_sestavy.Init(m_data, *m_stav);
+        m_sestavy.Init(DataCelek(m_data), *m_stav);
         definujSlozkyBrezna();
         datumyVyplat();
         definice(kLstEldp09, CBoZdrojRELDP09::kKodData);
@@ -402,7 +403,7 @@ TEST_F(CBoExportRELDP09XMLTest, AnOfficeWithoutTheEmployersVariableSymbolWritesN
     dvaZamestnanci();
     spustit({kLstEldp09});
     sql(QStringLiteral("UPDATE BANK_SPOJ SET varsymb = '' WHERE org_id = %1").arg(m_urad));
-    m_sestavy.Init(m_data, *m_stav);
+    m_sestavy.Init(DataCelek(m_data), *m_stav);
     EXPECT_EQ(exportovat(QString(), [] { return true; }), 0);
     EXPECT_FALSE(QFile::exists(m_cesta));
     EXPECT_EQ(pocetDavek(m_sestavy), 0);

@@ -13,6 +13,7 @@
 #include "ZapisXml.h"
 #include "common/CAoAdresa.h"
 #include "common/CAoOrganizace.h"
+#include "db/CDaoZulpasDataCasti.h"
 #include "db/CDaoZulpasDataFirma.h"
 #include "export/CBoExportZapisovaceZakladni.h"
 #include "reports/CAoRadkyVL.h"
@@ -122,7 +123,7 @@ protected:
         ASSERT_NE(m_data.InsertOrganizace(1, true, false, firma, 0, sidlo, CAoBankSpojeni()), 0);
         m_stav->CommitTrans();
         ASSERT_GE(m_stav->OpenFirma(1, QStringLiteral("Firma"), QString(), 1000, 0), 0);
-        m_sestavy.Init(m_data, *m_stav);
+        m_sestavy.Init(DataCelek(m_data), *m_stav);
     }
 
     // The run's parameters: March 2010, the signature in field 17, a message of two lines.

@@ -26,6 +26,7 @@
 #include "common/CAoBankSpojeni.h"
 #include "common/CAoOrganizace.h"
 #include "common/Datum.h"
+#include "db/CDaoZulpasDataCasti.h"
 #include "export/CBoExportZapisovaceZakladni.h"
 #include "export/xml/CBoExportZPHromad228XML.h"
 #include "reports/CBoExportTxtInfo.h"
@@ -66,7 +67,7 @@ protected:
         m_druha = pojistovna("211", "ZP MV/ČR", "Praha", "123");
         m_stav->CommitTrans();
         ASSERT_GE(m_stav->OpenFirma(1, QStringLiteral("Firma"), QString(), 1000, 0), 0);
-        m_sestavy.Init(m_data, *m_stav);
+        m_sestavy.Init(DataCelek(m_data), *m_stav);
     }
 
     qint32 pojistovna(const char* kod, const char* zkratka, const char* misto,

@@ -7,6 +7,7 @@
 
 #include "../payroll/engine/CelyMesicFixture.h"
 #include "../reports/UzivSestSloupec.h"
+#include "db/CDaoZulpasDataCasti.h"
 #include "payroll/core/CBoMesicKontext.h"
 #include "payroll/core/CBoUzivatel.h"
 #include "reports/CBoZdrojUzivSestavy.h"
@@ -37,7 +38,7 @@ protected:
         uzivatel.uuzivatel_id = 7;
         CBoCasovyStav::GetUzivatel().SetUzivatel(uzivatel);
         CBoCasovyStav::GetSlozkyStav().AddVestaveneRozlozeni();
-        m_sestavy.Init(m_data, *m_stav);
+        m_sestavy.Init(DataCelek(m_data), *m_stav);
         ASSERT_TRUE(m_slozka.isValid());
     }
 

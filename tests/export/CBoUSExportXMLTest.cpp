@@ -10,6 +10,7 @@
 #include "common/CAoAdresa.h"
 #include "common/CAoBankSpojeni.h"
 #include "common/CAoOrganizace.h"
+#include "db/CDaoZulpasDataCasti.h"
 #include "db/CDaoZulpasDataSestavy.h"
 #include "export/CBoExportZapisovaceZakladni.h"
 #include "payroll/core/CAoStavStat.h"
@@ -248,7 +249,7 @@ protected:
         uzivatel.uzivemail = QStringLiteral("vesela@firma.cz");
         uzivatel.telefon = QStringLiteral("602 123/456");
         CBoCasovyStav::GetUzivatel().SetUzivatel(uzivatel);
-        m_sestavy.Init(m_data, *m_stav);
+        m_sestavy.Init(DataCelek(m_data), *m_stav);
     }
 
     ZapisXml exportovatStrukturu(int mesicOd = 1, int mesicDo = 3)

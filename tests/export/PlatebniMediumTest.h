@@ -7,7 +7,7 @@
 #include "common/CAoPlatebniMedium.h"
 #include "common/CAoVetnaPolozka.h"
 #include "db/CDaoMediaStore.h"
-#include "db/CDaoZulpasData.h"
+#include "db/CDaoZulpasDataCasti.h"
 #include "export/CBoExportZapisovaceZakladni.h"
 #include "reports/CBoExport.h"
 #include "reports/CBoExportTxtInfo.h"
@@ -56,7 +56,7 @@ protected:
     void pole(quint8 skupina, quint8 poradi, qint32 kod, quint16 info, quint16 sirka, quint8 format,
               const QString& text = {}, const QString& nadpis = {}, quint16 sirkaOpisu = 10)
     {
-        CDaoMediaStore store(m_data);
+        CDaoMediaStore store(DataCelek(m_data));
         const CAoVetnaPolozka polozka(0, m_medium, skupina, poradi, kod, info, sirka, sirkaOpisu,
                                       format, text, nadpis, CAoVetnaPolozka::kPlatebniMedium);
         polozka.DbInsert(store);
@@ -129,7 +129,7 @@ protected:
         ASSERT_NE(m_data.InsertOrganizace(1, true, true, firma, 0, CAoAdresa(), spojeni), 0);
         m_stav->CommitTrans();
         ASSERT_GE(m_stav->OpenFirma(1, QStringLiteral("Firma"), QString(), 1000, 0), 0);
-        m_sestavy.Init(m_data, *m_stav);
+        m_sestavy.Init(DataCelek(m_data), *m_stav);
         m_platby.BeginPlatby();
     }
 

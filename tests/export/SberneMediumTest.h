@@ -3,6 +3,7 @@
 #include "PlatebniMediumTest.h"
 #include "common/CAoBankSpojeni.h"
 #include "common/CAoSberneMedium.h"
+#include "db/CDaoZulpasDataCasti.h"
 #include "payroll/core/CBoMzdyStroj.h"
 
 // A collecting medium of firm 1 in the report list of user 7: client number 42, file numbers 1
@@ -65,7 +66,7 @@ protected:
     void pole(quint8 skupina, quint8 poradi, qint32 kod, quint16 info, quint16 sirka, quint8 format,
               const QString& text = {}, const QString& nadpis = {}, quint16 sirkaOpisu = 10)
     {
-        CDaoMediaStore store(m_data);
+        CDaoMediaStore store(DataCelek(m_data));
         const CAoVetnaPolozka polozka(0, m_medium, skupina, poradi, kod, info, sirka, sirkaOpisu,
                                       format, text, nadpis, CAoVetnaPolozka::kSberneMedium);
         polozka.DbInsert(store);

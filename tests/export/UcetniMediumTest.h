@@ -6,6 +6,7 @@
 #include "../reports/UcetnictviFixture.h"
 #include "common/CAoVetnaPolozka.h"
 #include "db/CDaoMediaStore.h"
+#include "db/CDaoZulpasDataCasti.h"
 #include "export/CBoExportZapisovaceZakladni.h"
 #include "export/text/CBoUMExportTxt.h"
 #include "reports/CBoExportTxtInfo.h"
@@ -49,7 +50,7 @@ protected:
     void pole(quint8 skupina, quint8 poradi, qint32 kod, quint16 info, quint16 sirka, quint8 format,
               const QString& text = {}, const QString& nadpis = {}, quint16 sirkaOpisu = 0)
     {
-        CDaoMediaStore store(m_data);
+        CDaoMediaStore store(DataCelek(m_data));
         const CAoVetnaPolozka polozka(0, m_medium, skupina, poradi, kod, info, sirka, sirkaOpisu,
                                       format, text, nadpis, CAoVetnaPolozka::kUcetniMedium);
         m_stav->AddTransRef();

@@ -3,7 +3,8 @@
 #include "../db/DaoTestSupport.h"
 #include "common/CAoParamDDX.h"
 #include "db/CDaoRowMapper.h"
-#include "db/CDaoZulpasData.h"
+#include "db/CDaoZulpasDataPrihlaseni.h"
+#include "db/CDaoZulpasDataVytvor.h"
 #include "db/recordsets/NewDataSet.h"
 #include "db/recordsets/PracRecordsets.h"
 #include "forms/CAoKontrolaData.h"
@@ -18,7 +19,7 @@ namespace {
 class TitulWiz : public CAoKontrolaData
 {
 public:
-    explicit TitulWiz(CDaoZulpasData& data)
+    explicit TitulWiz(CDaoZulpasDataPrihlaseni& data)
         : CAoKontrolaData(nullptr, 0, CAoParamDDX()), m_data(data)
     {
     }
@@ -38,7 +39,7 @@ public:
     QString m_titul;
 
 private:
-    CDaoZulpasData& m_data;
+    CDaoZulpasDataPrihlaseni& m_data;
 };
 
 } // namespace
@@ -50,7 +51,8 @@ TEST(KontrolaDataUlozeniTest, ARefusedWriteIsShownAndTheFormStaysWithItsValues)
     const QString path = folder.file(QStringLiteral("zulpas.db"));
     CreateDataSetDatabase(path);
     TestSettings settings;
-    CDaoZulpasData data;
+    CDaoZulpasDataVlastnik celek = VytvorZulpasData();
+    CDaoZulpasDataPrihlaseni& data = *DataCast<CDaoZulpasDataPrihlaseni>(celek.get());
     openDataSet(data, settings, path);
 
     TitulWiz wiz(data);

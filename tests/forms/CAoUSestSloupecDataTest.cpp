@@ -5,6 +5,7 @@
 #include "forms/CAoUSestSloupecData.h"
 
 #include "SloupecFixture.h"
+#include "db/CDaoZulpasDataCasti.h"
 #include "db/SloupceZmeny.h"
 
 #include <gtest/gtest.h>
@@ -230,7 +231,7 @@ TEST_F(SloupecTest, TheStoredColumnsFollowTheEditedOnes)
     };
     const auto ulozit = [&](const CBoVector<CAoUSestSloupec>& upravene,
                             const CBoVector<CAoUSestSloupec>& puvodni) {
-        Ulozit([&] { SaveSloupceZmeny(data, upravene, puvodni, kSestava); });
+        Ulozit([&] { SaveSloupceZmeny(DataCelek(data), upravene, puvodni, kSestava); });
     };
 
     ulozit(sloupce({"A", "B", "C"}), {});

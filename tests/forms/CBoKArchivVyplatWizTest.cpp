@@ -9,6 +9,7 @@
 
 #include "common/CAoObdobi.h"
 #include "common/Datum.h"
+#include "db/CDaoZulpasDataCasti.h"
 #include "db/DataServicesFixture.h"
 #include "forms/defaults/InitNovaFirma.h"
 #include "payroll/core/CAoStavKonfig.h"
@@ -61,7 +62,7 @@ protected:
                                              hodnoty);
     }
 
-    CBoCasovyStav casovyStav{&data};
+    CBoCasovyStav casovyStav{&DataCelek(data)};
 };
 
 TEST_F(ArchivVyplatWizTest, ThePresetDateIsThePayDayMovedBackToAWorkingDay)

@@ -3,6 +3,8 @@
 #include "FirDataFixture.h"
 #include "common/AdresarProgramu.h"
 #include "db/CDaoTransScopeGuard.h"
+#include "db/CDaoZulpasDataPrihlaseni.h"
+#include "db/CDaoZulpasDataVytvor.h"
 #include "db/recordsets/NewDataSet.h"
 #include "forms/CAoKontrolaPrvek.h"
 #include "forms/CBoKOrgdataWiz.h"
@@ -280,11 +282,13 @@ TEST_F(FirDataTest, APeriodChangeOffersTheOldestElevenMonthsAndMovesFirmAndEmplo
              .arg(firmaId));
     // Another run logged in to the firm: nothing is written.
     TestSettings jineNastaveni;
-    CDaoZulpasData jiny;
+    CDaoZulpasDataVlastnik jinyCelek = VytvorZulpasData();
+    CDaoZulpasDataPrihlaseni& jiny = *DataCast<CDaoZulpasDataPrihlaseni>(jinyCelek.get());
     ASSERT_NO_FATAL_FAILURE(OpenDesktopDataSet(jiny, jineNastaveni, path));
     {
         CDaoTransScopeGuard scope(jiny.GetTransScope());
-        jiny.AcquireSemafor(firmaId, 2, 10, 0, CDaoZulpasData::kSerialNum, QStringLiteral("{B}"));
+        jiny.AcquireSemafor(firmaId, 2, 10, 0, CDaoZulpasDataPrihlaseni::kSerialNum,
+                            QStringLiteral("{B}"));
         scope.Commit();
     }
     EXPECT_EQ(CBoKFirDataWiz::ZmenitPocitaneObdobi(casovyStav, CAoObdobi(5, 2010), true), 15501);
@@ -364,11 +368,12 @@ TEST(NovaFirmaJinyProgram, DISABLED_ZalozitFirmu)
     ASSERT_FALSE(cesta.isEmpty());
     RecordingHandler handler;
     TestSettings settings;
-    CDaoZulpasData data;
+    CDaoZulpasDataVlastnik celek = VytvorZulpasData();
+    CDaoZulpasDataPrihlaseni& data = *DataCast<CDaoZulpasDataPrihlaseni>(celek.get());
     ASSERT_NO_FATAL_FAILURE(OpenDesktopDataSet(data, settings, cesta));
     FirmaFake firma;
     data.SetCasovyStav(&firma);
-    CBoCasovyStav stav(&data);
+    CBoCasovyStav stav(&DataCelek(data));
     stav.SetFirma(0, 0);
     NovaFirmaDokument dokument;
     dokument.krok = 'P';
@@ -455,7 +460,8 @@ protected:
 
         // The next login: the killed run's lock is freed and the firm taken.
         TestSettings nastaveni;
-        CDaoZulpasData dalsi;
+        CDaoZulpasDataVlastnik dalsiCelek = VytvorZulpasData();
+        CDaoZulpasDataPrihlaseni& dalsi = *DataCast<CDaoZulpasDataPrihlaseni>(dalsiCelek.get());
         ASSERT_NO_FATAL_FAILURE(OpenDesktopDataSet(dalsi, nastaveni, cesta));
         QString nazev, rejstrik;
         qint32 verze = 0;

@@ -6,6 +6,7 @@
 #include "MediaFixture.h"
 #include "common/Datum.h"
 #include "db/CDaoMediaStore.h"
+#include "db/CDaoZulpasDataCasti.h"
 #include "payroll/core/CBoCasovyStav.h"
 
 #include <functional>
@@ -154,7 +155,7 @@ TEST_F(SmediaWizTest, FeeRowsOpenOnTheLatestStartAndOnlyTheirDifferencesAreWritt
     ASSERT_EQ(wiz.Save(0), 0);
     const qint32 id = wiz.m_medium.smedium_id;
     {
-        CDaoMediaStore store(data);
+        CDaoMediaStore store(DataCelek(data));
         data.GetTransScope().AddTransRef();
         for (CAoPoplatek r : {radek(2005, 5000, 300), radek(2005, 0, 100, 10000),
                               radek(2008, 1000, 200), radek(2008, 0, 150, 20000)})

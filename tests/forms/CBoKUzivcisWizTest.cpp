@@ -1,5 +1,6 @@
 #include "forms/CBoKUzivcisWiz.h"
 
+#include "db/CDaoZulpasDataCasti.h"
 #include "db/DataServicesFixture.h"
 #include "payroll/core/CBoCasovyStav.h"
 
@@ -28,7 +29,7 @@ protected:
             .toString();
     }
 
-    CBoCasovyStav casovyStav{&data};
+    CBoCasovyStav casovyStav{&DataCelek(data)};
 };
 
 std::vector<int> Cisla(const CBoKUzivcisWiz& wiz)

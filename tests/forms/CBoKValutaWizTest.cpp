@@ -1,6 +1,7 @@
 #include "forms/CBoKValutaWiz.h"
 
 #include "common/CAoObdobi.h"
+#include "db/CDaoZulpasDataCasti.h"
 #include "db/DataServicesFixture.h"
 #include "forms/CAoImportLog.h"
 #include "forms/CAoKontrolaPrvek.h"
@@ -59,7 +60,7 @@ protected:
         return text;
     }
 
-    CBoCasovyStav casovyStav{&data};
+    CBoCasovyStav casovyStav{&DataCelek(data)};
 };
 
 TEST_F(ValutaWizTest, NewAndEditedCurrenciesReachTheTablesMonthByMonth)

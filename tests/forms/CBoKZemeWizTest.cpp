@@ -1,6 +1,7 @@
 #include "forms/CBoKZemeWiz.h"
 
 #include "common/CAoObdobi.h"
+#include "db/CDaoZulpasDataCasti.h"
 #include "db/DataServicesFixture.h"
 #include "forms/CAoImportLog.h"
 #include "forms/CAoKontrolaPrvek.h"
@@ -66,7 +67,7 @@ protected:
         return wiz->m_cislo;
     }
 
-    CBoCasovyStav casovyStav{&data};
+    CBoCasovyStav casovyStav{&DataCelek(data)};
 };
 
 TEST_F(ZemeWizTest, NewAndEditedCountriesReachTheTablesMonthByMonth)

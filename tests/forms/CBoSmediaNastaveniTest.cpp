@@ -6,6 +6,7 @@
 #include "MediaFixture.h"
 #include "common/Datum.h"
 #include "db/CDaoMediaStore.h"
+#include "db/CDaoZulpasDataCasti.h"
 #include "forms/CBoKSmediaWiz.h"
 #include "payroll/core/CBoCasovyStav.h"
 #include "platform/CodePage.h"
@@ -152,7 +153,7 @@ TEST_F(SmediaNastaveniTest, AnImportIsSavedOnlyWhenItsAccountAndFolderChangesAre
     ASSERT_EQ(wiz.Save(0), 0);
     const qint32 id = wiz.m_medium.smedium_id;
     {
-        CDaoMediaStore store(data);
+        CDaoMediaStore store(DataCelek(data));
         data.GetTransScope().AddTransRef();
         CAoFiltrMedia(0, id, 3, {}, {}, {}, {}, "Stary", "1", 0, 0, 0, 0, 0, 0, 0)
             .DbInsert(store, id);

@@ -6,6 +6,7 @@
 
 #include "common/CAoObdobi.h"
 #include "common/Datum.h"
+#include "db/CDaoZulpasDataCasti.h"
 #include "db/DataServicesFixture.h"
 #include "forms/CUiArchivVyplat2Ppg.h"
 #include "forms/defaults/InitNovaFirma.h"
@@ -100,7 +101,7 @@ protected:
         ASSERT_EQ(sheet.currentPage(), sheet.GetVyplataPage());
     }
 
-    CBoCasovyStav casovyStav{&data};
+    CBoCasovyStav casovyStav{&DataCelek(data)};
 };
 
 // The archive page comes first only for the kinds this program archives, connected; its text

@@ -1,5 +1,6 @@
 #include "forms/CUiKFirKonfFrm.h"
 
+#include "db/CDaoZulpasDataCasti.h"
 #include "db/DataServicesFixture.h"
 #include "forms/IKontrolaPristup.h"
 #include "payroll/core/CAoStavKonfig.h"
@@ -63,7 +64,7 @@ protected:
     }
 
     FirKonfPristup pristup;
-    CBoCasovyStav casovyStav{&data};
+    CBoCasovyStav casovyStav{&DataCelek(data)};
 };
 
 TEST_F(FirKonfTest, TheControllerSplitsAndRebuildsTheWordKeepingTheHiddenBits)

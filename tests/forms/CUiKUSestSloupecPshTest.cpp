@@ -7,6 +7,7 @@
 #include "forms/CUiKUSestSloupecPsh.h"
 
 #include "SloupecFixture.h"
+#include "db/CDaoZulpasDataCasti.h"
 #include "db/SloupceZmeny.h"
 #include "forms/CUiKUSestSloupecEPpg.h"
 #include "forms/CUiKUSestSloupecZPpg.h"
@@ -173,7 +174,7 @@ TEST_F(SloupecPshTest, ANewIndicatorIsChosenTypedAndStored)
     Ulozit([&] {
         ASSERT_TRUE(data.InsertUzivSestava(5003, 5003, 1, QStringLiteral("Ukazatele"), {}, 1, 0, 0,
                                            0, 4, false));
-        SaveSloupceZmeny(data, v, {}, 5003);
+        SaveSloupceZmeny(DataCelek(data), v, {}, 5003);
     });
     EXPECT_EQ(Value(QStringLiteral("SELECT text_nadpisu || '|' || navesti_id || '|' || format || "
                                    "'|' || sirka || '|' || info FROM SESTAVY_UZIV WHERE "

@@ -7,6 +7,7 @@
 #include "MediaFixture.h"
 #include "common/Datum.h"
 #include "db/CDaoStredCinnZakHodnoty.h"
+#include "db/CDaoZulpasDataFirma.h"
 #include "payroll/core/CBoCasovyStav.h"
 #include "ui/CUiListCtrlEx.h"
 #include "ui/DlgItem.h"
@@ -31,8 +32,8 @@ protected:
     {
         MediaFrmTest::SetUp();
         // One cost object of each kind: source, centre, activity, job order.
-        for (quint8 druh : {CDaoZulpasData::kDruhZdroj, CDaoZulpasData::kDruhStred,
-                            CDaoZulpasData::kDruhCinnost, CDaoZulpasData::kDruhZakazka}) {
+        for (quint8 druh : {CDaoZulpasDataFirma::kDruhZdroj, CDaoZulpasDataFirma::kDruhStred,
+                            CDaoZulpasDataFirma::kDruhCinnost, CDaoZulpasDataFirma::kDruhZakazka}) {
             CDaoStredCinnZakHodnoty h;
             h.druh = druh;
             h.nazev = QStringLiteral("K%1").arg(druh);

@@ -1,5 +1,6 @@
 #include "forms/CUiKUzivcisFrm.h"
 
+#include "db/CDaoZulpasDataCasti.h"
 #include "db/DataServicesFixture.h"
 #include "forms/CUiUzivCisPolDlg.h"
 #include "payroll/core/CBoCasovyStav.h"
@@ -94,7 +95,7 @@ protected:
             .toString();
     }
 
-    CBoCasovyStav casovyStav{&data};
+    CBoCasovyStav casovyStav{&DataCelek(data)};
 };
 
 TEST_F(UzivcisFrmTest, AddEditAndRemoveReachTheTableWhenTheViewIsLeft)

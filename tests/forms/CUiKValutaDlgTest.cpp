@@ -1,6 +1,7 @@
 #include "forms/CUiKValutaDlg.h"
 
 #include "common/CAoObdobi.h"
+#include "db/CDaoZulpasDataCasti.h"
 #include "db/DataServicesFixture.h"
 #include "payroll/core/CBoCasovyStav.h"
 #include "ui/DlgItem.h"
@@ -88,7 +89,7 @@ protected:
         EXPECT_TRUE(okno->grab().save(slozka + u'/' + nazev));
     }
 
-    CBoCasovyStav casovyStav{&data};
+    CBoCasovyStav casovyStav{&DataCelek(data)};
 };
 
 TEST_F(ValutaDlgTest, ANewCurrencyIsTypedAndStoredForTheCurrentMonth)

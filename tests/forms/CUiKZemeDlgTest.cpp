@@ -2,6 +2,7 @@
 
 #include "VychoziOdpovedi.h"
 #include "common/CAoObdobi.h"
+#include "db/CDaoZulpasDataCasti.h"
 #include "db/DataServicesFixture.h"
 #include "forms/CBoKValutaWiz.h"
 #include "payroll/core/CBoCasovyStav.h"
@@ -71,7 +72,7 @@ protected:
         ASSERT_EQ(wiz.Save(0), 0);
     }
 
-    CBoCasovyStav casovyStav{&data};
+    CBoCasovyStav casovyStav{&DataCelek(data)};
 };
 
 TEST_F(ZemeDlgTest, ACountryIsTypedItsRelationComputedAndStored)

@@ -1,7 +1,8 @@
 #pragma once
 
-#include "db/DataServicesFixture.h"
 #include "common/AdresarProgramu.h"
+#include "db/CDaoZulpasDataCasti.h"
+#include "db/DataServicesFixture.h"
 #include "forms/IFirmaDokument.h"
 #include "forms/IKontrolaPristup.h"
 #include "payroll/core/CBoCasovyStav.h"
@@ -104,7 +105,7 @@ protected:
             .toString();
     }
 
-    CBoCasovyStav casovyStav{&data};
+    CBoCasovyStav casovyStav{&DataCelek(data)};
     FirDataDokument dokument;
     FirDataPristup pristup;
     TempFolder program;

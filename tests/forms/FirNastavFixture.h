@@ -1,5 +1,6 @@
 #pragma once
 
+#include "db/CDaoZulpasDataCasti.h"
 #include "db/DataServicesFixture.h"
 #include "forms/IKontrolaPristup.h"
 #include "payroll/core/CBoCasovyStav.h"
@@ -64,5 +65,5 @@ protected:
     qint32 verze() { return firma(QStringLiteral("verze")).toInt(); }
 
     FirNastavPristup pristup;
-    CBoCasovyStav casovyStav{&data};
+    CBoCasovyStav casovyStav{&DataCelek(data)};
 };

@@ -4,6 +4,7 @@
 
 #include "../payroll/PayrollTestSupport.h"
 #include "common/CAoParamDDX.h"
+#include "db/CDaoZulpasDataCasti.h"
 #include "forms/CAoKontrolaPrvek.h"
 #include "forms/CBoKontrolaMapa.h"
 #include "forms/CUiXKontrolaDlg.h"
@@ -90,7 +91,7 @@ TEST_F(FormKontextTest, TheMapHandsItsControllerTheContextOfItsControls)
     KontextMapa mapa(&okno, nullptr, 0, CAoParamDDX());
     EXPECT_EQ(mapa.GetKontext().GetCasovyStav(), m_stav.get());
     EXPECT_EQ(mapa.GetData().GetKontext().GetCasovyStav(), m_stav.get());
-    EXPECT_EQ(mapa.GetData().m_blok.GetKontext().GetData(), &m_data);
+    EXPECT_EQ(mapa.GetData().m_blok.GetKontext().GetData(), &DataCelek(m_data));
 
     // Controls that carry none give the map the program's.
     CAoKontrolaOkno bezKontextu;

@@ -3,6 +3,8 @@
 #include "common/CAoAdresa.h"
 #include "common/CAoBankSpojeni.h"
 #include "common/CAoOrganizace.h"
+#include "db/CDaoZulpasDataCasti.h"
+#include "db/CDaoZulpasDataPrihlaseni.h"
 #include "db/DataServicesFixture.h"
 #include "forms/defaults/InitFirmaZaklad.h"
 #include "forms/defaults/InitSestavyFirmy.h"
@@ -40,7 +42,7 @@ protected:
     QString text(const QString& sql) { return Value(sql).toString(); }
     qint32 cislo(const QString& sql) { return Value(sql).toInt(); }
 
-    CBoCasovyStav casovyStav{&data};
+    CBoCasovyStav casovyStav{&DataCelek(data)};
 };
 
 TEST_F(NovaFirmaTest, WritesTheBaseRecordsOfTheFirm)
@@ -200,7 +202,7 @@ TEST_F(NovaFirmaTest, RunningTheReportsAgainOnlyAddsTheNewUsersRows)
 {
     zalozit();
     const qint32 firma = casovyStav.GetFirma();
-    CDaoZulpasData::NovyUzivatel druhy;
+    CDaoZulpasDataPrihlaseni::NovyUzivatel druhy;
     druhy.bezSestav = true;
     druhy.firma = firma;
     druhy.jmeno = QStringLiteral("Mzdová účetní");

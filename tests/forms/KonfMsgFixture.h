@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/CAoStavMessage.h"
+#include "db/CDaoZulpasDataCasti.h"
 #include "db/DataServicesFixture.h"
 #include "forms/KonfMsgZmeny.h"
 #include "payroll/core/CBoCasovyStav.h"
@@ -33,5 +34,5 @@ protected:
             .toString();
     }
 
-    CBoCasovyStav casovyStav{&data};
+    CBoCasovyStav casovyStav{&DataCelek(data)};
 };

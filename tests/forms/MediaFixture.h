@@ -1,5 +1,6 @@
 #pragma once
 
+#include "db/CDaoZulpasDataCasti.h"
 #include "db/MediaTestSupport.h"
 #include "forms/CBoKSmediaWiz.h"
 #include "payroll/core/CBoCasovyStav.h"
@@ -21,7 +22,7 @@ protected:
         casovyStav.SetFirma(1, 0);
     }
 
-    CBoCasovyStav casovyStav{&data};
+    CBoCasovyStav casovyStav{&DataCelek(data)};
 };
 
 // A medium page driven as the clerk does: its fields found by id and typed into.

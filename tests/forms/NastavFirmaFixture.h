@@ -1,5 +1,6 @@
 #pragma once
 
+#include "db/CDaoZulpasDataCasti.h"
 #include "db/DataServicesFixture.h"
 #include "forms/IKontrolaPristup.h"
 #include "forms/defaults/InitNovaFirma.h"
@@ -61,7 +62,7 @@ protected:
     }
 
     Pristup pristup;
-    CBoCasovyStav casovyStav{&data};
+    CBoCasovyStav casovyStav{&DataCelek(data)};
     qint32 firma = 0;
 };
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "db/CDaoZulpasDataCasti.h"
 #include "db/DataServicesFixture.h"
 #include "forms/CBoKPracovWiz.h"
 #include "forms/IKontrolaPristup.h"
@@ -83,7 +84,7 @@ protected:
             .toString();
     }
 
-    CBoCasovyStav casovyStav{&data};
+    CBoCasovyStav casovyStav{&DataCelek(data)};
     PracovPristup pristup;
     qint32 utvar = 0;
 };

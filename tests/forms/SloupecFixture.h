@@ -3,7 +3,6 @@
 #include "NastavFirmaFixture.h"
 #include "common/CAoUSestSloupec.h"
 #include "common/CBoVector.h"
-#include "db/CDaoZulpasData.h"
 
 #include <QString>
 #include <QStringList>

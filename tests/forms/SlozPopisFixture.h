@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/CAoObdobi.h"
+#include "db/CDaoZulpasDataCasti.h"
 #include "db/DataServicesFixture.h"
 #include "forms/CAoKontrolaPrvek.h"
 #include "forms/CAoSlozPopisData.h"
@@ -82,7 +83,7 @@ protected:
                          .arg(kod));
     }
 
-    CBoCasovyStav casovyStav{&data};
+    CBoCasovyStav casovyStav{&DataCelek(data)};
     CAoSlozPopisData sdilena;
     CAoObdobi obdobi{1, 2009};
 };

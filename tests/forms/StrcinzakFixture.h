@@ -2,6 +2,7 @@
 
 #include "db/CDaoDivizeHodnoty.h"
 #include "db/CDaoStredCinnZakHodnoty.h"
+#include "db/CDaoZulpasDataCasti.h"
 #include "db/DataServicesFixture.h"
 #include "forms/CBoKStrcinzakWiz.h"
 #include "payroll/core/CBoCasovyStav.h"
@@ -51,5 +52,5 @@ protected:
             .toString();
     }
 
-    CBoCasovyStav casovyStav{&data};
+    CBoCasovyStav casovyStav{&DataCelek(data)};
 };

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "common/CBoMzdaS.h"
+#include "db/CDaoZulpasDataCasti.h"
+#include "db/CDaoZulpasDataPrihlaseni.h"
 #include "db/DataServicesFixture.h"
 #include "forms/CBoKUtvarWiz.h"
 #include "payroll/core/CBoCasovyStav.h"
@@ -31,7 +33,7 @@ protected:
 
     qint32 uzivatel(const QString& jmeno, quint8 funkce)
     {
-        CDaoZulpasData::NovyUzivatel novy;
+        CDaoZulpasDataPrihlaseni::NovyUzivatel novy;
         novy.bezSestav = true;
         novy.firma = kFirma;
         novy.jmeno = jmeno;
@@ -70,5 +72,5 @@ protected:
             .toString();
     }
 
-    CBoCasovyStav casovyStav{&data};
+    CBoCasovyStav casovyStav{&DataCelek(data)};
 };

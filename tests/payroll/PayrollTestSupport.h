@@ -6,7 +6,8 @@
 
 #include "../db/DaoTestSupport.h"
 #include "common/CAoPracovnik.h"
-#include "db/CDaoZulpasData.h"
+#include "db/CDaoZulpasDataPrihlaseni.h"
+#include "db/CDaoZulpasDataVytvor.h"
 #include "db/recordsets/NewDataSet.h"
 #include "payroll/core/CBoCasovyStav.h"
 #include "payroll/core/CBoMzdyStroj.h"
@@ -14,7 +15,8 @@
 #include <memory>
 
 // Opens the desktop data set at `path` on the data-access object, a connection of its own.
-inline void OpenDesktopDataSet(CDaoZulpasData& data, TestSettings& settings, const QString& path)
+inline void OpenDesktopDataSet(CDaoZulpasDataPrihlaseni& data, TestSettings& settings,
+                               const QString& path)
 {
     settings.provider = 1;
     settings.name = path;
@@ -44,7 +46,7 @@ protected:
     {
         CreateDataSetDatabase(m_path);
         ASSERT_NO_FATAL_FAILURE(OpenDesktopDataSet(m_data, m_settings, m_path));
-        m_stav = std::make_unique<CBoCasovyStav>(&m_data);
+        m_stav = std::make_unique<CBoCasovyStav>(&DataCelek(m_data));
     }
 
     void TearDown() override
@@ -81,6 +83,7 @@ protected:
     TempFolder m_folder;
     QString m_path = m_folder.file(QStringLiteral("zulpas.db"));
     TestSettings m_settings;
-    CDaoZulpasData m_data;
+    CDaoZulpasDataVlastnik m_celek = VytvorZulpasData();
+    CDaoZulpasDataPrihlaseni& m_data = *DataCast<CDaoZulpasDataPrihlaseni>(m_celek.get());
     std::unique_ptr<CBoCasovyStav> m_stav;
 };

@@ -7,6 +7,7 @@
 #include "PrvkyStrany.h"
 #include "SestavyFirmyFixture.h"
 #include "common/Datum.h"
+#include "db/CDaoZulpasDataCasti.h"
 #include "db/CDaoZulpasDataSestavy.h"
 #include "payroll/core/CBoUzivatel.h"
 #include "reports/CBoSestPotvrzZdanPrij.h"
@@ -24,7 +25,7 @@ protected:
     void SetUp() override
     {
         ASSERT_NO_FATAL_FAILURE(SestavyFirmyTest::SetUp());
-        m_sestavy.Init(m_data, *m_stav);
+        m_sestavy.Init(DataCelek(m_data), *m_stav);
     }
 
     // `pocet` messages of the list kind, the employees named so that their order is known.

@@ -8,6 +8,7 @@
 #include "common/CAoBankSpojeni.h"
 #include "common/CAoOrganizace.h"
 #include "common/CAoSestParam.h"
+#include "db/CDaoZulpasDataCasti.h"
 
 #include <gtest/gtest.h>
 
@@ -221,7 +222,7 @@ TEST_F(CBoSestVyplatniListkyTest, ThePrintedSlipsNameTheFirm)
     ASSERT_NE(m_data.InsertOrganizace(1, true, false, firma, 0, sidlo, CAoBankSpojeni()), 0);
     m_stav->CommitTrans();
     ASSERT_GE(m_stav->OpenFirma(1, QStringLiteral("Firma"), QString(), 1000, 0), 0);
-    m_sestavy.Init(m_data, *m_stav);
+    m_sestavy.Init(DataCelek(m_data), *m_stav);
     definujSlozkyBrezna();
     definice(12, 8);
     spustit({12});

@@ -16,6 +16,7 @@
 #include "common/CAoAdresa.h"
 #include "common/CAoBankSpojeni.h"
 #include "common/CAoOrganizace.h"
+#include "db/CDaoZulpasDataCasti.h"
 #include "reports/CBoSestZdrPoj.h"
 #include "reports/CBoSestavyTovarna.h"
 #include "reports/SestavyZdrPoj.h"
@@ -83,7 +84,7 @@ protected:
         // The firm opened again with its own organisation and establishment code, once its
         // months are computed (opening reloads the firm's configuration).
         ASSERT_GE(m_stav->OpenFirma(1, QStringLiteral("Firma"), QString(), 1000, kZpZarizeni), 0);
-        m_sestavy.Init(m_data, *m_stav);
+        m_sestavy.Init(DataCelek(m_data), *m_stav);
     }
 
     static QString titulek(const CBoSestava& s, int strana)
@@ -233,7 +234,7 @@ TEST_F(CBoSestZdrPojPrehledTest, TheZpsFormAfterASingleGeneralFormLeavesTheLower
     pojistenec({"Dvořák", "Karel", "7001010008", 30000, zps, "7001010008", false});
     spustit({kLstPrehledZP});
     ASSERT_GE(m_stav->OpenFirma(1, QStringLiteral("Firma"), QString(), 1000, kZpZarizeni), 0);
-    m_sestavy.Init(m_data, *m_stav);
+    m_sestavy.Init(DataCelek(m_data), *m_stav);
     // By code VZP (111) first, alone on page 1; ZPS (209) on a page of its own.
     CBoSestZdrPoj s(CBoSestZdrPoj::kDruhPrehled, &m_sestavy, param());
     ASSERT_EQ(s.PreparePages(1), 2);

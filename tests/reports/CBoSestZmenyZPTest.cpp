@@ -11,6 +11,7 @@
 #include "common/CAoBankSpojeni.h"
 #include "common/CAoOrganizace.h"
 #include "common/Datum.h"
+#include "db/CDaoZulpasDataCasti.h"
 #include "payroll/core/CBoUzivatel.h"
 #include "reports/CBoSestavyTovarna.h"
 #include "reports/SestavyZdrPoj.h"
@@ -30,7 +31,7 @@ protected:
     void SetUp() override
     {
         ASSERT_NO_FATAL_FAILURE(SestavyFirmyTest::SetUp());
-        m_sestavy.Init(m_data, *m_stav);
+        m_sestavy.Init(DataCelek(m_data), *m_stav);
     }
 
     // An insurer of the firm with its code, short name and seat, and a bank connection with
@@ -50,7 +51,7 @@ protected:
                           QString::fromUtf8(misto), QString::fromLatin1(kod), QString(), 512),
             0, CAoAdresa(), spojeni);
         m_stav->CommitTrans();
-        m_sestavy.Init(m_data, *m_stav);
+        m_sestavy.Init(DataCelek(m_data), *m_stav);
         return id;
     }
 

@@ -1,5 +1,6 @@
 #include "../payroll/PayrollTestSupport.h"
 #include "common/CAoObdobi.h"
+#include "db/CDaoZulpasDataCasti.h"
 #include "payroll/core/CBoUzivatel.h"
 #include "platform/COleDateTime.h"
 #include "platform/StringTable.h"
@@ -51,7 +52,7 @@ protected:
     {
         PeriodStateTest::SetUp();
         ASSERT_EQ(m_stav->OpenFirma(1, QStringLiteral("Firma"), QString(), 1000, 0), 0);
-        m_sestavy.InitBasic(m_data, *m_stav);
+        m_sestavy.InitBasic(DataCelek(m_data), *m_stav);
     }
 
     CDBSestavy m_sestavy;

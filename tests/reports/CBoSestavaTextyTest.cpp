@@ -1,6 +1,7 @@
 #include "../payroll/PayrollTestSupport.h"
 #include "common/CAoObdobi.h"
 #include "common/CAoOrganAdresa.h"
+#include "db/CDaoZulpasDataCasti.h"
 #include "payroll/core/CAoStavKonfig.h"
 #include "payroll/core/CBoMesicKontext.h"
 #include "payroll/core/CBoUzivatel.h"
@@ -41,7 +42,7 @@ protected:
         CBoCasovyStav::GetKonfig().denvyplaty = 31;
         CBoCasovyStav::GetKonfig().vpocmesv = 0;
         // The report data service of a run, which hands the reports the period state.
-        m_sestavy.InitBasic(m_data, *m_stav);
+        m_sestavy.InitBasic(DataCelek(m_data), *m_stav);
     }
 
     CDBSestavy m_sestavy;
@@ -308,7 +309,7 @@ TEST_F(CBoSestavaTextyTest, TheEmployerIsTheOrganisationOfTheUsersSeat)
 {
     sql("INSERT INTO ORGANIZACE (firma_id, org_id, druh, nazev) VALUES (1, 20, 2, 'Pobočka')");
     CDBSestavy sestavy;
-    sestavy.Init(m_data, *m_stav);
+    sestavy.Init(DataCelek(m_data), *m_stav);
     const CBoSestava firma(5, &sestavy, param());
     ASSERT_NE(firma.GetZamestnavatel(), nullptr);
     EXPECT_EQ(firma.GetZamestnavatel()->organizace.nazev, QStringLiteral("Firma"));
@@ -331,7 +332,7 @@ TEST_F(CBoSestavaTextyTest, DueDateCountsTheCodesDueDaysInWorkingDays)
     m_data.InsertPlatbaKonfig(1, 3100, 1, 5, 0, 0, 0, 0, 0, 0, 0);
     m_stav->CommitTrans();
     CDBSestavy sestavy;
-    sestavy.Init(m_data, *m_stav);
+    sestavy.Init(DataCelek(m_data), *m_stav);
     CAoSestParam p = param();
     // Friday 30 January 2009 and five working days: 2, 3, 4, 5 and 6 February.
     p.vyuct_dat = COleDateTime(2009, 1, 30, 0, 0, 0);

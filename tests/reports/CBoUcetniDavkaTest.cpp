@@ -12,6 +12,7 @@
 #include "bench/BenchSqlite.h"
 #include "common/Datum.h"
 #include "db/CDaoException.h"
+#include "db/CDaoZulpasDataCasti.h"
 #include "db/recordsets/ZsestFinStatRecordsets.h"
 #include "reports/stores/CDBSestavy.h"
 
@@ -80,7 +81,7 @@ protected:
     {
         PeriodStateTest::SetUp();
         ASSERT_GE(m_stav->OpenFirma(1, QStringLiteral("Firma"), QString(), 1000, 0), 0);
-        m_sestavy.InitBasic(m_data, *m_stav);
+        m_sestavy.InitBasic(DataCelek(m_data), *m_stav);
         m_medium.umedium_id = kMedium;
         m_medium.ucto_klicmd = QStringLiteral("MD");
         m_medium.ucto_klicdal = QStringLiteral("DAL");

@@ -2,6 +2,7 @@
 // from the sources, edited, written and read again by the next sources.
 
 #include "UkazateleFixture.h"
+#include "db/CDaoZulpasDataCasti.h"
 #include "db/KonfiguraceTypes.h"
 
 #include <functional>
@@ -179,7 +180,7 @@ TEST_F(UzivUkazateleTest, PeriodsOfTheIndicatorsAndOfTheirSources)
 
     {
         CDaoTransScopeGuard scope(m_data.GetTransScope());
-        ukazatele().ChangeObdobiDo(m_data, CAoObdobi(7, 2009));
+        ukazatele().ChangeObdobiDo(DataCelek(m_data), CAoObdobi(7, 2009));
         scope.Commit();
     }
     for (const quint16 kod : {k41, k42}) {

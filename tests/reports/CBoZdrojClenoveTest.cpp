@@ -1,4 +1,5 @@
 #include "../payroll/PayrollTestSupport.h"
+#include "db/CDaoZulpasDataCasti.h"
 #include "reports/CBoExport.h"
 #include "reports/CBoExportTxtInfo.h"
 #include "reports/CBoZdroj.h"
@@ -16,7 +17,7 @@ protected:
     {
         PeriodStateTest::SetUp();
         ASSERT_GE(m_stav->OpenFirma(1, QStringLiteral("Firma"), QString(), 1000, 0), 0);
-        m_sestavy.InitBasic(m_data, *m_stav);
+        m_sestavy.InitBasic(DataCelek(m_data), *m_stav);
     }
 
     std::unique_ptr<CBoZdroj> zdroj(const CAoObdobi& od, const CAoObdobi& po)

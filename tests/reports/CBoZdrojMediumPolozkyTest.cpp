@@ -6,6 +6,7 @@
 #include "common/CAoPlatbaKonfig.h"
 #include "common/CAoSberneMedium.h"
 #include "common/CBoSrazkaS.h"
+#include "db/CDaoZulpasDataCasti.h"
 #include "payroll/base/CAoPopisSlozka.h"
 #include "payroll/core/CBoMesicKontext.h"
 #include "payroll/core/CBoSlozkyStav.h"
@@ -42,7 +43,7 @@ protected:
         m_stav->CommitTrans();
         ASSERT_GE(m_stav->OpenFirma(1, QStringLiteral("Firma"), QString(), 1000, 0), 0);
         m_stav->SetKonfigObdobi(1, 2009, 1, 2009, 3, 2009, 0, 0, 0, 0, 0, 0);
-        m_sestavy.InitBasic(m_data, *m_stav);
+        m_sestavy.InitBasic(DataCelek(m_data), *m_stav);
 
         const qint32 pracovnik = otevritPrazdnehoPracovnika();
         CBoMzdyStroj& stroj = CBoCasovyStav::GetMzdyStroj();

@@ -3,6 +3,7 @@
 #include "common/CBoMzdaS.h"
 #include "db/CDaoStredCinnZakHodnoty.h"
 #include "db/CDaoUtvarHodnoty.h"
+#include "db/CDaoZulpasDataCasti.h"
 #include "reports/CBoZdroj.h"
 #include "reports/stores/CDBSestavy.h"
 #include "reports/stores/CDBSestavyPlatby.h"
@@ -21,7 +22,7 @@ protected:
             "informace, proczivnakl_norm, proczivnakl_sml) VALUES (1, 903, '2009-03-25', "
             "'2009-04-05', '2009-04-12', 0, 0, 0, 0)");
         ASSERT_GE(m_stav->OpenFirma(1, QStringLiteral("Firma"), QString(), 1000, 0), 0);
-        m_sestavy.InitBasic(m_data, *m_stav);
+        m_sestavy.InitBasic(DataCelek(m_data), *m_stav);
         CDaoStredCinnZakHodnoty stred;
         stred.druh = 100;
         m_data.CacheStredCinnZak(7, stred);

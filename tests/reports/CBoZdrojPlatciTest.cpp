@@ -4,6 +4,7 @@
 #include "common/CAoOrganizace.h"
 #include "common/CAoPlatbaKonfig.h"
 #include "common/CAoSberneMedium.h"
+#include "db/CDaoZulpasDataCasti.h"
 #include "payroll/core/CAoStavKonfig.h"
 #include "payroll/core/CBoMesicKontext.h"
 #include "reports/CAoPlatba.h"
@@ -34,7 +35,7 @@ protected:
             "informace, proczivnakl_norm, proczivnakl_sml) VALUES (1, 903, '2009-03-25', "
             "'2009-04-03', '2009-04-10', 0, 0, 0, 0)");
         ASSERT_NO_FATAL_FAILURE(otevritFirmu());
-        m_sestavy.InitBasic(m_data, *m_stav);
+        m_sestavy.InitBasic(DataCelek(m_data), *m_stav);
         CAoZdrojParam param;
         param.stav = m_stav.get();
         const CBoMesicKontext kontextBehu = CBoMesicKontext::VUziti(*m_stav);

@@ -11,6 +11,7 @@
 #include "db/CDaoDataSetSettings.h"
 #include "db/CDaoODBCDatabase.h"
 #include "db/CDaoTransScopeGuard.h"
+#include "db/CDaoZulpasDataCasti.h"
 #include "payroll/core/CBoUzivatel.h"
 #include "reports/stores/CDBSestavy.h"
 #include "reports/stores/CDBSestavyReldp09.h"
@@ -50,7 +51,7 @@ protected:
     void SetUp() override
     {
         ASSERT_NO_FATAL_FAILURE(SestavyFirmyTest::SetUp());
-        m_sestavy.Init(m_data, *m_stav);
+        m_sestavy.Init(DataCelek(m_data), *m_stav);
         CDBSestavyReldp09(m_sestavy).OpenReldp09();
         CBoCasovyStav::GetMzdyStroj().m_pracovnikId = kPracovnik;
     }

@@ -17,6 +17,7 @@
 #include "common/UserPrompt.h"
 #include "db/CDaoDivizeHodnoty.h"
 #include "db/CDaoStredCinnZakHodnoty.h"
+#include "db/CDaoZulpasDataCasti.h"
 #include "payroll/core/CAoStavDefault.h"
 #include "payroll/core/CAoStavKonfig.h"
 #include "payroll/core/CAoStavZpsSum.h"
@@ -115,7 +116,7 @@ protected:
         ASSERT_GE(m_stav->OpenFirma(1, QStringLiteral("Firma"), QString(), 1000, 0), 0);
         if (!konfigurace)
             CBoCasovyStav::GetKonfig().fin_urad = org;
-        m_sestavy.Init(m_data, *m_stav);
+        m_sestavy.Init(DataCelek(m_data), *m_stav);
     }
 
     // The in-house bank's collecting medium, made at the settlement, with its current account
@@ -157,7 +158,7 @@ protected:
             m_data.InsertPoplatek(
                 1, CAoPoplatek(100000, id, 7, 0, InitDatum(2000, 1, 1), InitDatumNull()));
         m_stav->CommitTrans();
-        m_sestavy.Init(m_data, *m_stav);
+        m_sestavy.Init(DataCelek(m_data), *m_stav);
         return id;
     }
 
@@ -289,7 +290,7 @@ TEST_F(CBoZdrojSrazkyTest, ACollectingMediumTakesThePayoutsAndIsPaidTheirSum)
     zamestnanec({"Bartoš", "Jan", "102", 30000, 0});
     const qint32 id = pokladna(QStringLiteral("7766554"));
     ASSERT_NE(id, 0);
-    m_sestavy.Init(m_data, *m_stav);
+    m_sestavy.Init(DataCelek(m_data), *m_stav);
     definice(10, 7);
     ZachyceneChyby chyby;
     spustitPlatby(1);
@@ -376,7 +377,7 @@ TEST_F(CBoZdrojSrazkyTest, ThePaymentsCarryTheAccountingKeysOfTheirAccounts)
     popis.rozp_polozka = QStringLiteral("5011");
     popis.rozp_podpoloz = QStringLiteral("01");
     katalog.SetPopis(3008, popis);
-    m_sestavy.Init(m_data, *m_stav);
+    m_sestavy.Init(DataCelek(m_data), *m_stav);
     definice(10, 7);
     ZachyceneChyby chyby;
     spustitPlatby(1);
@@ -432,7 +433,7 @@ TEST_F(CBoZdrojSrazkyTest, ALongAccountingKeyKeepsItsLinesWithinItsColumn)
         m.ucetni_str = dilna;
     });
     ASSERT_NE(id, 0);
-    m_sestavy.Init(m_data, *m_stav);
+    m_sestavy.Init(DataCelek(m_data), *m_stav);
     definice(10, 7);
     ZachyceneChyby chyby;
     spustitPlatby(1);
@@ -714,7 +715,7 @@ TEST_F(CBoZdrojSrazkyTest, AFirmPaymentToAPayeeWithoutAnAccountNamesThePayee)
     m_stav->CommitTrans();
     ASSERT_NE(org, 0);
     ASSERT_GE(m_stav->OpenFirma(1, QStringLiteral("Firma"), QString(), 1000, 0), 0);
-    m_sestavy.Init(m_data, *m_stav);
+    m_sestavy.Init(DataCelek(m_data), *m_stav);
     CBoCasovyStav::GetKonfig().poj_kooper = org;
     CAoStavDefault::Hodnoty h;
     h.prockooper = 28;

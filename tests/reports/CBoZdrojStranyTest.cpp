@@ -4,6 +4,7 @@
 #include "common/CAoOrganizace.h"
 #include "common/CAoPlatbaKonfig.h"
 #include "common/CAoSberneMedium.h"
+#include "db/CDaoZulpasDataCasti.h"
 #include "payroll/core/CAoStavKonfig.h"
 #include "payroll/engine/CBoMzdyStrojNacteni.h"
 #include "reports/CAoPlatba.h"
@@ -32,7 +33,7 @@ protected:
         ASSERT_EQ(m_stav->GetOrganizaceId(), m_firma);
         m_stav->SetKonfigObdobi(1, 2009, 1, 2009, 3, 2009, 0, 0, 0, 0, 0, 0);
         CBoCasovyStav::GetKonfig().AddSvatek(COleDateTime(2009, 4, 13, 0, 0, 0), 0);
-        m_sestavy.InitBasic(m_data, *m_stav);
+        m_sestavy.InitBasic(DataCelek(m_data), *m_stav);
         CAoZdrojParam param;
         param.stav = m_stav.get();
         const CBoMesicKontext kontextBehu = CBoMesicKontext::VUziti(*m_stav);

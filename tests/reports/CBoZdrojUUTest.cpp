@@ -9,6 +9,7 @@
 #include "UzivSestSloupec.h"
 #include "db/CBoUUKodHodnota.h"
 #include "db/CDaoTransScopeGuard.h"
+#include "db/CDaoZulpasDataCasti.h"
 #include "db/VestaveneSestavy.h"
 #include "payroll/core/CBoUzivatel.h"
 #include "payroll/rules/CBoUzivUkazatele.h"
@@ -27,7 +28,7 @@ protected:
     {
         CelyMesicFixture::SetUp();
         CBoCasovyStav::GetSlozkyStav().AddVestaveneRozlozeni();
-        m_sestavy.Init(m_data, *m_stav);
+        m_sestavy.Init(DataCelek(m_data), *m_stav);
         Pomer prvni;
         Pomer druhy;
         druhy.cislo = 2;

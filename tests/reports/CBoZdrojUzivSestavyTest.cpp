@@ -10,6 +10,7 @@
 #include "db/CDaoFiltrNavestiPolozka.h"
 #include "db/CDaoODBCRecordset.h"
 #include "db/CDaoSqlText.h"
+#include "db/CDaoZulpasDataCasti.h"
 #include "payroll/core/CBoMesicKontext.h"
 #include "payroll/core/CBoUzivatel.h"
 #include "reports/CAoSestavyPrint.h"
@@ -39,7 +40,7 @@ protected:
         uzivatel.uuzivatel_id = 7;
         CBoCasovyStav::GetUzivatel().SetUzivatel(uzivatel);
         CBoCasovyStav::GetSlozkyStav().AddVestaveneRozlozeni();
-        m_sestavy.Init(m_data, *m_stav);
+        m_sestavy.Init(DataCelek(m_data), *m_stav);
     }
 
     static CAoUSestSloupec sloupec(quint8 poradi, qint32 id, quint8 format, quint32 info,

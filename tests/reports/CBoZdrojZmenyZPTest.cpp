@@ -11,6 +11,7 @@
 #include "common/Datum.h"
 #include "db/CDaoException.h"
 #include "db/CDaoProgress.h"
+#include "db/CDaoZulpasDataCasti.h"
 #include "db/VestaveneSestavy.h"
 #include "payroll/core/CBoMesicKontext.h"
 #include "payroll/core/CBoMzdyStroj.h"
@@ -130,7 +131,7 @@ protected:
         ASSERT_NO_FATAL_FAILURE(uzavritMesic(3));
         ASSERT_NO_FATAL_FAILURE(hlaseniBrezna());
         m_stroj = std::make_unique<CBoZdrojeMzdyStroj>(CBoCasovyStav::GetMzdyStroj());
-        m_sestavy.Init(m_data, *m_stav);
+        m_sestavy.Init(DataCelek(m_data), *m_stav);
         RegisterZdrojeZmenZP(m_tovarna, &m_volby);
     }
 

@@ -9,6 +9,7 @@
 #include "common/Datum.h"
 #include "db/CDaoODBCDatabase.h"
 #include "db/CDaoTransScopeGuard.h"
+#include "db/CDaoZulpasDataCasti.h"
 #include "db/CDaoZulpasDataZaklad.h"
 #include "payroll/core/CBoUzivatel.h"
 #include "reports/stores/CDBSestavy.h"
@@ -36,7 +37,7 @@ protected:
     void uzivatel(qint32 id)
     {
         prihlasitUzivatele(id);
-        m_sestavy.Init(m_data, *m_stav);
+        m_sestavy.Init(DataCelek(m_data), *m_stav);
     }
 
     static CAoDpzv2VetaO mesic(qint16 m, qint32 urad, qint32 k02, qint32 k03, qint32 odvedeno)

@@ -1,6 +1,7 @@
 #include "reports/stores/CDBSestavyEldp04.h"
 
 #include "SestavyFirmyFixture.h"
+#include "db/CDaoZulpasDataCasti.h"
 #include "db/recordsets/ZsestReldpRecordsets.h"
 #include "payroll/core/CBoCasovyStav.h"
 #include "payroll/core/CBoUzivatel.h"
@@ -26,7 +27,7 @@ protected:
     void SetUp() override
     {
         ASSERT_NO_FATAL_FAILURE(SestavyFirmyTest::SetUp());
-        m_sestavy.InitBasic(m_data, *m_stav);
+        m_sestavy.InitBasic(DataCelek(m_data), *m_stav);
         sql("INSERT INTO ZSEST_ELDP2004 (firma_id, uzivatel_id, pracovnik_id, pomer_id, eldpRok, "
             "eldpKod, eldpPgn) VALUES (1, 7, 1, 1, 2007, 1, 1), (1, 7, 1, 1, 2008, 1, 1), "
             "(1, 7, 2, 1, 2008, 1, 1), (1, 8, 1, 1, 2008, 1, 1), (2, 7, 1, 1, 2008, 1, 1)");

@@ -4,6 +4,7 @@
 #include "reports/stores/CDBSestavyMzdList.h"
 
 #include "SestavyFirmyFixture.h"
+#include "db/CDaoZulpasDataCasti.h"
 #include "payroll/core/CBoCasovyStav.h"
 #include "payroll/core/CBoUzivatel.h"
 #include "reports/stores/CAoMlPomerRadek.h"
@@ -28,7 +29,7 @@ protected:
         prihlasitUzivatele(id);
         m_list.reset();
         m_sestavy = std::make_unique<CDBSestavy>();
-        m_sestavy->InitBasic(m_data, *m_stav);
+        m_sestavy->InitBasic(DataCelek(m_data), *m_stav);
         m_list = std::make_unique<CDBSestavyMzdList>(*m_sestavy);
     }
 

@@ -5,6 +5,7 @@
 #include "common/CBoMzdaS.h"
 #include "common/Datum.h"
 #include "db/CDaoException.h"
+#include "db/CDaoZulpasDataCasti.h"
 #include "payroll/core/CBoMzdyStroj.h"
 #include "payroll/core/CBoPomerMes.h"
 #include "payroll/core/CBoUzivatel.h"
@@ -54,7 +55,7 @@ protected:
         CBoCasovyStav::GetUzivatel().SetUzivatel(uzivatel);
         for (const char* prijmeni : {"Hora", "Chalupa", "Čermák", "Cihla"})
             ASSERT_NO_FATAL_FAILURE(zamestnanec(QString::fromUtf8(prijmeni)));
-        m_sestavy.Init(m_data, *m_stav);
+        m_sestavy.Init(DataCelek(m_data), *m_stav);
         m_davky.emplace(m_sestavy);
         m_davky->OpenNemDavky();
     }

@@ -3,6 +3,7 @@
 #include "SestavyFirmyFixture.h"
 #include "common/UserPrompt.h"
 #include "db/CDaoODBCRecordset.h"
+#include "db/CDaoZulpasDataCasti.h"
 #include "payroll/core/CBoUzivatel.h"
 #include "platform/CNotSupportedException.h"
 #include "reports/stores/CDBSestavy.h"
@@ -29,7 +30,7 @@ protected:
     void SetUp() override
     {
         ASSERT_NO_FATAL_FAILURE(SestavyFirmyTest::SetUp());
-        m_sestavy.Init(m_data, *m_stav);
+        m_sestavy.Init(DataCelek(m_data), *m_stav);
         m_platby.BeginPlatby();
         CUserPrompter::Install(&m_prompter);
     }

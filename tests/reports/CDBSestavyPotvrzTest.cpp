@@ -6,6 +6,7 @@
 #include "VyplatniceFixture.h"
 #include "common/Datum.h"
 #include "db/CDaoException.h"
+#include "db/CDaoZulpasDataCasti.h"
 #include "reports/stores/CDBSestavyPrijemSSP.h"
 
 #include <gtest/gtest.h>
@@ -140,7 +141,7 @@ TEST_F(CDBSestavyPotvrzTest, AnotherUsersRunLeavesTheRowsAsTheyAre)
     druhy.uuzivatel_id = 8;
     CBoCasovyStav::GetUzivatel().SetUzivatel(druhy);
     CDBSestavy cizi;
-    cizi.Init(m_data, *m_stav);
+    cizi.Init(DataCelek(m_data), *m_stav);
     CDBSestavyPotvrz ciziPotvrz(cizi);
     std::vector<qint32> pracovnici{99};
     ciziPotvrz.LoadPotvDavSSPPracovnici(kMesicni, pracovnici);

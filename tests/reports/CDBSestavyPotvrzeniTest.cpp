@@ -1,6 +1,7 @@
 #include "reports/stores/CDBSestavyPotvrzeni.h"
 
 #include "SestavyFirmyFixture.h"
+#include "db/CDaoZulpasDataCasti.h"
 #include "payroll/core/CBoUzivatel.h"
 #include "reports/stores/CDBSestavy.h"
 
@@ -19,7 +20,7 @@ protected:
     {
         ASSERT_NO_FATAL_FAILURE(SestavyFirmyTest::SetUp());
         CBoCasovyStav::GetMzdyStroj().m_pracovnikId = 12;
-        m_sestavy.Init(m_data, *m_stav);
+        m_sestavy.Init(DataCelek(m_data), *m_stav);
         m_potvrzeni.emplace(m_sestavy);
         m_potvrzeni->CreatePotvrzHlav();
         m_potvrzeni->CreateP313();

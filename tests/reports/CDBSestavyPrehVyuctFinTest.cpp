@@ -1,6 +1,7 @@
 #include "reports/stores/CDBSestavyPrehVyuctFin.h"
 
 #include "SestavyFirmyFixture.h"
+#include "db/CDaoZulpasDataCasti.h"
 #include "payroll/core/CBoUzivatel.h"
 #include "reports/stores/CDBSestavy.h"
 
@@ -17,7 +18,7 @@ protected:
     void SetUp() override
     {
         ASSERT_NO_FATAL_FAILURE(SestavyFirmyTest::SetUp());
-        m_sestavy.Init(m_data, *m_stav);
+        m_sestavy.Init(DataCelek(m_data), *m_stav);
         m_prehled.BeginPrehVyuctFin(99);
     }
 

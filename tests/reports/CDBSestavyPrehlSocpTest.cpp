@@ -1,6 +1,7 @@
 #include "reports/stores/CDBSestavyPrehlSocp.h"
 
 #include "../payroll/PayrollTestSupport.h"
+#include "db/CDaoZulpasDataCasti.h"
 #include "payroll/core/CBoUzivatel.h"
 #include "reports/stores/CDBSestavy.h"
 
@@ -20,7 +21,7 @@ protected:
         CBoUzivatelHodnoty uzivatel;
         uzivatel.uuzivatel_id = 7;
         CBoCasovyStav::GetUzivatel().SetUzivatel(uzivatel);
-        m_sestavy.Init(m_data, *m_stav);
+        m_sestavy.Init(DataCelek(m_data), *m_stav);
         CDBSestavyPrehlSocp(m_sestavy).BeginPrehlSocp(80);
     }
 

@@ -2,6 +2,7 @@
 
 #include "SestavyFirmyFixture.h"
 #include "db/CDaoException.h"
+#include "db/CDaoZulpasDataCasti.h"
 #include "payroll/core/CBoUzivatel.h"
 #include "reports/stores/CDBSestavy.h"
 
@@ -17,7 +18,7 @@ protected:
     void SetUp() override
     {
         ASSERT_NO_FATAL_FAILURE(SestavyFirmyTest::SetUp());
-        m_sestavy.Init(m_data, *m_stav);
+        m_sestavy.Init(DataCelek(m_data), *m_stav);
         CDBSestavyReldp09(m_sestavy).OpenReldp09();
     }
 

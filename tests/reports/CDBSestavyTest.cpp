@@ -2,6 +2,7 @@
 
 #include "../payroll/PayrollTestSupport.h"
 #include "db/CDaoException.h"
+#include "db/CDaoZulpasDataCasti.h"
 #include "db/recordsets/ZsestDanPrehledRecordsets.h"
 #include "db/recordsets/ZsestFinStatRecordsets.h"
 #include "db/recordsets/ZsestPojisteniRecordsets.h"
@@ -34,7 +35,7 @@ protected:
         CBoCasovyStav::GetUzivatel().SetUzivatel(uzivatel);
     }
 
-    void init() { m_sestavy.Init(m_data, *m_stav); }
+    void init() { m_sestavy.Init(DataCelek(m_data), *m_stav); }
 
     qint32 count(const QString& fromWhere)
     {

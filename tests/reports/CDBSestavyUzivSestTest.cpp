@@ -8,6 +8,7 @@
 #include "common/CAoUSestSloupec.h"
 #include "db/CDaoODBCDatabase.h"
 #include "db/CDaoTransScopeGuard.h"
+#include "db/CDaoZulpasDataCasti.h"
 #include "db/CDaoZulpasDataZaklad.h"
 #include "payroll/core/CBoUzivatel.h"
 #include "reports/stores/CDBSestavy.h"
@@ -28,7 +29,7 @@ protected:
     void SetUp() override
     {
         ASSERT_NO_FATAL_FAILURE(SestavyFirmyTest::SetUp());
-        m_sestavy.Init(m_data, *m_stav);
+        m_sestavy.Init(DataCelek(m_data), *m_stav);
         m_uziv.BeginUzivSest(kSestava);
     }
 
@@ -178,7 +179,7 @@ TEST_F(UzivSestTest, RowsOfOneReportAndUser)
     druhy.uuzivatel_id = 8;
     CBoCasovyStav::GetUzivatel().SetUzivatel(druhy);
     CDBSestavy cizi;
-    cizi.Init(m_data, *m_stav);
+    cizi.Init(DataCelek(m_data), *m_stav);
     CDBSestavyUzivSest ciziUziv(cizi);
     ciziUziv.BeginUzivSest(kSestava);
     EXPECT_EQ(ciziUziv.CountUzivSest(kSestava, -1, -1), 0);

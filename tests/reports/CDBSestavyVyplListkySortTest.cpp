@@ -1,6 +1,7 @@
 // The sort text of the pay slips' saved query, run by SQLite over the lines of three slips.
 
 #include "SestavyFirmyFixture.h"
+#include "db/CDaoZulpasDataCasti.h"
 #include "db/recordsets/ZsestFinStatRecordsets.h"
 #include "payroll/core/CBoUzivatel.h"
 #include "reports/stores/CDBSestavy.h"
@@ -19,7 +20,7 @@ protected:
     void SetUp() override
     {
         ASSERT_NO_FATAL_FAILURE(SestavyFirmyTest::SetUp());
-        m_sestavy.Init(m_data, *m_stav);
+        m_sestavy.Init(DataCelek(m_data), *m_stav);
     }
 
     // A slip: its header line (division and department 30 wide, the cost centre), its name

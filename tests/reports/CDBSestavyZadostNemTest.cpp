@@ -2,6 +2,7 @@
 
 #include "SestavyFirmyFixture.h"
 #include "common/CAoObdobi.h"
+#include "db/CDaoZulpasDataCasti.h"
 #include "payroll/absence/CBoNemDavkyRozh.h"
 #include "payroll/absence/NemDavkyPredchNesch.h"
 #include "payroll/absence/NemDavkyRozhObdobi.h"
@@ -18,7 +19,7 @@ protected:
     {
         ASSERT_NO_FATAL_FAILURE(SestavyFirmyTest::SetUp());
         CBoCasovyStav::GetMzdyStroj().m_pracovnikId = 12;
-        m_sestavy.Init(m_data, *m_stav);
+        m_sestavy.Init(DataCelek(m_data), *m_stav);
         m_zadosti.BeginZadostNem();
     }
 

@@ -2,6 +2,7 @@
 
 #include "SestavyFirmyFixture.h"
 #include "db/CDaoException.h"
+#include "db/CDaoZulpasDataCasti.h"
 #include "payroll/core/CBoUzivatel.h"
 #include "reports/stores/CDBSestavy.h"
 
@@ -23,7 +24,7 @@ protected:
     void uzivatel(qint32 id)
     {
         prihlasitUzivatele(id);
-        m_sestavy.Init(m_data, *m_stav);
+        m_sestavy.Init(DataCelek(m_data), *m_stav);
     }
 
     static CAoZmenaZP zmenaZP(qint32 pojistovna, qint32 pracovnik, const QString& kod,

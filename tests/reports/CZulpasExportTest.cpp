@@ -3,6 +3,7 @@
 #include "../payroll/PayrollTestSupport.h"
 #include "common/CAoPlatebniMedium.h"
 #include "db/CDaoProgress.h"
+#include "db/CDaoZulpasDataCasti.h"
 #include "db/CDaoZulpasDataMedia.h"
 #include "platform/StringTable.h"
 #include "reports/CBoExport.h"
@@ -542,7 +543,7 @@ protected:
         PeriodStateTest::SetUp();
         sql("INSERT INTO ORGANIZACE (firma_id, org_id, druh, nazev) VALUES (1, 10, 1, 'Firma')");
         ASSERT_EQ(m_stav->OpenFirma(1, QStringLiteral("Firma"), QString(), 1000, 0), 0);
-        m_sestavy.Init(m_data, *m_stav);
+        m_sestavy.Init(DataCelek(m_data), *m_stav);
     }
 
     qint32 novyMedium(int format)

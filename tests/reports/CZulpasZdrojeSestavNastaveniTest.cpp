@@ -1,6 +1,7 @@
 // The report-run manager begins on the user's stored report selections.
 
 #include "../payroll/PayrollTestSupport.h"
+#include "db/CDaoZulpasDataCasti.h"
 #include "db/VestaveneSestavy.h"
 #include "payroll/core/CBoUzivatel.h"
 #include "reports/CBoZdroj.h"
@@ -38,7 +39,7 @@ protected:
         uzivatel.uuzivatel_id = 7;
         uzivatel.uzivfunkce = 0x04;
         CBoCasovyStav::GetUzivatel().SetUzivatel(uzivatel);
-        m_sestavy.InitBasic(m_data, *m_stav);
+        m_sestavy.InitBasic(DataCelek(m_data), *m_stav);
         m_tovarna.Register(80, [](const CBoZdrojeTovarna::Vstup& vstup) {
             return std::make_unique<CBoZdroj>(vstup.sestavy, vstup.param);
         });

@@ -2,6 +2,7 @@
 
 #include "../payroll/PayrollTestSupport.h"
 #include "db/CDaoODBCRecordset.h"
+#include "db/CDaoZulpasDataCasti.h"
 #include "db/VestaveneSestavy.h"
 #include "payroll/core/CBoUzivatel.h"
 #include "reports/CBoZdroj.h"
@@ -89,7 +90,7 @@ protected:
         uzivatel.uuzivatel_id = 7;
         uzivatel.uzivfunkce = 0x04;
         CBoCasovyStav::GetUzivatel().SetUzivatel(uzivatel);
-        m_sestavy.InitBasic(m_data, *m_stav);
+        m_sestavy.InitBasic(DataCelek(m_data), *m_stav);
         m_tovarna.RegisterTypLst(4, [this](const CBoZdrojeTovarna::Vstup& vstup) {
             return std::make_unique<RadkyZdroj>(vstup, m_radky);
         });

@@ -7,6 +7,7 @@
 #include "common/UserPrompt.h"
 #include "db/CDaoODBCRecordset.h"
 #include "db/CDaoStredCinnZakHodnoty.h"
+#include "db/CDaoZulpasDataCasti.h"
 #include "db/VestaveneSestavy.h"
 #include "payroll/core/CBoMesicKontext.h"
 #include "payroll/core/CBoMzdyStroj.h"
@@ -188,7 +189,7 @@ protected:
         uzivatel.uuzivatel_id = 7;
         uzivatel.uzivfunkce = 0x04;
         CBoCasovyStav::GetUzivatel().SetUzivatel(uzivatel);
-        m_sestavy.InitBasic(m_data, *m_stav);
+        m_sestavy.InitBasic(DataCelek(m_data), *m_stav);
         for (quint16 kod : {0, 14, 16, 80, 81, 92, 150})
             m_tovarna.Register(kod, [this](const CBoZdrojeTovarna::Vstup& vstup) {
                 return std::make_unique<StubZdroj>(vstup, m_zaznam);

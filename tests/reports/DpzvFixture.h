@@ -12,6 +12,7 @@
 #include "common/CAoOrganizace.h"
 #include "common/MesicniPriznaky.h"
 #include "db/CDaoException.h"
+#include "db/CDaoZulpasDataCasti.h"
 #include "payroll/core/CBoMzdyStroj.h"
 #include "reports/stores/CDBSestavyDpzv.h"
 
@@ -69,7 +70,7 @@ protected:
         m_stav->CommitTrans();
         ASSERT_LT(m_uradA, m_uradB);
         ASSERT_GE(m_stav->OpenFirma(1, QStringLiteral("Firma"), QString(), 1000, 0), 0);
-        m_sestavy.Init(m_data, *m_stav);
+        m_sestavy.Init(DataCelek(m_data), *m_stav);
     }
 
     static CAoOrganizace urad(const char* nazev, const QString& kod = QString())

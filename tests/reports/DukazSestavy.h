@@ -25,6 +25,7 @@
 #include "common/CBoMzdaS.h"
 #include "common/Datum.h"
 #include "db/CDaoProgress.h"
+#include "db/CDaoZulpasDataCasti.h"
 #include "db/VestaveneSestavy.h"
 #include "payroll/core/CBoMzdyStroj.h"
 #include "payroll/core/CBoPomerMes.h"
@@ -345,7 +346,7 @@ protected:
         m_stroj = std::make_unique<CBoZdrojeMzdyStroj>(CBoCasovyStav::GetMzdyStroj());
         definice(kKodMesice, 10);
         definice(kKodSoucty, 4);
-        m_sestavy.Init(m_data, *m_stav);
+        m_sestavy.Init(DataCelek(m_data), *m_stav);
         m_tovarna.Register(kKodMesice, [](const CBoZdrojeTovarna::Vstup& vstup) {
             return std::make_unique<ZdrojMesice>(vstup);
         });

@@ -8,6 +8,7 @@
 #include "SestavyFirmyFixture.h"
 #include "bench/BenchSqlite.h"
 #include "db/CDaoODBCDatabase.h"
+#include "db/CDaoZulpasDataCasti.h"
 #include "db/CDaoZulpasDataZaklad.h"
 #include "payroll/core/CBoUzivatel.h"
 #include "reports/CBoSestSocPoj09.h"
@@ -36,7 +37,7 @@ protected:
     void SetUp() override
     {
         ASSERT_NO_FATAL_FAILURE(SestavyFirmyTest::SetUp());
-        m_sestavy.Init(m_data, *m_stav);
+        m_sestavy.Init(DataCelek(m_data), *m_stav);
     }
 
     // Raw prepared inserts of `radku` rows of the columns, each row's values from `hodnoty`.

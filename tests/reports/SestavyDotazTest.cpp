@@ -2,6 +2,7 @@
 
 #include "SestavyFirmyFixture.h"
 #include "db/CDaoODBCRecordset.h"
+#include "db/CDaoZulpasDataCasti.h"
 #include "reports/stores/CDBSestavy.h"
 #include "reports/stores/CDBSestavyZmenyZP.h"
 
@@ -46,7 +47,7 @@ protected:
     void SetUp() override
     {
         ASSERT_NO_FATAL_FAILURE(SestavyFirmyTest::SetUp());
-        m_sestavy.Init(m_data, *m_stav);
+        m_sestavy.Init(DataCelek(m_data), *m_stav);
     }
 
     static CAoZmenaZP zmena(qint32 pojistovna, qint32 pracovnik, int den)

@@ -5,7 +5,8 @@
 
 #include "../db/DaoTestSupport.h"
 #include "common/UserPrompt.h"
-#include "db/CDaoZulpasData.h"
+#include "db/CDaoZulpasDataPrihlaseni.h"
+#include "db/CDaoZulpasDataVytvor.h"
 #include "db/VestaveneSestavy.h"
 #include "db/recordsets/NewDataSet.h"
 #include "payroll/core/CBoCasovyStav.h"
@@ -77,7 +78,7 @@ protected:
         m_odbc = std::make_unique<OdbcDataSource>(m_folder, m_path);
         ASSERT_NO_FATAL_FAILURE(OpenOdbcDataSet(m_data, m_settings, m_path, *m_odbc));
         ASSERT_EQ(m_data.GetDatabase().GetDatabaseKind(), 10);
-        m_stav = std::make_unique<CBoCasovyStav>(&m_data);
+        m_stav = std::make_unique<CBoCasovyStav>(&DataCelek(m_data));
         m_stav->SetFirma(1, 7);
         ASSERT_GE(m_stav->OpenFirma(1, QStringLiteral("Firma"), QString(), 1000, 0), 0);
         m_stav->SetKonfigObdobi(1, 2009, 1, 2009, 6, 2009, 0, 0, 0, 0, 0, 0);
@@ -85,7 +86,7 @@ protected:
         uzivatel.uuzivatel_id = 7;
         uzivatel.uzivfunkce = 0x04;
         CBoCasovyStav::GetUzivatel().SetUzivatel(uzivatel);
-        m_sestavy.Init(m_data, *m_stav);
+        m_sestavy.Init(DataCelek(m_data), *m_stav);
         CBoZdrojUzivSestavy::Register(m_tovarna);
     }
 
@@ -139,7 +140,8 @@ protected:
     QString m_path = m_folder.file(QStringLiteral("zulpas.db"));
     std::unique_ptr<OdbcDataSource> m_odbc;
     TestSettings m_settings;
-    CDaoZulpasData m_data;
+    CDaoZulpasDataVlastnik m_celek = VytvorZulpasData();
+    CDaoZulpasDataPrihlaseni& m_data = *DataCast<CDaoZulpasDataPrihlaseni>(m_celek.get());
     std::unique_ptr<CBoCasovyStav> m_stav;
     CDBSestavy m_sestavy;
     CBoZdrojeTovarna m_tovarna;

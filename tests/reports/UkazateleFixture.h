@@ -10,7 +10,8 @@
 #include "common/CAoUSestSloupec.h"
 #include "common/CBoVector.h"
 #include "db/CDaoTransScopeGuard.h"
-#include "db/CDaoZulpasData.h"
+#include "db/CDaoZulpasDataCasti.h"
+#include "db/CDaoZulpasDataPrihlaseni.h"
 #include "db/VestaveneSestavy.h"
 #include "payroll/core/CBoCasovyStav.h"
 #include "payroll/core/CBoUzivatel.h"
@@ -46,7 +47,8 @@ public:
         : CBoZdroj(vstup.sestavy, vstup.param)
     {
         std::vector<CAoUSestSloupec> radky;
-        CBoCasovyStav::GetData()->LoadSestavaSloupce(vstup.param.id, radky);
+        CBoCasovyStav::GetData<CDaoZulpasDataPrihlaseni>()->LoadSestavaSloupce(vstup.param.id,
+                                                                               radky);
         for (const CAoUSestSloupec& sloupec : radky)
             m_sloupce.Add(sloupec);
     }
@@ -70,7 +72,7 @@ inline CAoUSestSloupec Sloupec(quint8 poradi, const QString& nadpis, quint32 inf
 class UkazateleSada
 {
 public:
-    void Init(CBoCasovyStav& stav, CDaoZulpasData& data)
+    void Init(CBoCasovyStav& stav, CDaoZulpasDataPrihlaseni& data)
     {
         m_stav = &stav;
         m_data = &data;
@@ -78,7 +80,7 @@ public:
         uzivatel.uuzivatel_id = 7;
         uzivatel.uzivfunkce = 0x04;
         CBoCasovyStav::GetUzivatel().SetUzivatel(uzivatel);
-        sestavy.InitBasic(data, stav);
+        sestavy.InitBasic(DataCelek(data), stav);
         for (const quint16 kod :
              {CBoUzivUkazatele::kSestavaPracovniku, CBoUzivUkazatele::kSestavaPomeru}) {
             definice(kod);
@@ -133,7 +135,7 @@ public:
     void zapsat()
     {
         CDaoTransScopeGuard scope(m_data->GetTransScope());
-        ukazatele.SaveSloupce(*m_data);
+        ukazatele.SaveSloupce(DataCelek(*m_data));
         scope.Commit();
     }
 
@@ -148,7 +150,7 @@ public:
 
 private:
     CBoCasovyStav* m_stav = nullptr;
-    CDaoZulpasData* m_data = nullptr;
+    CDaoZulpasDataPrihlaseni* m_data = nullptr;
 };
 
 } // namespace ukazatele

@@ -2,7 +2,7 @@
 
 #include "common/CAoUSestSloupec.h"
 #include "db/CDaoFiltrNavestiPolozka.h"
-#include "db/CDaoZulpasData.h"
+#include "db/CDaoZulpasDataPrihlaseni.h"
 
 #include <QString>
 #include <QtGlobal>
@@ -27,7 +27,7 @@ inline CAoUSestSloupec UzivSestSloupec(quint8 poradi, qint32 id, quint8 format, 
 
 // Stores the filter of user label `navesti` of firm 1 as the label form does: it takes the one
 // wage component `kod`.
-inline void VlozFiltrNavesti(CDaoZulpasData& data, qint16 navesti, qint16 kod)
+inline void VlozFiltrNavesti(CDaoZulpasDataPrihlaseni& data, qint16 navesti, qint16 kod)
 {
     CDaoFiltrNavestiPolozka f;
     f.kod_navesti = navesti;

@@ -14,6 +14,7 @@
 #include "TichyPrubeh.h"
 #include "common/CAoBankSpojeni.h"
 #include "common/CBoSrazkaS.h"
+#include "db/CDaoZulpasDataCasti.h"
 #include "db/VestaveneSestavy.h"
 #include "payroll/core/CBoStavMes.h"
 #include "payroll/core/CBoUzivatel.h"
@@ -71,7 +72,7 @@ protected:
         CBoCasovyStav::GetUzivatel().SetUzivatel(uzivatel);
         m_stav->SetKonfigObdobi(1, 2008, 1, 2008, 3, 2010, 0, 0, 0, 0, 0, 0);
         definujSlozkyBrezna();
-        m_sestavy.Init(m_data, *m_stav);
+        m_sestavy.Init(DataCelek(m_data), *m_stav);
         m_beh = std::make_unique<CBoZdrojeMzdyStroj>(CBoCasovyStav::GetMzdyStroj());
     }
 

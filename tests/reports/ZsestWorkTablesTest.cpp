@@ -1,4 +1,6 @@
 #include "../db/DaoTestSupport.h"
+#include "db/CDaoZulpasDataPrihlaseni.h"
+#include "db/CDaoZulpasDataVytvor.h"
 #include "db/recordsets/NewDataSet.h"
 #include "db/recordsets/ZsestDanPrehledRecordsets.h"
 #include "db/recordsets/ZsestDaneRecordsets.h"
@@ -53,7 +55,8 @@ protected:
     TempFolder m_folder;
     QString m_path = m_folder.file(QStringLiteral("zulpas.db"));
     TestSettings m_settings;
-    CDaoZulpasData m_data;
+    CDaoZulpasDataVlastnik m_celek = VytvorZulpasData();
+    CDaoZulpasDataPrihlaseni& m_data = *DataCast<CDaoZulpasDataPrihlaseni>(m_celek.get());
 };
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "db/CDaoDivizeHodnoty.h"
 #include "db/CDaoStredCinnZakHodnoty.h"
 #include "db/CDaoUtvarHodnoty.h"
+#include "db/CDaoZulpasDataFirma.h"
 #include "payroll/core/CBoValutyStav.h"
 #include "platform/COleDateTime.h"
 
@@ -51,11 +52,11 @@ protected:
         m_vyroba = utvar(QStringLiteral("Výroba"));
         m_sklad = utvar(QStringLiteral("Sklad"));
         utvar(QStringLiteral("Zrušený"), konec2000);
-        m_stred = stred(CDaoZulpasData::kDruhStred, QStringLiteral("Středisko A"));
-        stred(CDaoZulpasData::kDruhStred, QStringLiteral("Staré středisko"), konec2000);
-        stred(CDaoZulpasData::kDruhZdroj, QStringLiteral("Dotace"));
-        stred(CDaoZulpasData::kDruhCinnost, QStringLiteral("Montáž"));
-        stred(CDaoZulpasData::kDruhZakazka, QStringLiteral("Zakázka 7"));
+        m_stred = stred(CDaoZulpasDataFirma::kDruhStred, QStringLiteral("Středisko A"));
+        stred(CDaoZulpasDataFirma::kDruhStred, QStringLiteral("Staré středisko"), konec2000);
+        stred(CDaoZulpasDataFirma::kDruhZdroj, QStringLiteral("Dotace"));
+        stred(CDaoZulpasDataFirma::kDruhCinnost, QStringLiteral("Montáž"));
+        stred(CDaoZulpasDataFirma::kDruhZakazka, QStringLiteral("Zakázka 7"));
         CDaoDivizeHodnoty divize;
         divize.diviznazev = QStringLiteral("Divize Sever");
         m_data.InsertDivizeStred(true, 1, divize);

@@ -7,6 +7,7 @@
 #include "common/CAoBankSpojeni.h"
 #include "common/CAoOrganizace.h"
 #include "common/Datum.h"
+#include "db/CDaoZulpasDataCasti.h"
 #include "payroll/core/CAoStavKonfig.h"
 #include "reports/CBoSestPotVpTehMat.h"
 #include "reports/CBoZdrojPotVpTehMat.h"
@@ -64,7 +65,7 @@ TEST_F(PotVpTehMatTiskTest, EachAllowanceItemPrintsItsMonthsIncomeAndDaysOnAPage
     uzivatel.uzivsidlo = firma;
     CBoCasovyStav::GetUzivatel().SetUzivatel(uzivatel);
     ASSERT_GE(m_stav->OpenFirma(1, QStringLiteral("Firma"), QString(), 1000, 0), 0);
-    m_sestavy.Init(m_data, *m_stav);
+    m_sestavy.Init(DataCelek(m_data), *m_stav);
     CBoCasovyStav::GetKonfig().soc_sprava = ossz;
     TempFolder slozka;
     const QString cesta = tisknout(kLstVptTisk, slozka);
@@ -143,7 +144,7 @@ TEST_F(PotVpTehMatTiskTest, WithoutTheOfficesAccountCodeTheBankConnectionsSymbol
                       QString(), 512),
         0, CAoAdresa(), spojeni);
     m_stav->CommitTrans();
-    m_sestavy.Init(m_data, *m_stav);
+    m_sestavy.Init(DataCelek(m_data), *m_stav);
     CBoCasovyStav::GetKonfig().soc_sprava = ossz;
     EXPECT_EQ(sestava.GetVariabilniSymbol(), QStringLiteral("9988776655"));
 }

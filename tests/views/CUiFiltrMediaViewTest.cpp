@@ -3,6 +3,7 @@
 
 #include "ParamOknoFixture.h"
 #include "db/CDaoMediaStore.h"
+#include "db/CDaoZulpasDataCasti.h"
 #include "ui/DlgItem.h"
 #include "views/CUiFiltrPMediaView.h"
 #include "views/CUiFiltrSMediaView.h"
@@ -23,7 +24,7 @@ protected:
     void SetUp() override
     {
         ParamOknoTest::SetUp();
-        CDaoMediaStore store(data);
+        CDaoMediaStore store(DataCelek(data));
         Ulozit([&] {
             for (const char* popis : {"A", "B", "C"}) {
                 CAoFiltrMedia f(0, kFiltrMedium, 3, QString(16, u' '), {}, {}, {},
@@ -120,7 +121,7 @@ TEST_F(FiltrMediaViewTest, AMediumNotSavedYetOffersNoNewFilterAndWritesNone)
 
 TEST_F(FiltrMediaViewTest, APaymentFilterIsEditedInItsDialogAndBrowsedToTheNext)
 {
-    CDaoMediaStore store(data);
+    CDaoMediaStore store(DataCelek(data));
     Ulozit([&] {
         for (const char* popis : {"P1", "P2"}) {
             CAoFiltrPMedia f(0, 5, 100, QString(16, u' '), "1", {}, {}, QString::fromLatin1(popis),

@@ -10,7 +10,8 @@
 #include "common/Datum.h"
 #include "db/CDaoStredCinnZakHodnoty.h"
 #include "db/CDaoTransScopeGuard.h"
-#include "db/CDaoZulpasData.h"
+#include "db/CDaoZulpasDataPrihlaseni.h"
+#include "db/CDaoZulpasDataVytvor.h"
 #include "db/VestaveneSestavy.h"
 #include "payroll/core/CBoUzivatel.h"
 #include "payroll/core/CBoValutyStav.h"
@@ -1177,19 +1178,20 @@ protected:
 
     // Another run of the program, a connection of its own to the same file, with the report
     // lock held by the colleague.
-    std::unique_ptr<CDaoZulpasData> zamekKolegy()
+    CDaoZulpasDataVlastnik zamekKolegy()
     {
-        auto jiny = std::make_unique<CDaoZulpasData>();
+        CDaoZulpasDataVlastnik celekKolegy = VytvorZulpasData();
+        auto* jiny = DataCast<CDaoZulpasDataPrihlaseni>(celekKolegy.get());
         jiny->SetSettings(&m_settings);
         EXPECT_EQ(jiny->OpenWorkspace(false), 1);
         EXPECT_EQ(jiny->OpenDatabase(), 1);
         jiny->GetTransScope().AddTransRef();
         EXPECT_EQ(jiny->AcquireSemafor(1, kKolega, CBoCasovyStav::kSemaforSestavy, 0,
-                                       CDaoZulpasData::kSerialNum,
+                                       CDaoZulpasDataPrihlaseni::kSerialNum,
                                        QStringLiteral("{5e1a0000-0000-0000-0000-00000000beh2}")),
                   1);
         jiny->GetTransScope().CommitTrans();
-        return jiny;
+        return celekKolegy;
     }
 
     int pocet(const QString& tabulka, quint16 kod)
@@ -1340,7 +1342,7 @@ TEST_F(SestParametryTest, AReportWithoutPagesKeepsItsParameterTexts)
 // longer has is kept; the sheet reopens showing the same.
 TEST_F(SestParametryTest, TheCorrectionsUnitsReopenEqual)
 {
-    CDaoZulpasData& data = *CBoCasovyStav::GetData();
+    auto& data = *CBoCasovyStav::GetData<CDaoZulpasDataPrihlaseni>();
     CDaoStredCinnZakHodnoty h;
     h.druh = 100;
     h.nazev = QStringLiteral("Dílna");
@@ -1414,7 +1416,7 @@ TEST_F(SestParametryTest, TheCorrectionsUnitsReopenEqual)
 // the keyboard is stored by its code (kind 6 × 256 + number) and shows again.
 TEST_F(SestParametryTest, TheReasonsOfTheLabourOfficesConfirmationReopenEqual)
 {
-    CDaoZulpasData& data = *CBoCasovyStav::GetData();
+    auto& data = *CBoCasovyStav::GetData<CDaoZulpasDataPrihlaseni>();
     {
         CDaoTransScopeGuard scope(data.GetTransScope());
         data.InsertUzivCiselnik(1, 6, 1, QStringLiteral("Porušení povinností"), {}, {}, 0);

@@ -1,6 +1,7 @@
 #include "views/CUiSeznStavView.h"
 
 #include "common/Datum.h"
+#include "db/CDaoZulpasDataCasti.h"
 #include "db/DataServicesFixture.h"
 #include "forms/CUiXKontrolaDlg.h"
 #include "payroll/core/CAoStavMes.h"
@@ -88,7 +89,7 @@ protected:
         };
     }
 
-    CBoCasovyStav casovyStav{&data};
+    CBoCasovyStav casovyStav{&DataCelek(data)};
     StavHost host;
     std::unique_ptr<CUiSeznStavView> seznam;
     QStringList texty;

@@ -4,6 +4,8 @@
 #include "common/CBoDatabaseCache.h"
 #include "db/CDaoSqlText.h"
 #include "db/CDaoTransScopeGuard.h"
+#include "db/CDaoZulpasDataPrihlaseni.h"
+#include "db/CDaoZulpasDataVytvor.h"
 #include "forms/CUiXKontrolaDlg.h"
 #include "forms/ZruseniFixture.h"
 #include "payroll/core/CAoStavKonfig.h"
@@ -403,22 +405,25 @@ TEST_F(PracovViewTest, TheComputedPeriodChangesOnlyWhileNobodyElseWorks)
     };
     // Users 2 and 3 log in to the firm from runs of their own, and out again.
     TestSettings nastaveni[2];
-    CDaoZulpasData jine[2];
+    const CDaoZulpasDataVlastnik jineCelky[2] = {VytvorZulpasData(), VytvorZulpasData()};
+    CDaoZulpasDataPrihlaseni* const jine[2] = {
+        DataCast<CDaoZulpasDataPrihlaseni>(jineCelky[0].get()),
+        DataCast<CDaoZulpasDataPrihlaseni>(jineCelky[1].get())};
     for (int i = 0; i < 2; ++i) {
         nastaveni[i].provider = 1;
         nastaveni[i].name = path;
-        jine[i].SetSettings(&nastaveni[i]);
-        ASSERT_EQ(jine[i].OpenWorkspace(false), 1);
-        ASSERT_EQ(jine[i].OpenDatabase(), 1);
+        jine[i]->SetSettings(&nastaveni[i]);
+        ASSERT_EQ(jine[i]->OpenWorkspace(false), 1);
+        ASSERT_EQ(jine[i]->OpenDatabase(), 1);
     }
     const qint32 firmaId = CBoCasovyStav::GetFirmaId();
     const auto prihlasen = [&](int i, bool ano) {
-        CDaoTransScopeGuard scope(jine[i].GetTransScope());
+        CDaoTransScopeGuard scope(jine[i]->GetTransScope());
         if (ano)
-            jine[i].AcquireSemafor(firmaId, i + 2, 10, 0, CDaoZulpasData::kSerialNum,
-                                   QStringLiteral("{%1}").arg(i));
+            jine[i]->AcquireSemafor(firmaId, i + 2, 10, 0, CDaoZulpasDataPrihlaseni::kSerialNum,
+                                    QStringLiteral("{%1}").arg(i));
         else
-            jine[i].ReleaseSemafor(firmaId, i + 2, 10);
+            jine[i]->ReleaseSemafor(firmaId, i + 2, 10);
         scope.Commit();
     };
     prihlasen(0, true);

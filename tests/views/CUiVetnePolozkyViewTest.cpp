@@ -2,6 +2,7 @@
 
 #include "ParamOknoFixture.h"
 #include "db/CDaoMediaStore.h"
+#include "db/CDaoZulpasDataCasti.h"
 #include "forms/CUiKVetnapolozkaDlg.h"
 #include "ui/DlgItem.h"
 
@@ -22,7 +23,7 @@ protected:
     void SetUp() override
     {
         ParamOknoTest::SetUp();
-        CDaoMediaStore store(data);
+        CDaoMediaStore store(DataCelek(data));
         const auto polozka = [](quint8 skupina, quint8 poradi, qint32 navesti, quint16 info = 0) {
             return CAoVetnaPolozka(0, kVetneMedium, skupina, poradi, navesti, info, 10, 20, 1, {},
                                    QStringLiteral("P%1").arg(navesti),

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "db/CDaoZulpasDataCasti.h"
+#include "db/CDaoZulpasDataPrihlaseni.h"
 #include "db/DataServicesFixture.h"
 #include "payroll/core/CBoCasovyStav.h"
 #include "payroll/core/CBoUzivatel.h"
@@ -26,7 +28,7 @@ protected:
 
     qint32 uzivatel(const QString& jmeno, quint8 funkce)
     {
-        CDaoZulpasData::NovyUzivatel novy;
+        CDaoZulpasDataPrihlaseni::NovyUzivatel novy;
         novy.bezSestav = true;
         novy.firma = kFirma;
         novy.jmeno = jmeno;
@@ -61,6 +63,6 @@ protected:
         return cesta;
     }
 
-    CBoCasovyStav casovyStav{&data};
+    CBoCasovyStav casovyStav{&DataCelek(data)};
     QTemporaryDir slozka;
 };

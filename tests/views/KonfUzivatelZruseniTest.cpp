@@ -1,7 +1,8 @@
 #include "views/KonfUzivatelZruseni.h"
 
 #include "KonfFixture.h"
-#include "db/CDaoZulpasData.h"
+#include "db/CDaoZulpasDataPrihlaseni.h"
+#include "db/CDaoZulpasDataVytvor.h"
 #include "payroll/core/CBoCasovyStav.h"
 
 #include <QSysInfo>
@@ -83,14 +84,15 @@ TEST_F(UzivatelZruseniTest, AUserLoggedInElsewhereIsNotRemoved)
     const qint32 vedouci = uzivatel(QStringLiteral("VED"), 0x04);
     const qint32 ucetni = uzivatel(QStringLiteral("UCT"), 0x02);
     prihlasit(vedouci, 0x04);
-    auto jinyBeh = std::make_unique<CDaoZulpasData>();
+    CDaoZulpasDataVlastnik jinyCelek = VytvorZulpasData();
+    auto* jinyBeh = DataCast<CDaoZulpasDataPrihlaseni>(jinyCelek.get());
     jinyBeh->SetSettings(&settings);
     ASSERT_EQ(jinyBeh->OpenWorkspace(false), 1);
     ASSERT_EQ(jinyBeh->OpenDatabase(), 1);
     // Its login, written in a transaction of its own as the login writes it.
     jinyBeh->GetTransScope().AddTransRef();
     ASSERT_EQ(jinyBeh->AcquireSemafor(kFirma, ucetni, CBoCasovyStav::kSemaforLogin, 0,
-                                      CDaoZulpasData::kSerialNum,
+                                      CDaoZulpasDataPrihlaseni::kSerialNum,
                                       QStringLiteral("0f6e2d1c-beh-ucetniho")),
               1);
     jinyBeh->GetTransScope().CommitTrans();
@@ -107,7 +109,7 @@ TEST_F(UzivatelZruseniTest, AUserLoggedInElsewhereIsNotRemoved)
         QStringLiteral("uzivatel_id = %1 AND semaf_type = 10 AND semaf_flag = 1").arg(ucetni);
     EXPECT_EQ(Pocet(QStringLiteral("STAV_SEMAFOR"), prihlaseni), 1);
 
-    jinyBeh.reset();
+    jinyCelek.reset();
     EXPECT_EQ(zruseni(vedouci).Zrusit(ucetni, ano), KonfUzivatelZruseni::kZruseno);
     EXPECT_EQ(otazky, 1);
     EXPECT_FALSE(existuje(ucetni));

@@ -5,6 +5,8 @@
 // page and a temporary folder.
 
 #include "common/CAoObdobi.h"
+#include "db/CDaoZulpasDataCasti.h"
+#include "db/CDaoZulpasDataPrihlaseni.h"
 #include "db/DataServicesFixture.h"
 #include "forms/CBoKUtvarWiz.h"
 #include "forms/CBoKValutaWiz.h"
@@ -76,7 +78,7 @@ protected:
     qint32 Utvar(const QString& nazev, quint16 zeme)
     {
         if (spravce == 0) {
-            CDaoZulpasData::NovyUzivatel novy;
+            CDaoZulpasDataPrihlaseni::NovyUzivatel novy;
             novy.bezSestav = true;
             novy.firma = kFirma;
             novy.jmeno = QStringLiteral("Správce");
@@ -125,7 +127,7 @@ protected:
             .split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
     }
 
-    CBoCasovyStav casovyStav{&data};
+    CBoCasovyStav casovyStav{&DataCelek(data)};
     TempFolder slozka;
     qint32 spravce = 0;
 };

@@ -1,6 +1,7 @@
 #include "views/UzivCiselnikSoubor.h"
 
 #include "KonfFixture.h"
+#include "db/CDaoZulpasDataCasti.h"
 #include "platform/CodePage.h"
 #include "views/SeznamImport.h"
 
@@ -154,7 +155,7 @@ TEST(SeznamImportRadekTest, ManyLinesSplitOnThreadsComeBackInTheirOrder)
 
 TEST_F(KcSouborTest, AnExportedFileReadBackUnchangedWritesNothing)
 {
-    const CAoUzivCiselnikList cache = NacistUzivCiselniky(data);
+    const CAoUzivCiselnikList cache = NacistUzivCiselniky(DataCelek(data));
     ASSERT_FALSE(cache.empty());
     const QString text = FormatKcSoubor(cache, -1);
     // One header per list with items, one item record per item.
@@ -178,14 +179,14 @@ TEST_F(KcSouborTest, AnExportedFileReadBackUnchangedWritesNothing)
 TEST_F(KcSouborTest, OneListIsExportedWithItsHeaderAndItemZero)
 {
     // List 13 (family status) holds the built-in items 0 to 5.
-    const QString text = FormatKcSoubor(NacistUzivCiselniky(data), 13);
+    const QString text = FormatKcSoubor(NacistUzivCiselniky(DataCelek(data)), 13);
     const QStringList radky = text.split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
     ASSERT_EQ(radky.size(), 7);
     EXPECT_EQ(radky[0], "@270||13|");
     EXPECT_TRUE(radky[1].startsWith(QStringLiteral("@271||13|0|")));
     EXPECT_TRUE(radky[6].startsWith(QStringLiteral("@271||13|5|")));
     // A list without items gives no records.
-    EXPECT_TRUE(FormatKcSoubor(NacistUzivCiselniky(data), 200).isEmpty());
+    EXPECT_TRUE(FormatKcSoubor(NacistUzivCiselniky(DataCelek(data)), 200).isEmpty());
 }
 
 // A link planted under the log's name is refused before a record is read: the link stays and
@@ -195,7 +196,7 @@ TEST_F(KcSouborTest, ALinkPlantedUnderTheLogsNameIsRefused)
     const QString cizi = soubor(QStringLiteral("cizi.txt"), "cizi data\n");
     const QString logCesta = slozka.filePath(QStringLiteral("KC122026.log"));
     ASSERT_TRUE(QFile::link(cizi, logCesta));
-    CBoUzivCiselnikImport import(NacistUzivCiselniky(data));
+    CBoUzivCiselnikImport import(NacistUzivCiselniky(DataCelek(data)));
     const SeznamImportVysledek v = nacist("@999||1|\r\n", import);
     EXPECT_EQ(v.stav, SeznamImportVysledek::kNelzeOtevrit);
     EXPECT_EQ(v.chybaCesta, logCesta);
@@ -223,7 +224,7 @@ TEST_F(KcSouborTest, FaultyRecordsAreLoggedAndEndTheReading)
         {"   ", ">>>Error:   \tNeznámý typ sekce!\r\n>>>Error:   \t   \r\n"},
     };
     for (const Pripad& p : pripady) {
-        CBoUzivCiselnikImport import(NacistUzivCiselniky(data));
+        CBoUzivCiselnikImport import(NacistUzivCiselniky(DataCelek(data)));
         const SeznamImportVysledek v =
             nacist("@270||13|\r\n" + p.radek + "\r\n@270||2|\r\n", import);
         EXPECT_EQ(v.stav, SeznamImportVysledek::kChybaRadku) << p.radek.constData();
@@ -255,7 +256,7 @@ TEST_F(KcSouborTest, ATextLongerThanItsColumnOrAByteUnknownToTheCodePageRefusesT
     };
     for (const auto& p : pripady) {
         SCOPED_TRACE(p.radek.left(40).constData());
-        CBoUzivCiselnikImport import(NacistUzivCiselniky(data));
+        CBoUzivCiselnikImport import(NacistUzivCiselniky(DataCelek(data)));
         const SeznamImportVysledek v = nacist("@270||13|\r\n" + p.radek + "\r\n", import);
         if (p.prijat) {
             EXPECT_EQ(v.stav, SeznamImportVysledek::kHotovo);
@@ -274,7 +275,7 @@ TEST_F(KcSouborTest, ATextLongerThanItsColumnOrAByteUnknownToTheCodePageRefusesT
 
 TEST_F(KcSouborTest, ItemsMatchByNumberOrTextAndNeverReplaceAnotherId)
 {
-    CBoUzivCiselnikImport import(NacistUzivCiselniky(data));
+    CBoUzivCiselnikImport import(NacistUzivCiselniky(DataCelek(data)));
     const QByteArray obsah =
         // "#" in field 4: numbered after the highest item (5), so item 6 = 13 x 256 + 6 = 3334.
         "@271||13|#|nový stav|77||N|\r\n"
@@ -310,7 +311,7 @@ TEST_F(KcSouborTest, ItemsMatchByNumberOrTextAndNeverReplaceAnotherId)
 
 TEST_F(KcSouborTest, AHeaderWithoutItemsRemovesTheWholeList)
 {
-    CBoUzivCiselnikImport import(NacistUzivCiselniky(data));
+    CBoUzivCiselnikImport import(NacistUzivCiselniky(DataCelek(data)));
     ASSERT_EQ(nacist("\r\n@270||13|\r\n\r\n", import).stav, SeznamImportVysledek::kHotovo);
     PocitadloZapisu zapis;
     import.Ulozit(zapis);

@@ -4,6 +4,8 @@
 #include "common/COleTimeSpan.h"
 #include "common/Datum.h"
 #include "db/CDaoTransScopeGuard.h"
+#include "db/CDaoZulpasDataPrihlaseni.h"
+#include "db/CDaoZulpasDataVytvor.h"
 #include "payroll/core/CAoStavKonfig.h"
 #include "payroll/core/CAoStavZpsSum.h"
 #include "payroll/core/CBoStavMes.h"
@@ -308,12 +310,14 @@ TEST_F(PeriodRulesTest, ExclusiveLockOnlyWhileNoOtherRunIsLoggedIn)
 
     // Another run, of user 2, logs in to the firm on a connection of its own, and out again.
     TestSettings jineNastaveni;
-    CDaoZulpasData jiny;
+    CDaoZulpasDataVlastnik jinyCelek = VytvorZulpasData();
+    CDaoZulpasDataPrihlaseni& jiny = *DataCast<CDaoZulpasDataPrihlaseni>(jinyCelek.get());
     ASSERT_NO_FATAL_FAILURE(OpenDesktopDataSet(jiny, jineNastaveni, m_path));
     const auto jinyPrihlasen = [&](bool prihlasen) {
         CDaoTransScopeGuard scope(jiny.GetTransScope());
         if (prihlasen)
-            jiny.AcquireSemafor(1, 2, 10, 0, CDaoZulpasData::kSerialNum, QStringLiteral("{B}"));
+            jiny.AcquireSemafor(1, 2, 10, 0, CDaoZulpasDataPrihlaseni::kSerialNum,
+                                QStringLiteral("{B}"));
         else
             jiny.ReleaseSemafor(1, 2, 10);
         scope.Commit();

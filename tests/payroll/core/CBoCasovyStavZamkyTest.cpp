@@ -3,6 +3,7 @@
 
 #include "../../db/DaoTestSupport.h"
 #include "db/CDaoSemaforDialekt.h"
+#include "db/CDaoZulpasData.h"
 #include "db/CDaoZulpasDataPrihlaseni.h"
 #include "db/recordsets/NewDataSet.h"
 #include "payroll/core/CBoCasovyStav.h"

@@ -1,5 +1,6 @@
 #include "payroll/core/CBoStavDefault.h"
 
+#include "db/CDaoZulpasDataCasti.h"
 #include "db/DataServicesFixture.h"
 #include "payroll/core/CBoCasovyStav.h"
 
@@ -85,7 +86,7 @@ protected:
         casovyStav.SetFirma(kFirma, 0);
     }
 
-    CBoCasovyStav casovyStav{&data};
+    CBoCasovyStav casovyStav{&DataCelek(data)};
     CBoStavDefault stav;
 };
 

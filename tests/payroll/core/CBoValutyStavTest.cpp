@@ -3,6 +3,7 @@
 #include "common/CAoObdobi.h"
 #include "common/CItemList.h"
 #include "common/CListRows.h"
+#include "db/CDaoZulpasDataCasti.h"
 #include "db/DataServicesFixture.h"
 #include "payroll/core/CBoCasovyStav.h"
 
@@ -175,7 +176,7 @@ protected:
         casovyStav.SetFirma(kFirma, 0);
     }
 
-    CBoCasovyStav casovyStav{&data};
+    CBoCasovyStav casovyStav{&DataCelek(data)};
     CBoValutyStav stav;
 };
 

@@ -12,6 +12,8 @@
 #include "db/CDaoException.h"
 #include "db/CDaoODBCDatabase.h"
 #include "db/CDaoTransScopeGuard.h"
+#include "db/CDaoZulpasDataPrihlaseni.h"
+#include "db/CDaoZulpasDataVytvor.h"
 #include "payroll/base/CAoPopisSlozka.h"
 #include "payroll/base/CBoMzdyStrojHledani.h"
 #include "payroll/core/CBoMzdyStroj.h"
@@ -64,7 +66,7 @@ CBoMzdaS jadroPolozka(quint16 kod, quint8 cislo, qint32 hodnota, qint32 sazba = 
 }
 
 // The action run in a transaction of the data object `data` of another run, committed.
-qint32 vTransakci(CDaoZulpasData& data, const std::function<qint32()>& akce)
+qint32 vTransakci(CDaoZulpasDataPrihlaseni& data, const std::function<qint32()>& akce)
 {
     CDaoTransScopeGuard scope(data.GetTransScope());
     const qint32 r = akce();
@@ -661,7 +663,8 @@ TEST_F(MzdyStrojJadroTest, TheLockRefusesASecondConnectionAndLeavesBothSidesInta
 
     // Another run (user 2) on a connection of its own holds the employee.
     TestSettings jineNastaveni;
-    CDaoZulpasData jina;
+    CDaoZulpasDataVlastnik jinaCelek = VytvorZulpasData();
+    CDaoZulpasDataPrihlaseni& jina = *DataCast<CDaoZulpasDataPrihlaseni>(jinaCelek.get());
     ASSERT_NO_FATAL_FAILURE(OpenDesktopDataSet(jina, jineNastaveni, m_path));
     auto vZamku = [&](const std::function<qint32()>& akce) { return vTransakci(jina, akce); };
     ASSERT_EQ(vZamku([&] { return jina.AcquireSemafor(1, 2, 1000, id, 1, QStringLiteral("B")); }),
@@ -722,7 +725,7 @@ TEST_F(MzdyStrojJadroTest, ANewEmployeeClosedInsideTheTransactionIsHeldOnlyWhere
         EXPECT_FALSE(m_stav->HasSemafor(CBoCasovyStav::kSemaforPracovnik));
 
         // Another row written in the transaction: the free row is not known any more.
-        m_data.InsertSemafor(1, 3, 1000, CDaoZulpasData::kSerialNum);
+        m_data.InsertSemafor(1, 3, 1000, CDaoZulpasDataPrihlaseni::kSerialNum);
         const qint64 poZapisu = zapisy();
         EXPECT_GT(novyPracovnik(QStringLiteral("Třetí"), true), druhy);
         EXPECT_GT(zapisy(), poZapisu);
@@ -736,7 +739,8 @@ TEST_F(MzdyStrojJadroTest, ANewEmployeeClosedInsideTheTransactionIsHeldOnlyWhere
     }
 
     TestSettings jineNastaveni;
-    CDaoZulpasData jina;
+    CDaoZulpasDataVlastnik jinaCelek = VytvorZulpasData();
+    CDaoZulpasDataPrihlaseni& jina = *DataCast<CDaoZulpasDataPrihlaseni>(jinaCelek.get());
     ASSERT_NO_FATAL_FAILURE(OpenDesktopDataSet(jina, jineNastaveni, m_path));
     auto vZamku = [&](const std::function<qint32()>& akce) { return vTransakci(jina, akce); };
     auto drzet = [&](qint32 id) {
@@ -778,9 +782,10 @@ TEST(MzdyStrojJadroJinyProgram, DISABLED_OpensTheEmployee)
     ASSERT_FALSE(path.isEmpty());
     RecordingHandler handler;
     TestSettings settings;
-    CDaoZulpasData data;
+    CDaoZulpasDataVlastnik celek = VytvorZulpasData();
+    CDaoZulpasDataPrihlaseni& data = *DataCast<CDaoZulpasDataPrihlaseni>(celek.get());
     ASSERT_NO_FATAL_FAILURE(OpenDesktopDataSet(data, settings, path));
-    CBoCasovyStav stav(&data);
+    CBoCasovyStav stav(&DataCelek(data));
     jadroOtevritFirmu(stav);
     CBoMzdyStroj& s = CBoCasovyStav::GetMzdyStroj();
     const int vysledek = s.OpenPracovnik(id);
@@ -913,7 +918,7 @@ TEST_F(MzdyStrojJadroTest, DestroyingTheEngineSavesTheOpenEmployeeUnlessItIsRead
               QStringList{"0"})
         << "the lock is released";
 
-    m_stav = std::make_unique<CBoCasovyStav>(&m_data);
+    m_stav = std::make_unique<CBoCasovyStav>(&DataCelek(m_data));
     jadroOtevritFirmu(*m_stav);
     ASSERT_EQ(stroj().OpenPracovnik(id, true), 0);
     stroj().m_pracovnik.jmeno = QStringLiteral("Neuložená");

@@ -17,6 +17,8 @@
 #include "common/MesicniPriznaky.h"
 #include "db/CDaoException.h"
 #include "db/CDaoProgress.h"
+#include "db/CDaoZulpasDataPrihlaseni.h"
+#include "db/CDaoZulpasDataVytvor.h"
 #include "payroll/base/CAoPopisSlozka.h"
 #include "payroll/base/CBoZpracovaniStroj.h"
 #include "payroll/base/Vypocet.h"
@@ -715,9 +717,10 @@ TEST(MzdyStrojVyuctovaniJinyProgram, DISABLED_SettlementUntilKilled)
     RecordingHandler handler;
     TestSettings settings;
     settings.davka = qEnvironmentVariableIntValue(kVyuctDavka);
-    CDaoZulpasData data;
+    CDaoZulpasDataVlastnik celek = VytvorZulpasData();
+    CDaoZulpasDataPrihlaseni& data = *DataCast<CDaoZulpasDataPrihlaseni>(celek.get());
     ASSERT_NO_FATAL_FAILURE(OpenDesktopDataSet(data, settings, path));
-    CBoCasovyStav stav(&data);
+    CBoCasovyStav stav(&DataCelek(data));
     vyuctOtevritFirmu(stav);
     vyuctDefinovatMzdu();
     VyuctProgress progress;
@@ -838,7 +841,7 @@ TEST_F(MzdyStrojVyuctovaniTest, TheBatchSizeChangesNoStoredRow)
     m_data.Close();
     m_path = kopie;
     ASSERT_NO_FATAL_FAILURE(OpenDesktopDataSet(m_data, m_settings, m_path));
-    m_stav = std::make_unique<CBoCasovyStav>(&m_data);
+    m_stav = std::make_unique<CBoCasovyStav>(&DataCelek(m_data));
     vyuctOtevritFirmu(*m_stav);
     vyuctDefinovatMzdu();
     vyuctDefinovatStravenky();

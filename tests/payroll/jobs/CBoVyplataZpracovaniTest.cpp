@@ -80,7 +80,8 @@ public:
         volani.append(QStringLiteral("vyuctuj %1 do %2").arg(otevreny).arg(dalsi.mesic));
         // As the engine's save does, the employee is now computed in the next month.
         if (prenestObdobi)
-            CBoCasovyStav::GetData()->SetPocitaneObdobiPrac(1, otevreny, dalsi);
+            CBoCasovyStav::GetData<CDaoZulpasDataPrihlaseni>()->SetPocitaneObdobiPrac(1, otevreny,
+                                                                                      dalsi);
         otevreny = 0;
         return sumy;
     }
