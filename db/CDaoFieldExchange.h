@@ -4,6 +4,7 @@
 #include <QList>
 #include <QString>
 #include <QVariant>
+#include <QtGlobal>
 #include <cstddef>
 #include <vector>
 
@@ -87,8 +88,8 @@ public:
     };
 
     // Loads a row value into a member as a Load exchange does: NULL clears it; a number
-    // wider than a 32-bit member is refused.
-    static void LoadValue(const Binding& binding, const Member& member, const QVariant& value);
+    // wider than a 32-bit member is refused. Whether the value was NULL.
+    static bool LoadValue(const Binding& binding, const Member& member, const QVariant& value);
 
 private:
     friend class CDaoODBCRecordset;
@@ -105,6 +106,9 @@ private:
     };
 
     explicit CDaoFieldExchange(Operation operation) : m_operation(operation) {}
+    // A stored whole number into the member of a binding of whole numbers, as the binding's
+    // access converts it; false for any other binding and for a number the member refuses.
+    static bool loadWholeNumber(const Binding& binding, void* member, qint64 number);
     void exchange(const char* column, CDaoColumnType type, int width, void* member,
                   const Access& access);
     bool sameBinding(std::size_t index, const char* column, CDaoColumnType type, int width,

@@ -19,8 +19,8 @@
 
 #include <QMetaType>
 #include <QRegularExpression>
-#include <QSqlError>
 #include <QSet>
+#include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <QSqlResult>
@@ -579,15 +579,19 @@ void CDaoODBCRecordset::loadRow(const Row& row)
         const CDaoFieldExchange::Kept& kept = m_shape->kept;
         const std::size_t bound = kept.bindings.size();
         const std::size_t count = std::min(bound, row.values.size());
-        for (std::size_t i = 0; i < count; ++i)
-            CDaoFieldExchange::LoadValue(kept.bindings[i], {memberAt(i), kept.accesses[i]},
-                                         row.values[i]);
+        for (std::size_t i = 0; i < count; ++i) {
+            const bool null = CDaoFieldExchange::LoadValue(
+                kept.bindings[i], {memberAt(i), kept.accesses[i]}, row.values[i]);
+            if (i < m_fields.size())
+                m_fields[i].null = null;
+        }
         // A NULL column keeps what its member holds once loaded, which tells whether the member
         // was set since. Nothing else is read back: an edit takes the members' values when it
         // begins.
         for (std::size_t i = 0; i < m_fields.size(); ++i) {
             FieldState& field = m_fields[i];
-            field.null = i < row.values.size() && row.values[i].isNull();
+            if (i >= count)
+                field.null = i < row.values.size() && row.values[i].isNull();
             if (field.null)
                 field.nullValue = i < bound ? kept.accesses[i]->read(memberAt(i)) : QVariant();
             field.dirty = false;
