@@ -210,15 +210,9 @@ bool CDaoFieldExchange::sameBinding(std::size_t index, const char* column, CDaoC
            m_kept->offsets[index] == offset && std::strcmp(kept.column, column) == 0;
 }
 
-bool CDaoFieldExchange::LoadValue(const Binding& binding, const Member& member,
+bool CDaoFieldExchange::loadOther(const Binding& binding, const Member& member,
                                   const QVariant& value)
 {
-    // SQLite's integers, most of a row's values, go straight into their members: the same
-    // numbers as the conversions below give, without their calls for each value.
-    if (const QVariant::Private& d = value.data_ptr();
-        !d.is_null && d.type() == QMetaType::fromType<qlonglong>() &&
-        loadWholeNumber(binding, member.address, d.get<qlonglong>()))
-        return false;
     if (value.isNull()) {
         member.access->clear(member.address);
         return true;
@@ -226,30 +220,4 @@ bool CDaoFieldExchange::LoadValue(const Binding& binding, const Member& member,
     requireFits(binding.column, binding.type, value);
     member.access->write(member.address, value);
     return false;
-}
-
-bool CDaoFieldExchange::loadWholeNumber(const Binding& binding, void* member, qint64 number)
-{
-    switch (binding.type) {
-    case CDaoColumnType::Long:
-        if (number < std::numeric_limits<qint32>::min() ||
-            number > std::numeric_limits<qint32>::max())
-            return false; // refused by the general road, with its message
-        *static_cast<qint32*>(member) = qint32(number);
-        return true;
-    case CDaoColumnType::Short:
-        *static_cast<qint16*>(member) = qint16(int(number));
-        return true;
-    case CDaoColumnType::Byte:
-        *static_cast<quint8*>(member) = quint8(int(number));
-        return true;
-    case CDaoColumnType::Bool:
-        *static_cast<bool*>(member) = number != 0;
-        return true;
-    case CDaoColumnType::Currency:
-        *static_cast<qint64*>(member) = number;
-        return true;
-    default:
-        return false;
-    }
 }

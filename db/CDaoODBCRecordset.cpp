@@ -579,10 +579,16 @@ void CDaoODBCRecordset::loadRow(const Row& row)
         const CDaoFieldExchange::Kept& kept = m_shape->kept;
         const std::size_t bound = kept.bindings.size();
         const std::size_t count = std::min(bound, row.values.size());
+        // Row after row, the members' places and the values are taken in place.
+        const std::size_t stavu = std::min(count, m_fields.size());
+        const std::uintptr_t zacatek = reinterpret_cast<std::uintptr_t>(this);
+        const std::ptrdiff_t* const mista = kept.offsets.data();
         for (std::size_t i = 0; i < count; ++i) {
             const bool null = CDaoFieldExchange::LoadValue(
-                kept.bindings[i], {memberAt(i), kept.accesses[i]}, row.values[i]);
-            if (i < m_fields.size())
+                kept.bindings[i],
+                {reinterpret_cast<void*>(zacatek + std::uintptr_t(mista[i])), kept.accesses[i]},
+                row.values[i]);
+            if (i < stavu)
                 m_fields[i].null = null;
         }
         // A NULL column keeps what its member holds once loaded, which tells whether the member
