@@ -1072,11 +1072,16 @@ QVariant CDaoODBCRecordset::GetFieldValue(const QString& column) const
 
 QVariant CDaoODBCRecordset::GetFieldValue(int index) const
 {
+    return HodnotaSloupce(index);
+}
+
+const QVariant& CDaoODBCRecordset::HodnotaSloupce(int index) const
+{
     const Row& row = currentRow();
     if (index < 0 || index >= int(row.values.size()))
         throw CDaoException(CDaoException::kItemNotFound, kSource,
                             QStringLiteral("Item %1 not found in this collection.").arg(index));
-    return row.values[index];
+    return row.values[std::size_t(index)];
 }
 
 void CDaoODBCRecordset::GetFieldString(const QString& column, QString& value)
