@@ -284,14 +284,13 @@ void CDaoBlokPracovniku::ZapamatovatChybejici(std::string_view tabulka, qint32 f
     m_chybejici[std::move(jmeno)].insert({firma, klic});
 }
 
-CDaoSqlText CDaoBlokPracovniku::prikazBloku(const QList<qint32>& pracovnici) const
+CDaoSqlText CDaoBlokPracovniku::prikazBloku(const QList<qint32>& pracovnici)
 {
-    CDaoSqlText prikaz("WITH zulpas_blok(zulpas_blok_id) AS (VALUES ");
-    for (qsizetype i = 0; i < pracovnici.size(); ++i) {
-        prikaz += i ? QStringLiteral(",(") : QStringLiteral("(");
-        prikaz.appendValue(pracovnici[i]);
-        prikaz += QStringLiteral(")");
-    }
+    // The employees go as one bound list, in their order: the text is then the same for every
+    // block, prepared once, where a list of values as long as the block cost more to prepare
+    // than the block's rows cost to read.
+    CDaoSqlText prikaz("WITH zulpas_blok(zulpas_blok_id) AS (SELECT value FROM json_each(?)");
+    prikaz.bindValue(pracovnici == m_poradi ? seznamPracovniku() : seznamJson(pracovnici));
     return prikaz;
 }
 
@@ -493,20 +492,26 @@ bool CDaoBlokPracovniku::RadkyPoRadcich(const CDaoSqlText& statement,
     return radkyProudu(t, hodnoty, misto, radek);
 }
 
+QString CDaoBlokPracovniku::seznamJson(const QList<qint32>& pracovnici)
+{
+    QString seznam;
+    seznam.reserve(pracovnici.size() * 12 + 2);
+    seznam += u'[';
+    for (qsizetype i = 0; i < pracovnici.size(); ++i) {
+        if (i)
+            seznam += u',';
+        seznam += QString::number(pracovnici[i]);
+    }
+    seznam += u']';
+    return seznam;
+}
+
 const QString& CDaoBlokPracovniku::seznamPracovniku()
 {
     // The employees go as one list of numbers, bound to a text prepared once: a list of values
     // as long as the block cost more to prepare than the rows cost to read.
-    if (m_seznam.isEmpty()) {
-        m_seznam.reserve(m_poradi.size() * 12 + 2);
-        m_seznam += u'[';
-        for (qsizetype i = 0; i < m_poradi.size(); ++i) {
-            if (i)
-                m_seznam += u',';
-            m_seznam += QString::number(m_poradi[i]);
-        }
-        m_seznam += u']';
-    }
+    if (m_seznam.isEmpty())
+        m_seznam = seznamJson(m_poradi);
     return m_seznam;
 }
 

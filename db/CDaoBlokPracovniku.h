@@ -162,10 +162,12 @@ private:
     // month's own returned; null when they cannot be read so.
     Nacteni* nactiRok(Tvar& tvar, const QVariant& firma, qint64 mesic);
     // The head of a block's select: the employees given as its list.
-    CDaoSqlText prikazBloku(const QList<qint32>& pracovnici) const;
+    CDaoSqlText prikazBloku(const QList<qint32>& pracovnici);
     QStringList planHledani(const CDaoSqlText& prikaz);
     // The block's employees in its order as a list of JSON numbers.
     const QString& seznamPracovniku();
+    // The employees as a list of JSON numbers, in their order.
+    static QString seznamJson(const QList<qint32>& pracovnici);
     // The rows of the employee at `misto` in the block from the open select.
     bool radkyProudu(Tvar& tvar, const QVariantList& hodnoty, qsizetype misto,
                      const std::function<void(const CDaoRadekSelectu&)>& radek);

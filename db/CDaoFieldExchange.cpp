@@ -210,13 +210,14 @@ bool CDaoFieldExchange::sameBinding(std::size_t index, const char* column, CDaoC
            m_kept->offsets[index] == offset && std::strcmp(kept.column, column) == 0;
 }
 
-void CDaoFieldExchange::LoadValue(const Binding& binding, const Member& member,
+bool CDaoFieldExchange::loadOther(const Binding& binding, const Member& member,
                                   const QVariant& value)
 {
     if (value.isNull()) {
         member.access->clear(member.address);
-    } else {
-        requireFits(binding.column, binding.type, value);
-        member.access->write(member.address, value);
+        return true;
     }
+    requireFits(binding.column, binding.type, value);
+    member.access->write(member.address, value);
+    return false;
 }

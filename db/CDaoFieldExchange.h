@@ -2,9 +2,12 @@
 
 #include <QByteArray>
 #include <QList>
+#include <QMetaType>
 #include <QString>
 #include <QVariant>
+#include <QtGlobal>
 #include <cstddef>
+#include <limits>
 #include <vector>
 
 class COleDateTime;
@@ -87,8 +90,17 @@ public:
     };
 
     // Loads a row value into a member as a Load exchange does: NULL clears it; a number
-    // wider than a 32-bit member is refused.
-    static void LoadValue(const Binding& binding, const Member& member, const QVariant& value);
+    // wider than a 32-bit member is refused. Whether the value was NULL.
+    static bool LoadValue(const Binding& binding, const Member& member, const QVariant& value)
+    {
+        // SQLite's integers, most of a row's values, go straight into their members: the same
+        // numbers as the conversions of the other values give, without their calls.
+        if (const QVariant::Private& d = value.data_ptr();
+            !d.is_null && d.type() == QMetaType::fromType<qlonglong>() &&
+            loadWholeNumber(binding.type, member.address, d.get<qlonglong>()))
+            return false;
+        return loadOther(binding, member, value);
+    }
 
 private:
     friend class CDaoODBCRecordset;
@@ -105,6 +117,35 @@ private:
     };
 
     explicit CDaoFieldExchange(Operation operation) : m_operation(operation) {}
+    // A stored whole number into the member of a binding of whole numbers, as the binding's
+    // access converts it; false for any other binding and for a number the member refuses.
+    static bool loadWholeNumber(CDaoColumnType type, void* member, qint64 number)
+    {
+        switch (type) {
+        case CDaoColumnType::Long:
+            if (number < std::numeric_limits<qint32>::min() ||
+                number > std::numeric_limits<qint32>::max())
+                return false; // refused by the general road, with its message
+            *static_cast<qint32*>(member) = qint32(number);
+            return true;
+        case CDaoColumnType::Short:
+            *static_cast<qint16*>(member) = qint16(int(number));
+            return true;
+        case CDaoColumnType::Byte:
+            *static_cast<quint8*>(member) = quint8(int(number));
+            return true;
+        case CDaoColumnType::Bool:
+            *static_cast<bool*>(member) = number != 0;
+            return true;
+        case CDaoColumnType::Currency:
+            *static_cast<qint64*>(member) = number;
+            return true;
+        default:
+            return false;
+        }
+    }
+    // LoadValue of every other value.
+    static bool loadOther(const Binding& binding, const Member& member, const QVariant& value);
     void exchange(const char* column, CDaoColumnType type, int width, void* member,
                   const Access& access);
     bool sameBinding(std::size_t index, const char* column, CDaoColumnType type, int width,

@@ -19,8 +19,8 @@
 
 #include <QMetaType>
 #include <QRegularExpression>
-#include <QSqlError>
 #include <QSet>
+#include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <QSqlResult>
@@ -579,15 +579,25 @@ void CDaoODBCRecordset::loadRow(const Row& row)
         const CDaoFieldExchange::Kept& kept = m_shape->kept;
         const std::size_t bound = kept.bindings.size();
         const std::size_t count = std::min(bound, row.values.size());
-        for (std::size_t i = 0; i < count; ++i)
-            CDaoFieldExchange::LoadValue(kept.bindings[i], {memberAt(i), kept.accesses[i]},
-                                         row.values[i]);
+        // Row after row, the members' places and the values are taken in place.
+        const std::size_t stavu = std::min(count, m_fields.size());
+        const std::uintptr_t zacatek = reinterpret_cast<std::uintptr_t>(this);
+        const std::ptrdiff_t* const mista = kept.offsets.data();
+        for (std::size_t i = 0; i < count; ++i) {
+            const bool null = CDaoFieldExchange::LoadValue(
+                kept.bindings[i],
+                {reinterpret_cast<void*>(zacatek + std::uintptr_t(mista[i])), kept.accesses[i]},
+                row.values[i]);
+            if (i < stavu)
+                m_fields[i].null = null;
+        }
         // A NULL column keeps what its member holds once loaded, which tells whether the member
         // was set since. Nothing else is read back: an edit takes the members' values when it
         // begins.
         for (std::size_t i = 0; i < m_fields.size(); ++i) {
             FieldState& field = m_fields[i];
-            field.null = i < row.values.size() && row.values[i].isNull();
+            if (i >= count)
+                field.null = i < row.values.size() && row.values[i].isNull();
             if (field.null)
                 field.nullValue = i < bound ? kept.accesses[i]->read(memberAt(i)) : QVariant();
             field.dirty = false;
@@ -1062,11 +1072,16 @@ QVariant CDaoODBCRecordset::GetFieldValue(const QString& column) const
 
 QVariant CDaoODBCRecordset::GetFieldValue(int index) const
 {
+    return HodnotaSloupce(index);
+}
+
+const QVariant& CDaoODBCRecordset::HodnotaSloupce(int index) const
+{
     const Row& row = currentRow();
     if (index < 0 || index >= int(row.values.size()))
         throw CDaoException(CDaoException::kItemNotFound, kSource,
                             QStringLiteral("Item %1 not found in this collection.").arg(index));
-    return row.values[index];
+    return row.values[std::size_t(index)];
 }
 
 void CDaoODBCRecordset::GetFieldString(const QString& column, QString& value)

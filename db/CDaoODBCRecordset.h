@@ -133,6 +133,8 @@ public:
     // The raw value of a column of the current row, by name or by position.
     QVariant GetFieldValue(const QString& column) const;
     QVariant GetFieldValue(int index) const;
+    // The same without a copy, valid while the row is the current one and unchanged.
+    const QVariant& HodnotaSloupce(int index) const;
     // Sets a column of the row being added or edited; an empty text sets NULL.
     void SetFieldText(const QString& column, const QString& text);
 

@@ -413,14 +413,18 @@ void CDaoSqlitePrikazy::Cti(const CDaoSqlKey& text, const QVariantList& hodnoty,
             throw CDaoException(
                 CDaoException::kRowLimit, QStringLiteral("QSQLITE"),
                 QStringLiteral("The select gives more than %1 rows.").arg(qulonglong(nejvice)));
-        std::vector<QVariant> radek;
+        // Each value made in its place in the row: a whole number, most of them, is then never
+        // moved or destroyed as a temporary.
+        std::vector<QVariant>& radek = radky.emplace_back();
         radek.reserve(std::size_t(pocet));
-        {
-            const SqliteZamekRadku zamek(prikaz);
-            for (int i = 0; i < pocet; ++i)
+        const SqliteZamekRadku zamek(prikaz);
+        for (int i = 0; i < pocet; ++i) {
+            if (sqlite3_value* hodnota = sqlite3_column_value(prikaz, i);
+                sqlite3_value_type(hodnota) == SQLITE_INTEGER)
+                radek.emplace_back(qlonglong(sqlite3_value_int64(hodnota)));
+            else
                 radek.push_back(sqliteHodnota(prikaz, i));
         }
-        radky.push_back(std::move(radek));
     }
     if (krok != SQLITE_DONE)
         sqliteSelhani(m_spojeni, QStringLiteral("Unable to fetch row"), sqlite3_reset(prikaz));

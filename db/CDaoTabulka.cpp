@@ -529,13 +529,31 @@ QVariant tabulkaPrevod(const CDaoColumnInfo& popis, const QVariant& hodnota)
     return hodnota;
 }
 
+// Two names of the same length alike without letter case: ASCII letters compared in place,
+// a name with any other character as Qt compares it.
+bool tabulkaBezVelikosti(const QString& a, const QString& b)
+{
+    for (qsizetype i = 0; i < a.size(); ++i) {
+        const char16_t x = a[i].unicode();
+        const char16_t y = b[i].unicode();
+        if (x == y)
+            continue;
+        if (x >= 0x80 || y >= 0x80)
+            return a.compare(b, Qt::CaseInsensitive) == 0;
+        const char16_t mala = x | 0x20;
+        if (mala != (y | 0x20) || mala < u'a' || mala > u'z')
+            return false;
+    }
+    return true;
+}
+
 bool tabulkaStejnySloupec(const QString& a, const QString& b)
 {
     // The same letters compared in place, as they mostly are; only others without letter case.
     return a.size() == b.size() &&
            (a.constData() == b.constData() ||
             std::memcmp(a.constData(), b.constData(), std::size_t(a.size()) * sizeof(QChar)) == 0 ||
-            a.compare(b, Qt::CaseInsensitive) == 0);
+            tabulkaBezVelikosti(a, b));
 }
 
 } // namespace
@@ -548,8 +566,8 @@ QVariant CDaoTabulka::Hodnota(const CDaoODBCRecordset& rs, const QString& sloupe
     return tabulkaPrevod(*popis, rs.GetFieldValue(sloupec));
 }
 
-QVariant CDaoTabulka::Hodnota(const CDaoODBCRecordset& rs, const char* sloupec, qsizetype& poradi,
-                              int& pozice) const
+const CDaoColumnInfo* CDaoTabulka::sloupecVazby(const CDaoODBCRecordset& rs, const char* sloupec,
+                                                qsizetype& poradi, int& pozice) const
 {
     // A binding may leave out on reading a column it writes: the bound columns after it.
     const CDaoColumnInfo* popis = nullptr;
@@ -564,7 +582,7 @@ QVariant CDaoTabulka::Hodnota(const CDaoODBCRecordset& rs, const char* sloupec, 
             m_nazvyVazby[std::size_t(i)].store(sloupec, std::memory_order_relaxed);
         }
     if (!popis)
-        return Hodnota(rs, QString::fromLatin1(sloupec));
+        return nullptr;
     const QStringList& nazvy = rs.GetFieldNames();
     if (pozice < 0 || pozice >= nazvy.size() || !tabulkaStejnySloupec(nazvy[pozice], popis->name)) {
         std::atomic<int>& naposledy = m_naposledyVRadku[std::size_t(poradi - 1)];
@@ -575,13 +593,40 @@ QVariant CDaoTabulka::Hodnota(const CDaoODBCRecordset& rs, const char* sloupec, 
             for (qsizetype i = 0; i < nazvy.size() && pozice < 0; ++i)
                 if (tabulkaStejnySloupec(nazvy[i], popis->name))
                     pozice = int(i);
-            // Not selected: the recordset reports it as it reports every missing column.
-            if (pozice < 0)
-                return tabulkaPrevod(*popis, rs.GetFieldValue(popis->name));
-            naposledy.store(pozice, std::memory_order_relaxed);
+            if (pozice >= 0)
+                naposledy.store(pozice, std::memory_order_relaxed);
         }
     }
+    return popis;
+}
+
+QVariant CDaoTabulka::Hodnota(const CDaoODBCRecordset& rs, const char* sloupec, qsizetype& poradi,
+                              int& pozice) const
+{
+    const CDaoColumnInfo* popis = sloupecVazby(rs, sloupec, poradi, pozice);
+    if (!popis)
+        return Hodnota(rs, QString::fromLatin1(sloupec));
+    // Not selected: the recordset reports it as it reports every missing column.
+    if (pozice < 0)
+        return tabulkaPrevod(*popis, rs.GetFieldValue(popis->name));
     return tabulkaPrevod(*popis, rs.GetFieldValue(pozice++));
+}
+
+qint64 CDaoTabulka::Cislo(const CDaoODBCRecordset& rs, const char* sloupec, qsizetype& poradi,
+                          int& pozice) const
+{
+    const CDaoColumnInfo* popis = sloupecVazby(rs, sloupec, poradi, pozice);
+    if (!popis)
+        return CeleCisloZHodnoty(Hodnota(rs, QString::fromLatin1(sloupec)));
+    if (pozice < 0)
+        return CeleCisloZHodnoty(tabulkaPrevod(*popis, rs.GetFieldValue(popis->name)));
+    // A whole number stored in a whole-number column, cut as tabulkaPrevod cuts it, taken from
+    // the row as it stands; anything else through it.
+    const QVariant& hodnota = rs.HodnotaSloupce(pozice++);
+    if (qint64 ulozene = 0, cislo = 0;
+        CeleCisloHodnoty(hodnota, ulozene) && celeVeSloupci(popis->type, ulozene, cislo))
+        return cislo;
+    return CeleCisloZHodnoty(tabulkaPrevod(*popis, hodnota));
 }
 
 const CDaoColumnInfo& CDaoTabulka::popisCteneho(qsizetype poradi, qsizetype pocet,

@@ -113,6 +113,9 @@ public:
     // so that a binding read column after column in the recordset's order finds each at once.
     QVariant Hodnota(const CDaoODBCRecordset& rs, const char* sloupec, qsizetype& poradi,
                      int& pozice) const;
+    // The same as a whole number, as CeleCisloZHodnoty takes it from the converted value.
+    qint64 Cislo(const CDaoODBCRecordset& rs, const char* sloupec, qsizetype& poradi,
+                 int& pozice) const;
     // The width the schema gives the binding's column at `poradi`; 0 for no width.
     int SirkaSloupce(qsizetype poradi) const;
     // The number of columns the row binding binds.
@@ -222,6 +225,11 @@ private:
             return false;
         }
     }
+    // The schema's column of the binding's column named `sloupec`, looked for as Hodnota looks
+    // for it, `pozice` left at its place in the recordset (-1 where it is not selected); null
+    // where the binding has no such column.
+    const CDaoColumnInfo* sloupecVazby(const CDaoODBCRecordset& rs, const char* sloupec,
+                                       qsizetype& poradi, int& pozice) const;
     // Raises the description's error unless a write gives `klicu` leading key values.
     void overitKlic(qsizetype klicu) const;
     QVariantList klicRadku(const QVariantList& klic, const QVariantList& radek) const;
@@ -364,7 +372,7 @@ struct Cteni
         pripravitRadek();
         // The stored number is first cut to the column's width, as the recordset binds it.
         cislo = radek ? T(tabulka.CisloCtene(*radek, poradi++, sloupec))
-                      : T(CeleCisloZHodnoty(hodnota(sloupec)));
+                      : T(tabulka.Cislo(*rs, sloupec, poradi, pozice));
     }
 
 private:

@@ -182,6 +182,31 @@ TEST_F(BlokPracovnikuTest, EachEmployeeGetsTheRowsOfHisOwnSelectFromOneSelectOfT
     EXPECT_TRUE(radky(kBlokDotazy[1], 101).isEmpty());
 }
 
+// The block's select names its employees by one bound list: a block of another size, out of
+// the employees' order, reads with the text prepared for the first, and gets the same rows.
+TEST_F(BlokPracovnikuTest, ABlockOfAnotherSizeReadsWithTheSelectPreparedForTheFirst)
+{
+    const BlokDotaz& dotaz = kBlokDotazy[0];
+    std::map<qint32, QStringList> ocekavane;
+    for (const qint32 p : m_blok)
+        ocekavane[p] = radky(dotaz, p);
+    CDaoODBCDatabase& databaze = m_data.GetDatabase();
+    CDaoTransScopeGuard transakce(m_data.GetTransScope());
+    m_data.GetTransScope().BeginTrans();
+    qint64 pripraveno = 0;
+    for (const QList<qint32>& pracovnici :
+         {QList<qint32>{100, 101}, QList<qint32>{102, 100, 101}}) {
+        CDaoBlokPracovniku blok(databaze, 1, pracovnici);
+        const qint64 pred = databaze.GetPrepareCount();
+        for (const qint32 p : pracovnici) {
+            SCOPED_TRACE(p);
+            EXPECT_EQ(radky(dotaz, p), ocekavane[p]);
+        }
+        pripraveno += databaze.GetPrepareCount() - pred;
+    }
+    EXPECT_EQ(pripraveno, 1);
+}
+
 TEST_F(BlokPracovnikuTest, AnEmployeeOrFirmOutsideTheBlockIsReadFromTheDatabase)
 {
     const QStringList mimo = radky(kBlokDotazy[0], 200);

@@ -222,6 +222,46 @@ TEST_F(RecordsetTest, WideNumbersAreRefusedNotCutWhenRead)
     EXPECT_EQ(wide, 5000000000LL);
 }
 
+// A stored whole number goes into a narrower bound member cut to the member's width, as the
+// binding's conversion has always cut it; a NULL between two numbers clears its member.
+TEST_F(RecordsetTest, WholeNumbersLoadIntoNarrowMembersCutToTheirWidth)
+{
+    SideConnection(path).exec("INSERT INTO TEST_ROW (id, firma_id, kod, druh, flag, suma) VALUES "
+                              "(1, -2147483648, 70000, 300, 2, -5000000000), "
+                              "(2, 2147483647, -32769, -1, 0, 7), "
+                              "(3, 0, -1, 256, -1, NULL)");
+    struct Ocekavany
+    {
+        qint32 firma;
+        qint16 kod;
+        quint8 druh;
+        bool flag;
+        qint64 suma;
+        bool sumaNull;
+    };
+    // 70000 - 65536 = 4464; 300 - 256 = 44; -32769 + 65536 = 32767; -1 + 256 = 255; 256 - 256 = 0.
+    const Ocekavany radky[] = {
+        {-2147483647 - 1, 4464, 44, true, -5000000000LL, false},
+        {2147483647, 32767, 255, false, 7, false},
+        {0, -1, 0, true, 0, true},
+    };
+    CDaoTestRow rs(&database);
+    rs.Open();
+    for (const Ocekavany& o : radky) {
+        SCOPED_TRACE(rs.m_id);
+        ASSERT_FALSE(rs.IsEOF());
+        EXPECT_EQ(rs.m_firma_id, o.firma);
+        EXPECT_EQ(rs.m_kod, o.kod);
+        EXPECT_EQ(rs.m_druh, o.druh);
+        EXPECT_EQ(rs.m_flag, o.flag);
+        EXPECT_EQ(rs.m_suma, o.suma);
+        EXPECT_EQ(rs.IsFieldNull(&rs.m_suma), o.sumaNull);
+        EXPECT_FALSE(rs.IsFieldNull(&rs.m_kod));
+        rs.MoveNext();
+    }
+    EXPECT_TRUE(rs.IsEOF());
+}
+
 TEST_F(RecordsetTest, FieldsByNameFollowTheNullAndConversionRules)
 {
     CDaoODBCRecordset rs(&database);

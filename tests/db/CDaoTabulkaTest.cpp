@@ -172,6 +172,26 @@ TEST_F(CDaoTabulkaTest, EmptyTextsAndDatesOfARowAreStoredAsNullAndAsText)
                                           "integer365")}));
 }
 
+// A stored number wider than its column is read through the binding cut to the width the
+// schema gives the column, whichever member takes it.
+TEST_F(CDaoTabulkaTest, ANumberWiderThanItsColumnIsReadCutToTheColumnsWidth)
+{
+    m_data.GetTransScope().AddTransRef();
+    m_data.InsertPomerMes(1, 100, CAoPracPomerS(1), mesic(903, 1000, 0));
+    m_data.GetTransScope().CommitTrans();
+    // 70000 - 65536 = 4464 in a 16-bit column; 300 - 256 = 44 in the 8-bit member.
+    SideConnection(m_path).exec(
+        "UPDATE PPOMER_MES SET prum_hrezimhod=70000, prum_rozhodzac=300, spoj_sumavzakl=-7");
+    TestovaciStroj stroj;
+    ASSERT_TRUE(m_data.LoadPomerMes(1, 100, stroj));
+    ASSERT_EQ(stroj.mes.size(), 1u);
+    const CAoPomerMesS& radek = stroj.mes.front().second;
+    EXPECT_EQ(radek.prum_hrezimhod, 4464);
+    EXPECT_EQ(radek.prum_rozhodzac, 44);
+    EXPECT_EQ(radek.spoj_sumavzakl, -7);
+    EXPECT_EQ(radek.mesic, 903);
+}
+
 TEST(CDaoTabulkaOdbc, RelationRowsAreWrittenReadAndDeletedByKeyThroughTheDriverManager)
 {
     OdbcDataSet dataSet(CreateDataSetDatabase);
