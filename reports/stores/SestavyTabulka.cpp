@@ -8,6 +8,7 @@
 #include "db/TextWidthRule.h"
 #include "db/recordsets/Schema.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <stdexcept>
 
@@ -58,7 +59,19 @@ SestavyVlozeni::SestavyVlozeni(const QString& tabulka, const QStringList& sloupc
     }
     m_hlava = QStringLiteral("INSERT INTO ") + tabulka + QStringLiteral(" (") + sloupce.join(u',') +
               QStringLiteral(") VALUES (");
-    m_prikaz = m_hlava + otazniky.join(u',') + u')';
+    const QString radek = otazniky.join(u',');
+    m_prikaz = m_hlava + radek + u')';
+    // SQLite takes at least 999 parameters in one statement, whatever its version.
+    constexpr std::size_t kNejviceParametru = 999;
+    constexpr std::size_t kNejviceRadku = 32;
+    if (!sloupce.isEmpty())
+        m_radkuDavky = std::clamp<std::size_t>(kNejviceParametru / std::size_t(sloupce.size()), 1,
+                                               kNejviceRadku);
+    if (m_radkuDavky > 1) {
+        m_prikazDavky = m_prikaz;
+        for (std::size_t i = 1; i < m_radkuDavky; ++i)
+            m_prikazDavky += QStringLiteral(",(") + radek + u')';
+    }
 }
 
 void SestavyVlozeni::Zapsat(CDaoODBCDatabase& database, const QVariantList& hodnoty) const
@@ -79,15 +92,33 @@ void SestavyVlozeni::Zapsat(CDaoODBCDatabase& database, const QVariantList& hodn
     database.Execute(sql);
 }
 
-void SestavyVlozeni::ZapsatVeSirce(CDaoODBCDatabase& database, const QVariantList& hodnoty) const
+void SestavyVlozeni::zkontrolovatSirky(const QVariantList& hodnoty) const
 {
+    const qsizetype sloupcu = m_sloupce.size();
     for (qsizetype i = 0; i < hodnoty.size(); ++i) {
         if (hodnoty[i].typeId() != QMetaType::QString)
             continue;
-        const QString duvod =
-            CheckTextWidth(m_tabulka, m_sloupce[i], hodnoty[i].toString(), m_sirky[std::size_t(i)]);
+        const qsizetype sloupec = i % sloupcu;
+        const QString duvod = CheckTextWidth(m_tabulka, m_sloupce[sloupec], hodnoty[i].toString(),
+                                             m_sirky[std::size_t(sloupec)]);
         if (!duvod.isEmpty())
             throw TextTooLong(m_tabulka, duvod);
     }
+}
+
+void SestavyVlozeni::ZapsatVeSirce(CDaoODBCDatabase& database, const QVariantList& hodnoty) const
+{
+    zkontrolovatSirky(hodnoty);
     Zapsat(database, hodnoty);
+}
+
+void SestavyVlozeni::ZapsatDavkuVeSirce(CDaoODBCDatabase& database,
+                                        const QVariantList& hodnoty) const
+{
+    if (m_radkuDavky < 2 || database.GetDatabaseKind() != 1 ||
+        hodnoty.size() != qsizetype(m_radkuDavky) * m_sloupce.size())
+        throw std::logic_error(
+            QStringLiteral("table %1: not a batch of rows").arg(m_tabulka).toStdString());
+    zkontrolovatSirky(hodnoty);
+    database.RunWrite(m_prikazDavky, hodnoty);
 }

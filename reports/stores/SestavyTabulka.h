@@ -31,6 +31,7 @@
 #include <QVariant>
 #include <QVariantList>
 #include <QtGlobal>
+#include <cstddef>
 #include <type_traits>
 #include <vector>
 
@@ -109,12 +110,25 @@ public:
     // CDaoException (the field too small), nothing is written.
     void ZapsatVeSirce(CDaoODBCDatabase& database, const QVariantList& hodnoty) const;
 
+    // The rows one INSERT of the desktop kind writes together (1 where the table's columns
+    // leave room for one row only): a statement run once per row cost the database more
+    // than the row's own insertion.
+    std::size_t GetRadkuDavky() const { return m_radkuDavky; }
+    // Writes GetRadkuDavky() rows in one prepared INSERT on the desktop kind, their values
+    // one row after the other, in their order; every row's texts pass the width rule first.
+    void ZapsatDavkuVeSirce(CDaoODBCDatabase& database, const QVariantList& hodnoty) const;
+
 private:
+    // The width rule over the rows of `hodnoty` (a multiple of the columns).
+    void zkontrolovatSirky(const QVariantList& hodnoty) const;
+
     QString m_tabulka;
     QStringList m_sloupce;
     std::vector<int> m_sirky; // the text width of each column, 0 where there is none
     QString m_hlava;
     QString m_prikaz;
+    std::size_t m_radkuDavky = 1;
+    QString m_prikazDavky; // the INSERT of m_radkuDavky rows
 };
 
 template <class Vazba> class SestavyTabulka

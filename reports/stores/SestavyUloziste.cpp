@@ -120,7 +120,20 @@ void SestavyUlozisteZaklad::nahradit(CDaoODBCRecordset& rs, const CDaoSqlText& f
     CDaoTransScopeGuard scope(GetTransScope());
     smazat(rs, filtr);
     rs.Open();
-    for (std::size_t i = 0; i < pocet; ++i) {
+    std::size_t i = 0;
+    // On the desktop kind the rows go in batches of one INSERT each, the rest one by one:
+    // the same rows in the same order as row by row.
+    if (const std::size_t davka = vlozeni.GetRadkuDavky(); davka > 1 && DruhDatabaze() == 1) {
+        QVariantList spolu;
+        for (; pocet - i >= davka; i += davka) {
+            PozadovatZapis(rs);
+            spolu.clear();
+            for (std::size_t j = 0; j < davka; ++j)
+                spolu.append(hodnoty(i + j));
+            vlozeni.ZapsatDavkuVeSirce(*databaze(), spolu);
+        }
+    }
+    for (; i < pocet; ++i) {
         PozadovatZapis(rs);
         vlozeni.ZapsatVeSirce(*databaze(), hodnoty(i));
     }

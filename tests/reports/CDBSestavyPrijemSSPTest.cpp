@@ -12,6 +12,7 @@
 #include <QElapsedTimer>
 #include <QSqlDatabase>
 #include <QSqlQuery>
+#include <QStringList>
 #include <cstdio>
 #include <gtest/gtest.h>
 
@@ -96,6 +97,52 @@ TEST_F(CDBSestavyPrijemSSPTest, ARefusedRowKeepsThePreviousRows)
     const std::vector<CAoPrijemSSPRadek> radky = nacist(kLstPrijmy);
     ASSERT_EQ(radky.size(), 1u);
     EXPECT_EQ(radky[0].ctvrtleti, 1);
+    m_handler.errors.clear();
+}
+
+// Many rows go in several at a time: whatever their number, each is stored once, in the order
+// of the run (the table's row numbers), with its own values; a row refused anywhere among them
+// leaves the previous rows as they were.
+TEST_F(CDBSestavyPrijemSSPTest, EveryRowOfALongRunIsStoredOnceInItsOrder)
+{
+    const auto radky = [](int pocet, qint32 prvni) {
+        std::vector<CAoPrijemSSPRadek> vysledek;
+        for (int i = 0; i < pocet; ++i)
+            vysledek.push_back(prijem(prvni + i, "Zaměstnanec", 2010, 0, 1000 + prvni + i));
+        return vysledek;
+    };
+    // pracovnik_id:prijem_hrmes of the stored rows of the list by row number
+    const auto ulozene = [&] {
+        QSqlQuery q(m_data.GetDatabase().connection());
+        EXPECT_TRUE(q.exec(QStringLiteral(
+            "SELECT pracovnik_id, prijem_hrmes, uplne_jmeno FROM ZSEST_PRIJEM_SSP WHERE "
+            "kod_lst = 24 ORDER BY rowid")));
+        QStringList vysledek;
+        while (q.next()) {
+            EXPECT_EQ(q.value(2).toString(), QStringLiteral("Zaměstnanec"));
+            vysledek << QStringLiteral("%1:%2").arg(q.value(0).toInt()).arg(q.value(1).toInt());
+        }
+        return vysledek;
+    };
+    const auto ocekavane = [](int pocet, qint32 prvni) {
+        QStringList vysledek;
+        for (int i = 0; i < pocet; ++i)
+            vysledek << QStringLiteral("%1:%2").arg(prvni + i).arg(1000 + prvni + i);
+        return vysledek;
+    };
+    for (const int pocet : {1, 31, 32, 33, 64, 65, 97, 200}) {
+        SCOPED_TRACE(pocet);
+        CDBSestavyPrijemSSP(m_sestavy).SavePrijemSSP(kLstPrijmy, radky(pocet, 100));
+        EXPECT_EQ(ulozene(), ocekavane(pocet, 100));
+    }
+    sql(QStringLiteral("CREATE TRIGGER prijem_odmitnout BEFORE INSERT ON ZSEST_PRIJEM_SSP WHEN "
+                       "NEW.pracovnik_id = 1040 BEGIN SELECT RAISE(ABORT, 'refused'); END"));
+    for (const int pocet : {41, 70}) {
+        SCOPED_TRACE(pocet);
+        EXPECT_THROW(CDBSestavyPrijemSSP(m_sestavy).SavePrijemSSP(kLstPrijmy, radky(pocet, 1000)),
+                     CDaoException);
+        EXPECT_EQ(ulozene(), ocekavane(200, 100));
+    }
     m_handler.errors.clear();
 }
 
