@@ -461,7 +461,7 @@ protected:
         CBoCasovyStav::GetCasovyStav()->SetMeziUzaverkami(true);
     }
 
-    void vytvoritFirmu(CDaoZulpasData& data, CBoCasovyStav&) override
+    void vytvoritFirmu(CDaoZulpasDataPrihlaseni& data, CBoCasovyStav&) override
     {
         ASSERT_NO_FATAL_FAILURE(ZalozitPilu(m_firma));
         CBoKUtvarWiz utvar(nullptr, 0, {});
@@ -508,8 +508,9 @@ TEST_F(NovyPracovnikMeziUzaverkamiTest, TheEmployeeEnteredAMonthAheadIsStoredAnd
     EXPECT_EQ(stav.GetAktualni(), CAoObdobi(1, 2010));
     EXPECT_FALSE(stav.IsDalsiMesic());
     EXPECT_FALSE(stroj.IsOtevren());
-    const qint32 id = m_instance->GetDocument()->GetData().FindPracByRodneCislo(
-        m_firma, 0, QStringLiteral("8555120002"), nullptr);
+    const qint32 id =
+        m_instance->GetDocument()->GetData<CDaoZulpasDataPrihlaseni>().FindPracByRodneCislo(
+            m_firma, 0, QStringLiteral("8555120002"), nullptr);
     ASSERT_GT(id, 0);
     // Stored in February: opened in the firm's January, as any run opens him, he is refused.
     EXPECT_EQ(stroj.OpenPracovnik(id, true), CBoMzdyStroj::kChybaObdobi);
