@@ -1,6 +1,5 @@
 #include "views/CUiRpBaseVyberDlg.h"
 
-#include "payroll/core/CBoCasovyStav.h"
 #include "payroll/core/CBoMzdyStroj.h"
 #include "platform/StringTable.h"
 #include "ui/DlgItem.h"

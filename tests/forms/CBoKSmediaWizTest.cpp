@@ -6,7 +6,6 @@
 #include "MediaFixture.h"
 #include "common/Datum.h"
 #include "db/CDaoMediaStore.h"
-#include "payroll/core/CBoCasovyStav.h"
 
 #include <functional>
 #include <gtest/gtest.h>

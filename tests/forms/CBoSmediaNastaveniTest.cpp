@@ -7,7 +7,6 @@
 #include "common/Datum.h"
 #include "db/CDaoMediaStore.h"
 #include "forms/CBoKSmediaWiz.h"
-#include "payroll/core/CBoCasovyStav.h"
 #include "platform/CodePage.h"
 #include "support/TempFolder.h"
 #include "tests/app/ZaznamPrubehu.h"

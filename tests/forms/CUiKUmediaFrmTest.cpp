@@ -7,7 +7,6 @@
 #include "MediaFixture.h"
 #include "common/Datum.h"
 #include "db/CDaoStredCinnZakHodnoty.h"
-#include "payroll/core/CBoCasovyStav.h"
 #include "ui/CUiListCtrlEx.h"
 #include "ui/DlgItem.h"
 
