@@ -4,7 +4,7 @@
 #include "common/Language.h"
 #include "db/CDaoException.h"
 #include "db/CDaoRowMapper.h"
-#include "db/CDaoZulpasDataPrihlaseni.h"
+#include "db/CDaoZulpasDataZaklad.h"
 #include "db/recordsets/FirmaRecordsets.h"
 #include "forms/CAoKontrolaPrvek.h"
 #include "forms/IKontrolaZpravy.h"

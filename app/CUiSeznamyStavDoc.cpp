@@ -9,7 +9,6 @@
 #include "forms/CUiXKontrolaDlg.h"
 #include "forms/NovaPolozka.h"
 #include "forms/SlozkyMenuOkno.h"
-#include "payroll/core/CBoCasovyStav.h"
 #include "payroll/core/CBoMzdyStroj.h"
 #include "platform/StringTable.h"
 

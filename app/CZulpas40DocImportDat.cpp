@@ -11,7 +11,7 @@
 #include "db/CDaoProgress.h"
 #include "db/CDaoTransScopeGuard.h"
 #include "db/CDaoZulpasDataCasti.h"
-#include "db/CDaoZulpasDataPrihlaseni.h"
+#include "db/CDaoZulpasDataPracovnik.h"
 #include "forms/CAoImportLog.h"
 #include "forms/CBoKDanpojWiz.h"
 #include "forms/CBoKDuplppWiz.h"

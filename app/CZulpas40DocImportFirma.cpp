@@ -10,7 +10,7 @@
 #include "db/CDaoSqlText.h"
 #include "db/CDaoTransScopeGuard.h"
 #include "db/CDaoZulpasDataCasti.h"
-#include "db/CDaoZulpasDataPrihlaseni.h"
+#include "db/CDaoZulpasDataMedia.h"
 #include "db/CiselnikRows.h"
 #include "db/UcetniRows.h"
 #include "forms/CAoImportLog.h"

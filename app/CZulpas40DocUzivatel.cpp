@@ -2,7 +2,7 @@
 #include "app/CBoZulSprava.h"
 #include "app/CZulpas40Doc.h"
 #include "db/CDaoZulpasDataCasti.h"
-#include "db/CDaoZulpasDataPrihlaseni.h"
+#include "db/CDaoZulpasDataZaklad.h"
 #include "payroll/core/CBoCasovyStav.h"
 #include "payroll/core/CBoUzivatel.h"
 

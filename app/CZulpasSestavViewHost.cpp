@@ -19,7 +19,6 @@
 #include "export/word/CBoZdrojWord.h"
 #include "payroll/core/CBoCasovyStav.h"
 #include "payroll/core/CBoMesicKontext.h"
-#include "payroll/core/CBoMzdyStroj.h"
 #include "payroll/core/CBoUzivatel.h"
 #include "platform/StringTable.h"
 #include "reports/CBoSestDpzVd2VetaO.h"

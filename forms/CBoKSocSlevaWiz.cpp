@@ -1,7 +1,6 @@
 #include "forms/CBoKSocSlevaWiz.h"
 
 #include "common/CAoObdobi.h"
-#include "payroll/core/CBoCasovyStav.h"
 #include "payroll/core/CBoFormKontext.h"
 
 #include <algorithm>

@@ -1,8 +1,8 @@
 #include "forms/CBoKUzivcisWiz.h"
 
 #include "db/CDaoZulpasDataCasti.h"
-#include "db/CDaoZulpasDataFirma.h"
 #include "db/CDaoZulpasDataUzivCiselnikZapis.h"
+#include "db/CDaoZulpasDataZaklad.h"
 #include "forms/KontrolaKody.h"
 #include "forms/ZapisVTransakci.h"
 #include "payroll/core/CBoCasovyStav.h"

@@ -1,7 +1,6 @@
 #include "forms/CUiHromadneDlgBar.h"
 
 #include "forms/CAoHromadneParam.h"
-#include "payroll/core/CBoCasovyStav.h"
 #include "payroll/core/CBoMzdyStroj.h"
 #include "payroll/core/CBoSlozkyStav.h"
 #include "platform/StringTable.h"

@@ -4,7 +4,6 @@
 #include "forms/KontrolaTlacitka.h"
 #include "forms/MrizkaPoli.h"
 #include "forms/ParametryFirmy.h"
-#include "payroll/core/CBoCasovyStav.h"
 #include "ui/DlgItem.h"
 
 #include <QCheckBox>

@@ -3,7 +3,6 @@
 #include "forms/IKontrolaPristup.h"
 #include "forms/MrizkaPoli.h"
 #include "forms/ParametryFirmy.h"
-#include "payroll/core/CBoCasovyStav.h"
 #include "ui/DlgItem.h"
 
 #include <QCheckBox>

@@ -3,7 +3,6 @@
 #include "forms/CBoSlozkyMenu.h"
 #include "forms/ParametryFirmy.h"
 #include "payroll/base/Vypocet.h"
-#include "payroll/core/CBoCasovyStav.h"
 #include "payroll/core/CBoMzdyStroj.h"
 #include "payroll/core/CBoSlozkyStav.h"
 #include "platform/StringTable.h"

@@ -2,7 +2,6 @@
 
 #include "forms/CAoHromadneParam.h"
 #include "forms/CUiHromadneDlgBar.h"
-#include "payroll/core/CBoCasovyStav.h"
 #include "payroll/core/CBoSlozkyStav.h"
 #include "platform/StringTable.h"
 

@@ -6,7 +6,6 @@
 #include "forms/ParametryFirmy.h"
 #include "forms/SlozkyProhlizeni.h"
 #include "payroll/base/CAoPopisSlozkaText.h"
-#include "payroll/core/CBoCasovyStav.h"
 #include "payroll/core/CBoSlozkyStav.h"
 #include "payroll/rules/CAoFiltryNavesti.h"
 #include "ui/CTreeWidgetRows.h"

@@ -9,7 +9,6 @@
 #include "forms/Nepr09Spolecne.h"
 #include "forms/NeprMapa.h"
 #include "forms/ParametryFirmy.h"
-#include "payroll/core/CBoCasovyStav.h"
 #include "payroll/core/CBoInterval09.h"
 #include "payroll/core/CBoSlozkyStav.h"
 #include "ui/DlgItem.h"

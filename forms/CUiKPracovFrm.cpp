@@ -4,7 +4,6 @@
 #include "forms/MrizkaPoli.h"
 #include "forms/ParametryFirmy.h"
 #include "payroll/core/CBoCasovyStav.h"
-#include "payroll/core/CBoMzdyStroj.h"
 #include "ui/DlgItem.h"
 
 #include <QCheckBox>

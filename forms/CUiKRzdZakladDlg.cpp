@@ -11,7 +11,6 @@
 #include "forms/KontrolaTlacitka.h"
 #include "forms/MrizkaPoli.h"
 #include "forms/ParametryFirmy.h"
-#include "payroll/core/CBoCasovyStav.h"
 #include "platform/StringTable.h"
 #include "ui/DlgItem.h"
 

@@ -2,7 +2,6 @@
 
 #include "forms/KontrolaTlacitka.h"
 #include "forms/MrizkaPoli.h"
-#include "payroll/core/CBoCasovyStav.h"
 #include "ui/DlgItem.h"
 
 #include <QComboBox>

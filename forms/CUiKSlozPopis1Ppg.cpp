@@ -3,7 +3,6 @@
 #include "common/Language.h"
 #include "forms/ParametryFirmy.h"
 #include "forms/SlozPopisOvladace.h"
-#include "payroll/core/CBoCasovyStav.h"
 #include "payroll/core/CBoSlozkyStav.h"
 #include "ui/DlgItem.h"
 

@@ -7,7 +7,6 @@
 #include "forms/ParametryFirmy.h"
 #include "forms/VyberOrganizaceBox.h"
 #include "payroll/core/CBoCasovyStav.h"
-#include "payroll/core/CBoMzdyStroj.h"
 #include "platform/StringTable.h"
 #include "ui/CTreeWidgetRows.h"
 #include "ui/CUiListCtrlEx.h"

@@ -5,7 +5,6 @@
 #include "forms/IKontrolaPristup.h"
 #include "forms/KontrolaKody.h"
 #include "payroll/base/Vypocet.h"
-#include "payroll/core/CBoCasovyStav.h"
 #include "payroll/core/CBoMzdyStroj.h"
 #include "payroll/core/CBoSlozkyStav.h"
 

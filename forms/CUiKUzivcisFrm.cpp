@@ -6,7 +6,6 @@
 #include "forms/CUiUzivCisPolDlg.h"
 #include "forms/FirmaData.h"
 #include "forms/ParametryFirmy.h"
-#include "payroll/core/CBoCasovyStav.h"
 #include "platform/StringTable.h"
 #include "ui/CTreeWidgetRows.h"
 #include "ui/CUiListCtrlEx.h"

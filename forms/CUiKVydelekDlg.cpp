@@ -3,7 +3,6 @@
 #include "common/CBoMzdaS.h"
 #include "forms/KontrolaTlacitka.h"
 #include "forms/ParametryFirmy.h"
-#include "payroll/core/CBoCasovyStav.h"
 #include "payroll/core/CBoSlozkyStav.h"
 #include "platform/StringTable.h"
 #include "ui/DlgItem.h"

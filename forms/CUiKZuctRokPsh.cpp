@@ -4,7 +4,6 @@
 #include "forms/CUiXKontrolaPpg.h"
 #include "forms/IKontrolaPristup.h"
 #include "forms/KontrolaKody.h"
-#include "payroll/core/CBoCasovyStav.h"
 #include "payroll/core/CBoMzdyStroj.h"
 #include "payroll/core/CBoSlozkyStav.h"
 

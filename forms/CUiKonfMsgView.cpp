@@ -3,7 +3,6 @@
 #include "forms/CUiKKonfMsgDlg.h"
 #include "forms/FirmaData.h"
 #include "forms/KonfMsgZmeny.h"
-#include "payroll/core/CBoCasovyStav.h"
 #include "platform/StringTable.h"
 #include "ui/AskDelete.h"
 #include "ui/CTreeWidgetRows.h"

@@ -3,7 +3,6 @@
 #include "common/Datum.h"
 #include "forms/CUiNeprPrumetList.h"
 #include "payroll/core/CAoIntervalCast.h"
-#include "payroll/core/CBoCasovyStav.h"
 #include "payroll/core/CBoInterval09.h"
 #include "payroll/core/CBoSlozkyStav.h"
 #include "platform/PrintfFormat.h"

@@ -2,7 +2,6 @@
 
 #include "common/Datum.h"
 #include "payroll/core/CAoNeprUsek.h"
-#include "payroll/core/CBoCasovyStav.h"
 #include "payroll/core/CBoInterval.h"
 #include "payroll/core/CBoSlozkyStav.h"
 #include "platform/PrintfFormat.h"

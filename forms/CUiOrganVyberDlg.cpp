@@ -4,7 +4,6 @@
 #include "forms/FirmaData.h"
 #include "forms/OrgdataOvladace.h"
 #include "forms/ParametryFirmy.h"
-#include "payroll/core/CBoCasovyStav.h"
 #include "platform/StringTable.h"
 #include "ui/CTreeWidgetRows.h"
 #include "ui/CUiListCtrlEx.h"

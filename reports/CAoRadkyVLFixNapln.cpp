@@ -20,7 +20,6 @@
 #include "db/CDaoUtvarHodnoty.h"
 #include "db/CDaoZulpasDataFirma.h"
 #include "payroll/core/CAoStavKonfig.h"
-#include "payroll/core/CBoCasovyStav.h"
 #include "payroll/core/CBoMzdyStroj.h"
 #include "payroll/core/CBoPomerMes.h"
 #include "payroll/core/CBoPracMes.h"

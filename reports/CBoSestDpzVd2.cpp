@@ -8,7 +8,6 @@
 #include "common/Datum.h"
 #include "common/TextUtils.h"
 #include "db/CDaoZulpasDataFirma.h"
-#include "payroll/core/CBoCasovyStav.h"
 #include "platform/StringTable.h"
 #include "reports/CAoSestStrana.h"
 #include "reports/FormDrawing.h"

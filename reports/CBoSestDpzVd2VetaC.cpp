@@ -4,7 +4,6 @@
 #include "common/Datum.h"
 #include "common/Money.h"
 #include "db/CDaoZulpasDataFirma.h"
-#include "payroll/core/CBoCasovyStav.h"
 #include "reports/CAoSestStrana.h"
 #include "reports/CBoZdroj.h"
 #include "reports/FormDrawing.h"

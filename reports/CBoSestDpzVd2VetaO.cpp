@@ -7,7 +7,6 @@
 #include "common/Money.h"
 #include "common/TextUtils.h"
 #include "db/CDaoZulpasDataFirma.h"
-#include "payroll/core/CBoCasovyStav.h"
 #include "reports/CAoSestStrana.h"
 #include "reports/CBoSestDpzVS2VetaF.h"
 #include "reports/CBoSestDpzVS2VetaO.h"

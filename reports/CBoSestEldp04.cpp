@@ -3,7 +3,6 @@
 #include "common/CAoObdobi.h"
 #include "common/Datum.h"
 #include "common/TextUtils.h"
-#include "payroll/core/CBoCasovyStav.h"
 #include "reports/CAoEldp04Listek.h"
 #include "reports/CAoTiskInfo.h"
 #include "reports/CBoSestavyTovarna.h"

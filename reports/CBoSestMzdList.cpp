@@ -7,7 +7,6 @@
 #include "common/TextUtils.h"
 #include "db/CDaoZulpasDataFirma.h"
 #include "payroll/base/CBoTTarifStav.h"
-#include "payroll/core/CBoCasovyStav.h"
 #include "payroll/core/CBoMesicKontext.h"
 #include "payroll/core/CBoSlozkyStav.h"
 #include "reports/CAoSestStrana.h"

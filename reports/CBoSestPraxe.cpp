@@ -3,7 +3,6 @@
 #include "common/CAoObdobi.h"
 #include "common/TextUtils.h"
 #include "db/CDaoZulpasDataFirma.h"
-#include "payroll/core/CBoCasovyStav.h"
 #include "payroll/core/CBoMesicKontext.h"
 #include "reports/CAoSestStrana.h"
 #include "reports/CAoTiskInfo.h"

@@ -4,7 +4,6 @@
 #include "common/Money.h"
 #include "common/Psc.h"
 #include "common/TextUtils.h"
-#include "payroll/core/CBoCasovyStav.h"
 #include "payroll/core/CBoSlozkyStav.h"
 #include "platform/StringTable.h"
 #include "reports/CAoTiskInfo.h"

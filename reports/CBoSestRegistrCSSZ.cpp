@@ -4,7 +4,6 @@
 #include "common/Psc.h"
 #include "common/TextUtils.h"
 #include "db/CDaoZulpasDataFirma.h"
-#include "payroll/core/CBoCasovyStav.h"
 #include "payroll/core/CBoMesicKontext.h"
 #include "payroll/core/CBoStavDefault.h"
 #include "payroll/rules/DruhPomeruKody.h"

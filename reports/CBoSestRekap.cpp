@@ -3,7 +3,6 @@
 #include "common/CZuFormat.h"
 #include "common/Money.h"
 #include "common/TextUtils.h"
-#include "payroll/core/CBoCasovyStav.h"
 #include "reports/CAoSestStrana.h"
 #include "reports/RekapKody.h"
 #include "reports/stores/CDBSestavyRekapit.h"

@@ -8,7 +8,6 @@
 #include "common/Psc.h"
 #include "common/TextUtils.h"
 #include "db/CDaoZulpasDataFirma.h"
-#include "payroll/core/CBoCasovyStav.h"
 #include "payroll/core/CBoSlozkyStav.h"
 #include "payroll/rules/DruhPomeruKody.h"
 #include "payroll/rules/PojistneZamestnavatele.h"

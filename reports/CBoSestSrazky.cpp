@@ -5,7 +5,6 @@
 #include "common/Money.h"
 #include "common/TextUtils.h"
 #include "db/CDaoSqlText.h"
-#include "payroll/core/CBoCasovyStav.h"
 #include "platform/StringTable.h"
 #include "reports/CAoTiskInfo.h"
 #include "reports/CBoSestavyTovarna.h"

@@ -3,7 +3,6 @@
 #include "common/Money.h"
 #include "common/TextUtils.h"
 #include "db/CDaoZulpasDataMedia.h"
-#include "payroll/core/CBoCasovyStav.h"
 #include "payroll/core/CBoSlozkyStav.h"
 #include "platform/StringTable.h"
 #include "reports/CAoSestStrana.h"

@@ -14,7 +14,6 @@
 #include "common/ObdobiZnacky.h"
 #include "db/CDaoZulpasDataFirma.h"
 #include "payroll/base/Vypocet.h"
-#include "payroll/core/CBoCasovyStav.h"
 #include "payroll/core/CBoMesicKontext.h"
 #include "payroll/core/CBoMzdyStroj.h"
 #include "payroll/core/CBoPomerMes.h"

@@ -7,7 +7,6 @@
 #include "common/CBoNeprS.h"
 #include "common/Datum.h"
 #include "common/Money.h"
-#include "payroll/core/CBoCasovyStav.h"
 #include "payroll/core/CBoMesicKontext.h"
 #include "payroll/core/CBoMzdyStroj.h"
 #include "payroll/core/CBoMzdyStrojKroky.h"

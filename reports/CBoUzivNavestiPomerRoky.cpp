@@ -8,7 +8,6 @@
 #include "common/CBoMzdaS.h"
 #include "common/Datum.h"
 #include "common/Money.h"
-#include "payroll/core/CBoMzdyStroj.h"
 #include "payroll/core/CBoPomerMes.h"
 #include "platform/StringTable.h"
 #include "reports/CBoUzivNavesti.h"

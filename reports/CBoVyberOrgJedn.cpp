@@ -2,7 +2,6 @@
 
 #include "common/CItemSink.h"
 #include "db/CDaoZulpasDataFirma.h"
-#include "payroll/core/CBoCasovyStav.h"
 #include "payroll/core/CBoMesicKontext.h"
 #include "payroll/core/CBoValutyStav.h"
 

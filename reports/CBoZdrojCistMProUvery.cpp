@@ -7,7 +7,6 @@
 #include "common/Money.h"
 #include "common/RodneCislo.h"
 #include "common/TextUtils.h"
-#include "payroll/core/CBoCasovyStav.h"
 #include "payroll/core/CBoMzdyStroj.h"
 #include "payroll/core/CBoPomerMes.h"
 #include "payroll/core/CBoPracMes.h"

@@ -10,7 +10,6 @@
 #include "common/TextUtils.h"
 #include "common/VypocetCisla.h"
 #include "db/CDaoZulpasDataPrihlaseni.h"
-#include "payroll/core/CBoCasovyStav.h"
 #include "payroll/core/CBoMzdyStroj.h"
 #include "payroll/core/CBoPomerMes.h"
 #include "payroll/core/CBoPracMes.h"

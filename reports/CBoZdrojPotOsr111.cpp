@@ -5,7 +5,6 @@
 #include "common/CAoPracovnik.h"
 #include "common/CBoNeprS.h"
 #include "common/Datum.h"
-#include "payroll/core/CBoCasovyStav.h"
 #include "payroll/core/CBoMzdyStroj.h"
 #include "payroll/core/CBoPomerMes.h"
 #include "payroll/core/CBoPracMes.h"

@@ -4,7 +4,6 @@
 #include "common/CBoNeprS.h"
 #include "common/Money.h"
 #include "common/VypocetCisla.h"
-#include "payroll/core/CBoCasovyStav.h"
 #include "payroll/core/CBoMzdyStroj.h"
 #include "payroll/core/CBoPomerMes.h"
 #include "payroll/core/CBoPracMes.h"

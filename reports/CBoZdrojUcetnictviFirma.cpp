@@ -8,7 +8,6 @@
 #include "payroll/core/CAoStavDan.h"
 #include "payroll/core/CAoStavKonfig.h"
 #include "payroll/core/CAoStavMes.h"
-#include "payroll/core/CBoCasovyStav.h"
 #include "payroll/core/CBoMesicKontext.h"
 #include "payroll/core/CBoStavDefault.h"
 #include "payroll/core/CBoStavMes.h"

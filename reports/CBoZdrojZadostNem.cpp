@@ -5,7 +5,6 @@
 #include "common/CBoNeprS.h"
 #include "db/CDaoTransScopeGuard.h"
 #include "db/CDaoZulpasDataZaklad.h"
-#include "payroll/core/CBoCasovyStav.h"
 #include "payroll/core/CBoMzdyStroj.h"
 #include "payroll/core/CBoPomerMes.h"
 #include "payroll/core/CBoPracMes.h"

@@ -1,7 +1,6 @@
 #include "ui/CUiSestParametry.h"
 
 #include "common/CItemSink.h"
-#include "payroll/core/CBoCasovyStav.h"
 #include "platform/StringTable.h"
 #include "reports/CBoSestParametry.h"
 #include "ui/CBo2ListBoxes.h"

@@ -1,6 +1,5 @@
 #include "ui/CZulpasList.h"
 
-#include "payroll/core/CBoCasovyStav.h"
 #include "platform/PrintfFormat.h"
 #include "platform/StringTable.h"
 #include "ui/CZulpasListHost.h"

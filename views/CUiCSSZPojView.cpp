@@ -7,7 +7,6 @@
 #include "forms/CUiKPojistitelDlg.h"
 #include "forms/CUiXKontrolaDlg.h"
 #include "forms/FirmaData.h"
-#include "payroll/core/CBoCasovyStav.h"
 #include "payroll/core/CBoMzdyStroj.h"
 #include "platform/StringTable.h"
 #include "ui/AskDelete.h"

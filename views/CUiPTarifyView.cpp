@@ -2,7 +2,6 @@
 
 #include "forms/CAoImportLog.h"
 #include "forms/ChybaDat.h"
-#include "payroll/core/CBoCasovyStav.h"
 #include "platform/PrintfFormat.h"
 #include "platform/PrivateFile.h"
 #include "platform/StringTable.h"

@@ -4,7 +4,6 @@
 #include "forms/CUiKSlozPopisPsh.h"
 #include "forms/CUiXKontrolaDlg.h"
 #include "payroll/base/CAoPopisSlozka.h"
-#include "payroll/core/CBoCasovyStav.h"
 #include "payroll/core/CBoSlozkyStav.h"
 #include "platform/StringTable.h"
 #include "ui/AskDelete.h"

@@ -2,7 +2,6 @@
 
 #include "common/CItemSink.h"
 #include "payroll/core/CAoStavKonfig.h"
-#include "payroll/core/CBoCasovyStav.h"
 #include "platform/StringTable.h"
 #include "ui/CComboBoxItems.h"
 #include "ui/CDataExchange.h"

@@ -5,7 +5,6 @@
 #include "forms/CUiKStavMesDlg.h"
 #include "forms/CUiXKontrolaDlg.h"
 #include "payroll/core/CAoStavMes.h"
-#include "payroll/core/CBoCasovyStav.h"
 #include "payroll/core/CBoStavMes.h"
 #include "platform/StringTable.h"
 #include "ui/CTreeWidgetRows.h"

@@ -23,7 +23,6 @@
 #include "forms/CUiKZuctRokPsh.h"
 #include "forms/NeprOtevreni.h"
 #include "forms/SpustitFormular.h"
-#include "payroll/core/CBoCasovyStav.h"
 #include "payroll/core/CBoMzdyStroj.h"
 #include "payroll/core/CBoPomerMes.h"
 #include "payroll/core/CBoPracMes.h"

@@ -7,7 +7,6 @@
 #include "forms/CUiHromadneDlgBar.h"
 #include "forms/CUiOrganVyberDlg.h"
 #include "forms/FirmaData.h"
-#include "payroll/core/CBoCasovyStav.h"
 #include "payroll/core/CBoMzdyStroj.h"
 #include "payroll/core/CBoPracMes.h"
 #include "payroll/core/CBoUzivatel.h"

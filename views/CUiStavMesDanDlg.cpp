@@ -6,7 +6,6 @@
 #include "forms/FirmaData.h"
 #include "forms/KontrolaTlacitka.h"
 #include "payroll/core/CAoStavMes.h"
-#include "payroll/core/CBoCasovyStav.h"
 #include "ui/DlgItem.h"
 
 #include <QGridLayout>

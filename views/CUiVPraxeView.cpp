@@ -6,7 +6,6 @@
 #include "forms/CUiKPraxeDlg.h"
 #include "forms/CUiXKontrolaDlg.h"
 #include "forms/FirmaData.h"
-#include "payroll/core/CBoCasovyStav.h"
 #include "payroll/core/CBoMzdyStroj.h"
 #include "payroll/engine/PraxeOpravy.h"
 #include "platform/StringTable.h"

@@ -1,6 +1,5 @@
 #include "views/CUiVSestavEldpView.h"
 
-#include "payroll/core/CBoCasovyStav.h"
 #include "payroll/core/CBoUzivatel.h"
 #include "platform/StringTable.h"
 #include "reports/stores/CDBSestavy.h"

@@ -5,7 +5,6 @@
 #include "common/Lookups.h"
 #include "forms/CUiKVetnapolozkaDlg.h"
 #include "forms/FirmaData.h"
-#include "payroll/core/CBoCasovyStav.h"
 #include "platform/StringTable.h"
 #include "ui/CTreeWidgetRows.h"
 #include "ui/ListView.h"

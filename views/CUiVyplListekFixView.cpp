@@ -1,7 +1,6 @@
 #include "views/CUiVyplListekFixView.h"
 
 #include "common/Language.h"
-#include "payroll/core/CBoCasovyStav.h"
 #include "payroll/core/CBoFormKontext.h"
 #include "payroll/core/CBoMesicKontext.h"
 #include "payroll/core/CBoMzdyStroj.h"

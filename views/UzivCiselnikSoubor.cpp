@@ -2,8 +2,8 @@
 
 #include "common/VetaPole.h"
 #include "db/CDaoZulpasDataCasti.h"
-#include "db/CDaoZulpasDataFirma.h"
 #include "db/CDaoZulpasDataUzivCiselnikZapis.h"
+#include "db/CDaoZulpasDataZaklad.h"
 #include "db/TextWidthRule.h"
 #include "forms/ChybaDat.h"
 #include "forms/ZapisVTransakci.h"

@@ -6,7 +6,6 @@
 #include "common/TextUtils.h"
 #include "db/CDaoProgress.h"
 #include "db/CDaoZulpasDataPracovnik.h"
-#include "payroll/core/CBoCasovyStav.h"
 #include "platform/COleDateTime.h"
 #include "platform/PrintfFormat.h"
 #include "platform/StringTable.h"

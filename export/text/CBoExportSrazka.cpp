@@ -4,7 +4,6 @@
 #include "common/Psc.h"
 #include "common/TextUtils.h"
 #include "db/CDaoProgress.h"
-#include "payroll/core/CBoCasovyStav.h"
 #include "payroll/core/CBoSlozkyStav.h"
 #include "payroll/rules/TridySlozek.h"
 #include "platform/PrintfFormat.h"

@@ -8,7 +8,6 @@
 #include "payroll/absence/CBoIntervalRozpis.h"
 #include "payroll/absence/CBoIntervalZapis.h"
 #include "payroll/base/Vypocet.h"
-#include "payroll/core/CBoCasovyStav.h"
 #include "payroll/core/CBoInterval.h"
 #include "payroll/core/CBoMesicKontext.h"
 #include "payroll/core/CBoMzdyStroj.h"

@@ -11,7 +11,6 @@
 #include "common/CBoMzdaS.h"
 #include "common/CBoNeprS.h"
 #include "common/Datum.h"
-#include "payroll/core/CBoCasovyStav.h"
 #include "payroll/core/CBoInterval09.h"
 #include "payroll/core/CBoMesicKontext.h"
 #include "payroll/core/CBoMzdyStroj.h"

@@ -3,7 +3,6 @@
 #include "common/CAoPracPomerS.h"
 #include "db/CDaoDataCache.h"
 #include "payroll/base/Vypocet.h"
-#include "payroll/core/CBoCasovyStav.h"
 #include "payroll/core/CBoMesicKontext.h"
 #include "payroll/core/CBoMzdyStroj.h"
 #include "payroll/core/CBoPohledavky.h"

@@ -5,7 +5,6 @@
 #include "db/CDaoTransScopeGuard.h"
 #include "db/CDaoZulpasDataCasti.h"
 #include "db/CDaoZulpasDataZaklad.h"
-#include "payroll/core/CBoCasovyStav.h"
 #include "payroll/core/CBoMesicKontext.h"
 #include "payroll/core/VazbaKontextu.h"
 

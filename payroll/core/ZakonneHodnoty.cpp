@@ -2,7 +2,6 @@
 
 #include "common/Datum.h"
 #include "common/Money.h"
-#include "payroll/core/CBoCasovyStav.h"
 #include "payroll/core/CBoMesicKontext.h"
 #include "payroll/core/CBoStavDefault.h"
 

@@ -4,7 +4,6 @@
 #include "common/DruhPomeru.h"
 #include "payroll/base/CBoMzdyStrojHledani.h"
 #include "payroll/base/KlicePolozek.h"
-#include "payroll/core/CBoCasovyStav.h"
 #include "payroll/core/CBoMesicKontext.h"
 #include "payroll/core/CBoMzdyStroj.h"
 #include "payroll/core/CBoPracMes.h"

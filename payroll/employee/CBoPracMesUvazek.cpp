@@ -1,7 +1,6 @@
 // The working time of the employee month's relation months, as their items 6000 give it.
 
 #include "common/CAoPracPomerS.h"
-#include "payroll/core/CBoCasovyStav.h"
 #include "payroll/core/CBoMesicKontext.h"
 #include "payroll/core/CBoPracMes.h"
 #include "payroll/core/CBoStavDefault.h"

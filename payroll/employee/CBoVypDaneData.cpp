@@ -6,7 +6,6 @@
 #include "common/Money.h"
 #include "common/Psc.h"
 #include "common/RodneCislo.h"
-#include "payroll/core/CBoCasovyStav.h"
 #include "payroll/core/CBoMesicKontext.h"
 #include "payroll/core/CBoMzdyStroj.h"
 #include "payroll/core/CBoStavMes.h"

@@ -2,7 +2,6 @@
 // relation and the insurance overpayments of the past that are still open after the month.
 
 #include "db/CDaoZulpasDataSestavy.h"
-#include "payroll/core/CBoCasovyStav.h"
 #include "payroll/core/CBoMesicKontext.h"
 #include "payroll/core/CBoMzdyStroj.h"
 

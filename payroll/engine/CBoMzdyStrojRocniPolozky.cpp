@@ -3,7 +3,6 @@
 
 #include "common/CAoDanRok.h"
 #include "common/CAoRodinaS.h"
-#include "payroll/core/CBoCasovyStav.h"
 #include "payroll/core/CBoMesicKontext.h"
 #include "payroll/core/CBoMzdyStroj.h"
 

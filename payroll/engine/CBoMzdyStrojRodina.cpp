@@ -2,7 +2,6 @@
 
 #include "common/RodneCislo.h"
 #include "db/CDaoZulpasDataPracovnik.h"
-#include "payroll/core/CBoCasovyStav.h"
 #include "payroll/core/CBoMesicKontext.h"
 #include "payroll/core/CBoMzdyStroj.h"
 

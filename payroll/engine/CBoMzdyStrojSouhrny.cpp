@@ -1,7 +1,6 @@
 // The months before a month that its computation takes over from.
 
 #include "common/CAoObdobi.h"
-#include "payroll/core/CBoCasovyStav.h"
 #include "payroll/core/CBoMesicKontext.h"
 #include "payroll/core/CBoMzdyStroj.h"
 #include "payroll/core/CBoPracMes.h"

@@ -5,7 +5,6 @@
 
 #include "common/CAoPomerKalendarS.h"
 #include "common/Datum.h"
-#include "payroll/core/CBoCasovyStav.h"
 #include "payroll/core/CBoMesicKontext.h"
 #include "payroll/core/CBoMzdyStroj.h"
 

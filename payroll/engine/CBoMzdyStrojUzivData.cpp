@@ -3,7 +3,6 @@
 // differences (table UZIV_DATA_PPOMER). Computing the indicators belongs to their own
 // sources; the engine keeps the stored values and says from which month they are due again.
 
-#include "payroll/core/CBoCasovyStav.h"
 #include "payroll/core/CBoMzdyStroj.h"
 
 namespace {

@@ -2,7 +2,6 @@
 // has confirmed) and the reload of a month's tax and month rows.
 
 #include "db/CDaoZulpasDataPracovnik.h"
-#include "payroll/core/CBoCasovyStav.h"
 #include "payroll/core/CBoMzdyStroj.h"
 #include "payroll/engine/CBoMzdyStrojNacteni.h"
 

@@ -3,7 +3,6 @@
 #include "common/CAoRodinaS.h"
 #include "db/CDaoTransScopeGuard.h"
 #include "db/CDaoZulpasDataPracovnik.h"
-#include "payroll/core/CBoCasovyStav.h"
 #include "payroll/core/CBoMesicKontext.h"
 
 #include <functional>

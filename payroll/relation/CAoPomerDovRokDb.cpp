@@ -4,7 +4,6 @@
 #include "common/CAoPomerDovRok.h"
 #include "db/CDaoZulpasDataCasti.h"
 #include "db/CDaoZulpasDataPracovnik.h"
-#include "payroll/core/CBoCasovyStav.h"
 #include "payroll/core/CBoMesicKontext.h"
 #include "payroll/core/CBoMzdyStroj.h"
 #include "payroll/core/ZapisStavu.h"

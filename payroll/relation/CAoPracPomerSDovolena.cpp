@@ -7,7 +7,6 @@
 #include "common/CAoPomerDovRok.h"
 #include "common/CAoPracPomerS.h"
 #include "common/Datum.h"
-#include "payroll/core/CBoCasovyStav.h"
 #include "payroll/core/CBoMesicKontext.h"
 
 namespace {

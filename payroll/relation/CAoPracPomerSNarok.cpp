@@ -6,7 +6,6 @@
 #include "common/CAoPracPomerS.h"
 #include "common/Datum.h"
 #include "common/PomernaCast.h"
-#include "payroll/core/CBoCasovyStav.h"
 #include "payroll/core/CBoMesicKontext.h"
 #include "payroll/core/CBoMzdyStroj.h"
 #include "payroll/core/CBoPomerMes.h"

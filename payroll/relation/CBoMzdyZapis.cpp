@@ -2,7 +2,6 @@
 
 #include "common/CBoMzdaS.h"
 #include "db/CDaoMzdyZapis.h"
-#include "payroll/core/CBoCasovyStav.h"
 #include "payroll/core/CBoMesicKontext.h"
 #include "payroll/core/CBoSlozkyStav.h"
 #include "payroll/rules/RozdilPolozek.h"

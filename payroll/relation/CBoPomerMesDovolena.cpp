@@ -5,7 +5,6 @@
 #include "common/CAoPomerDovS.h"
 #include "common/CAoPracPomerS.h"
 #include "payroll/base/Vypocet.h"
-#include "payroll/core/CBoCasovyStav.h"
 #include "payroll/core/CBoMesicKontext.h"
 #include "payroll/core/CBoPomerMes.h"
 #include "payroll/core/CBoSlozkyStav.h"

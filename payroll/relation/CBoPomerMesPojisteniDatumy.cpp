@@ -2,7 +2,6 @@
 #include "common/CAoPracPomerS.h"
 #include "common/Datum.h"
 #include "payroll/core/CAoStavKonfig.h"
-#include "payroll/core/CBoCasovyStav.h"
 #include "payroll/core/CBoMesicKontext.h"
 #include "payroll/core/CBoPomerMes.h"
 #include "payroll/core/Svatky.h"

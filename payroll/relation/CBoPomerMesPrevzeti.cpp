@@ -7,7 +7,6 @@
 #include "payroll/absence/KodyNepritomnosti.h"
 #include "payroll/absence/PomerMesNeprit.h"
 #include "payroll/base/Vypocet.h"
-#include "payroll/core/CBoCasovyStav.h"
 #include "payroll/core/CBoInterval.h"
 #include "payroll/core/CBoInterval09.h"
 #include "payroll/core/CBoMesicKontext.h"

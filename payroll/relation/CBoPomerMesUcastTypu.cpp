@@ -5,7 +5,6 @@
 #include "common/CAoPracPomerS.h"
 #include "common/Datum.h"
 #include "common/DruhPomeru.h"
-#include "payroll/core/CBoCasovyStav.h"
 #include "payroll/core/CBoMesicKontext.h"
 #include "payroll/core/CBoPomerMes.h"
 #include "payroll/core/CBoPracMes.h"

@@ -1,7 +1,6 @@
 #include "common/CAoDovZustatek.h"
 #include "common/CAoMesCitace.h"
 #include "common/CAoPracPomerS.h"
-#include "payroll/core/CBoCasovyStav.h"
 #include "payroll/core/CBoMesicKontext.h"
 
 const CAoDovZustatek& CAoDovZustatek::SpoctiPomer(const CAoPracPomerS& pomer,

@@ -1,7 +1,6 @@
 #include "payroll/rules/CBoPreteceniPolozky.h"
 
 #include "common/CZulpasException.h"
-#include "payroll/core/CBoCasovyStav.h"
 #include "payroll/core/CBoMesicKontext.h"
 #include "payroll/core/CBoSlozkyStav.h"
 

@@ -3,7 +3,6 @@
 #include "common/CAoObdobi.h"
 #include "common/Datum.h"
 #include "payroll/core/CAoStavKonfig.h"
-#include "payroll/core/CBoCasovyStav.h"
 #include "payroll/core/CBoMesicKontext.h"
 
 qint32 SumaPracovniDny(const CAoObdobi& obdobi, quint16 hodnota, bool svatky)

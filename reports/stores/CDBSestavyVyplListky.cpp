@@ -14,8 +14,6 @@
 #include "db/CDaoRadekSelectu.h"
 #include "db/CDaoZulpasDataZaklad.h"
 #include "db/recordsets/ZsestPlatbyRecordsets.h"
-#include "payroll/core/CBoCasovyStav.h"
-#include "payroll/core/CBoMzdyStroj.h"
 #include "payroll/core/CBoPracMes.h"
 #include "reports/CAoRadkyVL.h"
 #include "reports/CBoZdroj.h"

@@ -2,7 +2,6 @@
 
 #include "MediaFixture.h"
 #include "forms/CAoKontrolaPrvek.h"
-#include "payroll/core/CBoCasovyStav.h"
 
 #include <gtest/gtest.h>
 

@@ -4,7 +4,6 @@
 
 #include "MediaFixture.h"
 #include "forms/CBoUmediaNastaveni.h"
-#include "payroll/core/CBoCasovyStav.h"
 #include "support/TempFolder.h"
 
 #include <QDir>

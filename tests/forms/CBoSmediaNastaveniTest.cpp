@@ -8,7 +8,6 @@
 #include "db/CDaoMediaStore.h"
 #include "db/CDaoZulpasDataCasti.h"
 #include "forms/CBoKSmediaWiz.h"
-#include "payroll/core/CBoCasovyStav.h"
 #include "platform/CodePage.h"
 #include "support/TempFolder.h"
 #include "tests/app/ZaznamPrubehu.h"

@@ -4,7 +4,6 @@
 #include "payroll/core/CAoStavKonfig.h"
 #include "payroll/core/CAoStavZpsSPD.h"
 #include "payroll/core/CAoStavZpsSum.h"
-#include "payroll/core/CBoCasovyStav.h"
 #include "payroll/core/CBoStavZps.h"
 #include "ui/DlgItem.h"
 

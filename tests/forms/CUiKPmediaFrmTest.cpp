@@ -4,7 +4,6 @@
 #include "forms/CBoKOrgdataWiz.h"
 #include "forms/CBoPmediaNastaveni.h"
 #include "forms/CUiKSmediaFrm.h"
-#include "payroll/core/CBoCasovyStav.h"
 #include "platform/SettingsStore.h"
 #include "support/TempFolder.h"
 #include "ui/CUiListCtrlEx.h"

@@ -4,7 +4,6 @@
 #include "forms/CUiKSmediaFrm.h"
 
 #include "MediaFixture.h"
-#include "payroll/core/CBoCasovyStav.h"
 #include "ui/CUiListCtrlEx.h"
 #include "ui/DlgItem.h"
 

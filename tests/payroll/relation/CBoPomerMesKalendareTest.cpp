@@ -3,7 +3,6 @@
 
 #include "../PayrollTestSupport.h"
 #include "common/CAoPracPomerS.h"
-#include "payroll/core/CBoMzdyStroj.h"
 #include "payroll/core/CBoPomerMes.h"
 
 class PomerMesKalendareTest : public PeriodStateTest
