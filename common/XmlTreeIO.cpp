@@ -341,35 +341,6 @@ char* XmlNodeWriter::grow(qsizetype bytes)
     return m_pos;
 }
 
-Q_ALWAYS_INLINE char* XmlNodeWriter::room(qsizetype bytes)
-{
-    return m_end - m_pos >= bytes ? m_pos : grow(bytes);
-}
-
-Q_ALWAYS_INLINE void XmlNodeWriter::put(char c)
-{
-    *room(1) = c;
-    ++m_pos;
-}
-
-namespace {
-
-// Copies a short piece as two words that may overlap, so that no byte outside it is read or
-// written: faster than a call or a byte at a time for the tags, names and numbers.
-template <typename Word>
-Q_ALWAYS_INLINE void copyAsTwoWords(char* out, const char* bytes, qsizetype size)
-{
-    constexpr qsizetype k = sizeof(Word);
-    Word first;
-    Word last;
-    std::memcpy(&first, bytes, k);
-    std::memcpy(&last, bytes + size - k, k);
-    std::memcpy(out, &first, k);
-    std::memcpy(out + size - k, &last, k);
-}
-
-} // namespace
-
 void XmlNodeWriter::putOther(char* out, const char* bytes, qsizetype size)
 {
     if (size < 4) {
@@ -382,28 +353,6 @@ void XmlNodeWriter::putOther(char* out, const char* bytes, qsizetype size)
     } else {
         std::memcpy(out, bytes, std::size_t(size));
     }
-}
-
-Q_ALWAYS_INLINE void XmlNodeWriter::put(const char* bytes, qsizetype size)
-{
-    char* out = room(size);
-    if (size >= 8 && size <= 16)
-        copyAsTwoWords<quint64>(out, bytes, size);
-    else if (size >= 4 && size < 8)
-        copyAsTwoWords<quint32>(out, bytes, size);
-    else
-        putOther(out, bytes, size);
-    m_pos = out + size;
-}
-
-Q_ALWAYS_INLINE void XmlNodeWriter::put(QLatin1StringView ascii)
-{
-    put(ascii.data(), ascii.size());
-}
-
-Q_ALWAYS_INLINE void XmlNodeWriter::put(const QByteArray& bytes)
-{
-    put(bytes.constData(), bytes.size());
 }
 
 void XmlNodeWriter::putUtf8(QStringView text)
@@ -493,14 +442,6 @@ void XmlNodeWriter::requireStartTag(const QString& name) const
             QStringLiteral("The attribute %1 comes after the content of its element").arg(name));
 }
 
-inline void XmlNodeWriter::pushOpen(const OpenElement& element)
-{
-    // The stack only grows, in steps, so that an element begun costs no call.
-    if (m_depth == m_open.size())
-        m_open.resize(2 * m_depth + 16);
-    m_open[m_depth++] = element;
-}
-
 void XmlNodeWriter::WriteElementStart(const QString& name,
                                       const std::vector<CAoXMLNode::Attribute>& attributes)
 {
@@ -537,25 +478,6 @@ XmlNodeWriter::Name XmlNodeWriter::MakeName(const QString& name) const
     return Name(name);
 }
 
-void XmlNodeWriter::WriteElementStart(const Name& name)
-{
-    // The parent's start tag ends here, as finishStartTag ends it.
-    if (m_startTagOpen)
-        put('>');
-    put(name.m_start);
-    pushOpen({name.m_endTag.constData(), name.m_endTag.size(), false});
-    m_startTagOpen = true;
-}
-
-void XmlNodeWriter::WriteAttribute(const Name& name, QStringView value)
-{
-    if (!m_startTagOpen)
-        requireStartTag(name.m_text);
-    put(name.m_attribute);
-    appendEscaped(value, true, "The attribute \"%1\"", name.m_text, name.m_attribute.size());
-    put('"');
-}
-
 XmlNodeWriter::Attribute XmlNodeWriter::MakeAttribute(const Name& name, QStringView value) const
 {
     // Escaped and checked as WriteAttribute does it, by a writer of its own: the markup is
@@ -568,47 +490,6 @@ XmlNodeWriter::Attribute XmlNodeWriter::MakeAttribute(const Name& name, QStringV
     attribute.m_name = name.m_text;
     attribute.m_bytes = QByteArray(vzor.m_begin, vzor.m_pos - vzor.m_begin);
     return attribute;
-}
-
-void XmlNodeWriter::WriteAttribute(const Attribute& attribute)
-{
-    if (!m_startTagOpen)
-        requireStartTag(attribute.m_name);
-    put(attribute.m_bytes);
-}
-
-void XmlNodeWriter::WriteAttribute(const Name& name, qint64 number)
-{
-    if (!m_startTagOpen)
-        requireStartTag(name.m_text);
-    put(name.m_attribute);
-    // The digits from the last, into a room of their own: no text is made for them.
-    char digits[24];
-    char* first = std::end(digits);
-    quint64 rest = number < 0 ? 0 - quint64(number) : quint64(number);
-    do {
-        *--first = char('0' + rest % 10);
-        rest /= 10;
-    } while (rest != 0);
-    if (number < 0)
-        *--first = '-';
-    put(first, std::end(digits) - first);
-    put('"');
-}
-
-void XmlNodeWriter::WriteText(QStringView text)
-{
-    // Even an empty text ends the start tag: the element is then written "<a></a>".
-    if (m_startTagOpen) {
-        put('>');
-        m_startTagOpen = false;
-    }
-    // A line break between elements, the most frequent text, as it stands.
-    if (text.size() == 1 && text.front() == u'\n') {
-        put('\n');
-        return;
-    }
-    appendEscaped(text, false, "A text");
 }
 
 bool XmlNodeWriter::WriteStart(const CAoXMLNode& node)
@@ -657,23 +538,6 @@ bool XmlNodeWriter::WriteStart(const CAoXMLNode& node)
         return false;
     }
     return false;
-}
-
-void XmlNodeWriter::WriteEnd()
-{
-    if (m_depth == 0)
-        return;
-    const OpenElement& element = m_open[m_depth - 1];
-    if (m_startTagOpen) {
-        // Nothing was written inside: an empty element.
-        put(QLatin1StringView("/>"));
-        m_startTagOpen = false;
-    } else {
-        put(element.endTag, element.size);
-    }
-    if (element.own)
-        m_ownEndTags.pop_back();
-    --m_depth;
 }
 
 QByteArray XmlNodeWriter::TakeBytes()

@@ -9,6 +9,8 @@
 #include <QStringView>
 #include <QtGlobal>
 #include <cstddef>
+#include <cstring>
+#include <iterator>
 #include <vector>
 
 class QIODevice;
@@ -134,6 +136,8 @@ private:
     void put(const char* bytes, qsizetype size);
     // The pieces of other sizes than 4 to 16 bytes.
     static void putOther(char* out, const char* bytes, qsizetype size);
+    template <typename Word>
+    static void copyAsTwoWords(char* out, const char* bytes, qsizetype size);
     void put(QLatin1StringView ascii);
     void put(const QByteArray& bytes);
     void putUtf8(QStringView text);
@@ -154,3 +158,138 @@ private:
     QByteArray m_piece;
     bool m_startTagOpen = false;
 };
+
+// The writer's smallest steps are defined here: an export calls them for every element it
+// writes, and a call each would cost more than the step itself.
+
+Q_ALWAYS_INLINE char* XmlNodeWriter::room(qsizetype bytes)
+{
+    return m_end - m_pos >= bytes ? m_pos : grow(bytes);
+}
+
+Q_ALWAYS_INLINE void XmlNodeWriter::put(char c)
+{
+    *room(1) = c;
+    ++m_pos;
+}
+
+// Copies a short piece as two words that may overlap, so that no byte outside it is read or
+// written: faster than a call or a byte at a time for the tags, names and numbers.
+template <typename Word>
+Q_ALWAYS_INLINE void XmlNodeWriter::copyAsTwoWords(char* out, const char* bytes, qsizetype size)
+{
+    constexpr qsizetype k = sizeof(Word);
+    Word first;
+    Word last;
+    std::memcpy(&first, bytes, k);
+    std::memcpy(&last, bytes + size - k, k);
+    std::memcpy(out, &first, k);
+    std::memcpy(out + size - k, &last, k);
+}
+
+Q_ALWAYS_INLINE void XmlNodeWriter::put(const char* bytes, qsizetype size)
+{
+    char* out = room(size);
+    if (size >= 8 && size <= 16)
+        copyAsTwoWords<quint64>(out, bytes, size);
+    else if (size >= 4 && size < 8)
+        copyAsTwoWords<quint32>(out, bytes, size);
+    else
+        putOther(out, bytes, size);
+    m_pos = out + size;
+}
+
+Q_ALWAYS_INLINE void XmlNodeWriter::put(QLatin1StringView ascii)
+{
+    put(ascii.data(), ascii.size());
+}
+
+Q_ALWAYS_INLINE void XmlNodeWriter::put(const QByteArray& bytes)
+{
+    put(bytes.constData(), bytes.size());
+}
+
+Q_ALWAYS_INLINE void XmlNodeWriter::pushOpen(const OpenElement& element)
+{
+    // The stack only grows, in steps, so that an element begun costs no call.
+    if (m_depth == m_open.size())
+        m_open.resize(2 * m_depth + 16);
+    m_open[m_depth++] = element;
+}
+
+Q_ALWAYS_INLINE void XmlNodeWriter::WriteElementStart(const Name& name)
+{
+    // The parent's start tag ends here, as finishStartTag ends it.
+    if (m_startTagOpen)
+        put('>');
+    put(name.m_start);
+    pushOpen({name.m_endTag.constData(), name.m_endTag.size(), false});
+    m_startTagOpen = true;
+}
+
+Q_ALWAYS_INLINE void XmlNodeWriter::WriteAttribute(const Name& name, QStringView value)
+{
+    if (!m_startTagOpen)
+        requireStartTag(name.m_text);
+    put(name.m_attribute);
+    appendEscaped(value, true, "The attribute \"%1\"", name.m_text, name.m_attribute.size());
+    put('"');
+}
+
+Q_ALWAYS_INLINE void XmlNodeWriter::WriteAttribute(const Name& name, qint64 number)
+{
+    if (!m_startTagOpen)
+        requireStartTag(name.m_text);
+    put(name.m_attribute);
+    // The digits from the last, into a room of their own: no text is made for them.
+    char digits[24];
+    char* first = std::end(digits);
+    quint64 rest = number < 0 ? 0 - quint64(number) : quint64(number);
+    do {
+        *--first = char('0' + rest % 10);
+        rest /= 10;
+    } while (rest != 0);
+    if (number < 0)
+        *--first = '-';
+    put(first, std::end(digits) - first);
+    put('"');
+}
+
+Q_ALWAYS_INLINE void XmlNodeWriter::WriteAttribute(const Attribute& attribute)
+{
+    if (!m_startTagOpen)
+        requireStartTag(attribute.m_name);
+    put(attribute.m_bytes);
+}
+
+Q_ALWAYS_INLINE void XmlNodeWriter::WriteText(QStringView text)
+{
+    // Even an empty text ends the start tag: the element is then written "<a></a>".
+    if (m_startTagOpen) {
+        put('>');
+        m_startTagOpen = false;
+    }
+    // A line break between elements, the most frequent text, as it stands.
+    if (text.size() == 1 && text.front() == u'\n') {
+        put('\n');
+        return;
+    }
+    appendEscaped(text, false, "A text");
+}
+
+Q_ALWAYS_INLINE void XmlNodeWriter::WriteEnd()
+{
+    if (m_depth == 0)
+        return;
+    const OpenElement& element = m_open[m_depth - 1];
+    if (m_startTagOpen) {
+        // Nothing was written inside: an empty element.
+        put(QLatin1StringView("/>"));
+        m_startTagOpen = false;
+    } else {
+        put(element.endTag, element.size);
+    }
+    if (element.own)
+        m_ownEndTags.pop_back();
+    --m_depth;
+}

@@ -12,8 +12,10 @@
 #include <QDir>
 #include <QFile>
 #include <algorithm>
-#include <cstdint>
 #include <cstring>
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
 
 namespace {
 
@@ -52,29 +54,34 @@ constexpr unsigned char kExportTabulkaKamenicky[128] = {
     0x64, 0x6E, 0xA4, 0xA2, 0x93, 0x6F, 0x94, 0xF6, 0xA9, 0x96, 0xA3, 0x75, 0x81, 0x98, 0x74, 0x23,
 };
 
-// Whether a line holds a line feed or a form feed: four characters at a time, and only where
-// one of the four is below a blank are they looked at one by one.
-bool exportMaKonecRadkuCiStrany(QStringView text)
+// Whether the text holds `a` or `b`: eight characters compared at once where the processor
+// has it, the rest one by one (the texts of a line and of its fields are short).
+bool exportMaZnak(QStringView text, char16_t a, char16_t b)
 {
     const char16_t* znak = text.utf16();
     const char16_t* const konec = znak + text.size();
-    constexpr std::uint64_t kMezery = 0x0020002000200020ull;
-    constexpr std::uint64_t kHorniBity = 0x8000800080008000ull;
-    const auto hledany = [](char16_t z) { return z == u'\n' || z == u'\f'; };
-    for (; konec - znak >= 4; znak += 4) {
-        std::uint64_t ctyri = 0;
-        std::memcpy(&ctyri, znak, sizeof ctyri);
-        // Some lane below 0x20 (the borrow of a lower such lane can only add false alarms).
-        if (((ctyri - kMezery) & ~ctyri & kHorniBity) == 0)
-            continue;
-        if (hledany(znak[0]) || hledany(znak[1]) || hledany(znak[2]) || hledany(znak[3]))
+#ifdef __SSE2__
+    const __m128i prvni = _mm_set1_epi16(static_cast<short>(a));
+    const __m128i druhy = _mm_set1_epi16(static_cast<short>(b));
+    for (; konec - znak >= 8; znak += 8) {
+        const __m128i osm = _mm_loadu_si128(reinterpret_cast<const __m128i*>(znak));
+        const __m128i shody =
+            _mm_or_si128(_mm_cmpeq_epi16(osm, prvni), _mm_cmpeq_epi16(osm, druhy));
+        if (_mm_movemask_epi8(shody) != 0)
             return true;
     }
+#endif
     for (; znak != konec; ++znak) {
-        if (hledany(*znak))
+        if (*znak == a || *znak == b)
             return true;
     }
     return false;
+}
+
+// Whether a line holds a line feed or a form feed.
+bool exportMaKonecRadkuCiStrany(QStringView text)
+{
+    return exportMaZnak(text, u'\n', u'\f');
 }
 
 void exportPrelozitRozsah(char* od, char* konec, const unsigned char (&tabulka)[128])
@@ -400,18 +407,10 @@ QString CBoExport::FormatField(const QString& label, const QString& value, int w
 
 namespace {
 
-// Whether a field's text holds a tab: its texts are short, so they are looked through here
-// rather than by the general search, whose start costs more than the look itself.
+// Whether a field's text holds a tab.
 bool exportMaTab(QStringView text)
 {
-    if (text.size() > 32)
-        return text.contains(QLatin1Char('\t'));
-    const char16_t* znak = text.utf16();
-    for (const char16_t* const konec = znak + text.size(); znak != konec; ++znak) {
-        if (*znak == u'\t')
-            return true;
-    }
-    return false;
+    return exportMaZnak(text, u'\t', u'\t');
 }
 
 // Writes a field into the room made for it in the line: texts copied, blanks filled.

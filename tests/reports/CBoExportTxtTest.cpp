@@ -55,6 +55,22 @@ CAoSestParam parametryExportu(qint32 volby)
     return param;
 }
 
+// A writer to A.TXT in a folder of its own, only the pages `stranky` chosen.
+struct ZapisStranek
+{
+    explicit ZapisStranek(const QString& stranky)
+        : info(souborovyCilExportu(slozka, stranky)), zapisovac(parametryExportu(0), data, info)
+    {
+        zapisovac.SetFilePath(info.m_soubor, false, 0);
+    }
+    QByteArray soubor() const { return precistExport(slozka.file(QStringLiteral("A.TXT"))); }
+
+    TempFolder slozka;
+    CDBSestavy data;
+    CBoExportTxtInfo info;
+    ZkusebniZapisovac zapisovac;
+};
+
 } // namespace
 
 TEST(CBoExportTxtTest, FixedFieldsPadCutOrBlank)
@@ -173,11 +189,8 @@ TEST(CBoExportTxtTest, FilesEndLinesWithCrLfAndPortsEndPagesWithFormFeed)
 
 TEST(CBoExportTxtTest, OnlyTheChosenPagesAreWritten)
 {
-    TempFolder slozka;
-    CDBSestavy data;
-    CBoExportTxtInfo info = souborovyCilExportu(slozka, QStringLiteral("2"));
-    ZkusebniZapisovac zapisovac(parametryExportu(0), data, info);
-    zapisovac.SetFilePath(info.m_soubor, false, 0);
+    ZapisStranek zapis(QStringLiteral("2"));
+    ZkusebniZapisovac& zapisovac = zapis.zapisovac;
     EXPECT_EQ(zapisovac.ZapisVystup([&zapisovac] {
         for (const char* strana : {"p1", "p2", "p3"}) {
             zapisovac.WriteLine(QString::fromLatin1(strana));
@@ -187,7 +200,7 @@ TEST(CBoExportTxtTest, OnlyTheChosenPagesAreWritten)
         EXPECT_EQ(zapisovac.GetStrana(), 4);
     }),
               1);
-    EXPECT_EQ(precistExport(slozka.file(QStringLiteral("A.TXT"))), QByteArray("p2\f\r"));
+    EXPECT_EQ(zapis.soubor(), QByteArray("p2\f\r"));
     // Each output counts its pages from 1 again.
     EXPECT_EQ(zapisovac.GetStrana(), 1);
 }
@@ -283,6 +296,23 @@ TEST(CBoExportTxtTest, APreparedLineWritesTheBytesOfItsTextAndLineEnd)
     // After the printer's ESC @, ESC 2, ESC P.
     EXPECT_EQ(precistExport(port), QByteArray("\x1B\x40\x1B\x32\x1B\x50"
                                               "Zlutoucky\f\rA\r\nB\r\n\r\nx\ny\r\nZlutoucky\f\r"));
+}
+
+TEST(CBoExportTxtTest, ALineWithALineFeedOrFormFeedAnywhereIsWrittenAsItsText)
+{
+    // Only page 1 is chosen. The line feed (the tenth character) becomes CR LF as in any text;
+    // the form feed (the fifteenth) stays, and the page it starts is left out, with the line
+    // end held before it.
+    ZapisStranek zapis(QStringLiteral("1"));
+    ZkusebniZapisovac& zapisovac = zapis.zapisovac;
+    EXPECT_EQ(zapisovac.ZapisVystup([&zapisovac] {
+        zapisovac.WriteRadekTextu(u"ab");
+        zapisovac.WriteRadekTextu(u"0123456789\nabcdefghij");
+        zapisovac.WriteRadekTextu(u"0123456789abcd\fpage");
+        zapisovac.WriteRadekTextu(u"on page two");
+    }),
+              1);
+    EXPECT_EQ(zapis.soubor(), QByteArray("ab\r\n0123456789\r\nabcdefghij\r\n0123456789abcd\fpage"));
 }
 
 TEST(CBoExportTxtTest, AFailedExportLeavesTheOldFileAndNoTemporaryFile)
@@ -436,6 +466,8 @@ TEST(CBoExportTxtTest, FieldsHoldLabelAndValueOrMarkTheOverflow)
         {"Náhrada dovolená", "12", 12, 0, true, "Náhrada   12"},
         {"Náhrada dovolená", "12", 12, 0, false, "Náhrada d 12"},
         {"Mzda\tzá", "1", 10, 0, false, "Mzda zá  1"},
+        // Tabs further on, among the first eight characters and past them: 18 + 2 + 10 = 30.
+        {"Dovolená za\tčerven", "1234567\t89", 30, 0, false, "Dovolená za červen  1234567 89"},
     };
     for (const Pripad& p : pripady) {
         EXPECT_EQ(zapisovac.FormatField(QString::fromUtf8(p.popis), QString::fromUtf8(p.hodnota),
