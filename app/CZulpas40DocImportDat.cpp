@@ -225,7 +225,8 @@ CAoPracPomerS* importDatPomerVety(CBoMzdyStroj& stroj, CAoVeta& veta)
 // names them: an employee the import opens is read with the next ones in one select per table.
 // The block itself answers no rows an import's write changed since, and ends with the
 // transaction; the employees are only a guess at what comes next (a number the file gives
-// again later, or one joined to another employee, is read from the database).
+// again later, or one joined to another employee, is read from the database). It also tells
+// which employee holds a personal number.
 class ImportDatCteni
 {
 public:
@@ -256,10 +257,25 @@ public:
             DataCast<CDaoZulpasDataZaklad>(&m_data)->GetDatabase(), m_firma, pracovnici);
     }
 
+    // The employee of the personal number, 0 when none. Within the import's transaction only
+    // the import adds employees: a number that no employee held when it began, nor one the
+    // import has stored since, is answered without a select.
+    qint32 NajitPracovnika(const QString& osobniCislo)
+    {
+        if (!m_pracovnici.contains(osobniCislo) && !m_ulozena.contains(osobniCislo))
+            return 0;
+        return DataCast<CDaoZulpasDataPracovnik>(&m_data)->FindPracByOsobniCislo(m_firma, 0,
+                                                                                 osobniCislo);
+    }
+
+    // After the import stored an employee under the number.
+    void Ulozen(const QString& osobniCislo) { m_ulozena.insert(osobniCislo); }
+
 private:
     CDaoZulpasData& m_data;
     qint32 m_firma;
     QStringList m_cisla;
+    QSet<QString> m_ulozena; // the numbers the import stored employees under
     QHash<QString, qsizetype> m_poradi;
     // The employees the file's numbers named when it began (those it adds are not read ahead).
     std::map<QString, qint32> m_pracovnici;
@@ -339,12 +355,15 @@ bool CZulpas40Doc::ZavritImportPracovnika(qint32* ulozeny)
         return true;
     stroj.GetVarovani().clear();
     stroj.SetStav(CBoMzdyStroj::kStavHotovo);
+    const QString osobniCislo = stroj.m_pracovnik.osobni_cislo;
     // Saved, the employee is its own reference: closing it would save again and write nothing,
     // so it is closed without a save. A new employee has his id from the save.
     const qint32 id = stroj.UlozitAZavrit();
     if (id == 0)
         return false;
     m_importovani.insert(id);
+    if (m_importCteni)
+        m_importCteni->Ulozen(osobniCislo);
     if (ulozeny)
         *ulozeny = id;
     return true;
@@ -388,8 +407,9 @@ int CZulpas40Doc::OpenVetaPracovnik(int id, std::map<QString, QString>& mapa, co
     if (stroj.IsOtevren() && !ZavritImportPracovnika())
         throw std::runtime_error("the imported employee could not be stored");
     const qint32 firma = CBoCasovyStav::GetFirmaId();
-    const qint32 pracovnik = DataCast<CDaoZulpasDataPracovnik>(m_data.get())
-                                 ->FindPracByOsobniCislo(firma, 0, osobniCislo);
+    const qint32 pracovnik = m_importCteni ? m_importCteni->NajitPracovnika(osobniCislo)
+                                           : DataCast<CDaoZulpasDataPracovnik>(m_data.get())
+                                                 ->FindPracByOsobniCislo(firma, 0, osobniCislo);
     if (pracovnik > 0) {
         if (m_importCteni)
             m_importCteni->Pripravit(pracovnik, osobniCislo);

@@ -678,6 +678,33 @@ TEST_F(VymenaPracovnikuOknoTest,
     EXPECT_EQ(q.value(0).toInt(), 0);
 }
 
+// A number no employee of the firm held is a new employee; once the import has stored him,
+// the file's later records of that number, after another employee's, reach him and add no
+// second employee.
+TEST_F(VymenaPracovnikuOknoTest, ANewEmployeeNamedAgainAfterAnotherIsTheOneTheImportStored)
+{
+    QStringList radky = vymenaNovyPracovnik(QStringLiteral("402"), QStringLiteral("8505050004"),
+                                            QStringLiteral("Dvořák"));
+    radky << QStringLiteral("@19||101|(1) Pracovní poměr|1000||0|0|0|1200000|0||||1||#|#|")
+          << QStringLiteral("@19||402|(1) Pracovní poměr|1000||0|0|0|1100000|0||||1||#|#|");
+    const QString vstup = m_folder.file("pracovnici.txt");
+    ASSERT_NO_FATAL_FAILURE(vymenaZapsat(vstup, radky));
+    m_zpravy.clear();
+    EXPECT_TRUE(doc().ImportDatFile(vstup));
+    const QStringList log = vymenaLog(m_folder.file("pracovnici.log"));
+    EXPECT_TRUE(log.contains(QStringLiteral(">>>OK:      \t") + radky.last()))
+        << log.join(u'\n').toStdString();
+    VymenaSpojeni db(databaze());
+    QSqlQuery q =
+        db.dotaz(QStringLiteral("SELECT ppracovnik_id FROM PRAC WHERE osobni_cislo LIKE '%402'"));
+    ASSERT_TRUE(q.next());
+    const qint32 novy = q.value(0).toInt();
+    EXPECT_FALSE(q.next());
+    // The file's 15 000 Kč, then its 11 000 Kč; 12 000 Kč went to Adam.
+    EXPECT_EQ(ulozene(novy, 1000), (QList<qint32>{1500000, 1100000}));
+    EXPECT_EQ(ulozene(m_pracovnici[0], 1000), (QList<qint32>{2000000, 1200000}));
+}
+
 // The recompute the clerk agrees to after an import settles the import marks of the personal
 // numbers of the employees the import stored, and of no one else: the new employee's "#N401"
 // becomes "401", while Černý's "#K103", which the clerk typed so, stays.
