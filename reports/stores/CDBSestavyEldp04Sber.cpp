@@ -557,10 +557,9 @@ void CDBSestavyEldp04::FillEldp04Zaznam(CAoEldp04Zaznam& r, CBoMzdyStroj& stroj,
     const quint16 stat = quint16(p.stat_narozeni);
     if (m_rozsah->GetData() && stat != 0 && stat != CAoAdresa::kStatNezadan &&
         stat != CAoAdresa::kStatNezadan + 1) {
-        const QString kod = DataCast<CDaoZulpasDataFirma>(m_rozsah->GetData())
-                                ->GetUzivCiselnikCast(m_rozsah->GetFirmaId(), stat, 1);
-        const QString nazev = DataCast<CDaoZulpasDataFirma>(m_rozsah->GetData())
-                                  ->GetUzivCiselnikCast(m_rozsah->GetFirmaId(), stat, 0);
+        CDaoZulpasDataFirma& data = *DataCast<CDaoZulpasDataFirma>(m_rozsah->GetData());
+        const QString kod = data.GetUzivCiselnikCast(m_rozsah->GetFirmaId(), stat, 1);
+        const QString nazev = data.GetUzivCiselnikCast(m_rozsah->GetFirmaId(), stat, 0);
         if (!nazev.isEmpty() && kod != u"203" && kod != u"CZ" && kod != u"CZE")
             misto += (misto.isEmpty() ? QString() : QStringLiteral(" ")) + nazev;
     }

@@ -323,18 +323,16 @@ void CDBSestavyPlatby::InsertPlatba(CAoPlatbaRadek& p)
         zapis.rodneCislo = stroj.m_pracovnik.GetRodneCisloText();
         zapis.osobniCislo = stroj.m_pracovnik.osobni_cislo;
         if (const CBoPracMes* mesic = stroj.GetPracMes()) {
+            CDaoZulpasDataFirma& data = *DataCast<CDaoZulpasDataFirma>(rozsah().GetData());
             zapis.utvar =
-                mesic->GetNazevUtvaruText(*DataCast<CDaoZulpasDataFirma>(rozsah().GetData()),
-                                          rozsah().GetCasovyStav()->GetOrganizaceId());
+                mesic->GetNazevUtvaruText(data, rozsah().GetCasovyStav()->GetOrganizaceId());
             quint32 zdroj = 0;
             qint32 stred = 0;
             qint32 cinnost = 0;
             quint32 zakazka = 0;
             mesic->GetZarazeniUcetHodnoty(zdroj, stred, cinnost, zakazka);
-            zapis.stredisko =
-                DataCast<CDaoZulpasDataFirma>(rozsah().GetData())->LookupStredText(stred);
-            zapis.zakazka = DataCast<CDaoZulpasDataFirma>(rozsah().GetData())
-                                ->LookupZakazkaText(qint32(zakazka));
+            zapis.stredisko = data.LookupStredText(stred);
+            zapis.zakazka = data.LookupZakazkaText(qint32(zakazka));
         }
     }
     static const SestavyTabulka<VazbaPlatby> tabulka;

@@ -114,12 +114,9 @@ void CDBSestavyPlatby::ClosePlatbyRozsah()
 
 QString CDBSestavyPlatby::PoradiSbernehoUctu() const
 {
-    return QStringLiteral("pobocka,") +
-           DataCast<CDaoZulpasDataZaklad>(rozsah().GetData())
-               ->FormatPaddedPart(QStringLiteral("c_ucet"), 10, 3) +
-           u',' +
-           DataCast<CDaoZulpasDataZaklad>(rozsah().GetData())
-               ->FormatPaddedPart(QStringLiteral("c_ucet"), 7, 2) +
+    const CDaoZulpasDataZaklad& data = *DataCast<CDaoZulpasDataZaklad>(rozsah().GetData());
+    return QStringLiteral("pobocka,") + data.FormatPaddedPart(QStringLiteral("c_ucet"), 10, 3) +
+           u',' + data.FormatPaddedPart(QStringLiteral("c_ucet"), 7, 2) +
            QStringLiteral(",c_spec_symbol");
 }
 
@@ -162,10 +159,9 @@ void CDBSestavyPlatby::OpenPlatbyPobocka(qint32 medium, const QString& pobocka)
 {
     // The branch text comes from master data: it is bound, never part of the SQL.
     CDaoSqlText filtr(rozsah().GetUzivFiltr() + QStringLiteral(" AND "));
-    DataCast<CDaoZulpasDataZaklad>(rozsah().GetData())
-        ->AddWhereLong(filtr, QStringLiteral(" AND"), QStringLiteral("sbmedium"), medium);
-    DataCast<CDaoZulpasDataZaklad>(rozsah().GetData())
-        ->AddWhereString(filtr, QString(), QStringLiteral("pobocka"), pobocka);
+    CDaoZulpasDataZaklad& data = *DataCast<CDaoZulpasDataZaklad>(rozsah().GetData());
+    data.AddWhereLong(filtr, QStringLiteral(" AND"), QStringLiteral("sbmedium"), medium);
+    data.AddWhereString(filtr, QString(), QStringLiteral("pobocka"), pobocka);
     openPlatbyUcty(filtr);
 }
 
