@@ -4,6 +4,7 @@
 
 #include "reports/stores/CDBSestavyDpzv.h"
 
+#include "common/CAoObdobi.h"
 #include "common/Money.h"
 #include "db/CDaoODBCRecordset.h"
 #include "db/CDaoTransScopeGuard.h"

@@ -10,6 +10,7 @@
 #include "forms/CBoKUtvarWiz.h"
 #include "forms/CBoKXPuvazWiz.h"
 #include "payroll/core/CBoPracMes.h"
+#include "payroll/core/CBoUzivatel.h"
 
 #include <QList>
 #include <gtest/gtest.h>

@@ -25,14 +25,14 @@ TEST_F(FormKontextTest, AnswersFromItsPeriodStateWhileTheProgramHoldsAnother)
     ASSERT_EQ(CBoCasovyStav::GetCasovyStav(), &jiny);
 
     EXPECT_EQ(kontext.GetCasovyStav(), m_stav.get());
-    EXPECT_EQ(kontext.GetData(), &m_data);
+    EXPECT_EQ(kontext.GetData(), &DataCelek(m_data));
     EXPECT_EQ(&kontext.GetMzdyStroj(), &m_stav->GetMzdyStrojRef());
     EXPECT_EQ(&kontext.GetUzivatel(), &m_stav->GetUzivatelRef());
     EXPECT_EQ(&kontext.GetSlozkyStav(), &m_stav->GetSlozkyStavRef());
     EXPECT_EQ(kontext.GetFirmaId(), 1);
     EXPECT_EQ(kontext.GetObdobi(), Mesic(3, 2009));
     EXPECT_EQ(kontext.GetMesic().GetFirmaId(), 1);
-    EXPECT_EQ(kontext.GetMesic().GetData(), &m_data);
+    EXPECT_EQ(kontext.GetMesic().GetData(), &DataCelek(m_data));
 
     // Where no window hands one, a window takes the program's.
     const CBoFormKontext programu = CBoFormKontext::Programu();
