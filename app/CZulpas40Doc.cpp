@@ -577,10 +577,18 @@ bool CZulpas40Doc::SaveActiveView()
     return !m_saveView || m_saveView(viewId);
 }
 
-void CZulpas40Doc::NotifyViewChanged(int)
+void CZulpas40Doc::NotifyViewChanged(int viewId)
 {
     // The step code is read by the view manager when a guided sequence moves on; reading it
     // here would store a person half entered whenever a view changes.
+    PustitPracovnikaMimoPohled(viewId);
+}
+
+void CZulpas40Doc::PustitPracovnikaMimoPohled(int viewId)
+{
+    CBoMzdyStroj& stroj = m_stav->GetMzdyStrojRef();
+    if (stroj.IsObdobiPosunuto() && !IsPohledPracovnika(viewId))
+        stroj.ClosePracovnik();
 }
 
 void CZulpas40Doc::SetViewParam(int viewId, qint16 param)
@@ -621,7 +629,7 @@ char CZulpas40Doc::GetStepCode() const
             const qint32 vybrany = m_duplicitaPracovnik;
             m_duplicitaPracovnik = 0;
             stroj.ResetPracovnik();
-            stroj.OpenPracovnik(vybrany);
+            stroj.OpenPracovnikUrednika(vybrany);
             return '4';
         }
         if (m_duplicitaNovy)
@@ -640,7 +648,7 @@ char CZulpas40Doc::GetStepCode() const
                                              pracovnik.rodne_cislo, &prijmeni);
         if (nalezeny > 0) {
             stroj.ResetPracovnik();
-            stroj.OpenPracovnik(nalezeny);
+            stroj.OpenPracovnikUrednika(nalezeny);
             return '4';
         }
         return 'd';

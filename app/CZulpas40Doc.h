@@ -322,6 +322,21 @@ public:
     bool IsNovyPracovnikRozpracovan() const;
     // Closes the employee of a cancelled new-employee sequence when he was never stored.
     void ZahoditNovehoPracovnika();
+    // The views that show the employee open in the payroll engine: his forms, his relation's
+    // pages and his month's lists, not the employee lists nor any view of the whole firm.
+    static bool IsPohledPracovnika(int viewId);
+    // An employee the clerk works on a month ahead (the period state moved on with him) is let
+    // go before a command that is no work of his own runs, so that no run, report, export,
+    // import, pay-out or period change sees the moved period. The shown page is saved first
+    // (false, and nothing let go, when it may not be left); closing stores him; a view of his
+    // gives way to the employee list. Work on him in his views (their bar's commands, the
+    // items of his lists, their display) and the commands that show a view keep him: a view
+    // switch decides by the view shown (NotifyViewChanged).
+    bool PustitPracovnikaPredPrikazem(int prikaz);
+    // A view that is not the open employee's reads the firm's month: an employee the clerk
+    // works on a month ahead is let go (stored) before it is shown, and when his own view
+    // could not be shown after opening him.
+    void PustitPracovnikaMimoPohled(int viewId);
 
     // ---- the firm's forms (IFirmaDokument) ----
     void NotifyFirmaChanged() override;

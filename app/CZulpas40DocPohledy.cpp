@@ -72,6 +72,8 @@
 #include "views/NavestiUzivSoubor.h"
 
 #include <QCoreApplication>
+#include <algorithm>
+#include <iterator>
 #include <memory>
 #include <optional>
 
@@ -272,6 +274,13 @@ const PohledyZaznam kPohledyKonfigurace[] = {
     {44129, 0, 5221, "CUiSRozpocetView", "Rozpočty", kMenuCiselniky},
     {44102, 0, 5225, "CUiVetnePolozkyView", "Větné položky - list", kMenuCiselniky},
 };
+
+// The views of the open employee (CZulpas40Doc::IsPohledPracovnika): his forms and pages,
+// his month's lists and pay slips, his absences, his health-insurer reports and his indicator
+// values.
+constexpr int kPohledyOtevrenehoPracovnika[] = {
+    44082, 44138, 44087, 44143, 44086, 44142, 44144, 44139, 44485, 44136, 44484, 44088, 44089,
+    44471, 44140, 44141, 44133, 44134, 44510, 44085, 44135, 44137, 44192, 44183, 44131};
 
 // The guided sequences: each view followed by the next one.
 const std::pair<int, int> kPohledyKrokyPracovnik[] = {
@@ -855,6 +864,13 @@ void CZulpas40Doc::RegisterViewFactory(const QString& viewClass, ViewFactory fac
         return;
     }
     PohledyFactories().insert(viewClass, std::move(factory));
+}
+
+bool CZulpas40Doc::IsPohledPracovnika(int viewId)
+{
+    return std::find(std::begin(kPohledyOtevrenehoPracovnika),
+                     std::end(kPohledyOtevrenehoPracovnika),
+                     viewId) != std::end(kPohledyOtevrenehoPracovnika);
 }
 
 bool CZulpas40Doc::IsViewAvailable(int viewId) const

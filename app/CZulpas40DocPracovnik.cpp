@@ -4,10 +4,13 @@
 #include "common/CAoPracovnik.h"
 #include "db/CDaoZulpasDataCasti.h"
 #include "db/CDaoZulpasDataPracovnik.h"
+#include "export/word/DokumentyPracovnika.h"
 #include "payroll/core/CBoCasovyStav.h"
 #include "payroll/core/CBoMzdyStroj.h"
 #include "payroll/core/CBoPomerMes.h"
 #include "payroll/core/CBoPracMes.h"
+#include "ui/CZulpasList.h"
+#include "views/CUiVPracovView.h"
 
 #include <algorithm>
 
@@ -78,6 +81,36 @@ bool CZulpas40Doc::IsNovyPracovnikRozpracovan() const
     // A new employee has no id (-1) until he is stored.
     const CBoMzdyStroj& stroj = m_stav->GetMzdyStrojRef();
     return stroj.IsOtevren() && stroj.GetPracovnikId() <= 0;
+}
+
+bool CZulpas40Doc::PustitPracovnikaPredPrikazem(int prikaz)
+{
+    CBoMzdyStroj& stroj = m_stav->GetMzdyStrojRef();
+    // A guided sequence has its own ways out ("Storno", "Ulož změny"), both letting him go.
+    if (!stroj.IsObdobiPosunuto() || m_appStav.IsStepMode())
+        return true;
+    // A view command, "Zpět" among them, is decided by the view it shows.
+    constexpr int kPrikazZpet = 44245;
+    if (m_appStav.FindRegistrace(prikaz) || m_appStav.IsGroupCommand(prikaz) ||
+        prikaz == kPrikazZpet)
+        return true;
+    const int pohled = m_appStav.GetActiveView();
+    if (IsPohledPracovnika(pohled)) {
+        // The past period and bulk processing change what the views work on.
+        const bool zobrazeni = IsCommandToggle(prikaz) && prikaz != 44035 && prikaz != 44441;
+        if (zobrazeni || GetViewToolbar(pohled).contains(prikaz) || prikaz == kPrikazUlozZmeny ||
+            prikaz == kPrikazTiskDokumentu || DokumentyPracovnika::IsPrikaz(prikaz) ||
+            (prikaz >= CZulpasList::kCmdDelete && prikaz <= CZulpasList::kCmdEdit))
+            return true;
+    }
+    if (!m_appStav.CanLeaveView())
+        return false;
+    stroj.ClosePracovnik();
+    // No view keeps showing the closed employee: the selection list replaces it without
+    // storing the form again.
+    if (IsPohledPracovnika(pohled))
+        m_appStav.ShowViewWithoutSaving(CUiVPracovView::kView);
+    return true;
 }
 
 void CZulpas40Doc::ZahoditNovehoPracovnika()

@@ -760,6 +760,12 @@ bool CZulpas40Main::provestPrikaz(int prikaz)
         UpdateCommandStates();
         return provedeno;
     }
+    // Every command passes here: an employee worked on a month ahead is let go before one
+    // that is no work of his own, so that it runs in the firm's month.
+    if (m_doc && !m_doc->PustitPracovnikaPredPrikazem(prikaz)) {
+        UpdateCommandStates();
+        return false;
+    }
     // A page whose changes were dropped on the way out and that the command left shown is
     // shown as stored.
     const auto opustit = qScopeGuard([this] {

@@ -95,7 +95,10 @@ void CZulpasPracovViewHost::SetViewPomer(int viewId, qint16 pomer)
 
 void CZulpasPracovViewHost::ShowView(int viewId)
 {
-    m_doc.OnCmdMsg(viewId);
+    // The employee just opened stays only where a view of his is shown: one refused leaves
+    // the list, which reads the firm's month.
+    if (!m_doc.OnCmdMsg(viewId))
+        m_doc.PustitPracovnikaMimoPohled(m_doc.GetAppStavRef().GetActiveView());
 }
 
 void CZulpasPracovViewHost::SaveColumnWidths(int viewId, const QList<int>& widths)

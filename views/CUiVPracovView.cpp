@@ -345,7 +345,10 @@ void CUiVPracovView::OnNacistPracovnika()
     if (m_pDokument->GetViewEntryMode(prikaz, pohled) == kPracovRezimPomer)
         m_pDokument->SetViewPomer(pohled, qint16(klic->GetPomer()));
     CBoMzdyStroj& stroj = Kontext().GetMzdyStroj();
-    if (ReportResult(stroj.OpenPracovnik(pracovnik, jenProCteni)) != 0)
+    // Opened for work, he is the clerk's own: between the two closings one whose month has
+    // moved on is worked on in that month.
+    if (ReportResult(jenProCteni ? stroj.OpenPracovnik(pracovnik, true)
+                                 : stroj.OpenPracovnikUrednika(pracovnik)) != 0)
         return;
     if (OdmitnoutCiziUtvar(stroj))
         return;

@@ -890,6 +890,11 @@ public:
     // 0, kChybaZamceno (the lock is another user's; the id is kept in m_odmitnutyPracovnik) or
     // kChybaObdobi.
     int OpenPracovnik(qint32 pracovnik, bool jenProCteni = false) override;
+    // As OpenPracovnik for work, for the one employee the clerk opens in his forms: between the
+    // two closings an employee whose month has moved on (the month after the current period)
+    // is opened in that month, the period state being one month ahead until he is let go
+    // (IsObdobiPosunuto). Every other open keeps the firm's month.
+    int OpenPracovnikUrednika(qint32 pracovnik);
     // Writes what differs from the reference copies in one transaction scope. False when
     // nothing was saved: the period state or the open employee is read-only, no employee is
     // open, the state code does not allow saving, or a new employee got no id (state 52).
@@ -1539,6 +1544,8 @@ private:
     };
     // Ends the shift and gives the emptied months the current period again.
     void ukoncitPosun();
+    // OpenPracovnik; `urednik` for the clerk's own open (OpenPracovnikUrednika).
+    int otevritPracovnika(qint32 pracovnik, bool jenProCteni, bool urednik);
 
     const CBoMesicKontext* m_kontextUlohy = nullptr;
     mutable std::optional<CBoMesicKontext> m_kontext;

@@ -24,16 +24,25 @@ void otevreniUvolnitZamek(const CBoMesicKontext* kontext)
 
 int CBoMzdyStroj::OpenPracovnik(qint32 pracovnik, bool jenProCteni)
 {
+    return otevritPracovnika(pracovnik, jenProCteni, false);
+}
+
+int CBoMzdyStroj::OpenPracovnikUrednika(qint32 pracovnik)
+{
+    return otevritPracovnika(pracovnik, false, true);
+}
+
+int CBoMzdyStroj::otevritPracovnika(qint32 pracovnik, bool jenProCteni, bool urednik)
+{
     if (m_otevren && pracovnik == m_pracovnikId && jenProCteni == m_jenProCteni &&
         m_zuzeneOtevreni == (jenProCteni && m_zuzeneCteni))
         return 0;
     if (m_otevren || m_pracovnikId != 0)
         ClosePracovnik(0);
 
-    const CBoMesicKontext& kontext = GetKontext();
-    CBoCasovyStav& stav = kontext.GetCasovyStav();
-    CDaoZulpasDataPrihlaseni& data = *kontext.GetData<CDaoZulpasDataPrihlaseni>();
-    const qint32 firma = kontext.GetFirmaId();
+    CBoCasovyStav& stav = GetKontext().GetCasovyStav();
+    CDaoZulpasDataPrihlaseni& data = *GetKontext().GetData<CDaoZulpasDataPrihlaseni>();
+    const qint32 firma = GetKontext().GetFirmaId();
     if (jenProCteni) {
         m_jenProCteni = true;
     } else {
@@ -53,6 +62,7 @@ int CBoMzdyStroj::OpenPracovnik(qint32 pracovnik, bool jenProCteni)
         m_jenProCteni = false;
         m_zuzeneOtevreni = false;
         otevreniUvolnitZamek(FindKontext());
+        ukoncitPosun();
         return kChybaObdobi;
     };
 
@@ -68,6 +78,14 @@ int CBoMzdyStroj::OpenPracovnik(qint32 pracovnik, bool jenProCteni)
     m_pracovnik.ppracovnik_id = pracovnik;
     m_mesic.SetObdobi(m_pracovnik.pocitane_obdobi);
     m_mesicRef.SetObdobi(m_pracovnik.pocitane_obdobi);
+    // Between the two closings a group-1 employee's month has moved on with the first closing.
+    // The clerk opening him for work works in that month: the firm is there while he is open.
+    // Runs, reports and loops open him in the firm's month and are refused below.
+    if (urednik && !m_posun && !IsKontextUlohy() && stav.IsMeziUzaverkamiFlag() &&
+        !stav.IsDalsiMesic() && IsDalsiObdobi(m_mesic))
+        m_posun.emplace(stav);
+    // Read after the shift: the month context follows the current period.
+    const CBoMesicKontext& kontext = GetKontext();
     if (!m_pracovnik.pocitane_obdobi.IsEqual(kontext.GetAktualniObdobi()))
         return vycistit();
 

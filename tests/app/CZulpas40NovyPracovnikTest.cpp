@@ -1,4 +1,5 @@
 #include "LoginFormTestSupport.h"
+#include "VyberSestav.h"
 #include "ZalozeniDataSetu.h"
 #include "app/CBoZulSprava.h"
 #include "app/CUiAppStav.h"
@@ -10,6 +11,7 @@
 #include "common/CAoBankSpojeni.h"
 #include "common/CAoObdobi.h"
 #include "common/CAoPracovnik.h"
+#include "common/CAoSestParam.h"
 #include "common/CBoSrazkaS.h"
 #include "db/CDaoZulpasDataPrihlaseni.h"
 #include "db/DaoTestSupport.h"
@@ -23,10 +25,12 @@
 #include "payroll/core/CBoCasovyStav.h"
 #include "payroll/core/CBoMzdyStroj.h"
 #include "payroll/core/CBoPracMes.h"
+#include "payroll/core/CBoUzivatel.h"
 #include "platform/SettingsStore.h"
 #include "support/PsaniDoPole.h"
 #include "support/TempFolder.h"
 #include "ui/DlgItem.h"
+#include "views/CUiVSestavView.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -471,6 +475,63 @@ protected:
         utvar.m_vyuctGr = 1;
         ASSERT_EQ(utvar.Save(0), 0);
     }
+
+    // The relation from `zacatek` (1 February unless given) with its 40-hour week, as its
+    // steps store them, for the employee the sequence enters.
+    static void pomerOdUnora(CBoMzdyStroj& stroj,
+                             const COleDateTime& zacatek = COleDateTime(2010, 2, 1, 0, 0, 0))
+    {
+        CBoKXPomerWiz pomer(nullptr, 0, {});
+        pomer.NovyPomer(stroj);
+        pomer.m_zacatek = pomer.m_zpracovaniOd = zacatek;
+        pomer.m_cinnostPoj = pomer.m_cinnostPoj09 = 1;
+        ASSERT_EQ(pomer.Validate(0), 0);
+        ASSERT_EQ(pomer.Save(0), 0);
+        CBoKXPuvazWiz uvazek(nullptr, 0, {});
+        ASSERT_EQ(uvazek.LoadPomer(stroj, stroj.GetPomer(1)), 0);
+        uvazek.m_rozvrh = 1;
+        uvazek.m_rezimMinut = uvazek.m_uvazekMinut = uvazek.m_pracDobaMinut = 2400;
+        uvazek.m_pracDobaPolozka = 0;
+        ASSERT_EQ(uvazek.Validate(0), 0);
+        ASSERT_EQ(uvazek.Save(0), 0);
+    }
+
+    // Jana entered by the clerk a month ahead and stored with "Ulož změny": her month is
+    // February while the firm is in January. Her relation began on 4 January, so that the
+    // employee list of January shows her, as it shows everyone of the first group once the
+    // first closing has moved their month on.
+    void ulozitVUnoru()
+    {
+        CZulpas40Main* okno = m_instance->GetMainWindow();
+        ASSERT_NO_FATAL_FAILURE(kPlatbe(okno));
+        CBoCasovyStav& stav = *CBoCasovyStav::GetCasovyStav();
+        ASSERT_NO_FATAL_FAILURE(
+            pomerOdUnora(stav.GetMzdyStrojRef(), COleDateTime(2010, 1, 4, 0, 0, 0)));
+        ASSERT_TRUE(okno->RunCommand(44020));
+        ASSERT_EQ(stav.GetAktualni(), kLeden);
+        ASSERT_FALSE(stav.GetMzdyStrojRef().IsOtevren());
+    }
+
+    // Jana opened from the employee list with a double click on her row.
+    void otevritJanu()
+    {
+        const CBoMzdyStroj& stroj = CBoCasovyStav::GetCasovyStav()->GetMzdyStrojRef();
+        ASSERT_NO_FATAL_FAILURE(urednik::otevritPracovnika(m_instance->GetMainWindow(),
+                                                           QStringLiteral("Nováková"),
+                                                           [&stroj] { return stroj.IsOtevren(); }));
+    }
+
+    // The firm in January with the shifted mark clear and nobody open.
+    static void ocekavatLeden()
+    {
+        const CBoCasovyStav& stav = *CBoCasovyStav::GetCasovyStav();
+        EXPECT_EQ(stav.GetAktualni(), kLeden);
+        EXPECT_FALSE(stav.IsDalsiMesic());
+        EXPECT_FALSE(stav.GetMzdyStrojRef().IsOtevren());
+    }
+
+    inline static const CAoObdobi kLeden{1, 2010};
+    inline static const CAoObdobi kUnor{2, 2010};
 };
 
 // The clerk's new employee is entered a month ahead, in February, the month his group is paid
@@ -486,20 +547,7 @@ TEST_F(NovyPracovnikMeziUzaverkamiTest, TheEmployeeEnteredAMonthAheadIsStoredAnd
     EXPECT_EQ(stav.GetAktualni(), CAoObdobi(2, 2010));
     EXPECT_TRUE(stav.IsDalsiMesic());
 
-    // The relation from 1 February with its 40-hour week, as its steps store them.
-    CBoKXPomerWiz pomer(nullptr, 0, {});
-    pomer.NovyPomer(stroj);
-    pomer.m_zacatek = pomer.m_zpracovaniOd = COleDateTime(2010, 2, 1, 0, 0, 0);
-    pomer.m_cinnostPoj = pomer.m_cinnostPoj09 = 1;
-    ASSERT_EQ(pomer.Validate(0), 0);
-    ASSERT_EQ(pomer.Save(0), 0);
-    CBoKXPuvazWiz uvazek(nullptr, 0, {});
-    ASSERT_EQ(uvazek.LoadPomer(stroj, stroj.GetPomer(1)), 0);
-    uvazek.m_rozvrh = 1;
-    uvazek.m_rezimMinut = uvazek.m_uvazekMinut = uvazek.m_pracDobaMinut = 2400;
-    uvazek.m_pracDobaPolozka = 0;
-    ASSERT_EQ(uvazek.Validate(0), 0);
-    ASSERT_EQ(uvazek.Save(0), 0);
+    ASSERT_NO_FATAL_FAILURE(pomerOdUnora(stroj));
 
     m_clerk->zpravy.clear();
     ASSERT_TRUE(okno->RunCommand(44020));
@@ -515,6 +563,85 @@ TEST_F(NovyPracovnikMeziUzaverkamiTest, TheEmployeeEnteredAMonthAheadIsStoredAnd
     // Stored in February: opened in the firm's January, as any run opens him, he is refused.
     EXPECT_EQ(stroj.OpenPracovnik(id, true), CBoMzdyStroj::kChybaObdobi);
     EXPECT_EQ(stav.GetAktualni(), CAoObdobi(1, 2010));
+}
+
+// Jana, stored in February, opened again by the clerk from the employee list: the firm is in
+// February with her, the month she is worked in, while she is at work in her views. Leaving
+// her for a view of another agenda or for a command that is none of her work brings the firm
+// back to January before that view or command reads it.
+TEST_F(NovyPracovnikMeziUzaverkamiTest, TheClerkWorksOnHerInHerMonthUntilHeLeavesHer)
+{
+    ASSERT_NO_FATAL_FAILURE(ulozitVUnoru());
+    CZulpas40Main* okno = m_instance->GetMainWindow();
+    CBoCasovyStav& stav = *CBoCasovyStav::GetCasovyStav();
+    const CBoMzdyStroj& stroj = stav.GetMzdyStrojRef();
+    struct Odchod
+    {
+        const char* nazev;
+        int prikaz;
+        int pohled;
+    };
+    // The employee list, the monthly reports reached from her screens, and the command that
+    // selects the previous month (it finds no earlier month of the firm, but lets her go
+    // first), which leaves the list in place of her view.
+    const Odchod odchody[] = {{"employee list", 44132, 44132},
+                              {"monthly reports", 44180, 44180},
+                              {"previous month", 44441, 44132}};
+    for (const Odchod& odchod : odchody) {
+        SCOPED_TRACE(odchod.nazev);
+        ASSERT_NO_FATAL_FAILURE(otevritJanu());
+        EXPECT_TRUE(CZulpas40Doc::IsPohledPracovnika(GetAppStav().GetActiveView()));
+        EXPECT_EQ(stav.GetAktualni(), kUnor);
+        EXPECT_TRUE(stav.IsDalsiMesic());
+        EXPECT_EQ(stroj.m_mesic.GetObdobi(), kUnor);
+        // Her work keeps her and the month: "Ulož změny", then her wage list.
+        m_clerk->zpravy.clear();
+        EXPECT_TRUE(okno->RunCommand(44020));
+        EXPECT_TRUE(okno->RunCommand(44140));
+        EXPECT_EQ(GetAppStav().GetActiveView(), 44140);
+        EXPECT_EQ(m_clerk->zpravy.join(u'|'), QString());
+        EXPECT_TRUE(stroj.IsOtevren());
+        EXPECT_EQ(stav.GetAktualni(), kUnor);
+
+        okno->RunCommand(odchod.prikaz);
+        ocekavatLeden();
+        EXPECT_EQ(GetAppStav().GetActiveView(), odchod.pohled);
+        EXPECT_EQ(stav.GetMinuleObdobi().rok, 0);
+    }
+    // Opened by any other way than the clerk's (a run, a report's sources), she is refused and
+    // the month stays.
+    CBoMzdyStroj& mzdy = stav.GetMzdyStrojRef();
+    const qint32 id =
+        m_instance->GetDocument()->GetData<CDaoZulpasDataPrihlaseni>().FindPracByRodneCislo(
+            m_firma, 0, QStringLiteral("8555120002"), nullptr);
+    ASSERT_GT(id, 0);
+    for (const bool jenProCteni : {true, false}) {
+        EXPECT_EQ(mzdy.OpenPracovnik(id, jenProCteni), CBoMzdyStroj::kChybaObdobi);
+        ocekavatLeden();
+    }
+}
+
+// A report made from her screens while she was open is made for the firm's January: the
+// month's recapitulation by employees, created for the whole firm, keeps the period it was
+// made for.
+TEST_F(NovyPracovnikMeziUzaverkamiTest, AReportMadeWhileSheWasOpenIsTheFirmsMonths)
+{
+    ASSERT_NO_FATAL_FAILURE(ulozitVUnoru());
+    ASSERT_NO_FATAL_FAILURE(otevritJanu());
+    ASSERT_EQ(CBoCasovyStav::GetCasovyStav()->GetAktualni(), kUnor);
+    CZulpas40Main* okno = m_instance->GetMainWindow();
+    okno->resize(1280, 1000);
+    ASSERT_TRUE(okno->RunCommand(44180));
+    ocekavatLeden();
+    auto* view = dynamic_cast<CUiVSestavView*>(okno->GetViewWidget());
+    ASSERT_NE(view, nullptr);
+    constexpr quint16 kRekapitulacePracovnici = 54;
+    ASSERT_NO_FATAL_FAILURE(urednik::vytvoritSestavu(view, kRekapitulacePracovnici));
+    const CAoSestParam& sestava =
+        CBoCasovyStav::GetUzivatel().GetNastaveni()[kRekapitulacePracovnici];
+    EXPECT_EQ(sestava.obdobiOd, kLeden);
+    EXPECT_EQ(sestava.obdobiDo, kLeden);
+    ocekavatLeden();
 }
 
 // "Person. údaje" shows the open employee's personnel data.

@@ -13,6 +13,7 @@
 #include "payroll/core/CBoUzivatel.h"
 
 #include <QList>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace {
@@ -41,13 +42,15 @@ protected:
 
     // Jana Nováková typed into the employee form of the clerk's "Nový pracovník" in the
     // department `utvarPracovnice`; the form's result.
-    int zadat(qint32 utvarPracovnice)
+    int zadat(qint32 utvarPracovnice, const std::function<void(CBoKPracovWiz&)>& uprava = {})
     {
         stroj().NovyPracovnikUrednika();
         CBoKPracovWiz w(nullptr, 0, {});
         w.ClearForNew();
         vyplnitPracovnici(w);
         w.m_utvar = utvarPracovnice;
+        if (uprava)
+            uprava(w);
         if (const int kontrola = w.Validate(0); kontrola != 0)
             return kontrola;
         return w.Save(0);
@@ -58,15 +61,64 @@ protected:
     void pomerSUvazkem(const COleDateTime& zacatek)
     {
         ASSERT_NO_FATAL_FAILURE(dalsiPomer(1, 1, zacatek));
+        ASSERT_NO_FATAL_FAILURE(uvazekTydne(2400));
+    }
+
+    // The working-time form of the first relation saved with a week of `minut` minutes as
+    // regime, load and working time.
+    void uvazekTydne(int minut)
+    {
         CBoKXPuvazWiz uvazek(nullptr, 0, {});
         ASSERT_EQ(uvazek.LoadPomer(stroj(), stroj().GetPomer(1)), 0);
         uvazek.m_rozvrh = 1;
-        uvazek.m_rezimMinut = 2400;
-        uvazek.m_uvazekMinut = 2400;
+        uvazek.m_rezimMinut = minut;
+        uvazek.m_uvazekMinut = minut;
         uvazek.m_pracDobaPolozka = 0;
-        uvazek.m_pracDobaMinut = 2400;
+        uvazek.m_pracDobaMinut = minut;
         ASSERT_EQ(uvazek.Validate(0), 0);
         ASSERT_EQ(uvazek.Save(0), 0);
+    }
+
+    // Jana entered by the clerk in the group-1 department with her relation from 1 February,
+    // stored in February and let go: the employee whose month has moved on while the firm is
+    // in January. Her id.
+    qint32 ulozenaVUnoru()
+    {
+        EXPECT_EQ(zadat(skupina1), 0);
+        pomerSUvazkem(COleDateTime(2010, 2, 1, 0, 0, 0));
+        stroj().SetStav(CBoMzdyStroj::kStavHotovo);
+        const qint32 id = stroj().UlozitAZavrit();
+        EXPECT_GT(id, 0);
+        ocekavatLeden();
+        return id;
+    }
+
+    // Petr Novák (850512/0008: 850512000 = 11 x 77319272 + 8), personal number 102, entered in
+    // the firm's other department and stored in January with his relation from 1 January.
+    qint32 ulozenyVLednu()
+    {
+        EXPECT_EQ(zadat(utvar,
+                        [](CBoKPracovWiz& w) {
+                            w.m_rodneCislo = QStringLiteral("8505120008");
+                            w.m_pohlavi = 1;
+                            w.m_osobniCislo = QStringLiteral("102");
+                            w.m_rodnePrijmeni = w.m_prijmeni = QStringLiteral("Novák");
+                            w.m_jmeno = QStringLiteral("Petr");
+                        }),
+                  0);
+        pomerSUvazkem(COleDateTime(2010, 1, 1, 0, 0, 0));
+        stroj().SetStav(CBoMzdyStroj::kStavHotovo);
+        const qint32 id = stroj().UlozitAZavrit();
+        EXPECT_GT(id, 0);
+        return id;
+    }
+
+    void ocekavatUnor()
+    {
+        EXPECT_EQ(casovyStav.GetAktualni(), kUnor);
+        EXPECT_TRUE(casovyStav.IsDalsiMesic());
+        EXPECT_TRUE(stroj().IsObdobiPosunuto());
+        EXPECT_EQ(stroj().m_mesic.GetObdobi(), kUnor);
     }
 
     // The employee's items of the code in the month (period code), "hodnota|sazba" each.
@@ -212,17 +264,71 @@ TEST_F(PracovDalsiMesicTest, TheFirmIsBackInItsMonthOnEveryWayOut)
 // as before, and the firm's month does not move under it.
 TEST_F(PracovDalsiMesicTest, ALoopOpeningTheEmployeeNeverMovesTheMonth)
 {
-    ASSERT_EQ(zadat(skupina1), 0);
-    ASSERT_NO_FATAL_FAILURE(pomerSUvazkem(COleDateTime(2010, 2, 1, 0, 0, 0)));
-    stroj().SetStav(CBoMzdyStroj::kStavHotovo);
-    const qint32 id = stroj().UlozitAZavrit();
-    ASSERT_GT(id, 0);
-    ocekavatLeden();
+    const qint32 id = ulozenaVUnoru();
+    ASSERT_FALSE(HasFailure());
     for (const bool jenProCteni : {true, false}) {
         EXPECT_EQ(stroj().OpenPracovnik(id, jenProCteni), CBoMzdyStroj::kChybaObdobi);
         ocekavatLeden();
         EXPECT_FALSE(stroj().IsOtevren());
     }
+}
+
+// The clerk opens the stored Jana for work: the firm is in February with her, the month she is
+// worked in; her working time changed there is stored in February alone, and letting her go
+// brings the firm back to January.
+TEST_F(PracovDalsiMesicTest, TheClerkWorksOnTheStoredEmployeeInHerMonth)
+{
+    const qint32 id = ulozenaVUnoru();
+    ASSERT_FALSE(HasFailure());
+    ASSERT_EQ(stroj().OpenPracovnikUrednika(id), 0);
+    ocekavatUnor();
+    EXPECT_TRUE(stroj().IsOtevren());
+    // A 32-hour week: 1920 / 5 = 384 minutes a day.
+    ASSERT_NO_FATAL_FAILURE(uvazekTydne(1920));
+    stroj().ClosePracovnik();
+    ocekavatLeden();
+    EXPECT_EQ(stroj().m_mesic.GetObdobi(), kLeden);
+    EXPECT_EQ(polozky(QStringLiteral("MZDA"), id, 6000, 1002), "384|384");
+    // January keeps the working time written when she was entered: 2400 / 5 = 480.
+    EXPECT_EQ(polozky(QStringLiteral("MZDA"), id, 6000, 1001), "480|480");
+    EXPECT_EQ(prac(QStringLiteral("pocitane_obdobi"), id), "1002");
+
+    // Opened again and dropped unsaved (reset): the firm is in January too.
+    ASSERT_EQ(stroj().OpenPracovnikUrednika(id), 0);
+    ocekavatUnor();
+    stroj().ResetPracovnik();
+    ocekavatLeden();
+    EXPECT_FALSE(stroj().IsOtevren());
+}
+
+// Choosing another employee lets the one a month ahead go first: the firm is in January
+// before the other is read, and he opens there, by the clerk or by a loop, moved by neither.
+TEST_F(PracovDalsiMesicTest, AnotherEmployeeChosenOpensInTheFirmsMonth)
+{
+    const qint32 jana = ulozenaVUnoru();
+    const qint32 petr = ulozenyVLednu();
+    ASSERT_FALSE(HasFailure());
+    for (const bool urednik : {true, false}) {
+        ASSERT_EQ(stroj().OpenPracovnikUrednika(jana), 0);
+        ocekavatUnor();
+        EXPECT_EQ(urednik ? stroj().OpenPracovnikUrednika(petr) : stroj().OpenPracovnik(petr), 0);
+        ocekavatLeden();
+        EXPECT_EQ(stroj().GetPracovnikId(), petr);
+        EXPECT_EQ(stroj().m_mesic.GetObdobi(), kLeden);
+        stroj().ClosePracovnik();
+    }
+}
+
+// Only between the two closings is she opened a month ahead: once the month is closed (the flag
+// clear) the clerk's open of her is refused as any other, and the month stays.
+TEST_F(PracovDalsiMesicTest, OutsideTheClosingsTheClerksOpenIsRefused)
+{
+    const qint32 id = ulozenaVUnoru();
+    ASSERT_FALSE(HasFailure());
+    casovyStav.SetMeziUzaverkami(false);
+    EXPECT_EQ(stroj().OpenPracovnikUrednika(id), CBoMzdyStroj::kChybaObdobi);
+    ocekavatLeden();
+    EXPECT_FALSE(stroj().IsOtevren());
 }
 
 } // namespace
