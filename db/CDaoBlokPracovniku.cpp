@@ -264,12 +264,11 @@ void CDaoBlokPracovniku::dohnatZapisy()
     m_posledniZapis.platny = false;
 }
 
-bool CDaoBlokPracovniku::isZmeneno(const std::string& tabulka, qint32 pracovnik) const
+bool CDaoBlokPracovniku::isZmeneno(const Tvar& tvar, qint32 pracovnik) const
 {
-    if (m_zmenenoVse.count(tabulka))
+    if (!m_zmenenoVse.empty() && m_zmenenoVse.count(tvar.jmeno))
         return true;
-    const auto zmeneno = m_zmeneno.find(tabulka);
-    return zmeneno != m_zmeneno.end() && zmeneno->second.contains(pracovnik);
+    return tvar.zmeneni && tvar.zmeneni->contains(pracovnik);
 }
 
 CDaoBlokPracovniku::Tvar& CDaoBlokPracovniku::tvar(const CDaoSqlText& statement)
@@ -326,8 +325,10 @@ CDaoBlokPracovniku::Tvar& CDaoBlokPracovniku::tvar(const CDaoSqlText& statement)
         novy.vhodny = m_tabulkyDatabaze->tabulky.count(novy.jmeno) > 0;
     }
     Tvar& ulozeny = m_tvary.emplace(std::move(klic), std::move(novy)).first->second;
-    if (ulozeny.pracovnika && ulozeny.vhodny)
+    if (ulozeny.pracovnika && ulozeny.vhodny) {
+        ulozeny.zmeneni = &m_zmeneno[ulozeny.jmeno];
         m_tvaryTabulek[ulozeny.jmeno].push_back(&ulozeny);
+    }
     return ulozeny;
 }
 
@@ -343,14 +344,23 @@ qsizetype CDaoBlokPracovniku::PocetRadkuPracovnika(std::string_view tabulka,
     dohnatZapisy();
     // The callers name the table in capitals and the column in small letters, as the block
     // keeps them.
-    const auto tvary = m_tvaryTabulek.find(tabulka);
-    if (tvary == m_tvaryTabulek.end())
-        return -1;
+    const std::vector<const Tvar*>* tvary = nullptr;
+    for (const PosledniTabulka& posledni : m_posledniTabulky)
+        if (posledni.tvary && posledni.tabulka == tabulka)
+            tvary = posledni.tvary;
+    if (!tvary) {
+        const auto nalezene = m_tvaryTabulek.find(tabulka);
+        if (nalezene == m_tvaryTabulek.end())
+            return -1;
+        tvary = &nalezene->second;
+        m_posledniTabulky[m_dalsiPosledni] = {nalezene->first, tvary};
+        m_dalsiPosledni = (m_dalsiPosledni + 1) % m_posledniTabulky.size();
+    }
     const bool podleMesice = mesic >= 0;
-    for (const Tvar* t : tvary->second) {
+    for (const Tvar* t : *tvary) {
         if (t->mesic != podleMesice || !t->vhodny || t->sloupec != sloupec)
             continue;
-        if (isZmeneno(t->jmeno, pracovnik))
+        if (isZmeneno(*t, pracovnik))
             return -1;
         // Every select of the table by the same key gives the employee the same rows, whatever
         // columns it reads.
@@ -536,7 +546,7 @@ bool CDaoBlokPracovniku::Radky(const CDaoSqlText& statement, QStringList& sloupc
     const qint32 pracovnik = hodnoty[1].toInt();
     if (!m_pracovnici.contains(pracovnik) || hodnoty[1].toLongLong() != pracovnik)
         return false;
-    if (isZmeneno(t.jmeno, pracovnik))
+    if (isZmeneno(t, pracovnik))
         return false;
     Nacteni* nacteni = nacti(t, hodnoty);
     if (!nacteni || nacteni->vzate.contains(pracovnik))

@@ -9,6 +9,8 @@
 #include <QString>
 #include <QStringList>
 #include <QVariant>
+#include <array>
+#include <cstddef>
 #include <functional>
 #include <map>
 #include <memory>
@@ -151,6 +153,9 @@ private:
         // Of a table's rows: its runs so far.
         std::vector<Vysledek> vysledky;
         Proud proud;
+        // Of one employee's rows: the employees whose rows of the table were changed (an
+        // element of m_zmeneno, which stays where it is while the block lives).
+        const QSet<qint32>* zmeneni = nullptr;
     };
 
     Tvar& tvar(const CDaoSqlText& statement);
@@ -226,8 +231,18 @@ private:
     std::unordered_set<std::string> m_zmenenoVse;
     // Marks the employees of the writes kept in m_cekajici as changed.
     void dohnatZapisy();
-    // Whether the employee's rows of the table were changed while the block lives.
-    bool isZmeneno(const std::string& tabulka, qint32 pracovnik) const;
+    // Whether the employee's rows of the select's table were changed while the block lives.
+    bool isZmeneno(const Tvar& tvar, qint32 pracovnik) const;
+    // The selects of one employee's rows of the tables a walk counted rows of last, by the
+    // name it gave (held by m_tvaryTabulek): the walk asks of the same few tables, employee
+    // after employee, and a look-up by the name cost more than its answer.
+    struct PosledniTabulka
+    {
+        std::string_view tabulka;
+        const std::vector<const Tvar*>* tvary = nullptr;
+    };
+    std::array<PosledniTabulka, 8> m_posledniTabulky{};
+    std::size_t m_dalsiPosledni = 0;
     // The tables written while the block lives.
     std::unordered_set<std::string> m_zapsane;
     // The table of the last row written, as SQLite named it, with its employee columns and its
