@@ -42,17 +42,28 @@ struct CDaoBlokPracovnikuHaky
         const char* jmeno = tabulka ? tabulka : "";
         if (!posledni.platny || posledni.jmeno != jmeno) {
             std::string klic = blokKlicTabulky(tabulka);
-            const auto& sloupcePracovnika = blok->m_tabulkyDatabaze->sloupcePracovnika;
-            const auto sloupce = sloupcePracovnika.find(klic);
-            blok->m_zapsane.insert(std::move(klic));
+            const CDaoBlokPracovniku::TabulkyDatabaze& databaze = *blok->m_tabulkyDatabaze;
             posledni.jmeno = jmeno;
             posledni.platny = true;
             posledni.sloupce = nullptr;
             posledni.zmeneni = nullptr;
-            if (sloupce != sloupcePracovnika.end()) {
-                posledni.sloupce = &sloupce->second;
-                posledni.zmeneni = &blok->m_zmeneno[sloupce->first];
+            posledni.cekajici = nullptr;
+            if (const auto sloupce = databaze.sloupcePracovnika.find(klic);
+                sloupce != databaze.sloupcePracovnika.end()) {
+                if (!sloupce->second.empty()) {
+                    posledni.sloupce = &sloupce->second;
+                    posledni.zmeneni = &blok->m_zmeneno[sloupce->first];
+                }
+            } else if (databaze.sPracovnikem.count(klic)) {
+                // No statement may run while SQLite tells of a write: the row's values wait
+                // until the table's columns are read.
+                posledni.cekajici = &blok->m_cekajici[klic];
             }
+            blok->m_zapsane.insert(std::move(klic));
+        }
+        if (posledni.cekajici) {
+            zapamatovat(*posledni.cekajici, spojeni, operace);
+            return;
         }
         if (!posledni.sloupce)
             return;
@@ -69,6 +80,32 @@ struct CDaoBlokPracovnikuHaky
             oznacit(&sqlite3_preupdate_old);
         if (operace == SQLITE_INSERT || operace == SQLITE_UPDATE)
             oznacit(&sqlite3_preupdate_new);
+    }
+    // Keeps every value of the row the write takes or leaves (as the marking reads an employee
+    // column's value), up to a bound.
+    static void zapamatovat(CDaoBlokPracovniku::CekajiciZapisy& cekajici, sqlite3* spojeni,
+                            int operace)
+    {
+        constexpr std::size_t kNejvic = 1 << 14;
+        if (cekajici.preplneno)
+            return;
+        const int sloupcu = sqlite3_preupdate_count(spojeni);
+        const auto pridat = [&](int (*hodnota)(sqlite3*, int, sqlite3_value**)) {
+            for (int sloupec = 0; sloupec < sloupcu; ++sloupec) {
+                sqlite3_value* v = nullptr;
+                if (hodnota(spojeni, sloupec, &v) == SQLITE_OK && v &&
+                    sqlite3_value_type(v) != SQLITE_NULL)
+                    cekajici.hodnoty.emplace_back(sloupec, sqlite3_value_int64(v));
+            }
+        };
+        if (operace == SQLITE_DELETE || operace == SQLITE_UPDATE)
+            pridat(&sqlite3_preupdate_old);
+        if (operace == SQLITE_INSERT || operace == SQLITE_UPDATE)
+            pridat(&sqlite3_preupdate_new);
+        if (cekajici.hodnoty.size() > kNejvic) {
+            cekajici.preplneno = true;
+            cekajici.hodnoty = {};
+        }
     }
     static int poCommitu(void* kontext)
     {
@@ -138,7 +175,7 @@ void CDaoBlokPracovniku::sledovatZapisy()
     {
         qint64 otevreni = 0;
         qint64 schema = -1;
-        std::shared_ptr<const TabulkyDatabaze> tabulky;
+        std::shared_ptr<TabulkyDatabaze> tabulky;
     };
     thread_local SledovaneTabulky posledni;
     qint64 schema = -1;
@@ -152,15 +189,15 @@ void CDaoBlokPracovniku::sledovatZapisy()
     if (schema < 0 || posledni.otevreni != otevreni || posledni.schema != schema ||
         !posledni.tabulky) {
         auto nove = std::make_shared<TabulkyDatabaze>();
-        // Every table, with the positions SQLite gives the values of its employee columns by.
+        // Every table, and whether its definition names an employee column: SQLite keeps the
+        // text with every column, also one added or renamed later.
         QSqlQuery& dotaz = m_databaze.RunPrepared(
-            CDaoSqlText("SELECT m.name, p.cid FROM sqlite_master m LEFT JOIN "
-                        "pragma_table_info(m.name) p ON lower(p.name) IN "
-                        "('pracovnik_id','ppracovnik_id') WHERE m.type='table'"));
+            CDaoSqlText("SELECT name, instr(lower(sql),'pracovnik_id')>0 FROM sqlite_master "
+                        "WHERE type='table'"));
         while (dotaz.next()) {
             std::string tabulka = blokKlicTabulky(dotaz.value(0).toString().toUtf8().constData());
-            if (!dotaz.value(1).isNull())
-                nove->sloupcePracovnika[tabulka].push_back(dotaz.value(1).toInt());
+            if (dotaz.value(1).toLongLong() != 0)
+                nove->sPracovnikem.insert(tabulka);
             // SQLite's own tables change without telling.
             if (tabulka.rfind("SQLITE_", 0) != 0)
                 nove->tabulky.insert(std::move(tabulka));
@@ -169,6 +206,69 @@ void CDaoBlokPracovniku::sledovatZapisy()
         posledni = {otevreni, schema, std::move(nove)};
     }
     m_tabulkyDatabaze = posledni.tabulky;
+}
+
+const std::vector<int>* CDaoBlokPracovniku::sloupcePracovnika(const std::string& tabulka)
+{
+    TabulkyDatabaze& databaze = *m_tabulkyDatabaze;
+    auto znamy = databaze.sloupcePracovnika.find(tabulka);
+    if (znamy == databaze.sloupcePracovnika.end()) {
+        std::vector<int> sloupce;
+        if (databaze.sPracovnikem.count(tabulka)) {
+            // The positions SQLite gives the values of the table's employee columns by, read
+            // past the program's statements (it is no select of the program's). A table whose
+            // columns cannot be read counts as one without them: the block never answers it.
+            sqlite3_stmt* dotaz = nullptr;
+            if (sqlite3_prepare_v2(static_cast<sqlite3*>(m_spojeni),
+                                   "SELECT cid FROM pragma_table_info(?1) WHERE lower(name) IN "
+                                   "('pracovnik_id','ppracovnik_id')",
+                                   -1, &dotaz, nullptr) == SQLITE_OK &&
+                sqlite3_bind_text(dotaz, 1, tabulka.c_str(), int(tabulka.size()), SQLITE_STATIC) ==
+                    SQLITE_OK) {
+                int krok = SQLITE_ROW;
+                while ((krok = sqlite3_step(dotaz)) == SQLITE_ROW)
+                    sloupce.push_back(sqlite3_column_int(dotaz, 0));
+                if (krok != SQLITE_DONE)
+                    sloupce.clear();
+            }
+            sqlite3_finalize(dotaz);
+        }
+        znamy = databaze.sloupcePracovnika.emplace(tabulka, std::move(sloupce)).first;
+        // The hook may keep this table as the last one written, its columns unknown.
+        m_posledniZapis.platny = false;
+    }
+    return znamy->second.empty() ? nullptr : &znamy->second;
+}
+
+void CDaoBlokPracovniku::dohnatZapisy()
+{
+    if (m_cekajici.empty())
+        return;
+    for (const auto& [tabulka, zapisy] : m_cekajici) {
+        const std::vector<int>* sloupce = sloupcePracovnika(tabulka);
+        if (zapisy.preplneno) {
+            if (sloupce)
+                m_zmenenoVse.insert(tabulka);
+            continue;
+        }
+        if (!sloupce)
+            continue;
+        QSet<qint32>& zmeneni = m_zmeneno[tabulka];
+        for (const auto& [sloupec, hodnota] : zapisy.hodnoty)
+            if (std::find(sloupce->begin(), sloupce->end(), sloupec) != sloupce->end())
+                zmeneni.insert(qint32(hodnota));
+    }
+    m_cekajici.clear();
+    // The hook kept the last table's place among the waiting writes: it looks the table up
+    // again, now with its columns read.
+    m_posledniZapis.platny = false;
+}
+
+bool CDaoBlokPracovniku::isZmeneno(const Tvar& tvar, qint32 pracovnik) const
+{
+    if (!m_zmenenoVse.empty() && m_zmenenoVse.count(tvar.jmeno))
+        return true;
+    return tvar.zmeneni && tvar.zmeneni->contains(pracovnik);
 }
 
 CDaoBlokPracovniku::Tvar& CDaoBlokPracovniku::tvar(const CDaoSqlText& statement)
@@ -200,7 +300,7 @@ CDaoBlokPracovniku::Tvar& CDaoBlokPracovniku::tvar(const CDaoSqlText& statement)
         const QString sloupec = shoda.captured(4);
         novy.sloupec = sloupec.mid(1, sloupec.size() - 2).toLower().toStdString();
         // Only a table whose writes the block sees (a view's would go to other tables).
-        novy.vhodny = m_tabulkyDatabaze->sloupcePracovnika.count(novy.jmeno) > 0;
+        novy.vhodny = sloupcePracovnika(novy.jmeno) != nullptr;
         // The employee's id comes last, so that taking it off a row moves none of the values.
         novy.blokText = QStringLiteral(") SELECT ") + shoda.captured(1) +
                         QStringLiteral(",zulpas_blok.zulpas_blok_id FROM zulpas_blok CROSS JOIN ") +
@@ -225,8 +325,10 @@ CDaoBlokPracovniku::Tvar& CDaoBlokPracovniku::tvar(const CDaoSqlText& statement)
         novy.vhodny = m_tabulkyDatabaze->tabulky.count(novy.jmeno) > 0;
     }
     Tvar& ulozeny = m_tvary.emplace(std::move(klic), std::move(novy)).first->second;
-    if (ulozeny.pracovnika && ulozeny.vhodny)
+    if (ulozeny.pracovnika && ulozeny.vhodny) {
+        ulozeny.zmeneni = &m_zmeneno[ulozeny.jmeno];
         m_tvaryTabulek[ulozeny.jmeno].push_back(&ulozeny);
+    }
     return ulozeny;
 }
 
@@ -239,17 +341,26 @@ qsizetype CDaoBlokPracovniku::PocetRadkuPracovnika(std::string_view tabulka,
     if (!m_pocitatRadky || !m_platny || firma != m_firma || !m_pracovnici.contains(pracovnik) ||
         sqlite3_get_autocommit(static_cast<sqlite3*>(m_spojeni)) != 0)
         return -1;
+    dohnatZapisy();
     // The callers name the table in capitals and the column in small letters, as the block
     // keeps them.
-    const auto tvary = m_tvaryTabulek.find(tabulka);
-    if (tvary == m_tvaryTabulek.end())
-        return -1;
+    const std::vector<const Tvar*>* tvary = nullptr;
+    for (const PosledniTabulka& posledni : m_posledniTabulky)
+        if (posledni.tvary && posledni.tabulka == tabulka)
+            tvary = posledni.tvary;
+    if (!tvary) {
+        const auto nalezene = m_tvaryTabulek.find(tabulka);
+        if (nalezene == m_tvaryTabulek.end())
+            return -1;
+        tvary = &nalezene->second;
+        m_posledniTabulky[m_dalsiPosledni] = {nalezene->first, tvary};
+        m_dalsiPosledni = (m_dalsiPosledni + 1) % m_posledniTabulky.size();
+    }
     const bool podleMesice = mesic >= 0;
-    for (const Tvar* t : tvary->second) {
+    for (const Tvar* t : *tvary) {
         if (t->mesic != podleMesice || !t->vhodny || t->sloupec != sloupec)
             continue;
-        if (const auto zmeneno = m_zmeneno.find(t->jmeno);
-            zmeneno != m_zmeneno.end() && zmeneno->second.contains(pracovnik))
+        if (isZmeneno(*t, pracovnik))
             return -1;
         // Every select of the table by the same key gives the employee the same rows, whatever
         // columns it reads.
@@ -425,6 +536,7 @@ bool CDaoBlokPracovniku::Radky(const CDaoSqlText& statement, QStringList& sloupc
     // as fresh as the transaction it was read in.
     if (!m_platny || sqlite3_get_autocommit(static_cast<sqlite3*>(m_spojeni)) != 0)
         return false;
+    dohnatZapisy();
     Tvar& t = tvar(statement);
     if (t.vhodny && !t.pracovnika)
         return radkyTabulky(statement, t, sloupce, radky);
@@ -434,8 +546,7 @@ bool CDaoBlokPracovniku::Radky(const CDaoSqlText& statement, QStringList& sloupc
     const qint32 pracovnik = hodnoty[1].toInt();
     if (!m_pracovnici.contains(pracovnik) || hodnoty[1].toLongLong() != pracovnik)
         return false;
-    if (const auto zmeneno = m_zmeneno.find(t.jmeno);
-        zmeneno != m_zmeneno.end() && zmeneno->second.contains(pracovnik))
+    if (isZmeneno(t, pracovnik))
         return false;
     Nacteni* nacteni = nacti(t, hodnoty);
     if (!nacteni || nacteni->vzate.contains(pracovnik))

@@ -9,6 +9,8 @@
 #include <QString>
 #include <QStringList>
 #include <QVariant>
+#include <array>
+#include <cstddef>
 #include <functional>
 #include <map>
 #include <memory>
@@ -151,6 +153,9 @@ private:
         // Of a table's rows: its runs so far.
         std::vector<Vysledek> vysledky;
         Proud proud;
+        // Of one employee's rows: the employees whose rows of the table were changed (an
+        // element of m_zmeneno, which stays where it is while the block lives).
+        const QSet<qint32>* zmeneni = nullptr;
     };
 
     Tvar& tvar(const CDaoSqlText& statement);
@@ -193,17 +198,51 @@ private:
     std::vector<std::pair<quint64, Tvar*>> m_tvaryHlav;
     // The selects of one employee's rows by their table (the key is the name the select keeps).
     std::unordered_map<std::string_view, std::vector<const Tvar*>> m_tvaryTabulek;
-    // Every table of the database with the positions of its employee columns, as read for an
-    // open of the database and a version of its schema: shared by the blocks made meanwhile,
-    // never changed (a change of the schema makes new ones).
+    // Every table of the database, as read for an open of the database and a version of its
+    // schema, with the positions of the employee columns of those a block needed so far:
+    // shared by the blocks made meanwhile (a change of the schema makes new ones). Reading the
+    // columns of every table for the first block cost as much as the rows of many employees.
     struct TabulkyDatabaze
     {
-        std::unordered_map<std::string, std::vector<int>> sloupcePracovnika;
         std::unordered_set<std::string> tabulky;
+        // The tables whose definition names an employee column, which may then have one.
+        std::unordered_set<std::string> sPracovnikem;
+        // The positions read so far, by table (none for a table without such a column).
+        std::unordered_map<std::string, std::vector<int>> sloupcePracovnika;
     };
-    std::shared_ptr<const TabulkyDatabaze> m_tabulkyDatabaze;
+    std::shared_ptr<TabulkyDatabaze> m_tabulkyDatabaze;
+    // The positions of the table's employee columns, read at the first need (never while
+    // SQLite tells of a write); null for a table without one.
+    const std::vector<int>* sloupcePracovnika(const std::string& tabulka);
     // The employees whose rows of a table were changed while the block lives.
     std::unordered_map<std::string, QSet<qint32>> m_zmeneno;
+    // The values of the rows written to a table whose employee columns were not read yet
+    // (they cannot be while SQLite tells of the write): each column's position and whole
+    // number. The employees among them are marked at the block's next answer (dohnatZapisy),
+    // as a savepoint may yet undo the write without a word. Past a bound they are dropped,
+    // and every employee's rows of the table count as changed.
+    struct CekajiciZapisy
+    {
+        std::vector<std::pair<int, qint64>> hodnoty;
+        bool preplneno = false;
+    };
+    std::unordered_map<std::string, CekajiciZapisy> m_cekajici;
+    // The tables whose changed employees are not known: none of their rows is answered.
+    std::unordered_set<std::string> m_zmenenoVse;
+    // Marks the employees of the writes kept in m_cekajici as changed.
+    void dohnatZapisy();
+    // Whether the employee's rows of the select's table were changed while the block lives.
+    bool isZmeneno(const Tvar& tvar, qint32 pracovnik) const;
+    // The selects of one employee's rows of the tables a walk counted rows of last, by the
+    // name it gave (held by m_tvaryTabulek): the walk asks of the same few tables, employee
+    // after employee, and a look-up by the name cost more than its answer.
+    struct PosledniTabulka
+    {
+        std::string_view tabulka;
+        const std::vector<const Tvar*>* tvary = nullptr;
+    };
+    std::array<PosledniTabulka, 8> m_posledniTabulky{};
+    std::size_t m_dalsiPosledni = 0;
     // The tables written while the block lives.
     std::unordered_set<std::string> m_zapsane;
     // The table of the last row written, as SQLite named it, with its employee columns and its
@@ -215,6 +254,7 @@ private:
         std::string jmeno;
         const std::vector<int>* sloupce = nullptr;
         QSet<qint32>* zmeneni = nullptr;
+        CekajiciZapisy* cekajici = nullptr; // its employee columns are not read yet
     };
     PosledniZapis m_posledniZapis;
     // The look-ups that found no row, by table: the firm and the key.

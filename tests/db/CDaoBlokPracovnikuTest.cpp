@@ -266,6 +266,111 @@ TEST_F(BlokPracovnikuTest, RowsWrittenAfterTheBlockWasReadComeFromTheDatabase)
     EXPECT_EQ(prikazu(), pocet);
 }
 
+// A block learns where a table's employee columns lie when it first reads the table: rows
+// written before that come as the write left them, and a row written after it, also one of
+// the table written last before the read, comes from the database again, while the rows of
+// the employees nobody wrote since still come from the block.
+TEST_F(BlokPracovnikuTest, RowsWrittenBeforeAndAfterTheBlockFirstReadTheirTableAreAsStored)
+{
+    const BlokDotaz& brezen = kBlokDotazy[0];
+    const BlokDotaz& dane = kBlokDotazy[3];
+    const BlokDotaz& pomery = kBlokDotazy[4];
+    const BlokDotaz* const dotazy[] = {&brezen, &dane, &pomery};
+    CDaoTransScopeGuard transakce(m_data.GetTransScope());
+    m_data.GetTransScope().BeginTrans();
+    std::map<std::pair<const BlokDotaz*, qint32>, QStringList> pred;
+    for (const BlokDotaz* dotaz : dotazy)
+        for (const qint32 p : m_blok)
+            pred[{dotaz, p}] = zDatabaze(*dotaz, p);
+    CDaoBlokPracovniku blok(m_data.GetDatabase(), 1, m_blok);
+    const auto porovnat = [&](const std::set<std::pair<const BlokDotaz*, qint32>>& zmenene) {
+        for (const BlokDotaz* dotaz : dotazy) {
+            SCOPED_TRACE(dotaz->nazev);
+            for (const qint32 p : m_blok) {
+                SCOPED_TRACE(p);
+                const std::pair<const BlokDotaz*, qint32> klic(dotaz, p);
+                const QStringList ted = radky(*dotaz, p);
+                EXPECT_EQ(ted, zDatabaze(*dotaz, p));
+                EXPECT_EQ(ted != pred[klic], zmenene.count(klic) > 0);
+                pred[klic] = ted;
+            }
+        }
+    };
+    // Before any read through the block: a changed tax row of 102, a relation of 101 moved to
+    // 103, and last a deleted wage row of 100.
+    sql(QStringLiteral("UPDATE DAN SET hodnota=7 WHERE pracovnik_id=102 AND mesic=903"));
+    sql(QStringLiteral("UPDATE PPOMER SET pracovnik_id=103, cislo_pp=5 WHERE pracovnik_id=101 "
+                       "AND cislo_pp=2"));
+    sql(QStringLiteral("DELETE FROM MZDA WHERE pracovnik_id=100 AND mesic=903 AND kod=1200"));
+    porovnat({{&dane, 102}, {&pomery, 101}, {&pomery, 103}, {&brezen, 100}});
+    // After the reads: the wage table again, then the relations.
+    polozka("MZDA", 101, kBrezen, 1300, 1, 13);
+    sql(QStringLiteral("UPDATE PPOMER SET pompopis='Jiný' WHERE pracovnik_id=102"));
+    porovnat({{&brezen, 101}, {&pomery, 102}});
+    const qint64 pocet = prikazu();
+    radky(brezen, 102);
+    radky(dane, 101);
+    radky(pomery, 100);
+    EXPECT_EQ(prikazu(), pocet);
+}
+
+// Rows written before the block first read their table, where the block did not know yet
+// where its employee columns lie, and then undone by a savepoint without a word, come from the
+// database again: a few rows written, or more than the block keeps track of one by one. The
+// tables' columns, once read, serve every later block of the open: each case has its own.
+class BlokPredPrvnimCtenimTest : public BlokPracovnikuTest
+{
+protected:
+    void zapsatAVratit(bool mnoho)
+    {
+        const BlokDotaz& brezen = kBlokDotazy[0];
+        const BlokDotaz& dane = kBlokDotazy[3];
+        CDaoTransScopeGuard transakce(m_data.GetTransScope());
+        m_data.GetTransScope().BeginTrans();
+        std::map<std::pair<const BlokDotaz*, qint32>, QStringList> puvodni;
+        for (const BlokDotaz* dotaz : {&brezen, &dane})
+            for (const qint32 p : m_blok)
+                puvodni[{dotaz, p}] = zDatabaze(*dotaz, p);
+        CDaoBlokPracovniku blok(m_data.GetDatabase(), 1, m_blok);
+        {
+            CDaoSavepointGuard jednotka(m_data.GetTransScope());
+            sql(QStringLiteral("UPDATE DAN SET hodnota=7 WHERE pracovnik_id=102 AND mesic=903"));
+            // Many: three thousand wage rows of an employee outside the block first.
+            if (mnoho)
+                sql(QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i+1 FROM "
+                                   "n WHERE i<3000) INSERT INTO MZDA (firma_id, pracovnik_id, "
+                                   "cislo_pp, mesic, odkud, kod, cislo, hodnota) SELECT 1, 200, "
+                                   "1, 903, 0, 1400, i, i FROM n"));
+            polozka("MZDA", 101, kBrezen, 1300, 1, 13);
+            const QStringList mzdy = puvodni[{&brezen, 101}];
+            const QStringList dan = puvodni[{&dane, 102}];
+            EXPECT_EQ(radky(brezen, 101).size(), mzdy.size() + 1);
+            EXPECT_NE(radky(dane, 102), dan);
+            for (const qint32 p : {100, 102})
+                radky(brezen, p);
+            radky(dane, 101);
+        }
+        for (const BlokDotaz* dotaz : {&brezen, &dane}) {
+            SCOPED_TRACE(dotaz->nazev);
+            for (const qint32 p : m_blok) {
+                SCOPED_TRACE(p);
+                const std::pair<const BlokDotaz*, qint32> klic(dotaz, p);
+                EXPECT_EQ(radky(*dotaz, p), puvodni[klic]);
+            }
+        }
+    }
+};
+
+TEST_F(BlokPredPrvnimCtenimTest, AFewRowsWrittenAndUndoneAreReadAgain)
+{
+    zapsatAVratit(false);
+}
+
+TEST_F(BlokPredPrvnimCtenimTest, ManyRowsWrittenAndUndoneAreReadAgain)
+{
+    zapsatAVratit(true);
+}
+
 // A block for a walk that only reads tells how many rows an employee's select it has read
 // gives (0 for an employee without any, who then needs no select), hands each employee's rows
 // over once and reads them from the database when they are asked for again, and knows nothing
