@@ -14,7 +14,7 @@
 #include <QVBoxLayout>
 
 CUiKPpredDlg::CUiKPpredDlg(CBoMzdyStroj& stroj, QWidget* parent)
-    : CUiXKontrolaDlg(kIdd, parent), m_mapa(GetOkno(), nullptr, 0, ParametryFirmy())
+    : CUiXKontrolaDlg(kIdd, parent), m_mapa(GetOkno(), nullptr, 0, ParametryFirmy(Kontext()))
 {
     setWindowTitle(QStringLiteral("Předání pracovníka jiné účetní"));
     auto* sloupec = new QVBoxLayout(this);

@@ -224,7 +224,8 @@ quint16 CUiSeznamyStavDoc::NabidniSlozky(int viewId, QWidget* okno)
         if (radek.isValid())
             kde = seznam->viewport()->mapTo(okno, radek.bottomLeft() + QPoint(20, 0));
     }
-    const int prikaz = VybratSlozkuKVlozeni(okno, okno->mapToGlobal(kde), od, do_);
+    const int prikaz =
+        VybratSlozkuKVlozeni(m_doc.GetKontext(), okno, okno->mapToGlobal(kde), od, do_);
     return prikaz > CUiSeznamyView::kPrikazSlozka
                ? quint16((prikaz - CUiSeznamyView::kPrikazSlozka) % 10000)
                : 0;

@@ -130,7 +130,7 @@ int CBoKDanpojWiz::SetupControl(IKontrolaOkno* okno, int controlId, int)
     KontrolaPrvekSink sink(*prvek);
     const auto text = [&sink](int id, quint32 kod) { sink.AddText(id, kod); };
     const auto kategorie = [&](KontrolaPrvekSink::NaplnitKategorii naplnit, qint32 vybrany) {
-        sink.AddKategorie(kDanpojTextNezadano, naplnit, vybrany);
+        sink.AddKategorie(GetKontext(), kDanpojTextNezadano, naplnit, vybrany);
     };
     switch (controlId) {
     case kDanpojIdDuvod1:

@@ -145,7 +145,7 @@ int CBoKFiltrmediaWiz::SetupControl(IKontrolaOkno* okno, int controlId, int)
         return 0;
     KontrolaPrvekSink sink(*prvek);
     const auto kategorie = [&](KontrolaPrvekSink::NaplnitKategorii naplnit, qint32 vybrany) {
-        sink.AddKategorie(kFiltrmTextNezadano, naplnit, vybrany);
+        sink.AddKategorie(GetKontext(), kFiltrmTextNezadano, naplnit, vybrany);
     };
     switch (controlId) {
     case kIdZpusob:

@@ -209,7 +209,7 @@ int CBoKMzdaWiz::SetupControl(IKontrolaOkno* okno, int controlId, int)
         return 0;
     const auto text = [&sink](int id, quint32 kod) { sink.AddText(id, kod); };
     const auto kategorie = [&](KontrolaPrvekSink::NaplnitKategorii naplnit, qint32 vybrany) {
-        sink.AddKategorie(kMzdaTextNezadano, naplnit, vybrany);
+        sink.AddKategorie(GetKontext(), kMzdaTextNezadano, naplnit, vybrany);
     };
     switch (controlId) {
     case kMzdaIdCtvrtleti:

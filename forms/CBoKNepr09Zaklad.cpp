@@ -61,12 +61,12 @@ int CBoKNepr09Zaklad::ClearResults()
 
 int CBoKNepr09Zaklad::Validate(int mode)
 {
-    return IsReadOnly() ? 0 : nepr09::Validate(m_interval, mode);
+    return IsReadOnly() ? 0 : nepr09::Validate(GetKontext(), m_interval, mode);
 }
 
 int CBoKNepr09Zaklad::Save(int)
 {
-    return IsReadOnly() ? 0 : nepr09::Save(m_interval);
+    return IsReadOnly() ? 0 : nepr09::Save(GetKontext(), m_interval);
 }
 
 bool CBoKNepr09Zaklad::ImportDny(const CAoVeta& veta, const QString& radek, CAoImportLog& log)
@@ -82,15 +82,15 @@ void CBoKNepr09Zaklad::GetMessageText(QString& text, int kod, const QString& arg
         text = GetKodText(kod, argument);
         return;
     }
-    if (!nepr09::FormatZprava(text, kod, m_interval, m_datumOd, m_datumDo, m_cekajiciDen,
-                              GetParamDDX()))
+    if (!nepr09::FormatZprava(GetKontext(), text, kod, m_interval, m_datumOd, m_datumDo,
+                              m_cekajiciDen, GetParamDDX()))
         CAoKontrolaData::GetMessageText(text, kod, argument);
 }
 
 bool CBoKNepr09Zaklad::ImportZacatek(const CAoVeta& veta, int& vysledek)
 {
     nepr09::ImportZacatek z;
-    vysledek = nepr09::ImportIntervalZacatek(veta, z);
+    vysledek = nepr09::ImportIntervalZacatek(GetKontext(), veta, z);
     SetInterval(z.interval);
     m_datumOd = z.od;
     m_datumDo = z.do_;

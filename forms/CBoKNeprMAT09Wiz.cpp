@@ -63,7 +63,8 @@ void CBoKNeprMAT09Wiz::AfterLoad()
 
 int CBoKNeprMAT09Wiz::SetupControl(IKontrolaOkno* okno, int controlId, int)
 {
-    if (nepr09::NaplnNaklady(okno, controlId, m_zdroj, m_stredisko, m_cinnost, m_zakazka))
+    if (nepr09::NaplnNaklady(GetKontext(), okno, controlId, m_zdroj, m_stredisko, m_cinnost,
+                             m_zakazka))
         return 1;
     if (controlId != nepr09::kIdTydny || !IsWindowValid(okno))
         return 0;

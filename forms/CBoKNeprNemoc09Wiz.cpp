@@ -178,7 +178,8 @@ void CBoKNeprNemoc09Wiz::NactiVydelek(const CAoObdobi& obdobi)
 
 int CBoKNeprNemoc09Wiz::SetupControl(IKontrolaOkno* okno, int controlId, int)
 {
-    if (nepr09::NaplnNaklady(okno, controlId, m_zdroj, m_stredisko, m_cinnost, m_zakazka))
+    if (nepr09::NaplnNaklady(GetKontext(), okno, controlId, m_zdroj, m_stredisko, m_cinnost,
+                             m_zakazka))
         return 1;
     if (controlId != nepr09::kIdTyp || !IsWindowValid(okno) || !m_interval)
         return 0;

@@ -56,7 +56,8 @@ void CBoKNeprOCR09Wiz::AfterLoad()
 
 int CBoKNeprOCR09Wiz::SetupControl(IKontrolaOkno* okno, int controlId, int)
 {
-    if (nepr09::NaplnNaklady(okno, controlId, m_zdroj, m_stredisko, m_cinnost, m_zakazka))
+    if (nepr09::NaplnNaklady(GetKontext(), okno, controlId, m_zdroj, m_stredisko, m_cinnost,
+                             m_zakazka))
         return 1;
     if (controlId != nepr09::kIdTyp || !IsWindowValid(okno) || !m_interval ||
         m_interval->GetMetoda() != Vypocet::INT_OCR07_MINZK)

@@ -158,7 +158,7 @@ int CBoKOdpracWiz::SetupControl(IKontrolaOkno* okno, int controlId, int)
     default:
         return 0;
     }
-    KontrolaPrvekSink(*prvek).AddKategorie(kOdpracTextNezadano, naplnit, vybrany);
+    KontrolaPrvekSink(*prvek).AddKategorie(GetKontext(), kOdpracTextNezadano, naplnit, vybrany);
     return 1;
 }
 

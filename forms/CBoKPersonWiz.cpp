@@ -281,8 +281,10 @@ int CBoKPersonWiz::UlozitZapocet()
 
 void CBoKPersonWiz::LoadFromVeta(const CAoVeta& veta)
 {
-    GetVetaPoleCiselnik(m_vzdelani, veta, 3, nullptr, quint8(CAoPerson::kVzdelaniNezadano >> 8));
-    GetVetaPoleCiselnik(m_obor, veta, 4, nullptr, quint8(CAoPerson::kOborNezadan >> 8));
+    GetVetaPoleCiselnik(GetKontext(), m_vzdelani, veta, 3, nullptr,
+                        quint8(CAoPerson::kVzdelaniNezadano >> 8));
+    GetVetaPoleCiselnik(GetKontext(), m_obor, veta, 4, nullptr,
+                        quint8(CAoPerson::kOborNezadan >> 8));
     GetVetaPoleText(m_kkov, veta, 5, nullptr);
     CAoPerson skupiny;
     if (GetVetaPoleByte(skupiny.osd_skup_ridic, veta, 6, nullptr, 0))

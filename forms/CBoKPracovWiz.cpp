@@ -604,6 +604,7 @@ void CBoKPracovWiz::GetMessageText(QString& text, int kod, const QString& argume
 
 void CBoKPracovWiz::LoadFromVeta(const CAoVeta& veta, const CAoImportParam* param)
 {
+    const CBoFormKontext& k = GetKontext();
     if (GetVetaPoleText(m_rodneCislo, veta, 3, param) && !m_rodneCislo.isEmpty()) {
         m_nemaRodCis = 0;
         const COleDateTime narozeni = DatumFromRodneCislo(m_rodneCislo);
@@ -615,20 +616,20 @@ void CBoKPracovWiz::LoadFromVeta(const CAoVeta& veta, const CAoImportParam* para
     GetVetaPoleText(m_rodnePrijmeni, veta, 4, param);
     QString nazev;
     if (GetVetaPoleText(nazev, veta, 5, param) && !nazev.isEmpty())
-        if (const qint32 id = FindUtvarPodleNazvu(nazev); id != 0)
+        if (const qint32 id = FindUtvarPodleNazvu(k, nazev); id != 0)
             m_utvar = id;
     if (GetVetaPoleText(nazev, veta, 6, param))
-        m_stred = FindObjektPodleNazvu(100, nazev);
+        m_stred = FindObjektPodleNazvu(k, 100, nazev);
     if (GetVetaPoleText(nazev, veta, 7, param))
-        m_cinnost = FindObjektPodleNazvu(101, nazev);
+        m_cinnost = FindObjektPodleNazvu(k, 101, nazev);
     if (GetVetaPoleText(nazev, veta, 8, param))
-        m_zakazka = FindObjektPodleNazvu(102, nazev);
+        m_zakazka = FindObjektPodleNazvu(k, 102, nazev);
     GetVetaPoleText(m_prijmeni, veta, 9, param);
     GetVetaPoleText(m_jmeno, veta, 10, param);
     GetVetaPoleText(m_titulPred, veta, 11, param);
     GetVetaPoleText(m_titulZa, veta, 12, param);
     GetVetaPoleText(m_mistoNarozeni, veta, 14, param);
-    GetVetaPoleCiselnik(m_rodinnyStav, veta, 15, param, kDruhRodinnyStav);
+    GetVetaPoleCiselnik(k, m_rodinnyStav, veta, 15, param, kDruhRodinnyStav);
     // The permanent address, fields 19 to 27.
     CAoKSrazkaAData& a = m_adresa;
     GetVetaPoleText(a.obec, veta, 19, param);
@@ -644,17 +645,17 @@ void CBoKPracovWiz::LoadFromVeta(const CAoVeta& veta, const CAoImportParam* para
         if (orient.isEmpty() || ParseCisloOrient(orient, cislo))
             a.cisor = cislo;
     }
-    GetVetaPoleCiselnik(a.stat_kod, veta, 27, param, kDruhStat);
+    GetVetaPoleCiselnik(k, a.stat_kod, veta, 27, param, kDruhStat);
     a.m_bEvidencni = a.cisdom_typ == 2 ? 1 : 0;
     GetVetaPoleWord(m_deti, veta, 28, param, 0);
     GetVetaPoleDatum(m_duchodPobiraOd, veta, 29, param, InitDatumNull());
-    GetVetaPoleCiselnik(m_druhDuchodu, veta, 30, param, kDruhDuchod);
-    GetVetaPoleCiselnik(m_zdravStav, veta, 31, param, kDruhZdravStav);
-    GetVetaPoleCiselnik(m_obcanstvi, veta, 32, param, kDruhStat);
+    GetVetaPoleCiselnik(k, m_druhDuchodu, veta, 30, param, kDruhDuchod);
+    GetVetaPoleCiselnik(k, m_zdravStav, veta, 31, param, kDruhZdravStav);
+    GetVetaPoleCiselnik(k, m_obcanstvi, veta, 32, param, kDruhStat);
     GetVetaPoleText(m_prukaz, veta, 33, param);
     GetVetaPoleText(m_pas, veta, 34, param);
     GetVetaPoleText(m_jineRodneCislo, veta, 35, param);
-    GetVetaPoleCiselnik(m_statNarozeni, veta, 36, param, kDruhStat);
+    GetVetaPoleCiselnik(k, m_statNarozeni, veta, 36, param, kDruhStat);
 }
 
 void CBoKPracovWiz::ImportZapocet(CBoMzdyStroj& stroj, const CAoVeta& veta)

@@ -331,8 +331,8 @@ int CBoKSRozpocetWiz::SetupControl(IKontrolaOkno* okno, int controlId, int)
     KontrolaPrvekSink sink(*prvek);
     switch (controlId) {
     case kIdStredisko:
-        sink.AddKategorie(kRozpocetNezadano, &CDaoZulpasDataPracovnik::FillComboStredCinnZak,
-                          m_strcinzak);
+        sink.AddKategorie(GetKontext(), kRozpocetNezadano,
+                          &CDaoZulpasDataPracovnik::FillComboStredCinnZak, m_strcinzak);
         return 1;
     case kIdDruh:
         sink.AddText(kRozpocetNezadano, 0);

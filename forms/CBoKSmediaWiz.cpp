@@ -498,7 +498,7 @@ int CBoKSmediaWiz::SetupControl(IKontrolaOkno* okno, int controlId, int typ)
         return 0;
     KontrolaPrvekSink sink(*prvek);
     const auto kategorie = [&](KontrolaPrvekSink::NaplnitKategorii naplnit, qint32 vybrany) {
-        sink.AddKategorie(kSmTextNezadano, naplnit, vybrany);
+        sink.AddKategorie(GetKontext(), kSmTextNezadano, naplnit, vybrany);
     };
     switch (controlId) {
     case kIdPredani:

@@ -81,20 +81,20 @@ int CBoKSoczdrWiz::SetupControl(IKontrolaOkno* okno, int controlId, int)
     KontrolaPrvekSink sink(*prvek);
     switch (controlId) {
     case 3007:
-        sink.AddKategorie(kSoczdrTextNezadano, &CDaoZulpasDataPracovnik::FillComboZdroj,
-                          m_cisloZdroj);
+        sink.AddKategorie(GetKontext(), kSoczdrTextNezadano,
+                          &CDaoZulpasDataPracovnik::FillComboZdroj, m_cisloZdroj);
         return 1;
     case 3008:
-        sink.AddKategorie(kSoczdrTextNezadano, &CDaoZulpasDataPracovnik::FillComboStred,
-                          m_cisloStred);
+        sink.AddKategorie(GetKontext(), kSoczdrTextNezadano,
+                          &CDaoZulpasDataPracovnik::FillComboStred, m_cisloStred);
         return 1;
     case 3003:
-        sink.AddKategorie(kSoczdrTextNezadano, &CDaoZulpasDataPracovnik::FillComboCinnost,
-                          m_cisloCinnost);
+        sink.AddKategorie(GetKontext(), kSoczdrTextNezadano,
+                          &CDaoZulpasDataPracovnik::FillComboCinnost, m_cisloCinnost);
         return 1;
     case 3009:
-        sink.AddKategorie(kSoczdrTextNezadano, &CDaoZulpasDataPracovnik::FillComboZakazka,
-                          m_cisloZakazka);
+        sink.AddKategorie(GetKontext(), kSoczdrTextNezadano,
+                          &CDaoZulpasDataPracovnik::FillComboZakazka, m_cisloZakazka);
         return 1;
     default:
         return 0;

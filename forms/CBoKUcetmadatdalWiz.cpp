@@ -185,8 +185,9 @@ int CBoKUcetmadatdalWiz::Save(int)
 {
     if (IsReadOnly())
         return 0;
-    CBoCasovyStav* stav = CBoCasovyStav::GetCasovyStav();
-    if (!stav || !stav->GetData<CDaoZulpasDataMedia>())
+    const CBoFormKontext& k = GetKontext();
+    CBoCasovyStav* stav = k.GetCasovyStav();
+    if (!stav || !k.GetData<CDaoZulpasDataMedia>())
         return kKodBezZpravy;
     // The texts of the rows the mode uses; the others stay empty.
     QString syn[3];
@@ -206,8 +207,8 @@ int CBoKUcetmadatdalWiz::Save(int)
     const quint16 infoR = GetInfoR();
     const quint8 inf[3] = {GetPravidlo(0), GetPravidlo(1), GetPravidlo(2)};
     const QString text = GetUcetText();
-    CDaoZulpasDataMedia& data = *stav->GetData<CDaoZulpasDataMedia>();
-    const qint32 firma = CBoCasovyStav::GetFirmaId();
+    CDaoZulpasDataMedia& data = *k.GetData<CDaoZulpasDataMedia>();
+    const qint32 firma = k.GetFirmaId();
     qint32 id = m_ucet ? m_id : 0;
     const bool ulozeno = ZapisVTransakci(*stav, [&] {
         if (id != 0) {
@@ -224,13 +225,13 @@ int CBoKUcetmadatdalWiz::Save(int)
     if (!ulozeno)
         return kKodBezZpravy;
     // The catalogue takes the account as stored: a new one joins the list of its side.
-    CBoCasovyStav::GetSlozkyStav().SetUcet(
-        id, m_druh,
-        CAoUcet::FromRadek(m_skupina, m_synteticka, m_analyticka, text, infoW, infoR, inf[0],
-                           inf[1], inf[2], syn[0], syn[1], syn[2], ana[0], ana[1], ana[2]));
+    CBoSlozkyStav& slozky = k.GetSlozkyStav();
+    slozky.SetUcet(id, m_druh,
+                   CAoUcet::FromRadek(m_skupina, m_synteticka, m_analyticka, text, infoW, infoR,
+                                      inf[0], inf[1], inf[2], syn[0], syn[1], syn[2], ana[0],
+                                      ana[1], ana[2]));
     m_id = id;
-    m_ucet = m_druh == 1 ? CBoCasovyStav::GetSlozkyStav().FindUcetMd(id)
-                         : CBoCasovyStav::GetSlozkyStav().FindUcetDal(id);
+    m_ucet = m_druh == 1 ? slozky.FindUcetMd(id) : slozky.FindUcetDal(id);
     SetModified(false);
     return 0;
 }
@@ -250,7 +251,7 @@ int CBoKUcetmadatdalWiz::SetupControl(IKontrolaOkno* okno, int controlId, int)
         return 1;
     }
     if (controlId == kIdVydajovy) {
-        const CBoSlozkyStav& slozky = CBoCasovyStav::GetSlozkyStav();
+        const CBoSlozkyStav& slozky = GetKontext().GetSlozkyStav();
         if (m_druh == 1)
             NaplnitUcty(*prvek, 5318, slozky.GetUctyMd());
         else if (m_druh == 2)

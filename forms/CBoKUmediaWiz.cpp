@@ -102,9 +102,9 @@ void CBoKUmediaWiz::NacistRozlozeni()
     m_uvodniNactene.Clear();
     m_bezneNactene.Clear();
     CBoVector<CAoVetnaPolozka> pata;
-    if (CDaoZulpasData* data = CBoCasovyStav::GetData())
+    if (CDaoZulpasData* data = GetKontext().GetData())
         DataCast<CDaoZulpasDataMedia>(data)->LoadDetailMedia(
-            CBoCasovyStav::GetFirmaId(), m_medium.umedium_id, m_uvodniNactene, m_bezneNactene, pata,
+            GetKontext().GetFirmaId(), m_medium.umedium_id, m_uvodniNactene, m_bezneNactene, pata,
             CAoVetnaPolozka::kUcetniMedium);
     m_uvodni = m_uvodniNactene;
     m_bezne = m_bezneNactene;
@@ -113,7 +113,7 @@ void CBoKUmediaWiz::NacistRozlozeni()
 void CBoKUmediaWiz::LoadMedium(qint32 umediumId)
 {
     m_medium.umedium_id = umediumId;
-    if (CDaoZulpasData* data = CBoCasovyStav::GetData())
+    if (CDaoZulpasData* data = GetKontext().GetData())
         DataCast<CDaoZulpasDataMedia>(data)->LoadUcetniMedium(m_medium);
     const CAoUcetniMedium& m = m_medium;
     m_system = m.GetTypMedia();
@@ -158,10 +158,11 @@ int CBoKUmediaWiz::Validate(int)
 
 int CBoKUmediaWiz::Save(int)
 {
+    const CBoFormKontext& k = GetKontext();
     if (IsReadOnly())
         return 0;
-    CBoCasovyStav* stav = CBoCasovyStav::GetCasovyStav();
-    CDaoZulpasData* data = CBoCasovyStav::GetData();
+    CBoCasovyStav* stav = k.GetCasovyStav();
+    CDaoZulpasData* data = k.GetData();
     if (!stav || !data)
         return kKodBezZpravy;
     m_medium.SetInfo(m_system, m_formatVety, m_zaporneObracene != 0, m_stranaDalZaporne != 0,
@@ -188,7 +189,7 @@ int CBoKUmediaWiz::Save(int)
         return kKodBezZpravy;
     }
     if (novy)
-        CBoCasovyStav::GetUzivatel().SetZmeneno(true);
+        k.GetUzivatel().SetZmeneno(true);
     // The new rows are numbered by the database: read again, a further save updates them.
     NacistRozlozeni();
     SetModified(false);
@@ -204,7 +205,7 @@ int CBoKUmediaWiz::SetupControl(IKontrolaOkno* okno, int controlId, int)
         return 0;
     KontrolaPrvekSink sink(*prvek);
     const auto kategorie = [&](KontrolaPrvekSink::NaplnitKategorii naplnit, qint32 vybrany) {
-        sink.AddKategorie(kUmTextNezadano, naplnit, vybrany);
+        sink.AddKategorie(GetKontext(), kUmTextNezadano, naplnit, vybrany);
     };
     const CAoUcetniMedium& m = m_medium;
     switch (controlId) {
@@ -234,11 +235,11 @@ int CBoKUmediaWiz::SetupControl(IKontrolaOkno* okno, int controlId, int)
         return 1;
     case kIdBeznyMd:
     case kIdSpojMd:
-        NaplnitUcty(*prvek, 5318, CBoCasovyStav::GetSlozkyStav().GetUctyMd());
+        NaplnitUcty(*prvek, 5318, GetKontext().GetSlozkyStav().GetUctyMd());
         return 1;
     case kIdBeznyDal:
     case kIdSpojDal:
-        NaplnitUcty(*prvek, 5319, CBoCasovyStav::GetSlozkyStav().GetUctyDal());
+        NaplnitUcty(*prvek, 5319, GetKontext().GetSlozkyStav().GetUctyDal());
         return 1;
     case kIdZdroj:
         kategorie(&CDaoZulpasDataFirma::FillComboZdroj, m.korekce_zdr);

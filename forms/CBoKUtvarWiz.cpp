@@ -293,7 +293,7 @@ int CBoKUtvarWiz::SetupControl(IKontrolaOkno* okno, int controlId, int)
                                                                             funkce);
     };
     const auto kategorie = [&](KontrolaPrvekSink::NaplnitKategorii naplnit, qint32 vybrany) {
-        sink.AddKategorie(kUtvarTextNezadano, naplnit, vybrany);
+        sink.AddKategorie(GetKontext(), kUtvarTextNezadano, naplnit, vybrany);
     };
     switch (controlId) {
     case kIdDruhZar:

@@ -37,13 +37,14 @@ int CBoKUzivcisWiz::ClearResults()
 
 void CBoKUzivcisWiz::SetDruh(quint8 druh)
 {
+    const CBoFormKontext& k = GetKontext();
     m_nazev = platform::tr(kNazevDruhu + druh);
     m_ulozene.clear();
-    if (CBoCasovyStav::GetCasovyStav() != nullptr) {
-        CDaoZulpasData* data = CBoCasovyStav::GetData();
+    if (k.GetCasovyStav() != nullptr) {
+        CDaoZulpasData* data = k.GetData();
         // Edited against anything less than all of the firm's items, the save would take the
         // missing ones for additions.
-        DataCast<CDaoZulpasDataFirma>(data)->LoadUzivCiselniky(CBoCasovyStav::GetFirmaId());
+        DataCast<CDaoZulpasDataFirma>(data)->LoadUzivCiselniky(k.GetFirmaId());
         DataCast<CDaoZulpasDataFirma>(data)->GetUzivCiselnikDruh(druh, m_ulozene);
     }
     m_pracovni = m_ulozene;
@@ -85,13 +86,14 @@ bool CBoKUzivcisWiz::IsPolozkaZamcena(int kod) const
 
 int CBoKUzivcisWiz::Save(int)
 {
+    const CBoFormKontext& k = GetKontext();
     if (IsReadOnly())
         return 0;
-    CBoCasovyStav* stav = CBoCasovyStav::GetCasovyStav();
+    CBoCasovyStav* stav = k.GetCasovyStav();
     if (!stav)
         return kKodBezZpravy;
-    CDaoZulpasData* data = CBoCasovyStav::GetData();
-    const qint32 firma = CBoCasovyStav::GetFirmaId();
+    CDaoZulpasData* data = k.GetData();
+    const qint32 firma = k.GetFirmaId();
     CDaoUzivCiselnikZapis zapis(*data, firma);
     ZapisVTransakci(*stav, [&] {
         SaveUzivCiselnikDiff(m_pracovni, m_ulozene, zapis, 0);

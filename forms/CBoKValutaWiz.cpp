@@ -43,7 +43,7 @@ CBoKValutaWiz::CBoKValutaWiz(void*, qint32 id, const CAoParamDDX& param)
 
 void CBoKValutaWiz::SetDefaults()
 {
-    m_obdobi = CBoCasovyStav::GetCasovyStav() ? CBoCasovyStav::GetObdobi() : CAoObdobi();
+    m_obdobi = GetKontext().GetCasovyStav() ? GetKontext().GetObdobi() : CAoObdobi();
     m_kod.clear();
     m_nazev.clear();
     m_nazevUlozeny.clear();
@@ -65,9 +65,9 @@ void CBoKValutaWiz::LoadValuta(quint16 cislo, const CAoObdobi& obdobi)
     m_obdobi = obdobi;
     m_cislo = cislo;
     m_historie.clear();
-    if (!CBoCasovyStav::GetCasovyStav())
+    if (!GetKontext().GetCasovyStav())
         return;
-    const CBoValutyStav& valuty = CBoCasovyStav::GetValutyStav();
+    const CBoValutyStav& valuty = GetKontext().GetValutyStav();
     valuty.GetValutaText(cislo, m_kod, m_nazev);
     m_kodUlozeny = m_kod;
     m_nazevUlozeny = m_nazev;
@@ -91,9 +91,9 @@ void CBoKValutaWiz::LoadValuta(quint16 cislo, const CAoObdobi& obdobi)
 void CBoKValutaWiz::NajitValutu()
 {
     m_cislo = 0;
-    if (!CBoCasovyStav::GetCasovyStav())
+    if (!GetKontext().GetCasovyStav())
         return;
-    const CBoValutyStav& valuty = CBoCasovyStav::GetValutyStav();
+    const CBoValutyStav& valuty = GetKontext().GetValutyStav();
     m_cislo = valuty.FindValutaByZkod(m_kod);
     if (m_cislo == 0)
         return;
@@ -116,7 +116,7 @@ void CBoKValutaWiz::LoadFromVeta(const CAoVeta& veta)
 
 void CBoKValutaWiz::LoadFromDbf(const CAoValutyXDbfStru& radek)
 {
-    m_obdobi = CBoCasovyStav::GetCasovyStav() ? CBoCasovyStav::GetObdobi() : CAoObdobi();
+    m_obdobi = GetKontext().GetCasovyStav() ? GetKontext().GetObdobi() : CAoObdobi();
     m_kod = radek.iso.trimmed();
     m_kurz = radek.newk;
     m_jednotky = exponentJednotek(RoundToInt(radek.mnoz));
@@ -143,9 +143,9 @@ int CBoKValutaWiz::Validate(int)
         return kChybaJednotky;
     if (!IsPlatneObdobi(m_obdobi))
         return kChybaObdobi;
-    if (!CBoCasovyStav::GetCasovyStav())
+    if (!GetKontext().GetCasovyStav())
         return kKodBezZpravy;
-    const CBoValutyStav& valuty = CBoCasovyStav::GetValutyStav();
+    const CBoValutyStav& valuty = GetKontext().GetValutyStav();
     if (m_cislo == 0 && valuty.GetMaxValutaCislo() == std::numeric_limits<quint16>::max())
         return kChybaPlnySeznam;
     const quint16 stejna = valuty.FindValutaByZkodNazev(m_kod, m_nazev);
@@ -161,10 +161,10 @@ int CBoKValutaWiz::Save(int)
 {
     if (IsReadOnly())
         return 0;
-    CBoCasovyStav* stav = CBoCasovyStav::GetCasovyStav();
+    CBoCasovyStav* stav = GetKontext().GetCasovyStav();
     if (!stav)
         return kKodBezZpravy;
-    CBoValutyStav& valuty = CBoCasovyStav::GetValutyStav();
+    CBoValutyStav& valuty = GetKontext().GetValutyStav();
     if (m_cislo == 0 && valuty.GetMaxValutaCislo() == std::numeric_limits<quint16>::max())
         return kChybaPlnySeznam;
     ZapisVTransakci(*stav, [&] {

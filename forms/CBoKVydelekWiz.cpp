@@ -25,9 +25,9 @@ constexpr quint16 kVydelekNovaMetoda = 0x0100;
 constexpr int kTextDelkaPrvni = 9680;
 constexpr int kPocetDelek = 13;
 
-bool vydelekMinuleObdobi()
+bool vydelekMinuleObdobi(const CBoFormKontext& kontext)
 {
-    const CBoCasovyStav* stav = CBoCasovyStav::GetCasovyStav();
+    const CBoCasovyStav* stav = kontext.GetCasovyStav();
     return stav && stav->GetMinuleObdobi().rok != 0;
 }
 
@@ -184,9 +184,10 @@ void CBoKVydelekWiz::obnovText(int stav)
 void CBoKVydelekWiz::Init(CBoMzdyStroj* stroj, CBoMzdyStroj::PomerPos pomer, CBoPracMes* mesic)
 {
     // A decisive period of the firm's own length is offered only in the current period.
-    if (m_druh.prumer && !vydelekMinuleObdobi())
+    const CBoFormKontext& k = GetKontext();
+    if (m_druh.prumer && !vydelekMinuleObdobi(k))
         m_noveObdobiPovoleno =
-            (CBoCasovyStav::GetKonfig().informace & CAoStavKonfig::kJineRozhodneObdobi) ? 1 : 0;
+            (k.GetKonfig().informace & CAoStavKonfig::kJineRozhodneObdobi) ? 1 : 0;
     m_pStroj = stroj;
     m_pomer = pomer;
     m_vazan = stroj != nullptr;

@@ -26,15 +26,15 @@ constexpr quint16 kDovolJenOdprac = 0x04;
 constexpr quint16 kDovolNekratitDod = 0x08;
 constexpr quint16 kDovolOon = 0x10;
 
-CBoMzdyStroj* dovolStroj()
+CBoMzdyStroj* dovolStroj(const CBoFormKontext& kontext)
 {
-    CBoCasovyStav* stav = CBoCasovyStav::GetCasovyStav();
+    CBoCasovyStav* stav = kontext.GetCasovyStav();
     return stav ? &stav->GetMzdyStrojRef() : nullptr;
 }
 
-CAoObdobi dovolObdobi()
+CAoObdobi dovolObdobi(const CBoFormKontext& kontext)
 {
-    const CBoCasovyStav* stav = CBoCasovyStav::GetCasovyStav();
+    const CBoCasovyStav* stav = kontext.GetCasovyStav();
     return stav ? stav->GetObdobiVUziti() : CAoObdobi();
 }
 
@@ -45,11 +45,11 @@ bool dovolKrok()
 }
 
 // The period state's current year is the year the data begin with.
-bool dovolPrvniRok()
+bool dovolPrvniRok(const CBoFormKontext& kontext)
 {
-    const CBoCasovyStav* stav = CBoCasovyStav::GetCasovyStav();
+    const CBoCasovyStav* stav = kontext.GetCasovyStav();
     return stav && stav->GetObdobiDatZacatek().rok != 0 &&
-           CBoCasovyStav::GetAktualniObdobi().rok == stav->GetObdobiDatZacatek().rok;
+           kontext.GetAktualniObdobi().rok == stav->GetObdobiDatZacatek().rok;
 }
 
 bool dovolBit(qint16 slovo, quint16 bit)
@@ -92,7 +92,7 @@ void CBoKXDovolWiz::LoadPomer(CBoMzdyStroj& stroj, const CAoPracPomerS* pomer)
     if (pomer == nullptr)
         return;
     m_cisloPP = pomer->cislo_pp;
-    LoadDovolena(*pomer, dovolObdobi());
+    LoadDovolena(*pomer, dovolObdobi(GetKontext()));
     LoadStav(stroj, pomer);
 }
 
@@ -138,11 +138,11 @@ void CBoKXDovolWiz::LoadStav(CBoMzdyStroj&, const CAoPracPomerS* pomer)
 {
     if (pomer == nullptr)
         return;
-    const CAoObdobi obdobi = dovolObdobi();
+    const CBoFormKontext& k = GetKontext();
+    const CAoObdobi obdobi = dovolObdobi(k);
     // In the current year the open period's movements count as well; a past year shows what
     // its row holds.
-    const bool letos =
-        CBoCasovyStav::GetCasovyStav() && obdobi.rok == CBoCasovyStav::GetAktualniObdobi().rok;
+    const bool letos = k.GetCasovyStav() && obdobi.rok == k.GetAktualniObdobi().rok;
     const CAoPomerDovRok r = pomer->GetDovRokNeboPrazdny(obdobi.rok);
     qint16 celkem = 0;
     if (letos) {
@@ -189,9 +189,10 @@ void CBoKXDovolWiz::ResetNarok()
         m_narokDovol = m_narokZakld = m_narokDodat = 0;
         return;
     }
-    const CBoCasovyStav* stav = CBoCasovyStav::GetCasovyStav();
-    m_narokDovol = stav ? qint16(CBoCasovyStav::GetKonfig().narokdovol) : 0;
-    m_narokZakld = stav ? qint16(CBoCasovyStav::GetKonfig().zaklddovol) : 0;
+    const CBoFormKontext& k = GetKontext();
+    const bool stav = k.GetCasovyStav() != nullptr;
+    m_narokDovol = stav ? qint16(k.GetKonfig().narokdovol) : 0;
+    m_narokZakld = stav ? qint16(k.GetKonfig().zaklddovol) : 0;
     m_narokZakld = std::min(m_narokZakld, m_narokDovol);
     m_narokDodat = 0;
     // The engine cuts the year's figures to the relation's months when it computes the month.
@@ -204,7 +205,7 @@ int CBoKXDovolWiz::Validate(int)
 {
     if (IsReadOnly())
         return 0;
-    CBoMzdyStroj* stroj = dovolStroj();
+    CBoMzdyStroj* stroj = dovolStroj(GetKontext());
     const CAoPracPomerS* pomer = stroj ? stroj->GetPomer(m_cisloPP) : nullptr;
     if (pomer == nullptr)
         return 0;
@@ -223,12 +224,13 @@ int CBoKXDovolWiz::Save(int)
 {
     if (IsReadOnly())
         return 0;
-    CBoMzdyStroj* stroj = dovolStroj();
+    const CBoFormKontext& k = GetKontext();
+    CBoMzdyStroj* stroj = dovolStroj(k);
     CAoPracPomerS* pomer = stroj ? stroj->GetPomer(m_cisloPP) : nullptr;
     if (pomer == nullptr)
         return 0;
-    const CAoObdobi obdobi = dovolObdobi();
-    const bool prvniRok = dovolPrvniRok();
+    const CAoObdobi obdobi = dovolObdobi(k);
+    const bool prvniRok = dovolPrvniRok(k);
     CBoMzdyStroj::PomerDovolena d;
     d.uvsmrok = m_uvsmrok;
     d.letosni = m_letosni;
@@ -267,7 +269,7 @@ int CBoKXDovolWiz::Save(int)
 
 int CBoKXDovolWiz::UlozitZmenu()
 {
-    CBoMzdyStroj* stroj = dovolStroj();
+    CBoMzdyStroj* stroj = dovolStroj(GetKontext());
     if (stroj == nullptr || stroj->GetPomer(m_cisloPP) == nullptr)
         return 0;
     const int kod = Validate(0);
@@ -280,7 +282,7 @@ int CBoKXDovolWiz::UlozitZmenu()
 int CBoKXDovolWiz::ClearResults()
 {
     CAoKontrolaData::ClearResults();
-    CBoMzdyStroj* stroj = dovolStroj();
+    CBoMzdyStroj* stroj = dovolStroj(GetKontext());
     if (stroj && dovolKrok()) {
         switch (stroj->GetStav()) {
         case 6:
@@ -375,7 +377,7 @@ int CBoKXDovolWiz::OnUzavreno(int smer, CAoKontrolaPrvek& hodnota, int typ,
         m_uzavreno = puvodni;
         return 0;
     }
-    CBoMzdyStroj* stroj = dovolStroj();
+    CBoMzdyStroj* stroj = dovolStroj(GetKontext());
     if (CAoPracPomerS* pomer = stroj ? stroj->GetPomer(m_cisloPP) : nullptr)
         pomer->GetDovRok(m_rok).uzavreno = quint8(m_uzavreno != 0 ? 1 : 0);
     return 0;

@@ -38,9 +38,9 @@ constexpr quint16 kTrvalePraxeVypoctena = 0x1000;
 // The participation word's automatic wage compensation on a public-holiday shift.
 constexpr quint16 kMesiceNahradaAuto = 0x1000;
 
-CAoObdobi platObdobi()
+CAoObdobi platObdobi(const CBoFormKontext& kontext)
 {
-    const CBoCasovyStav* stav = CBoCasovyStav::GetCasovyStav();
+    const CBoCasovyStav* stav = kontext.GetCasovyStav();
     return stav ? stav->GetObdobiVUziti() : CAoObdobi();
 }
 
@@ -140,7 +140,7 @@ int CBoKXPPlatWiz::LoadPomer(CBoMzdyStroj& stroj, const CAoPracPomerS* pomer)
         if (const CBoPomerMes* pm = mesic->FindPomer(m_cisloPP))
             if (const CBoMzdaS* p = pm->FindPolozka6000())
                 m_rozsahPed = p->sazba_hod / 100.0;
-    if (const CBoCasovyStav* stav = CBoCasovyStav::GetCasovyStav())
+    if (const CBoCasovyStav* stav = GetKontext().GetCasovyStav())
         m_kzamText = stav->GetKlasZamNazev(m_kzam);
     m_czIcseText = GetCzIcseText(m_czIcse);
     return 0;
@@ -150,7 +150,7 @@ int CBoKXPPlatWiz::Validate(int mode)
 {
     if (IsReadOnly())
         return 0;
-    CBoCasovyStav* stav = CBoCasovyStav::GetCasovyStav();
+    CBoCasovyStav* stav = GetKontext().GetCasovyStav();
     if (!stav)
         return 0;
     CBoMzdyStroj& stroj = stav->GetMzdyStrojRef();
@@ -174,7 +174,7 @@ int CBoKXPPlatWiz::Save(int)
 {
     if (IsReadOnly())
         return 0;
-    CBoCasovyStav* stav = CBoCasovyStav::GetCasovyStav();
+    CBoCasovyStav* stav = GetKontext().GetCasovyStav();
     if (!stav)
         return 0;
     CBoMzdyStroj& stroj = stav->GetMzdyStrojRef();
@@ -227,12 +227,13 @@ int CBoKXPPlatWiz::Save(int)
 
 void CBoKXPPlatWiz::PrepocitatStupen()
 {
+    const CBoFormKontext& k = GetKontext();
     if ((m_pouzitZadanou == 0 && m_pouzitVypoctenou == 0) || m_tabulka == kTabulkaNezadana ||
-        m_trida == 0 || !CBoCasovyStav::GetCasovyStav())
+        m_trida == 0 || !k.GetCasovyStav())
         return;
     const quint32 praxe = m_pouzitVypoctenou != 0 ? m_praxeVypoctena : m_praxeZadana;
-    const int stupen = CBoCasovyStav::GetTarifStav().GetStupenProPraxi(
-        platObdobi(), qint16(m_trida), quint8(m_zvyseni & 0xFF), qint8(praxe / 512));
+    const int stupen = k.GetTarifStav().GetStupenProPraxi(
+        platObdobi(k), qint16(m_trida), quint8(m_zvyseni & 0xFF), qint8(praxe / 512));
     if (stupen > 0)
         m_stupen = quint8(stupen);
 }
@@ -283,7 +284,7 @@ int CBoKXPPlatWiz::OnPouzitVypoctenou(int smer, CAoKontrolaPrvek& hodnota, int t
 {
     if (!ExchangeValue(smer, hodnota, typ, pole) || smer == kSmerLoad)
         return 0;
-    if (const CBoCasovyStav* stav = CBoCasovyStav::GetCasovyStav()) {
+    if (const CBoCasovyStav* stav = GetKontext().GetCasovyStav()) {
         CBoMzdyStroj& stroj = const_cast<CBoCasovyStav*>(stav)->GetMzdyStrojRef();
         if (const CAoPracPomerS* pomer = stroj.GetPomer(m_cisloPP))
             m_praxeVypoctena = quint32(GetDelkaPraxeMesice(*pomer));
@@ -304,7 +305,7 @@ int CBoKXPPlatWiz::OnKzamKod(int smer, CAoKontrolaPrvek& hodnota, int typ, const
 {
     if (!ExchangeValue(smer, hodnota, typ, pole) || smer == kSmerLoad)
         return 0;
-    const CBoCasovyStav* stav = CBoCasovyStav::GetCasovyStav();
+    const CBoCasovyStav* stav = GetKontext().GetCasovyStav();
     m_kzamText = stav ? stav->GetKlasZamNazev(m_kzam.trimmed()) : QString();
     return 0;
 }
@@ -328,6 +329,7 @@ int CBoKXPPlatWiz::OnCzIcseKod(int smer, CAoKontrolaPrvek& hodnota, int typ,
 
 int CBoKXPPlatWiz::SetupControl(IKontrolaOkno* okno, int controlId, int)
 {
+    const CBoFormKontext& k = GetKontext();
     if (!IsWindowValid(okno))
         return 0;
     CAoKontrolaPrvek* prvek = okno->FindPrvek(controlId);
@@ -339,10 +341,10 @@ int CBoKXPPlatWiz::SetupControl(IKontrolaOkno* okno, int controlId, int)
         return 1;
     KontrolaPrvekSink sink(*prvek);
     sink.ResetContent();
-    CDaoZulpasData* data = CBoCasovyStav::GetData();
-    const CBoCasovyStav* stav = CBoCasovyStav::GetCasovyStav();
-    const qint32 firma = stav ? CBoCasovyStav::GetFirmaId() : 0;
-    const CAoObdobi obdobi = platObdobi();
+    CDaoZulpasData* data = k.GetData();
+    const CBoCasovyStav* stav = k.GetCasovyStav();
+    const qint32 firma = stav ? k.GetFirmaId() : 0;
+    const CAoObdobi obdobi = platObdobi(k);
     switch (controlId) {
     case kIdTabulka:
         if (data)
@@ -351,7 +353,7 @@ int CBoKXPPlatWiz::SetupControl(IKontrolaOkno* okno, int controlId, int)
         return 1;
     case kIdTrida:
         if (stav && m_tabulka != kTabulkaNezadana)
-            CBoCasovyStav::GetTarifStav().FillTabulkyCombo(&sink, m_tabulka, true);
+            k.GetTarifStav().FillTabulkyCombo(&sink, m_tabulka, true);
         return 1;
     case kIdZvyseni: {
         if (!data)
@@ -359,16 +361,15 @@ int CBoKXPPlatWiz::SetupControl(IKontrolaOkno* okno, int controlId, int)
         const quint8 typ = m_tabulka;
         DataCast<CDaoZulpasDataFirma>(data)->FillComboZvyseniPlatu(
             &sink, [obdobi, typ](quint8 kod) { return GetZvysenyTarifText(kod, typ, obdobi); },
-            [obdobi, typ](quint8 uroven) {
-                return CBoCasovyStav::GetCasovyStav() &&
-                       CBoCasovyStav::GetTarifStav().HasZvyseni(obdobi, typ, uroven);
+            [&k, obdobi, typ](quint8 uroven) {
+                return k.GetCasovyStav() && k.GetTarifStav().HasZvyseni(obdobi, typ, uroven);
             });
         return 1;
     }
     case kIdStupen:
         if (stav && m_tabulka != kTabulkaNezadana && m_trida != 0)
-            CBoCasovyStav::GetTarifStav().FillStupneCombo(&sink, obdobi, qint16(m_trida),
-                                                          quint8(m_zvyseni & 0xFF), false);
+            k.GetTarifStav().FillStupneCombo(&sink, obdobi, qint16(m_trida),
+                                             quint8(m_zvyseni & 0xFF), false);
         return 1;
     case kIdZakon:
         if (data)

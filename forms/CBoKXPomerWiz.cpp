@@ -64,15 +64,15 @@ COleDateTime pomerMinusMesicu(const COleDateTime& datum, int mesicu)
     return InitDatum(quint16(rok), quint16(mesic), quint16(den));
 }
 
-CAoObdobi pomerObdobiVUziti()
+CAoObdobi pomerObdobiVUziti(const CBoFormKontext& kontext)
 {
-    const CBoCasovyStav* stav = CBoCasovyStav::GetCasovyStav();
+    const CBoCasovyStav* stav = kontext.GetCasovyStav();
     return stav ? stav->GetObdobiVUziti() : CAoObdobi();
 }
 
-CBoMzdyStroj* pomerStroj()
+CBoMzdyStroj* pomerStroj(const CBoFormKontext& kontext)
 {
-    CBoCasovyStav* stav = CBoCasovyStav::GetCasovyStav();
+    CBoCasovyStav* stav = kontext.GetCasovyStav();
     return stav ? &stav->GetMzdyStrojRef() : nullptr;
 }
 
@@ -177,7 +177,7 @@ int CBoKXPomerWiz::LoadPomer(CBoMzdyStroj& stroj, const CAoPracPomerS* pomer)
     m_statOrganEldp = (trvale & kTrvaleStatOrganEldp) ? 1 : 0;
     m_vypocitatUcast = (trvale & kTrvaleUcastRucne) ? 0 : 1;
     m_bezNarokuDovolene = (pomer->flg_dovolena & kDovolenaBezNaroku) ? 1 : 0;
-    const bool od2009 = pomerObdobiVUziti().rok >= 2009;
+    const bool od2009 = pomerObdobiVUziti(GetKontext()).rok >= 2009;
     m_kategorie = m_nemocenske == 0 ? -1
                   : od2009          ? MapTypUcastiKod(quint8(pomer->zapoc_mucast & 0x07))
                                     : 0;
@@ -206,7 +206,7 @@ void CBoKXPomerWiz::AfterLoad()
     bool nalezen = false;
     bool ucastnil = false;
     COleDateTime konec = InitDatumNull();
-    CBoMzdyStroj* stroj = pomerStroj();
+    CBoMzdyStroj* stroj = pomerStroj(GetKontext());
     if (stroj && m_zacatek.GetStatus() == COleDateTime::valid) {
         const COleDateTime hranice = pomerMinusMesicu(m_zacatek, kMesicuPredchoziUcasti);
         // The relations by their numbers 1 to 999, each number's first relation, in the order
@@ -270,9 +270,8 @@ void CBoKXPomerWiz::NovyPomer(CBoMzdyStroj& stroj)
     m_pomer.tdoba_kod = 5 * 256;
     // The holiday entitlement the firm gives its people (half days), which the holiday page
     // then shows and the holiday items are checked against.
-    m_pomer.narokdovol = CBoCasovyStav::GetKonfig().narokdovol;
-    m_pomer.narokzakld =
-        std::min<quint16>(CBoCasovyStav::GetKonfig().zaklddovol, m_pomer.narokdovol);
+    m_pomer.narokdovol = GetKontext().GetKonfig().narokdovol;
+    m_pomer.narokzakld = std::min<quint16>(GetKontext().GetKonfig().zaklddovol, m_pomer.narokdovol);
     m_popis = QStringLiteral("(%1) Pracovní poměr").arg(cislo);
 }
 
@@ -312,7 +311,7 @@ int CBoKXPomerWiz::Validate(int)
         return 0;
     if (m_minMzda < 0.0 || m_minMzda > 100.0)
         return kMinMzdaMimoRozsah;
-    CBoMzdyStroj* stroj = pomerStroj();
+    CBoMzdyStroj* stroj = pomerStroj(GetKontext());
     if (!stroj)
         return 0;
     CAoPracPomerS hodnoty = GetHodnoty();
@@ -334,7 +333,7 @@ int CBoKXPomerWiz::Save(int)
 {
     if (IsReadOnly())
         return 0;
-    CBoMzdyStroj* stroj = pomerStroj();
+    CBoMzdyStroj* stroj = pomerStroj(GetKontext());
     if (!stroj)
         return 0;
     const CAoPracPomerS hodnoty = GetHodnoty();
@@ -360,7 +359,7 @@ int CBoKXPomerWiz::Save(int)
         // The holiday figures of the year belong to the holiday form: a change of the relation
         // keeps them unless they are to be set anew.
         const CBoPracMes* mesic = stroj->GetPracMes();
-        const quint16 rok = mesic ? mesic->GetObdobi().rok : pomerObdobiVUziti().rok;
+        const quint16 rok = mesic ? mesic->GetObdobi().rok : pomerObdobiVUziti(GetKontext()).rok;
         const auto radek = ulozeny->dovRoky.find(rok);
         const bool zachovat = !m_resetDovolena && radek != ulozeny->dovRoky.end();
         const CAoPomerDovRok puvodni = zachovat ? radek->second : CAoPomerDovRok();
@@ -470,7 +469,7 @@ int CBoKXPomerWiz::OnZacatek(int smer, CAoKontrolaPrvek& hodnota, int typ, const
 {
     if (!ExchangeValue(smer, hodnota, typ, pole) || smer == kSmerLoad)
         return 0;
-    const CBoCasovyStav* stav = CBoCasovyStav::GetCasovyStav();
+    const CBoCasovyStav* stav = GetKontext().GetCasovyStav();
     if (!stav || m_zacatek.GetStatus() != COleDateTime::valid)
         return 0;
     const CAoObdobi obdobi = stav->GetObdobiVUziti();
@@ -500,7 +499,7 @@ void CBoKXPomerWiz::ResetDovolenaKrok()
 
 int CBoKXPomerWiz::UlozitZmenu()
 {
-    if (IsReadOnly() || !pomerStroj())
+    if (IsReadOnly() || !pomerStroj(GetKontext()))
         return 0;
     int kod = Validate(1);
     if (kod < 14999) {
@@ -517,17 +516,17 @@ int CBoKXPomerWiz::UlozitZmenu()
 
 bool CBoKXPomerWiz::IsDohoda() const
 {
-    return IsDohodaObdobi(pomerObdobiVUziti(), m_cinnostPoj, m_cinnostPoj09);
+    return IsDohodaObdobi(pomerObdobiVUziti(GetKontext()), m_cinnostPoj, m_cinnostPoj09);
 }
 
 bool CBoKXPomerWiz::IsSpolecnik() const
 {
-    return IsClenNeboSpolecnikObdobi(pomerObdobiVUziti(), m_cinnostPoj, m_cinnostPoj09);
+    return IsClenNeboSpolecnikObdobi(pomerObdobiVUziti(GetKontext()), m_cinnostPoj, m_cinnostPoj09);
 }
 
 bool CBoKXPomerWiz::IsBezUcasti() const
 {
-    return IsBezUcastiObdobi(pomerObdobiVUziti(), m_cinnostPoj, m_cinnostPoj09);
+    return IsBezUcastiObdobi(pomerObdobiVUziti(GetKontext()), m_cinnostPoj, m_cinnostPoj09);
 }
 
 void CBoKXPomerWiz::PravidloKategorie(bool zapnuto)
@@ -543,7 +542,7 @@ int CBoKXPomerWiz::OnDuchodove(int smer, CAoKontrolaPrvek& hodnota, int typ,
 {
     if (!ExchangeValue(smer, hodnota, typ, pole) || smer == kSmerLoad)
         return 0;
-    if (pomerObdobiVUziti().rok < 2009)
+    if (pomerObdobiVUziti(GetKontext()).rok < 2009)
         return UlozitZmenu();
     const bool bezUcasti = IsBezUcasti();
     const bool spolecnik = IsSpolecnik();
@@ -565,7 +564,7 @@ int CBoKXPomerWiz::OnDuchodove(int smer, CAoKontrolaPrvek& hodnota, int typ,
         }
     }
     const bool predNemocenske = m_nemocenske != 0;
-    const CBoCasovyStav* stav = CBoCasovyStav::GetCasovyStav();
+    const CBoCasovyStav* stav = GetKontext().GetCasovyStav();
     const bool prvniObdobi = m_novy || (stav && stav->GetAktualni() == stav->GetObdobiDatZacatek());
     if (m_socialni == 0) {
         m_nemocenske = 0;
@@ -583,7 +582,7 @@ int CBoKXPomerWiz::OnNemocenske(int smer, CAoKontrolaPrvek& hodnota, int typ,
 {
     if (!ExchangeValue(smer, hodnota, typ, pole) || smer == kSmerLoad)
         return 0;
-    if (pomerObdobiVUziti().rok < 2009)
+    if (pomerObdobiVUziti(GetKontext()).rok < 2009)
         return UlozitZmenu();
     const bool spolecnik = IsSpolecnik();
     if (!spolecnik && m_nemocenske == 0) {
@@ -637,8 +636,8 @@ int CBoKXPomerWiz::OnNeuplatnitSlevu(int smer, CAoKontrolaPrvek& hodnota, int ty
 
 bool CBoKXPomerWiz::IsBezPojisteni() const
 {
-    return IsBezUcasti() ||
-           (m_druhPomeru == kDruhPomeruDpp && pomerObdobiVUziti().rok < kRokPojisteniDpp);
+    return IsBezUcasti() || (m_druhPomeru == kDruhPomeruDpp &&
+                             pomerObdobiVUziti(GetKontext()).rok < kRokPojisteniDpp);
 }
 
 bool CBoKXPomerWiz::IsZadavany() const
@@ -650,7 +649,7 @@ bool CBoKXPomerWiz::IsZadavany() const
 void CBoKXPomerWiz::NabidnoutUcast(bool predBezPojisteni)
 {
     const bool ptat = !IsZadavany();
-    const bool od2009 = pomerObdobiVUziti().rok >= 2009;
+    const bool od2009 = pomerObdobiVUziti(GetKontext()).rok >= 2009;
     const bool predNemocenske = m_nemocenske != 0;
     if (IsBezPojisteni()) {
         const bool pojisten = m_socialni != 0 || m_nemocenske != 0 || m_zdravotni != 0;
@@ -685,7 +684,7 @@ int CBoKXPomerWiz::OnCinnostPoj(int smer, CAoKontrolaPrvek& hodnota, int typ,
     const bool predBezPojisteni = IsBezPojisteni();
     if (!ExchangeValue(smer, hodnota, typ, pole) || smer == kSmerLoad)
         return 0;
-    if (pomerObdobiVUziti().rok < 2009) {
+    if (pomerObdobiVUziti(GetKontext()).rok < 2009) {
         m_cinnostPoj09 = MapDruhNaDruh09(m_cinnostPoj);
         NabidnoutUcast(predBezPojisteni);
     }
@@ -698,7 +697,7 @@ int CBoKXPomerWiz::OnCinnostPoj09(int smer, CAoKontrolaPrvek& hodnota, int typ,
     const bool predBezPojisteni = IsBezPojisteni();
     if (!ExchangeValue(smer, hodnota, typ, pole) || smer == kSmerLoad)
         return 0;
-    if (pomerObdobiVUziti().rok >= 2009) {
+    if (pomerObdobiVUziti(GetKontext()).rok >= 2009) {
         m_cinnostPoj = MapDruh09NaDruh(m_cinnostPoj09);
         NabidnoutUcast(predBezPojisteni);
     }
@@ -773,19 +772,20 @@ int CBoKXPomerWiz::OnZpracovaniOd(int smer, CAoKontrolaPrvek& hodnota, int typ,
 
 int CBoKXPomerWiz::SetupControl(IKontrolaOkno* okno, int controlId, int)
 {
+    const CBoFormKontext& k = GetKontext();
     if (!IsWindowValid(okno))
         return 0;
     CAoKontrolaPrvek* prvek = okno->FindPrvek(controlId);
     if (!prvek || !prvek->m_polozky.isEmpty())
         return prvek ? 1 : 0;
     KontrolaPrvekSink sink(*prvek);
-    CDaoZulpasDataPracovnik* data = CBoCasovyStav::GetData<CDaoZulpasDataPracovnik>();
-    const qint32 firma = CBoCasovyStav::GetCasovyStav() ? CBoCasovyStav::GetFirmaId() : 0;
+    CDaoZulpasDataPracovnik* data = k.GetData<CDaoZulpasDataPracovnik>();
+    const qint32 firma = k.GetCasovyStav() ? k.GetFirmaId() : 0;
     switch (controlId) {
     case kIdCinnostPoj: {
         // Code 5 was given up in 2008.
         const bool kod5 =
-            pomerObdobiVUziti().rok < kRokBezKodu5 ||
+            pomerObdobiVUziti(k).rok < kRokBezKodu5 ||
             (m_zacatek.GetStatus() == COleDateTime::valid && m_zacatek.GetYear() < kRokBezKodu5);
         for (quint16 kod = 0; kod <= 9; ++kod)
             if (kod != 5 || kod5)
@@ -832,6 +832,7 @@ int CBoKXPomerWiz::SetupControl(IKontrolaOkno* okno, int controlId, int)
 
 void CBoKXPomerWiz::LoadFromVeta(const CAoVeta& veta, const CAoImportParam* param)
 {
+    const CBoFormKontext& k = GetKontext();
     GetVetaPoleText(m_popis, veta, 3, param);
     GetVetaPoleDatum(m_zacatek, veta, 4, param, InitDatumNull());
     GetVetaPoleDatum(m_konec, veta, 5, param, InitDatumNull());
@@ -839,24 +840,24 @@ void CBoKXPomerWiz::LoadFromVeta(const CAoVeta& veta, const CAoImportParam* para
     quint8 cinnost = 0;
     if (GetVetaPoleByte(cinnost, veta, 6, param, 0)) {
         cinnost = quint8(cinnost % 50);
-        if (pomerObdobiVUziti().rok >= 2009)
+        if (pomerObdobiVUziti(k).rok >= 2009)
             m_cinnostPoj09 = cinnost;
         else
             m_cinnostPoj = cinnost;
     }
     GetVetaPoleBool(m_poplatnik, veta, 7, param, 1);
-    if (GetVetaPoleBool(m_socialni, veta, 8, param, 1) && pomerObdobiVUziti().rok >= 2009)
+    if (GetVetaPoleBool(m_socialni, veta, 8, param, 1) && pomerObdobiVUziti(k).rok >= 2009)
         m_nemocenske = m_socialni;
     GetVetaPoleBool(m_zdravotni, veta, 9, param, 1);
     GetVetaPoleBool(m_mimoEvidenci, veta, 10, param, 0);
     GetVetaPoleBool(m_bezNarokuDovolene, veta, 11, param, 0);
-    GetVetaPoleCiselnik(m_pomer.tarzv_kod, veta, 13, param, 12);
+    GetVetaPoleCiselnik(k, m_pomer.tarzv_kod, veta, 13, param, 12);
     GetVetaPoleText(m_pomer.kzam, veta, 14, param);
     GetVetaPoleByte(m_pomer.praxe_roku, veta, 16, param, 0);
     GetVetaPoleWord(m_pomer.praxe_dnu, veta, 17, param, 0);
     QString trida;
     if (GetVetaPoleText(trida, veta, 18, param) && !trida.isEmpty()) {
-        const CBoTTarifStav& tarify = CBoCasovyStav::GetTarifStav();
+        const CBoTTarifStav& tarify = k.GetTarifStav();
         if (const quint8 cislo = tarify.FindCisloTabulky(trida, m_pomer.platova_trtyp))
             m_pomer.platova_trida = MakeTridaId(cislo, m_pomer.platova_trtyp);
     }
@@ -865,11 +866,11 @@ void CBoKXPomerWiz::LoadFromVeta(const CAoVeta& veta, const CAoImportParam* para
     if (GetVetaPoleBool(automaticky, veta, 20, param, 0))
         m_pomer.zapoc_trvale =
             quint16(automaticky ? (m_pomer.zapoc_trvale | 0x02) : (m_pomer.zapoc_trvale & ~0x02));
-    GetVetaPoleCiselnik(m_druhPomeru, veta, 21, param, quint8(kDruhPomeruNezadan >> 8));
-    GetVetaPoleCiselnik(m_duvodNastupu, veta, 22, param, quint8(kDuvodNastupuNezadan >> 8));
-    GetVetaPoleCiselnik(m_pomer.tdoba_kod, veta, 23, param, 5);
-    GetVetaPoleCiselnik(m_duvodKonce, veta, 24, param, quint8(kDuvodKonceNezadan >> 8));
-    GetVetaPoleCiselnik(m_pomer.kvalif_kod, veta, 25, param, 8);
+    GetVetaPoleCiselnik(k, m_druhPomeru, veta, 21, param, quint8(kDruhPomeruNezadan >> 8));
+    GetVetaPoleCiselnik(k, m_duvodNastupu, veta, 22, param, quint8(kDuvodNastupuNezadan >> 8));
+    GetVetaPoleCiselnik(k, m_pomer.tdoba_kod, veta, 23, param, 5);
+    GetVetaPoleCiselnik(k, m_duvodKonce, veta, 24, param, quint8(kDuvodKonceNezadan >> 8));
+    GetVetaPoleCiselnik(k, m_pomer.kvalif_kod, veta, 25, param, 8);
     GetVetaPoleText(m_pomer.funkce, veta, 26, param);
     GetVetaPoleWord(m_pomer.narokdovol, veta, 27, param, 0);
     GetVetaPoleWord(m_pomer.narokdodat, veta, 28, param, 0);

@@ -55,9 +55,9 @@ bool uvazTurnus(quint8 rozvrh)
     return rozvrh == 10 || rozvrh == 11;
 }
 
-CBoMzdyStroj* uvazStroj()
+CBoMzdyStroj* uvazStroj(const CBoFormKontext& kontext)
 {
-    CBoCasovyStav* stav = CBoCasovyStav::GetCasovyStav();
+    CBoCasovyStav* stav = kontext.GetCasovyStav();
     return stav ? &stav->GetMzdyStrojRef() : nullptr;
 }
 
@@ -142,7 +142,7 @@ void CBoKXPuvazWiz::SpocitatProcenta()
 
 void CBoKXPuvazWiz::SpocitatDny()
 {
-    CBoMzdyStroj* stroj = uvazStroj();
+    CBoMzdyStroj* stroj = uvazStroj(GetKontext());
     const CBoPracMes* mesic = stroj ? stroj->GetPracMes() : nullptr;
     if (!mesic || uvazTurnus(m_rozvrh))
         return;
@@ -234,7 +234,7 @@ int CBoKXPuvazWiz::LoadPomer(CBoMzdyStroj& stroj, const CAoPracPomerS* pomer)
     m_uvazekDny = quint8(dny);
     m_rezimSvatkyDny = m_uvazekSvatkyDny = 0;
     m_rezimSvatkyMinut = m_uvazekSvatkyMinut = 0;
-    if (const CBoCasovyStav* stav = CBoCasovyStav::GetCasovyStav()) {
+    if (const CBoCasovyStav* stav = GetKontext().GetCasovyStav()) {
         std::vector<CAoIntervalSvatku> svatky;
         stav->GetSvatkyMesice(svatky, obdobi, false, false);
         CBoPomerMes::FondDny rezimDne{};
@@ -269,7 +269,7 @@ void CBoKXPuvazWiz::InitNovy(CBoMzdyStroj&)
 void CBoKXPuvazWiz::SetPomer(CBoMzdyStroj&, const CAoPracPomerS& pomer)
 {
     m_cisloPP = pomer.cislo_pp;
-    const CBoCasovyStav* stav = CBoCasovyStav::GetCasovyStav();
+    const CBoCasovyStav* stav = GetKontext().GetCasovyStav();
     const CAoObdobi obdobi = stav ? stav->GetObdobiVUziti() : CAoObdobi();
     // A relation without participation (an agreement to complete a job) has no work load.
     if (IsBezUcastiObdobi(obdobi, pomer.GetDruh(), pomer.GetDruh07())) {
@@ -282,7 +282,7 @@ int CBoKXPuvazWiz::Validate(int)
 {
     if (IsReadOnly())
         return 0;
-    CBoMzdyStroj* stroj = uvazStroj();
+    CBoMzdyStroj* stroj = uvazStroj(GetKontext());
     if (!stroj || m_cisloPP == 0)
         return 0;
     const CAoPracPomerS* pomer = stroj->GetPomer(m_cisloPP);
@@ -326,7 +326,7 @@ int CBoKXPuvazWiz::Save(int)
 {
     if (IsReadOnly())
         return 0;
-    CBoMzdyStroj* stroj = uvazStroj();
+    CBoMzdyStroj* stroj = uvazStroj(GetKontext());
     if (!stroj || m_cisloPP == 0)
         return 0;
     CAoPracPomerS* pomer = stroj->GetPomer(m_cisloPP);
@@ -381,7 +381,7 @@ int CBoKXPuvazWiz::Save(int)
 
 int CBoKXPuvazWiz::UlozitZmenu()
 {
-    CBoMzdyStroj* stroj = uvazStroj();
+    CBoMzdyStroj* stroj = uvazStroj(GetKontext());
     if (IsReadOnly() || !stroj || m_cisloPP == 0 || !stroj->GetPomer(m_cisloPP))
         return 0;
     // Every fault stops here, the regime and load not divisible by five as well: the relation
@@ -629,6 +629,7 @@ int CBoKXPuvazWiz::SetupControl(IKontrolaOkno* okno, int controlId, int)
 
 void CBoKXPuvazWiz::LoadFromVeta(const CAoVeta& veta, const CAoImportParam* param)
 {
+    const CBoFormKontext& k = GetKontext();
     GetVetaPoleByte(m_odmenovani, veta, 4, param, 0);
     GetVetaPoleByte(m_rozvrh, veta, 5, param, 0);
     const int nasobek = IsMesicni() ? 1 : kDnuTydne;
@@ -644,11 +645,11 @@ void CBoKXPuvazWiz::LoadFromVeta(const CAoVeta& veta, const CAoImportParam* para
     SpocitatProcenta();
     QString nazev;
     if (GetVetaPoleText(nazev, veta, 9, param))
-        m_stred = FindObjektPodleNazvu(100, nazev);
+        m_stred = FindObjektPodleNazvu(k, 100, nazev);
     if (GetVetaPoleText(nazev, veta, 10, param))
-        m_cinnost = FindObjektPodleNazvu(101, nazev);
+        m_cinnost = FindObjektPodleNazvu(k, 101, nazev);
     if (GetVetaPoleText(nazev, veta, 11, param))
-        m_zakazka = quint32(FindObjektPodleNazvu(102, nazev));
+        m_zakazka = quint32(FindObjektPodleNazvu(k, 102, nazev));
     GetVetaPoleByte(m_delkaTurnusu, veta, 12, param, 0);
     GetVetaPoleByte(m_zacatekTurnusu, veta, 13, param, 0);
     for (int i = 0; i < 28; ++i)

@@ -12,15 +12,15 @@
 
 namespace zdravpoj {
 
-CBoMzdyStroj* Stroj()
+CBoMzdyStroj* Stroj(const CBoFormKontext& kontext)
 {
-    CBoCasovyStav* stav = CBoCasovyStav::GetCasovyStav();
+    CBoCasovyStav* stav = kontext.GetCasovyStav();
     return stav ? &stav->GetMzdyStrojRef() : nullptr;
 }
 
-CAoObdobi Obdobi()
+CAoObdobi Obdobi(const CBoFormKontext& kontext)
 {
-    return CBoCasovyStav::GetCasovyStav() ? CBoCasovyStav::GetObdobi() : CAoObdobi();
+    return kontext.GetCasovyStav() ? kontext.GetObdobi() : CAoObdobi();
 }
 
 Zmena GetZmena(CBoMzdyStroj* stroj)
@@ -106,7 +106,7 @@ void CBoKZdravpoj1Wiz::LoadPracovnik(CBoMzdyStroj* stroj)
 
     m_datumRegistrace = InitDatumNull();
     m_popisek = platform::tr(kTextTentoMesic);
-    CAoObdobi obdobi = zdravpoj::Obdobi();
+    CAoObdobi obdobi = zdravpoj::Obdobi(GetKontext());
     if (m_odhlaseni || zmena) {
         if (zmena) {
             m_registrace = kOdhlasen;
@@ -166,12 +166,13 @@ void CBoKZdravpoj1Wiz::SetPojistovna(qint32 org)
 
 bool CBoKZdravpoj1Wiz::IsZmenaVMesici() const
 {
-    return zdravpoj::GetZmena(m_stroj ? m_stroj : zdravpoj::Stroj()).tentoMesic;
+    return zdravpoj::GetZmena(m_stroj ? m_stroj : zdravpoj::Stroj(GetKontext())).tentoMesic;
 }
 
 bool CBoKZdravpoj1Wiz::IsNovaPojistovnaVMesici() const
 {
-    const zdravpoj::Zmena zmena = zdravpoj::GetZmena(m_stroj ? m_stroj : zdravpoj::Stroj());
+    const zdravpoj::Zmena zmena =
+        zdravpoj::GetZmena(m_stroj ? m_stroj : zdravpoj::Stroj(GetKontext()));
     return zmena.tentoMesic && zmena.pojistovna != 0;
 }
 
@@ -179,7 +180,7 @@ int CBoKZdravpoj1Wiz::Save(int mode)
 {
     if (IsReadOnly())
         return 0;
-    CBoMzdyStroj* stroj = m_stroj ? m_stroj : zdravpoj::Stroj();
+    CBoMzdyStroj* stroj = m_stroj ? m_stroj : zdravpoj::Stroj(GetKontext());
     if (!stroj)
         return 0;
     stroj->SetZdravPoj(m_pojistovna, m_cisloPojistence.left(kMaxCislo), m_druhPojistence == 1,

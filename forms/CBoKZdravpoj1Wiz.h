@@ -93,12 +93,14 @@ private:
     bool m_prihlaseni = false;
 };
 
-// The helpers the health insurance forms share: the payroll engine of the period state, the
-// relations' combined position against the processed month, and the recorded change.
+// The helpers the health insurance forms share: the payroll engine and the period of a form
+// context, the relations' combined position against the processed month, and the recorded
+// change.
 namespace zdravpoj {
-CBoMzdyStroj* Stroj();
-// The period in use (the selected past period, else the current one).
-CAoObdobi Obdobi();
+// The payroll engine of the context's period state; null without one.
+CBoMzdyStroj* Stroj(const CBoFormKontext& kontext);
+// The context's period in use (the selected past period, else the current one).
+CAoObdobi Obdobi(const CBoFormKontext& kontext);
 struct Zmena
 {
     qint32 pojistovna = 0;

@@ -46,7 +46,7 @@ void CBoKZdravpoj2Wiz::LoadPracovnik(CBoMzdyStroj* stroj)
     m_bankaText = m_adresaWiz.FormatUcet();
     m_druhPojistence = zmena.cizinec ? 1 : 0;
 
-    CAoObdobi obdobi = zdravpoj::Obdobi();
+    CAoObdobi obdobi = zdravpoj::Obdobi(GetKontext());
     if (m_tentoMesic) {
         m_popisek = platform::tr(kTextTentoMesic);
     } else {

@@ -12,27 +12,26 @@
 
 namespace {
 
-CBoMzdyStroj* zdravpojStroj()
+CBoMzdyStroj* zdravpojStroj(const CBoFormKontext& kontext)
 {
-    CBoCasovyStav* stav = CBoCasovyStav::GetCasovyStav();
+    CBoCasovyStav* stav = kontext.GetCasovyStav();
     return stav ? &stav->GetMzdyStrojRef() : nullptr;
 }
 
-CDaoZulpasDataFirma* zdravpojData()
+CDaoZulpasDataFirma* zdravpojData(const CBoFormKontext& kontext)
 {
-    return CBoCasovyStav::GetCasovyStav() ? CBoCasovyStav::GetData<CDaoZulpasDataFirma>() : nullptr;
+    return kontext.GetCasovyStav() ? kontext.GetData<CDaoZulpasDataFirma>() : nullptr;
 }
 
 // The firm's default social security office; without one, its only office of that kind.
-qint32 zdravpojVychoziSprava()
+qint32 zdravpojVychoziSprava(const CBoFormKontext& kontext)
 {
-    if (!CBoCasovyStav::GetCasovyStav())
+    if (!kontext.GetCasovyStav())
         return 0;
-    if (const qint32 sprava = CBoCasovyStav::GetKonfig().soc_sprava)
+    if (const qint32 sprava = kontext.GetKonfig().soc_sprava)
         return sprava;
-    CDaoZulpasDataFirma* data = zdravpojData();
-    return data ? data->FindOrganizaceIdByDruh(CBoCasovyStav::GetFirmaId(),
-                                               CBoKZdravpojWiz::kDruhSprava)
+    CDaoZulpasDataFirma* data = zdravpojData(kontext);
+    return data ? data->FindOrganizaceIdByDruh(kontext.GetFirmaId(), CBoKZdravpojWiz::kDruhSprava)
                 : 0;
 }
 
@@ -82,7 +81,7 @@ void CBoKZdravpojWiz::LoadPracovnik(CBoMzdyStroj* stroj)
     m_cisloPojistence.clear();
     m_pojistovna = 0;
     m_druhPojistence = 0;
-    m_sprava = zdravpojVychoziSprava();
+    m_sprava = zdravpojVychoziSprava(GetKontext());
     m_zmena = 0;
     m_mode = 1;
     m_druhVety = 0;
@@ -97,10 +96,11 @@ void CBoKZdravpojWiz::LoadPracovnik(CBoMzdyStroj* stroj)
 
 void CBoKZdravpojWiz::LoadVeta(const CAoVeta& veta, int mode, CBoMzdyStroj* stroj)
 {
+    const CBoFormKontext& k = GetKontext();
     m_mode = mode;
     m_druhVety = GetVetaCislo(veta);
     m_adresaText.clear();
-    m_sprava = zdravpojVychoziSprava();
+    m_sprava = zdravpojVychoziSprava(k);
     QString kod = m_organizace.ico_kod;
     QString misto = m_organizace.misto;
     GetVetaPoleText(kod, veta, kPoleKod, nullptr);
@@ -108,18 +108,17 @@ void CBoKZdravpojWiz::LoadVeta(const CAoVeta& veta, int mode, CBoMzdyStroj* stro
     GetVetaPoleText(m_cisloPojistence, veta, kPoleCislo, nullptr);
     GetVetaPoleByte(m_druhPojistence, veta, kPoleDruh, nullptr, 0);
     if (IsVetaPoleZadano(veta, kPoleKod, nullptr) || IsVetaPoleZadano(veta, kPoleMisto, nullptr)) {
-        CDaoZulpasDataFirma* data = zdravpojData();
-        m_pojistovna = data ? data->FindOrganizaceByIco(CBoCasovyStav::GetFirmaId(),
-                                                        kDruhPojistovna, kod, misto)
-                            : 0;
+        CDaoZulpasDataFirma* data = zdravpojData(k);
+        m_pojistovna =
+            data ? data->FindOrganizaceByIco(k.GetFirmaId(), kDruhPojistovna, kod, misto) : 0;
     }
     if (m_druhVety == kVetaZmena && stroj) {
         m_sprava = 0;
         if (const CBoPracMes* mesic = stroj->GetPracMes())
             mesic->GetZarazeniUcet(m_sprava);
     }
-    if (m_pojistovna == 0 && CBoCasovyStav::GetCasovyStav())
-        m_pojistovna = CBoCasovyStav::GetKonfig().zdr_pojist;
+    if (m_pojistovna == 0 && k.GetCasovyStav())
+        m_pojistovna = k.GetKonfig().zdr_pojist;
     // The record is only ever applied without a window: the insurer's address and data, which
     // only a form shows, are not read (an insurer read four times for every employee of a
     // file); the validation and the save take the insurer's id alone.
@@ -144,7 +143,7 @@ int CBoKZdravpojWiz::Save(int mode)
 {
     if (IsReadOnly())
         return 0;
-    CBoMzdyStroj* stroj = zdravpojStroj();
+    CBoMzdyStroj* stroj = zdravpojStroj(GetKontext());
     if (!stroj)
         return 0;
     const qint32 pojistovna = m_organizace.org_id;
@@ -172,7 +171,7 @@ int CBoKZdravpojWiz::ClearResults()
     CAoKontrolaData::ClearResults();
     CBoKZdravpojWiz::SetDefaults();
     if (IsGuidedStepRunning())
-        if (CBoMzdyStroj* stroj = zdravpojStroj())
+        if (CBoMzdyStroj* stroj = zdravpojStroj(GetKontext()))
             stroj->ClosePracovnik(0);
     return 0;
 }

@@ -20,7 +20,7 @@ CBoKZemeWiz::CBoKZemeWiz(void*, qint32 id, const CAoParamDDX& param)
 
 void CBoKZemeWiz::SetDefaults()
 {
-    m_obdobi = CBoCasovyStav::GetCasovyStav() ? CBoCasovyStav::GetObdobi() : CAoObdobi();
+    m_obdobi = GetKontext().GetCasovyStav() ? GetKontext().GetObdobi() : CAoObdobi();
     m_cislo = 0;
     m_nazev.clear();
     m_mesto.clear();
@@ -43,10 +43,10 @@ void CBoKZemeWiz::LoadZeme(quint16 cislo, const CAoObdobi& obdobi)
     m_koef = 0.0;
     m_relace = 0.0;
     m_historie.clear();
-    if (!CBoCasovyStav::GetCasovyStav())
+    if (!GetKontext().GetCasovyStav())
         return;
     CAoZemePKInfo zeme;
-    if (!CBoCasovyStav::GetValutyStav().FindZeme(cislo, zeme))
+    if (!GetKontext().GetValutyStav().FindZeme(cislo, zeme))
         return;
     m_nazev = zeme.nazev;
     m_mesto = zeme.mesto;
@@ -75,9 +75,9 @@ void CBoKZemeWiz::LoadFromVeta(const CAoVeta& veta)
     m_mesto = GetVetaPole(pole, 3);
     m_koef = ParseDouble(GetVetaPole(pole, 5), 0.0);
     m_relace = ParseDouble(GetVetaPole(pole, 6), 0.0);
-    if (!CBoCasovyStav::GetCasovyStav())
+    if (!GetKontext().GetCasovyStav())
         return;
-    const CBoValutyStav& valuty = CBoCasovyStav::GetValutyStav();
+    const CBoValutyStav& valuty = GetKontext().GetValutyStav();
     m_valuta = valuty.FindValutaByZkod(GetVetaPole(pole, 4));
     if (m_relace == 0.0 && IsPlatneObdobi(m_obdobi))
         SpocitejRelaci(GetObdobiKod(m_obdobi));
@@ -94,10 +94,10 @@ void CBoKZemeWiz::LoadFromVeta(const CAoVeta& veta)
 
 void CBoKZemeWiz::SpocitejRelaci(quint16 mesic)
 {
-    if (!CBoCasovyStav::GetCasovyStav())
+    if (!GetKontext().GetCasovyStav())
         return;
     CAoValutyInfo kurzy;
-    if (!CBoCasovyStav::GetValutyStav().GetValutaInfo(m_valuta, kurzy) ||
+    if (!GetKontext().GetValutyStav().GetValutaInfo(m_valuta, kurzy) ||
         kurzy.GetKurzCislo(mesic) == 0)
         return;
     const double kurz = kurzy.GetKurz(mesic);
@@ -130,10 +130,10 @@ int CBoKZemeWiz::Validate(int)
         return kChybaRelace;
     if (!IsPlatneObdobi(m_obdobi))
         return kChybaObdobi;
-    if (!CBoCasovyStav::GetCasovyStav())
+    if (!GetKontext().GetCasovyStav())
         return kKodBezZpravy;
     if (m_cislo == 0 &&
-        CBoCasovyStav::GetValutyStav().GetMaxZemeCislo() == std::numeric_limits<quint16>::max())
+        GetKontext().GetValutyStav().GetMaxZemeCislo() == std::numeric_limits<quint16>::max())
         return kChybaPlnySeznam;
     return 0;
 }
@@ -142,10 +142,10 @@ int CBoKZemeWiz::Save(int)
 {
     if (IsReadOnly())
         return 0;
-    CBoCasovyStav* stav = CBoCasovyStav::GetCasovyStav();
+    CBoCasovyStav* stav = GetKontext().GetCasovyStav();
     if (!stav)
         return kKodBezZpravy;
-    CBoValutyStav& valuty = CBoCasovyStav::GetValutyStav();
+    CBoValutyStav& valuty = GetKontext().GetValutyStav();
     if (m_cislo == 0 && valuty.GetMaxZemeCislo() == std::numeric_limits<quint16>::max())
         return kChybaPlnySeznam;
     ZapisVTransakci(*stav, [&] {
@@ -164,12 +164,12 @@ int CBoKZemeWiz::Save(int)
 
 int CBoKZemeWiz::SetupControl(IKontrolaOkno* okno, int controlId, int)
 {
-    if (controlId != kIdValuta || !IsWindowValid(okno) || !CBoCasovyStav::GetCasovyStav())
+    if (controlId != kIdValuta || !IsWindowValid(okno) || !GetKontext().GetCasovyStav())
         return 0;
     CAoKontrolaPrvek* prvek = okno->FindPrvek(controlId);
     if (prvek && prvek->m_polozky.isEmpty()) {
         CItemList valuty;
-        CBoCasovyStav::GetValutyStav().FillValutaCombo(&valuty);
+        GetKontext().GetValutyStav().FillValutaCombo(&valuty);
         for (int i = 0; i < valuty.Count(); ++i) {
             prvek->m_polozky.append(valuty.Text(i));
             prvek->m_data.append(qint32(valuty.Code(i)));

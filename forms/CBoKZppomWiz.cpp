@@ -32,16 +32,16 @@ void naplnitDruhyCinnosti(CItemSink& sink, const CAoObdobi& obdobi)
         pridat(kod, FormatDruhText(kod));
 }
 
-CAoObdobi obdobiVUziti()
+CAoObdobi obdobiVUziti(const CBoFormKontext& kontext)
 {
-    const CBoCasovyStav* stav = CBoCasovyStav::GetCasovyStav();
+    const CBoCasovyStav* stav = kontext.GetCasovyStav();
     return stav ? stav->GetObdobiVUziti() : CAoObdobi();
 }
 
 } // namespace
 
 CBoKZppomWiz::CBoKZppomWiz(void*, qint32 id, const CAoParamDDX& param)
-    : CBoKZruseniWiz(id, param), m_obdobi(obdobiVUziti())
+    : CBoKZruseniWiz(id, param), m_obdobi(obdobiVUziti(GetKontext()))
 {
     CBoKZppomWiz::SetDefaults();
 }
@@ -116,7 +116,8 @@ int CBoKZppomWiz::SetupControl(IKontrolaOkno* okno, int controlId, int typ)
         naplnitDruhyCinnosti(sink, CAoObdobi(1, m_obdobi.rok));
         return 1;
     }
-    if (CDaoZulpasDataPracovnik* data = CBoCasovyStav::GetData<CDaoZulpasDataPracovnik>())
-        data->FillComboUzivCiselnik(&sink, CBoCasovyStav::GetFirmaId(), 6);
+    const CBoFormKontext& k = GetKontext();
+    if (CDaoZulpasDataPracovnik* data = k.GetData<CDaoZulpasDataPracovnik>())
+        data->FillComboUzivCiselnik(&sink, k.GetFirmaId(), 6);
     return 1;
 }

@@ -88,6 +88,7 @@ int CBoKZruseniWiz::PrevzitKontrolu(CBoMzdyStroj& stroj, int n)
 
 int CBoKZruseniWiz::SetupControl(IKontrolaOkno* okno, int controlId, int)
 {
+    const CBoFormKontext& k = GetKontext();
     if (controlId != kIdUtvar || !IsWindowValid(okno))
         return 0;
     CAoKontrolaPrvek* prvek = okno->FindPrvek(controlId);
@@ -95,13 +96,12 @@ int CBoKZruseniWiz::SetupControl(IKontrolaOkno* okno, int controlId, int)
         return 0;
     if (!prvek->m_polozky.isEmpty())
         return 1;
-    CDaoZulpasDataFirma* data = CBoCasovyStav::GetData<CDaoZulpasDataFirma>();
-    const CBoCasovyStav* stav = CBoCasovyStav::GetCasovyStav();
+    CDaoZulpasDataFirma* data = k.GetData<CDaoZulpasDataFirma>();
+    const CBoCasovyStav* stav = k.GetCasovyStav();
     if (!data || !stav)
         return 1;
     KontrolaPrvekSink sink(*prvek);
-    data->FillComboUtvar(&sink, CBoCasovyStav::GetFirmaId(), stav->GetUzivatelRef().GetId(),
-                         m_utvar);
+    data->FillComboUtvar(&sink, k.GetFirmaId(), stav->GetUzivatelRef().GetId(), m_utvar);
     // The employee's own department shows even where it is no longer offered.
     if (m_utvar != 0 && !prvek->m_data.contains(m_utvar))
         AddComboItemTextLong(&sink, data->GetUtvarText(m_utvar), m_utvar);

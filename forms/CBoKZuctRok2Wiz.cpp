@@ -75,6 +75,6 @@ int CBoKZuctRok2Wiz::SetupControl(IKontrolaOkno* okno, int controlId, int)
     if (!prvek || !prvek->m_polozky.isEmpty())
         return 0;
     KontrolaPrvekSink sink(*prvek);
-    sink.AddKategorie(kZuctRokTextNezadano, naplnit, vybrany);
+    sink.AddKategorie(GetKontext(), kZuctRokTextNezadano, naplnit, vybrany);
     return 1;
 }

@@ -151,7 +151,7 @@ void CBoKZuctrokWiz::Load(CBoMzdyStroj& stroj, CBoMzdyStroj::DanRokPos pos)
     SetAdresa(stroj, r.rezidadr_id);
 
     QString firma;
-    if (const CBoCasovyStav* stav = CBoCasovyStav::GetCasovyStav())
+    if (const CBoCasovyStav* stav = GetKontext().GetCasovyStav())
         firma = stav->GetFirmaNazev();
     m_astrPlatce[0] = firma;
     m_apPlatce[0] = &*pos;
@@ -252,7 +252,7 @@ int CBoKZuctrokWiz::Save(int)
         return kod;
     CBoZuctovaniUdaje udaje = Udaje();
     udaje.sraz_zuctovat = false;
-    if (m_nRok == CBoCasovyStav::GetRokZuctovani())
+    if (m_nRok == GetKontext().GetRokZuctovani())
         return m_pStroj->SetZuctovani(udaje, false, true);
     // The engine's write keeps to the settlement year in progress; the record of another
     // year is written here, so that its inputs never land in that year's record.
@@ -464,8 +464,8 @@ int CBoKZuctrokWiz::SetupControl(IKontrolaOkno* okno, int controlId, int)
         if (!prvek->m_polozky.isEmpty())
             return 1;
         KontrolaPrvekSink sink(*prvek);
-        if (CDaoZulpasDataFirma* data = CBoCasovyStav::GetData<CDaoZulpasDataFirma>())
-            data->FillComboUzivCiselnik(&sink, CBoCasovyStav::GetFirmaId(), kZuctrokCiselnikStaty);
+        if (CDaoZulpasDataFirma* data = GetKontext().GetData<CDaoZulpasDataFirma>())
+            data->FillComboUzivCiselnik(&sink, GetKontext().GetFirmaId(), kZuctrokCiselnikStaty);
         return 1;
     }
     if (controlId == kIdOsobaOzp) {
@@ -691,12 +691,13 @@ CBoMzdaS* CBoKZuctrokWiz::GetZuctovani(bool porovnani) const
 
 bool CBoKZuctrokWiz::IsZuctovaniMozne() const
 {
-    if (!CBoCasovyStav::GetCasovyStav())
+    const CBoFormKontext& k = GetKontext();
+    if (!k.GetCasovyStav())
         return false;
-    const CAoObdobi vUziti = CBoCasovyStav::GetObdobi();
+    const CAoObdobi vUziti = k.GetObdobi();
     if (vUziti.rok != m_nRok + 1)
         return false;
-    const CBoCasovyStav* stav = CBoCasovyStav::GetCasovyStav();
+    const CBoCasovyStav* stav = k.GetCasovyStav();
     if (stav->GetMinuleObdobi().rok == 0)
         return true;
     // A past period: only where the settlement of that month is concerned.
@@ -705,16 +706,16 @@ bool CBoKZuctrokWiz::IsZuctovaniMozne() const
     if (!vlastni)
         return false;
     if (!s)
-        return vlastni->mesic_zuctovani == 0 &&
-               CBoCasovyStav::GetAktualniObdobi().rok == m_nRok + 1;
+        return vlastni->mesic_zuctovani == 0 && k.GetAktualniObdobi().rok == m_nRok + 1;
     return vlastni->mesic_zuctovani == MakeObdobiKod(quint8(vUziti.mesic), vUziti.rok);
 }
 
 bool CBoKZuctrokWiz::IsSmazaniMozne() const
 {
-    if (!CBoCasovyStav::GetCasovyStav() || !GetZuctovani())
+    const CBoFormKontext& k = GetKontext();
+    if (!k.GetCasovyStav() || !GetZuctovani())
         return false;
-    const quint16 rok = CBoCasovyStav::GetRok();
+    const quint16 rok = k.GetRok();
     const bool n = rok == 2007 && GetZuctovani(true) == nullptr;
-    return (IsZuctovaniMozne() || n) && rok == CBoCasovyStav::GetAktualniObdobi().rok;
+    return (IsZuctovaniMozne() || n) && rok == k.GetAktualniObdobi().rok;
 }

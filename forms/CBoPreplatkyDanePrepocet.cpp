@@ -9,6 +9,7 @@
 #include "forms/PreplatkyDaneSumy.h"
 #include "payroll/core/CAoStavKonfig.h"
 #include "payroll/core/CBoCasovyStav.h"
+#include "payroll/core/CBoFormKontext.h"
 #include "payroll/core/CBoMzdyStroj.h"
 #include "payroll/core/CBoPracMes.h"
 #include "payroll/core/CBoStavMes.h"
@@ -28,7 +29,8 @@ CAoObdobi CBoPreplatkyDanePrepocet::GetPrvniMesic() const
 
 void CBoPreplatkyDanePrepocet::Run(CDaoProgress& progress)
 {
-    CDaoZulpasDataMedia& data = *m_stav.GetData<CDaoZulpasDataMedia>();
+    const CBoFormKontext kontext(m_stav);
+    CDaoZulpasDataMedia& data = *kontext.GetData<CDaoZulpasDataMedia>();
     CBoPlatbyKonfig platby;
     data.LoadPlatbyKonfig(platby);
     CBoMzdyStroj& stroj = m_stav.GetMzdyStrojRef();
@@ -42,7 +44,7 @@ void CBoPreplatkyDanePrepocet::Run(CDaoProgress& progress)
         CDaoTransScopeGuard scope(data.GetTransScope());
         for (CAoObdobi mesic = GetPrvniMesic(); mesic.IsBefore(m_stav.GetAktualni());
              mesic.Next()) {
-            if (m_stav.GetStavMes().GetDatumVyuctPredRef(mesic).GetStatus() == COleDateTime::valid)
+            if (kontext.GetStavMes().GetDatumVyuctPredRef(mesic).GetStatus() == COleDateTime::valid)
                 cast(progress, mesic, true, platby);
             cast(progress, mesic, false, platby);
         }
@@ -51,7 +53,7 @@ void CBoPreplatkyDanePrepocet::Run(CDaoProgress& progress)
         if (stroj.IsOtevren())
             stroj.ResetPracovnik();
         // The rows in memory follow the database again.
-        CBoStavMes& mesice = CBoCasovyStav::GetStavMes();
+        CBoStavMes& mesice = kontext.GetStavMes();
         mesice.Clear();
         StavTabulky::LoadStavMes(mesice);
         throw;
@@ -61,8 +63,9 @@ void CBoPreplatkyDanePrepocet::Run(CDaoProgress& progress)
 void CBoPreplatkyDanePrepocet::cast(CDaoProgress& progress, const CAoObdobi& mesic, bool predem,
                                     const CBoPlatbyKonfig& platby)
 {
-    CDaoZulpasDataMedia& data = *m_stav.GetData<CDaoZulpasDataMedia>();
-    CBoStavMes& mesice = CBoCasovyStav::GetStavMes();
+    const CBoFormKontext kontext(m_stav);
+    CDaoZulpasDataMedia& data = *kontext.GetData<CDaoZulpasDataMedia>();
+    CBoStavMes& mesice = kontext.GetStavMes();
     CBoMzdyStroj& stroj = m_stav.GetMzdyStrojRef();
     const CAoObdobi cil = predem ? mesic : mesic.GetNext();
     const quint16 kod = GetObdobiKod(cil);

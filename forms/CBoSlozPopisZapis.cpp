@@ -10,6 +10,7 @@
 #include "forms/CBoKSlozPopis7Wiz.h"
 #include "forms/ZapisVTransakci.h"
 #include "payroll/core/CBoCasovyStav.h"
+#include "payroll/core/CBoFormKontext.h"
 #include "payroll/core/CBoSlozkyStav.h"
 #include "payroll/core/CBoUzivatel.h"
 
@@ -25,9 +26,9 @@ constexpr qint32 kUcetBeze = -1;
 constexpr quint32 kSumaceSkupiny = 0x100 | 0x40 | 0x1000;
 constexpr quint32 kSumaceIntervaly = 0x01 | 0x02 | 0x04 | 0x08 | 0x10 | 0x20;
 
-quint8 jazykUzivatele()
+quint8 jazykUzivatele(const CBoFormKontext& kontext)
 {
-    const quint8 jazyk = CBoCasovyStav::GetUzivatel().GetJazyk();
+    const quint8 jazyk = kontext.GetUzivatel().GetJazyk();
     return jazyk == 0 ? 1 : jazyk;
 }
 
@@ -171,17 +172,35 @@ CDaoPopisSlozkaHodnoty CBoSlozPopisZapis::SestavHodnotySkupiny() const
     return h;
 }
 
+const CBoFormKontext* CBoSlozPopisZapis::kontext() const
+{
+    for (const CAoKontrolaData* stranka :
+         {static_cast<const CAoKontrolaData*>(m_stranky.zakladni),
+          static_cast<const CAoKontrolaData*>(m_stranky.ucetnictvi),
+          static_cast<const CAoKontrolaData*>(m_stranky.rozpocet),
+          static_cast<const CAoKontrolaData*>(m_stranky.statistiky),
+          static_cast<const CAoKontrolaData*>(m_stranky.zapocty),
+          static_cast<const CAoKontrolaData*>(m_stranky.vychozi),
+          static_cast<const CAoKontrolaData*>(m_stranky.statistika104)})
+        if (stranka)
+            return &stranka->GetKontext();
+    return nullptr;
+}
+
 bool CBoSlozPopisZapis::UlozitSlozku() const
 {
-    CBoCasovyStav* stav = CBoCasovyStav::GetCasovyStav();
     const CBoKSlozPopis1Wiz* p1 = m_stranky.zakladni;
     const quint16 kod = GetKod();
-    if (!stav || !p1 || kod == 0 || !CBoCasovyStav::GetData<CDaoZulpasDataFirma>())
+    if (!p1 || kod == 0)
+        return false;
+    const CBoFormKontext& k = p1->GetKontext();
+    CBoCasovyStav* stav = k.GetCasovyStav();
+    if (!stav || !k.GetData<CDaoZulpasDataFirma>())
         return false;
     const CDaoPopisSlozkaHodnoty definice = SestavDefinici();
-    const CDaoPopisSlozkaTexty texty = SestavTexty(jazykUzivatele());
-    const qint32 firma = CBoCasovyStav::GetFirmaId();
-    CDaoZulpasDataFirma& data = *CBoCasovyStav::GetData<CDaoZulpasDataFirma>();
+    const CDaoPopisSlozkaTexty texty = SestavTexty(jazykUzivatele(k));
+    const qint32 firma = k.GetFirmaId();
+    CDaoZulpasDataFirma& data = *k.GetData<CDaoZulpasDataFirma>();
     const bool ulozeno = ZapisVTransakci(*stav, [&] {
         if (p1->GetDefinice())
             data.UpdatePopisSlozka(firma, kod, definice, texty);
@@ -191,7 +210,7 @@ bool CBoSlozPopisZapis::UlozitSlozku() const
     });
     if (!ulozeno)
         return false;
-    CBoSlozkyStav& slozky = CBoCasovyStav::GetSlozkyStav();
+    CBoSlozkyStav& slozky = k.GetSlozkyStav();
     slozky.SetPopis(kod, definice);
     slozky.SetText(kod, texty.mnemo, texty.nazev, texty.zkratka, texty.zkrklav);
     return true;
@@ -199,32 +218,32 @@ bool CBoSlozPopisZapis::UlozitSlozku() const
 
 bool CBoSlozPopisZapis::UlozitSkupinu(quint16 od, quint16 do_, bool intervaly) const
 {
-    CBoCasovyStav* stav = CBoCasovyStav::GetCasovyStav();
     const CDaoPopisSlozkaZmena zmena = SestavZmenu(intervaly);
-    if (!stav || !CBoCasovyStav::GetData<CDaoZulpasDataFirma>() || zmena.IsEmpty())
+    const CBoFormKontext* k = kontext();
+    if (!k || !k->GetCasovyStav() || zmena.IsEmpty())
+        return false;
+    CDaoZulpasDataFirma* data = k->GetData<CDaoZulpasDataFirma>();
+    if (!data)
         return false;
     const CDaoPopisSlozkaHodnoty h = SestavHodnotySkupiny();
-    CBoCasovyStav::GetData<CDaoZulpasDataFirma>()->ChangePopisSlozkaRange(
-        CBoCasovyStav::GetFirmaId(), zmena, od, do_, h);
+    data->ChangePopisSlozkaRange(k->GetFirmaId(), zmena, od, do_, h);
     // The catalogue takes the rows as the database now holds them, so that no value the
     // change leaves alone differs between the two.
-    CBoCasovyStav::GetData<CDaoZulpasDataFirma>()->LoadPopisSlozkaH(CBoCasovyStav::GetFirmaId(),
-                                                                    CBoCasovyStav::GetSlozkyStav());
+    data->LoadPopisSlozkaH(k->GetFirmaId(), k->GetSlozkyStav());
     return true;
 }
 
-bool CBoSlozPopisZapis::JePouzita(quint16 kod)
+bool CBoSlozPopisZapis::JePouzita(const CBoFormKontext& kontext, quint16 kod)
 {
-    return CBoCasovyStav::GetData<CDaoZulpasDataFirma>()->CountPopisSlozkaUsage(
-               CBoCasovyStav::GetFirmaId(), kod) > 0;
+    return kontext.GetData<CDaoZulpasDataFirma>()->CountPopisSlozkaUsage(kontext.GetFirmaId(),
+                                                                         kod) > 0;
 }
 
-void CBoSlozPopisZapis::Smazat(quint16 kod)
+void CBoSlozPopisZapis::Smazat(const CBoFormKontext& kontext, quint16 kod)
 {
-    ZapisVTransakci(*CBoCasovyStav::GetCasovyStav(), [&] {
-        CBoCasovyStav::GetData<CDaoZulpasDataFirma>()->DeletePopisSlozka(
-            kod, CBoCasovyStav::GetFirmaId());
+    ZapisVTransakci(*kontext.GetCasovyStav(), [&] {
+        kontext.GetData<CDaoZulpasDataFirma>()->DeletePopisSlozka(kod, kontext.GetFirmaId());
         return true;
     });
-    CBoCasovyStav::GetSlozkyStav().RemoveSlozka(kod);
+    kontext.GetSlozkyStav().RemoveSlozka(kod);
 }

@@ -6,6 +6,7 @@
 
 #include <QtGlobal>
 
+class CBoFormKontext;
 class CBoKSlozPopis1Wiz;
 class CBoKSlozPopis2Wiz;
 class CBoKSlozPopis3Wiz;
@@ -48,18 +49,23 @@ public:
     // which the range writers read as "leave the stored account".
     CDaoPopisSlozkaHodnoty SestavHodnotySkupiny() const;
 
-    // Stores one component in the open firm; false when there is no firm or page 1.
+    // Stores one component in the firm of the pages' context; false when there is no firm or
+    // page 1.
     bool UlozitSlozku() const;
     // Applies the ticked pages to the stored definitions from `od` to `do_`; false when there
     // is no firm or nothing was ticked.
     bool UlozitSkupinu(quint16 od, quint16 do_, bool intervaly) const;
 
-    // Whether a record of the open firm uses the component, so that it cannot be deleted.
-    static bool JePouzita(quint16 kod);
-    // Deletes the component's definition of the open firm in one transaction and drops it from
-    // the catalogue.
-    static void Smazat(quint16 kod);
+    // Whether a record of the context's firm uses the component, so that it cannot be deleted.
+    static bool JePouzita(const CBoFormKontext& kontext, quint16 kod);
+    // Deletes the component's definition of the context's firm in one transaction and drops it
+    // from the catalogue.
+    static void Smazat(const CBoFormKontext& kontext, quint16 kod);
 
 private:
+    // The form context the sheet's pages work in: that of the first page there is; null
+    // without a page.
+    const CBoFormKontext* kontext() const;
+
     Stranky m_stranky;
 };

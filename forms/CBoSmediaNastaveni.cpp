@@ -11,6 +11,7 @@
 #include "forms/NastaveniSoubor.h"
 #include "forms/ZapisVTransakci.h"
 #include "payroll/core/CBoCasovyStav.h"
+#include "payroll/core/CBoFormKontext.h"
 #include "platform/StringTable.h"
 
 #include <array>
@@ -98,11 +99,12 @@ struct SmNastStav
 
 void CBoSmediaNastaveni::NacistUlozene(const CBoKSmediaWiz& wiz, Obsah& obsah)
 {
-    CDaoZulpasData* data = CBoCasovyStav::GetData();
+    const CBoFormKontext& k = wiz.GetKontext();
+    CDaoZulpasData* data = k.GetData();
     const qint32 id = wiz.m_medium.smedium_id;
     if (!data || id == 0)
         return;
-    const qint32 firma = CBoCasovyStav::GetFirmaId();
+    const qint32 firma = k.GetFirmaId();
     DataCast<CDaoZulpasDataMedia>(data)->LoadDetailMedia(
         firma, id, obsah.hlavicka, obsah.detail, obsah.pata, CAoVetnaPolozka::kSberneMedium);
     CBoVector<CAoFiltrMedia> filtry;
@@ -361,8 +363,8 @@ CBoSmediaNastaveni::Vysledek CBoSmediaNastaveni::Import(const QString& cesta, CB
         puvodni.Obnovit(wiz);
         return Vysledek::Odmitnuto;
     }
-    CBoCasovyStav* stav = CBoCasovyStav::GetCasovyStav();
-    CDaoZulpasData* data = CBoCasovyStav::GetData();
+    CBoCasovyStav* stav = wiz.GetKontext().GetCasovyStav();
+    CDaoZulpasData* data = wiz.GetKontext().GetData();
     if (!stav || !data)
         return Vysledek::Ulozeno;
     Obsah ulozene;

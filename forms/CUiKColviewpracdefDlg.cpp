@@ -24,7 +24,7 @@ constexpr int kColSlozkaDo = 59999;
 
 CUiKColviewpracdefDlg::CUiKColviewpracdefDlg(CBoKColviewpracdefWiz::Sloupce* sloupce,
                                              QWidget* parent)
-    : CUiXKontrolaDlg(kIdd, parent), m_mapa(GetOkno(), &m_data, 0, ParametryFirmy())
+    : CUiXKontrolaDlg(kIdd, parent), m_mapa(GetOkno(), &m_data, 0, ParametryFirmy(Kontext()))
 {
     setWindowTitle(QStringLiteral("Definice sloupců"));
     auto* hlavni = new QVBoxLayout(this);
@@ -119,7 +119,7 @@ void CUiKColviewpracdefDlg::OnSmazatSloupec()
 
 void CUiKColviewpracdefDlg::OnUpresnit()
 {
-    ZobrazitSlozkyMenu(GetDlgItem(this, kIdUpresnit), [this](int prikaz) {
+    ZobrazitSlozkyMenu(Kontext(), GetDlgItem(this, kIdUpresnit), [this](int prikaz) {
         if (prikaz < kColSlozkaOd || prikaz > kColSlozkaDo)
             return;
         m_mapa.GetData().SetSlozka(quint16(prikaz - kColSlozkaOd));

@@ -38,7 +38,7 @@ void barvaTextu(QWidget* prvek, const QColor& barva)
 
 CUiKDanPPomDlg::CUiKDanPPomDlg(CBoMzdyStroj& stroj, quint16 cisloPP, CBoPracMes* mesic,
                                QWidget* parent)
-    : CUiXKontrolaDlg(kIdd, parent), m_mapa(GetOkno(), nullptr, 0, ParametryFirmy())
+    : CUiXKontrolaDlg(kIdd, parent), m_mapa(GetOkno(), nullptr, 0, ParametryFirmy(Kontext()))
 {
     setWindowTitle(QStringLiteral("Pracovní poměr - daň, pojištění"));
     auto* hlavni = new QVBoxLayout(this);

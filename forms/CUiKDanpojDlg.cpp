@@ -83,7 +83,7 @@ QLineEdit* jenCteni(QLineEdit* edit)
 } // namespace
 
 CUiKDanpojDlg::CUiKDanpojDlg(int templateId, QWidget* parent)
-    : CUiXKontrolaDlg(templateId, parent), m_mapa(GetOkno(), nullptr, 0, ParametryFirmy())
+    : CUiXKontrolaDlg(templateId, parent), m_mapa(GetOkno(), nullptr, 0, ParametryFirmy(Kontext()))
 {
 }
 

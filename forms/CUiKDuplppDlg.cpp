@@ -43,7 +43,7 @@ QGroupBox* duplppSkupina(QWidget* okno, const QString& titulek, const int* ids)
 
 CUiKDuplppDlg::CUiKDuplppDlg(CBoMzdyStroj& stroj, const CAoPracPomerS& novy,
                              const QList<quint16>& kandidati, QWidget* parent)
-    : CUiXKontrolaDlg(kIdd, parent), m_mapa(GetOkno(), nullptr, 0, ParametryFirmy())
+    : CUiXKontrolaDlg(kIdd, parent), m_mapa(GetOkno(), nullptr, 0, ParametryFirmy(Kontext()))
 {
     setWindowTitle(QStringLiteral("Duplicitní pracovní poměr pracovníka"));
     auto* sloupec = new QVBoxLayout(this);

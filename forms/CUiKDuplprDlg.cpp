@@ -30,7 +30,7 @@ QString* poleSloupce(CBoKDuplprWiz::Sloupec& s, int i)
 
 CUiKDuplprDlg::CUiKDuplprDlg(const CAoPracovnik& novy, const CAoAdresa* adresa,
                              const QList<qint32>& ids, QWidget* parent)
-    : CUiXKontrolaDlg(kIdd, parent), m_mapa(GetOkno(), nullptr, 0, ParametryFirmy())
+    : CUiXKontrolaDlg(kIdd, parent), m_mapa(GetOkno(), nullptr, 0, ParametryFirmy(Kontext()))
 {
     setWindowTitle(QStringLiteral("Duplicitní rodné číslo"));
     auto* sloupec = new QVBoxLayout(this);

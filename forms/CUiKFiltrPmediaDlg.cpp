@@ -26,7 +26,7 @@ const char16_t* const kFiltrpSkupiny[] = {
 } // namespace
 
 CUiKFiltrPmediaDlg::CUiKFiltrPmediaDlg(QWidget* parent)
-    : CUiXKontrolaDlg(kIdd, parent), m_mapa(GetOkno(), nullptr, 0, ParametryFirmy())
+    : CUiXKontrolaDlg(kIdd, parent), m_mapa(GetOkno(), nullptr, 0, ParametryFirmy(Kontext()))
 {
     setWindowTitle(QStringLiteral("Filtr média"));
     auto* hlavni = new QVBoxLayout(this);

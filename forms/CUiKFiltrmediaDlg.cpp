@@ -41,7 +41,7 @@ QCheckBox* filtrmBox(QWidget* rodic, int index)
 } // namespace
 
 CUiKFiltrmediaDlg::CUiKFiltrmediaDlg(QWidget* parent)
-    : CUiXKontrolaDlg(kIdd, parent), m_mapa(GetOkno(), nullptr, 0, ParametryFirmy())
+    : CUiXKontrolaDlg(kIdd, parent), m_mapa(GetOkno(), nullptr, 0, ParametryFirmy(Kontext()))
 {
     setWindowTitle(QStringLiteral("Filtr média"));
     auto* hlavni = new QVBoxLayout(this);

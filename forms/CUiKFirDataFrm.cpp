@@ -56,7 +56,7 @@ std::optional<CAoObdobi> vybratObdobi(QWidget* rodic, const QList<CAoObdobi>& na
 } // namespace
 
 CUiKFirDataFrm::CUiKFirDataFrm(QWidget* parent)
-    : CUiXKontrolaFrm(kIdd, parent), m_mapa(GetOkno(), nullptr, 0, ParametryFirmy())
+    : CUiXKontrolaFrm(kIdd, parent), m_mapa(GetOkno(), nullptr, 0, ParametryFirmy(Kontext()))
 {
     auto* hlavni = new QVBoxLayout(this);
     const MrizkaOkna mrizky(this, hlavni);

@@ -12,7 +12,7 @@
 #include <QVBoxLayout>
 
 CUiKFirKonfFrm::CUiKFirKonfFrm(QWidget* parent)
-    : CUiXKontrolaFrm(kIdd, parent), m_mapa(GetOkno(), nullptr, 0, ParametryFirmy())
+    : CUiXKontrolaFrm(kIdd, parent), m_mapa(GetOkno(), nullptr, 0, ParametryFirmy(Kontext()))
 {
     auto* radek = new QHBoxLayout(this);
     const auto skupina = [&](const QString& text) {

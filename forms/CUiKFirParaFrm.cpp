@@ -27,7 +27,7 @@ CAoObdobi firParaAktualniObdobi(const CBoFormKontext& kontext)
 
 CUiKFirParaFrm::CUiKFirParaFrm(QWidget* parent)
     : CUiXKontrolaFrm(kIdd, parent), m_obdobi(firParaAktualniObdobi(Kontext())),
-      m_mapa(GetOkno(), nullptr, 0, ParametryFirmy())
+      m_mapa(GetOkno(), nullptr, 0, ParametryFirmy(Kontext()))
 {
     auto* sloupec = new QVBoxLayout(this);
     auto* velka = new QCheckBox(QStringLiteral("Velká organizace"), this);

@@ -58,7 +58,7 @@ bool jeRezerva(int id)
 } // namespace
 
 CUiKFirPrepFrm::CUiKFirPrepFrm(QWidget* parent)
-    : CUiXKontrolaFrm(kIdd, parent), m_mapa(GetOkno(), nullptr, 0, ParametryFirmy())
+    : CUiXKontrolaFrm(kIdd, parent), m_mapa(GetOkno(), nullptr, 0, ParametryFirmy(Kontext()))
 {
     auto* sloupec = new QVBoxLayout(this);
     auto* mrizka = new QGridLayout;

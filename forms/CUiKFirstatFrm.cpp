@@ -39,7 +39,7 @@ bool firstatPruvodce()
 
 CUiKFirstatFrm::CUiKFirstatFrm(QWidget* parent)
     : CUiXKontrolaFrm(kIdd, parent), m_obdobi(firstatObdobiOdLedna(Kontext())),
-      m_mapa(GetOkno(), nullptr, 0, ParametryFirmy())
+      m_mapa(GetOkno(), nullptr, 0, ParametryFirmy(Kontext()))
 {
     auto* sloupec = new QVBoxLayout(this);
     QFormLayout* formular = nullptr;

@@ -20,7 +20,7 @@
 #include <QVBoxLayout>
 
 CUiKFirudajFrm::CUiKFirudajFrm(QWidget* parent)
-    : CUiXKontrolaFrm(kIdd, parent), m_mapa(GetOkno(), nullptr, 0, ParametryFirmy())
+    : CUiXKontrolaFrm(kIdd, parent), m_mapa(GetOkno(), nullptr, 0, ParametryFirmy(Kontext()))
 {
     auto* sloupce = new QHBoxLayout(this);
     auto* levy = new QVBoxLayout;

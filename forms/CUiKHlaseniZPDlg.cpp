@@ -30,7 +30,7 @@ constexpr int kHlaseniZPRucniIds[] = {HlaseniZPW::kIdCislo,      HlaseniZPW::kId
 } // namespace
 
 CUiKHlaseniZPDlg::CUiKHlaseniZPDlg(QWidget* parent)
-    : CUiXKontrolaDlg(kIdd, parent), m_mapa(GetOkno(), nullptr, 0, ParametryFirmy())
+    : CUiXKontrolaDlg(kIdd, parent), m_mapa(GetOkno(), nullptr, 0, ParametryFirmy(Kontext()))
 {
     setWindowTitle(QStringLiteral("Hlášení změn o zdravotním pojištění"));
     auto* hlavni = new QVBoxLayout(this);

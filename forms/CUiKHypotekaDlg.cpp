@@ -50,7 +50,8 @@ QString vysvetleni(qint32 varianta)
 
 CUiKHypotekaDlg::CUiKHypotekaDlg(const CAoDanRok* rok, const CAoProhlaseniPolozka* polozka,
                                  const CAoRodinaS* rodina, const CAoObdobi& obdobi, QWidget* parent)
-    : CUiXKontrolaDlg(kIddProhlaseni, parent), m_mapa(GetOkno(), nullptr, 0, ParametryFirmy())
+    : CUiXKontrolaDlg(kIddProhlaseni, parent),
+      m_mapa(GetOkno(), nullptr, 0, ParametryFirmy(Kontext()))
 {
     m_mapa.GetData().InitProhlaseni(rok, polozka, rodina, obdobi);
     Sestavit(CBoKHypotekaWiz::kProhlaseni);
@@ -59,7 +60,7 @@ CUiKHypotekaDlg::CUiKHypotekaDlg(const CAoDanRok* rok, const CAoProhlaseniPolozk
 CUiKHypotekaDlg::CUiKHypotekaDlg(const CAoDanRok* rok, const CAoProhlaseniPolozka* polozka,
                                  const CAoRodinaS* rodina, const CAoObdobi& obdobi,
                                  const CBoMzdaS* mzda, QWidget* parent)
-    : CUiXKontrolaDlg(kIddMesic, parent), m_mapa(GetOkno(), nullptr, 0, ParametryFirmy())
+    : CUiXKontrolaDlg(kIddMesic, parent), m_mapa(GetOkno(), nullptr, 0, ParametryFirmy(Kontext()))
 {
     m_mapa.GetData().InitMesic(rok, polozka, rodina, obdobi, mzda);
     Sestavit(CBoKHypotekaWiz::kMesic);
@@ -67,7 +68,8 @@ CUiKHypotekaDlg::CUiKHypotekaDlg(const CAoDanRok* rok, const CAoProhlaseniPolozk
 
 CUiKHypotekaDlg::CUiKHypotekaDlg(const CAoRodinaS* rodina, qint32 uroky, quint8 mesice,
                                  quint8 ucastnici, quint16 rok, QWidget* parent)
-    : CUiXKontrolaDlg(kIddZuctovani, parent), m_mapa(GetOkno(), nullptr, 0, ParametryFirmy())
+    : CUiXKontrolaDlg(kIddZuctovani, parent),
+      m_mapa(GetOkno(), nullptr, 0, ParametryFirmy(Kontext()))
 {
     m_mapa.GetData().InitZuctovani(rodina, uroky, mesice, ucastnici, rok);
     Sestavit(CBoKHypotekaWiz::kZuctovani);

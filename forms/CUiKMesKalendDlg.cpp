@@ -23,7 +23,7 @@ constexpr int kKalendMaxDelka = 5;
 
 CUiKMesKalendDlg::CUiKMesKalendDlg(quint16 cisloPp, const CAoObdobi& obdobi,
                                    const CBoKMesKalendWiz::Dny& dny, QWidget* parent)
-    : CUiXKontrolaDlg(kIdd, parent), m_mapa(GetOkno(), nullptr, 0, ParametryFirmy())
+    : CUiXKontrolaDlg(kIdd, parent), m_mapa(GetOkno(), nullptr, 0, ParametryFirmy(Kontext()))
 {
     setWindowTitle(QStringLiteral("Zadávání úvazku v měsíci"));
     // The month's layout decides which cells are shown; it never changes while the dialog is open.

@@ -317,7 +317,7 @@ int CUiKMzdaDlg::GetDialogId(quint16 kod, const CBoFormKontext& kontext)
 }
 
 CUiKMzdaDlg::CUiKMzdaDlg(int sablona, QWidget* parent)
-    : CUiXKontrolaDlg(sablona, parent), m_mapa(GetOkno(), nullptr, 0, ParametryFirmy())
+    : CUiXKontrolaDlg(sablona, parent), m_mapa(GetOkno(), nullptr, 0, ParametryFirmy(Kontext()))
 {
     vytvoritPrvky(sablona);
 }

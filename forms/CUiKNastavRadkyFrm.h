@@ -21,7 +21,7 @@ public:
 
     CUiKNastavRadkyFrm(int templateId, std::span<const NastavRadek> radky, QWidget* parent)
         : CUiXKontrolaFrm(templateId, parent), m_radky(radky.begin(), radky.end()),
-          m_mapa(GetOkno(), nullptr, 0, ParametryFirmy())
+          m_mapa(GetOkno(), nullptr, 0, ParametryFirmy(Kontext()))
     {
         VytvorNastavRadky(this, m_radky, [this](int id) { Klik(id); });
     }

@@ -25,7 +25,7 @@
 #include <utility>
 
 CUiKNavestiUzivFrm::CUiKNavestiUzivFrm(QWidget* parent)
-    : CUiXKontrolaFrm(kIdd, parent), m_mapa(GetOkno(), nullptr, 0, ParametryFirmy())
+    : CUiXKontrolaFrm(kIdd, parent), m_mapa(GetOkno(), nullptr, 0, ParametryFirmy(Kontext()))
 {
     auto* sloupec = new QVBoxLayout(this);
     auto* horni = new QFormLayout;
@@ -142,7 +142,7 @@ void CUiKNavestiUzivFrm::RegisterControls()
 
 void CUiKNavestiUzivFrm::OnSeznamDblClk()
 {
-    ProhlizetDefiniceSlozek(m_seznam, m_stranka, this);
+    ProhlizetDefiniceSlozek(Kontext(), m_seznam, m_stranka, this);
 }
 
 int CUiKNavestiUzivFrm::NaplnSeznamSlozek(QTreeWidget* seznam, const CAoFiltryNavesti& filtry,

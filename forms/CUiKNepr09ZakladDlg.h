@@ -104,7 +104,7 @@ protected:
     CUiKNepr09ZakladDlg(int sablona, CBoInterval09& interval, QWidget* parent,
                         const std::vector<Prvek>& vlastni, const std::vector<Prvek>& konec)
         : CUiXKontrolaDlg(sablona, parent), m_kod(interval.m_kod),
-          m_mapa(GetOkno(), nullptr, 0, ParametryFirmy())
+          m_mapa(GetOkno(), nullptr, 0, ParametryFirmy(Kontext()))
     {
         m_mapa.GetData().SetInterval(&interval);
         QStyle* s = QApplication::style();

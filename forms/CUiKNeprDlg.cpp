@@ -279,7 +279,7 @@ bool neprDlgPlatne(const COleDateTime& datum)
 
 CUiKNeprDlg::CUiKNeprDlg(CBoInterval& interval, QWidget* parent)
     : CUiXKontrolaDlg(GetDialogId(interval.m_kod), parent), m_kod(interval.m_kod),
-      m_mapa(GetOkno(), nullptr, 0, ParametryFirmy())
+      m_mapa(GetOkno(), nullptr, 0, ParametryFirmy(Kontext()))
 {
     m_mapa.GetData().SetInterval(&interval);
     // Icons of resources 380, 381 and 379, in that order.
@@ -736,7 +736,8 @@ void CUiKNeprDlg::UpdateControls()
     NaplnSazby();
     NaplnSvatky();
     for (const int id : {kIdZdroj, kIdStredisko, kIdCinnost, kIdZakazka})
-        nepr09::NaplnNaklady(GetOkno(), id, d.m_zdroj, d.m_stredisko, d.m_cinnost, d.m_zakazka);
+        nepr09::NaplnNaklady(Kontext(), GetOkno(), id, d.m_zdroj, d.m_stredisko, d.m_cinnost,
+                             d.m_zakazka);
     if (m_pPrumet && m_pPrumet->columnCount() > 0)
         m_pPrumet->Fill(i);
 }

@@ -28,7 +28,7 @@ QFrame* odpracOddelovac(QWidget* okno)
 
 CUiKOdpracDlg::CUiKOdpracDlg(quint16 cisloPp, const CBoMzdaS* uvazek, CBoMzdaS* souhrn,
                              CBoPracMes* mesic, QWidget* parent)
-    : CUiXKontrolaDlg(kIdd, parent), m_mapa(GetOkno(), nullptr, 0, ParametryFirmy())
+    : CUiXKontrolaDlg(kIdd, parent), m_mapa(GetOkno(), nullptr, 0, ParametryFirmy(Kontext()))
 {
     setWindowTitle(QStringLiteral("Pracovní fond a odpracovaná doba"));
     auto* sloupec = new QVBoxLayout(this);

@@ -68,8 +68,8 @@ bool maPenzijniSymboly(quint8 druh)
 } // namespace
 
 CUiKOrgdataDlg::CUiKOrgdataDlg(quint8 druh, QWidget* parent)
-    : CUiXKontrolaDlg(GetDialogId(druh), parent), m_mapa(GetOkno(), nullptr, 0, ParametryFirmy()),
-      m_druh(druh)
+    : CUiXKontrolaDlg(GetDialogId(druh), parent),
+      m_mapa(GetOkno(), nullptr, 0, ParametryFirmy(Kontext())), m_druh(druh)
 {
 }
 

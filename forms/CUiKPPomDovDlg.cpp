@@ -93,7 +93,7 @@ QWidget* opravaPrvek(int typ)
 CUiKPPomDovDlg::CUiKPPomDovDlg(CBoMzdyStroj& stroj, CBoKXDovolWiz* dovolena, quint16 cisloPP,
                                quint16 rok, QWidget* parent)
     : CUiXKontrolaDlg(kIdd, parent), m_stroj(stroj), m_pDovolena(dovolena),
-      m_mapa(GetOkno(), nullptr, 0, ParametryFirmy())
+      m_mapa(GetOkno(), nullptr, 0, ParametryFirmy(Kontext()))
 {
     setWindowTitle(QStringLiteral("Pracovní poměr - Dovolená"));
     auto* hlavni = new QHBoxLayout(this);

@@ -29,7 +29,7 @@ const char* const kPersonSkupiny[] = {"A", "B", "C", "D", "E", "T"};
 } // namespace
 
 CUiKPersonFrm::CUiKPersonFrm(QWidget* parent)
-    : CUiXKontrolaFrm(kIdd, parent), m_mapa(GetOkno(), nullptr, 0, ParametryFirmy())
+    : CUiXKontrolaFrm(kIdd, parent), m_mapa(GetOkno(), nullptr, 0, ParametryFirmy(Kontext()))
 {
     auto* hlavni = new QVBoxLayout(this);
     const MrizkaOkna mrizky(this, hlavni);

@@ -89,7 +89,7 @@ QPushButton* pmediaTlacitko(QWidget* rodic, const QString& text, int id)
 } // namespace
 
 CUiKPmediaFrm::CUiKPmediaFrm(QWidget* parent)
-    : CUiXKontrolaFrm(kIdd, parent), m_mapa(GetOkno(), nullptr, 0, ParametryFirmy())
+    : CUiXKontrolaFrm(kIdd, parent), m_mapa(GetOkno(), nullptr, 0, ParametryFirmy(Kontext()))
 {
     auto* hlavni = new QVBoxLayout(this);
     m_ramec = new QGroupBox(platform::tr(kPmediaTextMedium), this);

@@ -11,13 +11,14 @@
 #include <QVBoxLayout>
 
 CUiKPojZaklDlg::CUiKPojZaklDlg(int templateId, QWidget* parent)
-    : CUiXKontrolaDlg(templateId, parent), m_mapa(GetOkno(), nullptr, 0, ParametryFirmy())
+    : CUiXKontrolaDlg(templateId, parent), m_mapa(GetOkno(), nullptr, 0, ParametryFirmy(Kontext()))
 {
 }
 
 CUiKPojZaklDlg::CUiKPojZaklDlg(CBoMzdyStroj::Pomery* pomery, CBoMzdyStroj::PomerPos pomer,
                                quint16 kod, QWidget* parent)
-    : CUiKPojZaklDlg(PojPolozkaSablona(kod, Vypocet::DANE_POJZAKLAD, kIdd), parent)
+    : CUiKPojZaklDlg(
+          PojPolozkaSablona(CBoFormKontext::Programu(), kod, Vypocet::DANE_POJZAKLAD, kIdd), parent)
 {
     m_mapa.GetData().InitNew(pomery, pomer, kod);
     Sestavit();
@@ -25,7 +26,8 @@ CUiKPojZaklDlg::CUiKPojZaklDlg(CBoMzdyStroj::Pomery* pomery, CBoMzdyStroj::Pomer
 
 CUiKPojZaklDlg::CUiKPojZaklDlg(CBoMzdyStroj::Pomery* pomery, CBoMzdyStroj::PomerPos pomer,
                                CBoMzdaS* polozka, QWidget* parent)
-    : CUiKPojZaklDlg(PojPolozkaSablona(polozka ? polozka->kod : 0, Vypocet::DANE_POJZAKLAD, kIdd),
+    : CUiKPojZaklDlg(PojPolozkaSablona(CBoFormKontext::Programu(), polozka ? polozka->kod : 0,
+                                       Vypocet::DANE_POJZAKLAD, kIdd),
                      parent)
 {
     m_mapa.GetData().InitEdit(pomery, pomer, polozka);
@@ -60,7 +62,7 @@ void CUiKPojZaklDlg::RegisterControls()
 
 bool CUiKPojZaklDlg::OnInitDialog()
 {
-    PojPolozkaTitulek(this,
+    PojPolozkaTitulek(Kontext(), this,
                       GetTemplateId() == kIdd ? QStringLiteral("Oprava vyměřovacího základu")
                                               : QStringLiteral("Zadání daně"),
                       m_mapa.GetData().m_kod);

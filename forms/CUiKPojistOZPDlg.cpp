@@ -34,7 +34,7 @@ QFrame* ozpCara(QWidget* okno)
 } // namespace
 
 CUiKPojistOZPDlg::CUiKPojistOZPDlg(QWidget* parent)
-    : CUiXKontrolaDlg(kIdd, parent), m_mapa(GetOkno(), nullptr, 0, ParametryFirmy())
+    : CUiXKontrolaDlg(kIdd, parent), m_mapa(GetOkno(), nullptr, 0, ParametryFirmy(Kontext()))
 {
     setWindowTitle(QStringLiteral("Evidence osob se zdravotním postižením"));
     auto* sloupec = new QVBoxLayout(this);

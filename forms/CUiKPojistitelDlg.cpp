@@ -26,7 +26,7 @@ QFrame* pojistitelCara(QWidget* okno)
 } // namespace
 
 CUiKPojistitelDlg::CUiKPojistitelDlg(QWidget* parent)
-    : CUiXKontrolaDlg(kIdd, parent), m_mapa(GetOkno(), nullptr, 0, ParametryFirmy())
+    : CUiXKontrolaDlg(kIdd, parent), m_mapa(GetOkno(), nullptr, 0, ParametryFirmy(Kontext()))
 {
     setWindowTitle(QStringLiteral("Nositel cizozemského pojištění"));
     auto* sloupec = new QVBoxLayout(this);

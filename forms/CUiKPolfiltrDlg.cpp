@@ -53,7 +53,7 @@ int CUiKPolfiltrDlg::GetDialogId(quint8 typFiltru)
 
 CUiKPolfiltrDlg::CUiKPolfiltrDlg(quint8 typFiltru, QWidget* parent)
     : CUiXKontrolaDlg(GetDialogId(typFiltru), parent),
-      m_mapa(GetOkno(), nullptr, 0, ParametryFirmy()), m_typ(typFiltru)
+      m_mapa(GetOkno(), nullptr, 0, ParametryFirmy(Kontext())), m_typ(typFiltru)
 {
     auto* hlavni = new QVBoxLayout(this);
     const int sablona = GetDialogId(typFiltru);
@@ -165,7 +165,7 @@ CUiKPolfiltrDlg::CUiKPolfiltrDlg(CAoFiltrPolozka* polozka, CAoMapTypVecFiltr* fi
 void CUiKPolfiltrDlg::OnDblclkSeznam()
 {
     if (m_seznam)
-        ProhlizetDefiniceSlozek(m_seznam, m_stranka, this);
+        ProhlizetDefiniceSlozek(Kontext(), m_seznam, m_stranka, this);
 }
 
 void CUiKPolfiltrDlg::RegisterControls()
@@ -249,7 +249,7 @@ void CUiKPolfiltrDlg::OnPolozka()
     if (kategorie == 0)
         return;
     ZobrazitSlozkyMenu(
-        GetDlgItem(this, PfW::kIdPolozka),
+        Kontext(), GetDlgItem(this, PfW::kIdPolozka),
         [this](int prikaz) {
             // 50000 + code, or 60000 + code for the per-relation insurance items.
             m_mapa.GetData().SetPolozkaKod(quint16(prikaz % 10000));
@@ -268,6 +268,6 @@ void CUiKPolfiltrDlg::NactiKontrolniSeznam()
     if (kod == 0)
         return;
     CAoFiltryNavesti filtry;
-    PolFiltrData::NacistNavesti(kod, filtry);
+    PolFiltrData::NacistNavesti(Kontext(), kod, filtry);
     CUiKNavestiUzivFrm::NaplnSeznamSlozek(m_seznam, filtry, nullptr);
 }

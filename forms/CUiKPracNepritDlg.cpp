@@ -31,7 +31,7 @@ bool pracNepritZMesice(quint8 vypocet)
 } // namespace
 
 CUiKPracNepritDlg::CUiKPracNepritDlg(QWidget* parent)
-    : CUiXKontrolaDlg(kIdd, parent), m_mapa(GetOkno(), nullptr, 0, ParametryFirmy())
+    : CUiXKontrolaDlg(kIdd, parent), m_mapa(GetOkno(), nullptr, 0, ParametryFirmy(Kontext()))
 {
     setWindowTitle(QStringLiteral("Zadání intervalu nepřítomnosti"));
     auto* sloupec = new QVBoxLayout(this);

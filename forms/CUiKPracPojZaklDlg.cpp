@@ -11,13 +11,14 @@
 #include <QVBoxLayout>
 
 CUiKPracPojZaklDlg::CUiKPracPojZaklDlg(int templateId, QWidget* parent)
-    : CUiXKontrolaDlg(templateId, parent), m_mapa(GetOkno(), nullptr, 0, ParametryFirmy())
+    : CUiXKontrolaDlg(templateId, parent), m_mapa(GetOkno(), nullptr, 0, ParametryFirmy(Kontext()))
 {
 }
 
 CUiKPracPojZaklDlg::CUiKPracPojZaklDlg(CBoMzdaS* polozka, QWidget* parent)
-    : CUiKPracPojZaklDlg(
-          PojPolozkaSablona(polozka ? polozka->kod : 0, Vypocet::DANE_ZVYSENI_POJ, kIdd), parent)
+    : CUiKPracPojZaklDlg(PojPolozkaSablona(CBoFormKontext::Programu(), polozka ? polozka->kod : 0,
+                                           Vypocet::DANE_ZVYSENI_POJ, kIdd),
+                         parent)
 {
     m_mapa.GetData().InitEdit(polozka);
     SetNavigace(true);
@@ -49,7 +50,7 @@ void CUiKPracPojZaklDlg::RegisterControls()
 
 bool CUiKPracPojZaklDlg::OnInitDialog()
 {
-    PojPolozkaTitulek(this,
+    PojPolozkaTitulek(Kontext(), this,
                       GetTemplateId() == kIdd ? QStringLiteral("Oprava vyměřovacího základu")
                                               : QStringLiteral("Zadání daně"),
                       m_mapa.GetData().m_kod);

@@ -11,7 +11,7 @@
 #include <QVBoxLayout>
 
 CUiKPraxeDlg::CUiKPraxeDlg(QWidget* parent)
-    : CUiXKontrolaDlg(kIdd, parent), m_mapa(GetOkno(), nullptr, 0, ParametryFirmy())
+    : CUiXKontrolaDlg(kIdd, parent), m_mapa(GetOkno(), nullptr, 0, ParametryFirmy(Kontext()))
 {
     setWindowTitle(QStringLiteral("Evidence záznamů o praxi"));
     auto* sloupec = new QVBoxLayout(this);

@@ -81,7 +81,7 @@ int CUiKPrijemciFrm::GetDialogId(quint8 druh)
 
 CUiKPrijemciFrm::CUiKPrijemciFrm(quint8 druh, qint32 org, QWidget* parent)
     : CUiXKontrolaFrm(GetDialogId(druh), parent), m_druh(druh), m_org(org),
-      m_mapa(GetOkno(), nullptr, 0, ParametryFirmy())
+      m_mapa(GetOkno(), nullptr, 0, ParametryFirmy(Kontext()))
 {
     CAoKSrazkaOData pouziti;
     pouziti.SetDruh(druh);

@@ -61,7 +61,7 @@ constexpr quint8 kKrokProhlaseni2 = 64;
 } // namespace
 
 CUiKProhlaseniFrm::CUiKProhlaseniFrm(QWidget* parent)
-    : CUiXKontrolaFrm(kIdd, parent), m_mapa(GetOkno(), nullptr, 0, ParametryFirmy())
+    : CUiXKontrolaFrm(kIdd, parent), m_mapa(GetOkno(), nullptr, 0, ParametryFirmy(Kontext()))
 {
     // The page scrolls when its rows (a row for each child) need more height than the window
     // gives, rather than squeezing its fields.

@@ -65,7 +65,7 @@ int CUiKRodprisDlg::Sablona(quint8 druh, qint32 varianta)
 }
 
 CUiKRodprisDlg::CUiKRodprisDlg(int sablona, QWidget* parent)
-    : CUiXKontrolaDlg(sablona, parent), m_mapa(GetOkno(), nullptr, 0, ParametryFirmy())
+    : CUiXKontrolaDlg(sablona, parent), m_mapa(GetOkno(), nullptr, 0, ParametryFirmy(Kontext()))
 {
 }
 

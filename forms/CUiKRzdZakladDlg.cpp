@@ -66,7 +66,7 @@ QLineEdit* rzdCastka(QWidget* okno, QGridLayout* m, int r, int s, const QString&
 
 CUiKRzdZakladDlg::CUiKRzdZakladDlg(bool platce, QWidget* parent)
     : CUiXKontrolaDlg(platce ? 18003 : 18034, parent), m_bPlatce(platce),
-      m_mapa(GetOkno(), nullptr, 0, ParametryFirmy())
+      m_mapa(GetOkno(), nullptr, 0, ParametryFirmy(Kontext()))
 {
     setWindowTitle(QStringLiteral("Příjem pro roční zúčtování daně"));
     Vytvorit();

@@ -72,7 +72,7 @@ void setflagObrazek(QWidget* widget, int obrazek)
 } // namespace
 
 CUiKSetflagDlg::CUiKSetflagDlg(int idd, QWidget* parent)
-    : CUiXKontrolaDlg(idd, parent), m_mapa(GetOkno(), nullptr, 0, ParametryFirmy())
+    : CUiXKontrolaDlg(idd, parent), m_mapa(GetOkno(), nullptr, 0, ParametryFirmy(Kontext()))
 {
     setWindowTitle(QStringLiteral("Nastavení zúčtování v měsících"));
 }

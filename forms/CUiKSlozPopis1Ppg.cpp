@@ -37,7 +37,8 @@ bool maSazbu(quint8 danTrida)
 } // namespace
 
 CUiKSlozPopis1Ppg::CUiKSlozPopis1Ppg(CAoSlozPopisData* data, QList<CUiXKontrolaPpg*>* stranky)
-    : CUiXKontrolaPpg(kIdd, stranky), m_mapa(GetOkno(), data, 0, ParametryFirmy()), m_pData(data)
+    : CUiXKontrolaPpg(kIdd, stranky), m_mapa(GetOkno(), data, 0, ParametryFirmy(Kontext())),
+      m_pData(data)
 {
     setWindowTitle(QStringLiteral("Základní"));
     VytvoritOvladace();

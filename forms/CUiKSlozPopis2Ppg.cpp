@@ -20,7 +20,7 @@ constexpr int kPocetSkupinovych = 5;
 } // namespace
 
 CUiKSlozPopis2Ppg::CUiKSlozPopis2Ppg(CAoSlozPopisData* data, QList<CUiXKontrolaPpg*>* stranky)
-    : CUiXKontrolaPpg(kIdd, stranky), m_mapa(GetOkno(), data, 0, ParametryFirmy())
+    : CUiXKontrolaPpg(kIdd, stranky), m_mapa(GetOkno(), data, 0, ParametryFirmy(Kontext()))
 {
     using namespace slozpopis;
     using W = CBoKSlozPopis2Wiz;

@@ -38,7 +38,7 @@ constexpr int kPocetRozpocetPoli = int(std::size(kRozpocetPole));
 } // namespace
 
 CUiKSlozPopis3Ppg::CUiKSlozPopis3Ppg(CAoSlozPopisData* data, QList<CUiXKontrolaPpg*>* stranky)
-    : CUiXKontrolaPpg(kIdd, stranky), m_mapa(GetOkno(), data, 0, ParametryFirmy())
+    : CUiXKontrolaPpg(kIdd, stranky), m_mapa(GetOkno(), data, 0, ParametryFirmy(Kontext()))
 {
     using namespace slozpopis;
     setWindowTitle(QStringLiteral("Rozpočtové kategorie"));

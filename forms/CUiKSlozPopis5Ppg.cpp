@@ -24,7 +24,7 @@ bool jeInterval(quint16 kod)
 } // namespace
 
 CUiKSlozPopis5Ppg::CUiKSlozPopis5Ppg(CAoSlozPopisData* data, QList<CUiXKontrolaPpg*>* stranky)
-    : CUiXKontrolaPpg(kIdd, stranky), m_mapa(GetOkno(), data, 0, ParametryFirmy())
+    : CUiXKontrolaPpg(kIdd, stranky), m_mapa(GetOkno(), data, 0, ParametryFirmy(Kontext()))
 {
     using namespace slozpopis;
     setWindowTitle(QStringLiteral("Zápočty"));

@@ -75,7 +75,7 @@ KontrolaPole polePodle(W6& d, int id)
 } // namespace
 
 CUiKSlozPopis6Ppg::CUiKSlozPopis6Ppg(CAoSlozPopisData* data, QList<CUiXKontrolaPpg*>* stranky)
-    : CUiXKontrolaPpg(kIdd, stranky), m_mapa(GetOkno(), data, 0, ParametryFirmy())
+    : CUiXKontrolaPpg(kIdd, stranky), m_mapa(GetOkno(), data, 0, ParametryFirmy(Kontext()))
 {
     using namespace slozpopis;
     setWindowTitle(QStringLiteral("Výchozí"));

@@ -46,7 +46,7 @@ public:
 protected:
     CUiKSlozPopisStatistikaPpg(int idd, const QString& titulek, CAoSlozPopisData* data,
                                QList<CUiXKontrolaPpg*>* stranky)
-        : CUiXKontrolaPpg(idd, stranky), m_mapa(GetOkno(), data, 0, ParametryFirmy())
+        : CUiXKontrolaPpg(idd, stranky), m_mapa(GetOkno(), data, 0, ParametryFirmy(Kontext()))
     {
         setWindowTitle(titulek);
         auto* sloupec = new QVBoxLayout(this);

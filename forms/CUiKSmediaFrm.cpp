@@ -111,7 +111,7 @@ QWidget* smfStranka(int ucet, QPushButton** prijemce)
 } // namespace
 
 CUiKSmediaFrm::CUiKSmediaFrm(QWidget* parent)
-    : CUiXKontrolaFrm(kIdd, parent), m_mapa(GetOkno(), nullptr, 0, ParametryFirmy())
+    : CUiXKontrolaFrm(kIdd, parent), m_mapa(GetOkno(), nullptr, 0, ParametryFirmy(Kontext()))
 {
     auto* hlavni = new QHBoxLayout(this);
     m_ramec = new QGroupBox(this);

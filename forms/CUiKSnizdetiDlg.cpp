@@ -60,8 +60,8 @@ int CUiKSnizdetiDlg::GetDialogId(qint32 kod)
 
 CUiKSnizdetiDlg::CUiKSnizdetiDlg(CBoMzdyStroj& stroj, const CBoMzdaS& polozka, qint32 kod,
                                  QWidget* parent)
-    : CUiXKontrolaDlg(GetDialogId(kod), parent), m_mapa(GetOkno(), nullptr, 0, ParametryFirmy()),
-      m_pBar(new CUiHromadneDlgBar)
+    : CUiXKontrolaDlg(GetDialogId(kod), parent),
+      m_mapa(GetOkno(), nullptr, 0, ParametryFirmy(Kontext())), m_pBar(new CUiHromadneDlgBar)
 {
     m_mapa.GetData().SetPolozka(stroj, polozka, kod);
     Sestavit();

@@ -11,7 +11,7 @@
 #include <QVBoxLayout>
 
 CUiKSocSlevaDlg::CUiKSocSlevaDlg(int templateId, QWidget* parent)
-    : CUiXKontrolaDlg(templateId, parent), m_mapa(GetOkno(), nullptr, 0, ParametryFirmy())
+    : CUiXKontrolaDlg(templateId, parent), m_mapa(GetOkno(), nullptr, 0, ParametryFirmy(Kontext()))
 {
 }
 
@@ -68,7 +68,7 @@ void CUiKSocSlevaDlg::RegisterControls()
 
 bool CUiKSocSlevaDlg::OnInitDialog()
 {
-    PojPolozkaTitulek(this, QStringLiteral("Oprava pojistného"), m_mapa.GetData().m_kod);
+    PojPolozkaTitulek(Kontext(), this, QStringLiteral("Oprava pojistného"), m_mapa.GetData().m_kod);
     const bool vysledek = CUiXKontrolaDlg::OnInitDialog();
     if (!m_pBar)
         m_pBar = CUiHromadneDlgBar::Pripojit(this, quint16(m_mapa.GetData().m_kod));

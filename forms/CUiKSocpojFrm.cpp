@@ -48,7 +48,7 @@ qint32 socpojNovaSprava(QWidget* rodic)
 } // namespace
 
 CUiKSocpojFrm::CUiKSocpojFrm(QWidget* parent)
-    : CUiXKontrolaFrm(kIdd, parent), m_mapa(GetOkno(), nullptr, 0, ParametryFirmy())
+    : CUiXKontrolaFrm(kIdd, parent), m_mapa(GetOkno(), nullptr, 0, ParametryFirmy(Kontext()))
 {
     auto* hlavni = new QVBoxLayout(this);
     auto* nadpis = new QLabel(platform::tr(kIdNadpis), this);
@@ -116,7 +116,7 @@ void CUiKSocpojFrm::NaplnitSeznam()
     for (quint8 druh = 0; druh <= 12; ++druh)
         obrazky[druh] = -1;
     CTreeWidgetRows radky(m_seznam);
-    FirmaData::NaplnitOrganizace(radky, obrazky, CBoKSocpojWiz::kDruhSprava);
+    FirmaData::NaplnitOrganizace(Kontext(), radky, obrazky, CBoKSocpojWiz::kDruhSprava);
 }
 
 void CUiKSocpojFrm::OnVyberChanged()

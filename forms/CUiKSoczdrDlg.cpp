@@ -30,7 +30,7 @@ int soczdrSablona(const CBoFormKontext& kontext, quint16 kod)
 } // namespace
 
 CUiKSoczdrDlg::CUiKSoczdrDlg(int templateId, QWidget* parent)
-    : CUiXKontrolaDlg(templateId, parent), m_mapa(GetOkno(), nullptr, 0, ParametryFirmy())
+    : CUiXKontrolaDlg(templateId, parent), m_mapa(GetOkno(), nullptr, 0, ParametryFirmy(Kontext()))
 {
 }
 

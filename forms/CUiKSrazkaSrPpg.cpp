@@ -40,8 +40,9 @@ bool srSeznam(int typ)
 
 CUiKSrazkaSrPpg::CUiKSrazkaSrPpg(quint16 kod, CAoKSrazkaSData* data,
                                  QList<CUiXKontrolaPpg*>* stranky)
-    : CUiKHromadnePpg(GetDialogId(kod), stranky), m_mapa(GetOkno(), data, 0, ParametryFirmy()),
-      m_data(*data), m_vypocet(srVypocet(Kontext(), kod))
+    : CUiKHromadnePpg(GetDialogId(kod), stranky),
+      m_mapa(GetOkno(), data, 0, ParametryFirmy(Kontext())), m_data(*data),
+      m_vypocet(srVypocet(Kontext(), kod))
 {
     const int sablona = GetTemplateId();
     const bool zaloha =

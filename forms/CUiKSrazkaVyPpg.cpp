@@ -7,7 +7,7 @@
 CUiKSrazkaVyPpg::CUiKSrazkaVyPpg(quint16 kod, CAoKSrazkaSData* data,
                                  QList<CUiXKontrolaPpg*>* stranky)
     : CUiKSrazkaCilPpg(GetDialogId(kod), data, stranky),
-      m_mapa(GetOkno(), data, 0, ParametryFirmy())
+      m_mapa(GetOkno(), data, 0, ParametryFirmy(Kontext()))
 {
     setWindowTitle(QStringLiteral("Zadání srážky"));
     if (GetTemplateId() == kIdd)

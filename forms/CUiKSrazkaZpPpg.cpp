@@ -5,7 +5,7 @@
 #include "payroll/base/Vypocet.h"
 
 CUiKSrazkaZpPpg::CUiKSrazkaZpPpg(CAoKSrazkaSData* data, QList<CUiXKontrolaPpg*>* stranky)
-    : CUiKSrazkaCilPpg(kIdd, data, stranky), m_mapa(GetOkno(), data, 0, ParametryFirmy())
+    : CUiKSrazkaCilPpg(kIdd, data, stranky), m_mapa(GetOkno(), data, 0, ParametryFirmy(Kontext()))
 {
     setWindowTitle(QStringLiteral("Způsob platby"));
     VytvoritPrvky(false);

@@ -17,7 +17,7 @@
 #include <utility>
 
 CUiKStavMesDlg::CUiKStavMesDlg(QWidget* parent)
-    : CUiXKontrolaDlg(kIdd, parent), m_mapa(GetOkno(), nullptr, 0, ParametryFirmy())
+    : CUiXKontrolaDlg(kIdd, parent), m_mapa(GetOkno(), nullptr, 0, ParametryFirmy(Kontext()))
 {
     setWindowTitle(QStringLiteral("Měsíční parametry"));
     auto* sloupec = new QVBoxLayout(this);

@@ -31,7 +31,7 @@ QPushButton* turnusTlacitko(QWidget* okno, QHBoxLayout* radek, const QString& te
 
 CUiKTurnusDlg::CUiKTurnusDlg(quint16 cisloPp, const CBoKTurnusWiz::Dny& dny, quint8 zacatek,
                              qint32 sablona, quint8 delka, QWidget* parent)
-    : CUiXKontrolaDlg(kIdd, parent), m_mapa(GetOkno(), nullptr, 0, ParametryFirmy())
+    : CUiXKontrolaDlg(kIdd, parent), m_mapa(GetOkno(), nullptr, 0, ParametryFirmy(Kontext()))
 {
     setWindowTitle(QStringLiteral("Zadávání turnusu"));
     auto* sloupec = new QVBoxLayout(this);

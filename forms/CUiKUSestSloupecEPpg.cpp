@@ -28,7 +28,8 @@ bool sloupecEJeSkryty(const CAoKontrolaMapa& mapa, int id)
 
 CUiKUSestSloupecEPpg::CUiKUSestSloupecEPpg(CAoUSestSloupecData* data,
                                            QList<CUiXKontrolaPpg*>* stranky)
-    : CUiXKontrolaPpg(SloupecE::kIdd, stranky), m_mapa(GetOkno(), data, 0, ParametryFirmy())
+    : CUiXKontrolaPpg(SloupecE::kIdd, stranky),
+      m_mapa(GetOkno(), data, 0, ParametryFirmy(Kontext()))
 {
     setWindowTitle(QStringLiteral("Export (TXT,XML)"));
     m_mapa.GetData().SetControlIdsStranky();

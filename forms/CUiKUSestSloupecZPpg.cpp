@@ -38,7 +38,8 @@ QComboBox* sloupecZCombo(int znaku = 0)
 
 CUiKUSestSloupecZPpg::CUiKUSestSloupecZPpg(CAoUSestSloupecData* data,
                                            QList<CUiXKontrolaPpg*>* stranky)
-    : CUiXKontrolaPpg(SloupecZ::kIdd, stranky), m_mapa(GetOkno(), data, 0, ParametryFirmy())
+    : CUiXKontrolaPpg(SloupecZ::kIdd, stranky),
+      m_mapa(GetOkno(), data, 0, ParametryFirmy(Kontext()))
 {
     setWindowTitle(QStringLiteral("Základní"));
     m_mapa.GetData().SetControlIdsStranky();
@@ -138,7 +139,7 @@ void CUiKUSestSloupecZPpg::VyprazdnitSeznamy()
 void CUiKUSestSloupecZPpg::OnUpresnit()
 {
     m_mapa.GetData().MarkModified();
-    ZobrazitSlozkyMenu(GetDlgItem(this, SloupecZ::kIdUpresnit),
+    ZobrazitSlozkyMenu(Kontext(), GetDlgItem(this, SloupecZ::kIdUpresnit),
                        [this](int prikaz) { OnSlozkaVybrana(prikaz); });
 }
 

@@ -86,7 +86,7 @@ CUiListCtrlEx* umfSeznam(QWidget* rodic, int id)
 } // namespace
 
 CUiKUmediaFrm::CUiKUmediaFrm(QWidget* parent)
-    : CUiXKontrolaFrm(kIdd, parent), m_mapa(GetOkno(), nullptr, 0, ParametryFirmy())
+    : CUiXKontrolaFrm(kIdd, parent), m_mapa(GetOkno(), nullptr, 0, ParametryFirmy(Kontext()))
 {
     auto* hlavni = new QVBoxLayout(this);
     auto* medium = new QGroupBox(QStringLiteral("Účetní médium"), this);

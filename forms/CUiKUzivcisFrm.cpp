@@ -43,7 +43,7 @@ constexpr quint32 kStavPonechat = 4;
 } // namespace
 
 CUiKUzivcisFrm::CUiKUzivcisFrm(quint8 druh, QWidget* parent)
-    : CUiXKontrolaFrm(kIdd, parent), m_mapa(GetOkno(), nullptr, 0, ParametryFirmy())
+    : CUiXKontrolaFrm(kIdd, parent), m_mapa(GetOkno(), nullptr, 0, ParametryFirmy(Kontext()))
 {
     m_mapa.GetData().m_druh = druh;
     auto* sloupec = new QVBoxLayout(this);
@@ -194,7 +194,7 @@ void CUiKUzivcisFrm::OnZrusit()
     // The button may be disabled only on screen: a routed command checks again.
     if (kod == -1 || wiz.IsPevnyDruh() || wiz.IsPolozkaZamcena(kod))
         return;
-    if (FirmaData::JeCiselnikVolny(quint16(kod))) {
+    if (FirmaData::JeCiselnikVolny(Kontext(), quint16(kod))) {
         wiz.RemovePolozka(quint16(kod));
         wiz.SetModified(true);
         // The row goes before the refill, so that the list selects the row before it.

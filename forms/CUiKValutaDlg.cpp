@@ -92,7 +92,7 @@ void PridatRadekHistorie(QStandardItemModel* model, const CAoObdobi& obdobi, con
 }
 
 CUiKValutaDlg::CUiKValutaDlg(QWidget* parent)
-    : CUiXKontrolaDlg(kIdd, parent), m_mapa(GetOkno(), nullptr, 0, ParametryFirmy())
+    : CUiXKontrolaDlg(kIdd, parent), m_mapa(GetOkno(), nullptr, 0, ParametryFirmy(Kontext()))
 {
     setWindowTitle(QStringLiteral("Valuta"));
     auto* sloupec = new QVBoxLayout(this);

@@ -10,7 +10,7 @@
 CUiKVydelekFrm::CUiKVydelekFrm(const Vzhled& vzhled, const CBoKVydelekWiz::Druh& druh,
                                QWidget* parent)
     : CUiXKontrolaFrm(vzhled.idd, parent), m_vzhled(vzhled),
-      m_mapa(GetOkno(), &druh, 0, ParametryFirmy())
+      m_mapa(GetOkno(), &druh, 0, ParametryFirmy(Kontext()))
 {
     SestavitVydelekFrm(this, QString::fromUtf8(vzhled.uvod), QString::fromUtf8(vzhled.pouzivany),
                        vzhled.idPouzivany, QString::fromUtf8(vzhled.zadany), vzhled.idZadany);

@@ -38,7 +38,7 @@ CAoObdobi dovolFrmObdobi(const CBoFormKontext& kontext)
 } // namespace
 
 CUiKXPDovolFrm::CUiKXPDovolFrm(QWidget* parent, SkupinaPohledu pohledy)
-    : CUiXKontrolaFrm(kIdd, parent), m_mapa(GetOkno(), nullptr, 0, ParametryFirmy()),
+    : CUiXKontrolaFrm(kIdd, parent), m_mapa(GetOkno(), nullptr, 0, ParametryFirmy(Kontext())),
       m_priznaky(kSkupina, std::move(pohledy), kPocatecni | kZobrazitDruhy)
 {
     auto* hlavni = new QVBoxLayout(this);

@@ -54,7 +54,7 @@ void pomerBarva(QWidget* prvek, const QColor& text)
 } // namespace
 
 CUiKXPomerFrm::CUiKXPomerFrm(QWidget* parent, SkupinaPohledu pohledy)
-    : CUiXKontrolaFrm(kIdd, parent), m_mapa(GetOkno(), nullptr, 0, ParametryFirmy()),
+    : CUiXKontrolaFrm(kIdd, parent), m_mapa(GetOkno(), nullptr, 0, ParametryFirmy(Kontext())),
       m_priznaky(kSkupina, std::move(pohledy))
 {
     auto* hlavni = new QHBoxLayout(this);

@@ -13,7 +13,7 @@
 #include <QVBoxLayout>
 
 CUiKZdravpoj1Ppg::CUiKZdravpoj1Ppg(CBoMzdyStroj* stroj, QList<CUiXKontrolaPpg*>* pages)
-    : CUiKZdravPojPpg(kIdd, stroj, pages), m_mapa(GetOkno(), nullptr, 0, ParametryFirmy())
+    : CUiKZdravPojPpg(kIdd, stroj, pages), m_mapa(GetOkno(), nullptr, 0, ParametryFirmy(Kontext()))
 {
     setWindowTitle(QStringLiteral("Zdravotní pojišťovna"));
     auto* hlavni = new QVBoxLayout(this);

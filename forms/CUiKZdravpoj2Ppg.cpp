@@ -15,7 +15,7 @@
 #include <QVBoxLayout>
 
 CUiKZdravpoj2Ppg::CUiKZdravpoj2Ppg(CBoMzdyStroj* stroj, QList<CUiXKontrolaPpg*>* pages)
-    : CUiKZdravPojPpg(kIdd, stroj, pages), m_mapa(GetOkno(), nullptr, 0, ParametryFirmy())
+    : CUiKZdravPojPpg(kIdd, stroj, pages), m_mapa(GetOkno(), nullptr, 0, ParametryFirmy(Kontext()))
 {
     setWindowTitle(QStringLiteral("Změna zdravotní pojišťovny"));
     auto* hlavni = new QVBoxLayout(this);

@@ -43,7 +43,7 @@ qint32 zdravpojNovaPojistovna(QWidget* rodic)
 } // namespace
 
 CUiKZdravpojFrm::CUiKZdravpojFrm(QWidget* parent)
-    : CUiXKontrolaFrm(kIdd, parent), m_mapa(GetOkno(), nullptr, 0, ParametryFirmy())
+    : CUiXKontrolaFrm(kIdd, parent), m_mapa(GetOkno(), nullptr, 0, ParametryFirmy(Kontext()))
 {
     auto* hlavni = new QVBoxLayout(this);
     auto* nadpis = new QLabel(
@@ -132,7 +132,7 @@ void CUiKZdravpojFrm::NaplnitSeznam()
     for (quint8 druh = 0; druh <= 12; ++druh)
         obrazky[druh] = -1;
     CTreeWidgetRows radky(m_seznam);
-    FirmaData::NaplnitOrganizace(radky, obrazky, CBoKZdravpojWiz::kDruhPojistovna);
+    FirmaData::NaplnitOrganizace(Kontext(), radky, obrazky, CBoKZdravpojWiz::kDruhPojistovna);
 }
 
 void CUiKZdravpojFrm::Vybrat(qint32 org)

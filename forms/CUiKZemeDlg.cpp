@@ -18,7 +18,7 @@
 #include <QVBoxLayout>
 
 CUiKZemeDlg::CUiKZemeDlg(QWidget* parent)
-    : CUiXKontrolaDlg(kIdd, parent), m_mapa(GetOkno(), nullptr, 0, ParametryFirmy())
+    : CUiXKontrolaDlg(kIdd, parent), m_mapa(GetOkno(), nullptr, 0, ParametryFirmy(Kontext()))
 {
     setWindowTitle(QStringLiteral("Země"));
     auto* sloupec = new QVBoxLayout(this);

@@ -12,7 +12,7 @@
 #include <QVBoxLayout>
 
 CUiKZppomDlg::CUiKZppomDlg(CBoMzdyStroj& stroj, quint16 cisloPomeru, QWidget* parent)
-    : CUiXKontrolaDlg(kIdd, parent), m_mapa(GetOkno(), nullptr, 0, ParametryFirmy())
+    : CUiXKontrolaDlg(kIdd, parent), m_mapa(GetOkno(), nullptr, 0, ParametryFirmy(Kontext()))
 {
     setWindowTitle(QStringLiteral("Zrušení pracovního poměru"));
     auto* sloupec = new QVBoxLayout(this);

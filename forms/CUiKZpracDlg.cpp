@@ -16,7 +16,7 @@ void UpdateZruseniRodneCislo(CAoKontrolaMapa& mapa, const CBoKZruseniWiz& data)
 }
 
 CUiKZpracDlg::CUiKZpracDlg(CBoMzdyStroj& stroj, QWidget* parent)
-    : CUiXKontrolaDlg(kIdd, parent), m_mapa(GetOkno(), nullptr, 0, ParametryFirmy())
+    : CUiXKontrolaDlg(kIdd, parent), m_mapa(GetOkno(), nullptr, 0, ParametryFirmy(Kontext()))
 {
     setWindowTitle(QStringLiteral("Zrušení pracovníka"));
     auto* sloupec = new QVBoxLayout(this);

@@ -45,7 +45,7 @@ qint32 zpvyplVybratOrganizaci(QWidget* rodic, quint8 druh, bool bankaPovinna)
 } // namespace
 
 CUiKZpvyplFrm::CUiKZpvyplFrm(QWidget* parent)
-    : CUiXKontrolaFrm(kIdd, parent), m_mapa(GetOkno(), nullptr, 0, ParametryFirmy())
+    : CUiXKontrolaFrm(kIdd, parent), m_mapa(GetOkno(), nullptr, 0, ParametryFirmy(Kontext()))
 {
     auto* hlavni = new QVBoxLayout(this);
     const MrizkaOkna mrizky(this, hlavni);

@@ -14,8 +14,8 @@ int CUiKZuctRok1Ppg::GetDialogId(int rokZuctovani)
 }
 
 CUiKZuctRok1Ppg::CUiKZuctRok1Ppg(CAoKZuctRokData* data, QList<CUiXKontrolaPpg*>* stranky)
-    : CUiKHromadnePpg(GetDialogId(zuctrok::RokStranek()), stranky),
-      m_mapa(GetOkno(), data, 0, ParametryFirmy())
+    : CUiKHromadnePpg(GetDialogId(zuctrok::RokStranek(CBoFormKontext::Programu())), stranky),
+      m_mapa(GetOkno(), data, 0, ParametryFirmy(Kontext()))
 {
     using zuctrok::Castka;
     setWindowTitle(QStringLiteral("Základ daně"));

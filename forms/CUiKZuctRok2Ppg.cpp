@@ -49,8 +49,8 @@ int CUiKZuctRok2Ppg::GetDialogId(int rokZuctovani)
 }
 
 CUiKZuctRok2Ppg::CUiKZuctRok2Ppg(CAoKZuctRokData* data, QList<CUiXKontrolaPpg*>* stranky)
-    : CUiKHromadnePpg(GetDialogId(zuctrok::RokStranek()), stranky),
-      m_mapa(GetOkno(), data, 0, ParametryFirmy())
+    : CUiKHromadnePpg(GetDialogId(zuctrok::RokStranek(CBoFormKontext::Programu())), stranky),
+      m_mapa(GetOkno(), data, 0, ParametryFirmy(Kontext()))
 {
     using zuctrok::Castka;
     setWindowTitle(QStringLiteral("Výpočet daně"));

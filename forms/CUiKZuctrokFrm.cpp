@@ -175,7 +175,7 @@ QString zuctrokText(const char* text)
 
 CUiKZuctrokFrm::CUiKZuctrokFrm(quint16 rok, QWidget* parent)
     : CUiXKontrolaFrm(GetDialogId(rok), parent), m_nRok(rok),
-      m_mapa(GetOkno(), nullptr, 0, ParametryFirmy())
+      m_mapa(GetOkno(), nullptr, 0, ParametryFirmy(Kontext()))
 {
     const int idd = GetTemplateId();
     const ZuctrokPopisky& t = zuctrokPopisky(idd);
@@ -422,7 +422,7 @@ CUiKZuctrokFrm::CUiKZuctrokFrm(quint16 rok, QWidget* parent)
                 [this, s, seznam = seznam, stranka = stranka] { Posunout(s, seznam, stranka); });
     }
     if (Kontext().GetCasovyStav())
-        m_tisk = std::make_unique<CZuctRokTisk>(Kontext().GetMzdyStroj());
+        m_tisk = std::make_unique<CZuctRokTisk>(Kontext().GetMzdyStroj(), Kontext());
 }
 
 CUiKZuctrokFrm::~CUiKZuctrokFrm() = default;

@@ -28,7 +28,7 @@ CUiKonfMsgView::CUiKonfMsgView(CZulpasListHost* host, qint32 uzivatel, QWidget* 
 void CUiKonfMsgView::OnInitialUpdate()
 {
     m_zpravy.Clear();
-    FirmaData::NacistZpravy(m_zpravy);
+    FirmaData::NacistZpravy(Kontext(), m_zpravy);
     CZulpasList::OnInitialUpdate();
 }
 
@@ -42,7 +42,7 @@ void CUiKonfMsgView::BuildColumns(int viewId)
 void CUiKonfMsgView::FillRows(int)
 {
     CTreeWidgetRows radky(this);
-    FirmaData::NaplnitZpravy(m_zpravy, radky, kObrazekAktivni, kObrazekNeaktivni);
+    FirmaData::NaplnitZpravy(Kontext(), m_zpravy, radky, kObrazekAktivni, kObrazekNeaktivni);
 }
 
 void CUiKonfMsgView::Vybrat(qint16 cislo)

@@ -92,9 +92,9 @@ CUiKonverzeCSASDlg::CUiKonverzeCSASDlg(QWidget* parent) : QDialog(parent)
     QString adresa;
     if (CBoCasovyStav* stav = Kontext().GetCasovyStav()) {
         nazev = stav->GetFirmaNazev();
-        const qint32 org = FirmaData::OrganizaceDruhu(kKonverzeDruhFirma);
+        const qint32 org = FirmaData::OrganizaceDruhu(Kontext(), kKonverzeDruhFirma);
         if (org != 0)
-            adresa = FirmaData::OrganAdresa(org).adresa.FormatUlicePscObec();
+            adresa = FirmaData::OrganAdresa(Kontext(), org).adresa.FormatUlicePscObec();
     }
     m_objednatelEdit->setText(TextObjednatele(nazev, adresa));
 }

@@ -4,6 +4,7 @@
 #include "forms/FirmaData.h"
 #include "forms/OrgdataOvladace.h"
 #include "forms/ParametryFirmy.h"
+#include "payroll/core/CBoFormKontext.h"
 #include "platform/StringTable.h"
 #include "ui/CTreeWidgetRows.h"
 #include "ui/CUiListCtrlEx.h"
@@ -88,8 +89,8 @@ QLineEdit* TextVyberu(QWidget* rodic, int id)
 CUiOrganVyberDlg::CUiOrganVyberDlg(quint8 druh, qint32 bankaPovinna, QWidget* parent,
                                    ObrazekZdroje obrazky)
     : QDialog(parent), m_druh(druh), m_bBankaPovinna(bankaPovinna), m_obrazky(std::move(obrazky)),
-      m_adresaWiz(m_adresa, nullptr, ParametryFirmy()),
-      m_organizaceWiz(m_organizace, nullptr, ParametryFirmy())
+      m_adresaWiz(m_adresa, nullptr, ParametryFirmy(CBoFormKontext::Programu())),
+      m_organizaceWiz(m_organizace, nullptr, ParametryFirmy(CBoFormKontext::Programu()))
 {
     // The address block serves no control here: it only loads and formats.
     m_adresaWiz.SetControlIds(0, 0, 0);
@@ -195,7 +196,7 @@ void CUiOrganVyberDlg::NaplnitSeznam()
     for (quint8 druh = 0; druh <= kPosledniDruhVyberu; ++druh)
         m_ikony[druh] = m_obrazky ? m_obrazky(GetIkonaDruhu(druh)) : -1;
     CTreeWidgetRows radky(m_seznam);
-    m_pocet = FirmaData::NaplnitOrganizace(radky, m_ikony, m_druh);
+    m_pocet = FirmaData::NaplnitOrganizace(m_adresaWiz.GetKontext(), radky, m_ikony, m_druh);
 }
 
 void CUiOrganVyberDlg::showEvent(QShowEvent* event)

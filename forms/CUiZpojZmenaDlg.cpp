@@ -6,6 +6,7 @@
 #include "forms/CUiOrganVyberDlg.h"
 #include "forms/MrizkaPoli.h"
 #include "forms/ParametryFirmy.h"
+#include "payroll/core/CBoFormKontext.h"
 #include "payroll/core/CBoMzdyStroj.h"
 #include "platform/StringTable.h"
 #include "ui/DlgItem.h"
@@ -41,8 +42,9 @@ void zpojText(QWidget* okno, int id, const QString& text)
 } // namespace
 
 CUiZpojZmenaDlg::CUiZpojZmenaDlg(CBoMzdyStroj* stroj, QWidget* parent)
-    : QDialog(parent), m_stroj(stroj), m_adresaWiz(m_adresa, nullptr, ParametryFirmy()),
-      m_organizaceWiz(m_organizace, nullptr, ParametryFirmy())
+    : QDialog(parent), m_stroj(stroj),
+      m_adresaWiz(m_adresa, nullptr, ParametryFirmy(CBoFormKontext::Programu())),
+      m_organizaceWiz(m_organizace, nullptr, ParametryFirmy(CBoFormKontext::Programu()))
 {
     m_adresaWiz.SetControlIds(0, 0, 0);
     setWindowTitle(QStringLiteral("Změna zdravotní pojišťovny"));
@@ -162,7 +164,7 @@ void CUiZpojZmenaDlg::OnPojistovna()
 
 void CUiZpojZmenaDlg::UpdateDatum()
 {
-    CAoObdobi obdobi = zdravpoj::Obdobi();
+    CAoObdobi obdobi = zdravpoj::Obdobi(m_adresaWiz.GetKontext());
     if (GetOdkdy() == kOdDalsihoMesice)
         obdobi.Next();
     COleDateTime datum = InitDatumNull();

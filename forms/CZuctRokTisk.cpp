@@ -31,7 +31,10 @@ bool zuctRokTiskMaPolozku(const CBoPracMes* mesic)
 
 } // namespace
 
-CZuctRokTisk::CZuctRokTisk(CBoMzdyStroj& stroj) : m_stroj(stroj) {}
+CZuctRokTisk::CZuctRokTisk(CBoMzdyStroj& stroj, const CBoFormKontext& kontext)
+    : m_stroj(stroj), m_kontext(kontext)
+{
+}
 
 CZuctRokTisk::~CZuctRokTisk() = default;
 
@@ -49,7 +52,7 @@ std::unique_ptr<CZulpasSestavy> CZuctRokTisk::CreateSestava(quint16 rok)
         return nullptr;
     // The user's stored selection of the sheet; without one its defaults.
     CAoSestParam param;
-    if (const CBoCasovyStav* stav = CBoCasovyStav::GetCasovyStav())
+    if (const CBoCasovyStav* stav = m_kontext.GetCasovyStav())
         if (const CAoSestParam* ulozene = stav->FindUzivNastaveni(kDruhSestavy))
             param = *ulozene;
     bool ok = false;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "forms/IZuctRokTisk.h"
+#include "payroll/core/CBoFormKontext.h"
 
 #include <QString>
 #include <QtGlobal>
@@ -21,7 +22,9 @@ class CZuctRokTisk : public IZuctRokTisk
 public:
     static constexpr int kDruhSestavy = 15;
 
-    explicit CZuctRokTisk(CBoMzdyStroj& stroj);
+    // The user's stored selection of the sheet is read from the context's period state.
+    explicit CZuctRokTisk(CBoMzdyStroj& stroj,
+                          const CBoFormKontext& kontext = CBoFormKontext::Programu());
     ~CZuctRokTisk() override;
 
     // Output into this PDF file instead of the default printer (empty: the printer).
@@ -41,6 +44,7 @@ private:
     void PripravitTiskarnu(QPrinter& tiskarna) const;
 
     CBoMzdyStroj& m_stroj;
+    CBoFormKontext m_kontext;
     QString m_pdf;
     int m_vytisknuto = 0;
 };

@@ -13,39 +13,40 @@
 #include "forms/CAoKSrazkaAData.h"
 #include "forms/ChybaDat.h"
 #include "forms/ZapisVTransakci.h"
-#include "payroll/core/CBoCasovyStav.h"
+#include "payroll/core/CBoFormKontext.h"
 
 namespace {
 
-CDaoZulpasData* otevrenaData()
+CDaoZulpasData* otevrenaData(const CBoFormKontext& kontext)
 {
-    return CBoCasovyStav::GetCasovyStav() ? CBoCasovyStav::GetData() : nullptr;
+    return kontext.GetCasovyStav() ? kontext.GetData() : nullptr;
 }
 
 } // namespace
 
 namespace FirmaData {
 
-int NaplnitOrganizace(CListRowSink& radky, const std::map<quint8, int>& obrazky, quint8 druh)
+int NaplnitOrganizace(const CBoFormKontext& kontext, CListRowSink& radky,
+                      const std::map<quint8, int>& obrazky, quint8 druh)
 {
-    CDaoZulpasData* data = otevrenaData();
+    CDaoZulpasData* data = otevrenaData(kontext);
     return data ? DataCast<CDaoZulpasDataFirma>(data)->FillOrganizaceList(
-                      &radky, obrazky, CBoCasovyStav::GetFirmaId(), druh)
+                      &radky, obrazky, kontext.GetFirmaId(), druh)
                 : 0;
 }
 
-CAoOrganAdresa OrganAdresa(qint32 org)
+CAoOrganAdresa OrganAdresa(const CBoFormKontext& kontext, qint32 org)
 {
-    CDaoZulpasData* data = otevrenaData();
+    CDaoZulpasData* data = otevrenaData(kontext);
     return data ? DataCast<CDaoZulpasDataFirma>(data)->GetOrganAdresa(org) : CAoOrganAdresa();
 }
 
-bool NacistOrganizaci(qint32 org, CAoOrganizace& organizace, QString& adresa, CAoBankSpojeni& banka,
-                      bool& maBanku)
+bool NacistOrganizaci(const CBoFormKontext& kontext, qint32 org, CAoOrganizace& organizace,
+                      QString& adresa, CAoBankSpojeni& banka, bool& maBanku)
 {
     maBanku = false;
-    CDaoZulpasData* data = otevrenaData();
-    const qint32 firma = CBoCasovyStav::GetFirmaId();
+    CDaoZulpasData* data = otevrenaData(kontext);
+    const qint32 firma = kontext.GetFirmaId();
     if (org == 0 || !data ||
         DataCast<CDaoZulpasDataFirma>(data)->LoadOrganizace(firma, org, &organizace) == 0)
         return false;
@@ -54,98 +55,99 @@ bool NacistOrganizaci(qint32 org, CAoOrganizace& organizace, QString& adresa, CA
     return true;
 }
 
-qint32 OrganizaceDruhu(quint8 druh)
+qint32 OrganizaceDruhu(const CBoFormKontext& kontext, quint8 druh)
 {
-    CDaoZulpasData* data = otevrenaData();
-    return data ? DataCast<CDaoZulpasDataFirma>(data)->FindOrganizaceIdByDruh(
-                      CBoCasovyStav::GetFirmaId(), druh)
+    CDaoZulpasData* data = otevrenaData(kontext);
+    return data ? DataCast<CDaoZulpasDataFirma>(data)->FindOrganizaceIdByDruh(kontext.GetFirmaId(),
+                                                                              druh)
                 : 0;
 }
 
-QString NazevPojistitele(const CAoPojistitelS& pojistitel)
+QString NazevPojistitele(const CBoFormKontext& kontext, const CAoPojistitelS& pojistitel)
 {
-    CDaoZulpasData* data = otevrenaData();
+    CDaoZulpasData* data = otevrenaData(kontext);
     return data ? CDaoZulpasDataPracovnik::FormatNazevPojistitele(pojistitel, CDaoDataCache(*data))
                 : QString();
 }
 
-QString AdresaOrganizaceSeStatem(qint32 org)
+QString AdresaOrganizaceSeStatem(const CBoFormKontext& kontext, qint32 org)
 {
-    if (org == 0 || !otevrenaData())
+    if (org == 0 || !otevrenaData(kontext))
         return {};
     CAoKSrazkaAData blok;
     blok.LoadOrganizace(org);
     return blok.FormatAdresa(true);
 }
 
-QString TextCiselniku(quint16 kod)
+QString TextCiselniku(const CBoFormKontext& kontext, quint16 kod)
 {
-    CDaoZulpasData* data = otevrenaData();
-    return data ? DataCast<CDaoZulpasDataFirma>(data)->GetUzivCiselnikText(
-                      CBoCasovyStav::GetFirmaId(), kod)
-                : QString();
+    CDaoZulpasData* data = otevrenaData(kontext);
+    return data
+               ? DataCast<CDaoZulpasDataFirma>(data)->GetUzivCiselnikText(kontext.GetFirmaId(), kod)
+               : QString();
 }
 
-CAoUzivCiselnikList PolozkyCiselniku(quint8 druh)
+CAoUzivCiselnikList PolozkyCiselniku(const CBoFormKontext& kontext, quint8 druh)
 {
     CAoUzivCiselnikList polozky;
-    if (CDaoZulpasData* data = otevrenaData())
+    if (CDaoZulpasData* data = otevrenaData(kontext))
         DataCast<CDaoZulpasDataFirma>(data)->GetUzivCiselnikDruh(druh, polozky);
     return polozky;
 }
 
-bool JeCiselnikVolny(quint16 kod)
+bool JeCiselnikVolny(const CBoFormKontext& kontext, quint16 kod)
 {
-    CDaoZulpasData* data = otevrenaData();
-    return data && DataCast<CDaoZulpasDataFirma>(data)->IsUzivCiselnikVolny(
-                       CBoCasovyStav::GetFirmaId(), kod) != 0;
+    CDaoZulpasData* data = otevrenaData(kontext);
+    return data &&
+           DataCast<CDaoZulpasDataFirma>(data)->IsUzivCiselnikVolny(kontext.GetFirmaId(), kod) != 0;
 }
 
-void NacistZpravy(CAoStavMessageList& zpravy)
+void NacistZpravy(const CBoFormKontext& kontext, CAoStavMessageList& zpravy)
 {
-    if (CDaoZulpasData* data = otevrenaData())
-        DataCast<CDaoZulpasDataFirma>(data)->LoadStavMessages(CBoCasovyStav::GetFirmaId(), zpravy);
+    if (CDaoZulpasData* data = otevrenaData(kontext))
+        DataCast<CDaoZulpasDataFirma>(data)->LoadStavMessages(kontext.GetFirmaId(), zpravy);
 }
 
-void NaplnitZpravy(const CAoStavMessageList& zpravy, CListRowSink& radky, int obrazekAktivni,
-                   int obrazekNeaktivni)
+void NaplnitZpravy(const CBoFormKontext& kontext, const CAoStavMessageList& zpravy,
+                   CListRowSink& radky, int obrazekAktivni, int obrazekNeaktivni)
 {
-    if (CDaoZulpasData* data = otevrenaData())
+    if (CDaoZulpasData* data = otevrenaData(kontext))
         DataCast<CDaoZulpasDataFirma>(data)->FillStavMessageList(zpravy, &radky, obrazekAktivni,
                                                                  obrazekNeaktivni);
 }
 
-std::optional<QString> UlozitMedia(const std::function<void(CAoMediaStore&)>& zapis)
+std::optional<QString> UlozitMedia(const CBoFormKontext& kontext,
+                                   const std::function<void(CAoMediaStore&)>& zapis)
 {
-    CDaoZulpasData* data = otevrenaData();
+    CDaoZulpasData* data = otevrenaData(kontext);
     if (!data)
         return std::nullopt;
     CDaoMediaStore store(*data);
     return ChybaDat([&] {
-        ZapisVTransakci(*CBoCasovyStav::GetCasovyStav(), [&] {
+        ZapisVTransakci(*kontext.GetCasovyStav(), [&] {
             zapis(store);
             return true;
         });
     });
 }
 
-void NacistFiltry(qint32 medium, CBoVector<CAoFiltrMedia>& filtry)
+void NacistFiltry(const CBoFormKontext& kontext, qint32 medium, CBoVector<CAoFiltrMedia>& filtry)
 {
-    if (CDaoZulpasData* data = otevrenaData())
-        DataCast<CDaoZulpasDataMedia>(data)->LoadFiltrMediaList(CBoCasovyStav::GetFirmaId(), medium,
+    if (CDaoZulpasData* data = otevrenaData(kontext))
+        DataCast<CDaoZulpasDataMedia>(data)->LoadFiltrMediaList(kontext.GetFirmaId(), medium,
                                                                 filtry);
 }
 
-void NacistFiltry(qint32 medium, CBoVector<CAoFiltrPMedia>& filtry)
+void NacistFiltry(const CBoFormKontext& kontext, qint32 medium, CBoVector<CAoFiltrPMedia>& filtry)
 {
-    if (CDaoZulpasData* data = otevrenaData())
-        DataCast<CDaoZulpasDataMedia>(data)->LoadFiltrPMediaList(CBoCasovyStav::GetFirmaId(),
-                                                                 medium, filtry);
+    if (CDaoZulpasData* data = otevrenaData(kontext))
+        DataCast<CDaoZulpasDataMedia>(data)->LoadFiltrPMediaList(kontext.GetFirmaId(), medium,
+                                                                 filtry);
 }
 
-int DruhSbernehoMedia(qint32 medium)
+int DruhSbernehoMedia(const CBoFormKontext& kontext, qint32 medium)
 {
-    CDaoZulpasData* data = otevrenaData();
+    CDaoZulpasData* data = otevrenaData(kontext);
     if (!data)
         return 0;
     std::map<qint32, CAoSberneMedium> media;

@@ -8,7 +8,7 @@
 #include "forms/CAoKontrolaData.h"
 #include "forms/ImportVysledek09.h"
 #include "forms/Nepr09Spolecne.h"
-#include "payroll/core/CBoCasovyStav.h"
+#include "payroll/core/CBoFormKontext.h"
 #include "payroll/core/CBoInterval09.h"
 #include "payroll/core/CBoMzdyStroj.h"
 #include "payroll/core/CBoPomerMes.h"
@@ -53,7 +53,7 @@ public:
               const std::function<void(CBoInterval09*)>& pripoj, const QString& radek,
               CAoImportLog& log)
         : m_wiz(wiz), m_cekajiciDen(cekajiciDen), m_pripoj(pripoj), m_radek(radek), m_log(log),
-          m_stroj(CBoCasovyStav::GetMzdyStroj())
+          m_stroj(wiz.GetKontext().GetMzdyStroj())
     {
     }
 
@@ -201,13 +201,13 @@ void ImportDnu::OdeberZadane(CBoPomerMes& mes)
 bool ImportDnu::Importuj(const CAoVeta& veta)
 {
     m_cekajiciDen = InitDatumNull();
-    if (!nepr09::NajdiPomer(veta, m_cisloPp)) {
+    if (!nepr09::NajdiPomer(m_wiz.GetKontext(), veta, m_cisloPp)) {
         ChybaZaznamu(nepr09::kChybaBezIntervalu);
         Zahod();
         return m_problem;
     }
-    m_kod = nepr09::NajdiKod(veta);
-    if (m_kod == 0 || !CBoCasovyStav::GetSlozkyStav().ExistsSlozka(m_kod) || m_kod < 2000 ||
+    m_kod = nepr09::NajdiKod(m_wiz.GetKontext(), veta);
+    if (m_kod == 0 || !m_wiz.GetKontext().GetSlozkyStav().ExistsSlozka(m_kod) || m_kod < 2000 ||
         m_kod > 2599) {
         ChybaZaznamu(nepr09::kChybaNeznamyKod, QString::number(m_kod));
         return m_problem;

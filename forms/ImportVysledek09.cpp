@@ -3,7 +3,7 @@
 #include "forms/CAoImportLog.h"
 #include "forms/CAoKontrolaData.h"
 #include "forms/KontrolaKody.h"
-#include "payroll/core/CBoCasovyStav.h"
+#include "payroll/core/CBoFormKontext.h"
 #include "payroll/core/CBoMzdyStroj.h"
 
 #include <algorithm>
@@ -11,7 +11,7 @@
 
 bool ZapisVysledek09(CAoKontrolaData& wiz, int kod, const QString& radek, CAoImportLog& log)
 {
-    CBoMzdyStroj& stroj = CBoCasovyStav::GetMzdyStroj();
+    CBoMzdyStroj& stroj = wiz.GetKontext().GetMzdyStroj();
     std::vector<qint32> zapsane;
     for (const qint32 dotaz : stroj.GetVarovani()) {
         if (std::find(zapsane.begin(), zapsane.end(), dotaz) != zapsane.end())

@@ -1,7 +1,8 @@
 #include "forms/KontrolaPrvekSink.h"
 
 #include "common/Language.h"
-#include "payroll/core/CBoCasovyStav.h"
+#include "db/CDaoZulpasDataFirma.h"
+#include "payroll/core/CBoFormKontext.h"
 
 void KontrolaPrvekSink::AddText(int textId, quint32 code)
 {
@@ -10,10 +11,11 @@ void KontrolaPrvekSink::AddText(int textId, quint32 code)
     AddItem(text, code);
 }
 
-void KontrolaPrvekSink::AddKategorie(int nezadanoId, NaplnitKategorii naplnit, qint32 vybrany)
+void KontrolaPrvekSink::AddKategorie(const CBoFormKontext& kontext, int nezadanoId,
+                                     NaplnitKategorii naplnit, qint32 vybrany)
 {
     AddText(nezadanoId, 0);
-    if (CBoCasovyStav::GetCasovyStav())
-        if (CDaoZulpasDataFirma* sluzby = CBoCasovyStav::GetData<CDaoZulpasDataFirma>())
-            (sluzby->*naplnit)(this, CBoCasovyStav::GetFirmaId(), vybrany);
+    if (kontext.GetCasovyStav())
+        if (CDaoZulpasDataFirma* sluzby = kontext.GetData<CDaoZulpasDataFirma>())
+            (sluzby->*naplnit)(this, kontext.GetFirmaId(), vybrany);
 }

@@ -6,6 +6,7 @@
 #include <QString>
 #include <QtGlobal>
 
+class CBoFormKontext;
 class CDaoZulpasDataFirma;
 
 // The combo box of a form's control, as the data services fill one: the texts become the
@@ -32,9 +33,10 @@ public:
 
     // The program's text `textId` with the item data `code`.
     void AddText(int textId, quint32 code);
-    // The "not entered" text `nezadanoId` (data 0), then the open firm's cost objects of one
-    // kind; only the first when no firm is open.
-    void AddKategorie(int nezadanoId, NaplnitKategorii naplnit, qint32 vybrany);
+    // The "not entered" text `nezadanoId` (data 0), then the cost objects of one kind of the
+    // context's firm; only the first when the context has no firm open.
+    void AddKategorie(const CBoFormKontext& kontext, int nezadanoId, NaplnitKategorii naplnit,
+                      qint32 vybrany);
 
 private:
     CAoKontrolaPrvek& m_prvek;

@@ -11,7 +11,7 @@
 #include "forms/KontrolaPrvekSink.h"
 #include "forms/KontrolaText.h"
 #include "payroll/base/Vypocet.h"
-#include "payroll/core/CBoCasovyStav.h"
+#include "payroll/core/CBoFormKontext.h"
 #include "payroll/core/CBoInterval09.h"
 #include "payroll/core/CBoMzdyStroj.h"
 #include "payroll/core/CBoPomerMes.h"
@@ -59,16 +59,16 @@ bool IsStejneDatum(const COleDateTime& a, const COleDateTime& b)
     return platneA == IsPlatne(b) && (!platneA || IsDatumEqual(a, b));
 }
 
-int Validate(CBoInterval09* interval, int mode)
+int Validate(const CBoFormKontext& kontext, CBoInterval09* interval, int mode)
 {
     if (!interval)
         return kChybaBezIntervalu;
-    if (interval->m_kod == 0 || !CBoCasovyStav::GetSlozkyStav().ExistsSlozka(interval->m_kod))
+    if (interval->m_kod == 0 || !kontext.GetSlozkyStav().ExistsSlozka(interval->m_kod))
         return kChybaNeznamyKod;
     return interval->Kontrola(mode != 0);
 }
 
-int Save(CBoInterval09* interval)
+int Save(const CBoFormKontext& kontext, CBoInterval09* interval)
 {
     if (!interval)
         return kChybaBezIntervalu;
@@ -124,7 +124,7 @@ int Save(CBoInterval09* interval)
         i.m_zacatek, i.m_minZac, i.m_konec, i.m_minKon, vydelek, qint32(i.m_dokladCislo),
         dokladMater, 10000, hodnoty, i.m_pracDny, qint16(i.m_predKalDny), qint16(i.m_predPracDny),
         quint16(i.m_novyPripad ? 0x0001 : 0), i.m_rozhodnuti, 0, i.m_kod, 0);
-    CBoCasovyStav::GetMzdyStroj().RozdelitNepritomnost09(mes, n, pracMes);
+    kontext.GetMzdyStroj().RozdelitNepritomnost09(mes, n, pracMes);
     i.m_kod = 0;
     return 0;
 }
@@ -143,9 +143,9 @@ QString FormatMinuty(qint32 minuty, const CAoParamDDX& param)
     return span.FormatHodiny(param);
 }
 
-bool FormatZprava(QString& text, int kod, const CBoInterval09* interval, const COleDateTime& od,
-                  const COleDateTime& do_, const COleDateTime& cekajiciDen,
-                  const CAoParamDDX& param)
+bool FormatZprava(const CBoFormKontext& kontext, QString& text, int kod,
+                  const CBoInterval09* interval, const COleDateTime& od, const COleDateTime& do_,
+                  const COleDateTime& cekajiciDen, const CAoParamDDX& param)
 {
     const QChar n(u'\n');
     switch (kod) {
@@ -155,7 +155,7 @@ bool FormatZprava(QString& text, int kod, const CBoInterval09* interval, const C
     case kZpravaVlozeno:
         text = GetKodText(kod, FormatDatum(interval ? interval->m_zacatek : od) + n +
                                    FormatDatum(interval ? interval->m_konec : do_) + n +
-                                   CBoCasovyStav::GetMzdyStroj().m_pracovnik.FormatJmenoTituly());
+                                   kontext.GetMzdyStroj().m_pracovnik.FormatJmenoTituly());
         return true;
     default:
         break;
@@ -193,8 +193,8 @@ bool FormatZprava(QString& text, int kod, const CBoInterval09* interval, const C
     }
 }
 
-bool NaplnNaklady(IKontrolaOkno* okno, int controlId, qint32 zdroj, qint32 stredisko,
-                  qint32 cinnost, qint32 zakazka)
+bool NaplnNaklady(const CBoFormKontext& kontext, IKontrolaOkno* okno, int controlId, qint32 zdroj,
+                  qint32 stredisko, qint32 cinnost, qint32 zakazka)
 {
     if (!okno)
         return false;
@@ -204,28 +204,31 @@ bool NaplnNaklady(IKontrolaOkno* okno, int controlId, qint32 zdroj, qint32 stred
     KontrolaPrvekSink sink(*prvek);
     switch (controlId) {
     case kIdZdroj:
-        sink.AddKategorie(kTextNezadano, &CDaoZulpasDataPracovnik::FillComboZdroj, zdroj);
+        sink.AddKategorie(kontext, kTextNezadano, &CDaoZulpasDataPracovnik::FillComboZdroj, zdroj);
         return true;
     case kIdStredisko:
-        sink.AddKategorie(kTextNezadano, &CDaoZulpasDataPracovnik::FillComboStred, stredisko);
+        sink.AddKategorie(kontext, kTextNezadano, &CDaoZulpasDataPracovnik::FillComboStred,
+                          stredisko);
         return true;
     case kIdCinnost:
-        sink.AddKategorie(kTextNezadano, &CDaoZulpasDataPracovnik::FillComboCinnost, cinnost);
+        sink.AddKategorie(kontext, kTextNezadano, &CDaoZulpasDataPracovnik::FillComboCinnost,
+                          cinnost);
         return true;
     case kIdZakazka:
-        sink.AddKategorie(kTextNezadano, &CDaoZulpasDataPracovnik::FillComboZakazka, zakazka);
+        sink.AddKategorie(kontext, kTextNezadano, &CDaoZulpasDataPracovnik::FillComboZakazka,
+                          zakazka);
         return true;
     default:
         return false;
     }
 }
 
-bool NajdiPomer(const CAoVeta& veta, quint16& cisloPp)
+bool NajdiPomer(const CBoFormKontext& kontext, const CAoVeta& veta, quint16& cisloPp)
 {
-    CBoMzdyStroj& stroj = CBoCasovyStav::GetMzdyStroj();
+    CBoMzdyStroj& stroj = kontext.GetMzdyStroj();
     const std::vector<CAoPracPomerS> pomery(stroj.m_pomery.begin(), stroj.m_pomery.end());
     CAoHledaniPomeru hledani;
-    hledani.obdobi = CBoCasovyStav::GetObdobi();
+    hledani.obdobi = kontext.GetObdobi();
     hledani.stavStroje = stroj.GetStav();
     hledani.sPolozkouUvazku = [&stroj](const CAoPracPomerS& p) {
         return stroj.m_mesic.FindPomer(p.cislo_pp) != nullptr;
@@ -240,28 +243,28 @@ bool NajdiPomer(const CAoVeta& veta, quint16& cisloPp)
     return true;
 }
 
-quint16 NajdiKod(const CAoVeta& veta)
+quint16 NajdiKod(const CBoFormKontext& kontext, const CAoVeta& veta)
 {
     quint16 kod = 0;
     GetVetaPoleWord(kod, veta, 4, nullptr, 0);
     if (kod == 0) {
         QString mnemo;
         GetVetaPoleText(mnemo, veta, 5, nullptr);
-        kod = CBoCasovyStav::GetSlozkyStav().FindKodByMnemo(mnemo);
+        kod = kontext.GetSlozkyStav().FindKodByMnemo(mnemo);
     }
     return kod;
 }
 
-int ImportIntervalZacatek(const CAoVeta& veta, ImportZacatek& z)
+int ImportIntervalZacatek(const CBoFormKontext& kontext, const CAoVeta& veta, ImportZacatek& z)
 {
     z.interval = nullptr;
     quint16 cisloPp = 0;
-    if (!NajdiPomer(veta, cisloPp))
+    if (!NajdiPomer(kontext, veta, cisloPp))
         return 0;
-    const quint16 kod = NajdiKod(veta);
-    if (kod == 0 || !CBoCasovyStav::GetSlozkyStav().ExistsSlozka(kod))
+    const quint16 kod = NajdiKod(kontext, veta);
+    if (kod == 0 || !kontext.GetSlozkyStav().ExistsSlozka(kod))
         return 0;
-    CBoMzdyStroj& stroj = CBoCasovyStav::GetMzdyStroj();
+    CBoMzdyStroj& stroj = kontext.GetMzdyStroj();
     CBoInterval09* interval = nullptr;
     if (const int chyba = stroj.GetNeprInterval09(interval, kod, cisloPp, nullptr); chyba != 0)
         return chyba;

@@ -7,13 +7,15 @@
 #include <QtGlobal>
 
 class CAoParamDDX;
+class CBoFormKontext;
 class CBoInterval09;
 class IKontrolaOkno;
 
 // What the controllers of the absences under the sickness-insurance rules valid from 2009
 // (sickness, maternity, family-member care) share: the check and the saving of the engine's
 // interval, the texts of its messages, the cost-object combos and the start of an
-// interval record's import. Each controller keeps its own fields; these work on the interval.
+// interval record's import. Each controller keeps its own fields; these work on the interval,
+// with the catalogue, the engine and the period of the form context they are handed.
 namespace nepr09 {
 
 // Result codes; each is also the string-table id of its message.
@@ -45,19 +47,19 @@ bool IsStejneDatum(const COleDateTime& a, const COleDateTime& b);
 
 // The full check of the attached interval (mode non-zero: with the questions of a confirmed
 // form): 15490 without an interval, 15484 for a code the catalogue does not define.
-int Validate(CBoInterval09* interval, int mode);
+int Validate(const CBoFormKontext& kontext, CBoInterval09* interval, int mode);
 
 // Writes the interval as one absence item of its relation month (replacing the parts of the
 // absence it edits), lets the engine split it into its parts, recomputes the employee month
 // and frees the interval (its code becomes 0). No second check: Validate runs before.
-int Save(CBoInterval09* interval);
+int Save(const CBoFormKontext& kontext, CBoInterval09* interval);
 
 // The texts of the messages about an interval: the non-working day `cekajiciDen`, the stored
 // interval (its dates, else `od` and `do_`, and the employee's name), the collision and the
 // exceeded working time of its first or last day. False for any other code.
-bool FormatZprava(QString& text, int kod, const CBoInterval09* interval, const COleDateTime& od,
-                  const COleDateTime& do_, const COleDateTime& cekajiciDen,
-                  const CAoParamDDX& param);
+bool FormatZprava(const CBoFormKontext& kontext, QString& text, int kod,
+                  const CBoInterval09* interval, const COleDateTime& od, const COleDateTime& do_,
+                  const COleDateTime& cekajiciDen, const CAoParamDDX& param);
 
 // The shown number of an automatically generated document: "č. 123", or "Automaticky" while
 // it has none (-1).
@@ -68,14 +70,14 @@ QString FormatMinuty(qint32 minuty, const CAoParamDDX& param);
 
 // Fills an empty cost-source, cost-centre, activity or job-order combo of the window ("not
 // entered" first, then the firm's entries); false for another control or without a window.
-bool NaplnNaklady(IKontrolaOkno* okno, int controlId, qint32 zdroj, qint32 stredisko,
-                  qint32 cinnost, qint32 zakazka);
+bool NaplnNaklady(const CBoFormKontext& kontext, IKontrolaOkno* okno, int controlId, qint32 zdroj,
+                  qint32 stredisko, qint32 cinnost, qint32 zakazka);
 
 // The relation of the open employee that field 3 of an absence record names; false when none.
-bool NajdiPomer(const CAoVeta& veta, quint16& cisloPp);
+bool NajdiPomer(const CBoFormKontext& kontext, const CAoVeta& veta, quint16& cisloPp);
 // The component of an absence record: field 4, else the mnemonic in field 5; 0 when neither
 // names one.
-quint16 NajdiKod(const CAoVeta& veta);
+quint16 NajdiKod(const CBoFormKontext& kontext, const CAoVeta& veta);
 
 // What the first steps of an interval record's import leave.
 struct ImportZacatek
@@ -92,6 +94,7 @@ struct ImportZacatek
 // worked times of the first and last day (8, 9). A relation or component the record does not
 // name leaves no interval (0); otherwise the result of the last interval operation, or the
 // first error.
-int ImportIntervalZacatek(const CAoVeta& veta, ImportZacatek& zacatek);
+int ImportIntervalZacatek(const CBoFormKontext& kontext, const CAoVeta& veta,
+                          ImportZacatek& zacatek);
 
 } // namespace nepr09

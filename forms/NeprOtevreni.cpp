@@ -6,7 +6,6 @@
 #include "forms/CUiKNeprNemoc09Dlg.h"
 #include "forms/CUiKNeprOCR09Dlg.h"
 #include "forms/SpustitFormular.h"
-#include "payroll/core/CBoCasovyStav.h"
 #include "payroll/core/CBoInterval.h"
 #include "payroll/core/CBoInterval09.h"
 #include "payroll/core/CBoMzdyStroj.h"
@@ -21,6 +20,8 @@ struct Spusteni
     bool smazat = false;
     quint16 cisloPP = 0;
     CBoMzdyStroj* stroj = nullptr;
+    // The catalogue that tells the kind of the absence.
+    const CBoSlozkyStav* slozky = nullptr;
 };
 
 template <class Dlg> int spustNepritomnost(Dlg& dlg, const Spusteni& jak, const CBoNeprS* neprit)
@@ -31,8 +32,8 @@ template <class Dlg> int spustNepritomnost(Dlg& dlg, const Spusteni& jak, const 
         const quint16 kod = neprit->kod;
         const quint8 cislo = neprit->cislo;
         return SmazatFormularem(dlg, [&jak, odkud, kod, cislo](bool kontrola) {
-            return SmazatNepritomnost(*jak.stroj, CBoCasovyStav::GetSlozkyStav(), jak.cisloPP,
-                                      odkud, kod, cislo, kontrola);
+            return SmazatNepritomnost(*jak.stroj, *jak.slozky, jak.cisloPP, odkud, kod, cislo,
+                                      kontrola);
         });
     }
     CAoKontrolaData& kontroler = dlg.GetKontroler();
@@ -64,7 +65,7 @@ int otevri09(CBoMzdyStroj& stroj, quint16 kod, quint16 cisloPP, CBoNeprS* neprit
 int otevri(CBoMzdyStroj& stroj, quint16 kod, quint16 cisloPP, CBoNeprS* neprit, const Spusteni& jak,
            QWidget* parent)
 {
-    const CBoSlozkyStav& slozky = CBoCasovyStav::GetSlozkyStav();
+    const CBoSlozkyStav& slozky = *jak.slozky;
     if (slozky.IsNemocDavka(kod))
         return otevri09<CUiKNeprNemoc09Dlg>(stroj, kod, cisloPP, neprit, jak, parent);
     if (slozky.IsOcrDavka(kod))
@@ -81,9 +82,10 @@ int otevri(CBoMzdyStroj& stroj, quint16 kod, quint16 cisloPP, CBoNeprS* neprit, 
 } // namespace
 
 int OtevriNepritomnost(CBoMzdyStroj& stroj, quint16 kod, quint16 cisloPP, CBoNeprS* neprit,
-                       bool jenCteni, QWidget* parent)
+                       bool jenCteni, QWidget* parent, const CBoFormKontext& kontext)
 {
-    return otevri(stroj, kod, cisloPP, neprit, Spusteni{jenCteni, false, cisloPP, &stroj}, parent);
+    return otevri(stroj, kod, cisloPP, neprit,
+                  Spusteni{jenCteni, false, cisloPP, &stroj, &kontext.GetSlozkyStav()}, parent);
 }
 
 qint32 SmazatNepritomnost(CBoMzdyStroj& stroj, const CBoSlozkyStav& slozky, quint16 cisloPP,
@@ -95,7 +97,8 @@ qint32 SmazatNepritomnost(CBoMzdyStroj& stroj, const CBoSlozkyStav& slozky, quin
 }
 
 int SmazatNepritomnostFormularem(CBoMzdyStroj& stroj, quint16 kod, quint16 cisloPP,
-                                 CBoNeprS& neprit, QWidget* parent)
+                                 CBoNeprS& neprit, QWidget* parent, const CBoFormKontext& kontext)
 {
-    return otevri(stroj, kod, cisloPP, &neprit, Spusteni{false, true, cisloPP, &stroj}, parent);
+    return otevri(stroj, kod, cisloPP, &neprit,
+                  Spusteni{false, true, cisloPP, &stroj, &kontext.GetSlozkyStav()}, parent);
 }

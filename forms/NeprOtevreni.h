@@ -1,5 +1,7 @@
 #pragma once
 
+#include "payroll/core/CBoFormKontext.h"
+
 #include <QtGlobal>
 
 class CBoMzdyStroj;
@@ -11,10 +13,12 @@ class QWidget;
 // or maternity of the 2009 rules, else the dialog of the older rules) on the absence `neprit`
 // of relation `cisloPP`, or on a new one when it is null, and commits the controller when the
 // dialog ends with the confirmation, a record-browsing button or the attachment button.
-// `jenCteni` opens it read-only. Returns the dialog's end code, or the payroll engine's error
-// when it could not prepare the absence (no dialog opens then; the caller reports it).
+// `jenCteni` opens it read-only; the context's catalogue tells the method. Returns the dialog's end
+// code, or the payroll engine's error when it could not prepare the absence (no dialog opens then;
+// the caller reports it).
 int OtevriNepritomnost(CBoMzdyStroj& stroj, quint16 kod, quint16 cisloPP, CBoNeprS* neprit,
-                       bool jenCteni, QWidget* parent);
+                       bool jenCteni, QWidget* parent,
+                       const CBoFormKontext& kontext = CBoFormKontext::Programu());
 
 // Removes the absence of relation `cisloPP` as the monthly lists remove it: a sickness of the
 // 2009 rules with the parts of its case, any other absence with its series taken apart.
@@ -28,4 +32,5 @@ qint32 SmazatNepritomnost(CBoMzdyStroj& stroj, const CBoSlozkyStav& slozky, quin
 // the dialog. Returns the dialog's end code (101 for a confirmed removal), or the payroll
 // engine's error when it could not prepare the absence.
 int SmazatNepritomnostFormularem(CBoMzdyStroj& stroj, quint16 kod, quint16 cisloPP,
-                                 CBoNeprS& neprit, QWidget* parent);
+                                 CBoNeprS& neprit, QWidget* parent,
+                                 const CBoFormKontext& kontext = CBoFormKontext::Programu());

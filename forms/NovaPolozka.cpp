@@ -68,9 +68,10 @@ NovaPolozkaFormular UrcitFormularPolozky(quint16 kod, quint8 vypocet, bool sPome
     }
 }
 
-int OtevritNovouPolozku(quint16 kod, quint16 cisloPp, QWidget* parent)
+int OtevritNovouPolozku(quint16 kod, quint16 cisloPp, QWidget* parent,
+                        const CBoFormKontext& kontext)
 {
-    CBoCasovyStav* stav = CBoCasovyStav::GetCasovyStav();
+    CBoCasovyStav* stav = kontext.GetCasovyStav();
     if (!stav || !stav->GetMzdyStrojRef().IsOtevren())
         return 0;
     CBoMzdyStroj& stroj = stav->GetMzdyStrojRef();
@@ -82,13 +83,13 @@ int OtevritNovouPolozku(quint16 kod, quint16 cisloPp, QWidget* parent)
     // A relation the engine does not hold is not guessed at.
     if (cisloPp != 0 && !sPomerem)
         return 0;
-    switch (UrcitFormularPolozky(kod, CBoCasovyStav::GetSlozkyStav().GetVypocet(kod), sPomerem)) {
+    switch (UrcitFormularPolozky(kod, kontext.GetSlozkyStav().GetVypocet(kod), sPomerem)) {
     case NovaPolozkaFormular::Mzda: {
         CUiKMzdaDlg dlg(cisloPp, kod, mesic, parent);
         return SpustitFormular(dlg, 0);
     }
     case NovaPolozkaFormular::Nepritomnost:
-        return OtevriNepritomnost(stroj, kod, cisloPp, nullptr, false, parent);
+        return OtevriNepritomnost(stroj, kod, cisloPp, nullptr, false, parent, kontext);
     case NovaPolozkaFormular::PojistnePomeru: {
         CUiKSoczdrDlg dlg(&stroj.m_pomery, pomer, kod, parent);
         return SpustitFormular(dlg, 0);

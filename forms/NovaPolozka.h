@@ -1,5 +1,7 @@
 #pragma once
 
+#include "payroll/core/CBoFormKontext.h"
+
 #include <QtGlobal>
 
 class QWidget;
@@ -22,7 +24,8 @@ enum class NovaPolozkaFormular
 NovaPolozkaFormular UrcitFormularPolozky(quint16 kod, quint8 vypocet, bool sPomerem);
 
 // The document's command for a new item of component `kod` (command id minus 50000) of
-// relation `cisloPp` (0 none) of the open employee: opens the form the table names and commits
-// it when confirmed. The form's end code; 0 when no form opens (no employee open, a code no
-// form takes, a relation the engine does not hold).
-int OtevritNovouPolozku(quint16 kod, quint16 cisloPp, QWidget* parent);
+// relation `cisloPp` (0 none) of the employee open in the context's engine: opens the form the
+// table names and commits it when confirmed. The form's end code; 0 when no form opens (no
+// employee open, a code no form takes, a relation the engine does not hold).
+int OtevritNovouPolozku(quint16 kod, quint16 cisloPp, QWidget* parent,
+                        const CBoFormKontext& kontext = CBoFormKontext::Programu());

@@ -1,11 +1,11 @@
 #include "forms/ParametryFirmy.h"
 
 #include "payroll/core/CAoStavKonfig.h"
-#include "payroll/core/CBoCasovyStav.h"
+#include "payroll/core/CBoFormKontext.h"
 
-CAoParamDDX ParametryFirmy()
+CAoParamDDX ParametryFirmy(const CBoFormKontext& kontext)
 {
-    if (!CBoCasovyStav::GetCasovyStav())
+    if (!kontext.GetCasovyStav())
         return {};
-    return CBoCasovyStav::GetKonfig().GetParamDDX();
+    return kontext.GetKonfig().GetParamDDX();
 }

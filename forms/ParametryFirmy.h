@@ -2,6 +2,8 @@
 
 #include "common/CAoParamDDX.h"
 
-// The exchange parameters of the open firm (date and number formats of its configuration);
-// the default ones while no period state exists.
-CAoParamDDX ParametryFirmy();
+class CBoFormKontext;
+
+// The exchange parameters of the context's firm (date and number formats of its
+// configuration); the default ones while the context has no period state.
+CAoParamDDX ParametryFirmy(const CBoFormKontext& kontext);

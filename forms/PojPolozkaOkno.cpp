@@ -1,7 +1,7 @@
 #include "forms/PojPolozkaOkno.h"
 
 #include "forms/MrizkaPoli.h"
-#include "payroll/core/CBoCasovyStav.h"
+#include "payroll/core/CBoFormKontext.h"
 #include "payroll/core/CBoSlozkyStav.h"
 
 #include <QGridLayout>
@@ -14,12 +14,12 @@ constexpr int kPojPolozkaJina = 13005;
 
 } // namespace
 
-int PojPolozkaSablona(quint16 kod, int vypocet, int sablona)
+int PojPolozkaSablona(const CBoFormKontext& kontext, quint16 kod, int vypocet, int sablona)
 {
     if (vypocet < 0)
         return sablona;
     const bool shoda =
-        CBoCasovyStav::GetCasovyStav() && CBoCasovyStav::GetSlozkyStav().GetVypocet(kod) == vypocet;
+        kontext.GetCasovyStav() && kontext.GetSlozkyStav().GetVypocet(kod) == vypocet;
     return shoda ? sablona : kPojPolozkaJina;
 }
 
@@ -33,9 +33,10 @@ void PojPolozkaRadek(QWidget* okno, QGridLayout* mrizka, const QString& popis, i
     }
 }
 
-void PojPolozkaTitulek(QWidget* okno, const QString& titulek, quint16 kod)
+void PojPolozkaTitulek(const CBoFormKontext& kontext, QWidget* okno, const QString& titulek,
+                       quint16 kod)
 {
     const QString nazev =
-        CBoCasovyStav::GetCasovyStav() ? CBoCasovyStav::GetSlozkyStav().GetNazev(kod) : QString();
+        kontext.GetCasovyStav() ? kontext.GetSlozkyStav().GetNazev(kod) : QString();
     okno->setWindowTitle(titulek + QStringLiteral(" / ") + nazev);
 }

@@ -4,18 +4,19 @@
 #include "db/CDaoZulpasDataSestavy.h"
 #include "forms/ChybaDat.h"
 #include "payroll/core/CBoCasovyStav.h"
+#include "payroll/core/CBoFormKontext.h"
 #include "payroll/rules/CAoFiltryNavesti.h"
 
 namespace PolFiltrData {
 
-std::map<quint8, CBoVecFiltr> Nacist(bool navesti, quint16 vlastnik)
+std::map<quint8, CBoVecFiltr> Nacist(const CBoFormKontext& kontext, bool navesti, quint16 vlastnik)
 {
     std::map<quint8, CBoVecFiltr> vysledek;
     CDaoZulpasDataSestavy* data =
-        CBoCasovyStav::GetCasovyStav() ? CBoCasovyStav::GetData<CDaoZulpasDataSestavy>() : nullptr;
+        kontext.GetCasovyStav() ? kontext.GetData<CDaoZulpasDataSestavy>() : nullptr;
     if (!data || vlastnik == 0)
         return vysledek;
-    const qint32 firma = CBoCasovyStav::GetFirmaId();
+    const qint32 firma = kontext.GetFirmaId();
     if (navesti) {
         CAoFiltryNavesti filtry;
         data->LoadNavestiFiltr(qint16(vlastnik), firma, filtry, true);
@@ -30,30 +31,32 @@ std::map<quint8, CBoVecFiltr> Nacist(bool navesti, quint16 vlastnik)
     return vysledek;
 }
 
-std::map<quint16, QString> NazvyNavesti()
+std::map<quint16, QString> NazvyNavesti(const CBoFormKontext& kontext)
 {
     std::map<quint16, QString> vysledek;
     CDaoZulpasDataSestavy* data =
-        CBoCasovyStav::GetCasovyStav() ? CBoCasovyStav::GetData<CDaoZulpasDataSestavy>() : nullptr;
+        kontext.GetCasovyStav() ? kontext.GetData<CDaoZulpasDataSestavy>() : nullptr;
     if (!data)
         return vysledek;
     std::map<qint16, QString> nazvy;
-    data->LoadNavestiNames(nazvy, CBoCasovyStav::GetFirmaId());
+    data->LoadNavestiNames(nazvy, kontext.GetFirmaId());
     for (const auto& [kod, nazev] : nazvy)
         vysledek[quint16(kod)] = nazev;
     return vysledek;
 }
 
-void NacistNavesti(quint16 kod, CAoFiltryNavesti& filtry)
+void NacistNavesti(const CBoFormKontext& kontext, quint16 kod, CAoFiltryNavesti& filtry)
 {
     CDaoZulpasDataSestavy* data =
-        CBoCasovyStav::GetCasovyStav() ? CBoCasovyStav::GetData<CDaoZulpasDataSestavy>() : nullptr;
+        kontext.GetCasovyStav() ? kontext.GetData<CDaoZulpasDataSestavy>() : nullptr;
     if (data && kod != 0)
-        data->LoadNavestiFiltr(qint16(kod), CBoCasovyStav::GetFirmaId(), filtry, false);
+        data->LoadNavestiFiltr(qint16(kod), kontext.GetFirmaId(), filtry, false);
 }
 
 std::optional<QString> Ulozit(const CAoMapTypVecFiltr& filtry)
 {
+    // The set writes itself through the program's period state (its data services): the
+    // transaction is that state's, so that the writes fall into it.
     CBoCasovyStav* stav = CBoCasovyStav::GetCasovyStav();
     if (!stav)
         return std::nullopt;

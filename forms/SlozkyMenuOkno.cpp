@@ -1,7 +1,7 @@
 #include "forms/SlozkyMenuOkno.h"
 
 #include "forms/CBoSlozkyMenu.h"
-#include "payroll/core/CBoCasovyStav.h"
+#include "payroll/core/CBoFormKontext.h"
 
 #include <QMenu>
 #include <QPoint>
@@ -29,12 +29,13 @@ void naplnitSlozkyMenu(QMenu& menu, const std::vector<CAoSlozkyMenuPolozka>& pol
 }
 
 // The menu of the catalogue's offered components, tracked at `kde`; the picked command or 0.
-int vybratZMenu(QWidget* vlastnik, const QPoint& kde, CBoSlozkyMenu::Ucel ucel, int od, int do_)
+int vybratZMenu(const CBoFormKontext& kontext, QWidget* vlastnik, const QPoint& kde,
+                CBoSlozkyMenu::Ucel ucel, int od, int do_)
 {
-    if (!CBoCasovyStav::GetCasovyStav() || !vlastnik)
+    if (!kontext.GetCasovyStav() || !vlastnik)
         return 0;
     std::vector<CAoSlozkyMenuPolozka> koren;
-    if (CBoSlozkyMenu(CBoCasovyStav::GetSlozkyStav(), ucel).BuildSlozkyMenu(koren, od, do_) == 0)
+    if (CBoSlozkyMenu(kontext.GetSlozkyStav(), ucel).BuildSlozkyMenu(koren, od, do_) == 0)
         return 0;
     QMenu menu(vlastnik);
     int vybrano = 0;
@@ -45,17 +46,19 @@ int vybratZMenu(QWidget* vlastnik, const QPoint& kde, CBoSlozkyMenu::Ucel ucel, 
 
 } // namespace
 
-void ZobrazitSlozkyMenu(QWidget* tlacitko, const std::function<void(int)>& vybrano, int od, int do_)
+void ZobrazitSlozkyMenu(const CBoFormKontext& kontext, QWidget* tlacitko,
+                        const std::function<void(int)>& vybrano, int od, int do_)
 {
     if (!tlacitko)
         return;
     if (const int prikaz =
-            vybratZMenu(tlacitko, tlacitko->mapToGlobal(QPoint(tlacitko->width(), 1)),
+            vybratZMenu(kontext, tlacitko, tlacitko->mapToGlobal(QPoint(tlacitko->width(), 1)),
                         CBoSlozkyMenu::Ucel::Sloupec, od, do_))
         vybrano(prikaz);
 }
 
-int VybratSlozkuKVlozeni(QWidget* vlastnik, const QPoint& kde, int od, int do_)
+int VybratSlozkuKVlozeni(const CBoFormKontext& kontext, QWidget* vlastnik, const QPoint& kde,
+                         int od, int do_)
 {
-    return vybratZMenu(vlastnik, kde, CBoSlozkyMenu::Ucel::Vlozeni, od, do_);
+    return vybratZMenu(kontext, vlastnik, kde, CBoSlozkyMenu::Ucel::Vlozeni, od, do_);
 }

@@ -3,13 +3,14 @@
 #include "forms/CUiKSlozPopisPsh.h"
 #include "forms/CUiXKontrolaDlg.h"
 #include "payroll/base/CAoPopisSlozka.h"
-#include "payroll/core/CBoCasovyStav.h"
+#include "payroll/core/CBoFormKontext.h"
 #include "payroll/core/CBoSlozkyStav.h"
 #include "ui/ListView.h"
 
 #include <QTreeWidget>
 
-void ProhlizetDefiniceSlozek(QTreeWidget* seznam, int& stranka, QWidget* rodic)
+void ProhlizetDefiniceSlozek(const CBoFormKontext& kontext, QTreeWidget* seznam, int& stranka,
+                             QWidget* rodic)
 {
     const QList<QTreeWidgetItem*> vybrane = seznam->selectedItems();
     int radek = vybrane.isEmpty() ? -1 : seznam->indexOfTopLevelItem(vybrane.front());
@@ -18,9 +19,9 @@ void ProhlizetDefiniceSlozek(QTreeWidget* seznam, int& stranka, QWidget* rodic)
         CAoPopisSlozka definice;
         definice.vypocet = 0;
         definice.danzapocet = 0x40;
-        CBoCasovyStav::GetSlozkyStav().FindPopis(kod, definice);
-        CUiKSlozPopisPsh sheet(CBoCasovyStav::GetObdobi(), kod, definice,
-                               CUiKSlozPopisPsh::kIdTitulek, stranka, rodic);
+        kontext.GetSlozkyStav().FindPopis(kod, definice);
+        CUiKSlozPopisPsh sheet(kontext.GetObdobi(), kod, definice, CUiKSlozPopisPsh::kIdTitulek,
+                               stranka, rodic);
         sheet.SetReadOnly(true);
         const int vysledek = sheet.exec();
         if (vysledek != CUiXKontrolaDlg::kIdDalsi && vysledek != CUiXKontrolaDlg::kIdPredchozi)

@@ -4,7 +4,7 @@
 #include "db/CDaoODBCDatabase.h"
 #include "db/CDaoSqlText.h"
 #include "db/CDaoZulpasDataFirma.h"
-#include "payroll/core/CBoCasovyStav.h"
+#include "payroll/core/CBoFormKontext.h"
 
 #include <QSqlQuery>
 
@@ -48,58 +48,58 @@ VetaCiselnikPamet* VetaCiselnikPamet::Aktivni()
     return g_vetaCiselnikPamet;
 }
 
-quint16 FindCiselnikPodleVkodu(quint8 druh, const QString& vkod)
+quint16 FindCiselnikPodleVkodu(const CBoFormKontext& kontext, quint8 druh, const QString& vkod)
 {
-    CDaoZulpasDataFirma* data = CBoCasovyStav::GetData<CDaoZulpasDataFirma>();
+    CDaoZulpasDataFirma* data = kontext.GetData<CDaoZulpasDataFirma>();
     if (!data || vkod.isEmpty())
         return 0;
-    const qint32 firma = CBoCasovyStav::GetFirmaId();
+    const qint32 firma = kontext.GetFirmaId();
     if (VetaCiselnikPamet* pamet = VetaCiselnikPamet::Aktivni())
         return pamet->Kod(firma, druh, vkod,
                           [&] { return vetaCiselnikNajit(*data, firma, druh, vkod); });
     return vetaCiselnikNajit(*data, firma, druh, vkod);
 }
 
-bool GetVetaPoleCiselnik(quint16& cil, const CAoVeta& veta, int index, const CAoImportParam* param,
-                         quint8 druh)
+bool GetVetaPoleCiselnik(const CBoFormKontext& kontext, quint16& cil, const CAoVeta& veta,
+                         int index, const CAoImportParam* param, quint8 druh)
 {
     QString vkod;
     if (!GetVetaPoleText(vkod, veta, index, param))
         return false;
-    const quint16 kod = FindCiselnikPodleVkodu(druh, vkod);
+    const quint16 kod = FindCiselnikPodleVkodu(kontext, druh, vkod);
     if (kod == 0)
         return false;
     cil = kod;
     return true;
 }
 
-bool GetVetaPoleCiselnik(qint16& cil, const CAoVeta& veta, int index, const CAoImportParam* param,
-                         quint8 druh)
+bool GetVetaPoleCiselnik(const CBoFormKontext& kontext, qint16& cil, const CAoVeta& veta, int index,
+                         const CAoImportParam* param, quint8 druh)
 {
     quint16 kod = quint16(cil);
-    if (!GetVetaPoleCiselnik(kod, veta, index, param, druh))
+    if (!GetVetaPoleCiselnik(kontext, kod, veta, index, param, druh))
         return false;
     cil = qint16(kod);
     return true;
 }
 
-qint32 FindUtvarPodleNazvu(const QString& nazev)
+qint32 FindUtvarPodleNazvu(const CBoFormKontext& kontext, const QString& nazev)
 {
-    CDaoZulpasDataFirma* data = CBoCasovyStav::GetData<CDaoZulpasDataFirma>();
+    CDaoZulpasDataFirma* data = kontext.GetData<CDaoZulpasDataFirma>();
     if (!data || nazev.isEmpty())
         return 0;
     qint32 id = data->FindUtvarId(nazev);
     if (id == 0) {
         // The look-up reads the firm's units once when they are not held yet.
-        data->LoadUtvarCache(CBoCasovyStav::GetFirmaId());
+        data->LoadUtvarCache(kontext.GetFirmaId());
         id = data->FindUtvarId(nazev);
     }
     return id;
 }
 
-qint32 FindObjektPodleNazvu(quint8 druh, const QString& nazev)
+qint32 FindObjektPodleNazvu(const CBoFormKontext& kontext, quint8 druh, const QString& nazev)
 {
-    CDaoZulpasDataFirma* data = CBoCasovyStav::GetData<CDaoZulpasDataFirma>();
+    CDaoZulpasDataFirma* data = kontext.GetData<CDaoZulpasDataFirma>();
     if (!data || nazev.isEmpty())
         return 0;
     const auto najit = [&] {
@@ -114,7 +114,7 @@ qint32 FindObjektPodleNazvu(quint8 druh, const QString& nazev)
     };
     qint32 id = najit();
     if (id == 0) {
-        data->LoadStredCinnZakCache(CBoCasovyStav::GetFirmaId(), druh);
+        data->LoadStredCinnZakCache(kontext.GetFirmaId(), druh);
         id = najit();
     }
     return id;

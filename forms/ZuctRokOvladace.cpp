@@ -1,6 +1,6 @@
 #include "forms/ZuctRokOvladace.h"
 
-#include "payroll/core/CBoCasovyStav.h"
+#include "payroll/core/CBoFormKontext.h"
 #include "ui/DlgItem.h"
 
 #include <QGridLayout>
@@ -20,9 +20,9 @@ QLineEdit* Castka(QWidget* rodic, QGridLayout* mrizka, int radek, int sloupec,
     return pole;
 }
 
-int RokStranek()
+int RokStranek(const CBoFormKontext& kontext)
 {
-    return CBoCasovyStav::GetCasovyStav() ? CBoCasovyStav::GetRok() - 1 : 0;
+    return kontext.GetCasovyStav() ? kontext.GetRok() - 1 : 0;
 }
 
 int Sablona(int rok, int do2004, int v2005, int od2006)

@@ -2,6 +2,7 @@
 
 #include <QString>
 
+class CBoFormKontext;
 class QGridLayout;
 class QLineEdit;
 class QWidget;
@@ -13,8 +14,9 @@ namespace zuctrok {
 // with the control id.
 QLineEdit* Castka(QWidget* rodic, QGridLayout* mrizka, int radek, int sloupec,
                   const QString& popisek, int id);
-// The settlement year of the sheet's pages: the year of the period in use minus 1.
-int RokStranek();
+// The settlement year of the sheet's pages: the year of the context's period in use minus 1;
+// 0 without a period state.
+int RokStranek(const CBoFormKontext& kontext);
 // The template of a page for the settlement year: up to 2004, 2005, from 2006.
 int Sablona(int rok, int do2004, int v2005, int od2006);
 

@@ -79,10 +79,11 @@ void CUiPojistiteleView::FillRows(int viewId)
     for (const CAoPojistitelS& p : stroj->m_pojistitele) {
         if (p.druh_cssz != m_druh)
             continue;
-        if (SetListItem(this, row, 0, FirmaData::NazevPojistitele(p), p.cislo, kIkona) < 0)
+        if (SetListItem(this, row, 0, FirmaData::NazevPojistitele(Kontext(), p), p.cislo, kIkona) <
+            0)
             return;
         QStringList texty = SloupceDruhu(p);
-        texty << FirmaData::AdresaOrganizaceSeStatem(p.org_id) << FormatDatum(p.plati_od)
+        texty << FirmaData::AdresaOrganizaceSeStatem(Kontext(), p.org_id) << FormatDatum(p.plati_od)
               << FormatDatum(p.plati_do);
         for (int sloupec = 1; sloupec <= texty.size(); ++sloupec)
             if (SetListItem(this, row, sloupec, texty.at(sloupec - 1)) < 0)
@@ -228,8 +229,8 @@ void CUiCSSZOzpView::BuildColumns(int viewId)
 
 QStringList CUiCSSZOzpView::SloupceDruhu(const CAoPojistitelS& p) const
 {
-    return {FirmaData::TextCiselniku(quint16(p.zdrav_kod)),
-            FirmaData::TextCiselniku(quint16(p.zpsst_kod))};
+    return {FirmaData::TextCiselniku(Kontext(), quint16(p.zdrav_kod)),
+            FirmaData::TextCiselniku(Kontext(), quint16(p.zpsst_kod))};
 }
 
 int CUiCSSZOzpView::Formular(const CAoPojistitelS* p, bool jenCteni, quint16& cislo)

@@ -57,7 +57,7 @@ public:
         if (m_medium == 0 || stav == nullptr || m_filtry.IsEqual(m_ulozene))
             return true;
         if (const std::optional<QString> chyba =
-                FirmaData::UlozitMedia([this](CAoMediaStore& store) {
+                FirmaData::UlozitMedia(Kontext(), [this](CAoMediaStore& store) {
                     m_filtry.ApplyChanges(m_ulozene, store, m_medium);
                 })) {
             QMessageBox::warning(this, QApplication::applicationName(), *chyba);
@@ -160,7 +160,7 @@ private:
         m_ulozene.Clear();
         if (m_medium != 0 && Kontext().GetCasovyStav() != nullptr) {
             CBoVector<Filtr> nactene;
-            Druh::Nacist(m_medium, nactene);
+            Druh::Nacist(Kontext(), m_medium, nactene);
             for (const Filtr& f : nactene) {
                 Filtr kopie = f;
                 kopie.cislo = 0;

@@ -13,9 +13,10 @@ struct FiltrPMediaDruh
     static constexpr int kView = 44113;
     static constexpr int kPrvniText = 5761;
     static constexpr int kFormaty[] = {kColFmtLeft, kColFmtLeft, kColFmtLeft, kColFmtRight};
-    static void Nacist(qint32 medium, CBoVector<CAoFiltrPMedia>& filtry)
+    static void Nacist(const CBoFormKontext& kontext, qint32 medium,
+                       CBoVector<CAoFiltrPMedia>& filtry)
     {
-        FirmaData::NacistFiltry(medium, filtry);
+        FirmaData::NacistFiltry(kontext, medium, filtry);
     }
     static std::array<QString, 4> Bunky(const CAoFiltrPMedia& f)
     {

@@ -13,9 +13,10 @@ struct FiltrSMediaDruh
     static constexpr int kView = 44114;
     static constexpr int kPrvniText = 5781;
     static constexpr int kFormaty[] = {kColFmtLeft, kColFmtLeft, kColFmtLeft, kColFmtLeft};
-    static void Nacist(qint32 medium, CBoVector<CAoFiltrMedia>& filtry)
+    static void Nacist(const CBoFormKontext& kontext, qint32 medium,
+                       CBoVector<CAoFiltrMedia>& filtry)
     {
-        FirmaData::NacistFiltry(medium, filtry);
+        FirmaData::NacistFiltry(kontext, medium, filtry);
     }
     static std::array<QString, 4> Bunky(const CAoFiltrMedia& f)
     {

@@ -64,7 +64,7 @@ QComboBox* usfSeznam(QWidget* rodic, int id)
 
 CUiKUsestavaFrm::CUiKUsestavaFrm(qint32 pending, bool novy, quint32 klic, QWidget* parent)
     : CUiXKontrolaFrm((pending & 0xFFFF) == CBoKUsestavaWiz::kSkupinaSql ? kIddSql : kIdd, parent),
-      m_mapa(GetOkno(), nullptr, 0, ParametryFirmy()), m_pending(pending), m_novy(novy),
+      m_mapa(GetOkno(), nullptr, 0, ParametryFirmy(Kontext())), m_pending(pending), m_novy(novy),
       m_klic(klic)
 {
     const bool sql = skupina() == CBoKUsestavaWiz::kSkupinaSql;

@@ -41,9 +41,10 @@ CUiPolFiltrView::CUiPolFiltrView(CZulpasListHost* host, IParamSeznamDokument& do
 void CUiPolFiltrView::nacist()
 {
     m_filtry.Clear();
-    m_filtry.ulozene = PolFiltrData::Nacist(m_view == kViewNavesti, quint16(m_vlastnik));
+    m_filtry.ulozene = PolFiltrData::Nacist(Kontext(), m_view == kViewNavesti, quint16(m_vlastnik));
     m_filtry.pracovni = m_filtry.ulozene;
-    m_nazvy = m_view == kViewNavesti ? PolFiltrData::NazvyNavesti() : std::map<quint16, QString>();
+    m_nazvy = m_view == kViewNavesti ? PolFiltrData::NazvyNavesti(Kontext())
+                                     : std::map<quint16, QString>();
 }
 
 bool CUiPolFiltrView::SaveChanges()

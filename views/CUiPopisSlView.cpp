@@ -224,7 +224,7 @@ void CUiPopisSlView::OnDelete()
     if (!IsCommandEnabled(kCmdDelete))
         return;
     const auto kod = quint16(GetRowData(GetSelectedRow()));
-    if (CBoSlozPopisZapis::JePouzita(kod)) {
+    if (CBoSlozPopisZapis::JePouzita(Kontext(), kod)) {
         QMessageBox zprava(QMessageBox::Warning, QApplication::applicationName(),
                            platform::tr(kChybaPouzita), QMessageBox::Ok, window());
         zprava.exec();
@@ -232,7 +232,7 @@ void CUiPopisSlView::OnDelete()
     }
     if (!AskDelete(window(), platform::tr(kOtazkaSmazat)))
         return;
-    CBoSlozPopisZapis::Smazat(kod);
+    CBoSlozPopisZapis::Smazat(Kontext(), kod);
     Obnovit(kod);
 }
 

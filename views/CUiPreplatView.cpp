@@ -87,7 +87,7 @@ QStringList CUiPreplatView::GetSloupce(const CAoStavDan& urad) const
     sumy.pricist(urad);
     QString nazev;
     if (Kontext().GetCasovyStav())
-        nazev = FirmaData::OrganAdresa(urad.key).FormatNazevMisto();
+        nazev = FirmaData::OrganAdresa(Kontext(), urad.key).FormatNazevMisto();
     return sumy.texty(nazev);
 }
 

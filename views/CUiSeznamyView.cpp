@@ -595,7 +595,8 @@ int CUiSeznamyView::EditPolozka(int viewId, int row, const CAoSeznamyRadek& r)
         if (!n)
             return 0;
         nastavLokator(viewId, r);
-        vysledek = OtevriNepritomnost(*s, r.kod, quint16(vybranyPomer), n, pristup(0) != 0, okno);
+        vysledek = OtevriNepritomnost(*s, r.kod, quint16(vybranyPomer), n, pristup(0) != 0, okno,
+                                      Kontext());
     } else if (viewId == kDane) {
         vysledek = 0;
         const bool sPomerem = r.pomer != 0;

@@ -112,7 +112,7 @@ void CUiSocPojDlg::nactiUrad(qint32 org)
     CAoOrganizace organizace;
     CAoBankSpojeni spojeni;
     bool maBanku = false;
-    if (FirmaData::NacistOrganizaci(org, organizace, adresa, spojeni, maBanku)) {
+    if (FirmaData::NacistOrganizaci(Kontext(), org, organizace, adresa, spojeni, maBanku)) {
         sprava = organizace.ucetni_kod;
         nazev = organizace.GetNazev();
         if (maBanku)

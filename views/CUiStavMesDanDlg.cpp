@@ -89,7 +89,7 @@ CUiStavMesDanDlg::CUiStavMesDanDlg(const CAoObdobi& obdobi, qint32 org, const CA
     setWindowTitle(QStringLiteral("Informace o přeplatcích daně při vyúčtování"));
     QString urad;
     if (Kontext().GetCasovyStav())
-        urad = FirmaData::OrganAdresa(org).FormatNazevMisto();
+        urad = FirmaData::OrganAdresa(Kontext(), org).FormatNazevMisto();
     // A month before the processed one is history: it is shown only.
     if (Kontext().GetCasovyStav() && obdobi.IsBefore(Kontext().GetAktualniObdobi()))
         SetReadOnly(true);

@@ -79,7 +79,8 @@ void CUiVHlaseniZPView::FillRows(int /*viewId*/)
             break;
         QString pojistovna;
         if (hlaseni.zdravpoj_id != 0) {
-            const CAoOrganizace org = FirmaData::OrganAdresa(hlaseni.zdravpoj_id).organizace;
+            const CAoOrganizace org =
+                FirmaData::OrganAdresa(Kontext(), hlaseni.zdravpoj_id).organizace;
             pojistovna = u'(' + org.ico_kod + QStringLiteral(") ") + org.zkratka +
                          QStringLiteral(" - ") + org.GetNazev();
         }

@@ -61,8 +61,8 @@ void CUiVPraxeView::FillRows(int viewId)
         const QString texty[] = {FormatDatum(praxe.praxe_kon),
                                  praxe.zamestnavatel,
                                  praxe.pozice,
-                                 FirmaData::TextCiselniku(quint16(praxe.vzdel_kod)),
-                                 FirmaData::TextCiselniku(quint16(praxe.kraceni_kod)),
+                                 FirmaData::TextCiselniku(Kontext(), quint16(praxe.vzdel_kod)),
+                                 FirmaData::TextCiselniku(Kontext(), quint16(praxe.kraceni_kod)),
                                  QString::number(praxe.delka_dny)};
         for (int sloupec = 1; sloupec <= 6; ++sloupec)
             if (SetListItem(this, row, sloupec, texty[sloupec - 1]) < 0)

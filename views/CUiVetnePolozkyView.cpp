@@ -39,7 +39,7 @@ CUiVetnePolozkyView::CUiVetnePolozkyView(CZulpasListHost* host, IParamSeznamDoku
 {
     if (Kontext().GetCasovyStav() != nullptr && Kontext().GetFirmaId() != 0 && medium != 0) {
         m_polozky.Load(medium);
-        m_druhMedia = FirmaData::DruhSbernehoMedia(medium);
+        m_druhMedia = FirmaData::DruhSbernehoMedia(Kontext(), medium);
     }
 }
 
@@ -254,8 +254,8 @@ bool CUiVetnePolozkyView::SaveChanges()
 {
     if (!m_polozky.IsZmeneno() || Kontext().GetCasovyStav() == nullptr)
         return true;
-    if (const std::optional<QString> chyba =
-            FirmaData::UlozitMedia([this](CAoMediaStore& store) { m_polozky.Ulozit(store); })) {
+    if (const std::optional<QString> chyba = FirmaData::UlozitMedia(
+            Kontext(), [this](CAoMediaStore& store) { m_polozky.Ulozit(store); })) {
         QMessageBox::warning(this, QApplication::applicationName(), *chyba);
         return false;
     }

@@ -3,6 +3,7 @@
 
 #include "SlozPopisFixture.h"
 #include "common/CAoUcet.h"
+#include "payroll/core/CBoFormKontext.h"
 #include "platform/StringTable.h"
 
 #include <QStringList>
@@ -439,4 +440,32 @@ TEST_F(SlozPopisTest, AGroupChangeWritesOnlyTheTickedPages)
     EXPECT_FALSE(CBoSlozPopisZapis(stranky).UlozitSkupinu(1000, 1099, false));
 }
 
+// The sheet's pages handed the form context of the firm's period state while the program holds
+// another one, without a data set or a catalogue: the component is stored in the context's
+// firm and joins its catalogue; unused, it is deleted there again.
+TEST_F(SlozPopisTest, TheDefinitionIsStoredInTheContextOfThePages)
+{
+    CBoCasovyStav jiny(nullptr);
+    ASSERT_EQ(CBoCasovyStav::GetCasovyStav(), &jiny);
+    const CBoFormKontext kontext(casovyStav);
+    CBoKSlozPopis1Wiz zakladni(&sdilena, 0, {});
+    zakladni.SetKontext(kontext);
+    zakladni.InitNew(obdobi, 1, 5);
+    zakladni.m_novyKod = 1540;
+    zakladni.m_vypocet = 1;
+    zakladni.m_nazev = QStringLiteral("Příplatek za směnnost");
+    zakladni.m_zkratka = QStringLiteral("Směnnost");
+    CBoSlozPopisZapis::Stranky stranky;
+    stranky.zakladni = &zakladni;
+    ASSERT_TRUE(CBoSlozPopisZapis(stranky).UlozitSlozku());
+    EXPECT_EQ(
+        Pocet("POPIS_SLOZKA_H", QStringLiteral("psloz_kod = 1540 AND firma_id = %1").arg(kFirma)),
+        1);
+    EXPECT_EQ(kontext.GetSlozkyStav().GetNazev(1540), QStringLiteral("Příplatek za směnnost"));
+
+    EXPECT_FALSE(CBoSlozPopisZapis::JePouzita(kontext, 1540));
+    CBoSlozPopisZapis::Smazat(kontext, 1540);
+    EXPECT_EQ(Pocet("POPIS_SLOZKA_H", "psloz_kod = 1540"), 0);
+    EXPECT_FALSE(kontext.GetSlozkyStav().ExistsSlozka(1540));
+}
 } // namespace

@@ -4,6 +4,7 @@
 
 #include "MediaFixture.h"
 #include "forms/CBoUmediaNastaveni.h"
+#include "payroll/core/CBoFormKontext.h"
 #include "support/TempFolder.h"
 
 #include <QDir>
@@ -140,3 +141,32 @@ TEST_F(UmediaWizTest, TheSettingsFileTravelsAndShortRecordsAreRefused)
 }
 
 } // namespace
+
+// Handed the form context of its data set while the program holds another period state, one
+// without a data set, the controller stores the medium with its default layout and reads both
+// back through the context.
+TEST_F(UmediaWizTest, TheControllerWorksInTheContextItIsHanded)
+{
+    CBoCasovyStav jiny(nullptr);
+    ASSERT_EQ(CBoCasovyStav::GetCasovyStav(), &jiny);
+    const CBoFormKontext kontext(casovyStav);
+
+    CBoKUmediaWiz twist(nullptr, 0, {});
+    twist.SetKontext(kontext);
+    twist.SetTypMedia(3);
+    twist.m_medium.korekce_zdr = twist.m_medium.korekce_str = 1;
+    twist.m_medium.korekce_cin = twist.m_medium.korekce_zak = 1;
+    const qint32 polozek = qint32(twist.m_uvodni.GetSize() + twist.m_bezne.GetSize());
+    ASSERT_GT(polozek, 0);
+    ASSERT_EQ(twist.Save(0), 0);
+    ASSERT_NE(twist.m_medium.umedium_id, 0);
+    EXPECT_EQ(
+        count("DETAIL_MEDIA", QStringLiteral("umedium_id = %1").arg(twist.m_medium.umedium_id)),
+        polozek);
+
+    CBoKUmediaWiz nacteny(nullptr, 0, {});
+    nacteny.SetKontext(kontext);
+    nacteny.LoadMedium(twist.m_medium.umedium_id);
+    EXPECT_EQ(nacteny.m_medium.doklad_druh, "MZDY");
+    EXPECT_EQ(qint32(nacteny.m_uvodni.GetSize() + nacteny.m_bezne.GetSize()), polozek);
+}

@@ -3,6 +3,7 @@
 #include "db/CDaoZulpasDataCasti.h"
 #include "db/DataServicesFixture.h"
 #include "payroll/core/CBoCasovyStav.h"
+#include "payroll/core/CBoFormKontext.h"
 
 #include <gtest/gtest.h>
 #include <vector>
@@ -127,6 +128,24 @@ TEST_F(UzivcisTest, SaveWritesOnlyTheDifferencesAndReloadsTheCache)
     wiz.RemovePolozka(3330);
     ASSERT_EQ(wiz.Save(0), 0);
     EXPECT_EQ(Pocet("zapisy"), 0);
+}
+
+// Handed the form context of the firm's period state while the program holds another one,
+// without a data set, the controller reads the list from the context's firm and stores an
+// added item there.
+TEST_F(UzivcisTest, TheListIsReadAndStoredInTheContextItIsHanded)
+{
+    CBoCasovyStav jiny(nullptr);
+    ASSERT_EQ(CBoCasovyStav::GetCasovyStav(), &jiny);
+    CBoKUzivcisWiz rodinny(nullptr, 0, {});
+    rodinny.SetKontext(CBoFormKontext(casovyStav));
+    rodinny.SetDruh(13);
+    EXPECT_EQ(Cisla(rodinny), (std::vector<int>{0, 1, 2, 3, 4, 5}));
+    EXPECT_EQ(
+        rodinny.AddPolozka(QStringLiteral("partner"), QStringLiteral("7"), QStringLiteral("P"), 0),
+        3429);
+    ASSERT_EQ(rodinny.Save(0), 0);
+    EXPECT_EQ(radek(3429), QStringLiteral("partner|7|P|0"));
 }
 
 } // namespace

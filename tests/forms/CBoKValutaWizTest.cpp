@@ -5,7 +5,10 @@
 #include "db/DataServicesFixture.h"
 #include "forms/CAoImportLog.h"
 #include "forms/CAoKontrolaPrvek.h"
+#include "forms/CBoKZemeWiz.h"
+#include "payroll/base/CAoValutyXDbfStru.h"
 #include "payroll/core/CBoCasovyStav.h"
+#include "payroll/core/CBoFormKontext.h"
 #include "payroll/core/CBoValutyStav.h"
 #include "payroll/rules/ValutyXDbf.h"
 #include "support/TempFolder.h"
@@ -336,3 +339,33 @@ TEST_F(ValutaWizTest, DbfRateRowsAreTakenForTheCurrentPeriod)
 }
 
 } // namespace
+
+// The currency and country controllers handed the form context of the firm's period state
+// while the program holds another one, without a firm, currencies or a period: a currency of
+// the rate table is found among the context's currencies in its month (March 2010), and the
+// country form offers the context's currencies.
+TEST_F(ValutaWizTest, TheCurrencyAndCountryFormsWorkInTheContextTheyAreHanded)
+{
+    ASSERT_EQ(zalozit("EUR", "euro", 26.465), 1);
+    CBoCasovyStav jiny(nullptr);
+    ASSERT_EQ(CBoCasovyStav::GetCasovyStav(), &jiny);
+    const CBoFormKontext kontext(casovyStav);
+
+    CBoKValutaWiz valuta(nullptr, 0, {});
+    valuta.SetKontext(kontext);
+    valuta.SetDefaults();
+    EXPECT_EQ(valuta.m_obdobi, kWizBrezen);
+    valuta.LoadFromDbf(CAoValutyXDbfStru({}, QStringLiteral("EUR"), 1.0, 25.5, {}));
+    EXPECT_EQ(valuta.m_obdobi, kWizBrezen);
+    EXPECT_EQ(valuta.m_cislo, 1);
+    EXPECT_EQ(valuta.m_nazev, QStringLiteral("euro"));
+
+    CBoKZemeWiz zeme(nullptr, 0, {});
+    zeme.SetKontext(kontext);
+    zeme.SetDefaults();
+    EXPECT_EQ(zeme.m_obdobi, kWizBrezen);
+    CAoKontrolaOkno okno;
+    okno.AddPrvek(CBoKZemeWiz::kIdValuta);
+    EXPECT_EQ(zeme.SetupControl(&okno, CBoKZemeWiz::kIdValuta, 0), 1);
+    EXPECT_TRUE(okno.FindPrvek(CBoKZemeWiz::kIdValuta)->m_data.contains(1));
+}

@@ -3,7 +3,9 @@
 #include "DovolFixture.h"
 #include "forms/CAoKontrolaPrvek.h"
 #include "forms/CAoKontrolaZpravyZaznam.h"
+#include "forms/CBoKXPPlatWiz.h"
 #include "payroll/core/CAoStavKonfig.h"
+#include "payroll/core/CBoFormKontext.h"
 
 #include <gtest/gtest.h>
 
@@ -200,3 +202,38 @@ TEST_F(XDovolWizTest, CancellingTheSequenceDropsWhatItAdded)
 }
 
 } // namespace
+
+// The relation's pages handed the form context of the firm's period state while the program
+// holds another one, without a data set, a firm or a period: the entitlement of a new relation
+// and of a reset year comes from the context's configuration (25 days, 20 basic), the holiday
+// year from its period (January 2010), the code list of qualifications from its firm.
+TEST_F(XDovolWizTest, TheRelationPagesWorkInTheContextTheyAreHanded)
+{
+    casovyStav.GetKonfigZmeny().narokdovol = 50;
+    casovyStav.GetKonfigZmeny().zaklddovol = 40;
+    CBoCasovyStav jiny(nullptr);
+    ASSERT_EQ(CBoCasovyStav::GetCasovyStav(), &jiny);
+    const CBoFormKontext kontext(casovyStav);
+
+    CBoKXPomerWiz novy(nullptr, 0, {});
+    novy.SetKontext(kontext);
+    novy.NovyPomer(stroj());
+    EXPECT_EQ(novy.GetHodnoty().narokdovol, 50);
+    EXPECT_EQ(novy.GetHodnoty().narokzakld, 40);
+
+    CBoKXDovolWiz dovolena(nullptr, 0, {});
+    dovolena.SetKontext(kontext);
+    dovolena.LoadPomer(stroj(), pomer());
+    EXPECT_EQ(dovolena.m_textDovolena, QStringLiteral("Dovolená za rok 2010"));
+    dovolena.ResetNarok();
+    EXPECT_EQ(dovolena.m_narokDovol, 50);
+    EXPECT_EQ(dovolena.m_narokZakld, 40);
+
+    CBoKXPPlatWiz plat(nullptr, 0, {});
+    plat.SetKontext(kontext);
+    ASSERT_EQ(plat.LoadPomer(stroj(), pomer()), 0);
+    CAoKontrolaOkno okno;
+    okno.AddPrvek(CBoKXPPlatWiz::kIdKvalifikace);
+    EXPECT_EQ(plat.SetupControl(&okno, CBoKXPPlatWiz::kIdKvalifikace, 0), 1);
+    EXPECT_FALSE(okno.FindPrvek(CBoKXPPlatWiz::kIdKvalifikace)->m_polozky.isEmpty());
+}

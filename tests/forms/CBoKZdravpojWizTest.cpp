@@ -2,6 +2,7 @@
 
 #include "ZdravpojFixture.h"
 #include "payroll/core/CAoStavKonfig.h"
+#include "payroll/core/CBoFormKontext.h"
 
 #include <QString>
 #include <gtest/gtest.h>
@@ -121,4 +122,32 @@ TEST_F(ZdravpojWizTest, AnEmployeeBeingEnteredGetsTheDefaultOffice)
     EXPECT_EQ(stroj().GetStav(), 5);
 }
 
+// Handed the form context of the firm's period state while the program holds another one,
+// without a data set or a configuration, the import of an employee being entered takes the
+// context's default office, finds the insurer the record names among the context firm's
+// organisations and, for "#", takes the context's default insurer.
+TEST_F(ZdravpojWizTest, TheFormWorksInTheContextItIsHanded)
+{
+    casovyStav.GetKonfigZmeny().soc_sprava = brno;
+    casovyStav.GetKonfigZmeny().zdr_pojist = prvni;
+    stroj().SetStav(3);
+    CBoCasovyStav jiny(nullptr);
+    ASSERT_EQ(CBoCasovyStav::GetCasovyStav(), &jiny);
+    const CBoFormKontext kontext(casovyStav);
+
+    CBoKZdravpojWiz vychozi(0, {});
+    vychozi.SetKontext(kontext);
+    vychozi.LoadVeta({"@5", "101", "x", "#", "#", "#", "#"}, 0, nullptr);
+    EXPECT_EQ(vychozi.GetNactenaPojistovna(), prvni);
+
+    CBoKZdravpojWiz w(0, {});
+    w.SetKontext(kontext);
+    w.LoadVeta({"@5", "101", "x", "902", "Brno", "555", "#"}, 0, nullptr);
+    EXPECT_EQ(w.GetSprava(), brno);
+    EXPECT_EQ(w.GetNactenaPojistovna(), druha);
+    ASSERT_EQ(w.Validate(1), 0);
+    ASSERT_EQ(w.Save(1), 0);
+    EXPECT_EQ(polozky(), QStringLiteral("%1/555/0 -").arg(druha));
+    EXPECT_EQ(urad(), brno);
+}
 } // namespace

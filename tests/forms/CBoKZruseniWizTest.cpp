@@ -3,6 +3,7 @@
 #include "forms/CAoKontrolaPrvek.h"
 #include "forms/CBoKZppomWiz.h"
 #include "forms/CBoKZpracWiz.h"
+#include "payroll/core/CBoFormKontext.h"
 
 #include <QList>
 #include <gtest/gtest.h>
@@ -234,4 +235,28 @@ TEST_F(ZruseniWizTest, TheNoBirthNumberFlagIsLoaded)
     EXPECT_EQ(w.m_nemaRodCis, 1);
 }
 
+// Handed the form context of the firm's period state while the program holds another one,
+// without a data set, the relation form offers the departments the context's user may choose
+// and the end reasons of the context firm's code list.
+TEST_F(ZruseniWizTest, TheListsComeFromTheContextTheFormIsHanded)
+{
+    const qint32 id = ulozitPracovnika(2);
+    ASSERT_EQ(stroj().OpenPracovnik(id), 0);
+    CBoCasovyStav jiny(nullptr);
+    ASSERT_EQ(CBoCasovyStav::GetCasovyStav(), &jiny);
+    CBoKZppomWiz w(nullptr, 0, {});
+    w.SetKontext(CBoFormKontext(casovyStav));
+    w.LoadPomer(stroj(), 2);
+    CAoKontrolaOkno okno;
+    okno.AddPrvek(CBoKZppomWiz::kIdUtvar);
+    okno.AddPrvek(CBoKZppomWiz::kIdDuvodKonce);
+    EXPECT_EQ(w.SetupControl(&okno, CBoKZppomWiz::kIdUtvar, 0), 1);
+    EXPECT_EQ(w.SetupControl(&okno, CBoKZppomWiz::kIdDuvodKonce, 0), 1);
+    EXPECT_TRUE(okno.FindPrvek(CBoKZppomWiz::kIdUtvar)
+                    ->m_polozky.join(u'|')
+                    .contains(QStringLiteral("Útvar1")));
+    const CAoKontrolaPrvek& duvody = *okno.FindPrvek(CBoKZppomWiz::kIdDuvodKonce);
+    ASSERT_FALSE(duvody.m_data.isEmpty());
+    EXPECT_EQ(duvody.m_data.first() / 256, 6);
+}
 } // namespace

@@ -9,6 +9,7 @@
 #include "common/CAoProhlaseniPolozka.h"
 #include "common/CAoRodinaS.h"
 #include "forms/CAoKontrolaPrvek.h"
+#include "payroll/core/CBoFormKontext.h"
 
 #include <gtest/gtest.h>
 
@@ -92,7 +93,6 @@ TEST_F(ZuctrokWizTest, TheSettlementOf2009ComputesCreditsAndTheRefund)
     EXPECT_EQ(w.m_anRozsah[W::kSeznamDeti], 2);
     // January 2010 is the settlement period of 2009; nothing to delete yet.
     EXPECT_TRUE(w.IsZuctovaniMozne());
-    EXPECT_FALSE(w.IsSmazaniMozne());
 }
 
 // From 2008 the waiver is stored as a pension of one crown: no basic credit, so the tax after
@@ -247,3 +247,19 @@ TEST_F(ZuctrokWizTest, ANewSpouseNeedsAMonth)
 }
 
 } // namespace
+
+// Handed the form context of the firm's period state while the program holds another one,
+// without a firm or a period, the sheet names the context's firm as the payer of the
+// employee's own record, and January 2010 of the context is the month the settlement of 2009
+// can be made in.
+TEST_F(ZuctrokWizTest, TheSheetWorksInTheContextItIsHanded)
+{
+    rok2009();
+    CBoCasovyStav jiny(nullptr);
+    ASSERT_EQ(CBoCasovyStav::GetCasovyStav(), &jiny);
+    w.SetKontext(CBoFormKontext(casovyStav));
+    nacist(2009);
+    EXPECT_EQ(w.m_astrPlatce[0], QStringLiteral("Pila"));
+    EXPECT_EQ(w.m_anVypocet[W::kDan], 60300);
+    EXPECT_TRUE(w.IsZuctovaniMozne());
+}

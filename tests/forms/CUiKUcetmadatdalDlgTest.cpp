@@ -4,6 +4,7 @@
 #include "forms/CUiKUcetmadatdalDlg.h"
 
 #include "PracovFixture.h"
+#include "payroll/core/CBoFormKontext.h"
 #include "payroll/core/CBoSlozkyStav.h"
 #include "ui/DlgItem.h"
 
@@ -108,6 +109,29 @@ TEST_F(UcetmadatdalTest, ANewAccountStoresItsTextLinesAndJoinsItsSide)
     ASSERT_EQ(z.Save(0), 0);
     EXPECT_EQ(Value("SELECT count(*) FROM UCETNI_OSNOVA").toInt(), 1);
     EXPECT_EQ(osnova("ucet_text"), QStringLiteral("Mzdy\n123\n\n\n\n0\n"));
+}
+
+// Handed the form context of the firm's period state while the program holds another one,
+// without a data set or a catalogue, the controller stores the account in the context's firm
+// and puts it into the context's catalogue, on its own side only.
+TEST_F(UcetmadatdalTest, TheAccountIsStoredInTheContextItIsHanded)
+{
+    CBoCasovyStav jiny(nullptr);
+    ASSERT_EQ(CBoCasovyStav::GetCasovyStav(), &jiny);
+    const CBoFormKontext kontext(casovyStav);
+    UcetW w(nullptr, 0, {});
+    w.SetKontext(kontext);
+    w.InitNew(2);
+    w.m_nazev = QStringLiteral("Závazky");
+    w.m_synteticka = QStringLiteral("331");
+    w.m_analyticka = QStringLiteral("200");
+    ASSERT_EQ(w.Validate(0), 0);
+    ASSERT_EQ(w.Save(0), 0);
+    EXPECT_EQ(osnova("druh_uctu || '|' || ucet_text"), QStringLiteral("2|Závazky\n\n\n\n\n0\n"));
+    const CAoUcet* ucet = kontext.GetSlozkyStav().FindUcetDal(w.m_id);
+    ASSERT_NE(ucet, nullptr);
+    EXPECT_EQ(ucet->text0, QStringLiteral("Závazky"));
+    EXPECT_EQ(kontext.GetSlozkyStav().FindUcetMd(w.m_id), nullptr);
 }
 
 TEST_F(UcetmadatdalTest, TheDeductionRowsAreCodedIntoTheirRuleBytes)
