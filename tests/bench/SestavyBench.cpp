@@ -272,6 +272,13 @@ bool benchBeh(int pocet)
     const double jednorazoveNaPracovnika = double(databaze.GetOneOffCount() - jednorazove) / pocet;
     const qint64 mesicu = sada.pocet(kBenchTabulky[0]);
     const qint64 souctu = sada.pocet(kBenchTabulky[1]);
+    // ZULPAS_BENCH_VYPIS=<file> writes the rows of the work tables out (each column's type and
+    // bytes), so that a change to the run can be compared byte for byte with an older build.
+    if (const QString vypis = qEnvironmentVariable("ZULPAS_BENCH_VYPIS"); !vypis.isEmpty()) {
+        QFile soubor(vypis);
+        if (soubor.open(QIODevice::WriteOnly | QIODevice::Truncate))
+            soubor.write(bench::sqliteVypis(sada.cesta(), kBenchTabulky).join(u'\n').toUtf8());
+    }
 
     bench::Sada kopie(slozka.file(QStringLiteral("primo.db")));
     const bench::Stopky primoStopky;
