@@ -555,6 +555,8 @@ public:
     // and a month in which the employee has no relation; else the month is copied into `cil`.
     // Reading a month also reads the following uncached months up to the current period.
     bool LoadPracMes(CBoPracMes& cil, const CAoObdobi& obdobi);
+    // The cached month LoadPracMes copies, read as it reads it; null where it gives false.
+    const CBoPracMes* NactiCacheMes(const CAoObdobi& obdobi);
     // Leaves in `prace` the month of `zaklad`'s period, prepared.
     void SestavHistorii(CBoPracMes& zaklad, CBoPracMes& prace, CBoPracMes& pomocny);
     // The month of the period into `cil` as SestavHistorii leaves it, without the scratch
@@ -1243,6 +1245,9 @@ public:
     // wage item follows the method of its component in the catalogue of the context of `cil`;
     // the list form, which has no month, reads that of the engine of this run.
     void ZapoctiRozdily(CBoPracMes& cil, CBoPracMes& zdroj, bool vyprazdnit);
+    // False when no list of `zdroj` can hold an item of the month: ZapoctiRozdily then adds
+    // nothing to a month of that month.
+    static bool MaRozdily(const CBoPracMes& zdroj, quint8 mesic);
     static void ZapoctiRozdilyMzdy(std::list<CBoMzdaS>& cil, const std::list<CBoMzdaS>& zdroj,
                                    quint8 mesic);
     static void ZapoctiRozdilyNepr(std::list<CBoNeprS>& cil, const std::list<CBoNeprS>& zdroj,

@@ -93,6 +93,11 @@ static CBoPracMes* minulostMesic(CBoMzdyStroj& stroj, const CAoObdobi& obdobi)
     return stroj.FindCacheMes(obdobi);
 }
 
+const CBoPracMes* CBoMzdyStroj::NactiCacheMes(const CAoObdobi& obdobi)
+{
+    return minulostMesic(*this, obdobi);
+}
+
 bool CBoMzdyStroj::LoadPracMes(CBoPracMes& cil, const CAoObdobi& obdobi)
 {
     const CBoPracMes* mesic = minulostMesic(*this, obdobi);
@@ -110,11 +115,17 @@ static const CBoPracMes* minulostPozdejsi(CBoMzdyStroj& stroj, CBoPracMes& prace
                                           const CAoObdobi& obdobi)
 {
     const CBoPracMes* posledni = nullptr;
-    if (minulostStav()) {
+    if (const CBoCasovyStav* stav = minulostStav()) {
         const CAoObdobi aktualni = stroj.GetKontext().GetAktualniObdobi();
+        const CAoObdobi zacatek = stav->GetObdobiDatZacatek();
         for (CAoObdobi dalsi = obdobi.GetNext();
              dalsi.IsBefore(aktualni) && dalsi.GetRozdilMesicu(obdobi) <= 12; dalsi.Next()) {
-            if (CBoPracMes* mesic = minulostMesic(stroj, dalsi)) {
+            // A later month is mostly cached already: of the reading's tests only the first
+            // period of the data is left to ask.
+            CBoPracMes* mesic = dalsi.IsBefore(zacatek) ? nullptr : stroj.FindCacheMes(dalsi);
+            if (!mesic)
+                mesic = minulostMesic(stroj, dalsi);
+            if (mesic) {
                 stroj.ZapoctiRozdily(prace, *mesic, false);
                 posledni = mesic;
             }

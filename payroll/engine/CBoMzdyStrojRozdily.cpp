@@ -285,6 +285,11 @@ void CBoMzdyStroj::ZapoctiRozdilyNepr(std::list<CBoNeprS>& cil, const std::list<
     rozdilyZapocti(cil, zdroj, mesic, rozdilySloucitNepr);
 }
 
+bool CBoMzdyStroj::MaRozdily(const CBoPracMes& zdroj, quint8 mesic)
+{
+    return rozdilyMaMesic(zdroj, mesic);
+}
+
 void CBoMzdyStroj::ZapoctiRozdily(CBoPracMes& cil, CBoPracMes& zdroj, bool vyprazdnit)
 {
     const quint8 mesic = cil.GetObdobi().mesic;

@@ -3,12 +3,24 @@
 #include "common/CAoObdobi.h"
 #include "payroll/core/CBoMesicKontext.h"
 #include "payroll/core/CBoMzdyStroj.h"
+#include "payroll/core/CBoPomerMes.h"
 #include "payroll/core/CBoPracMes.h"
+
+#include <algorithm>
 
 namespace {
 
 // How far after a past month the current month may lie for its items to count in it.
 constexpr int kSouhrnyMesicuHistorie = 12;
+
+// Of the month before P a month takes over only what runs on through an absence of P to P's
+// last day: every step reads P's absences and nothing else of what P took over itself. A P
+// without any absence hands on the same with or without the month before it.
+bool souhrnyMaNepritomnost(const CBoPracMes& mesic)
+{
+    return std::any_of(mesic.m_pomery.begin(), mesic.m_pomery.end(),
+                       [](const CBoPomerMes& pomer) { return !pomer.m_neprit.empty(); });
+}
 
 } // namespace
 
@@ -28,15 +40,57 @@ void CBoMzdyStroj::NastavPredchozi(CBoPracMes& mesic, bool zHistorie, int argume
             ZapoctiRozdily(cil, m_mesic, false);
         return true;
     };
+    // Reads into the cache what building the month would read, the month itself not built.
+    auto nacist = [&](const CAoObdobi& obdobi) {
+        if (!kontext || !NactiCacheMes(obdobi) || !zHistorie)
+            return;
+        const CAoObdobi aktualni = GetKontext().GetAktualniObdobi();
+        for (CAoObdobi dalsi = obdobi.GetNext();
+             dalsi.IsBefore(aktualni) && dalsi.GetRozdilMesicu(obdobi) <= kSouhrnyMesicuHistorie;
+             dalsi.Next())
+            if (!FindCacheMes(dalsi))
+                NactiCacheMes(dalsi);
+    };
+
+    // Whether building P from history would leave what it reads as stored: none of the
+    // months merged into it holds an item of P's month (each read into the cache as the
+    // building reads it).
+    auto bezZmen = [&](const CAoObdobi& obdobi) {
+        const CAoObdobi aktualni = GetKontext().GetAktualniObdobi();
+        for (CAoObdobi dalsi = obdobi.GetNext();
+             dalsi.IsBefore(aktualni) && dalsi.GetRozdilMesicu(obdobi) <= kSouhrnyMesicuHistorie;
+             dalsi.Next()) {
+            const CBoPracMes* pozdejsi = FindCacheMes(dalsi);
+            if (!pozdejsi)
+                pozdejsi = NactiCacheMes(dalsi);
+            if (pozdejsi && MaRozdily(*pozdejsi, obdobi.mesic))
+                return false;
+        }
+        return aktualni.GetRozdilMesicu(obdobi) > kSouhrnyMesicuHistorie ||
+               !MaRozdily(m_mesic, obdobi.mesic);
+    };
 
     const CAoObdobi p = mesic.GetObdobi().GetPrev();
-    CBoPracMes predchozi(p);
-    if (!sestav(predchozi, p)) {
+    const CAoObdobi pp = p.GetPrev();
+    const CBoPracMes* ulozeny = kontext ? NactiCacheMes(p) : nullptr;
+    if (!ulozeny) {
         mesic.NavazatPredchozi(nullptr, argument, m_vlastniKroky.get());
         return;
     }
-    const CAoObdobi pp = p.GetPrev();
-    CBoPracMes predPredchozi(pp);
-    predchozi.NavazatPredchoziCast(sestav(predPredchozi, pp) ? &predPredchozi : nullptr, 0);
+    // A P without absences that its building would not change is read in place, the month
+    // before it not built at all.
+    if (!souhrnyMaNepritomnost(*ulozeny) && (!zHistorie || bezZmen(p))) {
+        nacist(pp);
+        mesic.NavazatPredchozi(ulozeny, argument, m_vlastniKroky.get());
+        return;
+    }
+    CBoPracMes predchozi(p);
+    sestav(predchozi, p);
+    if (souhrnyMaNepritomnost(predchozi)) {
+        CBoPracMes predPredchozi(pp);
+        predchozi.NavazatPredchoziCast(sestav(predPredchozi, pp) ? &predPredchozi : nullptr, 0);
+    } else {
+        nacist(pp);
+    }
     mesic.NavazatPredchozi(&predchozi, argument, m_vlastniKroky.get());
 }

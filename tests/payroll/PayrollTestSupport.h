@@ -39,6 +39,31 @@ inline qint32 UlozitOtevritSpocitat(CBoMzdyStroj& s)
     return id;
 }
 
+// The statement that stores an absence item of relation 1 of an employee in the rows of the
+// month `mesic` (month key) with the month of origin `odkud`: no rate (-1), full working-time
+// share, from `od` to `doDne` (yyyy-mm-dd) without times, as the case `pripad`.
+inline QString NepritRadekSql(qint32 firma, qint32 pracovnik, quint16 mesic, quint8 odkud,
+                              quint8 cislo, quint16 kod, quint16 pripad, const QString& od,
+                              const QString& doDne)
+{
+    return QStringLiteral(
+               "INSERT INTO NEPRIT (firma_id, pracovnik_id, cislo_pp, mesic, odkud, cislo, kod,"
+               " hodnota, sazba, sazba_mes, sazba_hod, sazba_ext, pocjed, pocdal, cislo_obj,"
+               " informace, infoauto, infstatis, relace_info, cislo_zdroj, cislo_stred,"
+               " cislo_cinnost, cislo_zakazka, zacatek, minzac, konec, minkon, zapvyd, zapdes,"
+               " doklad_cislo, doklad_mater, doklad_list, proc_kratit, prac_dny, predkal_dny,"
+               " predprac_dny) VALUES (%1, %2, 1, %3, %4, %5, %6, 0, -1, 0, 0, 0, 0, 0, %7, 0, 0,"
+               " 0, 0, 0, 0, 0, 0, '%8', -1, '%9', -1, -1, 0, -1, 0, '', 10000, 0, 0, 0)")
+        .arg(firma)
+        .arg(pracovnik)
+        .arg(mesic)
+        .arg(odkud)
+        .arg(cislo)
+        .arg(kod)
+        .arg(pripad)
+        .arg(od, doDne);
+}
+
 class PeriodStateTest : public ::testing::Test
 {
 protected:

@@ -103,20 +103,7 @@ protected:
     void ulozNepr(quint16 mesic, quint16 kod, quint8 cislo, const QString& od, const QString& doDne,
                   quint16 pripad)
     {
-        sql(QStringLiteral(
-                "INSERT INTO NEPRIT (firma_id, pracovnik_id, cislo_pp, mesic, odkud, cislo, kod,"
-                " hodnota, sazba, sazba_mes, sazba_hod, sazba_ext, pocjed, pocdal, cislo_obj,"
-                " informace, infoauto, infstatis, relace_info, cislo_zdroj, cislo_stred,"
-                " cislo_cinnost, cislo_zakazka, zacatek, minzac, konec, minkon, zapvyd, zapdes,"
-                " doklad_cislo, doklad_mater, doklad_list, proc_kratit, prac_dny, predkal_dny,"
-                " predprac_dny) VALUES (1, %1, 1, %2, 0, %3, %4, 0, -1, 0, 0, 0, 0, 0, %5, 0, 0,"
-                " 0, 0, 0, 0, 0, 0, '%6', -1, '%7', -1, -1, 0, -1, 0, '', 10000, 0, 0, 0)")
-                .arg(stroj().GetPracovnikId())
-                .arg(mesic)
-                .arg(cislo)
-                .arg(kod)
-                .arg(pripad)
-                .arg(od, doDne));
+        sql(NepritRadekSql(1, stroj().GetPracovnikId(), mesic, 0, cislo, kod, pripad, od, doDne));
         stroj().ClearCache();
     }
 

@@ -45,6 +45,14 @@ protected:
                 .arg(hodnota));
     }
 
+    // A stored holiday (code 2100) of relation 1 from 20 to 30 April 2009 in the rows of the
+    // month `mesic`, with the month of origin `odkud`.
+    void dovolena(quint16 mesic, quint8 odkud)
+    {
+        sql(NepritRadekSql(0, 7, mesic, odkud, 1, 2100, 1, QStringLiteral("2009-04-20"),
+                           QStringLiteral("2009-04-30")));
+    }
+
     // The average the relation month took over from the month before it; -1 for none.
     static qint32 prevzato(const CBoPracMes& mesic)
     {
@@ -94,6 +102,50 @@ TEST_F(VazbyMinulostTest, TheCarryFromTheLastMonthTakesOverIntoTheCurrentMonth)
         stroj.PrenesZmenyMinulosti(false);
         EXPECT_EQ(prevzato(stroj.m_mesic), od == 5 ? 66600 : 55500) << od;
         stroj.m_mesic.m_pomery.front().m_polozky.clear();
+    }
+}
+
+// A holiday of April running to its last day, 20 to 30 April 2009, reaches May as the absence
+// it continues: from April's own rows in both May months; as a correction of April stored in
+// May or held by the current month only in the month shown, which the later months' items
+// concern, while the first history month takes April as stored.
+TEST_F(VazbyMinulostTest, AnAbsenceToTheLastDayOfTheMonthBeforeIsTakenOverWhereItStands)
+{
+    DefinujSlozku(2100, Vypocet::INT_DOV_MINZKPUL);
+    enum class Kde
+    {
+        Duben,
+        KorekceVKvetnu,
+        KorekceVAktualnim
+    };
+    for (const Kde kde : {Kde::Duben, Kde::KorekceVKvetnu, Kde::KorekceVAktualnim}) {
+        sql(QStringLiteral("DELETE FROM NEPRIT"));
+        stroj.ClearCache();
+        CBoPomerMes& aktualni = stroj.m_mesic.m_pomery.front();
+        aktualni.m_neprit.clear();
+        if (kde == Kde::KorekceVAktualnim) {
+            CBoNeprS n(CBoMzdaS(0, 0, 0, 0, 0, 0, 0, 1, 0, 0, 0, 0, 0, 0, 0, 4, 2100, 1));
+            n.zacatek = InitDatum(2009, 4, 20);
+            n.konec = InitDatum(2009, 4, 30);
+            n.minkon = -1;
+            aktualni.AddNeprit(n);
+        } else {
+            dovolena(kde == Kde::Duben ? 904 : 905, kde == Kde::Duben ? 0 : 4);
+        }
+        m_stav->SelectMinuleObdobi(CAoObdobi(5, 2009));
+        stroj.SetMinuleObdobi(CAoObdobi(5, 2009), true, 0);
+        ASSERT_FALSE(stroj.m_minulyMesic.m_pomery.empty());
+        ASSERT_FALSE(stroj.m_historie1.m_pomery.empty());
+        const auto& ukazany = stroj.m_minulyMesic.m_pomery.front().m_pNavazNepr;
+        ASSERT_TRUE(ukazany.has_value()) << int(kde);
+        EXPECT_EQ(ukazany->kod, 2100);
+        EXPECT_TRUE(IsDatumEqual(ukazany->zacatek, InitDatum(2009, 4, 20))) << int(kde);
+        EXPECT_EQ(stroj.m_historie1.m_pomery.front().m_pNavazNepr.has_value(), kde == Kde::Duben)
+            << int(kde);
+        // The month as stored takes over April's 6002 beside it in every case.
+        EXPECT_EQ(prevzato(stroj.m_historie1), 44400);
+        m_stav->ResetObdobi();
+        stroj.ClearMinuleMesice();
     }
 }
 
