@@ -196,6 +196,28 @@ TEST_F(ProhlaseniTest, MonthRowsShowTheStartAndTheMonthInUse)
     EXPECT_EQ(CBoKProhlaseniWiz::GetPrvniMesic(true, CAoObdobi(4, 2009), CAoObdobi(4, 2010)), 0);
 }
 
+// Handed the form context of its data set, the month rows mark that firm's current month,
+// while the program holds another period state, one without a data set or a period.
+TEST_F(ProhlaseniTest, TheMonthRowsTakeTheContextTheyAreHanded)
+{
+    stroj().AddDanRokVlastni(2010, true);
+    CBoCasovyStav jiny(nullptr);
+    ASSERT_EQ(CBoCasovyStav::GetCasovyStav(), &jiny);
+    CBoKProhlaseniWiz w(nullptr, 0, {});
+    w.SetKontext(CBoFormKontext(casovyStav));
+    w.LoadRok(stroj(), stroj().FindDanRokPos(2010));
+    w.AfterLoad();
+    ASSERT_NE(prohlaseni(), nullptr);
+    prohlaseni()->obdobi = SetMesicniPriznaky(0, 4, 12, 3);
+    w.AfterLoad();
+    CUiCalendarList radek(CUiCalendarList::kObrazkyProhlaseni, 24);
+    radek.SetupColumns();
+    w.FillMesice(0, radek);
+    // As with the program's period state: April the current month (1 + 4).
+    const std::array<quint8, 12> podepsano{12, 12, 12, 5, 9, 9, 9, 9, 9, 9, 9, 9};
+    EXPECT_EQ(radek.GetShown(), podepsano);
+}
+
 // The mortgage row of the current period: the lender's name and the amounts of the record,
 // the yearly interest in crowns and, with participants, the monthly reduction.
 TEST_F(ProhlaseniTest, TheMortgageRowShowsTheRecordsAmounts)

@@ -148,6 +148,31 @@ TEST_F(SmediaWizTest, ANewMediumIsSavedWithItsAccountFeesAndDefaultLayout)
     EXPECT_EQ(nacteny.GetUcet(CBoKSmediaWiz::kSberny).ucet, "2000145399");
 }
 
+// Handed the form context of its data set, a stored collective medium is read from it with its
+// transfer and fees, while the program holds another period state, one without a data set.
+TEST_F(SmediaWizTest, AMediumIsReadFromTheContextItIsHanded)
+{
+    CBoKSmediaWiz wiz(nullptr, 0, {});
+    platny(wiz);
+    wiz.m_prevod = 5;
+    wiz.m_dnyPrevodu = 3;
+    wiz.m_poplatky.Insert(radek(1999, 5000, 250));
+    ASSERT_EQ(wiz.Validate(0), 0);
+    ASSERT_EQ(wiz.Save(0), 0);
+    const qint32 id = wiz.m_medium.smedium_id;
+    ASSERT_NE(id, 0);
+
+    CBoCasovyStav jiny(nullptr);
+    ASSERT_EQ(CBoCasovyStav::GetCasovyStav(), &jiny);
+    CBoKSmediaWiz nacteny(nullptr, 0, {});
+    nacteny.SetKontext(CBoFormKontext(casovyStav));
+    nacteny.LoadMedium(id);
+    EXPECT_EQ(nacteny.m_medium.smedium_id, id);
+    EXPECT_EQ(nacteny.m_prevod, 5);
+    EXPECT_EQ(nacteny.m_dnyPrevodu, 3);
+    EXPECT_EQ(nacteny.GetUcet(CBoKSmediaWiz::kSberny).ucet, "2000145399");
+}
+
 TEST_F(SmediaWizTest, FeeRowsOpenOnTheLatestStartAndOnlyTheirDifferencesAreWritten)
 {
     CBoKSmediaWiz wiz(nullptr, 0, {});
