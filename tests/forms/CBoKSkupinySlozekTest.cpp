@@ -162,6 +162,9 @@ TEST_F(SkupinySlozekTest, TheListWorksInTheContextItIsHanded)
         radky.push_back(r.data);
     EXPECT_NE(std::find(radky.begin(), radky.end(), 1200), radky.end());
     EXPECT_EQ(seznam.GetText(1200, 2), QStringLiteral("u"));
+    const QString nazev = casovyStav.GetSlozkyStavRef().GetNazev(1200);
+    EXPECT_FALSE(nazev.isEmpty());
+    EXPECT_EQ(seznam.GetText(1200, 1), nazev);
     ASSERT_TRUE(seznam.Oprava(1200));
     EXPECT_EQ(sloupec("infstat104", 1200), 0);
     EXPECT_EQ(seznam.GetMaska(1200), 0u);
