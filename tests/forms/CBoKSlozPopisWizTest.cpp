@@ -343,6 +343,23 @@ TEST_F(SlozPopisTest, AccountsAreListedInTheChosenOrder)
     EXPECT_EQ(wiz.ApplyInformace(0x31), 0x01);
 }
 
+// Handed the form context of its data set, the default-values page lays out its fields by the
+// method that catalogue gives the component, while the program holds another period state, one
+// without a catalogue.
+TEST_F(SlozPopisTest, TheDefaultValuesPageTakesTheMethodFromTheContextItIsHanded)
+{
+    const quint16 cele = novaSlozka(1, 0, QStringLiteral("Celé"), kMetodaCele);
+    const auto popis = definice(cele);
+    CBoCasovyStav jiny(nullptr);
+    ASSERT_EQ(CBoCasovyStav::GetCasovyStav(), &jiny);
+    CBoKSlozPopis6Wiz wiz(&sdilena, 0, {});
+    wiz.SetKontext(CBoFormKontext(casovyStav));
+    wiz.InitFromPopis(obdobi, cele, popis);
+    EXPECT_TRUE(wiz.IsPoleAktivni(cele, 0x8));
+    EXPECT_TRUE(wiz.IsPoleAktivni(cele, 0x20));
+    EXPECT_FALSE(wiz.IsPoleAktivni(cele, 0x10));
+}
+
 TEST_F(SlozPopisTest, DefaultValuesArePackedIntoTheTwoWordsByTheMethodLayout)
 {
     const quint16 cele = novaSlozka(1, 0, QStringLiteral("Celé"), kMetodaCele);
