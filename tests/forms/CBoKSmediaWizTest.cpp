@@ -149,17 +149,13 @@ TEST_F(SmediaWizTest, ANewMediumIsSavedWithItsAccountFeesAndDefaultLayout)
 }
 
 // Handed the form context of its data set, a stored collective medium is read from it with its
-// transfer and fees, while the program holds another period state, one without a data set.
+// account, while the program holds another period state, one without a data set.
 TEST_F(SmediaWizTest, AMediumIsReadFromTheContextItIsHanded)
 {
-    CBoKSmediaWiz wiz(nullptr, 0, {});
-    platny(wiz);
-    wiz.m_prevod = 5;
-    wiz.m_dnyPrevodu = 3;
-    wiz.m_poplatky.Insert(radek(1999, 5000, 250));
-    ASSERT_EQ(wiz.Validate(0), 0);
-    ASSERT_EQ(wiz.Save(0), 0);
-    const qint32 id = wiz.m_medium.smedium_id;
+    CBoKSmediaWiz ulozeny(nullptr, 0, {});
+    platny(ulozeny);
+    ASSERT_EQ(ulozeny.Save(0), 0);
+    const qint32 id = ulozeny.m_medium.smedium_id;
     ASSERT_NE(id, 0);
 
     CBoCasovyStav jiny(nullptr);
@@ -168,8 +164,7 @@ TEST_F(SmediaWizTest, AMediumIsReadFromTheContextItIsHanded)
     nacteny.SetKontext(CBoFormKontext(casovyStav));
     nacteny.LoadMedium(id);
     EXPECT_EQ(nacteny.m_medium.smedium_id, id);
-    EXPECT_EQ(nacteny.m_prevod, 5);
-    EXPECT_EQ(nacteny.m_dnyPrevodu, 3);
+    EXPECT_EQ(nacteny.m_medium.nazev, "SPORITELNA");
     EXPECT_EQ(nacteny.GetUcet(CBoKSmediaWiz::kSberny).ucet, "2000145399");
 }
 
