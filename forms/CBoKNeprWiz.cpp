@@ -308,13 +308,13 @@ std::vector<qint32> CBoKNeprWiz::GetNabidkaSazeb() const
     return sazby;
 }
 
-std::vector<CBoKNeprWiz::NabidkaSvatku> CBoKNeprWiz::GetNabidkaSvatku()
+std::vector<CBoKNeprWiz::NabidkaSvatku> CBoKNeprWiz::GetNabidkaSvatku(const CBoFormKontext& kontext)
 {
     std::vector<NabidkaSvatku> nabidka;
-    if (!CBoCasovyStav::GetCasovyStav())
+    if (!kontext.GetCasovyStav())
         return nabidka;
-    const CAoObdobi obdobi = CBoCasovyStav::GetObdobi();
-    const bool aktualni = CBoCasovyStav::GetCasovyStav()->GetMinuleObdobi().rok == 0;
+    const CAoObdobi obdobi = kontext.GetObdobi();
+    const bool aktualni = kontext.GetCasovyStav()->GetMinuleObdobi().rok == 0;
     const CAoObdobi dalsi = obdobi.GetNext();
     const auto kodDne = [](const COleDateTime& datum) {
         return datum.GetDay() + 100 * datum.GetMonth() + 10000 * datum.GetYear();
@@ -328,7 +328,7 @@ std::vector<CBoKNeprWiz::NabidkaSvatku> CBoKNeprWiz::GetNabidkaSvatku()
                              FormatDatum(PlusDny(zacatek, delka - 1));
         nabidka.push_back({text, kodDne(zacatek) + delka * kSvatekDny});
     };
-    for (const CAoSvatek& svatek : CBoCasovyStav::GetKonfig().GetSvatky()) {
+    for (const CAoSvatek& svatek : kontext.GetKonfig().GetSvatky()) {
         const CAoObdobi mesic = CAoObdobi::InitFromDatum(svatek.datum);
         if (!mesic.IsEqual(obdobi) && !(aktualni && mesic.IsEqual(dalsi)))
             continue;

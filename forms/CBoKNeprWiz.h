@@ -2,6 +2,7 @@
 
 #include "common/CAoVeta.h"
 #include "forms/CAoKontrolaData.h"
+#include "payroll/core/CBoFormKontext.h"
 #include "platform/COleDateTime.h"
 
 #include <QString>
@@ -113,8 +114,8 @@ public:
     static QString FormatMinuty(qint32 minuty);
 
     // The control of the public holiday, and the lines it offers: each public holiday of the
-    // period in use (while the current period is in use, also of the month after it) with its
-    // date and holiday code for one day, and after each run of consecutive holidays a line for
+    // context's period in use (while the current period is in use, also of the month after it) with
+    // its date and holiday code for one day, and after each run of consecutive holidays a line for
     // the whole run ("24. - 26.12.2009", its code with the run's days).
     static constexpr int kIdSvatek = 4070;
     struct NabidkaSvatku
@@ -123,7 +124,8 @@ public:
         qint32 kod = 0;
         bool operator==(const NabidkaSvatku&) const = default;
     };
-    static std::vector<NabidkaSvatku> GetNabidkaSvatku();
+    static std::vector<NabidkaSvatku>
+    GetNabidkaSvatku(const CBoFormKontext& kontext = CBoFormKontext::Programu());
 
     // Whether the component's form shows the first and last day as whole or half days.
     bool IsDovolenaMetoda() const;

@@ -11,7 +11,7 @@
 #include "forms/KontrolaKody.h"
 #include "forms/PomerOdkazu.h"
 #include "payroll/base/Vypocet.h"
-#include "payroll/core/CBoCasovyStav.h"
+#include "payroll/core/CBoFormKontext.h"
 #include "payroll/core/CBoInterval.h"
 #include "payroll/core/CBoMzdyStroj.h"
 #include "payroll/core/CBoPomerMes.h"
@@ -47,11 +47,10 @@ const CAoPracPomerS* neprImportPomer(CBoMzdyStroj& stroj, const QString& odkaz)
 }
 
 // The component of fields 4 and 5: the code, or the component of the mnemonic.
-quint16 neprImportKod(CAoVeta& veta)
+quint16 neprImportKod(CAoVeta& veta, const CBoSlozkyStav& slozky)
 {
     const quint16 kod = ParseWord(GetVetaPole(veta, 4), 0);
-    return kod != 0 ? kod
-                    : CBoCasovyStav::GetSlozkyStav().FindKodByMnemo(GetVetaPole(veta, 5).trimmed());
+    return kod != 0 ? kod : slozky.FindKodByMnemo(GetVetaPole(veta, 5).trimmed());
 }
 
 bool neprImportKodNepritomnosti(quint16 kod)
@@ -59,9 +58,10 @@ bool neprImportKodNepritomnosti(quint16 kod)
     return kod >= 2000 && kod <= 2599;
 }
 
-bool neprImportBezNahradySvatku(quint16 kod, const CAoPracPomerS& pomer)
+bool neprImportBezNahradySvatku(const CBoSlozkyStav& slozky, quint16 kod,
+                                const CAoPracPomerS& pomer)
 {
-    return CBoCasovyStav::GetSlozkyStav().GetVypocet(kod) == Vypocet::INT_SV_MINZK &&
+    return slozky.GetVypocet(kod) == Vypocet::INT_SV_MINZK &&
            (pomer.zapoc_trvale & kPomerNahradaSvatekImport) == 0;
 }
 
@@ -72,19 +72,19 @@ bool neprImportBezNahradySvatku(quint16 kod, const CAoPracPomerS& pomer)
 int CBoKNeprWiz::ImportInterval(const CAoVeta& vstup, const CAoImportParam* param)
 {
     CAoVeta veta = vstup;
-    CBoMzdyStroj& stroj = CBoCasovyStav::GetMzdyStroj();
+    CBoMzdyStroj& stroj = GetKontext().GetMzdyStroj();
     // 1, 2. The relation and the component.
     const CAoPracPomerS* pomer = neprImportPomer(stroj, GetVetaPole(veta, 3));
     if (!pomer)
         return kChybaBezIntervalu;
-    const CBoSlozkyStav& slozky = CBoCasovyStav::GetSlozkyStav();
-    const quint16 kod = neprImportKod(veta);
+    const CBoSlozkyStav& slozky = GetKontext().GetSlozkyStav();
+    const quint16 kod = neprImportKod(veta, slozky);
     m_kodVety = kod;
     if (kod == 0 || !slozky.ExistsSlozka(kod))
         return kChybaNeznamyKod;
     // 3. Holiday compensation comes only for relations that take it from imported data; the
     // controller stays without an interval, which its check reports.
-    if (neprImportBezNahradySvatku(kod, *pomer))
+    if (neprImportBezNahradySvatku(slozky, kod, *pomer))
         return 0;
     if (!neprImportKodNepritomnosti(kod))
         return kChybaNeznamyKod;
@@ -226,7 +226,7 @@ int CBoKNeprWiz::NactiPoleMetody(const CAoVeta& veta, const CAoImportParam* para
         pole(14, 0, [this](qint32 v) { return ZmenOsamely(v != 0); });
         krok([this]() {
             const qint32 velka =
-                CBoCasovyStav::GetStavDefault().GetVelkaOrg(CBoCasovyStav::GetObdobi().rok, 0);
+                GetKontext().GetStavDefault().GetVelkaOrg(GetKontext().GetObdobi().rok, 0);
             return ZmenPlatiOrganizace(velka != 0);
         });
         krok([this]() { return ZmenNavazuje(true); });
@@ -340,7 +340,7 @@ void CBoKNeprWiz::LoadFromVeta(const CAoVeta& veta)
 bool CBoKNeprWiz::ImportDny(const CAoVeta& vstup, const QString& radek, CAoImportLog& log)
 {
     CAoVeta veta = vstup;
-    CBoMzdyStroj& stroj = CBoCasovyStav::GetMzdyStroj();
+    CBoMzdyStroj& stroj = GetKontext().GetMzdyStroj();
     bool problem = false;
     const auto chybaVety = [&](int kod, const QString& argument) {
         QString text;
@@ -358,11 +358,11 @@ bool CBoKNeprWiz::ImportDny(const CAoVeta& vstup, const QString& radek, CAoImpor
     if (!pomer)
         return chybaVety(kChybaBezIntervalu, {});
     const quint16 cisloPp = pomer->cislo_pp;
-    const quint16 kod = neprImportKod(veta);
-    if (kod == 0 || !CBoCasovyStav::GetSlozkyStav().ExistsSlozka(kod) ||
-        !neprImportKodNepritomnosti(kod))
+    const CBoSlozkyStav& slozky = GetKontext().GetSlozkyStav();
+    const quint16 kod = neprImportKod(veta, slozky);
+    if (kod == 0 || !slozky.ExistsSlozka(kod) || !neprImportKodNepritomnosti(kod))
         return chybaVety(kChybaNeznamyKod, QString::number(kod));
-    if (neprImportBezNahradySvatku(kod, *pomer))
+    if (neprImportBezNahradySvatku(slozky, kod, *pomer))
         return false;
     CBoPracMes* pracMes = stroj.GetPracMes();
     CBoPomerMes* pomerMes = pracMes ? pracMes->FindPomer(cisloPp) : nullptr;
@@ -371,7 +371,7 @@ bool CBoKNeprWiz::ImportDny(const CAoVeta& vstup, const QString& radek, CAoImpor
 
     // 6. The days of the period in use, read and checked before anything stored is removed:
     // a day whose absence exceeds its working time refuses the whole record.
-    const CAoObdobi obdobi = CBoCasovyStav::GetObdobi();
+    const CAoObdobi obdobi = GetKontext().GetObdobi();
     const int pocetDnu = GetPocetDnuMesice(obdobi.rok, obdobi.mesic);
     struct Den
     {

@@ -4,7 +4,7 @@
 #include "db/CDaoZulpasDataPrihlaseni.h"
 #include "forms/CAoKontrolaPrvek.h"
 #include "forms/KontrolaPrvekSink.h"
-#include "payroll/core/CBoCasovyStav.h"
+#include "payroll/core/CBoFormKontext.h"
 #include "payroll/core/CBoMzdyStroj.h"
 #include "payroll/core/CBoPomerMes.h"
 #include "payroll/core/CBoPracMes.h"
@@ -65,7 +65,7 @@ void CBoKOdpracWiz::InitNew(qint32 cisloPp, qint32)
     m_cisloPp = cisloPp;
     m_kodUvazek = kKodUvazek;
     m_kodSouhrn = kKodSouhrn;
-    m_trvale = CBoCasovyStav::GetSlozkyStav().IsInformace80(kKodSouhrn) ? 1 : 0;
+    m_trvale = GetKontext().GetSlozkyStav().IsInformace80(kKodSouhrn) ? 1 : 0;
     m_fondDny = m_odpracDny = 0;
     m_fondMinuty = m_odpracMinuty = m_zadaneMinuty = 0;
     // Any mode but the manual one: a later Save stores nothing.
@@ -112,7 +112,7 @@ void CBoKOdpracWiz::LoadFromItems(const CBoMzdaS* uvazek, CBoMzdaS* souhrn, qint
     }
     if (m_rezim == kRezimRucne)
         return;
-    CBoMzdyStroj& stroj = CBoCasovyStav::GetMzdyStroj();
+    CBoMzdyStroj& stroj = GetKontext().GetMzdyStroj();
     if (!stroj.IsPomerPos(stroj.FindPomer(quint16(cisloPp))))
         return;
     CBoPracMes* pracMes = stroj.GetPracMes(false, mesic);
@@ -121,11 +121,11 @@ void CBoKOdpracWiz::LoadFromItems(const CBoMzdaS* uvazek, CBoMzdaS* souhrn, qint
         return;
     // The relation's fund as its agreed working time gives it in the month, with its days,
     // and the days the relation month counts as worked.
-    const CAoObdobi& obdobi = CBoCasovyStav::GetObdobi();
+    const CAoObdobi& obdobi = GetKontext().GetObdobi();
     qint32 dny = 0;
     m_fondMinuty = pomerMes->GetFondUvazku(obdobi, &dny);
     m_fondDny = quint16(2 * dny);
-    m_odpracDny = quint16(2 * pomerMes->GetOdpracovaneDny(CBoCasovyStav::GetSlozkyStav(), obdobi));
+    m_odpracDny = quint16(2 * pomerMes->GetOdpracovaneDny(GetKontext().GetSlozkyStav(), obdobi));
 }
 
 int CBoKOdpracWiz::SetupControl(IKontrolaOkno* okno, int controlId, int)
@@ -133,7 +133,7 @@ int CBoKOdpracWiz::SetupControl(IKontrolaOkno* okno, int controlId, int)
     if (!IsWindowValid(okno))
         return 0;
     CAoKontrolaPrvek* prvek = okno->FindPrvek(controlId);
-    CDaoZulpasDataPrihlaseni* sluzby = CBoCasovyStav::GetData<CDaoZulpasDataPrihlaseni>();
+    CDaoZulpasDataPrihlaseni* sluzby = GetKontext().GetData<CDaoZulpasDataPrihlaseni>();
     if (!prvek || !prvek->m_polozky.isEmpty() || !sluzby)
         return 0;
     KontrolaPrvekSink::NaplnitKategorii naplnit = nullptr;
@@ -166,7 +166,7 @@ int CBoKOdpracWiz::Validate(int)
 {
     if (IsReadOnly())
         return 0;
-    if (m_kodUvazek == 0 || !CBoCasovyStav::GetSlozkyStav().ExistsSlozka(m_kodUvazek))
+    if (m_kodUvazek == 0 || !GetKontext().GetSlozkyStav().ExistsSlozka(m_kodUvazek))
         return kOdpracChybaKodSlozky;
     m_hodnota = m_odpracMinuty;
     if (m_rezim == kRezimRucne) {
@@ -194,7 +194,7 @@ int CBoKOdpracWiz::Save(int)
     m_hodnota = m_odpracMinuty;
     m_cisloZdroj = quint32(m_zadaneMinuty);
     m_cisloStred = m_fondMinuty;
-    CBoMzdyStroj& stroj = CBoCasovyStav::GetMzdyStroj();
+    CBoMzdyStroj& stroj = GetKontext().GetMzdyStroj();
     const auto pos = stroj.FindPomer(quint16(m_cisloPp));
     if (!stroj.IsPomerPos(pos))
         return kOdpracChybaPomer;

@@ -62,12 +62,12 @@ CBoKOrganizaceWiz::CBoKOrganizaceWiz(void*, qint32 id, const CAoParamDDX& param)
     CBoKOrganizaceWiz::SetDefaults();
 }
 
-qint32 CBoKOrganizaceWiz::GetReference(quint8 druh)
+qint32 CBoKOrganizaceWiz::GetReference(quint8 druh, const CBoFormKontext& kontext)
 {
     const int poradi = poradiReference(druh);
-    if (!CBoCasovyStav::GetCasovyStav() || poradi < 0)
+    if (!kontext.GetCasovyStav() || poradi < 0)
         return 0;
-    return referenceKonfigurace(CBoCasovyStav::GetKonfig())[size_t(poradi)];
+    return referenceKonfigurace(kontext.GetKonfig())[size_t(poradi)];
 }
 
 void CBoKOrganizaceWiz::SetDefaults()
@@ -137,10 +137,10 @@ int CBoKOrganizaceWiz::Save(int mode)
 void CBoKOrganizaceWiz::PrevzitUlozenouPojistovnu()
 {
     CAoKSrazkaOData& o = GetOrganizace();
-    if (o.ico_kod.isEmpty() || !CBoCasovyStav::GetCasovyStav())
+    if (o.ico_kod.isEmpty() || !GetKontext().GetCasovyStav())
         return;
-    CDaoZulpasDataPrihlaseni* data = CBoCasovyStav::GetData<CDaoZulpasDataPrihlaseni>();
-    const qint32 firma = CBoCasovyStav::GetFirmaId();
+    CDaoZulpasDataPrihlaseni* data = GetKontext().GetData<CDaoZulpasDataPrihlaseni>();
+    const qint32 firma = GetKontext().GetFirmaId();
     qint32 org = 0;
     if (data->CountOrganizace(firma, kDruhZdravotniPojistovna, o.ico_kod, &org) == 0 || org == 0)
         return;
@@ -154,13 +154,14 @@ void CBoKOrganizaceWiz::PrevzitUlozenouPojistovnu()
 
 void CBoKOrganizaceWiz::UlozitReferenci(quint8 druh, qint32 org)
 {
-    CBoCasovyStav* stav = CBoCasovyStav::GetCasovyStav();
+    const CBoFormKontext& k = GetKontext();
+    CBoCasovyStav* stav = k.GetCasovyStav();
     const int poradi = poradiReference(druh);
     if (!stav || poradi < 0)
         return;
-    CDaoZulpasDataPrihlaseni* data = CBoCasovyStav::GetData<CDaoZulpasDataPrihlaseni>();
-    const qint32 firma = CBoCasovyStav::GetFirmaId();
-    std::array<qint32, 6> urady = referenceKonfigurace(CBoCasovyStav::GetKonfig());
+    CDaoZulpasDataPrihlaseni* data = k.GetData<CDaoZulpasDataPrihlaseni>();
+    const qint32 firma = k.GetFirmaId();
+    std::array<qint32, 6> urady = referenceKonfigurace(k.GetKonfig());
     urady[size_t(poradi)] = org;
     const bool urad = jeUrad(druh);
     ZapisVTransakci(*stav, [&] {
@@ -185,7 +186,7 @@ int CBoKOrganizaceWiz::ClearResults()
     const IKontrolaPristup* pristup = GetKontrolaPristup();
     if (pristup && pristup->IsGuidedStep()) {
         // Cancelling a step of the new-firm sequence drops the firm being set up.
-        if (CBoCasovyStav* stav = CBoCasovyStav::GetCasovyStav())
+        if (CBoCasovyStav* stav = GetKontext().GetCasovyStav())
             stav->ResetFirma();
     } else {
         CBoKOrgdataWiz::ClearResults();

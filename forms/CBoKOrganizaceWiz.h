@@ -1,6 +1,7 @@
 #pragma once
 
 #include "forms/CBoKOrgdataWiz.h"
+#include "payroll/core/CBoFormKontext.h"
 
 #include <QString>
 #include <QtGlobal>
@@ -16,8 +17,9 @@ public:
     CBoKOrganizaceWiz(void*, qint32 id, const CAoParamDDX& param);
 
     // The configuration's reference of an office kind (4, 3, 2, 6 or 10) or of the social
-    // fund's payee (13); 0 for other kinds.
-    static qint32 GetReference(quint8 druh);
+    // fund's payee (13) in the context's firm; 0 for other kinds.
+    static qint32 GetReference(quint8 druh,
+                               const CBoFormKontext& kontext = CBoFormKontext::Programu());
     // An existing organisation chosen for the page: loaded and marked modified, so that saving
     // makes it the firm's reference.
     void VybratOrganizaci(qint32 org);

@@ -32,15 +32,14 @@ constexpr int kPocetTypuSprav = 5;
 // "Finanční úřad pro " before the firm's place.
 constexpr int kTextFinancniUrad = 1293;
 
-CDaoZulpasDataPracovnik* orgdataDataFirmy()
+CDaoZulpasDataPracovnik* orgdataDataFirmy(const CBoFormKontext& kontext)
 {
-    return CBoCasovyStav::GetCasovyStav() ? CBoCasovyStav::GetData<CDaoZulpasDataPracovnik>()
-                                          : nullptr;
+    return kontext.GetCasovyStav() ? kontext.GetData<CDaoZulpasDataPracovnik>() : nullptr;
 }
 
-CAoObdobi orgdataObdobiFirmy()
+CAoObdobi orgdataObdobiFirmy(const CBoFormKontext& kontext)
 {
-    return CBoCasovyStav::GetCasovyStav() ? CBoCasovyStav::GetObdobi() : CAoObdobi();
+    return kontext.GetCasovyStav() ? kontext.GetObdobi() : CAoObdobi();
 }
 
 std::optional<QString> polozkaPojistovny(int index)
@@ -104,18 +103,18 @@ bool CBoKOrgdataWiz::IsBankaVolitelna(quint8 druh)
 
 qint32 CBoKOrgdataWiz::GetOrgFirmy(bool jenPodleDruhu) const
 {
-    CDaoZulpasDataPracovnik* data = orgdataDataFirmy();
+    CDaoZulpasDataPracovnik* data = orgdataDataFirmy(GetKontext());
     if (!data)
         return 0;
-    const qint32 org = jenPodleDruhu ? 0 : CBoCasovyStav::GetOrgId();
-    return org != 0 ? org : data->FindOrganizaceIdByDruh(CBoCasovyStav::GetFirmaId(), kDruhFirma);
+    const qint32 org = jenPodleDruhu ? 0 : GetKontext().GetOrgId();
+    return org != 0 ? org : data->FindOrganizaceIdByDruh(GetKontext().GetFirmaId(), kDruhFirma);
 }
 
 void CBoKOrgdataWiz::NastavitVarsymbZdravotni(const QString& icoFirmy)
 {
     QString symbol = icoFirmy;
-    if (symbol.size() <= 8 && CBoCasovyStav::GetCasovyStav())
-        symbol += QStringLiteral("%1").arg(CBoCasovyStav::GetCasovyStav()->GetCisloPrac(), 2, 10,
+    if (symbol.size() <= 8 && GetKontext().GetCasovyStav())
+        symbol += QStringLiteral("%1").arg(GetKontext().GetCasovyStav()->GetCisloPrac(), 2, 10,
                                            QLatin1Char('0'));
     m_adresa.varsymb = symbol.left(10);
 }
@@ -152,9 +151,9 @@ void CBoKOrgdataWiz::InitNew(quint8 druh, const QString& nazev)
     if (IsBankaVolitelna(druh))
         m_bBankaPouzita = 0;
     CAoOrganizace firma;
-    if (CDaoZulpasDataPracovnik* data = orgdataDataFirmy()) {
+    if (CDaoZulpasDataPracovnik* data = orgdataDataFirmy(GetKontext())) {
         if (const qint32 org = GetOrgFirmy(false); org != 0)
-            data->LoadOrganizace(CBoCasovyStav::GetFirmaId(), org, &firma);
+            data->LoadOrganizace(GetKontext().GetFirmaId(), org, &firma);
     }
     switch (druh) {
     case kDruhFirma:
@@ -195,9 +194,9 @@ void CBoKOrgdataWiz::LoadFromVeta(quint8 druh, const CAoVeta& veta, int index)
     if (!m_adresa.varsymb.isEmpty())
         return;
     CAoOrganizace firma;
-    if (CDaoZulpasDataPracovnik* data = orgdataDataFirmy()) {
+    if (CDaoZulpasDataPracovnik* data = orgdataDataFirmy(GetKontext())) {
         if (const qint32 org = GetOrgFirmy(true); org != 0)
-            data->LoadOrganizace(CBoCasovyStav::GetFirmaId(), org, &firma);
+            data->LoadOrganizace(GetKontext().GetFirmaId(), org, &firma);
     }
     switch (druh) {
     case kDruhFirma:
@@ -226,7 +225,7 @@ void CBoKOrgdataWiz::LoadOrganizace(qint32 org, qint32 stavZobrazeni)
         LoadNazevFU();
         break;
     case kDruhZdravotniPojistovna: {
-        const CAoObdobi obdobi = orgdataObdobiFirmy();
+        const CAoObdobi obdobi = orgdataObdobiFirmy(GetKontext());
         const int index = FindCiselnikPolozka(obdobi, m_organizace.ico_kod);
         const std::optional<QString> polozka = polozkaPojistovny(index);
         if (!polozka)
@@ -277,8 +276,8 @@ void CBoKOrgdataWiz::LoadPojistovny()
         QString zkratka;
         QString kod;
         COleDateTime zruseno;
-        const int klic =
-            ParseCiselnikPolozka(orgdataObdobiFirmy(), *polozka, nazev, zkratka, kod, zruseno);
+        const int klic = ParseCiselnikPolozka(orgdataObdobiFirmy(GetKontext()), *polozka, nazev,
+                                              zkratka, kod, zruseno);
         m_pojistovny.emplace(quint16(klic), *polozka);
     }
 }
@@ -320,17 +319,18 @@ int CBoKOrgdataWiz::Validate(int mode)
 
 int CBoKOrgdataWiz::Save(int)
 {
+    const CBoFormKontext& k = GetKontext();
     if (IsReadOnly())
         return 0;
     m_organizace.StoreInfoOrg(*this);
     NastavitUsage();
     if (IsBankaVolitelna(m_organizace.druh))
         m_organizace.m_bBanka = m_bBankaPouzita;
-    CBoCasovyStav* stav = CBoCasovyStav::GetCasovyStav();
+    CBoCasovyStav* stav = k.GetCasovyStav();
     if (!stav)
         return kKodBezZpravy;
-    CDaoZulpasDataPracovnik* data = CBoCasovyStav::GetData<CDaoZulpasDataPracovnik>();
-    const qint32 firma = CBoCasovyStav::GetFirmaId();
+    CDaoZulpasDataPracovnik* data = k.GetData<CDaoZulpasDataPracovnik>();
+    const qint32 firma = k.GetFirmaId();
     m_adresa.OdvoditTypCislaDomu();
     const CAoOrganizace radek(m_organizace.druh, m_organizace.info_org, m_organizace.ucetni_kod,
                               m_organizace.zkratka, m_organizace.nazev, m_organizace.misto,
@@ -360,8 +360,7 @@ int CBoKOrgdataWiz::Save(int)
         if (org == 0)
             return false;
         if (m_organizace.druh >= kDruhZdravotniPojistovna && m_organizace.druh <= kDruhFinancniUrad)
-            data->InsertStavMesDanPrazdny(firma, CBoCasovyStav::GetAktualniObdobi(), org,
-                                          m_organizace.druh);
+            data->InsertStavMesDanPrazdny(firma, k.GetAktualniObdobi(), org, m_organizace.druh);
         m_organizace.org_id = org;
         return true;
     });
@@ -399,6 +398,7 @@ void CBoKOrgdataWiz::AfterLoad()
 
 int CBoKOrgdataWiz::SetupControl(IKontrolaOkno* okno, int controlId, int typ)
 {
+    const CBoFormKontext& k = GetKontext();
     if (m_adresaWiz.SetupControl(okno, controlId, typ))
         return 1;
     if (!IsWindowValid(okno))
@@ -407,8 +407,8 @@ int CBoKOrgdataWiz::SetupControl(IKontrolaOkno* okno, int controlId, int typ)
     if (!prvek)
         return 0;
     KontrolaPrvekSink sink(*prvek);
-    CDaoZulpasDataPracovnik* data = orgdataDataFirmy();
-    const qint32 firma = CBoCasovyStav::GetCasovyStav() ? CBoCasovyStav::GetFirmaId() : 0;
+    CDaoZulpasDataPracovnik* data = orgdataDataFirmy(k);
+    const qint32 firma = k.GetCasovyStav() ? k.GetFirmaId() : 0;
     if (m_statCombo != 0 && controlId == m_statCombo) {
         if (prvek->m_polozky.isEmpty() && data)
             data->FillComboUzivCiselnik(&sink, firma, 2);
@@ -434,7 +434,7 @@ int CBoKOrgdataWiz::SetupControl(IKontrolaOkno* okno, int controlId, int typ)
         QString zkratka;
         QString kod;
         COleDateTime zruseno;
-        ParseCiselnikPolozka(orgdataObdobiFirmy(), polozka, nazev, zkratka, kod, zruseno);
+        ParseCiselnikPolozka(orgdataObdobiFirmy(k), polozka, nazev, zkratka, kod, zruseno);
         AddComboItemTextWord(&sink, nazev, klic);
     }
     return 1;
@@ -469,8 +469,8 @@ void CBoKOrgdataWiz::NastavitPojistovnu(quint16 klic)
     if (it == m_pojistovny.end())
         return;
     COleDateTime zruseno;
-    ParseCiselnikPolozka(orgdataObdobiFirmy(), it->second, m_organizace.nazev, m_organizace.zkratka,
-                         m_organizace.ico_kod, zruseno);
+    ParseCiselnikPolozka(orgdataObdobiFirmy(GetKontext()), it->second, m_organizace.nazev,
+                         m_organizace.zkratka, m_organizace.ico_kod, zruseno);
 }
 
 int CBoKOrgdataWiz::OnPojistovna(int smer, CAoKontrolaPrvek& hodnota, int typ,

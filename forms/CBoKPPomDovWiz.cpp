@@ -14,9 +14,9 @@ constexpr quint16 kOpravaNekratitDod = 0x08;
 // Twelfths of 100 and more mark the reduction recalculations as closed.
 constexpr quint8 kOpravaUzavreno = 100;
 
-CBoMzdyStroj* opravaStroj()
+CBoMzdyStroj* opravaStroj(const CBoFormKontext& kontext)
 {
-    CBoCasovyStav* stav = CBoCasovyStav::GetCasovyStav();
+    CBoCasovyStav* stav = kontext.GetCasovyStav();
     return stav ? &stav->GetMzdyStrojRef() : nullptr;
 }
 
@@ -93,14 +93,14 @@ void CBoKPPomDovWiz::Dekodovat()
 
 CAoPomerDovRok* CBoKPPomDovWiz::NajdiRadek() const
 {
-    CBoMzdyStroj* stroj = opravaStroj();
+    CBoMzdyStroj* stroj = opravaStroj(GetKontext());
     CAoPracPomerS* pomer = stroj ? stroj->GetPomer(m_cisloPP) : nullptr;
     return pomer ? pomer->FindDovRok(quint16(m_rok - 1)) : nullptr;
 }
 
 void CBoKPPomDovWiz::Prepocitat() const
 {
-    CBoMzdyStroj* stroj = opravaStroj();
+    CBoMzdyStroj* stroj = opravaStroj(GetKontext());
     if (stroj == nullptr)
         return;
     if (CBoPracMes* mesic = stroj->GetPracMes())

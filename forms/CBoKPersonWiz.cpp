@@ -29,9 +29,9 @@ constexpr quint8 kPersonDruhObor = 16;
 // Years and days packed as years x 512 + days.
 constexpr quint32 kPersonRok = 512;
 
-CBoMzdyStroj* personStroj()
+CBoMzdyStroj* personStroj(const CBoFormKontext& kontext)
 {
-    CBoCasovyStav* stav = CBoCasovyStav::GetCasovyStav();
+    CBoCasovyStav* stav = kontext.GetCasovyStav();
     return stav ? &stav->GetMzdyStrojRef() : nullptr;
 }
 
@@ -155,7 +155,7 @@ int CBoKPersonWiz::Save(int)
 {
     if (IsReadOnly() || IsDeleteMode())
         return 0;
-    CBoMzdyStroj* stroj = personStroj();
+    CBoMzdyStroj* stroj = personStroj(GetKontext());
     if (!stroj)
         return 0;
     m_bVyplnena = ::IsAdresaVyplnena(m_adresa);
@@ -199,9 +199,9 @@ int CBoKPersonWiz::SetupControl(IKontrolaOkno* okno, int controlId, int typ)
         quint16 typTelefonu = 0;
         for (const char* text : kPersonTypyTelefonu)
             AddComboItemTextWord(&sink, QString::fromUtf8(text), typTelefonu++);
-    } else if (CDaoZulpasDataFirma* data = CBoCasovyStav::GetData<CDaoZulpasDataFirma>();
-               data && CBoCasovyStav::GetCasovyStav()) {
-        data->FillComboUzivCiselnik(&sink, CBoCasovyStav::GetFirmaId(),
+    } else if (CDaoZulpasDataFirma* data = GetKontext().GetData<CDaoZulpasDataFirma>();
+               data && GetKontext().GetCasovyStav()) {
+        data->FillComboUzivCiselnik(&sink, GetKontext().GetFirmaId(),
                                     controlId == kIdVzdelani ? kPersonDruhVzdelani
                                                              : kPersonDruhObor);
     }
@@ -234,7 +234,7 @@ int CBoKPersonWiz::OnZapocet(int smer, CAoKontrolaPrvek& hodnota, int typ, const
 
 int CBoKPersonWiz::ZapocetDleNarozeni()
 {
-    CBoMzdyStroj* stroj = personStroj();
+    CBoMzdyStroj* stroj = personStroj(GetKontext());
     if (!stroj || IsReadOnly())
         return 0;
     const CAoPracovnik& p = stroj->m_pracovnik;
@@ -256,7 +256,7 @@ int CBoKPersonWiz::ZapocetDleNarozeni()
 
 int CBoKPersonWiz::UlozitZapocet()
 {
-    CBoMzdyStroj* stroj = personStroj();
+    CBoMzdyStroj* stroj = personStroj(GetKontext());
     if (!stroj || IsReadOnly())
         return 0;
     const quint8 roky = quint8(m_zapocet / kPersonRok);

@@ -96,14 +96,14 @@ void CBoKPlatbaZaklad::NacistRadek(quint16 kod, const Radek& radek)
 
 void CBoKPlatbaZaklad::NacistBanku()
 {
-    CBoCasovyStav* stav = CBoCasovyStav::GetCasovyStav();
-    CDaoZulpasDataFirma* data = stav ? stav->GetData<CDaoZulpasDataFirma>() : nullptr;
+    CBoCasovyStav* stav = GetKontext().GetCasovyStav();
+    CDaoZulpasDataFirma* data = stav ? GetKontext().GetData<CDaoZulpasDataFirma>() : nullptr;
     CAoBankSpojeni spojeni;
     if (data && m_zpusob == kPlatbaZJinehoUctu && m_bspoj != 0 &&
-        data->LoadBankSpoj(CBoCasovyStav::GetFirmaId(), m_bspoj, &spojeni) != 0) {
+        data->LoadBankSpoj(GetKontext().GetFirmaId(), m_bspoj, &spojeni) != 0) {
         m_banka.SetBankSpojeni(spojeni);
     } else if (data && m_zpusob == kPlatbaZHlavnihoUctu && stav->GetOrganizaceId() != 0 &&
-               data->LoadBankSpojOrg(CBoCasovyStav::GetFirmaId(), stav->GetOrganizaceId(),
+               data->LoadBankSpojOrg(GetKontext().GetFirmaId(), stav->GetOrganizaceId(),
                                      &spojeni) != 0) {
         m_banka.SetBankSpojeni(spojeni);
     } else {
@@ -152,7 +152,7 @@ int CBoKPlatbaZaklad::UlozitRadek(const std::function<void()>& zapsatRadek)
     if (!m_nalezen)
         return kChybaRadekChybi;
     int kod = 0;
-    ZapisVTransakci(*CBoCasovyStav::GetCasovyStav(), [&] {
+    ZapisVTransakci(*GetKontext().GetCasovyStav(), [&] {
         Radek ted;
         if (!CistRadek(ted))
             kod = kChybaRadekChybi;
@@ -206,8 +206,8 @@ int CBoKPlatbaZaklad::SetupControl(IKontrolaOkno* okno, int controlId, int typ)
     default:
         break;
     }
-    CBoCasovyStav* stav = CBoCasovyStav::GetCasovyStav();
-    CDaoZulpasDataFirma* data = stav ? stav->GetData<CDaoZulpasDataFirma>() : nullptr;
+    CBoCasovyStav* stav = GetKontext().GetCasovyStav();
+    CDaoZulpasDataFirma* data = stav ? GetKontext().GetData<CDaoZulpasDataFirma>() : nullptr;
     const int objekty[] = {m_ovladace.zdroj, m_ovladace.stred, m_ovladace.cinnost,
                            m_ovladace.zakazka};
     for (int i = 0; i < 4; ++i) {
@@ -218,7 +218,7 @@ int CBoKPlatbaZaklad::SetupControl(IKontrolaOkno* okno, int controlId, int typ)
         if (!data)
             return 1;
         KontrolaPrvekSink sink(*prvek);
-        const qint32 firma = CBoCasovyStav::GetFirmaId();
+        const qint32 firma = GetKontext().GetFirmaId();
         switch (i) {
         case 0:
             data->FillComboZdroj(&sink, firma, 0);

@@ -2,7 +2,7 @@
 
 #include "common/PlatbyKody.h"
 #include "db/CDaoZulpasDataMedia.h"
-#include "payroll/core/CBoCasovyStav.h"
+#include "payroll/core/CBoFormKontext.h"
 
 CBoKPlatbykonfigWiz::CBoKPlatbykonfigWiz(void*, qint32, const CAoParamDDX& param)
     : CBoKPlatbaZaklad({kIdBanka, kIdZdroj, kIdStred, kIdCinnost, kIdZakazka}, false, param)
@@ -23,17 +23,17 @@ void CBoKPlatbykonfigWiz::LoadPlatba(quint16 kod)
 
 bool CBoKPlatbykonfigWiz::CistRadek(Radek& r) const
 {
-    CDaoZulpasDataMedia* data = CBoCasovyStav::GetData<CDaoZulpasDataMedia>();
-    return data && data->LoadPlatbaKonfig(CBoCasovyStav::GetFirmaId(), m_kod, &r.zpusob, &r.dny,
-                                          &r.priorita, &r.bspoj, &r.org, &r.zdr, &r.str, &r.cin,
-                                          &r.zak) != 0;
+    CDaoZulpasDataMedia* data = GetKontext().GetData<CDaoZulpasDataMedia>();
+    return data &&
+           data->LoadPlatbaKonfig(GetKontext().GetFirmaId(), m_kod, &r.zpusob, &r.dny, &r.priorita,
+                                  &r.bspoj, &r.org, &r.zdr, &r.str, &r.cin, &r.zak) != 0;
 }
 
 int CBoKPlatbykonfigWiz::Save(int)
 {
     return UlozitRadek([this] {
-        CBoCasovyStav::GetData<CDaoZulpasDataMedia>()->UpdatePlatbaKonfig(
-            CBoCasovyStav::GetFirmaId(), m_kod, quint8(m_zpusob), GetUlozeneDny(),
-            qint16(m_priorita), m_bspoj, m_org, m_zdroj, m_stred, m_cinnost, m_zakazka);
+        GetKontext().GetData<CDaoZulpasDataMedia>()->UpdatePlatbaKonfig(
+            GetKontext().GetFirmaId(), m_kod, quint8(m_zpusob), GetUlozeneDny(), qint16(m_priorita),
+            m_bspoj, m_org, m_zdroj, m_stred, m_cinnost, m_zakazka);
     });
 }

@@ -2,7 +2,7 @@
 
 #include "common/PlatbyKody.h"
 #include "db/CDaoZulpasDataMedia.h"
-#include "payroll/core/CBoCasovyStav.h"
+#include "payroll/core/CBoFormKontext.h"
 
 CBoKPlatbyutvaryWiz::CBoKPlatbyutvaryWiz(void*, qint32, const CAoParamDDX& param)
     : CBoKPlatbaZaklad({kIdBanka, kIdZdroj, kIdStred, kIdCinnost, kIdZakazka}, true, param),
@@ -52,7 +52,7 @@ void CBoKPlatbyutvaryWiz::LoadPlatba(quint16 kod, qint32 utvar)
     SetDefaults();
     m_kod = kod;
     m_utvar = utvar;
-    CDaoZulpasDataMedia* data = CBoCasovyStav::GetData<CDaoZulpasDataMedia>();
+    CDaoZulpasDataMedia* data = GetKontext().GetData<CDaoZulpasDataMedia>();
     if (!data)
         return;
     m_utvarText = data->LookupUtvarText(utvar);
@@ -67,8 +67,8 @@ void CBoKPlatbyutvaryWiz::LoadPlatba(quint16 kod, qint32 utvar)
 
 bool CBoKPlatbyutvaryWiz::CistRadek(Radek& r) const
 {
-    CDaoZulpasDataMedia* data = CBoCasovyStav::GetData<CDaoZulpasDataMedia>();
-    return data && data->LoadPlatbaUtvar(CBoCasovyStav::GetFirmaId(), m_utvar, m_kod, &r.zpusob,
+    CDaoZulpasDataMedia* data = GetKontext().GetData<CDaoZulpasDataMedia>();
+    return data && data->LoadPlatbaUtvar(GetKontext().GetFirmaId(), m_utvar, m_kod, &r.zpusob,
                                          &r.dny, &r.priorita, &r.bspoj, &r.org, &r.zdr, &r.str,
                                          &r.cin, &r.zak) != 0;
 }
@@ -95,8 +95,8 @@ void CBoKPlatbyutvaryWiz::SetPrijemce(qint32 org)
 int CBoKPlatbyutvaryWiz::Save(int)
 {
     return UlozitRadek([this] {
-        CBoCasovyStav::GetData<CDaoZulpasDataMedia>()->UpdatePlatbaUtvar(
-            CBoCasovyStav::GetFirmaId(), m_utvar, m_kod, quint8(m_zpusob), GetUlozeneDny(),
+        GetKontext().GetData<CDaoZulpasDataMedia>()->UpdatePlatbaUtvar(
+            GetKontext().GetFirmaId(), m_utvar, m_kod, quint8(m_zpusob), GetUlozeneDny(),
             qint16(m_priorita), m_bspoj, m_org, m_zdroj, m_stred, m_cinnost, m_zakazka);
     });
 }

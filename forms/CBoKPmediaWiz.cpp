@@ -118,9 +118,9 @@ void CBoKPmediaWiz::NacistRozlozeni()
     m_hlavickaNactene.Clear();
     m_detailNactene.Clear();
     m_pataNactene.Clear();
-    if (CDaoZulpasData* data = CBoCasovyStav::GetData())
+    if (CDaoZulpasData* data = GetKontext().GetData())
         DataCast<CDaoZulpasDataMedia>(data)->LoadDetailMedia(
-            CBoCasovyStav::GetFirmaId(), m_medium.pmedium_id, m_hlavickaNactene, m_detailNactene,
+            GetKontext().GetFirmaId(), m_medium.pmedium_id, m_hlavickaNactene, m_detailNactene,
             m_pataNactene, CAoVetnaPolozka::kPlatebniMedium);
     m_hlavicka = m_hlavickaNactene;
     m_detail = m_detailNactene;
@@ -130,7 +130,7 @@ void CBoKPmediaWiz::NacistRozlozeni()
 void CBoKPmediaWiz::LoadMedium(qint32 pmediumId)
 {
     m_medium.pmedium_id = pmediumId;
-    if (CDaoZulpasData* data = CBoCasovyStav::GetData())
+    if (CDaoZulpasData* data = GetKontext().GetData())
         DataCast<CDaoZulpasDataMedia>(data)->LoadPlatebniMedium(m_medium);
     NacistRozlozeni();
     m_oddelovac = quint16(m_medium.GetOddelovacKod());
@@ -194,8 +194,8 @@ int CBoKPmediaWiz::Save(int)
 {
     if (IsReadOnly())
         return 0;
-    CBoCasovyStav* stav = CBoCasovyStav::GetCasovyStav();
-    CDaoZulpasData* data = CBoCasovyStav::GetData();
+    CBoCasovyStav* stav = GetKontext().GetCasovyStav();
+    CDaoZulpasData* data = GetKontext().GetData();
     if (!stav || !data)
         return kKodBezZpravy;
     m_medium.SetInfoMedium(m_typMedia, m_oddelovac);
@@ -225,7 +225,7 @@ int CBoKPmediaWiz::Save(int)
         return kKodBezZpravy;
     }
     if (novy)
-        CBoCasovyStav::GetUzivatel().SetZmeneno(true);
+        GetKontext().GetUzivatel().SetZmeneno(true);
     // The rows just inserted get their ids only in the database: the layout is read again, so
     // that a further save updates those rows instead of inserting them a second time.
     NacistRozlozeni();
@@ -242,10 +242,10 @@ int CBoKPmediaWiz::SetupControl(IKontrolaOkno* okno, int controlId, int)
         return 0;
     switch (controlId) {
     case kIdBanka:
-        if (CDaoZulpasData* data = CBoCasovyStav::GetData()) {
+        if (CDaoZulpasData* data = GetKontext().GetData()) {
             KontrolaPrvekSink sink(*prvek);
             DataCast<CDaoZulpasDataFirma>(data)->FillOrganizaceCombo(
-                &sink, CBoCasovyStav::GetFirmaId(), kPmediaDruhBanky, m_medium.ustav, false);
+                &sink, GetKontext().GetFirmaId(), kPmediaDruhBanky, m_medium.ustav, false);
         }
         return 1;
     case kIdTypMedia:
@@ -333,10 +333,10 @@ int CBoKPmediaWiz::OnUstavChanged(int smer, CAoKontrolaPrvek& h, int typ, const 
     if (!ExchangeValue(smer, h, typ, p))
         return 0;
     qint32 org = 0;
-    CDaoZulpasData* data = CBoCasovyStav::GetData();
+    CDaoZulpasData* data = GetKontext().GetData();
     const qint32 pocet =
         data ? DataCast<CDaoZulpasDataFirma>(data)->CountOrganizace(
-                   CBoCasovyStav::GetFirmaId(), kPmediaDruhBanky, m_medium.ustav, &org)
+                   GetKontext().GetFirmaId(), kPmediaDruhBanky, m_medium.ustav, &org)
              : 0;
     m_medium.banka_id = pocet == 1 ? org : 0;
     return 0;
@@ -347,9 +347,9 @@ int CBoKPmediaWiz::OnBankaChanged(int smer, CAoKontrolaPrvek& h, int typ, const 
     if (!ExchangeValue(smer, h, typ, p))
         return 0;
     CAoOrganizace banka;
-    CDaoZulpasData* data = CBoCasovyStav::GetData();
+    CDaoZulpasData* data = GetKontext().GetData();
     if (data && m_medium.banka_id != 0 &&
-        DataCast<CDaoZulpasDataFirma>(data)->LoadOrganizace(CBoCasovyStav::GetFirmaId(),
+        DataCast<CDaoZulpasDataFirma>(data)->LoadOrganizace(GetKontext().GetFirmaId(),
                                                             m_medium.banka_id, &banka) > 0)
         m_medium.ustav = banka.ico_kod;
     else

@@ -2,7 +2,7 @@
 
 #include "common/CAoPracPomerS.h"
 #include "common/CBoMzdaS.h"
-#include "payroll/core/CBoCasovyStav.h"
+#include "payroll/core/CBoFormKontext.h"
 #include "payroll/core/CBoPracMes.h"
 
 CBoKPojPolozkaZaklad::CBoKPojPolozkaZaklad(CAoKontrolaData* vlastnik, qint32 id,
@@ -76,7 +76,7 @@ CBoMzdaS CBoKPojPolozkaZaklad::Hodnoty(quint16 informace, quint8 cislo) const
 
 int CBoKPojPolozkaZaklad::Ulozit(quint16 informace, quint8 cislo)
 {
-    CBoMzdyStroj& stroj = CBoCasovyStav::GetMzdyStroj();
+    CBoMzdyStroj& stroj = GetKontext().GetMzdyStroj();
     const CBoMzdaS hodnoty = Hodnoty(informace, cislo);
     if (IsPomer()) {
         if (m_pPolozka)
@@ -91,8 +91,8 @@ int CBoKPojPolozkaZaklad::Ulozit(quint16 informace, quint8 cislo)
 
 int CBoKPojPolozkaZaklad::Zkontrolovat(quint16 informace) const
 {
-    CBoMzdyStroj& stroj = CBoCasovyStav::GetMzdyStroj();
+    CBoMzdyStroj& stroj = GetKontext().GetMzdyStroj();
     const CBoPracMes* mesic = stroj.GetPracMes();
     return stroj.CheckMzda(Hodnoty(informace, 0), m_kod,
-                           mesic ? mesic->GetObdobi() : CBoCasovyStav::GetObdobi());
+                           mesic ? mesic->GetObdobi() : GetKontext().GetObdobi());
 }

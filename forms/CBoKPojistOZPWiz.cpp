@@ -45,10 +45,10 @@ int CBoKPojistOZPWiz::Save(int)
         return 0;
     if (const int kod = UlozitZaznam(QString(), qint16(m_zdravStav), qint16(m_kategorie)); kod != 0)
         return kod;
-    CBoCasovyStav* stav = CBoCasovyStav::GetCasovyStav();
+    CBoCasovyStav* stav = GetKontext().GetCasovyStav();
     if (stav == nullptr)
         return 0;
-    const CAoObdobi obdobi = CBoCasovyStav::GetAktualniObdobi();
+    const CAoObdobi obdobi = GetKontext().GetAktualniObdobi();
     const COleDateTime prvni(obdobi.rok, obdobi.mesic, 1, 0, 0, 0);
     const bool doMinulosti = m_platiOd.GetStatus() != COleDateTime::valid || m_platiOd < prvni;
     if (doMinulosti && AskResult(kOtazkaPrepocet) == 0) {

@@ -15,10 +15,9 @@ namespace {
 
 constexpr quint8 kPojistitelCiselnikStatu = 2;
 
-CDaoZulpasDataPracovnik* pojistitelSluzby()
+CDaoZulpasDataPracovnik* pojistitelSluzby(const CBoFormKontext& kontext)
 {
-    return CBoCasovyStav::GetCasovyStav() ? CBoCasovyStav::GetData<CDaoZulpasDataPracovnik>()
-                                          : nullptr;
+    return kontext.GetCasovyStav() ? kontext.GetData<CDaoZulpasDataPracovnik>() : nullptr;
 }
 
 } // namespace
@@ -67,15 +66,15 @@ void CBoKPojistitelZaklad::SetOrganizace(qint32 orgId)
     m_adresaId = 0;
     m_nazevOrganizace.clear();
     m_adresaOrganizace.clear();
-    CDaoZulpasDataPracovnik* sluzby = pojistitelSluzby();
+    CDaoZulpasDataPracovnik* sluzby = pojistitelSluzby(GetKontext());
     if (orgId == 0 || sluzby == nullptr)
         return;
     CAoOrganizace organizace;
-    if (sluzby->LoadOrganizace(CBoCasovyStav::GetFirmaId(), orgId, &organizace) <= 0)
+    if (sluzby->LoadOrganizace(GetKontext().GetFirmaId(), orgId, &organizace) <= 0)
         return;
     m_orgId = orgId;
     m_nazevOrganizace = organizace.nazev;
-    const CAoAdresa adresa = sluzby->LoadAdresaOrg(CBoCasovyStav::GetFirmaId(), orgId);
+    const CAoAdresa adresa = sluzby->LoadAdresaOrg(GetKontext().GetFirmaId(), orgId);
     m_adresaId = adresa.adresa_id;
     m_adresaOrganizace = adresa.FormatRadek();
 }
@@ -96,7 +95,7 @@ int CBoKPojistitelZaklad::UlozitZaznam(const QString& cisloPoj, qint16 zdravKod,
 {
     if (IsReadOnly())
         return 0;
-    CBoCasovyStav* stav = CBoCasovyStav::GetCasovyStav();
+    CBoCasovyStav* stav = GetKontext().GetCasovyStav();
     if (stav == nullptr)
         return kKodBezZpravy;
     CBoMzdyStroj& stroj = stav->GetMzdyStrojRef();
@@ -115,11 +114,11 @@ int CBoKPojistitelZaklad::UlozitZaznam(const QString& cisloPoj, qint16 zdravKod,
 int CBoKPojistitelZaklad::NaplnitCiselnik(IKontrolaOkno* okno, int controlId, quint8 druh)
 {
     CAoKontrolaPrvek* prvek = IsWindowValid(okno) ? okno->FindPrvek(controlId) : nullptr;
-    CDaoZulpasDataPracovnik* sluzby = pojistitelSluzby();
+    CDaoZulpasDataPracovnik* sluzby = pojistitelSluzby(GetKontext());
     if (!prvek || !prvek->m_polozky.isEmpty() || !sluzby)
         return 0;
     KontrolaPrvekSink sink(*prvek);
-    sluzby->FillComboUzivCiselnik(&sink, CBoCasovyStav::GetFirmaId(), druh);
+    sluzby->FillComboUzivCiselnik(&sink, GetKontext().GetFirmaId(), druh);
     return 1;
 }
 

@@ -4,7 +4,7 @@
 #include "db/CDaoZulpasDataFirma.h"
 #include "forms/CAoKontrolaPrvek.h"
 #include "forms/KontrolaPrvekSink.h"
-#include "payroll/core/CBoCasovyStav.h"
+#include "payroll/core/CBoFormKontext.h"
 #include "payroll/core/CBoSlozkyStav.h"
 #include "payroll/rules/CAoFiltryNavesti.h"
 #include "payroll/rules/CAoMapTypVecFiltr.h"
@@ -65,11 +65,11 @@ int CBoKPolfiltrWiz::ClearResults()
     return 0;
 }
 
-QString CBoKPolfiltrWiz::nazevSlozky(quint16 kod)
+QString CBoKPolfiltrWiz::nazevSlozky(quint16 kod) const
 {
-    if (!CBoCasovyStav::GetCasovyStav())
+    if (!GetKontext().GetCasovyStav())
         return {};
-    const CBoSlozkyStav& slozky = CBoCasovyStav::GetSlozkyStav();
+    const CBoSlozkyStav& slozky = GetKontext().GetSlozkyStav();
     return slozky.ExistsSlozka(kod) ? slozky.GetNazev(kod) : QString();
 }
 
@@ -183,10 +183,10 @@ int CBoKPolfiltrWiz::SetupControl(IKontrolaOkno* okno, int controlId, int)
         }
         return 1;
     case kIdNavesti:
-        if (!prvek->m_polozky.isEmpty() || !CBoCasovyStav::GetData<CDaoZulpasDataFirma>())
+        if (!prvek->m_polozky.isEmpty() || !GetKontext().GetData<CDaoZulpasDataFirma>())
             return 0;
-        CBoCasovyStav::GetData<CDaoZulpasDataFirma>()->FillNavestiCombo(
-            &sink, CBoCasovyStav::GetFirmaId(), qint16(m_kod));
+        GetKontext().GetData<CDaoZulpasDataFirma>()->FillNavestiCombo(
+            &sink, GetKontext().GetFirmaId(), qint16(m_kod));
         return 1;
     default:
         return 0;
@@ -197,10 +197,10 @@ bool CBoKPolfiltrWiz::jeCyklus(quint16 navesti) const
 {
     if (navesti == m_kod)
         return true;
-    CDaoZulpasDataFirma* data = CBoCasovyStav::GetData<CDaoZulpasDataFirma>();
+    CDaoZulpasDataFirma* data = GetKontext().GetData<CDaoZulpasDataFirma>();
     if (!data)
         return false;
-    const qint32 firma = CBoCasovyStav::GetFirmaId();
+    const qint32 firma = GetKontext().GetFirmaId();
     if (data->CheckNavestiCyklus(firma, qint16(navesti)) == 0)
         return true;
     // The owner's filter now refers to the label: a reference of the label's that leads back

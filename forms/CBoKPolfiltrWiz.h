@@ -118,7 +118,8 @@ public:
 private:
     // Whether the referred label reaches the owner (or itself) through its references.
     bool jeCyklus(quint16 navesti) const;
-    static QString nazevSlozky(quint16 kod);
+    // The component's name in the context's catalogue; empty for no such component.
+    QString nazevSlozky(quint16 kod) const;
 
     CAoFiltrPolozka* m_polozka = nullptr;
 };

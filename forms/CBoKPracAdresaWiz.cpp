@@ -42,7 +42,7 @@ int CBoKPracAdresaWiz::Save(int)
     if (IsReadOnly() || IsDeleteMode())
         return 0;
     m_bVyplnena = IsAdresaVyplnena(m_adresa);
-    CBoCasovyStav* stav = CBoCasovyStav::GetCasovyStav();
+    CBoCasovyStav* stav = GetKontext().GetCasovyStav();
     if (!stav || !(m_bVyplnena || m_bNalezena))
         return 0;
     const int vysledek = m_adresa.SaveAdresaStroj(stav->GetMzdyStrojRef());

@@ -51,9 +51,9 @@ const CBoMzdaS* pracovZarazeni(const CBoPracMes& mesic, quint16 kod)
     return nullptr;
 }
 
-CBoMzdyStroj* pracovStroj()
+CBoMzdyStroj* pracovStroj(const CBoFormKontext& kontext)
 {
-    CBoCasovyStav* stav = CBoCasovyStav::GetCasovyStav();
+    CBoCasovyStav* stav = kontext.GetCasovyStav();
     return stav ? &stav->GetMzdyStrojRef() : nullptr;
 }
 
@@ -94,8 +94,8 @@ CBoKPracovWiz::CBoKPracovWiz(void*, qint32 id, const CAoParamDDX& param)
     m_adresaWiz.SetControlIds(kIdCisDomTyp, kIdAdresaStat, 0);
     CBoKPracovWiz::SetDefaults();
     m_statNarozeni = polozkaNula(kDruhStat);
-    if (const CBoCasovyStav* stav = CBoCasovyStav::GetCasovyStav())
-        m_dovolenaOdpr = stav->GetKonfig().dovjenodpr;
+    if (GetKontext().GetCasovyStav())
+        m_dovolenaOdpr = GetKontext().GetKonfig().dovjenodpr;
 }
 
 void CBoKPracovWiz::SetDefaults()
@@ -143,7 +143,7 @@ void CBoKPracovWiz::ClearOsobni()
 void CBoKPracovWiz::ClearForNew()
 {
     ClearOsobni();
-    const CBoCasovyStav* stav = CBoCasovyStav::GetCasovyStav();
+    const CBoCasovyStav* stav = GetKontext().GetCasovyStav();
     m_meziUzaverkami = stav && stav->IsMeziUzaverkamiFlag() ? 1 : 0;
 }
 
@@ -199,13 +199,13 @@ void CBoKPracovWiz::LoadFromStroj(CBoMzdyStroj& stroj)
         m_adresa.trv_adr_prac = 1;
     }
 
-    const CBoCasovyStav* stav = CBoCasovyStav::GetCasovyStav();
+    const CBoCasovyStav* stav = GetKontext().GetCasovyStav();
     if (const CBoMzdaS* utvar = pracovZarazeni(stroj.m_mesic, kPolozkaUtvar)) {
         m_utvar = qint32(utvar->sazba);
         const qint32 prvni = qint32(utvar->hodnota);
         m_utvar2 = prvni != m_utvar ? prvni : 0;
-        if (m_utvar2 != 0 && stav && stav->GetData<CDaoZulpasDataPracovnik>())
-            m_utvar2Nazev = stav->GetData<CDaoZulpasDataPracovnik>()->GetUtvarText(m_utvar2);
+        if (m_utvar2 != 0 && stav && GetKontext().GetData<CDaoZulpasDataPracovnik>())
+            m_utvar2Nazev = GetKontext().GetData<CDaoZulpasDataPracovnik>()->GetUtvarText(m_utvar2);
         m_utvarRozlozeni = (utvar->informace & kUtvarRozlozeni) != 0 ? 1 : 0;
     }
     if (const CBoMzdaS* ucet = pracovZarazeni(stroj.m_mesic, kPolozkaUcet)) {
@@ -258,7 +258,7 @@ int CBoKPracovWiz::OnRodneCislo(int smer, CAoKontrolaPrvek& hodnota, int typ,
             m_pohlavi = pohlaviZRodnehoCisla(m_rodneCislo);
     }
     int vysledek = 0;
-    if (CBoMzdyStroj* stroj = pracovStroj(); stroj && !m_rodneCislo.isEmpty()) {
+    if (CBoMzdyStroj* stroj = pracovStroj(GetKontext()); stroj && !m_rodneCislo.isEmpty()) {
         stroj->GetVarovani().clear();
         vysledek = stroj->CheckRodneCislo(m_rodneCislo, &m_datumNarozeni, m_nemaRodCis != 0, 0);
         if (vysledek <= kMaxVarovani) {
@@ -267,10 +267,10 @@ int CBoKPracovWiz::OnRodneCislo(int smer, CAoKontrolaPrvek& hodnota, int typ,
             vysledek = 0;
         }
         stroj->GetVarovani().clear();
-        CDaoZulpasDataPracovnik* data = CBoCasovyStav::GetData<CDaoZulpasDataPracovnik>();
+        CDaoZulpasDataPracovnik* data = GetKontext().GetData<CDaoZulpasDataPracovnik>();
         const qint32 bez = stroj->GetPracovnikId() > 0 ? stroj->GetPracovnikId() : -1;
         if (vysledek == 0 && data &&
-            data->FindPracByRodneCislo(CBoCasovyStav::GetFirmaId(), bez, m_rodneCislo) > 0)
+            data->FindPracByRodneCislo(GetKontext().GetFirmaId(), bez, m_rodneCislo) > 0)
             AddResult(kDotazRodneCislo);
     }
     PrepocitatDuchod(true);
@@ -308,7 +308,7 @@ int CBoKPracovWiz::OnNarozeniPohlavi(int smer, CAoKontrolaPrvek& hodnota, int ty
     int vysledek = 0;
     if (m_rodneCislo.isEmpty() && m_pohlavi != 0 && platne(m_datumNarozeni)) {
         m_rodneCislo = zacatekRodnehoCisla(m_datumNarozeni, m_pohlavi);
-        if (CBoMzdyStroj* stroj = pracovStroj()) {
+        if (CBoMzdyStroj* stroj = pracovStroj(GetKontext())) {
             const qint32 r =
                 stroj->CheckRodneCislo(m_rodneCislo, &m_datumNarozeni, m_nemaRodCis != 0, 0);
             stroj->GetVarovani().clear();
@@ -325,12 +325,12 @@ int CBoKPracovWiz::OnOsobniCislo(int smer, CAoKontrolaPrvek& hodnota, int typ,
     ExchangeValue(smer, hodnota, typ, pole);
     if (smer == kSmerLoad || m_osobniCislo.isEmpty())
         return 0;
-    CDaoZulpasDataPracovnik* data = CBoCasovyStav::GetData<CDaoZulpasDataPracovnik>();
-    CBoMzdyStroj* stroj = pracovStroj();
+    CDaoZulpasDataPracovnik* data = GetKontext().GetData<CDaoZulpasDataPracovnik>();
+    CBoMzdyStroj* stroj = pracovStroj(GetKontext());
     if (!data || !stroj)
         return 0;
     const qint32 bez = stroj->GetPracovnikId() > 0 ? stroj->GetPracovnikId() : -1;
-    if (data->CountPracOsobniCislo(CBoCasovyStav::GetFirmaId(), bez, m_osobniCislo) > 0)
+    if (data->CountPracOsobniCislo(GetKontext().GetFirmaId(), bez, m_osobniCislo) > 0)
         AddResult(kDotazOsobniCislo);
     return 0;
 }
@@ -406,7 +406,7 @@ int CBoKPracovWiz::Validate(int)
 {
     if (IsReadOnly())
         return 0;
-    CBoMzdyStroj* stroj = pracovStroj();
+    CBoMzdyStroj* stroj = pracovStroj(GetKontext());
     if (!stroj)
         return 0;
     CBoMzdyStroj::PracovnikKontrola kontrola;
@@ -452,8 +452,8 @@ int CBoKPracovWiz::Save(int)
 {
     if (IsReadOnly())
         return 0;
-    CBoMzdyStroj* stroj = pracovStroj();
-    CBoCasovyStav* stav = CBoCasovyStav::GetCasovyStav();
+    CBoMzdyStroj* stroj = pracovStroj(GetKontext());
+    CBoCasovyStav* stav = GetKontext().GetCasovyStav();
     if (!stroj || !stav)
         return 0;
     CAoPracovnik p = stroj->m_pracovnik;
@@ -527,9 +527,9 @@ int CBoKPracovWiz::SetupControl(IKontrolaOkno* okno, int controlId, int typ)
     if (!prvek || !prvek->m_polozky.isEmpty())
         return prvek ? 1 : 0;
     KontrolaPrvekSink sink(*prvek);
-    CDaoZulpasDataPracovnik* data = CBoCasovyStav::GetData<CDaoZulpasDataPracovnik>();
-    const CBoCasovyStav* stav = CBoCasovyStav::GetCasovyStav();
-    const qint32 firma = stav ? CBoCasovyStav::GetFirmaId() : 0;
+    CDaoZulpasDataPracovnik* data = GetKontext().GetData<CDaoZulpasDataPracovnik>();
+    const CBoCasovyStav* stav = GetKontext().GetCasovyStav();
+    const qint32 firma = stav ? GetKontext().GetFirmaId() : 0;
     const auto ciselnik = [&](quint8 druh) {
         if (data)
             data->FillComboUzivCiselnik(&sink, firma, druh);
@@ -595,8 +595,8 @@ int CBoKPracovWiz::SetupControl(IKontrolaOkno* okno, int controlId, int typ)
 
 void CBoKPracovWiz::GetMessageText(QString& text, int kod, const QString& argument) const
 {
-    if (kod == kDuplicitaRodnePrijmeni && CBoCasovyStav::GetCasovyStav()) {
-        CAoKontrolaData::GetMessageText(text, kod, CBoCasovyStav::GetCasovyStav()->GetFirmaNazev());
+    if (kod == kDuplicitaRodnePrijmeni && GetKontext().GetCasovyStav()) {
+        CAoKontrolaData::GetMessageText(text, kod, GetKontext().GetCasovyStav()->GetFirmaNazev());
         return;
     }
     CAoKontrolaData::GetMessageText(text, kod, argument);

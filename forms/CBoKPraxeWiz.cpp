@@ -17,15 +17,15 @@ constexpr quint8 kPraxeDruhVzdelani = 14;
 constexpr quint8 kPraxeDruhKraceni = 22;
 constexpr int kPraxeDnuRoku = 365;
 
-CBoMzdyStroj* praxeStroj()
+CBoMzdyStroj* praxeStroj(const CBoFormKontext& kontext)
 {
-    CBoCasovyStav* stav = CBoCasovyStav::GetCasovyStav();
+    CBoCasovyStav* stav = kontext.GetCasovyStav();
     return stav ? &stav->GetMzdyStrojRef() : nullptr;
 }
 
-CAoPracPomerS* praxePomer(quint16 cisloPp)
+CAoPracPomerS* praxePomer(const CBoFormKontext& kontext, quint16 cisloPp)
 {
-    CBoMzdyStroj* stroj = praxeStroj();
+    CBoMzdyStroj* stroj = praxeStroj(kontext);
     return stroj && cisloPp != 0 ? stroj->GetPomer(cisloPp) : nullptr;
 }
 
@@ -55,13 +55,13 @@ void CBoKPraxeWiz::InitNew(quint16 cisloPp, bool predvyplnit)
 {
     SetDefaults();
     m_cisloPp = cisloPp;
-    CBoMzdyStroj* stroj = praxeStroj();
+    CBoMzdyStroj* stroj = praxeStroj(GetKontext());
     if (stroj && stroj->m_person.osd_vzdel_kod != CAoPerson::kVzdelaniNezadano)
         m_vzdelani = stroj->m_person.osd_vzdel_kod;
     if (predvyplnit) {
-        if (const CBoCasovyStav* stav = CBoCasovyStav::GetCasovyStav())
+        if (const CBoCasovyStav* stav = GetKontext().GetCasovyStav())
             m_zamestnavatel = stav->GetFirmaNazev();
-        if (const CAoPracPomerS* pomer = praxePomer(cisloPp)) {
+        if (const CAoPracPomerS* pomer = praxePomer(GetKontext(), cisloPp)) {
             m_pozice = pomer->GetFunkce();
             m_od = pomer->GetPraczac();
         }
@@ -90,7 +90,7 @@ void CBoKPraxeWiz::AfterLoad()
     m_dny = 0;
     const bool obdobi =
         m_od.GetStatus() == COleDateTime::valid && m_do.GetStatus() == COleDateTime::valid;
-    if (CBoCasovyStav* stav = CBoCasovyStav::GetCasovyStav(); stav && obdobi) {
+    if (CBoCasovyStav* stav = GetKontext().GetCasovyStav(); stav && obdobi) {
         CAoPomerPraxS praxe;
         m_dny =
             praxe.ComputeDelkaDny(stav->GetAktualni(), nullptr, &m_od, &m_do, qint16(m_kraceni));
@@ -103,22 +103,23 @@ int CBoKPraxeWiz::Validate(int)
 {
     if (IsReadOnly())
         return 0;
-    const CAoPracPomerS* pomer = praxePomer(m_cisloPp);
+    const CAoPracPomerS* pomer = praxePomer(GetKontext(), m_cisloPp);
     if (!pomer)
         return kPomerNenalezen;
     // A stored period is checked against the relation's other periods, not against itself.
-    return CheckPraxe(*praxeStroj(), pomer, m_cislo != 0 ? &m_cislo : nullptr, &m_od, &m_do);
+    return CheckPraxe(*praxeStroj(GetKontext()), pomer, m_cislo != 0 ? &m_cislo : nullptr, &m_od,
+                      &m_do);
 }
 
 int CBoKPraxeWiz::Save(int)
 {
     if (IsReadOnly() || IsDeleteMode())
         return 0;
-    CAoPracPomerS* pomer = praxePomer(m_cisloPp);
+    CAoPracPomerS* pomer = praxePomer(GetKontext(), m_cisloPp);
     if (!pomer)
         return kPomerNenalezen;
     AfterLoad();
-    CBoMzdyStroj& stroj = *praxeStroj();
+    CBoMzdyStroj& stroj = *praxeStroj(GetKontext());
     // The month counts the practice, so it is computed again with the period.
     if (CAoPomerPraxS* ulozena = m_cislo != 0 ? pomer->FindPraxe(m_cislo) : nullptr) {
         const CAoPomerPraxS udaje(m_cislo, m_zamestnavatel, m_pozice, m_kzam, m_od, m_do,
@@ -139,11 +140,11 @@ int CBoKPraxeWiz::OnDatum(int smer, CAoKontrolaPrvek& hodnota, int typ, const Ko
     if (ExchangeValue(smer, hodnota, typ, pole) == 0 || IsReadOnly())
         return 0;
     // While the second date is not typed yet there is nothing to compare.
-    const CBoMzdyStroj* stroj = praxeStroj();
+    const CBoMzdyStroj* stroj = praxeStroj(GetKontext());
     if (!stroj || m_od.GetStatus() == COleDateTime::null || m_do.GetStatus() == COleDateTime::null)
         return 0;
-    return CheckPraxe(*stroj, praxePomer(m_cisloPp), m_cislo != 0 ? &m_cislo : nullptr, &m_od,
-                      &m_do);
+    return CheckPraxe(*stroj, praxePomer(GetKontext(), m_cisloPp),
+                      m_cislo != 0 ? &m_cislo : nullptr, &m_od, &m_do);
 }
 
 int CBoKPraxeWiz::SetupControl(IKontrolaOkno* okno, int controlId, int)
@@ -156,9 +157,9 @@ int CBoKPraxeWiz::SetupControl(IKontrolaOkno* okno, int controlId, int)
     if (!prvek->m_polozky.isEmpty())
         return 1;
     KontrolaPrvekSink sink(*prvek);
-    if (CDaoZulpasDataFirma* data = CBoCasovyStav::GetData<CDaoZulpasDataFirma>();
-        data && CBoCasovyStav::GetCasovyStav())
-        data->FillComboUzivCiselnik(&sink, CBoCasovyStav::GetFirmaId(),
+    if (CDaoZulpasDataFirma* data = GetKontext().GetData<CDaoZulpasDataFirma>();
+        data && GetKontext().GetCasovyStav())
+        data->FillComboUzivCiselnik(&sink, GetKontext().GetFirmaId(),
                                     controlId == kIdVzdelani ? kPraxeDruhVzdelani
                                                              : kPraxeDruhKraceni);
     return 1;

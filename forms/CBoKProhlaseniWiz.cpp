@@ -60,7 +60,7 @@ CBoKProhlaseniWiz::CBoKProhlaseniWiz(void*, qint32 id, const CAoParamDDX& param)
 
 bool CBoKProhlaseniWiz::IsMinule() const
 {
-    const CBoCasovyStav* stav = CBoCasovyStav::GetCasovyStav();
+    const CBoCasovyStav* stav = GetKontext().GetCasovyStav();
     return stav && stav->GetMinuleObdobi().rok != 0;
 }
 
@@ -122,7 +122,7 @@ void CBoKProhlaseniWiz::LoadRok(CBoMzdyStroj& stroj, CBoMzdyStroj::DanRokPos pos
     m_pStroj = &stroj;
     m_itRok = pos;
     m_bRok = pos != stroj.m_danRoky.end();
-    m_pObdobi = CBoCasovyStav::GetObdobi();
+    m_pObdobi = GetKontext().GetObdobi();
     // The texts are those of the year asked for, also when it has no record.
     m_nRok = m_bRok ? pos->rok : rok;
     ZajistitProhlaseni();
@@ -134,8 +134,8 @@ void CBoKProhlaseniWiz::LoadRok(CBoMzdyStroj& stroj, CBoMzdyStroj::DanRokPos pos
 void CBoKProhlaseniWiz::LoadNovy(CBoMzdyStroj& stroj)
 {
     m_pStroj = &stroj;
-    m_nRok = CBoCasovyStav::GetAktualniObdobi().rok;
-    m_pObdobi = CBoCasovyStav::GetObdobi();
+    m_nRok = GetKontext().GetAktualniObdobi().rok;
+    m_pObdobi = GetKontext().GetObdobi();
     stroj.AddDanRokVlastni(m_nRok, true);
     m_itRok = stroj.FindDanRokPos(m_pObdobi.rok);
     m_bRok = m_itRok != stroj.m_danRoky.end();
@@ -195,9 +195,9 @@ int CBoKProhlaseniWiz::ClearResults()
 
 void CBoKProhlaseniWiz::AfterLoad()
 {
-    if (CBoCasovyStav::GetCasovyStav()) {
-        m_pObdobi = CBoCasovyStav::GetObdobi();
-        m_pObdobiAkt = CBoCasovyStav::GetAktualniObdobi();
+    if (GetKontext().GetCasovyStav()) {
+        m_pObdobi = GetKontext().GetObdobi();
+        m_pObdobiAkt = GetKontext().GetAktualniObdobi();
     }
     m_adrWiz.AfterLoad();
     m_bAdresa = IsAdresaVyplnena(m_adresa) ? 1 : 0;
@@ -364,11 +364,12 @@ bool CBoKProhlaseniWiz::JeDiteNarozene(const CAoProhlaseniPolozka* polozka,
 
 void CBoKProhlaseniWiz::FillMesice(int radek, CUiCalendarList& list) const
 {
+    const CBoFormKontext& k = GetKontext();
     CAoObdobi a;
     CAoObdobi b;
-    if (CBoCasovyStav::GetCasovyStav() && m_nRok == CBoCasovyStav::GetRok()) {
-        a = CBoCasovyStav::GetAktualniObdobi();
-        b = CBoCasovyStav::GetObdobi();
+    if (k.GetCasovyStav() && m_nRok == k.GetRok()) {
+        a = k.GetAktualniObdobi();
+        b = k.GetObdobi();
     }
     const quint8 aktualni = b.mesic;
     const quint8 posledni = a == b ? a.mesic : 0;
@@ -397,8 +398,8 @@ int CBoKProhlaseniWiz::SetupControl(IKontrolaOkno* okno, int controlId, int typ)
     if (!prvek || !prvek->m_polozky.isEmpty())
         return prvek ? 1 : 0;
     KontrolaPrvekSink sink(*prvek);
-    if (CDaoZulpasDataFirma* data = CBoCasovyStav::GetData<CDaoZulpasDataFirma>())
-        data->FillComboUzivCiselnik(&sink, CBoCasovyStav::GetFirmaId(), kCiselnikStaty);
+    if (CDaoZulpasDataFirma* data = GetKontext().GetData<CDaoZulpasDataFirma>())
+        data->FillComboUzivCiselnik(&sink, GetKontext().GetFirmaId(), kCiselnikStaty);
     return 1;
 }
 

@@ -3,7 +3,7 @@
 #include "common/CAoPracPomerS.h"
 #include "common/VetaPole.h"
 #include "forms/PomerOdkazu.h"
-#include "payroll/core/CBoCasovyStav.h"
+#include "payroll/core/CBoFormKontext.h"
 #include "payroll/core/CBoPomerMes.h"
 #include "payroll/core/CBoPracMes.h"
 
@@ -37,7 +37,7 @@ void CBoKPrumvydWiz::LoadFromVeta(const CAoVeta& vstup)
 {
     SetDefaults();
     CAoVeta veta = vstup;
-    CBoMzdyStroj& stroj = CBoCasovyStav::GetMzdyStroj();
+    CBoMzdyStroj& stroj = GetKontext().GetMzdyStroj();
     vazat(stroj, prumvydPomerVety(stroj, GetVetaPole(veta, 3)));
     if (const QString& prumer = GetVetaPole(veta, 4); !prumer.isEmpty()) {
         if (const std::optional<qint64> hal = prumvydCeleCislo(prumer)) {

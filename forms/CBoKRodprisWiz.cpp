@@ -36,7 +36,7 @@ CBoKRodprisWiz::CBoKRodprisWiz(void*, qint32 id, const CAoParamDDX& param)
 
 CBoMzdyStroj* CBoKRodprisWiz::Stroj() const
 {
-    CBoCasovyStav* stav = CBoCasovyStav::GetCasovyStav();
+    CBoCasovyStav* stav = GetKontext().GetCasovyStav();
     return stav ? &stav->GetMzdyStrojRef() : nullptr;
 }
 
@@ -93,8 +93,8 @@ void CBoKRodprisWiz::InitProhlaseni(const CAoProhlaseniPolozka* polozka, const C
     m_nVarianta = kProhlaseni;
     m_obdobi = obdobi;
     m_nRok = obdobi.rok;
-    if (CBoCasovyStav::GetCasovyStav())
-        m_obdobiAkt = CBoCasovyStav::GetAktualniObdobi();
+    if (GetKontext().GetCasovyStav())
+        m_obdobiAkt = GetKontext().GetAktualniObdobi();
     m_nDruh = rodina ? rodina->pomer : druh;
     if (polozka)
         m_nMaska = polozka->obdobi;
@@ -211,16 +211,16 @@ qint32 CBoKRodprisWiz::IsUplatnit() const
 {
     if (m_nVarianta == kMesic)
         return m_bUplatnit;
-    if (!rodprisPlatneDatum(m_konec) || m_konec.GetYear() < CBoCasovyStav::GetRok())
+    if (!rodprisPlatneDatum(m_konec) || m_konec.GetYear() < GetKontext().GetRok())
         return 0;
     return m_bUplatnit;
 }
 
 quint8 CBoKRodprisWiz::GetMesicDo() const
 {
-    if (!rodprisPlatneDatum(m_konec) || m_konec.GetYear() < CBoCasovyStav::GetRok())
+    if (!rodprisPlatneDatum(m_konec) || m_konec.GetYear() < GetKontext().GetRok())
         return 0;
-    if (m_konec.GetYear() > CBoCasovyStav::GetRok())
+    if (m_konec.GetYear() > GetKontext().GetRok())
         return 12;
     return quint8(m_konec.GetMonth());
 }

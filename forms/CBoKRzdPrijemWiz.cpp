@@ -5,7 +5,7 @@
 #include "db/CDaoZulpasDataFirma.h"
 #include "forms/CAoKontrolaPrvek.h"
 #include "forms/KontrolaPrvekSink.h"
-#include "payroll/core/CBoCasovyStav.h"
+#include "payroll/core/CBoFormKontext.h"
 #include "payroll/rules/DanoveSlevy.h"
 
 #include <algorithm>
@@ -109,12 +109,11 @@ void CBoKRzdPrijemWiz::InitFromRecord(CBoMzdyStroj& stroj, CBoMzdyStroj::DanRokP
     if (rok.cislo_platce == CAoDanRok::kPlatceZamestnavatel ||
         rok.cislo_platce == CAoDanRok::kPlatceZuctovani) {
         // The employer's own income: the firm's own name and tax number.
-        CDaoZulpasDataFirma* data = CBoCasovyStav::GetCasovyStav()
-                                        ? CBoCasovyStav::GetData<CDaoZulpasDataFirma>()
-                                        : nullptr;
+        CDaoZulpasDataFirma* data =
+            GetKontext().GetCasovyStav() ? GetKontext().GetData<CDaoZulpasDataFirma>() : nullptr;
         CAoOrganizace firma;
         if (data) {
-            const qint32 firmaId = CBoCasovyStav::GetFirmaId();
+            const qint32 firmaId = GetKontext().GetFirmaId();
             const qint32 org = data->FindOrganizaceIdByDruh(firmaId, kRzdDruhFirmy);
             if (org != 0 && data->LoadOrganizace(firmaId, org, &firma) != 0) {
                 m_strPlatce = firma.nazev;

@@ -55,24 +55,23 @@ struct DruhText
 };
 constexpr DruhText kDruhy[] = {{110, 7060}, {100, 6719}, {101, 5962}, {102, 6876}};
 
-quint16 zpracovavanyRok()
+quint16 zpracovavanyRok(const CBoFormKontext& kontext)
 {
-    return CBoCasovyStav::GetCasovyStav() ? CBoCasovyStav::GetAktualniObdobi().rok : 0;
+    return kontext.GetCasovyStav() ? kontext.GetAktualniObdobi().rok : 0;
 }
 
 } // namespace
 
-CBoKSRozpocetWiz::NazvyCastek CBoKSRozpocetWiz::GetNazvyCastek()
+CBoKSRozpocetWiz::NazvyCastek CBoKSRozpocetWiz::GetNazvyCastek(const CBoFormKontext& kontext)
 {
     constexpr quint8 kCiselnikCastek = 19;
     NazvyCastek vysledek;
     for (int i = 0; i < kCastek; ++i)
         vysledek.nazvy[i] = QStringLiteral("Text%1").arg(i + 1);
-    if (!CBoCasovyStav::GetCasovyStav() || !CBoCasovyStav::GetData<CDaoZulpasDataPracovnik>())
+    if (!kontext.GetCasovyStav() || !kontext.GetData<CDaoZulpasDataPracovnik>())
         return vysledek;
     CAoUzivCiselnikList polozky;
-    CBoCasovyStav::GetData<CDaoZulpasDataPracovnik>()->GetUzivCiselnikDruh(kCiselnikCastek,
-                                                                           polozky);
+    kontext.GetData<CDaoZulpasDataPracovnik>()->GetUzivCiselnikDruh(kCiselnikCastek, polozky);
     std::vector<const CAoUzivCiselnik*> poradi;
     for (const CAoUzivCiselnik& p : polozky)
         if (p.GetDruh() == kCiselnikCastek)
@@ -95,7 +94,7 @@ CBoKSRozpocetWiz::NazvyCastek CBoKSRozpocetWiz::GetNazvyCastek()
 CBoKSRozpocetWiz::CBoKSRozpocetWiz(void*, qint32 id, const CAoParamDDX& param)
     : CAoKontrolaData(nullptr, id, param)
 {
-    m_rok = zpracovavanyRok();
+    m_rok = zpracovavanyRok(GetKontext());
     CBoKSRozpocetWiz::SetDefaults();
 }
 
@@ -131,14 +130,14 @@ void CBoKSRozpocetWiz::InitNew(const CAoObdobi* obdobi, qint32 strcinzak)
 {
     SetDefaults();
     m_strcinzak = strcinzak;
-    m_rok = obdobi ? obdobi->rok : zpracovavanyRok();
+    m_rok = obdobi ? obdobi->rok : zpracovavanyRok(GetKontext());
     RefreshStredCinnZak(nullptr);
 }
 
 void CBoKSRozpocetWiz::InitFromRow(qint32 id, int mode)
 {
     const CBoStavRozp* rozpocet =
-        CBoCasovyStav::GetCasovyStav() ? &CBoCasovyStav::GetStavRozp() : nullptr;
+        GetKontext().GetCasovyStav() ? &GetKontext().GetStavRozp() : nullptr;
     const CAoStavRozp* radek = rozpocet ? rozpocet->Find(id) : nullptr;
     if (!radek) {
         InitNew(nullptr, 0);
@@ -191,8 +190,8 @@ void CBoKSRozpocetWiz::RefreshStredCinnZak(const CBoStavRozp* rozpocet)
     m_platnostOd = docasny.platnost_od;
     m_platnostDo = docasny.platnost_do;
     LoadTypText();
-    if (!rozpocet && CBoCasovyStav::GetCasovyStav())
-        rozpocet = &CBoCasovyStav::GetStavRozp();
+    if (!rozpocet && GetKontext().GetCasovyStav())
+        rozpocet = &GetKontext().GetStavRozp();
     if (!rozpocet)
         return;
     if (m_id != 0) {
@@ -218,14 +217,15 @@ void CBoKSRozpocetWiz::LoadTypText()
 
 void CBoKSRozpocetWiz::ReadVeta(const QStringList& pole)
 {
+    const CBoFormKontext& k = GetKontext();
     m_id = 0;
     m_strcinzak = 0;
     m_druh = ParseByte(pole.value(2), 0);
     const QString nazev = pole.value(3);
-    if (CBoCasovyStav::GetCasovyStav() && CBoCasovyStav::GetData<CDaoZulpasDataPracovnik>()) {
-        CDaoZulpasDataPracovnik& data = *CBoCasovyStav::GetData<CDaoZulpasDataPracovnik>();
+    if (k.GetCasovyStav() && k.GetData<CDaoZulpasDataPracovnik>()) {
+        CDaoZulpasDataPracovnik& data = *k.GetData<CDaoZulpasDataPracovnik>();
         // The names are looked up among the cached cost objects of the kind.
-        data.LoadStredCinnZakCache(CBoCasovyStav::GetFirmaId(), quint8(m_druh));
+        data.LoadStredCinnZakCache(k.GetFirmaId(), quint8(m_druh));
         switch (m_druh) {
         case 110:
             m_strcinzak = data.FindZdrojId(nazev);
@@ -276,7 +276,7 @@ int CBoKSRozpocetWiz::Validate(int)
         return 0;
     if (m_strcinzak == 0)
         return kChybaStredisko;
-    const CBoCasovyStav* stav = CBoCasovyStav::GetCasovyStav();
+    const CBoCasovyStav* stav = GetKontext().GetCasovyStav();
     if (stav && m_rok < stav->GetObdobiZacatekZpracovani().rok)
         return kChybaRok;
     if (m_datumChybne)
@@ -312,9 +312,9 @@ CAoStavRozp::Hodnoty CBoKSRozpocetWiz::GetHodnoty() const
 
 int CBoKSRozpocetWiz::Save(int)
 {
-    if (IsReadOnly() || !CBoCasovyStav::GetCasovyStav())
+    if (IsReadOnly() || !GetKontext().GetCasovyStav())
         return 0;
-    const CAoStavRozp* radek = CBoCasovyStav::GetStavRozp().SetRozp(true, m_id, GetHodnoty());
+    const CAoStavRozp* radek = GetKontext().GetStavRozp().SetRozp(true, m_id, GetHodnoty());
     if (m_id == 0 && radek)
         m_id = radek->key;
     SetModified(false);
@@ -323,6 +323,7 @@ int CBoKSRozpocetWiz::Save(int)
 
 int CBoKSRozpocetWiz::SetupControl(IKontrolaOkno* okno, int controlId, int)
 {
+    const CBoFormKontext& k = GetKontext();
     if (!IsWindowValid(okno))
         return 0;
     CAoKontrolaPrvek* prvek = okno->FindPrvek(controlId);
@@ -344,9 +345,9 @@ int CBoKSRozpocetWiz::SetupControl(IKontrolaOkno* okno, int controlId, int)
         sink.AddText(6623, kZmena);
         return 1;
     case kIdZmena:
-        if (CBoCasovyStav::GetCasovyStav() && CBoCasovyStav::GetData<CDaoZulpasDataPracovnik>())
-            CBoCasovyStav::GetData<CDaoZulpasDataPracovnik>()->FillComboUzivCiselnik(
-                &sink, CBoCasovyStav::GetFirmaId(), kCiselnikZmen);
+        if (k.GetCasovyStav() && k.GetData<CDaoZulpasDataPracovnik>())
+            k.GetData<CDaoZulpasDataPracovnik>()->FillComboUzivCiselnik(&sink, k.GetFirmaId(),
+                                                                        kCiselnikZmen);
         return 1;
     default:
         return 0;

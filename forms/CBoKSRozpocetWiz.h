@@ -3,6 +3,7 @@
 #include "forms/CAoKontrolaData.h"
 #include "forms/KontrolaTypy.h"
 #include "payroll/core/CAoStavRozp.h"
+#include "payroll/core/CBoFormKontext.h"
 #include "platform/COleDateTime.h"
 
 #include <QString>
@@ -55,7 +56,7 @@ public:
 
     CBoKSRozpocetWiz(void*, qint32 id, const CAoParamDDX& param);
 
-    // The titles of the amounts: the names of the open firm's first fifteen items of user code
+    // The titles of the amounts: the names of the context's firm's first fifteen items of user code
     // list 19 in the order of their numbers, the titles left over "TextN"; the bits of the
     // withdrawn items by their numbers 1 to 15 (bit 0 amount 1).
     struct NazvyCastek
@@ -63,7 +64,7 @@ public:
         std::array<QString, kCastek> nazvy;
         quint16 zrusene = 0;
     };
-    static NazvyCastek GetNazvyCastek();
+    static NazvyCastek GetNazvyCastek(const CBoFormKontext& kontext = CBoFormKontext::Programu());
 
     // A new row of the cost object (0 none) in the year of the period (none: the processed one).
     void InitNew(const CAoObdobi* obdobi, qint32 strcinzak);

@@ -3,7 +3,7 @@
 #include "db/CDaoZulpasDataPrihlaseni.h"
 #include "forms/IKonfigSlVyber.h"
 #include "forms/ZapisVTransakci.h"
-#include "payroll/core/CBoCasovyStav.h"
+#include "payroll/core/CBoFormKontext.h"
 #include "payroll/core/CBoSlozkyStav.h"
 #include "payroll/core/CBoUzivatel.h"
 #include "platform/StringTable.h"
@@ -71,7 +71,7 @@ constexpr std::array<std::pair<int, int>, 7> kPoziceSloupcu = {
 
 std::vector<CBoKSkupinySlozek::Radek> CBoKSkupinySlozek::GetRadky(int prikaz) const
 {
-    const CBoSlozkyStav& katalog = CBoCasovyStav::GetSlozkyStav();
+    const CBoSlozkyStav& katalog = m_kontext.GetSlozkyStav();
     std::vector<Radek> radky;
     for (int g : skupinyCasti(prikaz)) {
         const int cela = kCelaSkupina[std::size_t(g - 1)];
@@ -101,7 +101,7 @@ std::vector<CBoKSkupinySlozek::Radek> CBoKSkupinySlozek::GetRadky(int prikaz) co
 
 quint32 CBoKSkupinySlozek::GetMaska(quint16 kod) const
 {
-    const CBoSlozkyStav& katalog = CBoCasovyStav::GetSlozkyStav();
+    const CBoSlozkyStav& katalog = m_kontext.GetSlozkyStav();
     return m_maska == Maska::InfStatist ? katalog.GetInfStatist(kod) : katalog.GetInfStat104(kod);
 }
 
@@ -123,7 +123,7 @@ QString CBoKSkupinySlozek::GetText(qint64 data, int sloupec) const
     case 0:
         return QStringLiteral("%1").arg(kod, 4, 10, QLatin1Char('0'));
     case 1:
-        return CBoCasovyStav::GetSlozkyStav().GetNazev(kod);
+        return m_kontext.GetSlozkyStav().GetNazev(kod);
     case 2:
         return (maska & m_stav.GetIndikator()) ? QStringLiteral("u") : QString();
     default:
@@ -176,10 +176,10 @@ bool CBoKSkupinySlozek::IsPred(qint64 a, qint64 s)
 
 void CBoKSkupinySlozek::ulozit(quint16 kod, quint32 maska)
 {
-    CDaoZulpasDataPrihlaseni& data = *CBoCasovyStav::GetData<CDaoZulpasDataPrihlaseni>();
-    const qint32 firma = CBoCasovyStav::GetFirmaId();
+    CDaoZulpasDataPrihlaseni& data = *m_kontext.GetData<CDaoZulpasDataPrihlaseni>();
+    const qint32 firma = m_kontext.GetFirmaId();
     try {
-        ZapisVTransakci(*CBoCasovyStav::GetCasovyStav(), [&] {
+        ZapisVTransakci(*m_kontext.GetCasovyStav(), [&] {
             if (m_maska == Maska::InfStatist)
                 data.SetPopisSlozkaInfStatist(kod, firma, maska);
             else
@@ -188,14 +188,14 @@ void CBoKSkupinySlozek::ulozit(quint16 kod, quint32 maska)
         });
     } catch (...) {
         // The catalogue goes back to the stored rows.
-        CBoCasovyStav::GetSlozkyStav().Load(data, firma, CBoCasovyStav::GetUzivatel().GetJazyk());
+        m_kontext.GetSlozkyStav().Load(data, firma, m_kontext.GetUzivatel().GetJazyk());
         throw;
     }
 }
 
 bool CBoKSkupinySlozek::Oprava(qint64 data)
 {
-    CBoSlozkyStav& katalog = CBoCasovyStav::GetSlozkyStav();
+    CBoSlozkyStav& katalog = m_kontext.GetSlozkyStav();
     if (!IsSlozka(data) || !katalog.ExistsSlozka(quint16(data)))
         return false;
     const quint16 kod = quint16(data);
@@ -219,7 +219,7 @@ int CBoKSkupinySlozek::Skupina(qint64 data, bool nastavit)
     } else {
         return 0;
     }
-    CBoSlozkyStav& katalog = CBoCasovyStav::GetSlozkyStav();
+    CBoSlozkyStav& katalog = m_kontext.GetSlozkyStav();
     const quint32 bit = m_stav.GetIndikator();
     int pocet = 0;
     for (quint16 kod : definice(katalog, od, do_)) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "payroll/core/CBoFormKontext.h"
+
 #include <QColor>
 #include <QString>
 #include <QtGlobal>
@@ -39,7 +41,12 @@ public:
         int image;
     };
 
-    CBoKSkupinySlozek(Maska maska, IKonfigSlVyber& stav) : m_maska(maska), m_stav(stav) {}
+    // The catalogue, the firm and the data services are those of the context.
+    CBoKSkupinySlozek(Maska maska, IKonfigSlVyber& stav,
+                      const CBoFormKontext& kontext = CBoFormKontext::Programu())
+        : m_maska(maska), m_stav(stav), m_kontext(kontext)
+    {
+    }
 
     // The rows of the part shown by the command, in list order.
     std::vector<Radek> GetRadky(int prikaz) const;
@@ -72,4 +79,5 @@ private:
 
     Maska m_maska;
     IKonfigSlVyber& m_stav;
+    CBoFormKontext m_kontext;
 };

@@ -6,7 +6,7 @@
 #include "payroll/base/CAoPopisSlozkaText.h"
 #include "payroll/base/CAoRozlozeni.h"
 #include "payroll/base/Vypocet.h"
-#include "payroll/core/CBoCasovyStav.h"
+#include "payroll/core/CBoFormKontext.h"
 #include "payroll/core/CBoSlozkyStav.h"
 #include "platform/PrintfFormat.h"
 
@@ -41,9 +41,9 @@ void pridat(CAoKontrolaPrvek& prvek, const QString& polozka, qint32 data)
     prvek.m_data.append(data);
 }
 
-CBoSlozkyStav* katalog()
+CBoSlozkyStav* katalog(const CBoFormKontext& kontext)
 {
-    return CBoCasovyStav::GetCasovyStav() ? &CBoCasovyStav::GetSlozkyStav() : nullptr;
+    return kontext.GetCasovyStav() ? &kontext.GetSlozkyStav() : nullptr;
 }
 
 } // namespace
@@ -83,7 +83,7 @@ void CBoKSlozPopis1Wiz::InitObdobi(const CAoObdobi& obdobi)
 {
     m_obdobi = obdobi;
     const CAoObdobi aktualni =
-        CBoCasovyStav::GetCasovyStav() ? CBoCasovyStav::GetAktualniObdobi() : CAoObdobi();
+        GetKontext().GetCasovyStav() ? GetKontext().GetAktualniObdobi() : CAoObdobi();
     m_rok = aktualni.rok;
     m_mesicText = aktualni.FormatNazevMesice(0);
     m_rokText = platform::formatPrintf(u"%4.4i", {int(aktualni.rok)});
@@ -112,7 +112,8 @@ void CBoKSlozPopis1Wiz::InitFromPopis(const CAoObdobi& obdobi, quint16 kod,
     InitZaklad(kod, definice);
     InitObdobi(obdobi);
     CAoPopisSlozkaText texty;
-    if (const CBoSlozkyStav* slozky = katalog(); slozky && slozky->FindText(kod, texty)) {
+    if (const CBoSlozkyStav* slozky = katalog(GetKontext());
+        slozky && slozky->FindText(kod, texty)) {
         m_mnemo = texty.mnemo;
         m_nazev = texty.nazev;
         m_zkratka = texty.zkratka;
@@ -130,7 +131,7 @@ void CBoKSlozPopis1Wiz::InitFromPopis(const CAoObdobi& obdobi, quint16 kod,
     m_sazba = (m_danTrida & kTridySeSazbou) ? definice.sazbaproc / 100.0 : 0.0;
 
     m_vypocetPovolen = 1;
-    const CBoSlozkyStav* slozky = katalog();
+    const CBoSlozkyStav* slozky = katalog(GetKontext());
     if (!slozky)
         return;
     const auto metoda = slozky->GetRozlozeni().find(m_vypocet);
@@ -149,7 +150,7 @@ int CBoKSlozPopis1Wiz::Validate(int)
 {
     if (IsReadOnly())
         return 0;
-    const CBoSlozkyStav* slozky = katalog();
+    const CBoSlozkyStav* slozky = katalog(GetKontext());
     const bool fixni = slozky && (slozky->GetDefaultInformace(m_kod) & kInfoFixni);
     if (m_kod <= kPosledniKodSMetodou && !fixni && m_vypocet == Vypocet::NEZADAN)
         return kChybaVypocet;
@@ -202,7 +203,7 @@ void CBoKSlozPopis1Wiz::NaplnitDruh(CAoKontrolaPrvek& prvek) const
 
 void CBoKSlozPopis1Wiz::NaplnitVypocet(CAoKontrolaPrvek& prvek)
 {
-    const CBoSlozkyStav* slozky = katalog();
+    const CBoSlozkyStav* slozky = katalog(GetKontext());
     if (!slozky)
         return;
     const auto polozka = [](quint8 vypocet, const CAoRozlozeni& rozlozeni) -> QString {
@@ -226,7 +227,7 @@ void CBoKSlozPopis1Wiz::NaplnitVypocet(CAoKontrolaPrvek& prvek)
 
 void CBoKSlozPopis1Wiz::NaplnitNovyKod(CAoKontrolaPrvek& prvek) const
 {
-    const CBoSlozkyStav* slozky = katalog();
+    const CBoSlozkyStav* slozky = katalog(GetKontext());
     if (!slozky)
         return;
     const quint16 zaklad = quint16(m_trida * 1000 + m_podskupina * 100);

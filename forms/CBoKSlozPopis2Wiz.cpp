@@ -3,7 +3,7 @@
 #include "common/CAoUcet.h"
 #include "common/Language.h"
 #include "forms/CAoKontrolaPrvek.h"
-#include "payroll/core/CBoCasovyStav.h"
+#include "payroll/core/CBoFormKontext.h"
 #include "payroll/core/CBoSlozkyStav.h"
 
 #include <algorithm>
@@ -83,9 +83,9 @@ int CBoKSlozPopis2Wiz::SetupControl(IKontrolaOkno* okno, int controlId, int)
     if (!IsWindowValid(okno) || (controlId != kIdUcetMd && controlId != kIdUcetDal))
         return 0;
     CAoKontrolaPrvek* prvek = okno->FindPrvek(controlId);
-    if (!prvek || !CBoCasovyStav::GetCasovyStav())
+    if (!prvek || !GetKontext().GetCasovyStav())
         return 0;
-    const CBoSlozkyStav& slozky = CBoCasovyStav::GetSlozkyStav();
+    const CBoSlozkyStav& slozky = GetKontext().GetSlozkyStav();
     qint32& obnovit = controlId == kIdUcetMd ? m_obnovitMd : m_obnovitDal;
     if (!prvek->m_polozky.isEmpty() && obnovit == 0)
         return 1;

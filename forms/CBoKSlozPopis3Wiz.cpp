@@ -1,12 +1,12 @@
 #include "forms/CBoKSlozPopis3Wiz.h"
 
-#include "payroll/core/CBoCasovyStav.h"
+#include "payroll/core/CBoFormKontext.h"
 
 namespace {
 
-quint16 aktualniRok()
+quint16 aktualniRok(const CBoFormKontext& kontext)
 {
-    return CBoCasovyStav::GetCasovyStav() ? CBoCasovyStav::GetAktualniObdobi().rok : 0;
+    return kontext.GetCasovyStav() ? kontext.GetAktualniObdobi().rok : 0;
 }
 
 } // namespace
@@ -28,7 +28,7 @@ void CBoKSlozPopis3Wiz::InitNew(const CAoObdobi& obdobi, quint8 trida, quint8 po
                                 bool skupinovyRezim)
 {
     InitZaklad(trida, podskupina, skupinovyRezim);
-    m_rok = aktualniRok();
+    m_rok = aktualniRok(GetKontext());
     m_obdobi = obdobi;
 }
 
@@ -36,7 +36,7 @@ void CBoKSlozPopis3Wiz::InitFromPopis(const CAoObdobi& obdobi, quint16 kod,
                                       const CAoPopisSlozka& definice)
 {
     InitZaklad(kod, definice);
-    m_rok = aktualniRok();
+    m_rok = aktualniRok(GetKontext());
     m_obdobi = obdobi;
     m_texty.m_sKapitola = definice.rozp_kapitola;
     m_texty.m_sKompetent = definice.rozp_kompetent;

@@ -3,7 +3,7 @@
 #include "common/CAoOrganAdresa.h"
 #include "common/Money.h"
 #include "db/CDaoZulpasDataFirma.h"
-#include "payroll/core/CBoCasovyStav.h"
+#include "payroll/core/CBoFormKontext.h"
 #include "payroll/core/CBoSlozkyStav.h"
 
 #include <variant>
@@ -58,14 +58,14 @@ void CBoKSlozPopis6Wiz::InitFromPopis(const CAoObdobi&, quint16 kod, const CAoPo
 
 quint8 CBoKSlozPopis6Wiz::Vypocet(quint16 kod) const
 {
-    return CBoCasovyStav::GetCasovyStav() ? CBoCasovyStav::GetSlozkyStav().GetVypocet(kod) : 0;
+    return GetKontext().GetCasovyStav() ? GetKontext().GetSlozkyStav().GetVypocet(kod) : 0;
 }
 
 quint32 CBoKSlozPopis6Wiz::SetHodnotaPole(quint16 kod, quint32 maska, qint32 hodnota)
 {
-    if (!CBoCasovyStav::GetCasovyStav())
+    if (!GetKontext().GetCasovyStav())
         return 0;
-    const quint32 role = CBoCasovyStav::GetSlozkyStav().GetDruhPole(Vypocet(kod), maska);
+    const quint32 role = GetKontext().GetSlozkyStav().GetDruhPole(Vypocet(kod), maska);
     switch (role) {
     case kRoleJednotky:
         m_slovoJednotky = hodnota;
@@ -89,9 +89,9 @@ quint32 CBoKSlozPopis6Wiz::SetHodnotaPole(quint16 kod, quint32 maska, qint32 hod
 
 bool CBoKSlozPopis6Wiz::IsPoleAktivni(quint16 kod, quint32 maska) const
 {
-    if (!CBoCasovyStav::GetCasovyStav())
+    if (!GetKontext().GetCasovyStav())
         return false;
-    switch (CBoCasovyStav::GetSlozkyStav().GetDruhPole(Vypocet(kod), maska)) {
+    switch (GetKontext().GetSlozkyStav().GetDruhPole(Vypocet(kod), maska)) {
     case kRoleJednotky:
     case kRoleSazba:
     case kRoleJednotkyDolni:
@@ -107,9 +107,9 @@ bool CBoKSlozPopis6Wiz::IsPoleAktivni(quint16 kod, quint32 maska) const
 
 void CBoKSlozPopis6Wiz::RozdelVychozi(quint8 vypocet, qint32 slovoJednotky, qint32 slovoSazba)
 {
-    if (!CBoCasovyStav::GetCasovyStav())
+    if (!GetKontext().GetCasovyStav())
         return;
-    const CBoSlozkyStav& slozky = CBoCasovyStav::GetSlozkyStav();
+    const CBoSlozkyStav& slozky = GetKontext().GetSlozkyStav();
     const auto rozdelit = [&](qint32 slovo, quint32 cele, quint32 dolni, quint32 horni) {
         if (const quint32 maska = slozky.GetPoleDruhu(vypocet, cele)) {
             SetPole(maska, slovo);
@@ -234,10 +234,10 @@ void CBoKSlozPopis6Wiz::SetPrijemce(qint32 organizace)
     m_prijemce = organizace;
     m_prijemceText.clear();
     m_bankaText.clear();
-    if (organizace == 0 || !CBoCasovyStav::GetCasovyStav() || !CBoCasovyStav::GetData())
+    if (organizace == 0 || !GetKontext().GetCasovyStav() || !GetKontext().GetData())
         return;
     const CAoOrganAdresa& org =
-        CBoCasovyStav::GetData<CDaoZulpasDataFirma>()->GetOrganAdresa(organizace);
+        GetKontext().GetData<CDaoZulpasDataFirma>()->GetOrganAdresa(organizace);
     m_prijemceText = org.organizace.GetNazev() + QStringLiteral("; ") + org.adresa.FormatUlice() +
                      QStringLiteral("; ") + org.adresa.FormatObec();
 }

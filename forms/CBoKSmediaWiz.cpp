@@ -117,7 +117,7 @@ void CBoKSmediaWiz::AfterLoad()
 void CBoKSmediaWiz::InitNew(quint16 druh)
 {
     m_druh = druh;
-    m_medium.telefon = CBoCasovyStav::GetUzivatel().GetHodnoty().telefon;
+    m_medium.telefon = GetKontext().GetUzivatel().GetHodnoty().telefon;
     m_platnost = kPrvniPlatnost;
     COleDateTime datum;
     SetDatumFromInt(datum, kPrvniPlatnost);
@@ -187,8 +187,8 @@ void CBoKSmediaWiz::NacistPrijemce()
     CAoKSrazkaAData adresa;
     adresa.LoadOrganizace(m_prijemce);
     CAoOrganizace org;
-    if (CDaoZulpasData* data = CBoCasovyStav::GetData())
-        DataCast<CDaoZulpasDataFirma>(data)->LoadOrganizace(CBoCasovyStav::GetFirmaId(), m_prijemce,
+    if (CDaoZulpasData* data = GetKontext().GetData())
+        DataCast<CDaoZulpasDataFirma>(data)->LoadOrganizace(GetKontext().GetFirmaId(), m_prijemce,
                                                             &org);
     m_prijemceText = org.GetNazev();
     for (const QString& cast : {adresa.FormatUlice(), adresa.FormatObec()}) {
@@ -201,10 +201,10 @@ void CBoKSmediaWiz::NacistPrijemce()
 void CBoKSmediaWiz::LoadMedium(qint32 smediumId)
 {
     m_medium.smedium_id = smediumId;
-    CDaoZulpasData* data = CBoCasovyStav::GetData();
+    CDaoZulpasData* data = GetKontext().GetData();
     if (!data)
         return;
-    const qint32 firma = CBoCasovyStav::GetFirmaId();
+    const qint32 firma = GetKontext().GetFirmaId();
     DataCast<CDaoZulpasDataMedia>(data)->LoadSberneMedium(m_medium);
     const auto nactiUcet = [&](int ucet, qint32 bspoj) {
         CAoBankSpojeni spojeni;
@@ -270,8 +270,8 @@ bool CBoKSmediaWiz::SetPrijemce(qint32 org)
     m_ucty[kSberny].SetBankSpojeni(adresa.GetBankSpojeni());
     m_ucty[kSberny].LoadBanka();
     CAoOrganizace organizace;
-    if (CDaoZulpasData* data = CBoCasovyStav::GetData())
-        DataCast<CDaoZulpasDataFirma>(data)->LoadOrganizace(CBoCasovyStav::GetFirmaId(), org,
+    if (CDaoZulpasData* data = GetKontext().GetData())
+        DataCast<CDaoZulpasDataFirma>(data)->LoadOrganizace(GetKontext().GetFirmaId(), org,
                                                             &organizace);
     m_prijemceText = organizace.GetNazev() + QStringLiteral("; ") + adresa.FormatUlice() +
                      QStringLiteral("; ") + adresa.FormatObec();
@@ -346,7 +346,7 @@ int CBoKSmediaWiz::Validate(int mode)
 
 void CBoKSmediaWiz::UlozitPoplatky()
 {
-    CDaoZulpasData* data = CBoCasovyStav::GetData();
+    CDaoZulpasData* data = GetKontext().GetData();
     if (!data)
         return;
     CDaoMediaStore store(*data);
@@ -375,7 +375,7 @@ void CBoKSmediaWiz::UlozitPoplatky()
 
 void CBoKSmediaWiz::CreateDetailMedia()
 {
-    CDaoZulpasData* data = CBoCasovyStav::GetData();
+    CDaoZulpasData* data = GetKontext().GetData();
     if (!data)
         return;
     CBoVector<CAoVetnaPolozka> hlavicka;
@@ -393,8 +393,8 @@ int CBoKSmediaWiz::Save(int)
 {
     if (IsReadOnly())
         return 0;
-    CBoCasovyStav* stav = CBoCasovyStav::GetCasovyStav();
-    CDaoZulpasData* data = CBoCasovyStav::GetData();
+    CBoCasovyStav* stav = GetKontext().GetCasovyStav();
+    CDaoZulpasData* data = GetKontext().GetData();
     if (!stav || !data)
         return kKodBezZpravy;
     KodovatDny();
@@ -445,7 +445,7 @@ int CBoKSmediaWiz::Save(int)
         return kKodBezZpravy;
     }
     if (novy)
-        CBoCasovyStav::GetUzivatel().SetZmeneno(true);
+        GetKontext().GetUzivatel().SetZmeneno(true);
     SetModified(false);
     return 0;
 }
@@ -539,10 +539,10 @@ int CBoKSmediaWiz::SetupControl(IKontrolaOkno* okno, int controlId, int typ)
         kategorie(&CDaoZulpasDataFirma::FillComboZakazka, m_medium.ucetni_zak);
         return 1;
     case kIdUcetMd:
-        NaplnitUcty(*prvek, kSmTextBezMd, CBoCasovyStav::GetSlozkyStav().GetUctyMd());
+        NaplnitUcty(*prvek, kSmTextBezMd, GetKontext().GetSlozkyStav().GetUctyMd());
         return 1;
     case kIdUcetDal:
-        NaplnitUcty(*prvek, kSmTextBezDal, CBoCasovyStav::GetSlozkyStav().GetUctyDal());
+        NaplnitUcty(*prvek, kSmTextBezDal, GetKontext().GetSlozkyStav().GetUctyDal());
         return 1;
     default:
         return 0;

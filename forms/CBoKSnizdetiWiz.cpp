@@ -24,12 +24,12 @@ constexpr int kTextStupen = 9762;
 // Two bits per month: bit 2 is a signed declaration.
 constexpr quint8 kBitPodepsano = 2;
 
-CAoObdobi obdobiZpracovani()
+CAoObdobi obdobiZpracovani(const CBoFormKontext& kontext)
 {
-    if (!CBoCasovyStav::GetCasovyStav())
+    if (!kontext.GetCasovyStav())
         return {};
-    const CAoObdobi minule = CBoCasovyStav::GetCasovyStav()->GetMinuleObdobi();
-    return minule.rok != 0 ? minule : CBoCasovyStav::GetAktualniObdobi();
+    const CAoObdobi minule = kontext.GetCasovyStav()->GetMinuleObdobi();
+    return minule.rok != 0 ? minule : kontext.GetAktualniObdobi();
 }
 
 } // namespace
@@ -63,9 +63,9 @@ CBoKSnizdetiWiz::CBoKSnizdetiWiz(void*, qint32 id, const CAoParamDDX& param)
     SetDefaults();
 }
 
-quint16 CBoKSnizdetiWiz::GetRokZpracovani()
+quint16 CBoKSnizdetiWiz::GetRokZpracovani() const
 {
-    return obdobiZpracovani().rok;
+    return obdobiZpracovani(GetKontext()).rok;
 }
 
 void CBoKSnizdetiWiz::SetDefaults()
@@ -105,8 +105,8 @@ void CBoKSnizdetiWiz::SetPolozka(CBoMzdyStroj& stroj, const CBoMzdaS& polozka, q
     m_nKod = kod;
     const quint16 rok = GetRokZpracovani();
     m_strZalohova = platform::tr(rok <= 2007 ? kSnizdetiZalohova20 : kSnizdetiZalohova15);
-    if (CBoCasovyStav::GetCasovyStav())
-        m_strNadpis = CBoCasovyStav::GetSlozkyStav().GetZkratka(quint16(kod));
+    if (GetKontext().GetCasovyStav())
+        m_strNadpis = GetKontext().GetSlozkyStav().GetZkratka(quint16(kod));
     const Druh druh = GetDruh(kod);
     CAoDanRok* danRok = stroj.GetDanRok(rok);
     const auto maskaZ = [&](const CAoProhlaseniPolozka* p) {
@@ -193,12 +193,12 @@ int CBoKSnizdetiWiz::SetupControl(IKontrolaOkno* okno, int controlId, int)
 
 void CBoKSnizdetiWiz::FillMesice(int radek, CUiCalendarList& list) const
 {
-    const CAoObdobi zpracovani = obdobiZpracovani();
+    const CAoObdobi zpracovani = obdobiZpracovani(GetKontext());
     const CAoObdobi nastup = m_pStroj ? m_pStroj->GetObdobiNastupu() : CAoObdobi();
     const quint8 prvni = nastup.rok == zpracovani.rok ? quint8(nastup.mesic - 1) : 0;
     const quint8 aktualni = zpracovani.mesic;
     const quint8 posledni =
-        CBoCasovyStav::GetCasovyStav() ? CBoCasovyStav::GetAktualniObdobi().mesic : 0;
+        GetKontext().GetCasovyStav() ? GetKontext().GetAktualniObdobi().mesic : 0;
     const quint32 maska = quint32(m_nMaska);
     const Druh druh = GetDruh(m_nKod);
     if (druh == Druh::Poplatnik) {

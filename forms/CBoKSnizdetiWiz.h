@@ -47,7 +47,7 @@ public:
     // Fills the month row `radek` (0 to 3) of the relief from the month mask.
     void FillMesice(int radek, CUiCalendarList& list) const;
     // The processed period: the selected past period, else the current one.
-    static quint16 GetRokZpracovani();
+    quint16 GetRokZpracovani() const;
 
     QString m_strNadpis;
     QString m_strJmeno;

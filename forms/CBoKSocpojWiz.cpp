@@ -15,9 +15,9 @@ bool socpojKrok()
     return pristup && pristup->IsGuidedStep();
 }
 
-CBoMzdyStroj* socpojStroj()
+CBoMzdyStroj* socpojStroj(const CBoFormKontext& kontext)
 {
-    CBoCasovyStav* stav = CBoCasovyStav::GetCasovyStav();
+    CBoCasovyStav* stav = kontext.GetCasovyStav();
     return stav ? &stav->GetMzdyStrojRef() : nullptr;
 }
 
@@ -76,20 +76,20 @@ void CBoKSocpojWiz::LoadPracovnik(CBoMzdyStroj* stroj)
 
 void CBoKSocpojWiz::LoadVeta(const CAoVeta& veta)
 {
+    const CBoFormKontext& k = GetKontext();
     // The record does not carry the number: the one stored stays, so that an import of the
     // office does not erase it.
     m_cisloPojistence.clear();
-    if (CBoMzdyStroj* stroj = socpojStroj())
+    if (CBoMzdyStroj* stroj = socpojStroj(k))
         stroj->GetCisloPojistence(m_cisloPojistence);
     qint32 org = 0;
     const QString kod = socpojPole(veta, kPoleKod);
-    CDaoZulpasDataFirma* data =
-        CBoCasovyStav::GetCasovyStav() ? CBoCasovyStav::GetData<CDaoZulpasDataFirma>() : nullptr;
+    CDaoZulpasDataFirma* data = k.GetCasovyStav() ? k.GetData<CDaoZulpasDataFirma>() : nullptr;
     if (data && !kod.isEmpty())
-        org = data->FindOrganizaceByIco(CBoCasovyStav::GetFirmaId(), kDruhSprava, kod,
+        org = data->FindOrganizaceByIco(k.GetFirmaId(), kDruhSprava, kod,
                                         socpojPole(veta, kPoleMisto));
-    if (org == 0 && CBoCasovyStav::GetCasovyStav())
-        org = CBoCasovyStav::GetKonfig().soc_sprava;
+    if (org == 0 && k.GetCasovyStav())
+        org = k.GetKonfig().soc_sprava;
     VybratSpravu(org);
 }
 
@@ -106,7 +106,7 @@ int CBoKSocpojWiz::Save(int)
 {
     if (IsReadOnly())
         return 0;
-    CBoMzdyStroj* stroj = socpojStroj();
+    CBoMzdyStroj* stroj = socpojStroj(GetKontext());
     if (!stroj)
         return 0;
     const QString cislo = m_cisloPojistence.left(kMaxCislo);
@@ -122,7 +122,7 @@ int CBoKSocpojWiz::ClearResults()
     CAoKontrolaData::ClearResults();
     CBoKSocpojWiz::SetDefaults();
     if (socpojKrok())
-        if (CBoMzdyStroj* stroj = socpojStroj())
+        if (CBoMzdyStroj* stroj = socpojStroj(GetKontext()))
             stroj->ClosePracovnik(0);
     return 0;
 }

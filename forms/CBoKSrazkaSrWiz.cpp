@@ -2,7 +2,7 @@
 
 #include "forms/CAoKSrazkaSData.h"
 #include "forms/KontrolaKody.h"
-#include "payroll/core/CBoCasovyStav.h"
+#include "payroll/core/CBoFormKontext.h"
 #include "payroll/core/CBoSlozkyStav.h"
 
 CBoKSrazkaSrWiz::CBoKSrazkaSrWiz(CAoKSrazkaSData* data, qint32 id, const CAoParamDDX& param)
@@ -15,8 +15,8 @@ int CBoKSrazkaSrWiz::Validate(int)
     if (IsReadOnly() || IsDeleteMode())
         return 0;
     CAoKSrazkaSData& data = GetData();
-    if (data.kod == 0 || !CBoCasovyStav::GetCasovyStav() ||
-        !CBoCasovyStav::GetSlozkyStav().ExistsSlozka(data.kod))
+    if (data.kod == 0 || !GetKontext().GetCasovyStav() ||
+        !GetKontext().GetSlozkyStav().ExistsSlozka(data.kod))
         return CAoKSrazkaSData::kNeznamyKod;
     data.StoreSrazka();
     if (data.zpusob != 0 && (data.sazba < 0 || data.m_naJednotku < 0))

@@ -8,7 +8,7 @@
 #include "forms/IKontrolaPristup.h"
 #include "forms/KontrolaPrvekSink.h"
 #include "payroll/base/Vypocet.h"
-#include "payroll/core/CBoCasovyStav.h"
+#include "payroll/core/CBoFormKontext.h"
 #include "payroll/core/CBoMzdyStroj.h"
 #include "payroll/core/CBoValutyStav.h"
 #include "platform/PrintfFormat.h"
@@ -87,7 +87,7 @@ void CBoKSrazkaWiz::LoadFromVeta(const CAoVeta& veta)
         return;
     }
     CBoPracMes* mesic =
-        CBoCasovyStav::GetCasovyStav() ? CBoCasovyStav::GetMzdyStroj().GetPracMes() : nullptr;
+        GetKontext().GetCasovyStav() ? GetKontext().GetMzdyStroj().GetPracMes() : nullptr;
     if (druh == kVetaVyplata)
         m_data.ImportZpusobVyplaty(CAoKSrazkaSData::kKodVyplata, veta, mesic);
     else if (druh == kVetaSrazka)
@@ -149,8 +149,8 @@ int CBoKSrazkaWiz::ClearResults()
     CAoKontrolaData::ClearResults();
     // Cancelling the guided new-employee sequence drops the employee being entered; the
     // engine stores only an employee whose sequence was completed.
-    if (IsGuidedStepRunning() && CBoCasovyStav::GetCasovyStav()) {
-        CBoCasovyStav::GetMzdyStroj().ClosePracovnik(0);
+    if (IsGuidedStepRunning() && GetKontext().GetCasovyStav()) {
+        GetKontext().GetMzdyStroj().ClosePracovnik(0);
         return 0;
     }
     m_data.Reset();
@@ -188,10 +188,10 @@ int CBoKSrazkaWiz::SetupControl(IKontrolaOkno* okno, int controlId, int typ)
         return 1;
     }
     AddComboItemTextLong(&sink, platform::tr(kSrazkaTextNezadano), 0);
-    CDaoZulpasDataFirma* data = CBoCasovyStav::GetData<CDaoZulpasDataFirma>();
-    if (!data || !CBoCasovyStav::GetCasovyStav())
+    CDaoZulpasDataFirma* data = GetKontext().GetData<CDaoZulpasDataFirma>();
+    if (!data || !GetKontext().GetCasovyStav())
         return 1;
-    const qint32 firma = CBoCasovyStav::GetFirmaId();
+    const qint32 firma = GetKontext().GetFirmaId();
     if (controlId == kIdZdroj)
         data->FillComboZdroj(&sink, firma, qint32(m_data.cislo_zdroj));
     else if (controlId == kIdStred)
@@ -260,8 +260,8 @@ bool CBoKSrazkaWiz::SetupSeznam(CAoKontrolaPrvek& prvek, int controlId)
         break;
     default:
         AddComboItemIdWord(&sink, kSrazkaTextNezadano, 0);
-        if (CBoCasovyStav::GetCasovyStav())
-            CBoCasovyStav::GetValutyStav().FillValutaCombo(&sink);
+        if (GetKontext().GetCasovyStav())
+            GetKontext().GetValutyStav().FillValutaCombo(&sink);
         break;
     }
     return true;

@@ -64,7 +64,7 @@ void CBoKStavMesWiz::LoadStavMes(const CAoObdobi& obdobi, const CAoStavMes& mesi
 {
     nacist(mesic);
     m_obdobi = obdobi;
-    const CBoCasovyStav* stav = CBoCasovyStav::GetCasovyStav();
+    const CBoCasovyStav* stav = GetKontext().GetCasovyStav();
     if (IsReadOnly() || (stav && stav->IsObdobiJenProCteni(obdobi)))
         SetReadOnly(true);
 }
@@ -93,7 +93,7 @@ int CBoKStavMesWiz::Save(int)
 {
     if (IsReadOnly())
         return 0;
-    CBoCasovyStav* stav = CBoCasovyStav::GetCasovyStav();
+    CBoCasovyStav* stav = GetKontext().GetCasovyStav();
     if (!stav)
         return kKodBezZpravy;
     CAoStavMes* mesic = stav->FindStavMes(m_obdobi);

@@ -87,9 +87,9 @@ void CBoKStrcinzakWiz::LoadStredCinnZak(qint32 id)
 {
     m_id = id;
     CDaoZulpasDataMedia* data =
-        CBoCasovyStav::GetCasovyStav() ? CBoCasovyStav::GetData<CDaoZulpasDataMedia>() : nullptr;
+        GetKontext().GetCasovyStav() ? GetKontext().GetData<CDaoZulpasDataMedia>() : nullptr;
     CDaoStredCinnZakHodnoty hodnoty;
-    if (data && data->LoadStredCinnZak(CBoCasovyStav::GetFirmaId(), id, &hodnoty) > 0) {
+    if (data && data->LoadStredCinnZak(GetKontext().GetFirmaId(), id, &hodnoty) > 0) {
         m_druh = hodnoty.druh;
         m_nazev = hodnoty.nazev;
         m_ucetniKod = hodnoty.ucetni_kod;
@@ -112,8 +112,8 @@ void CBoKStrcinzakWiz::LoadFromVeta(const CAoVeta& veta)
     m_druh = ParseByte(GetVetaPole(pole, 4), 0);
     m_id = 0;
     CDaoZulpasDataMedia* data =
-        CBoCasovyStav::GetCasovyStav() ? CBoCasovyStav::GetData<CDaoZulpasDataMedia>() : nullptr;
-    const qint32 firma = CBoCasovyStav::GetFirmaId();
+        GetKontext().GetCasovyStav() ? GetKontext().GetData<CDaoZulpasDataMedia>() : nullptr;
+    const qint32 firma = GetKontext().GetFirmaId();
     const QString nazev = GetVetaPole(pole, 2);
     if (data) {
         data->LoadStredCinnZakCache(firma, 0);
@@ -195,7 +195,7 @@ int CBoKStrcinzakWiz::Save(int)
 {
     if (IsReadOnly())
         return 0;
-    CBoCasovyStav* stav = CBoCasovyStav::GetCasovyStav();
+    CBoCasovyStav* stav = GetKontext().GetCasovyStav();
     if (!stav)
         return kKodBezZpravy;
     CDaoStredCinnZakHodnoty hodnoty;
@@ -210,8 +210,8 @@ int CBoKStrcinzakWiz::Save(int)
     hodnoty.bezny_md = m_ucetMd;
     hodnoty.bezny_dal = m_ucetDal;
     hodnoty.poznamka = m_poznamka;
-    CDaoZulpasDataMedia* data = CBoCasovyStav::GetData<CDaoZulpasDataMedia>();
-    const qint32 firma = CBoCasovyStav::GetFirmaId();
+    CDaoZulpasDataMedia* data = GetKontext().GetData<CDaoZulpasDataMedia>();
+    const qint32 firma = GetKontext().GetFirmaId();
     const bool zapsano = ZapisRadekVTransakci(
         *stav, m_id, [&] { data->UpdateStredCinnZak(true, firma, m_id, hodnoty); },
         [&] { return data->InsertStredCinnZak(true, firma, hodnoty); });
@@ -227,10 +227,10 @@ int CBoKStrcinzakWiz::SetupControl(IKontrolaOkno* okno, int controlId, int)
         return 0;
     CAoKontrolaPrvek* prvek = okno->FindPrvek(controlId);
     CDaoZulpasDataMedia* data =
-        CBoCasovyStav::GetCasovyStav() ? CBoCasovyStav::GetData<CDaoZulpasDataMedia>() : nullptr;
+        GetKontext().GetCasovyStav() ? GetKontext().GetData<CDaoZulpasDataMedia>() : nullptr;
     if (!prvek || !prvek->m_polozky.isEmpty() || !data)
         return 0;
-    const qint32 firma = CBoCasovyStav::GetFirmaId();
+    const qint32 firma = GetKontext().GetFirmaId();
     KontrolaPrvekSink sink(*prvek);
     switch (controlId) {
     case kIdDruhZar:

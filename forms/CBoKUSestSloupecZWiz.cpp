@@ -3,7 +3,7 @@
 #include "forms/CAoKontrolaMapa.h"
 #include "forms/CAoKontrolaPrvek.h"
 #include "forms/CAoUSestSloupecData.h"
-#include "payroll/core/CBoCasovyStav.h"
+#include "payroll/core/CBoFormKontext.h"
 #include "payroll/core/CBoSlozkyStav.h"
 
 #include <variant>
@@ -222,5 +222,5 @@ void CBoKUSestSloupecZWiz::SetSlozka(quint16 kod)
 {
     m_data.m_kodDetail = kod;
     m_data.m_upresneni =
-        CBoCasovyStav::GetCasovyStav() ? CBoCasovyStav::GetSlozkyStav().GetNazev(kod) : QString();
+        GetKontext().GetCasovyStav() ? GetKontext().GetSlozkyStav().GetNazev(kod) : QString();
 }

@@ -317,6 +317,26 @@ TEST_F(CBoKNeprWizTest, TheHolidayChoiceOffersDaysAndRuns)
     }
 }
 
+// Handed the form context of its data set, the holiday choice offers the holidays of that
+// period while the program holds another period state, one without a data set, whose period
+// has no holidays.
+TEST_F(CBoKNeprWizTest, TheHolidayChoiceTakesThePeriodOfTheContextItIsHanded)
+{
+    brezen2010();
+    const COleDateTime d24 = InitDatum(2010, 3, 24);
+    CBoCasovyStav::GetKonfig().ClearSvatky();
+    CBoCasovyStav::GetKonfig().AddSvatek(d24, 0);
+    CBoCasovyStav::GetKonfig().AddSvatek(InitDatum(2010, 5, 1), 0);
+    const CBoFormKontext kontext(*m_stav);
+    CBoCasovyStav jiny(nullptr);
+    ASSERT_EQ(CBoCasovyStav::GetCasovyStav(), &jiny);
+
+    // 24 + 100 x 3 + 10000 x 2010 + 100000000 for the one day of March.
+    const std::vector<CBoKNeprWiz::NabidkaSvatku> nabidka = {{FormatDatum(d24), 120100324}};
+    EXPECT_EQ(CBoKNeprWiz::GetNabidkaSvatku(kontext), nabidka);
+    EXPECT_TRUE(CBoKNeprWiz::GetNabidkaSvatku().empty());
+}
+
 // The interval's refusals reach the clerk worded: a holiday that reaches into the next year,
 // and a first-day time above the day's 8 hours of an unpaid leave (10 to 12 March 2010).
 TEST_F(CBoKNeprWizTest, TheIntervalsRefusalsAreWorded)

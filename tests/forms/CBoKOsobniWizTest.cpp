@@ -286,6 +286,41 @@ TEST_F(OsobniWizTest, APracticePeriodIsCreditedAndWrittenIntoItsRelation)
     EXPECT_EQ(ulozeny->praxe.front().pozice, "Mistr");
 }
 
+// Handed the form context of its data set, a practice period takes the firm and the relation
+// of that engine and is written into it, and the personal data reach that engine's employee,
+// while the program holds another period state, one without a data set or an employee.
+TEST_F(OsobniWizTest, TheEmployeesPagesWorkInTheContextTheyAreHanded)
+{
+    CAoPracPomerS pomer(1);
+    pomer.praczac = COleDateTime(2010, 1, 1, 0, 0, 0);
+    pomer.funkce = QStringLiteral("Pilař");
+    stroj().InsertPomer(pomer);
+    CBoCasovyStav jiny(nullptr);
+    ASSERT_EQ(CBoCasovyStav::GetCasovyStav(), &jiny);
+    const CBoFormKontext kontext(casovyStav);
+
+    CBoKPraxeWiz praxe(nullptr, 0, {});
+    praxe.SetKontext(kontext);
+    praxe.InitNew(1, true);
+    EXPECT_EQ(praxe.m_zamestnavatel, "Pila");
+    EXPECT_EQ(praxe.m_pozice, "Pilař");
+    // 1 January 2006 to 31 December 2007: 365 + 365 = 730 days.
+    praxe.m_od = COleDateTime(2006, 1, 1, 0, 0, 0);
+    praxe.m_do = COleDateTime(2007, 12, 31, 0, 0, 0);
+    ASSERT_EQ(praxe.Validate(0), 0);
+    ASSERT_EQ(praxe.Save(0), 0);
+    ASSERT_EQ(stroj().GetPomer(1)->praxe.size(), 1u);
+    EXPECT_EQ(stroj().GetPomer(1)->praxe.front().delka_dny, 730);
+
+    CBoKPersonWiz osobni(nullptr, 0, {});
+    osobni.SetKontext(kontext);
+    osobni.LoadFromStroj(stroj());
+    osobni.m_predchozi = QStringLiteral("Malá");
+    ASSERT_EQ(osobni.Validate(0), 0);
+    ASSERT_EQ(osobni.Save(0), 0);
+    EXPECT_EQ(stroj().m_person.predchozi, "Malá");
+}
+
 // The personal data reach the employee; a temporary address is added only once something of
 // it is typed, and the credit of service counted from the 18th birthday is checked and stored
 // by the engine.

@@ -188,6 +188,37 @@ TEST_F(PlatbaTest, AUnitRowChangedOrDeletedMeanwhileIsNotWritten)
     EXPECT_EQ(Pocet("PLATBY_UTVARY", QStringLiteral("utvar_id = %1").arg(sklad)), 0);
 }
 
+// Handed the form context of its data set, the firm's and a unit's payment rows are read and
+// stored through it while the program holds another period state, one without a data set.
+TEST_F(PlatbaTest, TheRowsAreReadAndStoredInTheContextTheyAreHanded)
+{
+    konfig(3000, kPlatbaZHlavnihoUctu, -3, 14);
+    CBoCasovyStav jiny(nullptr);
+    ASSERT_EQ(CBoCasovyStav::GetCasovyStav(), &jiny);
+    const CBoFormKontext kontext(casovyStav);
+
+    CBoKPlatbykonfigWiz firmy(nullptr, 0, {});
+    firmy.SetKontext(kontext);
+    firmy.LoadPlatba(3000);
+    EXPECT_EQ(firmy.m_priorita, 14);
+    // The main account of the context's firm.
+    EXPECT_EQ(firmy.m_banka.ucet, "19");
+    firmy.m_dny = 5;
+    ASSERT_EQ(firmy.ValidateAll(0), 0);
+    ASSERT_EQ(firmy.Save(0), 0);
+    EXPECT_EQ(konfigSloupce(3000, "splat_dny").toInt(), -5);
+
+    CBoKPlatbyutvaryWiz utvaru(nullptr, 0, {});
+    utvaru.SetKontext(kontext);
+    utvaru.LoadPlatba(5100, sklad);
+    EXPECT_TRUE(utvaru.m_utvarText.contains("Sklad")) << utvaru.m_utvarText.toStdString();
+    utvaru.m_zpusob = kPlatbaZHlavnihoUctu;
+    utvaru.m_priorita = 13;
+    ASSERT_EQ(utvaru.ValidateAll(0), 0);
+    ASSERT_EQ(utvaru.Save(0), 0);
+    EXPECT_EQ(utvarSloupce(5100, "platba_zpusob || ';' || platba_priorita"), "1;13");
+}
+
 TEST_F(PlatbaTest, UnitRowDefersToTheFirmWith100)
 {
     CBoKPlatbyutvaryWiz wiz(nullptr, 0, {});

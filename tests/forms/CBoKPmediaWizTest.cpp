@@ -245,4 +245,27 @@ TEST_F(PmediaWizTest, SavingANewMediumWritesItsLayoutAndASecondSaveOnlyTheChange
               QStringList{"D2|1"});
 }
 
+// Handed the form context of its data set, a new medium is stored in it and read back from it,
+// while the program holds another period state, one without a data set.
+TEST_F(PmediaWizTest, AMediumIsStoredInTheContextItIsHanded)
+{
+    CBoCasovyStav jiny(nullptr);
+    ASSERT_EQ(CBoCasovyStav::GetCasovyStav(), &jiny);
+    const CBoFormKontext kontext(casovyStav);
+    CBoKPmediaWiz wiz(nullptr, 0, {});
+    wiz.SetKontext(kontext);
+    platny(wiz);
+    wiz.PridatPolozku(polozka(2, 1, "D1"));
+    ASSERT_EQ(wiz.Validate(0), 0);
+    ASSERT_EQ(wiz.Save(0), 0);
+    const qint32 id = wiz.m_medium.pmedium_id;
+    ASSERT_NE(id, 0);
+    EXPECT_EQ(count(QStringLiteral("DETAIL_MEDIA"), QStringLiteral("pmedium_id = %1").arg(id)), 1);
+
+    CBoKPmediaWiz nacteny(nullptr, 0, {});
+    nacteny.SetKontext(kontext);
+    nacteny.LoadMedium(id);
+    EXPECT_EQ(nadpisy(nacteny.m_detail), "D11");
+}
+
 } // namespace

@@ -115,6 +115,21 @@ TEST_F(PojistitelWizTest, ValidationChecksTheDatesThenTheOrganisation)
     }
 }
 
+// Handed the form context of its data set, the page shows the insurer of that firm's register
+// with its address, while the program holds another period state, one without a data set.
+TEST_F(PojistitelWizTest, TheInsurerIsReadFromTheContextItIsHanded)
+{
+    const qint32 org = pojistovna();
+    CBoCasovyStav jiny(nullptr);
+    ASSERT_EQ(CBoCasovyStav::GetCasovyStav(), &jiny);
+    CBoKPojistitelWiz w(nullptr, 0, {});
+    w.SetKontext(CBoFormKontext(casovyStav));
+    w.SetPojistovna(org);
+    EXPECT_EQ(w.m_nazevOrganizace, QStringLiteral("Allgemeine Ortskrankenkasse"));
+    EXPECT_TRUE(w.m_adresaOrganizace.contains(QStringLiteral("Wien")))
+        << w.m_adresaOrganizace.toStdString();
+}
+
 // A foreign insurance is stored with the employee as kind 10 and loads back with the
 // insurer's name and address.
 TEST_F(PojistitelWizTest, AForeignInsuranceIsStoredAndLoadsBack)

@@ -2,6 +2,7 @@
 
 #include "PracovFixture.h"
 #include "common/CAoPracovnik.h"
+#include "forms/CAoKontrolaPrvek.h"
 
 #include <QList>
 #include <functional>
@@ -214,6 +215,24 @@ TEST_F(PracovWizTest, TheDuplicateMessageNamesTheFirm)
     w.GetMessageText(text, CBoKPracovWiz::kDuplicitaRodnePrijmeni, {});
     EXPECT_EQ(text, "Pracovník s tímto rodným příjmením a rodným číslem již ve firmě <<Pila>> "
                     "existuje!");
+}
+
+// Handed the form context of its data set, the master record offers that firm's departments
+// and its duplicate message names that firm, while the program holds another period state, one
+// without a data set or a firm.
+TEST_F(PracovWizTest, TheMasterRecordWorksInTheContextItIsHanded)
+{
+    CBoCasovyStav jiny(nullptr);
+    ASSERT_EQ(CBoCasovyStav::GetCasovyStav(), &jiny);
+    CBoKPracovWiz w(nullptr, 0, {});
+    w.SetKontext(CBoFormKontext(casovyStav));
+    CAoKontrolaOkno okno;
+    const CAoKontrolaPrvek& utvary = okno.AddPrvek(CBoKPracovWiz::kIdUtvar);
+    EXPECT_EQ(w.SetupControl(&okno, CBoKPracovWiz::kIdUtvar, 53), 1);
+    EXPECT_TRUE(utvary.m_data.contains(utvar));
+    QString text;
+    w.GetMessageText(text, CBoKPracovWiz::kDuplicitaRodnePrijmeni, {});
+    EXPECT_TRUE(text.contains(QStringLiteral("<<Pila>>"))) << text.toStdString();
 }
 
 } // namespace

@@ -13,6 +13,20 @@
 
 namespace {
 
+// The first row of a declaration signed from April with the relief, in April 2010: January to
+// March before the start (12), April the current month (1 + 4), the later months signed (1)
+// and after the last month in force, which is the current one (1 + 8).
+constexpr std::array<quint8, 12> kPodepsanoOdDubna{12, 12, 12, 5, 9, 9, 9, 9, 9, 9, 9, 9};
+
+// The months of a row as the form's calendar list shows them.
+std::array<quint8, 12> mesiceRadku(const CBoKProhlaseniWiz& w, int radek)
+{
+    CUiCalendarList seznam(CUiCalendarList::kObrazkyProhlaseni, 24);
+    seznam.SetupColumns();
+    w.FillMesice(radek, seznam);
+    return seznam.GetShown();
+}
+
 // A record without a declaration gets one with every month not signed and withheld, so the
 // withholding choice shows ticked; the labels follow the year.
 TEST_F(ProhlaseniTest, LoadingARecordWithoutDeclarationAddsAnUnsignedOne)
@@ -183,17 +197,28 @@ TEST_F(ProhlaseniTest, MonthRowsShowTheStartAndTheMonthInUse)
     nacist(w);
     prohlaseni()->obdobi = SetMesicniPriznaky(0, 4, 12, 3);
     w.AfterLoad();
-    CUiCalendarList radek(CUiCalendarList::kObrazkyProhlaseni, 24);
-    radek.SetupColumns();
-    w.FillMesice(0, radek);
-    // Start in April: January to March 12; April current (1 + 4); the later months signed
-    // (1) and after the last month in force, which is the current one (1 + 8).
-    const std::array<quint8, 12> podepsano{12, 12, 12, 5, 9, 9, 9, 9, 9, 9, 9, 9};
-    EXPECT_EQ(radek.GetShown(), podepsano);
-    w.FillMesice(7, radek);
-    EXPECT_EQ(radek.GetShown()[0], CUiCalendarList::kPredPrvnim);
-    EXPECT_EQ(radek.GetShown()[11], CUiCalendarList::kPredPrvnim);
+    EXPECT_EQ(mesiceRadku(w, 0), kPodepsanoOdDubna);
+    const std::array<quint8, 12> osmy = mesiceRadku(w, 7);
+    EXPECT_EQ(osmy[0], CUiCalendarList::kPredPrvnim);
+    EXPECT_EQ(osmy[11], CUiCalendarList::kPredPrvnim);
     EXPECT_EQ(CBoKProhlaseniWiz::GetPrvniMesic(true, CAoObdobi(4, 2009), CAoObdobi(4, 2010)), 0);
+}
+
+// Handed the form context of its data set, the month rows mark that firm's current month,
+// while the program holds another period state, one without a data set or a period.
+TEST_F(ProhlaseniTest, TheMonthRowsTakeTheContextTheyAreHanded)
+{
+    stroj().AddDanRokVlastni(2010, true);
+    CBoCasovyStav jiny(nullptr);
+    ASSERT_EQ(CBoCasovyStav::GetCasovyStav(), &jiny);
+    CBoKProhlaseniWiz w(nullptr, 0, {});
+    w.SetKontext(CBoFormKontext(casovyStav));
+    w.LoadRok(stroj(), stroj().FindDanRokPos(2010));
+    w.AfterLoad();
+    ASSERT_NE(prohlaseni(), nullptr);
+    prohlaseni()->obdobi = SetMesicniPriznaky(0, 4, 12, 3);
+    w.AfterLoad();
+    EXPECT_EQ(mesiceRadku(w, 0), kPodepsanoOdDubna);
 }
 
 // The mortgage row of the current period: the lender's name and the amounts of the record,

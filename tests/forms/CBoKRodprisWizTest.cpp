@@ -106,6 +106,23 @@ TEST_F(RodprisTest, TheClaimEndGivesTheLastMonth)
     }
 }
 
+// Handed the form context of its data set, the claim end is read against that firm's year
+// 2010, while the program holds another period state, one without a data set or a year.
+TEST_F(RodprisTest, TheClaimEndIsReadInTheYearOfTheContextItIsHanded)
+{
+    CBoCasovyStav jiny(nullptr);
+    ASSERT_EQ(CBoCasovyStav::GetCasovyStav(), &jiny);
+    CBoKRodprisWiz w(nullptr, 0, {});
+    w.SetKontext(CBoFormKontext(casovyStav));
+    w.m_bUplatnit = 1;
+    w.m_konec = COleDateTime(2010, 8, 1, 0, 0, 0);
+    EXPECT_EQ(w.IsUplatnit(), 1);
+    EXPECT_EQ(w.GetMesicDo(), 8);
+    w.m_konec = COleDateTime(2009, 5, 1, 0, 0, 0);
+    EXPECT_EQ(w.IsUplatnit(), 0);
+    EXPECT_EQ(w.GetMesicDo(), 0);
+}
+
 // The claim end of a child claimed all year, edited in the declaration of April 2010: January
 // to March are computed already, so an end in February 2010 or in 2009 is refused with "Období
 // nelze snížit!" and the end stays December; March, the last computed month, is accepted.

@@ -168,6 +168,23 @@ TEST_F(SRozpocetWizTest, TheSummarySumsTheYearsRowsOfTheCostObject)
     EXPECT_EQ(w.m_strcinzak, 0);
 }
 
+// Handed the form context of its data set, a new row takes the year of that firm's current
+// period, decides its kind by that firm's rows and is checked against that start of use, while
+// the program holds another period state, one without a data set, a period or rows.
+TEST_F(SRozpocetWizTest, ARowWorksInTheContextItIsHanded)
+{
+    CBoCasovyStav jiny(nullptr);
+    ASSERT_EQ(CBoCasovyStav::GetCasovyStav(), &jiny);
+    SRozpocetWizW w(nullptr, 0, {});
+    w.SetKontext(CBoFormKontext(casovyStav));
+    w.InitNew(nullptr, dilna);
+    EXPECT_EQ(w.m_rok, 2009);
+    EXPECT_EQ(w.m_druhRozpoctu, SRozpocetWizW::kZmena);
+    const CAoObdobi predtim(12, 2007);
+    w.InitNew(&predtim, sklad);
+    EXPECT_EQ(w.Validate(0), SRozpocetWizW::kChybaRok);
+}
+
 TEST_F(SRozpocetWizTest, AYearBeforeTheStartOfUseIsRefused)
 {
     SRozpocetWizW w(nullptr, 0, {});

@@ -149,6 +149,27 @@ TEST_F(SkupinySlozekTest, ThePartsShowTheirGroupsAndTheFilterHidesComponentsOnly
     EXPECT_EQ(image(44506, 71000), 417);
 }
 
+// Handed the form context of its data set, the list reads that catalogue and stores a changed
+// mask in that firm's definition, while the program holds another period state, one without a
+// data set or a catalogue.
+TEST_F(SkupinySlozekTest, TheListWorksInTheContextItIsHanded)
+{
+    CBoCasovyStav jiny(nullptr);
+    ASSERT_EQ(CBoCasovyStav::GetCasovyStav(), &jiny);
+    CBoKSkupinySlozek seznam{Maska::InfStat104, stav, CBoFormKontext(casovyStav)};
+    std::vector<qint64> radky;
+    for (const auto& r : seznam.GetRadky(44506))
+        radky.push_back(r.data);
+    EXPECT_NE(std::find(radky.begin(), radky.end(), 1200), radky.end());
+    EXPECT_EQ(seznam.GetText(1200, 2), QStringLiteral("u"));
+    const QString nazev = casovyStav.GetSlozkyStavRef().GetNazev(1200);
+    EXPECT_FALSE(nazev.isEmpty());
+    EXPECT_EQ(seznam.GetText(1200, 1), nazev);
+    ASSERT_TRUE(seznam.Oprava(1200));
+    EXPECT_EQ(sloupec("infstat104", 1200), 0);
+    EXPECT_EQ(seznam.GetMaska(1200), 0u);
+}
+
 TEST_F(SkupinySlozekTest, RowColoursAndTheNearestRowOrder)
 {
     const QColor sedy(128, 128, 128);

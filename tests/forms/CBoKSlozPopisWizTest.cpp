@@ -92,6 +92,25 @@ TEST_F(SlozPopisTest, SkupinaOffersTheLowestFreeCodeOfEachBlock)
     EXPECT_EQ(zbytek.m_data.value(0), 1050);
 }
 
+// Handed the form context of its data set, the basic page shows that firm's current period and
+// offers the free codes of that catalogue, while the program holds another period state, one
+// without a data set, a period or a catalogue.
+TEST_F(SlozPopisTest, TheBasicPageWorksInTheContextItIsHanded)
+{
+    EXPECT_EQ(novaSlozka(1, 0, QStringLiteral("Mzda"), 1), 1040);
+    CBoCasovyStav jiny(nullptr);
+    ASSERT_EQ(CBoCasovyStav::GetCasovyStav(), &jiny);
+    CBoKSlozPopis1Wiz wiz(&sdilena, 0, {});
+    wiz.SetKontext(CBoFormKontext(casovyStav));
+    wiz.InitNew(obdobi, 1, 0);
+    EXPECT_EQ(wiz.m_mesicText, QStringLiteral("Březen"));
+    EXPECT_EQ(wiz.m_rokText, QStringLiteral("2010"));
+    CAoKontrolaOkno okno;
+    CAoKontrolaPrvek& skupina = okno.AddPrvek(CBoKSlozPopis1Wiz::kIdNovyKod);
+    wiz.SetupControl(&okno, CBoKSlozPopis1Wiz::kIdNovyKod, 53);
+    EXPECT_EQ(skupina.m_data.value(0), 1041);
+}
+
 TEST_F(SlozPopisTest, ANewComponentIsStoredWithItsTreatmentAndTexts)
 {
     CBoKSlozPopis1Wiz zakladni(&sdilena, 0, {});
@@ -323,6 +342,23 @@ TEST_F(SlozPopisTest, AccountsAreListedInTheChosenOrder)
     EXPECT_EQ(md.m_data, QList<qint32>({0, 11, 12}));
     EXPECT_EQ(wiz.m_ucetMd, 12);
     EXPECT_EQ(wiz.ApplyInformace(0x31), 0x01);
+}
+
+// Handed the form context of its data set, the default-values page lays out its fields by the
+// method that catalogue gives the component, while the program holds another period state, one
+// without a catalogue.
+TEST_F(SlozPopisTest, TheDefaultValuesPageTakesTheMethodFromTheContextItIsHanded)
+{
+    const quint16 cele = novaSlozka(1, 0, QStringLiteral("Celé"), kMetodaCele);
+    const auto popis = definice(cele);
+    CBoCasovyStav jiny(nullptr);
+    ASSERT_EQ(CBoCasovyStav::GetCasovyStav(), &jiny);
+    CBoKSlozPopis6Wiz wiz(&sdilena, 0, {});
+    wiz.SetKontext(CBoFormKontext(casovyStav));
+    wiz.InitFromPopis(obdobi, cele, popis);
+    EXPECT_TRUE(wiz.IsPoleAktivni(cele, 0x8));
+    EXPECT_TRUE(wiz.IsPoleAktivni(cele, 0x20));
+    EXPECT_FALSE(wiz.IsPoleAktivni(cele, 0x10));
 }
 
 TEST_F(SlozPopisTest, DefaultValuesArePackedIntoTheTwoWordsByTheMethodLayout)

@@ -148,6 +148,26 @@ TEST_F(SmediaWizTest, ANewMediumIsSavedWithItsAccountFeesAndDefaultLayout)
     EXPECT_EQ(nacteny.GetUcet(CBoKSmediaWiz::kSberny).ucet, "2000145399");
 }
 
+// Handed the form context of its data set, a stored collective medium is read from it with its
+// account, while the program holds another period state, one without a data set.
+TEST_F(SmediaWizTest, AMediumIsReadFromTheContextItIsHanded)
+{
+    CBoKSmediaWiz ulozeny(nullptr, 0, {});
+    platny(ulozeny);
+    ASSERT_EQ(ulozeny.Save(0), 0);
+    const qint32 id = ulozeny.m_medium.smedium_id;
+    ASSERT_NE(id, 0);
+
+    CBoCasovyStav jiny(nullptr);
+    ASSERT_EQ(CBoCasovyStav::GetCasovyStav(), &jiny);
+    CBoKSmediaWiz nacteny(nullptr, 0, {});
+    nacteny.SetKontext(CBoFormKontext(casovyStav));
+    nacteny.LoadMedium(id);
+    EXPECT_EQ(nacteny.m_medium.smedium_id, id);
+    EXPECT_EQ(nacteny.m_medium.nazev, "SPORITELNA");
+    EXPECT_EQ(nacteny.GetUcet(CBoKSmediaWiz::kSberny).ucet, "2000145399");
+}
+
 TEST_F(SmediaWizTest, FeeRowsOpenOnTheLatestStartAndOnlyTheirDifferencesAreWritten)
 {
     CBoKSmediaWiz wiz(nullptr, 0, {});

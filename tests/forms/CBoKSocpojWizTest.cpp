@@ -146,6 +146,22 @@ TEST_F(SocpojWizTest, AnImportRecordSetsTheOfficeAndKeepsTheStoredNumber)
     EXPECT_EQ(urad(), 0);
 }
 
+// Handed the form context of its data set, an import record finds its office among that
+// firm's offices, or takes that firm's configured one, while the program holds another period
+// state, one without a data set or a configuration.
+TEST_F(SocpojWizTest, AnImportRecordTakesTheOfficeOfTheContextItIsHanded)
+{
+    CBoCasovyStav::GetKonfig().soc_sprava = praha;
+    CBoCasovyStav jiny(nullptr);
+    ASSERT_EQ(CBoCasovyStav::GetCasovyStav(), &jiny);
+    CBoKSocpojWiz w(0, {});
+    w.SetKontext(CBoFormKontext(casovyStav));
+    w.LoadVeta({"@1", "6", "101", "713", "Brno"});
+    EXPECT_EQ(w.GetSprava(), brno);
+    w.LoadVeta({"@2", "6", "101", "999", "Brno"});
+    EXPECT_EQ(w.GetSprava(), praha);
+}
+
 // A read-only controller neither refuses nor writes.
 TEST_F(SocpojWizTest, ReadOnlyWritesNothing)
 {

@@ -289,6 +289,23 @@ TEST_F(SrazkaStrankaTest, EachPageChecksOnlyWhatItShows)
     }
 }
 
+// Handed the form context of its data set, the amount page knows the components of that
+// catalogue, while the program holds another period state, one without a data set or a
+// catalogue: a negative deduction paid to an account is refused for its payment, not for its
+// code.
+TEST_F(SrazkaStrankaTest, TheAmountPageChecksTheCodeInTheContextItIsHanded)
+{
+    CAoKSrazkaSData data;
+    CBoKSrazkaSrWiz castka(&data, 0, {});
+    castka.InitNew(kKodKc, &mesic());
+    data.m_srazka = -300;
+    data.zpusob = 3;
+    CBoCasovyStav jiny(nullptr);
+    ASSERT_EQ(CBoCasovyStav::GetCasovyStav(), &jiny);
+    castka.SetKontext(CBoFormKontext(casovyStav));
+    EXPECT_EQ(castka.Validate(1), CAoKSrazkaSData::kZapornaJenHotove);
+}
+
 // The sheet's pages save one after another; the first stores the deduction, the second
 // finds it stored and leaves the engine alone. A read-only sheet checks and stores nothing.
 TEST_F(SrazkaStrankaTest, TwoPagesStoreTheDeductionOnceAndReadOnlyPagesNothing)

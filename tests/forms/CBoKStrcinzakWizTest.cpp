@@ -132,6 +132,25 @@ TEST_F(StrcinzakTest, TheCombosOfferFacilityKindsDivisionsAndAccounts)
     EXPECT_EQ(cinnost.m_divize, 0);
 }
 
+// Handed the form context of its data set, a new division's page offers the divisions of that
+// firm valid in its period, while the program holds another period state, one without a data
+// set or a period.
+TEST_F(StrcinzakTest, TheDivisionComboTakesTheContextItIsHanded)
+{
+    const qint32 vyroba = divize(QStringLiteral("Výroba"));
+    divize(QStringLiteral("Stará"), InitDatum(2009, 12, 31));
+    CBoCasovyStav jiny(nullptr);
+    ASSERT_EQ(CBoCasovyStav::GetCasovyStav(), &jiny);
+    CAoKontrolaOkno okno;
+    okno.AddPrvek(CBoKStrcinzakWiz::kIdDivize);
+    CBoKStrcinzakWiz wiz(nullptr, 0, {});
+    wiz.SetKontext(CBoFormKontext(casovyStav));
+    wiz.NovyDruh('d');
+    EXPECT_EQ(wiz.SetupControl(&okno, CBoKStrcinzakWiz::kIdDivize, 53), 1);
+    EXPECT_EQ(okno.FindPrvek(CBoKStrcinzakWiz::kIdDivize)->m_polozky, QStringList({"Výroba"}));
+    EXPECT_EQ(wiz.m_divize, vyroba);
+}
+
 // The firm import: every record loaded and checked first, refused ones logged with their
 // line, then the accepted ones saved.
 void importovat(const std::vector<CAoVeta>& vety, CAoImportLog& log)

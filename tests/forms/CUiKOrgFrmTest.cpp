@@ -84,6 +84,13 @@ protected:
         wiz.GetAdresa().ucet = QStringLiteral("2000145399");
         wiz.GetAdresa().ustav = QStringLiteral("0710");
     }
+    // A new office of the kind in Praha, with the address and bank connection it needs.
+    static void novyUrad(CBoKOrganizaceWiz& wiz, quint8 druh, const QString& nazev)
+    {
+        wiz.InitNew(druh, nazev);
+        wiz.GetOrganizace().misto = QStringLiteral("Praha");
+        adresaBanka(wiz);
+    }
 
     UradyPristup pristup;
 };
@@ -105,9 +112,7 @@ TEST_F(UradyTest, SavingAnOfficeNamesItInTheConfigurationAndRaisesTheSetUpStage)
         SCOPED_TRACE(pripad.pred);
         verze(pripad.pred);
         CBoKOrganizaceWiz wiz(nullptr, 0, {});
-        wiz.InitNew(CBoKOrgdataWiz::kDruhPojistovna, QStringLiteral("Kooperativa"));
-        wiz.GetOrganizace().misto = QStringLiteral("Praha");
-        adresaBanka(wiz);
+        novyUrad(wiz, CBoKOrgdataWiz::kDruhPojistovna, QStringLiteral("Kooperativa"));
         ASSERT_EQ(wiz.Validate(1), 0);
         ASSERT_EQ(wiz.Save(1), 0);
         EXPECT_EQ(data.GetVerzeFirmy(kFirma), pripad.po);
@@ -133,9 +138,7 @@ TEST_F(UradyTest, SavingTheSocialFundsPayeeNamesItAndLeavesTheOtherReferencesAnd
     verze(4 << 16);
     pristup.m_krok = true;
     CBoKOrganizaceWiz wiz(nullptr, 0, {});
-    wiz.InitNew(CBoKOrgdataWiz::kDruhPrijemceFksp, QStringLiteral("Fond FKSP"));
-    wiz.GetOrganizace().misto = QStringLiteral("Praha");
-    adresaBanka(wiz);
+    novyUrad(wiz, CBoKOrgdataWiz::kDruhPrijemceFksp, QStringLiteral("Fond FKSP"));
     ASSERT_EQ(wiz.Validate(1), 0);
     ASSERT_EQ(wiz.Save(1), 0);
     const qint32 prijemce = wiz.GetOrganizace().org_id;
@@ -192,6 +195,31 @@ TEST_F(UradyTest, CancellingAPageOfTheNewFirmSequenceDropsTheFirm)
     krok.InitNew(CBoKOrgdataWiz::kDruhPojistovna, QStringLiteral("Kooperativa"));
     EXPECT_EQ(krok.ClearResults(), 0);
     EXPECT_EQ(CBoCasovyStav::GetFirmaId(), 0);
+}
+
+// Handed the form context of its data set, the office page stores the office and makes it the
+// reference of that firm's configuration while the program holds another period state, one
+// without a data set and with no references.
+TEST_F(UradyTest, TheOfficePageWorksInTheContextItIsHanded)
+{
+    CBoCasovyStav jiny(nullptr);
+    ASSERT_EQ(CBoCasovyStav::GetCasovyStav(), &jiny);
+    const CBoFormKontext kontext(casovyStav);
+    verze(4 << 16);
+    CBoKOrganizaceWiz wiz(nullptr, 0, {});
+    wiz.SetKontext(kontext);
+    novyUrad(wiz, CBoKOrgdataWiz::kDruhPojistovna, QStringLiteral("Kooperativa"));
+    ASSERT_EQ(wiz.Validate(1), 0);
+    ASSERT_EQ(wiz.Save(1), 0);
+    const qint32 org = wiz.GetOrganizace().org_id;
+    ASSERT_NE(org, 0);
+    EXPECT_EQ(
+        Value(QStringLiteral("SELECT firma_id FROM ORGANIZACE WHERE org_id = %1").arg(org)).toInt(),
+        kFirma);
+    EXPECT_EQ(konfig("poj_kooper"), QString::number(org));
+    EXPECT_EQ(data.GetVerzeFirmy(kFirma), 5 << 16);
+    EXPECT_EQ(CBoKOrganizaceWiz::GetReference(CBoKOrgdataWiz::kDruhPojistovna, kontext), org);
+    EXPECT_EQ(CBoKOrganizaceWiz::GetReference(CBoKOrgdataWiz::kDruhPojistovna), 0);
 }
 
 class UradyFrmTest : public UradyTest

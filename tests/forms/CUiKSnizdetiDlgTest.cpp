@@ -111,6 +111,27 @@ TEST_F(SnizdetiTest, TextsFollowTheProcessedYear)
     }
 }
 
+// Handed the form context of its data set, the relief texts follow that firm's processed year
+// 2010 and its catalogue's abbreviation, while the program holds another period state, one
+// without a data set, a year or a catalogue.
+TEST_F(SnizdetiTest, TextsFollowTheYearOfTheContextTheyAreHanded)
+{
+    obdobi(2010);
+    CBoCasovyStav jiny(nullptr);
+    ASSERT_EQ(CBoCasovyStav::GetCasovyStav(), &jiny);
+    const CBoFormKontext kontext(casovyStav);
+    CBoKSnizdetiWiz poplatnik(nullptr, 0, {});
+    poplatnik.SetKontext(kontext);
+    poplatnik.SetPolozka(stroj(), polozka(0, 0, 0, 0), 3035);
+    EXPECT_EQ(poplatnik.m_strZalohova, QStringLiteral("Nepodepsal, zálohově 15%"));
+    CBoKSnizdetiWiz invalidita(nullptr, 0, {});
+    invalidita.SetKontext(kontext);
+    invalidita.SetPolozka(stroj(), polozka(0, 0, 4, 0), 3062);
+    const QString stupen = QStringLiteral(", invalidita 3. stupně");
+    EXPECT_TRUE(invalidita.m_strNadpis.endsWith(stupen)) << invalidita.m_strNadpis.toStdString();
+    EXPECT_GT(invalidita.m_strNadpis.size(), stupen.size());
+}
+
 // A mortgage item: the contract from the loan's record, and the year's interest only with
 // participants (sazba 1234567 is 12345.67 Kč); without them it shows 0 whatever its rate.
 TEST_F(SnizdetiTest, MortgageInterestShowsOnlyWithParticipants)

@@ -110,6 +110,24 @@ TEST_F(StavMesTest, TheControllerReadsTheBitsAndWritesThemBackRounded)
     EXPECT_EQ(radek(), "181/1213/0");
 }
 
+// Handed the form context of its data set, the controller decides the read-only months by that
+// firm's current March 2010, while the program holds another period state, one without a data
+// set or a period.
+TEST_F(StavMesTest, TheReadOnlyMonthsFollowTheContextItIsHanded)
+{
+    CBoCasovyStav jiny(nullptr);
+    ASSERT_EQ(CBoCasovyStav::GetCasovyStav(), &jiny);
+    const CBoFormKontext kontext(casovyStav);
+    CBoKStavMesWiz loni(nullptr, 0, {});
+    loni.SetKontext(kontext);
+    loni.LoadStavMes(CAoObdobi(3, 2009), mesic());
+    EXPECT_TRUE(loni.IsReadOnly());
+    CBoKStavMesWiz letos(nullptr, 0, {});
+    letos.SetKontext(kontext);
+    letos.LoadStavMes(kStavMesBrezen, mesic());
+    EXPECT_FALSE(letos.IsReadOnly());
+}
+
 // 33.999 % is 3399.9 hundredths, rounded to 3400; 52.5 % is 5250. The loaded categories 1 and
 // 3 and bits 0 and 7 stay, bit 6 goes: 203 - 64 = 139.
 TEST_F(StavMesTest, PercentagesRoundToHundredthsOfAPercent)

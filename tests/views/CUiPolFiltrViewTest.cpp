@@ -6,6 +6,7 @@
 
 #include "ParamOknoFixture.h"
 #include "common/CAoFiltrPolozka.h"
+#include "forms/CAoKontrolaPrvek.h"
 #include "forms/CBoKPolfiltrWiz.h"
 #include "forms/CUiKPolfiltrDlg.h"
 #include "forms/CUiKSlozPopisPsh.h"
@@ -113,6 +114,25 @@ TEST_F(PolFiltrTest, TheControllerRefusesWhatSelectsNothingOrRunsInACircle)
         EXPECT_EQ(wiz->Validate(0), p.ocekavano);
     }
     EXPECT_TRUE(filtry.pracovni.empty());
+}
+
+// Handed the form context of its data set, a label item offers the labels of that firm and
+// finds the circle through them, while the program holds another period state, one without a
+// data set.
+TEST_F(PolFiltrTest, TheLabelItemWorksInTheContextItIsHanded)
+{
+    CAoMapTypVecFiltr filtry;
+    CBoCasovyStav jiny(nullptr);
+    ASSERT_EQ(CBoCasovyStav::GetCasovyStav(), &jiny);
+    CBoKPolfiltrWiz wiz(nullptr, 0, CAoParamDDX());
+    wiz.SetKontext(CBoFormKontext(casovyStav));
+    wiz.SetNova(1, m_a, 3, &filtry);
+    CAoKontrolaOkno okno;
+    const CAoKontrolaPrvek& navesti = okno.AddPrvek(CBoKPolfiltrWiz::kIdNavesti);
+    EXPECT_EQ(wiz.SetupControl(&okno, CBoKPolfiltrWiz::kIdNavesti, 53), 1);
+    EXPECT_TRUE(navesti.m_polozky.contains(QStringLiteral("Cizí C")));
+    wiz.m_kodPolozky = m_b;
+    EXPECT_EQ(wiz.Validate(0), CBoKPolfiltrWiz::kChybaCyklus);
 }
 
 TEST_F(PolFiltrTest, TheSpecialTaxRateAndTheNegationAreStoredAsTheyAreMeant)
