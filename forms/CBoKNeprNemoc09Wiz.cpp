@@ -9,7 +9,7 @@
 #include "forms/KontrolaPrvekSink.h"
 #include "forms/KontrolaText.h"
 #include "payroll/base/Vypocet.h"
-#include "payroll/core/CBoCasovyStav.h"
+#include "payroll/core/CBoFormKontext.h"
 #include "payroll/core/CBoInterval09.h"
 #include "payroll/core/CBoPomerMes.h"
 #include "payroll/core/CBoSlozkyStav.h"
@@ -131,7 +131,7 @@ void CBoKNeprNemoc09Wiz::AfterLoad()
     m_vydelekZadany = -1.0;
     m_vydelekText.clear();
     const CAoObdobi obdobi =
-        isPlatne09(m_datumOd) ? CAoObdobi::InitFromDatum(m_datumOd) : CBoCasovyStav::GetObdobi();
+        isPlatne09(m_datumOd) ? CAoObdobi::InitFromDatum(m_datumOd) : GetKontext().GetObdobi();
     NactiVydelek(obdobi);
 
     if (!i.IsNavazujeMozne() && i.m_novyPripad)
@@ -157,7 +157,7 @@ void CBoKNeprNemoc09Wiz::NactiVydelek(const CAoObdobi& obdobi)
         return;
     }
     if (i.m_neprit && i.m_neprit->odkud != 0) {
-        const QString mesic = CBoCasovyStav::GetSlozkyStav().FormatMesicZpet(i.m_neprit->odkud);
+        const QString mesic = GetKontext().GetSlozkyStav().FormatMesicZpet(i.m_neprit->odkud);
         m_vydelekText = i.m_vydelek == -1
                             ? GetKodText(kText09ZMesice, mesic)
                             : text09(kText09ZMesiceHodnota, mesic, i.m_vydelek / 100.0);

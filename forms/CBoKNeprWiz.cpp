@@ -13,7 +13,7 @@
 #include "payroll/base/Vypocet.h"
 #include "payroll/core/CAoStavKonfig.h"
 #include "payroll/core/CAoSvatek.h"
-#include "payroll/core/CBoCasovyStav.h"
+#include "payroll/core/CBoFormKontext.h"
 #include "payroll/core/CBoInterval.h"
 #include "payroll/core/CBoMzdyStroj.h"
 #include "payroll/core/CBoPomerMes.h"
@@ -126,10 +126,10 @@ int CBoKNeprWiz::ClearResults()
 
 bool CBoKNeprWiz::IsDovolenaMetoda() const
 {
-    if (!m_interval || !CBoCasovyStav::GetCasovyStav())
+    if (!m_interval || !GetKontext().GetCasovyStav())
         return false;
     // The methods whose first and last day are entered as a whole or a half day.
-    const quint8 metoda = CBoCasovyStav::GetSlozkyStav().GetVypocet(m_interval->m_kod);
+    const quint8 metoda = GetKontext().GetSlozkyStav().GetVypocet(m_interval->m_kod);
     return IsVypocet(metoda, VypocetSkupina::Dovolena);
 }
 
@@ -218,7 +218,7 @@ void CBoKNeprWiz::NactiDenniZaklad(qint64& zaklad)
         return;
     }
     if (i.m_neprit && i.m_neprit->odkud != 0) {
-        const QString mesic = CBoCasovyStav::GetSlozkyStav().FormatMesicZpet(i.m_neprit->odkud);
+        const QString mesic = GetKontext().GetSlozkyStav().FormatMesicZpet(i.m_neprit->odkud);
         m_denniZakladText = i.m_vydelek == -1
                                 ? GetKodText(kTextZMesice, mesic)
                                 : text(kTextZMesiceHodnota, mesic, naKoruny(i.m_vydelek));
@@ -229,7 +229,7 @@ void CBoKNeprWiz::NactiDenniZaklad(qint64& zaklad)
     if (i.m_kod >= 2300 && i.m_kod <= 2599 && i.m_pomerMes) {
         qint64 hodnota = -1;
         const CBoMzdaS* polozka =
-            i.m_pomerMes->FindMzdaSazba(false, &hodnota, CBoCasovyStav::GetObdobi(), true, false);
+            i.m_pomerMes->FindMzdaSazba(false, &hodnota, GetKontext().GetObdobi(), true, false);
         if (polozka && hodnota != -1) {
             m_denniZakladText = text(kTextTentoMesicHodnota, naKoruny(hodnota));
             zaklad = hodnota;
@@ -255,7 +255,7 @@ void CBoKNeprWiz::NactiPrumer()
         return;
     }
     if (i.m_neprit && i.m_neprit->odkud != 0) {
-        const QString mesic = CBoCasovyStav::GetSlozkyStav().FormatMesicZpet(i.m_neprit->odkud);
+        const QString mesic = GetKontext().GetSlozkyStav().FormatMesicZpet(i.m_neprit->odkud);
         m_prumerText = w == -1 ? GetKodText(kTextPrumerZMesice, mesic)
                                : text(kTextPrumerZMesiceHodnota, mesic, double(w) / 100.0);
         return;
@@ -266,7 +266,7 @@ void CBoKNeprWiz::NactiPrumer()
     if (sPrumerem && i.m_pomerMes) {
         qint32 prumer = -1;
         const CBoMzdaS* polozka =
-            i.m_pomerMes->FindMzdaPlat(false, &prumer, CBoCasovyStav::GetObdobi(), false);
+            i.m_pomerMes->FindMzdaPlat(false, &prumer, GetKontext().GetObdobi(), false);
         m_prumerText = polozka && prumer != -1
                            ? text(kTextPrumerCtvrtletiHodnota, double(prumer) / 100.0)
                            : GetKodText(kTextPrumerCtvrtleti);
@@ -276,7 +276,7 @@ void CBoKNeprWiz::NactiPrumer()
 void CBoKNeprWiz::NactiRedukovaneZaklady(qint64 zaklad)
 {
     const CAoObdobi obdobi =
-        isPlatne(m_datumOd) ? CAoObdobi::InitFromDatum(m_datumOd) : CBoCasovyStav::GetObdobi();
+        isPlatne(m_datumOd) ? CAoObdobi::InitFromDatum(m_datumOd) : GetKontext().GetObdobi();
     if (zaklad == -1)
         return;
     m_redukovanyZaklad = qint32(ComputeRedukovanyZaklad(obdobi, zaklad));
@@ -289,7 +289,7 @@ std::vector<qint32> CBoKNeprWiz::GetNabidkaSazeb() const
     if (!m_interval)
         return sazby;
     const CBoInterval& i = *m_interval;
-    const CAoObdobi obdobi = i.m_pracMes ? i.m_pracMes->GetObdobi() : CBoCasovyStav::GetObdobi();
+    const CAoObdobi obdobi = i.m_pracMes ? i.m_pracMes->GetObdobi() : GetKontext().GetObdobi();
     // From 2008 a benefit that continues no benefit of 2003 or 2007 has the rates of its
     // code; the others keep the older 50 and 69 %.
     if (obdobi.rok > 2007 && !i.IsNavazuje2003() && !i.IsNavazuje2007()) {
@@ -603,7 +603,7 @@ int CBoKNeprWiz::Validate(int mode)
         return m_chybaImportu;
     if (!m_interval)
         return kChybaBezIntervalu;
-    if (m_interval->m_kod == 0 || !CBoCasovyStav::GetSlozkyStav().ExistsSlozka(m_interval->m_kod))
+    if (m_interval->m_kod == 0 || !GetKontext().GetSlozkyStav().ExistsSlozka(m_interval->m_kod))
         return kChybaNeznamyKod;
     return m_interval->Kontrola(mode != 0);
 }
@@ -625,8 +625,8 @@ int CBoKNeprWiz::WriteLog(int kod, CAoImportLog& log, const QString& argument)
 {
     // A small result counts the questions queued in the engine: they are the lines.
     const int chyba = CAoKontrolaData::WriteLog(IsKodPole(kod) ? 0 : kod, log, argument);
-    if (CBoCasovyStav::GetCasovyStav()) {
-        std::vector<qint32>& fronta = CBoCasovyStav::GetMzdyStroj().GetVarovani();
+    if (GetKontext().GetCasovyStav()) {
+        std::vector<qint32>& fronta = GetKontext().GetMzdyStroj().GetVarovani();
         for (const qint32 zprava : fronta) {
             QString text;
             GetMessageText(text, zprava, {});
@@ -646,8 +646,8 @@ void CBoKNeprWiz::GetMessageText(QString& text, int kod, const QString& argument
 {
     const auto casText = [](qint16 minuty) { return FormatMinuty(minuty); };
     const QChar n(u'\n');
-    const auto pracovnik = []() -> const CAoPracovnik& {
-        return CBoCasovyStav::GetMzdyStroj().m_pracovnik;
+    const auto pracovnik = [this]() -> const CAoPracovnik& {
+        return GetKontext().GetMzdyStroj().m_pracovnik;
     };
     switch (kod) {
     case kVarovaniDuchodVek:

@@ -7,7 +7,7 @@
 #include "forms/CAoKontrolaPrvek.h"
 #include "forms/KontrolaPrvekSink.h"
 #include "forms/PomerOdkazu.h"
-#include "payroll/core/CBoCasovyStav.h"
+#include "payroll/core/CBoFormKontext.h"
 #include "payroll/core/CBoMzdyStroj.h"
 #include "payroll/core/CBoPomerMes.h"
 #include "payroll/core/CBoPracMes.h"
@@ -42,17 +42,17 @@ quint16 pracNepritInformace(quint16 informace, quint16 vyloucena)
 }
 
 // The text of a relation in the relation combo: its number and its kind in the period shown.
-QString pracNepritPomerText(const CAoPracPomerS& pomer)
+QString pracNepritPomerText(const CBoFormKontext& kontext, const CAoPracPomerS& pomer)
 {
-    const QString druh = pomer.FormatDruh(CBoCasovyStav::GetObdobi());
+    const QString druh = pomer.FormatDruh(kontext.GetObdobi());
     return druh.isEmpty() ? QString::number(pomer.cislo_pp)
                           : QStringLiteral("%1 - %2").arg(pomer.cislo_pp).arg(druh);
 }
 
 // The open employee's relation that the exchange record names; 0 when none.
-quint16 pracNepritImportPomer(const QString& odkaz)
+quint16 pracNepritImportPomer(const CBoFormKontext& kontext, const QString& odkaz)
 {
-    CBoMzdyStroj& stroj = CBoCasovyStav::GetMzdyStroj();
+    CBoMzdyStroj& stroj = kontext.GetMzdyStroj();
     return CisloPomeruOdkazu(stroj, odkaz, stroj.GetPracMes()).value_or(0);
 }
 
@@ -96,8 +96,8 @@ void CBoKPracNepritWiz::InitNew(quint16 kod)
     m_icZam.clear();
     m_cisloPp = 0;
     m_kod = kod;
-    if (kod != 0 && CBoCasovyStav::GetCasovyStav() &&
-        (CBoCasovyStav::GetSlozkyStav().GetInfSumace(kod) & kPracNepritSumaceVyloucena))
+    if (kod != 0 && GetKontext().GetCasovyStav() &&
+        (GetKontext().GetSlozkyStav().GetInfSumace(kod) & kPracNepritSumaceVyloucena))
         m_informace |= CAoPracNepritS::kVyloucenaDoba;
     m_vyloucena = VyloucenaZInformace(m_informace);
 }
@@ -150,10 +150,10 @@ void CBoKPracNepritWiz::ImportVeta(const CAoVeta& vstup)
 {
     CAoVeta veta = vstup;
     SetDefaults();
-    m_cisloPp = pracNepritImportPomer(GetVetaPole(veta, 3));
+    m_cisloPp = pracNepritImportPomer(GetKontext(), GetVetaPole(veta, 3));
     m_kod = ParseWord(GetVetaPole(veta, 4), 0);
     if (m_kod == 0)
-        m_kod = CBoCasovyStav::GetSlozkyStav().FindKodByMnemo(GetVetaPole(veta, 5).trimmed());
+        m_kod = GetKontext().GetSlozkyStav().FindKodByMnemo(GetVetaPole(veta, 5).trimmed());
     m_cisloSer = m_cislo = m_cisloObj = m_informace = m_inforauto = m_mesic = 0;
     GetVetaPoleDatum(m_zacat, veta, 6, nullptr, InitDatumNull());
     GetVetaPoleDatum(m_konec, veta, 7, nullptr, InitDatumNull());
@@ -191,7 +191,7 @@ int CBoKPracNepritWiz::Save(int)
     if (IsReadOnly())
         return 0;
     m_informace = pracNepritInformace(m_informace, m_vyloucena);
-    CBoMzdyStroj& stroj = CBoCasovyStav::GetMzdyStroj();
+    CBoMzdyStroj& stroj = GetKontext().GetMzdyStroj();
     if (!m_pZaznam)
         return stroj.AddPracNeprit(Hodnoty(), m_cisloSer, m_cislo, true, false);
     const int vysledek = stroj.ModifyPracNeprit(*m_pZaznam, Hodnoty(), true, false);
@@ -233,9 +233,9 @@ int CBoKPracNepritWiz::SetupControl(IKontrolaOkno* okno, int controlId, int)
         seznam.AddText(kPracNepritTextNe, kVyloucenaNe);
         return 1;
     case kIdTyp: {
-        if (!CBoCasovyStav::GetCasovyStav())
+        if (!GetKontext().GetCasovyStav())
             return 0;
-        const CBoSlozkyStav& katalog = CBoCasovyStav::GetSlozkyStav();
+        const CBoSlozkyStav& katalog = GetKontext().GetSlozkyStav();
         quint16 kod = 0;
         for (auto pozice = katalog.FindPrvniPopis(2000, 2999, kod); pozice != katalog.EndPopis();
              pozice = katalog.FindDalsiPopis(std::next(pozice), 2000, 2999, kod))
@@ -245,9 +245,9 @@ int CBoKPracNepritWiz::SetupControl(IKontrolaOkno* okno, int controlId, int)
     }
     case kIdPomer:
         seznam.AddText(kPracNepritTextNezadano, 0);
-        if (CBoCasovyStav::GetCasovyStav())
-            for (const CAoPracPomerS& pomer : CBoCasovyStav::GetMzdyStroj().m_pomery)
-                seznam.AddItem(pracNepritPomerText(pomer), pomer.cislo_pp);
+        if (GetKontext().GetCasovyStav())
+            for (const CAoPracPomerS& pomer : GetKontext().GetMzdyStroj().m_pomery)
+                seznam.AddItem(pracNepritPomerText(GetKontext(), pomer), pomer.cislo_pp);
         return 1;
     default:
         return 0;
