@@ -702,7 +702,7 @@ void CUiKNeprDlg::NaplnSvatky()
         return;
     prvek->m_polozky.clear();
     prvek->m_data.clear();
-    for (const CBoKNeprWiz::NabidkaSvatku& n : CBoKNeprWiz::GetNabidkaSvatku()) {
+    for (const CBoKNeprWiz::NabidkaSvatku& n : CBoKNeprWiz::GetNabidkaSvatku(Kontext())) {
         prvek->m_polozky.append(n.text);
         prvek->m_data.append(n.kod);
     }

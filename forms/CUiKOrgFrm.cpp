@@ -139,7 +139,7 @@ void CUiKOrgFrm::OnInitialUpdate()
     const bool krok = pristup && pristup->IsGuidedStep();
     if (m_druh == kDruhZdr)
         data.LoadPojistovny();
-    const qint32 reference = CBoKOrganizaceWiz::GetReference(m_druh);
+    const qint32 reference = CBoKOrganizaceWiz::GetReference(m_druh, Kontext());
     const bool novy =
         krok ? (m_druh == kDruhFin || m_druh == kDruhSoc || m_druh == kDruhZdr || reference == 0)
              : reference == 0;
