@@ -256,17 +256,29 @@ def bunka(hodnoty, des=2):
     return f"{med:.{des}f} [{min(hodnoty):.{des}f}–{max(hodnoty):.{des}f}]"
 
 def instrukce_funkce(cesta):
-    """The inclusive instruction counts of the functions of a callgrind_annotate listing."""
-    vysledek = {}
+    """The inclusive instruction counts of the functions of a callgrind_annotate listing of
+    callees (--tree=calling), and of each function's direct callees by name."""
+    funkce, volane, aktualni = {}, {}, None
+    vzor = re.compile(r"\s*([\d,]+) \([^)]*\)\s+([*>])?\s*(?:\?\?\?|[^:]*):(.*?)(?: \(\d[\d,]*x\))?(?: \[|$)")
     try:
         for radek in open(cesta, errors="replace"):
-            if m := re.match(r"\s*([\d,]+) \([^)]*\)\s+\*?\s*(?:\?\?\?|[^:]*):(.*?) \[", radek) or \
-                    re.match(r"\s*([\d,]+) \([^)]*\)\s+\*?\s*(?:\?\?\?|[^:]*):(.*)$", radek):
-                jmeno = m.group(2).strip()
-                vysledek.setdefault(jmeno, int(m.group(1).replace(",", "")))
+            m = vzor.match(radek)
+            if not m:
+                continue
+            ir, druh, jmeno = int(m.group(1).replace(",", "")), m.group(2), m.group(3).strip()
+            if druh == ">" and aktualni:
+                volane.setdefault(aktualni, {})[jmeno] = volane.get(aktualni, {}).get(jmeno, 0) + ir
+            elif druh != ">":
+                aktualni = jmeno
+                funkce.setdefault(jmeno, ir)
     except OSError:
         pass
-    return vysledek
+    return funkce, volane
+
+# The SQLite baseline times its inserts and the commit, not the schema and the rows it copies
+# first: its instructions are those of the inserting calls it makes itself (without the commit,
+# whose work inside SQLite has no name of its own), so that its ratio is rather too high.
+SQLITE_VLOZENI = r"^(sqlite3_(step|bind_\w+|reset)|bench::SqlitePrikaz::krok\(\) const)$"
 
 # The measured calls of each benchmark and its baselines for the instruction ratio: patterns
 # of the measured functions' names (their inclusive counts added up: calls that do not nest), of
@@ -299,11 +311,14 @@ if sys.argv[1] == "toggles":
     sys.exit(0)
 
 if instrukce:
+    print("Instructions of the measured call and their ratio to each baseline's (SQLite's: its "
+          "inserting calls, without the commit).")
     print("| benchmark | tree | measured call | instructions | against Qt's driver | against SQLite's interface |")
     print("|---|---|---|---|---|---|")
+    zaklad_sqlite = {}
     for nazev in nazvy:
         for strom in range(stromu):
-            funkce = instrukce_funkce(os.path.join(vystup, f"{nazev}.{strom}.callgrind.txt"))
+            funkce, volane = instrukce_funkce(os.path.join(vystup, f"{nazev}.{strom}.callgrind.txt"))
             if not funkce:
                 continue
             def najit(vzor):
@@ -317,10 +332,18 @@ if instrukce:
                     ir = sum(n[0] for n in nalezene if n[0]) or None
                     jmeno = " + ".join(n[1].split("(")[0] for n in nalezene if n[1])
                     qir, _ = najit(qt)
-                    sir, _ = najit(sq)
+                    _, sjmeno = najit(sq)
+                    sir = sum(ir_v for j, ir_v in volane.get(sjmeno, {}).items()
+                              if re.match(SQLITE_VLOZENI, j)) if sjmeno else None
+                    # An older tree without the SQLite baseline: the newer one's, the same rows.
+                    odvozeno = ""
+                    if sir:
+                        zaklad_sqlite[nazev] = sir
+                    elif strom and zaklad_sqlite.get(nazev):
+                        sir, odvozeno = zaklad_sqlite[nazev], " (the newer tree's baseline)"
                     pomer = lambda z: f"{ir / z:.2f}" if ir and z else "-"
                     print(f"| {nazev} | {'before' if strom else 'after'} | {jmeno or '-'} | "
-                          f"{ir or '-'} | {pomer(qir)} | {pomer(sir)} |")
+                          f"{ir or '-'} | {pomer(qir)} | {pomer(sir)}{odvozeno if ir else ''} |")
                     break
             else:
                 print(f"| {nazev} | {'before' if strom else 'after'} | no single measured call | "
@@ -430,7 +453,7 @@ if ((instrukce)); then
       done < <(python3 -c "$rozbor" toggles "$nazev")
       spustit "$i" "$nazev" "$vystup/$nazev.$i.txt" valgrind --tool=callgrind \
         --callgrind-out-file="$cg" --dump-instr=no "${prepinace[@]}"
-      callgrind_annotate --inclusive=yes --threshold=100 --auto=no "$cg" >"$cg.txt" 2>/dev/null || true
+      callgrind_annotate --tree=calling --inclusive=yes --threshold=100 --auto=no "$cg" >"$cg.txt" 2>/dev/null || true
     done
   done
 else
