@@ -92,10 +92,12 @@ seznam() {
   for nazev in $(programy_bench "$src"); do
     program=$(find "$strom" -name "$nazev" -type f -perm -u+x -print -quit)
     [[ -n $program ]] || continue
-    if [[ $nazev == PracovVyberBench ]]; then
-      printf '%s\t%s\t%s\n' "$nazev" "$program" '*'
-    else
+    # A program that takes its numbers of employees as arguments has no filter; the others
+    # (Google Test's, Google Benchmark's) run whole.
+    if grep -q 'bench::spustit(' "$src/tests/bench/$nazev.cpp"; then
       printf '%s\t%s\t\n' "$nazev" "$program"
+    else
+      printf '%s\t%s\t%s\n' "$nazev" "$program" '*'
     fi
   done
   for cil in $(testove_programy "$src"); do
@@ -426,7 +428,7 @@ spustit() {
   local program=${program_stromu[$i/$nazev]:-} filtr=${filtr_stromu[$i/$nazev]:-}
   [[ -n $program ]] || return 0
   local argumenty=()
-  if [[ -n $filtr ]]; then
+  if [[ -n $filtr && $filtr != '*' ]]; then
     argumenty=(--gtest_also_run_disabled_tests "--gtest_filter=$filtr")
   fi
   (cd "$(dirname "$program")" && timeout 3600 "$@" "$program" "${argumenty[@]}" "${ZULPAS_KOLA_ARGUMENTY[@]}") \
@@ -434,26 +436,27 @@ spustit() {
 }
 
 if ((instrukce)); then
-  # Smaller sizes: callgrind runs some fifty times slower.
+  # Smaller sizes: callgrind runs some fifty times slower. ZULPAS_KOLA_POCET is the number of
+  # employees given to the programs of tests/bench that take one.
   export ZULPAS_BENCH_PRACOVNIKU=${ZULPAS_BENCH_PRACOVNIKU:-1000}
   for nazev in "${nazvy[@]}"; do
+    # Collected only inside the measured calls and the baselines; a benchmark without a
+    # measured call of its own is not run.
+    prepinace=()
+    while read -r funkce; do
+      prepinace+=("--toggle-collect=$funkce")
+    done < <(python3 -c "$rozbor" toggles "$nazev")
+    ((${#prepinace[@]})) || continue
     for i in "${!stromy[@]}"; do
       [[ -n ${program_stromu[$i/$nazev]:-} ]] || continue
       cg="$vystup/$nazev.$i.callgrind"
       ZULPAS_KOLA_ARGUMENTY=()
-      # The programs of tests/bench take their numbers of employees as arguments.
-      [[ $nazev == *Bench && -z ${filtr_stromu[$i/$nazev]} && $nazev != MapperSaveBench ]] &&
-        ZULPAS_KOLA_ARGUMENTY=("${ZULPAS_KOLA_POCET:-500}")
-      [[ $nazev == MapperSaveBench ]] && ZULPAS_KOLA_ARGUMENTY=(--benchmark_min_time=0)
+      [[ -z ${filtr_stromu[$i/$nazev]} ]] && ZULPAS_KOLA_ARGUMENTY=("${ZULPAS_KOLA_POCET:-500}")
       echo "callgrind: $nazev (${stromy[$i]})" >&2
-      # Collected only inside the measured calls and the baselines where the benchmark names them.
-      prepinace=()
-      while read -r funkce; do
-        prepinace+=("--toggle-collect=$funkce")
-      done < <(python3 -c "$rozbor" toggles "$nazev")
       spustit "$i" "$nazev" "$vystup/$nazev.$i.txt" valgrind --tool=callgrind \
         --callgrind-out-file="$cg" --dump-instr=no "${prepinace[@]}"
-      callgrind_annotate --tree=calling --inclusive=yes --threshold=100 --auto=no "$cg" >"$cg.txt" 2>/dev/null || true
+      callgrind_annotate --tree=calling --inclusive=yes --threshold=100 --auto=no "$cg" \
+        >"$cg.txt" 2>/dev/null || true
     done
   done
 else
