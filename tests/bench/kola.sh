@@ -286,19 +286,19 @@ SQLITE_VLOZENI = r"^(sqlite3_(step|bind_\w+|reset)|bench::SqlitePrikaz::krok\(\)
 # of the measured functions' names (their inclusive counts added up: calls that do not nest), of
 # the Qt-driver baseline's and of the SQLite baseline's (None where the baseline is no function
 # of its own). A benchmark that times several calls of one function, or its baseline inside its
-# own body, has no row here.
+# own body, has no row here. A store's function is named without its class, which has moved.
 MERENE = [
     (r"^VyuctovaniBench$", [r"CBoCasovyStav::RunVyuctovani\("], r"bench::vlozitPrimo\(",
      r"bench::sqliteVlozit\("),
     (r"^(SestavyBench|PrijmySSPBench)$",
      [r"CZulpasZdrojeSestav::RunForVyber\(", r"CZulpasZdrojeSestav::ReleaseZdroje\("],
      r"bench::vlozitPrimo\(", r"bench::sqliteVlozit\("),
-    (r"^DpzvStoreTest\.", [r"CDBSestavyDpzv::WriteDpzvD2\("], None, r"bench::sqliteVlozit\("),
-    (r"^CDBSestavyPrijemSSPTest\.", [r"CDBSestavyPrijemSSP::SavePrijemSSP\("], None,
+    (r"^DpzvStoreTest\.", [r"::WriteDpzvD2\("], None, r"bench::sqliteVlozit\("),
+    (r"^CDBSestavyPrijemSSPTest\.", [r"::SavePrijemSSP\("], None,
      r"bench::sqliteVlozit\("),
     (r"^CBoUcetniDavkaTest\.", [r"CBoUcetniDavka::Dokoncit\("], None, r"bench::sqliteVlozit\("),
-    (r"^PrehledyBenchmarkTest\.OverviewStores", [r"CDBSestavySocial::WriteSocial\(",
-     r"CDBSestavyZdrav::WriteZdrav\("], None, r"bench::sqliteVlozit\("),
+    (r"^PrehledyBenchmarkTest\.OverviewStores", [r"::WriteSocial\(",
+     r"::WriteZdrav\("], None, r"bench::sqliteVlozit\("),
     (r"^Konverze(Na800|Cela)Test\.", [r"CKonverzeAccessDB::Convert\("], None,
      r"bench::sqliteVlozit\("),
 ]
@@ -308,7 +308,9 @@ if sys.argv[1] == "toggles":
     for vzor_nazvu, program, qt, sq in MERENE:
         if re.search(vzor_nazvu, sys.argv[2]):
             for vzor in program + [v for v in (qt, sq) if v]:
-                print(vzor.replace("\\(", "(*").replace("\\", ""))
+                # A name without its class is any class's (the class has changed over time).
+                glob = vzor.replace("\\(", "(*").replace("\\", "")
+                print("*" + glob if glob.startswith("::") else glob)
             break
     sys.exit(0)
 
