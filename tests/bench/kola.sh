@@ -393,8 +393,16 @@ for nazev in nazvy:
         def sl(k, des=2):
             casti = [bunka(sloupce.get((s, k), []), des) for s in reversed(range(stromu))]
             return " → ".join(casti)
-        velikost = sl("rows", 0) if any(sloupce.get((s, "rows")) for s in range(stromu)) else \
-            (sl("bytes", 0) + " B" if any(sloupce.get((s, "bytes")) for s in range(stromu)) else "-")
+        # The rows or bytes are the same in every round and tree: one figure, else each tree's.
+        velikost = "-"
+        for klic, jednotka in (("rows", ""), ("bytes", " B")):
+            hodnoty = {v for s in range(stromu) for v in sloupce.get((s, klic), [])}
+            if len(hodnoty) == 1:
+                velikost = f"{hodnoty.pop()}{jednotka}"
+                break
+            if hodnoty:
+                velikost = sl(klic, 0) + jednotka
+                break
         qt = sl("qt") if any(sloupce.get((s, "qt")) for s in range(stromu)) else "-"
         if any(sloupce.get((s, "qtcpu")) for s in range(stromu)):
             qt += "; CPU " + sl("qtcpu")
@@ -407,7 +415,7 @@ for nazev in nazvy:
             pozn.append("before: over the newer tree's baseline")
         if any(sloupce.get((s, "failed")) for s in range(stromu)):
             pozn.append("a run failed")
-        radky_tabulky.append(f"| {nazev}: {stitek} | {velikost} | {sl('ms', 0)} | {qt} | {sq} | {raw} | "
+        radky_tabulky.append(f"| {nazev.split('.')[0]}: {stitek} | {velikost} | {sl('ms', 0)} | {qt} | {sq} | {raw} | "
                              f"{'; '.join(pozn) or '-'} |")
 
 hlava = "before → after, " if stromu == 2 else ""
