@@ -16,10 +16,13 @@
 # Options:
 #   -n N           rounds (5)
 #   -j N           build jobs (4)
-#   --jen REGEX    only the benchmarks whose name matches (grep -E)
+#   --jen REGEX    only the benchmarks whose name matches (an extended regular expression)
 #   --bez-stavby   build nothing, run what is there
-#   --instrukce    no rounds: each benchmark once under valgrind --tool=callgrind, at a smaller
-#                  size; prints the instruction ratio of the measured call to each baseline
+#   --instrukce    no rounds: each benchmark with a measured call of its own once under
+#                  valgrind --tool=callgrind (the programs at ZULPAS_KOLA_POCET employees, 500
+#                  by default; the tests at ZULPAS_BENCH_PRACOVNIKU, 1000, where they read it,
+#                  else at their own size: slow); prints the instruction ratio of the measured
+#                  call to each baseline
 #   --vystup DIR   keep the outputs there (BUILD/kola-<time> otherwise)
 # The environment is passed on (ZULPAS_BENCH_PRACOVNIKU, ZULPAS_BENCH_DAVKA, ...).
 set -euo pipefail
