@@ -820,6 +820,8 @@ private:
     CAoImportParam m_importParam;
     // The rows of the file's employees read ahead while a file is applied (null otherwise).
     class ImportDatCteni* m_importCteni = nullptr;
+    // The month's recomputation deferred while a file is applied (null otherwise).
+    class ImportDatPrepocet* m_importPrepocet = nullptr;
     // The clerk's decision on the duplicate birth number of the new employee in the engine:
     // insert as new, or the stored employee to open instead (0 none).
     mutable bool m_duplicitaNovy = false;

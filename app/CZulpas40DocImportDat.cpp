@@ -46,6 +46,9 @@
 #include <QDir>
 #include <QScopeGuard>
 #include <QSet>
+#include <functional>
+#include <optional>
+#include <set>
 #include <stdexcept>
 #include <utility>
 
@@ -234,7 +237,8 @@ public:
 
     ImportDatCteni(CDaoZulpasData& data, qint32 firma, QStringList cisla)
         : m_data(data), m_firma(firma), m_cisla(std::move(cisla)),
-          m_pracovnici(DataCast<CDaoZulpasDataPracovnik>(&data)->LoadPracOsobniCisla(firma))
+          m_pracovnici(
+              DataCast<CDaoZulpasDataPracovnik>(&data)->LoadPracOsobniCisla(firma, &m_vicekrat))
     {
         for (qsizetype i = 0; i < m_cisla.size(); ++i)
             m_poradi.insert(m_cisla[i], i);
@@ -258,12 +262,15 @@ public:
     }
 
     // The employee of the personal number, 0 when none. Within the import's transaction only
-    // the import adds employees: a number that no employee held when it began, nor one the
-    // import has stored since, is answered without a select.
+    // the import writes employees, and it never gives a stored one another number: a number
+    // one employee held when it began is his, one none held is nobody's, unless the import has
+    // stored an employee under it since; which of several holders it is, the select says.
     qint32 NajitPracovnika(const QString& osobniCislo)
     {
-        if (!m_pracovnici.contains(osobniCislo) && !m_ulozena.contains(osobniCislo))
-            return 0;
+        if (!m_ulozena.contains(osobniCislo) && !m_vicekrat.contains(osobniCislo)) {
+            const auto id = m_pracovnici.find(osobniCislo);
+            return id == m_pracovnici.end() ? 0 : id->second;
+        }
         return DataCast<CDaoZulpasDataPracovnik>(&m_data)->FindPracByOsobniCislo(m_firma, 0,
                                                                                  osobniCislo);
     }
@@ -277,9 +284,70 @@ private:
     QStringList m_cisla;
     QSet<QString> m_ulozena; // the numbers the import stored employees under
     QHash<QString, qsizetype> m_poradi;
+    // The numbers several employees held when it began; declared before the map, whose
+    // reading fills it.
+    std::set<QString> m_vicekrat;
     // The employees the file's numbers named when it began (those it adds are not read ahead).
     std::map<QString, qint32> m_pracovnici;
     std::unique_ptr<CDaoBlokPracovniku> m_blok;
+};
+
+// The recomputation of the month that the pay-out record (2) asks for, deferred while only the
+// person records (3, 4) follow it before the insurer record (5, 45), whose own recomputation of
+// the same month then covers it: those records read nothing the computation writes, and the
+// computation reads everything anew. When another record comes first, or the employee is
+// closed, the noted recomputation runs then, with the person data as they stood when it was
+// asked for (the computation reads the education from them), so that the month comes out as it
+// would have at once.
+class ImportDatPrepocet
+{
+public:
+    explicit ImportDatPrepocet(CBoMzdyStroj& stroj) : m_stroj(stroj) {}
+
+    // Before the record `id` of the open employee is applied.
+    void PredVetou(int id)
+    {
+        if (m_stroj.IsPrepocetOdlozen() && id != 3 && id != 4 && id != 5 && id != 45)
+            Dokoncit();
+    }
+
+    // The pay-out record applied with its recomputation deferred (`zapsat`).
+    int Odlozit(const std::function<int()>& zapsat)
+    {
+        m_stroj.SetOdlozenyPrepocet(true);
+        const auto konec = qScopeGuard([this] { m_stroj.SetOdlozenyPrepocet(false); });
+        const int kod = zapsat();
+        if (m_stroj.IsPrepocetOdlozen())
+            m_osoba = m_stroj.m_person;
+        // Only the month the insurer's record recomputes can be covered by it.
+        if (m_stroj.GetPracMes() == nullptr ||
+            !m_stroj.IsPrepocetOdlozenMesic(*m_stroj.GetPracMes()))
+            Dokoncit();
+        return kod;
+    }
+
+    // The noted recomputation run, if one is noted still.
+    void Dokoncit()
+    {
+        if (!m_stroj.IsPrepocetOdlozen()) {
+            m_osoba.reset();
+            return;
+        }
+        if (m_osoba) {
+            std::swap(m_stroj.m_person, *m_osoba);
+            const auto zpet = qScopeGuard([this] { std::swap(m_stroj.m_person, *m_osoba); });
+            m_stroj.DokoncitOdlozenyPrepocet();
+        }
+        m_stroj.DokoncitOdlozenyPrepocet();
+        m_osoba.reset();
+        // Its questions are dropped, as those of the record that asked for it were.
+        m_stroj.GetVarovani().clear();
+        m_stroj.GetVarovani2().clear();
+    }
+
+private:
+    CBoMzdyStroj& m_stroj;
+    std::optional<CAoPerson> m_osoba; // the person data when the recomputation was noted
 };
 
 int CZulpas40Doc::OdmitnoutVetu(int kod, const QString& radek, CAoImportLog& log,
@@ -353,6 +421,8 @@ bool CZulpas40Doc::ZavritImportPracovnika(qint32* ulozeny)
     CBoMzdyStroj& stroj = m_stav->GetMzdyStrojRef();
     if (!stroj.IsOtevren())
         return true;
+    if (m_importPrepocet)
+        m_importPrepocet->Dokoncit();
     stroj.GetVarovani().clear();
     stroj.SetStav(CBoMzdyStroj::kStavHotovo);
     const QString osobniCislo = stroj.m_pracovnik.osobni_cislo;
@@ -391,6 +461,8 @@ int CZulpas40Doc::DispatchPracovnikVeta(int id, const COleDateTime& platnost,
     }
     if (!stroj.IsOtevren())
         return kImportDatNeznamaVeta;
+    if (m_importPrepocet)
+        m_importPrepocet->PredVetou(id);
     // A record that reached an existing employee through the map names him by his own number.
     if (const auto it = mapa.find(osobniCislo); it != mapa.end())
         GetVetaPole(veta, 2) = osobniCislo = it->second;
@@ -492,6 +564,8 @@ int CZulpas40Doc::ApplyExistingVeta(int id, std::map<QString, QString>& mapa, co
     case 2: {
         CBoKSrazkaWiz wiz(nullptr, 0, {});
         wiz.LoadFromVeta(veta);
+        if (m_importPrepocet && stroj.GetStav() == CBoMzdyStroj::kStavHotovo)
+            return m_importPrepocet->Odlozit([&] { return UlozitKontroler(wiz, radek, log); });
         return UlozitKontroler(wiz, radek, log);
     }
     case 5:
@@ -939,6 +1013,9 @@ bool CZulpas40Doc::ImportDatFile(const QString& cesta)
         ImportDatCteni cteni(*m_data, CBoCasovyStav::GetFirmaId(), std::move(cisla));
         m_importCteni = &cteni;
         const auto konecCteni = qScopeGuard([this] { m_importCteni = nullptr; });
+        ImportDatPrepocet prepocet(stroj);
+        m_importPrepocet = &prepocet;
+        const auto konecPrepoctu = qScopeGuard([this] { m_importPrepocet = nullptr; });
         for (qsizetype i = 0; i < qsizetype(prijate.size()); ++i) {
             RozdelenyRadek& p = prijate[size_t(i)];
             ImportVeta(mapa, p.radek, p.pole, log);

@@ -329,7 +329,8 @@ qint32 CDaoZulpasDataPracovnik::FindPracByOsobniCislo(qint32 firma, qint32 bez,
     return PrvniJiny(celek(), firma, bez, OsobniCislo(osobniCislo));
 }
 
-std::map<QString, qint32> CDaoZulpasDataPracovnik::LoadPracOsobniCisla(qint32 firma)
+std::map<QString, qint32> CDaoZulpasDataPracovnik::LoadPracOsobniCisla(qint32 firma,
+                                                                       std::set<QString>* vicekrat)
 {
     CDaoRowValues key;
     key.Long(kFirmaId, firma);
@@ -337,7 +338,8 @@ std::map<QString, qint32> CDaoZulpasDataPracovnik::LoadPracOsobniCisla(qint32 fi
     CDaoRowMapper(*this).Open(rs, CDaoRowFilter(key));
     std::map<QString, qint32> cisla;
     for (; !rs.IsEOF(); rs.MoveNext())
-        cisla.try_emplace(rs.m_osobni_cislo, rs.m_ppracovnik_id);
+        if (!cisla.try_emplace(rs.m_osobni_cislo, rs.m_ppracovnik_id).second && vicekrat)
+            vicekrat->insert(rs.m_osobni_cislo);
     rs.Close();
     return cisla;
 }

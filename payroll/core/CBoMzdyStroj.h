@@ -228,6 +228,9 @@ public:
     qint32 m_odmitnutyPracovnik = 0;
     // The save running is UlozitAZavrit's: the employee is closed right after it.
     bool m_zavritPoUlozeni = false;
+    // Recomputations asked for are noted, not run; the month noted, null when none is.
+    bool m_odlozitPrepocet = false;
+    CBoPracMes* m_odlozenyMesic = nullptr;
     std::set<quint16> m_zmeneneMesice;        // months whose change needs later months recomputed
     std::set<quint16> m_zmeneneMesiceUlozene; // the same at the last save
     std::map<qint32, QString> m_importRadky;  // staged import rows applied since the last save
@@ -537,8 +540,15 @@ public:
     // follows a change made through the engine uses them.
     CBoMzdyStrojKroky* GetKrokyVypoctu() const { return m_vlastniKroky.get(); }
     // Computes the month as a clerk's change does (not quietly, unlike the pay run); the
-    // computation's result.
+    // computation's result. While deferred, the month is only noted and 0 is the result.
     qint32 PrepocitatMesic(CBoPracMes& mesic);
+    // A run of changes of which a later one recomputes the same month anyway (an import's
+    // records of one employee) has the recomputations it asks for noted instead of run: the
+    // next recomputation of the noted month covers the note, DokoncitOdlozenyPrepocet runs it.
+    void SetOdlozenyPrepocet(bool odlozit) { m_odlozitPrepocet = odlozit; }
+    bool IsPrepocetOdlozen() const { return m_odlozenyMesic != nullptr; }
+    bool IsPrepocetOdlozenMesic(const CBoPracMes& mesic) const { return m_odlozenyMesic == &mesic; }
+    void DokoncitOdlozenyPrepocet();
     // The clerk's absence items of the month split again into their intervals, then the month
     // computed (`RozdelitNepritomnosti`); nothing without steps.
     void RozdelitNepritomnosti(CBoPracMes& mesic);

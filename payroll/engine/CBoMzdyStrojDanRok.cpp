@@ -81,7 +81,7 @@ int danRokPocetVarovani(const CBoMzdyStroj& stroj)
 
 void CBoMzdyStroj::PrepocetDane(CBoPracMes* dany)
 {
-    GetPracMes(false, dany)->ComputeMzda(*m_vlastniKroky, 0);
+    PrepocitatMesic(*GetPracMes(false, dany));
 }
 
 CBoMzdyStroj::DanRokPos CBoMzdyStroj::FindDanRokPos(quint16 rok)

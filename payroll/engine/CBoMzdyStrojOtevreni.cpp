@@ -202,6 +202,8 @@ void CBoMzdyStroj::ResetPracovnik()
         otevreniUvolnitZamek(FindKontext());
     m_varovani.clear();
     m_varovani2.clear();
+    // A noted recomputation goes with the employee's data it would have computed.
+    m_odlozenyMesic = nullptr;
     ClearData(0);
     ClearCache();
     m_otevren = false;

@@ -62,10 +62,29 @@ CBoSrazkaS* upravyVyplata(CBoPracMes& mesic)
 
 qint32 CBoMzdyStroj::PrepocitatMesic(CBoPracMes& mesic)
 {
+    if (m_odlozitPrepocet) {
+        // One month is noted at a time: another one noted before is computed first.
+        if (m_odlozenyMesic && m_odlozenyMesic != &mesic)
+            DokoncitOdlozenyPrepocet();
+        m_odlozenyMesic = &mesic;
+        return 0;
+    }
+    // The noted month is covered by its own computation; another month's computation waits
+    // for it, so that the months are computed in the order they were asked for.
+    if (m_odlozenyMesic == &mesic)
+        m_odlozenyMesic = nullptr;
+    else
+        DokoncitOdlozenyPrepocet();
     // Not quiet: only the pay run computes quietly. A quiet computation keeps the
     // relations' participation marks of an earlier one, so a month first computed here (a
     // new employee's first wage) would stay without its employee insurance.
     return mesic.ComputeMzda(*m_vlastniKroky, 0);
+}
+
+void CBoMzdyStroj::DokoncitOdlozenyPrepocet()
+{
+    if (CBoPracMes* mesic = std::exchange(m_odlozenyMesic, nullptr))
+        mesic->ComputeMzda(*m_vlastniKroky, 0);
 }
 
 void CBoMzdyStroj::RozdelitNepritomnosti(CBoPracMes& mesic)

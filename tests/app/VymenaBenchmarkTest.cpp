@@ -10,7 +10,8 @@
 // like for like in the state it writes into, against inserting them raw into a copy of the data set
 // as it stood before that import (holding the first firm), with the settings the program's
 // connection uses. ZULPAS_BENCH_PRACOVNIKU sets another number of employees; ZULPAS_BENCH_VYPIS
-// writes the imported rows to a file, those of the new firm to the same name with ".nova" added.
+// writes the imported rows to a file, those of the new firm to the same name with ".nova" added,
+// and the whole data set after each import beside them (".db" and ".nova.db" added).
 
 #include "TriPracovniciFixture.h"
 #include "app/CAoZulRegData.h"
@@ -353,6 +354,8 @@ TEST_F(VymenaBenchmarkTest, DISABLED_TenThousandEmployeesAgainstRawBytesAndRows)
     // can be checked to leave the same rows.
     if (const QString vypis = qEnvironmentVariable("ZULPAS_BENCH_VYPIS"); !vypis.isEmpty()) {
         ASSERT_NO_FATAL_FAILURE(vymenaVypsat(vypis, tabulky));
+        ASSERT_NO_FATAL_FAILURE(
+            vymenaZkopirovat(doc().GetRegData()->GetDatabaseName(), vypis + QStringLiteral(".db")));
     }
     qint64 radku = 0;
     qint64 importSurovyMs = 0;
@@ -398,6 +401,8 @@ TEST_F(VymenaBenchmarkTest, DISABLED_TenThousandEmployeesAgainstRawBytesAndRows)
     }
     if (const QString vypis = qEnvironmentVariable("ZULPAS_BENCH_VYPIS"); !vypis.isEmpty()) {
         ASSERT_NO_FATAL_FAILURE(vymenaVypsat(vypis + QStringLiteral(".nova"), tabulkyNove));
+        ASSERT_NO_FATAL_FAILURE(vymenaZkopirovat(doc().GetRegData()->GetDatabaseName(),
+                                                 vypis + QStringLiteral(".nova.db")));
     }
     qint64 radkuNove = 0;
     qint64 novaSurovyMs = 0;

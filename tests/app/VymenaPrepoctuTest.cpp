@@ -67,6 +67,31 @@ protected:
     {
         return SideConnection(doc().GetRegData()->GetDatabaseName()).value(dotaz).toString();
     }
+    // Adam's education and the practice reduction his relation stored, "education/years".
+    QString ulozenaPraxe()
+    {
+        return sql(QStringLiteral("SELECT o.osd_vzdel_kod || '/' || p.kratit_vzdel FROM OSDATA o "
+                                  "JOIN PPOMER_PRAXE p ON p.pracovnik_id = o.pracovnik_id WHERE "
+                                  "o.pracovnik_id = %1")
+                       .arg(m_pracovnici[0]));
+    }
+    // Adam's relation in salary class 9, with 800 days of earlier practice (1 January 2001 to
+    // 11 March 2003).
+    void tridaDevetSPraxi()
+    {
+        CBoMzdyStroj& s = stroj();
+        ASSERT_EQ(s.OpenPracovnik(m_pracovnici[0]), 0);
+        CAoPracPomerS& pomer = s.m_pomery.front();
+        pomer.platova_trida = 9;
+        CAoPomerPraxS praxe;
+        praxe.praxe_zac = InitDatum(2001, 1, 1);
+        praxe.praxe_kon = InitDatum(2003, 3, 11);
+        praxe.znacka = 1;
+        pomer.AddPraxe(praxe);
+        s.SetStav(CBoMzdyStroj::kStavHotovo);
+        ASSERT_TRUE(s.SavePracovnik());
+        s.ClosePracovnik();
+    }
     // The file imported; a file with employees' master records offers the recomputation, which
     // is declined.
     bool importovat(const QStringList& vety, bool nabidka = true)
@@ -127,33 +152,44 @@ TEST_F(VymenaPrepoctuTest, TheMonthsFirstComputationMakesItsYearsWhateverRecords
 // education before that change: the stored reduction stays 6 (0 if it saw T).
 TEST_F(VymenaPrepoctuTest, ThePayOutRecordsRecomputeSeesTheEducationBeforeThePersonalRecord)
 {
-    const auto ulozeno = [&] {
-        return sql(QStringLiteral("SELECT o.osd_vzdel_kod || '/' || p.kratit_vzdel FROM OSDATA o "
-                                  "JOIN PPOMER_PRAXE p ON p.pracovnik_id = o.pracovnik_id WHERE "
-                                  "o.pracovnik_id = %1")
-                       .arg(m_pracovnici[0]));
-    };
-    // Adam's relation in salary class 9, with 800 days of earlier practice (1 January 2001 to
-    // 11 March 2003).
-    CBoMzdyStroj& s = stroj();
-    ASSERT_EQ(s.OpenPracovnik(m_pracovnici[0]), 0);
-    CAoPracPomerS& pomer = s.m_pomery.front();
-    pomer.platova_trida = 9;
-    CAoPomerPraxS praxe;
-    praxe.praxe_zac = InitDatum(2001, 1, 1);
-    praxe.praxe_kon = InitDatum(2003, 3, 11);
-    praxe.znacka = 1;
-    pomer.AddPraxe(praxe);
-    s.SetStav(CBoMzdyStroj::kStavHotovo);
-    ASSERT_TRUE(s.SavePracovnik());
-    s.ClosePracovnik();
+    ASSERT_NO_FATAL_FAILURE(tridaDevetSPraxi());
     // The firm's education items: A is 3585, T 3597.
     ASSERT_TRUE(importovat({QStringLiteral("@3||101|A|0||0||0||0|0||||")}, false));
-    ASSERT_EQ(ulozeno(), QStringLiteral("3585/0"));
+    ASSERT_EQ(ulozenaPraxe(), QStringLiteral("3585/0"));
     ASSERT_TRUE(importovat({QStringLiteral("@2||101|0|#|#|#|#|#|#|#|#|#|#|#|#|#|#|"),
                             QStringLiteral("@3||101|T|0||0||0||0|0||||")},
                            false));
     EXPECT_TRUE(m_zpravy.filter(QStringLiteral("problém")).isEmpty())
         << m_zpravy.join(u'|').toStdString();
-    EXPECT_EQ(ulozeno(), QStringLiteral("3597/6"));
+    EXPECT_EQ(ulozenaPraxe(), QStringLiteral("3597/6"));
+}
+
+// The same pay-out record and education change, followed by the insurer record, whose save
+// recomputes the month once more and so sees T (reduction 0), or by the social insurance
+// record, which recomputes nothing (the pay-out record's recompute stays the last, with A:
+// reduction 6). Each case starts from education A with the reduction cleared by a recompute
+// of its own (record 2 alone, A is 6 years' reduction).
+TEST_F(VymenaPrepoctuTest, ThePayOutRecordsRecomputeIsTheLastOneUnlessTheInsurerRecordFollows)
+{
+    ASSERT_NO_FATAL_FAILURE(tridaDevetSPraxi());
+    const QString vyplata = QStringLiteral("@2||101|0|#|#|#|#|#|#|#|#|#|#|#|#|#|#|");
+    const struct
+    {
+        QString posledni;
+        const char* ocekavano;
+    } pripady[] = {
+        {QStringLiteral("@5||101|111|Praha|8001010006|0|"), "3597/0"},
+        {QStringLiteral("@6||101|713|Brno|"), "3597/6"},
+    };
+    for (const auto& pripad : pripady) {
+        SCOPED_TRACE(pripad.posledni.toStdString());
+        ASSERT_TRUE(importovat({QStringLiteral("@3||101|A|0||0||0||0|0||||"), vyplata}, false));
+        ASSERT_EQ(ulozenaPraxe(), QStringLiteral("3585/6"));
+        m_zpravy.clear();
+        ASSERT_TRUE(importovat(
+            {vyplata, QStringLiteral("@3||101|T|0||0||0||0|0||||"), pripad.posledni}, false));
+        EXPECT_TRUE(m_zpravy.filter(QStringLiteral("problém")).isEmpty())
+            << m_zpravy.join(u'|').toStdString();
+        EXPECT_EQ(ulozenaPraxe(), QString::fromLatin1(pripad.ocekavano));
+    }
 }
