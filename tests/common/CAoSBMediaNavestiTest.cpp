@@ -2,6 +2,7 @@
 
 #include "common/CAoVetnaPolozka.h"
 
+#include <QStringList>
 #include <gtest/gtest.h>
 
 namespace {

@@ -2,6 +2,7 @@
 
 #include "common/CBoVector.h"
 
+#include <QStringList>
 #include <gtest/gtest.h>
 
 namespace {

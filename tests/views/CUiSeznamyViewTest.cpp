@@ -479,9 +479,11 @@ TEST_F(SeznamyViewTest, ReliefListRowsOpenTheReliefDetailAndTheRelationOptions)
     for (const auto& [radek, hlavicka] : radky) {
         ASSERT_GE(radek, 0);
         bool otevreno = false;
-        vOkne([&otevreno, hlavicka](QWidget* okno) {
-            otevreno = hlavicka ? GetDlgItem(okno, CUiKDanPPomDlg::kIdDan) != nullptr
-                                : dynamic_cast<CUiKSocSlevaDlg*>(okno) != nullptr;
+        // A structured binding is captured through a variable of its own (clang 14).
+        const bool jeHlavicka = hlavicka;
+        vOkne([&otevreno, jeHlavicka](QWidget* okno) {
+            otevreno = jeHlavicka ? GetDlgItem(okno, CUiKDanPPomDlg::kIdDan) != nullptr
+                                  : dynamic_cast<CUiKSocSlevaDlg*>(okno) != nullptr;
             dovolKlik(okno, CUiXKontrolaDlg::kIdCancel);
         });
         dvojklikNaRadek(radek);
