@@ -199,7 +199,12 @@ int CAoKontrolaData::ClearResults()
 
 const CBoFormKontext& CAoKontrolaData::GetKontext() const
 {
-    return m_pVlastnik ? m_pVlastnik->GetKontext() : m_kontext;
+    if (m_pVlastnik)
+        return m_pVlastnik->GetKontext();
+    if (m_kontext)
+        return *m_kontext;
+    m_kontextProgramu = CBoFormKontext::Programu();
+    return m_kontextProgramu;
 }
 
 void CAoKontrolaData::AddChild(CAoKontrolaData* child)

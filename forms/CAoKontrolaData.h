@@ -6,6 +6,7 @@
 
 #include <QList>
 #include <QString>
+#include <optional>
 
 class CAoImportLog;
 class CAoKontrolaMapa;
@@ -129,7 +130,8 @@ public:
     // The validation map whose message controls receive the focus.
     void SetMapa(const CAoKontrolaMapa* mapa) { m_pMapa = mapa; }
     // The form context the controller works in: its owner's, else the one it was handed (by
-    // its map, which hands its window's; the program's until one is handed).
+    // its map, which hands its window's). Until one is handed, the program's as it is when
+    // asked, so that a controller built before the data set was opened works in that data set.
     const CBoFormKontext& GetKontext() const;
     void SetKontext(const CBoFormKontext& kontext) { m_kontext = kontext; }
 
@@ -152,7 +154,9 @@ private:
     bool m_bModified = false;
     IKontrolaZpravy* m_pZpravy = nullptr;
     const CAoKontrolaMapa* m_pMapa = nullptr;
-    CBoFormKontext m_kontext = CBoFormKontext::Programu();
+    std::optional<CBoFormKontext> m_kontext;
+    // The program's context as GetKontext last answered it, while none was handed.
+    mutable CBoFormKontext m_kontextProgramu;
 
     // ---- form windows ----
 public:
