@@ -16,9 +16,9 @@
 
 namespace {
 
-CDaoZulpasDataFirma* adresaDataFirmy()
+CDaoZulpasDataFirma* adresaDataFirmy(const CBoFormKontext& kontext)
 {
-    return CBoCasovyStav::GetCasovyStav() ? CBoCasovyStav::GetData<CDaoZulpasDataFirma>() : nullptr;
+    return kontext.GetCasovyStav() ? kontext.GetData<CDaoZulpasDataFirma>() : nullptr;
 }
 
 // The warnings of a check collected as results of the form's controller.
@@ -117,17 +117,17 @@ void CAoKSrazkaAData::SetBankSpojeni(const CAoBankSpojeni& spojeni)
     m_mistoBanky = spojeni.misto_banky;
 }
 
-void CAoKSrazkaAData::LoadOrganizace(qint32 org)
+void CAoKSrazkaAData::LoadOrganizace(qint32 org, const CBoFormKontext& kontext)
 {
     ResetAdresa();
     ResetBankSpojeni();
     m_vlastnik = org;
     m_bAdresa = 1;
     m_bBanka = 1;
-    CDaoZulpasDataFirma* data = adresaDataFirmy();
+    CDaoZulpasDataFirma* data = adresaDataFirmy(kontext);
     if (org == 0 || !data)
         return;
-    const qint32 firma = CBoCasovyStav::GetFirmaId();
+    const qint32 firma = kontext.GetFirmaId();
     CAoAdresa adresa;
     if (const qint32 id = data->LoadAdresaOrgPolozky(firma, org, adresa); id != 0) {
         adresa_id = id;
@@ -158,7 +158,8 @@ void CAoKSrazkaAData::LoadOrganizace(qint32 org)
     }
 }
 
-void CAoKSrazkaAData::ImportAdresa(const CAoVeta& veta, int prvni, bool trvala, bool sStatem)
+void CAoKSrazkaAData::ImportAdresa(const CAoVeta& veta, int prvni, bool trvala, bool sStatem,
+                                   const CBoFormKontext& kontext)
 {
     m_bAdresa = 1;
     m_bBanka = 0;
@@ -180,8 +181,8 @@ void CAoKSrazkaAData::ImportAdresa(const CAoVeta& veta, int prvni, bool trvala, 
     }
     // The country by the text code of the firm's country list, as the export writes it.
     if (sStatem)
-        if (CDaoZulpasDataFirma* data = adresaDataFirmy()) {
-            data->LoadUzivCiselniky(CBoCasovyStav::GetFirmaId());
+        if (CDaoZulpasDataFirma* data = adresaDataFirmy(kontext)) {
+            data->LoadUzivCiselniky(kontext.GetFirmaId());
             data->ReadVetaUzivCiselnikVkod(stat_kod, kDruhStatu, veta, prvni + 8, nullptr);
         }
     m_bEvidencni = cisdom_typ != 1 ? 1 : 0;
@@ -212,54 +213,55 @@ CAoBankSpojeni CAoKSrazkaAData::GetBankSpojeni() const
                           m_zkratkaBanky, m_nazevBanky, m_mistoBanky, 0, m_vlastnik);
 }
 
-void CAoKSrazkaAData::FillComboStat(CItemSink& combo) const
+void CAoKSrazkaAData::FillComboStat(CItemSink& combo, const CBoFormKontext& kontext) const
 {
-    if (CDaoZulpasDataFirma* data = adresaDataFirmy())
-        data->FillComboUzivCiselnik(&combo, CBoCasovyStav::GetFirmaId(), 2);
+    if (CDaoZulpasDataFirma* data = adresaDataFirmy(kontext))
+        data->FillComboUzivCiselnik(&combo, kontext.GetFirmaId(), 2);
 }
 
-void CAoKSrazkaAData::FillComboBanka(CItemSink& combo, bool vynutit, bool plny)
+void CAoKSrazkaAData::FillComboBanka(CItemSink& combo, bool vynutit, bool plny,
+                                     const CBoFormKontext& kontext)
 {
     if (!vynutit && plny)
         return;
     if (banka_id != 0)
-        CheckBanka();
-    CDaoZulpasDataFirma* data = adresaDataFirmy();
+        CheckBanka(kontext);
+    CDaoZulpasDataFirma* data = adresaDataFirmy(kontext);
     if (!data)
         return;
-    m_nPocetBank = data->FillOrganizaceCombo(&combo, CBoCasovyStav::GetFirmaId(), 5, ustav, false);
+    m_nPocetBank = data->FillOrganizaceCombo(&combo, kontext.GetFirmaId(), 5, ustav, false);
     m_bBankyStare = 0;
 }
 
-void CAoKSrazkaAData::CheckBanka()
+void CAoKSrazkaAData::CheckBanka(const CBoFormKontext& kontext)
 {
     m_bBankyStare = 1;
-    CDaoZulpasDataFirma* data = adresaDataFirmy();
+    CDaoZulpasDataFirma* data = adresaDataFirmy(kontext);
     if (!data || banka_id == 0)
         return;
     CAoOrganizace banka;
-    const bool nalezena = data->LoadOrganizace(CBoCasovyStav::GetFirmaId(), banka_id, &banka) > 0;
+    const bool nalezena = data->LoadOrganizace(kontext.GetFirmaId(), banka_id, &banka) > 0;
     if ((nalezena && banka.ico_kod != ustav) || (!nalezena && !ustav.isEmpty()))
         banka_id = 0;
 }
 
-void CAoKSrazkaAData::LoadBanka()
+void CAoKSrazkaAData::LoadBanka(const CBoFormKontext& kontext)
 {
-    CDaoZulpasDataFirma* data = adresaDataFirmy();
+    CDaoZulpasDataFirma* data = adresaDataFirmy(kontext);
     if (!data || banka_id == 0)
         return;
-    data->GetBankaTexty(CBoCasovyStav::GetFirmaId(), banka_id, &ustav, &m_zkratkaBanky,
-                        &m_nazevBanky, &m_mistoBanky);
+    data->GetBankaTexty(kontext.GetFirmaId(), banka_id, &ustav, &m_zkratkaBanky, &m_nazevBanky,
+                        &m_mistoBanky);
     m_bBankyStare = 1;
 }
 
-void CAoKSrazkaAData::LoadBankaAdresa(qint32 banka)
+void CAoKSrazkaAData::LoadBankaAdresa(qint32 banka, const CBoFormKontext& kontext)
 {
     m_adresaBanky.clear();
-    CDaoZulpasDataFirma* data = adresaDataFirmy();
+    CDaoZulpasDataFirma* data = adresaDataFirmy(kontext);
     if (banka == 0 || !data)
         return;
-    m_adresaBanky = data->LoadAdresaOrg(CBoCasovyStav::GetFirmaId(), banka).FormatRadek();
+    m_adresaBanky = data->LoadAdresaOrg(kontext.GetFirmaId(), banka).FormatRadek();
 }
 
 QString CAoKSrazkaAData::FormatUlice() const
@@ -289,15 +291,15 @@ QString CAoKSrazkaAData::FormatObec() const
     return text;
 }
 
-QString CAoKSrazkaAData::FormatAdresa(bool sStatem) const
+QString CAoKSrazkaAData::FormatAdresa(bool sStatem, const CBoFormKontext& kontext) const
 {
     QString text;
     if (!obec.isEmpty())
         text = FormatUlice() + QStringLiteral(", ") + FormatObec();
     if (sStatem && stat_kod != kStatNezadan) {
-        if (CDaoZulpasDataFirma* data = adresaDataFirmy())
-            text += QStringLiteral(", ") +
-                    data->GetUzivCiselnikZkratka(CBoCasovyStav::GetFirmaId(), stat_kod);
+        if (CDaoZulpasDataFirma* data = adresaDataFirmy(kontext))
+            text +=
+                QStringLiteral(", ") + data->GetUzivCiselnikZkratka(kontext.GetFirmaId(), stat_kod);
     }
     return text;
 }
@@ -334,9 +336,10 @@ int CAoKSrazkaAData::Validate(CAoKontrolaData& kontroler)
     if (kontroler.IsDeleteMode())
         return 0;
     OdvoditTypCislaDomu();
-    if (m_bBanka && CBoCasovyStav::GetCasovyStav()) {
+    const CBoFormKontext& kontext = kontroler.GetKontext();
+    if (m_bBanka && kontext.GetCasovyStav()) {
         // The engine queues the warnings of its bank check; they become the form's questions.
-        CBoMzdyStroj& stroj = CBoCasovyStav::GetMzdyStroj();
+        CBoMzdyStroj& stroj = kontext.GetMzdyStroj();
         std::vector<qint32>& fronta = stroj.GetVarovani();
         const std::size_t pred = fronta.size();
         const int banka =
@@ -376,11 +379,12 @@ int CAoKSrazkaAData::Save(CAoKontrolaData& kontroler)
     if (kontroler.IsDeleteMode())
         return 0;
     OdvoditTypCislaDomu();
-    CBoCasovyStav* stav = CBoCasovyStav::GetCasovyStav();
+    const CBoFormKontext& kontext = kontroler.GetKontext();
+    CBoCasovyStav* stav = kontext.GetCasovyStav();
     if (!stav || !m_bBanka)
         return 0;
-    CDaoZulpasDataFirma* data = CBoCasovyStav::GetData<CDaoZulpasDataFirma>();
-    const qint32 firma = CBoCasovyStav::GetFirmaId();
+    CDaoZulpasDataFirma* data = kontext.GetData<CDaoZulpasDataFirma>();
+    const qint32 firma = kontext.GetFirmaId();
     stav->AddTransRef();
     stav->BeginTrans();
     if (bspoj_id != 0)

@@ -2,6 +2,7 @@
 
 #include "common/CAoCisloOrient.h"
 #include "common/CAoVeta.h"
+#include "payroll/core/CBoFormKontext.h"
 
 #include <QString>
 #include <QtGlobal>
@@ -40,8 +41,8 @@ public:
     }
 
     // The organisation's stored address and first bank connection; empty blocks when it has
-    // none (or for id 0).
-    void LoadOrganizace(qint32 org);
+    // none (or for id 0). The organisation, like the lists below, is the context firm's.
+    void LoadOrganizace(qint32 org, const CBoFormKontext& kontext = CBoFormKontext::Programu());
     // One of the employee's addresses or bank connections as the payroll engine holds it;
     // the other half of the block is left as it is.
     void SetAdresa(const CAoAdresa& adresa, bool trvala);
@@ -50,7 +51,8 @@ public:
     // number (0 becomes 1), its kind, street, postcode, post office, orientation number and,
     // when asked, the state by its text code in the user code list of states (a code that no
     // state has gives none). A field not given keeps its value. The bank block is switched off.
-    void ImportAdresa(const CAoVeta& veta, int prvni, bool trvala, bool sStatem);
+    void ImportAdresa(const CAoVeta& veta, int prvni, bool trvala, bool sStatem,
+                      const CBoFormKontext& kontext = CBoFormKontext::Programu());
     // The bank connection from an exchange record: account, bank code, constant, variable and
     // specific symbol. The address block is switched off.
     void ImportBankSpojeni(const CAoVeta& veta, int prvni);
@@ -59,32 +61,37 @@ public:
     CAoAdresa GetAdresa() const;
     CAoBankSpojeni GetBankSpojeni() const;
 
-    // The state list of the open firm.
-    void FillComboStat(CItemSink& combo) const;
-    // The banks of the open firm, those with the typed bank code first; unless forced, a
-    // list that holds items (`plny`) is kept.
-    void FillComboBanka(CItemSink& combo, bool vynutit, bool plny);
+    // The state list of the firm.
+    void FillComboStat(CItemSink& combo,
+                       const CBoFormKontext& kontext = CBoFormKontext::Programu()) const;
+    // The banks of the firm, those with the typed bank code first; unless forced, a list that
+    // holds items (`plny`) is kept.
+    void FillComboBanka(CItemSink& combo, bool vynutit, bool plny,
+                        const CBoFormKontext& kontext = CBoFormKontext::Programu());
     // A bank whose code is not the typed bank code is no longer the chosen bank.
-    void CheckBanka();
+    void CheckBanka(const CBoFormKontext& kontext = CBoFormKontext::Programu());
     // The chosen bank's code and texts.
-    void LoadBanka();
+    void LoadBanka(const CBoFormKontext& kontext = CBoFormKontext::Programu());
     // The chosen bank's address on one line; empty for none.
-    void LoadBankaAdresa(qint32 banka);
+    void LoadBankaAdresa(qint32 banka, const CBoFormKontext& kontext = CBoFormKontext::Programu());
 
     QString FormatUlice() const;
     QString FormatObec() const;
-    QString FormatAdresa(bool sStatem) const;
+    // With the state, its short name in the firm's list of states.
+    QString FormatAdresa(bool sStatem,
+                         const CBoFormKontext& kontext = CBoFormKontext::Programu()) const;
     QString FormatUcetVS() const;
     QString FormatUcet() const;
     QString FormatSymboly() const;
 
     // Bank connection, then address, as far as switched on: 0 or the first error code. The
-    // warnings are collected as the controller's results, which the form asks one by one.
+    // warnings are collected as the controller's results, which the form asks one by one. The
+    // bank check runs in the engine of the controller's context.
     int Validate(CAoKontrolaData& kontroler);
     // The address check alone.
     int CheckAdresa(CAoKontrolaData& kontroler, int dosud);
     // The bank connection of the block (not the address, which its host stores): updated
-    // when it has a row, else inserted. 0.
+    // when it has a row, else inserted, for the firm of the controller's context. 0.
     int Save(CAoKontrolaData& kontroler);
 
     // The address block into the open employee's addresses in the payroll engine: the

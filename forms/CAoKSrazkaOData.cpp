@@ -5,7 +5,6 @@
 #include "common/VetaPole.h"
 #include "db/CDaoZulpasDataFirma.h"
 #include "forms/CAoKontrolaData.h"
-#include "payroll/core/CBoCasovyStav.h"
 #include "platform/COleDateTime.h"
 #include "platform/StringTable.h"
 
@@ -13,15 +12,15 @@
 
 namespace {
 
-// The open firm's data-access object; none without a period state.
-CDaoZulpasDataFirma* organizaceDataFirmy()
+// The firm's data-access object; none without a period state.
+CDaoZulpasDataFirma* organizaceDataFirmy(const CBoFormKontext& kontext)
 {
-    return CBoCasovyStav::GetCasovyStav() ? CBoCasovyStav::GetData<CDaoZulpasDataFirma>() : nullptr;
+    return kontext.GetCasovyStav() ? kontext.GetData<CDaoZulpasDataFirma>() : nullptr;
 }
 
-CAoObdobi organizaceObdobiFirmy()
+CAoObdobi organizaceObdobiFirmy(const CBoFormKontext& kontext)
 {
-    return CBoCasovyStav::GetCasovyStav() ? CBoCasovyStav::GetObdobi() : CAoObdobi();
+    return kontext.GetCasovyStav() ? kontext.GetObdobi() : CAoObdobi();
 }
 
 } // namespace
@@ -111,7 +110,8 @@ void CAoKSrazkaOData::NewOrganizace(quint8 kind, const QString& name)
     m_bVolba2 = 0;
 }
 
-void CAoKSrazkaOData::ImportOrganizace(quint8 kind, const CAoVeta& veta, int prvni)
+void CAoKSrazkaOData::ImportOrganizace(quint8 kind, const CAoVeta& veta, int prvni,
+                                       const CBoFormKontext& kontext)
 {
     CAoVeta pole = veta;
     nazev = GetVetaPole(pole, prvni + 3);
@@ -130,7 +130,7 @@ void CAoKSrazkaOData::ImportOrganizace(quint8 kind, const CAoVeta& veta, int prv
     m_bVolba2 = 0;
     if (kind != 2)
         return;
-    const CAoObdobi obdobi = organizaceObdobiFirmy();
+    const CAoObdobi obdobi = organizaceObdobiFirmy(kontext);
     const int index = FindCiselnikPolozka(obdobi, ico_kod);
     if (index == 0)
         return;
@@ -142,12 +142,12 @@ void CAoKSrazkaOData::ImportOrganizace(quint8 kind, const CAoVeta& veta, int prv
     ParseCiselnikPolozka(obdobi, *polozka, nazev, zkratka, ico_kod, zruseno);
 }
 
-void CAoKSrazkaOData::LoadOrganizace(qint32 org)
+void CAoKSrazkaOData::LoadOrganizace(qint32 org, const CBoFormKontext& kontext)
 {
-    if (CDaoZulpasDataFirma* data = organizaceDataFirmy()) {
+    if (CDaoZulpasDataFirma* data = organizaceDataFirmy(kontext)) {
         CAoOrganizace radek;
         qint16 okres = 0;
-        if (data->LoadOrganizace(CBoCasovyStav::GetFirmaId(), org, &radek, &okres) > 0) {
+        if (data->LoadOrganizace(kontext.GetFirmaId(), org, &radek, &okres) > 0) {
             druh = radek.druh;
             info_org = radek.info_org;
             nazev = radek.nazev;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/CAoVeta.h"
+#include "payroll/core/CBoFormKontext.h"
 
 #include <QString>
 #include <QtGlobal>
@@ -39,10 +40,12 @@ public:
     void NewOrganizace(quint8 kind, const QString& name = {});
     // The organisation fields of an exchange record, counted from `prvni`: name +3, place +4,
     // short name +5, accounting code +6, code +7, tax number +8. A health insurer whose code
-    // the built-in list knows takes the list's name, short name and code.
-    void ImportOrganizace(quint8 kind, const CAoVeta& veta, int prvni);
-    // The stored row of the open firm; a missing row keeps the texts but takes the id.
-    void LoadOrganizace(qint32 org);
+    // the built-in list knows (in the context's period in use) takes the list's name, short
+    // name and code.
+    void ImportOrganizace(quint8 kind, const CAoVeta& veta, int prvni,
+                          const CBoFormKontext& kontext = CBoFormKontext::Programu());
+    // The stored row of the context's firm; a missing row keeps the texts but takes the id.
+    void LoadOrganizace(qint32 org, const CBoFormKontext& kontext = CBoFormKontext::Programu());
     // The kind's checks: 0 or the first failing code.
     int CheckUdaje() const;
     // 0 in the controller's delete mode, else CheckUdaje.

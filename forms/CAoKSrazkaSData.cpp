@@ -11,7 +11,6 @@
 #include "payroll/base/CAoPopisSlozka.h"
 #include "payroll/base/Vypocet.h"
 #include "payroll/core/CAoStavKonfig.h"
-#include "payroll/core/CBoCasovyStav.h"
 #include "payroll/core/CBoMzdyStroj.h"
 #include "payroll/core/CBoPomerMesRozhodnutiPomeru.h"
 #include "payroll/core/CBoPracMes.h"
@@ -25,15 +24,14 @@
 
 namespace {
 
-CBoMzdyStroj* stroj()
+CBoMzdyStroj* srazkaStroj(const CBoFormKontext& kontext)
 {
-    return CBoCasovyStav::GetCasovyStav() ? &CBoCasovyStav::GetMzdyStroj() : nullptr;
+    return kontext.GetCasovyStav() ? &kontext.GetMzdyStroj() : nullptr;
 }
 
-bool isKodZnamy(quint16 kod)
+bool srazkaKodZnamy(const CBoFormKontext& kontext, quint16 kod)
 {
-    return kod != 0 && CBoCasovyStav::GetCasovyStav() &&
-           CBoCasovyStav::GetSlozkyStav().ExistsSlozka(kod);
+    return kod != 0 && kontext.GetCasovyStav() && kontext.GetSlozkyStav().ExistsSlozka(kod);
 }
 
 bool isPenzijni(quint8 v)
@@ -47,10 +45,9 @@ qint64 cisloPole(const CAoVeta& veta, int index)
     return index < veta.size() ? veta[index].trimmed().toLongLong() : 0;
 }
 
-CDaoZulpasDataPracovnik* data()
+CDaoZulpasDataPracovnik* srazkaData(const CBoFormKontext& kontext)
 {
-    return CBoCasovyStav::GetCasovyStav() ? CBoCasovyStav::GetData<CDaoZulpasDataPracovnik>()
-                                          : nullptr;
+    return kontext.GetCasovyStav() ? kontext.GetData<CDaoZulpasDataPracovnik>() : nullptr;
 }
 
 bool zadano(const CAoVeta& veta, int index)
@@ -90,7 +87,9 @@ void CAoKSrazkaSData::Reset()
     m_polozka = nullptr;
     cislo = 0;
     cislo_obj = 0;
-    m_bTrvale = isKodZnamy(kod) && CBoCasovyStav::GetSlozkyStav().IsInformace80(kod) ? 1 : 0;
+    m_bTrvale = srazkaKodZnamy(GetKontext(), kod) && GetKontext().GetSlozkyStav().IsInformace80(kod)
+                    ? 1
+                    : 0;
     informace = m_bTrvale ? 0x82 : 0x2;
     relace_info = 0;
     infoauto = 0;
@@ -125,7 +124,7 @@ int CAoKSrazkaSData::Cancel()
 
 quint8 CAoKSrazkaSData::GetVypocet() const
 {
-    return CBoCasovyStav::GetCasovyStav() ? CBoCasovyStav::GetSlozkyStav().GetVypocet(kod) : 0;
+    return GetKontext().GetCasovyStav() ? GetKontext().GetSlozkyStav().GetVypocet(kod) : 0;
 }
 
 CBoSrazkaS* CAoKSrazkaSData::FindPolozka(quint16 k) const
@@ -169,7 +168,7 @@ int CAoKSrazkaSData::GetPocetVyzivovanych() const
 
 void CAoKSrazkaSData::PrepareNew(quint16 k, CBoPracMes* mesic)
 {
-    m_adresa.LoadOrganizace(0);
+    m_adresa.LoadOrganizace(0, GetKontext());
     m_organizace.Reset();
     kod = k;
     const CAoKSrazkaAData adresa = m_adresa;
@@ -185,11 +184,11 @@ void CAoKSrazkaSData::InitSrazka(quint16 k, CBoPracMes* mesic)
 {
     PrepareNew(k, mesic);
     // A new pay-out deduction is paid as the firm pays out by default.
-    if (GetVypocet() == Vypocet::SRAZKY_VYPLATA && CBoCasovyStav::GetCasovyStav())
-        zpusob = CBoCasovyStav::GetKonfig().zpusvyplaty;
+    if (GetVypocet() == Vypocet::SRAZKY_VYPLATA && GetKontext().GetCasovyStav())
+        zpusob = GetKontext().GetKonfig().zpusvyplaty;
     m_cilVyplaty = GetZpusobVyplaty(m_zpusobVyplaty);
     CAoPopisSlozka popis;
-    if (isKodZnamy(kod) && CBoCasovyStav::GetSlozkyStav().FindPopis(kod, popis)) {
+    if (srazkaKodZnamy(GetKontext(), kod) && GetKontext().GetSlozkyStav().FindPopis(kod, popis)) {
         if (popis.default_pocjed != 0)
             pocjed = popis.default_pocjed;
         if (popis.default_sazba != 0)
@@ -268,7 +267,7 @@ void CAoKSrazkaSData::NormalizeTrida()
 
 QString CAoKSrazkaSData::GetRodneCislo() const
 {
-    CBoMzdyStroj* s = stroj();
+    CBoMzdyStroj* s = srazkaStroj(GetKontext());
     return s ? s->m_pracovnik.rodne_cislo : QString();
 }
 
@@ -283,7 +282,7 @@ void CAoKSrazkaSData::LoadRadky(const CBoSrazkaS& p)
 
 void CAoKSrazkaSData::LoadSrazka(CBoSrazkaS* p, CBoPracMes* mesic)
 {
-    m_adresa.LoadOrganizace(0);
+    m_adresa.LoadOrganizace(0, GetKontext());
     m_organizace.Reset();
     m_pracMes = mesic;
     m_pracMesVypocet = nullptr;
@@ -337,18 +336,18 @@ void CAoKSrazkaSData::LoadCilPrijemce()
 {
     switch (zpusob) {
     case 0:
-        m_adresa.LoadOrganizace(0);
+        m_adresa.LoadOrganizace(0, GetKontext());
         break;
     case 2:
         m_cilAdresa = m_cil;
-        if (CBoMzdyStroj* s = stroj()) {
+        if (CBoMzdyStroj* s = srazkaStroj(GetKontext())) {
             if (CAoAdresa* a = s->GetAdresa(m_cil))
                 m_adresa.SetAdresa(*a, a->trv_adr_prac);
         }
         break;
     case 3:
         m_cilBanka = m_cil;
-        if (CBoMzdyStroj* s = stroj()) {
+        if (CBoMzdyStroj* s = srazkaStroj(GetKontext())) {
             if (CAoBankSpojeni* b = s->GetBankSpojeni(m_cil))
                 m_adresa.SetBankSpojeni(*b);
         }
@@ -464,8 +463,8 @@ void CAoKSrazkaSData::LoadHodnoty(quint8 v, const CBoSrazkaS& p)
 void CAoKSrazkaSData::Refresh()
 {
     const quint8 v = GetVypocet();
-    if (v == Vypocet::SRAZKY_VALUTA && CBoCasovyStav::GetCasovyStav()) {
-        const CBoValutyStav& valuty = CBoCasovyStav::GetValutyStav();
+    if (v == Vypocet::SRAZKY_VALUTA && GetKontext().GetCasovyStav()) {
+        const CBoValutyStav& valuty = GetKontext().GetValutyStav();
         if (!valuty.GetValutaText(m_mena, m_menaKod, m_menaNazev) || m_menaKod.isEmpty()) {
             m_menaKod = platform::tr(3206);
             m_menaNazev = m_menaKod;
@@ -477,18 +476,18 @@ void CAoKSrazkaSData::Refresh()
     if (v == Vypocet::SRAZKY_SRAZKAOSR) {
         for (int i = m_pocetVyzivovanych; i < 8; ++i)
             m_vylouceni[size_t(i)] = 0;
-        if (m_pracMes && CBoCasovyStav::GetCasovyStav()) {
+        if (m_pracMes && GetKontext().GetCasovyStav()) {
             // The net income counted for deductions: the month's net income less tax and
             // premiums, in whole crowns.
             qint64 zaklad = 0, cisty = 0, davky = 0, jine = 0;
-            m_pracMes->SumCistyPrijem(CBoCasovyStav::GetSlozkyStav(), zaklad, cisty, davky, jine);
+            m_pracMes->SumCistyPrijem(GetKontext().GetSlozkyStav(), zaklad, cisty, davky, jine);
             m_posuzovanyPrijem = qint32(cisty);
             // Before 2009 the rules are those of the month in which the month is paid out,
             // unless that month already falls under the rules from 2009.
             CAoObdobi obdobi = GetPracovniObdobi();
             if (obdobi.GetRok() < 2009) {
                 CAoObdobi vyplata;
-                m_pracMes->GetObdobiVyplaty(vyplata, *CBoCasovyStav::GetCasovyStav());
+                m_pracMes->GetObdobiVyplaty(vyplata, *GetKontext().GetCasovyStav());
                 if (vyplata.GetRok() != 0 && vyplata.GetRok() < 2009)
                     obdobi = vyplata;
             }
@@ -499,7 +498,7 @@ void CAoKSrazkaSData::Refresh()
             m_plneZabavitelna = GetNadHraniciSrazek(pravidla, m_zabavitelna);
         }
     }
-    CBoMzdyStroj* s = stroj();
+    CBoMzdyStroj* s = srazkaStroj(GetKontext());
     if (s && (zpusob == 1 || zpusob == 6)) {
         CAoAdresa* a = zpusob == 6 ? s->FindAdresaOsoby() : nullptr;
         if (a)
@@ -524,10 +523,10 @@ void CAoKSrazkaSData::Refresh()
 void CAoKSrazkaSData::ApplyOrganizace()
 {
     if ((zpusob == 4 || zpusob == 5) && m_cilOrganizace != 0) {
-        m_adresa.LoadOrganizace(m_cilOrganizace);
-        m_organizace.LoadOrganizace(m_cilOrganizace);
+        m_adresa.LoadOrganizace(m_cilOrganizace, GetKontext());
+        m_organizace.LoadOrganizace(m_cilOrganizace, GetKontext());
     } else {
-        m_adresa.LoadOrganizace(0);
+        m_adresa.LoadOrganizace(0, GetKontext());
         m_organizace.Reset();
     }
 }
@@ -558,8 +557,8 @@ void CAoKSrazkaSData::ClearPrijemce()
         m_adresa.ResetBankSpojeni();
     } else if (zpusob == 4 || zpusob == 5) {
         m_cilOrganizace = 0;
-        m_adresa.LoadOrganizace(0);
-        m_organizace.LoadOrganizace(0);
+        m_adresa.LoadOrganizace(0, GetKontext());
+        m_organizace.LoadOrganizace(0, GetKontext());
     }
 }
 
@@ -600,8 +599,8 @@ int CAoKSrazkaSData::ComputePrispevek()
 
 int CAoKSrazkaSData::CheckPracovniDen()
 {
-    if (m_datum.GetStatus() != COleDateTime::valid || !CBoCasovyStav::GetCasovyStav() ||
-        CBoCasovyStav::GetKonfig().IsPracovniDen(m_datum))
+    if (m_datum.GetStatus() != COleDateTime::valid || !GetKontext().GetCasovyStav() ||
+        GetKontext().GetKonfig().IsPracovniDen(m_datum))
         return 0;
     m_datum = InitDatumNull();
     return kNeniPracovniDen;
@@ -704,7 +703,7 @@ void CAoKSrazkaSData::StoreSrazka()
 
 int CAoKSrazkaSData::CheckSrazka(bool)
 {
-    CBoMzdyStroj* s = stroj();
+    CBoMzdyStroj* s = srazkaStroj(GetKontext());
     return s ? s->CheckSrazka(GetHodnotyKUlozeni(), kod) : 0;
 }
 
@@ -714,7 +713,7 @@ int CAoKSrazkaSData::Validate(CAoKontrolaData& kontroler, bool ptat)
         return 0;
     if (m_bZrusit)
         return m_polozka ? 0 : kNeniKZruseni;
-    if (!isKodZnamy(kod))
+    if (!srazkaKodZnamy(GetKontext(), kod))
         return kNeznamyKod;
     StoreSrazka();
     if ((zpusob == 4 || zpusob == 5) && m_cilOrganizace == 0)
@@ -743,7 +742,7 @@ int CAoKSrazkaSData::CheckSrazkaVarovani(CAoKontrolaData& kontroler, bool ptat)
 {
     // The engine queues the warnings of its check; they become the form's questions, or the
     // import's log lines.
-    CBoMzdyStroj* s = stroj();
+    CBoMzdyStroj* s = srazkaStroj(GetKontext());
     if (!s)
         return 0;
     std::vector<qint32>& fronta = s->GetVarovani();
@@ -814,7 +813,7 @@ int CAoKSrazkaSData::Save(CAoKontrolaData& kontroler, bool)
     default:
         break;
     }
-    CBoMzdyStroj* s = stroj();
+    CBoMzdyStroj* s = srazkaStroj(GetKontext());
     if (!s)
         return 0;
     if (m_polozka && m_bZrusit)
@@ -834,9 +833,9 @@ bool CAoKSrazkaSData::ImportSrazka(const CAoVeta& veta, CBoPracMes* mesic)
     m_adresa.Reset();
     m_organizace.Reset();
     kod = quint16(cisloPole(veta, 3));
-    if (kod == 0 && CBoCasovyStav::GetCasovyStav())
-        kod = CBoCasovyStav::GetSlozkyStav().FindKodByMnemo(veta.value(4).trimmed());
-    if (!isKodZnamy(kod))
+    if (kod == 0 && GetKontext().GetCasovyStav())
+        kod = GetKontext().GetSlozkyStav().FindKodByMnemo(veta.value(4).trimmed());
+    if (!srazkaKodZnamy(GetKontext(), kod))
         return false;
     PrepareNew(kod, mesic);
     if (zadano(veta, 16))
@@ -844,7 +843,7 @@ bool CAoKSrazkaSData::ImportSrazka(const CAoVeta& veta, CBoPracMes* mesic)
     m_bJenPlna = 1;
     if (zadano(veta, 33))
         m_bJenPlna = qint32(cisloPole(veta, 33));
-    if (CDaoZulpasDataPracovnik* db = data()) {
+    if (CDaoZulpasDataPracovnik* db = srazkaData(GetKontext())) {
         cislo_stred = db->FindStredId(veta.value(12));
         cislo_cinnost = db->FindCinnostId(veta.value(13));
         cislo_zakazka = quint32(db->FindZakazkaId(veta.value(14)));
@@ -869,7 +868,7 @@ void CAoKSrazkaSData::ImportHodnoty(quint8 v, const CAoVeta& veta)
             zpusob = quint8(cisloPole(veta, 16));
             m_bTrvale = qint32(cisloPole(veta, 15));
             m_bJenPlna = qint32(cisloPole(veta, 33));
-            if (CDaoZulpasDataPracovnik* db = data()) {
+            if (CDaoZulpasDataPracovnik* db = srazkaData(GetKontext())) {
                 if (zadano(veta, 12))
                     cislo_stred = db->FindStredId(veta.value(12));
                 if (zadano(veta, 13))
@@ -967,10 +966,10 @@ void CAoKSrazkaSData::ImportHodnoty(quint8 v, const CAoVeta& veta)
     case Vypocet::SRAZKY_VALUTA:
         desetinne(m_procento, 5);
         desetinne(m_naJednotku, 6);
-        if (cteni(30) && CBoCasovyStav::GetCasovyStav())
+        if (cteni(30) && GetKontext().GetCasovyStav())
             m_mena = veta.value(30).isEmpty()
                          ? 0
-                         : CBoCasovyStav::GetValutyStav().FindValutaByZkod(veta.value(30));
+                         : GetKontext().GetValutyStav().FindValutaByZkod(veta.value(30));
         break;
     default:
         castka(m_srazka, 6);
@@ -995,17 +994,17 @@ void CAoKSrazkaSData::ImportHodnoty(quint8 v, const CAoVeta& veta)
 
 void CAoKSrazkaSData::ImportPrijemce(quint8, const CAoVeta& veta, int a, int b, bool sStatem)
 {
-    CBoMzdyStroj* s = stroj();
+    CBoMzdyStroj* s = srazkaStroj(GetKontext());
     switch (zpusob) {
     case 0:
-        m_adresa.LoadOrganizace(0);
+        m_adresa.LoadOrganizace(0, GetKontext());
         break;
     case 1:
         if (CAoAdresa* adr = s ? s->FindAdresaTrvala() : nullptr)
             m_adresa.SetAdresa(*adr, 1);
         break;
     case 2:
-        m_adresa.ImportAdresa(veta, a, false, sStatem);
+        m_adresa.ImportAdresa(veta, a, false, sStatem, GetKontext());
         break;
     case 3:
         m_adresa.ImportBankSpojeni(veta, b);
@@ -1019,9 +1018,9 @@ void CAoKSrazkaSData::ImportPrijemce(quint8, const CAoVeta& veta, int a, int b, 
     case 4:
     case 5:
         m_cilOrganizace = 0;
-        if (CDaoZulpasDataPracovnik* db = data())
+        if (CDaoZulpasDataPracovnik* db = srazkaData(GetKontext()))
             m_cilOrganizace =
-                db->FindOrganizaceByNazev(CBoCasovyStav::GetFirmaId(), 0, veta.value(a),
+                db->FindOrganizaceByNazev(GetKontext().GetFirmaId(), 0, veta.value(a),
                                           veta.value(a + 1), veta.value(a + 4), veta.value(a + 6));
         ApplyOrganizace();
         break;
@@ -1030,17 +1029,17 @@ void CAoKSrazkaSData::ImportPrijemce(quint8, const CAoVeta& veta, int a, int b, 
     }
 }
 
-CAoObdobi CAoKSrazkaSData::GetPracovniObdobi()
+CAoObdobi CAoKSrazkaSData::GetPracovniObdobi() const
 {
-    return CBoCasovyStav::GetCasovyStav() ? CBoCasovyStav::GetObdobi() : CAoObdobi();
+    return GetKontext().GetCasovyStav() ? GetKontext().GetObdobi() : CAoObdobi();
 }
 
 void CAoKSrazkaSData::LoadTextyMeny()
 {
     m_menaKod.clear();
     m_menaNazev.clear();
-    if (CBoCasovyStav::GetCasovyStav())
-        CBoCasovyStav::GetValutyStav().GetValutaText(m_mena, m_menaKod, m_menaNazev);
+    if (GetKontext().GetCasovyStav())
+        GetKontext().GetValutyStav().GetValutaText(m_mena, m_menaKod, m_menaNazev);
     FormatTextMeny();
 }
 
@@ -1063,9 +1062,9 @@ void CAoKSrazkaSData::PrepocetValuty()
 {
     m_kurz = 0;
     LoadTextyMeny();
-    if (!CBoCasovyStav::GetCasovyStav())
+    if (!GetKontext().GetCasovyStav())
         return;
-    const CBoValutyStav& valuty = CBoCasovyStav::GetValutyStav();
+    const CBoValutyStav& valuty = GetKontext().GetValutyStav();
     const CAoObdobi obdobi = GetPracovniObdobi();
     m_kurz = valuty.GetKurz(m_mena, obdobi);
     const qint32 koruny =
@@ -1083,7 +1082,7 @@ void CAoKSrazkaSData::LoadZpusobVyplaty()
     m_cil = p->cil;
     switch (zpusob) {
     case 0:
-        m_adresa.LoadOrganizace(0);
+        m_adresa.LoadOrganizace(0, GetKontext());
         break;
     case 2:
     case 3:
@@ -1111,7 +1110,7 @@ bool CAoKSrazkaSData::ImportZpusobVyplaty(quint16 k, const CAoVeta& veta, CBoPra
     }
     if (zadano(veta, 3))
         zpusob = quint8(cisloPole(veta, 3));
-    if (!isKodZnamy(kod))
+    if (!srazkaKodZnamy(GetKontext(), kod))
         return false;
     ImportPrijemce(GetVypocet(), veta, 4, 13, true);
     if (zpusob == 1 || zpusob == 6)
@@ -1127,9 +1126,9 @@ bool CAoKSrazkaSData::ImportPoznamka(const CAoVeta& veta, CBoPracMes* mesic)
     m_polozka = nullptr;
     const qint32 castka = RoundToInt(double(cisloPole(veta, 6)) / 100.0);
     kod = quint16(cisloPole(veta, 3));
-    if (kod == 0 && CBoCasovyStav::GetCasovyStav())
-        kod = CBoCasovyStav::GetSlozkyStav().FindKodByMnemo(veta.value(4).trimmed());
-    if (!isKodZnamy(kod) || !mesic)
+    if (kod == 0 && GetKontext().GetCasovyStav())
+        kod = GetKontext().GetSlozkyStav().FindKodByMnemo(veta.value(4).trimmed());
+    if (!srazkaKodZnamy(GetKontext(), kod) || !mesic)
         return false;
     for (CBoSrazkaS& p : kod < 5000 ? mesic->m_zalohy : mesic->m_srazky) {
         if (p.odkud == 0 && p.kod == kod && p.zpusob == 0 && p.sazba == castka &&
@@ -1146,7 +1145,7 @@ bool CAoKSrazkaSData::ImportPoznamka(const CAoVeta& veta, CBoPracMes* mesic)
 int CAoKSrazkaSData::ImportStravenky(CAoKontrolaData& kontroler, const CAoVeta& veta,
                                      CAoImportLog& log)
 {
-    CBoMzdyStroj* s = stroj();
+    CBoMzdyStroj* s = srazkaStroj(GetKontext());
     CBoPracMes* mesic = s ? s->GetPracMes() : nullptr;
     if (!mesic)
         return 0;
@@ -1156,13 +1155,13 @@ int CAoKSrazkaSData::ImportStravenky(CAoKontrolaData& kontroler, const CAoVeta& 
     s->PrepocitatMesic(*mesic);
     COleDateTime datum;
     SetDatumFromText(datum, veta.value(3));
-    const CAoObdobi aktualni = CBoCasovyStav::GetAktualniObdobi();
+    const CAoObdobi aktualni = GetKontext().GetAktualniObdobi();
     if (datum.GetStatus() != COleDateTime::valid || datum.GetYear() != aktualni.rok ||
         datum.GetMonth() != aktualni.mesic)
         return 0;
     const quint16 kodDotovane = quint16(cisloPole(veta, 4));
     const quint16 kodPlne = quint16(cisloPole(veta, 7));
-    if (!isKodZnamy(kodDotovane) || !isKodZnamy(kodPlne))
+    if (!srazkaKodZnamy(GetKontext(), kodDotovane) || !srazkaKodZnamy(GetKontext(), kodPlne))
         return 0;
     // The month's voucher items are replaced; kept aside so that a refused new item leaves the
     // month as it was.
@@ -1183,7 +1182,7 @@ int CAoKSrazkaSData::ImportStravenky(CAoKontrolaData& kontroler, const CAoVeta& 
     const qint64 cenaDotovana = cisloPole(veta, 5);
     const qint64 pocetPlne = cenaPlna < 1 ? 0 : cisloPole(veta, 9) / cenaPlna;
     const qint64 pocetDotovane = cenaDotovana < 1 ? 0 : cisloPole(veta, 6) / cenaDotovana;
-    const CBoStavDefault& vychozi = CBoCasovyStav::GetStavDefault();
+    const CBoStavDefault& vychozi = GetKontext().GetStavDefault();
     const quint16 rok = aktualni.rok;
     const qint64 naroku =
         mesic->GetStravenkyDny(vychozi.GetSmenaMinut(rok, 0), vychozi.GetSmenaProcent(rok, 0));
@@ -1230,7 +1229,7 @@ int CAoKSrazkaSData::ImportStravenky(CAoKontrolaData& kontroler, const CAoVeta& 
 
 int CAoKSrazkaSData::UlozitPrijemce()
 {
-    CBoMzdyStroj* s = stroj();
+    CBoMzdyStroj* s = srazkaStroj(GetKontext());
     if (!s)
         return 0;
     CAoKSrazkaAData& a = m_adresa;

@@ -5,11 +5,13 @@
 #include "common/CBoSrazkaS.h"
 #include "forms/CAoKSrazkaAData.h"
 #include "forms/CAoKSrazkaOData.h"
+#include "payroll/core/CBoFormKontext.h"
 #include "platform/COleDateTime.h"
 
 #include <QString>
 #include <QtGlobal>
 #include <array>
+#include <optional>
 
 class CAoImportLog;
 class CAoKontrolaData;
@@ -36,6 +38,15 @@ public:
 
     CAoKSrazkaSData();
     virtual ~CAoKSrazkaSData() = default;
+
+    // The context the item is edited in: the firm, the period in use, the catalogue, the
+    // currencies and the engine with the open employee. The one its host hands it; until
+    // then the program's as it is when asked.
+    void SetKontext(const CBoFormKontext& kontext) { m_kontext = kontext; }
+    CBoFormKontext GetKontext() const
+    {
+        return m_kontext ? *m_kontext : CBoFormKontext::Programu();
+    }
 
     void Reset();
     int Cancel();
@@ -184,8 +195,10 @@ private:
     void LoadCilPrijemce();
     void LoadTextyMeny();
     // The working period: the selected past period, else the current one.
-    static CAoObdobi GetPracovniObdobi();
+    CAoObdobi GetPracovniObdobi() const;
     CBoSrazkaS GetHodnotyKUlozeni() const;
     // The payee's address (method 2) or bank connection (method 3) into the engine's lists.
     int UlozitPrijemce();
+
+    std::optional<CBoFormKontext> m_kontext;
 };

@@ -5,7 +5,6 @@
 #include "common/Datum.h"
 #include "forms/CAoKontrolaData.h"
 #include "payroll/base/CBoDanRokUdaje.h"
-#include "payroll/core/CBoCasovyStav.h"
 #include "payroll/core/CBoMzdyStroj.h"
 #include "payroll/core/CBoPracMes.h"
 #include "payroll/core/CBoSlozkyStav.h"
@@ -14,6 +13,17 @@
 #include <algorithm>
 #include <cstdlib>
 #include <vector>
+
+namespace {
+
+// Where a check or a write of the item works: the page controller's context; a caller without a
+// controller (a headless run) works in the program's.
+CBoFormKontext kontextKontroleru(const CAoKontrolaData* kontroler)
+{
+    return kontroler ? kontroler->GetKontext() : CBoFormKontext::Programu();
+}
+
+} // namespace
 
 void CAoKZuctRokData::Reset()
 {
@@ -28,23 +38,23 @@ int CAoKZuctRokData::Clear()
     return 0;
 }
 
-quint16 CAoKZuctRokData::GetRokZuctovani()
+quint16 CAoKZuctRokData::GetRokZuctovani(const CBoFormKontext& kontext)
 {
-    return quint16(CBoCasovyStav::GetAktualniObdobi().rok - 1);
+    return quint16(kontext.GetAktualniObdobi().rok - 1);
 }
 
-void CAoKZuctRokData::InitNew(quint16 novyKod)
+void CAoKZuctRokData::InitNew(quint16 novyKod, const CBoFormKontext& kontext)
 {
     kod = novyKod;
     m_pPolozka = nullptr;
     m_informace04 = 1;
     m_opravaBonusu = 0;
-    m_informace80 = CBoCasovyStav::GetSlozkyStav().IsInformace80(novyKod) ? 1 : 0;
+    m_informace80 = kontext.GetSlozkyStav().IsInformace80(novyKod) ? 1 : 0;
     if (kod == kKodZuctovani)
-        Vypocitat();
+        Vypocitat(kontext);
 }
 
-void CAoKZuctRokData::InitFromItem(CBoMzdaS* polozka)
+void CAoKZuctRokData::InitFromItem(CBoMzdaS* polozka, const CBoFormKontext& kontext)
 {
     m_pPolozka = polozka;
     if (!polozka)
@@ -66,7 +76,7 @@ void CAoKZuctRokData::InitFromItem(CBoMzdaS* polozka)
     m_opravaBonusu = (polozka->informace & 0x100) != 0 ? 1 : 0;
     if (kod == kKodZuctovani) {
         m_oprava = -sazba;
-        Vypocitat();
+        Vypocitat(kontext);
     }
 }
 
@@ -111,12 +121,12 @@ void CAoKZuctRokData::PrevzitVypocet(const CBoRocniZuctovani& v)
     m_slevyCelkem = v.slevyCelkem;
 }
 
-void CAoKZuctRokData::Vypocitat()
+void CAoKZuctRokData::Vypocitat(const CBoFormKontext& kontext)
 {
-    const quint16 rok = GetRokZuctovani();
+    const quint16 rok = GetRokZuctovani(kontext);
     m_rokText = QString::number(rok);
     CBoRocniZuctovani v;
-    CBoCasovyStav::GetMzdyStroj().ComputeRocniZuctovani(rok, v);
+    kontext.GetMzdyStroj().ComputeRocniZuctovani(rok, v);
     PrevzitVypocet(v);
     // The partial base shown above the base is the one the tax was computed from: the income
     // less the premiums before 2008, the super-gross wage from 2008 on.
@@ -150,7 +160,8 @@ quint16 CAoKZuctRokData::SestavInformace() const
 
 int CAoKZuctRokData::Validate(CAoKontrolaData* kontroler, int)
 {
-    if (kod == 0 || !CBoCasovyStav::GetSlozkyStav().ExistsSlozka(kod))
+    const CBoFormKontext kontext = kontextKontroleru(kontroler);
+    if (kod == 0 || !kontext.GetSlozkyStav().ExistsSlozka(kod))
         return kChybaKod;
     if (kod != kKodZuctovani)
         return 0;
@@ -159,14 +170,14 @@ int CAoKZuctRokData::Validate(CAoKontrolaData* kontroler, int)
     const CBoMzdaS hodnoty(hodnota, sazba, pocjed, pocdal, sazba_mes, sazba_hod, sazba_ext,
                            cislo_obj, SestavInformace(), 0, 0, quint32(cislo_zdroj), cislo_stred,
                            cislo_cinnost, quint32(cislo_zakazka), odkud, kod, cislo);
-    CBoMzdyStroj& stroj = CBoCasovyStav::GetMzdyStroj();
+    CBoMzdyStroj& stroj = kontext.GetMzdyStroj();
     const CBoPracMes* mesic = stroj.GetPracMes();
     // The engine queues the questions of its check; they become the page controller's
     // results, which the sheet's confirmation asks one by one.
     std::vector<qint32>& fronta = stroj.GetVarovani();
     const std::size_t pred = fronta.size();
     const qint32 pocet =
-        stroj.CheckMzda(hodnoty, kod, mesic ? mesic->GetObdobi() : CBoCasovyStav::GetObdobi());
+        stroj.CheckMzda(hodnoty, kod, mesic ? mesic->GetObdobi() : kontext.GetObdobi());
     const std::size_t od = std::min(pred, fronta.size());
     const std::vector<qint32> nove(fronta.begin() + qsizetype(od), fronta.end());
     fronta.resize(od);
@@ -177,7 +188,7 @@ int CAoKZuctRokData::Validate(CAoKontrolaData* kontroler, int)
     return 0;
 }
 
-int CAoKZuctRokData::Save(CAoKontrolaData*)
+int CAoKZuctRokData::Save(CAoKontrolaData* kontroler)
 {
     m_neulozeno = 0;
     const quint16 informace = SestavInformace();
@@ -188,7 +199,7 @@ int CAoKZuctRokData::Save(CAoKontrolaData*)
     const CBoMzdaS hodnoty(hodnota, sazba, pocjed, pocdal, sazba_mes, sazba_hod, sazba_ext,
                            cislo_obj, informace, 0, 0, quint32(cislo_zdroj), cislo_stred,
                            cislo_cinnost, quint32(cislo_zakazka), odkud, kod, cislo);
-    CBoMzdyStroj& stroj = CBoCasovyStav::GetMzdyStroj();
+    CBoMzdyStroj& stroj = kontextKontroleru(kontroler).GetMzdyStroj();
     if (m_pPolozka)
         return stroj.SetMzda(*m_pPolozka, hodnoty, nullptr, true, false);
     return stroj.AddMzda(hodnoty, nullptr, false, true);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "payroll/core/CBoFormKontext.h"
+
 #include <QString>
 #include <QtGlobal>
 
@@ -32,23 +34,28 @@ public:
     virtual void Reset();
     // Reset through the virtual call; 0.
     int Clear();
-    // A new item of the component; for the settlement the computation runs.
-    void InitNew(quint16 kod);
+    // A new item of the component; for the settlement the computation runs in the context's
+    // engine.
+    void InitNew(quint16 kod, const CBoFormKontext& kontext = CBoFormKontext::Programu());
     // An existing item of the month; for the settlement the correction comes from its rate and
     // the difference is computed again from the current annual data.
-    void InitFromItem(CBoMzdaS* polozka);
+    void InitFromItem(CBoMzdaS* polozka,
+                      const CBoFormKontext& kontext = CBoFormKontext::Programu());
     // 15484 for an unknown code; for the settlement the engine's check of the item, whose
     // questions are handed to `kontroler` (the page's controller) as its results to ask, 0
     // returned; without a controller the number of questions the engine queued. 0 otherwise.
+    // The catalogue and the engine are those of the controller's context (the program's
+    // without a controller).
     int Validate(CAoKontrolaData* kontroler, int ask);
     // Writes the settlement item into the open employee's month (update or insert, with
-    // recomputation, without a check); 0 for any other code.
+    // recomputation, without a check) in the engine of the controller's context; 0 for any
+    // other code.
     int Save(CAoKontrolaData* kontroler);
     // The item's flag word: the edited item's with 0x100 cleared (0 for a new one), then 0x80,
     // 0x04 and 0x100 from the fields.
     quint16 SestavInformace() const;
-    // The settlement year: the current period's year minus 1.
-    static quint16 GetRokZuctovani();
+    // The settlement year: the context's current period's year minus 1.
+    static quint16 GetRokZuctovani(const CBoFormKontext& kontext);
     // The sign picture's resource id (0 for none).
     int GetZnamenko() const { return m_znamenko; }
 
@@ -76,7 +83,7 @@ public:
 
     // The annual computation, whole crowns.
     qint32 m_prijem = 0;
-    qint32 m_pojistne = 0;    // before 2008 only
+    qint32 m_pojistne = 0; // before 2008 only
     qint64 m_dilciZaklad = 0;
     qint32 m_nezdanPoplatnik = 0;
     qint32 m_nezdanDeti = 0;
@@ -122,7 +129,7 @@ public:
     qint32 m_opravaBonusu = 0;
 
 private:
-    void Vypocitat();
+    void Vypocitat(const CBoFormKontext& kontext);
     void PrevzitVypocet(const CBoRocniZuctovani& v);
 
     int m_znamenko = 0;

@@ -1,7 +1,6 @@
 #include "forms/CAoSlozPopisData.h"
 
 #include "db/CDaoZulpasDataFirma.h"
-#include "payroll/core/CBoCasovyStav.h"
 
 #include <QCursor>
 #include <QGuiApplication>
@@ -37,13 +36,13 @@ void CAoSlozPopisData::Clear()
     m_pouziti = 0;
 }
 
-void CAoSlozPopisData::LoadPouziti(quint16 kod)
+void CAoSlozPopisData::LoadPouziti(quint16 kod, const CBoFormKontext& kontext)
 {
     const CekaciKurzor kurzor;
     m_kod = kod;
     m_pouziti = 0;
-    if (!CBoCasovyStav::GetCasovyStav() || !CBoCasovyStav::GetData())
+    if (!kontext.GetCasovyStav() || !kontext.GetData())
         return;
-    m_pouziti = qMax(0, CBoCasovyStav::GetData<CDaoZulpasDataFirma>()->CountPopisSlozkaUsage(
-                            CBoCasovyStav::GetFirmaId(), kod));
+    m_pouziti = qMax(0, kontext.GetData<CDaoZulpasDataFirma>()->CountPopisSlozkaUsage(
+                            kontext.GetFirmaId(), kod));
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "payroll/core/CBoFormKontext.h"
+
 #include <QtGlobal>
 
 // What the seven pages of the wage-component definition sheet share: the code shown (0 for a
@@ -14,9 +16,9 @@ public:
     virtual ~CAoSlozPopisData() = default;
 
     void Clear();
-    // Takes the code and counts its uses in the open firm (0 when the count fails, so that a
-    // database fault never locks the component).
-    void LoadPouziti(quint16 kod);
+    // Takes the code and counts its uses in the context's firm (0 when the count fails, so that
+    // a database fault never locks the component).
+    void LoadPouziti(quint16 kod, const CBoFormKontext& kontext = CBoFormKontext::Programu());
 
     bool IsPouzita() const { return m_pouziti > 0; }
 

@@ -1,7 +1,6 @@
 #include "forms/CAoUSestSloupecData.h"
 
 #include "db/CDaoZulpasDataFirma.h"
-#include "payroll/core/CBoCasovyStav.h"
 #include "payroll/core/CBoSlozkyStav.h"
 
 namespace {
@@ -89,7 +88,7 @@ void CAoUSestSloupecData::SetDefaults()
 }
 
 void CAoUSestSloupecData::InitNew(Sloupce* vektor, quint8 typSestavy, qint32 dalsiPoradi,
-                                  qint32 rezim, qint32 parametr)
+                                  qint32 rezim, qint32 parametr, const CBoFormKontext& kontext)
 {
     m_pVektor = vektor;
     m_puvodniPoradi = 0;
@@ -99,12 +98,13 @@ void CAoUSestSloupecData::InitNew(Sloupce* vektor, quint8 typSestavy, qint32 dal
     m_parametr = parametr;
     m_poradi = quint8(dalsiPoradi);
     m_testovanySloupec = quint8(dalsiPoradi);
-    BuildValueLists(0, typSestavy);
+    BuildValueLists(0, typSestavy, kontext);
     m_neukladatSloupec = rezim == kRezimUkazatele ? 1 : 0;
 }
 
 void CAoUSestSloupecData::InitFromColumn(Sloupce* vektor, quint8 typSestavy, quint8 poradi,
-                                         qint32 dalsiPoradi, qint32 rezim, qint32 parametr)
+                                         qint32 dalsiPoradi, qint32 rezim, qint32 parametr,
+                                         const CBoFormKontext& kontext)
 {
     m_pVektor = vektor;
     if (!vektor)
@@ -158,13 +158,13 @@ void CAoUSestSloupecData::InitFromColumn(Sloupce* vektor, quint8 typSestavy, qui
     m_bTypyStale = true;
     m_bFormatyStale = true;
     m_bHodnotyStale = true;
-    BuildValueLists(m_navestiId, typSestavy);
+    BuildValueLists(m_navestiId, typSestavy, kontext);
 
     if (m_navestiId == kTextovaKonstanta) {
         m_upresneni = s.text_obsahu;
         m_textPred.clear();
-    } else if (m_navestiId > 0 && m_kodDetail != 0 && CBoCasovyStav::GetCasovyStav()) {
-        m_upresneni = CBoCasovyStav::GetSlozkyStav().GetNazev(m_kodDetail);
+    } else if (m_navestiId > 0 && m_kodDetail != 0 && kontext.GetCasovyStav()) {
+        m_upresneni = kontext.GetSlozkyStav().GetNazev(m_kodDetail);
     }
     if (m_kodDetail != 0 && m_nadpis.isEmpty())
         m_nadpis = m_upresneni;
@@ -179,7 +179,8 @@ bool CAoUSestSloupecData::HasTypInSkupina(quint8 typ, quint32 maska) const
     return false;
 }
 
-void CAoUSestSloupecData::BuildValueLists(qint32 navestiId, quint8 typSestavy)
+void CAoUSestSloupecData::BuildValueLists(qint32 navestiId, quint8 typSestavy,
+                                          const CBoFormKontext& kontext)
 {
     for (const auto& [id, polozka] : m_navesti.GetPolozky()) {
         if (sloupecVynechat(typSestavy, polozka.uroven))
@@ -211,9 +212,9 @@ void CAoUSestSloupecData::BuildValueLists(qint32 navestiId, quint8 typSestavy)
             }
         }
     }
-    if (m_navestiUziv.empty() && CBoCasovyStav::GetCasovyStav() && CBoCasovyStav::GetData())
-        CBoCasovyStav::GetData<CDaoZulpasDataFirma>()->LoadNavestiNames(
-            m_navestiUziv, CBoCasovyStav::GetFirmaId());
+    if (m_navestiUziv.empty() && kontext.GetCasovyStav() && kontext.GetData())
+        kontext.GetData<CDaoZulpasDataFirma>()->LoadNavestiNames(m_navestiUziv,
+                                                                 kontext.GetFirmaId());
 }
 
 CAoUSestSloupec CAoUSestSloupecData::VytvoritSloupec() const

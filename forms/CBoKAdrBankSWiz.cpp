@@ -26,12 +26,12 @@ void CBoKAdrBankSWiz::SetAdresaIds(bool adresa, bool banka)
 
 void CBoKAdrBankSWiz::LoadAdresa(qint32 org)
 {
-    m_data.LoadOrganizace(org);
+    m_data.LoadOrganizace(org, GetKontext());
 }
 
 void CBoKAdrBankSWiz::LoadAdresaFromVeta(const CAoVeta& veta, int prvni)
 {
-    m_data.ImportAdresa(veta, prvni, false, true);
+    m_data.ImportAdresa(veta, prvni, false, true, GetKontext());
 }
 
 void CBoKAdrBankSWiz::LoadBankFromVeta(const CAoVeta& veta, int prvni)
@@ -68,7 +68,7 @@ int CBoKAdrBankSWiz::ClearResults()
 void CBoKAdrBankSWiz::AfterLoad()
 {
     m_nObrazek = m_data.m_bEvidencni ? kObrazekEvidencni : kObrazekPrazdny;
-    m_data.LoadBankaAdresa(m_data.banka_id);
+    m_data.LoadBankaAdresa(m_data.banka_id, GetKontext());
 }
 
 int CBoKAdrBankSWiz::SetupControl(IKontrolaOkno* okno, int controlId, int)
@@ -83,11 +83,12 @@ int CBoKAdrBankSWiz::SetupControl(IKontrolaOkno* okno, int controlId, int)
     KontrolaPrvekSink sink(*prvek);
     if (controlId == m_nStatCombo) {
         if (prvek->m_polozky.isEmpty())
-            m_data.FillComboStat(sink);
+            m_data.FillComboStat(sink, GetKontext());
         return 1;
     }
     if (controlId == m_nBankaCombo) {
-        m_data.FillComboBanka(sink, m_data.m_bBankyStare != 0, !prvek->m_polozky.isEmpty());
+        m_data.FillComboBanka(sink, m_data.m_bBankyStare != 0, !prvek->m_polozky.isEmpty(),
+                              GetKontext());
         return 1;
     }
     return 0;
@@ -105,7 +106,7 @@ int CBoKAdrBankSWiz::OnUstavChanged(int smer, CAoKontrolaPrvek& hodnota, int typ
                                     const KontrolaPole& pole)
 {
     if (ExchangeValue(smer, hodnota, typ, pole))
-        m_data.CheckBanka();
+        m_data.CheckBanka(GetKontext());
     return 0;
 }
 
@@ -114,13 +115,13 @@ int CBoKAdrBankSWiz::OnBankaChanged(int smer, CAoKontrolaPrvek& hodnota, int typ
 {
     ExchangeValue(smer, hodnota, typ, pole);
     if (smer != kSmerLoad)
-        m_data.LoadBanka();
+        m_data.LoadBanka(GetKontext());
     return 0;
 }
 
 QString CBoKAdrBankSWiz::FormatAdresa(bool sStatem) const
 {
-    return m_data.FormatAdresa(sStatem);
+    return m_data.FormatAdresa(sStatem, GetKontext());
 }
 
 QString CBoKAdrBankSWiz::FormatUlice() const

@@ -1,7 +1,7 @@
 #include "forms/CBoKColviewpracdefWiz.h"
 
 #include "forms/CAoUSestSloupecData.h"
-#include "payroll/core/CBoCasovyStav.h"
+#include "payroll/core/CBoFormKontext.h"
 #include "payroll/core/CBoSlozkyStav.h"
 
 namespace {
@@ -46,7 +46,7 @@ void CBoKColviewpracdefWiz::LoadSloupec()
     for (int i = 0; i < kSloupcu; ++i)
         m_nadpisy[std::size_t(i)] = m_kopie[std::size_t(i)].GetNadpis();
     const CAoColViewPrac& kopie = m_kopie.at(std::size_t(m_sloupec));
-    m_data.BuildValueLists(kopie.GetHodnota(), kColTypSestavy);
+    m_data.BuildValueLists(kopie.GetHodnota(), kColTypSestavy, GetKontext());
     if (kopie.GetHodnota() == 0) {
         m_data.m_upresneni.clear();
         m_data.m_skupina = 0;
@@ -63,8 +63,8 @@ void CBoKColviewpracdefWiz::LoadSloupec()
     m_data.m_kodDetail = kopie.GetSlozka();
     m_data.m_bTypyStale = m_data.m_bHodnotyStale = m_data.m_bFormatyStale = true;
     m_data.m_upresneni.clear();
-    if (m_data.m_kodDetail != 0 && CBoCasovyStav::GetCasovyStav())
-        m_data.m_upresneni = CBoCasovyStav::GetSlozkyStav().GetNazev(m_data.m_kodDetail);
+    if (m_data.m_kodDetail != 0 && GetKontext().GetCasovyStav())
+        m_data.m_upresneni = GetKontext().GetSlozkyStav().GetNazev(m_data.m_kodDetail);
 }
 
 int CBoKColviewpracdefWiz::CheckSloupec() const
@@ -143,6 +143,6 @@ void CBoKColviewpracdefWiz::SetSlozka(quint16 kod)
 {
     m_data.m_kodDetail = kod;
     m_data.m_upresneni =
-        CBoCasovyStav::GetCasovyStav() ? CBoCasovyStav::GetSlozkyStav().GetNazev(kod) : QString();
+        GetKontext().GetCasovyStav() ? GetKontext().GetSlozkyStav().GetNazev(kod) : QString();
     MarkModified();
 }

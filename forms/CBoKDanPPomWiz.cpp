@@ -54,8 +54,8 @@ bool platne(const COleDateTime& datum)
 CBoKDanPPomWiz::CBoKDanPPomWiz(void*, qint32 id, const CAoParamDDX& param)
     : CAoKontrolaData(nullptr, id, param)
 {
-    if (CBoCasovyStav::GetCasovyStav())
-        m_obdobi = CBoCasovyStav::GetObdobi();
+    if (GetKontext().GetCasovyStav())
+        m_obdobi = GetKontext().GetObdobi();
     SetDefaults();
 }
 
@@ -107,8 +107,8 @@ void CBoKDanPPomWiz::LoadPomer(CBoMzdyStroj& stroj, quint16 cisloPP)
 {
     m_pStroj = &stroj;
     m_cisloPP = cisloPP;
-    if (CBoCasovyStav::GetCasovyStav())
-        m_obdobi = CBoCasovyStav::GetObdobi();
+    if (GetKontext().GetCasovyStav())
+        m_obdobi = GetKontext().GetObdobi();
     CAoPracPomerS* pomer = stroj.GetPomer(cisloPP);
     if (!pomer)
         return;
@@ -237,7 +237,7 @@ int CBoKDanPPomWiz::Save(int)
     const bool typ1 = (typ & 0x1) != 0;
     const bool typ2 = (typ & 0x2) != 0;
     const bool typ4 = (typ & 0x4) != 0;
-    const CBoCasovyStav* stav = CBoCasovyStav::GetCasovyStav();
+    const CBoCasovyStav* stav = GetKontext().GetCasovyStav();
     const bool minule = stav && stav->GetMinuleObdobi().rok != 0;
     CBoPracMes* mesic = GetMesic();
     if (!minule) {
@@ -361,9 +361,9 @@ int CBoKDanPPomWiz::OnDuchodove(int smer, CAoKontrolaPrvek& hodnota, int typ,
             return 0;
         }
     }
-    const CBoCasovyStav* stav = CBoCasovyStav::GetCasovyStav();
+    const CBoCasovyStav* stav = GetKontext().GetCasovyStav();
     const bool prvniObdobi =
-        stav && CBoCasovyStav::GetAktualniObdobi() == stav->GetObdobiDatZacatek();
+        stav && GetKontext().GetAktualniObdobi() == stav->GetObdobiDatZacatek();
     if (m_socialni && !JeSpolecnik()) {
         if (!m_pPomer || prvniObdobi || Zeptat(kOtazkaZapnoutNemocenske))
             m_nemocenske = 1;
@@ -451,8 +451,8 @@ int CBoKDanPPomWiz::SetupControl(IKontrolaOkno* okno, int controlId, int)
         return prvek ? 1 : 0;
     KontrolaPrvekSink sink(*prvek);
     if (controlId == kIdDuvodKonce) {
-        if (CDaoZulpasDataFirma* data = CBoCasovyStav::GetData<CDaoZulpasDataFirma>())
-            data->FillComboUzivCiselnik(&sink, CBoCasovyStav::GetFirmaId(), kCiselnikDuvodu);
+        if (CDaoZulpasDataFirma* data = GetKontext().GetData<CDaoZulpasDataFirma>())
+            data->FillComboUzivCiselnik(&sink, GetKontext().GetFirmaId(), kCiselnikDuvodu);
         return 1;
     }
     if (IsOd2009()) {

@@ -10,7 +10,7 @@
 #include "forms/KontrolaPrvekSink.h"
 #include "payroll/base/Vypocet.h"
 #include "payroll/core/CAoStavKonfig.h"
-#include "payroll/core/CBoCasovyStav.h"
+#include "payroll/core/CBoFormKontext.h"
 #include "payroll/core/CBoMzdyStroj.h"
 #include "payroll/core/CBoPracMes.h"
 #include "payroll/core/CBoSlozkyStav.h"
@@ -106,12 +106,12 @@ void CBoKDanpojWiz::AfterLoad()
     const quint8 vypocet = GetVypocet();
     if (vypocet != Vypocet::DANE_PRIJEM_POJ && vypocet != Vypocet::DANE_DOPLAT_DANPOJ)
         return;
-    const CBoValutyStav& valuty = CBoCasovyStav::GetValutyStav();
+    const CBoValutyStav& valuty = GetKontext().GetValutyStav();
     if (!valuty.GetValutaText(m_mena, m_menaKod, m_menaNazev)) {
         m_menaKod = platform::tr(kDanpojTextKcHal);
         m_menaNazev = m_menaKod;
     }
-    const CAoObdobi& obdobi = CBoCasovyStav::GetObdobi();
+    const CAoObdobi& obdobi = GetKontext().GetObdobi();
     m_kurz = valuty.GetKurz(m_mena, obdobi);
     // The correction (119) or the amount (158) in the currency, in crowns at the month's rate.
     if (vypocet == Vypocet::DANE_PRIJEM_POJ)
@@ -153,8 +153,8 @@ int CBoKDanpojWiz::SetupControl(IKontrolaOkno* okno, int controlId, int)
         return 1;
     case kDanpojIdMena:
         text(kDanpojTextNezadano, 0);
-        if (CBoCasovyStav::GetCasovyStav())
-            CBoCasovyStav::GetValutyStav().FillValutaCombo(&sink);
+        if (GetKontext().GetCasovyStav())
+            GetKontext().GetValutyStav().FillValutaCombo(&sink);
         return 1;
     default:
         return 0;
@@ -252,20 +252,21 @@ qint32 CBoKDanpojWiz::ZakladStatPojisteniOzp(const COleDateTime& datum)
 
 quint8 CBoKDanpojWiz::GetVypocet() const
 {
-    return CBoCasovyStav::GetSlozkyStav().GetVypocet(m_kod);
+    return GetKontext().GetSlozkyStav().GetVypocet(m_kod);
 }
 
 void CBoKDanpojWiz::NewItem(quint16 kod)
 {
+    const CBoFormKontext& k = GetKontext();
     SetDefaults();
     m_kod = kod;
-    m_trvale = CBoCasovyStav::GetSlozkyStav().IsInformace80(kod);
+    m_trvale = k.GetSlozkyStav().IsInformace80(kod);
     if (kod == kDanpojStatPojistenec) {
-        const CAoObdobi& obdobi = CBoCasovyStav::GetObdobi();
+        const CAoObdobi& obdobi = k.GetObdobi();
         const COleDateTime den = InitDatum(obdobi.GetRok(), obdobi.GetMesic(), 1);
         m_pocjed = ZakladStatPojisteni(den);
-        if ((CBoCasovyStav::GetKonfig().informace & kDanpojVolbaOzp) &&
-            CBoCasovyStav::GetMzdyStroj().GetKategorieOzpObdobi(obdobi) != 0)
+        if ((k.GetKonfig().informace & kDanpojVolbaOzp) &&
+            k.GetMzdyStroj().GetKategorieOzpObdobi(obdobi) != 0)
             m_pocjed = ZakladStatPojisteniOzp(den);
         m_pocjedD = m_pocjed / 100.0;
     }
@@ -310,10 +311,10 @@ void CBoKDanpojWiz::LoadItem(CBoMzdaS* polozka)
     m_zakladDrive = m_zakladMesic = m_zakladCelkem = m_zakladMax = 0;
     if (m_kod == 3016 || m_kod == 3025) {
         // The bases of the months of the year before the period in use, over every relation.
-        const CAoObdobi& obdobi = CBoCasovyStav::GetObdobi();
+        const CAoObdobi& obdobi = GetKontext().GetObdobi();
         const int vyber = m_kod == 3016 ? 1 : 3;
         if (obdobi.GetMesic() > 1)
-            for (const CAoPracPomerS& pomer : CBoCasovyStav::GetMzdyStroj().m_pomery)
+            for (const CAoPracPomerS& pomer : GetKontext().GetMzdyStroj().m_pomery)
                 m_zakladDrive +=
                     pomer.SumMesRadky(vyber, obdobi.GetRok(), 1, obdobi.GetMesic() - 1);
         m_zakladMesic = m_pocjed;
@@ -343,7 +344,7 @@ void CBoKDanpojWiz::ImportVeta(const CAoVeta& veta, const CAoImportParam* param)
     CAoVeta zaznam = veta;
     m_pPolozka = nullptr;
     m_kod = ParseWord(GetVetaPole(zaznam, 3), 0);
-    if (m_kod == 0 || !CBoCasovyStav::GetSlozkyStav().ExistsSlozka(m_kod))
+    if (m_kod == 0 || !GetKontext().GetSlozkyStav().ExistsSlozka(m_kod))
         return;
     m_cisloObj = 0;
     GetVetaPoleLong(m_sazba, zaznam, 5, param, 0);
@@ -355,7 +356,7 @@ void CBoKDanpojWiz::ImportVeta(const CAoVeta& veta, const CAoImportParam* param)
     if (GetVetaPoleByte(trvale, zaznam, 13, param, 0))
         m_trvale = trvale != 0;
     m_vyplatitBonus = m_nevyplatitBonus = false;
-    CDaoZulpasDataPracovnik* data = CBoCasovyStav::GetData<CDaoZulpasDataPracovnik>();
+    CDaoZulpasDataPracovnik* data = GetKontext().GetData<CDaoZulpasDataPracovnik>();
     m_cisloZdroj = 0;
     m_cisloStred = data ? data->FindStredId(GetVetaPole(zaznam, 10)) : 0;
     m_cisloCinnost = data ? data->FindCinnostId(GetVetaPole(zaznam, 11)) : 0;
@@ -413,7 +414,7 @@ int CBoKDanpojWiz::Validate(int)
 {
     if (IsReadOnly())
         return 0;
-    if (m_kod == 0 || !CBoCasovyStav::GetSlozkyStav().ExistsSlozka(m_kod))
+    if (m_kod == 0 || !GetKontext().GetSlozkyStav().ExistsSlozka(m_kod))
         return kChybaKod;
     const quint16 informace = SestavInformace();
     if (m_kod == kDanpojStatPojistenec) {
@@ -453,9 +454,9 @@ int CBoKDanpojWiz::Validate(int)
     CBoMzdaS hodnoty(m_hodnota, m_sazba, m_pocjed, m_pocdal, m_sazbaMes, m_sazbaHod, m_sazbaExt,
                      m_cisloObj, informace, 0, 0, m_cisloZdroj, m_cisloStred, m_cisloCinnost,
                      m_cisloZakazka, m_odkud, m_kod, m_cislo);
-    CBoMzdyStroj& stroj = CBoCasovyStav::GetMzdyStroj();
+    CBoMzdyStroj& stroj = GetKontext().GetMzdyStroj();
     const CBoPracMes* mesic = stroj.GetPracMes();
-    return stroj.CheckMzda(hodnoty, m_kod, mesic ? mesic->GetObdobi() : CBoCasovyStav::GetObdobi());
+    return stroj.CheckMzda(hodnoty, m_kod, mesic ? mesic->GetObdobi() : GetKontext().GetObdobi());
 }
 
 int CBoKDanpojWiz::Save(int)
@@ -463,7 +464,7 @@ int CBoKDanpojWiz::Save(int)
     if (IsReadOnly())
         return 0;
     const quint16 informace = SestavInformace();
-    CBoMzdyStroj& stroj = CBoCasovyStav::GetMzdyStroj();
+    CBoMzdyStroj& stroj = GetKontext().GetMzdyStroj();
     if (m_kod == kDanpojStatPojistenec) {
         CBoMzdyStroj::StatPojistenec h;
         h.od1 = m_od1;

@@ -13,9 +13,9 @@
 
 namespace {
 
-CDaoZulpasDataFirma* divizeSluzby()
+CDaoZulpasDataFirma* divizeSluzby(const CBoFormKontext& kontext)
 {
-    return CBoCasovyStav::GetCasovyStav() ? CBoCasovyStav::GetData<CDaoZulpasDataFirma>() : nullptr;
+    return kontext.GetCasovyStav() ? kontext.GetData<CDaoZulpasDataFirma>() : nullptr;
 }
 
 } // namespace
@@ -49,9 +49,9 @@ int CBoKDivizeStredWiz::ClearResults()
 void CBoKDivizeStredWiz::InitEdit(qint32 id)
 {
     m_id = id;
-    CDaoZulpasDataFirma* sluzby = divizeSluzby();
+    CDaoZulpasDataFirma* sluzby = divizeSluzby(GetKontext());
     CDaoDivizeHodnoty h;
-    if (sluzby && sluzby->LoadDivizeStred(CBoCasovyStav::GetFirmaId(), id, &h) > 0) {
+    if (sluzby && sluzby->LoadDivizeStred(GetKontext().GetFirmaId(), id, &h) > 0) {
         m_nazev = h.diviznazev;
         m_ucetniKod = h.ucetni_kod;
         m_nuts = h.stat_nuts;
@@ -68,8 +68,8 @@ void CBoKDivizeStredWiz::LoadFromVeta(const CAoVeta& veta)
     CAoVeta pole = veta;
     const QString nazev = GetVetaPole(pole, 2);
     m_id = 0;
-    if (CDaoZulpasDataFirma* sluzby = divizeSluzby()) {
-        sluzby->LoadDivizeCache(CBoCasovyStav::GetFirmaId());
+    if (CDaoZulpasDataFirma* sluzby = divizeSluzby(GetKontext())) {
+        sluzby->LoadDivizeCache(GetKontext().GetFirmaId());
         m_id = sluzby->FindDivizeId(nazev);
         if (m_id != 0)
             InitEdit(m_id);
@@ -119,7 +119,7 @@ int CBoKDivizeStredWiz::Save(int)
 {
     if (IsReadOnly())
         return 0;
-    CBoCasovyStav* stav = CBoCasovyStav::GetCasovyStav();
+    CBoCasovyStav* stav = GetKontext().GetCasovyStav();
     if (!stav)
         return kKodBezZpravy;
     CDaoDivizeHodnoty h;
@@ -130,8 +130,8 @@ int CBoKDivizeStredWiz::Save(int)
     h.platnost_od = m_platnostOd;
     h.platnost_do = m_platnostDo;
     h.poznamka = m_poznamka;
-    CDaoZulpasDataFirma* sluzby = CBoCasovyStav::GetData<CDaoZulpasDataFirma>();
-    const qint32 firma = CBoCasovyStav::GetFirmaId();
+    CDaoZulpasDataFirma* sluzby = GetKontext().GetData<CDaoZulpasDataFirma>();
+    const qint32 firma = GetKontext().GetFirmaId();
     // The list selects a new division by the id it keeps.
     const bool zapsano = ZapisRadekVTransakci(
         *stav, m_id, [&] { sluzby->UpdateDivizeStred(true, firma, m_id, h); },
@@ -147,10 +147,10 @@ int CBoKDivizeStredWiz::SetupControl(IKontrolaOkno* okno, int controlId, int)
     if (!IsWindowValid(okno) || controlId != kIdDruhZar)
         return 0;
     CAoKontrolaPrvek* prvek = okno->FindPrvek(controlId);
-    CDaoZulpasDataFirma* sluzby = divizeSluzby();
+    CDaoZulpasDataFirma* sluzby = divizeSluzby(GetKontext());
     if (!prvek || !prvek->m_polozky.isEmpty() || !sluzby)
         return 0;
     KontrolaPrvekSink sink(*prvek);
-    sluzby->FillComboUzivCiselnik(&sink, CBoCasovyStav::GetFirmaId(), kCiselnikDruhZar);
+    sluzby->FillComboUzivCiselnik(&sink, GetKontext().GetFirmaId(), kCiselnikDruhZar);
     return 1;
 }

@@ -5,7 +5,7 @@
 #include "common/CAoPracovnik.h"
 #include "db/CBoOtevrenyPracovnik.h"
 #include "db/CDaoZulpasDataPracovnik.h"
-#include "payroll/core/CBoCasovyStav.h"
+#include "payroll/core/CBoFormKontext.h"
 #include "platform/PrintfFormat.h"
 
 #include <algorithm>
@@ -87,11 +87,11 @@ int CBoKDuplprWiz::LoadDuplicita(const CAoPracovnik& novy, const CAoAdresa* adre
 
 bool CBoKDuplprWiz::NacistExistujici(qint32 index)
 {
-    CDaoZulpasDataPracovnik* data = CBoCasovyStav::GetData<CDaoZulpasDataPracovnik>();
+    CDaoZulpasDataPracovnik* data = GetKontext().GetData<CDaoZulpasDataPracovnik>();
     if (!data || index < 1 || index > m_ids.size())
         return false;
     DuplprCteni cteni;
-    const qint32 firma = CBoCasovyStav::GetFirmaId();
+    const qint32 firma = GetKontext().GetFirmaId();
     const qint32 id = m_ids[index - 1];
     data->LoadPrac(firma, id, cteni);
     if (cteni.pracovnik.ppracovnik_id != id)

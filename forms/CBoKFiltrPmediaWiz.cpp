@@ -58,7 +58,7 @@ void CBoKFiltrPmediaWiz::LoadFiltr(Seznam::iterator pozice)
     m_popis = f.popis;
     m_priorita = quint16(f.zpusob & 0xFFFF);
     m_banka.ustav = f.cislo_pobocky;
-    m_banka.CheckBanka();
+    m_banka.CheckBanka(GetKontext());
     FiltrVzorUctu::Rozdelit(m_vzor, m_znaky);
 }
 

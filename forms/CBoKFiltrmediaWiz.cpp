@@ -5,7 +5,7 @@
 #include "forms/FiltrSkupiny.h"
 #include "forms/FiltrVzorUctu.h"
 #include "forms/KontrolaPrvekSink.h"
-#include "payroll/core/CBoCasovyStav.h"
+#include "payroll/core/CBoFormKontext.h"
 #include "payroll/core/CBoUzivatel.h"
 
 namespace {
@@ -155,9 +155,9 @@ int CBoKFiltrmediaWiz::SetupControl(IKontrolaOkno* okno, int controlId, int)
         return 1;
     case kIdUtvar:
         sink.AddText(kFiltrmTextNezadano, 0);
-        if (CDaoZulpasDataPracovnik* data = CBoCasovyStav::GetData<CDaoZulpasDataPracovnik>())
-            data->FillComboUtvar(&sink, CBoCasovyStav::GetFirmaId(),
-                                 CBoCasovyStav::GetUzivatel().GetId(), m_utvar);
+        if (CDaoZulpasDataPracovnik* data = GetKontext().GetData<CDaoZulpasDataPracovnik>())
+            data->FillComboUtvar(&sink, GetKontext().GetFirmaId(),
+                                 GetKontext().GetUzivatel().GetId(), m_utvar);
         return 1;
     case kIdDivize:
         kategorie(&CDaoZulpasDataPracovnik::FillComboDivize, m_divize);

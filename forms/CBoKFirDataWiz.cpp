@@ -60,9 +60,9 @@ CBoKFirDataWiz::CBoKFirDataWiz(void*, qint32 id, const CAoParamDDX& param)
     m_organizace.SetControlIds(kIdOrgStat, kIdCisDomTyp, kIdAdresaStat, kIdBanka);
 }
 
-bool CBoKFirDataWiz::IsNovaFirma()
+bool CBoKFirDataWiz::IsNovaFirma() const
 {
-    return !CBoCasovyStav::GetCasovyStav() || CBoCasovyStav::GetFirmaId() == 0;
+    return !GetKontext().GetCasovyStav() || GetKontext().GetFirmaId() == 0;
 }
 
 QString CBoKFirDataWiz::FormatVerze(qint32 verze)
@@ -76,10 +76,10 @@ QString CBoKFirDataWiz::GetCestaDemo()
     return GetSouborProgramu(QString::fromUtf16(kSouborDemo));
 }
 
-QList<CAoObdobi> CBoKFirDataWiz::GetNabidkaObdobi(const CBoCasovyStav&)
+QList<CAoObdobi> CBoKFirDataWiz::GetNabidkaObdobi(CBoCasovyStav& stav)
 {
     QList<quint16> klice;
-    for (const CAoStavMes& mesic : CBoCasovyStav::GetStavMes().GetList())
+    for (const CAoStavMes& mesic : CBoFormKontext(stav).GetStavMes().GetList())
         klice.append(mesic.key);
     std::sort(klice.begin(), klice.end());
     QList<CAoObdobi> nabidka;
@@ -98,7 +98,7 @@ int CBoKFirDataWiz::ZmenitPocitaneObdobi(CBoCasovyStav& stav, const CAoObdobi& o
 {
     if (!stav.LockFirmaExclusive())
         return kChybaVicUzivatelu;
-    CDaoZulpasDataPrihlaseni* data = CBoCasovyStav::GetData<CDaoZulpasDataPrihlaseni>();
+    CDaoZulpasDataPrihlaseni* data = DataCast<CDaoZulpasDataPrihlaseni>(stav.GetDataRef());
     const qint32 firma = stav.GetFirma();
     try {
         ZapisVTransakci(stav, [&] {
@@ -147,7 +147,7 @@ int CBoKFirDataWiz::ClearResults()
     SetDefaults();
     if (jeKrok()) {
         // Cancelling the first step of a new firm leaves no firm open.
-        if (CBoCasovyStav* stav = CBoCasovyStav::GetCasovyStav())
+        if (CBoCasovyStav* stav = GetKontext().GetCasovyStav())
             stav->SetFirma(0, 0);
         if (IFirmaDokument* dokument = GetFirmaDokument())
             dokument->NotifyFirmaChanged();
@@ -166,10 +166,9 @@ void CBoKFirDataWiz::LoadFromStav(const CBoCasovyStav& stav)
         m_zacatekRok = stav.GetObdobiZacatekZpracovani().rok;
         m_mesic = stav.GetAktualni().mesic;
         m_rok = stav.GetAktualni().rok;
-        m_velkaOrg = CBoCasovyStav::GetStavDefault().GetVelkaOrg(m_rok, 0);
-        const qint32 org =
-            CBoCasovyStav::GetData<CDaoZulpasDataPrihlaseni>()->FindOrganizaceIdByDruh(
-                stav.GetFirma(), 1);
+        m_velkaOrg = stav.GetStavDefaultRef().GetVelkaOrg(m_rok, 0);
+        const qint32 org = DataCast<CDaoZulpasDataPrihlaseni>(stav.GetDataRef())
+                               ->FindOrganizaceIdByDruh(stav.GetFirma(), 1);
         m_organizace.LoadOrganizace(org, 0);
     } else {
         NovaOrganizace();
@@ -234,7 +233,7 @@ int CBoKFirDataWiz::Save(int mode)
 {
     if (IsReadOnly())
         return 0;
-    if (!CBoCasovyStav::GetCasovyStav())
+    if (!GetKontext().GetCasovyStav())
         return kKodBezZpravy;
     const int kod = IsNovaFirma() ? SaveNovaFirma(mode) : SaveFirma(mode);
     if (kod == 0) {
@@ -247,11 +246,11 @@ int CBoKFirDataWiz::Save(int mode)
 
 int CBoKFirDataWiz::SaveFirma(int mode)
 {
-    CBoCasovyStav& stav = *CBoCasovyStav::GetCasovyStav();
-    CAoStavKonfig& konfig = CBoCasovyStav::GetKonfig();
+    CBoCasovyStav& stav = *GetKontext().GetCasovyStav();
+    CAoStavKonfig& konfig = GetKontext().GetKonfig();
     konfig.SetAll(konfig);
     stav.SetFirmaTexty(m_zkratka, m_rejstrik, m_cisloPrac);
-    CDaoZulpasDataPrihlaseni* data = CBoCasovyStav::GetData<CDaoZulpasDataPrihlaseni>();
+    CDaoZulpasDataPrihlaseni* data = GetKontext().GetData<CDaoZulpasDataPrihlaseni>();
     const qint32 firma = stav.GetFirma();
     ZapisVTransakci(stav, [&] {
         data->SaveKonfig(firma, konfig);
@@ -263,8 +262,8 @@ int CBoKFirDataWiz::SaveFirma(int mode)
 
 int CBoKFirDataWiz::SaveNovaFirma(int mode)
 {
-    CBoCasovyStav& stav = *CBoCasovyStav::GetCasovyStav();
-    CDaoZulpasDataPrihlaseni& data = *CBoCasovyStav::GetData<CDaoZulpasDataPrihlaseni>();
+    CBoCasovyStav& stav = *GetKontext().GetCasovyStav();
+    CDaoZulpasDataPrihlaseni& data = *GetKontext().GetData<CDaoZulpasDataPrihlaseni>();
     IFirmaDokument* dokument = GetFirmaDokument();
     CAoKSrazkaOData& org = m_organizace.GetOrganizace();
     CAoKSrazkaAData& adresa = m_organizace.GetAdresa();

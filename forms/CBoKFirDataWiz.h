@@ -55,7 +55,7 @@ public:
 
     // The periods a change of the processed period offers: the month states of the period
     // state in ascending key order, at most the first 11.
-    static QList<CAoObdobi> GetNabidkaObdobi(const CBoCasovyStav& stav);
+    static QList<CAoObdobi> GetNabidkaObdobi(CBoCasovyStav& stav);
     // Moves the firm (and with `iPracovnici` every employee) to the processed period, under
     // the exclusive lock of the firm: 0, or 15501 when another session works with the firm
     // (nothing is written then).
@@ -96,8 +96,8 @@ public:
         return m_organizace.OnUstav(smer, hodnota, typ, pole);
     }
 
-    // A new firm: the period state holds no firm.
-    static bool IsNovaFirma();
+    // A new firm: the period state of the controller's context holds no firm.
+    bool IsNovaFirma() const;
 
     CBoKOrgdataWiz& GetOrganizace() { return m_organizace; }
 

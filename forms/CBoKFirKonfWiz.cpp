@@ -51,19 +51,19 @@ qint32 CBoKFirKonfWiz::GetSlozeneInformace() const
 
 int CBoKFirKonfWiz::Save(int)
 {
+    const CBoFormKontext& k = GetKontext();
     if (IsReadOnly())
         return 0;
-    CBoCasovyStav* stav = CBoCasovyStav::GetCasovyStav();
+    CBoCasovyStav* stav = k.GetCasovyStav();
     if (!stav)
         return kKodBezZpravy;
     const qint32 slovo = GetSlozeneInformace();
-    CAoStavKonfig& konfig = CBoCasovyStav::GetKonfig();
+    CAoStavKonfig& konfig = k.GetKonfig();
     const CAoStavKonfig puvodni = konfig;
     ZapisVTransakci(*stav, [&] {
         try {
             konfig.SetInformace(slovo);
-            CBoCasovyStav::GetData<CDaoZulpasDataFirma>()->SaveKonfigInformace(
-                CBoCasovyStav::GetFirmaId(), konfig);
+            k.GetData<CDaoZulpasDataFirma>()->SaveKonfigInformace(k.GetFirmaId(), konfig);
         } catch (...) {
             // The configuration in memory keeps matching the row that stays stored.
             konfig = puvodni;

@@ -80,7 +80,7 @@ int CBoKFirParaWiz::ClearResults()
     CAoKontrolaData::ClearResults();
     SetDefaults();
     if (m_krokovyRezim) {
-        if (CBoCasovyStav* stav = CBoCasovyStav::GetCasovyStav())
+        if (CBoCasovyStav* stav = GetKontext().GetCasovyStav())
             stav->SetFirma(0, 0);
     }
     return 0;
@@ -95,7 +95,7 @@ void CBoKFirParaWiz::LoadRok(const CAoObdobi& obdobi)
 {
     m_obdobi = obdobi;
     const CAoStavDefault* radek =
-        CBoCasovyStav::GetCasovyStav() ? CBoCasovyStav::GetStavDefault().Find(obdobi.rok) : nullptr;
+        GetKontext().GetCasovyStav() ? GetKontext().GetStavDefault().Find(obdobi.rok) : nullptr;
     if (!radek) {
         MarkModified();
         return;
@@ -133,7 +133,7 @@ int CBoKFirParaWiz::Save(int)
 {
     if (IsReadOnly())
         return 0;
-    CBoCasovyStav* stav = CBoCasovyStav::GetCasovyStav();
+    CBoCasovyStav* stav = GetKontext().GetCasovyStav();
     if (!stav)
         return kKodBezZpravy;
     CAoStavDefault::Hodnoty h;
@@ -153,9 +153,9 @@ int CBoKFirParaWiz::Save(int)
     h.limit_pohotna = m_limitPohotNa;
     h.limit_pohmimo = m_limitPohMimo;
 
-    CDaoZulpasDataPrihlaseni* data = CBoCasovyStav::GetData<CDaoZulpasDataPrihlaseni>();
+    CDaoZulpasDataPrihlaseni* data = GetKontext().GetData<CDaoZulpasDataPrihlaseni>();
     const qint32 firma = stav->GetFirma();
-    CBoStavDefault& roky = CBoCasovyStav::GetStavDefault();
+    CBoStavDefault& roky = GetKontext().GetStavDefault();
     const bool novyRok = roky.Find(m_obdobi.rok) == nullptr;
     bool ulozeno = false;
     try {

@@ -38,8 +38,8 @@ std::unique_ptr<CDaoProgress> CBoKFirPrepWiz::newProgress() const
 
 QString CBoKFirPrepWiz::Prepocet(int tlacitko)
 {
-    CBoCasovyStav* stav = CBoCasovyStav::GetCasovyStav();
-    if (!stav || !stav->GetData<CDaoZulpasDataPracovnik>() || CBoCasovyStav::GetFirmaId() == 0)
+    CBoCasovyStav* stav = GetKontext().GetCasovyStav();
+    if (!stav || !stav->GetData<CDaoZulpasDataPracovnik>() || GetKontext().GetFirmaId() == 0)
         return {};
     try {
         switch (tlacitko) {
@@ -81,7 +81,7 @@ QString CBoKFirPrepWiz::Prepocet(int tlacitko)
 
 void CBoKFirPrepWiz::prepocetPrijmu(int tlacitko)
 {
-    CBoCasovyStav& stav = *CBoCasovyStav::GetCasovyStav();
+    CBoCasovyStav& stav = *GetKontext().GetCasovyStav();
     CDaoZulpasDataPracovnik& data = *stav.GetData<CDaoZulpasDataPracovnik>();
     CBoMzdyStroj& stroj = stav.GetMzdyStrojRef();
     if (stroj.IsOtevren())
@@ -108,7 +108,7 @@ void CBoKFirPrepWiz::prepocetPrijmu(int tlacitko)
 
 void CBoKFirPrepWiz::PrepocetNemocenskych(CDaoProgress& progress)
 {
-    CBoCasovyStav& stav = *CBoCasovyStav::GetCasovyStav();
+    CBoCasovyStav& stav = *GetKontext().GetCasovyStav();
     CDaoZulpasDataPracovnik& data = *stav.GetData<CDaoZulpasDataPracovnik>();
     CBoMzdyStroj& stroj = stav.GetMzdyStrojRef();
     if (stroj.IsOtevren())
@@ -145,5 +145,5 @@ void CBoKFirPrepWiz::PrepocetNemocenskych(CDaoProgress& progress)
 
 void CBoKFirPrepWiz::PrepocetPreplatkuDane(CDaoProgress& progress)
 {
-    CBoPreplatkyDanePrepocet(*CBoCasovyStav::GetCasovyStav()).Run(progress);
+    CBoPreplatkyDanePrepocet(*GetKontext().GetCasovyStav()).Run(progress);
 }

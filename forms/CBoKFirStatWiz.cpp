@@ -4,7 +4,7 @@
 #include "db/CDaoZulpasDataPrihlaseni.h"
 #include "forms/CAoSlozPrepStat.h"
 #include "forms/ZapisVTransakci.h"
-#include "payroll/core/CBoCasovyStav.h"
+#include "payroll/core/CBoFormKontext.h"
 #include "payroll/core/CBoSlozkyStav.h"
 #include "payroll/core/CBoUzivatel.h"
 #include "platform/StringTable.h"
@@ -49,12 +49,12 @@ int CBoKFirStatWiz::SetupControl(IKontrolaOkno* okno, int, int)
     return IsWindowValid(okno) ? 1 : 0;
 }
 
-void CBoKFirStatWiz::NastavCiselniky(Edice edice)
+void CBoKFirStatWiz::NastavCiselniky(Edice edice, const CBoFormKontext& kontext)
 {
-    CDaoZulpasDataPrihlaseni& data = *CBoCasovyStav::GetData<CDaoZulpasDataPrihlaseni>();
+    CDaoZulpasDataPrihlaseni& data = *kontext.GetData<CDaoZulpasDataPrihlaseni>();
     // The edition compares with the stored items, so they are read fresh first: an item another
     // window or program added since would otherwise stay.
-    data.ReloadUzivCiselniky(CBoCasovyStav::GetFirmaId());
+    data.ReloadUzivCiselniky(kontext.GetFirmaId());
     switch (edice) {
     case Edice::PamId:
         data.InitUzivCiselnikyPamId();
@@ -68,23 +68,24 @@ void CBoKFirStatWiz::NastavCiselniky(Edice edice)
     }
 }
 
-CBoKFirStatWiz::RozdilCiselniku CBoKFirStatWiz::PorovnatCiselniky(Edice edice)
+CBoKFirStatWiz::RozdilCiselniku CBoKFirStatWiz::PorovnatCiselniky(Edice edice,
+                                                                  const CBoFormKontext& kontext)
 {
     using E = CDaoZulpasDataPrihlaseni::EdiceCiselniku;
     const E vydani = edice == Edice::PamId ? E::PamId : edice == Edice::Ispv ? E::Ispv : E::Isropo;
-    CDaoZulpasDataPrihlaseni& data = *CBoCasovyStav::GetData<CDaoZulpasDataPrihlaseni>();
+    CDaoZulpasDataPrihlaseni& data = *kontext.GetData<CDaoZulpasDataPrihlaseni>();
     // Compared with the stored items, as the edition itself compares.
-    data.ReloadUzivCiselniky(CBoCasovyStav::GetFirmaId());
+    data.ReloadUzivCiselniky(kontext.GetFirmaId());
     const CDaoZulpasDataPrihlaseni::EdiceRozdil r = data.PorovnatEdici(vydani);
     return {r.pridano, r.zmeneno, r.odstraneno, r.odkazy};
 }
 
 bool CBoKFirStatWiz::NastavSkupiny(Sloupec sloupec, const CAoSlozPrepStat& zdroj,
-                                   CDaoProgress& progress)
+                                   CDaoProgress& progress, const CBoFormKontext& kontext)
 {
-    CDaoZulpasDataPrihlaseni& data = *CBoCasovyStav::GetData<CDaoZulpasDataPrihlaseni>();
-    const qint32 firma = CBoCasovyStav::GetFirmaId();
-    CBoSlozkyStav& katalog = CBoCasovyStav::GetSlozkyStav();
+    CDaoZulpasDataPrihlaseni& data = *kontext.GetData<CDaoZulpasDataPrihlaseni>();
+    const qint32 firma = kontext.GetFirmaId();
+    CBoSlozkyStav& katalog = kontext.GetSlozkyStav();
     // The stored rows, not the catalogue's copy: a definition added since the catalogue was
     // loaded gets its word too.
     CBoSlozkyStav ulozene;
@@ -95,7 +96,7 @@ bool CBoKFirStatWiz::NastavSkupiny(Sloupec sloupec, const CAoSlozPrepStat& zdroj
     progress.SetRange(0, int(kodySlozek(katalog, kPrvniKodRozsahu, kPosledniKodRozsahu).size()));
     progress.BeginWaitCursor();
     try {
-        ZapisVTransakci(*CBoCasovyStav::GetCasovyStav(), [&] {
+        ZapisVTransakci(*kontext.GetCasovyStav(), [&] {
             for (quint16 kod : kody) {
                 progress.SetMessage(katalog.GetNazev(kod));
                 if (sloupec == Sloupec::InfStatist)
@@ -110,7 +111,7 @@ bool CBoKFirStatWiz::NastavSkupiny(Sloupec sloupec, const CAoSlozPrepStat& zdroj
         progress.EndWaitCursor();
         return false;
     }
-    katalog.Load(data, firma, CBoCasovyStav::GetUzivatel().GetJazyk());
+    katalog.Load(data, firma, kontext.GetUzivatel().GetJazyk());
     progress.EndWaitCursor();
     return true;
 }

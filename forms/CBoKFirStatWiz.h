@@ -38,8 +38,9 @@ public:
     int SetupControl(IKontrolaOkno* okno, int controlId, int) override;
 
     // The firm's user code lists become item 0 of every kind and the edition's built-in items;
-    // one transaction.
-    static void NastavCiselniky(Edice edice);
+    // one transaction. The firm is the context's.
+    static void NastavCiselniky(Edice edice,
+                                const CBoFormKontext& kontext = CBoFormKontext::Programu());
     // What the edition would write, found without writing.
     struct RozdilCiselniku
     {
@@ -48,12 +49,13 @@ public:
         int odstraneno = 0;
         qint32 odkazy = 0; // records referring to items whose meaning would change
     };
-    static RozdilCiselniku PorovnatCiselniky(Edice edice);
+    static RozdilCiselniku
+    PorovnatCiselniky(Edice edice, const CBoFormKontext& kontext = CBoFormKontext::Programu());
     // Every definition of the firm, in code order, gets the source's word in the column; one
     // transaction, then the catalogue is reloaded. False when a database error stopped the walk
     // (nothing is kept and the catalogue stays as it was).
-    static bool NastavSkupiny(Sloupec sloupec, const CAoSlozPrepStat& zdroj,
-                              CDaoProgress& progress);
+    static bool NastavSkupiny(Sloupec sloupec, const CAoSlozPrepStat& zdroj, CDaoProgress& progress,
+                              const CBoFormKontext& kontext = CBoFormKontext::Programu());
 };
 
 // The school page: code lists and groups of PAM-ID, groups of P 1-04.

@@ -6,7 +6,7 @@
 #include "db/VestaveneSestavy.h"
 #include "forms/ZapisVTransakci.h"
 #include "payroll/base/Vypocet.h"
-#include "payroll/core/CBoCasovyStav.h"
+#include "payroll/core/CBoFormKontext.h"
 #include "payroll/core/CBoSlozkyStav.h"
 #include "payroll/core/CBoUzivatel.h"
 #include "payroll/rules/CBoSlozkyKatalog.h"
@@ -25,10 +25,10 @@ constexpr quint16 kTypZahrZdravotni = 0x8D;
 constexpr quint16 kPrvniKod = 1000;
 constexpr quint16 kPosledniKod = 6999;
 
-CDaoPopisSlozkaHodnoty vychoziZahranicni(quint16 kod)
+CDaoPopisSlozkaHodnoty vychoziZahranicni(const CBoFormKontext& kontext, quint16 kod)
 {
-    const CBoSlozkyStav& katalog = CBoCasovyStav::GetSlozkyStav();
-    const CAoObdobi obdobi = CBoCasovyStav::GetAktualniObdobi();
+    const CBoSlozkyStav& katalog = kontext.GetSlozkyStav();
+    const CAoObdobi obdobi = kontext.GetAktualniObdobi();
     CDaoPopisSlozkaHodnoty h;
     h.vypocet = Vypocet::DANE_DOPLAT_DANPOJ;
     h.danzapocet = CBoSlozkyStav::GetDefaultDanZapocet(obdobi, kod);
@@ -39,9 +39,10 @@ CDaoPopisSlozkaHodnoty vychoziZahranicni(quint16 kod)
 }
 
 // Writes the catalogue's information word of the code to its definition row, unless it is 0.
-void ulozInformace(CDaoZulpasDataPrihlaseni& data, qint32 firma, quint16 kod)
+void ulozInformace(const CBoSlozkyStav& katalog, CDaoZulpasDataPrihlaseni& data, qint32 firma,
+                   quint16 kod)
 {
-    const quint16 informace = CBoCasovyStav::GetSlozkyStav().GetInformace(kod);
+    const quint16 informace = katalog.GetInformace(kod);
     if (informace != 0)
         data.SetPopisSlozkaInformace(kod, firma, informace);
 }
@@ -65,46 +66,46 @@ int CBoKFirnastWiz::SetupControl(IKontrolaOkno* okno, int, int)
     return IsWindowValid(okno) ? 1 : 0;
 }
 
-void CBoKFirnastWiz::reloadKatalog()
+void CBoKFirnastWiz::reloadKatalog() const
 {
-    CBoCasovyStav::GetSlozkyStav().Load(*CBoCasovyStav::GetData<CDaoZulpasDataPrihlaseni>(),
-                                        CBoCasovyStav::GetFirmaId(),
-                                        CBoCasovyStav::GetUzivatel().GetJazyk());
+    const CBoFormKontext& k = GetKontext();
+    k.GetSlozkyStav().Load(*k.GetData<CDaoZulpasDataPrihlaseni>(), k.GetFirmaId(),
+                           k.GetUzivatel().GetJazyk());
 }
 
 bool CBoKFirnastWiz::ObnovNastaveniSlozek(CDaoProgress& progress)
 {
-    CBoSlozkyKatalog katalog(CBoCasovyStav::GetSlozkyStav(),
-                             *CBoCasovyStav::GetData<CDaoZulpasDataPrihlaseni>(),
-                             CBoCasovyStav::GetFirmaId(), CBoCasovyStav::GetUzivatel().GetJazyk());
-    return CBoCasovyStav::GetData<CDaoZulpasDataPrihlaseni>()->ResetNastaveniSlozek(katalog,
-                                                                                    progress) != 0;
+    const CBoFormKontext& k = GetKontext();
+    CBoSlozkyKatalog katalog(k.GetSlozkyStav(), *k.GetData<CDaoZulpasDataPrihlaseni>(),
+                             k.GetFirmaId(), k.GetUzivatel().GetJazyk());
+    return k.GetData<CDaoZulpasDataPrihlaseni>()->ResetNastaveniSlozek(katalog, progress) != 0;
 }
 
 void CBoKFirnastWiz::NastavSlozkyPojistne()
 {
-    CDaoZulpasDataPrihlaseni& data = *CBoCasovyStav::GetData<CDaoZulpasDataPrihlaseni>();
-    const qint32 firma = CBoCasovyStav::GetFirmaId();
-    CBoSlozkyStav& katalog = CBoCasovyStav::GetSlozkyStav();
+    const CBoFormKontext& k = GetKontext();
+    CDaoZulpasDataPrihlaseni& data = *k.GetData<CDaoZulpasDataPrihlaseni>();
+    const qint32 firma = k.GetFirmaId();
+    CBoSlozkyStav& katalog = k.GetSlozkyStav();
     try {
-        ZapisVTransakci(*CBoCasovyStav::GetCasovyStav(), [&] {
+        ZapisVTransakci(*k.GetCasovyStav(), [&] {
             for (quint16 kod : {kKodZahrSocialni, kKodZahrZdravotni, kKodZahrDan}) {
                 if (!data.ExistsPopisSlozka(kod, firma))
-                    data.InsertPopisSlozkaRes(firma, kod, vychoziZahranicni(kod), kCestinaSlozek,
+                    data.InsertPopisSlozkaRes(firma, kod, vychoziZahranicni(k, kod), kCestinaSlozek,
                                               {}, kTextySlozek + kod);
             }
             // The catalogue does not know the rows just created: load them before changing.
             reloadKatalog();
             for (quint16 kod : {kKodPojistneSocialni, kKodPojistneZdravotni}) {
                 katalog.SetInformace01(kod, true);
-                ulozInformace(data, firma, kod);
+                ulozInformace(katalog, data, firma, kod);
             }
             katalog.SetInformaceLow(kKodZahrSocialni, kTypZahrPojistne);
-            ulozInformace(data, firma, kKodZahrSocialni);
+            ulozInformace(katalog, data, firma, kKodZahrSocialni);
             katalog.SetInformaceLow(kKodZahrDan, kTypZahrPojistne);
-            ulozInformace(data, firma, kKodZahrDan);
+            ulozInformace(katalog, data, firma, kKodZahrDan);
             katalog.SetInformaceLow(kKodZahrZdravotni, kTypZahrZdravotni);
-            ulozInformace(data, firma, kKodZahrZdravotni);
+            ulozInformace(katalog, data, firma, kKodZahrZdravotni);
             return true;
         });
     } catch (...) {
@@ -117,9 +118,10 @@ void CBoKFirnastWiz::NastavSlozkyPojistne()
 
 void CBoKFirnastWiz::VypniObracenouUcetni()
 {
-    CDaoZulpasDataPrihlaseni& data = *CBoCasovyStav::GetData<CDaoZulpasDataPrihlaseni>();
-    const qint32 firma = CBoCasovyStav::GetFirmaId();
-    CBoSlozkyStav& katalog = CBoCasovyStav::GetSlozkyStav();
+    const CBoFormKontext& kontext = GetKontext();
+    CDaoZulpasDataPrihlaseni& data = *kontext.GetData<CDaoZulpasDataPrihlaseni>();
+    const qint32 firma = kontext.GetFirmaId();
+    CBoSlozkyStav& katalog = kontext.GetSlozkyStav();
     std::vector<quint16> kody;
     quint16 kod = 0;
     for (auto pozice = katalog.FindPrvniPopis(kPrvniKod, kPosledniKod, kod);
@@ -128,7 +130,7 @@ void CBoKFirnastWiz::VypniObracenouUcetni()
         kody.push_back(kod);
     try {
         // All or nothing, so that a failure leaves no half-switched chart of postings.
-        ZapisVTransakci(*CBoCasovyStav::GetCasovyStav(), [&] {
+        ZapisVTransakci(*kontext.GetCasovyStav(), [&] {
             for (quint16 k : kody) {
                 katalog.SetInformace20(k, false);
                 data.SetPopisSlozkaInformace(k, firma, katalog.GetInformace(k));
@@ -144,13 +146,13 @@ void CBoKFirnastWiz::VypniObracenouUcetni()
 
 void CBoKFirnastWiz::AktualizujSestavy(bool trideni)
 {
-    CDaoZulpasDataPrihlaseni& data = *CBoCasovyStav::GetData<CDaoZulpasDataPrihlaseni>();
-    ZapisVTransakci(*CBoCasovyStav::GetCasovyStav(), [&] {
+    CDaoZulpasDataPrihlaseni& data = *GetKontext().GetData<CDaoZulpasDataPrihlaseni>();
+    ZapisVTransakci(*GetKontext().GetCasovyStav(), [&] {
         CDaoVestaveneSestavy sestavy;
         data.FillBuiltinSestavy(sestavy, trideni);
         std::vector<qint32> uzivatele;
         data.RegisterBuiltinSestavy(sestavy, uzivatele);
         return true;
     });
-    CBoCasovyStav::GetUzivatel().SetZmeneno(true);
+    GetKontext().GetUzivatel().SetZmeneno(true);
 }

@@ -42,5 +42,6 @@ public:
     void AktualizujSestavy(bool trideni);
 
 private:
-    static void reloadKatalog();
+    // The context's catalogue read again from the firm's stored definitions.
+    void reloadKatalog() const;
 };

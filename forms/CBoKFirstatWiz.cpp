@@ -81,7 +81,7 @@ void CBoKFirstatWiz::LoadRok(const CAoObdobi& obdobi)
 {
     m_obdobi = obdobi;
     const CAoStavStat* radek =
-        CBoCasovyStav::GetCasovyStav() ? CBoCasovyStav::GetStavStat().Find(obdobi.rok) : nullptr;
+        GetKontext().GetCasovyStav() ? GetKontext().GetStavStat().Find(obdobi.rok) : nullptr;
     if (radek)
         NacistRadek(*radek);
     else
@@ -95,9 +95,10 @@ int CBoKFirstatWiz::Validate(int)
 
 int CBoKFirstatWiz::Save(int)
 {
+    const CBoFormKontext& k = GetKontext();
     if (IsReadOnly())
         return 0;
-    CBoCasovyStav* stav = CBoCasovyStav::GetCasovyStav();
+    CBoCasovyStav* stav = k.GetCasovyStav();
     if (!stav)
         return kKodBezZpravy;
     CAoStavStat::Hodnoty hodnoty;
@@ -107,12 +108,12 @@ int CBoKFirstatWiz::Save(int)
     hodnoty.rozpocet = {m_rozpocZam, m_rozpocPlat, m_rozpocMimo};
     const quint16 rok = m_obdobi.rok;
     const bool zapsano = ZapisVTransakci(*stav, [&] {
-        CBoCasovyStav::GetStavStat().SetAll(true, rok, hodnoty);
+        k.GetStavStat().SetAll(true, rok, hodnoty);
         if (m_bPruvodce) {
             // The set-up stage lives in the upper half of the version word: the last page
             // clears it, which marks the firm's set-up as finished.
-            CDaoZulpasDataPrihlaseni* data = CBoCasovyStav::GetData<CDaoZulpasDataPrihlaseni>();
-            const qint32 firma = CBoCasovyStav::GetFirmaId();
+            CDaoZulpasDataPrihlaseni* data = k.GetData<CDaoZulpasDataPrihlaseni>();
+            const qint32 firma = k.GetFirmaId();
             const qint32 verze = data->GetVerzeFirmy(firma);
             if ((quint32(verze) >> 16) != 0)
                 data->SetVerzeFirmy(firma, verze & 0xFFFF);
@@ -137,7 +138,7 @@ int CBoKFirstatWiz::ClearResults()
     CAoKontrolaData::ClearResults();
     SetDefaults();
     if (m_bPruvodce)
-        if (CBoCasovyStav* stav = CBoCasovyStav::GetCasovyStav())
+        if (CBoCasovyStav* stav = GetKontext().GetCasovyStav())
             stav->ResetFirma();
     return 0;
 }
@@ -167,10 +168,10 @@ int CBoKFirstatWiz::SetupControl(IKontrolaOkno* okno, int controlId, int)
     case kIdDruhOrganizace:
         return naplnit(kFirstatDruhOrg);
     case kIdPravniForma: {
-        if (!CBoCasovyStav::GetCasovyStav())
+        if (!GetKontext().GetCasovyStav())
             return 1;
-        CDaoZulpasDataPrihlaseni* data = CBoCasovyStav::GetData<CDaoZulpasDataPrihlaseni>();
-        const qint32 firma = CBoCasovyStav::GetFirmaId();
+        CDaoZulpasDataPrihlaseni* data = GetKontext().GetData<CDaoZulpasDataPrihlaseni>();
+        const qint32 firma = GetKontext().GetFirmaId();
         data->FillComboUzivCiselnik(&sink, firma, kCiselnikPravniForem);
         // A cancelled legal form that is still stored stays shown.
         if (!prvek->m_data.contains(qint32(m_prfor)))

@@ -79,7 +79,7 @@ int CBoKFirudajWiz::ClearResults()
     CAoKontrolaData::ClearResults();
     SetDefaults();
     if (m_krokovyRezim) {
-        if (CBoCasovyStav* stav = CBoCasovyStav::GetCasovyStav())
+        if (CBoCasovyStav* stav = GetKontext().GetCasovyStav())
             stav->SetFirma(0, 0);
     }
     return 0;
@@ -109,7 +109,7 @@ void CBoKFirudajWiz::LoadFromStav(const CBoCasovyStav& stav)
     m_zakladDovol = k.zaklddovol;
     m_meziUzaverkami = stav.IsMeziUzaverkamiFlag() ? 1 : 0;
     m_rozhodneObdobiPovoleno = (m_informace & CAoStavKonfig::kJineRozhodneObdobi) ? 1 : 0;
-    if (CDaoZulpasDataPrihlaseni* data = CBoCasovyStav::GetData<CDaoZulpasDataPrihlaseni>())
+    if (CDaoZulpasDataPrihlaseni* data = GetKontext().GetData<CDaoZulpasDataPrihlaseni>())
         data->LoadFirmaRozpocet(stav.GetFirma(), m_rozpocet);
 }
 
@@ -181,13 +181,13 @@ int CBoKFirudajWiz::Save(int)
 {
     if (IsReadOnly())
         return 0;
-    CBoCasovyStav* stav = CBoCasovyStav::GetCasovyStav();
+    CBoCasovyStav* stav = GetKontext().GetCasovyStav();
     if (!stav)
         return kKodBezZpravy;
     quint8 uvazek = 0;
     UvazekZVolby(m_volbaUvazku, m_zpusOdmen, uvazek);
 
-    CAoStavKonfig& konfig = CBoCasovyStav::GetKonfig();
+    CAoStavKonfig& konfig = GetKontext().GetKonfig();
     const CAoStavKonfig puvodni = konfig;
     // The offices, the periods and the jobs stay as the configuration holds them.
     CAoStavKonfigHodnoty h = konfig;
@@ -212,7 +212,7 @@ int CBoKFirudajWiz::Save(int)
     h.rozobdob_ppv = m_rozobdobPpv;
     h.kontrola_dob = m_kontrolaDob;
 
-    CDaoZulpasDataPrihlaseni* data = CBoCasovyStav::GetData<CDaoZulpasDataPrihlaseni>();
+    CDaoZulpasDataPrihlaseni* data = GetKontext().GetData<CDaoZulpasDataPrihlaseni>();
     const qint32 firma = stav->GetFirma();
     ZapisVTransakci(*stav, [&] {
         try {
@@ -246,9 +246,8 @@ int CBoKFirudajWiz::OnPredVyplata(int smer, CAoKontrolaPrvek& hodnota, int typ,
         return 0;
     if (m_denVyplPred != 0)
         return 0;
-    CDaoZulpasDataPrihlaseni* data = CBoCasovyStav::GetCasovyStav()
-                                         ? CBoCasovyStav::GetData<CDaoZulpasDataPrihlaseni>()
-                                         : nullptr;
+    CDaoZulpasDataPrihlaseni* data =
+        GetKontext().GetCasovyStav() ? GetKontext().GetData<CDaoZulpasDataPrihlaseni>() : nullptr;
     if (!data || data->NoUtvarPredVyplata())
         return 0;
     m_denVyplPred = predtim;
@@ -264,9 +263,8 @@ int CBoKFirudajWiz::OnOdmenovani(int smer, CAoKontrolaPrvek& hodnota, int typ,
 
 void CBoKFirudajWiz::NastavitDovolenou(CDaoMzdyStroj& stroj, CDaoProgress& progress)
 {
-    CDaoZulpasDataPrihlaseni* data = CBoCasovyStav::GetCasovyStav()
-                                         ? CBoCasovyStav::GetData<CDaoZulpasDataPrihlaseni>()
-                                         : nullptr;
+    CDaoZulpasDataPrihlaseni* data =
+        GetKontext().GetCasovyStav() ? GetKontext().GetData<CDaoZulpasDataPrihlaseni>() : nullptr;
     if (!data)
         return;
     IKontrolaZpravy* zpravy = GetZpravy();

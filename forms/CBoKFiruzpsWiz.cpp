@@ -140,14 +140,14 @@ void CBoKFiruzpsWiz::LoadYear(qint32 skupina, const CAoObdobi& obdobi, bool)
     m_skupina = skupina;
     Vycistit();
     m_pRok = nullptr;
-    CBoCasovyStav* stav = CBoCasovyStav::GetCasovyStav();
+    CBoCasovyStav* stav = GetKontext().GetCasovyStav();
     if (!stav)
         return;
     // Made ready with its groups kept; a changed record is written at once, unless the form
     // only shows the year (then nothing is written, the year is computed in memory).
     const bool zapsat = !IsReadOnly();
     const auto pripravit = [&] {
-        m_pRok = CBoCasovyStav::GetStavZps().ResetRok(zapsat, obdobi.rok, false);
+        m_pRok = GetKontext().GetStavZps().ResetRok(zapsat, obdobi.rok, false);
         if (m_pRok)
             m_pRok->Recompute(zapsat);
         return true;
@@ -167,11 +167,11 @@ int CBoKFiruzpsWiz::Save(int)
 {
     if (IsReadOnly())
         return 0;
-    CBoCasovyStav* stav = CBoCasovyStav::GetCasovyStav();
+    CBoCasovyStav* stav = GetKontext().GetCasovyStav();
     if (!stav)
         return kKodBezZpravy;
     ZapisVTransakci(*stav, [&] {
-        m_pRok = CBoCasovyStav::GetStavZps().ResetRok(true, m_obdobi.rok, false);
+        m_pRok = GetKontext().GetStavZps().ResetRok(true, m_obdobi.rok, false);
         if (m_pRok) {
             m_pRok->SetPaymentParameters(true, zpsSetiny(m_prumMzda), zpsSetiny(m_nakupyKc),
                                          zpsSetiny(m_bodyB));
@@ -187,7 +187,8 @@ int CBoKFiruzpsWiz::Save(int)
 
 void CBoKFiruzpsWiz::PrepocetRoku(CDaoProgress& progress)
 {
-    CBoCasovyStav* stav = CBoCasovyStav::GetCasovyStav();
+    const CBoFormKontext& k = GetKontext();
+    CBoCasovyStav* stav = k.GetCasovyStav();
     if (!stav || !stav->GetData<CDaoZulpasDataPracovnik>())
         return;
     Save(1);
@@ -200,7 +201,7 @@ void CBoKFiruzpsWiz::PrepocetRoku(CDaoProgress& progress)
     try {
         CDaoTransScopeGuard scope(data.GetTransScope());
         // The year starts again without its groups; each employee brings its own.
-        if (CAoStavZpsSum* zaznam = CBoCasovyStav::GetStavZps().ResetRok(true, rok, true)) {
+        if (CAoStavZpsSum* zaznam = k.GetStavZps().ResetRok(true, rok, true)) {
             progress.SetMessage(platform::tr(kZpravaPrepoctu));
             QList<qint32> pracovnici;
             data.LoadPracovnikIdList(stav->GetAktualni(), pracovnici, false, false, false);
@@ -226,8 +227,8 @@ void CBoKFiruzpsWiz::PrepocetRoku(CDaoProgress& progress)
         if (stroj.IsOtevren())
             stroj.ResetPracovnik();
         // The stored year was rolled back; the one in memory is read again from it.
-        CBoCasovyStav::GetStavZps().Vyprazdnit();
-        StavTabulky::LoadStavOzp(CBoCasovyStav::GetStavZps());
+        k.GetStavZps().Vyprazdnit();
+        StavTabulky::LoadStavOzp(k.GetStavZps());
         throw;
     }
     LoadYear(0, m_obdobi, false);

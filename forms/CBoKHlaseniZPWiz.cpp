@@ -4,7 +4,7 @@
 #include "common/CAoObdobi.h"
 #include "forms/CAoKontrolaPrvek.h"
 #include "forms/KontrolaPrvekSink.h"
-#include "payroll/core/CBoCasovyStav.h"
+#include "payroll/core/CBoFormKontext.h"
 #include "payroll/core/CBoMzdyStroj.h"
 #include "payroll/core/CBoPracMes.h"
 
@@ -38,10 +38,10 @@ void CBoKHlaseniZPWiz::SetDefaults()
 
 void CBoKHlaseniZPWiz::NastavMesice()
 {
-    if (!CBoCasovyStav::GetCasovyStav())
+    if (!GetKontext().GetCasovyStav())
         return;
-    m_mesic = GetObdobiKod(CBoCasovyStav::GetObdobi());
-    m_mesicZad = GetObdobiKod(CBoCasovyStav::GetAktualniObdobi());
+    m_mesic = GetObdobiKod(GetKontext().GetObdobi());
+    m_mesicZad = GetObdobiKod(GetKontext().GetAktualniObdobi());
 }
 
 void CBoKHlaseniZPWiz::DoplnitCislo(CBoMzdyStroj& stroj, const QString& cisloZarazeni, bool cizinec)
@@ -103,6 +103,9 @@ void CBoKHlaseniZPWiz::InitOprava(CBoMzdyStroj& stroj, CAoHlaseniZPS& hlaseni)
 void CBoKHlaseniZPWiz::SetPojistovna(qint32 org)
 {
     m_pojistovna = org;
+    // The insurer's blocks are read in the firm this controller works in.
+    m_adresaWiz.SetKontext(GetKontext());
+    m_organizaceWiz.SetKontext(GetKontext());
     m_adresaWiz.LoadAdresa(org);
     m_organizaceWiz.LoadOrganizace(org);
     m_adresaText = m_adresaWiz.FormatAdresa(false);

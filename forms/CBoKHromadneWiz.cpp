@@ -2,7 +2,7 @@
 
 #include "forms/CAoHromadneParam.h"
 #include "forms/CAoKontrolaPrvek.h"
-#include "payroll/core/CBoCasovyStav.h"
+#include "payroll/core/CBoFormKontext.h"
 #include "payroll/core/CBoSlozkyStav.h"
 #include "platform/StringTable.h"
 
@@ -92,8 +92,8 @@ void CBoKHromadneWiz::SetPolozka(int prikaz)
     if (m_kod == 0 && m_pomer)
         m_text = platform::tr(kHromadneTextPomer);
     else
-        m_text = CBoCasovyStav::GetCasovyStav() ? CBoCasovyStav::GetSlozkyStav().GetNazev(m_kod)
-                                                : QString();
+        m_text =
+            GetKontext().GetCasovyStav() ? GetKontext().GetSlozkyStav().GetNazev(m_kod) : QString();
     m_operace = CanInsert() || CanEdit() || CanDelete() ? -1 : kProhlizeni;
 }
 

@@ -33,7 +33,7 @@ CBoKHypotekaWiz::CBoKHypotekaWiz(void*, qint32 id, const CAoParamDDX& param)
 
 CBoMzdyStroj* CBoKHypotekaWiz::Stroj() const
 {
-    CBoCasovyStav* stav = CBoCasovyStav::GetCasovyStav();
+    CBoCasovyStav* stav = GetKontext().GetCasovyStav();
     return stav ? &stav->GetMzdyStrojRef() : nullptr;
 }
 
@@ -78,8 +78,8 @@ void CBoKHypotekaWiz::InitRok(const CAoDanRok*, const CAoProhlaseniPolozka* polo
 {
     m_obdobi = obdobi;
     m_nRok = obdobi.rok;
-    if (CBoCasovyStav::GetCasovyStav())
-        m_obdobiAkt = CBoCasovyStav::GetAktualniObdobi();
+    if (GetKontext().GetCasovyStav())
+        m_obdobiAkt = GetKontext().GetAktualniObdobi();
     if (polozka)
         m_nMaska = polozka->obdobi;
     m_bUplatnit = obdobi.mesic >= 1 && obdobi.mesic <= 12 &&
@@ -212,16 +212,16 @@ quint8 CBoKHypotekaWiz::GetPocetUcastniku() const
 
 qint32 CBoKHypotekaWiz::GetUplatnit() const
 {
-    if (!platneDatum(m_konec) || m_konec.GetYear() < CBoCasovyStav::GetRok())
+    if (!platneDatum(m_konec) || m_konec.GetYear() < GetKontext().GetRok())
         return 0;
     return m_bUplatnit;
 }
 
 quint8 CBoKHypotekaWiz::GetMesicDo() const
 {
-    if (!platneDatum(m_konec) || m_konec.GetYear() < CBoCasovyStav::GetRok())
+    if (!platneDatum(m_konec) || m_konec.GetYear() < GetKontext().GetRok())
         return 0;
-    if (m_konec.GetYear() > CBoCasovyStav::GetRok())
+    if (m_konec.GetYear() > GetKontext().GetRok())
         return 12;
     return quint8(m_konec.GetMonth());
 }

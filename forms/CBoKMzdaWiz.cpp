@@ -90,9 +90,9 @@ bool mzdaJeMesicniMzda(quint8 v)
 }
 
 // Code and name of a currency; "Kč/Hal" for both when it is unknown.
-void mzdaTextyMeny(quint16 mena, QString& kod, QString& nazev)
+void mzdaTextyMeny(const CBoValutyStav& valuty, quint16 mena, QString& kod, QString& nazev)
 {
-    if (!CBoCasovyStav::GetValutyStav().GetValutaText(mena, kod, nazev) || kod.isEmpty()) {
+    if (!valuty.GetValutaText(mena, kod, nazev) || kod.isEmpty()) {
         kod = platform::tr(kMzdaTextKcHal);
         nazev = kod;
     }
@@ -166,14 +166,15 @@ int CBoKMzdaWiz::ClearResults()
 
 int CBoKMzdaWiz::SetupControl(IKontrolaOkno* okno, int controlId, int)
 {
+    const CBoFormKontext& k = GetKontext();
     if (!IsWindowValid(okno))
         return 0;
     CAoKontrolaPrvek* prvek = okno->FindPrvek(controlId);
     if (!prvek)
         return 0;
     KontrolaPrvekSink sink(*prvek);
-    const CAoObdobi& obdobi = CBoCasovyStav::GetObdobi();
-    const CBoTTarifStav& tarify = CBoCasovyStav::GetTarifStav();
+    const CAoObdobi& obdobi = k.GetObdobi();
+    const CBoTTarifStav& tarify = k.GetTarifStav();
     // The boxes that depend on the table and the class are filled anew once they changed.
     const auto obnovit = [&](bool& priznak, const auto& naplnit) {
         if (!priznak)
@@ -188,7 +189,7 @@ int CBoKMzdaWiz::SetupControl(IKontrolaOkno* okno, int controlId, int)
         return obnovit(m_obnovitTridy, [&] { tarify.FillTabulkyCombo(&sink, m_tabulka, false); });
     case kMzdaIdKategorie:
         return obnovit(m_obnovitKategorie, [&] {
-            if (CDaoZulpasDataPrihlaseni* data = CBoCasovyStav::GetData<CDaoZulpasDataPrihlaseni>())
+            if (CDaoZulpasDataPrihlaseni* data = k.GetData<CDaoZulpasDataPrihlaseni>())
                 data->FillComboZvyseniPlatu(
                     &sink,
                     [&](quint8 kategorie) {
@@ -239,18 +240,18 @@ int CBoKMzdaWiz::SetupControl(IKontrolaOkno* okno, int controlId, int)
         kategorie(&CDaoZulpasDataPrihlaseni::FillComboZakazka, qint32(m_cisloZakazka));
         return 1;
     case kMzdaIdTabulka:
-        if (CDaoZulpasDataPrihlaseni* data = CBoCasovyStav::GetData<CDaoZulpasDataPrihlaseni>())
+        if (CDaoZulpasDataPrihlaseni* data = k.GetData<CDaoZulpasDataPrihlaseni>())
             data->FillComboTarifTabulky(
                 &sink, [&](quint8 tabulka) { return GetTabulkyText(tabulka, obdobi); });
         return 1;
     case kMzdaIdMena:
     case kMzdaIdMena2:
         text(kMzdaTextNezadano, 0);
-        CBoCasovyStav::GetValutyStav().FillValutaCombo(&sink);
+        k.GetValutyStav().FillValutaCombo(&sink);
         return 1;
     case kMzdaIdZeme:
         text(kMzdaTextNezadano, 0);
-        CBoCasovyStav::GetValutyStav().FillZemeCombo(&sink);
+        k.GetValutyStav().FillZemeCombo(&sink);
         return 1;
     default:
         return 0;
@@ -275,8 +276,8 @@ void CBoKMzdaWiz::NormalizeTarif()
 
 bool CBoKMzdaWiz::GetCastkaTarifu(quint8 vypocet, double& castka) const
 {
-    const CBoTTarifStav& tarify = CBoCasovyStav::GetTarifStav();
-    const CAoObdobi& obdobi = CBoCasovyStav::GetObdobi();
+    const CBoTTarifStav& tarify = GetKontext().GetTarifStav();
+    const CAoObdobi& obdobi = GetKontext().GetObdobi();
     const qint16 trida = qint16(m_trida);
     switch (vypocet) {
     case Vypocet::TARIF_MES:
@@ -306,8 +307,8 @@ bool CBoKMzdaWiz::GetCastkaTarifu(quint8 vypocet, double& castka) const
 
 double CBoKMzdaWiz::sazbaCasoveho() const
 {
-    return CBoCasovyStav::GetTarifStav().GetTarif(CBoCasovyStav::GetObdobi(), qint16(m_trida),
-                                                  m_kategorie, m_stupen) /
+    return GetKontext().GetTarifStav().GetTarif(GetKontext().GetObdobi(), qint16(m_trida),
+                                                m_kategorie, m_stupen) /
            100.0;
 }
 
@@ -360,7 +361,7 @@ int CBoKMzdaWiz::OnTridaZPomeru(int smer, CAoKontrolaPrvek& hodnota, int typ,
                                 const KontrolaPole& pole)
 {
     ExchangeValue(smer, hodnota, typ, pole);
-    CBoCasovyStav* stav = CBoCasovyStav::GetCasovyStav();
+    CBoCasovyStav* stav = GetKontext().GetCasovyStav();
     const bool minule = stav && stav->GetMinuleObdobi().GetRok() != 0;
     if (!minule && m_tridaZPomeru) {
         const quint8 tabulka = m_tabulka;
@@ -381,9 +382,9 @@ void CBoKMzdaWiz::AfterLoad()
     const bool doCastky = IsVypocet(vypocet, VypocetSkupina::ValutaDoCastky);
     if (!doCastky && !IsVypocet(vypocet, VypocetSkupina::ValutaDoSazby))
         return;
-    const CBoValutyStav& valuty = CBoCasovyStav::GetValutyStav();
-    const CAoObdobi& obdobi = CBoCasovyStav::GetObdobi();
-    mzdaTextyMeny(m_mena, m_menaKod, m_menaNazev);
+    const CBoValutyStav& valuty = GetKontext().GetValutyStav();
+    const CAoObdobi& obdobi = GetKontext().GetObdobi();
+    mzdaTextyMeny(valuty, m_mena, m_menaKod, m_menaNazev);
     m_kurz = valuty.GetKurz(m_mena, obdobi);
     const double vKc =
         valuty.PrepocetNaKc(m_mena, obdobi, RoundToInt(m_valutaCastka * 100.0)) / 100.0;
@@ -412,7 +413,7 @@ qint32 CBoKMzdaWiz::GetLimitDohody(quint16 rok)
 
 COleDateTime CBoKMzdaWiz::GetMesicPolozky() const
 {
-    const CAoObdobi& obdobi = CBoCasovyStav::GetObdobi();
+    const CAoObdobi& obdobi = GetKontext().GetObdobi();
     if (m_pPolozka && m_odkud >= obdobi.GetMesic())
         return InitDatum(quint16(obdobi.GetRok() - 1), obdobi.GetMesic(), 1);
     return InitDatum(obdobi.GetRok(), obdobi.GetMesic(), 1);
@@ -421,15 +422,15 @@ COleDateTime CBoKMzdaWiz::GetMesicPolozky() const
 void CBoKMzdaWiz::SpoctiRocniSoucty(qint32 tatoPolozka)
 {
     m_rokBez = m_rokPolozka = m_rokCelkem = m_rokLimit = 0;
-    CBoMzdyStroj& stroj = CBoCasovyStav::GetMzdyStroj();
+    CBoMzdyStroj& stroj = GetKontext().GetMzdyStroj();
     const auto pos = stroj.FindPomer(quint16(m_cisloPp));
     if (!stroj.IsPomerPos(pos))
         return;
-    const CAoObdobi& obdobi = CBoCasovyStav::GetObdobi();
+    const CAoObdobi& obdobi = GetKontext().GetObdobi();
     const quint16 rok = obdobi.GetRok();
     const quint16 od = GetObdobiKod(CAoObdobi(1, rok));
     const quint16 doKlic = GetObdobiKod(CAoObdobi(12, rok));
-    const CBoStavDefault& parametry = CBoCasovyStav::GetStavDefault();
+    const CBoStavDefault& parametry = GetKontext().GetStavDefault();
     const quint8 v = GetVypocet();
     qint32 soucet = 0;
     bool bezPolozky = false;
@@ -623,7 +624,7 @@ bool CBoKMzdaWiz::IsKodMzdy(quint16 kod)
 
 quint8 CBoKMzdaWiz::GetVypocet() const
 {
-    return CBoCasovyStav::GetSlozkyStav().GetVypocet(m_kod);
+    return GetKontext().GetSlozkyStav().GetVypocet(m_kod);
 }
 
 qint32* CBoKMzdaWiz::hodnotaRole(quint32 role, int& pulka)
@@ -665,7 +666,7 @@ qint32* CBoKMzdaWiz::hodnotaRole(quint32 role, int& pulka)
 void CBoKMzdaWiz::StoreInput(quint32 vstup, qint32 cislo, double hodnota)
 {
     const qint32 hodnotaUlozena = mzdaJeDouble(vstup) ? RoundToInt(hodnota * 100.0) : cislo;
-    const quint32 role = CBoCasovyStav::GetSlozkyStav().GetDruhPole(GetVypocet(), vstup);
+    const quint32 role = GetKontext().GetSlozkyStav().GetDruhPole(GetVypocet(), vstup);
     if (role == kMzdaRoleObjekt) {
         m_cisloObj = quint16(hodnotaUlozena);
         return;
@@ -744,7 +745,7 @@ void CBoKMzdaWiz::SetInput(quint32 vstup, qint32 hodnota)
 
 void CBoKMzdaWiz::LoadInputs(quint8 vypocet)
 {
-    const CBoSlozkyStav& katalog = CBoCasovyStav::GetSlozkyStav();
+    const CBoSlozkyStav& katalog = GetKontext().GetSlozkyStav();
     const auto nastav = [&](quint32 role, qint32 hodnota) {
         const quint32 vstup = katalog.GetPoleDruhu(vypocet, role);
         if (vstup != 0)
@@ -864,12 +865,12 @@ quint8 CBoKMzdaWiz::LoadItem(CBoMzdaS* polozka, qint32 cisloPp, CBoPracMes* mesi
     nactiKontext();
     if (IsVypocet(vypocet, VypocetSkupina::ValutaVObjektu)) {
         m_mena = m_cisloObj;
-        mzdaTextyMeny(m_mena, m_menaKod, m_menaNazev);
+        mzdaTextyMeny(GetKontext().GetValutyStav(), m_mena, m_menaKod, m_menaNazev);
     }
     // The stored values of the method; the object number keeps what the layout gives it.
     LoadInputs(vypocet);
     const quint32 vstupObjektu =
-        CBoCasovyStav::GetSlozkyStav().GetPoleDruhu(vypocet, kMzdaRoleObjekt);
+        GetKontext().GetSlozkyStav().GetPoleDruhu(vypocet, kMzdaRoleObjekt);
     if (vstupObjektu != 0)
         SetInput(vstupObjektu, m_cisloObj);
     if (vypocet == Vypocet::KCS_RDALSIPL)
@@ -885,7 +886,7 @@ void CBoKMzdaWiz::NewItem(quint16 kod, qint32 cisloPp, CBoPracMes* mesic)
     m_cisloPp = cisloPp;
     m_pMesic = mesic;
     nactiKontext();
-    CBoSlozkyStav& katalog = CBoCasovyStav::GetSlozkyStav();
+    CBoSlozkyStav& katalog = GetKontext().GetSlozkyStav();
     m_trvale = katalog.IsInformace80(kod);
     const quint8 vypocet = GetVypocet();
     if (vypocet >= Vypocet::RCASUKOL_HODPLUS && vypocet <= Vypocet::RPREUKOL_HODMINS)
@@ -907,9 +908,9 @@ void CBoKMzdaWiz::NewItem(quint16 kod, qint32 cisloPp, CBoPracMes* mesic)
 
 void CBoKMzdaWiz::nactiKontext()
 {
-    CBoMzdyStroj& stroj = CBoCasovyStav::GetMzdyStroj();
+    CBoMzdyStroj& stroj = GetKontext().GetMzdyStroj();
     const auto pos = stroj.FindPomer(quint16(m_cisloPp));
-    m_dohoda = stroj.IsPomerPos(pos) && pos->IsDohodaProvedeni(CBoCasovyStav::GetObdobi());
+    m_dohoda = stroj.IsPomerPos(pos) && pos->IsDohodaProvedeni(GetKontext().GetObdobi());
     m_uvazekDruh = m_uvazekOdmena = 0;
     m_pomerUvazku = 1.0;
     m_kategorie = 0;
@@ -931,8 +932,8 @@ bool CBoKMzdaWiz::IsSazbaBezKraceni() const
 {
     // The component's flag that its rate is paid whole at any working time.
     constexpr quint32 kSazbaBezKraceni = 0x2000;
-    return CBoCasovyStav::GetCasovyStav() &&
-           (CBoCasovyStav::GetSlozkyStav().GetInformace(m_kod) & kSazbaBezKraceni) != 0;
+    return GetKontext().GetCasovyStav() &&
+           (GetKontext().GetSlozkyStav().GetInformace(m_kod) & kSazbaBezKraceni) != 0;
 }
 
 qint32 CBoKMzdaWiz::GetCastkaZaMesic(double sazbaKc) const
@@ -943,15 +944,15 @@ qint32 CBoKMzdaWiz::GetCastkaZaMesic(double sazbaKc) const
 
 CBoPomerMes* CBoKMzdaWiz::pomerMes() const
 {
-    if (!CBoCasovyStav::GetCasovyStav())
+    if (!GetKontext().GetCasovyStav())
         return nullptr;
-    CBoPracMes* mesic = CBoCasovyStav::GetMzdyStroj().GetPracMes(false, m_pMesic);
+    CBoPracMes* mesic = GetKontext().GetMzdyStroj().GetPracMes(false, m_pMesic);
     return mesic ? mesic->FindPomer(quint16(m_cisloPp)) : nullptr;
 }
 
 bool CBoKMzdaWiz::isMinulyMesic() const
 {
-    CBoPracMes* mesic = CBoCasovyStav::GetMzdyStroj().GetPracMes(false, m_pMesic);
+    CBoPracMes* mesic = GetKontext().GetMzdyStroj().GetPracMes(false, m_pMesic);
     return mesic && IsMinulyMesic(*mesic);
 }
 
@@ -963,12 +964,12 @@ qint32 CBoKMzdaWiz::hodinyDnu(qint32 dny) const
 
 qint32 CBoKMzdaWiz::narokDalsihoPlatu() const
 {
-    CBoMzdyStroj& stroj = CBoCasovyStav::GetMzdyStroj();
+    CBoMzdyStroj& stroj = GetKontext().GetMzdyStroj();
     const auto pos = stroj.FindPomer(quint16(m_cisloPp));
     if (!stroj.IsPomerPos(pos))
         return 0;
     // From January or July to the month in use.
-    const CAoObdobi& obdobi = CBoCasovyStav::GetObdobi();
+    const CAoObdobi& obdobi = GetKontext().GetObdobi();
     const quint8 prvni = obdobi.GetMesic() >= 7 ? 7 : 1;
     return pos->SumMesSouhrn(43, GetObdobiKod(CAoObdobi(prvni, obdobi.GetRok())),
                              GetObdobiKod(obdobi));
@@ -977,14 +978,14 @@ qint32 CBoKMzdaWiz::narokDalsihoPlatu() const
 qint32 CBoKMzdaWiz::dnyDovolene(quint8 vypocet, qint32 sazba) const
 {
     // In a past period only the item's own days count.
-    CBoCasovyStav* stav = CBoCasovyStav::GetCasovyStav();
+    CBoCasovyStav* stav = GetKontext().GetCasovyStav();
     if (stav && stav->GetMinuleObdobi().GetRok() != 0)
         return sazba;
-    CBoMzdyStroj& stroj = CBoCasovyStav::GetMzdyStroj();
+    CBoMzdyStroj& stroj = GetKontext().GetMzdyStroj();
     const auto pos = stroj.FindPomer(quint16(m_cisloPp));
     if (!stroj.IsPomerPos(pos))
         return sazba;
-    const CAoObdobi& obdobi = CBoCasovyStav::GetObdobi();
+    const CAoObdobi& obdobi = GetKontext().GetObdobi();
     qint32 dny = 0;
     if (vypocet == Vypocet::LDOV_DNY_HOD)
         dny = pos->ComputeDovRok(obdobi) + sazba;
@@ -998,7 +999,7 @@ qint32 CBoKMzdaWiz::GetSumaMesicnichMezd() const
     const CBoPomerMes* mes = pomerMes();
     if (!mes)
         return 0;
-    const CBoSlozkyStav& katalog = CBoCasovyStav::GetSlozkyStav();
+    const CBoSlozkyStav& katalog = GetKontext().GetSlozkyStav();
     qint32 suma = 0;
     for (const CBoMzdaS& p : mes->m_mzdy)
         if (p.odkud == 0 && (katalog.GetInfSumace(p.kod) & kMzdaSumaceMesicni) != 0 &&
@@ -1013,8 +1014,7 @@ void CBoKMzdaWiz::predvyplnitDalsiPlat()
     const double pomer = mes ? mes->GetPomerUvazku() : 1.0;
     m_castka = RoundToInt(GetSumaMesicnichMezd() * pomer);
     const COleDateTime den = GetMesicPolozky();
-    qint32 procento =
-        CBoCasovyStav::GetStavDefault().GetProcDalsiP(quint16(den.GetYear()), 0) / 100;
+    qint32 procento = GetKontext().GetStavDefault().GetProcDalsiP(quint16(den.GetYear()), 0) / 100;
     if (procento == 0)
         procento = GetProcDalsiPlat(den) / 100;
     m_procento = procento;
@@ -1026,7 +1026,7 @@ void CBoKMzdaWiz::predvyplnitDalsiPlat()
 
 void CBoKMzdaWiz::tarifZPomeru()
 {
-    CBoMzdyStroj& stroj = CBoCasovyStav::GetMzdyStroj();
+    CBoMzdyStroj& stroj = GetKontext().GetMzdyStroj();
     const auto pos = stroj.FindPomer(quint16(m_cisloPp));
     if (!stroj.IsPomerPos(pos))
         return;
@@ -1093,7 +1093,7 @@ int CBoKMzdaWiz::Validate(int)
 {
     if (IsReadOnly())
         return 0;
-    CBoMzdyStroj& stroj = CBoCasovyStav::GetMzdyStroj();
+    CBoMzdyStroj& stroj = GetKontext().GetMzdyStroj();
     const auto pos = stroj.FindPomer(quint16(m_cisloPp));
     if (!stroj.IsPomerPos(pos))
         return kChybaPomer;
@@ -1102,7 +1102,7 @@ int CBoKMzdaWiz::Validate(int)
             return kChybaNeniPolozka;
         return stroj.CheckMzdaDelete(*pos, *m_pPolozka, m_pMesic);
     }
-    if (m_kod == 0 || !CBoCasovyStav::GetSlozkyStav().ExistsSlozka(m_kod) || !IsKodMzdy(m_kod))
+    if (m_kod == 0 || !GetKontext().GetSlozkyStav().ExistsSlozka(m_kod) || !IsKodMzdy(m_kod))
         return kChybaKod;
     const quint8 vypocet = GetVypocet();
     if (IsVypocet(vypocet, VypocetSkupina::Ctvrtletni) && (m_ctvrtleti < 1 || m_ctvrtleti > 4))
@@ -1124,7 +1124,7 @@ int CBoKMzdaWiz::Save(int)
     if (IsDeleteMode() && !m_pPolozka)
         return kChybaNeniPolozka;
     const quint16 informace = GetInformace(true);
-    CBoMzdyStroj& stroj = CBoCasovyStav::GetMzdyStroj();
+    CBoMzdyStroj& stroj = GetKontext().GetMzdyStroj();
     const auto pos = stroj.FindPomer(quint16(m_cisloPp));
     if (!stroj.IsPomerPos(pos))
         return kChybaPomer;
@@ -1194,7 +1194,7 @@ void CBoKMzdaWiz::nactiVeta(const CAoVeta& veta, const CAoImportParam* param, qu
         case kMena: {
             QString text;
             GetVetaPoleText(text, veta, 19, param);
-            m_mena = CBoCasovyStav::GetValutyStav().FindValutaByZkod(text.trimmed());
+            m_mena = GetKontext().GetValutyStav().FindValutaByZkod(text.trimmed());
             break;
         }
         case kPlatnost:
@@ -1242,7 +1242,7 @@ void CBoKMzdaWiz::nactiTridu(const CAoVeta& veta, const CAoImportParam* param)
     if (!GetVetaPoleText(text, veta, 15, param) || (!m_novy && text.trimmed().isEmpty()))
         return;
     m_tabulka = 0;
-    m_trida = CBoCasovyStav::GetTarifStav().FindCisloTabulky(text.trimmed(), 0);
+    m_trida = GetKontext().GetTarifStav().FindCisloTabulky(text.trimmed(), 0);
     qint32 stupen = 0;
     GetVetaPoleLong(stupen, veta, 16, param, 0);
     m_stupen = quint8(stupen);
@@ -1255,7 +1255,7 @@ void CBoKMzdaWiz::nactiTridu(const CAoVeta& veta, const CAoImportParam* param)
 
 void CBoKMzdaWiz::ImportVeta(const CAoVeta& veta, CBoPracMes* mesic, const CAoImportParam* param)
 {
-    CBoMzdyStroj& stroj = CBoCasovyStav::GetMzdyStroj();
+    CBoMzdyStroj& stroj = GetKontext().GetMzdyStroj();
     CAoVeta zaznam = veta;
     // 1. The relation the record names.
     CBoPracMes* pracMes = stroj.GetPracMes(false, mesic);
@@ -1269,14 +1269,14 @@ void CBoKMzdaWiz::ImportVeta(const CAoVeta& veta, CBoPracMes* mesic, const CAoIm
     nactiKontext();
     CBoPomerMes* pomerMes = pracMes ? pracMes->FindPomer(quint16(m_cisloPp)) : nullptr;
     // 3, 4. The code, or the component of the mnemonic.
-    CBoSlozkyStav& katalog = CBoCasovyStav::GetSlozkyStav();
+    CBoSlozkyStav& katalog = GetKontext().GetSlozkyStav();
     m_kod = ParseWord(GetVetaPole(zaznam, 4), 0);
     if (m_kod == 0)
         m_kod = katalog.FindKodByMnemo(GetVetaPole(zaznam, 5).trimmed());
     if (m_kod == 0 || !katalog.ExistsSlozka(m_kod) || !IsKodMzdy(m_kod))
         return;
     // 5. Cost objects; unknown texts give none.
-    CDaoZulpasDataPrihlaseni* data = CBoCasovyStav::GetData<CDaoZulpasDataPrihlaseni>();
+    CDaoZulpasDataPrihlaseni* data = GetKontext().GetData<CDaoZulpasDataPrihlaseni>();
     m_cisloZdroj = 0;
     if (data && IsVetaPoleZadano(zaznam, 18, param))
         m_cisloZdroj = quint32(data->FindZdrojId(GetVetaPole(zaznam, 18)));

@@ -32,10 +32,10 @@ void CBoKNavestiUzivWiz::LoadNavesti(qint16 kod)
 {
     CBoKNavestiUzivWiz::SetDefaults();
     m_kod = kod;
-    CDaoZulpasDataFirma* data = CBoCasovyStav::GetData<CDaoZulpasDataFirma>();
+    CDaoZulpasDataFirma* data = GetKontext().GetData<CDaoZulpasDataFirma>();
     if (!data)
         return;
-    const qint32 firma = CBoCasovyStav::GetFirmaId();
+    const qint32 firma = GetKontext().GetFirmaId();
     data->ReadNavestiUziv(firma, kod, &m_nazev, &m_poznamka);
     data->LoadNavestiFiltr(kod, firma, m_filtry, false);
 }
@@ -46,10 +46,10 @@ int CBoKNavestiUzivWiz::Validate(int)
         return 0;
     if (m_nazev.trimmed().isEmpty())
         return kChybaNazev;
-    CDaoZulpasDataFirma* data = CBoCasovyStav::GetData<CDaoZulpasDataFirma>();
+    CDaoZulpasDataFirma* data = GetKontext().GetData<CDaoZulpasDataFirma>();
     if (!data)
         return kKodBezZpravy;
-    return CheckNavestiUziv(*data, CBoCasovyStav::GetFirmaId(), m_kod, m_nazev, nullptr);
+    return CheckNavestiUziv(*data, GetKontext().GetFirmaId(), m_kod, m_nazev, nullptr);
 }
 
 int CBoKNavestiUzivWiz::CheckNavestiUziv(CDaoZulpasDataFirma& data, qint32 firma, qint16 kod,
@@ -69,11 +69,11 @@ int CBoKNavestiUzivWiz::Save(int)
 {
     if (IsReadOnly())
         return 0;
-    CBoCasovyStav* stav = CBoCasovyStav::GetCasovyStav();
-    CDaoZulpasDataFirma* data = CBoCasovyStav::GetData<CDaoZulpasDataFirma>();
+    CBoCasovyStav* stav = GetKontext().GetCasovyStav();
+    CDaoZulpasDataFirma* data = GetKontext().GetData<CDaoZulpasDataFirma>();
     if (!stav || !data)
         return kKodBezZpravy;
-    const qint32 firma = CBoCasovyStav::GetFirmaId();
+    const qint32 firma = GetKontext().GetFirmaId();
     const bool novy = m_kod == 0;
     const bool ulozeno = ZapisVTransakci(*stav, [&] {
         if (m_kod != 0) {

@@ -16,12 +16,12 @@ void CBoKOrgDataSWiz::InitNew(quint8 druh, const QString& nazev)
 
 void CBoKOrgDataSWiz::LoadFromVeta(quint8 druh, const CAoVeta& veta, int prvni)
 {
-    m_data.ImportOrganizace(druh, veta, prvni);
+    m_data.ImportOrganizace(druh, veta, prvni, GetKontext());
 }
 
 void CBoKOrgDataSWiz::LoadOrganizace(qint32 org)
 {
-    m_data.LoadOrganizace(org);
+    m_data.LoadOrganizace(org, GetKontext());
 }
 
 int CBoKOrgDataSWiz::Validate(int)

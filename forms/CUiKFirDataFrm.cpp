@@ -116,7 +116,7 @@ void CUiKFirDataFrm::OnInitialUpdate()
         data.MarkModified();
     if (const CBoCasovyStav* stav = Kontext().GetCasovyStav()) {
         data.LoadFromStav(*stav);
-        if (krok && CBoKFirDataWiz::IsNovaFirma()) {
+        if (krok && data.IsNovaFirma()) {
             QApplication::setOverrideCursor(Qt::WaitCursor);
             data.NacistDemo(*stav);
             QApplication::restoreOverrideCursor();

@@ -45,7 +45,7 @@ CUiKSlozPopisPsh::CUiKSlozPopisPsh(const CAoObdobi& obdobi, quint16 kod,
       m_stranka6(obdobi, &m_data, kod, definice, GetPageList()),
       m_stranka7(obdobi, &m_data, kod, definice, GetPageList())
 {
-    m_data.LoadPouziti(kod);
+    m_data.LoadPouziti(kod, Kontext());
     PridatStranky();
     SetNavigace(true);
 }

@@ -24,7 +24,7 @@ CUiKUSestSloupecPsh::CUiKUSestSloupecPsh(CBoVector<CAoUSestSloupec>* sloupce, qu
                                          int prvniStranka, qint32 rezim, qint32 parametr)
     : CUiKUSestSloupecPsh(titulekId, parent, prvniStranka)
 {
-    m_data.InitNew(sloupce, typSestavy, dalsiPoradi, rezim, parametr);
+    m_data.InitNew(sloupce, typSestavy, dalsiPoradi, rezim, parametr, Kontext());
     PridatStranky();
 }
 
@@ -34,7 +34,7 @@ CUiKUSestSloupecPsh::CUiKUSestSloupecPsh(CBoVector<CAoUSestSloupec>* sloupce, qu
                                          qint32 parametr)
     : CUiKUSestSloupecPsh(titulekId, parent, prvniStranka)
 {
-    m_data.InitFromColumn(sloupce, typSestavy, poradi, dalsiPoradi, rezim, parametr);
+    m_data.InitFromColumn(sloupce, typSestavy, poradi, dalsiPoradi, rezim, parametr, Kontext());
     PridatStranky();
 }
 

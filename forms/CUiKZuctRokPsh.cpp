@@ -35,14 +35,14 @@ CUiKZuctRokPsh::CUiKZuctRokPsh(QWidget* parent, int)
 
 CUiKZuctRokPsh::CUiKZuctRokPsh(quint16 kod, QWidget* parent) : CUiKZuctRokPsh(parent, 0)
 {
-    m_data.InitNew(kod);
+    m_data.InitNew(kod, Kontext());
     PridatStranky();
     SetNavigace(false);
 }
 
 CUiKZuctRokPsh::CUiKZuctRokPsh(CBoMzdaS* polozka, QWidget* parent) : CUiKZuctRokPsh(parent, 0)
 {
-    m_data.InitFromItem(polozka);
+    m_data.InitFromItem(polozka, Kontext());
     PridatStranky();
     SetNavigace(true);
 }

@@ -7,6 +7,7 @@
 #include "SrazkaFixture.h"
 #include "common/CAoVeta.h"
 #include "db/CDaoZulpasDataFirma.h"
+#include "forms/CAoKSrazkaOData.h"
 #include "forms/CAoKontrolaData.h"
 
 #include <QStringList>
@@ -140,6 +141,48 @@ TEST_F(SrazkaADataTest, ImportedBankAndTheBankCheckedAgainstItsCode)
     a.CheckBanka();
     EXPECT_EQ(a.banka_id, 0);
     EXPECT_TRUE(a.m_bBankyStare);
+}
+
+// The blocks read the organisation, the firm's list of states and its banks in the context they
+// are handed, and the bank connection is saved in the controller's context, whatever period
+// state the program holds (another one, without a data set).
+TEST_F(SrazkaADataTest, TheBlocksWorkInTheContextTheyAreHanded)
+{
+    const qint32 org = organizace(8, QStringLiteral("Věřitel"), true, true);
+    const qint32 banka = organizace(5, QStringLiteral("Banka"), false, false);
+    ASSERT_NE(org, 0);
+    ASSERT_NE(banka, 0);
+    data.LoadUzivCiselniky(CBoCasovyStav::GetFirmaId());
+    const quint16 cesko = data.FindUzivCiselnikVkod(2, QStringLiteral("CZ"));
+    const QString zkratka = data.GetUzivCiselnikZkratka(CBoCasovyStav::GetFirmaId(), cesko);
+    ASSERT_FALSE(zkratka.isEmpty());
+    const CBoFormKontext kontext(casovyStav);
+    Kontroler kontroler;
+    kontroler.SetKontext(kontext);
+    CBoCasovyStav jiny(nullptr);
+    ASSERT_EQ(CBoCasovyStav::GetCasovyStav(), &jiny);
+
+    CAoKSrazkaAData a;
+    a.LoadOrganizace(org, kontext);
+    EXPECT_EQ(a.obec, QStringLiteral("Praha"));
+    EXPECT_EQ(a.ucet, QStringLiteral("123456789"));
+    CAoKSrazkaOData o;
+    o.LoadOrganizace(org, kontext);
+    EXPECT_EQ(o.nazev, QStringLiteral("Věřitel"));
+    a.stat_kod = cesko;
+    EXPECT_EQ(a.FormatAdresa(true, kontext), QStringLiteral("Praha, Dlouhá 5, 11000, ") + zkratka);
+    // The chosen bank's code is 11223344: with the typed 0800 it is no longer the chosen one.
+    a.banka_id = banka;
+    a.LoadBanka(kontext);
+    EXPECT_EQ(a.m_nazevBanky, QStringLiteral("Banka"));
+    a.ustav = QStringLiteral("0800");
+    a.CheckBanka(kontext);
+    EXPECT_EQ(a.banka_id, 0);
+
+    const int spojeni = radku("BANK_SPOJ");
+    a.bspoj_id = 0;
+    EXPECT_EQ(a.Save(kontroler), 0);
+    EXPECT_EQ(radku("BANK_SPOJ"), spojeni + 1);
 }
 
 // Saved without the payroll engine, the block writes its bank connection only; the address

@@ -543,6 +543,36 @@ TEST_F(SrazkaSDataTest, NewPayOutTakesTheFirmsPaymentMethod)
     EXPECT_EQ(data.zpusob, 0);
 }
 
+// The item is edited in the context its host hands it, whatever period state the program holds
+// (another one, without a data set or a catalogue): the method and the firm's payment method
+// of a new pay-out, the payee organisation and the working day of a date come from the
+// context.
+TEST_F(SrazkaSDataTest, TheItemWorksInTheContextItIsHanded)
+{
+    CBoCasovyStav::GetKonfig().zpusvyplaty = 3;
+    sql("INSERT INTO ORGANIZACE (firma_id, org_id, druh, nazev, misto) VALUES (1, 31, 8, "
+        "'Věřitel', 'Brno')");
+    CBoPracMes& brezen = mesic();
+    CAoKSrazkaSData data;
+    data.SetKontext(CBoFormKontext(*m_stav));
+    CBoCasovyStav jiny(nullptr);
+    ASSERT_EQ(CBoCasovyStav::GetCasovyStav(), &jiny);
+
+    data.InitSrazka(5099, &brezen);
+    EXPECT_EQ(data.GetVypocet(), Vypocet::SRAZKY_VYPLATA);
+    EXPECT_EQ(data.zpusob, 3);
+    data.InitSrazka(5010, &brezen);
+    EXPECT_EQ(data.GetVypocet(), Vypocet::SRAZKY_KC);
+    data.zpusob = 5;
+    data.m_cilOrganizace = 31;
+    data.ApplyOrganizace();
+    EXPECT_EQ(data.m_organizace.nazev, QStringLiteral("Věřitel"));
+    EXPECT_EQ(data.m_organizace.misto, QStringLiteral("Brno"));
+    // Saturday 21 March 2009 is no working day of the context's calendar.
+    data.m_datum = InitDatum(2009, 3, 21);
+    EXPECT_EQ(data.CheckPracovniDen(), CAoKSrazkaSData::kNeniPracovniDen);
+}
+
 TEST_F(SrazkaSDataTest, PaymentMethodFormBoxesAndCallbacks)
 {
     CAoKSrazkaSData data;

@@ -207,3 +207,29 @@ TEST(ZuctRokSablonyTest, TheSettlementYearChoosesThePagesTemplates)
         EXPECT_EQ(CUiKZuctRok2Ppg::GetDialogId(c.rok), c.vypocet) << c.rok;
     }
 }
+
+// The item computes in the engine and reads the catalogue of the context it is handed, and a
+// page controller checks and writes it in its own context, whatever period state the program
+// holds (one of no firm, in January 2015, whose settlement would be of 2014).
+TEST_F(ZuctRokDataTest, TheItemWorksInTheContextItIsHanded)
+{
+    rok2009();
+    const CBoFormKontext kontext(casovyStav);
+    D d;
+    CBoKZuctRok2Wiz vypocet(&d, 0, {});
+    vypocet.SetKontext(kontext);
+    CBoCasovyStav jiny(nullptr);
+    jiny.SetKonfigObdobi(1, 2015, 1, 2015, 1, 2015, 0, 0, 0, 0, 0, 0);
+    ASSERT_EQ(CBoCasovyStav::GetCasovyStav(), &jiny);
+
+    EXPECT_EQ(D::GetRokZuctovani(kontext), 2009);
+    EXPECT_EQ(D::GetRokZuctovani(CBoFormKontext(jiny)), 2014);
+    d.InitNew(kZuctovani, kontext);
+    EXPECT_EQ(d.m_rokText, QStringLiteral("2009"));
+    EXPECT_EQ(d.m_rozdil, -2000);
+    // The code is known in the context's catalogue (the other one holds none).
+    EXPECT_EQ(vypocet.Validate(1), 0);
+    EXPECT_EQ(vypocet.Save(1), 0);
+    ASSERT_EQ(zuctovani().size(), 1u);
+    EXPECT_EQ(zuctovani().front()->hodnota, -2000);
+}

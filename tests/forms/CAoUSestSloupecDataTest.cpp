@@ -162,12 +162,9 @@ TEST_F(SloupecTest, TheFlagWordIsSplitAndRebuilt)
 // also stands in for an empty heading.
 TEST_F(SloupecTest, AStoredRefinedColumnShowsItsComponentsName)
 {
-    const QString nazev = Value(QStringLiteral("SELECT nazev FROM POPIS_SLOZKA_T WHERE "
-                                               "psloz_kod = 1100 AND jazyk = 1"))
-                              .toString();
+    const QString nazev = nazevSlozky(1100);
     ASSERT_FALSE(nazev.isEmpty());
-    CBoVector<CAoUSestSloupec> v;
-    v.Add(CAoUSestSloupec(5, 0x10, 1100, kVypocetKc, 1, 20, 0, {}, {}, 0, 0, 0, {}, {}));
+    auto v = sloupecSlozky(1100);
     Data d;
     d.InitFromColumn(&v, 1, 1, 2, -1, -1);
     EXPECT_EQ(d.m_upresneni, nazev);
@@ -210,6 +207,32 @@ TEST_F(SloupecTest, TheReportTypeChoosesTheGroups)
     polozkovy.BuildValueLists(0, 3);
     EXPECT_TRUE(polozkovy.HasTypInSkupina(2, 1));
     EXPECT_FALSE(polozkovy.HasTypInSkupina(2, 512));
+}
+
+// The buffer names the component and the firm's user labels from the context it is handed,
+// whatever period state the program holds; the column list of the employee sheet asks its
+// value lists in the context of its controller.
+TEST_F(SloupecTest, TheBufferWorksInTheContextItIsHanded)
+{
+    const QString nazev = nazevSlozky(1100);
+    ASSERT_FALSE(nazev.isEmpty());
+    auto v = sloupecSlozky(1100);
+    const CBoFormKontext kontext(casovyStav);
+    CBoCasovyStav jiny(nullptr);
+    ASSERT_EQ(CBoCasovyStav::GetCasovyStav(), &jiny);
+
+    Data d;
+    d.InitFromColumn(&v, 1, 1, 2, -1, -1, kontext);
+    EXPECT_EQ(d.m_upresneni, nazev);
+    EXPECT_EQ(d.GetNavestiUziv().at(nahrady), "Náhrady celkem");
+    Data nova;
+    nova.InitNew(&v, 1, 2, -1, -1, kontext);
+    EXPECT_EQ(nova.GetNavestiUziv().size(), 2u);
+    // In the other period state there is no firm to name them.
+    Data jinde;
+    jinde.InitFromColumn(&v, 1, 1, 2, -1, -1, CBoFormKontext(jiny));
+    EXPECT_TRUE(jinde.m_upresneni.isEmpty());
+    EXPECT_TRUE(jinde.GetNavestiUziv().empty());
 }
 
 // SaveChanges by position: with 3 stored and 5 edited columns, the stored rows that differ are

@@ -24,6 +24,26 @@ protected:
     }
 };
 
+// The division is stored in and loaded from the firm of the context the controller is handed,
+// whatever period state the program holds (another one, without a data set).
+TEST_F(DivizeTest, TheDivisionIsKeptInTheContextHanded)
+{
+    const CBoFormKontext kontext(casovyStav);
+    CBoKDivizeStredWiz wiz(nullptr, 0, {});
+    CBoKDivizeStredWiz znovu(nullptr, 0, {});
+    wiz.SetKontext(kontext);
+    znovu.SetKontext(kontext);
+    CBoCasovyStav jiny(nullptr);
+    ASSERT_EQ(CBoCasovyStav::GetCasovyStav(), &jiny);
+    wiz.m_nazev = QStringLiteral("Sklad");
+    ASSERT_EQ(wiz.Save(0), 0);
+    ASSERT_NE(wiz.m_id, 0);
+    EXPECT_EQ(radek(wiz.m_id, "diviznazev || '|' || firma_id"),
+              QStringLiteral("Sklad|%1").arg(kFirma));
+    znovu.InitEdit(wiz.m_id);
+    EXPECT_EQ(znovu.m_nazev, "Sklad");
+}
+
 TEST_F(DivizeTest, ANewDivisionIsCheckedStoredAndLoadedAgain)
 {
     CBoKDivizeStredWiz wiz(nullptr, 0, {});

@@ -59,6 +59,15 @@ void vyplnit(CBoKFirDataWiz& wiz)
     adr.ustav = QStringLiteral("0710");
 }
 
+// The firm of `vyplnit` created through a controller on the period state.
+void zalozitFirmu(CBoCasovyStav& stav)
+{
+    CBoKFirDataWiz nova(nullptr, 0, {});
+    nova.LoadFromStav(stav);
+    vyplnit(nova);
+    ASSERT_EQ(nova.Save(1), 0);
+}
+
 TEST_F(FirDataTest, ValidationStopsAtTheOrganisationThenTheStartThenTheShortName)
 {
     CBoKFirDataWiz wiz(nullptr, 0, {});
@@ -305,6 +314,33 @@ TEST_F(FirDataTest, APeriodChangeOffersTheOldestElevenMonthsAndMovesFirmAndEmplo
     EXPECT_EQ(CBoKFirDataWiz::ZmenitPocitaneObdobi(casovyStav, CAoObdobi(5, 2010), true), 0);
     EXPECT_EQ(Value(QStringLiteral("SELECT pocitane_obdobi FROM PRAC")).toInt(), 1005);
     EXPECT_FALSE(casovyStav.HasSemafor(CBoCasovyStav::kSemaforExkluzivni));
+}
+
+// Whether the firm is new is asked of the context the controller is handed, and the offer of
+// periods and the move of the processed period work on the period state handed, whatever
+// period state the program holds (another one, of no firm).
+TEST_F(FirDataTest, TheControllerWorksInTheContextItIsHanded)
+{
+    ASSERT_NO_FATAL_FAILURE(zalozitFirmu(casovyStav));
+    const qint32 firmaId = CBoCasovyStav::GetFirmaId();
+    ASSERT_NE(firmaId, 0);
+    CBoCasovyStav::GetStavMes().EnsureMonth(false, GetObdobiKod(CAoObdobi(4, 2010)));
+    CBoKFirDataWiz wiz(nullptr, 0, {});
+    wiz.SetKontext(CBoFormKontext(casovyStav));
+    CBoCasovyStav jiny(nullptr);
+    ASSERT_EQ(CBoCasovyStav::GetCasovyStav(), &jiny);
+
+    EXPECT_FALSE(wiz.IsNovaFirma());
+    CBoKFirDataWiz programu(nullptr, 0, {});
+    EXPECT_TRUE(programu.IsNovaFirma());
+    EXPECT_TRUE(CBoKFirDataWiz::GetNabidkaObdobi(casovyStav).contains(CAoObdobi(4, 2010)));
+    EXPECT_TRUE(CBoKFirDataWiz::GetNabidkaObdobi(jiny).isEmpty());
+    EXPECT_EQ(CBoKFirDataWiz::ZmenitPocitaneObdobi(casovyStav, CAoObdobi(4, 2010), false), 0);
+    EXPECT_EQ(Value(QStringLiteral("SELECT pocitanymes || '/' || pocitanyrok FROM STAV_KONFIG "
+                                   "WHERE firma_id = %1")
+                        .arg(firmaId))
+                  .toString(),
+              "4/2010");
 }
 
 TEST_F(FirDataTest, AFirmWhoseOrganisationIsRefusedLeavesNothingAndCanBeSavedAgain)

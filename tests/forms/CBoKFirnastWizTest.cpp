@@ -53,6 +53,26 @@ TEST_F(FirnastTest, PremiumSetUpCreatesTheMissingForeignComponentsAndStoresFiveW
     EXPECT_EQ(sloupec("informace", 3032), po3032);
 }
 
+// The set-up writes the firm of the context the controller is handed and reloads that context's
+// catalogue, whatever period state the program holds (another one, without a data set).
+TEST_F(FirnastTest, TheSetUpWorksInTheContextItIsHanded)
+{
+    Exec("DELETE FROM POPIS_SLOZKA_T WHERE psloz_kod = 3032");
+    Exec("DELETE FROM POPIS_SLOZKA_H WHERE psloz_kod = 3032");
+    Exec("DELETE FROM POPIS_SLOZKA WHERE ppsloz_kod = 3032");
+    nactiKatalog();
+    const CBoFormKontext kontext(casovyStav);
+    CBoKFirnastWiz wiz(nullptr, 0, {});
+    wiz.SetKontext(kontext);
+    CBoCasovyStav jiny(nullptr);
+    ASSERT_EQ(CBoCasovyStav::GetCasovyStav(), &jiny);
+
+    wiz.NastavSlozkyPojistne();
+    EXPECT_EQ(sloupec("vypocet", 3032), 158);
+    EXPECT_EQ(sloupec("informace", 3032) & 0x8F, 0x8D);
+    EXPECT_EQ(kontext.GetSlozkyStav().GetInformace(3032), sloupec("informace", 3032));
+}
+
 TEST_F(FirnastTest, ReversedSignPostingIsSwitchedOffInTheRangeOnly)
 {
     // Bit 0x20 on two wage components and on 10002, outside 1000 to 6999.

@@ -40,6 +40,24 @@ TEST_F(HlaseniZPTest, ANewNoticeTakesTheEmployeesInsurerAndNumber)
     EXPECT_EQ(sCislem.m_cislo, QStringLiteral("123"));
 }
 
+// The months and the insurer's blocks come from the context the controller is handed,
+// whatever period state the program holds (another one, without a data set, in March 2015).
+TEST_F(HlaseniZPTest, ANewNoticeWorksInTheContextItIsHanded)
+{
+    ASSERT_TRUE(stroj().SetZdravPoj(pojistovna, QString(), false, false));
+    CBoMzdyStroj& s = stroj();
+    CBoKHlaseniZPWiz w(0, {});
+    w.SetKontext(CBoFormKontext(casovyStav));
+    CBoCasovyStav jiny(nullptr);
+    jiny.SetKonfigObdobi(1, 2015, 1, 2015, 3, 2015, 0, 0, 0, 0, 0, 0);
+    ASSERT_EQ(CBoCasovyStav::GetCasovyStav(), &jiny);
+    w.InitNovy(s);
+    EXPECT_EQ(w.m_mesic, 1001);
+    EXPECT_EQ(w.m_mesicZad, 1001);
+    EXPECT_EQ(w.m_organizace.nazev, QStringLiteral("Pojišťovna 901"));
+    EXPECT_TRUE(w.m_adresaText.contains(QStringLiteral("Praha")));
+}
+
 // The checks in their order: the insurer, then the kind, then the date; a read-only
 // controller checks nothing.
 TEST_F(HlaseniZPTest, ValidateWantsAnInsurerAKindAndADate)

@@ -69,6 +69,26 @@ TEST_F(HromadneWizTest, AMenuCommandGivesTheItemAndTheRightsPresetTheOperation)
     EXPECT_EQ(wiz.m_operace, -1);
 }
 
+// The item is named by the catalogue of the context the controller is handed, whatever period
+// state the program holds; a controller built while another one is the program's works in that
+// one, whose catalogue names nothing.
+TEST_F(HromadneWizTest, TheItemIsNamedInTheContextHanded)
+{
+    spocitej(1, 2009, {Pomer{}});
+    definuj(3016, 101);
+    CBoCasovyStav::GetSlozkyStav().SetText(3016, QString(), QStringLiteral("Sociální pojištění"),
+                                           QString(), QChar());
+    CBoKHromadneWiz vlastni(nullptr, 0, CAoParamDDX());
+    vlastni.SetKontext(CBoFormKontext(*m_stav));
+    CBoCasovyStav jiny(nullptr);
+    ASSERT_EQ(CBoCasovyStav::GetCasovyStav(), &jiny);
+    vlastni.SetPolozka(63016);
+    EXPECT_EQ(vlastni.m_text, "Sociální pojištění");
+    CBoKHromadneWiz programu(nullptr, 0, CAoParamDDX());
+    programu.SetPolozka(63016);
+    EXPECT_TRUE(programu.m_text.isEmpty());
+}
+
 // The checks in their order: group, item, operation, way; a read-only choice passes.
 TEST_F(HromadneWizTest, TheChoiceIsCheckedInOrder)
 {

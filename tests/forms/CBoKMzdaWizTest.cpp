@@ -141,6 +141,21 @@ TEST_F(CBoKMzdaWizTest, ChecksInTheirOrder)
     EXPECT_EQ(wiz.Validate(0), 0);
 }
 
+// The item's method and its checks come from the catalogue of the context the controller is
+// handed, whatever period state the program holds (another one, without a catalogue, where the
+// code would be unknown: 15553).
+TEST_F(CBoKMzdaWizTest, TheItemIsCheckedInTheContextItIsHanded)
+{
+    mesic();
+    CBoKMzdaWiz wiz(nullptr, 0, {});
+    wiz.SetKontext(CBoFormKontext(*m_stav));
+    CBoCasovyStav jiny(nullptr);
+    ASSERT_EQ(CBoCasovyStav::GetCasovyStav(), &jiny);
+    wiz.NewItem(kCtvrtletni, 1, nullptr);
+    EXPECT_EQ(wiz.GetVypocet(), 42);
+    EXPECT_EQ(wiz.Validate(0), 15488);
+}
+
 TEST_F(CBoKMzdaWizTest, InputsGoWhereTheMethodKeepsThem)
 {
     mesic();

@@ -429,6 +429,23 @@ TEST_F(SlozPopisTest, AComponentIsInUseWhenAnyMonthTableCarriesIt)
     EXPECT_EQ(sdilena.m_pouziti, 0);
 }
 
+// The count is taken in the firm of the context the sheet hands, whatever period state the
+// program holds: one without a data set finds no use at all.
+TEST_F(SlozPopisTest, TheUsesAreCountedInTheContextHanded)
+{
+    const quint16 kod = novaSlozka(5, 0, QStringLiteral("Srážka"), 1);
+    Exec(QStringLiteral("INSERT INTO SRAZKA (firma_id, pracovnik_id, mesic, odkud, kod, cislo) "
+                        "VALUES (1, 1, 1003, 0, %1, 1)")
+             .arg(kod));
+    const CBoFormKontext kontext(casovyStav);
+    CBoCasovyStav jiny(nullptr);
+    ASSERT_EQ(CBoCasovyStav::GetCasovyStav(), &jiny);
+    sdilena.LoadPouziti(kod, kontext);
+    EXPECT_EQ(sdilena.m_pouziti, 1);
+    sdilena.LoadPouziti(kod, CBoFormKontext(jiny));
+    EXPECT_EQ(sdilena.m_pouziti, 0);
+}
+
 TEST_F(SlozPopisTest, AGroupChangeWritesOnlyTheTickedPages)
 {
     const quint16 prvni = novaSlozka(1, 0, QStringLiteral("První"), 1);

@@ -52,6 +52,23 @@ protected:
     CAoParamDDX param;
 };
 
+// The value lists and the component's name come from the context the controller is handed,
+// whatever period state the program holds (another one, without a data set).
+TEST_F(ColviewTest, TheColumnWorksInTheContextItIsHanded)
+{
+    const QString nazev = nazevSlozky(1100);
+    ASSERT_FALSE(nazev.isEmpty());
+    CAoUSestSloupecData data;
+    W w(&data, 0, param);
+    w.SetKontext(CBoFormKontext(casovyStav));
+    CBoCasovyStav jiny(nullptr);
+    ASSERT_EQ(CBoCasovyStav::GetCasovyStav(), &jiny);
+    w.SetSloupce(&sloupce);
+    EXPECT_EQ(data.GetNavestiUziv().at(premie), "Prémie celkem");
+    w.SetSlozka(1100);
+    EXPECT_EQ(data.m_upresneni, nazev);
+}
+
 TEST_F(ColviewTest, AColumnIsCheckedInTheOrderOfItsParts)
 {
     struct Pripad

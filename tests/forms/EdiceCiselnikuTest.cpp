@@ -57,6 +57,25 @@ TEST_F(EdiceCiselnikuTest, TheComparisonCountsWithoutWriting)
     EXPECT_FALSE(polozky() == pred);
 }
 
+// The comparison and the edition work on the firm of the context they are handed, whatever
+// period state the program holds (another one, without a data set): the user's own item
+// (kind 3, number 101, id 869) is counted and then removed.
+TEST_F(EdiceCiselnikuTest, TheEditionWorksInTheContextHanded)
+{
+    Ulozit([this] {
+        data.InsertUzivCiselnik(CBoCasovyStav::GetFirmaId(), 3, 101, QStringLiteral("Vlastní"), {},
+                                {}, 0);
+    });
+    const CBoFormKontext kontext(casovyStav);
+    CBoCasovyStav jiny(nullptr);
+    ASSERT_EQ(CBoCasovyStav::GetCasovyStav(), &jiny);
+    const auto rozdil = CBoKFirStatWiz::PorovnatCiselniky(Edice::Ispv, kontext);
+    EXPECT_EQ(rozdil.odstraneno, 1);
+    EXPECT_EQ(rozdil.pridano + rozdil.zmeneno + rozdil.odkazy, 0);
+    CBoKFirStatWiz::NastavCiselniky(Edice::Ispv, kontext);
+    EXPECT_EQ(Pocet("UZIV_CISELNIK", "uzc_kod = 869"), 0);
+}
+
 TEST_F(EdiceCiselnikuTest, RecordsReferringToAnItemWhoseCodeChangesAreCounted)
 {
     // Health state item 1 "dobrý zdravotní stav" has the code "0" in ISPV and in PAM-ID.

@@ -43,6 +43,21 @@ protected:
             v.Add(sloupec(++poradi, QString::fromUtf8(nadpis)));
         return v;
     }
+    // The Czech name of a component of the firm.
+    QString nazevSlozky(quint16 kod)
+    {
+        return Value(QStringLiteral("SELECT nazev FROM POPIS_SLOZKA_T WHERE psloz_kod = %1 AND "
+                                    "jazyk = 1")
+                         .arg(kod))
+            .toString();
+    }
+    // One column of "Výpočet dle kódu [Kč]" refined by the component, order 1.
+    static CBoVector<CAoUSestSloupec> sloupecSlozky(quint16 kod)
+    {
+        CBoVector<CAoUSestSloupec> v;
+        v.Add(CAoUSestSloupec(5, 0x10, qint16(kod), kVypocetKc, 1, 20, 0, {}, {}, 0, 0, 0, {}, {}));
+        return v;
+    }
     // "heading:order" of every column in vector order.
     static QStringList poradi(const CBoVector<CAoUSestSloupec>& v)
     {
