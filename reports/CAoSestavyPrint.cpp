@@ -77,8 +77,11 @@ void CAoSestavyPrint::AttachDC(QPainter* painter)
         m_fonts.clear();
     m_dpiX = device ? device->logicalDpiX() : 0;
     m_dpiY = dpiY;
+    // Advances belong to the painter and device they were measured on.
+    m_fontNastaven = false;
+    m_sirky.clear();
     if (m_painter && !m_fonts.empty() && m_currentFlags != 0)
-        m_painter->setFont(Font(m_currentFlags));
+        nastavitFont(m_currentFlags);
 }
 
 void CAoSestavyPrint::SetOrientation(int orientace, const CAoTiskInfo& info)
@@ -162,7 +165,33 @@ void CAoSestavyPrint::SelectFont(quint16 flags)
 {
     m_currentFlags = flags;
     if (m_painter)
-        m_painter->setFont(Font(flags));
+        nastavitFont(flags);
+}
+
+void CAoSestavyPrint::nastavitFont(quint16 flags)
+{
+    m_painter->setFont(Font(flags));
+    m_nastavenyFont = m_painter->font();
+    m_nastaveneFlags = flags;
+    m_fontNastaven = true;
+}
+
+double CAoSestavyPrint::sirkaBodu(const QString& text) const
+{
+    const QFont& font = m_painter->font();
+    // A font set on the painter past SelectFont is measured as it stands.
+    if (!m_fontNastaven || !(font == m_nastavenyFont))
+        return QFontMetricsF(font, m_painter->device()).horizontalAdvance(text);
+    const auto klic = std::make_pair(m_nastaveneFlags, text);
+    if (const auto it = m_sirky.constFind(klic); it != m_sirky.constEnd())
+        return *it;
+    // Names and other one-off texts would make the store grow with the list: it starts anew.
+    constexpr qsizetype kNejvicSirek = 4096;
+    if (m_sirky.size() >= kNejvicSirek)
+        m_sirky.clear();
+    const double sirka = QFontMetricsF(font, m_painter->device()).horizontalAdvance(text);
+    m_sirky.insert(klic, sirka);
+    return sirka;
 }
 
 void CAoSestavyPrint::SelectFontByLength(quint16 longFlags, quint16 shortFlags,
@@ -178,9 +207,7 @@ int CAoSestavyPrint::TextWidth(const QString& text, int limit) const
 {
     if (!m_painter || m_dpiX == 0)
         return 0;
-    const QFontMetricsF metrics(m_painter->font(), m_painter->device());
-    const int width =
-        zaokrouhlit(metrics.horizontalAdvance(pripravit(text)) * kDesetinMmNaPalec / m_dpiX);
+    const int width = zaokrouhlit(sirkaBodu(pripravit(text)) * kDesetinMmNaPalec / m_dpiX);
     return limit > 0 ? std::min(width, limit) : width;
 }
 
@@ -222,9 +249,9 @@ void CAoSestavyPrint::textAligned(int x, int y, const QString& text, int width, 
     // left-aligned text needs no width.
     double left = 0;
     if (alignment == Qt::AlignRight)
-        left = -metrics.horizontalAdvance(kresleny);
+        left = -sirkaBodu(kresleny);
     else if (alignment == Qt::AlignHCenter)
-        left = -metrics.horizontalAdvance(kresleny) / 2;
+        left = -sirkaBodu(kresleny) / 2;
     m_painter->save();
     m_painter->translate(toDevX(x), toDevY(y));
     if (const double uhel = UhelOtoceni(); uhel != 0)

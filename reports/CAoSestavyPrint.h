@@ -3,6 +3,7 @@
 #include "reports/CAoTistenyText.h"
 
 #include <QFont>
+#include <QHash>
 #include <QRectF>
 #include <QString>
 #include <array>
@@ -114,6 +115,12 @@ private:
     double lenX(int w) const;
     double lenY(int h) const;
     QString pripravit(const QString& text) const;
+    // Sets the font of the flags on the painter and remembers it as the measured one.
+    void nastavitFont(quint16 flags);
+    // The advance of a text in the painter's font, in device dots. A list draws the same
+    // headings, codes and amounts on every page and measures each to cut and align it: the
+    // advances are kept while the painter's font is the one the flags last selected.
+    double sirkaBodu(const QString& text) const;
     void setPen(int style);
     void setPen(int penWidth, bool dotted);
     void textAligned(int x, int y, const QString& text, int width, int height, int alignment);
@@ -137,6 +144,11 @@ private:
     quint16 m_currentFlags = 0;
     bool m_white = false;
     std::map<quint16, QFont> m_fonts;
+    // The painter's font as SelectFont left it, and the advances measured in it.
+    QFont m_nastavenyFont;
+    quint16 m_nastaveneFlags = 0;
+    bool m_fontNastaven = false;
+    mutable QHash<std::pair<quint16, QString>, double> m_sirky;
     std::array<int, 3> m_posledniRadkyRamu{};
     int m_orientace = 0;
     CAoZaznamTextu m_zaznam;

@@ -5,6 +5,7 @@
 
 #include <QFile>
 #include <QFont>
+#include <QFontMetricsF>
 #include <QImage>
 #include <QPainter>
 #include <QPdfWriter>
@@ -83,6 +84,52 @@ TEST_F(CAoSestavyPrintTest, RightAndCentredTextsEndAndCentreOnX)
     EXPECT_EQ(tmavych(QRect(502, 95, 100, 50)), 0);
     EXPECT_GT(tmavych(QRect(450, 300, 49, 40)), 0);
     EXPECT_GT(tmavych(QRect(501, 300, 49, 40)), 0);
+}
+
+// A report measures the same texts in several fonts and painters: each width is the one a
+// device that never measured before gives for the painter's font of the moment.
+TEST_F(CAoSestavyPrintTest, TextWidthsFollowTheFontAndDeviceTheyAreMeasuredOn)
+{
+    const QString text = QStringLiteral("Vyměřovací MMMM");
+    const auto naCiste = [&](QPainter& painter, quint16 flags) {
+        CAoSestavyPrint cisty(false, 0, false, false);
+        cisty.AttachDC(&painter);
+        cisty.SelectFont(flags);
+        return cisty.TextWidth(text, 0);
+    };
+    m_device.SelectFont(8);
+    const int osm = m_device.TextWidth(text, 0);
+    m_device.SelectFont(0x10E);
+    const int tucnych14 = m_device.TextWidth(text, 0);
+    EXPECT_GT(tucnych14, osm);
+    EXPECT_EQ(tucnych14, naCiste(m_painter, 0x10E));
+    m_device.SelectFont(8);
+    EXPECT_EQ(m_device.TextWidth(text, 0), osm);
+    EXPECT_EQ(osm, naCiste(m_painter, 8));
+
+    // A font set on the painter directly is measured as it stands: at 254 dpi one dot is
+    // 0.1 mm, so the width is the advance Qt gives it.
+    QFont velky(QStringLiteral("Liberation Mono"));
+    velky.setPixelSize(80);
+    m_painter.setFont(velky);
+    EXPECT_EQ(m_device.TextWidth(text, 0),
+              qRound(QFontMetricsF(m_painter.font(), &m_image).horizontalAdvance(text)));
+    EXPECT_GT(m_device.TextWidth(text, 0), tucnych14);
+
+    // Right-aligned in bold 14 after measuring in 8: the text ends on x, whole to its left.
+    m_device.SelectFont(0x10E);
+    m_device.TextRight(900, -100, text, 0, 0);
+    // Another resolution (a 600 dpi printer) measures in its own fonts.
+    QImage tiskarna(100, 100, QImage::Format_RGB32);
+    tiskarna.setDotsPerMeterX(23622);
+    tiskarna.setDotsPerMeterY(23622);
+    QPainter tisk(&tiskarna);
+    m_device.AttachDC(&tisk);
+    m_device.SelectFont(8);
+    EXPECT_EQ(m_device.TextWidth(text, 0), naCiste(tisk, 8));
+    m_painter.end();
+    EXPECT_GT(tmavych(QRect(900 - tucnych14, 100, tucnych14 - osm, 50)), 0);
+    EXPECT_EQ(tmavych(QRect(902, 95, 90, 60)), 0);
 }
 
 TEST_F(CAoSestavyPrintTest, FontsAreCachedByFlags)
