@@ -2,6 +2,8 @@
 
 #include "common/Datum.h"
 
+#include <QDateTime>
+#include <QVariant>
 #include <gtest/gtest.h>
 
 TEST(HodnotaNavesti, EmptyIsNeitherZeroNorEmptyText)
