@@ -9,7 +9,9 @@
 #include "payroll/engine/CBoMzdyStrojNacteni.h"
 
 #include <QScopeGuard>
+#include <QtGlobal>
 #include <algorithm>
+#include <exception>
 
 namespace {
 
@@ -229,9 +231,13 @@ CBoMzdyStroj::PosunObdobi::~PosunObdobi()
         return;
     try {
         m_stav->VratitZDalsihoMesice();
-    } catch (...) {
+    } catch (const std::exception& chyba) {
         // The period is back already; only leaving a past period selected could fail, and that
-        // the clerk leaves as always.
+        // the clerk leaves as always. A destructor may not throw, so the failure is only logged.
+        qWarning("The month moved ahead is back, but its past period stays selected: %s",
+                 chyba.what());
+    } catch (...) {
+        qWarning("The month moved ahead is back, but its past period stays selected");
     }
 }
 
