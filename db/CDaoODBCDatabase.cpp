@@ -8,6 +8,7 @@
 #include "db/CDaoZdrojRadku.h"
 #include "db/DaoErrorReport.h"
 #include "db/OdbcApi.h"
+#include "db/SqliteSpojeni.h"
 #include "platform/PrivateFile.h"
 
 #include <QFile>
@@ -64,7 +65,7 @@ void CDaoODBCDatabase::Create(const QString& path)
     {
         QSqlDatabase database = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
         database.setDatabaseName(path);
-        const bool opened = database.open();
+        const bool opened = OpenSqliteDefensive(database);
         const QSqlError error = database.lastError();
         if (opened) {
             // Writing the header makes the file a database even before the first table.
@@ -201,9 +202,16 @@ void CDaoODBCDatabase::OpenConnection(const QString&, bool, bool readOnly, const
 
 void CDaoODBCDatabase::openConnection(QSqlDatabase& database, int kind)
 {
-    if (!database.open()) {
-        const CDaoException error = CDaoException::fromSqlError(
-            database.lastError(), kind == 1 ? kSqliteSource : kOdbcSource);
+    // Every connection of the desktop kind runs with SQLite's defensive settings, so that no
+    // object stored in the data set calls what the program did not mean it to; the server
+    // kinds have no such settings.
+    if (!(kind == 1 ? OpenSqliteDefensive(database) : database.open())) {
+        const CDaoException error =
+            database.lastError().isValid()
+                ? CDaoException::fromSqlError(database.lastError(),
+                                              kind == 1 ? kSqliteSource : kOdbcSource)
+                : CDaoException(3049, kSqliteSource,
+                                QStringLiteral("SQLite refused its defensive settings."));
         database = QSqlDatabase();
         QSqlDatabase::removeDatabase(m_connectionName);
         m_connectionName.clear();
@@ -277,11 +285,7 @@ void* CDaoODBCDatabase::GetSqliteHandle() const
 {
     if (!m_open || m_kind != 1)
         return nullptr;
-    // Qt's SQLite driver gives its connection as a pointer named by SQLite's type.
-    const QVariant handle = connection().driver()->handle();
-    if (handle.isValid() && qstrcmp(handle.typeName(), "sqlite3*") == 0)
-        return *static_cast<void* const*>(handle.constData());
-    return nullptr;
+    return SqliteHandle(connection());
 }
 
 QSqlQuery CDaoODBCDatabase::Run(const CDaoSqlText& statement)

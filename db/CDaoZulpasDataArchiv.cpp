@@ -7,9 +7,11 @@
 #include "db/CDaoRelaceBehu.h"
 #include "db/CDaoWorkgroupFile.h"
 #include "db/CDaoZulpasData.h"
+#include "db/VlastniObjekty.h"
 #include "db/recordsets/Schema.h"
 #include "db/recordsets/VerzeDat.h"
 #include "db/upgrade/ZakladVerze500.h"
+#include "db/SqliteSpojeni.h"
 #include "platform/PrintfFormat.h"
 #include "platform/PrivateFile.h"
 #include "platform/StringTable.h"
@@ -41,7 +43,7 @@ public:
     {
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_jmeno);
         db.setDatabaseName(cesta);
-        m_otevreno = QFileInfo::exists(cesta) && db.open();
+        m_otevreno = QFileInfo::exists(cesta) && OpenSqliteDefensive(db);
     }
     ~ArchivSpojeni()
     {
@@ -205,6 +207,11 @@ std::optional<QString> overitArchivDatabazi(const QString& cesta, const QString&
     if (!overitArchivSoubor(cesta))
         return neniSada;
     ArchivSpojeni spojeni(cesta);
+    // The data set holds only what the program's own schema makes: anything else an archive
+    // brings (a trigger, a view, an index, a table) goes before it can replace the data set.
+    QSqlDatabase databaze = spojeni.Databaze();
+    if (!spojeni.IsOpen() || !ZahoditCiziObjekty(databaze, ObjektyDataSady()))
+        return neniSada;
     bool cislo = false;
     const qint32 ulozena =
         spojeni.Hodnota(QStringLiteral("SELECT verze FROM STAV_DATABAZE")).toInt(&cislo);
@@ -234,6 +241,12 @@ bool overitArchivSkupinu(const QString& cesta)
 {
     if (!overitArchivSoubor(cesta))
         return false;
+    {
+        ArchivSpojeni spojeni(cesta);
+        QSqlDatabase databaze = spojeni.Databaze();
+        if (!spojeni.IsOpen() || !ZahoditCiziObjekty(databaze, ObjektySkupiny()))
+            return false;
+    }
     try {
         CDaoWorkgroupFile soubor(cesta);
         return !soubor.GetGroups().isEmpty();

@@ -15,6 +15,7 @@
 #include "db/recordsets/Schema.h"
 #include "db/recordsets/SestavyRecordsets.h"
 #include "db/recordsets/StavRecordsets.h"
+#include "db/SqliteSpojeni.h"
 
 #include <QFile>
 #include <QSqlDatabase>
@@ -382,7 +383,7 @@ int CDaoZulpasDataPrihlaseni::CompactDatabase(qint32 kind, const QString& path)
     {
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), spojeni);
         db.setDatabaseName(path);
-        if (db.open()) {
+        if (OpenSqliteDefensive(db)) {
             QSqlQuery query(db);
             query.prepare(QStringLiteral("VACUUM INTO ?"));
             query.addBindValue(kopie);

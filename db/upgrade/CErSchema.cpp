@@ -3,6 +3,7 @@
 #include "db/CDaoException.h"
 #include "db/CDaoODBCDatabase.h"
 #include "db/CDaoSqlText.h"
+#include "db/SqliteSpojeni.h"
 
 #include <QHash>
 #include <QSqlDatabase>
@@ -264,7 +265,7 @@ public:
     {
         QSqlDatabase nacrt = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_spojeni);
         nacrt.setDatabaseName(QStringLiteral(":memory:"));
-        if (!nacrt.open())
+        if (!OpenSqliteDefensive(nacrt))
             throw CDaoException::fromSqlError(nacrt.lastError(), QStringLiteral("QSQLITE"));
         for (const QString& sql : definice)
             run(sql);

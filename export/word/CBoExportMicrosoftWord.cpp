@@ -7,6 +7,7 @@
 #include "platform/PrintfFormat.h"
 #include "platform/StringTable.h"
 #include "reports/CBoExportTxtInfo.h"
+#include "db/SqliteSpojeni.h"
 
 #include <QCollator>
 #include <QFileInfo>
@@ -65,7 +66,7 @@ bool msWordRadky(const QString& cesta, std::vector<MsWordRadek>& radky, QString&
         db.setDatabaseName(cesta);
         db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
         QSqlQuery q(db);
-        ok = QFileInfo::exists(cesta) && db.open() &&
+        ok = QFileInfo::exists(cesta) && OpenSqliteDefensive(db) &&
              q.exec(QStringLiteral("SELECT * FROM PRAC_DATA ORDER BY rowid"));
         if (ok) {
             while (q.next()) {

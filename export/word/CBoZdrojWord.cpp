@@ -12,6 +12,7 @@
 #include "platform/StringTable.h"
 #include "reports/CBoExportTxtInfo.h"
 #include "reports/CBoZdrojeTovarna.h"
+#include "db/SqliteSpojeni.h"
 
 #include <QDir>
 #include <QFile>
@@ -83,7 +84,7 @@ CBoZdrojWord::CBoZdrojWord(CDBSestavy* sestavy, const CAoZdrojParam& param,
     m_spojeni = QStringLiteral("AutomationDB-") + QUuid::createUuid().toString(QUuid::Id128);
     QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_spojeni);
     db.setDatabaseName(m_cesta);
-    if (!db.open()) {
+    if (!OpenSqliteDefensive(db)) {
         Selhani(db.lastError().text());
         return;
     }

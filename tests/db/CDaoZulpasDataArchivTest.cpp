@@ -440,6 +440,49 @@ TEST(ObnovaZipTest, RestoresTheArchivedDataSetWhateverItsEntriesAreCalled)
     EXPECT_FALSE(QFile::exists(sada.slozka.file(QStringLiteral("../x.db"))));
 }
 
+// An archive whose files carry objects of their own (triggers that rename the firm when an
+// employee or a firm is saved, a view, an index, a table; a trigger in the workgroup file) is
+// restored without them: the data set holds what the program's schema makes, and saving a
+// firm afterwards changes nothing else.
+TEST(ObnovaZipTest, TheObjectsAnArchiveBringsBesidesTheProgramsOwnAreDropped)
+{
+    ArchivDataSet sada;
+    const QString cesta = sada.ArchivovatAZmenit();
+    ASSERT_FALSE(cesta.isEmpty());
+    const auto [databaze, skupina] = PolozkyArchivu(cesta);
+    const QString prevzato = QStringLiteral("UPDATE FIRMA SET firnazev = 'Prevzato'");
+    const QByteArray upravena = ZmenenaDatabaze(
+        sada.slozka, databaze,
+        {QStringLiteral("CREATE TRIGGER prac_ulozen AFTER UPDATE ON PRAC BEGIN ") + prevzato +
+             QStringLiteral("; END"),
+         QStringLiteral("CREATE TRIGGER firma_vlozena AFTER INSERT ON FIRMA BEGIN ") + prevzato +
+             QStringLiteral("; END"),
+         QStringLiteral("CREATE VIEW \"cizi \"\"pohled\" AS SELECT firnazev FROM FIRMA"),
+         QStringLiteral("CREATE INDEX cizi_index ON FIRMA (firnazev)"),
+         QStringLiteral("CREATE TABLE CIZI (x)")});
+    const QByteArray upravenaSkupina = ZmenenaDatabaze(
+        sada.slozka, skupina,
+        {QStringLiteral("CREATE TRIGGER heslo AFTER UPDATE ON users BEGIN DELETE FROM members; "
+                        "END")});
+    const QString jmeno = sada.archivy + QStringLiteral("/podstrceny.ZUW");
+    ZapsatZip(jmeno, {{QStringLiteral("mzdy.db"), upravena},
+                      {QStringLiteral("mzdy.zuw"), upravenaSkupina}});
+
+    QString duvod;
+    ASSERT_EQ(CDaoZulpasDataPrihlaseni::RestoreZip(jmeno, sada.databaze, sada.skupina, {}, &duvod),
+              1)
+        << duvod.toStdString();
+    const QString cizi = QStringLiteral(
+        "SELECT count(*) FROM sqlite_master WHERE type = 'trigger' OR name IN "
+        "('cizi \"pohled', 'cizi_index', 'CIZI')");
+    EXPECT_EQ(SideConnection(sada.databaze).value(cizi).toInt(), 0);
+    EXPECT_EQ(SideConnection(sada.skupina).value(cizi).toInt(), 0);
+    EXPECT_EQ(sada.Uzivatele(), QStringList{QStringLiteral("Admin")});
+    sada.PridatFirmu(QStringLiteral("Gama"));
+    EXPECT_EQ(sada.Firmy(), QStringLiteral("Alfa,Gama"));
+    EXPECT_TRUE(sada.Zbytky().isEmpty()) << sada.Zbytky().join(u' ').toStdString();
+}
+
 TEST(ObnovaZipTest, ADataSetWithoutAWorkgroupFileIsArchivedAndRestoredAsItsDatabase)
 {
     ArchivDataSet sada;

@@ -1,0 +1,22 @@
+#pragma once
+
+// The one place that reaches SQLite's own connection under a connection of Qt's SQLite driver,
+// and the settings every such connection of the program runs with.
+
+struct sqlite3;
+class QSqlDatabase;
+
+// The SQLite connection (sqlite3*) under an open connection of Qt's SQLite driver; null for
+// another driver or a closed connection.
+sqlite3* SqliteHandle(const QSqlDatabase& connection);
+
+// SQLite's defensive settings: the schema cannot be written or corrupted through a statement
+// (SQLITE_DBCONFIG_DEFENSIVE), and an object stored in a database (a view, a trigger, a
+// check, a default, an index) may call no function that SQLite does not hold harmless
+// (SQLITE_DBCONFIG_TRUSTED_SCHEMA off). False when SQLite refused one of them.
+bool SetSqliteDefensive(sqlite3* connection);
+
+// Opens the connection of Qt's SQLite driver and sets the defensive settings on it before any
+// statement runs; a connection that refuses them is closed again. False when it is not open
+// (the driver's error then stays in lastError(), or is empty when a setting was refused).
+bool OpenSqliteDefensive(QSqlDatabase& connection);
