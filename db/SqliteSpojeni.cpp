@@ -37,3 +37,15 @@ bool OpenSqliteDefensive(QSqlDatabase& connection)
     connection.close();
     return false;
 }
+
+SqliteZapisSchematu::SqliteZapisSchematu(sqlite3* connection) : m_connection(connection)
+{
+    if (m_connection)
+        sqlite3_db_config(m_connection, SQLITE_DBCONFIG_DEFENSIVE, 0, &m_before);
+}
+
+SqliteZapisSchematu::~SqliteZapisSchematu()
+{
+    if (m_connection)
+        sqlite3_db_config(m_connection, SQLITE_DBCONFIG_DEFENSIVE, m_before, nullptr);
+}

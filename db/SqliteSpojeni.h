@@ -20,3 +20,18 @@ bool SetSqliteDefensive(sqlite3* connection);
 // statement runs; a connection that refuses them is closed again. False when it is not open
 // (the driver's error then stays in lastError(), or is empty when a setting was refused).
 bool OpenSqliteDefensive(QSqlDatabase& connection);
+
+// While it lives, statements of the program itself may write the connection's schema rows
+// (the defensive setting is lifted); the setting is as before when it goes.
+class SqliteZapisSchematu
+{
+public:
+    explicit SqliteZapisSchematu(sqlite3* connection);
+    ~SqliteZapisSchematu();
+    SqliteZapisSchematu(const SqliteZapisSchematu&) = delete;
+    SqliteZapisSchematu& operator=(const SqliteZapisSchematu&) = delete;
+
+private:
+    sqlite3* m_connection;
+    int m_before = 0;
+};

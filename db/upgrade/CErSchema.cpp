@@ -333,6 +333,10 @@ private:
 // defensive mode may not): otherwise the changes go one by one through the engine.
 bool erSchemaZapisovatelne(CDaoODBCDatabase& database)
 {
+    // Only the upgrade's chain lets its steps lift the connection's defensive setting.
+    if (!database.GetZapisSchematu())
+        return false;
+    const SqliteZapisSchematu zapis(static_cast<sqlite3*>(database.GetSqliteHandle()));
     bool lze = true;
     try {
         erRun(database, QStringLiteral("PRAGMA writable_schema=ON"));
@@ -440,6 +444,7 @@ void erZapisTexty(CDaoODBCDatabase& database, const QList<ErTextObjektu>& texty,
     QSqlQuery verze = database.Run(CDaoSqlText(QStringLiteral("PRAGMA schema_version")));
     const qint64 cislo = verze.next() ? verze.value(0).toLongLong() : 0;
     verze.finish();
+    const SqliteZapisSchematu zapis(static_cast<sqlite3*>(database.GetSqliteHandle()));
     erRun(database, QStringLiteral("PRAGMA writable_schema=ON"));
     try {
         for (const ErTextObjektu& objekt : texty) {

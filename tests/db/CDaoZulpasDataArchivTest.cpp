@@ -458,7 +458,7 @@ TEST(ObnovaZipTest, TheObjectsAnArchiveBringsBesidesTheProgramsOwnAreDropped)
          QStringLiteral("CREATE TRIGGER firma_vlozena AFTER INSERT ON FIRMA BEGIN ") + prevzato +
              QStringLiteral("; END"),
          QStringLiteral("CREATE VIEW \"cizi \"\"pohled\" AS SELECT firnazev FROM FIRMA"),
-         QStringLiteral("CREATE INDEX cizi_index ON FIRMA (firnazev)"),
+         QStringLiteral("CREATE INDEX cizi_index ON FIRMA (lower(firnazev))"),
          QStringLiteral("CREATE TABLE CIZI (x)")});
     const QByteArray upravenaSkupina = ZmenenaDatabaze(
         sada.slozka, skupina,
