@@ -696,8 +696,8 @@ TEST(ObnovaZipTest, TakesOnlyADataSetOfAVersionItReadsWithItsTables)
     }
 }
 
-// An archive that unpacks to more than the limit is stopped before its bytes reach the disk,
-// whatever size its entries claim.
+// An archive that unpacks to more than the limit, or to many times its packed size, is stopped
+// before its bytes reach the disk, whatever size its entries claim.
 TEST(ObnovaZipTest, StopsAnArchiveBeyondTheLimitBeforeTheDiskFills)
 {
     ArchivDataSet sada;
@@ -728,16 +728,26 @@ TEST(ObnovaZipTest, StopsAnArchiveBeyondTheLimitBeforeTheDiskFills)
     const QString lzivy = sada.archivy + QStringLiteral("/lzivy.ZUW");
     Zapsat(lzivy, klamny);
 
+    // 40 MiB of zeros as the database entry, packed to some 40 kB: within the limit, but
+    // unpacking to a thousand times its packed size.
+    const QString zhusteny = sada.archivy + QStringLiteral("/zhusteny.ZUW");
+    ZapsatZip(zhusteny, {{QStringLiteral("mzdy.db"), QByteArray(40 << 20, '\0')},
+                         {QStringLiteral("mzdy.zuw"), skupina}});
+    ASSERT_LT(QFileInfo(zhusteny).size(), 1 << 20);
+
     struct Pripad
     {
         const char* popis;
         QString archiv;
         qint64 limit;
-        qint64 nejvic; // the most bytes that may reach the disk
+        qint64 nejvic;    // the most bytes that may reach the disk
+        QString vDuvodu;  // a part of the reason given, where one is
     };
     const QList<Pripad> pripady = {
-        {"beyond the limit", jmeno, qint64(1) << 20, 0},
-        {"a declared size that is false", lzivy, qint64(64) << 20, tvrzena},
+        {"beyond the limit", jmeno, qint64(1) << 20, 0, QStringLiteral("limit 1 MB")},
+        {"a declared size that is false", lzivy, qint64(64) << 20, tvrzena, {}},
+        {"many times its packed size", zhusteny, qint64(64) << 20, 0,
+         QStringLiteral("200-násobek")},
     };
     const QByteArray stara = Obsah(sada.databaze);
     for (const Pripad& pripad : pripady) {
@@ -756,9 +766,7 @@ TEST(ObnovaZipTest, StopsAnArchiveBeyondTheLimitBeforeTheDiskFills)
         EXPECT_EQ(Obsah(sada.databaze), stara);
         EXPECT_EQ(sada.Firmy(), QStringLiteral("Alfa,Beta"));
         EXPECT_TRUE(sada.Zbytky().isEmpty()) << sada.Zbytky().join(u' ').toStdString();
-        if (pripad.nejvic == 0) {
-            EXPECT_TRUE(duvod.contains(QStringLiteral("limit 1 MB"))) << duvod.toStdString();
-        }
+        EXPECT_TRUE(duvod.contains(pripad.vDuvodu)) << duvod.toStdString();
     }
     // Within the limit the same archive is restored.
     CDaoZulpasDataPrihlaseni::ObnovaZipVolby volby;
