@@ -9,13 +9,16 @@
 #include "db/DaoErrorReport.h"
 #include "db/OdbcApi.h"
 #include "db/SqliteSpojeni.h"
+#include "platform/FileLock.h"
 #include "platform/PrivateFile.h"
 
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QThread>
 #include <QUuid>
 #include <atomic>
 #include <cctype>
@@ -34,6 +37,24 @@ const QString kOdbcSource = QStringLiteral("ODBC");
 QString newConnectionName()
 {
     return QStringLiteral("zulpas-") + QUuid::createUuid().toString(QUuid::WithoutBraces);
+}
+
+// Takes the lock of the data set's opening (a file beside it, gone again with the lock),
+// waiting as long as an open waits for the database itself.
+bool otevritBranu(platform::FileLock& brana, const QString& path)
+{
+    const QString soubor = path + QStringLiteral("-open.lock");
+    QElapsedTimer cekani;
+    cekani.start();
+    while (!brana.tryLock(soubor)) {
+        // A folder where no lock can be made does not keep the data set from opening.
+        if (!QFileInfo(QFileInfo(soubor).absolutePath()).isWritable())
+            return true;
+        if (cekani.elapsed() >= CDaoODBCDatabase::kOpenBusyTimeoutMs)
+            return false;
+        QThread::msleep(5);
+    }
+    return true;
 }
 
 } // namespace
@@ -123,6 +144,11 @@ void CDaoODBCDatabase::Open(const QString& path, bool exclusive, bool readOnly, 
     if (!QFileInfo(path).isFile())
         throw CDaoException(3024, kSqliteSource,
                             QStringLiteral("Could not find file '%1'.").arg(path));
+    // The opens of the data set's runs go one at a time, so that one that holds the file alone
+    // has it before the next one reads it: two runs opening it together never both get in.
+    platform::FileLock brana;
+    if (!readOnly && !otevritBranu(brana, path))
+        throw CDaoException(SQLITE_BUSY, kSqliteSource, QStringLiteral("database is locked"));
     m_connectionName = newConnectionName();
     QSqlDatabase database = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_connectionName);
     database.setDatabaseName(path);
@@ -131,6 +157,9 @@ void CDaoODBCDatabase::Open(const QString& path, bool exclusive, bool readOnly, 
         options += QStringLiteral(";QSQLITE_OPEN_READONLY");
     database.setConnectOptions(options);
     openConnection(database, 1);
+    // Only the connection's name holds it from here, so that a Close on a failure below can
+    // remove it.
+    database = QSqlDatabase();
     // The connection's update hook is the row write count's; nothing else sets one (and the
     // schema has no table without a row id, whose writes the hook would not tell).
     m_rowWrites.clear();
@@ -163,6 +192,12 @@ void CDaoODBCDatabase::Open(const QString& path, bool exclusive, bool readOnly, 
             if (journal.next() &&
                 journal.value(0).toString().compare(u"wal", Qt::CaseInsensitive) == 0)
                 Run(CDaoSqlText(QStringLiteral("PRAGMA synchronous=NORMAL")));
+        }
+        // The file is this run's alone from the open on, not from its first write: another
+        // run that read it meanwhile would keep both from writing.
+        if (exclusive && !readOnly) {
+            Run(CDaoSqlText(QStringLiteral("BEGIN EXCLUSIVE")));
+            Run(CDaoSqlText(QStringLiteral("COMMIT")));
         }
         Run(CDaoSqlText(QStringLiteral("PRAGMA busy_timeout=") + QString::number(kBusyTimeoutMs)));
     } catch (const CDaoException&) {

@@ -4,10 +4,14 @@
 #include "db/SqliteSpojeni.h"
 #include "db/recordsets/NewDataSet.h"
 
+#include <QFile>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QUuid>
+#include <atomic>
+#include <latch>
 #include <sqlite3.h>
+#include <thread>
 
 namespace {
 
@@ -67,4 +71,46 @@ TEST(SqliteSpojeniTest, TheDataSetsConnectionRunsDefensively)
         EXPECT_TRUE(dotaz.exec(QStringLiteral("SELECT count(*) FROM FIRMA")));
     }
     QSqlDatabase::removeDatabase(jmeno);
+}
+
+// Two runs that open a data set set to be held alone at the same moment: one of them gets it
+// and writes, the other is refused as held by another run (which the login form says), never
+// both in with neither able to write.
+TEST(SqliteSpojeniTest, OfTwoRunsOpeningADataSetAloneAtOnceOneGetsItAndWrites)
+{
+    TempFolder slozka;
+    const QString cesta = slozka.file(QStringLiteral("zulpas.db"));
+    CreateDataSetDatabase(cesta);
+    for (int kolo = 0; kolo < 3; ++kolo) {
+        SCOPED_TRACE(kolo);
+        std::latch start(2);
+        std::atomic<int> otevrene{0};
+        std::atomic<int> drzene{0};
+        std::atomic<int> zapsane{0};
+        // Each holds the data set until both have tried.
+        std::latch hotovo(2);
+        const auto beh = [&] {
+            CDaoODBCDatabase db(nullptr);
+            start.arrive_and_wait();
+            try {
+                db.Open(cesta, true, false);
+                ++otevrene;
+                db.Run(CDaoSqlText(QStringLiteral("UPDATE STAV_DATABAZE SET verze = verze")));
+                ++zapsane;
+            } catch (const CDaoException& chyba) {
+                if (chyba.IsLocked())
+                    ++drzene;
+            }
+            hotovo.arrive_and_wait();
+            db.Close();
+        };
+        std::thread prvni(beh);
+        std::thread druhy(beh);
+        prvni.join();
+        druhy.join();
+        EXPECT_EQ(otevrene.load(), 1);
+        EXPECT_EQ(zapsane.load(), 1);
+        EXPECT_EQ(drzene.load(), 1);
+        EXPECT_FALSE(QFile::exists(cesta + QStringLiteral("-open.lock")));
+    }
 }
