@@ -46,9 +46,9 @@ public:
     // What stopped a statement that failed.
     enum class Zastaveni
     {
-        Jinak,  // an error of its own
-        Pamet,  // the memory bound
-        Cas,    // the time bound, or `zrusit`
+        Jinak, // an error of its own
+        Pamet, // the memory bound
+        Cas,   // the time bound, or `zrusit`
     };
     using Meze = CDaoMezeDotazu;
 

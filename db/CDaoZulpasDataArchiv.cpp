@@ -7,11 +7,11 @@
 #include "db/CDaoRelaceBehu.h"
 #include "db/CDaoWorkgroupFile.h"
 #include "db/CDaoZulpasData.h"
+#include "db/SqliteSpojeni.h"
 #include "db/VlastniObjekty.h"
 #include "db/recordsets/Schema.h"
 #include "db/recordsets/VerzeDat.h"
 #include "db/upgrade/ZakladVerze500.h"
-#include "db/SqliteSpojeni.h"
 #include "platform/PrintfFormat.h"
 #include "platform/PrivateFile.h"
 #include "platform/StringTable.h"
@@ -114,7 +114,7 @@ enum class Rozbaleni
     Chyba, // not readable, not complete, or not writable
     PrilisVelky,
     PrilisZhusteny, // unpacks to many times its packed size
-    Odlozeno // another run's login took the waiting file away
+    Odlozeno        // another run's login took the waiting file away
 };
 
 // Whether the descriptor is still the file under the path (another run's login removes the

@@ -11,11 +11,11 @@
 #include "db/DaoErrorReport.h"
 #include "db/DataServiceHelpers.h"
 #include "db/DataSqlNames.h"
+#include "db/SqliteSpojeni.h"
 #include "db/recordsets/FirmaRecordsets.h"
 #include "db/recordsets/Schema.h"
 #include "db/recordsets/SestavyRecordsets.h"
 #include "db/recordsets/StavRecordsets.h"
-#include "db/SqliteSpojeni.h"
 
 #include <QFile>
 #include <QSqlDatabase>

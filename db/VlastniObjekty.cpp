@@ -69,8 +69,7 @@ const VlastniObjekty& ObjektySkupiny()
     return objekty;
 }
 
-std::optional<QStringList> ZahoditCiziObjekty(QSqlDatabase& spojeni,
-                                              const VlastniObjekty& vlastni)
+std::optional<QStringList> ZahoditCiziObjekty(QSqlDatabase& spojeni, const VlastniObjekty& vlastni)
 {
     // The engine's own tables and the indexes it makes for a table's keys.
     static const QSet<QString> stroje{QStringLiteral("SQLITE_SEQUENCE"),
@@ -98,7 +97,8 @@ std::optional<QStringList> ZahoditCiziObjekty(QSqlDatabase& spojeni,
         const QString druh = dotaz.value(0).toString();
         const QString nazev = dotaz.value(1).toString();
         const QString klic = nazev.toUpper();
-        if (druh == QLatin1String("table") && (vlastni.tabulky.contains(klic) || stroje.contains(klic)))
+        if (druh == QLatin1String("table") &&
+            (vlastni.tabulky.contains(klic) || stroje.contains(klic)))
             continue;
         if (druh == QLatin1String("index") &&
             (vlastni.indexy.contains(klic) || prosteIndexy.contains(klic) ||

@@ -27,5 +27,4 @@ const VlastniObjekty& ObjektySkupiny();
 // that `vlastni` does not name, in one transaction, and gives their names ("trigger X"); an
 // empty list when there was none, and then nothing is written. nullopt when they cannot all be
 // dropped (an object of the engine's reserved names among them too): nothing is dropped then.
-std::optional<QStringList> ZahoditCiziObjekty(QSqlDatabase& spojeni,
-                                              const VlastniObjekty& vlastni);
+std::optional<QStringList> ZahoditCiziObjekty(QSqlDatabase& spojeni, const VlastniObjekty& vlastni);

@@ -5,8 +5,8 @@
 #include "db/CDaoODBCDatabase.h"
 #include "db/CDaoSqlText.h"
 #include "db/DaoErrorReport.h"
-#include "db/upgrade/CKonverzeAccessDB.h"
 #include "db/SqliteSpojeni.h"
+#include "db/upgrade/CKonverzeAccessDB.h"
 #include "platform/PrivateFile.h"
 
 #include <QDir>
@@ -144,7 +144,7 @@ QString WriteUpgradeCopy(CDaoODBCDatabase& database, int ulozenaVerze, int verze
             db.setDatabaseName(soubor.filePath());
             db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=10000"));
             chyba = OpenSqliteDefensive(db) ? upgradeVacuumInto(db, rozepsana, objekty, verze)
-                              : db.lastError().text();
+                                            : db.lastError().text();
             db.close();
         }
         QSqlDatabase::removeDatabase(spojeni);

@@ -1,13 +1,13 @@
 #include "export/word/CBoExportMicrosoftWord.h"
 
 #include "common/TextUtils.h"
+#include "db/SqliteSpojeni.h"
 #include "export/word/CAoAutomatMsWord.h"
 #include "export/word/CAoDocx.h"
 #include "export/word/CBoZdrojWord.h"
 #include "platform/PrintfFormat.h"
 #include "platform/StringTable.h"
 #include "reports/CBoExportTxtInfo.h"
-#include "db/SqliteSpojeni.h"
 
 #include <QCollator>
 #include <QFileInfo>

@@ -4,6 +4,7 @@
 #include "common/CAoPracPomerS.h"
 #include "common/CAoSestParam.h"
 #include "common/TextUtils.h"
+#include "db/SqliteSpojeni.h"
 #include "payroll/core/CBoCasovyStav.h"
 #include "payroll/core/CBoMesicKontext.h"
 #include "payroll/core/CBoMzdyStroj.h"
@@ -12,7 +13,6 @@
 #include "platform/StringTable.h"
 #include "reports/CBoExportTxtInfo.h"
 #include "reports/CBoZdrojeTovarna.h"
-#include "db/SqliteSpojeni.h"
 
 #include <QDir>
 #include <QFile>

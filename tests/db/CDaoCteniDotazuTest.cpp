@@ -3,8 +3,9 @@
 // without end and gives none, is stopped, says why, and the connection serves the program as
 // before.
 
-#include "DaoTestSupport.h"
 #include "db/CDaoCteniDotazu.h"
+
+#include "DaoTestSupport.h"
 #include "db/CDaoException.h"
 #include "db/CDaoODBCDatabase.h"
 #include "db/CDaoODBCRecordset.h"

@@ -472,9 +472,9 @@ TEST(ObnovaZipTest, TheObjectsAnArchiveBringsBesidesTheProgramsOwnAreDropped)
     ASSERT_EQ(CDaoZulpasDataPrihlaseni::RestoreZip(jmeno, sada.databaze, sada.skupina, {}, &duvod),
               1)
         << duvod.toStdString();
-    const QString cizi = QStringLiteral(
-        "SELECT count(*) FROM sqlite_master WHERE type = 'trigger' OR name IN "
-        "('cizi \"pohled', 'cizi_index', 'CIZI')");
+    const QString cizi =
+        QStringLiteral("SELECT count(*) FROM sqlite_master WHERE type = 'trigger' OR name IN "
+                       "('cizi \"pohled', 'cizi_index', 'CIZI')");
     EXPECT_EQ(SideConnection(sada.databaze).value(cizi).toInt(), 0);
     EXPECT_EQ(SideConnection(sada.skupina).value(cizi).toInt(), 0);
     EXPECT_EQ(sada.Uzivatele(), QStringList{QStringLiteral("Admin")});
@@ -740,8 +740,8 @@ TEST(ObnovaZipTest, StopsAnArchiveBeyondTheLimitBeforeTheDiskFills)
         const char* popis;
         QString archiv;
         qint64 limit;
-        qint64 nejvic;    // the most bytes that may reach the disk
-        QString vDuvodu;  // a part of the reason given, where one is
+        qint64 nejvic;   // the most bytes that may reach the disk
+        QString vDuvodu; // a part of the reason given, where one is
     };
     const QList<Pripad> pripady = {
         {"beyond the limit", jmeno, qint64(1) << 20, 0, QStringLiteral("limit 1 MB")},

@@ -685,9 +685,10 @@ TEST(KonverzeTest, ColumnsChangedTogetherLeaveWhatTheSameChangesOneByOneLeave)
 }
 
 // A column renamed by writing the texts of its table and indexes in place leaves what the
-// engine's own rename leaves (on a connection that may not write the schema): the table's text with its check, a plain and a partial index over the column, the
-// order of the schema, the rows, the saved query's own text; a missing column or a name the
-// table has already is refused with the same error and nothing changes.
+// engine's own rename leaves (on a connection that may not write the schema): the table's text with
+// its check, a plain and a partial index over the column, the order of the schema, the rows, the
+// saved query's own text; a missing column or a name the table has already is refused with the same
+// error and nothing changes.
 TEST(KonverzeTest, AColumnRenamedInPlaceLeavesWhatTheEnginesRenameLeaves)
 {
     const std::pair<const char*, const char*> pripady[] = {

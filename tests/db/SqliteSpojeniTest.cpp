@@ -1,7 +1,8 @@
+#include "db/SqliteSpojeni.h"
+
 #include "DaoTestSupport.h"
 #include "db/CDaoException.h"
 #include "db/CDaoODBCDatabase.h"
-#include "db/SqliteSpojeni.h"
 #include "db/recordsets/NewDataSet.h"
 
 #include <QFile>
