@@ -196,7 +196,9 @@ TEST_F(SqlitePrikazyTest, TextsAreStoredAndReadBackAsGivenSoThatAComparisonFinds
         {"a mark within", QStringLiteral("No") + QChar(0xFEFF) + QStringLiteral("vák"), {}},
         {"U+FFFF", QStringLiteral("Novák") + QChar(0xFFFF), {}},
         {"U+FFFE", QChar(0xFFFE) + QStringLiteral("Novák"), {}},
-        {"a pair", QStringLiteral("No") + QChar(0xD83D) + QChar(0xDE00) + QStringLiteral("vák"), {}},
+        {"a pair",
+         QStringLiteral("No") + QChar(0xD83D) + QChar(0xDE00) + QStringLiteral("vák"),
+         {}},
         {"a lone high half before a letter", QStringLiteral("No") + QChar(0xD800) + u'v',
          QStringLiteral("No") + nahrada + u'v'},
         {"a lone low half", QChar(0xDC00) + QStringLiteral("Nov"), nahrada + QStringLiteral("Nov")},
@@ -208,11 +210,11 @@ TEST_F(SqlitePrikazyTest, TextsAreStoredAndReadBackAsGivenSoThatAComparisonFinds
         SCOPED_TRACE(pripad.popis);
         const QString kdo = QString::fromLatin1(pripad.popis);
         const QString ocekavany = pripad.precteny.isNull() ? pripad.text : pripad.precteny;
-        ASSERT_EQ(m_prikazy->Proved(QString::fromLatin1(kVlozit),
-                                    {kdo, QVariant(), pripad.text, QVariant(), QVariant(),
-                                     QVariant()},
-                                    pripraven),
-                  1);
+        ASSERT_EQ(
+            m_prikazy->Proved(QString::fromLatin1(kVlozit),
+                              {kdo, QVariant(), pripad.text, QVariant(), QVariant(), QVariant()},
+                              pripraven),
+            1);
         const QString dotaz = QStringLiteral("SELECT s, hex(s) FROM t WHERE kdo=?");
         QStringList sloupce;
         std::vector<std::vector<QVariant>> radky;
@@ -220,15 +222,17 @@ TEST_F(SqlitePrikazyTest, TextsAreStoredAndReadBackAsGivenSoThatAComparisonFinds
         ASSERT_EQ(radky.size(), 1u);
         const QString precteny = radky[0][0].toString();
         EXPECT_EQ(precteny, ocekavany);
-        EXPECT_EQ(radky[0][1].toString(), QString::fromLatin1(ocekavany.toUtf8().toHex().toUpper()));
+        EXPECT_EQ(radky[0][1].toString(),
+                  QString::fromLatin1(ocekavany.toUtf8().toHex().toUpper()));
         QString poRadcich;
         m_prikazy->CtiPoRadcich(dotaz, {kdo}, pripraven,
                                 [&](const CDaoRadekSelectu& radek) { poRadcich = radek.Text(0); });
         EXPECT_EQ(poRadcich, ocekavany);
         for (const QString& porovnat : {precteny, pripad.text})
-            EXPECT_EQ(m_prikazy->Proved(QStringLiteral("UPDATE t SET c = 1 WHERE kdo = ? AND s = ?"),
-                                        {kdo, porovnat}, pripraven),
-                      1);
+            EXPECT_EQ(
+                m_prikazy->Proved(QStringLiteral("UPDATE t SET c = 1 WHERE kdo = ? AND s = ?"),
+                                  {kdo, porovnat}, pripraven),
+                1);
     }
 }
 

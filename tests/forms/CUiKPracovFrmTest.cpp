@@ -42,6 +42,31 @@ protected:
         view.OnInitialUpdate();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
     }
+    // Petr Novák of Brno (house number `cisloDomu`, 0 for none) stored through the employee
+    // form's controller and the engine, and closed again.
+    void ulozitNovaka(qint32& id, quint16 cisloDomu = 0)
+    {
+        stroj().NovyPracovnik();
+        {
+            CBoKPracovWiz w(nullptr, 0, {});
+            w.ClearForNew();
+            w.m_rodneCislo = QStringLiteral("8505120008"); // 850512000 = 11 x 77319272 + 8
+            w.m_datumNarozeni = COleDateTime(1985, 5, 12, 0, 0, 0);
+            w.m_pohlavi = 1;
+            w.m_osobniCislo = QStringLiteral("7");
+            w.m_rodnePrijmeni = w.m_prijmeni = QStringLiteral("Novák");
+            w.m_jmeno = QStringLiteral("Petr");
+            w.m_utvar = utvar;
+            w.GetAdresa().obec = QStringLiteral("Brno");
+            w.GetAdresa().cisdom_hod = cisloDomu;
+            ASSERT_EQ(w.Validate(0), 0);
+            ASSERT_EQ(w.Save(0), 0);
+        }
+        stroj().SetStav(CBoMzdyStroj::kStavHotovo);
+        ASSERT_TRUE(stroj().SavePracovnik());
+        id = stroj().GetPracovnikId();
+        stroj().ClosePracovnik();
+    }
 };
 
 // The first step of the guided sequence: a blank employee is typed in and written into the
@@ -150,25 +175,8 @@ TEST_F(PracovFrmTest, WithoutABirthNumberTheBirthDateAndSexAreTyped)
 // Outside the sequence the form shows the open employee; a changed name is written back.
 TEST_F(PracovFrmTest, AnExistingEmployeeIsShownAndChanged)
 {
-    stroj().NovyPracovnik();
-    {
-        CBoKPracovWiz w(nullptr, 0, {});
-        w.ClearForNew();
-        w.m_rodneCislo = QStringLiteral("8505120008"); // 850512000 = 11 x 77319272 + 8
-        w.m_datumNarozeni = COleDateTime(1985, 5, 12, 0, 0, 0);
-        w.m_pohlavi = 1;
-        w.m_osobniCislo = QStringLiteral("7");
-        w.m_rodnePrijmeni = w.m_prijmeni = QStringLiteral("Novák");
-        w.m_jmeno = QStringLiteral("Petr");
-        w.m_utvar = utvar;
-        w.GetAdresa().obec = QStringLiteral("Brno");
-        ASSERT_EQ(w.Validate(0), 0);
-        ASSERT_EQ(w.Save(0), 0);
-    }
-    stroj().SetStav(CBoMzdyStroj::kStavHotovo);
-    ASSERT_TRUE(stroj().SavePracovnik());
-    const qint32 id = stroj().GetPracovnikId();
-    stroj().ClosePracovnik();
+    qint32 id = 0;
+    ASSERT_NO_FATAL_FAILURE(ulozitNovaka(id));
     ASSERT_EQ(stroj().OpenPracovnik(id), 0);
 
     CUiKPracovFrm view;
@@ -322,25 +330,8 @@ TEST_F(PracovFrmTest, TheSecondDepartmentTakesTheDepartmentsPlaceUnlessTheLayout
 // employee keeps his name. Control characters pasted into the names are not stored.
 TEST_F(PracovFrmTest, AnEmptiedSurnameIsRefusedAndControlCharactersAreNotStored)
 {
-    stroj().NovyPracovnik();
-    {
-        CBoKPracovWiz w(nullptr, 0, {});
-        w.ClearForNew();
-        w.m_rodneCislo = QStringLiteral("8505120008");
-        w.m_datumNarozeni = COleDateTime(1985, 5, 12, 0, 0, 0);
-        w.m_pohlavi = 1;
-        w.m_osobniCislo = QStringLiteral("7");
-        w.m_rodnePrijmeni = w.m_prijmeni = QStringLiteral("Novák");
-        w.m_jmeno = QStringLiteral("Petr");
-        w.m_utvar = utvar;
-        w.GetAdresa().obec = QStringLiteral("Brno");
-        ASSERT_EQ(w.Validate(0), 0);
-        ASSERT_EQ(w.Save(0), 0);
-    }
-    stroj().SetStav(CBoMzdyStroj::kStavHotovo);
-    ASSERT_TRUE(stroj().SavePracovnik());
-    const qint32 id = stroj().GetPracovnikId();
-    stroj().ClosePracovnik();
+    qint32 id = 0;
+    ASSERT_NO_FATAL_FAILURE(ulozitNovaka(id));
     ASSERT_EQ(stroj().OpenPracovnik(id), 0);
 
     CUiKPracovFrm view;
@@ -383,26 +374,8 @@ TEST_F(PracovFrmTest, AnEmptiedSurnameIsRefusedAndControlCharactersAreNotStored)
 // changed and saved again without being taken for changed by another user.
 TEST_F(PracovFrmTest, OddCharactersTypedIntoANameNeverLockTheEmployeeOut)
 {
-    stroj().NovyPracovnik();
-    {
-        CBoKPracovWiz w(nullptr, 0, {});
-        w.ClearForNew();
-        w.m_rodneCislo = QStringLiteral("8505120008");
-        w.m_datumNarozeni = COleDateTime(1985, 5, 12, 0, 0, 0);
-        w.m_pohlavi = 1;
-        w.m_osobniCislo = QStringLiteral("7");
-        w.m_rodnePrijmeni = w.m_prijmeni = QStringLiteral("Novák");
-        w.m_jmeno = QStringLiteral("Petr");
-        w.m_utvar = utvar;
-        w.GetAdresa().obec = QStringLiteral("Brno");
-        w.GetAdresa().cisdom_hod = 12;
-        ASSERT_EQ(w.Validate(0), 0);
-        ASSERT_EQ(w.Save(0), 0);
-    }
-    stroj().SetStav(CBoMzdyStroj::kStavHotovo);
-    ASSERT_TRUE(stroj().SavePracovnik());
-    const qint32 id = stroj().GetPracovnikId();
-    stroj().ClosePracovnik();
+    qint32 id = 0;
+    ASSERT_NO_FATAL_FAILURE(ulozitNovaka(id, 12));
 
     const QString neplatny = QStringLiteral("Text obsahuje neplatný znak!");
     const struct
