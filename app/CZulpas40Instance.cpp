@@ -86,6 +86,22 @@ private:
 };
 
 // The first start: the default data set asked for while no data set is registered at all.
+// The databases of the desktop kind that the data sets registered for the program name.
+QStringList RegistrovaneDatabaze(const CAoZulRegData& regData)
+{
+    QStringList databaze;
+    const std::optional<CAoRegKey> klic = regData.OpenAppKey(false);
+    if (!klic)
+        return databaze;
+    for (const QString& sada : klic->subKeys(regData.GetAppNazev())) {
+        CAoZulRegData registrace(regData.GetAppNazev());
+        registrace.SetDataNazev(sada);
+        if (registrace.Load() && registrace.GetDatabaseProvider() == 1)
+            databaze.append(registrace.GetDatabaseName());
+    }
+    return databaze;
+}
+
 bool IsPrvniStart(const CAoZulRegData& regData, const QString& dataSet)
 {
     if (dataSet.compare(CZulpasCommandLineInfo::kDefaultDataSet, Qt::CaseInsensitive) != 0)
@@ -134,6 +150,8 @@ bool CZulpas40Instance::Init(const CZulpasCommandLineInfo& prikazovyRadek,
     const QString dataSet = prikazovyRadek.m_strData;
     auto regData = std::make_unique<CAoZulRegData>(prikazovyRadek.m_strFileName);
     regData->SetDataNazev(dataSet);
+    // A new data set whose creation was cut short left its half-built files.
+    DataSetFolder::removeCreationLeftovers(RegistrovaneDatabaze(*regData));
     if (!regData->Load()) {
         if (!IsPrvniStart(*regData, dataSet)) {
             showMessage(QStringLiteral("Datová sada „%1“ není zaregistrována. Zaregistrujte ji "

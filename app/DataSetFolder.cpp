@@ -83,3 +83,14 @@ QString DataSetFolder::ensureExists(const QString& dataSet)
     }
     return {};
 }
+
+void DataSetFolder::removeCreationLeftovers(const QStringList& databases)
+{
+    QStringList mista = databases;
+    const QDir root(rootFolder());
+    for (const QString& slozka : root.entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden))
+        mista.append(root.filePath(slozka + QStringLiteral("/zulpas.db")));
+    for (const QString& misto : mista)
+        if (!misto.isEmpty() && QFileInfo(misto).absoluteDir().exists())
+            RemoveNewDatabaseLeftovers(misto);
+}

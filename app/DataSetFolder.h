@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 // Where the data sets live: $ZULPAS_DATA_ROOT, else the user's data folder + "/Zukomar".
 // Each data set is a folder named after it holding the database file "zulpas.db". The
@@ -29,4 +30,9 @@ public:
     // on "DATA_DEMO"). Empty on success, else the reason it could not be created; a link
     // where the database should be is refused.
     static QString ensureExists(const QString& dataSet);
+
+    // Removes what creations of a new database ended midway (the program killed or lost)
+    // left: beside each of the databases given and beside "zulpas.db" in each folder of the
+    // data folder. A creation still at work in another run keeps its files.
+    static void removeCreationLeftovers(const QStringList& databases);
 };

@@ -1,10 +1,12 @@
 #include "db/CDaoCteniDotazu.h"
 
+#include "db/CDaoException.h"
 #include "db/CDaoODBCDatabase.h"
 #include "db/CDaoTransactionScope.h"
 #include "db/CDaoZulpasSQL.h"
 #include "db/OdbcApi.h"
 
+#include <algorithm>
 #include <cstring>
 #include <sqlite3.h>
 #include <strings.h>
@@ -45,9 +47,10 @@ void cteniPragma(sqlite3* spojeni, const char* prikaz)
 } // namespace
 
 CDaoCteniDotazu::CDaoCteniDotazu(CDaoODBCDatabase& databaze, qint32 firma, qint64 nejviceRadku,
-                                 std::function<bool()> zrusit)
+                                 std::function<bool()> zrusit, Meze meze)
     : m_databaze(databaze), m_spojeni(databaze.GetSqliteHandle()),
-      m_nejviceRadku(databaze.GetNejviceRadku()), m_zrusit(std::move(zrusit))
+      m_nejviceRadku(databaze.GetNejviceRadku()), m_zrusit(std::move(zrusit)),
+      m_konec(std::chrono::steady_clock::now() + meze.cas)
 {
     auto* spojeni = static_cast<sqlite3*>(m_spojeni);
     // Made first: when it cannot be made, nothing else has changed yet.
@@ -66,6 +69,30 @@ CDaoCteniDotazu::CDaoCteniDotazu(CDaoODBCDatabase& databaze, qint32 firma, qint6
     sqlite3_set_authorizer(spojeni, &CDaoCteniDotazu::povolit, this);
     sqlite3_progress_handler(spojeni, kKrokuMeziDotazy, &CDaoCteniDotazu::prubeh, this);
     m_delka = sqlite3_limit(spojeni, SQLITE_LIMIT_LENGTH, kNejdelsiHodnota);
+    // The limit is SQLite's, for all of its connections: nothing else reads meanwhile. A lower
+    // one set before stays.
+    m_haldaPredtim = sqlite3_hard_heap_limit64(-1);
+    const qint64 halda = sqlite3_memory_used() + meze.pamet;
+    if (m_haldaPredtim <= 0 || halda < m_haldaPredtim)
+        sqlite3_hard_heap_limit64(halda);
+}
+
+CDaoCteniDotazu::Zastaveni CDaoCteniDotazu::Duvod(const CDaoException& chyba)
+{
+    // SQLite's codes in their primary form.
+    const qint32 kod = chyba.GetFirstErrorCode();
+    if (kod == CDaoException::kCancelled)
+        return Zastaveni::Cas;
+    if (kod <= 0 || chyba.m_errors.first().source != QLatin1String("QSQLITE"))
+        return Zastaveni::Jinak;
+    switch (kod & 0xFF) {
+    case SQLITE_NOMEM:
+        return Zastaveni::Pamet;
+    case SQLITE_INTERRUPT:
+        return Zastaveni::Cas;
+    default:
+        return Zastaveni::Jinak;
+    }
 }
 
 void CDaoCteniDotazu::otevritOdbc()
@@ -110,6 +137,7 @@ CDaoCteniDotazu::~CDaoCteniDotazu()
     auto* spojeni = static_cast<sqlite3*>(m_spojeni);
     if (!spojeni)
         return;
+    sqlite3_hard_heap_limit64(std::max<qint64>(m_haldaPredtim, 0));
     sqlite3_limit(spojeni, SQLITE_LIMIT_LENGTH, m_delka);
     sqlite3_progress_handler(spojeni, 0, nullptr, nullptr);
     sqlite3_set_authorizer(spojeni, nullptr, nullptr);
@@ -151,5 +179,5 @@ int CDaoCteniDotazu::prubeh(void* ja)
     auto* cteni = static_cast<CDaoCteniDotazu*>(ja);
     if (!cteni->m_zrusen && cteni->m_zrusit && cteni->m_zrusit())
         cteni->m_zrusen = true;
-    return cteni->m_zrusen ? 1 : 0;
+    return cteni->m_zrusen || std::chrono::steady_clock::now() > cteni->m_konec ? 1 : 0;
 }

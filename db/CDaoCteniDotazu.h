@@ -3,9 +3,11 @@
 #include "db/CDaoPohledFirmy.h"
 
 #include <QtGlobal>
+#include <chrono>
 #include <functional>
 #include <optional>
 
+class CDaoException;
 class CDaoODBCDatabase;
 
 // While it lives, the data set's connection only reads, for a statement a user typed (a
@@ -26,17 +28,41 @@ class CDaoODBCDatabase;
 // the select after the limit's next row (SQL_ATTR_MAX_ROWS), and `zrusit` is asked between the
 // rows read, true stopping the reading with CDaoException::kCancelled. A statement the driver
 // works on without giving a row is not interrupted.
+// Desktop kind: a statement that gives one row may still work without end, so it is bound in
+// memory and in time as well: SQLite may take at most `meze.pamet` bytes more than it held
+// when the reading began (its hard heap limit, which holds for the whole program while the
+// reading lives), and the statement is interrupted after `meze.cas`. The server kinds have
+// neither bound.
+// The bounds of a user's query beyond its rows (desktop kind).
+struct CDaoMezeDotazu
+{
+    qint64 pamet = qint64(256) << 20; // bytes SQLite may take beyond what it held
+    std::chrono::milliseconds cas = std::chrono::minutes(2);
+};
+
 class CDaoCteniDotazu
 {
 public:
+    // What stopped a statement that failed.
+    enum class Zastaveni
+    {
+        Jinak, // an error of its own
+        Pamet, // the memory bound
+        Cas,   // the time bound, or `zrusit`
+    };
+    using Meze = CDaoMezeDotazu;
+
     CDaoCteniDotazu(CDaoODBCDatabase& databaze, qint32 firma, qint64 nejviceRadku,
-                    std::function<bool()> zrusit = {});
+                    std::function<bool()> zrusit = {}, Meze meze = {});
     ~CDaoCteniDotazu();
     CDaoCteniDotazu(const CDaoCteniDotazu&) = delete;
     CDaoCteniDotazu& operator=(const CDaoCteniDotazu&) = delete;
 
     // Whether `zrusit` interrupted the statement.
     bool JeZrusen() const { return m_zrusen; }
+    // What stopped the statement of the failure (SQLite's code in it), also after the
+    // reading is gone.
+    static Zastaveni Duvod(const CDaoException& chyba);
     // Server kinds: whether the driver took the read-only access mode.
     bool JeJenProCteniOvladacem() const { return m_jenCteniOvladacem; }
 
@@ -64,4 +90,6 @@ private:
     int m_delka = 0;
     std::function<bool()> m_zrusit;
     bool m_zrusen = false;
+    std::chrono::steady_clock::time_point m_konec;
+    qint64 m_haldaPredtim = 0;
 };

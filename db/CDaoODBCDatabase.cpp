@@ -8,13 +8,17 @@
 #include "db/CDaoZdrojRadku.h"
 #include "db/DaoErrorReport.h"
 #include "db/OdbcApi.h"
+#include "db/SqliteSpojeni.h"
+#include "platform/FileLock.h"
 #include "platform/PrivateFile.h"
 
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QThread>
 #include <QUuid>
 #include <atomic>
 #include <cctype>
@@ -33,6 +37,24 @@ const QString kOdbcSource = QStringLiteral("ODBC");
 QString newConnectionName()
 {
     return QStringLiteral("zulpas-") + QUuid::createUuid().toString(QUuid::WithoutBraces);
+}
+
+// Takes the lock of the data set's opening (a file beside it, gone again with the lock),
+// waiting as long as an open waits for the database itself.
+bool otevritBranu(platform::FileLock& brana, const QString& path)
+{
+    const QString soubor = path + QStringLiteral("-open.lock");
+    QElapsedTimer cekani;
+    cekani.start();
+    while (!brana.tryLock(soubor)) {
+        // A folder where no lock can be made does not keep the data set from opening.
+        if (!QFileInfo(QFileInfo(soubor).absolutePath()).isWritable())
+            return true;
+        if (cekani.elapsed() >= CDaoODBCDatabase::kOpenBusyTimeoutMs)
+            return false;
+        QThread::msleep(5);
+    }
+    return true;
 }
 
 } // namespace
@@ -64,7 +86,7 @@ void CDaoODBCDatabase::Create(const QString& path)
     {
         QSqlDatabase database = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
         database.setDatabaseName(path);
-        const bool opened = database.open();
+        const bool opened = OpenSqliteDefensive(database);
         const QSqlError error = database.lastError();
         if (opened) {
             // Writing the header makes the file a database even before the first table.
@@ -122,6 +144,11 @@ void CDaoODBCDatabase::Open(const QString& path, bool exclusive, bool readOnly, 
     if (!QFileInfo(path).isFile())
         throw CDaoException(3024, kSqliteSource,
                             QStringLiteral("Could not find file '%1'.").arg(path));
+    // The opens of the data set's runs go one at a time, so that one that holds the file alone
+    // has it before the next one reads it: two runs opening it together never both get in.
+    platform::FileLock brana;
+    if (!readOnly && !otevritBranu(brana, path))
+        throw CDaoException(SQLITE_BUSY, kSqliteSource, QStringLiteral("database is locked"));
     m_connectionName = newConnectionName();
     QSqlDatabase database = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_connectionName);
     database.setDatabaseName(path);
@@ -130,6 +157,9 @@ void CDaoODBCDatabase::Open(const QString& path, bool exclusive, bool readOnly, 
         options += QStringLiteral(";QSQLITE_OPEN_READONLY");
     database.setConnectOptions(options);
     openConnection(database, 1);
+    // Only the connection's name holds it from here, so that a Close on a failure below can
+    // remove it.
+    database = QSqlDatabase();
     // The connection's update hook is the row write count's; nothing else sets one (and the
     // schema has no table without a row id, whose writes the hook would not tell).
     m_rowWrites.clear();
@@ -162,6 +192,12 @@ void CDaoODBCDatabase::Open(const QString& path, bool exclusive, bool readOnly, 
             if (journal.next() &&
                 journal.value(0).toString().compare(u"wal", Qt::CaseInsensitive) == 0)
                 Run(CDaoSqlText(QStringLiteral("PRAGMA synchronous=NORMAL")));
+        }
+        // The file is this run's alone from the open on, not from its first write: another
+        // run that read it meanwhile would keep both from writing.
+        if (exclusive && !readOnly) {
+            Run(CDaoSqlText(QStringLiteral("BEGIN EXCLUSIVE")));
+            Run(CDaoSqlText(QStringLiteral("COMMIT")));
         }
         Run(CDaoSqlText(QStringLiteral("PRAGMA busy_timeout=") + QString::number(kBusyTimeoutMs)));
     } catch (const CDaoException&) {
@@ -201,9 +237,16 @@ void CDaoODBCDatabase::OpenConnection(const QString&, bool, bool readOnly, const
 
 void CDaoODBCDatabase::openConnection(QSqlDatabase& database, int kind)
 {
-    if (!database.open()) {
-        const CDaoException error = CDaoException::fromSqlError(
-            database.lastError(), kind == 1 ? kSqliteSource : kOdbcSource);
+    // Every connection of the desktop kind runs with SQLite's defensive settings, so that no
+    // object stored in the data set calls what the program did not mean it to; the server
+    // kinds have no such settings.
+    if (!(kind == 1 ? OpenSqliteDefensive(database) : database.open())) {
+        const CDaoException error =
+            database.lastError().isValid()
+                ? CDaoException::fromSqlError(database.lastError(),
+                                              kind == 1 ? kSqliteSource : kOdbcSource)
+                : CDaoException(3049, kSqliteSource,
+                                QStringLiteral("SQLite refused its defensive settings."));
         database = QSqlDatabase();
         QSqlDatabase::removeDatabase(m_connectionName);
         m_connectionName.clear();
@@ -277,11 +320,7 @@ void* CDaoODBCDatabase::GetSqliteHandle() const
 {
     if (!m_open || m_kind != 1)
         return nullptr;
-    // Qt's SQLite driver gives its connection as a pointer named by SQLite's type.
-    const QVariant handle = connection().driver()->handle();
-    if (handle.isValid() && qstrcmp(handle.typeName(), "sqlite3*") == 0)
-        return *static_cast<void* const*>(handle.constData());
-    return nullptr;
+    return SqliteHandle(connection());
 }
 
 QSqlQuery CDaoODBCDatabase::Run(const CDaoSqlText& statement)

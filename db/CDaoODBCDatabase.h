@@ -129,6 +129,12 @@ public:
     // Rows changed by the last statement run with Execute or ExecuteOnConnection.
     int GetRecordsAffected() const { return m_recordsAffected; }
 
+    // Whether the upgrade's steps may write the schema's rows of the program's own tables in
+    // place (SqliteZapisSchematu), lifting the defensive setting for that write alone; off
+    // unless the upgrade's chain runs. It stays over a Close and Open.
+    void SetZapisSchematu(bool povolen) { m_zapisSchematu = povolen; }
+    bool GetZapisSchematu() const { return m_zapisSchematu; }
+
     // Whether a name is a table (not a view) of the desktop kind's database.
     bool IsTable(const QString& name);
 
@@ -177,6 +183,7 @@ private:
     CDaoZulpasSQL* m_owner = nullptr;
     QString m_connectionName;
     bool m_open = false;
+    bool m_zapisSchematu = false;
     qint64 m_openSerial = 0;
     int m_kind = 0;
     int m_recordsAffected = 0;

@@ -6,6 +6,7 @@
 #include <QDate>
 #include <QDateTime>
 #include <QSqlError>
+#include <QStringDecoder>
 #include <QStringEncoder>
 #include <QTime>
 #include <QUuid>
@@ -45,15 +46,32 @@ bool sqliteSNahradnimi(const QString& text)
     return std::any_of(text.cbegin(), text.cend(), [](QChar znak) { return znak.isSurrogate(); });
 }
 
+// The text with each lone half of a surrogate pair, which UTF-8 has no form for, as U+FFFD.
+// SQLite's own translation from UTF-16 would pair such a half with the character after it,
+// which was then lost; Qt's encoder would write a question mark.
+QString sqliteBezOsamelych(const QString& text)
+{
+    QString cisty = text;
+    for (qsizetype i = 0; i < cisty.size(); ++i) {
+        if (cisty[i].isHighSurrogate() && i + 1 < cisty.size() && cisty[i + 1].isLowSurrogate())
+            ++i;
+        else if (cisty[i].isSurrogate())
+            cisty[i] = QChar(QChar::ReplacementCharacter);
+    }
+    return cisty;
+}
+
 int sqliteText(sqlite3_stmt* prikaz, int misto, const QString& text)
 {
     // Bound in UTF-8, the database's encoding, SQLite stores the text as it is instead of
-    // translating it from UTF-16 for every value written. A text without surrogates is the
-    // same text in either encoding; one with them goes as UTF-16, so that SQLite treats an
-    // unpaired one as it always has. A short text is encoded on the stack.
-    if (sqliteSNahradnimi(text))
-        return sqlite3_bind_text16(prikaz, misto, text.utf16(), int(text.size() * sizeof(QChar)),
-                                   SQLITE_TRANSIENT);
+    // translating it from UTF-16 for every value written, and keeps every character as it is
+    // (SQLite's translation drops a byte-order mark at the start). A short text is encoded on
+    // the stack.
+    if (sqliteSNahradnimi(text)) {
+        const QByteArray utf8 = sqliteBezOsamelych(text).toUtf8();
+        return sqlite3_bind_text(prikaz, misto, utf8.constData(), int(utf8.size()),
+                                 SQLITE_TRANSIENT);
+    }
     constexpr qsizetype kNaZasobniku = 128;
     if (text.size() > kNaZasobniku) {
         const QByteArray utf8 = text.toUtf8();
@@ -151,8 +169,23 @@ int sqliteVazat(sqlite3_stmt* prikaz, int misto, const QVariant& hodnota, char*&
         QStringLiteral("QSQLITE"));
 }
 
-// Reads a value as Qt's SQLite driver reads it (which asks for each text in UTF-16). The
-// column's value is taken once; the caller holds the connection's mutex while it reads it.
+// A stored text as it was written: from its UTF-8 bytes, a byte-order mark at the start and
+// the noncharacters kept (SQLite's translation to UTF-16 gives U+FFFD for U+FFFE and U+FFFF,
+// and QString::fromUtf8 drops the mark), so that a write that compares it with what is stored
+// finds it unchanged.
+QString sqliteZUtf8(const unsigned char* znaky, int bajtu)
+{
+    if (!znaky)
+        return {};
+    if (bajtu == 0)
+        return QString::fromLatin1(reinterpret_cast<const char*>(znaky), 0);
+    QStringDecoder cteni(QStringDecoder::Utf8, QStringConverter::Flag::Stateless |
+                                                   QStringConverter::Flag::ConvertInitialBom);
+    return cteni.decode(QByteArrayView(znaky, bajtu));
+}
+
+// Reads a value as Qt's SQLite driver reads it, but a text exactly as stored (sqliteZUtf8).
+// The column's value is taken once; the caller holds the connection's mutex while it reads it.
 QVariant sqliteHodnota(sqlite3_stmt* prikaz, int sloupec)
 {
     sqlite3_value* hodnota = sqlite3_column_value(prikaz, sloupec);
@@ -175,8 +208,7 @@ QVariant sqliteHodnota(sqlite3_stmt* prikaz, int sloupec)
     const int bajtu = sqlite3_value_bytes(hodnota);
     if (znaky && std::all_of(znaky, znaky + bajtu, [](unsigned char z) { return z < 0x80; }))
         return QString::fromLatin1(reinterpret_cast<const char*>(znaky), bajtu);
-    return QString::fromUtf16(static_cast<const char16_t*>(sqlite3_value_text16(hodnota)),
-                              sqlite3_value_bytes16(hodnota) / qsizetype(sizeof(QChar)));
+    return sqliteZUtf8(znaky, bajtu);
 }
 
 // Holds the connection's mutex (where SQLite keeps one) while a row's values are read.
@@ -219,9 +251,9 @@ public:
     }
     QString Text(int sloupec) const override
     {
-        const auto* znaky = static_cast<const char16_t*>(sqlite3_column_text16(m_prikaz, sloupec));
-        return znaky ? QString::fromUtf16(znaky, sqlite3_column_bytes16(m_prikaz, sloupec) / 2)
-                     : QString();
+        // The bytes are asked for after the text, as SQLite wants it.
+        const auto* znaky = sqlite3_column_text(m_prikaz, sloupec);
+        return sqliteZUtf8(znaky, sqlite3_column_bytes(m_prikaz, sloupec));
     }
     QUtf8StringView TextUtf8(int sloupec) const override
     {

@@ -23,8 +23,11 @@ struct sqlite3_stmt;
 // Writes of the desktop kind the program repeats with new values (the employee rows of the pay
 // run), prepared once on SQLite's own connection and bound through SQLite's interface: Qt's
 // per-value binding cost more than SQLite's work for the row. Each value is bound as Qt's
-// SQLite driver binds it, so that a row stores the same whichever way it was written. The
-// statements belong to the connection and must go before it closes.
+// SQLite driver binds it, so that a row stores the same whichever way it was written, but a
+// text in UTF-8 exactly as it is (a lone half of a surrogate pair, which UTF-8 cannot hold,
+// as U+FFFD), and a text is read back exactly as stored: what the program reads compares
+// equal with what it wrote. The statements belong to the connection and must go before it
+// closes.
 class CDaoSqliteProud;
 
 class CDaoSqlitePrikazy
@@ -43,8 +46,8 @@ public:
     // that shares its characters with a kept statement is found without reading it.
     int Proved(const QString& text, const QVariantList& hodnoty, bool& pripraven);
     // Runs a select the same way and gives the names of its columns and its rows, each value
-    // as Qt's driver reads it (whole numbers as qlonglong, reals as double, bytes, texts, and
-    // NULL as a null text). A select that gives more than `nejvice` rows raises
+    // as Qt's driver reads it (whole numbers as qlonglong, reals as double, bytes, texts as
+    // stored, and NULL as a null text). A select that gives more than `nejvice` rows raises
     // CDaoException::kRowLimit.
     void Cti(const CDaoSqlKey& text, const QVariantList& hodnoty, bool& pripraven,
              QStringList& sloupce, std::vector<std::vector<QVariant>>& radky,

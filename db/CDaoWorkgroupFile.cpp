@@ -2,6 +2,7 @@
 
 #include "db/CDaoException.h"
 #include "db/HesloHash.h"
+#include "db/SqliteSpojeni.h"
 
 #include <QFileInfo>
 #include <QSqlDatabase>
@@ -58,7 +59,7 @@ QString openFile(const QString& path, bool create)
     QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
     db.setDatabaseName(path);
     db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=10000"));
-    if (!db.open()) {
+    if (!OpenSqliteDefensive(db)) {
         const CDaoException error = CDaoException::fromSqlError(db.lastError(), kSourceWorkgroup);
         db = QSqlDatabase();
         QSqlDatabase::removeDatabase(name);

@@ -7,6 +7,8 @@
 #include "db/CDaoRelaceBehu.h"
 #include "db/CDaoWorkgroupFile.h"
 #include "db/CDaoZulpasData.h"
+#include "db/SqliteSpojeni.h"
+#include "db/VlastniObjekty.h"
 #include "db/recordsets/Schema.h"
 #include "db/recordsets/VerzeDat.h"
 #include "db/upgrade/ZakladVerze500.h"
@@ -41,7 +43,7 @@ public:
     {
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_jmeno);
         db.setDatabaseName(cesta);
-        m_otevreno = QFileInfo::exists(cesta) && db.open();
+        m_otevreno = QFileInfo::exists(cesta) && OpenSqliteDefensive(db);
     }
     ~ArchivSpojeni()
     {
@@ -88,6 +90,12 @@ constexpr int kArchivOdkaz = 47885;
 // What the file system needs beyond the unpacked bytes (its own records, the journal of the
 // check that follows).
 constexpr qint64 kObnovaRezerva = qint64(16) << 20;
+constexpr int kObnovaZhusteny = 47893;
+// An entry may unpack to at most this many times its packed bytes, beyond the first
+// kObnovaBezPomeru: a database the program packed (copied without free pages) stays far
+// below, even one of empty tables, while a crafted entry of a megabyte unpacks to a gigabyte.
+constexpr qint64 kObnovaNejvyssiPomer = 200;
+constexpr qint64 kObnovaBezPomeru = qint64(16) << 20;
 
 QString obnovaText(int id, std::initializer_list<platform::PrintfArg> hodnoty)
 {
@@ -105,7 +113,8 @@ enum class Rozbaleni
     Hotovo,
     Chyba, // not readable, not complete, or not writable
     PrilisVelky,
-    Odlozeno // another run's login took the waiting file away
+    PrilisZhusteny, // unpacks to many times its packed size
+    Odlozeno        // another run's login took the waiting file away
 };
 
 // Whether the descriptor is still the file under the path (another run's login removes the
@@ -129,8 +138,14 @@ Rozbaleni rozbalitArchivPolozku(zip_t* archiv, zip_uint64_t index, const QString
 {
     zip_stat_t stat;
     zip_stat_init(&stat);
-    if (zip_stat_index(archiv, index, 0, &stat) != 0 || (stat.valid & ZIP_STAT_SIZE) == 0)
+    if (zip_stat_index(archiv, index, 0, &stat) != 0 || (stat.valid & ZIP_STAT_SIZE) == 0 ||
+        (stat.valid & ZIP_STAT_COMP_SIZE) == 0)
         return Rozbaleni::Chyba;
+    // The packed bytes are what the unpacking reads, so the stated size, which the unpacking
+    // holds to below, bounds what it writes.
+    if (stat.size > zip_uint64_t(kObnovaBezPomeru) &&
+        stat.size / kObnovaNejvyssiPomer > stat.comp_size)
+        return Rozbaleni::PrilisZhusteny;
     const qint64 volno = QStorageInfo(QFileInfo(cil).absolutePath()).bytesAvailable();
     if (stat.size > zip_uint64_t(zbyva) ||
         (volno >= 0 && stat.size + zip_uint64_t(kObnovaRezerva) > zip_uint64_t(volno)))
@@ -205,6 +220,11 @@ std::optional<QString> overitArchivDatabazi(const QString& cesta, const QString&
     if (!overitArchivSoubor(cesta))
         return neniSada;
     ArchivSpojeni spojeni(cesta);
+    // The data set holds only what the program's own schema makes: anything else an archive
+    // brings (a trigger, a view, an index, a table) goes before it can replace the data set.
+    QSqlDatabase databaze = spojeni.Databaze();
+    if (!spojeni.IsOpen() || !ZahoditCiziObjekty(databaze, ObjektyDataSady()))
+        return neniSada;
     bool cislo = false;
     const qint32 ulozena =
         spojeni.Hodnota(QStringLiteral("SELECT verze FROM STAV_DATABAZE")).toInt(&cislo);
@@ -234,6 +254,12 @@ bool overitArchivSkupinu(const QString& cesta)
 {
     if (!overitArchivSoubor(cesta))
         return false;
+    {
+        ArchivSpojeni spojeni(cesta);
+        QSqlDatabase databaze = spojeni.Databaze();
+        if (!spojeni.IsOpen() || !ZahoditCiziObjekty(databaze, ObjektySkupiny()))
+            return false;
+    }
     try {
         CDaoWorkgroupFile soubor(cesta);
         return !soubor.GetGroups().isEmpty();
@@ -432,6 +458,9 @@ int CDaoZulpasDataPrihlaseni::RestoreZip(const QString& archivePath, const QStri
         if (rozbaleni == Rozbaleni::PrilisVelky)
             return odmitnout(obnovaText(kObnovaPrilisVelky, {QDir::toNativeSeparators(archivePath),
                                                              QString::number(volby.limit >> 20)}));
+        if (rozbaleni == Rozbaleni::PrilisZhusteny)
+            return odmitnout(obnovaText(kObnovaZhusteny, {QDir::toNativeSeparators(archivePath),
+                                                          QString::number(kObnovaNejvyssiPomer)}));
         return 0;
     }
     // A run that logged in meanwhile has the old data set open, or has set the files aside.

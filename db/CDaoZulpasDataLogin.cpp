@@ -11,6 +11,7 @@
 #include "db/DaoErrorReport.h"
 #include "db/DataServiceHelpers.h"
 #include "db/DataSqlNames.h"
+#include "db/SqliteSpojeni.h"
 #include "db/recordsets/FirmaRecordsets.h"
 #include "db/recordsets/Schema.h"
 #include "db/recordsets/SestavyRecordsets.h"
@@ -382,7 +383,7 @@ int CDaoZulpasDataPrihlaseni::CompactDatabase(qint32 kind, const QString& path)
     {
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), spojeni);
         db.setDatabaseName(path);
-        if (db.open()) {
+        if (OpenSqliteDefensive(db)) {
             QSqlQuery query(db);
             query.prepare(QStringLiteral("VACUUM INTO ?"));
             query.addBindValue(kopie);

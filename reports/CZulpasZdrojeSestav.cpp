@@ -24,6 +24,7 @@
 
 #include <QList>
 #include <algorithm>
+#include <chrono>
 #include <iterator>
 #include <memory>
 #include <optional>
@@ -41,6 +42,8 @@ constexpr int kBehTextUkladani = 1660;   // "Ukládají se vypočtená data ..."
 constexpr int kBehDotazBezPrava = 16946; // a restricted user may not run SQL queries
 constexpr int kBehDotazOdmitnut = 16947; // the query is not one read-only statement
 constexpr int kBehDotazRadky = 16960;    // the query gave more rows than the settings allow
+constexpr int kBehDotazPamet = 16978;    // the query took more memory than it may
+constexpr int kBehDotazCas = 16979;      // the query worked longer than it may
 
 constexpr quint16 kBehBezDat = 25000;
 constexpr quint8 kBehSkupinaDotazu = 6;
@@ -1142,6 +1145,18 @@ void CZulpasZdrojeSestav::RunDotazy()
             } else if (chyba.GetFirstErrorCode() == CDaoException::kRowLimit) {
                 ShowErrorBox(platform::formatPrintf(platform::tr(kBehDotazRadky), {nejvice}),
                              QString());
+            } else if (const auto duvod = CDaoCteniDotazu::Duvod(chyba);
+                       duvod != CDaoCteniDotazu::Zastaveni::Jinak) {
+                const CDaoCteniDotazu::Meze meze;
+                ShowErrorBox(
+                    duvod == CDaoCteniDotazu::Zastaveni::Pamet
+                        ? platform::formatPrintf(platform::tr(kBehDotazPamet),
+                                                 {qint64(meze.pamet >> 20)})
+                        : platform::formatPrintf(
+                              platform::tr(kBehDotazCas),
+                              {qint64(std::chrono::duration_cast<std::chrono::seconds>(meze.cas)
+                                          .count())}),
+                    QString());
             } else {
                 ReportDaoError(chyba, __func__, __FILE__, __LINE__, sql.text());
             }

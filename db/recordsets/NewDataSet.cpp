@@ -4,11 +4,13 @@
 #include "db/CDaoODBCDatabase.h"
 #include "db/CDaoSqlText.h"
 #include "db/recordsets/Schema.h"
+#include "platform/FileLock.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <QRegularExpressionMatch>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QUuid>
@@ -16,6 +18,7 @@
 namespace {
 
 const QString kSourceSqlite = QStringLiteral("QSQLITE");
+const QString kBuildingLock = QStringLiteral(".lock");
 
 void removeDatabaseFiles(const QString& path)
 {
@@ -56,15 +59,20 @@ void RemoveNewDatabaseLeftovers(const QString& path)
 {
     const QFileInfo target(path);
     const QDir folder = target.absoluteDir();
-    // Exactly the names NewDatabaseBuildingName gives, their journals and companions.
+    // Exactly the names NewDatabaseBuildingName gives, their journals, open locks and
+    // companions.
     const QRegularExpression own(
-        QStringLiteral("^") + QRegularExpression::escape(target.fileName()) +
+        QStringLiteral("^(") + QRegularExpression::escape(target.fileName()) +
         QStringLiteral("\\.[0-9a-f]{8}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{12}"
-                       "\\.new(\\.vzor)?(-wal|-shm|-journal)?$"));
+                       "\\.new)(\\.vzor)?(-wal|-shm|-journal|-open\\.lock|\\.lock)?$"));
     for (const QString& name : folder.entryList({target.fileName() + QStringLiteral(".*.new*")},
-                                                QDir::Files | QDir::Hidden | QDir::System))
-        if (own.match(name).hasMatch())
+                                                QDir::Files | QDir::Hidden | QDir::System)) {
+        const QRegularExpressionMatch match = own.match(name);
+        // A creation that is still at work (in another run) holds its lock.
+        if (match.hasMatch() &&
+            !platform::FileLock::isHeld(folder.filePath(match.captured(1) + kBuildingLock)))
             QFile::remove(folder.filePath(name));
+    }
 }
 
 void CreateDataSetDatabase(const QString& path)
@@ -79,6 +87,12 @@ void CreateDataSetDatabase(const QString& path)
                             QStringLiteral("The database %1 exists already.").arg(path));
     RemoveNewDatabaseLeftovers(path);
     const QString building = NewDatabaseBuildingName(path);
+    // Held while the file is built: whoever meets the file meanwhile leaves it alone, and once
+    // the creation ends, however it ends, its files are leftovers.
+    platform::FileLock zamek;
+    if (!zamek.tryLock(building + kBuildingLock))
+        throw CDaoException(3204, kSourceSqlite,
+                            QStringLiteral("The database %1 cannot be created.").arg(path));
     try {
         CDaoODBCDatabase::Create(building);
         CDaoODBCDatabase database(nullptr);

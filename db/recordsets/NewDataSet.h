@@ -13,6 +13,6 @@ void CreateDataSetDatabase(const QString& path);
 // `path` is built before it takes its name.
 QString NewDatabaseBuildingName(const QString& path);
 // Removes what a build under NewDatabaseBuildingName, ended midway, left beside `path`: those
-// files with their journals and their ".vzor" companions. Files of any other name stay, also
-// ones that look like them.
+// files with their journals, locks and their ".vzor" companions; those of a build still at
+// work (in another run) stay. Files of any other name stay, also ones that look like them.
 void RemoveNewDatabaseLeftovers(const QString& path);

@@ -3,6 +3,7 @@
 #include "db/CDaoException.h"
 #include "db/CDaoODBCDatabase.h"
 #include "db/CDaoSqlText.h"
+#include "db/SqliteSpojeni.h"
 
 #include <QHash>
 #include <QSqlDatabase>
@@ -264,7 +265,7 @@ public:
     {
         QSqlDatabase nacrt = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_spojeni);
         nacrt.setDatabaseName(QStringLiteral(":memory:"));
-        if (!nacrt.open())
+        if (!OpenSqliteDefensive(nacrt))
             throw CDaoException::fromSqlError(nacrt.lastError(), QStringLiteral("QSQLITE"));
         for (const QString& sql : definice)
             run(sql);
@@ -332,6 +333,10 @@ private:
 // defensive mode may not): otherwise the changes go one by one through the engine.
 bool erSchemaZapisovatelne(CDaoODBCDatabase& database)
 {
+    // Only the upgrade's chain lets its steps lift the connection's defensive setting.
+    if (!database.GetZapisSchematu())
+        return false;
+    const SqliteZapisSchematu zapis(static_cast<sqlite3*>(database.GetSqliteHandle()));
     bool lze = true;
     try {
         erRun(database, QStringLiteral("PRAGMA writable_schema=ON"));
@@ -439,6 +444,7 @@ void erZapisTexty(CDaoODBCDatabase& database, const QList<ErTextObjektu>& texty,
     QSqlQuery verze = database.Run(CDaoSqlText(QStringLiteral("PRAGMA schema_version")));
     const qint64 cislo = verze.next() ? verze.value(0).toLongLong() : 0;
     verze.finish();
+    const SqliteZapisSchematu zapis(static_cast<sqlite3*>(database.GetSqliteHandle()));
     erRun(database, QStringLiteral("PRAGMA writable_schema=ON"));
     try {
         for (const ErTextObjektu& objekt : texty) {

@@ -36,8 +36,11 @@ void konvRun(CDaoODBCDatabase& database, const QString& sql)
 class KonvNastaveniRetezu
 {
 public:
-    explicit KonvNastaveniRetezu(CDaoODBCDatabase& database) : m_database(database)
+    explicit KonvNastaveniRetezu(CDaoODBCDatabase& database)
+        : m_database(database), m_zapisSchematu(database.GetZapisSchematu())
     {
+        // The steps write the program's own tables' definitions in place where they may.
+        m_database.SetZapisSchematu(true);
         if (!m_database.GetSqliteHandle())
             return;
         m_mazani = prepnout(QStringLiteral("secure_delete"), QStringLiteral("FAST"),
@@ -48,6 +51,7 @@ public:
     }
     ~KonvNastaveniRetezu()
     {
+        m_database.SetZapisSchematu(m_zapisSchematu);
         try {
             if (m_mazani)
                 konvRun(m_database, QStringLiteral("PRAGMA secure_delete=ON"));
@@ -86,6 +90,7 @@ private:
     }
 
     CDaoODBCDatabase& m_database;
+    bool m_zapisSchematu;
     std::optional<int> m_mazani, m_prepis;
 };
 

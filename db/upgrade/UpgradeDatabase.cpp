@@ -5,6 +5,7 @@
 #include "db/CDaoODBCDatabase.h"
 #include "db/CDaoSqlText.h"
 #include "db/DaoErrorReport.h"
+#include "db/SqliteSpojeni.h"
 #include "db/upgrade/CKonverzeAccessDB.h"
 #include "platform/PrivateFile.h"
 
@@ -45,7 +46,7 @@ QString upgradeCheckCopy(const QString& cesta, qint64 objekty, qint64 verze)
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), spojeni);
         db.setDatabaseName(cesta);
         db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
-        if (!db.open()) {
+        if (!OpenSqliteDefensive(db)) {
             chyba = db.lastError().text();
         } else {
             QSqlQuery query(db);
@@ -142,8 +143,8 @@ QString WriteUpgradeCopy(CDaoODBCDatabase& database, int ulozenaVerze, int verze
             QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), spojeni);
             db.setDatabaseName(soubor.filePath());
             db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=10000"));
-            chyba = db.open() ? upgradeVacuumInto(db, rozepsana, objekty, verze)
-                              : db.lastError().text();
+            chyba = OpenSqliteDefensive(db) ? upgradeVacuumInto(db, rozepsana, objekty, verze)
+                                            : db.lastError().text();
             db.close();
         }
         QSqlDatabase::removeDatabase(spojeni);

@@ -1,6 +1,7 @@
 #include "export/word/CBoExportMicrosoftWord.h"
 
 #include "common/TextUtils.h"
+#include "db/SqliteSpojeni.h"
 #include "export/word/CAoAutomatMsWord.h"
 #include "export/word/CAoDocx.h"
 #include "export/word/CBoZdrojWord.h"
@@ -65,7 +66,7 @@ bool msWordRadky(const QString& cesta, std::vector<MsWordRadek>& radky, QString&
         db.setDatabaseName(cesta);
         db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
         QSqlQuery q(db);
-        ok = QFileInfo::exists(cesta) && db.open() &&
+        ok = QFileInfo::exists(cesta) && OpenSqliteDefensive(db) &&
              q.exec(QStringLiteral("SELECT * FROM PRAC_DATA ORDER BY rowid"));
         if (ok) {
             while (q.next()) {

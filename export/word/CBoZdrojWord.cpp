@@ -4,6 +4,7 @@
 #include "common/CAoPracPomerS.h"
 #include "common/CAoSestParam.h"
 #include "common/TextUtils.h"
+#include "db/SqliteSpojeni.h"
 #include "payroll/core/CBoCasovyStav.h"
 #include "payroll/core/CBoMesicKontext.h"
 #include "payroll/core/CBoMzdyStroj.h"
@@ -83,7 +84,7 @@ CBoZdrojWord::CBoZdrojWord(CDBSestavy* sestavy, const CAoZdrojParam& param,
     m_spojeni = QStringLiteral("AutomationDB-") + QUuid::createUuid().toString(QUuid::Id128);
     QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_spojeni);
     db.setDatabaseName(m_cesta);
-    if (!db.open()) {
+    if (!OpenSqliteDefensive(db)) {
         Selhani(db.lastError().text());
         return;
     }

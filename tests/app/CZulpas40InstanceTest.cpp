@@ -28,6 +28,7 @@
 #include "db/CDaoZulpasDataPrihlaseni.h"
 #include "db/CDaoZulpasDataVytvor.h"
 #include "db/DaoTestSupport.h"
+#include "db/recordsets/NewDataSet.h"
 #include "forms/CUiArchivVyplat2Ppg.h"
 #include "forms/CUiArchivVyplatPsh.h"
 #include "forms/CUiKFirDataFrm.h"
@@ -38,6 +39,7 @@
 #include "payroll/core/CBoStavMes.h"
 #include "payroll/core/CBoUzivatel.h"
 #include "platform/CodePage.h"
+#include "platform/FileLock.h"
 #include "platform/SettingsStore.h"
 #include "support/ModalAnswers.h"
 #include "support/TempFolder.h"
@@ -1181,6 +1183,44 @@ TEST_F(Zulpas40InstanceTest, ADataSetHeldByAnotherRunIsSaidAtTheLoginForm)
     m_instance.reset();
     prvni.CloseDatabase();
     prvni.Close();
+}
+
+// A start removes the half-built files that creations of new data sets cut short left: beside
+// a registered data set's database (wherever it lies) and in a folder of the data folder that
+// no registration names yet; a creation still at work in another run keeps its files.
+TEST_F(Zulpas40InstanceTest, AStartRemovesWhatCreationsOfDataSetsCutShortLeft)
+{
+    ASSERT_NE(zalozitFirmu(QStringLiteral("tajne")), 0);
+    TempFolder jinde;
+    CAoZulRegData jina(QStringLiteral("ZULPAS"));
+    jina.SetDataNazev(QStringLiteral("JINDE"));
+    jina.SetDatabaseProvider(1);
+    jina.SetDatabaseName(jinde.file(QStringLiteral("mzdy.db")));
+    ASSERT_TRUE(jina.Save(true));
+    const QString nova = DataSetFolder::rootFolder() + QStringLiteral("/NOVA/zulpas.db");
+    ASSERT_TRUE(DataSetFolder::createPrivateFolder(QFileInfo(nova).absolutePath()));
+    // What a creation leaves when the program is killed while it builds the file.
+    const QStringList zbytky = {
+        NewDatabaseBuildingName(jina.GetDatabaseName()), NewDatabaseBuildingName(nova),
+        NewDatabaseBuildingName(DataSetFolder::databasePath(QStringLiteral("DATA_START")))};
+    for (const QString& zbytek : zbytky) {
+        CDaoODBCDatabase::Create(zbytek);
+        QFile zamek(zbytek + QStringLiteral(".lock"));
+        ASSERT_TRUE(zamek.open(QIODevice::WriteOnly));
+    }
+    const QString bezi = NewDatabaseBuildingName(nova);
+    CDaoODBCDatabase::Create(bezi);
+    platform::FileLock zamek;
+    ASSERT_TRUE(zamek.tryLock(bezi + QStringLiteral(".lock")));
+
+    ASSERT_TRUE(spustit({QStringLiteral("/user"), QStringLiteral("Vedoucí"),
+                         QStringLiteral("/data"), QStringLiteral("DATA_START")}));
+    for (const QString& zbytek : zbytky) {
+        EXPECT_FALSE(QFile::exists(zbytek)) << zbytek.toStdString();
+        EXPECT_FALSE(QFile::exists(zbytek + QStringLiteral(".lock"))) << zbytek.toStdString();
+    }
+    EXPECT_TRUE(QFile::exists(bezi));
+    EXPECT_TRUE(QFile::exists(DataSetFolder::databasePath(QStringLiteral("DATA_START"))));
 }
 
 // "Nová firma" closes the open firm only after the clerk agreed; entries that run once show

@@ -179,6 +179,63 @@ TEST_F(SqlitePrikazyTest, RowsAreReadAsQtsDriverReadsThem)
     EXPECT_EQ(sqlite.value(0), QStringLiteral("QString:NULL"));
 }
 
+// A text is stored as it was given and read back so: a byte-order mark (also at the start) and
+// the noncharacters U+FFFE and U+FFFF stay, a pair stays a pair, and a lone half of a pair,
+// which UTF-8 cannot hold, becomes U+FFFD without taking the character after it. A write that
+// compares the stored text with what was read, or with what was given, finds its row.
+TEST_F(SqlitePrikazyTest, TextsAreStoredAndReadBackAsGivenSoThatAComparisonFindsThem)
+{
+    const QChar nahrada(QChar::ReplacementCharacter);
+    const struct
+    {
+        const char* popis;
+        QString text;
+        QString precteny;
+    } pripady[] = {
+        {"a mark first", QChar(0xFEFF) + QStringLiteral("Novák"), {}},
+        {"a mark within", QStringLiteral("No") + QChar(0xFEFF) + QStringLiteral("vák"), {}},
+        {"U+FFFF", QStringLiteral("Novák") + QChar(0xFFFF), {}},
+        {"U+FFFE", QChar(0xFFFE) + QStringLiteral("Novák"), {}},
+        {"a pair",
+         QStringLiteral("No") + QChar(0xD83D) + QChar(0xDE00) + QStringLiteral("vák"),
+         {}},
+        {"a lone high half before a letter", QStringLiteral("No") + QChar(0xD800) + u'v',
+         QStringLiteral("No") + nahrada + u'v'},
+        {"a lone low half", QChar(0xDC00) + QStringLiteral("Nov"), nahrada + QStringLiteral("Nov")},
+        {"a high half at the end", QStringLiteral("Nov") + QChar(0xD800),
+         QStringLiteral("Nov") + nahrada},
+    };
+    bool pripraven = false;
+    for (const auto& pripad : pripady) {
+        SCOPED_TRACE(pripad.popis);
+        const QString kdo = QString::fromLatin1(pripad.popis);
+        const QString ocekavany = pripad.precteny.isNull() ? pripad.text : pripad.precteny;
+        ASSERT_EQ(
+            m_prikazy->Proved(QString::fromLatin1(kVlozit),
+                              {kdo, QVariant(), pripad.text, QVariant(), QVariant(), QVariant()},
+                              pripraven),
+            1);
+        const QString dotaz = QStringLiteral("SELECT s, hex(s) FROM t WHERE kdo=?");
+        QStringList sloupce;
+        std::vector<std::vector<QVariant>> radky;
+        m_prikazy->Cti(dotaz, {kdo}, pripraven, sloupce, radky);
+        ASSERT_EQ(radky.size(), 1u);
+        const QString precteny = radky[0][0].toString();
+        EXPECT_EQ(precteny, ocekavany);
+        EXPECT_EQ(radky[0][1].toString(),
+                  QString::fromLatin1(ocekavany.toUtf8().toHex().toUpper()));
+        QString poRadcich;
+        m_prikazy->CtiPoRadcich(dotaz, {kdo}, pripraven,
+                                [&](const CDaoRadekSelectu& radek) { poRadcich = radek.Text(0); });
+        EXPECT_EQ(poRadcich, ocekavany);
+        for (const QString& porovnat : {precteny, pripad.text})
+            EXPECT_EQ(
+                m_prikazy->Proved(QStringLiteral("UPDATE t SET c = 1 WHERE kdo = ? AND s = ?"),
+                                  {kdo, porovnat}, pripraven),
+                1);
+    }
+}
+
 // The texts of a statement are bound where their UTF-8 bytes lie: each stays the statement's
 // own until it is bound again, whatever other statements bind meanwhile, and a later row of
 // shorter or longer texts stores its own bytes alone.

@@ -440,6 +440,49 @@ TEST(ObnovaZipTest, RestoresTheArchivedDataSetWhateverItsEntriesAreCalled)
     EXPECT_FALSE(QFile::exists(sada.slozka.file(QStringLiteral("../x.db"))));
 }
 
+// An archive whose files carry objects of their own (triggers that rename the firm when an
+// employee or a firm is saved, a view, an index, a table; a trigger in the workgroup file) is
+// restored without them: the data set holds what the program's schema makes, and saving a
+// firm afterwards changes nothing else.
+TEST(ObnovaZipTest, TheObjectsAnArchiveBringsBesidesTheProgramsOwnAreDropped)
+{
+    ArchivDataSet sada;
+    const QString cesta = sada.ArchivovatAZmenit();
+    ASSERT_FALSE(cesta.isEmpty());
+    const auto [databaze, skupina] = PolozkyArchivu(cesta);
+    const QString prevzato = QStringLiteral("UPDATE FIRMA SET firnazev = 'Prevzato'");
+    const QByteArray upravena = ZmenenaDatabaze(
+        sada.slozka, databaze,
+        {QStringLiteral("CREATE TRIGGER prac_ulozen AFTER UPDATE ON PRAC BEGIN ") + prevzato +
+             QStringLiteral("; END"),
+         QStringLiteral("CREATE TRIGGER firma_vlozena AFTER INSERT ON FIRMA BEGIN ") + prevzato +
+             QStringLiteral("; END"),
+         QStringLiteral("CREATE VIEW \"cizi \"\"pohled\" AS SELECT firnazev FROM FIRMA"),
+         QStringLiteral("CREATE INDEX cizi_index ON FIRMA (lower(firnazev))"),
+         QStringLiteral("CREATE TABLE CIZI (x)")});
+    const QByteArray upravenaSkupina = ZmenenaDatabaze(
+        sada.slozka, skupina,
+        {QStringLiteral("CREATE TRIGGER heslo AFTER UPDATE ON users BEGIN DELETE FROM members; "
+                        "END")});
+    const QString jmeno = sada.archivy + QStringLiteral("/podstrceny.ZUW");
+    ZapsatZip(jmeno, {{QStringLiteral("mzdy.db"), upravena},
+                      {QStringLiteral("mzdy.zuw"), upravenaSkupina}});
+
+    QString duvod;
+    ASSERT_EQ(CDaoZulpasDataPrihlaseni::RestoreZip(jmeno, sada.databaze, sada.skupina, {}, &duvod),
+              1)
+        << duvod.toStdString();
+    const QString cizi =
+        QStringLiteral("SELECT count(*) FROM sqlite_master WHERE type = 'trigger' OR name IN "
+                       "('cizi \"pohled', 'cizi_index', 'CIZI')");
+    EXPECT_EQ(SideConnection(sada.databaze).value(cizi).toInt(), 0);
+    EXPECT_EQ(SideConnection(sada.skupina).value(cizi).toInt(), 0);
+    EXPECT_EQ(sada.Uzivatele(), QStringList{QStringLiteral("Admin")});
+    sada.PridatFirmu(QStringLiteral("Gama"));
+    EXPECT_EQ(sada.Firmy(), QStringLiteral("Alfa,Gama"));
+    EXPECT_TRUE(sada.Zbytky().isEmpty()) << sada.Zbytky().join(u' ').toStdString();
+}
+
 TEST(ObnovaZipTest, ADataSetWithoutAWorkgroupFileIsArchivedAndRestoredAsItsDatabase)
 {
     ArchivDataSet sada;
@@ -653,8 +696,8 @@ TEST(ObnovaZipTest, TakesOnlyADataSetOfAVersionItReadsWithItsTables)
     }
 }
 
-// An archive that unpacks to more than the limit is stopped before its bytes reach the disk,
-// whatever size its entries claim.
+// An archive that unpacks to more than the limit, or to many times its packed size, is stopped
+// before its bytes reach the disk, whatever size its entries claim.
 TEST(ObnovaZipTest, StopsAnArchiveBeyondTheLimitBeforeTheDiskFills)
 {
     ArchivDataSet sada;
@@ -685,16 +728,26 @@ TEST(ObnovaZipTest, StopsAnArchiveBeyondTheLimitBeforeTheDiskFills)
     const QString lzivy = sada.archivy + QStringLiteral("/lzivy.ZUW");
     Zapsat(lzivy, klamny);
 
+    // 40 MiB of zeros as the database entry, packed to some 40 kB: within the limit, but
+    // unpacking to a thousand times its packed size.
+    const QString zhusteny = sada.archivy + QStringLiteral("/zhusteny.ZUW");
+    ZapsatZip(zhusteny, {{QStringLiteral("mzdy.db"), QByteArray(40 << 20, '\0')},
+                         {QStringLiteral("mzdy.zuw"), skupina}});
+    ASSERT_LT(QFileInfo(zhusteny).size(), 1 << 20);
+
     struct Pripad
     {
         const char* popis;
         QString archiv;
         qint64 limit;
-        qint64 nejvic; // the most bytes that may reach the disk
+        qint64 nejvic;   // the most bytes that may reach the disk
+        QString vDuvodu; // a part of the reason given, where one is
     };
     const QList<Pripad> pripady = {
-        {"beyond the limit", jmeno, qint64(1) << 20, 0},
-        {"a declared size that is false", lzivy, qint64(64) << 20, tvrzena},
+        {"beyond the limit", jmeno, qint64(1) << 20, 0, QStringLiteral("limit 1 MB")},
+        {"a declared size that is false", lzivy, qint64(64) << 20, tvrzena, {}},
+        {"many times its packed size", zhusteny, qint64(64) << 20, 0,
+         QStringLiteral("200-násobek")},
     };
     const QByteArray stara = Obsah(sada.databaze);
     for (const Pripad& pripad : pripady) {
@@ -713,9 +766,7 @@ TEST(ObnovaZipTest, StopsAnArchiveBeyondTheLimitBeforeTheDiskFills)
         EXPECT_EQ(Obsah(sada.databaze), stara);
         EXPECT_EQ(sada.Firmy(), QStringLiteral("Alfa,Beta"));
         EXPECT_TRUE(sada.Zbytky().isEmpty()) << sada.Zbytky().join(u' ').toStdString();
-        if (pripad.nejvic == 0) {
-            EXPECT_TRUE(duvod.contains(QStringLiteral("limit 1 MB"))) << duvod.toStdString();
-        }
+        EXPECT_TRUE(duvod.contains(pripad.vDuvodu)) << duvod.toStdString();
     }
     // Within the limit the same archive is restored.
     CDaoZulpasDataPrihlaseni::ObnovaZipVolby volby;

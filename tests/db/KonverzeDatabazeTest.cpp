@@ -514,6 +514,8 @@ struct SloupcoveData
         path = folder.file(QStringLiteral("SLOUPCE.db"));
         CDaoODBCDatabase::Create(path);
         database.Open(path, false, false);
+        // As the upgrade's chain lets its steps write the schema.
+        database.SetZapisSchematu(true);
         CErDatabase db(&database);
         CErTableDef t;
         for (const char* tabulka : {"OSNOVA", "PRAZDNA"}) {
@@ -627,15 +629,14 @@ TEST(KonverzeTest, ColumnsChangedTogetherLeaveWhatTheSameChangesOneByOneLeave)
         const bool dvojice = k == int(std::size(pripady));
         SCOPED_TRACE(dvojice ? "an added one already there stops" : pripady[k].nazev);
         // One by one, together, and together on a connection that may not write the schema's
-        // rows (the engine's defensive mode: the changes then go one by one).
+        // rows (the changes then go one by one).
         QStringList vysledky[3];
         QList<int> chyby[3];
         for (int spolu = 0; spolu < 3; ++spolu) {
             for (const char* tabulka : {"OSNOVA", "PRAZDNA"}) {
                 SloupcoveData data;
                 if (spolu == 2)
-                    sqlite3_db_config(static_cast<sqlite3*>(data.database.GetSqliteHandle()),
-                                      SQLITE_DBCONFIG_DEFENSIVE, 1, nullptr);
+                    data.database.SetZapisSchematu(false);
                 CErDatabase db(&data.database);
                 CErTableDef t;
                 db.OpenTableDef(t, QString::fromLatin1(tabulka));
@@ -684,10 +685,10 @@ TEST(KonverzeTest, ColumnsChangedTogetherLeaveWhatTheSameChangesOneByOneLeave)
 }
 
 // A column renamed by writing the texts of its table and indexes in place leaves what the
-// engine's own rename leaves (on a connection in the defensive mode, which may not write the
-// schema): the table's text with its check, a plain and a partial index over the column, the
-// order of the schema, the rows, the saved query's own text; a missing column or a name the
-// table has already is refused with the same error and nothing changes.
+// engine's own rename leaves (on a connection that may not write the schema): the table's text with
+// its check, a plain and a partial index over the column, the order of the schema, the rows, the
+// saved query's own text; a missing column or a name the table has already is refused with the same
+// error and nothing changes.
 TEST(KonverzeTest, AColumnRenamedInPlaceLeavesWhatTheEnginesRenameLeaves)
 {
     const std::pair<const char*, const char*> pripady[] = {
@@ -700,8 +701,7 @@ TEST(KonverzeTest, AColumnRenamedInPlaceLeavesWhatTheEnginesRenameLeaves)
             SloupcoveData data;
             data.exec(QStringLiteral("CREATE INDEX XIF2OSNOVA ON OSNOVA (e) WHERE a > 1"));
             if (stroj == 1)
-                sqlite3_db_config(static_cast<sqlite3*>(data.database.GetSqliteHandle()),
-                                  SQLITE_DBCONFIG_DEFENSIVE, 1, nullptr);
+                data.database.SetZapisSchematu(false);
             const QStringList predtim = data.rows(QStringLiteral(
                 "SELECT type, name, tbl_name, sql FROM sqlite_master ORDER BY rowid"));
             CErDatabase db(&data.database);
@@ -734,8 +734,8 @@ TEST(KonverzeTest, AColumnRenamedInPlaceLeavesWhatTheEnginesRenameLeaves)
 }
 
 // Columns renamed and added to a table in one series, written into its schema rows at once,
-// leave what SQLite's own statements one by one leave (on a connection in the defensive mode,
-// which may not write the schema): the table's text and its indexes' (a plain and a partial
+// leave what SQLite's own statements one by one leave (on a connection that may not write the
+// schema): the table's text and its indexes' (a plain and a partial
 // one over renamed columns), the schema's order with the saved query made again after a
 // rename, the rows with their row ids and storage classes, the file's schema format and the
 // engine's own check; a change the engine refuses stops the series with the same error, the
@@ -826,8 +826,7 @@ TEST(KonverzeTest, ColumnsRenamedAndAddedInPlaceLeaveWhatTheEnginesStatementsLea
                 data.database.Open(data.path, false, false);
             }
             if (stroj == 0)
-                sqlite3_db_config(static_cast<sqlite3*>(data.database.GetSqliteHandle()),
-                                  SQLITE_DBCONFIG_DEFENSIVE, 1, nullptr);
+                data.database.SetZapisSchematu(false);
             const QByteArray formatPred = format();
             EXPECT_EQ(formatPred, pripad.staryFormat ? "00000001" : "00000004");
             const auto verze = [&] {

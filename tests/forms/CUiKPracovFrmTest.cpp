@@ -42,6 +42,31 @@ protected:
         view.OnInitialUpdate();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
     }
+    // Petr Novák of Brno (house number `cisloDomu`, 0 for none) stored through the employee
+    // form's controller and the engine, and closed again.
+    void ulozitNovaka(qint32& id, quint16 cisloDomu = 0)
+    {
+        stroj().NovyPracovnik();
+        {
+            CBoKPracovWiz w(nullptr, 0, {});
+            w.ClearForNew();
+            w.m_rodneCislo = QStringLiteral("8505120008"); // 850512000 = 11 x 77319272 + 8
+            w.m_datumNarozeni = COleDateTime(1985, 5, 12, 0, 0, 0);
+            w.m_pohlavi = 1;
+            w.m_osobniCislo = QStringLiteral("7");
+            w.m_rodnePrijmeni = w.m_prijmeni = QStringLiteral("Novák");
+            w.m_jmeno = QStringLiteral("Petr");
+            w.m_utvar = utvar;
+            w.GetAdresa().obec = QStringLiteral("Brno");
+            w.GetAdresa().cisdom_hod = cisloDomu;
+            ASSERT_EQ(w.Validate(0), 0);
+            ASSERT_EQ(w.Save(0), 0);
+        }
+        stroj().SetStav(CBoMzdyStroj::kStavHotovo);
+        ASSERT_TRUE(stroj().SavePracovnik());
+        id = stroj().GetPracovnikId();
+        stroj().ClosePracovnik();
+    }
 };
 
 // The first step of the guided sequence: a blank employee is typed in and written into the
@@ -150,25 +175,8 @@ TEST_F(PracovFrmTest, WithoutABirthNumberTheBirthDateAndSexAreTyped)
 // Outside the sequence the form shows the open employee; a changed name is written back.
 TEST_F(PracovFrmTest, AnExistingEmployeeIsShownAndChanged)
 {
-    stroj().NovyPracovnik();
-    {
-        CBoKPracovWiz w(nullptr, 0, {});
-        w.ClearForNew();
-        w.m_rodneCislo = QStringLiteral("8505120008"); // 850512000 = 11 x 77319272 + 8
-        w.m_datumNarozeni = COleDateTime(1985, 5, 12, 0, 0, 0);
-        w.m_pohlavi = 1;
-        w.m_osobniCislo = QStringLiteral("7");
-        w.m_rodnePrijmeni = w.m_prijmeni = QStringLiteral("Novák");
-        w.m_jmeno = QStringLiteral("Petr");
-        w.m_utvar = utvar;
-        w.GetAdresa().obec = QStringLiteral("Brno");
-        ASSERT_EQ(w.Validate(0), 0);
-        ASSERT_EQ(w.Save(0), 0);
-    }
-    stroj().SetStav(CBoMzdyStroj::kStavHotovo);
-    ASSERT_TRUE(stroj().SavePracovnik());
-    const qint32 id = stroj().GetPracovnikId();
-    stroj().ClosePracovnik();
+    qint32 id = 0;
+    ASSERT_NO_FATAL_FAILURE(ulozitNovaka(id));
     ASSERT_EQ(stroj().OpenPracovnik(id), 0);
 
     CUiKPracovFrm view;
@@ -322,25 +330,8 @@ TEST_F(PracovFrmTest, TheSecondDepartmentTakesTheDepartmentsPlaceUnlessTheLayout
 // employee keeps his name. Control characters pasted into the names are not stored.
 TEST_F(PracovFrmTest, AnEmptiedSurnameIsRefusedAndControlCharactersAreNotStored)
 {
-    stroj().NovyPracovnik();
-    {
-        CBoKPracovWiz w(nullptr, 0, {});
-        w.ClearForNew();
-        w.m_rodneCislo = QStringLiteral("8505120008");
-        w.m_datumNarozeni = COleDateTime(1985, 5, 12, 0, 0, 0);
-        w.m_pohlavi = 1;
-        w.m_osobniCislo = QStringLiteral("7");
-        w.m_rodnePrijmeni = w.m_prijmeni = QStringLiteral("Novák");
-        w.m_jmeno = QStringLiteral("Petr");
-        w.m_utvar = utvar;
-        w.GetAdresa().obec = QStringLiteral("Brno");
-        ASSERT_EQ(w.Validate(0), 0);
-        ASSERT_EQ(w.Save(0), 0);
-    }
-    stroj().SetStav(CBoMzdyStroj::kStavHotovo);
-    ASSERT_TRUE(stroj().SavePracovnik());
-    const qint32 id = stroj().GetPracovnikId();
-    stroj().ClosePracovnik();
+    qint32 id = 0;
+    ASSERT_NO_FATAL_FAILURE(ulozitNovaka(id));
     ASSERT_EQ(stroj().OpenPracovnik(id), 0);
 
     CUiKPracovFrm view;
@@ -375,4 +366,92 @@ TEST_F(PracovFrmTest, AnEmptiedSurnameIsRefusedAndControlCharactersAreNotStored)
     }
     stroj().ClosePracovnik();
     EXPECT_EQ(prac(QStringLiteral("jmeno || '|' || prijmeni"), id), "Pavel|Novák");
+}
+
+// Texts that the database's encoding keeps only with care, typed into the stored employee's
+// form: a byte-order mark is stored as typed, a noncharacter or a lone half of a surrogate pair
+// is refused in its field with its message (nothing stored), and the employee is then opened,
+// changed and saved again without being taken for changed by another user.
+TEST_F(PracovFrmTest, OddCharactersTypedIntoANameNeverLockTheEmployeeOut)
+{
+    qint32 id = 0;
+    ASSERT_NO_FATAL_FAILURE(ulozitNovaka(id, 12));
+
+    const QString neplatny = QStringLiteral("Text obsahuje neplatný znak!");
+    const struct
+    {
+        const char* popis;
+        QString text;
+        bool ulozit;
+    } pripady[] = {
+        {"a byte-order mark first", QString(QChar(0xFEFF)) + QStringLiteral("Pavel"), true},
+        {"a byte-order mark within", QStringLiteral("Pa") + QChar(0xFEFF) + QStringLiteral("vel"),
+         true},
+        {"a pair", QStringLiteral("Pa") + QChar(0xD83D) + QChar(0xDE00) + QStringLiteral("vel"),
+         true},
+        {"U+FFFF", QStringLiteral("Pavel") + QChar(0xFFFF), false},
+        {"U+FFFE", QStringLiteral("Pa") + QChar(0xFFFE) + QStringLiteral("vel"), false},
+        {"a lone high surrogate before a letter",
+         QStringLiteral("Pa") + QChar(0xD800) + QStringLiteral("vel"), false},
+        {"a lone low surrogate", QStringLiteral("Pa") + QChar(0xDC00) + QStringLiteral("vel"),
+         false},
+    };
+    // The stored name's bytes, as SQLite keeps them.
+    const auto ulozene = [&] { return prac(QStringLiteral("hex(jmeno)"), id); };
+    const auto hex = [](const QString& text) {
+        return QString::fromLatin1(text.toUtf8().toHex().toUpper());
+    };
+    for (const auto& pripad : pripady) {
+        SCOPED_TRACE(pripad.popis);
+        const QString predtim = ulozene();
+        {
+            ASSERT_EQ(stroj().OpenPracovnik(id), 0);
+            CUiKPracovFrm view;
+            view.show();
+            view.OnInitialUpdate();
+            ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
+            pomer_okno::Odpovedi odpovedi;
+            auto* jmeno = pracovEdit(&view, CUiKPracovFrm::kIdJmeno);
+            jmeno->setFocus();
+            jmeno->setText(pripad.text);
+            QTest::keyClick(jmeno, Qt::Key_Tab);
+            EXPECT_EQ(view.ValidateAndSave(), pripad.ulozit);
+            EXPECT_EQ(odpovedi.texty.contains(neplatny), !pripad.ulozit)
+                << odpovedi.texty.join(u'\n').toStdString();
+            stroj().ClosePracovnik();
+        }
+        EXPECT_EQ(ulozene(), pripad.ulozit ? hex(pripad.text) : predtim);
+
+        // Opened again, another field changed and saved.
+        {
+            ASSERT_EQ(stroj().OpenPracovnik(id), 0);
+            CUiKPracovFrm view;
+            view.show();
+            view.OnInitialUpdate();
+            ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
+            EXPECT_EQ(hex(pracovEdit(&view, CUiKPracovFrm::kIdJmeno)->text()), ulozene());
+            pomer_okno::Odpovedi odpovedi;
+            pomer_okno::Psat(&view, CUiKPracovFrm::kIdObec, QStringLiteral("Blansko"));
+            EXPECT_TRUE(view.ValidateAndSave());
+            EXPECT_TRUE(odpovedi.texty.isEmpty()) << odpovedi.texty.join(u'\n').toStdString();
+            stroj().ClosePracovnik();
+        }
+        EXPECT_EQ(Value(QStringLiteral("SELECT obec FROM ADRESA WHERE pracovnik_id = %1 AND "
+                                       "trv_adr_prac <> 0")
+                            .arg(id))
+                      .toString(),
+                  QStringLiteral("Blansko"));
+        // Back to a plain name and the old place for the next case.
+        {
+            ASSERT_EQ(stroj().OpenPracovnik(id), 0);
+            CUiKPracovFrm view;
+            view.show();
+            view.OnInitialUpdate();
+            pomer_okno::Odpovedi odpovedi;
+            pomer_okno::Psat(&view, CUiKPracovFrm::kIdJmeno, QStringLiteral("Petr"));
+            pomer_okno::Psat(&view, CUiKPracovFrm::kIdObec, QStringLiteral("Brno"));
+            EXPECT_TRUE(view.ValidateAndSave()) << odpovedi.texty.join(u'\n').toStdString();
+            stroj().ClosePracovnik();
+        }
+    }
 }

@@ -726,6 +726,17 @@ TEST_F(ZdrojeSestavTest, RunawayQueryStopsAtTheRowLimitOrOnCancel)
     EXPECT_GE(m_prubeh.dotazy, 3);
     EXPECT_TRUE(m_prompter.chyby.isEmpty());
     EXPECT_EQ(stav(150), QStringLiteral("rozpracovano 0-0 0"));
+
+    // One that would give one row after keeping texts without end inside SQLite, with nobody
+    // pressing Cancel, is stopped at the memory bound and says so.
+    m_prubeh.zrusitPri = 0;
+    EXPECT_EQ(dotaz(QStringLiteral("SELECT count(DISTINCT printf('%0500d', x)) AS ppracovnik_id "
+                                   "FROM (WITH RECURSIVE c(x) AS (SELECT 1 UNION ALL SELECT x + 1 "
+                                   "FROM c) SELECT x FROM c)")),
+              0);
+    EXPECT_EQ(m_prompter.chyby, QStringList{platform::tr(16978).replace(QStringLiteral("%d"),
+                                                                        QStringLiteral("256"))});
+    EXPECT_EQ(stav(150), QStringLiteral("rozpracovano 0-0 0"));
 }
 
 TEST_F(ZdrojeSestavTest, PayOutStepsRunTheDefinitionsMarkedForThem)

@@ -1,0 +1,37 @@
+#pragma once
+
+// The one place that reaches SQLite's own connection under a connection of Qt's SQLite driver,
+// and the settings every such connection of the program runs with.
+
+struct sqlite3;
+class QSqlDatabase;
+
+// The SQLite connection (sqlite3*) under an open connection of Qt's SQLite driver; null for
+// another driver or a closed connection.
+sqlite3* SqliteHandle(const QSqlDatabase& connection);
+
+// SQLite's defensive settings: the schema cannot be written or corrupted through a statement
+// (SQLITE_DBCONFIG_DEFENSIVE), and an object stored in a database (a view, a trigger, a
+// check, a default, an index) may call no function that SQLite does not hold harmless
+// (SQLITE_DBCONFIG_TRUSTED_SCHEMA off). False when SQLite refused one of them.
+bool SetSqliteDefensive(sqlite3* connection);
+
+// Opens the connection of Qt's SQLite driver and sets the defensive settings on it before any
+// statement runs; a connection that refuses them is closed again. False when it is not open
+// (the driver's error then stays in lastError(), or is empty when a setting was refused).
+bool OpenSqliteDefensive(QSqlDatabase& connection);
+
+// While it lives, statements of the program itself may write the connection's schema rows
+// (the defensive setting is lifted); the setting is as before when it goes.
+class SqliteZapisSchematu
+{
+public:
+    explicit SqliteZapisSchematu(sqlite3* connection);
+    ~SqliteZapisSchematu();
+    SqliteZapisSchematu(const SqliteZapisSchematu&) = delete;
+    SqliteZapisSchematu& operator=(const SqliteZapisSchematu&) = delete;
+
+private:
+    sqlite3* m_connection;
+    int m_before = 0;
+};
