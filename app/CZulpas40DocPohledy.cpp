@@ -53,8 +53,10 @@
 #include "forms/CUiKZdravpojFrm.h"
 #include "forms/CUiKZpvyplFrm.h"
 #include "forms/CUiKZuctrokFrm.h"
+#include "forms/CUiKonfMsgView.h"
 #include "payroll/core/CBoCasovyStav.h"
 #include "payroll/core/CBoMzdyStroj.h"
+#include "payroll/core/CBoUzivatel.h"
 #include "platform/StringTable.h"
 #include "views/CUiCSSZPojView.h"
 #include "views/CUiPopisSlView.h"
@@ -187,8 +189,7 @@ const PohledyZaznam kPohledyPracovnik[] = {
     {44116, 0, 0, "CUiPolFiltrView", "Filtr uživatelského návěští", kMenuSestavy},
     {44151, 0, 0, "CUiPolFiltrView", "Filtr položek uživatelské sestavy", kMenuSestavy},
     {44090, 0, 0, "CUiKUsestavaFrm", "Uživatelská sestava", kMenuZadne},
-    // The sheet view of the form valid to 2008 is not built yet: a class of its own keeps its
-    // command greyed while the 2009 form's view opens.
+    // The sheets of the form valid to 2008 and of the 2009 form, one window class for both.
     {44187, 0, 0, "CUiEldpListekView04", "Evidenční listy důchodového pojištění", kMenuSestavy},
     {44489, 0, 0, "CUiEldpListekView", "Evidenční listy - dávky", kMenuSestavy},
     {44188, 0, 0, "CUiVSestavEldpView", "Přehled evidenčních listů v dávkách", kMenuSestavy},
@@ -725,6 +726,24 @@ QHash<QString, CZulpas40Doc::ViewFactory> PohledyOkna()
     okna.insert(QStringLiteral("CUiVSestavEldpView"), VytvoritSestavEldpView);
     okna.insert(QStringLiteral("CUiEldpListekView"), VytvoritEldpListekView);
     okna.insert(QStringLiteral("CUiEldpListekView04"), VytvoritEldpListekView);
+    // The event messages: new ones are stamped with the logged-in user; the commands follow the
+    // rights of the view.
+    okna.insert(QStringLiteral("CUiKonfMsgView"), [](QWidget* parent) {
+        auto* host = new CUiAppStavListHost;
+        auto* seznam = new CUiKonfMsgView(host, CBoCasovyStav::GetUzivatel().GetId(), parent);
+        host->setParent(seznam);
+        host->SetPrikazy([seznam](int prikaz) { return seznam->OnCommand(prikaz); });
+        seznam->SetPristup([](int prikaz) {
+            const CUiAppStav& stav = GetAppStav();
+            if (prikaz == CZulpasList::kCmdInsert)
+                return stav.GetViewAccess();
+            return prikaz == CZulpasList::kCmdEdit ? stav.GetListEditAccess()
+                                                   : stav.GetListDeleteAccess();
+        });
+        // The main window fills the list through the base's first update.
+        seznam->NacistZpravy();
+        return seznam;
+    });
     okna.insert(QStringLiteral("CUiVAnalyzView"), [](QWidget* parent) {
         auto* host = new CZulpasSeznamHost(*GetZulpasDoc());
         auto* seznam = new CUiVAnalyzView(host, parent);
@@ -778,9 +797,13 @@ void CZulpas40Doc::RegisterViews()
 {
     RegisterToolbar(44082, {44247, 44020, 0, 44018, 0, 44473, 0, 44281});
     RegisterToolbar(44138, {44020, 0, 44018, 0, 44473});
-    // The relation pages fill the employee documents with their relation's texts.
-    for (const int pomer : {44139, 44484, 44485})
-        RegisterToolbar(pomer, {44473});
+    // The relation pages switch the forms of their group, each command marked while its form
+    // is shown, and fill the employee documents with their relation's texts.
+    for (const int pomer : {44139, 44484})
+        RegisterToolbar(pomer,
+                        {CUiKXPomerFrm::kCmdZaklUdaje, CUiKXPomerFrm::kCmdDovolena, 0, 44473});
+    RegisterToolbar(44136, {CUiKXPuvazFrm::kCmdUvazek, CUiKXPuvazFrm::kCmdPlat});
+    RegisterToolbar(44485, {CUiKXPuvazFrm::kCmdUvazek, CUiKXPuvazFrm::kCmdPlat, 0, 44473});
     RegisterToolbar(44476, {44477, 0, 44478, 44479, 0, 44480});
     // The settlement form prints its computation sheet.
     RegisterToolbar(44144, {44519, 0, 57609, 57607});
@@ -820,6 +843,8 @@ void CZulpas40Doc::RegisterViews()
 void CZulpas40Doc::RegisterKonfigurace()
 {
     RegisterToolbar(44113, {44023, 44024, 0, 44022});
+    // The event messages: new, edit and delete, as their context menu offers them.
+    RegisterToolbar(44194, {44023, 44024, 0, 44022});
     for (int skupiny : {44103, 44104, 44105, 44106, 44506, 44507, 44508, 44509})
         RegisterToolbar(skupiny, {44024, 0, CUiKSkupinySlView::kCmdKategorie,
                                   CUiKSkupinySlView::kCmdSkupinaHromadne,
