@@ -843,6 +843,8 @@ void CZulpas40Doc::RegisterViews()
 void CZulpas40Doc::RegisterKonfigurace()
 {
     RegisterToolbar(44113, {44023, 44024, 0, 44022});
+    // The user indicators' definitions recompute the firm's stored values.
+    RegisterToolbar(44130, {CUiSeznUkaView::kCmdPrepocet});
     // The event messages: new, edit and delete, as their context menu offers them.
     RegisterToolbar(44194, {44023, 44024, 0, 44022});
     for (int skupiny : {44103, 44104, 44105, 44106, 44506, 44507, 44508, 44509})

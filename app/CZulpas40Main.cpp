@@ -94,6 +94,8 @@ constexpr MainZaznamPrikaz kMainZaznamy[] = {
 constexpr int kMainPrikazyPohledu[] = {
     CZulpas40Doc::kPrikazUlozZmeny, 44243, 44244, 44283, 44286, CZulpas40Doc::kPrikazExportCS,
     CZulpas40Doc::kPrikazImportCS, CZulpas40Doc::kPrikazNastrojeCS, 44303,
+    // The recalculation of the user indicators.
+    44302,
     // The relation groups' display commands.
     44304, 44306, 44307, 44483, 44359, 44360, 44361,
     // The record sheets' creation.
