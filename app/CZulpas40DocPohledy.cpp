@@ -319,6 +319,8 @@ QHash<QString, CZulpas40Doc::ViewFactory> PohledyOkna()
         auto* view = new CUiKPmediaFrm(parent);
         if (CZulpas40Doc* doc = GetZulpasDoc(); doc && doc->GetRegData())
             view->SetArchivSlozka(doc->GetRegData()->GetDatabaseArchiv());
+        // "<< Import struktury" reads the settings file named in the import wizard.
+        view->SetVyberSouboru([view] { return ZvolitSouborImportu(view->window()); });
         CUiAppStav& stav = GetAppStav();
         // A new medium comes with its format as the pending object, a stored one by the
         // locator of the view.
@@ -370,6 +372,8 @@ QHash<QString, CZulpas40Doc::ViewFactory> PohledyOkna()
         auto* view = new CUiKSmediaFrm(parent);
         if (CZulpas40Doc* doc = GetZulpasDoc(); doc && doc->GetRegData())
             view->SetArchivSlozka(doc->GetRegData()->GetDatabaseArchiv());
+        // "<< Import struktury" reads the settings file named in the import wizard.
+        view->SetVyberSouboru([view] { return ZvolitSouborImportu(view->window()); });
         CUiAppStav& stav = GetAppStav();
         // A new medium comes with its kind as the pending object, a stored one by the locator.
         if (stav.IsNewMode())
@@ -405,6 +409,8 @@ QHash<QString, CZulpas40Doc::ViewFactory> PohledyOkna()
         auto* view = new CUiKUmediaFrm(parent);
         if (CZulpas40Doc* doc = GetZulpasDoc(); doc && doc->GetRegData())
             view->SetArchivSlozka(doc->GetRegData()->GetDatabaseArchiv());
+        // "<< Import struktury" reads the settings file named in the import wizard.
+        view->SetVyberSouboru([view] { return ZvolitSouborImportu(view->window()); });
         CUiAppStav& stav = GetAppStav();
         // A new medium comes with its accounting system as the pending object.
         if (stav.IsNewMode())
