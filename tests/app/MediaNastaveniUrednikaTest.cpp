@@ -1,7 +1,7 @@
 // A medium of each kind defined by the clerk in the running program, exported to its settings
 // file with the form's button, and imported with the same form's button, through the import
-// sheet, into a second, empty firm of the data set: what the second firm stores equals what the first stored, and the
-// file reads as the clerk's entries.
+// sheet, into a second, empty firm of the data set: what the second firm stores equals what the
+// first stored, and the file reads as the clerk's entries.
 
 #include "ImportListOdpoved.h"
 #include "UrednikRuce.h"
