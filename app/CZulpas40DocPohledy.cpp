@@ -45,6 +45,7 @@
 #include "forms/CUiKSocpojFrm.h"
 #include "forms/CUiKUSestSloupecPsh.h"
 #include "forms/CUiKUmediaFrm.h"
+#include "forms/CUiKUzivcisFrm.h"
 #include "forms/CUiKXPDovolFrm.h"
 #include "forms/CUiKXPPlatFrm.h"
 #include "forms/CUiKXPomerFrm.h"
@@ -226,6 +227,8 @@ const PohledyZaznam kPohledyKonfigurace[] = {
     {44508, 0, 5228, "CUiKon104SlView", "P 1-04 daň a pojištění", kMenuKonfigurace},
     {44509, 0, 5228, "CUiKon104SlView", "P 1-04 zálohy a srážky", kMenuKonfigurace},
     {44100, 0, 5234, "CUiKNavestiUzivFrm", "Uživatelské návěští", kMenuKonfigurace},
+    // One user code list, opened from the overview of the lists (44176).
+    {44101, 0, 5205, "CUiKUzivcisFrm", "Uživatelský číselník", kMenuZadne},
     {44095, 0, 0, "CUiKPrijemciFrm", "Příjemce plateb", kMenuKonfigurace},
     {44096, 0, 0, "CUiKPrijemciFrm", "Příjemce plateb - organizace", kMenuKonfigurace},
     {44194, 0, 0, "CUiKonfMsgView", "Události", kMenuKonfigurace},
@@ -425,6 +428,11 @@ QHash<QString, CZulpas40Doc::ViewFactory> PohledyOkna()
             GetZulpasItem().SetLookForId(s.GetActiveView(), id);
         });
         return view;
+    });
+    // The list number is the id of the view's record locator.
+    okna.insert(QStringLiteral("CUiKUzivcisFrm"), [](QWidget* parent) {
+        return new CUiKUzivcisFrm(
+            quint8(GetZulpasItem().GetLookForItem(CUiKUzivcisFrm::kCmd).m_nId), parent);
     });
     okna.insert(QStringLiteral("CUiKFiruzpsFrm"),
                 [](QWidget* parent) { return new CUiKFiruzpsFrm(parent); });

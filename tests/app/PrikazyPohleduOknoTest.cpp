@@ -10,6 +10,7 @@
 #include "forms/CUiKKonfMsgDlg.h"
 #include "forms/CUiKXPDovolFrm.h"
 #include "forms/CUiKXPomerFrm.h"
+#include "forms/CUiKUzivcisFrm.h"
 #include "forms/CUiKonfMsgView.h"
 #include "ui/CZuPreviewView.h"
 #include "views/CUiEldpListekView.h"
@@ -20,6 +21,7 @@
 #include <QApplication>
 #include <QContextMenuEvent>
 #include <QDialog>
+#include <QMdiSubWindow>
 #include <QMenu>
 #include <QPointer>
 #include <QStringList>
@@ -213,6 +215,35 @@ TEST_F(PrikazyPohleduOknoTest, TheRecordSheetsBarCreatesAndPreviews)
     m_ruce->odpoved = nullptr;
     EXPECT_TRUE(nahled);
     EXPECT_TRUE(m_ruce->zpravy.isEmpty()) << m_ruce->zpravy.join(u'|').toStdString();
+}
+
+} // namespace prikazy_pohledu
+
+namespace prikazy_pohledu {
+
+// The overview of the user code lists opens the list of the chosen row with Enter: the form of
+// that list, its items in its list, under the title of the form.
+TEST_F(PrikazyPohleduOknoTest, AUserCodeListOpensFromTheOverviewOfTheLists)
+{
+    okno()->resize(1280, 900);
+    okno()->activateWindow();
+    ASSERT_NO_FATAL_FAILURE(urednik::zobrazit(okno(), 44176));
+    auto* prehled = dynamic_cast<CZulpasList*>(okno()->GetViewWidget());
+    ASSERT_NE(prehled, nullptr);
+    ASSERT_GT(prehled->topLevelItemCount(), 0);
+    QTreeWidgetItem* radek = prehled->topLevelItem(0);
+    const auto druh = quint8(prehled->GetRowData(0));
+    QTest::mouseClick(prehled->viewport(), Qt::LeftButton, {},
+                      prehled->visualItemRect(radek).center());
+    prehled->setFocus();
+    QTest::keyClick(prehled, Qt::Key_Return);
+    vyckat([] { return GetAppStav().GetActiveView() == CUiKUzivcisFrm::kCmd; });
+    auto* ciselnik = dynamic_cast<CUiKUzivcisFrm*>(okno()->GetViewWidget());
+    ASSERT_NE(ciselnik, nullptr);
+    EXPECT_TRUE(m_ruce->zpravy.isEmpty()) << m_ruce->zpravy.join(u'|').toStdString();
+    EXPECT_EQ(ciselnik->GetKontroler().GetDruh(), druh);
+    EXPECT_EQ(okno()->findChild<QMdiSubWindow*>()->windowTitle(),
+              QStringLiteral("Uživatelský číselník"));
 }
 
 } // namespace prikazy_pohledu
