@@ -503,14 +503,19 @@ void CZulpas40Main::UpdateCommandStates()
         if (auto* ukazatele = dynamic_cast<CUiSeznUkaView*>(m_view.data());
             ukazatele && ukazatele->GetCommandState(it.key()) >= 0)
             stav = ukazatele->GetCommandState(it.key());
+        // The form shown decides on its print, filter and savings-bank commands, and on the
+        // relation groups' display commands, which show its marks.
+        std::optional<bool> znacka;
         if (MainJePrikazTisku(it.key()) || it.key() == CUiKUsestavaFrm::kCmdFiltr ||
-            (MainJePrikazCS(it.key()) && stav == 1)) {
+            (MainJePrikazCS(it.key()) && stav == 1) || MainJePrikazSkupiny(it.key())) {
             bool povolen = false;
             bool zaskrtnut = false;
             auto* formular = dynamic_cast<CUiXKontrolaFrm*>(m_view.data());
             stav = formular && formular->OnUpdateCommand(it.key(), povolen, zaskrtnut)
                        ? (povolen ? 1 : 0)
                        : -1;
+            if (stav >= 0 && MainJePrikazSkupiny(it.key()))
+                znacka = zaskrtnut;
         }
         // The pay slip inserts, prints and previews itself.
         if (auto* listek = dynamic_cast<CUiVyplListekView*>(m_view.data());
@@ -544,24 +549,10 @@ void CZulpas40Main::UpdateCommandStates()
             stav = filtr->GetCommandState(it.key()).value_or(stav);
         else if (it.key() >= CUiPolFiltrView::kCmdKod && it.key() <= CUiPolFiltrView::kCmdNavesti)
             stav = -1;
-        // The relation groups' forms decide on their display commands and show their marks.
-        std::optional<bool> znacka;
-        if (MainJePrikazSkupiny(it.key())) {
-            bool povolen = false;
-            bool zaskrtnut = false;
-            auto* formular = dynamic_cast<CUiXKontrolaFrm*>(m_view.data());
-            stav = formular && formular->OnUpdateCommand(it.key(), povolen, zaskrtnut)
-                       ? (povolen ? 1 : 0)
-                       : -1;
-            if (stav >= 0)
-                znacka = zaskrtnut;
-        }
         // A view with commands of its own decides on them.
         if (auto* pohled = dynamic_cast<IPrikazyPohledu*>(m_view.data());
-            pohled && pohled->GetCommandState(it.key()) >= 0) {
+            pohled && pohled->GetCommandState(it.key()) >= 0)
             stav = pohled->GetCommandState(it.key());
-            znacka = pohled->IsCommandChecked(it.key());
-        }
         // Whatever the view decides, a command the user's rights refuse is greyed: the same
         // rule refuses it when it is sent (RunCommand).
         if (stav > 0 && !m_doc->IsPrikazPovolen(it.key()))

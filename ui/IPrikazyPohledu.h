@@ -9,8 +9,6 @@ public:
     virtual ~IPrikazyPohledu() = default;
     // 1 enabled, 0 greyed, -1 not a command of this view.
     virtual int GetCommandState(int prikaz) const = 0;
-    // Whether the command's entry carries a mark (a radio or check mark).
-    virtual bool IsCommandChecked(int /*prikaz*/) const { return false; }
     // True when the view carried out the command.
     virtual bool OnCommand(int prikaz) = 0;
 };

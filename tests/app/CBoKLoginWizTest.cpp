@@ -158,6 +158,16 @@ protected:
         ASSERT_EQ(wiz->ZmenitHeslo(QStringLiteral("tajne")), CBoKLoginWiz::Vysledek::Prihlasen);
     }
     QVariant value(const QString& sql) { return SideConnection(path).value(sql); }
+    // The head logged in on the server kind, whose live sessions are `zive` (SQL rows).
+    void prihlasitNaServeru(OdbcDataSource& odbc, const QString& zive)
+    {
+        regData.SetDatabaseProvider(10);
+        regData.SetDatabaseDSN(odbc.dsn());
+        SideConnection(path).exec(QStringLiteral("CREATE TABLE ZIVE_RELACE (spid INTEGER)"));
+        SideConnection(path).exec(QStringLiteral("INSERT INTO ZIVE_RELACE VALUES ") + zive);
+        data.ziveRelace = true;
+        prihlasitVedouciho();
+    }
     // The head's first login after the upgrade of a firm stored at `verze`: the firm ends at
     // 10.00 with its recalculation run to its end and nothing of it kept.
     void prihlasitPoUpgradu(int verze)
@@ -657,12 +667,7 @@ struct DruhyServerovyBeh
 TEST_F(LoginWizTest, ServerKindRefusesASecondRunOfTheUserUntilItsLocksAreFreed)
 {
     OdbcDataSource odbc(folder, path);
-    regData.SetDatabaseProvider(10);
-    regData.SetDatabaseDSN(odbc.dsn());
-    SideConnection(path).exec(QStringLiteral("CREATE TABLE ZIVE_RELACE (spid INTEGER)"));
-    SideConnection(path).exec(QStringLiteral("INSERT INTO ZIVE_RELACE VALUES (101), (102)"));
-    data.ziveRelace = true;
-    prihlasitVedouciho();
+    prihlasitNaServeru(odbc, QStringLiteral("(101), (102)"));
     const QString zamek = QStringLiteral("SELECT semaf_flag || '/' || server_sid FROM STAV_SEMAFOR "
                                          "WHERE uzivatel_id=%1 AND semaf_type=10")
                               .arg(uzivatel);
@@ -689,12 +694,7 @@ TEST_F(LoginWizTest, ServerKindRefusesASecondRunOfTheUserUntilItsLocksAreFreed)
 TEST_F(LoginWizTest, ServerKindFreesTheLocksOfARunThatCrashed)
 {
     OdbcDataSource odbc(folder, path);
-    regData.SetDatabaseProvider(10);
-    regData.SetDatabaseDSN(odbc.dsn());
-    SideConnection(path).exec(QStringLiteral("CREATE TABLE ZIVE_RELACE (spid INTEGER)"));
-    SideConnection(path).exec(QStringLiteral("INSERT INTO ZIVE_RELACE VALUES (102)"));
-    data.ziveRelace = true;
-    prihlasitVedouciho();
+    prihlasitNaServeru(odbc, QStringLiteral("(102)"));
     // The first run holds the firm alone, a hold that names no session, and its session ends.
     SideConnection(path).exec(QStringLiteral("UPDATE STAV_SEMAFOR SET semaf_flag=1 WHERE "
                                              "uzivatel_id=%1 AND semaf_type=100")

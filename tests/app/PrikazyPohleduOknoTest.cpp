@@ -46,6 +46,25 @@ protected:
                 return akce && akce->isVisible() && lista->actions().contains(akce);
         return false;
     }
+
+    // Whether the command, picked from its button, opens a window of the kind; it is closed
+    // unconfirmed.
+    template <class Okno> bool otevreOkno(int prikaz)
+    {
+        bool otevreno = false;
+        m_ruce->odpoved = [&](QWidget* w) {
+            auto* d = dynamic_cast<Okno*>(w);
+            if (!d || otevreno)
+                return false;
+            otevreno = true;
+            m_ruce->zamitnout(d);
+            return true;
+        };
+        zvolit(prikaz);
+        vyckat([&] { return otevreno && !QApplication::activeModalWidget(); });
+        m_ruce->odpoved = nullptr;
+        return otevreno;
+    }
 };
 
 // "Události" opens the list of the firm's messages; "Vložení" on its bar opens the message
@@ -168,19 +187,7 @@ TEST_F(PrikazyPohleduOknoTest, TheAnalysisOfInactiveEmployeesRunsFromItsBar)
                              CUiVAnalyzView::kCmdZrusitOznaceni, CUiVAnalyzView::kCmdOdstranit})
         EXPECT_TRUE(naListe(prikaz)) << prikaz;
     EXPECT_FALSE(okno()->FindAction(CUiVAnalyzView::kCmdOdstranit)->isEnabled());
-    bool dialog = false;
-    m_ruce->odpoved = [&](QWidget* w) {
-        auto* vyber = dynamic_cast<CUiVyberAnalyzList*>(w);
-        if (!vyber || dialog)
-            return false;
-        dialog = true;
-        m_ruce->zamitnout(vyber);
-        return true;
-    };
-    ASSERT_NO_FATAL_FAILURE(zvolit(CUiVAnalyzView::kCmdAnalyza));
-    vyckat([&] { return dialog && !QApplication::activeModalWidget(); });
-    m_ruce->odpoved = nullptr;
-    EXPECT_TRUE(dialog);
+    EXPECT_TRUE(otevreOkno<CUiVyberAnalyzList>(CUiVAnalyzView::kCmdAnalyza));
 }
 
 // The 2009 record sheets of the open employee: "Vytvoření", the preview and the print are on
@@ -201,19 +208,7 @@ TEST_F(PrikazyPohleduOknoTest, TheRecordSheetsBarCreatesAndPreviews)
     ASSERT_NO_FATAL_FAILURE(zvolit(CUiEldpListekView::kCmdVytvoreni));
     QTest::qWait(50);
     EXPECT_NE(dynamic_cast<CUiEldpListekView*>(okno()->GetViewWidget()), nullptr);
-    bool nahled = false;
-    m_ruce->odpoved = [&](QWidget* w) {
-        auto* d = dynamic_cast<CZuPreviewView*>(w);
-        if (!d || nahled)
-            return false;
-        nahled = true;
-        m_ruce->zamitnout(d);
-        return true;
-    };
-    ASSERT_NO_FATAL_FAILURE(zvolit(CUiEldpListekView::kCmdPreview));
-    vyckat([&] { return nahled && !QApplication::activeModalWidget(); });
-    m_ruce->odpoved = nullptr;
-    EXPECT_TRUE(nahled);
+    EXPECT_TRUE(otevreOkno<CZuPreviewView>(CUiEldpListekView::kCmdPreview));
     EXPECT_TRUE(m_ruce->zpravy.isEmpty()) << m_ruce->zpravy.join(u'|').toStdString();
 }
 
