@@ -7,6 +7,7 @@
 #include "app/ZulFirmaStav.h"
 #include "db/CDaoException.h"
 #include "db/CDaoODBCDatabase.h"
+#include "db/CDaoTransScopeGuard.h"
 #include "db/CDaoZulpasDataCasti.h"
 #include "db/CDaoZulpasDataPrihlaseni.h"
 #include "db/CDaoZulpasDbs.h"
@@ -137,12 +138,59 @@ CBoKLoginWiz::Vysledek CBoKLoginWiz::dokoncit()
         m_zpravy.ShowMessage(kSpatneHeslo);
         return Vysledek::Odmitnut;
     }
-    qint32 zamek = 0;
-    m_stav.LockFirmaLogin(zamek);
+    uvolnitOpusteneZamky();
+    if (!zamknoutPrihlaseni()) {
+        m_faze = 0;
+        DataCast<CDaoZulpasDataPrihlaseni>(&m_data)->SetPrihlasenyUzivatel(0, 0);
+        m_stav.ResetBezFirmy();
+        return Vysledek::Odmitnut;
+    }
     m_znovuZamknout = false;
     m_prihlasen = true;
     m_logStat.RunPostUpgrade(m_firma);
     return Vysledek::Prihlasen;
+}
+
+void CBoKLoginWiz::uvolnitOpusteneZamky()
+{
+    auto& data = *DataCast<CDaoZulpasDataPrihlaseni>(&m_data);
+    try {
+        CDaoTransScopeGuard scope(data.GetTransScope());
+        data.ClearDeadSemafory(m_firma);
+        if (const qint32 drzitel =
+                data.GetSemaforHolder(m_firma, CBoCasovyStav::kSemaforExkluzivni);
+            drzitel != 0 &&
+            data.GetSemaforInfo(m_firma, CBoCasovyStav::kSemaforLogin, drzitel, 0) <= 0)
+            data.ClearSemafor(m_firma, drzitel, CBoCasovyStav::kSemaforExkluzivni);
+        scope.Commit();
+    } catch (const CDaoException&) {
+        // Shown by the data layer; the locks stay as they were.
+    }
+}
+
+bool CBoKLoginWiz::zamknoutPrihlaseni()
+{
+    qint32 zamek = 0;
+    m_stav.LockFirmaLogin(zamek);
+    auto& data = *DataCast<CDaoZulpasDataPrihlaseni>(&m_data);
+    // A user without lock rows (made before they were kept) is not held back; the desktop
+    // kind lets several runs of a user work (it answers 2 for this run's own login).
+    const qint32 druh = data.GetDatabaseKind();
+    if (zamek <= 1 || (druh != 6 && druh != 10))
+        return true;
+    QString stanice;
+    data.FindPrihlaseni(m_firma, m_uzivatel, stanice);
+    m_zpravy.ShowMessage(kUzivatelPrihlasen,
+                         {stanice.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(stanice)});
+    bool odblokovat = false;
+    data.UnlockUzivatel(m_firma, m_uzivatel, [&](const QString&) {
+        odblokovat = m_zpravy.AskQuestion(kDotazOdblokovat);
+        return odblokovat;
+    });
+    if (!odblokovat)
+        return false;
+    m_stav.LockFirmaLogin(zamek);
+    return zamek <= 1;
 }
 
 void CBoKLoginWiz::CloseForArchive()

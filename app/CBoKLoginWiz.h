@@ -31,6 +31,11 @@ public:
     // Message id of an attempt made before the wait after repeated failures is over; it
     // takes the seconds still to wait.
     static constexpr int kCekatNaPokus = 15881;
+    // Message id of a login of a user whom another run has logged in to the firm (the server
+    // kinds); it takes the other run's workstation.
+    static constexpr int kUzivatelPrihlasen = 15883;
+    // The question whether the user's locks are to be freed.
+    static constexpr int kDotazOdblokovat = 6671;
 
     CBoKLoginWiz(CDaoZulpasData& data, CAoZulRegData& regData, CBoCasovyStav& stav,
                  CBoLoginZpravy& zpravy, CBoZulUpgrade& upgrade, int verzeProgramu);
@@ -97,6 +102,12 @@ public:
 private:
     bool otevritData();
     Vysledek dokoncit();
+    // The lock rows that crashed runs left held: those of ended server sessions, and an
+    // exclusive hold whose holder is no longer logged in.
+    void uvolnitOpusteneZamky();
+    // The firm's login lock of the user; when another run of the user holds it, the clerk is
+    // told where and may free the user's locks. False when the login cannot go on.
+    bool zamknoutPrihlaseni();
     // The name and password checked against the firm's users, the failed attempts of the name
     // counted; kSpatneHeslo (said) for a refusal, 0 when they match.
     int overitHeslo(qint32& uzivatel, QString& ulozene, quint8* prava);

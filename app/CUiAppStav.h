@@ -64,6 +64,8 @@ public:
     int GetDruhyPohled(int viewId) const;
     bool IsGroupCommand(int prikaz) const { return m_groupCommands.contains(prikaz); }
     const Registrace* FindRegistrace(int viewId) const;
+    // Every registered view, in the order of registration.
+    const QList<Registrace>& GetRegistrace() const { return m_registrace; }
     // The registration of a view in a group; none when the view is not registered there.
     const Registrace* FindViewEntry(int groupId, int viewId) const;
     static bool IsMonthListView(int viewId);

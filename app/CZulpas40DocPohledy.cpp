@@ -45,6 +45,7 @@
 #include "forms/CUiKSocpojFrm.h"
 #include "forms/CUiKUSestSloupecPsh.h"
 #include "forms/CUiKUmediaFrm.h"
+#include "forms/CUiKUzivcisFrm.h"
 #include "forms/CUiKXPDovolFrm.h"
 #include "forms/CUiKXPPlatFrm.h"
 #include "forms/CUiKXPomerFrm.h"
@@ -53,8 +54,10 @@
 #include "forms/CUiKZdravpojFrm.h"
 #include "forms/CUiKZpvyplFrm.h"
 #include "forms/CUiKZuctrokFrm.h"
+#include "forms/CUiKonfMsgView.h"
 #include "payroll/core/CBoCasovyStav.h"
 #include "payroll/core/CBoMzdyStroj.h"
+#include "payroll/core/CBoUzivatel.h"
 #include "platform/StringTable.h"
 #include "views/CUiCSSZPojView.h"
 #include "views/CUiPopisSlView.h"
@@ -187,8 +190,7 @@ const PohledyZaznam kPohledyPracovnik[] = {
     {44116, 0, 0, "CUiPolFiltrView", "Filtr uživatelského návěští", kMenuSestavy},
     {44151, 0, 0, "CUiPolFiltrView", "Filtr položek uživatelské sestavy", kMenuSestavy},
     {44090, 0, 0, "CUiKUsestavaFrm", "Uživatelská sestava", kMenuZadne},
-    // The sheet view of the form valid to 2008 is not built yet: a class of its own keeps its
-    // command greyed while the 2009 form's view opens.
+    // The sheets of the form valid to 2008 and of the 2009 form, one window class for both.
     {44187, 0, 0, "CUiEldpListekView04", "Evidenční listy důchodového pojištění", kMenuSestavy},
     {44489, 0, 0, "CUiEldpListekView", "Evidenční listy - dávky", kMenuSestavy},
     {44188, 0, 0, "CUiVSestavEldpView", "Přehled evidenčních listů v dávkách", kMenuSestavy},
@@ -225,6 +227,8 @@ const PohledyZaznam kPohledyKonfigurace[] = {
     {44508, 0, 5228, "CUiKon104SlView", "P 1-04 daň a pojištění", kMenuKonfigurace},
     {44509, 0, 5228, "CUiKon104SlView", "P 1-04 zálohy a srážky", kMenuKonfigurace},
     {44100, 0, 5234, "CUiKNavestiUzivFrm", "Uživatelské návěští", kMenuKonfigurace},
+    // One user code list, opened from the overview of the lists (44176).
+    {44101, 0, 5205, "CUiKUzivcisFrm", "Uživatelský číselník", kMenuZadne},
     {44095, 0, 0, "CUiKPrijemciFrm", "Příjemce plateb", kMenuKonfigurace},
     {44096, 0, 0, "CUiKPrijemciFrm", "Příjemce plateb - organizace", kMenuKonfigurace},
     {44194, 0, 0, "CUiKonfMsgView", "Události", kMenuKonfigurace},
@@ -318,6 +322,8 @@ QHash<QString, CZulpas40Doc::ViewFactory> PohledyOkna()
         auto* view = new CUiKPmediaFrm(parent);
         if (CZulpas40Doc* doc = GetZulpasDoc(); doc && doc->GetRegData())
             view->SetArchivSlozka(doc->GetRegData()->GetDatabaseArchiv());
+        // "<< Import struktury" reads the settings file named in the import wizard.
+        view->SetVyberSouboru([view] { return ZvolitSouborImportu(view->window()); });
         CUiAppStav& stav = GetAppStav();
         // A new medium comes with its format as the pending object, a stored one by the
         // locator of the view.
@@ -369,6 +375,8 @@ QHash<QString, CZulpas40Doc::ViewFactory> PohledyOkna()
         auto* view = new CUiKSmediaFrm(parent);
         if (CZulpas40Doc* doc = GetZulpasDoc(); doc && doc->GetRegData())
             view->SetArchivSlozka(doc->GetRegData()->GetDatabaseArchiv());
+        // "<< Import struktury" reads the settings file named in the import wizard.
+        view->SetVyberSouboru([view] { return ZvolitSouborImportu(view->window()); });
         CUiAppStav& stav = GetAppStav();
         // A new medium comes with its kind as the pending object, a stored one by the locator.
         if (stav.IsNewMode())
@@ -404,6 +412,8 @@ QHash<QString, CZulpas40Doc::ViewFactory> PohledyOkna()
         auto* view = new CUiKUmediaFrm(parent);
         if (CZulpas40Doc* doc = GetZulpasDoc(); doc && doc->GetRegData())
             view->SetArchivSlozka(doc->GetRegData()->GetDatabaseArchiv());
+        // "<< Import struktury" reads the settings file named in the import wizard.
+        view->SetVyberSouboru([view] { return ZvolitSouborImportu(view->window()); });
         CUiAppStav& stav = GetAppStav();
         // A new medium comes with its accounting system as the pending object.
         if (stav.IsNewMode())
@@ -418,6 +428,11 @@ QHash<QString, CZulpas40Doc::ViewFactory> PohledyOkna()
             GetZulpasItem().SetLookForId(s.GetActiveView(), id);
         });
         return view;
+    });
+    // The list number is the id of the view's record locator.
+    okna.insert(QStringLiteral("CUiKUzivcisFrm"), [](QWidget* parent) {
+        return new CUiKUzivcisFrm(
+            quint8(GetZulpasItem().GetLookForItem(CUiKUzivcisFrm::kCmd).m_nId), parent);
     });
     okna.insert(QStringLiteral("CUiKFiruzpsFrm"),
                 [](QWidget* parent) { return new CUiKFiruzpsFrm(parent); });
@@ -725,6 +740,24 @@ QHash<QString, CZulpas40Doc::ViewFactory> PohledyOkna()
     okna.insert(QStringLiteral("CUiVSestavEldpView"), VytvoritSestavEldpView);
     okna.insert(QStringLiteral("CUiEldpListekView"), VytvoritEldpListekView);
     okna.insert(QStringLiteral("CUiEldpListekView04"), VytvoritEldpListekView);
+    // The event messages: new ones are stamped with the logged-in user; the commands follow the
+    // rights of the view.
+    okna.insert(QStringLiteral("CUiKonfMsgView"), [](QWidget* parent) {
+        auto* host = new CUiAppStavListHost;
+        auto* seznam = new CUiKonfMsgView(host, CBoCasovyStav::GetUzivatel().GetId(), parent);
+        host->setParent(seznam);
+        host->SetPrikazy([seznam](int prikaz) { return seznam->OnCommand(prikaz); });
+        seznam->SetPristup([](int prikaz) {
+            const CUiAppStav& stav = GetAppStav();
+            if (prikaz == CZulpasList::kCmdInsert)
+                return stav.GetViewAccess();
+            return prikaz == CZulpasList::kCmdEdit ? stav.GetListEditAccess()
+                                                   : stav.GetListDeleteAccess();
+        });
+        // The main window fills the list through the base's first update.
+        seznam->NacistZpravy();
+        return seznam;
+    });
     okna.insert(QStringLiteral("CUiVAnalyzView"), [](QWidget* parent) {
         auto* host = new CZulpasSeznamHost(*GetZulpasDoc());
         auto* seznam = new CUiVAnalyzView(host, parent);
@@ -778,9 +811,13 @@ void CZulpas40Doc::RegisterViews()
 {
     RegisterToolbar(44082, {44247, 44020, 0, 44018, 0, 44473, 0, 44281});
     RegisterToolbar(44138, {44020, 0, 44018, 0, 44473});
-    // The relation pages fill the employee documents with their relation's texts.
-    for (const int pomer : {44139, 44484, 44485})
-        RegisterToolbar(pomer, {44473});
+    // The relation pages switch the forms of their group, each command marked while its form
+    // is shown, and fill the employee documents with their relation's texts.
+    for (const int pomer : {44139, 44484})
+        RegisterToolbar(pomer,
+                        {CUiKXPomerFrm::kCmdZaklUdaje, CUiKXPomerFrm::kCmdDovolena, 0, 44473});
+    RegisterToolbar(44136, {CUiKXPuvazFrm::kCmdUvazek, CUiKXPuvazFrm::kCmdPlat});
+    RegisterToolbar(44485, {CUiKXPuvazFrm::kCmdUvazek, CUiKXPuvazFrm::kCmdPlat, 0, 44473});
     RegisterToolbar(44476, {44477, 0, 44478, 44479, 0, 44480});
     // The settlement form prints its computation sheet.
     RegisterToolbar(44144, {44519, 0, 57609, 57607});
@@ -820,6 +857,10 @@ void CZulpas40Doc::RegisterViews()
 void CZulpas40Doc::RegisterKonfigurace()
 {
     RegisterToolbar(44113, {44023, 44024, 0, 44022});
+    // The user indicators' definitions recompute the firm's stored values.
+    RegisterToolbar(44130, {CUiSeznUkaView::kCmdPrepocet});
+    // The event messages: new, edit and delete, as their context menu offers them.
+    RegisterToolbar(44194, {44023, 44024, 0, 44022});
     for (int skupiny : {44103, 44104, 44105, 44106, 44506, 44507, 44508, 44509})
         RegisterToolbar(skupiny, {44024, 0, CUiKSkupinySlView::kCmdKategorie,
                                   CUiKSkupinySlView::kCmdSkupinaHromadne,

@@ -145,6 +145,7 @@ CZulpas40Doc::DruhPohledu CZulpas40Doc::GetDruhPohledu(int viewId)
     case 44508:
     case 44509:
     case 44100:
+    case 44101:
     case 44095:
     case 44096:
     case 44098:

@@ -14,6 +14,7 @@
 #include "platform/PrintfFormat.h"
 #include "platform/StringTable.h"
 #include "ui/CZulpasList.h"
+#include "ui/IPrikazyPohledu.h"
 #include "ui/PrikazVyzva.h"
 #include "views/CUiCSSZPojView.h"
 #include "views/CUiEldpListekView.h"
@@ -52,6 +53,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <exception>
+#include <optional>
 
 namespace {
 
@@ -89,27 +91,27 @@ constexpr MainZaznamPrikaz kMainZaznamy[] = {
     {44023, "Vložení"}, {44024, "Oprava"}, {44022, "Zrušení"}};
 // Commands of the form views' tool bars that no menu holds; their texts are the string
 // table's. A view tool bar's command without an action is left out.
-constexpr int kMainPrikazyPohledu[] = {CZulpas40Doc::kPrikazUlozZmeny,
-                                       44243,
-                                       44244,
-                                       44283,
-                                       44286,
-                                       CZulpas40Doc::kPrikazExportCS,
-                                       CZulpas40Doc::kPrikazImportCS,
-                                       CZulpas40Doc::kPrikazNastrojeCS,
-                                       44303,
-                                       44359,
-                                       44360,
-                                       44361,
-                                       44519,
-                                       57609,
-                                       57607,
-                                       CZulpas40Doc::kPrikazTiskDokumentu,
-                                       CUiKSkupinySlView::kCmdKategorie,
-                                       CUiKSkupinySlView::kCmdSkupinaHromadne,
-                                       CUiKSkupinySlView::kCmdIndikatory};
+constexpr int kMainPrikazyPohledu[] = {
+    CZulpas40Doc::kPrikazUlozZmeny, 44243, 44244, 44283, 44286, CZulpas40Doc::kPrikazExportCS,
+    CZulpas40Doc::kPrikazImportCS, CZulpas40Doc::kPrikazNastrojeCS, 44303,
+    // The recalculation of the user indicators.
+    44302,
+    // The relation groups' display commands.
+    44304, 44306, 44307, 44483, 44359, 44360, 44361,
+    // The record sheets' creation.
+    44369,
+    // The analysis of inactive employees.
+    44477, 44478, 44479, 44480, 44519, 57609, 57607, CZulpas40Doc::kPrikazTiskDokumentu,
+    CUiKSkupinySlView::kCmdKategorie, CUiKSkupinySlView::kCmdSkupinaHromadne,
+    CUiKSkupinySlView::kCmdIndikatory};
 // The names of the statistics indicators, bit 0 to 31.
 constexpr int kMainTextIndikatoru = 4530;
+// The display commands of the relation groups: offered by the group's forms, each with its
+// radio mark.
+bool MainJePrikazSkupiny(int prikaz)
+{
+    return prikaz == 44304 || prikaz == 44306 || prikaz == 44307 || prikaz == 44483;
+}
 // The print commands of the form views: offered only where the shown form serves them.
 bool MainJePrikazTisku(int prikaz)
 {
@@ -501,14 +503,19 @@ void CZulpas40Main::UpdateCommandStates()
         if (auto* ukazatele = dynamic_cast<CUiSeznUkaView*>(m_view.data());
             ukazatele && ukazatele->GetCommandState(it.key()) >= 0)
             stav = ukazatele->GetCommandState(it.key());
+        // The form shown decides on its print, filter and savings-bank commands, and on the
+        // relation groups' display commands, which show its marks.
+        std::optional<bool> znacka;
         if (MainJePrikazTisku(it.key()) || it.key() == CUiKUsestavaFrm::kCmdFiltr ||
-            (MainJePrikazCS(it.key()) && stav == 1)) {
+            (MainJePrikazCS(it.key()) && stav == 1) || MainJePrikazSkupiny(it.key())) {
             bool povolen = false;
             bool zaskrtnut = false;
             auto* formular = dynamic_cast<CUiXKontrolaFrm*>(m_view.data());
             stav = formular && formular->OnUpdateCommand(it.key(), povolen, zaskrtnut)
                        ? (povolen ? 1 : 0)
                        : -1;
+            if (stav >= 0 && MainJePrikazSkupiny(it.key()))
+                znacka = zaskrtnut;
         }
         // The pay slip inserts, prints and previews itself.
         if (auto* listek = dynamic_cast<CUiVyplListekView*>(m_view.data());
@@ -542,13 +549,21 @@ void CZulpas40Main::UpdateCommandStates()
             stav = filtr->GetCommandState(it.key()).value_or(stav);
         else if (it.key() >= CUiPolFiltrView::kCmdKod && it.key() <= CUiPolFiltrView::kCmdNavesti)
             stav = -1;
+        // A view with commands of its own decides on them.
+        if (auto* pohled = dynamic_cast<IPrikazyPohledu*>(m_view.data());
+            pohled && pohled->GetCommandState(it.key()) >= 0)
+            stav = pohled->GetCommandState(it.key());
         // Whatever the view decides, a command the user's rights refuse is greyed: the same
         // rule refuses it when it is sent (RunCommand).
         if (stav > 0 && !m_doc->IsPrikazPovolen(it.key()))
             stav = 0;
         it.value()->setVisible(stav >= 0);
         it.value()->setEnabled(stav > 0);
-        if (sestavy && it.value()->isCheckable() && CUiVSestavView::IsPrikazSestav(it.key()))
+        if (MainJePrikazSkupiny(it.key()))
+            it.value()->setCheckable(znacka.has_value());
+        if (znacka && it.value()->isCheckable())
+            it.value()->setChecked(*znacka);
+        else if (sestavy && it.value()->isCheckable() && CUiVSestavView::IsPrikazSestav(it.key()))
             it.value()->setChecked(sestavy->IsCommandChecked(it.key()));
         else if (it.value()->isCheckable())
             it.value()->setChecked(m_doc->IsCommandChecked(it.key()));
@@ -784,6 +799,12 @@ bool CZulpas40Main::provestPrikaz(int prikaz)
             UpdateCommandStates();
             return true;
         }
+    }
+    // A view with commands of its own carries them out.
+    if (auto* pohled = dynamic_cast<IPrikazyPohledu*>(m_view.data());
+        pohled && pohled->OnCommand(prikaz)) {
+        UpdateCommandStates();
+        return true;
     }
     if (auto* filtr = dynamic_cast<CUiPolFiltrView*>(m_view.data());
         filtr && filtr->OnCommand(prikaz)) {

@@ -65,14 +65,30 @@ std::vector<quint16> CBoSlozkyMenu::Kody(quint16 od, quint16 do_) const
     return kody;
 }
 
+int CBoSlozkyMenu::MetodaBezPoli(quint16 kod) const
+{
+    if (slozkyMenuJeden(kod, {6002, 6003, 6063}) ||
+        slozkyMenuMezi(kod, {{6020, 6023}, {6102, 6105}}))
+        return 1;
+    // The column view dialog also offers the accounted insurance bases from 2009.
+    if (m_ucel == Ucel::SloupecPohledu && slozkyMenuMezi(kod, {{6015, 6019}}))
+        return 1;
+    // The item filter form offers the two further items of the averages as they are.
+    if (m_ucel == Ucel::FiltrPolozek && slozkyMenuJeden(kod, {6006, 6008}))
+        return 2;
+    return 0;
+}
+
 bool CBoSlozkyMenu::IsSlozkaVMenu(quint16 kod) const
 {
+    // A column offers only the codes its chosen value has a value field for.
+    if (IsSloupec() && m_hodnota != 0 && m_slozky.GetDruhNavesti(kod, m_hodnota) == 0)
+        return false;
     switch (m_slozky.GetVypocet(kod)) {
     case Vypocet::NEZADAN:
     case Vypocet::PRUMER_VYDEL:
-        if (!slozkyMenuJeden(kod, {6002, 6003, 6063}) &&
-            !slozkyMenuMezi(kod, {{6020, 6023}, {6102, 6105}}))
-            return false;
+        if (const int metoda = MetodaBezPoli(kod); metoda != 1)
+            return metoda == 2;
         break;
     case Vypocet::VOJ_KC:
     case Vypocet::VOJPR_KC:
@@ -99,8 +115,8 @@ bool CBoSlozkyMenu::IsSlozkaVMenu(quint16 kod) const
     default:
         break;
     }
-    // Every component made in the definition sheet is listed (0x08); an insert offers only
-    // those whose definition asks for the menus.
+    // The basic page lists every component made in the definition sheet (0x08); the other
+    // forms offer those whose definition asks for the menus or the reports.
     return m_slozky.IsInformace01(kod) || m_slozky.IsInformace04(kod) ||
            (m_ucel == Ucel::Sloupec && m_slozky.IsInformace08(kod));
 }
@@ -150,8 +166,11 @@ void CBoSlozkyMenu::BuildDane(std::vector<CAoSlozkyMenuPolozka>& cil, bool& maPo
     int stav = 2;
     for (const quint16 kod : kody) {
         const bool clen = CBoSlozkyStav::IsDanovaSkupina(kod, 0);
-        if (slozkyMenuJeden(kod, {3015, 3018, 3021, 3024, 3025, 3027, 3100, 3101, 3105, 3106}) &&
-            clen && (stav & 2) == 0) {
+        // The basic page and the insert menu also set 3024 apart.
+        const bool hlava =
+            slozkyMenuJeden(kod, {3015, 3018, 3021, 3025, 3027, 3100, 3101, 3105, 3106}) ||
+            (kod == 3024 && (m_ucel == Ucel::Sloupec || m_ucel == Ucel::Vlozeni));
+        if (hlava && clen && (stav & 2) == 0) {
             popupy[2].polozky.push_back(slozkyMenuOddelovac());
             stav = 2;
         }

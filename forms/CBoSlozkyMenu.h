@@ -18,10 +18,11 @@ struct CAoSlozkyMenuPolozka
 };
 
 // The wage-item picker menu: the firm's components grouped by the thousands and hundreds of
-// their codes. The menu of a user-report column's basic page offers the codes a column value
-// can be refined by (by their calculation method and information bits; whether the chosen
-// value has a value for the component is not known here); the insert menu of the monthly lists
-// offers, of those, only the components their definition offers in menus. A pick is the
+// their codes. Each form that picks a component asks for its own offer: the user-report
+// column's basic page and the employee column view dialog offer the codes the column's chosen
+// report value has a value for (by their calculation method and information bits), the item
+// filter form the codes of its category, and the insert menu of the monthly lists, of the
+// basic page's codes, only the components their definition offers in menus. A pick is the
 // command 50000 plus the code.
 class CBoSlozkyMenu
 {
@@ -30,12 +31,21 @@ public:
 
     enum class Ucel
     {
+        // The user-report column's basic page.
         Sloupec,
+        // The employee column view dialog.
+        SloupecPohledu,
+        // The item filter form.
+        FiltrPolozek,
+        // The insert menu of the monthly lists.
         Vlozeni,
     };
 
-    explicit CBoSlozkyMenu(const CBoSlozkyStav& slozky, Ucel ucel = Ucel::Sloupec)
-        : m_slozky(slozky), m_ucel(ucel)
+    // `hodnota`: the report value chosen in the column (the column forms); a code it has no
+    // value field for is not offered. 0: no value is known, every code passes that test.
+    explicit CBoSlozkyMenu(const CBoSlozkyStav& slozky, Ucel ucel = Ucel::Sloupec,
+                           qint32 hodnota = 0)
+        : m_slozky(slozky), m_ucel(ucel), m_hodnota(hodnota)
     {
     }
 
@@ -56,6 +66,12 @@ private:
     void BuildDane(std::vector<CAoSlozkyMenuPolozka>& cil, bool& maPolozky) const;
     std::vector<quint16> Kody(quint16 od, quint16 do_) const;
 
+    bool IsSloupec() const { return m_ucel == Ucel::Sloupec || m_ucel == Ucel::SloupecPohledu; }
+    // The averages and the methods without a field layout (0 and 60): which codes go on to the
+    // information bits (1), are offered at once (2) or not at all (0).
+    int MetodaBezPoli(quint16 kod) const;
+
     const CBoSlozkyStav& m_slozky;
     Ucel m_ucel;
+    qint32 m_hodnota = 0;
 };

@@ -119,12 +119,16 @@ void CUiKColviewpracdefDlg::OnSmazatSloupec()
 
 void CUiKColviewpracdefDlg::OnUpresnit()
 {
-    ZobrazitSlozkyMenu(Kontext(), GetDlgItem(this, kIdUpresnit), [this](int prikaz) {
-        if (prikaz < kColSlozkaOd || prikaz > kColSlozkaDo)
-            return;
-        m_mapa.GetData().SetSlozka(quint16(prikaz - kColSlozkaOd));
-        LoadControls();
-    });
+    m_mapa.GetData().MarkModified();
+    ZobrazitSlozkyMenu(
+        Kontext(), GetDlgItem(this, kIdUpresnit),
+        [this](int prikaz) {
+            if (prikaz < kColSlozkaOd || prikaz > kColSlozkaDo)
+                return;
+            m_mapa.GetData().SetSlozka(quint16(prikaz - kColSlozkaOd));
+            LoadControls();
+        },
+        CBoSlozkyMenu::Ucel::SloupecPohledu, m_data.m_navestiId);
 }
 
 void CUiKColviewpracdefDlg::SetPrepocty(bool aktualizace, bool prepocet)

@@ -256,7 +256,7 @@ void CUiKPolfiltrDlg::OnPolozka()
             m_mapa.GetData().MarkModified();
             LoadControls();
         },
-        kategorie, kategorie);
+        CBoSlozkyMenu::Ucel::FiltrPolozek, 0, kategorie, kategorie);
 }
 
 void CUiKPolfiltrDlg::NactiKontrolniSeznam()

@@ -139,8 +139,10 @@ void CUiKUSestSloupecZPpg::VyprazdnitSeznamy()
 void CUiKUSestSloupecZPpg::OnUpresnit()
 {
     m_mapa.GetData().MarkModified();
-    ZobrazitSlozkyMenu(Kontext(), GetDlgItem(this, SloupecZ::kIdUpresnit),
-                       [this](int prikaz) { OnSlozkaVybrana(prikaz); });
+    ZobrazitSlozkyMenu(
+        Kontext(), GetDlgItem(this, SloupecZ::kIdUpresnit),
+        [this](int prikaz) { OnSlozkaVybrana(prikaz); }, CBoSlozkyMenu::Ucel::Sloupec,
+        m_mapa.GetData().GetSloupec().m_navestiId);
 }
 
 bool CUiKUSestSloupecZPpg::OnSlozkaVybrana(int prikaz)

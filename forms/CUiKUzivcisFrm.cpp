@@ -259,6 +259,16 @@ bool CUiKUzivcisFrm::OnCmdMsg(int commandId)
     }
 }
 
+bool CUiKUzivcisFrm::OnUpdateCommand(int commandId, bool& povolen, bool& zaskrtnut) const
+{
+    const std::optional<bool> stav = IsCmdEnabled(commandId);
+    if (!stav)
+        return false;
+    povolen = *stav;
+    zaskrtnut = false;
+    return true;
+}
+
 std::optional<bool> CUiKUzivcisFrm::IsCmdEnabled(int commandId) const
 {
     switch (commandId) {

@@ -58,6 +58,9 @@ public:
     // A routed menu or toolbar command; false when the view does not handle it.
     bool OnCmdMsg(int commandId);
     std::optional<bool> IsCmdEnabled(int commandId) const;
+    // The same commands as the main window routes them to the view.
+    bool OnCommand(int commandId) override { return OnCmdMsg(commandId); }
+    bool OnUpdateCommand(int commandId, bool& povolen, bool& zaskrtnut) const override;
 
 private:
     // The id of the selected row, -1 when no row is selected.

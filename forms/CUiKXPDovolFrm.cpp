@@ -302,6 +302,12 @@ void CUiKXPDovolFrm::OnLonska()
     LoadControls();
 }
 
+bool CUiKXPDovolFrm::OnUpdateCommand(int prikaz, bool& povolen, bool& zaskrtnut) const
+{
+    return m_priznaky.StavPrikazu(prikaz, kCmdZaklUdaje, kCmdDovolena, !IsGuidedStepRunning(),
+                                  povolen, zaskrtnut);
+}
+
 bool CUiKXPDovolFrm::OnCommand(int prikaz)
 {
     if (prikaz == kCmdZaklUdaje) {

@@ -88,6 +88,8 @@ public:
     void RegisterControls() override;
     void UpdateControls() override;
     bool OnCommand(int prikaz) override;
+    // The group's display commands, enabled outside a guided sequence, marked by the flags.
+    bool OnUpdateCommand(int prikaz, bool& povolen, bool& zaskrtnut) const override;
     void OnInitialUpdate() override;
     void ReloadData() override;
 

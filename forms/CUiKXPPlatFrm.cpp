@@ -219,6 +219,12 @@ void CUiKXPPlatFrm::UpdateControls()
     m_mapa.SetDisabled(kIdPraxe, krok);
 }
 
+bool CUiKXPPlatFrm::OnUpdateCommand(int prikaz, bool& povolen, bool& zaskrtnut) const
+{
+    return m_priznaky.StavPrikazu(prikaz, kCmdUvazek, kCmdPlat, !IsGuidedStepRunning(), povolen,
+                                  zaskrtnut);
+}
+
 bool CUiKXPPlatFrm::OnCommand(int prikaz)
 {
     if (prikaz == kCmdUvazek) {

@@ -337,6 +337,12 @@ void CUiKXPomerFrm::Obarvit()
                    d.m_verdiktSplnen[i] ? kPomerZelena : kPomerCervena);
 }
 
+bool CUiKXPomerFrm::OnUpdateCommand(int prikaz, bool& povolen, bool& zaskrtnut) const
+{
+    return m_priznaky.StavPrikazu(prikaz, kCmdZaklUdaje, kCmdDovolena, !IsGuidedStepRunning(),
+                                  povolen, zaskrtnut);
+}
+
 bool CUiKXPomerFrm::OnCommand(int prikaz)
 {
     if (prikaz == kCmdZaklUdaje) {

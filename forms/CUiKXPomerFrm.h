@@ -79,6 +79,8 @@ public:
     void RegisterControls() override;
     void UpdateControls() override;
     bool OnCommand(int prikaz) override;
+    // The group's display commands, enabled outside a guided sequence, marked by the flags.
+    bool OnUpdateCommand(int prikaz, bool& povolen, bool& zaskrtnut) const override;
     // The guided sequence starts a new relation marked changed; otherwise the relation of the
     // view's number is loaded when the open employee has it.
     void OnInitialUpdate() override;

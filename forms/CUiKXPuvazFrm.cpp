@@ -297,6 +297,12 @@ void CUiKXPuvazFrm::UpdateControls()
                 pole->setFocus();
 }
 
+bool CUiKXPuvazFrm::OnUpdateCommand(int prikaz, bool& povolen, bool& zaskrtnut) const
+{
+    return m_priznaky.StavPrikazu(prikaz, kCmdUvazek, kCmdPlat, !IsGuidedStepRunning(), povolen,
+                                  zaskrtnut);
+}
+
 bool CUiKXPuvazFrm::OnCommand(int prikaz)
 {
     if (prikaz == kCmdUvazek) {

@@ -65,6 +65,8 @@ public:
     void RegisterControls() override;
     void UpdateControls() override;
     bool OnCommand(int prikaz) override;
+    // The group's display commands, enabled outside a guided sequence, marked by the flags.
+    bool OnUpdateCommand(int prikaz, bool& povolen, bool& zaskrtnut) const override;
     // The guided sequence binds a new working time to the relation of the view's number;
     // otherwise that relation's working time is loaded when the open employee has it.
     void OnInitialUpdate() override;

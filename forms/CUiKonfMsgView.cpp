@@ -8,9 +8,20 @@
 #include "ui/CTreeWidgetRows.h"
 #include "ui/ListView.h"
 
+#include <QContextMenuEvent>
+#include <QMenu>
 #include <QTreeWidgetItem>
 
 namespace {
+
+// The context menu's entries.
+constexpr struct
+{
+    int prikaz;
+    const char* text;
+} kKonfMsgMenu[] = {{CZulpasList::kCmdInsert, "Nová událost"},
+                    {CZulpasList::kCmdEdit, "Opravit"},
+                    {CZulpasList::kCmdDelete, "Zrušit"}};
 
 // Column titles from string 7001 on, with their default widths and alignments.
 constexpr int kKonfMsgPrvniTitulek = 7001;
@@ -27,9 +38,57 @@ CUiKonfMsgView::CUiKonfMsgView(CZulpasListHost* host, qint32 uzivatel, QWidget* 
 
 void CUiKonfMsgView::OnInitialUpdate()
 {
+    NacistZpravy();
+    CZulpasList::OnInitialUpdate();
+}
+
+void CUiKonfMsgView::NacistZpravy()
+{
     m_zpravy.Clear();
     FirmaData::NacistZpravy(Kontext(), m_zpravy);
-    CZulpasList::OnInitialUpdate();
+}
+
+int CUiKonfMsgView::GetCommandState(int prikaz) const
+{
+    switch (prikaz) {
+    case kCmdInsert:
+        return IsNovaPovolena(pristup(prikaz)) ? 1 : 0;
+    case kCmdEdit:
+        return IsOpravaPovolena(pristup(prikaz)) ? 1 : 0;
+    case kCmdDelete:
+        return IsZruseniPovoleno(pristup(prikaz)) ? 1 : 0;
+    default:
+        return -1;
+    }
+}
+
+bool CUiKonfMsgView::OnCommand(int prikaz)
+{
+    const int stav = GetCommandState(prikaz);
+    if (stav < 0)
+        return false;
+    // The rights are asked again here: a key or the menu may send what the bar greys.
+    if (stav == 0)
+        return true;
+    if (prikaz == kCmdInsert)
+        OnNovaZprava();
+    else if (prikaz == kCmdEdit)
+        OnOpravit(pristup(prikaz));
+    else
+        OnZrusit();
+    return true;
+}
+
+void CUiKonfMsgView::contextMenuEvent(QContextMenuEvent* event)
+{
+    QMenu menu(this);
+    for (const auto& polozka : kKonfMsgMenu) {
+        const int prikaz = polozka.prikaz;
+        QAction* akce = menu.addAction(QString::fromUtf8(polozka.text));
+        akce->setEnabled(GetCommandState(prikaz) == 1);
+        connect(akce, &QAction::triggered, this, [this, prikaz] { OnCommand(prikaz); });
+    }
+    menu.exec(event->globalPos());
 }
 
 void CUiKonfMsgView::BuildColumns(int viewId)

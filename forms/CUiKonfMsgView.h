@@ -2,16 +2,20 @@
 
 #include "common/CAoStavMessage.h"
 #include "ui/CZulpasList.h"
+#include "ui/IPrikazyPohledu.h"
 
 #include <QtGlobal>
+#include <functional>
 
 class CZulpasListHost;
+class QContextMenuEvent;
 class QWidget;
 
 // The list of the firm's event messages: validity, title, description and number, with the
 // active ones marked. New, edit and delete open the message dialog or ask, and each change is
-// written at once as the difference against the list before it.
-class CUiKonfMsgView : public CZulpasList
+// written at once as the difference against the list before it. The same three commands are
+// offered by the list's context menu.
+class CUiKonfMsgView : public CZulpasList, public IPrikazyPohledu
 {
 public:
     static constexpr int kView = 44194;
@@ -29,6 +33,14 @@ public:
 
     // Reads the firm's messages, then fills the list.
     void OnInitialUpdate();
+    // Reads the firm's messages into the list the view works on.
+    void NacistZpravy();
+
+    // The access code of the view for a command (44023 insert, 44024 edit, 44022 delete), as
+    // the program's rights give it; full access when none is set.
+    void SetPristup(std::function<int(int prikaz)> pristup) { m_pristup = std::move(pristup); }
+    int GetCommandState(int prikaz) const override;
+    bool OnCommand(int prikaz) override;
 
     // 44023: a new message in the dialog, written when confirmed.
     void OnNovaZprava();
@@ -53,12 +65,16 @@ public:
 protected:
     void BuildColumns(int viewId) override;
     void FillRows(int viewId) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
     // The differences against the snapshot written, the list refilled and the message selected.
     void Zapsat(const CAoStavMessageList& snimek, qint16 cislo);
     void Vybrat(qint16 cislo);
 
+    int pristup(int prikaz) const { return m_pristup ? m_pristup(prikaz) : kPristupPlny; }
+
     qint32 m_uzivatel = 0;
     CAoStavMessageList m_zpravy;
+    std::function<int(int)> m_pristup;
 };

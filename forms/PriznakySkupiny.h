@@ -51,6 +51,18 @@ public:
     // view again.
     void Prepnout(quint8 bit, int prikaz);
     const SkupinaPohledu& GetPohledy() const { return m_pohledy; }
+    // The menu state of the group's display commands (`prvniPrikaz` shows the first form,
+    // `druhyPrikaz` the second): each marked while its form is shown, enabled as `povolit`
+    // says; false for any other command.
+    bool StavPrikazu(int prikaz, int prvniPrikaz, int druhyPrikaz, bool povolit, bool& povolen,
+                     bool& zaskrtnut) const
+    {
+        if (prikaz != prvniPrikaz && prikaz != druhyPrikaz)
+            return false;
+        povolen = povolit;
+        zaskrtnut = prikaz == prvniPrikaz ? IsPrvni() : IsDruhy();
+        return true;
+    }
 
 private:
     int m_skupina = 0;

@@ -30,12 +30,12 @@ void naplnitSlozkyMenu(QMenu& menu, const std::vector<CAoSlozkyMenuPolozka>& pol
 
 // The menu of the catalogue's offered components, tracked at `kde`; the picked command or 0.
 int vybratZMenu(const CBoFormKontext& kontext, QWidget* vlastnik, const QPoint& kde,
-                CBoSlozkyMenu::Ucel ucel, int od, int do_)
+                CBoSlozkyMenu::Ucel ucel, qint32 hodnota, int od, int do_)
 {
     if (!kontext.GetCasovyStav() || !vlastnik)
         return 0;
     std::vector<CAoSlozkyMenuPolozka> koren;
-    if (CBoSlozkyMenu(kontext.GetSlozkyStav(), ucel).BuildSlozkyMenu(koren, od, do_) == 0)
+    if (CBoSlozkyMenu(kontext.GetSlozkyStav(), ucel, hodnota).BuildSlozkyMenu(koren, od, do_) == 0)
         return 0;
     QMenu menu(vlastnik);
     int vybrano = 0;
@@ -47,18 +47,19 @@ int vybratZMenu(const CBoFormKontext& kontext, QWidget* vlastnik, const QPoint& 
 } // namespace
 
 void ZobrazitSlozkyMenu(const CBoFormKontext& kontext, QWidget* tlacitko,
-                        const std::function<void(int)>& vybrano, int od, int do_)
+                        const std::function<void(int)>& vybrano, CBoSlozkyMenu::Ucel ucel,
+                        qint32 hodnota, int od, int do_)
 {
     if (!tlacitko)
         return;
     if (const int prikaz =
             vybratZMenu(kontext, tlacitko, tlacitko->mapToGlobal(QPoint(tlacitko->width(), 1)),
-                        CBoSlozkyMenu::Ucel::Sloupec, od, do_))
+                        ucel, hodnota, od, do_))
         vybrano(prikaz);
 }
 
 int VybratSlozkuKVlozeni(const CBoFormKontext& kontext, QWidget* vlastnik, const QPoint& kde,
                          int od, int do_)
 {
-    return vybratZMenu(kontext, vlastnik, kde, CBoSlozkyMenu::Ucel::Vlozeni, od, do_);
+    return vybratZMenu(kontext, vlastnik, kde, CBoSlozkyMenu::Ucel::Vlozeni, 0, od, do_);
 }

@@ -4,6 +4,7 @@
 #include "reports/CAoSestavyPrint.h"
 #include "ui/CUiKontextOkna.h"
 #include "ui/CZuPreviewView.h"
+#include "ui/IPrikazyPohledu.h"
 
 #include <QAbstractScrollArea>
 #include <QSize>
@@ -25,7 +26,10 @@ class QResizeEvent;
 // the work tables hold them, one sheet under the other, drawn through the print device as they
 // print. "Vytvoření" makes them anew from the employee's computed months of the year in the
 // form of that year; the same page prints on the default printer and shows in the preview.
-class CUiEldpListekView : public QAbstractScrollArea, public CZuPrintingView, public CUiKontextOkna
+class CUiEldpListekView : public QAbstractScrollArea,
+                          public CZuPrintingView,
+                          public CUiKontextOkna,
+                          public IPrikazyPohledu
 {
     Q_OBJECT
 public:
@@ -60,8 +64,9 @@ public:
     void OnVytvoreni();
     void OnFilePrint();
     void OnFilePrintPreview();
-    bool OnCommand(int prikaz);
+    bool OnCommand(int prikaz) override;
     bool IsCommandEnabled(int prikaz) const;
+    int GetCommandState(int prikaz) const override { return IsCommandEnabled(prikaz) ? 1 : -1; }
     // The keys of the employee screens: the view's own commands run here, the others go to the
     // host; F1 asks `napoveda` for the view's help topic (its id + 0x20000).
     void SetNapoveda(std::function<bool(int)> napoveda) { m_napoveda = std::move(napoveda); }

@@ -239,6 +239,14 @@ int CUiSeznUkaView::GetCommandState(int prikaz) const
                        !m_dokument.GetUkazatele().GetUpravene(IsPane()).IsEmpty()
                    ? 1
                    : 0;
+    case kCmdPrepocet:
+        // It stores the definitions and rewrites the values: for who may change them.
+        if (!IsDefinice())
+            return -1;
+        return zmeny && IsUkazatelePovoleny() && m_dokument.GetUkazatele().HasZdroje() &&
+                       m_dokument.GetInsertAccess(0, IsPane()) == kPristupPlny
+                   ? 1
+                   : 0;
     default:
         return -1;
     }
@@ -269,6 +277,9 @@ bool CUiSeznUkaView::OnCommand(int prikaz)
         return true;
     case kCmdExport:
         OnExport();
+        return true;
+    case kCmdPrepocet:
+        OnPrepocet();
         return true;
     case kCmdUcetDal:
     case kCmdUcetMaDati:
@@ -405,6 +416,24 @@ bool CUiSeznUkaView::SaveChanges()
     }
     ukazatele.ClearSloupce();
     return true;
+}
+
+void CUiSeznUkaView::OnPrepocet()
+{
+    QMessageBox otazka(QMessageBox::Question, QApplication::applicationName(),
+                       platform::tr(kOtazkaPrepocetUkazatelu), QMessageBox::Yes | QMessageBox::No,
+                       window());
+    if (otazka.exec() != QMessageBox::Yes)
+        return;
+    CBoUzivUkazatele& ukazatele = m_dokument.GetUkazatele();
+    // The definitions being edited are stored first, without the question of leaving the list.
+    if (!UkazateleData::UlozitSloupce(ukazatele, true))
+        return;
+    ukazatele.ClearSloupce();
+    ukazatele.InitZdroje();
+    if (ukazatele.HasUkladaneSloupce())
+        m_dokument.PrepocetUkazatelu();
+    OnUpdate();
 }
 
 bool CUiSeznUkaView::IsUkazatelePovoleny() const

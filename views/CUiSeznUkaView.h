@@ -3,6 +3,7 @@
 #include "common/CAoUSestSloupec.h"
 #include "common/CBoVector.h"
 #include "ui/CZulpasList.h"
+#include "ui/IPrikazyPohledu.h"
 
 #include <QString>
 #include <QtGlobal>
@@ -46,7 +47,7 @@ public:
 // employee) and 42 (per relation). View 44130 edits the definitions of one set in the holder's
 // working copies, which are stored when the view is left; view 44131 shows the open employee's
 // values of the period in use. The pane flag chooses the per-relation set.
-class CUiSeznUkaView : public CZulpasList
+class CUiSeznUkaView : public CZulpasList, public IPrikazyPohledu
 {
     Q_OBJECT
 public:
@@ -58,6 +59,9 @@ public:
     static constexpr int kCmdImport = 44250;
     static constexpr int kCmdExport = 44252;
     static constexpr int kCmdNavrat = 44245;
+    // The recalculation of the firm's stored indicator values, on the definitions' bar.
+    static constexpr int kCmdPrepocet = 44302;
+    static constexpr int kOtazkaPrepocetUkazatelu = 6807;
     static constexpr int kPristupPlny = 0;
     static constexpr int kPristupOdepren = 3;
     static constexpr int kOtazkaZruseni = 10111;
@@ -120,12 +124,15 @@ public:
         m_vyberSouboru = std::move(vyber);
     }
 
-    bool OnCommand(int prikaz);
+    bool OnCommand(int prikaz) override;
     // -1 not a command of this list, else 0 disabled, 1 enabled.
-    int GetCommandState(int prikaz) const;
+    int GetCommandState(int prikaz) const override;
     bool SaveChanges() override;
 
     void OnInsert() override;
+    // 44302: after question 6807 the pending definitions are stored, the firm's stored values
+    // deleted and, where indicators keep values, computed again for the months chosen.
+    void OnPrepocet();
     void OnEdit();
     void OnDelete();
     void OnReturn();

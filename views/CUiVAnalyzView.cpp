@@ -106,8 +106,16 @@ int CUiVAnalyzView::GetCommandState(int prikaz) const
         return 1;
     case kCmdOdstranit:
         return IsSpravce() && GetPocetOznacenych() > 0 ? 1 : 0;
+    case kCmdInsert:
+    case 44222:
+    case 44441:
+    case 44442:
+        // Nothing is inserted here, and the period stays while the list shows its analysis.
+        return 0;
     default:
-        return -1;
+        // The closed years (44054 to 44063) and the past periods (44308 to 44332) likewise.
+        return (prikaz >= 44054 && prikaz <= 44063) || (prikaz >= 44308 && prikaz <= 44332) ? 0
+                                                                                            : -1;
     }
 }
 

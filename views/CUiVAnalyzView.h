@@ -2,6 +2,7 @@
 
 #include "common/CAoObdobi.h"
 #include "ui/CZulpasList.h"
+#include "ui/IPrikazyPohledu.h"
 
 #include <QList>
 #include <QtGlobal>
@@ -15,7 +16,7 @@ class CZulpasProgDlg;
 // relation left as of a chosen period and no data from that period on, each row marked by its
 // check box; the marked employees are removed from the database with all their records. The
 // list stays empty until an analysis runs; a rebuild empties it again.
-class CUiVAnalyzView : public CZulpasList
+class CUiVAnalyzView : public CZulpasList, public IPrikazyPohledu
 {
     Q_OBJECT
 public:
@@ -34,8 +35,8 @@ public:
 
     void OnInitialUpdate();
     // 1 enabled, 0 disabled, -1 not a command of this list.
-    int GetCommandState(int prikaz) const;
-    bool OnCommand(int prikaz);
+    int GetCommandState(int prikaz) const override;
+    bool OnCommand(int prikaz) override;
 
     // 44477: the settings from the dialog, then the analysis.
     void OnAnalyza();

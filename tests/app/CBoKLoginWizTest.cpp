@@ -72,16 +72,25 @@ struct LoginZadnyUpgrade : CBoZulBezUpgrade
 
 // The data-access object with the server's lock expressions as the test's SQLite speaks them
 // (session 101, the only live one); the desktop kind uses none.
+// With `ziveRelace` the live sessions are the rows of the table ZIVE_RELACE, and `relace` is
+// this run's own.
 class LoginServerData : public CDaoZulpasData
 {
+public:
+    int relace = 101;
+    bool ziveRelace = false;
+
 protected:
     CDaoSemaforDialekt GetSemaforDialekt() const override
     {
         if (GetDatabaseKind() != 10)
             return CDaoZulpasData::GetSemaforDialekt();
-        return {QStringLiteral("101"), QStringLiteral("CURRENT_TIMESTAMP"),
-                QStringLiteral("'stanice'"),
-                QStringLiteral("[server_sid]!=0 AND [server_sid]=101")};
+        const QString mrtve =
+            ziveRelace ? QStringLiteral("[server_sid]!=0 AND ([server_sid] NOT IN (SELECT [spid] "
+                                        "FROM [ZIVE_RELACE]) OR [server_sid]=%1)")
+                       : QStringLiteral("[server_sid]!=0 AND [server_sid]=%1");
+        return {QString::number(relace), QStringLiteral("CURRENT_TIMESTAMP"),
+                QStringLiteral("'stanice %1'").arg(relace), mrtve.arg(relace)};
     }
 };
 
@@ -132,7 +141,8 @@ protected:
     {
         wiz.reset();
         stav.reset();
-        EXPECT_TRUE(handler.errors.isEmpty());
+        for (const CDaoErrorReport& chyba : handler.errors)
+            ADD_FAILURE() << chyba.errorText.toStdString() << "\n" << chyba.statement.toStdString();
     }
 
     CBoKLoginWiz::Vysledek login(const QString& jmeno, const QString& heslo)
@@ -148,6 +158,16 @@ protected:
         ASSERT_EQ(wiz->ZmenitHeslo(QStringLiteral("tajne")), CBoKLoginWiz::Vysledek::Prihlasen);
     }
     QVariant value(const QString& sql) { return SideConnection(path).value(sql); }
+    // The head logged in on the server kind, whose live sessions are `zive` (SQL rows).
+    void prihlasitNaServeru(OdbcDataSource& odbc, const QString& zive)
+    {
+        regData.SetDatabaseProvider(10);
+        regData.SetDatabaseDSN(odbc.dsn());
+        SideConnection(path).exec(QStringLiteral("CREATE TABLE ZIVE_RELACE (spid INTEGER)"));
+        SideConnection(path).exec(QStringLiteral("INSERT INTO ZIVE_RELACE VALUES ") + zive);
+        data.ziveRelace = true;
+        prihlasitVedouciho();
+    }
     // The head's first login after the upgrade of a firm stored at `verze`: the firm ends at
     // 10.00 with its recalculation run to its end and nothing of it kept.
     void prihlasitPoUpgradu(int verze)
@@ -608,6 +628,89 @@ TEST_F(LoginWizTest, ServerKindLogsInThroughOdbcAndHandsBackItsSessionLock)
               CBoKLoginWiz::Vysledek::Odmitnut);
     EXPECT_EQ(zpravy.ids, QList<int>{CBoKLoginWiz::kSpatneHeslo});
     EXPECT_EQ(value(zamek).toInt(), 0);
+}
+
+// A second run of the program on the server kind (session 102) beside the fixture's (101),
+// whose live sessions are both listed in ZIVE_RELACE.
+struct DruhyServerovyBeh
+{
+    DruhyServerovyBeh(OdbcDataSource& odbc, qint32 firma, CBoLoginZpravy& zpravy,
+                      CBoZulUpgrade& upgrade, int verze)
+    {
+        sada.SetDataNazev(QStringLiteral("DATA_TEST"));
+        EXPECT_TRUE(sada.Load());
+        sada.SetDatabaseProvider(10);
+        sada.SetDatabaseDSN(odbc.dsn());
+        data.relace = 102;
+        data.ziveRelace = true;
+        data.SetSettings(&sada);
+        stav.ResetBezFirmy();
+        wiz = std::make_unique<CBoKLoginWiz>(data, sada, stav, zpravy, upgrade, verze);
+        wiz->SetFirma(firma);
+    }
+    CBoKLoginWiz::Vysledek prihlasit()
+    {
+        wiz->SetJmeno(QStringLiteral("Vedoucí"));
+        wiz->SetHeslo(QStringLiteral("tajne"));
+        return wiz->Login();
+    }
+
+    CAoZulRegData sada{QStringLiteral("ZULPAS")};
+    LoginServerData data;
+    CBoCasovyStav stav{&data};
+    std::unique_ptr<CBoKLoginWiz> wiz;
+};
+
+// On the server kind a second run of a logged-in user is told where the user works and is
+// refused, the first run's hold intact, unless the clerk confirms that nobody works as the
+// user: then the user's locks are freed and the second run logs in.
+TEST_F(LoginWizTest, ServerKindRefusesASecondRunOfTheUserUntilItsLocksAreFreed)
+{
+    OdbcDataSource odbc(folder, path);
+    prihlasitNaServeru(odbc, QStringLiteral("(101), (102)"));
+    const QString zamek = QStringLiteral("SELECT semaf_flag || '/' || server_sid FROM STAV_SEMAFOR "
+                                         "WHERE uzivatel_id=%1 AND semaf_type=10")
+                              .arg(uzivatel);
+    ASSERT_EQ(value(zamek).toString(), QStringLiteral("1/101"));
+
+    DruhyServerovyBeh druhy(odbc, firma, zpravy, upgrade, kSchemaVersionProgramu);
+    zpravy.odpoved = false;
+    EXPECT_EQ(druhy.prihlasit(), CBoKLoginWiz::Vysledek::Odmitnut);
+    EXPECT_EQ(zpravy.ids, QList<int>{CBoKLoginWiz::kUzivatelPrihlasen});
+    EXPECT_EQ(zpravy.texty.value(0), QStringList{QStringLiteral(" (stanice 101)")});
+    EXPECT_EQ(zpravy.otazky, QList<int>{CBoKLoginWiz::kDotazOdblokovat});
+    EXPECT_EQ(druhy.stav.GetFirma(), 0);
+    EXPECT_EQ(value(zamek).toString(), QStringLiteral("1/101")) << "the first run's hold";
+
+    zpravy.odpoved = true;
+    EXPECT_EQ(druhy.prihlasit(), CBoKLoginWiz::Vysledek::Prihlasen);
+    EXPECT_EQ(druhy.stav.GetFirma(), firma);
+    EXPECT_EQ(value(zamek).toString(), QStringLiteral("1/102"));
+}
+
+// A run that ended without logging out (its session gone) holds nothing back: the next login
+// frees its rows, and its exclusive hold of the firm too, since its holder is no longer logged
+// in; nothing is asked.
+TEST_F(LoginWizTest, ServerKindFreesTheLocksOfARunThatCrashed)
+{
+    OdbcDataSource odbc(folder, path);
+    prihlasitNaServeru(odbc, QStringLiteral("(102)"));
+    // The first run holds the firm alone, a hold that names no session, and its session ends.
+    SideConnection(path).exec(QStringLiteral("UPDATE STAV_SEMAFOR SET semaf_flag=1 WHERE "
+                                             "uzivatel_id=%1 AND semaf_type=100")
+                                  .arg(uzivatel));
+    const QString zamek = QStringLiteral("SELECT semaf_flag || '/' || server_sid FROM STAV_SEMAFOR "
+                                         "WHERE uzivatel_id=%1 AND semaf_type=%2")
+                              .arg(uzivatel);
+    ASSERT_EQ(value(zamek.arg(10)).toString(), QStringLiteral("1/101"));
+
+    DruhyServerovyBeh druhy(odbc, firma, zpravy, upgrade, kSchemaVersionProgramu);
+    zpravy.ids.clear();
+    EXPECT_EQ(druhy.prihlasit(), CBoKLoginWiz::Vysledek::Prihlasen);
+    EXPECT_TRUE(zpravy.ids.isEmpty());
+    EXPECT_TRUE(zpravy.otazky.isEmpty());
+    EXPECT_EQ(value(zamek.arg(10)).toString(), QStringLiteral("1/102"));
+    EXPECT_EQ(value(zamek.arg(100)).toString(), QStringLiteral("0/0"));
 }
 
 TEST_F(LoginWizTest, OnlyAnAdministratorInsertsFirmsAndUsersAndChangesRights)

@@ -1,7 +1,7 @@
 // A medium of each kind defined by the clerk in the running program, exported to its settings
-// file with the form's button, and imported with the same form's button into a second, empty
-// firm of the data set: what the second firm stores equals what the first stored, and the
-// file reads as the clerk's entries.
+// file with the form's button, and imported with the same form's button, through the import
+// sheet, into a second, empty firm of the data set: what the second firm stores equals what the
+// first stored, and the file reads as the clerk's entries.
 
 #include "ImportListOdpoved.h"
 #include "UrednikRuce.h"
@@ -312,6 +312,24 @@ protected:
         EXPECT_EQ(dialogu, 1) << id;
     }
 
+    // "<< Import struktury": the settings file typed on the file page of the import sheet,
+    // which has no archive page, and Finish.
+    void importovat(QWidget* formular, int id, const QString& soubor)
+    {
+        bool zadano = false;
+        bool archiv = true;
+        m_ruce->odpoved = urednik::odpovedImportu(
+            *m_ruce, soubor, QStringLiteral("nastaveni-import"), zadano,
+            [&](CUiArchivImportPsh& sheet) { archiv = sheet.GetArchivPage() != nullptr; });
+        QAbstractButton* b = tlacitko(formular, id);
+        ASSERT_NE(b, nullptr) << id;
+        QTest::mouseClick(b, Qt::LeftButton);
+        vyckat([&] { return zadano && !QApplication::activeModalWidget(); });
+        m_ruce->odpoved = nullptr;
+        EXPECT_TRUE(zadano) << id;
+        EXPECT_FALSE(archiv);
+    }
+
     // A click on the button; the message boxes it shows are read and confirmed.
     void kliknout(QWidget* formular, int id)
     {
@@ -517,7 +535,7 @@ TEST_F(MediaNastaveniTest, APaymentMediumTravelsToTheSecondFirm)
                                              QStringLiteral("GEMINI"));
     ASSERT_NE(novy, nullptr);
     m_ruce->zpravy.clear();
-    ASSERT_NO_FATAL_FAILURE(vybratCestu(novy, CUiKPmediaFrm::kIdImport, soubor));
+    ASSERT_NO_FATAL_FAILURE(importovat(novy, CUiKPmediaFrm::kIdImport, soubor));
     EXPECT_TRUE(m_ruce->zpravy.isEmpty()) << m_ruce->zpravy.join(u'|').toStdString();
     EXPECT_EQ(qobject_cast<QLineEdit*>(GetDlgItem(novy, CUiKPmediaFrm::kIdNazev))->text(),
               "GEMPLAT");
@@ -606,7 +624,7 @@ TEST_F(MediaNastaveniTest, AnAccountingMediumTravelsToTheSecondFirm)
                                              QStringLiteral("TWIST Inspire"));
     ASSERT_NE(novy, nullptr);
     m_ruce->zpravy.clear();
-    ASSERT_NO_FATAL_FAILURE(vybratCestu(novy, CUiKUmediaFrm::kIdImport, soubor));
+    ASSERT_NO_FATAL_FAILURE(importovat(novy, CUiKUmediaFrm::kIdImport, soubor));
     EXPECT_TRUE(m_ruce->zpravy.isEmpty()) << m_ruce->zpravy.join(u'|').toStdString();
     EXPECT_EQ(qobject_cast<QLineEdit*>(GetDlgItem(novy, CUiKUmediaFrm::kIdKlicMd))->text(), "MD7");
     // The cost objects are the firm's own and not in the file: the clerk picks them.
@@ -745,7 +763,7 @@ TEST_F(MediaNastaveniTest, ACollectingMediumTravelsToTheSecondFirm)
                                              QStringLiteral("Médium pro Českou spořitelnu"));
     ASSERT_NE(novy, nullptr);
     m_ruce->zpravy.clear();
-    ASSERT_NO_FATAL_FAILURE(vybratCestu(novy, CUiKSmediaFrm::kIdImport, soubor));
+    ASSERT_NO_FATAL_FAILURE(importovat(novy, CUiKSmediaFrm::kIdImport, soubor));
     ASSERT_EQ(m_ruce->zpravy.size(), 1) << m_ruce->zpravy.join(u'|').toStdString();
     EXPECT_TRUE(m_ruce->zpravy.first().contains(QStringLiteral("2000145399")))
         << m_ruce->zpravy.first().toStdString();

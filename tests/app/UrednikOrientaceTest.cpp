@@ -298,10 +298,11 @@ TEST_F(UrednikOrientaceTest, AMenuEntryShowsItsPromptInTheStatusBar)
             cesta[i]->close();
         vyckat([&] { return !cesta.first()->isVisible(); }, 2000);
     }
-    // The events entry is greyed for this firm, so the keyboard passes over it; the pointer
-    // still shows its prompt.
+    // The events entry is offered to the head and carries its prompt as well.
     QAction* udalosti = okno()->FindAction(44194);
     ASSERT_NE(udalosti, nullptr);
+    okno()->UpdateCommandStates();
+    EXPECT_TRUE(udalosti->isEnabled());
     EXPECT_EQ(udalosti->statusTip(), QString::fromUtf8("Nastavení událostí"));
 }
 

@@ -1,6 +1,6 @@
-// The wage-item picker of the column's basic page over the catalogue of a new firm: levels and
-// sub-groups by code, the components offered by method and information bits, separators, and
-// the one-level menu.
+// The wage-item picker of the column forms and the item filter form over the catalogue of a new
+// firm: levels and sub-groups by code, the components offered by method, information bits and
+// the column's value, separators, and the one-level menu.
 
 #include "forms/CBoSlozkyMenu.h"
 
@@ -158,4 +158,46 @@ TEST_F(SloupecTest, TheInsertMenuOffersWhatTheDefinitionsOfferInMenus)
     EXPECT_TRUE(p[1].oddelovac);
     EXPECT_EQ(p[2].prikaz, 51001);
     EXPECT_FALSE(slozkyMenuZacinaOddelovacem(vlozeni));
+}
+
+// Each form of the picker makes its own offer from the "Další údaje" level. The accounted
+// insurance base 6015 (method 0) is offered by the column view dialog alone; 6006 and 6008
+// (method 0, no information bits) by the item filter form alone; and a column offers only what
+// its chosen value has a value field for: 6003 keeps a decimal number only, so a column of an
+// amount in crowns ("Hodnota položky [Kč]", 13003) does not offer it, while the filter form,
+// which has no value, does.
+TEST_F(SloupecTest, EachFormOfThePickerMakesItsOwnOffer)
+{
+    CBoSlozkyStav& katalog = CBoCasovyStav::GetSlozkyStav();
+    for (const quint16 kod : {6006, 6008, 6015})
+        ASSERT_EQ(katalog.GetVypocet(kod), 0) << kod;
+    katalog.SetInformaceLow(6015, 0x01);
+    katalog.SetInformaceLow(6006, 0);
+    katalog.SetInformaceLow(6008, 0);
+    katalog.SetInformaceLow(6003, 0x01);
+    using U = CBoSlozkyMenu::Ucel;
+    constexpr qint32 kKc = 13003;
+    constexpr qint32 kDesetinne = 13075;
+    const struct
+    {
+        U ucel;
+        qint32 hodnota;
+        int prikaz;
+        bool nabizen;
+    } pripady[] = {
+        {U::SloupecPohledu, kKc, 56015, true}, {U::Sloupec, kKc, 56015, false},
+        {U::FiltrPolozek, 0, 56015, false},    {U::FiltrPolozek, 0, 56006, true},
+        {U::FiltrPolozek, 0, 56008, true},     {U::SloupecPohledu, kKc, 56006, false},
+        {U::Sloupec, kKc, 56008, false},       {U::SloupecPohledu, kKc, 56003, false},
+        {U::Sloupec, kKc, 56003, false},       {U::Sloupec, kDesetinne, 56003, true},
+        {U::FiltrPolozek, 0, 56003, true},
+    };
+    for (const auto& p : pripady) {
+        SCOPED_TRACE(testing::Message() << int(p.ucel) << " " << p.hodnota << " " << p.prikaz);
+        Polozky koren;
+        CBoSlozkyMenu(katalog, p.ucel, p.hodnota).BuildSlozkyMenu(koren, 6, 6);
+        QList<int> prikazy;
+        slozkyMenuPrikazy(koren, prikazy);
+        EXPECT_EQ(prikazy.contains(p.prikaz), p.nabizen);
+    }
 }

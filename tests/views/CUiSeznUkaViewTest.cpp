@@ -364,6 +364,49 @@ TEST_F(SeznUkaTest, ADeleteAsksAndAChangeOfStoredColumnsAsksBeforeItIsWritten)
     EXPECT_EQ(m_sada.ukazatele.GetSloupceZdroje(false)->GetSize(), 2u);
 }
 
+// "Přepočet uživatelských ukazatelů" of the definitions, offered only while the firm keeps user
+// indicators: it asks 6807 first (No changes nothing); on Yes the column deleted meanwhile is
+// stored without the question of leaving the list, the firm's stored values are deleted and
+// computed again.
+TEST_F(SeznUkaTest, TheRecalculationCommandStoresTheDefinitionsAndRecomputesTheValues)
+{
+    {
+        CDaoTransScopeGuard scope(m_data.GetTransScope());
+        m_data.InsertUzivDataPomer(1, 5, 0, MakeObdobiKod(3, 2009), 1, 100);
+        scope.Commit();
+    }
+    CUiSeznUkaView& seznam = otevrit(CUiSeznUkaView::kViewDefinice);
+    CBoCasovyStav::GetKonfig().informace = 0;
+    EXPECT_EQ(seznam.GetCommandState(CUiSeznUkaView::kCmdPrepocet), 0);
+    CBoCasovyStav::GetKonfig().informace = CUiSeznUkaView::kKonfigUkazatele;
+    EXPECT_EQ(seznam.GetCommandState(CUiSeznUkaView::kCmdPrepocet), 1);
+    klik(1);
+    odpovedet({QMessageBox::Yes});
+    QTest::keyClick(&seznam, Qt::Key_Delete);
+    m_zpravy.clear();
+
+    odpovedet({QMessageBox::No});
+    EXPECT_TRUE(seznam.OnCommand(CUiSeznUkaView::kCmdPrepocet));
+    EXPECT_EQ(m_zpravy, QStringList{"Chcete provést přepočet uživatelských ukazatelů?"});
+    EXPECT_EQ(m_sada.ulozene(k41), (QStringList{"1:Hrubá:0", "2:Čistá:1", "3:Daň:0"}));
+    EXPECT_EQ(value("SELECT COUNT(*) FROM UZIV_DATA_PPOMER").toInt(), 1);
+    EXPECT_EQ(m_dokument.prepocty, 0);
+
+    m_zpravy.clear();
+    odpovedet({QMessageBox::Yes});
+    EXPECT_TRUE(seznam.OnCommand(CUiSeznUkaView::kCmdPrepocet));
+    EXPECT_EQ(m_zpravy, QStringList{"Chcete provést přepočet uživatelských ukazatelů?"});
+    EXPECT_EQ(m_sada.ulozene(k41), (QStringList{"1:Hrubá:0", "2:Daň:0"}));
+    EXPECT_EQ(value("SELECT COUNT(*) FROM UZIV_DATA_PPOMER").toInt(), 0);
+    EXPECT_EQ(m_dokument.prepocty, 1);
+    EXPECT_EQ(seznam.topLevelItemCount(), 2);
+    CBoCasovyStav::GetKonfig().informace = 0;
+
+    // The values' list has no such command.
+    CUiSeznUkaView& hodnoty = otevrit(CUiSeznUkaView::kViewHodnoty);
+    EXPECT_EQ(hodnoty.GetCommandState(CUiSeznUkaView::kCmdPrepocet), -1);
+}
+
 // The update rules of the commands, with a row selected unless said otherwise.
 TEST_F(SeznUkaTest, CommandsFollowTheModeTheRowAndTheAccess)
 {

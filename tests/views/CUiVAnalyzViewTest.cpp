@@ -314,6 +314,25 @@ TEST_F(AnalyzViewTest, AHeaderClickSortsAndASecondClickTurnsTheDirection)
 
 // The dialog lists the kinds in ascending code order (40 after 22 up to 2008), marks the
 // given ones and returns what is marked; no chosen period is refused with 16012.
+// While the analysis is shown, insert, the closed years and the period commands are greyed and
+// do nothing when sent; other commands are not the list's.
+TEST_F(AnalyzViewTest, InsertAndThePeriodCommandsAreGreyedHere)
+{
+    const qint32 a = ulozit(12, QStringLiteral("101"), QStringLiteral("Nováková"),
+                            {{analyzDen(2010, 1, 1), analyzDen(2010, 1, 31)}});
+    auto seznam = otevrit();
+    seznam->Analyzovat(CAoObdobi(4, 2010), 0, prvniPomer);
+    ASSERT_EQ(radky(*seznam), QList<qint32>{a});
+    for (const int prikaz : {44023, 44054, 44063, 44222, 44308, 44332, 44441, 44442}) {
+        SCOPED_TRACE(prikaz);
+        EXPECT_EQ(seznam->GetCommandState(prikaz), 0);
+        EXPECT_TRUE(seznam->OnCommand(prikaz));
+    }
+    EXPECT_EQ(radky(*seznam), QList<qint32>{a});
+    for (const int prikaz : {44022, 44053, 44064, 44333})
+        EXPECT_EQ(seznam->GetCommandState(prikaz), -1) << prikaz;
+}
+
 TEST_F(AnalyzViewTest, TheSelectionDialogListsTheKindsInCodeOrder)
 {
     CUiVyberAnalyzList dialog(2008);
