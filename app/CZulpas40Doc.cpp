@@ -457,9 +457,9 @@ int CZulpas40Doc::GetCommandState(int prikaz) const
     case kPrikazNovyPomer: {
         // Of a stored employee opened for work, outside a sequence.
         const CBoMzdyStroj& stroj = m_stav->GetMzdyStrojRef();
-        return firma && stroj.IsOtevren() && stroj.GetPracovnikId() > 0 &&
-                       !stroj.IsJenProCteni() && !m_stav->IsJenProCteni() &&
-                       !m_appStav.IsStepMode() && IsPrikazPovolen(prikaz)
+        return firma && stroj.IsOtevren() && stroj.GetPracovnikId() > 0 && !stroj.IsJenProCteni() &&
+                       !m_stav->IsJenProCteni() && !m_appStav.IsStepMode() &&
+                       IsPrikazPovolen(prikaz)
                    ? 1
                    : 0;
     }

@@ -206,7 +206,8 @@ protected:
                 // The short week at half the full time: 50 % of 40 h = 20 h a week, 1 200 minutes.
                 ASSERT_NO_FATAL_FAILURE(vybrat(okno()->GetViewWidget(), CUiKXPuvazFrm::kIdRozvrh,
                                                QStringLiteral("Týden-Zkrácený")));
-                psat(okno()->GetViewWidget(), CUiKXPuvazFrm::kIdUvazekProcenta, QStringLiteral("50"));
+                psat(okno()->GetViewWidget(), CUiKXPuvazFrm::kIdUvazekProcenta,
+                     QStringLiteral("50"));
                 snimek(QStringLiteral("uvazek"));
             }
         }
