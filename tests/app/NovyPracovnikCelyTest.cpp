@@ -360,7 +360,7 @@ TEST_F(NovyPracovnikCelyTest, ANewRelationOfAStoredEmployee)
     auto* popis = qobject_cast<QLineEdit*>(GetDlgItem(pomer, CUiKXPomerFrm::kIdPopis));
     ASSERT_NE(popis, nullptr);
     EXPECT_EQ(popis->text(), QStringLiteral("(2) Pracovní poměr"));
-    psat(pomer, CUiKXPomerFrm::kIdZacatek, QStringLiteral("15.1.2010"));
+    psat(pomer, CUiKXPomerFrm::kIdZacatek, QStringLiteral("1.1.2010"));
     ASSERT_NO_FATAL_FAILURE(
         vybrat(pomer, CUiKXPomerFrm::kIdDruhPomeru, QStringLiteral("pracovní poměr")));
     ASSERT_NO_FATAL_FAILURE(
@@ -390,10 +390,55 @@ TEST_F(NovyPracovnikCelyTest, ANewRelationOfAStoredEmployee)
     vyckat([this] { return stroj().IsOtevren(); });
     ASSERT_TRUE(stroj().IsOtevren());
     ASSERT_EQ(stroj().GetPocetPomeru(), 2);
-    EXPECT_EQ(obraz(stroj()).filter(QStringLiteral("poměr 2 od 15.01.2010 ")).size(), 1)
+    EXPECT_EQ(obraz(stroj()).filter(QStringLiteral("poměr 2 od 01.01.2010 ")).size(), 1)
         << obraz(stroj()).join(u'\n').toStdString();
     ASSERT_NO_FATAL_FAILURE(zobrazit(okno(), 44140));
     EXPECT_EQ(GetAppStav().GetViewParam(), 2);
+
+    // The salaries typed into each relation's wage list: 5 000 in the second (its working time
+    // the full week the step offers), 20 000 in the first, of which her half week pays 10 000.
+    ASSERT_NO_FATAL_FAILURE(vlozitMzdu(*m_ruce, okno(), QStringLiteral("1000"),
+                                       QStringLiteral("5000")));
+    ASSERT_NO_FATAL_FAILURE(zvolit(44132));
+    vyckat([] { return GetAppStav().GetActiveView() == 44132; });
+    vyber = dynamic_cast<QTreeWidget*>(okno()->GetViewWidget());
+    ASSERT_NE(vyber, nullptr);
+    vyber->setFocus();
+    QTest::keyClick(vyber, Qt::Key_Up);
+    ASSERT_EQ(vyber->selectedItems().value(0),
+              radkyPracovnika(vyber, QStringLiteral("Nováková")).value(0));
+    QTest::keyClick(vyber, Qt::Key_Return);
+    vyckat([this] { return stroj().IsOtevren(); });
+    ASSERT_NO_FATAL_FAILURE(zobrazit(okno(), 44140));
+    EXPECT_EQ(GetAppStav().GetViewParam(), 1);
+    ASSERT_NO_FATAL_FAILURE(vlozitMzdu(*m_ruce, okno(), QStringLiteral("1000"),
+                                       QStringLiteral("20000")));
+
+    // One month of both: gross 15 000; social 6.5 % = 650 + 325, health 4.5 % = 450 + 225;
+    // the super-gross of both together 15 000 x 1.34 = 20 100, the advance 15 % = 3 015, less
+    // the basic relief of her declaration.
+    CBoPracMes* mesic = stroj().GetPracMes();
+    ASSERT_NE(mesic, nullptr);
+    const auto hodnota = [](const auto& polozky, quint16 kod) {
+        qint64 suma = 0;
+        for (const CBoMzdaS& m : polozky)
+            if (m.kod == kod && m.odkud == 0)
+                suma += m.hodnota;
+        return suma;
+    };
+    ASSERT_NE(mesic->FindPomer(2), nullptr);
+    EXPECT_EQ(hodnota(mesic->FindPomer(1)->m_mzdy, 1000), 10000);
+    EXPECT_EQ(hodnota(mesic->FindPomer(2)->m_mzdy, 1000), 5000);
+    EXPECT_EQ(hodnota(mesic->m_dane, 3016), 975);
+    EXPECT_EQ(hodnota(mesic->m_dane, 3025), 675);
+    EXPECT_EQ(hodnota(mesic->m_dane, 3008), 3015);
+    const qint64 sleva = -hodnota(mesic->m_dane, 3070);
+    EXPECT_EQ(sleva, 2070);
+    qint64 vyplata = 0;
+    for (const CBoSrazkaS& v : mesic->m_srazky)
+        if (v.kod == 5099)
+            vyplata = v.hodnota;
+    EXPECT_EQ(vyplata, 15000 - 975 - 675 - (3015 - 2070));
     EXPECT_TRUE(m_zpravy.isEmpty()) << m_zpravy.join(u'|').toStdString();
 }
 
