@@ -397,8 +397,8 @@ TEST_F(NovyPracovnikCelyTest, ANewRelationOfAStoredEmployee)
 
     // The salaries typed into each relation's wage list: 5 000 in the second (its working time
     // the full week the step offers), 20 000 in the first, of which her half week pays 10 000.
-    ASSERT_NO_FATAL_FAILURE(vlozitMzdu(*m_ruce, okno(), QStringLiteral("1000"),
-                                       QStringLiteral("5000")));
+    ASSERT_NO_FATAL_FAILURE(
+        vlozitMzdu(*m_ruce, okno(), QStringLiteral("1000"), QStringLiteral("5000")));
     ASSERT_NO_FATAL_FAILURE(zvolit(44132));
     vyckat([] { return GetAppStav().GetActiveView() == 44132; });
     vyber = dynamic_cast<QTreeWidget*>(okno()->GetViewWidget());
@@ -411,8 +411,8 @@ TEST_F(NovyPracovnikCelyTest, ANewRelationOfAStoredEmployee)
     vyckat([this] { return stroj().IsOtevren(); });
     ASSERT_NO_FATAL_FAILURE(zobrazit(okno(), 44140));
     EXPECT_EQ(GetAppStav().GetViewParam(), 1);
-    ASSERT_NO_FATAL_FAILURE(vlozitMzdu(*m_ruce, okno(), QStringLiteral("1000"),
-                                       QStringLiteral("20000")));
+    ASSERT_NO_FATAL_FAILURE(
+        vlozitMzdu(*m_ruce, okno(), QStringLiteral("1000"), QStringLiteral("20000")));
 
     // One month of both: gross 15 000; social 6.5 % = 650 + 325, health 4.5 % = 450 + 225;
     // the super-gross of both together 15 000 x 1.34 = 20 100, the advance 15 % = 3 015, less
