@@ -94,17 +94,15 @@ TEST_F(VerejnyZamestnavatelTest, ATariffTypedWithoutATableAndItsSupplementInPerc
               QStringLiteral("20 000"))
         << radkyMezd(QStringLiteral("Tarifní plat")).join(u'\n').toStdString();
     QString zobrazeno;
-    ASSERT_NO_FATAL_FAILURE(upravit(ukazat(CUiSeznamyView::kMzdy), QStringLiteral("Tarifní plat"),
-                                    [&](QWidget* w) {
-                                        if (!dynamic_cast<CUiKMzdaDlg*>(w))
-                                            return false;
-                                        auto* castka = qobject_cast<QLineEdit*>(
-                                            GetDlgItem(w, CUiKMzdaDlg::kIdHodnota));
-                                        zobrazeno = castka ? castka->text() : QString();
-                                        m_ruce->stisknout(
-                                            tlacitko(w, CUiXKontrolaDlg::kIdOk));
-                                        return true;
-                                    }));
+    ASSERT_NO_FATAL_FAILURE(
+        upravit(ukazat(CUiSeznamyView::kMzdy), QStringLiteral("Tarifní plat"), [&](QWidget* w) {
+            if (!dynamic_cast<CUiKMzdaDlg*>(w))
+                return false;
+            auto* castka = qobject_cast<QLineEdit*>(GetDlgItem(w, CUiKMzdaDlg::kIdHodnota));
+            zobrazeno = castka ? castka->text() : QString();
+            m_ruce->stisknout(tlacitko(w, CUiXKontrolaDlg::kIdOk));
+            return true;
+        }));
     EXPECT_TRUE(zobrazeno.remove(u' ').remove(QChar(0xA0)).startsWith(QStringLiteral("20000")))
         << zobrazeno.toStdString();
 
