@@ -8,13 +8,18 @@
 #include "UrednikVstup.h"
 #include "app/CUiAppStav.h"
 #include "common/CBoSrazkaS.h"
+#include "forms/CBoKSrazkaWiz.h"
 #include "forms/CUiKMzdaDlg.h"
+#include "forms/CUiKSrazkaPsh.h"
+#include "forms/CUiKSrazkaSrPpg.h"
 #include "payroll/core/CBoPomerMes.h"
 #include "payroll/core/CBoPracMes.h"
 #include "ui/DlgItem.h"
 #include "views/CUiSeznamyView.h"
 
+#include <QComboBox>
 #include <QLineEdit>
+#include <QTabWidget>
 #include <gtest/gtest.h>
 
 namespace verejny_zamestnavatel {
@@ -118,6 +123,59 @@ TEST_F(VerejnyZamestnavatelTest, ATariffTypedWithoutATableAndItsSupplementInPerc
     EXPECT_EQ(hodnota(3008), 4425);
     EXPECT_EQ(hodnota(3070), -2070);
     EXPECT_EQ(vyplata(), 17225);
+}
+
+// An enforcement order (5001, a court-ordered deduction) against a net wage of 8 010 Kč in
+// January 2010: 9 000 Kč gross, social 585, health 405, the advance of the super-gross 12 100
+// (1 815) used up by the basic relief. S = 3 126 + 4 597 = 7 723; two thirds of it, 5 149
+// (rounded up), are protected; 8 010 - 5 149 = 2 861, rounded down to 2 859 divisible by three:
+// a third of 953. A new order offers current maintenance first; choosing "Srážka ostatní"
+// keeps the fields where they were. An ordinary claim of at most 2 000 a month takes the
+// third, 953, as the sheet shows before it is confirmed; 8 010 - 953 = 7 057 is paid out.
+TEST_F(VerejnyZamestnavatelTest, AnEnforcementOrderTakesTheThirdTheSheetShows)
+{
+    ASSERT_NO_FATAL_FAILURE(vlozitMzdu(*m_ruce, okno(), QStringLiteral("1000"),
+                                       QStringLiteral("9000")));
+    ASSERT_EQ(vyplata(), 8010);
+    QString druh, tretina, nezabavitelna;
+    int poloha = -1, polohaPotom = -2;
+    CUiSeznamyView* srazky = ukazat(CUiSeznamyView::kSrazky);
+    ASSERT_NO_FATAL_FAILURE(vlozit(srazky, QStringLiteral("5001"), [&](QWidget* w) {
+        auto* arch = dynamic_cast<CUiKSrazkaPsh*>(w);
+        if (!arch)
+            return false;
+        QWidget* stranka = arch->GetTabs()->currentWidget();
+        auto* druhy = qobject_cast<QComboBox*>(GetDlgItem(stranka, CBoKSrazkaWiz::kIdDruh));
+        if (!druhy)
+            return false;
+        druh = druhy->currentText();
+        poloha = druhy->mapTo(arch, QPoint()).y();
+        vybrat(stranka, CBoKSrazkaWiz::kIdDruh, QStringLiteral("Srážka ostatní"));
+        QApplication::processEvents();
+        polohaPotom = druhy->mapTo(arch, QPoint()).y();
+        vybrat(stranka, CBoKSrazkaWiz::kIdTrida, QStringLiteral("Výše maximální částky"));
+        psat(stranka, CUiKSrazkaSrPpg::kIdSrazka, QStringLiteral("2000"));
+        psat(stranka, CUiKSrazkaSrPpg::kIdCelkem, QStringLiteral("50000"));
+        psat(stranka, 4163, QStringLiteral("1.12.2009")); // "Datum pořadí:"
+        const auto text = [stranka](int id) {
+            auto* pole = qobject_cast<QLineEdit*>(GetDlgItem(stranka, id));
+            return pole ? QString(pole->text()).remove(u' ').remove(QChar(0xA0)) : QString();
+        };
+        nezabavitelna = text(4226);
+        tretina = text(4167);
+        snimek(arch, QStringLiteral("verejny-zamestnavatel-exekuce"));
+        m_ruce->stisknout(tlacitko(arch, CUiXKontrolaDlg::kIdOk));
+        return true;
+    }));
+    EXPECT_TRUE(m_ruce->zpravy.isEmpty()) << m_ruce->zpravy.join(u'|').toStdString();
+    EXPECT_EQ(druh, QStringLiteral("Běžné výživné"));
+    EXPECT_EQ(polohaPotom, poloha);
+    EXPECT_TRUE(nezabavitelna.startsWith(QStringLiteral("5149"))) << nezabavitelna.toStdString();
+    EXPECT_TRUE(tretina.startsWith(QStringLiteral("953"))) << tretina.toStdString();
+    const CBoSrazkaS* exekuce = stroj().GetPracMes()->FindSrazkaPodleKodu(0, 5001, 1);
+    ASSERT_NE(exekuce, nullptr);
+    EXPECT_EQ(exekuce->hodnota, 953);
+    EXPECT_EQ(vyplata(), 8010 - 953);
 }
 
 } // namespace verejny_zamestnavatel
