@@ -134,8 +134,8 @@ TEST_F(VerejnyZamestnavatelTest, ATariffTypedWithoutATableAndItsSupplementInPerc
 // third, 953, as the sheet shows before it is confirmed; 8 010 - 953 = 7 057 is paid out.
 TEST_F(VerejnyZamestnavatelTest, AnEnforcementOrderTakesTheThirdTheSheetShows)
 {
-    ASSERT_NO_FATAL_FAILURE(vlozitMzdu(*m_ruce, okno(), QStringLiteral("1000"),
-                                       QStringLiteral("9000")));
+    ASSERT_NO_FATAL_FAILURE(
+        vlozitMzdu(*m_ruce, okno(), QStringLiteral("1000"), QStringLiteral("9000")));
     ASSERT_EQ(vyplata(), 8010);
     QString druh, tretina, nezabavitelna;
     int poloha = -1, polohaPotom = -2;
