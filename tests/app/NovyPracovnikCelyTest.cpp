@@ -211,12 +211,18 @@ protected:
                 snimek(QStringLiteral("uvazek"));
             }
         }
+        ASSERT_NO_FATAL_FAILURE(ukoncitKroky(QStringLiteral("konec")));
+    }
+
+    // The last "Pokračovat" of a sequence: it stores and ends the sequence without a message.
+    void ukoncitKroky(const QString& snimekKonce)
+    {
         m_ruce->zpravy.clear();
         ASSERT_NO_FATAL_FAILURE(zvolit(44019));
         vyckat([] { return !GetAppStav().IsStepMode(); }, 2000);
         ASSERT_FALSE(GetAppStav().IsStepMode());
         EXPECT_TRUE(m_ruce->zpravy.isEmpty()) << m_ruce->zpravy.join(u'|').toStdString();
-        snimek(QStringLiteral("konec"));
+        snimek(snimekKonce);
     }
 
     // Clicks the first row of the list with a column that starts with `text`.
@@ -367,12 +373,7 @@ TEST_F(NovyPracovnikCelyTest, ANewRelationOfAStoredEmployee)
         vybrat(pomer, CUiKXPomerFrm::kIdCinnostPoj09, QStringLiteral("1 - jeden")));
     for (const int dalsi : {44484, 44136, 44485, 44088, 44089})
         ASSERT_NO_FATAL_FAILURE(pokracovat(dalsi));
-    m_ruce->zpravy.clear();
-    ASSERT_NO_FATAL_FAILURE(zvolit(44019));
-    vyckat([] { return !GetAppStav().IsStepMode(); }, 2000);
-    ASSERT_FALSE(GetAppStav().IsStepMode());
-    EXPECT_TRUE(m_ruce->zpravy.isEmpty()) << m_ruce->zpravy.join(u'|').toStdString();
-    snimek(QStringLiteral("druhy-pomer"));
+    ASSERT_NO_FATAL_FAILURE(ukoncitKroky(QStringLiteral("druhy-pomer")));
 
     // Read again from the data set: two rows, the second of relation 2.
     stroj().ClosePracovnik();

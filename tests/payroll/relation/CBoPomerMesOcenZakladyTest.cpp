@@ -179,16 +179,7 @@ TEST_F(PomerMesOcenZakladyTest, PremiumOfTheOvertimePay)
 // key in the high half of the units, and price the fund's share worked.
 TEST_F(PomerMesOcenZakladyTest, TariffSalary)
 {
-    const quint16 trida = MakeTridaId(4, 1);
-    CBoTTarifStav& tarify = CBoCasovyStav::GetTarifStav();
-    tarify.SetObdobi(m_obdobi, CAoObdobi(1, 2010));
-    CDaoTarifRadek radek;
-    radek.tridaId = qint16(trida);
-    radek.typ = 1;
-    radek.hodnoty.stupne[0] = 15000;
-    radek.hodnoty.stupne[1] = 16000;
-    tarify.SetCurrent(radek);
-    const quint16 klic = MakeKodZTridy(trida, 2);
+    const quint16 klic = MakeKodZTridy(tabulka({15000, 16000}), 2);
 
     CBoMzdaS& mes = mzda(1032, Vypocet::TARIF_MES, 0, qint32(quint32(klic) << 16));
     CBoMzdaS& hod = mzda(1033, Vypocet::TARIF_ODHOD, 0, qint32(quint32(klic) << 16) | 4800);
