@@ -88,11 +88,11 @@ TEST_F(PohledPracovnikaTest, TheBarShowsOnlyCommandsWithATextAndAnAction)
             tlacitka << akce->text();
         EXPECT_TRUE(akce->isSeparator() || !akce->text().isEmpty());
     }
-    EXPECT_EQ(tlacitka, QStringList({QStringLiteral("Nový pr&acovní poměr"),
-                                     QStringLiteral("Ulož změny"), QStringLiteral("|"),
-                                     QStringLiteral("&Storno"), QStringLiteral("|"),
-                                     QStringLiteral("&Tisk dokumentů"), QStringLiteral("|"),
-                                     QStringLiteral("&Předání...")}));
+    EXPECT_EQ(tlacitka,
+              QStringList({QStringLiteral("Nový pr&acovní poměr"), QStringLiteral("Ulož změny"),
+                           QStringLiteral("|"), QStringLiteral("&Storno"), QStringLiteral("|"),
+                           QStringLiteral("&Tisk dokumentů"), QStringLiteral("|"),
+                           QStringLiteral("&Předání...")}));
     // The new relation's button shows the bar's own short text.
     ASSERT_NE(okno->FindAction(44247), nullptr);
     EXPECT_EQ(okno->FindAction(44247)->iconText(), QStringLiteral("Nový poměr"));
