@@ -235,9 +235,20 @@ bool CUiAppStav::GetGroupParam(int groupId, qint16& param) const
 
 void CUiAppStav::SetViewPomer(int viewId, qint16 pomer)
 {
+    int skupina = 0;
     for (Registrace& registrace : m_registrace)
-        if (registrace.viewId == viewId)
+        if (registrace.viewId == viewId) {
             registrace.pomer = pomer;
+            skupina = registrace.groupId;
+        }
+    if (skupina == 0)
+        return;
+    // Every view of the relation's group shows the relation recorded: they read it as their
+    // parameter, so a second relation's row opens that relation, not the first.
+    m_groupParams.insert(skupina, pomer);
+    for (const Registrace& registrace : m_registrace)
+        if (registrace.groupId == skupina)
+            m_viewParams.insert(registrace.viewId, pomer);
 }
 
 std::optional<qint32> CUiAppStav::TakePendingObject()

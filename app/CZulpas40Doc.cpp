@@ -286,6 +286,9 @@ bool CZulpas40Doc::ExecuteCommand(int prikaz)
     case kPrikazNovyPracovnik:
         NovyPracovnik();
         return true;
+    case kPrikazNovyPomer:
+        NovyPomer();
+        return true;
     case 44019:
         PokracovatKrok();
         return true;
@@ -451,6 +454,15 @@ int CZulpas40Doc::GetCommandState(int prikaz) const
         return 1;
     case kPrikazNovyPracovnik:
         return firma && !m_appStav.IsStepMode() && IsPrikazPovolen(prikaz) ? 1 : 0;
+    case kPrikazNovyPomer: {
+        // Of a stored employee opened for work, outside a sequence.
+        const CBoMzdyStroj& stroj = m_stav->GetMzdyStrojRef();
+        return firma && stroj.IsOtevren() && stroj.GetPracovnikId() > 0 && !stroj.IsJenProCteni() &&
+                       !m_stav->IsJenProCteni() && !m_appStav.IsStepMode() &&
+                       IsPrikazPovolen(prikaz)
+                   ? 1
+                   : 0;
+    }
     case 44019:
     case 44018:
         // The commands of a guided sequence are offered only while one runs.

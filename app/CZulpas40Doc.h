@@ -101,6 +101,10 @@ public:
     static constexpr char kKrokNovaFirma = 'P';
     static constexpr char kKrokNovaFirmaKonec = 'X';
     static constexpr int kPrikazNovyPracovnik = 44246;
+    // A further relation of the open employee, and the step code of its sequence: an employee
+    // already stored is open in it.
+    static constexpr int kPrikazNovyPomer = 44247;
+    static constexpr char kKrokNovyPomer = '4';
     static constexpr int kPrikazUlozZmeny = 44020;
     // The employee documents' drop-down ("&Tisk dokumentů").
     static constexpr int kPrikazTiskDokumentu = 44473;
@@ -305,6 +309,10 @@ public:
     // The new-employee command (44246): a blank employee open in the payroll engine, step 'e',
     // the master record form in step mode.
     void NovyPracovnik();
+    // The new-relation command (44247): the open employee stored as he stands, step '4', the
+    // relation form in step mode, which starts the new relation; its holiday, working time,
+    // pay and averages follow, and the last step stores the employee with it.
+    void NovyPomer();
     // "Pokračovat" (44019): the shown step is saved (or the move refused with its message) and
     // the next view of the sequence is shown in step mode. "Storno" (44018): the sequence ends
     // without saving the shown step; the frame has let the step's form drop what it held.

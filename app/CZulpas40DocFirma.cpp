@@ -42,8 +42,18 @@ bool CZulpas40Doc::UlozitNovehoPracovnika()
     // A new employee is entered into the engine step by step and stored once the clerk has
     // finished the steps (or saved them): the engine then takes him as complete.
     CBoMzdyStroj& stroj = m_stav->GetMzdyStrojRef();
-    if (!stroj.IsOtevren() || stroj.GetStav() == CBoMzdyStroj::kStavHotovo)
+    if (!stroj.IsOtevren())
         return true;
+    // A stored employee's new relation is stored with him at the end of its steps.
+    if (stroj.GetStav() == CBoMzdyStroj::kStavHotovo) {
+        if (m_krok != kKrokNovyPomer)
+            return true;
+        if (!stroj.SavePracovnik())
+            return false;
+        // The list offers the new relation's row at once.
+        NacistVyber();
+        return true;
+    }
     stroj.SetStav(CBoMzdyStroj::kStavHotovo);
     if (!stroj.SavePracovnik())
         return false;

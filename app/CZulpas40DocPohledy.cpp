@@ -977,6 +977,7 @@ QList<CZulpasMenu> CZulpas40Doc::GetMenu() const
     menu[kMenuPracovnik].polozky.insert(0, prikaz(44245, "Návrat"));
     menu[kMenuPracovnik].polozky.insert(1, oddelovac);
     menu[kMenuPracovnik].polozky.insert(2, prikaz(kPrikazNovyPracovnik, "Nový pracovník"));
+    menu[kMenuPracovnik].polozky.insert(3, prikaz(kPrikazNovyPomer, "Nový pr&acovní poměr"));
     menu[kMenuPracovnik].polozky << oddelovac << prikaz(44249, "Z&rušení pracovníka")
                                  << prikaz(44282, "Zr&ušení prac. poměru");
     menu[kMenuCiselniky].polozky << oddelovac << prikaz(44242, "Platby - útvary")

@@ -30,6 +30,22 @@ void CZulpas40Doc::NovyPracovnik()
     m_appStav.SwitchView(0, 44082);
 }
 
+void CZulpas40Doc::NovyPomer()
+{
+    CBoMzdyStroj& stroj = m_stav->GetMzdyStrojRef();
+    if (GetCommandState(kPrikazNovyPomer) != 1 || !m_appStav.CanLeaveView())
+        return;
+    // What the clerk changed before is stored first: "Storno" of the new relation's steps
+    // then drops the new relation alone.
+    if (!stroj.SavePracovnik())
+        return;
+    m_krok = kKrokNovyPomer;
+    m_appStav.ClearBackStack();
+    m_appStav.SetViewMode(CUiAppStav::kModeStep);
+    m_appStav.ReadStepCode();
+    m_appStav.SwitchView(0, 44139);
+}
+
 bool CZulpas40Doc::OveritDuplicitu()
 {
     CBoMzdyStroj& stroj = m_stav->GetMzdyStrojRef();
@@ -118,6 +134,13 @@ void CZulpas40Doc::ZahoditNovehoPracovnika()
     // An employee the sequence has not stored leaves the payroll engine with it, whichever
     // page the sequence was left on: no blank or half-made employee stays open to be shown,
     // saved or paid.
-    if (IsNovyPracovnikRozpracovan())
-        m_stav->GetMzdyStrojRef().ClosePracovnik(0);
+    CBoMzdyStroj& stroj = m_stav->GetMzdyStrojRef();
+    if (IsNovyPracovnikRozpracovan()) {
+        stroj.ClosePracovnik(0);
+    } else if (m_krok == kKrokNovyPomer && stroj.IsOtevren()) {
+        // A new relation broken off: the employee is read again as he was stored before it.
+        const qint32 id = stroj.GetPracovnikId();
+        stroj.ResetPracovnik();
+        stroj.OpenPracovnikUrednika(id);
+    }
 }

@@ -260,6 +260,7 @@ bool CZulpas40Doc::IsPrikazPovolen(int prikaz) const
     // The commands that change employees' data: a new employee, and the commands of the
     // employee selection.
     case kPrikazNovyPracovnik:
+    case kPrikazNovyPomer:
     case 44249:
     case 44282:
     case 44481:

@@ -280,6 +280,9 @@ void CZulpas40Main::buildToolBars()
     delete m_viewBar;
     m_viewBar = addToolBar(QStringLiteral("Pohled"));
     m_viewBar->setObjectName(QStringLiteral("pohled"));
+    // The new relation's button carries the bar's short text, its menu entry the long one.
+    if (QAction* novyPomer = m_akce.value(CZulpas40Doc::kPrikazNovyPomer))
+        novyPomer->setIconText(platform::tr(CZulpas40Doc::kPrikazNovyPomer).remove(u'&'));
     for (const MainZaznamPrikaz& z : kMainZaznamy) {
         if (m_akce.contains(z.prikaz))
             continue;

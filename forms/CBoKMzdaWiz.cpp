@@ -276,6 +276,9 @@ void CBoKMzdaWiz::NormalizeTarif()
 
 bool CBoKMzdaWiz::GetCastkaTarifu(quint8 vypocet, double& castka) const
 {
+    // Without a table the clerk types the monthly tariff; no look-up replaces it.
+    if (m_tabulka >= kMzdaTabulkaBezTrid)
+        return false;
     const CBoTTarifStav& tarify = GetKontext().GetTarifStav();
     const CAoObdobi& obdobi = GetKontext().GetObdobi();
     const qint16 trida = qint16(m_trida);

@@ -12,8 +12,10 @@
 #include <QComboBox>
 #include <QGridLayout>
 #include <QLabel>
+#include <QLayoutItem>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSizePolicy>
 #include <QVBoxLayout>
 
 namespace {
@@ -311,7 +313,18 @@ void CUiKSrazkaSrPpg::VytvoritPrvky()
             mrizka->addWidget(label, radek, 0);
             popis.clear();
         }
-        PridatPole(this, mrizka, radek++, 0, popis, prvek, r.id);
+        PridatPole(this, mrizka, radek, 0, popis, prvek, r.id);
+        // The total that the kind of a court-ordered claim hides keeps its place, so that
+        // choosing another kind moves no field under the pointer.
+        if (GetTemplateId() == kIddVyzivne && r.id == kIdCelkem)
+            for (const int sloupec : {0, 1})
+                if (QLayoutItem* polozka = mrizka->itemAtPosition(radek, sloupec))
+                    if (QWidget* w = polozka->widget()) {
+                        QSizePolicy pravidlo = w->sizePolicy();
+                        pravidlo.setRetainSizeWhenHidden(true);
+                        w->setSizePolicy(pravidlo);
+                    }
+        ++radek;
     }
     hlavni->addStretch();
     auto* smazat = new QPushButton(QStringLiteral("Smazat"), this);

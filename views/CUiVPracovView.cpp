@@ -341,9 +341,9 @@ void CUiVPracovView::OnNacistPracovnika()
         return;
     const bool osobni = prava & kPravoOsobni;
     const int pohled = osobni ? kPracovPohledOsobni : kPracovPohledMzdy;
-    const int prikaz = osobni ? kPracovPrikazOsobni : kPracovPrikazMzdy;
-    if (m_pDokument->GetViewEntryMode(prikaz, pohled) == kPracovRezimPomer)
-        m_pDokument->SetViewPomer(pohled, qint16(klic->GetPomer()));
+    // The relation lists show the row's relation, also when the personal data open first.
+    if (m_pDokument->GetViewEntryMode(kPracovPrikazMzdy, kPracovPohledMzdy) == kPracovRezimPomer)
+        m_pDokument->SetViewPomer(kPracovPohledMzdy, qint16(klic->GetPomer()));
     CBoMzdyStroj& stroj = Kontext().GetMzdyStroj();
     // Opened for work, he is the clerk's own: between the two closings one whose month has
     // moved on is worked on in that month.

@@ -40,8 +40,9 @@ qint32 CBoPohledavky::GetCastkaMesic(const CBoSrazkaS& srazka)
 void CBoPohledavky::Pridej(CBoSrazkaS& srazka, int osob, quint16 maska)
 {
     m_osob = std::max(m_osob, osob);
-    // The entered amounts are hundredths; what is seized is whole crowns like the net wage.
-    CAoPohledavka<CBoSrazkaS> p{qint32(DeleniZaokr(GetCastkaMesic(srazka), 100)), &srazka};
+    // The deduction form keeps the claim's monthly amount and its total in whole crowns, as the
+    // net wage that is seized.
+    CAoPohledavka<CBoSrazkaS> p{GetCastkaMesic(srazka), &srazka};
     const auto pozice = m_seznam.Insert(p);
     if (pozice->srazka == &srazka)
         m_masky.push_back(maska);

@@ -46,8 +46,12 @@ public:
     // Divides `net` among the claims; returns `zbyva` less everything seized.
     qint64 Rozdel(const CAoObdobi& obdobi, qint64 zbyva, qint64 net);
 
-    // The deduction items carry no dependants: they enter with none.
-    void AddSrazka(CBoSrazkaS& srazka) override { Pridej(srazka, 0, 0); }
+    // The deduction form keeps a claim's dependants in the item's last period: their number in
+    // the month, the entitled ones (excluded from the count) in the low byte of the year.
+    void AddSrazka(CBoSrazkaS& srazka) override
+    {
+        Pridej(srazka, srazka.posledni.mesic, quint16(srazka.posledni.rok & 0xFF));
+    }
     qint64 Compute(const CAoObdobi& obdobi, qint64 dostupne, qint64 zakladPrijmu) override
     {
         return Rozdel(obdobi, dostupne, zakladPrijmu);
@@ -56,7 +60,7 @@ public:
     int GetOsob() const { return m_osob; }
     const Seznam& GetSeznam() const { return m_seznam; }
 
-    // The amount due this month of a deduction item, in the item's hundredths: `sazba` when the
+    // The amount due this month of a deduction item, in whole crowns: `sazba` when the
     // flags have 0x10 of 0x30 and the kind is 2 or `sazba` lies below `pocjed`, else `pocjed`.
     static qint32 GetCastkaMesic(const CBoSrazkaS& srazka);
 

@@ -78,12 +78,14 @@ qint32 ocenZakladyZaFond(qint64 s, qint64 j, double pomer, qint64 b, qint64 f)
     return ocenZakladyKoruny(static_cast<long double>(s) * j * pomer * b / f / 10000.0L);
 }
 
-// The item's amount for its minutes of the fund at the rate, with the rate and the two halves
-// of its units recorded.
+// The item's amount for its minutes of the fund at the rate (its percentage of the rate, per
+// ten thousand), with the rate and the two halves of its units recorded.
 void ocenZakladyZaHodiny(const CBoPomerMes& mes, CBoMzdaS& m, const CAoObdobi& obdobi, bool vyjimka,
-                         double pomer, qint32 sazba, quint16 horni, qint32 minuty, qint32 zaklad)
+                         double pomer, qint32 sazba, quint16 horni, qint32 minuty, qint32 zaklad,
+                         qint32 procento = 10000)
 {
-    m.hodnota = mes.GetCastkaZaHodiny(obdobi, m.kod, vyjimka, sazba, pomer, minuty, zaklad);
+    m.hodnota =
+        mes.GetCastkaZaHodinyProc(obdobi, m.kod, vyjimka, sazba, procento, pomer, minuty, zaklad);
     m.sazba = sazba;
     m.pocjed = ocenZakladySPoloviny(horni, minuty);
 }
@@ -211,7 +213,9 @@ bool CBoPomerMes::OcenMzduZakladem(CBoMzdaS& m, quint8 vypocet, const CAoObdobi&
     case Vypocet::TARIF_MESINT:
     case Vypocet::TARIFZA_MESINT:
     case Vypocet::TARIFZV_MESINT:
-    case Vypocet::TARIF_CASODHOD: {
+    case Vypocet::TARIF_CASODHOD:
+    case Vypocet::TARPR_MESINT:
+    case Vypocet::TARPRZA_MESINT: {
         const CBoTTarifStav& tarify = GetKontext().GetTarifStav();
         quint16 klic = 0;
         qint32 sazba = 0;
@@ -223,6 +227,12 @@ bool CBoPomerMes::OcenMzduZakladem(CBoMzdaS& m, quint8 vypocet, const CAoObdobi&
         case Vypocet::TARIFZV_MES:
         case Vypocet::TARIFZV_MESINT:
             sazba = GetTarifniZvyseni(tarify, m, klic, false, obdobi);
+            break;
+        case Vypocet::TARPR_MESINT:
+            sazba = GetTarifNejvyssi(tarify, m, klic, false, obdobi);
+            break;
+        case Vypocet::TARPRZA_MESINT:
+            sazba = GetTarifNejvyssiZaklad(tarify, m, klic, false, obdobi);
             break;
         default:
             sazba = GetTarifniPlat(tarify, m, klic, false, obdobi);
@@ -244,6 +254,12 @@ bool CBoPomerMes::OcenMzduZakladem(CBoMzdaS& m, quint8 vypocet, const CAoObdobi&
                 sazba /= 100;
             ocenZakladyZaHodiny(*this, m, obdobi, false, 1.0, sazba, klic,
                                 ocenZakladyDolni(m.pocjed), 60);
+            break;
+        case Vypocet::TARPR_MESINT:
+        case Vypocet::TARPRZA_MESINT:
+            // The supplement is its percentage (`pocdal`) of the class's highest step.
+            ocenZakladyZaHodiny(*this, m, obdobi, true, pomer, sazba, klic, SumaMinutRozsahu(m), f,
+                                m.pocdal);
             break;
         default:
             ocenZakladyZaHodiny(*this, m, obdobi, true, pomer, sazba, klic, SumaMinutRozsahu(m), f);

@@ -43,8 +43,8 @@ quint16 tarifPoziceZPolozky(const CBoMzdaS& m)
     return quint16(quint32(m.pocjed) >> 16);
 }
 
-// The common start of the tariff amounts: the item's own rate with `ponechat`, else the look-up
-// for the item's class and grade times 100.
+// The common start of the tariff amounts: the item's own rate with `ponechat` or without a
+// class, else the look-up for the item's class and grade times 100.
 template <class Hledat>
 qint32 tarifCastka(const CBoPomerMes& mes, const CBoMzdaS& polozka, quint16& pozice, bool ponechat,
                    Hledat&& hledat)
@@ -54,6 +54,10 @@ qint32 tarifCastka(const CBoPomerMes& mes, const CBoMzdaS& polozka, quint16& poz
         return polozka.sazba;
     }
     pozice = mes.GetPomer() ? polozka.GetTarifKlic(*mes.GetPomer()) : tarifPoziceZPolozky(polozka);
+    // An item that names no class of a table (the clerk typed the monthly tariff) keeps the
+    // amount typed: no table holds it.
+    if (GetKodCisla(pozice) == 0)
+        return polozka.sazba;
     return hledat(qint16(GetKodBezSkupiny(pozice)), int(GetKodStupne(pozice))) * 100;
 }
 

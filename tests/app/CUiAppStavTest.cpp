@@ -170,6 +170,10 @@ TEST_F(CUiAppStavTest, ParametersPendingObjectAndStepCode)
     EXPECT_EQ(stav.GetViewParam(), 2010);
     stav.SetViewPomer(44484, 3);
     EXPECT_EQ(stav.FindRegistrace(44484)->pomer, 3);
+    // The relation recorded is the parameter of every view of its group.
+    EXPECT_EQ(stav.GetViewParam(), 3);
+    EXPECT_TRUE(stav.GetGroupParam(44139, param));
+    EXPECT_EQ(param, 3);
 
     EXPECT_FALSE(stav.TakePendingObject().has_value());
     stav.SetPendingObject(42);

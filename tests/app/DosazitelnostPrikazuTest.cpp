@@ -26,6 +26,8 @@
 #include <QTreeWidget>
 #include <gtest/gtest.h>
 
+#include <array>
+
 namespace dosazitelnost {
 
 // What the README names as not built: the command and the README's own words for it.
@@ -34,10 +36,9 @@ struct Nepostaveno
     int prikaz;
     const char* vReadme;
 };
-constexpr Nepostaveno kNepostavene[] = {
-    // "&Nový poměr" on the master record's bar.
-    {44247, "\"&Nový poměr\" on the master record's bar"},
-};
+// None at present: each command the README named has been built. A command added here needs
+// the README's words for it, and the walk fails once it becomes reachable.
+constexpr std::array<Nepostaveno, 0> kNepostavene{};
 
 QString readmeNepostavene()
 {

@@ -155,6 +155,76 @@ protected:
             << m_zpravy.join(u'|').toStdString();
     }
 
+    // Jana Nováková through every step of "Nový pracovník" (see the test below), to the last
+    // "Pokračovat", which stores her.
+    void projitKroky()
+    {
+        ASSERT_NO_FATAL_FAILURE(zvolit(44246));
+        ASSERT_EQ(GetAppStav().GetActiveView(), 44082);
+        EXPECT_TRUE(GetAppStav().IsStepMode());
+        auto* zaklad = dynamic_cast<CUiKPracovFrm*>(okno()->GetViewWidget());
+        ASSERT_NE(zaklad, nullptr);
+        vyckat([zaklad] { return zaklad->isVisible(); }, 2000);
+        // 855512/0002: a woman born on 12 May 1985 (month 55 = 50 + 5); 855512000 mod 11 = 2.
+        psat(zaklad, CUiKPracovFrm::kIdRodneCislo, QStringLiteral("855512/0002"));
+        psat(zaklad, CUiKPracovFrm::kIdOsobniCislo, QStringLiteral("101"));
+        psat(zaklad, CUiKPracovFrm::kIdPrijmeni, QStringLiteral("Nováková"));
+        psat(zaklad, CUiKPracovFrm::kIdRodnePrijmeni, QStringLiteral("Nováková"));
+        psat(zaklad, CUiKPracovFrm::kIdJmeno, QStringLiteral("Jana"));
+        psat(zaklad, CUiKPracovFrm::kIdObec, QStringLiteral("Brno"));
+        psat(zaklad, CUiKPracovFrm::kIdUlice, QStringLiteral("Lesní"));
+        psat(zaklad, CUiKPracovFrm::kIdCisDom, QStringLiteral("12"));
+        ASSERT_NO_FATAL_FAILURE(pokracovat(44087));
+        ASSERT_NO_FATAL_FAILURE(pokracovat(44143));
+
+        auto* zdravotni = dynamic_cast<CUiKZdravpojFrm*>(okno()->GetViewWidget());
+        ASSERT_NE(zdravotni, nullptr);
+        ASSERT_NO_FATAL_FAILURE(kliknoutRadek(zdravotni->GetSeznam(), QStringLiteral("111")));
+        psat(zdravotni, CUiKZdravpojFrm::kIdCislo, QStringLiteral("8555120002"));
+        ASSERT_NO_FATAL_FAILURE(pokracovat(44086));
+        auto* socialni = dynamic_cast<CUiKSocpojFrm*>(okno()->GetViewWidget());
+        ASSERT_NE(socialni, nullptr);
+        ASSERT_NO_FATAL_FAILURE(kliknoutRadek(socialni->GetSeznam(), QStringLiteral("713")));
+        ASSERT_NO_FATAL_FAILURE(pokracovat(44142));
+        ASSERT_NO_FATAL_FAILURE(pokracovat(44139));
+
+        auto* pomer = dynamic_cast<CUiKXPomerFrm*>(okno()->GetViewWidget());
+        ASSERT_NE(pomer, nullptr);
+        // Leaving the start date says nothing of the fields below it, not filled in yet.
+        m_ruce->zpravy.clear();
+        psat(pomer, CUiKXPomerFrm::kIdZacatek, QStringLiteral("1.1.2010"));
+        EXPECT_TRUE(m_ruce->zpravy.isEmpty()) << m_ruce->zpravy.join(u'|').toStdString();
+        ASSERT_NO_FATAL_FAILURE(
+            vybrat(pomer, CUiKXPomerFrm::kIdDruhPomeru, QStringLiteral("pracovní poměr")));
+        ASSERT_NO_FATAL_FAILURE(
+            vybrat(pomer, CUiKXPomerFrm::kIdCinnostPoj09, QStringLiteral("1 - jeden")));
+        snimek(QStringLiteral("pomer"));
+        for (const int dalsi : {44484, 44136, 44485, 44088, 44089}) {
+            ASSERT_NO_FATAL_FAILURE(pokracovat(dalsi));
+            EXPECT_TRUE(m_ruce->zpravy.isEmpty()) << m_ruce->zpravy.join(u'|').toStdString();
+            if (dalsi == 44136) {
+                // The short week at half the full time: 50 % of 40 h = 20 h a week, 1 200 minutes.
+                ASSERT_NO_FATAL_FAILURE(vybrat(okno()->GetViewWidget(), CUiKXPuvazFrm::kIdRozvrh,
+                                               QStringLiteral("Týden-Zkrácený")));
+                psat(okno()->GetViewWidget(), CUiKXPuvazFrm::kIdUvazekProcenta,
+                     QStringLiteral("50"));
+                snimek(QStringLiteral("uvazek"));
+            }
+        }
+        ASSERT_NO_FATAL_FAILURE(ukoncitKroky(QStringLiteral("konec")));
+    }
+
+    // The last "Pokračovat" of a sequence: it stores and ends the sequence without a message.
+    void ukoncitKroky(const QString& snimekKonce)
+    {
+        m_ruce->zpravy.clear();
+        ASSERT_NO_FATAL_FAILURE(zvolit(44019));
+        vyckat([] { return !GetAppStav().IsStepMode(); }, 2000);
+        ASSERT_FALSE(GetAppStav().IsStepMode());
+        EXPECT_TRUE(m_ruce->zpravy.isEmpty()) << m_ruce->zpravy.join(u'|').toStdString();
+        snimek(snimekKonce);
+    }
+
     // Clicks the first row of the list with a column that starts with `text`.
     static void kliknoutRadek(QTreeWidget* seznam, const QString& text)
     {
@@ -191,63 +261,7 @@ protected:
 // sequence; opened again from the list of employees she is as the steps left her.
 TEST_F(NovyPracovnikCelyTest, EveryStepLeadsToAStoredEmployeeWithHerRelation)
 {
-    ASSERT_NO_FATAL_FAILURE(zvolit(44246));
-    ASSERT_EQ(GetAppStav().GetActiveView(), 44082);
-    EXPECT_TRUE(GetAppStav().IsStepMode());
-    auto* zaklad = dynamic_cast<CUiKPracovFrm*>(okno()->GetViewWidget());
-    ASSERT_NE(zaklad, nullptr);
-    vyckat([zaklad] { return zaklad->isVisible(); }, 2000);
-    // 855512/0002: a woman born on 12 May 1985 (month 55 = 50 + 5); 855512000 mod 11 = 2.
-    psat(zaklad, CUiKPracovFrm::kIdRodneCislo, QStringLiteral("855512/0002"));
-    psat(zaklad, CUiKPracovFrm::kIdOsobniCislo, QStringLiteral("101"));
-    psat(zaklad, CUiKPracovFrm::kIdPrijmeni, QStringLiteral("Nováková"));
-    psat(zaklad, CUiKPracovFrm::kIdRodnePrijmeni, QStringLiteral("Nováková"));
-    psat(zaklad, CUiKPracovFrm::kIdJmeno, QStringLiteral("Jana"));
-    psat(zaklad, CUiKPracovFrm::kIdObec, QStringLiteral("Brno"));
-    psat(zaklad, CUiKPracovFrm::kIdUlice, QStringLiteral("Lesní"));
-    psat(zaklad, CUiKPracovFrm::kIdCisDom, QStringLiteral("12"));
-    ASSERT_NO_FATAL_FAILURE(pokracovat(44087));
-    ASSERT_NO_FATAL_FAILURE(pokracovat(44143));
-
-    auto* zdravotni = dynamic_cast<CUiKZdravpojFrm*>(okno()->GetViewWidget());
-    ASSERT_NE(zdravotni, nullptr);
-    ASSERT_NO_FATAL_FAILURE(kliknoutRadek(zdravotni->GetSeznam(), QStringLiteral("111")));
-    psat(zdravotni, CUiKZdravpojFrm::kIdCislo, QStringLiteral("8555120002"));
-    ASSERT_NO_FATAL_FAILURE(pokracovat(44086));
-    auto* socialni = dynamic_cast<CUiKSocpojFrm*>(okno()->GetViewWidget());
-    ASSERT_NE(socialni, nullptr);
-    ASSERT_NO_FATAL_FAILURE(kliknoutRadek(socialni->GetSeznam(), QStringLiteral("713")));
-    ASSERT_NO_FATAL_FAILURE(pokracovat(44142));
-    ASSERT_NO_FATAL_FAILURE(pokracovat(44139));
-
-    auto* pomer = dynamic_cast<CUiKXPomerFrm*>(okno()->GetViewWidget());
-    ASSERT_NE(pomer, nullptr);
-    // Leaving the start date says nothing of the fields below it, not filled in yet.
-    m_ruce->zpravy.clear();
-    psat(pomer, CUiKXPomerFrm::kIdZacatek, QStringLiteral("1.1.2010"));
-    EXPECT_TRUE(m_ruce->zpravy.isEmpty()) << m_ruce->zpravy.join(u'|').toStdString();
-    ASSERT_NO_FATAL_FAILURE(
-        vybrat(pomer, CUiKXPomerFrm::kIdDruhPomeru, QStringLiteral("pracovní poměr")));
-    ASSERT_NO_FATAL_FAILURE(
-        vybrat(pomer, CUiKXPomerFrm::kIdCinnostPoj09, QStringLiteral("1 - jeden")));
-    snimek(QStringLiteral("pomer"));
-    for (const int dalsi : {44484, 44136, 44485, 44088, 44089}) {
-        ASSERT_NO_FATAL_FAILURE(pokracovat(dalsi));
-        EXPECT_TRUE(m_ruce->zpravy.isEmpty()) << m_ruce->zpravy.join(u'|').toStdString();
-        if (dalsi == 44136) {
-            // The short week at half the full time: 50 % of 40 h = 20 h a week, 1 200 minutes.
-            ASSERT_NO_FATAL_FAILURE(vybrat(okno()->GetViewWidget(), CUiKXPuvazFrm::kIdRozvrh,
-                                           QStringLiteral("Týden-Zkrácený")));
-            psat(okno()->GetViewWidget(), CUiKXPuvazFrm::kIdUvazekProcenta, QStringLiteral("50"));
-            snimek(QStringLiteral("uvazek"));
-        }
-    }
-    m_ruce->zpravy.clear();
-    ASSERT_NO_FATAL_FAILURE(zvolit(44019));
-    vyckat([] { return !GetAppStav().IsStepMode(); }, 2000);
-    ASSERT_FALSE(GetAppStav().IsStepMode());
-    EXPECT_TRUE(m_ruce->zpravy.isEmpty()) << m_ruce->zpravy.join(u'|').toStdString();
-    snimek(QStringLiteral("konec"));
+    ASSERT_NO_FATAL_FAILURE(projitKroky());
 
     // Stored with the one relation the steps worked on.
     ASSERT_TRUE(stroj().IsOtevren());
@@ -301,6 +315,131 @@ TEST_F(NovyPracovnikCelyTest, EveryStepLeadsToAStoredEmployeeWithHerRelation)
     EXPECT_EQ(stroj().FindAdresaTrvala()->obec, QStringLiteral("Brno"));
     EXPECT_EQ(stroj().FindAdresaTrvala()->ulice, QStringLiteral("Lesní"));
     EXPECT_EQ(stroj().FindAdresaTrvala()->cisdom_hod, 12);
+    EXPECT_TRUE(m_zpravy.isEmpty()) << m_zpravy.join(u'|').toStdString();
+}
+
+} // namespace novy_pracovnik_cely
+
+namespace novy_pracovnik_cely {
+
+// The rows of the employee list that show `prijmeni`, in list order.
+QList<QTreeWidgetItem*> radkyPracovnika(QTreeWidget* vyber, const QString& prijmeni)
+{
+    QList<QTreeWidgetItem*> radky;
+    for (int i = 0; i < vyber->topLevelItemCount(); ++i)
+        for (int j = 0; j < vyber->columnCount(); ++j)
+            if (vyber->topLevelItem(i)->text(j).contains(prijmeni)) {
+                radky << vyber->topLevelItem(i);
+                break;
+            }
+    return radky;
+}
+
+// "Nový poměr" on the master record's bar gives the stored Jana a second relation: the
+// relation form starts relation 2 in the guided steps, its holiday, working time, pay and
+// averages follow, and the last "Pokračovat" stores her with both. "Storno" in those steps
+// drops the relation begun and nothing else. In the list of employees she has a row per
+// relation, and the second row opens the lists of relation 2.
+TEST_F(NovyPracovnikCelyTest, ANewRelationOfAStoredEmployee)
+{
+    ASSERT_NO_FATAL_FAILURE(projitKroky());
+    ASSERT_EQ(stroj().GetPocetPomeru(), 1);
+    ASSERT_NO_FATAL_FAILURE(zobrazit(okno(), 44082));
+
+    // Begun and dropped: she stays with her one relation.
+    ASSERT_NO_FATAL_FAILURE(zvolit(44247));
+    vyckat([] { return GetAppStav().GetActiveView() == 44139; }, 2000);
+    ASSERT_EQ(GetAppStav().GetActiveView(), 44139);
+    EXPECT_TRUE(GetAppStav().IsStepMode());
+    // "Storno" (a question whether the page's changes go is answered yes).
+    ASSERT_NO_FATAL_FAILURE(zvolit(44018));
+    vyckat([] { return !GetAppStav().IsStepMode(); }, 2000);
+    ASSERT_FALSE(GetAppStav().IsStepMode());
+    ASSERT_TRUE(stroj().IsOtevren());
+    EXPECT_EQ(stroj().GetPocetPomeru(), 1);
+
+    ASSERT_NO_FATAL_FAILURE(zobrazit(okno(), 44082));
+    ASSERT_NO_FATAL_FAILURE(zvolit(44247));
+    vyckat([] { return GetAppStav().GetActiveView() == 44139; }, 2000);
+    auto* pomer = dynamic_cast<CUiKXPomerFrm*>(okno()->GetViewWidget());
+    ASSERT_NE(pomer, nullptr);
+    auto* popis = qobject_cast<QLineEdit*>(GetDlgItem(pomer, CUiKXPomerFrm::kIdPopis));
+    ASSERT_NE(popis, nullptr);
+    EXPECT_EQ(popis->text(), QStringLiteral("(2) Pracovní poměr"));
+    psat(pomer, CUiKXPomerFrm::kIdZacatek, QStringLiteral("1.1.2010"));
+    ASSERT_NO_FATAL_FAILURE(
+        vybrat(pomer, CUiKXPomerFrm::kIdDruhPomeru, QStringLiteral("pracovní poměr")));
+    ASSERT_NO_FATAL_FAILURE(
+        vybrat(pomer, CUiKXPomerFrm::kIdCinnostPoj09, QStringLiteral("1 - jeden")));
+    for (const int dalsi : {44484, 44136, 44485, 44088, 44089})
+        ASSERT_NO_FATAL_FAILURE(pokracovat(dalsi));
+    ASSERT_NO_FATAL_FAILURE(ukoncitKroky(QStringLiteral("druhy-pomer")));
+
+    // Read again from the data set: two rows, the second of relation 2.
+    stroj().ClosePracovnik();
+    ASSERT_NO_FATAL_FAILURE(zvolit(44132));
+    vyckat([] { return GetAppStav().GetActiveView() == 44132; });
+    auto* vyber = dynamic_cast<QTreeWidget*>(okno()->GetViewWidget());
+    ASSERT_NE(vyber, nullptr);
+    const QList<QTreeWidgetItem*> radky = radkyPracovnika(vyber, QStringLiteral("Nováková"));
+    ASSERT_EQ(radky.size(), 2);
+    // The second row picked with the arrow key and opened with Enter.
+    vyber->setFocus();
+    QTest::keyClick(vyber, Qt::Key_Down);
+    ASSERT_EQ(vyber->selectedItems().value(0), radky[1]);
+    QTest::keyClick(vyber, Qt::Key_Return);
+    vyckat([this] { return stroj().IsOtevren(); });
+    ASSERT_TRUE(stroj().IsOtevren());
+    ASSERT_EQ(stroj().GetPocetPomeru(), 2);
+    EXPECT_EQ(obraz(stroj()).filter(QStringLiteral("poměr 2 od 01.01.2010 ")).size(), 1)
+        << obraz(stroj()).join(u'\n').toStdString();
+    ASSERT_NO_FATAL_FAILURE(zobrazit(okno(), 44140));
+    EXPECT_EQ(GetAppStav().GetViewParam(), 2);
+
+    // The salaries typed into each relation's wage list: 5 000 in the second (its working time
+    // the full week the step offers), 20 000 in the first, of which her half week pays 10 000.
+    ASSERT_NO_FATAL_FAILURE(
+        vlozitMzdu(*m_ruce, okno(), QStringLiteral("1000"), QStringLiteral("5000")));
+    ASSERT_NO_FATAL_FAILURE(zvolit(44132));
+    vyckat([] { return GetAppStav().GetActiveView() == 44132; });
+    vyber = dynamic_cast<QTreeWidget*>(okno()->GetViewWidget());
+    ASSERT_NE(vyber, nullptr);
+    vyber->setFocus();
+    QTest::keyClick(vyber, Qt::Key_Up);
+    ASSERT_EQ(vyber->selectedItems().value(0),
+              radkyPracovnika(vyber, QStringLiteral("Nováková")).value(0));
+    QTest::keyClick(vyber, Qt::Key_Return);
+    vyckat([this] { return stroj().IsOtevren(); });
+    ASSERT_NO_FATAL_FAILURE(zobrazit(okno(), 44140));
+    EXPECT_EQ(GetAppStav().GetViewParam(), 1);
+    ASSERT_NO_FATAL_FAILURE(
+        vlozitMzdu(*m_ruce, okno(), QStringLiteral("1000"), QStringLiteral("20000")));
+
+    // One month of both: gross 15 000; social 6.5 % = 650 + 325, health 4.5 % = 450 + 225;
+    // the super-gross of both together 15 000 x 1.34 = 20 100, the advance 15 % = 3 015, less
+    // the basic relief of her declaration.
+    CBoPracMes* mesic = stroj().GetPracMes();
+    ASSERT_NE(mesic, nullptr);
+    const auto hodnota = [](const auto& polozky, quint16 kod) {
+        qint64 suma = 0;
+        for (const CBoMzdaS& m : polozky)
+            if (m.kod == kod && m.odkud == 0)
+                suma += m.hodnota;
+        return suma;
+    };
+    ASSERT_NE(mesic->FindPomer(2), nullptr);
+    EXPECT_EQ(hodnota(mesic->FindPomer(1)->m_mzdy, 1000), 10000);
+    EXPECT_EQ(hodnota(mesic->FindPomer(2)->m_mzdy, 1000), 5000);
+    EXPECT_EQ(hodnota(mesic->m_dane, 3016), 975);
+    EXPECT_EQ(hodnota(mesic->m_dane, 3025), 675);
+    EXPECT_EQ(hodnota(mesic->m_dane, 3008), 3015);
+    const qint64 sleva = -hodnota(mesic->m_dane, 3070);
+    EXPECT_EQ(sleva, 2070);
+    qint64 vyplata = 0;
+    for (const CBoSrazkaS& v : mesic->m_srazky)
+        if (v.kod == 5099)
+            vyplata = v.hodnota;
+    EXPECT_EQ(vyplata, 15000 - 975 - 675 - (3015 - 2070));
     EXPECT_TRUE(m_zpravy.isEmpty()) << m_zpravy.join(u'|').toStdString();
 }
 

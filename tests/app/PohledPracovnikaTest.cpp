@@ -71,9 +71,9 @@ protected:
 } // namespace
 
 // The view's bar is registered as "&Nový poměr", "Ulož změny" | "&Storno" | "&Tisk dokumentů" |
-// "&Předání...". A command with no action yet (a new relation) is left out rather than shown
-// as an empty button, and leaves no doubled separator; "Ulož změny" is a working button with
-// its text; the documents' button is there, off while the clerk has no document defined.
+// "&Předání...". Every button has its command's text and no separator is doubled; the new
+// relation is the command of the menu "Nový pr&acovní poměr"; "Ulož změny" is a working button
+// with its text; the documents' button is there, off while the clerk has no document defined.
 TEST_F(PohledPracovnikaTest, TheBarShowsOnlyCommandsWithATextAndAnAction)
 {
     ASSERT_NE(ukazat(), nullptr);
@@ -88,10 +88,14 @@ TEST_F(PohledPracovnikaTest, TheBarShowsOnlyCommandsWithATextAndAnAction)
             tlacitka << akce->text();
         EXPECT_TRUE(akce->isSeparator() || !akce->text().isEmpty());
     }
-    EXPECT_EQ(tlacitka, QStringList({QStringLiteral("Ulož změny"), QStringLiteral("|"),
-                                     QStringLiteral("&Storno"), QStringLiteral("|"),
-                                     QStringLiteral("&Tisk dokumentů"), QStringLiteral("|"),
-                                     QStringLiteral("&Předání...")}));
+    EXPECT_EQ(tlacitka,
+              QStringList({QStringLiteral("Nový pr&acovní poměr"), QStringLiteral("Ulož změny"),
+                           QStringLiteral("|"), QStringLiteral("&Storno"), QStringLiteral("|"),
+                           QStringLiteral("&Tisk dokumentů"), QStringLiteral("|"),
+                           QStringLiteral("&Předání...")}));
+    // The new relation's button shows the bar's own short text.
+    ASSERT_NE(okno->FindAction(44247), nullptr);
+    EXPECT_EQ(okno->FindAction(44247)->iconText(), QStringLiteral("Nový poměr"));
     ASSERT_NE(okno->FindAction(44473), nullptr);
     EXPECT_FALSE(okno->FindAction(44473)->isEnabled());
     QAction* ulozit = okno->FindAction(44020);

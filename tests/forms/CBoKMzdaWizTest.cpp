@@ -585,16 +585,21 @@ TEST_F(CBoKMzdaWizTest, ChangingTheTariffRefreshesTheAmountAndTheBoxes)
     EXPECT_EQ(wiz.m_sazba, 1880000);
     EXPECT_EQ(wiz.m_pocjed >> 16, 5 | (3 << 8));
 
-    // Table 7 has no classes: class and step go, the amount with them, and the class box is
-    // filled anew (empty).
+    // Table 7 has no classes: class and step go and the class box is filled anew (empty); the
+    // amount is the clerk's to type, and what he types is kept.
     CAoKontrolaPrvek tabulka = vybrano(4237, {0, 7}, 1);
     wiz.OnTabulka(CAoKontrolaData::kSmerSave, tabulka, 55, KontrolaPole(&wiz.m_tabulka));
     EXPECT_EQ(wiz.m_tabulka, 7);
     EXPECT_EQ(wiz.m_trida, 0);
     EXPECT_EQ(wiz.m_stupen, 0);
-    EXPECT_DOUBLE_EQ(wiz.m_castka, 0.0);
     EXPECT_EQ(wiz.SetupControl(&okno, 4033, 54), 1);
     EXPECT_TRUE(okno.FindPrvek(4033)->m_polozky.isEmpty());
+    CAoKontrolaPrvek castka(4027);
+    castka.m_text = "21500";
+    wiz.OnCastka(CAoKontrolaData::kSmerSave, castka, 10, KontrolaPole(&wiz.m_castka));
+    wiz.OnStupen(CAoKontrolaData::kSmerSave, stupen, 55, KontrolaPole(&wiz.m_stupen));
+    EXPECT_DOUBLE_EQ(wiz.m_castka, 21500.0);
+    EXPECT_EQ(wiz.m_sazba, 2150000);
 
     // Back to the relation's class and step: class 5, step 2, 17 800 Kč.
     CAoKontrolaPrvek zPomeru(4031);

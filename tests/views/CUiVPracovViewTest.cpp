@@ -330,12 +330,13 @@ TEST_F(PracovViewTest, ADoubleClickOpensTheEmployeeAndShowsTheWageListOfTheRelat
     snimek(seznam.get(), QStringLiteral("zulpas-vyber-pracovniku.png"));
     stroj().ClosePracovnik();
 
-    // With personal-data rights the personal data form is the first screen.
+    // With personal-data rights the personal data form is the first screen; the relation
+    // lists the clerk turns to from there show the row's relation too.
     host.prava = 0x30;
     host.pomery.clear();
     QTest::keyClick(seznam.get(), Qt::Key_Return);
     EXPECT_EQ(host.zobrazeny, 44082);
-    EXPECT_TRUE(host.pomery.empty());
+    EXPECT_EQ(host.pomery[44140], 2);
     stroj().ClosePracovnik();
 }
 

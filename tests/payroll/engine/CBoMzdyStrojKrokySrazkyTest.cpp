@@ -135,7 +135,7 @@ TEST_F(MzdyStrojKrokySrazkyTest, ACourtOrderedClaimIsSeizedBeforeTheOtherDeducti
     metoda(5030, Vypocet::SRAZKY_SRAZKAOSR);
     // An ordinary claim (kind 6) of 10 000 crowns a month.
     CBoSrazkaS exekuce(srazkyKrokyPolozka(5030, 1, 0, 0, 0x0006));
-    exekuce.pocjed = 1000000;
+    exekuce.pocjed = 10000;
     CBoPracMes& mesic = spocti(20000, {exekuce, CBoSrazkaS(srazkyKrokyPolozka(5010, 1, 0, 700))});
     // Net 15 850 as above. March 2009: S = 3 126 + 3 804 = 6 930; protected 2/3 S = 4 620;
     // seizable 15 850 - 4 620 = 11 230; a third of the part up to S is 6 930 / 3 = 2 310 and

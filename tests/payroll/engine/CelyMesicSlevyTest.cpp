@@ -66,10 +66,55 @@ TEST_F(CelyMesicSlevyTest, CourtOrderedClaimOfMarch2009)
 {
     CBoMzdyStroj& s = spocitej(3, 2009, {Pomer{}}, [](CBoMzdyStroj& stroj) {
         CBoSrazkaS exekuce(celyPolozka(kExekuce, 0, 0, 0x0006));
-        exekuce.pocjed = 1000000;
+        exekuce.pocjed = 10000;
         stroj.m_mesic.AddSrazka(exekuce);
     });
     CBoPracMes& m = s.m_mesic;
     EXPECT_EQ(hodnota(m, kExekuce), 6610);
     EXPECT_EQ(hodnota(m, 5099), 9240);
+}
+
+// January 2010, 9 000 Kč: social 585, health 405, the advance of the super-gross 12 100
+// (1 815) used up by the basic relief 2 070: net 8 010. S = 3 126 + 4 597 = 7 723; two thirds
+// of it, 5 149 (rounded up), are protected; a quarter of them more per dependant counted. The
+// claims' amounts are whole crowns, as the deduction form keeps them.
+TEST_F(CelyMesicSlevyTest, CourtOrderedClaimsOfJanuary2010)
+{
+    struct Pripad
+    {
+        const char* nazev;
+        quint16 informace; // kind | class
+        qint32 sazba, pocjed;
+        quint8 vyzivovani, vylouceni;
+        qint32 srazeno;
+    };
+    const Pripad pripady[] = {
+        // 8 010 - 5 149 = 2 861, rounded down to 2 859 divisible by three: a third 953.
+        {"fixed 2 000 a month", 0x0006 | 0x0010, 2000, 50000, 0, 0, 953},
+        {"fixed amount below the third", 0x0006 | 0x0010, 700, 50000, 0, 0, 700},
+        {"the statutory amount", 0x0006 | 0x0030, 0, 50000, 0, 0, 953},
+        {"the statutory amount, the rest of the debt", 0x0006 | 0x0030, 0, 400, 0, 0, 400},
+        // Current maintenance takes the second third first, then shares the first: 2 x 953.
+        {"maintenance of 3 000", 0x0002 | 0x0010, 3000, 0, 0, 0, 1906},
+        // Two dependants, one of them the child the maintenance is for, which does not count:
+        // protected 5 148,67 + 1 287,17 = 6 436 (5 149 + 1 287,25 = 6 437 gives the same); of
+        // 1 574 the third is 524, twice for maintenance.
+        {"maintenance, two dependants, one entitled", 0x0002 | 0x0010, 3000, 0, 2, 0x01, 1048},
+    };
+    for (const Pripad& p : pripady) {
+        SCOPED_TRACE(p.nazev);
+        Pomer pomer;
+        pomer.mzda = 9000;
+        CBoMzdyStroj& s = spocitej(1, 2010, {pomer}, [&](CBoMzdyStroj& stroj) {
+            CBoSrazkaS exekuce(celyPolozka(kExekuce, 0, p.sazba, p.informace));
+            exekuce.pocjed = p.pocjed;
+            exekuce.posledni = CAoObdobi(p.vyzivovani, p.vylouceni);
+            stroj.m_mesic.AddSrazka(exekuce);
+        });
+        CBoPracMes& m = s.m_mesic;
+        EXPECT_EQ(hodnota(m, 3016), 585);
+        EXPECT_EQ(hodnota(m, 5099) + hodnota(m, kExekuce), 8010);
+        EXPECT_EQ(hodnota(m, kExekuce), p.srazeno);
+        s.ResetPracovnik();
+    }
 }

@@ -36,7 +36,7 @@ TEST_F(PoradiVypoctuTest, TheCourtOrderedClaimIsTakenBeforeTheOtherDeductions)
 {
     CBoMzdyStroj& s = spocitej(3, 2009, {Pomer{}}, [](CBoMzdyStroj& stroj) {
         CBoSrazkaS exekuce = srazka(kExekuce, 0, 0x0006);
-        exekuce.pocjed = 1000000;
+        exekuce.pocjed = 10000;
         stroj.m_mesic.AddSrazka(exekuce);
         stroj.m_mesic.AddSrazka(srazka(kSrazka, 700));
     });

@@ -64,6 +64,43 @@ protected:
                          0, q[0], q[1], q[2], q[3], false);
     }
 
+    // The shift calendar's day arrays of May 2010 (Monday to Friday, 480 minutes each) and the
+    // month's working time of item 6000 with the tariff code given (bits 16 to 23 of `pocdal`).
+    void kalendar(quint8 kodTarifu = 0)
+    {
+        CAoPomerKalendarS k;
+        k.kod = 1;
+        k.obdobi = m_obdobi;
+        k.delkatur = 7;
+        k.zactur = 1;
+        k.delkames = 31;
+        for (int d = 1; d <= 31; ++d)
+            k.minden[std::size_t(d - 1)] =
+                GetDenTydne(InitDatum(2010, 5, quint16(d))) <= 5 ? 480 : 0;
+        m_mes.AddUvazek(k);
+        m_mes.AddMzda(480, 480, 10 << 16, qint32(kodTarifu) << 16, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,
+                      6000, 0, 0, 0);
+        qint32 a = 0;
+        qint32 b = 0;
+        m_mes.NaplnKalendar(a, b, m_obdobi, false, false);
+    }
+
+    // Class 4 of table type 1 valid from January 2010, its steps in whole crowns.
+    quint16 tabulka(std::initializer_list<qint32> stupne)
+    {
+        const quint16 trida = MakeTridaId(4, 1);
+        CBoTTarifStav& tarify = CBoCasovyStav::GetTarifStav();
+        tarify.SetObdobi(m_obdobi, CAoObdobi(1, 2010));
+        CDaoTarifRadek radek;
+        radek.tridaId = qint16(trida);
+        radek.typ = 1;
+        std::size_t i = 0;
+        for (qint32 castka : stupne)
+            radek.hodnoty.stupne[i++] = castka;
+        tarify.SetCurrent(radek);
+        return trida;
+    }
+
     CAoObdobi m_obdobi{5, 2010};
     CAoPracPomerS m_pomer{1};
     CBoPomerMes m_mes{&m_pomer};
@@ -142,16 +179,7 @@ TEST_F(PomerMesOcenZakladyTest, PremiumOfTheOvertimePay)
 // key in the high half of the units, and price the fund's share worked.
 TEST_F(PomerMesOcenZakladyTest, TariffSalary)
 {
-    const quint16 trida = MakeTridaId(4, 1);
-    CBoTTarifStav& tarify = CBoCasovyStav::GetTarifStav();
-    tarify.SetObdobi(m_obdobi, CAoObdobi(1, 2010));
-    CDaoTarifRadek radek;
-    radek.tridaId = qint16(trida);
-    radek.typ = 1;
-    radek.hodnoty.stupne[0] = 15000;
-    radek.hodnoty.stupne[1] = 16000;
-    tarify.SetCurrent(radek);
-    const quint16 klic = MakeKodZTridy(trida, 2);
+    const quint16 klic = MakeKodZTridy(tabulka({15000, 16000}), 2);
 
     CBoMzdaS& mes = mzda(1032, Vypocet::TARIF_MES, 0, qint32(quint32(klic) << 16));
     CBoMzdaS& hod = mzda(1033, Vypocet::TARIF_ODHOD, 0, qint32(quint32(klic) << 16) | 4800);
@@ -180,29 +208,8 @@ TEST_F(PomerMesOcenZakladyTest, IntervalWithoutDayArraysPricesNothing)
 // Friday, 480 minutes each) is 2 400 minutes of the fund of 9 600.
 TEST_F(PomerMesOcenZakladyTest, IntervalAndTariffIntervalFromTheDayArrays)
 {
-    CAoPomerKalendarS k;
-    k.kod = 1;
-    k.obdobi = m_obdobi;
-    k.delkatur = 7;
-    k.zactur = 1;
-    k.delkames = 31;
-    for (int d = 1; d <= 31; ++d)
-        k.minden[std::size_t(d - 1)] = GetDenTydne(InitDatum(2010, 5, quint16(d))) <= 5 ? 480 : 0;
-    m_mes.AddUvazek(k);
-    m_mes.AddMzda(480, 480, 10 << 16, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 6000, 0, 0, 0);
-    qint32 a = 0;
-    qint32 b = 0;
-    m_mes.NaplnKalendar(a, b, m_obdobi, false, false);
-
-    const quint16 trida = MakeTridaId(4, 1);
-    CBoTTarifStav& tarify = CBoCasovyStav::GetTarifStav();
-    tarify.SetObdobi(m_obdobi, CAoObdobi(1, 2010));
-    CDaoTarifRadek radek;
-    radek.tridaId = qint16(trida);
-    radek.typ = 1;
-    radek.hodnoty.stupne[1] = 16000;
-    tarify.SetCurrent(radek);
-    const quint32 klic = MakeKodZTridy(trida, 2);
+    kalendar();
+    const quint32 klic = MakeKodZTridy(tabulka({0, 16000}), 2);
 
     CBoMzdaS& interval = mzda(1034, Vypocet::KCS_MESINT, 2000000, (7 << 24) | (3 << 16) | 77);
     CBoMzdaS& tarif = mzda(1125, Vypocet::TARIF_MESINT, 0, qint32(klic << 16));
@@ -220,4 +227,50 @@ TEST_F(PomerMesOcenZakladyTest, IntervalAndTariffIntervalFromTheDayArrays)
     EXPECT_EQ(casova.hodnota, 24000);
     EXPECT_EQ(jina.hodnota, 240);
     EXPECT_EQ(jina.sazba, 16000);
+}
+
+// The personal supplement (136) and the supplement of the base table (140) are their
+// percentage (`pocdal`, per ten thousand) of the class's highest step for the minutes of
+// their interval. The month's tariff code 10 raises the highest step 17 000 by 10 %: 1 700.
+// Days 3 to 7 of May are 2 400 minutes of the fund of 9 600, a quarter.
+TEST_F(PomerMesOcenZakladyTest, SupplementsInPercentOfTheHighestStep)
+{
+    kalendar(10);
+    const quint32 klic = MakeKodZTridy(tabulka({15000, 16000, 17000}), 1);
+    const auto priplatek = [&](quint16 kod, quint8 vypocet, qint32 procento) -> CBoMzdaS& {
+        CBoMzdaS& m = mzda(kod, vypocet, 0, qint32(klic << 16) | 77);
+        m.pocdal = procento;
+        m.cislo_obj = 3 | (7 << 8);
+        return m;
+    };
+    CBoMzdaS& osobni = priplatek(1020, Vypocet::TARPR_MESINT, 2000);
+    CBoMzdaS& zaklad = priplatek(1021, Vypocet::TARPRZA_MESINT, 1500);
+    spocti();
+    EXPECT_EQ(osobni.sazba, 1870000);
+    EXPECT_EQ(osobni.hodnota, 935); // 18 700 x 20 % / 4
+    EXPECT_EQ(osobni.pocjed, qint32((klic << 16) | 2400));
+    EXPECT_EQ(osobni.pocdal, 2000);
+    EXPECT_EQ(zaklad.sazba, 1700000);
+    EXPECT_EQ(zaklad.hodnota, 638); // 17 000 x 15 % / 4 = 637,50
+    spocti(0.5);
+    EXPECT_EQ(osobni.hodnota, 468); // half the working time: 467,50
+}
+
+// A tariff typed without a table (no class in the item's position) is kept and priced, and a
+// supplement typed so takes its percentage of the amount typed with it.
+TEST_F(PomerMesOcenZakladyTest, TypedTariffWithoutATableIsKept)
+{
+    kalendar();
+    const qint32 bezTabulky = qint32(quint32(MakeKodTarifu(7, 0, 0)) << 16);
+    CBoMzdaS& tarif = mzda(1002, Vypocet::TARIF_MESINT, 2000000, bezTabulky);
+    CBoMzdaS& mesicni = mzda(1032, Vypocet::TARIF_MES, 2400000, bezTabulky);
+    CBoMzdaS& osobni = mzda(1020, Vypocet::TARPR_MESINT, 2500000, bezTabulky);
+    osobni.pocdal = 1000;
+    tarif.cislo_obj = osobni.cislo_obj = 3 | (7 << 8); // days 3 to 7: a quarter of the fund
+    spocti();
+    EXPECT_EQ(tarif.sazba, 2000000);
+    EXPECT_EQ(tarif.hodnota, 5000);
+    EXPECT_EQ(mesicni.sazba, 2400000);
+    EXPECT_EQ(mesicni.hodnota, 24000); // the whole fund worked
+    EXPECT_EQ(osobni.hodnota, 625);    // 25 000 x 10 % / 4
 }

@@ -26,7 +26,7 @@ CBoSrazkaS spoctiSrazka(quint16 kod, quint8 cislo, quint16 druh, qint32 castkaKc
     s.kod = kod;
     s.cislo = cislo;
     s.informace = druh;
-    s.pocjed = castkaKc * 100; // the entered amounts are hundredths
+    s.pocjed = castkaKc; // the deduction form keeps whole crowns
     s.pocdal = datum;
     return s;
 }

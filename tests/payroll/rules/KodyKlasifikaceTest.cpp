@@ -66,6 +66,11 @@ TEST(KodyKlasifikaceTest, SalaryTableSets)
     EXPECT_EQ(GetTabulkyText(0, CAoObdobi(5, 2006)), 11865);
     EXPECT_EQ(GetTabulkyText(0, CAoObdobi(5, 2007)), 0);
     EXPECT_EQ(GetTabulkyText(6, CAoObdobi(5, 2007)), 11871);
+    // The public sector's tables of 2010 are offered by their texts, not only "no table" and
+    // the user tables.
+    EXPECT_EQ(GetTabulkyText(1, CAoObdobi(1, 2010)), 11866);
+    EXPECT_EQ(GetTabulkyText(2, CAoObdobi(1, 2010)), 11867);
+    EXPECT_EQ(GetTabulkyText(4, CAoObdobi(1, 2010)), 11869);
 }
 
 TEST(KodyKlasifikaceTest, WageLawCategories)

@@ -1,0 +1,181 @@
+// A public employer's month entered in the running program as its clerk enters it: a tariff
+// salary typed without a pay-scale table the program does not ship, the personal supplement as
+// a percentage of it, and the month computed with both. Adam Absolon of the firm of three works
+// a forty-hour week; January 2010 has 21 working days of 8 hours, the holiday of 1 January
+// counted in, 168 hours.
+
+#include "UrednikTest.h"
+#include "UrednikVstup.h"
+#include "app/CUiAppStav.h"
+#include "common/CBoSrazkaS.h"
+#include "forms/CBoKSrazkaWiz.h"
+#include "forms/CUiKMzdaDlg.h"
+#include "forms/CUiKSrazkaPsh.h"
+#include "forms/CUiKSrazkaSrPpg.h"
+#include "payroll/core/CBoPomerMes.h"
+#include "payroll/core/CBoPracMes.h"
+#include "ui/DlgItem.h"
+#include "views/CUiSeznamyView.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QTabWidget>
+#include <gtest/gtest.h>
+
+namespace verejny_zamestnavatel {
+
+using namespace urednik;
+
+class VerejnyZamestnavatelTest : public UrednikTest
+{
+protected:
+    void SetUp() override
+    {
+        UrednikTest::SetUp();
+        if (HasFatalFailure())
+            return;
+        okno()->resize(1280, 1000);
+        okno()->activateWindow();
+        ASSERT_NO_FATAL_FAILURE(otevritPracovnika(QStringLiteral("Absolon")));
+    }
+
+    void doplnitPomer(CBoMzdyStroj& s) override { tydenCtyricetHodin(s); }
+
+    // The item of `kod` typed into the wage list with no pay-scale table: the monthly amount
+    // into "Měsíční sazba [Kč]", the percentage into "Sazba [%]" where the item has one.
+    void vlozitBezTabulky(const QString& kod, const QString& castka, const QString& procento = {})
+    {
+        CUiSeznamyView* mzdy = ukazat(CUiSeznamyView::kMzdy);
+        ASSERT_NE(mzdy, nullptr);
+        EXPECT_TRUE(vlozitKodem(mzdy, kod, [&](QWidget* w) {
+            if (!dynamic_cast<CUiKMzdaDlg*>(w))
+                return false;
+            vybrat(w, CUiKMzdaDlg::kIdTabulka, QStringLiteral("<Tabulka nezadána>"));
+            psat(w, CUiKMzdaDlg::kIdHodnota, castka);
+            if (!procento.isEmpty())
+                psat(w, CUiKMzdaDlg::kIdProcento, procento);
+            snimek(w, QStringLiteral("verejny-zamestnavatel-") + kod);
+            m_ruce->stisknout(tlacitko(w, CUiXKontrolaDlg::kIdOk));
+            return true;
+        })) << kod.toStdString();
+        EXPECT_TRUE(m_ruce->zpravy.isEmpty()) << m_ruce->zpravy.join(u'|').toStdString();
+    }
+
+    // The rows of the wage list whose first column starts with `nazev`.
+    QStringList radkyMezd(const QString& nazev)
+    {
+        ukazat(CUiSeznamyView::kMzdy);
+        return radky(okno()->GetViewWidget()).filter(QRegularExpression(u'^' + nazev));
+    }
+
+    qint64 hodnota(quint16 kod)
+    {
+        qint64 suma = 0;
+        for (const CBoMzdaS& m : stroj().GetPracMes()->m_dane)
+            if (m.kod == kod && m.odkud == 0)
+                suma += m.hodnota;
+        return suma;
+    }
+
+    qint64 vyplata()
+    {
+        for (const CBoSrazkaS& s : stroj().GetPracMes()->m_srazky)
+            if (s.kod == 5099 && s.odkud == 0)
+                return s.hodnota;
+        return -1;
+    }
+};
+
+// "Tarifní plat" (1002) of 20 000 Kč typed without a table is kept and paid for the whole
+// month; opened again, its form shows the amount typed. "Osobní příplatek (% z Tarifního
+// platu)" (1020) of 10 % of the same 20 000 pays 2 000.
+// Gross 22 000: social 6.5 % = 1 430; health 13.5 % = 2 970, the employee's third 990.
+// Super-gross 22 000 x 1.34 = 29 480, up to 29 500; advance 15 % = 4 425, less the basic
+// relief 2 070 = 2 355. Net 22 000 - 1 430 - 990 - 2 355 = 17 225.
+TEST_F(VerejnyZamestnavatelTest, ATariffTypedWithoutATableAndItsSupplementInPercent)
+{
+    ASSERT_NO_FATAL_FAILURE(vlozitBezTabulky(QStringLiteral("1002"), QStringLiteral("20000")));
+    EXPECT_EQ(radkyMezd(QStringLiteral("Tarifní plat")).value(0).split(u'|').value(4),
+              QStringLiteral("20 000"))
+        << radkyMezd(QStringLiteral("Tarifní plat")).join(u'\n').toStdString();
+    QString zobrazeno;
+    ASSERT_NO_FATAL_FAILURE(
+        upravit(ukazat(CUiSeznamyView::kMzdy), QStringLiteral("Tarifní plat"), [&](QWidget* w) {
+            if (!dynamic_cast<CUiKMzdaDlg*>(w))
+                return false;
+            auto* castka = qobject_cast<QLineEdit*>(GetDlgItem(w, CUiKMzdaDlg::kIdHodnota));
+            zobrazeno = castka ? castka->text() : QString();
+            m_ruce->stisknout(tlacitko(w, CUiXKontrolaDlg::kIdOk));
+            return true;
+        }));
+    EXPECT_TRUE(zobrazeno.remove(u' ').remove(QChar(0xA0)).startsWith(QStringLiteral("20000")))
+        << zobrazeno.toStdString();
+
+    ASSERT_NO_FATAL_FAILURE(
+        vlozitBezTabulky(QStringLiteral("1020"), QStringLiteral("20000"), QStringLiteral("10")));
+    EXPECT_EQ(radkyMezd(QStringLiteral("Osobní příplatek")).value(0).split(u'|').value(4),
+              QStringLiteral("2 000"))
+        << radky(okno()->GetViewWidget()).join(u'\n').toStdString();
+
+    EXPECT_EQ(hodnota(3004), 22000);
+    EXPECT_EQ(hodnota(3016), 1430);
+    EXPECT_EQ(hodnota(3025), 990);
+    EXPECT_EQ(hodnota(3008), 4425);
+    EXPECT_EQ(hodnota(3070), -2070);
+    EXPECT_EQ(vyplata(), 17225);
+}
+
+// An enforcement order (5001, a court-ordered deduction) against a net wage of 8 010 Kč in
+// January 2010: 9 000 Kč gross, social 585, health 405, the advance of the super-gross 12 100
+// (1 815) used up by the basic relief. S = 3 126 + 4 597 = 7 723; two thirds of it, 5 149
+// (rounded up), are protected; 8 010 - 5 149 = 2 861, rounded down to 2 859 divisible by three:
+// a third of 953. A new order offers current maintenance first; choosing "Srážka ostatní"
+// keeps the fields where they were. An ordinary claim of at most 2 000 a month takes the
+// third, 953, as the sheet shows before it is confirmed; 8 010 - 953 = 7 057 is paid out.
+TEST_F(VerejnyZamestnavatelTest, AnEnforcementOrderTakesTheThirdTheSheetShows)
+{
+    ASSERT_NO_FATAL_FAILURE(
+        vlozitMzdu(*m_ruce, okno(), QStringLiteral("1000"), QStringLiteral("9000")));
+    ASSERT_EQ(vyplata(), 8010);
+    QString druh, tretina, nezabavitelna;
+    int poloha = -1, polohaPotom = -2;
+    CUiSeznamyView* srazky = ukazat(CUiSeznamyView::kSrazky);
+    ASSERT_NO_FATAL_FAILURE(vlozit(srazky, QStringLiteral("5001"), [&](QWidget* w) {
+        auto* arch = dynamic_cast<CUiKSrazkaPsh*>(w);
+        if (!arch)
+            return false;
+        QWidget* stranka = arch->GetTabs()->currentWidget();
+        auto* druhy = qobject_cast<QComboBox*>(GetDlgItem(stranka, CBoKSrazkaWiz::kIdDruh));
+        if (!druhy)
+            return false;
+        druh = druhy->currentText();
+        poloha = druhy->mapTo(arch, QPoint()).y();
+        vybrat(stranka, CBoKSrazkaWiz::kIdDruh, QStringLiteral("Srážka ostatní"));
+        QApplication::processEvents();
+        polohaPotom = druhy->mapTo(arch, QPoint()).y();
+        vybrat(stranka, CBoKSrazkaWiz::kIdTrida, QStringLiteral("Výše maximální částky"));
+        psat(stranka, CUiKSrazkaSrPpg::kIdSrazka, QStringLiteral("2000"));
+        psat(stranka, CUiKSrazkaSrPpg::kIdCelkem, QStringLiteral("50000"));
+        psat(stranka, 4163, QStringLiteral("1.12.2009")); // "Datum pořadí:"
+        const auto text = [stranka](int id) {
+            auto* pole = qobject_cast<QLineEdit*>(GetDlgItem(stranka, id));
+            return pole ? QString(pole->text()).remove(u' ').remove(QChar(0xA0)) : QString();
+        };
+        nezabavitelna = text(4226);
+        tretina = text(4167);
+        snimek(arch, QStringLiteral("verejny-zamestnavatel-exekuce"));
+        m_ruce->stisknout(tlacitko(arch, CUiXKontrolaDlg::kIdOk));
+        return true;
+    }));
+    EXPECT_TRUE(m_ruce->zpravy.isEmpty()) << m_ruce->zpravy.join(u'|').toStdString();
+    EXPECT_EQ(druh, QStringLiteral("Běžné výživné"));
+    EXPECT_EQ(polohaPotom, poloha);
+    EXPECT_TRUE(nezabavitelna.startsWith(QStringLiteral("5149"))) << nezabavitelna.toStdString();
+    EXPECT_TRUE(tretina.startsWith(QStringLiteral("953"))) << tretina.toStdString();
+    const CBoSrazkaS* exekuce = stroj().GetPracMes()->FindSrazkaPodleKodu(0, 5001, 1);
+    ASSERT_NE(exekuce, nullptr);
+    EXPECT_EQ(exekuce->hodnota, 953);
+    EXPECT_EQ(vyplata(), 8010 - 953);
+}
+
+} // namespace verejny_zamestnavatel
