@@ -5,8 +5,8 @@
 #include "TriPracovniciFixture.h"
 #include "common/CAoDanRok.h"
 #include "common/CBoSrazkaS.h"
-#include "forms/CAoKontrolaPrvek.h"
 #include "forms/CAoKSrazkaSData.h"
+#include "forms/CAoKontrolaPrvek.h"
 #include "forms/CAoSlozPopisData.h"
 #include "forms/CBoKMzdaWiz.h"
 #include "forms/CBoKSlozPopis1Wiz.h"
@@ -136,8 +136,8 @@ TEST_F(VymenaZpetTest, EveryRecordOfTheEmployeeExportComesBackFromItsOwnFile)
     for (const QString& veta : puvodni)
         if (const QString druh = veta.section(u'|', 0, 0); !druhy.contains(druh))
             druhy << druh;
-    EXPECT_EQ(druhy, (QStringList{"@1", "@2", "@3", "@5", "@6", "@7", "@8", "@17", "@18", "@19",
-                                  "@21"}));
+    EXPECT_EQ(druhy,
+              (QStringList{"@1", "@2", "@3", "@5", "@6", "@7", "@8", "@17", "@18", "@19", "@21"}));
     // The deduction in euros carries its 150.00 EUR in field 5 and the currency in field 30;
     // 150 EUR at 26.465 Kč are 3 969.75 Kč, deducted as 3 970 (in hundredths in field 6).
     const QStringList vMeneVety =

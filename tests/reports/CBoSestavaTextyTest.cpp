@@ -17,7 +17,6 @@
 
 #include <QPainter>
 #include <QPdfWriter>
-
 #include <gtest/gtest.h>
 
 namespace {
