@@ -250,8 +250,7 @@ void CDBSestavyPrehlSocp::SumPrehlSocp(quint16 kodData, qint32 sprava, bool ucas
 
 void CDBSestavyPrehlSocp::CountPrehlSocp(quint16 kodData, qint32 sprava, bool ucast,
                                          bool nemocenske, bool duchodove, bool zaPracovniky,
-                                         bool sleva, bool koefDen, qint32& pocet,
-                                         bool osoby) const
+                                         bool sleva, bool koefDen, qint32& pocet, bool osoby) const
 {
     pocet = 0;
     CDaoSqlText podminka = spravaVyber(kodData, sprava);
