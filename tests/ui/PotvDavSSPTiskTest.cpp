@@ -137,3 +137,56 @@ TEST_F(PotvDavSSPTiskTest, TheClerkChoosesTheMonthsInTheDialog)
 }
 
 } // namespace
+
+TEST_F(PotvDavSSPTiskTest, QuarterlyDocumentsTwoAPageWithTheirQuarterAndCodes)
+{
+    // Line 0 "1": two documents a page, so three employees take pages of 2 and 1. a1 = i0 + i2
+    // - i5 - i6 = 60 000 + 3 000 - 6 000 - 4 000 = 53 000; ab the first days of incapacity
+    // i3 1 500; b the benefits i4 2 400. The third employee's row has no dates: its span is
+    // 0/0 and its quarter names the year 0.
+    definiceTexty(Ssp::kCtvrtletni, Ssp::kCtvrtletni, QStringLiteral("1\n"), QString());
+    std::vector<std::pair<qint32, CAoPotvDavSSPRadek>> radky;
+    const char* prijmeni[] = {"Adámek", "Bartoš", "Čech"};
+    for (int i = 0; i < 3; ++i) {
+        CAoPotvDavSSPRadek r;
+        r.prijmeni = QString::fromUtf8(prijmeni[i]);
+        r.jmeno = QStringLiteral("Jan");
+        r.rodne_cislo = QStringLiteral("800101123%1").arg(i);
+        r.dateOd = i < 2 ? InitDatum(2010, 1, 1) : InitDatumNull();
+        r.dateDo = i < 2 ? InitDatum(2010, 3, 31) : InitDatumNull();
+        r.ctvrtleti = 1;
+        r.zdanit_prij_zavcin = 60000;
+        r.prij_uziv_vozidla = 900;
+        r.nahrada_mzdy = 3000;
+        r.prij_pracnesch = 1500;
+        r.davky_nempoj = 2400;
+        r.odpocet_soczab = 6000;
+        r.odpocet_dane_zprijmu = 4000;
+        radky.emplace_back(200 + i, r);
+    }
+    CDBSestavyPotvrz(m_sestavy).WritePotvDavSSP(Ssp::kCtvrtletni, radky);
+    TempFolder slozka;
+    const QString cesta = tisknout(Ssp::kCtvrtletni, slozka);
+    EXPECT_EQ(m_vytisknuto, 2);
+    ASSERT_EQ(PdfPocetStran(cesta), 2);
+    const QString prvni = PdfTextStrany(cesta, 1);
+    const QString druha = PdfTextStrany(cesta, 2);
+    EXPECT_EQ(prvni.count(QStringLiteral("Doklad o vysi ctvrtletniho prijmu")), 2)
+        << prvni.toStdString();
+    EXPECT_EQ(druha.count(QStringLiteral("Doklad o vysi ctvrtletniho prijmu")), 1);
+    for (const QString& text : {prvni, druha}) {
+        EXPECT_TRUE(text.contains(
+            QStringLiteral("Priloha k zadosti o davky socialni priplatek a prispevek na bydleni")))
+            << text.toStdString();
+        EXPECT_TRUE(text.contains(QStringLiteral("a1 53 000"))) << text.toStdString();
+        EXPECT_TRUE(text.contains(QStringLiteral("ab 1 500"))) << text.toStdString();
+        EXPECT_TRUE(text.contains(QStringLiteral("b 2 400"))) << text.toStdString();
+        // The quarterly document shows no car (code am).
+        EXPECT_FALSE(text.contains(QStringLiteral("am "))) << text.toStdString();
+    }
+    EXPECT_EQ(prvni.count(QStringLiteral("1. ctvrtleti 2010")), 2) << prvni.toStdString();
+    EXPECT_EQ(prvni.count(QStringLiteral("1/1 31/3")), 2) << prvni.toStdString();
+    EXPECT_TRUE(druha.contains(QStringLiteral("1. ctvrtleti 0"))) << druha.toStdString();
+    EXPECT_TRUE(druha.contains(QStringLiteral("0/0 0/0"))) << druha.toStdString();
+    EXPECT_TRUE(druha.contains(QStringLiteral("Cech")));
+}
