@@ -23,10 +23,7 @@ class VymenaZpetTest : public TriPracovniciTest
 protected:
     void doplnitPomer(CBoMzdyStroj& stroj) override
     {
-        if (m_pojistovna == 0)
-            m_pojistovna = ZalozitVzp(*CBoCasovyStav::GetData<CDaoZulpasDataPrihlaseni>(),
-                                      CBoCasovyStav::GetFirmaId());
-        ASSERT_TRUE(stroj.SetZdravPoj(m_pojistovna, stroj.m_pracovnik.rodne_cislo, false, false));
+        ASSERT_NO_FATAL_FAILURE(pojistitUVzp(stroj));
     }
 
     // The euro with the rate of the firm's January, saved through the currency form; its
@@ -86,8 +83,6 @@ protected:
         doc().ExportPracovnikVety(vety, sady);
         return vety;
     }
-
-    qint32 m_pojistovna = 0;
 };
 
 } // namespace

@@ -15,6 +15,7 @@
 #include <QComboBox>
 #include <QPushButton>
 #include <QTest>
+#include <array>
 #include <gtest/gtest.h>
 
 namespace {
@@ -29,6 +30,28 @@ public:
         return 1;
     }
 };
+
+// A stored row of an employee "<surname> Jan" (birth number 800101123i) with its span and its
+// sums i0 to i6 (taxable income, car, compensation, first days of incapacity, benefits,
+// premiums, tax).
+CAoPotvDavSSPRadek radekDokladu(const char* prijmeni, int i, const COleDateTime& od,
+                                const COleDateTime& po, const std::array<qint32, 7>& castky)
+{
+    CAoPotvDavSSPRadek r;
+    r.prijmeni = QString::fromUtf8(prijmeni);
+    r.jmeno = QStringLiteral("Jan");
+    r.rodne_cislo = QStringLiteral("800101123%1").arg(i);
+    r.dateOd = od;
+    r.dateDo = po;
+    r.zdanit_prij_zavcin = castky[0];
+    r.prij_uziv_vozidla = castky[1];
+    r.nahrada_mzdy = castky[2];
+    r.prij_pracnesch = castky[3];
+    r.davky_nempoj = castky[4];
+    r.odpocet_soczab = castky[5];
+    r.odpocet_dane_zprijmu = castky[6];
+    return r;
+}
 
 using PotvDavSSPTiskTest = PotvrzeniTiskFixture;
 using Ssp = CBoZdrojPotvDavSSP;
@@ -66,20 +89,9 @@ TEST_F(PotvDavSSPTiskTest, SevenYearlyDocumentsThreeAPageWithTheDateOfTheParamet
     std::vector<std::pair<qint32, CAoPotvDavSSPRadek>> radky;
     const char* prijmeni[] = {"Adámek", "Bartoš", "Čech", "Dušek", "Eliáš", "Fiala", "Hora"};
     for (int i = 0; i < 7; ++i) {
-        CAoPotvDavSSPRadek r;
-        r.prijmeni = QString::fromUtf8(prijmeni[i]);
-        r.jmeno = QStringLiteral("Jan");
-        r.rodne_cislo = QStringLiteral("800101123%1").arg(i);
-        r.dateOd = InitDatum(2009, 1, 1);
-        r.dateDo = InitDatum(2009, 12, 31);
-        r.zdanit_prij_zavcin = 200000;
-        r.prij_uziv_vozidla = 1200;
-        r.nahrada_mzdy = 1000;
-        r.prij_pracnesch = 500;
-        r.davky_nempoj = 700;
-        r.odpocet_soczab = 25000;
-        r.odpocet_dane_zprijmu = 15000;
-        radky.emplace_back(100 + i, r);
+        radky.emplace_back(100 + i, radekDokladu(prijmeni[i], i, InitDatum(2009, 1, 1),
+                                                 InitDatum(2009, 12, 31),
+                                                 {200000, 1200, 1000, 500, 700, 25000, 15000}));
     }
     CDBSestavyPotvrz(m_sestavy).WritePotvDavSSP(Ssp::kRocni, radky);
     TempFolder slozka;
@@ -148,20 +160,11 @@ TEST_F(PotvDavSSPTiskTest, QuarterlyDocumentsTwoAPageWithTheirQuarterAndCodes)
     std::vector<std::pair<qint32, CAoPotvDavSSPRadek>> radky;
     const char* prijmeni[] = {"Adámek", "Bartoš", "Čech"};
     for (int i = 0; i < 3; ++i) {
-        CAoPotvDavSSPRadek r;
-        r.prijmeni = QString::fromUtf8(prijmeni[i]);
-        r.jmeno = QStringLiteral("Jan");
-        r.rodne_cislo = QStringLiteral("800101123%1").arg(i);
-        r.dateOd = i < 2 ? InitDatum(2010, 1, 1) : InitDatumNull();
-        r.dateDo = i < 2 ? InitDatum(2010, 3, 31) : InitDatumNull();
+        CAoPotvDavSSPRadek r =
+            radekDokladu(prijmeni[i], i, i < 2 ? InitDatum(2010, 1, 1) : InitDatumNull(),
+                         i < 2 ? InitDatum(2010, 3, 31) : InitDatumNull(),
+                         {60000, 900, 3000, 1500, 2400, 6000, 4000});
         r.ctvrtleti = 1;
-        r.zdanit_prij_zavcin = 60000;
-        r.prij_uziv_vozidla = 900;
-        r.nahrada_mzdy = 3000;
-        r.prij_pracnesch = 1500;
-        r.davky_nempoj = 2400;
-        r.odpocet_soczab = 6000;
-        r.odpocet_dane_zprijmu = 4000;
         radky.emplace_back(200 + i, r);
     }
     CDBSestavyPotvrz(m_sestavy).WritePotvDavSSP(Ssp::kCtvrtletni, radky);
