@@ -149,6 +149,10 @@ const PohledyZaznam kPohledyPracovnik[] = {
     {44087, 0, 0, "CUiKZpvyplFrm", "Způsob výplaty", kMenuPracovnik},
     {44143, 0, 0, "CUiKZdravpojFrm", "Zdravotní a sociální pojištění", kMenuPracovnik},
     {44086, 0, 0, "CUiKSocpojFrm", "Sociální pojištění", kMenuPracovnik},
+    // The employee's registrations for the social security administration: his data, not a
+    // report (the premium overview is a report of "Formuláře, hlášení").
+    {44190, 0, 0, "CUiCSSZPojView", "ČSSZ údaje", kMenuPracovnik},
+    {44191, 0, 0, "CUiCSSZOzpView", "OZP údaje", kMenuPracovnik},
     {44142, 0, 0, "CUiKProhlaseniFrm", "Prohlášení o nezdanitelných částkách", kMenuPracovnik},
     {44144, 0, 44144, "CUiKZuctrokFrm", "Zúčtování daně", kMenuPracovnik},
     {44139, 0, 0, "CUiKXPomerFrm", "Pracovní poměr", kMenuPracovnik},
@@ -195,8 +199,6 @@ const PohledyZaznam kPohledyPracovnik[] = {
     {44489, 0, 0, "CUiEldpListekView", "Evidenční listy - dávky", kMenuSestavy},
     {44188, 0, 0, "CUiVSestavEldpView", "Přehled evidenčních listů v dávkách", kMenuSestavy},
     {44189, 0, 0, "CUiVSestavEldpView", "ELDP - Přehled dávek", kMenuSestavy},
-    {44190, 0, 0, "CUiCSSZPojView", "Přehledy pojistného ČSSZ", kMenuSestavy},
-    {44191, 0, 0, "CUiCSSZOzpView", "Přehledy OZP ČSSZ", kMenuSestavy},
 };
 
 // Configuration and code-list views.

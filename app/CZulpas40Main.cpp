@@ -539,13 +539,14 @@ void CZulpas40Main::UpdateCommandStates()
             stav = neprit->GetCommandState(it.key());
         // The report screens decide on their own commands and on printing; elsewhere their
         // commands are not offered.
+        // The report menu keeps its entries on every page: what does not apply is greyed.
         auto* sestavy = dynamic_cast<CUiVSestavView*>(m_view.data());
         if (sestavy && sestavy->GetCommandState(it.key()) >= 0) {
             stav = sestavy->GetCommandState(it.key());
             it.value()->setText(sestavy->GetCommandText(it.key(), m_texty.value(it.key())));
             it.value()->setCheckable(it.key() == CUiVSestavView::kCmdNezobrazovat);
         } else if (CUiVSestavView::IsPrikazSestav(it.key())) {
-            stav = -1;
+            stav = 0;
         }
         // The item filter list adds, edits and removes its items itself.
         if (auto* filtr = dynamic_cast<CUiPolFiltrView*>(m_view.data()))

@@ -28,6 +28,7 @@
 #include "payroll/core/CBoPomerMes.h"
 #include "payroll/core/CBoPracMes.h"
 #include "payroll/core/CBoSlozkyStav.h"
+#include "payroll/core/CBoValutyStav.h"
 
 #include <QSqlQuery>
 #include <algorithm>
@@ -267,12 +268,18 @@ bool CBoExportPracovnika::GetSrazkaExportHodnoty(quint8 vypocet, const CBoSrazka
 {
     using V = VypocetVymena;
     h = {};
+    // The deduction import reads the amount fields in hundredths of a crown, while most
+    // deductions keep their amounts in whole crowns: those are written in hundredths, so that
+    // the program reads its own file back (a deduction of 500 Kč would come back as 5 Kč).
+    const auto setiny = [](qint32 koruny) { return qint64(koruny) * 100; };
     const auto denPosledni = [&] { h.den = (p.posledni.rok & 0x80) ? 1 : 0; };
     switch (GetVypocetPopis(vypocet).vymena.srazka) {
     case V::SrazkaZadna:
         return false;
     case V::SrazkaDatum: {
-        h.mesicne = p.hodnota;
+        // An advance returned is kept negative; the record carries its amount as the advance
+        // paid does.
+        h.mesicne = setiny(vypocet == Vypocet::ZALOHY_DATMINUS ? -p.hodnota : p.hodnota);
         const COleDateTime datum = ToDatum(p.pocjed);
         if (datum.GetStatus() == COleDateTime::valid && datum.GetYear() > 1899) {
             h.den = datum.GetDay();
@@ -285,7 +292,7 @@ bool CBoExportPracovnika::GetSrazkaExportHodnoty(quint8 vypocet, const CBoSrazka
         h.mesicne = p.sazba;
         return true;
     case V::SrazkaHodnota:
-        h.mesicne = p.hodnota;
+        h.mesicne = setiny(p.hodnota);
         return true;
     case V::SrazkaPenzijni:
         h.mesicne = p.sazba;
@@ -297,18 +304,40 @@ bool CBoExportPracovnika::GetSrazkaExportHodnoty(quint8 vypocet, const CBoSrazka
         denPosledni();
         return true;
     case V::SrazkaZbyva:
-        h.celkem = p.pocjed;
-        h.mesicne = p.sazba;
+        h.celkem = setiny(p.pocjed);
+        h.mesicne = setiny(p.sazba);
         return true;
     case V::SrazkaOsr:
-        h.mesicne = p.sazba;
-        h.posledni = p.pocjed;
+        h.mesicne = setiny(p.sazba);
+        h.posledni = setiny(p.pocjed);
+        return true;
+    case V::SrazkaValuta:
+        // The foreign amount (in hundredths) and its currency go where the deduction import
+        // reads them back; the crowns stay in the monthly field.
+        h.celkem = p.pocdal;
+        h.mesicne = setiny(p.sazba);
+        h.jednotky = p.pocjed;
+        h.mena = quint16(p.cislo_obj);
         return true;
     case V::SrazkaBezna:
         break;
     }
-    h.mesicne = p.sazba;
-    h.jednotky = p.pocjed;
+    switch (vypocet) {
+    case Vypocet::SRAZKY_KCSJED:
+    case Vypocet::SRAZKY_PROCHRUBA:
+    case Vypocet::SRAZKY_PROCCISTA:
+    case Vypocet::SRAZKY_PROCCIDAV:
+    case Vypocet::SRAZKY_PROCCIS_PRJ:
+        // The price per unit and the units, or the rate in hundredths of a per cent: kept as
+        // they are stored.
+        h.mesicne = p.sazba;
+        h.jednotky = p.pocjed;
+        break;
+    default:
+        h.mesicne = setiny(p.sazba);
+        h.jednotky = setiny(p.pocjed);
+        break;
+    }
     return true;
 }
 
@@ -689,6 +718,15 @@ QStringList CBoExportPracovnika::Vety(CBoMzdyStroj& stroj, CBoExportPracovnikaSa
                 pole << expPracNicKrat(9);
             }
             pole << bankBlok(banka);
+            // A deduction in a foreign currency carries the currency's code in the last field
+            // of the bank block, where the import reads it; its payee account has no specific
+            // symbol there.
+            if (h.mena != 0) {
+                QString kod;
+                QString nazev;
+                kontext.GetValutyStav().GetValutaText(h.mena, kod, nazev);
+                pole.last() = kod;
+            }
             pole << expPracNic() << expPracNic() << expPracNic();
             vety << expPracVeta(21, pole);
         }

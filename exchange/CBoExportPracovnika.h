@@ -49,13 +49,15 @@ struct CBoExportNepritHodnoty
 
 struct CBoExportSrazkaHodnoty
 {
-    qint32 celkem = 0;
-    qint32 mesicne = 0;
-    qint32 jednotky = 0;
-    qint32 posledni = 0;
+    qint64 celkem = 0;
+    qint64 mesicne = 0;
+    qint64 jednotky = 0;
+    qint64 posledni = 0;
     qint32 den = 0;
     qint32 mesic = 0;
     qint32 rok = 0;
+    // The currency of a deduction in a foreign currency (its number), else 0.
+    quint16 mena = 0;
 };
 
 // The exchange records of the employee open in the payroll engine: master data (1), pay-out

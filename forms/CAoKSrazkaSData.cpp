@@ -853,6 +853,10 @@ bool CAoKSrazkaSData::ImportSrazka(const CAoVeta& veta, CBoPracMes* mesic)
     // The payee's address takes fields 17 to 25 and his bank connection the five after them,
     // as the deduction record is written.
     ImportPrijemce(v, veta, 17, 26, false);
+    // In a foreign currency the last field of the bank block is the currency's code, not a
+    // specific symbol of the payee's account.
+    if (v == Vypocet::SRAZKY_VALUTA && zpusob == 3)
+        m_adresa.specsymb.clear();
     return true;
 }
 

@@ -143,8 +143,9 @@ void CBoKNeprNemoc09Wiz::AfterLoad()
     const double v = m_vydelekZadany != -1.0   ? m_vydelekZadany
                      : m_vydelekMesice != -1.0 ? m_vydelekMesice
                                                : 0.0;
-    // The relation's pay kind is not kept by the relation yet: every relation is paid by the
-    // month, whose base is the reduced average earnings.
+    // Which field of the relation holds its pay kind (6 and 10 salaries by the day, 9 a daily
+    // remuneration) is named nowhere: every relation is taken as paid by the month, whose base
+    // is the reduced average earnings.
     m_vymerovaciZaklad = VymerovaciZaklad09(0, obdobi, v);
 }
 

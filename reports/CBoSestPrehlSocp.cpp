@@ -457,7 +457,7 @@ CBoSestPrehlSocp::Udaje CBoSestPrehlSocp::NacistUdaje(const CAoSestStrana& stran
     Soucty soucty;
     if (m_sestavy) {
         CDBSestavyPrehlSocp(*m_sestavy)
-            .CountPrehlSocp(kodData, sprava, true, true, true, false, false, true, u.pocet);
+            .CountPrehlSocp(kodData, sprava, true, true, true, false, false, true, u.pocet, true);
         CDBSestavyPrehlSocp(*m_sestavy)
             .CountPrehlSocp(kodData, sprava, true, true, true, true, true, false, u.pocetSleva);
         soucty = NacistSoucty(*m_sestavy, kodData, sprava, pracovnik, u.soucty);

@@ -48,6 +48,7 @@ CBoSestava::CBoSestava(int kind, CDBSestavy* context, const CAoSestParam& params
     const CBoUzivatel& prihlaseny = stav->GetUzivatelRef();
     if (uzivatel.jazyk == 2 || uzivatel.jazyk == 3)
         SetJazyk(uzivatel.jazyk, prihlaseny.GetJazykModul());
+    m_textOsobniUdaje = stav->GetSestParam().GetTextOOU();
     m_zamestnavatel = context->GetHlavickaOrganizace();
     if (CDaoZulpasDataFirma* data = context->GetData<CDaoZulpasDataFirma>()) {
         data->GetFirmaOrganizaceText(m_firmaText);
@@ -294,8 +295,10 @@ void CBoSestava::DrawHlavickaStrany(CAoTiskInfo& info, const CAoSestStrana* stra
     if (m_param.informace & 0x00E0) {
         m_print->SelectFont(7);
         if (MaUpozorneniOsobniUdaje(n))
-            m_print->TextLeft(left + 200, y3 - 10, LoadText(7039, jazyk, modul), right - left - 200,
-                              0);
+            m_print->TextLeft(left + 200, y3 - 10,
+                              m_textOsobniUdaje.isEmpty() ? LoadText(7039, jazyk, modul)
+                                                          : m_textOsobniUdaje,
+                              right - left - 200, 0);
     }
     m_print->SelectFont(8);
     m_print->SelectFont(10);

@@ -233,6 +233,9 @@ private:
     int m_druh;
     CAoSestParam m_param;
     QString m_firmaText;
+    // The firm's own text on the protection of personal data, printed in place of the
+    // program's notice when the firm has one.
+    QString m_textOsobniUdaje;
     CDBSestavy* m_kontext = nullptr;
     std::optional<CAoObdobi> m_aktualni;
     const CAoOrganAdresa* m_zamestnavatel = nullptr;

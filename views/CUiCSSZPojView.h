@@ -56,7 +56,7 @@ private:
     qint16 m_druh;
 };
 
-// "Přehledy pojistného ČSSZ": the carriers of a foreign insurance (kind 10).
+// "ČSSZ údaje": the carriers of a foreign insurance (kind 10).
 class CUiCSSZPojView : public CUiPojistiteleView
 {
     Q_OBJECT
@@ -72,7 +72,7 @@ protected:
     int Formular(const CAoPojistitelS* p, bool jenCteni, quint16& cislo) override;
 };
 
-// "Přehledy OZP ČSSZ": the decisions on the status of a person with a disability (kind 2);
+// "OZP údaje": the decisions on the status of a person with a disability (kind 2);
 // deleting one offers to compute the disability statistics of its validity again.
 class CUiCSSZOzpView : public CUiPojistiteleView
 {

@@ -158,7 +158,7 @@ void CBoExportPrehlSocpXML::AddPrehled(const CAoXMLNodePtr& root, qint32 sprava,
     qint32 pocet = 0;
     qint32 pocetSleva = 0;
     CDBSestavyPrehlSocp(m_data).CountPrehlSocp(kodData, sprava, true, true, true, false, false,
-                                               true, pocet);
+                                               true, pocet, true);
     CDBSestavyPrehlSocp(m_data).CountPrehlSocp(kodData, sprava, true, true, true, true, true, false,
                                                pocetSleva);
 

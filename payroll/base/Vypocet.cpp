@@ -173,7 +173,7 @@ constexpr VypocetPopis kPopisy[] = {
     {Vypocet::VAL_PRHOD_KL, "VAL_PRHOD_KL", S::ValutaVObjektu | S::ValutaDoSazby | S::LimitPrescasu, {I::ValutaCastka, I::Sazba, I::Mena, I::Hodiny}, I::Sazba, {H::PrescasDruhy, 0}, R::Bezny, {V::MzdaValutaHodiny}},
     {Vypocet::VAL_NADHOD_KL, "VAL_NADHOD_KL", S::ValutaVObjektu | S::ValutaDoSazby, {I::ValutaCastka, I::Sazba, I::Mena, I::Hodiny}, I::Sazba, {H::NadhodinyDruhe, 0}, R::Bezny, {V::MzdaValutaHodiny}},
     {Vypocet::DANE_DOPLAT_DANPOJ, "DANE_DOPLAT_DANPOJ", S::DanBezOpravy | S::DanBezZakladu, {}, 0, {}},
-    {Vypocet::SRAZKY_VALUTA, "SRAZKY_VALUTA", 0, {}, 0, {}},
+    {Vypocet::SRAZKY_VALUTA, "SRAZKY_VALUTA", 0, {}, 0, {}, R::Bezny, {V::MzdaZadna, V::SrazkaValuta}},
     {Vypocet::INTEVID_KC_MINNE, "INTEVID_KC_MINNE", 0, {}, 0, {}, R::Bezny, {V::MzdaZadna, V::SrazkaBezna, V::kNepritomnost}},
     {Vypocet::INTEVID_NEPL_MINNE, "INTEVID_NEPL_MINNE", 0, {}, 0, {}},
     {Vypocet::INTEVID_SLUZ_MINZK, "INTEVID_SLUZ_MINZK", 0, {}, 0, {}, R::Bezny, {V::MzdaZadna, V::SrazkaBezna, V::kNepritomnost}},

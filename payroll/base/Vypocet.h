@@ -171,6 +171,7 @@ struct VypocetVymena
         SrazkaZivotni,  // monthly: sazba; the day flag of the last period
         SrazkaZbyva,    // total: pocjed; monthly: sazba
         SrazkaOsr,      // monthly: sazba; last: pocjed
+        SrazkaValuta,   // total: pocdal (the foreign amount); monthly: sazba; the currency
     };
     // An absence of the method has a record; its rate in per cent is exported; it is a
     // benefit (assessable earnings, the certificate and whether it is paid are exported).

@@ -250,7 +250,7 @@ void CDBSestavyPrehlSocp::SumPrehlSocp(quint16 kodData, qint32 sprava, bool ucas
 
 void CDBSestavyPrehlSocp::CountPrehlSocp(quint16 kodData, qint32 sprava, bool ucast,
                                          bool nemocenske, bool duchodove, bool zaPracovniky,
-                                         bool sleva, bool koefDen, qint32& pocet) const
+                                         bool sleva, bool koefDen, qint32& pocet, bool osoby) const
 {
     pocet = 0;
     CDaoSqlText podminka = spravaVyber(kodData, sprava);
@@ -262,8 +262,9 @@ void CDBSestavyPrehlSocp::CountPrehlSocp(quint16 kodData, qint32 sprava, bool uc
     if (zaPracovniky) {
         podminka += sleva ? QStringLiteral(" AND nempmes_pojist_slv<>0 ")
                           : QStringLiteral(" AND nempmes_pojist_slv=0 ");
-        radky.Seskupit({"pracovnik_id"});
     }
+    if (zaPracovniky || osoby)
+        radky.Seskupit({"pracovnik_id"});
     radky.Kde(podminka);
     m_uloziste.Prvni(
         SestavyDotaz::Nad(radky, m_uloziste.DruhDatabaze()).Pocet("prac", "pracovnik_id").Text(),

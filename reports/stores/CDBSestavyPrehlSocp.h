@@ -142,9 +142,11 @@ public:
     void SumPrehlSocp(quint16 kodData, qint32 sprava, bool ucast, bool nemocenske, bool duchodove,
                       qint32& prijem, qint32& pojistZam) const;
     // Relation rows, or employees with `zaPracovniky` (then split by the discount), of the
-    // office; with `koefDen` only rows with a day coefficient.
+    // office; with `koefDen` only rows with a day coefficient. With `osoby` each employee counts
+    // once however many relations he has, without the split by the discount.
     void CountPrehlSocp(quint16 kodData, qint32 sprava, bool ucast, bool nemocenske, bool duchodove,
-                        bool zaPracovniky, bool sleva, bool koefDen, qint32& pocet) const;
+                        bool zaPracovniky, bool sleva, bool koefDen, qint32& pocet,
+                        bool osoby = false) const;
 
 private:
     // The user's rows of the data code of one social security office, the values bound.

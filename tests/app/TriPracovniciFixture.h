@@ -254,6 +254,16 @@ protected:
         return vety.filter(QRegularExpression(QStringLiteral("^@%1\\|").arg(id)));
     }
 
+    // The employee open in the engine insured with the general health insurer, which the firm
+    // knows from the first call on.
+    void pojistitUVzp(CBoMzdyStroj& stroj)
+    {
+        if (m_pojistovna == 0)
+            m_pojistovna = ZalozitVzp(*CBoCasovyStav::GetData<CDaoZulpasDataPrihlaseni>(),
+                                      CBoCasovyStav::GetFirmaId());
+        ASSERT_TRUE(stroj.SetZdravPoj(m_pojistovna, stroj.m_pracovnik.rodne_cislo, false, false));
+    }
+
     // What a test adds to each new relation before the employee is stored; nothing here.
     virtual void doplnitPomer(CBoMzdyStroj&) {}
     // What a test adds to the firm once the employees are stored (users, say); nothing here.
@@ -292,6 +302,7 @@ protected:
     std::unique_ptr<CZulpas40Instance> m_instance;
     qint32 m_firma = 0;
     qint32 m_utvar = 0;
+    qint32 m_pojistovna = 0; // the general health insurer, once pojistitUVzp made it
     QList<qint32> m_pracovnici;
     QStringList m_rodnaCisla; // of m_pracovnici
     QStringList m_zpravy;

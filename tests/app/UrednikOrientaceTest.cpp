@@ -242,6 +242,52 @@ TEST_F(UrednikOrientaceTest, NoMenuEntryNamesAnotherSystemOrItsPrograms)
     sestavy->close();
 }
 
+// The report menu offers the same entries whatever page is shown, greying those that do not
+// apply there; the employee's registrations for the social security administration are his data
+// on the employee menu, not a report (the premium overview is under "Formuláře, hlášení").
+TEST_F(UrednikOrientaceTest, TheReportMenuKeepsItsEntriesOnEveryPage)
+{
+    okno()->resize(1366, 768);
+    ASSERT_NO_FATAL_FAILURE(otevritPracovnika(QStringLiteral("Absolon")));
+    const auto polozkyMenu = [this](const QString& nazev) {
+        QStringList polozky;
+        for (QAction* a : okno()->menuBar()->actions()) {
+            if (a->text().remove(u'&') != nazev)
+                continue;
+            Q_EMIT a->menu()->aboutToShow();
+            for (QAction* p : a->menu()->actions())
+                if (p->isVisible() && !p->isSeparator())
+                    polozky << p->text().remove(u'&') + (p->isEnabled() ? QString() : "*");
+        }
+        return polozky;
+    };
+    okno()->UpdateCommandStates();
+    QStringList naStrance = polozkyMenu(QStringLiteral("Sestavy"));
+    for (QString& p : naStrance)
+        p = p.remove(u'*').section(u':', 0, 0);
+    EXPECT_FALSE(naStrance.contains(QStringLiteral("Přehledy pojistného ČSSZ")));
+    EXPECT_TRUE(naStrance.contains(QStringLiteral("Export do souboru PDF")))
+        << naStrance.join(u'|').toStdString();
+    // Off the report screens their commands are there, greyed.
+    EXPECT_TRUE(
+        polozkyMenu(QStringLiteral("Sestavy")).contains(QStringLiteral("Export do souboru PDF*")));
+    const QStringList pracovnik = polozkyMenu(QStringLiteral("Pracovník"));
+    EXPECT_TRUE(pracovnik.contains(QStringLiteral("ČSSZ údaje")))
+        << pracovnik.join(u'|').toStdString();
+    EXPECT_TRUE(pracovnik.contains(QStringLiteral("OZP údaje")));
+
+    for (const int pohled : {44145, 44146, 44149, 44140}) {
+        SCOPED_TRACE(pohled);
+        ASSERT_NO_FATAL_FAILURE(urednik::zobrazit(okno(), pohled));
+        okno()->UpdateCommandStates();
+        // (The report screens name the open employee after "pro :".)
+        QStringList jinde = polozkyMenu(QStringLiteral("Sestavy"));
+        for (QString& p : jinde)
+            p = p.remove(u'*').section(u':', 0, 0);
+        EXPECT_EQ(jinde, naStrance);
+    }
+}
+
 // The entry under the keyboard's selection in an opened menu puts its prompt in the status bar:
 // the first line of the command's text, so the school page says "Nastavení pro školy" and the
 // ISPV page "Nastavení ISPV"; the configuration pages of statistics, the quota of disabled

@@ -257,10 +257,7 @@ protected:
     // Kč income, 2 200 Kč premiums and an advance of 1 965 Kč each.
     void doplnitPomer(CBoMzdyStroj& stroj) override
     {
-        if (m_pojistovna == 0)
-            m_pojistovna = ZalozitVzp(*CBoCasovyStav::GetData<CDaoZulpasDataPrihlaseni>(),
-                                      CBoCasovyStav::GetFirmaId());
-        ASSERT_TRUE(stroj.SetZdravPoj(m_pojistovna, stroj.m_pracovnik.rodne_cislo, false, false));
+        ASSERT_NO_FATAL_FAILURE(pojistitUVzp(stroj));
         for (quint8 mesic = 1; mesic <= 12; ++mesic) {
             CAoPrijmyMesS radek(GetObdobiKod(CAoObdobi(mesic, 2009)), 1);
             radek.zal_prijem = 2000000;
@@ -279,8 +276,6 @@ protected:
                 stav, QStringLiteral("%1").arg(1001 + i), QStringLiteral("Zaměstnanec"),
                 QStringLiteral("Jan %1").arg(i + 1), vymenaRodneCislo(i)));
     }
-
-    qint32 m_pojistovna = 0;
 };
 
 } // namespace

@@ -26,10 +26,7 @@ protected:
     // holds rows of several tables for each of its employees.
     void doplnitPomer(CBoMzdyStroj& stroj) override
     {
-        if (m_pojistovna == 0)
-            m_pojistovna = ZalozitVzp(*CBoCasovyStav::GetData<CDaoZulpasDataPrihlaseni>(),
-                                      CBoCasovyStav::GetFirmaId());
-        ASSERT_TRUE(stroj.SetZdravPoj(m_pojistovna, stroj.m_pracovnik.rodne_cislo, false, false));
+        ASSERT_NO_FATAL_FAILURE(pojistitUVzp(stroj));
         ++m_poradi;
         for (quint8 mesic = 1; mesic <= 3; ++mesic) {
             CAoPrijmyMesS radek(GetObdobiKod(CAoObdobi(mesic, 2009)), 1);
@@ -56,7 +53,6 @@ protected:
         return f.readAll();
     }
 
-    qint32 m_pojistovna = 0;
     int m_poradi = 0;
 };
 

@@ -88,21 +88,37 @@ TEST(CBoExportPracovnikaTest, AbsencesAndDeductionsExportByTheirMethods)
     EXPECT_EQ(std::tuple(h.sazbaProc, h.zapVyd, h.platit), std::tuple(0, 0, 0));
     EXPECT_FALSE(CBoExportPracovnika::GetNepritExportHodnoty(70, n, h));
 
+    // Deductions keep most amounts in whole crowns; the records carry them in hundredths, as
+    // the deduction import reads them.
     CBoSrazkaS s;
-    s.hodnota = 50000;
-    s.sazba = 120000;
+    s.hodnota = 500;
+    s.sazba = 1200;
     s.pocjed = (5 << 24) | (3 << 16) | 2010; // 5 March 2010 packed
     s.pocdal = 9;
     CBoExportSrazkaHodnoty d;
-    // 80 ZALOHY_DATPLUS: the value monthly and the packed date's day, month and year.
+    // 80 ZALOHY_DATPLUS: the value (500 Kč = 50000) monthly and the packed date.
     ASSERT_TRUE(CBoExportPracovnika::GetSrazkaExportHodnoty(80, s, d));
     EXPECT_EQ(std::tuple(d.mesicne, d.den, d.mesic, d.rok), std::tuple(50000, 5, 3, 2010));
+    // 81 ZALOHY_DATMINUS keeps the advance returned negative; its record carries it positive.
+    s.hodnota = -500;
+    ASSERT_TRUE(CBoExportPracovnika::GetSrazkaExportHodnoty(81, s, d));
+    EXPECT_EQ(d.mesicne, 50000);
     // 135 SRAZKY_SRAZKAOSR: the rate monthly, the units as the last instalment.
     ASSERT_TRUE(CBoExportPracovnika::GetSrazkaExportHodnoty(135, s, d));
-    EXPECT_EQ(std::tuple(d.mesicne, d.posledni, d.jednotky), std::tuple(120000, s.pocjed, 0));
+    EXPECT_EQ(std::tuple(d.mesicne, d.posledni, d.jednotky),
+              std::tuple(120000, qint64(s.pocjed) * 100, 0));
     // 91 SRAZKY_KC (any other method): the rate monthly and the units.
     ASSERT_TRUE(CBoExportPracovnika::GetSrazkaExportHodnoty(91, s, d));
-    EXPECT_EQ(std::tuple(d.mesicne, d.jednotky, d.celkem), std::tuple(120000, s.pocjed, 0));
-    // 90 SRAZKY_VYPLATA, the pay-out, is record 2's.
+    EXPECT_EQ(std::tuple(d.mesicne, d.jednotky, d.celkem),
+              std::tuple(120000, qint64(s.pocjed) * 100, 0));
+    // 98 SRAZKY_KCSJED keeps its price and units, already in hundredths.
+    ASSERT_TRUE(CBoExportPracovnika::GetSrazkaExportHodnoty(98, s, d));
+    EXPECT_EQ(std::tuple(d.mesicne, d.jednotky), std::tuple(1200, s.pocjed));
+    // 159 SRAZKY_VALUTA: 150.00 of currency 7 as the total, its 3 970 Kč monthly.
+    s.pocdal = 15000;
+    s.sazba = 3970;
+    s.cislo_obj = 7;
+    ASSERT_TRUE(CBoExportPracovnika::GetSrazkaExportHodnoty(159, s, d));
+    EXPECT_EQ(std::tuple(d.celkem, d.mesicne, d.mena), std::tuple(15000, 397000, 7));
     EXPECT_FALSE(CBoExportPracovnika::GetSrazkaExportHodnoty(90, s, d));
 }

@@ -7,7 +7,9 @@
 #include <QColor>
 #include <QImage>
 #include <QPainter>
+#include <functional>
 #include <gtest/gtest.h>
+#include <tuple>
 
 namespace {
 
@@ -81,6 +83,54 @@ TEST(CAoSestStranaTest, PrimitivesAppendTheirElements)
     EXPECT_EQ(page.GetFont(), 266);
     page.Reset();
     EXPECT_TRUE(page.Prvky().empty());
+}
+
+// Each text primitive with an origin adds the origin to its position and appends the element of
+// its kind (the Part's table: -1 left, -2 right, -3 centred, -9 block, -14/-15 white, -16
+// pieces, -17/-18 styled with the second flags in the high half); an empty text adds nothing.
+TEST(CAoSestStranaTest, PrimitivesAtAnOriginAppendAtTheShiftedPosition)
+{
+    const QPoint o(100, -200);
+    const QString t = QStringLiteral("Text");
+    struct Pripad
+    {
+        const char* nazev;
+        std::function<void(CAoSestStrana&, const QString&)> kreslit;
+        int druh, x, y, a, b;
+    };
+    // (5, -7) from the origin is (105, -207); 8 | 265 << 16 = 17 367 048.
+    const Pripad pripady[] = {
+        {"TextLeftAt", [&](auto& s, auto& x) { s.TextLeftAt(o, 5, -7, x, 30, 40); }, -1, 105, -207,
+         30, 40},
+        {"TextRightAt", [&](auto& s, auto& x) { s.TextRightAt(o, 5, -7, x, 30, 40); }, -2, 105,
+         -207, 30, 40},
+        {"TextCenterAt", [&](auto& s, auto& x) { s.TextCenterAt(o, 5, -7, x, 30, 40); }, -3, 105,
+         -207, 30, 40},
+        {"TextBlockAt", [&](auto& s, auto& x) { s.TextBlockAt(o, 5, -7, x, 300, 90); }, -9, 105,
+         -207, 300, 90},
+        {"TextLeftWhiteAt", [&](auto& s, auto& x) { s.TextLeftWhiteAt(o, 5, -7, x, 30, 40); }, -14,
+         105, -207, 30, 40},
+        {"TextCenterWhiteAt", [&](auto& s, auto& x) { s.TextCenterWhiteAt(o, 5, -7, x, 30, 40); },
+         -15, 105, -207, 30, 40},
+        {"TextPiecesAt", [&](auto& s, auto& x) { s.TextPiecesAt(o, 5, -7, x, 264, 500); }, -16, 105,
+         -207, 500, 264},
+        {"TextStyledAt", [&](auto& s, auto& x) { s.TextStyledAt(o, 5, -7, x, 8, 265, 500); }, -17,
+         105, -207, 500, 17367048},
+        {"TextStyledRightAt",
+         [&](auto& s, auto& x) { s.TextStyledRightAt(o, 5, -7, x, 8, 265, 500); }, -18, 105, -207,
+         500, 17367048},
+    };
+    for (const Pripad& p : pripady) {
+        SCOPED_TRACE(p.nazev);
+        CAoSestStrana strana;
+        p.kreslit(strana, QString());
+        EXPECT_TRUE(strana.Prvky().empty());
+        p.kreslit(strana, t);
+        ASSERT_EQ(strana.Prvky().size(), 1u);
+        const auto& e = strana.Prvky().front();
+        EXPECT_EQ(std::tuple(e.Kind(), e.Text(), e.X(), e.Y(), e.A(), e.B()),
+                  std::tuple(p.druh, t, p.x, p.y, p.a, p.b));
+    }
 }
 
 // Shaded boxes and ellipses go first, the texts and their fonts second, white texts, frames,

@@ -234,9 +234,9 @@ TEST_F(PrehlSocpFormTest, EditionIII2009PrintsDiscountsAndBenefits)
     EXPECT_EQ(textNa(a, -2, vpravo(1870), shora(-1570)), QStringLiteral("0"));
     EXPECT_EQ(textNa(a, -2, vpravo(1870), shora(-2160)), QStringLiteral("11 600"));
     EXPECT_EQ(textNa(a, -2, vpravo(1870), shora(-2355)), QStringLiteral("11 298"));
-    // The discount counts the employee once; the employees' box counts both relations.
+    // The discount and the employees' box count the employee of two relations once.
     EXPECT_EQ(textNa(a, -3, 15 + 1060 + 165, shora(-1180)), QStringLiteral("1"));
-    EXPECT_EQ(textNa(a, -3, 15 + 1650 + 95, shora(-705)), QStringLiteral("2"));
+    EXPECT_EQ(textNa(a, -3, 15 + 1650 + 95, shora(-705)), QStringLiteral("1"));
     EXPECT_EQ(textNa(a, -3, 15 + 1060 + 165, shora(-1780)), QStringLiteral("10"));
     EXPECT_EQ(textNa(a, -2, vpravo(1870), shora(-1780)), QStringLiteral("3 000"));
     EXPECT_EQ(textNa(a, -3, 15 + 1060 + 165, shora(-1970)), QStringLiteral("1"));

@@ -7,11 +7,16 @@
 #include "payroll/core/CBoUzivatel.h"
 #include "platform/COleDateTime.h"
 #include "platform/StringTable.h"
+#include "reports/CAoSestavyPrint.h"
 #include "reports/CAoTiskInfo.h"
 #include "reports/CBoSestava.h"
 #include "reports/CBoSestavyTovarna.h"
 #include "reports/stores/CDBSestavy.h"
+#include "support/PdfText.h"
+#include "support/TempFolder.h"
 
+#include <QPainter>
+#include <QPdfWriter>
 #include <gtest/gtest.h>
 
 namespace {
@@ -46,6 +51,7 @@ protected:
     }
 
     CDBSestavy m_sestavy;
+    TempFolder m_slozka;
 };
 
 } // namespace
@@ -162,6 +168,44 @@ TEST(CBoSestavaHlavickaTest, PersonalDataNoticeByTheInformationBits)
         EXPECT_EQ(CBoSestava(5, p).MaUpozorneniOsobniUdaje(strana), ano)
             << informace << " " << strana;
     }
+}
+
+// The notice on personal data in the page's footer: the firm's own text when it has one, else
+// the program's notice; read back from a page printed into a PDF file.
+TEST_F(CBoSestavaTextyTest, TheFirmsTextOnPersonalDataStandsInTheFooter)
+{
+    const auto zapati = [this](const QString& nazev) {
+        CAoSestParam p = param();
+        p.informace = 0x40; // the notice on every page
+        CBoSestava sestava(5, &m_sestavy, p);
+        const QString cesta = m_slozka.file(nazev);
+        {
+            QPdfWriter pdf(cesta);
+            pdf.setResolution(254);
+            QPainter painter(&pdf);
+            CAoSestavyPrint tisk(false, 0, false, false);
+            tisk.AttachDC(&painter);
+            sestava.SetPrint(&tisk);
+            CAoTiskInfo info;
+            info.m_nCurPage = 1;
+            info.m_right = 2000;
+            info.m_bottom = -2900;
+            sestava.DrawHlavicka(info);
+        }
+        return PdfTextStrany(cesta, 1);
+    };
+    // Without a text of the firm: the program's notice.
+    const QString vychozi = zapati(QStringLiteral("vychozi.pdf"));
+    EXPECT_TRUE(vychozi.contains(QStringLiteral("Zakona 101/2000 Sb."))) << vychozi.toStdString();
+
+    // The firm's text, read with its configuration when the firm is opened.
+    sql(QStringLiteral("INSERT INTO FIRMA (ffirma_id, firnazev, sest_textoou) VALUES "
+                       "(1, 'Firma', 'Správce údajů: Firma, pověřenec Jan Novák')"));
+    ASSERT_EQ(m_stav->OpenFirma(1, QStringLiteral("Firma"), QString(), 1000, 0), 0);
+    const QString firmy = zapati(QStringLiteral("firmy.pdf"));
+    EXPECT_TRUE(firmy.contains(QStringLiteral("Spravce udaju: Firma, poverenec Jan Novak")))
+        << firmy.toStdString();
+    EXPECT_FALSE(firmy.contains(QStringLiteral("101/2000")));
 }
 
 TEST(CBoSestavaHlavickaTest, PaySlipsUseTheWidthOfTheirPaper)

@@ -117,6 +117,10 @@ TEST_F(PrehlSocpTest, PagesCountsAndOffices)
     CDBSestavyPrehlSocp(m_sestavy).CountPrehlSocp(80, 50, true, true, true, false, false, false,
                                                   pocet);
     EXPECT_EQ(pocet, 4);
+    // The employees among them, each once: Adam's two relations make one of the three.
+    CDBSestavyPrehlSocp(m_sestavy).CountPrehlSocp(80, 50, true, true, true, false, false, false,
+                                                  pocet, true);
+    EXPECT_EQ(pocet, 3);
     CDBSestavyPrehlSocp(m_sestavy).CountPrehlSocp(80, 50, true, true, true, true, true, false,
                                                   pocet);
     EXPECT_EQ(pocet, 1);

@@ -15,6 +15,7 @@
 #include <QComboBox>
 #include <QPushButton>
 #include <QTest>
+#include <array>
 #include <gtest/gtest.h>
 
 namespace {
@@ -29,6 +30,28 @@ public:
         return 1;
     }
 };
+
+// A stored row of an employee "<surname> Jan" (birth number 800101123i) with its span and its
+// sums i0 to i6 (taxable income, car, compensation, first days of incapacity, benefits,
+// premiums, tax).
+CAoPotvDavSSPRadek radekDokladu(const char* prijmeni, int i, const COleDateTime& od,
+                                const COleDateTime& po, const std::array<qint32, 7>& castky)
+{
+    CAoPotvDavSSPRadek r;
+    r.prijmeni = QString::fromUtf8(prijmeni);
+    r.jmeno = QStringLiteral("Jan");
+    r.rodne_cislo = QStringLiteral("800101123%1").arg(i);
+    r.dateOd = od;
+    r.dateDo = po;
+    r.zdanit_prij_zavcin = castky[0];
+    r.prij_uziv_vozidla = castky[1];
+    r.nahrada_mzdy = castky[2];
+    r.prij_pracnesch = castky[3];
+    r.davky_nempoj = castky[4];
+    r.odpocet_soczab = castky[5];
+    r.odpocet_dane_zprijmu = castky[6];
+    return r;
+}
 
 using PotvDavSSPTiskTest = PotvrzeniTiskFixture;
 using Ssp = CBoZdrojPotvDavSSP;
@@ -66,20 +89,9 @@ TEST_F(PotvDavSSPTiskTest, SevenYearlyDocumentsThreeAPageWithTheDateOfTheParamet
     std::vector<std::pair<qint32, CAoPotvDavSSPRadek>> radky;
     const char* prijmeni[] = {"Adámek", "Bartoš", "Čech", "Dušek", "Eliáš", "Fiala", "Hora"};
     for (int i = 0; i < 7; ++i) {
-        CAoPotvDavSSPRadek r;
-        r.prijmeni = QString::fromUtf8(prijmeni[i]);
-        r.jmeno = QStringLiteral("Jan");
-        r.rodne_cislo = QStringLiteral("800101123%1").arg(i);
-        r.dateOd = InitDatum(2009, 1, 1);
-        r.dateDo = InitDatum(2009, 12, 31);
-        r.zdanit_prij_zavcin = 200000;
-        r.prij_uziv_vozidla = 1200;
-        r.nahrada_mzdy = 1000;
-        r.prij_pracnesch = 500;
-        r.davky_nempoj = 700;
-        r.odpocet_soczab = 25000;
-        r.odpocet_dane_zprijmu = 15000;
-        radky.emplace_back(100 + i, r);
+        radky.emplace_back(100 + i, radekDokladu(prijmeni[i], i, InitDatum(2009, 1, 1),
+                                                 InitDatum(2009, 12, 31),
+                                                 {200000, 1200, 1000, 500, 700, 25000, 15000}));
     }
     CDBSestavyPotvrz(m_sestavy).WritePotvDavSSP(Ssp::kRocni, radky);
     TempFolder slozka;
@@ -137,3 +149,47 @@ TEST_F(PotvDavSSPTiskTest, TheClerkChoosesTheMonthsInTheDialog)
 }
 
 } // namespace
+
+TEST_F(PotvDavSSPTiskTest, QuarterlyDocumentsTwoAPageWithTheirQuarterAndCodes)
+{
+    // Line 0 "1": two documents a page, so three employees take pages of 2 and 1. a1 = i0 + i2
+    // - i5 - i6 = 60 000 + 3 000 - 6 000 - 4 000 = 53 000; ab the first days of incapacity
+    // i3 1 500; b the benefits i4 2 400. The third employee's row has no dates: its span is
+    // 0/0 and its quarter names the year 0.
+    definiceTexty(Ssp::kCtvrtletni, Ssp::kCtvrtletni, QStringLiteral("1\n"), QString());
+    std::vector<std::pair<qint32, CAoPotvDavSSPRadek>> radky;
+    const char* prijmeni[] = {"Adámek", "Bartoš", "Čech"};
+    for (int i = 0; i < 3; ++i) {
+        CAoPotvDavSSPRadek r =
+            radekDokladu(prijmeni[i], i, i < 2 ? InitDatum(2010, 1, 1) : InitDatumNull(),
+                         i < 2 ? InitDatum(2010, 3, 31) : InitDatumNull(),
+                         {60000, 900, 3000, 1500, 2400, 6000, 4000});
+        r.ctvrtleti = 1;
+        radky.emplace_back(200 + i, r);
+    }
+    CDBSestavyPotvrz(m_sestavy).WritePotvDavSSP(Ssp::kCtvrtletni, radky);
+    TempFolder slozka;
+    const QString cesta = tisknout(Ssp::kCtvrtletni, slozka);
+    EXPECT_EQ(m_vytisknuto, 2);
+    ASSERT_EQ(PdfPocetStran(cesta), 2);
+    const QString prvni = PdfTextStrany(cesta, 1);
+    const QString druha = PdfTextStrany(cesta, 2);
+    EXPECT_EQ(prvni.count(QStringLiteral("Doklad o vysi ctvrtletniho prijmu")), 2)
+        << prvni.toStdString();
+    EXPECT_EQ(druha.count(QStringLiteral("Doklad o vysi ctvrtletniho prijmu")), 1);
+    for (const QString& text : {prvni, druha}) {
+        EXPECT_TRUE(text.contains(
+            QStringLiteral("Priloha k zadosti o davky socialni priplatek a prispevek na bydleni")))
+            << text.toStdString();
+        EXPECT_TRUE(text.contains(QStringLiteral("a1 53 000"))) << text.toStdString();
+        EXPECT_TRUE(text.contains(QStringLiteral("ab 1 500"))) << text.toStdString();
+        EXPECT_TRUE(text.contains(QStringLiteral("b 2 400"))) << text.toStdString();
+        // The quarterly document shows no car (code am).
+        EXPECT_FALSE(text.contains(QStringLiteral("am "))) << text.toStdString();
+    }
+    EXPECT_EQ(prvni.count(QStringLiteral("1. ctvrtleti 2010")), 2) << prvni.toStdString();
+    EXPECT_EQ(prvni.count(QStringLiteral("1/1 31/3")), 2) << prvni.toStdString();
+    EXPECT_TRUE(druha.contains(QStringLiteral("1. ctvrtleti 0"))) << druha.toStdString();
+    EXPECT_TRUE(druha.contains(QStringLiteral("0/0 0/0"))) << druha.toStdString();
+    EXPECT_TRUE(druha.contains(QStringLiteral("Cech")));
+}

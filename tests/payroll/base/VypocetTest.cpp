@@ -443,6 +443,7 @@ TEST(VypocetTest, EveryRowOfTheTableAsTheMethodsAreDefined)
         {V::SrazkaHodnota, "84"},     {V::SrazkaPenzijni, "85, 87"},
         {V::SrazkaZivotni, "86, 88"}, {V::SrazkaZadna, "90"},
         {V::SrazkaZbyva, "92"},       {V::SrazkaOsr, "135"},
+        {V::SrazkaValuta, "159"},
     };
     // The absence's record: which methods have one, with the rate, as a benefit.
     const std::set<int> nepritomnosti =

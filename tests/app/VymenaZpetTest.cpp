@@ -1,0 +1,194 @@
+// The program reads back what its own employee export writes: Adam's records of every kind the
+// export writes, his personal and birth numbers changed to those of a new employee, imported as
+// that employee and exported again, give the same lines.
+
+#include "TriPracovniciFixture.h"
+#include "common/CAoDanRok.h"
+#include "common/CBoSrazkaS.h"
+#include "forms/CAoKSrazkaSData.h"
+#include "forms/CAoKontrolaPrvek.h"
+#include "forms/CAoSlozPopisData.h"
+#include "forms/CBoKMzdaWiz.h"
+#include "forms/CBoKSlozPopis1Wiz.h"
+#include "forms/CBoKSrazkaWiz.h"
+#include "forms/CBoKValutaWiz.h"
+#include "forms/CBoSlozPopisZapis.h"
+
+#include <QRegularExpression>
+
+namespace {
+
+class VymenaZpetTest : public TriPracovniciTest
+{
+protected:
+    void doplnitPomer(CBoMzdyStroj& stroj) override
+    {
+        ASSERT_NO_FATAL_FAILURE(pojistitUVzp(stroj));
+    }
+
+    // The euro with the rate of the firm's January, saved through the currency form; its
+    // number.
+    static quint16 zalozitEuro()
+    {
+        CBoKValutaWiz wiz(nullptr, 0, CAoParamDDX());
+        wiz.m_obdobi = CAoObdobi(1, 2010);
+        wiz.m_kod = QStringLiteral("EUR");
+        wiz.m_nazev = QStringLiteral("euro");
+        wiz.m_kurz = 26.465;
+        EXPECT_EQ(wiz.Validate(0), 0);
+        EXPECT_EQ(wiz.Save(0), 0);
+        return wiz.m_cislo;
+    }
+
+    // A new deduction component "Srážka v měně" computed in a foreign currency, saved as the
+    // component sheet saves it; its code.
+    static quint16 zalozitSrazkuVMene()
+    {
+        CAoSlozPopisData sdilena;
+        CBoKSlozPopis1Wiz zakladni(&sdilena, 0, {});
+        zakladni.InitNew(CAoObdobi(1, 2010), 5, 0);
+        CAoKontrolaOkno okno;
+        CAoKontrolaPrvek& skupina = okno.AddPrvek(CBoKSlozPopis1Wiz::kIdNovyKod);
+        zakladni.SetupControl(&okno, CBoKSlozPopis1Wiz::kIdNovyKod, 53);
+        EXPECT_FALSE(skupina.m_data.isEmpty());
+        if (skupina.m_data.isEmpty())
+            return 0;
+        zakladni.m_novyKod = skupina.m_data.at(0);
+        zakladni.m_nazev = QStringLiteral("Srážka v měně");
+        zakladni.m_zkratka = QStringLiteral("SRVAL");
+        zakladni.m_vypocet = Vypocet::SRAZKY_VALUTA;
+        EXPECT_EQ(zakladni.Validate(1), 0);
+        CBoSlozPopisZapis::Stranky stranky;
+        stranky.zakladni = &zakladni;
+        EXPECT_TRUE(CBoSlozPopisZapis(stranky).UlozitSlozku());
+        return zakladni.GetKodUlozeni();
+    }
+
+    // A deduction of the component entered through its controller in the open employee's
+    // month; `vyplnit` types its values.
+    void ulozitSrazku(quint16 kod, const std::function<void(CAoKSrazkaSData&)>& vyplnit)
+    {
+        CBoKSrazkaWiz wiz(nullptr, 0, {});
+        wiz.InitNew(kod, stroj().GetPracMes());
+        vyplnit(wiz.GetData());
+        ASSERT_EQ(wiz.Validate(0), 0) << kod;
+        ASSERT_EQ(wiz.Save(0), 0) << kod;
+    }
+
+    // The open employee's exported records, each as one line.
+    QStringList exportovane()
+    {
+        QStringList vety;
+        CBoExportPracovnikaSady sady;
+        doc().ExportPracovnikVety(vety, sady);
+        return vety;
+    }
+};
+
+} // namespace
+
+TEST_F(VymenaZpetTest, EveryRecordOfTheEmployeeExportComesBackFromItsOwnFile)
+{
+    const quint16 euro = zalozitEuro();
+    ASSERT_NE(euro, 0);
+    const quint16 vMene = zalozitSrazkuVMene();
+    ASSERT_NE(vMene, 0);
+
+    CBoMzdyStroj& s = stroj();
+    ASSERT_EQ(s.OpenPracovnik(m_pracovnici[0]), 0);
+    s.AddDanRokVlastni(m_rok, true);
+    // A monthly salary of 20 000 Kč.
+    {
+        CBoKMzdaWiz mzda(nullptr, 0, {});
+        mzda.NewItem(1000, 1, nullptr);
+        mzda.m_castka = 20000.0;
+        mzda.ApplyInputs();
+        ASSERT_EQ(mzda.Validate(0), 0);
+        ASSERT_EQ(mzda.Save(0), 0);
+    }
+    // The net wage paid to his account; 500 Kč a month to a savings scheme; 150.00 EUR a
+    // month deducted in euros.
+    ASSERT_NO_FATAL_FAILURE(ulozitSrazku(5099, [](CAoKSrazkaSData& d) {
+        d.zpusob = 3;
+        d.m_adresa.m_bBanka = 1;
+        d.m_adresa.ucet = QStringLiteral("123456789");
+        d.m_adresa.ustav = QStringLiteral("0100");
+    }));
+    ASSERT_NO_FATAL_FAILURE(ulozitSrazku(5010, [](CAoKSrazkaSData& d) { d.m_srazka = 500; }));
+    ASSERT_NO_FATAL_FAILURE(ulozitSrazku(vMene, [euro](CAoKSrazkaSData& d) {
+        d.m_mena = euro;
+        d.m_procento = 150.0;
+    }));
+    s.SetStav(CBoMzdyStroj::kStavHotovo);
+    ASSERT_TRUE(s.SavePracovnik());
+    s.ClosePracovnik();
+
+    ASSERT_EQ(s.OpenPracovnik(m_pracovnici[0], true), 0);
+    const QStringList puvodni = exportovane();
+    s.ClosePracovnik();
+    // Every record the export writes of an employee with these data.
+    QStringList druhy;
+    for (const QString& veta : puvodni)
+        if (const QString druh = veta.section(u'|', 0, 0); !druhy.contains(druh))
+            druhy << druh;
+    EXPECT_EQ(druhy,
+              (QStringList{"@1", "@2", "@3", "@5", "@6", "@7", "@8", "@17", "@18", "@19", "@21"}));
+    // The deduction in euros carries its 150.00 EUR in field 5 and the currency in field 30;
+    // 150 EUR at 26.465 Kč are 3 969.75 Kč, deducted as 3 970 (in hundredths in field 6).
+    const QStringList vMeneVety =
+        puvodni.filter(QRegularExpression(QStringLiteral("^@21\\|\\|101\\|%1\\|").arg(vMene)));
+    ASSERT_EQ(vMeneVety.size(), 1);
+    const QStringList pole = vMeneVety.front().split(u'|');
+    EXPECT_EQ(pole.value(5), QStringLiteral("15000"));
+    EXPECT_EQ(pole.value(6), QStringLiteral("397000"));
+    EXPECT_EQ(pole.value(30), QStringLiteral("EUR"));
+
+    // The same records as Bedřich's, imported with the recomputation the import offers.
+    QStringList soubor;
+    for (QString veta : puvodni) {
+        veta.replace(QStringLiteral("||101|"), QStringLiteral("||102|"));
+        veta.replace(QStringLiteral("|8001010006|"), QStringLiteral("|8102020003|"));
+        soubor << veta;
+    }
+    const QString cesta = m_folder.file("zpet.txt");
+    ASSERT_NO_FATAL_FAILURE(ZapsatRadky1250(cesta, soubor));
+    {
+        ModalAnswers odpovedi;
+        odpovedi.then([](QWidget* okno) {
+            auto* box = qobject_cast<QMessageBox*>(okno);
+            ASSERT_NE(box, nullptr);
+            QTest::mouseClick(box->button(QMessageBox::Yes), Qt::LeftButton);
+        });
+        ASSERT_TRUE(doc().ImportDatFile(cesta));
+        EXPECT_TRUE(odpovedi.allGiven());
+    }
+    const QStringList log = importLog("zpet.log");
+    EXPECT_TRUE(log.filter(QStringLiteral("Error")).isEmpty()) << log.join(u'\n').toStdString();
+
+    ASSERT_EQ(s.OpenPracovnik(m_pracovnici[1], true), 0);
+    const QStringList zpet = exportovane();
+    s.ClosePracovnik();
+    // Records 7, 8 and 18 merge into what the employee's tax year and relation already hold
+    // (the tax years the import makes for him, the rota of his working time); the fields they
+    // carry come back.
+    const auto bezSlucovanych = [](const QStringList& vety) {
+        QStringList zbytek;
+        for (const QString& v : vety)
+            if (!v.startsWith(u"@7|") && !v.startsWith(u"@8|") && !v.startsWith(u"@18|"))
+                zbytek << v;
+        return zbytek;
+    };
+    EXPECT_EQ(bezSlucovanych(zpet).join(u'\n').toStdString(),
+              bezSlucovanych(soubor).join(u'\n').toStdString());
+    const auto pole7 = [](const QStringList& vety, int od, int pocet) {
+        const QStringList roky = vety.filter(QStringLiteral("@7||102|2010|"));
+        return roky.size() == 1 ? roky.front().split(u'|').mid(od, pocet) : QStringList{};
+    };
+    ASSERT_FALSE(pole7(soubor, 9, 9).isEmpty());
+    EXPECT_EQ(pole7(zpet, 9, 9), pole7(soubor, 9, 9)); // income, premiums, advance, credits
+    const auto pole18 = [](const QStringList& vety) {
+        const QStringList p = vety.filter(QStringLiteral("@18||")).value(0).split(u'|');
+        return p.mid(3, 9);
+    };
+    EXPECT_EQ(pole18(zpet), pole18(soubor)); // the work load and the cost objects
+}
