@@ -97,8 +97,8 @@ TEST_F(MzdovyListOknoTest, TheYearlyRecapitulationByDepartmentsSumsTheClosedMont
     obsahujeText(text, "Za období:Leden - Březen 2010");
     for (const char* radek :
          {"Mzdy a náhrady celkem v měs. 180 000 180 000", "Daň zálohová 36 180 36 180",
-          "Měs.sleva na dani(sníž.) -18 630 -18 630", "Vyměřovací základ soc.poj. 180 000 180 000",
-          "Soc.poj.za pracovníky 11 700 11 700", "Soc.poj.za zam./tele 45 000 45 000",
+          "Měs.sleva na dani(sníž.) -18 630 -18 630", "Vyměřovací základ nem.poj. 180 000 180 000",
+          "Nemoc.poj.za pracovníky 11 700 11 700", "Nemoc.poj.za zam./tele 45 000 45 000",
           "Pojistné celkem 56 700 56 700", "Vyměřovací základ pojištění 180 000 180 000",
           "Pojistné za pracovníky 8 100 8 100", "Pojistné za zam/tele 16 200 16 200",
           "Pojistné celkem 24 300 24 300", "Zal. daně odvod 17 550 17 550",
@@ -123,22 +123,22 @@ TEST_F(MzdovyListOknoTest, TheYearlyRecapitulationsByUnitSumTheClosedMonths)
         const char* socialni;
     } kDruhy[] = {
         {52, "účtárnu - střediska", "Název střediska <nezadan",
-         "Vyměřovací základ soc.poj. 180 000 180 000", "Soc.poj.za pracovníky 11 700 11 700"},
+         "Vyměřovací základ nem.poj. 180 000 180 000", "Nemoc.poj.za pracovníky 11 700 11 700"},
         {53, "účtárnu - divize", "Název divize <nezadan",
-         "Vyměřovací základ soc.poj. 180 000 180 000", "Soc.poj.za pracovníky 11 700 11 700"},
+         "Vyměřovací základ nem.poj. 180 000 180 000", "Nemoc.poj.za pracovníky 11 700 11 700"},
         {58, "účtárnu - činnosti", "Název činnosti <nezadan",
-         "Vyměřovací základ soc.poj. 180 000 180 000", "Soc.poj.za pracovníky 11 700 11 700"},
+         "Vyměřovací základ nem.poj. 180 000 180 000", "Nemoc.poj.za pracovníky 11 700 11 700"},
         {59, "účtárnu - zakázky", "Název zakázky <nezadan",
-         "Vyměřovací základ soc.poj. 180 000 180 000", "Soc.poj.za pracovníky 11 700 11 700"},
+         "Vyměřovací základ nem.poj. 180 000 180 000", "Nemoc.poj.za pracovníky 11 700 11 700"},
         {61, "účtárnu - zdroje", "Název zdroje <nezadan",
-         "Vyměřovací základ soc.poj. 180 000 180 000", "Soc.poj.za pracovníky 11 700 11 700"},
+         "Vyměřovací základ nem.poj. 180 000 180 000", "Nemoc.poj.za pracovníky 11 700 11 700"},
         {57, "účtárnu - účetní jednotky", "Název zakázky <nezadan",
-         "Vyměřovací základ soc.poj. 180 000 180 000", "Soc.poj.za pracovníky 11 700 11 700"},
-        {63, "účtárnu - země", "Název země Česká rep", "Vyměřovací základ soc.poj. 180 000 180 000",
-         "Soc.poj.za pracovníky 11 700 11 700"},
+         "Vyměřovací základ nem.poj. 180 000 180 000", "Nemoc.poj.za pracovníky 11 700 11 700"},
+        {63, "účtárnu - země", "Název země Česká rep", "Vyměřovací základ nem.poj. 180 000 180 000",
+         "Nemoc.poj.za pracovníky 11 700 11 700"},
         {55, "účtárnu - pracovníci", "Osobní číslo 101 102 103 Celkem",
-         "Vyměřovací základ soc.poj. 60 000 60 000 60 000 180 000",
-         "Soc.poj.za pracovníky 3 900 3 900 3 900 11 700"}};
+         "Vyměřovací základ nem.poj. 60 000 60 000 60 000 180 000",
+         "Nemoc.poj.za pracovníky 3 900 3 900 3 900 11 700"}};
     for (const auto& druh : kDruhy) {
         SCOPED_TRACE(druh.kod);
         const QStringList strany = vytvoritAExportovat(druh.kod, {}, kRocniSestavy);

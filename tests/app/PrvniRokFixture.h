@@ -806,11 +806,11 @@ protected:
         const auto dvakrat = [](const QString& x) -> QString { return x + u' ' + x; };
         obsahuje(rekap, QStringLiteral("Dan zalohova ") + dvakrat(m.danZalohova), "recap");
         obsahuje(rekap, QStringLiteral("Zal. dane odvod ") + dvakrat(m.danOdvod), "recap");
-        obsahuje(rekap, QStringLiteral("Vymerovaci zaklad soc.poj. ") + dvakrat(m.socZaklad),
+        obsahuje(rekap, QStringLiteral("Vymerovaci zaklad nem.poj. ") + dvakrat(m.socZaklad),
                  "recap");
-        obsahuje(rekap, QStringLiteral("Soc.poj.za pracovniky ") + dvakrat(m.socZamestnanci),
+        obsahuje(rekap, QStringLiteral("Nemoc.poj.za pracovniky ") + dvakrat(m.socZamestnanci),
                  "recap");
-        obsahuje(rekap, QStringLiteral("Soc.poj.za zam./tele ") + dvakrat(m.socZamestnavatel),
+        obsahuje(rekap, QStringLiteral("Nemoc.poj.za zam./tele ") + dvakrat(m.socZamestnavatel),
                  "recap");
         obsahuje(rekap, QStringLiteral("Pojistne celkem ") + dvakrat(m.socCelkem), "recap");
         obsahuje(rekap, QStringLiteral("Vymerovaci zaklad pojisteni ") + dvakrat(m.zdrZaklad),

@@ -67,8 +67,8 @@ TEST_F(TabulkyOknoTest, TheRecapitulationIsExportedAsASheetWithTheMonthsFigures)
     for (const QString& r :
          {radek("Základní plat", {60000, 60000}), radek("Daň zálohová", {12060, 12060}),
           radek("Měs.sleva na dani(sníž.)", {-6210, -6210}), radek("Zál. daně odvod", {5850, 5850}),
-          radek("Soc.poj.za pracovníky", {3900, 3900}),
-          radek("Soc.poj.za zam./tele", {15000, 15000}),
+          radek("Nemoc.poj.za pracovníky", {3900, 3900}),
+          radek("Nemoc.poj.za zam./tele", {15000, 15000}),
           radek("Odvod pojistného celkem", {18900, 18900}),
           radek("Pojistné za pracovníky", {2700, 2700}), radek("Pojistné celkem", {8100, 8100}),
           radek("Částka k výplatě", {47550, 47550}), radek("Výplaty v hotovosti", {47550, 47550})})

@@ -524,14 +524,14 @@ const DokladMesice kDokladyLedna[] = {
      3,
      {"Zakladni plat 60 000 60 000", "Dan zalohova 12 060 12 060",
       "Mes.sleva na dani(sniz.) -6 150 -6 150", "Zal. dane odvod 5 910 5 910",
-      "711, OSSZ Blansko, Blansko Zapocitat.prijem soc.poj. 10 000 10 000 Vymerovaci zaklad "
-      "soc.poj. 10 000 10 000 Soc.poj.za pracovniky 650 650 Soc.poj.za zam./tele 2 500 "
-      "2 500 Soc.poj.celkem 3 150 3 150",
-      "713, OSSZ Brno-mesto, Brno-mesto Zapocitat.prijem soc.poj. 50 000 50 000 Vymerovaci "
-      "zaklad soc.poj. 50 000 50 000 Soc.poj.za pracovniky 3 250 3 250 Soc.poj.za "
-      "zam./tele 12 500 12 500 Soc.poj.celkem 15 750 15 750",
-      "Soc.poj. za pracovnika 3 900 3 900 Soc.poj. za zamestnav. 15 000 15 000 Soc.poj. "
-      "celkem 18 900 18 900",
+      "711, OSSZ Blansko, Blansko Zapocitat.prijem nem.poj. 10 000 10 000 Vymerovaci zaklad "
+      "nem.poj. 10 000 10 000 Nemoc.poj.za pracovniky 650 650 Nemoc.poj.za zam./tele 2 500 "
+      "2 500 Nemoc.poj.celkem 3 150 3 150",
+      "713, OSSZ Brno-mesto, Brno-mesto Zapocitat.prijem nem.poj. 50 000 50 000 Vymerovaci "
+      "zaklad nem.poj. 50 000 50 000 Nemoc.poj.za pracovniky 3 250 3 250 Nemoc.poj.za "
+      "zam./tele 12 500 12 500 Nemoc.poj.celkem 15 750 15 750",
+      "Nem.poj. za pracovnika 3 900 3 900 Nem.poj. za zamestnav. 15 000 15 000 Nem.poj. za "
+      "organizaci 18 900 18 900",
       "111, Vseobecna zdravotni pojistovna, Praha Zapocitat.prijem pojisteni 50 000 50 000 "
       "Vymerovaci zaklad pojisteni 50 000 50 000 Pojistne za pracovniky 2 250 2 250 "
       "Pojistne za zam/tele 4 500 4 500 Pojistne celkem 6 750 6 750",
@@ -547,7 +547,7 @@ const DokladMesice kDokladyLedna[] = {
      54,
      3,
      {"Osobni cislo 101 102 103 Celkem", "Zal. dane odvod 1 950 3 960 0 5 910",
-      "Soc.poj. za zamestnav. 5 000 7 500 2 500 15 000",
+      "Nem.poj. za zamestnav. 5 000 7 500 2 500 15 000",
       "Zapocitat.prijem pojisteni 20 000 30 000 0 50 000", "Pojistne za pracovniky 0 0 450 450",
       "Castka k vyplate 8 000 21 740 8 900 38 640", "Vyplata na ucet 0 21 740 0 21 740",
       "Vyplaty v hotovosti 8 000 0 8 900 16 900"}},
@@ -640,14 +640,14 @@ const DokladMesice kDokladyUnora[] = {
       "Dan zalohova 12 465 12 465", "Zal.dane/po sleve z min. mes. 405 405",
       "Zal. dane odvod 6 315 6 315",
       // (The recapitulation by accounting units, a header row more, breaks its page here.)
-      "713, OSSZ Brno-mesto, Brno-mesto Zapocitat.prijem soc.poj. 52 000 52 000 Vymerovaci "
-      "zaklad soc.poj. 50 000 50 000 Vymerovaci zaklad;minulost 2 000 2 000",
+      "713, OSSZ Brno-mesto, Brno-mesto Zapocitat.prijem nem.poj. 52 000 52 000 Vymerovaci "
+      "zaklad nem.poj. 50 000 50 000 Vymerovaci zaklad;minulost 2 000 2 000",
       "Vymerovaci zaklad;celkem 52 000 52 000",
-      "Soc.poj.za zam./tele 13 000 13 000 Soc.poj.celkem 16 380 16 380",
-      "Soc.poj. vymer.zaklad 60 000 60 000 Vymerovaci zaklad;minulost 2 000 2 000 Vymerovaci "
-      "zaklad;celkem 62 000 62 000 Soc.poj. za pracovnika 3 900 3 900 Soc.poj.prac;minulost "
-      "130 130 Soc.poj.prac;celkem 4 030 4 030 Soc.poj. za zamestnav. 15 500 15 500 "
-      "Soc.poj. celkem 19 530 19 530",
+      "Nemoc.poj.za zam./tele 13 000 13 000 Nemoc.poj.celkem 16 380 16 380",
+      "Nem.poj. vymer.zaklad 60 000 60 000 Vymerovaci zaklad;minulost 2 000 2 000 Vymerovaci "
+      "zaklad;celkem 62 000 62 000 Nem.poj. za pracovnika 3 900 3 900 Nemoc.poj.prac;minulost "
+      "130 130 Nemoc.poj.prac;celkem 4 030 4 030 Nem.poj. za zamestnav. 15 500 15 500 "
+      "Nem.poj. za organizaci 19 530 19 530",
       "Vymerovaci zaklad pojisteni 50 000 50 000", "Vymerovaci zaklad;minulost 2 000",
       "Pojistne za pracovniky 2 250 2 250 Pojistne prac;minulost 90 90 Pojistne prac;celkem "
       "2 340 2 340 Pojistne za zam/tele 4 500 4 500 Pojistne zam/t;minulost 180 180 "
@@ -663,7 +663,7 @@ const DokladMesice kDokladyUnora[] = {
      {"Zal. dane odvod 1 950 4 365 0 6 315",
       "Vymerovaci zaklad;minulost 0 2 000 0 2 000 Vymerovaci zaklad;celkem 20 000 32 000 "
       "10 000 62 000",
-      "Soc.poj. za zamestnav. 5 000 8 000 2 500 15 500",
+      "Nem.poj. za zamestnav. 5 000 8 000 2 500 15 500",
       "Pojistne zam/t;minulost 0 180 0 180 Pojistne zam/t;celkem 1 800 2 880 0 4 680 "
       "Pojistne celkem 2 700 4 320 0 7 020",
       "Castka k vyplate 15 850 23 115 8 900 47 865"},
@@ -691,9 +691,9 @@ const DokladMesice kDokladyRoku[] = {
     {kRocniSestavy,
      50,
      3,
-     {"711, OSSZ Blansko, Blansko Zapocitat.prijem soc.poj. 20 000 20 000 Vymerovaci zaklad "
-      "soc.poj. 20 000 20 000 Soc.poj.za pracovniky 1 300 1 300 Soc.poj.za zam./tele "
-      "5 000 5 000 Soc.poj.celkem 6 300 6 300",
+     {"711, OSSZ Blansko, Blansko Zapocitat.prijem nem.poj. 20 000 20 000 Vymerovaci zaklad "
+      "nem.poj. 20 000 20 000 Nemoc.poj.za pracovniky 1 300 1 300 Nemoc.poj.za zam./tele "
+      "5 000 5 000 Nemoc.poj.celkem 6 300 6 300",
       "207, Oborova zdravotni pojistovna, Praha Zapocitat.prijem pojisteni 20 000 20 000 "
       "Vymerovaci zaklad pojisteni 20 000 20 000 Pojistne za pracovniky 900 900 Pojistne za "
       "zam/tele 1 800 1 800 Pojistne celkem 2 700 2 700",
@@ -724,8 +724,8 @@ const DokladMesice kDokladyRoku[] = {
       "Mzdove prostredky celkem v mes. 40 000 62 000 20 000 122 000",
       "Mzdove prostredky celkem z min. mes. 0 2 000 0 2 000",
       "Mzdove prostredky celkem 40 000 64 000 20 000 124 000",
-      "Soc.poj.za pracovniky 0 0 1 300 1 300 Soc.poj.za zam./tele 0 0 5 000 5 000 "
-      "Soc.poj.celkem 0 0 6 300 6 300",
+      "Nemoc.poj.za pracovniky 0 0 1 300 1 300 Nemoc.poj.za zam./tele 0 0 5 000 5 000 "
+      "Nemoc.poj.celkem 0 0 6 300 6 300",
       "Pojistne za pracovniky 0 0 900 900 Pojistne za zam/tele 0 0 1 800 1 800 Pojistne celkem "
       "0 0 2 700 2 700",
       "Vyzivne 0 2 000 0 2 000", "Radna zaloha (nekratit) 7 850 0 0 7 850",

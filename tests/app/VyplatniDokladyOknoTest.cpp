@@ -172,8 +172,8 @@ TEST_F(VyplatniDokladyOknoTest, TheRecapitulationByEmployeesHasAColumnForEachEmp
     }
     const QString text = strany.join(u' ');
     for (const char* radek :
-         {"Základní plat 20 000 0 0 20 000", "Vyměřovací základ soc.poj. 20 000 0 0 20 000",
-          "Soc.poj.za pracovníky 1 300 0 0 1 300", "Soc.poj.za zam./tele 5 000 0 0 5 000",
+         {"Základní plat 20 000 0 0 20 000", "Vyměřovací základ nem.poj. 20 000 0 0 20 000",
+          "Nemoc.poj.za pracovníky 1 300 0 0 1 300", "Nemoc.poj.za zam./tele 5 000 0 0 5 000",
           "Pojistné celkem 6 300 0 0 6 300", "Vyměřovací základ pojištění 20 000 0 0 20 000",
           "Pojistné za pracovníky 900 0 0 900", "Pojistné za zam/tele 1 800 0 0 1 800",
           "Pojistné celkem 2 700 0 0 2 700", "Zal. daně odvod 1 950 0 0 1 950",
@@ -235,8 +235,8 @@ TEST_F(VyplatniDokladyOknoTest, TheRecapitulationByAccountingUnitsHeadsAColumnPe
     }
     const QString text = strany.join(u' ');
     for (const char* radek :
-         {"Vyměřovací základ soc.poj. 20 000 20 000", "Soc.poj.za pracovníky 1 300 1 300",
-          "Soc.poj.za zam./tele 5 000 5 000", "Pojistné za pracovníky 900 900",
+         {"Vyměřovací základ nem.poj. 20 000 20 000", "Nemoc.poj.za pracovníky 1 300 1 300",
+          "Nemoc.poj.za zam./tele 5 000 5 000", "Pojistné za pracovníky 900 900",
           "Pojistné za zam/tele 1 800 1 800", "Zal. daně odvod 1 950 1 950",
           "Částka k výplatě 15 850 15 850", "Prům.evid.počet - fyz. 3,000 3,000"})
         obsahuje(text, radek);
@@ -274,7 +274,7 @@ TEST_F(VyplatniDokladyOknoTest, TheMonthlyRecapitulationsByUnitHeadTheirColumnsB
         }
         const QString text = strany.join(u' ');
         for (const char* radek :
-             {"Soc.poj.za pracovníky 1 300 1 300", "Soc.poj.za zam./tele 5 000 5 000",
+             {"Nemoc.poj.za pracovníky 1 300 1 300", "Nemoc.poj.za zam./tele 5 000 5 000",
               "Pojistné za pracovníky 900 900", "Pojistné za zam/tele 1 800 1 800",
               "Zal. daně odvod 1 950 1 950", "Částka k výplatě 15 850 15 850",
               "Prům.evid.počet - fyz. 3,000 3,000"})
