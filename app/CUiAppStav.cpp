@@ -244,8 +244,8 @@ void CUiAppStav::SetViewPomer(int viewId, qint16 pomer)
     if (skupina == 0)
         return;
     // Every view of the relation's group shows the relation recorded: they read it as their
-    // parameter, so a second relation's row opens that relation, not the first.
-    m_groupParams.insert(skupina, pomer);
+    // parameter, so a second relation's row opens that relation, not the first. The group's own
+    // parameter keeps the display marks of its relation forms.
     for (const Registrace& registrace : m_registrace)
         if (registrace.groupId == skupina)
             m_viewParams.insert(registrace.viewId, pomer);

@@ -170,10 +170,11 @@ TEST_F(CUiAppStavTest, ParametersPendingObjectAndStepCode)
     EXPECT_EQ(stav.GetViewParam(), 2010);
     stav.SetViewPomer(44484, 3);
     EXPECT_EQ(stav.FindRegistrace(44484)->pomer, 3);
-    // The relation recorded is the parameter of every view of its group.
+    // The relation recorded is the parameter of every view of its group; the group's own
+    // parameter, the display marks of the relation forms, stays as it was.
     EXPECT_EQ(stav.GetViewParam(), 3);
     EXPECT_TRUE(stav.GetGroupParam(44139, param));
-    EXPECT_EQ(param, 3);
+    EXPECT_EQ(param, 2);
 
     EXPECT_FALSE(stav.TakePendingObject().has_value());
     stav.SetPendingObject(42);
