@@ -1,5 +1,6 @@
 #include "ui/CUiPdfSoubor.h"
 
+#include <QFileInfo>
 #include <QPrinter>
 
 CUiPdfSoubor::CUiPdfSoubor(QPrinter& printer) : m_printer(printer)
@@ -7,15 +8,14 @@ CUiPdfSoubor::CUiPdfSoubor(QPrinter& printer) : m_printer(printer)
     if (printer.outputFormat() != QPrinter::PdfFormat || printer.outputFileName().isEmpty())
         return;
     m_cil = printer.outputFileName();
-    m_soubor.emplace(m_cil);
-    if (!m_soubor->Open()) {
-        m_chyba = m_soubor->errorString();
-        m_soubor.reset();
+    m_slozka.emplace(QFileInfo(m_cil).absolutePath());
+    if (!m_slozka->Open()) {
+        m_chyba = m_slozka->ErrorString();
+        m_slozka.reset();
         return;
     }
     // The printer opens the file by its name when the job begins.
-    m_soubor->close();
-    printer.setOutputFileName(m_soubor->fileName());
+    printer.setOutputFileName(m_slozka->FilePath(QFileInfo(m_cil).fileName()));
 }
 
 CUiPdfSoubor::~CUiPdfSoubor()
@@ -26,11 +26,11 @@ CUiPdfSoubor::~CUiPdfSoubor()
 
 bool CUiPdfSoubor::Commit()
 {
-    if (!m_soubor)
+    if (!m_slozka)
         return IsOk();
-    const bool ok = m_soubor->Commit();
+    const bool ok = m_slozka->Commit(QFileInfo(m_cil).fileName(), m_cil);
     if (!ok)
-        m_chyba = m_soubor->errorString();
-    m_soubor.reset();
+        m_chyba = m_slozka->ErrorString();
+    m_slozka.reset();
     return ok;
 }
