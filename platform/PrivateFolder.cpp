@@ -6,6 +6,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileDevice>
 #include <QFileInfo>
 #include <QRandomGenerator>
 #include <cerrno>
@@ -75,6 +76,13 @@ int zapsatNaDisk(int slozka, const QByteArray& nazev)
 QString DiskFullText(const QString& path)
 {
     return formatPrintf(tr(kDiskPlny), {QDir::toNativeSeparators(path)});
+}
+
+bool IsDiskFullError(const QFileDevice& file)
+{
+    // The device keeps the system's text of the failed call, not its number.
+    return file.error() != QFileDevice::NoError && (file.errorString() == qt_error_string(ENOSPC) ||
+                                                    file.errorString() == qt_error_string(EDQUOT));
 }
 
 PrivateFolder::PrivateFolder(const QString& targetFolder)

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QString>
+
+class QFileDevice;
 #include <utility>
 #include <vector>
 
@@ -55,7 +57,9 @@ private:
     bool m_diskFull = false;
 };
 
-// The message of a file not written because the disk holding it is full.
+// The message of a file not written because the disk holding it (the folder `path`) is full.
 QString DiskFullText(const QString& path);
+// Whether the last write or flush of the file failed for want of space on the disk.
+bool IsDiskFullError(const QFileDevice& file);
 
 } // namespace platform
