@@ -111,7 +111,7 @@ bool CAoZipBalik::Save(const QString& cesta, QString& chyba) const
         }
     }
     if (!ok || zip_close(archiv) != 0) {
-        chyba = QString::fromUtf8(zip_strerror(archiv));
+        chyba = slozka.FailureText(QString::fromUtf8(zip_strerror(archiv)));
         zip_discard(archiv);
         return false;
     }

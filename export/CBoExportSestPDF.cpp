@@ -89,8 +89,12 @@ bool CBoExportSestPDF::PrintFile(CBoSestavyVystup& vystup, const CAoSestParam& p
         return chybaSouboru(true, slozka.ErrorString());
     const QString docasny = slozka.FilePath(cil.fileName());
     if (!vystup.TiskDoPdf(m_info.KodLst(), param, docasny, stranky) ||
-        QFileInfo(docasny).size() == 0)
+        QFileInfo(docasny).size() == 0) {
+        // A disk that filled up while the pages were printed is said as such.
+        if (const QString plny = slozka.FailureText({}); !plny.isEmpty())
+            return chybaSouboru(false, plny);
         return Nezdar(vystup.GetDuvodNevytisknuti()) != 0;
+    }
     if (!slozka.Commit(cil.fileName(), cesta))
         return chybaSouboru(false, slozka.ErrorString());
     return true;

@@ -9,6 +9,7 @@
 #include <QFileDevice>
 #include <QFileInfo>
 #include <QRandomGenerator>
+#include <QStorageInfo>
 #include <cerrno>
 #include <dirent.h>
 #include <fcntl.h>
@@ -152,6 +153,18 @@ QString PrivateFolder::FilePath(const QString& name) const
     if (QFileInfo(otevrena).isDir())
         return otevrena + u'/' + name;
     return m_targetFolder + u'/' + m_name + u'/' + name;
+}
+
+QString PrivateFolder::FailureText(const QString& libraryText) const
+{
+    // A library says only that it could not write; the disk says why. Less than a block free
+    // is no room for any file.
+    constexpr qint64 kBlok = 4096;
+    QStorageInfo disk(m_targetFolder);
+    disk.refresh();
+    if (disk.isValid() && disk.bytesAvailable() < kBlok)
+        return DiskFullText(m_targetFolder);
+    return libraryText;
 }
 
 int PrivateFolder::CreateFile(const QString& name)

@@ -41,6 +41,9 @@ public:
     bool Commit(const QString& name, const QString& target);
 
     const QString& ErrorString() const { return m_error; }
+    // The reason of a library's failure to write a file here: that the disk is full, with the
+    // target folder, when it has no room left, else the library's own text.
+    QString FailureText(const QString& libraryText) const;
     // Whether the last failure was for want of space on the disk.
     bool IsDiskFull() const { return m_diskFull; }
 

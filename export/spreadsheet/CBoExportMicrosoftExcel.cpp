@@ -201,8 +201,9 @@ bool CBoExportMicrosoftExcel::SaveWorkbook(const QString& cesta, const std::vect
     sesit.sesit = nullptr;
     // The workbook replaces an earlier one of its name in one step.
     if (chyba != LXW_NO_ERROR || !slozka.Commit(cil.fileName(), cesta)) {
-        const QString pricina =
-            chyba != LXW_NO_ERROR ? QString::fromUtf8(lxw_strerror(chyba)) : slozka.ErrorString();
+        const QString pricina = chyba != LXW_NO_ERROR
+                                    ? slozka.FailureText(QString::fromUtf8(lxw_strerror(chyba)))
+                                    : slozka.ErrorString();
         m_chyba += QLatin1Char('\n') +
                    platform::formatPrintf(platform::tr(kExcelNelzeUlozit), {cesta, pricina});
         return false;

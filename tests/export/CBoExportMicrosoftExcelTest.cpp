@@ -10,11 +10,13 @@
 #include "db/CDaoZulpasDataSestavy.h"
 #include "export/CAoZipBalik.h"
 #include "export/CBoExportZapisovaceZakladni.h"
+#include "platform/PrivateFolder.h"
 #include "reports/CBoExportTxtInfo.h"
 #include "reports/stores/CAoUzivSestRadek.h"
 #include "reports/stores/CDBSestavyUzivSest.h"
 #include "support/FileBytes.h"
 #include "support/LinkWatcher.h"
+#include "support/SmallDisk.h"
 
 #include <QDir>
 #include <QFile>
@@ -171,6 +173,37 @@ TEST_F(CBoExportMicrosoftExcelTest, AWatcherOfASharedFolderGetsNothingOfTheWorkb
     cizi.Zastavit();
     EXPECT_GT(cizi.Nahrazeno(), 0);
     EXPECT_EQ(cizi.Ziskane(), QStringList());
+}
+
+// A folder whose disk is full keeps the workbook there as it was, and the export says that the
+// disk is full and where.
+TEST_F(CBoExportMicrosoftExcelTest, AFullDiskKeepsTheEarlierWorkbookAndSaysSo)
+{
+    radky({{12,
+            QStringLiteral("Nováková Ing. J."),
+            {QStringLiteral("1"), QString(QStringLiteral("Mzda ")).repeated(4000), QString(),
+             QString()}}});
+    const QString slozka = m_slozka.file(QStringLiteral("plny"));
+    ASSERT_TRUE(QDir().mkpath(slozka));
+    SmallDisk disk(slozka, 64);
+    if (!disk.IsValid())
+        GTEST_SKIP() << "no small disk can be mounted here";
+    const QString drivejsi = QDir(slozka).filePath(kNovakova);
+    {
+        QFile f(drivejsi);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("drivejsi");
+    }
+    ASSERT_TRUE(disk.LeaveFree(0));
+    m_sestavy.SetSlozkaTisku(slozka);
+    CBoExportTxtInfo info = excelNastaveni();
+    const std::unique_ptr<CBoExport> zapis = zapisovac(info, {}, slozka);
+    EXPECT_EQ(zapis->ExportTxt(false, nullptr), 0);
+    EXPECT_TRUE(zapis->m_chyba.contains(platform::DiskFullText(slozka)))
+        << zapis->m_chyba.toStdString();
+    EXPECT_EQ(readFile(drivejsi), "drivejsi");
+    EXPECT_EQ(QDir(slozka).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+              QStringList{kNovakova});
 }
 
 TEST_F(CBoExportMicrosoftExcelTest, ExistingWorkbooksAreReplacedOrKeptAsTheClerkAnswers)
