@@ -1,6 +1,5 @@
 #include "ui/CUiPdfSoubor.h"
 
-#include <QFileInfo>
 #include <QPrinter>
 
 CUiPdfSoubor::CUiPdfSoubor(QPrinter& printer) : m_printer(printer)
@@ -8,14 +7,15 @@ CUiPdfSoubor::CUiPdfSoubor(QPrinter& printer) : m_printer(printer)
     if (printer.outputFormat() != QPrinter::PdfFormat || printer.outputFileName().isEmpty())
         return;
     m_cil = printer.outputFileName();
-    m_slozka.emplace(QFileInfo(m_cil).absolutePath());
-    if (!m_slozka->Open()) {
-        m_chyba = m_slozka->ErrorString();
-        m_slozka.reset();
+    m_soubor.emplace(m_cil);
+    if (!m_soubor->Open()) {
+        m_chyba = m_soubor->errorString();
+        m_soubor.reset();
         return;
     }
     // The printer opens the file by its name when the job begins.
-    printer.setOutputFileName(m_slozka->FilePath(QFileInfo(m_cil).fileName()));
+    m_soubor->close();
+    printer.setOutputFileName(m_soubor->fileName());
 }
 
 CUiPdfSoubor::~CUiPdfSoubor()
@@ -26,11 +26,11 @@ CUiPdfSoubor::~CUiPdfSoubor()
 
 bool CUiPdfSoubor::Commit()
 {
-    if (!m_slozka)
+    if (!m_soubor)
         return IsOk();
-    const bool ok = m_slozka->Commit(QFileInfo(m_cil).fileName(), m_cil);
+    const bool ok = m_soubor->Commit();
     if (!ok)
-        m_chyba = m_slozka->ErrorString();
-    m_slozka.reset();
+        m_chyba = m_soubor->errorString();
+    m_soubor.reset();
     return ok;
 }

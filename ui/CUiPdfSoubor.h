@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/PrivateFolder.h"
+#include "platform/PrivateFile.h"
 
 #include <QString>
 #include <optional>
@@ -9,9 +9,8 @@ class QPrinter;
 
 // The PDF file a printer is set to print into, written as every file of the program that holds
 // personal data: for its owner alone, whole, never through a symbolic link under its name.
-// While the object lives, the printer prints into a private folder of the program's own beside
-// the chosen file, from where Commit puts it in its place; without Commit nothing of the job is
-// left. A printer that prints on
+// While the object lives, the printer prints into a temporary file beside the chosen one, which
+// Commit puts in its place; without Commit nothing of the job is left. A printer that prints on
 // paper is left as it is.
 class CUiPdfSoubor
 {
@@ -30,6 +29,6 @@ public:
 private:
     QPrinter& m_printer;
     QString m_cil;
-    std::optional<platform::PrivateFolder> m_slozka;
+    std::optional<platform::PrivateFile> m_soubor;
     QString m_chyba;
 };

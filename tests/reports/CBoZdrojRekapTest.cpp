@@ -344,15 +344,8 @@ TEST_F(CBoZdrojRekapTest, ARunKilledAtAnyStatementLeavesTheOldOrTheNewRowsWithTh
     pozorovani.Sledovat(m_data.GetDatabase().GetSqliteHandle());
     spustit({5});
     pozorovani.Prestat();
-    const qint32 novych = radku();
-    ASSERT_NE(novych, drivejsich);
-    ASSERT_GT(pozorovani.Stavy().size(), 10u);
-    for (const auto& [datum, radky] : pozorovani.Stavy()) {
-        if (datum) {
-            EXPECT_TRUE(radky == drivejsich || radky == novych) << radky;
-        }
-    }
-    EXPECT_EQ(pozorovani.Stavy().front(), std::pair(true, drivejsich));
+    ASSERT_NE(radku(), drivejsich);
+    pozorovani.OveritCele(drivejsich, radku());
 }
 
 TEST_F(CBoZdrojRekapTest, TheRecapitulationsOfOneServiceNumberTheirRowsInOneSequence)

@@ -138,11 +138,6 @@ TEST_F(CBoZdrojVyplListkyTest, LineTextsAreFittedToTheColumn)
     EXPECT_EQ(r[1].typ, 5);
 }
 
-// Not a timed test: the pay slips of 10 000 employees over 12 months (Bartoš's computed March
-// slip made 120 000 times by the source, each line a row of the work table, in one
-// transaction as a run writes them) against raw prepared inserts of the same rows; run by hand
-// with --gtest_also_run_disabled_tests to see the ratio (ZULPAS_BENCH_LISTKY sets another count
-// of slips).
 // What a run killed at any moment leaves is what another connection sees committed when the
 // run is about to execute each of its statements: the slips of the earlier run with its
 // creation date, or the new ones with theirs, or slips in creation (no date), never a date over
@@ -164,22 +159,15 @@ TEST_F(CBoZdrojVyplListkyTest, ARunKilledAtAnyStatementLeavesTheOldOrTheNewSlips
     pozorovani.Sledovat(m_data.GetDatabase().GetSqliteHandle());
     spustit({12});
     pozorovani.Prestat();
-    const qint32 novych = pocetRadku();
-    ASSERT_GT(novych, drivejsich);
-    ASSERT_GT(pozorovani.Stavy().size(), 10u);
-    int sDatem = 0;
-    for (const auto& [datum, radku] : pozorovani.Stavy()) {
-        if (datum) {
-            ++sDatem;
-            EXPECT_TRUE(radku == drivejsich || radku == novych) << radku;
-        }
-    }
-    // The kill before the run's first statement leaves the earlier slips with their date.
-    EXPECT_TRUE(pozorovani.Stavy().front().first);
-    EXPECT_EQ(pozorovani.Stavy().front().second, drivejsich);
-    EXPECT_GT(sDatem, 0);
+    ASSERT_GT(pocetRadku(), drivejsich);
+    pozorovani.OveritCele(drivejsich, pocetRadku());
 }
 
+// Not a timed test: the pay slips of 10 000 employees over 12 months (Bartoš's computed March
+// slip made 120 000 times by the source, each line a row of the work table, in one
+// transaction as a run writes them) against raw prepared inserts of the same rows; run by hand
+// with --gtest_also_run_disabled_tests to see the ratio (ZULPAS_BENCH_LISTKY sets another count
+// of slips).
 TEST_F(CBoZdrojVyplListkyTest, DISABLED_BenchmarkAgainstRawInserts)
 {
     const char* pocet = std::getenv("ZULPAS_BENCH_LISTKY");

@@ -6,6 +6,7 @@
 
 #include <QFile>
 #include <QString>
+#include <gtest/gtest.h>
 #include <sqlite3.h>
 #include <utility>
 #include <vector>
@@ -47,6 +48,19 @@ public:
     }
     // The states seen, one before each statement.
     const std::vector<std::pair<bool, qint32>>& Stavy() const { return m_stavy; }
+    // A run that replaced `drivejsich` rows by `novych` left, killed before any statement,
+    // the earlier rows with their date first, and then under a date only the earlier rows or
+    // the new ones, never none or a part.
+    void OveritCele(qint32 drivejsich, qint32 novych) const
+    {
+        ASSERT_GT(m_stavy.size(), 10u);
+        EXPECT_EQ(m_stavy.front(), std::pair(true, drivejsich));
+        for (const auto& [datum, radky] : m_stavy) {
+            if (datum) {
+                EXPECT_TRUE(radky == drivejsich || radky == novych) << radky;
+            }
+        }
+    }
 
 private:
     static int sleduj(unsigned, void* kontext, void*, void*)
