@@ -401,8 +401,10 @@ public:
     // the archive's path in `cesta`; 0 for a kind this program does not archive, without a
     // connection or on a failure.
     // `rozdelit` splits a desktop archive larger than a diskette into volumes.
+    // A desktop archive stopped by a full disk gives the message of it in `duvod`.
     int ArchiveDataSet(QWidget* hlavni, QString slozka, const QString& serverSlozka, QString& cesta,
-                       const QString& zaklad, quint16 rok, quint8 mesic, bool rozdelit = false);
+                       const QString& zaklad, quint16 rok, quint8 mesic, bool rozdelit = false,
+                       QString* duvod = nullptr);
     // "Export dat firmy..." (44288): the firm's master data written as an exchange file into
     // the data set's archive folder, named after the firm; the path said. 1 written, 0 not.
     static constexpr int kPrikazExportFirmy = 44288;

@@ -34,7 +34,7 @@ constexpr qint64 kDisketaBajtu = 1457664;
 
 int CZulpas40Doc::ArchiveDataSet(QWidget* hlavni, QString slozka, const QString& serverSlozka,
                                  QString& cesta, const QString& zaklad, quint16 rok, quint8 mesic,
-                                 bool rozdelit)
+                                 bool rozdelit, QString* duvod)
 {
     CAoObdobi obdobi(mesic, rok);
     if (!IsPlatneObdobi(obdobi)) {
@@ -50,7 +50,7 @@ int CZulpas40Doc::ArchiveDataSet(QWidget* hlavni, QString slozka, const QString&
     int vysledek = 0;
     if (druh == 1)
         vysledek = DataCast<CDaoZulpasDataPrihlaseni>(&data)->ArchiveZip(
-            slozka, cesta, zaklad, obdobi, rozdelit ? kDisketaBajtu : 0);
+            slozka, cesta, zaklad, obdobi, rozdelit ? kDisketaBajtu : 0, duvod);
     else if (druh == 10)
         vysledek = DataCast<CDaoZulpasDataPrihlaseni>(&data)->ArchiveServer(slozka, serverSlozka,
                                                                             cesta, zaklad, obdobi);
@@ -100,8 +100,9 @@ int CZulpas40Doc::ArchivovatSadu(QWidget* hlavni, const QString& slozka, int kon
     QString cesta;
     const CAoObdobi obdobi = m_stav->GetAktualni();
     m_login->CloseForArchive();
+    QString duvod;
     const int vysledek = ArchiveDataSet(hlavni, slozka, m_regData->GetDatabaseBackup(), cesta,
-                                        QString(), obdobi.rok, obdobi.mesic, rozdelit);
+                                        QString(), obdobi.rok, obdobi.mesic, rozdelit, &duvod);
     m_stav->SetFirma(0, 0);
     m_login->Relogin(konec);
     if (m_pLoginZpravy) {
@@ -109,6 +110,8 @@ int CZulpas40Doc::ArchivovatSadu(QWidget* hlavni, const QString& slozka, int kon
             m_pLoginZpravy->ShowInformation(
                 0, {platform::tr(kArchivaceHotovo)
                         .replace(QStringLiteral("%s"), QDir::toNativeSeparators(cesta))});
+        else if (!duvod.isEmpty())
+            m_pLoginZpravy->ShowMessage(0, {duvod});
         else
             m_pLoginZpravy->ShowMessage(kArchivaceNeuspech);
     }

@@ -16,6 +16,7 @@
 #include "payroll/jobs/CBoPrepocetZpracovani.h"
 #include "platform/PrintfFormat.h"
 #include "platform/PrivateFile.h"
+#include "platform/PrivateFolder.h"
 #include "platform/StringTable.h"
 #include "ui/CZulpasProgDlg.h"
 
@@ -64,10 +65,11 @@ int CZulpas40Doc::ExportPracovniku()
         QFileInfo(CBoExportFirmy::NazevSouboru(slozka, m_stav->GetFirmaNazev())).completeBaseName();
     const QString cesta = QDir(slozka).filePath(QStringLiteral("EXP02_%1_PRAC.TXT").arg(nazev));
     const QString cestaFirmy = QDir(slozka).filePath(QStringLiteral("EXP01_%1.TXT").arg(nazev));
-    const auto rict = [this](int zprava, const QString& soubor) {
+    const auto rict = [this](int zprava, const QString& soubor, const QString& duvod = {}) {
         if (!m_pLoginZpravy)
             return;
-        const QStringList text{platform::FileMessageText(soubor, platform::tr(zprava))};
+        const QStringList text{
+            duvod.isEmpty() ? platform::FileMessageText(soubor, platform::tr(zprava)) : duvod};
         if (zprava == kExportPracHotovo)
             m_pLoginZpravy->ShowInformation(0, text);
         else
@@ -89,20 +91,29 @@ int CZulpas40Doc::ExportPracovniku()
     progress->SetRange(0, int(pracovnici.size()));
     progress->BeginWaitCursor();
 
-    // Both files are written beside their places and put there together: the employees and
-    // the firm data they name, or neither.
-    // They hold birth numbers and accounts: their owner's alone, never through a link.
-    platform::PrivateFile soubor(cesta);
-    platform::PrivateFile souborFirmy(cestaFirmy);
-    const auto nelze = [&](const QString& ktery) {
+    // Both files are written whole in a private folder of the program's own beside their
+    // places and put there together: the employees and the firm data they name, or neither,
+    // with the earlier pair kept. They hold birth numbers and accounts: their owner's alone,
+    // never through a link.
+    platform::PrivateFolder pripravna(slozka);
+    QFile soubor;
+    QFile souborFirmy;
+    const auto nelze = [&](const QString& ktery, QFileDevice* zapis = nullptr, QString duvod = {}) {
         progress->EndWaitCursor();
         progress.reset();
-        rict(kExportPracNelze, ktery);
+        // A full disk is said as such, with the folder it could not write to.
+        if (zapis ? platform::IsDiskFullError(*zapis) : pripravna.IsDiskFull())
+            duvod = platform::DiskFullText(slozka);
+        rict(kExportPracNelze, ktery, duvod);
         return 0;
     };
-    if (!soubor.Open())
+    const QString nazev02 = QFileInfo(cesta).fileName();
+    const QString nazev01 = QFileInfo(cestaFirmy).fileName();
+    if (!pripravna.Open() || !soubor.open(pripravna.CreateFile(nazev02), QIODevice::WriteOnly,
+                                          QFileDevice::AutoCloseHandle))
         return nelze(cesta);
-    if (!souborFirmy.Open())
+    if (!souborFirmy.open(pripravna.CreateFile(nazev01), QIODevice::WriteOnly,
+                          QFileDevice::AutoCloseHandle))
         return nelze(cestaFirmy);
     CBoExportPracovnikaSady sady;
     // One writer for the whole file: the code list's keys it looks up serve every employee.
@@ -132,7 +143,7 @@ int CZulpas40Doc::ExportPracovniku()
             const QStringList vety = writer.Vety(stroj, sady);
             stroj.ClosePracovnik();
             if (!CBoExportFirmy::ZapsatRadky(soubor, vety))
-                return nelze(cesta);
+                return nelze(cesta, &soubor);
             // Cancelled, the export leaves neither file: what stood in their places stays,
             // and no file holds part of the selection as if it were the whole.
             if (zruseni && zruseni->CheckCancel()) {
@@ -162,15 +173,14 @@ int CZulpas40Doc::ExportPracovniku()
     for (const quint16 kod : sady.slozky)
         if (m_stav->GetSlozkyStav().FindText(kod, text))
             pridat(firmy.VetaSlozky(kod));
-    if (!CBoExportFirmy::ZapsatRadky(souborFirmy, vety))
-        return nelze(cestaFirmy);
-    if (!souborFirmy.Commit())
-        return nelze(cestaFirmy);
-    if (!soubor.Commit()) {
-        // The companion without its employees would mislead: taken back.
-        QFile::remove(cestaFirmy);
-        return nelze(cesta);
-    }
+    if (!CBoExportFirmy::ZapsatRadky(souborFirmy, vety) || !souborFirmy.flush())
+        return nelze(cestaFirmy, &souborFirmy);
+    if (!soubor.flush())
+        return nelze(cesta, &soubor);
+    soubor.close();
+    souborFirmy.close();
+    if (!pripravna.Commit({{nazev02, cesta}, {nazev01, cestaFirmy}}))
+        return nelze(cesta, nullptr, pripravna.ErrorString());
     progress->EndWaitCursor();
     progress.reset();
     rict(kExportPracHotovo, cesta);

@@ -511,13 +511,22 @@ bool XmlNodeWriter::WriteStart(const CAoXMLNode& node)
         put(QLatin1StringView("]]>"));
         return false;
     }
-    case Kind::Comment:
-        requireName(node.data(), "A comment");
+    case Kind::Comment: {
+        // A character the reader could not read came as U+FFFD; where the encoding has no
+        // byte for it, the comment says "?" in its place, as a text does, instead of being
+        // refused: it was never a character of the file.
+        QString data = node.data();
+        if (!m_utf8 && data.contains(QChar(QChar::ReplacementCharacter)) &&
+            !firstMissingCharacter(QString(QChar(QChar::ReplacementCharacter)), m_encoding)
+                 .isEmpty())
+            data.replace(QChar(QChar::ReplacementCharacter), QLatin1Char('?'));
+        requireName(data, "A comment");
         finishStartTag();
         put(QLatin1StringView("<!--"));
-        putUtf8(node.data());
+        putUtf8(data);
         put(QLatin1StringView("-->"));
         return false;
+    }
     case Kind::ProcessingInstruction: {
         requireName(node.name() + u' ' + node.data(), "The processing instruction \"%1\"",
                     node.name());

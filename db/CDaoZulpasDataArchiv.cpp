@@ -14,6 +14,7 @@
 #include "db/upgrade/ZakladVerze500.h"
 #include "platform/PrintfFormat.h"
 #include "platform/PrivateFile.h"
+#include "platform/PrivateFolder.h"
 #include "platform/StringTable.h"
 
 #include <QDir>
@@ -317,6 +318,36 @@ QString CDaoZulpasDataPrihlaseni::BuildArchivePath(QString& folder, QString& ful
 }
 
 int CDaoZulpasDataPrihlaseni::ArchiveZip(QString& folder, QString& fullPath, const QString& base,
+                                         const CAoObdobi& period, qint64 svazek, QString* duvod)
+{
+    const int vysledek = archiveZip(folder, fullPath, base, period, svazek);
+    const CDaoDataSetSettings* settings = GetSettings();
+    if (vysledek == 1 || !settings || GetDatabaseKind() != 1)
+        return vysledek;
+    // What stopped it for want of space: the archive folder's disk, that cannot take the
+    // archive, or the database's, that cannot take its copies.
+    const QString databaze = settings->GetDatabaseName();
+    const auto plny = [](const QString& slozka, qint64 potreba) {
+        const QStorageInfo disk(slozka);
+        return disk.isValid() && disk.bytesAvailable() < std::max<qint64>(potreba, 1);
+    };
+    QString plnaSlozka;
+    if (!databaze.isEmpty() && plny(folder, QFileInfo(databaze).size()))
+        plnaSlozka = QDir::cleanPath(folder);
+    else if (!databaze.isEmpty() &&
+             plny(QFileInfo(databaze).absolutePath(), QFileInfo(databaze).size()))
+        plnaSlozka = QFileInfo(databaze).absolutePath();
+    if (!plnaSlozka.isEmpty()) {
+        const QString text = platform::DiskFullText(plnaSlozka);
+        if (duvod)
+            *duvod = text;
+        else
+            ShowErrorBox(text);
+    }
+    return vysledek;
+}
+
+int CDaoZulpasDataPrihlaseni::archiveZip(QString& folder, QString& fullPath, const QString& base,
                                          const CAoObdobi& period, qint64 svazek)
 {
     const CDaoDataSetSettings* settings = GetSettings();

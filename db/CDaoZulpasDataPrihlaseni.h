@@ -290,9 +290,10 @@ public:
     // no archive and no copy behind (all names of the period taken is said here). With a
     // medium of `svazek` bytes (0: no limit) an archive larger than that is split into volumes
     // (ArchivRozdelit), and `fullPath` is the first volume's path, which RestoreZip takes for
-    // the whole archive.
+    // the whole archive. A failure for want of space on the disk of the archive folder or of
+    // the database's is said as such, with the folder: in `duvod` when given, else shown.
     int ArchiveZip(QString& folder, QString& fullPath, const QString& base, const CAoObdobi& period,
-                   qint64 svazek = 0);
+                   qint64 svazek = 0, QString* duvod = nullptr);
     // The SQL Server kind: the server backs the database up through its procedure in
     // "master", into `serverFolder` (the archive folder `folder` as the server sees it) under
     // the next free "DAT" name of the period, or under a name of the procedure's own when
@@ -319,6 +320,9 @@ public:
 
 protected:
     bool jeServerovyDruh() const;
+    // ArchiveZip without the reason of a full disk.
+    int archiveZip(QString& folder, QString& fullPath, const QString& base, const CAoObdobi& period,
+                   qint64 svazek);
     // Runs an archive procedure of the server under the owner account and closes the
     // connection; 1 when it ran.
     int spustitArchivPrikaz(const QString& prikaz);

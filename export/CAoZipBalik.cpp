@@ -1,11 +1,12 @@
 #include "export/CAoZipBalik.h"
 
 #include "platform/PrintfFormat.h"
-#include "platform/PrivateFile.h"
+#include "platform/PrivateFolder.h"
 #include "platform/StringTable.h"
 
 #include <QDomDocument>
 #include <QFile>
+#include <QFileInfo>
 #include <zip.h>
 
 namespace {
@@ -81,16 +82,17 @@ bool CAoZipBalik::Load(const QString& cesta, QString& chyba)
 
 bool CAoZipBalik::Save(const QString& cesta, QString& chyba) const
 {
-    // The package is written complete under a temporary name beside its place that nobody
-    // can foresee, for its owner alone: the filled document holds the employee's data.
-    platform::PrivateFile docasna(cesta);
-    if (!docasna.Open()) {
-        chyba = docasna.errorString();
+    // The library writes the package by its name (and its own temporary file beside it): in
+    // a private folder of the program's own beside its place, for its owner alone, since the
+    // filled document holds the employee's data.
+    const QFileInfo cil(cesta);
+    platform::PrivateFolder slozka(cil.absolutePath());
+    if (!slozka.Open()) {
+        chyba = slozka.ErrorString();
         return false;
     }
-    docasna.close();
     int kod = 0;
-    zip_t* archiv = zip_open(QFile::encodeName(docasna.fileName()).constData(),
+    zip_t* archiv = zip_open(QFile::encodeName(slozka.FilePath(cil.fileName())).constData(),
                              ZIP_CREATE | ZIP_TRUNCATE, &kod);
     if (!archiv) {
         chyba = balikChybaZip(kod);
@@ -109,14 +111,14 @@ bool CAoZipBalik::Save(const QString& cesta, QString& chyba) const
         }
     }
     if (!ok || zip_close(archiv) != 0) {
-        chyba = QString::fromUtf8(zip_strerror(archiv));
+        chyba = slozka.FailureText(QString::fromUtf8(zip_strerror(archiv)));
         zip_discard(archiv);
         return false;
     }
     // The complete package replaces the old file in one step: there is never a moment
     // without either of them.
-    if (!docasna.Commit()) {
-        chyba = docasna.errorString();
+    if (!slozka.Commit(cil.fileName(), cesta)) {
+        chyba = slozka.ErrorString();
         return false;
     }
     return true;

@@ -3,7 +3,7 @@
 #include "common/TextUtils.h"
 #include "db/CDaoProgress.h"
 #include "platform/PrintfFormat.h"
-#include "platform/PrivateFile.h"
+#include "platform/PrivateFolder.h"
 #include "platform/StringTable.h"
 #include "reports/CBoExportTabulky.h"
 #include "reports/CBoExportTxtInfo.h"
@@ -81,17 +81,22 @@ bool CBoExportSestPDF::PrintFile(CBoSestavyVystup& vystup, const CAoSestParam& p
         m_cesta = ulozena;
         return Nezdar(GetFileError()) != 0;
     };
-    // Printed beside its place, its owner's alone, the document replaces an earlier one only
-    // when complete.
-    platform::PrivateFile docasny(cesta);
-    if (!docasny.Open())
-        return chybaSouboru(true, docasny.errorString());
-    docasny.close();
-    if (!vystup.TiskDoPdf(m_info.KodLst(), param, docasny.fileName(), stranky) ||
-        QFileInfo(docasny.fileName()).size() == 0)
+    // The printer writes the document by its name: in a private folder of the program's own
+    // beside its place, from where it replaces an earlier one only when complete.
+    const QFileInfo cil(cesta);
+    platform::PrivateFolder slozka(cil.absolutePath());
+    if (!slozka.Open())
+        return chybaSouboru(true, slozka.ErrorString());
+    const QString docasny = slozka.FilePath(cil.fileName());
+    if (!vystup.TiskDoPdf(m_info.KodLst(), param, docasny, stranky) ||
+        QFileInfo(docasny).size() == 0) {
+        // A disk that filled up while the pages were printed is said as such.
+        if (const QString plny = slozka.FailureText({}); !plny.isEmpty())
+            return chybaSouboru(false, plny);
         return Nezdar(vystup.GetDuvodNevytisknuti()) != 0;
-    if (!docasny.Commit())
-        return chybaSouboru(false, docasny.errorString());
+    }
+    if (!slozka.Commit(cil.fileName(), cesta))
+        return chybaSouboru(false, slozka.ErrorString());
     return true;
 }
 

@@ -385,9 +385,8 @@ void CBoSestDpzVd2VetaO::FillList1(CAoSestStrana& s, const std::vector<CAoDpzv2V
                                ? m_sestavy->GetData<CDaoZulpasDataFirma>()
                                      ->GetOrganAdresa(s.m_cislo)
                                      .organizace.GetNazev()
-                               : QString())
-                      .arg(s.m_klic1[0])
-                      .arg(g.size() - 4));
+                               : QString(),
+                           QString::number(s.m_klic1[0]), QString::number(g.size() - 4)));
 }
 
 int CBoSestDpzVd2VetaD::BuildPages()

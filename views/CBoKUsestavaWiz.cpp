@@ -528,33 +528,26 @@ QString CBoKUsestavaWiz::FormatText() const
     QString sesty = Bit(m_mesiceRozlozene);
     if (m_skupina == kSkupinaSql)
         sesty = QString(m_sql).replace(u'\r', u' ').replace(u'\n', u' ');
+    // Each line in one pass over its format: a "%" and a digit in the report's texts stay as
+    // typed.
     text += QStringLiteral("@%1||%2|%3|%4|%5|%6|%7|%8|\r\n")
-                .arg(kVetaHlavicka)
-                .arg(EscapeVetaPole(m_nazev))
-                .arg(m_druh)
-                .arg(m_typ)
-                .arg(m_oddelovac)
-                .arg(EscapeVetaPole(sesty), Bit(m_vytvoritSoubor), Bit(m_exportHlavicky));
+                .arg(QString::number(kVetaHlavicka), EscapeVetaPole(m_nazev),
+                     QString::number(m_druh), QString::number(m_typ), QString::number(m_oddelovac),
+                     EscapeVetaPole(sesty), Bit(m_vytvoritSoubor), Bit(m_exportHlavicky));
     for (const CAoUSestSloupec& s : m_sloupce) {
         const auto nazev = navesti.find(s.kod_detail);
         const QString detail = s.navesti_id < 0 && nazev != navesti.end()
                                    ? EscapeVetaPole(nazev->second)
                                    : QString::number(s.kod_detail);
         text += QStringLiteral("@%1||%2|%3|%4|%5|%6|%7|%8|%9|")
-                    .arg(kVetaSloupec)
-                    .arg(EscapeVetaPole(s.text_nadpisu), EscapeVetaPole(s.text_obsahu))
-                    .arg(s.poradi)
-                    .arg(s.navesti_id)
-                    .arg(detail)
-                    .arg(s.format)
-                    .arg(qint32(s.info))
-                    .arg(s.sirka) +
+                    .arg(QString::number(kVetaSloupec), EscapeVetaPole(s.text_nadpisu),
+                         EscapeVetaPole(s.text_obsahu), QString::number(s.poradi),
+                         QString::number(s.navesti_id), detail, QString::number(s.format),
+                         QString::number(qint32(s.info)), QString::number(s.sirka)) +
                 QStringLiteral("%1|%2|%3|%4|%5|%6|\r\n")
-                    .arg(s.sirka_exp)
-                    .arg(s.hod_mesic)
-                    .arg(s.hod_oprava)
-                    .arg(s.hod_seznam)
-                    .arg(EscapeVetaPole(s.text_xmlattr), EscapeVetaPole(s.text_xmlnode));
+                    .arg(QString::number(s.sirka_exp), QString::number(s.hod_mesic),
+                         QString::number(s.hod_oprava), QString::number(s.hod_seznam),
+                         EscapeVetaPole(s.text_xmlattr), EscapeVetaPole(s.text_xmlnode));
     }
     // The stored item filter, the code items first, then the insurance and tax items.
     if (data && IsTypPolozek(m_typ)) {

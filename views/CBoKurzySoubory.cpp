@@ -16,6 +16,7 @@
 #include "views/ParamImportLog.h"
 
 #include <QIODevice>
+#include <QLocale>
 #include <QStringDecoder>
 #include <QStringEncoder>
 
@@ -24,6 +25,16 @@ namespace {
 qint32 datumSouboru(const CAoObdobi& obdobi)
 {
     return obdobi.rok * 10000 + obdobi.mesic * 100 + GetPocetDnu(obdobi.mesic, obdobi.rok);
+}
+
+// A coefficient as "%.8f" writes it, or, when that would read back as another number, with
+// the further decimals it needs: the file brings back the value that is stored.
+QString koeficientText(double hodnota)
+{
+    const QString text = platform::formatPrintf(u"%.8f", {hodnota});
+    if (ParseDouble(text, 0.0) == hodnota)
+        return text;
+    return QString::number(hodnota, 'f', QLocale::FloatingPointShortest).replace(u'.', u',');
 }
 
 QString radek(const QStringList& pole)
@@ -86,10 +97,10 @@ QStringList CBoKurzySoubory::RadkyKoeficientu(const CBoValutyStav& valuty, const
         QString zkratka;
         QString nazevValuty;
         valuty.GetValutaText(zeme.valuta, zkratka, nazevValuty);
-        radky.append(radek({QStringLiteral("@241"), datum, EscapovatPole(zeme.nazev),
-                            EscapovatPole(zeme.mesto), EscapovatPole(zkratka),
-                            platform::formatPrintf(u"%.8f", {zeme.GetKoef(mesic)}),
-                            platform::formatPrintf(u"%.8f", {zeme.GetRelace(mesic)})}));
+        radky.append(
+            radek({QStringLiteral("@241"), datum, EscapovatPole(zeme.nazev),
+                   EscapovatPole(zeme.mesto), EscapovatPole(zkratka),
+                   koeficientText(zeme.GetKoef(mesic)), koeficientText(zeme.GetRelace(mesic))}));
     }
     return radky;
 }

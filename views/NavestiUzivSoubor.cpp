@@ -38,11 +38,6 @@ public:
     std::vector<CDaoFiltrNavestiPolozka> polozky;
 };
 
-QString BezKoncuRadku(QString text)
-{
-    return text.remove(u'\r').remove(u'\n');
-}
-
 QString NazevNavesti(CDaoZulpasDataFirma& data, qint32 firma, qint16 kod)
 {
     QString nazev;
@@ -103,8 +98,7 @@ QString CBoNavestiExport::BuildText(std::set<qint16>* zapsane)
             text += QStringLiteral("@%1||%2|%3|\r\n")
                         .arg(kod >= CDaoZulpasDataFirma::kPrvniNavesti ? kVetaNavesti
                                                                        : kVetaNavestiDolni)
-                        .arg(EscapeVetaPole(navesti.nazev),
-                             EscapeVetaPole(BezKoncuRadku(navesti.poznamka)));
+                        .arg(EscapeVetaPole(navesti.nazev), EscapeVetaPole(navesti.poznamka));
             for (const CDaoFiltrNavestiPolozka& p : polozky)
                 text += FormatFiltrVeta(p);
         }

@@ -120,21 +120,33 @@ QStringList RozdelitVetu(QStringView radek, bool orezat)
         QString hodnota;
         bool otevrene = p != zacatek;
         if (p != konec && *p == kEscape) {
-            hodnota = QStringView(zacatek, p).toString();
+            // Trimming takes the white space written around the field, never an escaped
+            // character: a note ending in an escaped line break keeps it.
+            const QStringView pred(zacatek, p);
+            qsizetype zacatekTextu = 0;
+            while (orezat && zacatekTextu < pred.size() && pred[zacatekTextu].isSpace())
+                ++zacatekTextu;
+            hodnota = pred.sliced(zacatekTextu).toString();
+            qsizetype chranene = 0;
             while (p != konec && *p != kOddelovac && *p != u'\n') {
                 if (*p == kEscape && p + 1 != konec) {
                     const char16_t znak = *++p;
                     hodnota += znak == u'n'   ? QChar(u'\n')
                                : znak == u'r' ? QChar(u'\r')
                                               : QChar(znak);
+                    chranene = hodnota.size();
                 } else {
                     hodnota += QChar(*p);
                 }
                 ++p;
             }
             otevrene = true;
-            if (orezat)
-                hodnota = hodnota.trimmed();
+            if (orezat) {
+                qsizetype konecTextu = hodnota.size();
+                while (konecTextu > chranene && hodnota[konecTextu - 1].isSpace())
+                    --konecTextu;
+                hodnota.truncate(konecTextu);
+            }
         } else if (otevrene) {
             hodnota = vetaPoleBezEscape(QStringView(zacatek, p), orezat);
         }

@@ -84,13 +84,12 @@ QString FormatKcSoubor(const CAoUzivCiselnikList& polozky, int ciselnik)
             aktualni = p.GetDruh();
             text += QStringLiteral("@%1||%2|\r\n").arg(kVetaCiselnik).arg(aktualni);
         }
+        // One pass over the format: a "%" and a digit in the item's texts stay as typed.
         text += QStringLiteral("@%1||%2|%3|%4|%5|%6|%7|\r\n")
-                    .arg(kVetaCiselnikPolozka)
-                    .arg(p.GetDruh())
-                    .arg(p.GetCislo())
-                    .arg(EscapeVetaPole(p.GetNazev()), EscapeVetaPole(p.GetStat()))
-                    .arg(p.GetZruseno())
-                    .arg(EscapeVetaPole(p.GetVkod()));
+                    .arg(QString::number(kVetaCiselnikPolozka), QString::number(p.GetDruh()),
+                         QString::number(p.GetCislo()), EscapeVetaPole(p.GetNazev()),
+                         EscapeVetaPole(p.GetStat()), QString::number(p.GetZruseno()),
+                         EscapeVetaPole(p.GetVkod()));
     }
     return text;
 }

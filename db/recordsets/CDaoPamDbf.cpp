@@ -63,9 +63,8 @@ void CDaoPamDbf::Open()
         throw CDaoException(3051, kSourceDbf,
                             QStringLiteral("The file %1 is damaged: its header claims %2 bytes, "
                                            "but the file has only %3.")
-                                .arg(QFileInfo(m_path).fileName())
-                                .arg(headerLength)
-                                .arg(data.size()));
+                                .arg(QFileInfo(m_path).fileName(), QString::number(headerLength),
+                                     QString::number(data.size())));
 
     QList<Field> fields;
     int offset = 0;

@@ -6,7 +6,7 @@
 #include "db/CDaoZulpasDataPracovnik.h"
 #include "export/spreadsheet/CAoXlsx.h"
 #include "platform/PrintfFormat.h"
-#include "platform/PrivateFile.h"
+#include "platform/PrivateFolder.h"
 #include "platform/StringTable.h"
 #include "reports/CBoExportTxtInfo.h"
 #include "reports/stores/CAoUzivSestRadek.h"
@@ -30,7 +30,6 @@ constexpr int kExcelTitulSoubor = 9674;
 constexpr int kExcelUspechTiskarna = 9675;
 constexpr int kExcelUspechSoubor = 9676;
 constexpr int kExcelSablona = 9677;
-constexpr int kExcelNelzeSmazat = 9670;
 constexpr int kExcelNelzeUlozit = 9669;
 constexpr int kExcelList = 9668;
 constexpr int kExcelListChybi = 9667;
@@ -169,17 +168,17 @@ bool CBoExportMicrosoftExcel::LoadRows(qint32 pracovnik, int sloupcu, std::vecto
 
 bool CBoExportMicrosoftExcel::SaveWorkbook(const QString& cesta, const std::vector<Radek>& radky)
 {
-    // The workbook is written beside its place, its owner's alone, and moved in when complete;
-    // the library writes it by name.
-    platform::PrivateFile docasny(cesta);
-    if (!docasny.Open()) {
+    // The library writes the workbook by its name: in a private folder of the program's own
+    // beside its place, from where it is moved in when complete.
+    const QFileInfo cil(cesta);
+    platform::PrivateFolder slozka(cil.absolutePath());
+    if (!slozka.Open()) {
         m_chyba += QLatin1Char('\n') + platform::formatPrintf(platform::tr(kExcelNelzeUlozit),
-                                                              {cesta, docasny.errorString()});
+                                                              {cesta, slozka.ErrorString()});
         return false;
     }
-    docasny.close();
     ExcelSesit sesit;
-    sesit.sesit = workbook_new(QFile::encodeName(docasny.fileName()).constData());
+    sesit.sesit = workbook_new(QFile::encodeName(slozka.FilePath(cil.fileName())).constData());
     const QString nazevListu = m_list.isEmpty() ? kExcelNovyList : m_list;
     lxw_worksheet* list = sesit.sesit
                               ? workbook_add_worksheet(sesit.sesit, nazevListu.toUtf8().constData())
@@ -200,13 +199,11 @@ bool CBoExportMicrosoftExcel::SaveWorkbook(const QString& cesta, const std::vect
         }
     const lxw_error chyba = workbook_close(sesit.sesit);
     sesit.sesit = nullptr;
-    if (chyba == LXW_NO_ERROR && QFile::exists(cesta) && !QFile::remove(cesta)) {
-        m_chyba += QLatin1Char('\n') + excelText(kExcelNelzeSmazat, cesta);
-        return false;
-    }
-    if (chyba != LXW_NO_ERROR || !docasny.Commit()) {
-        const QString pricina =
-            chyba != LXW_NO_ERROR ? QString::fromUtf8(lxw_strerror(chyba)) : docasny.errorString();
+    // The workbook replaces an earlier one of its name in one step.
+    if (chyba != LXW_NO_ERROR || !slozka.Commit(cil.fileName(), cesta)) {
+        const QString pricina = chyba != LXW_NO_ERROR
+                                    ? slozka.FailureText(QString::fromUtf8(lxw_strerror(chyba)))
+                                    : slozka.ErrorString();
         m_chyba += QLatin1Char('\n') +
                    platform::formatPrintf(platform::tr(kExcelNelzeUlozit), {cesta, pricina});
         return false;

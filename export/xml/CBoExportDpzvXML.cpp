@@ -53,10 +53,10 @@ QString icoDpzvEpo(CDBSestavy& data)
 QString nazevDpzvEpo(const char* dokument, const QString& ico, const QString& urad, qint32 id,
                      const char* konec)
 {
+    // One pass: a "%" and a digit in the typed numbers stay as they are.
     return QStringLiteral("%1-%2-%3.%4%5")
-        .arg(QLatin1String(dokument), ico.rightJustified(8), urad)
-        .arg(id, 2)
-        .arg(QLatin1String(konec));
+        .arg(QLatin1String(dokument), ico.rightJustified(8), urad,
+             QString::number(id).rightJustified(2), QLatin1String(konec));
 }
 
 } // namespace

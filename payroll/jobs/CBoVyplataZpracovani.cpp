@@ -598,9 +598,7 @@ void CBoVyplataZpracovani::sestavy(CBoSestavyVyplaty::Vyber vyber, const CAoObdo
         kVyplataSeznamZmen, 0, QString(), QString(),
         QStringLiteral("Sestavy (%1) za %2/%3 nebyly vytvořeny: zpracování sestav není k "
                        "dispozici.")
-            .arg(popis)
-            .arg(obdobi.mesic)
-            .arg(obdobi.rok),
+            .arg(popis, QString::number(obdobi.mesic), QString::number(obdobi.rok)),
         vyplataPrvniDen(obdobi));
     DataCast<CDaoZulpasDataSestavy>(&data)->EndVyuctZmeny(kVyplataDataZmen);
 }

@@ -7,6 +7,8 @@
 #include "common/CAoPrijmyMesS.h"
 #include "exchange/CBoExportPracovnika.h"
 #include "platform/CodePage.h"
+#include "platform/PrivateFolder.h"
+#include "support/SmallDisk.h"
 #include "ui/CZulpasProgDlg.h"
 #include "ui/DlgItem.h"
 
@@ -122,4 +124,49 @@ TEST_F(VymenaExportBlokuTest, CancelledTheExportLeavesTheFilesAsTheyWere)
     // Not cancelled, the same export writes both.
     EXPECT_EQ(exportovat(500).count("\r\n@1||"), 2);
     EXPECT_TRUE(QFile::exists(QDir(slozka).filePath(QStringLiteral("EXP01_Pila.TXT"))));
+}
+
+// The pair of files is replaced together or not at all: on a disk that fills up at any point
+// of the export (from no room at all to room for the whole pair), the folder holds the earlier
+// pair or the new one, never a new firm file beside an earlier employee file or one of them
+// alone; an export the disk stopped says that the disk is full and where.
+TEST_F(VymenaExportBlokuTest, OnAFullDiskThePairStaysTheEarlierOneAndTheMessageSaysSo)
+{
+    const QByteArray nove = exportovat(500);
+    const QString slozka = doc().GetArchivSlozka();
+    const QString exp01 = QDir(slozka).filePath(QStringLiteral("EXP01_Pila.TXT"));
+    const QString exp02 = QDir(slozka).filePath(QStringLiteral("EXP02_Pila_PRAC.TXT"));
+    QFile f(exp01);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray noveFirmy = f.readAll();
+    f.close();
+    SmallDisk disk(slozka, 512);
+    if (!disk.IsValid())
+        GTEST_SKIP() << "no small disk can be mounted here";
+    ZapsatRadky1250(exp01, {QStringLiteral("@1||drivejsi firma")});
+    ZapsatRadky1250(exp02, {QStringLiteral("@1||drivejsi pracovnici")});
+    const auto obsah = [](const QString& cesta) {
+        QFile soubor(cesta);
+        return soubor.open(QIODevice::ReadOnly) ? soubor.readAll() : QByteArray("(none)");
+    };
+    const QByteArray drivejsiFirmy = obsah(exp01);
+    const QByteArray drivejsi = obsah(exp02);
+    const qint64 potreba = nove.size() + noveFirmy.size();
+    bool zapsano = false;
+    for (qint64 volno = 0; !zapsano && volno <= potreba + 8 * 4096; volno += 2048) {
+        SCOPED_TRACE(volno);
+        ASSERT_TRUE(disk.LeaveFree(volno));
+        m_zpravy.clear();
+        zapsano = doc().ExportPracovniku() == 1;
+        const std::pair par{obsah(exp01), obsah(exp02)};
+        if (zapsano) {
+            EXPECT_EQ(par, std::pair(noveFirmy, nove));
+        } else {
+            EXPECT_EQ(par, std::pair(drivejsiFirmy, drivejsi));
+            EXPECT_EQ(m_zpravy, QStringList{platform::DiskFullText(slozka)});
+        }
+        EXPECT_EQ(QDir(slozka).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+                  (QStringList{"EXP01_Pila.TXT", "EXP02_Pila_PRAC.TXT"}));
+    }
+    EXPECT_TRUE(zapsano);
 }

@@ -577,3 +577,24 @@ TEST_F(XmlLibraryTest, ACodeListCommentWithBytesTheCodePageLeavesUnassignedIsWri
         << written.toStdString();
     EXPECT_TRUE(boxes.isEmpty());
 }
+
+// A character a reader could not read comes as U+FFFD, which windows-1250 has no byte for: in
+// a comment, where no character reference can stand, it is written as "?" and the rest as it
+// was; in UTF-8 it stays as it is.
+TEST_F(XmlLibraryTest, ACommentHoldingAnUnreadableCharacterIsWrittenWithAQuestionMark)
+{
+    const QString komentar = QStringLiteral(" Žlu\uFFFDou\uFFFD ");
+    for (const auto& [kodovani, ocekavany] :
+         {std::pair{QStringLiteral("windows-1250"), QByteArray("<!-- \x8Elu?ou? -->")},
+          std::pair{QStringLiteral("utf-8"),
+                    QByteArray("<!-- \xC5\xBDlu\xEF\xBF\xBDou\xEF\xBF\xBD -->")}}) {
+        SCOPED_TRACE(kodovani.toStdString());
+        library.NewDocument(QStringLiteral("1.0"), kodovani);
+        const CAoXMLNodePtr root = library.AddElement(QStringLiteral("KLAS"), {});
+        root->appendChild(CAoXMLNode::create(CAoXMLNode::Kind::Comment, {}, komentar));
+        const QString path = folder.file(QStringLiteral("komentar.xml"));
+        ASSERT_NO_THROW(library.Save(path));
+        EXPECT_TRUE(readFile(path).contains(ocekavany)) << readFile(path).toStdString();
+    }
+    EXPECT_TRUE(boxes.isEmpty());
+}

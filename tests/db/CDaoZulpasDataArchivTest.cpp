@@ -9,7 +9,9 @@
 #include "db/CDaoZulpasDataVytvor.h"
 #include "db/recordsets/NewDataSet.h"
 #include "platform/FileLock.h"
+#include "platform/PrivateFolder.h"
 #include "platform/StringTable.h"
+#include "support/SmallDisk.h"
 
 #include <QDir>
 #include <QFile>
@@ -313,6 +315,32 @@ TEST(ArchivZipTest, AFailureOrAFullMonthLeavesNoArchive)
     EXPECT_EQ(QDir(sada.archivy).entryList(QDir::Files).size(), 256);
     ASSERT_EQ(prompter.chyby.size(), 1);
     EXPECT_TRUE(prompter.chyby[0].contains(QStringLiteral("256")));
+}
+
+// An archive folder on a disk that cannot take the archive: no archive, nothing left in the
+// folder, and the reason says that the disk is full and where, as the box says it when no
+// reason is asked for.
+TEST(ArchivZipTest, AFullDiskIsSaidWithItsFolderAndLeavesNoArchive)
+{
+    ArchivDataSet sada;
+    ArchivPrompter prompter;
+    sada.PridatFirmu(QStringLiteral("Alfa"));
+    SmallDisk disk(sada.archivy, 64);
+    if (!disk.IsValid())
+        GTEST_SKIP() << "no small disk can be mounted here";
+    ASSERT_TRUE(disk.LeaveFree(4096));
+    QString cesta;
+    QString folder = sada.archivy;
+    QString duvod;
+    EXPECT_EQ(sada.data.ArchiveZip(folder, cesta, {}, CAoObdobi(3, 2009), 0, &duvod), 0);
+    EXPECT_EQ(duvod, platform::DiskFullText(sada.archivy));
+    EXPECT_TRUE(prompter.chyby.isEmpty()) << prompter.chyby.join(u'\n').toStdString();
+    EXPECT_TRUE(QDir(sada.archivy)
+                    .entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot)
+                    .isEmpty());
+    EXPECT_EQ(sada.Archivovat(), QString());
+    EXPECT_EQ(prompter.chyby, QStringList{platform::DiskFullText(sada.archivy)});
+    EXPECT_EQ(sada.Zbytky(), QStringList());
 }
 
 // A medium smaller than the archive: the archive goes into volumes of the medium's size, a

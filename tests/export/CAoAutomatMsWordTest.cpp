@@ -6,6 +6,7 @@
 #include "common/CAoAutomatPrac.h"
 #include "common/CAoSestParam.h"
 #include "export/word/CAoDocx.h"
+#include "support/LinkWatcher.h"
 #include "support/TempFolder.h"
 #include "support/TestData.h"
 
@@ -33,12 +34,12 @@ protected:
         m_prac.SetText(CAoAutomatPrac::ZulpracOsCislo, QStringLiteral("17"));
     }
 
-    CAoSestParam definice(const QString& sablona) const
+    CAoSestParam definice(const QString& sablona, const QString& slozka = {}) const
     {
         CAoSestParam d;
         d.popis = QStringLiteral("Smlouva\nPracovní smlouva");
         d.lst_param = m_slozka.file(QStringLiteral("Sablony/") + sablona) + u'\n' +
-                      m_slozka.file(QStringLiteral("Dokumenty"));
+                      (slozka.isEmpty() ? m_slozka.file(QStringLiteral("Dokumenty")) : slozka);
         return d;
     }
 
@@ -110,6 +111,26 @@ TEST_F(CAoAutomatMsWordTest, TheDocumentIsTheTemplateWithTheEmployeesTextsInItsP
                              QStringLiteral("\njiž existuje, chcete jej přepsat?"));
     EXPECT_EQ(vlastnosti(cesta).at(QStringLiteral("ZULFIR_NAZEV")).second,
               QStringLiteral("Jiná firma"));
+}
+
+// Another user of a shared folder who replaces every new name there by a link gets nothing of
+// the filled document: it is written in a private folder of the program's own and moved onto
+// its name whole. A document that could not be written says so.
+TEST_F(CAoAutomatMsWordTest, AWatcherOfASharedFolderGetsNothingOfTheDocument)
+{
+    LinkWatcher cizi;
+    ASSERT_TRUE(cizi.IsValid());
+    CAoAutomatMsWord word([](const QString&) { return true; });
+    const CAoSestParam d = definice(QStringLiteral("Smlouva.docx"), cizi.Slozka());
+    for (int i = 0; i < 10; ++i) {
+        QString cesta;
+        if (word.CreateDocument(&d, &m_prac, cesta) != 1) {
+            EXPECT_FALSE(word.m_strError.isEmpty());
+        }
+    }
+    cizi.Zastavit();
+    EXPECT_GT(cizi.Nahrazeno(), 0);
+    EXPECT_EQ(cizi.Ziskane(), QStringList());
 }
 
 TEST_F(CAoAutomatMsWordTest, AKeptFileAnOldFormatAndATemplateWithoutProperties)

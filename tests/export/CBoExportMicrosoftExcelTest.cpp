@@ -10,10 +10,13 @@
 #include "db/CDaoZulpasDataSestavy.h"
 #include "export/CAoZipBalik.h"
 #include "export/CBoExportZapisovaceZakladni.h"
+#include "platform/PrivateFolder.h"
 #include "reports/CBoExportTxtInfo.h"
 #include "reports/stores/CAoUzivSestRadek.h"
 #include "reports/stores/CDBSestavyUzivSest.h"
 #include "support/FileBytes.h"
+#include "support/LinkWatcher.h"
+#include "support/SmallDisk.h"
 
 #include <QDir>
 #include <QFile>
@@ -76,13 +79,14 @@ protected:
         CDBSestavyUzivSest(m_sestavy).RenumberUzivSestAbs(kExcelSestava);
     }
 
-    std::unique_ptr<CBoExport> zapisovac(CBoExportTxtInfo& info, const QString& nastaveni = {})
+    std::unique_ptr<CBoExport> zapisovac(CBoExportTxtInfo& info, const QString& nastaveni = {},
+                                         const QString& slozka = {})
     {
         CAoSestParam param;
         param.popis = QStringLiteral("Mzdy\nPopis");
         param.typ_lst = 4;
         param.lst_param = nastaveni;
-        CBoExportZapisovaceZakladni zapisovace(m_slozka.path());
+        CBoExportZapisovaceZakladni zapisovace(slozka.isEmpty() ? m_slozka.path() : slozka);
         return zapisovace.Vytvor(CBoExportDruh::MicrosoftExcel, kExcelSestava, param, m_sestavy,
                                  info);
     }
@@ -142,6 +146,64 @@ TEST_F(CBoExportMicrosoftExcelTest, EachEmployeeGetsAWorkbookOfHisOwnRows)
                                             {QStringLiteral("D5"), QStringLiteral("n:0")},
                                             {QStringLiteral("E5"), QStringLiteral("n:0")}};
     EXPECT_EQ(xlsxList(soubor(kDvorak)).bunky, dvorak);
+}
+
+// Another user of a shared folder who replaces every new name there by a link gets nothing of
+// the workbooks and their birth numbers: the library writes them in a private folder of the
+// program's own, from where each is moved onto its name whole. An export that could not
+// write says so.
+TEST_F(CBoExportMicrosoftExcelTest, AWatcherOfASharedFolderGetsNothingOfTheWorkbooks)
+{
+    radky({{12,
+            QStringLiteral("Nováková Ing. J."),
+            {QStringLiteral("1"), QStringLiteral("855101/1234"), QString(), QString()}},
+           {7,
+            QStringLiteral("Dvořák Petr"),
+            {QStringLiteral("1"), QStringLiteral("790312/4321"), QString(), QString()}}});
+    LinkWatcher cizi;
+    ASSERT_TRUE(cizi.IsValid());
+    m_sestavy.SetSlozkaTisku(cizi.Slozka());
+    for (int i = 0; i < 5; ++i) {
+        CBoExportTxtInfo info = excelNastaveni();
+        const std::unique_ptr<CBoExport> zapis = zapisovac(info, {}, cizi.Slozka());
+        if (zapis->ExportTxt(false, nullptr) != 1) {
+            EXPECT_FALSE(zapis->m_chyba.isEmpty());
+        }
+    }
+    cizi.Zastavit();
+    EXPECT_GT(cizi.Nahrazeno(), 0);
+    EXPECT_EQ(cizi.Ziskane(), QStringList());
+}
+
+// A folder whose disk is full keeps the workbook there as it was, and the export says that the
+// disk is full and where.
+TEST_F(CBoExportMicrosoftExcelTest, AFullDiskKeepsTheEarlierWorkbookAndSaysSo)
+{
+    radky({{12,
+            QStringLiteral("Nováková Ing. J."),
+            {QStringLiteral("1"), QString(QStringLiteral("Mzda ")).repeated(4000), QString(),
+             QString()}}});
+    const QString slozka = m_slozka.file(QStringLiteral("plny"));
+    ASSERT_TRUE(QDir().mkpath(slozka));
+    SmallDisk disk(slozka, 64);
+    if (!disk.IsValid())
+        GTEST_SKIP() << "no small disk can be mounted here";
+    const QString drivejsi = QDir(slozka).filePath(kNovakova);
+    {
+        QFile f(drivejsi);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("drivejsi");
+    }
+    ASSERT_TRUE(disk.LeaveFree(0));
+    m_sestavy.SetSlozkaTisku(slozka);
+    CBoExportTxtInfo info = excelNastaveni();
+    const std::unique_ptr<CBoExport> zapis = zapisovac(info, {}, slozka);
+    EXPECT_EQ(zapis->ExportTxt(false, nullptr), 0);
+    EXPECT_TRUE(zapis->m_chyba.contains(platform::DiskFullText(slozka)))
+        << zapis->m_chyba.toStdString();
+    EXPECT_EQ(readFile(drivejsi), "drivejsi");
+    EXPECT_EQ(QDir(slozka).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+              QStringList{kNovakova});
 }
 
 TEST_F(CBoExportMicrosoftExcelTest, ExistingWorkbooksAreReplacedOrKeptAsTheClerkAnswers)

@@ -20,6 +20,7 @@
 #include <QStringList>
 #include <QTemporaryDir>
 #include <memory>
+#include <optional>
 #include <set>
 
 namespace {
@@ -61,13 +62,14 @@ protected:
                 sloupec(3, 12181, 2, Z::kNeukladatSloupecBit, QStringLiteral("Poměr"))};
     }
 
-    // A relation report over March 2009.
-    CAoZdrojParam parametry(quint16 informace, const QString& nazev) const
+    // A relation report over March 2009. The source keeps the run's context it is handed: the
+    // fixture holds it for as long as the sources it builds.
+    CAoZdrojParam parametry(quint16 informace, const QString& nazev)
     {
         CAoZdrojParam param;
         param.stav = m_stav.get();
-        const CBoMesicKontext kontextBehu = CBoMesicKontext::VUziti(*m_stav);
-        param.kontext = &kontextBehu;
+        m_kontextBehu.emplace(CBoMesicKontext::VUziti(*m_stav));
+        param.kontext = &*m_kontextBehu;
         param.informace = informace;
         param.nazev = nazev;
         param.kod_data = kUsZapisSestava;
@@ -114,6 +116,7 @@ protected:
     CDBSestavy m_sestavy;
     QTemporaryDir m_slozka;
     QStringList m_upozorneni;
+    std::optional<CBoMesicKontext> m_kontextBehu;
 };
 
 } // namespace

@@ -4,6 +4,7 @@
 
 #include "reports/CBoZdrojRekap.h"
 
+#include "PozorovaniBehu.h"
 #include "VyplatniceFixture.h"
 #include "bench/BenchSqlite.h"
 #include "common/CAoAdresa.h"
@@ -317,6 +318,36 @@ TEST_F(CBoZdrojRekapTest, TwoDepartmentsAndTheTotalColumnInLayoutOrder)
 //   Výroba, Brno: January an advance 3008 of 1 000.
 // A run makes all its recapitulations first and writes them at its end: the rows of every
 // recapitulation of one service are numbered in one sequence, which each begin restarts.
+// A run killed at any moment leaves the earlier recapitulation with its creation date, the new
+// one with its date, or one in creation (no date): never a date over no rows or a part of them.
+TEST_F(CBoZdrojRekapTest, ARunKilledAtAnyStatementLeavesTheOldOrTheNewRowsWithTheirDate)
+{
+    zamestnanec({"Adámek", "Jan", "101", 30000, 3});
+    definice(5, 3);
+    spustit({5});
+    const auto radku = [this] {
+        return value(QStringLiteral("SELECT COUNT(*) FROM ZSEST_REKAPIT WHERE firma_id=1 AND "
+                                    "uzivatel_id=7"))
+            .toInt();
+    };
+    const qint32 drivejsich = radku();
+    ASSERT_GT(drivejsich, 0);
+    // A second department: the new recapitulation has more rows.
+    const qint32 druhy = zamestnanec({"Bílá", "Eva", "102", 20000, 0});
+    zarazeni(druhy, kAdministrativa, 0, 0);
+    PozorovaniBehu pozorovani(m_path,
+                              "SELECT COUNT(*) FROM SESTAVY_UDATA WHERE firma_id=1 AND "
+                              "uzivatel_id=7 AND kod_data=3 AND vytvor_dat IS NOT NULL",
+                              "SELECT COUNT(*) FROM ZSEST_REKAPIT WHERE firma_id=1 AND "
+                              "uzivatel_id=7");
+    EXPECT_EQ(pozorovani.Stav(), std::pair(true, drivejsich));
+    pozorovani.Sledovat(m_data.GetDatabase().GetSqliteHandle());
+    spustit({5});
+    pozorovani.Prestat();
+    ASSERT_NE(radku(), drivejsich);
+    pozorovani.OveritCele(drivejsich, radku());
+}
+
 TEST_F(CBoZdrojRekapTest, TheRecapitulationsOfOneServiceNumberTheirRowsInOneSequence)
 {
     CDBSestavyRekapit prvni(m_sestavy);

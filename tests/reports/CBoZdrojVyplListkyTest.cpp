@@ -3,6 +3,7 @@
 
 #include "reports/CBoZdrojVyplListky.h"
 
+#include "PozorovaniBehu.h"
 #include "VyplatniceFixture.h"
 #include "bench/BenchSqlite.h"
 #include "common/CAoSestParam.h"
@@ -12,12 +13,15 @@
 #include "reports/stores/CDBSestavyVyplListky.h"
 
 #include <QElapsedTimer>
+#include <QFile>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QStringList>
 #include <cstdio>
 #include <cstdlib>
 #include <gtest/gtest.h>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -132,6 +136,31 @@ TEST_F(CBoZdrojVyplListkyTest, LineTextsAreFittedToTheColumn)
     EXPECT_EQ(r[0].text, QString());
     EXPECT_EQ(r[1].text, QString(251, u'x') + QStringLiteral("..."));
     EXPECT_EQ(r[1].typ, 5);
+}
+
+// What a run killed at any moment leaves is what another connection sees committed when the
+// run is about to execute each of its statements: the slips of the earlier run with its
+// creation date, or the new ones with theirs, or slips in creation (no date), never a date over
+// no slips or over a part of them.
+TEST_F(CBoZdrojVyplListkyTest, ARunKilledAtAnyStatementLeavesTheOldOrTheNewSlipsWithTheirDate)
+{
+    spustit({12});
+    const qint32 drivejsich = pocetRadku();
+    ASSERT_GT(drivejsich, 0);
+    // A fourth employee: the new run's slips are more than the earlier's.
+    zamestnanec({"Černá", "Jana", "105", 30000, 0});
+
+    PozorovaniBehu pozorovani(m_path,
+                              "SELECT COUNT(*) FROM SESTAVY_UDATA WHERE firma_id=1 AND "
+                              "uzivatel_id=7 AND kod_data=8 AND vytvor_dat IS NOT NULL",
+                              "SELECT COUNT(*) FROM ZSEST_VYPL_LISTKY WHERE firma_id=1 AND "
+                              "uzivatel_id=7");
+    EXPECT_EQ(pozorovani.Stav(), std::pair(true, drivejsich));
+    pozorovani.Sledovat(m_data.GetDatabase().GetSqliteHandle());
+    spustit({12});
+    pozorovani.Prestat();
+    ASSERT_GT(pocetRadku(), drivejsich);
+    pozorovani.OveritCele(drivejsich, pocetRadku());
 }
 
 // Not a timed test: the pay slips of 10 000 employees over 12 months (Bartoš's computed March

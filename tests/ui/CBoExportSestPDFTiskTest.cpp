@@ -12,6 +12,7 @@
 #include "reports/CZulpasSestavy.h"
 #include "reports/stores/CAoZdravRadek.h"
 #include "reports/stores/CDBSestavyZdrav.h"
+#include "support/LinkWatcher.h"
 #include "ui/CUiSestavyVystup.h"
 
 #include <QDir>
@@ -82,7 +83,7 @@ protected:
     }
 
     // Exports report 3 with the split of the settings dialog (0, 1 or 2).
-    int export_(int rozdeleni, bool naSirku = false, quint16 kod = 3)
+    int export_(int rozdeleni, bool naSirku = false, quint16 kod = 3, const QString& slozka = {})
     {
         CZulpasSestavy sestavy([naSirku](quint16 kod, const CAoSestParam& p) {
             return std::make_unique<PdfPojistovny>(kod, p, naSirku);
@@ -95,7 +96,7 @@ protected:
         CAoSestParam param;
         param.kod_data = 2;
         param.popis = QStringLiteral("Zdravotní pojištění\n\nBřezen 2010");
-        CBoExportZapisovaceZakladni zapisovace(m_slozka.path());
+        CBoExportZapisovaceZakladni zapisovace(slozka.isEmpty() ? m_slozka.path() : slozka);
         const std::unique_ptr<CBoExport> zapis =
             zapisovace.Vytvor(CBoExportDruh::SestPDF, kod, param, m_sestavy, info);
         const int vysledek = zapis->ExportPdf(false, nullptr, &vystup);
@@ -113,6 +114,21 @@ protected:
 };
 
 } // namespace
+
+// Another user of a shared folder who replaces every new name there by a link gets nothing of
+// the report: the printer writes each document in a private folder of the program's own, from
+// where it is moved onto its name whole.
+TEST_F(CBoExportSestPDFTiskTest, AWatcherOfASharedFolderGetsNothingOfTheDocuments)
+{
+    LinkWatcher cizi;
+    ASSERT_TRUE(cizi.IsValid());
+    for (int i = 0; i < 10; ++i)
+        for (const int rozdeleni : {0, 1, 2})
+            export_(rozdeleni, false, 3, cizi.Slozka());
+    cizi.Zastavit();
+    EXPECT_GT(cizi.Nahrazeno(), 0);
+    EXPECT_EQ(cizi.Ziskane(), QStringList());
+}
 
 TEST_F(CBoExportSestPDFTiskTest, OneFilePerEmployeeOfTheWorkTable)
 {

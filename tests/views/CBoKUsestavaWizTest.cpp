@@ -286,6 +286,30 @@ TEST_F(UsestavaTest, ExportedDefinitionImportsBackEqualWithAnEmptyLog)
     EXPECT_EQ(Pocet(QStringLiteral("SESTAVY_LST"), QStringLiteral("kod_lst = 3002")), 0);
 }
 
+// A "%" before a digit in the report's name or in a column's texts is the clerk's text, not a
+// place of the line's format: it comes back as typed and the numbers after it keep theirs.
+TEST_F(UsestavaTest, APercentBeforeADigitInItsTextsComesBackAsTyped)
+{
+    CBoKUsestavaWiz wiz(nullptr, 0, param);
+    wiz.InitNew(kKod, CBoKUsestavaWiz::kSkupinaUzivatelske);
+    naplnit(wiz);
+    wiz.m_nazev = QStringLiteral("Mzdy 1%0 %3");
+    wiz.m_sloupce.Add(CAoUSestSloupec(4, 0, 9, 12303, 3, 8, 5, QStringLiteral("Podíl %1"),
+                                      QStringLiteral("%9%"), 0, 0, 0, QStringLiteral("%2"),
+                                      QStringLiteral("x%6")));
+    const QString cesta = slozka.filePath(QStringLiteral("procenta.txt"));
+    ASSERT_TRUE(wiz.ExportText(cesta));
+    const QString text = cist(cesta);
+    EXPECT_TRUE(text.contains(QStringLiteral("@200||Mzdy 1%0 %3|2|1|4|1|1|1|\r\n")))
+        << text.toStdString();
+    CBoKUsestavaWiz import(nullptr, 0, param);
+    import.InitNew(kJinyKod, CBoKUsestavaWiz::kSkupinaUzivatelske);
+    ASSERT_EQ(import.ImportText(cesta, [] { return true; }).stav, SeznamImportVysledek::kHotovo);
+    EXPECT_EQ(import.m_nazev, wiz.m_nazev);
+    EXPECT_EQ(import.m_oddelovac, 4);
+    EXPECT_TRUE(import.m_sloupce.IsEqual(wiz.m_sloupce));
+}
+
 TEST_F(UsestavaTest, ANegativeShortColumnIdKeepsItsValueThroughImportSaveAndExport)
 {
     CBoKUsestavaWiz wiz(nullptr, 0, param);

@@ -95,6 +95,29 @@ TEST_F(KurzySouboryTest, AnExportedFileImportsBackUnchangedInTheSameMonth)
     EXPECT_DOUBLE_EQ(Valuty().GetKurz(euro, kSouboryBrezen), 26.5);
 }
 
+// A coefficient or relation with more decimals than the usual eight is written with the ones
+// it needs, so that the file read back keeps the stored value instead of the rounded one.
+TEST_F(KurzySouboryTest, ACoefficientWithMoreThanEightDecimalsComesBackUnchanged)
+{
+    Zeme("Japonsko", "Tokio", euro, 1.123456789012, 0.000000001, kSouboryBrezen);
+    const QString pk = CBoKurzySoubory::CestaSouboru(CBoKurzySoubory::kKoeficienty,
+                                                     slozka.path() + u'/', kSouboryBrezen);
+    ASSERT_TRUE(
+        CBoKurzySoubory::Zapsat(pk, CBoKurzySoubory::RadkyKoeficientu(Valuty(), kSouboryBrezen)));
+    EXPECT_EQ(Radky(pk).last(), "@241|20090331|Japonsko|Tokio|EUR|1,123456789012|0,000000001|");
+    QFile koeficienty(pk);
+    ASSERT_TRUE(koeficienty.open(QIODevice::ReadOnly));
+    EXPECT_EQ(CBoKurzySoubory::Import(CBoKurzySoubory::kKoeficienty, koeficienty, log,
+                                      InitDatumNull(), InitDatumNull())
+                  .prevzato,
+              2);
+    CAoZemePKInfo zeme;
+    ASSERT_TRUE(Valuty().FindZeme(Valuty().FindZemeByName("Japonsko", "Tokio"), zeme));
+    const quint16 mesic = GetObdobiKod(kSouboryBrezen);
+    EXPECT_EQ(zeme.GetKoef(mesic), 1.123456789012);
+    EXPECT_EQ(zeme.GetRelace(mesic), 0.000000001);
+}
+
 TEST_F(KurzySouboryTest, RecordsOfAnotherMonthAreLoggedAndNothingIsTaken)
 {
     const QStringList radky = CBoKurzySoubory::RadkyKurzu(Valuty(), kSouboryBrezen);

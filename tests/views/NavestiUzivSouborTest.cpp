@@ -89,10 +89,10 @@ TEST_F(NavestiSouborTest, LabelsAreWrittenOnceWithTheLabelsTheyReferTo)
     const QString text = FormatNavestiExport(data, kFirma, {a, b});
     const QStringList radky = text.split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
     // A after the label it names and the one that one names (deepest first), then B, whose
-    // referred label is already written; each label once. The separator in a name is escaped;
-    // the note's line break is dropped.
+    // referred label is already written; each label once. The separator in a name and the
+    // note's line break are escaped.
     const QStringList ocekavane = {"@290||Dolní||",
-                                   "@280||Společné|prvnídruhý|",
+                                   "@280||Společné|první\\r\\ndruhý|",
                                    "@282||1|3|0|0|0|150|0|Dolní|1000|1099|",
                                    "@280||A\\|B||",
                                    "@282||2|1|0|0|0|150|0|1100|1000|1099|",
@@ -140,30 +140,30 @@ TEST_F(NavestiSouborTest, ReferredLabelsStandBeforeTheLabelsThatReferToThem)
     EXPECT_EQ(cyklus, QStringList({"A", "B", "C", "D"}));
 }
 
-// A note whose line break stands before "|" reads back as the note without its line breaks,
-// the separator kept as text: exported and imported again over the label, it is the same.
-TEST_F(NavestiSouborTest, ANoteWithALineBreakBeforeTheSeparatorReadsBackWithoutTheBreak)
+// A note whose line break stands before "|" (or at its end, or beside a backslash) reads back
+// as it was stored: exported and imported again over the label, it is the same, and exported
+// again its line is the one it was.
+TEST_F(NavestiSouborTest, ANoteWithALineBreakBeforeTheSeparatorReadsBackAsStored)
 {
     for (const QString& poznamka :
          {QStringLiteral("první\r\n|druhý"), QStringLiteral("první\n|druhý"),
-          QStringLiteral("první|\r\ndruhý"), QStringLiteral("\\\r\n|"),
-          QStringLiteral("konec\r\n")}) {
+          QStringLiteral("první|\r\ndruhý"), QStringLiteral("\\\r\n|"), QStringLiteral("konec\r\n"),
+          QStringLiteral("\n začátek")}) {
         SCOPED_TRACE(poznamka.toStdString());
         const qint16 kod = navesti(QStringLiteral("N"), poznamka);
         const QString text = FormatNavestiExport(data, kFirma, {kod});
+        // One label, one line.
+        EXPECT_EQ(text.count(QStringLiteral("\r\n")), 1);
         CBoNavestiUzivImport import([] { return true; });
         ASSERT_EQ(nacist(text, import).stav, SeznamImportVysledek::kHotovo);
         ASSERT_EQ(import.GetNavesti().size(), 1u);
-        QString bez = poznamka;
-        bez.remove(u'\r').remove(u'\n');
-        EXPECT_EQ(import.GetNavesti()[0].poznamka, bez);
+        EXPECT_EQ(import.GetNavesti()[0].poznamka, poznamka);
         Ulozit([&] { import.Ulozit(data, kFirma, true, [](const QString&) { return true;
         });
     });
     QString ulozena;
     data.ReadNavestiUziv(kFirma, kod, nullptr, &ulozena);
-    EXPECT_EQ(ulozena, bez);
-    // Exported again, the label's line is the one it was.
+    EXPECT_EQ(ulozena, poznamka);
     EXPECT_EQ(FormatNavestiExport(data, kFirma, {kod}), text);
     Ulozit([&] { data.DeleteNavestiUziv(kFirma, kod); });
 }

@@ -57,10 +57,10 @@ TEST(SeznamImportRadekTest, FieldsAreSplitAtSeparatorsWithEscapesKept)
     EXPECT_EQ(RozdelitVetu(u"   ", false), QStringList{"   "});
     EXPECT_EQ(RozdelitVetu(u"@280|| a b |x|", true), (QStringList{"@280", "", "a b", "x"}));
     // A field with nothing between its separators is null; one of blanks, trimmed, is an empty
-    // text; a field with an escape is trimmed after its escapes are read (an escaped line end
-    // at its edge goes with the blanks).
-    const QStringList prazdna = RozdelitVetu(u"@1||  |\\n a\\| ", true);
-    ASSERT_EQ(prazdna, (QStringList{"@1", "", "", "a|"}));
+    // text; a field with an escape loses the blanks written around it, never an escaped
+    // character (an escaped line end at its edge stays, as the text it was written from had it).
+    const QStringList prazdna = RozdelitVetu(u"@1||  |\\n a\\| |  b\\n\\  ", true);
+    ASSERT_EQ(prazdna, (QStringList{"@1", "", "", "\n a|", "b\n "}));
     EXPECT_TRUE(prazdna[1].isNull());
     EXPECT_FALSE(prazdna[2].isNull());
     EXPECT_TRUE(RozdelitVetu(u"@1||x", false)[1].isNull());
@@ -320,19 +320,25 @@ TEST_F(KcSouborTest, AHeaderWithoutItemsRemovesTheWholeList)
     EXPECT_TRUE(zapis.vlozene.empty());
 }
 
+// Separators, line breaks, and a "%" before a digit (which a format would take for a place of
+// its own and fill with the next field) come back as they were typed, the cancelled flag too.
 TEST_F(KcSouborTest, TextsWithSeparatorsAndLineBreaksComeBackEqual)
 {
     CAoUzivCiselnikList list;
     list.push_back(CAoUzivCiselnik(14, 14 * 256 + 1, QStringLiteral("a|b"),
                                    QStringLiteral("první\r\ndruhý \\ řádek"), QStringLiteral("|"),
                                    0));
+    list.push_back(CAoUzivCiselnik(14, 14 * 256 + 2, QStringLiteral("%2"), QStringLiteral("1%0"),
+                                   QStringLiteral("%7%1"), 1));
     CBoUzivCiselnikImport import{CAoUzivCiselnikList()};
     ASSERT_EQ(
         nacist(platform::encode(FormatKcSoubor(list, -1), platform::CodePage::Windows1250), import)
             .stav,
         SeznamImportVysledek::kHotovo);
-    ASSERT_EQ(import.GetPracovni().size(), 1u);
+    ASSERT_EQ(import.GetPracovni().size(), 2u);
     EXPECT_TRUE(import.GetPracovni().front() == list.front());
+    EXPECT_TRUE(import.GetPracovni().back() == list.back());
+    EXPECT_TRUE(FormatKcSoubor(list, -1).contains(QStringLiteral("@271||14|2|1%0|%2|1|%7%1|")));
 }
 
 // The import of a KC file into the open firm, as the code-list window's import runs it,

@@ -1,0 +1,123 @@
+#include "platform/PrivateFolder.h"
+
+#include "platform/PrivateFile.h"
+#include "support/FileBytes.h"
+#include "support/PrivateFileChecks.h"
+#include "support/TempFolder.h"
+
+#include <QDir>
+#include <QFile>
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+namespace {
+
+void putFile(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+}
+
+// Writes a file of the private folder through its descriptor.
+void putStaged(platform::PrivateFolder& folder, const QString& name, const QByteArray& bytes)
+{
+    const int fd = folder.CreateFile(name);
+    ASSERT_GE(fd, 0) << folder.ErrorString().toStdString();
+    EXPECT_EQ(::write(fd, bytes.constData(), size_t(bytes.size())), bytes.size());
+    ::close(fd);
+}
+
+QStringList allNames(const QString& path)
+{
+    return QDir(path).entryList(
+        QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot | QDir::System, QDir::Name);
+}
+
+} // namespace
+
+// Two files, one written through its descriptor and one by a name the way a library writes it,
+// replace the earlier pair together; they are their owner's alone, and nothing else is left.
+TEST(PrivateFolderTest, APairReplacesTheEarlierPairAndLeavesNothingElse)
+{
+    UmaskScope umask;
+    TempFolder target;
+    putFile(target.file(QStringLiteral("EXP01.TXT")), "old firm");
+    putFile(target.file(QStringLiteral("EXP02.TXT")), "old employees");
+    {
+        platform::PrivateFolder folder(target.path());
+        ASSERT_TRUE(folder.Open()) << folder.ErrorString().toStdString();
+        // The private folder is for its owner alone.
+        const QStringList made = allNames(target.path());
+        ASSERT_EQ(made.size(), 3);
+        EXPECT_EQ(fileMode(target.file(made.first())), 0700);
+        putStaged(folder, QStringLiteral("a"), "new firm");
+        putFile(folder.FilePath(QStringLiteral("b")), "new employees");
+        ASSERT_TRUE(
+            folder.Commit({{QStringLiteral("a"), target.file(QStringLiteral("EXP01.TXT"))},
+                           {QStringLiteral("b"), target.file(QStringLiteral("EXP02.TXT"))}}))
+            << folder.ErrorString().toStdString();
+    }
+    EXPECT_EQ(allNames(target.path()), (QStringList{"EXP01.TXT", "EXP02.TXT"}));
+    EXPECT_EQ(readFile(target.file(QStringLiteral("EXP01.TXT"))), "new firm");
+    EXPECT_EQ(readFile(target.file(QStringLiteral("EXP02.TXT"))), "new employees");
+    EXPECT_EQ(fileMode(target.file(QStringLiteral("EXP02.TXT"))), 0600);
+}
+
+// A place that cannot take its file (a folder, a link) refuses the whole pair before anything
+// moves: the earlier files stay as they were, the link and what it leads to too.
+TEST(PrivateFolderTest, APlaceThatCannotTakeItsFileKeepsTheWholeEarlierPair)
+{
+    TempFolder target;
+    TempFolder elsewhere;
+    putFile(elsewhere.file(QStringLiteral("mine.txt")), "mine");
+    for (const bool link : {false, true}) {
+        SCOPED_TRACE(link ? "link" : "folder");
+        putFile(target.file(QStringLiteral("EXP01.TXT")), "old firm");
+        const QString second = target.file(QStringLiteral("EXP02.TXT"));
+        QFile::remove(second);
+        QDir(target.path()).rmdir(QStringLiteral("EXP02.TXT"));
+        if (link)
+            ASSERT_TRUE(QFile::link(elsewhere.file(QStringLiteral("mine.txt")), second));
+        else
+            ASSERT_TRUE(QDir(target.path()).mkdir(QStringLiteral("EXP02.TXT")));
+        {
+            platform::PrivateFolder folder(target.path());
+            ASSERT_TRUE(folder.Open());
+            putStaged(folder, QStringLiteral("a"), "new firm");
+            putStaged(folder, QStringLiteral("b"), "new employees");
+            EXPECT_FALSE(
+                folder.Commit({{QStringLiteral("a"), target.file(QStringLiteral("EXP01.TXT"))},
+                               {QStringLiteral("b"), second}}));
+            EXPECT_FALSE(folder.ErrorString().isEmpty());
+            if (link) {
+                EXPECT_EQ(folder.ErrorString(), platform::SymLinkRefusedText(second));
+            }
+        }
+        EXPECT_EQ(allNames(target.path()), (QStringList{"EXP01.TXT", "EXP02.TXT"}));
+        EXPECT_EQ(readFile(target.file(QStringLiteral("EXP01.TXT"))), "old firm");
+        EXPECT_EQ(readFile(elsewhere.file(QStringLiteral("mine.txt"))), "mine");
+        EXPECT_EQ(platform::IsSymLink(second), link);
+    }
+}
+
+// The folder is reached through what it holds open: when its name is replaced by a link
+// meanwhile, what is written goes nowhere the link leads.
+TEST(PrivateFolderTest, AFolderNameReplacedByALinkLeadsNothingAway)
+{
+    TempFolder target;
+    TempFolder elsewhere;
+    platform::PrivateFolder folder(target.path());
+    ASSERT_TRUE(folder.Open());
+    const QStringList made = allNames(target.path());
+    ASSERT_EQ(made.size(), 1);
+    ASSERT_TRUE(QDir(target.path()).rmdir(made.first()));
+    ASSERT_TRUE(QFile::link(elsewhere.path(), target.file(made.first())));
+    QFile file(folder.FilePath(QStringLiteral("x")));
+    if (file.open(QIODevice::WriteOnly))
+        file.write("secret");
+    file.close();
+    EXPECT_TRUE(allNames(elsewhere.path()).isEmpty());
+    EXPECT_FALSE(folder.Commit(QStringLiteral("x"), target.file(QStringLiteral("x.txt"))));
+    EXPECT_FALSE(QFile::exists(target.file(QStringLiteral("x.txt"))));
+}

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <QByteArray>
+#include <QFile>
+#include <QString>
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/mount.h>
+#include <unistd.h>
+
+// A small disk of its own (a memory file system) mounted over a folder for the object's life,
+// so that a writer can be made to meet a full disk; only where the tests may mount one (as
+// root), IsValid says. LeaveFree fills it up to the given number of bytes.
+class SmallDisk
+{
+public:
+    SmallDisk(const QString& folder, int kilobytes) : m_folder(QFile::encodeName(folder))
+    {
+        const QByteArray options = "size=" + QByteArray::number(kilobytes) + "k,mode=0700";
+        m_mounted = ::mount("zulpas-test", m_folder.constData(), "tmpfs", MS_NOSUID | MS_NODEV,
+                            options.constData()) == 0;
+    }
+    ~SmallDisk()
+    {
+        if (m_filler >= 0)
+            ::close(m_filler);
+        if (m_mounted)
+            ::umount2(m_folder.constData(), MNT_DETACH);
+    }
+    SmallDisk(const SmallDisk&) = delete;
+    SmallDisk& operator=(const SmallDisk&) = delete;
+
+    bool IsValid() const { return m_mounted; }
+
+    // Fills the disk with a file of its own (no name in the folder) until `bytes` stay free.
+    bool LeaveFree(qint64 bytes)
+    {
+        if (m_filler < 0)
+            m_filler = ::open(m_folder.constData(), O_TMPFILE | O_RDWR | O_CLOEXEC, 0600);
+        if (m_filler < 0 || ::ftruncate(m_filler, 0) != 0)
+            return false;
+        const QByteArray page(4096, 'x');
+        qint64 written = 0;
+        while (::pwrite(m_filler, page.constData(), size_t(page.size()), written) == page.size())
+            written += page.size();
+        return errno == ENOSPC && ::ftruncate(m_filler, written - bytes) == 0 &&
+               ::fsync(m_filler) == 0;
+    }
+
+private:
+    QByteArray m_folder;
+    bool m_mounted = false;
+    int m_filler = -1;
+};
