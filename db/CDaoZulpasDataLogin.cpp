@@ -255,11 +255,16 @@ qint32 CDaoZulpasDataPrihlaseni::FindUzivatelLogin(qint32 firma, const QString& 
     return id;
 }
 
-QString CDaoZulpasDataPrihlaseni::GetUzivatelHeslo(qint32 firma, qint32 uzivatel)
+QString CDaoZulpasDataPrihlaseni::GetUzivatelHeslo(qint32 firma, qint32 uzivatel,
+                                                   QString* jmeno)
 {
     CDaoUzivStart rs(&GetDatabase());
     QString heslo;
-    nacistPrvniRadek(rs, loginUzivatelKlic(firma, uzivatel), [&] { heslo = rs.m_heslo; });
+    nacistPrvniRadek(rs, loginUzivatelKlic(firma, uzivatel), [&] {
+        heslo = rs.m_heslo;
+        if (jmeno)
+            *jmeno = rs.m_uzivjmeno;
+    });
     return heslo;
 }
 

@@ -209,7 +209,9 @@ public:
     // rights byte; 0 when none.
     qint32 FindUzivatelLogin(qint32 firma, const QString& jmeno, QString& heslo,
                              quint8* prava = nullptr);
-    QString GetUzivatelHeslo(qint32 firma, qint32 uzivatel);
+    // The stored password of the user (empty when there is none), and his login name when
+    // `jmeno` is given.
+    QString GetUzivatelHeslo(qint32 firma, qint32 uzivatel, QString* jmeno = nullptr);
     void SetUzivatelHeslo(qint32 firma, qint32 uzivatel, const QString& heslo);
     void LoadUzivatelIds(qint32 firma, std::vector<qint32>& ids);
     void SaveUzivatelPrava(qint32 firma, qint32 uzivatel, quint8 funkce, qint32 funkceOmez,
