@@ -255,8 +255,7 @@ qint32 CDaoZulpasDataPrihlaseni::FindUzivatelLogin(qint32 firma, const QString& 
     return id;
 }
 
-QString CDaoZulpasDataPrihlaseni::GetUzivatelHeslo(qint32 firma, qint32 uzivatel,
-                                                   QString* jmeno)
+QString CDaoZulpasDataPrihlaseni::GetUzivatelHeslo(qint32 firma, qint32 uzivatel, QString* jmeno)
 {
     CDaoUzivStart rs(&GetDatabase());
     QString heslo;
