@@ -368,7 +368,8 @@ public:
     // closed, archived into the folder and opened again; 1 archived, -1 not.
     using ArchivaceKrok = std::function<int(const QString& slozka, bool rozdelit)>;
     // The pay-out sheet (0 advances, 1 settlement), which offers an archive into the folder
-    // through the archive step first: the pay-out date, none when cancelled.
+    // through the archive step first (no archive page without a step: the user may not
+    // archive): the pay-out date, none when cancelled.
     using VyplataDialog = std::function<std::optional<COleDateTime>(
         int rezim, const QString& slozka, const ArchivaceKrok& krok)>;
     void SetVyplataDialog(VyplataDialog dialog) { m_vyplataDialog = std::move(dialog); }

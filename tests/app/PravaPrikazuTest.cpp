@@ -10,6 +10,7 @@
 #include "app/CZulpas40Main.h"
 #include "db/CDaoZulpasDataPrihlaseni.h"
 #include "forms/CAoHromadneParam.h"
+#include "forms/CUiArchivVyplatPsh.h"
 #include "forms/CUiHromadneDlgBar.h"
 #include "forms/CUiKDivizeStredDlg.h"
 #include "forms/CUiKHromadneDlg.h"
@@ -192,6 +193,23 @@ protected:
 
     CZulpas40Main* okno() { return m_instance->GetMainWindow(); }
 
+    // The month the firm is in, as stored.
+    int pocitanyMesic()
+    {
+        return dotaz(QStringLiteral("SELECT pocitanymes FROM STAV_KONFIG WHERE firma_id = %1")
+                         .arg(m_firma))
+            .toInt();
+    }
+
+    // An empty archive folder of the data set, which an archive would fill.
+    QString archivniSlozka()
+    {
+        const QString slozka = m_folder.file("archiv");
+        EXPECT_TRUE(QDir().mkpath(slozka));
+        doc().GetRegData()->SetDatabaseArchiv(slozka);
+        return slozka;
+    }
+
     // The selection list shown with its first entry current, as a click on its row leaves it.
     CUiVPracovView* seznamSPrvnim()
     {
@@ -224,6 +242,21 @@ protected:
     }
 
     qint32 m_utvarVedouciho = 0;
+};
+
+// A payroll clerk who is not kept to his own units (rights 0x42: the unit bit reversed) but
+// has no right to carry the data set out.
+class MzdovaBezArchivuTest : public PravaPrikazuTest
+{
+protected:
+    void SetUp() override { prihlasit(QStringLiteral("Mzdová")); }
+
+    void doplnitFirmu(CDaoZulpasDataPrihlaseni& data, CBoCasovyStav& stav) override
+    {
+        PravaPrikazuTest::doplnitFirmu(data, stav);
+        qint32 id = 0;
+        ASSERT_NO_FATAL_FAILURE(novyUzivatel(data, stav, {"Mzdová", 0x42}, id));
+    }
 };
 
 // Each restricted role logged in.
@@ -407,6 +440,52 @@ TEST_F(PravaPrikazuTest, TheHeadRemovesAnEmployee)
     okno()->RunCommand(44249);
     EXPECT_EQ(urednik.dialogy, QStringList{QStringLiteral("CUiKZpracDlg")});
     EXPECT_EQ(pocetPracovniku(), 2);
+}
+
+// The pay-outs close the month of the whole firm, and their first page archives the whole data
+// set: a clerk kept to his own units is offered neither pay-out, and sent through the menu or
+// the document's own route they open no sheet, write no archive and leave the month open.
+TEST_F(VlastniUtvaryTest, TheClerkOfOwnUnitsNeitherPaysOutNorArchivesTheWholeFirm)
+{
+    const QString slozka = archivniSlozka();
+    const int mesic = pocitanyMesic();
+    ASSERT_NE(seznamSPrvnim(), nullptr);
+    okno()->UpdateCommandStates();
+    for (const int prikaz : {44041, 44042}) {
+        SCOPED_TRACE(prikaz);
+        EXPECT_FALSE(okno()->FindAction(prikaz)->isEnabled());
+        PotvrzujiciUrednik urednik;
+        okno()->RunCommand(prikaz);
+        m_zpravy.clear();
+        EXPECT_FALSE(doc().ExecuteCommand(prikaz));
+        EXPECT_TRUE(urednik.dialogy.isEmpty()) << urednik.dialogy.join(u' ').toStdString();
+        EXPECT_EQ(m_zpravy, QStringList{QString::fromUtf8(kBezPrav)});
+    }
+    EXPECT_TRUE(QDir(slozka).entryList(QDir::Files).isEmpty());
+    EXPECT_EQ(pocitanyMesic(), mesic);
+}
+
+// A clerk of every unit pays out, but one without the right to carry the data set out gets the
+// pay-out sheet without its archive page: cancelled there, nothing is archived or closed.
+TEST_F(MzdovaBezArchivuTest, ThePayOutSheetOffersNoArchiveWithoutTheExportRight)
+{
+    const QString slozka = archivniSlozka();
+    const int mesic = pocitanyMesic();
+    ASSERT_NE(seznamSPrvnim(), nullptr);
+    okno()->UpdateCommandStates();
+    EXPECT_TRUE(okno()->FindAction(44042)->isEnabled());
+    EXPECT_FALSE(okno()->FindAction(CZulpas40Doc::kPrikazArchivace)->isEnabled());
+    PotvrzujiciUrednik urednik;
+    std::optional<bool> archivStranka;
+    urednik.vyplnit = [&](QDialog* dialog) {
+        if (auto* sheet = dynamic_cast<CUiArchivVyplatPsh*>(dialog))
+            archivStranka = sheet->GetArchivPage() != nullptr;
+    };
+    okno()->RunCommand(44042);
+    EXPECT_EQ(urednik.dialogy, QStringList{QStringLiteral("QWizard")});
+    EXPECT_EQ(archivStranka, std::optional<bool>(false));
+    EXPECT_TRUE(QDir(slozka).entryList(QDir::Files).isEmpty());
+    EXPECT_EQ(pocitanyMesic(), mesic);
 }
 
 // "Hromadně" needs the right to change one of the monthly lists: the viewer and the personnel
