@@ -273,6 +273,11 @@ public:
     // Whether the logged-in user was removed from the firm since the login (by the head, in
     // another run): then he is told so and the command must not run. One look-up by key.
     bool OdmitnoutOdstranenehoUzivatele() const;
+    // Takes the logged-in user's rights as they are stored now when the head changed them in
+    // another run since this run took them: the user, his units' filter and the selection are
+    // read again, and lowered rights are said and close an employee they no longer let him
+    // work on (without storing him, as the lowered rights refuse that). True when they changed.
+    bool PrevzitZmenenaPrava();
     // Stores the logged-in user's own first name and surname, which his filings and printed
     // forms then carry, in his row and in the run's user; false when refused (nothing stored).
     bool UlozitJmenoPrihlaseneho(const QString& jmeno, const QString& prijmeni);

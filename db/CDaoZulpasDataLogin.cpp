@@ -290,6 +290,9 @@ void CDaoZulpasDataPrihlaseni::SaveUzivatelPrava(qint32 firma, qint32 uzivatel, 
                   "uzivfuncfg_edit">(*this, {firma, uzivatel}, funkce, funkceOmez, funkceEdit,
                                      funcfgOmez, funcfgEdit);
     scope.Commit();
+    // The run's user who sets his own rights works with them from now on.
+    if (firma == m_prihlasenaFirma)
+        SetPrihlasenaPrava(uzivatel, funkce);
 }
 
 void CDaoZulpasDataPrihlaseni::DeleteUzivatel(qint32 firma, qint32 uzivatel)

@@ -244,6 +244,14 @@ protected:
     qint32 m_utvarVedouciho = 0;
 };
 
+// The same firm with the head logged in: he keeps "Útvar2" alone, the clerk "Útvar1" with the
+// three employees.
+class VedouciSUtvaremUcetniTest : public VlastniUtvaryTest
+{
+protected:
+    void SetUp() override { prihlasit(QStringLiteral("Vedoucí"), QStringLiteral("tajne")); }
+};
+
 // A payroll clerk who is not kept to his own units (rights 0x42: the unit bit reversed) but
 // has no right to carry the data set out.
 class MzdovaBezArchivuTest : public PravaPrikazuTest
@@ -486,6 +494,26 @@ TEST_F(MzdovaBezArchivuTest, ThePayOutSheetOffersNoArchiveWithoutTheExportRight)
     EXPECT_EQ(archivStranka, std::optional<bool>(false));
     EXPECT_TRUE(QDir(slozka).entryList(QDir::Files).isEmpty());
     EXPECT_EQ(pocitanyMesic(), mesic);
+}
+
+// The head administers the firm and works on every unit, whoever keeps it: after the unit of
+// the three employees was given to the clerk, his next login lists all three, in the
+// selection and in the window.
+TEST_F(VedouciSUtvaremUcetniTest, TheHeadSeesTheEmployeesOfAUnitGivenToAClerk)
+{
+    ASSERT_EQ(doc().GetVyber().GetCount(), 3u);
+    CUiVPracovView* seznam = seznamSPrvnim();
+    ASSERT_NE(seznam, nullptr);
+    ASSERT_EQ(seznam->topLevelItemCount(), 3);
+    QStringList jmena;
+    for (int i = 0; i < seznam->topLevelItemCount(); ++i)
+        for (int sloupec = 0; sloupec < seznam->columnCount(); ++sloupec)
+            if (seznam->topLevelItem(i)->text(sloupec).startsWith(QStringLiteral("Absolon")) ||
+                seznam->topLevelItem(i)->text(sloupec).startsWith(QStringLiteral("Bílý")) ||
+                seznam->topLevelItem(i)->text(sloupec).startsWith(QStringLiteral("Černý")))
+                jmena << seznam->topLevelItem(i)->text(sloupec).section(u' ', 0, 0);
+    EXPECT_EQ(jmena, (QStringList{QStringLiteral("Absolon"), QStringLiteral("Bílý"),
+                                  QStringLiteral("Černý")}));
 }
 
 // "Hromadně" needs the right to change one of the monthly lists: the viewer and the personnel
