@@ -234,6 +234,9 @@ qint32 CDaoZulpasDataPrihlaseni::InsertUzivatel(const NovyUzivatel& u)
         ReportDaoError(exception, nullptr, nullptr, 0, QStringLiteral("[STAV_SEMAFOR]"));
         return 0;
     }
+    // A user made after the firm gets the firm's reports, which his rights then show him.
+    if (!u.bezSestav)
+        RegisterSestavyUzivatele(u.firma, id);
     scope.Commit();
     return id;
 }

@@ -4,6 +4,7 @@
 // selection list's keys hand them to the list.
 
 #include "TriPracovniciFixture.h"
+#include "VyberSestav.h"
 #include "app/CBoHesloUzivatele.h"
 #include "app/CBoZulSprava.h"
 #include "app/CUiAppStav.h"
@@ -24,6 +25,7 @@
 #include "ui/DlgItem.h"
 #include "views/CUiPValutyView.h"
 #include "views/CUiVPracovView.h"
+#include "views/CUiVSestavView.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -267,6 +269,37 @@ protected:
     }
 };
 
+// A clerk of own units (0x02) and a viewer (0x08) made as the user administration's form makes
+// them, with the reports the firm has; the clerk keeps "Útvar1" with the three employees.
+class SestavyNovychUzivateluTest : public PravaPrikazuTest,
+                                   public ::testing::WithParamInterface<Omezeny>
+{
+protected:
+    void SetUp() override { prihlasit(QString::fromUtf8(GetParam().jmeno)); }
+
+    void doplnitFirmu(CDaoZulpasDataPrihlaseni& data, CBoCasovyStav& stav) override
+    {
+        qint32 ucetni = 0;
+        for (const Omezeny& o : {Omezeny{"Účetní", 0x02}, Omezeny{"Prohlížeč", 0x08}}) {
+            CBoZulSprava sprava(data, stav);
+            CDaoZulpasDataPrihlaseni::NovyUzivatel novy;
+            novy.firma = m_firma;
+            novy.jmeno = QString::fromUtf8(o.jmeno);
+            novy.funkce = o.prava;
+            qint32 id = 0;
+            ASSERT_EQ(sprava.NovyUzivatel(novy, id), CBoZulSprava::kPristupPlny);
+            ASSERT_NE(id, 0);
+            data.SetUzivatelHeslo(m_firma, id,
+                                  CBoHesloUzivatele::Vytvorit(QStringLiteral("heslo")));
+            if (o.prava == 0x02)
+                ucetni = id;
+        }
+        ASSERT_NO_FATAL_FAILURE(ulozitUtvar(m_utvar, QStringLiteral("Útvar1"), ucetni));
+    }
+};
+
+constexpr Omezeny kNoviUzivatele[] = {{"Účetní", 0x02}, {"Prohlížeč", 0x08}};
+
 // Each restricted role logged in.
 class PravaOmezenehoTest : public PravaPrikazuTest, public ::testing::WithParamInterface<Omezeny>
 {
@@ -282,6 +315,8 @@ std::string JmenoRole(const ::testing::TestParamInfo<Omezeny>& info)
 } // namespace
 
 INSTANTIATE_TEST_SUITE_P(Role, PravaOmezenehoTest, ::testing::ValuesIn(kOmezeni), JmenoRole);
+INSTANTIATE_TEST_SUITE_P(Role, SestavyNovychUzivateluTest, ::testing::ValuesIn(kNoviUzivatele),
+                         JmenoRole);
 
 // "Zrušení pracovníka", "Zrušení prac. poměru", "Změna počítaného období" and "Nastavení -
 // Nárok na dovolenou" are offered to none of the restricted roles, sent through the document
@@ -514,6 +549,24 @@ TEST_F(VedouciSUtvaremUcetniTest, TheHeadSeesTheEmployeesOfAUnitGivenToAClerk)
                 jmena << seznam->topLevelItem(i)->text(sloupec).section(u' ', 0, 0);
     EXPECT_EQ(jmena, (QStringList{QStringLiteral("Absolon"), QStringLiteral("Bílý"),
                                   QStringLiteral("Černý")}));
+}
+
+// A user made after the firm finds its reports in the lists of forms, monthly and yearly
+// reports; "Vytvoření sestavy za celou firmu", which would hold every unit, is greyed for the
+// clerk kept to his unit and offered to the viewer, whom no unit restricts.
+TEST_P(SestavyNovychUzivateluTest, TheReportListsHoldTheFirmsReports)
+{
+    for (const int pohled : {44145, 44146, 44147}) {
+        SCOPED_TRACE(pohled);
+        CUiVSestavView* sestavy = urednik::vyberSestav(okno(), pohled);
+        ASSERT_NE(sestavy, nullptr);
+        EXPECT_GT(sestavy->topLevelItemCount(), 0);
+        sestavy->setCurrentItem(sestavy->topLevelItem(0));
+        sestavy->topLevelItem(0)->setSelected(true);
+        okno()->UpdateCommandStates();
+        EXPECT_EQ(okno()->FindAction(CUiVSestavView::kCmdVytvoritFirma)->isEnabled(),
+                  GetParam().prava != 0x02);
+    }
 }
 
 // "Hromadně" needs the right to change one of the monthly lists: the viewer and the personnel

@@ -17,6 +17,7 @@
 #include "db/CDaoZulpasDataPrihlaseni.h"
 #include "platform/CodePage.h"
 
+#include <QAction>
 #include <QDir>
 #include <QFile>
 #include <QStringList>
@@ -161,28 +162,37 @@ INSTANTIATE_TEST_SUITE_P(Role, SestavyVlastnichUtvaruTest, ::testing::ValuesIn(k
 INSTANTIATE_TEST_SUITE_P(RoleSExportem, SestavyVlastnichUtvaruTest,
                          ::testing::ValuesIn(kRoleSExportem), JmenoRole);
 
-// The selection shows the user Bílý and Černý; "Vytvoření sestavy za celou firmu" (44276) and
-// "Vytvoření sestavy pro výběr" give the same two, not Absolon of the head's unit.
+// The selection shows the user Bílý and Černý; "Vytvoření sestavy pro výběr" gives the same
+// two, not Absolon of the head's unit. "Vytvoření sestavy za celou firmu" (44276) is not
+// offered to a user kept to his units; one who administers the firm gets all three with both.
 TEST_P(SestavyVlastnichUtvaruTest, TheWholeFirmIsTheUsersUnits)
 {
     const QStringList utvaru{QStringLiteral("102"), QStringLiteral("103")};
     ASSERT_EQ(vyber(), dosah(utvaru));
-    EXPECT_EQ(vytvorit(CUiVSestavView::kCmdVytvoritFirma), dosah(utvaru));
+    if (GetParam().export_) {
+        EXPECT_EQ(vytvorit(CUiVSestavView::kCmdVytvoritFirma), dosah(utvaru));
+    } else {
+        ASSERT_NE(urednik::vyberSestav(okno(), kMesicniSestavy), nullptr);
+        okno()->UpdateCommandStates();
+        EXPECT_FALSE(okno()->FindAction(CUiVSestavView::kCmdVytvoritFirma)->isEnabled());
+        EXPECT_FALSE(okno()->FindAction(CUiVSestavView::kCmdVytvoritFirmaObdobi)->isEnabled());
+    }
     EXPECT_EQ(vytvorit(CUiVSestavView::kCmdVytvoritVyber), dosah(utvaru));
 }
 
 // Another run moves Bílý into the head's unit after the user's list was read: the list still
-// shows him, but the run for the listed employees, the run for him alone (the list's current
-// row) and the run for the whole firm leave him out; Černý stays, and the run for Bílý alone
-// holds nobody.
+// shows him, but the run for the listed employees and the run for him alone (the list's
+// current row) leave him out; Černý stays, and the run for Bílý alone holds nobody. Who
+// administers the firm keeps all three, also in the run for the whole firm.
 TEST_P(SestavyVlastnichUtvaruTest, AnEmployeeMovedAwayAfterTheListWasReadIsLeftOut)
 {
     ASSERT_NO_FATAL_FAILURE(presunout(stroj(), m_pracovnici[1], m_utvar2));
     ASSERT_EQ(vyber(), dosah({QStringLiteral("102"), QStringLiteral("103")}));
     EXPECT_EQ(vytvorit(CUiVSestavView::kCmdVytvoritVyber), dosah({QStringLiteral("103")}));
-    EXPECT_EQ(vytvorit(CUiVSestavView::kCmdVytvoritFirma), dosah({QStringLiteral("103")}));
-    if (GetParam().export_)
+    if (GetParam().export_) {
+        EXPECT_EQ(vytvorit(CUiVSestavView::kCmdVytvoritFirma), dosah({QStringLiteral("103")}));
         return;
+    }
     doc().GetVyber().SetCurrent(0);
     ASSERT_EQ(doc().GetAktualniPracovnik()->GetPracId(), m_pracovnici[1]);
     EXPECT_EQ(vytvorit(CUiVSestavView::kCmdVytvoritPracovnik), QStringList{});
