@@ -91,6 +91,25 @@ protected:
 
     CZulpas40Main* okno() { return m_instance->GetMainWindow(); }
 
+    // The first employee, opened before the head's change, changed and saved after it: the
+    // save is refused with the message that starts as `zprava`, and nothing is written.
+    void ulozitPoZmene(const char* zprava)
+    {
+        ASSERT_EQ(stroj().OpenPracovnik(m_pracovnici[0]), 0);
+        ASSERT_NO_FATAL_FAILURE(odstranitZastupce());
+        const QString pred = stavDat();
+        stroj().m_pracovnik.jmeno = QStringLiteral("Změněný");
+        EXPECT_FALSE(stroj().SavePracovnik());
+        ASSERT_EQ(m_handler.errors.size(), 1);
+        EXPECT_TRUE(m_handler.errors.first().errorText.contains(QString::fromUtf8(zprava)))
+            << m_handler.errors.first().errorText.toStdString();
+        m_handler.errors.clear();
+        EXPECT_EQ(stavDat(), pred);
+        EXPECT_EQ(hodnota(QStringLiteral("SELECT jmeno FROM PRAC WHERE ppracovnik_id = %1")
+                              .arg(m_pracovnici[0])),
+                  QStringLiteral("Adam"));
+    }
+
     qint32 m_zastupce = 0;
     quint8 m_prava = 0x05;
     // The rights the head gives the deputy instead of removing him.
@@ -139,20 +158,8 @@ TEST_F(OdstranenyUzivatelTest, CommandsOfTheRemovedUsersRunAreRefused)
 // ends without a failure.
 TEST_F(OdstranenyUzivatelTest, TheSaveAndTheOpenOfTheRemovedUsersRunWriteNothing)
 {
-    ASSERT_EQ(stroj().OpenPracovnik(m_pracovnici[0]), 0);
-    ASSERT_NO_FATAL_FAILURE(odstranitZastupce());
+    ASSERT_NO_FATAL_FAILURE(ulozitPoZmene(kOdstranen));
     const QString pred = stavDat();
-
-    stroj().m_pracovnik.jmeno = QStringLiteral("Změněný");
-    EXPECT_FALSE(stroj().SavePracovnik());
-    ASSERT_EQ(m_handler.errors.size(), 1);
-    EXPECT_TRUE(m_handler.errors.first().errorText.contains(QString::fromUtf8(kOdstranen)))
-        << m_handler.errors.first().errorText.toStdString();
-    m_handler.errors.clear();
-    EXPECT_EQ(
-        hodnota(
-            QStringLiteral("SELECT jmeno FROM PRAC WHERE ppracovnik_id = %1").arg(m_pracovnici[0])),
-        QStringLiteral("Adam"));
     stroj().ClosePracovnik();
     m_handler.errors.clear();
 
@@ -176,17 +183,7 @@ namespace {
 // program then ends without a failure.
 TEST_F(SnizenaPravaTest, LoweredRightsRefuseTheNextSaveAndHoldFromTheNextCommand)
 {
-    ASSERT_EQ(stroj().OpenPracovnik(m_pracovnici[0]), 0);
-    ASSERT_NO_FATAL_FAILURE(odstranitZastupce());
-    const QString pred = stavDat();
-
-    stroj().m_pracovnik.jmeno = QStringLiteral("Změněný");
-    EXPECT_FALSE(stroj().SavePracovnik());
-    ASSERT_EQ(m_handler.errors.size(), 1);
-    EXPECT_TRUE(m_handler.errors.first().errorText.contains(QString::fromUtf8(kSnizena)))
-        << m_handler.errors.first().errorText.toStdString();
-    m_handler.errors.clear();
-    EXPECT_EQ(stavDat(), pred);
+    ASSERT_NO_FATAL_FAILURE(ulozitPoZmene(kSnizena));
 
     m_zpravy.clear();
     okno()->RunCommand(CUiVPracovView::kView);
@@ -197,6 +194,7 @@ TEST_F(SnizenaPravaTest, LoweredRightsRefuseTheNextSaveAndHoldFromTheNextCommand
     EXPECT_FALSE(stroj().IsOtevren());
     EXPECT_FALSE(okno()->FindAction(CZulpas40Doc::kPrikazNovyPracovnik)->isEnabled());
     EXPECT_FALSE(okno()->FindAction(44249)->isEnabled());
+    // Closed unsaved: the typed name was not stored with the new rights either.
     EXPECT_EQ(
         hodnota(
             QStringLiteral("SELECT jmeno FROM PRAC WHERE ppracovnik_id = %1").arg(m_pracovnici[0])),
