@@ -193,15 +193,7 @@ protected:
 
     CBoMzdyStroj& mzdy()
     {
-        return spocitej(3, 2009, {Pomer{}}, [](CBoMzdyStroj&) {
-            const CAoObdobi obdobi(3, 2009);
-            CBoCasovyStav::GetSlozkyStav().AddVestaveneRozlozeni();
-            const quint8 dane = 0x01 | 0x08 | 0x10 | 0x40;
-            definuj(kOdmena, 4, dane, obdobi);
-            definuj(kHodinovka, 6, dane, obdobi);
-            definuj(kValuta, 41, dane, obdobi);
-            definuj(kPrumer, 122, dane, obdobi);
-        });
+        return brezen2009({{kOdmena, 4}, {kHodinovka, 6}, {kValuta, 41}, {kPrumer, 122}});
     }
 
     CBoMzdyStroj& nepritomnosti(quint16 rok)
