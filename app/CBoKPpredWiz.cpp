@@ -1,6 +1,7 @@
 #include "app/CBoKPpredWiz.h"
 
 #include "app/CBoHesloUzivatele.h"
+#include "app/CBoPrihlaseniPokusy.h"
 #include "common/CAoPracovnik.h"
 #include "common/CItemSink.h"
 #include "db/CDaoZulpasDataPrihlaseni.h"
@@ -10,6 +11,8 @@
 #include "payroll/core/CBoMzdyStroj.h"
 #include "payroll/core/CBoPracMes.h"
 #include "payroll/core/CBoUzivatel.h"
+#include "platform/PrintfFormat.h"
+#include "platform/StringTable.h"
 
 namespace {
 
@@ -216,13 +219,40 @@ int CBoKPpredWiz::Validate(int)
         return kChybaNeuplne;
     }
     CDaoZulpasDataPrihlaseni* data = CBoCasovyStav::GetData<CDaoZulpasDataPrihlaseni>();
-    QString ulozene;
-    if (data)
-        ulozene = data->GetUzivatelHeslo(CBoCasovyStav::GetFirmaId(), m_prebirajici);
+    if (!data) {
+        VymazatHeslo();
+        return kChybaHeslo;
+    }
+    const qint32 firma = CBoCasovyStav::GetFirmaId();
+    QString jmeno;
+    const QString ulozene = data->GetUzivatelHeslo(firma, m_prebirajici, &jmeno);
+    // The same count as the login's for this name: a guess here waits as one there does, and
+    // a failure here makes the login wait too.
+    CBoPrihlaseniPokusy pokusy(*data, firma, jmeno);
+    m_cekat = jmeno.isEmpty() ? 0 : pokusy.ZbyvaCekat();
+    if (m_cekat > 0) {
+        VymazatHeslo();
+        return kChybaCekat;
+    }
     // Only the salted hash is kept; a user without one matches nothing.
     const bool shoda = !ulozene.isEmpty() && CBoHesloUzivatele::Overit(m_heslo, ulozene);
     VymazatHeslo();
-    return shoda ? 0 : kChybaHeslo;
+    if (jmeno.isEmpty())
+        return shoda ? 0 : kChybaHeslo;
+    if (!shoda) {
+        pokusy.Neuspech();
+        return kChybaHeslo;
+    }
+    pokusy.Uspech();
+    return 0;
+}
+
+void CBoKPpredWiz::GetMessageText(QString& text, int kod, const QString& argument) const
+{
+    if (kod == kChybaCekat)
+        text = platform::formatPrintf(platform::tr(kod), {qint64(m_cekat)});
+    else
+        CAoKontrolaData::GetMessageText(text, kod, argument);
 }
 
 int CBoKPpredWiz::Save(int)

@@ -21,6 +21,8 @@ public:
     static constexpr int kIdHeslo = 5487;
     static constexpr int kChybaNeuplne = 15021;
     static constexpr int kChybaHeslo = 15276;
+    // The receiving clerk's name waits after failed passwords (the login's wait).
+    static constexpr int kChybaCekat = 15881;
     // Users with this bit of the rights byte are payroll clerks of own departments.
     static constexpr quint8 kPravoUtvary = 0x02;
     // The hand-over variant the form offers: at once (the shared one stays hidden).
@@ -38,8 +40,13 @@ public:
     int ValidateChildren(int) override { return 0; }
     int SaveChildren(int) override { return 0; }
     // 0 when read-only; 15021 without a receiving clerk or a target department; 15276 when
-    // the typed password is not the receiving clerk's. The typed password is wiped.
+    // the typed password is not the receiving clerk's; 15881 while the receiving clerk's name
+    // waits after failed passwords. The password is guessed here no more cheaply than at the
+    // login: each failure counts against the clerk's name as a failed login does. The typed
+    // password is wiped.
     int Validate(int mode) override;
+    // 15881 with the seconds still to wait.
+    void GetMessageText(QString& text, int kod, const QString& argument) const override;
     // Hands the employee over in the month: at once into the target department alone, shared
     // as the second (or, for a group-1 target, the first) department of the month. 0.
     int Save(int mode) override;
@@ -73,6 +80,8 @@ public:
     QString m_zadnyUtvar;
     QString m_jmenoPredavajiciho;
     qint32 m_meziUzaverkami = 0;
+    // The seconds the last refused attempt had still to wait.
+    int m_cekat = 0;
 
 private:
     // The receiving clerk's departments offered (the employee's department group between the

@@ -277,6 +277,11 @@ public:
     // Whether the logged-in user was removed from the firm since the login (by the head, in
     // another run): then he is told so and the command must not run. One look-up by key.
     bool OdmitnoutOdstranenehoUzivatele() const;
+    // Takes the logged-in user's rights as they are stored now when the head changed them in
+    // another run since this run took them: the user, his units' filter and the selection are
+    // read again, and lowered rights are said and close an employee they no longer let him
+    // work on (without storing him, as the lowered rights refuse that). True when they changed.
+    bool PrevzitZmenenaPrava();
     // Stores the logged-in user's own first name and surname, which his filings and printed
     // forms then carry, in his row and in the run's user; false when refused (nothing stored).
     bool UlozitJmenoPrihlaseneho(const QString& jmeno, const QString& prijmeni);
@@ -376,7 +381,8 @@ public:
     // closed, archived into the folder and opened again; 1 archived, -1 not.
     using ArchivaceKrok = std::function<int(const QString& slozka, bool rozdelit)>;
     // The pay-out sheet (0 advances, 1 settlement), which offers an archive into the folder
-    // through the archive step first: the pay-out date, none when cancelled.
+    // through the archive step first (no archive page without a step: the user may not
+    // archive): the pay-out date, none when cancelled.
     using VyplataDialog = std::function<std::optional<COleDateTime>(
         int rezim, const QString& slozka, const ArchivaceKrok& krok)>;
     void SetVyplataDialog(VyplataDialog dialog) { m_vyplataDialog = std::move(dialog); }

@@ -234,10 +234,12 @@ int CZulpas40Doc::GetViewAccess(int viewId) const
 
 int CZulpas40Doc::GetVyplataPristup() const
 {
-    // The pay-out writes the month of every employee: it needs the right to write employee
-    // data, and a period that may be written.
+    // The pay-out writes the month of every employee of the firm and closes the firm's month:
+    // it needs the right to write employee data for every unit (a user kept to his own units
+    // would pay out and close the others' employees), and a period that may be written.
     const quint8 prava = GetPrava();
-    if (prava == 0 || !(prava & kPristupZamestnanci) || m_stav->IsJenProCteni())
+    if (prava == 0 || !(prava & kPristupZamestnanci) || m_stav->IsJenProCteni() ||
+        !m_stav->GetUzivatelRef().IsNeomezeny())
         return 3;
     return 0;
 }

@@ -1,15 +1,22 @@
 #include "app/CBoLoginSluzby.h"
 #include "app/CBoZulSprava.h"
 #include "app/CZulpas40Doc.h"
+#include "app/ZulFirmaStav.h"
 #include "db/CDaoZulpasDataCasti.h"
+#include "db/CDaoZulpasDataPrihlaseni.h"
 #include "db/CDaoZulpasDataZaklad.h"
 #include "payroll/core/CBoCasovyStav.h"
+#include "payroll/core/CBoMzdyStroj.h"
+#include "payroll/core/CBoPracMes.h"
 #include "payroll/core/CBoUzivatel.h"
 
 namespace {
 
 // "Přihlášený uživatel byl mezitím z firmy odstraněn, ..."
 constexpr int kDocUzivatelOdstranen = 15882;
+// "Přístupová práva přihlášeného uživatele byla mezitím snížena, ..."
+constexpr int kDocPravaSnizena = 15884;
+constexpr int kPohledVyberPracovniku = 44132;
 
 } // namespace
 
@@ -19,6 +26,34 @@ bool CZulpas40Doc::OdmitnoutOdstranenehoUzivatele() const
         return false;
     if (m_pLoginZpravy)
         m_pLoginZpravy->ShowMessage(kDocUzivatelOdstranen);
+    return true;
+}
+
+bool CZulpas40Doc::PrevzitZmenenaPrava()
+{
+    if (!m_data || !m_stav || m_stav->GetFirma() == 0)
+        return false;
+    auto& data = *DataCast<CDaoZulpasDataPrihlaseni>(m_data.get());
+    CBoUzivatel& uzivatel = m_stav->GetUzivatelRef();
+    const quint8 stara = uzivatel.GetPrava();
+    const std::optional<quint8> nova = data.ReadPrihlasenaPrava();
+    if (!nova || *nova == stara)
+        return false;
+    if (LoadUzivatelId(data, m_stav->GetFirma(), uzivatel.GetId(), *m_stav) == 0)
+        return false;
+    if (CDaoZulpasDataPrihlaseni::IsPravaSnizena(stara, *nova)) {
+        if (m_pLoginZpravy)
+            m_pLoginZpravy->ShowMessage(kDocPravaSnizena);
+        CBoMzdyStroj& stroj = m_stav->GetMzdyStrojRef();
+        const CBoPracMes* mesic = stroj.IsOtevren() ? stroj.GetPracMes() : nullptr;
+        if (stroj.IsOtevren() &&
+            (GetZapisPracovnikuPristup() != 0 || (mesic && !IsUtvarUzivatele(mesic->GetUtvar())))) {
+            stroj.ResetPracovnik();
+            m_appStav.ShowViewWithoutSaving(kPohledVyberPracovniku);
+        }
+    }
+    NacistVyber();
+    UpdateAllViews();
     return true;
 }
 

@@ -58,9 +58,11 @@ int CZulpas40Doc::RunVyplata(bool vyuctovani)
     // Closing the data set ends this run's holds in it: the archive step gives the exclusive
     // one back first and takes it again once the firm is open, unless somebody came in
     // meanwhile.
+    // The archive holds the whole data set: the sheet offers it only to who may archive, and
+    // the step asks the right again where it runs.
     const auto archivace = [this, archivovat = KrokArchivace(hlavni)](const QString& slozka,
                                                                       bool rozdelit) {
-        if (!m_login || !m_regData)
+        if (!m_login || !m_regData || !OveritPrikaz(kPrikazArchivace))
             return -1;
         m_stav->UnlockFirmaExclusive();
         const int archiv = archivovat(slozka, rozdelit);
@@ -68,8 +70,9 @@ int CZulpas40Doc::RunVyplata(bool vyuctovani)
             m_stav->LockFirmaExclusive();
         return archiv;
     };
-    const std::optional<COleDateTime> datum =
-        m_vyplataDialog(vyuctovani ? 1 : 0, GetArchivSlozka(), archivace);
+    const std::optional<COleDateTime> datum = m_vyplataDialog(
+        vyuctovani ? 1 : 0, GetArchivSlozka(),
+        IsPrikazPovolen(kPrikazArchivace) ? ArchivaceKrok(archivace) : ArchivaceKrok());
     const bool drzi = m_stav->HasSemafor(CBoCasovyStav::kSemaforExkluzivni);
     if (!datum) {
         vysledek = kLoginZrusen;

@@ -754,9 +754,12 @@ bool CZulpas40Main::provestPrikaz(int prikaz)
         close();
         return true;
     }
-    // A run whose user was removed meanwhile only ends.
+    // A run whose user was removed meanwhile only ends; one whose rights the head changed
+    // meanwhile works with the new ones from this command on.
     if (m_doc && m_doc->OdmitnoutOdstranenehoUzivatele())
         return false;
+    if (m_doc && m_doc->PrevzitZmenenaPrava())
+        UpdateCommandStates();
     // A new firm closes the open one: the clerk confirms it first (when he may make one).
     if (prikaz == kMainNovaFirma && m_doc && m_doc->GetCasovyStav().GetFirma() != 0 &&
         m_doc->IsPrikazPovolen(prikaz) &&

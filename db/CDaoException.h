@@ -36,6 +36,8 @@ public:
     static constexpr qint32 kCancelled = 3059;
     // The run's user was removed from his firm meanwhile: nothing more of his run is written.
     static constexpr qint32 kUserRemoved = 3036;
+    // The run's user's rights were lowered meanwhile: nothing is written with the old ones.
+    static constexpr qint32 kUserRightsLowered = 3037;
 
     CDaoException() = default;
     CDaoException(qint32 code, const QString& source, const QString& description);
@@ -54,12 +56,12 @@ public:
     // busy and locked codes, also in their extended forms).
     bool IsLocked() const;
     // A write refused before it changed anything: its record was changed by another user since
-    // it was read, a text is wider than its field, or the run's user was removed. The user is
-    // told; the program goes on.
+    // it was read, a text is wider than its field, or the run's user was removed or his rights
+    // lowered. The user is told; the program goes on.
     bool IsRefusedWrite() const
     {
         return GetFirstErrorCode() == kRowChanged || GetFirstErrorCode() == kFieldTooSmall ||
-               GetFirstErrorCode() == kUserRemoved;
+               GetFirstErrorCode() == kUserRemoved || GetFirstErrorCode() == kUserRightsLowered;
     }
 
 private:

@@ -235,6 +235,9 @@ qint32 CDaoZulpasDataPrihlaseni::InsertUzivatel(const NovyUzivatel& u)
         ReportDaoError(exception, nullptr, nullptr, 0, QStringLiteral("[STAV_SEMAFOR]"));
         return 0;
     }
+    // A user made after the firm gets the firm's reports, which his rights then show him.
+    if (!u.bezSestav)
+        RegisterSestavyUzivatele(u.firma, id);
     scope.Commit();
     return id;
 }
@@ -256,11 +259,15 @@ qint32 CDaoZulpasDataPrihlaseni::FindUzivatelLogin(qint32 firma, const QString& 
     return id;
 }
 
-QString CDaoZulpasDataPrihlaseni::GetUzivatelHeslo(qint32 firma, qint32 uzivatel)
+QString CDaoZulpasDataPrihlaseni::GetUzivatelHeslo(qint32 firma, qint32 uzivatel, QString* jmeno)
 {
     CDaoUzivStart rs(&GetDatabase());
     QString heslo;
-    nacistPrvniRadek(rs, loginUzivatelKlic(firma, uzivatel), [&] { heslo = rs.m_heslo; });
+    nacistPrvniRadek(rs, loginUzivatelKlic(firma, uzivatel), [&] {
+        heslo = rs.m_heslo;
+        if (jmeno)
+            *jmeno = rs.m_uzivjmeno;
+    });
     return heslo;
 }
 
@@ -287,6 +294,9 @@ void CDaoZulpasDataPrihlaseni::SaveUzivatelPrava(qint32 firma, qint32 uzivatel, 
                   "uzivfuncfg_edit">(*this, {firma, uzivatel}, funkce, funkceOmez, funkceEdit,
                                      funcfgOmez, funcfgEdit);
     scope.Commit();
+    // The run's user who sets his own rights works with them from now on.
+    if (firma == m_prihlasenaFirma)
+        SetPrihlasenaPrava(uzivatel, funkce);
 }
 
 void CDaoZulpasDataPrihlaseni::DeleteUzivatel(qint32 firma, qint32 uzivatel)

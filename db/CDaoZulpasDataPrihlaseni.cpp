@@ -17,6 +17,8 @@ namespace {
 
 // "Přihlášený uživatel byl mezitím z firmy odstraněn. ..."
 constexpr int kPrihlasenyOdstranen = 15882;
+// "Přístupová práva přihlášeného uživatele byla mezitím snížena. ..."
+constexpr int kPravaSnizena = 15884;
 
 const QString kPrihlaseniTabulka = QStringLiteral("STAV_PRIHLASENI");
 
@@ -69,20 +71,39 @@ bool CDaoZulpasDataPrihlaseni::SaveNeuspesnaPrihlaseni(qint32 firma, const QStri
     return true;
 }
 
-bool CDaoZulpasDataPrihlaseni::IsPrihlasenyOdstranen()
+std::optional<quint8> CDaoZulpasDataPrihlaseni::ReadPrihlasenaPrava()
 {
     if (m_prihlasenyUzivatel == 0 || !GetConnection() || !GetDatabase().IsOpen())
-        return false;
+        return std::nullopt;
     CDaoUzivStart rs(&GetDatabase());
-    return CDaoRowMapper(*this).Exists(rs, CDaoRowFilter(CDaoRowValues()
-                                                             .Long(kFirma, m_prihlasenaFirma)
-                                                             .Long(QStringLiteral("[uuzivatel_id]"),
-                                                                   m_prihlasenyUzivatel))) == 0;
+    CDaoRowMapper(*this).Open(
+        rs, CDaoRowFilter(CDaoRowValues()
+                              .Long(kFirma, m_prihlasenaFirma)
+                              .Long(QStringLiteral("[uuzivatel_id]"), m_prihlasenyUzivatel)));
+    std::optional<quint8> prava;
+    if (!rs.IsEOF())
+        prava = rs.m_uzivfunkce;
+    rs.Close();
+    return prava;
+}
+
+bool CDaoZulpasDataPrihlaseni::IsPrihlasenyOdstranen()
+{
+    return m_prihlasenyUzivatel != 0 && GetConnection() && GetDatabase().IsOpen() &&
+           !ReadPrihlasenaPrava();
 }
 
 void CDaoZulpasDataPrihlaseni::CheckTransactionEntry()
 {
-    if (IsPrihlasenyOdstranen())
+    if (m_prihlasenyUzivatel == 0 || !GetConnection() || !GetDatabase().IsOpen())
+        return;
+    const std::optional<quint8> prava = ReadPrihlasenaPrava();
+    if (!prava)
         throw CDaoException(CDaoException::kUserRemoved, QStringLiteral("UZIVATEL"),
                             platform::tr(kPrihlasenyOdstranen));
+    // The run works with the rights it was given until its next command takes the new ones:
+    // a write the lowered rights may not allow any more is not made with the old ones.
+    if (m_prihlasenaPrava >= 0 && IsPravaSnizena(quint8(m_prihlasenaPrava), *prava))
+        throw CDaoException(CDaoException::kUserRightsLowered, QStringLiteral("UZIVATEL"),
+                            platform::tr(kPravaSnizena));
 }

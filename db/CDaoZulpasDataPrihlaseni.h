@@ -209,7 +209,9 @@ public:
     // rights byte; 0 when none.
     qint32 FindUzivatelLogin(qint32 firma, const QString& jmeno, QString& heslo,
                              quint8* prava = nullptr);
-    QString GetUzivatelHeslo(qint32 firma, qint32 uzivatel);
+    // The stored password of the user (empty when there is none), and his login name when
+    // `jmeno` is given.
+    QString GetUzivatelHeslo(qint32 firma, qint32 uzivatel, QString* jmeno = nullptr);
     void SetUzivatelHeslo(qint32 firma, qint32 uzivatel, const QString& heslo);
     void LoadUzivatelIds(qint32 firma, std::vector<qint32>& ids);
     void SaveUzivatelPrava(qint32 firma, qint32 uzivatel, quint8 funkce, qint32 funkceOmez,
@@ -241,10 +243,27 @@ public:
     {
         m_prihlasenaFirma = firma;
         m_prihlasenyUzivatel = uzivatel;
+        m_prihlasenaPrava = -1;
+    }
+    // The rights byte the run's user (when it is he) has been given to work with, read from
+    // his row: from now on a transaction begins only while his row keeps every right of it.
+    void SetPrihlasenaPrava(qint32 uzivatel, quint8 funkce)
+    {
+        if (uzivatel != 0 && uzivatel == m_prihlasenyUzivatel)
+            m_prihlasenaPrava = funkce;
     }
     // Whether the run's user (SetPrihlasenyUzivatel) was removed from his firm meanwhile; false
     // when no user is set or the data set is closed.
     bool IsPrihlasenyOdstranen();
+    // The rights byte stored for the run's user now; none when no user is set, the data set
+    // is closed or the user was removed.
+    std::optional<quint8> ReadPrihlasenaPrava();
+    // Whether `nova` takes a right of `stara` away: a bit cleared, or the bit 0x40, which
+    // reverses what the others restrict, changed either way.
+    static bool IsPravaSnizena(quint8 stara, quint8 nova)
+    {
+        return (stara & ~nova) != 0 || ((stara ^ nova) & 0x40) != 0;
+    }
     // The unit-owner filter from the logged-in user's rights byte.
     void SetOmezeniUtvar(quint8 funkce, qint32 uzivatel);
     qint32 GetOmezeniUtvar() const { return m_omezeniUtvar; }
@@ -344,6 +363,7 @@ protected:
 
     // The server's expressions that the locks write and test: those of the database kind.
     virtual struct CDaoSemaforDialekt GetSemaforDialekt() const;
-    // Refuses a transaction of a run whose user was removed (CDaoException::kUserRemoved).
+    // Refuses a transaction of a run whose user was removed (CDaoException::kUserRemoved) or
+    // whose rights were lowered since he was given them (CDaoException::kUserRightsLowered).
     void CheckTransactionEntry() override;
 };

@@ -99,6 +99,14 @@ void CDaoZulpasDataSestavy::RegisterSestava(qint32 firma, const std::vector<qint
     else
         InsertSestavaLst(firma, kodLst, sestava.kod_data, sestava.typ_lst, nazev, sestava.trideni,
                          {}, sestava.druh, sestava.skupina, 0, sestava.informace, 0);
+    RegisterSestavaUzivatelu(firma, uzivatele, kodLst, sestava);
+}
+
+void CDaoZulpasDataSestavy::RegisterSestavaUzivatelu(qint32 firma,
+                                                     const std::vector<qint32>& uzivatele,
+                                                     quint16 kodLst,
+                                                     const CDaoVestavenaSestava& sestava)
+{
     // Users who have their rows already keep their settings.
     for (qint32 uzivatel : uzivatele) {
         if (!ExistsSestavaULst(firma, kodLst, uzivatel))
@@ -116,6 +124,15 @@ void CDaoZulpasDataSestavy::RegisterBuiltinSestava(qint32 firma,
     const auto it = map.find(kodLst);
     if (it != map.end())
         RegisterSestava(firma, uzivatele, kodLst, it->second);
+}
+
+void CDaoZulpasDataSestavy::RegisterSestavyUzivatele(qint32 firma, qint32 uzivatel)
+{
+    CDaoVestaveneSestavy katalog;
+    FillBuiltinSestavy(katalog, false);
+    for (const auto& [kodLst, sestava] : katalog)
+        if (ExistsSestavaLst(firma, kodLst))
+            RegisterSestavaUzivatelu(firma, {uzivatel}, kodLst, sestava);
 }
 
 int CDaoZulpasDataSestavy::RegisterBuiltinSestavy(const CDaoVestaveneSestavy& map,

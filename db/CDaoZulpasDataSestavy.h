@@ -37,8 +37,14 @@ public:
                                   const QString& lstParam, quint16 informace);
     void RegisterSestava(qint32 firma, const std::vector<qint32>& uzivatele, quint16 kodLst,
                          const CDaoVestavenaSestava& sestava);
+    // The users' rows of the definition, inserting those missing.
+    void RegisterSestavaUzivatelu(qint32 firma, const std::vector<qint32>& uzivatele,
+                                  quint16 kodLst, const CDaoVestavenaSestava& sestava);
     void RegisterBuiltinSestava(qint32 firma, const std::vector<qint32>& uzivatele,
                                 const CDaoVestaveneSestavy& map, quint16 kodLst);
+    // The settings and data-state rows of every built-in report the firm's list has, for a
+    // user made after the firm: without them his report lists are empty.
+    void RegisterSestavyUzivatele(qint32 firma, qint32 uzivatel);
     // Reads the ids of the current firm's users into `uzivatele` and registers every entry of
     // the map for them; returns 1.
     int RegisterBuiltinSestavy(const CDaoVestaveneSestavy& map, std::vector<qint32>& uzivatele);

@@ -30,6 +30,7 @@ const QString kVychoziRazeni =
 // Rights bits of the logged-in user.
 constexpr quint32 kPravoPersonal = 0x01;
 constexpr quint32 kPravoUtvary = 0x02;
+constexpr quint32 kPravoVedouci = 0x04;
 constexpr quint32 kPravoProhlizet = 0x08;
 constexpr quint32 kPravoOmezeneProhlizet = 0x10;
 constexpr quint32 kPravoReferentZP = 0x20;
@@ -75,9 +76,12 @@ const DvojiceUzivatele* dvojiceDlePrav(quint32 prava, bool obracene)
 
 // The pair that keeps the logged-in user to his own units, none when his rights show him every
 // unit: the department's user for the department right, else the first of his rights that
-// bit 0x40 turns into a restriction.
+// bit 0x40 turns into a restriction. Who administers the firm works on every unit, whoever
+// owns them (as the user's own test of his rights says).
 const DvojiceUzivatele* omezeniUzivatele(quint32 prava)
 {
+    if (prava & kPravoVedouci)
+        return nullptr;
     if (prava & kPravoUtvary)
         return (prava & kPravoObracene) ? nullptr : &kUzivatelUtvaru;
     return dvojiceDlePrav(prava, true);
@@ -200,7 +204,7 @@ void CDaoZulpasDataPracovnik::OpenVyberPracovniky(CDaoVyberPracovniky& rs,
     const bool obracene = prava & kPravoObracene;
     if (const DvojiceUzivatele* role = omezeniUzivatele(prava))
         pridatOmezeni(*this, filtr, *role, uzivatel, rezim);
-    if (stav.GetKonfigInformace() & kKonfigBezUzivatele) {
+    if ((stav.GetKonfigInformace() & kKonfigBezUzivatele) && !(prava & kPravoVedouci)) {
         const DvojiceUzivatele* bezUzivatele =
             pravoUtvary ? (obracene ? &kUzivatelUtvaru : nullptr) : dvojiceDlePrav(prava, false);
         if (bezUzivatele) {

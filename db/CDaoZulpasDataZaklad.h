@@ -196,6 +196,8 @@ public:
     qint32 m_omezeniUtvar = 0;    // the unit whose employees the user may see; 0 for none
     qint32 m_prihlasenaFirma = 0; // the run's user whose row every transaction needs
     qint32 m_prihlasenyUzivatel = 0;
+    // The rights byte the run's user works with; -1 before his row is read.
+    qint32 m_prihlasenaPrava = -1;
     bool m_utvaryLoaded = false;
     bool m_divizeLoaded = false;
     bool m_zdrojeLoaded = false;

@@ -19,9 +19,10 @@ CUiArchivVyplatPsh::CUiArchivVyplatPsh(int druh, const CBoCasovyStav& stav, qint
 {
     NastavitPruvodce(*this);
     // The pay-out follows the archive page, which archives when the clerk moves on.
-    m_archiv = CUiArchivVyplat1Ppg::PridatDoPruvodce(
-        *this, druh == 1 ? kVyplataTextVyuctovani : kVyplataTextZaloh, druhDatabaze, pripojeno,
-        archivSlozka, std::move(archivace));
+    if (archivace)
+        m_archiv = CUiArchivVyplat1Ppg::PridatDoPruvodce(
+            *this, druh == 1 ? kVyplataTextVyuctovani : kVyplataTextZaloh, druhDatabaze, pripojeno,
+            archivSlozka, std::move(archivace));
     auto vyplata = std::make_unique<CUiArchivVyplat2Ppg>(druh, stav);
     m_vyplata = vyplata.get();
     addPage(vyplata.release());

@@ -16,7 +16,7 @@ class CUiArchivVyplatPsh : public QWizard
 public:
     // `druh`: 0 advances, 1 settlement. `druhDatabaze` the data set's kind and `pripojeno`
     // whether it is connected decide the archive page; `archivace` is its archive step into a
-    // folder that starts as `archivSlozka`.
+    // folder that starts as `archivSlozka`, none for a user who may not archive (no page).
     CUiArchivVyplatPsh(int druh, const CBoCasovyStav& stav, qint32 druhDatabaze, bool pripojeno,
                        const QString& archivSlozka, CUiArchivVyplat1Ppg::Archivace archivace,
                        QWidget* parent = nullptr);

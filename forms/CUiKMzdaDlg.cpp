@@ -2,9 +2,13 @@
 
 #include "common/CBoMzdaS.h"
 #include "common/Money.h"
+#include "forms/CAoKontrolaMapa.h"
+#include "forms/CAoKontrolaPrvek.h"
 #include "forms/CUiHromadneDlgBar.h"
 #include "forms/KontrolaTlacitka.h"
+#include "forms/KontrolaTypy.h"
 #include "forms/MrizkaPoli.h"
+#include "forms/ObsluhaOkna.h"
 #include "forms/ParametryFirmy.h"
 #include "payroll/base/Vypocet.h"
 #include "payroll/core/CBoCasovyStav.h"
@@ -518,7 +522,8 @@ bool CUiKMzdaDlg::OnInitDialog()
     obnovitPopisMeny();
     if (auto* sazba = qobject_cast<QLineEdit*>(GetDlgItem(this, kIdHodnota));
         sazba && GetDlgItem(this, kIdSazbaUvazku))
-        QObject::connect(sazba, &QLineEdit::textChanged, this, [this] { obnovitSazbuUvazku(); });
+        QObject::connect(sazba, &QLineEdit::textChanged, this,
+                         [this] { ObsluhaOkna(this, [this] { obnovitSazbuUvazku(); }); });
     obnovitSazbuUvazku();
     return vysledek;
 }
@@ -530,8 +535,14 @@ void CUiKMzdaDlg::obnovitSazbuUvazku()
     if (!popis || !sazba)
         return;
     const CBoKMzdaWiz& d = m_mapa.GetData();
+    // A text the field refuses (no number, or beyond the amounts a computation holds) gives no
+    // month's amount: the field says why when the form is confirmed.
+    const CAoKontrolaPravidlo* pravidlo = m_mapa.FindRule(kIdHodnota);
+    CAoKontrolaPrvek napsano;
+    napsano.m_text = sazba->text();
     double castka = 0.0;
-    if (!castkaZTextu(sazba->text(), castka))
+    if (!pravidlo || KontrolaCheck(pravidlo->typ, pravidlo->pole, napsano, d.GetParamDDX()) != 0 ||
+        !castkaZTextu(sazba->text(), castka))
         popis->setText(platform::tr(kTextSazbaPlnyUvazek));
     else if (d.IsSazbaBezKraceni())
         popis->setText(platform::formatPrintf(platform::tr(kTextSazbaBezKraceni),

@@ -4,6 +4,7 @@
 #include "forms/CAoKontrolaMapa.h"
 #include "forms/CUiOrganVyberDlg.h"
 #include "forms/MrizkaPoli.h"
+#include "forms/ObsluhaOkna.h"
 #include "forms/PrijemceMenu.h"
 #include "payroll/base/Vypocet.h"
 #include "platform/StringTable.h"
@@ -69,14 +70,16 @@ void CUiKSrazkaCilPpg::VytvoritPrvky(bool sNaklady)
     mrizky.Pole(zpusob, 0, 0, QStringLiteral("Způsob:"), zpusoby, CilW::kIdZpusob);
     auto* vyplata = tlacitko(QStringLiteral("Výplata..."));
     mrizky.Pole(zpusob, 0, 2, QString(), vyplata, kIdVyplata);
-    connect(vyplata, &QPushButton::clicked, this, [this] { OnVyplata(); });
+    connect(vyplata, &QPushButton::clicked, this,
+            [this] { ObsluhaOkna(this, [this] { OnVyplata(); }); });
     mrizky.Edit(zpusob, 1, 0, QStringLiteral("Poznámka:"), kIdPoznamka, 35, 3);
     m_prijemce = tlacitko(QStringLiteral("Příjemce..."));
     mrizky.Pole(zpusob, 2, 0, QString(), m_prijemce, kIdPrijemce);
-    connect(m_prijemce, &QPushButton::clicked, this, [this] { OnPrijemce(); });
+    connect(m_prijemce, &QPushButton::clicked, this,
+            [this] { ObsluhaOkna(this, [this] { OnPrijemce(); }); });
     auto* novy = tlacitko(QStringLiteral("Založit nový ..."));
     mrizky.Pole(zpusob, 2, 2, QString(), novy, kIdNovy);
-    connect(novy, &QPushButton::clicked, this, [this] { OnNovy(); });
+    connect(novy, &QPushButton::clicked, this, [this] { ObsluhaOkna(this, [this] { OnNovy(); }); });
     mrizky.Edit(zpusob, 3, 0, QString(), kIdPrijemceNazev, 0, 3);
 
     VytvoritUcetAAdresu(mrizky);

@@ -2,6 +2,7 @@
 
 #include "forms/CAoKontrolaMapa.h"
 #include "forms/KontrolaTypy.h"
+#include "forms/ObsluhaOkna.h"
 #include "ui/ControlState.h"
 #include "ui/DlgItem.h"
 #include "ui/WindowText.h"
@@ -395,7 +396,7 @@ void CUiKontrolaOkno::FocusControl(int id)
 void CUiKontrolaOkno::Changed(int id)
 {
     if (!m_bLoading && m_onChange)
-        m_onChange(id);
+        ObsluhaOkna(m_pForm, [this, id] { m_onChange(id); });
 }
 
 void CUiKontrolaOkno::ConnectChanges(std::function<void(int)> onChange)

@@ -3,6 +3,7 @@
 #include "forms/CAoKontrolaData.h"
 #include "forms/CAoKontrolaMapa.h"
 #include "forms/KontrolaTlacitka.h"
+#include "forms/ObsluhaOkna.h"
 #include "platform/StringTable.h"
 #include "ui/CDataExchange.h"
 #include "ui/ControlState.h"
@@ -86,7 +87,8 @@ bool CUiXKontrolaDlg::OnInitDialog()
     if (smazat) {
         // The Delete key deletes, asking the same question as the confirming button.
         auto* klavesa = new QShortcut(QKeySequence(Qt::Key_Delete), this);
-        connect(klavesa, &QShortcut::activated, this, [this] { OnOK(); });
+        connect(klavesa, &QShortcut::activated, this,
+                [this] { ObsluhaOkna(this, [this] { OnOK(); }); });
     }
     RegisterControls();
     UpdateData(this, false, [this](CDataExchange* pDX) { DoDataExchange(pDX); });
@@ -101,15 +103,18 @@ bool CUiXKontrolaDlg::OnInitDialog()
                                                                                   : nullptr;
     };
     if (QAbstractButton* ok = vlastni(kIdOk)) {
-        connect(ok, &QAbstractButton::clicked, this, [this] { OnOK(); });
+        connect(ok, &QAbstractButton::clicked, this,
+                [this] { ObsluhaOkna(this, [this] { OnOK(); }); });
         // Enter in a field confirms the form, as the clerk expects of every item form.
         if (auto* tlacitko = qobject_cast<QPushButton*>(ok))
             tlacitko->setDefault(true);
     }
     if (QAbstractButton* zrusit = vlastni(kIdCancel))
-        connect(zrusit, &QAbstractButton::clicked, this, [this] { OnCancel(); });
+        connect(zrusit, &QAbstractButton::clicked, this,
+                [this] { ObsluhaOkna(this, [this] { OnCancel(); }); });
     if (auto* tlacitko = qobject_cast<QAbstractButton*>(GetDlgItem(this, kIdSmazat)))
-        connect(tlacitko, &QAbstractButton::clicked, this, [this] { OnOK(); });
+        connect(tlacitko, &QAbstractButton::clicked, this,
+                [this] { ObsluhaOkna(this, [this] { OnOK(); }); });
     if (QWidget* priloha = GetDlgItem(this, kIdPriloha)) {
         priloha->setVisible(m_bPriloha);
         if (auto* tlacitko = qobject_cast<QAbstractButton*>(priloha))
@@ -131,8 +136,10 @@ void CUiXKontrolaDlg::AddNavButtons()
     QPushButton* predchozi = nullptr;
     QPushButton* dalsi = nullptr;
     InsertNavButtons(kotva, predchozi, dalsi);
-    connect(predchozi, &QPushButton::clicked, this, [this] { OnNavigace(kIdPredchozi); });
-    connect(dalsi, &QPushButton::clicked, this, [this] { OnNavigace(kIdDalsi); });
+    connect(predchozi, &QPushButton::clicked, this,
+            [this] { ObsluhaOkna(this, [this] { OnNavigace(kIdPredchozi); }); });
+    connect(dalsi, &QPushButton::clicked, this,
+            [this] { ObsluhaOkna(this, [this] { OnNavigace(kIdDalsi); }); });
 }
 
 void CUiXKontrolaDlg::OnControlChanged(int id)

@@ -3,6 +3,7 @@
 #include "forms/CAoKontrolaData.h"
 #include "forms/CUiXKontrolaPpg.h"
 #include "forms/KontrolaTlacitka.h"
+#include "forms/ObsluhaOkna.h"
 #include "platform/StringTable.h"
 #include "ui/DlgItem.h"
 #include "ui/PosuvneTelo.h"
@@ -38,9 +39,11 @@ CUiXKontrolaPsh::CUiXKontrolaPsh(int captionId, QWidget* parent, int firstPage,
     radek->addWidget(zrusit);
     sloupec->addLayout(radek);
     m_pOk = ok;
-    connect(ok, &QPushButton::clicked, this, &CUiXKontrolaPsh::accept);
-    connect(zrusit, &QPushButton::clicked, this, &CUiXKontrolaPsh::reject);
-    connect(m_pTabs, &QTabWidget::currentChanged, this, &CUiXKontrolaPsh::OnTabChanged);
+    connect(ok, &QPushButton::clicked, this, [this] { ObsluhaOkna(this, [this] { accept(); }); });
+    connect(zrusit, &QPushButton::clicked, this,
+            [this] { ObsluhaOkna(this, [this] { reject(); }); });
+    connect(m_pTabs, &QTabWidget::currentChanged, this,
+            [this](int stranka) { ObsluhaOkna(this, [this, stranka] { OnTabChanged(stranka); }); });
 }
 
 CUiXKontrolaPsh::~CUiXKontrolaPsh()
@@ -153,8 +156,10 @@ void CUiXKontrolaPsh::CreateNavButtons()
         radek->insertWidget(0, predchozi);
         radek->insertSpacing(1, 6);
     }
-    connect(predchozi, &QPushButton::clicked, this, [this] { OnNavigace(901); });
-    connect(dalsi, &QPushButton::clicked, this, [this] { OnNavigace(900); });
+    connect(predchozi, &QPushButton::clicked, this,
+            [this] { ObsluhaOkna(this, [this] { OnNavigace(901); }); });
+    connect(dalsi, &QPushButton::clicked, this,
+            [this] { ObsluhaOkna(this, [this] { OnNavigace(900); }); });
 }
 
 void CUiXKontrolaPsh::OnNavigace(int id)

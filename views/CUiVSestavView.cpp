@@ -439,6 +439,7 @@ int CUiVSestavView::GetCommandState(int prikaz) const
     const bool radek = !GetVybraneRadky().empty();
     const bool vlastni = IsVlastniSeznam();
     const int view = GetActiveView();
+    const bool celaFirma = !Kontext().GetCasovyStav() || Kontext().GetUzivatel().IsNeomezeny();
     const auto obdobi = [this] {
         return nejakyVybrany([](quint16 kod, const CAoSestParam& p) { return p.CanCreate(kod); });
     };
@@ -456,10 +457,12 @@ int CUiVSestavView::GetCommandState(int prikaz) const
         return radek && vlastni && sData() ? 1 : 0;
     case kCmdVytvoritObdobi:
         return radek && vlastni && sData() && obdobi() ? 1 : 0;
+    // The whole firm's reports hold every unit's employees: not for a user kept to his own
+    // units, whose runs are for his selection.
     case kCmdVytvoritFirma:
-        return 1;
+        return celaFirma ? 1 : 0;
     case kCmdVytvoritFirmaObdobi:
-        return radek && vlastni && dataPotreba() && obdobi() ? 1 : 0;
+        return celaFirma && radek && vlastni && dataPotreba() && obdobi() ? 1 : 0;
     case kCmdVytvoritAuto:
     case kCmdVytvoritZalohyAuto:
     case kCmdVytvoritCast1Auto:

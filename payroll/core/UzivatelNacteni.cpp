@@ -52,5 +52,6 @@ int NacistPrihlasenehoUzivatele(CDaoZulpasDataPrihlaseni& data, qint32 firma, qi
         return 0;
     stav.GetUzivatel().SetUzivatel(hodnoty);
     stav.GetUzivatel().LoadJazyk();
+    data.SetPrihlasenaPrava(hodnoty.uuzivatel_id, hodnoty.uzivfunkce);
     return 1;
 }

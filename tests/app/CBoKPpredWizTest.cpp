@@ -1,6 +1,7 @@
 #include "app/CBoKPpredWiz.h"
 
 #include "PpredFixture.h"
+#include "app/CBoPrihlaseniPokusy.h"
 #include "payroll/core/CBoMzdyStroj.h"
 #include "payroll/core/CBoPracMes.h"
 #include "payroll/core/CBoUzivatel.h"
@@ -92,6 +93,36 @@ TEST_F(PpredWizTest, ThePasswordOfTheReceivingClerkIsChecked)
         EXPECT_EQ(w.Validate(1), pripad.kod) << pripad.heslo;
         EXPECT_TRUE(w.m_heslo.isEmpty()) << pripad.heslo;
     }
+}
+
+// Guessing the receiving clerk's password costs what guessing it at the login costs: after
+// four failures the fifth makes the name wait 5 s, within which even the right password is
+// refused unseen, and the login of that name waits as well; nothing is handed over.
+TEST_F(PpredWizTest, GuessedPasswordsAreMetByTheLoginsWait)
+{
+    vytvoritOkno();
+    CBoKPpredWiz w(nullptr, 0, {});
+    w.InitFromStroj(stroj());
+    pripravit(w);
+    vybrat(w, marie);
+    for (int i = 1; i <= 20; ++i) {
+        w.m_heslo = QStringLiteral("hadam-%1").arg(i);
+        EXPECT_EQ(w.Validate(1), i <= 5 ? CBoKPpredWiz::kChybaHeslo : CBoKPpredWiz::kChybaCekat)
+            << i;
+    }
+    w.m_heslo = QStringLiteral("Heslo-2");
+    EXPECT_EQ(w.Validate(1), CBoKPpredWiz::kChybaCekat);
+    EXPECT_TRUE(w.m_heslo.isEmpty());
+    QString zprava;
+    w.GetMessageText(zprava, CBoKPpredWiz::kChybaCekat, {});
+    EXPECT_TRUE(zprava.contains(QStringLiteral("až za 5 s."))) << zprava.toStdString();
+
+    const qint32 firma = CBoCasovyStav::GetFirmaId();
+    EXPECT_EQ(data.ReadNeuspesnaPrihlaseni(firma, QStringLiteral("Marie")).pocet, 5);
+    EXPECT_GT(CBoPrihlaseniPokusy(data, firma, QStringLiteral("Marie")).ZbyvaCekat(), 0)
+        << "the login of the guessed name waits too";
+    EXPECT_EQ(CBoPrihlaseniPokusy(data, firma, QStringLiteral("Petr")).ZbyvaCekat(), 0);
+    EXPECT_EQ(stroj().GetPracMes()->GetUtvar(), utvar);
 }
 
 // Saving moves the employee into the receiving clerk's department; the saved employee keeps it.

@@ -1066,11 +1066,13 @@ TEST_F(Zulpas40InstanceTest, GuardedCommandsCheckTheRightsWhenTheyRun)
         quint8 prava;
         bool povoleno;
     } radky[] = {
-        // Pay-out: the months of all employees are written (0x02).
+        // Pay-out: the months of all employees are written (0x02) and the firm's month closed,
+        // so a clerk kept to his own units (0x02 without 0x40 or 0x04) may not.
         {44041, 0x00, false},
         {44041, 0x04, false},
         {44041, 0x20, false},
-        {44041, 0x02, true},
+        {44041, 0x02, false},
+        {44041, 0x42, true},
         {44042, 0x00, false},
         {44042, 0x06, true},
         // The filter of a user label is configuration (0x04, read-only without it).

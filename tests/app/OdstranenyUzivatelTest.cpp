@@ -9,13 +9,17 @@
 #include "app/CZulpas40Main.h"
 #include "db/CDaoZulpasDataPrihlaseni.h"
 #include "db/CDaoZulpasDataVytvor.h"
+#include "payroll/core/CBoUzivatel.h"
 #include "views/CUiVPracovView.h"
 
+#include <QAction>
 #include <QSqlQuery>
+#include <optional>
 
 namespace {
 
 constexpr char kOdstranen[] = "Přihlášený uživatel byl mezitím z firmy odstraněn";
+constexpr char kSnizena[] = "Přístupová práva přihlášeného uživatele byla mezitím snížena";
 constexpr int kPrikazOprava = 44024;
 constexpr int kPrikazVyuctovani = 44042;
 constexpr int kPrikazZalohy = 44041;
@@ -39,7 +43,7 @@ protected:
         novy.bezSestav = true;
         novy.firma = m_firma;
         novy.jmeno = QStringLiteral("Zástupce");
-        novy.funkce = 0x05;
+        novy.funkce = m_prava;
         ASSERT_EQ(sprava.NovyUzivatel(novy, m_zastupce), CBoZulSprava::kPristupPlny);
         ASSERT_NE(m_zastupce, 0);
         data.SetUzivatelHeslo(m_firma, m_zastupce,
@@ -74,6 +78,11 @@ protected:
         CDaoZulpasDataPrihlaseni& jina = *DataCast<CDaoZulpasDataPrihlaseni>(jinaCelek.get());
         ASSERT_NO_FATAL_FAILURE(
             OpenDesktopDataSet(jina, nastaveni, doc().GetRegData()->GetDatabaseName()));
+        if (m_novaPrava) {
+            // Or, instead, gives him other rights.
+            jina.SaveUzivatelPrava(m_firma, m_zastupce, *m_novaPrava, 0, 0, 0, 0);
+            return;
+        }
         jina.DeleteUzivatel(m_firma, m_zastupce);
         ASSERT_EQ(hodnota(QStringLiteral("SELECT count(*) FROM UZIVATEL WHERE uuzivatel_id = %1")
                               .arg(m_zastupce)),
@@ -82,7 +91,42 @@ protected:
 
     CZulpas40Main* okno() { return m_instance->GetMainWindow(); }
 
+    // The first employee, opened before the head's change, changed and saved after it: the
+    // save is refused with the message that starts as `zprava`, and nothing is written.
+    void ulozitPoZmene(const char* zprava)
+    {
+        ASSERT_EQ(stroj().OpenPracovnik(m_pracovnici[0]), 0);
+        ASSERT_NO_FATAL_FAILURE(odstranitZastupce());
+        const QString pred = stavDat();
+        stroj().m_pracovnik.jmeno = QStringLiteral("Změněný");
+        EXPECT_FALSE(stroj().SavePracovnik());
+        ASSERT_EQ(m_handler.errors.size(), 1);
+        EXPECT_TRUE(m_handler.errors.first().errorText.contains(QString::fromUtf8(zprava)))
+            << m_handler.errors.first().errorText.toStdString();
+        m_handler.errors.clear();
+        EXPECT_EQ(stavDat(), pred);
+        EXPECT_EQ(hodnota(QStringLiteral("SELECT jmeno FROM PRAC WHERE ppracovnik_id = %1")
+                              .arg(m_pracovnici[0])),
+                  QStringLiteral("Adam"));
+    }
+
     qint32 m_zastupce = 0;
+    quint8 m_prava = 0x05;
+    // The rights the head gives the deputy instead of removing him.
+    std::optional<quint8> m_novaPrava;
+};
+
+// A deputy who keeps the employees and administers the firm (rights 0x06), whom the head lowers
+// to a viewer (0x08) in his own run while the deputy's run works.
+class SnizenaPravaTest : public OdstranenyUzivatelTest
+{
+protected:
+    void SetUp() override
+    {
+        m_prava = 0x06;
+        m_novaPrava = 0x08;
+        OdstranenyUzivatelTest::SetUp();
+    }
 };
 
 // The list's "Oprava" and both pay-outs, sent as the menu sends them, are refused with the
@@ -114,20 +158,8 @@ TEST_F(OdstranenyUzivatelTest, CommandsOfTheRemovedUsersRunAreRefused)
 // ends without a failure.
 TEST_F(OdstranenyUzivatelTest, TheSaveAndTheOpenOfTheRemovedUsersRunWriteNothing)
 {
-    ASSERT_EQ(stroj().OpenPracovnik(m_pracovnici[0]), 0);
-    ASSERT_NO_FATAL_FAILURE(odstranitZastupce());
+    ASSERT_NO_FATAL_FAILURE(ulozitPoZmene(kOdstranen));
     const QString pred = stavDat();
-
-    stroj().m_pracovnik.jmeno = QStringLiteral("Změněný");
-    EXPECT_FALSE(stroj().SavePracovnik());
-    ASSERT_EQ(m_handler.errors.size(), 1);
-    EXPECT_TRUE(m_handler.errors.first().errorText.contains(QString::fromUtf8(kOdstranen)))
-        << m_handler.errors.first().errorText.toStdString();
-    m_handler.errors.clear();
-    EXPECT_EQ(
-        hodnota(
-            QStringLiteral("SELECT jmeno FROM PRAC WHERE ppracovnik_id = %1").arg(m_pracovnici[0])),
-        QStringLiteral("Adam"));
     stroj().ClosePracovnik();
     m_handler.errors.clear();
 
@@ -137,6 +169,36 @@ TEST_F(OdstranenyUzivatelTest, TheSaveAndTheOpenOfTheRemovedUsersRunWriteNothing
     EXPECT_FALSE(stroj().IsOtevren());
     EXPECT_EQ(stavDat(), pred);
     // Closing the program gives back what the run holds without a failure.
+    m_instance.reset();
+    EXPECT_TRUE(m_handler.errors.isEmpty());
+}
+
+} // namespace
+
+namespace {
+
+// The employee the deputy opened before he was lowered: changed and saved afterwards, the save
+// is refused with the message and the stored employee stays as he was. His next command takes
+// the viewer's rights: said, the employee closed unsaved, and no new employee offered; the
+// program then ends without a failure.
+TEST_F(SnizenaPravaTest, LoweredRightsRefuseTheNextSaveAndHoldFromTheNextCommand)
+{
+    ASSERT_NO_FATAL_FAILURE(ulozitPoZmene(kSnizena));
+
+    m_zpravy.clear();
+    okno()->RunCommand(CUiVPracovView::kView);
+    ASSERT_FALSE(m_zpravy.isEmpty());
+    EXPECT_TRUE(m_zpravy.first().startsWith(QString::fromUtf8(kSnizena)))
+        << m_zpravy.first().toStdString();
+    EXPECT_EQ(CBoCasovyStav::GetUzivatel().GetPrava(), 0x08);
+    EXPECT_FALSE(stroj().IsOtevren());
+    EXPECT_FALSE(okno()->FindAction(CZulpas40Doc::kPrikazNovyPracovnik)->isEnabled());
+    EXPECT_FALSE(okno()->FindAction(44249)->isEnabled());
+    // Closed unsaved: the typed name was not stored with the new rights either.
+    EXPECT_EQ(
+        hodnota(
+            QStringLiteral("SELECT jmeno FROM PRAC WHERE ppracovnik_id = %1").arg(m_pracovnici[0])),
+        QStringLiteral("Adam"));
     m_instance.reset();
     EXPECT_TRUE(m_handler.errors.isEmpty());
 }

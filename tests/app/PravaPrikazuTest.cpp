@@ -4,12 +4,14 @@
 // selection list's keys hand them to the list.
 
 #include "TriPracovniciFixture.h"
+#include "VyberSestav.h"
 #include "app/CBoHesloUzivatele.h"
 #include "app/CBoZulSprava.h"
 #include "app/CUiAppStav.h"
 #include "app/CZulpas40Main.h"
 #include "db/CDaoZulpasDataPrihlaseni.h"
 #include "forms/CAoHromadneParam.h"
+#include "forms/CUiArchivVyplatPsh.h"
 #include "forms/CUiHromadneDlgBar.h"
 #include "forms/CUiKDivizeStredDlg.h"
 #include "forms/CUiKHromadneDlg.h"
@@ -23,6 +25,7 @@
 #include "ui/DlgItem.h"
 #include "views/CUiPValutyView.h"
 #include "views/CUiVPracovView.h"
+#include "views/CUiVSestavView.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -192,6 +195,23 @@ protected:
 
     CZulpas40Main* okno() { return m_instance->GetMainWindow(); }
 
+    // The month the firm is in, as stored.
+    int pocitanyMesic()
+    {
+        return dotaz(QStringLiteral("SELECT pocitanymes FROM STAV_KONFIG WHERE firma_id = %1")
+                         .arg(m_firma))
+            .toInt();
+    }
+
+    // An empty archive folder of the data set, which an archive would fill.
+    QString archivniSlozka()
+    {
+        const QString slozka = m_folder.file("archiv");
+        EXPECT_TRUE(QDir().mkpath(slozka));
+        doc().GetRegData()->SetDatabaseArchiv(slozka);
+        return slozka;
+    }
+
     // The selection list shown with its first entry current, as a click on its row leaves it.
     CUiVPracovView* seznamSPrvnim()
     {
@@ -226,6 +246,60 @@ protected:
     qint32 m_utvarVedouciho = 0;
 };
 
+// The same firm with the head logged in: he keeps "Útvar2" alone, the clerk "Útvar1" with the
+// three employees.
+class VedouciSUtvaremUcetniTest : public VlastniUtvaryTest
+{
+protected:
+    void SetUp() override { prihlasit(QStringLiteral("Vedoucí"), QStringLiteral("tajne")); }
+};
+
+// A payroll clerk who is not kept to his own units (rights 0x42: the unit bit reversed) but
+// has no right to carry the data set out.
+class MzdovaBezArchivuTest : public PravaPrikazuTest
+{
+protected:
+    void SetUp() override { prihlasit(QStringLiteral("Mzdová")); }
+
+    void doplnitFirmu(CDaoZulpasDataPrihlaseni& data, CBoCasovyStav& stav) override
+    {
+        PravaPrikazuTest::doplnitFirmu(data, stav);
+        qint32 id = 0;
+        ASSERT_NO_FATAL_FAILURE(novyUzivatel(data, stav, {"Mzdová", 0x42}, id));
+    }
+};
+
+// A clerk of own units (0x02) and a viewer (0x08) made as the user administration's form makes
+// them, with the reports the firm has; the clerk keeps "Útvar1" with the three employees.
+class SestavyNovychUzivateluTest : public PravaPrikazuTest,
+                                   public ::testing::WithParamInterface<Omezeny>
+{
+protected:
+    void SetUp() override { prihlasit(QString::fromUtf8(GetParam().jmeno)); }
+
+    void doplnitFirmu(CDaoZulpasDataPrihlaseni& data, CBoCasovyStav& stav) override
+    {
+        qint32 ucetni = 0;
+        for (const Omezeny& o : {Omezeny{"Účetní", 0x02}, Omezeny{"Prohlížeč", 0x08}}) {
+            CBoZulSprava sprava(data, stav);
+            CDaoZulpasDataPrihlaseni::NovyUzivatel novy;
+            novy.firma = m_firma;
+            novy.jmeno = QString::fromUtf8(o.jmeno);
+            novy.funkce = o.prava;
+            qint32 id = 0;
+            ASSERT_EQ(sprava.NovyUzivatel(novy, id), CBoZulSprava::kPristupPlny);
+            ASSERT_NE(id, 0);
+            data.SetUzivatelHeslo(m_firma, id,
+                                  CBoHesloUzivatele::Vytvorit(QStringLiteral("heslo")));
+            if (o.prava == 0x02)
+                ucetni = id;
+        }
+        ASSERT_NO_FATAL_FAILURE(ulozitUtvar(m_utvar, QStringLiteral("Útvar1"), ucetni));
+    }
+};
+
+constexpr Omezeny kNoviUzivatele[] = {{"Účetní", 0x02}, {"Prohlížeč", 0x08}};
+
 // Each restricted role logged in.
 class PravaOmezenehoTest : public PravaPrikazuTest, public ::testing::WithParamInterface<Omezeny>
 {
@@ -241,6 +315,8 @@ std::string JmenoRole(const ::testing::TestParamInfo<Omezeny>& info)
 } // namespace
 
 INSTANTIATE_TEST_SUITE_P(Role, PravaOmezenehoTest, ::testing::ValuesIn(kOmezeni), JmenoRole);
+INSTANTIATE_TEST_SUITE_P(Role, SestavyNovychUzivateluTest, ::testing::ValuesIn(kNoviUzivatele),
+                         JmenoRole);
 
 // "Zrušení pracovníka", "Zrušení prac. poměru", "Změna počítaného období" and "Nastavení -
 // Nárok na dovolenou" are offered to none of the restricted roles, sent through the document
@@ -407,6 +483,90 @@ TEST_F(PravaPrikazuTest, TheHeadRemovesAnEmployee)
     okno()->RunCommand(44249);
     EXPECT_EQ(urednik.dialogy, QStringList{QStringLiteral("CUiKZpracDlg")});
     EXPECT_EQ(pocetPracovniku(), 2);
+}
+
+// The pay-outs close the month of the whole firm, and their first page archives the whole data
+// set: a clerk kept to his own units is offered neither pay-out, and sent through the menu or
+// the document's own route they open no sheet, write no archive and leave the month open.
+TEST_F(VlastniUtvaryTest, TheClerkOfOwnUnitsNeitherPaysOutNorArchivesTheWholeFirm)
+{
+    const QString slozka = archivniSlozka();
+    const int mesic = pocitanyMesic();
+    ASSERT_NE(seznamSPrvnim(), nullptr);
+    okno()->UpdateCommandStates();
+    for (const int prikaz : {44041, 44042}) {
+        SCOPED_TRACE(prikaz);
+        EXPECT_FALSE(okno()->FindAction(prikaz)->isEnabled());
+        PotvrzujiciUrednik urednik;
+        okno()->RunCommand(prikaz);
+        m_zpravy.clear();
+        EXPECT_FALSE(doc().ExecuteCommand(prikaz));
+        EXPECT_TRUE(urednik.dialogy.isEmpty()) << urednik.dialogy.join(u' ').toStdString();
+        EXPECT_EQ(m_zpravy, QStringList{QString::fromUtf8(kBezPrav)});
+    }
+    EXPECT_TRUE(QDir(slozka).entryList(QDir::Files).isEmpty());
+    EXPECT_EQ(pocitanyMesic(), mesic);
+}
+
+// A clerk of every unit pays out, but one without the right to carry the data set out gets the
+// pay-out sheet without its archive page: cancelled there, nothing is archived or closed.
+TEST_F(MzdovaBezArchivuTest, ThePayOutSheetOffersNoArchiveWithoutTheExportRight)
+{
+    const QString slozka = archivniSlozka();
+    const int mesic = pocitanyMesic();
+    ASSERT_NE(seznamSPrvnim(), nullptr);
+    okno()->UpdateCommandStates();
+    EXPECT_TRUE(okno()->FindAction(44042)->isEnabled());
+    EXPECT_FALSE(okno()->FindAction(CZulpas40Doc::kPrikazArchivace)->isEnabled());
+    PotvrzujiciUrednik urednik;
+    std::optional<bool> archivStranka;
+    urednik.vyplnit = [&](QDialog* dialog) {
+        if (auto* sheet = dynamic_cast<CUiArchivVyplatPsh*>(dialog))
+            archivStranka = sheet->GetArchivPage() != nullptr;
+    };
+    okno()->RunCommand(44042);
+    EXPECT_EQ(urednik.dialogy, QStringList{QStringLiteral("QWizard")});
+    EXPECT_EQ(archivStranka, std::optional<bool>(false));
+    EXPECT_TRUE(QDir(slozka).entryList(QDir::Files).isEmpty());
+    EXPECT_EQ(pocitanyMesic(), mesic);
+}
+
+// The head administers the firm and works on every unit, whoever keeps it: after the unit of
+// the three employees was given to the clerk, his next login lists all three, in the
+// selection and in the window.
+TEST_F(VedouciSUtvaremUcetniTest, TheHeadSeesTheEmployeesOfAUnitGivenToAClerk)
+{
+    ASSERT_EQ(doc().GetVyber().GetCount(), 3u);
+    CUiVPracovView* seznam = seznamSPrvnim();
+    ASSERT_NE(seznam, nullptr);
+    ASSERT_EQ(seznam->topLevelItemCount(), 3);
+    QStringList jmena;
+    for (int i = 0; i < seznam->topLevelItemCount(); ++i)
+        for (int sloupec = 0; sloupec < seznam->columnCount(); ++sloupec)
+            if (seznam->topLevelItem(i)->text(sloupec).startsWith(QStringLiteral("Absolon")) ||
+                seznam->topLevelItem(i)->text(sloupec).startsWith(QStringLiteral("Bílý")) ||
+                seznam->topLevelItem(i)->text(sloupec).startsWith(QStringLiteral("Černý")))
+                jmena << seznam->topLevelItem(i)->text(sloupec).section(u' ', 0, 0);
+    EXPECT_EQ(jmena, (QStringList{QStringLiteral("Absolon"), QStringLiteral("Bílý"),
+                                  QStringLiteral("Černý")}));
+}
+
+// A user made after the firm finds its reports in the lists of forms, monthly and yearly
+// reports; "Vytvoření sestavy za celou firmu", which would hold every unit, is greyed for the
+// clerk kept to his unit and offered to the viewer, whom no unit restricts.
+TEST_P(SestavyNovychUzivateluTest, TheReportListsHoldTheFirmsReports)
+{
+    for (const int pohled : {44145, 44146, 44147}) {
+        SCOPED_TRACE(pohled);
+        CUiVSestavView* sestavy = urednik::vyberSestav(okno(), pohled);
+        ASSERT_NE(sestavy, nullptr);
+        EXPECT_GT(sestavy->topLevelItemCount(), 0);
+        sestavy->setCurrentItem(sestavy->topLevelItem(0));
+        sestavy->topLevelItem(0)->setSelected(true);
+        okno()->UpdateCommandStates();
+        EXPECT_EQ(okno()->FindAction(CUiVSestavView::kCmdVytvoritFirma)->isEnabled(),
+                  GetParam().prava != 0x02);
+    }
 }
 
 // "Hromadně" needs the right to change one of the monthly lists: the viewer and the personnel

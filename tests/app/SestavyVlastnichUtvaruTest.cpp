@@ -1,5 +1,7 @@
 // The reports and the employee export keep a user whose rights keep him to his own units to
-// the employees of those units, however the run is asked for. The firm "Pila" has two units:
+// the employees of those units, however the run is asked for; the same users given the right
+// to administer the firm (0x04, which the data export needs) work on every unit, as the head
+// does. The firm "Pila" has two units:
 // "Útvar1" of the clerk of own units "Účetní" (rights 0x02), whose personnel clerk is
 // "Personalista" (0x41), with Bílý (102) and Černý (103); "Útvar2" of the head with Absolon
 // (101). Both users are made by the user administration; the reports are created from the
@@ -15,6 +17,7 @@
 #include "db/CDaoZulpasDataPrihlaseni.h"
 #include "platform/CodePage.h"
 
+#include <QAction>
 #include <QDir>
 #include <QFile>
 #include <QStringList>
@@ -34,7 +37,8 @@ struct Role
 {
     const char* jmeno;
     quint8 prava;
-    // Both users are given the data-export right as well.
+    // Both users are given the data-export right as well, which makes them administer the
+    // firm: they are kept to no units then.
     bool export_ = false;
 
     quint8 PravaUzivatele(quint8 prava) const { return export_ ? prava | kPravoExport : prava; }
@@ -90,6 +94,15 @@ protected:
     }
 
     CZulpas40Main* okno() { return m_instance->GetMainWindow(); }
+
+    // The personal numbers the user's runs hold of those his units hold: all the firm's for a
+    // user of every unit.
+    static QStringList dosah(const QStringList& utvaru)
+    {
+        return GetParam().export_ ? QStringList{QStringLiteral("101"), QStringLiteral("102"),
+                                                QStringLiteral("103")}
+                                  : utvaru;
+    }
 
     // The personal numbers of the employees in the selection list.
     QStringList vyber()
@@ -149,39 +162,49 @@ INSTANTIATE_TEST_SUITE_P(Role, SestavyVlastnichUtvaruTest, ::testing::ValuesIn(k
 INSTANTIATE_TEST_SUITE_P(RoleSExportem, SestavyVlastnichUtvaruTest,
                          ::testing::ValuesIn(kRoleSExportem), JmenoRole);
 
-// The selection shows the user Bílý and Černý; "Vytvoření sestavy za celou firmu" (44276) and
-// "Vytvoření sestavy pro výběr" give the same two, not Absolon of the head's unit.
+// The selection shows the user Bílý and Černý; "Vytvoření sestavy pro výběr" gives the same
+// two, not Absolon of the head's unit. "Vytvoření sestavy za celou firmu" (44276) is not
+// offered to a user kept to his units; one who administers the firm gets all three with both.
 TEST_P(SestavyVlastnichUtvaruTest, TheWholeFirmIsTheUsersUnits)
 {
-    ASSERT_EQ(vyber(), (QStringList{QStringLiteral("102"), QStringLiteral("103")}));
-    EXPECT_EQ(vytvorit(CUiVSestavView::kCmdVytvoritFirma),
-              (QStringList{QStringLiteral("102"), QStringLiteral("103")}));
-    EXPECT_EQ(vytvorit(CUiVSestavView::kCmdVytvoritVyber),
-              (QStringList{QStringLiteral("102"), QStringLiteral("103")}));
+    const QStringList utvaru{QStringLiteral("102"), QStringLiteral("103")};
+    ASSERT_EQ(vyber(), dosah(utvaru));
+    if (GetParam().export_) {
+        EXPECT_EQ(vytvorit(CUiVSestavView::kCmdVytvoritFirma), dosah(utvaru));
+    } else {
+        ASSERT_NE(urednik::vyberSestav(okno(), kMesicniSestavy), nullptr);
+        okno()->UpdateCommandStates();
+        EXPECT_FALSE(okno()->FindAction(CUiVSestavView::kCmdVytvoritFirma)->isEnabled());
+        EXPECT_FALSE(okno()->FindAction(CUiVSestavView::kCmdVytvoritFirmaObdobi)->isEnabled());
+    }
+    EXPECT_EQ(vytvorit(CUiVSestavView::kCmdVytvoritVyber), dosah(utvaru));
 }
 
 // Another run moves Bílý into the head's unit after the user's list was read: the list still
-// shows him, but the run for the listed employees, the run for him alone (the list's current
-// row) and the run for the whole firm leave him out; Černý stays, and the run for Bílý alone
-// holds nobody.
+// shows him, but the run for the listed employees and the run for him alone (the list's
+// current row) leave him out; Černý stays, and the run for Bílý alone holds nobody. Who
+// administers the firm keeps all three, also in the run for the whole firm.
 TEST_P(SestavyVlastnichUtvaruTest, AnEmployeeMovedAwayAfterTheListWasReadIsLeftOut)
 {
     ASSERT_NO_FATAL_FAILURE(presunout(stroj(), m_pracovnici[1], m_utvar2));
-    ASSERT_EQ(vyber(), (QStringList{QStringLiteral("102"), QStringLiteral("103")}));
-    EXPECT_EQ(vytvorit(CUiVSestavView::kCmdVytvoritVyber), QStringList{QStringLiteral("103")});
-    EXPECT_EQ(vytvorit(CUiVSestavView::kCmdVytvoritFirma), QStringList{QStringLiteral("103")});
+    ASSERT_EQ(vyber(), dosah({QStringLiteral("102"), QStringLiteral("103")}));
+    EXPECT_EQ(vytvorit(CUiVSestavView::kCmdVytvoritVyber), dosah({QStringLiteral("103")}));
+    if (GetParam().export_) {
+        EXPECT_EQ(vytvorit(CUiVSestavView::kCmdVytvoritFirma), dosah({QStringLiteral("103")}));
+        return;
+    }
     doc().GetVyber().SetCurrent(0);
     ASSERT_EQ(doc().GetAktualniPracovnik()->GetPracId(), m_pracovnici[1]);
     EXPECT_EQ(vytvorit(CUiVSestavView::kCmdVytvoritPracovnik), QStringList{});
 }
 
 // "Export pracovníků" (44469) from the same stale list: without the data-export right it
-// writes nothing; with it, Černý's records and none of Bílý's or Absolon's: their birth
-// numbers are not in the file.
+// writes nothing; with it the user administers the firm, and every unit's employees are in
+// the file (their birth numbers).
 TEST_P(SestavyVlastnichUtvaruTest, TheEmployeeExportKeepsToTheUsersUnits)
 {
     ASSERT_NO_FATAL_FAILURE(presunout(stroj(), m_pracovnici[1], m_utvar2));
-    ASSERT_EQ(vyber(), (QStringList{QStringLiteral("102"), QStringLiteral("103")}));
+    ASSERT_EQ(vyber(), dosah({QStringLiteral("102"), QStringLiteral("103")}));
     const bool provedeno = okno()->RunCommand(CZulpas40Doc::kPrikazExportPracovniku);
     const QDir archiv(doc().GetArchivSlozka());
     if (!GetParam().export_) {
@@ -195,7 +218,8 @@ TEST_P(SestavyVlastnichUtvaruTest, TheEmployeeExportKeepsToTheUsersUnits)
     QFile f(archiv.filePath(soubory.front()));
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     const QByteArray obsah = f.readAll();
+    // Who may export administers the firm: every unit's employees are his.
     EXPECT_TRUE(obsah.contains("820303")) << obsah.toStdString();
-    EXPECT_FALSE(obsah.contains("810202")) << obsah.toStdString();
-    EXPECT_FALSE(obsah.contains("800101")) << obsah.toStdString();
+    EXPECT_TRUE(obsah.contains("810202")) << obsah.toStdString();
+    EXPECT_TRUE(obsah.contains("800101")) << obsah.toStdString();
 }

@@ -93,6 +93,16 @@ protected:
         EXPECT_TRUE(okno->grab().save(slozka + QStringLiteral("/") + nazev));
     }
 
+    // The archive step of a user who may archive, where the test passes the page without an
+    // archive: it must not be taken.
+    static CUiArchivVyplat1Ppg::Archivace nikdyNearchivuje()
+    {
+        return [](const QString&, bool) {
+            ADD_FAILURE() << "archived";
+            return -1;
+        };
+    }
+
     // The archive page passed without an archive, as the clerk passes it.
     static void minoutArchiv(CUiArchivVyplatPsh& sheet)
     {
@@ -118,9 +128,16 @@ TEST_F(ArchivVyplatPshTest, TheArchivePageComesFirstForTheKindsThisProgramArchiv
     for (const Pripad p : {Pripad{1, true, true}, Pripad{10, true, true}, Pripad{1, false, false},
                            Pripad{10, false, false}, Pripad{6, true, false}, Pripad{2, true, false},
                            Pripad{0, true, false}}) {
-        CUiArchivVyplatPsh sheet(1, casovyStav, p.druhDatabaze, p.pripojeno, QString(), {});
+        CUiArchivVyplatPsh sheet(1, casovyStav, p.druhDatabaze, p.pripojeno, QString(),
+                                 nikdyNearchivuje());
         EXPECT_EQ(sheet.GetArchivPage() != nullptr, p.archiv) << p.druhDatabaze;
         EXPECT_EQ(sheet.pageIds().size(), p.archiv ? 2 : 1) << p.druhDatabaze;
+    }
+    // Without an archive step (a user who may not archive) the pay-out page stands alone.
+    {
+        CUiArchivVyplatPsh sheet(1, casovyStav, 1, true, QString(), {});
+        EXPECT_EQ(sheet.GetArchivPage(), nullptr);
+        EXPECT_EQ(sheet.pageIds().size(), 1);
     }
 
     const QString textVyuctovani =
@@ -161,7 +178,8 @@ TEST_F(ArchivVyplatPshTest, TheArchivePageComesFirstForTheKindsThisProgramArchiv
 
 TEST_F(ArchivVyplatPshTest, FinishWaitsForThePayOutAndAcceptsOnlyADateThatPasses)
 {
-    CUiArchivVyplatPsh sheet(1, casovyStav, 1, true, QStringLiteral("/data/archiv"), {});
+    CUiArchivVyplatPsh sheet(1, casovyStav, 1, true, QStringLiteral("/data/archiv"),
+                             nikdyNearchivuje());
     sheet.show();
     sheet.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&sheet));
@@ -226,7 +244,8 @@ TEST_F(ArchivVyplatPshTest, FinishWaitsForThePayOutAndAcceptsOnlyADateThatPasses
 TEST_F(ArchivVyplatPshTest, TheAdvancePageHasItsOwnTextsAndTheAdvanceDate)
 {
     CBoCasovyStav::GetKonfig().denzaloh = 25; // 25 March 2009, a Wednesday
-    CUiArchivVyplatPsh sheet(0, casovyStav, 10, true, QStringLiteral("/data/archiv"), {});
+    CUiArchivVyplatPsh sheet(0, casovyStav, 10, true, QStringLiteral("/data/archiv"),
+                             nikdyNearchivuje());
     sheet.show();
     QApplication::processEvents();
     ASSERT_NO_FATAL_FAILURE(minoutArchiv(sheet));

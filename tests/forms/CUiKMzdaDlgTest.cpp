@@ -41,22 +41,17 @@ class MzdaDlgTest : public CelyMesicFixture
 protected:
     CBoMzdyStroj& mesic()
     {
-        return spocitej(3, 2009, {Pomer{}}, [](CBoMzdyStroj&) {
-            const CAoObdobi obdobi(3, 2009);
-            CBoCasovyStav::GetSlozkyStav().AddVestaveneRozlozeni();
-            const quint8 dane = 0x01 | 0x08 | 0x10 | 0x40;
-            definuj(kOdmena, 4, dane, obdobi);
-            definuj(kHodinovka, 6, dane, obdobi);
-            definuj(kNadcas, 5, dane, obdobi);
-            definuj(kValuta, 41, dane, obdobi);
-            definuj(kTarif, 32, dane, obdobi);
-            definuj(kNejvyssi, 136, dane, obdobi);
-            definuj(kDoMinimalni, 57, dane, obdobi);
-            definuj(kSluzba, 143, dane, obdobi);
-            definuj(kDoplatekZP, 58, dane, obdobi);
-            definuj(kPrumer, 122, dane, obdobi);
-            definuj(kJednorazova, 29, dane, obdobi);
-        });
+        return brezen2009({{kOdmena, 4},
+                           {kHodinovka, 6},
+                           {kNadcas, 5},
+                           {kValuta, 41},
+                           {kTarif, 32},
+                           {kNejvyssi, 136},
+                           {kDoMinimalni, 57},
+                           {kSluzba, 143},
+                           {kDoplatekZP, 58},
+                           {kPrumer, 122},
+                           {kJednorazova, 29}});
     }
 
     static CBoMzdaS* polozkaKodu(CBoMzdyStroj& s, quint16 kod)

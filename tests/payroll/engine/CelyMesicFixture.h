@@ -22,6 +22,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <utility>
 #include <vector>
 
 class CelyMesicFixture : public PeriodStateTest
@@ -227,6 +228,19 @@ protected:
         Pomer p;
         p.mzda = mzda;
         return spocitej(mesic, rok, {p});
+    }
+
+    // March 2009 of one relation with its monthly wage, the built-in split of the wage
+    // components and the components given (code, calculation method), taxed and insured as
+    // wages are.
+    CBoMzdyStroj& brezen2009(std::vector<std::pair<quint16, quint8>> slozky)
+    {
+        return spocitej(3, 2009, {Pomer{}}, [slozky = std::move(slozky)](CBoMzdyStroj&) {
+            CBoCasovyStav::GetSlozkyStav().AddVestaveneRozlozeni();
+            const quint8 dane = 0x01 | 0x08 | 0x10 | 0x40;
+            for (const auto& [kod, vypocet] : slozky)
+                definuj(kod, vypocet, dane, CAoObdobi(3, 2009));
+        });
     }
 
     // For `spocitej` of March 2010: an average of 120 Kč an hour fixed for relation 1 and two
