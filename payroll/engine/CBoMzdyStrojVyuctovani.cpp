@@ -95,31 +95,6 @@ qint32 vyuctPrevodZakladu(qint32 zaklad, const CAoObdobi& b, const CAoObdobi& c)
     return zaklad;
 }
 
-// The closed month of an employee without a running relation keeps only what it may still
-// hold: with no relation begun none of the employee's own items; with every relation ended no
-// advance or deduction without an amount, save the pay-out item and the employer's pension and
-// life insurance contributions that still count their units.
-void vyuctNastavStavPomeru(CBoPracMes& mesic, qint32 stav, const CBoSlozkyStav& slozky)
-{
-    if (stav == -2) {
-        mesic.m_dane.clear();
-        mesic.m_zalohy.clear();
-        mesic.m_srazky.clear();
-        mesic.m_zarazeni.clear();
-        return;
-    }
-    if (stav != -1 && stav != -3)
-        return;
-    std::erase_if(mesic.m_zalohy, [&](const CBoSrazkaS& p) {
-        if (p.odkud != 0 || p.hodnota != 0)
-            return false;
-        const int v = slozky.GetVypocet(p.kod);
-        return !((v == Vypocet::POHLED_PENZZAMT || v == Vypocet::POHLED_ZIVPZAMT) && p.pocjed != 0);
-    });
-    std::erase_if(mesic.m_srazky,
-                  [](const CBoSrazkaS& p) { return p.hodnota == 0 && p.kod != 5099; });
-}
-
 } // namespace
 
 void CBoMzdyStroj::ZapisZpravuVyuctovani(const QString& text, const COleDateTime& datum)
@@ -202,7 +177,10 @@ int CBoMzdyStroj::ZpracujPracovnika(CBoVyuctovaniPracovnika& vystup, QString* ch
                 pm->RemoveNepritOd(obdobiC);
         }
 
-        vyuctNastavStavPomeru(m_mesic, GetStavPomeruObdobi(obdobiB), slozky);
+        // The month being closed keeps only what its relations' position allows, and its
+        // health insurers' start and end marks are closed before it is computed and stored.
+        const qint32 stavB = GetStavPomeruObdobi(obdobiB);
+        m_mesic.UklidSrazky(slozky, stavB, qint8(stavB));
         m_mesic.ComputeMzda(*m_vlastniKroky, 1);
         // The deductions of the closed month that did not get their amount are told.
         for (const QString& zprava : FormatNesrazeneSrazky(m_mesic))
