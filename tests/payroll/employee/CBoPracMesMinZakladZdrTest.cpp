@@ -128,7 +128,7 @@ TEST(CBoPracMesMinZakladZdrTest, ExemptionDateOfTheEmployee)
 class MinZakladZdrDvaPomeryTest : public PeriodStateTest
 {
 protected:
-    static constexpr quint16 kNemoc = 2400;    // summed as an excluded period
+    static constexpr quint16 kNemoc = 2400;      // summed as an excluded period
     static constexpr quint16 kRodicovska = 2100; // the state pays
     static constexpr quint16 kNeplacene = 2300;  // unpaid leave
 
@@ -150,8 +150,7 @@ protected:
         popis.infsumace = infsumace;
         CBoCasovyStav::GetSlozkyStav().SetPopis(kod, popis);
     }
-    void nepritomnost(quint16 cisloPp, quint16 kod, quint16 od, quint16 do_,
-                      quint16 informace = 0)
+    void nepritomnost(quint16 cisloPp, quint16 kod, quint16 od, quint16 do_, quint16 informace = 0)
     {
         CBoNeprS n;
         n.kod = kod;
