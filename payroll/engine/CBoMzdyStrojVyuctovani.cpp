@@ -543,25 +543,17 @@ void CBoMzdyStroj::PrevodDanovychPolozek(const CBoPracMes& zdroj)
 
 void CBoMzdyStroj::PrepocetZapoctuPraxe()
 {
-    const quint16 rok = m_mesic.GetObdobi().rok;
-    const COleDateTime konec = GetKonecPomeru();
-    const bool platny = konec.GetStatus() == COleDateTime::valid;
-    if (platny && konec.GetYear() < rok)
-        return;
-    COleDateTime cil;
-    if (platny && konec.GetYear() == rok)
-        cil = konec;
-    else
-        cil.SetDate(rok, 12, 31);
-    if (m_pracovnik.zapocet_datum.GetStatus() != COleDateTime::valid)
-        return;
+    // The credited practice goes on with the new year of the current month.
+    COleDateTime datum;
     int roky = 0;
     int dny = 0;
-    PrenesPraxi(m_pracovnik.zapocet_datum, m_pracovnik.zapocet_roku, m_pracovnik.zapocet_dnu, cil,
-                roky, dny);
+    GetZapocetLet(m_mesic.GetObdobi().rok, m_pracovnik.zapocet_datum, m_pracovnik.zapocet_roku,
+                  m_pracovnik.zapocet_dnu, datum, roky, dny);
+    if (datum.GetStatus() != COleDateTime::valid)
+        return;
     m_pracovnik.zapocet_roku = quint8(roky);
     m_pracovnik.zapocet_dnu = qint16(dny);
-    m_pracovnik.zapocet_datum = cil;
+    m_pracovnik.zapocet_datum = datum;
 }
 
 void CBoMzdyStroj::PrevodRocnihoRadku(const CBoPracMes& /*zdroj*/, qint32 stavPomeru)
