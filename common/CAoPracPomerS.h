@@ -8,8 +8,8 @@
 #include "common/CAoPomerOzpS.h"
 #include "common/CAoPomerPraxS.h"
 #include "common/CAoPomerSumS.h"
-#include "common/PoradiKlicu.h"
 #include "common/Datum.h"
+#include "common/PoradiKlicu.h"
 #include "common/VazbaZaznamu.h"
 #include "platform/COleDateTime.h"
 
@@ -139,12 +139,12 @@ public:
     quint16 cislo_pp = 0;
     quint16 priorit = 0;
     qint16 logicky_neuplny = 0;
-    std::map<quint16, CAoPomerMesS, PoradiKlicu> mesRadky;  // PPOMER_MES by period key
-    std::map<quint16, CAoPomerSumS, PoradiKlicu> sumRadky;  // PPOMER_SUM
-    std::map<quint16, CAoPomerDovS, PoradiKlicu> dovRadky;  // PPOMER_DOV
-    std::map<quint16, CAoPomerOzpS, PoradiKlicu> ozpRadky;  // PPOMER_OZP
+    std::map<quint16, CAoPomerMesS, PoradiKlicu> mesRadky; // PPOMER_MES by period key
+    std::map<quint16, CAoPomerSumS, PoradiKlicu> sumRadky; // PPOMER_SUM
+    std::map<quint16, CAoPomerDovS, PoradiKlicu> dovRadky; // PPOMER_DOV
+    std::map<quint16, CAoPomerOzpS, PoradiKlicu> ozpRadky; // PPOMER_OZP
     std::list<CAoPomerPraxS> praxe;            // PPOMER_PRAXE by number
-    CAoPomerDovRoky dovRoky; // PPOMER_DOV_ROK by year
+    CAoPomerDovRoky dovRoky;                   // PPOMER_DOV_ROK by year
     quint8 druh = 0;
     quint8 druh07 = 0;
     quint16 zapoc_mesice = 0;

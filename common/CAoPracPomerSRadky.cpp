@@ -172,7 +172,8 @@ const CAoPomerOzpS* CAoPracPomerS::FindOzpRadek(quint16 mesic) const
     return radkyNajdi(ozpRadky, mesic);
 }
 
-std::map<quint16, CAoPomerMesS, PoradiKlicu>::iterator CAoPracPomerS::LowerBoundMes(const CAoObdobi& obdobi)
+std::map<quint16, CAoPomerMesS, PoradiKlicu>::iterator
+CAoPracPomerS::LowerBoundMes(const CAoObdobi& obdobi)
 {
     return mesRadky.lower_bound(GetObdobiKod(obdobi));
 }
