@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/Datum.h"
+#include "common/PoradiKlicu.h"
 #include "platform/COleDateTime.h"
 
 #include <QtGlobal>
@@ -11,7 +12,7 @@ class CAoPracPomerS;
 class CAoPomerDovRok;
 
 // The rows of one relation by year.
-using CAoPomerDovRoky = std::map<quint16, CAoPomerDovRok>;
+using CAoPomerDovRoky = std::map<quint16, CAoPomerDovRok, PoradiKlicu>;
 
 // The holiday account of an employment relation for one calendar year (table
 // PPOMER_DOV_ROK); counts in half days. The relation keeps one row per year.

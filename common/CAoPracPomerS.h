@@ -9,6 +9,7 @@
 #include "common/CAoPomerPraxS.h"
 #include "common/CAoPomerSumS.h"
 #include "common/Datum.h"
+#include "common/PoradiKlicu.h"
 #include "common/VazbaZaznamu.h"
 #include "platform/COleDateTime.h"
 
@@ -138,12 +139,12 @@ public:
     quint16 cislo_pp = 0;
     quint16 priorit = 0;
     qint16 logicky_neuplny = 0;
-    std::map<quint16, CAoPomerMesS> mesRadky;  // PPOMER_MES by period key
-    std::map<quint16, CAoPomerSumS> sumRadky;  // PPOMER_SUM
-    std::map<quint16, CAoPomerDovS> dovRadky;  // PPOMER_DOV
-    std::map<quint16, CAoPomerOzpS> ozpRadky;  // PPOMER_OZP
+    std::map<quint16, CAoPomerMesS, PoradiKlicu> mesRadky; // PPOMER_MES by period key
+    std::map<quint16, CAoPomerSumS, PoradiKlicu> sumRadky; // PPOMER_SUM
+    std::map<quint16, CAoPomerDovS, PoradiKlicu> dovRadky; // PPOMER_DOV
+    std::map<quint16, CAoPomerOzpS, PoradiKlicu> ozpRadky; // PPOMER_OZP
     std::list<CAoPomerPraxS> praxe;            // PPOMER_PRAXE by number
-    std::map<quint16, CAoPomerDovRok> dovRoky; // PPOMER_DOV_ROK by year
+    CAoPomerDovRoky dovRoky;                   // PPOMER_DOV_ROK by year
     quint8 druh = 0;
     quint8 druh07 = 0;
     quint16 zapoc_mesice = 0;
@@ -557,7 +558,7 @@ public:
     CAoPomerOzpS* FindOzpRadek(quint16 mesic);
     const CAoPomerOzpS* FindOzpRadek(quint16 mesic) const;
     // The first PPOMER_MES row whose key is not below the month's key.
-    std::map<quint16, CAoPomerMesS>::iterator LowerBoundMes(const CAoObdobi& obdobi);
+    std::map<quint16, CAoPomerMesS, PoradiKlicu>::iterator LowerBoundMes(const CAoObdobi& obdobi);
     CAoPomerDovRok* FindDovRok(quint16 rok);
     const CAoPomerDovRok* FindDovRok(quint16 rok) const;
     // The year's row, an empty one of that year inserted first when there is none.

@@ -4,6 +4,7 @@
 #include "common/CAoObdobi.h"
 #include "common/CAoPracPomerS.h"
 #include "common/CAoPracPomerZapis.h"
+#include "common/PoradiKlicu.h"
 #include "common/SaveMzdyRozdil.h"
 
 #include <functional>
@@ -53,7 +54,7 @@ void radkyUlozitMapu(const Map& prac, const Map& ref, const CAoPracPomerS& pomer
 {
     using Radek = typename Map::value_type;
     SaveRozdil(
-        prac, ref, [](const Radek& p, const Radek& r) { return p.first < r.first; },
+        prac, ref, [](const Radek& p, const Radek& r) { return PoradiKlicu{}(p.first, r.first); },
         [](const Radek& p, const Radek& r) { return p.first == r.first; },
         [](const Radek& p, const Radek& r) { return !p.second.IsEqual(r.second); },
         [&](const Radek& p) { zapis.Insert(pomer, p.second); },
@@ -171,7 +172,8 @@ const CAoPomerOzpS* CAoPracPomerS::FindOzpRadek(quint16 mesic) const
     return radkyNajdi(ozpRadky, mesic);
 }
 
-std::map<quint16, CAoPomerMesS>::iterator CAoPracPomerS::LowerBoundMes(const CAoObdobi& obdobi)
+std::map<quint16, CAoPomerMesS, PoradiKlicu>::iterator
+CAoPracPomerS::LowerBoundMes(const CAoObdobi& obdobi)
 {
     return mesRadky.lower_bound(GetObdobiKod(obdobi));
 }

@@ -3,6 +3,7 @@
 
 #include "common/CAoObdobi.h"
 #include "common/CAoPracPomerS.h"
+#include "common/PoradiKlicu.h"
 
 #include <bit>
 
@@ -170,7 +171,7 @@ qint64 souctyOzp(const CAoPomerOzpS& r, int vyber)
 template <class Map, class Fn>
 void souctyProjit(const Map& radky, quint16 od, quint16 doKlic, Fn fn)
 {
-    for (auto it = radky.lower_bound(od); it != radky.end() && it->first <= doKlic; ++it)
+    for (auto it = radky.lower_bound(od); it != radky.end() && IsKlicDo(it->first, doKlic); ++it)
         fn(it->second);
 }
 

@@ -4,11 +4,13 @@
 #include "common/CAoObdobi.h"
 #include "common/CAoPomerMesSuma.h"
 #include "common/CAoPracPomerS.h"
+#include "common/PoradiKlicu.h"
 
 void CAoPracPomerS::SumMesRadkyDo(CAoPomerMesSuma& suma, quint16 od, quint16 doKlic) const
 {
     suma.Clear();
-    for (auto it = mesRadky.lower_bound(od); it != mesRadky.end() && it->first <= doKlic; ++it)
+    for (auto it = mesRadky.lower_bound(od); it != mesRadky.end() && IsKlicDo(it->first, doKlic);
+         ++it)
         suma.Pricti(it->second);
 }
 
@@ -32,7 +34,8 @@ qint32 CAoPracPomerS::SumOzpRadky(int vyber, quint16 od, quint16 doKlic,
         return SumOzpRadky(vyber, od, doKlic);
     const char pismeno = vyber == 68 ? 'D' : vyber == 69 ? 'E' : 'F';
     qint64 suma = 0;
-    for (auto it = ozpRadky.lower_bound(od); it != ozpRadky.end() && it->first <= doKlic; ++it) {
+    for (auto it = ozpRadky.lower_bound(od); it != ozpRadky.end() && IsKlicDo(it->first, doKlic);
+         ++it) {
         CAoObdobi mesic;
         mesic.SetFromKod(it->first);
         suma += it->second.GetHodnota(pismeno, pracovniDny ? pracovniDny(mesic) : 0);

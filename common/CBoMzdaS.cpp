@@ -336,6 +336,11 @@ COleDateTime CBoMzdaS::GetDatumPocDal() const
     return ToDatum(pocdal);
 }
 
+COleDateTime CBoMzdaS::GetDatumPocJed() const
+{
+    return ToDatum(pocjed);
+}
+
 COleDateTime ToDatum(qint32 packed)
 {
     const quint32 value = quint32(packed);

@@ -61,6 +61,9 @@ public:
     virtual QString GetTextPolozky() const { return {}; }
     // `pocdal` read as a packed date (ToDatum): empty when a part is 0.
     COleDateTime GetDatumPocDal() const;
+    // The date packed in `pocjed`: the pay-out date of an advance paid or returned on a day
+    // (methods ZALOHY_DATPLUS and ZALOHY_DATMINUS), as the advance form stores it.
+    COleDateTime GetDatumPocJed() const;
 
     // Origin window of the sums over an item list: `vlastni` counts the month's own items,
     // `opravy` the correction items, `okno` a single origin (0 for all). Ordered by origin,

@@ -342,7 +342,7 @@ CAoRodinaS CBoKRodprisWiz::Zaznam() const
     const bool osoba = IsOsoba();
     // A school has no birth date: the record keeps the first day of 1970.
     const COleDateTime narozeni = osoba ? m_datumNarozeni : COleDateTime(1970, 1, 1, 0, 0, 0);
-    return CAoRodinaS(m_nCislo, m_strRodCislo, narozeni, osoba ? quint8(m_nPohlavi) : 0,
+    return CAoRodinaS(m_nCislo, m_strRodCislo, narozeni, osoba ? m_nPohlavi : quint8(0),
                       quint8(m_bBezRodCisla != 0), m_strPrijmeni, m_strJmeno, m_strTitulPred,
                       osoba ? m_strTitulZa : m_strPsc, GetDruhZaznamu(), KonecObdobi(),
                       m_nSnizUrok);

@@ -123,7 +123,7 @@ public:
     QString m_strRodCislo;
     COleDateTime m_datumNarozeni;
     qint32 m_bBezRodCisla = 0;
-    qint32 m_nPohlavi = kPohlaviMuz;
+    quint8 m_nPohlavi = kPohlaviMuz; // 8-bit, as the combo of the sex exchanges it
     QString m_strPrijmeni;
     QString m_strJmeno;
     QString m_strTitulPred;

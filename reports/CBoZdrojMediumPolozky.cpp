@@ -109,8 +109,8 @@ bool CBoZdroj::PripravitPlatbu(const CBoMzdaS& polozka, qint32 utvar, const CAoP
     platba.datum = GetDatumVyplatyKodu(obdobi, kod, otevren && stroj->IsVyplataPriznak());
     if (kod / 1000 == 4) {
         if (vypocet == Vypocet::ZALOHY_DATPLUS &&
-            polozka.GetDatumPocDal().GetStatus() == COleDateTime::valid)
-            platba.datum = polozka.GetDatumPocDal();
+            polozka.GetDatumPocJed().GetStatus() == COleDateTime::valid)
+            platba.datum = polozka.GetDatumPocJed();
         const COleDateTime zaloha = stav->GetStavMesHodnoty(obdobi).vypzal;
         if ((vypocet == Vypocet::ZALOHY_PLUS || vypocet == Vypocet::ZALOHY_PLUS_KRAT) &&
             zaloha.GetStatus() == COleDateTime::valid)

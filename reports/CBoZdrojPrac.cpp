@@ -61,13 +61,17 @@ CAoMlPracovnikRadek CBoZdrojPrac::NaplnRadek(quint16 rok) const
     r.rodne_prijmeni = p.rodne_prijmeni;
     r.misto_narozeni = p.misto_narozeni;
     r.stav = ciselnik(p.rodst_kod);
-    // The counted service of the first set, else of the second one when the first has no date.
-    if (p.zap_puv_datum.GetStatus() == COleDateTime::valid) {
+    // The credited service carried to the report's year; the second set as it stands when the
+    // first has no date.
+    int roky = 0;
+    int dny = 0;
+    stroj.GetZapocetLet(rok, p.zapocet_datum, p.zapocet_roku, p.zapocet_dnu, r.zapocet_datum, roky,
+                        dny);
+    if (r.zapocet_datum.GetStatus() == COleDateTime::valid) {
+        r.zapocet_roku = FormatRokyDny(roky, dny);
+    } else {
         r.zapocet_datum = p.zap_puv_datum;
         r.zapocet_roku = FormatRokyDny(p.zap_puv_roku, p.zap_puv_dnu);
-    } else {
-        r.zapocet_datum = p.zapocet_datum;
-        r.zapocet_roku = FormatRokyDny(p.zapocet_roku, p.zapocet_dnu);
     }
     r.poznamka = osoba.poznamka;
     r.datum_narozeni = p.datum_narozeni;

@@ -815,6 +815,7 @@ void CBoZdrojPrehVyuctFin::ProcessPolozkaPomeru(const CBoMzdaS& m, const CAoObdo
                                      podlePomeru ? &rozdeleni : nullptr, podlePomeru);
         }
     }
+    BookZvyseniZakladu(m, vypocet, obdobi);
     // Sickness benefits and the sick-pay compensation in the insurance totals of the office.
     const bool podle = IsRozdeleniPodlePomeru(c);
     const auto celkem = [&](qint32 castka, const CAoSeznamKodu& kody) {
@@ -863,6 +864,43 @@ void CBoZdrojPrehVyuctFin::ProcessPolozkaPomeru(const CBoMzdaS& m, const CAoObdo
     GetRadkyPoloviny(c, vypocet, refundace, naklad);
     radkyKnize(refundace, polovina);
     radkyKnize(naklad, narok - polovina);
+}
+
+void CBoZdrojPrehVyuctFin::BookZvyseniZakladu(const CBoMzdaS& m, quint8 vypocet,
+                                              const CAoObdobi& obdobi)
+{
+    qint32 celkem = 0;
+    // The part of the increase: 1 shared as the premium is, 2 the employee's alone, 3 the
+    // employer's alone, 0 none.
+    int cast = 0;
+    const quint16 c = m.kod;
+    if (vypocet == kFinDanePojisteni || vypocet == Vypocet::INT_NEPL_MINZK ||
+        vypocet == Vypocet::INT_NEPL_MINNE) {
+        celkem = vypocet == kFinDanePojisteni ? m.GetSazba() / 100 : m.GetSazba();
+        const bool zamestnavatel = (m.informace & 0x0010) != 0;
+        const bool zamestnanec = (m.informace & 0x0400) != 0;
+        cast = zamestnavatel ? (zamestnanec ? 0 : 3) : (zamestnanec ? 2 : 1);
+    } else if (c >= 3000 && c <= 3002) {
+        celkem = m.GetPocDal();
+        cast = 1;
+    } else if (c == 3027) {
+        celkem = m.GetOdkud() != 0 ? m.GetSazba() : m.GetPocJed();
+        cast = 1;
+    }
+    if (celkem == 0)
+        return;
+    const bool minule = m.GetOdkud() != 0;
+    const keyNaklady bezKlice{};
+    m_tabulky.AddItemWithKeyForItems({320000 + qint32(c)}, celkem, bezKlice, m_klicPomeru,
+                                     m_klicPracovnika, m_klicSestavy, nullptr, false, obdobi);
+    const auto zapsat = [&](quint16 kod) {
+        Radky radky;
+        GetRadkyKodu(kod, GetSlozkyBehu().GetVypocet(kod), 0, radky);
+        BookKod(obdobi, kod, minule, celkem, bezKlice, nullptr, radky);
+    };
+    zapsat(3900);
+    if (cast != 0)
+        zapsat(quint16(3900 + cast));
 }
 
 void CBoZdrojPrehVyuctFin::Finish()

@@ -186,6 +186,10 @@ private:
     void ProcessPracovnik(CBoPracMes& mesic, const CAoObdobi& obdobi);
     void ProcessPolozkaPracovnika(const CBoMzdaS& mzda, const CAoObdobi& obdobi, quint8 kanal,
                                   const CAoDistribuceNakladu& rozdeleni);
+    // The item's increase of the health-insurance base: its total under the row 320000 + code
+    // and under 3900, the parts paid one third by the employee (3901), by the employee alone
+    // (3902) and by the employer alone (3903), all under the relation's keys.
+    void BookZvyseniZakladu(const CBoMzdaS& mzda, quint8 vypocet, const CAoObdobi& obdobi);
     void ProcessPolozkaPomeru(const CBoMzdaS& mzda, const CAoObdobi& obdobi,
                               const CAoDistribuceNakladu& rozdeleni, qint32 plzak,
                               CBoPomerMes& mesic, CAoNakladyKodu& zaklady,

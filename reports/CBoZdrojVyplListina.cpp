@@ -72,7 +72,7 @@ bool CBoZdrojVyplListina::ProcessMonth(const CBoMesicKontext& kontext, qint32 ar
         if (m_volba.IsVybrano(zaloha.zpusob))
             CDBSestavyVyplListiny(*m_sestavy)
                 .AddVyplListina16(kListMimoradne, &m_parametry, zaloha.hodnota,
-                                  ToDatum(zaloha.pocjed), 0);
+                                  zaloha.GetDatumPocJed(), 0);
     }
     return true;
 }

@@ -7,6 +7,7 @@
 #include "common/CAoPomerSumS.h"
 #include "common/CAoPomerSumSuma.h"
 #include "common/CAoPracPomerS.h"
+#include "common/PoradiKlicu.h"
 #include "payroll/core/CBoCasovyStav.h"
 #include "payroll/core/CBoMzdyStroj.h"
 #include "payroll/core/CBoSlozkyStav.h"
@@ -224,7 +225,7 @@ std::vector<CUiPrumVydView::Radek> CUiPrumVydView::Radky(const CAoPracPomerS& po
             } else if (s.priznak == kSledovane) {
                 CAoPomerSumSuma suma;
                 for (auto it = pomer.sumRadky.lower_bound(klicOd);
-                     it != pomer.sumRadky.end() && it->first <= klicDo; ++it)
+                     it != pomer.sumRadky.end() && IsKlicDo(it->first, klicDo); ++it)
                     suma.Pricti(it->second);
                 r.texty << suma.FormatHodnota(p);
             } else if (s.priznak == kDovolena) {

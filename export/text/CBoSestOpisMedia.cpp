@@ -109,14 +109,14 @@ int CBoSestOpisMedia::PrevzitSloupce(const QString& radek)
     return cislo;
 }
 
-void CBoSestOpisMedia::DrawRadekSloupcu(const QString& radek, int zarovnani)
+void CBoSestOpisMedia::DrawRadekSloupcu(const QString& radek, int zarovnani, bool bezNulovych)
 {
     const int n = int(radek.count(u'\n'));
     int x = 0;
     for (int i = 1; i < n; ++i) {
         const std::size_t k = std::size_t(i - 1);
         const int w = k < m_sirky.size() ? m_sirky[k] : 0;
-        if (w == 0)
+        if (w == 0 && bezNulovych)
             continue;
         const int a = zarovnani >= 0 ? zarovnani : (k < m_zarovnani.size() ? m_zarovnani[k] : 1);
         const QString text = GetSubString(radek, i, u'\n');

@@ -38,8 +38,9 @@ protected:
     // The column row of the line on the current line: the fields in columns of the widths
     // with 1 mm between them, each aligned by its column's code (3 right and 2 centred, both
     // shortened to the column; any other code left) or all by `zarovnani` when it is 0 or
-    // more. Columns of width 0 are left out.
-    void DrawRadekSloupcu(const QString& radek, int zarovnani);
+    // more. A column of width 0 is drawn at x, which moves by the gap alone, unless
+    // `bezNulovych` leaves it out (x does not move for it).
+    void DrawRadekSloupcu(const QString& radek, int zarovnani, bool bezNulovych = false);
     int y() const { return -50 * m_radek; }
 
     // The transcripts of labelled records and item columns (accounting and collecting media):

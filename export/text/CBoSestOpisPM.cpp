@@ -181,7 +181,8 @@ void CBoSestOpisPM::DrawBezna(const QString& radek, int zarovnani)
 void CBoSestOpisPM::DrawSloupce(const QString& radek, int zarovnani)
 {
     NextRadek();
-    DrawRadekSloupcu(radek, zarovnani);
+    // The payment medium's transcript alone leaves out the columns of width 0.
+    DrawRadekSloupcu(radek, zarovnani, true);
 }
 
 void RegisterSestavyOpisuPM(CBoSestavyTovarna& tovarna, CDBSestavy* sestavy,

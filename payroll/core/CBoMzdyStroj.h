@@ -516,6 +516,12 @@ public:
     void PrenesPraxi(const COleDateTime& od, int roky, int dny, const COleDateTime& do_,
                      int& rokyDo, int& dnyDo) const;
     bool GetPraxeKKonciPomeru(PomerPos pos, int& roky, int& dny) const;
+    // A counted length of service (years and days as of `datum`) carried to the year `rok`: to
+    // the end of the employment in that year, or to 31 December while the employment goes on;
+    // unchanged when the employment ended before that year or no employee is open. An invalid
+    // `datum` counts nothing: the out date is invalid.
+    void GetZapocetLet(quint16 rok, const COleDateTime& datum, int roky, int dny,
+                       COleDateTime& datumDo, int& rokyDo, int& dnyDo) const;
     // Rebuilds the relations' disabled-persons statistics rows month by month from the first
     // available past month of `od`..`do_` through the period in use, then returns to `navrat`
     // (also the stand-in for an invalid `od` or `do_`). The progress window, when given, gets

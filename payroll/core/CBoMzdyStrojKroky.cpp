@@ -1,6 +1,7 @@
 #include "payroll/core/CBoMzdyStrojKroky.h"
 
 #include "common/CAoPracPomerS.h"
+#include "common/PoradiKlicu.h"
 #include "db/CDaoDataCache.h"
 #include "payroll/base/Vypocet.h"
 #include "payroll/core/CBoMesicKontext.h"
@@ -461,7 +462,7 @@ qint64 CBoMzdyStrojKroky::SumMesRadky(const CBoPomerMes& pomer, int vyber, int r
     const int doKlic = doMesice + 100 * (rok % 100);
     qint64 suma = 0;
     for (auto it = zaznam->mesRadky.lower_bound(quint16(od));
-         it != zaznam->mesRadky.end() && it->first <= doKlic; ++it) {
+         it != zaznam->mesRadky.end() && IsKlicDo(it->first, quint16(doKlic)); ++it) {
         const CAoPomerMesS& r = it->second;
         suma += vyber == 1   ? r.spoj_odvodzakl
                 : vyber == 2 ? r.dpoj_odvodzakl

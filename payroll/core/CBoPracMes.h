@@ -821,6 +821,12 @@ public:
         COleDateTime osvobozeni;
         std::function<qint8(const COleDateTime&)> stavDne;
     };
+    // The marks of the 31 days of the month (entry i is day i + 1) that the relation months
+    // merge: a day keeps no mark (0) only when some relation month makes the minimum base
+    // apply on it and no relation month excuses it by an absence. From 2009 each relation
+    // month merges its own (CBoPomerMes::NaplnDnyBezZdrPoj); before, a day is marked when no
+    // relation month subject to the minimum base runs on it.
+    std::array<quint16, 31> GetZnackyMinZakladu() const;
     // The 31 counting flags of the month (entry i is day i + 1) and the number of counting
     // days of the month.
     int GetDnyMinZaklad(std::array<quint8, 31>& dny, const MinZakladOsoba& osoba = {}) const;

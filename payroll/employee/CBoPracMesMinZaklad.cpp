@@ -1,7 +1,10 @@
 #include "common/CAoPracPomerS.h"
 #include "common/Datum.h"
+#include "common/DruhPomeru.h"
 #include "common/Money.h"
+#include "payroll/core/CBoMesicKontext.h"
 #include "payroll/core/CBoPracMes.h"
+#include "payroll/core/CBoSlozkyStav.h"
 #include "payroll/core/ZakonneHodnoty.h"
 
 #include <algorithm>
@@ -113,14 +116,32 @@ bool minZakladPrazdne(const COleDateTime& datum)
 
 CBoPracMes::MinZakladOsoba::MinZakladOsoba() : osvobozeni(InitDatumNull()) {}
 
+std::array<quint16, 31> CBoPracMes::GetZnackyMinZakladu() const
+{
+    const bool minuly = IsMinulyMesic(*this);
+    std::array<quint16, 31> znacky;
+    if (!IsObdobiOd2009(m_obdobi)) {
+        std::array<quint8, 31> stare;
+        stare.fill(1);
+        for (const CBoPomerMes& pomerMes : m_pomery)
+            pomerMes.OznacDnyMinZaklad(m_obdobi, minuly, stare);
+        std::copy(stare.begin(), stare.end(), znacky.begin());
+        return znacky;
+    }
+    // Bit 2 (the minimum base does not apply) stays only where every relation month that
+    // merges keeps it; an excusing absence (bits 1 and 4) of any relation month marks the day.
+    znacky.fill(2);
+    const CBoSlozkyStav prazdny;
+    const CBoSlozkyStav& slozky = FindKontext() ? GetKontext().GetSlozkyStav() : prazdny;
+    for (const CBoPomerMes& pomerMes : m_pomery)
+        pomerMes.NaplnDnyBezZdrPoj(m_obdobi, minuly, slozky, znacky);
+    return znacky;
+}
+
 int CBoPracMes::GetDnyMinZaklad(std::array<quint8, 31>& dny, const MinZakladOsoba& osoba) const
 {
     dny.fill(1);
-    std::array<quint8, 31> znacky;
-    znacky.fill(1);
-    const bool minuly = IsMinulyMesic(*this);
-    for (const CBoPomerMes& pomerMes : m_pomery)
-        pomerMes.OznacDnyMinZaklad(m_obdobi, minuly, znacky);
+    const std::array<quint16, 31> znacky = GetZnackyMinZakladu();
 
     const CBoMzdaS* polozka = minZakladPolozka3014(m_dane);
     std::optional<MinZakladStatniObdobi> statni;

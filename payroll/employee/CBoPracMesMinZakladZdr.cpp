@@ -36,12 +36,7 @@ COleDateTime CBoPracMes::GetKonecMinZakladuZdr(const COleDateTime& duchodNar,
 int CBoPracMes::GetDnyMinZakladZdr(std::array<quint8, 31>& dny, const COleDateTime& konec) const
 {
     dny.fill(1);
-    // A mark stays set unless some relation month makes the minimum base apply on the day.
-    std::array<quint8, 31> znacky;
-    znacky.fill(1);
-    const bool minuly = IsMinulyMesic(*this);
-    for (const CBoPomerMes& pomerMes : m_pomery)
-        pomerMes.OznacDnyMinZaklad(m_obdobi, minuly, znacky);
+    const std::array<quint16, 31> znacky = GetZnackyMinZakladu();
 
     const CBoMzdaS* statni = nullptr;
     for (const CBoMzdaS& p : m_dane) {

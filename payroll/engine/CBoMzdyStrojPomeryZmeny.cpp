@@ -267,7 +267,7 @@ void CBoMzdyStroj::OdeberPolozkyKonceMesice(CBoPracMes& mesic, const CAoPracPome
         const int v = vypocet(it->kod);
         const bool ponechat =
             v == Vypocet::ZALOHY_DATMINUS ||
-            (v == Vypocet::ZALOHY_DATPLUS && zmenyPlatny(ToDatum(it->hodnota))) ||
+            (v == Vypocet::ZALOHY_DATPLUS && zmenyPlatny(it->GetDatumPocJed())) ||
             ((v == Vypocet::ZALOHY_PLUS || v == Vypocet::ZALOHY_PLUS_KRAT) && it->hodnota != 0);
         it = ponechat ? std::next(it) : mesic.m_zalohy.erase(it);
     }

@@ -136,6 +136,27 @@ void CBoMzdyStroj::PrenesPraxi(const COleDateTime& od, int roky, int dny, const 
         NormalizovatRokyADny(do_, rokyDo, dnyDo);
 }
 
+void CBoMzdyStroj::GetZapocetLet(quint16 rok, const COleDateTime& datum, int roky, int dny,
+                                 COleDateTime& datumDo, int& rokyDo, int& dnyDo) const
+{
+    datumDo = datum;
+    rokyDo = roky;
+    dnyDo = dny;
+    if (!praxePlatny(datum)) {
+        datumDo = InitDatumNull();
+        return;
+    }
+    if (!IsOtevren())
+        return;
+    const COleDateTime konec = GetKonecPomeru();
+    if (praxePlatny(konec) && konec.GetYear() < rok)
+        return;
+    const COleDateTime cil =
+        praxePlatny(konec) && konec.GetYear() == rok ? konec : InitDatum(rok, 12, 31);
+    PrenesPraxi(datum, roky, dny, cil, rokyDo, dnyDo);
+    datumDo = cil;
+}
+
 bool CBoMzdyStroj::GetPraxeKKonciPomeru(PomerPos pos, int& roky, int& dny) const
 {
     const CBoMesicKontext* kontext = FindKontext();

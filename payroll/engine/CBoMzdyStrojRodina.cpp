@@ -154,9 +154,16 @@ int CBoMzdyStroj::ValidateReliefItem(const CAoRodinaS* existujici, bool uplna,
     const bool dobaNastavena = dobaZadana && u.sniz_dan->mesic != 0 && u.sniz_dan->rok != 0;
     if (rodinaOsoba(u.pomer)) {
         const bool dite = rodinaDite(u.pomer);
-        // The birth number's own test belongs to the engine's birth-number check.
-        if (!u.rodcislo_ico && uplna)
+        // The birth number's own test is the engine's birth-number check: its errors end the
+        // validation, its warnings join the pending ones.
+        if (u.rodcislo_ico) {
+            const COleDateTime* datum = u.datum_narozeni ? &*u.datum_narozeni : nullptr;
+            const qint32 r = CheckRodneCislo(*u.rodcislo_ico, datum, u.nema_rodcis != 0, 0);
+            if (r > 255)
+                return r;
+        } else if (uplna) {
             return kRodinaRodneCislo;
+        }
         if (u.datum_narozeni) {
             if (u.datum_narozeni->GetStatus() == COleDateTime::null)
                 return kRodinaDatumNarozeni;

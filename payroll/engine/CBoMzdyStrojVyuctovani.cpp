@@ -95,31 +95,6 @@ qint32 vyuctPrevodZakladu(qint32 zaklad, const CAoObdobi& b, const CAoObdobi& c)
     return zaklad;
 }
 
-// The closed month of an employee without a running relation keeps only what it may still
-// hold: with no relation begun none of the employee's own items; with every relation ended no
-// advance or deduction without an amount, save the pay-out item and the employer's pension and
-// life insurance contributions that still count their units.
-void vyuctNastavStavPomeru(CBoPracMes& mesic, qint32 stav, const CBoSlozkyStav& slozky)
-{
-    if (stav == -2) {
-        mesic.m_dane.clear();
-        mesic.m_zalohy.clear();
-        mesic.m_srazky.clear();
-        mesic.m_zarazeni.clear();
-        return;
-    }
-    if (stav != -1 && stav != -3)
-        return;
-    std::erase_if(mesic.m_zalohy, [&](const CBoSrazkaS& p) {
-        if (p.odkud != 0 || p.hodnota != 0)
-            return false;
-        const int v = slozky.GetVypocet(p.kod);
-        return !((v == Vypocet::POHLED_PENZZAMT || v == Vypocet::POHLED_ZIVPZAMT) && p.pocjed != 0);
-    });
-    std::erase_if(mesic.m_srazky,
-                  [](const CBoSrazkaS& p) { return p.hodnota == 0 && p.kod != 5099; });
-}
-
 } // namespace
 
 void CBoMzdyStroj::ZapisZpravuVyuctovani(const QString& text, const COleDateTime& datum)
@@ -202,7 +177,10 @@ int CBoMzdyStroj::ZpracujPracovnika(CBoVyuctovaniPracovnika& vystup, QString* ch
                 pm->RemoveNepritOd(obdobiC);
         }
 
-        vyuctNastavStavPomeru(m_mesic, GetStavPomeruObdobi(obdobiB), slozky);
+        // The month being closed keeps only what its relations' position allows, and its
+        // health insurers' start and end marks are closed before it is computed and stored.
+        const qint32 stavB = GetStavPomeruObdobi(obdobiB);
+        m_mesic.UklidSrazky(slozky, stavB, qint8(stavB));
         m_mesic.ComputeMzda(*m_vlastniKroky, 1);
         // The deductions of the closed month that did not get their amount are told.
         for (const QString& zprava : FormatNesrazeneSrazky(m_mesic))
@@ -565,25 +543,17 @@ void CBoMzdyStroj::PrevodDanovychPolozek(const CBoPracMes& zdroj)
 
 void CBoMzdyStroj::PrepocetZapoctuPraxe()
 {
-    const quint16 rok = m_mesic.GetObdobi().rok;
-    const COleDateTime konec = GetKonecPomeru();
-    const bool platny = konec.GetStatus() == COleDateTime::valid;
-    if (platny && konec.GetYear() < rok)
-        return;
-    COleDateTime cil;
-    if (platny && konec.GetYear() == rok)
-        cil = konec;
-    else
-        cil.SetDate(rok, 12, 31);
-    if (m_pracovnik.zapocet_datum.GetStatus() != COleDateTime::valid)
-        return;
+    // The credited practice goes on with the new year of the current month.
+    COleDateTime datum;
     int roky = 0;
     int dny = 0;
-    PrenesPraxi(m_pracovnik.zapocet_datum, m_pracovnik.zapocet_roku, m_pracovnik.zapocet_dnu, cil,
-                roky, dny);
+    GetZapocetLet(m_mesic.GetObdobi().rok, m_pracovnik.zapocet_datum, m_pracovnik.zapocet_roku,
+                  m_pracovnik.zapocet_dnu, datum, roky, dny);
+    if (datum.GetStatus() != COleDateTime::valid)
+        return;
     m_pracovnik.zapocet_roku = quint8(roky);
     m_pracovnik.zapocet_dnu = qint16(dny);
-    m_pracovnik.zapocet_datum = cil;
+    m_pracovnik.zapocet_datum = datum;
 }
 
 void CBoMzdyStroj::PrevodRocnihoRadku(const CBoPracMes& /*zdroj*/, qint32 stavPomeru)

@@ -43,10 +43,11 @@ void davkySetDnyProplacene(CBoNeprS& n, qint32 dny)
     n.pocdal = qint32((quint32(n.pocdal) & 0xFFFFu) | (quint32(dny * 2) << 16));
 }
 
-// A first day worked in part is paid pro rata for the absences so marked.
+// A first day worked in part is paid pro rata under the older laws' markers (bits 0x1000 and
+// 0x2000, with or without 0x0400), which the older sickness codes carry by their start year.
 bool davkyPrvniDenPomerne(const CBoNeprS& n)
 {
-    return (n.informace & 0x1000) != 0;
+    return n.IsPriznak1000() || n.IsPriznak1400();
 }
 
 } // namespace

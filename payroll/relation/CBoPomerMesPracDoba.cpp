@@ -1638,21 +1638,6 @@ quint8 CBoPomerMes::GetDnyStravne(const CAoObdobi& obdobi, bool vse) const
 
 namespace {
 
-// An earlier absence of the month that this one directly continues: it ends the day before,
-// with the same rate, the item starting with a whole day and not marked as a new interval.
-bool pracDobaNavazuje(const CBoPomerMes& pm, const CBoNeprS& n)
-{
-    if (n.minzac != -1 || (n.informace & 0x0002) != 0 || !pracDobaPlatne(n.zacatek))
-        return false;
-    for (const CBoNeprS& p : pm.m_neprit) {
-        if (&p == &n || !pracDobaPlatne(p.zacatek) || !pracDobaPlatne(p.konec))
-            continue;
-        if (PlusDny(p.konec, 1) == n.zacatek && p.sazba == n.sazba)
-            return true;
-    }
-    return false;
-}
-
 qint64 pracDobaDovolenaPul(const CBoPomerMes& pm, const CAoObdobi& obdobi, bool vse)
 {
     qint64 suma = 0;
@@ -1685,7 +1670,9 @@ qint32 CBoPomerMes::GetDnyDavekNemoc(const CAoObdobi& obdobi, const CBoPracMes*,
             (n.kod == 2406 || n.kod == 2306 || n.kod == 2405 || n.kod == 2450 || n.kod == 2350))
             continue;
         COleDateTime od = n.zacatek;
-        if ((n.infoauto & 0x2) != 0 && !pracDobaNavazuje(*this, n))
+        // The first day of a new incapacity is left out; one continuing an absence (of this
+        // month or carried from the month before) counts from its first day.
+        if ((n.infoauto & 0x2) != 0 && GetPredchoziNepr(n, obdobi).kod == 0)
             AddDny(od, 1);
         const COleDateTime do_ = pracDobaPlatne(n.konec) ? n.konec : od;
         for (COleDateTime d = od; !(do_ < d); AddDny(d, 1)) {

@@ -153,6 +153,27 @@ TEST(CAoPracPomerSRadkyTest, AnInsertKeepsTheOrderAndNeverReplacesAPresentRow)
     EXPECT_NE(pomer.FindDovRok(2011), nullptr);
 }
 
+// A row whose key is not assigned yet (0), as a stored row may come, stands after every
+// numbered one, in the month rows as in the yearly rows, and lies in no range of months.
+TEST(CAoPracPomerSRadkyTest, ARowOfKeyZeroComesAfterTheNumberedOnes)
+{
+    CAoPracPomerS pomer(1);
+    pomer.AddMesRadek(radkyMes(912, 100));
+    pomer.AddMesRadek(radkyMes(0, 1000));
+    pomer.AddMesRadek(radkyMes(901, 10));
+    QList<quint16> klice;
+    for (const auto& [klic, radek] : pomer.mesRadky)
+        klice << klic;
+    EXPECT_EQ(klice, (QList<quint16>{901, 912, 0}));
+    // The social assessment bases (selector 4) of January to December 2009: 10 + 100.
+    EXPECT_EQ(pomer.SumMesRadky(4, 901, 912), 110);
+    pomer.InsertDovRok(CAoPomerDovRok(2009));
+    pomer.dovRoky.try_emplace(0, CAoPomerDovRok(0));
+    pomer.InsertDovRok(CAoPomerDovRok(2008));
+    EXPECT_EQ(pomer.dovRoky.begin()->first, 2008);
+    EXPECT_EQ(pomer.dovRoky.rbegin()->first, 0);
+}
+
 TEST(CAoPracPomerSRadkyTest, SettingRowsToZeroRemovesOnlyTheWholeRowKinds)
 {
     CAoPracPomerS pomer(1);

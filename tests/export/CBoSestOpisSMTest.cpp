@@ -104,6 +104,28 @@ TEST_F(CBoSestOpisSMTest, ASummaryAfterTheHeaderWithoutTransfersStaysOnTheHeader
     EXPECT_EQ(textNa(p1, -1, 100, -200), QStringLiteral("2"));
 }
 
+// A column of width 0 in the writer's protocol is drawn where the previous column's gap ends,
+// and the next column begins one gap later: "Č." right-aligned ending at 30, "Pozn." left at
+// 30 + 10 = 40, "Účet" left at 40 + 0 + 10 = 50.
+TEST_F(CBoSestOpisSMTest, AColumnOfWidthZeroIsDrawnAndTakesOnlyTheGap)
+{
+    medium(3);
+    const std::unique_ptr<CBoSestava> s = vytvor(parametry(), QStringLiteral("CBoSestOpisSM"));
+    auto& opis = dynamic_cast<CBoSestOpisSM&>(*s);
+    ASSERT_EQ(opis.BuildPages({QStringLiteral("2\nČ.\nPozn.\nÚčet\n"),
+                               QStringLiteral("2\n3\n0\n20\n"), QStringLiteral("2\n3\n1\n1\n"),
+                               QStringLiteral("2\n1\nzáloha\n19-2000145399\n")},
+                              0),
+              1);
+    const auto& p1 = strana(*s, 1);
+    EXPECT_EQ(textNa(p1, -2, 30, -150), QStringLiteral("Č."));
+    EXPECT_EQ(textNa(p1, -1, 40, -150), QStringLiteral("Pozn."));
+    EXPECT_EQ(textNa(p1, -1, 50, -150), QStringLiteral("Účet"));
+    EXPECT_EQ(textNa(p1, -2, 30, -200), QStringLiteral("1"));
+    EXPECT_EQ(textNa(p1, -1, 40, -200), QStringLiteral("záloha"));
+    EXPECT_EQ(textNa(p1, -1, 50, -200), QStringLiteral("19-2000145399"));
+}
+
 TEST_F(CBoSestOpisSMTest, ThePostalTranscriptListsTheCoverSheetAndThePayees)
 {
     medium(2);

@@ -10,6 +10,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QDir>
 #include <QLineEdit>
@@ -119,6 +120,35 @@ TEST_F(RodprisDlgTest, TheClerkEntersANewChildThroughToTheStoredRecord)
     EXPECT_EQ(pos->jmeno, QStringLiteral("Petr"));
     EXPECT_EQ(pos->pohlavi, CBoKRodprisWiz::kPohlaviMuz);
     EXPECT_EQ(pos->sniz_dan.mesic, 10);
+}
+
+// A girl's birth number (month + 50): 055601/0004 (055601000 = 11 x 5054636 + 4) shows a
+// girl born on 1 June 2005 in the form, and she is stored so. A wrong check digit asks the
+// birth-number warning 10000 when the record is confirmed.
+TEST_F(RodprisDlgTest, AGirlsBirthNumberShowsHerSexAndBirthDate)
+{
+    CUiKRodprisDlg dlg(nullptr, nullptr, CAoRodinaS::kDite, CAoObdobi(4, 2010), nullptr);
+    dlg.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dlg));
+    psat(&dlg, CUiKRodprisDlg::kIdPrijmeni, QStringLiteral("Novakova"));
+    psat(&dlg, CUiKRodprisDlg::kIdJmeno, QStringLiteral("Eva"));
+    psat(&dlg, CUiKRodprisDlg::kIdRodCislo, QStringLiteral("0556010004"));
+    auto* pohlavi = qobject_cast<QComboBox*>(GetDlgItem(&dlg, CUiKRodprisDlg::kIdPohlavi));
+    ASSERT_NE(pohlavi, nullptr);
+    EXPECT_EQ(pohlavi->currentText(), QStringLiteral("Žena"));
+    auto* narozen = qobject_cast<QLineEdit*>(GetDlgItem(&dlg, CUiKRodprisDlg::kIdNarozen));
+    ASSERT_NE(narozen, nullptr);
+    EXPECT_EQ(narozen->text(), QStringLiteral("1. 6.2005"));
+    EXPECT_EQ(dlg.GetKontroler().m_nPohlavi, CBoKRodprisWiz::kPohlaviZena);
+
+    // The check digit 5 is wrong: confirming asks whether to go on.
+    CBoKRodprisWiz& w = dlg.GetKontroler();
+    w.m_strRodCislo = QStringLiteral("0556010005");
+    EXPECT_EQ(w.Validate(0), 0);
+    QList<int> kody;
+    for (const CAoKontrolaData::Vysledek& v : w.GetResults())
+        kody << v.kod;
+    EXPECT_TRUE(kody.contains(10000)) << kody.size();
 }
 
 // An existing child claimed to December that no month of the declaration claims can be removed

@@ -288,28 +288,18 @@ TEST_F(MediumPolozkyTest, PaymentsToAnAddressCarryItsLines)
     EXPECT_EQ(m_zdroj->GetCastkyMedii().at(20), 50000);
 }
 
-TEST_F(MediumPolozkyTest, AdvancesArePaidOnTheirOwnDate)
+// A regular advance (method 82) is paid on the month's advance date; an extraordinary one on
+// its own date (entered through the advance form, tested with the form).
+TEST_F(MediumPolozkyTest, RegularAdvancesArePaidOnTheMonthsAdvanceDate)
 {
-    CAoPopisSlozka zalohaSDatem;
-    zalohaSDatem.vypocet = 80;
     CAoPopisSlozka zalohaMesice;
     zalohaMesice.vypocet = 82;
-    CBoCasovyStav::GetSlozkyStav().SetPopis(4005, zalohaSDatem);
     CBoCasovyStav::GetSlozkyStav().SetPopis(4006, zalohaMesice);
     // March 2009 paid its advances on 16 March.
     const COleDateTime zalohy(2009, 3, 16, 0, 0, 0);
     CBoCasovyStav::GetStavMes().SetDatumZaloh(false, 903, &zalohy);
-
-    // Method 80: the date packed in the item, 20 March 2009; no due days configured.
-    CBoSrazkaS sDatem = srazka(4005, 50000, 3, m_ucetPracovnika, {});
-    sDatem.SetPocDalDatum(2009, 3, 20);
-    EXPECT_EQ(sDatem.GetDatumPocDal(), COleDateTime(2009, 3, 20, 0, 0, 0));
-    zaplatit(sDatem);
-    // Method 82: the month's advance date.
     zaplatit(srazka(4006, 40000, 3, m_ucetPracovnika, {}));
-    ASSERT_EQ(m_platby.size(), 2u);
-    EXPECT_EQ(m_platby[0].datum, COleDateTime(2009, 3, 20, 0, 0, 0));
-    EXPECT_EQ(m_platby[0].splatnost, COleDateTime(2009, 3, 20, 0, 0, 0));
-    EXPECT_EQ(m_platby[1].datum, zalohy);
-    EXPECT_EQ(m_platby[1].splatnost, zalohy);
+    ASSERT_EQ(m_platby.size(), 1u);
+    EXPECT_EQ(m_platby[0].datum, zalohy);
+    EXPECT_EQ(m_platby[0].splatnost, zalohy);
 }

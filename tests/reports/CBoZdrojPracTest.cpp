@@ -52,8 +52,9 @@ TEST(CBoZdrojPracTovarna, TheDefaultFactoryMakesThePersonalBlocksSourceForDataCo
     EXPECT_NE(CBoZdrojeTovarna::Vychozi().Find(CBoZdrojPrac::kKod, 0), nullptr);
 }
 
-// The block of the year 2010: numbers, name, the counted service of the second set (the
-// first one has no date): 12 years and 40 days to 31 December 2009; the marital status and the
+// The block of the year 2010: numbers, name, the credited service carried to the report's year:
+// 12 years and 40 days to 31 December 2009 and the relation running all of 2010 (from 2005,
+// no end) give 13 years and 40 days to 31 December 2010; the marital status and the
 // citizenship by their code-list texts; the residence of the year's declaration, which names
 // no state (512), in the citizenship: short name, then its text in brackets; the documents,
 // the children raised, the person data's note and free text, the department. A second run
@@ -76,8 +77,8 @@ TEST_F(CBoZdrojPracTest, TheEmployeesBlockOfTheYearReplacesThePreviousRun)
     EXPECT_EQ(r.rodne_prijmeni, QStringLiteral("Černý"));
     EXPECT_EQ(r.misto_narozeni, QStringLiteral("Brno"));
     EXPECT_EQ(r.stav, QStringLiteral("ženatý"));
-    EXPECT_EQ(r.zapocet_roku, FormatRokyDny(12, 40));
-    EXPECT_EQ(r.zapocet_datum, InitDatum(2009, 12, 31));
+    EXPECT_EQ(r.zapocet_roku, FormatRokyDny(13, 40));
+    EXPECT_EQ(r.zapocet_datum, InitDatum(2010, 12, 31));
     EXPECT_EQ(r.obcanstvi, QStringLiteral("Česká republika"));
     EXPECT_EQ(r.rezid_stat, QStringLiteral("CZ, (Česká republika)"));
     EXPECT_EQ(r.c_prukaz, QStringLiteral("123456789"));
@@ -92,6 +93,26 @@ TEST_F(CBoZdrojPracTest, TheEmployeesBlockOfTheYearReplacesThePreviousRun)
     jiny.osobni_cislo = QStringLiteral("x");
     EXPECT_FALSE(CDBSestavyMzdList(m_sestavy).ReadPracovnik(id + 1000, jiny));
     EXPECT_EQ(jiny.osobni_cislo, QStringLiteral("x"));
+}
+
+// Without a date of the credited service the block shows the second set as it is stored.
+TEST_F(CBoZdrojPracTest, TheSecondSetStandsWhenTheFirstHasNoDate)
+{
+    const qint32 id = cerny();
+    CBoMzdyStroj& stroj = CBoCasovyStav::GetMzdyStroj();
+    ASSERT_EQ(stroj.OpenPracovnik(id), 0);
+    stroj.m_pracovnik.zapocet_datum = InitDatumNull();
+    stroj.m_pracovnik.zap_puv_datum = InitDatum(2008, 6, 30);
+    stroj.m_pracovnik.zap_puv_roku = 5;
+    stroj.m_pracovnik.zap_puv_dnu = 10;
+    ASSERT_TRUE(stroj.SavePracovnik());
+    stroj.ClosePracovnik();
+    definice(45, CBoZdrojPrac::kKod);
+    spustit({45});
+    CAoMlPracovnikRadek r;
+    ASSERT_TRUE(CDBSestavyMzdList(m_sestavy).ReadPracovnik(id, r));
+    EXPECT_EQ(r.zapocet_roku, FormatRokyDny(5, 10));
+    EXPECT_EQ(r.zapocet_datum, InitDatum(2008, 6, 30));
 }
 
 } // namespace

@@ -100,6 +100,39 @@ TEST_F(CBoZdrojPrehVyuctFinTest, TheHealthPremiumsCorrectionsHaveTheirOwnRows)
         EXPECT_EQ(celkem(kod), QLatin1String(hodnota)) << kod;
 }
 
+// Novák's March as stored holds three increases of his health-insurance base: the top-up to
+// the minimum base 3027 of 1 500 (its units), the health part 300 (`pocdal`) of an employer's
+// taxable contribution 3000, and unpaid leave (method 76) whose 1 200 (`sazba`) the employee
+// pays alone (0x400). Each goes to its own row 320000 + code, and the section's rows
+// C(k, 0) = 100000 + k (current) and C(k, 2) = 120000 + k (total): 3900 all 3 000, 3901 the
+// shared 1 800, 3902 the employee's 1 200, 3903 nothing.
+TEST_F(CBoZdrojPrehVyuctFinTest, TheIncreasesOfTheHealthBaseHaveTheirSection)
+{
+    definuj(2010, 76, 0, CAoObdobi(3, 2010));
+    CBoMzdyStroj& s = CBoCasovyStav::GetMzdyStroj();
+    ASSERT_EQ(s.OpenPracovnik(*m_ids.begin()), 0);
+    CBoPomerMes& pomer = *s.GetPracMes()->FindPomer(1);
+    pomer.AddPolozka(CBoMzdaS(0, 0, 1500, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 3027, 1));
+    pomer.AddPolozka(CBoMzdaS(0, 0, 0, 300, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 3000, 1));
+    CBoNeprS volno;
+    volno.kod = 2010;
+    volno.cislo = 1;
+    volno.sazba = 1200;
+    volno.informace = 0x0400;
+    volno.zacatek = InitDatum(2010, 3, 1);
+    volno.konec = InitDatum(2010, 3, 1);
+    pomer.AddNeprit(volno);
+    ASSERT_TRUE(s.SavePracovnik());
+    s.ClosePracovnik();
+    definice(kLstFin, CBoZdrojPrehVyuctFin::kKodData);
+    spustit({kLstFin});
+    const std::pair<qint32, const char*> radky[] = {
+        {323027, "1500"}, {323000, "300"},  {322010, "1200"}, {103900, "3000"},
+        {123900, "3000"}, {123901, "1800"}, {123902, "1200"}, {123903, ""}};
+    for (const auto& [kod, hodnota] : radky)
+        EXPECT_EQ(celkem(kod), QLatin1String(hodnota)) << kod;
+}
+
 TEST_F(CBoZdrojPrehVyuctFinTest, TheRunWritesValuesColumnsAndTheCostGroupRows)
 {
     definice(kLstFin, CBoZdrojPrehVyuctFin::kKodData);

@@ -45,6 +45,11 @@ protected:
         }
         for (CAoPracPomerS& pomer : m_pomery)
             m_mesic.AddPomerMes(&pomer);
+        // Each relation month in health insurance with the minimum base, as the month's
+        // preparation decides it from 2009 (item 6000: decided 0x0400, minimum base 0x0020).
+        for (CBoPomerMes& pomerMes : m_mesic.m_pomery)
+            pomerMes.AddPolozka(
+                CBoMzdaS(0, 0, 0, 0, 0, 0, 0, 0, 0x0420, 0, 0, 0, 0, 0, 0, 0, 6000, 0));
     }
 
     int dny(const CBoPracMes::MinZakladOsoba& osoba = {})
@@ -121,17 +126,23 @@ TEST_F(CBoPracMesMinZakladTest, MinimumBaseOfTheMonthWorkedByHand)
 
 TEST_F(CBoPracMesMinZakladTest, RelationsNotSubjectToTheMinimumBaseLeaveTheirDaysOut)
 {
-    // Relation 1 is not subject (flag 0x08 of its record); relation 2 runs from the 16th.
+    // Relation 1 is not subject (its item 6000 without 0x0020); relation 2 runs from the 16th.
     naplnit(6, 2009, {{}, {InitDatum(2009, 6, 16)}});
-    m_pomery[0].zapoc_mesice = 0x0008;
+    m_mesic.FindPomer(1)->FindPolozka6000()->informace = 0x0400;
     EXPECT_EQ(dny(), 15);
     EXPECT_EQ(m_dny[14], 0);
     EXPECT_EQ(m_dny[15], 1);
     // The item 6000 decides over the record.
-    m_mesic.FindPomer(1)->AddPolozka(
-        CBoMzdaS(0, 0, 0, 0, 0, 0, 0, 0, 0x0020, 0, 0, 0, 0, 0, 0, 0, 6000, 0));
+    m_pomery[0].zapoc_mesice = 0x0008;
+    m_mesic.FindPomer(1)->FindPolozka6000()->informace = 0x0420;
     EXPECT_EQ(dny(), 30);
     EXPECT_EQ(m_mesic.GetMinZakladMes(), 8000);
+    // Before 2009 the record decides while the month has no item 6000.
+    naplnit(6, 2008, {{}, {InitDatum(2008, 6, 16)}});
+    for (CBoPomerMes& pomerMes : m_mesic.m_pomery)
+        pomerMes.m_polozky.clear();
+    m_pomery[0].zapoc_mesice = 0x0008;
+    EXPECT_EQ(dny(), 15);
     // No relation month at all: no day counts.
     naplnit(6, 2009, {});
     EXPECT_EQ(dny(), 0);

@@ -232,16 +232,19 @@ TEST_F(PomeryZmenyTest, EndingTheLastRelationClearsTheMonthsEnteredItems)
         popis.vypocet = m.vypocet;
         slozky.SetPopis(m.kod, popis);
     }
-    const auto srazka = [&](quint16 kod, qint32 hodnota) {
+    const auto srazka = [&](quint16 kod, qint32 hodnota, qint32 pocjed = 0) {
         CBoSrazkaS s;
         s.kod = kod;
         s.hodnota = hodnota;
+        s.pocjed = pocjed;
         m_stroj.m_mesic.AddSrazka(s);
     };
     srazka(4000, 100);
     srazka(4010, 0);
-    srazka(4011, zmenyBaleneDatum(5, 3, 2010));
-    srazka(4012, 0);
+    // Extraordinary advances keep their pay-out date where the advance form puts it: the one
+    // paid on 5 March stays, the one of 700 without a date goes.
+    srazka(4011, 500, zmenyBaleneDatum(5, 3, 2010));
+    srazka(4012, 700);
     srazka(4013, 5);
     srazka(4014, 0);
     srazka(5001, 0);

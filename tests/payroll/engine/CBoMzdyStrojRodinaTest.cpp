@@ -9,7 +9,8 @@ namespace {
 CBoRodinaUdaje reliefDite()
 {
     CBoRodinaUdaje u;
-    u.rodcislo_ico = QStringLiteral("0551011234");
+    // A girl born 1 January 2005 (month + 50): 055101000 = 11 x 5009181 + 9, check digit 9.
+    u.rodcislo_ico = QStringLiteral("0551010009");
     u.datum_narozeni = COleDateTime(2005, 1, 1, 0, 0, 0);
     u.prijmeni_nazev = QStringLiteral("Nová");
     u.jmeno = QStringLiteral("Eva");
@@ -54,6 +55,36 @@ TEST_F(ReliefStrojTest, ValuesOfAChildSpouseSchoolAndLender)
          [](CBoRodinaUdaje& u) { u.rodcislo_ico.reset(); },
          true,
          15000,
+         {}},
+        // The engine's birth-number check: its errors end the validation, a wrong check digit
+        // (055101123 = 11 x 5009193, so 0, not 4) is a warning.
+        {"birth number too short",
+         [](CBoRodinaUdaje& u) { u.rodcislo_ico = QStringLiteral("05510"); },
+         false,
+         15009,
+         {}},
+        {"birth number of month 13",
+         [](CBoRodinaUdaje& u) { u.rodcislo_ico = QStringLiteral("0513321234"); },
+         false,
+         15010,
+         {}},
+        {"born after the current month",
+         [](CBoRodinaUdaje& u) { u.rodcislo_ico = QStringLiteral("0904010000"); },
+         false,
+         15011,
+         {}},
+        {"wrong check digit",
+         [](CBoRodinaUdaje& u) { u.rodcislo_ico = QStringLiteral("0551011234"); },
+         true,
+         1,
+         {10000}},
+        {"no birth number: only the birth date is checked",
+         [](CBoRodinaUdaje& u) {
+             u.rodcislo_ico = QStringLiteral("05010120");
+             u.nema_rodcis = 1;
+         },
+         true,
+         0,
          {}},
         {"birth number not asked for",
          [](CBoRodinaUdaje& u) { u.rodcislo_ico.reset(); },
@@ -173,6 +204,7 @@ TEST_F(ReliefStrojTest, SecondChildWithTheSameBirthNumber)
     // A birth number in the date form names a child only together with the names.
     CBoRodinaUdaje datumovy = reliefDite();
     datumovy.rodcislo_ico = QStringLiteral("05010120");
+    datumovy.nema_rodcis = 1;
     ASSERT_EQ(m_stroj.AddReliefItem(druhe, reliefClen(datumovy), false, true), 0);
     EXPECT_EQ(druhe, 2);
     CBoRodinaUdaje sourozenec = datumovy;

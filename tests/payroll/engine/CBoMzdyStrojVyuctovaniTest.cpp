@@ -532,6 +532,31 @@ TEST_F(MzdyStrojVyuctovaniTest, AMonthWithoutARunningRelationDropsItsEmptyItems)
               0);
 }
 
+// The month being closed closes its health insurers' marks: insurer 1, registered before
+// March, ends with the month (0x40) because insurer 2 takes over from April, so it waits for
+// the change (0x08) and insurer 2 leaves March; April starts from the month as entered.
+TEST_F(MzdyStrojVyuctovaniTest, TheClosedMonthClosesItsHealthInsurersMarks)
+{
+    const qint32 id = pracovnik(QStringLiteral("Nováková"), 2000);
+    CBoMzdyStroj& s = stroj();
+    CBoMzdaS* prvni = s.m_mesic.FindPolozka(0, 6100, 1);
+    ASSERT_NE(prvni, nullptr);
+    prvni->pocjed = 111;
+    prvni->informace = 0x10;
+    CBoMzdaS druha = vyuctPolozka(6100, 2, 5, 5, 0x02);
+    druha.pocjed = 205;
+    s.m_mesic.InsertPolozka(druha);
+    ASSERT_TRUE(s.SavePracovnik());
+    CBoVyuctovaniPracovnika vystup;
+    QString chyba;
+    ASSERT_EQ(s.ZpracujPracovnika(vystup, &chyba), 1) << chyba.toStdString();
+    EXPECT_EQ(radky(QStringLiteral("SELECT cislo || '/' || pocjed || '/' || informace AS x FROM "
+                                   "DAN WHERE pracovnik_id=%1 AND mesic=903 AND kod=6100 "
+                                   "ORDER BY cislo")
+                        .arg(id)),
+              QStringList{"1/111/88"});
+}
+
 // March 2009, a taxed wage of 20 000 Kč of a relation in social but not in health insurance,
 // the taxpayer declared (a new employee's yearly record): social 6.5 % = 1 300, the advance
 // 15 % of the super-gross 20 000 * 1.25 = 25 000: 3 750, less the credit 2 070: 1 680. The

@@ -3,6 +3,7 @@
 #include "common/Datum.h"
 #include "payroll/absence/CBoNeprFiltr.h"
 #include "payroll/base/CAoPopisSlozka.h"
+#include "payroll/base/Vypocet.h"
 #include "payroll/core/CAoStavKonfig.h"
 #include "payroll/core/CBoPomerMes.h"
 #include "payroll/core/CBoSlozkyStav.h"
@@ -609,12 +610,45 @@ TEST_F(PracDobaPomerTest, SicknessBenefitDays)
     EXPECT_EQ(m_mes.GetDnyDavekNemoc(kPracDobaBrezen, nullptr, false), 10);
     m_mes.m_neprit.front().infoauto = 0x2;
     EXPECT_EQ(m_mes.GetDnyDavekNemoc(kPracDobaBrezen, nullptr, false), 9);
-    // Continuing an absence that ended the day before, the first day counts.
+    // An absence of another kind ending the day before is no continuation.
     m_mes.AddNeprit(pdNeprit(2600, 1, 2));
-    EXPECT_EQ(m_mes.GetDnyDavekNemoc(kPracDobaBrezen, nullptr, false), 10);
+    EXPECT_EQ(m_mes.GetDnyDavekNemoc(kPracDobaBrezen, nullptr, false), 9);
     // Protection period after the relation ended on the 8th: 9 to 12.
     m_pomer.prackon = pdBrezen(8);
     EXPECT_EQ(m_mes.GetDnyDavekNemoc(kPracDobaBrezen, nullptr, true), 4);
+}
+
+// A sickness of 2010 (2300) whose first day is left out (infoauto 0x2) counts that day when it
+// continues an incapacity: one of the month ending the day before, whatever its rate, or one
+// carried over from February.
+TEST_F(PracDobaPomerTest, SicknessBenefitDaysOfAContinuedIncapacity)
+{
+    uvazek(0, 480, 480);
+    definuj(2300, Vypocet::INT_DAV07_MINZK, 0x20);
+    CBoNeprS pokracovani = pdNeprit(2300, 3, 12);
+    pokracovani.infoauto = 0x2;
+    pokracovani.sazba = 200;
+    m_mes.AddNeprit(pokracovani);
+    // 3 to 12 March less the first day: 9.
+    EXPECT_EQ(m_mes.GetDnyDavekNemoc(kPracDobaBrezen, nullptr, false), 9);
+    // 1 and 2 March at another rate before it: 2 + 10.
+    CBoNeprS zacatek = pdNeprit(2300, 1, 2);
+    zacatek.sazba = 100;
+    m_mes.AddNeprit(zacatek);
+    EXPECT_EQ(m_mes.GetDnyDavekNemoc(kPracDobaBrezen, nullptr, false), 12);
+
+    // One beginning on 1 March after February's, carried over: all 10 days of 1 to 10 March.
+    m_mes.m_neprit.clear();
+    CBoNeprS brezen = pdNeprit(2300, 1, 10);
+    brezen.infoauto = 0x2;
+    m_mes.AddNeprit(brezen);
+    EXPECT_EQ(m_mes.GetDnyDavekNemoc(kPracDobaBrezen, nullptr, false), 9);
+    CBoNeprS unor;
+    unor.kod = 2300;
+    unor.zacatek = InitDatum(2010, 2, 20);
+    unor.konec = InitDatum(2010, 2, 28);
+    m_mes.m_pNavazNepr = unor;
+    EXPECT_EQ(m_mes.GetDnyDavekNemoc(kPracDobaBrezen, nullptr, false), 10);
 }
 
 TEST_F(PracDobaPomerTest, CareGivesBenefitDaysOnlyWithoutABenefitMethod)

@@ -419,6 +419,14 @@ TEST_F(SpoctiPomerTest, SicknessBenefitsOfTheMonth)
     m_mes.SpoctiDavky(CAoObdobi(3, 2008), true);
     EXPECT_EQ(a.hodnota, 10 * 417 + 209); // 240 / 480 of 416,40 = 208,20 up
     EXPECT_EQ(quint32(a.pocdal) >> 16, 20u);
+    // Every law marker pays it so: 0x2000, and either with 0x0400.
+    for (const quint16 znacka : {0x2000, 0x1400, 0x2400}) {
+        SCOPED_TRACE(znacka);
+        a.informace = quint16(0x0020 | znacka);
+        m_mes.SpoctiDavky(CAoObdobi(3, 2008), true);
+        EXPECT_EQ(a.hodnota, 10 * 417 + 209);
+    }
+    a.informace = 0x0020;
 
     a.doklad_cislo = -1;
     m_mes.SpoctiDavky(CAoObdobi(3, 2008), true);
@@ -435,6 +443,20 @@ TEST_F(SpoctiPomerTest, SicknessBenefitsOfTheMonth)
     EXPECT_EQ(c.hodnota, 0);
     EXPECT_EQ(quint32(c.pocdal) >> 16, 0u);
     EXPECT_EQ(c.GetZapVydelek(), 1000'0000);
+
+    // A sickness begun in 2007 carries the older law's marker by its year: its first day worked
+    // in part is paid pro rata without a bit of its own. The 2007 thresholds are those of 2008
+    // (550 and 790): 417 a day as above, 10 days and 209 for the first.
+    m_mes.m_neprit.clear();
+    CBoNeprS& d = nepr(2400, 1, InitDatum(2007, 3, 12), InitDatum(2007, 3, 22), 11, 0);
+    d.informace = 0x0020;
+    d.SetZapVydelek(1000'0000);
+    d.sazba = 6000;
+    d.proc_kratit = 10000;
+    d.doklad_cislo = 0;
+    d.minzac = 240;
+    m_mes.SpoctiDavky(CAoObdobi(3, 2007), true);
+    EXPECT_EQ(d.hodnota, 10 * 417 + 209);
 }
 
 // Loss of earnings after a work injury: the average for the missed minutes less the benefits
