@@ -877,8 +877,8 @@ bool CUiVSestavView::uzavreno(const CAoSestParam& param, int prikaz) const
     // A pay-out part is settled when the month's first settlement is dated: its exports count
     // the months before that date's month as closed.
     const CBoCasovyStav* stav = Kontext().GetCasovyStav();
-    if (stav && (prikaz == kCmdExportZalohy || prikaz == kCmdExportCast1 ||
-                 prikaz == kCmdExportCast2)) {
+    if (stav &&
+        (prikaz == kCmdExportZalohy || prikaz == kCmdExportCast1 || prikaz == kCmdExportCast2)) {
         const COleDateTime datum = stav->GetStavMesHodnoty(hranice).vyuctpred;
         if (datum.IsValidDate() && datum.GetValue() != 0.0)
             hranice = CAoObdobi::InitFromDatum(datum);
