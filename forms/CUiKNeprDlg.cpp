@@ -725,8 +725,7 @@ void CUiKNeprDlg::UpdateControls()
     };
     navazujici(kIdNavazuje2003, 2004, 2006);
     navazujici(kIdNavazuje2007, 2008, 2010);
-    // The choice between the full and the reduced daily base belongs to sickness benefits.
-    const bool volbaZakladu = i->IsNemocenskyInterval();
+    const bool volbaZakladu = i->JeVolbaVZ();
     m_mapa.SetLocked(kIdVolbaSnizeny, !volbaZakladu);
     m_mapa.SetLocked(kIdVolbaPlny, !volbaZakladu);
     m_mapa.SetLockedOrDisabled(kIdSnizenyZaklad, i->m_navaz2003 || i->m_navaz2007);

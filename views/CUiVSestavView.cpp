@@ -874,9 +874,19 @@ bool CUiVSestavView::podporujeExport(int prikaz, quint16 kod, const CAoSestParam
 
 bool CUiVSestavView::uzavreno(const CAoSestParam& param, int prikaz) const
 {
-    Q_UNUSED(prikaz);
-    const CAoObdobi aktualni = Kontext().GetAktualniObdobi();
-    return param.obdobiOd.GetRok() != 0 && param.obdobiOd.IsBefore(aktualni);
+    if (param.obdobiOd.GetRok() == 0)
+        return false;
+    CAoObdobi hranice = Kontext().GetAktualniObdobi();
+    // A pay-out part is settled when the month's first settlement is dated: its exports count
+    // the months before that date's month as closed.
+    const CBoCasovyStav* stav = Kontext().GetCasovyStav();
+    if (stav &&
+        (prikaz == kCmdExportZalohy || prikaz == kCmdExportCast1 || prikaz == kCmdExportCast2)) {
+        const COleDateTime datum = stav->GetStavMesHodnoty(hranice).vyuctpred;
+        if (datum.IsValidDate() && datum.GetValue() != 0.0)
+            hranice = CAoObdobi::InitFromDatum(datum);
+    }
+    return param.obdobiOd.IsBefore(hranice);
 }
 
 void CUiVSestavView::Export(int prikaz)

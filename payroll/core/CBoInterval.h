@@ -72,7 +72,7 @@ public:
     qint16 GetOdpracovanoPrvniDen() const;
     bool IsNavazujePredchozi() const;
     quint16 GetPocetDnu(const COleDateTime& od, const COleDateTime& do_) const;
-    bool IsNemocenskyInterval() const;
+    bool JeVolbaVZ() const;
     bool IsNoveHlaseniMozne() const;
     bool IsSazba2007Davka() const;
     bool IsPripraven() const { return m_kod != 0; }

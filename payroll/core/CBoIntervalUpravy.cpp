@@ -622,9 +622,12 @@ quint16 CBoInterval::GetPocetDnu(const COleDateTime& od, const COleDateTime& do_
     return quint16(GetRozdilDnu(do_, od) + 1);
 }
 
-bool CBoInterval::IsNemocenskyInterval() const
+bool CBoInterval::JeVolbaVZ() const
 {
-    return (m_kod >= 2400 && m_kod <= 2407) || m_kod == 2450;
+    // The choice between the reduced and the full daily base is left open only for a sickness
+    // benefit that continues one begun in 2007, when the base rules changed.
+    const CBoMesicKontext* kontext = FindKontext();
+    return kontext && upravyVypocet(kontext, m_kod) == Vypocet::INT_DAV_MINZ && IsNavazuje2007();
 }
 
 bool CBoInterval::IsNoveHlaseniMozne() const

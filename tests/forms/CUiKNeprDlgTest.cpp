@@ -215,6 +215,51 @@ TEST_F(CUiKNeprDlgTest, TheTemplateFollowsTheComponentsMethod)
     dlg.reject();
 }
 
+// The pair of daily-base radios is open only for a sickness benefit (method 61) that continues
+// a benefit begun in 2007; a new sickness of 2010 and a benefit of another method keep it
+// locked. Once open it stays open whichever base the clerk picks, so he can change his mind.
+TEST_F(CUiKNeprDlgTest, TheDailyBaseChoiceIsOpenOnlyForASicknessContinuedFrom2007)
+{
+    struct Pripad
+    {
+        quint16 kod;
+        quint8 metoda;
+        bool navazuje;
+        bool volba;
+    };
+    const Pripad pripady[] = {
+        {2400, 61, false, false},
+        {2400, 61, true, true},
+        {2450, 62, true, false},
+    };
+    for (const Pripad& p : pripady) {
+        SCOPED_TRACE(testing::Message() << p.kod << " " << p.navazuje);
+        CBoMzdyStroj& s = brezen2010();
+        definuj(p.kod, p.metoda, 0, CAoObdobi(3, 2010));
+        CBoInterval& i = interval(s, p.kod);
+        CUiKNeprDlg dlg(i, nullptr);
+        ASSERT_NO_FATAL_FAILURE(zadatDvaDny(dlg));
+        if (p.navazuje)
+            dovolKlik(&dlg, CUiKNeprDlg::kIdNavazuje2007);
+        ASSERT_EQ(i.IsNavazuje2007(), p.navazuje);
+        for (const int id : {CUiKNeprDlg::kIdVolbaSnizeny, CUiKNeprDlg::kIdVolbaPlny})
+            EXPECT_EQ(GetDlgItem(&dlg, id)->isVisible(), p.volba) << id;
+        if (p.volba) {
+            // A click on the radio's indicator, as its text is empty.
+            const auto kliknout = [&](int id) {
+                QWidget* volba = GetDlgItem(&dlg, id);
+                QTest::mouseClick(volba, Qt::LeftButton, {}, QPoint(6, volba->height() / 2));
+            };
+            kliknout(CUiKNeprDlg::kIdVolbaPlny);
+            EXPECT_FALSE(i.m_snizenyZaklad);
+            EXPECT_TRUE(GetDlgItem(&dlg, CUiKNeprDlg::kIdVolbaSnizeny)->isVisible());
+            kliknout(CUiKNeprDlg::kIdVolbaSnizeny);
+            EXPECT_TRUE(i.m_snizenyZaklad);
+        }
+        dlg.reject();
+    }
+}
+
 } // namespace
 
 // Unpaid leave asks who pays its health insurance. The list offers the four ways in the order

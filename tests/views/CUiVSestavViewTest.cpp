@@ -437,6 +437,45 @@ TEST_F(SestavViewTest, EveryExportCommandReachesItsDriverAndNamesTheRowsItLeaves
     EXPECT_EQ(pocetStranPdf(m_okno.soubory[0]), 3);
 }
 
+// A text export of an accounting-type list of the current month warns that March 2010 is not
+// closed. Once March's
+// first settlement is dated 12 April 2010, the three pay-out exports count March as closed
+// (before April) and export without the warning; the plain export still warns.
+TEST_F(SestavViewTest, ThePayOutExportsCountTheMonthClosedByItsFirstSettlement)
+{
+    constexpr quint16 kUcetni = 187;
+    registrovat(kUcetni, kKodSoucty, 1, 4, 5336, {});
+    sql(QStringLiteral("UPDATE SESTAVY_LST SET typ_lst=1 WHERE kod_lst=%1").arg(kUcetni));
+    CBoCasovyStav::GetUzivatel().SetZmeneno(true);
+    m_stav->GetKonfigZmeny().denvyplpred = 15;
+    m_host.viewId = CUiVSestavView::kViewUzivatelske;
+    m_view->OnInitialUpdate();
+    kliknout(kUcetni);
+    ASSERT_TRUE(m_view->OnCommand(CUiVSestavView::kCmdVytvoritFirma));
+    const QString varovani = QStringLiteral("Export bude vytvořen za neuzavřené období");
+    const auto varuje = [&](int prikaz) {
+        kliknout(kUcetni);
+        EXPECT_EQ(m_view->GetCommandState(prikaz), 1) << prikaz;
+        m_okno.zpravy.clear();
+        EXPECT_TRUE(m_view->OnCommand(prikaz));
+        return m_okno.zpravy.contains(varovani);
+    };
+    using V = CUiVSestavView;
+    const int vyplaty[] = {V::kCmdExportZalohy, V::kCmdExportCast1, V::kCmdExportCast2};
+    EXPECT_TRUE(varuje(V::kCmdExport));
+    for (const int prikaz : vyplaty)
+        EXPECT_TRUE(varuje(prikaz)) << prikaz;
+
+    // The first settlement of March, as the pay-out of its first part records it.
+    m_stav->GetStavMes().UzavritMesic(false, 100, false, 1003, 1004, InitDatum(2010, 4, 12));
+    ASSERT_TRUE(IsDatumEqual(m_stav->GetStavMesHodnoty(CAoObdobi(3, 2010)).vyuctpred,
+                             InitDatum(2010, 4, 12)));
+    EXPECT_TRUE(varuje(V::kCmdExport));
+    for (const int prikaz : vyplaty)
+        EXPECT_FALSE(varuje(prikaz)) << prikaz;
+    m_stav->GetKonfigZmeny().denvyplpred = 0;
+}
+
 TEST(SestavExportPodpora, FollowsReportIdListTypeAndView)
 {
     // Text export: payment orders, pay slips and the user-report list types.
