@@ -1088,6 +1088,12 @@ public:
     qint32 DeleteMzda(const CAoPracPomerS& pomer, const CBoMzdaS& polozka, CBoPracMes* mesic,
                       bool prepocet, bool kontrola);
     qint32 DeleteMzdaKlic(quint16 cisloPp, quint8 odkud, quint16 kod, quint8 cislo, bool kontrola);
+    // Holiday paid out (a count of half-days, 2600 or as other personal costs 2910) or, for a
+    // negative count, returned (2601 or 2911, priced at the relation's average) in the
+    // relation's month; the month's computation pays the paid-out days at the average. A past
+    // month, or a relation without a month there, changes nothing.
+    qint32 AddDovolenaPropl(quint16 cisloPp, qint16 pocet, bool prepocet,
+                            CBoPracMes* mesic = nullptr);
 
     // Working time of a relation month (item 6000 and its shift calendar).
     qint32 CheckZmenaUvazku(const CAoPracPomerS& pomer);
