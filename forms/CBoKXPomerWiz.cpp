@@ -45,20 +45,27 @@ constexpr quint16 kRokPojisteniDpp = 2012;
 // An earlier relation counts for the participation when it ended at most this many months
 // before this one began.
 constexpr int kMesicuPredchoziUcasti = 6;
+// An employment agreed for no more than this many calendar months earns no premium discount.
+constexpr int kMesicuBezSlevy = 3;
 
 quint16 pomerBit(quint16 slovo, quint16 bit, bool nastavit)
 {
     return nastavit ? quint16(slovo | bit) : quint16(slovo & ~bit);
 }
 
-// The same day `mesicu` months earlier, the last day of that month when it is shorter.
-COleDateTime pomerMinusMesicu(const COleDateTime& datum, int mesicu)
+// The same day `posun` months later (earlier for a negative one), the last day of that month
+// when it is shorter.
+COleDateTime pomerPosunMesicu(const COleDateTime& datum, int posun)
 {
     int rok = datum.GetYear();
-    int mesic = datum.GetMonth() - mesicu;
+    int mesic = datum.GetMonth() + posun;
     while (mesic < 1) {
         mesic += 12;
         --rok;
+    }
+    while (mesic > 12) {
+        mesic -= 12;
+        ++rok;
     }
     const int den = qMin(datum.GetDay(), GetPocetDnu(mesic, rok));
     return InitDatum(quint16(rok), quint16(mesic), quint16(den));
@@ -208,7 +215,7 @@ void CBoKXPomerWiz::AfterLoad()
     COleDateTime konec = InitDatumNull();
     CBoMzdyStroj* stroj = pomerStroj(GetKontext());
     if (stroj && m_zacatek.GetStatus() == COleDateTime::valid) {
-        const COleDateTime hranice = pomerMinusMesicu(m_zacatek, kMesicuPredchoziUcasti);
+        const COleDateTime hranice = pomerPosunMesicu(m_zacatek, -kMesicuPredchoziUcasti);
         // The relations by their numbers 1 to 999, each number's first relation, in the order
         // of the numbers: asked for number by number, the look-up cost a thousand searches.
         std::vector<const CAoPracPomerS*> cisla;
@@ -472,6 +479,7 @@ int CBoKXPomerWiz::OnZacatek(int smer, CAoKontrolaPrvek& hodnota, int typ, const
     const CBoCasovyStav* stav = GetKontext().GetCasovyStav();
     if (!stav || m_zacatek.GetStatus() != COleDateTime::valid)
         return 0;
+    NavrhnoutBezNarokuDelka();
     const CAoObdobi obdobi = stav->GetObdobiVUziti();
     const COleDateTime prvni(obdobi.rok, obdobi.mesic, 1, 0, 0, 0);
     if (m_zpracovaniOd.GetStatus() != COleDateTime::valid || !(m_zpracovaniOd < prvni))
@@ -484,8 +492,21 @@ int CBoKXPomerWiz::OnKonec(int smer, CAoKontrolaPrvek& hodnota, int typ, const K
 {
     if (!ExchangeValue(smer, hodnota, typ, pole) || smer == kSmerLoad)
         return 0;
+    NavrhnoutBezNarokuDelka();
     ResetDovolenaKrok();
     return UlozitZmenu();
+}
+
+bool CBoKXPomerWiz::IsDelkaDo3Mesicu() const
+{
+    return m_zacatek.GetStatus() == COleDateTime::valid &&
+           m_konec.GetStatus() == COleDateTime::valid &&
+           m_konec < pomerPosunMesicu(m_zacatek, kMesicuBezSlevy);
+}
+
+void CBoKXPomerWiz::NavrhnoutBezNarokuDelka()
+{
+    m_bezNarokuDelka = IsDelkaDo3Mesicu() ? 1 : 0;
 }
 
 void CBoKXPomerWiz::ResetDovolenaKrok()

@@ -97,6 +97,12 @@ public:
     int TakeOdmitnuto() { return std::exchange(m_odmitnuto, 0); }
     // The agreed length is at least 15 days (an open end counts as long).
     bool IsDelkaMin15Dni() const;
+    // The employment is agreed for no more than three calendar months (a start and an end
+    // given, the end before the start's day three months on): it earns no premium discount.
+    bool IsDelkaDo3Mesicu() const;
+    // A new start or end proposes "Bez nároku - délka zaměstnání do 3 kalend. měsíců" from
+    // the agreed length; the clerk may still change it.
+    void NavrhnoutBezNarokuDelka();
 
     // Field callbacks. A percentage outside 0 to 100 is refused and the previous one kept;
     // health insurance brings the minimum assessment base with it, and without it neither

@@ -327,6 +327,55 @@ TEST_F(XPomerUcastTest, TheYearsHolidayFiguresSurviveAChangeUnlessReset)
     EXPECT_EQ(stroj().GetPomer(1)->dovRoky[2010].flg_dovolena & 0x01, 0x01);
 }
 
+// An employment agreed for no more than three calendar months earns no premium discount: the
+// start and end typed propose "Bez nároku - délka zaměstnání do 3 kalend. měsíců" (the end
+// before the start's day three months on), and the clerk may still untick it.
+TEST_F(XPomerUcastTest, TheAgreedLengthProposesTheDiscountsThreeMonthBox)
+{
+    novyPomer();
+    CBoKXPomerWiz w(nullptr, 0, {});
+    ASSERT_EQ(w.LoadPomer(stroj(), stroj().GetPomer(1)), 0);
+    const auto datum = [](const char* text) {
+        CAoKontrolaPrvek prvek;
+        prvek.m_text = QString::fromLatin1(text);
+        return prvek;
+    };
+    const struct
+    {
+        const char* zacatek;
+        const char* konec;
+        bool bezNaroku;
+    } pripady[] = {
+        {"1.1.2010", "31.3.2010", true},   // January to March: three months
+        {"1.1.2010", "1.4.2010", false},   // a day more
+        {"15.1.2010", "14.4.2010", true},  // three months from the 15th
+        {"15.1.2010", "15.4.2010", false}, // three months and a day
+        {"1.1.2010", "", false},           // open-ended
+    };
+    for (const auto& p : pripady) {
+        SCOPED_TRACE(std::string(p.zacatek) + " - " + p.konec);
+        CAoKontrolaPrvek zacatek = datum(p.zacatek);
+        ASSERT_EQ(w.OnZacatek(CAoKontrolaData::kSmerSave, zacatek, 11, KontrolaPole(&w.m_zacatek)),
+                  0);
+        CAoKontrolaPrvek konec = datum(p.konec);
+        ASSERT_EQ(w.OnKonec(CAoKontrolaData::kSmerSave, konec, 11, KontrolaPole(&w.m_konec)), 0);
+        EXPECT_EQ(w.m_bezNarokuDelka, p.bezNaroku ? 1 : 0);
+        EXPECT_EQ((stroj().GetPomer(1)->zapoc_mesice & 0x0800) != 0, p.bezNaroku);
+    }
+
+    // The clerk's own choice stands until a date changes again.
+    CAoKontrolaPrvek konec = datum("31.3.2010");
+    ASSERT_EQ(w.OnKonec(CAoKontrolaData::kSmerSave, konec, 11, KontrolaPole(&w.m_konec)), 0);
+    CAoKontrolaPrvek vypnout = zaskrtnuti(false);
+    ASSERT_EQ(w.OnBezNarokuSlevy(CAoKontrolaData::kSmerSave, vypnout, 80,
+                                 KontrolaPole(&w.m_bezNarokuDelka)),
+              0);
+    EXPECT_EQ(stroj().GetPomer(1)->zapoc_mesice & 0x0800, 0);
+    w.m_popis = QStringLiteral("Sezónní");
+    ASSERT_EQ(w.UlozitZmenu(), 0);
+    EXPECT_EQ(stroj().GetPomer(1)->zapoc_mesice & 0x0800, 0);
+}
+
 // The activity lists of both code tables; code 5 of the older table only before 2008.
 TEST_F(XPomerUcastTest, TheActivityListsFollowTheirTables)
 {
