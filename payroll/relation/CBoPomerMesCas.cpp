@@ -49,8 +49,7 @@ bool pomerCasDenNepritomnosti(const std::list<CBoNeprS>& neprit, const COleDateT
 {
     return std::any_of(neprit.begin(), neprit.end(), [&](const CBoNeprS& n) {
         return n.zacatek.GetStatus() == COleDateTime::valid &&
-               n.konec.GetStatus() == COleDateTime::valid && !(den < n.zacatek) &&
-               !(n.konec < den);
+               n.konec.GetStatus() == COleDateTime::valid && !(den < n.zacatek) && !(n.konec < den);
     });
 }
 

@@ -103,8 +103,7 @@ TEST_F(CelyMesicNepritomnostiTest, APublicHolidayIsNoTimeWorkedForTheAverage)
         pokracujDal(s);
         ASSERT_NO_FATAL_FAILURE(vyuctuj(s, 1, 2010));
         CBoPomerMes& unor = *s.m_mesic.FindPomer(1);
-        unor.AddNeprit(
-            nepritomnost(kDovolena, 1, InitDatum(2010, 2, 10), InitDatum(2010, 2, 10)));
+        unor.AddNeprit(nepritomnost(kDovolena, 1, InitDatum(2010, 2, 10), InitDatum(2010, 2, 10)));
         unor.AddNeprit(nemocCast(1, InitDatum(2010, 2, 15), InitDatum(2010, 2, 28), true));
         UlozitOtevritSpocitat(s);
         CBoPracMes& m = s.m_mesic;
