@@ -19,6 +19,7 @@
 #include "payroll/rules/DruhPomeruKody.h"
 #include "platform/StringTable.h"
 
+#include <QRegularExpression>
 #include <algorithm>
 #include <cmath>
 #include <vector>
@@ -45,6 +46,8 @@ constexpr quint16 kRokPojisteniDpp = 2012;
 // An earlier relation counts for the participation when it ended at most this many months
 // before this one began.
 constexpr int kMesicuPredchoziUcasti = 6;
+// The insurance activity of an agreement to complete a job, in both code tables.
+constexpr quint8 kCinnostDpp = 40;
 // An employment agreed for no more than this many calendar months earns no premium discount.
 constexpr int kMesicuBezSlevy = 3;
 
@@ -703,12 +706,15 @@ int CBoKXPomerWiz::OnCinnostPoj(int smer, CAoKontrolaPrvek& hodnota, int typ,
                                 const KontrolaPole& pole)
 {
     const bool predBezPojisteni = IsBezPojisteni();
+    const bool predDohoda = IsDohodaProvedeni();
     if (!ExchangeValue(smer, hodnota, typ, pole) || smer == kSmerLoad)
         return 0;
     if (pomerObdobiVUziti(GetKontext()).rok < 2009) {
         m_cinnostPoj09 = MapDruhNaDruh09(m_cinnostPoj);
         NabidnoutUcast(predBezPojisteni);
     }
+    if (!predDohoda && IsDohodaProvedeni())
+        NavrhnoutDohodu();
     return UlozitZmenu();
 }
 
@@ -716,12 +722,15 @@ int CBoKXPomerWiz::OnCinnostPoj09(int smer, CAoKontrolaPrvek& hodnota, int typ,
                                   const KontrolaPole& pole)
 {
     const bool predBezPojisteni = IsBezPojisteni();
+    const bool predDohoda = IsDohodaProvedeni();
     if (!ExchangeValue(smer, hodnota, typ, pole) || smer == kSmerLoad)
         return 0;
     if (pomerObdobiVUziti(GetKontext()).rok >= 2009) {
         m_cinnostPoj = MapDruh09NaDruh(m_cinnostPoj09);
         NabidnoutUcast(predBezPojisteni);
     }
+    if (!predDohoda && IsDohodaProvedeni())
+        NavrhnoutDohodu();
     return UlozitZmenu();
 }
 
@@ -729,13 +738,38 @@ int CBoKXPomerWiz::OnDruhPomeru(int smer, CAoKontrolaPrvek& hodnota, int typ,
                                 const KontrolaPole& pole)
 {
     const bool predBezPojisteni = IsBezPojisteni();
+    const bool predDohoda = IsDohodaProvedeni();
     if (!ExchangeValue(smer, hodnota, typ, pole) || smer == kSmerLoad)
         return 0;
-    if (IsBezPojisteni() == predBezPojisteni)
+    const bool dohoda = !predDohoda && IsDohodaProvedeni();
+    if (dohoda)
+        NavrhnoutDohodu();
+    if (IsBezPojisteni() == predBezPojisteni && !dohoda)
         return 0;
-    NabidnoutUcast(predBezPojisteni);
+    if (IsBezPojisteni() != predBezPojisteni)
+        NabidnoutUcast(predBezPojisteni);
     // A relation without its start yet is stored with it.
     return m_novy ? 0 : UlozitZmenu();
+}
+
+bool CBoKXPomerWiz::IsDohodaProvedeni() const
+{
+    const bool od2009 = pomerObdobiVUziti(GetKontext()).rok >= 2009;
+    return m_druhPomeru == kDruhPomeruDpp ||
+           (od2009 ? m_cinnostPoj09 == kCinnostDpp : m_cinnostPoj == kCinnostDpp);
+}
+
+void CBoKXPomerWiz::NavrhnoutDohodu()
+{
+    m_bezNarokuDovolene = 1;
+    m_pomer.narokdovol = 0;
+    m_pomer.narokzakld = 0;
+    m_pomer.narokdodat = 0;
+    ResetDovolena();
+    static const QRegularExpression vychozi(QStringLiteral("^\\((\\d+)\\) Pracovní poměr$"));
+    const QRegularExpressionMatch shoda = vychozi.match(m_popis);
+    if (shoda.hasMatch())
+        m_popis = QStringLiteral("(%1) Dohoda o provedení práce").arg(shoda.captured(1));
 }
 
 int CBoKXPomerWiz::OnBezNarokuDovolene(int smer, CAoKontrolaPrvek& hodnota, int typ,

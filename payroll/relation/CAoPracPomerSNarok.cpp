@@ -61,11 +61,13 @@ int NarokDnuNaDvanactinu(quint16 rok)
     return NarokPravidlaRoku(rok).dnuNaDvanactinu;
 }
 
-// A relation on an agreement has no holiday in a year whose law gives agreements none.
+// A relation on an agreement has no holiday in a year whose law gives agreements none: an
+// agreement to complete a job by its relation kind whatever its insurance activity, or by the
+// activity code of either agreement.
 bool NarokBezDovolene(const CAoPracPomerS& pomer, const CAoObdobi& obdobi)
 {
     return NarokPravidlaRoku(obdobi.rok).dohodaBezDovolene &&
-           (pomer.IsDohodaProvedeni(obdobi) || pomer.IsDohodaPracCinnostBezX(obdobi));
+           (pomer.IsDpp(obdobi) || pomer.IsDohodaPracCinnostBezX(obdobi));
 }
 
 // A year before last year keeps the twelfths it was closed with.

@@ -9,6 +9,7 @@
 #include "forms/CBoKProhlaseniWiz.h"
 #include "payroll/core/CBoPomerMes.h"
 #include "payroll/core/CBoPracMes.h"
+#include "payroll/core/CBoSlozkyStav.h"
 
 #include <functional>
 #include <gtest/gtest.h>
@@ -572,6 +573,43 @@ TEST_F(XPomerDohodaTest, AnAgreementWithoutInsuranceIsTaxedByTheStatute)
 // The kind "dohoda o provedení práce" asks the same; back to an employment relation, the
 // insurance is offered again; a partner's activity offers to leave sickness insurance out and
 // an employee's to take it up.
+// An agreement to complete a job looks like one: the kind "dohoda o provedení práce" chosen for
+// a new relation (its insurance activity left at 1) ticks "Bez nároku na dovolenou" with no
+// entitlement (the Labour Code gives an agreement to complete a job no holiday), names the
+// relation "(1) Dohoda o provedení práce", and its reward opens without "Trvale", being paid
+// for the job; a reward of an employment opens as the catalogue has it.
+TEST_F(XPomerDohodaTest, AnAgreementToCompleteAJobLooksLikeOne)
+{
+    novyPracovnik();
+    CBoKXPomerWiz w(nullptr, 0, {});
+    w.NovyPomer(stroj());
+    w.m_zacatek = COleDateTime(2010, 1, 1, 0, 0, 0);
+    w.m_zpracovaniOd = COleDateTime(2010, 1, 1, 0, 0, 0);
+    w.m_cinnostPoj = 1;
+    w.m_cinnostPoj09 = 1;
+    EXPECT_EQ(w.m_popis, QStringLiteral("(1) Pracovní poměr"));
+    druh(w, CBoKXPomerWiz::kDruhPomeruDpp);
+    EXPECT_EQ(w.m_bezNarokuDovolene, 1);
+    EXPECT_EQ(w.m_popis, QStringLiteral("(1) Dohoda o provedení práce"));
+    ASSERT_EQ(w.Validate(0), 0);
+    ASSERT_EQ(w.Save(0), 0);
+    const CAoPracPomerS* pomer = stroj().GetPomer(1);
+    ASSERT_NE(pomer, nullptr);
+    EXPECT_EQ(pomer->narokdovol, 0);
+    EXPECT_EQ(pomer->pompopis, QStringLiteral("(1) Dohoda o provedení práce"));
+    EXPECT_EQ(pomer->flg_dovolena & 0x01, 0x01);
+    const CAoObdobi leden(1, 2010);
+    EXPECT_EQ(pomer->GetDovNarokCelkemMes(leden), 0);
+
+    CBoKMzdaWiz dohoda(nullptr, 0, {});
+    dohoda.NewItem(kOdmena, 1, nullptr);
+    EXPECT_EQ(dohoda.m_trvale, 0);
+    dalsiPomer(2);
+    CBoKMzdaWiz pomerova(nullptr, 0, {});
+    pomerova.NewItem(kOdmena, 2, nullptr);
+    EXPECT_EQ(pomerova.m_trvale != 0, CBoCasovyStav::GetSlozkyStav().IsInformace80(kOdmena));
+}
+
 TEST_F(XPomerDohodaTest, TheKindAndTheActivityOfferTheirParticipation)
 {
     novyPomer();

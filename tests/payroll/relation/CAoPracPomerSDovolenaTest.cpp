@@ -402,6 +402,28 @@ TEST_F(DovolenaUcetTest, TheFirstYearsEntitlementByTheLabourCode)
     }
 }
 
+// An agreement to complete a job by its relation kind has no holiday whatever its insurance
+// activity: with the activity code 1 of an employment and 65 days worked from 1 October 2010,
+// the whole 40 half-days are reduced, where the employment earns 3 twelfths (30 reduced).
+TEST_F(DovolenaUcetTest, AnAgreementByItsKindHasNoHoliday)
+{
+    const CAoObdobi prosinec(12, 2010);
+    CBoCasovyStav::GetAktualniObdobi() = prosinec;
+    for (const bool dohoda : {true, false}) {
+        SCOPED_TRACE(dohoda);
+        CAoPracPomerS pomer(1, 0, 0, 0, 1);
+        if (dohoda)
+            pomer.pprac_kod = CAoPracPomerS::kDruhVztahuDpp;
+        pomer.praczac = InitDatum(2010, 10, 1);
+        const quint16 rijen = MakeObdobiKod(10, 2010);
+        pomer.sumRadky[rijen].mesic = rijen;
+        pomer.sumRadky[rijen].rokd_odpracdov = 65;
+        pomer.UpdateDovNarok(nullptr, 40, prosinec);
+        EXPECT_EQ(pomer.GetDovRokDvanact(prosinec), dohoda ? 0 : 3);
+        EXPECT_EQ(pomer.GetDovRokKraceno(prosinec), dohoda ? 40 : 30);
+    }
+}
+
 // An agreement has no additional holiday either: the 10 half-days of additional holiday are
 // reduced whole, where an employment of 65 days worked earns 65 / 21 = 3 twelfths of them,
 // 10 x 3 / 12 = 2.5, rounded to 2 half-days (8 reduced).
