@@ -3,7 +3,6 @@
 // January closed with the month-closing wizard; the firm then works in February.
 
 #include "UzavreneMesiceFixture.h"
-#include "forms/CBoKXPomerWiz.h"
 #include "views/CUiVPracovView.h"
 
 #include <QString>
@@ -20,20 +19,10 @@ protected:
 
     void upravitLeden() override
     {
-        CBoMzdyStroj& s = stroj();
-        if (s.IsOtevren())
-            s.ClosePracovnik();
-        ASSERT_EQ(s.OpenPracovnik(m_pracovnici[0]), 0);
-        CBoKXPomerWiz pomer(nullptr, 0, {});
-        ASSERT_EQ(pomer.LoadPomer(s, &s.m_pomery.front()), 0);
-        pomer.m_konec = COleDateTime(2010, 1, 31, 0, 0, 0);
-        ASSERT_EQ(pomer.Validate(0), 0);
-        ASSERT_EQ(pomer.Save(0), 0);
-        ASSERT_EQ(s.PrepocitatMesic(*s.GetPracMes()), 0);
-        s.GetVarovani().clear();
-        s.SetStav(CBoMzdyStroj::kStavHotovo);
-        ASSERT_TRUE(s.SavePracovnik());
-        s.ClosePracovnik();
+        // The program's messages from here on, as the clerk reads them.
+        m_instance->SetMessageHook([this](const QString& text) { m_zpravy.append(text); });
+        ASSERT_NO_FATAL_FAILURE(ukoncitPomer(COleDateTime(2010, 1, 31, 0, 0, 0)));
+        ASSERT_NO_FATAL_FAILURE(ulozit());
     }
 
     // The rows of the employee list as the window shows them: personal number, name, start
@@ -50,7 +39,18 @@ protected:
         }
         return radky;
     }
+
+    QStringList m_zpravy;
 };
+
+// The settlement of January, run through the month-closing wizard by the fixture, ends by saying
+// what it did.
+TEST_F(ByvalyPracovnikOknoTest, TheSettlementSaysWhatItDid)
+{
+    EXPECT_TRUE(m_zpravy.contains(
+        QStringLiteral("Výplata za období 1/2010 je provedena, zpracovává se období 2/2010.")))
+        << m_zpravy.join(u'\n').toStdString();
+}
 
 // In February Absolon, whose relation ended in January, is not in the list of the month; the
 // past period, January, picked from its command, lists him with his end as who was employed

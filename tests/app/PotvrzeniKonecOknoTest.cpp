@@ -20,7 +20,6 @@
 #include "common/Datum.h"
 #include "db/DaoTestSupport.h"
 #include "forms/CBoKPracNepritWiz.h"
-#include "forms/CBoKXPomerWiz.h"
 #include "forms/CUiKNeprNemoc09Dlg.h"
 #include "reports/stores/CAoPotvrzHlav.h"
 #include "reports/stores/CDBSestavy.h"
@@ -64,16 +63,8 @@ class PotvrzeniKonecOknoTest : public UzavreneMesiceFixture
 protected:
     void upravitLeden() override
     {
+        ASSERT_NO_FATAL_FAILURE(ukoncitPomer(COleDateTime(2010, 3, 31, 0, 0, 0)));
         CBoMzdyStroj& s = stroj();
-        if (s.IsOtevren())
-            s.ClosePracovnik();
-        ASSERT_EQ(s.OpenPracovnik(m_pracovnici[0]), 0);
-        // The relation's end, as the relation form stores it.
-        CBoKXPomerWiz pomer(nullptr, 0, {});
-        ASSERT_EQ(pomer.LoadPomer(s, &s.m_pomery.front()), 0);
-        pomer.m_konec = COleDateTime(2010, 3, 31, 0, 0, 0);
-        ASSERT_EQ(pomer.Validate(0), 0);
-        ASSERT_EQ(pomer.Save(0), 0);
         // The two deductions, permanent items paid in cash.
         CBoSrazkaS vyzivne;
         vyzivne.kod = kKonecVyzivne;
@@ -86,11 +77,7 @@ protected:
         pujcka.pocjed = 10000;
         pujcka.informace = 0x80;
         ASSERT_EQ(s.AddSrazka(pujcka, nullptr, true, false), 0);
-        ASSERT_EQ(s.PrepocitatMesic(*s.GetPracMes()), 0);
-        s.GetVarovani().clear();
-        s.SetStav(CBoMzdyStroj::kStavHotovo);
-        ASSERT_TRUE(s.SavePracovnik());
-        s.ClosePracovnik();
+        ASSERT_NO_FATAL_FAILURE(ulozit());
     }
 
     // In March, the relation's last month, the sickness as the absence form stores it, and the
