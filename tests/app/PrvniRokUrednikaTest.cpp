@@ -574,7 +574,8 @@ TEST_F(PrvniRokTest, TheClerkPaysOutTheYearAndHandsOverEveryMonthlyOutput)
 
     // The restore from the menu.
     ASSERT_NO_FATAL_FAILURE(obnovit(archiv));
-    EXPECT_TRUE(m_ruce->zpravy.isEmpty()) << m_ruce->zpravy.join(u'|').toStdString();
+    EXPECT_EQ(m_ruce->zpravy, QStringList{QStringLiteral("Data byla obnovena z archivu:\n") +
+                                          QDir::toNativeSeparators(archiv)});
     EXPECT_EQ(CBoCasovyStav::GetAktualniObdobi(), CAoObdobi(1, 2011));
     ASSERT_NO_FATAL_FAILURE(nacist(QStringLiteral("Dvořák")));
     ASSERT_NO_FATAL_FAILURE(ukazat(44140));
