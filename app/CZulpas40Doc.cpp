@@ -345,6 +345,8 @@ bool CZulpas40Doc::ExecuteCommand(int prikaz)
                 return true;
             stav.SelectMinuleObdobi(minule);
         }
+        // The list of a period shows who was employed in it, a leaver of that month too.
+        NacistVyber();
         UpdateAllViews();
         return true;
     }
@@ -354,6 +356,7 @@ bool CZulpas40Doc::ExecuteCommand(int prikaz)
     if (prikaz >= 44054 && prikaz <= 44063) {
         const quint16 rok = quint16(m_stav->GetAktualni().rok - (prikaz - 44053));
         m_stav->SelectHistorieObdobi(CAoObdobi(12, rok));
+        NacistVyber();
         UpdateAllViews();
         return true;
     }

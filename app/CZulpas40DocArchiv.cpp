@@ -22,6 +22,7 @@ namespace {
 constexpr int kArchivaceHotovo = 5933;
 constexpr int kArchivaceNeuspech = 5934;
 constexpr int kObnovaNeuspech = 15541;
+constexpr int kObnovaHotovo = 47933;
 constexpr int kArchivaceOracle = 5999;
 constexpr int kArchivaceServer2 = 6001;
 constexpr int kArchivacePohledVyber = 44132;
@@ -188,6 +189,10 @@ int CZulpas40Doc::RestoreDataSet(QWidget* hlavni)
     if (otevreno) {
         NacistVyber();
         UpdateAllViews();
+        if (vysledek == 1 && m_pLoginZpravy)
+            m_pLoginZpravy->ShowInformation(
+                0, {platform::tr(kObnovaHotovo)
+                        .replace(QStringLiteral("%s"), QDir::toNativeSeparators(*archiv))});
     } else {
         // The restored data know this user or firm no more: the clerk logs in anew.
         UpdateAllViews();

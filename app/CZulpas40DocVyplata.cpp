@@ -2,12 +2,15 @@
 #include "app/CBoLoginSluzby.h"
 #include "app/CUiAppStav.h"
 #include "app/CZulpas40Doc.h"
+#include "common/CAoObdobi.h"
+#include "common/Datum.h"
 #include "db/CDaoProgress.h"
 #include "db/CDaoZulpasDataCasti.h"
 #include "db/CDaoZulpasDataZaklad.h"
 #include "payroll/core/CBoCasovyStav.h"
 #include "payroll/core/CBoMzdyStroj.h"
 #include "payroll/core/CBoUzivatel.h"
+#include "platform/PrintfFormat.h"
 #include "platform/StringTable.h"
 #include "reports/CBoSestavyTovarna.h"
 #include "reports/CBoSestavyVyplatyZdroje.h"
@@ -27,6 +30,14 @@ constexpr int kVyplataZalohyText = 6844;
 // A step of the pay-out failed; the period state has read the firm's tables again.
 constexpr int kVyplataChyba = 15000;
 constexpr int kVyplataPohledVyber = 44132;
+// What a pay-out did, said when it is done.
+constexpr int kVyplataHotovo = 47931;
+constexpr int kZalohyHotovo = 47932;
+
+QString textObdobi(const CAoObdobi& obdobi)
+{
+    return FormatObdobiDatumu(COleDateTime(obdobi.rok, obdobi.mesic, 1, 0, 0, 0)).trimmed();
+}
 
 } // namespace
 
@@ -54,6 +65,7 @@ int CZulpas40Doc::RunVyplata(bool vyuctovani)
         return kVyplataJinyUzivatel;
     }
     QWidget* hlavni = GetAppMainWnd();
+    const CAoObdobi vyplacene = m_stav->GetAktualni();
     int vysledek = 0;
     // Closing the data set ends this run's holds in it: the archive step gives the exclusive
     // one back first and takes it again once the firm is open, unless somebody came in
@@ -127,7 +139,14 @@ int CZulpas40Doc::RunVyplata(bool vyuctovani)
         m_stav->UnlockFirmaExclusive();
     // The settlement moves the firm to the next month, whose employees the selection lists
     // anew: the employees taken on since the login included.
-    if (vysledek == 0 && datum)
+    if (vysledek == 0 && datum) {
         NacistVyber();
+        if (m_pLoginZpravy)
+            m_pLoginZpravy->ShowInformation(
+                0,
+                {platform::formatPrintf(platform::tr(vyuctovani ? kVyplataHotovo : kZalohyHotovo),
+                                        {platform::PrintfArg(textObdobi(vyplacene)),
+                                         platform::PrintfArg(textObdobi(m_stav->GetAktualni()))})});
+    }
     return vysledek;
 }

@@ -73,6 +73,14 @@ public:
     quint16 GetNastupKod() const { return nastup_kod; }
     quint16 GetCiziPojistId() const { return cizi_pojist_id; }
     quint16 GetPpracKod() const { return pprac_kod; }
+    // The relation kind "dohoda o provedení práce" (item 6 of the relation kinds' list 4).
+    static constexpr quint16 kDruhVztahuDpp = 4 * 256 + 6;
+    bool IsDruhVztahuDpp() const { return pprac_kod == kDruhVztahuDpp; }
+    // An agreement to complete a job by its kind or by the month's activity code (40).
+    bool IsDpp(const CAoObdobi& obdobi) const
+    {
+        return IsDruhVztahuDpp() || IsDohodaProvedeni(obdobi);
+    }
     quint16 GetTdobaKod() const { return tdoba_kod; }
     quint16 GetKvalifKod() const { return kvalif_kod; }
     quint16 GetPrcinKod() const { return prcin_kod; }

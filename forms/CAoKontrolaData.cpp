@@ -10,6 +10,11 @@
 #include "forms/IKontrolaZpravy.h"
 #include "forms/KontrolaKody.h"
 #include "forms/KontrolaText.h"
+#include "payroll/core/CBoFormKontext.h"
+#include "payroll/core/CBoMzdyStroj.h"
+
+#include <algorithm>
+#include <vector>
 
 namespace {
 
@@ -129,6 +134,22 @@ int CAoKontrolaData::WriteLog(int kod, CAoImportLog& log, const QString& argumen
 
 int CAoKontrolaData::ReportResult(int kod)
 {
+    // An engine check answers with the number of questions it queued in the engine: they are
+    // the form's questions, asked one by one, not a fault that stands without a word.
+    // A question queued twice (a check run again) is asked once.
+    if (IsKodPole(kod) && GetKontext().GetCasovyStav()) {
+        std::vector<qint32>& fronta = GetKontext().GetMzdyStroj().GetVarovani();
+        if (qsizetype(fronta.size()) == kod) {
+            std::vector<qint32> otazky;
+            for (const qint32 otazka : fronta)
+                if (std::find(otazky.begin(), otazky.end(), otazka) == otazky.end())
+                    otazky.push_back(otazka);
+            fronta.clear();
+            for (const qint32 otazka : otazky)
+                AddResult(otazka);
+            kod = 0;
+        }
+    }
     if (kod != 0) {
         const int stoji = ReportOne({kod, QString(), this});
         if (stoji != 0)

@@ -891,6 +891,11 @@ void CBoKMzdaWiz::NewItem(quint16 kod, qint32 cisloPp, CBoPracMes* mesic)
     nactiKontext();
     CBoSlozkyStav& katalog = GetKontext().GetSlozkyStav();
     m_trvale = katalog.IsInformace80(kod);
+    // An agreement to complete a job is paid for the job done, not month by month.
+    CBoMzdyStroj& stroj = GetKontext().GetMzdyStroj();
+    if (const auto pos = stroj.FindPomer(quint16(cisloPp));
+        stroj.IsPomerPos(pos) && pos->IsDpp(GetKontext().GetObdobi()))
+        m_trvale = false;
     const quint8 vypocet = GetVypocet();
     if (vypocet >= Vypocet::RCASUKOL_HODPLUS && vypocet <= Vypocet::RPREUKOL_HODMINS)
         m_automaticky = true;

@@ -26,6 +26,9 @@ constexpr quint16 kDovolJenOdprac = 0x04;
 constexpr quint16 kDovolNekratitDod = 0x08;
 constexpr quint16 kDovolOon = 0x10;
 
+// The component of holiday paid out, whose check refuses more than the holiday left.
+constexpr quint16 kDovolProplacena = 2600;
+
 CBoMzdyStroj* dovolStroj(const CBoFormKontext& kontext)
 {
     CBoCasovyStav* stav = kontext.GetCasovyStav();
@@ -380,5 +383,41 @@ int CBoKXDovolWiz::OnUzavreno(int smer, CAoKontrolaPrvek& hodnota, int typ,
     CBoMzdyStroj* stroj = dovolStroj(GetKontext());
     if (CAoPracPomerS* pomer = stroj ? stroj->GetPomer(m_cisloPP) : nullptr)
         pomer->GetDovRok(m_rok).uzavreno = quint8(m_uzavreno != 0 ? 1 : 0);
+    return 0;
+}
+
+bool CBoKXDovolWiz::CanProplatit() const
+{
+    const CBoFormKontext& k = GetKontext();
+    return HasPomer() && !IsReadOnly() && m_bezNaroku == 0 && k.GetCasovyStav() != nullptr &&
+           dovolObdobi(k).IsEqual(k.GetAktualniObdobi());
+}
+
+int CBoKXDovolWiz::OnProplaceno(int smer, CAoKontrolaPrvek& hodnota, int typ,
+                                const KontrolaPole& pole)
+{
+    const qint16 puvodni = m_proplaceno;
+    if (!ExchangeValue(smer, hodnota, typ, pole) || smer == kSmerLoad)
+        return 0;
+    CBoMzdyStroj* stroj = dovolStroj(GetKontext());
+    const CAoPracPomerS* pomer = stroj ? stroj->GetPomer(m_cisloPP) : nullptr;
+    if (pomer == nullptr || !CanProplatit()) {
+        m_proplaceno = puvodni;
+        return 0;
+    }
+    const qint16 rozdil = qint16(m_proplaceno - puvodni);
+    if (rozdil > 0) {
+        CBoMzdyStroj::MzdaKontrola kontrola;
+        kontrola.sazba = rozdil;
+        stroj->GetVarovani().clear();
+        const qint32 vysledek = stroj->CheckMzda(*pomer, nullptr, kontrola, kDovolProplacena);
+        stroj->GetVarovani().clear();
+        if (vysledek > kDovolMaxVarovani) {
+            m_proplaceno = puvodni;
+            return vysledek;
+        }
+    }
+    stroj->AddDovolenaPropl(m_cisloPP, rozdil, true);
+    LoadPomer(*stroj, stroj->GetPomer(m_cisloPP));
     return 0;
 }

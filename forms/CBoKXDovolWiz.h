@@ -55,6 +55,12 @@ public:
     int OnBezNaroku(int smer, CAoKontrolaPrvek& hodnota, int typ, const KontrolaPole& pole);
     // Closing the year's row is asked first; No keeps it as it was.
     int OnUzavreno(int smer, CAoKontrolaPrvek& hodnota, int typ, const KontrolaPole& pole);
+    // The year's paid-out days typed anew: the difference is paid out (or, below what was
+    // paid, returned) as a wage item of the current month, priced at the relation's average
+    // when the month is computed. More than the holiday left is refused with its message.
+    int OnProplaceno(int smer, CAoKontrolaPrvek& hodnota, int typ, const KontrolaPole& pole);
+    // Holiday is paid out only in the current month of a relation with an entitlement.
+    bool CanProplatit() const;
 
     quint16 GetCisloPP() const { return m_cisloPP; }
     bool HasPomer() const { return m_cisloPP != 0; }

@@ -19,6 +19,7 @@
 #include "payroll/rules/DruhPomeruKody.h"
 #include "platform/StringTable.h"
 
+#include <QRegularExpression>
 #include <algorithm>
 #include <cmath>
 #include <vector>
@@ -45,20 +46,29 @@ constexpr quint16 kRokPojisteniDpp = 2012;
 // An earlier relation counts for the participation when it ended at most this many months
 // before this one began.
 constexpr int kMesicuPredchoziUcasti = 6;
+// The insurance activity of an agreement to complete a job, in both code tables.
+constexpr quint8 kCinnostDpp = 40;
+// An employment agreed for no more than this many calendar months earns no premium discount.
+constexpr int kMesicuBezSlevy = 3;
 
 quint16 pomerBit(quint16 slovo, quint16 bit, bool nastavit)
 {
     return nastavit ? quint16(slovo | bit) : quint16(slovo & ~bit);
 }
 
-// The same day `mesicu` months earlier, the last day of that month when it is shorter.
-COleDateTime pomerMinusMesicu(const COleDateTime& datum, int mesicu)
+// The same day `posun` months later (earlier for a negative one), the last day of that month
+// when it is shorter.
+COleDateTime pomerPosunMesicu(const COleDateTime& datum, int posun)
 {
     int rok = datum.GetYear();
-    int mesic = datum.GetMonth() - mesicu;
+    int mesic = datum.GetMonth() + posun;
     while (mesic < 1) {
         mesic += 12;
         --rok;
+    }
+    while (mesic > 12) {
+        mesic -= 12;
+        ++rok;
     }
     const int den = qMin(datum.GetDay(), GetPocetDnu(mesic, rok));
     return InitDatum(quint16(rok), quint16(mesic), quint16(den));
@@ -208,7 +218,7 @@ void CBoKXPomerWiz::AfterLoad()
     COleDateTime konec = InitDatumNull();
     CBoMzdyStroj* stroj = pomerStroj(GetKontext());
     if (stroj && m_zacatek.GetStatus() == COleDateTime::valid) {
-        const COleDateTime hranice = pomerMinusMesicu(m_zacatek, kMesicuPredchoziUcasti);
+        const COleDateTime hranice = pomerPosunMesicu(m_zacatek, -kMesicuPredchoziUcasti);
         // The relations by their numbers 1 to 999, each number's first relation, in the order
         // of the numbers: asked for number by number, the look-up cost a thousand searches.
         std::vector<const CAoPracPomerS*> cisla;
@@ -472,6 +482,7 @@ int CBoKXPomerWiz::OnZacatek(int smer, CAoKontrolaPrvek& hodnota, int typ, const
     const CBoCasovyStav* stav = GetKontext().GetCasovyStav();
     if (!stav || m_zacatek.GetStatus() != COleDateTime::valid)
         return 0;
+    NavrhnoutBezNarokuDelka();
     const CAoObdobi obdobi = stav->GetObdobiVUziti();
     const COleDateTime prvni(obdobi.rok, obdobi.mesic, 1, 0, 0, 0);
     if (m_zpracovaniOd.GetStatus() != COleDateTime::valid || !(m_zpracovaniOd < prvni))
@@ -484,8 +495,21 @@ int CBoKXPomerWiz::OnKonec(int smer, CAoKontrolaPrvek& hodnota, int typ, const K
 {
     if (!ExchangeValue(smer, hodnota, typ, pole) || smer == kSmerLoad)
         return 0;
+    NavrhnoutBezNarokuDelka();
     ResetDovolenaKrok();
     return UlozitZmenu();
+}
+
+bool CBoKXPomerWiz::IsDelkaDo3Mesicu() const
+{
+    return m_zacatek.GetStatus() == COleDateTime::valid &&
+           m_konec.GetStatus() == COleDateTime::valid &&
+           m_konec < pomerPosunMesicu(m_zacatek, kMesicuBezSlevy);
+}
+
+void CBoKXPomerWiz::NavrhnoutBezNarokuDelka()
+{
+    m_bezNarokuDelka = IsDelkaDo3Mesicu() ? 1 : 0;
 }
 
 void CBoKXPomerWiz::ResetDovolenaKrok()
@@ -682,12 +706,15 @@ int CBoKXPomerWiz::OnCinnostPoj(int smer, CAoKontrolaPrvek& hodnota, int typ,
                                 const KontrolaPole& pole)
 {
     const bool predBezPojisteni = IsBezPojisteni();
+    const bool predDohoda = IsDohodaProvedeni();
     if (!ExchangeValue(smer, hodnota, typ, pole) || smer == kSmerLoad)
         return 0;
     if (pomerObdobiVUziti(GetKontext()).rok < 2009) {
         m_cinnostPoj09 = MapDruhNaDruh09(m_cinnostPoj);
         NabidnoutUcast(predBezPojisteni);
     }
+    if (!predDohoda && IsDohodaProvedeni())
+        NavrhnoutDohodu();
     return UlozitZmenu();
 }
 
@@ -695,12 +722,15 @@ int CBoKXPomerWiz::OnCinnostPoj09(int smer, CAoKontrolaPrvek& hodnota, int typ,
                                   const KontrolaPole& pole)
 {
     const bool predBezPojisteni = IsBezPojisteni();
+    const bool predDohoda = IsDohodaProvedeni();
     if (!ExchangeValue(smer, hodnota, typ, pole) || smer == kSmerLoad)
         return 0;
     if (pomerObdobiVUziti(GetKontext()).rok >= 2009) {
         m_cinnostPoj = MapDruh09NaDruh(m_cinnostPoj09);
         NabidnoutUcast(predBezPojisteni);
     }
+    if (!predDohoda && IsDohodaProvedeni())
+        NavrhnoutDohodu();
     return UlozitZmenu();
 }
 
@@ -708,13 +738,38 @@ int CBoKXPomerWiz::OnDruhPomeru(int smer, CAoKontrolaPrvek& hodnota, int typ,
                                 const KontrolaPole& pole)
 {
     const bool predBezPojisteni = IsBezPojisteni();
+    const bool predDohoda = IsDohodaProvedeni();
     if (!ExchangeValue(smer, hodnota, typ, pole) || smer == kSmerLoad)
         return 0;
-    if (IsBezPojisteni() == predBezPojisteni)
+    const bool dohoda = !predDohoda && IsDohodaProvedeni();
+    if (dohoda)
+        NavrhnoutDohodu();
+    if (IsBezPojisteni() == predBezPojisteni && !dohoda)
         return 0;
-    NabidnoutUcast(predBezPojisteni);
+    if (IsBezPojisteni() != predBezPojisteni)
+        NabidnoutUcast(predBezPojisteni);
     // A relation without its start yet is stored with it.
     return m_novy ? 0 : UlozitZmenu();
+}
+
+bool CBoKXPomerWiz::IsDohodaProvedeni() const
+{
+    const bool od2009 = pomerObdobiVUziti(GetKontext()).rok >= 2009;
+    return m_druhPomeru == kDruhPomeruDpp ||
+           (od2009 ? m_cinnostPoj09 == kCinnostDpp : m_cinnostPoj == kCinnostDpp);
+}
+
+void CBoKXPomerWiz::NavrhnoutDohodu()
+{
+    m_bezNarokuDovolene = 1;
+    m_pomer.narokdovol = 0;
+    m_pomer.narokzakld = 0;
+    m_pomer.narokdodat = 0;
+    ResetDovolena();
+    static const QRegularExpression vychozi(QStringLiteral("^\\((\\d+)\\) Pracovní poměr$"));
+    const QRegularExpressionMatch shoda = vychozi.match(m_popis);
+    if (shoda.hasMatch())
+        m_popis = QStringLiteral("(%1) Dohoda o provedení práce").arg(shoda.captured(1));
 }
 
 int CBoKXPomerWiz::OnBezNarokuDovolene(int smer, CAoKontrolaPrvek& hodnota, int typ,

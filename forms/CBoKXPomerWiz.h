@@ -56,7 +56,7 @@ public:
     static constexpr quint16 kDuvodKonceNezadan = 6 * 256;
     static constexpr quint16 kDuvodNastupuNezadan = 7 * 256;
     // The kind "dohoda o provedení práce" (item 6 of the relation kinds).
-    static constexpr quint16 kDruhPomeruDpp = 4 * 256 + 6;
+    static constexpr quint16 kDruhPomeruDpp = CAoPracPomerS::kDruhVztahuDpp;
 
     CBoKXPomerWiz(void*, qint32 id, const CAoParamDDX& param);
 
@@ -97,6 +97,12 @@ public:
     int TakeOdmitnuto() { return std::exchange(m_odmitnuto, 0); }
     // The agreed length is at least 15 days (an open end counts as long).
     bool IsDelkaMin15Dni() const;
+    // The employment is agreed for no more than three calendar months (a start and an end
+    // given, the end before the start's day three months on): it earns no premium discount.
+    bool IsDelkaDo3Mesicu() const;
+    // A new start or end proposes "Bez nároku - délka zaměstnání do 3 kalend. měsíců" from
+    // the agreed length; the clerk may still change it.
+    void NavrhnoutBezNarokuDelka();
 
     // Field callbacks. A percentage outside 0 to 100 is refused and the previous one kept;
     // health insurance brings the minimum assessment base with it, and without it neither
@@ -125,6 +131,12 @@ public:
     int OnCinnostPoj(int smer, CAoKontrolaPrvek& hodnota, int typ, const KontrolaPole& pole);
     int OnCinnostPoj09(int smer, CAoKontrolaPrvek& hodnota, int typ, const KontrolaPole& pole);
     int OnDruhPomeru(int smer, CAoKontrolaPrvek& hodnota, int typ, const KontrolaPole& pole);
+    // An agreement to complete a job, by its kind or its activity code (40).
+    bool IsDohodaProvedeni() const;
+    // A relation becoming such an agreement has no holiday right: "Bez nároku na dovolenou"
+    // is ticked with no entitlement, and a name still the default one of an employment names
+    // the agreement.
+    void NavrhnoutDohodu();
     int OnBezNarokuDovolene(int smer, CAoKontrolaPrvek& hodnota, int typ, const KontrolaPole& pole);
     // The boxes that only save at once: foreign insurance, no discount, the notice date and the
     // employment category.

@@ -524,7 +524,10 @@ bool CBoKZuctrokWiz::IsUlevaZuctovani(const CAoProhlaseniPolozka* polozka)
 qint32 CBoKZuctrokWiz::GetMaskaPlatce(const CAoProhlaseniPolozka* polozka)
 {
     const CAoProhlaseniPolozka* p = polozka ? FindUlevaPlatce(*polozka, false) : nullptr;
-    return p ? p->obdobi : 0;
+    if (!p)
+        return 0;
+    // A child's months without a correction are those the settlement proposes.
+    return m_pStroj ? m_pStroj->GetMesiceDiteteZuctovani(*p, m_nRok) : p->obdobi;
 }
 
 int CBoKZuctrokWiz::StoreUleva(const CAoProhlaseniPolozka* polozka, quint16 kod, qint16 cislo,

@@ -233,7 +233,7 @@ void CUiKXPDovolFrm::RegisterControls()
     pulDny(kIdZbyvaDod, &d.m_zbyvaDod, &W::OnNarokLetos, kStavDisabled);
     pulDny(kIdJina, &d.m_jina, &W::OnNarokLetos, 0);
     pulDny(kIdVycerpano, &d.m_vycerpano, nullptr, kStavDisabled);
-    pulDny(kIdProplaceno, &d.m_proplaceno, nullptr, kStavDisabled);
+    pulDny(kIdProplaceno, &d.m_proplaceno, &W::OnProplaceno, 0);
     pulDny(kIdVraceno, &d.m_vraceno, nullptr, kStavDisabled);
     pulDny(kIdZbyvaLetos, &d.m_zbyvaLetos, nullptr, kStavDisabled);
     pulDny(kIdZbyvaLoni, &d.m_zbyvaLoni, nullptr, kStavDisabled);
@@ -276,6 +276,7 @@ void CUiKXPDovolFrm::UpdateControls()
     m_mapa.SetDisabled(kIdLonsPreved, !(stara && d.m_lonsUznana > 0));
     m_mapa.SetDisabled(kIdLonska, !(!bez && (krok || prvniRok)));
     m_mapa.SetDisabled(kIdZaklUdaje, krok);
+    m_mapa.SetDisabled(kIdProplaceno, !d.CanProplatit());
 }
 
 void CUiKXPDovolFrm::OnPomerZaklUdaje()

@@ -315,9 +315,10 @@ void CUiKontrolaOkno::WriteWidget(QWidget* widget, int typ, const CAoKontrolaPrv
             kalendar->setSelectedDate(hodnota.date());
     } else if (qobject_cast<QLineEdit*>(widget) || qobject_cast<QTextEdit*>(widget) ||
                qobject_cast<QPlainTextEdit*>(widget) || qobject_cast<QLabel*>(widget)) {
-        SetWindowText(widget, prvek.m_text);
+        // The limit first: a new limit puts the text in again, with the cursor at its end.
         if (auto* edit = qobject_cast<QLineEdit*>(widget))
             edit->setMaxLength(prvek.m_nMaxDelka > 0 ? prvek.m_nMaxDelka : kOknoBezLimitu);
+        SetWindowText(widget, prvek.m_text);
     }
 }
 

@@ -33,11 +33,23 @@ QString GetWindowText(const QWidget* control, qsizetype maxChars)
 
 void SetWindowText(QWidget* control, const QString& text)
 {
-    if (GetWindowText(control) == text)
+    auto* edit = qobject_cast<QLineEdit*>(control);
+    // An edit that only shows a text longer than its box reads from its start: with the cursor
+    // left at its end, the text loses its beginning.
+    const auto odZacatku = [edit, &text] {
+        if ((edit->isReadOnly() || !edit->isEnabled()) &&
+            edit->fontMetrics().horizontalAdvance(text) >= edit->contentsRect().width())
+            edit->setCursorPosition(0);
+    };
+    if (GetWindowText(control) == text) {
+        if (edit)
+            odZacatku();
         return;
-    if (auto* edit = qobject_cast<QLineEdit*>(control))
+    }
+    if (edit) {
         edit->setText(text);
-    else if (auto* combo = qobject_cast<QComboBox*>(control)) {
+        odZacatku();
+    } else if (auto* combo = qobject_cast<QComboBox*>(control)) {
         if (combo->isEditable())
             combo->setEditText(text);
         else

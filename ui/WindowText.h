@@ -11,5 +11,6 @@ QString GetWindowText(const QWidget* control);
 // At most `maxChars` characters of the control's text.
 QString GetWindowText(const QWidget* control, qsizetype maxChars);
 // Sets the control's text; nothing is written when it shows that text already, so that the
-// cursor and the undo history of an edit stay as they are.
+// undo history and the cursor of an edit stay as they are. A read-only or disabled edit
+// shows a text longer than its box from the start.
 void SetWindowText(QWidget* control, const QString& text);

@@ -773,6 +773,9 @@ public:
     bool GetDanRokVlastni(quint16 rok, CAoDanRok& vysledek);
     // The same with the other payers and the settlement record of the year added.
     bool GetDanRokSoucet(quint16 rok, CAoDanRok& vysledek);
+    // A declared child's months in the annual settlement: the declaration's months and every
+    // month of the year at whose start the child met the conditions by its family record.
+    qint32 GetMesiceDiteteZuctovani(const CAoProhlaseniPolozka& polozka, quint16 rok);
     // The month of the earliest start among the relations; the current period without one.
     CAoObdobi GetObdobiNastupu() const;
 
@@ -1094,6 +1097,12 @@ public:
     qint32 DeleteMzda(const CAoPracPomerS& pomer, const CBoMzdaS& polozka, CBoPracMes* mesic,
                       bool prepocet, bool kontrola);
     qint32 DeleteMzdaKlic(quint16 cisloPp, quint8 odkud, quint16 kod, quint8 cislo, bool kontrola);
+    // Holiday paid out (a count of half-days, 2600 or as other personal costs 2910) or, for a
+    // negative count, returned (2601 or 2911, priced at the relation's average) in the
+    // relation's month; the month's computation pays the paid-out days at the average. A past
+    // month, or a relation without a month there, changes nothing.
+    qint32 AddDovolenaPropl(quint16 cisloPp, qint16 pocet, bool prepocet,
+                            CBoPracMes* mesic = nullptr);
 
     // Working time of a relation month (item 6000 and its shift calendar).
     qint32 CheckZmenaUvazku(const CAoPracPomerS& pomer);

@@ -1303,8 +1303,15 @@ public:
         qint32 plny = 0;
         qint32 svatkyUvazek = 0;
         qint32 svatkyPlny = 0;
+        // The agreed minutes of the public holidays in the relation that no absence covers:
+        // paid, but not time worked.
+        qint32 svatkyVPomeru = 0;
     };
     Fond GetFond(const CAoObdobi& obdobi) const;
+    // The minutes the worked time of the month holds for public holidays not worked: the
+    // holidays in the relation outside its absences, less the hours of the holiday-work
+    // supplements. A paid holiday is not time worked for the average earnings.
+    qint32 GetMinutySvatkuNeodpracovanych(const CAoObdobi& obdobi) const;
     // Writes the fund into the time summary 6001 / 1; creates it only with `vytvorit`.
     void SpoctiFond(const CAoObdobi& obdobi, bool vytvorit);
     // The month's time figures from the entered time items, written into the summaries.

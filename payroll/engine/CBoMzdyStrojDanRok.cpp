@@ -7,9 +7,11 @@
 #include "payroll/core/CBoMesicKontext.h"
 #include "payroll/core/CBoMzdyStroj.h"
 #include "payroll/core/CBoMzdyStrojKroky.h"
+#include "payroll/rules/MesiceDitete.h"
 
 #include <algorithm>
 #include <iterator>
+#include <vector>
 
 namespace {
 
@@ -46,6 +48,8 @@ constexpr int kDanRokVarovaniPrekryv = 10073;
 constexpr int kDanRokVarovaniDic = 10095;
 
 constexpr quint16 kDanRokKodHypoteky = 7;
+// The declaration item of a child.
+constexpr quint16 kDanRokKodDitete = 2;
 
 CAoObdobi danRokAktualni(const CBoMesicKontext* kontext)
 {
@@ -591,9 +595,15 @@ bool CBoMzdyStroj::GetDanRokSoucet(quint16 rok, CAoDanRok& vysledek)
     CAoDanRok soucet;
     if (!GetDanRokVlastni(rok, soucet))
         return false;
+    // The children whose months the settlement's own record corrects.
+    std::vector<qint16> opraveneDeti;
     for (DanRokPos pos = std::next(FindDanRokPos(rok)); pos != m_danRoky.end() && pos->rok == rok;
          ++pos) {
         const CAoDanRok& r = *pos;
+        if (r.cislo_platce == CAoDanRok::kPlatceZuctovani)
+            for (const CAoProhlaseniPolozka& polozka : r.polozky)
+                if (polozka.kod == kDanRokKodDitete)
+                    opraveneDeti.push_back(polozka.cislo_prisl);
         soucet.AddVypocetVse({r.nez_prijem, r.nez_pojistne, r.zal_prijem, r.zal_pojistne, r.zaloha,
                               r.sraz_prijem, r.sraz_pojistne, r.srazka, r.popl_sleva, r.popl_bonus,
                               r.deti_sleva, r.deti_bonus, r.penzpoj, r.penzppr, r.kzivpoj,
@@ -613,8 +623,27 @@ bool CBoMzdyStroj::GetDanRokSoucet(quint16 rok, CAoDanRok& vysledek)
             }
         }
     }
+    // The settlement counts a declared child for every month of the year at whose start the
+    // child met the conditions, also the months before this employment; the settlement's own
+    // correction stands as it was typed.
+    for (CAoProhlaseniPolozka& polozka : soucet.polozky)
+        if (polozka.kod == kDanRokKodDitete && std::find(opraveneDeti.begin(), opraveneDeti.end(),
+                                                         polozka.cislo_prisl) == opraveneDeti.end())
+            polozka.obdobi = GetMesiceDiteteZuctovani(polozka, rok);
     vysledek = soucet;
     return true;
+}
+
+qint32 CBoMzdyStroj::GetMesiceDiteteZuctovani(const CAoProhlaseniPolozka& polozka, quint16 rok)
+{
+    const RodinaPos dite = FindPolozkaId(quint16(polozka.cislo_prisl));
+    if (polozka.kod != kDanRokKodDitete || dite == m_rodina.end() || polozka.obdobi == 0)
+        return polozka.obdobi;
+    // The value the declaration gives the child (a child with a disability counts twice).
+    int hodnota = 0;
+    for (int mesic = 1; mesic <= 12; ++mesic)
+        hodnota = std::max(hodnota, GetMesicniPriznak(polozka.obdobi, mesic));
+    return MergeMesicniPriznaky(polozka.obdobi, GetMesiceNarokuDitete(*dite, rok, hodnota));
 }
 
 CAoObdobi CBoMzdyStroj::GetObdobiNastupu() const

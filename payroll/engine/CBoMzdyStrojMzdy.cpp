@@ -3,12 +3,14 @@
 // step with the items that pay out, return or shorten leave.
 
 #include "common/Datum.h"
+#include "common/Money.h"
 #include "payroll/base/Vypocet.h"
 #include "payroll/core/CBoCasovyStav.h"
 #include "payroll/core/CBoMzdyStroj.h"
 #include "payroll/core/CBoSlozkyStav.h"
 
 #include <algorithm>
+#include <cstdlib>
 
 namespace {
 
@@ -232,4 +234,33 @@ qint32 CBoMzdyStroj::DeleteMzdaKlic(quint16 cisloPp, quint8 odkud, quint16 kod, 
     if (polozka == seznam.end())
         return 0;
     return DeleteMzda(*pomer, *polozka, cil, true, kontrola);
+}
+
+qint32 CBoMzdyStroj::AddDovolenaPropl(quint16 cisloPp, qint16 pocet, bool prepocet,
+                                      CBoPracMes* mesic)
+{
+    CBoPracMes* cil = GetPracMes(false, mesic);
+    if (cil == nullptr || IsMinulyMesic(*cil))
+        return 0;
+    const CAoPracPomerS* pomer = GetPomer(cisloPp);
+    CBoPomerMes* pomerMes = pomer ? cil->FindPomer(cisloPp) : nullptr;
+    if (pomerMes == nullptr)
+        return 0;
+    // Holiday paid out as other personal costs has its own pair of components.
+    const bool oon = pomer->IsDovRokOon(cil->GetObdobi());
+    const qint32 minuty = pomerMes->GetMinutyPulDnu(std::abs(qint32(pocet)));
+    CBoMzdaS polozka;
+    polozka.odkud = 0;
+    polozka.cislo = 0;
+    if (pocet >= 0) {
+        polozka.kod = oon ? 2910 : 2600;
+        polozka.sazba = pocet;
+        polozka.pocjed = minuty;
+    } else {
+        polozka.kod = oon ? 2911 : 2601;
+        polozka.sazba = -qint32(pocet);
+        polozka.pocjed =
+            RoundKoruny(pomerMes->GetNahradaZaMinuty(minuty, cil->GetObdobi(), nullptr) * 100.0);
+    }
+    return InsertMzdaPomeru(*pomer, polozka, cil, prepocet, false);
 }

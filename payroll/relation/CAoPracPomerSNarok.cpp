@@ -36,11 +36,14 @@ struct NarokPravidla
     bool kraceneJakoPrace = true;
     // Work on an agreement (to complete a job, or of work activity) earns no holiday.
     bool dohodaBezDovolene = true;
+    // The share of a relation shorter than the year asks only that it lasted 60 days of it
+    // (52 weeks make the whole year).
+    bool pomernaCastZaTrvani = true;
 };
 
 constexpr NarokPravidla kNarokPravidla[] = {
-    {0, 22, true, true},
-    {20070101, 21, true, true},
+    {0, 22, true, true, true},
+    {20070101, 21, true, true, true},
 };
 
 const NarokPravidla& NarokPravidlaRoku(quint16 rok)
@@ -58,11 +61,13 @@ int NarokDnuNaDvanactinu(quint16 rok)
     return NarokPravidlaRoku(rok).dnuNaDvanactinu;
 }
 
-// A relation on an agreement has no holiday in a year whose law gives agreements none.
+// A relation on an agreement has no holiday in a year whose law gives agreements none: an
+// agreement to complete a job by its relation kind whatever its insurance activity, or by the
+// activity code of either agreement.
 bool NarokBezDovolene(const CAoPracPomerS& pomer, const CAoObdobi& obdobi)
 {
     return NarokPravidlaRoku(obdobi.rok).dohodaBezDovolene &&
-           (pomer.IsDohodaProvedeni(obdobi) || pomer.IsDohodaPracCinnostBezX(obdobi));
+           (pomer.IsDpp(obdobi) || pomer.IsDohodaPracCinnostBezX(obdobi));
 }
 
 // A year before last year keeps the twelfths it was closed with.
@@ -219,9 +224,16 @@ void CAoPracPomerS::ComputeDovNarok(const CAoPomerDovRok& radek, const CBoPomerM
     // The days that count as work for the holiday of the year; the holiday for days worked
     // below 60 of them counts only the days worked.
     const int jakoPrace = dny.odpracovano + (pravidla.kraceneJakoPrace ? dny.kratit : 0);
+    // A relation that lasted at least 60 days of the year but not the whole year earns a
+    // twelfth for each whole month it lasted, however few of its days were worked; only a
+    // relation of the whole year has to be worked 60 days, and a shorter one than 60 days
+    // earns the holiday for days worked.
+    const int trvani = GetPocetDnuVRoce(obdobi.rok, zacatek, konec, radek.pdovzac, konecDovolene);
+    const bool pomernaCast = pravidla.pomernaCastZaTrvani && trvani >= 60 && trvani < 364;
     int t = 0;
     int z = 0;
-    if (NarokKalendarni(NarokDruhUvazku(pomerMes)) || (dny.odpracovano >= 0 && jakoPrace >= 60)) {
+    if (NarokKalendarni(NarokDruhUvazku(pomerMes)) ||
+        (dny.odpracovano >= 0 && (jakoPrace >= 60 || pomernaCast))) {
         t = 12;
         if (NarokStarsiRok(obdobi.rok))
             t = radek.dvanact;

@@ -11,6 +11,7 @@
 #include "payroll/core/CBoPomerMes.h"
 #include "payroll/core/CBoSlozkyStav.h"
 
+#include <algorithm>
 #include <list>
 
 namespace {
@@ -38,6 +39,18 @@ quint8 pomerCasVypocet(const CBoMesicKontext* kontext, quint16 kod)
 bool pomerCasSvatek(const CBoMesicKontext* kontext, const COleDateTime& d)
 {
     return kontext && kontext->GetKonfig().IsSvatek(d);
+}
+
+// The statistics category of the supplements for work on a public holiday.
+constexpr quint32 kPomerCasPraceVeSvatek = 0x400;
+
+// The day lies in one of the absences (both of whose dates are given).
+bool pomerCasDenNepritomnosti(const std::list<CBoNeprS>& neprit, const COleDateTime& den)
+{
+    return std::any_of(neprit.begin(), neprit.end(), [&](const CBoNeprS& n) {
+        return n.zacatek.GetStatus() == COleDateTime::valid &&
+               n.konec.GetStatus() == COleDateTime::valid && !(den < n.zacatek) && !(n.konec < den);
+    });
 }
 
 // The first own item of the code in a list (the walk ends at the first other origin).
@@ -161,6 +174,10 @@ CBoPomerMes::Fond CBoPomerMes::GetFond(const CAoObdobi& obdobi) const
             konec = m_pomer->prackon;
     }
     const bool maZacatek = zacatek.GetStatus() == COleDateTime::valid;
+    const auto svatekVPomeru = [&](const COleDateTime& den, qint32 minuty) {
+        if (minuty != 0 && !pomerCasDenNepritomnosti(m_neprit, den))
+            f.svatkyVPomeru += minuty;
+    };
     if (druh == 40 || druh == 41) {
         f.mesic += dohodnuto;
         f.plny += plny;
@@ -183,6 +200,8 @@ CBoPomerMes::Fond CBoPomerMes::GetFond(const CAoObdobi& obdobi) const
                 if (svatek) {
                     f.svatkyUvazek += dohodnuto;
                     f.svatkyPlny += plny;
+                    if (vPomeru)
+                        svatekVPomeru(den, dohodnuto);
                 }
             } else if (druh == 2 || druh == 11) {
                 if (tyden) {
@@ -196,6 +215,8 @@ CBoPomerMes::Fond CBoPomerMes::GetFond(const CAoObdobi& obdobi) const
                     f.mesic += c;
                     if (svatek)
                         f.svatkyUvazek += c;
+                    if (svatek && vPomeru)
+                        svatekVPomeru(den, c);
                 }
             } else if (kalendar && c != 0) {
                 if (vPomeru)
@@ -205,13 +226,33 @@ CBoPomerMes::Fond CBoPomerMes::GetFond(const CAoObdobi& obdobi) const
                 if (svatek) {
                     f.svatkyUvazek += c;
                     f.svatkyPlny += c;
+                    if (vPomeru)
+                        svatekVPomeru(den, c);
                 }
             }
         }
     }
-    if (zdroj == 1 || zdroj == 3 || zdroj == 50)
+    // Time taken from the items typed holds no holiday.
+    if (zdroj == 1 || zdroj == 3 || zdroj == 50) {
         f.vPomeru = 0;
+        f.svatkyVPomeru = 0;
+    }
     return f;
+}
+
+qint32 CBoPomerMes::GetMinutySvatkuNeodpracovanych(const CAoObdobi& obdobi) const
+{
+    qint32 minuty = GetFond(obdobi).svatkyVPomeru;
+    if (minuty == 0)
+        return 0;
+    // The hours of a holiday-work supplement were worked on a holiday.
+    if (const CBoMesicKontext* kontext = FindKontext()) {
+        const CBoSlozkyStav& slozky = kontext->GetSlozkyStav();
+        for (const CBoMzdaS& m : m_mzdy)
+            if (m.odkud == 0 && (slozky.GetInfStatist(m.kod) & kPomerCasPraceVeSvatek) != 0)
+                minuty -= m.pocjed;
+    }
+    return std::max(minuty, 0);
 }
 
 void CBoPomerMes::SpoctiFond(const CAoObdobi& obdobi, bool vytvorit)

@@ -484,7 +484,9 @@ CBoPomerMes::SumyPrumeru CBoPomerMes::GetPrumerMesic(const CAoObdobi& obdobi, CO
     GetOdpracovano(&odpracovano, &uvazek, nullptr, nullptr, nullptr, nullptr);
     qint32 prescasy = 0;
     GetPrescasy(&prescasy, nullptr, nullptr, nullptr);
-    s.rozhodMinut = odpracovano + prescasy;
+    s.rozhodMinut =
+        odpracovano != 0 ? std::max(odpracovano - GetMinutySvatkuNeodpracovanych(obdobi), 0) : 0;
+    s.rozhodMinut += prescasy;
     s.uvazekMinut = uvazek;
     return s;
 }

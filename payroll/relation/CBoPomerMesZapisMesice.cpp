@@ -114,6 +114,9 @@ void CBoPomerMes::UlozPrumerMesic(const CAoObdobi& obdobi, bool minuly, const CB
     GetPrescasyDalsi(&dalsi, vse);
     h.prum_hrezimhod = qint16(rezim);
     h.prum_uvazekhod = qint16(GetFondVPomeru(obdobi));
+    // A paid public holiday not worked is no time worked for the average.
+    if (odpracovano != 0)
+        odpracovano = std::max(odpracovano - GetMinutySvatkuNeodpracovanych(obdobi), 0);
     h.prum_rozhodhod = qint16(odpracovano + p1 + p2 + p3 + p4 + dalsi);
     if (const CBoSlozkyStav* slozky = zapisMesSlozky(FindKontext())) {
         h.prum_odpracdny = zapisMesDny(GetOdpracovaneDny(*slozky, obdobi));

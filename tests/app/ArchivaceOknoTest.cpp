@@ -321,7 +321,9 @@ TEST_F(ArchivaceOknoTest, TheClerkRestoresTheArchiveAndGetsTheArchivedDataBack)
     vyckat([&] { return stranky.size() == 2 && !QApplication::activeModalWidget(); }, 15000);
     m_ruce->odpoved = nullptr;
     EXPECT_EQ(stranky, (QStringList{QStringLiteral("archiv"), QStringLiteral("soubor")}));
-    EXPECT_TRUE(m_zpravy.isEmpty()) << m_zpravy.join(u'|').toStdString();
+    // The restore ends by saying what it did.
+    EXPECT_EQ(m_zpravy, QStringList{QStringLiteral("Data byla obnovena z archivu:\n") +
+                                    QDir::toNativeSeparators(archiv)});
     // No archive was made on the way.
     EXPECT_EQ(QDir(slozka).entryList(QDir::Files), QStringList{QStringLiteral("20100100.ZUW")});
 
@@ -375,8 +377,11 @@ TEST_F(ArchivaceOknoTest, TheClerkArchivesOnThePayOutSheetAndThenPaysOut)
 
     // The period in use was January 2010 when the archive was made.
     const QString archiv = QDir(slozka).filePath(QStringLiteral("20100100.ZUW"));
-    ASSERT_EQ(m_zpravy, QStringList{QStringLiteral("Aktuální data byla archivována do souboru:\n") +
-                                    QDir::toNativeSeparators(archiv)});
+    ASSERT_EQ(m_zpravy,
+              (QStringList{QStringLiteral("Aktuální data byla archivována do souboru:\n") +
+                               QDir::toNativeSeparators(archiv),
+                           QStringLiteral("Výplata za období 1/2010 je provedena, zpracovává se "
+                                          "období 2/2010.")}));
     const QString rozbaleno = m_folder.file("rozbaleno.db");
     ASSERT_TRUE(archivPolozkaDoSouboru(archiv, rozbaleno));
     const QString vyuctovano =

@@ -814,7 +814,9 @@ TEST_F(Zulpas40InstanceTest, ThePayOutCommandsWaitForTheirSheetAndRunUnderTheExc
     EXPECT_EQ(prubeh.first(), QStringLiteral("create 6842 "));
     EXPECT_TRUE(prubeh.contains(QStringLiteral("msg Příprava vyúčtování záloh.")));
     EXPECT_FALSE(CBoCasovyStav::GetCasovyStav()->HasSemafor(CBoCasovyStav::kSemaforExkluzivni));
-    EXPECT_TRUE(m_zpravy.isEmpty()) << m_zpravy.join(u'\n').toStdString();
+    // Only the pay-out's word of what it did.
+    EXPECT_EQ(m_zpravy,
+              QStringList{QStringLiteral("Výplata záloh za období 3/2009 je provedena.")});
 }
 
 namespace {
@@ -1329,7 +1331,9 @@ TEST_F(Zulpas40InstanceTest, TheSettlementFromTheMenuRunsOnTheDateOfThePayOutShe
     EXPECT_EQ(titulek, QStringLiteral("Výplata vyúčtování"));
     EXPECT_EQ(nabidnuto, QDate(2009, 4, 15));
     EXPECT_FALSE(finishPredVolbou);
-    EXPECT_TRUE(m_zpravy.isEmpty()) << m_zpravy.join(u'\n').toStdString();
+    EXPECT_EQ(m_zpravy,
+              QStringList{QStringLiteral(
+                  "Výplata za období 3/2009 je provedena, zpracovává se období 4/2009.")});
     ASSERT_FALSE(prubeh.isEmpty());
     EXPECT_EQ(prubeh.first(), QStringLiteral("create 6841 "));
     // March is settled on the sheet's date, in memory and in the data set.

@@ -156,9 +156,11 @@ TEST_F(MesicniZadaniTest, TheClerkEntersTheMonthFromTheLists)
     // the employer's first 14 calendar days end (25 January + 13 = 7 February) and the
     // sickness benefit of the insurance begins (day 15, 8 February). The employer's
     // compensation: the waiting days 25 to 27 January unpaid, then 28 and 29 January, 2 days x
-    // 8 h = 16 h, at 60 % of the reduced average: the probable average 20 000 / 168 h =
-    // 119.05 an hour is below the first reduction limit of 2010 (791 x 0.175 = 138.43), so 90 %
-    // of it, 107.15; 60 % of 107.15 = 64.29; 16 x 64.29 = 1 028.64, 1 029.
+    // 8 h = 16 h, at 60 % of the reduced average: the probable average is the month's salary
+    // 15 238 (below) over the 120 h worked (168 h of the fund less 40 h sick and the 8 h of the
+    // public holiday of 1 January, no time worked) = 126.98 an hour, below the first reduction
+    // limit of 2010 (791 x 0.175 = 138.43), so 90 % of it, 114.28; 60 % of 114.28 = 68.57;
+    // 16 x 68.57 = 1 097.12, 1 097.
     struct Zaznam
     {
         quint16 kod;
@@ -168,7 +170,7 @@ TEST_F(MesicniZadaniTest, TheClerkEntersTheMonthFromTheLists)
     };
     const QList<Zaznam> ocekavane = {
         {2030, QStringLiteral("25.01.2010"), QStringLiteral("27.01.2010"), 0},
-        {2030, QStringLiteral("28.01.2010"), QStringLiteral("31.01.2010"), 1029},
+        {2030, QStringLiteral("28.01.2010"), QStringLiteral("31.01.2010"), 1097},
         {2300, QStringLiteral("25.01.2010"), QStringLiteral("31.01.2010"), 0},
         {2300, QStringLiteral("01.02.2010"), QStringLiteral("07.02.2010"), 0},
         {2300, QStringLiteral("08.02.2010"), QStringLiteral("10.02.2010"), 0},

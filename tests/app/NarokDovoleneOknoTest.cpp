@@ -133,4 +133,40 @@ TEST_F(NarokDovoleneTest, TheRefusalSaysWhereTheEntitlementIsSet)
     EXPECT_TRUE(dovolene().isEmpty()) << dovolene().join(u' ').toStdString();
 }
 
+// Cyril Černý leaves: 20 000 a month, and on his holiday page the clerk types 1,5 into
+// "P r o p l a c e n o" to pay out the holiday he has not taken. The day and a half go into
+// January as item 2600, 3 half-days of 12 hours, priced at his average: the probable one of
+// January, 20 000 over the 160 hours worked (168 of the fund less 1 January, a public holiday),
+// 125.00 an hour, so 12 x 125.00 = 1 500. The remainder of the year, 20 days of a relation of
+// the whole year, falls to 18,5.
+TEST_F(NarokDovoleneTest, PaidOutHolidayIsTypedOnTheHolidayPage)
+{
+    okno()->resize(1366, 768);
+    okno()->activateWindow();
+    ASSERT_NO_FATAL_FAILURE(nacistPracovnika(QStringLiteral("Černý")));
+    ASSERT_NO_FATAL_FAILURE(
+        vlozitMzdu(*m_ruce, okno(), QStringLiteral("1000"), QStringLiteral("20000")));
+    zobrazit(okno(), 44484);
+    auto* dovolena = dynamic_cast<CUiKXPDovolFrm*>(okno()->GetViewWidget());
+    ASSERT_NE(dovolena, nullptr);
+    auto* zbyva = qobject_cast<QLineEdit*>(GetDlgItem(dovolena, CUiKXPDovolFrm::kIdZbyvaLetos));
+    ASSERT_NE(zbyva, nullptr);
+    EXPECT_EQ(zbyva->text().trimmed(), QStringLiteral("20"));
+
+    m_ruce->zpravy.clear();
+    ASSERT_NO_FATAL_FAILURE(psat(dovolena, CUiKXPDovolFrm::kIdProplaceno, QStringLiteral("1,5")));
+    EXPECT_TRUE(m_ruce->zpravy.isEmpty()) << m_ruce->zpravy.join(u'|').toStdString();
+    QTest::qWait(20);
+    snimek(okno(), QStringLiteral("narok-dovolene-proplaceno"));
+    EXPECT_EQ(zbyva->text().trimmed(), QStringLiteral("18,5"));
+    const CBoMzdaS* proplacena = nullptr;
+    for (const CBoMzdaS& p : stroj().GetPracMes()->FindPomer(1)->m_mzdy)
+        if (p.kod == 2600)
+            proplacena = &p;
+    ASSERT_NE(proplacena, nullptr);
+    EXPECT_EQ(proplacena->sazba, 3);
+    EXPECT_EQ(proplacena->pocjed, 720);
+    EXPECT_EQ(proplacena->hodnota, 1500);
+}
+
 } // namespace narok_dovolene

@@ -394,10 +394,11 @@ TEST_F(NovyPracovnikCestaTest, TheSavedEmployeeIsInTheSelectionAndIsPaid)
 //   January: gross 32 000; 2 080 and 1 440; 32 000 x 1.34 = 42 880 -> 42 900; tax 6 435 - 3 037
 //   = 3 398; net 32 000 - 2 080 - 1 440 - 3 398 = 25 082.
 //   February: 20 working days, 160 h; holiday Monday 1 to Wednesday 3, 24 h; January's average
-//   32 000 / 168 h = 190.476 -> 190.48 an hour, holiday pay 24 x 190.48 = 4 571.52 -> 4 572;
-//   salary for 136 h 30 000 x 136 / 160 = 25 500; gross 30 072; 1 954.68 -> 1 955; 13.5 % =
-//   4 059.72 -> 4 060, her third 1 353.33 -> 1 354; 30 072 x 1.34 = 40 296.48 -> 40 300; tax
-//   6 045 - 3 037 = 3 008; net 30 072 - 1 955 - 1 354 - 3 008 = 23 755.
+//   32 000 over its 160 h worked (1 January, a public holiday, is no time worked) = 200.00 an
+//   hour, holiday pay 24 x 200.00 = 4 800; salary for 136 h 30 000 x 136 / 160 = 25 500; gross
+//   30 300; 1 969.50 -> 1 970; 13.5 % = 4 090.50 -> 4 091, her third 1 363.67 -> 1 364;
+//   30 300 x 1.34 = 40 602 -> 40 700; tax 6 105 - 3 037 = 3 068; net 30 300 - 1 970 - 1 364 -
+//   3 068 = 23 898.
 //   March: gross 30 000; 1 950 and 1 350; 40 200; tax 6 030 - 3 037 = 2 993; net 23 707.
 TEST_F(NovyPracovnikCestaTest, TheSavedEmployeesFirstQuarterIsPaidToTheCrown)
 {
@@ -427,16 +428,16 @@ TEST_F(NovyPracovnikCestaTest, TheSavedEmployeesFirstQuarterIsPaidToTheCrown)
     const QStringList unor = radkyListku(okno());
     snimek(QStringLiteral("ctvrtleti-unor"));
     const std::string unorText = unor.join(u'\n').toStdString();
-    EXPECT_EQ(unor.filter(QStringLiteral("Hrubá mzda|30 072|")).size(), 1) << unorText;
+    EXPECT_EQ(unor.filter(QStringLiteral("Hrubá mzda|30 300|")).size(), 1) << unorText;
     EXPECT_TRUE(
         unor.filter(QStringLiteral("Základní plat|")).value(0).endsWith(QStringLiteral("|25 500")))
         << unorText;
     EXPECT_TRUE(unor.filter(QStringLiteral("Dovolená"))
                     .filter(QStringLiteral("[1-3]"))
                     .value(0)
-                    .endsWith(QStringLiteral("|4 572")))
+                    .endsWith(QStringLiteral("|4 800")))
         << unorText;
-    EXPECT_EQ(kVyplate(), QStringLiteral("23 755"));
+    EXPECT_EQ(kVyplate(), QStringLiteral("23 898"));
     ASSERT_EQ(vyuctovat(*m_ruce, okno()), 1) << m_ruce->zpravy.join(u'|').toStdString();
 
     ASSERT_NO_FATAL_FAILURE(otevrit());

@@ -20,7 +20,6 @@
 #include "common/Datum.h"
 #include "db/DaoTestSupport.h"
 #include "forms/CBoKPracNepritWiz.h"
-#include "forms/CBoKXPomerWiz.h"
 #include "forms/CUiKNeprNemoc09Dlg.h"
 #include "reports/stores/CAoPotvrzHlav.h"
 #include "reports/stores/CDBSestavy.h"
@@ -64,16 +63,8 @@ class PotvrzeniKonecOknoTest : public UzavreneMesiceFixture
 protected:
     void upravitLeden() override
     {
+        ASSERT_NO_FATAL_FAILURE(ukoncitPomer(COleDateTime(2010, 3, 31, 0, 0, 0)));
         CBoMzdyStroj& s = stroj();
-        if (s.IsOtevren())
-            s.ClosePracovnik();
-        ASSERT_EQ(s.OpenPracovnik(m_pracovnici[0]), 0);
-        // The relation's end, as the relation form stores it.
-        CBoKXPomerWiz pomer(nullptr, 0, {});
-        ASSERT_EQ(pomer.LoadPomer(s, &s.m_pomery.front()), 0);
-        pomer.m_konec = COleDateTime(2010, 3, 31, 0, 0, 0);
-        ASSERT_EQ(pomer.Validate(0), 0);
-        ASSERT_EQ(pomer.Save(0), 0);
         // The two deductions, permanent items paid in cash.
         CBoSrazkaS vyzivne;
         vyzivne.kod = kKonecVyzivne;
@@ -86,11 +77,7 @@ protected:
         pujcka.pocjed = 10000;
         pujcka.informace = 0x80;
         ASSERT_EQ(s.AddSrazka(pujcka, nullptr, true, false), 0);
-        ASSERT_EQ(s.PrepocitatMesic(*s.GetPracMes()), 0);
-        s.GetVarovani().clear();
-        s.SetStav(CBoMzdyStroj::kStavHotovo);
-        ASSERT_TRUE(s.SavePracovnik());
-        s.ClosePracovnik();
+        ASSERT_NO_FATAL_FAILURE(ulozit());
     }
 
     // In March, the relation's last month, the sickness as the absence form stores it, and the
@@ -261,13 +248,13 @@ TEST_F(PotvrzeniKonecOknoTest, TheEmploymentCertificateOfTheEndedRelation)
 // January, the first working day (1 January a holiday, 2 and 3 January a weekend), to the end
 // of the relation (the sickness does not interrupt the insurance). The average net monthly
 // earnings of March, the relation's last month, by hand from its average hourly earnings, the
-// probable one of the months so far (40 000 of January and February over their funds of 168 +
-// 160 = 328 hours, 121.95), over the month of 21.74 days of 8 hours, 173.92 hours:
-// gross 121.95 x 173.92 = 21 209.54, 21 210; the employee's social 6.5 % = 1 378.65, 1 379,
-// and health 4.5 % = 954.45, 955; the tax base 21 210 + 25 % 5 302.50 (5 303) + the
-// employer's health of 13.5 % 2 863.35 (2 864) less its third 955 = 1 909, 28 422, rounded up
-// to 28 500, 15 % = 4 275 less the credit 2 070 = 2 205; net 21 210 - 1 379 - 955 - 2 205 =
-// 16 671, in words "šestnácttisíc šestset sedmdesát jedna".
+// probable one of the months so far (40 000 of January and February over their 160 + 160 =
+// 320 hours worked, 1 January being a public holiday not worked: 125.00), over the month of
+// 21.74 days of 8 hours, 173.92 hours: gross 125.00 x 173.92 = 21 740; the employee's social
+// 6.5 % = 1 413.10, 1 414, and health 4.5 % = 978.30, 979; the tax base 21 740 + 25 % 5 435 +
+// the employer's health of 13.5 % 2 934.90 (2 935) less its third 979 = 1 956, 29 131, rounded
+// up to 29 200, 15 % = 4 380 less the credit 2 070 = 2 310; net 21 740 - 1 414 - 979 - 2 310 =
+// 17 037, in words "sedmnácttisíc třicet sedm".
 TEST_F(PotvrzeniKonecOknoTest, TheLabourOfficeConfirmationOfTheEndedRelation)
 {
     const QStringList strany =
@@ -284,7 +271,7 @@ TEST_F(PotvrzeniKonecOknoTest, TheLabourOfficeConfirmationOfTheEndedRelation)
     obsahuje(strany[0],
              {dukaz::bez("Absolon"), QStringLiteral("Zamestnani trvalo od1. 1.2010 do 31. 3.2010"),
               QStringLiteral("od 4. 1.2010 do: 31. 3.2010"),
-              QStringLiteral("cinil Kc 16 671 , slovy sestnacttisic sestset sedmdesat jedna")});
+              QStringLiteral("cinil Kc 17 037 , slovy sedmnacttisic tricet sedm")});
 }
 
 // The income documents for state social support, each over its period as offered in April:
@@ -431,8 +418,9 @@ protected:
 // no compensation for the first three days (22 to 24 March, 3 x 8 = 24 hours) and 60 % of the
 // reduced average hourly earnings for the working days from the fourth (25 and 26 March, 16
 // hours). The average is the probable one of the months so far, January and February: 40 000
-// over their funds of 168 + 160 = 328 hours, 121.95; below the first reduction limit of 2010
-// (138.43) it counts at 90 %, 109.76; 60 % of it is 65.86, and 16 x 65.86 = 1 053.76, 1 054.
+// over their 160 + 160 = 320 hours worked (1 January, a public holiday, is no time worked),
+// 125.00; below the first reduction limit of 2010 (138.43) it counts at 90 %, 112.50; 60 % of
+// it is 67.50, and 16 x 67.50 = 1 080.
 // The list of the rules from 2009 gives the sickness with both parts and the total; the older
 // list has nothing of 2010 to give.
 TEST_F(PotvrzeniNemocOknoTest, TheSicknessBenefitListsOfThePastMonth)
@@ -448,17 +436,17 @@ TEST_F(PotvrzeniNemocOknoTest, TheSicknessBenefitListsOfThePastMonth)
                                  "zap_vyd || ':' || zap_des || ':' || vym_zaklad || ':' || sazba "
                                  "|| ':' || castka, ' ') FROM (SELECT * FROM ZSEST_NEM_DAVKY_09 "
                                  "ORDER BY nepr_od)")),
-              QStringLiteral("%1:2030:2010-03-22:2010-03-24:3:1440:121:9500:10976:0:0 "
-                             "%1:2030:2010-03-25:2010-03-26:514:960:121:9500:10976:6000:1054")
+              QStringLiteral("%1:2030:2010-03-22:2010-03-24:3:1440:125:0:11250:0:0 "
+                             "%1:2030:2010-03-25:2010-03-26:514:960:125:0:11250:6000:1080")
                   .arg(m_pracovnici[2]));
     ASSERT_EQ(strany.size(), 1) << m_zpravy.join(u'|').toStdString();
     obsahuje(strany[0],
              {QStringLiteral("Prehled nahrad za pracovni neschopnost od roku 2009"),
               QStringLiteral("Za obdobi:Brezen 2010"),
-              QStringLiteral("7654321 Utvar1 Cerny Cyril 22.03. 26.03. 5 dny(u) 121,95"),
-              QStringLiteral("22.03. 24.03. 3 dny(u) 24:00 109,76 0"),
-              QStringLiteral("25.03. 26.03. 2 dny(u) 2 dny(u) 16:00 109,76 65,86 60,00 % 1 054"),
-              QStringLiteral("Celkem Kc 1 054"), QStringLiteral("820303/0011")});
+              QStringLiteral("7654321 Utvar1 Cerny Cyril 22.03. 26.03. 5 dny(u) 125,00"),
+              QStringLiteral("22.03. 24.03. 3 dny(u) 24:00 112,50 0"),
+              QStringLiteral("25.03. 26.03. 2 dny(u) 2 dny(u) 16:00 112,50 67,50 60,00 % 1 080"),
+              QStringLiteral("Celkem Kc 1 080"), QStringLiteral("820303/0011")});
 
     const QStringList starsi = vytvoritAExportovat(kKonecNemDavky, {}, kMesicniPrehledy);
     ASSERT_EQ(starsi.size(), 1) << m_zpravy.join(u'|').toStdString();
@@ -531,12 +519,12 @@ TEST_F(PotvrzeniDvaRokyOknoTest, TheYearlyStateSupportConfirmationOfThePreviousY
 
 // The confirmation of the average net monthly income for a loan over January to March, as the
 // period dialog offers them. Černý's March, by hand: the salary for 144 of its 184 hours,
-// 20 000 x 144 / 184 = 15 652.17, 15 652, and the compensation of 1 054 (taxed, not insured);
+// 20 000 x 144 / 184 = 15 652.17, 15 652, and the compensation of 1 080 (taxed, not insured);
 // social 6.5 % of 15 652 = 1 017.38, 1 018; health 13.5 % = 2 113.02, 2 114, his third 705; the
-// tax base 15 652 + 1 054 + the employer's 25 % 3 913 + 2 114 - 705 = 1 409, 22 028, rounded up
-// to 22 100, 15 % = 3 315 less 2 070 = 1 245; paid net 16 706 - 1 018 - 705 - 1 245 = 13 738.
+// tax base 15 652 + 1 080 + the employer's 25 % 3 913 + 2 114 - 705 = 1 409, 22 054, rounded up
+// to 22 100, 15 % = 3 315 less 2 070 = 1 245; paid net 16 732 - 1 018 - 705 - 1 245 = 13 764.
 // The definition's default counts the settled net wage without the compensation (which the
-// option "including benefits" would add): 13 738 - 1 054 = 12 684. The average (15 850 +
+// option "including benefits" would add): 13 764 - 1 080 = 12 684. The average (15 850 +
 // 15 850 + 12 684) / 3 = 14 794.67, 14 795; the others 15 850.
 TEST_F(PotvrzeniNemocOknoTest, TheLoanConfirmationAveragesTheMonthsWithTheSickness)
 {
@@ -553,12 +541,12 @@ TEST_F(PotvrzeniNemocOknoTest, TheLoanConfirmationAveragesTheMonthsWithTheSickne
 }
 
 // The court inquiry of the same months for the sick employee, Černý: March with the salary of
-// 15 652 and the compensation of 1 054 in the benefits' row, the tax 1 245, the premiums 1 018
-// and 705 and the net 13 738 worked out above, beside the two whole months; the five sick
+// 15 652 and the compensation of 1 080 in the benefits' row, the tax 1 245, the premiums 1 018
+// and 705 and the net 13 764 worked out above, beside the two whole months; the five sick
 // working days as days not worked of the first kind. A day counts as worked while its absence
 // does not exceed its plan, so each month keeps its planned days as worked: January's 21 (its
 // holiday in the plan), February's 20, March's 23. The average net income (15 850 + 15 850 +
-// 13 738) / 3 = 15 146.
+// 13 764) / 3 = 15 154.67, 15 155.
 TEST_F(PotvrzeniNemocOknoTest, TheCourtInquiryOfTheSickEmployee)
 {
     const QStringList strany = potvrzeni(kKonecSoudniDotaz);
@@ -566,19 +554,19 @@ TEST_F(PotvrzeniNemocOknoTest, TheCourtInquiryOfTheSickEmployee)
     obsahuje(strany[2], {dukaz::bez("Černý"), QStringLiteral("Pocet odpracovanych dnu 21 20 23"),
                          QStringLiteral("N: 0 N: 0 N: 5"),
                          QStringLiteral("vcetne 20 000 20 000 15 652 naturalni mzdy"),
-                         QStringLiteral("Davky nemocenskeho pojisteni 0 0 1 054"),
+                         QStringLiteral("Davky nemocenskeho pojisteni 0 0 1 080"),
                          QStringLiteral("fyzickych osob 1 950 1 950 1 245"),
                          QStringLiteral("socialni zabezpeceni a 1 300 1 300 1 018"),
                          QStringLiteral("zdravotni pojisteni 900 900 705"),
-                         QStringLiteral("Cista mzda (plat) 15 850 15 850 13 738"),
-                         QStringLiteral("uvedene mesice cinni 15 146 Kc")});
+                         QStringLiteral("Cista mzda (plat) 15 850 15 850 13 764"),
+                         QStringLiteral("uvedene mesice cinni 15 155 Kc")});
 }
 
 // The document of monthly incomes for assistance in material need over January to March, as
-// offered: Černý's March row holds the salary 15 652 as taxable income, the compensation 1 054
+// offered: Černý's March row holds the salary 15 652 as taxable income, the compensation 1 080
 // (the employer-paid period of incapacity, kept apart from the taxable income), the premiums
 // 1 018 + 705 = 1 723 and the tax 1 245; printed as a1 = 15 652 - 1 723 - 1 245 = 12 684 and
-// ab = 1 054, with January and February a1 15 850 and ab 0.
+// ab = 1 080, with January and February a1 15 850 and ab 0.
 TEST_F(PotvrzeniNemocOknoTest, TheMonthlyIncomeDocumentOfTheSickEmployee)
 {
     const QStringList strany =
@@ -594,10 +582,10 @@ TEST_F(PotvrzeniNemocOknoTest, TheMonthlyIncomeDocumentOfTheSickEmployee)
                                  "ORDER BY dateOd)")
                       .arg(m_pracovnici[2])),
               QStringLiteral("2010-01-01:20000:0:0:0:2200:1950 2010-02-01:20000:0:0:0:2200:1950 "
-                             "2010-03-01:15652:0:1054:0:1723:1245"));
+                             "2010-03-01:15652:0:1080:0:1723:1245"));
     ASSERT_EQ(strany.size(), 3) << m_zpravy.join(u'|').toStdString();
     obsahuje(strany[2],
-             {dukaz::bez("Černý"), QStringLiteral("a1 12 684"), QStringLiteral("ab 1 054")});
+             {dukaz::bez("Černý"), QStringLiteral("a1 12 684"), QStringLiteral("ab 1 080")});
     EXPECT_EQ(strany[2].count(QStringLiteral("a1 15 850")), 2) << strany[2].toStdString();
 }
 

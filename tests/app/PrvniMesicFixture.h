@@ -411,7 +411,11 @@ protected:
         QTest::qWait(50);
         m_ruce->odpoved = nullptr;
         EXPECT_EQ(listu, 1);
-        EXPECT_TRUE(m_ruce->zpravy.isEmpty()) << m_ruce->zpravy.join(u'|').toStdString();
+        // The pay-out says what it did, and nothing else.
+        EXPECT_EQ(m_ruce->zpravy,
+                  QStringList{QStringLiteral("Výplata záloh za období %1/%2 je provedena.")
+                                  .arg(obdobi.mesic)
+                                  .arg(obdobi.rok)});
         EXPECT_EQ(CBoCasovyStav::GetAktualniObdobi(), obdobi);
         return nabidnuto;
     }
@@ -427,7 +431,14 @@ protected:
                                   QString::number(CBoCasovyStav::GetAktualniObdobi().mesic));
         });
         EXPECT_EQ(listu, 1);
-        EXPECT_TRUE(m_ruce->zpravy.isEmpty()) << m_ruce->zpravy.join(u'|').toStdString();
+        const CAoObdobi vyplacene = dalsi.GetMinusMesice(1);
+        EXPECT_EQ(m_ruce->zpravy,
+                  QStringList{QStringLiteral("Výplata za období %1/%2 je provedena, zpracovává se "
+                                             "období %3/%4.")
+                                  .arg(vyplacene.mesic)
+                                  .arg(vyplacene.rok)
+                                  .arg(dalsi.mesic)
+                                  .arg(dalsi.rok)});
         ASSERT_EQ(CBoCasovyStav::GetAktualniObdobi(), dalsi);
     }
 

@@ -132,42 +132,44 @@ TEST_F(PrvniRokTest, TheClerkPaysOutTheYearAndHandsOverEveryMonthlyOutput)
         vlozitJednorazovouZalohu(QStringLiteral("4000"), QStringLiteral("5000")));
     vyplatitZalohu();
     // March by hand (docs/first-year.md, section 4):
-    //   Dvořák: wage 25 000 x 64 / 184 = 8 696, compensation 4 468 (4-14 March); social
+    //   Dvořák: wage 25 000 x 64 / 184 = 8 696, compensation 4 545 (4-14 March, 56 h at
+    //     60 % of the reduced average 135.28 of 50 000 / 320 hours: 1 January, a public
+    //     holiday, is no time worked); social
     //     6.5 % of 8 696 = 566 (up), health 13.5 % of 8 696 = 1 174 of which his third 392;
     //     tax 15 % of 16 200 = 2 430, the basic relief leaves 360, the children's 1 934 take
     //     it and 1 574 is paid as a bonus. The slip's net wage counts the compensation,
-    //     taxed like the wage: 8 696 + 4 468 - 566 - 392 + 1 574 = 13 780, less the advance
-    //     5 000 paid on 25 March: 8 780 in cash.
+    //     taxed like the wage: 8 696 + 4 545 - 566 - 392 + 1 574 = 13 857, less the advance
+    //     5 000 paid on 25 March: 8 857 in cash.
     //   Nováková as in January.
-    //   Cash 8 780 + 5 890 = 14 670.
+    //   Cash 8 857 + 5 890 = 14 747.
     //   Tax: advances 2 430 + 2 010 = 4 440; his bonus is paid out of her tax: 2 010 - 1 574
     //     = 436 paid over.
     //   Social: base 8 696 + 10 000 = 18 696; employees 566 + 650 = 1 216; employer 25 % =
-    //     4 674; total 5 890; the compensation 4 468, half of it 2 234 taken off (2010):
-    //     3 656 to pay.
+    //     4 674; total 5 890; the compensation 4 545, half of it rounded up, 2 273, taken off
+    //     (2010): 3 617 to pay.
     //   Health: base 18 696, employees 392 + 450 = 842, total 1 174 + 1 350 = 2 524.
-    //   Orders 436 + 3 656 + 2 524 = 6 616. Hours worked 64 + 92 = 156.
+    //   Orders 436 + 3 617 + 2 524 = 6 577. Hours worked 64 + 92 = 156.
     Mesic brezen{3,
                  QStringLiteral("Brezen 2010"),
-                 {QStringLiteral("8 696"), QStringLiteral("13 780"), QStringLiteral("2 430"),
-                  QStringLiteral("566"), QStringLiteral("392"), QStringLiteral("8 780"),
+                 {QStringLiteral("8 696"), QStringLiteral("13 857"), QStringLiteral("2 430"),
+                  QStringLiteral("566"), QStringLiteral("392"), QStringLiteral("8 857"),
                   QStringLiteral("8 696"), QStringLiteral("392"), QStringLiteral("1 174"),
-                  QStringLiteral("4 468")},
+                  QStringLiteral("4 545")},
                  novakova,
-                 QStringLiteral("14 670"),
+                 QStringLiteral("14 747"),
                  QStringLiteral("4 440"),
                  QStringLiteral("436"),
                  QStringLiteral("18 696"),
                  QStringLiteral("1 216"),
                  QStringLiteral("4 674"),
                  QStringLiteral("5 890"),
-                 QStringLiteral("4 468"),
-                 QStringLiteral("2 234"),
-                 QStringLiteral("3 656"),
+                 QStringLiteral("4 545"),
+                 QStringLiteral("2 273"),
+                 QStringLiteral("3 617"),
                  QStringLiteral("18 696"),
                  QStringLiteral("842"),
                  QStringLiteral("2 524"),
-                 QStringLiteral("6 616"),
+                 QStringLiteral("6 577"),
                  QStringLiteral("156:00")};
     ASSERT_NO_FATAL_FAILURE(vystupyMesice(brezen));
     // The attachment to his sickness claim for the social security office (83), for the
@@ -480,9 +482,9 @@ TEST_F(PrvniRokTest, TheClerkPaysOutTheYearAndHandsOverEveryMonthlyOutput)
 
     // Petr Dvořák's annual tax settlement of 2010, in January 2011: his declaration signed all
     // year, the two children claimed. By hand:
-    //   income 10 x 25 000 + 8 696 + 35 000 = 293 696 wages and 4 468 compensation: 298 164;
+    //   income 10 x 25 000 + 8 696 + 35 000 = 293 696 wages and 4 545 compensation: 298 241;
     //   the employer's premiums 10 x 8 500 + 2 956 + 11 900 = 99 856;
-    //   tax base 398 020, in whole hundreds down 398 000; tax 15 % = 59 700;
+    //   tax base 398 097, in whole hundreds down 398 000; tax 15 % = 59 700;
     //   basic credit 24 840 and child credit 2 x 11 604 = 23 208, both within the tax: no bonus;
     //   tax after the credits 59 700 - 24 840 - 23 208 = 11 652;
     //   the months' tax before the reliefs 10 x 5 025 + 2 430 + 7 035 = 59 715 (advances
@@ -509,16 +511,16 @@ TEST_F(PrvniRokTest, TheClerkPaysOutTheYearAndHandsOverEveryMonthlyOutput)
     ASSERT_TRUE(QFile::exists(vypocetPdf));
     const QString vypocet = strankyPdf(vypocetPdf, QStringLiteral("vypocet-dane")).join(u'\n');
     // By hand, row by row (the rows the form of 2010 numbers):
-    //   1 income 298 164; 2 premiums 99 856; 3 = 1 + 2 = 398 020; 11 down to hundreds 398 000;
+    //   1 income 298 241; 2 premiums 99 856; 3 = 1 + 2 = 398 097; 11 down to hundreds 398 000;
     //   12 tax 15 % 59 700; 13 and 19 the basic credit 24 840; 20 59 700 - 24 840 = 34 860;
     //   21 advances withheld 13 241; 23 and 24 the child credit 2 x 11 604 = 23 208, within
     //   the tax, so 25 no bonus; 26 34 860 - 23 208 = 11 652; 27 13 241 - 11 652 = 1 589
     //   overpaid; 28 bonuses paid 1 574; 29 0 - 1 574 = -1 574; 30 1 589 - 1 574 = 15
     //   overpaid; 31 a) nothing refunded, 15 being less than 50 crowns.
-    for (const char* radek : {"1. Uhrn prijmu od vsech platcu 298 164",
+    for (const char* radek : {"1. Uhrn prijmu od vsech platcu 298 241",
                               "2. Uhrn povinneho pojistneho",
                               "99 856",
-                              "3. Dilci zaklad dane od vsech platcu (r. 1 + r. 2) 398 020",
+                              "3. Dilci zaklad dane od vsech platcu (r. 1 + r. 2) 398 097",
                               "(zaokrouhleny na cele stovky Kc dolu) 398 000",
                               "12. Vypoctena dan 59 700",
                               "13. pism. a) na poplatnika 24 840",
@@ -547,7 +549,7 @@ TEST_F(PrvniRokTest, TheClerkPaysOutTheYearAndHandsOverEveryMonthlyOutput)
               QStringLiteral("Roční zúčtování daně|0|Vypočteno|0|0||0|"))
         << daneLeden2011.join(u'\n').toStdString();
     EXPECT_EQ(radek(QStringLiteral("Základ daně pro roční zúčtování")),
-              QStringLiteral("Základ daně pro roční zúčtování|298 164||||99 856,00||"));
+              QStringLiteral("Základ daně pro roční zúčtování|298 241||||99 856,00||"));
     EXPECT_EQ(radek(QStringLiteral("Roční sleva na dani (ze snížení)")).section(u'|', 5, 5),
               QStringLiteral("-24 840"));
     EXPECT_EQ(radek(QStringLiteral("Roční sleva na dani (na dítě)")).section(u'|', 5, 5),
@@ -572,7 +574,8 @@ TEST_F(PrvniRokTest, TheClerkPaysOutTheYearAndHandsOverEveryMonthlyOutput)
 
     // The restore from the menu.
     ASSERT_NO_FATAL_FAILURE(obnovit(archiv));
-    EXPECT_TRUE(m_ruce->zpravy.isEmpty()) << m_ruce->zpravy.join(u'|').toStdString();
+    EXPECT_EQ(m_ruce->zpravy, QStringList{QStringLiteral("Data byla obnovena z archivu:\n") +
+                                          QDir::toNativeSeparators(archiv)});
     EXPECT_EQ(CBoCasovyStav::GetAktualniObdobi(), CAoObdobi(1, 2011));
     ASSERT_NO_FATAL_FAILURE(nacist(QStringLiteral("Dvořák")));
     ASSERT_NO_FATAL_FAILURE(ukazat(44140));

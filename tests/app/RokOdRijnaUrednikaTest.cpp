@@ -225,30 +225,31 @@ TEST_F(RokOdRijnaTest, AFirmFromOctoberPaysOutTheQuarterFilesTheYearAndRestoresI
     //     Code 2010, section 192): none for the first three days (8-10), 60 % of the reduced
     //     average for days 4 to 14 of the incapacity, here 11-19 November: 7 shifts (the
     //     holiday is paid to a monthly salary, so it counts), 56 hours. His average is the
-    //     probable one of October, 28 000 / 168 = 166.67 an hour; reduced by the limits of 2010
-    //     (the first 138.43 at 90 %, the rest up to the second at 60 %): 124.587 + 16.944 =
-    //     141.53; 56 x 0.60 x 141.53 = 4 755.41 -> 4 755. From day 15 the insurer would pay.
+    //     probable one of October, 28 000 over its 160 hours worked (28 October, a public
+    //     holiday, is no time worked) = 175.00 an hour; reduced by the limits of 2010 (the first
+    //     138.43 at 90 %, the rest up to the second at 60 %): 124.587 + 21.942 = 146.53;
+    //     56 x 0.60 x 146.53 = 4 923.41 -> 4 923. From day 15 the insurer would pay.
     //     Social 6.5 % of 15 273 = 992.75 -> 993; health 13.5 % = 2 061.86 -> 2 062, his third
     //     687.33 -> 688, the employer 1 374; the employer's social 25 % = 3 818.25 -> 3 819.
-    //     The compensation is taxed with the wage: 15 273 + 4 755 + 3 819 + 1 374 = 25 221 ->
-    //     25 300, advance 3 795, less 2 070 + 967: 758. Net 15 273 + 4 755 - 993 - 688 - 758 =
-    //     17 589, in cash.
+    //     The compensation is taxed with the wage: 15 273 + 4 923 + 3 819 + 1 374 = 25 389 ->
+    //     25 400, advance 3 810, less 2 070 + 967: 773. Net 15 273 + 4 923 - 993 - 688 - 773 =
+    //     17 742, in cash.
     //   B as in October.
     //   C: 5 000 on an agreement to complete a job, which in 2010 takes part in neither the
     //     sickness and pension nor the health insurance; no declaration and at most 5 000 in
     //     the month, so the withholding tax of 15 % (income tax act, section 6 (4)): 750; net
     //     and cash 4 250.
-    //   Cash 17 589 + 8 835 + 4 250 = 30 674. Advances 3 795 + 2 415 = 6 210, paid over 758 +
-    //   345 = 1 103; the withholding tax 750 besides. Social: base 15 273 + 12 000 = 27 273,
+    //   Cash 17 742 + 8 835 + 4 250 = 30 827. Advances 3 810 + 2 415 = 6 225, paid over 773 +
+    //   345 = 1 118; the withholding tax 750 besides. Social: base 15 273 + 12 000 = 27 273,
     //   employees 993 + 780 = 1 773, employer 25 % = 6 818.25 -> 6 819, total 8 592; the
-    //   compensation 4 755, of which the employer keeps half (2009 and 2010), 2 378 up: 6 214
+    //   compensation 4 923, of which the employer keeps half (2009 and 2010), 2 462 up: 6 130
     //   to pay. Health: base 27 273, employees 688 + 540 = 1 228, total 2 062 + 1 620 = 3 682.
-    //   Orders 1 103 + 750 + 6 214 + 3 682 = 11 749. Hours 96 + 88 = 184.
-    Osobni marekNemocny{QStringLiteral("15 273"), QStringLiteral("17 589"),
-                        QStringLiteral("3 795"),  QStringLiteral("993"),
-                        QStringLiteral("688"),    QStringLiteral("17 589"),
+    //   Orders 1 118 + 750 + 6 130 + 3 682 = 11 680. Hours 96 + 88 = 184.
+    Osobni marekNemocny{QStringLiteral("15 273"), QStringLiteral("17 742"),
+                        QStringLiteral("3 810"),  QStringLiteral("993"),
+                        QStringLiteral("688"),    QStringLiteral("17 742"),
                         QStringLiteral("15 273"), QStringLiteral("688"),
-                        QStringLiteral("2 062"),  QStringLiteral("4 755")};
+                        QStringLiteral("2 062"),  QStringLiteral("4 923")};
     const Clovek c{QStringLiteral("Pokorny Jiri"),
                    QStringLiteral("9001010106"),
                    QStringLiteral("3"),
@@ -265,20 +266,20 @@ TEST_F(RokOdRijnaTest, AFirmFromOctoberPaysOutTheQuarterFilesTheYearAndRestoresI
     Mesic listopad = rijen;
     listopad.mesic = 11;
     listopad.nazev = QStringLiteral("Listopad 2010");
-    listopad.vyplataCelkem = QStringLiteral("30 674");
-    listopad.danZalohova = QStringLiteral("6 210");
-    listopad.danOdvod = QStringLiteral("1 103");
+    listopad.vyplataCelkem = QStringLiteral("30 827");
+    listopad.danZalohova = QStringLiteral("6 225");
+    listopad.danOdvod = QStringLiteral("1 118");
     listopad.socZaklad = QStringLiteral("27 273");
     listopad.socZamestnanci = QStringLiteral("1 773");
     listopad.socZamestnavatel = QStringLiteral("6 819");
     listopad.socCelkem = QStringLiteral("8 592");
-    listopad.nahrady = QStringLiteral("4 755");
-    listopad.polovina = QStringLiteral("2 378");
-    listopad.socKUhrade = QStringLiteral("6 214");
+    listopad.nahrady = QStringLiteral("4 923");
+    listopad.polovina = QStringLiteral("2 462");
+    listopad.socKUhrade = QStringLiteral("6 130");
     listopad.zdrZaklad = QStringLiteral("27 273");
     listopad.zdrZamestnanci = QStringLiteral("1 228");
     listopad.zdrCelkem = QStringLiteral("3 682");
-    listopad.prikazyCelkem = QStringLiteral("11 749");
+    listopad.prikazyCelkem = QStringLiteral("11 680");
     listopad.odpracovano = QStringLiteral("184:00");
     listopad.danSrazkova = QStringLiteral("750");
     ASSERT_NO_FATAL_FAILURE(vystupy(listopad, {{a.jmeno, a.rc, a.cislo, marekNemocny}, b, c}));
@@ -288,7 +289,7 @@ TEST_F(RokOdRijnaTest, AFirmFromOctoberPaysOutTheQuarterFilesTheYearAndRestoresI
     // no holiday (section 77 (2)).
     QStringList listekA;
     EXPECT_EQ(zbyvaDovolene(QStringLiteral("Marek"), &listekA), QStringLiteral("5 dnů"));
-    EXPECT_EQ(listekA.filter(QStringLiteral("4 755")).join(u'\n').count(QStringLiteral("56:00")), 1)
+    EXPECT_EQ(listekA.filter(QStringLiteral("4 923")).join(u'\n').count(QStringLiteral("56:00")), 1)
         << listekA.join(u'\n').toStdString();
     EXPECT_EQ(zbyvaDovolene(QStringLiteral("Nová")), QStringLiteral("5 dnů"));
     EXPECT_EQ(zbyvaDovolene(QStringLiteral("Pokorný")), QString());
@@ -332,18 +333,18 @@ TEST_F(RokOdRijnaTest, AFirmFromOctoberPaysOutTheQuarterFilesTheYearAndRestoresI
     }
 
     // The employer's settlement of the advance tax of 2010, by hand: the tax withheld after
-    // the reliefs, October and December 2 603 + 345 = 2 948, November 758 + 345 = 1 103; in
-    // all 2 948 + 1 103 + 2 948 = 6 999 withheld and paid over, no bonus.
+    // the reliefs, October and December 2 603 + 345 = 2 948, November 773 + 345 = 1 118; in
+    // all 2 948 + 1 118 + 2 948 = 7 014 withheld and paid over, no bonus.
     const QString vyuctovani =
         pdf(kFormulare, 65, QStringLiteral("vyuctovani-zalohove.PDF")).join(u'\n');
     for (const char* vzor : {"10\\. rijen \\d{1,2}\\. ?\\d{1,2}\\.2010 2 948 2 948",
-                             "11\\. listopad \\d{1,2}\\. ?\\d{1,2}\\.2010 1 103 1 103",
+                             "11\\. listopad \\d{1,2}\\. ?\\d{1,2}\\.2010 1 118 1 118",
                              "12\\. prosinec \\d{1,2}\\. ?1\\.2011 2 948 2 948"})
         EXPECT_TRUE(vyuctovani.contains(QRegularExpression(QString::fromLatin1(vzor))))
             << vzor << '\n'
             << vyuctovani.toStdString();
-    obsahuje(vyuctovani, QStringLiteral("13. UHRN 6 999 6 999 0 0 0"), "settlement");
-    obsahuje(vyuctovani, QStringLiteral("(sl. 9 r. 13 v casti I.) 6 999"), "settlement");
+    obsahuje(vyuctovani, QStringLiteral("13. UHRN 7 014 7 014 0 0 0"), "settlement");
+    obsahuje(vyuctovani, QStringLiteral("(sl. 9 r. 13 v casti I.) 7 014"), "settlement");
     // The settlement of the withholding tax: C's 750 of November.
     const QString srazkova =
         pdf(kFormulare, 70, QStringLiteral("vyuctovani-srazkove.PDF")).join(u'\n');
@@ -351,25 +352,27 @@ TEST_F(RokOdRijnaTest, AFirmFromOctoberPaysOutTheQuarterFilesTheYearAndRestoresI
     obsahuje(srazkova, QStringLiteral("(sl. 9 r. 13 v oddilu II.) 750"), "withholding");
 
     // A's annual settlement of 2010: he asks for it, his only income of the year being this
-    // employer's from October. By hand: income 28 000 + 15 273 + 4 755 + 28 000 = 76 028; the
-    // employer's premiums 9 520 + (3 819 + 1 374) + 9 520 = 24 233; base 100 261, in whole
-    // hundreds down 100 200; tax 15 % = 15 030; the taxpayer's yearly credit 24 840 takes it
-    // all; the child credit of the months claimed, October to December, 3 x 967 = 2 901, is
-    // all a bonus. The months' tax before the reliefs 5 640 + 3 795 + 5 640 = 15 075; withheld
-    // 2 603 + 758 + 2 603 = 5 964, no bonus paid. Difference (0 - 2 901) - 5 964 = -8 865:
-    // 8 865 overpaid, paid back in January 2011.
+    // employer's from October. By hand: income 28 000 + 15 273 + 4 923 + 28 000 = 76 196; the
+    // employer's premiums 9 520 + (3 819 + 1 374) + 9 520 = 24 233; base 100 429, in whole
+    // hundreds down 100 400; tax 15 % = 15 060; the taxpayer's yearly credit 24 840 takes it
+    // all; the child credit counts every month at whose start the child (born in 2006) met
+    // its conditions (income tax act 2010, sections 35c and 38l), all twelve, not only the
+    // months of this employment: 12 x 967 = 11 604, all a bonus (the income reaches six
+    // minimum wages, 48 000). The months' tax before the reliefs 5 640 + 3 810 + 5 640 =
+    // 15 090; withheld 2 603 + 773 + 2 603 = 5 979, no bonus paid. Difference (0 - 11 604) -
+    // 5 979 = -17 583: 17 583 overpaid, paid back in January 2011.
     CUiKZuctrokFrm* zuctovani = nullptr;
     ASSERT_NO_FATAL_FAILURE(
         zuctovat(QStringLiteral("Marek"),
-                 {QStringLiteral("100200"), QStringLiteral("15030"), QStringLiteral("2901"),
-                  QStringLiteral("15075"), QStringLiteral("8865"), QStringLiteral("+")},
+                 {QStringLiteral("100400"), QStringLiteral("15060"), QStringLiteral("11604"),
+                  QStringLiteral("15090"), QStringLiteral("17583"), QStringLiteral("+")},
                  zuctovani));
     ASSERT_NO_FATAL_FAILURE(ukazat(44133));
     const QStringList daneLeden = radky(okno()->GetViewWidget());
-    // January's settlement item: the tax of 5 964 and, with the bonus, 8 865 paid back.
+    // January's settlement item: the tax of 5 979 and, with the bonus, 17 583 paid back.
     EXPECT_EQ(
         daneLeden.filter(QRegularExpression(QStringLiteral("^Roční zúčtování daně\\|"))).value(0),
-        QStringLiteral("Roční zúčtování daně|0|Vypočteno|-5 964|-8 865||-8 865|"))
+        QStringLiteral("Roční zúčtování daně|0|Vypočteno|-5 979|-17 583||-17 583|"))
         << daneLeden.join(u'\n').toStdString();
 
     // The archive of January 2011, restored into a new data set from the login form: December
@@ -394,7 +397,7 @@ TEST_F(RokOdRijnaTest, AFirmFromOctoberPaysOutTheQuarterFilesTheYearAndRestoresI
     EXPECT_TRUE(vObnove.contains(
         QRegularExpression(QStringLiteral("12\\. prosinec \\d{1,2}\\. ?1\\.2011 2 948 2 948"))))
         << vObnove.toStdString();
-    obsahuje(vObnove, QStringLiteral("13. UHRN 6 999 6 999 0 0 0"), "new data set");
+    obsahuje(vObnove, QStringLiteral("13. UHRN 7 014 7 014 0 0 0"), "new data set");
     // The new clerk gave his name once, at the first output that names him; the restored data
     // set keeps it, so nobody asked again.
     EXPECT_EQ(m_ruce->dotazuNaJmeno, 1);

@@ -8,7 +8,10 @@
 #include "SocPojFormulareFixture.h"
 #include "UrednikRuce.h"
 #include "common/CAoObdobi.h"
+#include "forms/CBoKXPomerWiz.h"
 #include "payroll/core/CBoCasovyStav.h"
+#include "payroll/core/CBoMzdyStroj.h"
+#include "platform/COleDateTime.h"
 
 #include <QString>
 #include <QStringList>
@@ -40,6 +43,30 @@ protected:
     virtual void upravitLeden() {}
     // What a test enters in the month in use `mesic` just before it is closed; nothing here.
     virtual void predUzavrenim(const CAoObdobi& mesic) { Q_UNUSED(mesic); }
+
+    // Opens Adam Absolon and ends his relation on `konec` as the relation form stores it; he
+    // stays open for what the test enters next, then `ulozit` computes and stores his month.
+    void ukoncitPomer(const COleDateTime& konec)
+    {
+        CBoMzdyStroj& s = stroj();
+        if (s.IsOtevren())
+            s.ClosePracovnik();
+        ASSERT_EQ(s.OpenPracovnik(m_pracovnici[0]), 0);
+        CBoKXPomerWiz pomer(nullptr, 0, {});
+        ASSERT_EQ(pomer.LoadPomer(s, &s.m_pomery.front()), 0);
+        pomer.m_konec = konec;
+        ASSERT_EQ(pomer.Validate(0), 0);
+        ASSERT_EQ(pomer.Save(0), 0);
+    }
+    void ulozit()
+    {
+        CBoMzdyStroj& s = stroj();
+        ASSERT_EQ(s.PrepocitatMesic(*s.GetPracMes()), 0);
+        s.GetVarovani().clear();
+        s.SetStav(CBoMzdyStroj::kStavHotovo);
+        ASSERT_TRUE(s.SavePracovnik());
+        s.ClosePracovnik();
+    }
 
     static void obsahuje(const QString& strana, const QStringList& texty)
     {

@@ -31,9 +31,10 @@ protected:
 
 // Adam Absolon's salary of 25 200 a month; January is paid out. In February he takes three
 // days of holiday (Monday 1 to Wednesday 3 February), which the firm's 20 days allow.
-// By hand: his January average is 25 200 / 168 h = 150.00 an hour; February has 20 working
-// days, 160 h; the holiday is 3 days, 24 h, paid 24 x 150.00 = 3 600; the salary is paid for the
-// 136 hours worked, 25 200 x 136 / 160 = 21 420; the gross 21 420 + 3 600 = 25 020.
+// By hand: his January average is 25 200 over the 160 h worked (1 January, a public holiday,
+// is no time worked) = 157.50 an hour; February has 20 working days, 160 h; the holiday is 3
+// days, 24 h, paid 24 x 157.50 = 3 780; the salary is paid for the 136 hours worked, 25 200 x
+// 136 / 160 = 21 420; the gross 21 420 + 3 780 = 25 200.
 TEST_F(VyplatniListekPolozkyTest, TheHolidayPayHasItsLine)
 {
     okno()->resize(1366, 768);
@@ -59,9 +60,9 @@ TEST_F(VyplatniListekPolozkyTest, TheHolidayPayHasItsLine)
     const QStringList dovolena = listek.filter(QStringLiteral("Dovolená"));
     ASSERT_EQ(dovolena.filter(QStringLiteral("[1-3]")).size(), 1) << radky.toStdString();
     EXPECT_TRUE(
-        dovolena.filter(QStringLiteral("[1-3]")).value(0).endsWith(QStringLiteral("|3 600")))
+        dovolena.filter(QStringLiteral("[1-3]")).value(0).endsWith(QStringLiteral("|3 780")))
         << radky.toStdString();
-    EXPECT_EQ(listek.filter(QStringLiteral("Hrubá mzda|25 020|")).size(), 1) << radky.toStdString();
+    EXPECT_EQ(listek.filter(QStringLiteral("Hrubá mzda|25 200|")).size(), 1) << radky.toStdString();
 }
 
 // Bedřich Bílý has not signed the declaration, which the clerk ticks on its page ("Prohlášení"

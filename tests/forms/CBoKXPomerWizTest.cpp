@@ -9,6 +9,7 @@
 #include "forms/CBoKProhlaseniWiz.h"
 #include "payroll/core/CBoPomerMes.h"
 #include "payroll/core/CBoPracMes.h"
+#include "payroll/core/CBoSlozkyStav.h"
 
 #include <functional>
 #include <gtest/gtest.h>
@@ -327,6 +328,55 @@ TEST_F(XPomerUcastTest, TheYearsHolidayFiguresSurviveAChangeUnlessReset)
     EXPECT_EQ(stroj().GetPomer(1)->dovRoky[2010].flg_dovolena & 0x01, 0x01);
 }
 
+// An employment agreed for no more than three calendar months earns no premium discount: the
+// start and end typed propose "Bez nároku - délka zaměstnání do 3 kalend. měsíců" (the end
+// before the start's day three months on), and the clerk may still untick it.
+TEST_F(XPomerUcastTest, TheAgreedLengthProposesTheDiscountsThreeMonthBox)
+{
+    novyPomer();
+    CBoKXPomerWiz w(nullptr, 0, {});
+    ASSERT_EQ(w.LoadPomer(stroj(), stroj().GetPomer(1)), 0);
+    const auto datum = [](const char* text) {
+        CAoKontrolaPrvek prvek;
+        prvek.m_text = QString::fromLatin1(text);
+        return prvek;
+    };
+    const struct
+    {
+        const char* zacatek;
+        const char* konec;
+        bool bezNaroku;
+    } pripady[] = {
+        {"1.1.2010", "31.3.2010", true},   // January to March: three months
+        {"1.1.2010", "1.4.2010", false},   // a day more
+        {"15.1.2010", "14.4.2010", true},  // three months from the 15th
+        {"15.1.2010", "15.4.2010", false}, // three months and a day
+        {"1.1.2010", "", false},           // open-ended
+    };
+    for (const auto& p : pripady) {
+        SCOPED_TRACE(std::string(p.zacatek) + " - " + p.konec);
+        CAoKontrolaPrvek zacatek = datum(p.zacatek);
+        ASSERT_EQ(w.OnZacatek(CAoKontrolaData::kSmerSave, zacatek, 11, KontrolaPole(&w.m_zacatek)),
+                  0);
+        CAoKontrolaPrvek konec = datum(p.konec);
+        ASSERT_EQ(w.OnKonec(CAoKontrolaData::kSmerSave, konec, 11, KontrolaPole(&w.m_konec)), 0);
+        EXPECT_EQ(w.m_bezNarokuDelka, p.bezNaroku ? 1 : 0);
+        EXPECT_EQ((stroj().GetPomer(1)->zapoc_mesice & 0x0800) != 0, p.bezNaroku);
+    }
+
+    // The clerk's own choice stands until a date changes again.
+    CAoKontrolaPrvek konec = datum("31.3.2010");
+    ASSERT_EQ(w.OnKonec(CAoKontrolaData::kSmerSave, konec, 11, KontrolaPole(&w.m_konec)), 0);
+    CAoKontrolaPrvek vypnout = zaskrtnuti(false);
+    ASSERT_EQ(w.OnBezNarokuSlevy(CAoKontrolaData::kSmerSave, vypnout, 80,
+                                 KontrolaPole(&w.m_bezNarokuDelka)),
+              0);
+    EXPECT_EQ(stroj().GetPomer(1)->zapoc_mesice & 0x0800, 0);
+    w.m_popis = QStringLiteral("Sezónní");
+    ASSERT_EQ(w.UlozitZmenu(), 0);
+    EXPECT_EQ(stroj().GetPomer(1)->zapoc_mesice & 0x0800, 0);
+}
+
 // The activity lists of both code tables; code 5 of the older table only before 2008.
 TEST_F(XPomerUcastTest, TheActivityListsFollowTheirTables)
 {
@@ -523,6 +573,43 @@ TEST_F(XPomerDohodaTest, AnAgreementWithoutInsuranceIsTaxedByTheStatute)
 // The kind "dohoda o provedení práce" asks the same; back to an employment relation, the
 // insurance is offered again; a partner's activity offers to leave sickness insurance out and
 // an employee's to take it up.
+// An agreement to complete a job looks like one: the kind "dohoda o provedení práce" chosen for
+// a new relation (its insurance activity left at 1) ticks "Bez nároku na dovolenou" with no
+// entitlement (the Labour Code gives an agreement to complete a job no holiday), names the
+// relation "(1) Dohoda o provedení práce", and its reward opens without "Trvale", being paid
+// for the job; a reward of an employment opens as the catalogue has it.
+TEST_F(XPomerDohodaTest, AnAgreementToCompleteAJobLooksLikeOne)
+{
+    novyPracovnik();
+    CBoKXPomerWiz w(nullptr, 0, {});
+    w.NovyPomer(stroj());
+    w.m_zacatek = COleDateTime(2010, 1, 1, 0, 0, 0);
+    w.m_zpracovaniOd = COleDateTime(2010, 1, 1, 0, 0, 0);
+    w.m_cinnostPoj = 1;
+    w.m_cinnostPoj09 = 1;
+    EXPECT_EQ(w.m_popis, QStringLiteral("(1) Pracovní poměr"));
+    druh(w, CBoKXPomerWiz::kDruhPomeruDpp);
+    EXPECT_EQ(w.m_bezNarokuDovolene, 1);
+    EXPECT_EQ(w.m_popis, QStringLiteral("(1) Dohoda o provedení práce"));
+    ASSERT_EQ(w.Validate(0), 0);
+    ASSERT_EQ(w.Save(0), 0);
+    const CAoPracPomerS* pomer = stroj().GetPomer(1);
+    ASSERT_NE(pomer, nullptr);
+    EXPECT_EQ(pomer->narokdovol, 0);
+    EXPECT_EQ(pomer->pompopis, QStringLiteral("(1) Dohoda o provedení práce"));
+    EXPECT_EQ(pomer->flg_dovolena & 0x01, 0x01);
+    const CAoObdobi leden(1, 2010);
+    EXPECT_EQ(pomer->GetDovNarokCelkemMes(leden), 0);
+
+    CBoKMzdaWiz dohoda(nullptr, 0, {});
+    dohoda.NewItem(kOdmena, 1, nullptr);
+    EXPECT_EQ(dohoda.m_trvale, 0);
+    dalsiPomer(2);
+    CBoKMzdaWiz pomerova(nullptr, 0, {});
+    pomerova.NewItem(kOdmena, 2, nullptr);
+    EXPECT_EQ(pomerova.m_trvale != 0, CBoCasovyStav::GetSlozkyStav().IsInformace80(kOdmena));
+}
+
 TEST_F(XPomerDohodaTest, TheKindAndTheActivityOfferTheirParticipation)
 {
     novyPomer();

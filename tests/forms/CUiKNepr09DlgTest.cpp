@@ -12,6 +12,7 @@
 #include "payroll/core/CAoIntervalCast.h"
 #include "payroll/core/CBoInterval09.h"
 #include "payroll/engine/CelyMesicFixture.h"
+#include "platform/StringTable.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -110,6 +111,34 @@ TEST_F(CUiKNepr09DlgTest, ASicknessTypedInTheWindowIsCommittedIntoTheMonth)
     EXPECT_EQ(placeno->prac_dny, 4);
     EXPECT_EQ(placeno->hodnota, 2074);
     EXPECT_EQ(polozka(m, 1, kPlat)->hodnota, 13636);
+}
+
+// A sickness confirmed without the certificate's number asks the sickness check's question
+// with its text: "No" keeps the window open with the focus in "Doklad", "Yes" confirms it.
+TEST_F(CUiKNepr09DlgTest, ConfirmingWithoutTheCertificateAsksWhy)
+{
+    CBoMzdyStroj& s = mesic(3, 2009);
+    CUiKNeprNemoc09Dlg dlg(interval(s, kNemoc), nullptr);
+    dlg.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dlg));
+    dovolPsat(&dlg, CUiKNeprNemoc09Dlg::kIdOd, FormatDatum(InitDatum(2009, 3, 23)));
+    dovolPsat(&dlg, CUiKNeprNemoc09Dlg::kIdDo, FormatDatum(InitDatum(2009, 4, 30)));
+    const QString otazka = platform::tr(CUiKNeprNemoc09Dlg::kZpravaDoklad);
+    ASSERT_TRUE(otazka.startsWith(QStringLiteral("Není zadáno číslo dokladu!")));
+    {
+        DovolOdpovedi odpovedi({false});
+        dovolKlik(&dlg, CUiXKontrolaDlg::kIdOk);
+        EXPECT_EQ(odpovedi.texty, QStringList{otazka});
+    }
+    EXPECT_TRUE(dlg.isVisible());
+    EXPECT_EQ(dlg.focusWidget(), GetDlgItem(&dlg, CUiKNeprNemoc09Dlg::kIdDoklad));
+    {
+        DovolOdpovedi odpovedi({true});
+        dovolKlik(&dlg, CUiXKontrolaDlg::kIdOk);
+        // Asked once again, not once for each confirmation so far.
+        EXPECT_EQ(odpovedi.texty, QStringList{otazka});
+    }
+    EXPECT_EQ(dlg.result(), CUiXKontrolaDlg::kIdOk);
 }
 
 // The compensation hours appear once both dates are entered, and only in a relation whose

@@ -14,6 +14,7 @@
 #include "platform/StringTable.h"
 
 #include <QComboBox>
+#include <QLineEdit>
 #include <QTreeWidget>
 #include <gtest/gtest.h>
 
@@ -121,6 +122,24 @@ TEST_F(CUiKNeprDlgTest, AHolidayTypedInTheWindowIsCommittedIntoTheMonth)
     EXPECT_EQ(dovolena->pocjed, (2 << 16) | 960); // 2 days, 2 x 480 minutes
     EXPECT_EQ(dovolena->hodnota, 1920);
     EXPECT_EQ(polozka(m, 1, kPlat)->hodnota, 18261);
+}
+
+// The holiday's average stands in a read-only box narrower than its text: the box shows the
+// text from its start ("Platný pro toto čtvrtletí ..."), not its end cut at the left.
+TEST_F(CUiKNeprDlgTest, TheAveragesTextReadsFromItsStart)
+{
+    CBoMzdyStroj& s = brezen2010();
+    CUiKNeprDlg dlg(interval(s, kDovolena), nullptr);
+    ASSERT_NO_FATAL_FAILURE(zadatDvaDny(dlg));
+    const QLineEdit* prumer = nullptr;
+    for (const QLineEdit* edit : dlg.findChildren<QLineEdit*>())
+        if (edit->isVisible() && edit->text().startsWith(QStringLiteral("Platný pro toto")))
+            prumer = edit;
+    ASSERT_NE(prumer, nullptr);
+    const bool vejdeSe = prumer->fontMetrics().horizontalAdvance(prumer->text()) <
+                         prumer->contentsRect().width() - 8;
+    EXPECT_TRUE(vejdeSe || prumer->cursorPosition() == 0)
+        << prumer->text().toStdString() << " " << prumer->width();
 }
 
 // Storno gives the interval engine back to the payroll engine and writes nothing.

@@ -208,6 +208,57 @@ TEST_F(SluzbyTest, PaidOutLeaveMayNotExceedWhatIsLeft)
     EXPECT_EQ(polozka.sazba, zbyva);
 }
 
+// Holiday paid out from the holiday form: a count of half-days goes in as item 2600 with the
+// minutes of those days, to be priced at the average by the month's computation; fewer days
+// return holiday as item 2601 priced at once.
+TEST_F(SluzbyTest, HolidayFromTheFormIsPaidOutOrReturned)
+{
+    CBoMzdyStroj::UvazekHodnoty h;
+    h.rezim = 480;
+    h.uvazek = 480;
+    h.odmenovani = 1;
+    ASSERT_EQ(stroj.SetUvazek(pomer(), h, nullptr, false, false), 0);
+    // The stored average of 150.00 an hour.
+    pomerMes().AddPolozka(
+        CBoMzdaS(15000, 0, 0, 0, 0, 0, 0, 0, 0x0002, 0, 0, 0, 0, 0, 0, 0, 6002, 1));
+    pomer().GetDovRok(2009).letuvaz = 40;
+
+    // 3.5 days: 7 half-days of 240 minutes, 1 680 minutes.
+    EXPECT_EQ(stroj.AddDovolenaPropl(1, 7, false), 0);
+    ASSERT_EQ(pomerMes().m_mzdy.size(), 1u);
+    const CBoMzdaS& proplacena = pomerMes().m_mzdy.front();
+    EXPECT_EQ(proplacena.kod, 2600);
+    EXPECT_EQ(proplacena.sazba, 7);
+    EXPECT_EQ(proplacena.pocjed, 1680);
+    EXPECT_EQ(proplacena.hodnota, 0);
+    EXPECT_EQ(pomer().GetDovCitace().proplpocmes, 7);
+
+    // Two days back: 960 minutes, 16 hours at 150.00 = 2 400.00.
+    EXPECT_EQ(stroj.AddDovolenaPropl(1, -4, false), 0);
+    ASSERT_EQ(pomerMes().m_mzdy.size(), 2u);
+    const CBoMzdaS& vracena = pomerMes().m_mzdy.back();
+    EXPECT_EQ(vracena.kod, 2601);
+    EXPECT_EQ(vracena.sazba, 4);
+    EXPECT_EQ(vracena.pocjed, 240000);
+    EXPECT_EQ(pomer().GetDovCitace().vracpocmes, 4);
+
+    // Holiday paid as other personal costs has its own components.
+    pomer().GetDovRok(2009).flg_dovolena = 0x10;
+    definuj(2910, Vypocet::DOVPR_DNY_HOD);
+    EXPECT_EQ(stroj.AddDovolenaPropl(1, 2, false), 0);
+    EXPECT_EQ(pomerMes().m_mzdy.back().kod, 2910);
+    EXPECT_EQ(pomer().GetDovCitace().proplpocmes, 9);
+
+    // A relation without a month, and a past month, change nothing.
+    EXPECT_EQ(stroj.AddDovolenaPropl(5, 2, false), 0);
+    CBoPracMes unor(CAoObdobi(2, 2009));
+    unor.AddPomerMes(&pomer());
+    EXPECT_EQ(stroj.AddDovolenaPropl(1, 2, false, &unor), 0);
+    EXPECT_TRUE(unor.FindPomer(1)->m_mzdy.empty());
+    EXPECT_EQ(pomerMes().m_mzdy.size(), 3u);
+    EXPECT_EQ(pomer().GetDovCitace().proplpocmes, 9);
+}
+
 // ---- working time ----
 
 CBoMzdyStroj::UvazekKontrola sluzbyUvazek(quint8 druh, qint32 rezim, qint32 uvazek,

@@ -1,9 +1,12 @@
+#include "common/CAoRodinaS.h"
+#include "common/Datum.h"
 #include "common/MesicniPriznaky.h"
 #include "payroll/core/CBoCasovyStav.h"
 #include "payroll/core/CBoMzdyStroj.h"
 
 #include <gtest/gtest.h>
 #include <map>
+#include <vector>
 
 namespace {
 
@@ -272,3 +275,63 @@ TEST_F(ZuctovaniStrojTest, OlderRulesNonTaxableAmountsAndPension)
 }
 
 } // namespace
+
+namespace {
+
+// A child of the family records, born on the day, its claim without an end unless given.
+CAoRodinaS zuctovaniDite(quint16 cislo, const COleDateTime& narozeni,
+                         const CAoObdobi& konec = CAoObdobi())
+{
+    return CAoRodinaS(cislo, QString(), narozeni, 1, 0, QStringLiteral("Dítě"), QString(),
+                      QString(), QString(), CAoRodinaS::kDite, konec, 0);
+}
+
+} // namespace
+
+// An employee who joined in November 2009 declared his two children (born 2005 and 2008) from
+// November on. The settlement counts a child for each month at whose start its conditions
+// held (income tax act 2009, sections 35c and 38l), all twelve months here, not the two of
+// this employment: 2 x 12 x 890 = 21 360 (the months of the employment alone gave 2 x 2 x 890
+// = 3 560). A child born on 15 March 2009 counts from April, 9 x 890 = 8 010; one born on
+// 1 March from March itself, 10 x 890 = 8 900. The settlement's own correction of a child's
+// months (November and December only, 2 x 890 = 1 780) stands as typed.
+TEST_F(ZuctovaniStrojTest, ChildMonthsFollowTheChildNotTheEmployment)
+{
+    const qint32 listopadProsinec = SetMesicniPriznaky(0, 11, 12, 1);
+    const struct
+    {
+        const char* nazev;
+        std::vector<COleDateTime> narozeni;
+        bool oprava;
+        qint32 sleva;
+    } pripady[] = {
+        {"two children all year", {InitDatum(2005, 3, 15), InitDatum(2008, 6, 20)}, false, 21360},
+        {"born on 15 March", {InitDatum(2009, 3, 15)}, false, 8010},
+        {"born on 1 March", {InitDatum(2009, 3, 1)}, false, 8900},
+        {"the settlement's correction", {InitDatum(2005, 3, 15)}, true, 1780},
+    };
+    for (const auto& p : pripady) {
+        SCOPED_TRACE(p.nazev);
+        m_stroj.m_danRoky.clear();
+        m_stroj.m_rodina.clear();
+        CAoDanRok& r = vlastni(2009);
+        r.zal_prijem = 50000;
+        r.zal_pojistne = 1700000;
+        r.zaloha = 10050;
+        r.polozky.push_back({1, 1, 0, SetMesicniPriznaky(0, 11, 12, 3)});
+        quint16 cislo = 0;
+        for (const COleDateTime& narozeni : p.narozeni) {
+            ++cislo;
+            m_stroj.m_rodina.push_back(zuctovaniDite(cislo, narozeni));
+            r.polozky.push_back({2, quint8(cislo), qint16(cislo), listopadProsinec});
+        }
+        if (p.oprava) {
+            ASSERT_EQ(m_stroj.StoreZuctovaniPolozka(2009, 2, 0, 1, listopadProsinec, false, false),
+                      0);
+        }
+        CBoPracMes mesic(CAoObdobi(2, 2010));
+        CBoRocniZuctovani v;
+        m_stroj.ComputeRocniZuctovani(2009, v, &mesic);
+        EXPECT_EQ(v.slevaDeti, p.sleva);
+    }
+}

@@ -68,6 +68,59 @@ TEST_F(CelyMesicNepritomnostiTest, HolidayOfMarch2010)
     EXPECT_EQ(m.FindPolozka6008()->hodnota, 1816);
 }
 
+// A paid public holiday is no time worked for the average earnings: the average is the wage
+// over the hours worked, and on a holiday nobody worked. The relation began on Friday 1 January
+// 2010, a public holiday, with 20 000 Kč for the full forty-hour week: January has 21 working
+// days, the holiday leaves 20 worked, 160 hours, so the probable average is 20 000 / 160 =
+// 125.00 Kč an hour (counting the holiday, 20 000 / 168 would give 119.05). The same at thirty
+// hours a week: 15 000 over 20 x 6 = 120 hours, 125.00 too. February takes January's average:
+// a day of holiday on Wednesday 10 February pays 8 h x 125.00 = 1 000; a sickness from Monday 15
+// to Sunday 28 February is the employer's, three waiting days (15 to 17) and then 18, 19 and 22
+// to 26 February, 7 days of 8 h; 125.00 lies below the first reduction limit of 2010 (138.43),
+// so 90 % counts, 112.50, and 60 % of it, 67.50 an hour, for 56 h is 3 780.
+TEST_F(CelyMesicNepritomnostiTest, APublicHolidayIsNoTimeWorkedForTheAverage)
+{
+    sql("INSERT INTO SVATEK (firma_id, datum, velikonoce) VALUES (1, '2010-01-01', 0)");
+    ASSERT_EQ(m_stav->OpenFirma(1, QStringLiteral("Firma"), QString(), 1000, 0), 0);
+    for (const qint16 sjednany : {qint16(360), qint16(480)}) {
+        SCOPED_TRACE(sjednany);
+        Pomer pomer;
+        pomer.sjednany = sjednany;
+        pomer.druh = sjednany == 480 ? 0 : 1;
+        CBoMzdyStroj& s = spocitej(1, 2010, {pomer}, [](CBoMzdyStroj& stroj) {
+            // The wage counts into the average, as the firm's catalogue has it.
+            definuj(kPlat, 1, 0x01 | 0x08 | 0x10 | 0x20 | 0x40, CAoObdobi(1, 2010));
+            stroj.GetPomer(1)->praczac = InitDatum(2010, 1, 1);
+        });
+        qint32 prumer = 0;
+        s.m_mesic.FindPomer(1)->FindMzdaPlat(true, &prumer, CAoObdobi(1, 2010), false);
+        EXPECT_EQ(prumer, 12500);
+        if (sjednany != 480) {
+            s.ClosePracovnik();
+            continue;
+        }
+
+        pokracujDal(s);
+        ASSERT_NO_FATAL_FAILURE(vyuctuj(s, 1, 2010));
+        CBoPomerMes& unor = *s.m_mesic.FindPomer(1);
+        unor.AddNeprit(nepritomnost(kDovolena, 1, InitDatum(2010, 2, 10), InitDatum(2010, 2, 10)));
+        unor.AddNeprit(nemocCast(1, InitDatum(2010, 2, 15), InitDatum(2010, 2, 28), true));
+        UlozitOtevritSpocitat(s);
+        CBoPracMes& m = s.m_mesic;
+        ASSERT_NE(m.FindPomer(1)->GetMzdaPlat(), nullptr);
+        EXPECT_EQ(m.FindPomer(1)->GetMzdaPlat()->hodnota, 12500);
+        const CBoNeprS* dovolena = nepr(m, kDovolena, 1);
+        ASSERT_NE(dovolena, nullptr);
+        EXPECT_EQ(dovolena->hodnota, 1000);
+        const CBoNeprS* placeno = nepr(m, kNahradaPN, 2);
+        ASSERT_NE(placeno, nullptr);
+        EXPECT_EQ(placeno->prac_dny, 7);
+        EXPECT_EQ(placeno->sazba, 6000); // 60 %
+        EXPECT_EQ(placeno->hodnota, 3780);
+        s.ClosePracovnik();
+    }
+}
+
 // The same March 2010 with meal vouchers of 55 Kč deducted for each day worked at least four
 // hours (the year's shift minutes 240): 23 working days less the two of holiday = 21 days, so
 // 21 vouchers, u = 2 100 and 55.00 x 21 = 1 155 deducted. Net 15 965 - 1 155 = 14 810.

@@ -360,9 +360,10 @@ const NarokPrvniRokPripad kNarokPrvniRok[] = {
     {"full time never ill", 0, 1, CAoObdobi(12, 2010), 65, 0, 3, 30, 10},
     // 30 days worked and 35 of sickness pass the test of 60 too: 3 twelfths.
     {"sickness longer than the work", 0, 1, CAoObdobi(12, 2010), 30, 35, 3, 30, 10},
-    // Below 60 even with the sickness (40 + 10): the holiday for days worked counts the 40
-    // days worked only, 40 / 21 = 1 twelfth, 40 x 1 / 12 = 3.33, rounded to 3 half-days.
-    {"below sixty with the sickness", 0, 1, CAoObdobi(12, 2010), 40, 10, 1, 37, 3},
+    // Below 60 days worked even with the sickness (40 + 10), but the relation lasted 92 days
+    // of the year (1 October to 31 December), at least 60 and less than the whole year: the
+    // share for the three whole months stands, 3 twelfths as above.
+    {"below sixty with the sickness", 0, 1, CAoObdobi(12, 2010), 40, 10, 3, 30, 10},
     // An agreement to complete a job (code 40 of either table) and an agreement of work
     // activity (code 7 from 2009, 3 up to 2008) earn no holiday at all: the whole 40 half-days
     // are reduced and nothing remains, whatever the days.
@@ -401,6 +402,28 @@ TEST_F(DovolenaUcetTest, TheFirstYearsEntitlementByTheLabourCode)
     }
 }
 
+// An agreement to complete a job by its relation kind has no holiday whatever its insurance
+// activity: with the activity code 1 of an employment and 65 days worked from 1 October 2010,
+// the whole 40 half-days are reduced, where the employment earns 3 twelfths (30 reduced).
+TEST_F(DovolenaUcetTest, AnAgreementByItsKindHasNoHoliday)
+{
+    const CAoObdobi prosinec(12, 2010);
+    CBoCasovyStav::GetAktualniObdobi() = prosinec;
+    for (const bool dohoda : {true, false}) {
+        SCOPED_TRACE(dohoda);
+        CAoPracPomerS pomer(1, 0, 0, 0, 1);
+        if (dohoda)
+            pomer.pprac_kod = CAoPracPomerS::kDruhVztahuDpp;
+        pomer.praczac = InitDatum(2010, 10, 1);
+        const quint16 rijen = MakeObdobiKod(10, 2010);
+        pomer.sumRadky[rijen].mesic = rijen;
+        pomer.sumRadky[rijen].rokd_odpracdov = 65;
+        pomer.UpdateDovNarok(nullptr, 40, prosinec);
+        EXPECT_EQ(pomer.GetDovRokDvanact(prosinec), dohoda ? 0 : 3);
+        EXPECT_EQ(pomer.GetDovRokKraceno(prosinec), dohoda ? 40 : 30);
+    }
+}
+
 // An agreement has no additional holiday either: the 10 half-days of additional holiday are
 // reduced whole, where an employment of 65 days worked earns 65 / 21 = 3 twelfths of them,
 // 10 x 3 / 12 = 2.5, rounded to 2 half-days (8 reduced).
@@ -418,5 +441,76 @@ TEST_F(DovolenaUcetTest, AnAgreementHasNoAdditionalHoliday)
         pomer.UpdateDovNarokDod(nullptr, 10, prosinec);
         EXPECT_EQ(pomer.GetDovRokDdvanact(prosinec), druh07 == 40 ? 0 : 3);
         EXPECT_EQ(pomer.GetDovRokDkraceno(prosinec), druh07 == 40 ? 10 : 8);
+    }
+}
+
+namespace {
+
+// The employees of a firm of 2009 with 20 days (40 half-days) a year, computed in December
+// 2009, each case worked out by the Labour Code as it stood then: a relation shorter than the
+// year that lasted 60 days earns 1/12 for each whole calendar month (§ 213); the whole year
+// needs 60 days worked (§ 212), a relation shorter than 60 days earns 1/12 for each 21 days
+// worked (§ 214); absences that reduce holiday (a sickness) take 1/12 for the first 100 missed
+// shifts and one more for each further 21 (§ 223). The days lie in the start's month.
+struct Narok2009Pripad
+{
+    const char* nazev;
+    qint32 zacatek; // YYYYMMDD
+    qint32 konec;   // YYYYMMDD, 0 for none
+    int odpracovano;
+    int kratit;
+    quint8 dvanactiny;
+    qint16 kracenoDoba;
+    qint16 kracenoNep;
+};
+
+const Narok2009Pripad kNarok2009[] = {
+    // From 1 November: 61 days of the year, two whole months; 20 + 21 shifts worked.
+    // 40 x 2 / 12 = 6.67, rounded to 7 half-days (3.5 days): 33 reduced.
+    {"from 1 November never ill", 20091101, 0, 41, 0, 2, 33, 0},
+    // The same with ten shifts of sickness in December: ten missed shifts are below 100 and
+    // take nothing, 3.5 days stay.
+    {"from 1 November, ten shifts ill", 20091101, 0, 31, 10, 2, 33, 0},
+    // From 3 November: 28 + 31 = 59 days, under 60: the holiday for days worked, 39 / 21 = 1
+    // twelfth, 40 / 12 = 3.33, rounded to 3 half-days: 37 reduced.
+    {"from 3 November, 59 days", 20091103, 0, 39, 0, 1, 37, 0},
+    // From 1 April: nine whole months, 40 x 9 / 12 = 30 (10 reduced); 120 shifts of sickness
+    // take (120 - 100) / 21 + 1 = 1 twelfth: 8 twelfths, 40 x 8 / 12 = 26.67, rounded to 27,
+    // so the absences take 30 - 27 = 3 more.
+    {"from 1 April, a long sickness", 20090401, 0, 60, 120, 9, 10, 3},
+    // The whole year with 30 days worked and 200 of sickness: the sickness counts as work, 12
+    // twelfths; (200 - 100) / 21 + 1 = 5 lost, 40 x 7 / 12 = 23.33, rounded to 23: 17 reduced.
+    {"whole year, 200 days ill", 20050101, 0, 30, 200, 12, 0, 17},
+    // The whole year with 45 days worked and nothing else: not 60 days, so the holiday for
+    // days worked, 45 / 21 = 2 twelfths, 40 x 2 / 12 = 6.67 → 7: 33 reduced.
+    {"whole year, 45 days worked", 20050101, 0, 45, 0, 2, 33, 0},
+    // From 1 February to 15 May: 104 days, more than 60, 3 whole months (February to April)
+    // with 50 days worked: 40 x 3 / 12 = 10, 30 reduced.
+    {"1 February to 15 May", 20090201, 20090515, 50, 0, 3, 30, 0},
+};
+
+} // namespace
+
+TEST_F(DovolenaUcetTest, TheEntitlementOf2009ByTheRelationsLength)
+{
+    const CAoObdobi prosinec(12, 2009);
+    CBoCasovyStav::GetAktualniObdobi() = prosinec;
+    for (const Narok2009Pripad& p : kNarok2009) {
+        SCOPED_TRACE(p.nazev);
+        CAoPracPomerS pomer(1, 0, 0, 0, 1);
+        pomer.praczac = InitDatumFromInt(p.zacatek);
+        pomer.prackon = InitDatumFromInt(p.konec);
+        const quint8 mesic = p.zacatek < 20090101 ? 1 : quint8(p.zacatek / 100 % 100);
+        const quint16 klic = MakeObdobiKod(mesic, 2009);
+        pomer.sumRadky[klic].mesic = klic;
+        pomer.sumRadky[klic].rokd_odpracdov = quint8(p.odpracovano);
+        pomer.sumRadky[klic].rokd_kratitdov = quint8(p.kratit);
+        CBoPomerMes pomerMes(&pomer);
+        pomerMes.AddPolozka(NarokUvazek(0));
+
+        pomer.UpdateDovNarok(&pomerMes, 40, prosinec);
+        EXPECT_EQ(pomer.GetDovRokDvanact(prosinec), p.dvanactiny);
+        EXPECT_EQ(pomer.GetDovRokKraceno(prosinec), p.kracenoDoba);
+        EXPECT_EQ(pomer.GetDovRokKracnep(prosinec), p.kracenoNep);
     }
 }
