@@ -135,8 +135,10 @@ void zkusitText(const std::function<OtevreneOkno()>& otevrit, const QString& tex
         if (!musiOdmitnout(odmitnout, p.typ) || dovolEdit(stranka, p.id)->text() != text)
             continue;
         EXPECT_TRUE(o.okno->isVisible());
+        // A warning that the sound values of the other fields raise may come before it.
         ASSERT_FALSE(odpovedi.texty.isEmpty());
-        EXPECT_EQ(odpovedi.texty.first(), platform::tr(FindKontrolaTyp(p.typ)->zprava));
+        EXPECT_EQ(odpovedi.texty.last(), platform::tr(FindKontrolaTyp(p.typ)->zprava))
+            << odpovedi.texty.join(u'|').toStdString();
         EXPECT_EQ(o.okno->focusWidget(), GetDlgItem(stranka, p.id));
     }
 }
