@@ -46,6 +46,7 @@
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QSqlRecord>
+#include <QStatusBar>
 #include <QTest>
 #include <QTimer>
 #include <QToolBar>
@@ -598,6 +599,50 @@ TEST_P(PravaOmezenehoTest, BulkProcessingAsksTheRightsOfTheListItWrites)
     EXPECT_FALSE(doc().IsHromadneAktivni());
     for (const qint32 pracovnik : m_pracovnici)
         EXPECT_EQ(ulozene(pracovnik, 1100), QList<qint32>{});
+}
+
+// The pointer of a viewer over a greyed entry of the main menu: the status bar gives the
+// entry's prompt and the user function it needs, a payroll clerk's for the employees' data, one
+// of all units for the pay-outs, the head's for carrying the data out. Closing the menu clears
+// it.
+TEST_F(PravaPrikazuTest, AGreyedCommandsPromptNamesTheRightItNeeds)
+{
+    ASSERT_NO_FATAL_FAILURE(prihlasit(QStringLiteral("Prohlížeč")));
+    okno()->resize(1366, 768);
+    okno()->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(okno()));
+    const struct
+    {
+        int prikaz;
+        const char* vyzva;
+    } pripady[] = {
+        {CZulpas40Doc::kPrikazNovyPracovnik, "Vyžaduje funkci uživatele „Účetní“."},
+        {44249, "Fyzické zrušení dat pracovníka – Vyžaduje funkci uživatele „Účetní“."},
+        {44041, "Vyžaduje funkci uživatele „Účetní“ bez omezení na vlastní útvary."},
+        {CZulpas40Doc::kPrikazExportPracovniku, "Vyžaduje funkci uživatele „Vedoucí“."},
+    };
+    for (const auto& p : pripady) {
+        SCOPED_TRACE(p.prikaz);
+        QAction* akce = okno()->FindAction(p.prikaz);
+        ASSERT_NE(akce, nullptr);
+        QMenu* menu = nullptr;
+        for (QObject* o : akce->associatedObjects())
+            if (auto* m = qobject_cast<QMenu*>(o))
+                menu = m;
+        ASSERT_NE(menu, nullptr);
+        QTest::mouseClick(okno()->menuBar(), Qt::LeftButton, {},
+                          okno()->menuBar()->actionGeometry(menu->menuAction()).center());
+        ASSERT_TRUE(QTest::qWaitFor([menu] { return menu->isVisible(); }, 2000));
+        EXPECT_FALSE(akce->isEnabled());
+        QTest::mouseMove(menu, menu->actionGeometry(akce).center());
+        const QString ocekavana = QString::fromUtf8(p.vyzva);
+        EXPECT_TRUE(QTest::qWaitFor(
+            [&] { return okno()->statusBar()->currentMessage() == ocekavana; }, 2000))
+            << okno()->statusBar()->currentMessage().toStdString();
+        menu->close();
+        ASSERT_TRUE(QTest::qWaitFor([menu] { return !menu->isVisible(); }, 2000));
+        EXPECT_TRUE(okno()->statusBar()->currentMessage().isEmpty());
+    }
 }
 
 // The media forms, the employee selection and the firm's disability quota form are read-only
