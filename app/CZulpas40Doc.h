@@ -259,8 +259,8 @@ public:
     // asked by its enabled state and again where it runs (the main window's routing, the
     // command's own entry), so that a greyed command reached any way is refused.
     bool IsPrikazPovolen(int prikaz) const;
-    // What a command the user's rights refuse lacks: the user function it needs (a user of
-    // all units for the pay-outs), or a period that may be written.
+    // What a command the user's rights refuse lacks: the user function it needs, a user of
+    // all units (the pay-outs, the whole firm's reports), or a period that may be written.
     enum class ChybiPravo
     {
         Nic,
@@ -269,6 +269,7 @@ public:
         Ucetni,
         UcetniVsechUtvaru,
         UcetniNeboVedouci,
+        VsechnyUtvary,
         ZapisObdobi
     };
     ChybiPravo GetChybiPravo(int prikaz) const;

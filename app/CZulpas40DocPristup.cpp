@@ -302,6 +302,11 @@ CZulpas40Doc::ChybiPravo CZulpas40Doc::GetChybiPravo(int prikaz) const
             return ChybiPravo::Nic;
         return zapis(prava != 0 && (prava & (kPristupZamestnanci | kPristupReferentZP)),
                      ChybiPravo::Ucetni);
+    // The whole firm's reports hold every unit's employees: not for a user kept to his own
+    // units (the report screen greys them by the same rule).
+    case 44276:
+    case 44277:
+        return m_stav->GetUzivatelRef().IsNeomezeny() ? ChybiPravo::Nic : ChybiPravo::VsechnyUtvary;
     default:
         break;
     }
@@ -334,6 +339,8 @@ QString CZulpas40Doc::GetChybiPravoText(int prikaz) const
         return platform::formatPrintf(platform::tr(16951), {ucetni});
     case ChybiPravo::UcetniNeboVedouci:
         return platform::formatPrintf(platform::tr(16952), {ucetni, vedouci});
+    case ChybiPravo::VsechnyUtvary:
+        return platform::tr(16955);
     case ChybiPravo::ZapisObdobi:
         return platform::tr(16953);
     }
