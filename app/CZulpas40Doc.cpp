@@ -328,6 +328,13 @@ bool CZulpas40Doc::ExecuteCommand(int prikaz)
         ExportPracovniku();
         UpdateAllViews();
         return true;
+    case kPrikazPredvyber: {
+        QString chyba;
+        if (!Predvyber(&chyba) && !chyba.isEmpty() && m_pLoginZpravy)
+            m_pLoginZpravy->ShowMessage(0, {chyba});
+        UpdateAllViews();
+        return true;
+    }
     case 44041:
     case 44042:
         if (!m_vyplataDialog)
@@ -539,6 +546,8 @@ int CZulpas40Doc::GetCommandState(int prikaz) const
                    : 0;
     case kPrikazExportPracovniku:
         return firma && !m_appStav.IsStepMode() && IsPrikazPovolen(prikaz) ? 1 : 0;
+    case kPrikazPredvyber:
+        return m_predvyberDialog && firma && !m_appStav.IsStepMode() ? 1 : 0;
     case 44041:
     case 44042:
         return m_vyplataDialog && firma && m_stav->GetMinuleObdobi().rok == 0 &&
@@ -845,7 +854,7 @@ bool CZulpas40Doc::NacistVyber(QString* chyba)
     return true;
 }
 
-bool CZulpas40Doc::Predvyber()
+bool CZulpas40Doc::Predvyber(QString* chyba)
 {
     if (!m_predvyberDialog)
         return false;
@@ -854,8 +863,9 @@ bool CZulpas40Doc::Predvyber()
         return false;
     const CAoPracVyberFiltr puvodni = m_filtr;
     m_filtr = upraveny;
-    if (!NacistVyber()) {
+    if (!NacistVyber(chyba)) {
         m_filtr = puvodni;
+        NacistVyber();
         return false;
     }
     return true;

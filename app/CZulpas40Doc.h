@@ -114,6 +114,9 @@ public:
     static constexpr int kPohledPracovnik = 44082;
     // "Definice sloupců v seznamu pracovníků": the employee list's five user columns.
     static constexpr int kPrikazSloupcePracovniku = 44253;
+    // "Předvýběr pracovníků...": the pre-selection sheet "Výběr pracovníků", which narrows,
+    // orders and reverses the employee selection (and shows the ended relations on request).
+    static constexpr int kPrikazPredvyber = 44044;
 
     explicit CZulpas40Doc(CUiAppStav& appStav);
     ~CZulpas40Doc() override;
@@ -256,6 +259,22 @@ public:
     // asked by its enabled state and again where it runs (the main window's routing, the
     // command's own entry), so that a greyed command reached any way is refused.
     bool IsPrikazPovolen(int prikaz) const;
+    // What a command the user's rights refuse lacks: the user function it needs, a user of
+    // all units (the pay-outs, the whole firm's reports), or a period that may be written.
+    enum class ChybiPravo
+    {
+        Nic,
+        Funkce,
+        Vedouci,
+        Ucetni,
+        UcetniVsechUtvaru,
+        UcetniNeboVedouci,
+        VsechnyUtvary,
+        ZapisObdobi
+    };
+    ChybiPravo GetChybiPravo(int prikaz) const;
+    // The same as the status bar says it after the command's prompt; empty when allowed.
+    QString GetChybiPravoText(int prikaz) const;
     // The same where a command runs: a refusal is said; false then.
     bool OveritPrikaz(int prikaz) const;
     int CheckKodEdit(quint16 kod, bool flag) const;
@@ -649,7 +668,9 @@ public:
     {
         m_predvyberDialog = std::move(dialog);
     }
-    bool Predvyber();
+    // False when cancelled, or when the selection cannot be made with the values confirmed:
+    // then the earlier ones stay and `chyba` says why.
+    bool Predvyber(QString* chyba = nullptr);
 
     // ---- active view ----
     // Validates and saves the active view through its hook; true when it may be left.

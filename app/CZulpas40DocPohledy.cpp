@@ -988,6 +988,7 @@ QList<CZulpasMenu> CZulpas40Doc::GetMenu() const
                                  << prikaz(44252, "Export údajů do souboru")
                                  << prikaz(44399, "Export všech číselníků");
     menu[kMenuPracovnik].polozky << oddelovac << prikaz(44248, "&Načtení pracovníka")
+                                 << prikaz(kPrikazPredvyber, "Před&výběr pracovníků...")
                                  << prikaz(44481, "Změna počítaného období")
                                  << prikaz(44487, "Nastavení - Nárok na &dovolenou")
                                  << prikaz(44253, "Definice sloupců v seznamu pracovníků");

@@ -5,6 +5,8 @@
 #include "db/CDaoZulpasDataFirma.h"
 #include "payroll/core/CBoCasovyStav.h"
 #include "payroll/core/CBoUzivatel.h"
+#include "platform/PrintfFormat.h"
+#include "platform/StringTable.h"
 
 #include <algorithm>
 
@@ -254,10 +256,25 @@ int CZulpas40Doc::GetHromadnePristup() const
 
 bool CZulpas40Doc::IsPrikazPovolen(int prikaz) const
 {
+    return GetChybiPravo(prikaz) == ChybiPravo::Nic;
+}
+
+CZulpas40Doc::ChybiPravo CZulpas40Doc::GetChybiPravo(int prikaz) const
+{
+    const quint8 prava = GetPrava();
+    // A refusal in a period that may only be read, by a user whose function would allow it.
+    const auto zapis = [this](bool funkce, ChybiPravo jinak) {
+        return funkce && m_stav->IsJenProCteni() ? ChybiPravo::ZapisObdobi : jinak;
+    };
     if (PristupVymenaDat(prikaz))
-        return (GetPrava() & kPristupSprava) != 0;
-    if (prikaz == 44041 || prikaz == 44042)
-        return GetVyplataPristup() == 0;
+        return (prava & kPristupSprava) ? ChybiPravo::Nic : ChybiPravo::Vedouci;
+    if (prikaz == 44041 || prikaz == 44042) {
+        if (GetVyplataPristup() == 0)
+            return ChybiPravo::Nic;
+        const bool funkce =
+            prava != 0 && (prava & kPristupZamestnanci) && m_stav->GetUzivatelRef().IsNeomezeny();
+        return zapis(funkce, ChybiPravo::UcetniVsechUtvaru);
+    }
     switch (prikaz) {
     // The commands that change employees' data: a new employee, and the commands of the
     // employee selection.
@@ -267,26 +284,67 @@ bool CZulpas40Doc::IsPrikazPovolen(int prikaz) const
     case 44282:
     case 44481:
     case 44487:
-        return GetZapisPracovnikuPristup() == 0;
+        if (GetZapisPracovnikuPristup() == 0)
+            return ChybiPravo::Nic;
+        return zapis(prava != 0 && (prava & kPristupZamestnanci), ChybiPravo::Ucetni);
     // A new firm gets a head with every right: only a user who administers firms makes one
     // (without a login, the first firm of an empty data set).
     case 44285:
-        return (GetPrava() & kPristupSprava) != 0;
+        return (prava & kPristupSprava) ? ChybiPravo::Nic : ChybiPravo::Vedouci;
     // The user columns of the employee list show report values chosen as a user report's
     // columns are: defined with the right to edit user report definitions.
     case kPrikazSloupcePracovniku:
-        return (GetPrava() & (kPristupZamestnanci | kPristupSprava)) != 0;
+        return (prava & (kPristupZamestnanci | kPristupSprava)) ? ChybiPravo::Nic
+                                                                : ChybiPravo::UcetniNeboVedouci;
     // Bulk processing writes the items of one of the monthly lists.
     case 44035:
-        return IsHromadneAktivni() || GetHromadnePristup() == 0;
+        if (IsHromadneAktivni() || GetHromadnePristup() == 0)
+            return ChybiPravo::Nic;
+        return zapis(prava != 0 && (prava & (kPristupZamestnanci | kPristupReferentZP)),
+                     ChybiPravo::Ucetni);
+    // The whole firm's reports hold every unit's employees: not for a user kept to his own
+    // units (the report screen greys them by the same rule).
+    case 44276:
+    case 44277:
+        return m_stav->GetUzivatelRef().IsNeomezeny() ? ChybiPravo::Nic : ChybiPravo::VsechnyUtvary;
     default:
         break;
     }
     if (!m_appStav.FindRegistrace(prikaz))
-        return true;
-    if (prikaz == 44476 && (!(GetPrava() & kPristupSprava) || m_stav->GetMinuleObdobi().rok != 0))
-        return false;
-    return GetViewAccess(prikaz) != 3;
+        return ChybiPravo::Nic;
+    if (prikaz == 44476) {
+        if (!(prava & kPristupSprava))
+            return ChybiPravo::Vedouci;
+        if (m_stav->GetMinuleObdobi().rok != 0)
+            return ChybiPravo::ZapisObdobi;
+    }
+    return GetViewAccess(prikaz) != 3 ? ChybiPravo::Nic : ChybiPravo::Funkce;
+}
+
+QString CZulpas40Doc::GetChybiPravoText(int prikaz) const
+{
+    // The functions as the users' form names them.
+    const platform::PrintfArg vedouci(platform::tr(6194));
+    const platform::PrintfArg ucetni(platform::tr(6195));
+    switch (GetChybiPravo(prikaz)) {
+    case ChybiPravo::Nic:
+        return {};
+    case ChybiPravo::Funkce:
+        return platform::tr(16954);
+    case ChybiPravo::Vedouci:
+        return platform::formatPrintf(platform::tr(16950), {vedouci});
+    case ChybiPravo::Ucetni:
+        return platform::formatPrintf(platform::tr(16950), {ucetni});
+    case ChybiPravo::UcetniVsechUtvaru:
+        return platform::formatPrintf(platform::tr(16951), {ucetni});
+    case ChybiPravo::UcetniNeboVedouci:
+        return platform::formatPrintf(platform::tr(16952), {ucetni, vedouci});
+    case ChybiPravo::VsechnyUtvary:
+        return platform::tr(16955);
+    case ChybiPravo::ZapisObdobi:
+        return platform::tr(16953);
+    }
+    return {};
 }
 
 bool CZulpas40Doc::OveritPrikaz(int prikaz) const

@@ -235,12 +235,14 @@ void CZulpas40Main::buildMenus()
 {
     menuBar()->clear();
     m_akce.clear();
+    m_chybiPravo.clear();
     m_menus.clear();
     m_podmenu.clear();
     for (const CZulpasMenu& popis : m_doc->GetMenu()) {
         QMenu* menu = menuBar()->addMenu(popis.nazev);
         m_menus.append(menu);
         connect(menu, &QMenu::aboutToShow, this, &CZulpas40Main::UpdateCommandStates);
+        PredavatVyzvyNedostupnych(*menu, this);
         QHash<QString, QMenu*> podmenu;
         for (const CZulpasMenuPolozka& polozka : popis.polozky) {
             QMenu* cil = menu;
@@ -249,6 +251,7 @@ void CZulpas40Main::buildMenus()
                 if (!cil) {
                     cil = menu->addMenu(polozka.podmenu);
                     connect(cil, &QMenu::aboutToShow, this, &CZulpas40Main::UpdateCommandStates);
+                    PredavatVyzvyNedostupnych(*cil, this);
                     podmenu.insert(polozka.podmenu, cil);
                     m_podmenu.insert(cil, polozka.prikaz);
                 }
@@ -563,6 +566,15 @@ void CZulpas40Main::UpdateCommandStates()
             stav = 0;
         it.value()->setVisible(stav >= 0);
         it.value()->setEnabled(stav > 0);
+        // A greyed command says in its prompt what the user lacks for it.
+        const QString chybi = stav == 0 ? m_doc->GetChybiPravoText(it.key()) : QString();
+        if (!chybi.isEmpty() || m_chybiPravo.contains(it.key())) {
+            NastavitVyzvuPrikazu(*it.value(), it.key(), chybi);
+            if (chybi.isEmpty())
+                m_chybiPravo.remove(it.key());
+            else
+                m_chybiPravo.insert(it.key());
+        }
         if (MainJePrikazSkupiny(it.key()))
             it.value()->setCheckable(znacka.has_value());
         if (znacka && it.value()->isCheckable())

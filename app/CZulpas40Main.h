@@ -3,6 +3,7 @@
 #include <QHash>
 #include <QMainWindow>
 #include <QPointer>
+#include <QSet>
 #include <functional>
 
 class CZulpas40Doc;
@@ -119,6 +120,8 @@ private:
     QLabel* m_pracovnikLabel = nullptr;
     QHash<int, QAction*> m_akce;
     QHash<int, QString> m_texty;
+    // The commands whose prompt names what the user lacks for them.
+    QSet<int> m_chybiPravo;
     QList<QMenu*> m_menus;
     // The submenus of the menus, each with its first command (which decides on it).
     QHash<QMenu*, int> m_podmenu;

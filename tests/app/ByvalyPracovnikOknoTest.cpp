@@ -3,11 +3,21 @@
 // January closed with the month-closing wizard; the firm then works in February.
 
 #include "UzavreneMesiceFixture.h"
+#include "app/CZulpas40Doc.h"
+#include "ui/DlgItem.h"
+#include "views/CUiPracFiltruj.h"
+#include "views/CUiPracPredvyber.h"
 #include "views/CUiVPracovView.h"
 
+#include <QAbstractButton>
+#include <QApplication>
+#include <QCheckBox>
+#include <QPoint>
 #include <QString>
 #include <QStringList>
+#include <QTest>
 #include <QTreeWidgetItem>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace {
@@ -40,6 +50,26 @@ protected:
         return radky;
     }
 
+    // "Předvýběr pracovníků..." picked from the Pracovník menu; `upravit` works on the sheet
+    // "Výběr pracovníků" as the clerk does and returns the button that ends it.
+    void predvyber(const std::function<QAbstractButton*(CUiPracPredvyber*)>& upravit)
+    {
+        bool hotovo = false;
+        m_ruce->odpoved = [&](QWidget* w) {
+            auto* sheet = qobject_cast<CUiPracPredvyber*>(w);
+            if (!sheet || hotovo)
+                return false;
+            hotovo = true;
+            EXPECT_EQ(sheet->windowTitle(), QStringLiteral("Výběr pracovníků"));
+            m_ruce->stisknout(upravit(sheet));
+            return true;
+        };
+        ASSERT_NO_FATAL_FAILURE(zvolit(CZulpas40Doc::kPrikazPredvyber));
+        urednik::vyckat([&] { return hotovo && !QApplication::activeModalWidget(); });
+        m_ruce->odpoved = nullptr;
+        EXPECT_TRUE(hotovo);
+    }
+
     QStringList m_zpravy;
 };
 
@@ -70,6 +100,40 @@ TEST_F(ByvalyPracovnikOknoTest, ThePastPeriodListsTheLeaverOfItsMonth)
 
     zvolit(44441);
     ASSERT_EQ(CBoCasovyStav::GetObdobi(), CAoObdobi(2, 2010));
+    EXPECT_EQ(seznam(), unor);
+}
+
+// In February the clerk ticks "Neaktivní pracovní poměry" in the pre-selection picked from the
+// Pracovník menu: the list of the current month shows Absolon, who left on 31 January, beside
+// the two who work on, and the sheet's first tab carries the mark of a narrowed selection when
+// opened again. "Žádný filtr" lists the two again.
+TEST_F(ByvalyPracovnikOknoTest, ThePreSelectionShowsTheLeaverInTheCurrentMonth)
+{
+    const QStringList unor = seznam();
+    ASSERT_EQ(unor.size(), 2) << unor.join(u'\n').toStdString();
+
+    ASSERT_NO_FATAL_FAILURE(predvyber([](CUiPracPredvyber* sheet) {
+        auto* neaktivni = qobject_cast<QCheckBox*>(GetDlgItem(sheet, CUiPracFiltruj::kIdUkonceno));
+        EXPECT_NE(neaktivni, nullptr);
+        if (neaktivni) {
+            EXPECT_EQ(neaktivni->text().remove(u'&'), QStringLiteral("Neaktivní pracovní poměry"));
+            QTest::mouseClick(neaktivni, Qt::LeftButton, {}, QPoint(5, neaktivni->height() / 2));
+            EXPECT_TRUE(neaktivni->isChecked());
+        }
+        return urednik::tlacitko(sheet, 1);
+    }));
+    ASSERT_EQ(CBoCasovyStav::GetObdobi(), CAoObdobi(2, 2010));
+    const QStringList sBylymi = seznam();
+    ASSERT_EQ(sBylymi.size(), 3) << sBylymi.join(u'\n').toStdString();
+    EXPECT_TRUE(sBylymi.contains(QStringLiteral("Absolon Adam| 1. 1.2010|31. 1.2010")))
+        << sBylymi.join(u'\n').toStdString();
+    for (const QString& radek : unor)
+        EXPECT_TRUE(sBylymi.contains(radek)) << radek.toStdString();
+
+    ASSERT_NO_FATAL_FAILURE(predvyber([](CUiPracPredvyber* sheet) {
+        EXPECT_TRUE(sheet->HasTabIcon(CUiPracPredvyber::kStranaFiltr));
+        return urednik::tlacitko(sheet, CUiPracPredvyber::kIdZadnyFiltr);
+    }));
     EXPECT_EQ(seznam(), unor);
 }
 

@@ -46,6 +46,7 @@
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QSqlRecord>
+#include <QStatusBar>
 #include <QTest>
 #include <QTimer>
 #include <QToolBar>
@@ -598,6 +599,85 @@ TEST_P(PravaOmezenehoTest, BulkProcessingAsksTheRightsOfTheListItWrites)
     EXPECT_FALSE(doc().IsHromadneAktivni());
     for (const qint32 pracovnik : m_pracovnici)
         EXPECT_EQ(ulozene(pracovnik, 1100), QList<qint32>{});
+}
+
+namespace {
+
+// The pointer over the entry of the command in its menu of the main window, opened from the menu
+// bar: what the status bar says then. Closing the menu clears it.
+QString vyzvaPodUkazatelem(CZulpas40Main* okno, int prikaz, const QString& ocekavana)
+{
+    QAction* akce = okno->FindAction(prikaz);
+    QMenu* menu = nullptr;
+    for (QObject* o : akce ? akce->associatedObjects() : QList<QObject*>())
+        if (auto* m = qobject_cast<QMenu*>(o))
+            menu = m;
+    if (!menu)
+        return QStringLiteral("<no menu>");
+    QTest::mouseClick(okno->menuBar(), Qt::LeftButton, {},
+                      okno->menuBar()->actionGeometry(menu->menuAction()).center());
+    if (!QTest::qWaitFor([menu] { return menu->isVisible(); }, 2000))
+        return QStringLiteral("<menu not shown>");
+    EXPECT_FALSE(akce->isEnabled());
+    QTest::mouseMove(menu, menu->actionGeometry(akce).center());
+    static_cast<void>(
+        QTest::qWaitFor([&] { return okno->statusBar()->currentMessage() == ocekavana; }, 2000));
+    const QString vyzva = okno->statusBar()->currentMessage();
+    menu->close();
+    EXPECT_TRUE(QTest::qWaitFor([menu] { return !menu->isVisible(); }, 2000));
+    EXPECT_TRUE(okno->statusBar()->currentMessage().isEmpty());
+    return vyzva;
+}
+
+} // namespace
+
+// The pointer of a viewer over a greyed entry of the main menu: the status bar gives the
+// entry's prompt and the user function it needs, a payroll clerk's for the employees' data, one
+// of all units for the pay-outs, the head's for carrying the data out.
+TEST_F(PravaPrikazuTest, AGreyedCommandsPromptNamesTheRightItNeeds)
+{
+    ASSERT_NO_FATAL_FAILURE(prihlasit(QStringLiteral("Prohlížeč")));
+    okno()->resize(1366, 768);
+    okno()->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(okno()));
+    const struct
+    {
+        int prikaz;
+        const char* vyzva;
+    } pripady[] = {
+        {CZulpas40Doc::kPrikazNovyPracovnik, "Vyžaduje funkci uživatele „Účetní“."},
+        {44249, "Fyzické zrušení dat pracovníka – Vyžaduje funkci uživatele „Účetní“."},
+        {44041, "Vyžaduje funkci uživatele „Účetní“ bez omezení na vlastní útvary."},
+        {CZulpas40Doc::kPrikazExportPracovniku, "Vyžaduje funkci uživatele „Vedoucí“."},
+    };
+    for (const auto& p : pripady) {
+        SCOPED_TRACE(p.prikaz);
+        const QString ocekavana = QString::fromUtf8(p.vyzva);
+        EXPECT_EQ(vyzvaPodUkazatelem(okno(), p.prikaz, ocekavana), ocekavana);
+    }
+}
+
+// A payroll clerk kept to his own unit has the clerk's function, but not every unit: the
+// pay-outs and the whole firm's report say so, while the employees' commands are his.
+TEST_F(VlastniUtvaryTest, TheClerkOfOwnUnitsReadsWhyThePayOutIsGreyed)
+{
+    okno()->resize(1366, 768);
+    okno()->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(okno()));
+    for (const int prikaz : {44041, CUiVSestavView::kCmdVytvoritFirma}) {
+        SCOPED_TRACE(prikaz);
+        const QString ocekavana =
+            prikaz == 44041
+                ? QStringLiteral(
+                      "Vyžaduje funkci uživatele „Účetní“ bez omezení na vlastní útvary.")
+                : QStringLiteral("Vyžaduje uživatele bez omezení na vlastní útvary.");
+        EXPECT_EQ(vyzvaPodUkazatelem(okno(), prikaz, ocekavana), ocekavana);
+    }
+    QAction* novy = okno()->FindAction(CZulpas40Doc::kPrikazNovyPracovnik);
+    ASSERT_NE(novy, nullptr);
+    okno()->UpdateCommandStates();
+    EXPECT_TRUE(novy->isEnabled());
+    EXPECT_TRUE(novy->statusTip().isEmpty()) << novy->statusTip().toStdString();
 }
 
 // The media forms, the employee selection and the firm's disability quota form are read-only
