@@ -267,6 +267,7 @@ bool CZulpas40Doc::IsPrikazPovolen(int prikaz) const
     case 44282:
     case 44481:
     case 44487:
+    case kPrikazZrusitSlozky:
         return GetZapisPracovnikuPristup() == 0;
     // A new firm gets a head with every right: only a user who administers firms makes one
     // (without a login, the first firm of an empty data set).
