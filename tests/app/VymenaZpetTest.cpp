@@ -9,7 +9,6 @@
 #include "forms/CAoKSrazkaSData.h"
 #include "forms/CAoKontrolaPrvek.h"
 #include "forms/CAoSlozPopisData.h"
-#include "forms/CBoKMzdaWiz.h"
 #include "forms/CBoKSlozPopis1Wiz.h"
 #include "forms/CBoKSrazkaWiz.h"
 #include "forms/CBoKValutaWiz.h"
@@ -107,14 +106,7 @@ TEST_F(VymenaZpetTest, EveryRecordOfTheEmployeeExportComesBackFromItsOwnFile)
     ASSERT_EQ(s.OpenPracovnik(m_pracovnici[0]), 0);
     s.AddDanRokVlastni(m_rok, true);
     // A monthly salary of 20 000 Kč.
-    {
-        CBoKMzdaWiz mzda(nullptr, 0, {});
-        mzda.NewItem(1000, 1, nullptr);
-        mzda.m_castka = 20000.0;
-        mzda.ApplyInputs();
-        ASSERT_EQ(mzda.Validate(0), 0);
-        ASSERT_EQ(mzda.Save(0), 0);
-    }
+    ASSERT_NO_FATAL_FAILURE(zadatMesicniMzdu(20000.0));
     // The net wage paid to his account; 500 Kč a month to a savings scheme; 150.00 EUR a
     // month deducted in euros.
     ASSERT_NO_FATAL_FAILURE(ulozitSrazku(5099, [](CAoKSrazkaSData& d) {

@@ -5,7 +5,6 @@
 #include "TriPracovniciFixture.h"
 #include "app/CZulpas40Main.h"
 #include "forms/CAoKSrazkaSData.h"
-#include "forms/CBoKMzdaWiz.h"
 #include "forms/CBoKSrazkaWiz.h"
 #include "forms/CUiKZslozDlg.h"
 #include "forms/CUiXKontrolaDlg.h"
@@ -26,12 +25,7 @@ protected:
     {
         CBoMzdyStroj& s = stroj();
         ASSERT_EQ(s.OpenPracovnik(pracovnik), 0);
-        CBoKMzdaWiz mzda(nullptr, 0, {});
-        mzda.NewItem(1000, 1, nullptr);
-        mzda.m_castka = 20000.0;
-        mzda.ApplyInputs();
-        ASSERT_EQ(mzda.Validate(0), 0);
-        ASSERT_EQ(mzda.Save(0), 0);
+        ASSERT_NO_FATAL_FAILURE(zadatMesicniMzdu(20000.0));
         CBoKSrazkaWiz srazka(nullptr, 0, {});
         srazka.InitNew(5010, s.GetPracMes());
         srazka.GetData().m_srazka = 500;
