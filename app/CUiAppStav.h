@@ -203,10 +203,16 @@ public:
     // they come back (the frame sets it).
     void SetMainMenuHook(std::function<void(bool)> hook);
     void EnableMainMenu(bool povolit) override;
+    // Shows the choice of actions of a relation change (the frame sets it).
+    using AkceZmenyPomeruHook =
+        std::function<std::optional<PomerZmenaVolba>(const PomerZmenaVstup&)>;
+    void SetAkceZmenyPomeruHook(AkceZmenyPomeruHook hook);
+    std::optional<PomerZmenaVolba> VybratAkceZmenyPomeru(const PomerZmenaVstup& vstup) override;
 
 private:
     std::function<void()> m_toolbar;
     std::function<void(bool)> m_mainMenu;
+    AkceZmenyPomeruHook m_akceZmenyPomeru;
 };
 
 // The one UI state of the program run, built on first use; the forms ask it for the access.

@@ -23,3 +23,13 @@ void CUiAppStav::EnableMainMenu(bool povolit)
     if (m_mainMenu)
         m_mainMenu(povolit);
 }
+
+void CUiAppStav::SetAkceZmenyPomeruHook(AkceZmenyPomeruHook hook)
+{
+    m_akceZmenyPomeru = std::move(hook);
+}
+
+std::optional<PomerZmenaVolba> CUiAppStav::VybratAkceZmenyPomeru(const PomerZmenaVstup& vstup)
+{
+    return m_akceZmenyPomeru ? m_akceZmenyPomeru(vstup) : std::nullopt;
+}

@@ -519,6 +519,11 @@ int CZulpas40Doc::GetCommandState(int prikaz) const
     case 44481:
     case 44487:
         return m_handlers.contains(prikaz) && firma && IsPrikazPovolen(prikaz) ? 1 : 0;
+    case kPrikazZrusitSlozky:
+        return m_handlers.contains(prikaz) && firma && !m_appStav.IsStepMode() &&
+                       !m_stav->IsJenProCteni() && IsPrikazPovolen(prikaz)
+                   ? 1
+                   : 0;
     case 44281:
         return m_handlers.contains(prikaz) && IsPredaniPovoleno() ? 1 : 0;
     case kPrikazArchivace:

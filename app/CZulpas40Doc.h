@@ -36,6 +36,7 @@ class CAoImportLog;
 class CAoPracovnik;
 class CAoZulRegData;
 class CBoKLoginWiz;
+class CBoKZslozWiz;
 class CBoLoginZpravy;
 class CBoZulUpgrade;
 class CAoPracPrepocet;
@@ -522,6 +523,12 @@ public:
     // the archive folder, with a companion file of the firm records they name.
     static constexpr int kPrikazExportPracovniku = 44469;
     int ExportPracovniku();
+    // "Zrušení složek v seznamech pracovníka": the items that the choice names removed from
+    // the monthly lists of the month in use of the employees it names, each employee's month
+    // computed again and stored; the number of items removed. The command opens the choice
+    // first (its handler).
+    static constexpr int kPrikazZrusitSlozky = 44305;
+    int ZrusitSlozky(CBoKZslozWiz& volba);
     // The records of the employee open in the engine appended to `vety`; the firm data they
     // name collected.
     void ExportPracovnikVety(QStringList& vety, struct CBoExportPracovnikaSady& sady);

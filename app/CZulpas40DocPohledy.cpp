@@ -995,7 +995,9 @@ QList<CZulpasMenu> CZulpas40Doc::GetMenu() const
     menu[kMenuMesic].polozky << oddelovac << prikaz(44035, "Hromadně")
                              << prikaz(44041, "Výplata &zálohy...")
                              << prikaz(44042, "Výplata &vyúčtování...")
-                             << prikaz(44281, "&Předání...");
+                             << prikaz(44281, "&Předání...") << oddelovac
+                             << prikaz(kPrikazZrusitSlozky,
+                                       "Zrušení slo&žek v seznamech pracovníka");
     // The commands of the report screens, offered while one is shown.
     const QString zObdobim = QStringLiteral("Vytvoření s volbou období");
     const QString zalohy = QStringLiteral("Výplata záloh");

@@ -284,6 +284,7 @@ CZulpas40Doc::ChybiPravo CZulpas40Doc::GetChybiPravo(int prikaz) const
     case 44282:
     case 44481:
     case 44487:
+    case kPrikazZrusitSlozky:
         if (GetZapisPracovnikuPristup() == 0)
             return ChybiPravo::Nic;
         return zapis(prava != 0 && (prava & kPristupZamestnanci), ChybiPravo::Ucetni);

@@ -23,6 +23,7 @@
 #include "forms/CUiKXPDovolFrm.h"
 #include "forms/CUiKXPPlatFrm.h"
 #include "forms/CUiKXPomerFrm.h"
+#include "forms/CUiKZslozDlg.h"
 #include "forms/CUiKonverzeCSASDlg.h"
 #include "forms/KontrolaText.h"
 #include "payroll/core/CBoCasovyStav.h"
@@ -224,6 +225,12 @@ bool CZulpas40Instance::Init(const CZulpasCommandLineInfo& prikazovyRadek,
                 seznam->OnCommand(prikaz);
         });
     m_doc->SetCommandHandler(44281, [this] { m_doc->PredatPracovnika(m_main.get()); });
+    // The removal of components asks its choice first; "Storno" removes nothing.
+    m_doc->SetCommandHandler(CZulpas40Doc::kPrikazZrusitSlozky, [this] {
+        CUiKZslozDlg dlg(m_main.get());
+        if (dlg.exec() == QDialog::Accepted)
+            m_doc->ZrusitSlozky(dlg.GetKontroler());
+    });
     // Each employee document command fills its template for the open employee.
     for (int prikaz = DokumentyPracovnika::kPrvniPrikaz;
          prikaz <= DokumentyPracovnika::kPosledniPrikaz; ++prikaz)

@@ -20,6 +20,7 @@
 #include "views/CUiEldpListekView.h"
 #include "views/CUiKUsestavaFrm.h"
 #include "views/CUiPolFiltrView.h"
+#include "views/CUiPomerKonecDlg.h"
 #include "views/CUiPopisSlView.h"
 #include "views/CUiPracNepView.h"
 #include "views/CUiPrumVydView.h"
@@ -49,6 +50,7 @@
 #include <QScrollArea>
 #include <QSplitter>
 #include <QStatusBar>
+#include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -64,6 +66,8 @@ constexpr int kMainArchivRok = 5936;
 constexpr int kMainStorno = 44018;
 constexpr int kMainPrikazSelhal = 47887;
 constexpr int kMainPokracovat = 44019;
+// The taxpayer's declaration form of the open employee.
+constexpr int kViewProhlaseni = 44142;
 const char kMainZahoditKrok[] =
     "Ukončit zadávání bez uložení?\nCo bylo na této a dalších stránkách zapsáno a dosud "
     "neuloženo, se zahodí.";
@@ -163,6 +167,7 @@ CZulpas40Main::~CZulpas40Main()
         m_doc->GetAppStavRef().SetViewChangedHook({});
         m_doc->GetAppStavRef().SetCursorHook({});
         m_doc->GetAppStavRef().SetMainMenuHook({});
+        m_doc->GetAppStavRef().SetAkceZmenyPomeruHook({});
         m_doc->SetUpdateHook({});
     }
 }
@@ -192,6 +197,27 @@ void CZulpas40Main::SetDocument(CZulpas40Doc* doc)
         if (povolit)
             UpdateCommandStates();
     });
+    // A relation saved with a change asks what it is to do; the declaration form asked for
+    // opens once the relation form has finished its save.
+    appStav.SetAkceZmenyPomeruHook(
+        [this](const PomerZmenaVstup& vstup) -> std::optional<PomerZmenaVolba> {
+            CUiPomerKonecDlg dlg(vstup, this);
+            if (dlg.exec() != QDialog::Accepted)
+                return std::nullopt;
+            const CBoPomerKonec& h = dlg.GetHodnoty();
+            PomerZmenaVolba volba;
+            volba.proplatit = h.m_proplatit != 0;
+            for (int i = 0; i < 4; ++i)
+                volba.slevy[i] = h.m_slevy[i] != 0;
+            volba.prohlaseni = h.m_vysledek;
+            volba.zobrazit = h.m_zobrazit != 0;
+            if (volba.zobrazit)
+                QTimer::singleShot(0, this, [this] {
+                    if (m_doc)
+                        m_doc->GetAppStavRef().SwitchToView(kViewProhlaseni);
+                });
+            return volba;
+        });
     appStav.SetCursorHook([](bool wait) {
         if (wait)
             QApplication::setOverrideCursor(Qt::WaitCursor);

@@ -324,14 +324,35 @@ bool CBoExportPracovnika::GetSrazkaExportHodnoty(quint8 vypocet, const CBoSrazka
     }
     switch (vypocet) {
     case Vypocet::SRAZKY_KCSJED:
+        // The price per unit and the units: kept as they are stored.
+        h.mesicne = p.sazba;
+        h.jednotky = p.pocjed;
+        break;
+    case Vypocet::SRAZKY_PUJCKADO:
+        // The last instalment and the period it falls in go where the import reads them.
+        h.mesicne = setiny(p.sazba);
+        h.posledni = setiny(p.pocjed);
+        h.mesic = p.posledni.mesic;
+        h.rok = p.posledni.rok;
+        break;
     case Vypocet::SRAZKY_PROCHRUBA:
     case Vypocet::SRAZKY_PROCCISTA:
     case Vypocet::SRAZKY_PROCCIDAV:
     case Vypocet::SRAZKY_PROCCIS_PRJ:
-        // The price per unit and the units, or the rate in hundredths of a per cent: kept as
-        // they are stored.
+        // The rate (hundredths of a per cent) in the per-cent field, where the import reads
+        // it; the minimum deduction in the total's field, which the import reads for these
+        // methods, so that the one field does not carry both.
         h.mesicne = p.sazba;
-        h.jednotky = p.pocjed;
+        h.jednotky = p.sazba;
+        h.celkem = setiny(p.pocjed);
+        break;
+    case Vypocet::SRAZKY_KCZBYVAUROK:
+        // The interest rate (hundredths of a per cent, kept in the last period's year word)
+        // in the per-cent field and the amount left to pay in the total's field, as for a
+        // deduction of method 92.
+        h.mesicne = setiny(p.sazba);
+        h.celkem = setiny(p.pocjed);
+        h.jednotky = p.posledni.rok;
         break;
     default:
         h.mesicne = setiny(p.sazba);

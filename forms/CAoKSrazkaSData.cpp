@@ -942,8 +942,9 @@ void CAoKSrazkaSData::ImportHodnoty(quint8 v, const CAoVeta& veta)
     case Vypocet::SRAZKY_PROCCISTA:
     case Vypocet::SRAZKY_PROCCIDAV:
     case Vypocet::SRAZKY_PROCCIS_PRJ:
+        // The minimum deduction comes in the total's field 5, the rate alone in field 7.
         castka(m_srazka, 6);
-        castka(m_celkem, 7);
+        castka(m_celkem, 5);
         m_pocdal = 0;
         if (cteni(7))
             m_sazbaProc = RoundToInt(double(cisloPole(veta, 7)) / 100.0);
@@ -953,8 +954,9 @@ void CAoKSrazkaSData::ImportHodnoty(quint8 v, const CAoVeta& veta)
         desetinne(m_naJednotku, 6);
         break;
     case Vypocet::SRAZKY_KCZBYVAUROK:
+        // The amount left comes in the total's field 5, the interest rate alone in field 7.
         castka(m_srazka, 6);
-        castka(m_celkem, 7);
+        castka(m_celkem, 5);
         desetinne(m_urok, 7);
         break;
     case Vypocet::SRAZKY_SRAZKAOSR:

@@ -1,9 +1,12 @@
 #include "forms/CBoKXPomerWiz.h"
 
+#include "common/CAoDanRok.h"
 #include "common/CAoObdobi.h"
 #include "common/CAoPomerDovRok.h"
+#include "common/CAoProhlaseniPolozka.h"
 #include "common/CItemSink.h"
 #include "common/Datum.h"
+#include "common/MesicniPriznaky.h"
 #include "common/VetaPole.h"
 #include "db/CDaoZulpasDataPracovnik.h"
 #include "forms/CAoKontrolaPrvek.h"
@@ -73,6 +76,11 @@ COleDateTime pomerPosunMesicu(const COleDateTime& datum, int posun)
     const int den = qMin(datum.GetDay(), GetPocetDnu(mesic, rok));
     return InitDatum(quint16(rok), quint16(mesic), quint16(den));
 }
+
+// The declaration's item of the yearly tax record and those of the disability reliefs of the
+// 1st and 2nd degree, of the 3rd degree and of the ZTP/P card.
+constexpr quint16 kPomerKodProhlaseni = 1;
+constexpr quint16 kPomerKodySlev[3] = {3, 4, 5};
 
 CAoObdobi pomerObdobiVUziti(const CBoFormKontext& kontext)
 {
@@ -360,6 +368,7 @@ int CBoKXPomerWiz::Save(int)
     CAoPracPomerS* ulozeny = m_novy ? nullptr : stroj->GetPomer(m_cisloPP);
     // The month is computed with the participation: a change of it computes the month again.
     bool zmenaUcasti = false;
+    bool zmenaKonce = false;
     if (ulozeny == nullptr) {
         quint16 cislo = 0;
         vysledek = stroj->AddPomer(cislo, hodnoty, dovolena, false);
@@ -375,6 +384,9 @@ int CBoKXPomerWiz::Save(int)
         const CAoPomerDovRok puvodni = zachovat ? radek->second : CAoPomerDovRok();
         zmenaUcasti = ulozeny->zapoc_mesice != hodnoty.zapoc_mesice ||
                       ulozeny->zapoc_mucast != hodnoty.zapoc_mucast;
+        zmenaKonce = hodnoty.prackon.GetStatus() == COleDateTime::valid &&
+                     (ulozeny->prackon.GetStatus() != COleDateTime::valid ||
+                      ulozeny->prackon != hodnoty.prackon);
         vysledek = stroj->UpdatePomer(*ulozeny, hodnoty, dovolena, false, false);
         if (vysledek == 0 && zachovat)
             ulozeny->dovRoky[rok] = puvodni;
@@ -401,9 +413,74 @@ int CBoKXPomerWiz::Save(int)
     }
     if (zmenaUcasti)
         stroj->PrepocetDane();
+    if (zmenaKonce)
+        NabidnoutAkceKonce(*stroj);
     if (!m_zobrazeny)
         return 0;
     return LoadPomer(*stroj, stroj->GetPomer(m_cisloPP));
+}
+
+void CBoKXPomerWiz::NabidnoutAkceKonce(CBoMzdyStroj& stroj)
+{
+    IKontrolaPristup* pristup = GetKontrolaPristup();
+    const CAoObdobi obdobi = pomerObdobiVUziti(GetKontext());
+    // An end in a closed month changes nothing that is still to be computed.
+    if (!pristup || m_konec.GetStatus() != COleDateTime::valid ||
+        m_konec < COleDateTime(obdobi.rok, obdobi.mesic, 1, 0, 0, 0))
+        return;
+    const CAoObdobi od =
+        CAoObdobi(quint8(m_konec.GetMonth()), quint16(m_konec.GetYear())).GetNext();
+    PomerZmenaVstup vstup;
+    vstup.zpracovavanyRok = obdobi.rok;
+    vstup.obdobiZmeny = od;
+    vstup.krokovani = pristup->IsGuidedStep();
+    vstup.prohlaseniPlati = m_poplatnik != 0 && stroj.GetDanRok(od.rok) != nullptr;
+    const CAoPracPomerS* pomer = stroj.GetPomer(m_cisloPP);
+    vstup.dovolena = pomer ? pomer->GetDovZbyvaCelkemMes(obdobi) : 0;
+    if (!IsPomerZmenaNeeded(vstup))
+        return;
+    const std::optional<PomerZmenaVolba> volba = pristup->VybratAkceZmenyPomeru(vstup);
+    if (volba && vstup.prohlaseniPlati && volba->prohlaseni >= 0)
+        UlozitProhlaseniOd(stroj, od, *volba);
+}
+
+void CBoKXPomerWiz::UlozitProhlaseniOd(CBoMzdyStroj& stroj, const CAoObdobi& od,
+                                       const PomerZmenaVolba& volba)
+{
+    // The month values of the declaration form: signed with the taxpayer's relief 3, signed
+    // without it 2, not signed with the tax withheld 0, with the advance tax 1.
+    static constexpr int kHodnotaVolby[3] = {2, 0, 1};
+    const bool podepsal = volba.prohlaseni == 0;
+    const int prohlaseni =
+        kHodnotaVolby[std::clamp(volba.prohlaseni, 0, 2)] + (podepsal && volba.slevy[0] ? 1 : 0);
+    if (UlozitMaskuOd(stroj, od.rok, kPomerKodProhlaseni, od.mesic, prohlaseni) != 0)
+        return;
+    // The disability reliefs and the card hold only where he signed.
+    for (int i = 1; i < 4; ++i)
+        UlozitMaskuOd(stroj, od.rok, kPomerKodySlev[i - 1], od.mesic,
+                      podepsal && volba.slevy[i] ? 1 : 0);
+}
+
+int CBoKXPomerWiz::UlozitMaskuOd(CBoMzdyStroj& stroj, quint16 rok, quint16 kod, int od, int hodnota)
+{
+    const CBoMzdyStroj::DanRokPos pos = stroj.FindDanRokPos(rok);
+    if (pos == stroj.m_danRoky.end())
+        return 0;
+    CAoProhlaseniPolozka* polozka = pos->FindPolozkaKod2(kod, 0);
+    const qint32 maska = SetMesicniPriznaky(polozka ? polozka->obdobi : 0, od, 12, hodnota);
+    const auto ulozit = [&](bool kontrola) {
+        if (polozka == nullptr)
+            return maska == 0 ? 0 : stroj.StoreRocniPolozka(pos, kod, 0, 0, maska, true, kontrola);
+        if (kod != kPomerKodProhlaseni && maska == 0) {
+            const CAoProhlaseniPolozka kopie = *polozka;
+            return stroj.DeleteRocniPolozka(pos, kopie, true, kontrola);
+        }
+        return stroj.StoreRocniPolozkaKod(pos, *polozka, 0, maska, true, kontrola);
+    };
+    int kodVysledku = ulozit(true);
+    if (kodVysledku != 0 && (kodVysledku = ReportResult(kodVysledku)) == 0)
+        kodVysledku = ulozit(false);
+    return kodVysledku;
 }
 
 CAoPracPomerS::PriznakyUcasti CBoKXPomerWiz::GetPriznaky() const

@@ -3,6 +3,7 @@
 #include "common/CAoPracPomerS.h"
 #include "common/CAoVeta.h"
 #include "forms/CAoKontrolaData.h"
+#include "forms/PomerZmenaAkce.h"
 #include "platform/COleDateTime.h"
 
 #include <QString>
@@ -205,6 +206,12 @@ public:
 
 private:
     CAoPracPomerS::PriznakyUcasti GetPriznaky() const;
+    // A stored relation that was given an end (or another one) in the period in use or later:
+    // the clerk chooses how the holiday balance, the declaration and its reliefs go on from the
+    // month after it; the declaration and the reliefs chosen are stored from that month on.
+    void NabidnoutAkceKonce(CBoMzdyStroj& stroj);
+    void UlozitProhlaseniOd(CBoMzdyStroj& stroj, const CAoObdobi& od, const PomerZmenaVolba& volba);
+    int UlozitMaskuOd(CBoMzdyStroj& stroj, quint16 rok, quint16 kod, int od, int hodnota);
     // The category after sickness insurance changed: none without it; a category is chosen
     // when it was switched on (an agreement 1, another relation 0).
     void PravidloKategorie(bool zapnuto);

@@ -1,6 +1,9 @@
 #pragma once
 
+#include "forms/PomerZmenaAkce.h"
+
 #include <QtGlobal>
+#include <optional>
 
 class CBoMzdyStroj;
 
@@ -42,6 +45,14 @@ public:
     // While a print preview is open the main menu is greyed and the main window's bars are
     // hidden (false); true brings them back.
     virtual void EnableMainMenu(bool povolit) { Q_UNUSED(povolit); }
+    // Asks the clerk what a saved change of a relation is to do ("Výběr akcí při změnách
+    // poměru"); none when he cancels it or no window can ask. With the declaration form asked
+    // for, it is shown after the form has finished saving.
+    virtual std::optional<PomerZmenaVolba> VybratAkceZmenyPomeru(const PomerZmenaVstup& vstup)
+    {
+        Q_UNUSED(vstup);
+        return std::nullopt;
+    }
 };
 
 // The registered access source; none (full access) until the application registers one.

@@ -419,6 +419,41 @@ void CAoSestStrana::TextStyledRightAt(QPoint o, int x, int y, const QString& tex
     TextStyledRight(o.x() + x, o.y() + y, text, firstFlags, secondFlags, width);
 }
 
+void CAoSestStrana::TextLeftResAt(QPoint o, int x, int y, int id, int a, int b)
+{
+    TextLeftRes(o.x() + x, o.y() + y, id, a, b);
+}
+
+void CAoSestStrana::TextRightResAt(QPoint o, int x, int y, int id, int a, int b)
+{
+    TextRightRes(o.x() + x, o.y() + y, id, a, b);
+}
+
+void CAoSestStrana::TextCenterResAt(QPoint o, int x, int y, int id, int a, int b)
+{
+    TextCenterRes(o.x() + x, o.y() + y, id, a, b);
+}
+
+void CAoSestStrana::TextLeftWhiteResAt(QPoint o, int x, int y, int id, int a, int b)
+{
+    TextLeftWhiteRes(o.x() + x, o.y() + y, id, a, b);
+}
+
+void CAoSestStrana::TextCenterWhiteResAt(QPoint o, int x, int y, int id, int a, int b)
+{
+    TextCenterWhiteRes(o.x() + x, o.y() + y, id, a, b);
+}
+
+void CAoSestStrana::NumberLeftAt(QPoint o, int x, int y, int number, int a, int b)
+{
+    NumberLeft(o.x() + x, o.y() + y, number, a, b);
+}
+
+void CAoSestStrana::NumberRightAt(QPoint o, int x, int y, int number, int a, int b)
+{
+    NumberRight(o.x() + x, o.y() + y, number, a, b);
+}
+
 void CAoSestStrana::LineAt(QPoint o, int x, int y, int dx, int dy, int style)
 {
     Line(o.x() + x, o.y() + y, dx, dy, style);
@@ -433,6 +468,17 @@ void CAoSestStrana::ShadedBoxAt(QPoint o, int x, int y, int width, int height, i
                                 bool rounded, int grey)
 {
     ShadedBox(o.x() + x, o.y() + y, width, height, style, rounded, grey);
+}
+
+void CAoSestStrana::FilledEllipseAt(QPoint o, int x, int y, int width, int height, int style)
+{
+    FilledEllipse(o.x() + x, o.y() + y, width, height, style);
+}
+
+void CAoSestStrana::BitmapAt(QPoint o, int x, int y, int resourceId, int width, int height,
+                             int sourceWidth, int sourceHeight)
+{
+    Bitmap(o.x() + x, o.y() + y, resourceId, width, height, sourceWidth, sourceHeight);
 }
 
 void CAoSestStrana::BoxHeaderGrayRes(int x, int y, int w, int barHeight, int frameHeight,

@@ -95,10 +95,20 @@ public:
                       int width);
     void TextStyledRightAt(QPoint o, int x, int y, const QString& text, int firstFlags,
                            int secondFlags, int width);
+    void TextLeftResAt(QPoint o, int x, int y, int id, int a = 0, int b = 0);
+    void TextRightResAt(QPoint o, int x, int y, int id, int a = 0, int b = 0);
+    void TextCenterResAt(QPoint o, int x, int y, int id, int a = 0, int b = 0);
+    void TextLeftWhiteResAt(QPoint o, int x, int y, int id, int a = 0, int b = 0);
+    void TextCenterWhiteResAt(QPoint o, int x, int y, int id, int a = 0, int b = 0);
+    void NumberLeftAt(QPoint o, int x, int y, int number, int a = 0, int b = 0);
+    void NumberRightAt(QPoint o, int x, int y, int number, int a = 0, int b = 0);
     void LineAt(QPoint o, int x, int y, int dx, int dy, int style);
     void BoxAt(QPoint o, int x, int y, int width, int height, int style, bool rounded = false);
     void ShadedBoxAt(QPoint o, int x, int y, int width, int height, int style, bool rounded,
                      int grey);
+    void FilledEllipseAt(QPoint o, int x, int y, int width, int height, int style);
+    void BitmapAt(QPoint o, int x, int y, int resourceId, int width, int height, int sourceWidth,
+                  int sourceHeight);
 
     // Captioned boxes of the official forms: a caption 2.4 mm above y, the frame dy below it.
     void BoxHeaderGrayRes(int x, int y, int w, int barHeight, int frameHeight, int captionId);

@@ -20,9 +20,7 @@ CBoPomerKonec::CBoPomerKonec(const Vstup& vstup) : m_vstup(vstup)
 
 bool CBoPomerKonec::IsNeeded(const Vstup& vstup)
 {
-    if (!vstup.krokovani && vstup.dovolena != 0)
-        return true;
-    return vstup.obdobiZmeny && vstup.zpracovavanyRok >= vstup.obdobiZmeny->GetRok();
+    return IsPomerZmenaNeeded(vstup);
 }
 
 bool CBoPomerKonec::maObdobi() const

@@ -1,10 +1,10 @@
 #pragma once
 
 #include "common/CAoObdobi.h"
+#include "forms/PomerZmenaAkce.h"
 
 #include <QString>
 #include <QtGlobal>
-#include <optional>
 
 // What the clerk decides when a relation is saved with a change that has consequences: the
 // settlement of the holiday balance, the tax-declaration state from the month of the change
@@ -22,17 +22,7 @@ public:
         kStavSkryt = 3
     };
 
-    struct Vstup
-    {
-        quint16 zpracovavanyRok = 0;
-        std::optional<CAoObdobi> obdobiZmeny;
-        bool krokovani = false;
-        qint32 rezerva = 0;
-        bool prohlaseniPlati = false;
-        bool podepsanoPredem = false;
-        // Half days: positive unused holiday, negative holiday taken in excess.
-        qint16 dovolena = 0;
-    };
+    using Vstup = PomerZmenaVstup;
 
     explicit CBoPomerKonec(const Vstup& vstup);
 

@@ -1730,6 +1730,13 @@ public:
         qint64 socVse = 0, duchVse = 0, zdrVse = 0;
     };
     SumyZakladu GetSumyZakladu(const CAoObdobi& obdobi, const CBoPracMes& pracMes) const;
+    // The bases of the employer's social, pension and health premiums that the super-gross
+    // base of a month from 2009 counts for a relation insured abroad in that insurance (a
+    // relation insured here has them as its premium bases instead); 0 otherwise. Added to the
+    // premium bases they are the year's part of the maximum assessment base used.
+    qint64 GetSuperSoc(const CAoObdobi& obdobi, const CBoSlozkyStav& slozky) const;
+    qint64 GetSuperDuch(const CAoObdobi& obdobi, const CBoSlozkyStav& slozky) const;
+    qint64 GetSuperZdr(const CAoObdobi& obdobi, const CBoSlozkyStav& slozky) const;
     // A month's rows of the relation derived again from the month: the base sums and the
     // maternity data (from the month of the registration on) and the statistics of the
     // disabled employees' working time (from the month of the start of work on).

@@ -5,6 +5,7 @@
 #include "payroll/core/CBoSlozkyStav.h"
 #include "payroll/core/ZakonneHodnoty.h"
 #include "payroll/employee/CBoDanPojisteniZdroje.h"
+#include "payroll/relation/ZakladyPojistnehoPomeru.h"
 #include "payroll/rules/PojistneZamestnavatele.h"
 #include "payroll/rules/VlastniPolozky.h"
 
@@ -14,13 +15,6 @@ namespace {
 constexpr qint32 kCastkyOdpSoc2008 = 2600;
 constexpr qint32 kCastkyOdpSoc2009 = 2500;
 constexpr qint32 kCastkyOdpDuch2009 = 2150;
-
-// Whether an item of a relation month's list counts in the month's sums: the month's own items
-// and those carried over from this month or a later one.
-bool castkyOdpPocita(const CBoMzdaS& polozka, quint8 mesic)
-{
-    return polozka.odkud == 0 || polozka.odkud >= mesic;
-}
 
 // Whether a code counts in the insurance bases by its kind (thousands and hundreds digits).
 bool castkyOdpDruhZapocet(quint16 kod)
@@ -37,73 +31,18 @@ bool castkyOdpDruhZapocet(quint16 kod)
     return false;
 }
 
-enum class CastkyOdpPojisteni
-{
-    Soc,
-    Duch,
-    Zdr
-};
-
-template <class Seznam>
-qint64 castkyOdpTrida(const CBoSlozkyStav& slozky, const Seznam& seznam, quint8 mesic,
-                      const CBoPomerMes* pomerMes, const CAoObdobi& obdobi, quint8 trida,
-                      CastkyOdpPojisteni pojisteni)
-{
-    if (pomerMes) {
-        const bool ucast = pojisteni == CastkyOdpPojisteni::Soc ? pomerMes->IsUcastSoc(obdobi)
-                           : pojisteni == CastkyOdpPojisteni::Duch
-                               ? obdobi.GetRok() >= 2009 && pomerMes->IsPojSoc()
-                               : pomerMes->IsUcastZdr();
-        if (!ucast)
-            return 0;
-    }
-    qint64 suma = 0;
-    for (const CBoMzdaS& polozka : seznam) {
-        if (!castkyOdpPocita(polozka, mesic) || slozky.GetDanTrida(polozka.kod) != trida)
-            continue;
-        const bool zapocet = pojisteni == CastkyOdpPojisteni::Zdr
-                                 ? slozky.IsDanZapocet10(polozka.kod)
-                                 : slozky.IsDanZapocet08(polozka.kod);
-        if (zapocet)
-            suma += polozka.hodnota;
-    }
-    return suma;
-}
-
 template <class Seznam>
 qint64 castkyOdpZaklad(const CBoSlozkyStav& slozky, bool vsechny, const Seznam& seznam,
                        quint8 mesic, bool zdravotni)
 {
     qint64 suma = 0;
     for (const CBoMzdaS& polozka : seznam) {
-        if (!vsechny && !castkyOdpPocita(polozka, mesic))
+        if (!vsechny && !IsPolozkaZakladuMesice(polozka, mesic))
             continue;
         const bool zapocet =
             zdravotni ? slozky.IsDanZapocet10(polozka.kod) : slozky.IsDanZapocet08(polozka.kod);
         if (zapocet || slozky.GetDanTrida(polozka.kod) != 0 || castkyOdpDruhZapocet(polozka.kod))
             suma += polozka.hodnota;
-    }
-    return suma;
-}
-
-// The class-1 items of the three lists of a relation month that count for the insurance.
-qint64 castkyOdpPomer(const CBoSlozkyStav& slozky, const CBoPomerMes& pomerMes,
-                      const CAoObdobi& obdobi, CastkyOdpPojisteni pojisteni)
-{
-    const quint8 mesic = obdobi.GetMesic();
-    return castkyOdpTrida(slozky, pomerMes.m_mzdy, mesic, &pomerMes, obdobi, 1, pojisteni) +
-           castkyOdpTrida(slozky, pomerMes.m_neprit, mesic, &pomerMes, obdobi, 1, pojisteni) +
-           castkyOdpTrida(slozky, pomerMes.m_vysledky, mesic, &pomerMes, obdobi, 1, pojisteni);
-}
-
-// A field summed over the relation month's result items of the codes, every origin.
-template <class Pole>
-qint64 castkyOdpPolozky(const CBoPomerMes& pomerMes, quint16 od, quint16 do_, Pole pole)
-{
-    qint64 suma = 0;
-    for (const CBoMzdaS& p : pomerMes.m_vysledky) {
-        if (p.kod >= od && p.kod <= do_)
-            suma += p.*pole;
     }
     return suma;
 }
@@ -153,48 +92,44 @@ qint64 CBoPracMes::SumPolozkyTridaSoc(const CBoSlozkyStav& slozky,
                                       const std::list<CBoMzdaS>& seznam, quint8 mesic,
                                       const CBoPomerMes* pomerMes, quint8 trida) const
 {
-    return castkyOdpTrida(slozky, seznam, mesic, pomerMes, m_obdobi, trida,
-                          CastkyOdpPojisteni::Soc);
+    return SumTridaZakladu(slozky, seznam, mesic, pomerMes, m_obdobi, trida, PojisteniZakladu::Soc);
 }
 
 qint64 CBoPracMes::SumPolozkyTridaSoc(const CBoSlozkyStav& slozky,
                                       const std::list<CBoNeprS>& seznam, quint8 mesic,
                                       const CBoPomerMes* pomerMes, quint8 trida) const
 {
-    return castkyOdpTrida(slozky, seznam, mesic, pomerMes, m_obdobi, trida,
-                          CastkyOdpPojisteni::Soc);
+    return SumTridaZakladu(slozky, seznam, mesic, pomerMes, m_obdobi, trida, PojisteniZakladu::Soc);
 }
 
 qint64 CBoPracMes::SumPolozkyTridaDuch(const CBoSlozkyStav& slozky,
                                        const std::list<CBoMzdaS>& seznam, quint8 mesic,
                                        const CBoPomerMes* pomerMes, quint8 trida) const
 {
-    return castkyOdpTrida(slozky, seznam, mesic, pomerMes, m_obdobi, trida,
-                          CastkyOdpPojisteni::Duch);
+    return SumTridaZakladu(slozky, seznam, mesic, pomerMes, m_obdobi, trida,
+                           PojisteniZakladu::Duch);
 }
 
 qint64 CBoPracMes::SumPolozkyTridaDuch(const CBoSlozkyStav& slozky,
                                        const std::list<CBoNeprS>& seznam, quint8 mesic,
                                        const CBoPomerMes* pomerMes, quint8 trida) const
 {
-    return castkyOdpTrida(slozky, seznam, mesic, pomerMes, m_obdobi, trida,
-                          CastkyOdpPojisteni::Duch);
+    return SumTridaZakladu(slozky, seznam, mesic, pomerMes, m_obdobi, trida,
+                           PojisteniZakladu::Duch);
 }
 
 qint64 CBoPracMes::SumPolozkyTridaZdr(const CBoSlozkyStav& slozky,
                                       const std::list<CBoMzdaS>& seznam, quint8 mesic,
                                       const CBoPomerMes* pomerMes, quint8 trida) const
 {
-    return castkyOdpTrida(slozky, seznam, mesic, pomerMes, m_obdobi, trida,
-                          CastkyOdpPojisteni::Zdr);
+    return SumTridaZakladu(slozky, seznam, mesic, pomerMes, m_obdobi, trida, PojisteniZakladu::Zdr);
 }
 
 qint64 CBoPracMes::SumPolozkyTridaZdr(const CBoSlozkyStav& slozky,
                                       const std::list<CBoNeprS>& seznam, quint8 mesic,
                                       const CBoPomerMes* pomerMes, quint8 trida) const
 {
-    return castkyOdpTrida(slozky, seznam, mesic, pomerMes, m_obdobi, trida,
-                          CastkyOdpPojisteni::Zdr);
+    return SumTridaZakladu(slozky, seznam, mesic, pomerMes, m_obdobi, trida, PojisteniZakladu::Zdr);
 }
 
 qint64 CBoPracMes::SumPolozkyZakladSoc(const CBoSlozkyStav& slozky, bool vsechny,
@@ -232,7 +167,7 @@ void CBoPracMes::ComputeCastkaOdpSoc08(CBoDanPojisteniZdroje& zdroje)
         if (!pomer || pomer->GetStavObdobi(m_obdobi) == -2 || !pomerMes.IsPoplatnik() ||
             !pomerMes.IsPojSoc())
             continue;
-        zaklad += castkyOdpPomer(slozky, pomerMes, m_obdobi, CastkyOdpPojisteni::Soc);
+        zaklad += SumZakladPomeru(slozky, pomerMes, m_obdobi, PojisteniZakladu::Soc);
     }
     zaklad += GetZdanPrispevky(true);
     const qint64 b = LimitVymZaklad(
@@ -252,7 +187,7 @@ void CBoPracMes::ComputeCastkaOdpZdr08(CBoDanPojisteniZdroje& zdroje)
         if (!pomer || pomer->GetStavObdobi(m_obdobi) == -2 || !pomerMes.IsPoplatnik() ||
             !pomerMes.IsUcastZdr())
             continue;
-        zaklad += castkyOdpPomer(slozky, pomerMes, m_obdobi, CastkyOdpPojisteni::Zdr);
+        zaklad += SumZakladPomeru(slozky, pomerMes, m_obdobi, PojisteniZakladu::Zdr);
     }
     zaklad += GetZdanPrispevkyZdr(true);
     if (const CBoMzdaS* stat = FindVlastniPolozka(m_dane, 3024))
@@ -278,11 +213,9 @@ void CBoPracMes::ComputeCastkaOdpSoc09(CBoDanPojisteniZdroje& zdroje)
             continue;
         const CAoPojPPInfo& info = ucast.info;
         if (info.kod1 == 1 && info.kod3 == 1) {
-            soc += castkyOdpPomer(slozky, *pomerMes, m_obdobi, CastkyOdpPojisteni::Soc) +
-                   castkyOdpPolozky(*pomerMes, 3000, 3002, &CBoMzdaS::pocjed);
+            soc += SumZakladSuperSoc(slozky, *pomerMes, m_obdobi);
         } else if (info.kod1 == 0 && info.kod2 == 1 && info.kod3 == 1) {
-            duch += castkyOdpPomer(slozky, *pomerMes, m_obdobi, CastkyOdpPojisteni::Duch) +
-                    castkyOdpPolozky(*pomerMes, 3000, 3002, &CBoMzdaS::sazba);
+            duch += SumZakladSuperDuch(slozky, *pomerMes, m_obdobi);
         }
     }
     const qint64 maximum = GetMaxVymerovaciZaklad(m_obdobi.GetRok());
@@ -304,9 +237,7 @@ void CBoPracMes::ComputeCastkaOdpZdr09(CBoDanPojisteniZdroje& zdroje)
         const CBoPomerMes* pomerMes = FindPomer(ucast.info.cisloPp);
         if (!pomerMes || !pomerMes->IsPoplatnik() || ucast.info.kod2 != 1 || ucast.info.kod3 != 1)
             continue;
-        zaklad += castkyOdpPomer(slozky, *pomerMes, m_obdobi, CastkyOdpPojisteni::Zdr) +
-                  castkyOdpPolozky(*pomerMes, 3000, 3002, &CBoMzdaS::pocdal) -
-                  castkyOdpPolozky(*pomerMes, 3024, 3024, &CBoMzdaS::pocjed);
+        zaklad += SumZakladSuperZdr(slozky, *pomerMes, m_obdobi);
     }
     if (const CBoMzdaS* stat = FindVlastniPolozka(m_dane, 3024))
         zaklad -= qint64(stat->pocjed) + stat->hodnota;

@@ -16,6 +16,7 @@
 #include "payroll/core/CBoPracMes.h"
 #include "payroll/core/CBoSlozkyStav.h"
 #include "payroll/core/PoziceIntervalu.h"
+#include "payroll/relation/ZakladyPojistnehoPomeru.h"
 #include "payroll/rules/PracovniDny.h"
 #include "payroll/rules/PracovniDoba.h"
 
@@ -200,8 +201,13 @@ void CBoPomerMes::UlozMesicDoPomeru(const CAoObdobi& obdobi, bool minuly, const 
     }
 
     const SumyZakladu sumy = GetSumyZakladu(obdobi, pracMes);
-    if (obdobi.rok < 2009)
+    if (obdobi.rok < 2009) {
         pomer.SetMesSumySuper(klic, 0, 0, 0);
+    } else if (const CBoSlozkyStav* slozky = zapisMesSlozky(FindKontext())) {
+        pomer.SetMesSumySuper(klic, qint32(GetSuperSoc(obdobi, *slozky)),
+                              qint32(GetSuperDuch(obdobi, *slozky)),
+                              qint32(GetSuperZdr(obdobi, *slozky)));
+    }
     pomer.SetMesSumyVZ(klic, qint32(sumy.soc), qint32(sumy.duch), qint32(sumy.zdr));
     pomer.SetMesRodd(klic, GetMaterstviHodnota(obdobi), GetMaterstviDenKonce(obdobi));
     if (!minuly)
@@ -223,14 +229,33 @@ CBoPomerMes::SumyZakladu CBoPomerMes::GetSumyZakladu(const CAoObdobi& obdobi,
         s.socVse = SumaDanPolozka3016(true);
         s.duchVse = SumaDanPolozka3019(true);
         s.zdrVse = SumaDanPolozka3025(true) - stat + doplatek;
-        // The employer-premium parts of the super-gross base (GetSuperSoc, GetSuperDuch,
-        // GetSuperZdr) are not answered by the relation month yet: the row keeps its own.
     } else if (m_pomer) {
         s.soc = s.socVse = pracMes.GetVymZakladSoc(*m_pomer, true);
         s.duch = s.duchVse = pracMes.GetVymZakladDuch(*m_pomer, true);
         s.zdr = s.zdrVse = pracMes.GetVymZakladZdr(*m_pomer, true);
     }
     return s;
+}
+
+qint64 CBoPomerMes::GetSuperSoc(const CAoObdobi& obdobi, const CBoSlozkyStav& slozky) const
+{
+    if (obdobi.rok < 2009 || !IsPoplatnik() || !IsZahrPojSoc() || !IsUcastSoc(obdobi))
+        return 0;
+    return SumZakladSuperSoc(slozky, *this, obdobi);
+}
+
+qint64 CBoPomerMes::GetSuperDuch(const CAoObdobi& obdobi, const CBoSlozkyStav& slozky) const
+{
+    if (obdobi.rok < 2009 || !IsPoplatnik() || !IsZahrPojSoc() || !IsUcastJenDuchodove(obdobi))
+        return 0;
+    return SumZakladSuperDuch(slozky, *this, obdobi);
+}
+
+qint64 CBoPomerMes::GetSuperZdr(const CAoObdobi& obdobi, const CBoSlozkyStav& slozky) const
+{
+    if (obdobi.rok < 2009 || !IsPoplatnik() || !IsZahrPojZdr() || !IsUcastZdr())
+        return 0;
+    return SumZakladSuperZdr(slozky, *this, obdobi);
 }
 
 void CBoPomerMes::ObnovMesRadky(const CAoObdobi& obdobi, const CBoPracMes& pracMes)

@@ -11,6 +11,7 @@
 #include "db/CDaoZulpasDataPrihlaseni.h"
 #include "db/DaoTestSupport.h"
 #include "exchange/CBoExportPracovnika.h"
+#include "forms/CBoKMzdaWiz.h"
 #include "forms/CBoKPracovWiz.h"
 #include "forms/CBoKUtvarWiz.h"
 #include "forms/CBoKXPomerWiz.h"
@@ -274,6 +275,17 @@ protected:
 
     // The amounts (sazba, in hundredths) of the employee's stored items of the code in his
     // first relation, read after opening him afresh from the database.
+    // A monthly salary (component 1000) of the open employee, entered through the wage form.
+    static void zadatMesicniMzdu(double castka)
+    {
+        CBoKMzdaWiz mzda(nullptr, 0, {});
+        mzda.NewItem(1000, 1, nullptr);
+        mzda.m_castka = castka;
+        mzda.ApplyInputs();
+        ASSERT_EQ(mzda.Validate(0), 0);
+        ASSERT_EQ(mzda.Save(0), 0);
+    }
+
     QList<qint32> ulozene(qint32 pracovnik, quint16 kod)
     {
         if (stroj().IsOtevren())

@@ -16,6 +16,7 @@
 #include "ui/CUiJmenoVyplnovateleDlg.h"
 #include "ui/CZulpasList.h"
 #include "ui/DlgItem.h"
+#include "views/CUiPomerKonecDlg.h"
 #include "views/CUiSeznamyView.h"
 #include "views/CUiSlozInsDlg.h"
 #include "views/CUiVyplListekView.h"
@@ -93,6 +94,8 @@ public:
     std::optional<std::pair<QString, QString>> jmenoVyplnovatele;
     // The questions for the name answered so.
     int dotazuNaJmeno = 0;
+    // The choices of actions of a relation change taken as offered.
+    int dotazuNaZmenuPomeru = 0;
 
     void stisknout(QAbstractButton* tlacitko)
     {
@@ -175,6 +178,15 @@ private:
             PsatZnaky(jmeno->PrijmeniEdit(), jmenoVyplnovatele->second);
             stisknout(jmeno->OkButton());
             return;
+        }
+        // The choice of actions of a relation given an end: the clerk takes what it offers.
+        if (auto* zmena = qobject_cast<CUiPomerKonecDlg*>(okno)) {
+            ++dotazuNaZmenuPomeru;
+            for (QPushButton* b : zmena->findChildren<QPushButton*>())
+                if (b->isDefault()) {
+                    stisknout(b);
+                    return;
+                }
         }
         if (auto* box = qobject_cast<QMessageBox*>(okno)) {
             zpravy.append(box->text());

@@ -5,10 +5,10 @@
 #include "TriPracovniciFixture.h"
 #include "common/CAoDanRok.h"
 #include "common/CBoSrazkaS.h"
+#include "common/Datum.h"
 #include "forms/CAoKSrazkaSData.h"
 #include "forms/CAoKontrolaPrvek.h"
 #include "forms/CAoSlozPopisData.h"
-#include "forms/CBoKMzdaWiz.h"
 #include "forms/CBoKSlozPopis1Wiz.h"
 #include "forms/CBoKSrazkaWiz.h"
 #include "forms/CBoKValutaWiz.h"
@@ -40,9 +40,9 @@ protected:
         return wiz.m_cislo;
     }
 
-    // A new deduction component "Srážka v měně" computed in a foreign currency, saved as the
-    // component sheet saves it; its code.
-    static quint16 zalozitSrazkuVMene()
+    // A new deduction component of the method, saved as the component sheet saves it; its
+    // code.
+    static quint16 zalozitSrazku(const QString& nazev, const QString& zkratka, quint8 vypocet)
     {
         CAoSlozPopisData sdilena;
         CBoKSlozPopis1Wiz zakladni(&sdilena, 0, {});
@@ -54,9 +54,9 @@ protected:
         if (skupina.m_data.isEmpty())
             return 0;
         zakladni.m_novyKod = skupina.m_data.at(0);
-        zakladni.m_nazev = QStringLiteral("Srážka v měně");
-        zakladni.m_zkratka = QStringLiteral("SRVAL");
-        zakladni.m_vypocet = Vypocet::SRAZKY_VALUTA;
+        zakladni.m_nazev = nazev;
+        zakladni.m_zkratka = zkratka;
+        zakladni.m_vypocet = vypocet;
         EXPECT_EQ(zakladni.Validate(1), 0);
         CBoSlozPopisZapis::Stranky stranky;
         stranky.zakladni = &zakladni;
@@ -91,21 +91,22 @@ TEST_F(VymenaZpetTest, EveryRecordOfTheEmployeeExportComesBackFromItsOwnFile)
 {
     const quint16 euro = zalozitEuro();
     ASSERT_NE(euro, 0);
-    const quint16 vMene = zalozitSrazkuVMene();
+    const quint16 vMene = zalozitSrazku(QStringLiteral("Srážka v měně"), QStringLiteral("SRVAL"),
+                                        Vypocet::SRAZKY_VALUTA);
     ASSERT_NE(vMene, 0);
+    const quint16 pujcka = zalozitSrazku(QStringLiteral("Půjčka do"), QStringLiteral("PUJDO"),
+                                         Vypocet::SRAZKY_PUJCKADO);
+    const quint16 procento = zalozitSrazku(QStringLiteral("Procento z čisté"),
+                                           QStringLiteral("PROC"), Vypocet::SRAZKY_PROCCISTA);
+    const quint16 urok = zalozitSrazku(QStringLiteral("Půjčka s úrokem"), QStringLiteral("UROK"),
+                                       Vypocet::SRAZKY_KCZBYVAUROK);
+    ASSERT_TRUE(pujcka != 0 && procento != 0 && urok != 0);
 
     CBoMzdyStroj& s = stroj();
     ASSERT_EQ(s.OpenPracovnik(m_pracovnici[0]), 0);
     s.AddDanRokVlastni(m_rok, true);
     // A monthly salary of 20 000 Kč.
-    {
-        CBoKMzdaWiz mzda(nullptr, 0, {});
-        mzda.NewItem(1000, 1, nullptr);
-        mzda.m_castka = 20000.0;
-        mzda.ApplyInputs();
-        ASSERT_EQ(mzda.Validate(0), 0);
-        ASSERT_EQ(mzda.Save(0), 0);
-    }
+    ASSERT_NO_FATAL_FAILURE(zadatMesicniMzdu(20000.0));
     // The net wage paid to his account; 500 Kč a month to a savings scheme; 150.00 EUR a
     // month deducted in euros.
     ASSERT_NO_FATAL_FAILURE(ulozitSrazku(5099, [](CAoKSrazkaSData& d) {
@@ -118,6 +119,22 @@ TEST_F(VymenaZpetTest, EveryRecordOfTheEmployeeExportComesBackFromItsOwnFile)
     ASSERT_NO_FATAL_FAILURE(ulozitSrazku(vMene, [euro](CAoKSrazkaSData& d) {
         d.m_mena = euro;
         d.m_procento = 150.0;
+    }));
+    // A loan of 1 000 Kč a month with a last instalment of 400 Kč in December; 10 % of the
+    // net wage, at least 200 Kč; 1 500 Kč a month of a loan of 30 000 Kč at 4.5 %.
+    ASSERT_NO_FATAL_FAILURE(ulozitSrazku(pujcka, [](CAoKSrazkaSData& d) {
+        d.m_srazka = 1000;
+        d.m_celkem = 400;
+        d.m_datum = InitDatum(2010, 12, 1);
+    }));
+    ASSERT_NO_FATAL_FAILURE(ulozitSrazku(procento, [](CAoKSrazkaSData& d) {
+        d.m_sazbaProc = 10.0;
+        d.m_celkem = 200;
+    }));
+    ASSERT_NO_FATAL_FAILURE(ulozitSrazku(urok, [](CAoKSrazkaSData& d) {
+        d.m_srazka = 1500;
+        d.m_celkem = 30000;
+        d.m_urok = 4.5;
     }));
     s.SetStav(CBoMzdyStroj::kStavHotovo);
     ASSERT_TRUE(s.SavePracovnik());
@@ -142,6 +159,17 @@ TEST_F(VymenaZpetTest, EveryRecordOfTheEmployeeExportComesBackFromItsOwnFile)
     EXPECT_EQ(pole.value(5), QStringLiteral("15000"));
     EXPECT_EQ(pole.value(6), QStringLiteral("397000"));
     EXPECT_EQ(pole.value(30), QStringLiteral("EUR"));
+    // The other deductions by their method: monthly amount (6), total (5), per cent (7), last
+    // instalment (8) and its month and year (10, 11), amounts in hundredths, rates in
+    // hundredths of a per cent.
+    const auto srazka = [&puvodni](quint16 kod) {
+        const QStringList v =
+            puvodni.filter(QRegularExpression(QStringLiteral("^@21\\|\\|101\\|%1\\|").arg(kod)));
+        return v.size() == 1 ? v.front().split(u'|').mid(5, 7).join(u' ') : QString();
+    };
+    EXPECT_EQ(srazka(pujcka), QStringLiteral("0 100000 0 40000 # 12 2010"));
+    EXPECT_EQ(srazka(procento), QStringLiteral("20000 1000 1000 0 # # #"));
+    EXPECT_EQ(srazka(urok), QStringLiteral("3000000 150000 450 0 # # #"));
 
     // The same records as Bedřich's, imported with the recomputation the import offers.
     QStringList soubor;

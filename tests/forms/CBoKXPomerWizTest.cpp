@@ -655,3 +655,88 @@ TEST_F(XPomerDohodaTest, TheKindAndTheActivityOfferTheirParticipation)
 }
 
 } // namespace
+
+namespace {
+
+// The view manager answering the choice of actions of a relation change as the clerk would.
+class AkceZmenyPristup : public PracovPristup
+{
+public:
+    std::optional<PomerZmenaVolba> VybratAkceZmenyPomeru(const PomerZmenaVstup& v) override
+    {
+        vstupy.push_back(v);
+        return volba;
+    }
+    std::optional<PomerZmenaVolba> volba;
+    std::vector<PomerZmenaVstup> vstupy;
+};
+
+} // namespace
+
+// A relation given its end on 31 March asks, once saved, how the declaration goes on from
+// April; what the clerk chooses is stored in the declaration's months April to December, the
+// months before keep theirs. Month values: 3 signed with the taxpayer's relief, 2 signed
+// without it, 0 not signed with the tax withheld, 1 with the advance tax; two bits a month,
+// January lowest. January to March signed with the relief: 0x3F = 63. April to December:
+// value v gives v x (4^3 + ... + 4^11) = v x 64 x 87 381 = v x 5 592 384.
+TEST_F(XPomerUcastTest, AnEndedRelationStoresTheDeclarationChosenFromTheNextMonth)
+{
+    struct Pripad
+    {
+        const char* nazev;
+        std::optional<PomerZmenaVolba> volba;
+        qint32 prohlaseni;
+        qint32 invalidita3;
+    };
+    PomerZmenaVolba nepodepsal;
+    nepodepsal.prohlaseni = 1;
+    PomerZmenaVolba zalohove;
+    zalohove.prohlaseni = 2;
+    PomerZmenaVolba podepsalBezSlevy;
+    podepsalBezSlevy.prohlaseni = 0;
+    podepsalBezSlevy.slevy[2] = true;
+    const Pripad pripady[] = {
+        {"cancelled: the whole year stays signed", std::nullopt, 16777215, -1},
+        {"not signed, withheld", nepodepsal, 63, -1},
+        {"not signed, advance tax", zalohove, 63 + 5592384, -1},
+        {"signed without the taxpayer's relief, 3rd degree disability", podepsalBezSlevy,
+         63 + 2 * 5592384, 5592384},
+    };
+    for (const Pripad& p : pripady) {
+        SCOPED_TRACE(p.nazev);
+        AkceZmenyPristup akce;
+        akce.volba = p.volba;
+        SetKontrolaPristup(&akce);
+        novyPomer();
+        CBoKProhlaseniWiz prohlaseni(nullptr, 0, {});
+        prohlaseni.LoadNovy(stroj());
+        ASSERT_NE(stroj().GetDanRok(2010), nullptr);
+
+        CBoKXPomerWiz w(nullptr, 0, {});
+        ASSERT_EQ(w.LoadPomer(stroj(), stroj().GetPomer(1)), 0);
+        CAoKontrolaPrvek konec;
+        konec.m_text = QStringLiteral("31.3.2010");
+        EXPECT_EQ(w.OnKonec(CAoKontrolaData::kSmerSave, konec, 11, KontrolaPole(&w.m_konec)), 0);
+        ASSERT_EQ(akce.vstupy.size(), 1u);
+        const PomerZmenaVstup& v = akce.vstupy.front();
+        EXPECT_EQ(v.zpracovavanyRok, 2010);
+        EXPECT_EQ(v.obdobiZmeny, std::optional<CAoObdobi>(CAoObdobi(4, 2010)));
+        EXPECT_TRUE(v.prohlaseniPlati);
+        EXPECT_FALSE(v.podepsanoPredem);
+
+        CAoDanRok* rok = stroj().GetDanRok(2010);
+        ASSERT_NE(rok, nullptr);
+        const CAoProhlaseniPolozka* podpis = rok->FindPolozkaKod2(1, 0);
+        ASSERT_NE(podpis, nullptr);
+        EXPECT_EQ(podpis->obdobi, p.prohlaseni);
+        const CAoProhlaseniPolozka* invalidita = rok->FindPolozkaKod2(4, 0);
+        EXPECT_EQ(invalidita ? invalidita->obdobi : -1, p.invalidita3);
+
+        // Saving the relation again with the same end asks nothing more.
+        w.m_popis = QStringLiteral("Dělník");
+        ASSERT_EQ(w.UlozitZmenu(), 0);
+        EXPECT_EQ(akce.vstupy.size(), 1u);
+        SetKontrolaPristup(&pristup);
+        stroj().ResetPracovnik();
+    }
+}

@@ -133,6 +133,59 @@ TEST(CAoSestStranaTest, PrimitivesAtAnOriginAppendAtTheShiftedPosition)
     }
 }
 
+// The string-table, number, ellipse and bitmap primitives shift by the origin too; a string id
+// of 0 or one the table lacks adds nothing, a number is added even when it is 0.
+TEST(CAoSestStranaTest, ResourceNumberEllipseAndBitmapAtAnOrigin)
+{
+    const QPoint o(-50, 300);
+    const QString proplatit = QStringLiteral("Proplatit nevyčerpanou dovolenou"); // id 6523
+    struct Pripad
+    {
+        const char* nazev;
+        std::function<void(CAoSestStrana&, int)> kreslit;
+        int id;
+        int druh;
+        QString text;
+        int a, b;
+    };
+    // (20, -30) from the origin is (-30, 270).
+    const Pripad pripady[] = {
+        {"TextLeftResAt", [&](auto& s, int id) { s.TextLeftResAt(o, 20, -30, id, 7, 8); }, 6523, -1,
+         proplatit, 7, 8},
+        {"TextRightResAt", [&](auto& s, int id) { s.TextRightResAt(o, 20, -30, id, 7, 8); }, 6523,
+         -2, proplatit, 7, 8},
+        {"TextCenterResAt", [&](auto& s, int id) { s.TextCenterResAt(o, 20, -30, id, 7, 8); }, 6523,
+         -3, proplatit, 7, 8},
+        {"TextLeftWhiteResAt", [&](auto& s, int id) { s.TextLeftWhiteResAt(o, 20, -30, id, 7, 8); },
+         6523, -14, proplatit, 7, 8},
+        {"TextCenterWhiteResAt",
+         [&](auto& s, int id) { s.TextCenterWhiteResAt(o, 20, -30, id, 7, 8); }, 6523, -15,
+         proplatit, 7, 8},
+        {"NumberLeftAt", [&](auto& s, int n) { s.NumberLeftAt(o, 20, -30, n, 7, 8); }, -1234, -1,
+         QStringLiteral("-1234"), 7, 8},
+        {"NumberRightAt", [&](auto& s, int n) { s.NumberRightAt(o, 20, -30, n, 7, 8); }, 0, -2,
+         QStringLiteral("0"), 7, 8},
+        {"FilledEllipseAt", [&](auto& s, int) { s.FilledEllipseAt(o, 20, -30, 40, 25, 3); }, 0, -13,
+         QStringLiteral("3"), 40, 25},
+        {"BitmapAt", [&](auto& s, int) { s.BitmapAt(o, 20, -30, 171, 200, 100, 64, 32); }, 0, -11,
+         QStringLiteral("171\n64\n32\n"), 200, 100},
+    };
+    for (const Pripad& p : pripady) {
+        SCOPED_TRACE(p.nazev);
+        CAoSestStrana strana;
+        if (p.text == proplatit) {
+            p.kreslit(strana, 0);
+            p.kreslit(strana, 999999);
+            EXPECT_TRUE(strana.Prvky().empty());
+        }
+        p.kreslit(strana, p.id);
+        ASSERT_EQ(strana.Prvky().size(), 1u);
+        const auto& e = strana.Prvky().front();
+        EXPECT_EQ(std::tuple(e.Kind(), e.Text(), e.X(), e.Y(), e.A(), e.B()),
+                  std::tuple(p.druh, p.text, -30, 270, p.a, p.b));
+    }
+}
+
 // Shaded boxes and ellipses go first, the texts and their fonts second, white texts, frames,
 // bitmaps and lines last; within a pass the insertion order holds.
 TEST(CAoSestStranaTest, OutputRunsInThreePasses)

@@ -62,7 +62,8 @@ protected:
 
     // A full-time relation (480 minutes a day) with a monthly wage of 20 000, registered from
     // `evidzac` (null: no registration date), stored and opened again.
-    qint32 ulozenyPracovnik(const COleDateTime& evidzac)
+    qint32 ulozenyPracovnik(const COleDateTime& evidzac,
+                            const CAoPracPomerS::PriznakyUcasti& ucast = {})
     {
         CBoMzdyStroj& s = stroj();
         s.NovyPracovnik();
@@ -71,6 +72,7 @@ protected:
         CAoPracPomerS pomer(1);
         pomer.praczac = InitDatum(2008, 1, 1);
         pomer.evidzac = evidzac;
+        pomer.SetPriznakyUcasti(ucast);
         s.m_pomery = {pomer};
         s.CreatePomerMesice(s.m_mesic);
         CBoPomerMes& mes = *s.m_mesic.FindPomer(1);
@@ -147,6 +149,56 @@ TEST_F(ZapisMesiceStrojTest, ComputedMonthWritesItsRowsAndASecondSaveChangesNone
     spocitatAUlozit();
     EXPECT_EQ(value(QStringLiteral("SELECT group_concat(radek, ', ') FROM ZAPIS_STOPA")).toString(),
               QString());
+}
+
+// The bases of the employer's premiums in the super-gross base: a relation insured here has
+// them as its premium bases (the super-gross parts 0); one insured abroad pays no premiums
+// here, so its premium bases are 0 and the month's base of 20 000 (the wage) is its
+// super-gross part, of the social or, without sickness insurance, of the pension insurance,
+// and of the health insurance. Both together are what the year's maximum base has used.
+TEST_F(ZapisMesiceStrojTest, ARelationInsuredAbroadKeepsItsBasesAsSuperGrossParts)
+{
+    struct Pripad
+    {
+        const char* nazev;
+        bool zahrSoc, nemocenske, zahrZdr;
+        const char* odvod;
+        const char* superParts;
+    };
+    const Pripad pripady[] = {
+        {"insured here", false, true, false, "20000 0 20000", "0 0 0"},
+        {"social abroad", true, true, false, "0 0 20000", "20000 0 0"},
+        {"pension abroad, no sickness insurance", true, false, false, "0 0 20000", "0 20000 0"},
+        {"health abroad", false, true, true, "20000 0 0", "0 0 20000"},
+    };
+    // The wage is income of tax class 1, which the super-gross base counts.
+    CAoPopisSlozka mzda;
+    mzda.vypocet = 1;
+    mzda.danzapocet = 0x01 | 0x08 | 0x10 | 0x20;
+    CBoCasovyStav::GetSlozkyStav().SetPopis(1000, mzda);
+    for (const Pripad& p : pripady) {
+        SCOPED_TRACE(p.nazev);
+        CAoPracPomerS::PriznakyUcasti ucast;
+        ucast.zahranicniSoc = p.zahrSoc;
+        ucast.nemocenske = p.nemocenske;
+        ucast.zahranicniZdr = p.zahrZdr;
+        const qint32 id = ulozenyPracovnik(InitDatumNull(), ucast);
+        ASSERT_NO_FATAL_FAILURE(spocitatAUlozit());
+        const QString kde =
+            QStringLiteral(" FROM PPOMER_MES WHERE mesic = 903 AND pracovnik_id = ") +
+            QString::number(id);
+        EXPECT_EQ(value(QStringLiteral("SELECT spoj_odvodzakl || ' ' || dpoj_odvodzakl || "
+                                       "' ' || zpoj_odvodzakl") +
+                        kde)
+                      .toString(),
+                  QString::fromLatin1(p.odvod));
+        EXPECT_EQ(value(QStringLiteral("SELECT spoj_sumasuper || ' ' || dpoj_sumasuper || ' ' || "
+                                       "zpoj_sumasuper") +
+                        kde)
+                      .toString(),
+                  QString::fromLatin1(p.superParts));
+        stroj().ClosePracovnik();
+    }
 }
 
 TEST_F(ZapisMesiceStrojTest, MonthBeforeRegistrationStartWritesNoRow)

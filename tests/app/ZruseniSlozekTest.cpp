@@ -1,0 +1,108 @@
+// "Zrušení složek v seznamech pracovníka" from the Měsíc menu: the clerk chooses the
+// components and the employees in its dialog, and the items leave the stored months of those
+// employees only.
+
+#include "TriPracovniciFixture.h"
+#include "app/CZulpas40Main.h"
+#include "forms/CAoKSrazkaSData.h"
+#include "forms/CBoKSrazkaWiz.h"
+#include "forms/CUiKZslozDlg.h"
+#include "forms/CUiXKontrolaDlg.h"
+#include "support/PsaniDoPole.h"
+#include "ui/DlgItem.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QLineEdit>
+
+namespace {
+
+class ZruseniSlozekTest : public TriPracovniciTest
+{
+protected:
+    // A monthly salary of 20 000 Kč and a deduction of 500 Kč, entered through their forms.
+    void mzdaASrazka(qint32 pracovnik)
+    {
+        CBoMzdyStroj& s = stroj();
+        ASSERT_EQ(s.OpenPracovnik(pracovnik), 0);
+        ASSERT_NO_FATAL_FAILURE(zadatMesicniMzdu(20000.0));
+        CBoKSrazkaWiz srazka(nullptr, 0, {});
+        srazka.InitNew(5010, s.GetPracMes());
+        srazka.GetData().m_srazka = 500;
+        ASSERT_EQ(srazka.Validate(0), 0);
+        ASSERT_EQ(srazka.Save(0), 0);
+        s.SetStav(CBoMzdyStroj::kStavHotovo);
+        ASSERT_TRUE(s.SavePracovnik());
+        s.ClosePracovnik();
+    }
+
+    int srazek(qint32 pracovnik)
+    {
+        if (stroj().IsOtevren())
+            stroj().ClosePracovnik();
+        EXPECT_EQ(stroj().OpenPracovnik(pracovnik, true), 0);
+        int pocet = 0;
+        for (const CBoSrazkaS& p : stroj().GetPracMes()->m_srazky)
+            pocet += p.kod == 5010 ? 1 : 0;
+        stroj().ClosePracovnik();
+        return pocet;
+    }
+
+    static void klik(QWidget* dlg, int id)
+    {
+        auto* tlacitko = qobject_cast<QAbstractButton*>(GetDlgItem(dlg, id));
+        ASSERT_NE(tlacitko, nullptr) << id;
+        QTest::mouseClick(tlacitko, Qt::LeftButton, {}, QPoint(6, tlacitko->height() / 2));
+    }
+};
+
+} // namespace
+
+// A new choice of every employee except personal number 102, the wages of code 1000 only:
+// Adam's and Cyril's salaries go, their deductions and Bedřich's salary stay. "Storno"
+// removes nothing.
+TEST_F(ZruseniSlozekTest, TheChosenComponentsLeaveTheMonthsOfTheChosenEmployees)
+{
+    for (const qint32 id : m_pracovnici)
+        ASSERT_NO_FATAL_FAILURE(mzdaASrazka(id));
+    CZulpas40Main* okno = m_instance->GetMainWindow();
+    okno->UpdateCommandStates();
+    QAction* akce = okno->FindAction(CZulpas40Doc::kPrikazZrusitSlozky);
+    ASSERT_NE(akce, nullptr);
+    ASSERT_TRUE(akce->isEnabled());
+
+    {
+        ModalAnswers odpovedi;
+        odpovedi.then([](QWidget* dlg) {
+            ASSERT_NE(dynamic_cast<CUiKZslozDlg*>(dlg), nullptr);
+            klik(dlg, CUiXKontrolaDlg::kIdCancel);
+        });
+        akce->trigger();
+        EXPECT_TRUE(odpovedi.allGiven());
+    }
+    for (const qint32 id : m_pracovnici)
+        EXPECT_EQ(ulozene(id, 1000).size(), 1) << id;
+
+    {
+        ModalAnswers odpovedi;
+        odpovedi.then([](QWidget* dlg) {
+            ASSERT_NE(dynamic_cast<CUiKZslozDlg*>(dlg), nullptr);
+            klik(dlg, CUiKZslozDlg::kIdNovyVyber);
+            PsatDoPole(qobject_cast<QLineEdit*>(GetDlgItem(dlg, CUiKZslozDlg::kIdOsobniCisla)),
+                       QStringLiteral("102"), CUiKZslozDlg::kIdOsobniCisla);
+            klik(dlg, CUiKZslozDlg::kIdMzdy);
+            klik(dlg, CUiKZslozDlg::kIdJenKody);
+            PsatDoPole(qobject_cast<QLineEdit*>(GetDlgItem(dlg, CUiKZslozDlg::kIdKody)),
+                       QStringLiteral("1000"), CUiKZslozDlg::kIdKody);
+            klik(dlg, CUiXKontrolaDlg::kIdOk);
+        });
+        akce->trigger();
+        EXPECT_TRUE(odpovedi.allGiven());
+    }
+    EXPECT_TRUE(m_zpravy.isEmpty()) << m_zpravy.join(u'\n').toStdString();
+    EXPECT_EQ(ulozene(m_pracovnici[0], 1000).size(), 0);
+    EXPECT_EQ(ulozene(m_pracovnici[1], 1000).size(), 1);
+    EXPECT_EQ(ulozene(m_pracovnici[2], 1000).size(), 0);
+    for (const qint32 id : m_pracovnici)
+        EXPECT_EQ(srazek(id), 1) << id;
+}
