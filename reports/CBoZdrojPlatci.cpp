@@ -164,7 +164,8 @@ void CBoZdroj::SetPrijemceZOrganizace(CAoPlatba& platba, qint32 orgId) const
         const bool srazkova = platba.kod == 501 || platba.kod == 503;
         platba.c_pred =
             srazkova ? CAoBankSpojeni::GetPredcisliDanSraz() : CAoBankSpojeni::GetPredcisliDanZal();
-        platba.c_zadany_ucet = platba.c_pred + u'-' + spojeni->ucet;
+        platba.c_zadany_ucet =
+            srazkova ? spojeni->FormatUcetDanSraz() : spojeni->FormatUcetDanZal();
     }
     if (platba.c_konst_symbol.isEmpty()) {
         if (const CAoBankSpojeni* vychozi = vychoziSpojeni(*m_sestavy))

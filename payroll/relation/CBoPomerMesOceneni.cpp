@@ -403,46 +403,6 @@ void CBoPomerMes::ZrusOdpracovano(quint8 odkud)
     }
 }
 
-namespace {
-
-// Books a quarter's credit into its item: the item's earlier credit (`sazba`) is replaced in
-// its amount; an item left empty goes, a missing one is added for a credit.
-void oceneniZapoctiKod(CBoPomerMes& mes, quint16 kod, qint32 x)
-{
-    if (CBoMzdaS* m = mes.FindPolozka(0, kod, 0)) {
-        m->hodnota = m->hodnota - m->sazba + x;
-        m->sazba = x;
-        m->pocdal = 0;
-        if (m->hodnota == 0 && m->sazba == 0 && m->pocjed == 0)
-            for (auto it = mes.m_polozky.begin(); it != mes.m_polozky.end(); ++it)
-                if (&*it == m) {
-                    mes.m_polozky.erase(it);
-                    break;
-                }
-        return;
-    }
-    if (x == 0)
-        return;
-    CBoMzdaS nova;
-    nova.kod = kod;
-    nova.hodnota = x;
-    nova.sazba = x;
-    mes.AddPolozka(nova);
-}
-
-// The credits of the month's quarter, the next two and the previous one, into 6020 to 6023 by
-// quarter of the year.
-void oceneniZapisCtvrtleti(CBoPomerMes& mes, const CAoObdobi& obdobi, qint32 a, qint32 b, qint32 c,
-                           qint32 d)
-{
-    const int q = (obdobi.mesic - 1) / 3;
-    const qint32 castky[4] = {a, b, c, d};
-    for (int i = 0; i < 4; ++i)
-        oceneniZapoctiKod(mes, quint16(6020 + (q + i) % 4), castky[i]);
-}
-
-} // namespace
-
 qint32 CBoPomerMes::SpoctiMzdyACtvrtleti(const CAoObdobi& obdobi, double pomer, qint32& cil,
                                          quint8& cilDruh, qint32 w, qint32 wo, qint32 wn, qint32 f,
                                          qint32 u, bool minuly)
@@ -453,6 +413,6 @@ qint32 CBoPomerMes::SpoctiMzdyACtvrtleti(const CAoObdobi& obdobi, double pomer, 
     SpoctiMzdy(obdobi, pomer, cil, cilDruh, nalezeno, pozadovano, w, wo, wn, f, u, q[0], q[1], q[2],
                q[3], minuly);
     if (!minuly)
-        oceneniZapisCtvrtleti(*this, obdobi, q[0], q[1], q[2], q[3]);
+        ZapisCtvrtleti(obdobi, q[0], q[1], q[2], q[3]);
     return pozadovano;
 }

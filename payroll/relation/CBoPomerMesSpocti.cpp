@@ -26,12 +26,6 @@ bool spoctiOdeber(std::list<CBoMzdaS>& seznam, quint16 kod, quint8 cislo)
     return false;
 }
 
-void spoctiOdeberRozsah(std::list<CBoMzdaS>& seznam, quint16 od, quint16 doKodu)
-{
-    seznam.remove_if(
-        [&](const CBoMzdaS& p) { return p.odkud == 0 && p.kod >= od && p.kod <= doKodu; });
-}
-
 // The period of a date word of items 6002 and 6003 (year in the low half, month in bits 16
 // to 23); the empty period for 0.
 CAoObdobi spoctiObdobiSlova(qint32 slovo)
@@ -87,10 +81,8 @@ qint32 CBoPomerMes::Spocti(CBoPracMes& pracMes, const CAoObdobi& obdobi, int, bo
     if (stav == -2) {
         fond = false;
         spoctiOdeber(m_polozky, 6001, 1);
-        if (!drzet) {
-            spoctiOdeberRozsah(m_vysledky, 3015, 3020);
-            spoctiOdeberRozsah(m_vysledky, 3021, 3027);
-        }
+        SmazSocPolozky(drzet != 0);
+        SmazZdrPolozky(drzet != 0);
     }
     bool nemoc = true;
 

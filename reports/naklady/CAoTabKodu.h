@@ -202,8 +202,10 @@ public:
     const std::map<CAoObdobiPolozka, CAoCastkyKodu>& GetCelkem() const { return m_celkem; }
 
 private:
-    qint32 opravPojistne(const CAoObdobi& mesic, qint32 polozka, quint16 kodZakladu,
-                         quint16 kodPojistneho, qint32 pojistne, CAoTabKodu* druha, qint32 sazba);
+    // Spreads the difference between the premium and the remainders over the cost keys and
+    // posts the corrections; answers the difference.
+    qint32 opravPojistne(CAoRozdeleni& zbytky, const CAoObdobi& mesic, qint32 polozka,
+                         qint32 rozdil, CAoTabKodu* druha);
     void pridejKody(const CAoObdobi& mesic, qint32 polozka, const CAoSeznamKodu& kody,
                     const keyNaklady& klic, qint32 castka, bool ponechatNulu);
 

@@ -83,13 +83,9 @@ void CAoTabKodu::PostCorrections(CAoRozdeleni& zbytky, const CAoObdobi& mesic, q
     }
 }
 
-qint32 CAoTabKodu::opravPojistne(const CAoObdobi& mesic, qint32 polozka, quint16 kodZakladu,
-                                 quint16 kodPojistneho, qint32 pojistne, CAoTabKodu* druha,
-                                 qint32 sazba)
+qint32 CAoTabKodu::opravPojistne(CAoRozdeleni& zbytky, const CAoObdobi& mesic, qint32 polozka,
+                                 qint32 rozdil, CAoTabKodu* druha)
 {
-    CAoRozdeleni zbytky;
-    const qint32 rozdil =
-        pojistne - RemaindersAtRate(zbytky, mesic, polozka, kodZakladu, kodPojistneho, sazba);
     PostCorrections(zbytky, mesic, polozka, &kKodyKorekcePojistneho, rozdil, druha,
                     &kKodyKorekceDruhe);
     return rozdil;
@@ -98,15 +94,19 @@ qint32 CAoTabKodu::opravPojistne(const CAoObdobi& mesic, qint32 polozka, quint16
 qint32 CAoTabKodu::CorrectSocial(const CAoObdobi& mesic, qint32 polozka, quint16 kodZakladu,
                                  quint16 kodPojistneho, qint32 pojistne, CAoTabKodu* druha)
 {
-    return opravPojistne(mesic, polozka, kodZakladu, kodPojistneho, pojistne, druha,
-                         SazbaSocialni(mesic));
+    CAoRozdeleni zbytky;
+    const qint32 rozdil =
+        pojistne - RemaindersSocial(zbytky, mesic, polozka, kodZakladu, kodPojistneho);
+    return opravPojistne(zbytky, mesic, polozka, rozdil, druha);
 }
 
 qint32 CAoTabKodu::CorrectPension(const CAoObdobi& mesic, qint32 polozka, quint16 kodZakladu,
                                   quint16 kodPojistneho, qint32 pojistne, CAoTabKodu* druha)
 {
-    return opravPojistne(mesic, polozka, kodZakladu, kodPojistneho, pojistne, druha,
-                         kSazbaDuchodova);
+    CAoRozdeleni zbytky;
+    const qint32 rozdil =
+        pojistne - RemaindersPension(zbytky, mesic, polozka, kodZakladu, kodPojistneho);
+    return opravPojistne(zbytky, mesic, polozka, rozdil, druha);
 }
 
 qint32 CAoTabKodu::CorrectHalf(const CAoObdobi& mesic, qint32 polozka, quint16 kodZakladu,

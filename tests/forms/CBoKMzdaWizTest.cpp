@@ -220,6 +220,31 @@ TEST_F(CBoKMzdaWizTest, NewItemIsAddedAndTheMonthComputedAgain)
     EXPECT_EQ(hodnota(m, 3016), 1300);
 }
 
+// A quarterly bonus of 4 000 Kč paid in March for four quarters counts a quarter of it,
+// 4 000 / 4 = 1 000 Kč, towards the average-earnings base of each of the four quarters: the
+// relation month's credits 6020 to 6023, each a permanent item number 1 of object 1.
+TEST_F(CBoKMzdaWizTest, AQuarterlyBonusCreditsTheAverageBaseOfEachOfItsQuarters)
+{
+    CBoMzdyStroj& s = mesic();
+    CBoKMzdaWiz wiz(nullptr, 0, {});
+    wiz.NewItem(kCtvrtletni, 1, nullptr);
+    wiz.m_castka = 4000.0;
+    wiz.m_procento = 100.0;
+    wiz.m_ctvrtleti = 4;
+    wiz.ApplyInputs();
+    ASSERT_EQ(wiz.Validate(0), 0);
+    ASSERT_EQ(wiz.Save(0), 0);
+    for (const quint16 kod : {6020, 6021, 6022, 6023}) {
+        SCOPED_TRACE(kod);
+        const CBoMzdaS* zapocet = polozkaKodu(s, kod);
+        ASSERT_NE(zapocet, nullptr);
+        EXPECT_EQ(zapocet->hodnota, 1000);
+        EXPECT_EQ(zapocet->cislo, 1);
+        EXPECT_EQ(zapocet->cislo_obj, 1);
+        EXPECT_EQ(zapocet->informace, 0x0080);
+    }
+}
+
 TEST_F(CBoKMzdaWizTest, ImportedRecords)
 {
     CBoMzdyStroj& s = mesic();

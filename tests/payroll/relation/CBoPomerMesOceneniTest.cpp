@@ -353,6 +353,11 @@ TEST_F(PomerMesOceneniTest, QuarterCreditsAreBookedFromTheMonthsQuarter)
     EXPECT_EQ(m_mes.FindPolozka(0, 6023, 0)->hodnota, 250);
     EXPECT_EQ(m_mes.FindPolozka(0, 6020, 0)->hodnota, 1050);
     EXPECT_EQ(m_mes.FindPolozka(0, 6020, 0)->sazba, 250);
+    // A credit item made here is the month's permanent item number 1 of object 1.
+    const CBoMzdaS* nova = m_mes.FindPolozka(0, 6022, 0);
+    EXPECT_EQ(nova->cislo, 1);
+    EXPECT_EQ(nova->cislo_obj, 1);
+    EXPECT_EQ(nova->informace, 0x0080);
 
     // The bonus gone: the credits go back out, items left empty disappear.
     m_mes.m_mzdy.clear();
