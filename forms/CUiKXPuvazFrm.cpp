@@ -2,8 +2,8 @@
 
 #include "common/CAoObdobi.h"
 #include "forms/CUiKMesKalendDlg.h"
-#include "forms/CUiKalendarWnd.h"
 #include "forms/CUiKTurnusDlg.h"
+#include "forms/CUiKalendarWnd.h"
 #include "forms/IKontrolaPristup.h"
 #include "forms/MrizkaPoli.h"
 #include "forms/ParametryFirmy.h"
