@@ -756,8 +756,6 @@ QHash<QString, CZulpas40Doc::ViewFactory> PohledyOkna()
             return prikaz == CZulpasList::kCmdEdit ? stav.GetListEditAccess()
                                                    : stav.GetListDeleteAccess();
         });
-        // The main window fills the list through the base's first update.
-        seznam->NacistZpravy();
         return seznam;
     });
     okna.insert(QStringLiteral("CUiVAnalyzView"), [](QWidget* parent) {

@@ -1,10 +1,10 @@
 #include "common/CAoAppRegData.h"
 
+#include "common/CisloText.h"
 #include "common/RegistryValues.h"
 #include "platform/SettingsStore.h"
 
 #include <QCoreApplication>
-#include <algorithm>
 
 namespace {
 
@@ -13,13 +13,6 @@ const QString kSoftware = QStringLiteral("Software");
 QString joinKey(const QString& key, const QString& subKey)
 {
     return subKey.isEmpty() ? key : key + u'\\' + subKey;
-}
-
-// The last part of a path: Windows and Linux paths name data sets alike.
-QString lastPart(const QString& path)
-{
-    const qsizetype separator = std::max(path.lastIndexOf(u'\\'), path.lastIndexOf(u'/'));
-    return path.mid(separator + 1).toUpper();
 }
 
 } // namespace
@@ -43,13 +36,13 @@ void CAoAppRegData::Init(const QString& appNazev)
 
 void CAoAppRegData::SetAppNazev(const QString& path)
 {
-    m_appNazev = lastPart(path);
+    m_appNazev = GetNazevSouboru(path);
     m_dataKlic = m_appNazev + u'\\' + m_dataNazev;
 }
 
 void CAoAppRegData::SetDataNazev(const QString& path)
 {
-    m_dataNazev = lastPart(path);
+    m_dataNazev = GetNazevSouboru(path);
     m_dataKlic = m_appNazev + u'\\' + m_dataNazev;
 }
 

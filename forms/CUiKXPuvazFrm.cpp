@@ -3,6 +3,7 @@
 #include "common/CAoObdobi.h"
 #include "forms/CUiKMesKalendDlg.h"
 #include "forms/CUiKTurnusDlg.h"
+#include "forms/CUiKalendarWnd.h"
 #include "forms/IKontrolaPristup.h"
 #include "forms/MrizkaPoli.h"
 #include "forms/ParametryFirmy.h"
@@ -12,10 +13,8 @@
 #include "payroll/core/CBoPracMes.h"
 #include "ui/DlgItem.h"
 
-#include <QCalendarWidget>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDate>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -23,7 +22,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QString>
-#include <QTextCharFormat>
 #include <QVBoxLayout>
 #include <utility>
 
@@ -91,10 +89,8 @@ CUiKXPuvazFrm::CUiKXPuvazFrm(QWidget* parent, SkupinaPohledu pohledy)
     levy->addStretch();
 
     // The calendar only shows the month: the planned hours change through the buttons.
-    m_kalendar = new QCalendarWidget(this);
+    m_kalendar = new CUiKalendarWnd(Kontext(), this);
     m_kalendar->setEnabled(false);
-    m_kalendar->setNavigationBarVisible(false);
-    m_kalendar->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
     SetDlgCtrlID(m_kalendar, kIdMesicniKalendar);
     pravy->addWidget(m_kalendar);
 
@@ -128,6 +124,15 @@ void CUiKXPuvazFrm::OnInitialUpdate()
         }
     }
     CUiXKontrolaFrm::OnInitialUpdate();
+    m_kalendar->NastavStyly();
+    m_kalendar->NastavMesic();
+    NaplnKalendar();
+}
+
+void CUiKXPuvazFrm::OnUpdate()
+{
+    m_kalendar->NastavMesic();
+    CUiXKontrolaFrm::OnUpdate();
 }
 
 void CUiKXPuvazFrm::ReloadData()
@@ -190,25 +195,7 @@ void CUiKXPuvazFrm::OnTurnus()
 
 void CUiKXPuvazFrm::NaplnKalendar()
 {
-    const CBoMzdyStroj* stroj = Kontext().GetCasovyStav() ? &Kontext().GetMzdyStroj() : nullptr;
-    const CBoPracMes* mesic = stroj ? const_cast<CBoMzdyStroj*>(stroj)->GetPracMes() : nullptr;
-    if (!mesic)
-        return;
-    const CAoObdobi obdobi = mesic->GetObdobi();
-    const QDate prvni(obdobi.rok, obdobi.mesic, 1);
-    m_kalendar->setDateRange(prvni, prvni.addDays(prvni.daysInMonth() - 1));
-    m_kalendar->setCurrentPage(obdobi.rok, obdobi.mesic);
-    const CBoKXPuvazWiz& data = m_mapa.GetData();
-    for (int den = 0; den < prvni.daysInMonth(); ++den) {
-        const int minuty = data.m_dnyMesice[std::size_t(den)];
-        QTextCharFormat format;
-        format.setFontWeight(minuty > 0 ? QFont::Bold : QFont::Normal);
-        format.setToolTip(minuty > 0 ? QStringLiteral("%1:%2 hod")
-                                           .arg(minuty / 60)
-                                           .arg(minuty % 60, 2, 10, QLatin1Char('0'))
-                                     : QString());
-        m_kalendar->setDateTextFormat(prvni.addDays(den), format);
-    }
+    m_kalendar->NaplnDny(m_mapa.GetData().m_dnyMesice);
 }
 
 void CUiKXPuvazFrm::RegisterControls()

@@ -10,7 +10,7 @@
 #include <functional>
 #include <optional>
 
-class QCalendarWidget;
+class CUiKalendarWnd;
 class QWidget;
 
 // The working time of one employment relation of the open employee: remuneration kind and
@@ -70,6 +70,8 @@ public:
     // The guided sequence binds a new working time to the relation of the view's number;
     // otherwise that relation's working time is loaded when the open employee has it.
     void OnInitialUpdate() override;
+    // The calendar shows the processed month before the controls are refilled.
+    void OnUpdate() override;
     void ReloadData() override;
     void SetCisloPomeru(quint16 cislo) { m_cisloPomeru = cislo; }
     // Where "Kalendář..." takes the month's planned minutes to be edited; without one the
@@ -83,7 +85,7 @@ public:
     bool OnUpdateUvazekZaklUdaje() const { return m_priznaky.IsPrvni(); }
     bool OnUpdatePlatoveNalezitosti() const { return m_priznaky.IsDruhy(); }
     quint8 GetPriznaky() const { return m_priznaky.Get(); }
-    QCalendarWidget* GetKalendar() const { return m_kalendar; }
+    CUiKalendarWnd* GetKalendar() const { return m_kalendar; }
 
     // "Turnus...": the rota dialog; a confirmed rota is laid over the month's days and saved.
     void OnTurnus();
@@ -95,7 +97,7 @@ private:
 
     CBoKontrolaMapa<CBoKXPuvazWiz> m_mapa;
     PriznakySkupiny m_priznaky;
-    QCalendarWidget* m_kalendar = nullptr;
+    CUiKalendarWnd* m_kalendar = nullptr;
     MesicniUvazek m_mesicniUvazek;
     quint16 m_cisloPomeru = 0;
 };

@@ -51,6 +51,17 @@ CAoObdobi kalendarObdobi(const CBoFormKontext& kontext)
 
 CUiKalendarWnd::CUiKalendarWnd(QWidget* parent) : QWidget(parent)
 {
+    Sestavit();
+}
+
+CUiKalendarWnd::CUiKalendarWnd(const CBoFormKontext& kontext, QWidget* parent)
+    : QWidget(parent), CUiKontextOkna(kontext)
+{
+    Sestavit();
+}
+
+void CUiKalendarWnd::Sestavit()
+{
     auto* sloupec = new QVBoxLayout(this);
     sloupec->setContentsMargins(0, 0, 0, 0);
     m_pTitulek = new QLabel(this);

@@ -36,6 +36,8 @@ public:
     };
 
     explicit CUiKalendarWnd(QWidget* parent = nullptr);
+    // The calendar of a form: the processed month is the one of the form's context.
+    CUiKalendarWnd(const CBoFormKontext& kontext, QWidget* parent);
 
     // One-time set-up: the weekday captions and the four day styles.
     void NastavStyly();
@@ -60,6 +62,8 @@ public:
     const QString m_stylSo = QStringLiteral("So");
 
 private:
+    // The title above the grid of the month's weeks.
+    void Sestavit();
     // Draws the month shown with its texts and styles into the grid.
     void Prekreslit();
 

@@ -32,7 +32,7 @@ public:
     CUiKonfMsgView(CZulpasListHost* host, qint32 uzivatel, QWidget* parent = nullptr);
 
     // Reads the firm's messages, then fills the list.
-    void OnInitialUpdate();
+    void OnInitialUpdate() override;
     // Reads the firm's messages into the list the view works on.
     void NacistZpravy();
 

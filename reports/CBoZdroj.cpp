@@ -294,22 +294,5 @@ int CBoZdroj::GetPocetMesicu(qint32 kod) const
 
 QString CBoZdroj::FormatMesice(quint16 maska)
 {
-    QString text;
-    int mesic = 1;
-    while (mesic <= 12) {
-        if ((maska & (1u << (mesic - 1))) == 0) {
-            ++mesic;
-            continue;
-        }
-        int konec = mesic;
-        while (konec < 12 && (maska & (1u << konec)) != 0)
-            ++konec;
-        if (!text.isEmpty())
-            text += QLatin1Char(',');
-        text += QString::number(mesic);
-        if (konec > mesic)
-            text += QLatin1Char('-') + QString::number(konec);
-        mesic = konec + 1;
-    }
-    return text;
+    return ::FormatMesice(maska);
 }

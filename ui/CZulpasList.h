@@ -35,8 +35,9 @@ public:
     static QFont MakeColumnFont(int code);
     static bool IsSymbolFont(int code) { return code / 100 == 2; }
 
-    // First fill of the list.
-    void OnInitialUpdate();
+    // First fill of the list; a list that needs more before it (its shortcuts, its records)
+    // does that first, whoever shows it.
+    virtual void OnInitialUpdate();
     // The refresh after every change of the document's data.
     void OnUpdate();
     // Selects the row of the active view's record locator and scrolls it into view.

@@ -86,7 +86,7 @@ public:
     void SetZadaniKodu(ZadaniKodu zadani) { m_zadaniKodu = std::move(zadani); }
     bool IsCommandChecked(int prikaz) const;
 
-    void OnInitialUpdate();
+    void OnInitialUpdate() override;
     int GetShortcutCount() const { return int(m_zkratky.size()); }
 
 protected:

@@ -162,7 +162,7 @@ public:
     // Enabled state of a command of the list; false for any other command.
     bool IsCommandEnabled(int prikaz) const;
 
-    void OnInitialUpdate();
+    void OnInitialUpdate() override;
 
 protected:
     bool IsLocatorEmpty(const CZulpasListLocator& locator) const override;

@@ -60,11 +60,6 @@ CUiVAnalyzView::CUiVAnalyzView(CZulpasListHost* host, QWidget* parent) : CZulpas
     connect(header(), &QHeaderView::sectionClicked, this, &CUiVAnalyzView::OnHeaderClick);
 }
 
-void CUiVAnalyzView::OnInitialUpdate()
-{
-    CZulpasList::OnInitialUpdate();
-}
-
 void CUiVAnalyzView::BuildColumns(int viewId)
 {
     InsertColumns(viewId, kSloupcu, kAnalyzPrvniNadpis, kAnalyzSirky, kAnalyzFormaty);

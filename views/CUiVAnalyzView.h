@@ -33,7 +33,6 @@ public:
 
     explicit CUiVAnalyzView(CZulpasListHost* host, QWidget* parent = nullptr);
 
-    void OnInitialUpdate();
     // 1 enabled, 0 disabled, -1 not a command of this list.
     int GetCommandState(int prikaz) const override;
     bool OnCommand(int prikaz) override;

@@ -314,11 +314,7 @@ bool CBoPracMes::ComputeSlevaCastka(const SlevaMapa& mapa, qint64& prvni, qint64
     sleva = 0;
     if (prvni < 1 || nevycerpano < 1)
         return false;
-    const qint64 podleLimitu =
-        NasobekSazbyNahoru(std::max<qint64>(nevycerpano, 0), GetSazbaSlevyPojistne(m_obdobi));
-    const qint64 podleZakladu =
-        NasobekSazbyNahoru(std::max<qint64>(druhy, 0), GetSazbaSlevyPojistne2(m_obdobi));
-    sleva = std::min(podleLimitu, podleZakladu) * 100;
+    sleva = ComputeSlevaPojistneho(nevycerpano, druhy, m_obdobi);
     return true;
 }
 

@@ -14,14 +14,17 @@
 #include "common/CAoPomerKalendarS.h"
 #include "common/CBoNeprS.h"
 #include "common/CBoSrazkaS.h"
+#include "forms/CBoKSlozPopis1Wiz.h"
 #include "forms/CBoKSrazkaWiz.h"
 #include "forms/CBoKXPuvazWiz.h"
+#include "forms/CBoSlozPopisZapis.h"
 #include "forms/CUiKDanpojDlg.h"
 #include "forms/CUiKMesKalendDlg.h"
 #include "forms/CUiKMzdaDlg.h"
 #include "forms/CUiKNeprMAT09Dlg.h"
 #include "forms/CUiKNeprOCR09Dlg.h"
 #include "forms/CUiKOdpracDlg.h"
+#include "forms/CUiKSlozPopisPsh.h"
 #include "forms/CUiKSrazkaCilPpg.h"
 #include "forms/CUiKSrazkaPsh.h"
 #include "forms/CUiKSrazkaSrPpg.h"
@@ -276,6 +279,45 @@ TEST_F(MesicniPolozkyTest, AnEnteredTaxIsWithheldFromTheNet)
     ASSERT_GE(po.size(), 6);
     EXPECT_EQ(castka(po[2]), castka(pred[2]) - 1500) << po.join(u'|').toStdString();
     EXPECT_EQ(castka(po[5]), castka(pred[5]) - 1500) << po.join(u'|').toStdString();
+}
+
+// ---------------------------------------------------------------------------------------------
+// The bonus 1100 gets the shortcut letter "O" in its component sheet; the wage list that the
+// main window shows then inserts it with Ctrl+O: the wage item's form opens for 1100.
+TEST_F(MesicniPolozkyTest, AShortcutLetterOfTheComponentSheetInsertsFromTheWageList)
+{
+    constexpr quint16 kOdmena = 1100;
+    CAoPopisSlozka definice;
+    ASSERT_TRUE(CBoCasovyStav::GetSlozkyStav().FindPopis(kOdmena, definice));
+    {
+        CUiKSlozPopisPsh sheet(CBoCasovyStav::GetAktualniObdobi(), kOdmena, definice,
+                               CUiKSlozPopisPsh::kIdTitulek, 0, okno());
+        sheet.show();
+        psat(&sheet.GetStranka1(), CBoKSlozPopis1Wiz::kIdKlavesa, QStringLiteral("O"));
+        QTest::mouseClick(qobject_cast<QAbstractButton*>(GetDlgItem(&sheet, 1)), Qt::LeftButton);
+        ASSERT_EQ(sheet.result(), 1);
+        ASSERT_TRUE(CBoSlozPopisZapis(sheet.GetStranky()).UlozitSlozku());
+    }
+
+    CUiSeznamyView* mzdy = ukazat(CUiSeznamyView::kMzdy);
+    ASSERT_NE(mzdy, nullptr);
+    quint16 vkladany = 0;
+    m_ruce->odpoved = [&](QWidget* w) {
+        auto* dlg = dynamic_cast<CUiKMzdaDlg*>(w);
+        if (!dlg || vkladany)
+            return false;
+        vkladany = dlg->GetKontroler().m_kod;
+        m_ruce->zamitnout(dlg);
+        return true;
+    };
+    // The sheet took the activation; the clerk is back in the main window.
+    QApplication::setActiveWindow(okno());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(okno()));
+    mzdy->setFocus();
+    QTest::keyClick(mzdy, Qt::Key_O, Qt::ControlModifier);
+    vyckat([&] { return vkladany != 0 && !QApplication::activeModalWidget(); });
+    m_ruce->odpoved = nullptr;
+    EXPECT_EQ(vkladany, kOdmena);
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -9,6 +9,7 @@
 #include "common/CAoPomerKalendarS.h"
 #include "forms/CUiKTurnusDlg.h"
 #include "forms/CUiKXPuvazFrm.h"
+#include "forms/CUiKalendarWnd.h"
 #include "payroll/core/CBoPomerMes.h"
 #include "payroll/core/CBoPracMes.h"
 
@@ -176,6 +177,16 @@ TEST_F(MesKalendDlgTest, TheWorkingTimeFormTakesTheTypedDaysIntoTheRelation)
     const CAoPomerKalendarS* pred = stroj().GetPracMes()->FindPomer(1)->GetKalendar();
     ASSERT_NE(pred, nullptr);
     CBoKMesKalendWiz::Dny cekane = pred->minden;
+    // The form's month calendar: the month's name, New Year's Day a public holiday, the
+    // weekend of the 2nd and 3rd in its styles.
+    const CUiKalendarWnd* mesic = view.GetKalendar();
+    ASSERT_EQ(GetDlgItem(&view, CUiKalendarWnd::kId), mesic);
+    EXPECT_FALSE(mesic->isEnabled());
+    EXPECT_EQ(mesic->GetTitulek(), "Leden");
+    EXPECT_EQ(mesic->GetStylDne(1), "Svat");
+    EXPECT_EQ(mesic->GetStylDne(2), "So");
+    EXPECT_EQ(mesic->GetStylDne(3), "Ne");
+    EXPECT_EQ(mesic->GetStylDne(4), "");
 
     QString nadpis;
     QTimer::singleShot(0, [&nadpis] {
@@ -193,6 +204,8 @@ TEST_F(MesKalendDlgTest, TheWorkingTimeFormTakesTheTypedDaysIntoTheRelation)
     ASSERT_NE(po, nullptr);
     EXPECT_EQ(po->minden, cekane);
     EXPECT_EQ(view.GetKontroler().m_dnyMesice, cekane);
+    // The calendar follows at once: 375 minutes are 6 hours 15 minutes.
+    EXPECT_EQ(mesic->GetTextDne(2), " 6:15");
 
     ulozitAOtevrit();
     const CAoPomerKalendarS* ulozeny = stroj().GetPracMes()->FindPomer(1)->GetKalendar();
