@@ -1,10 +1,12 @@
-// The boxes in which the clerk names a wage component or an organisation, walked in the running
-// program: the code box of the monthly lists offers the components to pick from, the greyed kind
-// of an absence interval names its item, the list's own insert lets the kind be chosen, and the
-// health insurers' picker shows each insurer's own town.
+// The boxes in which the clerk names a wage component or an organisation, and what a window says
+// where it has nothing to show, walked in the running program: the code box of the monthly lists
+// offers the components to pick from, the greyed kind of an absence interval names its item, the
+// list's own insert lets the kind be chosen, the health insurers' picker shows each insurer's
+// own town, and the preview of a payout list without cash says that there is nothing to print.
 
 #include "PrekryvOkna.h"
 #include "UrednikTest.h"
+#include "VyberSestav.h"
 #include "app/CUiAppStav.h"
 #include "app/CZulpas40Main.h"
 #include "forms/CUiKMzdaDlg.h"
@@ -12,15 +14,18 @@
 #include "forms/CUiOrganVyberDlg.h"
 #include "forms/CUiXKontrolaDlg.h"
 #include "forms/OrgdataOvladace.h"
+#include "ui/CZuPreviewView.h"
 #include "ui/DlgItem.h"
 #include "views/CUiPracNepView.h"
 #include "views/CUiSeznamyView.h"
 #include "views/CUiSlozInsDlg.h"
+#include "views/CUiVSestavView.h"
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
 #include <QMenu>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QString>
 #include <QStringList>
@@ -231,6 +236,35 @@ TEST_F(KodySlozekOknoTest, TheHealthInsurersPickerShowsEachInsurersOwnTown)
         << radkyVyberu.join(u'\n').toStdString();
     EXPECT_TRUE(radkyVyberu.filter(QStringLiteral("|Brno")).isEmpty())
         << radkyVyberu.join(u'\n').toStdString();
+}
+
+// January of the firm of three, nothing computed yet: no one is paid in cash. The payout list
+// created for the whole firm has no page, and its preview, rather than an empty window with
+// "0" pages, tells the clerk that there is nothing to print and why.
+TEST_F(KodySlozekOknoTest, ThePreviewOfAPayoutListWithoutCashSaysThereIsNothingToPrint)
+{
+    constexpr int kFormulare = 44145;
+    constexpr quint16 kVyplatniListina = 16;
+    CUiVSestavView* view = vyberSestav(okno(), kFormulare);
+    ASSERT_NE(view, nullptr);
+    ASSERT_NO_FATAL_FAILURE(vytvoritSestavu(view, kVyplatniListina));
+    ASSERT_NO_FATAL_FAILURE(kliknoutSestavu(view, kVyplatniListina));
+    bool nahled = false;
+    m_ruce->odpoved = [&](QWidget* w) {
+        // The preview shows no window of its own to answer.
+        nahled = nahled || dynamic_cast<CZuPreviewView*>(w) != nullptr;
+        return false;
+    };
+    m_ruce->zpravy.clear();
+    QApplication::setActiveWindow(okno());
+    view->setFocus();
+    QTest::keyClick(view, Qt::Key_Return);
+    vyckat([&] { return !m_ruce->zpravy.isEmpty() && !QApplication::activeModalWidget(); });
+    m_ruce->odpoved = nullptr;
+    EXPECT_EQ(m_ruce->zpravy, QStringList(QStringLiteral("Sestava nemá žádnou stranu k tisku.\n"
+                                                         "V měsíci není žádná výplata v "
+                                                         "hotovosti.")));
+    EXPECT_FALSE(nahled);
 }
 
 } // namespace kody_slozek
