@@ -101,8 +101,16 @@ inline QStringList chyby(QWidget* okno)
         const QSize minimum = w->minimumSizeHint();
         const QRect r(w->mapTo(okno, QPoint(0, 0)), w->size());
         if (auto* popisek = qobject_cast<const QLabel*>(w);
-            popisek && (popisek->text().isEmpty() || popisek->wordWrap()))
-            ; // an empty label takes no room; a wrapped one is as wide as it is given
+            popisek && (popisek->text().isEmpty() || popisek->wordWrap())) {
+            // An empty label takes no room; a wrapped one is as wide as it is given, but needs
+            // the height of its lines at that width.
+            if (!popisek->text().isEmpty() && w->height() < popisek->heightForWidth(w->width()) - 1)
+                vysledek << QStringLiteral("cut: %1 %2x%3, its lines need %4")
+                                .arg(nazev(w))
+                                .arg(w->width())
+                                .arg(w->height())
+                                .arg(popisek->heightForWidth(w->width()));
+        }
         // A pixel short of the hint is a rounding between the hints a widget keeps and
         // hides nothing of its text.
         else if (minimum.isValid() &&
