@@ -183,7 +183,26 @@ inline QStringList chybyHlavicek(QWidget* stranka)
     return vysledek;
 }
 
-// The faults of the window, each of its tabs shown in turn, and the list titles cut short.
+// The tab titles of the window that its tab bars do not show whole (a bar too narrow for its
+// tabs scrolls them behind its arrows).
+inline QStringList chybyKaret(QWidget* stranka)
+{
+    QStringList vysledek;
+    for (const QTabBar* lista : stranka->findChildren<QTabBar*>()) {
+        if (!lista->isVisible())
+            continue;
+        for (int i = 0; i < lista->count(); ++i)
+            if (!lista->rect().contains(lista->tabRect(i)))
+                vysledek << QStringLiteral("tab cut: \"%1\" %2 in a bar of %3")
+                                .arg(lista->tabText(i))
+                                .arg(lista->tabRect(i).right())
+                                .arg(lista->width());
+    }
+    return vysledek;
+}
+
+// The faults of the window, each of its tabs shown in turn, and the list and tab titles cut
+// short.
 inline QStringList chybySKartami(QWidget* stranka)
 {
     QStringList vysledek = chyby(stranka);
@@ -200,7 +219,7 @@ inline QStringList chybySKartami(QWidget* stranka)
                     vysledek << chyba;
         }
     }
-    return vysledek + chybyHlavicek(stranka);
+    return vysledek + chybyHlavicek(stranka) + chybyKaret(stranka);
 }
 
 } // namespace prekryv
