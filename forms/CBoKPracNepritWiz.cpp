@@ -56,8 +56,8 @@ quint16 pracNepritImportPomer(const CBoFormKontext& kontext, const QString& odka
     return CisloPomeruOdkazu(stroj, odkaz, stroj.GetPracMes()).value_or(0);
 }
 
-// The kind of absence as the greyed type list shows it: the component's number before its
-// name, so that the clerk learns which item to insert for such an absence ("2300 Nemocenská").
+// The kind of absence as the type list shows it: the component's number before its name, so
+// that the clerk learns which item such an absence is ("2300 Nemoc - 187/2006 Sb.").
 QString pracNepritTypText(const CBoSlozkyStav& katalog, quint16 kod)
 {
     return QString::number(kod) + u' ' + katalog.GetNazev(kod);
