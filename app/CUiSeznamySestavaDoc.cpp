@@ -142,10 +142,13 @@ bool CUiSeznamySestavaDoc::nahled(SeznamPolozkaTisk* job, QPrinter& tiskarna)
     CUiSestavyTisk tisk(job->Sestavy());
     CZuPreviewXView nahled(tisk, tiskarna, m_okno ? m_okno->window() : nullptr);
     nahled.SetPageCountText(QStringLiteral(" z %1"));
+    CZulpasSestavy& sestavy = job->Sestavy();
+    nahled.SetBezStran([&sestavy] { return sestavy.GetDuvodBezStran(); });
     // Nothing else of the program runs while the report is previewed.
     GetAppStav().EnableMainMenu(false);
     nahled.exec();
     GetAppStav().EnableMainMenu(true);
+    nahled.OznamitBezStran(m_okno);
     return true;
 }
 

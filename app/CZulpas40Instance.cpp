@@ -193,8 +193,9 @@ bool CZulpas40Instance::Init(const CZulpasCommandLineInfo& prikazovyRadek,
     m_doc->SetCommandHandler(44035, [this] { m_doc->Hromadne(m_main.get()); });
     const QByteArray umisteni =
         profil.readBinary(InstanceSettingsKey(), QStringLiteral("AppWindPos"), {});
-    if (!umisteni.isEmpty())
-        m_main->restoreGeometry(umisteni);
+    // On the first start the window fills the screen, so that its bars show whole; afterwards
+    // it keeps the placement the user left it in.
+    const bool prvniStart = umisteni.isEmpty() || !m_main->restoreGeometry(umisteni);
     m_main->SetCloseHook([this] { Exit(); });
     // Logging in again (after a change of the firm's processed period, for one).
     m_doc->SetCommandHandler(44040, [this] {
@@ -375,7 +376,10 @@ bool CZulpas40Instance::Init(const CZulpasCommandLineInfo& prikazovyRadek,
         if (!Login())
             m_main->CloseApplication();
     });
-    m_main->show();
+    if (prvniStart)
+        m_main->showMaximized();
+    else
+        m_main->show();
     // The first empty form asks for the login once the event loop runs.
     m_main->PostLogin();
     return true;

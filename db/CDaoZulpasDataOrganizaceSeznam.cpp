@@ -1,5 +1,7 @@
 // Organisations in combo boxes and lists.
 
+#include "common/CAoAdresa.h"
+#include "common/CAoOrganizace.h"
 #include "common/CItemSink.h"
 #include "common/CListRowSink.h"
 #include "db/CDaoZulpasData.h"
@@ -82,11 +84,23 @@ bool VlozRadek(CListRowSink* list, const QStringList& texty, qint32 org, int obr
     return true;
 }
 
-void PridejDoComba(CItemSink* combo, const CDaoOrganizace& rs)
+// The place the lists show for an organisation. A health insurer's place is its branch, the
+// town of the address its form keeps: the insurers a new firm gets all carry the firm's own
+// place in `misto`. Other kinds, and an insurer whose address names no town, show `misto`.
+QString MistoOrganizace(CDaoZulpasDataFirma& data, qint32 firma, const CDaoOrganizace& rs)
+{
+    if (rs.m_druh == CAoOrganizace::kZdravotniPojistovna)
+        if (const QString obec = data.LoadAdresaOrg(firma, rs.m_org_id).obec.trimmed();
+            !obec.isEmpty())
+            return obec;
+    return rs.m_misto;
+}
+
+void PridejDoComba(CItemSink* combo, const CDaoOrganizace& rs, const QString& misto)
 {
     QString text = u'(' + rs.m_ico_kod + QStringLiteral(") ") + rs.m_nazev;
-    if (!rs.m_misto.isEmpty())
-        text += u' ' + rs.m_misto;
+    if (!misto.isEmpty())
+        text += u' ' + misto;
     AddComboItemTextLong(combo, text, rs.m_org_id);
 }
 
@@ -114,12 +128,12 @@ int CDaoZulpasDataFirma::FillOrganizaceCombo(CItemSink* combo, qint32 firma, qui
     if (!ico.isEmpty()) {
         OpenOrganizaceByIco(rs, firma, druh, ico);
         for (; !rs.IsEOF(); rs.MoveNext(), ++pocet)
-            PridejDoComba(combo, rs);
+            PridejDoComba(combo, rs, MistoOrganizace(*this, firma, rs));
     }
     if (!potlacit) {
         OpenOrganizaceOtherIco(rs, firma, druh, ico);
         for (; !rs.IsEOF(); rs.MoveNext())
-            PridejDoComba(combo, rs);
+            PridejDoComba(combo, rs, MistoOrganizace(*this, firma, rs));
     }
     return pocet;
 }
@@ -144,7 +158,7 @@ int CDaoZulpasDataFirma::FillOrganizaceList(CListRowSink* list,
                 texty.append(rs.m_nazev);
                 break;
             case Sloupec::Misto:
-                texty.append(rs.m_misto);
+                texty.append(MistoOrganizace(*this, firma, rs));
                 break;
             case Sloupec::Ico:
                 texty.append(rs.m_ico_kod);
@@ -179,7 +193,7 @@ int CDaoZulpasDataFirma::FillOstatniOrganizaceList(CListRowSink* list,
             stat = LoadAdresaOrg(firma, rs.m_org_id).stat_kod;
         const QString zkratka =
             stat == kStatNezadan ? QString() : GetUzivCiselnikZkratka(firma, stat);
-        if (!VlozRadek(list, {rs.m_nazev, rs.m_misto, zkratka}, rs.m_org_id,
+        if (!VlozRadek(list, {rs.m_nazev, MistoOrganizace(*this, firma, rs), zkratka}, rs.m_org_id,
                        Obrazek(obrazky, rs.m_druh)))
             return 0;
         ++pocet;

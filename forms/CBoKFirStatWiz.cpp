@@ -80,8 +80,9 @@ CBoKFirStatWiz::RozdilCiselniku CBoKFirStatWiz::PorovnatCiselniky(Edice edice,
     return {r.pridano, r.zmeneno, r.odstraneno, r.odkazy};
 }
 
-bool CBoKFirStatWiz::NastavSkupiny(Sloupec sloupec, const CAoSlozPrepStat& zdroj,
-                                   CDaoProgress& progress, const CBoFormKontext& kontext)
+std::optional<int> CBoKFirStatWiz::NastavSkupiny(Sloupec sloupec, const CAoSlozPrepStat& zdroj,
+                                                 CDaoProgress& progress,
+                                                 const CBoFormKontext& kontext)
 {
     CDaoZulpasDataPrihlaseni& data = *kontext.GetData<CDaoZulpasDataPrihlaseni>();
     const qint32 firma = kontext.GetFirmaId();
@@ -109,9 +110,9 @@ bool CBoKFirStatWiz::NastavSkupiny(Sloupec sloupec, const CAoSlozPrepStat& zdroj
         });
     } catch (const std::exception&) {
         progress.EndWaitCursor();
-        return false;
+        return std::nullopt;
     }
     katalog.Load(data, firma, kontext.GetUzivatel().GetJazyk());
     progress.EndWaitCursor();
-    return true;
+    return int(kody.size());
 }

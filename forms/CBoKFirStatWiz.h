@@ -3,6 +3,7 @@
 #include "forms/CAoKontrolaData.h"
 
 #include <QtGlobal>
+#include <optional>
 
 class CAoSlozPrepStat;
 class CDaoProgress;
@@ -52,10 +53,11 @@ public:
     static RozdilCiselniku
     PorovnatCiselniky(Edice edice, const CBoFormKontext& kontext = CBoFormKontext::Programu());
     // Every definition of the firm, in code order, gets the source's word in the column; one
-    // transaction, then the catalogue is reloaded. False when a database error stopped the walk
-    // (nothing is kept and the catalogue stays as it was).
-    static bool NastavSkupiny(Sloupec sloupec, const CAoSlozPrepStat& zdroj, CDaoProgress& progress,
-                              const CBoFormKontext& kontext = CBoFormKontext::Programu());
+    // transaction, then the catalogue is reloaded. The number of definitions set; none when a
+    // database error stopped the walk (nothing is kept and the catalogue stays as it was).
+    static std::optional<int>
+    NastavSkupiny(Sloupec sloupec, const CAoSlozPrepStat& zdroj, CDaoProgress& progress,
+                  const CBoFormKontext& kontext = CBoFormKontext::Programu());
 };
 
 // The school page: code lists and groups of PAM-ID, groups of P 1-04.

@@ -3,6 +3,8 @@
 #include "forms/CAoSlozPrepStat.h"
 #include "forms/FirStatAkce.h"
 
+#include <QString>
+
 CUiKFiripamFrm::CUiKFiripamFrm(QWidget* parent)
     : CUiKNastavRadkyFrm<CBoKFiripamWiz>(
           kIdd,
@@ -30,9 +32,11 @@ void CUiKFiripamFrm::OnTlacitko(int id)
         FirStatCiselniky(this, CBoKFirStatWiz::Edice::PamId);
     } else if (id == kIdSkupinyPamId) {
         const CAoSlozPrepPAMID zdroj;
-        FirStatSkupiny(CBoKFirStatWiz::Sloupec::InfStatist, zdroj);
+        FirStatSkupiny(this, CBoKFirStatWiz::Sloupec::InfStatist, zdroj,
+                       QStringLiteral("statistiku PAM-ID (školy)"));
     } else if (id == kIdSkupinyP104) {
         const CAoSlozPrepP104 zdroj;
-        FirStatSkupiny(CBoKFirStatWiz::Sloupec::InfStat104, zdroj);
+        FirStatSkupiny(this, CBoKFirStatWiz::Sloupec::InfStat104, zdroj,
+                       QStringLiteral("statistiku P 1-04 (školy)"));
     }
 }

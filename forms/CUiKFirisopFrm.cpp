@@ -3,6 +3,8 @@
 #include "forms/CAoSlozPrepStat.h"
 #include "forms/FirStatAkce.h"
 
+#include <QString>
+
 CUiKFirisopFrm::CUiKFirisopFrm(QWidget* parent)
     : CUiKNastavRadkyFrm<CBoKFirisopWiz>(
           kIdd,
@@ -20,6 +22,7 @@ void CUiKFirisopFrm::OnTlacitko(int id)
 {
     if (id == kIdSkupiny) {
         const CAoSlozPrepISP zdroj;
-        FirStatSkupiny(CBoKFirStatWiz::Sloupec::InfStatist, zdroj);
+        FirStatSkupiny(this, CBoKFirStatWiz::Sloupec::InfStatist, zdroj,
+                       QStringLiteral("Informační systém o platech"));
     }
 }

@@ -3,6 +3,8 @@
 #include "forms/CAoSlozPrepStat.h"
 #include "forms/FirStatAkce.h"
 
+#include <QString>
+
 CUiKFirispvFrm::CUiKFirispvFrm(QWidget* parent)
     : CUiKNastavRadkyFrm<CBoKFirispvWiz>(
           kIdd,
@@ -26,6 +28,7 @@ void CUiKFirispvFrm::OnTlacitko(int id)
     } else if (id == kIdSkupiny) {
         // ISPV and ISROPO share their groups.
         const CAoSlozPrepROPO zdroj;
-        FirStatSkupiny(CBoKFirStatWiz::Sloupec::InfStatist, zdroj);
+        FirStatSkupiny(this, CBoKFirStatWiz::Sloupec::InfStatist, zdroj,
+                       QStringLiteral("statistiku ISPV"));
     }
 }

@@ -3,6 +3,8 @@
 #include "forms/CAoSlozPrepStat.h"
 #include "forms/FirStatAkce.h"
 
+#include <QString>
+
 CUiKFirisrpFrm::CUiKFirisrpFrm(QWidget* parent)
     : CUiKNastavRadkyFrm<CBoKFirisrpWiz>(
           kIdd,
@@ -27,6 +29,7 @@ void CUiKFirisrpFrm::OnTlacitko(int id)
     } else if (id == kIdSkupiny) {
         // ISPV and ISROPO share their groups.
         const CAoSlozPrepROPO zdroj;
-        FirStatSkupiny(CBoKFirStatWiz::Sloupec::InfStatist, zdroj);
+        FirStatSkupiny(this, CBoKFirStatWiz::Sloupec::InfStatist, zdroj,
+                       QStringLiteral("statistiku ISROPO"));
     }
 }

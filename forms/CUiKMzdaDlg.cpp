@@ -25,6 +25,7 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QPalette>
 #include <QPushButton>
@@ -551,6 +552,15 @@ void CUiKMzdaDlg::obnovitSazbuUvazku()
         popis->setText(platform::formatPrintf(
             platform::tr(kTextSazbaZaMesic),
             {procentaPodilu(d.m_pomerUvazku), FormatCastka(d.GetCastkaZaMesic(castka))}));
+    // The form opened for the hint of an empty rate: when the text wraps to more lines, the
+    // form grows by them, so that none is cut off or covers the fields below.
+    if (QLayout* rozvrzeni = layout(); rozvrzeni && rozvrzeni->hasHeightForWidth()) {
+        rozvrzeni->invalidate();
+        rozvrzeni->activate();
+        const int potreba = rozvrzeni->totalHeightForWidth(width());
+        if (height() < potreba)
+            resize(width(), potreba);
+    }
 }
 
 void CUiKMzdaDlg::obnovitPopisMeny()

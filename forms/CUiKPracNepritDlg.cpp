@@ -79,6 +79,9 @@ CUiKPracNepritDlg::CUiKPracNepritDlg(QWidget* parent)
 CUiKPracNepritDlg::CUiKPracNepritDlg(quint16 kod, QWidget* parent) : CUiKPracNepritDlg(parent)
 {
     m_mapa.GetData().InitNew(kod);
+    // The list's own insert names no component: the clerk chooses the kind here, or the
+    // interval could never be confirmed.
+    m_typZDialogu = kod == 0;
 }
 
 CUiKPracNepritDlg::CUiKPracNepritDlg(CAoPracNepritS* zaznam, QWidget* parent)
@@ -137,4 +140,5 @@ void CUiKPracNepritDlg::UpdateControls()
     m_mapa.SetLocked(kIdPorod, !(vypocet == Vypocet::INT_MAT07_MINZK || d.m_kod == 2450));
     m_mapa.SetLocked(kIdPriloha, !(CBoSlozkyStav::IsKod2800(d.m_kod) && d.m_cisloPp != 0));
     m_mapa.SetLocked(kIdNahrada, true);
+    m_mapa.SetDisabled(kIdTyp, !m_typZDialogu);
 }

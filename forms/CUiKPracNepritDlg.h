@@ -47,4 +47,6 @@ private:
     explicit CUiKPracNepritDlg(QWidget* parent);
 
     CBoKontrolaMapa<CBoKPracNepritWiz, CAoKontrolaData> m_mapa;
+    // The kind of absence is chosen in the dialog (a new interval without a component).
+    bool m_typZDialogu = false;
 };

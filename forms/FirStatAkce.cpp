@@ -5,6 +5,7 @@
 #include <QMessageBox>
 #include <QString>
 #include <exception>
+#include <optional>
 
 std::array<NastavRadek, kPocetNastavRadku> FirStatRadky(std::initializer_list<NastavRadek> aktivni)
 {
@@ -63,8 +64,24 @@ void FirStatCiselniky(QWidget* stranka, CBoKFirStatWiz::Edice edice)
     zprava.exec();
 }
 
-void FirStatSkupiny(CBoKFirStatWiz::Sloupec sloupec, const CAoSlozPrepStat& zdroj)
+void FirStatSkupiny(QWidget* stranka, CBoKFirStatWiz::Sloupec sloupec, const CAoSlozPrepStat& zdroj,
+                    const QString& pro)
 {
-    CZulpasProgDlg progress;
-    CBoKFirStatWiz::NastavSkupiny(sloupec, zdroj, progress);
+    std::optional<int> nastaveno;
+    {
+        CZulpasProgDlg progress;
+        nastaveno = CBoKFirStatWiz::NastavSkupiny(sloupec, zdroj, progress);
+    }
+    if (!nastaveno) {
+        QMessageBox::warning(stranka, QString(),
+                             QStringLiteral("Nastavení skupin pro %1 se nezdařilo, složky zůstaly "
+                                            "beze změny.")
+                                 .arg(pro));
+        return;
+    }
+    QMessageBox zprava(
+        QMessageBox::NoIcon, QString(),
+        QStringLiteral("Skupiny pro %1 jsou nastaveny u %2 složek.").arg(pro).arg(*nastaveno),
+        QMessageBox::Ok, stranka);
+    zprava.exec();
 }

@@ -7,6 +7,7 @@
 #include <initializer_list>
 
 class CAoSlozPrepStat;
+class QString;
 class QWidget;
 
 // What the buttons of the statistics setting pages do and how their rows read.
@@ -21,5 +22,8 @@ std::array<NastavRadek, kPocetNastavRadku> FirStatRadky(std::initializer_list<Na
 // updated (also when nothing had to change).
 void FirStatCiselniky(QWidget* stranka, CBoKFirStatWiz::Edice edice);
 
-// A group button: the walk under its progress window; no closing message.
-void FirStatSkupiny(CBoKFirStatWiz::Sloupec sloupec, const CAoSlozPrepStat& zdroj);
+// A group button: the walk under its progress window, then the clerk is told for how many
+// components the groups of `pro` (the survey, as "statistiku ISPV") were set, or that nothing
+// was set when the walk failed.
+void FirStatSkupiny(QWidget* stranka, CBoKFirStatWiz::Sloupec sloupec, const CAoSlozPrepStat& zdroj,
+                    const QString& pro);

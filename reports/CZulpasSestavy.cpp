@@ -7,6 +7,8 @@
 #include "reports/CBoSestava.h"
 
 #include <QPainter>
+#include <QString>
+#include <QStringList>
 
 namespace {
 
@@ -38,6 +40,16 @@ CBoSestava* CZulpasSestavy::FindSestava(quint16 kod) const
 {
     const auto found = m_sestavy.find(kod);
     return found == m_sestavy.end() ? nullptr : found->second.get();
+}
+
+QString CZulpasSestavy::GetDuvodBezStran() const
+{
+    QStringList duvody;
+    for (const auto& [kod, sestava] : m_sestavy)
+        if (sestava)
+            if (const QString duvod = sestava->GetDuvodBezStran(); !duvod.isEmpty())
+                duvody << duvod;
+    return duvody.join(u'\n');
 }
 
 void CZulpasSestavy::BeginPrinting(QPainter* painter)

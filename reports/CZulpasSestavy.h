@@ -3,6 +3,7 @@
 #include "common/CAoSestParam.h"
 #include "reports/CAoTistenyText.h"
 
+#include <QString>
 #include <QtGlobal>
 #include <functional>
 #include <map>
@@ -31,6 +32,9 @@ public:
     void Clear();
     int GetCount() const { return static_cast<int>(m_param.size()); }
     CBoSestava* FindSestava(quint16 kod) const;
+    // Why the laid-out reports of the job have no page, one line each report that says; empty
+    // when none says.
+    QString GetDuvodBezStran() const;
 
     void BeginPrinting(QPainter* painter);
     // Numbers the pages of the reports once per set of reports. With `prubeh` the count shows

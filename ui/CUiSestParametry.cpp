@@ -20,15 +20,20 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMargins>
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QScrollArea>
 #include <QSignalBlocker>
+#include <QStyle>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTextCursor>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <array>
 
 namespace {
@@ -2412,7 +2417,14 @@ CUiSestParametry::CUiSestParametry(CBoSestParametry& parametry, int jedina, cons
     connect(tlacitka, &QDialogButtonBox::accepted, this, &CUiSestParametry::accept);
     connect(tlacitka, &QDialogButtonBox::rejected, this, &CUiSestParametry::reject);
     connect(m_zalozky, &QTabWidget::currentChanged, this, &CUiSestParametry::zobrazit);
-    resize(680, 600);
+    // As wide as the titles of its pages need, so that none hides behind the bar's arrows, on
+    // the screen it opens on.
+    const QMargins okraje = hlavni->contentsMargins();
+    int sirka = m_zalozky->tabBar()->sizeHint().width() + okraje.left() + okraje.right() +
+                2 * style()->pixelMetric(QStyle::PM_DefaultFrameWidth);
+    if (const QScreen* obrazovka = screen())
+        sirka = std::min(sirka, obrazovka->availableGeometry().width());
+    resize(std::max(680, sirka), 600);
     zobrazit(m_zalozky->currentIndex());
 }
 

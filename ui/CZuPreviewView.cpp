@@ -1,11 +1,22 @@
 #include "ui/CZuPreviewView.h"
 
+#include "platform/StringTable.h"
+
 #include <QAction>
 #include <QLabel>
+#include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrintPreviewWidget>
 #include <QPrinter>
+#include <QTimer>
 #include <QToolBar>
+#include <utility>
+
+namespace {
+
+constexpr int kNicKTisku = 47961;
+
+} // namespace
 
 CZuPreviewView::CZuPreviewView(CZuPrintingView& view, QPrinter& printer, QWidget* parent,
                                bool partialPrint)
@@ -60,6 +71,32 @@ void CZuPreviewView::updatePageCountText()
     }
     if (m_pageCountLabel)
         m_pageCountLabel->setText(m_pageCountFormat.arg(nahled->pageCount()));
+}
+
+void CZuPreviewView::SetBezStran(std::function<QString()> duvod)
+{
+    const bool pripojit = !m_duvod;
+    m_duvod = std::move(duvod);
+    auto* nahled = findChild<QPrintPreviewWidget*>();
+    if (!nahled || !pripojit)
+        return;
+    connect(nahled, &QPrintPreviewWidget::previewChanged, this, [this, nahled] {
+        if (m_bBezStran || nahled->pageCount() > 0)
+            return;
+        m_bBezStran = true;
+        m_duvodBezStran = m_duvod ? m_duvod() : QString();
+        QTimer::singleShot(0, this, [this] { reject(); });
+    });
+}
+
+void CZuPreviewView::OznamitBezStran(QWidget* okno) const
+{
+    if (!m_bBezStran)
+        return;
+    QString text = platform::tr(kNicKTisku);
+    if (!m_duvodBezStran.isEmpty())
+        text += u'\n' + m_duvodBezStran;
+    QMessageBox::information(okno, okno ? okno->window()->windowTitle() : QString(), text);
 }
 
 void CZuPreviewView::PartialPrint()

@@ -2,6 +2,7 @@
 
 #include <QPrintPreviewDialog>
 #include <QString>
+#include <functional>
 
 class QAction;
 class QLabel;
@@ -49,6 +50,16 @@ public:
     // Narrows the view's print set, then prints on the preview's printer (asking for the
     // printer unless it writes a PDF file).
     void PartialPrint();
+    // A job that lays out no page closes the preview as soon as it shows, rather than leaving
+    // the clerk an empty window: `duvod` is asked while the job's pages are still laid out and
+    // says why there is nothing (an empty text: nothing particular).
+    void SetBezStran(std::function<QString()> duvod);
+    // Whether the preview closed because the job had no page, and the reason it was given.
+    bool IsBezStran() const { return m_bBezStran; }
+    QString GetDuvodBezStran() const { return m_duvodBezStran; }
+    // After a preview closed for want of pages: tells the clerk over `okno` that there is
+    // nothing to print, and why where the job said so.
+    void OznamitBezStran(QWidget* okno) const;
 
 public Q_SLOTS:
     void done(int result) override;
@@ -64,6 +75,9 @@ private:
     bool m_bEnded = false;
     QString m_pageCountFormat;
     QLabel* m_pageCountLabel = nullptr;
+    std::function<QString()> m_duvod;
+    bool m_bBezStran = false;
+    QString m_duvodBezStran;
 };
 
 // The preview of the list views: the same window without the partial print.

@@ -484,15 +484,21 @@ void CUiSeznamyView::VlozitDleRezimu(QWidget* okno, bool pane, ISeznamyStav& sta
             if (!zadani(text))
                 return;
         } else {
-            CUiSlozInsDlg dlg(okno, rezim == 2);
+            // The components the list may insert, as the insert menu offers them, for a clerk
+            // who does not know the code.
+            CUiSlozInsDlg dlg(okno, rezim == 2, [&stav, viewId](QWidget* tlacitko) {
+                return stav.NabidniSlozky(viewId, tlacitko);
+            });
             if (dlg.exec() != QDialog::Accepted)
                 return;
             text = dlg.GetText();
+            kod = dlg.GetVybranyKod();
         }
         text = text.trimmed();
         if (text.isEmpty())
             return;
-        kod = rezim == 1 ? quint16(text.toUInt()) : slozky.FindKodByMnemo(text);
+        if (kod == 0)
+            kod = rezim == 1 ? quint16(text.toUInt()) : slozky.FindKodByMnemo(text);
     }
     // A code the catalogue does not know is said so, rather than nothing happening.
     if (kod == 0 || kod / 1000 > 6 || (!slozky.ExistsSlozka(kod) && !jeDanovaHlava(kod))) {

@@ -5,11 +5,13 @@
 
 #include <QApplication>
 #include <QDialogButtonBox>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <utility>
 
 namespace {
 
@@ -17,10 +19,12 @@ constexpr int kPopisekKod = 15660;
 constexpr int kPopisekUzivKod = 15661;
 constexpr int kPrazdnyKod = 15662;
 constexpr int kPrazdnyUzivKod = 15663;
+constexpr int kVyberSlozky = 47960;
 
 } // namespace
 
-CUiSlozInsDlg::CUiSlozInsDlg(QWidget* parent, bool uzivKod) : QDialog(parent), m_uzivKod(uzivKod)
+CUiSlozInsDlg::CUiSlozInsDlg(QWidget* parent, bool uzivKod, VyberSlozky vyber)
+    : QDialog(parent), m_vyberSlozky(std::move(vyber)), m_uzivKod(uzivKod)
 {
     setWindowTitle(QStringLiteral("Vložit"));
     auto* rozvrzeni = new QVBoxLayout(this);
@@ -30,7 +34,16 @@ CUiSlozInsDlg::CUiSlozInsDlg(QWidget* parent, bool uzivKod) : QDialog(parent), m
     SetDlgCtrlID(popisek, kIdPopisek);
     popisek->setBuddy(m_edit);
     rozvrzeni->addWidget(popisek);
-    rozvrzeni->addWidget(m_edit);
+    auto* radek = new QHBoxLayout;
+    radek->addWidget(m_edit, 1);
+    if (m_vyberSlozky) {
+        m_vyber = new QPushButton(platform::tr(kVyberSlozky), this);
+        m_vyber->setAutoDefault(false);
+        SetDlgCtrlID(m_vyber, kIdVyber);
+        connect(m_vyber, &QPushButton::clicked, this, [this] { vybratZeSeznamu(); });
+        radek->addWidget(m_vyber);
+    }
+    rozvrzeni->addLayout(radek);
     auto* tlacitka = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     tlacitka->button(QDialogButtonBox::Ok)->setText(QStringLiteral("OK"));
     tlacitka->button(QDialogButtonBox::Cancel)->setText(QStringLiteral("Storno"));
@@ -53,5 +66,18 @@ void CUiSlozInsDlg::accept()
         return;
     }
     m_text = text;
+    QDialog::accept();
+}
+
+void CUiSlozInsDlg::vybratZeSeznamu()
+{
+    const quint16 kod = m_vyberSlozky(m_vyber);
+    if (kod == 0) {
+        m_edit->setFocus();
+        return;
+    }
+    m_vybranyKod = kod;
+    m_text = QString::number(kod);
+    m_edit->setText(m_text);
     QDialog::accept();
 }

@@ -822,7 +822,9 @@ void CUiVSestavView::Preview()
     {
         CZuPreviewView nahled(tisk, tiskarna, this);
         nahled.SetPageCountText(QStringLiteral(" z %1"));
+        nahled.SetBezStran([this] { return m_tisk.GetDuvodBezStran(); });
         nahled.exec();
+        nahled.OznamitBezStran(this);
     }
     m_vytisknuto = tisk.VytisknutoStran();
 }

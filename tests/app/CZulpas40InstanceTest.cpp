@@ -64,10 +64,13 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <QSize>
 #include <QSqlQuery>
 #include <QStatusBar>
 #include <QTest>
 #include <QTimer>
+#include <QToolBar>
+#include <QToolButton>
 #include <QWizard>
 #include <cstdio>
 #include <functional>
@@ -1403,4 +1406,46 @@ TEST_F(Zulpas40InstanceTest, AnOlderFileOnTheCommandLineIsOfferedForTakingOverBy
     reg.SetDataNazev(dataSet);
     ASSERT_TRUE(reg.Load());
     EXPECT_EQ(reg.GetDatabaseName(), stary);
+}
+
+// The first start fills the laptop screen of 1366 x 768, so that every button of the bars is
+// seen and none hides behind the bar's extension; the size the user then leaves the window in
+// is the one it opens with at the next start.
+TEST_F(Zulpas40InstanceTest, TheFirstStartFillsTheScreenAndTheNextKeepsTheUsersSize)
+{
+    ASSERT_NE(zalozitFirmu(QStringLiteral("tajne")), 0);
+    const QStringList argumenty = {QStringLiteral("/user"), QStringLiteral("Vedoucí"),
+                                   QStringLiteral("/data"), QStringLiteral("DATA_START")};
+    ASSERT_TRUE(spustit(argumenty));
+    CZulpas40Main* okno = m_instance->GetMainWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(okno));
+    EXPECT_TRUE(okno->isMaximized());
+    EXPECT_EQ(okno->frameGeometry().width(), 1366);
+    const QList<QToolBar*> listy = okno->findChildren<QToolBar*>();
+    ASSERT_FALSE(listy.isEmpty());
+    for (const QToolBar* lista : listy) {
+        SCOPED_TRACE(lista->windowTitle().toStdString());
+        const auto* rozsireni =
+            lista->findChild<const QToolButton*>(QStringLiteral("qt_toolbar_ext_button"));
+        EXPECT_TRUE(!rozsireni || !rozsireni->isVisible());
+        for (QAction* akce : lista->actions()) {
+            if (!akce->isVisible() || akce->isSeparator())
+                continue;
+            const QWidget* tlacitko = lista->widgetForAction(akce);
+            EXPECT_TRUE(tlacitko && tlacitko->isVisible()) << akce->text().toStdString();
+        }
+    }
+
+    // The user makes the window smaller and closes the program; the next start opens it so.
+    okno->showNormal();
+    okno->setGeometry(40, 30, 1100, 650);
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(okno->close());
+    m_instance.reset();
+    ASSERT_TRUE(spustit(argumenty));
+    okno = m_instance->GetMainWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(okno));
+    EXPECT_FALSE(okno->isMaximized());
+    EXPECT_EQ(okno->size(), QSize(1100, 650));
+    EXPECT_TRUE(okno->close());
 }

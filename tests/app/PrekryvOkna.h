@@ -101,8 +101,16 @@ inline QStringList chyby(QWidget* okno)
         const QSize minimum = w->minimumSizeHint();
         const QRect r(w->mapTo(okno, QPoint(0, 0)), w->size());
         if (auto* popisek = qobject_cast<const QLabel*>(w);
-            popisek && (popisek->text().isEmpty() || popisek->wordWrap()))
-            ; // an empty label takes no room; a wrapped one is as wide as it is given
+            popisek && (popisek->text().isEmpty() || popisek->wordWrap())) {
+            // An empty label takes no room; a wrapped one is as wide as it is given, but needs
+            // the height of its lines at that width.
+            if (!popisek->text().isEmpty() && w->height() < popisek->heightForWidth(w->width()) - 1)
+                vysledek << QStringLiteral("cut: %1 %2x%3, its lines need %4")
+                                .arg(nazev(w))
+                                .arg(w->width())
+                                .arg(w->height())
+                                .arg(popisek->heightForWidth(w->width()));
+        }
         // A pixel short of the hint is a rounding between the hints a widget keeps and
         // hides nothing of its text.
         else if (minimum.isValid() &&
@@ -175,7 +183,26 @@ inline QStringList chybyHlavicek(QWidget* stranka)
     return vysledek;
 }
 
-// The faults of the window, each of its tabs shown in turn, and the list titles cut short.
+// The tab titles of the window that its tab bars do not show whole (a bar too narrow for its
+// tabs scrolls them behind its arrows).
+inline QStringList chybyKaret(QWidget* stranka)
+{
+    QStringList vysledek;
+    for (const QTabBar* lista : stranka->findChildren<QTabBar*>()) {
+        if (!lista->isVisible())
+            continue;
+        for (int i = 0; i < lista->count(); ++i)
+            if (!lista->rect().contains(lista->tabRect(i)))
+                vysledek << QStringLiteral("tab cut: \"%1\" %2 in a bar of %3")
+                                .arg(lista->tabText(i))
+                                .arg(lista->tabRect(i).right())
+                                .arg(lista->width());
+    }
+    return vysledek;
+}
+
+// The faults of the window, each of its tabs shown in turn, and the list and tab titles cut
+// short.
 inline QStringList chybySKartami(QWidget* stranka)
 {
     QStringList vysledek = chyby(stranka);
@@ -192,7 +219,7 @@ inline QStringList chybySKartami(QWidget* stranka)
                     vysledek << chyba;
         }
     }
-    return vysledek + chybyHlavicek(stranka);
+    return vysledek + chybyHlavicek(stranka) + chybyKaret(stranka);
 }
 
 } // namespace prekryv

@@ -9,6 +9,7 @@
 #include "ui/DlgItem.h"
 
 #include <QPushButton>
+#include <QStringList>
 #include <QTest>
 
 namespace {
@@ -98,12 +99,16 @@ TEST_F(FirStatFrmTest, TheSchoolButtonsRebuildTheListsAndSetTheP104Groups)
         EXPECT_EQ(odpovedi.texty.size(), 4);
     }
 
-    // The P 1-04 button writes the P 1-04 words into infstat104 and leaves infstatist.
+    // The P 1-04 button writes the P 1-04 words into infstat104, leaves infstatist and says
+    // for how many of the firm's definitions it set them.
     Exec("UPDATE POPIS_SLOZKA_H SET infstat104 = 12345, infstatist = 6");
     const qint32 pocet = Pocet("POPIS_SLOZKA_H");
+    ASSERT_GT(pocet, 0);
     NastavOdpovedi odpovedi;
     QTest::mouseClick(tlacitko(&view, 5057), Qt::LeftButton);
-    EXPECT_TRUE(odpovedi.texty.isEmpty());
+    EXPECT_EQ(odpovedi.texty, QStringList(QStringLiteral("Skupiny pro statistiku P 1-04 (školy) "
+                                                         "jsou nastaveny u %1 složek.")
+                                              .arg(pocet)));
     EXPECT_EQ(Pocet("POPIS_SLOZKA_H", "infstatist = 6"), pocet);
     const QString tlacitkem = slova("infstat104");
     Exec("UPDATE POPIS_SLOZKA_H SET infstat104 = 12345");
@@ -116,6 +121,8 @@ TEST_F(FirStatFrmTest, TheSchoolButtonsRebuildTheListsAndSetTheP104Groups)
 
 TEST_F(FirStatFrmTest, TheIsropoGroupsButtonGivesTheIspvWordsAndReadOnlyRunsNothing)
 {
+    const qint32 pocet = Pocet("POPIS_SLOZKA_H");
+    NastavOdpovedi odpovedi;
     CUiKFirispvFrm ispv;
     otevri(ispv);
     QTest::mouseClick(tlacitko(&ispv, 5056), Qt::LeftButton);
@@ -125,6 +132,13 @@ TEST_F(FirStatFrmTest, TheIsropoGroupsButtonGivesTheIspvWordsAndReadOnlyRunsNoth
     otevri(isropo);
     QTest::mouseClick(tlacitko(&isropo, 5056), Qt::LeftButton);
     EXPECT_EQ(slova("infstatist"), slovaIspv);
+    EXPECT_EQ(
+        odpovedi.texty,
+        QStringList(
+            {QStringLiteral("Skupiny pro statistiku ISPV jsou nastaveny u %1 složek.").arg(pocet),
+             QStringLiteral("Skupiny pro statistiku ISROPO jsou nastaveny u %1 "
+                            "složek.")
+                 .arg(pocet)}));
 
     pristup.m_pristup = 1;
     Exec("UPDATE POPIS_SLOZKA_H SET infstatist = 0");

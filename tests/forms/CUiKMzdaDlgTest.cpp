@@ -11,12 +11,18 @@
 #include "payroll/core/CBoValutyStav.h"
 #include "platform/StringTable.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
 #include <QColor>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPalette>
+#include <QPoint>
+#include <QRect>
+#include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
 
@@ -496,4 +502,39 @@ TEST_F(SazbaUvazkuDlgTest, TheMonthlyRateSaysItIsForTheFullWorkingTime)
     ASSERT_NE(ulozeny, nullptr);
     EXPECT_EQ(ulozeny->sazba, 1200000);
     EXPECT_EQ(ulozeny->hodnota, 6000);
+}
+
+// A new salary of the half-time relation: the form opens with the one-line hint of an empty
+// rate; the clerk types 12 000, the hint grows to two lines ("...; při úvazku poměru 50 % dá za
+// celý měsíc 6 000 Kč.") and the form makes room for them, nothing under it covered.
+TEST_F(SazbaUvazkuDlgTest, TheHintOfANewRateKeepsItsLinesInView)
+{
+    polovicni();
+    CUiKMzdaDlg dlg(1, kPlat, nullptr, nullptr);
+    dlg.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dlg));
+    EXPECT_EQ(textSazby(&dlg), QStringLiteral("Sazba je za plný pracovní úvazek."));
+    QLineEdit* sazba = dovolEdit(&dlg, CUiKMzdaDlg::kIdHodnota);
+    ASSERT_NE(sazba, nullptr);
+    QApplication::setActiveWindow(&dlg);
+    QTest::mouseClick(sazba, Qt::LeftButton);
+    QTest::keyClicks(sazba, QStringLiteral("12000"));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(textSazby(&dlg), QStringLiteral("Sazba je za plný pracovní úvazek; při úvazku "
+                                              "poměru 50 % dá za celý měsíc 6 000 Kč."));
+    const auto* popis = qobject_cast<const QLabel*>(GetDlgItem(&dlg, CUiKMzdaDlg::kIdSazbaUvazku));
+    ASSERT_NE(popis, nullptr);
+    EXPECT_GE(popis->height(), popis->heightForWidth(popis->width()));
+    const QRect radek(popis->mapTo(&dlg, QPoint(0, 0)), popis->size());
+    for (const QWidget* w : dlg.findChildren<QWidget*>()) {
+        if (w == popis || !w->isVisible() || w->isAncestorOf(popis) || w->window() != &dlg ||
+            !(qobject_cast<const QLabel*>(w) || qobject_cast<const QLineEdit*>(w) ||
+              qobject_cast<const QComboBox*>(w) || qobject_cast<const QAbstractButton*>(w)))
+            continue;
+        if (qobject_cast<const QComboBox*>(w->parentWidget()))
+            continue;
+        EXPECT_FALSE(QRect(w->mapTo(&dlg, QPoint(0, 0)), w->size()).intersects(radek))
+            << w->metaObject()->className() << " " << GetDlgCtrlID(w);
+    }
+    dovolSnimek(&dlg, QStringLiteral("zulpas-mzda-nova-sazba-uvazku.png"));
 }

@@ -25,6 +25,8 @@
 #include <QPainter>
 #include <QPdfWriter>
 #include <memory>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -135,7 +137,8 @@ protected:
     }
 
     // Every page of the report drawn into a PDF file; the text of each page read back.
-    static QStringList pdf(CBoSestava& s)
+    // `zaznam` is told of every text drawn.
+    static QStringList pdf(CBoSestava& s, CAoZaznamTextu zaznam = {})
     {
         const int stran = s.PreparePages(1);
         TempFolder dir;
@@ -146,6 +149,7 @@ protected:
             pdf.setResolution(300);
             QPainter painter(&pdf);
             CAoSestavyPrint device(false, 0, true, false);
+            device.SetZaznamTextu(std::move(zaznam));
             device.AttachDC(&painter);
             s.SetPrint(&device);
             for (int n = 1; n <= stran; ++n) {
@@ -561,5 +565,46 @@ TEST_F(CBoZdrojUzivSestavyTest, MonthsOfTheEmployeeAsLines)
         const qsizetype i = t.indexOf(radek, od);
         EXPECT_GE(i, od) << radek.toStdString() << "\n" << t.toStdString();
         od = std::max(od, i);
+    }
+}
+
+// A designer's columns of 15 mm under headings longer than that: each heading is shortened
+// within its own column ("Příjme...", "Hrubá ..."), as every cell of the report is, and no
+// heading is drawn over its neighbour's.
+TEST_F(CBoZdrojUzivSestavyTest, HeadingsOfNarrowColumnsStayInTheirColumns)
+{
+    using Z = CBoZdrojUzivSestavy;
+    constexpr quint32 kNaStred = 2u << 4;
+    std::vector<CAoUSestSloupec> sloupce = {
+        sloupec(1, 12493, 1, Z::kTriditBit | kVlevo, QStringLiteral("Příjmení zaměstnance")),
+        sloupec(2, 12181, 2, kNaStred, QStringLiteral("Pracovní poměr číslo")),
+        sloupec(3, 12303, 9, Z::kSoucetBit | kVpravo, QStringLiteral("Hrubá mzda celkem"), 1000),
+        sloupec(4, 12303, 9, kVpravo, QStringLiteral("Vyměřovací základ"), 1000),
+    };
+    for (CAoUSestSloupec& s : sloupce)
+        s.sirka = 15;
+    auto z = zdroj(sloupce);
+    mesic(*z, QStringLiteral("Nováková"), {pomer(1, 20000)});
+    z->FlushData();
+    z.reset();
+    auto s = tisk(sloupce, 0);
+    std::vector<CAoTistenyText> nadpisy;
+    ASSERT_EQ(pdf(*s,
+                  [&](const CAoTistenyText& t) {
+                      for (const CAoUSestSloupec& sl : sloupce)
+                          if (t.text == sl.text_nadpisu)
+                              nadpisy.push_back(t);
+                  })
+                  .size(),
+              1);
+    ASSERT_EQ(nadpisy.size(), sloupce.size());
+    for (std::size_t i = 0; i < nadpisy.size(); ++i) {
+        SCOPED_TRACE(nadpisy[i].text.toStdString());
+        EXPECT_TRUE(nadpisy[i].Zkraceny());
+        EXPECT_TRUE(nadpisy[i].kresleny.endsWith(QStringLiteral("...")));
+        EXPECT_FALSE(nadpisy[i].Oriznuty());
+        for (std::size_t j = i + 1; j < nadpisy.size(); ++j)
+            EXPECT_FALSE(nadpisy[i].inkoust.intersects(nadpisy[j].inkoust))
+                << nadpisy[j].text.toStdString();
     }
 }
