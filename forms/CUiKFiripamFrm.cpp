@@ -27,12 +27,12 @@ CUiKFiripamFrm::CUiKFiripamFrm(QWidget* parent)
 void CUiKFiripamFrm::OnTlacitko(int id)
 {
     if (id == kIdCiselniky) {
-        FirStatCiselniky(this, CBoKFirStatWiz::Edice::PamId);
+        FirStatCiselniky(this, CBoKFirStatWiz::Edice::PamId, Kontext());
     } else if (id == kIdSkupinyPamId) {
         const CAoSlozPrepPAMID zdroj;
-        FirStatSkupiny(CBoKFirStatWiz::Sloupec::InfStatist, zdroj);
+        FirStatSkupiny(CBoKFirStatWiz::Sloupec::InfStatist, zdroj, Kontext());
     } else if (id == kIdSkupinyP104) {
         const CAoSlozPrepP104 zdroj;
-        FirStatSkupiny(CBoKFirStatWiz::Sloupec::InfStat104, zdroj);
+        FirStatSkupiny(CBoKFirStatWiz::Sloupec::InfStat104, zdroj, Kontext());
     }
 }

@@ -20,6 +20,6 @@ void CUiKFirisopFrm::OnTlacitko(int id)
 {
     if (id == kIdSkupiny) {
         const CAoSlozPrepISP zdroj;
-        FirStatSkupiny(CBoKFirStatWiz::Sloupec::InfStatist, zdroj);
+        FirStatSkupiny(CBoKFirStatWiz::Sloupec::InfStatist, zdroj, Kontext());
     }
 }

@@ -22,10 +22,10 @@ CUiKFirispvFrm::CUiKFirispvFrm(QWidget* parent)
 void CUiKFirispvFrm::OnTlacitko(int id)
 {
     if (id == kIdCiselniky) {
-        FirStatCiselniky(this, CBoKFirStatWiz::Edice::Ispv);
+        FirStatCiselniky(this, CBoKFirStatWiz::Edice::Ispv, Kontext());
     } else if (id == kIdSkupiny) {
         // ISPV and ISROPO share their groups.
         const CAoSlozPrepROPO zdroj;
-        FirStatSkupiny(CBoKFirStatWiz::Sloupec::InfStatist, zdroj);
+        FirStatSkupiny(CBoKFirStatWiz::Sloupec::InfStatist, zdroj, Kontext());
     }
 }

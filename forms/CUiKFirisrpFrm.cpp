@@ -23,10 +23,10 @@ CUiKFirisrpFrm::CUiKFirisrpFrm(QWidget* parent)
 void CUiKFirisrpFrm::OnTlacitko(int id)
 {
     if (id == kIdCiselniky) {
-        FirStatCiselniky(this, CBoKFirStatWiz::Edice::Isropo);
+        FirStatCiselniky(this, CBoKFirStatWiz::Edice::Isropo, Kontext());
     } else if (id == kIdSkupiny) {
         // ISPV and ISROPO share their groups.
         const CAoSlozPrepROPO zdroj;
-        FirStatSkupiny(CBoKFirStatWiz::Sloupec::InfStatist, zdroj);
+        FirStatSkupiny(CBoKFirStatWiz::Sloupec::InfStatist, zdroj, Kontext());
     }
 }

@@ -18,11 +18,11 @@ std::array<NastavRadek, kPocetNastavRadku> FirStatRadky(std::initializer_list<Na
     return radky;
 }
 
-void FirStatCiselniky(QWidget* stranka, CBoKFirStatWiz::Edice edice)
+void FirStatCiselniky(QWidget* stranka, CBoKFirStatWiz::Edice edice, const CBoFormKontext& kontext)
 {
     CBoKFirStatWiz::RozdilCiselniku rozdil;
     try {
-        rozdil = CBoKFirStatWiz::PorovnatCiselniky(edice);
+        rozdil = CBoKFirStatWiz::PorovnatCiselniky(edice, kontext);
     } catch (const std::exception& chyba) {
         QMessageBox::critical(stranka, QString(), QString::fromUtf8(chyba.what()));
         return;
@@ -51,7 +51,7 @@ void FirStatCiselniky(QWidget* stranka, CBoKFirStatWiz::Edice edice)
         return;
     try {
         NastavCekani cekani;
-        CBoKFirStatWiz::NastavCiselniky(edice);
+        CBoKFirStatWiz::NastavCiselniky(edice, kontext);
     } catch (const std::exception& chyba) {
         // The differences were written in one transaction: the lists stay as they were.
         QMessageBox::critical(stranka, QString(), QString::fromUtf8(chyba.what()));
@@ -63,8 +63,9 @@ void FirStatCiselniky(QWidget* stranka, CBoKFirStatWiz::Edice edice)
     zprava.exec();
 }
 
-void FirStatSkupiny(CBoKFirStatWiz::Sloupec sloupec, const CAoSlozPrepStat& zdroj)
+void FirStatSkupiny(CBoKFirStatWiz::Sloupec sloupec, const CAoSlozPrepStat& zdroj,
+                    const CBoFormKontext& kontext)
 {
     CZulpasProgDlg progress;
-    CBoKFirStatWiz::NastavSkupiny(sloupec, zdroj, progress);
+    CBoKFirStatWiz::NastavSkupiny(sloupec, zdroj, progress, kontext);
 }

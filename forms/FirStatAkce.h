@@ -19,7 +19,8 @@ std::array<NastavRadek, kPocetNastavRadku> FirStatRadky(std::initializer_list<Na
 // change; otherwise the clerk is told what it would add, change and remove and asked; on Yes
 // the edition is written under the wait cursor, then the message that the user code list was
 // updated (also when nothing had to change).
-void FirStatCiselniky(QWidget* stranka, CBoKFirStatWiz::Edice edice);
+void FirStatCiselniky(QWidget* stranka, CBoKFirStatWiz::Edice edice, const CBoFormKontext& kontext);
 
 // A group button: the walk under its progress window; no closing message.
-void FirStatSkupiny(CBoKFirStatWiz::Sloupec sloupec, const CAoSlozPrepStat& zdroj);
+void FirStatSkupiny(CBoKFirStatWiz::Sloupec sloupec, const CAoSlozPrepStat& zdroj,
+                    const CBoFormKontext& kontext);

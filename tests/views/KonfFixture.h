@@ -5,6 +5,7 @@
 #include "db/DataServicesFixture.h"
 #include "payroll/core/CBoCasovyStav.h"
 #include "payroll/core/CBoUzivatel.h"
+#include "support/StavProgramu.h"
 
 #include <QTemporaryDir>
 
@@ -63,6 +64,6 @@ protected:
         return cesta;
     }
 
-    CBoCasovyStav casovyStav{&DataCelek(data)};
+    StavProgramu casovyStav{&DataCelek(data)};
     QTemporaryDir slozka;
 };
