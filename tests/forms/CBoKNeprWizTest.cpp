@@ -335,7 +335,7 @@ TEST_F(CBoKNeprWizTest, TheHolidayChoiceTakesThePeriodOfTheContextItIsHanded)
     // 24 + 100 x 3 + 10000 x 2010 + 100000000 for the one day of March.
     const std::vector<CBoKNeprWiz::NabidkaSvatku> nabidka = {{FormatDatum(d24), 120100324}};
     EXPECT_EQ(CBoKNeprWiz::GetNabidkaSvatku(kontext), nabidka);
-    EXPECT_TRUE(CBoKNeprWiz::GetNabidkaSvatku(CBoFormKontext(*m_stav)).empty());
+    EXPECT_TRUE(CBoKNeprWiz::GetNabidkaSvatku(CBoFormKontext(jiny)).empty());
 }
 
 // The interval's refusals reach the clerk worded: a holiday that reaches into the next year,

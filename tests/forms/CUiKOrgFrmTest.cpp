@@ -224,8 +224,7 @@ TEST_F(UradyTest, TheOfficePageWorksInTheContextItIsHanded)
     EXPECT_EQ(konfig("poj_kooper"), QString::number(org));
     EXPECT_EQ(data.GetVerzeFirmy(kFirma), 5 << 16);
     EXPECT_EQ(CBoKOrganizaceWiz::GetReference(CBoKOrgdataWiz::kDruhPojistovna, kontext), org);
-    EXPECT_EQ(CBoKOrganizaceWiz::GetReference(CBoKOrgdataWiz::kDruhPojistovna,
-                                              CBoFormKontext(casovyStav)),
+    EXPECT_EQ(CBoKOrganizaceWiz::GetReference(CBoKOrgdataWiz::kDruhPojistovna, CBoFormKontext(jiny)),
               0);
 }
 
