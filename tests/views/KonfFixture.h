@@ -6,8 +6,7 @@
 #include "payroll/core/CBoCasovyStav.h"
 #include "payroll/core/CBoUzivatel.h"
 #include "support/StavProgramu.h"
-
-#include <QTemporaryDir>
+#include "support/TempFolder.h"
 
 // An open firm with the built-in user code lists written by the data layer, its users made by
 // the data layer and a folder for exchange files.
@@ -65,5 +64,5 @@ protected:
     }
 
     StavProgramu casovyStav{&DataCelek(data)};
-    QTemporaryDir slozka;
+    TempFolder slozka;
 };
