@@ -224,8 +224,8 @@ TEST_F(UradyTest, TheOfficePageWorksInTheContextItIsHanded)
     EXPECT_EQ(konfig("poj_kooper"), QString::number(org));
     EXPECT_EQ(data.GetVerzeFirmy(kFirma), 5 << 16);
     EXPECT_EQ(CBoKOrganizaceWiz::GetReference(CBoKOrgdataWiz::kDruhPojistovna, kontext), org);
-    EXPECT_EQ(CBoKOrganizaceWiz::GetReference(CBoKOrgdataWiz::kDruhPojistovna, CBoFormKontext(jiny)),
-              0);
+    EXPECT_EQ(
+        CBoKOrganizaceWiz::GetReference(CBoKOrgdataWiz::kDruhPojistovna, CBoFormKontext(jiny)), 0);
 }
 
 class UradyFrmTest : public UradyTest
