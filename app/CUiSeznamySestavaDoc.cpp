@@ -73,14 +73,14 @@ std::unique_ptr<SeznamPolozkaTisk> CUiSeznamySestavaDoc::vytvorit(int viewId,
         zjistitJmeno();
     if (viewId == CUiSeznamyView::kDane) {
         // The settlement is the employee's own item: no relation.
-        std::unique_ptr<CBoSestVypDane> sestava =
-            CUiSeznamyView::MakeTaxReport(m_doc.GetKontext().GetMzdyStroj(), 0, lokator);
+        std::unique_ptr<CBoSestVypDane> sestava = CUiSeznamyView::MakeTaxReport(
+            m_doc.GetKontext().GetMzdyStroj(), 0, lokator, m_doc.GetKontext());
         if (sestava)
             job = std::make_unique<SeznamPolozkaTisk>(std::move(sestava));
     } else {
         m_data.Init(*m_doc.GetKontext().GetData(), m_doc.GetCasovyStav());
         std::unique_ptr<CBoSestZadostNem> sestava = CUiSeznamyView::MakeClaimReport(
-            &m_data, m_doc.GetKontext().GetMzdyStroj(), pomer, lokator);
+            &m_data, m_doc.GetKontext().GetMzdyStroj(), pomer, lokator, m_doc.GetKontext());
         if (sestava)
             job = std::make_unique<SeznamPolozkaTisk>(std::move(sestava), &m_data);
     }
@@ -98,8 +98,8 @@ std::unique_ptr<SeznamPolozkaTisk> CUiSeznamySestavaDoc::vytvoritZaznam(quint16 
         return nullptr;
     zjistitJmeno();
     m_data.Init(*m_doc.GetKontext().GetData(), m_doc.GetCasovyStav());
-    std::unique_ptr<CBoSestZadostNem> sestava =
-        CUiPracNepView::MakeClaimReport(&m_data, m_doc.GetKontext().GetMzdyStroj(), cislo);
+    std::unique_ptr<CBoSestZadostNem> sestava = CUiPracNepView::MakeClaimReport(
+        &m_data, m_doc.GetKontext().GetMzdyStroj(), cislo, m_doc.GetKontext());
     if (!sestava)
         return nullptr;
     tiskarna.setDocName(m_doc.GetViewTitle(CUiPracNepView::kView));

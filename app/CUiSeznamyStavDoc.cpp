@@ -152,8 +152,9 @@ void CUiSeznamyStavDoc::PrikazDokumentu(int prikaz)
         const qint16 pomer = m_pPohled    ? m_pPohled->GetPomerVlozeni()
                              : m_pPrumery ? m_pPrumery->GetPomerVlozeni()
                                           : m_pListek->GetPomerVlozeni();
-        const int vysledek = OtevritNovouPolozku(quint16(prikaz - CUiSeznamyView::kPrikazSlozka),
-                                                 quint16(pomer), okno->window());
+        const int vysledek =
+            OtevritNovouPolozku(quint16(prikaz - CUiSeznamyView::kPrikazSlozka), quint16(pomer),
+                                okno->window(), m_doc.GetKontext());
         // An absence the engine could not prepare comes back as its message.
         if (vysledek >= 10000 && seznam)
             seznam->ReportResult(vysledek);

@@ -81,6 +81,9 @@ CZulpas40Doc::CZulpas40Doc(CUiAppStav& appStav)
         ->SetInitProcedure(QString::fromLatin1(CBoExportSestDWH::kBalik),
                            QString::fromLatin1(CBoExportSestDWH::kInitProcedura));
     m_stav = std::make_unique<CBoCasovyStav>(m_data.get());
+    // The document's period state is the program's, the one the program's form context and the
+    // static look-ups answer.
+    m_stav->SetStavProgramu();
     m_stav->ResetBezFirmy();
     // A user set after login gets the indicators' sources and first month, so that the payroll
     // engine keeps their values from then on.

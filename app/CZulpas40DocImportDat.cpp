@@ -723,7 +723,7 @@ int CZulpas40Doc::ApplyVeta(int id, std::map<QString, QString>& mapa, const QStr
         // The person's temporary address, the address block from field 3.
         CBoKPersonWiz wiz(nullptr, 0, {});
         wiz.LoadFromStroj(stroj);
-        wiz.GetAdresa().ImportAdresa(veta, 3, false, true);
+        wiz.GetAdresa().ImportAdresa(veta, 3, false, true, GetKontext());
         return UlozitKontroler(wiz, radek, log);
     }
     case 4: {

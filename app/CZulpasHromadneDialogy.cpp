@@ -18,6 +18,7 @@
 #include "forms/NovaPolozka.h"
 #include "forms/SpustitFormular.h"
 #include "payroll/core/CBoCasovyStav.h"
+#include "payroll/core/CBoFormKontext.h"
 #include "payroll/core/CBoMzdyStroj.h"
 #include "payroll/core/CBoPomerMes.h"
 #include "payroll/core/CBoPracMes.h"
@@ -164,7 +165,7 @@ bool CZulpasHromadneDialogy::MaPolozku(quint16 kod, quint16 pomer)
 
 int CZulpasHromadneDialogy::NovaPolozka(quint16 kod, quint16 pomer)
 {
-    OtevritNovouPolozku(kod, pomer, m_okno ? m_okno() : nullptr);
+    OtevritNovouPolozku(kod, pomer, m_okno ? m_okno() : nullptr, CBoFormKontext::Programu());
     // A cancelled form passes on to the next employee; the bar's toggle stops the run.
     return 0;
 }
@@ -238,8 +239,10 @@ int CZulpasHromadneDialogy::otevritPolozku(const Klic& klic, quint8 operace, qui
     if (hromadneIntervaly(kod)) {
         for (CBoNeprS& n : pomerMes->m_neprit)
             if (n.MatchKlic(klic.odkud, kod, klic.cislo) && GetDatumInt(n.zacatek) == klic.zacatek)
-                return smazat ? SmazatNepritomnostFormularem(*stroj, kod, pomer, n, okno)
-                              : OtevriNepritomnost(*stroj, kod, pomer, &n, jenCteni, okno);
+                return smazat ? SmazatNepritomnostFormularem(*stroj, kod, pomer, n, okno,
+                                                             CBoFormKontext::Programu())
+                              : OtevriNepritomnost(*stroj, kod, pomer, &n, jenCteni, okno,
+                                                   CBoFormKontext::Programu());
         return 0;
     }
     if (kod / 1000 == 3) {

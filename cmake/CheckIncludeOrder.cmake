@@ -12,6 +12,12 @@
 # source of one of these folders whose name starts with the window classes' prefix "CUi", or
 # whose class (in the file or in the header of the same name) derives from a Qt widget class
 # (QWidget, QDialog, QMainWindow, ...).
+# No source outside app/ calls the program's form context (CBoFormKontext::Programu): the
+# document makes it once and hands it down, and a caller passes on the context it was handed.
+# And no signature of any folder defaults a context parameter ("const CBoFormKontext& k = ..."):
+# each caller says which context it works in. The sources listed in context_pending still take
+# the program's context where their openers hand none; a source leaves the list once its openers
+# hand it one, and a source the list names that no longer needs it fails the check as well.
 # And no source outside db/, the tests' included, includes the whole data-access class
 # (db/CDaoZulpasData.h): it includes the headers of the parts whose members it calls and reaches
 # them through DataCast, unless it derives a class of its own from the whole class.
@@ -66,7 +72,40 @@ function(is_window_file source result)
   set(${result} FALSE PARENT_SCOPE)
 endfunction()
 
+# The window bases that still default their context, the windows that build their template or
+# controller from the program's before their base is built, the folder picker of pages no
+# context reaches, and the controllers' fallback for a controller no window has handed a context.
+set(context_pending
+    ui/CUiKontextOkna.h
+    ui/CZulpasList.h
+    ui/FilePickers.cpp
+    forms/CUiXKontrolaDlg.h
+    forms/CUiXKontrolaFrm.h
+    forms/CUiXKontrolaPpg.h
+    forms/CUiXKontrolaPsh.h
+    forms/CUiKMzdaDlg.h
+    forms/CUiKNeprDlg.h
+    forms/CUiKDanpojDlg.h
+    forms/CUiKSrazkaVyPpg.h
+    forms/CUiKSrazkaSrPpg.h
+    forms/CUiKPojZaklDlg.cpp
+    forms/CUiKPracPojZaklDlg.cpp
+    forms/CUiKSoczdrDlg.cpp
+    forms/CUiKZuctRok1Ppg.cpp
+    forms/CUiKZuctRok2Ppg.cpp
+    forms/CUiZpojZmenaDlg.cpp
+    forms/CUiOrganVyberDlg.cpp
+    forms/CAoKontrolaData.cpp
+    forms/CAoKontrolaMapa.cpp
+    forms/CAoKSrazkaSData.h
+    forms/CAoKZuctRokData.cpp)
+# Where the program's context is defined.
+set(context_definition payroll/core/CBoFormKontext.cpp)
+set(context_default_regex
+    "[(,][ \t\r\n]*(const[ \t\r\n]+)?CBoFormKontext[ \t\r\n]*&?[ \t\r\n]*[A-Za-z_][A-Za-z0-9_]*[ \t\r\n]*=[^=]")
+
 set(faults "")
+set(pending_used "")
 foreach(top IN LISTS top_folders)
   file(GLOB_RECURSE sources RELATIVE ${ROOT} ${ROOT}/${top}/*.h ${ROOT}/${top}/*.cpp)
   foreach(source IN LISTS sources)
@@ -79,6 +118,24 @@ foreach(top IN LISTS top_folders)
         list(APPEND faults "${source}: lies in no payroll folder of ZULPAS_PAYROLL_FOLDERS")
         continue()
       endif()
+    endif()
+    file(READ ${ROOT}/${source} text)
+    set(context_faults "")
+    if(NOT top STREQUAL "app" AND NOT source STREQUAL context_definition
+       AND text MATCHES "CBoFormKontext::Programu[ \t]*\\(")
+      list(APPEND context_faults "calls CBoFormKontext::Programu(): pass the context it was handed")
+    endif()
+    if(text MATCHES "${context_default_regex}")
+      list(APPEND context_faults "defaults a CBoFormKontext parameter: its callers pass one")
+    endif()
+    if(source IN_LIST context_pending)
+      if(context_faults)
+        list(APPEND pending_used ${source})
+      endif()
+    else()
+      foreach(fault IN LISTS context_faults)
+        list(APPEND faults "${source}: ${fault}")
+      endforeach()
     endif()
     file(STRINGS ${ROOT}/${source} includes REGEX "^[ \t]*#[ \t]*include[ \t]*\"[^\"]+/")
     set(window FALSE)
@@ -127,6 +184,12 @@ foreach(top IN LISTS top_folders)
   endforeach()
 endforeach()
 
+foreach(source IN LISTS context_pending)
+  if(NOT source IN_LIST pending_used)
+    list(APPEND faults "${source}: takes no program's context any more: remove it from context_pending")
+  endif()
+endforeach()
+
 set(whole_class_users "")
 foreach(top IN LISTS top_folders ITEMS tests)
   if(NOT top STREQUAL "db")
@@ -149,8 +212,9 @@ endforeach()
 if(faults)
   list(JOIN faults "\n  " text)
   message(FATAL_ERROR
-          "Folders include a later folder, a window the data layer or the period state, or a "
-          "source the whole data-access class:\n  ${text}")
+          "Folders include a later folder, a window the data layer or the period state, a source "
+          "the program's context or a defaulted one, or a source the whole data-access "
+          "class:\n  ${text}")
 endif()
 list(LENGTH payroll_folders count)
 message(STATUS "Folders include one way (${count} payroll folders)")

@@ -42,7 +42,7 @@ public:
 
     // The organisation's stored address and first bank connection; empty blocks when it has
     // none (or for id 0). The organisation, like the lists below, is the context firm's.
-    void LoadOrganizace(qint32 org, const CBoFormKontext& kontext = CBoFormKontext::Programu());
+    void LoadOrganizace(qint32 org, const CBoFormKontext& kontext);
     // One of the employee's addresses or bank connections as the payroll engine holds it;
     // the other half of the block is left as it is.
     void SetAdresa(const CAoAdresa& adresa, bool trvala);
@@ -52,7 +52,7 @@ public:
     // when asked, the state by its text code in the user code list of states (a code that no
     // state has gives none). A field not given keeps its value. The bank block is switched off.
     void ImportAdresa(const CAoVeta& veta, int prvni, bool trvala, bool sStatem,
-                      const CBoFormKontext& kontext = CBoFormKontext::Programu());
+                      const CBoFormKontext& kontext);
     // The bank connection from an exchange record: account, bank code, constant, variable and
     // specific symbol. The address block is switched off.
     void ImportBankSpojeni(const CAoVeta& veta, int prvni);
@@ -62,24 +62,21 @@ public:
     CAoBankSpojeni GetBankSpojeni() const;
 
     // The state list of the firm.
-    void FillComboStat(CItemSink& combo,
-                       const CBoFormKontext& kontext = CBoFormKontext::Programu()) const;
+    void FillComboStat(CItemSink& combo, const CBoFormKontext& kontext) const;
     // The banks of the firm, those with the typed bank code first; unless forced, a list that
     // holds items (`plny`) is kept.
-    void FillComboBanka(CItemSink& combo, bool vynutit, bool plny,
-                        const CBoFormKontext& kontext = CBoFormKontext::Programu());
+    void FillComboBanka(CItemSink& combo, bool vynutit, bool plny, const CBoFormKontext& kontext);
     // A bank whose code is not the typed bank code is no longer the chosen bank.
-    void CheckBanka(const CBoFormKontext& kontext = CBoFormKontext::Programu());
+    void CheckBanka(const CBoFormKontext& kontext);
     // The chosen bank's code and texts.
-    void LoadBanka(const CBoFormKontext& kontext = CBoFormKontext::Programu());
+    void LoadBanka(const CBoFormKontext& kontext);
     // The chosen bank's address on one line; empty for none.
-    void LoadBankaAdresa(qint32 banka, const CBoFormKontext& kontext = CBoFormKontext::Programu());
+    void LoadBankaAdresa(qint32 banka, const CBoFormKontext& kontext);
 
     QString FormatUlice() const;
     QString FormatObec() const;
     // With the state, its short name in the firm's list of states.
-    QString FormatAdresa(bool sStatem,
-                         const CBoFormKontext& kontext = CBoFormKontext::Programu()) const;
+    QString FormatAdresa(bool sStatem, const CBoFormKontext& kontext) const;
     QString FormatUcetVS() const;
     QString FormatUcet() const;
     QString FormatSymboly() const;

@@ -43,9 +43,9 @@ public:
     // the built-in list knows (in the context's period in use) takes the list's name, short
     // name and code.
     void ImportOrganizace(quint8 kind, const CAoVeta& veta, int prvni,
-                          const CBoFormKontext& kontext = CBoFormKontext::Programu());
+                          const CBoFormKontext& kontext);
     // The stored row of the context's firm; a missing row keeps the texts but takes the id.
-    void LoadOrganizace(qint32 org, const CBoFormKontext& kontext = CBoFormKontext::Programu());
+    void LoadOrganizace(qint32 org, const CBoFormKontext& kontext);
     // The kind's checks: 0 or the first failing code.
     int CheckUdaje() const;
     // 0 in the controller's delete mode, else CheckUdaje.

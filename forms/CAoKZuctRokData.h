@@ -36,11 +36,10 @@ public:
     int Clear();
     // A new item of the component; for the settlement the computation runs in the context's
     // engine.
-    void InitNew(quint16 kod, const CBoFormKontext& kontext = CBoFormKontext::Programu());
+    void InitNew(quint16 kod, const CBoFormKontext& kontext);
     // An existing item of the month; for the settlement the correction comes from its rate and
     // the difference is computed again from the current annual data.
-    void InitFromItem(CBoMzdaS* polozka,
-                      const CBoFormKontext& kontext = CBoFormKontext::Programu());
+    void InitFromItem(CBoMzdaS* polozka, const CBoFormKontext& kontext);
     // 15484 for an unknown code; for the settlement the engine's check of the item, whose
     // questions are handed to `kontroler` (the page's controller) as its results to ask, 0
     // returned; without a controller the number of questions the engine queued. 0 otherwise.

@@ -18,7 +18,7 @@ public:
     void Clear();
     // Takes the code and counts its uses in the context's firm (0 when the count fails, so that
     // a database fault never locks the component).
-    void LoadPouziti(quint16 kod, const CBoFormKontext& kontext = CBoFormKontext::Programu());
+    void LoadPouziti(quint16 kod, const CBoFormKontext& kontext);
 
     bool IsPouzita() const { return m_pouziti > 0; }
 

@@ -38,17 +38,15 @@ public:
     // A new column appended behind the vector's columns (it refers to itself). The context
     // gives the firm whose user labels are offered and the names of the components.
     void InitNew(Sloupce* vektor, quint8 typSestavy, qint32 dalsiPoradi, qint32 rezim,
-                 qint32 parametr, const CBoFormKontext& kontext = CBoFormKontext::Programu());
+                 qint32 parametr, const CBoFormKontext& kontext);
     // The column of the vector with the order number; the order number must be a listed one.
     void InitFromColumn(Sloupce* vektor, quint8 typSestavy, quint8 poradi, qint32 dalsiPoradi,
-                        qint32 rezim, qint32 parametr,
-                        const CBoFormKontext& kontext = CBoFormKontext::Programu());
+                        qint32 rezim, qint32 parametr, const CBoFormKontext& kontext);
     // Writes the buffer into the vector once; later calls change nothing. 0.
     int Commit();
     // Fills the group names and the (type, group) pairs the report type offers; a value id
     // other than 0 also chooses its group and type. The user labels are the context firm's.
-    void BuildValueLists(qint32 navestiId, quint8 typSestavy,
-                         const CBoFormKontext& kontext = CBoFormKontext::Programu());
+    void BuildValueLists(qint32 navestiId, quint8 typSestavy, const CBoFormKontext& kontext);
     bool HasTypInSkupina(quint8 typ, quint32 maska) const;
 
     // Whether a column is being edited (not a new one).

@@ -40,8 +40,7 @@ public:
 
     // The firm's user code lists become item 0 of every kind and the edition's built-in items;
     // one transaction. The firm is the context's.
-    static void NastavCiselniky(Edice edice,
-                                const CBoFormKontext& kontext = CBoFormKontext::Programu());
+    static void NastavCiselniky(Edice edice, const CBoFormKontext& kontext);
     // What the edition would write, found without writing.
     struct RozdilCiselniku
     {
@@ -50,14 +49,13 @@ public:
         int odstraneno = 0;
         qint32 odkazy = 0; // records referring to items whose meaning would change
     };
-    static RozdilCiselniku
-    PorovnatCiselniky(Edice edice, const CBoFormKontext& kontext = CBoFormKontext::Programu());
+    static RozdilCiselniku PorovnatCiselniky(Edice edice, const CBoFormKontext& kontext);
     // Every definition of the firm, in code order, gets the source's word in the column; one
     // transaction, then the catalogue is reloaded. The number of definitions set; none when a
     // database error stopped the walk (nothing is kept and the catalogue stays as it was).
     static std::optional<int>
     NastavSkupiny(Sloupec sloupec, const CAoSlozPrepStat& zdroj, CDaoProgress& progress,
-                  const CBoFormKontext& kontext = CBoFormKontext::Programu());
+                  const CBoFormKontext& kontext);
 };
 
 // The school page: code lists and groups of PAM-ID, groups of P 1-04.

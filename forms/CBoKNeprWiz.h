@@ -124,8 +124,7 @@ public:
         qint32 kod = 0;
         bool operator==(const NabidkaSvatku&) const = default;
     };
-    static std::vector<NabidkaSvatku>
-    GetNabidkaSvatku(const CBoFormKontext& kontext = CBoFormKontext::Programu());
+    static std::vector<NabidkaSvatku> GetNabidkaSvatku(const CBoFormKontext& kontext);
 
     // Whether the component's form shows the first and last day as whole or half days.
     bool IsDovolenaMetoda() const;

@@ -18,8 +18,7 @@ public:
 
     // The configuration's reference of an office kind (4, 3, 2, 6 or 10) or of the social
     // fund's payee (13) in the context's firm; 0 for other kinds.
-    static qint32 GetReference(quint8 druh,
-                               const CBoFormKontext& kontext = CBoFormKontext::Programu());
+    static qint32 GetReference(quint8 druh, const CBoFormKontext& kontext);
     // An existing organisation chosen for the page: loaded and marked modified, so that saving
     // makes it the firm's reference.
     void VybratOrganizaci(qint32 org);

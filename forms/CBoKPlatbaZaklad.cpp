@@ -109,7 +109,7 @@ void CBoKPlatbaZaklad::NacistBanku()
     } else {
         m_bankaWiz.SetDefaults();
     }
-    m_banka.LoadBankaAdresa(m_banka.banka_id);
+    m_banka.LoadBankaAdresa(m_banka.banka_id, GetKontext());
 }
 
 int CBoKPlatbaZaklad::Validate(int mode)

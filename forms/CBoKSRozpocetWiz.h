@@ -64,7 +64,7 @@ public:
         std::array<QString, kCastek> nazvy;
         quint16 zrusene = 0;
     };
-    static NazvyCastek GetNazvyCastek(const CBoFormKontext& kontext = CBoFormKontext::Programu());
+    static NazvyCastek GetNazvyCastek(const CBoFormKontext& kontext);
 
     // A new row of the cost object (0 none) in the year of the period (none: the processed one).
     void InitNew(const CAoObdobi* obdobi, qint32 strcinzak);

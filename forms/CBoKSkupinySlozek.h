@@ -42,8 +42,7 @@ public:
     };
 
     // The catalogue, the firm and the data services are those of the context.
-    CBoKSkupinySlozek(Maska maska, IKonfigSlVyber& stav,
-                      const CBoFormKontext& kontext = CBoFormKontext::Programu())
+    CBoKSkupinySlozek(Maska maska, IKonfigSlVyber& stav, const CBoFormKontext& kontext)
         : m_maska(maska), m_stav(stav), m_kontext(kontext)
     {
     }

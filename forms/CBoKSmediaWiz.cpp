@@ -185,7 +185,7 @@ void CBoKSmediaWiz::NacistPrijemce()
     if (m_prijemce == 0)
         return;
     CAoKSrazkaAData adresa;
-    adresa.LoadOrganizace(m_prijemce);
+    adresa.LoadOrganizace(m_prijemce, GetKontext());
     CAoOrganizace org;
     if (CDaoZulpasData* data = GetKontext().GetData())
         DataCast<CDaoZulpasDataFirma>(data)->LoadOrganizace(GetKontext().GetFirmaId(), m_prijemce,
@@ -211,7 +211,7 @@ void CBoKSmediaWiz::LoadMedium(qint32 smediumId)
         if (bspoj != 0 &&
             DataCast<CDaoZulpasDataFirma>(data)->LoadBankSpoj(firma, bspoj, &spojeni) > 0) {
             m_ucty[std::size_t(ucet)].SetBankSpojeni(spojeni);
-            m_ucty[std::size_t(ucet)].LoadBanka();
+            m_ucty[std::size_t(ucet)].LoadBanka(GetKontext());
         }
     };
     nactiUcet(kSberny, m_medium.bezny_bkspoj_id);
@@ -262,13 +262,13 @@ void CBoKSmediaWiz::LoadMedium(qint32 smediumId)
 bool CBoKSmediaWiz::SetPrijemce(qint32 org)
 {
     CAoKSrazkaAData adresa;
-    adresa.LoadOrganizace(org);
+    adresa.LoadOrganizace(org, GetKontext());
     if (adresa.bspoj_id == 0)
         return false;
     m_prijemce = org;
     m_medium.bezny_bkspoj_id = adresa.bspoj_id;
     m_ucty[kSberny].SetBankSpojeni(adresa.GetBankSpojeni());
-    m_ucty[kSberny].LoadBanka();
+    m_ucty[kSberny].LoadBanka(GetKontext());
     CAoOrganizace organizace;
     if (CDaoZulpasData* data = GetKontext().GetData())
         DataCast<CDaoZulpasDataFirma>(data)->LoadOrganizace(GetKontext().GetFirmaId(), org,

@@ -441,7 +441,7 @@ int CBoKSrazkaWiz::ZkusitPrijemce(qint32 org)
     const quint8 zpusob = m_data.zpusob;
     if (!srazkaIsPrijemce(zpusob))
         return 0;
-    m_data.m_adresa.LoadOrganizace(org);
+    m_data.m_adresa.LoadOrganizace(org, GetKontext());
     if (zpusob == 4 && m_data.m_adresa.adresa_id == 0)
         return kPrijemceBezAdresy;
     if (zpusob == 5 && m_data.m_adresa.bspoj_id == 0)
@@ -455,10 +455,10 @@ void CBoKSrazkaWiz::PrijmoutPrijemce(qint32 org, bool prijato)
         m_data.ApplyOrganizace();
     } else if (prijato) {
         m_data.m_cilOrganizace = org;
-        m_data.m_organizace.LoadOrganizace(org);
+        m_data.m_organizace.LoadOrganizace(org, GetKontext());
     }
     if (srazkaIsPrijemce(m_data.zpusob) && m_data.m_organizace.org_id != 0) {
-        m_data.m_adresa.LoadOrganizace(m_data.m_organizace.org_id);
-        m_data.m_organizace.LoadOrganizace(m_data.m_organizace.org_id);
+        m_data.m_adresa.LoadOrganizace(m_data.m_organizace.org_id, GetKontext());
+        m_data.m_organizace.LoadOrganizace(m_data.m_organizace.org_id, GetKontext());
     }
 }

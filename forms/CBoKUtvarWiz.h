@@ -99,5 +99,5 @@ public:
 
 private:
     bool IsPoradiDatChybne() const;
-    static bool IsOmezeniUtvaru(const CBoFormKontext& kontext = CBoFormKontext::Programu());
+    static bool IsOmezeniUtvaru(const CBoFormKontext& kontext);
 };

@@ -233,7 +233,7 @@ int CBoSmediaNastaveni::CtiRadek(const QString& radek, CBoKSmediaWiz& wiz, Obsah
             u.konsymb = f[prvni + 2];
             u.varsymb = f[prvni + 3];
             u.specsymb = f[prvni + 4];
-            u.CheckBanka();
+            u.CheckBanka(wiz.GetKontext());
         };
         ucet(wiz.GetUcet(CBoKSmediaWiz::kSberny), 20);
         wiz.m_zaPoplatky = b(25) != 0;

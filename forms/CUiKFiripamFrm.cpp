@@ -29,14 +29,14 @@ CUiKFiripamFrm::CUiKFiripamFrm(QWidget* parent)
 void CUiKFiripamFrm::OnTlacitko(int id)
 {
     if (id == kIdCiselniky) {
-        FirStatCiselniky(this, CBoKFirStatWiz::Edice::PamId);
+        FirStatCiselniky(this, CBoKFirStatWiz::Edice::PamId, Kontext());
     } else if (id == kIdSkupinyPamId) {
         const CAoSlozPrepPAMID zdroj;
         FirStatSkupiny(this, CBoKFirStatWiz::Sloupec::InfStatist, zdroj,
-                       QStringLiteral("statistiku PAM-ID (školy)"));
+                       QStringLiteral("statistiku PAM-ID (školy)"), Kontext());
     } else if (id == kIdSkupinyP104) {
         const CAoSlozPrepP104 zdroj;
         FirStatSkupiny(this, CBoKFirStatWiz::Sloupec::InfStat104, zdroj,
-                       QStringLiteral("statistiku P 1-04 (školy)"));
+                       QStringLiteral("statistiku P 1-04 (školy)"), Kontext());
     }
 }

@@ -23,6 +23,6 @@ void CUiKFirisopFrm::OnTlacitko(int id)
     if (id == kIdSkupiny) {
         const CAoSlozPrepISP zdroj;
         FirStatSkupiny(this, CBoKFirStatWiz::Sloupec::InfStatist, zdroj,
-                       QStringLiteral("Informační systém o platech"));
+                       QStringLiteral("Informační systém o platech"), Kontext());
     }
 }

@@ -24,11 +24,11 @@ CUiKFirispvFrm::CUiKFirispvFrm(QWidget* parent)
 void CUiKFirispvFrm::OnTlacitko(int id)
 {
     if (id == kIdCiselniky) {
-        FirStatCiselniky(this, CBoKFirStatWiz::Edice::Ispv);
+        FirStatCiselniky(this, CBoKFirStatWiz::Edice::Ispv, Kontext());
     } else if (id == kIdSkupiny) {
         // ISPV and ISROPO share their groups.
         const CAoSlozPrepROPO zdroj;
         FirStatSkupiny(this, CBoKFirStatWiz::Sloupec::InfStatist, zdroj,
-                       QStringLiteral("statistiku ISPV"));
+                       QStringLiteral("statistiku ISPV"), Kontext());
     }
 }

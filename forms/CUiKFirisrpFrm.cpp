@@ -25,11 +25,11 @@ CUiKFirisrpFrm::CUiKFirisrpFrm(QWidget* parent)
 void CUiKFirisrpFrm::OnTlacitko(int id)
 {
     if (id == kIdCiselniky) {
-        FirStatCiselniky(this, CBoKFirStatWiz::Edice::Isropo);
+        FirStatCiselniky(this, CBoKFirStatWiz::Edice::Isropo, Kontext());
     } else if (id == kIdSkupiny) {
         // ISPV and ISROPO share their groups.
         const CAoSlozPrepROPO zdroj;
         FirStatSkupiny(this, CBoKFirStatWiz::Sloupec::InfStatist, zdroj,
-                       QStringLiteral("statistiku ISROPO"));
+                       QStringLiteral("statistiku ISROPO"), Kontext());
     }
 }

@@ -53,10 +53,9 @@ public:
     // Fills `root` with the items of the thousand-groups `prvni` to `posledni` (a popup of its
     // own for each group when there are more); whether any item was added.
     static bool BuildMenuPolozek(QMenu* root, int prvni, int posledni,
-                                 const CBoFormKontext& kontext = CBoFormKontext::Programu());
+                                 const CBoFormKontext& kontext);
     // Whether the component is offered for bulk processing, by its calculation method.
-    static bool IsSlozkaNabizena(quint16 kod,
-                                 const CBoFormKontext& kontext = CBoFormKontext::Programu());
+    static bool IsSlozkaNabizena(quint16 kod, const CBoFormKontext& kontext);
 
     QToolBar* GetToolBar() const { return m_pToolBar; }
 

@@ -88,7 +88,7 @@ void CUiKNavestiUzivFrm::OnInitialUpdate()
     m_seznam->setColumnCount(0);
     InsertListColumnId(m_seznam, 0, 0, 5703, -1, kColFmtRight, 80);
     InsertListColumnId(m_seznam, 1, 1, 5704, -1, kColFmtLeft, 400);
-    NaplnSeznamSlozek(m_seznam, wiz.GetFiltry(), m_pocet);
+    NaplnSeznamSlozek(m_seznam, wiz.GetFiltry(), m_pocet, Kontext());
 }
 
 void CUiKNavestiUzivFrm::SetSoubory(SouborNavesti exportovat, SouborNavesti importovat)
@@ -128,7 +128,7 @@ void CUiKNavestiUzivFrm::OnImport()
     if (wiz.GetKod() != 0)
         wiz.LoadNavesti(wiz.GetKod());
     LoadControls();
-    NaplnSeznamSlozek(m_seznam, wiz.GetFiltry(), m_pocet);
+    NaplnSeznamSlozek(m_seznam, wiz.GetFiltry(), m_pocet, Kontext());
 }
 
 void CUiKNavestiUzivFrm::RegisterControls()

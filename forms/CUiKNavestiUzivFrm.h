@@ -63,7 +63,7 @@ public:
     // code and name, and writes their number into `pocet` when given. The number of rows; -1
     // when the list refused a row (the count is then left as it was).
     static int NaplnSeznamSlozek(QTreeWidget* seznam, const CAoFiltryNavesti& filtry, QLabel* pocet,
-                                 const CBoFormKontext& kontext = CBoFormKontext::Programu());
+                                 const CBoFormKontext& kontext);
 
 private:
     CBoKontrolaMapa<CBoKNavestiUzivWiz> m_mapa;

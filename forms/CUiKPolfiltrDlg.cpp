@@ -269,5 +269,5 @@ void CUiKPolfiltrDlg::NactiKontrolniSeznam()
         return;
     CAoFiltryNavesti filtry;
     PolFiltrData::NacistNavesti(Kontext(), kod, filtry);
-    CUiKNavestiUzivFrm::NaplnSeznamSlozek(m_seznam, filtry, nullptr);
+    CUiKNavestiUzivFrm::NaplnSeznamSlozek(m_seznam, filtry, nullptr, Kontext());
 }

@@ -26,7 +26,7 @@ CUiKSRozpocetDlg::CUiKSRozpocetDlg(QWidget* parent)
     : CUiXKontrolaDlg(kIdd, parent), m_mapa(GetOkno(), nullptr, 0, {})
 {
     setWindowTitle(QStringLiteral("Rozpočet"));
-    const RozW::NazvyCastek castky = RozW::GetNazvyCastek();
+    const RozW::NazvyCastek castky = RozW::GetNazvyCastek(Kontext());
     const auto& nazvy = castky.nazvy;
     m_zrusene = castky.zrusene;
 

@@ -26,7 +26,7 @@ constexpr std::array<int, CBoKSkupinySlozek::kPocetSloupcu> kObrazky = {418, -1,
 
 CUiKSkupinySlView::CUiKSkupinySlView(CBoKSkupinySlozek::Maska maska, IKonfigSlVyber& stav,
                                      CZulpasListHost* host, QWidget* parent)
-    : CZulpasList(host, parent), m_stav(stav), m_seznam(maska, stav)
+    : CZulpasList(host, parent), m_stav(stav), m_seznam(maska, stav, Kontext())
 {
 }
 

@@ -23,8 +23,7 @@ public:
     static constexpr int kDruhSestavy = 15;
 
     // The user's stored selection of the sheet is read from the context's period state.
-    explicit CZuctRokTisk(CBoMzdyStroj& stroj,
-                          const CBoFormKontext& kontext = CBoFormKontext::Programu());
+    explicit CZuctRokTisk(CBoMzdyStroj& stroj, const CBoFormKontext& kontext);
     ~CZuctRokTisk() override;
 
     // Output into this PDF file instead of the default printer (empty: the printer).

@@ -19,11 +19,11 @@ std::array<NastavRadek, kPocetNastavRadku> FirStatRadky(std::initializer_list<Na
     return radky;
 }
 
-void FirStatCiselniky(QWidget* stranka, CBoKFirStatWiz::Edice edice)
+void FirStatCiselniky(QWidget* stranka, CBoKFirStatWiz::Edice edice, const CBoFormKontext& kontext)
 {
     CBoKFirStatWiz::RozdilCiselniku rozdil;
     try {
-        rozdil = CBoKFirStatWiz::PorovnatCiselniky(edice);
+        rozdil = CBoKFirStatWiz::PorovnatCiselniky(edice, kontext);
     } catch (const std::exception& chyba) {
         QMessageBox::critical(stranka, QString(), QString::fromUtf8(chyba.what()));
         return;
@@ -52,7 +52,7 @@ void FirStatCiselniky(QWidget* stranka, CBoKFirStatWiz::Edice edice)
         return;
     try {
         NastavCekani cekani;
-        CBoKFirStatWiz::NastavCiselniky(edice);
+        CBoKFirStatWiz::NastavCiselniky(edice, kontext);
     } catch (const std::exception& chyba) {
         // The differences were written in one transaction: the lists stay as they were.
         QMessageBox::critical(stranka, QString(), QString::fromUtf8(chyba.what()));
@@ -65,12 +65,12 @@ void FirStatCiselniky(QWidget* stranka, CBoKFirStatWiz::Edice edice)
 }
 
 void FirStatSkupiny(QWidget* stranka, CBoKFirStatWiz::Sloupec sloupec, const CAoSlozPrepStat& zdroj,
-                    const QString& pro)
+                    const QString& pro, const CBoFormKontext& kontext)
 {
     std::optional<int> nastaveno;
     {
         CZulpasProgDlg progress;
-        nastaveno = CBoKFirStatWiz::NastavSkupiny(sloupec, zdroj, progress);
+        nastaveno = CBoKFirStatWiz::NastavSkupiny(sloupec, zdroj, progress, kontext);
     }
     if (!nastaveno) {
         QMessageBox::warning(stranka, QString(),

@@ -20,10 +20,10 @@ std::array<NastavRadek, kPocetNastavRadku> FirStatRadky(std::initializer_list<Na
 // change; otherwise the clerk is told what it would add, change and remove and asked; on Yes
 // the edition is written under the wait cursor, then the message that the user code list was
 // updated (also when nothing had to change).
-void FirStatCiselniky(QWidget* stranka, CBoKFirStatWiz::Edice edice);
+void FirStatCiselniky(QWidget* stranka, CBoKFirStatWiz::Edice edice, const CBoFormKontext& kontext);
 
 // A group button: the walk under its progress window, then the clerk is told for how many
 // components the groups of `pro` (the survey, as "statistiku ISPV") were set, or that nothing
 // was set when the walk failed.
 void FirStatSkupiny(QWidget* stranka, CBoKFirStatWiz::Sloupec sloupec, const CAoSlozPrepStat& zdroj,
-                    const QString& pro);
+                    const QString& pro, const CBoFormKontext& kontext);

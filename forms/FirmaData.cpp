@@ -75,8 +75,8 @@ QString AdresaOrganizaceSeStatem(const CBoFormKontext& kontext, qint32 org)
     if (org == 0 || !otevrenaData(kontext))
         return {};
     CAoKSrazkaAData blok;
-    blok.LoadOrganizace(org);
-    return blok.FormatAdresa(true);
+    blok.LoadOrganizace(org, kontext);
+    return blok.FormatAdresa(true, kontext);
 }
 
 QString TextCiselniku(const CBoFormKontext& kontext, quint16 kod)

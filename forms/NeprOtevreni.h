@@ -17,8 +17,7 @@ class QWidget;
 // code, or the payroll engine's error when it could not prepare the absence (no dialog opens then;
 // the caller reports it).
 int OtevriNepritomnost(CBoMzdyStroj& stroj, quint16 kod, quint16 cisloPP, CBoNeprS* neprit,
-                       bool jenCteni, QWidget* parent,
-                       const CBoFormKontext& kontext = CBoFormKontext::Programu());
+                       bool jenCteni, QWidget* parent, const CBoFormKontext& kontext);
 
 // Removes the absence of relation `cisloPP` as the monthly lists remove it: a sickness of the
 // 2009 rules with the parts of its case, any other absence with its series taken apart.
@@ -32,5 +31,4 @@ qint32 SmazatNepritomnost(CBoMzdyStroj& stroj, const CBoSlozkyStav& slozky, quin
 // the dialog. Returns the dialog's end code (101 for a confirmed removal), or the payroll
 // engine's error when it could not prepare the absence.
 int SmazatNepritomnostFormularem(CBoMzdyStroj& stroj, quint16 kod, quint16 cisloPP,
-                                 CBoNeprS& neprit, QWidget* parent,
-                                 const CBoFormKontext& kontext = CBoFormKontext::Programu());
+                                 CBoNeprS& neprit, QWidget* parent, const CBoFormKontext& kontext);

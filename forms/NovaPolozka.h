@@ -28,4 +28,4 @@ NovaPolozkaFormular UrcitFormularPolozky(quint16 kod, quint8 vypocet, bool sPome
 // table names and commits it when confirmed. The form's end code; 0 when no form opens (no
 // employee open, a code no form takes, a relation the engine does not hold).
 int OtevritNovouPolozku(quint16 kod, quint16 cisloPp, QWidget* parent,
-                        const CBoFormKontext& kontext = CBoFormKontext::Programu());
+                        const CBoFormKontext& kontext);

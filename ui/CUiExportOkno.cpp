@@ -63,7 +63,7 @@ bool CUiExportOkno::NastaveniExportu(CBoExportTxtInfo& info)
             if (kontext.GetCasovyStav())
                 kontext.GetUzivatel().SetRadek(radek);
         },
-        disketa, m_parent);
+        disketa, Kontext(), m_parent);
     if (m_vyberAdresare)
         dialog.SetVyberAdresare(m_vyberAdresare);
     if (dialog.exec() != QDialog::Accepted)

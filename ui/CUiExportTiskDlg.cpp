@@ -68,12 +68,13 @@ bool tiskJeTiskarna(int cil)
 
 CUiExportTiskDlg::CUiExportTiskDlg(CBoExportTxtInfo& info, QString ulozeny,
                                    std::function<void(const QString&)> ulozit, QString disketa,
-                                   QWidget* parent)
+                                   const CBoFormKontext& kontext, QWidget* parent)
     : QDialog(parent), m_info(info), m_ulozeny(std::move(ulozeny)), m_ulozit(std::move(ulozit)),
-      m_cil(info.m_cil), m_soubor(info.m_soubor), m_adresarPole(info.GetFolder()),
-      m_adresarSoubor(info.GetFolder()), m_adresarDisketa(std::move(disketa)),
-      m_tiskarna(info.m_tiskarna), m_hustota(info.m_hustota), m_escFormat(info.m_escFormat),
-      m_escCast1(info.m_escCast1), m_escCast2(info.m_escCast2), m_cilList(new QComboBox),
+      m_kontext(kontext), m_cil(info.m_cil), m_soubor(info.m_soubor),
+      m_adresarPole(info.GetFolder()), m_adresarSoubor(info.GetFolder()),
+      m_adresarDisketa(std::move(disketa)), m_tiskarna(info.m_tiskarna), m_hustota(info.m_hustota),
+      m_escFormat(info.m_escFormat), m_escCast1(info.m_escCast1), m_escCast2(info.m_escCast2),
+      m_cilList(new QComboBox),
       m_vsechny(tiskRadio(QStringLiteral("Všechny stránky"), kIdcVsechny, nullptr, 0)),
       m_vyber(tiskRadio(QStringLiteral("Výběr stránek:"), kIdcVyber, nullptr, 1)),
       m_strankyEdit(tiskEdit(kIdcStranky)), m_souborEdit(tiskEdit(kIdcSoubor)),
@@ -353,7 +354,7 @@ void CUiExportTiskDlg::onProchazet()
     nactiOvladace();
     QString vybrany =
         VybratSlozkuVystupu(this, platform::tr(kTiskTitulAdresare), QStringLiteral("ExportSestavy"),
-                            m_adresarPole, CBoFormKontext::Programu(), m_vyberAdresare);
+                            m_adresarPole, m_kontext, m_vyberAdresare);
     if (vybrany.isEmpty())
         return;
     if (!vybrany.endsWith(QLatin1Char('/')))

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "payroll/core/CBoFormKontext.h"
+
 #include <QDialog>
 #include <QString>
 #include <QtGlobal>
@@ -50,10 +52,10 @@ public:
     // `ulozeny`: the report's saved printer line ("report target kind density "), empty
     // without one; `ulozit` stores a new one. `disketa`: the folder that stands for the
     // diskette. `vyberAdresare` asks for a folder starting at the one given (empty: none
-    // chosen).
+    // chosen). The context gives the open data set, whose folder the folder picker starts in.
     CUiExportTiskDlg(CBoExportTxtInfo& info, QString ulozeny,
                      std::function<void(const QString&)> ulozit, QString disketa,
-                     QWidget* parent = nullptr);
+                     const CBoFormKontext& kontext, QWidget* parent = nullptr);
     ~CUiExportTiskDlg() override;
 
     void SetVyberAdresare(std::function<QString(const QString&)> vyber)
@@ -84,6 +86,7 @@ private:
     QString m_ulozeny;
     std::function<void(const QString&)> m_ulozit;
     std::function<QString(const QString&)> m_vyberAdresare;
+    CBoFormKontext m_kontext;
 
     int m_cil = 0;
     QString m_soubor;

@@ -80,9 +80,9 @@ public:
     // The claim attachment of the record: the benefit absences and item 2800 only, with the
     // user's stored selection of the claim; null when anything it needs is missing. Stores
     // the open employee first.
-    static std::unique_ptr<CBoSestZadostNem>
-    MakeClaimReport(CDBSestavy* sestavy, CBoMzdyStroj& stroj, quint16 cislo,
-                    const CBoFormKontext& kontext = CBoFormKontext::Programu());
+    static std::unique_ptr<CBoSestZadostNem> MakeClaimReport(CDBSestavy* sestavy,
+                                                             CBoMzdyStroj& stroj, quint16 cislo,
+                                                             const CBoFormKontext& kontext);
 
     // The claim reports go through the report framework, which fills this interface.
     void SetSestava(ISeznamySestava* sestava) { m_pSestava = sestava; }

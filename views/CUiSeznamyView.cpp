@@ -860,7 +860,7 @@ void CUiSeznamyView::OnPrintItemReport()
     CBoMzdyStroj* s = stroj(Kontext());
     CSeznamyLokator lokator = m_stav.GetLokator(viewId);
     if (viewId == kNahrady && s && JeKodSIntervaly(r.kod) &&
-        NastavitZacatekIntervalu(*s, m_stav.GetViewParam(), lokator))
+        NastavitZacatekIntervalu(*s, m_stav.GetViewParam(), lokator, Kontext()))
         m_stav.SetLokator(viewId, lokator);
     PrintAttachment(CUiXKontrolaDlg::kIdPriloha, row);
 }

@@ -121,7 +121,7 @@ public:
     // view's pane flag.
     static void VlozitDleRezimu(QWidget* okno, bool pane, ISeznamyStav& stav, int viewId,
                                 qint16 pomer, const ZadaniKodu& zadani,
-                                const CBoFormKontext& kontext = CBoFormKontext::Programu());
+                                const CBoFormKontext& kontext);
 
     // The item reports go through the report framework, which fills this interface.
     void SetSestava(ISeznamySestava* sestava) { m_pSestava = sestava; }
@@ -135,22 +135,21 @@ public:
     // The claim attachment of the benefit absence or compensatory allowance (2800) of the
     // relation that the locator names (its key and first day), printing that one claim; null
     // when the item makes no claim or something it needs is missing. Stores the open employee.
-    static std::unique_ptr<CBoSestZadostNem>
-    MakeClaimReport(CDBSestavy* sestavy, CBoMzdyStroj& stroj, qint16 pomer,
-                    const CSeznamyLokator& lokator,
-                    const CBoFormKontext& kontext = CBoFormKontext::Programu());
+    static std::unique_ptr<CBoSestZadostNem> MakeClaimReport(CDBSestavy* sestavy,
+                                                             CBoMzdyStroj& stroj, qint16 pomer,
+                                                             const CSeznamyLokator& lokator,
+                                                             const CBoFormKontext& kontext);
     // The income-tax computation sheet of the annual settlement item 3013 of the employee
     // month that the locator names, for the year before the year in use; null for a relation's
     // item, another item or without the user's stored selection of the sheet. Stores the open
     // employee.
-    static std::unique_ptr<CBoSestVypDane>
-    MakeTaxReport(CBoMzdyStroj& stroj, qint16 pomer, const CSeznamyLokator& lokator,
-                  const CBoFormKontext& kontext = CBoFormKontext::Programu());
+    static std::unique_ptr<CBoSestVypDane> MakeTaxReport(CBoMzdyStroj& stroj, qint16 pomer,
+                                                         const CSeznamyLokator& lokator,
+                                                         const CBoFormKontext& kontext);
     // A benefit absence's locator moved to the first absence of its interval (its code and
     // first day), whose claim it is; false (the locator as it was) when no interval results.
-    static bool
-    NastavitZacatekIntervalu(CBoMzdyStroj& stroj, qint16 pomer, CSeznamyLokator& lokator,
-                             const CBoFormKontext& kontext = CBoFormKontext::Programu());
+    static bool NastavitZacatekIntervalu(CBoMzdyStroj& stroj, qint16 pomer,
+                                         CSeznamyLokator& lokator, const CBoFormKontext& kontext);
 
     void SetZadaniKodu(ZadaniKodu zadani) { m_zadaniKodu = std::move(zadani); }
 

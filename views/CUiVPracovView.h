@@ -81,8 +81,7 @@ public:
     static int GetIkona(const CAoDatabaseCache& radek);
     // The periods offered for the computed-period change: the firm's month states in their
     // order, at most kMaxObdobi.
-    static QList<CAoObdobi>
-    GetNabizenaObdobi(const CBoFormKontext& kontext = CBoFormKontext::Programu());
+    static QList<CAoObdobi> GetNabizenaObdobi(const CBoFormKontext& kontext);
 
 protected:
     int GetStartIndex(int index) const override { return index; }

@@ -31,8 +31,7 @@ class CUiVSestavView : public CZulpasList
 public:
     // The open firm's data, the firm and the logged-in user, as the parameter sheet works for
     // them.
-    static CBoSestParametry::Kontext
-    KontextParametru(const CBoFormKontext& kontext = CBoFormKontext::Programu());
+    static CBoSestParametry::Kontext KontextParametru(const CBoFormKontext& kontext);
     // ---- creation ----
     static constexpr int kCmdVytvorit = 44254;
     static constexpr int kCmdVytvoritObdobi = 44258;

@@ -34,7 +34,6 @@ CBoCasovyStav::CBoCasovyStav(CDaoZulpasData* data)
       m_stavDefault(std::make_unique<CBoStavDefault>()), m_stavMes(std::make_unique<CBoStavMes>()),
       m_stavZps(std::make_unique<CBoStavZps>()), m_stavRozp(std::make_unique<CBoStavRozp>())
 {
-    s_casovyStav = this;
     m_konfig->GetParamDDX().SetObdobiVUziti(this);
     m_slozky->SetObdobiVUziti(this);
     m_slozky->SetKonfig(m_konfig.get());

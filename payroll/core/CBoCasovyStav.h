@@ -45,8 +45,9 @@ using CAoIntervalSvatku = std::pair<CAoSvatek, CAoSvatek>;
 // The period state of a program run: the open firm, its current and selected past period with
 // the read-only rule, the firm's configuration and parameter tables, the wage-component
 // catalogue, the logged-in user, the locks this run holds and the transaction scopes of the
-// data-access object. There is one at a time; it publishes itself through one global pointer,
-// through which the static accessors answer.
+// data-access object. The program makes the one it runs on its own (SetStavProgramu) once, at
+// start; the static accessors answer that one. Constructing another (a test's, a tool's) leaves
+// the program's as it was.
 class CBoCasovyStav : public CBoObdobiVUziti, public CDaoStavKonfigPrijemce
 {
 public:
@@ -62,15 +63,17 @@ public:
     static constexpr int kZpracovaniZaloh = 1;
     static constexpr int kZpracovaniVyuctovani = 2;
 
-    // Constructs every member, publishes the global pointer, resets for no firm and creates
-    // the diagnostic log writer. `data` is the document's data-access object (not owned).
+    // Constructs every member, resets for no firm and creates the diagnostic log writer. `data` is
+    // the document's data-access object (not owned).
     explicit CBoCasovyStav(CDaoZulpasData* data);
     CBoCasovyStav(const CBoCasovyStav&) = delete;
     CBoCasovyStav& operator=(const CBoCasovyStav&) = delete;
     ~CBoCasovyStav() override;
 
-    // The one period state, or null while there is none.
+    // The program's period state, or null while there is none.
     static CBoCasovyStav* GetCasovyStav() { return s_casovyStav; }
+    // Makes this the program's period state until it is destroyed or another is made it.
+    void SetStavProgramu() { s_casovyStav = this; }
 
     // ---- accessors of the global period state ----
     static qint32 GetFirmaId() { return stav().m_firmaId; }

@@ -305,26 +305,19 @@ void CBoVyplataZpracovani::vyuctovaniZacatek(const COleDateTime& datum)
     // refused before anything is written.
     OverObdobiVKodu(dalsi);
     CDaoTransScopeGuard scope(DataCast<CDaoZulpasDataZaklad>(m_stav.GetData())->GetTransScope());
-    CAoObdobi& aktualni = CBoCasovyStav::GetAktualniObdobi();
-    const CAoObdobi puvodni = aktualni;
-    aktualni = dalsi;
-    try {
-        m_stav.GetStavMes().UzavritMesic(true, m_krok, m_stav.IsMeziUzaverkamiFlag(),
-                                         GetObdobiKod(m_obdobi), GetObdobiKod(dalsi), datum);
-        // The next month starts with the month's exchange rates and country coefficients; a
-        // closing after a first settlement finds them carried already.
-        if (isPredem() || !m_stav.IsMeziUzaverkamiFlag()) {
-            // What is carried is what the firm has stored, whatever this run has read so far.
-            CBoValutyStav& valuty = CBoCasovyStav::GetValutyStav();
-            valuty.Load();
-            valuty.CarryOverKurzy(m_obdobi, dalsi);
-            valuty.CarryOverKoeficienty(m_obdobi, dalsi);
-        }
-    } catch (...) {
-        aktualni = puvodni;
-        throw;
+    // The closed month and the next one are handed to the month states and the rates; the
+    // firm's current period moves only when the next month opens (dalsiMesic).
+    m_stav.GetStavMes().UzavritMesic(true, m_krok, m_stav.IsMeziUzaverkamiFlag(),
+                                     GetObdobiKod(m_obdobi), GetObdobiKod(dalsi), datum);
+    // The next month starts with the month's exchange rates and country coefficients; a
+    // closing after a first settlement finds them carried already.
+    if (isPredem() || !m_stav.IsMeziUzaverkamiFlag()) {
+        // What is carried is what the firm has stored, whatever this run has read so far.
+        CBoValutyStav& valuty = CBoCasovyStav::GetValutyStav();
+        valuty.Load();
+        valuty.CarryOverKurzy(m_obdobi, dalsi);
+        valuty.CarryOverKoeficienty(m_obdobi, dalsi);
     }
-    aktualni = puvodni;
     m_krok = kod(21);
     uloz();
     if (!isPredem() && m_obdobi.mesic == 12) {

@@ -20,6 +20,7 @@
 #include "payroll/core/CBoCasovyStav.h"
 #include "payroll/core/CBoUzivatel.h"
 #include "platform/SettingsStore.h"
+#include "support/StavProgramu.h"
 #include "ui/DlgItem.h"
 
 #include <QApplication>
@@ -116,7 +117,7 @@ protected:
         ASSERT_TRUE(regData.Load());
         data.SetSettings(&regData);
         ASSERT_EQ(ReopenDatabase(&data, false), 1);
-        stav = std::make_unique<CBoCasovyStav>(&data);
+        stav = std::make_unique<StavProgramu>(&data);
         stav->ResetBezFirmy();
         // The firm and its head as a new firm is set up before anyone logs in.
         CBoZulSprava sprava(data, *stav);
@@ -657,7 +658,7 @@ struct DruhyServerovyBeh
 
     CAoZulRegData sada{QStringLiteral("ZULPAS")};
     LoginServerData data;
-    CBoCasovyStav stav{&data};
+    StavProgramu stav{&data};
     std::unique_ptr<CBoKLoginWiz> wiz;
 };
 

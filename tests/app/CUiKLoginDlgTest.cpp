@@ -21,6 +21,7 @@
 #include "payroll/core/CBoUzivatel.h"
 #include "platform/SettingsStore.h"
 #include "support/ModalAnswers.h"
+#include "support/StavProgramu.h"
 #include "support/TempFolder.h"
 #include "ui/DlgItem.h"
 
@@ -104,7 +105,7 @@ protected:
         ASSERT_TRUE(regData.Load());
         data.SetSettings(&regData);
         ASSERT_EQ(ReopenDatabase(&DataCelek(data), false), 1);
-        stav = std::make_unique<CBoCasovyStav>(&DataCelek(data));
+        stav = std::make_unique<StavProgramu>(&DataCelek(data));
         stav->ResetBezFirmy();
         CBoZulSprava sprava(data, *stav);
         ASSERT_EQ(
@@ -554,7 +555,7 @@ TEST_F(LoginDlgTest, TheRestoreIsRefusedOnceAnotherRunHasMadeAFirmInTheEmptyData
         CDaoZulpasDataPrihlaseni& jina = *DataCast<CDaoZulpasDataPrihlaseni>(jinaCelek.get());
         jina.SetSettings(&reg);
         ASSERT_EQ(ReopenDatabase(&DataCelek(jina), false), 1);
-        CBoCasovyStav jinyStav(&DataCelek(jina));
+        StavProgramu jinyStav(&DataCelek(jina));
         jinyStav.ResetBezFirmy();
         CBoZulSprava sprava(jina, jinyStav);
         qint32 jinaFirma = 0;

@@ -11,6 +11,7 @@
 #include "db/DaoTestSupport.h"
 #include "payroll/core/CBoCasovyStav.h"
 #include "platform/SettingsStore.h"
+#include "support/StavProgramu.h"
 #include "support/TempFolder.h"
 #include "ui/DlgItem.h"
 
@@ -75,7 +76,7 @@ protected:
         regData.SetDatabaseExclusive(0);
         data.SetSettings(&regData);
         ASSERT_EQ(ReopenDatabase(&DataCelek(data), false), 1);
-        stav = std::make_unique<CBoCasovyStav>(&DataCelek(data));
+        stav = std::make_unique<StavProgramu>(&DataCelek(data));
         stav->ResetBezFirmy();
         CBoZulSprava sprava(data, *stav);
         ASSERT_EQ(

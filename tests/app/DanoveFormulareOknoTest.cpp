@@ -84,7 +84,8 @@ protected:
         ASSERT_EQ(urad.Validate(1), 0);
         ASSERT_EQ(urad.Save(1), 0);
         ASSERT_NE(urad.GetOrganizace().org_id, 0);
-        ASSERT_EQ(CBoKOrganizaceWiz::GetReference(CBoKOrgdataWiz::kDruhFinancniUrad),
+        ASSERT_EQ(CBoKOrganizaceWiz::GetReference(CBoKOrgdataWiz::kDruhFinancniUrad,
+                                                  CBoFormKontext::Programu()),
                   urad.GetOrganizace().org_id);
     }
 

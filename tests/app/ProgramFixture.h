@@ -13,6 +13,7 @@
 #include "db/DaoTestSupport.h"
 #include "payroll/core/CBoCasovyStav.h"
 #include "platform/SettingsStore.h"
+#include "support/StavProgramu.h"
 #include "support/TempFolder.h"
 
 #include <QString>
@@ -65,7 +66,7 @@ protected:
         EXPECT_EQ(ReopenDatabase(&DataCelek(data), false), 1);
         qint32 firma = 0;
         {
-            CBoCasovyStav stav(&DataCelek(data));
+            StavProgramu stav(&DataCelek(data));
             stav.ResetBezFirmy();
             CBoZulSprava sprava(data, stav);
             EXPECT_EQ(

@@ -476,7 +476,8 @@ const Dialog kDialogy[] = {
                           unique_ptr<QDialog> {
                               return std::make_unique<CUiExportTiskDlg>(
                                   p.drzet<CBoExportTxtInfo>(quint16(9), quint8(1), 1), QString(),
-                                  [](const QString&) {}, QString(), p.rodic);
+                                  [](const QString&) {}, QString(), CBoFormKontext::Programu(),
+                                  p.rodic);
                           }},
     {"eldp04",
      [](Prostredi& p) -> std::

@@ -16,6 +16,7 @@
 #include "forms/defaults/InitNovaFirma.h"
 #include "payroll/core/CBoCasovyStav.h"
 #include "platform/SettingsStore.h"
+#include "support/StavProgramu.h"
 
 #include <QString>
 #include <QtGlobal>
@@ -49,7 +50,7 @@ ZalozitDataSet(const std::function<void(CDaoZulpasDataPrihlaseni&, CBoCasovyStav
     data.SetSettings(&nactena);
     ASSERT_EQ(ReopenDatabase(&DataCelek(data), false), 1);
     {
-        CBoCasovyStav stav(&DataCelek(data));
+        StavProgramu stav(&DataCelek(data));
         stav.ResetBezFirmy();
         ASSERT_NO_FATAL_FAILURE(naplnit(data, stav));
         stav.ResetFirma();

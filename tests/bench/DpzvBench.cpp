@@ -40,6 +40,7 @@
 #include "reports/CBoZdrojeTovarna.h"
 #include "reports/CZulpasZdrojeSestav.h"
 #include "reports/stores/CDBSestavy.h"
+#include "support/StavProgramu.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -154,7 +155,7 @@ bool dpzvBenchBeh(int pocet)
     bench::Sada sada(slozka.file(QStringLiteral("dpzv.db")));
     sada.spust(kDpzvBenchFirma);
     dpzvBenchMesice(sada.data());
-    auto stav = std::make_unique<CBoCasovyStav>(&DataCelek(sada.data()));
+    auto stav = std::make_unique<StavProgramu>(&DataCelek(sada.data()));
     stav->SetFirma(1, 7);
     stav->AddTransRef();
     dpzvBenchUrad(sada.data());

@@ -32,6 +32,7 @@
 #include "reports/VolbyZdroju.h"
 #include "reports/stores/CDBSestavy.h"
 #include "reports/stores/CDBSestavyPrijemSSP.h"
+#include "support/StavProgramu.h"
 #include "support/TempFolder.h"
 
 #include <QCoreApplication>
@@ -94,7 +95,7 @@ bool sspBeh(int pocet)
     TempFolder slozka;
     bench::Sada sada(slozka.file(QStringLiteral("prijmy.db")));
     sada.spust(kSspFirma);
-    auto stav = std::make_unique<CBoCasovyStav>(&DataCelek(sada.data()));
+    auto stav = std::make_unique<StavProgramu>(&DataCelek(sada.data()));
     stav->SetFirma(1, 7);
     if (!bench::otevriFirmuA(*stav))
         return false;

@@ -37,6 +37,7 @@
 #include "reports/stores/CDBSestavy.h"
 #include "reports/stores/CDBSestavyPrehlSocp.h"
 #include "reports/stores/CDBSestavyPrehlZdrp.h"
+#include "support/StavProgramu.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -217,7 +218,7 @@ bool benchBeh(int pocet)
     TempFolder slozka;
     bench::Sada sada(slozka.file(QStringLiteral("sestavy.db")));
     sada.spust(kBenchFirma);
-    auto stav = std::make_unique<CBoCasovyStav>(&DataCelek(sada.data()));
+    auto stav = std::make_unique<StavProgramu>(&DataCelek(sada.data()));
     stav->SetFirma(1, 7);
     if (!bench::otevriFirmuA(*stav))
         return false;

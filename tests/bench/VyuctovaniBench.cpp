@@ -24,6 +24,7 @@
 #include "db/CDaoZulpasDataPracovnik.h"
 #include "payroll/core/CBoCasovyStav.h"
 #include "payroll/core/CBoMzdyStroj.h"
+#include "support/StavProgramu.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -95,7 +96,7 @@ bool benchBeh(int pocet)
     TempFolder slozka;
     bench::Sada sada(slozka.file(QStringLiteral("vyuctovani.db")));
     sada.spust(kBenchFirma);
-    auto stav = std::make_unique<CBoCasovyStav>(&DataCelek(sada.data()));
+    auto stav = std::make_unique<StavProgramu>(&DataCelek(sada.data()));
     stav->SetFirma(1, 7);
     if (stav->OpenFirma(1, QStringLiteral("Firma A"), QString(), 1000, 0) < 0)
         return false;

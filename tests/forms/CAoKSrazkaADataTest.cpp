@@ -9,6 +9,7 @@
 #include "db/CDaoZulpasDataFirma.h"
 #include "forms/CAoKSrazkaOData.h"
 #include "forms/CAoKontrolaData.h"
+#include "support/StavProgramu.h"
 
 #include <QStringList>
 #include <gtest/gtest.h>
@@ -40,8 +41,9 @@ TEST(SrazkaADataTextyTest, OneLineTexts)
     // A new block is empty: every text empty, no country, a descriptive house number.
     EXPECT_EQ(a.stat_kod, 512);
     EXPECT_EQ(a.cisdom_typ, 1);
-    for (const QString& text : {a.FormatUlice(), a.FormatObec(), a.FormatAdresa(false),
-                                a.FormatUcetVS(), a.FormatUcet(), a.FormatSymboly()})
+    for (const QString& text :
+         {a.FormatUlice(), a.FormatObec(), a.FormatAdresa(false, CBoFormKontext()),
+          a.FormatUcetVS(), a.FormatUcet(), a.FormatSymboly()})
         EXPECT_TRUE(text.isEmpty()) << text.toStdString();
 
     // A municipality alone ends with the blank before the missing house number.
@@ -56,7 +58,8 @@ TEST(SrazkaADataTextyTest, OneLineTexts)
     EXPECT_EQ(a.FormatUlice(), QStringLiteral("Brno, Líšeň, Holzova 12/3a"));
     EXPECT_EQ(a.FormatObec(), QStringLiteral("62800"));
     a.nazev_posty = QStringLiteral("Brno 28");
-    EXPECT_EQ(a.FormatAdresa(false), QStringLiteral("Brno, Líšeň, Holzova 12/3a, 62800 Brno 28"));
+    EXPECT_EQ(a.FormatAdresa(false, CBoFormKontext()),
+              QStringLiteral("Brno, Líšeň, Holzova 12/3a, 62800 Brno 28"));
 
     // The symbols without an account give nothing; an empty constant or specific symbol drops
     // its part.
@@ -90,7 +93,7 @@ TEST_F(SrazkaADataTest, ImportedAddressTakesItsCountryByTheTextCode)
     // orientation number, country.
     CAoVeta veta{"@31", "", "101", "Brno", "", "0", "2", "Holzova", "62800", "Brno 28", "3a", "CZ"};
     CAoKSrazkaAData a;
-    a.ImportAdresa(veta, 3, false, true);
+    a.ImportAdresa(veta, 3, false, true, CBoFormKontext(casovyStav));
     EXPECT_EQ(a.stat_kod, cesko);
     // House number 0 becomes 1; the kind 2 is an evidence number.
     EXPECT_EQ(a.cisdom_hod, 1);
@@ -102,18 +105,19 @@ TEST_F(SrazkaADataTest, ImportedAddressTakesItsCountryByTheTextCode)
 
     // "#" keeps the country; without the country asked for, field 11 is not read.
     veta[11] = QStringLiteral("#");
-    a.ImportAdresa(veta, 3, false, true);
+    a.ImportAdresa(veta, 3, false, true, CBoFormKontext(casovyStav));
     EXPECT_EQ(a.stat_kod, cesko);
     veta[11] = QStringLiteral("QQ");
-    a.ImportAdresa(veta, 3, false, false);
+    a.ImportAdresa(veta, 3, false, false, CBoFormKontext(casovyStav));
     EXPECT_EQ(a.stat_kod, cesko);
-    a.ImportAdresa(veta, 3, false, true);
+    a.ImportAdresa(veta, 3, false, true, CBoFormKontext(casovyStav));
     EXPECT_EQ(a.stat_kod, 512);
 
     CAoKSrazkaAData jenStat;
     jenStat.stat_kod = cesko;
-    EXPECT_EQ(jenStat.FormatAdresa(true), QStringLiteral(", ") + zkratka);
-    EXPECT_TRUE(jenStat.FormatAdresa(false).isEmpty());
+    EXPECT_EQ(jenStat.FormatAdresa(true, CBoFormKontext(casovyStav)),
+              QStringLiteral(", ") + zkratka);
+    EXPECT_TRUE(jenStat.FormatAdresa(false, CBoFormKontext(casovyStav)).isEmpty());
 }
 
 // A bank record reads the constant symbol before the variable one; the bank chosen earlier
@@ -135,10 +139,10 @@ TEST_F(SrazkaADataTest, ImportedBankAndTheBankCheckedAgainstItsCode)
     ASSERT_NE(banka, 0);
     a.ustav = QStringLiteral("11223344");
     a.banka_id = banka;
-    a.CheckBanka();
+    a.CheckBanka(CBoFormKontext(casovyStav));
     EXPECT_EQ(a.banka_id, banka);
     a.ustav = QStringLiteral("0800");
-    a.CheckBanka();
+    a.CheckBanka(CBoFormKontext(casovyStav));
     EXPECT_EQ(a.banka_id, 0);
     EXPECT_TRUE(a.m_bBankyStare);
 }
@@ -159,7 +163,7 @@ TEST_F(SrazkaADataTest, TheBlocksWorkInTheContextTheyAreHanded)
     const CBoFormKontext kontext(casovyStav);
     Kontroler kontroler;
     kontroler.SetKontext(kontext);
-    CBoCasovyStav jiny(nullptr);
+    StavProgramu jiny(nullptr);
     ASSERT_EQ(CBoCasovyStav::GetCasovyStav(), &jiny);
 
     CAoKSrazkaAData a;

@@ -20,6 +20,7 @@
 #include "payroll/core/CBoMzdyStroj.h"
 #include "payroll/core/CBoPomerMes.h"
 #include "payroll/core/CBoSlozkyStav.h"
+#include "support/StavProgramu.h"
 
 namespace {
 
@@ -555,7 +556,7 @@ TEST_F(SrazkaSDataTest, TheItemWorksInTheContextItIsHanded)
     CBoPracMes& brezen = mesic();
     CAoKSrazkaSData data;
     data.SetKontext(CBoFormKontext(*m_stav));
-    CBoCasovyStav jiny(nullptr);
+    StavProgramu jiny(nullptr);
     ASSERT_EQ(CBoCasovyStav::GetCasovyStav(), &jiny);
 
     data.InitSrazka(5099, &brezen);

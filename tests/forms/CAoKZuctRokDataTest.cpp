@@ -8,6 +8,7 @@
 #include "forms/CBoKZuctRok2Wiz.h"
 #include "forms/CUiKZuctRok1Ppg.h"
 #include "forms/CUiKZuctRok2Ppg.h"
+#include "support/StavProgramu.h"
 
 #include <gtest/gtest.h>
 
@@ -28,7 +29,7 @@ TEST_F(ZuctRokDataTest, ANewSettlementComputesThePreviousYear)
 {
     rok2009();
     D d;
-    d.InitNew(kZuctovani);
+    d.InitNew(kZuctovani, CBoFormKontext(casovyStav));
     EXPECT_EQ(d.m_rokText, QStringLiteral("2009"));
     EXPECT_EQ(d.m_prijem, 300000);
     EXPECT_EQ(d.m_zakladDane, 402000);
@@ -65,7 +66,7 @@ TEST_F(ZuctRokDataTest, TheSignFollowsTheDifference)
         SCOPED_TRACE(c.zaloha);
         r.zaloha = c.zaloha;
         D d;
-        d.InitNew(kZuctovani);
+        d.InitNew(kZuctovani, CBoFormKontext(casovyStav));
         EXPECT_EQ(d.m_rozdil, c.rozdil);
         EXPECT_EQ(d.m_rozdilZobrazeny, std::abs(c.rozdil));
         EXPECT_EQ(d.GetZnamenko(), c.znamenko);
@@ -93,7 +94,7 @@ TEST_F(ZuctRokDataTest, BonusesCountFromSixMinimumWages)
         SCOPED_TRACE(c.prijem);
         r.zal_prijem = c.prijem;
         D d;
-        d.InitNew(kZuctovani);
+        d.InitNew(kZuctovani, CBoFormKontext(casovyStav));
         EXPECT_EQ(d.m_danPoSleveDeti, 0);
         EXPECT_EQ(d.m_vyplaceneBonusy, 6000);
         EXPECT_EQ(d.m_bonus, c.bonus);
@@ -111,7 +112,7 @@ TEST_F(ZuctRokDataTest, TheItemIsWrittenOnceAndLoadsBack)
     D d;
     CBoKZuctRok1Wiz zaklad(&d, 0, {});
     CBoKZuctRok2Wiz vypocet(&d, 0, {});
-    d.InitNew(kZuctovani);
+    d.InitNew(kZuctovani, CBoFormKontext(casovyStav));
     d.m_oprava = 250;
     d.m_opravaBonusu = 1;
     EXPECT_EQ(vypocet.Validate(1), 0);
@@ -128,7 +129,7 @@ TEST_F(ZuctRokDataTest, TheItemIsWrittenOnceAndLoadsBack)
     p->informace |= 0x200;
     D znovu;
     CBoKZuctRok2Wiz vypocet2(&znovu, 0, {});
-    znovu.InitFromItem(p);
+    znovu.InitFromItem(p, CBoFormKontext(casovyStav));
     EXPECT_EQ(znovu.m_oprava, 250);
     EXPECT_EQ(znovu.m_opravaBonusu, 1);
     EXPECT_EQ(znovu.m_rozdil, -2000);
@@ -150,7 +151,7 @@ TEST_F(ZuctRokDataTest, ChecksQuestionsAndCancel)
     rok2009(false);
     D d;
     CBoKZuctRok2Wiz vypocet(&d, 0, {});
-    d.InitNew(kZuctovani);
+    d.InitNew(kZuctovani, CBoFormKontext(casovyStav));
     stroj().ClearVarovani();
     EXPECT_EQ(vypocet.Validate(1), 0);
     ASSERT_EQ(vypocet.GetAllResults().size(), 1);
@@ -179,7 +180,7 @@ TEST_F(ZuctRokDataTest, AnotherComponentIsNotWritten)
 {
     rok2009();
     D d;
-    d.InitNew(kKodKc);
+    d.InitNew(kKodKc, CBoFormKontext(casovyStav));
     EXPECT_EQ(d.m_dan, 0);
     EXPECT_EQ(d.m_rozdil, 0);
     EXPECT_TRUE(d.m_rokText.isEmpty());
@@ -218,7 +219,7 @@ TEST_F(ZuctRokDataTest, TheItemWorksInTheContextItIsHanded)
     D d;
     CBoKZuctRok2Wiz vypocet(&d, 0, {});
     vypocet.SetKontext(kontext);
-    CBoCasovyStav jiny(nullptr);
+    StavProgramu jiny(nullptr);
     jiny.SetKonfigObdobi(1, 2015, 1, 2015, 1, 2015, 0, 0, 0, 0, 0, 0);
     ASSERT_EQ(CBoCasovyStav::GetCasovyStav(), &jiny);
 

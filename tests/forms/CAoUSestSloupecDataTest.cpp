@@ -7,6 +7,7 @@
 #include "SloupecFixture.h"
 #include "db/CDaoZulpasDataCasti.h"
 #include "db/SloupceZmeny.h"
+#include "support/StavProgramu.h"
 
 #include <gtest/gtest.h>
 #include <set>
@@ -34,7 +35,7 @@ TEST_F(SloupecTest, ANewColumnIsAppendedOrInsertedOnce)
 {
     auto v = sloupce({"A", "B", "C", "D"});
     Data d;
-    d.InitNew(&v, 1, 5, Data::kRezimUkazatele, -1);
+    d.InitNew(&v, 1, 5, Data::kRezimUkazatele, -1, CBoFormKontext(casovyStav));
     EXPECT_EQ(d.m_poradi, 5);
     EXPECT_EQ(d.m_testovanySloupec, 5);
     EXPECT_EQ(d.m_neukladatSloupec, 1);
@@ -53,7 +54,7 @@ TEST_F(SloupecTest, ANewColumnIsAppendedOrInsertedOnce)
     EXPECT_EQ(poradi(v), QStringList({"A:1", "B:2", "C:3", "D:4", "Nový:5"}));
 
     Data prvni;
-    prvni.InitNew(&v, 1, 6, -1, -1);
+    prvni.InitNew(&v, 1, 6, -1, -1, CBoFormKontext(casovyStav));
     EXPECT_EQ(prvni.m_neukladatSloupec, 0);
     prvni.m_nadpis = QStringLiteral("Z");
     prvni.m_poradi = 1;
@@ -67,14 +68,14 @@ TEST_F(SloupecTest, AnEditedColumnIsMovedOrOverwritten)
 {
     auto v = sloupce({"A", "B", "C", "D", "E"});
     Data d;
-    d.InitFromColumn(&v, 1, 2, 6, -1, -1);
+    d.InitFromColumn(&v, 1, 2, 6, -1, -1, CBoFormKontext(casovyStav));
     EXPECT_EQ(d.m_nadpis, "B");
     d.m_poradi = 4;
     d.Commit();
     EXPECT_EQ(poradi(v), QStringList({"A:1", "C:2", "D:3", "B:4", "E:5"}));
 
     Data znovu;
-    znovu.InitFromColumn(&v, 1, 3, 6, -1, -1);
+    znovu.InitFromColumn(&v, 1, 3, 6, -1, -1, CBoFormKontext(casovyStav));
     EXPECT_EQ(znovu.m_nadpis, "D");
     znovu.m_nadpis = QStringLiteral("D2");
     znovu.m_sirka = 35;
@@ -107,7 +108,7 @@ TEST_F(SloupecTest, TheContentTextFollowsTheValueAndTheConditions)
         SCOPED_TRACE(p.nazev);
         auto v = sloupce({"A", "B", "C"});
         Data d;
-        d.InitNew(&v, 1, 4, -1, -1);
+        d.InitNew(&v, 1, 4, -1, -1, CBoFormKontext(casovyStav));
         d.m_nadpis = QStringLiteral("N");
         d.m_navestiId = p.navesti;
         d.m_upresneni = QStringLiteral("Firma s.r.o.");
@@ -122,7 +123,7 @@ TEST_F(SloupecTest, TheContentTextFollowsTheValueAndTheConditions)
 
         // Taken into a buffer again, the texts go back where they came from.
         Data zpet;
-        zpet.InitFromColumn(&v, 1, 4, 5, -1, -1);
+        zpet.InitFromColumn(&v, 1, 4, 5, -1, -1, CBoFormKontext(casovyStav));
         EXPECT_EQ(zpet.m_testovanySloupec, p.info >> 20);
         if (p.navesti == Data::kTextovaKonstanta) {
             EXPECT_EQ(zpet.m_upresneni, "Firma s.r.o.");
@@ -144,7 +145,7 @@ TEST_F(SloupecTest, TheFlagWordIsSplitAndRebuilt)
     auto v = sloupce({"A"});
     v[0].info = 0xFFFFFFFFu;
     Data d;
-    d.InitFromColumn(&v, 1, 1, 2, -1, -1);
+    d.InitFromColumn(&v, 1, 1, 2, -1, -1, CBoFormKontext(casovyStav));
     EXPECT_EQ(d.m_zarovnani, 3);
     EXPECT_EQ(d.m_zarovnavani, 15);
     EXPECT_EQ(d.m_testovanySloupec, 127);
@@ -166,7 +167,7 @@ TEST_F(SloupecTest, AStoredRefinedColumnShowsItsComponentsName)
     ASSERT_FALSE(nazev.isEmpty());
     auto v = sloupecSlozky(1100);
     Data d;
-    d.InitFromColumn(&v, 1, 1, 2, -1, -1);
+    d.InitFromColumn(&v, 1, 1, 2, -1, -1, CBoFormKontext(casovyStav));
     EXPECT_EQ(d.m_upresneni, nazev);
     EXPECT_EQ(d.m_nadpis, nazev);
     // The employee's "Výpočet dle kódu [Kč]" lies in "Výpočet zadané složky" as money.
@@ -188,23 +189,23 @@ TEST_F(SloupecTest, TheReportTypeChoosesTheGroups)
     for (const quint8 typ : {3, 6, 7}) {
         SCOPED_TRACE(typ);
         Data d;
-        d.BuildValueLists(0, typ);
+        d.BuildValueLists(0, typ, CBoFormKontext(casovyStav));
         EXPECT_EQ(skupinyDat(d), polozky);
     }
     Data sql;
-    sql.BuildValueLists(0, 4);
+    sql.BuildValueLists(0, 4, CBoFormKontext(casovyStav));
     EXPECT_EQ(skupinyDat(sql), std::set<quint32>{16384});
     EXPECT_EQ(sql.GetSkupiny().at(16384), "Databázové sloupce");
 
     Data souhrn;
-    souhrn.BuildValueLists(0, 1);
+    souhrn.BuildValueLists(0, 1, CBoFormKontext(casovyStav));
     EXPECT_EQ(souhrn.GetSkupiny().count(512), 1u);
     EXPECT_EQ(souhrn.GetSkupiny().count(16384), 0u);
     // 12129 is a whole number of "Firma" and "Statistika ISROPO": the summary report pairs it
     // with both, the item report with "Firma" alone.
     EXPECT_TRUE(souhrn.HasTypInSkupina(2, 512));
     Data polozkovy;
-    polozkovy.BuildValueLists(0, 3);
+    polozkovy.BuildValueLists(0, 3, CBoFormKontext(casovyStav));
     EXPECT_TRUE(polozkovy.HasTypInSkupina(2, 1));
     EXPECT_FALSE(polozkovy.HasTypInSkupina(2, 512));
 }
@@ -218,7 +219,7 @@ TEST_F(SloupecTest, TheBufferWorksInTheContextItIsHanded)
     ASSERT_FALSE(nazev.isEmpty());
     auto v = sloupecSlozky(1100);
     const CBoFormKontext kontext(casovyStav);
-    CBoCasovyStav jiny(nullptr);
+    StavProgramu jiny(nullptr);
     ASSERT_EQ(CBoCasovyStav::GetCasovyStav(), &jiny);
 
     Data d;

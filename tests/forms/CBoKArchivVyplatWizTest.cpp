@@ -16,6 +16,7 @@
 #include "payroll/core/CAoStavMes.h"
 #include "payroll/core/CBoCasovyStav.h"
 #include "payroll/core/CBoStavMes.h"
+#include "support/StavProgramu.h"
 
 #include <gtest/gtest.h>
 
@@ -62,7 +63,7 @@ protected:
                                              hodnoty);
     }
 
-    CBoCasovyStav casovyStav{&DataCelek(data)};
+    StavProgramu casovyStav{&DataCelek(data)};
 };
 
 TEST_F(ArchivVyplatWizTest, ThePresetDateIsThePayDayMovedBackToAWorkingDay)

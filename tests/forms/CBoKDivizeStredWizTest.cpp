@@ -5,6 +5,7 @@
 #include "forms/CAoImportLog.h"
 #include "forms/CAoKontrolaPrvek.h"
 #include "forms/ImportZaznamu.h"
+#include "support/StavProgramu.h"
 
 #include <gtest/gtest.h>
 #include <vector>
@@ -33,7 +34,7 @@ TEST_F(DivizeTest, TheDivisionIsKeptInTheContextHanded)
     CBoKDivizeStredWiz znovu(nullptr, 0, {});
     wiz.SetKontext(kontext);
     znovu.SetKontext(kontext);
-    CBoCasovyStav jiny(nullptr);
+    StavProgramu jiny(nullptr);
     ASSERT_EQ(CBoCasovyStav::GetCasovyStav(), &jiny);
     wiz.m_nazev = QStringLiteral("Sklad");
     ASSERT_EQ(wiz.Save(0), 0);

@@ -10,6 +10,7 @@
 #include "forms/CBoKOrgdataWiz.h"
 #include "payroll/PayrollTestSupport.h"
 #include "payroll/core/CBoStavMes.h"
+#include "support/StavProgramu.h"
 #include "support/ZabitiPrikazu.h"
 
 #include <QDate>
@@ -327,7 +328,7 @@ TEST_F(FirDataTest, TheControllerWorksInTheContextItIsHanded)
     CBoCasovyStav::GetStavMes().EnsureMonth(false, GetObdobiKod(CAoObdobi(4, 2010)));
     CBoKFirDataWiz wiz(nullptr, 0, {});
     wiz.SetKontext(CBoFormKontext(casovyStav));
-    CBoCasovyStav jiny(nullptr);
+    StavProgramu jiny(nullptr);
     ASSERT_EQ(CBoCasovyStav::GetCasovyStav(), &jiny);
 
     EXPECT_FALSE(wiz.IsNovaFirma());
@@ -409,7 +410,7 @@ TEST(NovaFirmaJinyProgram, DISABLED_ZalozitFirmu)
     ASSERT_NO_FATAL_FAILURE(OpenDesktopDataSet(data, settings, cesta));
     FirmaFake firma;
     data.SetCasovyStav(&firma);
-    CBoCasovyStav stav(&DataCelek(data));
+    StavProgramu stav(&DataCelek(data));
     stav.SetFirma(0, 0);
     NovaFirmaDokument dokument;
     dokument.krok = 'P';

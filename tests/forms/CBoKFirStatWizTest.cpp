@@ -44,7 +44,8 @@ TEST_F(FirStatSlova, TheWalkWritesEveryDefinitionAndOnlyItsColumn)
     const QString stat104 = slova("infstat104");
 
     TestProgress progress;
-    ASSERT_TRUE(CBoKFirStatWiz::NastavSkupiny(Sloupec::InfStatist, TrojnasobekKodu(), progress));
+    ASSERT_TRUE(CBoKFirStatWiz::NastavSkupiny(Sloupec::InfStatist, TrojnasobekKodu(), progress,
+                                              CBoFormKontext(casovyStav)));
     // 1100 x 3 = 3300, 2210 x 3 = 6630; every row, none left with another word.
     EXPECT_EQ(sloupec("infstatist", 1100), 3300);
     EXPECT_EQ(sloupec("infstatist", 2210), 6630);
@@ -55,7 +56,8 @@ TEST_F(FirStatSlova, TheWalkWritesEveryDefinitionAndOnlyItsColumn)
     EXPECT_EQ(progress.kurzor, 0);
     EXPECT_TRUE(progress.zaznam.contains(QStringLiteral("Změna nastavení")));
 
-    ASSERT_TRUE(CBoKFirStatWiz::NastavSkupiny(Sloupec::InfStat104, TrojnasobekKodu(), progress));
+    ASSERT_TRUE(CBoKFirStatWiz::NastavSkupiny(Sloupec::InfStat104, TrojnasobekKodu(), progress,
+                                              CBoFormKontext(casovyStav)));
     EXPECT_EQ(sloupec("infstat104", 1100), 3300);
     EXPECT_EQ(Pocet("POPIS_SLOZKA_H", "infstat104 = 3 * psloz_kod"), pocet);
 }
@@ -64,16 +66,21 @@ TEST_F(FirStatSlova, SurveysThatShareTheColumnOverwriteEachOtherAndP104StaysApar
 {
     TestProgress progress;
     Exec("UPDATE POPIS_SLOZKA_H SET infstat104 = 5");
-    ASSERT_TRUE(CBoKFirStatWiz::NastavSkupiny(Sloupec::InfStatist, CAoSlozPrepROPO(), progress));
+    ASSERT_TRUE(CBoKFirStatWiz::NastavSkupiny(Sloupec::InfStatist, CAoSlozPrepROPO(), progress,
+                                              CBoFormKontext(casovyStav)));
     const QString ispv = slova("infstatist");
     // ISROPO writes the very words of ISPV: both come from the same source.
-    ASSERT_TRUE(CBoKFirStatWiz::NastavSkupiny(Sloupec::InfStatist, CAoSlozPrepROPO(), progress));
+    ASSERT_TRUE(CBoKFirStatWiz::NastavSkupiny(Sloupec::InfStatist, CAoSlozPrepROPO(), progress,
+                                              CBoFormKontext(casovyStav)));
     EXPECT_EQ(slova("infstatist"), ispv);
 
-    ASSERT_TRUE(CBoKFirStatWiz::NastavSkupiny(Sloupec::InfStatist, CAoSlozPrepPAMID(), progress));
+    ASSERT_TRUE(CBoKFirStatWiz::NastavSkupiny(Sloupec::InfStatist, CAoSlozPrepPAMID(), progress,
+                                              CBoFormKontext(casovyStav)));
     const QString pamId = slova("infstatist");
-    ASSERT_TRUE(CBoKFirStatWiz::NastavSkupiny(Sloupec::InfStatist, CAoSlozPrepISP(), progress));
-    ASSERT_TRUE(CBoKFirStatWiz::NastavSkupiny(Sloupec::InfStatist, CAoSlozPrepPAMID(), progress));
+    ASSERT_TRUE(CBoKFirStatWiz::NastavSkupiny(Sloupec::InfStatist, CAoSlozPrepISP(), progress,
+                                              CBoFormKontext(casovyStav)));
+    ASSERT_TRUE(CBoKFirStatWiz::NastavSkupiny(Sloupec::InfStatist, CAoSlozPrepPAMID(), progress,
+                                              CBoFormKontext(casovyStav)));
     // PAM-ID after ISP leaves nothing of ISP behind.
     EXPECT_EQ(slova("infstatist"), pamId);
     // None of the three touched the P 1-04 words.
@@ -87,7 +94,8 @@ TEST_F(FirStatSlova, AFirmWithoutDefinitionsChangesNothingAndReloadsTheCatalogue
     Exec("DELETE FROM POPIS_SLOZKA");
     ASSERT_TRUE(CBoCasovyStav::GetSlozkyStav().ExistsSlozka(1100));
     TestProgress progress;
-    ASSERT_TRUE(CBoKFirStatWiz::NastavSkupiny(Sloupec::InfStatist, CAoSlozPrepPAMID(), progress));
+    ASSERT_TRUE(CBoKFirStatWiz::NastavSkupiny(Sloupec::InfStatist, CAoSlozPrepPAMID(), progress,
+                                              CBoFormKontext(casovyStav)));
     EXPECT_EQ(Pocet("POPIS_SLOZKA_H"), 0);
     EXPECT_FALSE(CBoCasovyStav::GetSlozkyStav().ExistsSlozka(1100));
     EXPECT_EQ(progress.kurzor, 0);
@@ -106,17 +114,17 @@ TEST_F(FirStatSlova, EveryCodeListEditionDropsTheUsersItemsAndIspvAfterPamIdIsTh
     };
     for (Edice edice : {Edice::Isropo, Edice::PamId}) {
         pridat();
-        CBoKFirStatWiz::NastavCiselniky(edice);
+        CBoKFirStatWiz::NastavCiselniky(edice, CBoFormKontext(casovyStav));
         EXPECT_EQ(Pocet("UZIV_CISELNIK", "uzc_kod = 869"), 0);
         EXPECT_TRUE(polozky() != ispv);
         // Item 0 "<nezadáno>" of kind 3 is there in every edition.
         EXPECT_EQ(Value("SELECT uzc_text FROM UZIV_CISELNIK WHERE uzc_kod = 768").toString(),
                   "<nezadáno>");
     }
-    CBoKFirStatWiz::NastavCiselniky(Edice::Ispv);
+    CBoKFirStatWiz::NastavCiselniky(Edice::Ispv, CBoFormKontext(casovyStav));
     EXPECT_TRUE(polozky() == ispv);
     // Again: nothing to change, the same rows.
-    CBoKFirStatWiz::NastavCiselniky(Edice::Ispv);
+    CBoKFirStatWiz::NastavCiselniky(Edice::Ispv, CBoFormKontext(casovyStav));
     EXPECT_TRUE(polozky() == ispv);
 }
 

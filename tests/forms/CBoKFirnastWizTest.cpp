@@ -3,6 +3,7 @@
 #include "NastavFirmaFixture.h"
 #include "db/TestProgress.h"
 #include "payroll/core/CBoUzivatel.h"
+#include "support/StavProgramu.h"
 
 namespace {
 
@@ -64,7 +65,7 @@ TEST_F(FirnastTest, TheSetUpWorksInTheContextItIsHanded)
     const CBoFormKontext kontext(casovyStav);
     CBoKFirnastWiz wiz(nullptr, 0, {});
     wiz.SetKontext(kontext);
-    CBoCasovyStav jiny(nullptr);
+    StavProgramu jiny(nullptr);
     ASSERT_EQ(CBoCasovyStav::GetCasovyStav(), &jiny);
 
     wiz.NastavSlozkyPojistne();

@@ -2,6 +2,7 @@
 
 #include "HlaseniZPFixture.h"
 #include "common/CAoHlaseniZPS.h"
+#include "support/StavProgramu.h"
 
 #include <gtest/gtest.h>
 
@@ -48,7 +49,7 @@ TEST_F(HlaseniZPTest, ANewNoticeWorksInTheContextItIsHanded)
     CBoMzdyStroj& s = stroj();
     CBoKHlaseniZPWiz w(0, {});
     w.SetKontext(CBoFormKontext(casovyStav));
-    CBoCasovyStav jiny(nullptr);
+    StavProgramu jiny(nullptr);
     jiny.SetKonfigObdobi(1, 2015, 1, 2015, 3, 2015, 0, 0, 0, 0, 0, 0);
     ASSERT_EQ(CBoCasovyStav::GetCasovyStav(), &jiny);
     w.InitNovy(s);

@@ -6,6 +6,7 @@
 
 #include "../payroll/engine/CelyMesicFixture.h"
 #include "forms/CAoHromadneParam.h"
+#include "support/StavProgramu.h"
 
 #include <QString>
 #include <gtest/gtest.h>
@@ -80,7 +81,7 @@ TEST_F(HromadneWizTest, TheItemIsNamedInTheContextHanded)
                                            QString(), QChar());
     CBoKHromadneWiz vlastni(nullptr, 0, CAoParamDDX());
     vlastni.SetKontext(CBoFormKontext(*m_stav));
-    CBoCasovyStav jiny(nullptr);
+    StavProgramu jiny(nullptr);
     ASSERT_EQ(CBoCasovyStav::GetCasovyStav(), &jiny);
     vlastni.SetPolozka(63016);
     EXPECT_EQ(vlastni.m_text, "Sociální pojištění");

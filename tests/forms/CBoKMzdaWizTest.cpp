@@ -13,6 +13,7 @@
 #include "payroll/core/CBoSlozkyStav.h"
 #include "payroll/core/CBoStavDefault.h"
 #include "payroll/core/CBoValutyStav.h"
+#include "support/StavProgramu.h"
 
 #include <QStringList>
 #include <gtest/gtest.h>
@@ -149,7 +150,7 @@ TEST_F(CBoKMzdaWizTest, TheItemIsCheckedInTheContextItIsHanded)
     mesic();
     CBoKMzdaWiz wiz(nullptr, 0, {});
     wiz.SetKontext(CBoFormKontext(*m_stav));
-    CBoCasovyStav jiny(nullptr);
+    StavProgramu jiny(nullptr);
     ASSERT_EQ(CBoCasovyStav::GetCasovyStav(), &jiny);
     wiz.NewItem(kCtvrtletni, 1, nullptr);
     EXPECT_EQ(wiz.GetVypocet(), 42);

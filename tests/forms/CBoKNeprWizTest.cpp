@@ -9,6 +9,7 @@
 #include "payroll/core/CAoStavKonfig.h"
 #include "payroll/core/CBoInterval.h"
 #include "payroll/engine/CelyMesicFixture.h"
+#include "support/StavProgramu.h"
 
 #include <gtest/gtest.h>
 
@@ -313,7 +314,7 @@ TEST_F(CBoKNeprWizTest, TheHolidayChoiceOffersDaysAndRuns)
         CBoCasovyStav::GetKonfig().ClearSvatky();
         for (const COleDateTime& svatek : p.svatky)
             CBoCasovyStav::GetKonfig().AddSvatek(svatek, 0);
-        EXPECT_EQ(CBoKNeprWiz::GetNabidkaSvatku(), p.nabidka);
+        EXPECT_EQ(CBoKNeprWiz::GetNabidkaSvatku(CBoFormKontext(*m_stav)), p.nabidka);
     }
 }
 
@@ -328,13 +329,13 @@ TEST_F(CBoKNeprWizTest, TheHolidayChoiceTakesThePeriodOfTheContextItIsHanded)
     CBoCasovyStav::GetKonfig().AddSvatek(d24, 0);
     CBoCasovyStav::GetKonfig().AddSvatek(InitDatum(2010, 5, 1), 0);
     const CBoFormKontext kontext(*m_stav);
-    CBoCasovyStav jiny(nullptr);
+    StavProgramu jiny(nullptr);
     ASSERT_EQ(CBoCasovyStav::GetCasovyStav(), &jiny);
 
     // 24 + 100 x 3 + 10000 x 2010 + 100000000 for the one day of March.
     const std::vector<CBoKNeprWiz::NabidkaSvatku> nabidka = {{FormatDatum(d24), 120100324}};
     EXPECT_EQ(CBoKNeprWiz::GetNabidkaSvatku(kontext), nabidka);
-    EXPECT_TRUE(CBoKNeprWiz::GetNabidkaSvatku().empty());
+    EXPECT_TRUE(CBoKNeprWiz::GetNabidkaSvatku(CBoFormKontext(jiny)).empty());
 }
 
 // The interval's refusals reach the clerk worded: a holiday that reaches into the next year,

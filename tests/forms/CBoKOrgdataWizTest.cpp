@@ -340,11 +340,11 @@ TEST_F(OrgdataTest, AnImportedInsurerGetsTheDefaultSymbolsOnlyWhenItHasNone)
 // of two entries of code 205 the one not cancelled wins (ČPZP over HZamP, cancelled in 2009).
 TEST_F(OrgdataTest, AnImportedInsurerCancelledEarlierIsMarkedSo)
 {
-    const auto importuj = [](const char* kod) {
+    const auto importuj = [this](const char* kod) {
         CAoKSrazkaOData data;
         data.ImportOrganizace(
             2, CAoVeta{"@100", "0", "2", "Pojišťovna", "", "XX", "", QString::fromLatin1(kod), ""},
-            0);
+            0, CBoFormKontext(casovyStav));
         return data;
     };
     const CAoKSrazkaOData zrusena = importuj("212");
@@ -366,10 +366,10 @@ TEST_F(OrgdataTest, LoadingAMissingOrganisationKeepsTheEarlierTexts)
 {
     const qint32 urad = organizace(4, QStringLiteral("Finanční úřad"), QStringLiteral("Brno"));
     CAoKSrazkaOData data;
-    data.LoadOrganizace(urad);
+    data.LoadOrganizace(urad, CBoFormKontext(casovyStav));
     ASSERT_EQ(data.druh, 4);
     data.m_bKod = 1;
-    data.LoadOrganizace(urad + 1000);
+    data.LoadOrganizace(urad + 1000, CBoFormKontext(casovyStav));
     EXPECT_EQ(data.org_id, urad + 1000);
     EXPECT_EQ(data.nazev, "Finanční úřad");
     EXPECT_EQ(data.misto, "Brno");

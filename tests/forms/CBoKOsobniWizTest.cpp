@@ -16,6 +16,7 @@
 #include "forms/CBoKSrazkaWiz.h"
 #include "forms/IKontrolaZpravy.h"
 #include "payroll/core/CBoPracMes.h"
+#include "support/StavProgramu.h"
 #include "support/TestData.h"
 
 #include <QStringList>
@@ -295,7 +296,7 @@ TEST_F(OsobniWizTest, TheEmployeesPagesWorkInTheContextTheyAreHanded)
     pomer.praczac = COleDateTime(2010, 1, 1, 0, 0, 0);
     pomer.funkce = QStringLiteral("Pilař");
     stroj().InsertPomer(pomer);
-    CBoCasovyStav jiny(nullptr);
+    StavProgramu jiny(nullptr);
     ASSERT_EQ(CBoCasovyStav::GetCasovyStav(), &jiny);
     const CBoFormKontext kontext(casovyStav);
 

@@ -2,6 +2,7 @@
 #include "common/PlatbyKody.h"
 #include "forms/CBoKPlatbykonfigWiz.h"
 #include "forms/CBoKPlatbyutvaryWiz.h"
+#include "support/StavProgramu.h"
 
 #include <gtest/gtest.h>
 
@@ -193,7 +194,7 @@ TEST_F(PlatbaTest, AUnitRowChangedOrDeletedMeanwhileIsNotWritten)
 TEST_F(PlatbaTest, TheRowsAreReadAndStoredInTheContextTheyAreHanded)
 {
     konfig(3000, kPlatbaZHlavnihoUctu, -3, 14);
-    CBoCasovyStav jiny(nullptr);
+    StavProgramu jiny(nullptr);
     ASSERT_EQ(CBoCasovyStav::GetCasovyStav(), &jiny);
     const CBoFormKontext kontext(casovyStav);
 

@@ -2,6 +2,7 @@
 
 #include "MediaFixture.h"
 #include "forms/CAoKontrolaPrvek.h"
+#include "support/StavProgramu.h"
 
 #include <gtest/gtest.h>
 
@@ -249,7 +250,7 @@ TEST_F(PmediaWizTest, SavingANewMediumWritesItsLayoutAndASecondSaveOnlyTheChange
 // while the program holds another period state, one without a data set.
 TEST_F(PmediaWizTest, AMediumIsStoredInTheContextItIsHanded)
 {
-    CBoCasovyStav jiny(nullptr);
+    StavProgramu jiny(nullptr);
     ASSERT_EQ(CBoCasovyStav::GetCasovyStav(), &jiny);
     const CBoFormKontext kontext(casovyStav);
     CBoKPmediaWiz wiz(nullptr, 0, {});

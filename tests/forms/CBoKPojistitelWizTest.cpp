@@ -7,6 +7,7 @@
 #include "db/CDaoZulpasDataPracovnik.h"
 #include "forms/CAoKontrolaZpravyZaznam.h"
 #include "forms/CBoKPojistOZPWiz.h"
+#include "support/StavProgramu.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -120,7 +121,7 @@ TEST_F(PojistitelWizTest, ValidationChecksTheDatesThenTheOrganisation)
 TEST_F(PojistitelWizTest, TheInsurerIsReadFromTheContextItIsHanded)
 {
     const qint32 org = pojistovna();
-    CBoCasovyStav jiny(nullptr);
+    StavProgramu jiny(nullptr);
     ASSERT_EQ(CBoCasovyStav::GetCasovyStav(), &jiny);
     CBoKPojistitelWiz w(nullptr, 0, {});
     w.SetKontext(CBoFormKontext(casovyStav));

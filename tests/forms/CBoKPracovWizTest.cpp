@@ -3,6 +3,7 @@
 #include "PracovFixture.h"
 #include "common/CAoPracovnik.h"
 #include "forms/CAoKontrolaPrvek.h"
+#include "support/StavProgramu.h"
 
 #include <QList>
 #include <functional>
@@ -222,7 +223,7 @@ TEST_F(PracovWizTest, TheDuplicateMessageNamesTheFirm)
 // without a data set or a firm.
 TEST_F(PracovWizTest, TheMasterRecordWorksInTheContextItIsHanded)
 {
-    CBoCasovyStav jiny(nullptr);
+    StavProgramu jiny(nullptr);
     ASSERT_EQ(CBoCasovyStav::GetCasovyStav(), &jiny);
     CBoKPracovWiz w(nullptr, 0, {});
     w.SetKontext(CBoFormKontext(casovyStav));

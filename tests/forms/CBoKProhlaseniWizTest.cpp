@@ -7,6 +7,7 @@
 #include "forms/CAoKontrolaPrvek.h"
 #include "forms/CBoKXPomerWiz.h"
 #include "forms/CUiCalendarList.h"
+#include "support/StavProgramu.h"
 
 #include <array>
 #include <gtest/gtest.h>
@@ -209,7 +210,7 @@ TEST_F(ProhlaseniTest, MonthRowsShowTheStartAndTheMonthInUse)
 TEST_F(ProhlaseniTest, TheMonthRowsTakeTheContextTheyAreHanded)
 {
     stroj().AddDanRokVlastni(2010, true);
-    CBoCasovyStav jiny(nullptr);
+    StavProgramu jiny(nullptr);
     ASSERT_EQ(CBoCasovyStav::GetCasovyStav(), &jiny);
     CBoKProhlaseniWiz w(nullptr, 0, {});
     w.SetKontext(CBoFormKontext(casovyStav));

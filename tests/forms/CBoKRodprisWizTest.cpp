@@ -6,6 +6,7 @@
 #include "common/Datum.h"
 #include "common/MesicniPriznaky.h"
 #include "forms/CAoKontrolaPrvek.h"
+#include "support/StavProgramu.h"
 
 #include <gtest/gtest.h>
 #include <vector>
@@ -110,7 +111,7 @@ TEST_F(RodprisTest, TheClaimEndGivesTheLastMonth)
 // 2010, while the program holds another period state, one without a data set or a year.
 TEST_F(RodprisTest, TheClaimEndIsReadInTheYearOfTheContextItIsHanded)
 {
-    CBoCasovyStav jiny(nullptr);
+    StavProgramu jiny(nullptr);
     ASSERT_EQ(CBoCasovyStav::GetCasovyStav(), &jiny);
     CBoKRodprisWiz w(nullptr, 0, {});
     w.SetKontext(CBoFormKontext(casovyStav));

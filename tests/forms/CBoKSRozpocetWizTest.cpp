@@ -8,6 +8,7 @@
 #include "db/CDaoStredCinnZakHodnoty.h"
 #include "forms/CAoKontrolaPrvek.h"
 #include "payroll/core/CBoStavRozp.h"
+#include "support/StavProgramu.h"
 #include "views/ParamFixture.h"
 
 #include <gtest/gtest.h>
@@ -173,7 +174,7 @@ TEST_F(SRozpocetWizTest, TheSummarySumsTheYearsRowsOfTheCostObject)
 // the program holds another period state, one without a data set, a period or rows.
 TEST_F(SRozpocetWizTest, ARowWorksInTheContextItIsHanded)
 {
-    CBoCasovyStav jiny(nullptr);
+    StavProgramu jiny(nullptr);
     ASSERT_EQ(CBoCasovyStav::GetCasovyStav(), &jiny);
     SRozpocetWizW w(nullptr, 0, {});
     w.SetKontext(CBoFormKontext(casovyStav));

@@ -2,6 +2,7 @@
 
 #include "NastavFirmaFixture.h"
 #include "forms/CBoKonfigSlStav.h"
+#include "support/StavProgramu.h"
 
 namespace {
 
@@ -46,8 +47,8 @@ protected:
     }
 
     CBoKonfigSlStav stav;
-    CBoKSkupinySlozek p104{Maska::InfStat104, stav};
-    CBoKSkupinySlozek statist{Maska::InfStatist, stav};
+    CBoKSkupinySlozek p104{Maska::InfStat104, stav, CBoFormKontext(casovyStav)};
+    CBoKSkupinySlozek statist{Maska::InfStatist, stav, CBoFormKontext(casovyStav)};
 };
 
 TEST_F(SkupinySlozekTest, TheInitialIndicatorIsTheTariffAndTheCellsMarkTheMask)
@@ -154,7 +155,7 @@ TEST_F(SkupinySlozekTest, ThePartsShowTheirGroupsAndTheFilterHidesComponentsOnly
 // data set or a catalogue.
 TEST_F(SkupinySlozekTest, TheListWorksInTheContextItIsHanded)
 {
-    CBoCasovyStav jiny(nullptr);
+    StavProgramu jiny(nullptr);
     ASSERT_EQ(CBoCasovyStav::GetCasovyStav(), &jiny);
     CBoKSkupinySlozek seznam{Maska::InfStat104, stav, CBoFormKontext(casovyStav)};
     std::vector<qint64> radky;

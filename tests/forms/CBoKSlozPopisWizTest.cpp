@@ -5,6 +5,7 @@
 #include "common/CAoUcet.h"
 #include "payroll/core/CBoFormKontext.h"
 #include "platform/StringTable.h"
+#include "support/StavProgramu.h"
 
 #include <QStringList>
 
@@ -98,7 +99,7 @@ TEST_F(SlozPopisTest, SkupinaOffersTheLowestFreeCodeOfEachBlock)
 TEST_F(SlozPopisTest, TheBasicPageWorksInTheContextItIsHanded)
 {
     EXPECT_EQ(novaSlozka(1, 0, QStringLiteral("Mzda"), 1), 1040);
-    CBoCasovyStav jiny(nullptr);
+    StavProgramu jiny(nullptr);
     ASSERT_EQ(CBoCasovyStav::GetCasovyStav(), &jiny);
     CBoKSlozPopis1Wiz wiz(&sdilena, 0, {});
     wiz.SetKontext(CBoFormKontext(casovyStav));
@@ -351,7 +352,7 @@ TEST_F(SlozPopisTest, TheDefaultValuesPageTakesTheMethodFromTheContextItIsHanded
 {
     const quint16 cele = novaSlozka(1, 0, QStringLiteral("Celé"), kMetodaCele);
     const auto popis = definice(cele);
-    CBoCasovyStav jiny(nullptr);
+    StavProgramu jiny(nullptr);
     ASSERT_EQ(CBoCasovyStav::GetCasovyStav(), &jiny);
     CBoKSlozPopis6Wiz wiz(&sdilena, 0, {});
     wiz.SetKontext(CBoFormKontext(casovyStav));
@@ -414,14 +415,14 @@ TEST_F(SlozPopisTest, DefaultValuesArePackedIntoTheTwoWordsByTheMethodLayout)
 TEST_F(SlozPopisTest, AComponentIsInUseWhenAnyMonthTableCarriesIt)
 {
     const quint16 kod = novaSlozka(5, 0, QStringLiteral("Srážka"), 1);
-    sdilena.LoadPouziti(kod);
+    sdilena.LoadPouziti(kod, CBoFormKontext(casovyStav));
     EXPECT_EQ(sdilena.m_kod, kod);
     EXPECT_EQ(sdilena.m_pouziti, 0);
     EXPECT_FALSE(sdilena.IsPouzita());
     Exec(QStringLiteral("INSERT INTO SRAZKA (firma_id, pracovnik_id, mesic, odkud, kod, cislo) "
                         "VALUES (1, 1, 1003, 0, %1, 1)")
              .arg(kod));
-    sdilena.LoadPouziti(kod);
+    sdilena.LoadPouziti(kod, CBoFormKontext(casovyStav));
     EXPECT_EQ(sdilena.m_pouziti, 1);
     EXPECT_TRUE(sdilena.IsPouzita());
     sdilena.Clear();
@@ -438,7 +439,7 @@ TEST_F(SlozPopisTest, TheUsesAreCountedInTheContextHanded)
                         "VALUES (1, 1, 1003, 0, %1, 1)")
              .arg(kod));
     const CBoFormKontext kontext(casovyStav);
-    CBoCasovyStav jiny(nullptr);
+    StavProgramu jiny(nullptr);
     ASSERT_EQ(CBoCasovyStav::GetCasovyStav(), &jiny);
     sdilena.LoadPouziti(kod, kontext);
     EXPECT_EQ(sdilena.m_pouziti, 1);
@@ -498,7 +499,7 @@ TEST_F(SlozPopisTest, AGroupChangeWritesOnlyTheTickedPages)
 // firm and joins its catalogue; unused, it is deleted there again.
 TEST_F(SlozPopisTest, TheDefinitionIsStoredInTheContextOfThePages)
 {
-    CBoCasovyStav jiny(nullptr);
+    StavProgramu jiny(nullptr);
     ASSERT_EQ(CBoCasovyStav::GetCasovyStav(), &jiny);
     const CBoFormKontext kontext(casovyStav);
     CBoKSlozPopis1Wiz zakladni(&sdilena, 0, {});

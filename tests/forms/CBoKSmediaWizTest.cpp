@@ -8,6 +8,7 @@
 #include "db/CDaoMediaStore.h"
 #include "db/CDaoZulpasDataCasti.h"
 #include "payroll/core/CBoCasovyStav.h"
+#include "support/StavProgramu.h"
 
 #include <functional>
 #include <gtest/gtest.h>
@@ -158,7 +159,7 @@ TEST_F(SmediaWizTest, AMediumIsReadFromTheContextItIsHanded)
     const qint32 id = ulozeny.m_medium.smedium_id;
     ASSERT_NE(id, 0);
 
-    CBoCasovyStav jiny(nullptr);
+    StavProgramu jiny(nullptr);
     ASSERT_EQ(CBoCasovyStav::GetCasovyStav(), &jiny);
     CBoKSmediaWiz nacteny(nullptr, 0, {});
     nacteny.SetKontext(CBoFormKontext(casovyStav));

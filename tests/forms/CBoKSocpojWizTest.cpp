@@ -3,6 +3,7 @@
 #include "SocpojFixture.h"
 #include "payroll/core/CAoStavKonfig.h"
 #include "payroll/core/CBoPracMes.h"
+#include "support/StavProgramu.h"
 
 #include <gtest/gtest.h>
 
@@ -152,7 +153,7 @@ TEST_F(SocpojWizTest, AnImportRecordSetsTheOfficeAndKeepsTheStoredNumber)
 TEST_F(SocpojWizTest, AnImportRecordTakesTheOfficeOfTheContextItIsHanded)
 {
     CBoCasovyStav::GetKonfig().soc_sprava = praha;
-    CBoCasovyStav jiny(nullptr);
+    StavProgramu jiny(nullptr);
     ASSERT_EQ(CBoCasovyStav::GetCasovyStav(), &jiny);
     CBoKSocpojWiz w(0, {});
     w.SetKontext(CBoFormKontext(casovyStav));

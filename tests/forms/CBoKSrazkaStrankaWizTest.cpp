@@ -11,6 +11,7 @@
 #include "forms/CBoKSrazkaVyWiz.h"
 #include "forms/CBoKSrazkaZpWiz.h"
 #include "forms/CBoKontrolaMapa.h"
+#include "support/StavProgramu.h"
 
 #include <gtest/gtest.h>
 
@@ -300,7 +301,7 @@ TEST_F(SrazkaStrankaTest, TheAmountPageChecksTheCodeInTheContextItIsHanded)
     castka.InitNew(kKodKc, &mesic());
     data.m_srazka = -300;
     data.zpusob = 3;
-    CBoCasovyStav jiny(nullptr);
+    StavProgramu jiny(nullptr);
     ASSERT_EQ(CBoCasovyStav::GetCasovyStav(), &jiny);
     castka.SetKontext(CBoFormKontext(casovyStav));
     EXPECT_EQ(castka.Validate(1), CAoKSrazkaSData::kZapornaJenHotove);

@@ -5,6 +5,7 @@
 #include "forms/CAoImportLog.h"
 #include "forms/CAoKontrolaPrvek.h"
 #include "forms/Lau1Kod.h"
+#include "support/StavProgramu.h"
 
 #include <gtest/gtest.h>
 #include <memory>
@@ -139,7 +140,7 @@ TEST_F(StrcinzakTest, TheDivisionComboTakesTheContextItIsHanded)
 {
     const qint32 vyroba = divize(QStringLiteral("Výroba"));
     divize(QStringLiteral("Stará"), InitDatum(2009, 12, 31));
-    CBoCasovyStav jiny(nullptr);
+    StavProgramu jiny(nullptr);
     ASSERT_EQ(CBoCasovyStav::GetCasovyStav(), &jiny);
     CAoKontrolaOkno okno;
     okno.AddPrvek(CBoKStrcinzakWiz::kIdDivize);

@@ -7,6 +7,7 @@
 #include "forms/CAoKontrolaPrvek.h"
 #include "payroll/core/CBoCasovyStav.h"
 #include "payroll/core/CBoFormKontext.h"
+#include "support/StavProgramu.h"
 
 #include <QString>
 #include <gtest/gtest.h>
@@ -33,7 +34,7 @@ protected:
         return (wiz.*kontrola)(CAoKontrolaData::kSmerSave, prvek, 8, pole);
     }
 
-    CBoCasovyStav stav{nullptr};
+    StavProgramu stav{nullptr};
     CBoKTurnusWiz wiz{nullptr, 0, CAoParamDDX()};
 };
 

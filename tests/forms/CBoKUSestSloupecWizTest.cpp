@@ -108,7 +108,7 @@ TEST_F(SloupecTest, TheValueChoiceFollowsGroupTypeAndValue)
     auto v = sloupce({"A", "B"});
     Data d;
     StrankaZ s(d, kZIds);
-    d.InitNew(&v, 1, 3, -1, -1);
+    d.InitNew(&v, 1, 3, -1, -1, CBoFormKontext(casovyStav));
     s.nacist();
     // Nothing but the groups before a group is chosen; "Firma" (mask 1) first.
     EXPECT_EQ(s.data(Z::kIdSkupina).front(), 1);
@@ -161,7 +161,7 @@ TEST_F(SloupecTest, TheXmlGroupChoosesItsOnlyFormatAndDropsTheReportLayout)
     auto v = sloupce({"A"});
     Data d;
     StrankaZ s(d, kZIds);
-    d.InitNew(&v, 1, 2, -1, -1);
+    d.InitNew(&v, 1, 2, -1, -1, CBoFormKontext(casovyStav));
     s.nacist();
     s.vybrat(Z::kIdSkupina, Z::kSkupinaXml);
     s.vybrat(Z::kIdHodnota, 14005);
@@ -185,7 +185,7 @@ TEST_F(SloupecTest, TheTextConstantAndTheRefinementFollowTheValue)
     auto v = sloupce({"A"});
     Data d;
     StrankaZ s(d, kZIds);
-    d.InitNew(&v, 1, 2, -1, -1);
+    d.InitNew(&v, 1, 2, -1, -1, CBoFormKontext(casovyStav));
     s.nacist();
     s.vybrat(Z::kIdSkupina, 1);
     EXPECT_TRUE(s.zakazany(Z::kIdUpresneni));
@@ -232,7 +232,7 @@ TEST_F(SloupecTest, AUserLabelValueOffersTheLabelsAndNamesTheHeading)
     auto v = sloupce({"A"});
     Data d;
     StrankaZ s(d, kZIds);
-    d.InitNew(&v, 1, 2, -1, -1);
+    d.InitNew(&v, 1, 2, -1, -1, CBoFormKontext(casovyStav));
     s.nacist();
     s.vybrat(Z::kIdSkupina, 2);
     s.vybrat(Z::kIdHodnota, -kVypocetKc);
@@ -259,13 +259,13 @@ TEST_F(SloupecTest, TheReferredColumnOffersTheReportsColumns)
     auto v = sloupce({"A", "B", "C", "D", "E"});
     Data editace;
     StrankaZ s(editace, kZIds);
-    editace.InitFromColumn(&v, 1, 3, 6, -1, -1);
+    editace.InitFromColumn(&v, 1, 3, 6, -1, -1, CBoFormKontext(casovyStav));
     s.nacist();
     EXPECT_EQ(s.polozky(Z::kIdTestovany), QStringList({" 1.", " 2.", " 3.", " 4.", " 5."}));
     EXPECT_EQ(s.data(Z::kIdTestovany), QList<qint32>({1, 2, 3, 4, 5}));
     Data novy;
     StrankaZ n(novy, kZIds);
-    novy.InitNew(&v, 1, 6, -1, -1);
+    novy.InitNew(&v, 1, 6, -1, -1, CBoFormKontext(casovyStav));
     n.nacist();
     EXPECT_EQ(n.data(Z::kIdTestovany), QList<qint32>({1, 2, 3, 4, 5, 6}));
 }
@@ -278,7 +278,7 @@ TEST_F(SloupecTest, TheBasicPageChecksTheColumnInOrder)
     auto v = sloupce({"A", "B", "C"});
     Data d;
     StrankaZ s(d, kZIds);
-    d.InitNew(&v, 1, 4, -1, -1);
+    d.InitNew(&v, 1, 4, -1, -1, CBoFormKontext(casovyStav));
     s.nacist();
     Z& w = s.kontroler();
     EXPECT_EQ(w.CheckColumn(), Z::kChybaNadpis);
@@ -305,7 +305,7 @@ TEST_F(SloupecTest, TheBasicPageChecksTheColumnInOrder)
 
     Data ulozeny;
     StrankaZ u(ulozeny, kZIds);
-    ulozeny.InitFromColumn(&v, 1, 2, 5, -1, -1);
+    ulozeny.InitFromColumn(&v, 1, 2, 5, -1, -1, CBoFormKontext(casovyStav));
     u.nacist();
     ulozeny.m_poradi = 9;
     EXPECT_EQ(u.kontroler().CheckColumn(), Z::kChybaPoradiUlozeny);
@@ -319,7 +319,7 @@ TEST_F(SloupecTest, SortingGroupingAndConditionsDependOnEachOther)
     auto v = sloupce({"A", "B"});
     Data d;
     StrankaZ s(d, kZIds);
-    d.InitFromColumn(&v, 1, 2, 3, -1, -1);
+    d.InitFromColumn(&v, 1, 2, 3, -1, -1, CBoFormKontext(casovyStav));
     s.nacist();
     EXPECT_TRUE(s.zakazany(Z::kIdVytvoritSkupinu));
     s.zaskrtnout(Z::kIdTriditRadky, true);
@@ -355,14 +355,14 @@ TEST_F(SloupecTest, TheExportPageFollowsTheReportTypeAndTheNames)
     auto v = sloupce({"A"});
     Data excel;
     StrankaE x(excel, kEIds);
-    excel.InitNew(&v, E::kTypExcel, 2, -1, -1);
+    excel.InitNew(&v, E::kTypExcel, 2, -1, -1, CBoFormKontext(casovyStav));
     x.nacist();
     EXPECT_TRUE(x.skryty(E::kIdAtribut));
     EXPECT_FALSE(x.skryty(E::kIdBunka));
 
     Data d;
     StrankaE s(d, kEIds);
-    d.InitNew(&v, 1, 2, -1, -1);
+    d.InitNew(&v, 1, 2, -1, -1, CBoFormKontext(casovyStav));
     s.nacist();
     EXPECT_FALSE(s.skryty(E::kIdAtribut));
     EXPECT_TRUE(s.skryty(E::kIdBunka));
@@ -407,7 +407,7 @@ TEST_F(SloupecTest, TheExportPageChecksTheXmlStructure)
     auto v = sloupce({"A"});
     Data d;
     StrankaE s(d, kEIds);
-    d.InitNew(&v, 1, 2, -1, -1);
+    d.InitNew(&v, 1, 2, -1, -1, CBoFormKontext(casovyStav));
     s.nacist();
     E& w = s.kontroler();
     d.m_nadpis = QStringLiteral("Prvek");
@@ -466,7 +466,7 @@ TEST_F(SloupecTest, TheNodeChoiceCollectsTheReportsNodes)
     pridat(kCisloRadku, "", "");
     Data d;
     StrankaE s(d, kEIds);
-    d.InitFromColumn(&v, 1, 4, 7, -1, -1);
+    d.InitFromColumn(&v, 1, 4, 7, -1, -1, CBoFormKontext(casovyStav));
     s.nacist();
     s.kontroler().CollectNodeNames();
     s.nacist();

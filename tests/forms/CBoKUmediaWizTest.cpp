@@ -5,6 +5,7 @@
 #include "MediaFixture.h"
 #include "forms/CBoUmediaNastaveni.h"
 #include "payroll/core/CBoFormKontext.h"
+#include "support/StavProgramu.h"
 #include "support/TempFolder.h"
 
 #include <QDir>
@@ -147,7 +148,7 @@ TEST_F(UmediaWizTest, TheSettingsFileTravelsAndShortRecordsAreRefused)
 // back through the context.
 TEST_F(UmediaWizTest, TheControllerWorksInTheContextItIsHanded)
 {
-    CBoCasovyStav jiny(nullptr);
+    StavProgramu jiny(nullptr);
     ASSERT_EQ(CBoCasovyStav::GetCasovyStav(), &jiny);
     const CBoFormKontext kontext(casovyStav);
 

@@ -6,6 +6,7 @@
 #include "forms/CAoKontrolaPrvek.h"
 #include "forms/ImportZaznamu.h"
 #include "payroll/core/CAoStavKonfig.h"
+#include "support/StavProgramu.h"
 
 #include <gtest/gtest.h>
 #include <vector>
@@ -254,7 +255,7 @@ TEST_F(UtvarTest, TheControllerWorksInTheContextItIsHanded)
 {
     const qint32 mzdova = uzivatel(QStringLiteral("Mzdová"), 0x02);
     casovyStav.GetKonfigZmeny().informace = CBoKUtvarWiz::kKonfigOmezeniUtvaru;
-    CBoCasovyStav jiny(nullptr);
+    StavProgramu jiny(nullptr);
     ASSERT_EQ(CBoCasovyStav::GetCasovyStav(), &jiny);
 
     CBoKUtvarWiz wiz(nullptr, 0, {});

@@ -4,6 +4,7 @@
 #include "db/DataServicesFixture.h"
 #include "payroll/core/CBoCasovyStav.h"
 #include "payroll/core/CBoFormKontext.h"
+#include "support/StavProgramu.h"
 
 #include <gtest/gtest.h>
 #include <vector>
@@ -30,7 +31,7 @@ protected:
             .toString();
     }
 
-    CBoCasovyStav casovyStav{&DataCelek(data)};
+    StavProgramu casovyStav{&DataCelek(data)};
 };
 
 std::vector<int> Cisla(const CBoKUzivcisWiz& wiz)
@@ -135,7 +136,7 @@ TEST_F(UzivcisTest, SaveWritesOnlyTheDifferencesAndReloadsTheCache)
 // added item there.
 TEST_F(UzivcisTest, TheListIsReadAndStoredInTheContextItIsHanded)
 {
-    CBoCasovyStav jiny(nullptr);
+    StavProgramu jiny(nullptr);
     ASSERT_EQ(CBoCasovyStav::GetCasovyStav(), &jiny);
     CBoKUzivcisWiz rodinny(nullptr, 0, {});
     rodinny.SetKontext(CBoFormKontext(casovyStav));

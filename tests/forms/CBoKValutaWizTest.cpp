@@ -11,6 +11,7 @@
 #include "payroll/core/CBoFormKontext.h"
 #include "payroll/core/CBoValutyStav.h"
 #include "payroll/rules/ValutyXDbf.h"
+#include "support/StavProgramu.h"
 #include "support/TempFolder.h"
 
 #include <QFile>
@@ -63,7 +64,7 @@ protected:
         return text;
     }
 
-    CBoCasovyStav casovyStav{&DataCelek(data)};
+    StavProgramu casovyStav{&DataCelek(data)};
 };
 
 TEST_F(ValutaWizTest, NewAndEditedCurrenciesReachTheTablesMonthByMonth)
@@ -347,7 +348,7 @@ TEST_F(ValutaWizTest, DbfRateRowsAreTakenForTheCurrentPeriod)
 TEST_F(ValutaWizTest, TheCurrencyAndCountryFormsWorkInTheContextTheyAreHanded)
 {
     ASSERT_EQ(zalozit("EUR", "euro", 26.465), 1);
-    CBoCasovyStav jiny(nullptr);
+    StavProgramu jiny(nullptr);
     ASSERT_EQ(CBoCasovyStav::GetCasovyStav(), &jiny);
     const CBoFormKontext kontext(casovyStav);
 

@@ -6,6 +6,7 @@
 #include "forms/CBoKXPPlatWiz.h"
 #include "payroll/core/CAoStavKonfig.h"
 #include "payroll/core/CBoFormKontext.h"
+#include "support/StavProgramu.h"
 
 #include <gtest/gtest.h>
 
@@ -211,7 +212,7 @@ TEST_F(XDovolWizTest, TheRelationPagesWorkInTheContextTheyAreHanded)
 {
     casovyStav.GetKonfigZmeny().narokdovol = 50;
     casovyStav.GetKonfigZmeny().zaklddovol = 40;
-    CBoCasovyStav jiny(nullptr);
+    StavProgramu jiny(nullptr);
     ASSERT_EQ(CBoCasovyStav::GetCasovyStav(), &jiny);
     const CBoFormKontext kontext(casovyStav);
 

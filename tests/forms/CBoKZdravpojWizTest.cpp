@@ -3,6 +3,7 @@
 #include "ZdravpojFixture.h"
 #include "payroll/core/CAoStavKonfig.h"
 #include "payroll/core/CBoFormKontext.h"
+#include "support/StavProgramu.h"
 
 #include <QString>
 #include <gtest/gtest.h>
@@ -131,7 +132,7 @@ TEST_F(ZdravpojWizTest, TheFormWorksInTheContextItIsHanded)
     casovyStav.GetKonfigZmeny().soc_sprava = brno;
     casovyStav.GetKonfigZmeny().zdr_pojist = prvni;
     stroj().SetStav(3);
-    CBoCasovyStav jiny(nullptr);
+    StavProgramu jiny(nullptr);
     ASSERT_EQ(CBoCasovyStav::GetCasovyStav(), &jiny);
     const CBoFormKontext kontext(casovyStav);
 

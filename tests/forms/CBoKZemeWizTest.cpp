@@ -8,6 +8,7 @@
 #include "forms/CBoKValutaWiz.h"
 #include "payroll/core/CBoCasovyStav.h"
 #include "payroll/core/CBoValutyStav.h"
+#include "support/StavProgramu.h"
 
 #include <gtest/gtest.h>
 #include <memory>
@@ -67,7 +68,7 @@ protected:
         return wiz->m_cislo;
     }
 
-    CBoCasovyStav casovyStav{&DataCelek(data)};
+    StavProgramu casovyStav{&DataCelek(data)};
 };
 
 TEST_F(ZemeWizTest, NewAndEditedCountriesReachTheTablesMonthByMonth)

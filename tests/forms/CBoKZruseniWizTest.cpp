@@ -4,6 +4,7 @@
 #include "forms/CBoKZppomWiz.h"
 #include "forms/CBoKZpracWiz.h"
 #include "payroll/core/CBoFormKontext.h"
+#include "support/StavProgramu.h"
 
 #include <QList>
 #include <gtest/gtest.h>
@@ -242,7 +243,7 @@ TEST_F(ZruseniWizTest, TheListsComeFromTheContextTheFormIsHanded)
 {
     const qint32 id = ulozitPracovnika(2);
     ASSERT_EQ(stroj().OpenPracovnik(id), 0);
-    CBoCasovyStav jiny(nullptr);
+    StavProgramu jiny(nullptr);
     ASSERT_EQ(CBoCasovyStav::GetCasovyStav(), &jiny);
     CBoKZppomWiz w(nullptr, 0, {});
     w.SetKontext(CBoFormKontext(casovyStav));

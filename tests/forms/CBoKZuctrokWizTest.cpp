@@ -10,6 +10,7 @@
 #include "common/CAoRodinaS.h"
 #include "forms/CAoKontrolaPrvek.h"
 #include "payroll/core/CBoFormKontext.h"
+#include "support/StavProgramu.h"
 
 #include <gtest/gtest.h>
 
@@ -255,7 +256,7 @@ TEST_F(ZuctrokWizTest, ANewSpouseNeedsAMonth)
 TEST_F(ZuctrokWizTest, TheSheetWorksInTheContextItIsHanded)
 {
     rok2009();
-    CBoCasovyStav jiny(nullptr);
+    StavProgramu jiny(nullptr);
     ASSERT_EQ(CBoCasovyStav::GetCasovyStav(), &jiny);
     w.SetKontext(CBoFormKontext(casovyStav));
     nacist(2009);

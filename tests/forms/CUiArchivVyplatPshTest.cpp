@@ -12,6 +12,7 @@
 #include "forms/defaults/InitNovaFirma.h"
 #include "payroll/core/CAoStavKonfig.h"
 #include "payroll/core/CBoCasovyStav.h"
+#include "support/StavProgramu.h"
 #include "support/VyplataArchivStranka.h"
 #include "ui/DlgItem.h"
 
@@ -111,7 +112,7 @@ protected:
         ASSERT_EQ(sheet.currentPage(), sheet.GetVyplataPage());
     }
 
-    CBoCasovyStav casovyStav{&DataCelek(data)};
+    StavProgramu casovyStav{&DataCelek(data)};
 };
 
 // The archive page comes first only for the kinds this program archives, connected; its text

@@ -7,6 +7,7 @@
 
 #include "SloupecFixture.h"
 #include "support/ModalAnswers.h"
+#include "support/StavProgramu.h"
 #include "ui/DlgItem.h"
 
 #include <QAbstractButton>
@@ -61,7 +62,7 @@ TEST_F(ColviewTest, TheColumnWorksInTheContextItIsHanded)
     CAoUSestSloupecData data;
     W w(&data, 0, param);
     w.SetKontext(CBoFormKontext(casovyStav));
-    CBoCasovyStav jiny(nullptr);
+    StavProgramu jiny(nullptr);
     ASSERT_EQ(CBoCasovyStav::GetCasovyStav(), &jiny);
     w.SetSloupce(&sloupce);
     EXPECT_EQ(data.GetNavestiUziv().at(premie), "Prémie celkem");

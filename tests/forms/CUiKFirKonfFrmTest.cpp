@@ -5,6 +5,7 @@
 #include "forms/IKontrolaPristup.h"
 #include "payroll/core/CAoStavKonfig.h"
 #include "payroll/core/CBoCasovyStav.h"
+#include "support/StavProgramu.h"
 #include "ui/DlgItem.h"
 
 #include <QCheckBox>
@@ -64,7 +65,7 @@ protected:
     }
 
     FirKonfPristup pristup;
-    CBoCasovyStav casovyStav{&DataCelek(data)};
+    StavProgramu casovyStav{&DataCelek(data)};
 };
 
 TEST_F(FirKonfTest, TheControllerSplitsAndRebuildsTheWordKeepingTheHiddenBits)

@@ -114,7 +114,8 @@ TEST_F(FirStatFrmTest, TheSchoolButtonsRebuildTheListsAndSetTheP104Groups)
     Exec("UPDATE POPIS_SLOZKA_H SET infstat104 = 12345");
     TestProgress progress;
     ASSERT_TRUE(CBoKFirStatWiz::NastavSkupiny(CBoKFirStatWiz::Sloupec::InfStat104,
-                                              CAoSlozPrepP104(), progress));
+                                              CAoSlozPrepP104(), progress,
+                                              CBoFormKontext(casovyStav)));
     EXPECT_EQ(slova("infstat104"), tlacitkem);
     EXPECT_LT(Pocet("POPIS_SLOZKA_H", "infstat104 = 12345"), pocet);
 }

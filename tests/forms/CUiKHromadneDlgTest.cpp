@@ -192,7 +192,7 @@ TEST_F(HromadneDlgTest, TheChoiceIsCheckedAndAnotherGroupClearsTheItem)
     EXPECT_TRUE(dlg.isVisible());
     // Group 1 has one block with an offered code ("Měsíční mzda"), whose item is the wage.
     QMenu menu;
-    ASSERT_TRUE(Dlg::BuildMenuPolozek(&menu, 1, 1));
+    ASSERT_TRUE(Dlg::BuildMenuPolozek(&menu, 1, 1, CBoFormKontext(*m_stav)));
     ASSERT_EQ(menu.actions().size(), 1);
     EXPECT_EQ(menu.actions()[0]->text(), "Měsíční mzda");
     hromadneMenu(dlg, {1, 0});
@@ -211,7 +211,7 @@ TEST_F(HromadneDlgTest, TheChoiceIsCheckedAndAnotherGroupClearsTheItem)
     // The tax group shows its three category popups even where one stays empty; the premium
     // relief (method 119, always offered) is in the first.
     QMenu dane;
-    ASSERT_TRUE(Dlg::BuildMenuPolozek(&dane, 3, 3));
+    ASSERT_TRUE(Dlg::BuildMenuPolozek(&dane, 3, 3, CBoFormKontext(*m_stav)));
     ASSERT_EQ(dane.actions().size(), 3);
     EXPECT_TRUE(dane.actions()[1]->menu()->isEmpty());
     QStringList celkem;
@@ -221,12 +221,14 @@ TEST_F(HromadneDlgTest, TheChoiceIsCheckedAndAnotherGroupClearsTheItem)
     // The group "Srážky" covers two thousand-groups, each in a popup of its own; the firm has
     // deductions but no advances, so the empty "Zálohy" is left out.
     QMenu srazky;
-    ASSERT_TRUE(Dlg::BuildMenuPolozek(&srazky, 4, 5));
+    ASSERT_TRUE(Dlg::BuildMenuPolozek(&srazky, 4, 5, CBoFormKontext(*m_stav)));
     ASSERT_EQ(srazky.actions().size(), 1);
     EXPECT_EQ(srazky.actions()[0]->text(), "Srážky");
     EXPECT_FALSE(srazky.actions()[0]->menu()->isEmpty());
     // Offered by the calculation method and the information word.
-    const auto nabizene = [](quint16 kod) { return Dlg::IsSlozkaNabizena(kod); };
+    const auto nabizene = [this](quint16 kod) {
+        return Dlg::IsSlozkaNabizena(kod, CBoFormKontext(*m_stav));
+    };
     EXPECT_FALSE(nabizene(1800)); // no information bit
     EXPECT_TRUE(nabizene(3100));  // method 119, always
 }

@@ -9,6 +9,7 @@
 #include "forms/CBoKontrolaMapa.h"
 #include "forms/CUiHromadneDlgBar.h"
 #include "payroll/core/CBoCasovyStav.h"
+#include "support/StavProgramu.h"
 #include "ui/DlgItem.h"
 
 #include <QLineEdit>
@@ -49,7 +50,7 @@ protected:
     void SetUp() override { SetHromadneParamDokumentu(&param); }
     void TearDown() override { SetHromadneParamDokumentu(nullptr); }
 
-    CBoCasovyStav stav{nullptr};
+    StavProgramu stav{nullptr};
     CAoHromadneParam param;
 };
 

@@ -188,11 +188,12 @@ TEST_F(MzdaDlgTest, TheNewItemCommandOfAWageCodeOpensAndCommitsThisDialog)
         dovolPsat(dlg, CUiKMzdaDlg::kIdCastka, QStringLiteral("5000"));
         dovolKlik(dlg, CUiXKontrolaDlg::kIdOk);
     });
-    EXPECT_EQ(OtevritNovouPolozku(kOdmena, 1, nullptr), CUiXKontrolaDlg::kIdOk);
+    EXPECT_EQ(OtevritNovouPolozku(kOdmena, 1, nullptr, CBoFormKontext(*m_stav)),
+              CUiXKontrolaDlg::kIdOk);
     EXPECT_EQ(titulek, "Zadání složky mzdy / " + CBoCasovyStav::GetSlozkyStav().GetNazev(kOdmena));
     ASSERT_NE(polozkaKodu(s, kOdmena), nullptr);
     EXPECT_EQ(polozkaKodu(s, kOdmena)->sazba, 500000);
-    EXPECT_EQ(OtevritNovouPolozku(kOdmena, 7, nullptr), 0);
+    EXPECT_EQ(OtevritNovouPolozku(kOdmena, 7, nullptr, CBoFormKontext(*m_stav)), 0);
 }
 
 // Storno leaves the month as it was; in delete mode the confirmed question ends with 101.

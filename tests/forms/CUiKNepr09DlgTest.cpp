@@ -273,12 +273,13 @@ TEST_F(CUiKNepr09DlgTest, TheOpenerChoosesTheDialogByTheMethod)
             sablona = dlg->GetTemplateId();
             dlg->reject();
         });
-        EXPECT_EQ(OtevriNepritomnost(s, kod, 1, nullptr, false, nullptr),
+        EXPECT_EQ(OtevriNepritomnost(s, kod, 1, nullptr, false, nullptr, CBoFormKontext(*m_stav)),
                   CUiXKontrolaDlg::kIdCancel);
         EXPECT_EQ(sablona, kod == kNemoc ? 14096 : 14054);
         EXPECT_EQ(nepr(s.m_mesic, kod, 1), nullptr);
     }
-    EXPECT_NE(OtevriNepritomnost(s, kDovolena, 9, nullptr, false, nullptr), 0);
+    EXPECT_NE(OtevriNepritomnost(s, kDovolena, 9, nullptr, false, nullptr, CBoFormKontext(*m_stav)),
+              0);
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
 }
 

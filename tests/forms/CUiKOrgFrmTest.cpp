@@ -8,6 +8,7 @@
 #include "forms/OrgdataOvladace.h"
 #include "forms/defaults/VychoziOrganizace.h"
 #include "support/ModalAnswers.h"
+#include "support/StavProgramu.h"
 #include "support/TempFolder.h"
 #include "ui/DlgItem.h"
 
@@ -119,7 +120,9 @@ TEST_F(UradyTest, SavingAnOfficeNamesItInTheConfigurationAndRaisesTheSetUpStage)
         const qint32 org = wiz.GetOrganizace().org_id;
         EXPECT_EQ(konfig("poj_kooper"), QString::number(org));
         // The period state took the new reference.
-        EXPECT_EQ(CBoKOrganizaceWiz::GetReference(CBoKOrgdataWiz::kDruhPojistovna), org);
+        EXPECT_EQ(CBoKOrganizaceWiz::GetReference(CBoKOrgdataWiz::kDruhPojistovna,
+                                                  CBoFormKontext(casovyStav)),
+                  org);
     }
     // Outside the guided sequence no step is taken.
     EXPECT_EQ(pristup.m_posunu, 0);
@@ -144,7 +147,9 @@ TEST_F(UradyTest, SavingTheSocialFundsPayeeNamesItAndLeavesTheOtherReferencesAnd
     const qint32 prijemce = wiz.GetOrganizace().org_id;
     ASSERT_NE(prijemce, 0);
     EXPECT_EQ(konfig("org_plfksp"), QString::number(prijemce));
-    EXPECT_EQ(CBoKOrganizaceWiz::GetReference(CBoKOrgdataWiz::kDruhPrijemceFksp), prijemce);
+    EXPECT_EQ(CBoKOrganizaceWiz::GetReference(CBoKOrgdataWiz::kDruhPrijemceFksp,
+                                              CBoFormKontext(casovyStav)),
+              prijemce);
     EXPECT_EQ(konfig("soc_sprava"), QString::number(sprava));
     EXPECT_EQ(konfig("zps_odvody"), QString::number(urad));
     EXPECT_EQ(konfig("fin_urad"), "0");
@@ -202,7 +207,7 @@ TEST_F(UradyTest, CancellingAPageOfTheNewFirmSequenceDropsTheFirm)
 // without a data set and with no references.
 TEST_F(UradyTest, TheOfficePageWorksInTheContextItIsHanded)
 {
-    CBoCasovyStav jiny(nullptr);
+    StavProgramu jiny(nullptr);
     ASSERT_EQ(CBoCasovyStav::GetCasovyStav(), &jiny);
     const CBoFormKontext kontext(casovyStav);
     verze(4 << 16);
@@ -219,7 +224,8 @@ TEST_F(UradyTest, TheOfficePageWorksInTheContextItIsHanded)
     EXPECT_EQ(konfig("poj_kooper"), QString::number(org));
     EXPECT_EQ(data.GetVerzeFirmy(kFirma), 5 << 16);
     EXPECT_EQ(CBoKOrganizaceWiz::GetReference(CBoKOrgdataWiz::kDruhPojistovna, kontext), org);
-    EXPECT_EQ(CBoKOrganizaceWiz::GetReference(CBoKOrgdataWiz::kDruhPojistovna), 0);
+    EXPECT_EQ(
+        CBoKOrganizaceWiz::GetReference(CBoKOrgdataWiz::kDruhPojistovna, CBoFormKontext(jiny)), 0);
 }
 
 class UradyFrmTest : public UradyTest

@@ -4,6 +4,7 @@
 #include "common/CAoRodinaS.h"
 #include "common/CBoMzdaS.h"
 #include "forms/CUiCalendarList.h"
+#include "support/StavProgramu.h"
 #include "ui/DlgItem.h"
 
 #include <QApplication>
@@ -117,7 +118,7 @@ TEST_F(SnizdetiTest, TextsFollowTheProcessedYear)
 TEST_F(SnizdetiTest, TextsFollowTheYearOfTheContextTheyAreHanded)
 {
     obdobi(2010);
-    CBoCasovyStav jiny(nullptr);
+    StavProgramu jiny(nullptr);
     ASSERT_EQ(CBoCasovyStav::GetCasovyStav(), &jiny);
     const CBoFormKontext kontext(casovyStav);
     CBoKSnizdetiWiz poplatnik(nullptr, 0, {});

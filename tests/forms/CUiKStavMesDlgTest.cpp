@@ -7,6 +7,7 @@
 #include "payroll/core/CAoStavMes.h"
 #include "payroll/core/CBoStavMes.h"
 #include "support/PsaniDoPole.h"
+#include "support/StavProgramu.h"
 #include "ui/DlgItem.h"
 
 #include <QApplication>
@@ -115,7 +116,7 @@ TEST_F(StavMesTest, TheControllerReadsTheBitsAndWritesThemBackRounded)
 // set or a period.
 TEST_F(StavMesTest, TheReadOnlyMonthsFollowTheContextItIsHanded)
 {
-    CBoCasovyStav jiny(nullptr);
+    StavProgramu jiny(nullptr);
     ASSERT_EQ(CBoCasovyStav::GetCasovyStav(), &jiny);
     const CBoFormKontext kontext(casovyStav);
     CBoKStavMesWiz loni(nullptr, 0, {});

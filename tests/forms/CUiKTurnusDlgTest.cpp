@@ -8,6 +8,7 @@
 #include "VychoziOdpovedi.h"
 #include "common/CAoObdobi.h"
 #include "payroll/core/CBoCasovyStav.h"
+#include "support/StavProgramu.h"
 #include "ui/DlgItem.h"
 
 #include <QAbstractButton>
@@ -77,7 +78,7 @@ protected:
         return dny;
     }
 
-    CBoCasovyStav stav{nullptr};
+    StavProgramu stav{nullptr};
 };
 
 } // namespace

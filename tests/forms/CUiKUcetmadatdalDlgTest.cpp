@@ -6,6 +6,7 @@
 #include "PracovFixture.h"
 #include "payroll/core/CBoFormKontext.h"
 #include "payroll/core/CBoSlozkyStav.h"
+#include "support/StavProgramu.h"
 #include "ui/DlgItem.h"
 
 #include <QApplication>
@@ -116,7 +117,7 @@ TEST_F(UcetmadatdalTest, ANewAccountStoresItsTextLinesAndJoinsItsSide)
 // and puts it into the context's catalogue, on its own side only.
 TEST_F(UcetmadatdalTest, TheAccountIsStoredInTheContextItIsHanded)
 {
-    CBoCasovyStav jiny(nullptr);
+    StavProgramu jiny(nullptr);
     ASSERT_EQ(CBoCasovyStav::GetCasovyStav(), &jiny);
     const CBoFormKontext kontext(casovyStav);
     UcetW w(nullptr, 0, {});

@@ -4,6 +4,7 @@
 #include "db/DataServicesFixture.h"
 #include "forms/CUiUzivCisPolDlg.h"
 #include "payroll/core/CBoCasovyStav.h"
+#include "support/StavProgramu.h"
 #include "ui/CUiListCtrlEx.h"
 #include "ui/DlgItem.h"
 
@@ -95,7 +96,7 @@ protected:
             .toString();
     }
 
-    CBoCasovyStav casovyStav{&DataCelek(data)};
+    StavProgramu casovyStav{&DataCelek(data)};
 };
 
 TEST_F(UzivcisFrmTest, AddEditAndRemoveReachTheTableWhenTheViewIsLeft)

@@ -4,6 +4,7 @@
 #include "db/CDaoZulpasDataCasti.h"
 #include "db/DataServicesFixture.h"
 #include "payroll/core/CBoCasovyStav.h"
+#include "support/StavProgramu.h"
 #include "ui/DlgItem.h"
 
 #include <QAbstractItemModel>
@@ -89,7 +90,7 @@ protected:
         EXPECT_TRUE(okno->grab().save(slozka + u'/' + nazev));
     }
 
-    CBoCasovyStav casovyStav{&DataCelek(data)};
+    StavProgramu casovyStav{&DataCelek(data)};
 };
 
 TEST_F(ValutaDlgTest, ANewCurrencyIsTypedAndStoredForTheCurrentMonth)

@@ -6,6 +6,7 @@
 #include "db/DataServicesFixture.h"
 #include "forms/CBoKValutaWiz.h"
 #include "payroll/core/CBoCasovyStav.h"
+#include "support/StavProgramu.h"
 #include "ui/DlgItem.h"
 
 #include <QAbstractItemModel>
@@ -72,7 +73,7 @@ protected:
         ASSERT_EQ(wiz.Save(0), 0);
     }
 
-    CBoCasovyStav casovyStav{&DataCelek(data)};
+    StavProgramu casovyStav{&DataCelek(data)};
 };
 
 TEST_F(ZemeDlgTest, ACountryIsTypedItsRelationComputedAndStored)

@@ -66,7 +66,7 @@ protected:
     {
         rok2009();
         CAoKZuctRokData data;
-        data.InitNew(kZuctovani);
+        data.InitNew(kZuctovani, CBoFormKontext(casovyStav));
         ASSERT_EQ(data.Save(nullptr), 0);
     }
     static QString text(QWidget* okno, int id)
@@ -270,7 +270,7 @@ TEST_F(ZuctrokFrmTest, WithoutASettlementItemNothingIsPrinted)
     rok2009();
     const QString pdf = slozka() + QStringLiteral("/zulpas-bez-zuctovani.pdf");
     QFile::remove(pdf);
-    CZuctRokTisk tisk(stroj());
+    CZuctRokTisk tisk(stroj(), CBoFormKontext(casovyStav));
     tisk.SetPdf(pdf);
     EXPECT_EQ(tisk.Tisk(2009, nullptr), IZuctRokTisk::Vysledek::BezZuctovani);
     EXPECT_FALSE(QFile::exists(pdf));

@@ -1,6 +1,7 @@
 #include "PracovFixture.h"
 #include "forms/CBoKFirStatWiz.h"
 #include "forms/CBoKPracovWiz.h"
+#include "support/StavProgramu.h"
 
 #include <gtest/gtest.h>
 
@@ -39,7 +40,7 @@ TEST_F(EdiceCiselnikuTest, TheComparisonCountsWithoutWriting)
 {
     // The stored edition again: nothing to add, change or remove.
     const QString pred = polozky();
-    const auto stejna = CBoKFirStatWiz::PorovnatCiselniky(Edice::Ispv);
+    const auto stejna = CBoKFirStatWiz::PorovnatCiselniky(Edice::Ispv, CBoFormKontext(casovyStav));
     EXPECT_EQ(stejna.pridano + stejna.zmeneno + stejna.odstraneno + stejna.odkazy, 0);
     EXPECT_EQ(data.GetTransScope().GetDepth(), 0);
 
@@ -50,7 +51,7 @@ TEST_F(EdiceCiselnikuTest, TheComparisonCountsWithoutWriting)
     });
     ASSERT_EQ(Pocet("UZIV_CISELNIK", "uzc_kod = 869"), 1);
     const QString sVlastni = polozky();
-    const auto vlastni = CBoKFirStatWiz::PorovnatCiselniky(Edice::Ispv);
+    const auto vlastni = CBoKFirStatWiz::PorovnatCiselniky(Edice::Ispv, CBoFormKontext(casovyStav));
     EXPECT_EQ(vlastni.odstraneno, 1);
     EXPECT_EQ(vlastni.pridano + vlastni.zmeneno + vlastni.odkazy, 0);
     EXPECT_TRUE(polozky() == sVlastni);
@@ -67,7 +68,7 @@ TEST_F(EdiceCiselnikuTest, TheEditionWorksInTheContextHanded)
                                 {}, 0);
     });
     const CBoFormKontext kontext(casovyStav);
-    CBoCasovyStav jiny(nullptr);
+    StavProgramu jiny(nullptr);
     ASSERT_EQ(CBoCasovyStav::GetCasovyStav(), &jiny);
     const auto rozdil = CBoKFirStatWiz::PorovnatCiselniky(Edice::Ispv, kontext);
     EXPECT_EQ(rozdil.odstraneno, 1);
@@ -80,13 +81,14 @@ TEST_F(EdiceCiselnikuTest, RecordsReferringToAnItemWhoseCodeChangesAreCounted)
 {
     // Health state item 1 "dobrý zdravotní stav" has the code "0" in ISPV and in PAM-ID.
     ulozitPracovnika(256 + 1);
-    EXPECT_EQ(CBoKFirStatWiz::PorovnatCiselniky(Edice::PamId).odkazy, 0);
+    EXPECT_EQ(CBoKFirStatWiz::PorovnatCiselniky(Edice::PamId, CBoFormKontext(casovyStav)).odkazy,
+              0);
     // Item 4 has the code "3" in ISPV and "1" in PAM-ID: the employee's record would change
     // its meaning.
     stroj().ResetPracovnik();
     CBoKFirStatWiz::RozdilCiselniku r;
     ASSERT_NO_FATAL_FAILURE(ulozitPracovnika(256 + 4));
-    r = CBoKFirStatWiz::PorovnatCiselniky(Edice::PamId);
+    r = CBoKFirStatWiz::PorovnatCiselniky(Edice::PamId, CBoFormKontext(casovyStav));
     EXPECT_EQ(r.odkazy, 1);
     EXPECT_GT(r.zmeneno, 0);
 }

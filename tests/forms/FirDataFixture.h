@@ -7,6 +7,7 @@
 #include "forms/IKontrolaPristup.h"
 #include "payroll/core/CBoCasovyStav.h"
 #include "platform/CodePage.h"
+#include "support/StavProgramu.h"
 #include "support/TempFolder.h"
 
 #include <QFile>
@@ -105,7 +106,7 @@ protected:
             .toString();
     }
 
-    CBoCasovyStav casovyStav{&DataCelek(data)};
+    StavProgramu casovyStav{&DataCelek(data)};
     FirDataDokument dokument;
     FirDataPristup pristup;
     TempFolder program;

@@ -4,6 +4,7 @@
 #include "db/DataServicesFixture.h"
 #include "forms/IKontrolaPristup.h"
 #include "payroll/core/CBoCasovyStav.h"
+#include "support/StavProgramu.h"
 
 #include <QString>
 
@@ -65,5 +66,5 @@ protected:
     qint32 verze() { return firma(QStringLiteral("verze")).toInt(); }
 
     FirNastavPristup pristup;
-    CBoCasovyStav casovyStav{&DataCelek(data)};
+    StavProgramu casovyStav{&DataCelek(data)};
 };

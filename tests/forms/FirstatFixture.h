@@ -5,6 +5,7 @@
 #include "payroll/core/CAoStavStat.h"
 #include "payroll/core/CBoCasovyStav.h"
 #include "payroll/core/CBoStavStat.h"
+#include "support/StavProgramu.h"
 
 // A firm working in March 2010 (so the statistics page shows 2010) whose statistics rows and
 // legal forms are made through the period state and the data layer.
@@ -67,5 +68,5 @@ protected:
         return firma;
     }
 
-    CBoCasovyStav casovyStav{&DataCelek(data)};
+    StavProgramu casovyStav{&DataCelek(data)};
 };

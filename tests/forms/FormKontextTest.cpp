@@ -9,6 +9,7 @@
 #include "forms/CBoKontrolaMapa.h"
 #include "forms/CUiXKontrolaDlg.h"
 #include "platform/SettingsStore.h"
+#include "support/StavProgramu.h"
 #include "ui/SlozkaVystupu.h"
 
 #include <QDir>
@@ -69,7 +70,7 @@ protected:
         PeriodStateTest::SetUp();
         ASSERT_EQ(m_stav->OpenFirma(1, QStringLiteral("Firma"), QString(), 1000, 0), 0);
         m_kontext = CBoFormKontext(*m_stav);
-        m_jiny = std::make_unique<CBoCasovyStav>(nullptr);
+        m_jiny = std::make_unique<StavProgramu>(nullptr);
         ASSERT_EQ(CBoCasovyStav::GetCasovyStav(), m_jiny.get());
     }
     void TearDown() override

@@ -15,6 +15,7 @@
 #include "payroll/core/CBoCasovyStav.h"
 #include "payroll/core/CBoSlozkyStav.h"
 #include "payroll/core/CBoUzivatel.h"
+#include "support/StavProgramu.h"
 
 #include <QStringList>
 #include <gtest/gtest.h>
@@ -42,7 +43,7 @@ protected:
     QString text(const QString& sql) { return Value(sql).toString(); }
     qint32 cislo(const QString& sql) { return Value(sql).toInt(); }
 
-    CBoCasovyStav casovyStav{&DataCelek(data)};
+    StavProgramu casovyStav{&DataCelek(data)};
 };
 
 TEST_F(NovaFirmaTest, WritesTheBaseRecordsOfTheFirm)

@@ -5,6 +5,7 @@
 #include "db/DataServicesFixture.h"
 #include "forms/KonfMsgZmeny.h"
 #include "payroll/core/CBoCasovyStav.h"
+#include "support/StavProgramu.h"
 
 // An open firm whose event messages are read and written as the message list does it.
 class KonfMsgTest : public DataServicesTest
@@ -34,5 +35,5 @@ protected:
             .toString();
     }
 
-    CBoCasovyStav casovyStav{&DataCelek(data)};
+    StavProgramu casovyStav{&DataCelek(data)};
 };

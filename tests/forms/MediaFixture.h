@@ -4,6 +4,7 @@
 #include "db/MediaTestSupport.h"
 #include "forms/CBoKSmediaWiz.h"
 #include "payroll/core/CBoCasovyStav.h"
+#include "support/StavProgramu.h"
 #include "ui/DlgItem.h"
 
 #include <QLineEdit>
@@ -22,7 +23,7 @@ protected:
         casovyStav.SetFirma(1, 0);
     }
 
-    CBoCasovyStav casovyStav{&DataCelek(data)};
+    StavProgramu casovyStav{&DataCelek(data)};
 };
 
 // A medium page driven as the clerk does: its fields found by id and typed into.

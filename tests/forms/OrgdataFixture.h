@@ -6,6 +6,7 @@
 #include "db/CDaoZulpasDataCasti.h"
 #include "db/DataServicesFixture.h"
 #include "payroll/core/CBoCasovyStav.h"
+#include "support/StavProgramu.h"
 
 // A data set whose open firm (workplace number 5) works in March 2010 and has its own
 // organisation: company number 12345678, tax number CZ12345678, seat in Brno.
@@ -46,6 +47,6 @@ protected:
             .toString();
     }
 
-    CBoCasovyStav casovyStav{&DataCelek(data)};
+    StavProgramu casovyStav{&DataCelek(data)};
     qint32 firmaOrg = 0;
 };

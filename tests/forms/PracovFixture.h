@@ -7,6 +7,7 @@
 #include "forms/defaults/InitNovaFirma.h"
 #include "payroll/core/CBoCasovyStav.h"
 #include "payroll/core/CBoMzdyStroj.h"
+#include "support/StavProgramu.h"
 
 #include <functional>
 
@@ -84,7 +85,7 @@ protected:
             .toString();
     }
 
-    CBoCasovyStav casovyStav{&DataCelek(data)};
+    StavProgramu casovyStav{&DataCelek(data)};
     PracovPristup pristup;
     qint32 utvar = 0;
 };

@@ -77,7 +77,7 @@ protected:
         r.zaloha = 12060;
         r.polozky.push_back({2, 1, 1, 0x555555}); // one child, value 1 in every month
         CAoKZuctRokData zuctovani;
-        zuctovani.InitNew(kKodZuctovaniRoku);
+        zuctovani.InitNew(kKodZuctovaniRoku, CBoFormKontext(*m_stav));
         EXPECT_EQ(zuctovani.m_dan, 12060);
         EXPECT_EQ(zuctovani.m_bonus, 10680);
         EXPECT_EQ(zuctovani.m_rozdil, -22740);

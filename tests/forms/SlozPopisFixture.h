@@ -15,6 +15,7 @@
 #include "forms/CBoSlozPopisZapis.h"
 #include "payroll/core/CBoCasovyStav.h"
 #include "payroll/core/CBoSlozkyStav.h"
+#include "support/StavProgramu.h"
 
 #include <gtest/gtest.h>
 
@@ -83,7 +84,7 @@ protected:
                          .arg(kod));
     }
 
-    CBoCasovyStav casovyStav{&DataCelek(data)};
+    StavProgramu casovyStav{&DataCelek(data)};
     CAoSlozPopisData sdilena;
     CAoObdobi obdobi{1, 2009};
 };

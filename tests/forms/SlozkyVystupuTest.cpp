@@ -54,7 +54,7 @@ protected:
         info.SetTarget(CBoExportTxtInfo::kSoubor, QStringLiteral("HPRIKAZY.TXT"), adresar, 0, 0);
         info.DoExportDialog(80);
         info.m_stav = CBoExportTxtInfo::kNepotvrzeno;
-        CUiExportTiskDlg dialog(info, {}, {}, QString());
+        CUiExportTiskDlg dialog(info, {}, {}, QString(), CBoFormKontext(casovyStav));
         QString start = QStringLiteral("<not asked>");
         dialog.SetVyberAdresare([&](const QString& od) {
             start = od;

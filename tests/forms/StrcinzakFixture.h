@@ -6,6 +6,7 @@
 #include "db/DataServicesFixture.h"
 #include "forms/CBoKStrcinzakWiz.h"
 #include "payroll/core/CBoCasovyStav.h"
+#include "support/StavProgramu.h"
 
 // A data set whose open firm works in March 2010, with divisions, facility kinds, accounts and
 // categories made through the data layer and the category controller.
@@ -52,5 +53,5 @@ protected:
             .toString();
     }
 
-    CBoCasovyStav casovyStav{&DataCelek(data)};
+    StavProgramu casovyStav{&DataCelek(data)};
 };

@@ -7,6 +7,7 @@
 #include "forms/CBoKUtvarWiz.h"
 #include "payroll/core/CBoCasovyStav.h"
 #include "payroll/core/CBoValutyStav.h"
+#include "support/StavProgramu.h"
 
 // A data set whose open firm works in March 2010, with users, countries and departments made
 // through the data layer, the currency state and the department controller.
@@ -72,5 +73,5 @@ protected:
             .toString();
     }
 
-    CBoCasovyStav casovyStav{&DataCelek(data)};
+    StavProgramu casovyStav{&DataCelek(data)};
 };

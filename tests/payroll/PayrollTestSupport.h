@@ -11,6 +11,7 @@
 #include "db/recordsets/NewDataSet.h"
 #include "payroll/core/CBoCasovyStav.h"
 #include "payroll/core/CBoMzdyStroj.h"
+#include "support/StavProgramu.h"
 
 #include <memory>
 
@@ -71,7 +72,7 @@ protected:
     {
         CreateDataSetDatabase(m_path);
         ASSERT_NO_FATAL_FAILURE(OpenDesktopDataSet(m_data, m_settings, m_path));
-        m_stav = std::make_unique<CBoCasovyStav>(&DataCelek(m_data));
+        m_stav = std::make_unique<StavProgramu>(&DataCelek(m_data));
     }
 
     void TearDown() override

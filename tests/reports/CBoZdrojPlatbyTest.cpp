@@ -5,6 +5,7 @@
 #include "payroll/core/CBoMesicKontext.h"
 #include "reports/CAoPlatba.h"
 #include "reports/CBoZdroj.h"
+#include "support/StavProgramu.h"
 
 #include <gtest/gtest.h>
 
@@ -127,7 +128,7 @@ TEST(CBoZdrojPlatbyTest, CollectingMediumRuleOfTheRunsPayOut)
     platba.c_bankakod = QStringLiteral("800");
     platba.c_ucet = QStringLiteral("1234567890");
     // The run's flags come with its month; a period state without a firm gives one.
-    CBoCasovyStav stav(nullptr);
+    StavProgramu stav(nullptr);
     const CBoMesicKontext kontext = CBoMesicKontext::VUziti(stav);
     // Advances run: only the advances' medium, and its bank "0800" takes the code "800".
     zdroj.ProcessMonth(kontext, 1, 1, 0, 0);

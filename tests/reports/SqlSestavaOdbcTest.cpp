@@ -18,6 +18,7 @@
 #include "reports/stores/CAoUzivSestRadek.h"
 #include "reports/stores/CDBSestavy.h"
 #include "reports/stores/CDBSestavyUzivSest.h"
+#include "support/StavProgramu.h"
 
 #include <memory>
 
@@ -78,7 +79,7 @@ protected:
         m_odbc = std::make_unique<OdbcDataSource>(m_folder, m_path);
         ASSERT_NO_FATAL_FAILURE(OpenOdbcDataSet(m_data, m_settings, m_path, *m_odbc));
         ASSERT_EQ(m_data.GetDatabase().GetDatabaseKind(), 10);
-        m_stav = std::make_unique<CBoCasovyStav>(&DataCelek(m_data));
+        m_stav = std::make_unique<StavProgramu>(&DataCelek(m_data));
         m_stav->SetFirma(1, 7);
         ASSERT_GE(m_stav->OpenFirma(1, QStringLiteral("Firma"), QString(), 1000, 0), 0);
         m_stav->SetKonfigObdobi(1, 2009, 1, 2009, 6, 2009, 0, 0, 0, 0, 0, 0);

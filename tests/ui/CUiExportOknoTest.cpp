@@ -3,6 +3,7 @@
 #include "payroll/core/CBoCasovyStav.h"
 #include "payroll/core/CBoUzivatel.h"
 #include "reports/CBoExportTxtInfo.h"
+#include "support/StavProgramu.h"
 #include "support/TempFolder.h"
 #include "ui/CUiExportTiskDlg.h"
 
@@ -99,7 +100,7 @@ TEST(CUiExportOknoTest, SavedPrinterTargetsComeFromTheUsersNote)
 {
     // The first line belongs to the print set-up; each report keeps a line of its own.
     EXPECT_EQ(CUiExportOkno().UlozenyCil(12), QString()); // nobody logged in
-    CBoCasovyStav stav(nullptr);
+    StavProgramu stav(nullptr);
     // The window takes the user of the period state it is built with.
     CUiExportOkno okno;
     CBoUzivatelHodnoty hodnoty;

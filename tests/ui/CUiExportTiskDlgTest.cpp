@@ -29,7 +29,8 @@ protected:
         m_info->DoExportDialog(sirkaRadku);
         m_info->m_stav = CBoExportTxtInfo::kNepotvrzeno;
         m_dlg = std::make_unique<CUiExportTiskDlg>(
-            *m_info, ulozeny, [this](const QString& radek) { m_ulozeno = radek; }, QString());
+            *m_info, ulozeny, [this](const QString& radek) { m_ulozeno = radek; }, QString(),
+            CBoFormKontext());
         m_dlg->show();
         QApplication::setActiveWindow(m_dlg.get());
         ASSERT_TRUE(QTest::qWaitForWindowActive(m_dlg.get()));

@@ -15,6 +15,7 @@
 #include "payroll/core/CBoSlozkyStav.h"
 #include "payroll/rules/CAoMapTypVecFiltr.h"
 #include "support/ModalAnswers.h"
+#include "support/StavProgramu.h"
 #include "ui/DlgItem.h"
 
 #include <QAbstractButton>
@@ -122,7 +123,7 @@ TEST_F(PolFiltrTest, TheControllerRefusesWhatSelectsNothingOrRunsInACircle)
 TEST_F(PolFiltrTest, TheLabelItemWorksInTheContextItIsHanded)
 {
     CAoMapTypVecFiltr filtry;
-    CBoCasovyStav jiny(nullptr);
+    StavProgramu jiny(nullptr);
     ASSERT_EQ(CBoCasovyStav::GetCasovyStav(), &jiny);
     CBoKPolfiltrWiz wiz(nullptr, 0, CAoParamDDX());
     wiz.SetKontext(CBoFormKontext(casovyStav));

@@ -1357,7 +1357,8 @@ TEST_F(SestParametryTest, TheCorrectionsUnitsReopenEqual)
     const auto otevrit = [&](const QString& txt, const std::function<void(QWidget*)>& krok) {
         CAoSestParam d;
         d.txt_param = txt;
-        CBoSestParametry s(99, d, 0x04, 0, CUiVSestavView::KontextParametru());
+        CBoSestParametry s(99, d, 0x04, 0,
+                           CUiVSestavView::KontextParametru(CBoFormKontext(*m_stav)));
         CUiSestParametry sheet(s);
         ModalAnswers odpovedi;
         odpovedi.then([&](QWidget* okno) {
@@ -1432,7 +1433,8 @@ TEST_F(SestParametryTest, TheReasonsOfTheLabourOfficesConfirmationReopenEqual)
     const auto otevrit = [&](const QString& lst, const std::function<void(QWidget*)>& krok) {
         CAoSestParam d;
         d.lst_param = lst;
-        CBoSestParametry s(95, d, 0x04, 0, CUiVSestavView::KontextParametru());
+        CBoSestParametry s(95, d, 0x04, 0,
+                           CUiVSestavView::KontextParametru(CBoFormKontext(*m_stav)));
         CUiSestParametry sheet(s);
         ModalAnswers odpovedi;
         odpovedi.then([&](QWidget* okno) {
@@ -1478,7 +1480,8 @@ TEST_F(SestParametryTest, TheReasonsOfTheLabourOfficesConfirmationReopenEqual)
 TEST_F(SestParametryTest, TheAccessPageIsOneUsersWhileHeHoldsTheReportLock)
 {
     auto jiny = zamekKolegy();
-    EXPECT_TRUE(CBoSestParametry::IsZamekJineho(CUiVSestavView::KontextParametru()));
+    EXPECT_TRUE(
+        CBoSestParametry::IsZamekJineho(CUiVSestavView::KontextParametru(CBoFormKontext(*m_stav))));
 
     ASSERT_NO_FATAL_FAILURE(otevrit(CUiVSestavView::kViewUzivatelske));
     kliknout(kPrehled);
@@ -1494,7 +1497,8 @@ TEST_F(SestParametryTest, TheAccessPageIsOneUsersWhileHeHoldsTheReportLock)
 
     // The other run ends: its lock goes with it.
     jiny.reset();
-    EXPECT_FALSE(CBoSestParametry::IsZamekJineho(CUiVSestavView::KontextParametru()));
+    EXPECT_FALSE(
+        CBoSestParametry::IsZamekJineho(CUiVSestavView::KontextParametru(CBoFormKontext(*m_stav))));
     kliknout(kPrehled);
     ModalAnswers pristup;
     pristup.then([&](QWidget* okno) {

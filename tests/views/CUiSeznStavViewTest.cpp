@@ -8,6 +8,7 @@
 #include "payroll/core/CBoCasovyStav.h"
 #include "payroll/core/CBoStavMes.h"
 #include "support/ModalAnswers.h"
+#include "support/StavProgramu.h"
 #include "ui/CZulpasListHost.h"
 #include "ui/DlgItem.h"
 
@@ -89,7 +90,7 @@ protected:
         };
     }
 
-    CBoCasovyStav casovyStav{&DataCelek(data)};
+    StavProgramu casovyStav{&DataCelek(data)};
     StavHost host;
     std::unique_ptr<CUiSeznStavView> seznam;
     QStringList texty;

@@ -472,7 +472,7 @@ TEST_F(PracovViewTest, AtMostElevenPeriodsAreOffered)
     for (int i = 2; i <= 14; ++i)
         CBoCasovyStav::GetStavMes().EnsureMonth(
             false, GetObdobiKod(CAoObdobi(1, 2010).GetPlusMesice(i - 1)));
-    const QList<CAoObdobi> obdobi = CUiVPracovView::GetNabizenaObdobi();
+    const QList<CAoObdobi> obdobi = CUiVPracovView::GetNabizenaObdobi(CBoFormKontext(casovyStav));
     ASSERT_EQ(obdobi.size(), 11);
     EXPECT_EQ(obdobi.front(), CAoObdobi(1, 2010));
     EXPECT_EQ(obdobi.back(), CAoObdobi(11, 2010));

@@ -5,6 +5,7 @@
 #include "db/DataServicesFixture.h"
 #include "payroll/core/CBoCasovyStav.h"
 #include "payroll/core/CBoUzivatel.h"
+#include "support/StavProgramu.h"
 #include "support/TempFolder.h"
 
 // An open firm with the built-in user code lists written by the data layer, its users made by
@@ -62,6 +63,6 @@ protected:
         return cesta;
     }
 
-    CBoCasovyStav casovyStav{&DataCelek(data)};
+    StavProgramu casovyStav{&DataCelek(data)};
     TempFolder slozka;
 };

@@ -12,6 +12,7 @@
 #include "forms/CBoKValutaWiz.h"
 #include "forms/CBoKZemeWiz.h"
 #include "payroll/core/CBoCasovyStav.h"
+#include "support/StavProgramu.h"
 #include "support/TempFolder.h"
 
 #include <QByteArray>
@@ -127,7 +128,7 @@ protected:
             .split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
     }
 
-    CBoCasovyStav casovyStav{&DataCelek(data)};
+    StavProgramu casovyStav{&DataCelek(data)};
     TempFolder slozka;
     qint32 spravce = 0;
 };

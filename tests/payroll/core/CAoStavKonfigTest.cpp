@@ -2,6 +2,7 @@
 
 #include "common/Datum.h"
 #include "payroll/core/CBoCasovyStav.h"
+#include "support/StavProgramu.h"
 
 #include <gtest/gtest.h>
 
@@ -86,7 +87,7 @@ TEST(CAoStavKonfigTest, DatesOfTheCurrentPeriodOfThePeriodState)
     const CAoStavKonfig k = konfig(31, 0, 5, 1, 20);
     EXPECT_EQ(k.GetDatumVyplaty().GetStatus(), COleDateTime::invalid);
 
-    CBoCasovyStav stav(nullptr);
+    StavProgramu stav(nullptr);
     stav.SetKonfigObdobi(1, 2008, 1, 2008, 1, 2009, 0, 0, 0, 0, 0, 0);
     EXPECT_EQ(GetDatumInt(k.GetDatumVyplaty()), 20090227);
     EXPECT_EQ(GetDatumInt(k.GetDatumVyplatyPred()), 20090105);

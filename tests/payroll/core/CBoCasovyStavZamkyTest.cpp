@@ -7,6 +7,7 @@
 #include "db/CDaoZulpasDataPrihlaseni.h"
 #include "db/recordsets/NewDataSet.h"
 #include "payroll/core/CBoCasovyStav.h"
+#include "support/StavProgramu.h"
 
 namespace {
 
@@ -32,7 +33,7 @@ protected:
             "server_sid, pracov_id) VALUES (1, 1, 1000, 0, 0, 0)");
         m_odbc = std::make_unique<OdbcDataSource>(m_folder, m_path);
         ASSERT_NO_FATAL_FAILURE(OpenOdbcDataSet(m_data, m_settings, m_path, *m_odbc));
-        m_stav = std::make_unique<CBoCasovyStav>(&m_data);
+        m_stav = std::make_unique<StavProgramu>(&m_data);
         m_stav->SetFirma(1, 1);
     }
 

@@ -5,6 +5,7 @@
 
 #include "FirmaBrezen2009.h"
 #include "payroll/core/CBoMesicKontext.h"
+#include "support/StavProgramu.h"
 
 namespace {
 
@@ -20,8 +21,8 @@ using FormKontextTest = FirmaBrezen2009Test;
 TEST_F(FormKontextTest, AnswersFromItsPeriodStateWhileTheProgramHoldsAnother)
 {
     const CBoFormKontext kontext(*m_stav);
-    // A second period state, without a data set, is the program's from now on.
-    CBoCasovyStav jiny(nullptr);
+    // A second period state, without a data set, that the test makes the program's.
+    StavProgramu jiny(nullptr);
     ASSERT_EQ(CBoCasovyStav::GetCasovyStav(), &jiny);
 
     EXPECT_EQ(kontext.GetCasovyStav(), m_stav.get());
@@ -39,6 +40,21 @@ TEST_F(FormKontextTest, AnswersFromItsPeriodStateWhileTheProgramHoldsAnother)
     EXPECT_EQ(programu.GetCasovyStav(), &jiny);
     EXPECT_EQ(programu.GetData(), nullptr);
     EXPECT_EQ(programu.GetFirmaId(), 0);
+}
+
+TEST_F(FormKontextTest, ConstructedPeriodStatesLeaveTheProgramsAsItWas)
+{
+    ASSERT_EQ(CBoCasovyStav::GetCasovyStav(), m_stav.get());
+    {
+        CBoCasovyStav prvni(nullptr);
+        CBoCasovyStav druhy(nullptr);
+        EXPECT_EQ(CBoCasovyStav::GetCasovyStav(), m_stav.get());
+        EXPECT_EQ(CBoCasovyStav::GetFirmaId(), 1);
+        EXPECT_EQ(CBoFormKontext::Programu().GetCasovyStav(), m_stav.get());
+    }
+    // Their end leaves it too.
+    EXPECT_EQ(CBoCasovyStav::GetCasovyStav(), m_stav.get());
+    EXPECT_EQ(CBoFormKontext::Programu().GetObdobi(), Mesic(3, 2009));
 }
 
 TEST_F(FormKontextTest, FollowsTheClerkBetweenPeriods)

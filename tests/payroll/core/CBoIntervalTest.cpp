@@ -14,6 +14,7 @@
 #include "payroll/core/CBoPomerMes.h"
 #include "payroll/core/CBoPracMes.h"
 #include "payroll/core/CBoSlozkyStav.h"
+#include "support/StavProgramu.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>
@@ -65,7 +66,7 @@ protected:
         return interval;
     }
 
-    CBoCasovyStav stav{nullptr};
+    StavProgramu stav{nullptr};
     CBoMzdyStroj stroj;
     CAoPracPomerS pomer{1};
     CBoPomerMes pomerMes{&pomer};

@@ -3,6 +3,7 @@
 #include "db/CDaoZulpasDataCasti.h"
 #include "db/DataServicesFixture.h"
 #include "payroll/core/CBoCasovyStav.h"
+#include "support/StavProgramu.h"
 
 #include <gtest/gtest.h>
 #include <vector>
@@ -86,7 +87,7 @@ protected:
         casovyStav.SetFirma(kFirma, 0);
     }
 
-    CBoCasovyStav casovyStav{&DataCelek(data)};
+    StavProgramu casovyStav{&DataCelek(data)};
     CBoStavDefault stav;
 };
 

@@ -6,6 +6,7 @@
 #include "db/CDaoZulpasDataCasti.h"
 #include "db/DataServicesFixture.h"
 #include "payroll/core/CBoCasovyStav.h"
+#include "support/StavProgramu.h"
 
 #include <gtest/gtest.h>
 
@@ -176,7 +177,7 @@ protected:
         casovyStav.SetFirma(kFirma, 0);
     }
 
-    CBoCasovyStav casovyStav{&DataCelek(data)};
+    StavProgramu casovyStav{&DataCelek(data)};
     CBoValutyStav stav;
 };
 

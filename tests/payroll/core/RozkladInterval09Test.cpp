@@ -10,6 +10,7 @@
 #include "payroll/core/CBoPracMes.h"
 #include "payroll/core/CBoSlozkyStav.h"
 #include "payroll/core/Interval09Rozklad.h"
+#include "support/StavProgramu.h"
 
 #include <gtest/gtest.h>
 #include <vector>
@@ -358,7 +359,7 @@ protected:
         return v;
     }
 
-    CBoCasovyStav stav{nullptr};
+    StavProgramu stav{nullptr};
     CAoPracPomerS zaznam{1};
     CBoPomerMes mes{&zaznam};
     CBoPracMes pracMes{CAoObdobi(1, 2009)};

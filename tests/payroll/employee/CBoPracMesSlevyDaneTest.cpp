@@ -1,6 +1,7 @@
 #include "common/MesicniPriznaky.h"
 #include "payroll/core/CBoCasovyStav.h"
 #include "payroll/core/CBoMzdyStroj.h"
+#include "support/StavProgramu.h"
 
 #include <gtest/gtest.h>
 #include <vector>
@@ -59,7 +60,7 @@ protected:
         return SetMesicniPriznaky(0, mesic, mesic, hodnota);
     }
 
-    CBoCasovyStav m_stav{nullptr};
+    StavProgramu m_stav{nullptr};
     CBoMzdyStroj m_stroj;
     CBoPracMes m_mesic;
 };

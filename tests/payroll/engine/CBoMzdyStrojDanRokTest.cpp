@@ -1,6 +1,7 @@
 #include "common/MesicniPriznaky.h"
 #include "payroll/core/CBoCasovyStav.h"
 #include "payroll/core/CBoMzdyStroj.h"
+#include "support/StavProgramu.h"
 
 #include <gtest/gtest.h>
 #include <optional>
@@ -44,7 +45,7 @@ protected:
         return cisla;
     }
 
-    CBoCasovyStav m_stav{nullptr};
+    StavProgramu m_stav{nullptr};
     CBoMzdyStroj m_stroj;
 };
 

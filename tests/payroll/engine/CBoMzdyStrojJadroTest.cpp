@@ -22,6 +22,7 @@
 #include "payroll/engine/CBoMzdyStrojNacteni.h"
 #include "payroll/jobs/CBoMzdyStrojPrepocet.h"
 #include "platform/StringTable.h"
+#include "support/StavProgramu.h"
 
 #include <QCoreApplication>
 #include <QProcess>
@@ -785,7 +786,7 @@ TEST(MzdyStrojJadroJinyProgram, DISABLED_OpensTheEmployee)
     CDaoZulpasDataVlastnik celek = VytvorZulpasData();
     CDaoZulpasDataPrihlaseni& data = *DataCast<CDaoZulpasDataPrihlaseni>(celek.get());
     ASSERT_NO_FATAL_FAILURE(OpenDesktopDataSet(data, settings, path));
-    CBoCasovyStav stav(&DataCelek(data));
+    StavProgramu stav(&DataCelek(data));
     jadroOtevritFirmu(stav);
     CBoMzdyStroj& s = CBoCasovyStav::GetMzdyStroj();
     const int vysledek = s.OpenPracovnik(id);
@@ -918,7 +919,7 @@ TEST_F(MzdyStrojJadroTest, DestroyingTheEngineSavesTheOpenEmployeeUnlessItIsRead
               QStringList{"0"})
         << "the lock is released";
 
-    m_stav = std::make_unique<CBoCasovyStav>(&DataCelek(m_data));
+    m_stav = std::make_unique<StavProgramu>(&DataCelek(m_data));
     jadroOtevritFirmu(*m_stav);
     ASSERT_EQ(stroj().OpenPracovnik(id, true), 0);
     stroj().m_pracovnik.jmeno = QStringLiteral("Neuložená");

@@ -6,6 +6,7 @@
 #include "payroll/core/CBoCasovyStav.h"
 #include "payroll/core/CBoMzdyStroj.h"
 #include "payroll/core/CBoSlozkyStav.h"
+#include "support/StavProgramu.h"
 
 #include <gtest/gtest.h>
 
@@ -54,7 +55,7 @@ protected:
 
     std::size_t pocet() { return stroj.m_mesic.FindPomer(1)->m_neprit.size(); }
 
-    CBoCasovyStav stav{nullptr};
+    StavProgramu stav{nullptr};
     CBoMzdyStroj stroj;
 };
 

@@ -8,6 +8,7 @@
 #include "payroll/core/CBoCasovyStav.h"
 #include "payroll/core/CBoMzdyStroj.h"
 #include "payroll/core/CBoSlozkyStav.h"
+#include "support/StavProgramu.h"
 
 #include <gtest/gtest.h>
 
@@ -70,7 +71,7 @@ protected:
         return t().FindPolozka(0, kod, cislo);
     }
 
-    CBoCasovyStav stav{nullptr};
+    StavProgramu stav{nullptr};
     CBoMzdyStroj stroj;
     CBoPracMes zdroj;
 };
@@ -710,7 +711,7 @@ namespace {
 
 TEST(PrevodI8Druha, ParkingAndRestoringTheSecondCopy)
 {
-    CBoCasovyStav stav{nullptr};
+    StavProgramu stav{nullptr};
     CBoMzdyStroj stroj;
     stroj.m_pomery.emplace_back(1);
     stroj.m_mesic.SetObdobi(CAoObdobi(3, 2009));

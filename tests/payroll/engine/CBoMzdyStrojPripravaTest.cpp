@@ -2,6 +2,7 @@
 #include "payroll/core/CBoCasovyStav.h"
 #include "payroll/core/CBoMzdyStroj.h"
 #include "payroll/core/CBoStavDefault.h"
+#include "support/StavProgramu.h"
 
 #include <gtest/gtest.h>
 
@@ -182,7 +183,7 @@ TEST_F(PripravaH4Test, WorkingTimeAccessors)
 
 TEST(PripravaH4StavTest, FirmDefaultOfTheYear)
 {
-    CBoCasovyStav stav(nullptr);
+    StavProgramu stav(nullptr);
     stav.GetStavDefault().SetPracDoby(false, 2009, 2400, 450, 0);
     CBoMzdyStroj stroj;
     stroj.m_pomery.emplace_back(1);

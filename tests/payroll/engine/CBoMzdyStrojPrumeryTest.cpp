@@ -1,5 +1,6 @@
 #include "payroll/core/CBoCasovyStav.h"
 #include "payroll/core/CBoMzdyStroj.h"
+#include "support/StavProgramu.h"
 
 #include <gtest/gtest.h>
 
@@ -32,7 +33,7 @@ protected:
         pomer().AddPolozka(p);
     }
 
-    CBoCasovyStav stav{nullptr};
+    StavProgramu stav{nullptr};
     CBoMzdyStroj stroj;
     CBoMzdyStroj::PomerPos pos;
 };

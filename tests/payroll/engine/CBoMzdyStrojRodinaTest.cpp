@@ -1,5 +1,6 @@
 #include "payroll/core/CBoCasovyStav.h"
 #include "payroll/core/CBoMzdyStroj.h"
+#include "support/StavProgramu.h"
 
 #include <gtest/gtest.h>
 #include <vector>
@@ -35,7 +36,7 @@ protected:
         m_stav.SetKonfigObdobi(1, 2000, 1, 2000, 3, 2009, 0, 0, 0, 0, 0, 0);
         m_stroj.m_pracovnik.rodne_cislo = QStringLiteral("8505051234"); // born 5.5.1985
     }
-    CBoCasovyStav m_stav{nullptr};
+    StavProgramu m_stav{nullptr};
     CBoMzdyStroj m_stroj;
 };
 

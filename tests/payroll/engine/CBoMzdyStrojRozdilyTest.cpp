@@ -6,6 +6,7 @@
 #include "payroll/core/CBoCasovyStav.h"
 #include "payroll/core/CBoMzdyStroj.h"
 #include "payroll/core/CBoSlozkyStav.h"
+#include "support/StavProgramu.h"
 
 #include <gtest/gtest.h>
 
@@ -48,7 +49,7 @@ protected:
         stav.GetSlozkyStav().SetPopis(kod, popis);
     }
 
-    CBoCasovyStav stav{nullptr};
+    StavProgramu stav{nullptr};
     RozdilySeznam cil;
     RozdilySeznam zdroj;
 };

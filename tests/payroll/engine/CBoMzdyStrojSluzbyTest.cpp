@@ -8,6 +8,7 @@
 #include "payroll/core/CBoCasovyStav.h"
 #include "payroll/core/CBoMzdyStroj.h"
 #include "payroll/core/CBoSlozkyStav.h"
+#include "support/StavProgramu.h"
 
 #include <algorithm>
 #include <array>
@@ -52,7 +53,7 @@ protected:
     CAoPracPomerS& pomer() { return stroj.m_pomery.front(); }
     CBoPomerMes& pomerMes() { return *stroj.m_mesic.FindPomer(1); }
 
-    CBoCasovyStav stav{nullptr};
+    StavProgramu stav{nullptr};
     CBoMzdyStroj stroj;
 };
 

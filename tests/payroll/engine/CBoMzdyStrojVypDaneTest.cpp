@@ -6,6 +6,7 @@
 #include "payroll/core/CBoMzdyStroj.h"
 #include "payroll/core/CBoStavMes.h"
 #include "payroll/employee/CBoVypDaneData.h"
+#include "support/StavProgramu.h"
 
 #include <gtest/gtest.h>
 
@@ -49,7 +50,7 @@ protected:
         return r;
     }
 
-    CBoCasovyStav stav{nullptr};
+    StavProgramu stav{nullptr};
     CBoMzdyStroj stroj;
     CBoVypDaneData data{&stroj, 5};
 };

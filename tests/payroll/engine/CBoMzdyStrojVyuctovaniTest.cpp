@@ -30,6 +30,7 @@
 #include "payroll/jobs/CBoVyplataZpracovani.h"
 #include "payroll/jobs/CBoZpracovaniChyba.h"
 #include "payroll/rules/CBoPreteceniPolozky.h"
+#include "support/StavProgramu.h"
 
 #include <QCoreApplication>
 #include <QProcess>
@@ -745,7 +746,7 @@ TEST(MzdyStrojVyuctovaniJinyProgram, DISABLED_SettlementUntilKilled)
     CDaoZulpasDataVlastnik celek = VytvorZulpasData();
     CDaoZulpasDataPrihlaseni& data = *DataCast<CDaoZulpasDataPrihlaseni>(celek.get());
     ASSERT_NO_FATAL_FAILURE(OpenDesktopDataSet(data, settings, path));
-    CBoCasovyStav stav(&DataCelek(data));
+    StavProgramu stav(&DataCelek(data));
     vyuctOtevritFirmu(stav);
     vyuctDefinovatMzdu();
     VyuctProgress progress;
@@ -866,7 +867,7 @@ TEST_F(MzdyStrojVyuctovaniTest, TheBatchSizeChangesNoStoredRow)
     m_data.Close();
     m_path = kopie;
     ASSERT_NO_FATAL_FAILURE(OpenDesktopDataSet(m_data, m_settings, m_path));
-    m_stav = std::make_unique<CBoCasovyStav>(&DataCelek(m_data));
+    m_stav = std::make_unique<StavProgramu>(&DataCelek(m_data));
     vyuctOtevritFirmu(*m_stav);
     vyuctDefinovatMzdu();
     vyuctDefinovatStravenky();

@@ -3,6 +3,7 @@
 #include "common/MesicniPriznaky.h"
 #include "payroll/core/CBoCasovyStav.h"
 #include "payroll/core/CBoMzdyStroj.h"
+#include "support/StavProgramu.h"
 
 #include <gtest/gtest.h>
 #include <map>
@@ -31,7 +32,7 @@ protected:
         return podleKodu;
     }
 
-    CBoCasovyStav m_stav{nullptr};
+    StavProgramu m_stav{nullptr};
     CBoMzdyStroj m_stroj;
 };
 

@@ -5,6 +5,7 @@
 #include "common/Datum.h"
 #include "payroll/core/CBoCasovyStav.h"
 #include "payroll/core/CBoMzdyStroj.h"
+#include "support/StavProgramu.h"
 
 #include <gtest/gtest.h>
 
@@ -35,7 +36,7 @@ protected:
     }
     CAoPracPomerS& pomer() { return *m_stroj.GetPomer(1); }
 
-    CBoCasovyStav m_stav{nullptr};
+    StavProgramu m_stav{nullptr};
     CBoMzdyStroj m_stroj;
 };
 

@@ -3,6 +3,7 @@
 #include "common/Datum.h"
 #include "payroll/core/CBoCasovyStav.h"
 #include "payroll/core/CBoPomerMes.h"
+#include "support/StavProgramu.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>
@@ -22,7 +23,7 @@ protected:
         return r;
     }
 
-    CBoCasovyStav stav{nullptr};
+    StavProgramu stav{nullptr};
     CAoPracPomerS pomer{1};
 };
 

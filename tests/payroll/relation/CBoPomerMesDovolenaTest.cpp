@@ -8,6 +8,7 @@
 #include "payroll/core/CBoPomerMes.h"
 #include "payroll/core/CBoPracMes.h"
 #include "payroll/core/CBoSlozkyStav.h"
+#include "support/StavProgramu.h"
 
 #include <gtest/gtest.h>
 
@@ -61,7 +62,7 @@ protected:
         return nalezene;
     }
 
-    CBoCasovyStav stav{nullptr};
+    StavProgramu stav{nullptr};
     CAoPracPomerS pomer{1};
     CBoPomerMes pomerMes{&pomer};
     CBoPracMes pracMes{CAoObdobi(1, 2010)};

@@ -8,6 +8,7 @@
 #include "payroll/core/CBoPomerMes.h"
 #include "payroll/core/CBoSlozkyStav.h"
 #include "payroll/core/CBoStavMes.h"
+#include "support/StavProgramu.h"
 
 #include <gtest/gtest.h>
 #include <vector>
@@ -104,7 +105,7 @@ protected:
         }
     }
 
-    CBoCasovyStav stav{nullptr};
+    StavProgramu stav{nullptr};
     CAoPracPomerS pomer{1};
     CBoPomerMes mes{&pomer};
 };

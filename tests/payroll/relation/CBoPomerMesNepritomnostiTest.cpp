@@ -12,6 +12,7 @@
 #include "payroll/core/CBoPracMes.h"
 #include "payroll/core/CBoSlozkyStav.h"
 #include "payroll/core/CBoStavDefault.h"
+#include "support/StavProgramu.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>
@@ -61,7 +62,7 @@ protected:
                               QString(), odkud, kod, 0);
     }
 
-    CBoCasovyStav stav{nullptr};
+    StavProgramu stav{nullptr};
     CAoPracPomerS pomer{1};
     CBoPomerMes mes{&pomer};
     CBoPracMes pracMes{CAoObdobi(3, 2010)};

@@ -9,6 +9,7 @@
 #include "payroll/core/CBoPomerMes.h"
 #include "payroll/core/CBoPracMes.h"
 #include "payroll/core/CBoSlozkyStav.h"
+#include "support/StavProgramu.h"
 
 #include <QStringList>
 #include <gtest/gtest.h>
@@ -79,7 +80,7 @@ protected:
         return v;
     }
 
-    CBoCasovyStav stav{nullptr};
+    StavProgramu stav{nullptr};
     CAoPracPomerS pomer{1};
     CBoPracMes leden{CAoObdobi(1, 2010)};
     CBoPracMes unor{CAoObdobi(2, 2010)};

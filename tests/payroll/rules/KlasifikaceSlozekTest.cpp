@@ -3,6 +3,7 @@
 #include "payroll/base/Vypocet.h"
 #include "payroll/core/CBoCasovyStav.h"
 #include "payroll/core/CBoSlozkyStav.h"
+#include "support/StavProgramu.h"
 
 #include <gtest/gtest.h>
 
@@ -119,7 +120,7 @@ TEST_F(KlasifikaceSlozekTest, CourtConfirmationColumns)
 
 TEST(KlasifikaceSlozekStavTest, FormsWithoutCatalogueAskThePeriodState)
 {
-    CBoCasovyStav casovyStav(nullptr);
+    StavProgramu casovyStav(nullptr);
     CAoPopisSlozka popis;
     popis.vypocet = Vypocet::INT_ZTR06_MINZ;
     CBoCasovyStav::GetSlozkyStav().SetPopis(2003, popis);
