@@ -102,8 +102,9 @@ TEST(CAoImportParamTest, EachSwitchAloneTurnsOffTheFieldItsKeyNames)
     for (int index = 0; index < CAoImportParam::kPocet; ++index) {
         const QString klic = CAoImportParam::GetKlic(index);
         SCOPED_TRACE(klic.toStdString());
-        if (index > 0)
+        if (index > 0) {
             ASSERT_TRUE(profile.setDword(kSection, CAoImportParam::GetKlic(index - 1), 1));
+        }
         ASSERT_TRUE(profile.setDword(kSection, klic, 0));
         CAoImportParam param;
         param.Load(profile, kSection);
