@@ -169,6 +169,26 @@ int sqliteVazat(sqlite3_stmt* prikaz, int misto, const QVariant& hodnota, char*&
         QStringLiteral("QSQLITE"));
 }
 
+// The statement of the text, prepared from its UTF-8 bytes (SQLite's own form, which it would
+// otherwise translate the UTF-16 text to) and marked as one that is kept and run many times,
+// SQLITE_PREPARE_PERSISTENT: where SQLite keeps a connection's small-block memory, the kept
+// statements leave it to the steps. Null for a text without a statement (white space or a
+// comment alone). SQLite prepares it again by itself when the schema changes.
+sqlite3_stmt* sqlitePripravit(sqlite3* spojeni, const QString& text)
+{
+    // A lone half of a surrogate pair goes as U+FFFD, as in a bound text: Qt's encoder would
+    // write a question mark, which SQLite reads as a parameter.
+    const QByteArray utf8 = (sqliteSNahradnimi(text) ? sqliteBezOsamelych(text) : text).toUtf8();
+    sqlite3_stmt* prikaz = nullptr;
+    const int vysledek = sqlite3_prepare_v3(spojeni, utf8.constData(), int(utf8.size()),
+                                            SQLITE_PREPARE_PERSISTENT, &prikaz, nullptr);
+    if (vysledek != SQLITE_OK) {
+        sqlite3_finalize(prikaz);
+        sqliteSelhani(spojeni, QStringLiteral("Unable to execute statement"), vysledek);
+    }
+    return prikaz;
+}
+
 // A stored text as it was written: from its UTF-8 bytes, a byte-order mark at the start and
 // the noncharacters kept (SQLite's translation to UTF-16 gives U+FFFD for U+FFFE and U+FFFF,
 // and QString::fromUtf8 drops the mark), so that a write that compares it with what is stored
@@ -318,14 +338,7 @@ CDaoSqlitePrikazy::Seznam::iterator CDaoSqlitePrikazy::najit(const CDaoSqlKey& t
         m_prikazy.splice(m_prikazy.begin(), m_prikazy, nalezeny->second);
         return m_prikazy.begin();
     }
-    sqlite3_stmt* prikaz = nullptr;
-    const QString& sql = text.text();
-    const int vysledek = sqlite3_prepare16_v2(m_spojeni, sql.utf16(),
-                                              int(sql.size() * sizeof(QChar)), &prikaz, nullptr);
-    if (vysledek != SQLITE_OK) {
-        sqlite3_finalize(prikaz);
-        sqliteSelhani(m_spojeni, QStringLiteral("Unable to execute statement"), vysledek);
-    }
+    sqlite3_stmt* prikaz = sqlitePripravit(m_spojeni, text.text());
     if (m_prikazy.size() >= kNejvic) {
         const Prikaz& posledni = m_prikazy.back();
         if (const auto misto = m_podleZnaku.find(posledni.text.text().constData());
@@ -488,12 +501,11 @@ CDaoSqlitePrikazy::Otevrit(const QString& text, const QVariantList& hodnoty, boo
     sqlite3_stmt* prikaz = vypujceny ? drzeny.prikaz : nullptr;
     pripraven = !prikaz;
     if (!prikaz) {
-        const int vysledek = sqlite3_prepare16_v2(
-            m_spojeni, text.utf16(), int(text.size() * sizeof(QChar)), &prikaz, nullptr);
-        if (vysledek != SQLITE_OK || !prikaz) {
-            sqlite3_finalize(prikaz);
-            sqliteSelhani(m_spojeni, QStringLiteral("Unable to execute statement"), vysledek);
-        }
+        prikaz = sqlitePripravit(m_spojeni, text);
+        if (!prikaz)
+            throw CDaoException::fromSqlError(QSqlError(QStringLiteral("The select has no columns"),
+                                                        QString(), QSqlError::StatementError),
+                                              QStringLiteral("QSQLITE"));
         if (vypujceny)
             drzeny.prikaz = prikaz;
     }

@@ -15,7 +15,10 @@
 #include "platform/StringTable.h"
 
 #include <QUuid>
+#include <algorithm>
 #include <optional>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -33,6 +36,51 @@ COleDateTime lastDay(const CAoObdobi& obdobi)
 {
     return InitDatum(obdobi.GetRok(), obdobi.GetMesic(),
                      quint16(GetPocetDnuMesice(obdobi.GetRok(), obdobi.GetMesic())));
+}
+
+// The desktop kind's text of a filter by the firm and the key columns, each bound as the
+// composer writes a bound number. A walk opens recordsets by the same few lists of keys dozens
+// of times for every employee: the text of a list is composed once and then shared.
+const QString& textFiltruKlicu(std::initializer_list<std::pair<QString, qint32>> keys)
+{
+    struct Filtr
+    {
+        std::vector<QString> sloupce;
+        QString text;
+    };
+    // The lists the program names, the one used last first; a list of its own (none of the
+    // program's is) makes room by the one used longest ago.
+    constexpr std::size_t kNejvic = 64;
+    thread_local std::vector<Filtr> filtry;
+    const auto stejny = [&keys](const Filtr& filtr) {
+        return std::equal(keys.begin(), keys.end(), filtr.sloupce.begin(), filtr.sloupce.end(),
+                          [](const std::pair<QString, qint32>& klic, const QString& sloupec) {
+                              return klic.first == sloupec;
+                          });
+    };
+    if (const auto nalezeny = std::find_if(filtry.begin(), filtry.end(), stejny);
+        nalezeny != filtry.end()) {
+        std::rotate(filtry.begin(), nalezeny, nalezeny + 1);
+        return filtry.front().text;
+    }
+    Filtr novy;
+    const auto podminka = [&novy](const QString& column, bool dalsi) {
+        novy.text += column;
+        novy.text += QStringView(u"=?");
+        if (dalsi)
+            novy.text += kAnd;
+        novy.text += QStringView(u" ");
+    };
+    podminka(kFirma, keys.size() > 0);
+    qsizetype zbyva = qsizetype(keys.size());
+    for (const auto& [column, value] : keys) {
+        podminka(column, --zbyva > 0);
+        novy.sloupce.push_back(column);
+    }
+    if (filtry.size() >= kNejvic)
+        filtry.pop_back();
+    filtry.insert(filtry.begin(), std::move(novy));
+    return filtry.front().text;
 }
 
 } // namespace
@@ -241,25 +289,14 @@ CDaoSqlText CDaoZulpasDataZaklad::keyFilter(qint32 firma,
 {
     // The desktop kind binds the key values, so that the select of every employee has one
     // text, prepared once for the connection; the server kinds keep their composed text.
-    CDaoSqlText filter;
     if (GetDatabaseKind() == 1) {
-        // What the composer writes of a bound number, written straight: a walk opens a
-        // recordset by such a key dozens of times for every employee.
-        const auto podminka = [&filter](const QString& column, qint32 value, bool dalsi) {
-            filter += column;
-            filter += QStringView(u"=");
-            filter.appendValue(qlonglong(value));
-            if (dalsi)
-                filter += kAnd;
-            filter += QStringView(u" ");
-        };
-        filter.text().reserve(24 * qsizetype(keys.size() + 1));
-        podminka(kFirma, firma, keys.size() > 0);
-        qsizetype zbyva = qsizetype(keys.size());
+        CDaoSqlText filter(textFiltruKlicu(keys));
+        filter.bindValue(qlonglong(firma));
         for (const auto& [column, value] : keys)
-            podminka(column, value, --zbyva > 0);
+            filter.bindValue(qlonglong(value));
         return filter;
     }
+    CDaoSqlText filter;
     const VazaniCisel vazani(*this, true);
     AddWhereLong(filter, keys.size() ? kAnd : QString(), kFirma, firma);
     qsizetype left = qsizetype(keys.size());

@@ -95,12 +95,17 @@ TEST(CAoImportParamTest, EachSwitchAloneTurnsOffTheFieldItsKeyNames)
     // its field for the record and for no other field of it; the readers of a record agree.
     TempFolder folder;
     platform::SettingsStore profile(platform::SettingsScope::User, folder.path());
+    // Every switch on once; then each is turned off for its round and on again after it, so
+    // that the profile holds one switch off at a time (each write of the profile is a flush).
+    for (int jiny = 0; jiny < CAoImportParam::kPocet; ++jiny)
+        ASSERT_TRUE(profile.setDword(kSection, CAoImportParam::GetKlic(jiny), 1));
     for (int index = 0; index < CAoImportParam::kPocet; ++index) {
         const QString klic = CAoImportParam::GetKlic(index);
         SCOPED_TRACE(klic.toStdString());
-        for (int jiny = 0; jiny < CAoImportParam::kPocet; ++jiny)
-            ASSERT_TRUE(
-                profile.setDword(kSection, CAoImportParam::GetKlic(jiny), jiny == index ? 0 : 1));
+        if (index > 0) {
+            ASSERT_TRUE(profile.setDword(kSection, CAoImportParam::GetKlic(index - 1), 1));
+        }
+        ASSERT_TRUE(profile.setDword(kSection, klic, 0));
         CAoImportParam param;
         param.Load(profile, kSection);
         bool cislo = false;

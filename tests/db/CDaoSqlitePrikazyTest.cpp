@@ -233,6 +233,13 @@ TEST_F(SqlitePrikazyTest, TextsAreStoredAndReadBackAsGivenSoThatAComparisonFinds
                 m_prikazy->Proved(QStringLiteral("UPDATE t SET c = 1 WHERE kdo = ? AND s = ?"),
                                   {kdo, porovnat}, pripraven),
                 1);
+        // The same text as a literal of a statement's own text reaches SQLite as it stands,
+        // a lone half of a pair as U+FFFD, as when it is bound.
+        const QString sLiteralem =
+            QStringLiteral("SELECT '") + pripad.text + QStringLiteral("', ?");
+        m_prikazy->Cti(sLiteralem, {1}, pripraven, sloupce, radky);
+        ASSERT_EQ(radky.size(), 1u);
+        EXPECT_EQ(radky[0][0].toString(), ocekavany);
     }
 }
 
