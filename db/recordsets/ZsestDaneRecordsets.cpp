@@ -139,38 +139,6 @@ void CDaoSestVypDane::DoFieldExchange(CDaoFieldExchange& fx)
     fx.Long("pracovnik_id", m_pracovnik_id);
 }
 
-CDaoSestDanPrijmy::CDaoSestDanPrijmy(CDaoODBCDatabase* database) : CDaoODBCRecordset(database)
-{
-    m_nFields = 17;
-    m_nDefaultType = dbOpenDynaset;
-}
-
-QString CDaoSestDanPrijmy::GetDefaultSQL() const
-{
-    return QStringLiteral("[ZSEST_DAN_PRIJMY]");
-}
-
-void CDaoSestDanPrijmy::DoFieldExchange(CDaoFieldExchange& fx)
-{
-    fx.Text("adresa", m_adresa, 255);
-    fx.Text("bod1_5", m_bod1_5, 255);
-    fx.Text("bod6", m_bod6, 255);
-    fx.Text("bod7", m_bod7, 255);
-    fx.Text("bod8", m_bod8, 255);
-    fx.Text("bod9_10", m_bod9_10, 255);
-    fx.Text("dne", m_dne, 255);
-    fx.Long("firma_id", m_firma_id);
-    fx.Text("obdobi", m_obdobi, 255);
-    fx.Text("popl_text", m_popl_text, 255);
-    fx.Long("pracovnik_id", m_pracovnik_id);
-    fx.Text("telefon", m_telefon, 255);
-    fx.Text("uplne_jmeno", m_uplne_jmeno, 255);
-    fx.Long("uzivatel_id", m_uzivatel_id);
-    fx.Text("vyhotovil", m_vyhotovil, 255);
-    fx.Short("kod_lst", m_kod_lst);
-    fx.Text("dic", m_dic, 255);
-}
-
 CDaoSestDpzv2D::CDaoSestDpzv2D(CDaoODBCDatabase* database) : CDaoODBCRecordset(database)
 {
     m_nFields = 21;

@@ -124,33 +124,6 @@ public:
     qint32 m_pracovnik_id = 0;
 };
 
-// ZSEST_DAN_PRIJMY: texts of a confirmation of taxable income.
-class CDaoSestDanPrijmy : public CDaoODBCRecordset
-{
-public:
-    explicit CDaoSestDanPrijmy(CDaoODBCDatabase* database);
-    QString GetDefaultSQL() const override;
-    void DoFieldExchange(CDaoFieldExchange& fx) override;
-
-    QString m_adresa;
-    QString m_bod1_5;
-    QString m_bod6;
-    QString m_bod7;
-    QString m_bod8;
-    QString m_bod9_10;
-    QString m_dne;
-    qint32 m_firma_id = 0;
-    QString m_obdobi;
-    QString m_popl_text;
-    qint32 m_pracovnik_id = 0;
-    QString m_telefon;
-    QString m_uplne_jmeno;
-    qint32 m_uzivatel_id = 0;
-    QString m_vyhotovil;
-    qint16 m_kod_lst = 0;
-    QString m_dic;
-};
-
 // ZSEST_DPZVD2_VETAD: annual settlement of advance tax, record D.
 class CDaoSestDpzv2D : public CDaoODBCRecordset
 {

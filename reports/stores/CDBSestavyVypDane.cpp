@@ -1,5 +1,6 @@
 #include "reports/stores/CDBSestavyVypDane.h"
 
+#include "common/TruncateText.h"
 #include "db/CDaoODBCDatabase.h"
 #include "db/CDaoODBCRecordset.h"
 #include "db/recordsets/ZsestDaneRecordsets.h"
@@ -7,7 +8,6 @@
 #include "reports/stores/SestavySqlKlauzule.h"
 #include "reports/stores/SestavyTabulka.h"
 #include "reports/stores/SestavyUloziste.h"
-#include "reports/stores/TruncateText.h"
 
 namespace {
 

@@ -3,9 +3,9 @@
 // The store of the health-insurance overview (ZSEST_ZDRAV): the rows of the last run of the
 // firm, report user and data code, read by the printed overview and the insurers' exports.
 
+#include "common/TruncateText.h"
 #include "reports/stores/CAoZdravRadek.h"
 #include "reports/stores/SestavyUloziste.h"
-#include "reports/stores/TruncateText.h"
 
 #include <QString>
 #include <QtGlobal>

@@ -24,6 +24,7 @@
 // run's columns into a context of no further use (SestavyTabulka::Nacti).
 
 #include "db/CDaoVazbaRadkuSloupce.h"
+#include "db/recordsets/ZsestPopis.h"
 #include "platform/COleDateTime.h"
 
 #include <QString>
@@ -38,15 +39,6 @@
 class CDaoODBCDatabase;
 class CDaoODBCRecordset;
 
-// What a row takes from the run rather than from its source: the report user, whose rows
-// these are, the firm and the data code of the store.
-struct SestavyKontext
-{
-    qint32 firmaId = 0;
-    qint32 uzivatelId = 0;
-    quint16 kodData = 0;
-};
-
 namespace SestavyVazba {
 
 struct Hodnoty
@@ -57,6 +49,12 @@ struct Hodnoty
     void operator()(const char*, const COleDateTime& datum);
     // A value stored as it is (NULL as an invalid QVariant).
     void operator()(const char*, const QVariant& hodnota) { hodnoty.append(hodnota); }
+    // A described column: its value unless no row writes it.
+    template <class T> void operator()(const CDaoSloupec& sloupec, const T& hodnota)
+    {
+        if (sloupec.zapis)
+            (*this)(sloupec.nazev, hodnota);
+    }
     template <class T> void operator()(const char*, const T& cislo)
     {
         static_assert(std::is_integral_v<T> && sizeof(T) <= 4, "a column of 32 bits or fewer");
@@ -64,26 +62,25 @@ struct Hodnoty
     }
 };
 
-// A column written as `zapis` turns the member (a text cut, a number narrowed), read into the
-// member as it stands.
-template <class Pruchod, class T, class F>
-void Upraveny(Pruchod& p, const char* sloupec, T& hodnota, F zapis)
-{
-    if constexpr (std::is_const_v<T>)
-        p(sloupec, zapis(hodnota));
-    else
-        p(sloupec, hodnota);
-}
+// The written-and-read column helpers of the descriptions (db/recordsets/ZsestPopis.h).
+using Zsest::TextDoSirky;
+using Zsest::Upraveny;
 
-// A text written cut to `sirka` characters, read as it stands.
-template <class Pruchod, class T>
-void TextDoSirky(Pruchod& p, const char* sloupec, T& text, qsizetype sirka)
+// The columns a row writes, in the binding's order (a described column left out when no row
+// writes it).
+struct Zapisovane
 {
-    if constexpr (std::is_const_v<T>)
-        p(sloupec, text.left(sirka));
-    else
-        p(sloupec, text);
-}
+    QStringList sloupce;
+    template <class T> void operator()(const char* sloupec, const T&)
+    {
+        sloupce.append(QString::fromLatin1(sloupec));
+    }
+    template <class T> void operator()(const CDaoSloupec& sloupec, const T&)
+    {
+        if (sloupec.zapis)
+            sloupce.append(QString::fromLatin1(sloupec.nazev));
+    }
+};
 
 } // namespace SestavyVazba
 
@@ -152,7 +149,15 @@ public:
     // each value converted as the schema types its column (defined in SestavyCteni.h).
     static void Nacti(const CDaoODBCRecordset& rs, Zapis& radek);
 
+    // The columns the INSERT writes.
     static QStringList sloupce()
+    {
+        SestavyVazba::Zapisovane pruchod;
+        Vazba()(pruchod, Zapis{}, SestavyKontext{});
+        return pruchod.sloupce;
+    }
+    // Every column the binding names, as a row is read back.
+    static QStringList cteneSloupce()
     {
         CDaoVazbaRadku::Sloupce pruchod;
         Vazba()(pruchod, Zapis{}, SestavyKontext{});

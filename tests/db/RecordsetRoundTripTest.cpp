@@ -21,12 +21,14 @@
 #include "db/recordsets/StavRecordsets.h"
 #include "db/recordsets/UcetniRecordsets.h"
 #include "db/recordsets/ZsestDanPrehledRecordsets.h"
+#include "db/recordsets/ZsestDanPrijmy.h"
 #include "db/recordsets/ZsestDaneRecordsets.h"
 #include "db/recordsets/ZsestFinStatRecordsets.h"
 #include "db/recordsets/ZsestPlatbyRecordsets.h"
 #include "db/recordsets/ZsestPojisteniRecordsets.h"
 #include "db/recordsets/ZsestPotvrzeniRecordsets.h"
 #include "db/recordsets/ZsestReldpRecordsets.h"
+#include "db/recordsets/ZsestVyplaty.h"
 #include "platform/COleDateTime.h"
 #include "support/TempFolder.h"
 
@@ -140,8 +142,6 @@ const std::vector<TableClass>& tableClasses()
         {"CDaoUcetniOsnova", make<CDaoUcetniOsnova>, {}},
         {"CDaoUcetniMedium", make<CDaoUcetniMedium>, {}},
         {"CDaoSestPlatStyk", make<CDaoSestPlatStyk>, {}},
-        {"CDaoSestVyplListky", make<CDaoSestVyplListky>, {}},
-        {"CDaoSestVyplListiny", make<CDaoSestVyplListiny>, {}},
         {"CDaoSestRekapitulace", make<CDaoSestRekapitulace>, {}},
         {"CDaoSestVyuctZmeny", make<CDaoSestVyuctZmeny>, {}},
         {"CDaoSestZapLHlav", make<CDaoSestZapLHlav>, {}},
@@ -149,7 +149,6 @@ const std::vector<TableClass>& tableClasses()
         {"CDaoSestSocial", make<CDaoSestSocial>, {}},
         {"CDaoSestNemDavky", make<CDaoSestNemDavky>, {}},
         {"CDaoSestVypDane", make<CDaoSestVypDane>, {}},
-        {"CDaoSestDanPrijmy", make<CDaoSestDanPrijmy>, {}},
         {"CDaoSestDpzv2D", make<CDaoSestDpzv2D>, {}},
         {"CDaoSestDpzv2O", make<CDaoSestDpzv2O>, {}},
         {"CDaoSestDpzv2F", make<CDaoSestDpzv2F>, {}},
@@ -211,6 +210,23 @@ const std::vector<TableClass>& tableClasses()
         {"CDaoImp102Strcz", make<CDaoImp102Strcz>, {}},
     };
     return classes;
+}
+
+// A work table described once (db/recordsets/ZsestPopis.h): its name and its columns.
+struct DescribedTable
+{
+    const char* name;
+    QList<CDaoColumnInfo> (*columns)();
+};
+
+const std::vector<DescribedTable>& describedTables()
+{
+    static const std::vector<DescribedTable> tables = {
+        {VazbaVyplListky::kTabulka, Zsest::Sloupce<VazbaVyplListky>},
+        {VazbaVyplListiny::kTabulka, Zsest::Sloupce<VazbaVyplListiny>},
+        {VazbaDanPrijmy::kTabulka, Zsest::Sloupce<VazbaDanPrijmy>},
+    };
+    return tables;
 }
 
 // A value for the i-th column that tells the columns apart and lies near the edge of its type:
@@ -349,7 +365,35 @@ TEST_F(RecordsetRoundTripTest, EveryTableClassWritesAndReadsBackEveryBoundColumn
             expectRow(*narrow, columns, narrow->DescribeColumns());
         }
     }
-    // Every table of the schema has its class above.
+    for (const DescribedTable& described : describedTables()) {
+        SCOPED_TRACE(described.name);
+        const QString name = QString::fromLatin1(described.name);
+        tablesCovered.insert(name);
+        // The schema keeps the description's columns, in its order, with their types and widths.
+        const SchemaTable* table = CurrentSchema().table(name);
+        ASSERT_NE(table, nullptr);
+        const QList<CDaoColumnInfo> columns = described.columns();
+        EXPECT_EQ(table->columns, columns);
+
+        CDaoSqlText insert(QStringLiteral("INSERT INTO [") + name + QStringLiteral("] ("));
+        QStringList names;
+        for (const CDaoColumnInfo& column : columns)
+            names.append(column.name);
+        insert += names.join(u',') + QStringLiteral(") VALUES (");
+        for (int i = 0; i < columns.size(); ++i) {
+            if (i > 0)
+                insert += ",";
+            insert.appendValue(QVariant(valueText(columns[i], i)));
+        }
+        insert += ")";
+        ASSERT_NO_THROW(m_database.Execute(insert));
+
+        CDaoODBCRecordset reader(&m_database);
+        reader.OpenSQL(CDaoSqlText(QStringLiteral("SELECT * FROM [") + name + u']'));
+        ASSERT_FALSE(reader.IsEOF());
+        expectRow(reader, columns, columns);
+    }
+    // Every table of the schema has its class or its description above.
     for (const SchemaTable& table : CurrentSchema().tables)
         EXPECT_TRUE(tablesCovered.count(table.name)) << table.name.toStdString();
 }
