@@ -34,6 +34,7 @@
 #include <QtGlobal>
 #include <cstddef>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 class CDaoODBCDatabase;
@@ -71,14 +72,19 @@ using Zsest::Upraveny;
 struct Zapisovane
 {
     QStringList sloupce;
+    std::vector<int> sirky; // of the described columns, each text's width, 0 for other types
+    bool popsane = true;    // every column described
     template <class T> void operator()(const char* sloupec, const T&)
     {
         sloupce.append(QString::fromLatin1(sloupec));
+        popsane = false;
     }
     template <class T> void operator()(const CDaoSloupec& sloupec, const T&)
     {
-        if (sloupec.zapis)
-            sloupce.append(QString::fromLatin1(sloupec.nazev));
+        if (!sloupec.zapis)
+            return;
+        sloupce.append(QString::fromLatin1(sloupec.nazev));
+        sirky.push_back(sloupec.typ == CDaoColumnType::Text ? sloupec.sirka : 0);
     }
 };
 
@@ -94,6 +100,9 @@ class SestavyVlozeni
 {
 public:
     SestavyVlozeni(const QString& tabulka, const QStringList& sloupce);
+    // The INSERT of a described table: the text widths of its columns (0 where there is none)
+    // are the description's, not looked up in the schema.
+    SestavyVlozeni(const QString& tabulka, const QStringList& sloupce, std::vector<int> sirky);
 
     // "INSERT INTO <table> (<columns>) VALUES (" and the whole statement with a "?" for each
     // column.
@@ -116,6 +125,7 @@ public:
     void ZapsatDavkuVeSirce(CDaoODBCDatabase& database, const QVariantList& hodnoty) const;
 
 private:
+    void slozit();
     // The width rule over the rows of `hodnoty` (a multiple of the columns).
     void zkontrolovatSirky(const QVariantList& hodnoty) const;
 
@@ -133,7 +143,7 @@ template <class Vazba> class SestavyTabulka
 public:
     using Zapis = typename Vazba::Zapis;
 
-    SestavyTabulka() : m_vlozeni(QString::fromLatin1(Vazba::kTabulka), sloupce()) {}
+    SestavyTabulka() : m_vlozeni(vlozeni()) {}
 
     const SestavyVlozeni& GetVlozeni() const { return m_vlozeni; }
 
@@ -165,6 +175,17 @@ public:
     }
 
 private:
+    // A described table's INSERT takes its widths from the description.
+    static SestavyVlozeni vlozeni()
+    {
+        SestavyVazba::Zapisovane pruchod;
+        Vazba()(pruchod, Zapis{}, SestavyKontext{});
+        const QString tabulka = QString::fromLatin1(Vazba::kTabulka);
+        if (pruchod.popsane)
+            return SestavyVlozeni(tabulka, pruchod.sloupce, std::move(pruchod.sirky));
+        return SestavyVlozeni(tabulka, pruchod.sloupce);
+    }
+
     SestavyVlozeni m_vlozeni;
     qsizetype m_pocet = sloupce().size();
 };
