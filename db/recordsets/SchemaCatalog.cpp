@@ -29,8 +29,11 @@
 #include "db/recordsets/ZsestPlatbyRecordsets.h"
 #include "db/recordsets/ZsestPojisteniRecordsets.h"
 #include "db/recordsets/ZsestPotvrzeniRecordsets.h"
+#include "db/recordsets/ZsestPrilohaSocp.h"
 #include "db/recordsets/ZsestReldpRecordsets.h"
 #include "db/recordsets/ZsestVyplaty.h"
+#include "db/recordsets/ZsestZadostBonusMR.h"
+#include "db/recordsets/ZsestZdrav.h"
 
 #include <initializer_list>
 #include <stdexcept>
@@ -330,7 +333,7 @@ void addReportWorkTables(SchemaBuilder& b)
     b.table<CDaoSestRekapitulace>("").index("firma_id uzivatel_id kod_lst skupina poradi");
     b.table<CDaoSestVyuctZmeny>("").index("firma_id uzivatel_id kod_lst");
     b.table<CDaoSestZapLHlav>("").index("firma_id uzivatel_id pracovnik_id pomer_id");
-    b.table<CDaoSestZdrav>("").index("firma_id uzivatel_id kod_data pracovnik_id cislo_pp");
+    b.sestava<VazbaZdrav>("").index("firma_id uzivatel_id kod_data pracovnik_id cislo_pp");
     b.table<CDaoSestSocial>("").index("firma_id uzivatel_id kod_data pracovnik_id cislo_pp");
     b.table<CDaoSestNemDavky>("").index("firma_id uzivatel_id socsprava_id");
     b.table<CDaoSestVypDane>("").index("firma_id uzivatel_id pracovnik_id");
@@ -363,7 +366,7 @@ void addReportStoreTables(SchemaBuilder& b)
     b.table<CDaoSestDpzv2C>("").index("firma_id uzivatel_id pracovnik_id");
     b.table<CDaoSestDpzv2B>("").index("firma_id uzivatel_id pracovnik_id");
     b.table<CDaoSestDpzv2G>("").index("firma_id uzivatel_id pracovnik_id");
-    b.table<CDaoSestZadBonMR>("").index("firma_id uzivatel_id");
+    b.sestava<VazbaZadostBonusMR>("").index("firma_id uzivatel_id");
     b.table<CDaoSestPrehVyuctFin>("").index("firma_id uzivatel_id kod_data pracovnik_id");
     b.table<CDaoSestDavkaUcetni>("").index("firma_id uzivatel_id");
     b.table<CDaoSestP104>("").index("firma_id uzivatel_id");
@@ -371,7 +374,7 @@ void addReportStoreTables(SchemaBuilder& b)
     b.table<CDaoSestPrehlZdrp>("").index("firma_id uzivatel_id kod_data pracovnik_id");
     b.table<CDaoSestSlevaSP>("").index("firma_id uzivatel_id kod_data pracovnik_id");
     b.table<CDaoSestPrehlSocp>("").index("firma_id uzivatel_id kod_data pracovnik_id");
-    b.table<CDaoSestPrilohaSocp>("").index("firma_id uzivatel_id");
+    b.sestava<VazbaPrilohaSocp>("").index("firma_id uzivatel_id");
     b.table<CDaoSestOznamSocp>("").index("firma_id uzivatel_id pracovnik_id");
     b.table<CDaoSestRegistrCSSZ>("").index("firma_id uzivatel_id pracovnik_id");
     b.table<CDaoSestZmenyZP>("").index("firma_id uzivatel_id pracovnik_id");

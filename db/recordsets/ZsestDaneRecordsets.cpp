@@ -1,37 +1,5 @@
 #include "db/recordsets/ZsestDaneRecordsets.h"
 
-CDaoSestZdrav::CDaoSestZdrav(CDaoODBCDatabase* database) : CDaoODBCRecordset(database)
-{
-    m_nFields = 17;
-    m_nDefaultType = dbOpenDynaset;
-}
-
-QString CDaoSestZdrav::GetDefaultSQL() const
-{
-    return QStringLiteral("[ZSEST_ZDRAV]");
-}
-
-void CDaoSestZdrav::DoFieldExchange(CDaoFieldExchange& fx)
-{
-    fx.Long("firma_id", m_firma_id);
-    fx.Long("uzivatel_id", m_uzivatel_id);
-    fx.Short("kod_data", m_kod_data);
-    fx.Long("pracovnik_id", m_pracovnik_id);
-    fx.Short("cislo_pp", m_cislo_pp);
-    fx.Bool("ucast_poj", m_ucast_poj);
-    fx.Short("ppom_stav", m_ppom_stav);
-    fx.Byte("koef_poj", m_koef_poj);
-    fx.Long("zdravpoj_id", m_zdravpoj_id);
-    fx.Long("info_org", m_info_org);
-    fx.Text("uplne_jmeno", m_uplne_jmeno, 255);
-    fx.Text("rodne_cislo", m_rodne_cislo, 12);
-    fx.Text("duvod", m_duvod, 70);
-    fx.Long("zap_prijem", m_zap_prijem);
-    fx.Long("plati_stat", m_plati_stat);
-    fx.Long("pojist_org", m_pojist_org);
-    fx.Long("pojistne_zam", m_pojistne_zam);
-}
-
 CDaoSestSocial::CDaoSestSocial(CDaoODBCDatabase* database) : CDaoODBCRecordset(database)
 {
     m_nFields = 30;

@@ -8,33 +8,6 @@
 #include <QString>
 #include <QtGlobal>
 
-// ZSEST_ZDRAV: health-insurance overview rows.
-class CDaoSestZdrav : public CDaoODBCRecordset
-{
-public:
-    explicit CDaoSestZdrav(CDaoODBCDatabase* database);
-    QString GetDefaultSQL() const override;
-    void DoFieldExchange(CDaoFieldExchange& fx) override;
-
-    qint32 m_firma_id = 0;
-    qint32 m_uzivatel_id = 0;
-    qint16 m_kod_data = 0;
-    qint32 m_pracovnik_id = 0;
-    qint16 m_cislo_pp = 0;
-    bool m_ucast_poj = false;
-    qint16 m_ppom_stav = 0;
-    quint8 m_koef_poj = 0;
-    qint32 m_zdravpoj_id = 0;
-    qint32 m_info_org = 0;
-    QString m_uplne_jmeno;
-    QString m_rodne_cislo;
-    QString m_duvod;
-    qint32 m_zap_prijem = 0;
-    qint32 m_plati_stat = 0;
-    qint32 m_pojist_org = 0;
-    qint32 m_pojistne_zam = 0;
-};
-
 // ZSEST_SOCIAL: social-insurance overview rows.
 class CDaoSestSocial : public CDaoODBCRecordset
 {

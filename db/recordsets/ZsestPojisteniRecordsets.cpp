@@ -134,29 +134,6 @@ void CDaoSestPrehlSocp::DoFieldExchange(CDaoFieldExchange& fx)
     fx.Short("vyrovnani_n", m_vyrovnani_n);
 }
 
-CDaoSestPrilohaSocp::CDaoSestPrilohaSocp(CDaoODBCDatabase* database) : CDaoODBCRecordset(database)
-{
-    m_nFields = 8;
-    m_nDefaultType = dbOpenDynaset;
-}
-
-QString CDaoSestPrilohaSocp::GetDefaultSQL() const
-{
-    return QStringLiteral("[ZSEST_PRILOHA_SOCP]");
-}
-
-void CDaoSestPrilohaSocp::DoFieldExchange(CDaoFieldExchange& fx)
-{
-    fx.Long("firma_id", m_firma_id);
-    fx.Long("uzivatel_id", m_uzivatel_id);
-    fx.Long("socsprava_id", m_socsprava_id);
-    fx.Long("info_org", m_info_org);
-    fx.Short("mim_obdobi_slv", m_mim_obdobi_slv);
-    fx.Long("mim_pocetz_slv", m_mim_pocetz_slv);
-    fx.Long("mim_pojist_slv", m_mim_pojist_slv);
-    fx.Long("mim_oprava_slv", m_mim_oprava_slv);
-}
-
 CDaoSestSocialR08::CDaoSestSocialR08(CDaoODBCDatabase* database) : CDaoSestSocial(database)
 {
     m_nFields = 34;

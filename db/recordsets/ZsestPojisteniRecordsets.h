@@ -126,24 +126,6 @@ public:
     qint16 m_vyrovnani_n = 0;
 };
 
-// ZSEST_PRILOHA_SOCP (work table).
-class CDaoSestPrilohaSocp : public CDaoODBCRecordset
-{
-public:
-    explicit CDaoSestPrilohaSocp(CDaoODBCDatabase* database);
-    QString GetDefaultSQL() const override;
-    void DoFieldExchange(CDaoFieldExchange& fx) override;
-
-    qint32 m_firma_id = 0;
-    qint32 m_uzivatel_id = 0;
-    qint32 m_socsprava_id = 0;
-    qint32 m_info_org = 0;
-    qint16 m_mim_obdobi_slv = 0;
-    qint32 m_mim_pocetz_slv = 0;
-    qint32 m_mim_pojist_slv = 0;
-    qint32 m_mim_oprava_slv = 0;
-};
-
 // VSEST_SOCIAL (saved query).
 class CDaoSestSocialR08 : public CDaoSestSocial
 {

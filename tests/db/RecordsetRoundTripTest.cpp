@@ -27,8 +27,11 @@
 #include "db/recordsets/ZsestPlatbyRecordsets.h"
 #include "db/recordsets/ZsestPojisteniRecordsets.h"
 #include "db/recordsets/ZsestPotvrzeniRecordsets.h"
+#include "db/recordsets/ZsestPrilohaSocp.h"
 #include "db/recordsets/ZsestReldpRecordsets.h"
 #include "db/recordsets/ZsestVyplaty.h"
+#include "db/recordsets/ZsestZadostBonusMR.h"
+#include "db/recordsets/ZsestZdrav.h"
 #include "platform/COleDateTime.h"
 #include "support/TempFolder.h"
 
@@ -145,7 +148,6 @@ const std::vector<TableClass>& tableClasses()
         {"CDaoSestRekapitulace", make<CDaoSestRekapitulace>, {}},
         {"CDaoSestVyuctZmeny", make<CDaoSestVyuctZmeny>, {}},
         {"CDaoSestZapLHlav", make<CDaoSestZapLHlav>, {}},
-        {"CDaoSestZdrav", make<CDaoSestZdrav>, {}},
         {"CDaoSestSocial", make<CDaoSestSocial>, {}},
         {"CDaoSestNemDavky", make<CDaoSestNemDavky>, {}},
         {"CDaoSestVypDane", make<CDaoSestVypDane>, {}},
@@ -170,7 +172,6 @@ const std::vector<TableClass>& tableClasses()
         {"CDaoSestDpzv2C", make<CDaoSestDpzv2C>, {}},
         {"CDaoSestDpzv2B", make<CDaoSestDpzv2B>, {}},
         {"CDaoSestDpzv2G", make<CDaoSestDpzv2G>, {}},
-        {"CDaoSestZadBonMR", make<CDaoSestZadBonMR>, {}},
         {"CDaoSestPrehVyuctFin", make<CDaoSestPrehVyuctFin>, {}},
         {"CDaoSestDavkaUcetni", make<CDaoSestDavkaUcetni>, {}},
         {"CDaoSestP104", make<CDaoSestP104>, {}},
@@ -178,7 +179,6 @@ const std::vector<TableClass>& tableClasses()
         {"CDaoSestPrehlZdrp", make<CDaoSestPrehlZdrp>, {}},
         {"CDaoSestSlevaSP", make<CDaoSestSlevaSP>, {}},
         {"CDaoSestPrehlSocp", make<CDaoSestPrehlSocp>, {}},
-        {"CDaoSestPrilohaSocp", make<CDaoSestPrilohaSocp>, {}},
         {"CDaoSestOznamSocp", make<CDaoSestOznamSocp>, {}},
         {"CDaoSestRegistrCSSZ", make<CDaoSestRegistrCSSZ>, {}},
         {"CDaoSestZmenyZP", make<CDaoSestZmenyZP>, {}},
@@ -225,6 +225,9 @@ const std::vector<DescribedTable>& describedTables()
         {VazbaVyplListky::kTabulka, Zsest::Sloupce<VazbaVyplListky>},
         {VazbaVyplListiny::kTabulka, Zsest::Sloupce<VazbaVyplListiny>},
         {VazbaDanPrijmy::kTabulka, Zsest::Sloupce<VazbaDanPrijmy>},
+        {VazbaZdrav::kTabulka, Zsest::Sloupce<VazbaZdrav>},
+        {VazbaPrilohaSocp::kTabulka, Zsest::Sloupce<VazbaPrilohaSocp>},
+        {VazbaZadostBonusMR::kTabulka, Zsest::Sloupce<VazbaZadostBonusMR>},
     };
     return tables;
 }
