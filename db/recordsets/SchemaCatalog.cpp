@@ -31,6 +31,8 @@
 #include "db/recordsets/ZsestPotvrzeniRecordsets.h"
 #include "db/recordsets/ZsestPrilohaSocp.h"
 #include "db/recordsets/ZsestReldpRecordsets.h"
+#include "db/recordsets/ZsestSlevaSP.h"
+#include "db/recordsets/ZsestVypDane.h"
 #include "db/recordsets/ZsestVyplaty.h"
 #include "db/recordsets/ZsestZadostBonusMR.h"
 #include "db/recordsets/ZsestZdrav.h"
@@ -336,7 +338,7 @@ void addReportWorkTables(SchemaBuilder& b)
     b.sestava<VazbaZdrav>("").index("firma_id uzivatel_id kod_data pracovnik_id cislo_pp");
     b.table<CDaoSestSocial>("").index("firma_id uzivatel_id kod_data pracovnik_id cislo_pp");
     b.table<CDaoSestNemDavky>("").index("firma_id uzivatel_id socsprava_id");
-    b.table<CDaoSestVypDane>("").index("firma_id uzivatel_id pracovnik_id");
+    b.sestava<VazbaVypDane>("").index("firma_id uzivatel_id pracovnik_id");
     b.sestava<VazbaDanPrijmy>("").index("firma_id uzivatel_id pracovnik_id kod_lst");
     b.table<CDaoSestDpzv2D>("").index("firma_id uzivatel_id rok vyuctgr fuorg_id");
     b.table<CDaoSestDpzv2O>("").index("firma_id uzivatel_id rok vyuctgr fuorg_id mesic");
@@ -372,7 +374,7 @@ void addReportStoreTables(SchemaBuilder& b)
     b.table<CDaoSestP104>("").index("firma_id uzivatel_id");
     b.table<CDaoSestP104Tar>("").index("firma_id uzivatel_id");
     b.table<CDaoSestPrehlZdrp>("").index("firma_id uzivatel_id kod_data pracovnik_id");
-    b.table<CDaoSestSlevaSP>("").index("firma_id uzivatel_id kod_data pracovnik_id");
+    b.sestava<VazbaSlevaSP>("").index("firma_id uzivatel_id kod_data pracovnik_id");
     b.table<CDaoSestPrehlSocp>("").index("firma_id uzivatel_id kod_data pracovnik_id");
     b.sestava<VazbaPrilohaSocp>("").index("firma_id uzivatel_id");
     b.table<CDaoSestOznamSocp>("").index("firma_id uzivatel_id pracovnik_id");

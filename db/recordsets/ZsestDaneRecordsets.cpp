@@ -83,30 +83,6 @@ void CDaoSestNemDavky::DoFieldExchange(CDaoFieldExchange& fx)
     fx.Text("osobni_cislo", m_osobni_cislo, 12);
 }
 
-CDaoSestVypDane::CDaoSestVypDane(CDaoODBCDatabase* database) : CDaoODBCRecordset(database)
-{
-    m_nFields = 8;
-    m_zuctovani.SetStatus(COleDateTime::null);
-    m_nDefaultType = dbOpenDynaset;
-}
-
-QString CDaoSestVypDane::GetDefaultSQL() const
-{
-    return QStringLiteral("[ZSEST_VYP_DANE]");
-}
-
-void CDaoSestVypDane::DoFieldExchange(CDaoFieldExchange& fx)
-{
-    fx.Text("uplne_jmeno", m_uplne_jmeno, 255);
-    fx.Long("firma_id", m_firma_id);
-    fx.Long("uzivatel_id", m_uzivatel_id);
-    fx.Text("obdobi", m_obdobi, 4);
-    fx.Date("zuctovani", m_zuctovani);
-    fx.Memo("text_popl", m_text_popl);
-    fx.Memo("text_castky", m_text_castky);
-    fx.Long("pracovnik_id", m_pracovnik_id);
-}
-
 CDaoSestDpzv2D::CDaoSestDpzv2D(CDaoODBCDatabase* database) : CDaoODBCRecordset(database)
 {
     m_nFields = 21;

@@ -79,24 +79,6 @@ public:
     QString m_osobni_cislo;
 };
 
-// ZSEST_VYP_DANE: texts of an employee's tax computation.
-class CDaoSestVypDane : public CDaoODBCRecordset
-{
-public:
-    explicit CDaoSestVypDane(CDaoODBCDatabase* database);
-    QString GetDefaultSQL() const override;
-    void DoFieldExchange(CDaoFieldExchange& fx) override;
-
-    QString m_uplne_jmeno;
-    qint32 m_firma_id = 0;
-    qint32 m_uzivatel_id = 0;
-    QString m_obdobi;
-    COleDateTime m_zuctovani;
-    QString m_text_popl;
-    QString m_text_castky;
-    qint32 m_pracovnik_id = 0;
-};
-
 // ZSEST_DPZVD2_VETAD: annual settlement of advance tax, record D.
 class CDaoSestDpzv2D : public CDaoODBCRecordset
 {

@@ -15,9 +15,12 @@
 //       }
 //   };
 //
-// The columns are checked against the table's schema once, the INSERT is composed once per
-// table and run (a placeholder for each column), and each row's values are bound: a number as
-// a number, an empty text and an invalid date as NULL.
+// A table described once (db/recordsets/ZsestPopis.h) names each column with its type and
+// width as well, `p(Zsest::Long("firma_id"), k.firmaId)`: its INSERT takes the widths from the
+// description and leaves out the columns no row writes. The other bindings' columns are
+// checked against the table's schema once. The INSERT is composed once per table and run (a
+// placeholder for each column), and each row's values are bound: a number as a number, an
+// empty text and an invalid date as NULL.
 //
 // A binding whose row the store also reads back takes the row and the run by forwarding
 // references (`Z&& r, K&& k`): the same column list then reads a row into the members, the

@@ -29,6 +29,8 @@
 #include "db/recordsets/ZsestPotvrzeniRecordsets.h"
 #include "db/recordsets/ZsestPrilohaSocp.h"
 #include "db/recordsets/ZsestReldpRecordsets.h"
+#include "db/recordsets/ZsestSlevaSP.h"
+#include "db/recordsets/ZsestVypDane.h"
 #include "db/recordsets/ZsestVyplaty.h"
 #include "db/recordsets/ZsestZadostBonusMR.h"
 #include "db/recordsets/ZsestZdrav.h"
@@ -150,7 +152,6 @@ const std::vector<TableClass>& tableClasses()
         {"CDaoSestZapLHlav", make<CDaoSestZapLHlav>, {}},
         {"CDaoSestSocial", make<CDaoSestSocial>, {}},
         {"CDaoSestNemDavky", make<CDaoSestNemDavky>, {}},
-        {"CDaoSestVypDane", make<CDaoSestVypDane>, {}},
         {"CDaoSestDpzv2D", make<CDaoSestDpzv2D>, {}},
         {"CDaoSestDpzv2O", make<CDaoSestDpzv2O>, {}},
         {"CDaoSestDpzv2F", make<CDaoSestDpzv2F>, {}},
@@ -177,7 +178,6 @@ const std::vector<TableClass>& tableClasses()
         {"CDaoSestP104", make<CDaoSestP104>, {}},
         {"CDaoSestP104Tar", make<CDaoSestP104Tar>, {}},
         {"CDaoSestPrehlZdrp", make<CDaoSestPrehlZdrp>, {}},
-        {"CDaoSestSlevaSP", make<CDaoSestSlevaSP>, {}},
         {"CDaoSestPrehlSocp", make<CDaoSestPrehlSocp>, {}},
         {"CDaoSestOznamSocp", make<CDaoSestOznamSocp>, {}},
         {"CDaoSestRegistrCSSZ", make<CDaoSestRegistrCSSZ>, {}},
@@ -228,6 +228,8 @@ const std::vector<DescribedTable>& describedTables()
         {VazbaZdrav::kTabulka, Zsest::Sloupce<VazbaZdrav>},
         {VazbaPrilohaSocp::kTabulka, Zsest::Sloupce<VazbaPrilohaSocp>},
         {VazbaZadostBonusMR::kTabulka, Zsest::Sloupce<VazbaZadostBonusMR>},
+        {VazbaSlevaSP::kTabulka, Zsest::Sloupce<VazbaSlevaSP>},
+        {VazbaVypDane::kTabulka, Zsest::Sloupce<VazbaVypDane>},
     };
     return tables;
 }
