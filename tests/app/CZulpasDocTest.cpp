@@ -9,11 +9,11 @@
 #include "platform/PrintfFormat.h"
 #include "platform/SettingsStore.h"
 #include "platform/StringTable.h"
+#include "support/TempFolder.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -195,7 +195,7 @@ TEST_F(CZulpasDocTest, CipherRoundTripsAndRefusesChangedTexts)
 
 TEST_F(CZulpasDocTest, CipherPassPhraseIsKeptAcrossRuns)
 {
-    QTemporaryDir slozka;
+    TempFolder slozka;
     ASSERT_TRUE(slozka.isValid());
     platform::SettingsStore settings(platform::SettingsScope::Machine, slozka.path());
     const QString klic = u"Software\\Zukomar\\Zulpas"_qs;
@@ -211,7 +211,7 @@ TEST_F(CZulpasDocTest, CipherPassPhraseIsKeptAcrossRuns)
 
 TEST_F(CZulpasDocTest, CipherPassPhraseLivesInAFileOnlyItsOwnerReads)
 {
-    QTemporaryDir slozka;
+    TempFolder slozka;
     ASSERT_TRUE(slozka.isValid());
     platform::SettingsStore settings(platform::SettingsScope::Machine, slozka.path());
     const QString klic = u"Software\\Zukomar\\Zulpas"_qs;
@@ -234,7 +234,7 @@ TEST_F(CZulpasDocTest, CipherPassPhraseLivesInAFileOnlyItsOwnerReads)
 
 TEST_F(CZulpasDocTest, CipherPassPhraseOfTheSettingsMovesToItsFile)
 {
-    QTemporaryDir slozka;
+    TempFolder slozka;
     ASSERT_TRUE(slozka.isValid());
     const QString klic = u"Software\\Zukomar\\Zulpas"_qs;
     const QString nazev = QString::fromUtf16(CZulpasStringCipher::kPassPhraseValue);
@@ -284,7 +284,7 @@ TEST_F(CZulpasDocTest, CipherKeyFileThatCannotBeTrustedIsRefusedAndKept)
         SCOPED_TRACE(pripad.popis);
         if (pripad.ciziVlastnik && ::geteuid() != 0)
             continue; // only the superuser can give a file away
-        QTemporaryDir slozka;
+        TempFolder slozka;
         ASSERT_TRUE(slozka.isValid());
         platform::SettingsStore settings(platform::SettingsScope::Machine, slozka.path());
         const QString soubor = CZulpasStringCipher::PassPhrasePath(settings);

@@ -14,11 +14,11 @@
 #include "reports/CBoZdrojeTovarna.h"
 #include "reports/stores/CDBSestavy.h"
 #include "reports/stores/CDBSestavyUzivSest.h"
+#include "support/TempFolder.h"
 
 #include <QDir>
 #include <QFile>
 #include <QStringList>
-#include <QTemporaryDir>
 #include <memory>
 #include <optional>
 #include <set>
@@ -114,7 +114,7 @@ protected:
     }
 
     CDBSestavy m_sestavy;
-    QTemporaryDir m_slozka;
+    TempFolder m_slozka;
     QStringList m_upozorneni;
     std::optional<CBoMesicKontext> m_kontextBehu;
 };

@@ -11,9 +11,9 @@
 #include "payroll/core/CBoInterval.h"
 #include "payroll/core/CBoStavDefault.h"
 #include "payroll/engine/CelyMesicFixture.h"
+#include "support/TempFolder.h"
 
 #include <QFile>
-#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 namespace {
@@ -120,7 +120,7 @@ protected:
         return polozky;
     }
 
-    QTemporaryDir m_slozka;
+    TempFolder m_slozka;
 };
 
 } // namespace

@@ -13,9 +13,9 @@
 #include "forms/ImportZaznamu.h"
 #include "forms/StavVydelku.h"
 #include "payroll/engine/CelyMesicFixture.h"
+#include "support/TempFolder.h"
 
 #include <QFile>
-#include <QTemporaryDir>
 #include <functional>
 #include <gtest/gtest.h>
 
@@ -247,7 +247,7 @@ TEST(StavVydelkuTest, StateByTheFlagsAndTheEnteredFlag)
 namespace {
 
 // Exchange records written to a file, one a line with fields separated by ";", and read back.
-std::vector<CAoVeta> prumvydZapisACti(const QTemporaryDir& slozka, const QStringList& radky)
+std::vector<CAoVeta> prumvydZapisACti(const TempFolder& slozka, const QStringList& radky)
 {
     const QString cesta = slozka.filePath(QStringLiteral("prumery.txt"));
     {
@@ -268,7 +268,7 @@ std::vector<CAoVeta> prumvydZapisACti(const QTemporaryDir& slozka, const QString
 }
 
 // The log's lines written to a file and read back.
-QStringList prumvydLog(const QTemporaryDir& slozka, const std::function<void(CAoImportLog&)>& zapis)
+QStringList prumvydLog(const TempFolder& slozka, const std::function<void(CAoImportLog&)>& zapis)
 {
     const QString cesta = slozka.filePath(QStringLiteral("prumery.log"));
     {
@@ -293,7 +293,7 @@ QStringList prumvydLog(const QTemporaryDir& slozka, const std::function<void(CAo
 TEST_F(CBoKPrumvydWizTest, TheImportChecksEveryRecordAndStoresTheGoodOne)
 {
     CBoMzdyStroj& s = leden2009();
-    QTemporaryDir slozka;
+    TempFolder slozka;
     ASSERT_TRUE(slozka.isValid());
     const std::vector<CAoVeta> vety = prumvydZapisACti(
         slozka, {QStringLiteral("@58;;;:1;-5;"), QStringLiteral("@58;;;:9;12000;"),

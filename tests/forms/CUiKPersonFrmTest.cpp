@@ -6,6 +6,7 @@
 #include "forms/CBoKPracovWiz.h"
 #include "forms/IKontrolaZpravy.h"
 #include "support/PsaniDoPole.h"
+#include "support/TempFolder.h"
 #include "ui/DlgItem.h"
 
 #include <QCoreApplication>
@@ -14,7 +15,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -54,7 +54,7 @@ class PersonFrmTest : public PracovniceVBrneTest
 // reaches the employee when the form is left.
 TEST_F(PersonFrmTest, TheFileButtonsAndTheTemporaryAddressFollowWhatIsTyped)
 {
-    QTemporaryDir slozka;
+    TempFolder slozka;
     const QString dokument = slozka.filePath(QStringLiteral("osobni.txt"));
     {
         QFile soubor(dokument);

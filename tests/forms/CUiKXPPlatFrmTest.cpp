@@ -2,13 +2,13 @@
 
 #include "PomerOknoFixture.h"
 #include "common/AdresarProgramu.h"
+#include "support/TempFolder.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
 #include <QFileInfo>
-#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 namespace {
@@ -91,7 +91,7 @@ TEST_F(XPPlatFrmTest, JobDataAreTypedAndStored)
 TEST_F(XPPlatFrmTest, MissingClassificationFilesAreReported)
 {
     novyPomer();
-    QTemporaryDir slozka;
+    TempFolder slozka;
     ASSERT_TRUE(slozka.isValid());
     SetAdresarCiselniku(slozka.path());
     pristup.krok = 'd';

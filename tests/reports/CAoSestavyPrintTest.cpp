@@ -2,6 +2,7 @@
 
 #include "reports/CAoTiskInfo.h"
 #include "reports/ObrazkyPojistoven.h"
+#include "support/TempFolder.h"
 
 #include <QFile>
 #include <QFont>
@@ -9,7 +10,6 @@
 #include <QImage>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QTemporaryDir>
 #include <array>
 #include <gtest/gtest.h>
 
@@ -270,7 +270,7 @@ TEST(CAoSestavyPrintFrameTest, PageFrameFollowsOrientationAndPrintShift)
 
 TEST(CAoSestavyPrintPdfTest, DrawsIntoAPdfThroughTheSamePath)
 {
-    QTemporaryDir dir;
+    TempFolder dir;
     ASSERT_TRUE(dir.isValid());
     const QString path = dir.filePath(QStringLiteral("stranka.pdf"));
     {

@@ -13,8 +13,8 @@
 #include "reports/CBoSestPotvrzZdanPrij.h"
 #include "reports/CBoSestavyTovarna.h"
 #include "reports/stores/CDBSestavy.h"
+#include "support/TempFolder.h"
 
-#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 namespace {
@@ -54,7 +54,7 @@ TEST_F(InfZmenyVyuctTest, ThirtyThreeMessagesMakeTwoPagesOfTheirOwnKind)
     EXPECT_EQ(zmeny->Definice().GetStrana(0).CountPrvky(-1), 3 * 32);
     EXPECT_EQ(zmeny->Definice().GetStrana(1).CountPrvky(-1), 3);
 
-    QTemporaryDir dir;
+    TempFolder dir;
     const QString cesta = dir.filePath(QStringLiteral("zmeny.pdf"));
     prvky::TisknoutPdf(*zmeny, cesta, 2);
     EXPECT_EQ(dukaz::pocetStranPdf(cesta), 2);

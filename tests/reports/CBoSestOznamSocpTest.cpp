@@ -11,8 +11,7 @@
 #include "reports/CAoTiskInfo.h"
 #include "reports/stores/CDBSestavy.h"
 #include "reports/stores/CDBSestavyOznamSocp.h"
-
-#include <QTemporaryDir>
+#include "support/TempFolder.h"
 
 namespace {
 
@@ -232,7 +231,7 @@ TEST_F(OznamSocpFormTest, PagesExportedToPdfCarryTheFormAndTheirOwnNotice)
     CDBSestavyOznamSocp(m_sestavy).WriteOznamSocp({titulovana, druhy});
     CBoSestOznamSocp s(81, &m_sestavy, param(81));
     ASSERT_EQ(s.PreparePages(1), 2);
-    QTemporaryDir dir;
+    TempFolder dir;
     const QString cesta = dir.filePath(QStringLiteral("oznameni.pdf"));
     prvky::TisknoutPdf(s, cesta, 2);
     EXPECT_EQ(dukaz::pocetStranPdf(cesta), 2);

@@ -7,8 +7,7 @@
 #include "reports/CAoTiskInfo.h"
 #include "reports/stores/CDBSestavy.h"
 #include "reports/stores/CDBSestavyPrehlSocp.h"
-
-#include <QTemporaryDir>
+#include "support/TempFolder.h"
 
 namespace {
 
@@ -186,7 +185,7 @@ TEST_F(PrehlSocpFormTest, PageExportedToPdfCarriesTheFormAndItsAmounts)
 {
     CBoSestPrehlSocp s(80, &m_sestavy, param(80, CAoObdobi(1, 2010)));
     ASSERT_EQ(s.PreparePages(1), 2);
-    QTemporaryDir dir;
+    TempFolder dir;
     const QString cesta = dir.filePath(QStringLiteral("prehled.pdf"));
     prvky::TisknoutPdf(s, cesta, 2);
     const QString text = dukaz::textStrany(cesta, 1);
@@ -408,7 +407,7 @@ TEST_F(PrehlSocpFormTest, EditionI2009ValuesOnlyAndItsPdf)
     }
     EXPECT_EQ(prvky(cely, 1).size(), formular.size());
 
-    QTemporaryDir dir;
+    TempFolder dir;
     const QString cesta = dir.filePath(QStringLiteral("prehled2009.pdf"));
     prvky::TisknoutPdf(cely, cesta, 1);
     const QString text = dukaz::textStrany(cesta, 1);
@@ -521,7 +520,7 @@ TEST_F(PrehlSocpFormTest, EachEditionPrintsItsOwnSectionsFormNumberAndMark)
         EXPECT_EQ(textNa(a, -1, 15 + 1060, 20 - 516),
                   zaznamy ? QStringLiteral("Přehled doručen dne") : QString());
 
-        QTemporaryDir dir;
+        TempFolder dir;
         const QString cesta = dir.filePath(QStringLiteral("vydani.pdf"));
         prvky::TisknoutPdf(s, cesta, 1);
         // pdftotext gives the texts without diacritics and with single blanks.

@@ -10,8 +10,7 @@
 #include "reports/CAoTiskInfo.h"
 #include "reports/stores/CDBSestavy.h"
 #include "reports/stores/CDBSestavyPrehlSocp.h"
-
-#include <QTemporaryDir>
+#include "support/TempFolder.h"
 
 namespace {
 
@@ -172,7 +171,7 @@ TEST_F(PrilSlSocpFormTest, PagesExportedToPdfCarryTheFormAndTheirOffice)
 {
     CBoSestPrilSlSocp s(96, &m_sestavy, param(96, CAoObdobi(8, 2009)));
     ASSERT_EQ(s.PreparePages(1), 2);
-    QTemporaryDir dir;
+    TempFolder dir;
     const QString cesta = dir.filePath(QStringLiteral("priloha.pdf"));
     prvky::TisknoutPdf(s, cesta, 2);
     EXPECT_EQ(dukaz::pocetStranPdf(cesta), 2);

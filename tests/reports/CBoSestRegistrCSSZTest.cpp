@@ -14,8 +14,7 @@
 #include "reports/CBoSestavyTovarna.h"
 #include "reports/SestavyCssz.h"
 #include "reports/stores/CDBSestavyRegistrCSSZ.h"
-
-#include <QTemporaryDir>
+#include "support/TempFolder.h"
 
 namespace {
 
@@ -319,7 +318,7 @@ TEST_F(CBoSestRegistrCSSZTest, PagesExportedToPdfCarryTheFormAndTheListSheet)
     CDBSestavyRegistrCSSZ(m_sestavy).WriteRegistrCSSZ({odhlaska, radek(4, 1, "Zelená", 4)});
     CBoSestRegistrCSSZ s(43, &m_sestavy, param(43));
     ASSERT_EQ(s.PreparePages(1), 2);
-    QTemporaryDir dir;
+    TempFolder dir;
     const QString cesta = dir.filePath(QStringLiteral("registr.pdf"));
     prvky::TisknoutPdf(s, cesta, 2);
     EXPECT_EQ(dukaz::pocetStranPdf(cesta), 2);

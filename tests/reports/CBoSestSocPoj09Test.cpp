@@ -11,8 +11,7 @@
 #include "reports/CAoTiskInfo.h"
 #include "reports/stores/CDBSestavy.h"
 #include "reports/stores/CDBSestavyPrehlSocp.h"
-
-#include <QTemporaryDir>
+#include "support/TempFolder.h"
 
 namespace {
 
@@ -137,7 +136,7 @@ TEST_F(SocPoj09Test, ListsExportedToPdf)
 {
     CBoSestSocPoj09 s(82, &m_sestavy, param());
     ASSERT_EQ(s.PreparePages(1), 3);
-    QTemporaryDir dir;
+    TempFolder dir;
     const QString cesta = dir.filePath(QStringLiteral("seznam.pdf"));
     prvky::TisknoutPdf(s, cesta, 3);
     EXPECT_EQ(dukaz::pocetStranPdf(cesta), 3);

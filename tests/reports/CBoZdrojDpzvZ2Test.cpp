@@ -19,10 +19,10 @@
 #include "db/CDaoUtvarHodnoty.h"
 #include "payroll/core/CBoValutyStav.h"
 #include "reports/stores/CDBSestavyDpzv.h"
+#include "support/TempFolder.h"
 #include "support/TestData.h"
 
 #include <QFile>
-#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 namespace {
@@ -74,7 +74,7 @@ protected:
         DpzvFixture::TearDown();
     }
 
-    QTemporaryDir m_adresar;
+    TempFolder m_adresar;
     qint32 m_novak = 0;
     qint32 m_bartos = 0;
 };

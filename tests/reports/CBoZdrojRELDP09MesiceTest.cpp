@@ -30,11 +30,11 @@
 #include "reports/CZulpasZdrojeSestav.h"
 #include "reports/VolbyZdroju.h"
 #include "reports/stores/CDBSestavyReldp09.h"
+#include "support/TempFolder.h"
 
 #include <QDate>
 #include <QFile>
 #include <QStringList>
-#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 namespace {
@@ -650,7 +650,7 @@ TEST_F(CBoZdrojRELDP09MesiceTest, TheSheetsPrintFromTheWorkTablesAndFromTheirBat
     EXPECT_EQ(jeden.Definice().GetStrana(0).m_klic1[1], novy);
 
     // Read back from a PDF file.
-    QTemporaryDir dir;
+    TempFolder dir;
     const QString cesta = dir.filePath(QStringLiteral("eldp.pdf"));
     prvky::TisknoutPdf(tisk, cesta, 2);
     EXPECT_EQ(dukaz::pocetStranPdf(cesta), 2);

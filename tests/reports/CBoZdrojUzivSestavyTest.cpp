@@ -19,11 +19,11 @@
 #include "reports/CBoUzivSest.h"
 #include "reports/stores/CDBSestavy.h"
 #include "reports/stores/CDBSestavyUzivSest.h"
+#include "support/TempFolder.h"
 
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QTemporaryDir>
 #include <memory>
 
 namespace {
@@ -138,7 +138,7 @@ protected:
     static QStringList pdf(CBoSestava& s)
     {
         const int stran = s.PreparePages(1);
-        QTemporaryDir dir;
+        TempFolder dir;
         const QString cesta = dir.filePath(QStringLiteral("sestava.pdf"));
         {
             QPdfWriter pdf(cesta);

@@ -15,8 +15,8 @@
 #include "reports/CBoSestVypDane.h"
 #include "reports/CBoSestavyTovarna.h"
 #include "reports/stores/CDBSestavyVypDane.h"
+#include "support/TempFolder.h"
 
-#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 namespace {
@@ -79,7 +79,7 @@ TEST_F(CBoZdrojVypocetDaneTest, TheRunsSheetPrintsTheComputationOfLastYear)
     ASSERT_NE(list, nullptr);
     EXPECT_EQ(list->GetRok(), 2009);
     ASSERT_EQ(list->PreparePages(1), 1);
-    QTemporaryDir dir;
+    TempFolder dir;
     const QString cesta = dir.filePath(QStringLiteral("vypocet.pdf"));
     prvky::TisknoutPdf(*list, cesta, 1);
     const QString text = dukaz::textStrany(cesta, 1);

@@ -18,8 +18,8 @@
 #include "reports/CBoSestPotvrzZdanPrij.h"
 #include "reports/CBoSestavyTovarna.h"
 #include "reports/stores/CDBSestavyDanPrijmy.h"
+#include "support/TempFolder.h"
 
-#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 namespace {
@@ -117,7 +117,7 @@ TEST_F(CBoZdrojZdanitPrijmyTest, TheConfirmationPrintsToPdf)
     auto* potvrzeni = dynamic_cast<CBoSestPotvrzZdanPrij*>(sestava.get());
     ASSERT_NE(potvrzeni, nullptr);
     ASSERT_EQ(potvrzeni->PreparePages(1), 1);
-    QTemporaryDir dir;
+    TempFolder dir;
     const QString cesta = dir.filePath(QStringLiteral("potvrzeni.pdf"));
     prvky::TisknoutPdf(*potvrzeni, cesta, 1);
     EXPECT_EQ(dukaz::pocetStranPdf(cesta), 1);

@@ -5,9 +5,9 @@
 #include "ExportZaznam.h"
 #include "PrvkyStrany.h"
 #include "reports/CBoSestava.h"
+#include "support/TempFolder.h"
 
 #include <QStringList>
-#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 namespace dukaz {
@@ -16,7 +16,7 @@ namespace dukaz {
 // printable area as the print dialog does.
 inline QStringList PdfStrany(CBoSestava& sestava, int stran, bool oblast = false)
 {
-    QTemporaryDir dir;
+    TempFolder dir;
     const QString cesta = dir.filePath(QStringLiteral("sestava.pdf"));
     prvky::TisknoutPdf(sestava, cesta, stran, oblast);
     EXPECT_EQ(pocetStranPdf(cesta), stran);

@@ -16,6 +16,7 @@
 #include "reports/stores/CDBSestavyPrehlSocp.h"
 #include "reports/stores/CDBSestavySocial.h"
 #include "reports/stores/CDBSestavyZdrav.h"
+#include "support/TempFolder.h"
 
 #include <QElapsedTimer>
 #include <QPageSize>
@@ -23,7 +24,6 @@
 #include <QPdfWriter>
 #include <QSqlDatabase>
 #include <QSqlQuery>
-#include <QTemporaryDir>
 #include <cstdio>
 
 namespace {
@@ -192,7 +192,7 @@ TEST_F(PrehledyBenchmarkTest, DISABLED_List2009ToPdfAgainstAPdfWriter)
     p.kod_data = 80;
     p.obdobiOd = CAoObdobi(3, 2009);
     p.obdobiDo = p.obdobiOd;
-    QTemporaryDir dir;
+    TempFolder dir;
     QElapsedTimer hodiny;
     hodiny.start();
     CBoSestSocPoj09 s(82, &m_sestavy, p);

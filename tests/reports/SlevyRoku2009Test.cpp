@@ -27,9 +27,9 @@
 #include "reports/CBoZdrojSlevaSP.h"
 #include "reports/stores/CDBSestavyPrehlSocp.h"
 #include "reports/stores/CDBSestavySlevaSP.h"
+#include "support/TempFolder.h"
 
 #include <QStringList>
-#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 namespace {
@@ -210,7 +210,7 @@ TEST_F(SlevyRoku2009Test, TheDiscountListFromAugust2009)
     param.obdobiOd = param.obdobiDo = CAoObdobi(9, 2009);
     CBoSestSlevaSP seznam(94, &m_sestavy, param);
     ASSERT_EQ(seznam.PreparePages(1), 2);
-    QTemporaryDir slozka;
+    TempFolder slozka;
     const QString cesta = slozka.filePath(QStringLiteral("slevy.pdf"));
     prvky::TisknoutPdf(seznam, cesta, 2);
     const QStringList cekane[] = {
@@ -262,7 +262,7 @@ TEST_F(SlevyRoku2009Test, TheOverviewOfAugust2009SubtractsBothDiscountsInWholeCr
     param.obdobiOd = param.obdobiDo = CAoObdobi(8, 2009);
     CBoSestPrehlSocp formular(80, &m_sestavy, param);
     ASSERT_EQ(formular.PreparePages(1), 2);
-    QTemporaryDir slozka;
+    TempFolder slozka;
     const QString cesta = slozka.filePath(QStringLiteral("prehled-srpen-2009.pdf"));
     prvky::TisknoutPdf(formular, cesta, 2);
     const QStringList strany{dukaz::textStrany(cesta, 1), dukaz::textStrany(cesta, 2)};

@@ -7,9 +7,9 @@
 #include "payroll/core/CBoUzivatel.h"
 #include "platform/CodePage.h"
 #include "platform/StringTable.h"
+#include "support/TempFolder.h"
 
 #include <QFile>
-#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 namespace {
@@ -56,7 +56,7 @@ protected:
         f.write(platform::encode(text, platform::CodePage::Windows1250));
     }
     CAoParamDDX param;
-    QTemporaryDir slozka;
+    TempFolder slozka;
 };
 
 TEST_F(UsestavaTest, SavedDefinitionReadsBackWithItsFlagsAndColumns)

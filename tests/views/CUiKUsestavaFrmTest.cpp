@@ -11,6 +11,7 @@
 #include "payroll/core/CBoUzivatel.h"
 #include "platform/CodePage.h"
 #include "support/ModalAnswers.h"
+#include "support/TempFolder.h"
 #include "ui/CUiListCtrlEx.h"
 #include "ui/CUiMsgFileDlg.h"
 #include "ui/DlgItem.h"
@@ -24,7 +25,6 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QMessageBox>
-#include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
 #include <memory>
@@ -191,7 +191,7 @@ protected:
         return t.join(u' ');
     }
 
-    QTemporaryDir m_slozka;
+    TempFolder m_slozka;
     QString m_soubor;
     std::unique_ptr<F> m_form;
 };

@@ -10,6 +10,7 @@
 #include "payroll/core/CAoStavKonfig.h"
 #include "payroll/core/CBoMzdyStroj.h"
 #include "platform/CodePage.h"
+#include "support/TempFolder.h"
 #include "ui/CUiMsgFileDlg.h"
 #include "ui/CZulpasListHost.h"
 
@@ -19,7 +20,6 @@
 #include <QDir>
 #include <QFile>
 #include <QMessageBox>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <QTreeWidgetItem>
@@ -528,7 +528,7 @@ TEST_F(SeznUkaTest, TheValuesOfTheOpenEmployeeStandUnderTheirRelations)
 // export is off for an empty set.
 TEST_F(SeznUkaTest, TheSetIsWrittenToADefinitionFileAndReadBackOnlyIntoItsOwnKind)
 {
-    QTemporaryDir archiv;
+    TempFolder archiv;
     CBoCasovyStav::GetKonfig().informace = 0;
     CUiSeznUkaView& seznam = otevrit(CUiSeznUkaView::kViewDefinice);
     seznam.SetArchivSlozka(archiv.path());

@@ -6,12 +6,12 @@
 #include "SeznamyFixture.h"
 #include "common/Transliterace.h"
 #include "reports/CAoSestPrvek.h"
+#include "support/TempFolder.h"
 
 #include <QCoreApplication>
 #include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
-#include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -59,7 +59,7 @@ TEST_F(CUiVyplListekFixViewTest, ShowsAndPrintsTheGridOfTheOpenEmployee)
     // On screen there is no page header.
     EXPECT_FALSE(vlfixNakresleno(view.Strana(), QStringLiteral("KONTROLNÍ TISK")));
 
-    QTemporaryDir slozka;
+    TempFolder slozka;
     const QString cesta = slozka.filePath(QStringLiteral("pevny.pdf"));
     view.SetTiskDoSouboru(cesta);
     ASSERT_TRUE(view.OnCommand(CUiVyplListekFixView::kCmdPrint));

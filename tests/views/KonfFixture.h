@@ -5,8 +5,7 @@
 #include "db/DataServicesFixture.h"
 #include "payroll/core/CBoCasovyStav.h"
 #include "payroll/core/CBoUzivatel.h"
-
-#include <QTemporaryDir>
+#include "support/TempFolder.h"
 
 // An open firm with the built-in user code lists written by the data layer, its users made by
 // the data layer and a folder for exchange files.
@@ -64,5 +63,5 @@ protected:
     }
 
     CBoCasovyStav casovyStav{&DataCelek(data)};
-    QTemporaryDir slozka;
+    TempFolder slozka;
 };
