@@ -54,41 +54,23 @@ struct CDaoSloupec
 
 namespace Zsest {
 
-constexpr CDaoSloupec Long(const char* nazev)
+// The maker of the columns of one type: Zsest::Long("firma_id").
+template <CDaoColumnType T> struct Typ
 {
-    return {nazev, CDaoColumnType::Long};
-}
-constexpr CDaoSloupec Short(const char* nazev)
-{
-    return {nazev, CDaoColumnType::Short};
-}
-constexpr CDaoSloupec Byte(const char* nazev)
-{
-    return {nazev, CDaoColumnType::Byte};
-}
-constexpr CDaoSloupec Bool(const char* nazev)
-{
-    return {nazev, CDaoColumnType::Bool};
-}
-constexpr CDaoSloupec Double(const char* nazev)
-{
-    return {nazev, CDaoColumnType::Double};
-}
-constexpr CDaoSloupec Currency(const char* nazev)
-{
-    return {nazev, CDaoColumnType::Currency};
-}
-constexpr CDaoSloupec Datum(const char* nazev)
-{
-    return {nazev, CDaoColumnType::DateTime};
-}
+    constexpr CDaoSloupec operator()(const char* nazev) const { return {nazev, T}; }
+};
+inline constexpr Typ<CDaoColumnType::Long> Long{};
+inline constexpr Typ<CDaoColumnType::Short> Short{};
+inline constexpr Typ<CDaoColumnType::Byte> Byte{};
+inline constexpr Typ<CDaoColumnType::Bool> Bool{};
+inline constexpr Typ<CDaoColumnType::Double> Double{};
+inline constexpr Typ<CDaoColumnType::Currency> Currency{};
+inline constexpr Typ<CDaoColumnType::DateTime> Datum{};
+inline constexpr Typ<CDaoColumnType::Memo> Memo{};
+// A text column cut to its width.
 constexpr CDaoSloupec Text(const char* nazev, int sirka)
 {
     return {nazev, CDaoColumnType::Text, sirka};
-}
-constexpr CDaoSloupec Memo(const char* nazev)
-{
-    return {nazev, CDaoColumnType::Memo};
 }
 
 // The walk that gathers the columns of a table as the schema keeps them.
