@@ -1,7 +1,7 @@
 #pragma once
 
+#include "db/recordsets/CAoDpzvVety.h"
 #include "reports/CBoSestDpzVd2.h"
-#include "reports/stores/CAoDpzvVety.h"
 
 #include <QStringList>
 #include <QtGlobal>

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "common/CAoSestParam.h"
+#include "db/recordsets/ZsestDanPrijmy.h"
 #include "reports/CAoSestStrana.h"
 #include "reports/CBoSestava.h"
-#include "reports/stores/CAoDanPrijmyData.h"
 
 #include <QString>
 #include <QtGlobal>

@@ -5,11 +5,11 @@
 #include "common/CAoOrganizace.h"
 #include "common/Money.h"
 #include "db/CDaoZulpasDataFirma.h"
+#include "db/recordsets/ZsestSlevaSP.h"
 #include "payroll/rules/SlevaPojistneho.h"
 #include "reports/CAoSestStrana.h"
 #include "reports/CAoTiskInfo.h"
 #include "reports/FormDrawing.h"
-#include "reports/stores/CAoSlevaSPRadek.h"
 #include "reports/stores/CDBSestavy.h"
 #include "reports/stores/CDBSestavySlevaSP.h"
 

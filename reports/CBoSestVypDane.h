@@ -1,10 +1,10 @@
 #pragma once
 
 #include "common/CAoSestParam.h"
+#include "db/recordsets/ZsestVypDane.h"
 #include "payroll/employee/CBoVypDaneData.h"
 #include "reports/CAoSestStrana.h"
 #include "reports/CBoSestava.h"
-#include "reports/stores/CAoVypDaneRadek.h"
 
 #include <QString>
 #include <QStringList>

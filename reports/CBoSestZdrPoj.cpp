@@ -7,10 +7,10 @@
 #include "common/Psc.h"
 #include "common/TextUtils.h"
 #include "db/CDaoZulpasDataFirma.h"
+#include "db/recordsets/ZsestZdrav.h"
 #include "payroll/core/CBoCasovyStav.h"
 #include "reports/CAoSestavyPrint.h"
 #include "reports/CAoTiskInfo.h"
-#include "reports/stores/CAoZdravRadek.h"
 #include "reports/stores/CDBSestavy.h"
 #include "reports/stores/CDBSestavyZdrav.h"
 

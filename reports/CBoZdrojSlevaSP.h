@@ -1,8 +1,8 @@
 #pragma once
 
 #include "common/CAoObdobi.h"
+#include "db/recordsets/ZsestSlevaSP.h"
 #include "reports/CBoZdroj.h"
-#include "reports/stores/CAoSlevaSPRadek.h"
 #include "reports/stores/CDBSestavy.h"
 #include "reports/stores/CDBSestavySlevaSP.h"
 

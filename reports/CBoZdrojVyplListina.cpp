@@ -16,13 +16,17 @@ CBoZdrojVyplListina::CBoZdrojVyplListina(CDBSestavy* sestavy, const CAoZdrojPara
 {
     m_definice = definice;
     if (param.kod_data == kKodPrazdna) {
-        if (m_sestavy)
-            CDBSestavyVyplListiny(*m_sestavy).OpenVyplListiny32();
+        if (m_sestavy) {
+            m_listiny.emplace(*m_sestavy);
+            m_listiny->OpenVyplListiny32();
+        }
         return;
     }
     m_volba = CAoVolbaVyplaty::ZHotovosti(m_parametry);
-    if (m_sestavy)
-        CDBSestavyVyplListiny(*m_sestavy).OpenVyplListiny16();
+    if (m_sestavy) {
+        m_listiny.emplace(*m_sestavy);
+        m_listiny->OpenVyplListiny16();
+    }
 }
 
 CBoZdrojVyplListina::~CBoZdrojVyplListina()
@@ -30,9 +34,9 @@ CBoZdrojVyplListina::~CBoZdrojVyplListina()
     if (!m_sestavy)
         return;
     if (m_param.kod_data == kKodPrazdna)
-        CDBSestavyVyplListiny(*m_sestavy).CloseVyplListiny32();
+        m_listiny->CloseVyplListiny32();
     else
-        CDBSestavyVyplListiny(*m_sestavy).CloseVyplListiny16();
+        m_listiny->CloseVyplListiny16();
 }
 
 bool CBoZdrojVyplListina::IsVyplataVybrana(const CAoVolbaVyplaty& volba, quint16 kod, quint8 zpusob)
@@ -62,17 +66,15 @@ bool CBoZdrojVyplListina::ProcessMonth(const CBoMesicKontext& kontext, qint32 ar
     const COleDateTime datum = GetKontext().GetStavMes().GetDatumVyuctRef(vUziti);
     for (const CBoSrazkaS& p : mesic->m_srazky) {
         if (IsVyplataVybrana(m_volba, p.kod, p.zpusob))
-            CDBSestavyVyplListiny(*m_sestavy)
-                .AddVyplListina16(kListVyplaty, &m_parametry, p.hodnota, datum, 0);
+            m_listiny->AddVyplListina16(kListVyplaty, &m_parametry, p.hodnota, datum, 0);
     }
     const CBoSlozkyStav& katalog = GetSlozkyBehu();
     for (const CBoSrazkaS& zaloha : mesic->m_zalohy) {
         if (katalog.GetVypocet(zaloha.kod) != Vypocet::ZALOHY_DATPLUS)
             continue;
         if (m_volba.IsVybrano(zaloha.zpusob))
-            CDBSestavyVyplListiny(*m_sestavy)
-                .AddVyplListina16(kListMimoradne, &m_parametry, zaloha.hodnota,
-                                  zaloha.GetDatumPocJed(), 0);
+            m_listiny->AddVyplListina16(kListMimoradne, &m_parametry, zaloha.hodnota,
+                                        zaloha.GetDatumPocJed(), 0);
     }
     return true;
 }

@@ -2,6 +2,9 @@
 
 #include "common/CAoSestParam.h"
 #include "reports/CBoZdrojVyplListky.h"
+#include "reports/stores/CDBSestavyVyplListiny.h"
+
+#include <optional>
 
 // The source of the payout list (data code 12): the month's amounts to pay (items 5097, 5098
 // and 5099, list 16) and extraordinary advances (list 21) paid by a selected method, in whole
@@ -28,4 +31,6 @@ public:
 private:
     CAoSestParam m_parametry;
     CAoVolbaVyplaty m_volba;
+    // The amounts of its list the source writes; none without a report data service.
+    std::optional<CDBSestavyVyplListiny> m_listiny;
 };

@@ -58,8 +58,10 @@ CBoZdrojVyplListky::CBoZdrojVyplListky(CDBSestavy* sestavy, const CAoZdrojParam&
     m_definice = definice;
     if (param.kod_data == kKodPotvrzeni) {
         m_volba = CAoVolbaVyplaty::ZeVsechRadku(m_parametry);
-        if (m_sestavy)
-            CDBSestavyVyplListiny(*m_sestavy).OpenVyplListiny33();
+        if (m_sestavy) {
+            m_listiny.emplace(*m_sestavy);
+            m_listiny->OpenVyplListiny33();
+        }
     } else if (m_sestavy) {
         m_listky.emplace(*m_sestavy);
         m_listky->OpenVyplListky(true);
@@ -71,7 +73,7 @@ CBoZdrojVyplListky::~CBoZdrojVyplListky()
     if (!m_sestavy)
         return;
     if (m_param.kod_data == kKodPotvrzeni)
-        CDBSestavyVyplListiny(*m_sestavy).CloseVyplListiny33();
+        m_listiny->CloseVyplListiny33();
     else if (m_listky)
         m_listky->CloseVyplListky();
 }
@@ -103,8 +105,7 @@ bool CBoZdrojVyplListky::ProcessMonth(const CBoMesicKontext& kontext, qint32 arg
             std::find_if(mesic->m_srazky.begin(), mesic->m_srazky.end(),
                          [](const CBoSrazkaS& p) { return p.kod == 5099 && p.odkud == 0; });
         if (vyplata != mesic->m_srazky.end() && m_volba.IsVybrano(vyplata->zpusob))
-            CDBSestavyVyplListiny(*m_sestavy)
-                .AddVyplListina33(kListPotvrzeni, &m_parametry, 1, InitDatumNull(), 0);
+            m_listiny->AddVyplListina33(kListPotvrzeni, &m_parametry, 1, InitDatumNull(), 0);
         return true;
     }
     CAoRadkyVL listek(m_parametry, 1);

@@ -2,6 +2,7 @@
 
 #include "common/CAoSestParam.h"
 #include "reports/CBoZdroj.h"
+#include "reports/stores/CDBSestavyVyplListiny.h"
 #include "reports/stores/CDBSestavyVyplListky.h"
 
 #include <optional>
@@ -51,4 +52,6 @@ private:
     CAoVolbaVyplaty m_volba;
     // The pay-slip lines the source writes; none without a report data service.
     std::optional<CDBSestavyVyplListky> m_listky;
+    // The amounts of its list the source writes; none without a report data service.
+    std::optional<CDBSestavyVyplListiny> m_listiny;
 };

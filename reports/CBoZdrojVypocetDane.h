@@ -1,7 +1,7 @@
 #pragma once
 
+#include "db/recordsets/ZsestVypDane.h"
 #include "reports/CBoZdroj.h"
-#include "reports/stores/CAoVypDaneRadek.h"
 #include "reports/stores/CDBSestavyVypDane.h"
 
 #include <QtGlobal>

@@ -17,14 +17,16 @@ CBoZdrojZalohy::CBoZdrojZalohy(CDBSestavy* sestavy, const CAoZdrojParam& param,
       m_volba(CAoVolbaVyplaty::ZHotovosti(m_parametry))
 {
     m_definice = definice;
-    if (m_sestavy)
-        CDBSestavyVyplListiny(*m_sestavy).OpenVyplListiny20();
+    if (m_sestavy) {
+        m_listiny.emplace(*m_sestavy);
+        m_listiny->OpenVyplListiny20();
+    }
 }
 
 CBoZdrojZalohy::~CBoZdrojZalohy()
 {
     if (m_sestavy)
-        CDBSestavyVyplListiny(*m_sestavy).CloseVyplListiny20();
+        m_listiny->CloseVyplListiny20();
 }
 
 qint32 CBoZdrojZalohy::CastkaZalohy(const CBoSrazkaS& zaloha, bool datumPlatne)
@@ -55,8 +57,8 @@ bool CBoZdrojZalohy::ProcessMonth(const CBoMesicKontext& kontext, qint32 argumen
         if (vypocet != Vypocet::ZALOHY_PLUS && vypocet != Vypocet::ZALOHY_PLUS_KRAT)
             continue;
         if (m_volba.IsVybrano(zaloha.zpusob))
-            CDBSestavyVyplListiny(*m_sestavy)
-                .AddVyplListina20(kList, &m_parametry, CastkaZalohy(zaloha, platne), datum, 0);
+            m_listiny->AddVyplListina20(kList, &m_parametry, CastkaZalohy(zaloha, platne), datum,
+                                        0);
     }
     return true;
 }

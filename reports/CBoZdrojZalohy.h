@@ -2,6 +2,9 @@
 
 #include "common/CAoSestParam.h"
 #include "reports/CBoZdrojVyplListky.h"
+#include "reports/stores/CDBSestavyVyplListiny.h"
+
+#include <optional>
 
 class CBoSrazkaS;
 
@@ -27,4 +30,6 @@ public:
 private:
     CAoSestParam m_parametry;
     CAoVolbaVyplaty m_volba;
+    // The amounts of its list the source writes; none without a report data service.
+    std::optional<CDBSestavyVyplListiny> m_listiny;
 };

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "db/recordsets/ZsestDanPrijmy.h"
 #include "reports/CBoZdroj.h"
-#include "reports/stores/CAoDanPrijmyData.h"
 #include "reports/stores/CDBSestavyDanPrijmy.h"
 
 #include <QString>

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "db/recordsets/ZsestZdrav.h"
 #include "payroll/core/CBoMzdyStroj.h"
 #include "reports/CBoZdroj.h"
-#include "reports/stores/CAoZdravRadek.h"
 #include "reports/stores/CDBSestavyZdrav.h"
 
 #include <QString>

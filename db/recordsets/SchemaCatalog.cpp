@@ -23,12 +23,19 @@
 #include "db/recordsets/VyberPracovnikuRecordsets.h"
 #include "db/recordsets/VyberReldpRecordsets.h"
 #include "db/recordsets/ZsestDanPrehledRecordsets.h"
+#include "db/recordsets/ZsestDanPrijmy.h"
 #include "db/recordsets/ZsestDaneRecordsets.h"
 #include "db/recordsets/ZsestFinStatRecordsets.h"
 #include "db/recordsets/ZsestPlatbyRecordsets.h"
 #include "db/recordsets/ZsestPojisteniRecordsets.h"
 #include "db/recordsets/ZsestPotvrzeniRecordsets.h"
+#include "db/recordsets/ZsestPrilohaSocp.h"
 #include "db/recordsets/ZsestReldpRecordsets.h"
+#include "db/recordsets/ZsestSlevaSP.h"
+#include "db/recordsets/ZsestVypDane.h"
+#include "db/recordsets/ZsestVyplaty.h"
+#include "db/recordsets/ZsestZadostBonusMR.h"
+#include "db/recordsets/ZsestZdrav.h"
 
 #include <initializer_list>
 #include <stdexcept>
@@ -91,6 +98,17 @@ public:
         SchemaTable table;
         table.name = recordset.GetTableName();
         table.columns = recordset.DescribeColumns();
+        table.key = names(key);
+        m_schema.tables.append(std::move(table));
+        return TableDetails(m_schema.tables.last());
+    }
+
+    // A report work table from its one description (db/recordsets/ZsestPopis.h).
+    template <class Vazba> TableDetails sestava(const char* key)
+    {
+        SchemaTable table;
+        table.name = QString::fromLatin1(Vazba::kTabulka);
+        table.columns = Zsest::Sloupce<Vazba>();
         table.key = names(key);
         m_schema.tables.append(std::move(table));
         return TableDetails(m_schema.tables.last());
@@ -312,18 +330,16 @@ void addReportWorkTables(SchemaBuilder& b)
         .column("c_bankaadr", CDaoColumnType::Text, 255)
         .column("c_iban_ucet", CDaoColumnType::Text, 40)
         .index("firma_id uzivatel_id poz_vse");
-    b.table<CDaoSestVyplListky>("")
-        .column("vlist_info", CDaoColumnType::Long)
-        .index("firma_id uzivatel_id pracovnik_id radek typ");
-    b.table<CDaoSestVyplListiny>("").index("firma_id uzivatel_id kod_lst pracovnik_id");
+    b.sestava<VazbaVyplListky>("").index("firma_id uzivatel_id pracovnik_id radek typ");
+    b.sestava<VazbaVyplListiny>("").index("firma_id uzivatel_id kod_lst pracovnik_id");
     b.table<CDaoSestRekapitulace>("").index("firma_id uzivatel_id kod_lst skupina poradi");
     b.table<CDaoSestVyuctZmeny>("").index("firma_id uzivatel_id kod_lst");
     b.table<CDaoSestZapLHlav>("").index("firma_id uzivatel_id pracovnik_id pomer_id");
-    b.table<CDaoSestZdrav>("").index("firma_id uzivatel_id kod_data pracovnik_id cislo_pp");
+    b.sestava<VazbaZdrav>("").index("firma_id uzivatel_id kod_data pracovnik_id cislo_pp");
     b.table<CDaoSestSocial>("").index("firma_id uzivatel_id kod_data pracovnik_id cislo_pp");
     b.table<CDaoSestNemDavky>("").index("firma_id uzivatel_id socsprava_id");
-    b.table<CDaoSestVypDane>("").index("firma_id uzivatel_id pracovnik_id");
-    b.table<CDaoSestDanPrijmy>("").index("firma_id uzivatel_id pracovnik_id kod_lst");
+    b.sestava<VazbaVypDane>("").index("firma_id uzivatel_id pracovnik_id");
+    b.sestava<VazbaDanPrijmy>("").index("firma_id uzivatel_id pracovnik_id kod_lst");
     b.table<CDaoSestDpzv2D>("").index("firma_id uzivatel_id rok vyuctgr fuorg_id");
     b.table<CDaoSestDpzv2O>("").index("firma_id uzivatel_id rok vyuctgr fuorg_id mesic");
     b.table<CDaoSestDpzv2F>("").index("firma_id uzivatel_id pracovnik_id rok vyuctgr fuorg_id");
@@ -352,15 +368,15 @@ void addReportStoreTables(SchemaBuilder& b)
     b.table<CDaoSestDpzv2C>("").index("firma_id uzivatel_id pracovnik_id");
     b.table<CDaoSestDpzv2B>("").index("firma_id uzivatel_id pracovnik_id");
     b.table<CDaoSestDpzv2G>("").index("firma_id uzivatel_id pracovnik_id");
-    b.table<CDaoSestZadBonMR>("").index("firma_id uzivatel_id");
+    b.sestava<VazbaZadostBonusMR>("").index("firma_id uzivatel_id");
     b.table<CDaoSestPrehVyuctFin>("").index("firma_id uzivatel_id kod_data pracovnik_id");
     b.table<CDaoSestDavkaUcetni>("").index("firma_id uzivatel_id");
     b.table<CDaoSestP104>("").index("firma_id uzivatel_id");
     b.table<CDaoSestP104Tar>("").index("firma_id uzivatel_id");
     b.table<CDaoSestPrehlZdrp>("").index("firma_id uzivatel_id kod_data pracovnik_id");
-    b.table<CDaoSestSlevaSP>("").index("firma_id uzivatel_id kod_data pracovnik_id");
+    b.sestava<VazbaSlevaSP>("").index("firma_id uzivatel_id kod_data pracovnik_id");
     b.table<CDaoSestPrehlSocp>("").index("firma_id uzivatel_id kod_data pracovnik_id");
-    b.table<CDaoSestPrilohaSocp>("").index("firma_id uzivatel_id");
+    b.sestava<VazbaPrilohaSocp>("").index("firma_id uzivatel_id");
     b.table<CDaoSestOznamSocp>("").index("firma_id uzivatel_id pracovnik_id");
     b.table<CDaoSestRegistrCSSZ>("").index("firma_id uzivatel_id pracovnik_id");
     b.table<CDaoSestZmenyZP>("").index("firma_id uzivatel_id pracovnik_id");

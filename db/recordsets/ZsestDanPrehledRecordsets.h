@@ -146,35 +146,3 @@ public:
     qint32 m_uhrnprepl_z = 0;
     COleDateTime m_d_zadosti_06;
 };
-
-// ZSEST_ZADOST_BONUSMR (work table).
-class CDaoSestZadBonMR : public CDaoODBCRecordset
-{
-public:
-    explicit CDaoSestZadBonMR(CDaoODBCDatabase* database);
-    QString GetDefaultSQL() const override;
-    void DoFieldExchange(CDaoFieldExchange& fx) override;
-
-    qint32 m_firma_id = 0;
-    qint32 m_uzivatel_id = 0;
-    qint16 m_rok = 0;
-    quint8 m_vyuctgr = 0;
-    qint32 m_fuorg_id = 0;
-    qint16 m_mesic = 0;
-    qint32 m_zal_prep_sl = 0;
-    qint32 m_zal_preplat = 0;
-    qint32 m_zal_prep_zc = 0;
-    qint32 m_zal_prep_ms = 0;
-    qint32 m_sra_preplat = 0;
-    qint32 m_zal_vrac_sl = 0;
-    qint32 m_zal_vraceno = 0;
-    qint32 m_zal_vrac_zc = 0;
-    qint32 m_zal_vrac_ms = 0;
-    qint32 m_sra_vraceno = 0;
-    qint32 m_zal_predb_r = 0;
-    qint32 m_zal_bonus_r = 0;
-    qint32 m_zal_predb_m = 0;
-    qint32 m_zal_bonus_m = 0;
-    COleDateTime m_zal_dat_vyp;
-    COleDateTime m_sra_dat_vyp;
-};

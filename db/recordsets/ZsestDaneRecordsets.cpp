@@ -1,37 +1,5 @@
 #include "db/recordsets/ZsestDaneRecordsets.h"
 
-CDaoSestZdrav::CDaoSestZdrav(CDaoODBCDatabase* database) : CDaoODBCRecordset(database)
-{
-    m_nFields = 17;
-    m_nDefaultType = dbOpenDynaset;
-}
-
-QString CDaoSestZdrav::GetDefaultSQL() const
-{
-    return QStringLiteral("[ZSEST_ZDRAV]");
-}
-
-void CDaoSestZdrav::DoFieldExchange(CDaoFieldExchange& fx)
-{
-    fx.Long("firma_id", m_firma_id);
-    fx.Long("uzivatel_id", m_uzivatel_id);
-    fx.Short("kod_data", m_kod_data);
-    fx.Long("pracovnik_id", m_pracovnik_id);
-    fx.Short("cislo_pp", m_cislo_pp);
-    fx.Bool("ucast_poj", m_ucast_poj);
-    fx.Short("ppom_stav", m_ppom_stav);
-    fx.Byte("koef_poj", m_koef_poj);
-    fx.Long("zdravpoj_id", m_zdravpoj_id);
-    fx.Long("info_org", m_info_org);
-    fx.Text("uplne_jmeno", m_uplne_jmeno, 255);
-    fx.Text("rodne_cislo", m_rodne_cislo, 12);
-    fx.Text("duvod", m_duvod, 70);
-    fx.Long("zap_prijem", m_zap_prijem);
-    fx.Long("plati_stat", m_plati_stat);
-    fx.Long("pojist_org", m_pojist_org);
-    fx.Long("pojistne_zam", m_pojistne_zam);
-}
-
 CDaoSestSocial::CDaoSestSocial(CDaoODBCDatabase* database) : CDaoODBCRecordset(database)
 {
     m_nFields = 30;
@@ -113,62 +81,6 @@ void CDaoSestNemDavky::DoFieldExchange(CDaoFieldExchange& fx)
     fx.Short("redu90", m_redu90);
     fx.Short("kod", m_kod);
     fx.Text("osobni_cislo", m_osobni_cislo, 12);
-}
-
-CDaoSestVypDane::CDaoSestVypDane(CDaoODBCDatabase* database) : CDaoODBCRecordset(database)
-{
-    m_nFields = 8;
-    m_zuctovani.SetStatus(COleDateTime::null);
-    m_nDefaultType = dbOpenDynaset;
-}
-
-QString CDaoSestVypDane::GetDefaultSQL() const
-{
-    return QStringLiteral("[ZSEST_VYP_DANE]");
-}
-
-void CDaoSestVypDane::DoFieldExchange(CDaoFieldExchange& fx)
-{
-    fx.Text("uplne_jmeno", m_uplne_jmeno, 255);
-    fx.Long("firma_id", m_firma_id);
-    fx.Long("uzivatel_id", m_uzivatel_id);
-    fx.Text("obdobi", m_obdobi, 4);
-    fx.Date("zuctovani", m_zuctovani);
-    fx.Memo("text_popl", m_text_popl);
-    fx.Memo("text_castky", m_text_castky);
-    fx.Long("pracovnik_id", m_pracovnik_id);
-}
-
-CDaoSestDanPrijmy::CDaoSestDanPrijmy(CDaoODBCDatabase* database) : CDaoODBCRecordset(database)
-{
-    m_nFields = 17;
-    m_nDefaultType = dbOpenDynaset;
-}
-
-QString CDaoSestDanPrijmy::GetDefaultSQL() const
-{
-    return QStringLiteral("[ZSEST_DAN_PRIJMY]");
-}
-
-void CDaoSestDanPrijmy::DoFieldExchange(CDaoFieldExchange& fx)
-{
-    fx.Text("adresa", m_adresa, 255);
-    fx.Text("bod1_5", m_bod1_5, 255);
-    fx.Text("bod6", m_bod6, 255);
-    fx.Text("bod7", m_bod7, 255);
-    fx.Text("bod8", m_bod8, 255);
-    fx.Text("bod9_10", m_bod9_10, 255);
-    fx.Text("dne", m_dne, 255);
-    fx.Long("firma_id", m_firma_id);
-    fx.Text("obdobi", m_obdobi, 255);
-    fx.Text("popl_text", m_popl_text, 255);
-    fx.Long("pracovnik_id", m_pracovnik_id);
-    fx.Text("telefon", m_telefon, 255);
-    fx.Text("uplne_jmeno", m_uplne_jmeno, 255);
-    fx.Long("uzivatel_id", m_uzivatel_id);
-    fx.Text("vyhotovil", m_vyhotovil, 255);
-    fx.Short("kod_lst", m_kod_lst);
-    fx.Text("dic", m_dic, 255);
 }
 
 CDaoSestDpzv2D::CDaoSestDpzv2D(CDaoODBCDatabase* database) : CDaoODBCRecordset(database)

@@ -8,33 +8,6 @@
 #include <QString>
 #include <QtGlobal>
 
-// ZSEST_ZDRAV: health-insurance overview rows.
-class CDaoSestZdrav : public CDaoODBCRecordset
-{
-public:
-    explicit CDaoSestZdrav(CDaoODBCDatabase* database);
-    QString GetDefaultSQL() const override;
-    void DoFieldExchange(CDaoFieldExchange& fx) override;
-
-    qint32 m_firma_id = 0;
-    qint32 m_uzivatel_id = 0;
-    qint16 m_kod_data = 0;
-    qint32 m_pracovnik_id = 0;
-    qint16 m_cislo_pp = 0;
-    bool m_ucast_poj = false;
-    qint16 m_ppom_stav = 0;
-    quint8 m_koef_poj = 0;
-    qint32 m_zdravpoj_id = 0;
-    qint32 m_info_org = 0;
-    QString m_uplne_jmeno;
-    QString m_rodne_cislo;
-    QString m_duvod;
-    qint32 m_zap_prijem = 0;
-    qint32 m_plati_stat = 0;
-    qint32 m_pojist_org = 0;
-    qint32 m_pojistne_zam = 0;
-};
-
 // ZSEST_SOCIAL: social-insurance overview rows.
 class CDaoSestSocial : public CDaoODBCRecordset
 {
@@ -104,51 +77,6 @@ public:
     qint16 m_redu90 = 0;
     qint16 m_kod = 0;
     QString m_osobni_cislo;
-};
-
-// ZSEST_VYP_DANE: texts of an employee's tax computation.
-class CDaoSestVypDane : public CDaoODBCRecordset
-{
-public:
-    explicit CDaoSestVypDane(CDaoODBCDatabase* database);
-    QString GetDefaultSQL() const override;
-    void DoFieldExchange(CDaoFieldExchange& fx) override;
-
-    QString m_uplne_jmeno;
-    qint32 m_firma_id = 0;
-    qint32 m_uzivatel_id = 0;
-    QString m_obdobi;
-    COleDateTime m_zuctovani;
-    QString m_text_popl;
-    QString m_text_castky;
-    qint32 m_pracovnik_id = 0;
-};
-
-// ZSEST_DAN_PRIJMY: texts of a confirmation of taxable income.
-class CDaoSestDanPrijmy : public CDaoODBCRecordset
-{
-public:
-    explicit CDaoSestDanPrijmy(CDaoODBCDatabase* database);
-    QString GetDefaultSQL() const override;
-    void DoFieldExchange(CDaoFieldExchange& fx) override;
-
-    QString m_adresa;
-    QString m_bod1_5;
-    QString m_bod6;
-    QString m_bod7;
-    QString m_bod8;
-    QString m_bod9_10;
-    QString m_dne;
-    qint32 m_firma_id = 0;
-    QString m_obdobi;
-    QString m_popl_text;
-    qint32 m_pracovnik_id = 0;
-    QString m_telefon;
-    QString m_uplne_jmeno;
-    qint32 m_uzivatel_id = 0;
-    QString m_vyhotovil;
-    qint16 m_kod_lst = 0;
-    QString m_dic;
 };
 
 // ZSEST_DPZVD2_VETAD: annual settlement of advance tax, record D.

@@ -70,53 +70,6 @@ void CDaoSestPlatStyk::DoFieldExchange(CDaoFieldExchange& fx)
     fx.Text("c_psc", m_c_psc, 11);
 }
 
-CDaoSestVyplListky::CDaoSestVyplListky(CDaoODBCDatabase* database) : CDaoODBCRecordset(database)
-{
-    m_nFields = 6;
-    m_nDefaultType = dbOpenDynaset;
-}
-
-QString CDaoSestVyplListky::GetDefaultSQL() const
-{
-    return QStringLiteral("[ZSEST_VYPL_LISTKY]");
-}
-
-void CDaoSestVyplListky::DoFieldExchange(CDaoFieldExchange& fx)
-{
-    fx.Byte("radek", m_radek);
-    fx.Byte("typ", m_typ);
-    fx.Text("text", m_text, 255);
-    fx.Long("firma_id", m_firma_id);
-    fx.Long("uzivatel_id", m_uzivatel_id);
-    fx.Long("pracovnik_id", m_pracovnik_id);
-}
-
-CDaoSestVyplListiny::CDaoSestVyplListiny(CDaoODBCDatabase* database) : CDaoODBCRecordset(database)
-{
-    m_nFields = 10;
-    m_datum.SetStatus(COleDateTime::null);
-    m_nDefaultType = dbOpenDynaset;
-}
-
-QString CDaoSestVyplListiny::GetDefaultSQL() const
-{
-    return QStringLiteral("[ZSEST_VYPL_LISTINY]");
-}
-
-void CDaoSestVyplListiny::DoFieldExchange(CDaoFieldExchange& fx)
-{
-    fx.Long("castka", m_castka);
-    fx.Date("datum", m_datum);
-    fx.Long("firma_id", m_firma_id);
-    fx.Short("kod_lst", m_kod_lst);
-    fx.Long("pracovnik_id", m_pracovnik_id);
-    fx.Text("uplne_jmeno", m_uplne_jmeno, 255);
-    fx.Long("utvar_id", m_utvar_id);
-    fx.Long("uzivatel_id", m_uzivatel_id);
-    fx.Text("vtrideni", m_vtrideni, 255);
-    fx.Byte("zpusob", m_zpusob);
-}
-
 CDaoSestRekapitulace::CDaoSestRekapitulace(CDaoODBCDatabase* database) : CDaoODBCRecordset(database)
 {
     m_nFields = 8;

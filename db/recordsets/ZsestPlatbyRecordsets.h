@@ -72,42 +72,6 @@ public:
     QString m_c_psc;
 };
 
-// ZSEST_VYPL_LISTKY: pay-slip lines.
-class CDaoSestVyplListky : public CDaoODBCRecordset
-{
-public:
-    explicit CDaoSestVyplListky(CDaoODBCDatabase* database);
-    QString GetDefaultSQL() const override;
-    void DoFieldExchange(CDaoFieldExchange& fx) override;
-
-    quint8 m_radek = 0;
-    quint8 m_typ = 0;
-    QString m_text;
-    qint32 m_firma_id = 0;
-    qint32 m_uzivatel_id = 0;
-    qint32 m_pracovnik_id = 0;
-};
-
-// ZSEST_VYPL_LISTINY: payout-list rows.
-class CDaoSestVyplListiny : public CDaoODBCRecordset
-{
-public:
-    explicit CDaoSestVyplListiny(CDaoODBCDatabase* database);
-    QString GetDefaultSQL() const override;
-    void DoFieldExchange(CDaoFieldExchange& fx) override;
-
-    qint32 m_castka = 0;
-    COleDateTime m_datum;
-    qint32 m_firma_id = 0;
-    qint16 m_kod_lst = 0;
-    qint32 m_pracovnik_id = 0;
-    QString m_uplne_jmeno;
-    qint32 m_utvar_id = 0;
-    qint32 m_uzivatel_id = 0;
-    QString m_vtrideni;
-    quint8 m_zpusob = 0;
-};
-
 // ZSEST_REKAPIT: recapitulation cells.
 class CDaoSestRekapitulace : public CDaoODBCRecordset
 {

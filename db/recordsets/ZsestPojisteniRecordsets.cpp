@@ -39,46 +39,6 @@ void CDaoSestPrehlZdrp::DoFieldExchange(CDaoFieldExchange& fx)
     fx.Long("pojist_zam", m_pojist_zam);
 }
 
-CDaoSestSlevaSP::CDaoSestSlevaSP(CDaoODBCDatabase* database) : CDaoODBCRecordset(database)
-{
-    m_nFields = 25;
-    m_nDefaultType = dbOpenDynaset;
-}
-
-QString CDaoSestSlevaSP::GetDefaultSQL() const
-{
-    return QStringLiteral("[ZSEST_SLEVY_SOCP]");
-}
-
-void CDaoSestSlevaSP::DoFieldExchange(CDaoFieldExchange& fx)
-{
-    fx.Long("firma_id", m_firma_id);
-    fx.Long("uzivatel_id", m_uzivatel_id);
-    fx.Short("kod_data", m_kod_data);
-    fx.Text("vtrideni", m_vtrideni, 255);
-    fx.Long("socsprava_id", m_socsprava_id);
-    fx.Long("pracovnik_id", m_pracovnik_id);
-    fx.Text("uplne_jmeno", m_uplne_jmeno, 255);
-    fx.Text("rodne_cislo", m_rodne_cislo, 11);
-    fx.Short("pocet_zzamest", m_pocet_zzamest);
-    fx.Short("pocet_zames25", m_pocet_zames25);
-    fx.Short("pocet_zames33", m_pocet_zames33);
-    fx.Short("pocet_bezslev", m_pocet_bezslev);
-    fx.Long("sumar_poznvse", m_sumar_poznvse);
-    fx.Long("sumar_poznjed", m_sumar_poznjed);
-    fx.Long("sumar_vymzakl", m_sumar_vymzakl);
-    fx.Long("vypoc_rzaklad", m_vypoc_rzaklad);
-    fx.Long("maxim_slevasp", m_maxim_slevasp);
-    fx.Long("uplat_slevasp", m_uplat_slevasp);
-    fx.Long("oprav_slevasp", m_oprav_slevasp);
-    fx.Long("vypoc_sleva25", m_vypoc_sleva25);
-    fx.Long("vypoc_sleva33", m_vypoc_sleva33);
-    fx.Long("vzakl_sleva25", m_vzakl_sleva25);
-    fx.Long("vzakl_sleva33", m_vzakl_sleva33);
-    fx.Long("sleva_sleva25", m_sleva_sleva25);
-    fx.Long("sleva_sleva33", m_sleva_sleva33);
-}
-
 CDaoSestPrehlSocp::CDaoSestPrehlSocp(CDaoODBCDatabase* database) : CDaoODBCRecordset(database)
 {
     m_nFields = 40;
@@ -132,29 +92,6 @@ void CDaoSestPrehlSocp::DoFieldExchange(CDaoFieldExchange& fx)
     fx.Short("materstvi_n", m_materstvi_n);
     fx.Long("vyrovnani_kc", m_vyrovnani_kc);
     fx.Short("vyrovnani_n", m_vyrovnani_n);
-}
-
-CDaoSestPrilohaSocp::CDaoSestPrilohaSocp(CDaoODBCDatabase* database) : CDaoODBCRecordset(database)
-{
-    m_nFields = 8;
-    m_nDefaultType = dbOpenDynaset;
-}
-
-QString CDaoSestPrilohaSocp::GetDefaultSQL() const
-{
-    return QStringLiteral("[ZSEST_PRILOHA_SOCP]");
-}
-
-void CDaoSestPrilohaSocp::DoFieldExchange(CDaoFieldExchange& fx)
-{
-    fx.Long("firma_id", m_firma_id);
-    fx.Long("uzivatel_id", m_uzivatel_id);
-    fx.Long("socsprava_id", m_socsprava_id);
-    fx.Long("info_org", m_info_org);
-    fx.Short("mim_obdobi_slv", m_mim_obdobi_slv);
-    fx.Long("mim_pocetz_slv", m_mim_pocetz_slv);
-    fx.Long("mim_pojist_slv", m_mim_pojist_slv);
-    fx.Long("mim_oprava_slv", m_mim_oprava_slv);
 }
 
 CDaoSestSocialR08::CDaoSestSocialR08(CDaoODBCDatabase* database) : CDaoSestSocial(database)

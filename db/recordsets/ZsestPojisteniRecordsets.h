@@ -41,41 +41,6 @@ public:
     qint32 m_pojist_zam = 0;
 };
 
-// ZSEST_SLEVY_SOCP (work table).
-class CDaoSestSlevaSP : public CDaoODBCRecordset
-{
-public:
-    explicit CDaoSestSlevaSP(CDaoODBCDatabase* database);
-    QString GetDefaultSQL() const override;
-    void DoFieldExchange(CDaoFieldExchange& fx) override;
-
-    qint32 m_firma_id = 0;
-    qint32 m_uzivatel_id = 0;
-    qint16 m_kod_data = 0;
-    QString m_vtrideni;
-    qint32 m_socsprava_id = 0;
-    qint32 m_pracovnik_id = 0;
-    QString m_uplne_jmeno;
-    QString m_rodne_cislo;
-    qint16 m_pocet_zzamest = 0;
-    qint16 m_pocet_zames25 = 0;
-    qint16 m_pocet_zames33 = 0;
-    qint16 m_pocet_bezslev = 0;
-    qint32 m_sumar_poznvse = 0;
-    qint32 m_sumar_poznjed = 0;
-    qint32 m_sumar_vymzakl = 0;
-    qint32 m_vypoc_rzaklad = 0;
-    qint32 m_maxim_slevasp = 0;
-    qint32 m_uplat_slevasp = 0;
-    qint32 m_oprav_slevasp = 0;
-    qint32 m_vypoc_sleva25 = 0;
-    qint32 m_vypoc_sleva33 = 0;
-    qint32 m_vzakl_sleva25 = 0;
-    qint32 m_vzakl_sleva33 = 0;
-    qint32 m_sleva_sleva25 = 0;
-    qint32 m_sleva_sleva33 = 0;
-};
-
 // ZSEST_PREHL_SOCP (work table).
 class CDaoSestPrehlSocp : public CDaoODBCRecordset
 {
@@ -124,24 +89,6 @@ public:
     qint16 m_materstvi_n = 0;
     qint32 m_vyrovnani_kc = 0;
     qint16 m_vyrovnani_n = 0;
-};
-
-// ZSEST_PRILOHA_SOCP (work table).
-class CDaoSestPrilohaSocp : public CDaoODBCRecordset
-{
-public:
-    explicit CDaoSestPrilohaSocp(CDaoODBCDatabase* database);
-    QString GetDefaultSQL() const override;
-    void DoFieldExchange(CDaoFieldExchange& fx) override;
-
-    qint32 m_firma_id = 0;
-    qint32 m_uzivatel_id = 0;
-    qint32 m_socsprava_id = 0;
-    qint32 m_info_org = 0;
-    qint16 m_mim_obdobi_slv = 0;
-    qint32 m_mim_pocetz_slv = 0;
-    qint32 m_mim_pojist_slv = 0;
-    qint32 m_mim_oprava_slv = 0;
 };
 
 // VSEST_SOCIAL (saved query).

@@ -1,9 +1,9 @@
 #include "export/text/CBoExportVypDane.h"
 
 #include "common/Datum.h"
+#include "db/recordsets/ZsestVypDane.h"
 #include "platform/StringTable.h"
 #include "reports/CBoExportTxtInfo.h"
-#include "reports/stores/CAoVypDaneRadek.h"
 #include "reports/stores/CDBSestavy.h"
 #include "reports/stores/CDBSestavyVypDane.h"
 

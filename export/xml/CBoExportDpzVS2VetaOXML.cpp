@@ -6,7 +6,7 @@
 #include "common/CisloUctu.h"
 #include "common/Datum.h"
 #include "db/CDaoZulpasDataFirma.h"
-#include "reports/stores/CAoDpzvVety.h"
+#include "db/recordsets/CAoDpzvVety.h"
 #include "reports/stores/CDBSestavyDpzv.h"
 #include "reports/stores/CDBSestavyPlatby.h"
 

@@ -1,7 +1,7 @@
 #include "export/xml/CBoExportDpzVd2VetaOXML.h"
 
 #include "common/CBoPlatbyKonfig.h"
-#include "reports/stores/CAoDpzvVety.h"
+#include "db/recordsets/CAoDpzvVety.h"
 #include "reports/stores/CDBSestavyDpzv.h"
 
 #include <algorithm>

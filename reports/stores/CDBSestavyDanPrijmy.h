@@ -3,7 +3,7 @@
 // The store of the confirmations of taxable income (ZSEST_DAN_PRIJMY): the rows of the last run
 // of the firm and report user, per report kind.
 
-#include "reports/stores/CAoDanPrijmyData.h"
+#include "db/recordsets/ZsestDanPrijmy.h"
 #include "reports/stores/SestavyUloziste.h"
 
 #include <QString>

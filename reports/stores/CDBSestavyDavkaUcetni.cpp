@@ -4,6 +4,7 @@
 #include "common/CAoUcetniMedium.h"
 #include "common/CAoVetnaPolozka.h"
 #include "common/CBoVector.h"
+#include "common/TruncateText.h"
 #include "db/CDaoZulpasDataCasti.h"
 #include "db/CDaoZulpasDataMedia.h"
 #include "db/recordsets/ZsestFinStatRecordsets.h"
@@ -12,7 +13,6 @@
 #include "reports/stores/SestavySqlKlauzule.h"
 #include "reports/stores/SestavyTabulka.h"
 #include "reports/stores/SestavyUloziste.h"
-#include "reports/stores/TruncateText.h"
 
 #include <vector>
 

@@ -8,8 +8,10 @@
 #include "common/Money.h"
 #include "db/CDaoODBCRecordset.h"
 #include "db/CDaoTransScopeGuard.h"
+#include "db/recordsets/CDaoSestTabulka.h"
 #include "db/recordsets/ZsestDanPrehledRecordsets.h"
 #include "db/recordsets/ZsestDaneRecordsets.h"
+#include "db/recordsets/ZsestZadostBonusMR.h"
 #include "reports/stores/CDBSestavy.h"
 #include "reports/stores/SestavyDotaz.h"
 #include "reports/stores/SestavyTabulka.h"
@@ -89,11 +91,6 @@ void dpzvD2Hlava(Pruchod& p, const SestavyKontext& k, qint32 pracovnik, qint16 r
     p("fuorg_id", fuorg);
 }
 
-qint16 dpzvRok(qint16 mesic)
-{
-    return qint16(GetRokFromKod(quint16(mesic)));
-}
-
 struct VazbaDpzv2O
 {
     static constexpr const char* kTabulka = "ZSEST_DPZVD2_VETAO";
@@ -102,7 +99,7 @@ struct VazbaDpzv2O
     void operator()(Pruchod& p, const Zapis& z, const SestavyKontext& k) const
     {
         const CAoDpzv2VetaO& r = z.radek;
-        dpzvD2Hlava(p, k, z.pracovnik, dpzvRok(r.mesic), r.vyuctgr, r.fuorg_id);
+        dpzvD2Hlava(p, k, z.pracovnik, DpzvRok(r.mesic), r.vyuctgr, r.fuorg_id);
         p("mesic", r.mesic);
         p("d_srazeno", r.d_srazeno);
         p("kc_dpzi02", r.kc_dpzi02);
@@ -210,7 +207,7 @@ struct VazbaDpzv2E
     void operator()(Pruchod& p, const Zapis& z, const SestavyKontext& k) const
     {
         const CAoDpzv2VetaE& r = z.radek;
-        dpzvD2Hlava(p, k, z.pracovnik, dpzvRok(r.mesic_nespr), r.vyuctgr, r.fuorg_id);
+        dpzvD2Hlava(p, k, z.pracovnik, DpzvRok(r.mesic_nespr), r.vyuctgr, r.fuorg_id);
         p("pr_opr", r.pr_opr);
         p("mesic_nespr", r.mesic_nespr);
         p("d_puvsraz", r.d_puvsraz);
@@ -228,7 +225,7 @@ struct VazbaDpzv2F
     void operator()(Pruchod& p, const Zapis& z, const SestavyKontext& k) const
     {
         const CAoDpzv2VetaF& r = z.radek;
-        dpzvD2Hlava(p, k, z.pracovnik, dpzvRok(r.mesic_nespr), r.vyuctgr, r.fuorg_id);
+        dpzvD2Hlava(p, k, z.pracovnik, DpzvRok(r.mesic_nespr), r.vyuctgr, r.fuorg_id);
         p("b_pr_opr", r.pr_opr);
         p("b_mesic_nespr", r.mesic_nespr);
         p("b_d_puvsraz", r.d_puvsraz);
@@ -247,45 +244,13 @@ struct VazbaDpzv2G
     void operator()(Pruchod& p, const Zapis& r, const SestavyKontext& k) const
     {
         // The overpayment rows are of the tax office, of no employee.
-        dpzvD2Hlava(p, k, 0, dpzvRok(r.mesic), r.vyuctgr, r.fuorg_id);
+        dpzvD2Hlava(p, k, 0, DpzvRok(r.mesic), r.vyuctgr, r.fuorg_id);
         p("mesic_06", r.mesic);
         const auto [s, b] = r.GetZapisPreplatky();
         p("uhrnprepl_s", s);
         p("uhrnprepl_b", b);
         p("uhrnprepl_z", r.uhrnprepl_z);
         p("d_zadosti_06", r.d_zadosti_06);
-    }
-};
-
-struct VazbaZadostBonusMR
-{
-    static constexpr const char* kTabulka = "ZSEST_ZADOST_BONUSMR";
-    using Zapis = CAoZadostBonusMR;
-    template <class Pruchod>
-    void operator()(Pruchod& p, const Zapis& r, const SestavyKontext& k) const
-    {
-        p("firma_id", k.firmaId);
-        p("uzivatel_id", k.uzivatelId);
-        p("rok", dpzvRok(r.mesic));
-        p("vyuctgr", r.vyuctgr);
-        p("fuorg_id", r.fuorg_id);
-        p("mesic", r.mesic);
-        p("zal_prep_sl", r.zal_prep_sl);
-        p("zal_preplat", r.zal_preplat);
-        p("zal_prep_zc", r.zal_prep_zc);
-        p("zal_prep_ms", r.zal_prep_ms);
-        p("sra_preplat", r.sra_preplat);
-        p("zal_vrac_sl", r.zal_vrac_sl);
-        p("zal_vraceno", r.zal_vraceno);
-        p("zal_vrac_zc", r.zal_vrac_zc);
-        p("zal_vrac_ms", r.zal_vrac_ms);
-        p("sra_vraceno", r.sra_vraceno);
-        p("zal_predb_r", r.zal_predb_r);
-        p("zal_bonus_r", r.zal_bonus_r);
-        p("zal_predb_m", r.zal_predb_m);
-        p("zal_bonus_m", r.zal_bonus_m);
-        p("zal_dat_vyp", r.zal_dat_vyp);
-        p("sra_dat_vyp", r.sra_dat_vyp);
     }
 };
 
@@ -409,7 +374,7 @@ void CDBSestavyDpzv::ReadPocetFuorgVyuctgrMesic(quint16 mesic, DpzvTabulka tabul
 
 void CDBSestavyDpzv::WriteZadostBonusMR(const std::vector<CAoZadostBonusMR>& radky)
 {
-    nahradit<VazbaZadostBonusMR, CDaoSestZadBonMR>(radky);
+    nahradit<VazbaZadostBonusMR, CDaoSestTabulka<VazbaZadostBonusMR>>(radky);
 }
 
 void CDBSestavyDpzv::ReadZadostBonusMR(quint16 mesic, const keyDpzvG& klic,

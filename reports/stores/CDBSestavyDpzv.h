@@ -6,7 +6,7 @@
 // group and year or month.
 
 #include "common/CAoTLong.h"
-#include "reports/stores/CAoDpzvVety.h"
+#include "db/recordsets/CAoDpzvVety.h"
 #include "reports/stores/SestavyUloziste.h"
 
 #include <QtGlobal>

@@ -7,6 +7,7 @@
 #include "common/CAoPracPomerS.h"
 #include "common/CBoNeprS.h"
 #include "common/Money.h"
+#include "common/TruncateText.h"
 #include "db/CDaoDataCache.h"
 #include "db/CDaoZulpasDataCasti.h"
 #include "db/CDaoZulpasDataFirma.h"
@@ -23,7 +24,6 @@
 #include "reports/stores/CDBSestavyEldp04.h"
 #include "reports/stores/CDBSestavyReldp09.h"
 #include "reports/stores/SestavyUloziste.h"
-#include "reports/stores/TruncateText.h"
 
 #include <QDate>
 #include <algorithm>

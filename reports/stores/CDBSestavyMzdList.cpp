@@ -5,6 +5,7 @@
 #include "reports/stores/CDBSestavyMzdList.h"
 
 #include "common/RodneCislo.h"
+#include "common/TruncateText.h"
 #include "db/CDaoODBCDatabase.h"
 #include "db/recordsets/MzdovyListRecordsets.h"
 #include "reports/stores/CAoMlNepritRadek.h"
@@ -12,7 +13,6 @@
 #include "reports/stores/CAoMlPracovnikRadek.h"
 #include "reports/stores/CDBSestavy.h"
 #include "reports/stores/SestavyTabulka.h"
-#include "reports/stores/TruncateText.h"
 
 #include <QCollator>
 #include <QLocale>

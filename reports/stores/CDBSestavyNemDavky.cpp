@@ -7,6 +7,7 @@
 #include "common/CAoPlatbaKonfig.h"
 #include "common/CAoPracovnik.h"
 #include "common/CisloText.h"
+#include "common/TruncateText.h"
 #include "db/CDaoODBCDatabase.h"
 #include "db/CDaoODBCRecordset.h"
 #include "db/CDaoTransScopeGuard.h"
@@ -22,7 +23,6 @@
 #include "reports/stores/SestavyCteni.h"
 #include "reports/stores/SestavyTabulka.h"
 #include "reports/stores/SlotZapisu.h"
-#include "reports/stores/TruncateText.h"
 
 #include <QCollator>
 #include <QLocale>

@@ -1,5 +1,6 @@
 #include "reports/stores/CDBSestavyOznamSocp.h"
 
+#include "common/TruncateText.h"
 #include "db/CDaoODBCRecordset.h"
 #include "db/recordsets/ZsestPojisteniRecordsets.h"
 #include "reports/stores/CAoRadekPomeru.h"
@@ -7,7 +8,6 @@
 #include "reports/stores/RadkyPomeru.h"
 #include "reports/stores/SestavyTabulka.h"
 #include "reports/stores/SestavyUloziste.h"
-#include "reports/stores/TruncateText.h"
 
 namespace {
 

@@ -3,9 +3,9 @@
 // The store of the quarterly P1-04 statistics (ZSEST_P104 and ZSEST_P104_TAR), one set of
 // rows per firm and report user.
 
+#include "common/TruncateText.h"
 #include "reports/stores/CAoP104Radek.h"
 #include "reports/stores/SestavyUloziste.h"
-#include "reports/stores/TruncateText.h"
 
 #include <QString>
 #include <array>

@@ -5,6 +5,7 @@
 
 #include "common/CAoSestParam.h"
 #include "common/Language.h"
+#include "common/TruncateText.h"
 #include "common/UserPrompt.h"
 #include "db/CDaoException.h"
 #include "db/CDaoODBCDatabase.h"
@@ -20,7 +21,6 @@
 #include "platform/CNotSupportedException.h"
 #include "reports/stores/CBoPrikazyRez.h"
 #include "reports/stores/CDBSestavy.h"
-#include "reports/stores/TruncateText.h"
 
 #include <QRegularExpression>
 #include <optional>

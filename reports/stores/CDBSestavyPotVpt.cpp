@@ -1,5 +1,6 @@
 #include "reports/stores/CDBSestavyPotVpt.h"
 
+#include "common/TruncateText.h"
 #include "db/CDaoException.h"
 #include "db/CDaoODBCDatabase.h"
 #include "db/CDaoODBCRecordset.h"
@@ -13,7 +14,6 @@
 #include "reports/stores/RozhObdRadky.h"
 #include "reports/stores/SestavySqlKlauzule.h"
 #include "reports/stores/SestavyTabulka.h"
-#include "reports/stores/TruncateText.h"
 
 #include <algorithm>
 #include <tuple>

@@ -4,13 +4,13 @@
 #include "reports/stores/CDBSestavyPotvrz.h"
 
 #include "common/CAoObdobi.h"
+#include "common/TruncateText.h"
 #include "db/CDaoODBCRecordset.h"
 #include "db/recordsets/PrijmyRecordsets.h"
 #include "db/recordsets/ZsestPotvrzeniRecordsets.h"
 #include "reports/stores/CDBSestavy.h"
 #include "reports/stores/SestavySqlKlauzule.h"
 #include "reports/stores/SestavyTabulka.h"
-#include "reports/stores/TruncateText.h"
 
 #include <QCollator>
 #include <QLocale>

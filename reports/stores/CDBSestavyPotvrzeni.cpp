@@ -1,5 +1,6 @@
 #include "reports/stores/CDBSestavyPotvrzeni.h"
 
+#include "common/TruncateText.h"
 #include "db/CDaoException.h"
 #include "db/CDaoODBCDatabase.h"
 #include "db/CDaoODBCRecordset.h"
@@ -15,7 +16,6 @@
 #include "reports/stores/SestavySqlKlauzule.h"
 #include "reports/stores/SestavyTabulka.h"
 #include "reports/stores/SlotZapisu.h"
-#include "reports/stores/TruncateText.h"
 
 #include <QCollator>
 #include <QLocale>

@@ -1,9 +1,9 @@
 #include "reports/stores/CDBSestavyPraxe.h"
 
+#include "common/TruncateText.h"
 #include "db/recordsets/ZsestPotvrzeniRecordsets.h"
 #include "reports/stores/CAoPraxeRadek.h"
 #include "reports/stores/SestavyTabulka.h"
-#include "reports/stores/TruncateText.h"
 
 namespace {
 

@@ -3,6 +3,7 @@
 #include "db/CDaoException.h"
 #include "db/CDaoODBCRecordset.h"
 #include "db/DaoErrorReport.h"
+#include "db/recordsets/CDaoSestTabulka.h"
 #include "db/recordsets/ZsestPojisteniRecordsets.h"
 #include "reports/stores/CDBSestavy.h"
 #include "reports/stores/SestavyCteni.h"

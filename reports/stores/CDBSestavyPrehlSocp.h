@@ -5,6 +5,7 @@
 // (ZSEST_PRILOHA_SOCP), per firm and report user: the rows of a run and the offices' pages,
 // counts and sums the printed overviews and the export read.
 
+#include "db/recordsets/ZsestPrilohaSocp.h"
 #include "reports/stores/CAoPrehlSocpRadek.h"
 #include "reports/stores/SestavyUloziste.h"
 #include "reports/stores/VazbaPrehleduPojistneho.h"
@@ -15,7 +16,6 @@
 #include <vector>
 
 class CDaoSestPrehlSocp;
-class CDaoSestPrilohaSocp;
 
 // The values of one row as its source writes them (relation 0: the employee's row).
 struct PrehlSocpZapis
@@ -158,32 +158,6 @@ private:
     SestavyUloziste<VazbaPrehlSocp, CDaoSestPrehlSocp> m_uloziste;
 };
 
-struct PrilohaSocpZapis
-{
-    qint32 socspravaId = 0;
-    qint16 obdobi = 0; // period code YYMM of the month the discount belongs to
-    qint32 pocet = 0;
-    qint32 sleva = 0;
-    qint32 oprava = 0;
-    qint32 infoOrg = 0; // always 0: the attachment is the firm's
-};
-struct VazbaPrilohaSocp
-{
-    static constexpr const char* kTabulka = "ZSEST_PRILOHA_SOCP";
-    using Zapis = PrilohaSocpZapis;
-    template <class Pruchod, class Z, class K> void operator()(Pruchod& p, Z&& r, K&& k) const
-    {
-        p("firma_id", k.firmaId);
-        p("uzivatel_id", k.uzivatelId);
-        p("socsprava_id", r.socspravaId);
-        p("info_org", r.infoOrg);
-        p("mim_obdobi_slv", r.obdobi);
-        p("mim_pocetz_slv", r.pocet);
-        p("mim_pojist_slv", r.sleva);
-        p("mim_oprava_slv", r.oprava);
-    }
-};
-
 class CDBSestavyPrilohaSocp
 {
 public:
@@ -203,5 +177,5 @@ public:
     void ListSpravy(bool vsechny, std::vector<qint32>& spravy) const;
 
 private:
-    SestavyUloziste<VazbaPrilohaSocp, CDaoSestPrilohaSocp> m_uloziste;
+    SestavyUloziste<VazbaPrilohaSocp> m_uloziste;
 };

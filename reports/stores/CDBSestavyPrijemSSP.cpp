@@ -1,5 +1,6 @@
 #include "reports/stores/CDBSestavyPrijemSSP.h"
 
+#include "common/TruncateText.h"
 #include "db/CDaoODBCDatabase.h"
 #include "db/CDaoODBCRecordset.h"
 #include "db/recordsets/ZsestPotvrzeniRecordsets.h"
@@ -7,7 +8,6 @@
 #include "reports/stores/SestavyCteni.h"
 #include "reports/stores/SestavyTabulka.h"
 #include "reports/stores/SestavyUloziste.h"
-#include "reports/stores/TruncateText.h"
 
 #include <QCollator>
 #include <QLocale>

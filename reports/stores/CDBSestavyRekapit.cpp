@@ -3,6 +3,7 @@
 
 #include "reports/stores/CDBSestavyRekapit.h"
 
+#include "common/TruncateText.h"
 #include "db/CDaoException.h"
 #include "db/CDaoODBCDatabase.h"
 #include "db/DaoErrorReport.h"
@@ -11,7 +12,6 @@
 #include "reports/stores/CDBSestavy.h"
 #include "reports/stores/SestavyTabulka.h"
 #include "reports/stores/SlotZapisu.h"
-#include "reports/stores/TruncateText.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include "db/CDaoODBCDatabase.h"
 #include "db/CDaoODBCRecordset.h"
 #include "db/DaoErrorReport.h"
-#include "db/recordsets/ZsestPojisteniRecordsets.h"
+#include "db/recordsets/CDaoSestTabulka.h"
 #include "reports/stores/CDBSestavy.h"
 #include "reports/stores/SestavyCteni.h"
 #include "reports/stores/SestavySqlKlauzule.h"
@@ -30,41 +30,6 @@ const char* const kSoucty[] = {"pocet_zzamest", "pocet_zames25", "pocet_zames33"
                                "sumar_vymzakl", "vypoc_rzaklad", "maxim_slevasp", "uplat_slevasp",
                                "oprav_slevasp", "vypoc_sleva25", "vypoc_sleva33", "vzakl_sleva25",
                                "vzakl_sleva33", "sleva_sleva25", "sleva_sleva33"};
-
-struct VazbaSlevaSP
-{
-    static constexpr const char* kTabulka = "ZSEST_SLEVY_SOCP";
-    using Zapis = CDBSestavySlevaSP::SlevaSPZapis;
-    // Writes a row and reads one back.
-    template <class Pruchod, class Z, class K> void operator()(Pruchod& p, Z&& z, K&& k) const
-    {
-        p("firma_id", k.firmaId);
-        p("uzivatel_id", k.uzivatelId);
-        p("kod_data", k.kodData);
-        p("socsprava_id", z.sprava);
-        p("pracovnik_id", z.pracovnik);
-        p("vtrideni", z.trideni);
-        p("uplne_jmeno", z.radek.uplne_jmeno);
-        p("rodne_cislo", z.radek.rodne_cislo);
-        p("pocet_zzamest", z.radek.pocet_zzamest);
-        p("pocet_zames25", z.radek.pocet_zames25);
-        p("pocet_zames33", z.radek.pocet_zames33);
-        p("pocet_bezslev", z.radek.pocet_bezslev);
-        p("sumar_poznvse", z.radek.sumar_poznvse);
-        p("sumar_poznjed", z.radek.sumar_poznjed);
-        p("sumar_vymzakl", z.radek.sumar_vymzakl);
-        p("vypoc_rzaklad", z.radek.vypoc_rzaklad);
-        p("maxim_slevasp", z.radek.maxim_slevasp);
-        p("uplat_slevasp", z.radek.uplat_slevasp);
-        p("oprav_slevasp", z.radek.oprav_slevasp);
-        p("vypoc_sleva25", z.radek.vypoc_sleva25);
-        p("vypoc_sleva33", z.radek.vypoc_sleva33);
-        p("vzakl_sleva25", z.radek.vzakl_sleva25);
-        p("vzakl_sleva33", z.radek.vzakl_sleva33);
-        p("sleva_sleva25", z.radek.sleva_sleva25);
-        p("sleva_sleva33", z.radek.sleva_sleva33);
-    }
-};
 
 SestavyDotaz dotaz()
 {
@@ -201,6 +166,6 @@ void CDBSestavySlevaSP::SumSlevaSP(quint16 kodData, qint32 sprava, CAoSlevaSPRad
 
 void CDBSestavySlevaSP::WriteSlevaSP(quint16 kodData, const std::vector<SlevaSPZapis>& radky)
 {
-    SestavyUloziste<VazbaSlevaSP, CDaoSestSlevaSP>(m_zaklad.GetRozsah())
+    SestavyUloziste<VazbaSlevaSP>(m_zaklad.GetRozsah())
         .Nahradit(m_zaklad.Filtr(static_cast<qint16>(kodData)), radky, kodData);
 }

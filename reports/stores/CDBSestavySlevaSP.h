@@ -3,7 +3,7 @@
 // The store of the social-insurance premium discount (ZSEST_SLEVY_SOCP): one row per employee and
 // social security office, read office by office with the office totals.
 
-#include "reports/stores/CAoSlevaSPRadek.h"
+#include "db/recordsets/ZsestSlevaSP.h"
 #include "reports/stores/SestavyUloziste.h"
 
 #include <QString>
@@ -12,7 +12,7 @@
 #include <utility>
 #include <vector>
 
-class CDaoSestSlevaSP;
+template <class Vazba> class CDaoSestTabulka;
 
 class CDBSestavySlevaSP
 {
@@ -20,14 +20,7 @@ public:
     explicit CDBSestavySlevaSP(CDBSestavy& rozsah);
     ~CDBSestavySlevaSP();
 
-    // One employee's row with the office and the sort key it is written with.
-    struct SlevaSPZapis
-    {
-        qint32 sprava = 0;
-        qint32 pracovnik = 0;
-        QString trideni;
-        CAoSlevaSPRadek radek;
-    };
+    using SlevaSPZapis = ::SlevaSPZapis;
     // Replaces the firm's and user's rows of the data code by the rows of a run, in one
     // transaction: a failed write leaves the previous rows and is passed on.
     void WriteSlevaSP(quint16 kodData, const std::vector<SlevaSPZapis>& radky);
@@ -53,7 +46,7 @@ public:
 
 private:
     CDaoSqlText slevaSPVyber(quint16 kodData, qint32 sprava, bool seSlevou, bool bezSlevy) const;
-    std::unique_ptr<CDaoSestSlevaSP> m_slevaSP;
+    std::unique_ptr<CDaoSestTabulka<VazbaSlevaSP>> m_slevaSP;
 
     SestavyUlozisteZaklad m_zaklad;
 };

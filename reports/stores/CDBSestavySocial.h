@@ -5,9 +5,9 @@
 // printed overviews (of 2008 through the view VSEST_SOCIAL, each relation row beside its
 // employee row).
 
+#include "common/TruncateText.h"
 #include "reports/stores/CAoSocialRadek.h"
 #include "reports/stores/SestavyUloziste.h"
-#include "reports/stores/TruncateText.h"
 #include "reports/stores/VazbaPrehleduPojistneho.h"
 
 #include <QString>

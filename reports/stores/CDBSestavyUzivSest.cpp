@@ -1,13 +1,13 @@
 #include "reports/stores/CDBSestavyUzivSest.h"
 
 #include "common/CAoUSestSloupec.h"
+#include "common/TruncateText.h"
 #include "db/CDaoODBCDatabase.h"
 #include "db/CDaoODBCRecordset.h"
 #include "db/CDaoSqlText.h"
 #include "db/CDaoTransScopeGuard.h"
 #include "payroll/base/KlicePolozek.h"
 #include "reports/stores/CDBSestavy.h"
-#include "reports/stores/TruncateText.h"
 
 #include <algorithm>
 #include <utility>

@@ -2,33 +2,15 @@
 
 #include "db/CDaoODBCDatabase.h"
 #include "db/CDaoODBCRecordset.h"
-#include "db/recordsets/ZsestDaneRecordsets.h"
+#include "db/recordsets/CDaoSestTabulka.h"
+#include "db/recordsets/ZsestVypDane.h"
 #include "reports/stores/CDBSestavy.h"
+#include "reports/stores/SestavyCteni.h"
 #include "reports/stores/SestavySqlKlauzule.h"
 #include "reports/stores/SestavyTabulka.h"
 #include "reports/stores/SestavyUloziste.h"
-#include "reports/stores/TruncateText.h"
 
 namespace {
-
-struct VazbaVypDane
-{
-    static constexpr const char* kTabulka = "ZSEST_VYP_DANE";
-    using Zapis = CAoVypDaneRadek;
-    template <class Pruchod>
-    void operator()(Pruchod& p, const Zapis& r, const SestavyKontext& k) const
-    {
-        p("uplne_jmeno", TruncateText(r.uplne_jmeno, 255));
-        p("firma_id", k.firmaId);
-        p("uzivatel_id", k.uzivatelId);
-        p("obdobi", TruncateText(r.obdobi, 4));
-        p("zuctovani", r.zuctovani);
-        // The sheet prints every line of them: a cut text would lose amounts.
-        p("text_popl", r.text_popl);
-        p("text_castky", r.text_castky);
-        p("pracovnik_id", r.pracovnik_id);
-    }
-};
 
 } // namespace
 
@@ -38,13 +20,13 @@ CDBSestavyVypDane::~CDBSestavyVypDane() = default;
 
 void CDBSestavyVypDane::WriteVypDane(const std::vector<CAoVypDaneRadek>& radky)
 {
-    SestavyUloziste<VazbaVypDane, CDaoSestVypDane>(m_zaklad.GetRozsah())
+    SestavyUloziste<VazbaVypDane>(m_zaklad.GetRozsah())
         .Nahradit(CDaoSqlText(m_zaklad.GetRozsah().GetUzivFiltr()), radky);
 }
 
 void CDBSestavyVypDane::BeginVypDane()
 {
-    m_vypDane = std::make_unique<CDaoSestVypDane>(m_zaklad.GetDatabase());
+    m_vypDane = std::make_unique<CDaoSestTabulka<VazbaVypDane>>(m_zaklad.GetDatabase());
     m_vypDane->m_strFilter = CDaoSqlText(m_zaklad.GetRozsah().GetUzivFiltr());
     // A failed delete is shown by the recordset; an exception of the open is passed on.
     m_vypDane->DeleteByFilter();
@@ -69,25 +51,25 @@ void CDBSestavyVypDane::CloseVypDane()
 
 void CDBSestavyVypDane::ListVypDanePracovnici(std::vector<qint32>& pracovnici) const
 {
-    CDaoSestVypDane rs(m_zaklad.GetDatabase());
-    rs.m_strFilter = CDaoSqlText(m_zaklad.GetRozsah().GetUzivFiltr());
-    rs.m_strSort = QStringLiteral("uplne_jmeno");
-    rs.Open();
-    for (; !rs.IsEOF(); rs.MoveNext())
-        pracovnici.push_back(rs.m_pracovnik_id);
+    std::vector<CAoVypDaneRadek> radky;
+    // A failed read is passed on without its dialog.
+    SestavyUloziste<VazbaVypDane>(m_zaklad.GetRozsah())
+        .Cist(CDaoSqlText(m_zaklad.GetRozsah().GetUzivFiltr()), QStringLiteral("uplne_jmeno"),
+              radky, false);
+    for (const CAoVypDaneRadek& radek : radky)
+        pracovnici.push_back(radek.pracovnik_id);
 }
 
 void CDBSestavyVypDane::ReadVypDane(CAoVypDaneRadek& r) const
 {
-    CDaoSestVypDane rs(m_zaklad.GetDatabase());
-    rs.m_strFilter = CDaoSqlText(m_zaklad.GetRozsah().GetUzivFiltr() +
-                                 QStringLiteral(" AND pracovnik_id=") + SqlCislo(r.pracovnik_id));
-    rs.Open();
-    if (rs.IsEOF())
+    std::vector<CAoVypDaneRadek> radky;
+    SestavyUloziste<VazbaVypDane>(m_zaklad.GetRozsah())
+        .Cist(CDaoSqlText(m_zaklad.GetRozsah().GetUzivFiltr() +
+                          QStringLiteral(" AND pracovnik_id=") + SqlCislo(r.pracovnik_id)),
+              {}, radky, false);
+    if (radky.empty())
         return;
-    r.uplne_jmeno = rs.m_uplne_jmeno;
-    r.obdobi = rs.m_obdobi;
-    r.zuctovani = rs.m_zuctovani;
-    r.text_popl = rs.m_text_popl;
-    r.text_castky = rs.m_text_castky;
+    const qint32 pracovnik = r.pracovnik_id;
+    r = radky.front();
+    r.pracovnik_id = pracovnik;
 }

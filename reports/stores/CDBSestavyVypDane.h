@@ -3,7 +3,7 @@
 // The store of the annual tax computation (ZSEST_VYP_DANE; no data code): the computations of
 // the last run of the firm and report user.
 
-#include "reports/stores/CAoVypDaneRadek.h"
+#include "db/recordsets/ZsestVypDane.h"
 #include "reports/stores/SestavyUloziste.h"
 
 #include <QString>
@@ -12,7 +12,7 @@
 #include <utility>
 #include <vector>
 
-class CDaoSestVypDane;
+template <class Vazba> class CDaoSestTabulka;
 
 class CDBSestavyVypDane
 {
@@ -32,7 +32,7 @@ public:
     void ReadVypDane(CAoVypDaneRadek& radek) const;
 
 private:
-    std::unique_ptr<CDaoSestVypDane> m_vypDane;
+    std::unique_ptr<CDaoSestTabulka<VazbaVypDane>> m_vypDane;
 
     SestavyUlozisteZaklad m_zaklad;
 };

@@ -9,23 +9,25 @@
 #include "common/Datum.h"
 #include "common/Language.h"
 #include "common/TextUtils.h"
+#include "common/TruncateText.h"
 #include "db/CDaoException.h"
 #include "db/CDaoODBCDatabase.h"
 #include "db/CDaoODBCRecordset.h"
 #include "db/CDaoRadekSelectu.h"
 #include "db/CDaoZulpasDataFirma.h"
-#include "db/recordsets/ZsestPlatbyRecordsets.h"
+#include "db/recordsets/CDaoSestTabulka.h"
+#include "db/recordsets/ZsestVyplaty.h"
 #include "payroll/core/CBoCasovyStav.h"
 #include "payroll/core/CBoMzdyStroj.h"
 #include "payroll/core/CBoPracMes.h"
 #include "reports/CAoRadkyVL.h"
 #include "reports/CBoZdroj.h"
 #include "reports/stores/CDBSestavy.h"
+#include "reports/stores/SestavyCteni.h"
 #include "reports/stores/SestavyDotaz.h"
 #include "reports/stores/SestavySqlKlauzule.h"
 #include "reports/stores/SestavyTabulka.h"
 #include "reports/stores/SestavyUloziste.h"
-#include "reports/stores/TruncateText.h"
 
 #include <QCollator>
 #include <QLocale>
@@ -41,38 +43,6 @@
 #include <vector>
 
 namespace {
-
-struct VyplListinaZapis
-{
-    qint32 castka = 0;
-    COleDateTime datum = InitDatumNull();
-    qint16 kodLst = 0;
-    qint32 pracovnik = 0;
-    QString uplneJmeno;
-    qint32 utvar = 0;
-    QString vtrideni;
-    quint8 zpusob = 0;
-};
-
-struct VazbaVyplListiny
-{
-    static constexpr const char* kTabulka = "ZSEST_VYPL_LISTINY";
-    using Zapis = VyplListinaZapis;
-    template <class Pruchod>
-    void operator()(Pruchod& p, const Zapis& z, const SestavyKontext& k) const
-    {
-        p("castka", z.castka);
-        p("datum", z.datum);
-        p("firma_id", k.firmaId);
-        p("kod_lst", z.kodLst);
-        p("pracovnik_id", z.pracovnik);
-        p("uplne_jmeno", z.uplneJmeno);
-        p("utvar_id", z.utvar);
-        p("uzivatel_id", k.uzivatelId);
-        p("vtrideni", z.vtrideni);
-        p("zpusob", z.zpusob);
-    }
-};
 
 template <class Recordset>
 void otevritSlot(std::unique_ptr<CDaoODBCRecordset>& slot, CDaoODBCDatabase* database,
@@ -104,79 +74,74 @@ QString kodLst(int kod)
 
 // ---- payout lists ----
 
-std::unique_ptr<CDaoODBCRecordset>& CDBSestavyVyplListiny::slot(int kod) const
-{
-    // One slot per list code of the run.
-    return m_rozsah->GetSlot(kod == 20   ? "ZSEST_VYPL_LISTINY 20"
-                             : kod == 16 ? "ZSEST_VYPL_LISTINY 16"
-                             : kod == 32 ? "ZSEST_VYPL_LISTINY 32"
-                                         : "ZSEST_VYPL_LISTINY 33");
-}
+CDBSestavyVyplListiny::CDBSestavyVyplListiny(CDBSestavy& rozsah) : m_rozsah(&rozsah) {}
+
+CDBSestavyVyplListiny::~CDBSestavyVyplListiny() = default;
 
 void CDBSestavyVyplListiny::OpenVyplListiny20()
 {
     // The advances list is made afresh by every run of its source.
-    slot(20).reset();
-    otevritSlot<CDaoSestVyplListiny>(slot(20), m_rozsah->GetDatabase(),
-                                     m_rozsah->GetUzivFiltr() + kodLst(20), true);
+    m_slot.reset();
+    otevritSlot<CDaoSestTabulka<VazbaVyplListiny>>(m_slot, m_rozsah->GetDatabase(),
+                                                   m_rozsah->GetUzivFiltr() + kodLst(20), true);
 }
 
 void CDBSestavyVyplListiny::OpenVyplListiny16()
 {
     // Bracketed, so that the rows of the other firms and users stay.
-    otevritSlot<CDaoSestVyplListiny>(
-        slot(16), m_rozsah->GetDatabase(),
+    otevritSlot<CDaoSestTabulka<VazbaVyplListiny>>(
+        m_slot, m_rozsah->GetDatabase(),
         m_rozsah->GetUzivFiltr() + QStringLiteral(" AND kod_lst IN (21,16,32) "), true);
 }
 
 void CDBSestavyVyplListiny::OpenVyplListiny32()
 {
-    otevritSlot<CDaoSestVyplListiny>(slot(32), m_rozsah->GetDatabase(),
-                                     m_rozsah->GetUzivFiltr() + kodLst(32), true);
+    otevritSlot<CDaoSestTabulka<VazbaVyplListiny>>(m_slot, m_rozsah->GetDatabase(),
+                                                   m_rozsah->GetUzivFiltr() + kodLst(32), true);
 }
 
 void CDBSestavyVyplListiny::OpenVyplListiny33()
 {
-    otevritSlot<CDaoSestVyplListiny>(slot(33), m_rozsah->GetDatabase(),
-                                     m_rozsah->GetUzivFiltr() + kodLst(33), true);
+    otevritSlot<CDaoSestTabulka<VazbaVyplListiny>>(m_slot, m_rozsah->GetDatabase(),
+                                                   m_rozsah->GetUzivFiltr() + kodLst(33), true);
 }
 
 void CDBSestavyVyplListiny::CloseVyplListiny20()
 {
-    zavritSlot(slot(20));
+    zavritSlot(m_slot);
 }
 
 void CDBSestavyVyplListiny::CloseVyplListiny16()
 {
-    zavritSlot(slot(16));
+    zavritSlot(m_slot);
 }
 
 void CDBSestavyVyplListiny::CloseVyplListiny32()
 {
-    zavritSlot(slot(32));
+    zavritSlot(m_slot);
 }
 
 void CDBSestavyVyplListiny::CloseVyplListiny33()
 {
-    zavritSlot(slot(33));
+    zavritSlot(m_slot);
 }
 
 void CDBSestavyVyplListiny::AddVyplListina20(qint16 kod, const CAoSestParam* param, qint32 castka,
                                              const COleDateTime& datum, quint8 zpusob)
 {
-    addVyplListina(slot(20).get(), kod, param, castka, datum, zpusob);
+    addVyplListina(m_slot.get(), kod, param, castka, datum, zpusob);
 }
 
 void CDBSestavyVyplListiny::AddVyplListina16(qint16 kod, const CAoSestParam* param, qint32 castka,
                                              const COleDateTime& datum, quint8 zpusob)
 {
-    addVyplListina(slot(16).get(), kod, param, castka, datum, zpusob);
+    addVyplListina(m_slot.get(), kod, param, castka, datum, zpusob);
 }
 
 void CDBSestavyVyplListiny::AddVyplListina33(qint16 kod, const CAoSestParam* param, qint32 castka,
                                              const COleDateTime& datum, quint8 zpusob)
 {
-    addVyplListina(slot(33).get(), kod, param, castka, datum, zpusob);
+    addVyplListina(m_slot.get(), kod, param, castka, datum, zpusob);
 }
 
 CDBSestavyVyplListiny::SkupinaListiny
@@ -256,9 +221,10 @@ void CDBSestavyVyplListiny::addVyplListina(const CDaoODBCRecordset* slot, qint16
 
 void CDBSestavyVyplListiny::LoadVyplListiny(QStringList& radky, qint16 kod)
 {
-    CDaoSestVyplListiny rs(m_rozsah->GetDatabase());
-    rs.m_strFilter = CDaoSqlText(m_rozsah->GetUzivFiltr() + kodLst(kod));
-    rs.Open();
+    std::vector<VyplListinaZapis> zapisy;
+    // A failed read is passed on without its dialog.
+    SestavyUloziste<VazbaVyplListiny>(*m_rozsah).Cist(
+        CDaoSqlText(m_rozsah->GetUzivFiltr() + kodLst(kod)), {}, zapisy, false);
     // By group text, then name, in Czech order ("Č" after "C", "Ch" after "H"), which the
     // database's own order of the texts does not know.
     struct Radek
@@ -268,22 +234,21 @@ void CDBSestavyVyplListiny::LoadVyplListiny(QStringList& radky, qint16 kod)
         QString text;
     };
     std::vector<Radek> cteno;
-    for (; !rs.IsEOF(); rs.MoveNext()) {
+    for (const VyplListinaZapis& z : zapisy) {
         QString zpusob;
-        LoadStringJazyk(zpusob, 6696 + rs.m_zpusob, 1);
+        LoadStringJazyk(zpusob, 6696 + z.zpusob, 1);
         QString t;
-        t += QString::number(rs.m_utvar_id) + u'\n';
-        t += GetSubString(rs.m_vtrideni, 2, u'\n') + u'\n';
-        t += GetSubString(rs.m_uplne_jmeno, 1, u'\n') + u'\n';
-        t += GetSubString(rs.m_uplne_jmeno, 0, u'\n') + u'\n';
+        t += QString::number(z.utvar) + u'\n';
+        t += GetSubString(z.vtrideni, 2, u'\n') + u'\n';
+        t += GetSubString(z.uplneJmeno, 1, u'\n') + u'\n';
+        t += GetSubString(z.uplneJmeno, 0, u'\n') + u'\n';
         t += zpusob + u'\n';
-        t += QString::number(rs.m_castka) + u'\n';
-        t += (rs.m_datum.GetStatus() == COleDateTime::valid ? FormatDatum(rs.m_datum) : QString()) +
-             u'\n';
-        t += rs.m_vtrideni + u'\n';
-        cteno.push_back({rs.m_vtrideni, rs.m_uplne_jmeno, t});
+        t += QString::number(z.castka) + u'\n';
+        t +=
+            (z.datum.GetStatus() == COleDateTime::valid ? FormatDatum(z.datum) : QString()) + u'\n';
+        t += z.vtrideni + u'\n';
+        cteno.push_back({z.vtrideni, z.uplneJmeno, t});
     }
-    rs.Close();
     QCollator cesky{QLocale(QLocale::Czech)};
     cesky.setCaseSensitivity(Qt::CaseInsensitive);
     std::stable_sort(cteno.begin(), cteno.end(), [&](const Radek& a, const Radek& b) {

@@ -2,8 +2,8 @@
 
 // The store of the payout lists (ZSEST_VYPL_LISTINY, keyed by the printed list's code), per
 // firm and report user: the payout, advances and pay-slip sources write the amounts, the
-// printed lists read them back. The write slot of each list is the run's (CDBSestavy::GetSlot),
-// so a source that finds its list open writes on.
+// printed lists read them back. A store keeps the list of its source open for writing from its
+// open to its close; each source holds its store for the run.
 
 #include <QString>
 #include <QStringList>
@@ -18,7 +18,10 @@ class COleDateTime;
 class CDBSestavyVyplListiny
 {
 public:
-    explicit CDBSestavyVyplListiny(CDBSestavy& rozsah) : m_rozsah(&rozsah) {}
+    explicit CDBSestavyVyplListiny(CDBSestavy& rozsah);
+    CDBSestavyVyplListiny(const CDBSestavyVyplListiny&) = delete;
+    CDBSestavyVyplListiny& operator=(const CDBSestavyVyplListiny&) = delete;
+    ~CDBSestavyVyplListiny();
 
     // Each opens (and empties) the report user's rows of its list codes: 20 the advances
     // list; 16 the payout list with 21 and 32; 32; 33 the receipt list of pay slips. All but
@@ -58,8 +61,8 @@ public:
 private:
     void addVyplListina(const CDaoODBCRecordset* slot, qint16 kod, const CAoSestParam* param,
                         qint32 castka, const COleDateTime& datum, quint8 zpusob);
-    // The run's write slot of a list code.
-    std::unique_ptr<CDaoODBCRecordset>& slot(int kod) const;
 
     CDBSestavy* m_rozsah;
+    // The list the store's source writes, open for writing from its open to its close.
+    std::unique_ptr<CDaoODBCRecordset> m_slot;
 };

@@ -8,22 +8,24 @@
 #include "common/Datum.h"
 #include "common/Language.h"
 #include "common/TextUtils.h"
+#include "common/TruncateText.h"
 #include "db/CDaoException.h"
 #include "db/CDaoODBCDatabase.h"
 #include "db/CDaoODBCRecordset.h"
 #include "db/CDaoRadekSelectu.h"
 #include "db/CDaoZulpasDataZaklad.h"
-#include "db/recordsets/ZsestPlatbyRecordsets.h"
+#include "db/recordsets/CDaoSestTabulka.h"
+#include "db/recordsets/ZsestVyplaty.h"
 #include "payroll/core/CBoPracMes.h"
 #include "reports/CAoRadkyVL.h"
 #include "reports/CBoZdroj.h"
 #include "reports/stores/CDBSestavy.h"
+#include "reports/stores/SestavyCteni.h"
 #include "reports/stores/SestavyDotaz.h"
 #include "reports/stores/SestavySqlKlauzule.h"
 #include "reports/stores/SestavyTabulka.h"
 #include "reports/stores/SestavyUloziste.h"
 #include "reports/stores/SlotZapisu.h"
-#include "reports/stores/TruncateText.h"
 
 #include <QCollator>
 #include <QLocale>
@@ -40,30 +42,6 @@
 
 namespace {
 
-struct VyplListekZapis
-{
-    qint32 pracovnik = 0;
-    quint8 radek = 0;
-    quint8 typ = 0;
-    QString text;
-};
-
-struct VazbaVyplListky
-{
-    static constexpr const char* kTabulka = "ZSEST_VYPL_LISTKY";
-    using Zapis = VyplListekZapis;
-    template <class Pruchod>
-    void operator()(Pruchod& p, const Zapis& z, const SestavyKontext& k) const
-    {
-        p("radek", z.radek);
-        p("typ", z.typ);
-        p("text", z.text);
-        p("firma_id", k.firmaId);
-        p("uzivatel_id", k.uzivatelId);
-        p("pracovnik_id", z.pracovnik);
-    }
-};
-
 // Pay-slip texts are cut to the column as the slip's own rule says: 251 characters and "...".
 QString textListku(const QString& text)
 {
@@ -76,34 +54,36 @@ QString textListku(const QString& text)
 
 // ---- pay-slip lines ----
 
+CDBSestavyVyplListky::CDBSestavyVyplListky(CDBSestavy& rozsah) : m_rozsah(&rozsah) {}
+
+CDBSestavyVyplListky::~CDBSestavyVyplListky() = default;
+
 void CDBSestavyVyplListky::OpenVyplListky(bool smazat)
 {
-    std::unique_ptr<CDaoODBCRecordset>& slot = m_rozsah->GetSlot(VazbaVyplListky::kTabulka);
-    if (slot)
+    if (m_slot)
         return;
-    slot = std::make_unique<CDaoSestVyplListky>(m_rozsah->GetDatabase());
-    slot->m_strFilter = CDaoSqlText(m_rozsah->GetUzivFiltr());
+    m_slot = std::make_unique<CDaoSestTabulka<VazbaVyplListky>>(m_rozsah->GetDatabase());
+    m_slot->m_strFilter = CDaoSqlText(m_rozsah->GetUzivFiltr());
     // A failed delete is shown by the recordset; a failed open is passed on.
     if (smazat)
-        slot->DeleteByFilter();
-    slot->Open();
+        m_slot->DeleteByFilter();
+    m_slot->Open();
 }
 
 void CDBSestavyVyplListky::AddVyplListkyRow(qint32 pracovnik, quint8 radek, quint8 typ,
                                             const QString& text)
 {
     static const SestavyTabulka<VazbaVyplListky> tabulka;
-    std::unique_ptr<CDaoODBCRecordset>& slot = m_rozsah->GetSlot(VazbaVyplListky::kTabulka);
-    if (!slot)
+    if (!m_slot)
         OpenVyplListky(false);
-    PozadovatZapis(*slot);
+    PozadovatZapis(*m_slot);
     SestavyUlozisteZaklad(*m_rozsah).ZapsatRadek(
         tabulka, VyplListekZapis{pracovnik, radek, typ, textListku(text)});
 }
 
 void CDBSestavyVyplListky::CloseVyplListky()
 {
-    ZavritSlot(m_rozsah->GetSlot(VazbaVyplListky::kTabulka));
+    ZavritSlot(m_slot);
 }
 
 QString CDBSestavyVyplListky::FormatVyplListkySort(quint8 trideni) const
@@ -152,9 +132,9 @@ void CDBSestavyVyplListky::NaplnVyplListek(const std::vector<VyplListekRadek>& r
 
 namespace {
 
-CDBSestavyVyplListky::VyplListekRadek radekListku(const CDaoSestVyplListky& rs)
+CDBSestavyVyplListky::VyplListekRadek radekListku(const VyplListekZapis& z)
 {
-    return {rs.m_radek, rs.m_typ, rs.m_text == QLatin1String(" ") ? QString() : rs.m_text};
+    return {z.radek, z.typ, z.text == QLatin1String(" ") ? QString() : z.text};
 }
 
 } // namespace
@@ -163,27 +143,26 @@ void CDBSestavyVyplListky::ListVyplListekRadky(qint32 pracovnik,
                                                std::vector<VyplListekRadek>& radky)
 {
     radky.clear();
-    CDaoSestVyplListky rs(m_rozsah->GetDatabase());
-    rs.m_strFilter = CDaoSqlText(m_rozsah->GetUzivFiltr() + QStringLiteral(" AND pracovnik_id=") +
-                                 SqlCislo(pracovnik));
-    rs.m_strSort = QStringLiteral("radek, typ");
-    rs.Open();
-    for (; !rs.IsEOF(); rs.MoveNext())
-        radky.push_back(radekListku(rs));
-    rs.Close();
+    std::vector<VyplListekZapis> zapisy;
+    // A failed read is passed on without its dialog.
+    SestavyUloziste<VazbaVyplListky>(*m_rozsah).Cist(
+        CDaoSqlText(m_rozsah->GetUzivFiltr() + QStringLiteral(" AND pracovnik_id=") +
+                    SqlCislo(pracovnik)),
+        QStringLiteral("radek, typ"), zapisy, false);
+    for (const VyplListekZapis& z : zapisy)
+        radky.push_back(radekListku(z));
 }
 
 void CDBSestavyVyplListky::ListVyplListkyRadky(
     std::map<qint32, std::vector<VyplListekRadek>>& radky)
 {
     radky.clear();
-    CDaoSestVyplListky rs(m_rozsah->GetDatabase());
-    rs.m_strFilter = CDaoSqlText(m_rozsah->GetUzivFiltr());
-    rs.m_strSort = QStringLiteral("pracovnik_id, radek, typ");
-    rs.Open();
-    for (; !rs.IsEOF(); rs.MoveNext())
-        radky[rs.m_pracovnik_id].push_back(radekListku(rs));
-    rs.Close();
+    std::vector<VyplListekZapis> zapisy;
+    SestavyUloziste<VazbaVyplListky>(*m_rozsah).Cist(CDaoSqlText(m_rozsah->GetUzivFiltr()),
+                                                     QStringLiteral("pracovnik_id, radek, typ"),
+                                                     zapisy, false);
+    for (const VyplListekZapis& z : zapisy)
+        radky[z.pracovnik].push_back(radekListku(z));
 }
 
 namespace {
@@ -322,15 +301,20 @@ void cistVyplListky(CDaoODBCDatabase* database, qint32 firma, qint32 uzivatel,
     });
     if (primo)
         return;
-    CDaoSestVyplListky rs(database);
     QString filtr = uzivFiltr;
     if (pracovnik != 0)
         filtr += QStringLiteral(" AND pracovnik_id=") + SqlCislo(pracovnik);
-    rs.m_strFilter = CDaoSqlText(filtr);
-    rs.m_strSort = QStringLiteral("pracovnik_id, radek, typ");
-    rs.Open();
-    for (; !rs.IsEOF(); rs.MoveNext())
-        pridat(rs.m_pracovnik_id, int(rs.m_radek), rs.m_typ, std::as_const(rs.m_text));
+    CDaoODBCRecordset rs(database);
+    rs.Open(CDaoODBCRecordset::AFX_DAO_USE_DEFAULT_TYPE,
+            SestavyDotaz(VazbaVyplListky::kTabulka)
+                .Kde(CDaoSqlText(filtr))
+                .Seradit(QStringLiteral("pracovnik_id, radek, typ"))
+                .Text());
+    for (; !rs.IsEOF(); rs.MoveNext()) {
+        VyplListekZapis z;
+        SestavyTabulka<VazbaVyplListky>::Nacti(rs, z);
+        pridat(z.pracovnik, int(z.radek), z.typ, std::as_const(z.text));
+    }
     rs.Close();
 }
 

@@ -2,25 +2,30 @@
 
 // The store of the pay-slip lines (ZSEST_VYPL_LISTKY; no data code), per firm and report
 // user: the pay-slip source writes every employee's lines, the printed slips and the exports
-// read them back in print order. The table's write slot is the run's (CDBSestavy::GetSlot):
-// a source that finds it open writes on.
+// read them back in print order. The store keeps the table open for writing from its open to
+// its close; the source that writes the lines holds its store for the run.
 
 #include <QString>
 #include <QStringView>
 #include <QtGlobal>
 #include <cstddef>
 #include <map>
+#include <memory>
 #include <span>
 #include <utility>
 #include <vector>
 
 class CAoRadkyVL;
 class CDBSestavy;
+class CDaoODBCRecordset;
 
 class CDBSestavyVyplListky
 {
 public:
-    explicit CDBSestavyVyplListky(CDBSestavy& rozsah) : m_rozsah(&rozsah) {}
+    explicit CDBSestavyVyplListky(CDBSestavy& rozsah);
+    CDBSestavyVyplListky(const CDBSestavyVyplListky&) = delete;
+    CDBSestavyVyplListky& operator=(const CDBSestavyVyplListky&) = delete;
+    ~CDBSestavyVyplListky();
 
     // Opens the report user's pay-slip lines for appending, deleting them first when asked;
     // nothing when open.
@@ -99,4 +104,5 @@ public:
 
 private:
     CDBSestavy* m_rozsah;
+    std::unique_ptr<CDaoODBCRecordset> m_slot; // open for writing from the open to the close
 };

@@ -4,7 +4,7 @@
 #include "common/Money.h"
 #include "db/CDaoODBCRecordset.h"
 #include "db/CDaoZulpasDataFirma.h"
-#include "db/recordsets/ZsestDaneRecordsets.h"
+#include "db/recordsets/CDaoSestTabulka.h"
 #include "reports/stores/CDBSestavy.h"
 #include "reports/stores/SestavyCteni.h"
 

@@ -3,46 +3,12 @@
 // The store of the health-insurance overview (ZSEST_ZDRAV): the rows of the last run of the
 // firm, report user and data code, read by the printed overview and the insurers' exports.
 
-#include "reports/stores/CAoZdravRadek.h"
+#include "db/recordsets/ZsestZdrav.h"
 #include "reports/stores/SestavyUloziste.h"
-#include "reports/stores/TruncateText.h"
 
 #include <QString>
 #include <QtGlobal>
 #include <vector>
-
-class CDaoSestZdrav;
-
-struct VazbaZdrav
-{
-    static constexpr const char* kTabulka = "ZSEST_ZDRAV";
-    using Zapis = CAoZdravRadek;
-    template <class Pruchod, class Z, class K> void operator()(Pruchod& p, Z&& r, K&& k) const
-    {
-        using SestavyVazba::Upraveny;
-        p("firma_id", k.firmaId);
-        p("uzivatel_id", k.uzivatelId);
-        p("kod_data", k.kodData);
-        p("pracovnik_id", r.pracovnik_id);
-        p("cislo_pp", r.cislo_pp);
-        p("ucast_poj", r.ucast_poj);
-        p("ppom_stav", r.ppom_stav);
-        p("koef_poj", r.koef_poj);
-        p("zdravpoj_id", r.zdravpoj_id);
-        p("info_org", r.info_org);
-        Upraveny(p, "uplne_jmeno", r.uplne_jmeno,
-                 [](const QString& t) { return TruncateText(t, 255); });
-        // The insurer knows the person by this number: cut, it would name nobody (or someone
-        // else), so it is kept whole; the slash of a birth number is not part of it.
-        Upraveny(p, "rodne_cislo", r.rodne_cislo,
-                 [](const QString& t) { return QString(t).remove(QLatin1Char('/')); });
-        SestavyVazba::TextDoSirky(p, "duvod", r.duvod, 70);
-        p("zap_prijem", r.zap_prijem);
-        p("plati_stat", r.plati_stat);
-        p("pojist_org", r.pojist_org);
-        p("pojistne_zam", r.pojistne_zam);
-    }
-};
 
 class CDBSestavyZdrav
 {
@@ -73,5 +39,5 @@ private:
     // not 0).
     CDaoSqlText filtr(quint16 kodData, qint32 pojistovna, qint32 pracovnik) const;
 
-    SestavyUloziste<VazbaZdrav, CDaoSestZdrav> m_uloziste;
+    SestavyUloziste<VazbaZdrav> m_uloziste;
 };

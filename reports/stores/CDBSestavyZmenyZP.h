@@ -4,9 +4,9 @@
 // the firm and report user, counted and read per insurer and month by the printed notice and
 // its writers.
 
+#include "common/TruncateText.h"
 #include "reports/stores/CAoZmenaZP.h"
 #include "reports/stores/SestavyUloziste.h"
-#include "reports/stores/TruncateText.h"
 
 #include <QString>
 #include <QtGlobal>

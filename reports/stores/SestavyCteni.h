@@ -14,7 +14,7 @@
 
 template <class Vazba> void SestavyTabulka<Vazba>::Nacti(const CDaoODBCRecordset& rs, Zapis& radek)
 {
-    static const CDaoTabulka popis(QString::fromLatin1(Vazba::kTabulka), sloupce());
+    static const CDaoTabulka popis(QString::fromLatin1(Vazba::kTabulka), cteneSloupce());
     CDaoVazbaRadku::Cteni cteni{popis, rs};
     SestavyKontext beh;
     Vazba()(cteni, radek, beh);

@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <stdexcept>
+#include <utility>
 
 namespace SestavyVazba {
 
@@ -48,24 +49,37 @@ SestavyVlozeni::SestavyVlozeni(const QString& tabulka, const QStringList& sloupc
     if (!popis)
         throw std::logic_error(
             QStringLiteral("table %1: not in the schema").arg(tabulka).toStdString());
-    QStringList otazniky;
     for (const QString& sloupec : sloupce) {
         if (!popis->column(sloupec))
             throw std::logic_error(
                 QStringLiteral("table %1: no column %2").arg(tabulka, sloupec).toStdString());
-        otazniky.append(QStringLiteral("?"));
         // The widths are the schema's, the same for every row written.
         m_sirky.push_back(TextColumnWidth(tabulka, sloupec));
     }
-    m_hlava = QStringLiteral("INSERT INTO ") + tabulka + QStringLiteral(" (") + sloupce.join(u',') +
-              QStringLiteral(") VALUES (");
+    slozit();
+}
+
+SestavyVlozeni::SestavyVlozeni(const QString& tabulka, const QStringList& sloupce,
+                               std::vector<int> sirky)
+    : m_tabulka(tabulka), m_sloupce(sloupce), m_sirky(std::move(sirky))
+{
+    slozit();
+}
+
+void SestavyVlozeni::slozit()
+{
+    QStringList otazniky;
+    for (qsizetype i = 0; i < m_sloupce.size(); ++i)
+        otazniky.append(QStringLiteral("?"));
+    m_hlava = QStringLiteral("INSERT INTO ") + m_tabulka + QStringLiteral(" (") +
+              m_sloupce.join(u',') + QStringLiteral(") VALUES (");
     const QString radek = otazniky.join(u',');
     m_prikaz = m_hlava + radek + u')';
     // SQLite takes at least 999 parameters in one statement, whatever its version.
     constexpr std::size_t kNejviceParametru = 999;
     constexpr std::size_t kNejviceRadku = 32;
-    if (!sloupce.isEmpty())
-        m_radkuDavky = std::clamp<std::size_t>(kNejviceParametru / std::size_t(sloupce.size()), 1,
+    if (!m_sloupce.isEmpty())
+        m_radkuDavky = std::clamp<std::size_t>(kNejviceParametru / std::size_t(m_sloupce.size()), 1,
                                                kNejviceRadku);
     if (m_radkuDavky > 1) {
         m_prikazDavky = m_prikaz;

@@ -15,15 +15,19 @@
 //       }
 //   };
 //
-// The columns are checked against the table's schema once, the INSERT is composed once per
-// table and run (a placeholder for each column), and each row's values are bound: a number as
-// a number, an empty text and an invalid date as NULL.
+// A table described once (db/recordsets/ZsestPopis.h) names each column with its type and
+// width as well, `p(Zsest::Long("firma_id"), k.firmaId)`: its INSERT takes the widths from the
+// description and leaves out the columns no row writes. The other bindings' columns are
+// checked against the table's schema once. The INSERT is composed once per table and run (a
+// placeholder for each column), and each row's values are bound: a number as a number, an
+// empty text and an invalid date as NULL.
 //
 // A binding whose row the store also reads back takes the row and the run by forwarding
 // references (`Z&& r, K&& k`): the same column list then reads a row into the members, the
 // run's columns into a context of no further use (SestavyTabulka::Nacti).
 
 #include "db/CDaoVazbaRadkuSloupce.h"
+#include "db/recordsets/ZsestPopis.h"
 #include "platform/COleDateTime.h"
 
 #include <QString>
@@ -33,19 +37,11 @@
 #include <QtGlobal>
 #include <cstddef>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 class CDaoODBCDatabase;
 class CDaoODBCRecordset;
-
-// What a row takes from the run rather than from its source: the report user, whose rows
-// these are, the firm and the data code of the store.
-struct SestavyKontext
-{
-    qint32 firmaId = 0;
-    qint32 uzivatelId = 0;
-    quint16 kodData = 0;
-};
 
 namespace SestavyVazba {
 
@@ -57,6 +53,12 @@ struct Hodnoty
     void operator()(const char*, const COleDateTime& datum);
     // A value stored as it is (NULL as an invalid QVariant).
     void operator()(const char*, const QVariant& hodnota) { hodnoty.append(hodnota); }
+    // A described column: its value unless no row writes it.
+    template <class T> void operator()(const CDaoSloupec& sloupec, const T& hodnota)
+    {
+        if (sloupec.zapis)
+            (*this)(sloupec.nazev, hodnota);
+    }
     template <class T> void operator()(const char*, const T& cislo)
     {
         static_assert(std::is_integral_v<T> && sizeof(T) <= 4, "a column of 32 bits or fewer");
@@ -64,26 +66,30 @@ struct Hodnoty
     }
 };
 
-// A column written as `zapis` turns the member (a text cut, a number narrowed), read into the
-// member as it stands.
-template <class Pruchod, class T, class F>
-void Upraveny(Pruchod& p, const char* sloupec, T& hodnota, F zapis)
-{
-    if constexpr (std::is_const_v<T>)
-        p(sloupec, zapis(hodnota));
-    else
-        p(sloupec, hodnota);
-}
+// The written-and-read column helpers of the descriptions (db/recordsets/ZsestPopis.h).
+using Zsest::TextDoSirky;
+using Zsest::Upraveny;
 
-// A text written cut to `sirka` characters, read as it stands.
-template <class Pruchod, class T>
-void TextDoSirky(Pruchod& p, const char* sloupec, T& text, qsizetype sirka)
+// The columns a row writes, in the binding's order (a described column left out when no row
+// writes it).
+struct Zapisovane
 {
-    if constexpr (std::is_const_v<T>)
-        p(sloupec, text.left(sirka));
-    else
-        p(sloupec, text);
-}
+    QStringList sloupce;
+    std::vector<int> sirky; // of the described columns, each text's width, 0 for other types
+    bool popsane = true;    // every column described
+    template <class T> void operator()(const char* sloupec, const T&)
+    {
+        sloupce.append(QString::fromLatin1(sloupec));
+        popsane = false;
+    }
+    template <class T> void operator()(const CDaoSloupec& sloupec, const T&)
+    {
+        if (!sloupec.zapis)
+            return;
+        sloupce.append(QString::fromLatin1(sloupec.nazev));
+        sirky.push_back(sloupec.typ == CDaoColumnType::Text ? sloupec.sirka : 0);
+    }
+};
 
 } // namespace SestavyVazba
 
@@ -97,6 +103,9 @@ class SestavyVlozeni
 {
 public:
     SestavyVlozeni(const QString& tabulka, const QStringList& sloupce);
+    // The INSERT of a described table: the text widths of its columns (0 where there is none)
+    // are the description's, not looked up in the schema.
+    SestavyVlozeni(const QString& tabulka, const QStringList& sloupce, std::vector<int> sirky);
 
     // "INSERT INTO <table> (<columns>) VALUES (" and the whole statement with a "?" for each
     // column.
@@ -119,6 +128,7 @@ public:
     void ZapsatDavkuVeSirce(CDaoODBCDatabase& database, const QVariantList& hodnoty) const;
 
 private:
+    void slozit();
     // The width rule over the rows of `hodnoty` (a multiple of the columns).
     void zkontrolovatSirky(const QVariantList& hodnoty) const;
 
@@ -136,7 +146,7 @@ template <class Vazba> class SestavyTabulka
 public:
     using Zapis = typename Vazba::Zapis;
 
-    SestavyTabulka() : m_vlozeni(QString::fromLatin1(Vazba::kTabulka), sloupce()) {}
+    SestavyTabulka() : m_vlozeni(vlozeni()) {}
 
     const SestavyVlozeni& GetVlozeni() const { return m_vlozeni; }
 
@@ -152,7 +162,15 @@ public:
     // each value converted as the schema types its column (defined in SestavyCteni.h).
     static void Nacti(const CDaoODBCRecordset& rs, Zapis& radek);
 
+    // The columns the INSERT writes.
     static QStringList sloupce()
+    {
+        SestavyVazba::Zapisovane pruchod;
+        Vazba()(pruchod, Zapis{}, SestavyKontext{});
+        return pruchod.sloupce;
+    }
+    // Every column the binding names, as a row is read back.
+    static QStringList cteneSloupce()
     {
         CDaoVazbaRadku::Sloupce pruchod;
         Vazba()(pruchod, Zapis{}, SestavyKontext{});
@@ -160,6 +178,17 @@ public:
     }
 
 private:
+    // A described table's INSERT takes its widths from the description.
+    static SestavyVlozeni vlozeni()
+    {
+        SestavyVazba::Zapisovane pruchod;
+        Vazba()(pruchod, Zapis{}, SestavyKontext{});
+        const QString tabulka = QString::fromLatin1(Vazba::kTabulka);
+        if (pruchod.popsane)
+            return SestavyVlozeni(tabulka, pruchod.sloupce, std::move(pruchod.sirky));
+        return SestavyVlozeni(tabulka, pruchod.sloupce);
+    }
+
     SestavyVlozeni m_vlozeni;
     qsizetype m_pocet = sloupce().size();
 };

@@ -5,10 +5,11 @@
 // that writes the table owns its store; the pages and writers that read the table back make
 // one over the same run scope (CDBSestavy: the firm, the report user, the database).
 //
-// A table's store is SestavyUloziste<Vazba, Recordset>, `Vazba` the binding SestavyTabulka
-// describes and `Recordset` the table's recordset, which the begin deletes and opens the run's
-// rows through. The rows read back come through the binding (SestavyTabulka::Nacti); counts,
-// sums and lists of one column through SestavyDotaz.
+// A table's store is SestavyUloziste<Vazba>, `Vazba` the table's one description
+// (db/recordsets/ZsestPopis.h), whose recordset (CDaoSestTabulka) the begin deletes and opens
+// the run's rows through; a store's .cpp includes db/recordsets/CDaoSestTabulka.h. The rows read
+// back come through the binding (SestavyTabulka::Nacti); counts, sums and lists of one column
+// through SestavyDotaz.
 
 #include "db/CDaoSqlText.h"
 #include "reports/stores/SestavyDotaz.h"
@@ -102,7 +103,10 @@ private:
     CDBSestavy* m_rozsah;
 };
 
-template <class Vazba, class Recordset> class SestavyUloziste : public SestavyUlozisteZaklad
+template <class Vazba> class CDaoSestTabulka;
+
+template <class Vazba, class Recordset = CDaoSestTabulka<Vazba>>
+class SestavyUloziste : public SestavyUlozisteZaklad
 {
 public:
     using Zapis = typename Vazba::Zapis;

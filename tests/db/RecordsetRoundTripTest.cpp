@@ -21,12 +21,19 @@
 #include "db/recordsets/StavRecordsets.h"
 #include "db/recordsets/UcetniRecordsets.h"
 #include "db/recordsets/ZsestDanPrehledRecordsets.h"
+#include "db/recordsets/ZsestDanPrijmy.h"
 #include "db/recordsets/ZsestDaneRecordsets.h"
 #include "db/recordsets/ZsestFinStatRecordsets.h"
 #include "db/recordsets/ZsestPlatbyRecordsets.h"
 #include "db/recordsets/ZsestPojisteniRecordsets.h"
 #include "db/recordsets/ZsestPotvrzeniRecordsets.h"
+#include "db/recordsets/ZsestPrilohaSocp.h"
 #include "db/recordsets/ZsestReldpRecordsets.h"
+#include "db/recordsets/ZsestSlevaSP.h"
+#include "db/recordsets/ZsestVypDane.h"
+#include "db/recordsets/ZsestVyplaty.h"
+#include "db/recordsets/ZsestZadostBonusMR.h"
+#include "db/recordsets/ZsestZdrav.h"
 #include "platform/COleDateTime.h"
 #include "support/TempFolder.h"
 
@@ -140,16 +147,11 @@ const std::vector<TableClass>& tableClasses()
         {"CDaoUcetniOsnova", make<CDaoUcetniOsnova>, {}},
         {"CDaoUcetniMedium", make<CDaoUcetniMedium>, {}},
         {"CDaoSestPlatStyk", make<CDaoSestPlatStyk>, {}},
-        {"CDaoSestVyplListky", make<CDaoSestVyplListky>, {}},
-        {"CDaoSestVyplListiny", make<CDaoSestVyplListiny>, {}},
         {"CDaoSestRekapitulace", make<CDaoSestRekapitulace>, {}},
         {"CDaoSestVyuctZmeny", make<CDaoSestVyuctZmeny>, {}},
         {"CDaoSestZapLHlav", make<CDaoSestZapLHlav>, {}},
-        {"CDaoSestZdrav", make<CDaoSestZdrav>, {}},
         {"CDaoSestSocial", make<CDaoSestSocial>, {}},
         {"CDaoSestNemDavky", make<CDaoSestNemDavky>, {}},
-        {"CDaoSestVypDane", make<CDaoSestVypDane>, {}},
-        {"CDaoSestDanPrijmy", make<CDaoSestDanPrijmy>, {}},
         {"CDaoSestDpzv2D", make<CDaoSestDpzv2D>, {}},
         {"CDaoSestDpzv2O", make<CDaoSestDpzv2O>, {}},
         {"CDaoSestDpzv2F", make<CDaoSestDpzv2F>, {}},
@@ -171,15 +173,12 @@ const std::vector<TableClass>& tableClasses()
         {"CDaoSestDpzv2C", make<CDaoSestDpzv2C>, {}},
         {"CDaoSestDpzv2B", make<CDaoSestDpzv2B>, {}},
         {"CDaoSestDpzv2G", make<CDaoSestDpzv2G>, {}},
-        {"CDaoSestZadBonMR", make<CDaoSestZadBonMR>, {}},
         {"CDaoSestPrehVyuctFin", make<CDaoSestPrehVyuctFin>, {}},
         {"CDaoSestDavkaUcetni", make<CDaoSestDavkaUcetni>, {}},
         {"CDaoSestP104", make<CDaoSestP104>, {}},
         {"CDaoSestP104Tar", make<CDaoSestP104Tar>, {}},
         {"CDaoSestPrehlZdrp", make<CDaoSestPrehlZdrp>, {}},
-        {"CDaoSestSlevaSP", make<CDaoSestSlevaSP>, {}},
         {"CDaoSestPrehlSocp", make<CDaoSestPrehlSocp>, {}},
-        {"CDaoSestPrilohaSocp", make<CDaoSestPrilohaSocp>, {}},
         {"CDaoSestOznamSocp", make<CDaoSestOznamSocp>, {}},
         {"CDaoSestRegistrCSSZ", make<CDaoSestRegistrCSSZ>, {}},
         {"CDaoSestZmenyZP", make<CDaoSestZmenyZP>, {}},
@@ -211,6 +210,28 @@ const std::vector<TableClass>& tableClasses()
         {"CDaoImp102Strcz", make<CDaoImp102Strcz>, {}},
     };
     return classes;
+}
+
+// A work table described once (db/recordsets/ZsestPopis.h): its name and its columns.
+struct DescribedTable
+{
+    const char* name;
+    QList<CDaoColumnInfo> (*columns)();
+};
+
+const std::vector<DescribedTable>& describedTables()
+{
+    static const std::vector<DescribedTable> tables = {
+        {VazbaVyplListky::kTabulka, Zsest::Sloupce<VazbaVyplListky>},
+        {VazbaVyplListiny::kTabulka, Zsest::Sloupce<VazbaVyplListiny>},
+        {VazbaDanPrijmy::kTabulka, Zsest::Sloupce<VazbaDanPrijmy>},
+        {VazbaZdrav::kTabulka, Zsest::Sloupce<VazbaZdrav>},
+        {VazbaPrilohaSocp::kTabulka, Zsest::Sloupce<VazbaPrilohaSocp>},
+        {VazbaZadostBonusMR::kTabulka, Zsest::Sloupce<VazbaZadostBonusMR>},
+        {VazbaSlevaSP::kTabulka, Zsest::Sloupce<VazbaSlevaSP>},
+        {VazbaVypDane::kTabulka, Zsest::Sloupce<VazbaVypDane>},
+    };
+    return tables;
 }
 
 // A value for the i-th column that tells the columns apart and lies near the edge of its type:
@@ -349,7 +370,35 @@ TEST_F(RecordsetRoundTripTest, EveryTableClassWritesAndReadsBackEveryBoundColumn
             expectRow(*narrow, columns, narrow->DescribeColumns());
         }
     }
-    // Every table of the schema has its class above.
+    for (const DescribedTable& described : describedTables()) {
+        SCOPED_TRACE(described.name);
+        const QString name = QString::fromLatin1(described.name);
+        tablesCovered.insert(name);
+        // The schema keeps the description's columns, in its order, with their types and widths.
+        const SchemaTable* table = CurrentSchema().table(name);
+        ASSERT_NE(table, nullptr);
+        const QList<CDaoColumnInfo> columns = described.columns();
+        EXPECT_EQ(table->columns, columns);
+
+        CDaoSqlText insert(QStringLiteral("INSERT INTO [") + name + QStringLiteral("] ("));
+        QStringList names;
+        for (const CDaoColumnInfo& column : columns)
+            names.append(column.name);
+        insert += names.join(u',') + QStringLiteral(") VALUES (");
+        for (int i = 0; i < columns.size(); ++i) {
+            if (i > 0)
+                insert += ",";
+            insert.appendValue(QVariant(valueText(columns[i], i)));
+        }
+        insert += ")";
+        ASSERT_NO_THROW(m_database.Execute(insert));
+
+        CDaoODBCRecordset reader(&m_database);
+        reader.OpenSQL(CDaoSqlText(QStringLiteral("SELECT * FROM [") + name + u']'));
+        ASSERT_FALSE(reader.IsEOF());
+        expectRow(reader, columns, columns);
+    }
+    // Every table of the schema has its class or its description above.
     for (const SchemaTable& table : CurrentSchema().tables)
         EXPECT_TRUE(tablesCovered.count(table.name)) << table.name.toStdString();
 }

@@ -6,9 +6,9 @@
 
 #include "SestavyExportTest.h"
 #include "db/CDaoProgress.h"
+#include "db/recordsets/ZsestZdrav.h"
 #include "export/CBoExportZapisovaceZakladni.h"
 #include "reports/CBoExportTxtInfo.h"
-#include "reports/stores/CAoZdravRadek.h"
 #include "reports/stores/CDBSestavyZdrav.h"
 
 #include <QStringList>

@@ -5,10 +5,10 @@
 #include "common/CAoBankSpojeni.h"
 #include "common/CAoOrganizace.h"
 #include "db/CDaoZulpasDataCasti.h"
+#include "db/recordsets/ZsestZdrav.h"
 #include "export/CBoExportZapisovaceZakladni.h"
 #include "reports/CBoExport.h"
 #include "reports/CBoExportTxtInfo.h"
-#include "reports/stores/CAoZdravRadek.h"
 #include "support/TempFolder.h"
 
 #include <QDir>

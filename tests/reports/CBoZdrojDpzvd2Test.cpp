@@ -6,8 +6,8 @@
 #include "common/CAoObdobi.h"
 #include "common/CBoMzdaS.h"
 #include "common/Datum.h"
+#include "db/recordsets/CAoDpzvVety.h"
 #include "payroll/core/CBoStavMes.h"
-#include "reports/stores/CAoDpzvVety.h"
 
 #include <gtest/gtest.h>
 #include <map>

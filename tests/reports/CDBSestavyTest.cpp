@@ -1,6 +1,7 @@
 #include "reports/stores/CDBSestavy.h"
 
 #include "../payroll/PayrollTestSupport.h"
+#include "common/TruncateText.h"
 #include "db/CDaoException.h"
 #include "db/CDaoZulpasDataCasti.h"
 #include "db/recordsets/ZsestDanPrehledRecordsets.h"
@@ -11,7 +12,6 @@
 #include "platform/COleDateTime.h"
 #include "reports/stores/CDBSestavyPlatby.h"
 #include "reports/stores/CDBSestavyPrijemSSP.h"
-#include "reports/stores/TruncateText.h"
 
 #include <QStringList>
 #include <tuple>

@@ -490,6 +490,8 @@ private:
         }
     }
 
+protected:
+    // A report definition of user 7 with its data code and period kind.
     void definice(quint16 kod, quint8 druh)
     {
         CDaoVestavenaSestava sestava;

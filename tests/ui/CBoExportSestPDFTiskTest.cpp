@@ -3,6 +3,7 @@
 
 #include "../export/SestavyExportTest.h"
 #include "../reports/ExportZaznam.h"
+#include "db/recordsets/ZsestZdrav.h"
 #include "export/CBoExportSestPDF.h"
 #include "export/CBoExportZapisovaceZakladni.h"
 #include "reports/CAoSestavyPrint.h"
@@ -10,7 +11,6 @@
 #include "reports/CBoExportTxtInfo.h"
 #include "reports/CBoSestava.h"
 #include "reports/CZulpasSestavy.h"
-#include "reports/stores/CAoZdravRadek.h"
 #include "reports/stores/CDBSestavyZdrav.h"
 #include "support/LinkWatcher.h"
 #include "ui/CUiSestavyVystup.h"

@@ -1,4 +1,4 @@
-#include "reports/stores/TruncateText.h"
+#include "common/TruncateText.h"
 
 QString TruncateText(const QString& text, int width)
 {

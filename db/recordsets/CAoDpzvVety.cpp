@@ -1,4 +1,4 @@
-#include "reports/stores/CAoDpzvVety.h"
+#include "db/recordsets/CAoDpzvVety.h"
 
 #include "common/CAoObdobi.h"
 #include "common/Datum.h"

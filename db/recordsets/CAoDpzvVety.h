@@ -5,6 +5,7 @@
 // Month fields hold period keys (month + 100 x (year mod 100)). Amounts are hundredths of a
 // crown, as the wage items carry them.
 
+#include "common/CAoObdobi.h"
 #include "platform/COleDateTime.h"
 
 #include <QString>
@@ -267,3 +268,9 @@ struct CAoZadostBonusMR
     COleDateTime zal_dat_vyp = DpzvNulovyDatum();
     COleDateTime sra_dat_vyp = DpzvNulovyDatum();
 };
+
+// The tax year of a period code, as the settlement rows keep it.
+inline qint16 DpzvRok(qint16 mesic)
+{
+    return qint16(GetRokFromKod(quint16(mesic)));
+}
