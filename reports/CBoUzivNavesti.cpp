@@ -207,8 +207,10 @@ std::vector<qint32> CBoUzivNavesti::GetCislaUrovne(quint8 uroven)
         pridej(GetRadkyStavPracovnika());
         pridej(GetRadkyUtvaruPracovnika());
     } else if (uroven == 4) {
+        pridej(GetRadkyPomeru());
         pridej(GetRadkyStatPomeru());
     } else if (uroven == 16) {
+        pridej(GetRadkyPolozky());
         pridej(GetRadkyMzdy());
     }
     std::ranges::sort(cisla);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/CAoObdobi.h"
 #include "common/CAoPlatTarifInfo.h"
 #include "common/CAoUSestNavesti.h"
 #include "platform/COleDateTime.h"
@@ -14,12 +15,15 @@
 #include <span>
 #include <vector>
 
-class CAoObdobi;
 class CAoPracPomerS;
 class CBoCasovyStav;
 class CBoMesicKontext;
 class CBoMzdaS;
 class CBoMzdyStroj;
+class CBoNeprS;
+class CBoSlozkyStav;
+class CBoSrazkaS;
+class CDaoZulpasDataFirma;
 class CBoPomerMes;
 class CBoZdroj;
 struct CAoVyberSlozky;
@@ -219,9 +223,35 @@ private:
     struct StavStatPomeru;
     using RadekStatPomeru = CAoRadekNavesti<StavStatPomeru>;
     static std::span<const RadekStatPomeru> GetRadkyStatPomeru();
-    // What the further variables of a wage item share.
-    struct StavMzdy;
+    // What a relation's own variables share.
+    struct StavPomeru;
+    using RadekPomeru = CAoRadekNavesti<StavPomeru>;
+    static std::span<const RadekPomeru> GetRadkyPomeru();
+    // What the variables of a wage item share: the evaluator, the value being given, the
+    // variable, the column's arguments, the item (as an absence or a deduction where it is one),
+    // the engine and the period.
+    struct StavMzdy
+    {
+        CBoUzivNavesti& n;
+        CAoHodnotaNavesti& v;
+        qint32 id;
+        const CAoArgNavesti& a;
+        const CBoMzdaS& p;
+        CBoMzdyStroj& stroj;
+        CAoObdobi obdobi;
+        const CBoNeprS* neprit;
+        const CBoSrazkaS* srazka;
+
+        CDaoZulpasDataFirma* GetData() const;
+        const CBoSlozkyStav& GetSlozky() const;
+        int GetSkupina() const;
+        // Whether the item is a deduction of groups 4 and 5.
+        bool IsSrazka() const;
+    };
     using RadekMzdy = CAoRadekNavesti<StavMzdy>;
+    StavMzdy MakeStavMzdy(CAoHodnotaNavesti& v, qint32 id, const CAoArgNavesti& a);
+    // The item's own values and its component's settings, then its further data.
+    static std::span<const RadekMzdy> GetRadkyPolozky();
     static std::span<const RadekMzdy> GetRadkyMzdy();
 
     // The first and second evaluators of the families: true when they know the id.
@@ -263,8 +293,6 @@ private:
     bool GetHodnotaPomerSoucetMzda(CAoHodnotaNavesti& v, qint32 id, const CAoArgNavesti& a,
                                    std::list<CAoPracPomerS>::iterator pos, quint8 rezimVolajiciho);
     bool GetHodnotaMzdaUziv(CAoHodnotaNavesti& v, qint32 id, const CAoArgNavesti& a);
-    // The item's cost assignment, months, absence data, deduction recipient and tax relief.
-    bool GetHodnotaMzdaDalsi(CAoHodnotaNavesti& v, qint32 id, const CAoArgNavesti& a);
 
     // Whether a range code other than the current month excludes the processed month.
     static bool IsMimoRozsah(quint16 rozsah, quint8 mesic);

@@ -169,39 +169,39 @@ double PrumerKc(qint64 hodnota, double jednotka)
 
 } // namespace
 
-// What the further variables of a wage item share: the evaluator, the value being given, the
-// variable, the column's arguments, the item (as an absence or a deduction where it is one) and
-// the engine.
-struct CBoUzivNavesti::StavMzdy
+CDaoZulpasDataFirma* CBoUzivNavesti::StavMzdy::GetData() const
 {
-    CBoUzivNavesti& n;
-    CAoHodnotaNavesti& v;
-    qint32 id;
-    const CAoArgNavesti& a;
-    const CBoMzdaS& p;
-    CBoMzdyStroj& stroj;
-    CAoObdobi obdobi;
-    const CBoNeprS* neprit;
-    const CBoSrazkaS* srazka;
+    return n.GetKontext().GetData<CDaoZulpasDataFirma>();
+}
 
-    CDaoZulpasDataFirma* GetData() const { return n.GetKontext().GetData<CDaoZulpasDataFirma>(); }
-    int GetSkupina() const { return p.kod / 1000; }
-    bool IsSrazka() const { return srazka && (GetSkupina() == 4 || GetSkupina() == 5); }
-};
+const CBoSlozkyStav& CBoUzivNavesti::StavMzdy::GetSlozky() const
+{
+    return n.GetKontext().GetSlozkyStav();
+}
 
-bool CBoUzivNavesti::GetHodnotaMzdaDalsi(CAoHodnotaNavesti& v, qint32 id, const CAoArgNavesti& a)
+int CBoUzivNavesti::StavMzdy::GetSkupina() const
+{
+    return p.kod / 1000;
+}
+
+bool CBoUzivNavesti::StavMzdy::IsSrazka() const
+{
+    return srazka && (GetSkupina() == 4 || GetSkupina() == 5);
+}
+
+CBoUzivNavesti::StavMzdy CBoUzivNavesti::MakeStavMzdy(CAoHodnotaNavesti& v, qint32 id,
+                                                      const CAoArgNavesti& a)
 {
     const CBoMzdaS& p = *a.mzda;
-    StavMzdy s{*this,
-               v,
-               id,
-               a,
-               p,
-               *a.stroj,
-               GetObdobi(),
-               dynamic_cast<const CBoNeprS*>(&p),
-               dynamic_cast<const CBoSrazkaS*>(&p)};
-    return GetHodnotaRadku(GetRadkyMzdy(), s);
+    return StavMzdy{*this,
+                    v,
+                    id,
+                    a,
+                    p,
+                    *a.stroj,
+                    GetObdobi(),
+                    dynamic_cast<const CBoNeprS*>(&p),
+                    dynamic_cast<const CBoSrazkaS*>(&p)};
 }
 
 std::span<const CBoUzivNavesti::RadekMzdy> CBoUzivNavesti::GetRadkyMzdy()
