@@ -18,7 +18,7 @@
 namespace {
 
 // The data levels whose variables are all given by rows, and every level that has rows.
-constexpr std::array<quint8, 1> kUrovneCele{1};
+constexpr std::array<quint8, 2> kUrovneCele{1, 16};
 constexpr std::array<quint8, 4> kUrovneSRadky{1, 2, 4, 16};
 
 // The numbers in the README's bullet of the user reports' variables left without a rule.
