@@ -148,14 +148,6 @@ CAoHodnotaNavesti CBoUzivNavesti::SumPomery(const CAoUSestNavesti::Polozka& polo
     return soucet.GetHodnota();
 }
 
-CAoHodnotaNavesti CBoUzivNavesti::GetHodnotaFirma(qint32 id)
-{
-    CAoHodnotaNavesti v;
-    if (!GetHodnotaFirmaUziv(v, id))
-        GetStatHodnotaFirma(v, id);
-    return v;
-}
-
 CAoHodnotaNavesti CBoUzivNavesti::GetHodnotaPracovnik(qint32 id, const CAoArgNavesti& a)
 {
     if (!IsBezKontroly(id) && IsMimoPulroku(a.rozsah))
@@ -199,6 +191,31 @@ CAoHodnotaNavesti CBoUzivNavesti::GetHodnotaMzda(qint32 id, const CAoArgNavesti&
     CAoHodnotaNavesti v;
     GetHodnotaMzdaUziv(v, id, a);
     return v;
+}
+
+std::vector<qint32> CBoUzivNavesti::GetCislaUrovne(quint8 uroven)
+{
+    std::vector<qint32> cisla;
+    const auto pridej = [&](const auto& radky) {
+        for (const auto& radek : radky)
+            cisla.push_back(radek.id);
+    };
+    if (uroven == 1) {
+        pridej(GetRadkyFirmy());
+        pridej(GetRadkyStatFirmy());
+    } else if (uroven == 2) {
+        pridej(GetRadkyStavPracovnika());
+        pridej(GetRadkyUtvaruPracovnika());
+    } else if (uroven == 4) {
+        pridej(GetRadkyPomeru());
+        pridej(GetRadkyStatPomeru());
+    } else if (uroven == 16) {
+        pridej(GetRadkyPolozky());
+        pridej(GetRadkyMzdy());
+    }
+    std::ranges::sort(cisla);
+    cisla.erase(std::unique(cisla.begin(), cisla.end()), cisla.end());
+    return cisla;
 }
 
 // ---- component values by code ----

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/CAoObdobi.h"
 #include "common/CAoPlatTarifInfo.h"
 #include "common/CAoUSestNavesti.h"
 #include "platform/COleDateTime.h"
@@ -7,16 +8,22 @@
 
 #include <QString>
 #include <QtGlobal>
+#include <algorithm>
 #include <list>
 #include <map>
 #include <optional>
+#include <span>
+#include <vector>
 
-class CAoObdobi;
 class CAoPracPomerS;
 class CBoCasovyStav;
 class CBoMesicKontext;
 class CBoMzdaS;
 class CBoMzdyStroj;
+class CBoNeprS;
+class CBoSlozkyStav;
+class CBoSrazkaS;
+class CDaoZulpasDataFirma;
 class CBoPomerMes;
 class CBoZdroj;
 struct CAoVyberSlozky;
@@ -50,6 +57,31 @@ public:
     virtual bool TestPolozkaPomeru(const CBoMzdaS& polozka, quint16 kod, CBoMzdyStroj& stroj,
                                    std::list<CAoPracPomerS>::iterator pomer) const = 0;
 };
+
+// One variable of a level's table: its number and the function that gives its value from what
+// the level's rows share (`Stav`); the function answers false when the variable gives no value
+// here, and the level's next table is asked.
+template <class Stav> struct CAoRadekNavesti
+{
+    qint32 id = 0;
+    bool (*hodnota)(Stav&) = nullptr;
+};
+
+// A level's table is sorted by number, each number once, so that a variable is found by halving.
+template <class Radky> constexpr bool IsTabulkaNavesti(const Radky& radky)
+{
+    return std::ranges::adjacent_find(radky, [](const auto& a, const auto& b) {
+               return a.id >= b.id;
+           }) == std::ranges::end(radky);
+}
+
+// The value of the variable `stav.id` from the table; false when the table has no row for it
+// or its row gives no value.
+template <class Stav> bool GetHodnotaRadku(std::span<const CAoRadekNavesti<Stav>> radky, Stav& stav)
+{
+    const auto it = std::ranges::lower_bound(radky, stav.id, {}, &CAoRadekNavesti<Stav>::id);
+    return it != radky.end() && it->id == stav.id && it->hodnota(stav);
+}
 
 // The report-variable evaluator of a data source: it evaluates the variables of user reports
 // for the employee and the month that its source is working on, so it is bound to that source
@@ -163,10 +195,66 @@ public:
     // The last number that a variable computed (an organisation id and the like).
     qint32 GetPracCislo() const { return m_pracCislo; }
 
+    // The numbers of the variables that the tables of a data level (the catalogue's level)
+    // give a value function, in ascending order; empty for a level without tables.
+    static std::vector<qint32> GetCislaUrovne(quint8 uroven);
+
 private:
+    // What the firm's variables share: the evaluator, the value being given, the variable, the
+    // period and the period state with its year's statistical settings.
+    struct StavFirmy;
+    using RadekFirmy = CAoRadekNavesti<StavFirmy>;
+    static std::span<const RadekFirmy> GetRadkyFirmy();
+    static std::span<const RadekFirmy> GetRadkyStatFirmy();
+    // What the employee's variables share: the evaluator, the value being given, the variable,
+    // the column's arguments (with the origin mode of the employee's results) and the engine.
+    struct StavPracovnika
+    {
+        CBoUzivNavesti& n;
+        CAoHodnotaNavesti& v;
+        qint32 id;
+        const CAoArgNavesti& a;
+        CBoMzdyStroj& stroj;
+    };
+    using RadekPracovnika = CAoRadekNavesti<StavPracovnika>;
+    static std::span<const RadekPracovnika> GetRadkyStavPracovnika();
+    static std::span<const RadekPracovnika> GetRadkyUtvaruPracovnika();
+    // What the survey's codes of a relation share.
+    struct StavStatPomeru;
+    using RadekStatPomeru = CAoRadekNavesti<StavStatPomeru>;
+    static std::span<const RadekStatPomeru> GetRadkyStatPomeru();
+    // What a relation's own variables share.
+    struct StavPomeru;
+    using RadekPomeru = CAoRadekNavesti<StavPomeru>;
+    static std::span<const RadekPomeru> GetRadkyPomeru();
+    // What the variables of a wage item share: the evaluator, the value being given, the
+    // variable, the column's arguments, the item (as an absence or a deduction where it is one),
+    // the engine and the period.
+    struct StavMzdy
+    {
+        CBoUzivNavesti& n;
+        CAoHodnotaNavesti& v;
+        qint32 id;
+        const CAoArgNavesti& a;
+        const CBoMzdaS& p;
+        CBoMzdyStroj& stroj;
+        CAoObdobi obdobi;
+        const CBoNeprS* neprit;
+        const CBoSrazkaS* srazka;
+
+        CDaoZulpasDataFirma* GetData() const;
+        const CBoSlozkyStav& GetSlozky() const;
+        int GetSkupina() const;
+        // Whether the item is a deduction of groups 4 and 5.
+        bool IsSrazka() const;
+    };
+    using RadekMzdy = CAoRadekNavesti<StavMzdy>;
+    StavMzdy MakeStavMzdy(CAoHodnotaNavesti& v, qint32 id, const CAoArgNavesti& a);
+    // The item's own values and its component's settings, then its further data.
+    static std::span<const RadekMzdy> GetRadkyPolozky();
+    static std::span<const RadekMzdy> GetRadkyMzdy();
+
     // The first and second evaluators of the families: true when they know the id.
-    bool GetHodnotaFirmaUziv(CAoHodnotaNavesti& v, qint32 id);
-    bool GetStatHodnotaFirma(CAoHodnotaNavesti& v, qint32 id);
     bool GetHodnotaPracovnikUziv(CAoHodnotaNavesti& v, qint32 id, const CAoArgNavesti& a);
     bool GetStatHodnotaPracovnik(CAoHodnotaNavesti& v, qint32 id, const CAoArgNavesti& a);
     // The employee's tax, insurance and wage-cost variables; `a.rezim` is the origin mode.
@@ -174,7 +262,6 @@ private:
     bool GetHodnotaPracovnikPojisteni(CAoHodnotaNavesti& v, qint32 id, const CAoArgNavesti& a);
     // The employee's state against the period, headcounts and department assignment.
     bool GetHodnotaPracovnikStav(CAoHodnotaNavesti& v, qint32 id, const CAoArgNavesti& a);
-    bool GetHodnotaPracovnikUtvar(CAoHodnotaNavesti& v, qint32 id, const CAoArgNavesti& a);
     bool GetHodnotaPomerUziv(CAoHodnotaNavesti& v, qint32 id, const CAoArgNavesti& a);
     // The salary-statistics survey's codes of a relation that GetHodnotaPomerUziv does not know.
     bool GetStatHodnotaPomer(CAoHodnotaNavesti& v, qint32 id, const CAoArgNavesti& a);
@@ -206,8 +293,6 @@ private:
     bool GetHodnotaPomerSoucetMzda(CAoHodnotaNavesti& v, qint32 id, const CAoArgNavesti& a,
                                    std::list<CAoPracPomerS>::iterator pos, quint8 rezimVolajiciho);
     bool GetHodnotaMzdaUziv(CAoHodnotaNavesti& v, qint32 id, const CAoArgNavesti& a);
-    // The item's cost assignment, months, absence data, deduction recipient and tax relief.
-    bool GetHodnotaMzdaDalsi(CAoHodnotaNavesti& v, qint32 id, const CAoArgNavesti& a);
 
     // Whether a range code other than the current month excludes the processed month.
     static bool IsMimoRozsah(quint16 rozsah, quint8 mesic);

@@ -14,6 +14,8 @@
 #include "reports/UvodniCislo.h"
 #include "reports/variables/StatKodyPomeru.h"
 
+#include <array>
+
 namespace {
 
 const CAoOrganAdresa* organizaceFirmy(const CBoMesicKontext& kontext)
@@ -30,193 +32,256 @@ QString dvaZnaky(int n)
 
 } // namespace
 
-bool CBoUzivNavesti::GetHodnotaFirmaUziv(CAoHodnotaNavesti& v, qint32 id)
+struct CBoUzivNavesti::StavFirmy
 {
+    CBoUzivNavesti& n;
+    CAoHodnotaNavesti& v;
+    qint32 id;
+    CAoObdobi obdobi;
+    const CBoCasovyStav* stav;
+    const CAoStavStat* stat;
+
+    quint16 GetZarizeni() const { return stav ? stav->GetCisloPrac() : 0; }
+    // The firm's organisation, noted as the number last computed.
+    const CAoOrganAdresa* GetOrganizace()
+    {
+        n.m_pracCislo = n.GetCasovyStav()->GetOrganizaceId();
+        return organizaceFirmy(n.GetKontext());
+    }
+};
+
+CAoHodnotaNavesti CBoUzivNavesti::GetHodnotaFirma(qint32 id)
+{
+    CAoHodnotaNavesti v;
     const CAoObdobi& obdobi = GetObdobi();
-    const quint16 rok = obdobi.rok;
     const CBoCasovyStav* stav = GetCasovyStav();
-    const quint16 zarizeni = stav ? stav->GetCisloPrac() : 0;
-    const CAoStavStat* stat = stav ? stav->GetStavStatRef().Find(rok) : nullptr;
-    const auto organizace = [&]() -> const CAoOrganAdresa* {
-        m_pracCislo = GetCasovyStav()->GetOrganizaceId();
-        return organizaceFirmy(GetKontext());
-    };
-    switch (id) {
-    case 12001:
-        if (const CAoOrganAdresa* o = organizace())
-            v = o->organizace.ico_kod;
-        return true;
-    case 12002:
-        v = QString(dvaZnaky(rok % 100) + dvaZnaky(obdobi.mesic));
-        return true;
-    case 12016:
-        v = qint32(zarizeni);
-        return true;
-    case 12129:
-        v = QString::number(zarizeni).rightJustified(2, QLatin1Char('0'));
-        return true;
-    case 12098:
-        if (stat)
-            v = stat->GetHodnoty().kody.stat_okres;
-        return true;
-    case 12166:
-        if (stat)
-            v = stat->GetHodnoty().texty.stat_icz;
-        return true;
-    case 12167:
-        if (stat)
-            v = qint32(stat->GetHodnoty().kody.stat_mzak);
-        return true;
-    case 13125:
-        if (stat)
-            v = stat->GetHodnoty().texty.stat_utvar;
-        return true;
-    case 13126:
-        if (stat)
-            v = stat->GetHodnoty().texty.stat_okec;
-        return true;
-    case 13127:
-        if (stat)
-            v = stat->GetHodnoty().kody.stat_vlast;
-        return true;
-    case 13128:
-        if (stat)
-            v = stat->GetHodnoty().kody.stat_ksml;
-        return true;
-    case 13129:
-        if (stat)
-            v = QString(stat->GetHodnoty().kody.stat_mzak == 1 ? QStringLiteral("P")
-                                                               : QStringLiteral("M"));
-        return true;
-    case 12099:
-        v = m_vytvoreno;
-        return true;
-    case 12100:
-        v = InitDatum(rok, obdobi.mesic, quint16(GetPocetDnuMesice(rok, obdobi.mesic)));
-        return true;
-    case 12476:
-        v = InitDatum(rok, obdobi.mesic, 1);
-        return true;
-    case 12130:
-        v = QString();
-        return true;
-    case 12172:
-    case 12173:
-    case 12174:
-    case 12175: {
-        if (!stav) {
-            v = qint32(0);
+    StavFirmy s{*this,  v,    id,
+                obdobi, stav, stav ? stav->GetStavStatRef().Find(obdobi.rok) : nullptr};
+    if (!GetHodnotaRadku(GetRadkyFirmy(), s))
+        GetHodnotaRadku(GetRadkyStatFirmy(), s);
+    return v;
+}
+
+std::span<const CBoUzivNavesti::RadekFirmy> CBoUzivNavesti::GetRadkyFirmy()
+{
+    using S = StavFirmy;
+    constexpr auto limit = [](S& s) {
+        if (!s.stav) {
+            s.v = qint32(0);
             return true;
         }
-        const CBoStavDefault& d = GetKontext().GetStavDefault();
-        v = id == 12172   ? d.GetLimitPresc1(rok, 0)
-            : id == 12173 ? d.GetLimitPresc2(rok, 0)
-            : id == 12174 ? d.GetLimitPohotna(rok, 0)
-                          : d.GetLimitPohMimo(rok, 0);
+        const CBoStavDefault& d = s.n.GetKontext().GetStavDefault();
+        const quint16 rok = s.obdobi.rok;
+        s.v = s.id == 12172   ? d.GetLimitPresc1(rok, 0)
+              : s.id == 12173 ? d.GetLimitPresc2(rok, 0)
+              : s.id == 12174 ? d.GetLimitPohotna(rok, 0)
+                              : d.GetLimitPohMimo(rok, 0);
         return true;
-    }
-    case 12179:
-        v = qint32(1);
-        return true;
-    case 12193:
-        m_pracCislo = 0;
-        v = qint32(0);
-        return true;
-    case 12395:
-        v = m_konstanta;
-        return true;
-    case 12653:
-    case 13130:
-    case 13131:
-    case 13132:
-    case 13133:
-    case 13134: {
-        const CAoOrganAdresa* o = organizace();
+    };
+    // The parts of the organisation's name and address.
+    constexpr auto adresa = [](S& s) {
+        const CAoOrganAdresa* o = s.GetOrganizace();
         if (!o)
             return true;
         const CAoAdresa& a = o->adresa;
-        switch (id) {
-        case 12653:
-            v = QString(a.ulice + QLatin1Char(' ') + a.FormatCisloJedno());
-            break;
-        case 13130:
-            v = o->organizace.GetNazev();
-            break;
-        case 13131:
-            v = a.ulice;
-            break;
-        case 13132:
-            v = a.FormatCisloJedno();
-            break;
-        case 13133:
-            v = a.FormatObec();
-            break;
-        default:
-            v = a.GetPsc();
-            break;
-        }
+        s.v = s.id == 12653   ? QString(a.ulice + QLatin1Char(' ') + a.FormatCisloJedno())
+              : s.id == 13130 ? o->organizace.GetNazev()
+              : s.id == 13131 ? a.ulice
+              : s.id == 13132 ? a.FormatCisloJedno()
+              : s.id == 13133 ? a.FormatObec()
+                              : a.GetPsc();
         return true;
-    }
-    default:
-        return false;
-    }
+    };
+    static constexpr auto radky = std::to_array<RadekFirmy>({
+        {12001,
+         [](S& s) {
+             if (const CAoOrganAdresa* o = s.GetOrganizace())
+                 s.v = o->organizace.ico_kod;
+             return true;
+         }},
+        {12002,
+         [](S& s) {
+             s.v = QString(dvaZnaky(s.obdobi.rok % 100) + dvaZnaky(s.obdobi.mesic));
+             return true;
+         }},
+        {12016,
+         [](S& s) {
+             s.v = qint32(s.GetZarizeni());
+             return true;
+         }},
+        {12098,
+         [](S& s) {
+             if (s.stat)
+                 s.v = s.stat->GetHodnoty().kody.stat_okres;
+             return true;
+         }},
+        {12099,
+         [](S& s) {
+             s.v = s.n.m_vytvoreno;
+             return true;
+         }},
+        {12100,
+         [](S& s) {
+             const quint16 rok = s.obdobi.rok;
+             s.v = InitDatum(rok, s.obdobi.mesic, quint16(GetPocetDnuMesice(rok, s.obdobi.mesic)));
+             return true;
+         }},
+        {12129,
+         [](S& s) {
+             s.v = QString::number(s.GetZarizeni()).rightJustified(2, QLatin1Char('0'));
+             return true;
+         }},
+        {12130,
+         [](S& s) {
+             s.v = QString();
+             return true;
+         }},
+        {12166,
+         [](S& s) {
+             if (s.stat)
+                 s.v = s.stat->GetHodnoty().texty.stat_icz;
+             return true;
+         }},
+        {12167,
+         [](S& s) {
+             if (s.stat)
+                 s.v = qint32(s.stat->GetHodnoty().kody.stat_mzak);
+             return true;
+         }},
+        {12172, limit},
+        {12173, limit},
+        {12174, limit},
+        {12175, limit},
+        {12179,
+         [](S& s) {
+             s.v = qint32(1);
+             return true;
+         }},
+        {12193,
+         [](S& s) {
+             s.n.m_pracCislo = 0;
+             s.v = qint32(0);
+             return true;
+         }},
+        {12395,
+         [](S& s) {
+             s.v = s.n.m_konstanta;
+             return true;
+         }},
+        {12476,
+         [](S& s) {
+             s.v = InitDatum(s.obdobi.rok, s.obdobi.mesic, 1);
+             return true;
+         }},
+        {12653, adresa},
+        {13125,
+         [](S& s) {
+             if (s.stat)
+                 s.v = s.stat->GetHodnoty().texty.stat_utvar;
+             return true;
+         }},
+        {13126,
+         [](S& s) {
+             if (s.stat)
+                 s.v = s.stat->GetHodnoty().texty.stat_okec;
+             return true;
+         }},
+        {13127,
+         [](S& s) {
+             if (s.stat)
+                 s.v = s.stat->GetHodnoty().kody.stat_vlast;
+             return true;
+         }},
+        {13128,
+         [](S& s) {
+             if (s.stat)
+                 s.v = s.stat->GetHodnoty().kody.stat_ksml;
+             return true;
+         }},
+        {13129,
+         [](S& s) {
+             if (s.stat)
+                 s.v = QString(s.stat->GetHodnoty().kody.stat_mzak == 1 ? QStringLiteral("P")
+                                                                        : QStringLiteral("M"));
+             return true;
+         }},
+        {13130, adresa},
+        {13131, adresa},
+        {13132, adresa},
+        {13133, adresa},
+        {13134, adresa},
+    });
+    static_assert(IsTabulkaNavesti(radky));
+    return radky;
 }
 
-bool CBoUzivNavesti::GetStatHodnotaFirma(CAoHodnotaNavesti& v, qint32 id)
+std::span<const CBoUzivNavesti::RadekFirmy> CBoUzivNavesti::GetRadkyStatFirmy()
 {
-    const CBoCasovyStav* stav = GetCasovyStav();
-    // The report's year: the source's last month's year, else the period in use.
-    const quint16 rok = GetObdobi().rok;
-    const CAoStavStat* stat = stav ? stav->GetStavStatRef().Find(rok) : nullptr;
-    switch (id) {
-    case 17017:
-        m_pracCislo = GetCasovyStav()->GetOrganizaceId();
-        if (const CAoOrganAdresa* o = organizaceFirmy(GetKontext()))
-            v = o->organizace.ico_kod;
-        return true;
-    case 17019: {
-        QString text;
-        if (stat) {
-            if (CDaoZulpasDataFirma* data = GetKontext().GetData<CDaoZulpasDataFirma>())
-                text = data->GetUzivCiselnikZkratka(GetKontext().GetFirmaId(),
-                                                    quint16(stat->GetHodnoty().kody.stat_prfor));
-            // An abbreviation that does not begin with a number other than 0 is no code.
-            if (uvodniCislo(text) == 0)
-                text = QStringLiteral("000");
-        }
-        v = text;
-        return true;
-    }
-    case 17110:
-        v = m_vytvoreno;
-        return true;
-    case 17113: {
-        const quint16 zarizeni = stav ? stav->GetCisloPrac() : 0;
-        v = zarizeni == 0 ? QString() : QString::number(zarizeni).left(10);
-        return true;
-    }
-    case 17116:
-        v = stat ? stat->GetHodnoty().rozpocet.rozpoc_zam : qint32(0);
-        return true;
-    case 17119:
-        v = stat ? stat->GetHodnoty().rozpocet.rozpoc_mimo : qint32(0);
-        return true;
-    case 17123:
-        v = stat ? stat->GetHodnoty().rozpocet.rozpoc_plat : qint32(0);
-        return true;
-    case 17179:
-        if (stat)
-            v = NormalizujNutsKod(stat->GetHodnoty().texty.stat_nuts);
-        return true;
-    case 17226: {
-        if (!m_maMesice)
-            return false;
-        const int od = qBound(1, m_mesicOd, 12);
-        const int do_ = qBound(od, qMin(m_mesicDo, 12), 12);
-        v = QStringLiteral("%1-%2").arg(od).arg(do_);
-        return true;
-    }
-    default:
-        return false;
-    }
+    using S = StavFirmy;
+    static constexpr auto radky = std::to_array<RadekFirmy>({
+        {17017,
+         [](S& s) {
+             if (const CAoOrganAdresa* o = s.GetOrganizace())
+                 s.v = o->organizace.ico_kod;
+             return true;
+         }},
+        {17019,
+         [](S& s) {
+             QString text;
+             if (s.stat) {
+                 const CBoMesicKontext& kontext = s.n.GetKontext();
+                 if (CDaoZulpasDataFirma* data = kontext.GetData<CDaoZulpasDataFirma>())
+                     text = data->GetUzivCiselnikZkratka(
+                         kontext.GetFirmaId(), quint16(s.stat->GetHodnoty().kody.stat_prfor));
+                 // An abbreviation that does not begin with a number other than 0 is no code.
+                 if (uvodniCislo(text) == 0)
+                     text = QStringLiteral("000");
+             }
+             s.v = text;
+             return true;
+         }},
+        {17110,
+         [](S& s) {
+             s.v = s.n.m_vytvoreno;
+             return true;
+         }},
+        {17113,
+         [](S& s) {
+             const quint16 zarizeni = s.GetZarizeni();
+             s.v = zarizeni == 0 ? QString() : QString::number(zarizeni).left(10);
+             return true;
+         }},
+        {17116,
+         [](S& s) {
+             s.v = s.stat ? s.stat->GetHodnoty().rozpocet.rozpoc_zam : qint32(0);
+             return true;
+         }},
+        {17119,
+         [](S& s) {
+             s.v = s.stat ? s.stat->GetHodnoty().rozpocet.rozpoc_mimo : qint32(0);
+             return true;
+         }},
+        {17123,
+         [](S& s) {
+             s.v = s.stat ? s.stat->GetHodnoty().rozpocet.rozpoc_plat : qint32(0);
+             return true;
+         }},
+        {17179,
+         [](S& s) {
+             if (s.stat)
+                 s.v = NormalizujNutsKod(s.stat->GetHodnoty().texty.stat_nuts);
+             return true;
+         }},
+        {17226,
+         [](S& s) {
+             if (!s.n.m_maMesice)
+                 return false;
+             const int od = qBound(1, s.n.m_mesicOd, 12);
+             const int do_ = qBound(od, qMin(s.n.m_mesicDo, 12), 12);
+             s.v = QStringLiteral("%1-%2").arg(od).arg(do_);
+             return true;
+         }},
+    });
+    static_assert(IsTabulkaNavesti(radky));
+    return radky;
 }

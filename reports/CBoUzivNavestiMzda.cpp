@@ -26,6 +26,8 @@
 #include "reports/variables/NepritomnostiPomeru.h"
 #include "reports/variables/SlozkaValue.h"
 
+#include <array>
+
 namespace {
 
 COleDateTime nulaDatum()
@@ -53,34 +55,39 @@ bool IsSlevaSOsobou(quint16 kod)
 
 // The cost objects of the item: the accounting code (the part before the first ';') or the name
 // of its cost centre, activity, job order or source; empty for an object not in the cache.
-CAoHodnotaNavesti PrirazeniPolozky(CDaoZulpasDataFirma* data, const CBoMzdaS& p, qint32 id)
+enum class ObjektNakladu
+{
+    Stred,
+    Cinnost,
+    Zakazka,
+    Zdroj
+};
+
+CAoHodnotaNavesti PrirazeniPolozky(CDaoZulpasDataFirma* data, const CBoMzdaS& p,
+                                   ObjektNakladu objekt, bool kod)
 {
     if (!data || !CBoSlozkyStav::IsBeznaSlozka(p.kod))
         return {};
-    switch (id) {
-    case 13025:
-    case 13040:
+    switch (objekt) {
+    case ObjektNakladu::Stred:
         if (!data->FindStred(p.cislo_stred))
             return {};
-        return id == 13025 ? data->GetStredUcetniKodCast(p.cislo_stred)
-                           : data->GetStredText(p.cislo_stred);
-    case 13026:
-    case 13041:
+        return kod ? data->GetStredUcetniKodCast(p.cislo_stred) : data->GetStredText(p.cislo_stred);
+    case ObjektNakladu::Cinnost:
         if (!data->FindCinnost(p.cislo_cinnost))
             return {};
-        return id == 13026 ? data->GetCinnostUcetniKodCast(p.cislo_cinnost)
-                           : data->GetCinnostText(p.cislo_cinnost);
-    case 13027:
-    case 13042:
+        return kod ? data->GetCinnostUcetniKodCast(p.cislo_cinnost)
+                   : data->GetCinnostText(p.cislo_cinnost);
+    case ObjektNakladu::Zakazka:
         if (!data->FindZakazka(qint32(p.cislo_zakazka)))
             return {};
-        return id == 13027 ? data->GetZakazkaUcetniKodCast(qint32(p.cislo_zakazka))
-                           : data->GetZakazkaText(qint32(p.cislo_zakazka));
+        return kod ? data->GetZakazkaUcetniKodCast(qint32(p.cislo_zakazka))
+                   : data->GetZakazkaText(qint32(p.cislo_zakazka));
     default:
         if (!data->FindZdroj(qint32(p.cislo_zdroj)))
             return {};
-        return id == 13087 ? data->GetZdrojUcetniKodCast(qint32(p.cislo_zdroj))
-                           : data->GetZdrojText(qint32(p.cislo_zdroj));
+        return kod ? data->GetZdrojUcetniKodCast(qint32(p.cislo_zdroj))
+                   : data->GetZdrojText(qint32(p.cislo_zdroj));
     }
 }
 
@@ -162,92 +169,75 @@ double PrumerKc(qint64 hodnota, double jednotka)
 
 } // namespace
 
-bool CBoUzivNavesti::GetHodnotaMzdaDalsi(CAoHodnotaNavesti& v, qint32 id, const CAoArgNavesti& a)
+CDaoZulpasDataFirma* CBoUzivNavesti::StavMzdy::GetData() const
+{
+    return n.GetKontext().GetData<CDaoZulpasDataFirma>();
+}
+
+const CBoSlozkyStav& CBoUzivNavesti::StavMzdy::GetSlozky() const
+{
+    return n.GetKontext().GetSlozkyStav();
+}
+
+int CBoUzivNavesti::StavMzdy::GetSkupina() const
+{
+    return p.kod / 1000;
+}
+
+bool CBoUzivNavesti::StavMzdy::IsSrazka() const
+{
+    return srazka && (GetSkupina() == 4 || GetSkupina() == 5);
+}
+
+CBoUzivNavesti::StavMzdy CBoUzivNavesti::MakeStavMzdy(CAoHodnotaNavesti& v, qint32 id,
+                                                      const CAoArgNavesti& a)
 {
     const CBoMzdaS& p = *a.mzda;
-    CBoMzdyStroj& stroj = *a.stroj;
-    const CAoObdobi& obdobi = GetObdobi();
-    const auto* neprit = dynamic_cast<const CBoNeprS*>(&p);
-    const auto* srazka = dynamic_cast<const CBoSrazkaS*>(&p);
-    const int skupina = p.kod / 1000;
-    switch (id) {
-    case 13025:
-    case 13026:
-    case 13027:
-    case 13087:
-    case 13040:
-    case 13041:
-    case 13042:
-    case 13088:
-        v = PrirazeniPolozky(GetKontext().GetData<CDaoZulpasDataFirma>(), p, id);
-        return true;
-    case 13030:
-        v = DatumOpravy(p.odkud, obdobi);
-        return true;
-    case 13035: {
-        const CBoPracMes* mesic = VyberPracMes(stroj, m_mesicFlag, a.seznam);
-        const CAoObdobi& o = mesic ? mesic->GetObdobi() : obdobi;
-        v = InitDatum(o.rok, o.mesic, 1);
-        return true;
-    }
-    case 13031:
-        v = neprit ? neprit->zacatek : nulaDatum();
-        return true;
-    case 13032:
-        v = neprit ? neprit->konec : nulaDatum();
-        return true;
-    case 13034:
-        // Only sickness benefits carry the certificate's number.
-        if (!neprit)
-            v = qint32(0);
-        else if (const int stovky = p.kod / 100 % 10;
-                 skupina == 2 && (stovky == 3 || stovky == 4 || stovky == 5 || stovky == 8))
-            v = neprit->doklad_cislo;
-        return true;
-    case 13036:
-        // The absence's length as its method presents it.
-        if (neprit) {
-            const CBoSlozkyStav& slozky = GetKontext().GetSlozkyStav();
-            QString text;
-            slozky.FormatHodnotaNepr(text, slozky.GetVypocet(p.kod), *neprit, neprit->minzac,
-                                     neprit->minkon, false);
-            v = text;
-        }
-        return true;
-    case 13037:
-        if (neprit)
-            v = qint32(neprit->GetCeleDny() * 100);
-        return true;
-    case 13072:
-    case 13073: {
+    return StavMzdy{*this,
+                    v,
+                    id,
+                    a,
+                    p,
+                    *a.stroj,
+                    GetObdobi(),
+                    dynamic_cast<const CBoNeprS*>(&p),
+                    dynamic_cast<const CBoSrazkaS*>(&p)};
+}
+
+std::span<const CBoUzivNavesti::RadekMzdy> CBoUzivNavesti::GetRadkyMzdy()
+{
+    using S = StavMzdy;
+    // The minutes of the absence's first (13072) and last (13073) day.
+    constexpr auto minuty = [](S& s) {
         qint32 minuty = 0;
-        if (neprit) {
-            const qint16 zadano = id == 13072 ? neprit->minzac : neprit->minkon;
+        if (const CBoNeprS* neprit = s.neprit) {
+            const bool prvni = s.id == 13072;
+            const qint16 zadano = prvni ? neprit->minzac : neprit->minkon;
             if (zadano != -1)
                 minuty = zadano;
-            else if (a.pomerMes)
+            else if (s.a.pomerMes)
                 minuty =
-                    a.pomerMes->GetHodinyDne(id == 13072 ? neprit->zacatek : neprit->konec, p.kod);
+                    s.a.pomerMes->GetHodinyDne(prvni ? neprit->zacatek : neprit->konec, s.p.kod);
         }
-        m_pracCislo = minuty;
-        v = minuty;
+        s.n.m_pracCislo = minuty;
+        s.v = minuty;
         return true;
-    }
-    case 13033:
-    case 13082:
-    case 13083:
-    case 13038:
-    case 13039: {
-        // Averages and daily bases of absences: the compensations read the average earnings
-        // (6002, hundredths), the benefits the daily base (6003, ten-thousandths).
+    };
+    // Averages and daily bases of absences: the compensations read the average earnings
+    // (6002, hundredths), the benefits the daily base (6003, ten-thousandths).
+    constexpr auto prumer = [](S& s) {
+        const CBoMzdaS& p = s.p;
+        const CBoNeprS* neprit = s.neprit;
+        const qint32 id = s.id;
+        const CAoObdobi& obdobi = s.obdobi;
         const bool nahrada = IsKodNahradyPolozky(p.kod);
         const bool davka = IsKodDavkyPolozky(p.kod);
         if (!nahrada && !davka) {
             if (id == 13033 || id == 13082 || id == 13083)
-                v = qint32(0);
+                s.v = qint32(0);
             return true;
         }
-        CBoPomerMes* w = a.pomerMes;
+        CBoPomerMes* w = s.a.pomerMes;
         const auto prumerA = [&]() {
             qint32 prumer = 0;
             if (w)
@@ -263,121 +253,234 @@ bool CBoUzivNavesti::GetHodnotaMzdaDalsi(CAoHodnotaNavesti& v, qint32 id, const 
         const bool zadano = neprit && (neprit->informace & 0x60) != 0;
         if (id == 13038 || id == 13039) {
             if (nahrada || (!neprit && id == 13039)) {
-                v = qint32(0);
+                s.v = qint32(0);
             } else if (neprit) {
                 const qint64 x = id == 13038 ? CBoPomerMes::GetDenniZaklad(*neprit)
                                              : qint64(CBoPomerMes::GetDenniDavka(*neprit)) * 10000;
-                v = qint32(x >= 10000 ? RoundToInt64(double(x) / 100.0) : 0);
+                s.v = qint32(x >= 10000 ? RoundToInt64(double(x) / 100.0) : 0);
             } else {
                 const qint64 r = obdobi.rok >= 2008 ? ComputeRedukovanyZaklad09(obdobi, zakladR())
                                                     : ComputeRedukovanyZaklad(obdobi, zakladR());
-                v = qint32(r >= 100 ? r : 0);
+                s.v = qint32(r >= 100 ? r : 0);
             }
             return true;
         }
         if (neprit && nahrada) {
-            const bool ztrata = IsVypocetZtrata(GetKontext().GetSlozkyStav(), p.kod);
-            v = PrumerKc(ztrata && zadano ? ZadanyPrumer(*neprit, false) : prumerA(), 100.0);
+            const bool ztrata = IsVypocetZtrata(s.n.GetKontext().GetSlozkyStav(), p.kod);
+            s.v = PrumerKc(ztrata && zadano ? ZadanyPrumer(*neprit, false) : prumerA(), 100.0);
         } else if (id == 13083 || (id == 13082 && !neprit)) {
-            v = PrumerKc(prumerA(), 100.0);
+            s.v = PrumerKc(prumerA(), 100.0);
         } else if (id == 13082) {
             const CBoMzdaS* vazana = (neprit->informace & 0x40) && w ? w->GetMzdaPlat2() : nullptr;
-            v = PrumerKc(vazana ? vazana->hodnota : prumerA(), 100.0);
+            s.v = PrumerKc(vazana ? vazana->hodnota : prumerA(), 100.0);
         } else if (neprit) {
-            v = zadano ? PrumerKc(ZadanyPrumer(*neprit, true), 10000.0)
-                       : PrumerKc(zakladR(), 10000.0);
+            s.v = zadano ? PrumerKc(ZadanyPrumer(*neprit, true), 10000.0)
+                         : PrumerKc(zakladR(), 10000.0);
         } else {
-            v = PrumerKc(nahrada ? prumerA() * 100 : zakladR(), 10000.0);
+            s.v = PrumerKc(nahrada ? prumerA() * 100 : zakladR(), 10000.0);
         }
         return true;
-    }
-    case 13053:
-        v = QString(neprit && a.pomerMes &&
-                            IsNavazujiciNemoc(*a.pomerMes, *neprit, GetKontext().GetSlozkyStav())
-                        ? QLatin1Char('1')
-                        : QLatin1Char('0'));
-        return true;
-    case 13084:
-        v = qint32(neprit && (p.informace & 0x800) ? 1 : 0);
-        return true;
-    case 13085:
-    case 13086:
-        return true;
-    case 13055: {
-        if (!neprit) {
-            v = QString();
-            return true;
-        }
-        static constexpr int kTexty[] = {6501, 6503, 6502, 6500};
-        const int index = ((p.informace & 0x400) ? 2 : 0) + ((p.informace & 0x10) ? 1 : 0);
-        v = platform::tr(kTexty[index]);
-        return true;
-    }
-    case 13049:
-        v = (srazka && (skupina == 4 || skupina == 5))
-                ? PrijemceSrazky(GetKontext(), stroj, *srazka)
-                : QString();
-        return true;
-    case 13074: {
-        QString text;
-        if (p.kod == 3037 || p.kod == 3049 || p.kod == 3062 || p.kod == 3082) {
-            // The degrees of disability were renamed after 2009.
-            const bool nove = obdobi.rok > 2009;
-            if (p.cislo_stred >= 3 && p.cislo_stred <= 5)
-                text = platform::tr((nove ? 9765 : 6544) + (p.cislo_stred - 3));
-        } else if (srazka && (skupina == 4 || skupina == 5) && srazka->zpusob <= 6) {
-            text = platform::tr(6970 + srazka->zpusob);
-        }
-        v = text;
-        return true;
-    }
-    case 13076: {
-        QString text;
-        const CBoSlozkyStav& slozky = GetKontext().GetSlozkyStav();
-        const quint8 vypocet = slozky.GetVypocet(p.kod);
-        if (srazka && IsVypocet(vypocet, VypocetSkupina::PrispevekPojisteni))
-            srazka->GetText2(text, QString());
-        v = text;
-        return true;
-    }
-    case 13116:
-        v = srazka ? srazka->GetTextPolozky() : QString();
-        return true;
-    case 13028:
-    case 13029:
-    case 13054: {
+    };
+    // The relief's person: its identification or a contribution's text (13028), its name
+    // (13029) and the end of its reduced tax (13054).
+    constexpr auto osoba = [](S& s) {
+        const CBoMzdaS& p = s.p;
         const CAoRodinaS* osoba = nullptr;
         if (IsSlevaSOsobou(p.kod)) {
-            const auto pos = stroj.FindPolozkaId(quint16(p.cislo_stred & 0xFFFF));
-            if (pos != stroj.m_rodina.end())
+            const auto pos = s.stroj.FindPolozkaId(quint16(p.cislo_stred & 0xFFFF));
+            if (pos != s.stroj.m_rodina.end())
                 osoba = &*pos;
         }
-        if (id == 13054) {
+        if (s.id == 13054) {
             const CAoObdobi& do_ = osoba ? osoba->sniz_dan : CAoObdobi();
-            v = do_.mesic >= 1 && do_.mesic <= 12
-                    ? InitDatum(do_.rok, do_.mesic, quint16(GetPocetDnu(do_.mesic, do_.rok)))
-                    : nulaDatum();
+            s.v = do_.mesic >= 1 && do_.mesic <= 12
+                      ? InitDatum(do_.rok, do_.mesic, quint16(GetPocetDnu(do_.mesic, do_.rok)))
+                      : nulaDatum();
             return true;
         }
-        if (id == 13029) {
-            v = osoba ? osoba->FormatCeleJmeno() : QString();
+        if (s.id == 13029) {
+            s.v = osoba ? osoba->FormatCeleJmeno() : QString();
             return true;
         }
         QString text;
         if (osoba) {
             text = osoba->GetIdentifikace();
-        } else if (srazka) {
+        } else if (s.srazka) {
             // A contribution's text may name the month it is paid for by the period marks.
-            const quint8 vypocet = GetKontext().GetSlozkyStav().GetVypocet(p.kod);
+            const quint8 vypocet = s.n.GetKontext().GetSlozkyStav().GetVypocet(p.kod);
             if (IsVypocet(vypocet, VypocetSkupina::PrispevekPojisteni)) {
-                srazka->GetText2(text, QString());
-                ReplaceObdobiZnacky(obdobi, text);
+                s.srazka->GetText2(text, QString());
+                ReplaceObdobiZnacky(s.obdobi, text);
             }
         }
-        v = text;
+        s.v = text;
         return true;
-    }
-    default:
-        return false;
-    }
+    };
+    constexpr auto zadnaHodnota = [](S&) { return true; };
+    static constexpr auto radky = std::to_array<RadekMzdy>({
+        {13025,
+         [](S& s) {
+             s.v = PrirazeniPolozky(s.GetData(), s.p, ObjektNakladu::Stred, true);
+             return true;
+         }},
+        {13026,
+         [](S& s) {
+             s.v = PrirazeniPolozky(s.GetData(), s.p, ObjektNakladu::Cinnost, true);
+             return true;
+         }},
+        {13027,
+         [](S& s) {
+             s.v = PrirazeniPolozky(s.GetData(), s.p, ObjektNakladu::Zakazka, true);
+             return true;
+         }},
+        {13028, osoba},
+        {13029, osoba},
+        {13030,
+         [](S& s) {
+             s.v = DatumOpravy(s.p.odkud, s.obdobi);
+             return true;
+         }},
+        {13031,
+         [](S& s) {
+             s.v = s.neprit ? s.neprit->zacatek : nulaDatum();
+             return true;
+         }},
+        {13032,
+         [](S& s) {
+             s.v = s.neprit ? s.neprit->konec : nulaDatum();
+             return true;
+         }},
+        {13033, prumer},
+        {13034,
+         [](S& s) {
+             // Only sickness benefits carry the certificate's number.
+             const int stovky = s.p.kod / 100 % 10;
+             if (!s.neprit)
+                 s.v = qint32(0);
+             else if (s.GetSkupina() == 2 &&
+                      (stovky == 3 || stovky == 4 || stovky == 5 || stovky == 8))
+                 s.v = s.neprit->doklad_cislo;
+             return true;
+         }},
+        {13035,
+         [](S& s) {
+             const CBoPracMes* mesic = VyberPracMes(s.stroj, s.n.m_mesicFlag, s.a.seznam);
+             const CAoObdobi& o = mesic ? mesic->GetObdobi() : s.obdobi;
+             s.v = InitDatum(o.rok, o.mesic, 1);
+             return true;
+         }},
+        {13036,
+         [](S& s) {
+             // The absence's length as its method presents it.
+             if (const CBoNeprS* neprit = s.neprit) {
+                 const CBoSlozkyStav& slozky = s.n.GetKontext().GetSlozkyStav();
+                 QString text;
+                 slozky.FormatHodnotaNepr(text, slozky.GetVypocet(s.p.kod), *neprit, neprit->minzac,
+                                          neprit->minkon, false);
+                 s.v = text;
+             }
+             return true;
+         }},
+        {13037,
+         [](S& s) {
+             if (s.neprit)
+                 s.v = qint32(s.neprit->GetCeleDny() * 100);
+             return true;
+         }},
+        {13038, prumer},
+        {13039, prumer},
+        {13040,
+         [](S& s) {
+             s.v = PrirazeniPolozky(s.GetData(), s.p, ObjektNakladu::Stred, false);
+             return true;
+         }},
+        {13041,
+         [](S& s) {
+             s.v = PrirazeniPolozky(s.GetData(), s.p, ObjektNakladu::Cinnost, false);
+             return true;
+         }},
+        {13042,
+         [](S& s) {
+             s.v = PrirazeniPolozky(s.GetData(), s.p, ObjektNakladu::Zakazka, false);
+             return true;
+         }},
+        {13049,
+         [](S& s) {
+             s.v = s.IsSrazka() ? PrijemceSrazky(s.n.GetKontext(), s.stroj, *s.srazka) : QString();
+             return true;
+         }},
+        {13053,
+         [](S& s) {
+             s.v = QString(s.neprit && s.a.pomerMes &&
+                                   IsNavazujiciNemoc(*s.a.pomerMes, *s.neprit,
+                                                     s.n.GetKontext().GetSlozkyStav())
+                               ? QLatin1Char('1')
+                               : QLatin1Char('0'));
+             return true;
+         }},
+        {13054, osoba},
+        {13055,
+         [](S& s) {
+             if (!s.neprit) {
+                 s.v = QString();
+                 return true;
+             }
+             static constexpr int kTexty[] = {6501, 6503, 6502, 6500};
+             const int index = ((s.p.informace & 0x400) ? 2 : 0) + ((s.p.informace & 0x10) ? 1 : 0);
+             s.v = platform::tr(kTexty[index]);
+             return true;
+         }},
+        {13072, minuty},
+        {13073, minuty},
+        {13074,
+         [](S& s) {
+             const CBoMzdaS& p = s.p;
+             QString text;
+             if (p.kod == 3037 || p.kod == 3049 || p.kod == 3062 || p.kod == 3082) {
+                 // The degrees of disability were renamed after 2009.
+                 const bool nove = s.obdobi.rok > 2009;
+                 if (p.cislo_stred >= 3 && p.cislo_stred <= 5)
+                     text = platform::tr((nove ? 9765 : 6544) + (p.cislo_stred - 3));
+             } else if (s.IsSrazka() && s.srazka->zpusob <= 6) {
+                 text = platform::tr(6970 + s.srazka->zpusob);
+             }
+             s.v = text;
+             return true;
+         }},
+        {13076,
+         [](S& s) {
+             QString text;
+             const quint8 vypocet = s.n.GetKontext().GetSlozkyStav().GetVypocet(s.p.kod);
+             if (s.srazka && IsVypocet(vypocet, VypocetSkupina::PrispevekPojisteni))
+                 s.srazka->GetText2(text, QString());
+             s.v = text;
+             return true;
+         }},
+        {13082, prumer},
+        {13083, prumer},
+        {13084,
+         [](S& s) {
+             s.v = qint32(s.neprit && (s.p.informace & 0x800) ? 1 : 0);
+             return true;
+         }},
+        {13085, zadnaHodnota},
+        {13086, zadnaHodnota},
+        {13087,
+         [](S& s) {
+             s.v = PrirazeniPolozky(s.GetData(), s.p, ObjektNakladu::Zdroj, true);
+             return true;
+         }},
+        {13088,
+         [](S& s) {
+             s.v = PrirazeniPolozky(s.GetData(), s.p, ObjektNakladu::Zdroj, false);
+             return true;
+         }},
+        {13116,
+         [](S& s) {
+             s.v = s.srazka ? s.srazka->GetTextPolozky() : QString();
+             return true;
+         }},
+    });
+    static_assert(IsTabulkaNavesti(radky));
+    return radky;
 }

@@ -26,6 +26,8 @@
 #include "reports/variables/SlozkaValue.h"
 #include "reports/variables/StatKodyPomeru.h"
 
+#include <array>
+
 namespace {
 
 // The units rule: the value as it is when the method's layout has the units field (mask 128),
@@ -65,30 +67,14 @@ QString textDanTridy(quint8 trida)
     }
 }
 
-// The budget classification texts of a component's definition by variable, 13064 to 13071.
-const QString* rozpocetText(const CAoPopisSlozka& popis, qint32 id)
-{
-    switch (id) {
-    case 13064:
-        return &popis.rozp_kapitola;
-    case 13065:
-        return &popis.rozp_paragraf;
-    case 13066:
-        return &popis.rozp_polozka;
-    case 13067:
-        return &popis.rozp_podpoloz;
-    case 13068:
-        return &popis.rozp_zazpoloz;
-    case 13069:
-        return &popis.rozp_ucelzdroj;
-    case 13070:
-        return &popis.rozp_kompetent;
-    case 13071:
-        return &popis.rozp_akce;
-    default:
-        return nullptr;
-    }
-}
+// The budget classification texts of a component's definition, of variables 13064 to 13071 in
+// this order.
+constexpr std::array kRozpocetTexty{
+    &CAoPopisSlozka::rozp_kapitola,  &CAoPopisSlozka::rozp_paragraf,
+    &CAoPopisSlozka::rozp_polozka,   &CAoPopisSlozka::rozp_podpoloz,
+    &CAoPopisSlozka::rozp_zazpoloz,  &CAoPopisSlozka::rozp_ucelzdroj,
+    &CAoPopisSlozka::rozp_kompetent, &CAoPopisSlozka::rozp_akce,
+};
 
 // The relation's own results by code: the plain form of the id, also for the headcount forms
 // (titles "ev.stav"), which give the same result for a relation counted in the headcount and
@@ -274,252 +260,140 @@ bool CBoUzivNavesti::GetHodnotaPomerSoucetUziv(CAoHodnotaNavesti& v, qint32 id,
     }
 }
 
+// What a relation's own variables share: the evaluator, the value being given, the variable,
+// the column's arguments, the engine and the relation of the relation month.
+struct CBoUzivNavesti::StavPomeru
+{
+    CBoUzivNavesti& n;
+    CAoHodnotaNavesti& v;
+    qint32 id;
+    const CAoArgNavesti& a;
+    CBoMzdyStroj& stroj;
+    const CAoPracPomerS& pomer;
+
+    CBoMzdyStroj::PomerPos GetPos() const { return stroj.FindPomer(pomer.cislo_pp); }
+    CDaoZulpasDataFirma* GetData() const { return n.GetKontext().GetData<CDaoZulpasDataFirma>(); }
+};
+
 bool CBoUzivNavesti::GetHodnotaPomerUziv(CAoHodnotaNavesti& v, qint32 id, const CAoArgNavesti& a)
 {
     CBoMzdyStroj& stroj = *a.stroj;
     const CAoPracPomerS* pomer = a.pomerMes->GetPomer();
     if (!pomer)
         return false;
-    switch (id) {
-    case 12181:
-    case 12321:
-        v = qint32(pomer->cislo_pp);
+    StavPomeru s{*this, v, id, a, stroj, *pomer};
+    if (GetHodnotaRadku(GetRadkyPomeru(), s))
         return true;
-    case 12182:
-        v = QStringLiteral("%1-%2").arg(stroj.m_pracovnik.ppracovnik_id).arg(pomer->cislo_pp);
+    const auto pos = s.GetPos();
+    if (!stroj.IsPomerPos(pos))
+        return false;
+    return GetHodnotaPomerDoba(v, id, *pos, *a.pomerMes) || GetHodnotaPomerDovolena(v, id, *pos) ||
+           GetHodnotaPomerRadky(v, id, *pos, a.rozsah);
+}
+
+std::span<const CBoUzivNavesti::RadekPomeru> CBoUzivNavesti::GetRadkyPomeru()
+{
+    using S = StavPomeru;
+    constexpr auto cislo = [](S& s) {
+        s.v = qint32(s.pomer.cislo_pp);
         return true;
-    case 12128:
-        v = pomer->GetPompopis();
-        return true;
-    case 12151:
-    case 12022:
-    case 12152:
-    case 12023:
-    case 12153:
-    case 12154:
-    case 12656:
-    case 12027:
-    case 12324:
-    case 12397: {
-        // The short name of the relation's code-list item; the survey's kind and duration
-        // write "9" for "0".
-        const quint16 kod = id == 12151 || id == 12022   ? pomer->GetPpracKod()
-                            : id == 12152 || id == 12023 ? pomer->GetTdobaKod()
-                            : id == 12153                ? pomer->GetKvalifKod()
-                            : id == 12154                ? pomer->GetNastupKod()
-                            : id == 12656 || id == 12027 ? pomer->konec_kod
-                            : id == 12324                ? pomer->GetPrcinKod()
-                                                         : pomer->GetPlzakKod();
-        CDaoZulpasDataFirma* data = GetKontext().GetData<CDaoZulpasDataFirma>();
+    };
+    // The short name of the relation's code-list item; the survey's kind and duration write
+    // "9" for "0".
+    constexpr auto ciselnik = [](S& s) {
+        const CAoPracPomerS& pomer = s.pomer;
+        const qint32 id = s.id;
+        const quint16 kod = id == 12151 || id == 12022   ? pomer.GetPpracKod()
+                            : id == 12152 || id == 12023 ? pomer.GetTdobaKod()
+                            : id == 12153                ? pomer.GetKvalifKod()
+                            : id == 12154                ? pomer.GetNastupKod()
+                            : id == 12656 || id == 12027 ? pomer.konec_kod
+                            : id == 12324                ? pomer.GetPrcinKod()
+                                                         : pomer.GetPlzakKod();
+        CDaoZulpasDataFirma* data = s.GetData();
         QString text =
-            data ? data->GetUzivCiselnikZkratka(GetKontext().GetFirmaId(), kod) : QString();
+            data ? data->GetUzivCiselnikZkratka(s.n.GetKontext().GetFirmaId(), kod) : QString();
         if ((id == 12022 || id == 12023) && text == QLatin1String("0"))
             text = QStringLiteral("9");
-        v = text;
+        s.v = text;
         return true;
-    }
-    case 12275:
-        v = GetKontext().GetCasovyStav().GetKlasZamNazev(pomer->GetKzam().trimmed());
+    };
+    constexpr auto textStatN = [](S& s) {
+        s.v = s.n.GetTextStatNPomer((s.id - 12041) / 2, *s.a.pomerMes);
         return true;
-    case 12176:
-        v = qint32(pomer->GetDruhKod(GetObdobi()));
-        return true;
-    case 12655:
-        v = pomer->FormatDruh(GetObdobi());
-        return true;
-    case 12352:
-        v = GetKodPostaveni(*pomer, GetObdobi());
-        return true;
-    case 12020: {
-        const quint8 tarif = a.pomerMes->GetTarifKod();
-        v = qint32((pomer->GetPlzakKod() & 0xFF) == 2 || tarif == 25 || tarif == 103 ? 1 : 0);
-        return true;
-    }
-    case 12021:
-        v = qint32((pomer->GetTarzvKod() & 0xFF) != 0 ? 1 : 0);
-        return true;
-    case 12347:
-        v = (pomer->GetZapocTrvale() & 0x20) ? QStringLiteral("A") : QStringLiteral("N");
-        return true;
-    case 12040:
-        v = GetTextStatPomer(2, *a.pomerMes);
-        return true;
-    case 12043:
-    case 12045:
-    case 12047:
-        v = GetTextStatNPomer((id - 12041) / 2, *a.pomerMes);
-        return true;
-    case 12135:
-    case 12284:
-    case 12156:
-    case 12157:
-    case 12158: {
-        // The cost assignment of the relation's working time in the month the engine computes
-        // (in a past period the month as stored), whatever the list selector.
+    };
+    // The cost assignment of the relation's working time in the month the engine computes (in
+    // a past period the month as stored), whatever the list selector.
+    constexpr auto zarazeni = [](S& s) {
         quint32 zdroj = 0;
         qint32 stred = 0;
         qint32 cinnost = 0;
         quint32 zakazka = 0;
-        if (const CBoPracMes* mesic = stroj.GetPracMes(false))
-            mesic->GetPomerUvazekCislo(pomer->cislo_pp, zdroj, stred, cinnost, zakazka);
-        CDaoZulpasDataFirma* data = GetKontext().GetData<CDaoZulpasDataFirma>();
-        if (!data) {
-            v = QString();
-            return true;
-        }
-        switch (id) {
-        case 12135:
-            v = data->GetStredText(stred);
-            break;
-        case 12284:
-            v = data->GetZdrojText(qint32(zdroj));
-            break;
-        case 12156:
-            v = data->LookupDivizeText(data->LookupStredDivizeId(stred));
-            break;
-        case 12157:
-            v = data->GetCinnostText(cinnost);
-            break;
-        default:
-            v = data->GetZakazkaText(qint32(zakazka));
-            break;
-        }
-        return true;
-    }
-    case 12178:
-    case 12028:
-    case 12190: {
-        const auto pos = stroj.FindPomer(pomer->cislo_pp);
-        if (!stroj.IsPomerPos(pos))
-            return false;
-        const bool s = GetMesicFlag(a.seznam, m_mesicFlag);
-        if (id == 12178)
-            v = qint32(HasDataPomer(stroj, pos, m_mesicFlag) ? 1 : 0);
+        if (const CBoPracMes* mesic = s.stroj.GetPracMes(false))
+            mesic->GetPomerUvazekCislo(s.pomer.cislo_pp, zdroj, stred, cinnost, zakazka);
+        CDaoZulpasDataFirma* data = s.GetData();
+        if (!data)
+            s.v = QString();
+        else if (s.id == 12135)
+            s.v = data->GetStredText(stred);
+        else if (s.id == 12284)
+            s.v = data->GetZdrojText(qint32(zdroj));
+        else if (s.id == 12156)
+            s.v = data->LookupDivizeText(data->LookupStredDivizeId(stred));
+        else if (s.id == 12157)
+            s.v = data->GetCinnostText(cinnost);
         else
-            v = (id == 12028 ? IsMaterskaDoKonce(stroj, pos, s)
-                             : IsRodicovskaDoKonce(stroj, pos, s))
-                    ? QStringLiteral("1")
-                    : QStringLiteral("0");
+            s.v = data->GetZakazkaText(qint32(zakazka));
         return true;
-    }
-    case 12439: {
-        // The health insurer the employee was registered with when the relation's month began.
-        const CAoObdobi& obdobi = GetObdobi();
-        COleDateTime den = pomer->GetZdrpzac().IsValidDate() ? pomer->GetZdrpzac() : pomer->praczac;
-        if (den.IsValidDate() && !IsDatumInObdobi(den, obdobi))
-            den = InitDatum(obdobi.rok, obdobi.mesic, 1);
-        const CAoHlaseniZPS* hlaseni = stroj.GetRegistrationAt(den, false);
-        if (!hlaseni)
-            return true;
-        CAoOrganizace pojistovna;
-        CDaoZulpasDataFirma* data = GetKontext().GetData<CDaoZulpasDataFirma>();
-        v = data && data->LoadOrganizace(GetKontext().GetFirmaId(), hlaseni->zdravpoj_id,
-                                         &pojistovna) == 1
-                ? pojistovna.ico_kod
-                : QString();
+    };
+    // Whether the relation has data (12178) and whether a maternity (12028) or parental
+    // (12190) leave lasts to the month's end.
+    constexpr auto data = [](S& s) {
+        const auto pos = s.GetPos();
+        if (!s.stroj.IsPomerPos(pos))
+            return false;
+        const bool flag = GetMesicFlag(s.a.seznam, s.n.m_mesicFlag);
+        if (s.id == 12178)
+            s.v = qint32(HasDataPomer(s.stroj, pos, s.n.m_mesicFlag) ? 1 : 0);
+        else
+            s.v = (s.id == 12028 ? IsMaterskaDoKonce(s.stroj, pos, flag)
+                                 : IsRodicovskaDoKonce(s.stroj, pos, flag))
+                      ? QStringLiteral("1")
+                      : QStringLiteral("0");
         return true;
-    }
-    case 12017:
-        v = pomer->GetKzam().trimmed();
+    };
+    constexpr auto funkce = [](S& s) {
+        s.v = poleFunkce(s.pomer.GetFunkce(), s.id == 12097 ? 6 : s.id - 12312);
         return true;
-    case 12018:
-        v = qint32(pomer->GetPlatovaTrida() & 0xFF);
-        return true;
-    case 12019:
-        v = qint32(pomer->GetPlatovyStupen());
-        return true;
-    case 12140:
-        v = pomer->GetFunkce();
-        return true;
-    case 12313:
-    case 12314:
-    case 12315:
-    case 12316:
-    case 12317:
-        v = poleFunkce(pomer->GetFunkce(), id - 12312);
-        return true;
-    case 12097:
-        v = poleFunkce(pomer->GetFunkce(), 6);
-        return true;
-    case 12663:
-        v = QStringLiteral("N");
-        return true;
-    case 12025:
-        if (pomer->praczac.GetStatus() == COleDateTime::valid)
-            v = pomer->praczac;
-        return true;
-    case 12026:
-        if (pomer->prackon.GetStatus() == COleDateTime::valid)
-            v = pomer->prackon;
-        return true;
-    case 12149:
-        v = qint32(pomer->GetStavObdobi(GetObdobi()));
-        return true;
-    case 12329: {
-        // The first day since which the relation's tariff holds; a null date, not the empty
-        // value, for a relation that never had one.
-        const CAoPlatTarifInfo* info = FindTarifInfo(pomer->cislo_pp);
-        COleDateTime datum;
-        datum.SetStatus(COleDateTime::null);
-        v = info ? info->zacatek : datum;
-        return true;
-    }
-    case 12438: {
-        // The last present day (YYYYMMDD); 0 when the relation is present to the end of the
-        // report's last period.
-        const auto pos = stroj.FindPomer(pomer->cislo_pp);
-        if (!stroj.IsPomerPos(pos))
-            return true;
-        const qint32 den = GetPosledniDenEvid(stroj, pos, true, false);
-        if (den < 0)
-            return true;
-        const CAoObdobi& obdobi = GetObdobi();
-        const quint16 rok = m_posledniMesic != 0 ? m_posledniRok : obdobi.rok;
-        const quint8 mesic = m_posledniMesic != 0 ? m_posledniMesic : obdobi.mesic;
-        const qint32 konec = rok * 10000 + mesic * 100 + GetPocetDnu(mesic, rok);
-        v = den >= konec ? 0 : den;
-        return true;
-    }
-    case 12472: {
-        // The support-period days used up to the relation's current sickness; none without one.
-        const auto pos = stroj.FindPomer(pomer->cislo_pp);
-        const qint32 dny =
-            stroj.IsPomerPos(pos)
-                ? stroj.GetPodpurciDoba(pos, VyberPracMes(stroj, m_mesicFlag, a.seznam))
-                : 0;
-        if (dny > 0)
-            v = qint32(dny / 100);
-        return true;
-    }
-    case 12326:
-    case 12654:
-    case 12327: {
-        // An exclusion from the headcount: the last own absence item of the month whose
-        // component the summation marks with bit 0x08; its start is not taken from an item
-        // that goes on with the exclusion carried over from the previous month.
-        const CAoObdobi& obdobi = GetObdobi();
-        const CBoSlozkyStav& slozky = GetKontext().GetSlozkyStav();
+    };
+    // An exclusion from the headcount: the last own absence item of the month whose component
+    // the summation marks with bit 0x08; its start is not taken from an item that goes on with
+    // the exclusion carried over from the previous month.
+    constexpr auto vyjmuti = [](S& s) {
+        CBoUzivNavesti& n = s.n;
+        CBoPomerMes& mes = *s.a.pomerMes;
+        const CAoObdobi& obdobi = n.GetObdobi();
+        const CBoSlozkyStav& slozky = n.GetKontext().GetSlozkyStav();
         COleDateTime konecVyjmuti;
-        FindKonecNepritomnosti(a.pomerMes->m_neprit, 0x08, obdobi, slozky, konecVyjmuti);
-        if (id == 12327) {
+        FindKonecNepritomnosti(mes.m_neprit, 0x08, obdobi, slozky, konecVyjmuti);
+        if (s.id == 12327) {
             if (konecVyjmuti.IsValidDate())
-                v = konecVyjmuti;
+                s.v = konecVyjmuti;
             return true;
         }
         // The start needs the report's run: without its periods it stays empty.
-        if (m_posledniMesic == 0)
+        if (n.m_posledniMesic == 0)
             return true;
         COleDateTime od;
-        if (FindDatumNepritomnostiPomer(*a.pomerMes, a.pomerMes->m_neprit, 0x08, obdobi, slozky,
-                                        od)) {
-            const COleDateTime prvni = InitDatum(m_prvniRok, m_prvniMesic, 1);
-            if (m_prvniMesic != 0 && od < prvni)
+        if (FindDatumNepritomnostiPomer(mes, mes.m_neprit, 0x08, obdobi, slozky, od)) {
+            const COleDateTime prvni = InitDatum(n.m_prvniRok, n.m_prvniMesic, 1);
+            if (n.m_prvniMesic != 0 && od < prvni)
                 od = prvni;
-            v = id == 12326 ? CAoHodnotaNavesti(od) : CAoHodnotaNavesti(GetDatumInt(od));
-        } else if (obdobi.rok == m_posledniRok && obdobi.mesic == m_posledniMesic) {
+            s.v = s.id == 12326 ? CAoHodnotaNavesti(od) : CAoHodnotaNavesti(GetDatumInt(od));
+        } else if (obdobi.rok == n.m_posledniRok && obdobi.mesic == n.m_posledniMesic) {
             // In the run's last month a relation not excluded gets the null date (0), one still
             // excluded at its end (or at the month's end) the empty value.
-            const CAoPracPomerS& zaznam = *pomer;
+            const CAoPracPomerS& zaznam = s.pomer;
             const COleDateTime e =
                 zaznam.prackon.IsValidDate()
                     ? zaznam.prackon
@@ -528,132 +402,348 @@ bool CBoUzivNavesti::GetHodnotaPomerUziv(CAoHodnotaNavesti& v, qint32 id, const 
                 return true;
             COleDateTime nula;
             nula.SetStatus(COleDateTime::null);
-            v = id == 12326 ? CAoHodnotaNavesti(nula) : CAoHodnotaNavesti(qint32(0));
+            s.v = s.id == 12326 ? CAoHodnotaNavesti(nula) : CAoHodnotaNavesti(qint32(0));
         }
         return true;
-    }
-    case 12336:
-    case 12337:
-    case 12338:
-    case 12339: {
-        // The average for compensations in its own quarter; empty in the others and when 0.
-        const CAoObdobi& obdobi = GetObdobi();
-        if ((obdobi.mesic - 1) / 3 != id - 12336)
+    };
+    // The average for compensations in its own quarter; empty in the others and when 0.
+    constexpr auto prumerCtvrtleti = [](S& s) {
+        const CAoObdobi& obdobi = s.n.GetObdobi();
+        if ((obdobi.mesic - 1) / 3 != s.id - 12336)
             return true;
         qint32 prumer = 0;
-        const CBoMzdaS* polozka = a.pomerMes->FindMzdaPlat(true, &prumer, obdobi, false);
+        const CBoMzdaS* polozka = s.a.pomerMes->FindMzdaPlat(true, &prumer, obdobi, false);
         const qint32 hodnota = polozka ? polozka->hodnota : prumer;
         if (hodnota != 0)
-            v = hodnota;
+            s.v = hodnota;
         return true;
-    }
-    default: {
-        const auto pos = stroj.FindPomer(pomer->cislo_pp);
-        if (!stroj.IsPomerPos(pos))
-            return false;
-        return GetHodnotaPomerDoba(v, id, *pos, *a.pomerMes) ||
-               GetHodnotaPomerDovolena(v, id, *pos) || GetHodnotaPomerRadky(v, id, *pos, a.rozsah);
-    }
-    }
+    };
+    static constexpr auto radky = std::to_array<RadekPomeru>({
+        {12017,
+         [](S& s) {
+             s.v = s.pomer.GetKzam().trimmed();
+             return true;
+         }},
+        {12018,
+         [](S& s) {
+             s.v = qint32(s.pomer.GetPlatovaTrida() & 0xFF);
+             return true;
+         }},
+        {12019,
+         [](S& s) {
+             s.v = qint32(s.pomer.GetPlatovyStupen());
+             return true;
+         }},
+        {12020,
+         [](S& s) {
+             const quint8 tarif = s.a.pomerMes->GetTarifKod();
+             s.v =
+                 qint32((s.pomer.GetPlzakKod() & 0xFF) == 2 || tarif == 25 || tarif == 103 ? 1 : 0);
+             return true;
+         }},
+        {12021,
+         [](S& s) {
+             s.v = qint32((s.pomer.GetTarzvKod() & 0xFF) != 0 ? 1 : 0);
+             return true;
+         }},
+        {12022, ciselnik},
+        {12023, ciselnik},
+        {12025,
+         [](S& s) {
+             if (s.pomer.praczac.GetStatus() == COleDateTime::valid)
+                 s.v = s.pomer.praczac;
+             return true;
+         }},
+        {12026,
+         [](S& s) {
+             if (s.pomer.prackon.GetStatus() == COleDateTime::valid)
+                 s.v = s.pomer.prackon;
+             return true;
+         }},
+        {12027, ciselnik},
+        {12028, data},
+        {12040,
+         [](S& s) {
+             s.v = s.n.GetTextStatPomer(2, *s.a.pomerMes);
+             return true;
+         }},
+        {12043, textStatN},
+        {12045, textStatN},
+        {12047, textStatN},
+        {12097, funkce},
+        {12128,
+         [](S& s) {
+             s.v = s.pomer.GetPompopis();
+             return true;
+         }},
+        {12135, zarazeni},
+        {12140,
+         [](S& s) {
+             s.v = s.pomer.GetFunkce();
+             return true;
+         }},
+        {12149,
+         [](S& s) {
+             s.v = qint32(s.pomer.GetStavObdobi(s.n.GetObdobi()));
+             return true;
+         }},
+        {12151, ciselnik},
+        {12152, ciselnik},
+        {12153, ciselnik},
+        {12154, ciselnik},
+        {12156, zarazeni},
+        {12157, zarazeni},
+        {12158, zarazeni},
+        {12176,
+         [](S& s) {
+             s.v = qint32(s.pomer.GetDruhKod(s.n.GetObdobi()));
+             return true;
+         }},
+        {12178, data},
+        {12181, cislo},
+        {12182,
+         [](S& s) {
+             s.v = QStringLiteral("%1-%2")
+                       .arg(s.stroj.m_pracovnik.ppracovnik_id)
+                       .arg(s.pomer.cislo_pp);
+             return true;
+         }},
+        {12190, data},
+        {12275,
+         [](S& s) {
+             s.v = s.n.GetKontext().GetCasovyStav().GetKlasZamNazev(s.pomer.GetKzam().trimmed());
+             return true;
+         }},
+        {12284, zarazeni},
+        {12313, funkce},
+        {12314, funkce},
+        {12315, funkce},
+        {12316, funkce},
+        {12317, funkce},
+        {12321, cislo},
+        {12324, ciselnik},
+        {12326, vyjmuti},
+        {12327, vyjmuti},
+        {12329,
+         [](S& s) {
+             // The first day since which the relation's tariff holds; a null date, not the
+             // empty value, for a relation that never had one.
+             const CAoPlatTarifInfo* info = s.n.FindTarifInfo(s.pomer.cislo_pp);
+             COleDateTime datum;
+             datum.SetStatus(COleDateTime::null);
+             s.v = info ? info->zacatek : datum;
+             return true;
+         }},
+        {12336, prumerCtvrtleti},
+        {12337, prumerCtvrtleti},
+        {12338, prumerCtvrtleti},
+        {12339, prumerCtvrtleti},
+        {12347,
+         [](S& s) {
+             s.v = (s.pomer.GetZapocTrvale() & 0x20) ? QStringLiteral("A") : QStringLiteral("N");
+             return true;
+         }},
+        {12352,
+         [](S& s) {
+             s.v = GetKodPostaveni(s.pomer, s.n.GetObdobi());
+             return true;
+         }},
+        {12397, ciselnik},
+        {12438,
+         [](S& s) {
+             // The last present day (YYYYMMDD); 0 when the relation is present to the end of
+             // the report's last period.
+             const auto pos = s.GetPos();
+             if (!s.stroj.IsPomerPos(pos))
+                 return true;
+             const qint32 den = GetPosledniDenEvid(s.stroj, pos, true, false);
+             if (den < 0)
+                 return true;
+             const CBoUzivNavesti& n = s.n;
+             const CAoObdobi& obdobi = n.GetObdobi();
+             const quint16 rok = n.m_posledniMesic != 0 ? n.m_posledniRok : obdobi.rok;
+             const quint8 mesic = n.m_posledniMesic != 0 ? n.m_posledniMesic : obdobi.mesic;
+             const qint32 konec = rok * 10000 + mesic * 100 + GetPocetDnu(mesic, rok);
+             s.v = den >= konec ? 0 : den;
+             return true;
+         }},
+        {12439,
+         [](S& s) {
+             // The health insurer the employee was registered with when the relation's month
+             // began.
+             const CAoPracPomerS& pomer = s.pomer;
+             const CAoObdobi& obdobi = s.n.GetObdobi();
+             COleDateTime den =
+                 pomer.GetZdrpzac().IsValidDate() ? pomer.GetZdrpzac() : pomer.praczac;
+             if (den.IsValidDate() && !IsDatumInObdobi(den, obdobi))
+                 den = InitDatum(obdobi.rok, obdobi.mesic, 1);
+             const CAoHlaseniZPS* hlaseni = s.stroj.GetRegistrationAt(den, false);
+             if (!hlaseni)
+                 return true;
+             CAoOrganizace pojistovna;
+             CDaoZulpasDataFirma* data = s.GetData();
+             s.v = data && data->LoadOrganizace(s.n.GetKontext().GetFirmaId(), hlaseni->zdravpoj_id,
+                                                &pojistovna) == 1
+                       ? pojistovna.ico_kod
+                       : QString();
+             return true;
+         }},
+        {12472,
+         [](S& s) {
+             // The support-period days used up to the relation's current sickness; none
+             // without one.
+             const auto pos = s.GetPos();
+             const qint32 dny = s.stroj.IsPomerPos(pos)
+                                    ? s.stroj.GetPodpurciDoba(
+                                          pos, VyberPracMes(s.stroj, s.n.m_mesicFlag, s.a.seznam))
+                                    : 0;
+             if (dny > 0)
+                 s.v = qint32(dny / 100);
+             return true;
+         }},
+        {12654, vyjmuti},
+        {12655,
+         [](S& s) {
+             s.v = s.pomer.FormatDruh(s.n.GetObdobi());
+             return true;
+         }},
+        {12656, ciselnik},
+        {12663,
+         [](S& s) {
+             s.v = QStringLiteral("N");
+             return true;
+         }},
+    });
+    static_assert(IsTabulkaNavesti(radky));
+    return radky;
 }
 
 bool CBoUzivNavesti::GetHodnotaMzdaUziv(CAoHodnotaNavesti& v, qint32 id, const CAoArgNavesti& a)
 {
     if (!a.mzda)
         return false;
-    const CBoMzdaS& p = *a.mzda;
-    const CBoSlozkyStav& slozky = GetKontext().GetSlozkyStav();
-    switch (id) {
-    case 12584:
-    case 12588:
-    case 12690:
-    case 13000:
-    case 13001:
-    case 13002:
-    case 13003:
-    case 13004:
-    case 13005:
-    case 13007:
-    case 13009:
-    case 13052:
-    case 13056: {
-        const quint32 maska = slozky.GetDruhNavesti(p.kod, id);
-        v = maska == 0 ? qint32(0) : GetHodnotaPolozky(maska, p, a.oprava);
+    StavMzdy s = MakeStavMzdy(v, id, a);
+    return GetHodnotaRadku(GetRadkyPolozky(), s) || GetHodnotaRadku(GetRadkyMzdy(), s);
+}
+
+std::span<const CBoUzivNavesti::RadekMzdy> CBoUzivNavesti::GetRadkyPolozky()
+{
+    using S = StavMzdy;
+    // The item's value of the field that the variable names for its component.
+    constexpr auto pole = [](S& s) {
+        const quint32 maska = s.GetSlozky().GetDruhNavesti(s.p.kod, s.id);
+        s.v = maska == 0 ? qint32(0) : GetHodnotaPolozky(maska, s.p, s.a.oprava);
         return true;
-    }
-    case 13006: {
-        const quint32 maska = slozky.GetDruhNavesti(p.kod, id);
-        const quint32 role = slozky.GetPoleNavesti(p.kod, id);
-        const qint32 hodnota = maska == 0 ? 0 : GetHodnotaPolozky(maska, p, 0);
-        if (role == 2 || role == 4096)
-            v = qint32(hodnota * 50);
-        else if (role == 0x20000 || role == 2048 || role == 0x10000000)
-            v = qint32(hodnota * 100);
+    };
+    constexpr auto danZapocet = [](S& s) {
+        const CBoSlozkyStav& slozky = s.GetSlozky();
+        s.v = anoNe(s.id == 13014   ? slozky.IsDanZapocet08(s.p.kod)
+                    : s.id == 13015 ? slozky.IsDanZapocet10(s.p.kod)
+                                    : slozky.IsDanZapocet20(s.p.kod));
         return true;
-    }
-    case 13008: {
-        const quint32 maska = slozky.GetDruhNavesti(p.kod, id);
-        v = jednotky(GetKontext().GetSlozkyStav(), p.kod,
-                     maska == 0 ? 0 : GetHodnotaPolozky(maska, p, 0));
-        return true;
-    }
-    case 13075:
-        v = GetHodnotaPolozkyDes(slozky.GetDruhNavesti(p.kod, id), p);
-        return true;
-    case 13010:
-        v = slozky.GetNazev(p.kod);
-        return true;
-    case 13011:
-        v = slozky.GetZkratka(p.kod);
-        return true;
-    case 13012:
-        v = slozky.GetMnemo(p.kod);
-        return true;
-    case 13013:
-        v = QString::number(p.kod);
-        return true;
-    case 13014:
-        v = anoNe(slozky.IsDanZapocet08(p.kod));
-        return true;
-    case 13015:
-        v = anoNe(slozky.IsDanZapocet10(p.kod));
-        return true;
-    case 13017:
-        v = anoNe(slozky.IsDanZapocet20(p.kod));
-        return true;
-    case 13016: {
-        const QString text = textDanTridy(slozky.GetDanTrida(p.kod));
-        if (text.isEmpty())
-            return false;
-        v = text;
-        return true;
-    }
-    case 13064:
-    case 13065:
-    case 13066:
-    case 13067:
-    case 13068:
-    case 13069:
-    case 13070:
-    case 13071: {
+    };
+    constexpr auto rozpocet = [](S& s) {
         CAoPopisSlozka popis;
-        if (slozky.FindPopis(p.kod, popis))
-            v = *rozpocetText(popis, id);
-        else if (id <= 13066)
-            v = QString();
+        if (s.GetSlozky().FindPopis(s.p.kod, popis))
+            s.v = popis.*kRozpocetTexty[s.id - 13064];
+        else if (s.id <= 13066)
+            s.v = QString();
         return true;
-    }
-    case 13018:
-        // Two decimals with a decimal comma, whatever the process locale.
-        v = FormatDouble2(slozky.GetSazbaProc(p.kod) / 100.0);
-        return true;
-    case 13080:
-    case 13081: {
-        v = id == 13080 ? CBoSlozkyStav::GetSkupinaText(p.kod)
-                        : CBoSlozkyStav::GetPodskupinaText(p.kod);
-        return true;
-    }
-    default:
-        return GetHodnotaMzdaDalsi(v, id, a);
-    }
+    };
+    static constexpr auto radky = std::to_array<RadekMzdy>({
+        {12584, pole},
+        {12588, pole},
+        {12690, pole},
+        {13000, pole},
+        {13001, pole},
+        {13002, pole},
+        {13003, pole},
+        {13004, pole},
+        {13005, pole},
+        {13006,
+         [](S& s) {
+             const CBoSlozkyStav& slozky = s.GetSlozky();
+             const quint32 maska = slozky.GetDruhNavesti(s.p.kod, s.id);
+             const quint32 role = slozky.GetPoleNavesti(s.p.kod, s.id);
+             const qint32 hodnota = maska == 0 ? 0 : GetHodnotaPolozky(maska, s.p, 0);
+             if (role == 2 || role == 4096)
+                 s.v = qint32(hodnota * 50);
+             else if (role == 0x20000 || role == 2048 || role == 0x10000000)
+                 s.v = qint32(hodnota * 100);
+             return true;
+         }},
+        {13007, pole},
+        {13008,
+         [](S& s) {
+             const CBoSlozkyStav& slozky = s.GetSlozky();
+             const quint32 maska = slozky.GetDruhNavesti(s.p.kod, s.id);
+             s.v = jednotky(slozky, s.p.kod, maska == 0 ? 0 : GetHodnotaPolozky(maska, s.p, 0));
+             return true;
+         }},
+        {13009, pole},
+        {13010,
+         [](S& s) {
+             s.v = s.GetSlozky().GetNazev(s.p.kod);
+             return true;
+         }},
+        {13011,
+         [](S& s) {
+             s.v = s.GetSlozky().GetZkratka(s.p.kod);
+             return true;
+         }},
+        {13012,
+         [](S& s) {
+             s.v = s.GetSlozky().GetMnemo(s.p.kod);
+             return true;
+         }},
+        {13013,
+         [](S& s) {
+             s.v = QString::number(s.p.kod);
+             return true;
+         }},
+        {13014, danZapocet},
+        {13015, danZapocet},
+        {13016,
+         [](S& s) {
+             const QString text = textDanTridy(s.GetSlozky().GetDanTrida(s.p.kod));
+             if (text.isEmpty())
+                 return false;
+             s.v = text;
+             return true;
+         }},
+        {13017, danZapocet},
+        {13018,
+         [](S& s) {
+             // Two decimals with a decimal comma, whatever the process locale.
+             s.v = FormatDouble2(s.GetSlozky().GetSazbaProc(s.p.kod) / 100.0);
+             return true;
+         }},
+        {13052, pole},
+        {13056, pole},
+        {13064, rozpocet},
+        {13065, rozpocet},
+        {13066, rozpocet},
+        {13067, rozpocet},
+        {13068, rozpocet},
+        {13069, rozpocet},
+        {13070, rozpocet},
+        {13071, rozpocet},
+        {13075,
+         [](S& s) {
+             s.v = GetHodnotaPolozkyDes(s.GetSlozky().GetDruhNavesti(s.p.kod, s.id), s.p);
+             return true;
+         }},
+        {13080,
+         [](S& s) {
+             s.v = CBoSlozkyStav::GetSkupinaText(s.p.kod);
+             return true;
+         }},
+        {13081,
+         [](S& s) {
+             s.v = CBoSlozkyStav::GetPodskupinaText(s.p.kod);
+             return true;
+         }},
+    });
+    static_assert(IsTabulkaNavesti(radky));
+    return radky;
 }

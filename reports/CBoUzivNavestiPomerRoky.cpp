@@ -14,6 +14,7 @@
 #include "reports/variables/StatKodyPomeru.h"
 
 #include <array>
+#include <utility>
 
 namespace {
 
@@ -125,159 +126,152 @@ bool CBoUzivNavesti::GetHodnotaPomerRadky(CAoHodnotaNavesti& v, qint32 id,
 bool CBoUzivNavesti::GetHodnotaPomerDovolena(CAoHodnotaNavesti& v, qint32 id,
                                              const CAoPracPomerS& pomer)
 {
-    const CAoObdobi& obdobi = GetObdobi();
-    const auto puldny = [&](qint32 hodnota) {
-        m_pracCislo = hodnota * 50;
-        v = m_pracCislo;
-        return true;
-    };
-    switch (id) {
-    case 12120:
-        return puldny(pomer.GetDovNarokLetosObd(obdobi));
-    case 12121:
-        return puldny(pomer.GetDovLonskaObd(obdobi));
-    case 12495:
-        return puldny(pomer.GetDovPredlonskaObd(obdobi));
-    case 12183:
-        return puldny(pomer.GetDovNarokDodatObd(obdobi));
-    case 12122:
-        return puldny(pomer.GetDovRokPole33(obdobi));
-    case 12123:
-        return puldny(pomer.GetDovKracenoZuctObd(obdobi));
-    case 12124:
-        return puldny(pomer.GetDovCerpanoObd(obdobi));
-    case 12125:
-        return puldny(pomer.GetDovProplacenoObd(obdobi));
-    case 12126:
-        return puldny(pomer.GetDovZbyvaCelkemObd(obdobi));
-    case 12127:
-        // The year before last's entitlement is not part of the total.
-        return puldny(pomer.GetDovNarokLetosObd(obdobi) + pomer.GetDovNarokDodatObd(obdobi) +
-                      pomer.GetDovLonskaObd(obdobi) + pomer.GetDovRokPole44(obdobi));
-    case 12482:
-    case 12483:
-    case 12489:
-        return puldny(0);
-    default:
-        break;
-    }
-    const auto zustatek = [&]() {
-        CAoDovZustatek z;
-        return z.SpoctiPomer(pomer, obdobi);
-    };
-    switch (id) {
-    case 12481:
-        return puldny(zustatek().kracLetos);
-    case 12484:
-        return puldny(zustatek().cerpLetos);
-    case 12485:
-        return puldny(zustatek().cerpLoni);
-    case 12496:
-        return puldny(zustatek().cerpUznana);
-    case 12486:
-        return puldny(zustatek().cerpDodat);
-    case 12487:
-        return puldny(zustatek().proplLetos);
-    case 12488:
-        return puldny(zustatek().proplLoni);
-    case 12497:
-        return puldny(zustatek().proplUznana);
-    case 12490:
-        return puldny(zustatek().zbLetos);
-    case 12491:
-        return puldny(zustatek().zbLoni);
-    case 12498:
-        return puldny(zustatek().zbUznana);
-    case 12492:
-        return puldny(zustatek().zbDodat);
-    default:
-        return false;
-    }
-}
+    // What the holiday variables share: the evaluator, the value being given, the variable, the
+    // relation and the period; each gives its days in half days x 100.
+    struct Dovolena
+    {
+        CBoUzivNavesti& n;
+        CAoHodnotaNavesti& v;
+        qint32 id;
+        const CAoPracPomerS& pomer;
+        CAoObdobi obdobi;
 
+        bool SetPuldny(qint32 hodnota)
+        {
+            n.m_pracCislo = hodnota * 50;
+            v = n.m_pracCislo;
+            return true;
+        }
+        CAoDovZustatek GetZustatek() const
+        {
+            CAoDovZustatek z;
+            z.SpoctiPomer(pomer, obdobi);
+            return z;
+        }
+    };
+    using S = Dovolena;
+    constexpr auto nic = [](S& s) { return s.SetPuldny(0); };
+    static constexpr auto radky = std::to_array<CAoRadekNavesti<S>>({
+        {12120, [](S& s) { return s.SetPuldny(s.pomer.GetDovNarokLetosObd(s.obdobi)); }},
+        {12121, [](S& s) { return s.SetPuldny(s.pomer.GetDovLonskaObd(s.obdobi)); }},
+        {12122, [](S& s) { return s.SetPuldny(s.pomer.GetDovRokPole33(s.obdobi)); }},
+        {12123, [](S& s) { return s.SetPuldny(s.pomer.GetDovKracenoZuctObd(s.obdobi)); }},
+        {12124, [](S& s) { return s.SetPuldny(s.pomer.GetDovCerpanoObd(s.obdobi)); }},
+        {12125, [](S& s) { return s.SetPuldny(s.pomer.GetDovProplacenoObd(s.obdobi)); }},
+        {12126, [](S& s) { return s.SetPuldny(s.pomer.GetDovZbyvaCelkemObd(s.obdobi)); }},
+        {12127,
+         [](S& s) {
+             // The year before last's entitlement is not part of the total.
+             const CAoPracPomerS& p = s.pomer;
+             return s.SetPuldny(p.GetDovNarokLetosObd(s.obdobi) + p.GetDovNarokDodatObd(s.obdobi) +
+                                p.GetDovLonskaObd(s.obdobi) + p.GetDovRokPole44(s.obdobi));
+         }},
+        {12183, [](S& s) { return s.SetPuldny(s.pomer.GetDovNarokDodatObd(s.obdobi)); }},
+        {12481, [](S& s) { return s.SetPuldny(s.GetZustatek().kracLetos); }},
+        {12482, nic},
+        {12483, nic},
+        {12484, [](S& s) { return s.SetPuldny(s.GetZustatek().cerpLetos); }},
+        {12485, [](S& s) { return s.SetPuldny(s.GetZustatek().cerpLoni); }},
+        {12486, [](S& s) { return s.SetPuldny(s.GetZustatek().cerpDodat); }},
+        {12487, [](S& s) { return s.SetPuldny(s.GetZustatek().proplLetos); }},
+        {12488, [](S& s) { return s.SetPuldny(s.GetZustatek().proplLoni); }},
+        {12489, nic},
+        {12490, [](S& s) { return s.SetPuldny(s.GetZustatek().zbLetos); }},
+        {12491, [](S& s) { return s.SetPuldny(s.GetZustatek().zbLoni); }},
+        {12492, [](S& s) { return s.SetPuldny(s.GetZustatek().zbDodat); }},
+        {12495, [](S& s) { return s.SetPuldny(s.pomer.GetDovPredlonskaObd(s.obdobi)); }},
+        {12496, [](S& s) { return s.SetPuldny(s.GetZustatek().cerpUznana); }},
+        {12497, [](S& s) { return s.SetPuldny(s.GetZustatek().proplUznana); }},
+        {12498, [](S& s) { return s.SetPuldny(s.GetZustatek().zbUznana); }},
+    });
+    static_assert(IsTabulkaNavesti(radky));
+    S stav{*this, v, id, pomer, GetObdobi()};
+    return GetHodnotaRadku<S>(radky, stav);
+}
 bool CBoUzivNavesti::GetHodnotaPomerDoba(CAoHodnotaNavesti& v, qint32 id,
                                          const CAoPracPomerS& pomer, const CBoPomerMes& mes)
 {
-    const CAoObdobi& obdobi = GetObdobi();
-    quint8 druh = 0;
-    qint32 plny = 0;
-    qint32 sjednany = 0;
-    quint8 odmenovani = 0;
-    mes.GetUvazek(&druh, &plny, &sjednany, &odmenovani);
-    const auto procento = [](qint32 cast, qint32 cele) {
-        return cele == 0 ? 0 : RoundToInt(cast * 100.0 / cele);
+    // What the working-time variables share: the value being given, the variable, the
+    // relation, its month with the month's work load, and the period.
+    struct Doba
+    {
+        CAoHodnotaNavesti& v;
+        qint32 id;
+        const CAoPracPomerS& pomer;
+        const CBoPomerMes& mes;
+        CAoObdobi obdobi;
+        quint8 druh = 0;
+        qint32 plny = 0;
+        qint32 sjednany = 0;
+        quint8 odmenovani = 0;
+
+        bool Set(CAoHodnotaNavesti hodnota)
+        {
+            v = std::move(hodnota);
+            return true;
+        }
+        static qint32 GetProcento(qint32 cast, qint32 cele)
+        {
+            return cele == 0 ? 0 : RoundToInt(cast * 100.0 / cele);
+        }
     };
-    switch (id) {
-    case 12024:
-        v = qMax<qint32>(mes.GetUvazekTydne(), 0);
-        return true;
-    case 12258:
-        v = qMax<qint32>(mes.GetUvazekTydne(), 0) / 5;
-        return true;
-    case 12195:
-        v = qMax<qint32>(mes.GetStanPracDobaTydne(obdobi), 0);
-        return true;
-    case 13137:
-        v = procento(sjednany, mes.GetStanPracDobaDenne(obdobi));
-        return true;
-    case 13124: {
-        // The daily working time the disabled-persons summary counts the relation with; 0 for a
-        // relation the summary leaves out.
-        qint32 stanovena = 0;
-        std::array<qint32, 15> udaje{};
-        mes.GetOzpUdaje(obdobi, stanovena, udaje);
-        v = stanovena;
-        return true;
-    }
-    case 13135: {
-        // The working days of the month's regime at the set daily working time.
-        qint32 dny = 0;
-        mes.GetFondRezimu(obdobi, &dny);
-        v = qMax<qint32>(dny * mes.GetStanPracDobaDenne(obdobi), 0);
-        return true;
-    }
-    case 12323:
-    case 13110:
-        v = procento(sjednany, plny);
-        return true;
-    case 12322:
-        v = qint32(odmenovani == 1 || odmenovani == 3 ? 1 : 2);
-        return true;
-    case 13109:
-        v = qint32(druh);
-        return true;
-    case 13138:
-        v = platform::tr(6574 + IndexDruhuRozvrhu(druh));
-        return true;
-    case 12011:
-        v = qint32(pomer.GetPraxeRoku());
-        return true;
-    case 12325:
-        v = qint32(pomer.GetPraxeDnu());
-        return true;
-    case 12700:
-    case 12701: {
+    using S = Doba;
+    constexpr auto uvazek = [](S& s) { return s.Set(S::GetProcento(s.sjednany, s.plny)); };
+    constexpr auto praxe = [](S& s) {
         int roky = 0;
         int dny = 0;
-        pomer.GetVypoctenaPraxe(obdobi, roky, dny);
-        v = qint32(id == 12700 ? roky : dny);
-        return true;
-    }
-    case 12345: {
-        // The employment up to its end, but never past the processed month.
-        const COleDateTime posledni =
-            InitDatum(obdobi.rok, obdobi.mesic, quint16(GetPocetDnu(obdobi.mesic, obdobi.rok)));
-        COleDateTime do_ =
-            pomer.prackon.GetStatus() == COleDateTime::valid ? pomer.prackon : posledni;
-        if (posledni < do_)
-            do_ = posledni;
-        v = GetDobaLetSetiny(pomer.praczac, do_);
-        return true;
-    }
-    case 12346:
-        v = qint32(0);
-        return true;
-    default:
-        return false;
-    }
+        s.pomer.GetVypoctenaPraxe(s.obdobi, roky, dny);
+        return s.Set(qint32(s.id == 12700 ? roky : dny));
+    };
+    static constexpr auto radky = std::to_array<CAoRadekNavesti<S>>({
+        {12011, [](S& s) { return s.Set(qint32(s.pomer.GetPraxeRoku())); }},
+        {12024, [](S& s) { return s.Set(qMax<qint32>(s.mes.GetUvazekTydne(), 0)); }},
+        {12195, [](S& s) { return s.Set(qMax<qint32>(s.mes.GetStanPracDobaTydne(s.obdobi), 0)); }},
+        {12258, [](S& s) { return s.Set(qMax<qint32>(s.mes.GetUvazekTydne(), 0) / 5); }},
+        {12322, [](S& s) { return s.Set(qint32(s.odmenovani == 1 || s.odmenovani == 3 ? 1 : 2)); }},
+        {12323, uvazek},
+        {12325, [](S& s) { return s.Set(qint32(s.pomer.GetPraxeDnu())); }},
+        {12345,
+         [](S& s) {
+             // The employment up to its end, but never past the processed month.
+             const CAoObdobi& obdobi = s.obdobi;
+             const COleDateTime posledni = InitDatum(
+                 obdobi.rok, obdobi.mesic, quint16(GetPocetDnu(obdobi.mesic, obdobi.rok)));
+             COleDateTime do_ =
+                 s.pomer.prackon.GetStatus() == COleDateTime::valid ? s.pomer.prackon : posledni;
+             if (posledni < do_)
+                 do_ = posledni;
+             return s.Set(GetDobaLetSetiny(s.pomer.praczac, do_));
+         }},
+        {12346, [](S& s) { return s.Set(qint32(0)); }},
+        {12700, praxe},
+        {12701, praxe},
+        {13109, [](S& s) { return s.Set(qint32(s.druh)); }},
+        {13110, uvazek},
+        {13124,
+         [](S& s) {
+             // The daily working time the disabled-persons summary counts the relation with; 0
+             // for a relation the summary leaves out.
+             qint32 stanovena = 0;
+             std::array<qint32, 15> udaje{};
+             s.mes.GetOzpUdaje(s.obdobi, stanovena, udaje);
+             return s.Set(stanovena);
+         }},
+        {13135,
+         [](S& s) {
+             // The working days of the month's regime at the set daily working time.
+             qint32 dny = 0;
+             s.mes.GetFondRezimu(s.obdobi, &dny);
+             return s.Set(qMax<qint32>(dny * s.mes.GetStanPracDobaDenne(s.obdobi), 0));
+         }},
+        {13137,
+         [](S& s) {
+             return s.Set(S::GetProcento(s.sjednany, s.mes.GetStanPracDobaDenne(s.obdobi)));
+         }},
+        {13138, [](S& s) { return s.Set(platform::tr(6574 + IndexDruhuRozvrhu(s.druh))); }},
+    });
+    static_assert(IsTabulkaNavesti(radky));
+    S stav{v, id, pomer, mes, GetObdobi()};
+    mes.GetUvazek(&stav.druh, &stav.plny, &stav.sjednany, &stav.odmenovani);
+    return GetHodnotaRadku<S>(radky, stav);
 }

@@ -20,6 +20,7 @@
 #include "reports/variables/StatKodyPomeru.h"
 
 #include <algorithm>
+#include <array>
 
 namespace {
 
@@ -32,106 +33,153 @@ constexpr quint8 kVypocetTarif = 32;
 
 } // namespace
 
+// What the survey's codes of a relation share: the evaluator, the value being given, the
+// variable, the column's arguments, the engine, the relation and the relation month that the
+// list selector chooses.
+struct CBoUzivNavesti::StavStatPomeru
+{
+    CBoUzivNavesti& n;
+    CAoHodnotaNavesti& v;
+    qint32 id;
+    const CAoArgNavesti& a;
+    CBoMzdyStroj& stroj;
+    const CAoPracPomerS& pomer;
+    CBoPomerMes& mes;
+    CAoObdobi obdobi;
+
+    const CBoMesicKontext& GetKontext() const { return n.GetKontext(); }
+    QString GetZkratka(quint16 kod) const
+    {
+        CDaoZulpasDataFirma* data = GetKontext().GetData<CDaoZulpasDataFirma>();
+        return data ? data->GetUzivCiselnikZkratka(GetKontext().GetFirmaId(), kod) : QString();
+    }
+    // A tariff sum of the month's own items; a salary without a tariff leaves the value empty.
+    bool SetKladne(qint32 hodnota)
+    {
+        if (hodnota > 0)
+            v = hodnota;
+        return true;
+    }
+};
+
 bool CBoUzivNavesti::GetStatHodnotaPomer(CAoHodnotaNavesti& v, qint32 id, const CAoArgNavesti& a)
 {
-    CBoMzdyStroj& stroj = *a.stroj;
     // The relation month of the employee month that the list selector chooses.
     const std::optional<PomerArgu> pomerArgu = FindPomerArgu(a);
     if (!pomerArgu)
         return false;
-    const auto pos = pomerArgu->pos;
-    const CAoArgNavesti& arg = pomerArgu->arg;
-    CBoPomerMes& mes = *arg.pomerMes;
-    const CAoPracPomerS& pomer = *pos;
-    const CAoObdobi& obdobi = GetObdobi();
-    const CBoMesicKontext& kontext = GetKontext();
-    CDaoZulpasDataFirma* data = kontext.GetData<CDaoZulpasDataFirma>();
-    const qint32 firma = kontext.GetFirmaId();
-    const auto zkratka = [&](quint16 kod) {
-        return data ? data->GetUzivCiselnikZkratka(firma, kod) : QString();
-    };
-    // A tariff sum of the month's own items; a salary without a tariff leaves the value empty.
-    const auto kladne = [&](qint32 hodnota) {
-        if (hodnota > 0)
-            v = hodnota;
+    StavStatPomeru s{*this,      v, id, a, *a.stroj, *pomerArgu->pos, *pomerArgu->arg.pomerMes,
+                     GetObdobi()};
+    return GetHodnotaRadku(GetRadkyStatPomeru(), s);
+}
+
+std::span<const CBoUzivNavesti::RadekStatPomeru> CBoUzivNavesti::GetRadkyStatPomeru()
+{
+    using S = StavStatPomeru;
+    // A bonus shows beside a tariff, also when it is 0; without either it stays empty.
+    constexpr auto priplatek = [](S& s) {
+        const qint32 priplatek = s.n.SumTarifPomer(1u << (s.id - 17139), s.stroj, s.mes, true);
+        if (priplatek > 0 || s.n.SumTarifPomer(kMaskaTarif, s.stroj, s.mes, true) > 0)
+            s.v = priplatek;
         return true;
     };
-    const auto posledniDen = [&] {
-        return InitDatum(obdobi.rok, obdobi.mesic, quint16(GetPocetDnu(obdobi.mesic, obdobi.rok)));
-    };
-    switch (id) {
-    case 17013:
-        v = pomer.GetKzam().trimmed();
-        return true;
-    case 17091:
-        v = GetKodPostaveni(pomer, obdobi);
-        return true;
-    case 17125: {
-        const quint8 tarif = mes.GetTarifKod();
-        v = qint32((pomer.GetPlzakKod() & 0xFF) == 2 || tarif == 25 || tarif == 103 ? 1 : 2);
-        return true;
-    }
-    case 17127:
-        return kladne(qint32(mes.GetPlatovaTrida(kontext.GetSlozkyStav(), kVypocetTarif,
-                                                 kVypocetTarif, true, obdobi)));
-    case 17128:
-        return kladne(qint32(mes.GetPlatovyStupen(kontext.GetSlozkyStav(), kVypocetTarif,
-                                                  kVypocetTarif, true, obdobi)));
-    case 17129:
-        v = zkratka(quint16(kCiselnikDruhTarifu * 256 + mes.GetTarifKod()));
-        return true;
-    case 17130:
-        v = QString(zkratka(pomer.GetPpracKod()) + u'0');
-        return true;
-    case 17131:
-        v = std::min(std::max<qint32>(mes.GetUvazekTydne(), 0),
-                     std::max<qint32>(mes.GetStanPracDobaTydne(obdobi), 0));
-        return true;
-    case 17138:
-        return kladne(SumTarifPomer(kMaskaTarif, stroj, mes, true));
-    case 17139:
-    case 17140:
-    case 17141:
-    case 17142:
-    case 17143: {
-        // A bonus shows beside a tariff, also when it is 0; without either it stays empty.
-        const qint32 priplatek = SumTarifPomer(1u << (id - 17139), stroj, mes, true);
-        if (priplatek > 0 || SumTarifPomer(kMaskaTarif, stroj, mes, true) > 0)
-            v = priplatek;
-        return true;
-    }
-    case 17165: {
-        const CBoMzdaS* prumer = mes.FindMzdaPlat(false, nullptr, obdobi, false);
-        m_pracCislo = prumer ? std::max<qint32>(prumer->hodnota, 0) : 0;
-        v = m_pracCislo;
-        return true;
-    }
-    case 17216:
-        v = qint32(0);
-        return true;
-    case 17225: {
-        const COleDateTime konec =
-            pomer.prackon.GetStatus() == COleDateTime::valid ? pomer.prackon : posledniDen();
-        v = GetDobaLetSetiny(pomer.praczac, konec);
-        return true;
-    }
-    case 17690: {
-        // The firm's place of work of the report's year, unless the employee's department of
-        // the month has one of its own.
-        const CBoCasovyStav* stav = GetCasovyStav();
-        if (const CAoStavStat* stat = stav ? stav->GetStavStatRef().Find(obdobi.rok) : nullptr)
-            v = NormalizujNutsKod(stat->GetHodnoty().texty.stat_nuts);
-        const CBoPracMes* mesic = VyberPracMes(stroj, m_mesicFlag, a.seznam);
-        const CAoUtvaryInfo* utvar = data && mesic ? data->FindUtvar(mesic->GetUtvar()) : nullptr;
-        if (utvar && !GetUtvarNutsKod(*utvar).isEmpty())
-            v = GetUtvarNutsKod(*utvar);
-        return true;
-    }
-    case 18126:
-        v = QString::asprintf("%7.7li-%2.2d", long(stroj.m_pracovnik.ppracovnik_id),
-                              int(pomer.cislo_pp));
-        return true;
-    default:
-        return false;
-    }
+    static constexpr auto radky = std::to_array<RadekStatPomeru>({
+        {17013,
+         [](S& s) {
+             s.v = s.pomer.GetKzam().trimmed();
+             return true;
+         }},
+        {17091,
+         [](S& s) {
+             s.v = GetKodPostaveni(s.pomer, s.obdobi);
+             return true;
+         }},
+        {17125,
+         [](S& s) {
+             const quint8 tarif = s.mes.GetTarifKod();
+             s.v =
+                 qint32((s.pomer.GetPlzakKod() & 0xFF) == 2 || tarif == 25 || tarif == 103 ? 1 : 2);
+             return true;
+         }},
+        {17127,
+         [](S& s) {
+             return s.SetKladne(qint32(s.mes.GetPlatovaTrida(
+                 s.GetKontext().GetSlozkyStav(), kVypocetTarif, kVypocetTarif, true, s.obdobi)));
+         }},
+        {17128,
+         [](S& s) {
+             return s.SetKladne(qint32(s.mes.GetPlatovyStupen(
+                 s.GetKontext().GetSlozkyStav(), kVypocetTarif, kVypocetTarif, true, s.obdobi)));
+         }},
+        {17129,
+         [](S& s) {
+             s.v = s.GetZkratka(quint16(kCiselnikDruhTarifu * 256 + s.mes.GetTarifKod()));
+             return true;
+         }},
+        {17130,
+         [](S& s) {
+             s.v = QString(s.GetZkratka(s.pomer.GetPpracKod()) + u'0');
+             return true;
+         }},
+        {17131,
+         [](S& s) {
+             s.v = std::min(std::max<qint32>(s.mes.GetUvazekTydne(), 0),
+                            std::max<qint32>(s.mes.GetStanPracDobaTydne(s.obdobi), 0));
+             return true;
+         }},
+        {17138,
+         [](S& s) { return s.SetKladne(s.n.SumTarifPomer(kMaskaTarif, s.stroj, s.mes, true)); }},
+        {17139, priplatek},
+        {17140, priplatek},
+        {17141, priplatek},
+        {17142, priplatek},
+        {17143, priplatek},
+        {17165,
+         [](S& s) {
+             const CBoMzdaS* prumer = s.mes.FindMzdaPlat(false, nullptr, s.obdobi, false);
+             s.n.m_pracCislo = prumer ? std::max<qint32>(prumer->hodnota, 0) : 0;
+             s.v = s.n.m_pracCislo;
+             return true;
+         }},
+        {17216,
+         [](S& s) {
+             s.v = qint32(0);
+             return true;
+         }},
+        {17225,
+         [](S& s) {
+             const CAoObdobi& obdobi = s.obdobi;
+             const COleDateTime konec =
+                 s.pomer.prackon.GetStatus() == COleDateTime::valid
+                     ? s.pomer.prackon
+                     : InitDatum(obdobi.rok, obdobi.mesic,
+                                 quint16(GetPocetDnu(obdobi.mesic, obdobi.rok)));
+             s.v = GetDobaLetSetiny(s.pomer.praczac, konec);
+             return true;
+         }},
+        {17690,
+         [](S& s) {
+             // The firm's place of work of the report's year, unless the employee's department
+             // of the month has one of its own.
+             const CBoCasovyStav* stav = s.n.GetCasovyStav();
+             if (const CAoStavStat* stat =
+                     stav ? stav->GetStavStatRef().Find(s.obdobi.rok) : nullptr)
+                 s.v = NormalizujNutsKod(stat->GetHodnoty().texty.stat_nuts);
+             CDaoZulpasDataFirma* data = s.GetKontext().GetData<CDaoZulpasDataFirma>();
+             const CBoPracMes* mesic = VyberPracMes(s.stroj, s.n.m_mesicFlag, s.a.seznam);
+             const CAoUtvaryInfo* utvar =
+                 data && mesic ? data->FindUtvar(mesic->GetUtvar()) : nullptr;
+             if (utvar && !GetUtvarNutsKod(*utvar).isEmpty())
+                 s.v = GetUtvarNutsKod(*utvar);
+             return true;
+         }},
+        {18126,
+         [](S& s) {
+             s.v = QString::asprintf("%7.7li-%2.2d", long(s.stroj.m_pracovnik.ppracovnik_id),
+                                     int(s.pomer.cislo_pp));
+             return true;
+         }},
+    });
+    static_assert(IsTabulkaNavesti(radky));
+    return radky;
 }

@@ -199,7 +199,7 @@ bool CBoUzivNavesti::GetHodnotaPracovnikUziv(CAoHodnotaNavesti& v, qint32 id,
         CAoArgNavesti arg = a;
         arg.rezim = (a.oprava == 1 || a.oprava == 4) ? 2 : 0;
         if (GetHodnotaPracovnikDan(v, id, arg) || GetHodnotaPracovnikPojisteni(v, id, arg) ||
-            GetHodnotaPracovnikStav(v, id, arg) || GetHodnotaPracovnikUtvar(v, id, arg))
+            GetHodnotaPracovnikStav(v, id, arg))
             return true;
     }
 
