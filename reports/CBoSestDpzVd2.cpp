@@ -6,7 +6,6 @@
 #include "common/CBoPlatbyKonfig.h"
 #include "common/CisloUctu.h"
 #include "common/Datum.h"
-#include "common/TextUtils.h"
 #include "db/CDaoZulpasDataFirma.h"
 #include "platform/StringTable.h"
 #include "reports/CAoSestStrana.h"
@@ -193,9 +192,9 @@ void CBoSestDpzVd2::DrawPlatce(CAoSestStrana& s, qint32 urad, const UmisteniPlat
     const CAoOrganAdresa& platce = data->GetOrganAdresa(GetOrgFirmy());
     const CAoOrganizace& org = platce.organizace;
     if ((org.info_org & 2) == 2) {
-        DpzvDoBoxu(s, dpzvPlatceObdelnik(u.prijmeni), GetSubString(org.nazev, 0, QLatin1Char(';')));
-        DpzvDoBoxu(s, dpzvPlatceObdelnik(u.jmeno), GetSubString(org.nazev, 1, QLatin1Char(';')));
-        DpzvDoBoxu(s, dpzvPlatceObdelnik(u.titul), GetSubString(org.nazev, 2, QLatin1Char(';')));
+        DpzvDoBoxu(s, dpzvPlatceObdelnik(u.prijmeni), org.GetPrijmeni());
+        DpzvDoBoxu(s, dpzvPlatceObdelnik(u.jmeno), org.GetJmeno());
+        DpzvDoBoxu(s, dpzvPlatceObdelnik(u.titul), org.GetTitul());
     } else {
         DpzvDoBoxu(s, dpzvPlatceObdelnik(u.nazev), org.GetNazev());
         DpzvDoBoxu(s, dpzvPlatceObdelnik(u.misto), org.misto);
