@@ -44,8 +44,8 @@ QString CAoPracPomerS::FormatDruh(const CAoObdobi& obdobi) const
 CAoPomerPraxS& CAoPracPomerS::AddPraxe(const CAoPomerPraxS& nova)
 {
     CAoPomerPraxS copy = nova;
-    if (copy.cislo == 0)
-        copy.cislo = praxe.empty() ? 1 : quint16(praxe.back().cislo + 1);
+    // The list is in number order, so the last period holds the highest number.
+    copy.SetNoveCislo(praxe.empty() ? nullptr : &praxe.back());
     auto position = praxe.begin();
     while (position != praxe.end() && position->cislo < copy.cislo)
         ++position;

@@ -14,6 +14,7 @@
 #include "common/CBoMzdaS.h"
 #include "common/CBoNeprS.h"
 #include "common/CBoSrazkaS.h"
+#include "common/VetaPole.h"
 #include "db/CDaoODBCDatabase.h"
 #include "db/CDaoSqlText.h"
 #include "db/CDaoZulpasDataFirma.h"
@@ -114,10 +115,8 @@ QString CBoExportPracovnika::FormatDatum(const COleDateTime& datum)
 
 QString CBoExportPracovnika::FormatMesice(quint32 maska)
 {
-    QString text;
-    for (int i = 0; i < 12; ++i)
-        text += QChar(u'0' + ((maska >> (2 * i)) & 0x03));
-    return text;
+    // The mask text of the exchange format, as the import reads it back.
+    return FormatMaska2(maska, 12);
 }
 
 QString CBoExportPracovnika::vkod(qint32 kod)

@@ -166,7 +166,9 @@ bool CUiKHCisXMLDlg::OnInitDialog()
 
 QString CUiKHCisXMLDlg::Atribut(const CAoXMLNodePtr& element, const QString& nazev) const
 {
-    return element ? element->attribute(nazev).value_or(QString()) : QString();
+    // Through the wrapper, as every reader of the code-list files: the attribute by its local
+    // name, case-sensitive.
+    return element ? m_xml.GetAttributeValue(element, nazev) : QString();
 }
 
 QString CUiKHCisXMLDlg::Popisek(const CAoXMLNodePtr& element) const

@@ -277,9 +277,9 @@ void CBoExportDpzvXML::AddVetaP(const CAoXMLNodePtr& dokument, qint32 urad, bool
     const bool osoba = (org.info_org & CAoOrganizace::kFyzickaOsoba) != 0;
     SetAttributeText("typ_ds", osoba ? QStringLiteral("F") : QStringLiteral("P"), p);
     if (osoba) {
-        SetAttributeText("prijmeni", GetSubString(org.nazev, 0, QLatin1Char(';')), p);
-        SetAttributeText("jmeno", GetSubString(org.nazev, 1, QLatin1Char(';')), p);
-        SetAttributeText("titul", GetSubString(org.nazev, 2, QLatin1Char(';')), p);
+        SetAttributeText("prijmeni", org.GetPrijmeni(), p);
+        SetAttributeText("jmeno", org.GetJmeno(), p);
+        SetAttributeText("titul", org.GetTitul(), p);
     } else {
         QString nazev = org.nazev;
         if (!org.nazev.isEmpty() && !org.ucetni_kod.isEmpty())

@@ -84,8 +84,7 @@ QString adresyOrezUcet(const QString& text)
 template <class T>
 typename std::list<T>::iterator adresyVlozPodlePoradi(std::list<T>& seznam, T zaznam)
 {
-    if (zaznam.poradi == 0)
-        zaznam.poradi = seznam.empty() ? 1 : quint16(seznam.back().poradi + 1);
+    zaznam.AssignPoradi(seznam.empty() ? nullptr : &seznam.back());
     auto pos = seznam.begin();
     while (pos != seznam.end() && pos->poradi < zaznam.poradi)
         ++pos;

@@ -2,6 +2,7 @@
 // counters and credited practice, the marked wage and compensation items, the yearly count of
 // days worked, the marked parameter items and the position of the shift rota.
 
+#include "common/CAoPomerDovRok.h"
 #include "common/CAoPracPomerS.h"
 #include "payroll/base/Vypocet.h"
 #include "payroll/core/CBoMesicKontext.h"
@@ -149,18 +150,18 @@ void CBoMzdyStroj::PrevodDovolene(CBoPracMes& zdroj, PomerPos pomerPos, qint32 s
         // the year before would stand for a year without leave left.
         if (pomer.vycerppocmes || pomer.proplpocmes || pomer.vracpocmes || pomer.kracpocmes) {
             CAoPomerDovRok& r1 = pomer.GetDovRok(b.rok);
-            r1.vycerpzuctov = qint16(r1.vycerpzuctov + pomer.vycerppocmes);
-            r1.proplzuctov = qint16(r1.proplzuctov + pomer.proplpocmes);
-            r1.vraczuctov = qint16(r1.vraczuctov + pomer.vracpocmes);
-            r1.kraczuctov = qint16(r1.kraczuctov + pomer.kracpocmes);
+            r1.SetZuctovano(qint16(r1.vycerpzuctov + pomer.vycerppocmes),
+                            qint16(r1.proplzuctov + pomer.proplpocmes),
+                            qint16(r1.vraczuctov + pomer.vracpocmes),
+                            qint16(r1.kraczuctov + pomer.kracpocmes));
         }
         if (pomer.l_vycerppocmes || pomer.l_proplpocmes || pomer.l_vracpocmes ||
             pomer.l_kracpocmes) {
             CAoPomerDovRok& r0 = pomer.GetDovRok(quint16(b.rok - 1));
-            r0.l_vycerpzuctov = qint16(r0.l_vycerpzuctov + pomer.l_vycerppocmes);
-            r0.l_proplzuctov = qint16(r0.l_proplzuctov + pomer.l_proplpocmes);
-            r0.l_vraczuctov = qint16(r0.l_vraczuctov + pomer.l_vracpocmes);
-            r0.l_kraczuctov = qint16(r0.l_kraczuctov + pomer.l_kracpocmes);
+            r0.SetZuctovanoLoni(qint16(r0.l_vycerpzuctov + pomer.l_vycerppocmes),
+                                qint16(r0.l_proplzuctov + pomer.l_proplpocmes),
+                                qint16(r0.l_vraczuctov + pomer.l_vracpocmes),
+                                qint16(r0.l_kraczuctov + pomer.l_kracpocmes));
         }
         pomer.vycerppocmes = pomer.proplpocmes = pomer.vracpocmes = pomer.kracpocmes = 0;
         pomer.vycerpbudouc = 0;

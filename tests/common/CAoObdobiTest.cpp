@@ -202,4 +202,8 @@ TEST(CAoObdobiTest, MonthNamesInTheLanguageOfTheReport)
     EXPECT_EQ(P(3, 2009).FormatNazevMesice(0, 1, &modul), QStringLiteral("Březen"));
     // A month the module lacks falls back to the program's own text.
     EXPECT_EQ(P(4, 2009).FormatNazevMesice(0, 2, &modul), QStringLiteral("Duben"));
+    // Without a module the program's own English and German names serve.
+    EXPECT_EQ(P(3, 2009).FormatNazevMesice(1, 2), QStringLiteral("March 2009"));
+    EXPECT_EQ(P(12, 2009).FormatNazevMesice(0, 2), QStringLiteral("December"));
+    EXPECT_EQ(P(3, 2009).FormatNazevMesice(0, 3), QStringLiteral("März"));
 }

@@ -30,11 +30,12 @@ TEST(LanguageTest, LoadsTextsOfALanguageWithTheProgramsOwnAsFallback)
         const char* expected;
     };
     const Case cases[] = {
-        {5246, 2, &modul, "January"}, {5246, 3, &modul, "Januar"},
-        {5246, 7, &modul, "Januar"},  {5246, 1, &modul, "Leden"}, // language 1 ignores the module
-        {5247, 2, &modul, "Únor"},    // an empty entry falls back to the program's own text
-        {5248, 2, &modul, "Březen"},  // the module lacks the entry
-        {5248, 2, nullptr, "Březen"}, // the program has no English text yet
+        {5246, 2, &modul, "January"},      {5246, 3, &modul, "Januar"}, {5246, 7, &modul, "Januar"},
+        {5246, 1, &modul, "Leden"},        // language 1 ignores the module
+        {5247, 2, &modul, "Únor"},         // an empty entry falls back to the program's own text
+        {5248, 2, &modul, "Březen"},       // the module lacks the entry
+        {5248, 2, nullptr, "March"},       // the program's own English text
+        {5407, 2, nullptr, "%2.0f/%4.0f"}, // no English text: the program's own (Czech) one
         {5248, 1, nullptr, "Březen"},
     };
     for (const Case& c : cases) {

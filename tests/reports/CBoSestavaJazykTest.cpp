@@ -98,8 +98,8 @@ TEST_F(CBoSestavaJazykTest, ReportTakesTheLoggedInUsersLanguage)
     const CAoSestParam p = parametry(CAoObdobi(3, 2009), CAoObdobi(3, 2009));
     const CBoSestava anglicka(5, &m_sestavy, p);
     EXPECT_EQ(anglicka.GetJazyk(), 2);
-    // The program has no English table of its own yet: the Czech texts stand in.
-    EXPECT_EQ(anglicka.GetObdobiText(), u"Březen 2009");
+    // The program's own English month names serve the English user.
+    EXPECT_EQ(anglicka.GetObdobiText(), u"March 2009");
 
     // Language 0 (none chosen) is the program's own texts, not a foreign language.
     hodnoty.jazyk = 0;
