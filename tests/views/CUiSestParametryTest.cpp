@@ -464,53 +464,36 @@ TEST(SestParametryOkno, TheDeductionsLayoutRestoresItsDefaultsAndRefusesWidthsOv
     EXPECT_EQ(s.GetLstParam(), QStringLiteral("65\n100\n60\n30\n30\n20\n40\n15\n25\n"));
 }
 
-// Stored parts of the right column over 80 % (30 + 30 + 30) are said as the deductions page
-// opens; the page shows them as stored.
-TEST(SestParametryOkno, TheDeductionsPageSaysStoredWidthsOver80AsItOpens)
+// Stored widths that break a rule of their page are said as the page (the sheet's second tab)
+// opens, and the page shows them as stored: the deductions layout's right column 30 + 30 + 30
+// over 80 %, the pay slip export's header parts f + g (50 + 45) over 90 % and its columns
+// i + j (50 + 41) of 91 % and more.
+TEST(SestParametryOkno, StoredWidthsThatBreakARuleAreSaidAsTheirPageOpens)
 {
-    CAoSestParam d;
-    d.lst_param = QStringLiteral("65\n100\n60\n15\n40\n25\n30\n30\n30\n");
-    CBoSestParametry s(9, d, 0x04, 0);
-    CUiSestParametry sheet(s);
-    QString zprava;
-    QString pravy;
-    ModalAnswers odpovedi;
-    odpovedi
-        .then([&](QWidget* okno) {
-            QTabBar* lista = okno->findChild<QTabWidget*>()->tabBar();
-            QTest::mouseClick(lista, Qt::LeftButton, {}, lista->tabRect(1).center());
-        })
-        .then([&](QWidget* okno) {
-            auto* box = qobject_cast<QMessageBox*>(okno);
-            ASSERT_NE(box, nullptr);
-            zprava = box->text();
-            box->accept();
-        })
-        .then([&](QWidget* okno) {
-            pravy = qobject_cast<QLineEdit*>(GetDlgItem(okno, 6213))->text();
-            qobject_cast<QDialog*>(okno)->reject();
-        });
-    EXPECT_EQ(sheet.exec(), QDialog::Rejected);
-    EXPECT_TRUE(odpovedi.allGiven());
-    EXPECT_EQ(zprava, QStringLiteral("Součet obou šířek sloupců nesmí být větší než 80%!"));
-    EXPECT_EQ(pravy, QStringLiteral("30"));
-}
-
-// Stored widths of the pay slip's export that break either of its rules are said as its page
-// opens: the header's parts f + g over 90 %, or the columns i + j of 91 % and more.
-TEST(SestParametryOkno, ThePaySlipExportSaysStoredWidthsOver90AsItOpens)
-{
-    const QString radky[] = {
-        QStringLiteral("2\n1\n4\n32\n36\n80\n50\n45\n50\n50\n25\n0\n"), // f 50 + g 45
-        QStringLiteral("2\n1\n4\n32\n36\n80\n23\n45\n50\n50\n41\n0\n"), // i 50 + j 41
+    struct Pripad
+    {
+        quint16 kod;
+        const char16_t* lst;
+        const char16_t* zprava;
+        int pole;
+        const char16_t* hodnota;
     };
-    for (const QString& lst : radky) {
-        SCOPED_TRACE(lst.toStdString());
+    const Pripad pripady[] = {
+        {9, u"65\n100\n60\n15\n40\n25\n30\n30\n30\n",
+         u"Součet obou šířek sloupců nesmí být větší než 80%!", 6213, u"30"},
+        {12, u"2\n1\n4\n32\n36\n80\n50\n45\n50\n50\n25\n0\n",
+         u"Součet obou šířek sloupců nesmí být větší než 90%!", 6304, u"50"},
+        {12, u"2\n1\n4\n32\n36\n80\n23\n45\n50\n50\n41\n0\n",
+         u"Součet obou šířek sloupců nesmí být větší než 90%!", 6308, u"41"},
+    };
+    for (const Pripad& p : pripady) {
+        SCOPED_TRACE(QString::fromUtf16(p.lst).toStdString());
         CAoSestParam d;
-        d.lst_param = lst;
-        CBoSestParametry s(12, d, 0x04, 0);
+        d.lst_param = QString::fromUtf16(p.lst);
+        CBoSestParametry s(p.kod, d, 0x04, 0);
         CUiSestParametry sheet(s);
         QString zprava;
+        QString hodnota;
         ModalAnswers odpovedi;
         odpovedi
             .then([&](QWidget* okno) {
@@ -523,10 +506,14 @@ TEST(SestParametryOkno, ThePaySlipExportSaysStoredWidthsOver90AsItOpens)
                 zprava = box->text();
                 box->accept();
             })
-            .then([](QWidget* okno) { qobject_cast<QDialog*>(okno)->reject(); });
+            .then([&](QWidget* okno) {
+                hodnota = qobject_cast<QLineEdit*>(GetDlgItem(okno, p.pole))->text();
+                qobject_cast<QDialog*>(okno)->reject();
+            });
         EXPECT_EQ(sheet.exec(), QDialog::Rejected);
         EXPECT_TRUE(odpovedi.allGiven());
-        EXPECT_EQ(zprava, QStringLiteral("Součet obou šířek sloupců nesmí být větší než 90%!"));
+        EXPECT_EQ(zprava, QString::fromUtf16(p.zprava));
+        EXPECT_EQ(hodnota, QString::fromUtf16(p.hodnota));
     }
 }
 
