@@ -826,9 +826,9 @@ QString CBoSestParametry::GetLstParam() const
             .Priznak(m_s14.podrobne != 0)
             .Cislo(m_s14.maxPolozek)
             .GetText();
-    // The pages without a window of their own give back what they read, and so does a report
-    // that has no page with lines.
-    return m_definice.lst_param;
+    // The designer's page has no window here: it gives back what it read. A report that no
+    // page gives lines to has an empty list text.
+    return m_definice.typ_lst == 6 ? m_definice.lst_param : QString();
 }
 
 QString CBoSestParametry::GetTxtParam() const
@@ -871,7 +871,12 @@ QString CBoSestParametry::GetTxtParam() const
             zapis.Text(text);
         return zapis.GetText();
     }
-    return m_definice.txt_param;
+    // The designer's page and the user report's (page 19) have no window here: they give back
+    // what they read, a user summary too, which shows page 19 as well. A report that no page
+    // gives lines to has an empty text parameter.
+    const quint8 typ = m_definice.typ_lst;
+    const bool sBezOkna = typ == 6 || uzivatelska(typ);
+    return sBezOkna && !(typ == 4 && m_definice.tridit == 8) ? m_definice.txt_param : QString();
 }
 
 quint16 CBoSestParametry::UpdateInformace()

@@ -646,6 +646,9 @@ public:
         const CBoSestParametry::Stranka11& s = m_parametry.GetStranka11();
         for (std::size_t i = 0; i < m_pole.size(); ++i)
             m_pole[i]->setText(QString::number(s.hodnoty[i]));
+        // Stored widths that break the rule are said as the page opens.
+        if (const int zprava = CBoSestParametry::KontrolaSirek(s))
+            QMessageBox::warning(this, window()->windowTitle(), platform::tr(zprava));
     }
 
     bool Ulozit() override
@@ -753,6 +756,14 @@ void pridatCisla(QGridLayout* mrizka, std::vector<CisloStranky>& cisla, int rade
 }
 
 // ---- page 3: the pay slip's text export ----
+// Page 3's width checks in the order of its fields: 0, or the message of the first that fails.
+int kontrolaStranky3(const CBoSestParametry::Stranka3& s)
+{
+    if (const int zprava = CBoSestParametry::KontrolaHlavicky(s))
+        return zprava;
+    return CBoSestParametry::KontrolaSloupcu(s);
+}
+
 class UiSestParList3 : public UiSestParList
 {
 public:
@@ -793,8 +804,8 @@ public:
         for (const CisloStranky& c : m_cisla)
             c.pole->setText(QString::number(*c.hodnota));
         m_trideni->setCurrentIndex(m_kopie.trideni);
-        // Stored widths that break the rule are said as the page opens.
-        if (const int zprava = CBoSestParametry::KontrolaHlavicky(m_kopie))
+        // Stored widths that break a rule are said as the page opens, the header's first.
+        if (const int zprava = kontrolaStranky3(m_kopie))
             QMessageBox::warning(this, window()->windowTitle(), platform::tr(zprava));
     }
 
@@ -809,12 +820,10 @@ public:
             *c.hodnota = qint32(hodnota);
         }
         m_kopie.trideni = m_trideni->currentIndex();
-        for (const int zprava : {CBoSestParametry::KontrolaHlavicky(m_kopie),
-                                 CBoSestParametry::KontrolaSloupcu(m_kopie)})
-            if (zprava) {
-                QMessageBox::warning(this, window()->windowTitle(), platform::tr(zprava));
-                return false;
-            }
+        if (const int zprava = kontrolaStranky3(m_kopie)) {
+            QMessageBox::warning(this, window()->windowTitle(), platform::tr(zprava));
+            return false;
+        }
         m_parametry.GetStranka3() = m_kopie;
         return true;
     }
@@ -2400,6 +2409,7 @@ CUiSestParametry::CUiSestParametry(CBoSestParametry& parametry, int jedina, cons
     : QDialog(parent), m_parametry(parametry)
 {
     setWindowTitle(titulek);
+    setWindowFlag(Qt::WindowContextHelpButtonHint, true);
     auto* hlavni = new QVBoxLayout(this);
     m_zalozky = new QTabWidget(this);
     hlavni->addWidget(m_zalozky);

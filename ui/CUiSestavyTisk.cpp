@@ -36,6 +36,7 @@ void CUiSestavyTisk::OnPrint(QPrinter& printer)
     m_preruseno = false;
     m_chybaCteni = false;
     m_chybaSouboru.clear();
+    m_nezahajeno = false;
     const bool pdf = printer.outputFormat() == QPrinter::PdfFormat;
     CUiPdfSoubor soubor(printer);
     if (!soubor.IsOk()) {
@@ -71,8 +72,10 @@ void CUiSestavyTisk::OnPrint(QPrinter& printer)
         if (!prvniOrientace)
             prvniOrientace = orientace;
         if (!zahajeno) {
-            if (!painter.begin(&printer))
+            if (!painter.begin(&printer)) {
+                m_nezahajeno = true;
                 break;
+            }
             zahajeno = true;
         } else {
             printer.newPage();

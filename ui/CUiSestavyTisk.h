@@ -37,6 +37,8 @@ public:
     // Why the last print into a PDF file left no file (a link under its name, a write that
     // failed); empty otherwise.
     const QString& ChybaSouboru() const { return m_chybaSouboru; }
+    // The printer refused to start the last job: nothing of it was printed.
+    bool IsNezahajeno() const { return m_nezahajeno; }
 
     void OnPrint(QPrinter& printer) override;
     // The print loop of a print command: the main window waits while the printing-status
@@ -53,5 +55,6 @@ private:
     bool m_preruseno = false;
     bool m_chybaCteni = false;
     QString m_chybaSouboru;
+    bool m_nezahajeno = false;
     bool m_naSirku = false;
 };

@@ -26,6 +26,7 @@
 #include "ui/CUiTiskRangeDlg.h"
 #include "ui/CZuPreviewView.h"
 #include "ui/ListView.h"
+#include "views/VychoziTiskarna.h"
 
 #include <QApplication>
 #include <QMessageBox>
@@ -630,9 +631,14 @@ bool CUiVSestavView::OnCommand(int prikaz)
             CreateZaJednotky(v->obdobi);
             break;
         default:
-            if (sestavJeAuto(prikaz))
+            if (sestavJeAuto(prikaz)) {
+                // The automatic runs of the pay-out parts remember the row acted on, as every
+                // creation does but the run of the whole configuration.
+                if (const std::vector<int> radky = GetVybraneRadky();
+                    prikaz != kCmdVytvoritAuto && !radky.empty())
+                    zapamatovat(radky.front());
                 CreateAutomaticke(v->zalohy, v->cast1, v->cast2);
-            else
+            } else
                 CreateOznacene(v->zalohy, v->cast1, v->cast2,
                                prikaz == kCmdVytvoritFirma || prikaz == kCmdVytvoritFirmaObdobi,
                                v->obdobi);
@@ -840,6 +846,11 @@ void CUiVSestavView::Tisk()
         CUiSestavyTisk tisk(m_tisk);
         tisk.SetIntervaly(m_intervaly);
         m_vytisknuto = tisk.PrintPages(tiskarna, this);
+        // A job the printer or its file refused printed nothing: the clerk is told so.
+        if (!tisk.ChybaSouboru().isEmpty())
+            QMessageBox::warning(this, window()->windowTitle(), tisk.ChybaSouboru());
+        else if (tisk.IsNezahajeno())
+            HlasitTiskNezahajen(this);
         // Record sheets that reached the printer may be kept as a batch.
         const bool tiskarnou =
             !tisk.IsPreruseno() && m_vytisknuto > 0 && tiskarna.outputFileName().isEmpty();

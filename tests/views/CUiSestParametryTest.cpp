@@ -125,6 +125,12 @@ TEST(SestParametryHodnoty, AnUnchangedSheetGivesBackWhatItRead)
     for (const Pripad& p : pripady) {
         SCOPED_TRACE(p.kod);
         CAoSestParam d = definice(p.typ, p.kod, p.tisknout, p.okraje, p.informace, p.tridit);
+        // Only the pay slip's message and the user report's own page (which has no window
+        // here) give a text parameter; a report whose pages write no list lines has none.
+        if (p.kod != 12 && p.typ != 4)
+            d.txt_param.clear();
+        if (p.kod == 43 || p.typ == 4)
+            d.lst_param.clear();
         // The page of the paid employees writes its four lines and no text parameter.
         if (p.kod == 33) {
             d.lst_param = QStringLiteral("0\n1\n1\n1\n");
@@ -153,8 +159,14 @@ TEST(SestParametryHodnoty, AnUnchangedSheetGivesBackWhatItRead)
     CBoSestParametry neznamy(27, definice(0, 27, 0x0401, 0, 0, 0), 0x04, 0);
     EXPECT_EQ(neznamy.GetTisknout(), 0);
     EXPECT_TRUE(neznamy.IsZmeneno());
+    // A report with no page of lines gives both texts empty: stored texts are a change.
+    EXPECT_EQ(neznamy.GetLstParam(), QString());
+    EXPECT_EQ(neznamy.GetTxtParam(), QString());
     // The notice option replaces bits 5-7 only: 0x0113 with "on all pages" (2 << 5 = 0x40).
-    CBoSestParametry oou(27, definice(0, 27, 0, 0, 0x0113, 0), 0x04, 0);
+    CAoSestParam bezTextu = definice(0, 27, 0, 0, 0x0113, 0);
+    bezTextu.lst_param.clear();
+    bezTextu.txt_param.clear();
+    CBoSestParametry oou(27, bezTextu, 0x04, 0);
     EXPECT_FALSE(oou.IsZmeneno());
     oou.GetStranka1().oou = 2;
     EXPECT_TRUE(oou.IsZmeneno());
@@ -450,6 +462,59 @@ TEST(SestParametryOkno, TheDeductionsLayoutRestoresItsDefaultsAndRefusesWidthsOv
     EXPECT_TRUE(zustal);
     EXPECT_EQ(zprava, QStringLiteral("Součet obou šířek sloupců nesmí být větší než 80%!"));
     EXPECT_EQ(s.GetLstParam(), QStringLiteral("65\n100\n60\n30\n30\n20\n40\n15\n25\n"));
+}
+
+// Stored widths that break a rule of their page are said as the page (the sheet's second tab)
+// opens, and the page shows them as stored: the deductions layout's right column 30 + 30 + 30
+// over 80 %, the pay slip export's header parts f + g (50 + 45) over 90 % and its columns
+// i + j (50 + 41) of 91 % and more.
+TEST(SestParametryOkno, StoredWidthsThatBreakARuleAreSaidAsTheirPageOpens)
+{
+    struct Pripad
+    {
+        quint16 kod;
+        const char16_t* lst;
+        const char16_t* zprava;
+        int pole;
+        const char16_t* hodnota;
+    };
+    const Pripad pripady[] = {
+        {9, u"65\n100\n60\n15\n40\n25\n30\n30\n30\n",
+         u"Součet obou šířek sloupců nesmí být větší než 80%!", 6213, u"30"},
+        {12, u"2\n1\n4\n32\n36\n80\n50\n45\n50\n50\n25\n0\n",
+         u"Součet obou šířek sloupců nesmí být větší než 90%!", 6304, u"50"},
+        {12, u"2\n1\n4\n32\n36\n80\n23\n45\n50\n50\n41\n0\n",
+         u"Součet obou šířek sloupců nesmí být větší než 90%!", 6308, u"41"},
+    };
+    for (const Pripad& p : pripady) {
+        SCOPED_TRACE(QString::fromUtf16(p.lst).toStdString());
+        CAoSestParam d;
+        d.lst_param = QString::fromUtf16(p.lst);
+        CBoSestParametry s(p.kod, d, 0x04, 0);
+        CUiSestParametry sheet(s);
+        QString zprava;
+        QString hodnota;
+        ModalAnswers odpovedi;
+        odpovedi
+            .then([&](QWidget* okno) {
+                QTabBar* lista = okno->findChild<QTabWidget*>()->tabBar();
+                QTest::mouseClick(lista, Qt::LeftButton, {}, lista->tabRect(1).center());
+            })
+            .then([&](QWidget* okno) {
+                auto* box = qobject_cast<QMessageBox*>(okno);
+                ASSERT_NE(box, nullptr);
+                zprava = box->text();
+                box->accept();
+            })
+            .then([&](QWidget* okno) {
+                hodnota = qobject_cast<QLineEdit*>(GetDlgItem(okno, p.pole))->text();
+                qobject_cast<QDialog*>(okno)->reject();
+            });
+        EXPECT_EQ(sheet.exec(), QDialog::Rejected);
+        EXPECT_TRUE(odpovedi.allGiven());
+        EXPECT_EQ(zprava, QString::fromUtf16(p.zprava));
+        EXPECT_EQ(hodnota, QString::fromUtf16(p.hodnota));
+    }
 }
 
 // The pay slip's three pages share its 28 lines: an unopened page gives its lines back, the
@@ -1270,8 +1335,9 @@ TEST_F(SestParametryTest, WhatIsClickedIsStoredForTheUserAndTheSheetReopensEqual
                            QStringLiteral("Nastavení přístupu")}));
     // 0x0002 monthly (stored) + 0x0008 yearly + 0x0080 landscape + 0x0100 summary page
     // + 0x0200 only the summary page + 0x1000 group values = 0x138A = 5002; shift 12 mm right,
-    // 4 mm up: 0x01040000 + 12 = 17039372. The texts come back as read.
-    EXPECT_EQ(ulst(kPrehled, kJa), QStringLiteral("5002 17039372 01\n|"));
+    // 4 mm up: 0x01040000 + 12 = 17039372. No page of an overview writes a list text, so the
+    // stored one goes; the other user's row stays as it was.
+    EXPECT_EQ(ulst(kPrehled, kJa), QStringLiteral("5002 17039372 |"));
     EXPECT_EQ(ulst(kPrehled, kKolega), QStringLiteral("2 0 01\n|"));
     // The sheet let the report lock go.
     EXPECT_EQ(value(QStringLiteral("SELECT IFNULL(SUM(semaf_flag),0) FROM STAV_SEMAFOR WHERE "
@@ -1307,11 +1373,12 @@ TEST_F(SestParametryTest, WhatIsClickedIsStoredForTheUserAndTheSheetReopensEqual
     });
     m_view->OnCommand(CUiVSestavView::kCmdParametry);
     EXPECT_TRUE(znovu.allGiven());
-    EXPECT_EQ(ulst(kPrehled, kJa), QStringLiteral("5002 17039372 01\n|"));
+    EXPECT_EQ(ulst(kPrehled, kJa), QStringLiteral("5002 17039372 |"));
 }
 
-// A report no page rule names: the common page alone, and its texts stay as they were.
-TEST_F(SestParametryTest, AReportWithoutPagesKeepsItsParameterTexts)
+// A report no page rule names: the common page alone, and no page gives it parameter texts, so
+// a confirmed sheet stores both texts empty.
+TEST_F(SestParametryTest, AReportWithoutPagesStoresEmptyParameterTexts)
 {
     sql(QStringLiteral("UPDATE SESTAVY_ULST SET txt_param='Zpráva\n' WHERE kod_lst=27"));
     CBoCasovyStav::GetUzivatel().SetZmeneno(true);
@@ -1320,6 +1387,9 @@ TEST_F(SestParametryTest, AReportWithoutPagesKeepsItsParameterTexts)
     ModalAnswers odpovedi;
     odpovedi.then([&](QWidget* okno) {
         EXPECT_EQ(taby(okno), QStringList{QStringLiteral("Společné parametry")});
+        // The sheet's caption carries its title and the context-help button.
+        EXPECT_EQ(okno->windowTitle(), platform::tr(5581));
+        EXPECT_TRUE(okno->windowFlags().testFlag(Qt::WindowContextHelpButtonHint));
         // Its sort list holds the one entry, disabled; no logo box for this report.
         EXPECT_FALSE(prvek<QComboBox>(okno, 6183)->isEnabled());
         EXPECT_EQ(prvek<QComboBox>(okno, 6183)->currentText(), platform::tr(5582));
@@ -1330,7 +1400,7 @@ TEST_F(SestParametryTest, AReportWithoutPagesKeepsItsParameterTexts)
     });
     m_view->OnCommand(CUiVSestavView::kCmdParametry);
     EXPECT_TRUE(odpovedi.allGiven());
-    EXPECT_EQ(ulst(kBezStranek, kJa), QStringLiteral("2 0 01\n5\n|Zpráva\n"));
+    EXPECT_EQ(ulst(kBezStranek, kJa), QStringLiteral("2 0 |"));
     // The list shows the report as created automatically.
     const std::vector<quint16> kody = m_view->GetKodyRadku();
     ASSERT_EQ(kody.size(), 1u);

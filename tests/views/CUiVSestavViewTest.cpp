@@ -68,6 +68,7 @@ protected:
         sluzby.tovarna = [this](quint16, const CAoSestParam& param) -> std::unique_ptr<CBoSestava> {
             return std::make_unique<SestavaSeznam>(param.kod_data, m_sestavy, param);
         };
+        sluzby.zapamatovat = [this](qint64 data) { m_zapamatovano.push_back(data); };
         sluzby.aktualniPracovnik = [this] { return m_aktualni; };
         sluzby.popisPracovnika = [this] { return m_popisAktualniho; };
         sluzby.data = &m_sestavy;
@@ -128,6 +129,8 @@ protected:
                                 : m_view->topLevelItem(int(it - kody.begin()))->text(sloupec);
     }
 
+    // What the view handed the document's record locator, in order.
+    std::vector<qint64> m_zapamatovano;
     // The document's current employee and its name (none while 0).
     qint32 m_aktualni = 0;
     QString m_popisAktualniho;
@@ -276,6 +279,49 @@ TEST_F(SestavViewTest, AReportWithoutDataIsRefusedWithItsMessage)
     EXPECT_TRUE(odpovedi.allGiven());
     EXPECT_EQ(text, QStringLiteral("Pro sestavu nebyla vytvořena data"));
     EXPECT_EQ(m_view->GetVytisknuto(), 0);
+}
+
+// The automatic creations of the pay-out parts remember the row acted on, so that the rebuilt
+// list selects it again; the run of the whole configuration (44255) remembers none.
+TEST_F(SestavViewTest, TheAutomaticCreationsOfThePayoutPartsRememberTheRow)
+{
+    // Data code 81 in the high word, report 181 in the low one.
+    constexpr qint64 kDataMesice = (qint64(81) << 16) | kMesice;
+    for (const int prikaz :
+         {CUiVSestavView::kCmdVytvoritZalohyAuto, CUiVSestavView::kCmdVytvoritCast1Auto,
+          CUiVSestavView::kCmdVytvoritCast2Auto, CUiVSestavView::kCmdVytvoritAuto}) {
+        SCOPED_TRACE(prikaz);
+        m_zapamatovano.clear();
+        kliknout(kMesice);
+        ASSERT_EQ(m_view->GetCommandState(prikaz), 1);
+        ASSERT_TRUE(m_view->OnCommand(prikaz));
+        EXPECT_EQ(m_zapamatovano, prikaz == CUiVSestavView::kCmdVytvoritAuto
+                                      ? std::vector<qint64>{}
+                                      : std::vector<qint64>{kDataMesice});
+    }
+}
+
+// A print whose file cannot be made (its folder is missing) prints nothing, and the clerk is
+// told so instead of being left to think it went out.
+TEST_F(SestavViewTest, APrintWhoseFileCannotBeMadeSaysSo)
+{
+    kliknout(kSoucty);
+    ASSERT_TRUE(m_view->OnCommand(CUiVSestavView::kCmdVytvoritFirma));
+    kliknout(kSoucty);
+    m_tisk = m_slozka.file(QStringLiteral("chybi/tisk.pdf"));
+    QString text;
+    ModalAnswers odpovedi;
+    odpovedi.then([&](QWidget* okno) {
+        auto* box = qobject_cast<QMessageBox*>(okno);
+        ASSERT_NE(box, nullptr);
+        text = box->text();
+        box->accept();
+    });
+    ASSERT_TRUE(m_view->OnCommand(CUiVSestavView::kCmdTisk));
+    EXPECT_TRUE(odpovedi.allGiven());
+    EXPECT_FALSE(text.isEmpty());
+    EXPECT_EQ(m_view->GetVytisknuto(), 0);
+    EXPECT_FALSE(QFile::exists(m_tisk));
 }
 
 TEST_F(SestavViewTest, TheWholeFirmIsCreatedPreviewedPrintedAndExportedToPdf)
