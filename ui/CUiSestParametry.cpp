@@ -1806,8 +1806,9 @@ public:
     };
 
     UiSestParListDokument(CBoSestParametry& p, CBoSestParametry::StrankaDokumentu& stranka,
-                          Volby volby, QWidget* parent)
-        : UiSestParList(p, parent), m_stranka(stranka), m_volby(std::move(volby))
+                          Volby volby, QWidget* parent, const CBoFormKontext& kontext)
+        : UiSestParList(p, parent), m_stranka(stranka), m_volby(std::move(volby)),
+          m_kontext(kontext)
     {
         m_hlavni = new QVBoxLayout(this);
         auto* mrizka = new QGridLayout;
@@ -1882,7 +1883,7 @@ public:
                              ? m_parametry.GetKontext().program + m_volby.vystupy
                              : m_slozka->text();
         if (BrowseForAdresar(this, m_volby.titulekSlozky, slozka, false,
-                             QStringLiteral("VystupSestavy")))
+                             QStringLiteral("VystupSestavy"), m_kontext))
             m_slozka->setText(slozka);
     }
 
@@ -1899,6 +1900,7 @@ protected:
 private:
     CBoSestParametry::StrankaDokumentu& m_stranka;
     Volby m_volby;
+    CBoFormKontext m_kontext;
     QLineEdit* m_nazev;
     QLineEdit* m_trideni;
     QLabel* m_trideniPopis;
@@ -1911,13 +1913,13 @@ private:
 class UiSestParList30 : public UiSestParListDokument
 {
 public:
-    UiSestParList30(CBoSestParametry& p, QWidget* parent)
+    UiSestParList30(CBoSestParametry& p, QWidget* parent, const CBoFormKontext& kontext)
         : UiSestParListDokument(p, p.GetStranka30(),
                                 {Filtr(QStringLiteral("Dokumenty textového editoru (*.docx)"),
                                        QStringLiteral("*.docx")),
                                  QStringLiteral("WORD_TEMPLATES/"), QStringLiteral("WORD_SESTAVY/"),
                                  7768, false},
-                                parent)
+                                parent, kontext)
     {
         auto* skupina = new QGroupBox(QStringLiteral("Přístup z formuláře pracovníka"));
         auto* seznamy = new QGridLayout(skupina);
@@ -1999,13 +2001,13 @@ private:
 class UiSestParList34 : public UiSestParListDokument
 {
 public:
-    UiSestParList34(CBoSestParametry& p, QWidget* parent)
+    UiSestParList34(CBoSestParametry& p, QWidget* parent, const CBoFormKontext& kontext)
         : UiSestParListDokument(p, p.GetStranka34(),
                                 {Filtr(QStringLiteral("Sešity tabulkového procesoru (*.xlsx)"),
                                        QStringLiteral("*.xlsx")),
                                  QStringLiteral("EXCEL_TEMPLATES/"),
                                  QStringLiteral("EXCEL_SESTAVY/"), 9539, true},
-                                parent)
+                                parent, kontext)
     {
         auto* skupina = new QGroupBox(QStringLiteral("Možnosti nastavení"));
         auto* radek = new QHBoxLayout(skupina);
@@ -2375,9 +2377,9 @@ UiSestParList* vytvoritStranku(int cislo, CBoSestParametry& parametry, QWidget* 
     case 20:
         return new UiSestParList20(parametry, misto, kontext);
     case 30:
-        return new UiSestParList30(parametry, misto);
+        return new UiSestParList30(parametry, misto, kontext);
     case 34:
-        return new UiSestParList34(parametry, misto);
+        return new UiSestParList34(parametry, misto, kontext);
     default:
         return nullptr;
     }
