@@ -259,14 +259,15 @@ bool CZulpas40Instance::Init(const CZulpasCommandLineInfo& prikazovyRadek,
                const CZulpas40Doc::ArchivaceKrok& krok) -> std::optional<COleDateTime> {
             CDaoZulpasDataPracovnik& data = m_doc->GetData<CDaoZulpasDataPracovnik>();
             CUiArchivVyplatPsh sheet(rezim, m_doc->GetCasovyStav(), data.GetDatabaseKind(),
-                                     data.GetConnection() != nullptr, slozka, krok, m_main.get());
+                                     data.GetConnection() != nullptr, slozka, krok,
+                                     m_doc->GetKontext(), m_main.get());
             if (sheet.exec() != QDialog::Accepted)
                 return std::nullopt;
             return sheet.GetDatum();
         });
     m_doc->SetArchivaceDialog(
         [this](const QString& slozka) -> std::optional<CZulpas40Doc::ArchivaceCil> {
-            CUiArchivacePsh sheet(slozka, m_main.get());
+            CUiArchivacePsh sheet(slozka, m_doc->GetKontext(), m_main.get());
             if (sheet.exec() != QDialog::Accepted)
                 return std::nullopt;
             return CZulpas40Doc::ArchivaceCil{sheet.GetSlozka(), sheet.GetRozdelit()};
@@ -279,7 +280,8 @@ bool CZulpas40Instance::Init(const CZulpasCommandLineInfo& prikazovyRadek,
                             const CZulpas40Doc::ArchivaceKrok& krok) -> std::optional<QString> {
             CDaoZulpasDataPracovnik& data = m_doc->GetData<CDaoZulpasDataPracovnik>();
             CUiArchivImportPsh sheet(druh, bool(krok), data.GetDatabaseKind(),
-                                     data.GetConnection() != nullptr, slozka, krok, m_main.get());
+                                     data.GetConnection() != nullptr, slozka, krok,
+                                     m_doc->GetKontext(), m_main.get());
             sheet.GetImportPage()->SetProfil(CZulpas40Doc::GetProfileKey(),
                                              m_doc->IsRegistryWritable());
             if (sheet.exec() != CUiArchivImportPsh::kDokonceno)
@@ -299,7 +301,8 @@ bool CZulpas40Instance::Init(const CZulpasCommandLineInfo& prikazovyRadek,
             -> std::optional<CZulpas40Doc::ImportDavkaVolby> {
             CDaoZulpasDataPracovnik& data = m_doc->GetData<CDaoZulpasDataPracovnik>();
             CUiArchivImportPsh sheet(CUiArchivImport2Ppg::kDruhDavka, true, data.GetDatabaseKind(),
-                                     data.GetConnection() != nullptr, slozka, krok, m_main.get());
+                                     data.GetConnection() != nullptr, slozka, krok,
+                                     m_doc->GetKontext(), m_main.get());
             CUiArchivImport2Ppg* stranka = sheet.GetImportPage();
             stranka->SetProfil(CZulpas40Doc::GetProfileKey(), m_doc->IsRegistryWritable());
             stranka->SetVyberDavky([this, stranka]() -> std::optional<CAoImpDavka> {
@@ -335,7 +338,8 @@ bool CZulpas40Instance::Init(const CZulpasCommandLineInfo& prikazovyRadek,
     m_doc->SetImportCSDialog([this]() -> std::optional<QString> {
         CDaoZulpasDataPracovnik& data = m_doc->GetData<CDaoZulpasDataPracovnik>();
         CUiArchivImportPsh sheet(CUiArchivImport2Ppg::kDruhText, false, data.GetDatabaseKind(),
-                                 data.GetConnection() != nullptr, QString(), {}, m_main.get());
+                                 data.GetConnection() != nullptr, QString(), {},
+                                 m_doc->GetKontext(), m_main.get());
         sheet.GetImportPage()->SetProfil(CZulpas40Doc::GetProfileKey(),
                                          m_doc->IsRegistryWritable());
         if (sheet.exec() != CUiArchivImportPsh::kDokonceno)

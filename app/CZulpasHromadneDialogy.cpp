@@ -188,6 +188,7 @@ int CZulpasHromadneDialogy::otevritPolozku(const Klic& klic, quint8 operace, qui
     if (!mesic)
         return 0;
     QWidget* okno = m_okno ? m_okno() : nullptr;
+    const CBoFormKontext kontext = CBoFormKontext::Programu();
     const bool smazat = operace == kHromadneZruseni;
     const bool jenCteni = operace == kHromadneProhlizeni;
     const int pristup = jenCteni ? 1 : 0;
@@ -214,14 +215,14 @@ int CZulpasHromadneDialogy::otevritPolozku(const Klic& klic, quint8 operace, qui
         if (kod == 3025 && !smazat)
             return CUiKZdravpojPsh::Otevrit(stroj, jenCteni, okno);
         if (kod == 3016 || kod == 3019) {
-            CUiKSoczdrDlg dlg(p, okno);
+            CUiKSoczdrDlg dlg(p, kontext, okno);
             return spustit(dlg, odstranit);
         }
         if (kod == 3027) {
-            CUiKPracPojZaklDlg dlg(p, okno);
+            CUiKPracPojZaklDlg dlg(p, kontext, okno);
             return spustit(dlg, odstranit);
         }
-        CUiKDanpojDlg dlg(p, okno);
+        CUiKDanpojDlg dlg(p, kontext, okno);
         return spustit(dlg, odstranit);
     }
 
@@ -239,10 +240,8 @@ int CZulpasHromadneDialogy::otevritPolozku(const Klic& klic, quint8 operace, qui
     if (hromadneIntervaly(kod)) {
         for (CBoNeprS& n : pomerMes->m_neprit)
             if (n.MatchKlic(klic.odkud, kod, klic.cislo) && GetDatumInt(n.zacatek) == klic.zacatek)
-                return smazat ? SmazatNepritomnostFormularem(*stroj, kod, pomer, n, okno,
-                                                             CBoFormKontext::Programu())
-                              : OtevriNepritomnost(*stroj, kod, pomer, &n, jenCteni, okno,
-                                                   CBoFormKontext::Programu());
+                return smazat ? SmazatNepritomnostFormularem(*stroj, kod, pomer, n, okno, kontext)
+                              : OtevriNepritomnost(*stroj, kod, pomer, &n, jenCteni, okno, kontext);
         return 0;
     }
     if (kod / 1000 == 3) {
@@ -257,19 +256,19 @@ int CZulpasHromadneDialogy::otevritPolozku(const Klic& klic, quint8 operace, qui
             return stroj->DeleteMzdaKlic(pomer, klic.odkud, klic.kod, klic.cislo, kontrola);
         };
         if (kod == 3016 || kod == 3019 || kod == 3025) {
-            CUiKSoczdrDlg dlg(&stroj->m_pomery, pomerPos, p, okno);
+            CUiKSoczdrDlg dlg(&stroj->m_pomery, pomerPos, p, kontext, okno);
             return spustit(dlg, odstranit);
         }
-        CUiKPojZaklDlg dlg(&stroj->m_pomery, pomerPos, p, okno);
+        CUiKPojZaklDlg dlg(&stroj->m_pomery, pomerPos, p, kontext, okno);
         return spustit(dlg, odstranit);
     }
     CBoMzdaS* p = pomerMes->FindMzdaPolozka(klic.odkud, kod, klic.cislo);
     if (!p)
         return 0;
     if (jenCteni) {
-        CUiKMzdaDlg dlg(pomer, p, mesic, okno);
+        CUiKMzdaDlg dlg(pomer, p, mesic, kontext, okno);
         return SpustitFormular(dlg, 1);
     }
-    const int vysledek = CUiKMzdaDlg::OtevritZeSeznamu(pomer, p, mesic, smazat, okno);
+    const int vysledek = CUiKMzdaDlg::OtevritZeSeznamu(pomer, p, mesic, smazat, kontext, okno);
     return jeKonecVykonan(vysledek) ? vysledek : 0;
 }

@@ -6,7 +6,7 @@
 QString ZvolitSouborImportu(QWidget* parent)
 {
     CUiArchivImportPsh sheet(CUiArchivImport2Ppg::kDruhText, false, 0, false, QString(), {},
-                             parent);
+                             CBoFormKontext::Programu(), parent);
     const CZulpas40Doc* doc = CZulpas40Doc::GetDoc();
     sheet.GetImportPage()->SetProfil(CZulpas40Doc::GetProfileKey(),
                                      doc && doc->IsRegistryWritable());

@@ -78,23 +78,10 @@ endfunction()
 set(context_pending
     ui/CUiKontextOkna.h
     ui/CZulpasList.h
-    ui/FilePickers.cpp
     forms/CUiXKontrolaDlg.h
     forms/CUiXKontrolaFrm.h
     forms/CUiXKontrolaPpg.h
     forms/CUiXKontrolaPsh.h
-    forms/CUiKMzdaDlg.h
-    forms/CUiKNeprDlg.h
-    forms/CUiKDanpojDlg.h
-    forms/CUiKSrazkaVyPpg.h
-    forms/CUiKSrazkaSrPpg.h
-    forms/CUiKPojZaklDlg.cpp
-    forms/CUiKPracPojZaklDlg.cpp
-    forms/CUiKSoczdrDlg.cpp
-    forms/CUiKZuctRok1Ppg.cpp
-    forms/CUiKZuctRok2Ppg.cpp
-    forms/CUiZpojZmenaDlg.cpp
-    forms/CUiOrganVyberDlg.cpp
     forms/CAoKontrolaData.cpp
     forms/CAoKontrolaMapa.cpp
     forms/CAoKSrazkaSData.h

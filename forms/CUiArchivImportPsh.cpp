@@ -428,13 +428,15 @@ void CUiArchivImport2Ppg::prochazet()
 
 CUiArchivImportPsh::CUiArchivImportPsh(int druh, bool archivStranka, qint32 druhDatabaze,
                                        bool pripojeno, const QString& archivSlozka,
-                                       CUiArchivVyplat1Ppg::Archivace archivace, QWidget* parent)
+                                       CUiArchivVyplat1Ppg::Archivace archivace,
+                                       const CBoFormKontext& kontext, QWidget* parent)
     : QWizard(parent)
 {
     NastavitPruvodce(*this);
     if (archivStranka)
-        m_archiv = CUiArchivVyplat1Ppg::PridatDoPruvodce(
-            *this, kImportTextArchivu, druhDatabaze, pripojeno, archivSlozka, std::move(archivace));
+        m_archiv = CUiArchivVyplat1Ppg::PridatDoPruvodce(*this, kImportTextArchivu, druhDatabaze,
+                                                         pripojeno, archivSlozka, kontext,
+                                                         std::move(archivace));
     auto import = std::make_unique<CUiArchivImport2Ppg>(druh, archivSlozka);
     m_import = import.get();
     addPage(import.release());

@@ -146,7 +146,7 @@ public:
     // archive page; `archivace` is its archive step.
     CUiArchivImportPsh(int druh, bool archivStranka, qint32 druhDatabaze, bool pripojeno,
                        const QString& archivSlozka, CUiArchivVyplat1Ppg::Archivace archivace,
-                       QWidget* parent = nullptr);
+                       const CBoFormKontext& kontext, QWidget* parent = nullptr);
 
     // Null when the sheet has no archive page.
     CUiArchivVyplat1Ppg* GetArchivPage() const { return m_archiv; }

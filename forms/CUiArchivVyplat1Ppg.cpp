@@ -44,20 +44,23 @@ void NastavitPruvodce(QWizard& sheet)
 CUiArchivVyplat1Ppg* CUiArchivVyplat1Ppg::PridatDoPruvodce(QWizard& sheet, int textId,
                                                            qint32 druhDatabaze, bool pripojeno,
                                                            const QString& slozka,
+                                                           const CBoFormKontext& kontext,
                                                            Archivace archivace)
 {
     if ((druhDatabaze != 1 && druhDatabaze != 10) || !pripojeno)
         return nullptr;
     auto archiv =
-        std::make_unique<CUiArchivVyplat1Ppg>(textId, false, slozka, std::move(archivace));
+        std::make_unique<CUiArchivVyplat1Ppg>(textId, false, slozka, kontext, std::move(archivace));
     CUiArchivVyplat1Ppg* stranka = archiv.get();
     sheet.addPage(archiv.release());
     return stranka;
 }
 
 CUiArchivVyplat1Ppg::CUiArchivVyplat1Ppg(int textId, bool posledni, const QString& slozka,
-                                         Archivace archivace, QWidget* parent)
-    : QWizardPage(parent), m_posledni(posledni), m_archivace(std::move(archivace))
+                                         const CBoFormKontext& kontext, Archivace archivace,
+                                         QWidget* parent)
+    : QWizardPage(parent), m_posledni(posledni), m_archivace(std::move(archivace)),
+      m_kontext(kontext)
 {
     setTitle(QStringLiteral("Archivace"));
     auto* obsah = new QVBoxLayout(this);
@@ -153,7 +156,7 @@ void CUiArchivVyplat1Ppg::prochazet()
 {
     QString slozka = GetSlozka();
     if (BrowseForAdresar(this, kArchivStrankaVyberSlozky, slozka, false,
-                         QStringLiteral("ArchivVyplat")))
+                         QStringLiteral("ArchivVyplat"), m_kontext))
         m_slozka->setText(slozka);
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "payroll/core/CBoFormKontext.h"
+
 #include <QString>
 #include <QWizardPage>
 #include <QtGlobal>
@@ -44,13 +46,15 @@ public:
 
     // `textId` the explanation (with 5935, the archive command's, "Nearchivovat" is not
     // offered); `slozka` the data set's archive folder.
-    CUiArchivVyplat1Ppg(int textId, bool posledni, const QString& slozka, Archivace archivace = {},
+    CUiArchivVyplat1Ppg(int textId, bool posledni, const QString& slozka,
+                        const CBoFormKontext& kontext, Archivace archivace = {},
                         QWidget* parent = nullptr);
 
     // Adds the page to `sheet` when the data set is of a kind this program archives (the
     // desktop or server kind, connected) and gives it; null when it is not added.
     static CUiArchivVyplat1Ppg* PridatDoPruvodce(QWizard& sheet, int textId, qint32 druhDatabaze,
                                                  bool pripojeno, const QString& slozka,
+                                                 const CBoFormKontext& kontext,
                                                  Archivace archivace);
 
     int GetCil() const;
@@ -69,6 +73,7 @@ private:
 
     bool m_posledni;
     Archivace m_archivace;
+    CBoFormKontext m_kontext;
     int m_vysledek = 0;
     QRadioButton* m_naDisk = nullptr;
     QRadioButton* m_naDisketu = nullptr;

@@ -14,7 +14,8 @@ constexpr int kVyplataTextZaloh = 6869;
 
 CUiArchivVyplatPsh::CUiArchivVyplatPsh(int druh, const CBoCasovyStav& stav, qint32 druhDatabaze,
                                        bool pripojeno, const QString& archivSlozka,
-                                       CUiArchivVyplat1Ppg::Archivace archivace, QWidget* parent)
+                                       CUiArchivVyplat1Ppg::Archivace archivace,
+                                       const CBoFormKontext& kontext, QWidget* parent)
     : QWizard(parent)
 {
     NastavitPruvodce(*this);
@@ -22,7 +23,7 @@ CUiArchivVyplatPsh::CUiArchivVyplatPsh(int druh, const CBoCasovyStav& stav, qint
     if (archivace)
         m_archiv = CUiArchivVyplat1Ppg::PridatDoPruvodce(
             *this, druh == 1 ? kVyplataTextVyuctovani : kVyplataTextZaloh, druhDatabaze, pripojeno,
-            archivSlozka, std::move(archivace));
+            archivSlozka, kontext, std::move(archivace));
     auto vyplata = std::make_unique<CUiArchivVyplat2Ppg>(druh, stav);
     m_vyplata = vyplata.get();
     addPage(vyplata.release());

@@ -19,7 +19,7 @@ public:
     // folder that starts as `archivSlozka`, none for a user who may not archive (no page).
     CUiArchivVyplatPsh(int druh, const CBoCasovyStav& stav, qint32 druhDatabaze, bool pripojeno,
                        const QString& archivSlozka, CUiArchivVyplat1Ppg::Archivace archivace,
-                       QWidget* parent = nullptr);
+                       const CBoFormKontext& kontext, QWidget* parent = nullptr);
 
     COleDateTime GetDatum() const;
     // Null when the sheet has no archive page.

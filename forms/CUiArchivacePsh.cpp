@@ -10,11 +10,12 @@ constexpr int kArchivaceText = 5935;
 
 } // namespace
 
-CUiArchivacePsh::CUiArchivacePsh(const QString& slozka, QWidget* parent)
+CUiArchivacePsh::CUiArchivacePsh(const QString& slozka, const CBoFormKontext& kontext,
+                                 QWidget* parent)
     : QWizard(parent), m_stranka(nullptr)
 {
     NastavitPruvodce(*this);
-    auto stranka = std::make_unique<CUiArchivVyplat1Ppg>(kArchivaceText, true, slozka);
+    auto stranka = std::make_unique<CUiArchivVyplat1Ppg>(kArchivaceText, true, slozka, kontext);
     m_stranka = stranka.get();
     addPage(stranka.release());
 }

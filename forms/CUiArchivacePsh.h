@@ -3,6 +3,7 @@
 #include <QString>
 #include <QWizard>
 
+class CBoFormKontext;
 class CUiArchivVyplat1Ppg;
 
 // The sheet of the archive command: the clerk confirms the archive of the current data into
@@ -12,7 +13,8 @@ class CUiArchivacePsh : public QWizard
 public:
     static constexpr int kIdSlozka = 2004;
 
-    CUiArchivacePsh(const QString& slozka, QWidget* parent = nullptr);
+    CUiArchivacePsh(const QString& slozka, const CBoFormKontext& kontext,
+                    QWidget* parent = nullptr);
 
     QString GetSlozka() const;
     bool GetRozdelit() const;

@@ -82,20 +82,22 @@ QLineEdit* jenCteni(QLineEdit* edit)
 
 } // namespace
 
-CUiKDanpojDlg::CUiKDanpojDlg(int templateId, QWidget* parent)
-    : CUiXKontrolaDlg(templateId, parent), m_mapa(GetOkno(), nullptr, 0, ParametryFirmy(Kontext()))
+CUiKDanpojDlg::CUiKDanpojDlg(int templateId, const CBoFormKontext& kontext, QWidget* parent)
+    : CUiXKontrolaDlg(templateId, parent, kontext),
+      m_mapa(GetOkno(), nullptr, 0, ParametryFirmy(Kontext()))
 {
 }
 
-CUiKDanpojDlg::CUiKDanpojDlg(quint16 kod, QWidget* parent) : CUiKDanpojDlg(GetDialogId(kod), parent)
+CUiKDanpojDlg::CUiKDanpojDlg(quint16 kod, const CBoFormKontext& kontext, QWidget* parent)
+    : CUiKDanpojDlg(GetDialogId(kod, kontext), kontext, parent)
 {
     m_mapa.GetData().NewItem(kod);
     SetNavigace(false);
     Sestavit();
 }
 
-CUiKDanpojDlg::CUiKDanpojDlg(CBoMzdaS* polozka, QWidget* parent)
-    : CUiKDanpojDlg(GetDialogId(polozka ? polozka->kod : 0), parent)
+CUiKDanpojDlg::CUiKDanpojDlg(CBoMzdaS* polozka, const CBoFormKontext& kontext, QWidget* parent)
+    : CUiKDanpojDlg(GetDialogId(polozka ? polozka->kod : 0, kontext), kontext, parent)
 {
     m_mapa.GetData().LoadItem(polozka);
     SetNavigace(true);

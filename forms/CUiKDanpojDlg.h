@@ -67,13 +67,13 @@ public:
     static constexpr int kIdPopisMeny = 3251;
 
     // A new item of the code.
-    CUiKDanpojDlg(quint16 kod, QWidget* parent);
+    CUiKDanpojDlg(quint16 kod, const CBoFormKontext& kontext, QWidget* parent);
     // An existing item of the employee's month; the record buttons are shown.
-    CUiKDanpojDlg(CBoMzdaS* polozka, QWidget* parent);
+    CUiKDanpojDlg(CBoMzdaS* polozka, const CBoFormKontext& kontext, QWidget* parent);
 
     // The template of a code: by its calculation method, for methods 104, 111 and 158 also by
     // the code.
-    static int GetDialogId(quint16 kod, const CBoFormKontext& kontext = CBoFormKontext::Programu());
+    static int GetDialogId(quint16 kod, const CBoFormKontext& kontext);
     // The caption of a template.
     static QString GetTitulek(int templateId);
 
@@ -87,7 +87,7 @@ public:
     bool OnInitDialog() override;
 
 private:
-    CUiKDanpojDlg(int templateId, QWidget* parent);
+    CUiKDanpojDlg(int templateId, const CBoFormKontext& kontext, QWidget* parent);
     void Sestavit();
     void ObnovitPopisMeny();
 

@@ -159,7 +159,7 @@ void CUiKHlaseniZPDlg::ZvyraznitZnacky()
 
 void CUiKHlaseniZPDlg::OnPojistovna()
 {
-    CUiOrganVyberDlg vyber(HlaseniZPW::kDruhPojistovna, 0, this);
+    CUiOrganVyberDlg vyber(HlaseniZPW::kDruhPojistovna, 0, Kontext(), this);
     if (vyber.exec() == CUiOrganVyberDlg::kVybrano && vyber.GetOrganizace() != 0)
         m_mapa.GetData().SetPojistovna(vyber.GetOrganizace());
     LoadControls();

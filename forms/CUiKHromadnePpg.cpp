@@ -5,8 +5,9 @@
 #include "payroll/core/CBoSlozkyStav.h"
 #include "platform/StringTable.h"
 
-CUiKHromadnePpg::CUiKHromadnePpg(int templateId, QList<CUiXKontrolaPpg*>* pages, QWidget* parent)
-    : CUiXKontrolaPpg(templateId, pages, parent), m_pBar(new CUiHromadneDlgBar)
+CUiKHromadnePpg::CUiKHromadnePpg(int templateId, QList<CUiXKontrolaPpg*>* pages,
+                                 const CBoFormKontext& kontext, QWidget* parent)
+    : CUiXKontrolaPpg(templateId, pages, parent, kontext), m_pBar(new CUiHromadneDlgBar)
 {
 }
 

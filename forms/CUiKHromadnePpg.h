@@ -14,7 +14,8 @@ class CUiHromadneDlgBar;
 class CUiKHromadnePpg : public CUiXKontrolaPpg
 {
 public:
-    CUiKHromadnePpg(int templateId, QList<CUiXKontrolaPpg*>* pages, QWidget* parent = nullptr);
+    CUiKHromadnePpg(int templateId, QList<CUiXKontrolaPpg*>* pages, const CBoFormKontext& kontext,
+                    QWidget* parent = nullptr);
     ~CUiKHromadnePpg() override;
 
     // Called by the derived page after the framework's initialisation: the bar above the

@@ -321,22 +321,25 @@ int CUiKMzdaDlg::GetDialogId(quint16 kod, const CBoFormKontext& kontext)
     return GetDialogIdVypoctu(vypocetKodu(kontext, kod));
 }
 
-CUiKMzdaDlg::CUiKMzdaDlg(int sablona, QWidget* parent)
-    : CUiXKontrolaDlg(sablona, parent), m_mapa(GetOkno(), nullptr, 0, ParametryFirmy(Kontext()))
+CUiKMzdaDlg::CUiKMzdaDlg(int sablona, const CBoFormKontext& kontext, QWidget* parent)
+    : CUiXKontrolaDlg(sablona, parent, kontext),
+      m_mapa(GetOkno(), nullptr, 0, ParametryFirmy(Kontext()))
 {
     vytvoritPrvky(sablona);
 }
 
-CUiKMzdaDlg::CUiKMzdaDlg(quint16 cisloPp, quint16 kod, CBoPracMes* mesic, QWidget* parent)
-    : CUiKMzdaDlg(GetDialogId(kod), parent)
+CUiKMzdaDlg::CUiKMzdaDlg(quint16 cisloPp, quint16 kod, CBoPracMes* mesic,
+                         const CBoFormKontext& kontext, QWidget* parent)
+    : CUiKMzdaDlg(GetDialogId(kod, kontext), kontext, parent)
 {
     m_mapa.GetData().NewItem(kod, cisloPp, mesic);
     m_mesicPlatnosti = m_mapa.GetData().GetMesicPolozky();
     SetNavigace(false);
 }
 
-CUiKMzdaDlg::CUiKMzdaDlg(quint16 cisloPp, CBoMzdaS* polozka, CBoPracMes* mesic, QWidget* parent)
-    : CUiKMzdaDlg(GetDialogId(polozka ? polozka->kod : 0), parent)
+CUiKMzdaDlg::CUiKMzdaDlg(quint16 cisloPp, CBoMzdaS* polozka, CBoPracMes* mesic,
+                         const CBoFormKontext& kontext, QWidget* parent)
+    : CUiKMzdaDlg(GetDialogId(polozka ? polozka->kod : 0, kontext), kontext, parent)
 {
     m_mapa.GetData().LoadItem(polozka, cisloPp, mesic);
     m_mesicPlatnosti = m_mapa.GetData().GetMesicPolozky();
@@ -344,13 +347,14 @@ CUiKMzdaDlg::CUiKMzdaDlg(quint16 cisloPp, CBoMzdaS* polozka, CBoPracMes* mesic, 
 }
 
 int CUiKMzdaDlg::OtevritZeSeznamu(quint16 cisloPp, CBoMzdaS* polozka, CBoPracMes* mesic,
-                                  bool smazat, QWidget* parent, int* chyba)
+                                  bool smazat, const CBoFormKontext& kontext, QWidget* parent,
+                                  int* chyba)
 {
     if (chyba)
         *chyba = 0;
     if (!polozka)
         return kIdCancel;
-    CUiKMzdaDlg dlg(cisloPp, polozka, mesic, parent);
+    CUiKMzdaDlg dlg(cisloPp, polozka, mesic, kontext, parent);
     dlg.SetPriloha(CBoSlozkyStav::IsKod2800(polozka->kod));
     dlg.GetKontroler().SetDeleteMode(smazat);
     const int vysledek = dlg.exec();

@@ -66,9 +66,11 @@ public:
     static constexpr int kIdKategorie = 4238;
 
     // A new item of the code; the record buttons are off.
-    CUiKMzdaDlg(quint16 cisloPp, quint16 kod, CBoPracMes* mesic, QWidget* parent);
+    CUiKMzdaDlg(quint16 cisloPp, quint16 kod, CBoPracMes* mesic, const CBoFormKontext& kontext,
+                QWidget* parent);
     // An existing item of the month; the record buttons are on.
-    CUiKMzdaDlg(quint16 cisloPp, CBoMzdaS* polozka, CBoPracMes* mesic, QWidget* parent);
+    CUiKMzdaDlg(quint16 cisloPp, CBoMzdaS* polozka, CBoPracMes* mesic,
+                const CBoFormKontext& kontext, QWidget* parent);
 
     // What the employee's monthly list does with one of its wage items: opens the dialog with
     // the record buttons (in delete mode when asked), offers the attachment for code 2800, and
@@ -76,10 +78,11 @@ public:
     // confirmed removal, which takes the item out of the month. Returns the dialog's result; a
     // refused commit is shown and its code put into `chyba`.
     static int OtevritZeSeznamu(quint16 cisloPp, CBoMzdaS* polozka, CBoPracMes* mesic, bool smazat,
-                                QWidget* parent, int* chyba = nullptr);
+                                const CBoFormKontext& kontext, QWidget* parent,
+                                int* chyba = nullptr);
 
     // The template of the code's calculation method.
-    static int GetDialogId(quint16 kod, const CBoFormKontext& kontext = CBoFormKontext::Programu());
+    static int GetDialogId(quint16 kod, const CBoFormKontext& kontext);
     static int GetDialogIdVypoctu(quint8 vypocet);
 
     CBoKMzdaWiz& GetKontroler() { return m_mapa.GetData(); }
@@ -91,7 +94,7 @@ public:
     CUiHromadneDlgBar* GetBar() const { return m_pBar; }
 
 private:
-    CUiKMzdaDlg(int sablona, QWidget* parent);
+    CUiKMzdaDlg(int sablona, const CBoFormKontext& kontext, QWidget* parent);
     void vytvoritPrvky(int sablona);
     void registrovatVypocet(quint8 vypocet);
     void registrovatTarif(bool sStupnem);

@@ -277,8 +277,8 @@ bool neprDlgPlatne(const COleDateTime& datum)
 
 } // namespace
 
-CUiKNeprDlg::CUiKNeprDlg(CBoInterval& interval, QWidget* parent)
-    : CUiXKontrolaDlg(GetDialogId(interval.m_kod), parent), m_kod(interval.m_kod),
+CUiKNeprDlg::CUiKNeprDlg(CBoInterval& interval, const CBoFormKontext& kontext, QWidget* parent)
+    : CUiXKontrolaDlg(GetDialogId(interval.m_kod, kontext), parent, kontext), m_kod(interval.m_kod),
       m_mapa(GetOkno(), nullptr, 0, ParametryFirmy(Kontext()))
 {
     m_mapa.GetData().SetInterval(&interval);

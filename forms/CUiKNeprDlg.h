@@ -47,11 +47,11 @@ public:
 
     // `interval` is the engine the payroll engine prepared for the absence; it stays the
     // engine's. An engine prepared for an existing item adds the record-browsing buttons.
-    CUiKNeprDlg(CBoInterval& interval, QWidget* parent);
+    CUiKNeprDlg(CBoInterval& interval, const CBoFormKontext& kontext, QWidget* parent);
     ~CUiKNeprDlg() override;
 
     // The template of the component's form, by its calculation method.
-    static int GetDialogId(quint16 kod, const CBoFormKontext& kontext = CBoFormKontext::Programu());
+    static int GetDialogId(quint16 kod, const CBoFormKontext& kontext);
 
     CBoKNeprWiz& GetKontroler() { return m_mapa.GetData(); }
     CUiNeprPrumetList* GetPrumet() const { return m_pPrumet; }

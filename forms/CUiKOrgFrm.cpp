@@ -231,7 +231,7 @@ void CUiKOrgFrm::OnUfo()
 
 void CUiKOrgFrm::OnVyber()
 {
-    CUiOrganVyberDlg vyber(m_druh, 0, this);
+    CUiOrganVyberDlg vyber(m_druh, 0, Kontext(), this);
     const qint32 org = vyber.exec() == CUiOrganVyberDlg::kVybrano ? vyber.GetOrganizace() : 0;
     // Marked modified even without a choice, so that saving the page names the shown
     // organisation.

@@ -133,7 +133,7 @@ void CUiKPlatbyutvaryDlg::UpdateControls()
 void CUiKPlatbyutvaryDlg::OnPrijemce()
 {
     CBoKPlatbyutvaryWiz& data = m_mapa.GetData();
-    CUiOrganVyberDlg vyber(CBoKPlatbyutvaryWiz::GetDruhPrijemce(data.m_kod), 0, this);
+    CUiOrganVyberDlg vyber(CBoKPlatbyutvaryWiz::GetDruhPrijemce(data.m_kod), 0, Kontext(), this);
     if (vyber.exec() == CUiOrganVyberDlg::kVybrano && vyber.GetOrganizace() != 0)
         data.SetPrijemce(vyber.GetOrganizace());
     data.MarkModified();

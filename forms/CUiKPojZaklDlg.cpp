@@ -10,25 +10,26 @@
 #include <QString>
 #include <QVBoxLayout>
 
-CUiKPojZaklDlg::CUiKPojZaklDlg(int templateId, QWidget* parent)
-    : CUiXKontrolaDlg(templateId, parent), m_mapa(GetOkno(), nullptr, 0, ParametryFirmy(Kontext()))
+CUiKPojZaklDlg::CUiKPojZaklDlg(int templateId, const CBoFormKontext& kontext, QWidget* parent)
+    : CUiXKontrolaDlg(templateId, parent, kontext),
+      m_mapa(GetOkno(), nullptr, 0, ParametryFirmy(Kontext()))
 {
 }
 
 CUiKPojZaklDlg::CUiKPojZaklDlg(CBoMzdyStroj::Pomery* pomery, CBoMzdyStroj::PomerPos pomer,
-                               quint16 kod, QWidget* parent)
-    : CUiKPojZaklDlg(
-          PojPolozkaSablona(CBoFormKontext::Programu(), kod, Vypocet::DANE_POJZAKLAD, kIdd), parent)
+                               quint16 kod, const CBoFormKontext& kontext, QWidget* parent)
+    : CUiKPojZaklDlg(PojPolozkaSablona(kontext, kod, Vypocet::DANE_POJZAKLAD, kIdd), kontext,
+                     parent)
 {
     m_mapa.GetData().InitNew(pomery, pomer, kod);
     Sestavit();
 }
 
 CUiKPojZaklDlg::CUiKPojZaklDlg(CBoMzdyStroj::Pomery* pomery, CBoMzdyStroj::PomerPos pomer,
-                               CBoMzdaS* polozka, QWidget* parent)
-    : CUiKPojZaklDlg(PojPolozkaSablona(CBoFormKontext::Programu(), polozka ? polozka->kod : 0,
-                                       Vypocet::DANE_POJZAKLAD, kIdd),
-                     parent)
+                               CBoMzdaS* polozka, const CBoFormKontext& kontext, QWidget* parent)
+    : CUiKPojZaklDlg(
+          PojPolozkaSablona(kontext, polozka ? polozka->kod : 0, Vypocet::DANE_POJZAKLAD, kIdd),
+          kontext, parent)
 {
     m_mapa.GetData().InitEdit(pomery, pomer, polozka);
     SetNavigace(true);

@@ -20,9 +20,9 @@ public:
     static constexpr int kIdMinule = 3012;
 
     CUiKPojZaklDlg(CBoMzdyStroj::Pomery* pomery, CBoMzdyStroj::PomerPos pomer, quint16 kod,
-                   QWidget* parent);
+                   const CBoFormKontext& kontext, QWidget* parent);
     CUiKPojZaklDlg(CBoMzdyStroj::Pomery* pomery, CBoMzdyStroj::PomerPos pomer, CBoMzdaS* polozka,
-                   QWidget* parent);
+                   const CBoFormKontext& kontext, QWidget* parent);
 
     CBoKPojZaklWiz& GetKontroler() { return m_mapa.GetData(); }
 
@@ -33,7 +33,7 @@ public:
     bool OnInitDialog() override;
 
 private:
-    CUiKPojZaklDlg(int templateId, QWidget* parent);
+    CUiKPojZaklDlg(int templateId, const CBoFormKontext& kontext, QWidget* parent);
     void Sestavit();
 
     CBoKontrolaMapa<CBoKPojZaklWiz, CAoKontrolaData> m_mapa;

@@ -123,7 +123,7 @@ void CUiKPojistOZPDlg::OnVydavatelDruh(int prikaz)
     CBoKPojistOZPWiz& d = m_mapa.GetData();
     // Whatever was typed stays when the controls are filled again.
     m_mapa.ExchangeAll(true);
-    if (const qint32 org = VyberOrganizace(this, druh); org != 0) {
+    if (const qint32 org = VyberOrganizace(this, druh, Kontext()); org != 0) {
         d.SetVydavatel(org);
         d.MarkModified();
     }

@@ -74,7 +74,7 @@ void CUiKPojistitelDlg::OnPojistovna()
 {
     // Whatever was typed stays when the controls are filled again.
     m_mapa.ExchangeAll(true);
-    if (const qint32 org = VyberOrganizace(this, kDruhPojistovny); org != 0)
+    if (const qint32 org = VyberOrganizace(this, kDruhPojistovny, Kontext()); org != 0)
         m_mapa.GetData().SetPojistovna(org);
     LoadControls();
 }

@@ -10,15 +10,18 @@
 #include <QString>
 #include <QVBoxLayout>
 
-CUiKPracPojZaklDlg::CUiKPracPojZaklDlg(int templateId, QWidget* parent)
-    : CUiXKontrolaDlg(templateId, parent), m_mapa(GetOkno(), nullptr, 0, ParametryFirmy(Kontext()))
+CUiKPracPojZaklDlg::CUiKPracPojZaklDlg(int templateId, const CBoFormKontext& kontext,
+                                       QWidget* parent)
+    : CUiXKontrolaDlg(templateId, parent, kontext),
+      m_mapa(GetOkno(), nullptr, 0, ParametryFirmy(Kontext()))
 {
 }
 
-CUiKPracPojZaklDlg::CUiKPracPojZaklDlg(CBoMzdaS* polozka, QWidget* parent)
-    : CUiKPracPojZaklDlg(PojPolozkaSablona(CBoFormKontext::Programu(), polozka ? polozka->kod : 0,
-                                           Vypocet::DANE_ZVYSENI_POJ, kIdd),
-                         parent)
+CUiKPracPojZaklDlg::CUiKPracPojZaklDlg(CBoMzdaS* polozka, const CBoFormKontext& kontext,
+                                       QWidget* parent)
+    : CUiKPracPojZaklDlg(
+          PojPolozkaSablona(kontext, polozka ? polozka->kod : 0, Vypocet::DANE_ZVYSENI_POJ, kIdd),
+          kontext, parent)
 {
     m_mapa.GetData().InitEdit(polozka);
     SetNavigace(true);

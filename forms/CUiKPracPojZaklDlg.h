@@ -18,7 +18,7 @@ public:
     static constexpr int kIdZaklad = 3010;
     static constexpr int kIdMinule = 3012;
 
-    CUiKPracPojZaklDlg(CBoMzdaS* polozka, QWidget* parent);
+    CUiKPracPojZaklDlg(CBoMzdaS* polozka, const CBoFormKontext& kontext, QWidget* parent);
 
     CBoKPracPojZaklWiz& GetKontroler() { return m_mapa.GetData(); }
 
@@ -29,7 +29,7 @@ public:
     bool OnInitDialog() override;
 
 private:
-    CUiKPracPojZaklDlg(int templateId, QWidget* parent);
+    CUiKPracPojZaklDlg(int templateId, const CBoFormKontext& kontext, QWidget* parent);
     void Sestavit();
 
     CBoKontrolaMapa<CBoKPracPojZaklWiz, CAoKontrolaData> m_mapa;

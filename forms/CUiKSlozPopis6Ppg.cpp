@@ -178,14 +178,14 @@ void CUiKSlozPopis6Ppg::ZmenitPrijemce(qint32 organizace)
 
 void CUiKSlozPopis6Ppg::OnVyber()
 {
-    const qint32 organizace = m_vyber ? m_vyber(this) : VybratOrganizaci(this);
+    const qint32 organizace = m_vyber ? m_vyber(this) : VybratOrganizaci(this, Kontext());
     ZmenitPrijemce(organizace != 0 ? organizace : m_mapa.GetData().m_prijemce);
 }
 
-qint32 CUiKSlozPopis6Ppg::VybratOrganizaci(QWidget* rodic)
+qint32 CUiKSlozPopis6Ppg::VybratOrganizaci(QWidget* rodic, const CBoFormKontext& kontext)
 {
     // A payee may be an organisation of any kind.
-    CUiOrganVyberDlg vyber(0, 0, rodic);
+    CUiOrganVyberDlg vyber(0, 0, kontext, rodic);
     return vyber.exec() == CUiOrganVyberDlg::kVybrano ? vyber.GetOrganizace() : 0;
 }
 

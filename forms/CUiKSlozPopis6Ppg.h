@@ -34,7 +34,7 @@ public:
     // Another way of picking the payee of "Výběr..." in place of the organisation picker.
     void SetVyberOrganizace(VyberOrganizace vyber) { m_vyber = std::move(vyber); }
     // The organisation picker over every kind; the chosen organisation or 0.
-    static qint32 VybratOrganizaci(QWidget* rodic);
+    static qint32 VybratOrganizaci(QWidget* rodic, const CBoFormKontext& kontext);
     void OnVyber();
     void OnNezadano();
 

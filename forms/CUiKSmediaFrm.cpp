@@ -278,7 +278,7 @@ CUiKSmediaFrm::CUiKSmediaFrm(QWidget* parent)
         return novy || w.IsModified();
     };
     m_vyberOrganizace = [this](quint8 druh) {
-        CUiOrganVyberDlg dlg(druh, 1, this);
+        CUiOrganVyberDlg dlg(druh, 1, Kontext(), this);
         return dlg.exec() == CUiOrganVyberDlg::kVybrano ? dlg.GetOrganizace() : 0;
     };
     m_vyberAdresare = [this](const QString& od) {

@@ -29,37 +29,38 @@ int soczdrSablona(const CBoFormKontext& kontext, quint16 kod)
 
 } // namespace
 
-CUiKSoczdrDlg::CUiKSoczdrDlg(int templateId, QWidget* parent)
-    : CUiXKontrolaDlg(templateId, parent), m_mapa(GetOkno(), nullptr, 0, ParametryFirmy(Kontext()))
+CUiKSoczdrDlg::CUiKSoczdrDlg(int templateId, const CBoFormKontext& kontext, QWidget* parent)
+    : CUiXKontrolaDlg(templateId, parent, kontext),
+      m_mapa(GetOkno(), nullptr, 0, ParametryFirmy(Kontext()))
 {
 }
 
 CUiKSoczdrDlg::CUiKSoczdrDlg(CBoMzdyStroj::Pomery* pomery, CBoMzdyStroj::PomerPos pomer,
-                             quint16 kod, QWidget* parent)
-    : CUiKSoczdrDlg(soczdrSablona(CBoFormKontext::Programu(), kod), parent)
+                             quint16 kod, const CBoFormKontext& kontext, QWidget* parent)
+    : CUiKSoczdrDlg(soczdrSablona(kontext, kod), kontext, parent)
 {
     m_mapa.GetData().InitNewPomer(pomery, pomer, kod);
     Sestavit();
 }
 
 CUiKSoczdrDlg::CUiKSoczdrDlg(CBoMzdyStroj::Pomery* pomery, CBoMzdyStroj::PomerPos pomer,
-                             CBoMzdaS* polozka, QWidget* parent)
-    : CUiKSoczdrDlg(soczdrSablona(CBoFormKontext::Programu(), polozka ? polozka->kod : 0), parent)
+                             CBoMzdaS* polozka, const CBoFormKontext& kontext, QWidget* parent)
+    : CUiKSoczdrDlg(soczdrSablona(kontext, polozka ? polozka->kod : 0), kontext, parent)
 {
     m_mapa.GetData().InitEditPomer(pomery, pomer, polozka);
     SetNavigace(true);
     Sestavit();
 }
 
-CUiKSoczdrDlg::CUiKSoczdrDlg(quint16 kod, QWidget* parent)
-    : CUiKSoczdrDlg(soczdrSablona(CBoFormKontext::Programu(), kod), parent)
+CUiKSoczdrDlg::CUiKSoczdrDlg(quint16 kod, const CBoFormKontext& kontext, QWidget* parent)
+    : CUiKSoczdrDlg(soczdrSablona(kontext, kod), kontext, parent)
 {
     m_mapa.GetData().InitNew(kod);
     Sestavit();
 }
 
-CUiKSoczdrDlg::CUiKSoczdrDlg(CBoMzdaS* polozka, QWidget* parent)
-    : CUiKSoczdrDlg(soczdrSablona(CBoFormKontext::Programu(), polozka ? polozka->kod : 0), parent)
+CUiKSoczdrDlg::CUiKSoczdrDlg(CBoMzdaS* polozka, const CBoFormKontext& kontext, QWidget* parent)
+    : CUiKSoczdrDlg(soczdrSablona(kontext, polozka ? polozka->kod : 0), kontext, parent)
 {
     m_mapa.GetData().InitEdit(polozka);
     SetNavigace(true);

@@ -27,11 +27,11 @@ public:
     static constexpr int kIdOpravaZam = 3235;
 
     CUiKSoczdrDlg(CBoMzdyStroj::Pomery* pomery, CBoMzdyStroj::PomerPos pomer, quint16 kod,
-                  QWidget* parent);
+                  const CBoFormKontext& kontext, QWidget* parent);
     CUiKSoczdrDlg(CBoMzdyStroj::Pomery* pomery, CBoMzdyStroj::PomerPos pomer, CBoMzdaS* polozka,
-                  QWidget* parent);
-    CUiKSoczdrDlg(quint16 kod, QWidget* parent);
-    CUiKSoczdrDlg(CBoMzdaS* polozka, QWidget* parent);
+                  const CBoFormKontext& kontext, QWidget* parent);
+    CUiKSoczdrDlg(quint16 kod, const CBoFormKontext& kontext, QWidget* parent);
+    CUiKSoczdrDlg(CBoMzdaS* polozka, const CBoFormKontext& kontext, QWidget* parent);
 
     CBoKSoczdrWiz& GetKontroler() { return m_mapa.GetData(); }
 
@@ -47,7 +47,7 @@ public:
     bool IsOpravyZamceny() const;
 
 private:
-    CUiKSoczdrDlg(int templateId, QWidget* parent);
+    CUiKSoczdrDlg(int templateId, const CBoFormKontext& kontext, QWidget* parent);
     void Sestavit();
 
     CBoKontrolaMapa<CBoKSoczdrWiz, CAoKontrolaData> m_mapa;

@@ -37,11 +37,11 @@ constexpr int kSkupinaAdresa[] = {P::kIdObec,  P::kIdPsc,    P::kIdCast,  P::kId
 } // namespace
 
 CUiKSrazkaCilPpg::CUiKSrazkaCilPpg(int sablona, CAoKSrazkaSData* data,
-                                   QList<CUiXKontrolaPpg*>* stranky)
-    : CUiKHromadnePpg(sablona, stranky), m_data(*data)
+                                   QList<CUiXKontrolaPpg*>* stranky, const CBoFormKontext& kontext)
+    : CUiKHromadnePpg(sablona, stranky, kontext), m_data(*data)
 {
     m_vyber = [this](quint8 druh, bool sUctem) {
-        CUiOrganVyberDlg dialog(druh, sUctem ? 1 : 0, this);
+        CUiOrganVyberDlg dialog(druh, sUctem ? 1 : 0, Kontext(), this);
         return dialog.exec() == CUiOrganVyberDlg::kVybrano ? dialog.GetOrganizace() : 0;
     };
 }

@@ -70,7 +70,8 @@ public:
     void OnVyplata();
 
 protected:
-    CUiKSrazkaCilPpg(int sablona, CAoKSrazkaSData* data, QList<CUiXKontrolaPpg*>* stranky);
+    CUiKSrazkaCilPpg(int sablona, CAoKSrazkaSData* data, QList<CUiXKontrolaPpg*>* stranky,
+                     const CBoFormKontext& kontext);
 
     virtual CBoKSrazkaWiz& GetSrazkaWiz() = 0;
     // Builds the payee block; `sNaklady`: with "Trvale" and the four cost objects.

@@ -29,8 +29,9 @@ int ukazatChybu(CUiKSrazkaPsh& sheet, int kod, int* chyba)
 } // namespace
 
 CUiKSrazkaPsh::CUiKSrazkaPsh(quint16 kod, QWidget* parent, int stranka)
-    : CUiXKontrolaPsh(kIdTitulek, parent, stranka), m_castka(kod, &m_data, GetPageList()),
-      m_zpusob(&m_data, GetPageList()), m_prijemce(kod, &m_data, GetPageList())
+    : CUiXKontrolaPsh(kIdTitulek, parent, stranka),
+      m_castka(kod, &m_data, GetPageList(), Kontext()), m_zpusob(&m_data, GetPageList(), Kontext()),
+      m_prijemce(kod, &m_data, GetPageList(), Kontext())
 {
 }
 

@@ -41,8 +41,8 @@ bool srSeznam(int typ)
 } // namespace
 
 CUiKSrazkaSrPpg::CUiKSrazkaSrPpg(quint16 kod, CAoKSrazkaSData* data,
-                                 QList<CUiXKontrolaPpg*>* stranky)
-    : CUiKHromadnePpg(GetDialogId(kod), stranky),
+                                 QList<CUiXKontrolaPpg*>* stranky, const CBoFormKontext& kontext)
+    : CUiKHromadnePpg(GetDialogId(kod, kontext), stranky, kontext),
       m_mapa(GetOkno(), data, 0, ParametryFirmy(Kontext())), m_data(*data),
       m_vypocet(srVypocet(Kontext(), kod))
 {

@@ -49,9 +49,10 @@ public:
     static constexpr int kIdVyzivovana1 = 4155;
     static constexpr int kIdPopisMeny = 4172;
 
-    CUiKSrazkaSrPpg(quint16 kod, CAoKSrazkaSData* data, QList<CUiXKontrolaPpg*>* stranky);
+    CUiKSrazkaSrPpg(quint16 kod, CAoKSrazkaSData* data, QList<CUiXKontrolaPpg*>* stranky,
+                    const CBoFormKontext& kontext);
 
-    static int GetDialogId(quint16 kod, const CBoFormKontext& kontext = CBoFormKontext::Programu());
+    static int GetDialogId(quint16 kod, const CBoFormKontext& kontext);
     static int GetDialogIdVypoctu(quint8 vypocet);
 
     CBoKSrazkaSrWiz& GetKontroler() { return m_mapa.GetData(); }

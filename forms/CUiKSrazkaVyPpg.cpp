@@ -5,8 +5,8 @@
 #include "payroll/core/CBoSlozkyStav.h"
 
 CUiKSrazkaVyPpg::CUiKSrazkaVyPpg(quint16 kod, CAoKSrazkaSData* data,
-                                 QList<CUiXKontrolaPpg*>* stranky)
-    : CUiKSrazkaCilPpg(GetDialogId(kod), data, stranky),
+                                 QList<CUiXKontrolaPpg*>* stranky, const CBoFormKontext& kontext)
+    : CUiKSrazkaCilPpg(GetDialogId(kod, kontext), data, stranky, kontext),
       m_mapa(GetOkno(), data, 0, ParametryFirmy(Kontext()))
 {
     setWindowTitle(QStringLiteral("Zadání srážky"));

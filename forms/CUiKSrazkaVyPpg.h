@@ -18,9 +18,10 @@ public:
     static constexpr int kIdd = 14081;
     static constexpr int kIddVychozi = 14006;
 
-    CUiKSrazkaVyPpg(quint16 kod, CAoKSrazkaSData* data, QList<CUiXKontrolaPpg*>* stranky);
+    CUiKSrazkaVyPpg(quint16 kod, CAoKSrazkaSData* data, QList<CUiXKontrolaPpg*>* stranky,
+                    const CBoFormKontext& kontext);
 
-    static int GetDialogId(quint16 kod, const CBoFormKontext& kontext = CBoFormKontext::Programu());
+    static int GetDialogId(quint16 kod, const CBoFormKontext& kontext);
 
     CBoKSrazkaVyWiz& GetKontroler() { return m_mapa.GetData(); }
     CAoKontrolaMapa* GetKontrolaMapa() override { return &m_mapa; }

@@ -4,8 +4,10 @@
 #include "forms/ParametryFirmy.h"
 #include "payroll/base/Vypocet.h"
 
-CUiKSrazkaZpPpg::CUiKSrazkaZpPpg(CAoKSrazkaSData* data, QList<CUiXKontrolaPpg*>* stranky)
-    : CUiKSrazkaCilPpg(kIdd, data, stranky), m_mapa(GetOkno(), data, 0, ParametryFirmy(Kontext()))
+CUiKSrazkaZpPpg::CUiKSrazkaZpPpg(CAoKSrazkaSData* data, QList<CUiXKontrolaPpg*>* stranky,
+                                 const CBoFormKontext& kontext)
+    : CUiKSrazkaCilPpg(kIdd, data, stranky, kontext),
+      m_mapa(GetOkno(), data, 0, ParametryFirmy(Kontext()))
 {
     setWindowTitle(QStringLiteral("Způsob platby"));
     VytvoritPrvky(false);

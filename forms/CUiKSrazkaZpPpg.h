@@ -17,7 +17,8 @@ class CUiKSrazkaZpPpg : public CUiKSrazkaCilPpg
 public:
     static constexpr int kIdd = 14072;
 
-    CUiKSrazkaZpPpg(CAoKSrazkaSData* data, QList<CUiXKontrolaPpg*>* stranky);
+    CUiKSrazkaZpPpg(CAoKSrazkaSData* data, QList<CUiXKontrolaPpg*>* stranky,
+                    const CBoFormKontext& kontext);
 
     CBoKSrazkaZpWiz& GetKontroler() { return m_mapa.GetData(); }
     CAoKontrolaMapa* GetKontrolaMapa() override { return &m_mapa; }

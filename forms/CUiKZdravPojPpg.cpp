@@ -6,8 +6,8 @@
 #include <QLabel>
 
 CUiKZdravPojPpg::CUiKZdravPojPpg(int templateId, CBoMzdyStroj* stroj,
-                                 QList<CUiXKontrolaPpg*>* pages)
-    : CUiKHromadnePpg(templateId, pages), m_stroj(stroj)
+                                 QList<CUiXKontrolaPpg*>* pages, const CBoFormKontext& kontext)
+    : CUiKHromadnePpg(templateId, pages, kontext), m_stroj(stroj)
 {
 }
 

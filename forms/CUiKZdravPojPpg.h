@@ -22,7 +22,8 @@ public:
     static constexpr int kIdAdresa = 4189;
     static constexpr int kIdBanka = 4190;
 
-    CUiKZdravPojPpg(int templateId, CBoMzdyStroj* stroj, QList<CUiXKontrolaPpg*>* pages);
+    CUiKZdravPojPpg(int templateId, CBoMzdyStroj* stroj, QList<CUiXKontrolaPpg*>* pages,
+                    const CBoFormKontext& kontext);
 
     // The bar with the information text of the string id.
     void ShowInfoBar(int textId) { AttachBar(textId); }

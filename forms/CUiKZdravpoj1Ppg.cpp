@@ -12,8 +12,10 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-CUiKZdravpoj1Ppg::CUiKZdravpoj1Ppg(CBoMzdyStroj* stroj, QList<CUiXKontrolaPpg*>* pages)
-    : CUiKZdravPojPpg(kIdd, stroj, pages), m_mapa(GetOkno(), nullptr, 0, ParametryFirmy(Kontext()))
+CUiKZdravpoj1Ppg::CUiKZdravpoj1Ppg(CBoMzdyStroj* stroj, QList<CUiXKontrolaPpg*>* pages,
+                                   const CBoFormKontext& kontext)
+    : CUiKZdravPojPpg(kIdd, stroj, pages, kontext),
+      m_mapa(GetOkno(), nullptr, 0, ParametryFirmy(Kontext()))
 {
     setWindowTitle(QStringLiteral("Zdravotní pojišťovna"));
     auto* hlavni = new QVBoxLayout(this);
@@ -44,7 +46,7 @@ CUiKZdravpoj1Ppg::CUiKZdravpoj1Ppg(CBoMzdyStroj* stroj, QList<CUiXKontrolaPpg*>*
 
     connect(vyber, &QPushButton::clicked, this, [this] { OnPojistovna(); });
     m_vyber = [this] {
-        CUiOrganVyberDlg dlg(2, 0, this);
+        CUiOrganVyberDlg dlg(2, 0, Kontext(), this);
         return dlg.exec() == CUiOrganVyberDlg::kVybrano ? dlg.GetOrganizace() : 0;
     };
     m_mapa.GetData().LoadPracovnik(stroj);

@@ -23,7 +23,8 @@ public:
     // The insurer picker: the chosen organisation's id, 0 when none was chosen.
     using VyberPojistovny = std::function<qint32()>;
 
-    CUiKZdravpoj1Ppg(CBoMzdyStroj* stroj, QList<CUiXKontrolaPpg*>* pages);
+    CUiKZdravpoj1Ppg(CBoMzdyStroj* stroj, QList<CUiXKontrolaPpg*>* pages,
+                     const CBoFormKontext& kontext);
 
     CBoKZdravpoj1Wiz& GetKontroler() { return m_mapa.GetData(); }
     void SetVyberPojistovny(VyberPojistovny vyber) { m_vyber = std::move(vyber); }

@@ -14,8 +14,10 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-CUiKZdravpoj2Ppg::CUiKZdravpoj2Ppg(CBoMzdyStroj* stroj, QList<CUiXKontrolaPpg*>* pages)
-    : CUiKZdravPojPpg(kIdd, stroj, pages), m_mapa(GetOkno(), nullptr, 0, ParametryFirmy(Kontext()))
+CUiKZdravpoj2Ppg::CUiKZdravpoj2Ppg(CBoMzdyStroj* stroj, QList<CUiXKontrolaPpg*>* pages,
+                                   const CBoFormKontext& kontext)
+    : CUiKZdravPojPpg(kIdd, stroj, pages, kontext),
+      m_mapa(GetOkno(), nullptr, 0, ParametryFirmy(Kontext()))
 {
     setWindowTitle(QStringLiteral("Změna zdravotní pojišťovny"));
     auto* hlavni = new QVBoxLayout(this);
@@ -47,7 +49,7 @@ CUiKZdravpoj2Ppg::CUiKZdravpoj2Ppg(CBoMzdyStroj* stroj, QList<CUiXKontrolaPpg*>*
     connect(zmenit, &QPushButton::clicked, this, [this] { OnZmenaPojistovny(); });
     connect(zrusit, &QPushButton::clicked, this, [this] { OnZrusitZmenu(); });
     m_dialog = [this] {
-        CUiZpojZmenaDlg dlg(GetStroj(), this);
+        CUiZpojZmenaDlg dlg(GetStroj(), Kontext(), this);
         VysledekZmeny v;
         v.vysledek = dlg.exec();
         v.pojistovna = dlg.GetPojistovna();

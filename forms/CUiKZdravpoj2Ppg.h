@@ -30,7 +30,8 @@ public:
     };
     using DialogZmeny = std::function<VysledekZmeny()>;
 
-    CUiKZdravpoj2Ppg(CBoMzdyStroj* stroj, QList<CUiXKontrolaPpg*>* pages);
+    CUiKZdravpoj2Ppg(CBoMzdyStroj* stroj, QList<CUiXKontrolaPpg*>* pages,
+                     const CBoFormKontext& kontext);
 
     CBoKZdravpoj2Wiz& GetKontroler() { return m_mapa.GetData(); }
     void SetDialogZmeny(DialogZmeny dialog) { m_dialog = std::move(dialog); }

@@ -8,8 +8,8 @@
 #include <QTabWidget>
 
 CUiKZdravpojPsh::CUiKZdravpojPsh(CBoMzdyStroj* stroj, int captionId, QWidget* parent)
-    : CUiXKontrolaPsh(captionId, parent, GetStartPage(stroj)), m_strana1(stroj, GetPageList()),
-      m_strana2(stroj, GetPageList())
+    : CUiXKontrolaPsh(captionId, parent, GetStartPage(stroj)),
+      m_strana1(stroj, GetPageList(), Kontext()), m_strana2(stroj, GetPageList(), Kontext())
 {
     resize(620, 520);
     AddPage(&m_strana1);

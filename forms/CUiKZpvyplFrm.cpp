@@ -36,9 +36,10 @@ bool zpvyplKrok()
 constexpr int kZpvyplTitulek = 6397;
 
 // The organisation picker for the kind; 0 when none was chosen.
-qint32 zpvyplVybratOrganizaci(QWidget* rodic, quint8 druh, bool bankaPovinna)
+qint32 zpvyplVybratOrganizaci(QWidget* rodic, quint8 druh, bool bankaPovinna,
+                              const CBoFormKontext& kontext)
 {
-    CUiOrganVyberDlg dialog(druh, bankaPovinna ? 1 : 0, rodic);
+    CUiOrganVyberDlg dialog(druh, bankaPovinna ? 1 : 0, kontext, rodic);
     return dialog.exec() == CUiOrganVyberDlg::kVybrano ? dialog.GetOrganizace() : 0;
 }
 
@@ -82,7 +83,9 @@ CUiKZpvyplFrm::CUiKZpvyplFrm(QWidget* parent)
     mrizky.Pole(ostatni, 2, 0, QStringLiteral("Činnost:"), new QComboBox, kIdCinnost);
     mrizky.Pole(ostatni, 2, 2, QStringLiteral("Zakázka:"), new QComboBox, kIdZakazka);
     hlavni->addStretch();
-    m_vyber = [this](quint8 druh, bool banka) { return zpvyplVybratOrganizaci(this, druh, banka); };
+    m_vyber = [this](quint8 druh, bool banka) {
+        return zpvyplVybratOrganizaci(this, druh, banka, Kontext());
+    };
 }
 
 void CUiKZpvyplFrm::OnInitialUpdate()

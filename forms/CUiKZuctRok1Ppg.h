@@ -40,7 +40,8 @@ public:
     static constexpr int kIdSlevyCelkem = 3227;
     static constexpr int kIdZvyhodneniCelkem = 3233;
 
-    CUiKZuctRok1Ppg(CAoKZuctRokData* data, QList<CUiXKontrolaPpg*>* stranky);
+    CUiKZuctRok1Ppg(CAoKZuctRokData* data, QList<CUiXKontrolaPpg*>* stranky,
+                    const CBoFormKontext& kontext);
 
     // The template of the settlement year (the period in use's year minus 1).
     static int GetDialogId(int rokZuctovani);

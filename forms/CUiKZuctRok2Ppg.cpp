@@ -48,8 +48,9 @@ int CUiKZuctRok2Ppg::GetDialogId(int rokZuctovani)
     return zuctrok::Sablona(rokZuctovani, kIdd2004, kIdd2005, kIdd2006);
 }
 
-CUiKZuctRok2Ppg::CUiKZuctRok2Ppg(CAoKZuctRokData* data, QList<CUiXKontrolaPpg*>* stranky)
-    : CUiKHromadnePpg(GetDialogId(zuctrok::RokStranek(CBoFormKontext::Programu())), stranky),
+CUiKZuctRok2Ppg::CUiKZuctRok2Ppg(CAoKZuctRokData* data, QList<CUiXKontrolaPpg*>* stranky,
+                                 const CBoFormKontext& kontext)
+    : CUiKHromadnePpg(GetDialogId(zuctrok::RokStranek(kontext)), stranky, kontext),
       m_mapa(GetOkno(), data, 0, ParametryFirmy(Kontext()))
 {
     using zuctrok::Castka;

@@ -46,7 +46,8 @@ public:
     static constexpr int kIdOpravaDane = 3245;
     static constexpr int kIdOpravaBonusu = 3246;
 
-    CUiKZuctRok2Ppg(CAoKZuctRokData* data, QList<CUiXKontrolaPpg*>* stranky);
+    CUiKZuctRok2Ppg(CAoKZuctRokData* data, QList<CUiXKontrolaPpg*>* stranky,
+                    const CBoFormKontext& kontext);
 
     static int GetDialogId(int rokZuctovani);
 

@@ -28,8 +28,8 @@ int zuctRokChyba(CUiKZuctRokPsh& sheet, int kod, int* chyba)
 } // namespace
 
 CUiKZuctRokPsh::CUiKZuctRokPsh(QWidget* parent, int)
-    : CUiXKontrolaPsh(kIdTitulek, parent, 0), m_vypocet(&m_data, GetPageList()),
-      m_zaklad(&m_data, GetPageList())
+    : CUiXKontrolaPsh(kIdTitulek, parent, 0), m_vypocet(&m_data, GetPageList(), Kontext()),
+      m_zaklad(&m_data, GetPageList(), Kontext())
 {
 }
 

@@ -86,11 +86,11 @@ QLineEdit* TextVyberu(QWidget* rodic, int id)
 
 } // namespace
 
-CUiOrganVyberDlg::CUiOrganVyberDlg(quint8 druh, qint32 bankaPovinna, QWidget* parent,
-                                   ObrazekZdroje obrazky)
+CUiOrganVyberDlg::CUiOrganVyberDlg(quint8 druh, qint32 bankaPovinna, const CBoFormKontext& kontext,
+                                   QWidget* parent, ObrazekZdroje obrazky)
     : QDialog(parent), m_druh(druh), m_bBankaPovinna(bankaPovinna), m_obrazky(std::move(obrazky)),
-      m_adresaWiz(m_adresa, nullptr, ParametryFirmy(CBoFormKontext::Programu())),
-      m_organizaceWiz(m_organizace, nullptr, ParametryFirmy(CBoFormKontext::Programu()))
+      m_adresaWiz(m_adresa, nullptr, ParametryFirmy(kontext)),
+      m_organizaceWiz(m_organizace, nullptr, ParametryFirmy(kontext))
 {
     // The address block serves no control here: it only loads and formats.
     m_adresaWiz.SetControlIds(0, 0, 0);

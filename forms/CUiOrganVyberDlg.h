@@ -4,6 +4,7 @@
 #include "forms/CAoKSrazkaOData.h"
 #include "forms/CBoKAdrBankSWiz.h"
 #include "forms/CBoKOrgDataSWiz.h"
+#include "payroll/core/CBoFormKontext.h"
 
 #include <QDialog>
 #include <QtGlobal>
@@ -51,8 +52,8 @@ public:
     using ObrazekZdroje = std::function<int(int resourceId)>;
 
     // `bankaPovinna` 1: a chosen firm or person (kinds 8 and 9) must have a bank connection.
-    CUiOrganVyberDlg(quint8 druh, qint32 bankaPovinna, QWidget* parent = nullptr,
-                     ObrazekZdroje obrazky = {});
+    CUiOrganVyberDlg(quint8 druh, qint32 bankaPovinna, const CBoFormKontext& kontext,
+                     QWidget* parent = nullptr, ObrazekZdroje obrazky = {});
     ~CUiOrganVyberDlg() override;
 
     // The organisation loaded for the selected row; 0 when none.

@@ -41,10 +41,11 @@ void zpojText(QWidget* okno, int id, const QString& text)
 
 } // namespace
 
-CUiZpojZmenaDlg::CUiZpojZmenaDlg(CBoMzdyStroj* stroj, QWidget* parent)
-    : QDialog(parent), m_stroj(stroj),
-      m_adresaWiz(m_adresa, nullptr, ParametryFirmy(CBoFormKontext::Programu())),
-      m_organizaceWiz(m_organizace, nullptr, ParametryFirmy(CBoFormKontext::Programu()))
+CUiZpojZmenaDlg::CUiZpojZmenaDlg(CBoMzdyStroj* stroj, const CBoFormKontext& kontext,
+                                 QWidget* parent)
+    : QDialog(parent), m_stroj(stroj), m_kontext(kontext),
+      m_adresaWiz(m_adresa, nullptr, ParametryFirmy(kontext)),
+      m_organizaceWiz(m_organizace, nullptr, ParametryFirmy(kontext))
 {
     m_adresaWiz.SetControlIds(0, 0, 0);
     setWindowTitle(QStringLiteral("Změna zdravotní pojišťovny"));
@@ -125,7 +126,7 @@ CUiZpojZmenaDlg::CUiZpojZmenaDlg(CBoMzdyStroj* stroj, QWidget* parent)
     connect(m_druh, &QComboBox::currentIndexChanged, this, [this] { UpdateOk(); });
     connect(m_cislo, &QLineEdit::textChanged, this, [this] { UpdateOk(); });
     m_vyber = [this] {
-        CUiOrganVyberDlg dlg(kZpojDruhPojistovna, 0, this);
+        CUiOrganVyberDlg dlg(kZpojDruhPojistovna, 0, m_kontext, this);
         return dlg.exec() == CUiOrganVyberDlg::kVybrano ? dlg.GetOrganizace() : 0;
     };
 }

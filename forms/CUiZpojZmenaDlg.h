@@ -4,6 +4,7 @@
 #include "forms/CAoKSrazkaOData.h"
 #include "forms/CBoKAdrBankSWiz.h"
 #include "forms/CBoKOrgDataSWiz.h"
+#include "payroll/core/CBoFormKontext.h"
 
 #include <QDialog>
 #include <QString>
@@ -45,7 +46,7 @@ public:
     using VyberPojistovny = std::function<qint32()>;
 
     // The change recorded in the engine's month, when there is one, is shown to start with.
-    explicit CUiZpojZmenaDlg(CBoMzdyStroj* stroj, QWidget* parent = nullptr);
+    CUiZpojZmenaDlg(CBoMzdyStroj* stroj, const CBoFormKontext& kontext, QWidget* parent = nullptr);
 
     qint32 GetPojistovna() const { return m_organizace.org_id; }
     int GetOdkdy() const;
@@ -63,6 +64,7 @@ private:
     void UpdateOk();
 
     CBoMzdyStroj* m_stroj = nullptr;
+    CBoFormKontext m_kontext;
     CAoKSrazkaAData m_adresa;
     CBoKAdrBankSWiz m_adresaWiz;
     CAoKSrazkaOData m_organizace;

@@ -63,7 +63,7 @@ int otevri09(CBoMzdyStroj& stroj, quint16 kod, quint16 cisloPP, CBoNeprS* neprit
 }
 
 int otevri(CBoMzdyStroj& stroj, quint16 kod, quint16 cisloPP, CBoNeprS* neprit, const Spusteni& jak,
-           QWidget* parent)
+           QWidget* parent, const CBoFormKontext& kontext)
 {
     const CBoSlozkyStav& slozky = *jak.slozky;
     if (slozky.IsNemocDavka(kod))
@@ -75,7 +75,7 @@ int otevri(CBoMzdyStroj& stroj, quint16 kod, quint16 cisloPP, CBoNeprS* neprit, 
     CBoInterval* interval = nullptr;
     if (const qint32 chyba = stroj.GetNeprInterval(interval, kod, cisloPP, neprit); chyba != 0)
         return chyba;
-    CUiKNeprDlg dlg(*interval, parent);
+    CUiKNeprDlg dlg(*interval, kontext, parent);
     return spustNepritomnost(dlg, jak, neprit);
 }
 
@@ -85,7 +85,8 @@ int OtevriNepritomnost(CBoMzdyStroj& stroj, quint16 kod, quint16 cisloPP, CBoNep
                        bool jenCteni, QWidget* parent, const CBoFormKontext& kontext)
 {
     return otevri(stroj, kod, cisloPP, neprit,
-                  Spusteni{jenCteni, false, cisloPP, &stroj, &kontext.GetSlozkyStav()}, parent);
+                  Spusteni{jenCteni, false, cisloPP, &stroj, &kontext.GetSlozkyStav()}, parent,
+                  kontext);
 }
 
 qint32 SmazatNepritomnost(CBoMzdyStroj& stroj, const CBoSlozkyStav& slozky, quint16 cisloPP,
@@ -100,5 +101,6 @@ int SmazatNepritomnostFormularem(CBoMzdyStroj& stroj, quint16 kod, quint16 cislo
                                  CBoNeprS& neprit, QWidget* parent, const CBoFormKontext& kontext)
 {
     return otevri(stroj, kod, cisloPP, &neprit,
-                  Spusteni{false, true, cisloPP, &stroj, &kontext.GetSlozkyStav()}, parent);
+                  Spusteni{false, true, cisloPP, &stroj, &kontext.GetSlozkyStav()}, parent,
+                  kontext);
 }

@@ -85,21 +85,21 @@ int OtevritNovouPolozku(quint16 kod, quint16 cisloPp, QWidget* parent,
         return 0;
     switch (UrcitFormularPolozky(kod, kontext.GetSlozkyStav().GetVypocet(kod), sPomerem)) {
     case NovaPolozkaFormular::Mzda: {
-        CUiKMzdaDlg dlg(cisloPp, kod, mesic, parent);
+        CUiKMzdaDlg dlg(cisloPp, kod, mesic, kontext, parent);
         return SpustitFormular(dlg, 0);
     }
     case NovaPolozkaFormular::Nepritomnost:
         return OtevriNepritomnost(stroj, kod, cisloPp, nullptr, false, parent, kontext);
     case NovaPolozkaFormular::PojistnePomeru: {
-        CUiKSoczdrDlg dlg(&stroj.m_pomery, pomer, kod, parent);
+        CUiKSoczdrDlg dlg(&stroj.m_pomery, pomer, kod, kontext, parent);
         return SpustitFormular(dlg, 0);
     }
     case NovaPolozkaFormular::ZakladPomeru: {
-        CUiKPojZaklDlg dlg(&stroj.m_pomery, pomer, kod, parent);
+        CUiKPojZaklDlg dlg(&stroj.m_pomery, pomer, kod, kontext, parent);
         return SpustitFormular(dlg, 0);
     }
     case NovaPolozkaFormular::DanPoj: {
-        CUiKDanpojDlg dlg(kod, parent);
+        CUiKDanpojDlg dlg(kod, kontext, parent);
         return SpustitFormular(dlg, 0);
     }
     case NovaPolozkaFormular::Srazka:

@@ -3,6 +3,7 @@
 #include <QtGlobal>
 #include <functional>
 
+class CBoFormKontext;
 class QWidget;
 
 // The organisation picker the employee's dialogs open for an organisation of a kind: the
@@ -10,4 +11,4 @@ class QWidget;
 // was registered (a test's).
 using VyberOrganizaceFn = std::function<qint32(QWidget* parent, quint8 druh)>;
 void SetVyberOrganizace(VyberOrganizaceFn vyber);
-qint32 VyberOrganizace(QWidget* parent, quint8 druh);
+qint32 VyberOrganizace(QWidget* parent, quint8 druh, const CBoFormKontext& kontext);

@@ -1820,8 +1820,9 @@ public:
     };
 
     UiSestParListDokument(CBoSestParametry& p, CBoSestParametry::StrankaDokumentu& stranka,
-                          Volby volby, QWidget* parent)
-        : UiSestParList(p, parent), m_stranka(stranka), m_volby(std::move(volby))
+                          Volby volby, QWidget* parent, const CBoFormKontext& kontext)
+        : UiSestParList(p, parent), m_stranka(stranka), m_volby(std::move(volby)),
+          m_kontext(kontext)
     {
         m_hlavni = new QVBoxLayout(this);
         auto* mrizka = new QGridLayout;
@@ -1896,7 +1897,7 @@ public:
                              ? m_parametry.GetKontext().program + m_volby.vystupy
                              : m_slozka->text();
         if (BrowseForAdresar(this, m_volby.titulekSlozky, slozka, false,
-                             QStringLiteral("VystupSestavy")))
+                             QStringLiteral("VystupSestavy"), m_kontext))
             m_slozka->setText(slozka);
     }
 
@@ -1913,6 +1914,7 @@ protected:
 private:
     CBoSestParametry::StrankaDokumentu& m_stranka;
     Volby m_volby;
+    CBoFormKontext m_kontext;
     QLineEdit* m_nazev;
     QLineEdit* m_trideni;
     QLabel* m_trideniPopis;
@@ -1925,13 +1927,13 @@ private:
 class UiSestParList30 : public UiSestParListDokument
 {
 public:
-    UiSestParList30(CBoSestParametry& p, QWidget* parent)
+    UiSestParList30(CBoSestParametry& p, QWidget* parent, const CBoFormKontext& kontext)
         : UiSestParListDokument(p, p.GetStranka30(),
                                 {Filtr(QStringLiteral("Dokumenty textového editoru (*.docx)"),
                                        QStringLiteral("*.docx")),
                                  QStringLiteral("WORD_TEMPLATES/"), QStringLiteral("WORD_SESTAVY/"),
                                  7768, false},
-                                parent)
+                                parent, kontext)
     {
         auto* skupina = new QGroupBox(QStringLiteral("Přístup z formuláře pracovníka"));
         auto* seznamy = new QGridLayout(skupina);
@@ -2013,13 +2015,13 @@ private:
 class UiSestParList34 : public UiSestParListDokument
 {
 public:
-    UiSestParList34(CBoSestParametry& p, QWidget* parent)
+    UiSestParList34(CBoSestParametry& p, QWidget* parent, const CBoFormKontext& kontext)
         : UiSestParListDokument(p, p.GetStranka34(),
                                 {Filtr(QStringLiteral("Sešity tabulkového procesoru (*.xlsx)"),
                                        QStringLiteral("*.xlsx")),
                                  QStringLiteral("EXCEL_TEMPLATES/"),
                                  QStringLiteral("EXCEL_SESTAVY/"), 9539, true},
-                                parent)
+                                parent, kontext)
     {
         auto* skupina = new QGroupBox(QStringLiteral("Možnosti nastavení"));
         auto* radek = new QHBoxLayout(skupina);
@@ -2389,9 +2391,9 @@ UiSestParList* vytvoritStranku(int cislo, CBoSestParametry& parametry, QWidget* 
     case 20:
         return new UiSestParList20(parametry, misto, kontext);
     case 30:
-        return new UiSestParList30(parametry, misto);
+        return new UiSestParList30(parametry, misto, kontext);
     case 34:
-        return new UiSestParList34(parametry, misto);
+        return new UiSestParList34(parametry, misto, kontext);
     default:
         return nullptr;
     }

@@ -86,11 +86,11 @@ CAoSouborVyber GetSouborVyber(const std::optional<QString>& title,
 }
 
 bool BrowseForAdresar(QWidget* owner, int titleId, QString& path, bool appendSeparator,
-                      const QString& druh)
+                      const QString& druh, const CBoFormKontext& kontext)
 {
-    const QString chosen = VybratSlozkuVystupu(owner, platform::tr(titleId), druh,
-                                               path.isEmpty() ? QString() : GetStartAdresar(path),
-                                               CBoFormKontext::Programu());
+    const QString chosen =
+        VybratSlozkuVystupu(owner, platform::tr(titleId), druh,
+                            path.isEmpty() ? QString() : GetStartAdresar(path), kontext);
     if (chosen.isEmpty())
         return false;
     path = GetVybranyAdresar(chosen, appendSeparator);

@@ -4,6 +4,8 @@
 #include <QStringList>
 #include <optional>
 
+class CBoFormKontext;
+
 class QWidget;
 
 // The modal pickers behind the "..." buttons of forms. Both write the chosen path into the text
@@ -14,7 +16,7 @@ class QWidget;
 // the open data set's folder (never the working folder); the chosen folder is kept as the
 // kind's last one and returned with a closing "/" when appendSeparator holds.
 bool BrowseForAdresar(QWidget* owner, int titleId, QString& path, bool appendSeparator,
-                      const QString& druh);
+                      const QString& druh, const CBoFormKontext& kontext);
 
 // Chooses a file to open. The filter is the list of pairs "description", "pattern", each ended
 // by a zero character, the list by a second zero (none: every file); initialDir none opens the

@@ -567,7 +567,8 @@ int CUiSeznamyView::EditPolozka(int viewId, int row, const CAoSeznamyRadek& r)
         if (!p)
             return 0;
         nastavLokator(viewId, r);
-        vysledek = CUiKMzdaDlg::OtevritZeSeznamu(quint16(vybranyPomer), p, mesic, false, okno);
+        vysledek =
+            CUiKMzdaDlg::OtevritZeSeznamu(quint16(vybranyPomer), p, mesic, false, Kontext(), okno);
     } else if (viewId == kNahrady && r.kod == 6000) {
         if (!pomerMes)
             return 0;
@@ -630,35 +631,35 @@ int CUiSeznamyView::EditPolozka(int viewId, int row, const CAoSeznamyRadek& r)
         } else if (!sPomerem && (k == 3016 || k == 3019 || k == 3025)) {
             std::optional<CUiKSoczdrDlg> dlg;
             if (p)
-                dlg.emplace(p, okno);
+                dlg.emplace(p, Kontext(), okno);
             else
-                dlg.emplace(k, okno);
+                dlg.emplace(k, Kontext(), okno);
             vysledek = SpustitFormular(*dlg, pristup(0));
         } else if (sPomerem && (k == 3015 || k == 3018 || (k >= 3021 && k <= 3023))) {
             std::optional<CUiKPojZaklDlg> dlg;
             if (p)
-                dlg.emplace(&s->m_pomery, pomerPos, p, okno);
+                dlg.emplace(&s->m_pomery, pomerPos, p, Kontext(), okno);
             else
-                dlg.emplace(&s->m_pomery, pomerPos, k, okno);
+                dlg.emplace(&s->m_pomery, pomerPos, k, Kontext(), okno);
             vysledek = SpustitFormular(*dlg, pristup(r.pomer));
         } else if (sPomerem && (k == 3016 || k == 3019 || k == 3025)) {
             std::optional<CUiKSoczdrDlg> dlg;
             if (p)
-                dlg.emplace(&s->m_pomery, pomerPos, p, okno);
+                dlg.emplace(&s->m_pomery, pomerPos, p, Kontext(), okno);
             else
-                dlg.emplace(&s->m_pomery, pomerPos, k, okno);
+                dlg.emplace(&s->m_pomery, pomerPos, k, Kontext(), okno);
             vysledek = SpustitFormular(*dlg, pristup(r.pomer));
         } else if (!sPomerem && p && k == CAoKZuctRokData::kKodZuctovani) {
             vysledek = CUiKZuctRokPsh::OtevritZeSeznamu(p, false, true, pristup(0) != 0, okno);
         } else if (!sPomerem && p && k == 3027) {
-            CUiKPracPojZaklDlg dlg(p, okno);
+            CUiKPracPojZaklDlg dlg(p, Kontext(), okno);
             vysledek = SpustitFormular(dlg, pristup(0));
         } else if (!sPomerem && p &&
                    (k == 3002 || (k >= 3004 && k <= 3012) || (k >= 3030 && k <= 3033) ||
                     (k >= 3046 && k <= 3056) || k == 3075 || k == 3076 ||
                     (k >= 3080 && k <= 3083) || k == 3085 || k == 3090 || k == 3095 || k == 3096 ||
                     k == 3014)) {
-            CUiKDanpojDlg dlg(p, okno);
+            CUiKDanpojDlg dlg(p, Kontext(), okno);
             vysledek = SpustitFormular(dlg, pristup(0));
         } else if (!sPomerem && p && CUiKSnizdetiDlg::JeKodUlevy(k)) {
             // The relief's detail is shown only, whatever the user's rights.

@@ -86,8 +86,8 @@ CUiSocPojDlg::CUiSocPojDlg(CBoMzdyStroj& stroj, QWidget* parent) : QDialog(paren
     }
     m_editCislo->setText(m_cislo);
     nactiUrad(m_urad);
-    m_vyber = [](QWidget* rodic) {
-        CUiOrganVyberDlg vyber(kDruhSprava, 0, rodic);
+    m_vyber = [this](QWidget* rodic) {
+        CUiOrganVyberDlg vyber(kDruhSprava, 0, Kontext(), rodic);
         return vyber.exec() == CUiOrganVyberDlg::kVybrano ? vyber.GetOrganizace() : 0;
     };
 }

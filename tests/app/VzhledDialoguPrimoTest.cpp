@@ -208,13 +208,17 @@ const Dialog kDialogy[] = {
                           QStringLiteral("/home/mzdy/vystupy/vyplatni-listina.pdf"), 0u)},
     {"analyzy", jen<CUiVyberAnalyzList>(quint16(2010))},
     {"novaOrganizace", jen<CUiKOrgdataDlg>(quint8(0), QString())},
-    {"vyberOrganizace", jen<CUiOrganVyberDlg>(quint8(0), qint32(0))},
+    {"vyberOrganizace",
+     [](Prostredi& p) -> std::unique_ptr<QDialog> {
+         return std::make_unique<CUiOrganVyberDlg>(quint8(0), qint32(0), CBoFormKontext::Programu(),
+                                                   p.rodic);
+     }},
     {"mesice", jen<CUiKSetflagDlg>(qint32(0xFFF), qint32(0xFFF), quint8(1))},
     {"strediskoZakazka", jen<CUiKStrcinzakDlg>(quint8(1))},
     {"praxe", jen<CUiKPraxeDlg>(quint16(1), true)},
     {"zmenaPojistovny",
      [](Prostredi& p) -> std::unique_ptr<QDialog> {
-         return std::make_unique<CUiZpojZmenaDlg>(&p.stroj, p.rodic);
+         return std::make_unique<CUiZpojZmenaDlg>(&p.stroj, CBoFormKontext::Programu(), p.rodic);
      }},
     {"socialniPojisteni", seStrojem<CUiSocPojDlg>()},
     {"zpracovani", seStrojem<CUiKZpracDlg>()},
@@ -401,15 +405,22 @@ const Dialog kDialogy[] = {
      [](Prostredi& p) -> std::
                           unique_ptr<QDialog> {
                               return std::make_unique<CUiKPojZaklDlg>(
-                                  &p.stroj.m_pomery, p.stroj.FindPomer(1), quint16(3015), p.rodic);
+                                  &p.stroj.m_pomery, p.stroj.FindPomer(1), quint16(3015),
+                                  CBoFormKontext::Programu(), p.rodic);
                           }},
     {"pojistneSocialniZdravotni",
      [](Prostredi& p) -> std::
                           unique_ptr<QDialog> {
                               return std::make_unique<CUiKSoczdrDlg>(
-                                  &p.stroj.m_pomery, p.stroj.FindPomer(1), quint16(3016), p.rodic);
+                                  &p.stroj.m_pomery, p.stroj.FindPomer(1), quint16(3016),
+                                  CBoFormKontext::Programu(), p.rodic);
                           }},
-    {"pojistneZamestnance", jen<CUiKSoczdrDlg>(quint16(3016))},
+    {"pojistneZamestnance",
+     [](Prostredi& p) -> std::
+                          unique_ptr<QDialog> {
+                              return std::make_unique<CUiKSoczdrDlg>(
+                                  quint16(3016), CBoFormKontext::Programu(), p.rodic);
+                          }},
     {"slevaNaPojistnem",
      [](Prostredi& p) -> std::
                           unique_ptr<QDialog> {
@@ -423,7 +434,8 @@ const Dialog kDialogy[] = {
                           unique_ptr<QDialog> {
                               CBoMzdaS& polozka = p.drzet<CBoMzdaS>();
                               polozka.SetKod(3027);
-                              return std::make_unique<CUiKPracPojZaklDlg>(&polozka, p.rodic);
+                              return std::make_unique<CUiKPracPojZaklDlg>(
+                                  &polozka, CBoFormKontext::Programu(), p.rodic);
                           }},
     {"slevaNaDite",
      [](Prostredi& p) -> std::

@@ -45,8 +45,8 @@ protected:
     std::unique_ptr<P> pruvodce(int druh, bool zapisovatelny = true,
                                 const QString& archiv = QString())
     {
-        auto sheet =
-            std::make_unique<P>(druh, false, 0, false, archiv, CUiArchivVyplat1Ppg::Archivace{});
+        auto sheet = std::make_unique<P>(druh, false, 0, false, archiv,
+                                         CUiArchivVyplat1Ppg::Archivace{}, CBoFormKontext());
         sheet->GetImportPage()->SetProfil(kImportProfil, zapisovatelny, m_store.get());
         return sheet;
     }

@@ -44,12 +44,12 @@ struct ArchivStrankaSheet
     explicit ArchivStrankaSheet(const QString& slozka)
     {
         NastavitPruvodce(sheet);
-        stranka =
-            new CUiArchivVyplat1Ppg(5936, false, slozka, [this](const QString& kam, bool rozdelit) {
-                archivy << kam;
-                rozdeleno << rozdelit;
-                return vysledek;
-            });
+        stranka = new CUiArchivVyplat1Ppg(5936, false, slozka, CBoFormKontext(),
+                                          [this](const QString& kam, bool rozdelit) {
+                                              archivy << kam;
+                                              rozdeleno << rozdelit;
+                                              return vysledek;
+                                          });
         sheet.addPage(stranka);
         sheet.addPage(new QWizardPage);
         sheet.show();

@@ -130,13 +130,13 @@ TEST_F(ArchivVyplatPshTest, TheArchivePageComesFirstForTheKindsThisProgramArchiv
                            Pripad{10, false, false}, Pripad{6, true, false}, Pripad{2, true, false},
                            Pripad{0, true, false}}) {
         CUiArchivVyplatPsh sheet(1, casovyStav, p.druhDatabaze, p.pripojeno, QString(),
-                                 nikdyNearchivuje());
+                                 nikdyNearchivuje(), CBoFormKontext(casovyStav));
         EXPECT_EQ(sheet.GetArchivPage() != nullptr, p.archiv) << p.druhDatabaze;
         EXPECT_EQ(sheet.pageIds().size(), p.archiv ? 2 : 1) << p.druhDatabaze;
     }
     // Without an archive step (a user who may not archive) the pay-out page stands alone.
     {
-        CUiArchivVyplatPsh sheet(1, casovyStav, 1, true, QString(), {});
+        CUiArchivVyplatPsh sheet(1, casovyStav, 1, true, QString(), {}, CBoFormKontext(casovyStav));
         EXPECT_EQ(sheet.GetArchivPage(), nullptr);
         EXPECT_EQ(sheet.pageIds().size(), 1);
     }
@@ -149,11 +149,13 @@ TEST_F(ArchivVyplatPshTest, TheArchivePageComesFirstForTheKindsThisProgramArchiv
                        "tak před náhodnou ztrátou důležitých dat.");
     for (const int druh : {0, 1}) {
         QStringList archivy;
-        CUiArchivVyplatPsh sheet(druh, casovyStav, 1, true, QStringLiteral("/data/archiv"),
-                                 [&](const QString& slozka, bool) {
-                                     archivy << slozka;
-                                     return 1;
-                                 });
+        CUiArchivVyplatPsh sheet(
+            druh, casovyStav, 1, true, QStringLiteral("/data/archiv"),
+            [&](const QString& slozka, bool) {
+                archivy << slozka;
+                return 1;
+            },
+            CBoFormKontext(casovyStav));
         sheet.show();
         sheet.activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(&sheet));
@@ -180,7 +182,7 @@ TEST_F(ArchivVyplatPshTest, TheArchivePageComesFirstForTheKindsThisProgramArchiv
 TEST_F(ArchivVyplatPshTest, FinishWaitsForThePayOutAndAcceptsOnlyADateThatPasses)
 {
     CUiArchivVyplatPsh sheet(1, casovyStav, 1, true, QStringLiteral("/data/archiv"),
-                             nikdyNearchivuje());
+                             nikdyNearchivuje(), CBoFormKontext(casovyStav));
     sheet.show();
     sheet.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&sheet));
@@ -246,7 +248,7 @@ TEST_F(ArchivVyplatPshTest, TheAdvancePageHasItsOwnTextsAndTheAdvanceDate)
 {
     CBoCasovyStav::GetKonfig().denzaloh = 25; // 25 March 2009, a Wednesday
     CUiArchivVyplatPsh sheet(0, casovyStav, 10, true, QStringLiteral("/data/archiv"),
-                             nikdyNearchivuje());
+                             nikdyNearchivuje(), CBoFormKontext(casovyStav));
     sheet.show();
     QApplication::processEvents();
     ASSERT_NO_FATAL_FAILURE(minoutArchiv(sheet));

@@ -109,7 +109,7 @@ TEST(CUiImportDavkaDlgTest, ABatchChosenOnThePageEmptiesItsFilesAndProposesTheLo
     store.setText(profil + QStringLiteral("\\Settings"), QStringLiteral("Recent Import"),
                   slozka.file("import/posledni.txt"));
     CUiArchivImportPsh sheet(CUiArchivImport2Ppg::kDruhDavka, false, 0, false, QString(),
-                             CUiArchivVyplat1Ppg::Archivace{});
+                             CUiArchivVyplat1Ppg::Archivace{}, CBoFormKontext());
     CUiArchivImport2Ppg* stranka = sheet.GetImportPage();
     stranka->SetProfil(profil, false, &store);
     stranka->SetVyberDavky(

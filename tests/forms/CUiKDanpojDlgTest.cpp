@@ -134,7 +134,7 @@ TEST_F(CUiKDanpojDlgTest, TemplateAndCaptionFollowTheMethodAndTheCode)
              Pripad{3032, 13025, "Odvod pojistného"},
              Pripad{3999, 13005, "Zadání daně"},
          }) {
-        EXPECT_EQ(CUiKDanpojDlg::GetDialogId(p.kod), p.sablona) << p.kod;
+        EXPECT_EQ(CUiKDanpojDlg::GetDialogId(p.kod, CBoFormKontext(*m_stav)), p.sablona) << p.kod;
         EXPECT_EQ(CUiKDanpojDlg::GetTitulek(p.sablona), QString::fromUtf8(p.titulek)) << p.kod;
     }
 }
@@ -144,7 +144,7 @@ TEST_F(CUiKDanpojDlgTest, TemplateAndCaptionFollowTheMethodAndTheCode)
 TEST_F(CUiKDanpojDlgTest, EnteredTaxIsTypedIntoTheMonth)
 {
     CBoMzdyStroj& s = mesic();
-    CUiKDanpojDlg dlg(kZadanaDan, nullptr);
+    CUiKDanpojDlg dlg(kZadanaDan, CBoFormKontext(*m_stav), nullptr);
     dlg.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&dlg));
     EXPECT_TRUE(dlg.windowTitle().startsWith(QStringLiteral("Zadání daně / ")));
@@ -187,7 +187,7 @@ TEST_F(CUiKDanpojDlgTest, EnteredTaxIsTypedIntoTheMonth)
     EXPECT_EQ(p->informace & (0x80 | 0x40 | 0x100 | 0x200), 0x40 | 0x100);
 
     // Opened again on the stored item it shows what was typed, with the record buttons.
-    CUiKDanpojDlg znovu(const_cast<CBoMzdaS*>(p), nullptr);
+    CUiKDanpojDlg znovu(const_cast<CBoMzdaS*>(p), CBoFormKontext(*m_stav), nullptr);
     znovu.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&znovu));
     EXPECT_TRUE(danpojVidet(&znovu, CUiXKontrolaDlg::kIdDalsi));
@@ -207,7 +207,7 @@ TEST_F(CUiKDanpojDlgTest, EnteredTaxIsTypedIntoTheMonth)
 TEST_F(CUiKDanpojDlgTest, AnAmountBeyondTheComputationsRangeIsRefusedAtItsField)
 {
     CBoMzdyStroj& s = mesic();
-    CUiKDanpojDlg dlg(kZadanaDan, nullptr);
+    CUiKDanpojDlg dlg(kZadanaDan, CBoFormKontext(*m_stav), nullptr);
     dlg.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&dlg));
     for (const char* text :
@@ -240,7 +240,7 @@ TEST_F(CUiKDanpojDlgTest, AnAmountBeyondTheComputationsRangeIsRefusedAtItsField)
 TEST_F(CUiKDanpojDlgTest, StatePaidInsuranceShowsTheSecondIntervalOnlyWithAReason)
 {
     CBoMzdyStroj& s = mesic();
-    CUiKDanpojDlg dlg(kStatPojistenec, nullptr);
+    CUiKDanpojDlg dlg(kStatPojistenec, CBoFormKontext(*m_stav), nullptr);
     dlg.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&dlg));
     EXPECT_FALSE(danpojVidet(&dlg, CUiKDanpojDlg::kIdTrvale));
@@ -285,7 +285,7 @@ TEST_F(CUiKDanpojDlgTest, StatePaidInsuranceShowsTheSecondIntervalOnlyWithAReaso
 TEST_F(CUiKDanpojDlgTest, ForeignTaxLabelNamesTheCurrency)
 {
     mesic();
-    CUiKDanpojDlg dlg(kDoplatekDane, nullptr);
+    CUiKDanpojDlg dlg(kDoplatekDane, CBoFormKontext(*m_stav), nullptr);
     dlg.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&dlg));
     EXPECT_TRUE(dlg.windowTitle().startsWith(QStringLiteral("Odvod daně / ")));

@@ -24,7 +24,8 @@ namespace {
 class HromadnaStranka : public CUiKHromadnePpg
 {
 public:
-    HromadnaStranka() : CUiKHromadnePpg(13999, &m_stranky), m_mapa(GetOkno(), nullptr, 0, {})
+    explicit HromadnaStranka(const CBoFormKontext& kontext)
+        : CUiKHromadnePpg(13999, &m_stranky, kontext), m_mapa(GetOkno(), nullptr, 0, {})
     {
         auto* sloupec = new QVBoxLayout(this);
         prvni = new QLineEdit(this);
@@ -58,7 +59,7 @@ protected:
 
 TEST_F(HromadnePpgTest, TheBarStandsAboveThePagesControls)
 {
-    HromadnaStranka stranka;
+    HromadnaStranka stranka{CBoFormKontext(stav)};
     stranka.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&stranka));
     const int mezera = stranka.druhe->y() - stranka.prvni->y();
@@ -82,7 +83,7 @@ TEST_F(HromadnePpgTest, TheBarStandsAboveThePagesControls)
 
     param.m_bAktivni = 1;
     param.m_nOperace = 1;
-    HromadnaStranka behem;
+    HromadnaStranka behem{CBoFormKontext(stav)};
     behem.show();
     ASSERT_TRUE(behem.AttachBar(6209));
     EXPECT_EQ(behem.GetBar()->GetInfo(), "Vypíná hromadné zpracování pracovníků");

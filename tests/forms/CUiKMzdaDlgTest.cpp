@@ -98,7 +98,7 @@ TEST_F(MzdaDlgTest, TemplateFollowsTheCalculationMethod)
          {Pripad{kPlat, 14015}, Pripad{kOdmena, 14010}, Pripad{kHodinovka, 14019},
           Pripad{kValuta, 14031}, Pripad{kTarif, 14029}, Pripad{kNejvyssi, 14049},
           Pripad{kSluzba, 14007}, Pripad{kDoplatekZP, 14093}, Pripad{kNeznamy, 14006}})
-        EXPECT_EQ(CUiKMzdaDlg::GetDialogId(p.kod), p.sablona) << p.kod;
+        EXPECT_EQ(CUiKMzdaDlg::GetDialogId(p.kod, CBoFormKontext(*m_stav)), p.sablona) << p.kod;
     // Methods without a template of their own share the plain one.
     for (const quint8 v : {0, 38, 39, 60, 119, 139, 158, 200, 251})
         EXPECT_EQ(CUiKMzdaDlg::GetDialogIdVypoctu(v), 14006) << int(v);
@@ -112,7 +112,7 @@ TEST_F(MzdaDlgTest, TypedAmountIsStoredByTheOpenersCommit)
 {
     CBoMzdyStroj& s = mesic();
     {
-        CUiKMzdaDlg dlg(1, kOdmena, nullptr, nullptr);
+        CUiKMzdaDlg dlg(1, kOdmena, nullptr, CBoFormKontext(*m_stav), nullptr);
         otevrit(dlg);
         EXPECT_EQ(dlg.windowTitle(),
                   "Zadání složky mzdy / " + CBoCasovyStav::GetSlozkyStav().GetNazev(kOdmena));
@@ -133,7 +133,7 @@ TEST_F(MzdaDlgTest, TypedAmountIsStoredByTheOpenersCommit)
     EXPECT_EQ(hodnota(m, 3016), 1625);
     EXPECT_EQ(hodnota(m, 3025), 1125);
 
-    CUiKMzdaDlg zmena(1, polozkaKodu(s, kOdmena), nullptr, nullptr);
+    CUiKMzdaDlg zmena(1, polozkaKodu(s, kOdmena), nullptr, CBoFormKontext(*m_stav), nullptr);
     otevrit(zmena);
     // Opened on an existing item, the record buttons are offered.
     EXPECT_TRUE(viditelny(&zmena, CUiXKontrolaDlg::kIdDalsi));
@@ -153,7 +153,7 @@ TEST_F(MzdaDlgTest, TypedAmountIsStoredByTheOpenersCommit)
 TEST_F(MzdaDlgTest, AnAmountBeyondTheComputationsRangeIsRefusedAtItsField)
 {
     CBoMzdyStroj& s = mesic();
-    CUiKMzdaDlg dlg(1, kOdmena, nullptr, nullptr);
+    CUiKMzdaDlg dlg(1, kOdmena, nullptr, CBoFormKontext(*m_stav), nullptr);
     otevrit(dlg);
     for (const char* text : {"21474836,48", "-99999999999", "1e30", "21 474 836,48"}) {
         SCOPED_TRACE(text);
@@ -201,7 +201,7 @@ TEST_F(MzdaDlgTest, StornoChangesNothingAndDeleteModeEndsWith101)
 {
     CBoMzdyStroj& s = mesic();
     {
-        CUiKMzdaDlg dlg(1, kOdmena, nullptr, nullptr);
+        CUiKMzdaDlg dlg(1, kOdmena, nullptr, CBoFormKontext(*m_stav), nullptr);
         otevrit(dlg);
         dovolPsat(&dlg, CUiKMzdaDlg::kIdCastka, QStringLiteral("5000"));
         dovolKlik(&dlg, CUiXKontrolaDlg::kIdCancel);
@@ -216,7 +216,7 @@ TEST_F(MzdaDlgTest, StornoChangesNothingAndDeleteModeEndsWith101)
     for (const quint16 kod : {kOdmena, kDoplatekZP}) {
         CBoMzdaS polozka = doplatek;
         polozka.kod = kod;
-        CUiKMzdaDlg dlg(1, &polozka, nullptr, nullptr);
+        CUiKMzdaDlg dlg(1, &polozka, nullptr, CBoFormKontext(*m_stav), nullptr);
         dlg.GetKontroler().SetDeleteMode(true);
         otevrit(dlg);
         // The health-insurance top-up has no delete button at all.
@@ -227,7 +227,8 @@ TEST_F(MzdaDlgTest, StornoChangesNothingAndDeleteModeEndsWith101)
         EXPECT_EQ(odpovedi.texty.first(), "Přejete si opravdu zrušit tuto položku?");
         EXPECT_EQ(dlg.result(), CUiXKontrolaDlg::kVysledekSmazat);
     }
-    EXPECT_EQ(CUiKMzdaDlg::GetDialogId(kDoplatekZP), CUiKMzdaDlg::kIddDoplatekZP);
+    EXPECT_EQ(CUiKMzdaDlg::GetDialogId(kDoplatekZP, CBoFormKontext(*m_stav)),
+              CUiKMzdaDlg::kIddDoplatekZP);
 }
 
 // The monthly list opens the dialog on its item: a record move commits what was typed, and a
@@ -250,9 +251,9 @@ TEST_F(MzdaDlgTest, MonthlyListCommitsOnRecordMoveAndRemoves)
         dovolKlik(dlg, CUiXKontrolaDlg::kIdDalsi);
     });
     int chyba = -1;
-    EXPECT_EQ(
-        CUiKMzdaDlg::OtevritZeSeznamu(1, polozkaKodu(s, kOdmena), nullptr, false, nullptr, &chyba),
-        CUiXKontrolaDlg::kIdDalsi);
+    EXPECT_EQ(CUiKMzdaDlg::OtevritZeSeznamu(1, polozkaKodu(s, kOdmena), nullptr, false,
+                                            CBoFormKontext(*m_stav), nullptr, &chyba),
+              CUiXKontrolaDlg::kIdDalsi);
     EXPECT_EQ(chyba, 0);
     ASSERT_NE(polozkaKodu(s, kOdmena), nullptr);
     EXPECT_EQ(polozkaKodu(s, kOdmena)->sazba, 200000);
@@ -262,13 +263,15 @@ TEST_F(MzdaDlgTest, MonthlyListCommitsOnRecordMoveAndRemoves)
     // Storno keeps it; the confirmed removal brings the month back to 20 000: social 1 300.
     QTimer::singleShot(
         0, [] { dovolKlik(QApplication::activeModalWidget(), CUiXKontrolaDlg::kIdCancel); });
-    EXPECT_EQ(CUiKMzdaDlg::OtevritZeSeznamu(1, polozkaKodu(s, kOdmena), nullptr, true, nullptr),
+    EXPECT_EQ(CUiKMzdaDlg::OtevritZeSeznamu(1, polozkaKodu(s, kOdmena), nullptr, true,
+                                            CBoFormKontext(*m_stav), nullptr),
               CUiXKontrolaDlg::kIdCancel);
     ASSERT_NE(polozkaKodu(s, kOdmena), nullptr);
     DovolOdpovedi odpovedi({true});
     QTimer::singleShot(
         0, [] { dovolKlik(QApplication::activeModalWidget(), CUiXKontrolaDlg::kIdSmazat); });
-    EXPECT_EQ(CUiKMzdaDlg::OtevritZeSeznamu(1, polozkaKodu(s, kOdmena), nullptr, true, nullptr),
+    EXPECT_EQ(CUiKMzdaDlg::OtevritZeSeznamu(1, polozkaKodu(s, kOdmena), nullptr, true,
+                                            CBoFormKontext(*m_stav), nullptr),
               CUiXKontrolaDlg::kVysledekSmazat);
     EXPECT_EQ(polozkaKodu(s, kOdmena), nullptr);
     EXPECT_EQ(hodnota(*s.GetPracMes(), 3004), 20000);
@@ -281,7 +284,7 @@ TEST_F(MzdaDlgTest, MethodsHideOrFixTheirControls)
     mesic();
     {
         // Method 57: hidden with its label for a new item, read-only for an existing one.
-        CUiKMzdaDlg novy(1, kDoMinimalni, nullptr, nullptr);
+        CUiKMzdaDlg novy(1, kDoMinimalni, nullptr, CBoFormKontext(*m_stav), nullptr);
         otevrit(novy);
         EXPECT_FALSE(viditelny(&novy, CUiKMzdaDlg::kIdHodnota));
         EXPECT_TRUE(viditelny(&novy, CUiKMzdaDlg::kIdProcento));
@@ -290,14 +293,14 @@ TEST_F(MzdaDlgTest, MethodsHideOrFixTheirControls)
         CBoMzdaS polozka;
         polozka.kod = kDoMinimalni;
         polozka.cislo = 1;
-        CUiKMzdaDlg stary(1, &polozka, nullptr, nullptr);
+        CUiKMzdaDlg stary(1, &polozka, nullptr, CBoFormKontext(*m_stav), nullptr);
         otevrit(stary);
         EXPECT_TRUE(viditelny(&stary, CUiKMzdaDlg::kIdHodnota));
         EXPECT_TRUE(jenCteni(&stary, CUiKMzdaDlg::kIdHodnota));
     }
     {
         // Method 143: only the days; hours and the automatic flag are hidden.
-        CUiKMzdaDlg dlg(1, kSluzba, nullptr, nullptr);
+        CUiKMzdaDlg dlg(1, kSluzba, nullptr, CBoFormKontext(*m_stav), nullptr);
         otevrit(dlg);
         EXPECT_TRUE(viditelny(&dlg, CUiKMzdaDlg::kIdDny));
         EXPECT_FALSE(viditelny(&dlg, CUiKMzdaDlg::kIdHodiny));
@@ -305,7 +308,7 @@ TEST_F(MzdaDlgTest, MethodsHideOrFixTheirControls)
     }
     {
         // Method 136: the grade is hidden.
-        CUiKMzdaDlg dlg(1, kNejvyssi, nullptr, nullptr);
+        CUiKMzdaDlg dlg(1, kNejvyssi, nullptr, CBoFormKontext(*m_stav), nullptr);
         otevrit(dlg);
         EXPECT_TRUE(viditelny(&dlg, CUiKMzdaDlg::kIdTabulka));
         EXPECT_FALSE(viditelny(&dlg, CUiKMzdaDlg::kIdStupen));
@@ -313,7 +316,7 @@ TEST_F(MzdaDlgTest, MethodsHideOrFixTheirControls)
     }
     {
         // Method 58: the computed base is hidden; on a new item who pays may be chosen.
-        CUiKMzdaDlg dlg(1, kDoplatekZP, nullptr, nullptr);
+        CUiKMzdaDlg dlg(1, kDoplatekZP, nullptr, CBoFormKontext(*m_stav), nullptr);
         otevrit(dlg);
         EXPECT_EQ(dlg.windowTitle().section(" / ", 0, 0), "Doplatek zdravotního pojištění");
         EXPECT_FALSE(viditelny(&dlg, CUiKMzdaDlg::kIdJednotky));
@@ -330,7 +333,7 @@ TEST_F(MzdaDlgTest, YearRowTotalAndAttachmentButton)
 {
     mesic();
     {
-        CUiKMzdaDlg dlg(1, kPrumer, nullptr, nullptr);
+        CUiKMzdaDlg dlg(1, kPrumer, nullptr, CBoFormKontext(*m_stav), nullptr);
         otevrit(dlg);
         EXPECT_FALSE(viditelny(&dlg, CUiKMzdaDlg::kIdRokBez));
         EXPECT_FALSE(viditelny(&dlg, CUiKMzdaDlg::kIdRokPolozka));
@@ -338,7 +341,7 @@ TEST_F(MzdaDlgTest, YearRowTotalAndAttachmentButton)
         EXPECT_TRUE(jenCteni(&dlg, CUiKMzdaDlg::kIdRokCelkem));
     }
     for (const bool priloha : {false, true}) {
-        CUiKMzdaDlg dlg(1, kJednorazova, nullptr, nullptr);
+        CUiKMzdaDlg dlg(1, kJednorazova, nullptr, CBoFormKontext(*m_stav), nullptr);
         dlg.SetPriloha(priloha);
         otevrit(dlg);
         EXPECT_EQ(viditelny(&dlg, CUiXKontrolaDlg::kIdPriloha), priloha);
@@ -356,7 +359,7 @@ TEST_F(MzdaDlgTest, YearRowTotalAndAttachmentButton)
 TEST_F(MzdaDlgTest, ClassFromTheRelationFixesTheTariffControls)
 {
     mesic();
-    CUiKMzdaDlg dlg(1, kTarif, nullptr, nullptr);
+    CUiKMzdaDlg dlg(1, kTarif, nullptr, CBoFormKontext(*m_stav), nullptr);
     otevrit(dlg);
     auto* zPomeru = qobject_cast<QCheckBox*>(GetDlgItem(&dlg, CUiKMzdaDlg::kIdTridaZPomeru));
     ASSERT_NE(zPomeru, nullptr);
@@ -388,7 +391,7 @@ TEST_F(MzdaDlgTest, OvertimeHoursFillTheYearRow)
     mesic();
     // A limit of 10 hours (600 minutes) of overtime in 2009.
     CBoCasovyStav::GetStavDefault().SetLimity(false, 2009, 0, 600, 0, 0);
-    CUiKMzdaDlg dlg(1, kHodinovka, nullptr, nullptr);
+    CUiKMzdaDlg dlg(1, kHodinovka, nullptr, CBoFormKontext(*m_stav), nullptr);
     otevrit(dlg);
     EXPECT_TRUE(viditelny(&dlg, CUiKMzdaDlg::kIdRokPolozka));
     EXPECT_TRUE(jenCteni(&dlg, CUiKMzdaDlg::kIdRokCelkem));
@@ -408,9 +411,10 @@ TEST_F(MzdaDlgTest, OvertimeHoursFillTheYearRow)
     EXPECT_FALSE(cervena(CUiKMzdaDlg::kIdRokBez));
     dovolSnimek(&dlg, QStringLiteral("zulpas-mzda-prescas.png"));
 
-    CUiKMzdaDlg bez(1, kNadcas, nullptr, nullptr);
+    CUiKMzdaDlg bez(1, kNadcas, nullptr, CBoFormKontext(*m_stav), nullptr);
     otevrit(bez);
-    EXPECT_EQ(CUiKMzdaDlg::GetDialogId(kNadcas), CUiKMzdaDlg::GetDialogId(kHodinovka));
+    EXPECT_EQ(CUiKMzdaDlg::GetDialogId(kNadcas, CBoFormKontext(*m_stav)),
+              CUiKMzdaDlg::GetDialogId(kHodinovka, CBoFormKontext(*m_stav)));
     EXPECT_TRUE(viditelny(&bez, CUiKMzdaDlg::kIdHodiny));
     for (const int id :
          {CUiKMzdaDlg::kIdRokBez, CUiKMzdaDlg::kIdRokPolozka, CUiKMzdaDlg::kIdRokCelkem})
@@ -424,7 +428,7 @@ TEST_F(MzdaDlgTest, CurrencyLabelFollowsTheChosenCurrency)
     CBoValutyStav& valuty = CBoCasovyStav::GetValutyStav();
     valuty.AddValuta(kEuro, QStringLiteral("EUR"), QStringLiteral("Euro"), false);
     valuty.SetValutaMes(kEuro, GetObdobiKod(CAoObdobi(3, 2009)), 0, 26500000, false);
-    CUiKMzdaDlg dlg(1, kValuta, nullptr, nullptr);
+    CUiKMzdaDlg dlg(1, kValuta, nullptr, CBoFormKontext(*m_stav), nullptr);
     otevrit(dlg);
     auto* popis = qobject_cast<QLabel*>(GetDlgItem(&dlg, CUiKMzdaDlg::kIdPopisMeny));
     ASSERT_NE(popis, nullptr);
@@ -479,7 +483,7 @@ TEST_F(SazbaUvazkuDlgTest, TheMonthlyRateSaysItIsForTheFullWorkingTime)
     CBoMzdyStroj& s = polovicni();
     CBoMzdaS* plat = s.GetPracMes()->FindPomer(1)->FindPolozka(0, kPlat, 1);
     ASSERT_NE(plat, nullptr);
-    CUiKMzdaDlg dlg(1, plat, nullptr, nullptr);
+    CUiKMzdaDlg dlg(1, plat, nullptr, CBoFormKontext(*m_stav), nullptr);
     dlg.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&dlg));
     QLineEdit* sazba = dovolEdit(&dlg, CUiKMzdaDlg::kIdHodnota);

@@ -76,7 +76,7 @@ TEST_F(CUiKNeprDlgTest, AHolidayTypedInTheWindowIsCommittedIntoTheMonth)
 {
     CBoMzdyStroj& s = brezen2010();
     CBoInterval& i = interval(s, kDovolena);
-    CUiKNeprDlg dlg(i, nullptr);
+    CUiKNeprDlg dlg(i, CBoFormKontext(*m_stav), nullptr);
     EXPECT_EQ(dlg.GetTemplateId(), 14054);
     EXPECT_FALSE(dlg.IsNavigace()); // a new absence: no record buttons
     dlg.show();
@@ -129,7 +129,7 @@ TEST_F(CUiKNeprDlgTest, AHolidayTypedInTheWindowIsCommittedIntoTheMonth)
 TEST_F(CUiKNeprDlgTest, TheAveragesTextReadsFromItsStart)
 {
     CBoMzdyStroj& s = brezen2010();
-    CUiKNeprDlg dlg(interval(s, kDovolena), nullptr);
+    CUiKNeprDlg dlg(interval(s, kDovolena), CBoFormKontext(*m_stav), nullptr);
     ASSERT_NO_FATAL_FAILURE(zadatDvaDny(dlg));
     const QLineEdit* prumer = nullptr;
     for (const QLineEdit* edit : dlg.findChildren<QLineEdit*>())
@@ -147,7 +147,7 @@ TEST_F(CUiKNeprDlgTest, CancelledAbsenceLeavesTheMonthAsItWas)
 {
     CBoMzdyStroj& s = brezen2010();
     CBoInterval& i = interval(s, kDovolena);
-    CUiKNeprDlg dlg(i, nullptr);
+    CUiKNeprDlg dlg(i, CBoFormKontext(*m_stav), nullptr);
     ASSERT_NO_FATAL_FAILURE(zadatDvaDny(dlg));
     dovolKlik(&dlg, CUiXKontrolaDlg::kIdCancel);
     EXPECT_EQ(dlg.result(), CUiXKontrolaDlg::kIdCancel);
@@ -164,7 +164,7 @@ TEST_F(CUiKNeprDlgTest, AnAmountBeyondTheComputationsRangeIsRefusedAtItsField)
     constexpr quint16 kKcNahrada = 2472; // method 75: compensation typed in crowns
     definuj(kKcNahrada, 75, 0, CAoObdobi(3, 2010));
     CBoInterval& i = interval(s, kKcNahrada);
-    CUiKNeprDlg dlg(i, nullptr);
+    CUiKNeprDlg dlg(i, CBoFormKontext(*m_stav), nullptr);
     ASSERT_EQ(dlg.GetTemplateId(), 14056);
     dlg.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&dlg));
@@ -217,14 +217,14 @@ TEST_F(CUiKNeprDlgTest, TheTemplateFollowsTheComponentsMethod)
     for (const Pripad& p : pripady) {
         SCOPED_TRACE(p.kod);
         definuj(p.kod, p.metoda, 0, CAoObdobi(3, 2010));
-        EXPECT_EQ(CUiKNeprDlg::GetDialogId(p.kod), p.sablona);
+        EXPECT_EQ(CUiKNeprDlg::GetDialogId(p.kod, CBoFormKontext(*m_stav)), p.sablona);
     }
-    EXPECT_EQ(CUiKNeprDlg::GetDialogId(kDovolena), 14054);
-    EXPECT_EQ(CUiKNeprDlg::GetDialogId(kNeplacene), 14059);
+    EXPECT_EQ(CUiKNeprDlg::GetDialogId(kDovolena, CBoFormKontext(*m_stav)), 14054);
+    EXPECT_EQ(CUiKNeprDlg::GetDialogId(kNeplacene, CBoFormKontext(*m_stav)), 14059);
 
     CBoMzdyStroj& s = CBoCasovyStav::GetMzdyStroj();
     CBoInterval& i = interval(s, 2476);
-    CUiKNeprDlg dlg(i, nullptr);
+    CUiKNeprDlg dlg(i, CBoFormKontext(*m_stav), nullptr);
     dlg.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&dlg));
     EXPECT_EQ(dlg.GetPrumet(), nullptr);
@@ -256,7 +256,7 @@ TEST_F(CUiKNeprDlgTest, TheDailyBaseChoiceIsOpenOnlyForASicknessContinuedFrom200
         CBoMzdyStroj& s = brezen2010();
         definuj(p.kod, p.metoda, 0, CAoObdobi(3, 2010));
         CBoInterval& i = interval(s, p.kod);
-        CUiKNeprDlg dlg(i, nullptr);
+        CUiKNeprDlg dlg(i, CBoFormKontext(*m_stav), nullptr);
         ASSERT_NO_FATAL_FAILURE(zadatDvaDny(dlg));
         if (p.navazuje)
             dovolKlik(&dlg, CUiKNeprDlg::kIdNavazuje2007);
@@ -299,7 +299,7 @@ TEST_F(CUiKNeprDlgTest, TheUnpaidLeavesInsuranceChoiceStoresWhoPays)
         SCOPED_TRACE(p.text);
         CBoMzdyStroj& s = brezen2010();
         CBoInterval& i = interval(s, kNeplacene);
-        CUiKNeprDlg dlg(i, nullptr);
+        CUiKNeprDlg dlg(i, CBoFormKontext(*m_stav), nullptr);
         ASSERT_EQ(dlg.GetTemplateId(), 14059);
         ASSERT_NO_FATAL_FAILURE(zadatDvaDny(dlg));
         auto* pojisteni = qobject_cast<QComboBox*>(GetDlgItem(&dlg, 4080));
@@ -336,7 +336,7 @@ TEST_F(CUiKNeprDlgTest, NoCalendarDaysAreRefusedWithTheirMessage)
 {
     CBoMzdyStroj& s = brezen2010();
     CBoInterval& i = interval(s, kDovolena);
-    CUiKNeprDlg dlg(i, nullptr);
+    CUiKNeprDlg dlg(i, CBoFormKontext(*m_stav), nullptr);
     ASSERT_NO_FATAL_FAILURE(zadatDvaDny(dlg));
     ASSERT_FALSE(dovolEdit(&dlg, CUiKNeprDlg::kIdDny)->isReadOnly());
     DovolOdpovedi odpovedi;

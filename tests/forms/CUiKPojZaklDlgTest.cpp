@@ -41,7 +41,8 @@ TEST_F(CUiKPojZaklDlgTest, CorrectionTypedGoesToTheRelationMonth)
 {
     CBoMzdyStroj& s = mesic();
     const quint16 cisloPP = s.m_pomery.front().cislo_pp;
-    CUiKPojZaklDlg dlg(&s.m_pomery, s.FindPomer(cisloPP), kOprava, nullptr);
+    CUiKPojZaklDlg dlg(&s.m_pomery, s.FindPomer(cisloPP), kOprava, CBoFormKontext(*m_stav),
+                       nullptr);
     dlg.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&dlg));
     EXPECT_TRUE(dlg.windowTitle().startsWith(QStringLiteral("Oprava vyměřovacího základu / ")));
@@ -70,7 +71,7 @@ TEST_F(CUiKPojZaklDlgTest, EmployeeBaseIsShownOnly)
 {
     mesic();
     CBoMzdaS polozka(0, 250, 21000, 40, 0, 0, 0, 0, 0, 0, 0, 0, 60, 0, 0, 0, 3027, 1);
-    CUiKPracPojZaklDlg dlg(&polozka, nullptr);
+    CUiKPracPojZaklDlg dlg(&polozka, CBoFormKontext(*m_stav), nullptr);
     dlg.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&dlg));
     EXPECT_EQ(text(&dlg, CUiKPracPojZaklDlg::kIdZaklad), QStringLiteral("21250"));

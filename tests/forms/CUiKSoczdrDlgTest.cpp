@@ -40,7 +40,7 @@ TEST_F(CUiKSoczdrDlgTest, EmployeeLevelCorrectionsAreLockedOutside2008)
 {
     mesic();
     CBoMzdaS polozka(0, 10, 5000, 20, 0, 0, 0, 0, 0x80, 0, 0, 0, 0, 0, 0, 0, kSocialni, 1);
-    CUiKSoczdrDlg dlg(&polozka, nullptr);
+    CUiKSoczdrDlg dlg(&polozka, CBoFormKontext(*m_stav), nullptr);
     dlg.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&dlg));
     EXPECT_TRUE(dlg.windowTitle().startsWith(QStringLiteral("Oprava pojistného / ")));
@@ -55,7 +55,8 @@ TEST_F(CUiKSoczdrDlgTest, RelationCorrectionIsTypedIntoTheController)
 {
     CBoMzdyStroj& s = mesic();
     const quint16 cisloPP = s.m_pomery.front().cislo_pp;
-    CUiKSoczdrDlg dlg(&s.m_pomery, s.FindPomer(cisloPP), kSocialni, nullptr);
+    CUiKSoczdrDlg dlg(&s.m_pomery, s.FindPomer(cisloPP), kSocialni, CBoFormKontext(*m_stav),
+                      nullptr);
     dlg.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&dlg));
     EXPECT_FALSE(dlg.IsOpravyZamceny());

@@ -134,7 +134,7 @@ TEST_F(OrganVyberTest, TheSelectedOfficeShowsItsDataAndIsHandedBackByVybrat)
         organizace(10, QStringLiteral("Úřad práce"), QStringLiteral("Brno"), QStringLiteral("UP"));
     const qint32 praha = ulozit(10, QStringLiteral("Celní úřad"), QStringLiteral("Praha"),
                                 QStringLiteral("2000145399"));
-    CUiOrganVyberDlg dlg(10, 0);
+    CUiOrganVyberDlg dlg(10, 0, CBoFormKontext(casovyStav));
     otevrit(dlg);
     EXPECT_EQ(dlg.windowTitle(), "Výběr organizace");
     CUiListCtrlEx* list = seznam(&dlg);
@@ -166,12 +166,12 @@ TEST_F(OrganVyberTest, TheSelectedOfficeShowsItsDataAndIsHandedBackByVybrat)
     EXPECT_EQ(dlg.GetOrganizace(), brno);
 
     // A double click chooses too; "Storno" returns 2.
-    CUiOrganVyberDlg dvojklik(10, 0);
+    CUiOrganVyberDlg dvojklik(10, 0, CBoFormKontext(casovyStav));
     otevrit(dvojklik);
     radek(seznam(&dvojklik), 0, true);
     EXPECT_EQ(dvojklik.result(), CUiOrganVyberDlg::kVybrano);
     EXPECT_EQ(dvojklik.GetOrganizace(), praha);
-    CUiOrganVyberDlg storno(10, 0);
+    CUiOrganVyberDlg storno(10, 0, CBoFormKontext(casovyStav));
     otevrit(storno);
     klik(&storno, CUiOrganVyberDlg::kStorno);
     EXPECT_EQ(storno.result(), CUiOrganVyberDlg::kStorno);
@@ -183,7 +183,8 @@ TEST_F(OrganVyberTest, EveryKindIsListedByKindNameAndPlaceWithTheIconOfItsOwnKin
     organizace(6, QStringLiteral("Kooperativa"), QStringLiteral("Brno"));
     organizace(6, QStringLiteral("Allianz"), QStringLiteral("Praha"));
     // The image index of a resource is the resource id itself here, to see which icon a row got.
-    CUiOrganVyberDlg dlg(0, 0, nullptr, [](int zdroj) { return zdroj; });
+    CUiOrganVyberDlg dlg(0, 0, CBoFormKontext(casovyStav), nullptr,
+                         [](int zdroj) { return zdroj; });
     otevrit(dlg);
     QTreeWidget* list = seznam(&dlg);
     EXPECT_EQ(hlavicky(list), QStringList({"Název", "Místo - Pobočka"}));
@@ -213,14 +214,14 @@ TEST_F(OrganVyberTest, EveryKindIsListedByKindNameAndPlaceWithTheIconOfItsOwnKin
 TEST_F(OrganVyberTest, KindsHaveTheirOwnColumnsAndThePersonPickerItsOwnTexts)
 {
     organizace(10, QStringLiteral("Úřad práce"), QStringLiteral("Brno"), QStringLiteral("UP"));
-    CUiOrganVyberDlg urad(10, 0);
+    CUiOrganVyberDlg urad(10, 0, CBoFormKontext(casovyStav));
     otevrit(urad);
     EXPECT_EQ(hlavicky(seznam(&urad)), QStringList({"Správa", "Název", "Místo - Pobočka"}));
     EXPECT_EQ(radky(seznam(&urad), 0), QStringList({"UP"}));
     EXPECT_EQ(radky(seznam(&urad), 1), QStringList({"Úřad práce"}));
 
     organizace(9, QStringLiteral("Novák Jan"), QStringLiteral("Alfa"));
-    CUiOrganVyberDlg osoba(9, 0);
+    CUiOrganVyberDlg osoba(9, 0, CBoFormKontext(casovyStav));
     otevrit(osoba);
     EXPECT_EQ(osoba.windowTitle(), "Výběr osoby");
     EXPECT_EQ(hlavicky(seznam(&osoba)), QStringList({"Příjemní, jméno", "Firma"}));
@@ -244,7 +245,7 @@ TEST_F(OrganVyberTest, KindsHaveTheirOwnColumnsAndThePersonPickerItsOwnTexts)
 
 TEST_F(OrganVyberTest, AnEmptyKindOpensTheNewFormAtOnceAndItsCancelClosesThePicker)
 {
-    CUiOrganVyberDlg dlg(11, 0);
+    CUiOrganVyberDlg dlg(11, 0, CBoFormKontext(casovyStav));
     naFormulari([](CUiKOrgdataDlg* form) { klik(form, CUiXKontrolaDlg::kIdCancel); });
     EXPECT_EQ(dlg.exec(), CUiOrganVyberDlg::kStorno);
     EXPECT_EQ(dlg.GetOrganizace(), 0);
@@ -253,7 +254,7 @@ TEST_F(OrganVyberTest, AnEmptyKindOpensTheNewFormAtOnceAndItsCancelClosesThePick
 
 TEST_F(OrganVyberTest, ANewRecordConfirmedInTheFormIsListedSelectedAndChosen)
 {
-    CUiOrganVyberDlg dlg(11, 0);
+    CUiOrganVyberDlg dlg(11, 0, CBoFormKontext(casovyStav));
     naFormulari([](CUiKOrgdataDlg* form) {
         psat(form, orgdata::kIdNazev, QStringLiteral("Alfa Life"));
         // The place also becomes the municipality of the empty address.
@@ -284,7 +285,7 @@ TEST_F(OrganVyberTest, AFirmWithoutBankConnectionIsRefusedOnlyWhereOneIsRequired
 {
     const qint32 bez = ulozit(8, QStringLiteral("Alfa s.r.o."), QStringLiteral("Brno"));
     ulozit(8, QStringLiteral("Beta s.r.o."), QStringLiteral("Brno"), QStringLiteral("2000145399"));
-    CUiOrganVyberDlg povinna(8, 1);
+    CUiOrganVyberDlg povinna(8, 1, CBoFormKontext(casovyStav));
     otevrit(povinna);
     EXPECT_EQ(hlavicky(seznam(&povinna)), QStringList({"Název", "Místo", "IČ"}));
     radek(seznam(&povinna), 0);
@@ -305,7 +306,7 @@ TEST_F(OrganVyberTest, AFirmWithoutBankConnectionIsRefusedOnlyWhereOneIsRequired
     klik(&povinna, CUiOrganVyberDlg::kIdVybrat);
     EXPECT_EQ(povinna.result(), CUiOrganVyberDlg::kVybrano);
 
-    CUiOrganVyberDlg volna(8, 0);
+    CUiOrganVyberDlg volna(8, 0, CBoFormKontext(casovyStav));
     otevrit(volna);
     radek(seznam(&volna), 0);
     klik(&volna, CUiOrganVyberDlg::kIdVybrat);
@@ -318,7 +319,7 @@ TEST_F(OrganVyberTest, ACorrectedRecordStaysSelectedWithItsNewData)
     const QString ucet = QStringLiteral("2000145399");
     ulozit(6, QStringLiteral("Allianz"), QStringLiteral("Praha"), ucet);
     const qint32 koop = ulozit(6, QStringLiteral("Kooperativa"), QStringLiteral("Brno"), ucet);
-    CUiOrganVyberDlg dlg(6, 0);
+    CUiOrganVyberDlg dlg(6, 0, CBoFormKontext(casovyStav));
     otevrit(dlg);
     radek(seznam(&dlg), 1);
     ASSERT_EQ(dlg.GetOrganizace(), koop);

@@ -16,7 +16,7 @@ using ZpojZmenaDlgTest = ZdravpojTest;
 TEST_F(ZpojZmenaDlgTest, TheEffectiveDayAndTheConfirmButtonFollowTheInput)
 {
     vztah().praczac = COleDateTime(2010, 1, 15, 0, 0, 0);
-    CUiZpojZmenaDlg dlg(&stroj());
+    CUiZpojZmenaDlg dlg(&stroj(), CBoFormKontext(casovyStav));
     dlg.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&dlg));
     auto* odkdy = qobject_cast<QComboBox*>(GetDlgItem(&dlg, CUiZpojZmenaDlg::kIdOdkdy));

@@ -237,13 +237,17 @@ protected:
             CBoMzdaS* plat = s.GetPracMes()->FindPomer(1)->FindPolozka(0, kPlat, 1);
             ASSERT_NE(plat, nullptr);
             ASSERT_NO_FATAL_FAILURE(zkusitText(
-                [plat] { return ukazat(std::make_unique<CUiKMzdaDlg>(1, plat, nullptr, nullptr)); },
+                [this, plat] {
+                    return ukazat(std::make_unique<CUiKMzdaDlg>(1, plat, nullptr,
+                                                                CBoFormKontext(*m_stav), nullptr));
+                },
                 text, odmitnout));
             for (const quint16 kod : {kOdmena, kHodinovka, kValuta, kPrumer}) {
                 SCOPED_TRACE(kod);
                 ASSERT_NO_FATAL_FAILURE(zkusitText(
-                    [kod] {
-                        return ukazat(std::make_unique<CUiKMzdaDlg>(1, kod, nullptr, nullptr));
+                    [this, kod] {
+                        return ukazat(std::make_unique<CUiKMzdaDlg>(
+                            1, kod, nullptr, CBoFormKontext(*m_stav), nullptr));
                     },
                     text, odmitnout));
             }
@@ -252,7 +256,10 @@ protected:
             CBoInterval* i = nullptr;
             ASSERT_EQ(s.GetNeprInterval(i, kKcNahrada, 1, nullptr), 0);
             ASSERT_NO_FATAL_FAILURE(zkusitText(
-                [i] { return nepritomnost(std::make_unique<CUiKNeprDlg>(*i, nullptr), 2010); },
+                [this, i] {
+                    return nepritomnost(
+                        std::make_unique<CUiKNeprDlg>(*i, CBoFormKontext(*m_stav), nullptr), 2010);
+                },
                 text, odmitnout));
         } else if (pripadProgramu("nemoc", text, odmitnout)) {
             CBoMzdyStroj& s = nepritomnosti(2009);
