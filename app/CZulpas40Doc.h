@@ -834,6 +834,8 @@ private:
     int DispatchPracovnikVeta(int id, const COleDateTime& platnost,
                               std::map<QString, QString>& mapa, const QString& radek, CAoVeta& veta,
                               CAoImportLog& log);
+    // Notes the years of the just opened employee's own yearly records.
+    void PoznamenatRokyDane();
     int OpenVetaPracovnik(int id, std::map<QString, QString>& mapa, const QString& radek,
                           CAoVeta& veta, CAoImportLog& log, const QString& osobniCislo);
     int ApplyExistingVeta(int id, std::map<QString, QString>& mapa, const QString& radek,
@@ -866,6 +868,10 @@ private:
     class ImportDatCteni* m_importCteni = nullptr;
     // The month's recomputation deferred while a file is applied (null otherwise).
     class ImportDatPrepocet* m_importPrepocet = nullptr;
+    // The years of the employee open in the import whose own yearly record he had when the
+    // import opened him, or whose yearly record the file has given since: a declaration in
+    // another year's record is the one the month's computation proposes, not his.
+    std::set<quint16> m_importRokyDane;
     // The clerk's decision on the duplicate birth number of the new employee in the engine:
     // insert as new, or the stored employee to open instead (0 none).
     mutable bool m_duplicitaNovy = false;

@@ -472,6 +472,14 @@ int CZulpas40Doc::DispatchPracovnikVeta(int id, const COleDateTime& platnost,
     return ApplyVeta(id, mapa, radek, veta, log, osobniCislo, klicPomeru, cisloKlice);
 }
 
+void CZulpas40Doc::PoznamenatRokyDane()
+{
+    m_importRokyDane.clear();
+    for (const CAoDanRok& r : m_stav->GetMzdyStrojRef().m_danRoky)
+        if (r.cislo_platce == CAoDanRok::kPlatceZamestnavatel)
+            m_importRokyDane.insert(r.rok);
+}
+
 int CZulpas40Doc::OpenVetaPracovnik(int id, std::map<QString, QString>& mapa, const QString& radek,
                                     CAoVeta& veta, CAoImportLog& log, const QString& osobniCislo)
 {
@@ -482,6 +490,7 @@ int CZulpas40Doc::OpenVetaPracovnik(int id, std::map<QString, QString>& mapa, co
     const qint32 pracovnik = m_importCteni ? m_importCteni->NajitPracovnika(osobniCislo)
                                            : DataCast<CDaoZulpasDataPracovnik>(m_data.get())
                                                  ->FindPracByOsobniCislo(firma, 0, osobniCislo);
+    m_importRokyDane.clear();
     if (pracovnik > 0) {
         if (m_importCteni)
             m_importCteni->Pripravit(pracovnik, osobniCislo);
@@ -489,6 +498,7 @@ int CZulpas40Doc::OpenVetaPracovnik(int id, std::map<QString, QString>& mapa, co
             OdmitnoutVetu(kod, radek, log);
             return 0;
         }
+        PoznamenatRokyDane();
         return kImportDatNeznamaVeta;
     }
     if (id != 1) {
@@ -519,6 +529,7 @@ int CZulpas40Doc::OpenVetaPracovnik(int id, std::map<QString, QString>& mapa, co
                 OdmitnoutVetu(kod, radek, log);
                 return 0;
             }
+            PoznamenatRokyDane();
             log.WriteVarovani(platform::formatPrintf(
                 platform::tr(kImportDatPridano),
                 {FormatJmenoPracovnika(stroj.m_pracovnik), stroj.m_pracovnik.osobni_cislo}));
@@ -739,6 +750,16 @@ int CZulpas40Doc::ApplyVeta(int id, std::map<QString, QString>& mapa, const QStr
         CAoDanRok* r = rokZamestnavatele(rok == 0 ? obdobi.rok : rok);
         if (!r)
             return 0;
+        // A declaration that the month's computation proposed while the file was applied
+        // gives way to the one the file gives.
+        if (!m_importRokyDane.contains(r->rok)) {
+            quint32 prohlaseni = 0;
+            if (GetVetaPoleMaska(prohlaseni, veta, 5, nullptr, 0))
+                std::erase_if(r->polozky, [](const CAoProhlaseniPolozka& p) {
+                    return p.kod == 1 && p.cislo_prisl == 0;
+                });
+            m_importRokyDane.insert(r->rok);
+        }
         quint32 maska = quint32(r->obdobi);
         if (GetVetaPoleMaska(maska, veta, 4, nullptr, 0)) {
             r->obdobi = qint32(maska);
@@ -799,7 +820,10 @@ int CZulpas40Doc::ApplyVeta(int id, std::map<QString, QString>& mapa, const QStr
             const quint32 nova = quint32(stav & 0x03) << posun;
             CAoProhlaseniPolozka* p = r->FindPolozkaKod2(quint16(kodPolozky), 0);
             if (kodPolozky == 1) {
-                if (p)
+                // The month's value that the computation proposed gives way to the file's.
+                if (p && !m_importRokyDane.contains(r->rok))
+                    p->obdobi = SetMesicniPriznak(p->obdobi, obdobi.mesic, stav & 0x03);
+                else if (p)
                     p->obdobi = qint32(importDatSloucit(quint32(p->obdobi), nova));
                 else if (nova != 0)
                     r->polozky.push_back({1, 1, 0, qint32(nova)});

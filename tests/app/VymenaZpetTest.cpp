@@ -196,27 +196,25 @@ TEST_F(VymenaZpetTest, EveryRecordOfTheEmployeeExportComesBackFromItsOwnFile)
     ASSERT_EQ(s.OpenPracovnik(m_pracovnici[1], true), 0);
     const QStringList zpet = exportovane();
     s.ClosePracovnik();
-    // Records 7, 8 and 18 merge into what the employee's tax year and relation already hold
-    // (the tax years the import makes for him, the rota of his working time); the fields they
-    // carry come back.
-    const auto bezSlucovanych = [](const QStringList& vety) {
+    // Every line comes back as the file has it, the declaration of no month in records 7 and 8
+    // too: the computation that the insurer's record runs proposes a signed declaration for an
+    // employee without a yearly record, which the file's gives way to. That computation also
+    // makes the previous year's record (a January still settles the year before), which the
+    // file does not carry; and record 18 gives the relation the item 6000 of a regular week,
+    // whose calendar the month makes from the daily load and the second export writes as its
+    // rota: its work load and cost objects come back.
+    const auto bezDoplnenych = [](const QStringList& vety) {
         QStringList zbytek;
         for (const QString& v : vety)
-            if (!v.startsWith(u"@7|") && !v.startsWith(u"@8|") && !v.startsWith(u"@18|"))
+            if (!v.startsWith(u"@7||102|2009|") && !v.startsWith(u"@18|"))
                 zbytek << v;
         return zbytek;
     };
-    EXPECT_EQ(bezSlucovanych(zpet).join(u'\n').toStdString(),
-              bezSlucovanych(soubor).join(u'\n').toStdString());
-    const auto pole7 = [](const QStringList& vety, int od, int pocet) {
-        const QStringList roky = vety.filter(QStringLiteral("@7||102|2010|"));
-        return roky.size() == 1 ? roky.front().split(u'|').mid(od, pocet) : QStringList{};
-    };
-    ASSERT_FALSE(pole7(soubor, 9, 9).isEmpty());
-    EXPECT_EQ(pole7(zpet, 9, 9), pole7(soubor, 9, 9)); // income, premiums, advance, credits
+    EXPECT_EQ(bezDoplnenych(zpet).join(u'\n').toStdString(),
+              bezDoplnenych(soubor).join(u'\n').toStdString());
     const auto pole18 = [](const QStringList& vety) {
         const QStringList p = vety.filter(QStringLiteral("@18||")).value(0).split(u'|');
         return p.mid(3, 9);
     };
-    EXPECT_EQ(pole18(zpet), pole18(soubor)); // the work load and the cost objects
+    EXPECT_EQ(pole18(zpet), pole18(soubor));
 }
