@@ -27,6 +27,12 @@ namespace {
 constexpr int kRegdataIdDruh = 1002;
 // "Heslo nelze uložit zašifrované: ..." (the key file was refused at the start).
 constexpr int kRegdataBezKlice = 16969;
+// "Nepodařilo se změnit heslo v systémovém souboru databáze(*.zuw). ..."
+constexpr int kHesloSkupinyNezmeneno = 15555;
+// "Špatně zadané jméno uživatele nebo heslo, přístup byl odmítnut!"
+constexpr int kJmenoOdmitnuto = 15276;
+// "Proběhla změna jména uživatele, pro provedení odpovídající změny ... kontaktujte ..."
+constexpr int kJmenoNaServeru = 6806;
 
 } // namespace
 
@@ -155,18 +161,6 @@ int CBoKRegdataWiz::Save(int mode)
 {
     if (const int kod = Validate(mode); kod != 0)
         return kod;
-    CAoZulRegData reg(m_skupina);
-    reg.SetDataNazev(m_nazev.trimmed());
-    if (!m_nova)
-        reg.Load();
-    reg.SetDatabaseProvider(m_druh);
-    reg.SetDatabaseExclusive(m_exclusive ? 1 : 0);
-    reg.SetDatabaseName(m_druh == kDesktop ? DataSetFolder::resolveDatabasePath(m_soubor.trimmed())
-                                           : QString());
-    reg.SetDatabaseDSN(m_druh == kDesktop ? QString() : m_dsn.trimmed());
-    reg.SetDatabaseServer(m_druh == kDesktop ? QString() : m_server.trimmed());
-    reg.SetDatabaseUser(m_uzivatel);
-    reg.SetDatabaseOwner(m_vlastnik);
     // The passwords are stored only ciphered; an empty field keeps the stored one. Without a
     // key (its file refused) a typed password cannot be stored at all.
     const QString heslo = m_heslo.isEmpty() ? QString() : m_pDoc->EncryptString(m_heslo);
@@ -175,6 +169,24 @@ int CBoKRegdataWiz::Save(int mode)
     if ((!m_heslo.isEmpty() && heslo.isEmpty()) ||
         (!m_hesloVlastnika.isEmpty() && hesloVlastnika.isEmpty()))
         return chyba(platform::tr(kRegdataBezKlice));
+    CAoZulRegData reg(m_skupina);
+    reg.SetDataNazev(m_nazev.trimmed());
+    if (!m_nova)
+        reg.Load();
+    const QString staryUzivatel = reg.GetDatabaseUser();
+    const bool jinyUzivatel = !m_nova && m_uzivatel != staryUzivatel;
+    if (!m_nova) {
+        if (const int kod = zmenitUcetSkupiny(reg); kod != 0)
+            return kod;
+    }
+    reg.SetDatabaseProvider(m_druh);
+    reg.SetDatabaseExclusive(m_exclusive ? 1 : 0);
+    reg.SetDatabaseName(m_druh == kDesktop ? DataSetFolder::resolveDatabasePath(m_soubor.trimmed())
+                                           : QString());
+    reg.SetDatabaseDSN(m_druh == kDesktop ? QString() : m_dsn.trimmed());
+    reg.SetDatabaseServer(m_druh == kDesktop ? QString() : m_server.trimmed());
+    reg.SetDatabaseUser(m_uzivatel);
+    reg.SetDatabaseOwner(m_vlastnik);
     if (!heslo.isEmpty())
         reg.SetDatabasePsw(heslo);
     if (!hesloVlastnika.isEmpty())
@@ -200,8 +212,46 @@ int CBoKRegdataWiz::Save(int mode)
     m_heslo.clear();
     m_hesloVlastnika.clear();
     SetModified(false);
+    // A server keeps its logins itself: the registration only follows a rename made there.
+    if (jinyUzivatel && m_druh != kDesktop) {
+        if (IKontrolaZpravy* zpravy = GetZpravy())
+            zpravy->ShowChyba(kJmenoNaServeru, platform::tr(kJmenoNaServeru));
+    }
     if (m_zastupce)
         return vytvoritZastupce();
+    return 0;
+}
+
+int CBoKRegdataWiz::zmenitUcetSkupiny(const CAoZulRegData& stara)
+{
+    // A desktop data set logs on to its workgroup file with the stored user and password, so
+    // a change of either is made there first; what the workgroup refuses is not stored.
+    if (stara.GetDatabaseProvider() != kDesktop || m_druh != kDesktop ||
+        stara.GetSystemDB().isEmpty())
+        return 0;
+    const QString stareHeslo = m_pDoc->DecryptString(stara.GetDatabasePsw()).value_or(QString());
+    const bool noveHeslo = !m_heslo.isEmpty() && m_heslo != stareHeslo;
+    const bool jinyUzivatel = m_uzivatel != stara.GetDatabaseUser();
+    if (!noveHeslo && !jinyUzivatel)
+        return 0;
+    const CDaoZulpasDataVlastnik data = VytvorZulpasData();
+    CDaoZulpasDataZaklad& sql = *DataCast<CDaoZulpasDataZaklad>(data.get());
+    sql.SetSettings(&stara);
+    if (noveHeslo &&
+        sql.ChangeWorkgroupPassword(1, stara.GetDatabaseUser(), stareHeslo, m_heslo) == 0)
+        return chyba(platform::tr(kHesloSkupinyNezmeneno));
+    // The workgroup's administrator is the data set's owner account.
+    const QString hesloSpravce =
+        m_pDoc->DecryptString(stara.GetDatabaseOwnerPsw()).value_or(QString());
+    if (jinyUzivatel &&
+        sql.RenameWorkgroupUser(1, stara.GetDatabaseOwner(), hesloSpravce, stara.GetDatabaseUser(),
+                                noveHeslo ? m_heslo : stareHeslo, m_uzivatel) == 0) {
+        // The old name stays, in the workgroup as in the registration; a new password made
+        // above is stored with it.
+        if (IKontrolaZpravy* zpravy = GetZpravy())
+            zpravy->ShowChyba(kJmenoOdmitnuto, platform::tr(kJmenoOdmitnuto));
+        m_uzivatel = stara.GetDatabaseUser();
+    }
     return 0;
 }
 

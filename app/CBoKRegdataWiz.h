@@ -4,6 +4,7 @@
 
 #include <QString>
 
+class CAoZulRegData;
 class CBoLoginZpravy;
 class CZulpasDoc;
 
@@ -62,6 +63,10 @@ public:
 
 private:
     int chyba(const QString& text);
+    // The workgroup file's account of a registered desktop data set follows its changed user
+    // name or password (the stored registration before this save); 0, or the code of a
+    // refusal already shown.
+    int zmenitUcetSkupiny(const CAoZulRegData& stara);
     int vytvoritZastupce();
 
     const CZulpasDoc* m_pDoc = nullptr;

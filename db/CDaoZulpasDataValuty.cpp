@@ -2,6 +2,7 @@
 // holidays and the month state.
 
 #include "common/Datum.h"
+#include "common/StatniSvatky.h"
 #include "db/CDaoException.h"
 #include "db/CDaoTabulka.h"
 #include "db/CDaoTransScopeGuard.h"
@@ -14,27 +15,6 @@
 #include "db/recordsets/StavRecordsets.h"
 
 namespace {
-
-// Easter Monday of a Gregorian year: Easter Sunday (the anonymous Gregorian computus) plus one
-// day.
-COleDateTime velikonocniPondeli(quint16 rok)
-{
-    const int a = rok % 19;
-    const int b = rok / 100;
-    const int c = rok % 100;
-    const int d = b / 4;
-    const int e = b % 4;
-    const int f = (b + 8) / 25;
-    const int g = (b - f + 1) / 3;
-    const int h = (19 * a + b - d - g + 15) % 30;
-    const int i = c / 4;
-    const int k = c % 4;
-    const int l = (32 + 2 * e + 2 * i - h - k) % 7;
-    const int m = (a + 11 * h + 22 * l) / 451;
-    const int mesic = (h + l - 7 * m + 114) / 31;
-    const int den = (h + l - 7 * m + 114) % 31 + 1;
-    return PlusDny(InitDatum(rok, quint16(mesic), quint16(den)), 1);
-}
 
 // The written columns of a currency, of its monthly rate, of a country and of a holiday; the
 // firm comes with each call as the leading key value.
@@ -268,21 +248,9 @@ void CDaoZulpasDataFirma::DeleteSvatek(qint32 firma, const COleDateTime& datum)
 
 void CDaoZulpasDataFirma::GenerateSvatky(qint32 firma, quint16 rok)
 {
-    struct Den
-    {
-        quint16 mesic;
-        quint16 den;
-    };
-    static constexpr Den kPevne[] = {{1, 1},  {5, 1},   {5, 8},   {7, 5},  {7, 6},
-                                     {9, 28}, {12, 24}, {12, 25}, {12, 26}};
-    static constexpr Den kOd2000[] = {{10, 28}, {11, 17}};
-    for (const Den& d : kPevne)
-        InsertSvatek(firma, {InitDatum(rok, d.mesic, d.den), 0});
-    if (rok >= 2000) {
-        for (const Den& d : kOd2000)
-            InsertSvatek(firma, {InitDatum(rok, d.mesic, d.den), 0});
-    }
-    InsertSvatek(firma, {velikonocniPondeli(rok), 1});
+    // The statutory holidays as the engine's holiday lists have them (Good Friday from 2016).
+    for (const CAoStatniSvatek& svatek : GetStatniSvatky(rok))
+        InsertSvatek(firma, {svatek.datum, svatek.velikonoce});
 }
 
 // ---- month state ----

@@ -2,6 +2,7 @@
 
 #include "common/CAoObdobi.h"
 #include "db/CDaoMzdyStroj.h"
+#include "db/CDaoTarifniPlaty.h"
 
 #include <QString>
 #include <QtGlobal>
@@ -51,13 +52,6 @@ public:
     virtual void SetObdobi(const CAoObdobi& obdobi) = 0;
 };
 
-// A wage component's tariff salary of the open employee, with the component's name.
-struct CBoTarifniPlat
-{
-    qint32 castka = 0;
-    QString nazev;
-};
-
 // The payroll engine as the recalculation after a database upgrade drives it.
 // It stays an interface: the engine has no upgrade fixes yet, only the job's tests implement it.
 class CBoKonverzeStroj : public CDaoMzdyStroj
@@ -94,8 +88,9 @@ public:
     // Runs one data fix on the open employee; K502 is followed by KonvPrac502Obdobi.
     virtual void KonvPrac(Oprava oprava) = 0;
     virtual void KonvPrac502Obdobi(const CAoObdobi& od) = 0;
-    // The open employee's tariff salaries by wage-component code.
-    virtual std::map<quint16, CBoTarifniPlat> GetTarifniPlaty() = 0;
+    // The open employee's tariff-salary items of the current month by code, origin and
+    // sequence number, with their relation numbers.
+    virtual CDaoTarifniPlaty GetTarifniPlaty() = 0;
     // Adds the open employee's disabled-employee quota data from `od` into the year row.
     virtual void PricistZps(CAoStavZpsSum& rok, const CAoObdobi& od) = 0;
     // Prepares the open employee's months from `od` on (databases older than the computation

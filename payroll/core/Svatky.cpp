@@ -1,26 +1,11 @@
 #include "payroll/core/Svatky.h"
 
 #include "common/Datum.h"
+#include "common/StatniSvatky.h"
 
 #include <algorithm>
 
 namespace {
-
-// The fixed statutory holidays and the first year each of them is generated for.
-struct CAoPevnySvatek
-{
-    quint8 den;
-    quint8 mesic;
-    quint16 odRoku;
-};
-
-// 28 September and 17 November became holidays in 2000; 28 October was one before.
-constexpr CAoPevnySvatek kPevneSvatky[] = {
-    {1, 1, 0},   {1, 5, 0},      {8, 5, 0},   {5, 7, 0},   {6, 7, 0},   {28, 9, 2000},
-    {28, 10, 0}, {17, 11, 2000}, {24, 12, 0}, {25, 12, 0}, {26, 12, 0},
-};
-// Good Friday is a holiday from 2016 on; it moves with Easter as Easter Monday does.
-constexpr int kVelkyPatekOdRoku = 2016;
 
 bool jePlatneDatum(const COleDateTime& datum)
 {
@@ -36,20 +21,6 @@ COleDateTime neplatneSvatekDatum()
 
 } // namespace
 
-COleDateTime ComputeVelikonocniPondeli(int rok)
-{
-    const int c = rok / 100;
-    const int g = rok % 19;
-    const int k = (c - 17) / 25;
-    int i = (c - c / 4 - (c - k) / 3 + 19 * g + 15) % 30;
-    i = i - (i / 28) * (1 - (i / 28) * (29 / (i + 1)) * ((21 - g) / 11));
-    const int j = (rok + rok / 4 + i + 2 - c + c / 4) % 7;
-    const int l = i - j;
-    const int mesic = 3 + (l + 40) / 44;
-    const int den = l + 28 - 31 * (mesic / 4);
-    return PlusDny(InitDatum(quint16(rok), quint16(mesic), quint16(den)), 1);
-}
-
 void AddSvatekDoSeznamu(CBoSez1<CAoSvatek>& svatky, const COleDateTime& datum, quint8 velikonoce)
 {
     auto misto = svatky.begin();
@@ -62,17 +33,9 @@ void AddSvatekDoSeznamu(CBoSez1<CAoSvatek>& svatky, const COleDateTime& datum, q
 
 CBoSez1<CAoSvatek> GetStatniSvatkyRoku(int rok)
 {
-    const COleDateTime velikonoce = ComputeVelikonocniPondeli(rok);
     CBoSez1<CAoSvatek> svatky;
-    for (const CAoPevnySvatek& svatek : kPevneSvatky) {
-        if (rok < svatek.odRoku)
-            continue;
-        const COleDateTime datum = InitDatum(quint16(rok), svatek.mesic, svatek.den);
-        AddSvatekDoSeznamu(svatky, datum, datum == velikonoce ? 2 : 0);
-    }
-    AddSvatekDoSeznamu(svatky, velikonoce, 1);
-    if (rok >= kVelkyPatekOdRoku)
-        AddSvatekDoSeznamu(svatky, PlusDny(velikonoce, -3), 1);
+    for (const CAoStatniSvatek& svatek : GetStatniSvatky(rok))
+        AddSvatekDoSeznamu(svatky, svatek.datum, svatek.velikonoce);
     return svatky;
 }
 

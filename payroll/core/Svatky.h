@@ -7,8 +7,6 @@
 // Statutory public holidays, Easter Monday and working days over a holiday list. The holiday
 // lists are ordered by date and hold each date once.
 
-// Easter Monday of the year (Gregorian computus).
-COleDateTime ComputeVelikonocniPondeli(int rok);
 // The statutory holidays of the year in date order, each with mark 0 (2 when it falls on
 // Easter Monday), and Easter Monday with mark 1 unless a holiday already took its date.
 CBoSez1<CAoSvatek> GetStatniSvatkyRoku(int rok);

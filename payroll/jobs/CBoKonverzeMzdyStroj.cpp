@@ -119,16 +119,14 @@ void CBoKonverzeMzdyStroj::KonvPrac502Obdobi(const CAoObdobi& od)
     m_stroj.ObnovPrijmySSP(od);
 }
 
-std::map<quint16, CBoTarifniPlat> CBoKonverzeMzdyStroj::GetTarifniPlaty()
+CDaoTarifniPlaty CBoKonverzeMzdyStroj::GetTarifniPlaty()
 {
     std::map<CBoMzdyStroj::TarifKlic, qint32> tarify;
     m_stroj.GetTarifniMzdy(tarify);
-    std::map<quint16, CBoTarifniPlat> platy;
-    const CBoSlozkyStav& slozky = m_stroj.GetKontext().GetSlozkyStav();
+    CDaoTarifniPlaty platy;
     for (const auto& [klic, sazba] : tarify) {
-        const quint16 kod = std::get<0>(klic);
-        // The first item of a component stands for it.
-        platy.try_emplace(kod, CBoTarifniPlat{sazba, slozky.GetNazev(kod)});
+        const auto& [kod, odkud, cislo, pomer] = klic;
+        platy.try_emplace(CDaoTarifniPlatKlic{kod, odkud, cislo}, CDaoTarifniPlat{pomer, sazba});
     }
     return platy;
 }

@@ -22,7 +22,7 @@ public:
 
     void KonvPrac(Oprava oprava) override;
     void KonvPrac502Obdobi(const CAoObdobi& od) override;
-    std::map<quint16, CBoTarifniPlat> GetTarifniPlaty() override;
+    CDaoTarifniPlaty GetTarifniPlaty() override;
     void PricistZps(CAoStavZpsSum& rok, const CAoObdobi& od) override;
     void PripravitMesiceOd(const CAoObdobi& od) override;
 

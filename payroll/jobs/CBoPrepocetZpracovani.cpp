@@ -3,14 +3,15 @@
 #include "db/CDaoException.h"
 #include "db/CDaoTransScopeGuard.h"
 #include "db/CDaoZulpasDataPracovnik.h"
+#include "db/CDaoZulpasDataPrihlaseni.h"
 #include "payroll/core/CAoStavZpsSum.h"
 #include "payroll/core/CBoCasovyStav.h"
 #include "payroll/core/CBoMzdyStroj.h"
 #include "payroll/core/CBoStavZps.h"
+#include "payroll/core/CBoUzivatel.h"
 #include "payroll/jobs/CBoZpracovaniChyba.h"
 #include "payroll/jobs/CBoZpracovaniZapis.h"
-#include "platform/PrintfFormat.h"
-#include "platform/StringTable.h"
+#include "payroll/rules/CBoSlozkyKatalog.h"
 
 #include <QList>
 #include <array>
@@ -39,25 +40,6 @@ constexpr std::array<PrepocetOprava, 24> kPrepocetOpravy{{
 QString prepocetTraceSoubor()
 {
     return QString::asprintf("konvp%d.txt", 1000);
-}
-
-// An amount in hundredths as the tariff-change row shows it, in crowns with two decimals.
-QString prepocetCastka(qint32 castka)
-{
-    const qint64 v = castka;
-    const qint64 a = v < 0 ? -v : v;
-    return QStringLiteral("%1%2,%3")
-        .arg(v < 0 ? QStringLiteral("-") : QString())
-        .arg(a / 100)
-        .arg(a % 100, 2, 10, QLatin1Char('0'));
-}
-
-// The row of list 37 for one changed tariff salary; the format right-aligns both amounts in
-// ten places.
-QString prepocetZmenaTarifu(qint32 stara, qint32 nova, const QString& nazev)
-{
-    return platform::formatPrintf(platform::tr(CBoPrepocetZpracovani::kZpravaTarif),
-                                  {prepocetCastka(stara), prepocetCastka(nova), nazev});
 }
 
 } // namespace
@@ -210,27 +192,10 @@ void CBoPrepocetZpracovani::prepocetPracovnika()
         return;
 
     m_tarifyPo = m_stroj.GetTarifniPlaty();
-    CDaoZulpasDataPracovnik& data = *m_stav.GetData<CDaoZulpasDataPracovnik>();
-    const CAoObdobi& obdobi = m_stav.GetAktualni();
-    COleDateTime datum;
-    datum.SetDate(obdobi.rok, obdobi.mesic, 1);
-    for (const auto& [kod, po] : m_tarifyPo) {
-        const auto pred = m_tarifyPred.find(kod);
-        const qint32 stara = pred == m_tarifyPred.end() ? 0 : pred->second.castka;
-        if (stara == po.castka)
-            continue;
-        const QString text = prepocetZmenaTarifu(stara, po.castka, po.nazev);
-        data.AddVyuctZmenaPrac(kPrepocetSeznamZmen, m_pracovnik,
-                               data.GetPracovnikJmeno(m_pracovnik), QString(), text, datum);
-    }
-    // A component that lost its tariff salary is a change to zero.
-    for (const auto& [kod, pred] : m_tarifyPred) {
-        if (m_tarifyPo.count(kod) || pred.castka == 0)
-            continue;
-        const QString text = prepocetZmenaTarifu(pred.castka, 0, pred.nazev);
-        data.AddVyuctZmenaPrac(kPrepocetSeznamZmen, m_pracovnik,
-                               data.GetPracovnikJmeno(m_pracovnik), QString(), text, datum);
-    }
+    CDaoZulpasDataPrihlaseni& data = *m_stav.GetData<CDaoZulpasDataPrihlaseni>();
+    const CBoSlozkyKatalog katalog(m_stav.GetSlozkyStav(), data, m_stav.GetFirmaId(),
+                                   m_stav.GetUzivatel().GetJazyk());
+    data.LogZmenyTarifu(m_tarifyPred, m_tarifyPo, katalog);
 }
 
 void CBoPrepocetZpracovani::zalozitRokZps(bool obnovit)

@@ -49,8 +49,8 @@ private:
     qint32 m_pracovnik = 0;
     qint32 m_staraVerze = 0;
     qint32 m_novaVerze = 0;
-    std::map<quint16, CBoTarifniPlat> m_tarifyPred;
-    std::map<quint16, CBoTarifniPlat> m_tarifyPo;
+    CDaoTarifniPlaty m_tarifyPred;
+    CDaoTarifniPlaty m_tarifyPo;
     qint32 m_zpravaTarif = 0;
     quint16 m_rokZps = 0;
     CAoStavZpsSum* m_rokZpsRadek = nullptr;

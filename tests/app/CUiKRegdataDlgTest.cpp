@@ -7,6 +7,7 @@
 #include "app/CZulpasDoc.h"
 #include "app/DataSetFolder.h"
 #include "db/CDaoTransScopeGuard.h"
+#include "db/CDaoWorkgroupFile.h"
 #include "db/CDaoZulpasDataPrihlaseni.h"
 #include "db/CDaoZulpasDataVytvor.h"
 #include "db/DaoTestSupport.h"
@@ -217,6 +218,91 @@ TEST_F(RegdataDlgTest, EditingKeepsTheNameAndAStoredPasswordThatIsNotRetyped)
     EXPECT_EQ(reg.GetDatabaseDSN(), QStringLiteral("novy"));
     EXPECT_EQ(reg.GetDatabaseServer(), QStringLiteral("stroj"));
     EXPECT_EQ(doc.DecryptString(reg.GetDatabasePsw()), QStringLiteral("heslo"));
+}
+
+// A registered desktop data set logs on to its workgroup file with the stored account: a
+// password or user name changed in the form is changed there first, so that the next open
+// logs on, and what the workgroup refuses is not stored. A server keeps its logins itself,
+// which the clerk is told after a rename.
+TEST_F(RegdataDlgTest, AChangedAccountIsChangedInTheWorkgroupFileFirst)
+{
+    const QString skupina = folder.file("zulpas.zuw");
+    CDaoWorkgroupFile::Create(skupina);
+    {
+        CDaoWorkgroupFile soubor(skupina);
+        soubor.CreateUser(QStringLiteral("spravce"), QStringLiteral("spravce"),
+                          QStringLiteral("koren"));
+        soubor.Logon(QStringLiteral("spravce"), QStringLiteral("koren"));
+        soubor.CreateUser(QStringLiteral("zulpas"), QStringLiteral("zulpas"),
+                          QStringLiteral("stare"));
+        soubor.AddUserToGroup(QStringLiteral("zulpas"), QStringLiteral("Users"));
+    }
+    const auto registrovat = [&](const QString& nazev, qint32 druh, const QString& uzivatel,
+                                 const QString& heslo) {
+        CAoZulRegData reg(QStringLiteral("ZULPAS"));
+        reg.SetDataNazev(nazev);
+        reg.SetDatabaseProvider(druh);
+        if (druh == 1) {
+            QFile databaze(folder.file(nazev + QStringLiteral(".db")));
+            ASSERT_TRUE(databaze.open(QIODevice::WriteOnly));
+            reg.SetDatabaseName(databaze.fileName());
+            reg.SetSystemDB(skupina);
+        } else {
+            reg.SetDatabaseDSN(QStringLiteral("mzdy"));
+        }
+        reg.SetDatabaseUser(uzivatel);
+        reg.SetDatabasePsw(doc.EncryptString(heslo));
+        reg.SetDatabaseOwner(QStringLiteral("spravce"));
+        reg.SetDatabaseOwnerPsw(doc.EncryptString(QStringLiteral("koren")));
+        ASSERT_TRUE(reg.Save(true));
+    };
+    registrovat(QStringLiteral("PLOCHA"), 1, QStringLiteral("zulpas"), QStringLiteral("stare"));
+    registrovat(QStringLiteral("CIZI"), 1, QStringLiteral("mzdy"), QStringLiteral("spatne"));
+    registrovat(QStringLiteral("NIKDO"), 1, QStringLiteral("nikdo"), QStringLiteral("x"));
+    registrovat(QStringLiteral("SERVER"), 10, QStringLiteral("zulpas"), QStringLiteral("s"));
+
+    struct Pripad
+    {
+        QString nazev, uzivatel, heslo;
+        const char* zprava; // the message shown, none when empty
+        QString ulozenyUzivatel, ulozeneHeslo;
+    };
+    const Pripad pripady[] = {
+        {QStringLiteral("PLOCHA"), QStringLiteral("zulpas"), QStringLiteral("nove"), "",
+         QStringLiteral("zulpas"), QStringLiteral("nove")},
+        {QStringLiteral("PLOCHA"), QStringLiteral("mzdy"), QString(), "", QStringLiteral("mzdy"),
+         QStringLiteral("nove")},
+        // The stored password is not the workgroup's: nothing changes anywhere.
+        {QStringLiteral("CIZI"), QStringLiteral("mzdy"), QStringLiteral("jine"),
+         "Nepodařilo se změnit heslo", QStringLiteral("mzdy"), QStringLiteral("spatne")},
+        // The workgroup has no such account: the old name stays.
+        {QStringLiteral("NIKDO"), QStringLiteral("jiny"), QString(), "Špatně zadané jméno",
+         QStringLiteral("nikdo"), QStringLiteral("x")},
+        {QStringLiteral("SERVER"), QStringLiteral("mzdy2"), QString(),
+         "Proběhla změna jména uživatele", QStringLiteral("mzdy2"), QStringLiteral("s")},
+    };
+    for (const Pripad& pripad : pripady) {
+        SCOPED_TRACE(pripad.nazev.toStdString() + " " + pripad.uzivatel.toStdString());
+        CUiKRegdataDlg dlg(doc, QStringLiteral("ZULPAS"), pripad.nazev, nullptr);
+        dlg.show();
+        regdataDlgPsat(&dlg, CUiKRegdataDlg::kIdUzivatel, pripad.uzivatel);
+        regdataDlgPsat(&dlg, CUiKRegdataDlg::kIdHeslo, pripad.heslo);
+        QString text;
+        const QString zprava = QString::fromUtf8(pripad.zprava);
+        if (!zprava.isEmpty())
+            regdataDlgOdpovedet(&text);
+        dlg.OnOK();
+        dlg.CommitData();
+        EXPECT_TRUE(text.contains(zprava)) << text.toStdString();
+        const CAoZulRegData reg = registrace(pripad.nazev);
+        EXPECT_EQ(reg.GetDatabaseUser(), pripad.ulozenyUzivatel);
+        EXPECT_EQ(doc.DecryptString(reg.GetDatabasePsw()), pripad.ulozeneHeslo);
+        handler.errors.clear(); // the refused logon is shown in the database-error dialog too
+    }
+    CDaoWorkgroupFile soubor(skupina);
+    EXPECT_EQ(soubor.GetUsers(), QStringList({QStringLiteral("spravce"), QStringLiteral("mzdy")}));
+    EXPECT_TRUE(soubor.GetGroupsOfUser(QStringLiteral("mzdy")).contains(QStringLiteral("Users")));
+    EXPECT_TRUE(soubor.CheckPassword(QStringLiteral("mzdy"), QStringLiteral("nove")));
 }
 
 TEST_F(RegdataDlgTest, IncompleteOrCollidingRegistrationsAreRefusedAndNothingIsStored)

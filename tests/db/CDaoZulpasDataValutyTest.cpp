@@ -94,10 +94,11 @@ TEST_F(ValutyTest, GeneratedHolidaysOfAYear)
                                              [](const auto& s) { return s.velikonoce == 1; });
         ASSERT_NE(velikonoce, svatky.end());
         EXPECT_TRUE(IsDatumEqual(velikonoce->datum, r.velikonoce));
-        const bool rijen = std::any_of(svatky.begin(), svatky.end(), [](const auto& s) {
-            return s.datum.GetMonth() == 10 && s.datum.GetDay() == 28;
+        // 28 September and 17 November are holidays from 2000 on, 28 October before as well.
+        const bool zari = std::any_of(svatky.begin(), svatky.end(), [](const auto& s) {
+            return s.datum.GetMonth() == 9 && s.datum.GetDay() == 28;
         });
-        EXPECT_EQ(rijen, r.rok >= 2000);
+        EXPECT_EQ(zari, r.rok >= 2000);
     }
 }
 

@@ -286,6 +286,18 @@ TEST_F(NovaFirmaTest, AFirmStartingIn2000GetsEveryEdition)
     EXPECT_EQ(Pocet("POPIS_SLOZKA_H", "(infsumace & 128) <> 0 AND psloz_kod = 1501"), 1);
 }
 
+// Good Friday is a statutory holiday from 2016 on: a firm starting then gets it beside Easter
+// Monday, as the engine's holiday lists have it. Easter Sunday 2016 was 27 March, so Good
+// Friday is 25 March and Easter Monday 28 March; with the eleven fixed dates 13 rows.
+TEST_F(NovaFirmaTest, AFirmStartingIn2016GetsGoodFriday)
+{
+    zalozit(QStringLiteral("12345678"), 1, 2016, 2016);
+    EXPECT_EQ(Pocet("SVATEK"), 13);
+    EXPECT_EQ(text("SELECT group_concat(den) FROM (SELECT substr(datum, 1, 10) AS den FROM SVATEK "
+                   "WHERE velikonoce = 1 ORDER BY datum)"),
+              "2016-03-25,2016-03-28");
+}
+
 TEST(StatutarniTarifyTest, ReadsWholeRowsAndPassesOverTheRest)
 {
     TempFolder slozka;

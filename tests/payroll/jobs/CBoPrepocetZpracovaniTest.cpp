@@ -6,6 +6,7 @@
 #include "../PayrollTestSupport.h"
 #include "payroll/core/CAoStavZpsSPD.h"
 #include "payroll/core/CAoStavZpsSum.h"
+#include "payroll/core/CBoSlozkyStav.h"
 #include "payroll/jobs/CBoZpracovaniChyba.h"
 
 #include <QFile>
@@ -62,12 +63,16 @@ public:
     {
         volani.append(QStringLiteral("obdobi502 %1/%2").arg(od.mesic).arg(od.rok));
     }
-    std::map<quint16, CBoTarifniPlat> GetTarifniPlaty() override
+    CDaoTarifniPlaty GetTarifniPlaty() override
     {
-        // The recalculation raises the tariff salary of component 1100 by one crown.
-        const qint32 castka = cteniTarifu++ % 2 == 0 ? 1500000 : 1500100;
-        return {{1100, {castka, QStringLiteral("Tarifní mzda")}},
-                {1110, {2000, QStringLiteral("Příplatek")}}};
+        // The recalculation raises the tariff salary of component 1100 by one crown and gives
+        // the employee a tariff salary of component 1120 that he did not have before.
+        const bool po = cteniTarifu++ % 2 != 0;
+        CDaoTarifniPlaty platy{{{1100, 0, 1}, {1, po ? 1500100 : 1500000}},
+                               {{1110, 0, 1}, {1, 2000}}};
+        if (po)
+            platy[{1120, 0, 1}] = {1, 300000};
+        return platy;
     }
     void PricistZps(CAoStavZpsSum& rok, const CAoObdobi& od) override
     {
@@ -160,6 +165,8 @@ protected:
 
 TEST_F(PrepocetZpracovaniTest, Version905RunsTheLaterFixesInOrderAndLogsTariffChanges)
 {
+    m_stav->GetSlozkyStav().SetText(1100, QString(), QStringLiteral("Tarifní mzda"),
+                                    QStringLiteral("Tarif"), QChar());
     EXPECT_EQ(m_stav->PrepocetPracovniku(m_stroj, m_progress, 41, 905, 1000), 0);
     const QStringList jeden{"otevri 100",     oprava(O::K906A), oprava(O::K908A),
                             oprava(O::K906B), oprava(O::K908B), oprava(O::K910),
@@ -170,12 +177,14 @@ TEST_F(PrepocetZpracovaniTest, Version905RunsTheLaterFixesInOrderAndLogsTariffCh
     EXPECT_TRUE(QFile::exists(trace()));
     EXPECT_EQ(konfig("konvpkde").toInt(), 0);
     EXPECT_EQ(konfig("konvpprac").toInt(), 0);
-    // One changed tariff salary per employee; the unchanged component gives no row. Both
-    // amounts are right-aligned in ten places ("15000,00" is eight characters).
+    // One changed tariff salary per employee, named by the component's abbreviation; the
+    // unchanged component and the one that only the recalculation gave him write no row. The
+    // amounts are money texts without zero hundredths ("15 000", six characters), right-aligned
+    // in ten places.
     const QStringList texty = zmeny();
     ASSERT_EQ(texty.size(), 3);
-    EXPECT_EQ(texty.first(), QStringLiteral("Změna Tarifního platu z   15000,00 Kč na novou výši "
-                                            "  15001,00 Kč (Tarifní mzda)"));
+    EXPECT_EQ(texty.first(), QStringLiteral("Změna Tarifního platu z     15 000 Kč na novou výši "
+                                            "    15 001 Kč (Tarif)"));
     EXPECT_FALSE(m_stav->GetKonverze().has_value());
 }
 
