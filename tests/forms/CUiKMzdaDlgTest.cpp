@@ -515,7 +515,7 @@ TEST_F(SazbaUvazkuDlgTest, TheMonthlyRateSaysItIsForTheFullWorkingTime)
 TEST_F(SazbaUvazkuDlgTest, TheHintOfANewRateKeepsItsLinesInView)
 {
     polovicni();
-    CUiKMzdaDlg dlg(1, kPlat, nullptr, nullptr);
+    CUiKMzdaDlg dlg(1, kPlat, nullptr, CBoFormKontext(*m_stav), nullptr);
     dlg.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&dlg));
     EXPECT_EQ(textSazby(&dlg), QStringLiteral("Sazba je za plný pracovní úvazek."));
