@@ -34,21 +34,21 @@ struct VazbaDanPrijmy
     using Zapis = CAoDanPrijmyData;
     template <class Pruchod, class Z, class K> void operator()(Pruchod& p, Z&& r, K&& k) const
     {
-        Zsest::Zkraceny(p, Zsest::Text("adresa", 255), r.adresa, 255);
-        Zsest::Zkraceny(p, Zsest::Text("bod1_5", 255), r.bod1_5, 255);
-        Zsest::Zkraceny(p, Zsest::Text("bod6", 255), r.bod6, 255);
-        Zsest::Zkraceny(p, Zsest::Text("bod7", 255), r.bod7, 255);
-        Zsest::Zkraceny(p, Zsest::Text("bod8", 255), r.bod8, 255);
-        Zsest::Zkraceny(p, Zsest::Text("bod9_10", 255), r.bod9_10, 255);
+        Zsest::Zkraceny(p, Zsest::Text("adresa", 255), r.adresa);
+        Zsest::Zkraceny(p, Zsest::Text("bod1_5", 255), r.bod1_5);
+        Zsest::Zkraceny(p, Zsest::Text("bod6", 255), r.bod6);
+        Zsest::Zkraceny(p, Zsest::Text("bod7", 255), r.bod7);
+        Zsest::Zkraceny(p, Zsest::Text("bod8", 255), r.bod8);
+        Zsest::Zkraceny(p, Zsest::Text("bod9_10", 255), r.bod9_10);
         Zsest::Zkraceny(p, Zsest::Text("dne", 255), r.dne, 80);
         p(Zsest::Long("firma_id"), k.firmaId);
         Zsest::Zkraceny(p, Zsest::Text("obdobi", 255), r.obdobi, 4);
-        Zsest::Zkraceny(p, Zsest::Text("popl_text", 255), r.popl_text, 255);
+        Zsest::Zkraceny(p, Zsest::Text("popl_text", 255), r.popl_text);
         p(Zsest::Long("pracovnik_id"), r.pracovnik_id);
         Zsest::Zkraceny(p, Zsest::Text("telefon", 255), r.telefon, 80);
-        Zsest::Zkraceny(p, Zsest::Text("uplne_jmeno", 255), r.uplne_jmeno, 255);
+        Zsest::Zkraceny(p, Zsest::Text("uplne_jmeno", 255), r.uplne_jmeno);
         p(Zsest::Long("uzivatel_id"), k.uzivatelId);
-        Zsest::Zkraceny(p, Zsest::Text("vyhotovil", 255), r.vyhotovil, 255);
+        Zsest::Zkraceny(p, Zsest::Text("vyhotovil", 255), r.vyhotovil);
         Zsest::Upraveny(p, Zsest::Short("kod_lst"), r.kod_lst,
                         [](quint16 kod) { return qint16(kod); });
         Zsest::Zkraceny(p, Zsest::Text("dic", 255), r.dic, 20);

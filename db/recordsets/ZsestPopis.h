@@ -123,4 +123,10 @@ void Zkraceny(Pruchod& p, const S& sloupec, T& text, int sirka)
         p(sloupec, text);
 }
 
+// The same cut to the column's own width, the usual case.
+template <class Pruchod, class T> void Zkraceny(Pruchod& p, const CDaoSloupec& sloupec, T& text)
+{
+    Zkraceny(p, sloupec, text, sloupec.sirka);
+}
+
 } // namespace Zsest

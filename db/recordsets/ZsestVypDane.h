@@ -27,10 +27,10 @@ struct VazbaVypDane
     using Zapis = CAoVypDaneRadek;
     template <class Pruchod, class Z, class K> void operator()(Pruchod& p, Z&& r, K&& k) const
     {
-        Zsest::Zkraceny(p, Zsest::Text("uplne_jmeno", 255), r.uplne_jmeno, 255);
+        Zsest::Zkraceny(p, Zsest::Text("uplne_jmeno", 255), r.uplne_jmeno);
         p(Zsest::Long("firma_id"), k.firmaId);
         p(Zsest::Long("uzivatel_id"), k.uzivatelId);
-        Zsest::Zkraceny(p, Zsest::Text("obdobi", 4), r.obdobi, 4);
+        Zsest::Zkraceny(p, Zsest::Text("obdobi", 4), r.obdobi);
         p(Zsest::Datum("zuctovani"), r.zuctovani);
         // The sheet prints every line of them: a cut text would lose amounts.
         p(Zsest::Memo("text_popl"), r.text_popl);
