@@ -195,13 +195,8 @@ TEST_F(NeprPodporaTest, TheFormsEngineSeesTheSicknessBeforeTheInterval)
 TEST_F(NeprPodporaTest, ThePreviousAbsenceKeepsItsFirstAndLastDayTimes)
 {
     CBoPomerMes& mes = *pomerMes();
-    CBoMzdaS uvazek;
-    uvazek.kod = 6000;
-    uvazek.cislo = 1;
-    uvazek.hodnota = 480;
-    uvazek.sazba = 480;
-    uvazek.informace = 0x0200;
-    mes.AddPolozka(uvazek);
+    // The working time: 480 minutes a day, Monday to Friday.
+    mes.AddPolozka(CBoMzdaS(480, 480, 0, 0, 0, 0, 0, 0, 0x0200, 0, 0, 0, 0, 0, 0, 0, 6000, 1));
     CBoNeprS& prvni = pridej(mes, 2300, podporaDen(2009, 3, 2), podporaDen(2009, 3, 6), 1, 0x0800);
     prvni.minzac = 120;
     pridej(mes, 2300, podporaDen(2009, 3, 7), podporaDen(2009, 3, 25), 2);
