@@ -357,6 +357,8 @@ private:
     // The relation month's working time, absences, headcounts and standing in the period.
     bool GetHodnotaPomerSoucetCas(CAoHodnotaNavesti& v, qint32 id, const CAoArgNavesti& a,
                                   std::list<CAoPracPomerS>::iterator pos);
+    // What the evaluators of a relation month's summed variables share, and the state of each.
+    struct StavPomerMes;
     struct StavCasu;
     using RadekCasu = CAoRadekNavesti<StavCasu>;
     static std::span<const RadekCasu> GetRadkyCasu();

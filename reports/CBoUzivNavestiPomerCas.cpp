@@ -16,6 +16,7 @@
 #include "payroll/rules/PracovniDny.h"
 #include "payroll/rules/PracovniDoba.h"
 #include "reports/CBoUzivNavesti.h"
+#include "reports/CBoUzivNavestiPomerMes.h"
 #include "reports/variables/DataMesice.h"
 #include "reports/variables/DnyNepritomnosti.h"
 #include "reports/variables/EvidencniStav.h"
@@ -98,18 +99,14 @@ qint32 CBoUzivNavesti::SumHodnotaStatPomer(quint32 maska, qint32 idNavesti,
     return suma;
 }
 
-// What the working-time variables of a relation month share: the evaluator, the value being
-// given, the variable, the column's arguments, the engine, the relation month and its relation,
-// the period, the employee month the list selector chooses, and the month's worked time,
-// time not worked and overtime (corrections only when the selector asks for all items).
-struct CBoUzivNavesti::StavCasu
+// What the working-time variables of a relation month share besides the month's common
+// state: whether the relation is left out of the headcounts, and the month's worked time, time
+// not worked and overtime (corrections only when the selector asks for all items).
+struct CBoUzivNavesti::StavCasu : StavPomerMes
 {
     StavCasu(CBoUzivNavesti& n, CAoHodnotaNavesti& v, qint32 id, const CAoArgNavesti& a,
              CBoMzdyStroj::PomerPos pos)
-        : n(n), v(v), id(id), a(a), stroj(*a.stroj), mes(*a.pomerMes), pos(pos), pomer(*pos),
-          obdobi(n.GetObdobi()), q(GetMesicFlag(a.seznam, n.m_mesicFlag)),
-          vyber(a.seznam == 2 ? CAoVyberMesice{false, true} : CAoVyberMesice{q}),
-          slozky(n.GetKontext().GetSlozkyStav()), vynechany(IsPomerVynechany(pomer))
+        : StavPomerMes(n, v, id, a, pos, *a.pomerMes), vynechany(IsPomerVynechany(pomer))
     {
         const bool vse = a.oprava != 2;
         qint32 druha = 0;
@@ -121,31 +118,12 @@ struct CBoUzivNavesti::StavCasu
         prescasCelkem = prescas[0] + prescas[1] + prescas[2] + prescas[3];
     }
 
-    CBoUzivNavesti& n;
-    CAoHodnotaNavesti& v;
-    qint32 id;
-    const CAoArgNavesti& a;
-    CBoMzdyStroj& stroj;
-    CBoPomerMes& mes;
-    CBoMzdyStroj::PomerPos pos;
-    const CAoPracPomerS& pomer;
-    CAoObdobi obdobi;
-    bool q;
-    CAoVyberMesice vyber;
-    const CBoSlozkyStav& slozky;
     bool vynechany;
     qint32 odpracovano = 0;
     qint32 neodpracovano = 0;
     std::array<qint32, 4> prescas{};
     qint32 prescasCelkem = 0;
 
-    // The value, kept also as the last computed number.
-    bool Cislo(qint32 hodnota)
-    {
-        n.m_pracCislo = hodnota;
-        v = hodnota;
-        return true;
-    }
     TestNepritomnosti Predikat(PredikatPolozky p) const
     {
         return TestNepritomnosti([&sl = slozky, p](const CBoNeprS& n) { return p(sl, n); });

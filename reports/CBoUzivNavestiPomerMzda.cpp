@@ -15,6 +15,7 @@
 #include "payroll/core/CBoSlozkyStav.h"
 #include "payroll/core/ZakonneHodnoty.h"
 #include "reports/CBoUzivNavesti.h"
+#include "reports/CBoUzivNavestiPomerMes.h"
 #include "reports/variables/DnyNepritomnosti.h"
 #include "reports/variables/EvidencniStav.h"
 #include "reports/variables/HodnotyPolozek.h"
@@ -191,43 +192,21 @@ QString CBoUzivNavesti::GetTextStatNPomer(int n, const CBoPomerMes& pomerMes) co
     return {};
 }
 
-// What the pay variables of a relation month share: the evaluator, the value being given, the
-// variable, the column's arguments, the engine, the relation month and its relation, the
-// period, the employee month the list selector chooses, and which amounts the code sums take
-// (the caller's origin mode, the premiums and their bases any origin).
-struct CBoUzivNavesti::StavPlatu
+// What the pay variables of a relation month share besides the month's common state: which
+// amounts the code sums take (the caller's origin mode, the premiums and their bases any
+// origin).
+struct CBoUzivNavesti::StavPlatu : StavPomerMes
 {
     StavPlatu(CBoUzivNavesti& n, CAoHodnotaNavesti& v, qint32 id, const CAoArgNavesti& a,
               CBoMzdyStroj::PomerPos pos, quint8 rezimVolajiciho)
-        : n(n), v(v), id(id), a(a), stroj(*a.stroj), mes(*a.pomerMes), pos(pos), pomer(*pos),
-          obdobi(n.GetObdobi()),
-          vyber(a.seznam == 2 ? CAoVyberMesice{false, true}
-                              : CAoVyberMesice{GetMesicFlag(a.seznam, n.m_mesicFlag)}),
-          slozky(n.GetKontext().GetSlozkyStav()), w(VyberCastky(rezimVolajiciho, n.m_mesicFlag, a)),
-          wVse(VyberCastky(2, n.m_mesicFlag, a))
+        : StavPomerMes(n, v, id, a, pos, *a.pomerMes),
+          w(VyberCastky(rezimVolajiciho, n.m_mesicFlag, a)), wVse(VyberCastky(2, n.m_mesicFlag, a))
     {
     }
 
-    CBoUzivNavesti& n;
-    CAoHodnotaNavesti& v;
-    qint32 id;
-    const CAoArgNavesti& a;
-    CBoMzdyStroj& stroj;
-    CBoPomerMes& mes;
-    CBoMzdyStroj::PomerPos pos;
-    const CAoPracPomerS& pomer;
-    CAoObdobi obdobi;
-    CAoVyberMesice vyber;
-    const CBoSlozkyStav& slozky;
     CAoVyberSlozky w;
     CAoVyberSlozky wVse;
 
-    bool Cislo(qint32 hodnota)
-    {
-        n.m_pracCislo = hodnota;
-        v = hodnota;
-        return true;
-    }
     // A test of the relation month as 1 or 0.
     bool Ano(bool plati) { return Cislo(plati ? 1 : 0); }
     bool IsVEvidenci() const { return GetKoefEvidStavu(stroj, true, vyber, nullptr) > 0; }
@@ -561,47 +540,26 @@ std::span<const CBoUzivNavesti::RadekPlatu> CBoUzivNavesti::GetRadkyPlatu()
     return radky;
 }
 
-// What the salary-statistics survey's fields of a relation share: the evaluator, the value
-// being given, the variable, the column's arguments, the relation of the relation month with
-// the arguments the list selector chooses, the period, and which items count (only the
-// month's own unless the column asks for the corrections).
-struct CBoUzivNavesti::StavStatSouctu
+// What the salary-statistics survey's fields of a relation share besides the month's common
+// state (of the relation month the list selector chooses): those arguments, which items count
+// (only the month's own unless the column asks for the corrections) and whether the relation
+// is left out of the headcounts.
+struct CBoUzivNavesti::StavStatSouctu : StavPomerMes
 {
     StavStatSouctu(CBoUzivNavesti& n, CAoHodnotaNavesti& v, qint32 id, const CAoArgNavesti& a,
                    const PomerArgu& pomerArgu)
-        : n(n), v(v), id(id), a(a), stroj(*a.stroj), pos(pomerArgu.pos), arg(pomerArgu.arg),
-          mes(*arg.pomerMes), pomer(*pos), obdobi(n.GetObdobi()),
-          q(GetMesicFlag(a.seznam, n.m_mesicFlag)),
-          vyber(a.seznam == 2 ? CAoVyberMesice{false, true} : CAoVyberMesice{q}),
+        : StavPomerMes(n, v, id, a, pomerArgu.pos, *pomerArgu.arg.pomerMes), arg(pomerArgu.arg),
           rezim((a.oprava == 1 || a.oprava == 4) ? 2 : 0),
           vynechany(IsPomerPriznak4(pomer) || pomer.IsDohodaPracCinnost())
     {
     }
 
-    CBoUzivNavesti& n;
-    CAoHodnotaNavesti& v;
-    qint32 id;
-    const CAoArgNavesti& a;
-    CBoMzdyStroj& stroj;
-    CBoMzdyStroj::PomerPos pos;
     const CAoArgNavesti& arg;
-    CBoPomerMes& mes;
-    const CAoPracPomerS& pomer;
-    CAoObdobi obdobi;
-    bool q;
-    CAoVyberMesice vyber;
     quint8 rezim;
     bool vynechany;
 
-    bool Cislo(qint32 hodnota)
-    {
-        n.m_pracCislo = hodnota;
-        v = hodnota;
-        return true;
-    }
     // Present on the last day of the period in a relation counted in the headcounts.
     bool IsPosledni() const { return !vynechany && IsPritomenPosledniDen(pomer, mes, obdobi); }
-    const CBoSlozkyStav& GetSlozky() const { return n.GetKontext().GetSlozkyStav(); }
     qint32 Castka(quint16 kod) const
     {
         return GetSlozkaValuePomer(obdobi, kIndexHodnota, kod, stroj, pos,
@@ -617,7 +575,6 @@ struct CBoUzivNavesti::StavStatSouctu
     }
     qint32 CasDovolene() const
     {
-        const CBoSlozkyStav& slozky = GetSlozky();
         return SumCasNepritomnostiObdobi(
             mes.m_neprit, obdobi, [&](const CBoNeprS& n) { return IsDovolena(slozky, n); },
             a.oprava);
@@ -660,7 +617,7 @@ std::span<const CBoUzivNavesti::RadekStatSouctu> CBoUzivNavesti::GetRadkyStatSou
         static constexpr std::array<quint16, 2> kKodyMimo = {1508, 1510};
         static constexpr std::array<int, 1> kVypoctyNa = {70};
         static constexpr std::array<int, 2> kVypoctyMimo = {124, 149};
-        const CBoSlozkyStav& slozky = s.GetSlozky();
+        const CBoSlozkyStav& slozky = s.slozky;
         return s.Cislo(s.id == 17237 ? SumPolozkyVypoctyKody(slozky, s.mes.m_mzdy, kIndexHodnota,
                                                              kKodyNa, kVypoctyNa, s.rezim, 0)
                                      : SumPolozkyVypoctyKody(slozky, s.mes.m_mzdy, kIndexHodnota,
@@ -713,7 +670,7 @@ std::span<const CBoUzivNavesti::RadekStatSouctu> CBoUzivNavesti::GetRadkyStatSou
              [](S& s) {
                  // The absences compensated by pay, and the public holidays the calendar plans.
                  const qint64 cas =
-                     qint64(SumPolozkySlozky(s.obdobi, s.GetSlozky(), 3, s.mes.m_neprit,
+                     qint64(SumPolozkySlozky(s.obdobi, s.slozky, 3, s.mes.m_neprit,
                                              IsNahrazovanaNepritomnost, s.rezim, 0,
                                              quint8(qMin<quint16>(s.a.rozsah, 255)), s.a.oprava)) +
                      s.mes.RozborDnu(s.obdobi).svatky;
@@ -755,7 +712,7 @@ std::span<const CBoUzivNavesti::RadekStatSouctu> CBoUzivNavesti::GetRadkyStatSou
              [](S& s) {
                  // The absence days of the relation's span, and the holiday and the public
                  // holidays turned into days of the relation's daily working time.
-                 const CBoSlozkyStav& slozky = s.GetSlozky();
+                 const CBoSlozkyStav& slozky = s.slozky;
                  const qint32 dny = s.DnyVRozpeti(
                      [&slozky](const CBoNeprS& n) { return IsAbsenceStat(slozky, n); });
                  const qint64 cas = qint64(s.CasDovolene()) + s.mes.RozborDnu(s.obdobi).svatky;
