@@ -190,16 +190,23 @@ std::span<const CBoUzivNavesti::RadekCasu> CBoUzivNavesti::GetRadkyCasu()
                           : s.SumaNepritomnosti(IsNahrazovanaNepritomnostBez8) + dny.svatky;
         return s.Cislo(qint32(std::max<qint64>(0, hodnota)));
     };
+    // The cases of 12417-12421 and the days of 12422-12426, each variable one kind.
     constexpr auto pripadyPN = [](S& s) {
+        constexpr DruhPN kDruhy[] = {DruhPN::Vse, DruhPN::Nemoc, DruhPN::PracovniUraz,
+                                     DruhPN::PracovniUrazNad3Dny, DruhPN::OstatniUraz};
         const CBoMesicKontext& kontext = s.n.GetKontext();
         return s.Cislo(s.pomer.IsDohodaProvedeni(s.obdobi)
                            ? 0
-                           : GetPocetNovychPripaduPN(s.mes, s.id, &s.stroj, kontext.GetObdobi(),
+                           : GetPocetNovychPripaduPN(s.mes, kDruhy[s.id - 12417], &s.stroj,
+                                                     kontext.GetObdobi(),
                                                      kontext.GetObdobiDatZacatek()));
     };
     constexpr auto dnyPN = [](S& s) {
-        return s.Cislo(s.pomer.IsDohodaProvedeni(s.obdobi) ? 0
-                                                           : GetDnyPN(s.stroj, s.pos, s.q, s.id));
+        constexpr DruhPN kDruhy[] = {DruhPN::Vse, DruhPN::Nemoc, DruhPN::NemocZPovolani,
+                                     DruhPN::PracovniUraz, DruhPN::OstatniUraz};
+        return s.Cislo(s.pomer.IsDohodaProvedeni(s.obdobi)
+                           ? 0
+                           : GetDnyPN(s.stroj, s.pos, s.q, kDruhy[s.id - 12422]));
     };
     // The headcount recounted by the working time, on average (12081, 12391) or on the last
     // day (12318, 12394); the first of each pair leaves out an excluded relation.
