@@ -675,12 +675,12 @@ QHash<QString, CZulpas40Doc::ViewFactory> PohledyOkna()
             const quint8 typ = static_cast<quint8>(zadani.druh);
             std::unique_ptr<CUiKUSestSloupecPsh> sheet =
                 zadani.klic == 0
-                    ? std::make_unique<CUiKUSestSloupecPsh>(&sada, typ, zadani.pozice,
-                                                            zadani.nadpis, seznam, zadani.strana,
-                                                            zadani.rezim, zadani.parametr)
-                    : std::make_unique<CUiKUSestSloupecPsh>(&sada, typ, zadani.klic, zadani.pozice,
-                                                            zadani.nadpis, seznam, zadani.strana,
-                                                            zadani.rezim, zadani.parametr);
+                    ? std::make_unique<CUiKUSestSloupecPsh>(
+                          &sada, typ, zadani.pozice, zadani.nadpis, seznam, zadani.strana,
+                          zadani.rezim, zadani.parametr, seznam->Kontext())
+                    : std::make_unique<CUiKUSestSloupecPsh>(
+                          &sada, typ, zadani.klic, zadani.pozice, zadani.nadpis, seznam,
+                          zadani.strana, zadani.rezim, zadani.parametr, seznam->Kontext());
             CUiSeznUkaView::Vysledek vysledek;
             vysledek.kod = sheet->exec();
             if (vysledek.kod == CUiSeznUkaView::kIdOk || vysledek.kod == CUiSeznUkaView::kIdDalsi ||
