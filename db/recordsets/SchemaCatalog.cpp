@@ -37,6 +37,7 @@
 #include "db/recordsets/ZsestPotvrzeniRecordsets.h"
 #include "db/recordsets/ZsestPrehVyuctFin.h"
 #include "db/recordsets/ZsestPrilohaSocp.h"
+#include "db/recordsets/ZsestReldp09.h"
 #include "db/recordsets/ZsestReldpRecordsets.h"
 #include "db/recordsets/ZsestSlevaSP.h"
 #include "db/recordsets/ZsestVypDane.h"
@@ -394,7 +395,7 @@ void addReportStoreTables(SchemaBuilder& b)
     b.sestava<VazbaZadNemNesch>("").index("firma_id uzivatel_id pracovnik_id");
     b.sestava<VazbaZadNemRozhObd>("").index("firma_id uzivatel_id pracovnik_id");
     b.sestava<VazbaEldp04>("").index("firma_id uzivatel_id pracovnik_id eldpRok");
-    b.table<CDaoSestRELDP09Prac>("").index("firma_id uzivatel_id pracovnik_id sprava_id");
+    b.sestava<VazbaReldp09Prac<false>>("").index("firma_id uzivatel_id pracovnik_id sprava_id");
     b.table<CDaoSestRELDP09Poj>("").index(
         "firma_id uzivatel_id pracovnik_id sprava_id stranka radek");
 }

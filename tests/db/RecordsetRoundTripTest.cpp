@@ -35,6 +35,7 @@
 #include "db/recordsets/ZsestPotvrzeniRecordsets.h"
 #include "db/recordsets/ZsestPrehVyuctFin.h"
 #include "db/recordsets/ZsestPrilohaSocp.h"
+#include "db/recordsets/ZsestReldp09.h"
 #include "db/recordsets/ZsestReldpRecordsets.h"
 #include "db/recordsets/ZsestSlevaSP.h"
 #include "db/recordsets/ZsestVypDane.h"
@@ -172,7 +173,6 @@ const std::vector<TableClass>& tableClasses()
         {"CDaoSestPotvSP", make<CDaoSestPotvSP>, {}},
         {"CDaoSestPPomerPrax", make<CDaoSestPPomerPrax>, {}},
         {"CDaoSestPrijmySSP", make<CDaoSestPrijmySSP>, {}},
-        {"CDaoSestRELDP09Prac", make<CDaoSestRELDP09Prac>, {}},
         {"CDaoSestRELDP09Poj", make<CDaoSestRELDP09Poj>, {}},
         {"CDaoImpDavka", make<CDaoImpDavka>, {}},
         {"CDaoImpPnr", make<CDaoImpPnr>, {}},
@@ -239,6 +239,7 @@ const std::vector<DescribedTable>& describedTables()
         {VazbaZadNemNesch::kTabulka, Zsest::Sloupce<VazbaZadNemNesch>},
         {VazbaZadNemRozhObd::kTabulka, Zsest::Sloupce<VazbaZadNemRozhObd>},
         {VazbaEldp04::kTabulka, Zsest::Sloupce<VazbaEldp04>},
+        {VazbaReldp09Prac<false>::kTabulka, Zsest::Sloupce<VazbaReldp09Prac<false>>},
     };
     return tables;
 }
