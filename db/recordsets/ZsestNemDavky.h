@@ -125,6 +125,25 @@ template <class Pruchod, class Radek> void Dny(Pruchod& p, Radek& r)
     }
 }
 
+// The firm, the user, the employee and the sort key every row leads with.
+template <class Pruchod, class Z, class K> void Hlava(Pruchod& p, Z& z, K& k)
+{
+    p(Zsest::Long("firma_id"), k.firmaId);
+    p(Zsest::Long("uzivatel_id"), k.uzivatelId);
+    p(Zsest::Long("pracovnik_id"), z.pracovnik);
+    p(Zsest::Text("rodne_cislo", 12), z.rodneCislo);
+    Zsest::Zkraceny(p, Zsest::Text("uplne_jmeno", 255), z.klic);
+}
+
+// The certificate, the period and its day counts of a row.
+template <class Pruchod, class Radek> void Doklad(Pruchod& p, Radek& r)
+{
+    p(Zsest::Long("doklad"), r.doklad);
+    p(Zsest::Datum("nepr_od"), r.nepr_od);
+    p(Zsest::Datum("nepr_do"), r.nepr_do);
+    Dny(p, r);
+}
+
 inline qint16 KratkyKod(quint16 kod)
 {
     return static_cast<qint16>(kod);
@@ -141,17 +160,10 @@ struct VazbaNemDavky
     {
         using Zsest::Upraveny;
         auto& r = z.radek;
-        p(Zsest::Long("firma_id"), k.firmaId);
-        p(Zsest::Long("uzivatel_id"), k.uzivatelId);
-        p(Zsest::Long("pracovnik_id"), z.pracovnik);
-        p(Zsest::Text("rodne_cislo", 12), z.rodneCislo);
-        Zsest::Zkraceny(p, Zsest::Text("uplne_jmeno", 255), z.klic);
+        ZsestNemDavky::Hlava(p, z, k);
         p(Zsest::Long("socsprava_id"), z.sprava);
         p(Zsest::Long("utvar_id"), z.utvar);
-        p(Zsest::Long("doklad"), r.doklad);
-        p(Zsest::Datum("nepr_od"), r.nepr_od);
-        p(Zsest::Datum("nepr_do"), r.nepr_do);
-        ZsestNemDavky::Dny(p, r);
+        ZsestNemDavky::Doklad(p, r);
         // The working days are counted on the lists from 2009 only.
         qint16 dnyPrac = 0;
         p(Zsest::Short("dny_prac").BezZapisu(), dnyPrac);
@@ -176,19 +188,12 @@ struct VazbaNemDavky09
     template <class Pruchod, class Z, class K> void operator()(Pruchod& p, Z&& z, K&& k) const
     {
         auto& r = z.radek;
-        p(Zsest::Long("firma_id"), k.firmaId);
-        p(Zsest::Long("uzivatel_id"), k.uzivatelId);
-        p(Zsest::Long("pracovnik_id"), z.pracovnik);
-        p(Zsest::Text("rodne_cislo", 12), z.rodneCislo);
-        Zsest::Zkraceny(p, Zsest::Text("uplne_jmeno", 255), z.klic);
+        ZsestNemDavky::Hlava(p, z, k);
         Zsest::Zkraceny(p, Zsest::Text("nazev_utvaru", 255), z.nazevUtvaru);
         p(Zsest::Long("socsprava_id"), z.sprava);
         p(Zsest::Long("utvar_id"), z.utvar);
         p(Zsest::Long("stred_id"), z.stred);
-        p(Zsest::Long("doklad"), r.doklad);
-        p(Zsest::Datum("nepr_od"), r.nepr_od);
-        p(Zsest::Datum("nepr_do"), r.nepr_do);
-        ZsestNemDavky::Dny(p, r);
+        ZsestNemDavky::Doklad(p, r);
         p(Zsest::Short("dny_prac"), r.dny_prac);
         p(Zsest::Long("minuty"), r.minuty);
         p(Zsest::Long("minzac"), r.minzac);

@@ -87,14 +87,24 @@ template <class Pruchod, class Z, class K> void Pomer(Pruchod& p, Z& r, K& k)
     p(Zsest::Short("kod_data"), k.kodData);
 }
 
-// The employee's name and birth number and the relation's kind of work, as both overviews
-// write them after the office's or insurer's information.
+// The employee's name and birth number, the relation's kind of work and its participation in
+// the insurance, as both overviews write them after the office's or insurer's id.
 template <class Pruchod, class Z> void Osoba(Pruchod& p, Z& r)
 {
+    p(Zsest::Long("info_org"), r.infoOrg);
     Zsest::TextDoSirky(p, Zsest::Text("uplne_jmeno", 255), r.uplneJmeno);
     Zsest::TextDoSirky(p, Zsest::Text("rodne_cislo", 11), r.rodneCislo);
     p(Zsest::Byte("druh_cinnosti"), r.druhCinnosti);
     p(Zsest::Text("popis_prac_pom", 255), r.popisPracPom);
+    p(Zsest::Bool("ucast_poj"), r.ucastPoj);
+}
+
+// The relation's state and its coefficients, after the insurances.
+template <class Pruchod, class Z> void Koeficienty(Pruchod& p, Z& r)
+{
+    p(Zsest::Short("ppom_stav"), r.ppomStav);
+    p(Zsest::Byte("koef_poj"), r.koefPoj);
+    p(Zsest::Byte("koef_den"), r.koefDen);
 }
 
 } // namespace ZsestPojistne
@@ -123,16 +133,12 @@ struct VazbaPrehlZdrp
     {
         ZsestPojistne::Pomer(p, r, k);
         p(Zsest::Long("zdrpojist_id"), r.zdrpojistId);
-        p(Zsest::Long("info_org"), r.infoOrg);
         ZsestPojistne::Osoba(p, r);
-        p(Zsest::Bool("ucast_poj"), r.ucastPoj);
         p(Zsest::Bool("zdr_poj"), r.zdrPoj);
         p(Zsest::Bool("max_poj"), r.maxPoj);
         p(Zsest::Byte("maldoh"), r.maldoh);
         p(Zsest::Long("platiStat"), r.platiStat);
-        p(Zsest::Short("ppom_stav"), r.ppomStav);
-        p(Zsest::Byte("koef_poj"), r.koefPoj);
-        p(Zsest::Byte("koef_den"), r.koefDen);
+        ZsestPojistne::Koeficienty(p, r);
         p(Zsest::Long("zap_prijem"), r.zapPrijem);
         p(Zsest::Long("pojist_org"), r.pojistOrg);
         p(Zsest::Long("pojist_zam"), r.pojistZam);
@@ -147,16 +153,12 @@ struct VazbaPrehlSocp
     {
         ZsestPojistne::Pomer(p, r, k);
         p(Zsest::Long("socsprava_id"), r.socspravaId);
-        p(Zsest::Long("info_org"), r.infoOrg);
         ZsestPojistne::Osoba(p, r);
-        p(Zsest::Bool("ucast_poj"), r.ucastPoj);
         p(Zsest::Bool("nem_poj"), r.nemPoj);
         p(Zsest::Bool("duch_poj"), r.duchPoj);
         p(Zsest::Bool("max_poj"), r.maxPoj);
         p(Zsest::Byte("malkrat"), r.malkrat);
-        p(Zsest::Short("ppom_stav"), r.ppomStav);
-        p(Zsest::Byte("koef_poj"), r.koefPoj);
-        p(Zsest::Byte("koef_den"), r.koefDen);
+        ZsestPojistne::Koeficienty(p, r);
         p(Zsest::Long("nemppoj_zap_prijem"), r.nemppoj_zap_prijem);
         p(Zsest::Long("nemppoj_pojist_org"), r.nemppoj_pojist_org);
         p(Zsest::Long("nemppoj_pojist_zam"), r.nemppoj_pojist_zam);
