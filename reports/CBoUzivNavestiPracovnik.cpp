@@ -465,6 +465,7 @@ std::span<const CBoUzivNavesti::RadekPracovnika> CBoUzivNavesti::GetRadkyOsobyPr
         {13140, polePracovnika<&P::prukaz_obc, S>},
         {13147, rozhodnuti},
         {13148, rozhodnuti},
+        {13149, polePracovnika<&P::evid_cislo, S>},
         {13150, polePracovnika<&P::cizinec_rc, S>},
     });
     static_assert(IsTabulkaNavesti(radky));

@@ -529,3 +529,25 @@ TEST_F(PracovViewTest, UserColumnsShowTheVariablesOfEachRelation)
     snimek(seznam.get(), QStringLiteral("pracov_uzivatelske_sloupce.png"));
     host.seznam = nullptr;
 }
+
+// The identifier that the clerk types into the employee's master data ("Identifikátor:") is
+// what the variable "Identifikátor (osobní data)" shows in a user column.
+TEST_F(PracovViewTest, AUserColumnShowsTheIdentifierOfTheMasterData)
+{
+    const qint32 id = ulozitPracovnika(1);
+    ASSERT_EQ(stroj().OpenPracovnik(id, false), 0);
+    CBoKPracovWiz w(nullptr, 0, {});
+    w.LoadFromStroj(stroj());
+    w.m_identifikator = QStringLiteral("EV-2010/07");
+    ASSERT_EQ(w.Save(0), 0);
+    stroj().GetVarovani().clear();
+    ASSERT_TRUE(stroj().SavePracovnik());
+    stroj().ClosePracovnik();
+    nacist();
+    host.sloupce[0] = CAoColViewPrac(QStringLiteral("Identifikátor"), 13149, 1, 1, 0, 0, 0, 0);
+    auto seznam = otevrit();
+    host.ExecuteCommand(CUiVPracovView::kCmdAktualizaceSloupcu);
+    ASSERT_EQ(seznam->topLevelItemCount(), 1);
+    EXPECT_EQ(bunka(*seznam, 0, 10), QStringLiteral("EV-2010/07"));
+    host.seznam = nullptr;
+}
