@@ -407,6 +407,14 @@ std::span<const CBoUzivNavesti::RadekPlatu> CBoUzivNavesti::GetRadkyPlatu()
         {12104, masky},
         {12105, masky},
         {12106, masky},
+        {12107,
+         [](S& s) {
+             // The accounted gross wage of the relation month: the first of its partial sums,
+             // which the employee month's accounted gross adds up over its relations.
+             std::array<qint64, 8> t{};
+             s.mes.GetSoucty(s.slozky, 0, t, s.obdobi, s.a.oprava == 1 || s.a.oprava == 4);
+             return s.Cislo(qint32(t[0]));
+         }},
         {12112,
          [](S& s) {
              return s.Cislo(s.Je2008() ? s.Podil2008(GetSocPojPracovnik2008) : s.Premie(3016));

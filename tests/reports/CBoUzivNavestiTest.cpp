@@ -1769,3 +1769,13 @@ TEST(NormalizujNutsKodTest, OldAndDistrictCodes)
         EXPECT_EQ(NormalizujNutsKod(QString::fromLatin1(kod)), QString::fromLatin1(ocekavano))
             << kod;
 }
+
+// The accounted gross wage of a relation month is its salary (relation 1: 20 000, relation 2:
+// 10 000); over the employee the two add up to 30 000; the month's premiums are no part of it.
+TEST_F(CBoUzivNavestiTest, AccountedGrossWageOfEachRelation)
+{
+    CBoMzdyStroj& s = spocitejDva();
+    porovnejPomer(m_navesti, m_katalog, s, 1, {{12107, qint32(20000)}});
+    porovnejPomer(m_navesti, m_katalog, s, 2, {{12107, qint32(10000)}});
+    porovnejPomer(m_navesti, m_katalog, s, 0, {{12107, qint32(30000)}});
+}
