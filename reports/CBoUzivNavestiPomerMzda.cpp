@@ -22,6 +22,7 @@
 #include "reports/variables/MinMzdaDane.h"
 #include "reports/variables/PojistneRoku2008.h"
 #include "reports/variables/PredikatyPolozek.h"
+#include "reports/variables/PrumerCisty.h"
 #include "reports/variables/SlozkaValue.h"
 #include "reports/variables/UcastPojisteni.h"
 
@@ -292,6 +293,20 @@ std::span<const CBoUzivNavesti::RadekPlatu> CBoUzivNavesti::GetRadkyPlatu()
             suma += s.Castka(7111);
         return s.Cislo(suma);
     };
+    // The relation's averages of the month for the labour office (hundredths of a crown): the
+    // net month (12165), the net hour (12657) and the gross month (12658), read in the employee
+    // month of the month flag 0, whichever month the column names.
+    constexpr auto prumer = [](S& s) {
+        CBoPracMes* mesic = s.stroj.GetPracMes(false);
+        CBoPomerMes* pomerMes = mesic ? mesic->FindPomer(s.pomer.cislo_pp) : nullptr;
+        if (!pomerMes)
+            return s.Cislo(0);
+        if (s.id == 12165)
+            return s.Cislo(GetPrumerCistyMesicni(*mesic, *pomerMes, s.obdobi) * 100);
+        if (s.id == 12657)
+            return s.Cislo(GetPrumerCistyHodinovy(*mesic, *pomerMes, s.obdobi));
+        return s.Cislo(pomerMes->GetPrumerHrubyMesic(nullptr, s.obdobi) * 100);
+    };
     // The minimum wage of the time worked in the month and what the counted wages leave of it;
     // a past month takes the month's own data.
     constexpr auto minMzda = [](S& s) {
@@ -434,6 +449,7 @@ std::span<const CBoUzivNavesti::RadekPlatu> CBoUzivNavesti::GetRadkyPlatu()
         {12131, masky},
         {12133, masky},
         {12134, masky},
+        {12165, prumer},
         {12168, tarify},
         {12169, tarify},
         {12170, masky},
@@ -511,6 +527,8 @@ std::span<const CBoUzivNavesti::RadekPlatu> CBoUzivNavesti::GetRadkyPlatu()
                  return s.Cislo(*minimum);
              return true;
          }},
+        {12657, prumer},
+        {12658, prumer},
         {12664, masky},
         {12668, [](S& s) { return s.Ano(s.mes.IsSlevaNeuplatnit()); }},
         {12669, [](S& s) { return s.Ano(s.mes.IsSlevaUplatnit()); }},

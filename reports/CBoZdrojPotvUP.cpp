@@ -13,6 +13,7 @@
 #include "payroll/core/CBoPracMes.h"
 #include "payroll/core/CBoSlozkyStav.h"
 #include "reports/CBoZdrojeTovarna.h"
+#include "reports/variables/PrumerCisty.h"
 
 #include <array>
 
@@ -176,11 +177,7 @@ void CBoZdrojPotvUP::posouditDny(const CAoPracPomerS& pomer, const CBoPomerMes& 
 qint32 CBoZdrojPotvUP::GetPrumerCistyMesicni(CBoPracMes& mesic, CBoPomerMes& pomer,
                                              const CAoObdobi& obdobi)
 {
-    CBoPracMes::DanoveUdaje dan;
-    mesic.GetDanoveUdaje(true, QString(), dan);
-    // A signed declaration takes the month's reliefs; without one the tax is withheld.
-    const int rezim = mesic.IsDanZalohou() ? 0 : 1;
-    return pomer.GetPrumerCistyMesic(nullptr, 0, 0, 0, 0, dan.slevy, dan.slevaDeti, rezim, obdobi);
+    return ::GetPrumerCistyMesicni(mesic, pomer, obdobi);
 }
 
 QString CBoZdrojPotvUP::FormatVydelek(qint32 koruny)

@@ -1779,3 +1779,21 @@ TEST_F(CBoUzivNavestiTest, AccountedGrossWageOfEachRelation)
     porovnejPomer(m_navesti, m_katalog, s, 2, {{12107, qint32(10000)}});
     porovnejPomer(m_navesti, m_katalog, s, 0, {{12107, qint32(30000)}});
 }
+
+// The relation's averages for the labour office from its average hourly earnings 125.50 Kč
+// (item 6002) at 480 minutes a day: 480 x 21.74 / 60 = 173.92 hours a month, so the gross month
+// is 125.50 x 173.92 = 21 826.96, 21 827 Kč. The net month of 2009 with the signed declaration:
+// the employee's 6.5 % (1 418.76, 1 419) and 4.5 % (982.22, 983) leave 19 425; the tax base adds
+// the employer's 25 % (5 456.75, 5 457) and 9 % (13.5 % of 21 827 is 2 946.65, 2 947, less its
+// third 983: 1 964) to 29 248, rounded up to 29 300, whose 15 % is 4 395; with the taxpayer's
+// relief 2 070 the net month is 19 425 - 4 395 + 2 070 = 17 100 Kč, and an hour of it
+// 17 100 / 173.92 = 98.32 Kč.
+TEST_F(CBoUzivNavestiTest, AveragesOfTheRelationForTheLabourOffice)
+{
+    CBoCasovyStav::GetSlozkyStav().AddVestaveneRozlozeni();
+    CBoMzdyStroj& s = spocitej(3, 2009, {Pomer{}}, [](CBoMzdyStroj& stroj) {
+        stroj.m_mesic.FindPomer(1)->AddPolozka(celyPolozka(6002, 12550, 0, 0x0002));
+    });
+    porovnejPomer(m_navesti, m_katalog, s, 1,
+                  {{12658, qint32(2182700)}, {12165, qint32(1710000)}, {12657, qint32(9832)}});
+}
