@@ -37,7 +37,7 @@ bool dataPolozkaMesice(const Seznam& polozky, const CAoObdobi& obdobi,
 {
     for (const CBoNeprS& p : polozky) {
         if (p.odkud != 0 || p.zacatek.GetStatus() != COleDateTime::valid ||
-            p.zacatek.GetMonth() != obdobi.GetMesic())
+            p.zacatek.GetMonth() != obdobi.GetMesic() || p.zacatek.GetYear() != obdobi.rok)
             continue;
         if (!bezMetod)
             return true;
