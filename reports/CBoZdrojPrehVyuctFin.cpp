@@ -29,6 +29,7 @@
 #include "reports/PreplatkyBehu.h"
 #include "reports/stores/CDBSestavy.h"
 #include "reports/stores/CDBSestavyPlatby.h"
+#include "reports/variables/KliceVyuctovani.h"
 
 #include <algorithm>
 #include <initializer_list>
@@ -77,22 +78,7 @@ constexpr int kFinTabFksp = 9;
 constexpr qint32 kFinZakladPojistitel = 50000;
 constexpr qint32 kFinZakladFksp = 70000;
 
-qint32 finH(qint32 kod, qint32 k)
-{
-    return 200000 + 100 * (kod / 100) + k;
-}
-
-qint32 finC(qint32 kod, qint32 k)
-{
-    return 100000 + 10000 * k + kod;
-}
-
-qint32 finR(qint32 kod)
-{
-    return 400000 + kod;
-}
-
-void finTri(CBoZdrojPrehVyuctFin::Radky& r, qint32 (*f)(qint32, qint32), qint32 kod)
+void finTri(CBoZdrojPrehVyuctFin::Radky& r, qint32 (*f)(qint32, quint8), qint32 kod)
 {
     r.bezne.insert(f(kod, 0));
     r.minule.insert(f(kod, 1));
@@ -144,7 +130,8 @@ std::array<qint64, 3> finSumy(const std::list<CBoMzdaS>& seznam, quint16 kod, Po
 // The definitions of the cost groups: range, month, past and total keys, spacer, caption.
 CAoPrehVyuctRadek finSkupina(qint32 od, qint32 po, qint32 stovka, int popis)
 {
-    return CAoPrehVyuctRadek(od, po, finH(stovka, 0), finH(stovka, 1), finH(stovka, 2), 10, popis);
+    return CAoPrehVyuctRadek(od, po, KlicSkupiny(stovka, 0), KlicSkupiny(stovka, 1),
+                             KlicSkupiny(stovka, 2), 10, popis);
 }
 
 CAoPrehVyuctRadek finSoucet(qint32 a, qint32 b, qint32 c, qint32 mezera, int popis)
@@ -224,11 +211,11 @@ void CBoZdrojPrehVyuctFin::GetRadkyKodu(quint16 kod, quint8 vypocet, quint8 kana
     const int g = kod / 1000;
     const int h = (kod % 1000) / 100;
     if (g == 1 && (h == 3 || h == 6))
-        finTri(r, finH, kod - 100);
+        finTri(r, KlicSkupiny, kod - 100);
     else if (g == 1 || g == 2)
-        finTri(r, finH, kod);
+        finTri(r, KlicSkupiny, kod);
     const auto kategorie = [&](qint32 c, qint32 extra) {
-        finTri(r, finC, c);
+        finTri(r, KlicKodu, c);
         if (extra != 0)
             r.celkem.insert(extra);
     };
@@ -238,31 +225,31 @@ void CBoZdrojPrehVyuctFin::GetRadkyKodu(quint16 kod, quint8 vypocet, quint8 kana
         else if (h == 8)
             kategorie(1800, 0);
         else if (h == 9)
-            kategorie(1900, finH(8200, 7));
+            kategorie(1900, KlicSkupiny(8200, 7));
         else
-            kategorie(1000, finH(8000, 7));
+            kategorie(1000, KlicSkupiny(8000, 7));
     } else if (g == 2) {
         if (h == 0 || h == 1 || h == 6)
-            kategorie(1000, finH(8000, 7));
+            kategorie(1000, KlicSkupiny(8000, 7));
         else if (h == 2 || h == 7)
-            kategorie(1900, finH(8200, 7));
+            kategorie(1900, KlicSkupiny(8200, 7));
         else if (h == 9)
             kategorie(1800, 0);
         else
             kategorie(2400, 0);
     } else if (g == 4) {
         if (vypocet == Vypocet::ZALOHY_MINUS) {
-            r.bezne.insert(finC(4004, 0));
-            r.minule.insert(finC(4004, 1));
+            r.bezne.insert(KlicKodu(4004, 0));
+            r.minule.insert(KlicKodu(4004, 1));
         } else if (IsVypocet(vypocet, VypocetSkupina::PrispevekPojisteni)) {
             r.celkem.insert(IsVypocet(vypocet, VypocetSkupina::PrispevekZamestnavatele)
-                                ? finC(4021, 5)
-                                : finC(4020, 4));
-            r.celkem.insert(finC(4021, 9));
-            finKanal(r.celkem, kanal, finC(4020, 6), finC(4020, 8), finC(4020, 7));
+                                ? KlicKodu(4021, 5)
+                                : KlicKodu(4020, 4));
+            r.celkem.insert(KlicKodu(4021, 9));
+            finKanal(r.celkem, kanal, KlicKodu(4020, 6), KlicKodu(4020, 8), KlicKodu(4020, 7));
         } else if (IsVypocet(vypocet, VypocetSkupina::Zaloha)) {
-            r.celkem.insert(finC(4000, 9));
-            finKanal(r.celkem, kanal, finC(4000, 4), finC(4000, 6), finC(4000, 5));
+            r.celkem.insert(KlicKodu(4000, 9));
+            finKanal(r.celkem, kanal, KlicKodu(4000, 4), KlicKodu(4000, 6), KlicKodu(4000, 5));
         }
     } else if (g == 5) {
         const qint32 c =
@@ -272,23 +259,23 @@ void CBoZdrojPrehVyuctFin::GetRadkyKodu(quint16 kod, quint8 vypocet, quint8 kana
             : vypocet == Vypocet::SRAZKY_SRAZKAOSR ? 5000
                                                    : 5020;
         if (kanal <= 6) {
-            r.celkem.insert(finC(c, 9));
-            finKanal(r.celkem, kanal, finC(c, 4), finC(c, 6), finC(c, 5));
+            r.celkem.insert(KlicKodu(c, 9));
+            finKanal(r.celkem, kanal, KlicKodu(c, 4), KlicKodu(c, 6), KlicKodu(c, 5));
         }
     }
     if (kod >= 3000 && kod <= 3002)
-        r.bezne.insert(finC(3000, 2));
+        r.bezne.insert(KlicKodu(3000, 2));
     if (kod >= 3030 && kod <= 3033)
-        finTri(r, finC, 3033);
+        finTri(r, KlicKodu, 3033);
     if (kod >= 3900 && kod <= 3903)
-        finTri(r, finC, kod);
+        finTri(r, KlicKodu, kod);
 }
 
 void CBoZdrojPrehVyuctFin::GetRadkyVyrovnani(quint16 kod, quint8 vypocet, Radky& r)
 {
     const int h = (kod % 1000) / 100;
     if (kod / 1000 == 2 && ((vypocet == kFinNahradaPN && (h == 0 || h == 2)) || finVyrovnani(kod)))
-        finTri(r, finH, kod + 6000);
+        finTri(r, KlicSkupiny, kod + 6000);
 }
 
 void CBoZdrojPrehVyuctFin::GetRadkyNahrady(quint16 kod, quint8 vypocet, Radky& r)
@@ -297,10 +284,10 @@ void CBoZdrojPrehVyuctFin::GetRadkyNahrady(quint16 kod, quint8 vypocet, Radky& r
         return;
     const int h = (kod % 1000) / 100;
     if ((vypocet == kFinNahradaPN && h == 0) || finVyrovnaniMzdove(kod))
-        finTri(r, finH, 8800);
+        finTri(r, KlicSkupiny, 8800);
     else if ((vypocet == kFinNahradaPN && h == 2) ||
              (finVyrovnani(kod) && !finVyrovnaniMzdove(kod)))
-        finTri(r, finH, 8900);
+        finTri(r, KlicSkupiny, 8900);
 }
 
 void CBoZdrojPrehVyuctFin::GetRadkyPoloviny(quint16 kod, quint8 vypocet,
@@ -310,16 +297,16 @@ void CBoZdrojPrehVyuctFin::GetRadkyPoloviny(quint16 kod, quint8 vypocet,
         return;
     const int h = (kod % 1000) / 100;
     if (h == 0 || h == 6)
-        naklad.insert(finH(8000, 7));
+        naklad.insert(KlicSkupiny(8000, 7));
     if (h == 2 || h == 7)
-        naklad.insert(finH(8200, 7));
+        naklad.insert(KlicSkupiny(8200, 7));
     if ((vypocet == kFinNahradaPN && h == 0) || finVyrovnaniMzdove(kod)) {
-        refundace.insert(finH(8000, 5));
-        naklad.insert(finH(8000, 6));
+        refundace.insert(KlicSkupiny(8000, 5));
+        naklad.insert(KlicSkupiny(8000, 6));
     } else if ((vypocet == kFinNahradaPN && h == 2) ||
                (finVyrovnani(kod) && !finVyrovnaniMzdove(kod))) {
-        refundace.insert(finH(8200, 5));
-        naklad.insert(finH(8200, 6));
+        refundace.insert(KlicSkupiny(8200, 5));
+        naklad.insert(KlicSkupiny(8200, 6));
     }
 }
 
@@ -469,7 +456,7 @@ void CBoZdrojPrehVyuctFin::CorrectPracovnik(CBoPracMes& mesic, const CAoObdobi& 
             if (c.oprava == 0)
                 continue;
             for (const auto& [k, znamenko] : {std::pair<qint32, qint32>{5, 1}, {7, -1}, {6, -1}})
-                m_tabulky.AddItem(m_tabulky.Polozky(), obdobi, finH(stovka, k), klic,
+                m_tabulky.AddItem(m_tabulky.Polozky(), obdobi, KlicSkupiny(stovka, k), klic,
                                   znamenko * c.oprava, false);
         }
         m_pomocna.AddTotal(obdobi, m_sprava, radek, rozdil, false);
@@ -852,7 +839,7 @@ void CBoZdrojPrehVyuctFin::ProcessPolozkaPomeru(const CBoMzdaS& m, const CAoObdo
         s.insert(cast.begin(), cast.end());
         return s;
     };
-    radkyKnize({finR(c)}, plna);
+    radkyKnize({KlicMeze(c, 0)}, plna);
     Radky vyrovnani;
     GetRadkyVyrovnani(c, vypocet, vyrovnani);
     radkyKnize(sada(vyrovnani), plna);
@@ -1152,7 +1139,7 @@ void CBoZdrojPrehVyuctFin::AddCostGroups(SeznamRadku& s)
 {
     const auto mezera = [&](bool b) { AddOddelovac(s, 11, b); };
     const auto k3 = [](qint32 c) {
-        return std::array<qint32, 3>{finC(c, 0), finC(c, 1), finC(c, 2)};
+        return std::array<qint32, 3>{KlicKodu(c, 0), KlicKodu(c, 1), KlicKodu(c, 2)};
     };
     const auto soucet = [&](qint32 c, qint32 sp, int popis) {
         const auto k = k3(c);
@@ -1169,19 +1156,20 @@ void CBoZdrojPrehVyuctFin::AddCostGroups(SeznamRadku& s)
     AddDefinitionRows(s, soucet(1000, 11, 36221));
     const auto nahrady = [&](qint32 a, qint32 b, qint32 kod, const char* nadpis, qint32 h88,
                              int popis88, qint32 h80, std::array<int, 3> popisy) {
-        mezera(AddGroup({finSkupina(finR(a), finR(a + 99), a + 6000,
-                                    a == 2000   ? 28201
-                                    : a == 2200 ? 28221
-                                                : 0),
-                         finSkupina(finR(b), finR(b + 99), b + 6000, b == 2600 ? 28261 : 28271)},
-                        s, kod, QString::fromUtf8(nadpis)));
-        const bool p =
-            AddDefinitionRows(s, finSoucet(finH(h88, 0), finH(h88, 1), finH(h88, 2), 0, popis88));
-        AddWideDefinitionRows(s, CAoPrehVyuctRadek(0, 0, 0, 0, finH(h80, 5), 0, popisy[0]), nullptr,
-                              p);
-        AddWideDefinitionRows(s, CAoPrehVyuctRadek(0, 0, 0, 0, finH(h80, 6), 11, popisy[1]),
+        mezera(AddGroup(
+            {finSkupina(KlicMeze(a, 0), KlicMeze(a + 99, 0), a + 6000,
+                        a == 2000   ? 28201
+                        : a == 2200 ? 28221
+                                    : 0),
+             finSkupina(KlicMeze(b, 0), KlicMeze(b + 99, 0), b + 6000, b == 2600 ? 28261 : 28271)},
+            s, kod, QString::fromUtf8(nadpis)));
+        const bool p = AddDefinitionRows(s, finSoucet(KlicSkupiny(h88, 0), KlicSkupiny(h88, 1),
+                                                      KlicSkupiny(h88, 2), 0, popis88));
+        AddWideDefinitionRows(s, CAoPrehVyuctRadek(0, 0, 0, 0, KlicSkupiny(h80, 5), 0, popisy[0]),
                               nullptr, p);
-        AddWideDefinitionRows(s, CAoPrehVyuctRadek(0, 0, 0, 0, finH(h80, 7), 11, popisy[2]),
+        AddWideDefinitionRows(s, CAoPrehVyuctRadek(0, 0, 0, 0, KlicSkupiny(h80, 6), 11, popisy[1]),
+                              nullptr, p);
+        AddWideDefinitionRows(s, CAoPrehVyuctRadek(0, 0, 0, 0, KlicSkupiny(h80, 7), 11, popisy[2]),
                               nullptr, p);
     };
     nahrady(2000, 2600, 902, "Mzdové náhrady za prac.nesch.", 8800, 36237, 8000,
@@ -1199,14 +1187,14 @@ void CBoZdrojPrehVyuctFin::AddCostGroups(SeznamRadku& s)
                      finSkupina(2500, 2599, 2500, 28250), finSkupina(2800, 2899, 2800, 28280)},
                     s, 907, QStringLiteral("Nemocenské dávky")));
     AddDefinitionRows(s, soucet(2400, 11, 36224));
-    mezera(AddSingleGroup(CAoPrehVyuctRadek(3000, 3002, 0, 0, finC(3000, 2), 10, 36225), s, 908,
+    mezera(AddSingleGroup(CAoPrehVyuctRadek(3000, 3002, 0, 0, KlicKodu(3000, 2), 10, 36225), s, 908,
                           QStringLiteral("Další zdanitelné příjmy")));
-    mezera(AddSingleGroup(
-        CAoPrehVyuctRadek(3030, 3033, finC(3033, 0), finC(3033, 1), finC(3033, 2), 10, 36226), s,
-        909, QStringLiteral("Zahraniční daně")));
+    mezera(AddSingleGroup(CAoPrehVyuctRadek(3030, 3033, KlicKodu(3033, 0), KlicKodu(3033, 1),
+                                            KlicKodu(3033, 2), 10, 36226),
+                          s, 909, QStringLiteral("Zahraniční daně")));
     AddOddelovac(s, 10,
-                 AddSingleGroup(CAoPrehVyuctRadek(300000, 399000, finC(3900, 0), finC(3900, 1),
-                                                  finC(3900, 2), 10, 36227),
+                 AddSingleGroup(CAoPrehVyuctRadek(300000, 399000, KlicKodu(3900, 0),
+                                                  KlicKodu(3900, 1), KlicKodu(3900, 2), 10, 36227),
                                 s, 910, QStringLiteral("Zvýšení základu zdr.poj.")));
     bool zvyseni = false;
     for (const auto& [kod, popis] :
@@ -1224,25 +1212,28 @@ void CBoZdrojPrehVyuctFin::AddCostGroups(SeznamRadku& s)
                            int popis) {
         return CAoPrehVyuctRadek(od, po, 0, 0, c5, c6, c7, c9, 10, popis);
     };
-    const bool odvody =
-        AddWideGroup(siroka(4000, 4099, finC(4020, 4), finC(4021, 5), 0, finC(4021, 9), 36231), s,
-                     911, QStringLiteral("Odvody na penz./živ.poj."), &kOdvody);
-    const bool odvodyCesty = AddWideDefinitionRows(
-        s, siroka(0, 0, finC(4020, 6), finC(4020, 7), finC(4020, 8), finC(4021, 9), 36231), &kCesty,
-        false);
+    const bool odvody = AddWideGroup(
+        siroka(4000, 4099, KlicKodu(4020, 4), KlicKodu(4021, 5), 0, KlicKodu(4021, 9), 36231), s,
+        911, QStringLiteral("Odvody na penz./živ.poj."), &kOdvody);
+    const bool odvodyCesty =
+        AddWideDefinitionRows(s,
+                              siroka(0, 0, KlicKodu(4020, 6), KlicKodu(4020, 7), KlicKodu(4020, 8),
+                                     KlicKodu(4021, 9), 36231),
+                              &kCesty, false);
     mezera(odvody || odvodyCesty);
     const auto cesty = [&](qint32 od, qint32 po, qint32 c, int popis, qint32 kod,
                            const char* nadpis) {
-        mezera(AddWideGroup(siroka(od, po, finC(c, 4), finC(c, 5), finC(c, 6), finC(c, 9), popis),
-                            s, kod, QString::fromUtf8(nadpis), &kCesty));
+        mezera(AddWideGroup(
+            siroka(od, po, KlicKodu(c, 4), KlicKodu(c, 5), KlicKodu(c, 6), KlicKodu(c, 9), popis),
+            s, kod, QString::fromUtf8(nadpis), &kCesty));
     };
     cesty(4000, 4099, 4000, 36232, 912, "Zálohy na mzdu");
     cesty(5000, 5099, 5000, 36233, 913, "Zákonné srážky");
     cesty(5000, 5099, 5020, 36234, 914, "Srážky");
     cesty(5000, 5099, 5099, 36235, 915, "Výplaty");
-    mezera(
-        AddSingleGroup(CAoPrehVyuctRadek(0, 0, finC(4004, 0), finC(4004, 1), 0, 0, 0, 0, 10, 36236),
-                       s, 916, QStringLiteral("Přeplatky")));
+    mezera(AddSingleGroup(
+        CAoPrehVyuctRadek(0, 0, KlicKodu(4004, 0), KlicKodu(4004, 1), 0, 0, 0, 0, 10, 36236), s,
+        916, QStringLiteral("Přeplatky")));
     mezera(AddFkspSection(s));
 }
 
@@ -1715,9 +1706,9 @@ void CBoZdrojPrehVyuctFin::WriteRoundingDifferences()
                 ZapisFirmy(m, o + radek, sloupec, d);
                 ZapisFirmy(m, o + 92, sloupec, -d);
                 ZapisFirmy(m, o + 93, sloupec, -d);
-                ZapisFirmy(m, finH(stovka, 5), sloupec, d);
-                ZapisFirmy(m, finH(stovka, 7), sloupec, -d);
-                ZapisFirmy(m, finH(stovka, 6), sloupec, -d);
+                ZapisFirmy(m, KlicSkupiny(stovka, 5), sloupec, d);
+                ZapisFirmy(m, KlicSkupiny(stovka, 7), sloupec, -d);
+                ZapisFirmy(m, KlicSkupiny(stovka, 6), sloupec, -d);
             }
         }
     }
