@@ -427,13 +427,15 @@ void CBoZdrojUzivSestavy::ProcessPolozky()
                 m_maPomer = true;
                 ProcessPolozka(pos->cislo_pp, p, seznam);
             };
+            // The wage items (the compensations and benefits among them), the absences, the
+            // tax and insurance items, and last the month's other items.
             for (const CBoMzdaS& p : mes->m_mzdy)
                 pomer(p);
-            for (const CBoMzdaS& p : mes->m_polozky)
+            for (const CBoNeprS& p : mes->m_neprit)
                 pomer(p);
             for (const CBoMzdaS& p : mes->m_vysledky)
                 pomer(p);
-            for (const CBoNeprS& p : mes->m_neprit)
+            for (const CBoMzdaS& p : mes->m_polozky)
                 pomer(p);
         }
     } catch (const CDaoException&) {

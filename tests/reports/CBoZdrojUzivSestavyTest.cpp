@@ -608,3 +608,25 @@ TEST_F(CBoZdrojUzivSestavyTest, HeadingsOfNarrowColumnsStayInTheirColumns)
                 << nadpisy[j].text.toStdString();
     }
 }
+
+// An item report walks the employee's items first (his premium 3016), then each relation
+// month's lists in their order: the wage items, the absences, the tax and insurance items and
+// last the month's other items (here the working time 6000); the filter takes the salary 1000,
+// the premium 3016 and 6000.
+TEST_F(CBoZdrojUzivSestavyTest, ItemReportListsARelationsItemsInTheOrderOfItsLists)
+{
+    for (const auto& [poradi, kod] : {std::pair<quint8, quint16>{1, 6000}, {2, 3016}, {3, kPlat}})
+        ASSERT_EQ(m_data.InsertSestavaFiltr(1, filtrKodu(kSestava, poradi, kod)), 0);
+    using Z = CBoZdrojUzivSestavy;
+    auto z = zdroj({sloupec(1, 13013, 1, 0, QStringLiteral("Kód"))}, 0, {}, Z::kTypPolozky);
+    mesic(*z, QStringLiteral("Nováková"), {pomer(1, 20000)});
+    z->FlushData();
+    z.reset();
+    EXPECT_EQ(radky(1), QStringList({
+                            QStringLiteral("1:0:Kód"),
+                            QStringLiteral("2:1:3016"),
+                            QStringLiteral("3:1:1000"),
+                            QStringLiteral("4:1:3016"),
+                            QStringLiteral("5:1:6000"),
+                        }));
+}
