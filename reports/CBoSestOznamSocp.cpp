@@ -2,6 +2,7 @@
 
 #include "common/Datum.h"
 #include "db/CDaoZulpasDataFirma.h"
+#include "payroll/core/CBoCasovyStav.h"
 #include "payroll/rules/DruhPomeruKody.h"
 #include "platform/StringTable.h"
 #include "reports/CAoSestStrana.h"
@@ -303,8 +304,12 @@ void CBoSestOznamSocp::Hodnoty(CAoSestStrana& s, const CAoOznamSocp& o, QPoint p
     vlevo(50, -1465, o.nam_nazev_zam);
     stred(1270, 325, -1465, o.id_ico);
     stred(1640, 320, -1465, o.vs_varsymb);
-    // The activity code table of the report's own period, as the notice was created for it.
-    stred(45, 90, -1555, FormatKodCinnostiObdobi(Param().obdobiOd, o.rel_druhcin_kod));
+    // The activity code table of the period in use (a selected past period, else the current
+    // one), as the notice's XML file takes it; the report's own period without a firm's month.
+    const CBoCasovyStav* stav = GetCasovyStav();
+    const CAoObdobi vUziti = stav ? stav->GetObdobiVUziti() : CAoObdobi();
+    stred(45, 90, -1555,
+          FormatKodCinnostiObdobi(vUziti.rok != 0 ? vUziti : Param().obdobiOd, o.rel_druhcin_kod));
     stred(345, 70, -1555, o.per_stat_kod);
     if (o.sme_zam_maly_rozsah == 2)
         s.Cross(p.x() + 1045, p.y() - 1555, 30, 45);

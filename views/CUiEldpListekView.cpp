@@ -142,8 +142,10 @@ void CUiEldpListekView::OnVytvoreni()
         po = stav->GetAktualni().mesic > 1
                  ? CAoObdobi(quint8(stav->GetAktualni().mesic - 1), stav->GetAktualni().rok)
                  : CAoObdobi(12, quint16(stav->GetAktualni().rok - 1));
-    // The older form shows a year before 2009 and rewrites only the employee's rows of it.
-    if (aktivniPohled() == kView2004 && po.rok < 2009 && m_sluzby.data && m_sluzby.beh) {
+    // The form follows the year of the period in use, as the sheets are issued in it: in 2009
+    // the sheets of 2008 are made in the 2009 form, and the older form rewrites only the
+    // employee's rows of its year.
+    if (aktivniPohled() == kView2004 && vUziti.rok < 2009 && m_sluzby.data && m_sluzby.beh) {
         QGuiApplication::setOverrideCursor(Qt::WaitCursor);
         CBoMzdyStroj& stroj = Kontext().GetMzdyStroj();
         CDBSestavyEldp04(*m_sluzby.data).OpenEldp04RadkyPrac(stroj.GetPracovnikId(), po.rok);
@@ -155,9 +157,7 @@ void CUiEldpListekView::OnVytvoreni()
         CDBSestavyEldp04(*m_sluzby.data).CloseEldp04Radky();
         QGuiApplication::restoreOverrideCursor();
     }
-    // The 2009 form shows a year after 2008, and a year is shown in its own form only.
-    if (aktivniPohled() == kView2009 && vUziti.rok > 2008 && po.rok > 2008 && m_sluzby.data &&
-        m_sluzby.beh) {
+    if (aktivniPohled() == kView2009 && vUziti.rok > 2008 && m_sluzby.data && m_sluzby.beh) {
         QGuiApplication::setOverrideCursor(Qt::WaitCursor);
         CBoMzdyStroj& stroj = Kontext().GetMzdyStroj();
         CDBSestavyReldp09(*m_sluzby.data).OpenReldp09Pracovnik(stroj);

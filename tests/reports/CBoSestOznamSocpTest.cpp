@@ -161,18 +161,24 @@ TEST_F(OznamSocpFormTest, CodesWithoutAMeaningPrintNothing)
     }
 }
 
-TEST_F(OznamSocpFormTest, ActivityCodeZeroFollowsTheCodeTableOfTheReportPeriod)
+TEST_F(OznamSocpFormTest, ActivityCodeZeroFollowsTheCodeTableOfThePeriodInUse)
 {
-    // Code 0 prints nothing with the table valid from 2009 and "0" with the older one.
+    // Code 0 prints nothing with the table valid from 2009 and "0" with the older one; the
+    // period in use decides (as for the notice's XML file), not the report's own period.
     CAoOznamSocpRadek r = radek(3, 1, "Adamová");
     r.oznameni.rel_druhcin_kod = 0;
     CDBSestavyOznamSocp(m_sestavy).WriteOznamSocp({r});
-    CBoSestOznamSocp nova(90, &m_sestavy, param(90, CAoObdobi(3, 2010)));
-    ASSERT_EQ(nova.PreparePages(1), 1);
-    EXPECT_EQ(textNa(prvky(nova, 1), -3, 45 + 45, -1555), QString());
-    CBoSestOznamSocp stara(90, &m_sestavy, param(90, CAoObdobi(11, 2008)));
-    ASSERT_EQ(stara.PreparePages(1), 1);
-    EXPECT_EQ(textNa(prvky(stara, 1), -3, 45 + 45, -1555), QStringLiteral("0"));
+    m_stav->SetKonfigObdobi(1, 2008, 1, 2008, 3, 2010, 0, 0, 0, 0, 0, 0);
+    CBoSestOznamSocp soucasne(90, &m_sestavy, param(90, CAoObdobi(11, 2008)));
+    ASSERT_EQ(soucasne.PreparePages(1), 1);
+    EXPECT_EQ(textNa(prvky(soucasne, 1), -3, 45 + 45, -1555), QString());
+
+    m_stav->SelectMinuleObdobi(CAoObdobi(11, 2008));
+    ASSERT_EQ(m_stav->GetObdobiVUziti().rok, 2008);
+    CBoSestOznamSocp minule(90, &m_sestavy, param(90, CAoObdobi(3, 2010)));
+    ASSERT_EQ(minule.PreparePages(1), 1);
+    EXPECT_EQ(textNa(prvky(minule, 1), -3, 45 + 45, -1555), QStringLiteral("0"));
+    m_stav->ResetObdobi();
 }
 
 TEST_F(OznamSocpFormTest, ValuesOnlyAreTheWholeFormsValuesAtTheSamePlaces)

@@ -5,7 +5,9 @@
 
 #include "../reports/Eldp04Fixture.h"
 #include "SestavHost.h"
+#include "reports/CBoZdrojRELDP09.h"
 #include "reports/CZulpasZdrojeSestav.h"
+#include "reports/stores/CDBSestavyEldp04.h"
 #include "support/PdfText.h"
 #include "support/TempFolder.h"
 #include "ui/CZulpasListHost.h"
@@ -189,5 +191,44 @@ TEST_F(CUiEldpListekView04Test, ThePageKeysPageTheWorkViewsSheetsWithTheViewsOwn
     EXPECT_EQ(posunPrace->value(), dolu);
     EXPECT_EQ(posunDruhy->value(), 0);
     EXPECT_TRUE(host.prikazy.empty());
+    stroj.ClosePracovnik();
+}
+
+// "Vytvoření" chooses the form by the year of the period in use: in January 2009 the older
+// view makes nothing anew, and the 2009 view makes January to December 2008 in its own form.
+TEST_F(CUiEldpListekView04Test, InJanuary2009OnlyThe2009ViewMakesTheLastYearsSheetsAnew)
+{
+    const qint32 konecny = zamestnanec({"Konečný", "7512310019", InitDatum(2005, 1, 1),
+                                        InitDatum(2008, 2, 15), InitDatum(2008, 2, 11)});
+    definice(84, CBoZdrojRELDP09::kKodData);
+    spustit();
+    CBoMzdyStroj& stroj = CBoCasovyStav::GetMzdyStroj();
+    ASSERT_EQ(stroj.OpenPracovnik(konecny), 0);
+    // The older rows of the run are taken away as the view's own "Vytvoření" would.
+    CDBSestavyEldp04(m_sestavy).OpenEldp04RadkyPrac(konecny, 2008);
+    CDBSestavyEldp04(m_sestavy).CloseEldp04Radky();
+    ASSERT_TRUE(radky(konecny).isEmpty());
+    m_stav->SetKonfigObdobi(1, 2008, 1, 2008, 1, 2009, 0, 0, 0, 0, 0, 0);
+
+    SestavHost host;
+    CUiEldpListekView listek(&host);
+    CUiEldpListekView::Sluzby sluzby;
+    sluzby.data = &m_sestavy;
+    sluzby.beh = [this] {
+        return std::make_unique<CZulpasZdrojeSestav>(*m_stav, &m_sestavy, *m_beh);
+    };
+    listek.SetSluzby(sluzby);
+    host.viewId = CUiEldpListekView::kView2004;
+    ASSERT_TRUE(listek.OnCommand(CUiEldpListekView::kCmdVytvoreni));
+    EXPECT_TRUE(radky(konecny).isEmpty());
+
+    host.viewId = CUiEldpListekView::kView2009;
+    ASSERT_TRUE(listek.OnCommand(CUiEldpListekView::kCmdVytvoreni));
+    // The lines of the year 2008, in the 2009 form's table.
+    EXPECT_EQ(value(QStringLiteral("SELECT group_concat(DISTINCT substr(cinn_od, 1, 4)) FROM "
+                                   "ZSEST_RELDP09_POJ WHERE pracovnik_id=%1")
+                        .arg(konecny))
+                  .toString(),
+              QStringLiteral("2008"));
     stroj.ClosePracovnik();
 }
