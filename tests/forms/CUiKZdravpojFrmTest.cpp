@@ -112,4 +112,46 @@ TEST_F(ZdravpojFrmTest, TheClerkChangesTheInsurer)
               QStringLiteral("%1:6:3289650").arg(druha));
 }
 
+// A foreigner's insured number with a Czech letter: typed on the page and confirmed, it is
+// stored in the program's code page ("Ř" is byte 0xD8) and the page opened again after the
+// save shows it as it was typed.
+TEST_F(ZdravpojFrmTest, AnInsuredNumberWithACzechLetterComesBackAsTyped)
+{
+    ASSERT_TRUE(stroj().SetZdravPoj(prvni, QStringLiteral("111"), false, false));
+    {
+        CUiKZdravpojFrm form;
+        form.resize(800, 640);
+        form.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+        form.OnInitialUpdate();
+        QApplication::setActiveWindow(&form);
+        kliknoutRadek(form.GetSeznam(), QStringLiteral("902"));
+        QLineEdit* cislo = edit(&form, CUiKZdravpojFrm::kIdCislo);
+        QTest::mouseClick(cislo, Qt::LeftButton);
+        cislo->selectAll();
+        // A letter outside ASCII arrives as a key event carrying its text.
+        QTest::sendKeyEvent(QTest::Click, cislo, Qt::Key_unknown, QStringLiteral("Ř"),
+                            Qt::NoModifier);
+        QTest::keyClicks(cislo, QStringLiteral("22"));
+        ASSERT_EQ(cislo->text(), QStringLiteral("Ř22"));
+        QTest::keyClick(cislo, Qt::Key_Tab);
+        ASSERT_TRUE(form.ValidateAndSave());
+    }
+
+    const qint32 id = ulozitAOtevrit();
+    // 0xD8 'Ř', 0x32 '2', 0x32 '2': 0x003232D8 = 3289816.
+    EXPECT_EQ(Value(QStringLiteral("SELECT cislo_stred FROM DAN WHERE pracovnik_id = %1 AND "
+                                   "kod = 6100 AND cislo = 2")
+                        .arg(id))
+                  .toInt(),
+              3289816);
+    CUiKZdravpojFrm form;
+    form.resize(800, 640);
+    form.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    form.OnInitialUpdate();
+    EXPECT_EQ(form.GetSeznam()->GetVyberId(), druha);
+    EXPECT_EQ(edit(&form, CUiKZdravpojFrm::kIdCislo)->text(), QStringLiteral("Ř22"));
+}
+
 } // namespace
