@@ -61,6 +61,16 @@ protected:
         EXPECT_TRUE(okno->grab().save(slozka + u'/' + nazev));
     }
 
+    // The page shown and filled from the open employee, as the view manager opens it.
+    static void otevrit(CUiKZdravpojFrm& form)
+    {
+        form.resize(800, 640);
+        form.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+        form.OnInitialUpdate();
+        QApplication::setActiveWindow(&form);
+    }
+
     qint32 prvni = 0;
     qint32 druha = 0;
 };
@@ -72,11 +82,7 @@ TEST_F(ZdravpojFrmTest, TheClerkChangesTheInsurer)
 {
     ASSERT_TRUE(stroj().SetZdravPoj(prvni, QStringLiteral("111"), false, false));
     CUiKZdravpojFrm form;
-    form.resize(800, 640);
-    form.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
-    form.OnInitialUpdate();
-    QApplication::setActiveWindow(&form);
+    otevrit(form);
 
     CUiListCtrlEx* seznam = form.GetSeznam();
     EXPECT_EQ(seznam->GetVyberId(), prvni);
@@ -120,11 +126,7 @@ TEST_F(ZdravpojFrmTest, AnInsuredNumberWithACzechLetterComesBackAsTyped)
     ASSERT_TRUE(stroj().SetZdravPoj(prvni, QStringLiteral("111"), false, false));
     {
         CUiKZdravpojFrm form;
-        form.resize(800, 640);
-        form.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
-        form.OnInitialUpdate();
-        QApplication::setActiveWindow(&form);
+        otevrit(form);
         kliknoutRadek(form.GetSeznam(), QStringLiteral("902"));
         QLineEdit* cislo = edit(&form, CUiKZdravpojFrm::kIdCislo);
         QTest::mouseClick(cislo, Qt::LeftButton);
@@ -146,10 +148,7 @@ TEST_F(ZdravpojFrmTest, AnInsuredNumberWithACzechLetterComesBackAsTyped)
                   .toInt(),
               3289816);
     CUiKZdravpojFrm form;
-    form.resize(800, 640);
-    form.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
-    form.OnInitialUpdate();
+    otevrit(form);
     EXPECT_EQ(form.GetSeznam()->GetVyberId(), druha);
     EXPECT_EQ(edit(&form, CUiKZdravpojFrm::kIdCislo)->text(), QStringLiteral("Ř22"));
 }
