@@ -195,15 +195,11 @@ void CUiVHlaseniZPView::OnZrusit()
     const bool odstranit =
         (hlaseni->informace & 0x1) || (hlaseni->mesic_zad == klic && hlaseni->mesic != klic);
     if (odstranit) {
-        for (auto it = stroj.m_hlaseni.begin(); it != stroj.m_hlaseni.end(); ++it)
-            if (&*it == hlaseni) {
-                stroj.m_hlaseni.erase(it);
-                break;
-            }
+        stroj.DeleteReport(hlaseni->mesic, hlaseni->cislo, false);
     } else {
         hlaseni->zruseno = 1;
+        hlaseniPrepocet(stroj);
     }
-    hlaseniPrepocet(stroj);
     m_pDokument->SetLookForId(qint32(klicRadku));
     m_pDokument->UpdateAllViews();
 }

@@ -862,6 +862,10 @@ public:
     // Adds a copy in number order; an unnumbered notice takes the highest number + 1 (the
     // lowest free number of its month once 255 is used). Returns the notice in the list.
     CAoHlaseniZPS& AddReport(const CAoHlaseniZPS& hlaseni);
+    // Removes the notice FindReport gives for the key and number and recomputes the month
+    // (GetPracMes); nothing when there is none. The check (`kontrola`) finds no reason to keep
+    // a notice, so the answer is always 0.
+    int DeleteReport(quint16 mesic, quint8 cislo, bool kontrola);
     // The registration (kinds 6 and 7) in force on the day, walking the notices in display
     // order: a start registers, an end dated before the day deregisters, a notice dated after
     // the day (or undated) ends the walk. `bezZrusenych` skips cancelled notices. An empty day

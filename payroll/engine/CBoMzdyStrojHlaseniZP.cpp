@@ -88,6 +88,17 @@ CAoHlaseniZPS& CBoMzdyStroj::AddReport(const CAoHlaseniZPS& hlaseni)
     return *m_hlaseni.insert(pozice, nove);
 }
 
+int CBoMzdyStroj::DeleteReport(quint16 mesic, quint8 cislo, bool)
+{
+    const CAoHlaseniZPS* hlaseni = FindReport(mesic, cislo);
+    if (!hlaseni)
+        return 0;
+    m_hlaseni.erase(std::find_if(m_hlaseni.begin(), m_hlaseni.end(),
+                                 [hlaseni](const CAoHlaseniZPS& h) { return &h == hlaseni; }));
+    ComputeMzda();
+    return 0;
+}
+
 bool CBoMzdyStroj::IsRegisteredAt(const COleDateTime& den, bool bezZrusenych) const
 {
     return GetRegistrationAt(den, bezZrusenych) != nullptr;

@@ -61,6 +61,16 @@ protected:
         EXPECT_TRUE(okno->grab().save(slozka + u'/' + nazev));
     }
 
+    // The page shown and filled from the open employee, as the view manager opens it.
+    static void otevrit(CUiKZdravpojFrm& form)
+    {
+        form.resize(800, 640);
+        form.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+        form.OnInitialUpdate();
+        QApplication::setActiveWindow(&form);
+    }
+
     qint32 prvni = 0;
     qint32 druha = 0;
 };
@@ -72,11 +82,7 @@ TEST_F(ZdravpojFrmTest, TheClerkChangesTheInsurer)
 {
     ASSERT_TRUE(stroj().SetZdravPoj(prvni, QStringLiteral("111"), false, false));
     CUiKZdravpojFrm form;
-    form.resize(800, 640);
-    form.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
-    form.OnInitialUpdate();
-    QApplication::setActiveWindow(&form);
+    otevrit(form);
 
     CUiListCtrlEx* seznam = form.GetSeznam();
     EXPECT_EQ(seznam->GetVyberId(), prvni);
@@ -110,6 +116,41 @@ TEST_F(ZdravpojFrmTest, TheClerkChangesTheInsurer)
                         .arg(id))
                   .toString(),
               QStringLiteral("%1:6:3289650").arg(druha));
+}
+
+// A foreigner's insured number with a Czech letter: typed on the page and confirmed, it is
+// stored in the program's code page ("Ř" is byte 0xD8) and the page opened again after the
+// save shows it as it was typed.
+TEST_F(ZdravpojFrmTest, AnInsuredNumberWithACzechLetterComesBackAsTyped)
+{
+    ASSERT_TRUE(stroj().SetZdravPoj(prvni, QStringLiteral("111"), false, false));
+    {
+        CUiKZdravpojFrm form;
+        otevrit(form);
+        kliknoutRadek(form.GetSeznam(), QStringLiteral("902"));
+        QLineEdit* cislo = edit(&form, CUiKZdravpojFrm::kIdCislo);
+        QTest::mouseClick(cislo, Qt::LeftButton);
+        cislo->selectAll();
+        // A letter outside ASCII arrives as a key event carrying its text.
+        QTest::sendKeyEvent(QTest::Click, cislo, Qt::Key_unknown, QStringLiteral("Ř"),
+                            Qt::NoModifier);
+        QTest::keyClicks(cislo, QStringLiteral("22"));
+        ASSERT_EQ(cislo->text(), QStringLiteral("Ř22"));
+        QTest::keyClick(cislo, Qt::Key_Tab);
+        ASSERT_TRUE(form.ValidateAndSave());
+    }
+
+    const qint32 id = ulozitAOtevrit();
+    // 0xD8 'Ř', 0x32 '2', 0x32 '2': 0x003232D8 = 3289816.
+    EXPECT_EQ(Value(QStringLiteral("SELECT cislo_stred FROM DAN WHERE pracovnik_id = %1 AND "
+                                   "kod = 6100 AND cislo = 2")
+                        .arg(id))
+                  .toInt(),
+              3289816);
+    CUiKZdravpojFrm form;
+    otevrit(form);
+    EXPECT_EQ(form.GetSeznam()->GetVyberId(), druha);
+    EXPECT_EQ(edit(&form, CUiKZdravpojFrm::kIdCislo)->text(), QStringLiteral("Ř22"));
 }
 
 } // namespace

@@ -169,6 +169,20 @@ TEST_F(HlaseniZPViewTest, DeleteRemovesHandEnteredNoticesAndCancelsComputedOnes)
     EXPECT_EQ(seznam.GetCommandState(CUiVHlaseniZPView::kCmdOprava), 0);
 }
 
+// A notice is removed by its month and number: the same number in another month stays, and
+// a key no notice has changes nothing.
+TEST_F(HlaseniZPViewTest, DeleteReportRemovesOnlyTheNoticeOfItsMonthAndNumber)
+{
+    stroj().AddReport(hlaseniZP(prosinec, 4, 0x103, 0x1, prosinec));
+    stroj().AddReport(hlaseniZP(leden, 4, 0x103, 0x1, leden));
+    EXPECT_EQ(stroj().DeleteReport(leden, 5, false), 0);
+    EXPECT_EQ(stroj().m_hlaseni.size(), 2u);
+    EXPECT_EQ(stroj().DeleteReport(leden, 4, false), 0);
+    EXPECT_EQ(stroj().FindReport(leden, 4), nullptr);
+    ASSERT_NE(stroj().FindReport(prosinec, 4), nullptr);
+    EXPECT_EQ(stroj().m_hlaseni.size(), 1u);
+}
+
 // Insert opens the notice dialog; the clerk picks the first kind (registration, 6), types the
 // date and confirms: the notice follows the last one, number 7, as number 8 of January 2010
 // (period key 1001), and becomes the selected row.
