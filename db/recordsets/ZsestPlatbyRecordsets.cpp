@@ -70,29 +70,6 @@ void CDaoSestPlatStyk::DoFieldExchange(CDaoFieldExchange& fx)
     fx.Text("c_psc", m_c_psc, 11);
 }
 
-CDaoSestRekapitulace::CDaoSestRekapitulace(CDaoODBCDatabase* database) : CDaoODBCRecordset(database)
-{
-    m_nFields = 8;
-    m_nDefaultType = dbOpenDynaset;
-}
-
-QString CDaoSestRekapitulace::GetDefaultSQL() const
-{
-    return QStringLiteral("[ZSEST_REKAPIT]");
-}
-
-void CDaoSestRekapitulace::DoFieldExchange(CDaoFieldExchange& fx)
-{
-    fx.Long("firma_id", m_firma_id);
-    fx.Long("kod", m_kod);
-    fx.Byte("skupina", m_skupina);
-    fx.Text("text", m_text, 255);
-    fx.Long("uzivatel_id", m_uzivatel_id);
-    fx.Byte("vyska", m_vyska);
-    fx.Long("poradi", m_poradi);
-    fx.Short("kod_lst", m_kod_lst);
-}
-
 CDaoSestVyuctZmeny::CDaoSestVyuctZmeny(CDaoODBCDatabase* database) : CDaoODBCRecordset(database)
 {
     m_nFields = 7;
@@ -114,55 +91,6 @@ void CDaoSestVyuctZmeny::DoFieldExchange(CDaoFieldExchange& fx)
     fx.Text("text", m_text, 255);
     fx.Text("uplne_jmeno", m_uplne_jmeno, 255);
     fx.Short("kod_lst", m_kod_lst);
-}
-
-CDaoSestZapLHlav::CDaoSestZapLHlav(CDaoODBCDatabase* database) : CDaoODBCRecordset(database)
-{
-    m_nFields = 30;
-    m_datum_narozeni.SetStatus(COleDateTime::null);
-    m_zamest_od.SetStatus(COleDateTime::null);
-    m_zamest_do.SetStatus(COleDateTime::null);
-    m_duchod_pobira.SetStatus(COleDateTime::null);
-    m_nDefaultType = dbOpenDynaset;
-}
-
-QString CDaoSestZapLHlav::GetDefaultSQL() const
-{
-    return QStringLiteral("[ZSEST_ZAPLIST_HLAV]");
-}
-
-void CDaoSestZapLHlav::DoFieldExchange(CDaoFieldExchange& fx)
-{
-    fx.Long("firma_id", m_firma_id);
-    fx.Long("uzivatel_id", m_uzivatel_id);
-    fx.Long("pracovnik_id", m_pracovnik_id);
-    fx.Short("pomer_id", m_pomer_id);
-    fx.Text("vtrideni", m_vtrideni, 255);
-    fx.Text("uplne_jmeno", m_uplne_jmeno, 255);
-    fx.Text("rodne_cislo", m_rodne_cislo, 12);
-    fx.Date("datum_narozeni", m_datum_narozeni);
-    fx.Text("adresa_cast1", m_adresa_cast1, 80);
-    fx.Text("adresa_cast2", m_adresa_cast2, 80);
-    fx.Date("zamest_od", m_zamest_od);
-    fx.Date("zamest_do", m_zamest_do);
-    fx.Text("d_ukonceni", m_d_ukonceni, 255);
-    fx.Text("funkce", m_funkce, 255);
-    fx.Text("kzam", m_kzam, 8);
-    fx.Text("kvalif", m_kvalif, 255);
-    fx.Text("vzdelani", m_vzdelani, 255);
-    fx.Short("zapoc_roky", m_zapoc_roky);
-    fx.Short("zapoc_dny", m_zapoc_dny);
-    fx.Short("zbyva_dovol", m_zbyva_dovol);
-    fx.Text("zdrav_stav", m_zdrav_stav, 50);
-    fx.Long("prum_hruba_mzda", m_prum_hruba_mzda);
-    fx.Long("prum_cista_mzda", m_prum_cista_mzda);
-    fx.Date("duchod_pobira", m_duchod_pobira);
-    fx.Long("odstupne", m_odstupne);
-    fx.Text("zdrav_poj1", m_zdrav_poj1, 80);
-    fx.Text("zdrav_poj2", m_zdrav_poj2, 80);
-    fx.Text("c_prukaz", m_c_prukaz, 20);
-    fx.Text("osobni_data", m_osobni_data, 255);
-    fx.Text("poznamka", m_poznamka, 255);
 }
 
 QString CDaoSestPlatStyk::GetRecordText()

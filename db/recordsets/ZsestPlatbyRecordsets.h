@@ -72,24 +72,6 @@ public:
     QString m_c_psc;
 };
 
-// ZSEST_REKAPIT: recapitulation cells.
-class CDaoSestRekapitulace : public CDaoODBCRecordset
-{
-public:
-    explicit CDaoSestRekapitulace(CDaoODBCDatabase* database);
-    QString GetDefaultSQL() const override;
-    void DoFieldExchange(CDaoFieldExchange& fx) override;
-
-    qint32 m_firma_id = 0;
-    qint32 m_kod = 0;
-    quint8 m_skupina = 0;
-    QString m_text;
-    qint32 m_uzivatel_id = 0;
-    quint8 m_vyska = 0;
-    qint32 m_poradi = 0;
-    qint16 m_kod_lst = 0;
-};
-
 // ZSEST_VYUCT_ZMENY: change messages of a run.
 class CDaoSestVyuctZmeny : public CDaoODBCRecordset
 {
@@ -105,44 +87,4 @@ public:
     QString m_text;
     QString m_uplne_jmeno;
     qint16 m_kod_lst = 0;
-};
-
-// ZSEST_ZAPLIST_HLAV: employment certificate headers.
-class CDaoSestZapLHlav : public CDaoODBCRecordset
-{
-public:
-    explicit CDaoSestZapLHlav(CDaoODBCDatabase* database);
-    QString GetDefaultSQL() const override;
-    void DoFieldExchange(CDaoFieldExchange& fx) override;
-
-    qint32 m_firma_id = 0;
-    qint32 m_uzivatel_id = 0;
-    qint32 m_pracovnik_id = 0;
-    qint16 m_pomer_id = 0;
-    QString m_vtrideni;
-    QString m_uplne_jmeno;
-    QString m_rodne_cislo;
-    COleDateTime m_datum_narozeni;
-    QString m_adresa_cast1;
-    QString m_adresa_cast2;
-    COleDateTime m_zamest_od;
-    COleDateTime m_zamest_do;
-    QString m_d_ukonceni;
-    QString m_funkce;
-    QString m_kzam;
-    QString m_kvalif;
-    QString m_vzdelani;
-    qint16 m_zapoc_roky = 0;
-    qint16 m_zapoc_dny = 0;
-    qint16 m_zbyva_dovol = 0;
-    QString m_zdrav_stav;
-    qint32 m_prum_hruba_mzda = 0;
-    qint32 m_prum_cista_mzda = 0;
-    COleDateTime m_duchod_pobira;
-    qint32 m_odstupne = 0;
-    QString m_zdrav_poj1;
-    QString m_zdrav_poj2;
-    QString m_c_prukaz;
-    QString m_osobni_data;
-    QString m_poznamka;
 };

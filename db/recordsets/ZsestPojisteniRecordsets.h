@@ -91,21 +91,6 @@ public:
     qint16 m_vyrovnani_n = 0;
 };
 
-// VSEST_SOCIAL (saved query).
-class CDaoSestSocialR08 : public CDaoSestSocial
-{
-public:
-    explicit CDaoSestSocialR08(CDaoODBCDatabase* database);
-    QString GetDefaultSQL() const override;
-    // The work table's columns, then the view's own.
-    void DoFieldExchange(CDaoFieldExchange& fx) override;
-
-    quint8 m_max_vymzakl = 0;
-    qint32 m_sum_prijem = 0;
-    qint32 m_pojsum_org = 0;
-    qint32 m_pojsum_zam = 0;
-};
-
 // ZSEST_OZNAM_SOCP (work table).
 class CDaoSestOznamSocp : public CDaoODBCRecordset
 {

@@ -129,4 +129,11 @@ template <class Pruchod, class T> void Zkraceny(Pruchod& p, const CDaoSloupec& s
     Zkraceny(p, sloupec, text, sloupec.sirka);
 }
 
+// A number kept in a short column (one above 32767 stored as its negative), read back as
+// the number it was.
+template <class Pruchod, class T> void KratkeCislo(Pruchod& p, const CDaoSloupec& sloupec, T& cislo)
+{
+    Upraveny(p, sloupec, cislo, [](quint16 c) { return static_cast<qint16>(c); });
+}
+
 } // namespace Zsest

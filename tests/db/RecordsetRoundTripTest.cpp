@@ -8,7 +8,6 @@
 #include "db/recordsets/ImpRecordsets.h"
 #include "db/recordsets/MediaRecordsets.h"
 #include "db/recordsets/MesicniPolozkyRecordsets.h"
-#include "db/recordsets/MzdovyListRecordsets.h"
 #include "db/recordsets/NewDataSet.h"
 #include "db/recordsets/PomerDovolenaRecordsets.h"
 #include "db/recordsets/PomerMesicRecordsets.h"
@@ -24,15 +23,23 @@
 #include "db/recordsets/ZsestDanPrijmy.h"
 #include "db/recordsets/ZsestDaneRecordsets.h"
 #include "db/recordsets/ZsestFinStatRecordsets.h"
+#include "db/recordsets/ZsestMzdovyList.h"
 #include "db/recordsets/ZsestPlatbyRecordsets.h"
 #include "db/recordsets/ZsestPojisteniRecordsets.h"
+#include "db/recordsets/ZsestPotvrz.h"
+#include "db/recordsets/ZsestPotvrzeni.h"
 #include "db/recordsets/ZsestPotvrzeniRecordsets.h"
+#include "db/recordsets/ZsestPraxe.h"
+#include "db/recordsets/ZsestPrijemSSP.h"
 #include "db/recordsets/ZsestPrilohaSocp.h"
+#include "db/recordsets/ZsestRekapit.h"
 #include "db/recordsets/ZsestReldpRecordsets.h"
 #include "db/recordsets/ZsestSlevaSP.h"
+#include "db/recordsets/ZsestSocial.h"
 #include "db/recordsets/ZsestVypDane.h"
 #include "db/recordsets/ZsestVyplaty.h"
 #include "db/recordsets/ZsestZadostBonusMR.h"
+#include "db/recordsets/ZsestZapLHlav.h"
 #include "db/recordsets/ZsestZdrav.h"
 #include "platform/COleDateTime.h"
 #include "support/TempFolder.h"
@@ -120,11 +127,6 @@ const std::vector<TableClass>& tableClasses()
         {"CDaoPracRELDP09DataPrac", make<CDaoPracRELDP09DataPrac>, {}},
         {"CDaoPracRELDP09DataPoj", make<CDaoPracRELDP09DataPoj>, {}},
         {"CDaoPPomer", make<CDaoPPomer>, {}},
-        {"CDaoSestPracovnici", make<CDaoSestPracovnici>, {}},
-        {"CDaoSestPPomery", make<CDaoSestPPomery>, {}},
-        {"CDaoSestMzdList", make<CDaoSestMzdList>, {}},
-        {"CDaoSestNeprit", make<CDaoSestNeprit>, {}},
-        {"CDaoSestNezdanit", make<CDaoSestNezdanit>, {}},
         {"CDaoPPomerDovRok", make<CDaoPPomerDovRok>, {}},
         {"CDaoPPomerDov", make<CDaoPPomerDov>, {}},
         {"CDaoPPomerPrax", make<CDaoPPomerPrax>, {}},
@@ -147,26 +149,13 @@ const std::vector<TableClass>& tableClasses()
         {"CDaoUcetniOsnova", make<CDaoUcetniOsnova>, {}},
         {"CDaoUcetniMedium", make<CDaoUcetniMedium>, {}},
         {"CDaoSestPlatStyk", make<CDaoSestPlatStyk>, {}},
-        {"CDaoSestRekapitulace", make<CDaoSestRekapitulace>, {}},
         {"CDaoSestVyuctZmeny", make<CDaoSestVyuctZmeny>, {}},
-        {"CDaoSestZapLHlav", make<CDaoSestZapLHlav>, {}},
-        {"CDaoSestSocial", make<CDaoSestSocial>, {}},
         {"CDaoSestNemDavky", make<CDaoSestNemDavky>, {}},
         {"CDaoSestDpzv2D", make<CDaoSestDpzv2D>, {}},
         {"CDaoSestDpzv2O", make<CDaoSestDpzv2O>, {}},
         {"CDaoSestDpzv2F", make<CDaoSestDpzv2F>, {}},
-        {"CDaoSestP313Pohl", make<CDaoSestP313Pohl>, {}},
-        {"CDaoSestP313Nesch", make<CDaoSestP313Nesch>, {}},
-        {"CDaoSestP313Vedl", make<CDaoSestP313Vedl>, {}},
-        {"CDaoSestPotvHlav", make<CDaoSestPotvHlav>, {}},
-        {"CDaoSestPotOsr111", make<CDaoSestPotOsr111>, {}},
         {"CDaoSestPotVpt", make<CDaoSestPotVpt>, {}},
         {"CDaoSestPotVptRozhObd", make<CDaoSestPotVptRozhObd>, {}},
-        {"CDaoSestPotvDavSSP", make<CDaoSestPotvDavSSP>, {}},
-        {"CDaoSestPotvZP", make<CDaoSestPotvZP>, {}},
-        {"CDaoSestPotvSP", make<CDaoSestPotvSP>, {}},
-        {"CDaoSestPPomerPrax", make<CDaoSestPPomerPrax>, {}},
-        {"CDaoSestPrijmySSP", make<CDaoSestPrijmySSP>, {}},
         {"CDaoSestDpzvS2O", make<CDaoSestDpzvS2O>, {}},
         {"CDaoSestDpzvS2E", make<CDaoSestDpzvS2E>, {}},
         {"CDaoSestDpzv2E", make<CDaoSestDpzv2E>, {}},
@@ -230,6 +219,24 @@ const std::vector<DescribedTable>& describedTables()
         {VazbaZadostBonusMR::kTabulka, Zsest::Sloupce<VazbaZadostBonusMR>},
         {VazbaSlevaSP::kTabulka, Zsest::Sloupce<VazbaSlevaSP>},
         {VazbaVypDane::kTabulka, Zsest::Sloupce<VazbaVypDane>},
+        {VazbaMlPracovnik::kTabulka, Zsest::Sloupce<VazbaMlPracovnik>},
+        {VazbaMlPomery::kTabulka, Zsest::Sloupce<VazbaMlPomery>},
+        {VazbaMlMesice::kTabulka, Zsest::Sloupce<VazbaMlMesice>},
+        {VazbaMlNeprit::kTabulka, Zsest::Sloupce<VazbaMlNeprit>},
+        {VazbaMlNezdan::kTabulka, Zsest::Sloupce<VazbaMlNezdan>},
+        {VazbaRekapit::kTabulka, Zsest::Sloupce<VazbaRekapit>},
+        {VazbaZapLHlav::kTabulka, Zsest::Sloupce<VazbaZapLHlav>},
+        {VazbaP313Pohl::kTabulka, Zsest::Sloupce<VazbaP313Pohl>},
+        {VazbaP313Nesch::kTabulka, Zsest::Sloupce<VazbaP313Nesch>},
+        {VazbaP313Vedl::kTabulka, Zsest::Sloupce<VazbaP313Vedl>},
+        {VazbaPotvrzHlav::kTabulka, Zsest::Sloupce<VazbaPotvrzHlav>},
+        {VazbaPotOsr111::kTabulka, Zsest::Sloupce<VazbaPotOsr111>},
+        {VazbaPotvDavSSP::kTabulka, Zsest::Sloupce<VazbaPotvDavSSP>},
+        {VazbaPotvrzZP::kTabulka, Zsest::Sloupce<VazbaPotvrzZP>},
+        {VazbaPotvrzSP::kTabulka, Zsest::Sloupce<VazbaPotvrzSP>},
+        {VazbaPraxe::kTabulka, Zsest::Sloupce<VazbaPraxe>},
+        {VazbaPrijemSSP::kTabulka, Zsest::Sloupce<VazbaPrijemSSP>},
+        {VazbaSocial::kTabulka, Zsest::Sloupce<VazbaSocial>},
     };
     return tables;
 }
@@ -401,29 +408,6 @@ TEST_F(RecordsetRoundTripTest, EveryTableClassWritesAndReadsBackEveryBoundColumn
     // Every table of the schema has its class or its description above.
     for (const SchemaTable& table : CurrentSchema().tables)
         EXPECT_TRUE(tablesCovered.count(table.name)) << table.name.toStdString();
-}
-
-TEST_F(RecordsetRoundTripTest, NarrowBindingReadsOnlyItsColumns)
-{
-    CDaoSestPPomery writer(&m_database);
-    writer.Open();
-    writer.AddNew();
-    writer.m_firma_id = 1;
-    writer.m_uzivatel_id = 2;
-    writer.m_pracovnik_id = 3;
-    writer.m_pomer_id = 4;
-    writer.m_funkce = QStringLiteral("účetní");
-    writer.m_dov_narok = 40;
-    writer.Update();
-
-    CDaoSestPPomery narrow(&m_database, 1);
-    EXPECT_EQ(narrow.m_nFields, 1);
-    narrow.Open();
-    ASSERT_FALSE(narrow.IsEOF());
-    EXPECT_EQ(narrow.m_pomer_id, 4);
-    EXPECT_EQ(narrow.m_firma_id, 0);
-    EXPECT_TRUE(narrow.m_funkce.isEmpty());
-    EXPECT_EQ(narrow.m_dov_narok, 0);
 }
 
 TEST_F(RecordsetRoundTripTest, EmptyTextsAndNullDatesAreStoredAsNull)
