@@ -40,6 +40,7 @@
 #include "db/recordsets/ZsestSocial.h"
 #include "db/recordsets/ZsestVypDane.h"
 #include "db/recordsets/ZsestVyplaty.h"
+#include "db/recordsets/ZsestVyuctZmeny.h"
 #include "db/recordsets/ZsestZadostBonusMR.h"
 #include "db/recordsets/ZsestZapLHlav.h"
 #include "db/recordsets/ZsestZdrav.h"
@@ -348,7 +349,7 @@ void addReportWorkTables(SchemaBuilder& b)
     b.sestava<VazbaVyplListky>("").index("firma_id uzivatel_id pracovnik_id radek typ");
     b.sestava<VazbaVyplListiny>("").index("firma_id uzivatel_id kod_lst pracovnik_id");
     b.sestava<VazbaRekapit>("").index("firma_id uzivatel_id kod_lst skupina poradi");
-    b.table<CDaoSestVyuctZmeny>("").index("firma_id uzivatel_id kod_lst");
+    b.sestava<VazbaVyuctZmeny>("").index("firma_id uzivatel_id kod_lst");
     b.sestava<VazbaZapLHlav>("").index("firma_id uzivatel_id pracovnik_id pomer_id");
     b.sestava<VazbaZdrav>("").index("firma_id uzivatel_id kod_data pracovnik_id cislo_pp");
     b.sestava<VazbaSocial>("").index("firma_id uzivatel_id kod_data pracovnik_id cislo_pp");

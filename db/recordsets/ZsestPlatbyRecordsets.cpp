@@ -70,29 +70,6 @@ void CDaoSestPlatStyk::DoFieldExchange(CDaoFieldExchange& fx)
     fx.Text("c_psc", m_c_psc, 11);
 }
 
-CDaoSestVyuctZmeny::CDaoSestVyuctZmeny(CDaoODBCDatabase* database) : CDaoODBCRecordset(database)
-{
-    m_nFields = 7;
-    m_zmena_od.SetStatus(COleDateTime::null);
-    m_nDefaultType = dbOpenDynaset;
-}
-
-QString CDaoSestVyuctZmeny::GetDefaultSQL() const
-{
-    return QStringLiteral("[ZSEST_VYUCT_ZMENY]");
-}
-
-void CDaoSestVyuctZmeny::DoFieldExchange(CDaoFieldExchange& fx)
-{
-    fx.Long("firma_id", m_firma_id);
-    fx.Long("uzivatel_id", m_uzivatel_id);
-    fx.Long("pracovnik_id", m_pracovnik_id);
-    fx.Date("zmena_od", m_zmena_od);
-    fx.Text("text", m_text, 255);
-    fx.Text("uplne_jmeno", m_uplne_jmeno, 255);
-    fx.Short("kod_lst", m_kod_lst);
-}
-
 QString CDaoSestPlatStyk::GetRecordText()
 {
     QString text = GetDefaultSQL();

@@ -71,20 +71,3 @@ public:
     QString m_stred_nazev;
     QString m_c_psc;
 };
-
-// ZSEST_VYUCT_ZMENY: change messages of a run.
-class CDaoSestVyuctZmeny : public CDaoODBCRecordset
-{
-public:
-    explicit CDaoSestVyuctZmeny(CDaoODBCDatabase* database);
-    QString GetDefaultSQL() const override;
-    void DoFieldExchange(CDaoFieldExchange& fx) override;
-
-    qint32 m_firma_id = 0;
-    qint32 m_uzivatel_id = 0;
-    qint32 m_pracovnik_id = 0;
-    COleDateTime m_zmena_od;
-    QString m_text;
-    QString m_uplne_jmeno;
-    qint16 m_kod_lst = 0;
-};

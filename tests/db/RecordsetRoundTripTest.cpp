@@ -2,6 +2,7 @@
 #include "common/CeleJmeno.h"
 #include "db/CDaoODBCDatabase.h"
 #include "db/recordsets/CDaoPPomer.h"
+#include "db/recordsets/CDaoSestTabulka.h"
 #include "db/recordsets/CDaoStredRozpocet.h"
 #include "db/recordsets/CiselnikRecordsets.h"
 #include "db/recordsets/FirmaRecordsets.h"
@@ -38,6 +39,7 @@
 #include "db/recordsets/ZsestSocial.h"
 #include "db/recordsets/ZsestVypDane.h"
 #include "db/recordsets/ZsestVyplaty.h"
+#include "db/recordsets/ZsestVyuctZmeny.h"
 #include "db/recordsets/ZsestZadostBonusMR.h"
 #include "db/recordsets/ZsestZapLHlav.h"
 #include "db/recordsets/ZsestZdrav.h"
@@ -149,7 +151,7 @@ const std::vector<TableClass>& tableClasses()
         {"CDaoUcetniOsnova", make<CDaoUcetniOsnova>, {}},
         {"CDaoUcetniMedium", make<CDaoUcetniMedium>, {}},
         {"CDaoSestPlatStyk", make<CDaoSestPlatStyk>, {}},
-        {"CDaoSestVyuctZmeny", make<CDaoSestVyuctZmeny>, {}},
+        {"CDaoSestRadky<VazbaVyuctZmeny>", make<CDaoSestRadky<VazbaVyuctZmeny>>, {}},
         {"CDaoSestNemDavky", make<CDaoSestNemDavky>, {}},
         {"CDaoSestDpzv2D", make<CDaoSestDpzv2D>, {}},
         {"CDaoSestDpzv2O", make<CDaoSestDpzv2O>, {}},
@@ -237,6 +239,7 @@ const std::vector<DescribedTable>& describedTables()
         {VazbaPraxe::kTabulka, Zsest::Sloupce<VazbaPraxe>},
         {VazbaPrijemSSP::kTabulka, Zsest::Sloupce<VazbaPrijemSSP>},
         {VazbaSocial::kTabulka, Zsest::Sloupce<VazbaSocial>},
+        {VazbaVyuctZmeny::kTabulka, Zsest::Sloupce<VazbaVyuctZmeny>},
     };
     return tables;
 }
@@ -446,6 +449,16 @@ TEST(RecordsetMembers, StartAsTheirTablesSay)
     EXPECT_EQ(lst.m_nDefaultType, CDaoODBCRecordset::dbOpenSnapshot);
     CDaoSestavyULst ulst(nullptr);
     EXPECT_EQ(ulst.m_nDefaultType, CDaoODBCRecordset::dbOpenDynaset);
+}
+
+// A recordset made from a description binds the description's columns, with their types and
+// widths, in its order.
+TEST(SestRadky, BindTheColumnsOfTheirDescription)
+{
+    CDaoSestRadky<VazbaVyuctZmeny> zmeny(nullptr);
+    EXPECT_EQ(zmeny.DescribeColumns(), Zsest::Sloupce<VazbaVyuctZmeny>());
+    EXPECT_EQ(zmeny.m_nFields, 7);
+    EXPECT_EQ(zmeny.GetTableName(), QStringLiteral("ZSEST_VYUCT_ZMENY"));
 }
 
 TEST(CeleJmeno, JoinsNameAndTitles)
