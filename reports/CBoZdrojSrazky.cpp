@@ -27,7 +27,7 @@
 #include "payroll/rules/VyrovnaniNahrad.h"
 #include "platform/StringTable.h"
 #include "reports/CAoPlatba.h"
-#include "reports/stores/CAoPlatbaRadek.h"
+#include "db/recordsets/CAoPlatbaRadek.h"
 #include "reports/stores/CDBSestavy.h"
 #include "reports/stores/CDBSestavyPlatby.h"
 

@@ -26,7 +26,7 @@
 #include "db/recordsets/ZsestDaneRecordsets.h"
 #include "db/recordsets/ZsestFinStatRecordsets.h"
 #include "db/recordsets/ZsestMzdovyList.h"
-#include "db/recordsets/ZsestPlatbyRecordsets.h"
+#include "db/recordsets/ZsestPlatby.h"
 #include "db/recordsets/ZsestPojisteniRecordsets.h"
 #include "db/recordsets/ZsestPotvrz.h"
 #include "db/recordsets/ZsestPotvrzeni.h"
@@ -336,16 +336,7 @@ void addReportWorkTables(SchemaBuilder& b)
     b.sestava<VazbaMlMesice>("").index("firma_id uzivatel_id pracovnik_id pomer_id kod");
     b.sestava<VazbaMlNeprit>("").index("firma_id uzivatel_id pracovnik_id datum_od");
     b.sestava<VazbaMlNezdan>("").index("firma_id uzivatel_id pracovnik_id");
-    // The bank identification of both sides is kept in the table although no recordset binds
-    // it yet.
-    b.table<CDaoSestPlatStyk>("")
-        .column("d_bankabic", CDaoColumnType::Text, 20)
-        .column("d_bankaadr", CDaoColumnType::Text, 255)
-        .column("d_iban_ucet", CDaoColumnType::Text, 40)
-        .column("c_bankabic", CDaoColumnType::Text, 20)
-        .column("c_bankaadr", CDaoColumnType::Text, 255)
-        .column("c_iban_ucet", CDaoColumnType::Text, 40)
-        .index("firma_id uzivatel_id poz_vse");
+    b.sestava<VazbaPlatby>("").index("firma_id uzivatel_id poz_vse");
     b.sestava<VazbaVyplListky>("").index("firma_id uzivatel_id pracovnik_id radek typ");
     b.sestava<VazbaVyplListiny>("").index("firma_id uzivatel_id kod_lst pracovnik_id");
     b.sestava<VazbaRekapit>("").index("firma_id uzivatel_id kod_lst skupina poradi");

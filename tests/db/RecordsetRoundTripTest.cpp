@@ -25,7 +25,7 @@
 #include "db/recordsets/ZsestDaneRecordsets.h"
 #include "db/recordsets/ZsestFinStatRecordsets.h"
 #include "db/recordsets/ZsestMzdovyList.h"
-#include "db/recordsets/ZsestPlatbyRecordsets.h"
+#include "db/recordsets/ZsestPlatby.h"
 #include "db/recordsets/ZsestPojisteniRecordsets.h"
 #include "db/recordsets/ZsestPotvrz.h"
 #include "db/recordsets/ZsestPotvrzeni.h"
@@ -150,7 +150,6 @@ const std::vector<TableClass>& tableClasses()
         {"CDaoDetailMedia", make<CDaoDetailMedia>, {}},
         {"CDaoUcetniOsnova", make<CDaoUcetniOsnova>, {}},
         {"CDaoUcetniMedium", make<CDaoUcetniMedium>, {}},
-        {"CDaoSestPlatStyk", make<CDaoSestPlatStyk>, {}},
         {"CDaoSestRadky<VazbaVyuctZmeny>", make<CDaoSestRadky<VazbaVyuctZmeny>>, {}},
         {"CDaoSestNemDavky", make<CDaoSestNemDavky>, {}},
         {"CDaoSestDpzv2D", make<CDaoSestDpzv2D>, {}},
@@ -240,6 +239,7 @@ const std::vector<DescribedTable>& describedTables()
         {VazbaPrijemSSP::kTabulka, Zsest::Sloupce<VazbaPrijemSSP>},
         {VazbaSocial::kTabulka, Zsest::Sloupce<VazbaSocial>},
         {VazbaVyuctZmeny::kTabulka, Zsest::Sloupce<VazbaVyuctZmeny>},
+        {VazbaPlatby::kTabulka, Zsest::Sloupce<VazbaPlatby>},
     };
     return tables;
 }
@@ -507,28 +507,6 @@ TEST_F(RecordsetRoundTripTest, NameViewOfAnEmployeeFormsTheFullName)
     ASSERT_FALSE(jmeno.IsEOF());
     EXPECT_EQ(jmeno.GetTituly(), QStringLiteral("Mgr., MBA"));
     EXPECT_EQ(jmeno.GetCeleJmeno(), QStringLiteral("Dvořák Petr Mgr., MBA"));
-}
-
-TEST(SestPlatStyk, RecordTextListsEveryColumn)
-{
-    CDaoSestPlatStyk platba(nullptr);
-    platba.m_firma_id = 5;
-    platba.m_uzivatel_id = 2;
-    platba.m_priorita = 7;
-    platba.m_castka = 123456;
-    platba.m_c_bankakod = QStringLiteral("0300");
-    platba.m_splatnost = COleDateTime(2009, 3, 5, 0, 0, 0);
-    platba.m_poznamka = QStringLiteral("záloha");
-    const QString text = platba.GetRecordText();
-    EXPECT_TRUE(text.startsWith(QStringLiteral(
-        "[ZSEST_PLATBY_CR]\r\nlong firma_id       = <5>\r\nlong uzivatel_id    = <2>\r\n")));
-    EXPECT_TRUE(text.contains(QStringLiteral("\r\nInt  priorita       = <7>\r\n")));
-    EXPECT_TRUE(text.contains(QStringLiteral("\r\nlong castka         = <123456>\r\n")));
-    EXPECT_TRUE(text.contains(QStringLiteral("\r\nDate datum          = <>\r\n")));
-    EXPECT_TRUE(text.contains(QStringLiteral("\r\nDate splatnost      = < 5. 3.2009>\r\n")));
-    EXPECT_TRUE(text.contains(QStringLiteral("\r\nlong c_bankakod     = <0300>\r\n")));
-    EXPECT_TRUE(text.endsWith(QStringLiteral("\r\nCStr poznamka       = <záloha>\r\n")));
-    EXPECT_EQ(text.count(QStringLiteral("\r\n")), 51 + 1);
 }
 
 } // namespace
