@@ -5,10 +5,12 @@
 #include "reports/CBoZdrojRELDP09.h"
 
 #include <QtGlobal>
+#include <memory>
 #include <set>
 
 class CBoZdrojeTovarna;
 class CDBSestavy;
+class CDBSestavyEldp04;
 class IVolbyZdroju;
 
 // The pension-insurance record sheets of the form valid to 2008: collects each computed month
@@ -51,7 +53,8 @@ private:
     Volby m_volby;
     COleDateTime m_oprava = InitDatumNull();
     std::set<quint16> m_vybranePomery;
-    bool m_tabulka = false;
+    // The store of the sheet lines, begun when the source is made and closed with it.
+    std::unique_ptr<CDBSestavyEldp04> m_uloziste;
 };
 
 // The older record-sheet source under data code 29, asking for its selection through `volby`

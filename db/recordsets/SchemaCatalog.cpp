@@ -32,16 +32,15 @@
 #include "db/recordsets/ZsestP104.h"
 #include "db/recordsets/ZsestPlatby.h"
 #include "db/recordsets/ZsestPojistne.h"
+#include "db/recordsets/ZsestPotVpt.h"
 #include "db/recordsets/ZsestPotvrz.h"
 #include "db/recordsets/ZsestPotvrzeni.h"
-#include "db/recordsets/ZsestPotvrzeniRecordsets.h"
 #include "db/recordsets/ZsestPraxe.h"
 #include "db/recordsets/ZsestPrehVyuctFin.h"
 #include "db/recordsets/ZsestPrijemSSP.h"
 #include "db/recordsets/ZsestPrilohaSocp.h"
 #include "db/recordsets/ZsestRekapit.h"
 #include "db/recordsets/ZsestReldp09.h"
-#include "db/recordsets/ZsestReldpRecordsets.h"
 #include "db/recordsets/ZsestSlevaSP.h"
 #include "db/recordsets/ZsestSocial.h"
 #include "db/recordsets/ZsestVypDane.h"
@@ -370,8 +369,8 @@ void addReportStoreTables(SchemaBuilder& b)
     b.sestava<VazbaP313Vedl>("").index("firma_id uzivatel_id kod_data pracovnik_id");
     b.sestava<VazbaPotvrzHlav>("").index("firma_id uzivatel_id kod_data pracovnik_id");
     b.sestava<VazbaPotOsr111>("").index("firma_id uzivatel_id pracovnik_id");
-    b.table<CDaoSestPotVpt>("").index("firma_id uzivatel_id pracovnik_id");
-    b.table<CDaoSestPotVptRozhObd>("").index("firma_id uzivatel_id pracovnik_id");
+    b.sestava<VazbaPotVpt>("").index("firma_id uzivatel_id pracovnik_id");
+    b.sestava<VazbaPotVptRozhObd>("").index("firma_id uzivatel_id pracovnik_id");
     b.sestava<VazbaPotvDavSSP>("").index("firma_id uzivatel_id kod_lst pracovnik_id");
     b.sestava<VazbaPotvrzZP>("").index("firma_id uzivatel_id pracovnik_id");
     b.sestava<VazbaPotvrzSP>("").index("firma_id uzivatel_id pracovnik_id");
@@ -401,7 +400,7 @@ void addReportStoreTables(SchemaBuilder& b)
     b.sestava<VazbaZadNemRozhObd>("").index("firma_id uzivatel_id pracovnik_id");
     b.sestava<VazbaEldp04>("").index("firma_id uzivatel_id pracovnik_id eldpRok");
     b.sestava<VazbaReldp09Prac<false>>("").index("firma_id uzivatel_id pracovnik_id sprava_id");
-    b.table<CDaoSestRELDP09Poj>("").index(
+    b.sestava<VazbaReldp09Poj<false>>("").index(
         "firma_id uzivatel_id pracovnik_id sprava_id stranka radek");
 }
 

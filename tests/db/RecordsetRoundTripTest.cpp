@@ -31,16 +31,15 @@
 #include "db/recordsets/ZsestP104.h"
 #include "db/recordsets/ZsestPlatby.h"
 #include "db/recordsets/ZsestPojistne.h"
+#include "db/recordsets/ZsestPotVpt.h"
 #include "db/recordsets/ZsestPotvrz.h"
 #include "db/recordsets/ZsestPotvrzeni.h"
-#include "db/recordsets/ZsestPotvrzeniRecordsets.h"
 #include "db/recordsets/ZsestPraxe.h"
 #include "db/recordsets/ZsestPrehVyuctFin.h"
 #include "db/recordsets/ZsestPrijemSSP.h"
 #include "db/recordsets/ZsestPrilohaSocp.h"
 #include "db/recordsets/ZsestRekapit.h"
 #include "db/recordsets/ZsestReldp09.h"
-#include "db/recordsets/ZsestReldpRecordsets.h"
 #include "db/recordsets/ZsestSlevaSP.h"
 #include "db/recordsets/ZsestSocial.h"
 #include "db/recordsets/ZsestVypDane.h"
@@ -159,9 +158,6 @@ const std::vector<TableClass>& tableClasses()
         {"CDaoUcetniOsnova", make<CDaoUcetniOsnova>, {}},
         {"CDaoUcetniMedium", make<CDaoUcetniMedium>, {}},
         {"CDaoSestRadky<VazbaVyuctZmeny>", make<CDaoSestRadky<VazbaVyuctZmeny>>, {}},
-        {"CDaoSestPotVpt", make<CDaoSestPotVpt>, {}},
-        {"CDaoSestPotVptRozhObd", make<CDaoSestPotVptRozhObd>, {}},
-        {"CDaoSestRELDP09Poj", make<CDaoSestRELDP09Poj>, {}},
         {"CDaoImpDavka", make<CDaoImpDavka>, {}},
         {"CDaoImpPnr", make<CDaoImpPnr>, {}},
         {"CDaoImp01Prac", make<CDaoImp01Prac>, {}},
@@ -220,6 +216,8 @@ const std::vector<DescribedTable>& describedTables()
         {VazbaPotvrzSP::kTabulka, Zsest::Sloupce<VazbaPotvrzSP>},
         {VazbaPraxe::kTabulka, Zsest::Sloupce<VazbaPraxe>},
         {VazbaPrijemSSP::kTabulka, Zsest::Sloupce<VazbaPrijemSSP>},
+        {VazbaPotVpt::kTabulka, Zsest::Sloupce<VazbaPotVpt>},
+        {VazbaPotVptRozhObd::kTabulka, Zsest::Sloupce<VazbaPotVptRozhObd>},
         {VazbaSocial::kTabulka, Zsest::Sloupce<VazbaSocial>},
         {VazbaVyuctZmeny::kTabulka, Zsest::Sloupce<VazbaVyuctZmeny>},
         {VazbaPlatby::kTabulka, Zsest::Sloupce<VazbaPlatby>},
@@ -248,6 +246,7 @@ const std::vector<DescribedTable>& describedTables()
         {VazbaZadNemRozhObd::kTabulka, Zsest::Sloupce<VazbaZadNemRozhObd>},
         {VazbaEldp04::kTabulka, Zsest::Sloupce<VazbaEldp04>},
         {VazbaReldp09Prac<false>::kTabulka, Zsest::Sloupce<VazbaReldp09Prac<false>>},
+        {VazbaReldp09Poj<false>::kTabulka, Zsest::Sloupce<VazbaReldp09Poj<false>>},
     };
     return tables;
 }

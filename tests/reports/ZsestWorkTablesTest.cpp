@@ -5,7 +5,6 @@
 #include "db/recordsets/ZsestFinStatRecordsets.h"
 #include "db/recordsets/ZsestP104.h"
 #include "db/recordsets/ZsestPotvrzeni.h"
-#include "db/recordsets/ZsestPotvrzeniRecordsets.h"
 #include "db/recordsets/ZsestPrehVyuctFin.h"
 #include "db/recordsets/ZsestSocial.h"
 #include "reports/stores/SestavyTabulka.h"
