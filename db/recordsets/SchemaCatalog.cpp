@@ -43,6 +43,7 @@
 #include "db/recordsets/ZsestReldp09.h"
 #include "db/recordsets/ZsestSlevaSP.h"
 #include "db/recordsets/ZsestSocial.h"
+#include "db/recordsets/ZsestUzivSest.h"
 #include "db/recordsets/ZsestVypDane.h"
 #include "db/recordsets/ZsestVyplaty.h"
 #include "db/recordsets/ZsestVyuctZmeny.h"
@@ -259,7 +260,7 @@ void addReportDefinitionTables(SchemaBuilder& b)
     b.table<CDaoSestUDetaily>("firma_id kod_lst kod_detail navesti_id poradi")
         .index("firma_id kod_lst poradi");
     b.table<CDaoSestavyFiltr>("firma_id kod_lst poradi typ_filtru");
-    b.table<CDaoSestUData>("").index("firma_id uzivatel_id kod_lst typ_radku cislo_radku");
+    b.sestava<VazbaUzivSest>("").index("firma_id uzivatel_id kod_lst typ_radku cislo_radku");
 }
 
 void addEmployeeTables(SchemaBuilder& b)

@@ -50,15 +50,8 @@ struct VazbaPotVpt
 };
 
 // A month of a confirmation's decisive period: the confirmation's key, the month's figures and
-// its period code.
-struct VazbaPotVptRozhObd
+// its period code, as a claim's month has them.
+struct VazbaPotVptRozhObd : VazbaZadNemRozhObd
 {
     static constexpr const char* kTabulka = "ZSEST_POT_VPT_ROZHOBD";
-    using Zapis = ZadNemRozhObdZapis;
-    // Writes a row and reads one back.
-    template <class Pruchod, class Z, class K> void operator()(Pruchod& p, Z&& z, K&& k) const
-    {
-        ZsestZadNem::Klic(p, z.klic, k);
-        Zsest::RozhObdMesic(p, z.kod, z);
-    }
 };

@@ -9,7 +9,6 @@
 #include "db/CDaoZulpasDataMedia.h"
 #include "db/DaoErrorReport.h"
 #include "db/recordsets/FirmaRecordsets.h"
-#include "db/recordsets/ZsestFinStatRecordsets.h"
 #include "payroll/core/CAoStavKonfig.h"
 #include "payroll/core/CBoCasovyStav.h"
 #include "payroll/core/CBoMzdyStroj.h"

@@ -42,6 +42,7 @@
 #include "db/recordsets/ZsestReldp09.h"
 #include "db/recordsets/ZsestSlevaSP.h"
 #include "db/recordsets/ZsestSocial.h"
+#include "db/recordsets/ZsestUzivSest.h"
 #include "db/recordsets/ZsestVypDane.h"
 #include "db/recordsets/ZsestVyplaty.h"
 #include "db/recordsets/ZsestVyuctZmeny.h"
@@ -119,7 +120,6 @@ const std::vector<TableClass>& tableClasses()
         {"CDaoSestavyData", make<CDaoSestavyData>, {}},
         {"CDaoSestUDetaily", make<CDaoSestUDetaily>, {}},
         {"CDaoSestavyFiltr", make<CDaoSestavyFiltr>, {}},
-        {"CDaoSestUData", make<CDaoSestUData>, {}},
         {"CDaoPrac", make<CDaoPrac>, {make<CDaoPracJmeno>}},
         {"CDaoOsdata", make<CDaoOsdata>, {}},
         {"CDaoPojistitel", make<CDaoPojistitel>, {}},
@@ -219,6 +219,7 @@ const std::vector<DescribedTable>& describedTables()
         {VazbaPotVpt::kTabulka, Zsest::Sloupce<VazbaPotVpt>},
         {VazbaPotVptRozhObd::kTabulka, Zsest::Sloupce<VazbaPotVptRozhObd>},
         {VazbaSocial::kTabulka, Zsest::Sloupce<VazbaSocial>},
+        {VazbaUzivSest::kTabulka, Zsest::Sloupce<VazbaUzivSest>},
         {VazbaVyuctZmeny::kTabulka, Zsest::Sloupce<VazbaVyuctZmeny>},
         {VazbaPlatby::kTabulka, Zsest::Sloupce<VazbaPlatby>},
         {VazbaNemDavky::kTabulka, Zsest::Sloupce<VazbaNemDavky>},
