@@ -30,7 +30,8 @@ public:
     CBoZdrojELDP04(CDBSestavy* sestavy, const CAoZdrojParam& param, const CAoSestParam* definice,
                    const std::set<qint32>& pracovnici, IVolbyZdroju* volby);
     // The source of the on-screen sheet view for its one employee: no dialog, no type filter,
-    // the periods and type given; the caller has emptied and opened the table.
+    // the periods and type given; it empties the run's open employee's rows of the last
+    // period's year and opens the table for its writes.
     CBoZdrojELDP04(CDBSestavy* sestavy, const CAoZdrojParam& param, const CAoSestParam* definice,
                    const CAoObdobi& od, const CAoObdobi& po, quint8 typ);
     ~CBoZdrojELDP04() override;

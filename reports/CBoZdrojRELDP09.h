@@ -61,8 +61,8 @@ public:
     CBoZdrojRELDP09(CDBSestavy* sestavy, const CAoZdrojParam& param, const CAoSestParam* definice,
                     const std::set<qint32>& pracovnici, IVolbyZdroju* volby);
     // The source of the on-screen sheet view for its one employee: split by kinds from the
-    // definition, every other option off, the sheet type and the two periods given; no dialog,
-    // and the work tables are the view's (already emptied for the employee and open).
+    // definition, every other option off, the sheet type and the two periods given; no dialog.
+    // It empties the rows of the run's open employee and opens the work tables for its writes.
     CBoZdrojRELDP09(CDBSestavy* sestavy, const CAoZdrojParam& param, const CAoSestParam* definice,
                     const CAoObdobi& od, const CAoObdobi& po, quint8 typ);
     // The line collector alone, without work tables.

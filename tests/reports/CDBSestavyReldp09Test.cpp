@@ -4,6 +4,8 @@
 #include "db/CDaoException.h"
 #include "db/CDaoZulpasDataCasti.h"
 #include "payroll/core/CBoUzivatel.h"
+#include "reports/CAoZdrojParam.h"
+#include "reports/CBoZdrojRELDP09.h"
 #include "reports/stores/CDBSestavy.h"
 
 #include <algorithm>
@@ -128,6 +130,30 @@ TEST_F(Reldp09Test, ListsAndAnEmployeesOwnBatch)
     pracovnici.clear();
     CDBSestavyReldp09(m_sestavy).ListReldp09Pracovnici(400, pracovnici);
     EXPECT_EQ(pracovnici, std::vector<qint32>{5});
+}
+
+TEST_F(Reldp09Test, TheSheetViewsSourceRewritesTheOpenEmployeesRowsAlone)
+{
+    zapis(5, QStringLiteral("Zelená"), 1);
+    zapis(6, QStringLiteral("Adámková"), 1);
+    m_uloziste->CloseReldp09();
+    CBoCasovyStav::GetMzdyStroj().m_pracovnikId = 6;
+    CAoZdrojParam param;
+    param.stav = m_stav.get();
+    {
+        CBoZdrojRELDP09 zdroj(&m_sestavy, param, nullptr, CAoObdobi(1, 2009), CAoObdobi(12, 2009),
+                              0);
+        std::vector<qint32> pracovnici;
+        CDBSestavyReldp09(m_sestavy).ListReldp09Pracovnici(400, pracovnici);
+        EXPECT_EQ(pracovnici, std::vector<qint32>{5});
+        std::vector<qint32> stranky;
+        CDBSestavyReldp09(m_sestavy).ListReldp09Stranky(6, 400, stranky);
+        EXPECT_TRUE(stranky.empty());
+    }
+    // The rows of the other employee stay also once the source is gone.
+    std::vector<qint32> stranky;
+    CDBSestavyReldp09(m_sestavy).ListReldp09Stranky(5, 400, stranky);
+    EXPECT_EQ(stranky, std::vector<qint32>{1});
 }
 
 TEST_F(Reldp09Test, AWriteAfterTheTablesWereClosedFailsWithADatabaseError)
