@@ -12,10 +12,12 @@
 #include "db/DataServiceHelpers.h"
 #include "db/DataSqlNames.h"
 #include "db/SqliteSpojeni.h"
+#include "db/recordsets/CDaoSestTabulka.h"
 #include "db/recordsets/FirmaRecordsets.h"
 #include "db/recordsets/Schema.h"
 #include "db/recordsets/SestavyRecordsets.h"
 #include "db/recordsets/StavRecordsets.h"
+#include "db/recordsets/ZsestUzivSest.h"
 
 #include <QFile>
 #include <QSqlDatabase>
@@ -562,7 +564,7 @@ void CDaoZulpasDataPrihlaseni::SaveSestavaUzivatele(quint16 kodLst, quint8 tride
             const int kod = qint16(kodLst);
             DeletePodleKlice<"SESTAVY_UDATA">(*this, {firma, uzivatel, kod});
             CDaoRowMapper(*this).Delete(
-                CDaoSestUData(nullptr),
+                CDaoSestTabulka<VazbaUzivSest>(nullptr),
                 uzivatelKlic(uzivatel).Short(QStringLiteral("kod_lst"), qint16(kodLst)));
             DeletePodleKlice<"SESTAVY_ULST">(*this, {firma, uzivatel, kod});
             scope.Commit();

@@ -7,8 +7,10 @@
 #include "db/CDaoTabulka.h"
 #include "db/CDaoTransScopeGuard.h"
 #include "db/CDaoZulpasData.h"
+#include "db/recordsets/CDaoSestTabulka.h"
 #include "db/recordsets/FirmaRecordsets.h"
 #include "db/recordsets/SestavyRecordsets.h"
+#include "db/recordsets/ZsestUzivSest.h"
 #include "platform/StringTable.h"
 
 namespace {
@@ -322,7 +324,7 @@ int CDaoZulpasDataSestavy::DeleteSestava(quint16 kodLst)
         CDaoRowMapper mapper(*this);
         mapper.Delete(CDaoSestavyFiltr(nullptr), sestava);
         mapper.Delete(CDaoSestavyData(nullptr), data);
-        mapper.Delete(CDaoSestUData(nullptr), sestava);
+        mapper.Delete(CDaoSestTabulka<VazbaUzivSest>(nullptr), sestava);
         mapper.Delete(CDaoSestavyULst(nullptr), sestava);
         mapper.Delete(CDaoSestUDetaily(nullptr), sestava);
         mapper.Delete(CDaoSestavyLst(nullptr), sestava);

@@ -10,7 +10,8 @@
 #include "db/CDaoTransScopeGuard.h"
 #include "db/CDaoZulpasData.h"
 #include "db/CDaoZulpasDbs.h"
-#include "db/recordsets/ZsestPlatbyRecordsets.h"
+#include "db/recordsets/CDaoSestTabulka.h"
+#include "db/recordsets/ZsestVyuctZmeny.h"
 
 #include <stdexcept>
 
@@ -32,7 +33,7 @@ CDaoSestavaData stavDat(quint16 kodData, const COleDateTime& vyuctovani, const C
 }
 
 // The kept recordset while a list is begun; null between lists.
-CDaoSestVyuctZmeny* otevrenySeznam(CDaoZulpasDbs* spojeni)
+CDaoSestRadky<VazbaVyuctZmeny>* otevrenySeznam(CDaoZulpasDbs* spojeni)
 {
     if (spojeni == nullptr || !spojeni->GetVyuctZmeny().IsOpen())
         return nullptr;
@@ -45,7 +46,7 @@ void CDaoZulpasDataSestavy::BeginVyuctZmeny(quint16 kodLst, quint16 kodData, boo
 {
     if (GetConnection() == nullptr)
         throw std::logic_error("no data set is open");
-    CDaoSestVyuctZmeny& rs = GetConnection()->GetVyuctZmeny();
+    CDaoSestRadky<VazbaVyuctZmeny>& rs = GetConnection()->GetVyuctZmeny();
     ClearFilter(rs);
     AddWhereLong(rs.m_strFilter, QStringLiteral(" AND"), QStringLiteral("[firma_id]"),
                  aktualniFirma());
@@ -81,22 +82,23 @@ void CDaoZulpasDataSestavy::AddVyuctZmenaPrac(quint16 kodLst, qint32 pracovnik,
                                               const QString& jmeno, const QString& text2,
                                               const QString& text, const COleDateTime& datum)
 {
-    CDaoSestVyuctZmeny* rs = otevrenySeznam(GetConnection());
+    CDaoSestRadky<VazbaVyuctZmeny>* rs = otevrenySeznam(GetConnection());
     if (rs == nullptr || !rs->AddNewChecked())
         return;
-    rs->m_uzivatel_id = aktualniUzivatel();
-    rs->m_firma_id = aktualniFirma();
-    rs->m_kod_lst = qint16(kodLst);
-    rs->m_pracovnik_id = pracovnik;
-    rs->m_uplne_jmeno = CutToWidth(QString(jmeno + u'\n' + text2 + u'\n'), kDelkaTextu);
-    rs->m_text = CutToWidth(text, kDelkaTextu);
-    rs->m_zmena_od = datum;
+    rs->m_kontext.uzivatelId = aktualniUzivatel();
+    rs->m_kontext.firmaId = aktualniFirma();
+    VazbaVyuctZmeny::Zapis& zmena = rs->m_radek;
+    zmena.kodLst = qint16(kodLst);
+    zmena.pracovnik = pracovnik;
+    zmena.uplneJmeno = CutToWidth(QString(jmeno + u'\n' + text2 + u'\n'), kDelkaTextu);
+    zmena.text = CutToWidth(text, kDelkaTextu);
+    zmena.zmenaOd = datum;
     rs->UpdateChecked(); // a refused row is shown and lost; the run goes on
 }
 
 int CDaoZulpasDataSestavy::EndVyuctZmeny(quint16 kodData)
 {
-    if (CDaoSestVyuctZmeny* rs = otevrenySeznam(GetConnection()))
+    if (CDaoSestRadky<VazbaVyuctZmeny>* rs = otevrenySeznam(GetConnection()))
         rs->Close();
     const CDaoCasovyStav& stav = casovyStav();
     const CAoObdobi obdobi = stav.GetObdobi();

@@ -1,13 +1,14 @@
 #include "db/CDaoZulpasDbs.h"
 
+#include "db/recordsets/CDaoSestTabulka.h"
 #include "db/recordsets/StavRecordsets.h"
 #include "db/recordsets/VyberPracovnikuRecordsets.h"
-#include "db/recordsets/ZsestPlatbyRecordsets.h"
+#include "db/recordsets/ZsestVyuctZmeny.h"
 
 CDaoZulpasDbs::CDaoZulpasDbs()
     : m_krokujPrac(std::make_unique<CDaoKrokujAllPrac>(&m_database)),
       m_stavDatabaze(std::make_unique<CDaoStavDatabaze>(&m_database)),
-      m_vyuctZmeny(std::make_unique<CDaoSestVyuctZmeny>(&m_database))
+      m_vyuctZmeny(std::make_unique<CDaoSestRadky<VazbaVyuctZmeny>>(&m_database))
 {
 }
 

@@ -7,7 +7,8 @@
 
 class CDaoKrokujAllPrac;
 class CDaoStavDatabaze;
-class CDaoSestVyuctZmeny;
+template <class Vazba> class CDaoSestRadky;
+struct VazbaVyuctZmeny;
 
 // The connection of one open data set: its workspace, its database and the three recordsets
 // kept for the life of the data set (the employee stepping view, the database state and the
@@ -32,12 +33,12 @@ public:
     CDaoODBCDatabase& GetDatabase() { return m_database; }
     CDaoKrokujAllPrac& GetKrokujPrac() { return *m_krokujPrac; }
     CDaoStavDatabaze& GetStavDatabaze() { return *m_stavDatabaze; }
-    CDaoSestVyuctZmeny& GetVyuctZmeny() { return *m_vyuctZmeny; }
+    CDaoSestRadky<VazbaVyuctZmeny>& GetVyuctZmeny() { return *m_vyuctZmeny; }
 
 private:
     CDaoODBCWorkspace m_workspace;
     CDaoODBCDatabase m_database{&m_workspace};
     std::unique_ptr<CDaoKrokujAllPrac> m_krokujPrac;
     std::unique_ptr<CDaoStavDatabaze> m_stavDatabaze;
-    std::unique_ptr<CDaoSestVyuctZmeny> m_vyuctZmeny;
+    std::unique_ptr<CDaoSestRadky<VazbaVyuctZmeny>> m_vyuctZmeny;
 };

@@ -13,7 +13,6 @@
 #include "reports/CAoSestStrana.h"
 #include "reports/FormDrawing.h"
 #include "reports/SestavyCssz.h"
-#include "reports/stores/CAoReldp09Poj.h"
 #include "reports/stores/CDBSestavy.h"
 #include "reports/stores/CDBSestavyReldp09.h"
 

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "db/recordsets/CAoMlNepritRadek.h"
+#include "db/recordsets/CAoMlPomerRadek.h"
+#include "db/recordsets/CAoMlPracovnikRadek.h"
 #include "reports/CBoSestava.h"
-#include "reports/stores/CAoMlNepritRadek.h"
-#include "reports/stores/CAoMlPomerRadek.h"
-#include "reports/stores/CAoMlPracovnikRadek.h"
 
 #include <QString>
 #include <QtGlobal>

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "db/recordsets/CAoPotOsr111Mesic.h"
 #include "reports/CBoSestava.h"
-#include "reports/stores/CAoPotOsr111Mesic.h"
 
 #include <QString>
 #include <array>

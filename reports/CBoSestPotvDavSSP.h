@@ -1,7 +1,7 @@
 #pragma once
 
+#include "db/recordsets/CAoPotvrzRadek.h"
 #include "reports/CBoSestava.h"
-#include "reports/stores/CAoPotvrzRadek.h"
 
 #include <QString>
 #include <QtGlobal>

@@ -3,9 +3,9 @@
 #include "common/CAoOrganAdresa.h"
 #include "common/Datum.h"
 #include "common/TextUtils.h"
+#include "db/recordsets/CAoP313Nesch.h"
+#include "db/recordsets/CAoP313Pohl.h"
 #include "reports/CAoSestStrana.h"
-#include "reports/stores/CAoP313Nesch.h"
-#include "reports/stores/CAoP313Pohl.h"
 #include "reports/stores/CDBSestavy.h"
 #include "reports/stores/CDBSestavyPotvrzeni.h"
 

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "db/recordsets/CAoP313Vedl.h"
+#include "db/recordsets/CAoPotvrzHlav.h"
 #include "reports/CBoSestPotvrzObdobi.h"
-#include "reports/stores/CAoP313Vedl.h"
-#include "reports/stores/CAoPotvrzHlav.h"
 
 // The employer's confirmation for the labour office for the assessment of a claim to
 // unemployment support (report kind 95): one page per employee and relation, a fixed form with

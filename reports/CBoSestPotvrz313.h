@@ -1,10 +1,10 @@
 #pragma once
 
+#include "db/recordsets/CAoP313Nesch.h"
+#include "db/recordsets/CAoP313Pohl.h"
+#include "db/recordsets/CAoP313Vedl.h"
+#include "db/recordsets/CAoPotvrzHlav.h"
 #include "reports/CBoSestPotvrzObdobi.h"
-#include "reports/stores/CAoP313Nesch.h"
-#include "reports/stores/CAoP313Pohl.h"
-#include "reports/stores/CAoP313Vedl.h"
-#include "reports/stores/CAoPotvrzHlav.h"
 
 #include <QString>
 #include <vector>

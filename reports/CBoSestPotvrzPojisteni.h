@@ -1,8 +1,8 @@
 #pragma once
 
+#include "db/recordsets/CAoPotvrzHlav.h"
+#include "db/recordsets/CAoPotvrzRadek.h"
 #include "reports/CBoSestPotvrzObdobi.h"
-#include "reports/stores/CAoPotvrzHlav.h"
-#include "reports/stores/CAoPotvrzRadek.h"
 
 #include <QPoint>
 #include <QString>

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "db/recordsets/CAoPraxeRadek.h"
 #include "reports/CBoSestava.h"
-#include "reports/stores/CAoPraxeRadek.h"
 
 #include <QString>
 #include <map>

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "db/recordsets/CAoPrijemSSPRadek.h"
 #include "reports/CBoSestava.h"
-#include "reports/stores/CAoPrijemSSPRadek.h"
 
 #include <QString>
 #include <vector>

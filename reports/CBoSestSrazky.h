@@ -2,7 +2,7 @@
 
 #include "reports/CAoSestStrana.h"
 #include "reports/CBoSestava.h"
-#include "reports/stores/CAoPlatbaRadek.h"
+#include "db/recordsets/CAoPlatbaRadek.h"
 
 #include <QString>
 #include <QtGlobal>

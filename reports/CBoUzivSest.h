@@ -1,9 +1,9 @@
 #pragma once
 
 #include "common/CAoUSestSloupec.h"
+#include "db/recordsets/CAoUzivSestRadek.h"
 #include "reports/CAoSestStrana.h"
 #include "reports/CBoSestava.h"
-#include "reports/stores/CAoUzivSestRadek.h"
 
 #include <QString>
 #include <vector>

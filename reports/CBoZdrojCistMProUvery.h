@@ -1,7 +1,7 @@
 #pragma once
 
+#include "db/recordsets/CAoPrijemSSPRadek.h"
 #include "reports/CBoZdroj.h"
-#include "reports/stores/CAoPrijemSSPRadek.h"
 #include "reports/stores/CDBSestavyPrijemSSP.h"
 
 #include <QtGlobal>

@@ -5,6 +5,7 @@
 #include "common/CAoSestParam.h"
 #include "common/TextUtils.h"
 #include "db/recordsets/ZsestEldp04.h"
+#include "payroll/core/CBoCasovyStav.h"
 #include "payroll/core/CBoMesicKontext.h"
 #include "payroll/core/CBoMzdyStroj.h"
 #include "reports/CBoZdrojeTovarna.h"
@@ -22,8 +23,8 @@ CBoZdrojELDP04::CBoZdrojELDP04(CDBSestavy* sestavy, const CAoZdrojParam& param,
 {
     m_definice = definice;
     if (m_sestavy) {
-        CDBSestavyEldp04(*m_sestavy).OpenEldp04Radky(0);
-        m_tabulka = true;
+        m_uloziste = std::make_unique<CDBSestavyEldp04>(*m_sestavy);
+        m_uloziste->OpenEldp04Radky(0);
     }
     if (definice) {
         m_volby.rozdelitDruhy = GetSubString(definice->lst_param, 2, u'\n') == u"1";
@@ -42,12 +43,18 @@ CBoZdrojELDP04::CBoZdrojELDP04(CDBSestavy* sestavy, const CAoZdrojParam& param,
         m_volby.rozdelitDruhy = GetSubString(definice->lst_param, 2, u'\n') == u"1";
     m_volby.eldp_typ = typ;
     SetObdobi(od, po);
+    // The sheet view's source rewrites the open employee's lines of the year alone.
+    if (m_sestavy) {
+        m_uloziste = std::make_unique<CDBSestavyEldp04>(*m_sestavy);
+        if (param.stav)
+            m_uloziste->OpenEldp04RadkyPrac(param.stav->GetMzdyStrojRef().GetPracovnikId(), po.rok);
+    }
 }
 
 CBoZdrojELDP04::~CBoZdrojELDP04()
 {
-    if (m_tabulka && m_sestavy)
-        CDBSestavyEldp04(*m_sestavy).CloseEldp04Radky();
+    if (m_uloziste)
+        m_uloziste->CloseEldp04Radky();
 }
 
 void CBoZdrojELDP04::VyberParametry(qint32 pracovnik, IVolbyZdroju* volby)
@@ -98,7 +105,7 @@ void CBoZdrojELDP04::Finish()
                               m_volby.filtrUzivatel, m_volby.filtrVse, m_volby.filtrTyp,
                               GetObdobiOd(), GetObdobiDo(),
                               kontext ? kontext->GetObdobi() : GetObdobiDo(), radky);
-        CDBSestavyEldp04(*m_sestavy).WriteEldp04Radky(radky);
+        m_uloziste->WriteEldp04Radky(radky);
     }
     m_sber.Reset(0);
     m_pracovnik = 0;

@@ -5,10 +5,12 @@
 #include "reports/CBoZdrojRELDP09.h"
 
 #include <QtGlobal>
+#include <memory>
 #include <set>
 
 class CBoZdrojeTovarna;
 class CDBSestavy;
+class CDBSestavyEldp04;
 class IVolbyZdroju;
 
 // The pension-insurance record sheets of the form valid to 2008: collects each computed month
@@ -28,7 +30,8 @@ public:
     CBoZdrojELDP04(CDBSestavy* sestavy, const CAoZdrojParam& param, const CAoSestParam* definice,
                    const std::set<qint32>& pracovnici, IVolbyZdroju* volby);
     // The source of the on-screen sheet view for its one employee: no dialog, no type filter,
-    // the periods and type given; the caller has emptied and opened the table.
+    // the periods and type given; it empties the run's open employee's rows of the last
+    // period's year and opens the table for its writes.
     CBoZdrojELDP04(CDBSestavy* sestavy, const CAoZdrojParam& param, const CAoSestParam* definice,
                    const CAoObdobi& od, const CAoObdobi& po, quint8 typ);
     ~CBoZdrojELDP04() override;
@@ -51,7 +54,8 @@ private:
     Volby m_volby;
     COleDateTime m_oprava = InitDatumNull();
     std::set<quint16> m_vybranePomery;
-    bool m_tabulka = false;
+    // The store of the sheet lines, begun when the source is made and closed with it.
+    std::unique_ptr<CDBSestavyEldp04> m_uloziste;
 };
 
 // The older record-sheet source under data code 29, asking for its selection through `volby`

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "db/recordsets/CAoMlNepritRadek.h"
+#include "db/recordsets/CAoMlPomerRadek.h"
 #include "reports/CBoZdroj.h"
-#include "reports/stores/CAoMlNepritRadek.h"
-#include "reports/stores/CAoMlPomerRadek.h"
 #include "reports/stores/CDBSestavyMzdList.h"
 
 #include <QString>

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "db/recordsets/CAoPotOsr111Mesic.h"
 #include "reports/CBoZdroj.h"
-#include "reports/stores/CAoPotOsr111Mesic.h"
 #include "reports/stores/CDBSestavyPotvrzeni.h"
 
 #include <QtGlobal>

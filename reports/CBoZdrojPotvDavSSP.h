@@ -1,9 +1,9 @@
 #pragma once
 
 #include "common/CAoObdobi.h"
+#include "db/recordsets/CAoPotvrzRadek.h"
 #include "platform/COleDateTime.h"
 #include "reports/CBoZdroj.h"
-#include "reports/stores/CAoPotvrzRadek.h"
 #include "reports/stores/CDBSestavyPotvrz.h"
 
 #include <QString>

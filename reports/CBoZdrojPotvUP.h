@@ -1,8 +1,8 @@
 #pragma once
 
+#include "db/recordsets/CAoP313Nesch.h"
+#include "db/recordsets/CAoP313Vedl.h"
 #include "reports/CBoZdrojPotvrzObdobi.h"
-#include "reports/stores/CAoP313Nesch.h"
-#include "reports/stores/CAoP313Vedl.h"
 
 #include <QtGlobal>
 #include <array>

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "common/CAoObdobi.h"
+#include "db/recordsets/CAoPotvrzHlav.h"
 #include "reports/CBoZdroj.h"
 #include "reports/stores/CAoPotvrz313Zapis.h"
-#include "reports/stores/CAoPotvrzHlav.h"
 #include "reports/stores/CDBSestavyPotvrzeni.h"
 
 #include <QString>

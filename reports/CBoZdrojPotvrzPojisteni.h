@@ -1,7 +1,7 @@
 #pragma once
 
+#include "db/recordsets/CAoPotvrzRadek.h"
 #include "reports/CBoZdrojPotvrzObdobi.h"
-#include "reports/stores/CAoPotvrzRadek.h"
 #include "reports/stores/CDBSestavyPotvrz.h"
 
 #include <QString>

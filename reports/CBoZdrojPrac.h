@@ -1,7 +1,7 @@
 #pragma once
 
+#include "db/recordsets/CAoMlPracovnikRadek.h"
 #include "reports/CBoZdroj.h"
-#include "reports/stores/CAoMlPracovnikRadek.h"
 #include "reports/stores/CDBSestavyMzdList.h"
 
 #include <optional>

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "db/recordsets/CAoPraxeRadek.h"
 #include "reports/CBoZdroj.h"
-#include "reports/stores/CAoPraxeRadek.h"
 #include "reports/stores/CDBSestavyPraxe.h"
 
 #include <QtGlobal>

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "common/CAoObdobi.h"
+#include "db/recordsets/CAoPrijemSSPRadek.h"
 #include "platform/COleDateTime.h"
 #include "reports/CBoZdroj.h"
-#include "reports/stores/CAoPrijemSSPRadek.h"
 
 #include <QString>
 #include <QtGlobal>

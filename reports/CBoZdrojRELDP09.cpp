@@ -1,9 +1,9 @@
 #include "reports/CBoZdrojRELDP09.h"
 
 #include "common/CAoPracPomerS.h"
+#include "db/recordsets/ZsestReldp09.h"
 #include "payroll/core/CBoMzdyStroj.h"
 #include "payroll/rules/DruhPomeruKody.h"
-#include "reports/stores/CAoReldp09Poj.h"
 #include "reports/stores/CDBSestavy.h"
 #include "reports/stores/CDBSestavyReldp09.h"
 
@@ -429,7 +429,7 @@ void presunZaklady(CAoEldpRadek& z, CAoEldpRadek& na)
 
 } // namespace
 
-void CBoZdrojRELDP09::ZapisListky(CDBSestavy& sestavy, const CBoMzdyStroj& stroj,
+void CBoZdrojRELDP09::ZapisListky(CDBSestavyReldp09& uloziste, const CBoMzdyStroj& stroj,
                                   const CAoReldp09Prac& osoba, qint32 sprava,
                                   const ExistujeVDavce& existuje)
 {
@@ -439,7 +439,7 @@ void CBoZdrojRELDP09::ZapisListky(CDBSestavy& sestavy, const CBoMzdyStroj& stroj
     bool osobaZapsana = false;
     const auto zapsatOsobu = [&] {
         if (!osobaZapsana)
-            CDBSestavyReldp09(sestavy).AddReldp09Prac(stroj, sprava, osoba);
+            uloziste.AddReldp09Prac(stroj, sprava, osoba);
         osobaZapsana = true;
     };
     for (auto& [cislo, g] : m_pomery) {
@@ -519,8 +519,8 @@ void CBoZdrojRELDP09::ZapisListky(CDBSestavy& sestavy, const CBoMzdyStroj& stroj
                 continue;
             umisteni.Umisti(r.kod, od, do_);
             zapsatOsobu();
-            CDBSestavyReldp09(sestavy).AddReldp09Poj(stroj, g.cislo_pp, sprava, umisteni.Stranka(),
-                                                     umisteni.Radek(), r);
+            uloziste.AddReldp09Poj(stroj, g.cislo_pp, sprava, umisteni.Stranka(), umisteni.Radek(),
+                                   r);
             malyPred = klic.maly_rozsah != 0;
         }
         if (g.zaklad_bez_doby != 0 && g.vyber != 0) {
@@ -537,8 +537,8 @@ void CBoZdrojRELDP09::ZapisListky(CDBSestavy& sestavy, const CBoMzdyStroj& stroj
             r.vymer_zaklad[0] = g.zaklad_bez_doby;
             umisteni.NovyRadek(false);
             zapsatOsobu();
-            CDBSestavyReldp09(sestavy).AddReldp09Poj(stroj, g.cislo_pp, sprava, umisteni.Stranka(),
-                                                     umisteni.Radek(), r);
+            uloziste.AddReldp09Poj(stroj, g.cislo_pp, sprava, umisteni.Stranka(), umisteni.Radek(),
+                                   r);
         }
         const int druh = g.druh07 % 50;
         if (druh >= 1 && druh <= 6 && cislice < 6)

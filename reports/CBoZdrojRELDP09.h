@@ -7,6 +7,7 @@
 #include <QString>
 #include <QtGlobal>
 #include <functional>
+#include <memory>
 #include <set>
 #include <vector>
 
@@ -17,6 +18,7 @@ class CBoPomerMes;
 class CBoSlozkyStav;
 class CBoZdrojeTovarna;
 class CDBSestavy;
+class CDBSestavyReldp09;
 class IVolbyZdroju;
 struct CAoVolbyReldp09;
 
@@ -59,8 +61,8 @@ public:
     CBoZdrojRELDP09(CDBSestavy* sestavy, const CAoZdrojParam& param, const CAoSestParam* definice,
                     const std::set<qint32>& pracovnici, IVolbyZdroju* volby);
     // The source of the on-screen sheet view for its one employee: split by kinds from the
-    // definition, every other option off, the sheet type and the two periods given; no dialog,
-    // and the work tables are the view's (already emptied for the employee and open).
+    // definition, every other option off, the sheet type and the two periods given; no dialog.
+    // It empties the rows of the run's open employee and opens the work tables for its writes.
     CBoZdrojRELDP09(CDBSestavy* sestavy, const CAoZdrojParam& param, const CAoSestParam* definice,
                     const CAoObdobi& od, const CAoObdobi& po, quint8 typ);
     // The line collector alone, without work tables.
@@ -176,9 +178,10 @@ public:
                                               const COleDateTime& t, const COleDateTime& E,
                                               const COleDateTime& P);
 
-    // Writes the person row and the sheet lines of the engine's open employee.
-    void ZapisListky(CDBSestavy& sestavy, const CBoMzdyStroj& stroj, const CAoReldp09Prac& osoba,
-                     qint32 sprava, const ExistujeVDavce& existuje);
+    // Writes the person row and the sheet lines of the engine's open employee into the store,
+    // whose tables must be open.
+    void ZapisListky(CDBSestavyReldp09& uloziste, const CBoMzdyStroj& stroj,
+                     const CAoReldp09Prac& osoba, qint32 sprava, const ExistujeVDavce& existuje);
 
     // The three-character line code.
     static QString FormatKod(const CAoEldpObdobi& klic, const CAoEldpRadek& radek, quint8 druhKod,
@@ -207,7 +210,8 @@ private:
     std::vector<quint16> m_vybranePomery;
     // The date of issue of the sheet a correcting sheet corrects.
     COleDateTime m_oprava = InitDatumNull();
-    bool m_tabulky = false;
+    // The store of the work tables, begun when the source is made and closed with it.
+    std::unique_ptr<CDBSestavyReldp09> m_uloziste;
 };
 
 // The 2009 record-sheet source under data code 84, asking for its selection through `volby`

@@ -109,8 +109,8 @@ CBoZdrojRELDP09::CBoZdrojRELDP09(CDBSestavy* sestavy, const CAoZdrojParam& param
         m_volby.filtrTyp = GetSubString(definice->lst_param, 3, u'\n') == u"1";
     }
     if (m_sestavy) {
-        CDBSestavyReldp09(*m_sestavy).OpenReldp09();
-        m_tabulky = true;
+        m_uloziste = std::make_unique<CDBSestavyReldp09>(*m_sestavy);
+        m_uloziste->OpenReldp09();
     }
 }
 
@@ -133,6 +133,12 @@ CBoZdrojRELDP09::CBoZdrojRELDP09(CDBSestavy* sestavy, const CAoZdrojParam& param
     m_volby.eldp_typ = typ;
     SetObdobi(od, po);
     m_rok = od.rok;
+    // The sheet view's source rewrites the open employee's rows alone.
+    if (m_sestavy) {
+        m_uloziste = std::make_unique<CDBSestavyReldp09>(*m_sestavy);
+        if (param.stav)
+            m_uloziste->OpenReldp09Pracovnik(param.stav->GetMzdyStrojRef());
+    }
 }
 
 std::vector<CAoObdobi> CBoZdrojRELDP09::NabidkaMesicu(const CAoObdobi& prvni,
@@ -213,8 +219,8 @@ void RegisterZdrojReldp09(CBoZdrojeTovarna& tovarna, IVolbyZdroju* volby)
 
 CBoZdrojRELDP09::~CBoZdrojRELDP09()
 {
-    if (m_tabulky && m_sestavy)
-        CDBSestavyReldp09(*m_sestavy).CloseReldp09();
+    if (m_uloziste)
+        m_uloziste->CloseReldp09();
 }
 
 void CBoZdrojRELDP09::BeginPracovnik(qint32 argument)
@@ -360,7 +366,7 @@ void CBoZdrojRELDP09::Finish()
     const qint32 pracovnik = m_stroj->GetPracovnikId();
     const quint16 rok = m_rok;
     CDBSestavy* sestavy = m_sestavy;
-    ZapisListky(*m_sestavy, *m_stroj, m_osoba, sprava,
+    ZapisListky(*m_uloziste, *m_stroj, m_osoba, sprava,
                 [sestavy, pracovnik, sprava, rok](quint16 pomer, bool jenUzivatel) {
                     return CDBSestavyReldp09(*sestavy).ExistsReldp09Poj(pracovnik, pomer, sprava,
                                                                         rok, jenUzivatel);

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "common/CAoObdobi.h"
+#include "db/recordsets/CAoSocialRadek.h"
 #include "payroll/core/CBoMzdyStroj.h"
 #include "reports/CBoZdroj.h"
-#include "reports/stores/CAoSocialRadek.h"
 #include "reports/stores/CDBSestavySocial.h"
 
 #include <QtGlobal>

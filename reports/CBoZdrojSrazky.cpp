@@ -13,6 +13,7 @@
 #include "common/Money.h"
 #include "common/TextUtils.h"
 #include "db/CDaoZulpasDataPrihlaseni.h"
+#include "db/recordsets/CAoPlatbaRadek.h"
 #include "payroll/base/Vypocet.h"
 #include "payroll/core/CAoStavDan.h"
 #include "payroll/core/CAoStavDefault.h"
@@ -31,7 +32,6 @@
 #include "platform/StringTable.h"
 #include "reports/CAoPlatba.h"
 #include "reports/PreplatkyBehu.h"
-#include "reports/stores/CAoPlatbaRadek.h"
 #include "reports/stores/CDBSestavy.h"
 #include "reports/stores/CDBSestavyPlatby.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "reports/stores/CAoPrijemSSPRadek.h"
+#include "db/recordsets/CAoPrijemSSPRadek.h"
 
 #include <QString>
 #include <QtGlobal>

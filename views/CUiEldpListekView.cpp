@@ -147,26 +147,22 @@ void CUiEldpListekView::OnVytvoreni()
     // employee's rows of its year.
     if (aktivniPohled() == kView2004 && vUziti.rok < 2009 && m_sluzby.data && m_sluzby.beh) {
         QGuiApplication::setOverrideCursor(Qt::WaitCursor);
-        CBoMzdyStroj& stroj = Kontext().GetMzdyStroj();
-        CDBSestavyEldp04(*m_sluzby.data).OpenEldp04RadkyPrac(stroj.GetPracovnikId(), po.rok);
+        // The run's source rewrites the open employee's lines of the year.
         if (std::unique_ptr<CZulpasZdrojeSestav> beh = m_sluzby.beh()) {
             beh->AddZdrojEldp(kEldpListekSestava04, CAoObdobi(1, po.rok), po, 0);
             beh->RunOpenPracovnik(0);
             beh->ReleaseZdroje();
         }
-        CDBSestavyEldp04(*m_sluzby.data).CloseEldp04Radky();
         QGuiApplication::restoreOverrideCursor();
     }
     if (aktivniPohled() == kView2009 && vUziti.rok > 2008 && m_sluzby.data && m_sluzby.beh) {
         QGuiApplication::setOverrideCursor(Qt::WaitCursor);
-        CBoMzdyStroj& stroj = Kontext().GetMzdyStroj();
-        CDBSestavyReldp09(*m_sluzby.data).OpenReldp09Pracovnik(stroj);
+        // The run's source rewrites the open employee's rows.
         if (std::unique_ptr<CZulpasZdrojeSestav> beh = m_sluzby.beh()) {
             beh->AddZdrojEldp(kEldpListekSestava, CAoObdobi(1, po.rok), po, 0);
             beh->RunOpenPracovnik(0);
             beh->ReleaseZdroje();
         }
-        CDBSestavyReldp09(*m_sluzby.data).CloseReldp09();
         QGuiApplication::restoreOverrideCursor();
     }
     OnUpdate();

@@ -2,6 +2,7 @@
 
 #include "db/CDaoFieldExchange.h"
 #include "db/CDaoODBCRecordset.h"
+#include "db/recordsets/ZsestPopis.h"
 
 #include <QString>
 #include <QtGlobal>
@@ -24,4 +25,29 @@ public:
     void DoFieldExchange(CDaoFieldExchange& fx) override { fx.Long("firma_id", m_firma_id); }
 
     qint32 m_firma_id = 0;
+};
+
+// The recordset of a described work table that binds every column to its member in a row of the
+// binding and in the run's values: for a writer that keeps the table open and adds its rows one
+// by one, as the processing runs' message list does.
+template <class Vazba> class CDaoSestRadky : public CDaoODBCRecordset
+{
+public:
+    explicit CDaoSestRadky(CDaoODBCDatabase* database) : CDaoODBCRecordset(database)
+    {
+        m_nFields = int(Zsest::Sloupce<Vazba>().size());
+        m_nDefaultType = dbOpenDynaset;
+    }
+    QString GetDefaultSQL() const override
+    {
+        return u'[' + QString::fromLatin1(Vazba::kTabulka) + u']';
+    }
+    void DoFieldExchange(CDaoFieldExchange& fx) override
+    {
+        Zsest::Vymena vymena{fx};
+        Vazba()(vymena, m_radek, m_kontext);
+    }
+
+    typename Vazba::Zapis m_radek;
+    SestavyKontext m_kontext;
 };

@@ -9,7 +9,6 @@
 #include "db/recordsets/ImpRecordsets.h"
 #include "db/recordsets/MediaRecordsets.h"
 #include "db/recordsets/MesicniPolozkyRecordsets.h"
-#include "db/recordsets/MzdovyListRecordsets.h"
 #include "db/recordsets/PomerDovolenaRecordsets.h"
 #include "db/recordsets/PomerMesicRecordsets.h"
 #include "db/recordsets/PracRecordsets.h"
@@ -24,26 +23,33 @@
 #include "db/recordsets/VyberReldpRecordsets.h"
 #include "db/recordsets/ZsestCSSZ.h"
 #include "db/recordsets/ZsestDanPrijmy.h"
-#include "db/recordsets/ZsestDaneRecordsets.h"
 #include "db/recordsets/ZsestDavkaUcetni.h"
 #include "db/recordsets/ZsestDpzv.h"
 #include "db/recordsets/ZsestEldp04.h"
 #include "db/recordsets/ZsestFinStatRecordsets.h"
+#include "db/recordsets/ZsestMzdovyList.h"
 #include "db/recordsets/ZsestNemDavky.h"
 #include "db/recordsets/ZsestP104.h"
-#include "db/recordsets/ZsestPlatbyRecordsets.h"
-#include "db/recordsets/ZsestPojisteniRecordsets.h"
+#include "db/recordsets/ZsestPlatby.h"
 #include "db/recordsets/ZsestPojistne.h"
-#include "db/recordsets/ZsestPotvrzeniRecordsets.h"
+#include "db/recordsets/ZsestPotVpt.h"
+#include "db/recordsets/ZsestPotvrz.h"
+#include "db/recordsets/ZsestPotvrzeni.h"
+#include "db/recordsets/ZsestPraxe.h"
 #include "db/recordsets/ZsestPrehVyuctFin.h"
+#include "db/recordsets/ZsestPrijemSSP.h"
 #include "db/recordsets/ZsestPrilohaSocp.h"
+#include "db/recordsets/ZsestRekapit.h"
 #include "db/recordsets/ZsestReldp09.h"
-#include "db/recordsets/ZsestReldpRecordsets.h"
 #include "db/recordsets/ZsestSlevaSP.h"
+#include "db/recordsets/ZsestSocial.h"
+#include "db/recordsets/ZsestUzivSest.h"
 #include "db/recordsets/ZsestVypDane.h"
 #include "db/recordsets/ZsestVyplaty.h"
+#include "db/recordsets/ZsestVyuctZmeny.h"
 #include "db/recordsets/ZsestZadNem.h"
 #include "db/recordsets/ZsestZadostBonusMR.h"
+#include "db/recordsets/ZsestZapLHlav.h"
 #include "db/recordsets/ZsestZdrav.h"
 #include "db/recordsets/ZsestZmenyZP.h"
 
@@ -131,9 +137,17 @@ public:
               std::initializer_list<ViewExpression> expressions = {})
     {
         Recordset recordset(nullptr);
+        view(recordset.GetTableName(), recordset.DescribeColumns(), sources, from, expressions);
+    }
+
+    // A view no recordset binds: its columns given.
+    void view(const QString& name, QList<CDaoColumnInfo> columns,
+              std::initializer_list<ViewSource> sources, const QString& from,
+              std::initializer_list<ViewExpression> expressions)
+    {
         SchemaView view;
-        view.name = recordset.GetTableName();
-        view.columns = recordset.DescribeColumns();
+        view.name = name;
+        view.columns = std::move(columns);
         QStringList items;
         for (const CDaoColumnInfo& column : view.columns)
             items.append(sourceOf(view.name, column.name, sources, expressions) +
@@ -246,7 +260,7 @@ void addReportDefinitionTables(SchemaBuilder& b)
     b.table<CDaoSestUDetaily>("firma_id kod_lst kod_detail navesti_id poradi")
         .index("firma_id kod_lst poradi");
     b.table<CDaoSestavyFiltr>("firma_id kod_lst poradi typ_filtru");
-    b.table<CDaoSestUData>("").index("firma_id uzivatel_id kod_lst typ_radku cislo_radku");
+    b.sestava<VazbaUzivSest>("").index("firma_id uzivatel_id kod_lst typ_radku cislo_radku");
 }
 
 void addEmployeeTables(SchemaBuilder& b)
@@ -325,28 +339,19 @@ void addMediaTables(SchemaBuilder& b)
 
 void addReportWorkTables(SchemaBuilder& b)
 {
-    b.table<CDaoSestPracovnici>("").index("firma_id uzivatel_id pracovnik_id");
-    b.table<CDaoSestPPomery>("firma_id uzivatel_id pracovnik_id pomer_id");
-    b.table<CDaoSestMzdList>("").index("firma_id uzivatel_id pracovnik_id pomer_id kod");
-    b.table<CDaoSestNeprit>("").index("firma_id uzivatel_id pracovnik_id datum_od");
-    b.table<CDaoSestNezdanit>("").index("firma_id uzivatel_id pracovnik_id");
-    // The bank identification of both sides is kept in the table although no recordset binds
-    // it yet.
-    b.table<CDaoSestPlatStyk>("")
-        .column("d_bankabic", CDaoColumnType::Text, 20)
-        .column("d_bankaadr", CDaoColumnType::Text, 255)
-        .column("d_iban_ucet", CDaoColumnType::Text, 40)
-        .column("c_bankabic", CDaoColumnType::Text, 20)
-        .column("c_bankaadr", CDaoColumnType::Text, 255)
-        .column("c_iban_ucet", CDaoColumnType::Text, 40)
-        .index("firma_id uzivatel_id poz_vse");
+    b.sestava<VazbaMlPracovnik>("").index("firma_id uzivatel_id pracovnik_id");
+    b.sestava<VazbaMlPomery>("firma_id uzivatel_id pracovnik_id pomer_id");
+    b.sestava<VazbaMlMesice>("").index("firma_id uzivatel_id pracovnik_id pomer_id kod");
+    b.sestava<VazbaMlNeprit>("").index("firma_id uzivatel_id pracovnik_id datum_od");
+    b.sestava<VazbaMlNezdan>("").index("firma_id uzivatel_id pracovnik_id");
+    b.sestava<VazbaPlatby>("").index("firma_id uzivatel_id poz_vse");
     b.sestava<VazbaVyplListky>("").index("firma_id uzivatel_id pracovnik_id radek typ");
     b.sestava<VazbaVyplListiny>("").index("firma_id uzivatel_id kod_lst pracovnik_id");
-    b.table<CDaoSestRekapitulace>("").index("firma_id uzivatel_id kod_lst skupina poradi");
-    b.table<CDaoSestVyuctZmeny>("").index("firma_id uzivatel_id kod_lst");
-    b.table<CDaoSestZapLHlav>("").index("firma_id uzivatel_id pracovnik_id pomer_id");
+    b.sestava<VazbaRekapit>("").index("firma_id uzivatel_id kod_lst skupina poradi");
+    b.sestava<VazbaVyuctZmeny>("").index("firma_id uzivatel_id kod_lst");
+    b.sestava<VazbaZapLHlav>("").index("firma_id uzivatel_id pracovnik_id pomer_id");
     b.sestava<VazbaZdrav>("").index("firma_id uzivatel_id kod_data pracovnik_id cislo_pp");
-    b.table<CDaoSestSocial>("").index("firma_id uzivatel_id kod_data pracovnik_id cislo_pp");
+    b.sestava<VazbaSocial>("").index("firma_id uzivatel_id kod_data pracovnik_id cislo_pp");
     b.sestava<VazbaNemDavky>("").index("firma_id uzivatel_id socsprava_id");
     b.sestava<VazbaVypDane>("").index("firma_id uzivatel_id pracovnik_id");
     b.sestava<VazbaDanPrijmy>("").index("firma_id uzivatel_id pracovnik_id kod_lst");
@@ -360,18 +365,18 @@ void addReportWorkTables(SchemaBuilder& b)
 // where the table has it, by data code or report definition.
 void addReportStoreTables(SchemaBuilder& b)
 {
-    b.table<CDaoSestP313Pohl>("").index("firma_id uzivatel_id kod_data pracovnik_id");
-    b.table<CDaoSestP313Nesch>("").index("firma_id uzivatel_id kod_data pracovnik_id");
-    b.table<CDaoSestP313Vedl>("").index("firma_id uzivatel_id kod_data pracovnik_id");
-    b.table<CDaoSestPotvHlav>("").index("firma_id uzivatel_id kod_data pracovnik_id");
-    b.table<CDaoSestPotOsr111>("").index("firma_id uzivatel_id pracovnik_id");
-    b.table<CDaoSestPotVpt>("").index("firma_id uzivatel_id pracovnik_id");
-    b.table<CDaoSestPotVptRozhObd>("").index("firma_id uzivatel_id pracovnik_id");
-    b.table<CDaoSestPotvDavSSP>("").index("firma_id uzivatel_id kod_lst pracovnik_id");
-    b.table<CDaoSestPotvZP>("").index("firma_id uzivatel_id pracovnik_id");
-    b.table<CDaoSestPotvSP>("").index("firma_id uzivatel_id pracovnik_id");
-    b.table<CDaoSestPPomerPrax>("").index("firma_id uzivatel_id pracovnik_id");
-    b.table<CDaoSestPrijmySSP>("").index("firma_id uzivatel_id kod_lst pracovnik_id");
+    b.sestava<VazbaP313Pohl>("").index("firma_id uzivatel_id kod_data pracovnik_id");
+    b.sestava<VazbaP313Nesch>("").index("firma_id uzivatel_id kod_data pracovnik_id");
+    b.sestava<VazbaP313Vedl>("").index("firma_id uzivatel_id kod_data pracovnik_id");
+    b.sestava<VazbaPotvrzHlav>("").index("firma_id uzivatel_id kod_data pracovnik_id");
+    b.sestava<VazbaPotOsr111>("").index("firma_id uzivatel_id pracovnik_id");
+    b.sestava<VazbaPotVpt>("").index("firma_id uzivatel_id pracovnik_id");
+    b.sestava<VazbaPotVptRozhObd>("").index("firma_id uzivatel_id pracovnik_id");
+    b.sestava<VazbaPotvDavSSP>("").index("firma_id uzivatel_id kod_lst pracovnik_id");
+    b.sestava<VazbaPotvrzZP>("").index("firma_id uzivatel_id pracovnik_id");
+    b.sestava<VazbaPotvrzSP>("").index("firma_id uzivatel_id pracovnik_id");
+    b.sestava<VazbaPraxe>("").index("firma_id uzivatel_id pracovnik_id");
+    b.sestava<VazbaPrijemSSP>("").index("firma_id uzivatel_id kod_lst pracovnik_id");
     b.sestava<VazbaDpzvS2O>("").index("firma_id uzivatel_id pracovnik_id");
     b.sestava<VazbaDpzvS2E>("").index("firma_id uzivatel_id pracovnik_id");
     b.sestava<VazbaDpzv2E>("").index("firma_id uzivatel_id pracovnik_id");
@@ -396,7 +401,7 @@ void addReportStoreTables(SchemaBuilder& b)
     b.sestava<VazbaZadNemRozhObd>("").index("firma_id uzivatel_id pracovnik_id");
     b.sestava<VazbaEldp04>("").index("firma_id uzivatel_id pracovnik_id eldpRok");
     b.sestava<VazbaReldp09Prac<false>>("").index("firma_id uzivatel_id pracovnik_id sprava_id");
-    b.table<CDaoSestRELDP09Poj>("").index(
+    b.sestava<VazbaReldp09Poj<false>>("").index(
         "firma_id uzivatel_id pracovnik_id sprava_id stranka radek");
 }
 
@@ -528,18 +533,24 @@ void addViews(SchemaBuilder& b)
 
     // Social-insurance relation rows, each with its employee's total row (relation 0) under
     // the same office.
-    b.view<CDaoSestSocialR08>({{"PPOM", "ZSEST_SOCIAL"}},
-                              "FROM [ZSEST_SOCIAL] [PRAC], [ZSEST_SOCIAL] [PPOM]"
-                              " WHERE [PRAC].[firma_id] = [PPOM].[firma_id] AND "
-                              "[PRAC].[uzivatel_id] = [PPOM].[uzivatel_id]"
-                              " AND [PRAC].[kod_data] = [PPOM].[kod_data] AND "
-                              "[PRAC].[pracovnik_id] = [PPOM].[pracovnik_id]"
-                              " AND [PRAC].[socsprava_id] = [PPOM].[socsprava_id]"
-                              " AND [PRAC].[cislo_pp] = 0 AND [PPOM].[cislo_pp] <> 0",
-                              {{"max_vymzakl", "[PRAC].[druh_cinnosti]"},
-                               {"sum_prijem", "[PRAC].[zap_prijem]"},
-                               {"pojsum_org", "[PRAC].[pojist_org]"},
-                               {"pojsum_zam", "[PRAC].[pojistne_zam]"}});
+    // The table's columns and the employee row's sums.
+    QList<CDaoColumnInfo> social = Zsest::Sloupce<VazbaSocial>();
+    social << CDaoColumnInfo{QStringLiteral("max_vymzakl"), CDaoColumnType::Byte}
+           << CDaoColumnInfo{QStringLiteral("sum_prijem"), CDaoColumnType::Long}
+           << CDaoColumnInfo{QStringLiteral("pojsum_org"), CDaoColumnType::Long}
+           << CDaoColumnInfo{QStringLiteral("pojsum_zam"), CDaoColumnType::Long};
+    b.view(QStringLiteral("VSEST_SOCIAL"), std::move(social), {{"PPOM", "ZSEST_SOCIAL"}},
+           "FROM [ZSEST_SOCIAL] [PRAC], [ZSEST_SOCIAL] [PPOM]"
+           " WHERE [PRAC].[firma_id] = [PPOM].[firma_id] AND "
+           "[PRAC].[uzivatel_id] = [PPOM].[uzivatel_id]"
+           " AND [PRAC].[kod_data] = [PPOM].[kod_data] AND "
+           "[PRAC].[pracovnik_id] = [PPOM].[pracovnik_id]"
+           " AND [PRAC].[socsprava_id] = [PPOM].[socsprava_id]"
+           " AND [PRAC].[cislo_pp] = 0 AND [PPOM].[cislo_pp] <> 0",
+           {{"max_vymzakl", "[PRAC].[druh_cinnosti]"},
+            {"sum_prijem", "[PRAC].[zap_prijem]"},
+            {"pojsum_org", "[PRAC].[pojist_org]"},
+            {"pojsum_zam", "[PRAC].[pojistne_zam]"}});
 
     // The stored batches of record sheets: the lines of a pre-2009 sheet with the sheet and
     // its batch (lines by sheet and page), the 2009 lines with their person and batch, and

@@ -5,7 +5,6 @@
 
 #include "db/CDaoODBCRecordset.h"
 #include "db/recordsets/Reldp09Radek.h"
-#include "db/recordsets/ZsestReldpRecordsets.h"
 #include "platform/COleDateTime.h"
 
 #include <QString>

@@ -24,6 +24,7 @@
 
 #include "common/TruncateText.h"
 #include "db/CDaoFieldExchange.h"
+#include "platform/COleDateTime.h"
 
 #include <QList>
 #include <QString>
@@ -83,6 +84,34 @@ struct Popis
     }
 };
 
+// The walk that binds every column to its member in a recordset's field exchange (a member of
+// its column's type: a text or memo a QString, a date a COleDateTime, a long qint32, a short
+// qint16, a byte quint8, a yes/no bool).
+struct Vymena
+{
+    CDaoFieldExchange& fx;
+    template <class T> void operator()(const CDaoSloupec& sloupec, T& clen)
+    {
+        if constexpr (std::is_same_v<T, QString>) {
+            if (sloupec.typ == CDaoColumnType::Memo)
+                fx.Memo(sloupec.nazev, clen);
+            else
+                fx.Text(sloupec.nazev, clen, sloupec.sirka);
+        } else if constexpr (std::is_same_v<T, COleDateTime>) {
+            fx.Date(sloupec.nazev, clen);
+        } else if constexpr (std::is_same_v<T, bool>) {
+            fx.Bool(sloupec.nazev, clen);
+        } else if constexpr (std::is_same_v<T, qint32>) {
+            fx.Long(sloupec.nazev, clen);
+        } else if constexpr (std::is_same_v<T, qint16>) {
+            fx.Short(sloupec.nazev, clen);
+        } else {
+            static_assert(std::is_same_v<T, quint8>, "a member of its column's type");
+            fx.Byte(sloupec.nazev, clen);
+        }
+    }
+};
+
 // The columns of the binding's table, in its order.
 template <class Vazba> QList<CDaoColumnInfo> Sloupce()
 {
@@ -133,6 +162,13 @@ void Zkraceny(Pruchod& p, const S& sloupec, T& text, int sirka)
 template <class Pruchod, class T> void Zkraceny(Pruchod& p, const CDaoSloupec& sloupec, T& text)
 {
     Zkraceny(p, sloupec, text, sloupec.sirka);
+}
+
+// A number kept in a short column (one above 32767 stored as its negative), read back as
+// the number it was.
+template <class Pruchod, class T> void KratkeCislo(Pruchod& p, const CDaoSloupec& sloupec, T& cislo)
+{
+    Upraveny(p, sloupec, cislo, [](quint16 c) { return static_cast<qint16>(c); });
 }
 
 } // namespace Zsest

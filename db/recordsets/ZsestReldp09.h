@@ -1,7 +1,7 @@
 #pragma once
 
-// The work table of the insured persons of the 2009 pension-insurance record sheets, described
-// once with the batch table of the same columns.
+// The work tables of the 2009 pension-insurance record sheets, the insured persons and their
+// insurance lines, each described once with the batch table of the same columns.
 
 #include "common/Datum.h"
 #include "db/recordsets/ZsestPopis.h"
@@ -9,6 +9,8 @@
 
 #include <QString>
 #include <QtGlobal>
+#include <array>
+#include <cstddef>
 
 // The insured person of a pension-insurance record sheet of the 2009 form.
 struct CAoReldp09Prac
@@ -30,6 +32,25 @@ struct CAoReldp09Prac
     QString misto_narozeni;
 
     void Clear() { *this = CAoReldp09Prac(); }
+};
+
+// One insurance line of a pension-insurance record sheet of the 2009 form; the arrays hold
+// months 1 to 12 at indexes 0 to 11, the month flags a thirteenth flag for the whole year.
+struct CAoReldp09Poj
+{
+    qint16 eldp_typ = 0;
+    QString kod;
+    qint32 maly_rozsah = 0;
+    COleDateTime cinn_od = InitDatumNull();
+    COleDateTime cinn_do = InitDatumNull();
+    qint16 dny = 0;
+    COleDateTime vyd_cinn_od = InitDatumNull();
+    std::array<qint32, 13> mesice{};
+    std::array<qint16, 12> vylouc_doby{};
+    std::array<qint32, 12> vymer_zaklad{};
+    std::array<qint16, 12> doby_odecet{};
+
+    void Clear() { *this = CAoReldp09Poj(); }
 };
 
 // A row of the insured person or of an insurance line with the employee and the office.
@@ -81,4 +102,60 @@ template <bool Ulozena> struct VazbaReldp09Prac
     }
     // The width of a text of the work table, in the batch table 255.
     static constexpr int sirka(int vPracovniTabulce) { return Ulozena ? 255 : vPracovniTabulce; }
+};
+
+// The insurance lines: the work table, or with `Ulozena` the batch table of the same columns and
+// the batch, whose code is 255 wide (a line's code is cut to three characters in both).
+template <bool Ulozena> struct VazbaReldp09Poj
+{
+    static constexpr const char* kTabulka = Ulozena ? "PRAC_RELDP09_DATA_POJ" : "ZSEST_RELDP09_POJ";
+    using Zapis = ReldpZapis<CAoReldp09Poj>;
+    // The month columns, months 1 to 12: the flag, the excluded periods, the assessment base and
+    // the periods deducted.
+    static constexpr const char* kPriznaky[12] = {"s1", "s2", "s3", "s4",  "s5",  "s6",
+                                                  "s7", "s8", "s9", "s10", "s11", "s12"};
+    static constexpr const char* kMesice[12][3] = {
+        {"vylouc_doby1", "vymer_zaklad1", "doby_odecet1"},
+        {"vylouc_doby2", "vymer_zaklad2", "doby_odecet2"},
+        {"vylouc_doby3", "vymer_zaklad3", "doby_odecet3"},
+        {"vylouc_doby4", "vymer_zaklad4", "doby_odecet4"},
+        {"vylouc_doby5", "vymer_zaklad5", "doby_odecet5"},
+        {"vylouc_doby6", "vymer_zaklad6", "doby_odecet6"},
+        {"vylouc_doby7", "vymer_zaklad7", "doby_odecet7"},
+        {"vylouc_doby8", "vymer_zaklad8", "doby_odecet8"},
+        {"vylouc_doby9", "vymer_zaklad9", "doby_odecet9"},
+        {"vylouc_doby10", "vymer_zaklad10", "doby_odecet10"},
+        {"vylouc_doby11", "vymer_zaklad11", "doby_odecet11"},
+        {"vylouc_doby12", "vymer_zaklad12", "doby_odecet12"},
+    };
+    // Writes a row and reads one back.
+    template <class Pruchod, class Z, class K> void operator()(Pruchod& p, Z&& z, K&& k) const
+    {
+        auto& r = z.data;
+        const auto priznak = [](qint32 hodnota) { return hodnota != 0; };
+        p(Zsest::Long("firma_id"), k.firmaId);
+        p(Zsest::Long("uzivatel_id"), k.uzivatelId);
+        p(Zsest::Long("pracovnik_id"), z.pracovnik);
+        p(Zsest::Long("pomer_id"), z.pomer);
+        if constexpr (Ulozena)
+            p(Zsest::Long("davka_reldp_id"), z.davka);
+        p(Zsest::Long("sprava_id"), z.sprava);
+        p(Zsest::Short("eldp_typ"), r.eldp_typ);
+        p(Zsest::Long("stranka"), z.stranka);
+        p(Zsest::Long("radek"), z.radek);
+        Zsest::TextDoSirky(p, Zsest::Text("kod", Ulozena ? 255 : 3), r.kod, 3);
+        Zsest::Upraveny(p, Zsest::Bool("maly_rozsah"), r.maly_rozsah, priznak);
+        p(Zsest::Datum("cinn_od"), r.cinn_od);
+        p(Zsest::Datum("cinn_do"), r.cinn_do);
+        p(Zsest::Short("dny"), r.dny);
+        p(Zsest::Datum("vyd_cinn_od"), r.vyd_cinn_od);
+        for (std::size_t i = 0; i < 12; ++i)
+            Zsest::Upraveny(p, Zsest::Bool(kPriznaky[i]), r.mesice[i], priznak);
+        Zsest::Upraveny(p, Zsest::Bool("s1_12"), r.mesice[12], priznak);
+        for (std::size_t i = 0; i < 12; ++i) {
+            p(Zsest::Short(kMesice[i][0]), r.vylouc_doby[i]);
+            p(Zsest::Long(kMesice[i][1]), r.vymer_zaklad[i]);
+            p(Zsest::Short(kMesice[i][2]), r.doby_odecet[i]);
+        }
+    }
 };

@@ -7,7 +7,7 @@
 #include "platform/COleDateTime.h"
 #include "platform/StringTable.h"
 #include "reports/RekapKody.h"
-#include "reports/stores/CAoPlatbaRadek.h"
+#include "db/recordsets/CAoPlatbaRadek.h"
 #include "reports/stores/CDBSestavy.h"
 #include "reports/stores/CDBSestavyPlatby.h"
 

@@ -4,12 +4,12 @@
 #include "common/TextUtils.h"
 #include "db/CDaoProgress.h"
 #include "db/CDaoZulpasDataPracovnik.h"
+#include "db/recordsets/CAoUzivSestRadek.h"
 #include "export/spreadsheet/CAoXlsx.h"
 #include "platform/PrintfFormat.h"
 #include "platform/PrivateFolder.h"
 #include "platform/StringTable.h"
 #include "reports/CBoExportTxtInfo.h"
-#include "reports/stores/CAoUzivSestRadek.h"
 #include "reports/stores/CDBSestavy.h"
 #include "reports/stores/CDBSestavyUzivSest.h"
 

@@ -5,7 +5,7 @@
 #include "common/TextUtils.h"
 #include "platform/StringTable.h"
 #include "reports/RekapKody.h"
-#include "reports/stores/CAoPlatbaRadek.h"
+#include "db/recordsets/CAoPlatbaRadek.h"
 #include "reports/stores/CAoPlatbaSkupina.h"
 #include "reports/stores/CDBSestavy.h"
 #include "reports/stores/CDBSestavyPlatby.h"

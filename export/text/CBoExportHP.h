@@ -2,7 +2,7 @@
 
 #include "platform/COleDateTime.h"
 #include "reports/CBoExport.h"
-#include "reports/stores/CAoPlatbaRadek.h"
+#include "db/recordsets/CAoPlatbaRadek.h"
 
 #include <QString>
 #include <map>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "export/text/CBoExportPM.h"
-#include "reports/stores/CAoPlatbaRadek.h"
+#include "db/recordsets/CAoPlatbaRadek.h"
 
 #include <QString>
 #include <QStringList>

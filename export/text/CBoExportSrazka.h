@@ -1,7 +1,7 @@
 #pragma once
 
 #include "reports/CBoExport.h"
-#include "reports/stores/CAoPlatbaRadek.h"
+#include "db/recordsets/CAoPlatbaRadek.h"
 #include "reports/stores/CAoPlatbaSkupina.h"
 
 #include <QString>

@@ -2,7 +2,7 @@
 
 #include "common/CAoSberneMedium.h"
 #include "export/text/CBoSestOpisMedia.h"
-#include "reports/stores/CAoPlatbaRadek.h"
+#include "db/recordsets/CAoPlatbaRadek.h"
 
 #include <QString>
 #include <array>

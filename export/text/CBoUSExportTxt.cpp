@@ -2,9 +2,9 @@
 
 #include "common/OddelovacMedia.h"
 #include "db/CDaoZulpasDataPracovnik.h"
+#include "db/recordsets/CAoUzivSestRadek.h"
 #include "platform/StringTable.h"
 #include "reports/CBoExportTxtInfo.h"
-#include "reports/stores/CAoUzivSestRadek.h"
 #include "reports/stores/CDBSestavy.h"
 #include "reports/stores/CDBSestavyUzivSest.h"
 

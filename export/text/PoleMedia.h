@@ -2,7 +2,7 @@
 
 #include "common/CZuFormat.h"
 #include "platform/COleDateTime.h"
-#include "reports/stores/CAoPlatbaRadek.h"
+#include "db/recordsets/CAoPlatbaRadek.h"
 
 #include <QString>
 #include <QVariant>

@@ -10,7 +10,6 @@
 #include "db/recordsets/ZsestReldp09.h"
 #include "platform/StringTable.h"
 #include "reports/CBoExportTxtInfo.h"
-#include "reports/stores/CAoReldp09Poj.h"
 #include "reports/stores/CDBSestavy.h"
 #include "reports/stores/CDBSestavyReldp09.h"
 

@@ -2,10 +2,10 @@
 
 #include "common/TextUtils.h"
 #include "db/CDaoZulpasDataPracovnik.h"
+#include "db/recordsets/CAoUzivSestRadek.h"
 #include "platform/StringTable.h"
 #include "reports/CBoExportTxt.h"
 #include "reports/CBoExportTxtInfo.h"
-#include "reports/stores/CAoUzivSestRadek.h"
 #include "reports/stores/CDBSestavy.h"
 #include "reports/stores/CDBSestavyUzivSest.h"
 

@@ -9,12 +9,6 @@
 #include "db/CDaoZulpasDataMedia.h"
 #include "db/DaoErrorReport.h"
 #include "db/recordsets/FirmaRecordsets.h"
-#include "db/recordsets/ZsestDaneRecordsets.h"
-#include "db/recordsets/ZsestFinStatRecordsets.h"
-#include "db/recordsets/ZsestPlatbyRecordsets.h"
-#include "db/recordsets/ZsestPojisteniRecordsets.h"
-#include "db/recordsets/ZsestPotvrzeniRecordsets.h"
-#include "db/recordsets/ZsestReldpRecordsets.h"
 #include "payroll/core/CAoStavKonfig.h"
 #include "payroll/core/CBoCasovyStav.h"
 #include "payroll/core/CBoMzdyStroj.h"
@@ -76,14 +70,6 @@ void CDBSestavy::formatFiltry()
 }
 
 // ---- stores ----
-
-std::unique_ptr<CDaoODBCRecordset>& CDBSestavy::GetSlot(const char* tabulka)
-{
-    const auto it = m_sloty.find(std::string_view(tabulka));
-    if (it != m_sloty.end())
-        return it->second;
-    return m_sloty[tabulka];
-}
 
 CDaoSqlText CDBSestavy::StoreFiltr(std::optional<qint16> kodData) const
 {

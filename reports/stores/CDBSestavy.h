@@ -17,12 +17,10 @@
 #include <QVariant>
 #include <QtGlobal>
 #include <array>
-#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
 #include <set>
-#include <string>
 #include <utility>
 #include <vector>
 
@@ -84,10 +82,6 @@ public:
     qint32 m_rekapitPoradi = 1;
 
     // ---- stores ----
-    // The write slot of a work table that a store keeps open for the run, under the table's
-    // name: every store of the table made over this service writes through the same slot, so
-    // that a source finding the table open writes on. Null until a store opens it.
-    std::unique_ptr<CDaoODBCRecordset>& GetSlot(const char* tabulka);
     // The begin of a store: selects the firm's and report user's rows (of the data code when
     // given), deletes them and opens the recordset on that filter. A failed delete or open is
     // shown in the database-error dialog; the run goes on.
@@ -180,5 +174,4 @@ private:
     QString m_vychoziPredcisli;
     QString m_vychoziCislo;
     CBoPlatbyKonfig m_platby;
-    std::map<std::string, std::unique_ptr<CDaoODBCRecordset>, std::less<>> m_sloty;
 };

@@ -11,6 +11,10 @@
 #include "reports/stores/CDBSestavy.h"
 #include "reports/stores/SestavyUloziste.h"
 
+CDBSestavyEldp04::CDBSestavyEldp04(CDBSestavy& rozsah) : m_rozsah(&rozsah) {}
+
+CDBSestavyEldp04::~CDBSestavyEldp04() = default;
+
 void CDBSestavyEldp04::OpenEldp04Radky(quint16 rok)
 {
     openEldp04(std::nullopt, rok);
@@ -21,25 +25,20 @@ void CDBSestavyEldp04::OpenEldp04RadkyPrac(qint32 pracovnik, quint16 rok)
     openEldp04(pracovnik, rok);
 }
 
-std::unique_ptr<CDaoODBCRecordset>& CDBSestavyEldp04::slot() const
-{
-    return m_rozsah->GetSlot("ZSEST_ELDP2004");
-}
-
 CDaoSestTabulka<VazbaEldp04>* CDBSestavyEldp04::GetEldp04() const
 {
-    return static_cast<CDaoSestTabulka<VazbaEldp04>*>(slot().get());
+    return m_zapis.get();
 }
 
 void CDBSestavyEldp04::CloseEldp04Radky()
 {
-    slot().reset();
+    m_zapis.reset();
 }
 
 void CDBSestavyEldp04::openEldp04(std::optional<qint32> pracovnik, quint16 rok)
 {
-    std::unique_ptr<CDaoODBCRecordset>& zapis = slot();
-    zapis = std::make_unique<CDaoSestTabulka<VazbaEldp04>>(m_rozsah->GetDatabase());
+    m_zapis = std::make_unique<CDaoSestTabulka<VazbaEldp04>>(m_rozsah->GetDatabase());
+    CDaoSestTabulka<VazbaEldp04>& zapis = *m_zapis;
     CDaoSqlText filtr("[firma_id]=");
     filtr.appendValue(m_rozsah->GetFirmaId());
     filtr += " AND [uzivatel_id]=";
@@ -52,24 +51,23 @@ void CDBSestavyEldp04::openEldp04(std::optional<qint32> pracovnik, quint16 rok)
         filtr += " AND [eldpRok]=";
         filtr.appendValue(rok);
     }
-    zapis->m_strFilter = filtr;
-    zapis->m_strSort = QStringLiteral("eldpPgn,eldpOd,eldpKod");
+    zapis.m_strFilter = filtr;
+    zapis.m_strSort = QStringLiteral("eldpPgn,eldpOd,eldpKod");
     // A failed delete is shown by the recordset; the table is opened all the same.
-    zapis->DeleteByFilter();
+    zapis.DeleteByFilter();
     try {
-        zapis->Open();
+        zapis.Open();
     } catch (const CDaoException& chyba) {
-        ReportDaoError(chyba, __func__, __FILE__, __LINE__, zapis->GetTableName());
+        ReportDaoError(chyba, __func__, __FILE__, __LINE__, zapis.GetTableName());
     }
 }
 
 void CDBSestavyEldp04::InsertEldp04(const CAoEldp04Zaznam& radek)
 {
     // Without an open table the write fails with a database error that goes to the caller.
-    std::unique_ptr<CDaoODBCRecordset>& zapis = slot();
-    if (!zapis)
-        zapis = std::make_unique<CDaoSestTabulka<VazbaEldp04>>(m_rozsah->GetDatabase());
+    if (!m_zapis)
+        m_zapis = std::make_unique<CDaoSestTabulka<VazbaEldp04>>(m_rozsah->GetDatabase());
     static const SestavyTabulka<VazbaEldp04> tabulka;
-    PozadovatZapis(*zapis);
+    PozadovatZapis(*m_zapis);
     SestavyUlozisteZaklad(*m_rozsah).ZapsatRadekVTransakci(tabulka, radek);
 }

@@ -3,8 +3,8 @@
 // The store of the pension-record sheets valid to 2008 (ZSEST_ELDP2004), per firm and report
 // user: the sheet source collects and writes every employee's sheet lines, the printed sheets,
 // the sheet view and the exports read them back page by page, and the lines are kept as
-// stored batches (PRAC_RELDP_LISTEK, PRAC_RELDP_DATA). The table's writer is the run's
-// (CDBSestavy::GetSlot).
+// stored batches (PRAC_RELDP_LISTEK, PRAC_RELDP_DATA). The store holds the table open while a
+// run writes it: the source that writes keeps its store for the run.
 
 #include <QtGlobal>
 #include <memory>
@@ -19,7 +19,6 @@ class CBoMzdyStroj;
 class CBoPracMes;
 class CBoSlozkyStav;
 class CDBSestavy;
-class CDaoODBCRecordset;
 template <class Vazba> class CDaoSestTabulka;
 class COleDateTime;
 struct CAoEldp04Klic;
@@ -32,14 +31,17 @@ struct VazbaEldp04;
 class CDBSestavyEldp04
 {
 public:
-    explicit CDBSestavyEldp04(CDBSestavy& rozsah) : m_rozsah(&rozsah) {}
+    explicit CDBSestavyEldp04(CDBSestavy& rozsah);
+    CDBSestavyEldp04(const CDBSestavyEldp04&) = delete;
+    CDBSestavyEldp04& operator=(const CDBSestavyEldp04&) = delete;
+    ~CDBSestavyEldp04();
 
     // Delete the report user's sheet lines (of every year for year 0; of one employee and year)
     // and open the table for the sheet builder to append to. A failed open is shown and the run
     // goes on without the writer open.
     void OpenEldp04Radky(quint16 rok);
     void OpenEldp04RadkyPrac(qint32 pracovnik, quint16 rok);
-    // The open writer of the table; null when none is open.
+    // This store's open writer of the table; null when none is open.
     CDaoSestTabulka<VazbaEldp04>* GetEldp04() const;
     // Appends one sheet line of the report user; the table must be open (OpenEldp04Radky), a
     // text wider than its column is refused. Failures are passed on.
@@ -110,8 +112,7 @@ public:
 
 private:
     void openEldp04(std::optional<qint32> pracovnik, quint16 rok);
-    // The run's writer of the table.
-    std::unique_ptr<CDaoODBCRecordset>& slot() const;
 
     CDBSestavy* m_rozsah;
+    std::unique_ptr<CDaoSestTabulka<VazbaEldp04>> m_zapis;
 };

@@ -5,20 +5,14 @@
 // report user: the month lines, relations, absences and tax allowances of each employee of the
 // last run, read back employee by employee by the printed sheet.
 
+#include "db/recordsets/ZsestMzdovyList.h"
 #include "reports/stores/SestavyUloziste.h"
 
 #include <QString>
 #include <QtGlobal>
 #include <array>
-#include <memory>
+#include <cstddef>
 #include <vector>
-
-class CDaoSestMzdList;
-class CDaoSestNezdanit;
-class CDaoSestPPomery;
-struct CAoMlNepritRadek;
-struct CAoMlPomerRadek;
-struct CAoMlPracovnikRadek;
 
 class CDBSestavyMzdList
 {
@@ -84,9 +78,18 @@ private:
     QString uzivFiltr() const;
 
     SestavyUlozisteZaklad m_zaklad;
-    std::unique_ptr<CDaoSestMzdList> m_mlMesice;
-    std::unique_ptr<CDaoSestNezdanit> m_mlNezdan;
-    std::unique_ptr<CDaoSestPPomery> m_mlPomery;
+    SestavyUloziste<VazbaMlMesice> m_mesice;
+    SestavyUloziste<VazbaMlPomery> m_pomery;
+    SestavyUloziste<VazbaMlNeprit> m_neprit;
+    SestavyUloziste<VazbaMlNezdan> m_nezdan;
+    SestavyUloziste<VazbaMlPracovnik> m_pracovnici;
+    // The rows of the open readers, and the next one of each.
+    std::vector<CAoMlMesiceRadek> m_mlMesice;
+    std::size_t m_mlMesiceDalsi = 0;
+    std::vector<CAoMlPomerRadek> m_mlPomery;
+    std::size_t m_mlPomeryDalsi = 0;
+    std::vector<CAoMlNezdanRadek> m_mlNezdan;
+    std::size_t m_mlNezdanDalsi = 0;
     bool m_mlJenKlice = false;
     bool m_mlPomeryJenKlice = false;
 };

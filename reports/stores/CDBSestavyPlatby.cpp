@@ -13,7 +13,7 @@
 #include "db/CDaoZulpasDataCasti.h"
 #include "db/CDaoZulpasDataFirma.h"
 #include "db/DaoErrorReport.h"
-#include "db/recordsets/ZsestPlatbyRecordsets.h"
+#include "db/recordsets/CDaoSestTabulka.h"
 #include "payroll/core/CAoStavKonfig.h"
 #include "payroll/core/CBoCasovyStav.h"
 #include "payroll/core/CBoMzdyStroj.h"
@@ -55,14 +55,6 @@ QString trideniDleVolby(const CBoCasovyStav& stav, quint16 kodLst)
     }
 }
 
-// A date without its time of day; null when it is not valid.
-COleDateTime denPlatby(const COleDateTime& datum)
-{
-    if (datum.GetStatus() != COleDateTime::valid)
-        return InitDatumNull();
-    return COleDateTime(datum.GetYear(), datum.GetMonth(), datum.GetDay(), 0, 0, 0);
-}
-
 // The bank code padded on the left with zeros to four characters.
 QString kodBanky(const QString& kod)
 {
@@ -80,87 +72,6 @@ QString varovaniSpojeni(int vysledek, const CAoPlatbaRadek& p)
            p.c_pred + textPlatby(6888) + p.c_ucet + textPlatby(6889) + p.c_konst_symbol +
            textPlatby(6890) + p.c_spec_symbol + textPlatby(6891);
 }
-
-// A payment row: the item as the source made it and what the run adds, the method it is stored
-// under, its provisional position (numbered when the run ends) and the open employee's texts.
-struct PlatbaZapis
-{
-    CAoPlatbaRadek platba;
-    quint8 zpusob = 0;
-    qint32 pozice = 0;
-    qint32 pracovnik = 0;
-    QString rodneCislo;
-    QString osobniCislo;
-    QString utvar;
-    QString stredisko;
-    QString zakazka;
-};
-
-// The texts are cut to their columns, the dates to their day; an empty branch is stored as
-// four blanks. The positions of the control list and of the orders and the order groups are
-// numbered when the run ends.
-struct VazbaPlatby
-{
-    static constexpr const char* kTabulka = "ZSEST_PLATBY_CR";
-    using Zapis = PlatbaZapis;
-    template <class Pruchod>
-    void operator()(Pruchod& p, const Zapis& z, const SestavyKontext& k) const
-    {
-        const CAoPlatbaRadek& r = z.platba;
-        p("avizo1_4", TruncateText(r.avizo, 255));
-        p("bkmedium", r.bkmedium);
-        p("c_bankakod", r.c_bankakod);
-        p("c_dom_cislo", TruncateText(r.c_dom_cislo, 8));
-        p("c_konst_symbol", TruncateText(r.c_konst_symbol, 10));
-        p("c_kratce", TruncateText(r.c_kratce, 20));
-        p("c_nazev1_4", TruncateText(r.c_nazev, 255));
-        p("c_pred", TruncateText(r.c_pred, 6));
-        p("c_spec_symbol", TruncateText(r.c_spec_symbol, 10));
-        p("c_ucet", TruncateText(r.c_ucet, 15));
-        p("c_zadany_ucet", TruncateText(r.c_zadany_ucet, 20));
-        p("castka", r.castka);
-        p("d_bankakod", r.d_bankakod);
-        p("d_kratce", TruncateText(r.d_kratce, 20));
-        p("d_nazev1_4", TruncateText(r.d_nazev, 255));
-        p("d_pred", TruncateText(r.d_pred, 6));
-        p("d_spec_symbol", TruncateText(r.d_spec_symbol, 10));
-        p("d_ucet", TruncateText(r.d_ucet, 15));
-        p("d_var_symbol", TruncateText(r.d_var_symbol, 10));
-        p("d_zadany_ucet", TruncateText(r.d_zadany_ucet, 20));
-        p("datum", denPlatby(r.datum));
-        p("firma_id", k.firmaId);
-        p("group_hprikazy", 0);
-        p("kod", r.kod);
-        p("mena", TruncateText(r.mena, 3));
-        p("platba", r.platba);
-        const QString pobocka = TruncateText(r.pobocka, 10);
-        p("pobocka", pobocka.isEmpty() ? QStringLiteral("    ") : pobocka);
-        p("poplatky", r.poplatky);
-        p("poz_kontr_sez", 0);
-        p("poz_prikazy", 0);
-        p("poz_vse", z.pozice);
-        p("rodne_cislo", TruncateText(z.rodneCislo, 12));
-        p("sbmedium", r.sbmedium);
-        p("splatnost", denPlatby(r.splatnost));
-        p("uzivatel_id", k.uzivatelId);
-        p("zbyva", r.zbyva);
-        p("minule", r.minule);
-        p("zpusob", z.zpusob);
-        p("poznamka", TruncateText(r.poznamka, 255));
-        p("evid_cislo", TruncateText(r.evid_cislo, 20));
-        p("osobni_cislo", TruncateText(z.osobniCislo, 12));
-        p("priorita", r.priorita);
-        p("ucetni_klic", r.ucetni_klic);
-        p("c_var_symbol", TruncateText(r.c_var_symbol, 10));
-        p("ppo_skupina", QString());
-        p("pracovnik_id", z.pracovnik);
-        p("uplne_jmeno", TruncateText(r.uplne_jmeno, 255));
-        p("utvar_nazev", TruncateText(z.utvar, 20));
-        p("office_nazev", TruncateText(z.zakazka, 20));
-        p("stred_nazev", TruncateText(z.stredisko, 20));
-        p("c_psc", r.c_psc);
-    }
-};
 
 } // namespace
 
@@ -268,7 +179,7 @@ bool CDBSestavyPlatby::IsPlatbaZapsana(const CAoPlatbaRadek& p)
 void CDBSestavyPlatby::BeginPlatby()
 {
     m_platbaPozice = -1;
-    m_platbyZapis = std::make_unique<CDaoSestPlatStyk>(rozsah().GetDatabase());
+    m_platbyZapis = std::make_unique<CDaoSestRadky<VazbaPlatby>>(rozsah().GetDatabase());
     m_platbyZapis->m_strFilter = CDaoSqlText(rozsah().GetUzivFiltr());
     // A failed delete is shown by the recordset; the run goes on.
     m_platbyZapis->DeleteByFilter();
@@ -368,8 +279,9 @@ void CDBSestavyPlatby::cislujPlatby(const QString& sloupec, const QString& podmi
     CBoCasovyStav* stav = rozsah().GetCasovyStav();
     stav->AddTransRef();
     stav->BeginTrans();
-    m_platbyZapis = std::make_unique<CDaoSestPlatStyk>(rozsah().GetDatabase());
-    CDaoSestPlatStyk& rs = *m_platbyZapis;
+    m_platbyZapis = std::make_unique<CDaoSestRadky<VazbaPlatby>>(rozsah().GetDatabase());
+    CDaoSestRadky<VazbaPlatby>& rs = *m_platbyZapis;
+    PlatbaZapis& z = rs.m_radek;
     CDaoSqlText filtr(rozsah().GetUzivFiltr());
     if (!podminka.isEmpty())
         filtr += QStringLiteral(" AND ") + podminka;
@@ -382,18 +294,17 @@ void CDBSestavyPlatby::cislujPlatby(const QString& sloupec, const QString& podmi
         try {
             rs.Edit();
             if (prikazy) {
-                const CBoPrikazyRez::Klic klic{rs.m_mena,      rs.m_bkmedium,   rs.m_priorita,
-                                               rs.m_splatnost, rs.m_d_bankakod, rs.m_d_pred,
-                                               rs.m_d_ucet};
-                rs.m_group_hprikazy =
-                    rez.Zarad(klic, rs.m_castka, rs.m_zpusob == 100 ? rs.m_poplatky : 0);
+                const CAoPlatbaRadek& r = z.platba;
+                const CBoPrikazyRez::Klic klic{r.mena,      r.bkmedium,   r.priorita, r.splatnost,
+                                               r.d_bankakod, r.d_pred, r.d_ucet};
+                z.skupinaPrikazu = rez.Zarad(klic, r.castka, z.zpusob == 100 ? r.poplatky : 0);
             }
             if (sloupec == QLatin1String("poz_vse"))
-                rs.m_poz_vse = n;
+                z.pozice = n;
             else if (sloupec == QLatin1String("poz_kontr_sez"))
-                rs.m_poz_kontr_sez = n;
+                z.poziceKontroly = n;
             else
-                rs.m_poz_prikazy = n;
+                z.pozicePrikazu = n;
             rs.Update();
             ++n;
         } catch (const CDaoException& e) {

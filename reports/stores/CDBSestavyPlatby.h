@@ -7,7 +7,7 @@
 // the store as well; the bank connections stay with the run scope (CDBSestavy).
 
 #include "reports/stores/CAoPlatbaInfo.h"
-#include "reports/stores/CAoPlatbaRadek.h"
+#include "db/recordsets/ZsestPlatby.h"
 #include "reports/stores/CAoPlatbaSkupina.h"
 #include "reports/stores/SestavyUloziste.h"
 
@@ -22,7 +22,7 @@
 class CBoPlatbyKonfig;
 class CDBSestavy;
 class CDaoODBCRecordset;
-class CDaoSestPlatStyk;
+template <class Vazba> class CDaoSestRadky;
 class CDaoSqlText;
 
 class CDBSestavyPlatby
@@ -108,16 +108,16 @@ private:
     void cislujPlatby(const QString& sloupec, const QString& podminka, const QString& trideni,
                       bool prikazy, qint32 maxPolozek, qint32 maxCastka);
     void openPlatbyUcty(const CDaoSqlText& filtr);
-    void ctiPlatbu(CDaoSestPlatStyk& rs, CAoPlatbaRadek& platba) const;
+    void ctiPlatbu(const CDaoSestRadky<VazbaPlatby>& rs, CAoPlatbaRadek& platba) const;
     CAoPlatbaInfo platbaInfo(quint16 kod, qint32 spojeniId, quint8 zpusob, qint32 splatDny,
                              quint16 priorita, qint32 prijemce);
 
     SestavyUlozisteZaklad m_zaklad;
     // The run's write slot and the provisional position of its next row; the readers' range,
     // cursor and aggregate slots.
-    std::unique_ptr<CDaoSestPlatStyk> m_platbyZapis;
+    std::unique_ptr<CDaoSestRadky<VazbaPlatby>> m_platbyZapis;
     qint32 m_platbaPozice = -1;
-    std::unique_ptr<CDaoSestPlatStyk> m_platbyRozsah;
-    std::unique_ptr<CDaoSestPlatStyk> m_platbyKurzor;
+    std::unique_ptr<CDaoSestRadky<VazbaPlatby>> m_platbyRozsah;
+    std::unique_ptr<CDaoSestRadky<VazbaPlatby>> m_platbyKurzor;
     std::unique_ptr<CDaoODBCRecordset> m_platbySouhrn;
 };

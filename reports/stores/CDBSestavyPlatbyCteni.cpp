@@ -7,7 +7,7 @@
 #include "db/CDaoZulpasDataCasti.h"
 #include "db/CDaoZulpasDataZaklad.h"
 #include "db/DaoErrorReport.h"
-#include "db/recordsets/ZsestPlatbyRecordsets.h"
+#include "db/recordsets/CDaoSestTabulka.h"
 #include "reports/stores/CDBSestavy.h"
 #include "reports/stores/CDBSestavyPlatby.h"
 #include "reports/stores/SestavyDotaz.h"
@@ -26,60 +26,62 @@ qint32 cisloPlatby(const CDaoODBCRecordset& rs, const char* sloupec)
 
 } // namespace
 
-void CDBSestavyPlatby::ctiPlatbu(CDaoSestPlatStyk& rs, CAoPlatbaRadek& p) const
+void CDBSestavyPlatby::ctiPlatbu(const CDaoSestRadky<VazbaPlatby>& rs, CAoPlatbaRadek& p) const
 {
-    p.avizo = rs.m_avizo1_4;
-    p.bkmedium = rs.m_bkmedium;
-    p.c_bankakod = rs.m_c_bankakod;
-    p.c_dom_cislo = rs.m_c_dom_cislo;
-    p.c_konst_symbol = rs.m_c_konst_symbol;
-    p.c_kratce = rs.m_c_kratce;
-    p.c_nazev = rs.m_c_nazev1_4;
-    p.c_pred = rs.m_c_pred;
-    p.c_spec_symbol = rs.m_c_spec_symbol;
-    p.c_ucet = rs.m_c_ucet;
-    p.c_zadany_ucet = rs.m_c_zadany_ucet;
-    p.castka = rs.m_castka;
-    p.d_bankakod = rs.m_d_bankakod;
-    p.d_kratce = rs.m_d_kratce;
-    p.d_nazev = rs.m_d_nazev1_4;
-    p.d_pred = rs.m_d_pred;
-    p.d_spec_symbol = rs.m_d_spec_symbol;
-    p.d_ucet = rs.m_d_ucet;
-    p.d_var_symbol = rs.m_d_var_symbol;
-    p.d_zadany_ucet = rs.m_d_zadany_ucet;
-    p.datum = rs.m_datum;
-    p.firma_id = rs.m_firma_id;
-    p.cislo_prikazu = rs.m_group_hprikazy;
-    p.kod = rs.m_kod;
-    p.mena = rs.m_mena;
-    p.platba = rs.m_platba;
-    p.pobocka = rs.m_pobocka;
-    p.poplatky = rs.m_poplatky;
-    p.poz_prikazy = rs.m_poz_prikazy;
-    p.poradi = rs.m_poz_vse;
-    p.rodne_cislo = rs.m_rodne_cislo;
-    p.sbmedium = rs.m_sbmedium;
-    p.splatnost = rs.m_splatnost;
-    p.uzivatel_id = rs.m_uzivatel_id;
-    p.zbyva = rs.m_zbyva;
-    p.minule = rs.m_minule;
-    p.zpusob = rs.m_zpusob;
-    p.poznamka = rs.m_poznamka;
-    p.evid_cislo = rs.m_evid_cislo;
-    p.osobni_cislo = rs.m_osobni_cislo;
-    p.ucetni_klic = rs.m_ucetni_klic;
-    p.c_var_symbol = rs.m_c_var_symbol;
-    p.uplne_jmeno = rs.m_uplne_jmeno;
-    p.utvar_nazev = rs.m_utvar_nazev;
-    p.c_psc = rs.m_c_psc;
+    const PlatbaZapis& z = rs.m_radek;
+    const CAoPlatbaRadek& r = z.platba;
+    p.avizo = r.avizo;
+    p.bkmedium = r.bkmedium;
+    p.c_bankakod = r.c_bankakod;
+    p.c_dom_cislo = r.c_dom_cislo;
+    p.c_konst_symbol = r.c_konst_symbol;
+    p.c_kratce = r.c_kratce;
+    p.c_nazev = r.c_nazev;
+    p.c_pred = r.c_pred;
+    p.c_spec_symbol = r.c_spec_symbol;
+    p.c_ucet = r.c_ucet;
+    p.c_zadany_ucet = r.c_zadany_ucet;
+    p.castka = r.castka;
+    p.d_bankakod = r.d_bankakod;
+    p.d_kratce = r.d_kratce;
+    p.d_nazev = r.d_nazev;
+    p.d_pred = r.d_pred;
+    p.d_spec_symbol = r.d_spec_symbol;
+    p.d_ucet = r.d_ucet;
+    p.d_var_symbol = r.d_var_symbol;
+    p.d_zadany_ucet = r.d_zadany_ucet;
+    p.datum = r.datum;
+    p.firma_id = rs.m_kontext.firmaId;
+    p.cislo_prikazu = z.skupinaPrikazu;
+    p.kod = r.kod;
+    p.mena = r.mena;
+    p.platba = r.platba;
+    p.pobocka = r.pobocka;
+    p.poplatky = r.poplatky;
+    p.poz_prikazy = z.pozicePrikazu;
+    p.poradi = z.pozice;
+    p.rodne_cislo = z.rodneCislo;
+    p.sbmedium = r.sbmedium;
+    p.splatnost = r.splatnost;
+    p.uzivatel_id = rs.m_kontext.uzivatelId;
+    p.zbyva = r.zbyva;
+    p.minule = r.minule;
+    p.zpusob = z.zpusob;
+    p.poznamka = r.poznamka;
+    p.evid_cislo = r.evid_cislo;
+    p.osobni_cislo = z.osobniCislo;
+    p.ucetni_klic = r.ucetni_klic;
+    p.c_var_symbol = r.c_var_symbol;
+    p.uplne_jmeno = r.uplne_jmeno;
+    p.utvar_nazev = z.utvar;
+    p.c_psc = r.c_psc;
 }
 
 // ---- position ranges ----
 
 void CDBSestavyPlatby::OpenPlatbyRozsah(qint32 od, qint32 do_, const QString& sloupec)
 {
-    m_platbyRozsah = std::make_unique<CDaoSestPlatStyk>(rozsah().GetDatabase());
+    m_platbyRozsah = std::make_unique<CDaoSestRadky<VazbaPlatby>>(rozsah().GetDatabase());
     m_platbyRozsah->m_strFilter = CDaoSqlText(rozsah().GetUzivFiltr() + QStringLiteral(" AND ") +
                                               sloupec + QStringLiteral(" BETWEEN ") + SqlCislo(od) +
                                               QStringLiteral(" AND ") + SqlCislo(do_));
@@ -92,7 +94,7 @@ void CDBSestavyPlatby::ReadPlatbyRozsah(std::map<qint32, CAoPlatbaRadek>& platby
 {
     if (!m_platbyRozsah)
         return;
-    CDaoSestPlatStyk& rs = *m_platbyRozsah;
+    CDaoSestRadky<VazbaPlatby>& rs = *m_platbyRozsah;
     for (; !rs.IsEOF(); rs.MoveNext()) {
         CAoPlatbaRadek p;
         ctiPlatbu(rs, p);
@@ -122,8 +124,8 @@ QString CDBSestavyPlatby::PoradiSbernehoUctu() const
 
 void CDBSestavyPlatby::OpenPlatbyPlMedium(qint32 medium)
 {
-    m_platbyKurzor = std::make_unique<CDaoSestPlatStyk>(rozsah().GetDatabase());
-    CDaoSestPlatStyk& rs = *m_platbyKurzor;
+    m_platbyKurzor = std::make_unique<CDaoSestRadky<VazbaPlatby>>(rozsah().GetDatabase());
+    CDaoSestRadky<VazbaPlatby>& rs = *m_platbyKurzor;
     rs.m_strFilter =
         CDaoSqlText(rozsah().GetUzivFiltr() + QStringLiteral(" AND bkmedium=") + SqlCislo(medium) +
                     QStringLiteral("  AND sbmedium=0 AND (zpusob=2 OR zpusob=100)"));
@@ -139,7 +141,7 @@ void CDBSestavyPlatby::OpenPlatbyPlMedium(qint32 medium)
 void CDBSestavyPlatby::openPlatbyUcty(const CDaoSqlText& filtr)
 {
     // The order is an expression over the account, so the statement carries it itself.
-    m_platbyKurzor = std::make_unique<CDaoSestPlatStyk>(rozsah().GetDatabase());
+    m_platbyKurzor = std::make_unique<CDaoSestRadky<VazbaPlatby>>(rozsah().GetDatabase());
     m_platbyKurzor->Open(CDaoODBCRecordset::AFX_DAO_USE_DEFAULT_TYPE,
                          SestavyDotaz(kPlatby).Kde(filtr).Seradit(PoradiSbernehoUctu()).Text());
 }
@@ -183,7 +185,7 @@ void CDBSestavyPlatby::ClosePlatbyCursor()
 
 void CDBSestavyPlatby::ReadPlatbaKod(qint32 kod, CAoPlatbaRadek& platba)
 {
-    CDaoSestPlatStyk rs(rozsah().GetDatabase());
+    CDaoSestRadky<VazbaPlatby> rs(rozsah().GetDatabase());
     rs.m_strFilter =
         CDaoSqlText(rozsah().GetUzivFiltr() + QStringLiteral(" AND kod=") + SqlCislo(kod));
     rs.Open();

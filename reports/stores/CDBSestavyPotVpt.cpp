@@ -1,75 +1,52 @@
 #include "reports/stores/CDBSestavyPotVpt.h"
 
-#include "common/TruncateText.h"
-#include "db/CDaoException.h"
-#include "db/CDaoODBCDatabase.h"
-#include "db/CDaoODBCRecordset.h"
 #include "db/CDaoTransScopeGuard.h"
 #include "db/CDaoZulpasDataZaklad.h"
-#include "db/recordsets/ZsestPotvrzeniRecordsets.h"
+#include "db/recordsets/CDaoSestTabulka.h"
+#include "db/recordsets/ZsestPotVpt.h"
 #include "payroll/absence/CBoNemDavkyRozh.h"
 #include "payroll/absence/NemDavkyRozhObdobi.h"
 #include "reports/stores/CAoPotVptZapis.h"
 #include "reports/stores/CDBSestavy.h"
 #include "reports/stores/RozhObdRadky.h"
+#include "reports/stores/SestavyCteni.h"
 #include "reports/stores/SestavySqlKlauzule.h"
 #include "reports/stores/SestavyTabulka.h"
-
-#include <algorithm>
-#include <tuple>
+#include "reports/stores/SestavyUloziste.h"
 
 namespace {
 
-template <class Pruchod>
-void vazbaKliceVpt(Pruchod& p, const CAoPotVptZapis& z, const SestavyKontext& k)
+// A confirmation's row of the record the source hands over.
+PotVptZapis zapisPotvrzeni(const CAoPotVptZapis& z)
 {
-    p("firma_id", k.firmaId);
-    p("uzivatel_id", k.uzivatelId);
-    p("pracovnik_id", z.pracovnik);
-    p("pomer_id", static_cast<qint16>(z.pomer));
-    p("cislo_obj", static_cast<qint16>(z.cisloObj));
+    const CBoNemDavkyRozh& d = z.data;
+    PotVptZapis r;
+    r.klic = {z.pracovnik, z.pomer, z.cisloObj};
+    r.uplneJmeno = d.m_uplneJmeno;
+    r.cisloSocPoj = d.m_cisloSocPoj;
+    r.zacatekZamestnani = d.m_zacatekZamestnani;
+    r.konecZamestnani = d.m_konecZamestnani;
+    r.druhCinnosti = d.m_druhCinnosti;
+    r.kodNepritomnosti = d.m_kodNepritomnosti;
+    r.cisloRozhodnuti = d.m_cisloRozhodnuti;
+    r.trideni = z.trideni;
+    return r;
 }
 
-struct VazbaPotVpt
+// The claim data of a confirmation's row; the data the row does not keep stay.
+void nacistPotvrzeni(const PotVptZapis& r, CBoNemDavkyRozh& z)
 {
-    static constexpr const char* kTabulka = "ZSEST_POT_VPT";
-    using Zapis = CAoPotVptZapis;
-    template <class Pruchod>
-    void operator()(Pruchod& p, const Zapis& r, const SestavyKontext& k) const
-    {
-        const CBoNemDavkyRozh& z = r.data;
-        vazbaKliceVpt(p, r, k);
-        p("uplne_jmeno", TruncateText(z.m_uplneJmeno, 255));
-        // The insurance number (a birth number) is never cut.
-        p("cislo_socpoj", z.m_cisloSocPoj);
-        p("dat_zamest_zac", z.m_zacatekZamestnani);
-        p("dat_zamest_kon", z.m_konecZamestnani);
-        p("kod_zamest_cinn", z.m_druhCinnosti);
-        p("kod_neprit", static_cast<qint16>(z.m_kodNepritomnosti));
-        p("cis_rozhod", TruncateText(z.m_cisloRozhodnuti, 255));
-        p("trideni", TruncateText(r.trideni, 255));
-    }
-};
-
-struct PotVptMesic
-{
-    const CAoPotVptZapis* objekt = nullptr;
-    quint16 kod = 0;
-    CAoRozhObdMes mesic;
-};
-
-struct VazbaPotVptRozhObd
-{
-    static constexpr const char* kTabulka = "ZSEST_POT_VPT_ROZHOBD";
-    using Zapis = PotVptMesic;
-    template <class Pruchod>
-    void operator()(Pruchod& p, const Zapis& r, const SestavyKontext& k) const
-    {
-        static const CAoPotVptZapis prazdny;
-        vazbaKliceVpt(p, r.objekt ? *r.objekt : prazdny, k);
-        VazbaRozhObdMesice(p, r.kod, r.mesic);
-    }
-};
+    z.m_uplneJmeno = r.uplneJmeno;
+    z.m_prijmeni = r.uplneJmeno.section(u'\n', 0, 0);
+    z.m_jmeno = r.uplneJmeno.section(u'\n', 1, 1);
+    z.m_cisloSocPoj = r.cisloSocPoj;
+    z.m_zacatekNeschopnosti = r.zacatekNeschopnosti;
+    z.m_zacatekZamestnani = r.zacatekZamestnani;
+    z.m_konecZamestnani = r.konecZamestnani;
+    z.m_druhCinnosti = r.druhCinnosti;
+    z.m_kodNepritomnosti = r.kodNepritomnosti;
+    z.m_cisloRozhodnuti = r.cisloRozhodnuti;
+}
 
 } // namespace
 
@@ -83,14 +60,16 @@ void CDBSestavyPotVpt::WritePotVpt(const std::vector<CAoPotVptZapis>& zapisy)
     static const SestavyTabulka<VazbaPotVptRozhObd> mesice;
     CDaoTransScopeGuard scope(
         m_zaklad.GetRozsah().GetData<CDaoZulpasDataZaklad>()->GetTransScope());
-    SmazatRadkyFiltru(CDaoSestPotVpt(m_zaklad.GetDatabase()),
+    SmazatRadkyFiltru(CDaoSestTabulka<VazbaPotVpt>(m_zaklad.GetDatabase()),
                       CDaoSqlText(m_zaklad.GetRozsah().GetUzivFiltr()));
-    SmazatRadkyFiltru(CDaoSestPotVptRozhObd(m_zaklad.GetDatabase()),
+    SmazatRadkyFiltru(CDaoSestTabulka<VazbaPotVptRozhObd>(m_zaklad.GetDatabase()),
                       CDaoSqlText(m_zaklad.GetRozsah().GetUzivFiltr()));
     for (const CAoPotVptZapis& z : zapisy) {
-        m_zaklad.ZapsatRadek(objekty, z);
+        const PotVptZapis radek = zapisPotvrzeni(z);
+        m_zaklad.ZapsatRadek(objekty, radek);
         for (const auto& [kod, mesic] : z.data.m_mesice)
-            m_zaklad.ZapsatRadek(mesice, {&z, kod, mesic});
+            m_zaklad.ZapsatRadek(mesice, {radek.klic, kod, mesic.vydelek, mesic.dny,
+                                          mesic.vylouceno1, mesic.vylouceno2, mesic.vylouceno3});
     }
     scope.Commit();
 }
@@ -101,16 +80,15 @@ void CDBSestavyPotVpt::ListPotVpt(std::vector<qint32>& pracovnici, std::vector<q
     pracovnici.clear();
     pomery.clear();
     objekty.clear();
-    CDaoSestPotVpt rs(m_zaklad.GetDatabase());
-    rs.m_strFilter = CDaoSqlText(m_zaklad.GetRozsah().GetUzivFiltr());
-    rs.m_strSort = QStringLiteral("trideni, pracovnik_id, pomer_id, cislo_obj");
-    rs.Open();
-    for (; !rs.IsEOF(); rs.MoveNext()) {
-        pracovnici.push_back(rs.m_pracovnik_id);
-        pomery.push_back(rs.m_pomer_id);
-        objekty.push_back(rs.m_cislo_obj);
+    std::vector<PotVptZapis> radky;
+    SestavyUloziste<VazbaPotVpt>(m_zaklad.GetRozsah())
+        .Cist(CDaoSqlText(m_zaklad.GetRozsah().GetUzivFiltr()),
+              QStringLiteral("trideni, pracovnik_id, pomer_id, cislo_obj"), radky, false);
+    for (const PotVptZapis& r : radky) {
+        pracovnici.push_back(r.klic.pracovnik);
+        pomery.push_back(static_cast<qint16>(r.klic.pomer));
+        objekty.push_back(static_cast<qint16>(r.klic.cisloObj));
     }
-    rs.Close();
 }
 
 void CDBSestavyPotVpt::ReadPotVpt(qint32 pracovnik, quint16 pomer, quint16 cisloObj,
@@ -120,14 +98,15 @@ void CDBSestavyPotVpt::ReadPotVpt(qint32 pracovnik, quint16 pomer, quint16 cislo
                             QStringLiteral(" AND pracovnik_id=") + SqlCislo(pracovnik) +
                             QStringLiteral(" AND pomer_id=") + SqlCislo(pomer) +
                             QStringLiteral(" AND cislo_obj=") + SqlCislo(cisloObj));
-    {
-        CDaoSestPotVpt rs(m_zaklad.GetDatabase());
-        rs.m_strFilter = filtr;
-        rs.Open();
-        if (!rs.IsEOF())
-            NacistHlavuZadosti(rs, z);
-        rs.Close();
-    }
-    z.m_mesice = NacistRozhObdMesice<CDaoSestPotVptRozhObd, VazbaPotVptRozhObd>(
-        m_zaklad.GetDatabase(), filtr);
+    // A failed read is passed on without its dialog.
+    std::vector<PotVptZapis> potvrzeni;
+    SestavyUloziste<VazbaPotVpt>(m_zaklad.GetRozsah()).Cist(filtr, {}, potvrzeni, false);
+    if (!potvrzeni.empty())
+        nacistPotvrzeni(potvrzeni.front(), z);
+    std::vector<ZadNemRozhObdZapis> mesice;
+    SestavyUloziste<VazbaPotVptRozhObd>(m_zaklad.GetRozsah())
+        .Cist(filtr, QStringLiteral("mes_ulozeni"), mesice, false);
+    z.m_mesice.clear();
+    for (const ZadNemRozhObdZapis& m : mesice)
+        z.m_mesice[m.kod] = {m.vydelek, m.dny, m.vylouceno1, m.vylouceno2, m.vylouceno3};
 }

@@ -4,13 +4,13 @@
 #include "reports/stores/CDBSestavyPotvrz.h"
 
 #include "common/CAoObdobi.h"
-#include "common/TruncateText.h"
 #include "db/CDaoODBCRecordset.h"
+#include "db/recordsets/CDaoSestTabulka.h"
 #include "db/recordsets/PrijmyRecordsets.h"
-#include "db/recordsets/ZsestPotvrzeniRecordsets.h"
+#include "db/recordsets/ZsestPotvrz.h"
 #include "reports/stores/CDBSestavy.h"
+#include "reports/stores/SestavyCteni.h"
 #include "reports/stores/SestavySqlKlauzule.h"
-#include "reports/stores/SestavyTabulka.h"
 
 #include <QCollator>
 #include <QLocale>
@@ -21,66 +21,17 @@
 
 namespace {
 
-constexpr int kPotvrzSirka = 255;
-
-// The firm, the user, the employee, the relation, the page and the sort key of a certificate row.
-template <class Pruchod, class Zapis>
-void potvrzZapsatKlic(Pruchod& p, const Zapis& z, const SestavyKontext& k)
+// The certificate page the filter selects into `radek`; false (the record as it was) without one.
+template <class Vazba, class Radek>
+bool nacistStranku(CDBSestavy& rozsah, const CDaoSqlText& filtr, Radek& radek)
 {
-    p("firma_id", k.firmaId);
-    p("uzivatel_id", k.uzivatelId);
-    p("pracovnik_id", z.pracovnik_id);
-    p("pomer_id", z.radek.pomer_id);
-    p("pomer_pg", z.radek.pomer_pg);
-    p("vtrideni", TruncateText(z.vtrideni, kPotvrzSirka));
+    std::vector<typename Vazba::Zapis> zapisy;
+    SestavyUloziste<Vazba>(rozsah).Cist(filtr, QString(), zapisy, false);
+    if (zapisy.empty())
+        return false;
+    radek = zapisy.front().radek;
+    return true;
 }
-
-// The certificate page the filter selects, handed to `cist`; false without one.
-template <class Recordset, class Cist>
-bool potvrzNacistStranku(CDaoODBCDatabase* database, const CDaoSqlText& filtr, Cist&& cist)
-{
-    Recordset rs(database);
-    rs.m_strFilter = filtr;
-    rs.Open();
-    const bool nalezen = !rs.IsEOF();
-    if (nalezen)
-        cist(rs);
-    rs.Close();
-    return nalezen;
-}
-
-struct VazbaPotvrzZP
-{
-    static constexpr const char* kTabulka = "ZSEST_POTVRZ_ZP";
-    using Zapis = CAoPotvrzZapis<CAoPotvrzZPRadek>;
-    template <class Pruchod>
-    void operator()(Pruchod& p, const Zapis& z, const SestavyKontext& k) const
-    {
-        const CAoPotvrzZPRadek& r = z.radek;
-        potvrzZapsatKlic(p, z, k);
-        p("zdravA_kod", TruncateText(r.zdravA_kod, kPotvrzSirka));
-        p("zdravA_zak", r.zdravA_zak);
-        p("zdravA_poj", r.zdravA_poj);
-        p("zdravB_kod", TruncateText(r.zdravB_kod, kPotvrzSirka));
-        p("zdravB_zak", r.zdravB_zak);
-        p("zdravB_poj", r.zdravB_poj);
-    }
-};
-
-struct VazbaPotvrzSP
-{
-    static constexpr const char* kTabulka = "ZSEST_POTVRZ_SP";
-    using Zapis = CAoPotvrzZapis<CAoPotvrzSPRadek>;
-    template <class Pruchod>
-    void operator()(Pruchod& p, const Zapis& z, const SestavyKontext& k) const
-    {
-        const CAoPotvrzSPRadek& r = z.radek;
-        potvrzZapsatKlic(p, z, k);
-        p("soc_kod", TruncateText(r.soc_kod, kPotvrzSirka));
-        p("soc_zak", r.soc_zak);
-        p("soc_poj", r.soc_poj);
-    }
-};
 
 } // namespace
 
@@ -102,13 +53,13 @@ CDaoSqlText CDBSestavyPotvrz::potvrzFiltr(qint32 pracovnik, qint16 pomer, qint16
 
 void CDBSestavyPotvrz::WritePotvrzZP(const std::vector<CAoPotvrzZapis<CAoPotvrzZPRadek>>& radky)
 {
-    SestavyUloziste<VazbaPotvrzZP, CDaoSestPotvZP>(m_zaklad.GetRozsah())
+    SestavyUloziste<VazbaPotvrzZP>(m_zaklad.GetRozsah())
         .Nahradit(m_zaklad.Filtr(std::nullopt), radky);
 }
 
 void CDBSestavyPotvrz::WritePotvrzSP(const std::vector<CAoPotvrzZapis<CAoPotvrzSPRadek>>& radky)
 {
-    SestavyUloziste<VazbaPotvrzSP, CDaoSestPotvSP>(m_zaklad.GetRozsah())
+    SestavyUloziste<VazbaPotvrzSP>(m_zaklad.GetRozsah())
         .Nahradit(m_zaklad.Filtr(std::nullopt), radky);
 }
 
@@ -117,85 +68,19 @@ bool CDBSestavyPotvrz::LoadPotvrzZP(qint32 pracovnik, qint16 pomer, qint16 stran
 {
     // A record reused for another page never keeps the previous one's values.
     radek = CAoPotvrzZPRadek();
-    return potvrzNacistStranku<CDaoSestPotvZP>(
-        databaze(), potvrzFiltr(pracovnik, pomer, stranka), [&radek](const CDaoSestPotvZP& rs) {
-            radek = {rs.m_pomer_id,   rs.m_pomer_pg,   rs.m_zdravA_kod, rs.m_zdravA_zak,
-                     rs.m_zdravA_poj, rs.m_zdravB_kod, rs.m_zdravB_zak, rs.m_zdravB_poj};
-        });
+    return nacistStranku<VazbaPotvrzZP>(m_zaklad.GetRozsah(),
+                                        potvrzFiltr(pracovnik, pomer, stranka), radek);
 }
 
 bool CDBSestavyPotvrz::LoadPotvrzSP(qint32 pracovnik, qint16 pomer, qint16 stranka,
                                     CAoPotvrzSPRadek& radek)
 {
     radek = CAoPotvrzSPRadek();
-    return potvrzNacistStranku<CDaoSestPotvSP>(
-        databaze(), potvrzFiltr(pracovnik, pomer, stranka), [&radek](const CDaoSestPotvSP& rs) {
-            radek = {rs.m_pomer_id, rs.m_pomer_pg, rs.m_soc_kod, rs.m_soc_zak, rs.m_soc_poj};
-        });
+    return nacistStranku<VazbaPotvrzSP>(m_zaklad.GetRozsah(),
+                                        potvrzFiltr(pracovnik, pomer, stranka), radek);
 }
 
 // ---- income documents for state social support (ZSEST_POTVDAV_SSP) ----
-
-namespace {
-
-struct PotvDavSSPZapis
-{
-    quint16 kodLst = 0;
-    qint32 pracovnik_id = 0;
-    CAoPotvDavSSPRadek radek;
-};
-
-struct VazbaPotvDavSSP
-{
-    static constexpr const char* kTabulka = "ZSEST_POTVDAV_SSP";
-    using Zapis = PotvDavSSPZapis;
-    template <class Pruchod>
-    void operator()(Pruchod& p, const Zapis& z, const SestavyKontext& k) const
-    {
-        const CAoPotvDavSSPRadek& r = z.radek;
-        p("firma_id", k.firmaId);
-        p("uzivatel_id", k.uzivatelId);
-        p("pracovnik_id", z.pracovnik_id);
-        p("kod_lst", static_cast<qint16>(z.kodLst));
-        p("jmeno", TruncateText(r.jmeno, kPotvrzSirka));
-        p("prijmeni", TruncateText(r.prijmeni, kPotvrzSirka));
-        p("rod_prijm", TruncateText(r.rod_prijm, kPotvrzSirka));
-        p("titul", TruncateText(r.titul, kPotvrzSirka));
-        // The birth number is never cut.
-        p("rodne_cislo", r.rodne_cislo);
-        p("dateOd", r.dateOd);
-        p("dateDo", r.dateDo);
-        p("ctvrtleti", r.ctvrtleti);
-        p("zdanit_prij_zavcin", r.zdanit_prij_zavcin);
-        p("prij_uziv_vozidla", r.prij_uziv_vozidla);
-        p("nahrada_mzdy", r.nahrada_mzdy);
-        p("prij_pracnesch", r.prij_pracnesch);
-        p("davky_nempoj", r.davky_nempoj);
-        p("odpocet_soczab", r.odpocet_soczab);
-        p("odpocet_dane_zprijmu", r.odpocet_dane_zprijmu);
-    }
-};
-
-CAoPotvDavSSPRadek cistPotvDavSSP(const CDaoSestPotvDavSSP& rs)
-{
-    return {rs.m_jmeno,
-            rs.m_prijmeni,
-            rs.m_rod_prijm,
-            rs.m_titul,
-            rs.m_rodne_cislo,
-            rs.m_dateOd,
-            rs.m_dateDo,
-            rs.m_ctvrtleti,
-            rs.m_zdanit_prij_zavcin,
-            rs.m_prij_uziv_vozidla,
-            rs.m_nahrada_mzdy,
-            rs.m_prij_pracnesch,
-            rs.m_davky_nempoj,
-            rs.m_odpocet_soczab,
-            rs.m_odpocet_dane_zprijmu};
-}
-
-} // namespace
 
 CDaoSqlText CDBSestavyPotvrz::potvDavSSPFiltr(quint16 kodLst, qint32 pracovnik) const
 {
@@ -216,7 +101,7 @@ void CDBSestavyPotvrz::WritePotvDavSSP(
     zapisy.reserve(radky.size());
     for (const auto& [pracovnik, radek] : radky)
         zapisy.push_back({kodLst, pracovnik, radek});
-    SestavyUloziste<VazbaPotvDavSSP, CDaoSestPotvDavSSP>(m_zaklad.GetRozsah())
+    SestavyUloziste<VazbaPotvDavSSP>(m_zaklad.GetRozsah())
         .Nahradit(potvDavSSPFiltr(kodLst, 0), zapisy);
 }
 
@@ -224,13 +109,11 @@ void CDBSestavyPotvrz::LoadPotvDavSSP(qint32 pracovnik, quint16 kodLst,
                                       std::vector<CAoPotvDavSSPRadek>& radky)
 {
     radky.clear();
-    CDaoSestPotvDavSSP rs(databaze());
-    rs.m_strFilter = potvDavSSPFiltr(kodLst, pracovnik);
-    rs.m_strSort = QStringLiteral("dateOd");
-    rs.Open();
-    for (; !rs.IsEOF(); rs.MoveNext())
-        radky.push_back(cistPotvDavSSP(rs));
-    rs.Close();
+    std::vector<PotvDavSSPZapis> zapisy;
+    SestavyUloziste<VazbaPotvDavSSP>(m_zaklad.GetRozsah())
+        .Cist(potvDavSSPFiltr(kodLst, pracovnik), QStringLiteral("dateOd"), zapisy, false);
+    for (const PotvDavSSPZapis& z : zapisy)
+        radky.push_back(z.radek);
 }
 
 bool CDBSestavyPotvrz::LoadPotvDavSSPFirst(qint32 pracovnik, quint16 kodLst,
@@ -257,14 +140,12 @@ void CDBSestavyPotvrz::LoadPotvDavSSPPracovnici(quint16 kodLst, std::vector<qint
     };
     std::vector<Osoba> osoby;
     std::set<qint32> videni;
-    CDaoSestPotvDavSSP rs(databaze());
-    rs.m_strFilter = potvDavSSPFiltr(kodLst, 0);
-    rs.m_strSort = QStringLiteral("pracovnik_id");
-    rs.Open();
-    for (; !rs.IsEOF(); rs.MoveNext())
-        if (videni.insert(rs.m_pracovnik_id).second)
-            osoby.push_back({rs.m_prijmeni, rs.m_jmeno, rs.m_pracovnik_id});
-    rs.Close();
+    std::vector<PotvDavSSPZapis> zapisy;
+    SestavyUloziste<VazbaPotvDavSSP>(m_zaklad.GetRozsah())
+        .Cist(potvDavSSPFiltr(kodLst, 0), QStringLiteral("pracovnik_id"), zapisy, false);
+    for (const PotvDavSSPZapis& z : zapisy)
+        if (videni.insert(z.pracovnik_id).second)
+            osoby.push_back({z.radek.prijmeni, z.radek.jmeno, z.pracovnik_id});
     // By surname, then first name, in Czech order.
     QCollator razeni{QLocale(QLocale::Czech, QLocale::CzechRepublic)};
     std::stable_sort(osoby.begin(), osoby.end(), [&razeni](const Osoba& a, const Osoba& b) {
@@ -278,8 +159,8 @@ void CDBSestavyPotvrz::LoadPotvDavSSPPracovnici(quint16 kodLst, std::vector<qint
 
 namespace {
 
-template <class Recordset>
-std::vector<std::array<qint32, 3>> potvrzStranky(CDaoODBCDatabase* database, const QString& filtr)
+template <class Vazba>
+std::vector<std::array<qint32, 3>> potvrzStranky(CDBSestavy& rozsah, const QString& filtr)
 {
     struct Stranka
     {
@@ -287,13 +168,11 @@ std::vector<std::array<qint32, 3>> potvrzStranky(CDaoODBCDatabase* database, con
         std::array<qint32, 3> klic;
     };
     std::vector<Stranka> stranky;
-    Recordset rs(database);
-    rs.m_strFilter = CDaoSqlText(filtr);
-    rs.m_strSort = QStringLiteral("pracovnik_id, pomer_id, pomer_pg");
-    rs.Open();
-    for (; !rs.IsEOF(); rs.MoveNext())
-        stranky.push_back({rs.m_vtrideni, {rs.m_pracovnik_id, rs.m_pomer_id, rs.m_pomer_pg}});
-    rs.Close();
+    std::vector<typename Vazba::Zapis> zapisy;
+    SestavyUloziste<Vazba>(rozsah).Cist(
+        CDaoSqlText(filtr), QStringLiteral("pracovnik_id, pomer_id, pomer_pg"), zapisy, false);
+    for (const auto& z : zapisy)
+        stranky.push_back({z.vtrideni, {z.pracovnik_id, z.radek.pomer_id, z.radek.pomer_pg}});
     // The sort texts in Czech order, then employee, relation and page.
     QCollator razeni{QLocale(QLocale::Czech, QLocale::CzechRepublic)};
     std::stable_sort(stranky.begin(), stranky.end(), [&razeni](const Stranka& a, const Stranka& b) {
@@ -313,6 +192,6 @@ std::vector<std::array<qint32, 3>> CDBSestavyPotvrz::ListPotvrzStranky(bool soci
     QString filtr = m_zaklad.GetRozsah().GetUzivFiltr();
     if (pracovnik != 0)
         filtr += QStringLiteral(" AND pracovnik_id=") + SqlCislo(pracovnik);
-    return socialni ? potvrzStranky<CDaoSestPotvSP>(databaze(), filtr)
-                    : potvrzStranky<CDaoSestPotvZP>(databaze(), filtr);
+    return socialni ? potvrzStranky<VazbaPotvrzSP>(m_zaklad.GetRozsah(), filtr)
+                    : potvrzStranky<VazbaPotvrzZP>(m_zaklad.GetRozsah(), filtr);
 }

@@ -5,7 +5,7 @@
 // documents for state social support (ZSEST_POTVDAV_SSP), per the report's list code; all per
 // firm and report user.
 
-#include "reports/stores/CAoPotvrzRadek.h"
+#include "db/recordsets/CAoPotvrzRadek.h"
 #include "reports/stores/SestavyUloziste.h"
 
 #include <QString>
@@ -45,7 +45,6 @@ public:
 private:
     CDaoSqlText potvrzFiltr(qint32 pracovnik, qint16 pomer, qint16 stranka) const;
     CDaoSqlText potvDavSSPFiltr(quint16 kodLst, qint32 pracovnik) const;
-    CDaoODBCDatabase* databaze() const { return m_zaklad.GetDatabase(); }
 
     SestavyUlozisteZaklad m_zaklad;
 };

@@ -5,10 +5,7 @@
 // and data code: the head of each confirmation with the further data, excluded periods and
 // deductions of an employment certificate, or with the months of an inquiry.
 
-#include "reports/stores/CAoP313Nesch.h"
-#include "reports/stores/CAoP313Pohl.h"
-#include "reports/stores/CAoP313Vedl.h"
-#include "reports/stores/CAoPotvrzHlav.h"
+#include "db/recordsets/ZsestPotvrzeni.h"
 #include "reports/stores/SestavyUloziste.h"
 
 #include <QString>
@@ -18,12 +15,6 @@
 #include <vector>
 
 class CBoMzdyStroj;
-class CDaoSestP313Nesch;
-class CDaoSestP313Pohl;
-class CDaoSestP313Vedl;
-class CDaoSestPotvHlav;
-struct CAoPotOsr111Mesic;
-struct CAoPotOsr111Zapis;
 struct CAoPotvrz313Zapis;
 
 class CDBSestavyPotvrzeni
@@ -75,8 +66,8 @@ private:
     QString uzivFiltr() const;
 
     SestavyUlozisteZaklad m_zaklad;
-    std::unique_ptr<CDaoSestPotvHlav> m_potvrzHlav;
-    std::unique_ptr<CDaoSestP313Vedl> m_p313Vedl;
-    std::unique_ptr<CDaoSestP313Nesch> m_p313Nesch;
-    std::unique_ptr<CDaoSestP313Pohl> m_p313Pohl;
+    std::unique_ptr<CDaoSestTabulka<VazbaPotvrzHlav>> m_potvrzHlav;
+    std::unique_ptr<CDaoSestTabulka<VazbaP313Vedl>> m_p313Vedl;
+    std::unique_ptr<CDaoSestTabulka<VazbaP313Nesch>> m_p313Nesch;
+    std::unique_ptr<CDaoSestTabulka<VazbaP313Pohl>> m_p313Pohl;
 };

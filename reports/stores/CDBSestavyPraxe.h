@@ -3,12 +3,11 @@
 // The store of the record of counted practice (ZSEST_PPOMER_PRAXE): the rows of the last run of
 // the firm and report user, read back whole by the printout and per relation.
 
+#include "db/recordsets/ZsestPraxe.h"
 #include "reports/stores/SestavyUloziste.h"
 
 #include <QtGlobal>
 #include <vector>
-
-struct CAoPraxeRadek;
 
 class CDBSestavyPraxe
 {
@@ -25,5 +24,5 @@ public:
     void ReadPPomerPraxe(qint32 pracovnik, quint16 pomer, std::vector<CAoPraxeRadek>& radky) const;
 
 private:
-    SestavyUlozisteZaklad m_zaklad;
+    SestavyUloziste<VazbaPraxe> m_uloziste;
 };

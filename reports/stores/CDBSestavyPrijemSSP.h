@@ -3,7 +3,7 @@
 // The store of the incomes for state social support (ZSEST_PRIJEM_SSP): the rows of the last run
 // of the firm and report user per list code, and the periods of the firm's income records.
 
-#include "reports/stores/CAoPrijemSSPRadek.h"
+#include "db/recordsets/ZsestPrijemSSP.h"
 #include "reports/stores/SestavyUloziste.h"
 
 #include <QString>
@@ -36,5 +36,5 @@ private:
     // The select of the distinct `sloupce` of the firm's income records (PRIJMY_SSP).
     CDaoSqlText prijmySSPObdobi(const char* sloupce) const;
 
-    SestavyUlozisteZaklad m_zaklad;
+    SestavyUloziste<VazbaPrijemSSP> m_uloziste;
 };

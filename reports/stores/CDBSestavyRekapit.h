@@ -4,14 +4,14 @@
 // per list code, column block and running number, as the recapitulation source writes them and
 // its printout and writers read them back.
 
+#include "db/recordsets/ZsestRekapit.h"
 #include "reports/stores/SestavyUloziste.h"
 
 #include <QString>
 #include <QtGlobal>
-#include <memory>
+#include <cstddef>
 #include <vector>
 
-class CDaoSestRekapitulace;
 struct CAoRekapitRadek;
 
 class CDBSestavyRekapit
@@ -42,6 +42,8 @@ public:
 private:
     CDaoSqlText filtrListu(quint16 kodLst) const;
 
-    SestavyUlozisteZaklad m_zaklad;
-    std::unique_ptr<CDaoSestRekapitulace> m_cteni;
+    SestavyUloziste<VazbaRekapit> m_uloziste;
+    // The rows of the open block and the next one.
+    std::vector<CAoRekapitZapis> m_cteni;
+    std::size_t m_dalsi = 0;
 };

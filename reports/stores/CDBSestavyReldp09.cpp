@@ -15,7 +15,6 @@
 #include "db/recordsets/ReldpRecordsets.h"
 #include "db/recordsets/VyberReldpRecordsets.h"
 #include "db/recordsets/ZsestReldp09.h"
-#include "db/recordsets/ZsestReldpRecordsets.h"
 #include "payroll/core/CBoMzdyStroj.h"
 #include "platform/StringTable.h"
 #include "reports/stores/CDBSestavy.h"
@@ -30,11 +29,12 @@
 #include <array>
 #include <ctime>
 #include <iterator>
+#include <numeric>
 
 namespace {
 
 template <class Recordset>
-void otevritReldpSlot(std::unique_ptr<CDaoODBCRecordset>& slot, CDaoODBCDatabase* database,
+void otevritReldpSlot(std::unique_ptr<Recordset>& slot, CDaoODBCDatabase* database,
                       const QString& filtr)
 {
     slot = std::make_unique<Recordset>(database);
@@ -69,58 +69,7 @@ struct VazbaNoveDavkyReldp
     }
 };
 
-// The month columns of an insurance line as written, months 1 to 12.
-constexpr const char* kSloupceMesicu[12][4] = {
-    {"s1", "vylouc_doby1", "vymer_zaklad1", "doby_odecet1"},
-    {"s2", "vylouc_doby2", "vymer_zaklad2", "doby_odecet2"},
-    {"s3", "vylouc_doby3", "vymer_zaklad3", "doby_odecet3"},
-    {"s4", "vylouc_doby4", "vymer_zaklad4", "doby_odecet4"},
-    {"s5", "vylouc_doby5", "vymer_zaklad5", "doby_odecet5"},
-    {"s6", "vylouc_doby6", "vymer_zaklad6", "doby_odecet6"},
-    {"s7", "vylouc_doby7", "vymer_zaklad7", "doby_odecet7"},
-    {"s8", "vylouc_doby8", "vymer_zaklad8", "doby_odecet8"},
-    {"s9", "vylouc_doby9", "vymer_zaklad9", "doby_odecet9"},
-    {"s10", "vylouc_doby10", "vymer_zaklad10", "doby_odecet10"},
-    {"s11", "vylouc_doby11", "vymer_zaklad11", "doby_odecet11"},
-    {"s12", "vylouc_doby12", "vymer_zaklad12", "doby_odecet12"},
-};
-
-template <bool Ulozena> struct VazbaReldp09Poj
-{
-    static constexpr const char* kTabulka = Ulozena ? "PRAC_RELDP09_DATA_POJ" : "ZSEST_RELDP09_POJ";
-    using Zapis = ReldpZapis<CAoReldp09Poj>;
-    template <class Pruchod>
-    void operator()(Pruchod& p, const Zapis& z, const SestavyKontext& k) const
-    {
-        const CAoReldp09Poj& r = z.data;
-        p("firma_id", k.firmaId);
-        p("uzivatel_id", k.uzivatelId);
-        p("pracovnik_id", z.pracovnik);
-        p("pomer_id", z.pomer);
-        if constexpr (Ulozena)
-            p("davka_reldp_id", z.davka);
-        p("sprava_id", z.sprava);
-        p("stranka", z.stranka);
-        p("radek", z.radek);
-        p("eldp_typ", r.eldp_typ);
-        p("kod", r.kod.left(3));
-        p("maly_rozsah", r.maly_rozsah != 0);
-        p("cinn_od", r.cinn_od);
-        p("cinn_do", r.cinn_do);
-        p("dny", r.dny);
-        p("vyd_cinn_od", r.vyd_cinn_od);
-        for (std::size_t i = 0; i < std::size(kSloupceMesicu); ++i) {
-            p(kSloupceMesicu[i][0], r.mesice[i] != 0);
-            p(kSloupceMesicu[i][1], r.vylouc_doby[i]);
-            p(kSloupceMesicu[i][2], r.vymer_zaklad[i]);
-            p(kSloupceMesicu[i][3], r.doby_odecet[i]);
-        }
-        p("s1_12", r.mesice[12] != 0);
-    }
-};
-
-// The month columns of an insurance line as read, months 1 to 12, of the work table's recordset
-// or of the stored batch's query.
+// The month columns of an insurance line as read, months 1 to 12, of the stored batch's query.
 template <class Rs> struct MesicReldpPoj
 {
     bool Rs::*priznak;
@@ -247,12 +196,14 @@ SestavyDotaz pracovniciReldp(const char* tabulka, const QString& podminka)
 
 } // namespace
 
+CDBSestavyReldp09::CDBSestavyReldp09(CDBSestavy& rozsah) : m_rozsah(&rozsah) {}
+
+CDBSestavyReldp09::~CDBSestavyReldp09() = default;
+
 void CDBSestavyReldp09::openReldp09(const QString& filtr)
 {
-    otevritReldpSlot<CDaoSestTabulka<VazbaReldp09Prac<false>>>(
-        m_rozsah->GetSlot(VazbaReldp09Prac<false>::kTabulka), m_rozsah->GetDatabase(), filtr);
-    otevritReldpSlot<CDaoSestRELDP09Poj>(m_rozsah->GetSlot(VazbaReldp09Poj<false>::kTabulka),
-                                         m_rozsah->GetDatabase(), filtr);
+    otevritReldpSlot(m_osoby, m_rozsah->GetDatabase(), filtr);
+    otevritReldpSlot(m_radky, m_rozsah->GetDatabase(), filtr);
 }
 
 void CDBSestavyReldp09::OpenReldp09()
@@ -268,19 +219,17 @@ void CDBSestavyReldp09::OpenReldp09Pracovnik(const CBoMzdyStroj& stroj)
 
 void CDBSestavyReldp09::CloseReldp09()
 {
-    ZavritSlot(m_rozsah->GetSlot(VazbaReldp09Prac<false>::kTabulka));
-    ZavritSlot(m_rozsah->GetSlot(VazbaReldp09Poj<false>::kTabulka));
+    ZavritSlot(m_osoby);
+    ZavritSlot(m_radky);
 }
 
 void CDBSestavyReldp09::AddReldp09Prac(const CBoMzdyStroj& stroj, qint32 sprava,
                                        const CAoReldp09Prac& o)
 {
     // Without an open table the write fails with a database error that goes to the caller.
-    std::unique_ptr<CDaoODBCRecordset>& slot = m_rozsah->GetSlot(VazbaReldp09Prac<false>::kTabulka);
-    if (!slot)
-        slot = std::make_unique<CDaoSestTabulka<VazbaReldp09Prac<false>>>(m_rozsah->GetDatabase());
+    VytvoritSlot(m_osoby, m_rozsah->GetDatabase());
     static const SestavyTabulka<VazbaReldp09Prac<false>> tabulka;
-    PozadovatZapis(*slot);
+    PozadovatZapis(*m_osoby);
     SestavyUlozisteZaklad(*m_rozsah).ZapsatRadekVTransakci(
         tabulka, {stroj.GetPracovnikId(), 0, 0, sprava, 0, 0, o});
 }
@@ -288,11 +237,9 @@ void CDBSestavyReldp09::AddReldp09Prac(const CBoMzdyStroj& stroj, qint32 sprava,
 void CDBSestavyReldp09::AddReldp09Poj(const CBoMzdyStroj& stroj, qint32 pomer, qint32 sprava,
                                       qint32 stranka, qint32 radek, const CAoReldp09Poj& r)
 {
-    std::unique_ptr<CDaoODBCRecordset>& slot = m_rozsah->GetSlot(VazbaReldp09Poj<false>::kTabulka);
-    if (!slot)
-        slot = std::make_unique<CDaoSestRELDP09Poj>(m_rozsah->GetDatabase());
+    VytvoritSlot(m_radky, m_rozsah->GetDatabase());
     static const SestavyTabulka<VazbaReldp09Poj<false>> tabulka;
-    PozadovatZapis(*slot);
+    PozadovatZapis(*m_radky);
     SestavyUlozisteZaklad(*m_rozsah).ZapsatRadekVTransakci(
         tabulka, {stroj.GetPracovnikId(), 0, pomer, sprava, stranka, radek, r});
 }
@@ -314,15 +261,31 @@ void CDBSestavyReldp09::LoadReldp09Prac(qint32 pracovnik, qint32 sprava, CAoReld
 void CDBSestavyReldp09::LoadReldp09PojSoucet(qint32 pracovnik, qint32 sprava, qint32 stranka,
                                              qint32 radek, CAoReldp09Poj& r)
 {
-    CDaoSestRELDP09Poj rs(m_rozsah->GetDatabase());
-    rs.m_strFilter = CDaoSqlText(
-        m_rozsah->GetUzivFiltr() + QStringLiteral(" AND pracovnik_id = ") + SqlCislo(pracovnik) +
-        QStringLiteral(" AND sprava_id = ") + SqlCislo(sprava) + QStringLiteral(" AND stranka = ") +
-        SqlCislo(stranka) + QStringLiteral(" AND radek = ") + SqlCislo(radek));
-    rs.Open();
-    if (!rs.IsEOF())
-        prevzitRadkuReldp(rs, r);
-    rs.Close();
+    std::vector<ReldpZapis<CAoReldp09Poj>> radky;
+    // A failed read is passed on without its dialog.
+    SestavyUloziste<VazbaReldp09Poj<false>>(*m_rozsah).Cist(
+        CDaoSqlText(m_rozsah->GetUzivFiltr() + QStringLiteral(" AND pracovnik_id = ") +
+                    SqlCislo(pracovnik) + QStringLiteral(" AND sprava_id = ") + SqlCislo(sprava) +
+                    QStringLiteral(" AND stranka = ") + SqlCislo(stranka) +
+                    QStringLiteral(" AND radek = ") + SqlCislo(radek)),
+        {}, radky, false);
+    if (radky.empty())
+        return;
+    const CAoReldp09Poj& ulozena = radky.front().data;
+    r.eldp_typ = ulozena.eldp_typ;
+    r.kod = ulozena.kod;
+    r.maly_rozsah = ulozena.maly_rozsah;
+    r.cinn_od = ulozena.cinn_od;
+    r.cinn_do = ulozena.cinn_do;
+    r.dny = ulozena.dny;
+    r.vyd_cinn_od = ulozena.vyd_cinn_od;
+    r.mesice = ulozena.mesice;
+    r.vylouc_doby[0] = static_cast<qint16>(
+        std::accumulate(ulozena.vylouc_doby.begin(), ulozena.vylouc_doby.end(), qint32(0)));
+    r.vymer_zaklad[0] =
+        std::accumulate(ulozena.vymer_zaklad.begin(), ulozena.vymer_zaklad.end(), qint32(0));
+    r.doby_odecet[0] = static_cast<qint16>(
+        std::accumulate(ulozena.doby_odecet.begin(), ulozena.doby_odecet.end(), qint32(0)));
 }
 
 void CDBSestavyReldp09::ListReldp09Pracovnici(qint32 sprava, std::vector<qint32>& pracovnici)

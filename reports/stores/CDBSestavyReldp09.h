@@ -4,31 +4,39 @@
 // person per employee and social security office, ZSEST_RELDP09_PRAC, and the insurance lines
 // by page and row, ZSEST_RELDP09_POJ; no data code) and the stored batches of sheets of both
 // layouts (UZIV_RELDP_DAVKA with PRAC_RELDP09_DATA_PRAC, PRAC_RELDP09_DATA_POJ and the older
-// PRAC_RELDP_LISTEK, PRAC_RELDP_DATA), per firm and report user. The work tables' writers
-// are the run's (CDBSestavy::GetSlot).
+// PRAC_RELDP_LISTEK, PRAC_RELDP_DATA), per firm and report user. The store holds the work
+// tables open while a run writes them: the source that writes keeps its store for the run.
 
 #include "db/recordsets/ZsestReldp09.h"
-#include "reports/stores/CAoReldp09Poj.h"
 
 #include <QString>
 #include <QtGlobal>
 #include <map>
+#include <memory>
 #include <optional>
 #include <vector>
 
 class CBoMzdyStroj;
 class CDBSestavy;
 class COleDateTime;
+template <class Vazba> class CDaoSestTabulka;
 
 class CDBSestavyReldp09
 {
 public:
-    explicit CDBSestavyReldp09(CDBSestavy& rozsah) : m_rozsah(&rozsah) {}
+    explicit CDBSestavyReldp09(CDBSestavy& rozsah);
+    CDBSestavyReldp09(const CDBSestavyReldp09&) = delete;
+    CDBSestavyReldp09& operator=(const CDBSestavyReldp09&) = delete;
+    ~CDBSestavyReldp09();
 
     // ---- pension-record 2009 store (ZSEST_RELDP09_PRAC, _POJ; no data code) ----
+    // Deletes the report user's rows of both tables and opens them for this store's writes. A
+    // failed open is shown; the writes then fail and pass their error on.
     void OpenReldp09();
     // As OpenReldp09 for the engine's open employee only.
     void OpenReldp09Pracovnik(const CBoMzdyStroj& stroj);
+    // A row of the tables this store opened; without them open the write fails with a database
+    // error that goes to the caller.
     void AddReldp09Prac(const CBoMzdyStroj& stroj, qint32 sprava, const CAoReldp09Prac& osoba);
     void AddReldp09Poj(const CBoMzdyStroj& stroj, qint32 pomer, qint32 sprava, qint32 stranka,
                        qint32 radek, const CAoReldp09Poj& radka);
@@ -123,4 +131,6 @@ private:
     bool deleteDavka04(qint32 davka, std::optional<qint32> pracovnik);
 
     CDBSestavy* m_rozsah;
+    std::unique_ptr<CDaoSestTabulka<VazbaReldp09Prac<false>>> m_osoby;
+    std::unique_ptr<CDaoSestTabulka<VazbaReldp09Poj<false>>> m_radky;
 };

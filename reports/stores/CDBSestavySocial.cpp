@@ -1,7 +1,7 @@
 #include "reports/stores/CDBSestavySocial.h"
 
 #include "db/CDaoODBCRecordset.h"
-#include "db/recordsets/ZsestDaneRecordsets.h"
+#include "db/recordsets/CDaoSestTabulka.h"
 #include "reports/stores/CDBSestavy.h"
 #include "reports/stores/SestavyCteni.h"
 

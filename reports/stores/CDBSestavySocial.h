@@ -5,51 +5,13 @@
 // printed overviews (of 2008 through the view VSEST_SOCIAL, each relation row beside its
 // employee row).
 
-#include "common/TruncateText.h"
-#include "reports/stores/CAoSocialRadek.h"
+#include "db/recordsets/ZsestSocial.h"
 #include "reports/stores/SestavyUloziste.h"
-#include "reports/stores/VazbaPrehleduPojistneho.h"
 
 #include <QString>
 #include <QtGlobal>
 #include <cstddef>
 #include <vector>
-
-class CDaoSestSocial;
-
-struct VazbaSocial
-{
-    static constexpr const char* kTabulka = "ZSEST_SOCIAL";
-    using Zapis = CAoSocialRadek;
-    // Writes a row and reads one back (of the table or of its view with the yearly sums).
-    template <class Pruchod, class Z, class K> void operator()(Pruchod& p, Z&& r, K&& k) const
-    {
-        using SestavyVazba::Upraveny;
-        p("firma_id", k.firmaId);
-        p("uzivatel_id", k.uzivatelId);
-        Upraveny(p, "kod_data", k.kodData, [](quint16 kod) { return static_cast<qint16>(kod); });
-        p("pracovnik_id", r.pracovnik_id);
-        p("cislo_pp", r.cislo_pp);
-        p("socsprava_id", r.socsprava_id);
-        p("info_org", r.info_org);
-        p("ucast_poj", r.ucast_poj);
-        p("ppom_stav", r.ppom_stav);
-        p("koef_poj", r.koef_poj);
-        p("druh_cinnosti", r.druh_cinnosti);
-        Upraveny(p, "uplne_jmeno", r.uplne_jmeno,
-                 [](const QString& t) { return TruncateText(t, 255); });
-        // The office knows the person by this number: cut, it would name nobody.
-        p("rodne_cislo", r.rodne_cislo);
-        p("zap_prijem", r.zap_prijem);
-        p("pojist_org", r.pojist_org);
-        p("pojistne_zam", r.pojistne_zam);
-        VazbaDobADavekSocialnihoPojisteni(p, r);
-        p("davka_e_kc", r.davka_e_kc);
-        p("davka_e_kod", r.davka_e_kod);
-        p("davka_f_kc", r.davka_f_kc);
-        p("davka_f_kod", r.davka_f_kod);
-    }
-};
 
 class CDBSestavySocial
 {
@@ -111,7 +73,7 @@ private:
     void spravy(bool sumy, const QString& ucast, quint16 kodData, qint32 organizace,
                 std::vector<qint32>& spravy, qint32 pracovnik, bool vsechny) const;
 
-    SestavyUloziste<VazbaSocial, CDaoSestSocial> m_uloziste;
+    SestavyUloziste<VazbaSocial> m_uloziste;
     Seznam m_social;
     Seznam m_social08;
 };

@@ -1,11 +1,11 @@
 #include "reports/stores/CDBSestavyUzivSest.h"
 
 #include "common/CAoUSestSloupec.h"
-#include "common/TruncateText.h"
 #include "db/CDaoODBCDatabase.h"
 #include "db/CDaoODBCRecordset.h"
 #include "db/CDaoSqlText.h"
 #include "db/CDaoTransScopeGuard.h"
+#include "db/recordsets/ZsestUzivSest.h"
 #include "payroll/base/KlicePolozek.h"
 #include "reports/stores/CDBSestavy.h"
 
@@ -15,12 +15,12 @@
 
 namespace {
 
-constexpr const char* kTabulka = "ZSEST_UZIV_SEST";
-constexpr int kMaxBunek = 80;
+constexpr const char* kTabulka = VazbaUzivSest::kTabulka;
+constexpr int kMaxBunek = VazbaUzivSest::kBunek;
 
 QString sloupecT(int i)
 {
-    return QStringLiteral("t%1").arg(i + 1);
+    return QString::fromLatin1(VazbaUzivSest::kBunky[std::size_t(i)]);
 }
 
 // The cells of the current row, t1 to tn (NULL reads as an empty text).
@@ -61,19 +61,18 @@ void appendPracovnik(CDaoSqlText& sql, quint8 typ, qint32 pracovnik)
 }
 
 // The INSERT of a row with its first n cells (the others stay NULL), composed once for each
-// n; the values are bound.
+// n from the table's description; the values are bound.
 const SestavyVlozeni& vlozeniUzivSest(int n)
 {
     static const std::vector<SestavyVlozeni> vlozeni = [] {
+        SestavyVazba::Zapisovane popis;
+        VazbaUzivSest()(popis, CAoUzivSestRadek{}, SestavyKontext{});
         std::vector<SestavyVlozeni> v;
         v.reserve(kMaxBunek + 1);
-        QStringList sloupce = {QStringLiteral("uzivatel_id"),  QStringLiteral("firma_id"),
-                               QStringLiteral("kod_lst"),      QStringLiteral("cislo_radku"),
-                               QStringLiteral("pracovnik_id"), QStringLiteral("uplne_jmeno"),
-                               QStringLiteral("typ_radku")};
         for (int i = 0; i <= kMaxBunek; ++i) {
-            v.emplace_back(QString::fromLatin1(kTabulka), sloupce);
-            sloupce << sloupecT(i);
+            const qsizetype pocet = VazbaUzivSest::kHlava + i;
+            v.emplace_back(QString::fromLatin1(kTabulka), popis.sloupce.first(pocet),
+                           std::vector<int>(popis.sirky.begin(), popis.sirky.begin() + pocet));
         }
         return v;
     }();
@@ -142,18 +141,12 @@ void CDBSestavyUzivSest::AddUzivSestRadek(CAoUzivSestRadek& radek, bool ponechat
             radek.cislo_radku = it->second--;
         }
     }
+    static const SestavyTabulka<VazbaUzivSest> tabulka;
     const int n = int(qMin<qsizetype>(radek.texty.size(), kMaxBunek));
-    const auto text = [](const QString& t) {
-        return t.isEmpty() ? QVariant(QMetaType::fromType<QString>())
-                           : QVariant(TruncateText(t, 255));
-    };
     const CDBSestavy& rozsah = m_uloziste.GetRozsah();
-    QVariantList hodnoty = {
-        rozsah.GetUzivatelId(), rozsah.GetFirmaId(), qint32(qint16(radek.kod_lst)),
-        radek.cislo_radku,      radek.pracovnik_id,  text(radek.uplne_jmeno),
-        qint32(radek.typ_radku)};
-    for (int i = 0; i < n; ++i)
-        hodnoty.append(text(radek.texty[i]));
+    QVariantList hodnoty = tabulka.Hodnoty(m_uloziste.DruhDatabaze(), radek,
+                                           {rozsah.GetFirmaId(), rozsah.GetUzivatelId(), 0});
+    hodnoty.resize(VazbaUzivSest::kHlava + n);
     CDaoTransScopeGuard scope(m_uloziste.GetTransScope());
     vlozeniUzivSest(n).ZapsatVeSirce(*m_uloziste.GetDatabase(), hodnoty);
     scope.Commit();

@@ -4,7 +4,7 @@
 // number: written while a run goes on with negative numbers in the order of writing, numbered
 // finally when it ends, read by the printed report and the exports.
 
-#include "reports/stores/CAoUzivSestRadek.h"
+#include "db/recordsets/CAoUzivSestRadek.h"
 #include "reports/stores/SestavyUloziste.h"
 
 #include <QString>

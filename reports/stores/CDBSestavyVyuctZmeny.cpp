@@ -2,7 +2,7 @@
 
 #include "common/Datum.h"
 #include "common/TextUtils.h"
-#include "db/recordsets/ZsestPlatbyRecordsets.h"
+#include "db/recordsets/CDaoSestTabulka.h"
 #include "reports/stores/SestavyCteni.h"
 
 #include <vector>

@@ -2,13 +2,13 @@
 #include "common/CeleJmeno.h"
 #include "db/CDaoODBCDatabase.h"
 #include "db/recordsets/CDaoPPomer.h"
+#include "db/recordsets/CDaoSestTabulka.h"
 #include "db/recordsets/CDaoStredRozpocet.h"
 #include "db/recordsets/CiselnikRecordsets.h"
 #include "db/recordsets/FirmaRecordsets.h"
 #include "db/recordsets/ImpRecordsets.h"
 #include "db/recordsets/MediaRecordsets.h"
 #include "db/recordsets/MesicniPolozkyRecordsets.h"
-#include "db/recordsets/MzdovyListRecordsets.h"
 #include "db/recordsets/NewDataSet.h"
 #include "db/recordsets/PomerDovolenaRecordsets.h"
 #include "db/recordsets/PomerMesicRecordsets.h"
@@ -22,26 +22,33 @@
 #include "db/recordsets/UcetniRecordsets.h"
 #include "db/recordsets/ZsestCSSZ.h"
 #include "db/recordsets/ZsestDanPrijmy.h"
-#include "db/recordsets/ZsestDaneRecordsets.h"
 #include "db/recordsets/ZsestDavkaUcetni.h"
 #include "db/recordsets/ZsestDpzv.h"
 #include "db/recordsets/ZsestEldp04.h"
 #include "db/recordsets/ZsestFinStatRecordsets.h"
+#include "db/recordsets/ZsestMzdovyList.h"
 #include "db/recordsets/ZsestNemDavky.h"
 #include "db/recordsets/ZsestP104.h"
-#include "db/recordsets/ZsestPlatbyRecordsets.h"
-#include "db/recordsets/ZsestPojisteniRecordsets.h"
+#include "db/recordsets/ZsestPlatby.h"
 #include "db/recordsets/ZsestPojistne.h"
-#include "db/recordsets/ZsestPotvrzeniRecordsets.h"
+#include "db/recordsets/ZsestPotVpt.h"
+#include "db/recordsets/ZsestPotvrz.h"
+#include "db/recordsets/ZsestPotvrzeni.h"
+#include "db/recordsets/ZsestPraxe.h"
 #include "db/recordsets/ZsestPrehVyuctFin.h"
+#include "db/recordsets/ZsestPrijemSSP.h"
 #include "db/recordsets/ZsestPrilohaSocp.h"
+#include "db/recordsets/ZsestRekapit.h"
 #include "db/recordsets/ZsestReldp09.h"
-#include "db/recordsets/ZsestReldpRecordsets.h"
 #include "db/recordsets/ZsestSlevaSP.h"
+#include "db/recordsets/ZsestSocial.h"
+#include "db/recordsets/ZsestUzivSest.h"
 #include "db/recordsets/ZsestVypDane.h"
 #include "db/recordsets/ZsestVyplaty.h"
+#include "db/recordsets/ZsestVyuctZmeny.h"
 #include "db/recordsets/ZsestZadNem.h"
 #include "db/recordsets/ZsestZadostBonusMR.h"
+#include "db/recordsets/ZsestZapLHlav.h"
 #include "db/recordsets/ZsestZdrav.h"
 #include "db/recordsets/ZsestZmenyZP.h"
 #include "platform/COleDateTime.h"
@@ -113,7 +120,6 @@ const std::vector<TableClass>& tableClasses()
         {"CDaoSestavyData", make<CDaoSestavyData>, {}},
         {"CDaoSestUDetaily", make<CDaoSestUDetaily>, {}},
         {"CDaoSestavyFiltr", make<CDaoSestavyFiltr>, {}},
-        {"CDaoSestUData", make<CDaoSestUData>, {}},
         {"CDaoPrac", make<CDaoPrac>, {make<CDaoPracJmeno>}},
         {"CDaoOsdata", make<CDaoOsdata>, {}},
         {"CDaoPojistitel", make<CDaoPojistitel>, {}},
@@ -130,11 +136,6 @@ const std::vector<TableClass>& tableClasses()
         {"CDaoPracRELDP09DataPrac", make<CDaoPracRELDP09DataPrac>, {}},
         {"CDaoPracRELDP09DataPoj", make<CDaoPracRELDP09DataPoj>, {}},
         {"CDaoPPomer", make<CDaoPPomer>, {}},
-        {"CDaoSestPracovnici", make<CDaoSestPracovnici>, {}},
-        {"CDaoSestPPomery", make<CDaoSestPPomery>, {}},
-        {"CDaoSestMzdList", make<CDaoSestMzdList>, {}},
-        {"CDaoSestNeprit", make<CDaoSestNeprit>, {}},
-        {"CDaoSestNezdanit", make<CDaoSestNezdanit>, {}},
         {"CDaoPPomerDovRok", make<CDaoPPomerDovRok>, {}},
         {"CDaoPPomerDov", make<CDaoPPomerDov>, {}},
         {"CDaoPPomerPrax", make<CDaoPPomerPrax>, {}},
@@ -156,24 +157,7 @@ const std::vector<TableClass>& tableClasses()
         {"CDaoDetailMedia", make<CDaoDetailMedia>, {}},
         {"CDaoUcetniOsnova", make<CDaoUcetniOsnova>, {}},
         {"CDaoUcetniMedium", make<CDaoUcetniMedium>, {}},
-        {"CDaoSestPlatStyk", make<CDaoSestPlatStyk>, {}},
-        {"CDaoSestRekapitulace", make<CDaoSestRekapitulace>, {}},
-        {"CDaoSestVyuctZmeny", make<CDaoSestVyuctZmeny>, {}},
-        {"CDaoSestZapLHlav", make<CDaoSestZapLHlav>, {}},
-        {"CDaoSestSocial", make<CDaoSestSocial>, {}},
-        {"CDaoSestP313Pohl", make<CDaoSestP313Pohl>, {}},
-        {"CDaoSestP313Nesch", make<CDaoSestP313Nesch>, {}},
-        {"CDaoSestP313Vedl", make<CDaoSestP313Vedl>, {}},
-        {"CDaoSestPotvHlav", make<CDaoSestPotvHlav>, {}},
-        {"CDaoSestPotOsr111", make<CDaoSestPotOsr111>, {}},
-        {"CDaoSestPotVpt", make<CDaoSestPotVpt>, {}},
-        {"CDaoSestPotVptRozhObd", make<CDaoSestPotVptRozhObd>, {}},
-        {"CDaoSestPotvDavSSP", make<CDaoSestPotvDavSSP>, {}},
-        {"CDaoSestPotvZP", make<CDaoSestPotvZP>, {}},
-        {"CDaoSestPotvSP", make<CDaoSestPotvSP>, {}},
-        {"CDaoSestPPomerPrax", make<CDaoSestPPomerPrax>, {}},
-        {"CDaoSestPrijmySSP", make<CDaoSestPrijmySSP>, {}},
-        {"CDaoSestRELDP09Poj", make<CDaoSestRELDP09Poj>, {}},
+        {"CDaoSestRadky<VazbaVyuctZmeny>", make<CDaoSestRadky<VazbaVyuctZmeny>>, {}},
         {"CDaoImpDavka", make<CDaoImpDavka>, {}},
         {"CDaoImpPnr", make<CDaoImpPnr>, {}},
         {"CDaoImp01Prac", make<CDaoImp01Prac>, {}},
@@ -215,6 +199,29 @@ const std::vector<DescribedTable>& describedTables()
         {VazbaZadostBonusMR::kTabulka, Zsest::Sloupce<VazbaZadostBonusMR>},
         {VazbaSlevaSP::kTabulka, Zsest::Sloupce<VazbaSlevaSP>},
         {VazbaVypDane::kTabulka, Zsest::Sloupce<VazbaVypDane>},
+        {VazbaMlPracovnik::kTabulka, Zsest::Sloupce<VazbaMlPracovnik>},
+        {VazbaMlPomery::kTabulka, Zsest::Sloupce<VazbaMlPomery>},
+        {VazbaMlMesice::kTabulka, Zsest::Sloupce<VazbaMlMesice>},
+        {VazbaMlNeprit::kTabulka, Zsest::Sloupce<VazbaMlNeprit>},
+        {VazbaMlNezdan::kTabulka, Zsest::Sloupce<VazbaMlNezdan>},
+        {VazbaRekapit::kTabulka, Zsest::Sloupce<VazbaRekapit>},
+        {VazbaZapLHlav::kTabulka, Zsest::Sloupce<VazbaZapLHlav>},
+        {VazbaP313Pohl::kTabulka, Zsest::Sloupce<VazbaP313Pohl>},
+        {VazbaP313Nesch::kTabulka, Zsest::Sloupce<VazbaP313Nesch>},
+        {VazbaP313Vedl::kTabulka, Zsest::Sloupce<VazbaP313Vedl>},
+        {VazbaPotvrzHlav::kTabulka, Zsest::Sloupce<VazbaPotvrzHlav>},
+        {VazbaPotOsr111::kTabulka, Zsest::Sloupce<VazbaPotOsr111>},
+        {VazbaPotvDavSSP::kTabulka, Zsest::Sloupce<VazbaPotvDavSSP>},
+        {VazbaPotvrzZP::kTabulka, Zsest::Sloupce<VazbaPotvrzZP>},
+        {VazbaPotvrzSP::kTabulka, Zsest::Sloupce<VazbaPotvrzSP>},
+        {VazbaPraxe::kTabulka, Zsest::Sloupce<VazbaPraxe>},
+        {VazbaPrijemSSP::kTabulka, Zsest::Sloupce<VazbaPrijemSSP>},
+        {VazbaPotVpt::kTabulka, Zsest::Sloupce<VazbaPotVpt>},
+        {VazbaPotVptRozhObd::kTabulka, Zsest::Sloupce<VazbaPotVptRozhObd>},
+        {VazbaSocial::kTabulka, Zsest::Sloupce<VazbaSocial>},
+        {VazbaUzivSest::kTabulka, Zsest::Sloupce<VazbaUzivSest>},
+        {VazbaVyuctZmeny::kTabulka, Zsest::Sloupce<VazbaVyuctZmeny>},
+        {VazbaPlatby::kTabulka, Zsest::Sloupce<VazbaPlatby>},
         {VazbaNemDavky::kTabulka, Zsest::Sloupce<VazbaNemDavky>},
         {VazbaNemDavky09::kTabulka, Zsest::Sloupce<VazbaNemDavky09>},
         {VazbaDpzv2D::kTabulka, Zsest::Sloupce<VazbaDpzv2D>},
@@ -240,6 +247,7 @@ const std::vector<DescribedTable>& describedTables()
         {VazbaZadNemRozhObd::kTabulka, Zsest::Sloupce<VazbaZadNemRozhObd>},
         {VazbaEldp04::kTabulka, Zsest::Sloupce<VazbaEldp04>},
         {VazbaReldp09Prac<false>::kTabulka, Zsest::Sloupce<VazbaReldp09Prac<false>>},
+        {VazbaReldp09Poj<false>::kTabulka, Zsest::Sloupce<VazbaReldp09Poj<false>>},
     };
     return tables;
 }
@@ -413,29 +421,6 @@ TEST_F(RecordsetRoundTripTest, EveryTableClassWritesAndReadsBackEveryBoundColumn
         EXPECT_TRUE(tablesCovered.count(table.name)) << table.name.toStdString();
 }
 
-TEST_F(RecordsetRoundTripTest, NarrowBindingReadsOnlyItsColumns)
-{
-    CDaoSestPPomery writer(&m_database);
-    writer.Open();
-    writer.AddNew();
-    writer.m_firma_id = 1;
-    writer.m_uzivatel_id = 2;
-    writer.m_pracovnik_id = 3;
-    writer.m_pomer_id = 4;
-    writer.m_funkce = QStringLiteral("účetní");
-    writer.m_dov_narok = 40;
-    writer.Update();
-
-    CDaoSestPPomery narrow(&m_database, 1);
-    EXPECT_EQ(narrow.m_nFields, 1);
-    narrow.Open();
-    ASSERT_FALSE(narrow.IsEOF());
-    EXPECT_EQ(narrow.m_pomer_id, 4);
-    EXPECT_EQ(narrow.m_firma_id, 0);
-    EXPECT_TRUE(narrow.m_funkce.isEmpty());
-    EXPECT_EQ(narrow.m_dov_narok, 0);
-}
-
 TEST_F(RecordsetRoundTripTest, EmptyTextsAndNullDatesAreStoredAsNull)
 {
     CDaoStredRozpocet writer(&m_database);
@@ -472,6 +457,16 @@ TEST(RecordsetMembers, StartAsTheirTablesSay)
     EXPECT_EQ(lst.m_nDefaultType, CDaoODBCRecordset::dbOpenSnapshot);
     CDaoSestavyULst ulst(nullptr);
     EXPECT_EQ(ulst.m_nDefaultType, CDaoODBCRecordset::dbOpenDynaset);
+}
+
+// A recordset made from a description binds the description's columns, with their types and
+// widths, in its order.
+TEST(SestRadky, BindTheColumnsOfTheirDescription)
+{
+    CDaoSestRadky<VazbaVyuctZmeny> zmeny(nullptr);
+    EXPECT_EQ(zmeny.DescribeColumns(), Zsest::Sloupce<VazbaVyuctZmeny>());
+    EXPECT_EQ(zmeny.m_nFields, 7);
+    EXPECT_EQ(zmeny.GetTableName(), QStringLiteral("ZSEST_VYUCT_ZMENY"));
 }
 
 TEST(CeleJmeno, JoinsNameAndTitles)
@@ -520,28 +515,6 @@ TEST_F(RecordsetRoundTripTest, NameViewOfAnEmployeeFormsTheFullName)
     ASSERT_FALSE(jmeno.IsEOF());
     EXPECT_EQ(jmeno.GetTituly(), QStringLiteral("Mgr., MBA"));
     EXPECT_EQ(jmeno.GetCeleJmeno(), QStringLiteral("Dvořák Petr Mgr., MBA"));
-}
-
-TEST(SestPlatStyk, RecordTextListsEveryColumn)
-{
-    CDaoSestPlatStyk platba(nullptr);
-    platba.m_firma_id = 5;
-    platba.m_uzivatel_id = 2;
-    platba.m_priorita = 7;
-    platba.m_castka = 123456;
-    platba.m_c_bankakod = QStringLiteral("0300");
-    platba.m_splatnost = COleDateTime(2009, 3, 5, 0, 0, 0);
-    platba.m_poznamka = QStringLiteral("záloha");
-    const QString text = platba.GetRecordText();
-    EXPECT_TRUE(text.startsWith(QStringLiteral(
-        "[ZSEST_PLATBY_CR]\r\nlong firma_id       = <5>\r\nlong uzivatel_id    = <2>\r\n")));
-    EXPECT_TRUE(text.contains(QStringLiteral("\r\nInt  priorita       = <7>\r\n")));
-    EXPECT_TRUE(text.contains(QStringLiteral("\r\nlong castka         = <123456>\r\n")));
-    EXPECT_TRUE(text.contains(QStringLiteral("\r\nDate datum          = <>\r\n")));
-    EXPECT_TRUE(text.contains(QStringLiteral("\r\nDate splatnost      = < 5. 3.2009>\r\n")));
-    EXPECT_TRUE(text.contains(QStringLiteral("\r\nlong c_bankakod     = <0300>\r\n")));
-    EXPECT_TRUE(text.endsWith(QStringLiteral("\r\nCStr poznamka       = <záloha>\r\n")));
-    EXPECT_EQ(text.count(QStringLiteral("\r\n")), 51 + 1);
 }
 
 } // namespace

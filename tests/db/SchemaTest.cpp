@@ -5,7 +5,6 @@
 #include "db/CDaoODBCDatabase.h"
 #include "db/recordsets/FirmaRecordsets.h"
 #include "db/recordsets/MediaRecordsets.h"
-#include "db/recordsets/MzdovyListRecordsets.h"
 #include "db/recordsets/NewDataSet.h"
 #include "db/recordsets/PracRecordsets.h"
 #include "db/recordsets/ReldpRecordsets.h"
@@ -291,10 +290,6 @@ TEST(SchemaBindings, RecordsetsBindTheColumnCountsOfTheirTables)
         {"CDaoPracNeprit", bound<CDaoPracNeprit>(), 18},
         {"CDaoPracReldpData", bound<CDaoPracReldpData>(), 34},
         {"CDaoPracRELDP09DataPoj", bound<CDaoPracRELDP09DataPoj>(), 64},
-        {"CDaoSestPPomery", bound<CDaoSestPPomery>(quint8(0)), 30},
-        {"CDaoSestPPomery narrow", bound<CDaoSestPPomery>(quint8(1)), 1},
-        {"CDaoSestMzdList", bound<CDaoSestMzdList>(quint8(0)), 19},
-        {"CDaoSestMzdList narrow", bound<CDaoSestMzdList>(quint8(1)), 3},
         {"CDaoVyberPLMedia", bound<CDaoVyberPLMedia>(), 33},
         {"CDaoVyberSBMedia", bound<CDaoVyberSBMedia>(), 44},
     };
@@ -313,6 +308,8 @@ TEST(SchemaBindings, RecordsetsBindTheColumnCountsOfTheirTables)
                                                         {"PRIJMY", 40},
                                                         {"PPOMER", 57},
                                                         {"ZSEST_MLPRACOV", 33},
+                                                        {"ZSEST_MLPOMERY", 30},
+                                                        {"ZSEST_MLMESICE", 19},
                                                         {"PPOMER_DOV_ROK", 34},
                                                         {"PPOMER_MES", 34},
                                                         {"MZDA", 22},

@@ -2,9 +2,9 @@
 
 #include "SestavyExportTest.h"
 #include "db/CDaoZulpasDataSestavy.h"
+#include "db/recordsets/CAoUzivSestRadek.h"
 #include "export/CBoExportZapisovaceZakladni.h"
 #include "reports/CBoExportTxtInfo.h"
-#include "reports/stores/CAoUzivSestRadek.h"
 #include "reports/stores/CDBSestavyUzivSest.h"
 #include "support/FileBytes.h"
 

@@ -12,11 +12,11 @@
 #include "common/CAoOrganizace.h"
 #include "db/CDaoZulpasDataCasti.h"
 #include "db/CDaoZulpasDataSestavy.h"
+#include "db/recordsets/CAoUzivSestRadek.h"
 #include "export/CBoExportZapisovaceZakladni.h"
 #include "payroll/core/CAoStavStat.h"
 #include "payroll/core/CBoStavStat.h"
 #include "reports/CBoExportTxtInfo.h"
-#include "reports/stores/CAoUzivSestRadek.h"
 #include "reports/stores/CDBSestavyUzivSest.h"
 
 #include <QDateTime>

@@ -4,8 +4,8 @@
 #include "reports/CBoZdrojPotvrzPojisteni.h"
 
 #include "ZdrPojFixture.h"
+#include "db/recordsets/CAoPotvrzHlav.h"
 #include "payroll/core/CAoStavKonfig.h"
-#include "reports/stores/CAoPotvrzHlav.h"
 #include "reports/stores/CDBSestavy.h"
 #include "reports/stores/CDBSestavyPotvrz.h"
 #include "reports/stores/CDBSestavyPotvrzeni.h"

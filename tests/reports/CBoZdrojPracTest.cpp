@@ -6,8 +6,8 @@
 #include "VyplatniceFixture.h"
 #include "common/CAoPerson.h"
 #include "common/FormatPocty.h"
+#include "db/recordsets/CAoMlPracovnikRadek.h"
 #include "reports/CBoZdrojeTovarna.h"
-#include "reports/stores/CAoMlPracovnikRadek.h"
 #include "reports/stores/CDBSestavyMzdList.h"
 
 #include <gtest/gtest.h>

@@ -52,13 +52,14 @@ protected:
     {
         ASSERT_NO_FATAL_FAILURE(SestavyFirmyTest::SetUp());
         m_sestavy.Init(DataCelek(m_data), *m_stav);
-        CDBSestavyReldp09(m_sestavy).OpenReldp09();
+        m_uloziste = std::make_unique<CDBSestavyReldp09>(m_sestavy);
+        m_uloziste->OpenReldp09();
         CBoCasovyStav::GetMzdyStroj().m_pracovnikId = kPracovnik;
     }
 
     void TearDown() override
     {
-        CDBSestavyReldp09(m_sestavy).CloseReldp09();
+        m_uloziste.reset();
         CBoCasovyStav::GetMzdyStroj().m_pracovnikId = 0;
         SestavyFirmyTest::TearDown();
     }
@@ -109,7 +110,7 @@ protected:
         CAoReldp09Prac osoba;
         osoba.eldp_rok = 2010;
         osoba.prijmeni = QStringLiteral("Nováková");
-        zdroj.ZapisListky(m_sestavy, CBoCasovyStav::GetMzdyStroj(), osoba, kSprava, {});
+        zdroj.ZapisListky(*m_uloziste, CBoCasovyStav::GetMzdyStroj(), osoba, kSprava, {});
         QStringList radky;
         std::vector<qint32> stranky;
         CDBSestavyReldp09(m_sestavy).ListReldp09Stranky(kPracovnik, kSprava, stranky);
@@ -147,6 +148,9 @@ protected:
     }
 
     CDBSestavy m_sestavy;
+
+    // The store the source writes through, open for the test.
+    std::unique_ptr<CDBSestavyReldp09> m_uloziste;
 };
 
 } // namespace
@@ -273,7 +277,7 @@ TEST_F(CBoZdrojRELDP09Test, ParallelRelationsOfTheSecondGroupGetLetters)
 {
     for (const bool rozdelit : {false, true}) {
         SCOPED_TRACE(rozdelit);
-        CDBSestavyReldp09(m_sestavy).OpenReldp09();
+        m_uloziste->OpenReldp09();
         CBoZdrojRELDP09::Volby volby;
         volby.rozdelitDruhy = rozdelit;
         CBoZdrojRELDP09 zdroj(volby);
@@ -488,7 +492,7 @@ TEST_F(CBoZdrojRELDP09Test, DISABLED_BenchmarkTenThousandYearsAgainstRawInserts)
             stroj.m_pracovnikId = id;
             cinnost(zdroj, p, EldpDruh::kCinnost, InitDatum(2010, 1, 1), kKonecRoku, 20000 + id);
             CDaoTransScopeGuard pracovnik(m_data.GetTransScope());
-            zdroj.ZapisListky(m_sestavy, stroj, osoba, kSprava, {});
+            zdroj.ZapisListky(*m_uloziste, stroj, osoba, kSprava, {});
             pracovnik.Commit();
             // As the end of an employee leaves the source.
             zdroj.GetPomery().clear();

@@ -72,36 +72,38 @@ protected:
     }
 
     CDBSestavy m_sestavy;
+    // The store a run writes the sheet lines through.
+    CDBSestavyEldp04 m_uloziste{m_sestavy};
 };
 
 } // namespace
 
 TEST_F(Eldp04Test, AnEmployeesYearIsEmptiedAlone)
 {
-    CDBSestavyEldp04(m_sestavy).OpenEldp04RadkyPrac(1, 2008);
-    ASSERT_NE(CDBSestavyEldp04(m_sestavy).GetEldp04(), nullptr);
-    EXPECT_TRUE(CDBSestavyEldp04(m_sestavy).GetEldp04()->IsOpen());
+    m_uloziste.OpenEldp04RadkyPrac(1, 2008);
+    ASSERT_NE(m_uloziste.GetEldp04(), nullptr);
+    EXPECT_TRUE(m_uloziste.GetEldp04()->IsOpen());
     EXPECT_EQ(radky("firma_id=1 AND uzivatel_id=7 AND pracovnik_id=1 AND eldpRok=2008"), 0);
     EXPECT_EQ(radky("1=1"), 4);
-    CDBSestavyEldp04(m_sestavy).CloseEldp04Radky();
+    m_uloziste.CloseEldp04Radky();
 }
 
 TEST_F(Eldp04Test, YearZeroEmptiesEveryYearOfTheReportUser)
 {
-    CDBSestavyEldp04(m_sestavy).OpenEldp04Radky(0);
+    m_uloziste.OpenEldp04Radky(0);
     EXPECT_EQ(radky("firma_id=1 AND uzivatel_id=7"), 0);
     EXPECT_EQ(radky("1=1"), 2);
     // A year empties only that year.
     sql("INSERT INTO ZSEST_ELDP2004 (firma_id, uzivatel_id, pracovnik_id, pomer_id, eldpRok, "
         "eldpKod, eldpPgn) VALUES (1, 7, 1, 1, 2007, 1, 1), (1, 7, 1, 1, 2008, 1, 1)");
-    CDBSestavyEldp04(m_sestavy).OpenEldp04Radky(2007);
+    m_uloziste.OpenEldp04Radky(2007);
     EXPECT_EQ(radky("firma_id=1 AND uzivatel_id=7"), 1);
-    CDBSestavyEldp04(m_sestavy).CloseEldp04Radky();
+    m_uloziste.CloseEldp04Radky();
 }
 
 TEST_F(Eldp04Test, ALineWrittenThroughTheBindingIsStoredAsTheRecordsetStoresIt)
 {
-    CDBSestavyEldp04(m_sestavy).OpenEldp04Radky(0);
+    m_uloziste.OpenEldp04Radky(0);
     CAoEldp04Zaznam radek;
     radek.pracovnik = 3;
     radek.pomer = 2;
@@ -121,7 +123,7 @@ TEST_F(Eldp04Test, ALineWrittenThroughTheBindingIsStoredAsTheRecordsetStoresIt)
     radek.zaklVym[0] = 25000;
     radek.zaklVym[5] = -1;
     radek.zaklVym[11] = 2147483647;
-    CDBSestavyEldp04(m_sestavy).InsertEldp04(radek);
+    m_uloziste.InsertEldp04(radek);
 
     // The same line appended through a recordset of the table for report user 8.
     RadkyEldp04 rs(&m_data.GetDatabase());
@@ -158,7 +160,7 @@ TEST_F(Eldp04Test, ALineWrittenThroughTheBindingIsStoredAsTheRecordsetStoresIt)
     EXPECT_TRUE(binding.contains(QStringLiteral("2147483647integer"))) << binding.toStdString();
     EXPECT_TRUE(binding.contains(QStringLiteral("NULLnull"))) << binding.toStdString();
     EXPECT_EQ(binding, radekUzivatele(8));
-    CDBSestavyEldp04(m_sestavy).CloseEldp04Radky();
+    m_uloziste.CloseEldp04Radky();
 }
 
 namespace {
@@ -319,10 +321,10 @@ TEST_F(Eldp04Test, AClearedImageIsANewOneAndTheReaderStoresEveryRowInTheBatch)
     EXPECT_EQ(l.zamestnan_od.GetStatus(), COleDateTime::null);
 
     // The rows in the work table, read for page 0 with a batch to store into.
-    CDBSestavyEldp04(m_sestavy).OpenEldp04RadkyPrac(3, 2008);
+    m_uloziste.OpenEldp04RadkyPrac(3, 2008);
     for (const CAoEldp04Zaznam& r : radky)
-        CDBSestavyEldp04(m_sestavy).InsertEldp04(r);
-    CDBSestavyEldp04(m_sestavy).CloseEldp04Radky();
+        m_uloziste.InsertEldp04(r);
+    m_uloziste.CloseEldp04Radky();
     const qint32 davka = CDBSestavyEldp04(m_sestavy).CreateDavkaReldp04(1);
     ASSERT_NE(davka, 0);
     ASSERT_TRUE(CDBSestavyEldp04(m_sestavy).ReadEldp04Listek(38, 3, 2008, 0, l, 0, davka));

@@ -5,9 +5,9 @@
 
 #include "SestavyFirmyFixture.h"
 #include "db/CDaoZulpasDataCasti.h"
+#include "db/recordsets/CAoMlPomerRadek.h"
 #include "payroll/core/CBoCasovyStav.h"
 #include "payroll/core/CBoUzivatel.h"
-#include "reports/stores/CAoMlPomerRadek.h"
 #include "reports/stores/CDBSestavy.h"
 
 #include <array>

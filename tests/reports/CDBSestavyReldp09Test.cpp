@@ -4,6 +4,8 @@
 #include "db/CDaoException.h"
 #include "db/CDaoZulpasDataCasti.h"
 #include "payroll/core/CBoUzivatel.h"
+#include "reports/CAoZdrojParam.h"
+#include "reports/CBoZdrojRELDP09.h"
 #include "reports/stores/CDBSestavy.h"
 
 #include <algorithm>
@@ -19,12 +21,13 @@ protected:
     {
         ASSERT_NO_FATAL_FAILURE(SestavyFirmyTest::SetUp());
         m_sestavy.Init(DataCelek(m_data), *m_stav);
-        CDBSestavyReldp09(m_sestavy).OpenReldp09();
+        m_uloziste = std::make_unique<CDBSestavyReldp09>(m_sestavy);
+        m_uloziste->OpenReldp09();
     }
 
     void TearDown() override
     {
-        CDBSestavyReldp09(m_sestavy).CloseReldp09();
+        m_uloziste.reset();
         // The employees exist only in the work rows: the engine has nothing to store.
         CBoCasovyStav::GetMzdyStroj().m_pracovnikId = 0;
         SestavyFirmyTest::TearDown();
@@ -40,16 +43,18 @@ protected:
         osoba.eldp_rok = 2009;
         osoba.prijmeni = prijmeni;
         osoba.posta = posta;
-        CDBSestavyReldp09(m_sestavy).AddReldp09Prac(stroj, 400, osoba);
+        m_uloziste->AddReldp09Prac(stroj, 400, osoba);
         CAoReldp09Poj radka;
         radka.kod = QStringLiteral("1ABCD");
         radka.vymer_zaklad.fill(1000);
         radka.vylouc_doby.fill(2);
         radka.mesice[2] = 1;
-        CDBSestavyReldp09(m_sestavy).AddReldp09Poj(stroj, 3, 400, 1, radek, radka);
+        m_uloziste->AddReldp09Poj(stroj, 3, 400, 1, radek, radka);
     }
 
     CDBSestavy m_sestavy;
+    // The store a run writes through, open for the test.
+    std::unique_ptr<CDBSestavyReldp09> m_uloziste;
 };
 
 } // namespace
@@ -119,22 +124,50 @@ TEST_F(Reldp09Test, ListsAndAnEmployeesOwnBatch)
     EXPECT_EQ(spravy, std::vector<qint32>{400});
 
     // The sheet view replaces the rows of its employee only.
-    CDBSestavyReldp09(m_sestavy).CloseReldp09();
+    m_uloziste->CloseReldp09();
     CBoCasovyStav::GetMzdyStroj().m_pracovnikId = 6;
-    CDBSestavyReldp09(m_sestavy).OpenReldp09Pracovnik(CBoCasovyStav::GetMzdyStroj());
+    m_uloziste->OpenReldp09Pracovnik(CBoCasovyStav::GetMzdyStroj());
     pracovnici.clear();
     CDBSestavyReldp09(m_sestavy).ListReldp09Pracovnici(400, pracovnici);
     EXPECT_EQ(pracovnici, std::vector<qint32>{5});
 }
 
+TEST_F(Reldp09Test, TheSheetViewsSourceRewritesTheOpenEmployeesRowsAlone)
+{
+    zapis(5, QStringLiteral("Zelená"), 1);
+    zapis(6, QStringLiteral("Adámková"), 1);
+    m_uloziste->CloseReldp09();
+    CBoCasovyStav::GetMzdyStroj().m_pracovnikId = 6;
+    CAoZdrojParam param;
+    param.stav = m_stav.get();
+    {
+        CBoZdrojRELDP09 zdroj(&m_sestavy, param, nullptr, CAoObdobi(1, 2009), CAoObdobi(12, 2009),
+                              0);
+        std::vector<qint32> pracovnici;
+        CDBSestavyReldp09(m_sestavy).ListReldp09Pracovnici(400, pracovnici);
+        EXPECT_EQ(pracovnici, std::vector<qint32>{5});
+        std::vector<qint32> stranky;
+        CDBSestavyReldp09(m_sestavy).ListReldp09Stranky(6, 400, stranky);
+        EXPECT_TRUE(stranky.empty());
+    }
+    // The rows of the other employee stay also once the source is gone.
+    std::vector<qint32> stranky;
+    CDBSestavyReldp09(m_sestavy).ListReldp09Stranky(5, 400, stranky);
+    EXPECT_EQ(stranky, std::vector<qint32>{1});
+}
+
 TEST_F(Reldp09Test, AWriteAfterTheTablesWereClosedFailsWithADatabaseError)
 {
-    CDBSestavyReldp09(m_sestavy).CloseReldp09();
+    // The tables are open for the store that opened them, not for another one.
+    CDBSestavyReldp09 jiny(m_sestavy);
     CBoCasovyStav::GetMzdyStroj().m_pracovnikId = 5;
-    EXPECT_THROW(CDBSestavyReldp09(m_sestavy).AddReldp09Prac(CBoCasovyStav::GetMzdyStroj(), 400,
-                                                             CAoReldp09Prac()),
+    EXPECT_THROW(jiny.AddReldp09Prac(CBoCasovyStav::GetMzdyStroj(), 400, CAoReldp09Prac()),
                  CDaoException);
-    EXPECT_THROW(CDBSestavyReldp09(m_sestavy).AddReldp09Poj(CBoCasovyStav::GetMzdyStroj(), 1, 400,
-                                                            1, 1, CAoReldp09Poj()),
+    m_uloziste->CloseReldp09();
+    CBoCasovyStav::GetMzdyStroj().m_pracovnikId = 5;
+    EXPECT_THROW(m_uloziste->AddReldp09Prac(CBoCasovyStav::GetMzdyStroj(), 400, CAoReldp09Prac()),
                  CDaoException);
+    EXPECT_THROW(
+        m_uloziste->AddReldp09Poj(CBoCasovyStav::GetMzdyStroj(), 1, 400, 1, 1, CAoReldp09Poj()),
+        CDaoException);
 }

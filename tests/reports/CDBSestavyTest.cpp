@@ -6,7 +6,6 @@
 #include "db/CDaoZulpasDataCasti.h"
 #include "db/recordsets/CDaoSestTabulka.h"
 #include "db/recordsets/ZsestFinStatRecordsets.h"
-#include "db/recordsets/ZsestPotvrzeniRecordsets.h"
 #include "db/recordsets/ZsestZadNem.h"
 #include "payroll/core/CBoUzivatel.h"
 #include "platform/COleDateTime.h"

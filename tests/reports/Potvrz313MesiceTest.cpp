@@ -10,11 +10,11 @@
 
 #include "PojistenciLetFixture.h"
 #include "common/CBoSrazkaS.h"
+#include "db/recordsets/CAoPotvrzHlav.h"
 #include "payroll/core/CBoPracMes.h"
 #include "payroll/core/CBoSlozkyStav.h"
 #include "reports/CBoZdrojPotvrz313.h"
 #include "reports/ZdrojePotvrzeni.h"
-#include "reports/stores/CAoPotvrzHlav.h"
 #include "reports/stores/CDBSestavyPotvrzeni.h"
 
 #include <gtest/gtest.h>

@@ -2,12 +2,11 @@
 #include "db/CDaoZulpasDataPrihlaseni.h"
 #include "db/CDaoZulpasDataVytvor.h"
 #include "db/recordsets/NewDataSet.h"
-#include "db/recordsets/ZsestDaneRecordsets.h"
 #include "db/recordsets/ZsestFinStatRecordsets.h"
 #include "db/recordsets/ZsestP104.h"
-#include "db/recordsets/ZsestPojisteniRecordsets.h"
-#include "db/recordsets/ZsestPotvrzeniRecordsets.h"
+#include "db/recordsets/ZsestPotvrzeni.h"
 #include "db/recordsets/ZsestPrehVyuctFin.h"
+#include "db/recordsets/ZsestSocial.h"
 #include "reports/stores/SestavyTabulka.h"
 
 #include <QSqlQuery>
@@ -130,18 +129,16 @@ TEST_F(ZsestWorkTablesTest, EverySavedQueryOpensOnAFreshDataSet)
     opens<CDaoSestHodnVyuctFin>();
     opens<CDaoSestCelkVyuctFin>();
     opens<CDaoSestVyplListkySort>();
-    opens<CDaoSestSocialR08>();
+    CDaoODBCRecordset social(&m_data.GetDatabase());
+    EXPECT_NO_THROW(social.OpenSQL(
+        CDaoSqlText("SELECT * FROM [VSEST_SOCIAL] WHERE firma_id=1 AND uzivatel_id=1")));
+    EXPECT_TRUE(social.IsEOF());
     EXPECT_TRUE(m_handler.errors.isEmpty());
 }
 
 TEST_F(ZsestWorkTablesTest, ANewRecordsetHoldsZerosAndCountsItsColumns)
 {
-    CDaoSestP313Nesch rs(&m_data.GetDatabase());
-    EXPECT_EQ(rs.m_nFields, 9);
-    EXPECT_EQ(rs.m_pocet_dnu, 0);
-    EXPECT_TRUE(rs.m_druh.isEmpty());
-    EXPECT_EQ(rs.m_nesch_od.GetStatus(), COleDateTime::valid);
-    EXPECT_EQ(rs.m_nesch_od.GetValue(), 0.0);
+    EXPECT_EQ(Zsest::Sloupce<VazbaP313Nesch>().size(), 9);
     EXPECT_EQ(Zsest::Sloupce<VazbaP104>().size(), 109);
 }
 
@@ -238,34 +235,35 @@ TEST_F(ZsestWorkTablesTest, SocialViewJoinsRelationRowsToTheTotalRowOfTheOffice)
 {
     // Employee 1: total row (relation 0) and relations 1 and 2 under office 50; employee 2:
     // relation 1 under office 50 with its total row under office 60 only, so it has no row.
-    CDaoSestSocial rs(&m_data.GetDatabase());
-    rs.Open();
     const std::tuple<int, int, int, int> radky[] = {
         // pracovnik, cislo_pp, socsprava, zap_prijem
         {1, 0, 50, 30000}, {1, 1, 50, 20000}, {1, 2, 50, 10000}, {2, 1, 50, 5000}, {2, 0, 60, 5000},
     };
+    const SestavyTabulka<VazbaSocial> tabulka;
     for (const auto& [pracovnik, pomer, sprava, prijem] : radky) {
-        rs.AddNew();
-        rs.m_firma_id = 1;
-        rs.m_uzivatel_id = 7;
-        rs.m_kod_data = 1;
-        rs.m_pracovnik_id = pracovnik;
-        rs.m_cislo_pp = static_cast<qint16>(pomer);
-        rs.m_socsprava_id = sprava;
-        rs.m_zap_prijem = prijem;
-        rs.Update();
+        CAoSocialRadek radek;
+        radek.pracovnik_id = pracovnik;
+        radek.cislo_pp = static_cast<qint16>(pomer);
+        radek.socsprava_id = sprava;
+        radek.zap_prijem = prijem;
+        tabulka.GetVlozeni().Zapsat(m_data.GetDatabase(),
+                                    tabulka.Hodnoty(1, radek, SestavyKontext{1, 7, 1}));
     }
-    rs.Close();
 
-    CDaoSestSocialR08 view(&m_data.GetDatabase());
+    CDaoODBCRecordset view(&m_data.GetDatabase());
     view.m_strSort = QStringLiteral("pracovnik_id, cislo_pp");
-    view.Open();
+    view.OpenSQL(CDaoSqlText("SELECT * FROM [VSEST_SOCIAL]"));
     QStringList rows;
-    for (; !view.IsEOF(); view.MoveNext())
-        rows << QStringLiteral("%1/%2 %3 of %4")
-                    .arg(view.m_pracovnik_id)
-                    .arg(view.m_cislo_pp)
-                    .arg(view.m_zap_prijem)
-                    .arg(view.m_sum_prijem);
+    for (; !view.IsEOF(); view.MoveNext()) {
+        qint32 pracovnik = 0;
+        qint32 pomer = 0;
+        qint32 prijem = 0;
+        qint32 soucet = 0;
+        view.GetFieldLong(QStringLiteral("pracovnik_id"), pracovnik);
+        view.GetFieldLong(QStringLiteral("cislo_pp"), pomer);
+        view.GetFieldLong(QStringLiteral("zap_prijem"), prijem);
+        view.GetFieldLong(QStringLiteral("sum_prijem"), soucet);
+        rows << QStringLiteral("%1/%2 %3 of %4").arg(pracovnik).arg(pomer).arg(prijem).arg(soucet);
+    }
     EXPECT_EQ(rows, (QStringList{"1/1 20000 of 30000", "1/2 10000 of 30000"}));
 }

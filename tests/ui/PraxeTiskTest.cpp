@@ -3,9 +3,9 @@
 
 #include "PotvrzeniTisk.h"
 #include "common/Datum.h"
+#include "db/recordsets/CAoPraxeRadek.h"
 #include "reports/CBoSestPraxe.h"
 #include "reports/SestavyVyplatnic.h"
-#include "reports/stores/CAoPraxeRadek.h"
 #include "reports/stores/CDBSestavy.h"
 #include "reports/stores/CDBSestavyPraxe.h"
 #include "support/PdfText.h"

@@ -20,4 +20,7 @@ struct CAoMlNepritRadek
     QString minuty;
     QString castka;
     QString zap_vydelek;
+    // Day counts the table keeps and the sheet does not fill: written as 0.
+    qint16 dny_pdoba = 0;
+    qint16 dny_plocr = 0;
 };

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "common/CAoObdobi.h"
-#include "reports/stores/CAoPotvrzHlav.h"
+#include "db/recordsets/CAoPotvrzHlav.h"
 
 #include <QString>
 #include <QtGlobal>
