@@ -147,7 +147,11 @@ void CUiEldpListekView::OnVytvoreni()
     // employee's rows of its year.
     if (aktivniPohled() == kView2004 && vUziti.rok < 2009 && m_sluzby.data && m_sluzby.beh) {
         QGuiApplication::setOverrideCursor(Qt::WaitCursor);
-        // The run's source rewrites the open employee's lines of the year.
+        // The open employee's lines of the year go first, also when no run makes them again
+        // (the user has no definition of the sheets); the run's source rewrites them.
+        CDBSestavyEldp04 uloziste(*m_sluzby.data);
+        uloziste.OpenEldp04RadkyPrac(Kontext().GetMzdyStroj().GetPracovnikId(), po.rok);
+        uloziste.CloseEldp04Radky();
         if (std::unique_ptr<CZulpasZdrojeSestav> beh = m_sluzby.beh()) {
             beh->AddZdrojEldp(kEldpListekSestava04, CAoObdobi(1, po.rok), po, 0);
             beh->RunOpenPracovnik(0);
@@ -157,7 +161,11 @@ void CUiEldpListekView::OnVytvoreni()
     }
     if (aktivniPohled() == kView2009 && vUziti.rok > 2008 && m_sluzby.data && m_sluzby.beh) {
         QGuiApplication::setOverrideCursor(Qt::WaitCursor);
-        // The run's source rewrites the open employee's rows.
+        // The open employee's rows go first, also when no run makes them again; the run's
+        // source rewrites them.
+        CDBSestavyReldp09 uloziste(*m_sluzby.data);
+        uloziste.OpenReldp09Pracovnik(Kontext().GetMzdyStroj());
+        uloziste.CloseReldp09();
         if (std::unique_ptr<CZulpasZdrojeSestav> beh = m_sluzby.beh()) {
             beh->AddZdrojEldp(kEldpListekSestava, CAoObdobi(1, po.rok), po, 0);
             beh->RunOpenPracovnik(0);

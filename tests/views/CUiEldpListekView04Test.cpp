@@ -232,3 +232,29 @@ TEST_F(CUiEldpListekView04Test, InJanuary2009OnlyThe2009ViewMakesTheLastYearsShe
               QStringLiteral("2008"));
     stroj.ClosePracovnik();
 }
+
+// "Vytvoření" takes the open employee's lines of the year away also when no run makes them
+// again (a user without a definition of the sheets gets no run): the view then shows none.
+TEST_F(CUiEldpListekView04Test, WithoutARunTheViewStillEmptiesTheEmployeesLines)
+{
+    const qint32 cely = zamestnanec({"Celý", "8001011234", InitDatum(2005, 1, 1)});
+    const qint32 konecny = zamestnanec({"Konečný", "7512310019", InitDatum(2005, 1, 1),
+                                        InitDatum(2008, 2, 15), InitDatum(2008, 2, 11)});
+    spustit();
+    ASSERT_FALSE(radky(konecny).isEmpty());
+    CBoMzdyStroj& stroj = CBoCasovyStav::GetMzdyStroj();
+    ASSERT_EQ(stroj.OpenPracovnik(konecny), 0);
+    m_stav->SetKonfigObdobi(1, 2008, 1, 2008, 3, 2008, 0, 0, 0, 0, 0, 0);
+    SestavHost host;
+    host.viewId = CUiEldpListekView::kView2004;
+    CUiEldpListekView listek(&host);
+    CUiEldpListekView::Sluzby sluzby;
+    sluzby.data = &m_sestavy;
+    sluzby.beh = [] { return std::unique_ptr<CZulpasZdrojeSestav>(); };
+    listek.SetSluzby(sluzby);
+    ASSERT_TRUE(listek.OnCommand(CUiEldpListekView::kCmdVytvoreni));
+    EXPECT_TRUE(radky(konecny).isEmpty());
+    EXPECT_EQ(radky(cely), QStringList{QStringLiteral("t1 p0000 k0: 2008-02-01-2008-02-29")});
+    EXPECT_TRUE(listek.Strany().Prvky().empty());
+    stroj.ClosePracovnik();
+}
