@@ -11,6 +11,7 @@
 #include "common/CBoPlatbyKonfig.h"
 #include "common/CBoSrazkaS.h"
 #include "common/Money.h"
+#include "common/ObdobiZnacky.h"
 #include "common/TextUtils.h"
 #include "db/CDaoZulpasDataPrihlaseni.h"
 #include "payroll/base/Vypocet.h"
@@ -181,9 +182,11 @@ bool CBoZdrojSrazky::ProcessMonth(const CBoMesicKontext& kontext, qint32 argumen
         case Vypocet::POHLED_PENZZAMT:
         case Vypocet::POHLED_ZIVPZAMT:
             if (platit) {
-                // The employer's contribution is kept in hundredths in its second field.
+                // The employer's contribution the month computed is kept in hundredths in
+                // its third field; the fourth holds its rate, the second the entered amount or
+                // cap.
                 CBoSrazkaS kopie = zaloha;
-                kopie.hodnota = RoundToLong(zaloha.pocdal / 100.0);
+                kopie.hodnota = RoundToLong(zaloha.pocjed / 100.0);
                 if (!addSrazkaPlatba(kopie, utvar))
                     return false;
             }
@@ -529,6 +532,9 @@ bool CBoZdrojSrazky::addSrazkaPlatba(const CBoSrazkaS& polozka, qint32 utvar)
         return true;
     platba.platba = 11;
     platba.poznamka = polozka.GetTextPolozky();
+    // The advice names the month by the same marks as the symbols.
+    if (const CBoMesicKontext* kontext = FindKontext())
+        ReplaceObdobiZnacky(kontext->GetObdobi(), platba.avizo1_4);
     const quint8 vypocet = GetSlozkyBehu().GetVypocet(polozka.kod);
     if (polozka.kod / 1000 == 5) {
         if (vypocet == Vypocet::SRAZKY_KCZBYVA || vypocet == Vypocet::SRAZKY_KCZBYVAUROK)
