@@ -862,7 +862,7 @@ void CAoRadkyVL::naplnSouhrn(CBoMzdyStroj& stroj, CBoPracMes& mesic)
                                     metoda, CheckedInt32(qint64(p.pocjed) + p.pocdal), obdobi()),
                                 katalog.FormatHodnotaPole(metoda, p.sazba, false), kTelo, p.odkud,
                                 false);
-        else if ((p.kod >= 3011 && p.kod <= 3013) && p.hodnota != 0)
+        else if (p.kod >= 3011 && p.kod <= 3013)
             PridejSouhrnPolozku(katalog.GetZkratka(p.kod), castka, QString(),
                                 katalog.FormatZaklad(metoda, p.pocjed, p.sazba), kTelo, p.odkud,
                                 false);
@@ -881,10 +881,11 @@ void CAoRadkyVL::naplnSouhrn(CBoMzdyStroj& stroj, CBoPracMes& mesic)
         case 3060:
         case 3062:
         case 3063:
-            if (p.hodnota != 0)
-                PridejSouhrnPolozku(katalog.GetZkratka(p.kod), castka, QString(),
-                                    katalog.FormatZaklad(metoda, p.pocjed, p.sazba), kTelo, p.odkud,
-                                    false);
+            // Shown by its base also without an amount: the contributions' items 3000 to 3002
+            // carry only their taxable and exempt parts.
+            PridejSouhrnPolozku(katalog.GetZkratka(p.kod), castka, QString(),
+                                katalog.FormatZaklad(metoda, p.pocjed, p.sazba), kTelo, p.odkud,
+                                false);
             break;
         case 3014:
             PridejSouhrnPolozku(katalog.GetZkratka(p.kod), FormatCastka(p.pocjed), QString(),
