@@ -16,6 +16,7 @@ class CBoPracMes;
 class CBoSlozkyStav;
 class CAoSestStrana;
 struct CAoTiskInfo;
+struct CAoHlavickaListku;
 
 namespace platform {
 class StringTables;
@@ -147,6 +148,8 @@ public:
 
 private:
     CAoObdobi obdobi() const;
+    // The texts of the page header of a slip printed on its own.
+    CAoHlavickaListku hlavickaStrany() const;
     void naplnPomer(CBoMzdyStroj& stroj, const CAoPracPomerS& pomer, CBoPomerMes& mes);
     // The relation block's information lines after the relation line: fund and salary,
     // worked time and average earnings, overtime, the holiday entitlement (option 23), time

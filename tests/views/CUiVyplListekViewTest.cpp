@@ -7,15 +7,19 @@
 #include "../forms/DovolOkna.h"
 #include "SeznamyFixture.h"
 #include "SeznamyTestStav.h"
+#include "common/Transliterace.h"
 #include "reports/CAoSestPrvek.h"
 #include "support/ModalAnswers.h"
+#include "support/TempFolder.h"
 #include "views/CUiSlozInsDlg.h"
 
 #include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QImage>
 #include <QMessageBox>
+#include <QProcess>
 #include <QScrollBar>
 #include <QTest>
 #include <QTimer>
@@ -111,6 +115,37 @@ TEST_F(CUiVyplListekViewTest, ShowsTheComputedMonthOfTheOpenEmployee)
         for (int x = 0; x < obraz.width(); x += 2)
             tmavych += qGray(obraz.pixel(x, y)) < 128 ? 1 : 0;
     EXPECT_GT(tmavych, 100);
+}
+
+// Printed from its window the slip is one page under the page header: the firm and the
+// title, the period and the state of the month, a control print before its settlement, and
+// the page number at the foot; the header stands above the slip's own lines.
+TEST_F(CUiVyplListekViewTest, APrintedSlipHasThePageHeader)
+{
+    mesic(3, 2009, [](CBoMzdyStroj&) {});
+    CUiVyplListekView view;
+    view.resize(900, 500);
+    view.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
+    QCoreApplication::processEvents();
+    TempFolder slozka;
+    const QString cesta = slozka.filePath(QStringLiteral("listek.pdf"));
+    view.SetTiskDoSouboru(cesta);
+    ASSERT_TRUE(view.OnCommand(CUiVyplListekView::kCmdPrint));
+    ASSERT_TRUE(QFile::exists(cesta));
+    EXPECT_EQ(view.VytisknutoStran(), 1);
+    QProcess pdftotext;
+    pdftotext.start(QStringLiteral("pdftotext"),
+                    {QStringLiteral("-layout"), cesta, QStringLiteral("-")});
+    ASSERT_TRUE(pdftotext.waitForFinished(20000));
+    const QString text =
+        RemoveDiakritika(QString::fromUtf8(pdftotext.readAllStandardOutput())).simplified();
+    for (const char* hledany : {"Za obdobi: Brezen 2009", "KONTROLNI TISK", "1/1"})
+        EXPECT_TRUE(text.contains(QString::fromLatin1(hledany))) << hledany << "\n"
+                                                                 << text.toStdString();
+    EXPECT_LT(text.indexOf(QStringLiteral("KONTROLNI TISK")),
+              text.indexOf(QStringLiteral("Hlavni pomer")))
+        << text.toStdString();
 }
 
 // Without an open employee the window draws an empty slip: no lines and no frame.
