@@ -7,19 +7,17 @@
 #include "../forms/DovolOkna.h"
 #include "SeznamyFixture.h"
 #include "SeznamyTestStav.h"
-#include "common/Transliterace.h"
 #include "reports/CAoSestPrvek.h"
 #include "support/ModalAnswers.h"
+#include "support/PdfText.h"
 #include "support/TempFolder.h"
 #include "views/CUiSlozInsDlg.h"
 
 #include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
-#include <QFile>
 #include <QImage>
 #include <QMessageBox>
-#include <QProcess>
 #include <QScrollBar>
 #include <QTest>
 #include <QTimer>
@@ -132,14 +130,8 @@ TEST_F(CUiVyplListekViewTest, APrintedSlipHasThePageHeader)
     const QString cesta = slozka.filePath(QStringLiteral("listek.pdf"));
     view.SetTiskDoSouboru(cesta);
     ASSERT_TRUE(view.OnCommand(CUiVyplListekView::kCmdPrint));
-    ASSERT_TRUE(QFile::exists(cesta));
-    EXPECT_EQ(view.VytisknutoStran(), 1);
-    QProcess pdftotext;
-    pdftotext.start(QStringLiteral("pdftotext"),
-                    {QStringLiteral("-layout"), cesta, QStringLiteral("-")});
-    ASSERT_TRUE(pdftotext.waitForFinished(20000));
-    const QString text =
-        RemoveDiakritika(QString::fromUtf8(pdftotext.readAllStandardOutput())).simplified();
+    ASSERT_EQ(PdfPocetStran(cesta), 1);
+    const QString text = PdfTextStrany(cesta, 1);
     for (const char* hledany : {"Za obdobi: Brezen 2009", "KONTROLNI TISK", "1/1"})
         EXPECT_TRUE(text.contains(QString::fromLatin1(hledany))) << hledany << "\n"
                                                                  << text.toStdString();
