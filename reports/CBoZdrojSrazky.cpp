@@ -353,9 +353,11 @@ void CBoZdrojSrazky::secist(const CBoPracMes& mesic, bool platit, bool pojistit,
             continue;
         for (const CBoMzdaS& p : pomer.m_mzdy) {
             const COleDateTime datum = p.GetDatumPocDal();
-            if (katalog.GetVypocet(p.kod) == Vypocet::INT_NES07_MINZK &&
-                datum.GetStatus() == COleDateTime::valid &&
-                !CAoObdobi::InitFromDatum(datum).IsAfter(obdobi))
+            // The settlements the wage form files here count as those of the absences do.
+            if ((katalog.GetVypocet(p.kod) == Vypocet::INT_NES07_MINZK &&
+                 datum.GetStatus() == COleDateTime::valid &&
+                 !CAoObdobi::InitFromDatum(datum).IsAfter(obdobi)) ||
+                IsVyrovnaniNahrady(p.kod))
                 m_nahradyMzdy[socialni] += p.hodnota;
         }
         for (const CBoNeprS& n : pomer.m_neprit)

@@ -552,6 +552,15 @@ TEST_F(CBoZdrojSrazkyTest, HalfTheWageCompensationsIsKeptFromTheSocialInsuranceP
     EXPECT_TRUE(vse.contains(QStringLiteral("kódem 3016 ve výši 15 249 Kč"))) << vse.toStdString();
 }
 
+// The same compensation 2607 of 1 001 entered among the relation's wage items (the wage form
+// files the codes 2600 to 2999 there) is kept back all the same: 15 249.
+TEST_F(CBoZdrojSrazkyTest, ACompensationEnteredAsAWageItemIsKeptFromThePaymentAsWell)
+{
+    const QString vse = platbySUpravou(
+        [](CBoPracMes&, CBoPomerMes& mes) { mes.AddPolozka(celyPolozka(2607, 1001)); });
+    EXPECT_TRUE(vse.contains(QStringLiteral("kódem 3016 ve výši 15 249 Kč"))) << vse.toStdString();
+}
+
 // The social insurance payment sets off what else the employer paid or may keep. The run's
 // 15 750 (as above: 25 % of 50 000 and 6.5 % of it) changes by Adámková's month: the employer's
 // supplement 40 in the fourth field of her relation's premium 3016 raises it; the sickness
