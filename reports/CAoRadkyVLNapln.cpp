@@ -301,13 +301,13 @@ void CAoRadkyVL::Napln(CBoMzdyStroj& stroj, CBoPracMes* vyberMesice)
         if (!prvni)
             PridejRadek(6, h.utvar, kTelo);
         prvni = false;
-        naplnPomer(stroj, pomer, *pomerMes);
+        NaplnPomer(stroj, pomer, *pomerMes);
     }
     m_konecRadku = m_radekAktualni;
     m_radekAktualni = zacatek;
-    naplnSouhrn(stroj, *mesic);
+    NaplnSouhrn(stroj, *mesic);
     m_radekAktualni = std::max(m_radekAktualni, m_konecRadku);
-    naplnVyplatu(stroj, *mesic);
+    NaplnVyplatu(stroj, *mesic);
     m_konecRadku = std::max(m_radekAktualni, m_konecRadku);
 }
 
@@ -398,7 +398,7 @@ QString CAoRadkyVL::textNakladu(int volba, qint32 id) const
     }
 }
 
-void CAoRadkyVL::naplnPomer(CBoMzdyStroj& stroj, const CAoPracPomerS& pomer, CBoPomerMes& mes)
+void CAoRadkyVL::NaplnPomer(CBoMzdyStroj& stroj, const CAoPracPomerS& pomer, CBoPomerMes& mes)
 {
     const CBoSlozkyStav& katalog = m_kontext->GetSlozkyStav();
     const CAoObdobi o = obdobi();
@@ -675,7 +675,7 @@ void CAoRadkyVL::naplnNepritomnosti(CBoPomerMes& mes, const CBoSlozkyStav& katal
     }
 }
 
-void CAoRadkyVL::naplnSouhrn(CBoMzdyStroj& stroj, CBoPracMes& mesic)
+void CAoRadkyVL::NaplnSouhrn(CBoMzdyStroj& stroj, CBoPracMes& mesic)
 {
     const CBoSlozkyStav& katalog = m_kontext->GetSlozkyStav();
     qint64 hruba = 0;
@@ -1062,7 +1062,7 @@ void CAoRadkyVL::pridejSlevyNaDeti(const CBoPracMes& mesic, quint16 kod)
             platform::formatPrintf(Text(3041), {qint64(s[1])}), kTelo, odkud, false);
 }
 
-void CAoRadkyVL::naplnVyplatu(CBoMzdyStroj& stroj, CBoPracMes& mesic)
+void CAoRadkyVL::NaplnVyplatu(CBoMzdyStroj& stroj, CBoPracMes& mesic)
 {
     const CBoSlozkyStav& katalog = m_kontext->GetSlozkyStav();
     // With option 25 a payout to a bank account names the employee's account.
