@@ -1,10 +1,15 @@
 #include "reports/CAoRadkyVL.h"
 
 #include "common/CAoSestParam.h"
+#include "common/Datum.h"
 #include "common/Language.h"
 #include "common/TextUtils.h"
+#include "payroll/core/CBoMesicKontext.h"
+#include "payroll/core/CBoStavMes.h"
 #include "reports/CAoSestStrana.h"
 #include "reports/CAoTiskInfo.h"
+#include "reports/CBoSestava.h"
+#include "reports/HlavickaListku.h"
 #include "reports/RadkyListku.h"
 
 #include <algorithm>
@@ -180,6 +185,20 @@ void CAoRadkyVL::kreslitMnozstvi(CAoSestStrana& strana, int y, const QString& je
     }
 }
 
+CAoHlavickaListku CAoRadkyVL::hlavickaStrany() const
+{
+    // The state of the month: its settlement date, else a control print.
+    const CAoObdobi o = m_kontext ? m_kontext->GetObdobi() : CAoObdobi();
+    QString stav = Text(5575);
+    if (m_kontext) {
+        const COleDateTime& datum = m_kontext->GetStavMes().GetDatumVyuctRef(o);
+        if (datum.GetStatus() == COleDateTime::valid)
+            stav = FormatDatum(datum);
+    }
+    return {m_textFirmy, Text(8000), Text(1527) + FormatObdobiOdDo(o, o, m_jazyk, m_jazykModul),
+            stav};
+}
+
 void CAoRadkyVL::DrawRadek(CAoSestStrana& strana, const CAoRadekVL& radek, int posun, int lh,
                            int korekce)
 {
@@ -277,13 +296,15 @@ void CAoRadkyVL::Draw(const CAoTiskInfo* info, CAoSestStrana* strana, QSize veli
         return;
     strana->SetFont(kFont8);
     if (tisk) {
-        // The page header of a printed slip is drawn by the page frame of the print job,
-        // which also sets the drawing area given here.
-        (void)hlavicka;
-        m_sirka = info->Sirka();
-        m_vyska = info->Vyska();
-        m_pocatekX = info->m_left;
-        m_pocatekY = info->m_top - 50 - pocatek * lh;
+        // A slip printed on its own has the page header; the printed pay slips draw theirs
+        // themselves and give the slips the page body.
+        CAoTiskInfo telo = *info;
+        if (hlavicka)
+            telo.m_top = KreslitHlavickuListku(*strana, telo, hlavickaStrany());
+        m_sirka = telo.Sirka();
+        m_vyska = telo.Vyska();
+        m_pocatekX = telo.m_left;
+        m_pocatekY = telo.m_top - 50 - pocatek * lh;
     }
     const int prvni = GetPrvniRadek();
     const Info ri = GetRadkyInfo();

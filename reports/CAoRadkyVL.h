@@ -16,6 +16,7 @@ class CBoPracMes;
 class CBoSlozkyStav;
 class CAoSestStrana;
 struct CAoTiskInfo;
+struct CAoHlavickaListku;
 
 namespace platform {
 class StringTables;
@@ -147,7 +148,9 @@ public:
 
 private:
     CAoObdobi obdobi() const;
-    void naplnPomer(CBoMzdyStroj& stroj, const CAoPracPomerS& pomer, CBoPomerMes& mes);
+    // The texts of the page header of a slip printed on its own.
+    CAoHlavickaListku hlavickaStrany() const;
+    void NaplnPomer(CBoMzdyStroj& stroj, const CAoPracPomerS& pomer, CBoPomerMes& mes);
     // The relation block's information lines after the relation line: fund and salary,
     // worked time and average earnings, overtime, the holiday entitlement (option 23), time
     // not worked and holiday taken, sickness and the holiday left.
@@ -172,14 +175,14 @@ private:
     QString textValuty(qint32 valuta, QString& kurz) const;
     void naplnValutu(const CBoMzdaS& p, quint8 metoda, QString& nazev, QString& sazba,
                      QString& castka) const;
-    void naplnSouhrn(CBoMzdyStroj& stroj, CBoPracMes& mesic);
+    void NaplnSouhrn(CBoMzdyStroj& stroj, CBoPracMes& mesic);
     // The employee's premiums of the code (3016, 3019, 3025) per relation shown on the slip,
     // with their base and, when there are more relations, the relation's description cut to
     // the column's width (report options 5, 8 and 10).
     void PridejPojistnePomeru(CBoMzdyStroj& stroj, const CBoPracMes& mesic, quint16 kod);
     // The child reliefs of the code (3036, 3065), one line for each month they belong to.
     void pridejSlevyNaDeti(const CBoPracMes& mesic, quint16 kod);
-    void naplnVyplatu(CBoMzdyStroj& stroj, CBoPracMes& mesic);
+    void NaplnVyplatu(CBoMzdyStroj& stroj, CBoPracMes& mesic);
     int x(int procent) const;
     int w(int procent) const;
     void vyberCastku(CAoSestStrana& strana, const QString& castka) const;

@@ -15,6 +15,7 @@
 #include "reports/CAoSestStrana.h"
 #include "reports/CAoTiskInfo.h"
 #include "reports/CBoSestava.h"
+#include "reports/HlavickaListku.h"
 #include "reports/RadkyListku.h"
 
 #include <algorithm>
@@ -273,10 +274,9 @@ int CAoRadkyVLFix::w(int procent) const
     return fixProcenta(m_sirka, procent);
 }
 
-void CAoRadkyVLFix::kreslitHlavicku(CAoSestStrana& strana, const CAoTiskInfo& info) const
+void CAoRadkyVLFix::kreslitHlavicku(CAoSestStrana& strana, CAoTiskInfo& telo) const
 {
-    // The page header of a printed slip: the firm and the title, a rule, the period and the
-    // state of the month (its settlement date, else a control print) with the page number.
+    // The state of the month: its settlement date, else a control print.
     const CAoObdobi obdobi{quint8(m_mesic), quint16(m_rok)};
     QString stav = fixText(5575);
     if (const CBoCasovyStav* cs = m_stav) {
@@ -284,18 +284,9 @@ void CAoRadkyVLFix::kreslitHlavicku(CAoSestStrana& strana, const CAoTiskInfo& in
         if (datum.GetStatus() == COleDateTime::valid)
             stav = FormatDatum(datum);
     }
-    const int left = info.m_left;
-    const int right = info.m_right;
-    const int half = (right - left) / 2;
-    const int y1 = info.m_top - 50;
-    const int y2 = info.m_top - 100;
-    strana.SetFont(kFixFont8);
-    strana.TextLeft(left, y1, m_textFirmy, half);
-    strana.TextRight(right, y1, fixText(8000), half);
-    strana.SetFont(kFixFont10);
-    strana.Line(left, y2 + 10, right - left, 0, 2);
-    strana.TextLeft(left, y2, fixText(6642) + FormatObdobiOdDo(obdobi, obdobi), half);
-    strana.TextRight(right, y2, stav + QStringLiteral("   1/1"), half);
+    telo.m_top = KreslitHlavickuListku(
+        strana, telo,
+        {m_textFirmy, fixText(8000), fixText(1527) + FormatObdobiOdDo(obdobi, obdobi), stav});
 }
 
 void CAoRadkyVLFix::Draw(const CAoTiskInfo* info, CAoSestStrana* strana, QSize velikost, int lh,
@@ -311,10 +302,8 @@ void CAoRadkyVLFix::Draw(const CAoTiskInfo* info, CAoSestStrana* strana, QSize v
     if (tisk) {
         // The header takes the top 15 mm of the page; the body lies below it.
         CAoTiskInfo telo = *info;
-        if (hlavicka) {
-            telo.m_top = info->m_top - 150;
-            kreslitHlavicku(*strana, *info);
-        }
+        if (hlavicka)
+            kreslitHlavicku(*strana, telo);
         m_sirka = telo.Sirka();
         m_vyska = telo.Vyska();
         m_pocatekX = telo.m_left;

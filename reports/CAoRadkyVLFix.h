@@ -204,7 +204,7 @@ private:
     void vytvoritMrizku();
     void nastavHodnoty(int radek, const QString& levy, const QString& stredni,
                        const QString& pravy);
-    void kreslitHlavicku(CAoSestStrana& strana, const CAoTiskInfo& info) const;
+    void kreslitHlavicku(CAoSestStrana& strana, CAoTiskInfo& telo) const;
     int x(int procent) const;
     int w(int procent) const;
 

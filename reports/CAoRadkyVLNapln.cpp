@@ -301,13 +301,13 @@ void CAoRadkyVL::Napln(CBoMzdyStroj& stroj, CBoPracMes* vyberMesice)
         if (!prvni)
             PridejRadek(6, h.utvar, kTelo);
         prvni = false;
-        naplnPomer(stroj, pomer, *pomerMes);
+        NaplnPomer(stroj, pomer, *pomerMes);
     }
     m_konecRadku = m_radekAktualni;
     m_radekAktualni = zacatek;
-    naplnSouhrn(stroj, *mesic);
+    NaplnSouhrn(stroj, *mesic);
     m_radekAktualni = std::max(m_radekAktualni, m_konecRadku);
-    naplnVyplatu(stroj, *mesic);
+    NaplnVyplatu(stroj, *mesic);
     m_konecRadku = std::max(m_radekAktualni, m_konecRadku);
 }
 
@@ -398,7 +398,7 @@ QString CAoRadkyVL::textNakladu(int volba, qint32 id) const
     }
 }
 
-void CAoRadkyVL::naplnPomer(CBoMzdyStroj& stroj, const CAoPracPomerS& pomer, CBoPomerMes& mes)
+void CAoRadkyVL::NaplnPomer(CBoMzdyStroj& stroj, const CAoPracPomerS& pomer, CBoPomerMes& mes)
 {
     const CBoSlozkyStav& katalog = m_kontext->GetSlozkyStav();
     const CAoObdobi o = obdobi();
@@ -675,7 +675,7 @@ void CAoRadkyVL::naplnNepritomnosti(CBoPomerMes& mes, const CBoSlozkyStav& katal
     }
 }
 
-void CAoRadkyVL::naplnSouhrn(CBoMzdyStroj& stroj, CBoPracMes& mesic)
+void CAoRadkyVL::NaplnSouhrn(CBoMzdyStroj& stroj, CBoPracMes& mesic)
 {
     const CBoSlozkyStav& katalog = m_kontext->GetSlozkyStav();
     qint64 hruba = 0;
@@ -862,7 +862,7 @@ void CAoRadkyVL::naplnSouhrn(CBoMzdyStroj& stroj, CBoPracMes& mesic)
                                     metoda, CheckedInt32(qint64(p.pocjed) + p.pocdal), obdobi()),
                                 katalog.FormatHodnotaPole(metoda, p.sazba, false), kTelo, p.odkud,
                                 false);
-        else if ((p.kod >= 3011 && p.kod <= 3013) && p.hodnota != 0)
+        else if (p.kod >= 3011 && p.kod <= 3013)
             PridejSouhrnPolozku(katalog.GetZkratka(p.kod), castka, QString(),
                                 katalog.FormatZaklad(metoda, p.pocjed, p.sazba), kTelo, p.odkud,
                                 false);
@@ -881,10 +881,11 @@ void CAoRadkyVL::naplnSouhrn(CBoMzdyStroj& stroj, CBoPracMes& mesic)
         case 3060:
         case 3062:
         case 3063:
-            if (p.hodnota != 0)
-                PridejSouhrnPolozku(katalog.GetZkratka(p.kod), castka, QString(),
-                                    katalog.FormatZaklad(metoda, p.pocjed, p.sazba), kTelo, p.odkud,
-                                    false);
+            // Shown by its base also without an amount: the contributions' items 3000 to 3002
+            // carry only their taxable and exempt parts.
+            PridejSouhrnPolozku(katalog.GetZkratka(p.kod), castka, QString(),
+                                katalog.FormatZaklad(metoda, p.pocjed, p.sazba), kTelo, p.odkud,
+                                false);
             break;
         case 3014:
             PridejSouhrnPolozku(katalog.GetZkratka(p.kod), FormatCastka(p.pocjed), QString(),
@@ -1061,7 +1062,7 @@ void CAoRadkyVL::pridejSlevyNaDeti(const CBoPracMes& mesic, quint16 kod)
             platform::formatPrintf(Text(3041), {qint64(s[1])}), kTelo, odkud, false);
 }
 
-void CAoRadkyVL::naplnVyplatu(CBoMzdyStroj& stroj, CBoPracMes& mesic)
+void CAoRadkyVL::NaplnVyplatu(CBoMzdyStroj& stroj, CBoPracMes& mesic)
 {
     const CBoSlozkyStav& katalog = m_kontext->GetSlozkyStav();
     // With option 25 a payout to a bank account names the employee's account.

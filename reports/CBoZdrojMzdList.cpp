@@ -567,8 +567,10 @@ void CBoZdrojMzdList::AddPomer(const CAoPracPomerS& pomer, const CBoPomerMes& me
         AddHodnota(cislo, kMlNazvyMesicu, 1, 0);
     }
 
+    // The absence-group items kept among the wage items are filed by their code: they merge
+    // into the month's own line.
     for (const CBoMzdaS& p : mesic.m_mzdy)
-        AddHodnota(cislo, p.kod, p.hodnota, p.GetOdkud());
+        AddHodnota(cislo, p.kod, p.hodnota, mlMezi(p.kod, 2000, 2999) ? 0 : p.GetOdkud());
     // The month's average earnings (hundredths) and the counted earnings with their
     // ten-thousandths.
     for (const CBoMzdaS& p : mesic.m_polozky) {
@@ -616,16 +618,20 @@ void CBoZdrojMzdList::AddPomer(const CAoPracPomerS& pomer, const CBoPomerMes& me
     // The holiday taken by the absence records, half days as hundredths of a day.
     AddHodnota(cislo, 30112, qint32(mesic.SumaDovolenaNepr(m_zpracovane, false) * 50), 0);
     addNedaneneCastky(cislo, mesic);
-    addRozsah(cislo, 7266, druhe);
     const auto& n = mesic.m_neprit;
     const auto& m = mesic.m_mzdy;
-    addRozsah(cislo, 7806, mlSoucet(n, 2300, 2599) + mlSoucet(n, 2800, 2899));
+    // The items filed by code: those of the absences and those kept among the wage items.
+    const auto podleKodu = [&](qint32 od, qint32 po) {
+        return mlSoucet(n, od, po) + mlSoucet(m, od, po);
+    };
+    addRozsah(cislo, 7266, druhe + mlSoucet(m, 2600, 2699));
+    addRozsah(cislo, 7806, mlSoucet(n, 2300, 2599) + podleKodu(2800, 2899));
     addRozsah(cislo, 7804,
-              mlSoucet(n, 2000, 2033) + mlSoucet(n, 2040, 2199) + mlSoucet(n, 2600, 2699));
-    addRozsah(cislo, 7805, mlSoucet(n, 2200, 2299) + mlSoucet(n, 2700, 2799));
+              mlSoucet(n, 2000, 2033) + mlSoucet(n, 2040, 2199) + podleKodu(2600, 2699));
+    addRozsah(cislo, 7805, mlSoucet(n, 2200, 2299) + podleKodu(2700, 2799));
     addRozsah(cislo, 7803,
               mlSoucet(m, 1000, 1099) + mlSoucet(m, 1200, 1899) + mlSoucet(n, 2000, 2199) +
-                  mlSoucet(n, 2600, 2699) + mlSoucet(n, 2900, 2999));
+                  podleKodu(2600, 2699) + podleKodu(2900, 2999));
 
     addPojisteniPomeru(pomer, mesic, pracMes);
 

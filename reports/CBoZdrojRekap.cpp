@@ -17,6 +17,7 @@
 #include "payroll/core/CBoPracMes.h"
 #include "payroll/core/CBoSlozkyStav.h"
 #include "payroll/core/CBoStavDefault.h"
+#include "payroll/rules/VyrovnaniNahrad.h"
 #include "reports/CBoZdrojeTovarna.h"
 #include "reports/MesicniData.h"
 #include "reports/RekapKody.h"
@@ -360,7 +361,24 @@ bool CBoZdrojRekap::ProcessMonth(const CBoMesicKontext& kontext, qint32 argument
 void CBoZdrojRekap::addPomer(const CAoPracPomerS& pomer, CBoPomerMes& mesic)
 {
     const CBoSlozkyStav& slozky = GetSlozkyBehu();
-    // Wage items, with the payer rows of the supplementary insurance items.
+    // The sickness benefits and the compensation of wages for incapacity also go to the
+    // social-security office. A relation under the pay laws of categories 6 and 10 sets no
+    // part of its compensation off.
+    const quint8 kategorie = quint8(pomer.GetPlzakKod() & 0xFF);
+    const bool odpocetNahrady = kategorie != 6 && kategorie != 10;
+    const auto socialniNahrady = [&](const CBoMzdaS& p, bool nahrada, const Klic& v) {
+        const int h = (p.kod % 1000) / 100;
+        const bool davka = p.kod / 1000 == 2 && (h == 4 || h == 5 || h == 8);
+        if ((!davka && !nahrada) || !isVybrano(v))
+            return;
+        const std::array<qint32, 3> x =
+            davka ? std::array<qint32, 3>{0, 0, p.hodnota}
+                  : std::array{p.hodnota, odpocetNahrady ? p.hodnota : 0, 0};
+        m_rekap.AddSocPojNahrady(m_zpracovane, m_klicPracovnika, m_klicPomeru,
+                                 GetKlicPolozky(m_param.kod_data, p), m_sprava, x);
+    };
+    // Wage items, with the payer rows of the supplementary insurance items; the absence-group
+    // items the wage form files among them are set off as the absences are.
     for (const CBoMzdaS& p : m_stroj->GetPomerMzdy(mesic)) {
         const Klic k = klic(&p);
         const Klic v = klicVyberu(&p);
@@ -374,6 +392,8 @@ void CBoZdrojRekap::addPomer(const CAoPracPomerS& pomer, CBoPomerMes& mesic)
                 AddPolozka(k, v, zaklad + kPosun[platce], a, p.GetOdkud());
         }
         AddPolozka(k, v, p.kod, p.hodnota, p.GetOdkud());
+        if (p.kod / 1000 == 2)
+            socialniNahrady(p, IsVyrovnaniNahrady(p.kod), v);
     }
     // Tax and insurance items of the relation.
     const int rok = m_zpracovane.rok;
@@ -459,11 +479,7 @@ void CBoZdrojRekap::addPomer(const CAoPracPomerS& pomer, CBoPomerMes& mesic)
             break;
         }
     }
-    // Absences and the compensations computed from them; the sickness benefits and the
-    // compensation of wages for incapacity also go to the social-security office. A relation
-    // under the pay laws of categories 6 and 10 sets no part of its compensation off.
-    const quint8 kategorie = quint8(pomer.GetPlzakKod() & 0xFF);
-    const bool odpocetNahrady = kategorie != 6 && kategorie != 10;
+    // Absences and the compensations computed from them.
     for (const CBoNeprS& p : m_stroj->GetPomerNeprit(mesic)) {
         const Klic v = klicVyberu(&p);
         AddPolozka(klic(&p), v, p.kod, p.hodnota, p.GetOdkud());
@@ -478,27 +494,18 @@ void CBoZdrojRekap::addPomer(const CAoPracPomerS& pomer, CBoPomerMes& mesic)
             if (platce < 3)
                 AddPolozka(klic(&p), v, zaklad + kPosun[platce], p.sazba, p.GetOdkud());
         }
-        const int h = (p.kod % 1000) / 100;
-        const bool davka = p.kod / 1000 == 2 && (h == 4 || h == 5 || h == 8);
-        const bool nahrada = slozky.GetVypocet(p.kod) == Vypocet::INT_NES07_MINZK ||
-                             rekapJeden(p.kod, {2607, 2609, 2611, 2613, 2707, 2709, 2711, 2713});
-        if ((!davka && !nahrada) || !isVybrano(v))
-            continue;
-        const std::array<qint32, 3> x =
-            davka ? std::array<qint32, 3>{0, 0, p.hodnota}
-                  : std::array{p.hodnota, odpocetNahrady ? p.hodnota : 0, 0};
-        m_rekap.AddSocPojNahrady(m_zpracovane, m_klicPracovnika, m_klicPomeru,
-                                 GetKlicPolozky(m_param.kod_data, p), m_sprava, x);
+        socialniNahrady(
+            p, slozky.GetVypocet(p.kod) == Vypocet::INT_NES07_MINZK || IsVyrovnaniNahrady(p.kod),
+            v);
     }
-    // Cost rows.
+    // Cost rows; the settlements of the compensation for incapacity are none, wherever filed.
     for (const CBoMzdaS& p : m_stroj->GetPomerMzdy(mesic)) {
-        if (slozky.GetVypocet(p.kod) != Vypocet::DANE_DOPL_POJ)
+        if (slozky.GetVypocet(p.kod) != Vypocet::DANE_DOPL_POJ && !IsVyrovnaniNahrady(p.kod))
             addNaklady(p);
     }
     // The compensation for incapacity (method 190) and its settlements are no cost rows.
     for (const CBoNeprS& p : m_stroj->GetPomerNeprit(mesic)) {
-        if (slozky.GetVypocet(p.kod) != Vypocet::INT_NES07_MINZK &&
-            !rekapJeden(p.kod, {2607, 2609, 2611, 2613, 2707, 2709, 2711, 2713}))
+        if (slozky.GetVypocet(p.kod) != Vypocet::INT_NES07_MINZK && !IsVyrovnaniNahrady(p.kod))
             addNaklady(p);
     }
     // Not-worked time in minutes, the low half of the units.

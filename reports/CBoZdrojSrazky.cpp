@@ -11,6 +11,7 @@
 #include "common/CBoPlatbyKonfig.h"
 #include "common/CBoSrazkaS.h"
 #include "common/Money.h"
+#include "common/ObdobiZnacky.h"
 #include "common/TextUtils.h"
 #include "db/CDaoZulpasDataPrihlaseni.h"
 #include "db/recordsets/CAoPlatbaRadek.h"
@@ -175,29 +176,31 @@ bool CBoZdrojSrazky::ProcessMonth(const CBoMesicKontext& kontext, qint32 argumen
         case Vypocet::ZALOHY_DATPLUS:
         case Vypocet::POHLED_PENZPRAC:
         case Vypocet::POHLED_ZIVPPRAC:
-            if (platit && !addSrazkaPlatba(zaloha, utvar))
+            if (platit && !AddSrazkaPlatba(zaloha, utvar))
                 return false;
             break;
         case Vypocet::POHLED_PENZZAMT:
         case Vypocet::POHLED_ZIVPZAMT:
             if (platit) {
-                // The employer's contribution is kept in hundredths in its second field.
+                // The employer's contribution the month computed is kept in hundredths in
+                // its third field; the fourth holds its rate, the second the entered amount or
+                // cap.
                 CBoSrazkaS kopie = zaloha;
-                kopie.hodnota = RoundToLong(zaloha.pocdal / 100.0);
-                if (!addSrazkaPlatba(kopie, utvar))
+                kopie.hodnota = RoundToLong(zaloha.pocjed / 100.0);
+                if (!AddSrazkaPlatba(kopie, utvar))
                     return false;
             }
             break;
         default:
             // The regular advances only when the run pays them.
-            if (zalohy && !addSrazkaPlatba(zaloha, utvar))
+            if (zalohy && !AddSrazkaPlatba(zaloha, utvar))
                 return false;
             break;
         }
     }
     if (platit) {
         for (const CBoSrazkaS& srazka : mesic->m_srazky)
-            if (!addSrazkaPlatba(srazka, utvar))
+            if (!AddSrazkaPlatba(srazka, utvar))
                 return false;
     }
     m_cast1 = cast1;
@@ -350,9 +353,11 @@ void CBoZdrojSrazky::secist(const CBoPracMes& mesic, bool platit, bool pojistit,
             continue;
         for (const CBoMzdaS& p : pomer.m_mzdy) {
             const COleDateTime datum = p.GetDatumPocDal();
-            if (katalog.GetVypocet(p.kod) == Vypocet::INT_NES07_MINZK &&
-                datum.GetStatus() == COleDateTime::valid &&
-                !CAoObdobi::InitFromDatum(datum).IsAfter(obdobi))
+            // The settlements the wage form files here count as those of the absences do.
+            if ((katalog.GetVypocet(p.kod) == Vypocet::INT_NES07_MINZK &&
+                 datum.GetStatus() == COleDateTime::valid &&
+                 !CAoObdobi::InitFromDatum(datum).IsAfter(obdobi)) ||
+                IsVyrovnaniNahrady(p.kod))
                 m_nahradyMzdy[socialni] += p.hodnota;
         }
         for (const CBoNeprS& n : pomer.m_neprit)
@@ -361,7 +366,7 @@ void CBoZdrojSrazky::secist(const CBoPracMes& mesic, bool platit, bool pojistit,
     }
 }
 
-void CBoZdrojSrazky::addPlatbaFirmy(CAoPlatbaInfo klic, quint16 kod, qint64 castka)
+void CBoZdrojSrazky::AddPlatbaFirmy(CAoPlatbaInfo klic, quint16 kod, qint64 castka)
 {
     if (castka == 0)
         return;
@@ -408,7 +413,7 @@ void CBoZdrojSrazky::odecistPreplatkyDane()
     }
 }
 
-bool CBoZdrojSrazky::vytvoritPlatbyFirmy()
+bool CBoZdrojSrazky::VytvoritPlatbyFirmy()
 {
     odecistPreplatkyDane();
     const quint16 rok = GetKontext().GetObdobi().rok;
@@ -425,7 +430,7 @@ bool CBoZdrojSrazky::vytvoritPlatbyFirmy()
         const quint16 sazba = GetKontext().GetStavDefault().GetProcKooper(rok, 0);
         if (sazba != 0 && obdobi.mesic % 3 == 0) {
             for (const auto& [k, zaklad] : m_zakonneZaklad)
-                addPlatbaFirmy(k, 504,
+                AddPlatbaFirmy(k, 504,
                                ComputePojisteniOdpovednostiSazbou(qint32(zaklad), sazba, true));
         }
         // The year's levy for not employing disabled persons, with December, as the year's
@@ -433,13 +438,13 @@ bool CBoZdrojSrazky::vytvoritPlatbyFirmy()
         if (obdobi.mesic == 12) {
             const qint64 odvod =
                 RoundToLong(GetKontext().GetStavZps().GetRokHodnoty(rok).rplatbakc_kc / 100.0);
-            addPlatbaFirmy(klic(3003, 0, GetKontext().GetKonfig().zps_odvody), 505, odvod);
+            AddPlatbaFirmy(klic(3003, 0, GetKontext().GetKonfig().zps_odvody), 505, odvod);
         }
     }
     // The FKSP contribution at the year's rate; a negative base and result count as nothing.
     if (const quint16 sazba = GetKontext().GetStavDefault().GetProcPlFksp(rok, 0); sazba != 0) {
         for (const auto& [k, zaklad] : m_fkspZaklad)
-            addPlatbaFirmy(k, 506, ComputePrispevekFkspSazbou(qint32(zaklad), sazba, true, false));
+            AddPlatbaFirmy(k, 506, ComputePrispevekFkspSazbou(qint32(zaklad), sazba, true, false));
     }
     if (m_cast2) {
         std::map<CAoPlatbaInfo, qint64> socialni;
@@ -463,17 +468,17 @@ bool CBoZdrojSrazky::vytvoritPlatbyFirmy()
             for (const auto& [k, castka] : *slevy)
                 socialni[k] += CeilKoruny(double(castka));
         for (const auto& [k, castka] : socialni)
-            addPlatbaFirmy(k, 3016, castka);
+            AddPlatbaFirmy(k, 3016, castka);
         for (const auto& [k, castka] : m_zdravotni)
-            addPlatbaFirmy(k, 3025, castka);
+            AddPlatbaFirmy(k, 3025, castka);
     }
     const auto dane = [&](const std::map<CAoPlatbaInfo, qint64>& zalohova,
                           const std::map<CAoPlatbaInfo, qint64>& srazkova, quint16 kodZalohy,
                           quint16 kodSrazkove) {
         for (const auto& [k, castka] : srazkova)
-            addPlatbaFirmy(k, kodSrazkove, castka);
+            AddPlatbaFirmy(k, kodSrazkove, castka);
         for (const auto& [k, castka] : zalohova)
-            addPlatbaFirmy(k, kodZalohy, castka);
+            AddPlatbaFirmy(k, kodZalohy, castka);
     };
     if (m_cast2) {
         dane(m_zalohovaDan, m_srazkovaDan, 500, 501);
@@ -514,13 +519,13 @@ bool CBoZdrojSrazky::vytvoritPlatbyFirmy()
         if (platba.uplne_jmeno.isEmpty() && m_data && !m_sestavy->FindBankSpojeni(k.prijemce_id))
             if (const CAoOrganAdresa* prijemce = m_data->FindOrganAdresa(k.prijemce_id))
                 platba.uplne_jmeno = prijemce->organizace.GetNazev();
-        if (k.platba_zpusob != kNeplatit && !zapisPlatbu(platba, 0, CAoZarazeniUcet()))
+        if (k.platba_zpusob != kNeplatit && !ZapisPlatbu(platba, 0, CAoZarazeniUcet()))
             return false;
     }
     return true;
 }
 
-bool CBoZdrojSrazky::addSrazkaPlatba(const CBoSrazkaS& polozka, qint32 utvar)
+bool CBoZdrojSrazky::AddSrazkaPlatba(const CBoSrazkaS& polozka, qint32 utvar)
 {
     CAoPolozkaTexty texty;
     texty.celeJmeno = FormatJmenoPracovnika(m_stroj->m_pracovnik);
@@ -529,6 +534,9 @@ bool CBoZdrojSrazky::addSrazkaPlatba(const CBoSrazkaS& polozka, qint32 utvar)
         return true;
     platba.platba = 11;
     platba.poznamka = polozka.GetTextPolozky();
+    // The advice names the month by the same marks as the symbols.
+    if (const CBoMesicKontext* kontext = FindKontext())
+        ReplaceObdobiZnacky(kontext->GetObdobi(), platba.avizo1_4);
     const quint8 vypocet = GetSlozkyBehu().GetVypocet(polozka.kod);
     if (polozka.kod / 1000 == 5) {
         if (vypocet == Vypocet::SRAZKY_KCZBYVA || vypocet == Vypocet::SRAZKY_KCZBYVAUROK)
@@ -536,10 +544,10 @@ bool CBoZdrojSrazky::addSrazkaPlatba(const CBoSrazkaS& polozka, qint32 utvar)
         if (!IsVypocet(vypocet, VypocetSkupina::PrispevekPojisteni))
             platba.minule = polozka.minhod;
     }
-    return zapisPlatbu(platba, utvar, m_naklady);
+    return ZapisPlatbu(platba, utvar, m_naklady);
 }
 
-bool CBoZdrojSrazky::zapisPlatbu(CAoPlatba& platba, qint32 utvar, const CAoZarazeniUcet& naklady)
+bool CBoZdrojSrazky::ZapisPlatbu(CAoPlatba& platba, qint32 utvar, const CAoZarazeniUcet& naklady)
 {
     CBoPlatbyKonfig& konfig = m_platby->GetPlatbyKonfig();
     const quint16 trida = GetTridaPlatby(static_cast<quint16>(platba.kod));
@@ -594,7 +602,7 @@ void CBoZdrojSrazky::FlushData()
 {
     if (m_selhal || !m_sestavy)
         return;
-    if (!vytvoritPlatbyFirmy() || !vytvoritPlatbySberMedii())
+    if (!VytvoritPlatbyFirmy() || !VytvoritPlatbySberMedii())
         return;
     m_platby->FinishPlatby(m_prikazu, m_limit);
     // The media's files are to be made anew from these rows.
@@ -605,7 +613,7 @@ void CBoZdrojSrazky::FlushData()
     }
 }
 
-bool CBoZdrojSrazky::vytvoritPlatbySberMedii()
+bool CBoZdrojSrazky::VytvoritPlatbySberMedii()
 {
     CBoPlatbyKonfig& konfig = m_platby->GetPlatbyKonfig();
     const CAoBankSpojeni* vychozi = m_sestavy->GetVychoziSpojeni();

@@ -64,25 +64,25 @@ private:
     // The sums of one employee month for the firm's own payments.
     void secist(const class CBoPracMes& mesic, bool platit, bool pojistit, bool vybrane);
     CAoPlatbaInfo klic(quint16 kod, qint32 utvar, qint32 prijemce) const;
-    void addPlatbaFirmy(CAoPlatbaInfo klic, quint16 kod, qint64 castka);
+    void AddPlatbaFirmy(CAoPlatbaInfo klic, quint16 kod, qint64 castka);
     // Turns the sums into the firm's payments and writes them; false when one could not be
     // paid (the source has then failed).
     // The advance tax and withholding tax that the month's tax state holds as overpaid to
     // each tax office lower what this run pays it.
     void odecistPreplatkyDane();
-    bool vytvoritPlatbyFirmy();
+    bool VytvoritPlatbyFirmy();
     void vyprazdnitSouhrny();
     // Builds and writes the payment of one advance, deduction or payout; false when it
     // cannot be paid (the source has then failed).
-    bool addSrazkaPlatba(const CBoSrazkaS& polozka, qint32 utvar);
+    bool AddSrazkaPlatba(const CBoSrazkaS& polozka, qint32 utvar);
     // Puts the item on its collecting or payment medium and writes it.
-    bool zapisPlatbu(CAoPlatba& platba, qint32 utvar, const CAoZarazeniUcet& naklady);
+    bool ZapisPlatbu(CAoPlatba& platba, qint32 utvar, const CAoZarazeniUcet& naklady);
     // Writes the item as it stands after the account and symbol check; false when the check
     // failed (the source has then failed).
     bool zapsatRadek(const CAoPlatba& platba);
     // One payment per collecting medium that took items, of their total, and one of their fees
     // where the medium pays them apart; false when one could not be paid.
-    bool vytvoritPlatbySberMedii();
+    bool VytvoritPlatbySberMedii();
     void selhat(const QString& zprava);
 
     // The run's payments, written through this source's own store of them.

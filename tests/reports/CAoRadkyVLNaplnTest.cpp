@@ -260,6 +260,22 @@ TEST_F(CAoRadkyVLNaplnTest, TheEmployersContributionAndTheWageCost)
     EXPECT_EQ(polozky.back(), QStringLiteral("Mzdové náklady zaměst/tele\n27 300\n\n"));
 }
 
+// The employer's pension contribution of 500 Kč a month (method 87) lies within the year's
+// exemption of 24 000 Kč: the month's item 3000 has no amount of its own, only the exempt
+// 500 as its base; the summary half still names it with that base.
+TEST_F(CAoRadkyVLNaplnTest, AContributionsTaxItemWithoutAnAmountStillShowsItsBase)
+{
+    CBoMzdyStroj& s = brezen({Pomer{}});
+    definuj(4100, Vypocet::POHLED_PENZZAMT, 0, CAoObdobi(3, 2010));
+    definuj(3000, 101, 0, CAoObdobi(3, 2010));
+    pojmenuj(3000, "PPzd.");
+    s.m_mesic.InsertSrazkaPodleKodu(CBoSrazkaS(celyPolozka(4100, 0, 50000)));
+    UlozitOtevritSpocitat(s);
+    const QStringList polozky = souhrnPolozky(s, {QStringLiteral("PPzd.")});
+    ASSERT_EQ(polozky.size(), 1) << polozky.join(u'|').toStdString();
+    EXPECT_EQ(polozky[0].section(u'\n', 1, 1), QStringLiteral("500 ")) << polozky[0].toStdString();
+}
+
 // Further tax items of the month: 3001 of 300 Kč on its base of 2 000 Kč in the second column
 // (method 101 sums its two base values), 3014 by its amount of 1 500 Kč kept in its units; the
 // top-up to the minimum health base 3027 of the relation by its base of 800 Kč, one of an

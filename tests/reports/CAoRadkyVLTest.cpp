@@ -24,10 +24,13 @@ class CAoRadkyVLTest : public ::testing::Test
 {
 protected:
     // A slip drawn 1000 units wide, so that a position of p % lies at 10 p.
-    void nakreslit(CAoRadkyVL& vl, bool tisk, const CAoTiskInfo* info = nullptr, int lh = 43)
+    // Drawn as the printed pay slips draw a slip, under their own page header, or (`hlavicka`)
+    // as its window prints it, with the slip's page header.
+    void nakreslit(CAoRadkyVL& vl, bool tisk, const CAoTiskInfo* info = nullptr, int lh = 43,
+                   bool hlavicka = false)
     {
         m_strana.ClearPrvky();
-        vl.Draw(info, &m_strana, QSize(1000, 800), lh, true, 0, tisk);
+        vl.Draw(info, &m_strana, QSize(1000, 800), lh, hlavicka, 0, tisk);
     }
 
     std::optional<CAoSestPrvek> prvek(int kind, const QString& text) const
@@ -250,6 +253,14 @@ TEST_F(CAoRadkyVLTest, PrintedSlipIsStretchedToTheMinimumRows)
             EXPECT_EQ(p.B(), 1075);
         }
     EXPECT_EQ(cary, 1);
+
+    // With its own page header the slip starts 15 mm lower, below the header's texts: the
+    // state of a month without a settlement date reads "KONTROLNÍ TISK".
+    nakreslit(vl, true, &info, 43, true);
+    EXPECT_EQ(vl.PocatekY(), -300 - 150 - 50);
+    const auto stav = prvek(kVpravo, QStringLiteral("KONTROLNÍ TISK"));
+    ASSERT_TRUE(stav);
+    EXPECT_EQ(stav->Y(), -300 - 100);
 }
 
 TEST_F(CAoRadkyVLTest, ScreenSlipHasNoExtraRowsAndLongSlipsNoPad)

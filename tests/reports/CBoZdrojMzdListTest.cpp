@@ -611,6 +611,41 @@ TEST_F(CBoZdrojMzdListTest, UntaxedAmountsLowerTheTaxableWageAndLeaveShowsInDays
                                                  "1|30112|1,50|1,50"));
 }
 
+// A one-off compensation 2650 that the clerk keeps among the relation's wage items (a row of
+// the wage table, filed by its code) is a compensation of the sheet: 3 000 of March and 500
+// of February merge into the month's own line (3 500), and count in the one-off compensations
+// 7266 and the compensations 7804 (3 500 each) and with the wage of 20 000 in the wages and
+// compensations 7803 (23 500).
+TEST_F(CBoZdrojMzdListTest, ACompensationKeptWithTheWageItemsCountsAsACompensation)
+{
+    datumyVyplat();
+    definuj(2650, Vypocet::KCS_MES, 0x00, CAoObdobi(1, 2010));
+    const qint32 id = zamestnanec({"Adámková", "Eva", "101", 20000, 0});
+    CBoMzdyStroj& s = CBoCasovyStav::GetMzdyStroj();
+    ASSERT_EQ(s.OpenPracovnik(id), 0);
+    CBoPomerMes* mes = s.GetPracMes()->FindPomer(1);
+    ASSERT_NE(mes, nullptr);
+    mes->AddPolozka(celyPolozka(2650, 3000));
+    CBoMzdaS unor = celyPolozka(2650, 500);
+    unor.odkud = 2;
+    mes->AddPolozka(unor);
+    EXPECT_TRUE(s.SavePracovnik());
+    s.ClosePracovnik();
+    definice(45, CBoZdrojMzdList::kKod);
+    spustit({45});
+    QStringList vybrane;
+    for (const QString& r : radky(id)) {
+        const int kod = r.section(u'|', 1, 1).toInt();
+        if (r.startsWith(QLatin1String("1|")) &&
+            (kod == 2650 || kod == 7266 || kod == 7803 || kod == 7804))
+            vybrane << r;
+    }
+    EXPECT_EQ(vybrane, (QStringList{QStringLiteral("1|2650||3 500|3 500"),
+                                    QStringLiteral("1|7266||3 500|3 500"),
+                                    QStringLiteral("1|7803||23 500|23 500"),
+                                    QStringLiteral("1|7804||3 500|3 500")}));
+}
+
 } // namespace
 
 namespace {

@@ -920,6 +920,24 @@ INSTANTIATE_TEST_SUITE_P(Kategorie, CBoZdrojRekapNahradyTest,
                                          NahradyKategorie{6, "0,0", "0,0", "20000,20000"},
                                          NahradyKategorie{10, "0,0", "0,0", "20000,20000"}));
 
+// The same settlement 2607 of 1 001 entered among the relation's wage items (the wage form
+// files the codes 2600 to 2999 there) is set off all the same: half of 1 001 rounded up, 501;
+// the employer's cost is the other 500 (with the wage 20 000: 20 500), not the whole item.
+TEST_F(CBoZdrojRekapTest, ACompensationEnteredAsAWageItemIsSetOffAsWell)
+{
+    const qint32 cerny = zamestnanec({"Černý", "Petr", "103", 20000, 0});
+    CBoMzdyStroj& s = CBoCasovyStav::GetMzdyStroj();
+    ASSERT_EQ(s.OpenPracovnik(cerny), 0);
+    ASSERT_EQ(
+        s.InsertMzdaPomeru(s.m_pomery.front(), celyPolozka(2607, 1001), nullptr, false, false), 0);
+    ASSERT_TRUE(s.SavePracovnik());
+    s.ClosePracovnik();
+    spustitRekap(CAoObdobi(3, 2010));
+    EXPECT_EQ(bunky(0, 11526), QStringLiteral("501,501"));
+    EXPECT_EQ(bunky(0, 10815), QStringLiteral("500,500"));
+    EXPECT_EQ(bunky(0, 10814), QStringLiteral("20500,20500"));
+}
+
 // March 2007, 20 000 Kč: before 2008 the social insurance belongs to the relation. By the
 // rules of 2007 the employee pays 8 % = 1 600 and the employer 26 % = 5 200 of the base
 // 20 000, 6 800 in all; health insurance 13.5 % = 2 700, the employee's third 900.

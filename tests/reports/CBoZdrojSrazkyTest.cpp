@@ -18,6 +18,7 @@
 #include "db/CDaoDivizeHodnoty.h"
 #include "db/CDaoStredCinnZakHodnoty.h"
 #include "db/CDaoZulpasDataCasti.h"
+#include "payroll/base/Vypocet.h"
 #include "payroll/core/CAoStavDan.h"
 #include "payroll/core/CAoStavDefault.h"
 #include "payroll/core/CAoStavKonfig.h"
@@ -551,6 +552,15 @@ TEST_F(CBoZdrojSrazkyTest, HalfTheWageCompensationsIsKeptFromTheSocialInsuranceP
     EXPECT_TRUE(vse.contains(QStringLiteral("kódem 3016 ve výši 15 249 Kč"))) << vse.toStdString();
 }
 
+// The same compensation 2607 of 1 001 entered among the relation's wage items (the wage form
+// files the codes 2600 to 2999 there) is kept back all the same: 15 249.
+TEST_F(CBoZdrojSrazkyTest, ACompensationEnteredAsAWageItemIsKeptFromThePaymentAsWell)
+{
+    const QString vse = platbySUpravou(
+        [](CBoPracMes&, CBoPomerMes& mes) { mes.AddPolozka(celyPolozka(2607, 1001)); });
+    EXPECT_TRUE(vse.contains(QStringLiteral("kódem 3016 ve výši 15 249 Kč"))) << vse.toStdString();
+}
+
 // The social insurance payment sets off what else the employer paid or may keep. The run's
 // 15 750 (as above: 25 % of 50 000 and 6.5 % of it) changes by Adámková's month: the employer's
 // supplement 40 in the fourth field of her relation's premium 3016 raises it; the sickness
@@ -584,6 +594,56 @@ TEST_F(CBoZdrojSrazkyTest, TheSocialInsurancePaymentSetsOffBenefitsAndDiscounts)
     });
     ASSERT_TRUE(pojistne);
     EXPECT_TRUE(vse.contains(QStringLiteral("kódem 3016 ve výši 15 169 Kč"))) << vse.toStdString();
+}
+
+// The advice of a payment names the month by its marks as the symbols do: Adámková's payout in
+// cash with the note "Mzda +MRR00" is advised as "Mzda 032010" for March 2010.
+TEST_F(CBoZdrojSrazkyTest, TheAdviceOfAPaymentNamesTheMonthByItsMarks)
+{
+    platbySUpravou([](CBoPracMes& mesic, CBoPomerMes&) {
+        for (CBoSrazkaS& p : mesic.m_srazky)
+            if (p.kod == 5099)
+                p.poznamka = QStringLiteral("Mzda +MRR00");
+    });
+    const QString avizo =
+        value(QStringLiteral("SELECT avizo1_4 FROM ZSEST_PLATBY_CR WHERE kod=5099 AND "
+                             "uplne_jmeno LIKE 'Adámková%'"))
+            .toString();
+    EXPECT_EQ(avizo.section(u'\n', 0, 0), QStringLiteral("Mzda 032010")) << avizo.toStdString();
+}
+
+// The employer's pension contribution of 500 Kč a month (method 87), entered on the advance
+// form in hundredths, is paid as an item of its own: 500, not its percentage field (empty
+// here). A rate of 3 % of the gross 20 000 is paid as 600.
+TEST_F(CBoZdrojSrazkyTest, TheEmployersPensionContributionIsPaidAsTheMonthComputedIt)
+{
+    const struct
+    {
+        qint32 castka;   // entered amount in hundredths
+        qint32 procento; // rate in hundredths of a per cent
+        qint32 platba;
+    } pripady[] = {{50000, 0, 500}, {0, 300, 600}};
+    for (const auto& p : pripady) {
+        SCOPED_TRACE(p.procento);
+        m_ids.clear();
+        datumyVyplat();
+        definuj(4100, Vypocet::POHLED_PENZZAMT, 0, CAoObdobi(3, 2010));
+        const qint32 id = zamestnanec({"Adámková", "Eva", "101", 20000, 0});
+        CBoMzdyStroj& s = CBoCasovyStav::GetMzdyStroj();
+        ASSERT_EQ(s.OpenPracovnik(id), 0);
+        CBoSrazkaS prispevek(celyPolozka(4100, 0, p.castka));
+        prispevek.pocdal = p.procento;
+        s.GetPracMes()->InsertSrazkaPodleKodu(prispevek);
+        UlozitOtevritSpocitat(s);
+        EXPECT_TRUE(s.SavePracovnik());
+        s.ClosePracovnik();
+        definice(10, 7);
+        spustitPlatby(1);
+        EXPECT_EQ(value(QStringLiteral("SELECT group_concat(castka) FROM ZSEST_PLATBY_CR WHERE "
+                                       "kod=4100 AND firma_id=1 AND uzivatel_id=7"))
+                      .toString(),
+                  QString::number(p.platba));
+    }
 }
 
 // The same run with the tax office as the payee of the advance tax, with its account, named

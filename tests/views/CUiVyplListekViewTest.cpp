@@ -9,6 +9,8 @@
 #include "SeznamyTestStav.h"
 #include "reports/CAoSestPrvek.h"
 #include "support/ModalAnswers.h"
+#include "support/PdfText.h"
+#include "support/TempFolder.h"
 #include "views/CUiSlozInsDlg.h"
 
 #include <QApplication>
@@ -111,6 +113,31 @@ TEST_F(CUiVyplListekViewTest, ShowsTheComputedMonthOfTheOpenEmployee)
         for (int x = 0; x < obraz.width(); x += 2)
             tmavych += qGray(obraz.pixel(x, y)) < 128 ? 1 : 0;
     EXPECT_GT(tmavych, 100);
+}
+
+// Printed from its window the slip is one page under the page header: the firm and the
+// title, the period and the state of the month, a control print before its settlement, and
+// the page number at the foot; the header stands above the slip's own lines.
+TEST_F(CUiVyplListekViewTest, APrintedSlipHasThePageHeader)
+{
+    mesic(3, 2009, [](CBoMzdyStroj&) {});
+    CUiVyplListekView view;
+    view.resize(900, 500);
+    view.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
+    QCoreApplication::processEvents();
+    TempFolder slozka;
+    const QString cesta = slozka.filePath(QStringLiteral("listek.pdf"));
+    view.SetTiskDoSouboru(cesta);
+    ASSERT_TRUE(view.OnCommand(CUiVyplListekView::kCmdPrint));
+    ASSERT_EQ(PdfPocetStran(cesta), 1);
+    const QString text = PdfTextStrany(cesta, 1);
+    for (const char* hledany : {"Za obdobi: Brezen 2009", "KONTROLNI TISK", "1/1"})
+        EXPECT_TRUE(text.contains(QString::fromLatin1(hledany))) << hledany << "\n"
+                                                                 << text.toStdString();
+    EXPECT_LT(text.indexOf(QStringLiteral("KONTROLNI TISK")),
+              text.indexOf(QStringLiteral("Hlavni pomer")))
+        << text.toStdString();
 }
 
 // Without an open employee the window draws an empty slip: no lines and no frame.
