@@ -1,9 +1,12 @@
 #pragma once
 
+#include "db/CDaoHodnota.h"
+
 #include <QStringList>
 #include <QVariant>
 #include <functional>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 class CDaoRadekSelectu;
@@ -22,6 +25,24 @@ public:
     // running it, it counts with CDaoODBCDatabase::CountServed.
     virtual bool Radky(const CDaoSqlText& statement, QStringList& sloupce,
                        std::vector<std::vector<QVariant>>& radky) = 0;
+    // The same rows with each value by its own type, as a recordset holds them; by default
+    // those of Radky, each value as it came.
+    virtual bool RadkyHodnot(const CDaoSqlText& statement, QStringList& sloupce,
+                             std::vector<std::vector<CDaoHodnota>>& radky)
+    {
+        std::vector<std::vector<QVariant>> varianty;
+        if (!Radky(statement, sloupce, varianty))
+            return false;
+        radky.clear();
+        radky.reserve(varianty.size());
+        for (std::vector<QVariant>& radek : varianty) {
+            std::vector<CDaoHodnota>& hodnoty = radky.emplace_back();
+            hodnoty.reserve(radek.size());
+            for (QVariant& hodnota : radek)
+                hodnoty.push_back(CDaoHodnota::Variant(std::move(hodnota)));
+        }
+        return true;
+    }
     // The same rows handed one at a time to `radek`, each as CDaoODBCDatabase::RunReadRows
     // hands it, from a select of the source's own that it keeps open between the reads (for a
     // walk that reads row by row); false when the source does not serve the statement.
