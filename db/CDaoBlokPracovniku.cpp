@@ -540,14 +540,8 @@ bool CDaoBlokPracovniku::Radky(const CDaoSqlText& statement, QStringList& sloupc
     std::vector<std::vector<CDaoHodnota>> hodnoty;
     if (!RadkyHodnot(statement, sloupce, hodnoty))
         return false;
-    radky.clear();
-    radky.reserve(hodnoty.size());
-    for (const std::vector<CDaoHodnota>& radek : hodnoty) {
-        std::vector<QVariant>& varianty = radky.emplace_back();
-        varianty.reserve(radek.size());
-        for (const CDaoHodnota& hodnota : radek)
-            varianty.push_back(hodnota.JakoVariant());
-    }
+    CDaoPrevestRadky(hodnoty, radky,
+                     [](const CDaoHodnota& hodnota) { return hodnota.JakoVariant(); });
     return true;
 }
 

@@ -12,6 +12,20 @@
 class CDaoRadekSelectu;
 class CDaoSqlText;
 
+// Rows of one kind of value made into rows of another, each value by `prevod`.
+template <class Radky, class Hodnota, class Prevod>
+void CDaoPrevestRadky(Radky&& z, std::vector<std::vector<Hodnota>>& radky, Prevod prevod)
+{
+    radky.clear();
+    radky.reserve(z.size());
+    for (auto& radek : z) {
+        std::vector<Hodnota>& hodnoty = radky.emplace_back();
+        hodnoty.reserve(radek.size());
+        for (auto& hodnota : radek)
+            hodnoty.push_back(prevod(hodnota));
+    }
+}
+
 // Rows a recordset may take instead of running its select: a source that read them before,
 // together with others, and knows that the database still holds them as they were read.
 class CDaoZdrojRadku
@@ -33,14 +47,9 @@ public:
         std::vector<std::vector<QVariant>> varianty;
         if (!Radky(statement, sloupce, varianty))
             return false;
-        radky.clear();
-        radky.reserve(varianty.size());
-        for (std::vector<QVariant>& radek : varianty) {
-            std::vector<CDaoHodnota>& hodnoty = radky.emplace_back();
-            hodnoty.reserve(radek.size());
-            for (QVariant& hodnota : radek)
-                hodnoty.push_back(CDaoHodnota::Variant(std::move(hodnota)));
-        }
+        CDaoPrevestRadky(varianty, radky, [](QVariant& hodnota) {
+            return CDaoHodnota::Variant(std::move(hodnota));
+        });
         return true;
     }
     // The same rows handed one at a time to `radek`, each as CDaoODBCDatabase::RunReadRows
