@@ -237,23 +237,28 @@ QVariant sqliteHodnota(sqlite3_stmt* prikaz, int sloupec)
     return sqliteTextHodnoty(hodnota);
 }
 
-// The same value by its own type, without a QVariant: CDaoHodnota makes it into the one
-// sqliteHodnota gives.
-CDaoHodnota sqliteTypova(sqlite3_stmt* prikaz, int sloupec)
+// The same value by its own type, without a QVariant, made in its place at the end of the row:
+// CDaoHodnota makes it into the one sqliteHodnota gives.
+void sqlitePridatTypovou(std::vector<CDaoHodnota>& radek, sqlite3_stmt* prikaz, int sloupec)
 {
     sqlite3_value* hodnota = sqlite3_column_value(prikaz, sloupec);
     switch (sqlite3_value_type(hodnota)) {
     case SQLITE_BLOB:
-        return CDaoHodnota(QByteArray(static_cast<const char*>(sqlite3_value_blob(hodnota)),
+        radek.emplace_back(QByteArray(static_cast<const char*>(sqlite3_value_blob(hodnota)),
                                       sqlite3_value_bytes(hodnota)));
+        break;
     case SQLITE_INTEGER:
-        return CDaoHodnota(qint64(sqlite3_value_int64(hodnota)));
+        radek.emplace_back(qint64(sqlite3_value_int64(hodnota)));
+        break;
     case SQLITE_FLOAT:
-        return CDaoHodnota(sqlite3_value_double(hodnota));
+        radek.emplace_back(sqlite3_value_double(hodnota));
+        break;
     case SQLITE_NULL:
-        return {};
+        radek.emplace_back();
+        break;
     default:
-        return CDaoHodnota(sqliteTextHodnoty(hodnota));
+        radek.emplace_back(sqliteTextHodnoty(hodnota));
+        break;
     }
 }
 
@@ -517,7 +522,7 @@ void CDaoSqlitePrikazy::Cti(const CDaoSqlKey& text, const QVariantList& hodnoty,
 {
     cti(text, hodnoty, pripraven, sloupce, radky, nejvice,
         [](std::vector<CDaoHodnota>& radek, sqlite3_stmt* prikaz, int i) {
-            radek.push_back(sqliteTypova(prikaz, i));
+            sqlitePridatTypovou(radek, prikaz, i);
         });
 }
 
