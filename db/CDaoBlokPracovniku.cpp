@@ -28,6 +28,13 @@ std::string blokKlicTabulky(const char* jmeno)
     return klic;
 }
 
+// The employee of a block's row, from its last column, as the QVariant of it would give it.
+qint32 pracovnikRadku(const CDaoHodnota& hodnota)
+{
+    const qint64* id = hodnota.Cislo();
+    return id ? qint32(*id) : hodnota.JakoVariant().toInt();
+}
+
 } // namespace
 
 struct CDaoBlokPracovnikuHaky
@@ -459,17 +466,17 @@ CDaoBlokPracovniku::Nacteni* CDaoBlokPracovniku::nactiRok(Tvar& tvar, const QVar
                 return nullptr;
         }
         QStringList sloupce;
-        std::vector<std::vector<QVariant>> radky;
+        std::vector<std::vector<CDaoHodnota>> radky;
         m_databaze.RunRead(rok(m_poradi), sloupce, radky);
         // Every month read has its rows now, also one without any.
         for (qint64 m = prvni; m <= posledni; ++m)
             nove[m].sloupce = sloupce.first(sloupce.size() - 2);
-        for (std::vector<QVariant>& radek : radky) {
-            qint64 id = 0;
-            const qint32 pracovnik =
-                CeleCisloHodnoty(radek.back(), id) ? qint32(id) : radek.back().toInt();
+        for (std::vector<CDaoHodnota>& radek : radky) {
+            const qint32 pracovnik = pracovnikRadku(radek.back());
             radek.pop_back();
-            const qint64 mesicRadku = CeleCisloZHodnoty(radek.back());
+            const qint64* cisloMesice = radek.back().Cislo();
+            const qint64 mesicRadku =
+                cisloMesice ? *cisloMesice : CeleCisloZHodnoty(radek.back().JakoVariant());
             radek.pop_back();
             if (const auto m = nove.find(mesicRadku); m != nove.end())
                 m->second.radky[pracovnik].push_back(std::move(radek));
@@ -504,16 +511,14 @@ CDaoBlokPracovniku::Nacteni* CDaoBlokPracovniku::nacti(Tvar& tvar, const QVarian
     Nacteni nove;
     try {
         QStringList sloupce;
-        std::vector<std::vector<QVariant>> radky;
+        std::vector<std::vector<CDaoHodnota>> radky;
         m_databaze.RunRead(prikaz, sloupce, radky);
         nove.sloupce = sloupce.first(sloupce.size() - 1);
         // The rows come employee by employee: each employee's list is looked up once.
-        std::vector<std::vector<QVariant>>* radkyPracovnika = nullptr;
+        std::vector<std::vector<CDaoHodnota>>* radkyPracovnika = nullptr;
         qint32 posledni = 0;
-        for (std::vector<QVariant>& radek : radky) {
-            qint64 id = 0;
-            const qint32 pracovnik =
-                CeleCisloHodnoty(radek.back(), id) ? qint32(id) : radek.back().toInt();
+        for (std::vector<CDaoHodnota>& radek : radky) {
+            const qint32 pracovnik = pracovnikRadku(radek.back());
             radek.pop_back();
             if (!radkyPracovnika || pracovnik != posledni) {
                 radkyPracovnika = &nove.radky[pracovnik];
@@ -531,6 +536,17 @@ CDaoBlokPracovniku::Nacteni* CDaoBlokPracovniku::nacti(Tvar& tvar, const QVarian
 
 bool CDaoBlokPracovniku::Radky(const CDaoSqlText& statement, QStringList& sloupce,
                                std::vector<std::vector<QVariant>>& radky)
+{
+    std::vector<std::vector<CDaoHodnota>> hodnoty;
+    if (!RadkyHodnot(statement, sloupce, hodnoty))
+        return false;
+    CDaoPrevestRadky(hodnoty, radky,
+                     [](const CDaoHodnota& hodnota) { return hodnota.JakoVariant(); });
+    return true;
+}
+
+bool CDaoBlokPracovniku::RadkyHodnot(const CDaoSqlText& statement, QStringList& sloupce,
+                                     std::vector<std::vector<CDaoHodnota>>& radky)
 {
     // Outside a transaction each select may see other programs' changes: the block is only
     // as fresh as the transaction it was read in.
@@ -688,7 +704,7 @@ bool CDaoBlokPracovniku::radkyProudu(Tvar& tvar, const QVariantList& hodnoty, qs
 
 bool CDaoBlokPracovniku::radkyTabulky(const CDaoSqlText& statement, Tvar& tvar,
                                       QStringList& sloupce,
-                                      std::vector<std::vector<QVariant>>& radky)
+                                      std::vector<std::vector<CDaoHodnota>>& radky)
 {
     if (m_zapsane.count(tvar.jmeno))
         return false;

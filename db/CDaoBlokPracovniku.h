@@ -1,5 +1,6 @@
 #pragma once
 
+#include "db/CDaoHodnota.h"
 #include "db/CDaoSqlKey.h"
 #include "db/CDaoZdrojRadku.h"
 
@@ -59,8 +60,12 @@ public:
     CDaoBlokPracovniku(const CDaoBlokPracovniku&) = delete;
     CDaoBlokPracovniku& operator=(const CDaoBlokPracovniku&) = delete;
 
+    // The rows are kept and handed by their values' own types; Radky makes them into the
+    // QVariants Qt's driver would read.
     bool Radky(const CDaoSqlText& statement, QStringList& sloupce,
                std::vector<std::vector<QVariant>>& radky) override;
+    bool RadkyHodnot(const CDaoSqlText& statement, QStringList& sloupce,
+                     std::vector<std::vector<CDaoHodnota>>& radky) override;
     // For a walk that only reads (a report run), which reads each employee's rows once: an
     // employee's select the block has read for the block answers how many rows it gives, so
     // that a read of no rows needs no recordset, and the rows are handed over, not copied.
@@ -101,7 +106,7 @@ private:
     struct Nacteni
     {
         QStringList sloupce;
-        QHash<qint32, std::vector<std::vector<QVariant>>> radky;
+        QHash<qint32, std::vector<std::vector<CDaoHodnota>>> radky;
         // The employees whose rows a walk that only reads has taken: asked again, they come
         // from the database.
         QSet<qint32> vzate;
@@ -112,7 +117,7 @@ private:
     {
         QVariantList hodnoty;
         QStringList sloupce;
-        std::vector<std::vector<QVariant>> radky;
+        std::vector<std::vector<CDaoHodnota>> radky;
     };
 
     // The block's select of one employee's rows left open (RadkyPoRadcich).
@@ -160,7 +165,7 @@ private:
 
     Tvar& tvar(const CDaoSqlText& statement);
     bool radkyTabulky(const CDaoSqlText& statement, Tvar& tvar, QStringList& sloupce,
-                      std::vector<std::vector<QVariant>>& radky);
+                      std::vector<std::vector<CDaoHodnota>>& radky);
     // The block's rows of the select (read at the first call); null when it cannot be run.
     Nacteni* nacti(Tvar& tvar, const QVariantList& hodnoty);
     // The block's rows of a select by the month for the walk's months of the month's year, the

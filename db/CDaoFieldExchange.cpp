@@ -174,7 +174,7 @@ void CDaoFieldExchange::exchange(const char* column, CDaoColumnType type, int wi
         break;
     case Operation::Load:
         if (m_row && index < int(m_row->size()))
-            LoadValue({column, type, width}, {member, &access}, (*m_row)[index]);
+            LoadHodnota({column, type, width}, {member, &access}, (*m_row)[index]);
         break;
     case Operation::Read:
         m_values.append(access.read(member));

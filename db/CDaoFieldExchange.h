@@ -1,5 +1,7 @@
 #pragma once
 
+#include "db/CDaoHodnota.h"
+
 #include <QByteArray>
 #include <QList>
 #include <QMetaType>
@@ -102,6 +104,28 @@ public:
         return loadOther(binding, member, value);
     }
 
+    // The same for a value held by its own type: a text into a text member and a real into a
+    // real member as they are, any other as LoadValue loads the QVariant it makes.
+    static bool LoadHodnota(const Binding& binding, const Member& member, const CDaoHodnota& value)
+    {
+        if (const QVariant* prisla = value.JakoPrisla())
+            return LoadValue(binding, member, *prisla);
+        if (const qint64* cislo = value.Cislo();
+            cislo && loadWholeNumber(binding.type, member.address, *cislo))
+            return false;
+        if (const QString* text = value.Text(); text && (binding.type == CDaoColumnType::Text ||
+                                                         binding.type == CDaoColumnType::Memo)) {
+            *static_cast<QString*>(member.address) = *text;
+            return false;
+        }
+        if (const double* realne = value.Realne();
+            realne && binding.type == CDaoColumnType::Double) {
+            *static_cast<double*>(member.address) = *realne;
+            return false;
+        }
+        return loadOther(binding, member, value.JakoVariant());
+    }
+
 private:
     friend class CDaoODBCRecordset;
 
@@ -158,7 +182,7 @@ private:
     const Kept* m_kept = nullptr;                 // Verify
     const char* m_base = nullptr;                 // Verify
     bool m_matches = true;                        // Verify
-    const std::vector<QVariant>* m_row = nullptr; // Load: values in binding order
+    const std::vector<CDaoHodnota>* m_row = nullptr; // Load: values in binding order
     QVariantList m_values;                        // Read
     const void* m_findAddress = nullptr;          // Find
     int m_foundIndex = -1;                        // Find

@@ -1,6 +1,7 @@
 #include "db/CDaoODBCDatabase.h"
 
 #include "db/CDaoException.h"
+#include "db/CDaoHodnota.h"
 #include "db/CDaoODBCRecordset.h"
 #include "db/CDaoODBCWorkspace.h"
 #include "db/CDaoSqlKey.h"
@@ -403,8 +404,8 @@ int CDaoODBCDatabase::RunWrite(const QString& text, const QVariantList& values)
     return changed;
 }
 
-void CDaoODBCDatabase::RunRead(const CDaoSqlText& statement, QStringList& columns,
-                               std::vector<std::vector<QVariant>>& rows)
+template <class Radky>
+void CDaoODBCDatabase::runRead(const CDaoSqlText& statement, QStringList& columns, Radky& rows)
 {
     if (!m_open)
         throw CDaoException(3420, kSqliteSource, QStringLiteral("The database is not open."));
@@ -416,6 +417,18 @@ void CDaoODBCDatabase::RunRead(const CDaoSqlText& statement, QStringList& column
     sqlitePrikazy().Cti(CDaoSqlKey(statement), statement.values(), prepared, columns, rows,
                         m_nejviceRadku > 0 ? std::size_t(m_nejviceRadku) : SIZE_MAX);
     m_prepareCount += prepared ? 1 : 0;
+}
+
+void CDaoODBCDatabase::RunRead(const CDaoSqlText& statement, QStringList& columns,
+                               std::vector<std::vector<QVariant>>& rows)
+{
+    runRead(statement, columns, rows);
+}
+
+void CDaoODBCDatabase::RunRead(const CDaoSqlText& statement, QStringList& columns,
+                               std::vector<std::vector<CDaoHodnota>>& rows)
+{
+    runRead(statement, columns, rows);
 }
 
 bool CDaoODBCDatabase::RunReadRows(const CDaoSqlText& statement,

@@ -16,6 +16,7 @@
 #include <utility>
 #include <vector>
 
+class CDaoHodnota;
 class CDaoODBCWorkspace;
 class CDaoODBCRecordset;
 class CDaoZulpasSQL;
@@ -93,6 +94,9 @@ public:
     // value as Qt's driver would read it.
     void RunRead(const CDaoSqlText& statement, QStringList& columns,
                  std::vector<std::vector<QVariant>>& rows);
+    // The same with each value by its own type, as a recordset holds its rows.
+    void RunRead(const CDaoSqlText& statement, QStringList& columns,
+                 std::vector<std::vector<CDaoHodnota>>& rows);
     // Runs a select of the desktop kind the same way and hands its rows one at a time to
     // `row`, keeping none: for a reader of many rows that needs each row once. False (and
     // nothing read) for the server kinds, whose reader goes through a recordset.
@@ -178,6 +182,8 @@ public:
 private:
     void openConnection(QSqlDatabase& database, int kind);
     CDaoSqlitePrikazy& sqlitePrikazy();
+    template <class Radky>
+    void runRead(const CDaoSqlText& statement, QStringList& columns, Radky& rows);
 
     CDaoODBCWorkspace* m_workspace = nullptr;
     CDaoZulpasSQL* m_owner = nullptr;

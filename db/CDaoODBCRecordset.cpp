@@ -390,24 +390,26 @@ bool CDaoODBCRecordset::CtiCisla(const qint32* member, bool jenPrvni, std::vecto
 
 void CDaoODBCRecordset::readRows(const CDaoSqlText& statement)
 {
+    m_variantyRadku = -1;
     if (CDaoZdrojRadku* zdroj = m_database->GetZdrojRadku()) {
-        std::vector<std::vector<QVariant>> radky;
-        if (zdroj->Radky(statement, m_columnNames, radky)) {
+        std::vector<std::vector<CDaoHodnota>> radky;
+        if (zdroj->RadkyHodnot(statement, m_columnNames, radky)) {
             m_rows.clear();
             m_rows.reserve(radky.size());
-            for (std::vector<QVariant>& hodnoty : radky)
+            for (std::vector<CDaoHodnota>& hodnoty : radky)
                 m_rows.push_back(Row{std::move(hodnoty), false});
             return;
         }
     }
     if (kind() == 1) {
-        // The desktop kind reads through SQLite's own interface, each value as Qt's driver
-        // would give it: Qt's record and per-value reading cost more than SQLite's select.
-        std::vector<std::vector<QVariant>> radky;
+        // The desktop kind reads through SQLite's own interface, each value by its own type:
+        // Qt's record and per-value reading, and a QVariant per value, cost more than SQLite's
+        // select.
+        std::vector<std::vector<CDaoHodnota>> radky;
         m_database->RunRead(statement, m_columnNames, radky);
         m_rows.clear();
         m_rows.reserve(radky.size());
-        for (std::vector<QVariant>& hodnoty : radky)
+        for (std::vector<CDaoHodnota>& hodnoty : radky)
             m_rows.push_back(Row{std::move(hodnoty), false});
         return;
     }
@@ -434,7 +436,7 @@ void CDaoODBCRecordset::readRows(const CDaoSqlText& statement)
         Row row;
         row.values.reserve(record.count());
         for (int i = 0; i < record.count(); ++i)
-            row.values.push_back(query.value(i));
+            row.values.push_back(CDaoHodnota::Variant(query.value(i)));
         m_rows.push_back(std::move(row));
     }
 }
@@ -445,6 +447,7 @@ void CDaoODBCRecordset::Close()
         return;
     m_open = false;
     m_rows.clear();
+    m_variantyRadku = -1;
     m_editMode = dbEditNone;
     m_pending.clear();
     if (m_database)
@@ -584,7 +587,7 @@ void CDaoODBCRecordset::loadRow(const Row& row)
         const std::uintptr_t zacatek = reinterpret_cast<std::uintptr_t>(this);
         const std::ptrdiff_t* const mista = kept.offsets.data();
         for (std::size_t i = 0; i < count; ++i) {
-            const bool null = CDaoFieldExchange::LoadValue(
+            const bool null = CDaoFieldExchange::LoadHodnota(
                 kept.bindings[i],
                 {reinterpret_cast<void*>(zacatek + std::uintptr_t(mista[i])), kept.accesses[i]},
                 row.values[i]);
@@ -597,7 +600,7 @@ void CDaoODBCRecordset::loadRow(const Row& row)
         for (std::size_t i = 0; i < m_fields.size(); ++i) {
             FieldState& field = m_fields[i];
             if (i >= count)
-                field.null = i < row.values.size() && row.values[i].isNull();
+                field.null = i < row.values.size() && row.values[i].IsNull();
             if (field.null)
                 field.nullValue = i < bound ? kept.accesses[i]->read(memberAt(i)) : QVariant();
             field.dirty = false;
@@ -610,7 +613,7 @@ void CDaoODBCRecordset::loadRow(const Row& row)
     const QVariantList members = readMembers();
     for (qsizetype i = 0; i < qsizetype(m_fields.size()); ++i) {
         FieldState& field = m_fields[i];
-        field.null = i < qsizetype(row.values.size()) && row.values[i].isNull();
+        field.null = i < qsizetype(row.values.size()) && row.values[i].IsNull();
         field.nullValue = members.value(i);
         field.cached = members.value(i);
         field.dirty = false;
@@ -811,7 +814,7 @@ void CDaoODBCRecordset::insertRow(const QList<CDaoColumnInfo>& columns, const QV
     const int databaseKind = kind();
     QStringList names;
     CDaoSqlText values;
-    std::vector<QVariant> written(columns.size());
+    std::vector<CDaoHodnota> written(columns.size());
     for (qsizetype i = 0; i < columns.size(); ++i) {
         if (isNull(int(i), members))
             continue;
@@ -820,7 +823,7 @@ void CDaoODBCRecordset::insertRow(const QList<CDaoColumnInfo>& columns, const QV
         if (!values.isEmpty())
             values += QStringLiteral(",");
         values.appendValue(value);
-        written[i] = value;
+        written[i] = CDaoHodnota::Variant(value);
     }
     for (const auto& [name, value] : m_pending) {
         names.append(columnName(name));
@@ -848,7 +851,7 @@ void CDaoODBCRecordset::insertRow(const QList<CDaoColumnInfo>& columns, const QV
                                QStringLiteral(" WHERE rowid="));
             reload.appendValue(m_lastModified);
             QStringList sloupce;
-            std::vector<std::vector<QVariant>> radky;
+            std::vector<std::vector<CDaoHodnota>> radky;
             m_database->RunRead(reload, sloupce, radky);
             if (!radky.empty())
                 row.values = std::move(radky.front());
@@ -862,6 +865,7 @@ void CDaoODBCRecordset::insertRow(const QList<CDaoColumnInfo>& columns, const QV
         m_lastModified = QVariant();
     }
     m_rows.push_back(row);
+    m_variantyRadku = -1;
     loadRow(m_rows.back());
 }
 
@@ -901,7 +905,8 @@ void CDaoODBCRecordset::updateRow(const QList<CDaoColumnInfo>& columns, const QV
     beginTransaction();
     requireOneRow(runWrite(statement));
     for (const auto& [index, value] : written)
-        row.values[index] = value;
+        row.values[index] = CDaoHodnota::Variant(value);
+    m_variantyRadku = -1;
     loadRow(row);
 }
 
@@ -926,7 +931,7 @@ CDaoSqlText CDaoODBCRecordset::rowCondition(const Row& row, const QSet<qsizetype
 {
     if (m_keepsRowId) {
         CDaoSqlText condition(QStringLiteral("rowid="));
-        condition.appendValue(row.values.back());
+        condition.appendValue(row.values.back().JakoVariant());
         if (written) {
             // Another program may have changed a column this edit writes since it was read: the
             // write then finds no row and is refused, instead of silently overwriting that
@@ -958,11 +963,11 @@ CDaoSqlText CDaoODBCRecordset::valueCondition(const Row& row, const QSet<qsizety
         if (!condition.isEmpty())
             condition += QStringLiteral(" AND ");
         condition += columnName(bound[i].name);
-        if (row.values[i].isNull()) {
+        if (row.values[i].IsNull()) {
             condition += QStringLiteral(" IS NULL");
         } else {
             condition += QStringLiteral("=");
-            condition.appendValue(row.values[i]);
+            condition.appendValue(row.values[i].JakoVariant());
         }
     }
     return condition;
@@ -1081,7 +1086,20 @@ const QVariant& CDaoODBCRecordset::HodnotaSloupce(int index) const
     if (index < 0 || index >= int(row.values.size()))
         throw CDaoException(CDaoException::kItemNotFound, kSource,
                             QStringLiteral("Item %1 not found in this collection.").arg(index));
-    return row.values[std::size_t(index)];
+    const CDaoHodnota& hodnota = row.values[std::size_t(index)];
+    if (const QVariant* prisla = hodnota.JakoPrisla())
+        return *prisla;
+    // A value read by its own type is made into a QVariant once while its row is current.
+    if (m_variantyRadku != m_position || m_varianty.size() != row.values.size()) {
+        m_varianty.assign(row.values.size(), QVariant());
+        m_variantyHotove.assign(row.values.size(), false);
+        m_variantyRadku = m_position;
+    }
+    if (!m_variantyHotove[std::size_t(index)]) {
+        m_varianty[std::size_t(index)] = hodnota.JakoVariant();
+        m_variantyHotove[std::size_t(index)] = true;
+    }
+    return m_varianty[std::size_t(index)];
 }
 
 void CDaoODBCRecordset::GetFieldString(const QString& column, QString& value)
@@ -1232,7 +1250,7 @@ qint32 CDaoODBCRecordset::GetNewId(int databaseKind, qint32 sequenceValue, qint3
 {
     if (databaseKind == 1) {
         for (qsizetype i = qsizetype(m_rows.size()) - 1; i >= 0; --i) {
-            if (m_keepsRowId && m_rows[i].values.back() == m_lastModified) {
+            if (m_keepsRowId && m_rows[i].values.back().JakoVariant() == m_lastModified) {
                 m_position = i;
                 loadCurrentRow();
                 break;

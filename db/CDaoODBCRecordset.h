@@ -2,6 +2,7 @@
 
 #include "db/CDaoColumnCache.h"
 #include "db/CDaoFieldExchange.h"
+#include "db/CDaoHodnota.h"
 #include "db/CDaoSqlText.h"
 
 #include <QList>
@@ -168,7 +169,9 @@ public:
 private:
     struct Row
     {
-        std::vector<QVariant> values; // bound or selected columns, then the row id when kept
+        // Bound or selected columns, then the row id when kept: those read through SQLite's
+        // interface by their own types, the others as the driver gave them.
+        std::vector<CDaoHodnota> values;
         bool deleted = false;
     };
     struct FieldState
@@ -272,6 +275,11 @@ private:
     };
     std::shared_ptr<Shape> m_shape;            // the shape of the last description; none before it
     Composition m_composed;                    // the SELECT this object composed last
+    // The values of the current row HodnotaSloupce made into QVariants, of the row at
+    // `m_variantyRadku` (-1: none); they go when the rows change.
+    mutable std::vector<QVariant> m_varianty;
+    mutable std::vector<bool> m_variantyHotove;
+    mutable qsizetype m_variantyRadku = -1;
     QVariant m_lastModified;                   // row id of the last added row
     QList<QPair<QString, QVariant>> m_pending; // unbound columns set by SetFieldText
 };

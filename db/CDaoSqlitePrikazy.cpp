@@ -1,6 +1,7 @@
 #include "db/CDaoSqlitePrikazy.h"
 
 #include "db/CDaoException.h"
+#include "db/CDaoHodnota.h"
 
 #include <QByteArray>
 #include <QDate>
@@ -204,6 +205,17 @@ QString sqliteZUtf8(const unsigned char* znaky, int bajtu)
     return cteni.decode(QByteArrayView(znaky, bajtu));
 }
 
+// A stored text value as sqliteZUtf8 reads it. A text of ASCII characters alone is the same
+// text in either encoding: it is taken as stored, without SQLite's copy in UTF-16.
+QString sqliteTextHodnoty(sqlite3_value* hodnota)
+{
+    const auto* znaky = sqlite3_value_text(hodnota);
+    const int bajtu = sqlite3_value_bytes(hodnota);
+    if (znaky && std::all_of(znaky, znaky + bajtu, [](unsigned char z) { return z < 0x80; }))
+        return QString::fromLatin1(reinterpret_cast<const char*>(znaky), bajtu);
+    return sqliteZUtf8(znaky, bajtu);
+}
+
 // Reads a value as Qt's SQLite driver reads it, but a text exactly as stored (sqliteZUtf8).
 // The column's value is taken once; the caller holds the connection's mutex while it reads it.
 QVariant sqliteHodnota(sqlite3_stmt* prikaz, int sloupec)
@@ -222,13 +234,32 @@ QVariant sqliteHodnota(sqlite3_stmt* prikaz, int sloupec)
     default:
         break;
     }
-    // A text of ASCII characters alone is the same text in either encoding: it is taken as
-    // stored, without SQLite's copy in UTF-16.
-    const auto* znaky = sqlite3_value_text(hodnota);
-    const int bajtu = sqlite3_value_bytes(hodnota);
-    if (znaky && std::all_of(znaky, znaky + bajtu, [](unsigned char z) { return z < 0x80; }))
-        return QString::fromLatin1(reinterpret_cast<const char*>(znaky), bajtu);
-    return sqliteZUtf8(znaky, bajtu);
+    return sqliteTextHodnoty(hodnota);
+}
+
+// The same value by its own type, without a QVariant, made in its place at the end of the row:
+// CDaoHodnota makes it into the one sqliteHodnota gives.
+void sqlitePridatTypovou(std::vector<CDaoHodnota>& radek, sqlite3_stmt* prikaz, int sloupec)
+{
+    sqlite3_value* hodnota = sqlite3_column_value(prikaz, sloupec);
+    switch (sqlite3_value_type(hodnota)) {
+    case SQLITE_BLOB:
+        radek.emplace_back(QByteArray(static_cast<const char*>(sqlite3_value_blob(hodnota)),
+                                      sqlite3_value_bytes(hodnota)));
+        break;
+    case SQLITE_INTEGER:
+        radek.emplace_back(qint64(sqlite3_value_int64(hodnota)));
+        break;
+    case SQLITE_FLOAT:
+        radek.emplace_back(sqlite3_value_double(hodnota));
+        break;
+    case SQLITE_NULL:
+        radek.emplace_back();
+        break;
+    default:
+        radek.emplace_back(sqliteTextHodnoty(hodnota));
+        break;
+    }
 }
 
 // Holds the connection's mutex (where SQLite keeps one) while a row's values are read.
@@ -429,9 +460,10 @@ int CDaoSqlitePrikazy::provest(sqlite3_stmt* prikaz)
     return sqlite3_changes(m_spojeni);
 }
 
-void CDaoSqlitePrikazy::Cti(const CDaoSqlKey& text, const QVariantList& hodnoty, bool& pripraven,
-                            QStringList& sloupce, std::vector<std::vector<QVariant>>& radky,
-                            std::size_t nejvice)
+template <class Radek, class Hodnota>
+void CDaoSqlitePrikazy::cti(const CDaoSqlKey& text, const QVariantList& hodnoty, bool& pripraven,
+                            QStringList& sloupce, std::vector<Radek>& radky, std::size_t nejvice,
+                            Hodnota hodnota)
 {
     Prikaz& kept = *najit(text, pripraven);
     sqlite3_stmt* prikaz = svazat(kept, hodnoty);
@@ -460,19 +492,38 @@ void CDaoSqlitePrikazy::Cti(const CDaoSqlKey& text, const QVariantList& hodnoty,
                 QStringLiteral("The select gives more than %1 rows.").arg(qulonglong(nejvice)));
         // Each value made in its place in the row: a whole number, most of them, is then never
         // moved or destroyed as a temporary.
-        std::vector<QVariant>& radek = radky.emplace_back();
+        Radek& radek = radky.emplace_back();
         radek.reserve(std::size_t(pocet));
         const SqliteZamekRadku zamek(prikaz);
-        for (int i = 0; i < pocet; ++i) {
+        for (int i = 0; i < pocet; ++i)
+            hodnota(radek, prikaz, i);
+    }
+    if (krok != SQLITE_DONE)
+        sqliteSelhani(m_spojeni, QStringLiteral("Unable to fetch row"), sqlite3_reset(prikaz));
+}
+
+void CDaoSqlitePrikazy::Cti(const CDaoSqlKey& text, const QVariantList& hodnoty, bool& pripraven,
+                            QStringList& sloupce, std::vector<std::vector<QVariant>>& radky,
+                            std::size_t nejvice)
+{
+    cti(text, hodnoty, pripraven, sloupce, radky, nejvice,
+        [](std::vector<QVariant>& radek, sqlite3_stmt* prikaz, int i) {
             if (sqlite3_value* hodnota = sqlite3_column_value(prikaz, i);
                 sqlite3_value_type(hodnota) == SQLITE_INTEGER)
                 radek.emplace_back(qlonglong(sqlite3_value_int64(hodnota)));
             else
                 radek.push_back(sqliteHodnota(prikaz, i));
-        }
-    }
-    if (krok != SQLITE_DONE)
-        sqliteSelhani(m_spojeni, QStringLiteral("Unable to fetch row"), sqlite3_reset(prikaz));
+        });
+}
+
+void CDaoSqlitePrikazy::Cti(const CDaoSqlKey& text, const QVariantList& hodnoty, bool& pripraven,
+                            QStringList& sloupce, std::vector<std::vector<CDaoHodnota>>& radky,
+                            std::size_t nejvice)
+{
+    cti(text, hodnoty, pripraven, sloupce, radky, nejvice,
+        [](std::vector<CDaoHodnota>& radek, sqlite3_stmt* prikaz, int i) {
+            sqlitePridatTypovou(radek, prikaz, i);
+        });
 }
 
 void CDaoSqlitePrikazy::CtiPoRadcich(const CDaoSqlKey& text, const QVariantList& hodnoty,

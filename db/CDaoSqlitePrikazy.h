@@ -17,6 +17,7 @@
 #include <unordered_map>
 #include <vector>
 
+class CDaoHodnota;
 struct sqlite3;
 struct sqlite3_stmt;
 
@@ -52,6 +53,10 @@ public:
     void Cti(const CDaoSqlKey& text, const QVariantList& hodnoty, bool& pripraven,
              QStringList& sloupce, std::vector<std::vector<QVariant>>& radky,
              std::size_t nejvice = SIZE_MAX);
+    // The same rows with each value by its own type (CDaoHodnota), no QVariant made for it.
+    void Cti(const CDaoSqlKey& text, const QVariantList& hodnoty, bool& pripraven,
+             QStringList& sloupce, std::vector<std::vector<CDaoHodnota>>& radky,
+             std::size_t nejvice = SIZE_MAX);
     // Runs a select the same way and hands its rows one at a time to `radek`, which reads the
     // values of the row it is handed and keeps nothing of it: no row is held in memory. With
     // `jenPrvni` the select stops after its first row.
@@ -72,6 +77,10 @@ private:
     static constexpr std::size_t kNejvic = 512;
 
     void zahodit();
+    // Cti into rows of `Radek`, each value appended by `hodnota(radek, prikaz, sloupec)`.
+    template <class Radek, class Hodnota>
+    void cti(const CDaoSqlKey& text, const QVariantList& hodnoty, bool& pripraven,
+             QStringList& sloupce, std::vector<Radek>& radky, std::size_t nejvice, Hodnota hodnota);
     struct Prikaz
     {
         CDaoSqlKey text;

@@ -1,13 +1,30 @@
 #pragma once
 
+#include "db/CDaoHodnota.h"
+
 #include <QStringList>
 #include <QVariant>
 #include <functional>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 class CDaoRadekSelectu;
 class CDaoSqlText;
+
+// Rows of one kind of value made into rows of another, each value by `prevod`.
+template <class Radky, class Hodnota, class Prevod>
+void CDaoPrevestRadky(Radky&& z, std::vector<std::vector<Hodnota>>& radky, Prevod prevod)
+{
+    radky.clear();
+    radky.reserve(z.size());
+    for (auto& radek : z) {
+        std::vector<Hodnota>& hodnoty = radky.emplace_back();
+        hodnoty.reserve(radek.size());
+        for (auto& hodnota : radek)
+            hodnoty.push_back(prevod(hodnota));
+    }
+}
 
 // Rows a recordset may take instead of running its select: a source that read them before,
 // together with others, and knows that the database still holds them as they were read.
@@ -22,6 +39,19 @@ public:
     // running it, it counts with CDaoODBCDatabase::CountServed.
     virtual bool Radky(const CDaoSqlText& statement, QStringList& sloupce,
                        std::vector<std::vector<QVariant>>& radky) = 0;
+    // The same rows with each value by its own type, as a recordset holds them; by default
+    // those of Radky, each value as it came.
+    virtual bool RadkyHodnot(const CDaoSqlText& statement, QStringList& sloupce,
+                             std::vector<std::vector<CDaoHodnota>>& radky)
+    {
+        std::vector<std::vector<QVariant>> varianty;
+        if (!Radky(statement, sloupce, varianty))
+            return false;
+        CDaoPrevestRadky(varianty, radky, [](QVariant& hodnota) {
+            return CDaoHodnota::Variant(std::move(hodnota));
+        });
+        return true;
+    }
     // The same rows handed one at a time to `radek`, each as CDaoODBCDatabase::RunReadRows
     // hands it, from a select of the source's own that it keeps open between the reads (for a
     // walk that reads row by row); false when the source does not serve the statement.

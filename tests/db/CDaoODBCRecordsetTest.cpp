@@ -295,6 +295,73 @@ TEST_F(RecordsetTest, FieldsByNameFollowTheNullAndConversionRules)
     EXPECT_FALSE(rs.CanUpdate());
 }
 
+// The rows are held by the stored values' own types; what a caller reads of them must be what
+// it read when each value was Qt's driver's: every column of rows whose values are of another
+// storage class than their binding's, and of a row of NULLs.
+TEST_F(RecordsetTest, StoredValuesOfAnyKindReadAsQtsDriverReadsThem)
+{
+    SideConnection side(path);
+    side.exec("INSERT INTO TEST_ROW VALUES (1, 1, '12', 3, '1', 5, 2.0, '2009-03-01', 42, "
+              "'čaj é', 'xy')");
+    side.exec("INSERT INTO TEST_ROW (id, firma_id) VALUES (2, 1)");
+    side.exec("INSERT INTO TEST_ROW VALUES (3, 1, 7, 8, 0, 0.25, -5, NULL, 'Žluť', '', "
+              "x'00ff')");
+    CDaoTestRow rs(&database);
+    rs.m_strSort = QStringLiteral("[id]");
+    rs.Open();
+    QSqlQuery qt(side.db());
+    ASSERT_TRUE(qt.exec("SELECT id, firma_id, kod, druh, flag, castka, suma, datum, nazev, "
+                        "poznamka, data FROM TEST_ROW ORDER BY id"));
+    for (int row = 1; row <= 3; ++row, rs.MoveNext()) {
+        ASSERT_FALSE(rs.IsEOF());
+        ASSERT_TRUE(qt.next());
+        for (int i = 0; i < 11; ++i) {
+            const QVariant ours = rs.GetFieldValue(i);
+            const QVariant theirs = qt.value(i);
+            EXPECT_EQ(ours.metaType(), theirs.metaType()) << "row " << row << " column " << i;
+            EXPECT_EQ(ours.isNull(), theirs.isNull()) << "row " << row << " column " << i;
+            EXPECT_EQ(ours, theirs) << "row " << row << " column " << i;
+            // The same reference while the row is current.
+            EXPECT_EQ(&rs.HodnotaSloupce(i), &rs.HodnotaSloupce(i));
+        }
+        if (row == 1) {
+            // Texts into numbers, numbers into texts, a real into a whole number.
+            EXPECT_EQ(rs.m_kod, 12);
+            EXPECT_TRUE(rs.m_flag);
+            EXPECT_EQ(rs.m_castka, 5.0);
+            EXPECT_EQ(rs.m_suma, 2);
+            EXPECT_TRUE(IsDatumEqual(rs.m_datum, InitDatum(2009, 3, 1)));
+            EXPECT_EQ(rs.m_nazev, QStringLiteral("42"));
+            EXPECT_EQ(rs.m_poznamka, QStringLiteral("čaj é"));
+            EXPECT_EQ(rs.m_data, QByteArray("xy"));
+        } else if (row == 2) {
+            EXPECT_EQ(rs.m_kod, 0);
+            EXPECT_TRUE(rs.m_nazev.isEmpty());
+            EXPECT_EQ(rs.m_datum.GetStatus(), COleDateTime::null);
+            EXPECT_TRUE(rs.IsFieldNull(&rs.m_kod));
+            EXPECT_TRUE(rs.IsFieldNull(&rs.m_nazev));
+        } else {
+            EXPECT_EQ(rs.m_druh, 8);
+            EXPECT_FALSE(rs.m_flag);
+            EXPECT_EQ(rs.m_castka, 0.25);
+            EXPECT_EQ(rs.m_suma, -5);
+            EXPECT_EQ(rs.m_nazev, QStringLiteral("Žluť"));
+            EXPECT_TRUE(rs.m_poznamka.isEmpty());
+            EXPECT_EQ(rs.m_data, QByteArray("\0\xff", 2));
+        }
+    }
+    EXPECT_TRUE(rs.IsEOF());
+    qt.finish(); // its read would keep the side connection on the rows as they were
+    // An edit of a row read so finds it by the values it was read with and changes only it.
+    rs.MoveFirst();
+    rs.Edit();
+    rs.m_kod = 13;
+    rs.Update();
+    EXPECT_EQ(rs.GetFieldValue(2), QVariant(qlonglong(13)));
+    EXPECT_EQ(side.value("SELECT kod FROM TEST_ROW WHERE id=1").toInt(), 13);
+    EXPECT_EQ(side.value("SELECT kod FROM TEST_ROW WHERE id=3").toInt(), 7);
+}
+
 TEST_F(RecordsetTest, OpeningAnOpenRecordsetKeepsItsRows)
 {
     addRow(1, 10, QStringLiteral("a"));
