@@ -78,10 +78,10 @@ static bool minulostNacti(CBoMzdyStroj& stroj, const CAoObdobi& obdobi, bool pon
 // null for a month that cannot be had.
 static CBoPracMes* minulostMesic(CBoMzdyStroj& stroj, const CAoObdobi& obdobi)
 {
-    const CBoCasovyStav* stav = minulostStav();
-    const CAoObdobi aktualni = stroj.GetKontext().GetAktualniObdobi();
-    if (!stav || !obdobi.IsBefore(aktualni) || obdobi.IsBefore(stav->GetObdobiDatZacatek()))
+    // Only a month between the first period of the data and the current period is read.
+    if (!minulostStav() || stroj.GetDruhObdobi(obdobi) == 0)
         return nullptr;
+    const CAoObdobi aktualni = stroj.GetKontext().GetAktualniObdobi();
     if (CBoPracMes* ulozeny = stroj.FindCacheMes(obdobi))
         return ulozeny;
     if (!minulostNacti(stroj, obdobi, false))
