@@ -185,9 +185,7 @@ void CBoMzdyStroj::SetMinuleObdobi(const CAoObdobi& obdobi, bool spocitat, int a
     }
     if (spocitat) {
         m_historie1.SetObdobi(obdobi);
-        LoadPracMes(m_historie1, obdobi);
-        m_historie2 = m_historie1;
-        minulostPozdejsi(*this, m_historie2, obdobi);
+        SestavHistorii(m_historie1, m_historie2, m_minulyMesic);
         m_minulyMesic = m_historie2;
         // The corrections of the month the current month already holds show in it too.
         if (const CBoCasovyStav* stav = minulostStav();
@@ -202,8 +200,8 @@ void CBoMzdyStroj::SetMinuleObdobi(const CAoObdobi& obdobi, bool spocitat, int a
         // The month shown keeps its period; the later months only pass through a scratch month.
         m_minulyMesic.SetObdobi(obdobi);
         m_historie2.SetObdobi(obdobi);
-        LoadPracMes(m_historie2, obdobi);
-        minulostPozdejsi(*this, m_historie2, obdobi);
+        CBoPracMes pomocny;
+        SestavHistorii(m_historie2, m_historie2, pomocny);
     }
 }
 
