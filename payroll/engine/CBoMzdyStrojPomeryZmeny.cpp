@@ -290,13 +290,10 @@ qint32 CBoMzdyStroj::UpdatePomerDovolena(CAoPracPomerS& pomer, quint16 narokdovo
     const quint16 rok = zmenyMesic(m_mesic).rok;
     CAoPomerDovRok& radek = pomer.GetDovRok(rok);
     radek.flg_dovolena = qint16(zmenyBit(quint16(radek.flg_dovolena), 0x10, dovolena.volba10));
-    if (m_stav == 7)
-        m_stav = 9;
-    else if (m_stav == 8)
-        m_stav = 10;
-    else
-        return 0;
-    m_krokPomer = qint16(pomer.cislo_pp);
+    const quint8 predtim = m_stav;
+    SetKrokDovolenaHotova();
+    if (m_stav != predtim)
+        m_krokPomer = qint16(pomer.cislo_pp);
     return 0;
 }
 
