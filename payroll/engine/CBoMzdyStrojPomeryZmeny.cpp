@@ -304,15 +304,8 @@ qint32 CBoMzdyStroj::UpdatePomerDovolenaBezKroku(CAoPracPomerS& pomer, quint16 n
     if (kontrola)
         if (const qint32 v = CheckPomerDovolena(&pomer, true, 0); v != 0)
             return v;
-    pomer.narokdovol = narokdovol;
-    pomer.narokzakld = narokzakld;
-    pomer.narokdodat = narokdodat;
-    quint16 f = pomer.flg_dovolena;
-    f = zmenyBit(f, 0x01, dovolena.volba01);
-    f = zmenyBit(f, 0x02, dovolena.volba02);
-    f = zmenyBit(f, 0x04, dovolena.volba04);
-    f = zmenyBit(f, 0x10, dovolena.volba10);
-    pomer.flg_dovolena = f;
+    pomer.SetNarokDovolene(narokdovol, narokzakld, narokdodat, dovolena.volba01, dovolena.volba02,
+                           dovolena.volba04, dovolena.volba10);
     const quint16 rok = zmenyMesic(m_mesic).rok;
     zmenyNastavDovRok(pomer.GetDovRok(rok), dovolena, false);
     CAoPomerDovRok& lonsky = pomer.GetDovRok(quint16(rok - 1));
