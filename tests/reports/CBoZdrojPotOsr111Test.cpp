@@ -158,33 +158,34 @@ TEST_F(CBoZdrojPotOsr111Test, ANewRunReplacesTheUsersMonthRows)
     EXPECT_EQ(mesice(id).size(), 1u);
 }
 
-// The days of the computed March 2010 (23 working days of 480 minutes) judged one by one: on
-// Tuesday 2 March a half-day holiday (240 minutes), 240 minutes of excused leave without pay
-// and an hour of unexcused absence exceed the day's plan (540 > 480), so the day is not worked
-// and of the kinds 2 and 3 tied at 240 minutes the lower prevails, the holiday; on Wednesday
-// 3 March a half-day holiday stays within the plan and the day is worked. Days worked
-// 23 - 1 = 22; kind 2 one day, the other kinds none.
-TEST_F(CBoZdrojPotOsr111Test, DaysAreJudgedOnThePlanAndTheirPrevailingAbsence)
+TEST_F(CBoZdrojPotOsr111Test, DaysNotWorkedAreCountedByKindEachDayOnce)
 {
-    definuj(2100, 64, 0, CAoObdobi(3, 2010)); // holiday in half days
-    const auto absence = [](quint16 kod, quint16 den, qint16 minuty, quint8 cislo) {
+    CBoMzdyStroj& s = CBoCasovyStav::GetMzdyStroj();
+    s.NovyPracovnik();
+    s.m_pomery = {CAoPracPomerS(1), CAoPracPomerS(2)};
+    s.CreatePomerMesice(s.m_mesic);
+    const auto absence = [&s](quint16 pomer, quint16 kod, const COleDateTime& od,
+                              const COleDateTime& po) {
         CBoNeprS n(celyPolozka(kod, 0));
-        n.cislo = cislo;
-        n.zacatek = InitDatum(2010, 3, den);
-        n.konec = n.zacatek;
-        n.minzac = minuty;
-        return n;
+        n.zacatek = od;
+        n.konec = po;
+        s.m_mesic.FindPomer(pomer)->AddNeprit(n);
     };
-    const qint32 id = odchazejici(0, {absence(2100, 2, 240, 1), absence(2010, 2, 240, 1),
-                                      absence(2011, 2, 60, 1), absence(2100, 3, 240, 2)});
-    definice(kLstOsr111, CBoZdrojPotOsr111::kKodData);
-    spustitPotvrzeni(kLstOsr111, nullptr);
-    const std::vector<Radek> m = mesice(id);
-    ASSERT_EQ(m.size(), 1u);
-    const qint32 ocekavane[] = {22, 0, 1, 0, 0};
-    for (int i = 0; i < 5; ++i)
-        EXPECT_EQ(m[0].hodnoty[std::size_t(Radek::kOdpracovano + i)], ocekavane[i])
-            << "value " << i + 1;
+    // Kind 1 by code 2450: 8 to 12 March in relation 1 and 11 to 13 March in relation 2, the
+    // days 8 to 13 once: 6. Kind 3 by code 2010 from 26 February: 1 and 2 March, 2. Kind 4 by
+    // code 2011 on 15 March: 1. No half-day holiday: kind 2 is 0.
+    absence(1, 2450, InitDatum(2010, 3, 8), InitDatum(2010, 3, 12));
+    absence(2, 2450, InitDatum(2010, 3, 11), InitDatum(2010, 3, 13));
+    absence(1, 2010, InitDatum(2010, 2, 26), InitDatum(2010, 3, 2));
+    absence(2, 2011, InitDatum(2010, 3, 15), InitDatum(2010, 3, 15));
+    const CAoObdobi brezen(3, 2010);
+    const qint32 ocekavane[] = {6, 0, 2, 1};
+    const CBoSlozkyStav& slozky = CBoMesicKontext::VUziti(*m_stav).GetSlozkyStav();
+    for (int druh = 1; druh <= 4; ++druh)
+        EXPECT_EQ(CBoZdrojPotOsr111::GetPocetDnuNeodpracovanych(slozky, s.m_mesic, brezen, druh),
+                  ocekavane[druh - 1])
+            << "kind " << druh;
+    s.ClosePracovnik();
 }
 
 namespace {
