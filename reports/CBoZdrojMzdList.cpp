@@ -201,7 +201,7 @@ bool CBoZdrojMzdList::ProcessMonth(const CBoMesicKontext& kontext, qint32 argume
     if (!data)
         return false;
     addRadkyPracovnika(*mesic);
-    AddDanoveRadky(*mesic, danRok);
+    AddDanoveRadky(*mesic);
     for (auto pomer = m_stroj->m_pomery.begin(); pomer != m_stroj->m_pomery.end(); ++pomer) {
         if (const CBoPomerMes* pm = m_stroj->FindPomerMes(pomer))
             AddPomer(*pomer, *pm, mesic);
@@ -267,7 +267,7 @@ qint32 mlSoucetPole(const std::list<CBoMzdaS>& seznam, quint16 kod, qint32 CBoMz
 
 } // namespace
 
-void CBoZdrojMzdList::AddDanoveRadky(const CBoPracMes& mesic, const CAoDanRok* danRok)
+void CBoZdrojMzdList::AddDanoveRadky(const CBoPracMes& mesic)
 {
     const qint32 g = kSkupinaDane;
     const qint32 w = kMlSkupinaSrazkova;
@@ -294,26 +294,9 @@ void CBoZdrojMzdList::AddDanoveRadky(const CBoPracMes& mesic, const CAoDanRok* d
     const qint32 z = mlSoucetPole(dane, 3004, &CBoMzdaS::hodnota, true);
     qint32 s = mlSoucetPole(dane, 3004, &CBoMzdaS::sazba, true);
     const qint32 x = mlSoucetPole(dane, 3004, &CBoMzdaS::pocdal, true) / 100;
-    const CBoMzdaS* t = nullptr;
-    for (const CBoMzdaS& p : dane) {
-        if (p.kod == 3009 && p.GetOdkud() == 0 && (p.informace & 0x02) != 0) {
-            t = &p;
-            break;
-        }
-    }
-    if (!t) {
-        for (const CBoMzdaS& p : dane) {
-            if (p.kod == 3008 && p.GetOdkud() == 0)
-                t = &p;
-        }
-    }
-    // A signed declaration of the taxpayer for the processed month.
-    bool prohlaseni = false;
-    if (danRok) {
-        for (const CAoProhlaseniPolozka& p : danRok->polozky)
-            prohlaseni =
-                prohlaseni || (p.kod == 1 && GetMesicniPriznak(p.obdobi, m_zpracovane.mesic) != 0);
-    }
+    const CBoMzdaS* t = mesic.GetDanItem();
+    // False only for a month computed as not signed and taxed by withholding up to the limit.
+    const bool prohlaseni = mesic.IsDanZalohou();
     const bool srazkova = t ? t->kod == 3009 : (z == 0 && !prohlaseni);
     qint32 kz = 0;
     qint32 ks = 0;

@@ -81,7 +81,7 @@ public:
     // The employee's tax rows of the month: the taxable income with its corrections, the
     // items' tax rows, the steps of the advance or the withholding tax, the employer's
     // insurance and the total tax.
-    void AddDanoveRadky(const CBoPracMes& mesic, const CAoDanRok* danRok);
+    void AddDanoveRadky(const CBoPracMes& mesic);
     // The lines of one relation's month under its relation number: its wage and absence items
     // with their range subtotals and totals, the untaxed amounts, the insurance rows and, while
     // it is in force, its working regime and the month mark. The employee month gives the

@@ -443,9 +443,7 @@ bool CBoZdrojPrehlZdrPoj09::ProcessMonth(const CBoMesicKontext& kontext, qint32 
     cislo = cislo.trimmed();
     if (cislo.isEmpty())
         cislo = stroj.m_pracovnik.rodne_cislo;
-    qint32 rocni = 0;
-    for (const CAoPracPomerS& p : stroj.m_pomery)
-        rocni += p.SumMesRadky(3, m_obdobi.rok, 1, m_obdobi.mesic);
+    const qint32 rocni = stroj.SumMesRadkyPomeru(3, m_obdobi.rok, 1, m_obdobi.mesic);
     const qint32 maximum = GetMaxVymerovaciZaklad(m_obdobi.rok);
     const bool maxPoj = maximum > 0 && rocni > maximum;
 

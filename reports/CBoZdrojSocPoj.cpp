@@ -343,9 +343,8 @@ void CBoZdrojSocPoj::addPracovnikRadek08()
     radek.pojistne_zam = GetSlozkaValue(m_obdobi, kSocHodnota, true, false, 3016, stroj, vyber);
     if (const CBoMzdaS* p = socPosledni(hodnoty->m_dane, 3016))
         radek.pojist_org = p->pocdal;
-    qint64 rocni = CheckedInt32(hodnoty->GetVymZakladSoc(true));
-    for (const CAoPracPomerS& pomer : stroj.m_pomery)
-        rocni += pomer.SumMesRadky(1, m_obdobi.rok, 1, m_obdobi.mesic - 1);
+    const qint64 rocni = CheckedInt32(hodnoty->GetVymZakladSoc(true)) +
+                         qint64(stroj.SumMesRadkyPomeru(1, m_obdobi.rok, 1, m_obdobi.mesic - 1));
     const qint32 maximum = GetMaxVymerovaciZaklad(m_obdobi.rok);
     radek.druh_cinnosti = maximum > 0 && rocni > maximum ? 1 : 0;
     radek.ppom_stav = static_cast<qint16>(stroj.GetStavNemPojObdobi(m_obdobi));

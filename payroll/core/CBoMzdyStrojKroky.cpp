@@ -1,6 +1,7 @@
 #include "payroll/core/CBoMzdyStrojKroky.h"
 
 #include "common/CAoPracPomerS.h"
+#include "common/CAoPracovnik.h"
 #include "common/PoradiKlicu.h"
 #include "db/CDaoDataCache.h"
 #include "payroll/base/Vypocet.h"
@@ -139,6 +140,13 @@ qint32 CBoMzdyStrojKroky::GetZdrStatZaklad(CBoPracMes& mesic)
 qint64 CBoMzdyStrojKroky::GetZbyvaMinZaklad(CBoPracMes& mesic, qint64 zaklad)
 {
     return mesic.GetZbyvaMinZaklad(zaklad);
+}
+
+qint64 CBoMzdyStrojKroky::GetDoplatekMinZakladZdr(CBoPracMes& mesic, qint64 zaklad)
+{
+    const CAoPracovnik& p = m_stroj.m_pracovnik;
+    return mesic.ComputeDoplatekMinZakladZdr(
+        zaklad, CBoPracMes::GetKonecMinZakladuZdr(p.duchod_nar, p.duchod_spl, p.duchod_pob));
 }
 
 void CBoMzdyStrojKroky::ComputePolozka3002(CBoPracMes& mesic)

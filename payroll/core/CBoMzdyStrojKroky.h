@@ -88,6 +88,9 @@ public:
     qint32 GetZdrStatZaklad(CBoPracMes& mesic);
     // The top-up to the minimum health base for the sum of the relations' health bases.
     qint64 GetZbyvaMinZaklad(CBoPracMes& mesic, qint64 zaklad);
+    // The same under the rules from 2009, for the days of the month before the open employee's
+    // retirement date and outside his state-insured periods.
+    qint64 GetDoplatekMinZakladZdr(CBoPracMes& mesic, qint64 zaklad);
     // The taxable parts of the employer's contributions (items 3002, 3001, 3000), formed with
     // the insurance base of the month's year, and their sums over the month's own items.
     void ComputePolozka3002(CBoPracMes& mesic);

@@ -78,10 +78,10 @@ static bool minulostNacti(CBoMzdyStroj& stroj, const CAoObdobi& obdobi, bool pon
 // null for a month that cannot be had.
 static CBoPracMes* minulostMesic(CBoMzdyStroj& stroj, const CAoObdobi& obdobi)
 {
-    const CBoCasovyStav* stav = minulostStav();
-    const CAoObdobi aktualni = stroj.GetKontext().GetAktualniObdobi();
-    if (!stav || !obdobi.IsBefore(aktualni) || obdobi.IsBefore(stav->GetObdobiDatZacatek()))
+    // Only a month between the first period of the data and the current period is read.
+    if (!minulostStav() || stroj.GetDruhObdobi(obdobi) == 0)
         return nullptr;
+    const CAoObdobi aktualni = stroj.GetKontext().GetAktualniObdobi();
     if (CBoPracMes* ulozeny = stroj.FindCacheMes(obdobi))
         return ulozeny;
     if (!minulostNacti(stroj, obdobi, false))
@@ -185,9 +185,7 @@ void CBoMzdyStroj::SetMinuleObdobi(const CAoObdobi& obdobi, bool spocitat, int a
     }
     if (spocitat) {
         m_historie1.SetObdobi(obdobi);
-        LoadPracMes(m_historie1, obdobi);
-        m_historie2 = m_historie1;
-        minulostPozdejsi(*this, m_historie2, obdobi);
+        SestavHistorii(m_historie1, m_historie2, m_minulyMesic);
         m_minulyMesic = m_historie2;
         // The corrections of the month the current month already holds show in it too.
         if (const CBoCasovyStav* stav = minulostStav();
@@ -202,8 +200,8 @@ void CBoMzdyStroj::SetMinuleObdobi(const CAoObdobi& obdobi, bool spocitat, int a
         // The month shown keeps its period; the later months only pass through a scratch month.
         m_minulyMesic.SetObdobi(obdobi);
         m_historie2.SetObdobi(obdobi);
-        LoadPracMes(m_historie2, obdobi);
-        minulostPozdejsi(*this, m_historie2, obdobi);
+        CBoPracMes pomocny;
+        SestavHistorii(m_historie2, m_historie2, pomocny);
     }
 }
 

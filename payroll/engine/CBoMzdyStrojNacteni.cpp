@@ -151,8 +151,8 @@ void CBoMzdyStrojNacteni::AddProhlaseni(quint16 rok, quint8 cisloPlatce,
 
 void CBoMzdyStrojNacteni::AddPrijemMes(const CAoPrijmyMesS& prijem)
 {
-    nacteniVlozit(m_stroj.m_prijmyMes, prijem,
-                  [](const CAoPrijmyMesS& p) { return std::pair(p.mesic, p.cislo_platce); });
+    // The list's own ordered insertion: the settlement payer 120 last in its month.
+    m_stroj.InsertPrijemMes(prijem);
 }
 
 void CBoMzdyStrojNacteni::AddPrijemSSP(const CAoPrijmySSPS& prijem)

@@ -290,13 +290,10 @@ qint32 CBoMzdyStroj::UpdatePomerDovolena(CAoPracPomerS& pomer, quint16 narokdovo
     const quint16 rok = zmenyMesic(m_mesic).rok;
     CAoPomerDovRok& radek = pomer.GetDovRok(rok);
     radek.flg_dovolena = qint16(zmenyBit(quint16(radek.flg_dovolena), 0x10, dovolena.volba10));
-    if (m_stav == 7)
-        m_stav = 9;
-    else if (m_stav == 8)
-        m_stav = 10;
-    else
-        return 0;
-    m_krokPomer = qint16(pomer.cislo_pp);
+    const quint8 predtim = m_stav;
+    SetKrokDovolenaHotova();
+    if (m_stav != predtim)
+        m_krokPomer = qint16(pomer.cislo_pp);
     return 0;
 }
 
@@ -307,15 +304,8 @@ qint32 CBoMzdyStroj::UpdatePomerDovolenaBezKroku(CAoPracPomerS& pomer, quint16 n
     if (kontrola)
         if (const qint32 v = CheckPomerDovolena(&pomer, true, 0); v != 0)
             return v;
-    pomer.narokdovol = narokdovol;
-    pomer.narokzakld = narokzakld;
-    pomer.narokdodat = narokdodat;
-    quint16 f = pomer.flg_dovolena;
-    f = zmenyBit(f, 0x01, dovolena.volba01);
-    f = zmenyBit(f, 0x02, dovolena.volba02);
-    f = zmenyBit(f, 0x04, dovolena.volba04);
-    f = zmenyBit(f, 0x10, dovolena.volba10);
-    pomer.flg_dovolena = f;
+    pomer.SetNarokDovolene(narokdovol, narokzakld, narokdodat, dovolena.volba01, dovolena.volba02,
+                           dovolena.volba04, dovolena.volba10);
     const quint16 rok = zmenyMesic(m_mesic).rok;
     zmenyNastavDovRok(pomer.GetDovRok(rok), dovolena, false);
     CAoPomerDovRok& lonsky = pomer.GetDovRok(quint16(rok - 1));

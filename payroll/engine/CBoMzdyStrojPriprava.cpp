@@ -9,13 +9,6 @@ namespace {
 
 constexpr quint16 kPripravaKalendarSmen = 1; // the shift calendar's number
 
-// Item 6000 of the relation month of the record's number; null when none.
-CBoMzdaS* pripravaUvazek(CBoPracMes& mesic, quint16 cisloPp)
-{
-    CBoPomerMes* pomer = mesic.FindPomer(cisloPp);
-    return pomer ? pomer->FindPolozka6000() : nullptr;
-}
-
 void pripravaBit(quint16& slovo, quint16 bit, bool nastavit)
 {
     if (nastavit)
@@ -138,16 +131,15 @@ void CBoMzdyStroj::PripravPomeryMes(CBoPracMes& mesic, bool testStavu)
         CBoPomerMes* pomerMes = mesic.FindPomer(pomer.cislo_pp);
         if (!pomerMes)
             continue;
-        const CBoMzdaS* uvazek = pomerMes->FindPolozka6000();
-        if (!uvazek || pripravaMaKalendar(*pomerMes))
+        CBoPracMes::UvazekPomeru uvazek;
+        if (!mesic.GetPomerUvazekPomeru(pomer, uvazek) || pripravaMaKalendar(*pomerMes))
             continue;
         // Only the regular kinds 0 and 1 work Monday to Friday.
-        const quint8 druh = quint8((quint32(uvazek->pocjed) >> 16) & 0xFF);
-        if (druh > 1)
+        if (uvazek.druh > 1)
             continue;
         // The relation's own daily working time.
         pomerMes->AddUvazek(
-            pripravaVychoziKalendar(mesic.GetObdobi(), quint16(qBound(0, uvazek->sazba, 0xFFFF))));
+            pripravaVychoziKalendar(mesic.GetObdobi(), quint16(qBound(0, uvazek.sazba, 0xFFFF))));
     }
 }
 
@@ -156,7 +148,7 @@ void CBoMzdyStroj::PripravPriznakyPomeru(CBoPracMes& mesic, bool preskocit)
     if (preskocit)
         return;
     for (const CAoPracPomerS& pomer : m_pomery)
-        if (CBoMzdaS* polozka = pripravaUvazek(mesic, pomer.cislo_pp))
+        if (CBoMzdaS* polozka = mesic.FindPomerUvazek(pomer.cislo_pp))
             pripravaPriznakyZPomeru(*polozka, pomer);
 }
 
@@ -170,7 +162,7 @@ void CBoMzdyStroj::SetPriznakyPomeruVse(CBoPracMes& mesic, const PriznakyUcasti&
 void CBoMzdyStroj::SetPriznakyPomeru(const CAoPracPomerS& pomer, CBoPracMes& mesic,
                                      const PriznakyUcasti& priznaky, quint16 hodnota)
 {
-    if (CBoMzdaS* polozka = pripravaUvazek(mesic, pomer.cislo_pp))
+    if (CBoMzdaS* polozka = mesic.FindPomerUvazek(pomer.cislo_pp))
         pripravaPriznakyZadane(*polozka, priznaky, hodnota);
 }
 
@@ -183,7 +175,7 @@ void CBoMzdyStroj::SetTypUcastiVse(CBoPracMes& mesic, bool typ1, bool typ2, bool
 void CBoMzdyStroj::SetTypUcasti(const CAoPracPomerS& pomer, CBoPracMes& mesic, bool typ1, bool typ2,
                                 bool typ4)
 {
-    if (CBoMzdaS* polozka = pripravaUvazek(mesic, pomer.cislo_pp))
+    if (CBoMzdaS* polozka = mesic.FindPomerUvazek(pomer.cislo_pp))
         pripravaTypUcasti(*polozka, typ1, typ2, typ4);
 }
 
@@ -195,6 +187,6 @@ void CBoMzdyStroj::SetPriznak80Vse(CBoPracMes& mesic, bool priznak)
 
 void CBoMzdyStroj::SetPriznak80(const CAoPracPomerS& pomer, CBoPracMes& mesic, bool priznak)
 {
-    if (CBoMzdaS* polozka = pripravaUvazek(mesic, pomer.cislo_pp))
+    if (CBoMzdaS* polozka = mesic.FindPomerUvazek(pomer.cislo_pp))
         pripravaPriznak80(*polozka, priznak);
 }

@@ -290,24 +290,18 @@ void CBoMzdyStroj::ResolveDocasnaIdBanka(CBoPracMes& mesic)
         for (CBoSrazkaS& srazka : *seznam) {
             if (srazka.cil >= 0 || srazka.zpusob != 3)
                 continue;
-            for (const CAoBankSpojeni& spojeni : m_bankSpojeni) {
-                if (spojeni.poradi == -srazka.cil) {
-                    srazka.cil = spojeni.bspoj_id;
-                    break;
-                }
-            }
+            if (const qint32 id = GetBankSpojeniIdPoradi(quint16(-srazka.cil)))
+                srazka.cil = id;
         }
     }
 }
 
 void CBoMzdyStroj::ResolveDocasnaId()
 {
+    // A temporary id is minus the running number of the new address.
     auto adresaId = [this](qint32 docasna) {
-        for (const CAoAdresa& adresa : m_adresy) {
-            if (adresa.poradi == -docasna)
-                return adresa.adresa_id;
-        }
-        return docasna;
+        const qint32 id = GetAdresaIdPoradi(quint16(-docasna));
+        return id != 0 ? id : docasna;
     };
     if (m_person.prech_adr < 0)
         m_person.prech_adr = adresaId(m_person.prech_adr);

@@ -31,25 +31,6 @@ qint32 upravyStatniZaklad(const COleDateTime& den)
     return 0;
 }
 
-// Removes the item of the key from the tax and insurance or the month items; false when none.
-bool upravyOdeberPolozku(CBoPracMes& mesic, const CBoMzdaS& polozka)
-{
-    CBoPracMes::Polozky* seznam = nullptr;
-    if (polozka.kod / 1000 == 3)
-        seznam = &mesic.m_dane;
-    else if (polozka.kod / 1000 == 6)
-        seznam = &mesic.m_zarazeni;
-    if (!seznam)
-        return false;
-    for (auto it = seznam->begin(); it != seznam->end(); ++it) {
-        if (it->IsEqual(polozka)) {
-            seznam->erase(it);
-            return true;
-        }
-    }
-    return false;
-}
-
 CBoSrazkaS* upravyVyplata(CBoPracMes& mesic)
 {
     for (CBoSrazkaS& srazka : mesic.m_srazky)
@@ -221,7 +202,12 @@ qint32 CBoMzdyStroj::AddMzda(const CBoMzdaS& polozka, CBoPracMes* mesic, bool ko
         if (const qint32 vysledek = CheckMzda(polozka, polozka.kod, cil->GetObdobi()))
             return vysledek;
     }
-    if (cil->InsertPolozka(polozka) && prepocet)
+    const CBoMzdaS* vlozena = cil->AddMzda(
+        polozka.hodnota, polozka.sazba, polozka.pocjed, polozka.pocdal, polozka.sazba_mes,
+        polozka.sazba_hod, polozka.sazba_ext, polozka.informace, polozka.relace_info,
+        polozka.infoauto, polozka.cislo_zdroj, polozka.cislo_stred, polozka.cislo_cinnost,
+        polozka.cislo_zakazka, polozka.kod, polozka.odkud, polozka.cislo_obj, polozka.cislo);
+    if (vlozena && prepocet)
         PrepocitatMesic(*cil);
     return 0;
 }
@@ -263,9 +249,8 @@ qint32 CBoMzdyStroj::RemoveMzdaKlic(quint8 odkud, quint16 kod, quint8 cislo, boo
     const CBoMzdaS* polozka = cil->FindPolozka(odkud, kod, cislo);
     if (!polozka)
         return 0;
-    const CBoMzdaS klic = *polozka;
-    if (upravyOdeberPolozku(*cil, klic))
-        PrepocitatMesic(*cil);
+    cil->RemoveMzda(*polozka);
+    PrepocitatMesic(*cil);
     return 0;
 }
 

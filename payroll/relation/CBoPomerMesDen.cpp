@@ -7,6 +7,7 @@
 #include "payroll/core/CBoPomerMes.h"
 #include "payroll/core/CBoSlozkyStav.h"
 #include "payroll/rules/DruhPomeruKody.h"
+#include "payroll/rules/KlasifikaceSlozek.h"
 #include "payroll/rules/PracovniDoba.h"
 
 #include <array>
@@ -80,23 +81,13 @@ bool pomerDenPotvrzeniVynechat(const CBoNeprS& polozka, const CBoSlozkyStav& slo
 // obstacles, 4 unexcused absence, 0 none.
 int pomerDenDuvod(quint16 kod, const CBoSlozkyStav& slozky)
 {
-    const quint8 vypocet = slozky.GetVypocet(kod);
-    if (kod == 2450 || kod == 2504 || vypocet == Vypocet::INT_DAV_MINZ ||
-        IsVypocet(vypocet, VypocetSkupina::Davka09))
+    if (IsDavkaNemocenska(slozky, kod))
         return 1;
-    if (vypocet == Vypocet::INT_DOV_MINZKPUL || vypocet == Vypocet::INT_KRATD_MINZKPUL)
+    if (IsPuldenni(slozky, kod))
         return 2;
-    if (kod == 2010)
+    if (IsOmluvenaNepritomnost(slozky, kod))
         return 3;
-    if (kod != 2011 && kod != 2107) {
-        for (quint8 m : {65, 66, 68, 69, 73, 74, 76, 78, 79}) {
-            if (vypocet == m)
-                return 3;
-        }
-    }
-    if (kod == 2011 || kod == 2107)
-        return 4;
-    return 0;
+    return IsNeomluvenaAbsence(kod) ? 4 : 0;
 }
 
 } // namespace

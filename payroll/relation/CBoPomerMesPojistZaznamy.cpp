@@ -6,32 +6,9 @@
 #include "payroll/core/CBoPomerMes.h"
 #include "payroll/core/CBoPracMes.h"
 #include "payroll/core/CBoSlozkyStav.h"
+#include "payroll/rules/ZakladyPolozek.h"
 
 namespace {
-
-// The accounted value and the difference of one pair of an accounted-base item.
-struct ZaznamyPar
-{
-    qint32 CBoMzdaS::*hodnota;
-    qint32 CBoMzdaS::*rozdil;
-};
-
-CBoMzdaS* zaznamyNajdi(std::list<CBoMzdaS>& seznam, quint16 kod)
-{
-    for (CBoMzdaS& p : seznam) {
-        if (p.odkud != 0)
-            break;
-        if (p.kod == kod)
-            return &p;
-    }
-    return nullptr;
-}
-
-bool zaznamyPrazdna(const CBoMzdaS& p)
-{
-    return p.pocjed == 0 && p.sazba == 0 && p.pocdal == 0 && p.hodnota == 0 && p.cislo_zdroj == 0 &&
-           p.cislo_stred == 0;
-}
 
 // A carried item counts only when it belongs to the month or a later one, unless every origin
 // is asked for.
@@ -63,62 +40,21 @@ qint64 zaznamyPrispevky(const std::list<CBoMzdaS>& vysledky, qint32 CBoMzdaS::*c
 
 } // namespace
 
-namespace {
-
-void zaznamyNastavPar(CBoPomerMes& mes, std::list<CBoMzdaS>& polozky, bool oprava, quint16 kod,
-                      qint64 hodnota, ZaznamyPar par)
-{
-    CBoMzdaS* p = zaznamyNajdi(polozky, kod);
-    if (!p) {
-        if (hodnota == 0)
-            return;
-        p = mes.AddMzda(0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, kod, 0, 0, 1);
-        if (!p)
-            return;
-    }
-    if (oprava) {
-        (*p).*par.rozdil = qint32(hodnota - (*p).*par.hodnota);
-    } else {
-        (*p).*par.hodnota = qint32(hodnota);
-        (*p).*par.rozdil = 0;
-    }
-    if (hodnota == 0 && zaznamyPrazdna(*p))
-        mes.RemoveMzda(*p);
-}
-
-} // namespace
-
 void CBoPomerMes::NastavZuctParA(bool oprava, quint16 kod, qint64 hodnota)
 {
-    zaznamyNastavPar(*this, m_polozky, oprava, kod, hodnota, {&CBoMzdaS::pocjed, &CBoMzdaS::sazba});
+    SetMzdaPocJed(m_polozky, oprava, kod, qint32(hodnota));
 }
 
 void CBoPomerMes::NastavZuctParB(bool oprava, quint16 kod, qint64 hodnota)
 {
-    zaznamyNastavPar(*this, m_polozky, oprava, kod, hodnota,
-                     {&CBoMzdaS::pocdal, &CBoMzdaS::hodnota});
+    SetMzdaPocDal(m_polozky, oprava, kod, qint32(hodnota));
 }
 
 void CBoPomerMes::NastavZuctParC(bool oprava, quint16 kod, qint64 hodnota)
 {
     // The accounted value of this pair is unsigned in the record; it keeps the bits of a
     // negative base.
-    CBoMzdaS* p = zaznamyNajdi(m_polozky, kod);
-    if (!p) {
-        if (hodnota == 0)
-            return;
-        p = AddMzda(0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, kod, 0, 0, 1);
-        if (!p)
-            return;
-    }
-    if (oprava) {
-        p->cislo_stred = qint32(hodnota - qint32(p->cislo_zdroj));
-    } else {
-        p->cislo_zdroj = quint32(qint32(hodnota));
-        p->cislo_stred = 0;
-    }
-    if (hodnota == 0 && zaznamyPrazdna(*p))
-        RemoveMzda(*p);
+    SetMzdaCisloZdroj(m_polozky, oprava, kod, qint32(hodnota));
 }
 
 void CBoPomerMes::ZapisZuctZaklady(bool oprava, const CAoObdobi& obdobi,

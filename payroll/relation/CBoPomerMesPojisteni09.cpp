@@ -647,7 +647,7 @@ void CBoPomerMes::SpoctiZdrPojMinimum(const CAoObdobi& obdobi, CBoPracMes* mesic
                 misto = poj09ZbyvaDoLimitu(misto, l);
         }
     }
-    qint64 u = std::min(misto, kroky.GetZbyvaMinZaklad(*mesic, suma));
+    qint64 u = std::min(misto, kroky.GetDoplatekMinZakladZdr(*mesic, suma));
     // Only the first fully insured relation of the list carries the top-up.
     const quint16 cislo = GetCisloPomeru();
     for (const CBoUcastPomeru& ucast : mesic->m_ucastZdr) {

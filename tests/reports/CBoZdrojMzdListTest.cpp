@@ -409,23 +409,46 @@ TEST_F(CBoZdrojMzdListTest, AChildsReliefShowsTheBirthNumberAsFormsWriteIt)
 }
 
 // A month without an advance or withholding tax item and without income subject to advance
-// tax or a signed declaration is taxed by withholding: the income correction X = 250 / 100 = 2
-// (integer quotient) goes to the withholding income, 30006 = 4 000 forced by it, 30008 = 2,
-// 30010 = 4 002; the withholding rows are made without an item and leave (75536, 30021) at 0;
-// the super-gross base of the item 3004, kept in hundredths, pocjed + pocdal = 5 360 + 250
-// = 56,10, goes to the withholding group.
-TEST_F(CBoZdrojMzdListTest, AMonthWithoutATaxItemIsTaxedByWithholding)
+// tax, computed as not signed (item 3003 of rate 0), is taxed by withholding: the income
+// correction X = 250 / 100 = 2 (integer quotient) goes to the withholding income, 30006 = 4 000
+// forced by it, 30008 = 2, 30010 = 4 002; the withholding rows are made without an item and
+// leave (75536, 30021) at 0; the super-gross base of the item 3004, kept in hundredths, pocjed +
+// pocdal = 5 360 + 250 = 56,10, goes to the withholding group. The same month computed as
+// signed (no item 3003) or as not signed but always taxed by advance (3003 of rate 25) is taxed
+// by advance: the correction goes to the advance income (30005 = 0 forced by it, 30007 = 2,
+// 30009 = 0 + 2), the withholding income stays 4 000 - 0 (30006 and 30010 = 4 000), the base
+// goes to the tax group and (65536, 30021) is left at 0.
+TEST_F(CBoZdrojMzdListTest, AMonthWithoutATaxItemIsTaxedByWithholdingOnlyWhenNotSigned)
 {
-    CBoPracMes mesic;
-    CBoMzdaS prijem = celyPolozka(3004, 0, 4000);
-    prijem.odkud = 0;
-    prijem.pocjed = 5360;
-    prijem.pocdal = 250;
-    mesic.InsertPolozka(prijem);
-    EXPECT_EQ(rucne([&](MzdListRadkyZdroj& zdroj) { zdroj.AddDanoveRadky(mesic, nullptr); }),
-              QStringLiteral("65536|30006|4 000|4 000;65536|30008|2|2;65536|30009|0|0;"
-                             "65536|30010|4 002|4 002;65536|30030|0|0;75536|30018|56,10|56,10;"
-                             "75536|30021|0|0"));
+    const QString srazkou =
+        QStringLiteral("65536|30006|4 000|4 000;65536|30008|2|2;65536|30009|0|0;"
+                       "65536|30010|4 002|4 002;65536|30030|0|0;75536|30018|56,10|56,10;"
+                       "75536|30021|0|0");
+    const QString zalohou =
+        QStringLiteral("65536|30005|0|0;65536|30006|4 000|4 000;65536|30007|2|2;65536|30009|2|2;"
+                       "65536|30010|4 000|4 000;65536|30018|56,10|56,10;65536|30021|0|0;"
+                       "65536|30030|0|0");
+    const struct
+    {
+        int sazba3003; // -1: no item 3003
+        QString radky;
+    } pripady[] = {{0, srazkou}, {-1, zalohou}, {25, zalohou}};
+    for (const auto& pripad : pripady) {
+        CBoPracMes mesic;
+        CBoMzdaS prijem = celyPolozka(3004, 0, 4000);
+        prijem.odkud = 0;
+        prijem.pocjed = 5360;
+        prijem.pocdal = 250;
+        mesic.InsertPolozka(prijem);
+        if (pripad.sazba3003 >= 0) {
+            CBoMzdaS nepodepsal = celyPolozka(3003, 0, pripad.sazba3003);
+            nepodepsal.odkud = 0;
+            mesic.InsertPolozka(nepodepsal);
+        }
+        EXPECT_EQ(rucne([&](MzdListRadkyZdroj& zdroj) { zdroj.AddDanoveRadky(mesic); }),
+                  pripad.radky)
+            << "3003 rate " << pripad.sazba3003;
+    }
 }
 
 // The relation block carries the relation's holiday account of the year of the report's last
@@ -514,13 +537,13 @@ TEST_F(CBoZdrojMzdListTest, BeforeTwoThousandEightThePremiumsOfAllRelationsAreOn
     const CBoPracMes prazdny;
     const QString radky2007 = rucne([&](MzdListRadkyZdroj& zdroj) {
         zdroj.mesic(3, 2007);
-        zdroj.AddDanoveRadky(prazdny, nullptr);
+        zdroj.AddDanoveRadky(prazdny);
     });
     EXPECT_TRUE(radky2007.contains(QStringLiteral("65536|30011|2 415|2 415")))
         << radky2007.toStdString();
     const QString radky2008 = rucne([&](MzdListRadkyZdroj& zdroj) {
         zdroj.mesic(3, 2008);
-        zdroj.AddDanoveRadky(prazdny, nullptr);
+        zdroj.AddDanoveRadky(prazdny);
     });
     EXPECT_FALSE(radky2008.contains(QStringLiteral("|30011|"))) << radky2008.toStdString();
     s.ClosePracovnik();
