@@ -506,6 +506,11 @@ public:
     void SetKrokDovolenaHotova();
     qint32 DeletePomer(CAoPracPomerS* pomer, bool kontrolaZruseni, bool kontrolaPosledni);
     void OdeberPolozkyKonceMesice(CBoPracMes& mesic, const CAoPracPomerS& pomer);
+    // The relation at `pomer` begins before `obdobi`: the kept past months from the one before
+    // `obdobi` back to its start (not before the first month of the 12-month window) get its
+    // month, with its working-time item 6000 and calendars and, where the month has none, the
+    // department and accounting items, each taken from the month after it; each is computed.
+    void DoplnMinulaObdobiPomeru(const CAoObdobi& obdobi, PomerPos pomer);
 
     // ---- credited practice ----
     bool GetDatumZapoctuRoku(quint16 rok, COleDateTime& datum) const;
@@ -1230,6 +1235,13 @@ public:
     void SetUUPrepocet(bool potlacit);
     // The month from which the indicators are to be recomputed; not valid when none is due.
     const CAoObdobi& GetUUPrepocetOd() const { return m_uuPrepocetOd; }
+    // Computes the open employee's indicator values from the month on into the working data;
+    // handed in by the indicator holder while it has its sources, empty otherwise.
+    using UUPrepocet = std::function<void(const CAoObdobi& od)>;
+    void SetUUPrepocetOd(UUPrepocet prepocet) { m_uuPrepocet = std::move(prepocet); }
+    // After a save: the values from the month the save marked are computed again and stored;
+    // nothing when no month is marked or the holder handed in no computation.
+    void RunUUPrepocet();
     void ClearUUData(int strana);
     CAoUUMesData* GetUUMesData(quint16 mesic);
     CBoUUKodHodnota* GetUUPomerData(quint16 mesic, quint16 cisloPp);
@@ -1237,6 +1249,7 @@ public:
     UUData m_uuDataRef;
     CAoObdobi m_uuObdobiOd;
     CAoObdobi m_uuPrepocetOd;
+    UUPrepocet m_uuPrepocet;
     // ---- carry-over into the following month and the merge of later corrections ----
     // Steps of the month end for one relation: `zdroj` is the month as stored before the pay
     // run computed it, the target is the current month (already given the following period).

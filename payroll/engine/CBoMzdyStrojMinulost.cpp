@@ -71,6 +71,7 @@ static bool minulostNacti(CBoMzdyStroj& stroj, const CAoObdobi& obdobi, bool pon
     if (stroj.m_pracovnikId > 0 && stroj.FindKontext() && stroj.GetKontext().GetData())
         stroj.LoadMesData(mesic, GetObdobiKod(obdobi));
     stroj.PripravPomeryMes(mesic, true);
+    mesic.UpdateSouhrny(0);
     return true;
 }
 
@@ -80,7 +81,8 @@ static CBoPracMes* minulostMesic(CBoMzdyStroj& stroj, const CAoObdobi& obdobi)
 {
     const CBoCasovyStav* stav = minulostStav();
     const CAoObdobi aktualni = stroj.GetKontext().GetAktualniObdobi();
-    if (!stav || !obdobi.IsBefore(aktualni) || obdobi.IsBefore(stav->GetObdobiDatZacatek()))
+    if (!stav || !obdobi.IsBefore(aktualni) || obdobi.IsBefore(stav->GetObdobiDatZacatek()) ||
+        stroj.GetDruhObdobi(obdobi) == 0)
         return nullptr;
     if (CBoPracMes* ulozeny = stroj.FindCacheMes(obdobi))
         return ulozeny;
@@ -132,6 +134,7 @@ static const CBoPracMes* minulostPozdejsi(CBoMzdyStroj& stroj, CBoPracMes& prace
         }
     }
     stroj.PripravPomeryMes(prace, true);
+    prace.UpdateSouhrny(0);
     return posledni;
 }
 
@@ -184,10 +187,9 @@ void CBoMzdyStroj::SetMinuleObdobi(const CAoObdobi& obdobi, bool spocitat, int a
         return;
     }
     if (spocitat) {
+        // The shown month passes as the scratch month and is then the second history month.
         m_historie1.SetObdobi(obdobi);
-        LoadPracMes(m_historie1, obdobi);
-        m_historie2 = m_historie1;
-        minulostPozdejsi(*this, m_historie2, obdobi);
+        SestavHistorii(m_historie1, m_historie2, m_minulyMesic);
         m_minulyMesic = m_historie2;
         // The corrections of the month the current month already holds show in it too.
         if (const CBoCasovyStav* stav = minulostStav();
@@ -198,6 +200,7 @@ void CBoMzdyStroj::SetMinuleObdobi(const CAoObdobi& obdobi, bool spocitat, int a
         NastavPredchozi(m_historie1, false, argument);
         NastavPredchozi(m_minulyMesic, true, argument);
         PripravPomeryMes(m_minulyMesic, true);
+        m_minulyMesic.UpdateSouhrny(0);
     } else {
         // The month shown keeps its period; the later months only pass through a scratch month.
         m_minulyMesic.SetObdobi(obdobi);

@@ -152,6 +152,7 @@ bool CBoMzdyStroj::LoadMes(CBoPracMes& mesic)
         return true;
     PripravPomeryMes(mesic, false);
     NastavPredchozi(mesic, true, 0);
+    mesic.UpdateSouhrny(0);
     return true;
 }
 

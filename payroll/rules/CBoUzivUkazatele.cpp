@@ -96,10 +96,18 @@ void CBoUzivUkazatele::InitZdroje()
     predatObdobi();
 }
 
-void CBoUzivUkazatele::predatObdobi() const
+void CBoUzivUkazatele::predatObdobi()
 {
-    if (const CBoCasovyStav* stav = CBoCasovyStav::GetCasovyStav())
-        stav->GetMzdyStrojRef().SetUUObdobiOd(HasZdroje() ? m_obdobi : CAoObdobi());
+    const CBoCasovyStav* stav = CBoCasovyStav::GetCasovyStav();
+    if (!stav)
+        return;
+    CBoMzdyStroj& stroj = stav->GetMzdyStrojRef();
+    stroj.SetUUObdobiOd(HasZdroje() ? m_obdobi : CAoObdobi());
+    // Releasing the sources, also on destruction, takes the computation back from the engine.
+    CBoMzdyStroj::UUPrepocet prepocet;
+    if (HasZdroje())
+        prepocet = [this](const CAoObdobi& od) { SetPrepocetOd(od); };
+    stroj.SetUUPrepocetOd(std::move(prepocet));
 }
 
 void CBoUzivUkazatele::ReleaseZdroje()
@@ -195,7 +203,18 @@ void CBoUzivUkazatele::RunOdObdobi(const CAoObdobi& od, const CAoObdobi& aktualn
         return;
     // Nothing is kept of the months before the indicator period.
     SetObdobiZdroju(od.IsBefore(m_obdobi) ? m_obdobi : od, aktualni);
+    const Beh beh(m_bezi);
     m_zdroje->RunOtevreny();
+}
+
+void CBoUzivUkazatele::SetPrepocetOd(const CAoObdobi& od)
+{
+    const CBoCasovyStav* stav = CBoCasovyStav::GetCasovyStav();
+    // A save inside the holder's own run (its walk over the firm opens and closes employees)
+    // or inside a period-processing job, which moves the months on itself, computes nothing.
+    if (!stav || m_bezi || stav->GetZpracovani().has_value() || !HasUkladaneSloupce())
+        return;
+    RunOdObdobi(od, stav->GetAktualni());
 }
 
 void CBoUzivUkazatele::RunAktualniObdobi(const CAoObdobi& zobrazene)
@@ -203,6 +222,7 @@ void CBoUzivUkazatele::RunAktualniObdobi(const CAoObdobi& zobrazene)
     if (!HasZdroje())
         return;
     SetObdobiZdroju(zobrazene, zobrazene);
+    const Beh beh(m_bezi);
     m_zdroje->RunOtevreny();
 }
 
@@ -224,6 +244,7 @@ bool CBoUzivUkazatele::PrepocetZaObdobi(const ZadaniRozsahu& zadat, const CAoObd
     SetObdobiZdroju(od, po);
     m_obdobi = od;
     predatObdobi();
+    const Beh beh(m_bezi);
     m_zdroje->RunFirma();
     return true;
 }

@@ -123,6 +123,9 @@ public:
     // Computes the open employee's indicators from `od`, but not before the indicator period,
     // to the current period `aktualni`; nothing without a valid indicator period or the sources.
     void RunOdObdobi(const CAoObdobi& od, const CAoObdobi& aktualni);
+    // The payroll engine's save of its open employee: the indicators whose values are stored
+    // are computed from `od` to the period state's current period.
+    void SetPrepocetOd(const CAoObdobi& od);
     // Computes the open employee's indicators of the shown period (the selected past period,
     // else the current one) alone; nothing without the sources.
     void RunAktualniObdobi(const CAoObdobi& zobrazene);
@@ -149,11 +152,27 @@ public:
     }
 
 private:
-    // The payroll engine of the period state keeps the values from the indicator period on;
-    // an empty period while the holder has no sources, so that nothing is kept then.
-    void predatObdobi() const;
+    // The payroll engine of the period state keeps the values from the indicator period on and
+    // has them computed after its saves; an empty period and no computation while the holder
+    // has no sources, so that nothing is kept then.
+    void predatObdobi();
+
+    // Marks a run of the manager for as long as it lasts.
+    class Beh
+    {
+    public:
+        explicit Beh(bool& bezi) : m_bezi(bezi), m_predtim(bezi) { m_bezi = true; }
+        Beh(const Beh&) = delete;
+        Beh& operator=(const Beh&) = delete;
+        ~Beh() { m_bezi = m_predtim; }
+
+    private:
+        bool& m_bezi;
+        const bool m_predtim;
+    };
 
     qint32 m_pripraveno = 0;
+    bool m_bezi = false;
     CAoObdobi m_obdobi;
     std::unique_ptr<CBoUUZdroje> m_zdroje;
     const CBoVector<CAoUSestSloupec>* m_pracovnici = nullptr;
