@@ -6,7 +6,6 @@
 #include "UzavreneMesiceFixture.h"
 #include "common/CBoMzdaS.h"
 #include "forms/CBoKXPomerWiz.h"
-#include "forms/CBoKXPuvazWiz.h"
 #include "payroll/core/CBoCasovyStav.h"
 #include "payroll/core/CBoMzdyStroj.h"
 #include "payroll/core/CBoPomerMes.h"
@@ -30,21 +29,8 @@ protected:
         // The second relation entered as the relation and working-time forms store it.
         CBoMzdyStroj& s = stroj();
         ASSERT_EQ(s.OpenPracovnik(m_pracovnici[0]), 0);
-        CBoKXPomerWiz pomer(nullptr, 0, {});
-        pomer.NovyPomer(s);
-        pomer.m_zacatek = COleDateTime(2010, 3, 1, 0, 0, 0);
-        pomer.m_zpracovaniOd = COleDateTime(2010, 3, 1, 0, 0, 0);
-        pomer.m_cinnostPoj = 1;
-        pomer.m_cinnostPoj09 = 1;
-        ASSERT_EQ(pomer.Validate(0), 0);
-        ASSERT_EQ(pomer.Save(0), 0);
-        CBoKXPuvazWiz uvazek(nullptr, 0, {});
-        ASSERT_EQ(uvazek.LoadPomer(s, s.GetPomer(2)), 0);
-        uvazek.m_rozvrh = 1;
-        uvazek.m_rezimMinut = 2400;
-        uvazek.m_uvazekMinut = 2400;
-        ASSERT_EQ(uvazek.Validate(0), 0);
-        ASSERT_EQ(uvazek.Save(0), 0);
+        ASSERT_NO_FATAL_FAILURE(pridatPomer(s, COleDateTime(2010, 3, 1, 0, 0, 0)));
+        ASSERT_NO_FATAL_FAILURE(tydenCtyricetHodin(s, 2));
         s.GetVarovani().clear();
         s.SetStav(CBoMzdyStroj::kStavHotovo);
         ASSERT_TRUE(s.SavePracovnik());

@@ -4,18 +4,16 @@
 // the number into Adam Absolon's master form and saves it; his indicators are computed again
 // from the month the save reaches back to and stored.
 
+#include "../reports/UkazateleFixture.h"
 #include "UzavreneMesiceFixture.h"
 #include "app/CAoZulRegData.h"
 #include "app/CZulpas40Doc.h"
 #include "common/CAoUSestSloupec.h"
-#include "db/CDaoTransScopeGuard.h"
 #include "db/CDaoZulpasDataPrihlaseni.h"
 #include "db/DaoTestSupport.h"
-#include "db/VestaveneSestavy.h"
 #include "forms/CUiKPracovFrm.h"
 #include "payroll/core/CBoCasovyStav.h"
 #include "payroll/rules/CBoUzivUkazatele.h"
-#include "reports/CBoZdroj.h"
 
 #include <QString>
 #include <gtest/gtest.h>
@@ -38,24 +36,14 @@ protected:
         const qint32 uzivatel = CBoCasovyStav::GetUzivatel().GetSestavyId();
         // Report 41 with its one stored column, "Počet vychovaných dětí" as a number; report 42
         // without columns.
-        for (const quint16 kod :
-             {CBoUzivUkazatele::kSestavaPracovniku, CBoUzivUkazatele::kSestavaPomeru}) {
-            CDaoVestavenaSestava sestava;
-            sestava.nazevId = 6808;
-            sestava.kod_data = kod;
-            sestava.typ_lst = CBoZdroj::kTypBezStavu;
-            sestava.druh = 1;
-            CDaoTransScopeGuard scope(data.GetTransScope());
-            data.RegisterSestava(CBoCasovyStav::GetFirmaId(), {uzivatel}, kod, sestava);
-            if (kod == CBoUzivUkazatele::kSestavaPracovniku) {
-                CAoUSestSloupec deti;
-                deti.poradi = 1;
-                deti.navesti_id = 12013;
-                deti.format = 2;
-                data.InsertSestavaSloupec(kod, deti);
-            }
-            scope.Commit();
-        }
+        CAoUSestSloupec deti;
+        deti.poradi = 1;
+        deti.navesti_id = 12013;
+        deti.format = 2;
+        const qint32 firma = CBoCasovyStav::GetFirmaId();
+        ukazatele::RegistrovatSestavu(data, firma, uzivatel, CBoUzivUkazatele::kSestavaPracovniku,
+                                      {deti});
+        ukazatele::RegistrovatSestavu(data, firma, uzivatel, CBoUzivUkazatele::kSestavaPomeru);
         CBoUzivUkazatele& drzitel = doc().GetUzivUkazatele();
         drzitel.InitZdroje();
         ASSERT_TRUE(drzitel.HasUkladaneSloupce());

@@ -4,7 +4,6 @@
 
 #include "TriPracovniciFixture.h"
 #include "common/CAoPomerKalendarS.h"
-#include "forms/CBoKXPuvazWiz.h"
 
 class VymenaKalendareTest : public TriPracovniciTest
 {
@@ -76,13 +75,7 @@ TEST_F(VymenaKalendareTest, ARelationWithoutWorkingTimeComesBackWithTheRegularWe
 
     // Cyril on the full week of 40 hours, his month's calendar bound to the weekdays.
     ASSERT_EQ(s.OpenPracovnik(m_pracovnici[2]), 0);
-    CBoKXPuvazWiz uvazek(nullptr, 0, {});
-    ASSERT_EQ(uvazek.LoadPomer(s, s.GetPomer(1)), 0);
-    uvazek.m_rozvrh = 0;
-    uvazek.m_rezimMinut = 2400;
-    uvazek.m_uvazekMinut = 2400;
-    ASSERT_EQ(uvazek.Validate(0), 0);
-    ASSERT_EQ(uvazek.Save(0), 0);
+    ASSERT_NO_FATAL_FAILURE(tydenCtyricetHodin(s, 1, 0));
     CBoPomerMes* cyril = s.GetPracMes()->FindPomer(1);
     ASSERT_NE(cyril, nullptr);
     ASSERT_NE(cyril->FindPolozka6000(), nullptr);
