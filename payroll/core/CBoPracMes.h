@@ -673,10 +673,6 @@ public:
     // Empties the five lists and builds those of the period's year (`priznak` as the truth
     // value of recording the decisions).
     void PrepareUcastSeznamy(int priznak, CBoPomerMesRozhodnuti& rozhodnuti);
-    // The month's derived lists (the participation lists of its year) rebuilt from its
-    // relation months as the relations themselves decide, once the month is read and prepared;
-    // nothing is written into the relations' items.
-    void UpdateSouhrny(int priznak);
 
     // ---- employer contributions to pension and life insurance, loan benefits ----
     // `sazba` of the employee's own items 3000 / 3001 / 3002 (every origin with `vse`).

@@ -2,7 +2,6 @@
 #include "common/Datum.h"
 #include "common/Money.h"
 #include "payroll/core/CBoPomerMesRozhodnuti.h"
-#include "payroll/core/CBoPomerMesRozhodnutiPomeru.h"
 #include "payroll/core/CBoPracMes.h"
 
 #include <algorithm>
@@ -266,10 +265,4 @@ void CBoPracMes::PrepareUcastSeznamy(int priznak, CBoPomerMesRozhodnuti& rozhodn
     case UcastPriprava::Zadne:
         break;
     }
-}
-
-void CBoPracMes::UpdateSouhrny(int priznak)
-{
-    CBoPomerMesRozhodnutiPomeru rozhodnuti;
-    PrepareUcastSeznamy(priznak, rozhodnuti);
 }

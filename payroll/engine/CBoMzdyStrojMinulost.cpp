@@ -7,6 +7,7 @@
 #include "payroll/core/CBoMesicKontext.h"
 #include "payroll/core/CBoMzdyStroj.h"
 #include "payroll/core/CBoMzdyStrojKroky.h"
+#include "payroll/core/CBoPomerMesRozhodnutiPomeru.h"
 #include "payroll/core/CBoSlozkyStav.h"
 #include "payroll/rules/KorekcePolozek.h"
 
@@ -71,7 +72,9 @@ static bool minulostNacti(CBoMzdyStroj& stroj, const CAoObdobi& obdobi, bool pon
     if (stroj.m_pracovnikId > 0 && stroj.FindKontext() && stroj.GetKontext().GetData())
         stroj.LoadMesData(mesic, GetObdobiKod(obdobi));
     stroj.PripravPomeryMes(mesic, true);
-    mesic.UpdateSouhrny(0);
+    // The month's participation lists of its year, as its relations decide them.
+    CBoPomerMesRozhodnutiPomeru rozhodnuti;
+    mesic.PrepareUcastSeznamy(0, rozhodnuti);
     return true;
 }
 
@@ -134,7 +137,8 @@ static const CBoPracMes* minulostPozdejsi(CBoMzdyStroj& stroj, CBoPracMes& prace
         }
     }
     stroj.PripravPomeryMes(prace, true);
-    prace.UpdateSouhrny(0);
+    CBoPomerMesRozhodnutiPomeru rozhodnuti;
+    prace.PrepareUcastSeznamy(0, rozhodnuti);
     return posledni;
 }
 
@@ -200,7 +204,8 @@ void CBoMzdyStroj::SetMinuleObdobi(const CAoObdobi& obdobi, bool spocitat, int a
         NastavPredchozi(m_historie1, false, argument);
         NastavPredchozi(m_minulyMesic, true, argument);
         PripravPomeryMes(m_minulyMesic, true);
-        m_minulyMesic.UpdateSouhrny(0);
+        CBoPomerMesRozhodnutiPomeru rozhodnuti;
+        m_minulyMesic.PrepareUcastSeznamy(0, rozhodnuti);
     } else {
         // The month shown keeps its period; the later months only pass through a scratch month.
         m_minulyMesic.SetObdobi(obdobi);

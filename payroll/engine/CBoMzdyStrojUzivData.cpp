@@ -4,7 +4,7 @@
 // sources; the engine keeps the stored values and says from which month they are due again.
 
 #include "db/CDaoTransScopeGuard.h"
-#include "db/CDaoZulpasData.h"
+#include "db/CDaoZulpasDataPrihlaseni.h"
 #include "payroll/core/CBoMzdyStroj.h"
 
 namespace {
@@ -95,7 +95,8 @@ void CBoMzdyStroj::SetUUPrepocet(bool potlacit)
 
 void CBoMzdyStroj::RunUUPrepocet()
 {
-    CDaoZulpasData* data = FindKontext() ? FindKontext()->GetData() : nullptr;
+    const CBoMesicKontext* kontext = FindKontext();
+    auto* data = kontext ? kontext->GetData<CDaoZulpasDataPrihlaseni>() : nullptr;
     if (!m_uuPrepocet || !data || !IsOtevren() || !uuPlatneOd(m_uuPrepocetOd))
         return;
     // Marked once: a save that follows marks its own month again.
