@@ -506,11 +506,6 @@ public:
     void SetKrokDovolenaHotova();
     qint32 DeletePomer(CAoPracPomerS* pomer, bool kontrolaZruseni, bool kontrolaPosledni);
     void OdeberPolozkyKonceMesice(CBoPracMes& mesic, const CAoPracPomerS& pomer);
-    // The relation at `pomer` begins before `obdobi`: the kept past months from the one before
-    // `obdobi` back to its start (not before the first month of the 12-month window) get its
-    // month, with its working-time item 6000 and calendars and, where the month has none, the
-    // department and accounting items, each taken from the month after it; each is computed.
-    void DoplnMinulaObdobiPomeru(const CAoObdobi& obdobi, PomerPos pomer);
 
     // ---- credited practice ----
     bool GetDatumZapoctuRoku(quint16 rok, COleDateTime& datum) const;

@@ -243,13 +243,14 @@ qint32 CBoMzdyStroj::UpdatePomer(CAoPracPomerS& pomer, const CAoPracPomerS& hodn
         }
     }
 
-    // A start moved back before both the old start and the current month brings the relation
-    // into the kept past months it now covers.
+    // A start moved back before both the old start and the current month: the months it now
+    // covers take the relation's working time and the assignments over from the month where
+    // it began before (or the current month), as a relation entered late does.
     const CAoObdobi novyZacatek = GetObdobiDatumu(pomer.praczac);
     if (IsPlatneObdobi(staryZacatek) && IsPlatneObdobi(novyZacatek) &&
         novyZacatek.IsBefore(staryZacatek) && novyZacatek.IsBefore(mesic))
-        DoplnMinulaObdobiPomeru(staryZacatek.IsBefore(mesic) ? staryZacatek : mesic,
-                                FindPomer(pomer.cislo_pp));
+        FillMinuleUvazky(staryZacatek.IsBefore(mesic) ? staryZacatek : mesic,
+                         FindPomer(pomer.cislo_pp));
 
     if (zmenaDatumu)
         zmenyUlozitPraxi(*this, pred, mesic.rok);
@@ -259,45 +260,6 @@ qint32 CBoMzdyStroj::UpdatePomer(CAoPracPomerS& pomer, const CAoPracPomerS& hodn
         IsDatumBeforeObdobi(pomer.prackon, mesic))
         OdeberPolozkyKonceMesice(m_mesic, pomer);
     return 0;
-}
-
-void CBoMzdyStroj::DoplnMinulaObdobiPomeru(const CAoObdobi& obdobi, PomerPos pomer)
-{
-    const CBoMesicKontext* kontext = FindKontext();
-    if (kontext == nullptr || !IsPomerPos(pomer) || !zmenyPlatny(pomer->praczac))
-        return;
-    const CAoObdobi zacatek = GetObdobiDatumu(pomer->praczac);
-    if (!zacatek.IsBefore(obdobi))
-        return;
-    // Back to the relation's start, but no further than the months the computations look at.
-    const CAoObdobi od12 = kontext->GetObdobiOd12();
-    const CAoObdobi konec = zacatek.IsBefore(od12) ? od12 : zacatek;
-    // Each month takes the relation's month data from the month after it, the first from the
-    // given period's own month.
-    const CBoPracMes* zdroj =
-        obdobi.IsEqual(m_mesic.GetObdobi()) ? &m_mesic : NactiCacheMes(obdobi);
-    for (CAoObdobi m = obdobi.GetPrev(); zdroj != nullptr && !m.IsBefore(konec); m = m.GetPrev()) {
-        if (NactiCacheMes(m) == nullptr)
-            break;
-        CBoPracMes& cil = *FindCacheMes(m);
-        if (cil.FindPomer(pomer->cislo_pp) == nullptr)
-            cil.AddPomerMes(&*pomer);
-        ZarazeniPolozky polozky = GetZarazeniPolozky(*zdroj, pomer->cislo_pp);
-        // What the month holds of its own stays: the employee's department and accounting of
-        // that month, and the relation's working time once it has one.
-        const ZarazeniPolozky vlastni = GetZarazeniPolozky(cil, pomer->cislo_pp);
-        if (vlastni.utvar)
-            polozky.utvar.reset();
-        if (vlastni.ucet)
-            polozky.ucet.reset();
-        if (vlastni.uvazek) {
-            polozky.uvazek.reset();
-            polozky.kalendare.clear();
-        }
-        PripravPomeryMes(cil, true);
-        SetZarazeniPolozky(cil, pomer->cislo_pp, polozky);
-        zdroj = &cil;
-    }
 }
 
 void CBoMzdyStroj::OdeberPolozkyKonceMesice(CBoPracMes& mesic, const CAoPracPomerS& pomer)

@@ -1,7 +1,7 @@
 // A relation's start moved back into a closed month: the firm works in March 2010 with January
 // and February closed, and Adam Absolon has a second relation from 1 March (a forty-hour week).
-// The clerk moves its start to 1 February in the relation form; the months the engine keeps of
-// the past then have the relation with its working time from February on.
+// The clerk moves its start to 1 February in the relation form and saves him; February, seen
+// again as a past period, then has the relation with its working time.
 
 #include "UzavreneMesiceFixture.h"
 #include "common/CBoMzdaS.h"
@@ -37,40 +37,48 @@ protected:
         s.ClosePracovnik();
     }
 
-    // The relation's month in the kept past month, null when the month has none.
+    // The relation's month of the past period `obdobi` as the clerk sees it selected, null
+    // when the month has none.
     const CBoPomerMes* minulyPomer(const CAoObdobi& obdobi, quint16 cislo)
     {
-        const CBoPracMes* mesic = stroj().NactiCacheMes(obdobi);
-        return mesic ? mesic->FindPomer(cislo) : nullptr;
+        CBoCasovyStav::GetCasovyStav()->SelectMinuleObdobi(obdobi);
+        const CBoPracMes* mesic = stroj().GetPracMes();
+        return mesic && mesic->GetObdobi() == obdobi ? mesic->FindPomer(cislo) : nullptr;
+    }
+
+    // The department number of Absolon's own item 6100 of the selected past period.
+    qint32 utvarMinulosti()
+    {
+        const CBoPracMes* mesic = stroj().GetPracMes();
+        const auto utvar = stroj().GetZarazeniPolozky(*mesic, 1).utvar;
+        return utvar ? utvar->sazba : -1;
     }
 };
 
 } // namespace
 
-// Opened in March, his January and February are kept as read; relation 2 has no working time
-// there. Moved to begin on 1 February, February gets the relation's item 6000 of March (the
-// forty-hour week, as its working-time form stored it) and its calendar; January, before the
-// new start, gets nothing; Absolon's own department of February stays as stored.
-TEST_F(PomerZacatekZpetTest, AStartMovedBackFillsTheRelationsKeptPastMonths)
+// Relation 2 has no working time in February before. Moved to begin on 1 February and saved,
+// February (opened again) has the relation's item 6000 of March, the forty-hour week as its
+// working-time form stored it, with its calendar laid over February; January, before the new
+// start, gets nothing; Absolon's own department of February stays as stored.
+TEST_F(PomerZacatekZpetTest, AStartMovedBackFillsTheRelationsPastMonths)
 {
     CBoMzdyStroj& s = stroj();
-    ASSERT_EQ(s.OpenPracovnik(m_pracovnici[0]), 0);
+    CBoCasovyStav& stav = *CBoCasovyStav::GetCasovyStav();
     const CAoObdobi leden(1, 2010);
     const CAoObdobi unor(2, 2010);
+    ASSERT_EQ(s.OpenPracovnik(m_pracovnici[0]), 0);
     const CBoPomerMes* brezen = s.m_mesic.FindPomer(2);
     ASSERT_NE(brezen, nullptr);
     ASSERT_NE(brezen->FindPolozka6000(), nullptr);
     const CBoMzdaS uvazek = *brezen->FindPolozka6000();
-    const std::size_t kalendare = brezen->m_kalendare.size();
-    ASSERT_GT(kalendare, 0u);
-    for (const CAoObdobi& obdobi : {leden, unor}) {
-        const CBoPomerMes* pm = minulyPomer(obdobi, 2);
-        EXPECT_TRUE(pm == nullptr || pm->FindPolozka6000() == nullptr) << obdobi.mesic;
-    }
-    const CBoPracMes* unorMesic = s.NactiCacheMes(unor);
-    ASSERT_NE(unorMesic, nullptr);
-    const auto utvarUnora = s.GetZarazeniPolozky(*unorMesic, 1).utvar;
-    ASSERT_TRUE(utvarUnora.has_value());
+    ASSERT_FALSE(brezen->m_kalendare.empty());
+    const CBoPomerMes* pred = minulyPomer(unor, 2);
+    ASSERT_NE(pred, nullptr);
+    ASSERT_EQ(pred->FindPolozka6000(), nullptr);
+    const qint32 utvar = utvarMinulosti();
+    ASSERT_GT(utvar, 0);
+    stav.ResetObdobi();
 
     CBoKXPomerWiz pomer(nullptr, 0, {});
     ASSERT_EQ(pomer.LoadPomer(s, s.GetPomer(2)), 0);
@@ -78,18 +86,21 @@ TEST_F(PomerZacatekZpetTest, AStartMovedBackFillsTheRelationsKeptPastMonths)
     pomer.m_zpracovaniOd = COleDateTime(2010, 2, 1, 0, 0, 0);
     ASSERT_EQ(pomer.Validate(0), 0);
     ASSERT_EQ(pomer.Save(0), 0);
+    s.GetVarovani().clear();
+    ASSERT_TRUE(s.SavePracovnik());
+    s.ClosePracovnik();
 
+    ASSERT_EQ(s.OpenPracovnik(m_pracovnici[0]), 0);
     const CBoPomerMes* unorPomer = minulyPomer(unor, 2);
     ASSERT_NE(unorPomer, nullptr);
     ASSERT_NE(unorPomer->FindPolozka6000(), nullptr);
     EXPECT_EQ(unorPomer->FindPolozka6000()->hodnota, uvazek.hodnota);
     EXPECT_EQ(unorPomer->FindPolozka6000()->pocjed, uvazek.pocjed);
-    EXPECT_EQ(unorPomer->m_kalendare.size(), kalendare);
+    ASSERT_FALSE(unorPomer->m_kalendare.empty());
     for (const auto& kalendar : unorPomer->m_kalendare)
         EXPECT_EQ(kalendar.obdobi, unor);
+    EXPECT_EQ(utvarMinulosti(), utvar);
     const CBoPomerMes* ledenPomer = minulyPomer(leden, 2);
     EXPECT_TRUE(ledenPomer == nullptr || ledenPomer->FindPolozka6000() == nullptr);
-    const auto utvarPo = s.GetZarazeniPolozky(*s.NactiCacheMes(unor), 1).utvar;
-    ASSERT_TRUE(utvarPo.has_value());
-    EXPECT_EQ(utvarPo->pocjed, utvarUnora->pocjed);
+    stav.ResetObdobi();
 }
