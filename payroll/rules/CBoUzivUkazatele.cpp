@@ -106,7 +106,15 @@ void CBoUzivUkazatele::predatObdobi()
     // Releasing the sources, also on destruction, takes the computation back from the engine.
     CBoMzdyStroj::UUPrepocet prepocet;
     if (HasZdroje())
-        prepocet = [this](const CAoObdobi& od) { SetPrepocetOd(od); };
+        prepocet = [this](const CAoObdobi& od) {
+            // A save inside the holder's own run (its walk over the firm opens and closes
+            // employees) or inside a period-processing job, which moves the months on itself,
+            // computes nothing; nor does one while no column's values are stored.
+            const CBoCasovyStav* casovyStav = CBoCasovyStav::GetCasovyStav();
+            if (casovyStav && !m_bezi && !casovyStav->GetZpracovani().has_value() &&
+                HasUkladaneSloupce())
+                RunOdObdobi(od, casovyStav->GetAktualni());
+        };
     stroj.SetUUPrepocetOd(std::move(prepocet));
 }
 
@@ -205,16 +213,6 @@ void CBoUzivUkazatele::RunOdObdobi(const CAoObdobi& od, const CAoObdobi& aktualn
     SetObdobiZdroju(od.IsBefore(m_obdobi) ? m_obdobi : od, aktualni);
     const Beh beh(m_bezi);
     m_zdroje->RunOtevreny();
-}
-
-void CBoUzivUkazatele::SetPrepocetOd(const CAoObdobi& od)
-{
-    const CBoCasovyStav* stav = CBoCasovyStav::GetCasovyStav();
-    // A save inside the holder's own run (its walk over the firm opens and closes employees)
-    // or inside a period-processing job, which moves the months on itself, computes nothing.
-    if (!stav || m_bezi || stav->GetZpracovani().has_value() || !HasUkladaneSloupce())
-        return;
-    RunOdObdobi(od, stav->GetAktualni());
 }
 
 void CBoUzivUkazatele::RunAktualniObdobi(const CAoObdobi& zobrazene)

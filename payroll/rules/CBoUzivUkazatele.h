@@ -123,9 +123,6 @@ public:
     // Computes the open employee's indicators from `od`, but not before the indicator period,
     // to the current period `aktualni`; nothing without a valid indicator period or the sources.
     void RunOdObdobi(const CAoObdobi& od, const CAoObdobi& aktualni);
-    // The payroll engine's save of its open employee: the indicators whose values are stored
-    // are computed from `od` to the period state's current period.
-    void SetPrepocetOd(const CAoObdobi& od);
     // Computes the open employee's indicators of the shown period (the selected past period,
     // else the current one) alone; nothing without the sources.
     void RunAktualniObdobi(const CAoObdobi& zobrazene);
