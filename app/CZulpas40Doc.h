@@ -161,6 +161,9 @@ public:
     // The user-defined indicators of the logged-in user; their sources are made on first use
     // and released with the firm.
     CBoUzivUkazatele& GetUzivUkazatele();
+    // The indicators' sources made again, when they have been made: after what they evaluate
+    // (a user label's items) has changed.
+    void ObnovitZdrojeUkazatelu();
     CUiAppStav& GetAppStavRef() { return m_appStav; }
     // The key of the user's profile ("...\Settings" and "...\VYBER_PRAC" lie below it).
     static QString GetProfileKey();

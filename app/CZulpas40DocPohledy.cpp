@@ -523,12 +523,16 @@ QHash<QString, CZulpas40Doc::ViewFactory> PohledyOkna()
             [okno, archiv](qint16 kod) {
                 ExportovatNavestiUziv(okno->window(), archiv, kod, NavestiSouborJmeno::Nazev);
             },
-            [okno](qint16) {
+            [okno](qint16 kod) -> std::optional<qint16> {
                 const QString cesta = ZvolitSouborImportu(okno->window());
                 if (cesta.isEmpty())
-                    return;
-                if (const std::optional<bool> prepsat = VolbaPrepsatNavesti(okno->window()))
-                    ImportovatNavestiUziv(okno->window(), cesta, *prepsat);
+                    return std::nullopt;
+                const std::optional<qint16> posledni =
+                    ImportovatNavestiFormulare(okno->window(), cesta, kod);
+                // The label lists find the label the form now shows.
+                if (posledni && *posledni != 0)
+                    GetZulpasItem().SetLookForId(CUiKNavestiUzivFrm::kCmd, *posledni);
+                return posledni;
             });
         return okno;
     });
@@ -671,12 +675,12 @@ QHash<QString, CZulpas40Doc::ViewFactory> PohledyOkna()
             const quint8 typ = static_cast<quint8>(zadani.druh);
             std::unique_ptr<CUiKUSestSloupecPsh> sheet =
                 zadani.klic == 0
-                    ? std::make_unique<CUiKUSestSloupecPsh>(&sada, typ, zadani.pozice,
-                                                            zadani.nadpis, seznam, zadani.strana,
-                                                            zadani.rezim, zadani.parametr)
-                    : std::make_unique<CUiKUSestSloupecPsh>(&sada, typ, zadani.klic, zadani.pozice,
-                                                            zadani.nadpis, seznam, zadani.strana,
-                                                            zadani.rezim, zadani.parametr);
+                    ? std::make_unique<CUiKUSestSloupecPsh>(
+                          &sada, typ, zadani.pozice, zadani.nadpis, seznam, zadani.strana,
+                          zadani.rezim, zadani.parametr, seznam->Kontext())
+                    : std::make_unique<CUiKUSestSloupecPsh>(
+                          &sada, typ, zadani.klic, zadani.pozice, zadani.nadpis, seznam,
+                          zadani.strana, zadani.rezim, zadani.parametr, seznam->Kontext());
             CUiSeznUkaView::Vysledek vysledek;
             vysledek.kod = sheet->exec();
             if (vysledek.kod == CUiSeznUkaView::kIdOk || vysledek.kod == CUiSeznUkaView::kIdDalsi ||

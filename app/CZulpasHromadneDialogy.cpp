@@ -202,7 +202,9 @@ int CZulpasHromadneDialogy::otevritPolozku(const Klic& klic, quint8 operace, qui
     if (pomer == 0) {
         if (hromadneSrazka(kod)) {
             CBoSrazkaS* p = mesic->FindSrazkaPodleKodu(klic.odkud, kod, klic.cislo);
-            return p ? CUiKSrazkaPsh::OtevritZeSeznamu(p, mesic, smazat, false, jenCteni, okno) : 0;
+            return p ? CUiKSrazkaPsh::OtevritZeSeznamu(p, mesic, smazat, false, jenCteni, okno,
+                                                       kontext)
+                     : 0;
         }
         CBoMzdaS* p = mesic->FindPolozka(klic.odkud, kod, klic.cislo);
         if (!p)
@@ -213,7 +215,7 @@ int CZulpasHromadneDialogy::otevritPolozku(const Klic& klic, quint8 operace, qui
         // The employee's health insurance is kept by the insurer sheet: its insurer, the
         // insured number and a change of insurer. Its removal shows the item alone.
         if (kod == 3025 && !smazat)
-            return CUiKZdravpojPsh::Otevrit(stroj, jenCteni, okno);
+            return CUiKZdravpojPsh::Otevrit(stroj, jenCteni, okno, kontext);
         if (kod == 3016 || kod == 3019) {
             CUiKSoczdrDlg dlg(p, kontext, okno);
             return spustit(dlg, odstranit);

@@ -75,6 +75,12 @@ CBoUzivUkazatele& CZulpas40Doc::GetUzivUkazatele()
     return *m_ukazatele;
 }
 
+void CZulpas40Doc::ObnovitZdrojeUkazatelu()
+{
+    if (m_ukazatele && m_ukazatele->HasBeh())
+        m_ukazatele->InitZdroje();
+}
+
 CBoUzivUkazatele& CZulpasUkazateleHost::GetUkazatele()
 {
     return m_doc.GetUzivUkazatele();

@@ -176,6 +176,10 @@ QWidget* VytvoritPolFiltrView(QWidget* parent)
     auto* seznam = static_cast<CUiPolFiltrView*>(
         vytvorit<CUiPolFiltrView>(parent, view, qint32(appStav().TakePendingObject().value_or(0))));
     seznam->m_navrat = [](qint32 pending) { appStav().SetPendingObject(pending); };
+    seznam->m_poUlozeni = [] {
+        if (CZulpas40Doc* doc = GetZulpasDoc())
+            doc->ObnovitZdrojeUkazatelu();
+    };
     return seznam;
 }
 

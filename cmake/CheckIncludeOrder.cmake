@@ -80,12 +80,9 @@ set(context_pending
     ui/CZulpasList.h
     forms/CUiXKontrolaDlg.h
     forms/CUiXKontrolaFrm.h
-    forms/CUiXKontrolaPpg.h
-    forms/CUiXKontrolaPsh.h
     forms/CAoKontrolaData.cpp
     forms/CAoKontrolaMapa.cpp
-    forms/CAoKSrazkaSData.h
-    forms/CAoKZuctRokData.cpp)
+    forms/CAoKSrazkaSData.h)
 # Where the program's context is defined.
 set(context_definition payroll/core/CBoFormKontext.cpp)
 set(context_default_regex

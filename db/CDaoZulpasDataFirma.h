@@ -658,7 +658,7 @@ public:
     qint32 FindUtvarIdPodleZeme(qint16 zeme) const;
     // True when no unit of the open firm settles on the preliminary pay date (settlement
     // group 1); the unit cache is read first when it is still empty.
-    bool NoUtvarPredVyplata();
+    bool IsBezSkupiny1();
     qint16 GetUtvarZeme(qint32 id) const;
     qint32 GetUtvarZdroj(qint32 id) const;
     qint32 GetUtvarStred(qint32 id) const;
@@ -688,7 +688,6 @@ public:
     qint32 CountZarazeniUtvar(qint32 firma, qint32 id, bool vsechnyMesice,
                               CDaoODBCRecordset* rs = nullptr);
     qint32 CountUtvaryJinychUzivatelu(qint32 uzivatel) const;
-    bool IsBezSkupiny1() const;
     // Hands the user's units to the first other user with the role bit 4 (back: that user's
     // units to the user). Joins the caller's transaction; the unit cache is left as it is.
     void PrevedUtvaryUzivatele(qint32 firma, qint32 uzivatel, bool zpet);

@@ -303,11 +303,11 @@ void CDaoZulpasDataPrihlaseni::DeleteUzivatel(qint32 firma, qint32 uzivatel)
 {
     CDaoScopeGuard scope(GetTransScope());
     CDaoRowMapper mapper(*this);
-    const CDaoRowValues klic = CDaoRowValues().Long(kFirma, firma).Long(kLoginUzivatel, uzivatel);
     DeletePodleKlice<"SESTAVY_ULST">(*this, {firma, uzivatel});
     DeletePodleKlice<"SESTAVY_UDATA">(*this, {firma, uzivatel});
     deleteUzivatelSestavy(*this, firma, uzivatel);
-    mapper.Delete(CDaoStavSemafor(nullptr), klic);
+    for (const qint16 druh : kLoginSemaforDruhy)
+        DeleteSemafor(firma, uzivatel, druh);
     CDaoUtvar utvary(nullptr);
     for (const char* sloupec : {"personal_id", "prohlizet_id", "omezproh_id"}) {
         const QString nazev = QString::fromLatin1(sloupec);

@@ -55,13 +55,12 @@ QString PrioritaText(qint32 priorita)
 }
 
 // The paying account: the firm's main account, the row's own one, or none.
-QString UcetText(CDaoZulpasData& data, qint32 firma, qint32 zpusob, qint32 bspoj,
-                 const QString& hlavniUcet)
+QString UcetText(CDaoZulpasData& data, qint32 zpusob, qint32 bspoj, const QString& hlavniUcet)
 {
     if (zpusob == kPlatbaZHlavnihoUctu)
         return hlavniUcet;
     if (zpusob == kPlatbaZJinehoUctu)
-        return FormatUcetSpojeni(data, firma, bspoj);
+        return data.FormatBankSpojText(bspoj);
     return {};
 }
 
@@ -100,7 +99,7 @@ int CDaoZulpasDataMedia::FillListPlatbyKonfig(CListRowSink* list, int image)
         const QStringList texty{
             GetPlatbaKodNazev(quint16(rs.m_platba_kod)),
             ZpusobText(zpusob),
-            UcetText(celek(), firma, zpusob, GetLongOrDefault(rs, rs.m_bspoj_id, 0), hlavniUcet),
+            UcetText(celek(), zpusob, GetLongOrDefault(rs, rs.m_bspoj_id, 0), hlavniUcet),
             neplatit ? platform::tr(kTextNeplatit) : SplatnostText(rs.m_splat_dny),
             neplatit ? platform::tr(kTextNeplatit) : PrioritaText(rs.m_platba_priorita),
         };
@@ -140,7 +139,7 @@ int CDaoZulpasDataMedia::FillListPlatbyUtvary(CListRowSink* list, int image, qui
             GetPlatbaKodNazev(kod),
             NazevUtvaru(celek(), firma, rs.m_utvar_id),
             zpusob == kPlatbaPodleFirmy ? podleFirmy : ZpusobText(zpusob),
-            UcetText(celek(), firma, zpusob, GetLongOrDefault(rs, rs.m_bspoj_id, 0), hlavniUcet),
+            UcetText(celek(), zpusob, GetLongOrDefault(rs, rs.m_bspoj_id, 0), hlavniUcet),
             splatnost,
             priorita,
             NazevPrijemce(celek(), firma, org),
@@ -164,8 +163,8 @@ int CDaoZulpasDataMedia::FillListSbernaMedia(CListRowSink* list, const int (&ima
         const int obrazek = typ >= 1 && typ <= 4 ? images[typ - 1] : 0;
         const QStringList texty{
             rs.m_nazev,
-            FormatUcetSpojeni(celek(), firma, medium.bezny_bkspoj_id),
-            FormatUcetSpojeni(celek(), firma, medium.cpopl_bkspoj_id),
+            FormatBankSpojText(medium.bezny_bkspoj_id),
+            FormatBankSpojText(medium.cpopl_bkspoj_id),
             QString::number(medium.soubor_next),
         };
         if (!ZapisRadek(list, pocet, medium.smedium_id, obrazek, texty))

@@ -291,7 +291,7 @@ void CDaoZulpasDataMedia::DeleteMediumLst(qint32 mediumId, qint32 druh)
     VlastniRamec(celek(), [&] {
         if (const qint32 kod = KodMedia(celek(), firma, mediumId, druh); kod != 0) {
             if (druh == 1)
-                DeleteRadkyPodle<"SESTAVY_UDATA", "firma_id kod_data">(celek(), {firma, kod});
+                DeleteSestavaUData(firma, kod);
             DeleteRadkyPodle<"SESTAVY_ULST", "firma_id kod_lst">(celek(), {firma, kod});
         }
         DeleteRadkyPodle<"SESTAVY_LST", "firma_id typ_lst subjekt_id">(*this,

@@ -13,11 +13,7 @@
 #include "db/DaoErrorReport.h"
 #include "db/DataServiceHelpers.h"
 #include "db/DataSqlNames.h"
-#include "db/recordsets/MesicniPolozkyRecordsets.h"
-#include "db/recordsets/PomerDovolenaRecordsets.h"
-#include "db/recordsets/PomerMesicRecordsets.h"
 #include "db/recordsets/PracRecordsets.h"
-#include "db/recordsets/PrijmyRecordsets.h"
 #include "db/recordsets/ReldpRecordsets.h"
 
 #include <type_traits>
@@ -286,15 +282,28 @@ void CDaoZulpasDataPracovnik::DeletePrac(qint32 firma, qint32 pracovnik)
     CDaoTransScopeGuard scope(GetTransScope());
     const CDaoRowValues key = FirmaKlic(firma, QStringLiteral("pracovnik_id"), pracovnik);
     SmazRadkyPracovnika<CDaoPracRELDP09DataPoj, CDaoPracRELDP09DataPrac, CDaoPracReldpData,
-                        CDaoPracReldpListek, CDaoPojistitel, CDaoPPomerMes, CDaoPPomerSum,
-                        CDaoPPomerDov, CDaoPPomerOzp, CDaoPPomerPrax, CDaoPPomerDovRok>(celek(),
-                                                                                        key);
+                        CDaoPracReldpListek>(celek(), key);
+    // Each table through its own delete of the employee's rows, so that a table's dependants
+    // go with it (the yearly incomes take their declaration items).
+    DeletePojistitelPrac(firma, pracovnik);
+    DeletePomerMesPrac(firma, pracovnik);
+    DeletePomerSumPrac(firma, pracovnik);
+    DeletePomerDovPrac(firma, pracovnik);
+    DeletePomerOzpPrac(firma, pracovnik);
+    DeletePomerPraxePrac(firma, pracovnik);
+    DeletePomerDovRokPrac(firma, pracovnik);
     // The relations go with their calendars, absences and wage items of every month.
     DeletePomerPrac(firma, pracovnik);
-    SmazRadkyPracovnika<CDaoHlaseniZP, CDaoDan, CDaoSrazka, CDaoPrijmySSP, CDaoPrijmyMes,
-                        CDaoPrijmy, CDaoRodina, CDaoPracNeprit>(celek(), key);
+    DeleteHlaseniZPPrac(firma, pracovnik);
+    DeleteDanPrac(firma, pracovnik);
+    DeleteSrazkaPrac(firma, pracovnik);
+    DeletePrijmySSP(firma, pracovnik, nullptr);
+    DeletePrijmyMesPrac(firma, pracovnik);
+    DeletePrijmyPrac(firma, pracovnik);
+    DeleteRodinaPrac(firma, pracovnik);
+    DeletePracNepritPrac(firma, pracovnik);
     DeleteAdresyPrac(firma, pracovnik);
-    SmazRadkyPracovnika<CDaoOsdata>(celek(), key);
+    DeleteOsdata(firma, pracovnik);
     SmazRadkyPracovnika<CDaoPrac>(celek(), KlicPracovnika(firma, pracovnik));
     scope.Commit();
 }

@@ -137,12 +137,6 @@ qint32 CDaoZulpasDataFirma::CountUtvaryJinychUzivatelu(qint32 uzivatel) const
     }));
 }
 
-bool CDaoZulpasDataFirma::IsBezSkupiny1() const
-{
-    return std::none_of(m_utvary.begin(), m_utvary.end(),
-                        [](const auto& entry) { return entry.second.vyuctgr == 1; });
-}
-
 void CDaoZulpasDataFirma::PrevedUtvaryUzivatele(qint32 firma, qint32 uzivatel, bool zpet)
 {
     const qint32 jiny = FindJinyAdministrator(firma, uzivatel);

@@ -401,7 +401,7 @@ qint32 CDaoZulpasDataFirma::FindUtvarIdPodleZeme(qint16 zeme) const
     return 0;
 }
 
-bool CDaoZulpasDataFirma::NoUtvarPredVyplata()
+bool CDaoZulpasDataFirma::IsBezSkupiny1()
 {
     if (!m_utvaryLoaded)
         LoadUtvarCache(firmaSluzeb());

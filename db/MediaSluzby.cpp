@@ -43,15 +43,6 @@ QString Orizni(CDaoODBCRecordset& rs, const QString& sloupec, const QString& tex
     return sirka > 0 ? CutToWidth(text, sirka) : text;
 }
 
-QString FormatUcetSpojeni(CDaoZulpasData& data, qint32 firma, qint32 bspoj)
-{
-    if (bspoj == 0)
-        return {};
-    CAoBankSpojeni spojeni;
-    data.LoadBankSpoj(firma, bspoj, &spojeni);
-    return spojeni.FormatUcet();
-}
-
 QString FormatUcetOrganizace(CDaoZulpasData& data, qint32 firma, qint32 org)
 {
     CAoBankSpojeni spojeni;

@@ -30,9 +30,6 @@ int SirkaSloupce(CDaoODBCRecordset& rs, const QString& sloupec);
 // The text cut to that width, so that every kind of database stores the same text.
 QString Orizni(CDaoODBCRecordset& rs, const QString& sloupec, const QString& text);
 
-// The account text of a bank connection of the firm: empty for id 0, the empty connection's
-// text for an id that does not exist.
-QString FormatUcetSpojeni(CDaoZulpasData& data, qint32 firma, qint32 bspoj);
 // The account text of the organisation's first bank connection; empty when it has none.
 QString FormatUcetOrganizace(CDaoZulpasData& data, qint32 firma, qint32 org);
 

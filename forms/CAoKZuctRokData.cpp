@@ -14,17 +14,6 @@
 #include <cstdlib>
 #include <vector>
 
-namespace {
-
-// Where a check or a write of the item works: the page controller's context; a caller without a
-// controller (a headless run) works in the program's.
-CBoFormKontext kontextKontroleru(const CAoKontrolaData* kontroler)
-{
-    return kontroler ? kontroler->GetKontext() : CBoFormKontext::Programu();
-}
-
-} // namespace
-
 void CAoKZuctRokData::Reset()
 {
     const int znamenko = m_znamenko;
@@ -38,6 +27,11 @@ int CAoKZuctRokData::Clear()
     return 0;
 }
 
+const CBoFormKontext& CAoKZuctRokData::kontextPrace(const CAoKontrolaData* kontroler) const
+{
+    return kontroler ? kontroler->GetKontext() : m_kontext;
+}
+
 quint16 CAoKZuctRokData::GetRokZuctovani(const CBoFormKontext& kontext)
 {
     return quint16(kontext.GetAktualniObdobi().rok - 1);
@@ -45,6 +39,7 @@ quint16 CAoKZuctRokData::GetRokZuctovani(const CBoFormKontext& kontext)
 
 void CAoKZuctRokData::InitNew(quint16 novyKod, const CBoFormKontext& kontext)
 {
+    m_kontext = kontext;
     kod = novyKod;
     m_pPolozka = nullptr;
     m_informace04 = 1;
@@ -56,6 +51,7 @@ void CAoKZuctRokData::InitNew(quint16 novyKod, const CBoFormKontext& kontext)
 
 void CAoKZuctRokData::InitFromItem(CBoMzdaS* polozka, const CBoFormKontext& kontext)
 {
+    m_kontext = kontext;
     m_pPolozka = polozka;
     if (!polozka)
         return;
@@ -160,7 +156,7 @@ quint16 CAoKZuctRokData::SestavInformace() const
 
 int CAoKZuctRokData::Validate(CAoKontrolaData* kontroler, int)
 {
-    const CBoFormKontext kontext = kontextKontroleru(kontroler);
+    const CBoFormKontext& kontext = kontextPrace(kontroler);
     if (kod == 0 || !kontext.GetSlozkyStav().ExistsSlozka(kod))
         return kChybaKod;
     if (kod != kKodZuctovani)
@@ -199,7 +195,7 @@ int CAoKZuctRokData::Save(CAoKontrolaData* kontroler)
     const CBoMzdaS hodnoty(hodnota, sazba, pocjed, pocdal, sazba_mes, sazba_hod, sazba_ext,
                            cislo_obj, informace, 0, 0, quint32(cislo_zdroj), cislo_stred,
                            cislo_cinnost, quint32(cislo_zakazka), odkud, kod, cislo);
-    CBoMzdyStroj& stroj = kontextKontroleru(kontroler).GetMzdyStroj();
+    CBoMzdyStroj& stroj = kontextPrace(kontroler).GetMzdyStroj();
     if (m_pPolozka)
         return stroj.SetMzda(*m_pPolozka, hodnoty, nullptr, true, false);
     return stroj.AddMzda(hodnoty, nullptr, false, true);

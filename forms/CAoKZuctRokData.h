@@ -43,12 +43,12 @@ public:
     // 15484 for an unknown code; for the settlement the engine's check of the item, whose
     // questions are handed to `kontroler` (the page's controller) as its results to ask, 0
     // returned; without a controller the number of questions the engine queued. 0 otherwise.
-    // The catalogue and the engine are those of the controller's context (the program's
-    // without a controller).
+    // The catalogue and the engine are those of the controller's context (without a
+    // controller, the context the item was made or read in).
     int Validate(CAoKontrolaData* kontroler, int ask);
     // Writes the settlement item into the open employee's month (update or insert, with
-    // recomputation, without a check) in the engine of the controller's context; 0 for any
-    // other code.
+    // recomputation, without a check) in the engine of the controller's context (without a
+    // controller, the one the item was made or read in); 0 for any other code.
     int Save(CAoKontrolaData* kontroler);
     // The item's flag word: the edited item's with 0x100 cleared (0 for a new one), then 0x80,
     // 0x04 and 0x100 from the fields.
@@ -130,6 +130,11 @@ public:
 private:
     void Vypocitat(const CBoFormKontext& kontext);
     void PrevzitVypocet(const CBoRocniZuctovani& v);
+    // Where a check or a write works: the page controller's context, else the item's own.
+    const CBoFormKontext& kontextPrace(const CAoKontrolaData* kontroler) const;
 
     int m_znamenko = 0;
+    // The context the item was made or read in: where a check or a write without a page's
+    // controller works.
+    CBoFormKontext m_kontext;
 };

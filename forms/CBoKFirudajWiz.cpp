@@ -248,7 +248,7 @@ int CBoKFirudajWiz::OnPredVyplata(int smer, CAoKontrolaPrvek& hodnota, int typ,
         return 0;
     CDaoZulpasDataPrihlaseni* data =
         GetKontext().GetCasovyStav() ? GetKontext().GetData<CDaoZulpasDataPrihlaseni>() : nullptr;
-    if (!data || data->NoUtvarPredVyplata())
+    if (!data || data->IsBezSkupiny1())
         return 0;
     m_denVyplPred = predtim;
     return kChybaUtvarPredem;

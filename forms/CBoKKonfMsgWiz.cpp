@@ -51,7 +51,7 @@ void CBoKKonfMsgWiz::InitNew(CAoStavMessageList& list, qint32 uzivatel)
 bool CBoKKonfMsgWiz::LoadZprava(CAoStavMessageList& list, qint16 cislo)
 {
     m_pList = &list;
-    const CAoStavMessage* zprava = list.Find(cislo);
+    const CAoStavMessage* zprava = FindMessage(list, cislo);
     m_bEditace = zprava != nullptr;
     if (!zprava)
         return false;

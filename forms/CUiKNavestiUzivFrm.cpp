@@ -91,7 +91,7 @@ void CUiKNavestiUzivFrm::OnInitialUpdate()
     NaplnSeznamSlozek(m_seznam, wiz.GetFiltry(), m_pocet, Kontext());
 }
 
-void CUiKNavestiUzivFrm::SetSoubory(SouborNavesti exportovat, SouborNavesti importovat)
+void CUiKNavestiUzivFrm::SetSoubory(SouborNavesti exportovat, ImportNavesti importovat)
 {
     m_export = std::move(exportovat);
     m_import = std::move(importovat);
@@ -123,10 +123,13 @@ void CUiKNavestiUzivFrm::OnImport()
     if (!m_import)
         return;
     CBoKNavestiUzivWiz& wiz = m_mapa.GetData();
-    m_import(wiz.GetKod());
-    // The label's filters as the import left them.
-    if (wiz.GetKod() != 0)
-        wiz.LoadNavesti(wiz.GetKod());
+    const std::optional<qint16> ukazat = m_import(wiz.GetKod());
+    if (!ukazat)
+        return;
+    // The file's last label as the import left it, with its filters; the label shown, read
+    // again, when that one could not be stored.
+    if (const qint16 kod = *ukazat != 0 ? *ukazat : wiz.GetKod(); kod != 0)
+        wiz.LoadNavesti(kod);
     LoadControls();
     NaplnSeznamSlozek(m_seznam, wiz.GetFiltry(), m_pocet, Kontext());
 }

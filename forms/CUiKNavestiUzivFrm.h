@@ -6,6 +6,7 @@
 
 #include <QtGlobal>
 #include <functional>
+#include <optional>
 
 class CAoFiltryNavesti;
 class CUiListCtrlEx;
@@ -38,9 +39,13 @@ public:
     // list's): export of the label's code, import into the firm's labels. Without them the
     // buttons stay greyed.
     using SouborNavesti = std::function<void(qint16 kod)>;
-    void SetSoubory(SouborNavesti exportovat, SouborNavesti importovat);
+    // The import is handed the code of the label shown and gives the code of the label to show
+    // after it (the file's last label as stored), none when nothing was taken.
+    using ImportNavesti = std::function<std::optional<qint16>(qint16 kod)>;
+    void SetSoubory(SouborNavesti exportovat, ImportNavesti importovat);
     // "Export návěští >>": the form is validated and saved first; only then is the label
-    // exported. "<< Import návěští": the import, then the label's filters read again.
+    // exported. "<< Import návěští": the import, then the label it names shown with its filters
+    // read again.
     void OnExport();
     void OnImport();
     // "Filtry": the form is validated and saved first; then the label's filter list opens
@@ -71,7 +76,7 @@ private:
     QLabel* m_pocet = nullptr;
     qint16 m_kod = 0;
     SouborNavesti m_export;
-    SouborNavesti m_import;
+    ImportNavesti m_import;
     SouborNavesti m_filtry;
     // The page of the component sheet shown last.
     int m_stranka = 0;

@@ -36,25 +36,28 @@ bool maSazbu(quint8 danTrida)
 
 } // namespace
 
-CUiKSlozPopis1Ppg::CUiKSlozPopis1Ppg(CAoSlozPopisData* data, QList<CUiXKontrolaPpg*>* stranky)
-    : CUiXKontrolaPpg(kIdd, stranky), m_mapa(GetOkno(), data, 0, ParametryFirmy(Kontext())),
-      m_pData(data)
+CUiKSlozPopis1Ppg::CUiKSlozPopis1Ppg(CAoSlozPopisData* data, QList<CUiXKontrolaPpg*>* stranky,
+                                     const CBoFormKontext& kontext)
+    : CUiXKontrolaPpg(kIdd, stranky, nullptr, kontext),
+      m_mapa(GetOkno(), data, 0, ParametryFirmy(Kontext())), m_pData(data)
 {
     setWindowTitle(QStringLiteral("Základní"));
     VytvoritOvladace();
 }
 
 CUiKSlozPopis1Ppg::CUiKSlozPopis1Ppg(const CAoObdobi& obdobi, CAoSlozPopisData* data, quint8 trida,
-                                     quint8 podskupina, QList<CUiXKontrolaPpg*>* stranky)
-    : CUiKSlozPopis1Ppg(data, stranky)
+                                     quint8 podskupina, QList<CUiXKontrolaPpg*>* stranky,
+                                     const CBoFormKontext& kontext)
+    : CUiKSlozPopis1Ppg(data, stranky, kontext)
 {
     m_mapa.GetData().InitNew(obdobi, trida, podskupina);
 }
 
 CUiKSlozPopis1Ppg::CUiKSlozPopis1Ppg(const CAoObdobi& obdobi, CAoSlozPopisData* data, quint16 kod,
                                      const CAoPopisSlozka& definice,
-                                     QList<CUiXKontrolaPpg*>* stranky)
-    : CUiKSlozPopis1Ppg(data, stranky)
+                                     QList<CUiXKontrolaPpg*>* stranky,
+                                     const CBoFormKontext& kontext)
+    : CUiKSlozPopis1Ppg(data, stranky, kontext)
 {
     m_mapa.GetData().InitFromPopis(obdobi, kod, definice);
 }

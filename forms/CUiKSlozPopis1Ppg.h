@@ -23,10 +23,12 @@ public:
 
     // A new component of the class and sub-group.
     CUiKSlozPopis1Ppg(const CAoObdobi& obdobi, CAoSlozPopisData* data, quint8 trida,
-                      quint8 podskupina, QList<CUiXKontrolaPpg*>* stranky);
+                      quint8 podskupina, QList<CUiXKontrolaPpg*>* stranky,
+                      const CBoFormKontext& kontext);
     // An existing component.
     CUiKSlozPopis1Ppg(const CAoObdobi& obdobi, CAoSlozPopisData* data, quint16 kod,
-                      const CAoPopisSlozka& definice, QList<CUiXKontrolaPpg*>* stranky);
+                      const CAoPopisSlozka& definice, QList<CUiXKontrolaPpg*>* stranky,
+                      const CBoFormKontext& kontext);
 
     CBoKSlozPopis1Wiz& GetKontroler() { return m_mapa.GetData(); }
     CAoKontrolaMapa* GetKontrolaMapa() override { return &m_mapa; }
@@ -35,7 +37,8 @@ public:
     bool OnInitDialog() override;
 
 private:
-    CUiKSlozPopis1Ppg(CAoSlozPopisData* data, QList<CUiXKontrolaPpg*>* stranky);
+    CUiKSlozPopis1Ppg(CAoSlozPopisData* data, QList<CUiXKontrolaPpg*>* stranky,
+                      const CBoFormKontext& kontext);
     void VytvoritOvladace();
 
     CBoKontrolaMapa<CBoKSlozPopis1Wiz, CAoSlozPopisData> m_mapa;

@@ -19,8 +19,10 @@ constexpr int kPocetSkupinovych = 5;
 
 } // namespace
 
-CUiKSlozPopis2Ppg::CUiKSlozPopis2Ppg(CAoSlozPopisData* data, QList<CUiXKontrolaPpg*>* stranky)
-    : CUiXKontrolaPpg(kIdd, stranky), m_mapa(GetOkno(), data, 0, ParametryFirmy(Kontext()))
+CUiKSlozPopis2Ppg::CUiKSlozPopis2Ppg(CAoSlozPopisData* data, QList<CUiXKontrolaPpg*>* stranky,
+                                     const CBoFormKontext& kontext)
+    : CUiXKontrolaPpg(kIdd, stranky, nullptr, kontext),
+      m_mapa(GetOkno(), data, 0, ParametryFirmy(Kontext()))
 {
     using namespace slozpopis;
     using W = CBoKSlozPopis2Wiz;
@@ -50,16 +52,17 @@ CUiKSlozPopis2Ppg::CUiKSlozPopis2Ppg(CAoSlozPopisData* data, QList<CUiXKontrolaP
 
 CUiKSlozPopis2Ppg::CUiKSlozPopis2Ppg(const CAoObdobi& obdobi, CAoSlozPopisData* data, quint8 trida,
                                      quint8 podskupina, QList<CUiXKontrolaPpg*>* stranky,
-                                     bool skupina)
-    : CUiKSlozPopis2Ppg(data, stranky)
+                                     const CBoFormKontext& kontext, bool skupina)
+    : CUiKSlozPopis2Ppg(data, stranky, kontext)
 {
     m_mapa.GetData().InitNew(obdobi, trida, podskupina, skupina);
 }
 
 CUiKSlozPopis2Ppg::CUiKSlozPopis2Ppg(const CAoObdobi& obdobi, CAoSlozPopisData* data, quint16 kod,
                                      const CAoPopisSlozka& definice,
-                                     QList<CUiXKontrolaPpg*>* stranky)
-    : CUiKSlozPopis2Ppg(data, stranky)
+                                     QList<CUiXKontrolaPpg*>* stranky,
+                                     const CBoFormKontext& kontext)
+    : CUiKSlozPopis2Ppg(data, stranky, kontext)
 {
     m_mapa.GetData().InitFromPopis(obdobi, kod, definice);
 }

@@ -18,9 +18,11 @@ public:
     static constexpr int kIdd = 12025;
 
     CUiKSlozPopis2Ppg(const CAoObdobi& obdobi, CAoSlozPopisData* data, quint8 trida,
-                      quint8 podskupina, QList<CUiXKontrolaPpg*>* stranky, bool skupina);
+                      quint8 podskupina, QList<CUiXKontrolaPpg*>* stranky,
+                      const CBoFormKontext& kontext, bool skupina);
     CUiKSlozPopis2Ppg(const CAoObdobi& obdobi, CAoSlozPopisData* data, quint16 kod,
-                      const CAoPopisSlozka& definice, QList<CUiXKontrolaPpg*>* stranky);
+                      const CAoPopisSlozka& definice, QList<CUiXKontrolaPpg*>* stranky,
+                      const CBoFormKontext& kontext);
 
     CBoKSlozPopis2Wiz& GetKontroler() { return m_mapa.GetData(); }
     CAoKontrolaMapa* GetKontrolaMapa() override { return &m_mapa; }
@@ -28,7 +30,8 @@ public:
     void UpdateControls() override;
 
 private:
-    CUiKSlozPopis2Ppg(CAoSlozPopisData* data, QList<CUiXKontrolaPpg*>* stranky);
+    CUiKSlozPopis2Ppg(CAoSlozPopisData* data, QList<CUiXKontrolaPpg*>* stranky,
+                      const CBoFormKontext& kontext);
 
     CBoKontrolaMapa<CBoKSlozPopis2Wiz, CAoSlozPopisData> m_mapa;
 };

@@ -37,8 +37,10 @@ constexpr int kPocetRozpocetPoli = int(std::size(kRozpocetPole));
 
 } // namespace
 
-CUiKSlozPopis3Ppg::CUiKSlozPopis3Ppg(CAoSlozPopisData* data, QList<CUiXKontrolaPpg*>* stranky)
-    : CUiXKontrolaPpg(kIdd, stranky), m_mapa(GetOkno(), data, 0, ParametryFirmy(Kontext()))
+CUiKSlozPopis3Ppg::CUiKSlozPopis3Ppg(CAoSlozPopisData* data, QList<CUiXKontrolaPpg*>* stranky,
+                                     const CBoFormKontext& kontext)
+    : CUiXKontrolaPpg(kIdd, stranky, nullptr, kontext),
+      m_mapa(GetOkno(), data, 0, ParametryFirmy(Kontext()))
 {
     using namespace slozpopis;
     setWindowTitle(QStringLiteral("Rozpočtové kategorie"));
@@ -57,16 +59,17 @@ CUiKSlozPopis3Ppg::CUiKSlozPopis3Ppg(CAoSlozPopisData* data, QList<CUiXKontrolaP
 
 CUiKSlozPopis3Ppg::CUiKSlozPopis3Ppg(const CAoObdobi& obdobi, CAoSlozPopisData* data, quint8 trida,
                                      quint8 podskupina, QList<CUiXKontrolaPpg*>* stranky,
-                                     bool skupina)
-    : CUiKSlozPopis3Ppg(data, stranky)
+                                     const CBoFormKontext& kontext, bool skupina)
+    : CUiKSlozPopis3Ppg(data, stranky, kontext)
 {
     m_mapa.GetData().InitNew(obdobi, trida, podskupina, skupina);
 }
 
 CUiKSlozPopis3Ppg::CUiKSlozPopis3Ppg(const CAoObdobi& obdobi, CAoSlozPopisData* data, quint16 kod,
                                      const CAoPopisSlozka& definice,
-                                     QList<CUiXKontrolaPpg*>* stranky)
-    : CUiKSlozPopis3Ppg(data, stranky)
+                                     QList<CUiXKontrolaPpg*>* stranky,
+                                     const CBoFormKontext& kontext)
+    : CUiKSlozPopis3Ppg(data, stranky, kontext)
 {
     m_mapa.GetData().InitFromPopis(obdobi, kod, definice);
 }

@@ -18,9 +18,11 @@ public:
     static constexpr int kIdd = 12026;
 
     CUiKSlozPopis3Ppg(const CAoObdobi& obdobi, CAoSlozPopisData* data, quint8 trida,
-                      quint8 podskupina, QList<CUiXKontrolaPpg*>* stranky, bool skupina);
+                      quint8 podskupina, QList<CUiXKontrolaPpg*>* stranky,
+                      const CBoFormKontext& kontext, bool skupina);
     CUiKSlozPopis3Ppg(const CAoObdobi& obdobi, CAoSlozPopisData* data, quint16 kod,
-                      const CAoPopisSlozka& definice, QList<CUiXKontrolaPpg*>* stranky);
+                      const CAoPopisSlozka& definice, QList<CUiXKontrolaPpg*>* stranky,
+                      const CBoFormKontext& kontext);
 
     CBoKSlozPopis3Wiz& GetKontroler() { return m_mapa.GetData(); }
     CAoKontrolaMapa* GetKontrolaMapa() override { return &m_mapa; }
@@ -28,7 +30,8 @@ public:
     void UpdateControls() override;
 
 private:
-    CUiKSlozPopis3Ppg(CAoSlozPopisData* data, QList<CUiXKontrolaPpg*>* stranky);
+    CUiKSlozPopis3Ppg(CAoSlozPopisData* data, QList<CUiXKontrolaPpg*>* stranky,
+                      const CBoFormKontext& kontext);
 
     CBoKontrolaMapa<CBoKSlozPopis3Wiz, CAoSlozPopisData> m_mapa;
 };

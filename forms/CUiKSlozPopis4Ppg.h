@@ -10,14 +10,16 @@ public:
     static constexpr int kIdd = 12027;
 
     CUiKSlozPopis4Ppg(const CAoObdobi& obdobi, CAoSlozPopisData* data, quint8 trida,
-                      quint8 podskupina, QList<CUiXKontrolaPpg*>* stranky, bool skupina)
-        : CUiKSlozPopisStatistikaPpg(kIdd, QStringLiteral("Statistiky"), data, stranky)
+                      quint8 podskupina, QList<CUiXKontrolaPpg*>* stranky,
+                      const CBoFormKontext& kontext, bool skupina)
+        : CUiKSlozPopisStatistikaPpg(kIdd, QStringLiteral("Statistiky"), data, stranky, kontext)
     {
         m_mapa.GetData().InitNew(obdobi, trida, podskupina, skupina);
     }
     CUiKSlozPopis4Ppg(const CAoObdobi& obdobi, CAoSlozPopisData* data, quint16 kod,
-                      const CAoPopisSlozka& definice, QList<CUiXKontrolaPpg*>* stranky)
-        : CUiKSlozPopisStatistikaPpg(kIdd, QStringLiteral("Statistiky"), data, stranky)
+                      const CAoPopisSlozka& definice, QList<CUiXKontrolaPpg*>* stranky,
+                      const CBoFormKontext& kontext)
+        : CUiKSlozPopisStatistikaPpg(kIdd, QStringLiteral("Statistiky"), data, stranky, kontext)
     {
         m_mapa.GetData().InitFromPopis(obdobi, kod, definice);
     }

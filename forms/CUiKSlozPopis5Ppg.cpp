@@ -23,8 +23,10 @@ bool jeInterval(quint16 kod)
 
 } // namespace
 
-CUiKSlozPopis5Ppg::CUiKSlozPopis5Ppg(CAoSlozPopisData* data, QList<CUiXKontrolaPpg*>* stranky)
-    : CUiXKontrolaPpg(kIdd, stranky), m_mapa(GetOkno(), data, 0, ParametryFirmy(Kontext()))
+CUiKSlozPopis5Ppg::CUiKSlozPopis5Ppg(CAoSlozPopisData* data, QList<CUiXKontrolaPpg*>* stranky,
+                                     const CBoFormKontext& kontext)
+    : CUiXKontrolaPpg(kIdd, stranky, nullptr, kontext),
+      m_mapa(GetOkno(), data, 0, ParametryFirmy(Kontext()))
 {
     using namespace slozpopis;
     setWindowTitle(QStringLiteral("Zápočty"));
@@ -74,8 +76,8 @@ CUiKSlozPopis5Ppg::CUiKSlozPopis5Ppg(CAoSlozPopisData* data, QList<CUiXKontrolaP
 
 CUiKSlozPopis5Ppg::CUiKSlozPopis5Ppg(const CAoObdobi& obdobi, CAoSlozPopisData* data, quint8 trida,
                                      quint8 podskupina, QList<CUiXKontrolaPpg*>* stranky,
-                                     bool skupina, qint32 zapocty)
-    : CUiKSlozPopis5Ppg(data, stranky)
+                                     const CBoFormKontext& kontext, bool skupina, qint32 zapocty)
+    : CUiKSlozPopis5Ppg(data, stranky, kontext)
 {
     m_nZapocty = zapocty;
     m_mapa.GetData().InitNew(obdobi, trida, podskupina, skupina);
@@ -83,8 +85,9 @@ CUiKSlozPopis5Ppg::CUiKSlozPopis5Ppg(const CAoObdobi& obdobi, CAoSlozPopisData* 
 
 CUiKSlozPopis5Ppg::CUiKSlozPopis5Ppg(const CAoObdobi& obdobi, CAoSlozPopisData* data, quint16 kod,
                                      const CAoPopisSlozka& definice,
-                                     QList<CUiXKontrolaPpg*>* stranky)
-    : CUiKSlozPopis5Ppg(data, stranky)
+                                     QList<CUiXKontrolaPpg*>* stranky,
+                                     const CBoFormKontext& kontext)
+    : CUiKSlozPopis5Ppg(data, stranky, kontext)
 {
     m_mapa.GetData().InitFromPopis(obdobi, kod, definice);
 }

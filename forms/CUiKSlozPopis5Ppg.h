@@ -19,10 +19,11 @@ public:
 
     // `zapocty`: the group settings concern a sub-group of interval components.
     CUiKSlozPopis5Ppg(const CAoObdobi& obdobi, CAoSlozPopisData* data, quint8 trida,
-                      quint8 podskupina, QList<CUiXKontrolaPpg*>* stranky, bool skupina,
-                      qint32 zapocty);
+                      quint8 podskupina, QList<CUiXKontrolaPpg*>* stranky,
+                      const CBoFormKontext& kontext, bool skupina, qint32 zapocty);
     CUiKSlozPopis5Ppg(const CAoObdobi& obdobi, CAoSlozPopisData* data, quint16 kod,
-                      const CAoPopisSlozka& definice, QList<CUiXKontrolaPpg*>* stranky);
+                      const CAoPopisSlozka& definice, QList<CUiXKontrolaPpg*>* stranky,
+                      const CBoFormKontext& kontext);
 
     CBoKSlozPopis5Wiz& GetKontroler() { return m_mapa.GetData(); }
     CAoKontrolaMapa* GetKontrolaMapa() override { return &m_mapa; }
@@ -30,7 +31,8 @@ public:
     void UpdateControls() override;
 
 private:
-    CUiKSlozPopis5Ppg(CAoSlozPopisData* data, QList<CUiXKontrolaPpg*>* stranky);
+    CUiKSlozPopis5Ppg(CAoSlozPopisData* data, QList<CUiXKontrolaPpg*>* stranky,
+                      const CBoFormKontext& kontext);
     void NastavitIntervaly(bool povolit);
 
     CBoKontrolaMapa<CBoKSlozPopis5Wiz, CAoSlozPopisData> m_mapa;

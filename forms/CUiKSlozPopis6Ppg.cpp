@@ -74,8 +74,10 @@ KontrolaPole polePodle(W6& d, int id)
 
 } // namespace
 
-CUiKSlozPopis6Ppg::CUiKSlozPopis6Ppg(CAoSlozPopisData* data, QList<CUiXKontrolaPpg*>* stranky)
-    : CUiXKontrolaPpg(kIdd, stranky), m_mapa(GetOkno(), data, 0, ParametryFirmy(Kontext()))
+CUiKSlozPopis6Ppg::CUiKSlozPopis6Ppg(CAoSlozPopisData* data, QList<CUiXKontrolaPpg*>* stranky,
+                                     const CBoFormKontext& kontext)
+    : CUiXKontrolaPpg(kIdd, stranky, nullptr, kontext),
+      m_mapa(GetOkno(), data, 0, ParametryFirmy(Kontext()))
 {
     using namespace slozpopis;
     setWindowTitle(QStringLiteral("Výchozí"));
@@ -118,16 +120,18 @@ CUiKSlozPopis6Ppg::CUiKSlozPopis6Ppg(CAoSlozPopisData* data, QList<CUiXKontrolaP
 }
 
 CUiKSlozPopis6Ppg::CUiKSlozPopis6Ppg(const CAoObdobi& obdobi, CAoSlozPopisData* data, quint8 trida,
-                                     quint8 podskupina, QList<CUiXKontrolaPpg*>* stranky)
-    : CUiKSlozPopis6Ppg(data, stranky)
+                                     quint8 podskupina, QList<CUiXKontrolaPpg*>* stranky,
+                                     const CBoFormKontext& kontext)
+    : CUiKSlozPopis6Ppg(data, stranky, kontext)
 {
     m_mapa.GetData().InitNew(obdobi, trida, podskupina);
 }
 
 CUiKSlozPopis6Ppg::CUiKSlozPopis6Ppg(const CAoObdobi& obdobi, CAoSlozPopisData* data, quint16 kod,
                                      const CAoPopisSlozka& definice,
-                                     QList<CUiXKontrolaPpg*>* stranky)
-    : CUiKSlozPopis6Ppg(data, stranky)
+                                     QList<CUiXKontrolaPpg*>* stranky,
+                                     const CBoFormKontext& kontext)
+    : CUiKSlozPopis6Ppg(data, stranky, kontext)
 {
     m_mapa.GetData().InitFromPopis(obdobi, kod, definice);
 }

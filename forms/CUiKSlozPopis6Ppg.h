@@ -22,9 +22,11 @@ public:
     using VyberOrganizace = std::function<qint32(QWidget* rodic)>;
 
     CUiKSlozPopis6Ppg(const CAoObdobi& obdobi, CAoSlozPopisData* data, quint8 trida,
-                      quint8 podskupina, QList<CUiXKontrolaPpg*>* stranky);
+                      quint8 podskupina, QList<CUiXKontrolaPpg*>* stranky,
+                      const CBoFormKontext& kontext);
     CUiKSlozPopis6Ppg(const CAoObdobi& obdobi, CAoSlozPopisData* data, quint16 kod,
-                      const CAoPopisSlozka& definice, QList<CUiXKontrolaPpg*>* stranky);
+                      const CAoPopisSlozka& definice, QList<CUiXKontrolaPpg*>* stranky,
+                      const CBoFormKontext& kontext);
 
     CBoKSlozPopis6Wiz& GetKontroler() { return m_mapa.GetData(); }
     CAoKontrolaMapa* GetKontrolaMapa() override { return &m_mapa; }
@@ -39,7 +41,8 @@ public:
     void OnNezadano();
 
 private:
-    CUiKSlozPopis6Ppg(CAoSlozPopisData* data, QList<CUiXKontrolaPpg*>* stranky);
+    CUiKSlozPopis6Ppg(CAoSlozPopisData* data, QList<CUiXKontrolaPpg*>* stranky,
+                      const CBoFormKontext& kontext);
     void ZmenitPrijemce(qint32 organizace);
 
     CBoKontrolaMapa<CBoKSlozPopis6Wiz, CAoSlozPopisData> m_mapa;

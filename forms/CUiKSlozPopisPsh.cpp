@@ -4,30 +4,31 @@
 
 CUiKSlozPopisPsh::CUiKSlozPopisPsh(Skupina, const CAoObdobi& obdobi, quint8 trida,
                                    quint8 podskupina, int titulek, qint32 zapocty, int prvniStranka,
-                                   QWidget* rodic)
-    : CUiXKontrolaPsh(titulek, rodic, prvniStranka), m_bSkupina(true),
-      m_stranka1(obdobi, &m_data, trida, podskupina, GetPageList()),
-      m_stranka2(obdobi, &m_data, trida, podskupina, GetPageList(), true),
-      m_stranka3(obdobi, &m_data, trida, podskupina, GetPageList(), true),
-      m_stranka4(obdobi, &m_data, trida, podskupina, GetPageList(), true),
-      m_stranka5(obdobi, &m_data, trida, podskupina, GetPageList(), true, zapocty),
-      m_stranka6(obdobi, &m_data, trida, podskupina, GetPageList()),
-      m_stranka7(obdobi, &m_data, trida, podskupina, GetPageList(), true)
+                                   QWidget* rodic, const CBoFormKontext& kontext)
+    : CUiXKontrolaPsh(titulek, rodic, prvniStranka, kontext), m_bSkupina(true),
+      m_stranka1(obdobi, &m_data, trida, podskupina, GetPageList(), Kontext()),
+      m_stranka2(obdobi, &m_data, trida, podskupina, GetPageList(), Kontext(), true),
+      m_stranka3(obdobi, &m_data, trida, podskupina, GetPageList(), Kontext(), true),
+      m_stranka4(obdobi, &m_data, trida, podskupina, GetPageList(), Kontext(), true),
+      m_stranka5(obdobi, &m_data, trida, podskupina, GetPageList(), Kontext(), true, zapocty),
+      m_stranka6(obdobi, &m_data, trida, podskupina, GetPageList(), Kontext()),
+      m_stranka7(obdobi, &m_data, trida, podskupina, GetPageList(), Kontext(), true)
 {
     m_data.Clear();
     PridatStranky();
 }
 
 CUiKSlozPopisPsh::CUiKSlozPopisPsh(Nova, const CAoObdobi& obdobi, quint8 trida, quint8 podskupina,
-                                   int titulek, int prvniStranka, QWidget* rodic)
-    : CUiXKontrolaPsh(titulek, rodic, prvniStranka),
-      m_stranka1(obdobi, &m_data, trida, podskupina, GetPageList()),
-      m_stranka2(obdobi, &m_data, trida, podskupina, GetPageList(), false),
-      m_stranka3(obdobi, &m_data, trida, podskupina, GetPageList(), false),
-      m_stranka4(obdobi, &m_data, trida, podskupina, GetPageList(), false),
-      m_stranka5(obdobi, &m_data, trida, podskupina, GetPageList(), false, 0),
-      m_stranka6(obdobi, &m_data, trida, podskupina, GetPageList()),
-      m_stranka7(obdobi, &m_data, trida, podskupina, GetPageList(), false)
+                                   int titulek, int prvniStranka, QWidget* rodic,
+                                   const CBoFormKontext& kontext)
+    : CUiXKontrolaPsh(titulek, rodic, prvniStranka, kontext),
+      m_stranka1(obdobi, &m_data, trida, podskupina, GetPageList(), Kontext()),
+      m_stranka2(obdobi, &m_data, trida, podskupina, GetPageList(), Kontext(), false),
+      m_stranka3(obdobi, &m_data, trida, podskupina, GetPageList(), Kontext(), false),
+      m_stranka4(obdobi, &m_data, trida, podskupina, GetPageList(), Kontext(), false),
+      m_stranka5(obdobi, &m_data, trida, podskupina, GetPageList(), Kontext(), false, 0),
+      m_stranka6(obdobi, &m_data, trida, podskupina, GetPageList(), Kontext()),
+      m_stranka7(obdobi, &m_data, trida, podskupina, GetPageList(), Kontext(), false)
 {
     m_data.Clear();
     PridatStranky();
@@ -35,15 +36,15 @@ CUiKSlozPopisPsh::CUiKSlozPopisPsh(Nova, const CAoObdobi& obdobi, quint8 trida, 
 
 CUiKSlozPopisPsh::CUiKSlozPopisPsh(const CAoObdobi& obdobi, quint16 kod,
                                    const CAoPopisSlozka& definice, int titulek, int prvniStranka,
-                                   QWidget* rodic)
-    : CUiXKontrolaPsh(titulek, rodic, prvniStranka),
-      m_stranka1(obdobi, &m_data, kod, definice, GetPageList()),
-      m_stranka2(obdobi, &m_data, kod, definice, GetPageList()),
-      m_stranka3(obdobi, &m_data, kod, definice, GetPageList()),
-      m_stranka4(obdobi, &m_data, kod, definice, GetPageList()),
-      m_stranka5(obdobi, &m_data, kod, definice, GetPageList()),
-      m_stranka6(obdobi, &m_data, kod, definice, GetPageList()),
-      m_stranka7(obdobi, &m_data, kod, definice, GetPageList())
+                                   QWidget* rodic, const CBoFormKontext& kontext)
+    : CUiXKontrolaPsh(titulek, rodic, prvniStranka, kontext),
+      m_stranka1(obdobi, &m_data, kod, definice, GetPageList(), Kontext()),
+      m_stranka2(obdobi, &m_data, kod, definice, GetPageList(), Kontext()),
+      m_stranka3(obdobi, &m_data, kod, definice, GetPageList(), Kontext()),
+      m_stranka4(obdobi, &m_data, kod, definice, GetPageList(), Kontext()),
+      m_stranka5(obdobi, &m_data, kod, definice, GetPageList(), Kontext()),
+      m_stranka6(obdobi, &m_data, kod, definice, GetPageList(), Kontext()),
+      m_stranka7(obdobi, &m_data, kod, definice, GetPageList(), Kontext())
 {
     m_data.LoadPouziti(kod, Kontext());
     PridatStranky();

@@ -38,13 +38,14 @@ public:
     // `zapocty`: the sub-group's codes are interval components, so "Zápočty" offers its
     // interval boxes.
     CUiKSlozPopisPsh(Skupina, const CAoObdobi& obdobi, quint8 trida, quint8 podskupina, int titulek,
-                     qint32 zapocty, int prvniStranka, QWidget* rodic);
+                     qint32 zapocty, int prvniStranka, QWidget* rodic,
+                     const CBoFormKontext& kontext);
     // A new component of the class and sub-group.
     CUiKSlozPopisPsh(Nova, const CAoObdobi& obdobi, quint8 trida, quint8 podskupina, int titulek,
-                     int prvniStranka, QWidget* rodic);
+                     int prvniStranka, QWidget* rodic, const CBoFormKontext& kontext);
     // An existing component from a copy of its definition, with the record buttons.
     CUiKSlozPopisPsh(const CAoObdobi& obdobi, quint16 kod, const CAoPopisSlozka& definice,
-                     int titulek, int prvniStranka, QWidget* rodic);
+                     int titulek, int prvniStranka, QWidget* rodic, const CBoFormKontext& kontext);
 
     bool IsSkupina() const { return m_bSkupina; }
     // The controllers the caller reads; in group settings without "Základní" and "Výchozí".

@@ -45,8 +45,9 @@ public:
 
 protected:
     CUiKSlozPopisStatistikaPpg(int idd, const QString& titulek, CAoSlozPopisData* data,
-                               QList<CUiXKontrolaPpg*>* stranky)
-        : CUiXKontrolaPpg(idd, stranky), m_mapa(GetOkno(), data, 0, ParametryFirmy(Kontext()))
+                               QList<CUiXKontrolaPpg*>* stranky, const CBoFormKontext& kontext)
+        : CUiXKontrolaPpg(idd, stranky, nullptr, kontext),
+          m_mapa(GetOkno(), data, 0, ParametryFirmy(Kontext()))
     {
         setWindowTitle(titulek);
         auto* sloupec = new QVBoxLayout(this);

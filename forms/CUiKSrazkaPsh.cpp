@@ -28,23 +28,26 @@ int ukazatChybu(CUiKSrazkaPsh& sheet, int kod, int* chyba)
 
 } // namespace
 
-CUiKSrazkaPsh::CUiKSrazkaPsh(quint16 kod, QWidget* parent, int stranka)
-    : CUiXKontrolaPsh(kIdTitulek, parent, stranka),
+CUiKSrazkaPsh::CUiKSrazkaPsh(quint16 kod, QWidget* parent, const CBoFormKontext& kontext,
+                             int stranka)
+    : CUiXKontrolaPsh(kIdTitulek, parent, stranka, kontext),
       m_castka(kod, &m_data, GetPageList(), Kontext()), m_zpusob(&m_data, GetPageList(), Kontext()),
       m_prijemce(kod, &m_data, GetPageList(), Kontext())
 {
 }
 
-CUiKSrazkaPsh::CUiKSrazkaPsh(quint16 kod, CBoPracMes* mesic, QWidget* parent, int stranka)
-    : CUiKSrazkaPsh(kod, parent, stranka)
+CUiKSrazkaPsh::CUiKSrazkaPsh(quint16 kod, CBoPracMes* mesic, QWidget* parent,
+                             const CBoFormKontext& kontext, int stranka)
+    : CUiKSrazkaPsh(kod, parent, kontext, stranka)
 {
     m_castka.GetKontroler().InitNew(kod, mesic);
     PridatStranky();
     SetNavigace(false);
 }
 
-CUiKSrazkaPsh::CUiKSrazkaPsh(CBoSrazkaS* polozka, CBoPracMes* mesic, QWidget* parent, int stranka)
-    : CUiKSrazkaPsh(polozka ? polozka->kod : 0, parent, stranka)
+CUiKSrazkaPsh::CUiKSrazkaPsh(CBoSrazkaS* polozka, CBoPracMes* mesic, QWidget* parent,
+                             const CBoFormKontext& kontext, int stranka)
+    : CUiKSrazkaPsh(polozka ? polozka->kod : 0, parent, kontext, stranka)
 {
     m_data.LoadSrazka(polozka, mesic);
     PridatStranky();
@@ -85,11 +88,12 @@ bool CUiKSrazkaPsh::OnInitDialog()
     return vysledek;
 }
 
-int CUiKSrazkaPsh::OtevritNovou(quint16 kod, CBoPracMes* mesic, QWidget* parent, int* chyba)
+int CUiKSrazkaPsh::OtevritNovou(quint16 kod, CBoPracMes* mesic, QWidget* parent,
+                                const CBoFormKontext& kontext, int* chyba)
 {
     if (chyba)
         *chyba = 0;
-    CUiKSrazkaPsh sheet(kod, mesic, parent);
+    CUiKSrazkaPsh sheet(kod, mesic, parent, kontext);
     const int vysledek = sheet.exec();
     if (vysledek == kPshOk)
         ukazatChybu(sheet, sheet.CommitData(), chyba);
@@ -97,13 +101,14 @@ int CUiKSrazkaPsh::OtevritNovou(quint16 kod, CBoPracMes* mesic, QWidget* parent,
 }
 
 int CUiKSrazkaPsh::OtevritZeSeznamu(CBoSrazkaS* polozka, CBoPracMes* mesic, bool smazat,
-                                    bool navigace, bool readOnly, QWidget* parent, int* chyba)
+                                    bool navigace, bool readOnly, QWidget* parent,
+                                    const CBoFormKontext& kontext, int* chyba)
 {
     if (chyba)
         *chyba = 0;
     if (!polozka)
         return 2;
-    CUiKSrazkaPsh sheet(polozka, mesic, parent);
+    CUiKSrazkaPsh sheet(polozka, mesic, parent, kontext);
     sheet.SetNavigace(navigace);
     sheet.SetReadOnly(readOnly);
     sheet.SetDeleteMode(smazat);

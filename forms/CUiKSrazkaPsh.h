@@ -28,9 +28,11 @@ public:
     static constexpr int kChybaPravoSmazat = 15960;
 
     // A new item of the component in the employee month; the record buttons are off.
-    CUiKSrazkaPsh(quint16 kod, CBoPracMes* mesic, QWidget* parent, int stranka = 0);
+    CUiKSrazkaPsh(quint16 kod, CBoPracMes* mesic, QWidget* parent, const CBoFormKontext& kontext,
+                  int stranka = 0);
     // An existing item of the month; the record buttons are on.
-    CUiKSrazkaPsh(CBoSrazkaS* polozka, CBoPracMes* mesic, QWidget* parent, int stranka = 0);
+    CUiKSrazkaPsh(CBoSrazkaS* polozka, CBoPracMes* mesic, QWidget* parent,
+                  const CBoFormKontext& kontext, int stranka = 0);
     // Takes the pages out while they are whole: a field losing the focus as its tab goes
     // still reaches its page's map.
     ~CUiKSrazkaPsh() override;
@@ -38,13 +40,15 @@ public:
     // What the document does for a new item of a 4xxx or 5xxx code: opens the sheet and
     // commits it when confirmed. Returns the sheet's result; a refused commit is shown and
     // its code put into `chyba`.
-    static int OtevritNovou(quint16 kod, CBoPracMes* mesic, QWidget* parent, int* chyba = nullptr);
+    static int OtevritNovou(quint16 kod, CBoPracMes* mesic, QWidget* parent,
+                            const CBoFormKontext& kontext, int* chyba = nullptr);
     // What the lists do with one of the month's deductions: opens the sheet (in delete mode
     // when asked, with the record buttons when `navigace`), read-only when asked; commits when
     // it ends with a confirmation or a record move, and on the delete button's result removes
     // the item, when the user's access to the list allows it. Returns the sheet's result.
     static int OtevritZeSeznamu(CBoSrazkaS* polozka, CBoPracMes* mesic, bool smazat, bool navigace,
-                                bool readOnly, QWidget* parent, int* chyba = nullptr);
+                                bool readOnly, QWidget* parent, const CBoFormKontext& kontext,
+                                int* chyba = nullptr);
 
     bool OnInitDialog() override;
 
@@ -54,7 +58,7 @@ public:
     CUiKSrazkaVyPpg& GetPrijemce() { return m_prijemce; }
 
 private:
-    CUiKSrazkaPsh(quint16 kod, QWidget* parent, int stranka);
+    CUiKSrazkaPsh(quint16 kod, QWidget* parent, const CBoFormKontext& kontext, int stranka);
     void PridatStranky();
 
     // The data comes first, so that it outlives every page that points to it.

@@ -27,8 +27,9 @@ bool sloupecEJeSkryty(const CAoKontrolaMapa& mapa, int id)
 } // namespace
 
 CUiKUSestSloupecEPpg::CUiKUSestSloupecEPpg(CAoUSestSloupecData* data,
-                                           QList<CUiXKontrolaPpg*>* stranky)
-    : CUiXKontrolaPpg(SloupecE::kIdd, stranky),
+                                           QList<CUiXKontrolaPpg*>* stranky,
+                                           const CBoFormKontext& kontext)
+    : CUiXKontrolaPpg(SloupecE::kIdd, stranky, nullptr, kontext),
       m_mapa(GetOkno(), data, 0, ParametryFirmy(Kontext()))
 {
     setWindowTitle(QStringLiteral("Export (TXT,XML)"));

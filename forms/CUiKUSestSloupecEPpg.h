@@ -15,7 +15,8 @@ class QGroupBox;
 class CUiKUSestSloupecEPpg : public CUiXKontrolaPpg
 {
 public:
-    CUiKUSestSloupecEPpg(CAoUSestSloupecData* data, QList<CUiXKontrolaPpg*>* stranky);
+    CUiKUSestSloupecEPpg(CAoUSestSloupecData* data, QList<CUiXKontrolaPpg*>* stranky,
+                         const CBoFormKontext& kontext);
 
     CBoKUSestSloupecEWiz& GetKontroler() { return m_mapa.GetData(); }
     CAoKontrolaMapa* GetKontrolaMapa() override { return &m_mapa; }

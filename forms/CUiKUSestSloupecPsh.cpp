@@ -5,9 +5,10 @@
 #include <QList>
 #include <QTabWidget>
 
-CUiKUSestSloupecPsh::CUiKUSestSloupecPsh(int titulekId, QWidget* parent, int prvniStranka)
-    : CUiXKontrolaPsh(titulekId, parent, prvniStranka), m_zaklad(&m_data, GetPageList()),
-      m_export(&m_data, GetPageList())
+CUiKUSestSloupecPsh::CUiKUSestSloupecPsh(int titulekId, QWidget* parent, int prvniStranka,
+                                         const CBoFormKontext& kontext)
+    : CUiXKontrolaPsh(titulekId, parent, prvniStranka, kontext),
+      m_zaklad(&m_data, GetPageList(), Kontext()), m_export(&m_data, GetPageList(), Kontext())
 {
     SetNavigace(true);
     // Both pages show heading and order of the one buffer: the page the user turns to shows
@@ -21,8 +22,9 @@ CUiKUSestSloupecPsh::CUiKUSestSloupecPsh(int titulekId, QWidget* parent, int prv
 
 CUiKUSestSloupecPsh::CUiKUSestSloupecPsh(CBoVector<CAoUSestSloupec>* sloupce, quint8 typSestavy,
                                          qint32 dalsiPoradi, int titulekId, QWidget* parent,
-                                         int prvniStranka, qint32 rezim, qint32 parametr)
-    : CUiKUSestSloupecPsh(titulekId, parent, prvniStranka)
+                                         int prvniStranka, qint32 rezim, qint32 parametr,
+                                         const CBoFormKontext& kontext)
+    : CUiKUSestSloupecPsh(titulekId, parent, prvniStranka, kontext)
 {
     m_data.InitNew(sloupce, typSestavy, dalsiPoradi, rezim, parametr, Kontext());
     PridatStranky();
@@ -31,8 +33,8 @@ CUiKUSestSloupecPsh::CUiKUSestSloupecPsh(CBoVector<CAoUSestSloupec>* sloupce, qu
 CUiKUSestSloupecPsh::CUiKUSestSloupecPsh(CBoVector<CAoUSestSloupec>* sloupce, quint8 typSestavy,
                                          quint8 poradi, qint32 dalsiPoradi, int titulekId,
                                          QWidget* parent, int prvniStranka, qint32 rezim,
-                                         qint32 parametr)
-    : CUiKUSestSloupecPsh(titulekId, parent, prvniStranka)
+                                         qint32 parametr, const CBoFormKontext& kontext)
+    : CUiKUSestSloupecPsh(titulekId, parent, prvniStranka, kontext)
 {
     m_data.InitFromColumn(sloupce, typSestavy, poradi, dalsiPoradi, rezim, parametr, Kontext());
     PridatStranky();

@@ -27,11 +27,11 @@ public:
     // A new column at the next order number.
     CUiKUSestSloupecPsh(CBoVector<CAoUSestSloupec>* sloupce, quint8 typSestavy, qint32 dalsiPoradi,
                         int titulekId, QWidget* parent, int prvniStranka, qint32 rezim,
-                        qint32 parametr);
+                        qint32 parametr, const CBoFormKontext& kontext);
     // The stored column with the order number.
     CUiKUSestSloupecPsh(CBoVector<CAoUSestSloupec>* sloupce, quint8 typSestavy, quint8 poradi,
                         qint32 dalsiPoradi, int titulekId, QWidget* parent, int prvniStranka,
-                        qint32 rezim, qint32 parametr);
+                        qint32 rezim, qint32 parametr, const CBoFormKontext& kontext);
     ~CUiKUSestSloupecPsh() override;
 
     // The column's order number (after the commit, the number it was written at).
@@ -41,7 +41,8 @@ public:
     CUiKUSestSloupecEPpg& GetExport() { return m_export; }
 
 private:
-    CUiKUSestSloupecPsh(int titulekId, QWidget* parent, int prvniStranka);
+    CUiKUSestSloupecPsh(int titulekId, QWidget* parent, int prvniStranka,
+                        const CBoFormKontext& kontext);
     void PridatStranky();
 
     // The buffer comes first, so that it outlives the pages over it.

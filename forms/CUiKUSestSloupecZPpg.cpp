@@ -37,8 +37,9 @@ QComboBox* sloupecZCombo(int znaku = 0)
 } // namespace
 
 CUiKUSestSloupecZPpg::CUiKUSestSloupecZPpg(CAoUSestSloupecData* data,
-                                           QList<CUiXKontrolaPpg*>* stranky)
-    : CUiXKontrolaPpg(SloupecZ::kIdd, stranky),
+                                           QList<CUiXKontrolaPpg*>* stranky,
+                                           const CBoFormKontext& kontext)
+    : CUiXKontrolaPpg(SloupecZ::kIdd, stranky, nullptr, kontext),
       m_mapa(GetOkno(), data, 0, ParametryFirmy(Kontext()))
 {
     setWindowTitle(QStringLiteral("Základní"));

@@ -20,7 +20,8 @@ public:
     static constexpr int kPrikazSlozkaOd = 51000;
     static constexpr int kPrikazSlozkaDo = 56999;
 
-    CUiKUSestSloupecZPpg(CAoUSestSloupecData* data, QList<CUiXKontrolaPpg*>* stranky);
+    CUiKUSestSloupecZPpg(CAoUSestSloupecData* data, QList<CUiXKontrolaPpg*>* stranky,
+                         const CBoFormKontext& kontext);
 
     CBoKUSestSloupecZWiz& GetKontroler() { return m_mapa.GetData(); }
     CAoKontrolaMapa* GetKontrolaMapa() override { return &m_mapa; }

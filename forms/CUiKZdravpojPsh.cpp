@@ -7,8 +7,9 @@
 #include <QList>
 #include <QTabWidget>
 
-CUiKZdravpojPsh::CUiKZdravpojPsh(CBoMzdyStroj* stroj, int captionId, QWidget* parent)
-    : CUiXKontrolaPsh(captionId, parent, GetStartPage(stroj)),
+CUiKZdravpojPsh::CUiKZdravpojPsh(CBoMzdyStroj* stroj, int captionId, QWidget* parent,
+                                 const CBoFormKontext& kontext)
+    : CUiXKontrolaPsh(captionId, parent, GetStartPage(stroj), kontext),
       m_strana1(stroj, GetPageList(), Kontext()), m_strana2(stroj, GetPageList(), Kontext())
 {
     resize(620, 520);
@@ -42,9 +43,10 @@ void CUiKZdravpojPsh::OnPageChanged(int index)
         stranka->OnSetActive();
 }
 
-int CUiKZdravpojPsh::Otevrit(CBoMzdyStroj* stroj, bool readOnly, QWidget* parent)
+int CUiKZdravpojPsh::Otevrit(CBoMzdyStroj* stroj, bool readOnly, QWidget* parent,
+                             const CBoFormKontext& kontext)
 {
-    CUiKZdravpojPsh sheet(stroj, kIdTitulek, parent);
+    CUiKZdravpojPsh sheet(stroj, kIdTitulek, parent, kontext);
     sheet.SetReadOnly(readOnly);
     const int vysledek = sheet.exec();
     if (vysledek == CUiXKontrolaDlg::kIdOk && !readOnly) {

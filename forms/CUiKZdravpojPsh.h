@@ -17,7 +17,8 @@ class CUiKZdravpojPsh : public CUiXKontrolaPsh
 public:
     static constexpr int kIdTitulek = 6904;
 
-    CUiKZdravpojPsh(CBoMzdyStroj* stroj, int captionId, QWidget* parent);
+    CUiKZdravpojPsh(CBoMzdyStroj* stroj, int captionId, QWidget* parent,
+                    const CBoFormKontext& kontext);
     ~CUiKZdravpojPsh() override;
 
     // 1 while a change to another insurer applies from the processed month, else 0.
@@ -25,7 +26,8 @@ public:
 
     // What the lists do: opens the sheet (read-only when asked) and, when it is confirmed,
     // saves the first page; a refused save is shown. Returns the sheet's end code.
-    static int Otevrit(CBoMzdyStroj* stroj, bool readOnly, QWidget* parent);
+    static int Otevrit(CBoMzdyStroj* stroj, bool readOnly, QWidget* parent,
+                       const CBoFormKontext& kontext);
 
     CUiKZdravpoj1Ppg& GetStrana1() { return m_strana1; }
     CUiKZdravpoj2Ppg& GetStrana2() { return m_strana2; }

@@ -27,20 +27,22 @@ int zuctRokChyba(CUiKZuctRokPsh& sheet, int kod, int* chyba)
 
 } // namespace
 
-CUiKZuctRokPsh::CUiKZuctRokPsh(QWidget* parent, int)
-    : CUiXKontrolaPsh(kIdTitulek, parent, 0), m_vypocet(&m_data, GetPageList(), Kontext()),
+CUiKZuctRokPsh::CUiKZuctRokPsh(QWidget* parent, const CBoFormKontext& kontext, int)
+    : CUiXKontrolaPsh(kIdTitulek, parent, 0, kontext), m_vypocet(&m_data, GetPageList(), Kontext()),
       m_zaklad(&m_data, GetPageList(), Kontext())
 {
 }
 
-CUiKZuctRokPsh::CUiKZuctRokPsh(quint16 kod, QWidget* parent) : CUiKZuctRokPsh(parent, 0)
+CUiKZuctRokPsh::CUiKZuctRokPsh(quint16 kod, QWidget* parent, const CBoFormKontext& kontext)
+    : CUiKZuctRokPsh(parent, kontext, 0)
 {
     m_data.InitNew(kod, Kontext());
     PridatStranky();
     SetNavigace(false);
 }
 
-CUiKZuctRokPsh::CUiKZuctRokPsh(CBoMzdaS* polozka, QWidget* parent) : CUiKZuctRokPsh(parent, 0)
+CUiKZuctRokPsh::CUiKZuctRokPsh(CBoMzdaS* polozka, QWidget* parent, const CBoFormKontext& kontext)
+    : CUiKZuctRokPsh(parent, kontext, 0)
 {
     m_data.InitFromItem(polozka, Kontext());
     PridatStranky();
@@ -70,11 +72,12 @@ bool CUiKZuctRokPsh::OnInitDialog()
     return vysledek;
 }
 
-int CUiKZuctRokPsh::OtevritNovou(quint16 kod, QWidget* parent, int* chyba)
+int CUiKZuctRokPsh::OtevritNovou(quint16 kod, QWidget* parent, const CBoFormKontext& kontext,
+                                 int* chyba)
 {
     if (chyba)
         *chyba = 0;
-    CUiKZuctRokPsh sheet(kod, parent);
+    CUiKZuctRokPsh sheet(kod, parent, kontext);
     const int vysledek = sheet.exec();
     if (vysledek == kZuctRokOk)
         zuctRokChyba(sheet, sheet.CommitData(), chyba);
@@ -82,13 +85,13 @@ int CUiKZuctRokPsh::OtevritNovou(quint16 kod, QWidget* parent, int* chyba)
 }
 
 int CUiKZuctRokPsh::OtevritZeSeznamu(CBoMzdaS* polozka, bool smazat, bool navigace, bool readOnly,
-                                     QWidget* parent, int* chyba)
+                                     QWidget* parent, const CBoFormKontext& kontext, int* chyba)
 {
     if (chyba)
         *chyba = 0;
     if (!polozka)
         return 2;
-    CUiKZuctRokPsh sheet(polozka, parent);
+    CUiKZuctRokPsh sheet(polozka, parent, kontext);
     sheet.SetNavigace(navigace);
     sheet.SetReadOnly(readOnly);
     sheet.SetDeleteMode(smazat);

@@ -25,20 +25,22 @@ public:
     static constexpr int kChybaPravoSmazat = 15960;
 
     // A new item of the component.
-    CUiKZuctRokPsh(quint16 kod, QWidget* parent);
+    CUiKZuctRokPsh(quint16 kod, QWidget* parent, const CBoFormKontext& kontext);
     // An existing item of the month.
-    CUiKZuctRokPsh(CBoMzdaS* polozka, QWidget* parent);
+    CUiKZuctRokPsh(CBoMzdaS* polozka, QWidget* parent, const CBoFormKontext& kontext);
     ~CUiKZuctRokPsh() override;
 
     // What the document does for a new settlement item: opens the sheet and commits it when
     // confirmed. Returns the sheet's result; a refused commit is shown and put into `chyba`.
-    static int OtevritNovou(quint16 kod, QWidget* parent, int* chyba = nullptr);
+    static int OtevritNovou(quint16 kod, QWidget* parent, const CBoFormKontext& kontext,
+                            int* chyba = nullptr);
     // What the lists do with the month's settlement item: opens the sheet (in delete mode
     // when asked, with the record buttons when `navigace`, read-only when asked); commits on
     // a confirmation or a record move; the delete button's result removes the item when the
     // user's access to the list allows it. Returns the sheet's result.
     static int OtevritZeSeznamu(CBoMzdaS* polozka, bool smazat, bool navigace, bool readOnly,
-                                QWidget* parent, int* chyba = nullptr);
+                                QWidget* parent, const CBoFormKontext& kontext,
+                                int* chyba = nullptr);
 
     bool OnInitDialog() override;
 
@@ -47,7 +49,7 @@ public:
     CUiKZuctRok2Ppg& GetVypocet() { return m_vypocet; }
 
 private:
-    CUiKZuctRokPsh(QWidget* parent, int);
+    CUiKZuctRokPsh(QWidget* parent, const CBoFormKontext& kontext, int);
     void PridatStranky();
 
     // The data comes first, so that it outlives the pages that point to it.

@@ -724,8 +724,9 @@ void CUiKZuctrokFrm::OnZuctovani()
         return;
     CBoMzdaS* s = w.GetZuctovani();
     const int vysledek =
-        s ? CUiKZuctRokPsh::OtevritZeSeznamu(s, false, false, IsZuctovaniJenCist(*s), this)
-          : CUiKZuctRokPsh::OtevritNovou(CAoKZuctRokData::kKodZuctovani, this);
+        s ? CUiKZuctRokPsh::OtevritZeSeznamu(s, false, false, IsZuctovaniJenCist(*s), this,
+                                             Kontext())
+          : CUiKZuctRokPsh::OtevritNovou(CAoKZuctRokData::kKodZuctovani, this, Kontext());
     if (IsPosunNeboOkKod(vysledek))
         LoadControls();
 }
@@ -736,7 +737,7 @@ void CUiKZuctrokFrm::OnSmazZuctovani()
     CBoMzdaS* s = w.GetZuctovani();
     if (!s)
         return;
-    if (CUiKZuctRokPsh::OtevritZeSeznamu(s, true, false, IsZuctovaniJenCist(*s), this) ==
+    if (CUiKZuctRokPsh::OtevritZeSeznamu(s, true, false, IsZuctovaniJenCist(*s), this, Kontext()) ==
         CUiKZuctRokPsh::kVysledekSmazat)
         LoadControls();
 }

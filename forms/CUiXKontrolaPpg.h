@@ -18,8 +18,8 @@ class IKontrolaOkno;
 class CUiXKontrolaPpg : public QWidget, public CUiKontextOkna
 {
 public:
-    CUiXKontrolaPpg(int templateId, QList<CUiXKontrolaPpg*>* pages, QWidget* parent = nullptr,
-                    const CBoFormKontext& kontext = CBoFormKontext::Programu());
+    CUiXKontrolaPpg(int templateId, QList<CUiXKontrolaPpg*>* pages, QWidget* parent,
+                    const CBoFormKontext& kontext);
     ~CUiXKontrolaPpg() override;
 
     int GetTemplateId() const { return m_nTemplateId; }

@@ -14,8 +14,7 @@ class QTabWidget;
 class CUiXKontrolaPsh : public QDialog, public CUiKontextOkna
 {
 public:
-    CUiXKontrolaPsh(int captionId, QWidget* parent, int firstPage = 0,
-                    const CBoFormKontext& kontext = CBoFormKontext::Programu());
+    CUiXKontrolaPsh(int captionId, QWidget* parent, int firstPage, const CBoFormKontext& kontext);
     ~CUiXKontrolaPsh() override;
 
     // The list the pages are constructed with.

@@ -103,7 +103,7 @@ int OtevritNovouPolozku(quint16 kod, quint16 cisloPp, QWidget* parent,
         return SpustitFormular(dlg, 0);
     }
     case NovaPolozkaFormular::Srazka:
-        return CUiKSrazkaPsh::OtevritNovou(kod, mesic, parent);
+        return CUiKSrazkaPsh::OtevritNovou(kod, mesic, parent, kontext);
     case NovaPolozkaFormular::RocniZuctovani:
     case NovaPolozkaFormular::Zadny:
         break;

@@ -21,7 +21,7 @@ void ProhlizetDefiniceSlozek(const CBoFormKontext& kontext, QTreeWidget* seznam,
         definice.danzapocet = 0x40;
         kontext.GetSlozkyStav().FindPopis(kod, definice);
         CUiKSlozPopisPsh sheet(kontext.GetObdobi(), kod, definice, CUiKSlozPopisPsh::kIdTitulek,
-                               stranka, rodic);
+                               stranka, rodic, kontext);
         sheet.SetReadOnly(true);
         const int vysledek = sheet.exec();
         if (vysledek != CUiXKontrolaDlg::kIdDalsi && vysledek != CUiXKontrolaDlg::kIdPredchozi)

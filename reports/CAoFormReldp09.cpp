@@ -6,6 +6,7 @@
 #include "common/Datum.h"
 #include "common/Money.h"
 #include "db/CDaoZulpasDataFirma.h"
+#include "db/recordsets/ZsestReldp09.h"
 #include "payroll/core/CAoStavKonfig.h"
 #include "payroll/core/CBoCasovyStav.h"
 #include "reports/CAoEldpListParam.h"
@@ -13,7 +14,6 @@
 #include "reports/FormDrawing.h"
 #include "reports/SestavyCssz.h"
 #include "reports/stores/CAoReldp09Poj.h"
-#include "reports/stores/CAoReldp09Prac.h"
 #include "reports/stores/CDBSestavy.h"
 #include "reports/stores/CDBSestavyReldp09.h"
 

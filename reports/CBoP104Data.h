@@ -1,6 +1,6 @@
 #pragma once
 
-#include "reports/stores/CAoP104Radek.h"
+#include "db/recordsets/ZsestP104.h"
 
 #include <QString>
 #include <QtGlobal>

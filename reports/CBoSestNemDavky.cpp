@@ -9,6 +9,7 @@
 #include "common/VypocetCisla.h"
 #include "db/CAoStavKonfigHodnoty.h"
 #include "db/CDaoZulpasDataFirma.h"
+#include "db/recordsets/ZsestNemDavky.h"
 #include "payroll/core/CAoStavKonfig.h"
 #include "payroll/core/CBoCasovyStav.h"
 #include "payroll/core/CBoSlozkyStav.h"
@@ -17,7 +18,6 @@
 #include "reports/CAoSestStrana.h"
 #include "reports/CAoTiskInfo.h"
 #include "reports/CBoSestavyTovarna.h"
-#include "reports/stores/CAoNemDavka.h"
 #include "reports/stores/CDBSestavy.h"
 #include "reports/stores/CDBSestavyNemDavky.h"
 

@@ -904,8 +904,8 @@ bool CBoSestParametry::VlozitWord(CDaoZulpasData& data) const
             true))
         return false;
     try {
-        DataCast<CDaoZulpasDataSestavy>(&data)->SaveSestavaNastaveni(
-            m_kod, 0, 0, 0, false, GetLstParam(), GetTxtParam(), false);
+        DataCast<CDaoZulpasDataSestavy>(&data)->SaveNovaSestavaNastaveni(
+            m_kod, 0, 0, 0, false, GetLstParam(), GetTxtParam());
     } catch (const CDaoException&) {
         // A definition without its template would show as a report that cannot be made.
         DataCast<CDaoZulpasDataSestavy>(&data)->DeleteSestava(m_kod);

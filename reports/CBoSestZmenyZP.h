@@ -1,9 +1,9 @@
 #pragma once
 
 #include "common/CAoSestParam.h"
+#include "db/recordsets/ZsestZmenyZP.h"
 #include "reports/CAoSestStrana.h"
 #include "reports/CBoSestava.h"
-#include "reports/stores/CAoZmenaZP.h"
 
 #include <QString>
 #include <QtGlobal>

@@ -3,8 +3,8 @@
 #include "common/CAoObdobi.h"
 #include "common/CAoUcet.h"
 #include "common/CAoUcetniMedium.h"
+#include "db/recordsets/ZsestDavkaUcetni.h"
 #include "platform/COleDateTime.h"
-#include "reports/stores/CAoUcetniZapis.h"
 
 #include <QChar>
 #include <QString>

@@ -204,11 +204,25 @@ std::vector<qint32> CBoUzivNavesti::GetCislaUrovne(quint8 uroven)
         pridej(GetRadkyFirmy());
         pridej(GetRadkyStatFirmy());
     } else if (uroven == 2) {
+        pridej(GetRadkyVysledkuPracovnika());
+        pridej(GetRadkyOsobyPracovnika());
+        pridej(GetRadkyStatPracovnika());
+        pridej(GetRadkyDane());
+        pridej(GetRadkyPojisteni());
         pridej(GetRadkyStavPracovnika());
         pridej(GetRadkyUtvaruPracovnika());
     } else if (uroven == 4) {
         pridej(GetRadkyPomeru());
+        pridej(GetRadkyDoby());
+        pridej(GetRadkyDovolene());
+        pridej(GetRadkyRadkuPomeru());
         pridej(GetRadkyStatPomeru());
+    } else if (uroven == 8) {
+        pridej(GetRadkyEvidPomeru());
+        pridej(GetRadkyCasu());
+        pridej(GetRadkyPlatu());
+        pridej(GetRadkyVysledkuPomeru());
+        pridej(GetRadkyStatSouctu());
     } else if (uroven == 16) {
         pridej(GetRadkyPolozky());
         pridej(GetRadkyMzdy());

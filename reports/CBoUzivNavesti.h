@@ -9,6 +9,8 @@
 #include <QString>
 #include <QtGlobal>
 #include <algorithm>
+#include <array>
+#include <cstddef>
 #include <list>
 #include <map>
 #include <optional>
@@ -75,12 +77,53 @@ template <class Radky> constexpr bool IsTabulkaNavesti(const Radky& radky)
            }) == std::ranges::end(radky);
 }
 
+// The rows of the variables `Od` to `Do` whose value one function gives (a family of numbered
+// days, months or groups).
+template <qint32 Od, qint32 Do, class Stav> constexpr auto RadkyRozsahu(bool (*hodnota)(Stav&))
+{
+    std::array<CAoRadekNavesti<Stav>, std::size_t(Do - Od + 1)> radky{};
+    for (qint32 id = Od; id <= Do; ++id)
+        radky[std::size_t(id - Od)] = {id, hodnota};
+    return radky;
+}
+
+// One table of a level from lists of its rows, sorted by number.
+template <class Stav, std::size_t... N>
+constexpr auto SpojRadky(const std::array<CAoRadekNavesti<Stav>, N>&... casti)
+{
+    std::array<CAoRadekNavesti<Stav>, (N + ...)> radky{};
+    auto it = radky.begin();
+    ((it = std::ranges::copy(casti, it).out), ...);
+    std::ranges::sort(radky, {}, &CAoRadekNavesti<Stav>::id);
+    return radky;
+}
+
+// The row of the variable `id` in the table; null when the table has none.
+template <class Stav>
+const CAoRadekNavesti<Stav>* FindRadek(std::span<const CAoRadekNavesti<Stav>> radky, qint32 id)
+{
+    const auto it = std::ranges::lower_bound(radky, id, {}, &CAoRadekNavesti<Stav>::id);
+    return it != radky.end() && it->id == id ? &*it : nullptr;
+}
+
 // The value of the variable `stav.id` from the table; false when the table has no row for it
 // or its row gives no value.
 template <class Stav> bool GetHodnotaRadku(std::span<const CAoRadekNavesti<Stav>> radky, Stav& stav)
 {
-    const auto it = std::ranges::lower_bound(radky, stav.id, {}, &CAoRadekNavesti<Stav>::id);
-    return it != radky.end() && it->id == stav.id && it->hodnota(stav);
+    const CAoRadekNavesti<Stav>* radek = FindRadek(radky, stav.id);
+    return radek && radek->hodnota(stav);
+}
+
+// The value of the variable `id` from the table, with the state its rows share made by
+// `vytvor` only when the table has a row for it (the state reads what the rows have in common).
+template <class Stav, class Vytvor>
+bool GetHodnotaRadku(std::span<const CAoRadekNavesti<Stav>> radky, qint32 id, Vytvor&& vytvor)
+{
+    const CAoRadekNavesti<Stav>* radek = FindRadek(radky, id);
+    if (!radek)
+        return false;
+    Stav stav = vytvor();
+    return radek->hodnota(stav);
 }
 
 // The report-variable evaluator of a data source: it evaluates the variables of user reports
@@ -217,6 +260,10 @@ private:
         CBoMzdyStroj& stroj;
     };
     using RadekPracovnika = CAoRadekNavesti<StavPracovnika>;
+    // The results by component code, the personal data, the survey's codes, then the state.
+    static std::span<const RadekPracovnika> GetRadkyVysledkuPracovnika();
+    static std::span<const RadekPracovnika> GetRadkyOsobyPracovnika();
+    static std::span<const RadekPracovnika> GetRadkyStatPracovnika();
     static std::span<const RadekPracovnika> GetRadkyStavPracovnika();
     static std::span<const RadekPracovnika> GetRadkyUtvaruPracovnika();
     // What the survey's codes of a relation share.
@@ -260,6 +307,10 @@ private:
     // The employee's tax, insurance and wage-cost variables; `a.rezim` is the origin mode.
     bool GetHodnotaPracovnikDan(CAoHodnotaNavesti& v, qint32 id, const CAoArgNavesti& a);
     bool GetHodnotaPracovnikPojisteni(CAoHodnotaNavesti& v, qint32 id, const CAoArgNavesti& a);
+    struct StavDane;
+    using RadekDane = CAoRadekNavesti<StavDane>;
+    static std::span<const RadekDane> GetRadkyDane();
+    static std::span<const RadekDane> GetRadkyPojisteni();
     // The employee's state against the period, headcounts and department assignment.
     bool GetHodnotaPracovnikStav(CAoHodnotaNavesti& v, qint32 id, const CAoArgNavesti& a);
     bool GetHodnotaPomerUziv(CAoHodnotaNavesti& v, qint32 id, const CAoArgNavesti& a);
@@ -272,9 +323,27 @@ private:
     bool GetHodnotaPomerDovolena(CAoHodnotaNavesti& v, qint32 id, const CAoPracPomerS& pomer);
     bool GetHodnotaPomerRadky(CAoHodnotaNavesti& v, qint32 id, const CAoPracPomerS& pomer,
                               quint16 rozsah);
+    struct StavDoby;
+    using RadekDoby = CAoRadekNavesti<StavDoby>;
+    static std::span<const RadekDoby> GetRadkyDoby();
+    struct StavDovolene;
+    using RadekDovolene = CAoRadekNavesti<StavDovolene>;
+    static std::span<const RadekDovolene> GetRadkyDovolene();
+    struct StavRadkuPomeru;
+    using RadekRadkuPomeru = CAoRadekNavesti<StavRadkuPomeru>;
+    static std::span<const RadekRadkuPomeru> GetRadkyRadkuPomeru();
     bool GetHodnotaPomerSoucetUziv(CAoHodnotaNavesti& v, qint32 id, const CAoArgNavesti& a);
+    // What the summed variables of a relation month share; the headcounts and day counts of
+    // the relation, and its own results by component code.
+    struct StavSouctu;
+    using RadekSouctu = CAoRadekNavesti<StavSouctu>;
+    static std::span<const RadekSouctu> GetRadkyEvidPomeru();
+    static std::span<const RadekSouctu> GetRadkyVysledkuPomeru();
     // The salary-statistics survey's fields of a relation.
     bool GetStatHodnotaPomerSoucet(CAoHodnotaNavesti& v, qint32 id, const CAoArgNavesti& a);
+    struct StavStatSouctu;
+    using RadekStatSouctu = CAoRadekNavesti<StavStatSouctu>;
+    static std::span<const RadekStatSouctu> GetRadkyStatSouctu();
     // The arguments with the relation month that the list selector chooses.
     CAoArgNavesti GetArgPomeru(const CAoArgNavesti& a) const;
     // The open employee's relation of the argument's relation month, with the arguments the
@@ -288,10 +357,18 @@ private:
     // The relation month's working time, absences, headcounts and standing in the period.
     bool GetHodnotaPomerSoucetCas(CAoHodnotaNavesti& v, qint32 id, const CAoArgNavesti& a,
                                   std::list<CAoPracPomerS>::iterator pos);
+    // What the evaluators of a relation month's summed variables share, and the state of each.
+    struct StavPomerMes;
+    struct StavCasu;
+    using RadekCasu = CAoRadekNavesti<StavCasu>;
+    static std::span<const RadekCasu> GetRadkyCasu();
     // The relation month's pay by statistics masks, tariffs and gross totals; the code sums
     // count the items by the caller's origin mode.
     bool GetHodnotaPomerSoucetMzda(CAoHodnotaNavesti& v, qint32 id, const CAoArgNavesti& a,
                                    std::list<CAoPracPomerS>::iterator pos, quint8 rezimVolajiciho);
+    struct StavPlatu;
+    using RadekPlatu = CAoRadekNavesti<StavPlatu>;
+    static std::span<const RadekPlatu> GetRadkyPlatu();
     bool GetHodnotaMzdaUziv(CAoHodnotaNavesti& v, qint32 id, const CAoArgNavesti& a);
 
     // Whether a range code other than the current month excludes the processed month.

@@ -27,6 +27,9 @@
 #include "reports/variables/SlozkaValue.h"
 #include "reports/variables/UcastPojisteni.h"
 
+#include <array>
+#include <optional>
+
 namespace {
 
 // The first own item of the code in the employee's tax and insurance items (any number).
@@ -61,430 +64,492 @@ const CAoAdresa* adresaRezidenta(CBoMzdyStroj& stroj, const CAoDanRok* rok)
 
 } // namespace
 
-bool CBoUzivNavesti::GetHodnotaPracovnikDan(CAoHodnotaNavesti& v, qint32 id, const CAoArgNavesti& a)
+// What the employee's tax and insurance variables share: the evaluator, the value being given,
+// the variable, the column's arguments (with the origin mode of the employee's results), the
+// engine, the period, which items the component getters count and the employee month the list
+// selector chooses.
+struct CBoUzivNavesti::StavDane
 {
-    CBoMzdyStroj& stroj = *a.stroj;
-    const CAoObdobi& obdobi = GetObdobi();
-    const CAoVyberSlozky vyber = GetVyber(a);
-    CBoPracMes* mesic = VyberPracMes(stroj, m_mesicFlag, a.seznam);
-    const auto c = [&](quint16 kod, int index) {
+    StavDane(CBoUzivNavesti& n, CAoHodnotaNavesti& v, qint32 id, const CAoArgNavesti& a)
+        : n(n), v(v), id(id), a(a), stroj(*a.stroj), obdobi(n.GetObdobi()), vyber(n.GetVyber(a)),
+          mesic(VyberPracMes(stroj, n.m_mesicFlag, a.seznam))
+    {
+    }
+
+    CBoUzivNavesti& n;
+    CAoHodnotaNavesti& v;
+    qint32 id;
+    const CAoArgNavesti& a;
+    CBoMzdyStroj& stroj;
+    CAoObdobi obdobi;
+    CAoVyberSlozky vyber;
+    CBoPracMes* mesic;
+
+    // The value, kept also as the last computed number.
+    bool Cislo(qint32 hodnota)
+    {
+        n.m_pracCislo = hodnota;
+        v = hodnota;
+        return true;
+    }
+    // The value of a component for the employee, the relations' items included.
+    qint32 C(quint16 kod, int index) const
+    {
         return GetSlozkaValue(obdobi, index, true, true, kod, stroj, vyber);
-    };
-    // The amounts of the month's tax items of the code range, of the centre number `n` (0 any).
-    const auto s = [&](quint16 od, quint16 do_, qint32 n, int index = kIndexHodnota) {
+    }
+    // The amounts of the month's tax items of the code range, of the centre number `stred` (0
+    // any).
+    qint32 SumaDani(quint16 od, quint16 do_, qint32 stred, int index = kIndexHodnota) const
+    {
         if (!mesic)
-            return qint32(0);
+            return 0;
         CAoFiltrRozsahu filtr;
         filtr.od = od;
         filtr.do_ = do_;
         filtr.rezim = vyber.rezim;
         filtr.mesic = vyber.mesic;
         filtr.oprava = a.oprava;
-        filtr.stred = n;
+        filtr.stred = stred;
         return SumPolozkyRozsah(obdobi, index, mesic->m_dane, filtr);
+    }
+    bool IsVse() const { return vyber.rezim != 0; }
+    // The month's summary of the wage: gross, insurance, net and the like.
+    struct Souhrn
+    {
+        qint64 out1 = 0, out2 = 0, out3 = 0, out4 = 0, out5 = 0;
     };
-    const auto cislo = [&](qint32 hodnota) {
-        m_pracCislo = hodnota;
-        v = hodnota;
-        return true;
-    };
-    switch (id) {
-    case 12083:
-        return cislo(s(3035, 3039, 0));
-    case 12084:
-        return cislo(s(3035, 3035, 0));
-    case 12085:
-        return cislo(s(3036, 3036, 0));
-    case 12086:
-        return cislo(s(3048, 3048, 0));
-    case 12087:
-    case 12088:
-    case 12089:
-        return cislo(s(3049, 3049, id - 12084));
-    case 12196:
-    case 12197:
-    case 12198:
-        return cislo(s(3037, 3037, id - 12193));
-    case 12702:
-    case 12703:
-    case 12704:
-        return cislo(s(3082, 3082, id - 12699));
-    case 12705:
-    case 12706:
-    case 12707:
-        return cislo(s(3062, 3062, id - 12702));
-    case 12090:
-        return cislo(s(3038, 3038, 0));
-    case 12708:
-        return cislo(s(3063, 3063, 0));
-    case 12092:
-        return cislo(s(3039, 3039, 0));
-    case 12093: {
-        // The month's own advance tax, whatever the column's correction selector asks.
-        qint32 suma = 0;
-        if (mesic) {
-            for (const quint16 kod : {quint16(3008), quint16(3010)}) {
-                CAoFiltrRozsahu filtr;
-                filtr.od = filtr.do_ = kod;
-                filtr.rezim = 0;
-                suma += SumPolozkyRozsah(obdobi, kIndexHodnota, mesic->m_dane, filtr);
-            }
+    Souhrn GetSouhrn() const
+    {
+        Souhrn s;
+        if (mesic)
+            GetMesicniSouhrn(stroj, &s.out1, &s.out2, &s.out3, &s.out4, &s.out5, IsVse(), false,
+                             mesic);
+        return s;
+    }
+    qint32 GetNemocenske() const
+    {
+        return GetNemocenskeDavky(obdobi, stroj, GetMesicFlag(a.seznam, n.m_mesicFlag), vyber.rezim,
+                                  0);
+    }
+    // The top-up of the health base to the minimum base: the month's item 3027 in 2008, the
+    // relation months' items 3027 from 2009; before 2008 the months keep none.
+    qint64 GetDorovnani() const
+    {
+        qint32 doplatek = 0;
+        qint32 pojistne = 0;
+        if (!mesic || obdobi.rok < 2008)
+            return 0;
+        if (obdobi.rok == 2008) {
+            mesic->GetZdrMinZaklad(doplatek, pojistne);
+            return doplatek;
         }
-        return cislo(suma);
-    }
-    case 12109:
-        return cislo(c(3008, 1) + c(3010, 1) + c(3013, 1));
-    case 12110:
-        return cislo(c(3009, 1) + c(3011, 1) + c(3012, 1));
-    case 12111:
-        return cislo(c(3008, 2) + c(3008, 0));
-    case 12117:
-        return cislo(c(3009, 2) + c(3012, 2));
-    case 12171:
-        return cislo(c(3004, 0));
-    case 12603:
-        return cislo(c(3055, 0));
-    case 12660:
-        return cislo(c(3056, 0));
-    case 12609:
-        return cislo(c(3060, 1) + c(3062, 1) + c(3063, 1));
-    case 12604:
-        return cislo(c(3065, 1));
-    case 12643:
-        return cislo(c(3070, 1));
-    case 12605:
-        return cislo(c(3075, 1));
-    case 12607:
-        return cislo(c(3076, 1));
-    case 12644:
-        return cislo(c(3008, 1) + c(3010, 1) + c(3070, 1));
-    case 12606:
-        return cislo(c(3008, 1) + c(3010, 1) + c(3070, 1) + c(3075, 1));
-    case 12608:
-        return cislo(c(3008, 1) + c(3010, 1) + c(3070, 1) + c(3075, 1) + c(3076, 1));
-    case 12186:
-    case 12187:
-        return cislo(s(quint16(id - 9186), quint16(id - 9186), 0, kIndexSazba));
-    case 12188:
-    case 12189:
-        return cislo(s(quint16(id - 9188), quint16(id - 9188), 0, kIndexPocJed));
-    case 12235: {
-        const CBoMzdaS* p = danovaPolozka(mesic, 3003);
-        v = p ? p->sazba : qint32(1);
-        return true;
-    }
-    case 12236:
-        v = qint32(danovaPolozka(mesic, 3035) || danovaPolozka(mesic, 3060) ? 1 : 0);
-        return true;
-    case 12237:
-    case 12238:
-    case 12239: {
-        // The later item of the two decides the degree.
-        const qint32 stupen = id - 12234;
-        qint32 hodnota = 0;
-        if (const CBoMzdaS* p = danovaPolozka(mesic, 3037))
-            hodnota = stupenUlevy(p, stupen);
-        if (const CBoMzdaS* p = danovaPolozka(mesic, 3062))
-            hodnota = stupenUlevy(p, stupen);
-        v = hodnota;
-        return true;
-    }
-    case 12659: {
-        qint32 hodnota = 0;
-        if (mesic) {
-            for (const CBoMzdaS& p : mesic->m_dane) {
-                if (p.kod != 3003 || !MatchOprava(p, a.oprava) ||
-                    !MatchDruhFiltrPolozky(p, vyber.rezim, 0))
-                    continue;
-                hodnota = p.sazba == 0 ? 1 : 2;
-                break;
-            }
+        qint64 suma = 0;
+        for (const CBoPomerMes& pm : mesic->m_pomery) {
+            mesic->GetPomerZdrMin(pm.GetCisloPomeru(), doplatek, pojistne);
+            suma += doplatek;
         }
-        v = hodnota;
-        return true;
+        return suma;
     }
-    case 12215:
-        return cislo(0);
-    case 12641:
-        // Without an employee month there is no month to tax.
-        if (const std::optional<qint32> minimum = GetMinMzdaDan(obdobi); minimum && mesic)
-            return cislo(*minimum);
-        return true;
-    case 12091: {
-        // Without last year's row there were no gifts.
-        const CAoDanRok* rok = stroj.GetDanRok(quint16(obdobi.rok - 1));
-        v = rok ? rok->dar : qint32(0);
-        return true;
-    }
-    case 12192: {
-        const CAoDanRok* rok = stroj.GetDanRok(quint16(obdobi.rok - 1));
-        return cislo(rok && rok->zal_zuctovat ? 1 : 0);
-    }
-    default:
-        break;
-    }
+};
 
-    // The foreign tax resident: the year row of the period, else the employee's own data.
-    if (id >= 12645 && id <= 12652) {
-        const CAoDanRok* rok = stroj.GetDanRok(obdobi.rok);
-        CDaoZulpasDataFirma* data = GetKontext().GetData<CDaoZulpasDataFirma>();
-        const qint32 firma = GetKontext().GetFirmaId();
-        QString text;
-        switch (id) {
-        case 12645: {
-            const qint16 stat = rok ? rok->stat_rezident : qint16(stroj.m_pracovnik.obcan_kod);
-            text = data ? data->GetUzivCiselnikZkratka(firma, quint16(stat)) : QString();
-            break;
-        }
-        case 12646:
-            text = rok ? rok->dic_drezid : QString();
-            break;
-        case 12647:
-        case 12648:
-            if (const CAoAdresa* adresa = adresaRezidenta(stroj, rok))
-                text = id == 12647 ? adresa->FormatRadek() : adresa->obec;
-            break;
-        case 12649:
-        case 12650:
-        case 12651:
-            if (const CAoAdresa* adresa = stroj.GetAdresaRezid(obdobi))
-                text = id == 12649   ? adresa->ulice
-                       : id == 12650 ? adresa->FormatCisloJedno()
-                                     : FormatPsc(adresa->psc);
-            break;
-        case 12652:
-            text = stroj.m_pracovnik.cizinec_rc;
-            if (text.isEmpty())
-                text = stroj.m_pracovnik.GetRodneCisloText();
-            break;
-        default:
-            break;
-        }
-        v = text;
-        return true;
-    }
-    return false;
+bool CBoUzivNavesti::GetHodnotaPracovnikDan(CAoHodnotaNavesti& v, qint32 id, const CAoArgNavesti& a)
+{
+    return GetHodnotaRadku(GetRadkyDane(), id, [&] { return StavDane(*this, v, id, a); });
 }
 
 bool CBoUzivNavesti::GetHodnotaPracovnikPojisteni(CAoHodnotaNavesti& v, qint32 id,
                                                   const CAoArgNavesti& a)
 {
-    CBoMzdyStroj& stroj = *a.stroj;
-    const CAoObdobi& obdobi = GetObdobi();
-    const CAoVyberSlozky vyber = GetVyber(a);
-    CBoPracMes* mesic = VyberPracMes(stroj, m_mesicFlag, a.seznam);
-    // The engine keeps the employer's premiums in the relation months in every year, so the
+    return GetHodnotaRadku(GetRadkyPojisteni(), id, [&] { return StavDane(*this, v, id, a); });
+}
+
+std::span<const CBoUzivNavesti::RadekDane> CBoUzivNavesti::GetRadkyDane()
+{
+    using S = StavDane;
+    // The items of the reliefs by the centre number of their degree.
+    constexpr auto ulevy3049 = [](S& s) { return s.Cislo(s.SumaDani(3049, 3049, s.id - 12084)); };
+    constexpr auto ulevy3037 = [](S& s) { return s.Cislo(s.SumaDani(3037, 3037, s.id - 12193)); };
+    constexpr auto ulevy3082 = [](S& s) { return s.Cislo(s.SumaDani(3082, 3082, s.id - 12699)); };
+    constexpr auto ulevy3062 = [](S& s) { return s.Cislo(s.SumaDani(3062, 3062, s.id - 12702)); };
+    constexpr auto sazba = [](S& s) {
+        const quint16 kod = quint16(s.id - 9186);
+        return s.Cislo(s.SumaDani(kod, kod, 0, kIndexSazba));
+    };
+    constexpr auto jednotky = [](S& s) {
+        const quint16 kod = quint16(s.id - 9188);
+        return s.Cislo(s.SumaDani(kod, kod, 0, kIndexPocJed));
+    };
+    // The disability degree of the relief; the later item of the two decides.
+    constexpr auto stupen = [](S& s) {
+        const qint32 stupen = s.id - 12234;
+        qint32 hodnota = 0;
+        if (const CBoMzdaS* p = danovaPolozka(s.mesic, 3037))
+            hodnota = stupenUlevy(p, stupen);
+        if (const CBoMzdaS* p = danovaPolozka(s.mesic, 3062))
+            hodnota = stupenUlevy(p, stupen);
+        s.v = hodnota;
+        return true;
+    };
+    // The foreign tax resident: the year row of the period, else the employee's own data.
+    constexpr auto rezident = [](S& s) {
+        CBoMzdyStroj& stroj = s.stroj;
+        const CAoDanRok* rok = stroj.GetDanRok(s.obdobi.rok);
+        QString text;
+        if (s.id == 12645) {
+            CDaoZulpasDataFirma* data = s.n.GetKontext().GetData<CDaoZulpasDataFirma>();
+            const qint16 stat = rok ? rok->stat_rezident : qint16(stroj.m_pracovnik.obcan_kod);
+            text = data ? data->GetUzivCiselnikZkratka(s.n.GetKontext().GetFirmaId(), quint16(stat))
+                        : QString();
+        } else if (s.id == 12646) {
+            text = rok ? rok->dic_drezid : QString();
+        } else if (s.id == 12647 || s.id == 12648) {
+            if (const CAoAdresa* adresa = adresaRezidenta(stroj, rok))
+                text = s.id == 12647 ? adresa->FormatRadek() : adresa->obec;
+        } else if (s.id == 12652) {
+            text = stroj.m_pracovnik.cizinec_rc;
+            if (text.isEmpty())
+                text = stroj.m_pracovnik.GetRodneCisloText();
+        } else if (const CAoAdresa* adresa = stroj.GetAdresaRezid(s.obdobi)) {
+            text = s.id == 12649   ? adresa->ulice
+                   : s.id == 12650 ? adresa->FormatCisloJedno()
+                                   : FormatPsc(adresa->psc);
+        }
+        s.v = text;
+        return true;
+    };
+    static constexpr auto radky = std::to_array<RadekDane>({
+        {12083, [](S& s) { return s.Cislo(s.SumaDani(3035, 3039, 0)); }},
+        {12084, [](S& s) { return s.Cislo(s.SumaDani(3035, 3035, 0)); }},
+        {12085, [](S& s) { return s.Cislo(s.SumaDani(3036, 3036, 0)); }},
+        {12086, [](S& s) { return s.Cislo(s.SumaDani(3048, 3048, 0)); }},
+        {12087, ulevy3049},
+        {12088, ulevy3049},
+        {12089, ulevy3049},
+        {12090, [](S& s) { return s.Cislo(s.SumaDani(3038, 3038, 0)); }},
+        {12091,
+         [](S& s) {
+             // Without last year's row there were no gifts.
+             const CAoDanRok* rok = s.stroj.GetDanRok(quint16(s.obdobi.rok - 1));
+             s.v = rok ? rok->dar : qint32(0);
+             return true;
+         }},
+        {12092, [](S& s) { return s.Cislo(s.SumaDani(3039, 3039, 0)); }},
+        {12093,
+         [](S& s) {
+             // The month's own advance tax, whatever the column's correction selector asks.
+             qint32 suma = 0;
+             if (s.mesic) {
+                 for (const quint16 kod : {quint16(3008), quint16(3010)}) {
+                     CAoFiltrRozsahu filtr;
+                     filtr.od = filtr.do_ = kod;
+                     filtr.rezim = 0;
+                     suma += SumPolozkyRozsah(s.obdobi, kIndexHodnota, s.mesic->m_dane, filtr);
+                 }
+             }
+             return s.Cislo(suma);
+         }},
+        {12109, [](S& s) { return s.Cislo(s.C(3008, 1) + s.C(3010, 1) + s.C(3013, 1)); }},
+        {12110, [](S& s) { return s.Cislo(s.C(3009, 1) + s.C(3011, 1) + s.C(3012, 1)); }},
+        {12111, [](S& s) { return s.Cislo(s.C(3008, 2) + s.C(3008, 0)); }},
+        {12117, [](S& s) { return s.Cislo(s.C(3009, 2) + s.C(3012, 2)); }},
+        {12171, [](S& s) { return s.Cislo(s.C(3004, 0)); }},
+        {12186, sazba},
+        {12187, sazba},
+        {12188, jednotky},
+        {12189, jednotky},
+        {12192,
+         [](S& s) {
+             const CAoDanRok* rok = s.stroj.GetDanRok(quint16(s.obdobi.rok - 1));
+             return s.Cislo(rok && rok->zal_zuctovat ? 1 : 0);
+         }},
+        {12196, ulevy3037},
+        {12197, ulevy3037},
+        {12198, ulevy3037},
+        {12215, [](S& s) { return s.Cislo(0); }},
+        {12235,
+         [](S& s) {
+             const CBoMzdaS* p = danovaPolozka(s.mesic, 3003);
+             s.v = p ? p->sazba : qint32(1);
+             return true;
+         }},
+        {12236,
+         [](S& s) {
+             s.v = qint32(danovaPolozka(s.mesic, 3035) || danovaPolozka(s.mesic, 3060) ? 1 : 0);
+             return true;
+         }},
+        {12237, stupen},
+        {12238, stupen},
+        {12239, stupen},
+        {12603, [](S& s) { return s.Cislo(s.C(3055, 0)); }},
+        {12604, [](S& s) { return s.Cislo(s.C(3065, 1)); }},
+        {12605, [](S& s) { return s.Cislo(s.C(3075, 1)); }},
+        {12606,
+         [](S& s) { return s.Cislo(s.C(3008, 1) + s.C(3010, 1) + s.C(3070, 1) + s.C(3075, 1)); }},
+        {12607, [](S& s) { return s.Cislo(s.C(3076, 1)); }},
+        {12608,
+         [](S& s) {
+             return s.Cislo(s.C(3008, 1) + s.C(3010, 1) + s.C(3070, 1) + s.C(3075, 1) +
+                            s.C(3076, 1));
+         }},
+        {12609, [](S& s) { return s.Cislo(s.C(3060, 1) + s.C(3062, 1) + s.C(3063, 1)); }},
+        {12641,
+         [](S& s) {
+             // Without an employee month there is no month to tax.
+             if (const std::optional<qint32> minimum = GetMinMzdaDan(s.obdobi); minimum && s.mesic)
+                 return s.Cislo(*minimum);
+             return true;
+         }},
+        {12643, [](S& s) { return s.Cislo(s.C(3070, 1)); }},
+        {12644, [](S& s) { return s.Cislo(s.C(3008, 1) + s.C(3010, 1) + s.C(3070, 1)); }},
+        {12645, rezident},
+        {12646, rezident},
+        {12647, rezident},
+        {12648, rezident},
+        {12649, rezident},
+        {12650, rezident},
+        {12651, rezident},
+        {12652, rezident},
+        {12659,
+         [](S& s) {
+             qint32 hodnota = 0;
+             if (s.mesic) {
+                 for (const CBoMzdaS& p : s.mesic->m_dane) {
+                     if (p.kod != 3003 || !MatchOprava(p, s.a.oprava) ||
+                         !MatchDruhFiltrPolozky(p, s.vyber.rezim, 0))
+                         continue;
+                     hodnota = p.sazba == 0 ? 1 : 2;
+                     break;
+                 }
+             }
+             s.v = hodnota;
+             return true;
+         }},
+        {12660, [](S& s) { return s.Cislo(s.C(3056, 0)); }},
+        {12702, ulevy3082},
+        {12703, ulevy3082},
+        {12704, ulevy3082},
+        {12705, ulevy3062},
+        {12706, ulevy3062},
+        {12707, ulevy3062},
+        {12708, [](S& s) { return s.Cislo(s.SumaDani(3063, 3063, 0)); }},
+    });
+    static_assert(IsTabulkaNavesti(radky));
+    return radky;
+}
+
+std::span<const CBoUzivNavesti::RadekDane> CBoUzivNavesti::GetRadkyPojisteni()
+{
+    using S = StavDane;
+    // The employer's premiums are kept in the relation months in every year, so the
     // employee's values read both the employee's and the relations' items.
-    const auto c = [&](quint16 kod, int index, const CAoVyberSlozky& w) {
-        return GetSlozkaValue(obdobi, index, true, true, kod, stroj, w);
-    };
-    const bool vse = vyber.rezim != 0;
-    struct Souhrn
-    {
-        qint64 out1 = 0, out2 = 0, out3 = 0, out4 = 0, out5 = 0;
-    };
-    const auto souhrn = [&]() {
-        Souhrn s;
-        if (mesic)
-            GetMesicniSouhrn(stroj, &s.out1, &s.out2, &s.out3, &s.out4, &s.out5, vse, false, mesic);
-        return s;
-    };
-    const auto nemocenske = [&]() {
-        return GetNemocenskeDavky(obdobi, stroj, GetMesicFlag(a.seznam, m_mesicFlag), vyber.rezim,
-                                  0);
-    };
-    // The top-up of the health base to the minimum base: the month's item 3027 in 2008, the
-    // relation months' items 3027 from 2009; before 2008 the months keep none.
-    const auto dorovnani = [&]() {
-        qint32 a = 0;
-        qint32 b = 0;
-        if (!mesic || obdobi.rok < 2008)
-            return qint64(0);
-        if (obdobi.rok == 2008) {
-            mesic->GetZdrMinZaklad(a, b);
-            return qint64(a);
-        }
-        qint64 suma = 0;
-        for (const CBoPomerMes& pm : mesic->m_pomery) {
-            mesic->GetPomerZdrMin(pm.GetCisloPomeru(), a, b);
-            suma += a;
-        }
-        return suma;
-    };
-    switch (id) {
-    case 12285:
-        v = c(6008, kIndexSazba, vyber);
-        return true;
-    case 12286:
-        v = c(6006, kIndexSazba, vyber);
-        return true;
-    case 12291:
-        v = c(3016, kIndexHodnota, vyber);
-        return true;
-    case 12292:
-        v = c(6006, kIndexHodnota, vyber);
-        return true;
-    case 12289:
-        v = c(3016, kIndexHodnota, vyber) + c(6006, kIndexHodnota, vyber);
-        return true;
-    case 12293:
-        v = c(3025, kIndexHodnota, vyber);
-        return true;
-    case 12294:
-        v = c(6008, kIndexHodnota, vyber);
-        return true;
-    case 12290:
-        v = c(3025, kIndexHodnota, vyber) + c(6008, kIndexHodnota, vyber);
-        return true;
-    case 12108:
-        v = qint32(souhrn().out4);
-        return true;
-    case 12680:
-    case 12681:
-    case 12682: {
+    constexpr auto sleva = [](S& s) {
         // The premium discount when a relation of the employee claims it.
         bool narok = false;
-        for (const CAoPracPomerS& pomer : stroj.m_pomery)
-            narok = narok || (mesic && IsSlevaPomeru(*mesic, pomer, obdobi));
-        const CAoSlevaMesice sleva = narok ? GetSlevaMesice(*mesic) : CAoSlevaMesice{};
-        v = id == 12680 ? sleva.zaklad : id == 12681 ? sleva.zakladSlevy : sleva.sleva;
+        for (const CAoPracPomerS& pomer : s.stroj.m_pomery)
+            narok = narok || (s.mesic && IsSlevaPomeru(*s.mesic, pomer, s.obdobi));
+        const CAoSlevaMesice sleva = narok ? GetSlevaMesice(*s.mesic) : CAoSlevaMesice{};
+        s.v = s.id == 12680 ? sleva.zaklad : s.id == 12681 ? sleva.zakladSlevy : sleva.sleva;
         return true;
-    }
-    case 13101:
-        if (mesic && obdobi.rok >= 2008)
-            v = qint32(dorovnani());
-        return true;
-    case 12287:
-        // The health base less what raised it to the minimum base.
-        v = c(6008, kIndexSazba, vyber) - qint32(dorovnani());
-        return true;
-    case 12288:
-        // No minimum raises an employee's social base.
-        v = c(6006, kIndexSazba, vyber);
-        return true;
-    case 12230: {
-        // The settled net wage less the severance pay of the relations begun by the period.
-        qint64 odstupne = 0;
-        if (mesic) {
-            for (const CBoPomerMes& pm : mesic->m_pomery) {
-                const CAoPracPomerS* pomer = pm.GetPomer();
-                if (!pomer || pomer->GetStavObdobi(obdobi) == -2)
-                    continue;
-                for (const CBoMzdaS& p : pm.m_mzdy)
-                    if (p.kod == 1805 && (vse || p.odkud == 0))
-                        odstupne += p.hodnota;
-            }
-        }
-        const Souhrn s = souhrn();
-        v = qint32(s.out4 - s.out3 - odstupne);
-        return true;
-    }
-    case 13107:
-        v = nemocenske();
-        return true;
-    case 13106: {
-        const Souhrn s = souhrn();
-        v = qint32(s.out4 + s.out2 + nemocenske());
-        return true;
-    }
-    case 12297: {
-        const Souhrn s = souhrn();
-        const qint64 polovina = RoundKoruny(double(s.out2) * 100.0 / 2.0);
-        const qint64 h = s.out2 - polovina;
-        const qint64 e = c(6006, kIndexHodnota, vyber) + c(6007, kIndexHodnota, vyber) +
-                         c(6008, kIndexHodnota, vyber);
-        qint64 w = 0;
-        if (mesic) {
-            const CBoSlozkyStav& slozky = GetKontext().GetSlozkyStav();
-            for (const CBoSrazkaS& p : mesic->m_zalohy) {
-                const quint8 vypocet = slozky.GetVypocet(p.kod);
-                if ((vypocet == 'W' || vypocet == 'X') && p.pocjed != 0)
-                    w += p.pocjed / 100;
-            }
-        }
-        // The premium discounts count only the month's own items.
-        CAoVyberSlozky vlastni = vyber;
-        vlastni.rezim = 0;
-        const auto d = [&](quint16 a1, quint16 a2) {
-            return GetSlozkaValue(obdobi, kIndexPocJed, true, false, a1, stroj, vlastni) +
-                   GetSlozkaValue(obdobi, kIndexSazba, true, false, a2, stroj, vlastni);
-        };
-        const qint64 hodnota = s.out1 + h + e + w + RoundToInt(d(3100, 3101) / 100.0) +
-                               RoundToInt(d(3105, 3106) / 100.0);
-        m_pracCislo = qint32(hodnota);
-        v = qint32(hodnota);
-        return true;
-    }
-    case 12256: {
-        QString cislo;
-        if (mesic)
-            mesic->GetCisloPojistence(cislo);
-        v = cislo;
-        return true;
-    }
-    case 12257:
-    case 12139: {
+    };
+    constexpr auto zarazeni = [](S& s) {
         qint32 org = 0;
         QString cislo;
         bool cizinec = false;
-        if (mesic)
-            mesic->GetZarazeniInfo(org, cislo, cizinec);
-        m_pracCislo = org;
-        if (id == 12257) {
-            v = qint32(cizinec ? 1 : 0);
+        if (s.mesic)
+            s.mesic->GetZarazeniInfo(org, cislo, cizinec);
+        s.n.m_pracCislo = org;
+        if (s.id == 12257) {
+            s.v = qint32(cizinec ? 1 : 0);
             return true;
         }
         // The insurer's code; empty when the organisation is not found.
         CAoOrganizace organizace;
-        CDaoZulpasDataFirma* data = GetKontext().GetData<CDaoZulpasDataFirma>();
+        CDaoZulpasDataFirma* data = s.n.GetKontext().GetData<CDaoZulpasDataFirma>();
         if (data && org != 0 &&
-            data->LoadOrganizace(GetKontext().GetFirmaId(), org, &organizace) != 0)
-            v = organizace.ico_kod;
+            data->LoadOrganizace(s.n.GetKontext().GetFirmaId(), org, &organizace) != 0)
+            s.v = organizace.ico_kod;
         else
-            v = QString();
+            s.v = QString();
         return true;
-    }
-    case 13102: {
-        // A pensioner under 65 within two years of the pension's entitlement whose earnings of
-        // the complete relations are over 8 200 Kč.
-        const CAoPracovnik& p = stroj.m_pracovnik;
-        const COleDateTime posledni =
-            InitDatum(obdobi.rok, obdobi.mesic, quint16(GetPocetDnu(obdobi.mesic, obdobi.rok)));
-        bool prekroceno = false;
-        m_pracCislo = 0;
-        if (p.duchod_nar.GetStatus() == COleDateTime::valid &&
-            p.datum_narozeni.GetStatus() == COleDateTime::valid) {
-            const double vek = GetRozdilDnu(posledni, p.datum_narozeni) / 365.0;
-            const qint32 dny = GetRozdilDnu(posledni, p.duchod_nar);
-            if (vek < 65.0 && dny >= 0 && dny < 730) {
-                qint64 suma = 0;
-                bool uplny = false;
-                for (auto pos = stroj.m_pomery.begin(); pos != stroj.m_pomery.end(); ++pos) {
-                    if (pos->logicky_neuplny != 0)
-                        continue;
-                    uplny = true;
-                    for (const quint16 kod : {quint16(7100), quint16(7127), quint16(7201),
-                                              quint16(7266), quint16(7291)})
-                        suma += GetSlozkaValuePomer(obdobi, kIndexHodnota, kod, stroj, pos, vyber);
-                }
-                // The sickness benefits cover every relation already: they count once.
-                if (uplny)
-                    suma += nemocenske();
-                m_pracCislo = qint32(suma);
-                prekroceno = suma > 8200;
-            }
-        }
-        v = platform::tr(prekroceno ? 6183 : 6184);
+    };
+    // No minimum raises an employee's social base.
+    constexpr auto socialniZaklad = [](S& s) {
+        s.v = s.C(6006, kIndexSazba);
         return true;
-    }
-    case 12532: {
-        QString cislo;
-        if (mesic)
-            mesic->GetCisloPojistenceSoc(cislo);
-        v = cislo;
-        return true;
-    }
-    default:
-        return false;
-    }
+    };
+    static constexpr auto radky = std::to_array<RadekDane>({
+        {12108,
+         [](S& s) {
+             s.v = qint32(s.GetSouhrn().out4);
+             return true;
+         }},
+        {12139, zarazeni},
+        {12230,
+         [](S& s) {
+             // The settled net wage less the severance pay of the relations begun by the
+             // period.
+             qint64 odstupne = 0;
+             if (s.mesic) {
+                 for (const CBoPomerMes& pm : s.mesic->m_pomery) {
+                     const CAoPracPomerS* pomer = pm.GetPomer();
+                     if (!pomer || pomer->GetStavObdobi(s.obdobi) == -2)
+                         continue;
+                     for (const CBoMzdaS& p : pm.m_mzdy)
+                         if (p.kod == 1805 && (s.IsVse() || p.odkud == 0))
+                             odstupne += p.hodnota;
+                 }
+             }
+             const S::Souhrn souhrn = s.GetSouhrn();
+             s.v = qint32(souhrn.out4 - souhrn.out3 - odstupne);
+             return true;
+         }},
+        {12256,
+         [](S& s) {
+             QString cislo;
+             if (s.mesic)
+                 s.mesic->GetCisloPojistence(cislo);
+             s.v = cislo;
+             return true;
+         }},
+        {12257, zarazeni},
+        {12285,
+         [](S& s) {
+             s.v = s.C(6008, kIndexSazba);
+             return true;
+         }},
+        {12286, socialniZaklad},
+        {12287,
+         [](S& s) {
+             // The health base less what raised it to the minimum base.
+             s.v = s.C(6008, kIndexSazba) - qint32(s.GetDorovnani());
+             return true;
+         }},
+        {12288, socialniZaklad},
+        {12289,
+         [](S& s) {
+             s.v = s.C(3016, kIndexHodnota) + s.C(6006, kIndexHodnota);
+             return true;
+         }},
+        {12290,
+         [](S& s) {
+             s.v = s.C(3025, kIndexHodnota) + s.C(6008, kIndexHodnota);
+             return true;
+         }},
+        {12291,
+         [](S& s) {
+             s.v = s.C(3016, kIndexHodnota);
+             return true;
+         }},
+        {12292,
+         [](S& s) {
+             s.v = s.C(6006, kIndexHodnota);
+             return true;
+         }},
+        {12293,
+         [](S& s) {
+             s.v = s.C(3025, kIndexHodnota);
+             return true;
+         }},
+        {12294,
+         [](S& s) {
+             s.v = s.C(6008, kIndexHodnota);
+             return true;
+         }},
+        {12297,
+         [](S& s) {
+             const S::Souhrn souhrn = s.GetSouhrn();
+             const qint64 polovina = RoundKoruny(double(souhrn.out2) * 100.0 / 2.0);
+             const qint64 h = souhrn.out2 - polovina;
+             const qint64 e =
+                 s.C(6006, kIndexHodnota) + s.C(6007, kIndexHodnota) + s.C(6008, kIndexHodnota);
+             qint64 w = 0;
+             if (s.mesic) {
+                 const CBoSlozkyStav& slozky = s.n.GetKontext().GetSlozkyStav();
+                 for (const CBoSrazkaS& p : s.mesic->m_zalohy) {
+                     const quint8 vypocet = slozky.GetVypocet(p.kod);
+                     if ((vypocet == 'W' || vypocet == 'X') && p.pocjed != 0)
+                         w += p.pocjed / 100;
+                 }
+             }
+             // The premium discounts count only the month's own items.
+             CAoVyberSlozky vlastni = s.vyber;
+             vlastni.rezim = 0;
+             const auto d = [&](quint16 a1, quint16 a2) {
+                 return GetSlozkaValue(s.obdobi, kIndexPocJed, true, false, a1, s.stroj, vlastni) +
+                        GetSlozkaValue(s.obdobi, kIndexSazba, true, false, a2, s.stroj, vlastni);
+             };
+             const qint64 hodnota = souhrn.out1 + h + e + w + RoundToInt(d(3100, 3101) / 100.0) +
+                                    RoundToInt(d(3105, 3106) / 100.0);
+             s.n.m_pracCislo = qint32(hodnota);
+             s.v = qint32(hodnota);
+             return true;
+         }},
+        {12532,
+         [](S& s) {
+             QString cislo;
+             if (s.mesic)
+                 s.mesic->GetCisloPojistenceSoc(cislo);
+             s.v = cislo;
+             return true;
+         }},
+        {12680, sleva},
+        {12681, sleva},
+        {12682, sleva},
+        {13101,
+         [](S& s) {
+             if (s.mesic && s.obdobi.rok >= 2008)
+                 s.v = qint32(s.GetDorovnani());
+             return true;
+         }},
+        {13102,
+         [](S& s) {
+             // A pensioner under 65 within two years of the pension's entitlement whose
+             // earnings of the complete relations are over 8 200 Kč.
+             CBoMzdyStroj& stroj = s.stroj;
+             const CAoObdobi& obdobi = s.obdobi;
+             const CAoPracovnik& p = stroj.m_pracovnik;
+             const COleDateTime posledni = InitDatum(
+                 obdobi.rok, obdobi.mesic, quint16(GetPocetDnu(obdobi.mesic, obdobi.rok)));
+             bool prekroceno = false;
+             s.n.m_pracCislo = 0;
+             if (p.duchod_nar.GetStatus() == COleDateTime::valid &&
+                 p.datum_narozeni.GetStatus() == COleDateTime::valid) {
+                 const double vek = GetRozdilDnu(posledni, p.datum_narozeni) / 365.0;
+                 const qint32 dny = GetRozdilDnu(posledni, p.duchod_nar);
+                 if (vek < 65.0 && dny >= 0 && dny < 730) {
+                     qint64 suma = 0;
+                     bool uplny = false;
+                     for (auto pos = stroj.m_pomery.begin(); pos != stroj.m_pomery.end(); ++pos) {
+                         if (pos->logicky_neuplny != 0)
+                             continue;
+                         uplny = true;
+                         for (const quint16 kod : {quint16(7100), quint16(7127), quint16(7201),
+                                                   quint16(7266), quint16(7291)})
+                             suma += GetSlozkaValuePomer(obdobi, kIndexHodnota, kod, stroj, pos,
+                                                         s.vyber);
+                     }
+                     // The sickness benefits cover every relation already: they count once.
+                     if (uplny)
+                         suma += s.GetNemocenske();
+                     s.n.m_pracCislo = qint32(suma);
+                     prekroceno = suma > 8200;
+                 }
+             }
+             s.v = platform::tr(prekroceno ? 6183 : 6184);
+             return true;
+         }},
+        {13106,
+         [](S& s) {
+             const S::Souhrn souhrn = s.GetSouhrn();
+             s.v = qint32(souhrn.out4 + souhrn.out2 + s.GetNemocenske());
+             return true;
+         }},
+        {13107,
+         [](S& s) {
+             s.v = s.GetNemocenske();
+             return true;
+         }},
+    });
+    static_assert(IsTabulkaNavesti(radky));
+    return radky;
 }

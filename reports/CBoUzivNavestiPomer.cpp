@@ -76,97 +76,6 @@ constexpr std::array kRozpocetTexty{
     &CAoPopisSlozka::rozp_kompetent, &CAoPopisSlozka::rozp_akce,
 };
 
-// The relation's own results by code: the plain form of the id, also for the headcount forms
-// (titles "ev.stav"), which give the same result for a relation counted in the headcount and
-// 0 for any other; 0 for an id of neither.
-qint32 GetProstyVysledek(qint32 id)
-{
-    switch (id) {
-    case 12300:
-    case 12301:
-    case 12302:
-    case 12303:
-    case 12304:
-    case 12305:
-    case 12307:
-    case 12308:
-    case 12309:
-    case 12310:
-    case 12433:
-    case 12583:
-    case 12587:
-    case 12689:
-    case 12693:
-        return id;
-    case 12535:
-    case 12536:
-    case 12537:
-    case 12538:
-    case 12539:
-    case 12540:
-    case 12542:
-    case 12543:
-    case 12544:
-    case 12545:
-        return id - 235;
-    case 12547:
-        return 12433;
-    case 12585:
-    case 12589:
-        return id - 2;
-    case 12691:
-        return 12689;
-    case 12694:
-        return 12693;
-    default:
-        return 0;
-    }
-}
-
-// The headcount and day-count variables of a relation (summed over the relations like its
-// other results): true when the id is one of them. `vyber` is the employee month the column's
-// list selector chooses; the day kinds always read the current month.
-bool evidHodnotaPomeru(CAoHodnotaNavesti& v, qint32 id, CBoMzdyStroj& stroj,
-                       CBoMzdyStroj::PomerPos pos, CAoVyberMesice vyber)
-{
-    const quint16 cislo = pos->cislo_pp;
-    const bool vynechany = IsPomerPriznak4(*pos) || pos->IsDohodaPracCinnost();
-    switch (id) {
-    case 12080:
-        v = vynechany ? 0 : GetKoefEvidPodilDny(stroj, pos, true, false, 3);
-        return true;
-    case 12312:
-        v = vynechany ? 0 : GetDnyEvidPomer(stroj, pos, false);
-        return true;
-    case 12413:
-        v = GetKoefEvidStavu(stroj, true, vyber, &cislo);
-        return true;
-    case 13141:
-        v = GetKoefEvidPrepocteny(stroj, true, vyber, &cislo);
-        return true;
-    case 12590:
-        v = GetPocetPracDnu(stroj, true, vyber, &cislo) * 100;
-        return true;
-    case 12591:
-    case 12592:
-    case 12593:
-    case 12594:
-    case 12595:
-    case 12596:
-    case 12597:
-    case 12598:
-    case 12599:
-    case 12602:
-        v = GetPocetDnuKodu(stroj, id, true, {}, &cislo) * 100;
-        return true;
-    case 12601:
-        v = GetKoefEvidPracDny(stroj, true, vyber, &cislo);
-        return true;
-    default:
-        return false;
-    }
-}
-
 // The field of the text `funkce` (fields separated by commas), from 1.
 QString poleFunkce(const QString& funkce, int n)
 {
@@ -206,6 +115,54 @@ std::optional<CBoUzivNavesti::PomerArgu> CBoUzivNavesti::FindPomerArgu(const CAo
     return PomerArgu{pos, GetArgPomeru(a)};
 }
 
+// What the summed variables of a relation month share: the evaluator, the value being given,
+// the variable, the column's arguments, the arguments with the relation month the list
+// selector chooses (counting items of any origin), the engine, the relation (the end when the
+// month has none) and the employee month the list selector chooses.
+struct CBoUzivNavesti::StavSouctu
+{
+    CBoUzivNavesti& n;
+    CAoHodnotaNavesti& v;
+    qint32 id;
+    const CAoArgNavesti& a;
+    const CAoArgNavesti& arg;
+    CBoMzdyStroj& stroj;
+    CBoMzdyStroj::PomerPos pos;
+    CAoVyberMesice vyber;
+};
+
+namespace {
+
+// The relation's own result of the plain variable `Prosty`; `VeStavu` the headcount form
+// (titles "ev.stav"), which gives the same result for a relation counted in the headcount and
+// 0 for any other; `Filtr` the negative form, summed through the owning report's item filter
+// with the employee's lists.
+template <qint32 Prosty, bool VeStavu, bool Filtr, class S> bool vysledekPomeru(S& s)
+{
+    constexpr bool realne = Prosty == 12433;
+    if (VeStavu && !CBoUzivNavesti::IsPomerVeStavu(s.stroj, s.pos, true, false, 3)) {
+        s.v = realne ? CAoHodnotaNavesti(0.0) : CAoHodnotaNavesti(qint32(0));
+        return true;
+    }
+    CBoUzivNavesti& n = s.n;
+    if constexpr (Filtr && realne)
+        s.v = n.SumFiltrPomerDes(s.id, s.arg, *s.a.pomerMes, false);
+    else if constexpr (Filtr)
+        s.v =
+            qint32(n.SumFiltrPomer(s.id, s.arg, *s.a.pomerMes, false) * (Prosty == 12307 ? 50 : 1));
+    else if constexpr (realne)
+        s.v = n.GetSlozkaKodPomerDes(Prosty, s.arg);
+    else if constexpr (Prosty == 12307)
+        s.v = qint32(n.GetSlozkaKodPomer(Prosty, s.arg) * 50);
+    else if constexpr (Prosty == 12309)
+        s.v = jednotky(n.GetKontext().GetSlozkyStav(), s.a.kod, n.GetSlozkaKodPomer(Prosty, s.arg));
+    else
+        s.v = n.GetSlozkaKodPomer(Prosty, s.arg);
+    return true;
+}
+
+} // namespace
+
 bool CBoUzivNavesti::GetHodnotaPomerSoucetUziv(CAoHodnotaNavesti& v, qint32 id,
                                                const CAoArgNavesti& a)
 {
@@ -213,51 +170,151 @@ bool CBoUzivNavesti::GetHodnotaPomerSoucetUziv(CAoHodnotaNavesti& v, qint32 id,
     CAoArgNavesti arg = GetArgPomeru(a);
     // The relation's results count items of any origin; the selector still picks them.
     arg.rezim = 2;
-    if (const CAoPracPomerS* pomer = a.pomerMes->GetPomer()) {
-        const auto pos = stroj.FindPomer(pomer->cislo_pp);
-        const CAoVyberMesice vyber = a.seznam == 2
-                                         ? CAoVyberMesice{false, true}
-                                         : CAoVyberMesice{GetMesicFlag(a.seznam, m_mesicFlag)};
-        if (stroj.IsPomerPos(pos) && (evidHodnotaPomeru(v, id, stroj, pos, vyber) ||
-                                      GetHodnotaPomerSoucetCas(v, id, arg, pos) ||
-                                      GetHodnotaPomerSoucetMzda(v, id, arg, pos, a.rezim)))
-            return true;
-    }
-    const qint32 kladne = id < 0 ? -id : id;
-    const qint32 prosty = GetProstyVysledek(kladne);
-    if (prosty == 0)
-        return false;
-    const bool realne = prosty == 12433;
-    if (prosty != kladne) {
-        const CAoPracPomerS* pomer = a.pomerMes->GetPomer();
-        const auto pos = pomer ? stroj.FindPomer(pomer->cislo_pp) : stroj.m_pomery.end();
-        if (!IsPomerVeStavu(stroj, pos, true, false, 3)) {
-            v = realne ? CAoHodnotaNavesti(0.0) : CAoHodnotaNavesti(qint32(0));
-            return true;
-        }
-    }
-    if (id < 0) {
-        // The sums through the owning report's item filter, the employee's lists included.
-        if (realne)
-            v = SumFiltrPomerDes(id, arg, *a.pomerMes, false);
-        else
-            v = qint32(SumFiltrPomer(id, arg, *a.pomerMes, false) * (prosty == 12307 ? 50 : 1));
+    const CAoPracPomerS* pomer = a.pomerMes->GetPomer();
+    const CAoVyberMesice vyber = a.seznam == 2
+                                     ? CAoVyberMesice{false, true}
+                                     : CAoVyberMesice{GetMesicFlag(a.seznam, m_mesicFlag)};
+    const auto pos = pomer ? stroj.FindPomer(pomer->cislo_pp) : stroj.m_pomery.end();
+    StavSouctu s{*this, v, id, a, arg, stroj, pos, vyber};
+    if (stroj.IsPomerPos(s.pos) &&
+        (GetHodnotaRadku(GetRadkyEvidPomeru(), s) || GetHodnotaPomerSoucetCas(v, id, arg, s.pos) ||
+         GetHodnotaPomerSoucetMzda(v, id, arg, s.pos, a.rezim)))
         return true;
-    }
-    switch (prosty) {
-    case 12433:
-        v = GetSlozkaKodPomerDes(prosty, arg);
+    return GetHodnotaRadku(GetRadkyVysledkuPomeru(), s);
+}
+
+std::span<const CBoUzivNavesti::RadekSouctu> CBoUzivNavesti::GetRadkyEvidPomeru()
+{
+    using S = StavSouctu;
+    // The headcount and day-count variables of a relation (summed over the relations like its
+    // other results); the day kinds always read the current month. A relation outside the
+    // registered headcount or on an agreement on work activity has no share of the headcount.
+    constexpr auto dnyKodu = [](S& s) {
+        const quint16 cislo = s.pos->cislo_pp;
+        s.v = GetPocetDnuKodu(s.stroj, s.id, true, {}, &cislo) * 100;
         return true;
-    case 12307:
-        v = qint32(GetSlozkaKodPomer(prosty, arg) * 50);
-        return true;
-    case 12309:
-        v = jednotky(GetKontext().GetSlozkyStav(), a.kod, GetSlozkaKodPomer(prosty, arg));
-        return true;
-    default:
-        v = GetSlozkaKodPomer(prosty, arg);
-        return true;
-    }
+    };
+    static constexpr auto radky = std::to_array<RadekSouctu>({
+        {12080,
+         [](S& s) {
+             s.v = IsPomerPriznak4(*s.pos) || s.pos->IsDohodaPracCinnost()
+                       ? 0
+                       : GetKoefEvidPodilDny(s.stroj, s.pos, true, false, 3);
+             return true;
+         }},
+        {12312,
+         [](S& s) {
+             s.v = IsPomerPriznak4(*s.pos) || s.pos->IsDohodaPracCinnost()
+                       ? 0
+                       : GetDnyEvidPomer(s.stroj, s.pos, false);
+             return true;
+         }},
+        {12413,
+         [](S& s) {
+             const quint16 cislo = s.pos->cislo_pp;
+             s.v = GetKoefEvidStavu(s.stroj, true, s.vyber, &cislo);
+             return true;
+         }},
+        {12590,
+         [](S& s) {
+             const quint16 cislo = s.pos->cislo_pp;
+             s.v = GetPocetPracDnu(s.stroj, true, s.vyber, &cislo) * 100;
+             return true;
+         }},
+        {12591, dnyKodu},
+        {12592, dnyKodu},
+        {12593, dnyKodu},
+        {12594, dnyKodu},
+        {12595, dnyKodu},
+        {12596, dnyKodu},
+        {12597, dnyKodu},
+        {12598, dnyKodu},
+        {12599, dnyKodu},
+        {12601,
+         [](S& s) {
+             const quint16 cislo = s.pos->cislo_pp;
+             s.v = GetKoefEvidPracDny(s.stroj, true, s.vyber, &cislo);
+             return true;
+         }},
+        {12602, dnyKodu},
+        {13141,
+         [](S& s) {
+             const quint16 cislo = s.pos->cislo_pp;
+             s.v = GetKoefEvidPrepocteny(s.stroj, true, s.vyber, &cislo);
+             return true;
+         }},
+    });
+    static_assert(IsTabulkaNavesti(radky));
+    return radky;
+}
+
+std::span<const CBoUzivNavesti::RadekSouctu> CBoUzivNavesti::GetRadkyVysledkuPomeru()
+{
+    using S = StavSouctu;
+    static constexpr auto radky = std::to_array<RadekSouctu>({
+        {-12694, vysledekPomeru<12693, true, true, S>},
+        {-12693, vysledekPomeru<12693, false, true, S>},
+        {-12691, vysledekPomeru<12689, true, true, S>},
+        {-12689, vysledekPomeru<12689, false, true, S>},
+        {-12589, vysledekPomeru<12587, true, true, S>},
+        {-12587, vysledekPomeru<12587, false, true, S>},
+        {-12585, vysledekPomeru<12583, true, true, S>},
+        {-12583, vysledekPomeru<12583, false, true, S>},
+        {-12547, vysledekPomeru<12433, true, true, S>},
+        {-12545, vysledekPomeru<12310, true, true, S>},
+        {-12544, vysledekPomeru<12309, true, true, S>},
+        {-12543, vysledekPomeru<12308, true, true, S>},
+        {-12542, vysledekPomeru<12307, true, true, S>},
+        {-12540, vysledekPomeru<12305, true, true, S>},
+        {-12539, vysledekPomeru<12304, true, true, S>},
+        {-12538, vysledekPomeru<12303, true, true, S>},
+        {-12537, vysledekPomeru<12302, true, true, S>},
+        {-12536, vysledekPomeru<12301, true, true, S>},
+        {-12535, vysledekPomeru<12300, true, true, S>},
+        {-12433, vysledekPomeru<12433, false, true, S>},
+        {-12310, vysledekPomeru<12310, false, true, S>},
+        {-12309, vysledekPomeru<12309, false, true, S>},
+        {-12308, vysledekPomeru<12308, false, true, S>},
+        {-12307, vysledekPomeru<12307, false, true, S>},
+        {-12305, vysledekPomeru<12305, false, true, S>},
+        {-12304, vysledekPomeru<12304, false, true, S>},
+        {-12303, vysledekPomeru<12303, false, true, S>},
+        {-12302, vysledekPomeru<12302, false, true, S>},
+        {-12301, vysledekPomeru<12301, false, true, S>},
+        {-12300, vysledekPomeru<12300, false, true, S>},
+        {12300, vysledekPomeru<12300, false, false, S>},
+        {12301, vysledekPomeru<12301, false, false, S>},
+        {12302, vysledekPomeru<12302, false, false, S>},
+        {12303, vysledekPomeru<12303, false, false, S>},
+        {12304, vysledekPomeru<12304, false, false, S>},
+        {12305, vysledekPomeru<12305, false, false, S>},
+        {12307, vysledekPomeru<12307, false, false, S>},
+        {12308, vysledekPomeru<12308, false, false, S>},
+        {12309, vysledekPomeru<12309, false, false, S>},
+        {12310, vysledekPomeru<12310, false, false, S>},
+        {12433, vysledekPomeru<12433, false, false, S>},
+        {12535, vysledekPomeru<12300, true, false, S>},
+        {12536, vysledekPomeru<12301, true, false, S>},
+        {12537, vysledekPomeru<12302, true, false, S>},
+        {12538, vysledekPomeru<12303, true, false, S>},
+        {12539, vysledekPomeru<12304, true, false, S>},
+        {12540, vysledekPomeru<12305, true, false, S>},
+        {12542, vysledekPomeru<12307, true, false, S>},
+        {12543, vysledekPomeru<12308, true, false, S>},
+        {12544, vysledekPomeru<12309, true, false, S>},
+        {12545, vysledekPomeru<12310, true, false, S>},
+        {12547, vysledekPomeru<12433, true, false, S>},
+        {12583, vysledekPomeru<12583, false, false, S>},
+        {12585, vysledekPomeru<12583, true, false, S>},
+        {12587, vysledekPomeru<12587, false, false, S>},
+        {12589, vysledekPomeru<12587, true, false, S>},
+        {12689, vysledekPomeru<12689, false, false, S>},
+        {12691, vysledekPomeru<12689, true, false, S>},
+        {12693, vysledekPomeru<12693, false, false, S>},
+        {12694, vysledekPomeru<12693, true, false, S>},
+    });
+    static_assert(IsTabulkaNavesti(radky));
+    return radky;
 }
 
 // What a relation's own variables share: the evaluator, the value being given, the variable,

@@ -16,6 +16,7 @@
 #include "payroll/rules/PracovniDny.h"
 #include "payroll/rules/PracovniDoba.h"
 #include "reports/CBoUzivNavesti.h"
+#include "reports/CBoUzivNavestiPomerMes.h"
 #include "reports/variables/DataMesice.h"
 #include "reports/variables/DnyNepritomnosti.h"
 #include "reports/variables/EvidencniStav.h"
@@ -98,339 +99,404 @@ qint32 CBoUzivNavesti::SumHodnotaStatPomer(quint32 maska, qint32 idNavesti,
     return suma;
 }
 
+// What the working-time variables of a relation month share besides the month's common
+// state: whether the relation is left out of the headcounts, and the month's worked time, time
+// not worked and overtime (corrections only when the selector asks for all items).
+struct CBoUzivNavesti::StavCasu : StavPomerMes
+{
+    StavCasu(CBoUzivNavesti& n, CAoHodnotaNavesti& v, qint32 id, const CAoArgNavesti& a,
+             CBoMzdyStroj::PomerPos pos)
+        : StavPomerMes(n, v, id, a, pos, *a.pomerMes), vynechany(IsPomerVynechany(pomer))
+    {
+        const bool vse = a.oprava != 2;
+        qint32 druha = 0;
+        qint32 s1 = 0;
+        qint32 s2 = 0;
+        qint32 s3 = 0;
+        mes.GetOdpracovano(&odpracovano, &druha, &neodpracovano, &s1, &s2, &s3, vse);
+        mes.GetPrescasy(&prescas[0], &prescas[1], &prescas[2], &prescas[3], vse);
+        prescasCelkem = prescas[0] + prescas[1] + prescas[2] + prescas[3];
+    }
+
+    bool vynechany;
+    qint32 odpracovano = 0;
+    qint32 neodpracovano = 0;
+    std::array<qint32, 4> prescas{};
+    qint32 prescasCelkem = 0;
+
+    TestNepritomnosti Predikat(PredikatPolozky p) const
+    {
+        return TestNepritomnosti([&sl = slozky, p](const CBoNeprS& n) { return p(sl, n); });
+    }
+    qint32 SumaNepritomnosti(PredikatPolozky predikat) const
+    {
+        return SumPolozkySlozky(obdobi, slozky, 3, mes.m_neprit, predikat, 2, 0,
+                                quint8(qMin<quint16>(a.rozsah, 255)), a.oprava);
+    }
+    qint32 Prepocteny(qint32 koef) const { return RoundToInt(PrepocetUvazkem(koef, &mes, obdobi)); }
+    COleDateTime GetPosledni() const
+    {
+        return InitDatum(obdobi.rok, obdobi.mesic, GetPocetDnu(obdobi.mesic, obdobi.rok));
+    }
+    qint32 PosledniDen(bool vylucovat) const
+    {
+        return (vylucovat && vynechany) ? 0 : (IsPritomenPosledniDen(pomer, mes, obdobi) ? 1 : 0);
+    }
+    // The absence days of the month that the test accepts, in hundredths; within the
+    // relation's span with `rozpeti`.
+    qint32 DnyNepritomnosti(const TestNepritomnosti& test, bool rozpeti) const
+    {
+        int od = 0;
+        int do_ = 0;
+        if (rozpeti)
+            GetRozpetiPomeru(pomer, obdobi, od, do_);
+        return 100 * GetDnyNepritomnostiRozpeti(mes, od, do_, mes.m_neprit, obdobi, test, a.oprava);
+    }
+};
+
 bool CBoUzivNavesti::GetHodnotaPomerSoucetCas(CAoHodnotaNavesti& v, qint32 id,
                                               const CAoArgNavesti& a,
                                               std::list<CAoPracPomerS>::iterator pos)
 {
-    CBoMzdyStroj& stroj = *a.stroj;
-    CBoPomerMes& mes = *a.pomerMes;
-    const CAoPracPomerS& pomer = *pos;
-    const CAoObdobi& obdobi = GetObdobi();
-    const bool q = GetMesicFlag(a.seznam, m_mesicFlag);
-    const CAoVyberMesice vyber = a.seznam == 2 ? CAoVyberMesice{false, true} : CAoVyberMesice{q};
-    const bool vse = a.oprava != 2;
-    const CBoSlozkyStav& slozky = GetKontext().GetSlozkyStav();
-    const bool vynechany = IsPomerVynechany(pomer);
-    const auto cislo = [&](qint32 hodnota) {
-        m_pracCislo = hodnota;
-        v = hodnota;
-        return true;
-    };
-    const auto predikat = [&](PredikatPolozky p) {
-        return TestNepritomnosti([&slozky, p](const CBoNeprS& n) { return p(slozky, n); });
-    };
+    // The month's times are read only for a variable of the table.
+    return GetHodnotaRadku(GetRadkyCasu(), id, [&] { return StavCasu(*this, v, id, a, pos); });
+}
 
-    qint32 odpracovano = 0;
-    qint32 druha = 0;
-    qint32 neodpracovano = 0;
-    qint32 s1 = 0;
-    qint32 s2 = 0;
-    qint32 s3 = 0;
-    mes.GetOdpracovano(&odpracovano, &druha, &neodpracovano, &s1, &s2, &s3, vse);
-    std::array<qint32, 4> prescas{};
-    mes.GetPrescasy(&prescas[0], &prescas[1], &prescas[2], &prescas[3], vse);
-    const qint32 prescasCelkem = prescas[0] + prescas[1] + prescas[2] + prescas[3];
-    const auto sumaNepritomnosti = [&](PredikatPolozky predikat) {
-        return SumPolozkySlozky(obdobi, slozky, 3, mes.m_neprit, predikat, 2, 0,
-                                quint8(qMin<quint16>(a.rozsah, 255)), a.oprava);
-    };
-    const auto prepocteny = [&](qint32 koef) {
-        return RoundToInt(PrepocetUvazkem(koef, &mes, obdobi));
-    };
-    const COleDateTime posledni =
-        InitDatum(obdobi.rok, obdobi.mesic, GetPocetDnu(obdobi.mesic, obdobi.rok));
-    const auto posledniDen = [&](bool vylucovat) {
-        return (vylucovat && vynechany) ? 0 : (IsPritomenPosledniDen(pomer, mes, obdobi) ? 1 : 0);
-    };
-
-    switch (id) {
-    case 12029:
-        return cislo(odpracovano + prescasCelkem);
-    case 12030:
-        return cislo(prescasCelkem);
-    case 12141:
-        return cislo(neodpracovano);
-    case 12162:
-        return cislo(odpracovano);
-    case 13100:
-        // The days of the month that count towards the additional salary.
-        return cislo(100 * qint32(mes.GetDnyOdpracDalsi(obdobi, false)));
-    case 12163:
-        return cislo(prescas[0] + prescas[2]);
-    case 12164:
-        return cislo(prescas[1] + prescas[3]);
-    case 12414:
-    case 12478:
-    case 12665:
-    case 12686: {
+std::span<const CBoUzivNavesti::RadekCasu> CBoUzivNavesti::GetRadkyCasu()
+{
+    using S = StavCasu;
+    // The worked time with the overtime less the public holidays: in the headcount (12414), on
+    // an agreement on work activity (12665), in the headcount of the relations (12686), or
+    // always (12478).
+    constexpr auto bezSvatku = [](S& s) {
         bool plati = true;
-        if (id == 12414)
-            plati = GetKoefEvidStavu(stroj, true, vyber, &pomer.cislo_pp) > 0;
-        else if (id == 12665)
-            plati = IsDohodaPracCinnostObdobi(pomer, obdobi);
-        else if (id == 12686)
-            plati = IsPomerVeStavu(stroj, pos, true, false, 3);
-        return cislo(
-            plati ? OdpracovanoBezSvatku(GetKontext(), mes, obdobi, odpracovano + prescasCelkem)
-                  : 0);
-    }
-    case 12687:
-        return cislo(IsPomerVeStavu(stroj, pos, true, false, 3) ? prescasCelkem : 0);
-    case 12666:
-    case 12667: {
-        // The hours the survey counts as not worked: absences and the public holidays, those
-        // of an excluded relation not at all; 12667 only the absences compensated by pay.
+        if (s.id == 12414)
+            plati = GetKoefEvidStavu(s.stroj, true, s.vyber, &s.pomer.cislo_pp) > 0;
+        else if (s.id == 12665)
+            plati = IsDohodaPracCinnostObdobi(s.pomer, s.obdobi);
+        else if (s.id == 12686)
+            plati = IsPomerVeStavu(s.stroj, s.pos, true, false, 3);
+        return s.Cislo(plati ? OdpracovanoBezSvatku(s.n.GetKontext(), s.mes, s.obdobi,
+                                                    s.odpracovano + s.prescasCelkem)
+                             : 0);
+    };
+    // The hours the survey counts as not worked: absences and the public holidays, those of an
+    // excluded relation not at all; 12667 only the absences compensated by pay.
+    constexpr auto neodpracovanoStat = [](S& s) {
         const CBoPomerMes::RozborDnuCasy dny =
-            vynechany ? CBoPomerMes::RozborDnuCasy() : mes.RozborDnu(obdobi);
-        const qint64 hodnota = id == 12666
-                                   ? qint64(dny.absence) + dny.svatky + dny.absenceSvatky
-                                   : sumaNepritomnosti(IsNahrazovanaNepritomnostBez8) + dny.svatky;
-        return cislo(qint32(std::max<qint64>(0, hodnota)));
-    }
-    case 12033: {
-        CAoVyberSlozky w;
-        w.rezim = 2;
-        w.mesicFlag = m_mesicFlag;
-        w.mesic = quint8(qMin<quint16>(a.rozsah, 255));
-        w.oprava = a.oprava;
-        w.seznam = a.seznam;
-        return cislo(GetSlozkaValuePomer(obdobi, kIndexSazba, 2406, stroj, pos, w));
-    }
-    case 12035:
-        return cislo(sumaNepritomnosti(IsNahrazovanaNepritomnost));
-    case 12036:
-        return cislo(sumaNepritomnosti(IsVypocetKcMinNe));
-    case 12037:
-        return cislo(sumaNepritomnosti(IsVypocetRodp) + sumaNepritomnosti(IsVypocetRodo));
-    case 12032:
-        return cislo(IsNovaNemoc(mes, GetKontext().GetObdobi()) ? 1 : 0);
-    case 12034:
-        return cislo(IsKodZacatek(mes, GetKontext().GetObdobi(), 2406, 2, 0) ? 1 : 0);
-    case 12417:
-    case 12418:
-    case 12419:
-    case 12420:
-    case 12421:
-        return cislo(pomer.IsDohodaProvedeni(obdobi)
-                         ? 0
-                         : GetPocetNovychPripaduPN(mes, id, &stroj, GetKontext().GetObdobi(),
-                                                   GetKontext().GetObdobiDatZacatek()));
-    case 12422:
-    case 12423:
-    case 12424:
-    case 12425:
-    case 12426:
-        return cislo(pomer.IsDohodaProvedeni(obdobi) ? 0 : GetDnyPN(stroj, pos, q, id));
-    case 12311: {
-        if (vynechany)
-            return cislo(0);
-        const qint64 dny = GetDnyEvidPomer(stroj, pos, false);
-        const qint64 tydne = qMax<qint32>(mes.GetUvazekTydne(), 0);
-        const qint64 plna = qMax<qint32>(mes.GetStanPracDobaTydne(obdobi), 0);
-        return cislo(plna == 0 ? 0 : RoundToInt(double(dny * tydne) / double(plna)));
-    }
-    case 12340:
-        return cislo(SumHodnotaStatPomer(512, 13001, mes));
-    case 12341:
-        return cislo(SumHodnotaStatPomer(256, 13001, mes));
-    case 12342:
-        return cislo(SumHodnotaStatPomer(1024, 13001, mes));
-    case 12343:
-        return cislo(SumHodnotaStatPomer(0x4000, 13001, mes));
-    case 12390:
-        return cislo(GetKoefEvidPodilDny(stroj, pos, false, false, 3));
-    case 12081:
-    case 12391:
-        if (id == 12081 && vynechany)
-            return cislo(0);
-        return cislo(prepocteny(GetKoefEvidPomer(stroj, pos, false, false, true, 3, vyber)));
-    case 13143:
-        if (vynechany)
-            return cislo(0);
-        return cislo(prepocteny(GetKoefEvidPomerPodil(stroj, pos, false, false, true, 3, vyber)));
-    case 12318:
-    case 12394:
-        if (id == 12318 && vynechany)
-            return cislo(0);
-        return cislo(
-            prepocteny(GetKoefEvidPomer(stroj, pos, false, false, true, 3, vyber, posledni)));
-    case 13142:
-        if (vynechany)
-            return cislo(0);
-        return cislo(
-            prepocteny(GetKoefEvidPomerPodil(stroj, pos, false, false, true, 3, vyber, posledni)));
-    case 12082:
-    case 12392:
-        return cislo(posledniDen(id == 12082));
-    case 12136:
-    case 12393:
-        // Only a relation with a shorter working time.
-        return cislo(mes.GetPomerUvazku() != 1.0 ? posledniDen(id == 12136) : 0);
-    case 12427: {
-        CBoPracMes* mesic = stroj.GetPracMes(vyber.prvni, nullptr, vyber.druhy);
-        int pocet = 0;
-        bool tento = false;
-        for (auto p = stroj.m_pomery.begin(); mesic && p != stroj.m_pomery.end(); ++p) {
-            const CBoPomerMes* jeho = FindPomerMesPomeru(*mesic, p);
-            const qint8 stav = p->GetStavObdobi(obdobi);
-            if (!jeho || IsPomerVynechany(*p) || stav < 0 || stav > 3 ||
-                !IsPritomenPosledniDen(*p, *jeho, obdobi))
-                continue;
-            ++pocet;
-            tento = tento || p->cislo_pp == pomer.cislo_pp;
-        }
-        return cislo(tento && pocet > 0 ? RoundToInt(1000.0 / pocet) : 0);
-    }
-    case 12454:
-    case 12455:
-    case 12456:
-    case 12457:
-    case 12458:
-    case 12459: {
+            s.vynechany ? CBoPomerMes::RozborDnuCasy() : s.mes.RozborDnu(s.obdobi);
+        const qint64 hodnota =
+            s.id == 12666 ? qint64(dny.absence) + dny.svatky + dny.absenceSvatky
+                          : s.SumaNepritomnosti(IsNahrazovanaNepritomnostBez8) + dny.svatky;
+        return s.Cislo(qint32(std::max<qint64>(0, hodnota)));
+    };
+    // The cases of 12417-12421 and the days of 12422-12426, each variable one kind.
+    constexpr auto pripadyPN = [](S& s) {
+        constexpr DruhPN kDruhy[] = {DruhPN::Vse, DruhPN::Nemoc, DruhPN::PracovniUraz,
+                                     DruhPN::PracovniUrazNad3Dny, DruhPN::OstatniUraz};
+        const CBoMesicKontext& kontext = s.n.GetKontext();
+        return s.Cislo(s.pomer.IsDohodaProvedeni(s.obdobi)
+                           ? 0
+                           : GetPocetNovychPripaduPN(s.mes, kDruhy[s.id - 12417], &s.stroj,
+                                                     kontext.GetObdobi(),
+                                                     kontext.GetObdobiDatZacatek()));
+    };
+    constexpr auto dnyPN = [](S& s) {
+        constexpr DruhPN kDruhy[] = {DruhPN::Vse, DruhPN::Nemoc, DruhPN::NemocZPovolani,
+                                     DruhPN::PracovniUraz, DruhPN::OstatniUraz};
+        return s.Cislo(s.pomer.IsDohodaProvedeni(s.obdobi)
+                           ? 0
+                           : GetDnyPN(s.stroj, s.pos, s.q, kDruhy[s.id - 12422]));
+    };
+    // The headcount recounted by the working time, on average (12081, 12391) or on the last
+    // day (12318, 12394); the first of each pair leaves out an excluded relation.
+    constexpr auto prepocteny = [](S& s) {
+        if ((s.id == 12081 || s.id == 12318) && s.vynechany)
+            return s.Cislo(0);
+        return s.Cislo(
+            s.id == 12081 || s.id == 12391
+                ? s.Prepocteny(GetKoefEvidPomer(s.stroj, s.pos, false, false, true, 3, s.vyber))
+                : s.Prepocteny(GetKoefEvidPomer(s.stroj, s.pos, false, false, true, 3, s.vyber,
+                                                s.GetPosledni())));
+    };
+    constexpr auto prepoctenyPodil = [](S& s) {
+        if (s.vynechany)
+            return s.Cislo(0);
+        return s.Cislo(s.id == 13143
+                           ? s.Prepocteny(GetKoefEvidPomerPodil(s.stroj, s.pos, false, false, true,
+                                                                3, s.vyber))
+                           : s.Prepocteny(GetKoefEvidPomerPodil(s.stroj, s.pos, false, false, true,
+                                                                3, s.vyber, s.GetPosledni())));
+    };
+    constexpr auto posledniDen = [](S& s) { return s.Cislo(s.PosledniDen(s.id == 12082)); };
+    // Only a relation with a shorter working time.
+    constexpr auto posledniDenKratsi = [](S& s) {
+        return s.Cislo(s.mes.GetPomerUvazku() != 1.0 ? s.PosledniDen(s.id == 12136) : 0);
+    };
+    constexpr auto stavObdobi = [](S& s) {
         static constexpr qint8 kStavy[] = {-2, -1, 0, 1, 2, 3};
-        return cislo(pomer.GetStavObdobi(obdobi) == kStavy[id - 12454] ? 1 : 0);
-    }
-    case 12468:
-    case 12469: {
-        const COleDateTime& datum = id == 12468 ? pomer.praczac : pomer.prackon;
-        return cislo(
-            datum.GetStatus() == COleDateTime::valid && IsDatumInObdobi(datum, obdobi) ? 1 : 0);
-    }
-    case 12118:
-        return cislo(HasDataPomer(stroj, pos, m_mesicFlag) ? 1 : 0);
-    case 12661: {
-        // The time not worked and what is missing of the month's working days at the daily
-        // working time.
-        qint32 dny = 0;
-        mes.GetFondRezimu(obdobi, &dny);
-        const qint32 chybi = qMax<qint32>(
-            a.pomerMes->GetStanPracDobaDenne(obdobi) * dny - odpracovano - neodpracovano, 0);
-        return cislo(neodpracovano + chybi);
-    }
-    case 12031:
-        return cislo(
-            SumCasNepritomnostiObdobi(mes.m_neprit, obdobi, predikat(IsSumace20), a.oprava));
-    case 12348:
-        return cislo(100 * GetDnyNepritomnostiRozpeti(mes, 0, 0, mes.m_neprit, obdobi,
-                                                      predikat(IsNahrazovanaNepritomnostVlastni),
-                                                      a.oprava));
-    case 12349:
-        return cislo(100 * GetDnyNepritomnostiRozpeti(mes, 0, 0, mes.m_neprit, obdobi,
-                                                      predikat(IsDovolena), a.oprava));
-    case 12330:
-        return cislo(100 * mes.GetPocetDnuOdprac(0, 0, 0, 0, obdobi, false));
-    case 12331: {
-        int od = 0;
-        int do_ = 0;
-        GetRozpetiPomeru(pomer, obdobi, od, do_);
-        return cislo(100 * mes.GetPocetDnuNeodprac(od, do_, 0, 0, obdobi, false));
-    }
-    case 12332:
-    case 12396: {
-        int od = 0;
-        int do_ = 0;
-        GetRozpetiPomeru(pomer, obdobi, od, do_);
+        return s.Cislo(s.pomer.GetStavObdobi(s.obdobi) == kStavy[s.id - 12454] ? 1 : 0);
+    };
+    constexpr auto zacatekKonec = [](S& s) {
+        const COleDateTime& datum = s.id == 12468 ? s.pomer.praczac : s.pomer.prackon;
+        return s.Cislo(
+            datum.GetStatus() == COleDateTime::valid && IsDatumInObdobi(datum, s.obdobi) ? 1 : 0);
+    };
+    constexpr auto statPomer = [](S& s) {
+        const quint32 maska = s.id == 12340   ? 512
+                              : s.id == 12341 ? 256
+                              : s.id == 12342 ? 1024
+                                              : 0x4000;
+        return s.Cislo(s.n.SumHodnotaStatPomer(maska, 13001, s.mes));
+    };
+    // The absence days within the relation's span: the sicknesses the statistics count
+    // (12332), the absences without summation bit 8 (12396).
+    constexpr auto dnyVRozpeti = [](S& s) {
         const TestNepritomnosti test =
-            id == 12332
+            s.id == 12332
                 ? TestNepritomnosti([](const CBoNeprS& n) { return IsKodNemociStat(n.kod); })
-                : predikat(IsNepritomnostBez8);
-        return cislo(
-            100 * GetDnyNepritomnostiRozpeti(mes, od, do_, mes.m_neprit, obdobi, test, a.oprava));
-    }
-    case 12333: {
-        const auto neplacene = [&](const CBoNeprS& n) {
-            const quint8 v = slozky.GetVypocet(n.kod);
-            return n.kod == 2500 || n.kod == 2501 || v == 199 || v == 79 || v == 76;
-        };
-        return cislo(
-            100 * GetDnyNepritomnostiRozpeti(mes, 0, 0, mes.m_neprit, obdobi, neplacene, a.oprava));
-    }
-    case 12407:
-    case 12408:
-    case 12434:
-    case 12435:
-    case 12436:
-    case 12437: {
-        // The month's funds of the working time from the relation's shift calendar; those of
-        // the statistics count only the days of the relation in the headcount.
+                : s.Predikat(IsNepritomnostBez8);
+        return s.Cislo(s.DnyNepritomnosti(test, true));
+    };
+    // The month's funds of the working time from the relation's shift calendar; those of the
+    // statistics count only the days of the relation in the headcount.
+    constexpr auto fond = [](S& s) {
         CBoPomerMes::FondDny dny{};
         qint32 rezim = 0;
         qint32 uvazek = 0;
         qint32 stanovena = 0;
-        switch (id) {
-        case 12407:
-            mes.GetFondRezimuDny(obdobi, rezim, dny);
-            return cislo(rezim);
-        case 12408:
-            mes.GetFondKalendareDny(obdobi, uvazek, dny);
-            return cislo(uvazek);
-        case 12434:
-            mes.GetFondStanPracDoby(obdobi, stanovena, dny);
-            return cislo(stanovena);
-        case 12437:
-            mes.GetFondStanPracDobyEvid(obdobi, stanovena, dny, true);
-            return cislo(stanovena);
-        default:
-            mes.GetFondKalendareEvid(obdobi, uvazek, dny, true);
-            if (id == 12435) {
-                dny.fill(0);
-                mes.GetFondRezimuEvid(obdobi, rezim, dny, true);
-                return cislo(std::max(rezim, uvazek));
-            }
-            return cislo(uvazek);
+        if (s.id == 12407) {
+            s.mes.GetFondRezimuDny(s.obdobi, rezim, dny);
+            return s.Cislo(rezim);
         }
-    }
-    case 12600: {
-        // The reserve of time not worked: the hours above the norm of the piece-work items per
-        // weekly working time; the variable keeps it to itself and shows no value.
-        static constexpr std::array<int, 2> kVypoctyRezervy = {128, 130};
-        const qint64 cas = SumPolozkyVypocty(slozky, mes.m_mzdy, 3, kVypoctyRezervy, 2, 0);
-        const qint32 tydne = qMax<qint32>(mes.GetUvazekTydne(), 0);
-        m_pracCislo = tydne == 0 ? 0 : RoundToInt(double(cas * 100) / double(tydne));
-        return true;
-    }
-    default:
-        break;
-    }
-
+        if (s.id == 12408) {
+            s.mes.GetFondKalendareDny(s.obdobi, uvazek, dny);
+            return s.Cislo(uvazek);
+        }
+        if (s.id == 12434) {
+            s.mes.GetFondStanPracDoby(s.obdobi, stanovena, dny);
+            return s.Cislo(stanovena);
+        }
+        if (s.id == 12437) {
+            s.mes.GetFondStanPracDobyEvid(s.obdobi, stanovena, dny, true);
+            return s.Cislo(stanovena);
+        }
+        s.mes.GetFondKalendareEvid(s.obdobi, uvazek, dny, true);
+        if (s.id == 12435) {
+            dny.fill(0);
+            s.mes.GetFondRezimuEvid(s.obdobi, rezim, dny, true);
+            return s.Cislo(std::max(rezim, uvazek));
+        }
+        return s.Cislo(uvazek);
+    };
     // The time the summary of employees with disabilities counts on one day: the planned time
     // the absences leave, with the holiday, the obstacles and the sickness of the day.
-    if (id >= 12610 && id <= 12640) {
-        const int den = id - 12609;
+    constexpr auto denOzp = [](S& s) {
+        const CAoObdobi& obdobi = s.obdobi;
+        const int den = s.id - 12609;
         if (den > GetPocetDnu(obdobi.mesic, obdobi.rok))
-            return cislo(0);
+            return s.Cislo(0);
         qint32 uvazek = 0, planovano = 0, dovolena = 0, prekazky = 0, nemoc = 0, celkem = 0;
-        mes.GetDenHodiny(obdobi, InitDatum(obdobi.rok, obdobi.mesic, quint16(den)), uvazek,
-                         planovano, dovolena, prekazky, nemoc, celkem, a.seznam <= 1);
-        return cislo(std::max(planovano - celkem, 0) + dovolena + prekazky + nemoc);
-    }
+        s.mes.GetDenHodiny(obdobi, InitDatum(obdobi.rok, obdobi.mesic, quint16(den)), uvazek,
+                           planovano, dovolena, prekazky, nemoc, celkem, s.a.seznam <= 1);
+        return s.Cislo(std::max(planovano - celkem, 0) + dovolena + prekazky + nemoc);
+    };
     // The relation's month in that summary: the daily working time, then for every employee,
     // those with changed working capacity and those with a severe disability a head count and
     // the worked, holiday, obstacle and sickness minutes; each variable adds the three groups.
-    if (id >= 13118 && id <= 13123) {
+    constexpr auto mesicOzp = [](S& s) {
         qint32 stanovena = 0;
         std::array<qint32, 15> u{};
-        mes.GetOzpUdaje(obdobi, stanovena, u);
-        if (id == 13119)
-            return cislo(
-                SumaPracovniDnyObdobi(obdobi, obdobi, quint16(std::max(stanovena, 0)), false));
-        const std::size_t i = id == 13118 ? 0 : std::size_t(id - 13119);
+        s.mes.GetOzpUdaje(s.obdobi, stanovena, u);
+        if (s.id == 13119)
+            return s.Cislo(
+                SumaPracovniDnyObdobi(s.obdobi, s.obdobi, quint16(std::max(stanovena, 0)), false));
+        const std::size_t i = s.id == 13118 ? 0 : std::size_t(s.id - 13119);
         const qint32 soucet = u[i] + u[i + 5] + u[i + 10];
-        return cislo(id == 13118 ? 100 * soucet : soucet);
-    }
+        return s.Cislo(s.id == 13118 ? 100 * soucet : soucet);
+    };
     // The relation's days: the working time of each calendar day, and the time the shift
     // calendar leaves to work on it.
-    if (id >= 12500 && id <= 12530) {
-        const int den = id - 12499;
-        return cislo(den <= GetPocetDnu(obdobi.mesic, obdobi.rok)
-                         ? mes.GetHodinyDne(InitDatum(obdobi.rok, obdobi.mesic, quint16(den)), 2000)
-                         : 0);
-    }
-    if (id >= 12550 && id <= 12580) {
+    constexpr auto hodinyDne = [](S& s) {
+        const CAoObdobi& obdobi = s.obdobi;
+        const int den = s.id - 12499;
+        return s.Cislo(
+            den <= GetPocetDnu(obdobi.mesic, obdobi.rok)
+                ? s.mes.GetHodinyDne(InitDatum(obdobi.rok, obdobi.mesic, quint16(den)), 2000)
+                : 0);
+    };
+    constexpr auto kPraciDne = [](S& s) {
         std::array<qint32, 31> kPraci{};
         std::array<qint32, 31> absence{};
-        mes.GetDnyKalendare(kPraci, absence);
-        return cislo(kPraci[size_t(id - 12550)]);
-    }
-    return false;
+        s.mes.GetDnyKalendare(kPraci, absence);
+        return s.Cislo(kPraci[size_t(s.id - 12550)]);
+    };
+    static constexpr auto radky = SpojRadky(
+        RadkyRozsahu<12417, 12421, S>(pripadyPN), RadkyRozsahu<12422, 12426, S>(dnyPN),
+        RadkyRozsahu<12454, 12459, S>(stavObdobi), RadkyRozsahu<12500, 12530, S>(hodinyDne),
+        RadkyRozsahu<12550, 12580, S>(kPraciDne), RadkyRozsahu<12610, 12640, S>(denOzp),
+        RadkyRozsahu<13118, 13123, S>(mesicOzp),
+        std::to_array<RadekCasu>({
+            {12029, [](S& s) { return s.Cislo(s.odpracovano + s.prescasCelkem); }},
+            {12030, [](S& s) { return s.Cislo(s.prescasCelkem); }},
+            {12031,
+             [](S& s) {
+                 return s.Cislo(SumCasNepritomnostiObdobi(s.mes.m_neprit, s.obdobi,
+                                                          s.Predikat(IsSumace20), s.a.oprava));
+             }},
+            {12032,
+             [](S& s) { return s.Cislo(IsNovaNemoc(s.mes, s.n.GetKontext().GetObdobi()) ? 1 : 0); }},
+            {12033,
+             [](S& s) {
+                 CAoVyberSlozky w;
+                 w.rezim = 2;
+                 w.mesicFlag = s.n.m_mesicFlag;
+                 w.mesic = quint8(qMin<quint16>(s.a.rozsah, 255));
+                 w.oprava = s.a.oprava;
+                 w.seznam = s.a.seznam;
+                 return s.Cislo(GetSlozkaValuePomer(s.obdobi, kIndexSazba, 2406, s.stroj, s.pos, w));
+             }},
+            {12034,
+             [](S& s) {
+                 return s.Cislo(
+                     IsKodZacatek(s.mes, s.n.GetKontext().GetObdobi(), 2406, 2, 0) ? 1 : 0);
+             }},
+            {12035, [](S& s) { return s.Cislo(s.SumaNepritomnosti(IsNahrazovanaNepritomnost)); }},
+            {12036, [](S& s) { return s.Cislo(s.SumaNepritomnosti(IsVypocetKcMinNe)); }},
+            {12037,
+             [](S& s) {
+                 return s.Cislo(s.SumaNepritomnosti(IsVypocetRodp) +
+                                s.SumaNepritomnosti(IsVypocetRodo));
+             }},
+            {12081, prepocteny},
+            {12082, posledniDen},
+            {12118,
+             [](S& s) { return s.Cislo(HasDataPomer(s.stroj, s.pos, s.n.m_mesicFlag) ? 1 : 0); }},
+            {12136, posledniDenKratsi},
+            {12141, [](S& s) { return s.Cislo(s.neodpracovano); }},
+            {12162, [](S& s) { return s.Cislo(s.odpracovano); }},
+            {12163, [](S& s) { return s.Cislo(s.prescas[0] + s.prescas[2]); }},
+            {12164, [](S& s) { return s.Cislo(s.prescas[1] + s.prescas[3]); }},
+            {12311,
+             [](S& s) {
+                 if (s.vynechany)
+                     return s.Cislo(0);
+                 const qint64 dny = GetDnyEvidPomer(s.stroj, s.pos, false);
+                 const qint64 tydne = qMax<qint32>(s.mes.GetUvazekTydne(), 0);
+                 const qint64 plna = qMax<qint32>(s.mes.GetStanPracDobaTydne(s.obdobi), 0);
+                 return s.Cislo(plna == 0 ? 0 : RoundToInt(double(dny * tydne) / double(plna)));
+             }},
+            {12318, prepocteny},
+            {12330,
+             [](S& s) {
+                 return s.Cislo(100 * s.mes.GetPocetDnuOdprac(0, 0, 0, 0, s.obdobi, false));
+             }},
+            {12331,
+             [](S& s) {
+                 int od = 0;
+                 int do_ = 0;
+                 GetRozpetiPomeru(s.pomer, s.obdobi, od, do_);
+                 return s.Cislo(100 * s.mes.GetPocetDnuNeodprac(od, do_, 0, 0, s.obdobi, false));
+             }},
+            {12332, dnyVRozpeti},
+            {12333,
+             [](S& s) {
+                 const CBoSlozkyStav& slozky = s.slozky;
+                 const auto neplacene = [&slozky](const CBoNeprS& n) {
+                     const quint8 v = slozky.GetVypocet(n.kod);
+                     return n.kod == 2500 || n.kod == 2501 || v == 199 || v == 79 || v == 76;
+                 };
+                 return s.Cislo(s.DnyNepritomnosti(neplacene, false));
+             }},
+            {12340, statPomer},
+            {12341, statPomer},
+            {12342, statPomer},
+            {12343, statPomer},
+            {12348,
+             [](S& s) {
+                 return s.Cislo(
+                     s.DnyNepritomnosti(s.Predikat(IsNahrazovanaNepritomnostVlastni), false));
+             }},
+            {12349,
+             [](S& s) { return s.Cislo(s.DnyNepritomnosti(s.Predikat(IsDovolena), false)); }},
+            {12390,
+             [](S& s) {
+                 return s.Cislo(GetKoefEvidPodilDny(s.stroj, s.pos, false, false, 3));
+             }},
+            {12391, prepocteny},
+            {12392, posledniDen},
+            {12393, posledniDenKratsi},
+            {12394, prepocteny},
+            {12396, dnyVRozpeti},
+            {12407, fond},
+            {12408, fond},
+            {12414, bezSvatku},
+            {12427,
+             [](S& s) {
+                 // The relation's share of the employees present on the last day.
+                 CBoMzdyStroj& stroj = s.stroj;
+                 CBoPracMes* mesic = stroj.GetPracMes(s.vyber.prvni, nullptr, s.vyber.druhy);
+                 int pocet = 0;
+                 bool tento = false;
+                 for (auto p = stroj.m_pomery.begin(); mesic && p != stroj.m_pomery.end(); ++p) {
+                     const CBoPomerMes* jeho = FindPomerMesPomeru(*mesic, p);
+                     const qint8 stav = p->GetStavObdobi(s.obdobi);
+                     if (!jeho || IsPomerVynechany(*p) || stav < 0 || stav > 3 ||
+                         !IsPritomenPosledniDen(*p, *jeho, s.obdobi))
+                         continue;
+                     ++pocet;
+                     tento = tento || p->cislo_pp == s.pomer.cislo_pp;
+                 }
+                 return s.Cislo(tento && pocet > 0 ? RoundToInt(1000.0 / pocet) : 0);
+             }},
+            {12434, fond},
+            {12435, fond},
+            {12436, fond},
+            {12437, fond},
+            {12468, zacatekKonec},
+            {12469, zacatekKonec},
+            {12478, bezSvatku},
+            {12600,
+             [](S& s) {
+                 // The reserve of time not worked: the hours above the norm of the piece-work
+                 // items per weekly working time; the variable keeps it to itself and shows no
+                 // value.
+                 static constexpr std::array<int, 2> kVypoctyRezervy = {128, 130};
+                 const qint64 cas = SumPolozkyVypocty(s.slozky, s.mes.m_mzdy, 3, kVypoctyRezervy,
+                                                      2, 0);
+                 const qint32 tydne = qMax<qint32>(s.mes.GetUvazekTydne(), 0);
+                 s.n.m_pracCislo = tydne == 0 ? 0 : RoundToInt(double(cas * 100) / double(tydne));
+                 return true;
+             }},
+            {12661,
+             [](S& s) {
+                 // The time not worked and what is missing of the month's working days at the
+                 // daily working time.
+                 qint32 dny = 0;
+                 s.mes.GetFondRezimu(s.obdobi, &dny);
+                 const qint32 chybi =
+                     qMax<qint32>(s.mes.GetStanPracDobaDenne(s.obdobi) * dny - s.odpracovano -
+                                      s.neodpracovano,
+                                  0);
+                 return s.Cislo(s.neodpracovano + chybi);
+             }},
+            {12665, bezSvatku},
+            {12666, neodpracovanoStat},
+            {12667, neodpracovanoStat},
+            {12686, bezSvatku},
+            {12687,
+             [](S& s) {
+                 return s.Cislo(IsPomerVeStavu(s.stroj, s.pos, true, false, 3) ? s.prescasCelkem
+                                                                                : 0);
+             }},
+            {13100,
+             [](S& s) {
+                 // The days of the month that count towards the additional salary.
+                 return s.Cislo(100 * qint32(s.mes.GetDnyOdpracDalsi(s.obdobi, false)));
+             }},
+            {13142, prepoctenyPodil},
+            {13143, prepoctenyPodil},
+        }));
+    static_assert(IsTabulkaNavesti(radky));
+    return radky;
 }

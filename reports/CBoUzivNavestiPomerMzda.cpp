@@ -15,6 +15,7 @@
 #include "payroll/core/CBoSlozkyStav.h"
 #include "payroll/core/ZakonneHodnoty.h"
 #include "reports/CBoUzivNavesti.h"
+#include "reports/CBoUzivNavestiPomerMes.h"
 #include "reports/variables/DnyNepritomnosti.h"
 #include "reports/variables/EvidencniStav.h"
 #include "reports/variables/HodnotyPolozek.h"
@@ -80,13 +81,7 @@ const MaskyNavesti kMasky[] = {
 };
 
 // The granted components: the tariffs of the items of the masks.
-struct TarifNavesti
-{
-    qint32 id;
-    std::initializer_list<quint32> masky;
-};
-
-const TarifNavesti kTarify[] = {
+const MaskyNavesti kTarify[] = {
     {12038, {32}}, {12039, {1}},    {12041, {2}}, {12042, {4}},
     {12049, {16}}, {12168, {2, 4}}, {12169, {8}}, {12191, {4096}},
 };
@@ -133,6 +128,16 @@ qint32 SumaPlatuBez(const CAoObdobi& obdobi, CBoMzdyStroj& stroj, CBoMzdyStroj::
         suma += GetSlozkaValuePomerBez(obdobi, kIndexHodnota, kod, kBezVypoctu, kBezKodu, stroj,
                                        pos, w);
     return suma;
+}
+
+// The masks of the variable in one of the tables; none for a variable it does not list.
+template <std::size_t N>
+std::initializer_list<quint32> GetMaskyNavesti(const MaskyNavesti (&tabulka)[N], qint32 id)
+{
+    for (const MaskyNavesti& m : tabulka)
+        if (m.id == id)
+            return m.masky;
+    return {};
 }
 
 CAoVyberSlozky VyberCastky(quint8 rezim, bool mesicFlag, const CAoArgNavesti& a)
@@ -187,458 +192,542 @@ QString CBoUzivNavesti::GetTextStatNPomer(int n, const CBoPomerMes& pomerMes) co
     return {};
 }
 
+// What the pay variables of a relation month share besides the month's common state: which
+// amounts the code sums take (the caller's origin mode, the premiums and their bases any
+// origin).
+struct CBoUzivNavesti::StavPlatu : StavPomerMes
+{
+    StavPlatu(CBoUzivNavesti& n, CAoHodnotaNavesti& v, qint32 id, const CAoArgNavesti& a,
+              CBoMzdyStroj::PomerPos pos, quint8 rezimVolajiciho)
+        : StavPomerMes(n, v, id, a, pos, *a.pomerMes),
+          w(VyberCastky(rezimVolajiciho, n.m_mesicFlag, a)), wVse(VyberCastky(2, n.m_mesicFlag, a))
+    {
+    }
+
+    CAoVyberSlozky w;
+    CAoVyberSlozky wVse;
+
+    // A test of the relation month as 1 or 0.
+    bool Ano(bool plati) { return Cislo(plati ? 1 : 0); }
+    bool IsVEvidenci() const { return GetKoefEvidStavu(stroj, true, vyber, nullptr) > 0; }
+    // The amounts of a code or code group of the relation month with the caller's origin mode.
+    qint32 Castka(quint16 kod) const
+    {
+        return GetSlozkaValuePomer(obdobi, kIndexHodnota, kod, stroj, pos, w);
+    }
+    // The premiums and their bases: the amounts (and the rate field, which holds the base of
+    // the employer's premiums) of the relation month's items of any origin.
+    qint32 Premie(quint16 kod) const
+    {
+        return GetSlozkaValuePomer(obdobi, kIndexHodnota, kod, stroj, pos, wVse);
+    }
+    qint32 Zaklad(quint16 kod) const
+    {
+        return GetSlozkaValuePomer(obdobi, kIndexSazba, kod, stroj, pos, wVse);
+    }
+    bool IsOd2009() const { return obdobi.rok >= 2009; }
+    const CBoPracMes* GetPracMes() const { return VyberPracMes(stroj, n.m_mesicFlag, a.seznam); }
+    // 2008 insured the employee's month as a whole: a relation's premiums and bases are its
+    // shares of the month's, as the employee month splits them.
+    bool Je2008() const { return obdobi.rok == 2008; }
+    using Podil = qint32 (*)(CBoMzdyStroj&, quint16, bool, quint16);
+    qint32 Podil2008(Podil podil) const
+    {
+        return podil(stroj, pomer.cislo_pp, n.m_mesicFlag, a.seznam);
+    }
+};
+
 bool CBoUzivNavesti::GetHodnotaPomerSoucetMzda(CAoHodnotaNavesti& v, qint32 id,
                                                const CAoArgNavesti& a,
                                                std::list<CAoPracPomerS>::iterator pos,
                                                quint8 rezimVolajiciho)
 {
-    CBoMzdyStroj& stroj = *a.stroj;
-    CBoPomerMes& mes = *a.pomerMes;
-    const CAoPracPomerS& pomer = *pos;
-    const CAoObdobi& obdobi = GetObdobi();
-    const bool q = GetMesicFlag(a.seznam, m_mesicFlag);
-    const CAoVyberMesice vyber = a.seznam == 2 ? CAoVyberMesice{false, true} : CAoVyberMesice{q};
-    const CBoSlozkyStav& slozky = GetKontext().GetSlozkyStav();
-    const auto cislo = [&](qint32 hodnota) {
-        m_pracCislo = hodnota;
-        v = hodnota;
-        return true;
-    };
-    const auto vEvidenci = [&]() { return GetKoefEvidStavu(stroj, true, vyber, nullptr) > 0; };
+    return GetHodnotaRadku(GetRadkyPlatu(), id,
+                           [&] { return StavPlatu(*this, v, id, a, pos, rezimVolajiciho); });
+}
 
-    for (const MaskyNavesti& m : kMasky) {
-        if (m.id != id)
-            continue;
+std::span<const CBoUzivNavesti::RadekPlatu> CBoUzivNavesti::GetRadkyPlatu()
+{
+    using S = StavPlatu;
+    // The sums of the statistics masks of the variable, one sum per mask (an item with two of
+    // the bits counts twice): the additional salaries ended with 2004, 12664 counts only an
+    // agreement on work activity, 13114 only a relation month in the headcount.
+    constexpr auto masky = [](S& s) {
         bool plati = true;
-        if (id == 12075)
-            plati = obdobi.rok < 2005; // the additional salaries ended with 2004
-        else if (id == 12664)
-            plati =
-                obdobi.rok >= 2009 ? pomer.IsDohodaPracCinnost09() : pomer.IsDohodaPracCinnost();
-        else if (id == 13114)
-            plati = vEvidenci();
+        if (s.id == 12075)
+            plati = s.obdobi.rok < 2005;
+        else if (s.id == 12664)
+            plati = s.obdobi.rok >= 2009 ? s.pomer.IsDohodaPracCinnost09()
+                                         : s.pomer.IsDohodaPracCinnost();
+        else if (s.id == 13114)
+            plati = s.IsVEvidenci();
         qint32 suma = 0;
         if (plati)
-            for (const quint32 maska : m.masky)
-                suma += SumStatPomer(maska, stroj, mes);
-        return cislo(suma);
-    }
-    for (const TarifNavesti& t : kTarify) {
-        if (t.id != id)
-            continue;
-        qint32 suma = 0;
-        for (const quint32 maska : t.masky)
-            suma += SumTarifPomer(maska, stroj, mes, false);
-        return cislo(suma);
-    }
-
-    // The amounts of a code or code group of the relation month with the caller's origin mode.
-    CAoVyberSlozky w = VyberCastky(rezimVolajiciho, m_mesicFlag, a);
-    const auto castka = [&](quint16 kod) {
-        return GetSlozkaValuePomer(obdobi, kIndexHodnota, kod, stroj, pos, w);
+            for (const quint32 maska : GetMaskyNavesti(kMasky, s.id))
+                suma += s.n.SumStatPomer(maska, s.stroj, s.mes);
+        return s.Cislo(suma);
     };
-    switch (id) {
-    case 12044:
-    case 12046:
-    case 12048:
-        return cislo(GetSazbaStatPomer((id - 12042) / 2, mes));
-    case 12050:
-        return cislo(2);
-    case 12051:
-    case 12415:
-    case 12479:
-    case 12480:
-    case 13146: {
+    // The granted components: the tariffs of the items of the masks.
+    constexpr auto tarify = [](S& s) {
+        qint32 suma = 0;
+        for (const quint32 maska : GetMaskyNavesti(kTarify, s.id))
+            suma += s.n.SumTarifPomer(maska, s.stroj, s.mes, false);
+        return s.Cislo(suma);
+    };
+    // The gross totals: of a relation counted in the headcounts (12051), in the headcount of
+    // the month (12415), within the registered headcount (12479), or any (12480, 13146); those
+    // of the statistics with the natural benefits.
+    constexpr auto hrubaMzda = [](S& s) {
         bool plati = true;
-        if (id == 12051)
-            plati = !IsPomerPriznak4(pomer) && !pomer.IsDohodaPracCinnost();
-        else if (id == 12415)
-            plati = vEvidenci();
-        else if (id == 12479)
-            plati = !IsPomerPriznak4(pomer);
+        if (s.id == 12051)
+            plati = !IsPomerPriznak4(s.pomer) && !s.pomer.IsDohodaPracCinnost();
+        else if (s.id == 12415)
+            plati = s.IsVEvidenci();
+        else if (s.id == 12479)
+            plati = !IsPomerPriznak4(s.pomer);
         if (!plati)
-            return cislo(0);
-        qint32 suma = SumaPlatuBez(obdobi, stroj, pos, w);
-        // The natural benefits belong to the statistics' totals.
-        if (id == 12415 || id == 12479 || id == 12480)
-            suma += castka(7111);
-        return cislo(suma);
-    }
-    case 12432:
-        return cislo(castka(7100) + castka(7127));
-    case 12078: {
-        // The average hourly earnings of the current month's relation month, whichever month
-        // the report reads; never below 0.
-        CBoPomerMes* aktualni = stroj.m_mesic.FindPomer(pomer.cislo_pp);
-        const CBoMzdaS* prumer =
-            aktualni ? aktualni->FindMzdaPlat(false, nullptr, obdobi, false) : nullptr;
-        return cislo(prumer ? std::max<qint32>(prumer->hodnota, 0) : 0);
-    }
-    case 12320: {
-        // Mask 32 of the wage items of codes 1200 to 1399.
-        qint32 suma = 0;
-        for (const CBoMzdaS& p : mes.m_mzdy) {
-            const int stovky = p.kod / 100 % 10;
-            if (p.kod / 1000 != 1 || (stovky != 2 && stovky != 3))
-                continue;
-            if ((p.odkud == 0 || !m_pouzeVlastni) && (slozky.GetInfStatist(p.kod) & 32) != 0)
-                suma += p.hodnota;
-        }
-        return cislo(suma);
-    }
-    case 12335:
-        return cislo(SumPolozkyVypocty(slozky, mes.m_mzdy, kIndexHodnota, kVypoctyPrescasu, 2, 0));
-    case 12398:
-        return cislo(RoundKoruny(double(mes.ZakladDalsiPlat(slozky, obdobi))));
-    case 13103:
-    case 13105: {
-        // The minimum wage of the time worked in the month and what the counted wages leave of
-        // it; a past month takes the month's own data.
-        const bool minuly = mes.IsObdobiPredAktualnim(obdobi);
-        return cislo(id == 13103 ? mes.GetDoplatekMinMzdy(obdobi, 0, minuly)
-                                 : mes.GetMinMzdaPlna(obdobi, 0, minuly));
-    }
-    case 13104:
-        return cislo(qint32(mes.SumaDoMinMzdy()));
-    case 12642:
-        if (const std::optional<qint32> minimum = GetMinMzdaDan(obdobi))
-            return cislo(*minimum);
-        return true;
-    default:
-        break;
-    }
-
-    // The premiums and their bases: the amounts (and the rate field, which holds the base of
-    // the employer's premiums) of the relation month's items of any origin.
-    w.rezim = 2;
-    const auto premie = [&](quint16 kod) { return castka(kod); };
-    const auto zaklad = [&](quint16 kod) {
-        return GetSlozkaValuePomer(obdobi, kIndexSazba, kod, stroj, pos, w);
+            return s.Cislo(0);
+        qint32 suma = SumaPlatuBez(s.obdobi, s.stroj, s.pos, s.w);
+        if (s.id == 12415 || s.id == 12479 || s.id == 12480)
+            suma += s.Castka(7111);
+        return s.Cislo(suma);
     };
-    const bool od2009 = obdobi.rok >= 2009;
-    // 2008 insured the employee's month as a whole: a relation's premiums and bases are its
-    // shares of the month's, as the employee month splits them.
-    if (obdobi.rok == 2008) {
-        switch (id) {
-        case 12112:
-        case 12113:
-        case 12114:
-        case 12115:
-        case 12184:
-        case 12185:
-        case 12095:
-        case 12096: {
-            const quint16 pp = pomer.cislo_pp;
-            const quint16 sz = a.seznam;
-            const auto socPrac = [&] { return GetSocPojPracovnik2008(stroj, pp, m_mesicFlag, sz); };
-            const auto socOrg = [&] {
-                return GetSocPojZamestnavatel2008(stroj, pp, m_mesicFlag, sz);
-            };
-            const auto zdrPrac = [&] { return GetZdrPojPracovnik2008(stroj, pp, m_mesicFlag, sz); };
-            const auto zdrOrg = [&] {
-                return GetZdrPojZamestnavatel2008(stroj, pp, m_mesicFlag, sz);
-            };
-            switch (id) {
-            case 12112:
-                return cislo(socPrac());
-            case 12113:
-                return cislo(socOrg());
-            case 12114:
-                return cislo(zdrPrac());
-            case 12115:
-                return cislo(zdrOrg());
-            case 12184:
-                return cislo(socPrac() + socOrg());
-            case 12185:
-                return cislo(zdrPrac() + zdrOrg());
-            case 12095:
-                return cislo(GetZdrPojZaklad2008(stroj, pp, m_mesicFlag, sz));
-            default:
-                return cislo(GetSocPojZaklad2008(stroj, pp, m_mesicFlag, sz));
-            }
-        }
-        default:
-            break;
-        }
-    }
-    switch (id) {
-    case 12112:
-        return cislo(premie(3016));
-    case 12113:
-        return cislo(premie(6006));
-    case 12114:
-        return cislo(premie(3025));
-    case 12115:
-        return cislo(premie(6008));
-    case 12184:
-        return cislo(premie(3016) + premie(6006));
-    case 12185:
-        return cislo(premie(3025) + premie(6008));
-    case 13108:
-        return cislo(premie(3016) + premie(3025));
-    case 12095:
-        return cislo(zaklad(6008));
-    case 12096:
-        return cislo(zaklad(6006));
-    case 12299:
-        return cislo(od2009 ? zaklad(6007) : 0);
-    case 12276: {
-        // The health base less the relation's top-up to the minimum base (3027); the months
-        // before 2009 keep no relation's top-up.
-        if (!od2009)
-            return true;
-        qint32 doplatek = 0;
-        qint32 pojistne = 0;
-        if (const CBoPracMes* mesic = VyberPracMes(stroj, m_mesicFlag, a.seznam))
-            mesic->GetPomerZdrMin(pomer.cislo_pp, doplatek, pojistne);
-        return cislo(zaklad(6008) - doplatek);
-    }
-    case 12277:
-        // No minimum raises an employee's social base.
-        if (!od2009)
-            return true;
-        return cislo(zaklad(6006));
-    case 12460:
-        return cislo(od2009 ? zaklad(6007) : 0);
-    case 12473:
-        return cislo(od2009 ? premie(3019) : 0);
-    case 12474:
-        return cislo(od2009 ? premie(6007) : 0);
-    case 12475:
-        return cislo(od2009 ? premie(3019) + premie(6007) : 0);
-    // The conditions of the premium discounts of 2009.
-    case 12668:
-        return cislo(mes.IsSlevaNeuplatnit() ? 1 : 0);
-    case 12669:
-        return cislo(mes.IsSlevaUplatnit() ? 1 : 0);
-    case 12670:
-        return cislo(mes.IsSlevaBezNaroku3Mesice() ? 1 : 0);
-    case 12671:
-        return cislo(mes.IsSlevaBezNarokuVypoved() ? 1 : 0);
-    case 12673:
-        return cislo(mes.IsMalyRozsah(obdobi) ? 1 : 0);
-    case 12675:
-        return cislo(pomer.IsCelyMesic(obdobi) ? 1 : 0);
-    case 12676:
-        return cislo(pomer.IsTrval31082009() ? 1 : 0);
-    case 12672:
-        // The notice or the agreement to end; no value without one.
-        if (pomer.pracvyp.GetStatus() == COleDateTime::valid)
-            v = pomer.pracvyp;
-        return true;
-    case 12677:
-        return cislo(pomer.IsVypovedPodana(obdobi) ? 1 : 0);
-    case 12683:
-    case 12684:
-    case 12685: {
-        // The employee month's premium discount when this relation claims it.
-        const CBoPracMes* mesic = VyberPracMes(stroj, m_mesicFlag, a.seznam);
-        if (!mesic || !IsSlevaPomeru(*mesic, pomer, obdobi))
-            return cislo(0);
+    // The minimum wage of the time worked in the month and what the counted wages leave of it;
+    // a past month takes the month's own data.
+    constexpr auto minMzda = [](S& s) {
+        const bool minuly = s.mes.IsObdobiPredAktualnim(s.obdobi);
+        return s.Cislo(s.id == 13103 ? s.mes.GetDoplatekMinMzdy(s.obdobi, 0, minuly)
+                                     : s.mes.GetMinMzdaPlna(s.obdobi, 0, minuly));
+    };
+    // The employee month's premium discount when this relation claims it.
+    constexpr auto sleva = [](S& s) {
+        const CBoPracMes* mesic = s.GetPracMes();
+        if (!mesic || !IsSlevaPomeru(*mesic, s.pomer, s.obdobi))
+            return s.Cislo(0);
         const CAoSlevaMesice sleva = GetSlevaMesice(*mesic);
-        return cislo(id == 12683 ? sleva.zaklad : id == 12684 ? sleva.zakladSlevy : sleva.sleva);
-    }
-    case 12695:
-    case 12696: {
-        // The year's maximum base exceeded by the bases stored for January to the month.
-        const CBoPracMes* mesic = VyberPracMes(stroj, m_mesicFlag, a.seznam);
-        CBoMzdyStrojKroky* kroky = stroj.GetKrokyVypoctu();
+        return s.Cislo(s.id == 12683   ? sleva.zaklad
+                       : s.id == 12684 ? sleva.zakladSlevy
+                                       : sleva.sleva);
+    };
+    // The year's maximum base exceeded by the bases stored for January to the month.
+    constexpr auto nadMaximem = [](S& s) {
+        const CBoPracMes* mesic = s.GetPracMes();
+        CBoMzdyStrojKroky* kroky = s.stroj.GetKrokyVypoctu();
         if (!mesic || !kroky)
-            return cislo(0);
+            return s.Cislo(0);
+        const CAoObdobi& obdobi = s.obdobi;
         const qint64 suma =
-            id == 12695 ? mesic->SumMesRadkyPomeru(*kroky, 1, obdobi.rok, 1, obdobi.mesic) +
-                              mesic->SumMesRadkyPomeru(*kroky, 2, obdobi.rok, 1, obdobi.mesic)
-                        : mesic->SumMesRadkyPomeru(*kroky, 3, obdobi.rok, 1, obdobi.mesic);
+            s.id == 12695 ? mesic->SumMesRadkyPomeru(*kroky, 1, obdobi.rok, 1, obdobi.mesic) +
+                                mesic->SumMesRadkyPomeru(*kroky, 2, obdobi.rok, 1, obdobi.mesic)
+                          : mesic->SumMesRadkyPomeru(*kroky, 3, obdobi.rok, 1, obdobi.mesic);
         // A year without a maximum is never above it.
         const qint64 maximum = GetMaxVymerovaciZaklad(obdobi.rok);
-        return cislo(maximum > 0 && maximum < suma ? 1 : 0);
-    }
-    case 12697:
-    case 12698:
-    case 12699: {
-        // The part of the relation's base above what the year's maximum leaves.
-        const CBoPracMes* mesic = VyberPracMes(stroj, m_mesicFlag, a.seznam);
-        CBoMzdyStrojKroky* kroky = stroj.GetKrokyVypoctu();
+        return s.Cislo(maximum > 0 && maximum < suma ? 1 : 0);
+    };
+    // The part of the relation's base above what the year's maximum leaves.
+    constexpr auto presah = [](S& s) {
+        const CBoPracMes* mesic = s.GetPracMes();
+        CBoMzdyStrojKroky* kroky = s.stroj.GetKrokyVypoctu();
         if (!mesic || !kroky)
-            return cislo(0);
-        if (id == 12697)
-            return cislo(mesic->GetPresahMaxZakladSoc(*kroky, obdobi, pomer.cislo_pp));
-        if (id == 12698)
-            return cislo(mesic->GetPresahMaxZakladDuch(*kroky, obdobi, pomer.cislo_pp));
-        return cislo(mesic->GetPresahMaxZakladZdr(*kroky, obdobi, pomer.cislo_pp));
-    }
-    case 12678:
-    case 12679: {
-        // The regular discount (from August 2009) and the extraordinary one (before it, for a
-        // relation lasting to 31 August 2009), as the chosen employee month grants them.
-        const CBoPracMes* mesic = VyberPracMes(stroj, m_mesicFlag, a.seznam);
-        const bool sleva = mesic && (id == 12678 ? mesic->IsNarokSlevaMesic(pomer, obdobi)
-                                                 : mesic->IsNarokMimoradnaSleva(pomer, obdobi));
-        return cislo(sleva ? 1 : 0);
-    }
-    default:
-        return false;
-    }
+            return s.Cislo(0);
+        const quint16 pp = s.pomer.cislo_pp;
+        if (s.id == 12697)
+            return s.Cislo(mesic->GetPresahMaxZakladSoc(*kroky, s.obdobi, pp));
+        if (s.id == 12698)
+            return s.Cislo(mesic->GetPresahMaxZakladDuch(*kroky, s.obdobi, pp));
+        return s.Cislo(mesic->GetPresahMaxZakladZdr(*kroky, s.obdobi, pp));
+    };
+    // The regular discount (from August 2009) and the extraordinary one (before it, for a
+    // relation lasting to 31 August 2009), as the chosen employee month grants them.
+    constexpr auto narokSlevy = [](S& s) {
+        const CBoPracMes* mesic = s.GetPracMes();
+        const bool sleva =
+            mesic && (s.id == 12678 ? mesic->IsNarokSlevaMesic(s.pomer, s.obdobi)
+                                    : mesic->IsNarokMimoradnaSleva(s.pomer, s.obdobi));
+        return s.Cislo(sleva ? 1 : 0);
+    };
+    constexpr auto sazbaStat = [](S& s) {
+        return s.Cislo(s.n.GetSazbaStatPomer((s.id - 12042) / 2, s.mes));
+    };
+    static constexpr auto radky = std::to_array<RadekPlatu>({
+        {12038, tarify},
+        {12039, tarify},
+        {12041, tarify},
+        {12042, tarify},
+        {12044, sazbaStat},
+        {12046, sazbaStat},
+        {12048, sazbaStat},
+        {12049, tarify},
+        {12050, [](S& s) { return s.Cislo(2); }},
+        {12051, hrubaMzda},
+        {12052, masky},
+        {12053, masky},
+        {12054, masky},
+        {12055, masky},
+        {12056, masky},
+        {12057, masky},
+        {12058, masky},
+        {12059, masky},
+        {12060, masky},
+        {12061, masky},
+        {12062, masky},
+        {12063, masky},
+        {12064, masky},
+        {12065, masky},
+        {12066, masky},
+        {12067, masky},
+        {12068, masky},
+        {12069, masky},
+        {12070, masky},
+        {12071, masky},
+        {12072, masky},
+        {12073, masky},
+        {12074, masky},
+        {12075, masky},
+        {12076, masky},
+        {12077, masky},
+        {12078,
+         [](S& s) {
+             // The average hourly earnings of the current month's relation month, whichever
+             // month the report reads; never below 0.
+             CBoPomerMes* aktualni = s.stroj.m_mesic.FindPomer(s.pomer.cislo_pp);
+             const CBoMzdaS* prumer =
+                 aktualni ? aktualni->FindMzdaPlat(false, nullptr, s.obdobi, false) : nullptr;
+             return s.Cislo(prumer ? std::max<qint32>(prumer->hodnota, 0) : 0);
+         }},
+        {12095,
+         [](S& s) {
+             return s.Cislo(s.Je2008() ? s.Podil2008(GetZdrPojZaklad2008) : s.Zaklad(6008));
+         }},
+        {12096,
+         [](S& s) {
+             return s.Cislo(s.Je2008() ? s.Podil2008(GetSocPojZaklad2008) : s.Zaklad(6006));
+         }},
+        {12103, masky},
+        {12104, masky},
+        {12105, masky},
+        {12106, masky},
+        {12112,
+         [](S& s) {
+             return s.Cislo(s.Je2008() ? s.Podil2008(GetSocPojPracovnik2008) : s.Premie(3016));
+         }},
+        {12113,
+         [](S& s) {
+             return s.Cislo(s.Je2008() ? s.Podil2008(GetSocPojZamestnavatel2008) : s.Premie(6006));
+         }},
+        {12114,
+         [](S& s) {
+             return s.Cislo(s.Je2008() ? s.Podil2008(GetZdrPojPracovnik2008) : s.Premie(3025));
+         }},
+        {12115,
+         [](S& s) {
+             return s.Cislo(s.Je2008() ? s.Podil2008(GetZdrPojZamestnavatel2008) : s.Premie(6008));
+         }},
+        {12131, masky},
+        {12133, masky},
+        {12134, masky},
+        {12168, tarify},
+        {12169, tarify},
+        {12170, masky},
+        {12184,
+         [](S& s) {
+             return s.Cislo(s.Je2008() ? s.Podil2008(GetSocPojPracovnik2008) +
+                                             s.Podil2008(GetSocPojZamestnavatel2008)
+                                       : s.Premie(3016) + s.Premie(6006));
+         }},
+        {12185,
+         [](S& s) {
+             return s.Cislo(s.Je2008() ? s.Podil2008(GetZdrPojPracovnik2008) +
+                                             s.Podil2008(GetZdrPojZamestnavatel2008)
+                                       : s.Premie(3025) + s.Premie(6008));
+         }},
+        {12191, tarify},
+        // The supplementary entitlements of the additional salary of 2004 give no value.
+        {12194, [](S&) { return true; }},
+        {12199, [](S&) { return true; }},
+        {12276,
+         [](S& s) {
+             // The health base less the relation's top-up to the minimum base (3027); the
+             // months before 2009 keep no relation's top-up.
+             if (!s.IsOd2009())
+                 return true;
+             qint32 doplatek = 0;
+             qint32 pojistne = 0;
+             if (const CBoPracMes* mesic = s.GetPracMes())
+                 mesic->GetPomerZdrMin(s.pomer.cislo_pp, doplatek, pojistne);
+             return s.Cislo(s.Zaklad(6008) - doplatek);
+         }},
+        {12277,
+         [](S& s) {
+             // No minimum raises an employee's social base.
+             if (!s.IsOd2009())
+                 return true;
+             return s.Cislo(s.Zaklad(6006));
+         }},
+        {12299, [](S& s) { return s.Cislo(s.IsOd2009() ? s.Zaklad(6007) : 0); }},
+        {12319, masky},
+        {12320,
+         [](S& s) {
+             // Mask 32 of the wage items of codes 1200 to 1399.
+             qint32 suma = 0;
+             for (const CBoMzdaS& p : s.mes.m_mzdy) {
+                 const int stovky = p.kod / 100 % 10;
+                 if (p.kod / 1000 != 1 || (stovky != 2 && stovky != 3))
+                     continue;
+                 if ((p.odkud == 0 || !s.n.m_pouzeVlastni) &&
+                     (s.slozky.GetInfStatist(p.kod) & 32) != 0)
+                     suma += p.hodnota;
+             }
+             return s.Cislo(suma);
+         }},
+        {12335,
+         [](S& s) {
+             return s.Cislo(
+                 SumPolozkyVypocty(s.slozky, s.mes.m_mzdy, kIndexHodnota, kVypoctyPrescasu, 2, 0));
+         }},
+        {12398,
+         [](S& s) {
+             return s.Cislo(RoundKoruny(double(s.mes.ZakladDalsiPlat(s.slozky, s.obdobi))));
+         }},
+        {12415, hrubaMzda},
+        {12432, [](S& s) { return s.Cislo(s.Castka(7100) + s.Castka(7127)); }},
+        {12460, [](S& s) { return s.Cislo(s.IsOd2009() ? s.Zaklad(6007) : 0); }},
+        {12473, [](S& s) { return s.Cislo(s.IsOd2009() ? s.Premie(3019) : 0); }},
+        {12474, [](S& s) { return s.Cislo(s.IsOd2009() ? s.Premie(6007) : 0); }},
+        {12475, [](S& s) { return s.Cislo(s.IsOd2009() ? s.Premie(3019) + s.Premie(6007) : 0); }},
+        {12479, hrubaMzda},
+        {12480, hrubaMzda},
+        {12642,
+         [](S& s) {
+             if (const std::optional<qint32> minimum = GetMinMzdaDan(s.obdobi))
+                 return s.Cislo(*minimum);
+             return true;
+         }},
+        {12664, masky},
+        {12668, [](S& s) { return s.Ano(s.mes.IsSlevaNeuplatnit()); }},
+        {12669, [](S& s) { return s.Ano(s.mes.IsSlevaUplatnit()); }},
+        {12670, [](S& s) { return s.Ano(s.mes.IsSlevaBezNaroku3Mesice()); }},
+        {12671, [](S& s) { return s.Ano(s.mes.IsSlevaBezNarokuVypoved()); }},
+        {12672,
+         [](S& s) {
+             // The notice or the agreement to end; no value without one.
+             if (s.pomer.pracvyp.GetStatus() == COleDateTime::valid)
+                 s.v = s.pomer.pracvyp;
+             return true;
+         }},
+        {12673, [](S& s) { return s.Ano(s.mes.IsMalyRozsah(s.obdobi)); }},
+        {12675, [](S& s) { return s.Ano(s.pomer.IsCelyMesic(s.obdobi)); }},
+        {12676, [](S& s) { return s.Ano(s.pomer.IsTrval31082009()); }},
+        {12677, [](S& s) { return s.Ano(s.pomer.IsVypovedPodana(s.obdobi)); }},
+        {12678, narokSlevy},
+        {12679, narokSlevy},
+        {12683, sleva},
+        {12684, sleva},
+        {12685, sleva},
+        {12695, nadMaximem},
+        {12696, nadMaximem},
+        {12697, presah},
+        {12698, presah},
+        {12699, presah},
+        {13103, minMzda},
+        {13104, [](S& s) { return s.Cislo(qint32(s.mes.SumaDoMinMzdy())); }},
+        {13105, minMzda},
+        {13108, [](S& s) { return s.Cislo(s.Premie(3016) + s.Premie(3025)); }},
+        {13114, masky},
+        {13146, hrubaMzda},
+    });
+    static_assert(IsTabulkaNavesti(radky));
+    return radky;
 }
+
+// What the salary-statistics survey's fields of a relation share besides the month's common
+// state (of the relation month the list selector chooses): those arguments, which items count
+// (only the month's own unless the column asks for the corrections) and whether the relation
+// is left out of the headcounts.
+struct CBoUzivNavesti::StavStatSouctu : StavPomerMes
+{
+    StavStatSouctu(CBoUzivNavesti& n, CAoHodnotaNavesti& v, qint32 id, const CAoArgNavesti& a,
+                   const PomerArgu& pomerArgu)
+        : StavPomerMes(n, v, id, a, pomerArgu.pos, *pomerArgu.arg.pomerMes), arg(pomerArgu.arg),
+          rezim((a.oprava == 1 || a.oprava == 4) ? 2 : 0),
+          vynechany(IsPomerPriznak4(pomer) || pomer.IsDohodaPracCinnost())
+    {
+    }
+
+    const CAoArgNavesti& arg;
+    quint8 rezim;
+    bool vynechany;
+
+    // Present on the last day of the period in a relation counted in the headcounts.
+    bool IsPosledni() const { return !vynechany && IsPritomenPosledniDen(pomer, mes, obdobi); }
+    qint32 Castka(quint16 kod) const
+    {
+        return GetSlozkaValuePomer(obdobi, kIndexHodnota, kod, stroj, pos,
+                                   VyberCastky(rezim, n.m_mesicFlag, a));
+    }
+    // The absence days within the relation's span that the test accepts, in hundredths.
+    template <class Test> qint32 DnyVRozpeti(Test test) const
+    {
+        int od = 0;
+        int do_ = 0;
+        GetRozpetiPomeru(pomer, obdobi, od, do_);
+        return 100 * GetDnyNepritomnostiRozpeti(mes, od, do_, mes.m_neprit, obdobi, test, a.oprava);
+    }
+    qint32 CasDovolene() const
+    {
+        return SumCasNepritomnostiObdobi(
+            mes.m_neprit, obdobi, [&](const CBoNeprS& n) { return IsDovolena(slozky, n); },
+            a.oprava);
+    }
+};
 
 bool CBoUzivNavesti::GetStatHodnotaPomerSoucet(CAoHodnotaNavesti& v, qint32 id,
                                                const CAoArgNavesti& a)
 {
-    CBoMzdyStroj& stroj = *a.stroj;
     // The relation month of the employee month that the list selector chooses.
     const std::optional<PomerArgu> pomerArgu = FindPomerArgu(a);
-    if (!pomerArgu)
-        return false;
-    const auto pos = pomerArgu->pos;
-    const CAoArgNavesti& arg = pomerArgu->arg;
-    CBoPomerMes& mes = *arg.pomerMes;
-    const CAoPracPomerS& pomer = *pos;
-    const CAoObdobi& obdobi = GetObdobi();
-    const bool q = GetMesicFlag(a.seznam, m_mesicFlag);
-    const CAoVyberMesice vyber = a.seznam == 2 ? CAoVyberMesice{false, true} : CAoVyberMesice{q};
-    // Only the month's own items unless the column asks for the corrections.
-    const quint8 rezim = (a.oprava == 1 || a.oprava == 4) ? 2 : 0;
-    const bool vynechany = IsPomerPriznak4(pomer) || pomer.IsDohodaPracCinnost();
-    const bool posledni = !vynechany && IsPritomenPosledniDen(pomer, mes, obdobi);
-    const auto cislo = [&](qint32 hodnota) {
-        m_pracCislo = hodnota;
-        v = hodnota;
-        return true;
-    };
+    return pomerArgu && GetHodnotaRadku(GetRadkyStatSouctu(), id, [&] {
+               return StavStatSouctu(*this, v, id, a, *pomerArgu);
+           });
+}
 
-    for (const MaskyNavesti& m : kMaskyStat) {
-        if (m.id != id)
-            continue;
+std::span<const CBoUzivNavesti::RadekStatSouctu> CBoUzivNavesti::GetRadkyStatSouctu()
+{
+    using S = StavStatSouctu;
+    // The sums of the statistics masks of the field; the additional salaries ended with 2004.
+    constexpr auto masky = [](S& s) {
         qint32 suma = 0;
-        // The additional salaries ended with 2004.
-        if (id != 17160 || obdobi.rok < 2005)
-            for (const quint32 maska : m.masky)
-                suma += SumStatPomer(maska, stroj, mes);
-        return cislo(suma);
-    }
-    const CAoVyberSlozky w = VyberCastky(rezim, m_mesicFlag, a);
-    switch (id) {
-    case 17012: {
-        // Relations with a salary, a gross wage or a headcount share, other than the
-        // employment type 7.
-        bool nenulovy = false;
-        for (const qint32 dotaz : {17144, 12051, 17136, 12080})
-            nenulovy = nenulovy || VariantToLong(GetHodnotaPomerSoucet(dotaz, a)) != 0;
-        return cislo(nenulovy && pomer.GetDruh() != 7 ? 1 : 0);
-    }
-    case 17114:
-    case 17136:
-        if (vynechany)
-            return cislo(0);
-        return cislo(RoundToInt(PrepocetUvazkem(
-            GetKoefEvidPomer(stroj, pos, false, false, true, 3, vyber), &mes, obdobi)));
-    case 17115: {
-        const COleDateTime den =
-            InitDatum(obdobi.rok, obdobi.mesic, quint16(GetPocetDnu(obdobi.mesic, obdobi.rok)));
-        return cislo(posledni ? GetPodilDne(stroj, pos, den, true, false, 3) : 0);
-    }
-    case 18115:
-        return cislo(posledni ? 1000 : 0);
-    case 17137:
-        return cislo(posledni ? 1 : 2);
-    case 17118:
-    case 17144:
-    case 18118:
-    case 18144:
-        return cislo(SumaPlatuBez(obdobi, stroj, pos, VyberCastky(a.rezim, m_mesicFlag, a)));
-    case 17133: {
-        if (pomer.GetStavEvidObdobi(obdobi) < 0)
-            return cislo(0);
-        qint32 prescas = 0;
-        mes.GetPrescasy(&prescas, nullptr, nullptr, nullptr, a.oprava != 2);
-        return cislo(qMax<qint32>(prescas, 0));
-    }
-    case 17132: {
-        // The time worked through the shift calendar with every overtime.
-        if (pomer.GetStavEvidObdobi(obdobi) < 0)
-            return cislo(0);
-        std::array<qint32, 4> prescas{};
-        mes.GetPrescasy(&prescas[0], &prescas[1], &prescas[2], &prescas[3], a.oprava != 2);
-        const qint64 cas = qint64(mes.RozborDnu(obdobi).odpracovano) + prescas[0] + prescas[1] +
-                           prescas[2] + prescas[3];
-        return cislo(qint32(std::max<qint64>(cas, 0)));
-    }
-    case 17134: {
-        // The absences compensated by pay, and the public holidays the calendar plans.
-        const CBoSlozkyStav& slozky = GetKontext().GetSlozkyStav();
-        const qint64 cas =
-            qint64(SumPolozkySlozky(obdobi, slozky, 3, mes.m_neprit, IsNahrazovanaNepritomnost,
-                                    rezim, 0, quint8(qMin<quint16>(a.rozsah, 255)), a.oprava)) +
-            mes.RozborDnu(obdobi).svatky;
-        return cislo(qint32(std::max<qint64>(cas, 0)));
-    }
-    case 17219: {
-        // The absence days of the relation's span, and the holiday and the public holidays
-        // turned into days of the relation's daily working time.
-        const CBoSlozkyStav& slozky = GetKontext().GetSlozkyStav();
-        int od = 0;
-        int do_ = 0;
-        GetRozpetiPomeru(pomer, obdobi, od, do_);
-        const qint32 dny = GetDnyNepritomnostiRozpeti(
-            mes, od, do_, mes.m_neprit, obdobi,
-            [&slozky](const CBoNeprS& n) { return IsAbsenceStat(slozky, n); }, a.oprava);
-        const qint64 cas =
-            qint64(SumCasNepritomnostiObdobi(
-                mes.m_neprit, obdobi, [&](const CBoNeprS& n) { return IsDovolena(slozky, n); },
-                a.oprava)) +
-            mes.RozborDnu(obdobi).svatky;
-        const qint32 denne = mes.GetUvazekDenne();
-        const qint32 dnyCasu = denne == 0 ? 0 : RoundToInt(double(cas) / double(denne));
-        return cislo(100 * (dny + dnyCasu));
-    }
-    case 17146:
-        return cislo(0);
-    case 17135: {
-        const CBoSlozkyStav& slozky = GetKontext().GetSlozkyStav();
-        const qint32 cas = SumCasNepritomnostiObdobi(
-            mes.m_neprit, obdobi, [&](const CBoNeprS& n) { return IsDovolena(slozky, n); },
-            a.oprava);
-        return cislo(std::max(cas, 0));
-    }
-    case 17210: {
-        int od = 0;
-        int do_ = 0;
-        GetRozpetiPomeru(pomer, obdobi, od, do_);
-        const auto nemoc = [](const CBoNeprS& n) {
-            return (n.kod >= 2400 && n.kod <= 2405) || (n.kod >= 2300 && n.kod <= 2305);
-        };
-        return cislo(
-            100 * GetDnyNepritomnostiRozpeti(mes, od, do_, mes.m_neprit, obdobi, nemoc, a.oprava));
-    }
-    case 17166: {
-        if (pomer.GetStavObdobi(obdobi) < 0)
-            return cislo(0);
-        const CBoPracMes* mesic = stroj.GetPracMes(q);
-        CAoFiltrRozsahu filtr;
-        filtr.od = 3035;
-        filtr.do_ = 3039;
-        filtr.rezim = 0;
-        return cislo(mesic ? SumPolozkyRozsah(obdobi, kIndexHodnota, mesic->m_dane, filtr) : 0);
-    }
-    case 17167:
-        return cislo(GetSlozkaValuePomer(obdobi, kIndexHodnota, 3025, stroj, pos, w));
-    case 17168:
-        return cislo(GetSlozkaValuePomer(obdobi, kIndexHodnota, 3016, stroj, pos, w));
-    case 17218:
-        return cislo(vynechany ? 0 : GetDnyEvidPomer(stroj, pos, false));
-    case 17237:
-    case 17238: {
-        const CBoSlozkyStav& slozky = GetKontext().GetSlozkyStav();
+        if (s.id != 17160 || s.obdobi.rok < 2005)
+            for (const quint32 maska : GetMaskyNavesti(kMaskyStat, s.id))
+                suma += s.n.SumStatPomer(maska, s.stroj, s.mes);
+        return s.Cislo(suma);
+    };
+    constexpr auto prepocteny = [](S& s) {
+        if (s.vynechany)
+            return s.Cislo(0);
+        return s.Cislo(RoundToInt(PrepocetUvazkem(
+            GetKoefEvidPomer(s.stroj, s.pos, false, false, true, 3, s.vyber), &s.mes, s.obdobi)));
+    };
+    constexpr auto hrubaMzda = [](S& s) {
+        return s.Cislo(
+            SumaPlatuBez(s.obdobi, s.stroj, s.pos, VyberCastky(s.a.rezim, s.n.m_mesicFlag, s.a)));
+    };
+    constexpr auto priplatky = [](S& s) {
         static constexpr std::array<quint16, 2> kKodyNa = {1509, 1511};
         static constexpr std::array<quint16, 2> kKodyMimo = {1508, 1510};
         static constexpr std::array<int, 1> kVypoctyNa = {70};
         static constexpr std::array<int, 2> kVypoctyMimo = {124, 149};
-        return cislo(id == 17237 ? SumPolozkyVypoctyKody(slozky, mes.m_mzdy, kIndexHodnota, kKodyNa,
-                                                         kVypoctyNa, rezim, 0)
-                                 : SumPolozkyVypoctyKody(slozky, mes.m_mzdy, kIndexHodnota,
-                                                         kKodyMimo, kVypoctyMimo, rezim, 0));
-    }
-    default:
-        return false;
-    }
+        const CBoSlozkyStav& slozky = s.slozky;
+        return s.Cislo(s.id == 17237 ? SumPolozkyVypoctyKody(slozky, s.mes.m_mzdy, kIndexHodnota,
+                                                             kKodyNa, kVypoctyNa, s.rezim, 0)
+                                     : SumPolozkyVypoctyKody(slozky, s.mes.m_mzdy, kIndexHodnota,
+                                                             kKodyMimo, kVypoctyMimo, s.rezim, 0));
+    };
+    static constexpr auto radky = SpojRadky(
+        RadkyRozsahu<17150, 17163, S>(masky),
+        std::to_array<RadekStatSouctu>({
+            {17012,
+             [](S& s) {
+                 // Relations with a salary, a gross wage or a headcount share, other than the
+                 // employment type 7.
+                 bool nenulovy = false;
+                 for (const qint32 dotaz : {17144, 12051, 17136, 12080})
+                     nenulovy =
+                         nenulovy || VariantToLong(s.n.GetHodnotaPomerSoucet(dotaz, s.a)) != 0;
+                 return s.Cislo(nenulovy && s.pomer.GetDruh() != 7 ? 1 : 0);
+             }},
+            {17114, prepocteny},
+            {17115,
+             [](S& s) {
+                 const CAoObdobi& obdobi = s.obdobi;
+                 const COleDateTime den = InitDatum(obdobi.rok, obdobi.mesic,
+                                                    quint16(GetPocetDnu(obdobi.mesic, obdobi.rok)));
+                 return s.Cislo(s.IsPosledni() ? GetPodilDne(s.stroj, s.pos, den, true, false, 3)
+                                               : 0);
+             }},
+            {17118, hrubaMzda},
+            {17132,
+             [](S& s) {
+                 // The time worked through the shift calendar with every overtime.
+                 if (s.pomer.GetStavEvidObdobi(s.obdobi) < 0)
+                     return s.Cislo(0);
+                 std::array<qint32, 4> prescas{};
+                 s.mes.GetPrescasy(&prescas[0], &prescas[1], &prescas[2], &prescas[3],
+                                   s.a.oprava != 2);
+                 const qint64 cas = qint64(s.mes.RozborDnu(s.obdobi).odpracovano) + prescas[0] +
+                                    prescas[1] + prescas[2] + prescas[3];
+                 return s.Cislo(qint32(std::max<qint64>(cas, 0)));
+             }},
+            {17133,
+             [](S& s) {
+                 if (s.pomer.GetStavEvidObdobi(s.obdobi) < 0)
+                     return s.Cislo(0);
+                 qint32 prescas = 0;
+                 s.mes.GetPrescasy(&prescas, nullptr, nullptr, nullptr, s.a.oprava != 2);
+                 return s.Cislo(qMax<qint32>(prescas, 0));
+             }},
+            {17134,
+             [](S& s) {
+                 // The absences compensated by pay, and the public holidays the calendar plans.
+                 const qint64 cas =
+                     qint64(SumPolozkySlozky(s.obdobi, s.slozky, 3, s.mes.m_neprit,
+                                             IsNahrazovanaNepritomnost, s.rezim, 0,
+                                             quint8(qMin<quint16>(s.a.rozsah, 255)), s.a.oprava)) +
+                     s.mes.RozborDnu(s.obdobi).svatky;
+                 return s.Cislo(qint32(std::max<qint64>(cas, 0)));
+             }},
+            {17135, [](S& s) { return s.Cislo(std::max(s.CasDovolene(), 0)); }},
+            {17136, prepocteny},
+            {17137, [](S& s) { return s.Cislo(s.IsPosledni() ? 1 : 2); }},
+            {17144, hrubaMzda},
+            {17145, masky},
+            {17146, [](S& s) { return s.Cislo(0); }},
+            {17147, masky},
+            {17148, masky},
+            {17166,
+             [](S& s) {
+                 if (s.pomer.GetStavObdobi(s.obdobi) < 0)
+                     return s.Cislo(0);
+                 const CBoPracMes* mesic = s.stroj.GetPracMes(s.q);
+                 CAoFiltrRozsahu filtr;
+                 filtr.od = 3035;
+                 filtr.do_ = 3039;
+                 filtr.rezim = 0;
+                 return s.Cislo(
+                     mesic ? SumPolozkyRozsah(s.obdobi, kIndexHodnota, mesic->m_dane, filtr) : 0);
+             }},
+            {17167, [](S& s) { return s.Cislo(s.Castka(3025)); }},
+            {17168, [](S& s) { return s.Cislo(s.Castka(3016)); }},
+            {17210,
+             [](S& s) {
+                 return s.Cislo(s.DnyVRozpeti([](const CBoNeprS& n) {
+                     return (n.kod >= 2400 && n.kod <= 2405) || (n.kod >= 2300 && n.kod <= 2305);
+                 }));
+             }},
+            {17218,
+             [](S& s) {
+                 return s.Cislo(s.vynechany ? 0 : GetDnyEvidPomer(s.stroj, s.pos, false));
+             }},
+            {17219,
+             [](S& s) {
+                 // The absence days of the relation's span, and the holiday and the public
+                 // holidays turned into days of the relation's daily working time.
+                 const CBoSlozkyStav& slozky = s.slozky;
+                 const qint32 dny = s.DnyVRozpeti(
+                     [&slozky](const CBoNeprS& n) { return IsAbsenceStat(slozky, n); });
+                 const qint64 cas = qint64(s.CasDovolene()) + s.mes.RozborDnu(s.obdobi).svatky;
+                 const qint32 denne = s.mes.GetUvazekDenne();
+                 const qint32 dnyCasu = denne == 0 ? 0 : RoundToInt(double(cas) / double(denne));
+                 return s.Cislo(dny + 100 * dnyCasu);
+             }},
+            {17237, priplatky},
+            {17238, priplatky},
+            {17239, masky},
+            {17240, masky},
+            {18115, [](S& s) { return s.Cislo(s.IsPosledni() ? 1000 : 0); }},
+            {18118, hrubaMzda},
+            {18144, hrubaMzda},
+        }));
+    static_assert(IsTabulkaNavesti(radky));
+    return radky;
 }

@@ -18,31 +18,6 @@
 
 namespace {
 
-// The column selector of the month-row sums and the factor of the variable; 0 for an id of
-// neither table.
-struct SloupecRadku
-{
-    qint32 id;
-    int vyber;
-    qint32 nasobek;
-    bool souhrn; // the year-total rows (else the earnings rows)
-};
-
-constexpr SloupecRadku kSloupce[] = {
-    {12440, 30, 1, true},    {12441, 31, 1, true},    {12442, 32, 1, true},
-    {12443, 33, 1, true},    {12444, 34, 1, true},    {12445, 35, 1, true},
-    {12446, 36, 100, true},  {12447, 37, 100, true},  {12448, 38, 100, true},
-    {12449, 39, 100, true},  {12450, 40, 100, true},  {12451, 41, 100, true},
-    {12452, 43, 100, true},  {12453, 44, 100, true},  {12259, 10, 100, false},
-    {12260, 11, 100, false}, {12261, 12, 1, false},   {12262, 16, 100, false},
-    {12263, 17, 100, false}, {12264, 19, 100, false}, {12265, 20, 1, false},
-    {12266, 21, 1, false},   {12267, 22, 1, false},   {12268, 23, 1, false},
-    {12269, 24, 1, false},   {12270, 25, 1, false},   {12271, 26, 1, false},
-    {12272, 27, 1, false},   {12273, 28, 1, false},   {12274, 29, 1, false},
-    {12278, 1, 1, false},    {12298, 2, 1, false},    {12279, 3, 1, false},
-    {12477, 15, 1, false},
-};
-
 // The months of the year that the range code sums: false for a code that sums nothing.
 bool MesiceRozsahu(quint16 rozsah, int mesic, int& od, int& do_)
 {
@@ -96,13 +71,21 @@ int IndexDruhuRozvrhu(quint8 druh)
 
 } // namespace
 
-bool CBoUzivNavesti::GetHodnotaPomerRadky(CAoHodnotaNavesti& v, qint32 id,
-                                          const CAoPracPomerS& pomer, quint16 rozsah)
+// What the sums of a relation's stored month rows share: the evaluator, the value being given,
+// the variable, the relation and the period-range code.
+struct CBoUzivNavesti::StavRadkuPomeru
 {
-    for (const SloupecRadku& s : kSloupce) {
-        if (s.id != id)
-            continue;
-        const CAoObdobi& obdobi = GetObdobi();
+    CBoUzivNavesti& n;
+    CAoHodnotaNavesti& v;
+    qint32 id;
+    const CAoPracPomerS& pomer;
+    quint16 rozsah;
+
+    // The sum of the column `vyber` of the year-total rows (`souhrn`) or the earnings rows over
+    // the months of the range code, times `nasobek`; 0 for a code that sums nothing.
+    bool SetSuma(int vyber, qint32 nasobek, bool souhrn)
+    {
+        const CAoObdobi& obdobi = n.GetObdobi();
         int od = 0;
         int do_ = 0;
         if (!MesiceRozsahu(rozsah, obdobi.mesic, od, do_)) {
@@ -114,42 +97,92 @@ bool CBoUzivNavesti::GetHodnotaPomerRadky(CAoHodnotaNavesti& v, qint32 id,
             const quint16 rok = quint16(obdobi.rok % 100) * 100;
             const quint16 klicOd = quint16(rok + od);
             const quint16 klicDo = quint16(rok + do_);
-            suma = s.souhrn ? pomer.SumMesSouhrn(s.vyber, klicOd, klicDo)
-                            : pomer.SumMesRadky(s.vyber, klicOd, klicDo);
+            suma = souhrn ? pomer.SumMesSouhrn(vyber, klicOd, klicDo)
+                          : pomer.SumMesRadky(vyber, klicOd, klicDo);
         }
-        v = qint32(suma * s.nasobek);
+        v = qint32(suma * nasobek);
         return true;
     }
-    return false;
+};
+
+namespace {
+
+// The variable of a column of the stored month rows.
+template <int Vyber, qint32 Nasobek, bool Souhrn, class S> bool sloupec(S& s)
+{
+    return s.SetSuma(Vyber, Nasobek, Souhrn);
 }
+
+} // namespace
+
+bool CBoUzivNavesti::GetHodnotaPomerRadky(CAoHodnotaNavesti& v, qint32 id,
+                                          const CAoPracPomerS& pomer, quint16 rozsah)
+{
+    StavRadkuPomeru s{*this, v, id, pomer, rozsah};
+    return GetHodnotaRadku(GetRadkyRadkuPomeru(), s);
+}
+
+std::span<const CBoUzivNavesti::RadekRadkuPomeru> CBoUzivNavesti::GetRadkyRadkuPomeru()
+{
+    using S = StavRadkuPomeru;
+    // Columns 30 to 44 of the year-total rows, the others of the earnings rows.
+    static constexpr auto radky = std::to_array<RadekRadkuPomeru>({
+        {12259, sloupec<10, 100, false, S>}, {12260, sloupec<11, 100, false, S>},
+        {12261, sloupec<12, 1, false, S>},   {12262, sloupec<16, 100, false, S>},
+        {12263, sloupec<17, 100, false, S>}, {12264, sloupec<19, 100, false, S>},
+        {12265, sloupec<20, 1, false, S>},   {12266, sloupec<21, 1, false, S>},
+        {12267, sloupec<22, 1, false, S>},   {12268, sloupec<23, 1, false, S>},
+        {12269, sloupec<24, 1, false, S>},   {12270, sloupec<25, 1, false, S>},
+        {12271, sloupec<26, 1, false, S>},   {12272, sloupec<27, 1, false, S>},
+        {12273, sloupec<28, 1, false, S>},   {12274, sloupec<29, 1, false, S>},
+        {12278, sloupec<1, 1, false, S>},    {12279, sloupec<3, 1, false, S>},
+        {12298, sloupec<2, 1, false, S>},    {12440, sloupec<30, 1, true, S>},
+        {12441, sloupec<31, 1, true, S>},    {12442, sloupec<32, 1, true, S>},
+        {12443, sloupec<33, 1, true, S>},    {12444, sloupec<34, 1, true, S>},
+        {12445, sloupec<35, 1, true, S>},    {12446, sloupec<36, 100, true, S>},
+        {12447, sloupec<37, 100, true, S>},  {12448, sloupec<38, 100, true, S>},
+        {12449, sloupec<39, 100, true, S>},  {12450, sloupec<40, 100, true, S>},
+        {12451, sloupec<41, 100, true, S>},  {12452, sloupec<43, 100, true, S>},
+        {12453, sloupec<44, 100, true, S>},  {12477, sloupec<15, 1, false, S>},
+    });
+    static_assert(IsTabulkaNavesti(radky));
+    return radky;
+}
+
+// What the holiday variables share: the evaluator, the value being given, the variable, the
+// relation and the period; each gives its days in half days x 100.
+struct CBoUzivNavesti::StavDovolene
+{
+    CBoUzivNavesti& n;
+    CAoHodnotaNavesti& v;
+    qint32 id;
+    const CAoPracPomerS& pomer;
+    CAoObdobi obdobi;
+
+    bool SetPuldny(qint32 hodnota)
+    {
+        n.m_pracCislo = hodnota * 50;
+        v = n.m_pracCislo;
+        return true;
+    }
+    CAoDovZustatek GetZustatek() const
+    {
+        CAoDovZustatek z;
+        z.SpoctiPomer(pomer, obdobi);
+        return z;
+    }
+};
 
 bool CBoUzivNavesti::GetHodnotaPomerDovolena(CAoHodnotaNavesti& v, qint32 id,
                                              const CAoPracPomerS& pomer)
 {
-    // What the holiday variables share: the evaluator, the value being given, the variable, the
-    // relation and the period; each gives its days in half days x 100.
-    struct Dovolena
-    {
-        CBoUzivNavesti& n;
-        CAoHodnotaNavesti& v;
-        qint32 id;
-        const CAoPracPomerS& pomer;
-        CAoObdobi obdobi;
+    StavDovolene s{*this, v, id, pomer, GetObdobi()};
+    return GetHodnotaRadku(GetRadkyDovolene(), s);
+}
 
-        bool SetPuldny(qint32 hodnota)
-        {
-            n.m_pracCislo = hodnota * 50;
-            v = n.m_pracCislo;
-            return true;
-        }
-        CAoDovZustatek GetZustatek() const
-        {
-            CAoDovZustatek z;
-            z.SpoctiPomer(pomer, obdobi);
-            return z;
-        }
-    };
-    using S = Dovolena;
+std::span<const CBoUzivNavesti::RadekDovolene> CBoUzivNavesti::GetRadkyDovolene()
+{
+    using S = StavDovolene;
     constexpr auto nic = [](S& s) { return s.SetPuldny(0); };
     static constexpr auto radky = std::to_array<CAoRadekNavesti<S>>({
         {12120, [](S& s) { return s.SetPuldny(s.pomer.GetDovNarokLetosObd(s.obdobi)); }},
@@ -185,37 +218,47 @@ bool CBoUzivNavesti::GetHodnotaPomerDovolena(CAoHodnotaNavesti& v, qint32 id,
         {12498, [](S& s) { return s.SetPuldny(s.GetZustatek().zbUznana); }},
     });
     static_assert(IsTabulkaNavesti(radky));
-    S stav{*this, v, id, pomer, GetObdobi()};
-    return GetHodnotaRadku<S>(radky, stav);
+    return radky;
 }
+
+// What the working-time variables share: the value being given, the variable, the
+// relation, its month with the month's work load, and the period.
+struct CBoUzivNavesti::StavDoby
+{
+    CAoHodnotaNavesti& v;
+    qint32 id;
+    const CAoPracPomerS& pomer;
+    const CBoPomerMes& mes;
+    CAoObdobi obdobi;
+    quint8 druh = 0;
+    qint32 plny = 0;
+    qint32 sjednany = 0;
+    quint8 odmenovani = 0;
+
+    bool Set(CAoHodnotaNavesti hodnota)
+    {
+        v = std::move(hodnota);
+        return true;
+    }
+    static qint32 GetProcento(qint32 cast, qint32 cele)
+    {
+        return cele == 0 ? 0 : RoundToInt(cast * 100.0 / cele);
+    }
+};
+
 bool CBoUzivNavesti::GetHodnotaPomerDoba(CAoHodnotaNavesti& v, qint32 id,
                                          const CAoPracPomerS& pomer, const CBoPomerMes& mes)
 {
-    // What the working-time variables share: the value being given, the variable, the
-    // relation, its month with the month's work load, and the period.
-    struct Doba
-    {
-        CAoHodnotaNavesti& v;
-        qint32 id;
-        const CAoPracPomerS& pomer;
-        const CBoPomerMes& mes;
-        CAoObdobi obdobi;
-        quint8 druh = 0;
-        qint32 plny = 0;
-        qint32 sjednany = 0;
-        quint8 odmenovani = 0;
+    return GetHodnotaRadku(GetRadkyDoby(), id, [&] {
+        StavDoby s{v, id, pomer, mes, GetObdobi()};
+        mes.GetUvazek(&s.druh, &s.plny, &s.sjednany, &s.odmenovani);
+        return s;
+    });
+}
 
-        bool Set(CAoHodnotaNavesti hodnota)
-        {
-            v = std::move(hodnota);
-            return true;
-        }
-        static qint32 GetProcento(qint32 cast, qint32 cele)
-        {
-            return cele == 0 ? 0 : RoundToInt(cast * 100.0 / cele);
-        }
-    };
-    using S = Doba;
+std::span<const CBoUzivNavesti::RadekDoby> CBoUzivNavesti::GetRadkyDoby()
+{
+    using S = StavDoby;
     constexpr auto uvazek = [](S& s) { return s.Set(S::GetProcento(s.sjednany, s.plny)); };
     constexpr auto praxe = [](S& s) {
         int roky = 0;
@@ -271,7 +314,5 @@ bool CBoUzivNavesti::GetHodnotaPomerDoba(CAoHodnotaNavesti& v, qint32 id,
         {13138, [](S& s) { return s.Set(platform::tr(6574 + IndexDruhuRozvrhu(s.druh))); }},
     });
     static_assert(IsTabulkaNavesti(radky));
-    S stav{v, id, pomer, mes, GetObdobi()};
-    mes.GetUvazek(&stav.druh, &stav.plny, &stav.sjednany, &stav.odmenovani);
-    return GetHodnotaRadku<S>(radky, stav);
+    return radky;
 }

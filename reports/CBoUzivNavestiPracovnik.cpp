@@ -21,6 +21,8 @@
 #include "reports/CBoUzivNavesti.h"
 #include "reports/variables/SlozkaValue.h"
 
+#include <algorithm>
+#include <array>
 #include <list>
 #include <utility>
 
@@ -50,33 +52,6 @@ std::pair<COleDateTime, COleDateTime> rozhodnutiOzp(const std::list<CAoPojistite
         }
     }
     return {od, do_};
-}
-
-// The results by component code, each also as its negative (summed through the report's
-// item filter).
-bool IsVysledekDleKodu(qint32 id)
-{
-    switch (id < 0 ? -id : id) {
-    case 12200:
-    case 12201:
-    case 12202:
-    case 12203:
-    case 12204:
-    case 12205:
-    case 12207:
-    case 12208:
-    case 12209:
-    case 12210:
-    case 12214:
-    case 12219:
-    case 12582:
-    case 12586:
-    case 12688:
-    case 12692:
-        return true;
-    default:
-        return false;
-    }
 }
 
 // Age in the period as years x 100 plus the months from the birthday month of the period's
@@ -155,304 +130,396 @@ QString castAdresy(const CAoAdresa& a, int cast)
     }
 }
 
+// A text or number of the employee's own data, and of the person data, as it is stored.
+template <auto Pole, class S> bool polePracovnika(S& s)
+{
+    s.v = s.stroj.m_pracovnik.*Pole;
+    return true;
+}
+
+template <auto Pole, class S> bool poleOsoby(S& s)
+{
+    s.v = s.stroj.m_person.*Pole;
+    return true;
+}
+
+// The pay-out of the month: its way and the address or bank connection it names (ways 1, 2
+// and 6 an address, 4 a recipient's address, 3 a bank connection, 5 a recipient's; 0
+// neither).
+struct PlatbaMesice
+{
+    quint8 zpusob = 0;
+    qint32 cil = 0;
+};
+
+PlatbaMesice platbaMesice(CBoMzdyStroj& stroj, bool mesicFlag, quint16 seznam)
+{
+    PlatbaMesice platba;
+    if (const CBoPracMes* mesic = VyberPracMes(stroj, mesicFlag, seznam)) {
+        for (const CBoSrazkaS& srazka : mesic->m_srazky) {
+            if (srazka.odkud == 0 && srazka.kod == 5099) {
+                platba.zpusob = srazka.GetZpusobPlatby();
+                platba.cil = srazka.GetCilPlatby();
+                break;
+            }
+        }
+    }
+    return platba;
+}
+
+// The short name (the first or second part for the citizenship) of the code-list item of the
+// employee's data that the variable names.
+QString textCiselniku(CDaoZulpasDataFirma& data, qint32 firma, qint32 id, const CAoPracovnik& p,
+                      const CAoPerson& osoba)
+{
+    if (id == 12008)
+        return data.GetUzivCiselnikCast(firma, quint16(p.obcan_kod), 1);
+    if (id == 12351 || id == 12531) {
+        // Not entered (item 0 of the countries) reads the first country.
+        const int cast = id == 12351 ? 0 : 1;
+        QString text;
+        if (p.obcan_kod != CAoDanRok::kStatNezadan)
+            text = data.GetUzivCiselnikCast(firma, quint16(p.obcan_kod), cast);
+        if (text.isEmpty())
+            text = data.GetUzivCiselnikCast(firma, CAoDanRok::kStatNezadan + 1, cast);
+        return text;
+    }
+    const quint16 kod = id == 12212                  ? quint16(p.rodst_kod)
+                        : id == 12012                ? quint16(p.zpsst_kod)
+                        : id == 12009 || id == 12132 ? osoba.osd_vzdel_kod
+                        : id == 12010                ? osoba.osd_oborv_kod
+                                                     : quint16(p.duchod_kod);
+    return data.GetUzivCiselnikZkratka(firma, kod);
+}
+
 } // namespace
 
 bool CBoUzivNavesti::GetHodnotaPracovnikUziv(CAoHodnotaNavesti& v, qint32 id,
                                              const CAoArgNavesti& a)
 {
-    CBoMzdyStroj& stroj = *a.stroj;
-    const CAoPracovnik& p = stroj.m_pracovnik;
+    // The employee's results count the corrections only when the selector asks for them.
+    CAoArgNavesti arg = a;
+    arg.rezim = (a.oprava == 1 || a.oprava == 4) ? 2 : 0;
+    StavPracovnika s{*this, v, id, arg, *a.stroj};
+    return GetHodnotaRadku(GetRadkyVysledkuPracovnika(), s) || GetHodnotaPracovnikDan(v, id, arg) ||
+           GetHodnotaPracovnikPojisteni(v, id, arg) || GetHodnotaPracovnikStav(v, id, arg) ||
+           GetHodnotaRadku(GetRadkyOsobyPracovnika(), s);
+}
 
-    if (IsVysledekDleKodu(id)) {
-        // The employee's results count the corrections only when the selector asks for them.
-        CAoArgNavesti arg = a;
-        arg.rezim = (a.oprava == 1 || a.oprava == 4) ? 2 : 0;
-        if (id < 0) {
-            // The sums through the owning report's item filter.
-            if (id == -12219)
-                v = GetSlozkaKodDes(id, arg);
-            else
-                v = qint32(SumFiltrPrac(id, arg) * (id == -12207 ? 50 : 1));
-            return true;
-        }
-        if (id == 12219) {
-            v = GetSlozkaKodDes(id, arg);
-            return true;
-        }
-        if (id == 12209) {
-            const CBoSlozkyStav& slozky = GetKontext().GetSlozkyStav();
-            const quint8 vypocet = slozky.GetVypocet(a.kod);
-            if (slozky.GetDruhPole(vypocet, 0x80) != 0)
-                v = GetSlozkaKod(id, arg);
-            else if (slozky.GetDruhPole(vypocet, 0x8000) != 0)
-                v = qint32(GetSlozkaKod(id, arg) * 100);
-            else
-                v = qint32(0);
-            return true;
-        }
-        const qint32 hodnota = GetSlozkaKod(id, arg);
-        v = id == 12207 ? qint32(hodnota * 50) : hodnota;
+std::span<const CBoUzivNavesti::RadekPracovnika> CBoUzivNavesti::GetRadkyVysledkuPracovnika()
+{
+    using S = StavPracovnika;
+    // The results by component code; the negative ids sum through the owning report's item
+    // filter.
+    constexpr auto vysledek = [](S& s) {
+        s.v = s.n.GetSlozkaKod(s.id, s.a);
         return true;
-    }
+    };
+    constexpr auto filtr = [](S& s) {
+        s.v = s.n.SumFiltrPrac(s.id, s.a);
+        return true;
+    };
+    // The half-day counts are kept in halves of hundredths.
+    constexpr auto vysledek50 = [](S& s) {
+        s.v = qint32(s.n.GetSlozkaKod(s.id, s.a) * 50);
+        return true;
+    };
+    constexpr auto filtr50 = [](S& s) {
+        s.v = qint32(s.n.SumFiltrPrac(s.id, s.a) * 50);
+        return true;
+    };
+    constexpr auto realny = [](S& s) {
+        s.v = s.n.GetSlozkaKodDes(s.id, s.a);
+        return true;
+    };
+    // The units: as they are when the method's layout has the units field (mask 128), a
+    // hundred times them when it has the field of mask 0x8000, else 0.
+    constexpr auto jednotky = [](S& s) {
+        const CBoSlozkyStav& slozky = s.n.GetKontext().GetSlozkyStav();
+        const quint8 vypocet = slozky.GetVypocet(s.a.kod);
+        if (slozky.GetDruhPole(vypocet, 0x80) != 0)
+            s.v = s.n.GetSlozkaKod(s.id, s.a);
+        else if (slozky.GetDruhPole(vypocet, 0x8000) != 0)
+            s.v = qint32(s.n.GetSlozkaKod(s.id, s.a) * 100);
+        else
+            s.v = qint32(0);
+        return true;
+    };
+    static constexpr auto radky = std::to_array<RadekPracovnika>({
+        {-12692, filtr},   {-12688, filtr},   {-12586, filtr},     {-12582, filtr},
+        {-12219, realny},  {-12214, filtr},   {-12210, filtr},     {-12209, filtr},
+        {-12208, filtr},   {-12207, filtr50}, {-12205, filtr},     {-12204, filtr},
+        {-12203, filtr},   {-12202, filtr},   {-12201, filtr},     {-12200, filtr},
+        {12200, vysledek}, {12201, vysledek}, {12202, vysledek},   {12203, vysledek},
+        {12204, vysledek}, {12205, vysledek}, {12207, vysledek50}, {12208, vysledek},
+        {12209, jednotky}, {12210, vysledek}, {12214, vysledek},   {12219, realny},
+        {12582, vysledek}, {12586, vysledek}, {12688, vysledek},   {12692, vysledek},
+    });
+    static_assert(IsTabulkaNavesti(radky));
+    return radky;
+}
 
-    {
-        CAoArgNavesti arg = a;
-        arg.rezim = (a.oprava == 1 || a.oprava == 4) ? 2 : 0;
-        if (GetHodnotaPracovnikDan(v, id, arg) || GetHodnotaPracovnikPojisteni(v, id, arg) ||
-            GetHodnotaPracovnikStav(v, id, arg))
-            return true;
-    }
-
-    // The pay-out of the month: its way and the address or bank connection it names (ways 1, 2
-    // and 6 an address, 4 a recipient's address, 3 a bank connection, 5 a recipient's; 0
-    // neither).
-    quint8 zpusob = 0;
-    qint32 cil = 0;
-    if (const CBoPracMes* mesic = VyberPracMes(stroj, m_mesicFlag, a.seznam)) {
-        for (const CBoSrazkaS& srazka : mesic->m_srazky) {
-            if (srazka.odkud == 0 && srazka.kod == 5099) {
-                zpusob = srazka.GetZpusobPlatby();
-                cil = srazka.GetCilPlatby();
-                break;
-            }
-        }
-    }
-    for (const CastAdresy& c : kCastiAdresy) {
-        if (id != c.trvala && id != c.druha && id != c.vyplata)
-            continue;
-        // Without the address the variable has no value.
+std::span<const CBoUzivNavesti::RadekPracovnika> CBoUzivNavesti::GetRadkyOsobyPracovnika()
+{
+    using S = StavPracovnika;
+    using P = CAoPracovnik;
+    using O = CAoPerson;
+    // The part of the permanent address, the second address or the pay-out address that the
+    // variable names; without the address the variable has no value.
+    constexpr auto adresa = [](S& s) {
+        const auto c = std::ranges::find_if(kCastiAdresy, [&](const CastAdresy& c) {
+            return s.id == c.trvala || s.id == c.druha || s.id == c.vyplata;
+        });
+        CBoMzdyStroj& stroj = s.stroj;
         const CAoAdresa* adresa = nullptr;
-        if (id == c.trvala) {
+        if (s.id == c->trvala) {
             const auto pos = stroj.FindAdresaTrvalaPos();
             if (pos != stroj.m_adresy.end())
                 adresa = &*pos;
-        } else if (id == c.druha) {
+        } else if (s.id == c->druha) {
             adresa = stroj.FindAdresaOsoby();
-        } else if (zpusob == 1 || zpusob == 2 || zpusob == 6) {
-            adresa = stroj.GetAdresa(cil);
-        } else if (zpusob == 4) {
-            // A recipient's address among the employee's addresses.
-            adresa = stroj.GetAdresaOrg(cil);
+        } else {
+            const PlatbaMesice platba = platbaMesice(stroj, s.n.m_mesicFlag, s.a.seznam);
+            if (platba.zpusob == 1 || platba.zpusob == 2 || platba.zpusob == 6)
+                adresa = stroj.GetAdresa(platba.cil);
+            else if (platba.zpusob == 4)
+                // A recipient's address among the employee's addresses.
+                adresa = stroj.GetAdresaOrg(platba.cil);
         }
         if (adresa)
-            v = c.cast == 10 ? textStatu(GetKontext().GetData<CDaoZulpasDataFirma>(),
-                                         GetKontext().GetFirmaId(), adresa->stat_kod)
-                             : CAoHodnotaNavesti(castAdresy(*adresa, c.cast));
+            s.v = c->cast == 10 ? textStatu(s.n.GetKontext().GetData<CDaoZulpasDataFirma>(),
+                                            s.n.GetKontext().GetFirmaId(), adresa->stat_kod)
+                                : CAoHodnotaNavesti(castAdresy(*adresa, c->cast));
         return true;
-    }
-    if (id == 12240) {
-        v = qint32(zpusob);
-        return true;
-    }
-    if (id >= 12251 && id <= 12255) {
-        const CAoBankSpojeni* spojeni = zpusob == 3   ? stroj.GetBankSpojeni(cil)
-                                        : zpusob == 5 ? stroj.GetBankSpojeniOrg(cil)
-                                                      : nullptr;
+    };
+    constexpr auto spojeni = [](S& s) {
+        const PlatbaMesice platba = platbaMesice(s.stroj, s.n.m_mesicFlag, s.a.seznam);
+        const CAoBankSpojeni* spojeni = platba.zpusob == 3   ? s.stroj.GetBankSpojeni(platba.cil)
+                                        : platba.zpusob == 5 ? s.stroj.GetBankSpojeniOrg(platba.cil)
+                                                             : nullptr;
         if (spojeni) {
             const QString* pole[] = {&spojeni->ucet, &spojeni->ustav, &spojeni->konsymb,
                                      &spojeni->varsymb, &spojeni->specsymb};
-            v = *pole[id - 12251];
+            s.v = *pole[s.id - 12251];
         }
         return true;
-    }
-
-    const QString rodneCislo = p.rodne_cislo;
-    switch (id) {
-    case 12493:
-        v = p.prijmeni;
+    };
+    constexpr auto rozhodnuti = [](S& s) {
+        const auto [od, do_] = rozhodnutiOzp(s.stroj.m_pojistitele, s.n.GetObdobi());
+        s.v = s.id == 13147 ? od : do_;
         return true;
-    case 12494:
-        v = p.jmeno;
+    };
+    constexpr auto telefon = [](S& s) {
+        const CAoPerson& osoba = s.stroj.m_person;
+        s.v = CAoPerson::FormatTypTelefonu(s.id == 12355 ? osoba.osd_telefon1_typ
+                                                         : osoba.osd_telefon2_typ);
         return true;
-    case 12218:
-        v = p.rodne_prijmeni;
+    };
+    constexpr auto ciselnik = [](S& s) {
+        CDaoZulpasDataFirma* data = s.n.GetKontext().GetData<CDaoZulpasDataFirma>();
+        s.v = data ? textCiselniku(*data, s.n.GetKontext().GetFirmaId(), s.id, s.stroj.m_pracovnik,
+                                   s.stroj.m_person)
+                   : QString();
         return true;
-    case 12217:
-        v = p.misto_narozeni;
-        return true;
-    case 12101:
+    };
+    static constexpr auto radky = std::to_array<RadekPracovnika>({
+        {12004,
+         [](S& s) {
+             s.v = s.stroj.m_pracovnik.GetRodneCisloText().left(6);
+             return true;
+         }},
+        {12005,
+         [](S& s) {
+             s.v = QStringLiteral("XXXX");
+             return true;
+         }},
+        {12006,
+         [](S& s) {
+             const CAoPracovnik& p = s.stroj.m_pracovnik;
+             s.v = p.osobni_cislo.isEmpty() ? QString::number(p.ppracovnik_id) : p.osobni_cislo;
+             return true;
+         }},
+        {12007, adresa},
+        {12008, ciselnik},
+        {12009, ciselnik},
+        {12010, ciselnik},
+        {12012, ciselnik},
+        {12013,
+         [](S& s) {
+             s.v = qint32(s.stroj.m_pracovnik.vychov_deti);
+             return true;
+         }},
+        {12014,
+         [](S& s) {
+             if (s.stroj.m_pracovnik.duchod_nar.GetStatus() == COleDateTime::valid)
+                 s.v = s.stroj.m_pracovnik.duchod_nar;
+             return true;
+         }},
+        {12015, ciselnik},
         // The whole birth number, never cut.
-        v = p.rodne_cislo;
-        return true;
-    case 12499:
-        v = p.osobni_cislo;
-        return true;
-    case 12231:
-        v = p.titul_pred;
-        return true;
-    case 12232:
-        v = p.titul_za;
-        return true;
-    case 13139:
-        v = p.prukaz_pas;
-        return true;
-    case 13140:
-        v = p.prukaz_obc;
-        return true;
-    case 13150:
-        v = p.cizinec_rc;
-        return true;
-    case 12180:
-        v = p.ppracovnik_id;
-        return true;
-    case 12213:
-        v = stroj.m_person.osd_jkov;
-        return true;
-    case 12353:
-        v = stroj.m_person.osd_telefon1;
-        return true;
-    case 12354:
-        v = stroj.m_person.osd_telefon2;
-        return true;
-    case 12355:
-        v = CAoPerson::FormatTypTelefonu(stroj.m_person.osd_telefon1_typ);
-        return true;
-    case 12356:
-        v = CAoPerson::FormatTypTelefonu(stroj.m_person.osd_telefon2_typ);
-        return true;
-    case 12233:
-        v = stroj.m_person.osd_vojak;
-        return true;
-    case 13147:
-    case 13148: {
-        const auto [od, do_] = rozhodnutiOzp(stroj.m_pojistitele, GetObdobi());
-        v = id == 13147 ? od : do_;
-        return true;
-    }
-    case 12013:
-        v = qint32(p.vychov_deti);
-        return true;
-    case 12004:
-        v = p.GetRodneCisloText().left(6);
-        return true;
-    case 12005:
-        v = QStringLiteral("XXXX");
-        return true;
-    case 12006:
-        v = p.osobni_cislo.isEmpty() ? QString::number(p.ppracovnik_id) : p.osobni_cislo;
-        return true;
-    case 12102:
-        v = FormatJmenoPracovnika(p);
-        return true;
-    case 12344:
-        v = QString(IsMuzRodneCislo(rodneCislo) ? QStringLiteral("M") : QStringLiteral("Z"));
-        return true;
-    case 12216:
-        v = platform::tr(IsMuzRodneCislo(rodneCislo) ? 6517 : 6518);
-        return true;
-    case 12350:
-        v = GetDatumNarozeni(rodneCislo, p.datum_narozeni, p.nema_rodcis != 0);
-        return true;
-    case 12234:
-        v = VekVObdobi(p.datum_narozeni, GetObdobi());
-        return true;
-    case 12014:
-        if (p.duchod_nar.GetStatus() == COleDateTime::valid)
-            v = p.duchod_nar;
-        return true;
-    case 12662:
-        // The pension kind: partial, full (disability) or old-age.
-        switch (p.duchod_kod) {
-        case 820:
-        case 822:
-            v = QStringLiteral("P");
-            break;
-        case 823:
-        case 824:
-            v = QStringLiteral("C");
-            break;
-        default:
-            v = QStringLiteral("Z");
-            break;
-        }
-        return true;
-    case 13117: {
-        // The reduced work capacity: 1 the lighter, 2 the heavier degrees.
-        const int n = p.zpsst_kod & 0xFF;
-        v = qint32(n == 2 || n == 4 || n == 5 ? 1 : n == 3 || n == 6 || n == 7 ? 2 : 0);
-        return true;
-    }
-    case 12008:
-    case 12351:
-    case 12531:
-    case 12212:
-    case 12012:
-    case 12015:
-    case 12009:
-    case 12132:
-    case 12010: {
-        CDaoZulpasDataFirma* data = GetKontext().GetData<CDaoZulpasDataFirma>();
-        const qint32 firma = GetKontext().GetFirmaId();
-        QString text;
-        if (data) {
-            switch (id) {
-            case 12008:
-                text = data->GetUzivCiselnikCast(firma, quint16(p.obcan_kod), 1);
-                break;
-            case 12351:
-            case 12531: {
-                // Not entered (item 0 of the countries) reads the first country.
-                const int cast = id == 12351 ? 0 : 1;
-                if (p.obcan_kod != CAoDanRok::kStatNezadan)
-                    text = data->GetUzivCiselnikCast(firma, quint16(p.obcan_kod), cast);
-                if (text.isEmpty())
-                    text = data->GetUzivCiselnikCast(firma, CAoDanRok::kStatNezadan + 1, cast);
-                break;
-            }
-            case 12212:
-                text = data->GetUzivCiselnikZkratka(firma, quint16(p.rodst_kod));
-                break;
-            case 12012:
-                text = data->GetUzivCiselnikZkratka(firma, quint16(p.zpsst_kod));
-                break;
-            case 12009:
-            case 12132:
-                text = data->GetUzivCiselnikZkratka(firma, stroj.m_person.osd_vzdel_kod);
-                break;
-            case 12010:
-                text = data->GetUzivCiselnikZkratka(firma, stroj.m_person.osd_oborv_kod);
-                break;
-            default:
-                text = data->GetUzivCiselnikZkratka(firma, quint16(p.duchod_kod));
-                break;
-            }
-        }
-        v = text;
-        return true;
-    }
-    default:
-        return false;
-    }
+        {12101, polePracovnika<&P::rodne_cislo, S>},
+        {12102,
+         [](S& s) {
+             s.v = FormatJmenoPracovnika(s.stroj.m_pracovnik);
+             return true;
+         }},
+        {12132, ciselnik},
+        {12142, adresa},
+        {12143, adresa},
+        {12144, adresa},
+        {12145, adresa},
+        {12146, adresa},
+        {12147, adresa},
+        {12148, adresa},
+        {12180, polePracovnika<&P::ppracovnik_id, S>},
+        {12211, adresa},
+        {12212, ciselnik},
+        {12213, poleOsoby<&O::osd_jkov, S>},
+        {12216,
+         [](S& s) {
+             s.v = platform::tr(IsMuzRodneCislo(s.stroj.m_pracovnik.rodne_cislo) ? 6517 : 6518);
+             return true;
+         }},
+        {12217, polePracovnika<&P::misto_narozeni, S>},
+        {12218, polePracovnika<&P::rodne_prijmeni, S>},
+        {12220, adresa},
+        {12221, adresa},
+        {12222, adresa},
+        {12223, adresa},
+        {12224, adresa},
+        {12225, adresa},
+        {12226, adresa},
+        {12227, adresa},
+        {12228, adresa},
+        {12229, adresa},
+        {12231, polePracovnika<&P::titul_pred, S>},
+        {12232, polePracovnika<&P::titul_za, S>},
+        {12233, poleOsoby<&O::osd_vojak, S>},
+        {12234,
+         [](S& s) {
+             s.v = VekVObdobi(s.stroj.m_pracovnik.datum_narozeni, s.n.GetObdobi());
+             return true;
+         }},
+        {12240,
+         [](S& s) {
+             s.v = qint32(platbaMesice(s.stroj, s.n.m_mesicFlag, s.a.seznam).zpusob);
+             return true;
+         }},
+        {12241, adresa},
+        {12242, adresa},
+        {12243, adresa},
+        {12244, adresa},
+        {12245, adresa},
+        {12246, adresa},
+        {12247, adresa},
+        {12248, adresa},
+        {12249, adresa},
+        {12250, adresa},
+        {12251, spojeni},
+        {12252, spojeni},
+        {12253, spojeni},
+        {12254, spojeni},
+        {12255, spojeni},
+        {12280, adresa},
+        {12281, adresa},
+        {12282, adresa},
+        {12344,
+         [](S& s) {
+             s.v = QString(IsMuzRodneCislo(s.stroj.m_pracovnik.rodne_cislo) ? QStringLiteral("M")
+                                                                           : QStringLiteral("Z"));
+             return true;
+         }},
+        {12350,
+         [](S& s) {
+             const CAoPracovnik& p = s.stroj.m_pracovnik;
+             s.v = GetDatumNarozeni(p.rodne_cislo, p.datum_narozeni, p.nema_rodcis != 0);
+             return true;
+         }},
+        {12351, ciselnik},
+        {12353, poleOsoby<&O::osd_telefon1, S>},
+        {12354, poleOsoby<&O::osd_telefon2, S>},
+        {12355, telefon},
+        {12356, telefon},
+        {12493, polePracovnika<&P::prijmeni, S>},
+        {12494, polePracovnika<&P::jmeno, S>},
+        {12499, polePracovnika<&P::osobni_cislo, S>},
+        {12531, ciselnik},
+        {12581, adresa},
+        {12662,
+         [](S& s) {
+             // The pension kind: partial, full (disability) or old-age.
+             const quint16 kod = quint16(s.stroj.m_pracovnik.duchod_kod);
+             s.v = kod == 820 || kod == 822   ? QStringLiteral("P")
+                   : kod == 823 || kod == 824 ? QStringLiteral("C")
+                                              : QStringLiteral("Z");
+             return true;
+         }},
+        {13117,
+         [](S& s) {
+             // The reduced work capacity: 1 the lighter, 2 the heavier degrees.
+             const int n = s.stroj.m_pracovnik.zpsst_kod & 0xFF;
+             s.v = qint32(n == 2 || n == 4 || n == 5 ? 1 : n == 3 || n == 6 || n == 7 ? 2 : 0);
+             return true;
+         }},
+        {13139, polePracovnika<&P::prukaz_pas, S>},
+        {13140, polePracovnika<&P::prukaz_obc, S>},
+        {13147, rozhodnuti},
+        {13148, rozhodnuti},
+        {13150, polePracovnika<&P::cizinec_rc, S>},
+    });
+    static_assert(IsTabulkaNavesti(radky));
+    return radky;
 }
 
 bool CBoUzivNavesti::GetStatHodnotaPracovnik(CAoHodnotaNavesti& v, qint32 id,
                                              const CAoArgNavesti& a)
 {
-    CBoMzdyStroj& stroj = *a.stroj;
-    const CAoPracovnik& p = stroj.m_pracovnik;
-    CDaoZulpasDataFirma* data = GetKontext().GetData<CDaoZulpasDataFirma>();
-    const qint32 firma = GetKontext().GetFirmaId();
-    switch (id) {
-    case 17033: {
-        // The first field of the state's code-list item; not entered is the Czech Republic.
-        const QString stat =
-            data ? data->GetUzivCiselnikCast(firma, quint16(p.obcan_kod), 0) : QString();
-        v = stat.isEmpty() ? QStringLiteral("CZ") : stat;
-        return true;
-    }
-    case 17126:
-        v = QString::number(p.ppracovnik_id).rightJustified(7, QLatin1Char('0'));
-        return true;
-    case 17211:
-        v = QString::number(p.pohlavi);
-        return true;
-    case 17223:
-        v = data ? data->GetUzivCiselnikZkratka(firma, stroj.m_person.osd_vzdel_kod) : QString();
-        return true;
-    case 17231:
-        v = GetDatumNarozeni(p.rodne_cislo, p.datum_narozeni, p.nema_rodcis != 0);
-        return true;
-    default:
-        return false;
-    }
+    StavPracovnika s{*this, v, id, a, *a.stroj};
+    return GetHodnotaRadku(GetRadkyStatPracovnika(), s);
+}
+
+std::span<const CBoUzivNavesti::RadekPracovnika> CBoUzivNavesti::GetRadkyStatPracovnika()
+{
+    using S = StavPracovnika;
+    static constexpr auto radky = std::to_array<RadekPracovnika>({
+        {17033,
+         [](S& s) {
+             // The first field of the state's code-list item; not entered is the Czech
+             // Republic.
+             CDaoZulpasDataFirma* data = s.n.GetKontext().GetData<CDaoZulpasDataFirma>();
+             const QString stat =
+                 data ? data->GetUzivCiselnikCast(s.n.GetKontext().GetFirmaId(),
+                                                  quint16(s.stroj.m_pracovnik.obcan_kod), 0)
+                      : QString();
+             s.v = stat.isEmpty() ? QStringLiteral("CZ") : stat;
+             return true;
+         }},
+        {17126,
+         [](S& s) {
+             s.v = QString::number(s.stroj.m_pracovnik.ppracovnik_id)
+                       .rightJustified(7, QLatin1Char('0'));
+             return true;
+         }},
+        {17211,
+         [](S& s) {
+             s.v = QString::number(s.stroj.m_pracovnik.pohlavi);
+             return true;
+         }},
+        {17223,
+         [](S& s) {
+             CDaoZulpasDataFirma* data = s.n.GetKontext().GetData<CDaoZulpasDataFirma>();
+             s.v = data ? data->GetUzivCiselnikZkratka(s.n.GetKontext().GetFirmaId(),
+                                                       s.stroj.m_person.osd_vzdel_kod)
+                        : QString();
+             return true;
+         }},
+        {17231,
+         [](S& s) {
+             const CAoPracovnik& p = s.stroj.m_pracovnik;
+             s.v = GetDatumNarozeni(p.rodne_cislo, p.datum_narozeni, p.nema_rodcis != 0);
+             return true;
+         }},
+    });
+    static_assert(IsTabulkaNavesti(radky));
+    return radky;
 }

@@ -4,11 +4,11 @@
 
 #include "common/CAoSestParam.h"
 #include "common/TextUtils.h"
+#include "db/recordsets/ZsestEldp04.h"
 #include "payroll/core/CBoMesicKontext.h"
 #include "payroll/core/CBoMzdyStroj.h"
 #include "reports/CBoZdrojeTovarna.h"
 #include "reports/VolbyZdroju.h"
-#include "reports/stores/CAoEldp04Zaznam.h"
 #include "reports/stores/CDBSestavy.h"
 #include "reports/stores/CDBSestavyEldp04.h"
 

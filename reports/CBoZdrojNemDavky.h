@@ -1,7 +1,7 @@
 #pragma once
 
+#include "db/recordsets/ZsestNemDavky.h"
 #include "reports/CBoZdroj.h"
-#include "reports/stores/CAoNemDavka.h"
 #include "reports/stores/CDBSestavyNemDavky.h"
 
 #include <QtGlobal>

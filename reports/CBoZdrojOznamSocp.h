@@ -1,9 +1,9 @@
 #pragma once
 
 #include "common/CAoObdobi.h"
+#include "db/recordsets/ZsestCSSZ.h"
 #include "reports/CBoZdroj.h"
 #include "reports/VolbyZdroju.h"
-#include "reports/stores/CAoOznamSocp.h"
 #include "reports/stores/CDBSestavyOznamSocp.h"
 
 #include <QtGlobal>

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "db/recordsets/ZsestReldp09.h"
 #include "reports/CAoEldpPomer.h"
 #include "reports/CBoZdroj.h"
-#include "reports/stores/CAoReldp09Prac.h"
 
 #include <QString>
 #include <QtGlobal>

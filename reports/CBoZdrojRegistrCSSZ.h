@@ -1,10 +1,10 @@
 #pragma once
 
 #include "common/CAoObdobi.h"
+#include "db/recordsets/ZsestCSSZ.h"
 #include "platform/COleDateTime.h"
 #include "reports/CBoZdroj.h"
 #include "reports/VolbyZdroju.h"
-#include "reports/stores/CAoRegistrCSSZ.h"
 #include "reports/stores/CDBSestavyRegistrCSSZ.h"
 
 #include <QtGlobal>

@@ -14,19 +14,23 @@
 #include "common/TextUtils.h"
 #include "db/CDaoZulpasDataPrihlaseni.h"
 #include "payroll/base/Vypocet.h"
+#include "payroll/core/CAoStavDan.h"
 #include "payroll/core/CAoStavDefault.h"
 #include "payroll/core/CAoStavKonfig.h"
+#include "payroll/core/CAoStavMes.h"
 #include "payroll/core/CBoMesicKontext.h"
 #include "payroll/core/CBoMzdyStroj.h"
 #include "payroll/core/CBoPomerMes.h"
 #include "payroll/core/CBoPracMes.h"
 #include "payroll/core/CBoSlozkyStav.h"
 #include "payroll/core/CBoStavDefault.h"
+#include "payroll/core/CBoStavMes.h"
 #include "payroll/core/CBoStavZps.h"
 #include "payroll/core/ZakonneHodnoty.h"
 #include "payroll/rules/VyrovnaniNahrad.h"
 #include "platform/StringTable.h"
 #include "reports/CAoPlatba.h"
+#include "reports/PreplatkyBehu.h"
 #include "reports/stores/CAoPlatbaRadek.h"
 #include "reports/stores/CDBSestavy.h"
 #include "reports/stores/CDBSestavyPlatby.h"
@@ -374,8 +378,39 @@ void CBoZdrojSrazky::vyprazdnitSouhrny()
         mapa->clear();
 }
 
+void CBoZdrojSrazky::odecistPreplatkyDane()
+{
+    // The first part alone pays as the flagged selection, any run with the second part as the
+    // ordinary one.
+    if (!m_cast1 && !m_cast2)
+        return;
+    const CAoStavMes* mesic =
+        GetKontext().GetStavMes().Find(GetObdobiKod(GetKontext().GetObdobi()));
+    if (!mesic)
+        return;
+    auto& zalohova = m_cast2 ? m_zalohovaDan : m_zalohovaDanVyb;
+    auto& srazkova = m_cast2 ? m_srazkovaDan : m_srazkovaDanVyb;
+    for (const CAoStavDan& dan : mesic->items) {
+        if (dan.druh_org != 4)
+            continue;
+        // The tax state is kept per office, not per department: the firm's default department
+        // pays it, to the office whose state it is.
+        const PreplatekDaneBehu preplatek = GetPreplatekDaneBehu(dan, m_cast1 != 0, m_cast2 != 0);
+        const auto pridat = [&](std::map<CAoPlatbaInfo, qint64>& mapa, quint16 kod, qint32 castka) {
+            if (castka == 0)
+                return;
+            CAoPlatbaInfo k = klic(kod, 0, dan.key);
+            k.prijemce_id = dan.key;
+            mapa[k] += castka;
+        };
+        pridat(zalohova, 3000, preplatek.zalohova);
+        pridat(srazkova, 3001, preplatek.srazkova);
+    }
+}
+
 bool CBoZdrojSrazky::vytvoritPlatbyFirmy()
 {
+    odecistPreplatkyDane();
     const quint16 rok = GetKontext().GetObdobi().rok;
     // The employer's premium rates per ten thousand: social insurance 26 % before 2009 and
     // 25 % from 2009, pension insurance 21.5 %; the premium is rounded up to whole crowns.

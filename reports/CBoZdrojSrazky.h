@@ -67,6 +67,9 @@ private:
     void addPlatbaFirmy(CAoPlatbaInfo klic, quint16 kod, qint64 castka);
     // Turns the sums into the firm's payments and writes them; false when one could not be
     // paid (the source has then failed).
+    // The advance tax and withholding tax that the month's tax state holds as overpaid to
+    // each tax office lower what this run pays it.
+    void odecistPreplatkyDane();
     bool vytvoritPlatbyFirmy();
     void vyprazdnitSouhrny();
     // Builds and writes the payment of one advance, deduction or payout; false when it

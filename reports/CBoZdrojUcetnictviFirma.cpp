@@ -87,15 +87,12 @@ void CBoZdrojUcetnictvi::WritePreplatkyDane()
             continue;
         Kontext k = firmaKontext();
         k.financniUrad1 = k.financniUrad2 = dan.key;
-        // The tax state keeps hundredths, the postings whole crowns; the sums in 64 bits.
-        const qint32 s1 =
-            KorunyStavuDane(qint64(dan.preplslv) + dan.prepldan + dan.preplrok + dan.preplmes +
-                            dan.vraceno_slv + dan.vraceno_dan + dan.vraceno_rok + dan.vraceno_mes);
-        if (s1 < 0)
-            postFirma(k, 3008, s1);
-        const qint32 s2 = KorunyStavuDane(qint64(dan.prepldansr) + dan.vraceno_dansr);
-        if (s2 < 0)
-            postFirma(k, 3009, s2);
+        // The tax state keeps hundredths, the postings whole crowns.
+        const PreplatekDaneBehu preplatek = GetPreplatekDaneBehu(dan, false, true);
+        if (preplatek.zalohova < 0)
+            postFirma(k, 3008, preplatek.zalohova);
+        if (preplatek.srazkova < 0)
+            postFirma(k, 3009, preplatek.srazkova);
     }
 }
 

@@ -1009,45 +1009,36 @@ bool isRealnyTyp(int typ)
 CAoUSestSloupec sloupecPole(const QVariant& hodnota, const QString& nazev, int poradi,
                             bool posledni)
 {
+    // Each generic column with its format and paper alignment.
+    struct ObecnySloupec
+    {
+        qint32 navesti;
+        quint8 format;
+        quint32 zarovnani;
+    };
+    constexpr ObecnySloupec kText{14000, 1, 1};
+    constexpr ObecnySloupec kCele{14001, 2, 3};
+    constexpr ObecnySloupec kDatum{14002, 14, 2};
+    constexpr ObecnySloupec kRealne{14003, 45, 3};
+    constexpr ObecnySloupec kLogicke{14004, 42, 1};
+    constexpr ObecnySloupec kZadny{0, 0, 1};
     const int typ = hodnota.typeId();
-    qint32 navesti = 0;
+    ObecnySloupec sloupec = kZadny;
     if (typ == QMetaType::QString)
-        navesti = 14000;
+        sloupec = kText;
     else if (hodnota.isNull())
-        navesti = 0;
+        sloupec = kZadny;
     else if (isCelyTyp(typ))
-        navesti = 14001;
+        sloupec = kCele;
     else if (isRealnyTyp(typ))
-        navesti = 14003;
+        sloupec = kRealne;
     else if (typ == QMetaType::QDate || typ == QMetaType::QDateTime)
-        navesti = 14002;
+        sloupec = kDatum;
     else if (typ == QMetaType::Bool)
-        navesti = 14004;
-    // Format and paper alignment of each generic column.
-    quint8 format = 0;
-    quint32 zarovnani = 1;
-    switch (navesti) {
-    case 14000:
-        format = 1;
-        break;
-    case 14001:
-        format = 2;
-        zarovnani = 3;
-        break;
-    case 14002:
-        format = 14;
-        zarovnani = 2;
-        break;
-    case 14003:
-        format = 45;
-        zarovnani = 3;
-        break;
-    case 14004:
-        format = 42;
-        break;
-    default:
-        break;
-    }
+        sloupec = kLogicke;
+    const qint32 navesti = sloupec.navesti;
+    const quint8 format = sloupec.format;
+    const quint32 zarovnani = sloupec.zarovnani;
     // Paper alignment in bits 4-5, export alignment 3, the last item ends its line.
     const quint32 info = (zarovnani << 4) | (3u << 6) | (posledni ? 1u << 10 : 0u);
     return CAoUSestSloupec(format, info, 0, navesti, quint8(poradi), 20, 0, nazev, QString(), 0, 0,

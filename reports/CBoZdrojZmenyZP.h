@@ -1,8 +1,8 @@
 #pragma once
 
+#include "db/recordsets/ZsestZmenyZP.h"
 #include "platform/COleDateTime.h"
 #include "reports/CBoZdroj.h"
-#include "reports/stores/CAoZmenaZP.h"
 #include "reports/stores/CDBSestavyZmenyZP.h"
 
 #include <QString>

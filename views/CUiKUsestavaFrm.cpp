@@ -299,12 +299,12 @@ int CUiKUsestavaFrm::otevritSloupec(quint8 poradi, bool& zmenen, quint8& novePor
     CBoKUsestavaWiz& w = m_mapa.GetData();
     const qint32 dalsi = m_seznam->topLevelItemCount() + 1;
     std::unique_ptr<CUiKUSestSloupecPsh> sheet =
-        poradi == 0
-            ? std::make_unique<CUiKUSestSloupecPsh>(&w.m_sloupce, w.m_typ, dalsi,
-                                                    kUsfTitulekSloupce, window(), m_stranka, -1, -1)
-            : std::make_unique<CUiKUSestSloupecPsh>(&w.m_sloupce, w.m_typ, poradi, dalsi,
-                                                    kUsfTitulekSloupce, window(), m_stranka, -1,
-                                                    -1);
+        poradi == 0 ? std::make_unique<CUiKUSestSloupecPsh>(&w.m_sloupce, w.m_typ, dalsi,
+                                                            kUsfTitulekSloupce, window(), m_stranka,
+                                                            -1, -1, Kontext())
+                    : std::make_unique<CUiKUSestSloupecPsh>(&w.m_sloupce, w.m_typ, poradi, dalsi,
+                                                            kUsfTitulekSloupce, window(), m_stranka,
+                                                            -1, -1, Kontext());
     if (jenCteni())
         sheet->SetReadOnly(true);
     const int vysledek = m_sluzby.sloupec ? m_sluzby.sloupec(*sheet) : sheet->exec();

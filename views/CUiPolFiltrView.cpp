@@ -56,6 +56,8 @@ bool CUiPolFiltrView::SaveChanges()
         return false;
     }
     m_filtry.ulozene = m_filtry.pracovni;
+    if (m_view == kViewNavesti && m_poUlozeni)
+        m_poUlozeni();
     return true;
 }
 

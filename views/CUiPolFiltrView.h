@@ -47,6 +47,9 @@ public:
     std::function<bool()> m_potvrditSmazani;
     // After "Návrat": the pending object for the owner's form, handed to the document.
     std::function<void(qint32 pending)> m_navrat;
+    // After a label's items were stored: what evaluates labels (the user indicators' sources)
+    // is made again from the stored items.
+    std::function<void()> m_poUlozeni;
 
 protected:
     void PridatObdobiMenu(QMenu&) override {}

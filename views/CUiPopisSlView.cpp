@@ -183,7 +183,7 @@ void CUiPopisSlView::OnEdit()
             CAoPopisSlozka definice;
             Kontext().GetSlozkyStav().FindPopis(kod, definice);
             CUiKSlozPopisPsh sheet(obdobi, kod, definice, CUiKSlozPopisPsh::kIdTitulek, m_stranka,
-                                   window());
+                                   window(), Kontext());
             vysledek = sheet.exec();
             if (IsPosunNeboOk(vysledek)) {
                 m_stranka = sheet.GetActiveIndex();
@@ -201,7 +201,7 @@ void CUiPopisSlView::OnEdit()
             const bool intervaly = podskupina && od >= 2000 && od <= 2599;
             CUiKSlozPopisPsh sheet(CUiKSlozPopisPsh::Skupina{}, obdobi, skupina, blok,
                                    CUiKSlozPopisPsh::kIdTitulek, intervaly ? 1 : 0, m_stranka,
-                                   window());
+                                   window(), Kontext());
             vysledek = sheet.exec();
             if (IsPosunNeboOk(vysledek)) {
                 m_stranka = sheet.GetActiveIndex();
@@ -242,7 +242,7 @@ void CUiPopisSlView::OnNova(int prikaz)
     const int radek = GetSelectedRow();
     const qint64 puvodni = radek >= 0 ? GetRowData(radek) : 0;
     CUiKSlozPopisPsh sheet(CUiKSlozPopisPsh::Nova{}, Kontext().GetObdobi(), skupina, blok,
-                           CUiKSlozPopisPsh::kIdTitulek, m_stranka, window());
+                           CUiKSlozPopisPsh::kIdTitulek, m_stranka, window(), Kontext());
     if (sheet.exec() != CUiXKontrolaDlg::kIdOk) {
         Obnovit(puvodni);
         return;

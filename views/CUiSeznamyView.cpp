@@ -623,7 +623,7 @@ int CUiSeznamyView::EditPolozka(int viewId, int row, const CAoSeznamyRadek& r)
             dlg.SetReadOnly(pristup(0) != 0);
             vysledek = dlg.exec() == QDialog::Accepted ? CUiXKontrolaDlg::kIdOk : 0;
         } else if (!sPomerem && k == CBoSeznamyRadky::kKodPojistovna) {
-            vysledek = CUiKZdravpojPsh::Otevrit(s, pristup(0) != 0, okno);
+            vysledek = CUiKZdravpojPsh::Otevrit(s, pristup(0) != 0, okno, Kontext());
             // The change page writes into the month at once: a cancelled sheet may have
             // changed it too.
             if (vysledek != CUiXKontrolaDlg::kIdOk)
@@ -650,7 +650,8 @@ int CUiSeznamyView::EditPolozka(int viewId, int row, const CAoSeznamyRadek& r)
                 dlg.emplace(&s->m_pomery, pomerPos, k, Kontext(), okno);
             vysledek = SpustitFormular(*dlg, pristup(r.pomer));
         } else if (!sPomerem && p && k == CAoKZuctRokData::kKodZuctovani) {
-            vysledek = CUiKZuctRokPsh::OtevritZeSeznamu(p, false, true, pristup(0) != 0, okno);
+            vysledek =
+                CUiKZuctRokPsh::OtevritZeSeznamu(p, false, true, pristup(0) != 0, okno, Kontext());
         } else if (!sPomerem && p && k == 3027) {
             CUiKPracPojZaklDlg dlg(p, Kontext(), okno);
             vysledek = SpustitFormular(dlg, pristup(0));
@@ -692,7 +693,8 @@ int CUiSeznamyView::EditPolozka(int viewId, int row, const CAoSeznamyRadek& r)
         if (!p)
             return 0;
         nastavLokator(viewId, r);
-        vysledek = CUiKSrazkaPsh::OtevritZeSeznamu(p, mesic, false, true, pristup(0) != 0, okno);
+        vysledek = CUiKSrazkaPsh::OtevritZeSeznamu(p, mesic, false, true, pristup(0) != 0, okno,
+                                                   Kontext());
     }
     if (vysledek == CUiXKontrolaDlg::kIdOk || vysledek == CUiXKontrolaDlg::kIdDalsi ||
         vysledek == CUiXKontrolaDlg::kIdPredchozi)

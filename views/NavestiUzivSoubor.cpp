@@ -216,9 +216,39 @@ QString CBoNavestiUzivImport::GetCilovyNazev(const QString& nazev) const
 int CBoNavestiUzivImport::Ulozit(CDaoZulpasDataFirma& data, qint32 firma, bool prepsat,
                                  const std::function<bool(const QString&)>& potvrditPrepsani)
 {
-    int pridane = 0;
-    // The code each name took in this run, for the references by name.
     std::map<QString, qint16> kody;
+    return ulozit(
+        data, firma,
+        [&](const NavestiImport& n, qint16) {
+            return n.prirazeni ? n.prirazeni->prepsat
+                               : prepsat && (!m_automaticky || !potvrditPrepsani ||
+                                             potvrditPrepsani(n.nazev));
+        },
+        kody);
+}
+
+qint16 CBoNavestiUzivImport::UlozitDoFormulare(CDaoZulpasDataFirma& data, qint32 firma,
+                                               qint16 otevrene)
+{
+    if (m_navesti.empty())
+        return 0;
+    const NavestiImport* posledni = &m_navesti.back();
+    std::map<QString, qint16> kody;
+    ulozit(
+        data, firma,
+        [&](const NavestiImport& n, qint16 existujici) {
+            return otevrene != 0 && &n == posledni && existujici == otevrene;
+        },
+        kody);
+    const auto it = kody.find(posledni->nazev);
+    return it != kody.end() ? it->second : 0;
+}
+
+int CBoNavestiUzivImport::ulozit(CDaoZulpasDataFirma& data, qint32 firma, const Prepsat& prepsat,
+                                 std::map<QString, qint16>& kody)
+{
+    int pridane = 0;
+    // `kody`: the code each name took in this run, for the references by name.
     std::vector<std::pair<qint16, const NavestiImport*>> zapsat;
     for (const NavestiImport& n : m_navesti) {
         if (n.nazev.isEmpty() || kody.contains(n.nazev))
@@ -230,11 +260,7 @@ int CBoNavestiUzivImport::Ulozit(CDaoZulpasDataFirma& data, qint32 firma, bool p
         const QString poznamka = n.prirazeni ? n.prirazeni->poznamka : n.poznamka;
         if (existujici != 0) {
             kody[n.nazev] = existujici;
-            const bool prepsatTento =
-                n.prirazeni
-                    ? n.prirazeni->prepsat
-                    : prepsat && (!m_automaticky || !potvrditPrepsani || potvrditPrepsani(n.nazev));
-            if (!prepsatTento)
+            if (!prepsat(n, existujici))
                 continue;
             data.UpdateNavestiUziv(firma, existujici, nazev, poznamka);
             FiltrSber stary;
@@ -344,20 +370,35 @@ QString ExportovatNavestiUziv(QWidget* okno, const QString& archiv, qint16 kod,
     return cesta;
 }
 
-int ImportovatNavestiUziv(QWidget* okno, const QString& cesta, bool prepsat)
+namespace {
+
+// One reading of a label file: the clerk's answer to the automatic assignment, asked once the
+// file is found sound, and the labels read.
+struct NavestiCteni
 {
-    // The clerk chooses the automatic assignment before the records are applied, so that the
-    // question does not stand over the progress window.
+    NavestiCteni() = default;
+    NavestiCteni(const NavestiCteni&) = delete;
+    NavestiCteni& operator=(const NavestiCteni&) = delete;
+
     bool automaticky = false;
-    CBoNavestiUzivImport import([&automaticky] { return automaticky; });
+    CBoNavestiUzivImport import{[this] { return automaticky; }};
+};
+
+// Reads the file `cesta` into `cteni`, the questions and the progress shown over `okno`; false,
+// the clerk told why, when nothing of it can be taken.
+bool navNacist(QWidget* okno, const QString& cesta, NavestiCteni& cteni, bool ptatSePrepsani)
+{
+    CBoNavestiUzivImport& import = cteni.import;
     // Every line is checked before the clerk is asked anything: a faulty line, named in the
     // log, takes nothing of the file.
     NavestiKontrolaVet kontrola(import);
     SeznamImportVysledek vysledek = ImportovatSeznam(cesta, kontrola, true);
     if (vysledek.stav == SeznamImportVysledek::kHotovo) {
+        // The clerk chooses the automatic assignment before the records are applied, so that
+        // the question does not stand over the progress window.
         if (vysledek.vety > 0)
-            automaticky = navAnoNe(okno, platform::tr(kNavOtazkaAutomaticky));
-        import.SetVolba(VolbaNavestiUziv(okno, import));
+            cteni.automaticky = navAnoNe(okno, platform::tr(kNavOtazkaAutomaticky));
+        import.SetVolba(VolbaNavestiUziv(okno, import, ptatSePrepsani));
         // One step per record read, each named in the window.
         CZulpasProgDlg prubeh(kNavPrubehTitul, CBoCasovyStav::GetCasovyStav()->GetFirmaNazev());
         prubeh.Create();
@@ -372,17 +413,43 @@ int ImportovatNavestiUziv(QWidget* okno, const QString& cesta, bool prepsat)
     }
     if (vysledek.stav == SeznamImportVysledek::kNelzeOtevrit) {
         navOznamit(okno, kNavSouborNelze, vysledek.chybaCesta, QMessageBox::Warning);
-        return 0;
+        return false;
     }
     if (vysledek.stav == SeznamImportVysledek::kChybaRadku) {
         ShowMsgFileDlgId(false, vysledek.logCesta, kNavImportProblem, kNavIkonaVykricnik, okno,
                          true);
-        return 0;
+        return false;
     }
     if (import.GetNavesti().empty()) {
         navOznamit(okno, kNavImportNic, cesta, QMessageBox::Warning);
-        return 0;
+        return false;
     }
+    return true;
+}
+
+} // namespace
+
+std::optional<qint16> ImportovatNavestiFormulare(QWidget* okno, const QString& cesta,
+                                                 qint16 otevrene)
+{
+    NavestiCteni cteni;
+    if (!navNacist(okno, cesta, cteni, false))
+        return std::nullopt;
+    qint16 posledni = 0;
+    ZapisVTransakci(*CBoCasovyStav::GetCasovyStav(), [&] {
+        posledni = cteni.import.UlozitDoFormulare(*CBoCasovyStav::GetData<CDaoZulpasDataFirma>(),
+                                                  CBoCasovyStav::GetFirmaId(), otevrene);
+        return true;
+    });
+    return posledni;
+}
+
+int ImportovatNavestiUziv(QWidget* okno, const QString& cesta, bool prepsat)
+{
+    NavestiCteni cteni;
+    if (!navNacist(okno, cesta, cteni, true))
+        return 0;
+    CBoNavestiUzivImport& import = cteni.import;
     int pridane = 0;
     ZapisVTransakci(*CBoCasovyStav::GetCasovyStav(), [&] {
         pridane = import.Ulozit(
@@ -396,10 +463,11 @@ int ImportovatNavestiUziv(QWidget* okno, const QString& cesta, bool prepsat)
     return pridane;
 }
 
-CBoNavestiUzivImport::Volba VolbaNavestiUziv(QWidget* okno, const CBoNavestiUzivImport& import)
+CBoNavestiUzivImport::Volba VolbaNavestiUziv(QWidget* okno, const CBoNavestiUzivImport& import,
+                                             bool ptatSePrepsani)
 {
-    return [okno, &import](const NavestiImport& n,
-                           qint16 nalezeny) -> std::optional<NavestiPrirazeni> {
+    return [okno, &import, ptatSePrepsani](const NavestiImport& n,
+                                           qint16 nalezeny) -> std::optional<NavestiPrirazeni> {
         CDaoZulpasDataFirma* data = CBoCasovyStav::GetData<CDaoZulpasDataFirma>();
         if (!data)
             return std::nullopt;
@@ -425,7 +493,7 @@ CBoNavestiUzivImport::Volba VolbaNavestiUziv(QWidget* okno, const CBoNavestiUziv
             // is rewritten only when the clerk agrees.
             p.nazev = navesti.at(p.kod).nazev;
             p.prepsat =
-                p.kod == nalezeny &&
+                ptatSePrepsani && p.kod == nalezeny &&
                 navAnoNe(okno,
                          platform::tr(kNavOtazkaPrepsat).replace(QStringLiteral("%s"), n.nazev));
         }

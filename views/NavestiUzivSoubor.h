@@ -116,8 +116,19 @@ public:
     // References by name become the codes of the labels they name. The labels added.
     int Ulozit(CDaoZulpasDataFirma& data, qint32 firma, bool prepsat,
                const std::function<bool(const QString& nazev)>& potvrditPrepsani);
+    // The same for the label form's import: a label whose name the firm has is matched to that
+    // label and left as it is, whatever was answered on reading, except the label `otevrene`
+    // open in the form when it is the file's last label: it takes the file's note and exactly
+    // the file's filter. The code of the file's last label as stored; 0 when none was.
+    qint16 UlozitDoFormulare(CDaoZulpasDataFirma& data, qint32 firma, qint16 otevrene);
 
 private:
+    // Which of the labels matched to one of the firm's take the file's note and filter: given
+    // the label read and the code of the firm's label it is matched to.
+    using Prepsat = std::function<bool(const NavestiImport& navesti, qint16 existujici)>;
+    int ulozit(CDaoZulpasDataFirma& data, qint32 firma, const Prepsat& prepsat,
+               std::map<QString, qint16>& kody);
+
     Otazka m_otazka;
     Volba m_volba;
     bool m_zeptano = false;
@@ -140,11 +151,21 @@ QString ExportovatNavestiUziv(QWidget* okno, const QString& archiv, qint16 kod,
                               NavestiSouborJmeno jmeno = NavestiSouborJmeno::Cas);
 // The clerk's assignment of a label read from a file, in dialog 12017 over `okno`, against the
 // open firm's labels; a new label's name may be neither the firm's nor one `import` stores.
-CBoNavestiUzivImport::Volba VolbaNavestiUziv(QWidget* okno, const CBoNavestiUzivImport& import);
+// With `ptatSePrepsani` a label put to the firm's label of its own name asks whether it is
+// rewritten (the label form's import rewrites only its own label and does not ask).
+CBoNavestiUzivImport::Volba VolbaNavestiUziv(QWidget* okno, const CBoNavestiUzivImport& import,
+                                             bool ptatSePrepsani = true);
 // The labels of the UZIV_NAV file `cesta` taken into the open firm in one transaction, the
 // questions and messages shown over `okno`; with `prepsat` a matched label's note and filter
 // are replaced. Every line is checked first: a faulty one takes nothing of the file and is
 // named in the log beside it. The number of labels added.
 int ImportovatNavestiUziv(QWidget* okno, const QString& cesta, bool prepsat);
+// The label form's import of `cesta` into the open firm, read and checked as above, with the
+// label `otevrene` open in the form (0 for a label not stored yet): new labels are added, the
+// form's label takes the file's note and filter when it is the file's last label, and the
+// firm's other labels stay as they are. The code of the file's last label as stored, for the
+// form to show; none when nothing was taken.
+std::optional<qint16> ImportovatNavestiFormulare(QWidget* okno, const QString& cesta,
+                                                 qint16 otevrene);
 // The question before an import: Ok with the "overwrite filters" box, or none when cancelled.
 std::optional<bool> VolbaPrepsatNavesti(QWidget* okno);

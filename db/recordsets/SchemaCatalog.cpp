@@ -22,20 +22,30 @@
 #include "db/recordsets/UcetniRecordsets.h"
 #include "db/recordsets/VyberPracovnikuRecordsets.h"
 #include "db/recordsets/VyberReldpRecordsets.h"
-#include "db/recordsets/ZsestDanPrehledRecordsets.h"
+#include "db/recordsets/ZsestCSSZ.h"
 #include "db/recordsets/ZsestDanPrijmy.h"
 #include "db/recordsets/ZsestDaneRecordsets.h"
+#include "db/recordsets/ZsestDavkaUcetni.h"
+#include "db/recordsets/ZsestDpzv.h"
+#include "db/recordsets/ZsestEldp04.h"
 #include "db/recordsets/ZsestFinStatRecordsets.h"
+#include "db/recordsets/ZsestNemDavky.h"
+#include "db/recordsets/ZsestP104.h"
 #include "db/recordsets/ZsestPlatbyRecordsets.h"
 #include "db/recordsets/ZsestPojisteniRecordsets.h"
+#include "db/recordsets/ZsestPojistne.h"
 #include "db/recordsets/ZsestPotvrzeniRecordsets.h"
+#include "db/recordsets/ZsestPrehVyuctFin.h"
 #include "db/recordsets/ZsestPrilohaSocp.h"
+#include "db/recordsets/ZsestReldp09.h"
 #include "db/recordsets/ZsestReldpRecordsets.h"
 #include "db/recordsets/ZsestSlevaSP.h"
 #include "db/recordsets/ZsestVypDane.h"
 #include "db/recordsets/ZsestVyplaty.h"
+#include "db/recordsets/ZsestZadNem.h"
 #include "db/recordsets/ZsestZadostBonusMR.h"
 #include "db/recordsets/ZsestZdrav.h"
+#include "db/recordsets/ZsestZmenyZP.h"
 
 #include <initializer_list>
 #include <stdexcept>
@@ -337,12 +347,12 @@ void addReportWorkTables(SchemaBuilder& b)
     b.table<CDaoSestZapLHlav>("").index("firma_id uzivatel_id pracovnik_id pomer_id");
     b.sestava<VazbaZdrav>("").index("firma_id uzivatel_id kod_data pracovnik_id cislo_pp");
     b.table<CDaoSestSocial>("").index("firma_id uzivatel_id kod_data pracovnik_id cislo_pp");
-    b.table<CDaoSestNemDavky>("").index("firma_id uzivatel_id socsprava_id");
+    b.sestava<VazbaNemDavky>("").index("firma_id uzivatel_id socsprava_id");
     b.sestava<VazbaVypDane>("").index("firma_id uzivatel_id pracovnik_id");
     b.sestava<VazbaDanPrijmy>("").index("firma_id uzivatel_id pracovnik_id kod_lst");
-    b.table<CDaoSestDpzv2D>("").index("firma_id uzivatel_id rok vyuctgr fuorg_id");
-    b.table<CDaoSestDpzv2O>("").index("firma_id uzivatel_id rok vyuctgr fuorg_id mesic");
-    b.table<CDaoSestDpzv2F>("").index("firma_id uzivatel_id pracovnik_id rok vyuctgr fuorg_id");
+    b.sestava<VazbaDpzv2D>("").index("firma_id uzivatel_id rok vyuctgr fuorg_id");
+    b.sestava<VazbaDpzv2O>("").index("firma_id uzivatel_id rok vyuctgr fuorg_id mesic");
+    b.sestava<VazbaDpzv2F>("").index("firma_id uzivatel_id pracovnik_id rok vyuctgr fuorg_id");
 }
 
 // The work tables of the certificates, tax statements, financial overview, statistics,
@@ -362,30 +372,30 @@ void addReportStoreTables(SchemaBuilder& b)
     b.table<CDaoSestPotvSP>("").index("firma_id uzivatel_id pracovnik_id");
     b.table<CDaoSestPPomerPrax>("").index("firma_id uzivatel_id pracovnik_id");
     b.table<CDaoSestPrijmySSP>("").index("firma_id uzivatel_id kod_lst pracovnik_id");
-    b.table<CDaoSestDpzvS2O>("").index("firma_id uzivatel_id pracovnik_id");
-    b.table<CDaoSestDpzvS2E>("").index("firma_id uzivatel_id pracovnik_id");
-    b.table<CDaoSestDpzv2E>("").index("firma_id uzivatel_id pracovnik_id");
-    b.table<CDaoSestDpzv2C>("").index("firma_id uzivatel_id pracovnik_id");
-    b.table<CDaoSestDpzv2B>("").index("firma_id uzivatel_id pracovnik_id");
-    b.table<CDaoSestDpzv2G>("").index("firma_id uzivatel_id pracovnik_id");
+    b.sestava<VazbaDpzvS2O>("").index("firma_id uzivatel_id pracovnik_id");
+    b.sestava<VazbaDpzvS2E>("").index("firma_id uzivatel_id pracovnik_id");
+    b.sestava<VazbaDpzv2E>("").index("firma_id uzivatel_id pracovnik_id");
+    b.sestava<VazbaDpzv2C>("").index("firma_id uzivatel_id pracovnik_id");
+    b.sestava<VazbaDpzv2B>("").index("firma_id uzivatel_id pracovnik_id");
+    b.sestava<VazbaDpzv2G>("").index("firma_id uzivatel_id pracovnik_id");
     b.sestava<VazbaZadostBonusMR>("").index("firma_id uzivatel_id");
-    b.table<CDaoSestPrehVyuctFin>("").index("firma_id uzivatel_id kod_data pracovnik_id");
-    b.table<CDaoSestDavkaUcetni>("").index("firma_id uzivatel_id");
-    b.table<CDaoSestP104>("").index("firma_id uzivatel_id");
-    b.table<CDaoSestP104Tar>("").index("firma_id uzivatel_id");
-    b.table<CDaoSestPrehlZdrp>("").index("firma_id uzivatel_id kod_data pracovnik_id");
+    b.sestava<VazbaPrehVyuctFin>("").index("firma_id uzivatel_id kod_data pracovnik_id");
+    b.sestava<VazbaDavkaUcetni>("").index("firma_id uzivatel_id");
+    b.sestava<VazbaP104>("").index("firma_id uzivatel_id");
+    b.sestava<VazbaP104Tar>("").index("firma_id uzivatel_id");
+    b.sestava<VazbaPrehlZdrp>("").index("firma_id uzivatel_id kod_data pracovnik_id");
     b.sestava<VazbaSlevaSP>("").index("firma_id uzivatel_id kod_data pracovnik_id");
-    b.table<CDaoSestPrehlSocp>("").index("firma_id uzivatel_id kod_data pracovnik_id");
+    b.sestava<VazbaPrehlSocp>("").index("firma_id uzivatel_id kod_data pracovnik_id");
     b.sestava<VazbaPrilohaSocp>("").index("firma_id uzivatel_id");
-    b.table<CDaoSestOznamSocp>("").index("firma_id uzivatel_id pracovnik_id");
-    b.table<CDaoSestRegistrCSSZ>("").index("firma_id uzivatel_id pracovnik_id");
-    b.table<CDaoSestZmenyZP>("").index("firma_id uzivatel_id pracovnik_id");
-    b.table<CDaoSestNemDavky09>("").index("firma_id uzivatel_id pracovnik_id");
-    b.table<CDaoSestZadNem>("").index("firma_id uzivatel_id pracovnik_id");
-    b.table<CDaoSestZadNemNesch>("").index("firma_id uzivatel_id pracovnik_id");
-    b.table<CDaoSestZadNemRozhObd>("").index("firma_id uzivatel_id pracovnik_id");
-    b.table<CDaoSestEldp04>("").index("firma_id uzivatel_id pracovnik_id eldpRok");
-    b.table<CDaoSestRELDP09Prac>("").index("firma_id uzivatel_id pracovnik_id sprava_id");
+    b.sestava<VazbaOznamSocp>("").index("firma_id uzivatel_id pracovnik_id");
+    b.sestava<VazbaRegistrCSSZ>("").index("firma_id uzivatel_id pracovnik_id");
+    b.sestava<VazbaZmenyZP>("").index("firma_id uzivatel_id pracovnik_id");
+    b.sestava<VazbaNemDavky09>("").index("firma_id uzivatel_id pracovnik_id");
+    b.sestava<VazbaZadNem>("").index("firma_id uzivatel_id pracovnik_id");
+    b.sestava<VazbaZadNemNesch>("").index("firma_id uzivatel_id pracovnik_id");
+    b.sestava<VazbaZadNemRozhObd>("").index("firma_id uzivatel_id pracovnik_id");
+    b.sestava<VazbaEldp04>("").index("firma_id uzivatel_id pracovnik_id eldpRok");
+    b.sestava<VazbaReldp09Prac<false>>("").index("firma_id uzivatel_id pracovnik_id sprava_id");
     b.table<CDaoSestRELDP09Poj>("").index(
         "firma_id uzivatel_id pracovnik_id sprava_id stranka radek");
 }

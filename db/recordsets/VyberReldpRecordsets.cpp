@@ -2,7 +2,7 @@
 
 #include "db/CDaoFieldExchange.h"
 
-CDaoVyberReldpData::CDaoVyberReldpData(CDaoODBCDatabase* database) : CDaoSestEldp04(database)
+CDaoVyberReldpData::CDaoVyberReldpData(CDaoODBCDatabase* database) : CDaoODBCRecordset(database)
 {
     m_nFields = 53;
     m_nDefaultType = dbOpenDynaset;
@@ -13,8 +13,6 @@ QString CDaoVyberReldpData::GetDefaultSQL() const
     return QStringLiteral("[VYBERRELDPDATA]");
 }
 
-// The query's own binding replaces the work table's: the inherited members under the query's
-// lower-case names.
 void CDaoVyberReldpData::DoFieldExchange(CDaoFieldExchange& fx)
 {
     fx.Long("firma_id", m_firma_id);

@@ -12,15 +12,59 @@
 #include <QtGlobal>
 
 // VYBERRELDPDATA: one row per line of a stored sheet of the form valid up to 2008, with its
-// sheet and batch. It binds the members of a work-table line under the query's lower-case
-// names, so that code written for a line of the work table reads a stored line the same way.
-class CDaoVyberReldpData : public CDaoSestEldp04
+// sheet and batch: the columns of a work-table line under the query's lower-case names.
+class CDaoVyberReldpData : public CDaoODBCRecordset
 {
 public:
     explicit CDaoVyberReldpData(CDaoODBCDatabase* database);
     QString GetDefaultSQL() const override;
     void DoFieldExchange(CDaoFieldExchange& fx) override;
 
+    qint32 m_firma_id = 0;
+    qint32 m_uzivatel_id = 0;
+    qint32 m_pracovnik_id = 0;
+    qint16 m_pomer_id = 0;
+    QString m_rodne_cislo;
+    QString m_rodne_prijmeni;
+    QString m_uplne_jmeno;
+    QString m_misto_narozeni;
+    QString m_posledni_prijmeni;
+    QString m_adresa1_3;
+    qint16 m_eldpRok = 0;
+    qint16 m_eldpTyp = 0;
+    COleDateTime m_eldpOd;
+    COleDateTime m_eldpDo;
+    QString m_eldpPoj;
+    QString m_eldpVCM;
+    COleDateTime m_datum_narozeni;
+    qint16 m_eldpKod = 0;
+    qint16 m_eldpPgn = 0;
+    COleDateTime m_zacatek;
+    COleDateTime m_eldpOprZeDne;
+    QString m_eldpDnyM01;
+    QString m_eldpDnyM02;
+    QString m_eldpDnyM03;
+    QString m_eldpDnyM04;
+    QString m_eldpDnyM05;
+    QString m_eldpDnyM06;
+    QString m_eldpDnyM07;
+    QString m_eldpDnyM08;
+    QString m_eldpDnyM09;
+    QString m_eldpDnyM10;
+    QString m_eldpDnyM11;
+    QString m_eldpDnyM12;
+    qint32 m_zaklVym01 = 0;
+    qint32 m_zaklVym02 = 0;
+    qint32 m_zaklVym03 = 0;
+    qint32 m_zaklVym04 = 0;
+    qint32 m_zaklVym05 = 0;
+    qint32 m_zaklVym06 = 0;
+    qint32 m_zaklVym07 = 0;
+    qint32 m_zaklVym08 = 0;
+    qint32 m_zaklVym09 = 0;
+    qint32 m_zaklVym10 = 0;
+    qint32 m_zaklVym11 = 0;
+    qint32 m_zaklVym12 = 0;
     qint32 m_info_davka = 0;
     qint32 m_davka_reldp_id = 0;
     qint32 m_listek_reldp_id = 0;

@@ -112,6 +112,12 @@ void TextDoSirky(Pruchod& p, const S& sloupec, T& text, qsizetype sirka)
         p(sloupec, text);
 }
 
+// The same cut to the column's own width.
+template <class Pruchod, class T> void TextDoSirky(Pruchod& p, const CDaoSloupec& sloupec, T& text)
+{
+    TextDoSirky(p, sloupec, text, sloupec.sirka);
+}
+
 // A text written as TruncateText cuts it to `sirka` characters (its last ones "..."), read as
 // it stands.
 template <class Pruchod, class S, class T>

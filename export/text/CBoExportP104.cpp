@@ -2,11 +2,11 @@
 
 #include "common/TextUtils.h"
 #include "db/CDaoProgress.h"
+#include "db/recordsets/ZsestP104.h"
 #include "export/text/ExportZdrPojSoubory.h"
 #include "platform/PrintfFormat.h"
 #include "platform/StringTable.h"
 #include "reports/CBoExportTxtInfo.h"
-#include "reports/stores/CAoP104Radek.h"
 #include "reports/stores/CDBSestavy.h"
 #include "reports/stores/CDBSestavyP104.h"
 

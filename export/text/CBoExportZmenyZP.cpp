@@ -2,12 +2,12 @@
 
 #include "common/CAoObdobi.h"
 #include "common/CZuFormat.h"
+#include "db/recordsets/ZsestZmenyZP.h"
 #include "export/text/ExportZdrPojSoubory.h"
 #include "payroll/core/CBoMzdyStroj.h"
 #include "platform/PrintfFormat.h"
 #include "platform/StringTable.h"
 #include "reports/CBoExportTxtInfo.h"
-#include "reports/stores/CAoZmenaZP.h"
 #include "reports/stores/CDBSestavy.h"
 #include "reports/stores/CDBSestavyZmenyZP.h"
 

@@ -4,10 +4,10 @@
 #include "common/Datum.h"
 #include "db/CDaoException.h"
 #include "db/CDaoProgress.h"
+#include "db/recordsets/ZsestDavkaUcetni.h"
 #include "payroll/core/CBoCasovyStav.h"
 #include "platform/StringTable.h"
 #include "reports/CBoExportTxtInfo.h"
-#include "reports/stores/CAoUcetniZapis.h"
 #include "reports/stores/CDBSestavy.h"
 #include "reports/stores/CDBSestavyDavkaUcetni.h"
 

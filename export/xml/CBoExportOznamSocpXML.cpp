@@ -3,9 +3,9 @@
 #include "common/Datum.h"
 #include "common/Psc.h"
 #include "db/CDaoZulpasDataFirma.h"
+#include "db/recordsets/ZsestCSSZ.h"
 #include "payroll/core/CBoCasovyStav.h"
 #include "payroll/rules/DruhPomeruKody.h"
-#include "reports/stores/CAoOznamSocp.h"
 #include "reports/stores/CDBSestavy.h"
 #include "reports/stores/CDBSestavyOznamSocp.h"
 

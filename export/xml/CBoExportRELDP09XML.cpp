@@ -7,10 +7,10 @@
 #include "common/Datum.h"
 #include "db/CDaoTransScopeGuard.h"
 #include "db/CDaoZulpasDataFirma.h"
+#include "db/recordsets/ZsestReldp09.h"
 #include "platform/StringTable.h"
 #include "reports/CBoExportTxtInfo.h"
 #include "reports/stores/CAoReldp09Poj.h"
-#include "reports/stores/CAoReldp09Prac.h"
 #include "reports/stores/CDBSestavy.h"
 #include "reports/stores/CDBSestavyReldp09.h"
 

@@ -3,8 +3,8 @@
 #include "common/Datum.h"
 #include "common/Psc.h"
 #include "db/CDaoZulpasDataFirma.h"
+#include "db/recordsets/ZsestCSSZ.h"
 #include "payroll/rules/DruhPomeruKody.h"
-#include "reports/stores/CAoRegistrCSSZ.h"
 #include "reports/stores/CDBSestavy.h"
 #include "reports/stores/CDBSestavyRegistrCSSZ.h"
 

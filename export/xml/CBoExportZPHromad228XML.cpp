@@ -3,7 +3,7 @@
 #include "common/CAoObdobi.h"
 #include "common/CAoOrganAdresa.h"
 #include "common/Datum.h"
-#include "reports/stores/CAoZmenaZP.h"
+#include "db/recordsets/ZsestZmenyZP.h"
 #include "reports/stores/CDBSestavy.h"
 #include "reports/stores/CDBSestavyZmenyZP.h"
 

@@ -101,10 +101,9 @@ CAoIntervalCast vazby09Souhrn(CBoInterval09& i, const interval09::Cast& c)
             nenavazuje = (n.informace & 0x0002) ? 1u : 0u;
         });
     }
-    const qint16 casy[4] = {0, 0, 0, 0};
-    r.SetAll(c.kod, c.od, -1, c.doDne, -1, pracDny, qint16(GetRozdilDnu(c.doDne, c.od) + 1), c.druh,
-             quint32(c.sazba), doklad, c.informace, c.infoauto, c.infstatis, qint16(c.cisloObj),
-             nenavazuje, casy);
+    r.SetAll(c.kod, c.od, c.minZac, c.doDne, c.minKon, pracDny,
+             qint16(GetRozdilDnu(c.doDne, c.od) + 1), c.druh, quint32(c.sazba), doklad, c.informace,
+             c.infoauto, c.infstatis, qint16(c.cisloObj), nenavazuje, c.casy);
     return r;
 }
 

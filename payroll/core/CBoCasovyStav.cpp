@@ -48,7 +48,13 @@ CBoCasovyStav::CBoCasovyStav(CDaoZulpasData* data)
     }
     SetFirma(0, 0);
     m_log = std::make_unique<CAoDiagLog>(QStringLiteral("zukomar.log"), true);
-    m_mzdyStroj = std::make_unique<CBoMzdyStroj>();
+    m_mzdyStroj = std::make_unique<CBoMzdyStroj>(CBoMzdyStroj::ProStav{});
+}
+
+void CBoCasovyStav::SetStavProgramu()
+{
+    s_casovyStav = this;
+    m_mzdyStroj->SetMzdyStrojProgramu();
 }
 
 CAoStavMes::Hodnoty CBoCasovyStav::GetStavMesHodnoty(const CAoObdobi& obdobi) const

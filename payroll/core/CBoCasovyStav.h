@@ -72,8 +72,9 @@ public:
 
     // The program's period state, or null while there is none.
     static CBoCasovyStav* GetCasovyStav() { return s_casovyStav; }
-    // Makes this the program's period state until it is destroyed or another is made it.
-    void SetStavProgramu() { s_casovyStav = this; }
+    // Makes this the program's period state, and its engine the program's, until it is
+    // destroyed or another is made it.
+    void SetStavProgramu();
 
     // ---- accessors of the global period state ----
     static qint32 GetFirmaId() { return stav().m_firmaId; }

@@ -18,6 +18,11 @@
 #include "payroll/core/CBoStavDefault.h"
 #include "payroll/core/VazbaKontextu.h"
 
+bool IsDavka2008Snizena(quint16 kod, const CAoObdobi& obdobi)
+{
+    return obdobi.rok > 2007 && kod >= 2400 && kod <= 2406;
+}
+
 namespace {
 
 bool intervalPlatne(const COleDateTime& datum)
@@ -199,7 +204,7 @@ qint32 CBoInterval::Napln(quint16 kod, CBoPracMes* pracMes, CBoPomerMes* pomerMe
     m_castka2210 = -1;
     m_hlaseniZaznam = m_hlaseniK = false;
     const CAoObdobi obdobi = pracMes != nullptr ? pracMes->GetObdobi() : CAoObdobi();
-    m_snizenyZaklad = obdobi.rok > 2007 && kod >= 2400 && kod <= 2406;
+    m_snizenyZaklad = IsDavka2008Snizena(kod, obdobi);
     m_statPlati = intervalStatPlati(pracMes, pomerMes);
     m_mesicOd = m_mesicDo = InitDatumNull();
     m_mesicDny = 0;

@@ -13,6 +13,11 @@ class CBoMesicKontext;
 class CBoNeprS;
 class CBoPomerMes;
 class CBoPracMes;
+class CAoObdobi;
+
+// A sickness benefit (codes 2400 to 2406) of a month after 2007 may be computed from the daily
+// base reduced to 90 %.
+bool IsDavka2008Snizena(quint16 kod, const CAoObdobi& obdobi);
 
 // The absence-interval engine of the sickness rules before 2009: one interval of an employment
 // relation under edit or computation. It is prepared from a stored absence or as a new one,

@@ -625,9 +625,13 @@ quint16 CBoInterval::GetPocetDnu(const COleDateTime& od, const COleDateTime& do_
 bool CBoInterval::JeVolbaVZ() const
 {
     // The choice between the reduced and the full daily base is left open only for a sickness
-    // benefit that continues one begun in 2007, when the base rules changed.
+    // benefit that continues one begun before 2008, when the base rules changed, and only for
+    // a benefit that the month's rules may compute from the reduced base at all. That last
+    // test is the one that set the reduced base when the engine was prepared; the choice the
+    // clerk makes does not close the pair again.
     const CBoMesicKontext* kontext = FindKontext();
-    return kontext && upravyVypocet(kontext, m_kod) == Vypocet::INT_DAV_MINZ && IsNavazuje2007();
+    return kontext && upravyVypocet(kontext, m_kod) == Vypocet::INT_DAV_MINZ && IsNavazuje2007() &&
+           m_pracMes != nullptr && IsDavka2008Snizena(m_kod, m_pracMes->GetObdobi());
 }
 
 bool CBoInterval::IsNoveHlaseniMozne() const

@@ -10,9 +10,13 @@
 
 CBoMzdyStroj* CBoMzdyStroj::s_mzdyStroj = nullptr;
 
-CBoMzdyStroj::CBoMzdyStroj() : m_vlastniKroky(std::make_unique<CBoMzdyStrojKroky>(*this))
+CBoMzdyStroj::CBoMzdyStroj() : CBoMzdyStroj(ProStav{})
 {
     s_mzdyStroj = this;
+}
+
+CBoMzdyStroj::CBoMzdyStroj(ProStav) : m_vlastniKroky(std::make_unique<CBoMzdyStrojKroky>(*this))
+{
     for (CBoPracMes* mesic : {&m_mesic, &m_mesicRef, &m_historie1, &m_historie2, &m_minulyMesic})
         mesic->SetStroj(this);
 }

@@ -71,13 +71,24 @@ public:
     static constexpr quint8 kStavPruvodceHotovo = 50;
     static constexpr quint8 kStavPruvodceHotovo2 = 51;
 
+    // An engine of its own (a tool's, a test's): the program's from now until it ends or
+    // another is made.
     CBoMzdyStroj();
+    // The engine a period state makes for itself: the program's only once its period state is
+    // (CBoCasovyStav::SetStavProgramu), so that another period state leaves the program's as
+    // it was.
+    struct ProStav
+    {
+    };
+    explicit CBoMzdyStroj(ProStav);
     CBoMzdyStroj(const CBoMzdyStroj&) = delete;
     CBoMzdyStroj& operator=(const CBoMzdyStroj&) = delete;
     ~CBoMzdyStroj() override;
 
     // The engine of this run, or null while there is none.
     static CBoMzdyStroj* GetMzdyStroj() { return s_mzdyStroj; }
+    // Makes this the engine of this run until it ends or another is made it.
+    void SetMzdyStrojProgramu() { s_mzdyStroj = this; }
 
     // ---- choice of the employee month ----
     // `dany` when given; else the current month without a selected past period; else the first

@@ -753,6 +753,13 @@ public:
                      qint16& prvniZbyva, qint16& posledniZbyva, std::size_t start) const;
     // The working minutes of the interval's first (last) day for the code and what the other
     // absences of that day leave of them.
+    // The day times of an absence item of the month: the working minutes of its first day
+    // for its code and what the month's other absences leave of them (GetZbytekPrvnihoDne
+    // without the item itself); GetCasyNeprPo the same of its last day.
+    void GetCasyNeprPred(const CAoObdobi& obdobi, const CBoNeprS& neprit, qint16& celkem,
+                         qint16& zbyva) const;
+    void GetCasyNeprPo(const CAoObdobi& obdobi, const CBoNeprS& neprit, qint16& celkem,
+                       qint16& zbyva) const;
     void GetZbytekPrvnihoDne(const CAoObdobi& obdobi, quint16 kod, quint16 cisloObj,
                              const COleDateTime& od, const COleDateTime& do_, qint16& celkem,
                              qint16& zbyva) const;
@@ -1127,6 +1134,17 @@ public:
     // benefits; from 2009: its health participation was not decided for the month).
     bool OznacDnyZdrPojisteni(const CBoPracMes& mesic, const CAoObdobi& obdobi, bool& predchozi,
                               bool& dalsi, std::array<quint8, 31>& dny) const;
+    // Whether the day lies in one of the relation month's absences that keep the employee
+    // health-insured (DruhNepritomnostiPojisti); an absence without an end lasts to the end
+    // of the month.
+    bool IsDenVNepritPojisteni(const CBoPracMes& mesic, const CAoObdobi& obdobi,
+                               const COleDateTime& den) const;
+    // The kinds of absence during which the insurance goes on: the sickness-insurance
+    // benefits (incapacity, quarantine, nursing, maternity), the periods for which the state
+    // pays it (parental leave, military service) and unpaid leave whose insurance someone pays
+    // (not both payer bits 0x0410). Holiday, obstacles to work, unexcused absence and unpaid
+    // leave that nobody insures do not keep it.
+    static bool DruhNepritomnostiPojisti(const CBoSlozkyStav& slozky, const CBoNeprS& neprit);
 
 public:
     // ---- compensation, benefits, holiday and the compute entry ----

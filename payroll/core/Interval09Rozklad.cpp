@@ -53,6 +53,35 @@ Cast rozkladZPolozky(const CBoNeprS& n)
     return c;
 }
 
+// The summary started from the absence carried from the month before: its day times are
+// kept in its activity and job-order words, low half and high half of each.
+Cast rozkladZNavazujici(const CBoNeprS& n)
+{
+    Cast c = rozkladZPolozky(n);
+    c.minZac = n.minzac;
+    c.minKon = n.minkon;
+    c.casy[0] = qint16(quint32(n.cislo_cinnost) & 0xFFFF);
+    c.casy[1] = qint16(quint32(n.cislo_cinnost) >> 16);
+    c.casy[2] = qint16(quint32(n.cislo_zakazka) & 0xFFFF);
+    c.casy[3] = qint16(quint32(n.cislo_zakazka) >> 16);
+    return c;
+}
+
+// The summary's first-day and last-day times from an item of the month, as the relation
+// month gives them.
+void rozkladPrvniDen(Cast& c, const CBoPomerMes& pomer, const CAoObdobi& mesic, const CBoNeprS& n)
+{
+    c.minZac = n.minzac;
+    pomer.GetCasyNeprPred(mesic, n, c.casy[0], c.casy[1]);
+}
+
+void rozkladPosledniDen(Cast& c, const CBoPomerMes& pomer, const CAoObdobi& mesic,
+                        const CBoNeprS& n)
+{
+    c.minKon = n.minkon;
+    pomer.GetCasyNeprPo(mesic, n, c.casy[2], c.casy[3]);
+}
+
 // The summary extended by the item that continues it.
 void rozkladPridej(Cast& c, const CBoNeprS& n)
 {
@@ -271,7 +300,7 @@ void NajdiPredchozi(Stav& stav, const CBoPomerMes& pomer)
     Cast& s = stav.predchozi;
     // The absence carried from the month before starts the summary.
     if (pomer.m_pNavazNepr && pomer.m_pNavazNepr->kod == stav.kod)
-        s = rozkladZPolozky(*pomer.m_pNavazNepr);
+        s = rozkladZNavazujici(*pomer.m_pNavazNepr);
     if (IsDatumInObdobi(stav.od, stav.mesic) && stav.od.GetDay() == 1) {
         if (s.IsPlatna() && !IsDatumEqual(s.doDne, den))
             s = Cast{};
@@ -283,10 +312,13 @@ void NajdiPredchozi(Stav& stav, const CBoPomerMes& pomer)
         if (n.zacatek > den)
             break;
         if ((stav.cisloObj != 0 && n.cislo_obj == stav.cisloObj && s.IsPlatna()) ||
-            rozkladPokracovani(s, n))
+            rozkladPokracovani(s, n)) {
             rozkladPridej(s, n);
-        else
+        } else {
             s = rozkladZPolozky(n);
+            rozkladPrvniDen(s, pomer, stav.mesic, n);
+        }
+        rozkladPosledniDen(s, pomer, stav.mesic, n);
     }
     if (s.IsPlatna() && !IsDatumEqual(s.doDne, den))
         s = Cast{};
@@ -308,10 +340,14 @@ void NajdiNasledujici(Stav& stav, const CBoPomerMes& pomer)
         if (n.kod != stav.kod)
             continue;
         if ((stav.cisloObj != 0 && n.cislo_obj == stav.cisloObj && s.IsPlatna()) ||
-            rozkladPokracovani(s, n))
+            rozkladPokracovani(s, n)) {
             rozkladPridej(s, n);
-        else if (!s.IsPlatna())
+            rozkladPosledniDen(s, pomer, stav.mesic, n);
+        } else if (!s.IsPlatna()) {
             s = rozkladZPolozky(n);
+            rozkladPrvniDen(s, pomer, stav.mesic, n);
+            rozkladPosledniDen(s, pomer, stav.mesic, n);
+        }
     }
     if (s.IsPlatna() && !IsDatumEqual(s.od, den))
         s = Cast{};

@@ -46,6 +46,12 @@ struct Cast
     // The day the incapacity of the summary began: its first item's start less the days of
     // the same incapacity that elapsed before that item.
     COleDateTime zacatekPripadu = InitDatumNull();
+    // A summary's absence time of its first and last day (-1 whole day) and its day times:
+    // the first day's working minutes and what the other absences leave of them, then the
+    // same of the last day.
+    qint16 minZac = -1;
+    qint16 minKon = -1;
+    qint16 casy[4] = {0, 0, 0, 0};
 
     bool IsPlatna() const;
     // Days from the start (a day later when the first day is not counted) to the end.

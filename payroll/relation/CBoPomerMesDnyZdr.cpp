@@ -3,6 +3,7 @@
 
 #include "common/CAoObdobi.h"
 #include "common/CAoPracPomerS.h"
+#include "common/CBoNeprS.h"
 #include "common/Datum.h"
 #include "common/DruhPomeru.h"
 #include "payroll/base/Vypocet.h"
@@ -10,6 +11,8 @@
 #include "payroll/core/CBoPomerMes.h"
 #include "payroll/core/CBoPracMes.h"
 #include "payroll/core/CBoSlozkyStav.h"
+
+#include <functional>
 
 namespace {
 
@@ -42,7 +45,8 @@ namespace {
 // The common part: the flags, the relation's days of the month from its start of health
 // insurance in the month it begins, each given `hodnota` where the entry holds less.
 bool dnyZdrOznac(const CAoPracPomerS& pomer, const CAoObdobi& obdobi, bool& predchozi, bool& dalsi,
-                 std::array<quint8, 31>& dny, quint8 hodnota)
+                 std::array<quint8, 31>& dny,
+                 const std::function<quint8(const COleDateTime&)>& hodnotaDne)
 {
     if (!predchozi) {
         const CAoObdobi minuly = obdobi.GetPrev();
@@ -72,6 +76,7 @@ bool dnyZdrOznac(const CAoPracPomerS& pomer, const CAoObdobi& obdobi, bool& pred
         od = prvniDen;
     for (COleDateTime den = od; !(doDne < den); AddDny(den, 1)) {
         quint8& znacka = dny[std::size_t(den.GetDay() - 1)];
+        const quint8 hodnota = hodnotaDne(den);
         if (znacka < hodnota)
             znacka = hodnota;
     }
@@ -136,7 +141,8 @@ bool CBoPomerMes::OznacDnyPomeru(const CBoPracMes&, const CAoObdobi& obdobi, boo
                                  bool& dalsi, std::array<quint8, 31>& dny) const
 {
     const CAoPracPomerS* pomer = GetPomer();
-    return pomer && dnyZdrOznac(*pomer, obdobi, predchozi, dalsi, dny, 1);
+    return pomer && dnyZdrOznac(*pomer, obdobi, predchozi, dalsi, dny,
+                                [](const COleDateTime&) { return quint8(1); });
 }
 
 bool CBoPomerMes::OznacDnyZdrPojisteni(const CBoPracMes& mesic, const CAoObdobi& obdobi,
@@ -148,17 +154,74 @@ bool CBoPomerMes::OznacDnyZdrPojisteni(const CBoPracMes& mesic, const CAoObdobi&
         return false;
     const bool od2009 = IsObdobiOd2009(obdobi);
     quint8 hodnota = 1;
+    bool nepritMuzePojistit = true;
     const qint64 zaklad =
         IsUcastZdr() ? GetZakladZdr(obdobi, false) : dnyZdrSumaPolozek(*this, 3021, od2009);
     const bool dohoda = od2009 ? pomer->GetDruh07() >= 7 && pomer->GetDruh07() <= 17
                                : pomer->IsDohodaNepravidelna();
-    if (dohoda && (!pomer->IsDohodaProvedeni(obdobi) || IsUcastZdr())) {
+    const bool provedeniBezUcasti = pomer->IsDohodaProvedeni(obdobi) && !IsUcastZdr();
+    if (dohoda && !provedeniBezUcasti) {
         if (!od2009) {
             if (zaklad == 0 && dnyZdrOdpracovano(*this) == 0 && !dnyZdrMaDavky(*this))
                 hodnota = 0;
         } else if (!mesic.IsUcastZdrRozhodnuta(pomer->cislo_pp)) {
             hodnota = 0;
+            nepritMuzePojistit = false;
         }
     }
-    return dnyZdrOznac(*pomer, obdobi, predchozi, dalsi, dny, hodnota);
+    // An irregular agreement without insured income in the month stays insured on the days
+    // of an absence that keeps the insurance.
+    const bool podleNepritomnosti =
+        hodnota == 0 && nepritMuzePojistit && pomer->IsDohodaNepravidelna() && !provedeniBezUcasti;
+    return dnyZdrOznac(*pomer, obdobi, predchozi, dalsi, dny, [&](const COleDateTime& den) {
+        return podleNepritomnosti && IsDenVNepritPojisteni(mesic, obdobi, den) ? quint8(1)
+                                                                               : hodnota;
+    });
+}
+
+bool CBoPomerMes::IsDenVNepritPojisteni(const CBoPracMes&, const CAoObdobi& obdobi,
+                                        const COleDateTime& den) const
+{
+    if (!FindKontext())
+        return false;
+    const CBoSlozkyStav& slozky = GetKontext().GetSlozkyStav();
+    const COleDateTime konecMesice = dnyZdrDen(obdobi, dnyZdrPocet(obdobi));
+    for (const CBoNeprS& n : m_neprit) {
+        if (!dnyZdrPlatne(n.zacatek) || !DruhNepritomnostiPojisti(slozky, n))
+            continue;
+        // An absence without an end lasts to the end of the month.
+        const COleDateTime konec = dnyZdrPlatne(n.konec) ? n.konec : konecMesice;
+        if (!(den < n.zacatek) && !(konec < den))
+            return true;
+    }
+    return false;
+}
+
+bool CBoPomerMes::DruhNepritomnostiPojisti(const CBoSlozkyStav& slozky, const CBoNeprS& neprit)
+{
+    switch (slozky.GetVypocet(neprit.kod)) {
+    // Incapacity, quarantine, nursing and maternity: the employment and its insurance go on
+    // while the sickness insurance pays the benefit.
+    case Vypocet::INT_DAV_MINZ:
+    case Vypocet::INT_DAV_MINNE:
+    case Vypocet::INT_NES07_MINZK:
+    case Vypocet::INT_DAV07_MINZK:
+    case Vypocet::INT_OCR07_MINZK:
+    case Vypocet::INT_KAR07_MINZK:
+    case Vypocet::INT_MAT07_MINZK:
+    case Vypocet::INT_NUR07_MINZK:
+    // Parental leave and military service: the state pays the insurance.
+    case Vypocet::INT_RODP_MINNE:
+    case Vypocet::INT_RODO_MINNE:
+    case Vypocet::INT_VOJCV_MINZK:
+    case Vypocet::INT_VOJ_MINNE:
+    case Vypocet::INT_VOJPR_MINNE:
+        return true;
+    // Unpaid leave keeps the insurance unless the clerk chose that nobody pays it.
+    case Vypocet::INT_NEPL_MINZK:
+    case Vypocet::INT_NEPL_MINNE:
+        return (neprit.informace & 0x0410) != 0x0410;
+    default:
+        return false;
+    }
 }

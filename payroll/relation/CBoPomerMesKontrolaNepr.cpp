@@ -278,3 +278,23 @@ void CBoPomerMes::GetZbytekPoslednihoDne(const CAoObdobi& obdobi, quint16 kod, q
         celkem = zbyva = qint16(PomerMesNeprit::GetHodinyDne(*this, do_, kod));
     NajdiKolizi2(obdobi, kod, cisloObj, od, do_, prvniCelkem, celkem, prvniZbyva, zbyva, 0);
 }
+
+void CBoPomerMes::GetCasyNeprPred(const CAoObdobi& obdobi, const CBoNeprS& neprit, qint16& celkem,
+                                  qint16& zbyva) const
+{
+    celkem = zbyva = 0;
+    if (!FindKontext())
+        return;
+    GetZbytekPrvnihoDne(obdobi, neprit.kod, neprit.cislo_obj, neprit.zacatek, neprit.konec, celkem,
+                        zbyva);
+}
+
+void CBoPomerMes::GetCasyNeprPo(const CAoObdobi& obdobi, const CBoNeprS& neprit, qint16& celkem,
+                                qint16& zbyva) const
+{
+    celkem = zbyva = 0;
+    if (!FindKontext())
+        return;
+    GetZbytekPoslednihoDne(obdobi, neprit.kod, neprit.cislo_obj, neprit.zacatek, neprit.konec,
+                           celkem, zbyva);
+}

@@ -87,8 +87,10 @@ qint32 CBoPomerMes::Spocti(CBoPracMes& pracMes, const CAoObdobi& obdobi, int, bo
     bool nemoc = true;
 
     ProplatDovolenouPredlonskou(obdobi, minuly, pracMes);
-    // The tariff rate of the relation for the period is refreshed by the relation record
-    // (CAoPracPomerS::ObnovTarif), which the record does not offer yet.
+    // The relation's tariff step for the month; a past month is priced with the step the
+    // relation holds now, as its stored practice is today's and not that month's.
+    if (m_pomer && !minuly && FindKontext())
+        ObnovTarif(*m_pomer, GetKontext().GetTarifStav(), obdobi);
 
     // Stale averages: a computed one whose reference period is still inside the window goes
     // unless it was fixed or kept.

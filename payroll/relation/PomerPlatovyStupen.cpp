@@ -60,6 +60,12 @@ void SetPraxe(CAoPracPomerS& pomer, const CBoTTarifStav& tarify, const CAoObdobi
         pomer.platovy_stupen = platStupenZTarifu(pomer, tarify, obdobi, roky);
 }
 
+void ObnovTarif(CAoPracPomerS& pomer, const CBoTTarifStav& tarify, const CAoObdobi& obdobi)
+{
+    if (platStupenAutomaticky(pomer))
+        pomer.platovy_stupen = platStupenZTarifu(pomer, tarify, obdobi, pomer.praxe_roku);
+}
+
 int ZmenaPlatovehoStupne(const CAoPracPomerS& pomer, const CBoTTarifStav& tarify, QString& zprava,
                          const CAoObdobi& od, const CAoObdobi& do_, quint8& stupen)
 {

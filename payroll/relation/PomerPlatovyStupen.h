@@ -18,6 +18,12 @@ class CBoTTarifStav;
 void SetPraxe(CAoPracPomerS& pomer, const CBoTTarifStav& tarify, const CAoObdobi& obdobi, int roky,
               int dny);
 
+// Refreshes the relation's tariff keys for the month: when the salary step follows the tariff
+// (bit 0x02 of `zapoc_trvale`) and the relation has a salary class, the step becomes the one
+// that the class's table valid in the month gives for the stored practice, so that the tariff
+// items keyed by the relation price at the month's step. Other relations stay as they are.
+void ObnovTarif(CAoPracPomerS& pomer, const CBoTTarifStav& tarify, const CAoObdobi& obdobi);
+
 // Advances the stored practice month by month from the month after `od` to `do_` and looks up
 // the tariff step for `do_`. When it differs from `stupen` (0: the stored step), `stupen`
 // becomes the new step, `zprava` tells of the change, and the result is 1; otherwise 0 and

@@ -9,8 +9,7 @@
 #include "db/CDaoODBCRecordset.h"
 #include "db/CDaoTransScopeGuard.h"
 #include "db/recordsets/CDaoSestTabulka.h"
-#include "db/recordsets/ZsestDanPrehledRecordsets.h"
-#include "db/recordsets/ZsestDaneRecordsets.h"
+#include "db/recordsets/ZsestDpzv.h"
 #include "db/recordsets/ZsestZadostBonusMR.h"
 #include "reports/stores/CDBSestavy.h"
 #include "reports/stores/SestavyDotaz.h"
@@ -23,258 +22,27 @@
 
 namespace {
 
-using ZapisS2O = CDBSestavyDpzv::DpzvZapis<CAoDpzvS2VetaO>;
-using ZapisS2E = CDBSestavyDpzv::DpzvZapis<CAoDpzvS2VetaE>;
-
-struct VazbaDpzvS2O
-{
-    static constexpr const char* kTabulka = "ZSEST_DPZVS2_VETAO";
-    using Zapis = ZapisS2O;
-    template <class Pruchod>
-    void operator()(Pruchod& p, const Zapis& z, const SestavyKontext& k) const
-    {
-        const CAoDpzvS2VetaO& r = z.radek;
-        p("firma_id", k.firmaId);
-        p("uzivatel_id", k.uzivatelId);
-        p("pracovnik_id", z.pracovnik);
-        p("rok", qint16(GetRokFromKod(quint16(r.mesic))));
-        p("vyuctgr", r.vyuctgr);
-        p("fuorg_id", r.fuorg_id);
-        p("mesic", r.mesic);
-        p("kc_dpzi01", r.kc_dpzi01);
-        p("kc_dpzi02", r.kc_dpzi02);
-        p("kc_dpzi03", r.kc_dpzi03);
-        p("kc_dpzi04", r.kc_dpzi04);
-        p("kc_dpzi05", r.kc_dpzi05);
-        p("kc_dpzi06", r.kc_dpzi06);
-        p("kc_dpzi07", r.kc_dpzi07);
-        p("kc_dpzi08", r.kc_dpzi08);
-        p("kc_dpzi09", r.kc_dpzi09);
-    }
-};
-
-struct VazbaDpzvS2E
-{
-    static constexpr const char* kTabulka = "ZSEST_DPZVS2_VETAE";
-    using Zapis = ZapisS2E;
-    template <class Pruchod>
-    void operator()(Pruchod& p, const Zapis& z, const SestavyKontext& k) const
-    {
-        const CAoDpzvS2VetaE& r = z.radek;
-        p("firma_id", k.firmaId);
-        p("uzivatel_id", k.uzivatelId);
-        p("pracovnik_id", z.pracovnik);
-        p("rok", qint16(GetRokFromKod(quint16(r.mesic_nespr))));
-        p("vyuctgr", r.vyuctgr);
-        p("fuorg_id", r.fuorg_id);
-        p("pr_opr", r.pr_opr);
-        p("mesic_nespr", r.mesic_nespr);
-        p("d_puvsraz", r.d_puvsraz);
-        p("mesic_opr", r.mesic_opr);
-        p("d_dodsraz", r.d_dodsraz);
-        p("kc_castka", r.kc_castka);
-    }
-};
-
-template <class Veta> using DpzvZ = CDBSestavyDpzv::DpzvZapis<Veta>;
-
-// What every row of a settlement of tax on employment income starts with.
-template <class Pruchod>
-void dpzvD2Hlava(Pruchod& p, const SestavyKontext& k, qint32 pracovnik, qint16 rok, quint8 vyuctgr,
-                 qint32 fuorg)
-{
-    p("firma_id", k.firmaId);
-    p("uzivatel_id", k.uzivatelId);
-    p("pracovnik_id", pracovnik);
-    p("rok", rok);
-    p("vyuctgr", vyuctgr);
-    p("fuorg_id", fuorg);
-}
-
-struct VazbaDpzv2O
-{
-    static constexpr const char* kTabulka = "ZSEST_DPZVD2_VETAO";
-    using Zapis = DpzvZ<CAoDpzv2VetaO>;
-    template <class Pruchod>
-    void operator()(Pruchod& p, const Zapis& z, const SestavyKontext& k) const
-    {
-        const CAoDpzv2VetaO& r = z.radek;
-        dpzvD2Hlava(p, k, z.pracovnik, DpzvRok(r.mesic), r.vyuctgr, r.fuorg_id);
-        p("mesic", r.mesic);
-        p("d_srazeno", r.d_srazeno);
-        p("kc_dpzi02", r.kc_dpzi02);
-        p("kc_dpzi03", r.kc_dpzi03);
-        p("kc_dpzi04", r.kc_dpzi04);
-        p("kc_dpzi05", r.kc_dpzi05);
-        p("kc_dpzi05a", r.kc_dpzi05a);
-        p("kc_dpzi05b", r.kc_dpzi05b);
-        p("kc_dpzi06", r.kc_dpzi06);
-        p("kc_dpzi07", r.kc_dpzi07);
-        // Column 8 is what is to be paid over, never the row's own ninth amount.
-        p("kc_dpzi08", CheckedInt32(r.GetOdvod()));
-        p("d_odvedeno", r.d_odvedeno);
-        p("kc_odvedeno", r.kc_odvedeno);
-    }
-};
-
-struct VazbaDpzv2D
-{
-    static constexpr const char* kTabulka = "ZSEST_DPZVD2_VETAD";
-    using Zapis = CAoDpzv2VetaD;
-    template <class Pruchod>
-    void operator()(Pruchod& p, const Zapis& r, const SestavyKontext& k) const
-    {
-        p("firma_id", k.firmaId);
-        p("uzivatel_id", k.uzivatelId);
-        p("rok", qint16(r.zdobd_od.GetStatus() == COleDateTime::valid ? r.zdobd_od.GetYear() : 0));
-        p("vyuctgr", r.vyuctgr);
-        p("fuorg_id", r.fuorg_id);
-        p("zdobd_od", r.zdobd_od);
-        p("zdobd_do", r.zdobd_do);
-        static const char* const kPocty[12] = {"poc_zam1", "poc_zam2",  "poc_zam3",  "poc_zam4",
-                                               "poc_zam5", "poc_zam6",  "poc_zam7",  "poc_zam8",
-                                               "poc_zam9", "poc_zam10", "poc_zam11", "poc_zam12"};
-        for (int i = 0; i < 12; ++i)
-            p(kPocty[i], r.poc_zam[size_t(i)]);
-        p("kc_dpzi04", r.kc_dpzi04);
-        p("kc_dpzi4a", r.kc_dpzi4a);
-    }
-};
-
-// The place-of-work and identity rows carry the year of the processed period.
-template <class Veta> struct DpzvRokZapis
-{
-    DpzvZ<Veta> zapis;
-    qint16 rok = 0;
-};
-
-struct VazbaDpzv2B
-{
-    static constexpr const char* kTabulka = "ZSEST_DPZVD2_VETAB";
-    using Zapis = DpzvRokZapis<CAoDpzv2VetaB>;
-    template <class Pruchod>
-    void operator()(Pruchod& p, const Zapis& z, const SestavyKontext& k) const
-    {
-        const CAoDpzv2VetaB& r = z.zapis.radek;
-        dpzvD2Hlava(p, k, z.zapis.pracovnik, z.rok, r.vyuctgr, r.fuorg_id);
-        // The form's fields are this wide: the texts are cut to them.
-        p("naz_vykonu", r.naz_vykonu.left(40));
-        p("poc_zam", r.poc_zam);
-        p("naz_obce_zuj", r.naz_obce_zuj.left(40));
-        p("c_obce_zuj", r.c_obce_zuj.left(6));
-        p("naz_zko", r.naz_zko.left(23));
-        p("c_zko", r.c_zko.left(20));
-    }
-};
-
-struct VazbaDpzv2C
-{
-    static constexpr const char* kTabulka = "ZSEST_DPZVD2_VETAC";
-    using Zapis = DpzvRokZapis<CAoDpzv2VetaC>;
-    template <class Pruchod>
-    void operator()(Pruchod& p, const Zapis& z, const SestavyKontext& k) const
-    {
-        const CAoDpzv2VetaC& r = z.zapis.radek;
-        dpzvD2Hlava(p, k, z.zapis.pracovnik, z.rok, r.vyuctgr, r.fuorg_id);
-        p("k_stat", r.k_stat);
-        p("prijmeni", r.prijmeni);
-        p("jmeno", r.jmeno);
-        p("naz_obce", r.naz_obce);
-        p("ulice", r.ulice);
-        p("c_pop_or", r.c_pop_or);
-        p("psc", r.psc);
-        p("d_naroz", r.d_naroz);
-        p("dic", r.dic);
-        p("rod_c", r.rod_c);
-        p("c_pasu", r.c_pasu);
-        static const char* const kMesice[12] = {
-            "mes_zuct1", "mes_zuct2", "mes_zuct3", "mes_zuct4",  "mes_zuct5",  "mes_zuct6",
-            "mes_zuct7", "mes_zuct8", "mes_zuct9", "mes_zuct10", "mes_zuct11", "mes_zuct12"};
-        for (int i = 0; i < 12; ++i)
-            p(kMesice[i], r.mes_zuct[size_t(i)]);
-        p("kc_prijmy", r.kc_prijmy);
-        p("kc_pojistne", r.kc_pojistne);
-        p("kc_zakldane", r.kc_zakldane);
-        p("kc_zalohy", r.kc_zalohy);
-    }
-};
-
-struct VazbaDpzv2E
-{
-    static constexpr const char* kTabulka = "ZSEST_DPZVD2_VETAE";
-    using Zapis = DpzvZ<CAoDpzv2VetaE>;
-    template <class Pruchod>
-    void operator()(Pruchod& p, const Zapis& z, const SestavyKontext& k) const
-    {
-        const CAoDpzv2VetaE& r = z.radek;
-        dpzvD2Hlava(p, k, z.pracovnik, DpzvRok(r.mesic_nespr), r.vyuctgr, r.fuorg_id);
-        p("pr_opr", r.pr_opr);
-        p("mesic_nespr", r.mesic_nespr);
-        p("d_puvsraz", r.d_puvsraz);
-        p("mesic_opr", r.mesic_opr);
-        p("d_dodsraz", r.d_dodsraz);
-        p("kc_castka", r.kc_castka);
-    }
-};
-
-struct VazbaDpzv2F
-{
-    static constexpr const char* kTabulka = "ZSEST_DPZVD2_VETAF";
-    using Zapis = DpzvZ<CAoDpzv2VetaF>;
-    template <class Pruchod>
-    void operator()(Pruchod& p, const Zapis& z, const SestavyKontext& k) const
-    {
-        const CAoDpzv2VetaF& r = z.radek;
-        dpzvD2Hlava(p, k, z.pracovnik, DpzvRok(r.mesic_nespr), r.vyuctgr, r.fuorg_id);
-        p("b_pr_opr", r.pr_opr);
-        p("b_mesic_nespr", r.mesic_nespr);
-        p("b_d_puvsraz", r.d_puvsraz);
-        p("b_mesic_opr", r.mesic_opr);
-        p("b_d_dodsraz", r.d_dodsraz);
-        p("b_d_zadosti", r.b_d_zadosti);
-        p("b_kc_castka", r.kc_castka);
-    }
-};
-
-struct VazbaDpzv2G
-{
-    static constexpr const char* kTabulka = "ZSEST_DPZVD2_VETAG";
-    using Zapis = CAoDpzv2VetaG;
-    template <class Pruchod>
-    void operator()(Pruchod& p, const Zapis& r, const SestavyKontext& k) const
-    {
-        // The overpayment rows are of the tax office, of no employee.
-        dpzvD2Hlava(p, k, 0, DpzvRok(r.mesic), r.vyuctgr, r.fuorg_id);
-        p("mesic_06", r.mesic);
-        const auto [s, b] = r.GetZapisPreplatky();
-        p("uhrnprepl_s", s);
-        p("uhrnprepl_b", b);
-        p("uhrnprepl_z", r.uhrnprepl_z);
-        p("d_zadosti_06", r.d_zadosti_06);
-    }
-};
-
 const char* dpzvNazevTabulky(CDBSestavyDpzv::DpzvTabulka tabulka)
 {
     switch (tabulka) {
     case CDBSestavyDpzv::DpzvTabulka::S2VetaO:
-        return "ZSEST_DPZVS2_VETAO";
+        return VazbaDpzvS2O::kTabulka;
     case CDBSestavyDpzv::DpzvTabulka::S2VetaE:
-        return "ZSEST_DPZVS2_VETAE";
+        return VazbaDpzvS2E::kTabulka;
     case CDBSestavyDpzv::DpzvTabulka::D2VetaO:
-        return "ZSEST_DPZVD2_VETAO";
+        return VazbaDpzv2O::kTabulka;
     case CDBSestavyDpzv::DpzvTabulka::D2VetaB:
-        return "ZSEST_DPZVD2_VETAB";
+        return VazbaDpzv2B::kTabulka;
     case CDBSestavyDpzv::DpzvTabulka::D2VetaC:
-        return "ZSEST_DPZVD2_VETAC";
+        return VazbaDpzv2C::kTabulka;
     case CDBSestavyDpzv::DpzvTabulka::D2VetaE:
-        return "ZSEST_DPZVD2_VETAE";
+        return VazbaDpzv2E::kTabulka;
     case CDBSestavyDpzv::DpzvTabulka::D2VetaF:
-        return "ZSEST_DPZVD2_VETAF";
+        return VazbaDpzv2F::kTabulka;
     case CDBSestavyDpzv::DpzvTabulka::ZadostBonusMR:
-        return "ZSEST_ZADOST_BONUSMR";
+        return VazbaZadostBonusMR::kTabulka;
     }
-    return "ZSEST_DPZVS2_VETAO";
+    return VazbaDpzvS2O::kTabulka;
 }
 
 qint32 dpzvSuma(CDaoODBCRecordset& rs, const char* sloupec)
@@ -291,8 +59,8 @@ void CDBSestavyDpzv::WriteDpzvS2(const std::vector<DpzvZapis<CAoDpzvS2VetaO>>& v
 {
     // Both tables or neither: a failure rolls the run's rows back and the previous run's stay.
     CDaoTransScopeGuard scope(m_uloziste.GetTransScope());
-    nahradit<VazbaDpzvS2O, CDaoSestDpzvS2O>(vetyO);
-    nahradit<VazbaDpzvS2E, CDaoSestDpzvS2E>(vetyE);
+    nahradit<VazbaDpzvS2O>(vetyO);
+    nahradit<VazbaDpzvS2E>(vetyE);
     scope.Commit();
 }
 
@@ -312,13 +80,13 @@ void CDBSestavyDpzv::WriteDpzvD2(const DpzvD2Zapisy& z)
         return v;
     };
     CDaoTransScopeGuard scope(m_uloziste.GetTransScope());
-    nahradit<VazbaDpzv2D, CDaoSestDpzv2D>(hlavicky);
-    nahradit<VazbaDpzv2O, CDaoSestDpzv2O>(z.vetyO);
-    nahradit<VazbaDpzv2B, CDaoSestDpzv2B>(sRokem(z.vetyB));
-    nahradit<VazbaDpzv2C, CDaoSestDpzv2C>(sRokem(z.vetyC));
-    nahradit<VazbaDpzv2E, CDaoSestDpzv2E>(z.vetyE);
-    nahradit<VazbaDpzv2F, CDaoSestDpzv2F>(z.vetyF);
-    nahradit<VazbaDpzv2G, CDaoSestDpzv2G>(z.vetyG);
+    nahradit<VazbaDpzv2D>(hlavicky);
+    nahradit<VazbaDpzv2O>(z.vetyO);
+    nahradit<VazbaDpzv2B>(sRokem(z.vetyB));
+    nahradit<VazbaDpzv2C>(sRokem(z.vetyC));
+    nahradit<VazbaDpzv2E>(z.vetyE);
+    nahradit<VazbaDpzv2F>(z.vetyF);
+    nahradit<VazbaDpzv2G>(z.vetyG);
     scope.Commit();
 }
 
@@ -374,7 +142,7 @@ void CDBSestavyDpzv::ReadPocetFuorgVyuctgrMesic(quint16 mesic, DpzvTabulka tabul
 
 void CDBSestavyDpzv::WriteZadostBonusMR(const std::vector<CAoZadostBonusMR>& radky)
 {
-    nahradit<VazbaZadostBonusMR, CDaoSestTabulka<VazbaZadostBonusMR>>(radky);
+    nahradit<VazbaZadostBonusMR>(radky);
 }
 
 void CDBSestavyDpzv::ReadZadostBonusMR(quint16 mesic, const keyDpzvG& klic,
@@ -442,7 +210,7 @@ void CDBSestavyDpzv::ReadDpzvS2VetaO(quint16 rok, const keyDpzvG& klic,
                                      std::vector<CAoDpzvS2VetaO>& seznam) const
 {
     const auto dotaz = [&](bool souhrn) {
-        SestavyDotaz cteni("ZSEST_DPZVS2_VETAO");
+        SestavyDotaz cteni(VazbaDpzvS2O::kTabulka);
         cteni.Sloupec("mesic");
         return dpzvMesice(cteni,
                           {{"kc_dpzi01", "kc01"},
@@ -566,29 +334,29 @@ QString dpzvText(CDaoODBCRecordset& rs, const char* sloupec)
 void CDBSestavyDpzv::ReadDpzvS2VetaE(quint16 rok, const keyDpzvG& klic,
                                      std::vector<CAoDpzvS2VetaE>& seznam) const
 {
-    dpzvCtiOpravy(m_uloziste.GetRozsah(), m_uloziste.GetDatabase(), "ZSEST_DPZVS2_VETAE", false,
+    dpzvCtiOpravy(m_uloziste.GetRozsah(), m_uloziste.GetDatabase(), VazbaDpzvS2E::kTabulka, false,
                   rok, klic, seznam);
 }
 
 void CDBSestavyDpzv::ReadDpzv2VetaE(quint16 rok, const keyDpzvG& klic,
                                     std::vector<CAoDpzv2VetaE>& seznam) const
 {
-    dpzvCtiOpravy(m_uloziste.GetRozsah(), m_uloziste.GetDatabase(), "ZSEST_DPZVD2_VETAE", false,
+    dpzvCtiOpravy(m_uloziste.GetRozsah(), m_uloziste.GetDatabase(), VazbaDpzv2E::kTabulka, false,
                   rok, klic, seznam);
 }
 
 void CDBSestavyDpzv::ReadDpzv2VetaF(quint16 rok, const keyDpzvG& klic,
                                     std::vector<CAoDpzv2VetaF>& seznam) const
 {
-    dpzvCtiOpravy(m_uloziste.GetRozsah(), m_uloziste.GetDatabase(), "ZSEST_DPZVD2_VETAF", true, rok,
-                  klic, seznam);
+    dpzvCtiOpravy(m_uloziste.GetRozsah(), m_uloziste.GetDatabase(), VazbaDpzv2F::kTabulka, true,
+                  rok, klic, seznam);
 }
 
 void CDBSestavyDpzv::ReadDpzv2VetaO(quint16 rok, const keyDpzvG& klic,
                                     std::vector<CAoDpzv2VetaO>& seznam) const
 {
     const auto dotaz = [&](bool souhrn) {
-        SestavyDotaz cteni("ZSEST_DPZVD2_VETAO");
+        SestavyDotaz cteni(VazbaDpzv2O::kTabulka);
         cteni.Sloupec("mesic").Nejvetsi("d_srazeno", "dt01").Nejvetsi("d_odvedeno", "dt09");
         return dpzvMesice(cteni,
                           {{"kc_dpzi02", "kc02"},
@@ -649,7 +417,7 @@ void CDBSestavyDpzv::ReadDpzv2VetaB(quint16 rok, const keyDpzvG& klic,
                                     std::vector<CAoDpzv2VetaB>& seznam) const
 {
     CDaoODBCRecordset rs(m_uloziste.GetDatabase());
-    rs.OpenSQL(SestavyDotaz("ZSEST_DPZVD2_VETAB")
+    rs.OpenSQL(SestavyDotaz(VazbaDpzv2B::kTabulka)
                    .Sloupce({"naz_vykonu", "naz_obce_zuj", "naz_zko", "c_zko"})
                    .Soucet("poc_zam", "pocetZ")
                    .Kde(dpzvPodminka(m_uloziste.GetRozsah(), klic, rok, false))
@@ -672,7 +440,7 @@ void CDBSestavyDpzv::ReadDpzv2VetaC(quint16 rok, const keyDpzvG& klic,
 {
     seznam.clear();
     CDaoODBCRecordset rs(m_uloziste.GetDatabase());
-    rs.OpenSQL(dpzvVsechny(m_uloziste.GetRozsah(), "ZSEST_DPZVD2_VETAC", rok, klic,
+    rs.OpenSQL(dpzvVsechny(m_uloziste.GetRozsah(), VazbaDpzv2C::kTabulka, rok, klic,
                            QStringLiteral("k_stat, prijmeni, jmeno")));
     for (; !rs.IsEOF(); rs.MoveNext()) {
         CAoDpzv2VetaC r(klic);
@@ -702,7 +470,7 @@ void CDBSestavyDpzv::ReadDpzv2VetaD(quint16 rok, const keyDpzvG& klic,
 {
     seznam.clear();
     CDaoODBCRecordset rs(m_uloziste.GetDatabase());
-    rs.OpenSQL(dpzvVsechny(m_uloziste.GetRozsah(), "ZSEST_DPZVD2_VETAD", rok, klic, {}));
+    rs.OpenSQL(dpzvVsechny(m_uloziste.GetRozsah(), VazbaDpzv2D::kTabulka, rok, klic, {}));
     for (; !rs.IsEOF(); rs.MoveNext()) {
         CAoDpzv2VetaD r(klic);
         rs.GetFieldDatum(QStringLiteral("zdobd_od"), r.zdobd_od);
@@ -720,7 +488,7 @@ void CDBSestavyDpzv::ReadDpzv2VetaG(quint16 rok, const keyDpzvG& klic,
 {
     seznam.clear();
     CDaoODBCRecordset rs(m_uloziste.GetDatabase());
-    rs.OpenSQL(dpzvVsechny(m_uloziste.GetRozsah(), "ZSEST_DPZVD2_VETAG", rok, klic, {}));
+    rs.OpenSQL(dpzvVsechny(m_uloziste.GetRozsah(), VazbaDpzv2G::kTabulka, rok, klic, {}));
     for (; !rs.IsEOF(); rs.MoveNext()) {
         qint16 mesic = 0;
         rs.GetFieldShort(QStringLiteral("mesic_06"), mesic);

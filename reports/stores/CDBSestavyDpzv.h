@@ -6,7 +6,7 @@
 // group and year or month.
 
 #include "common/CAoTLong.h"
-#include "db/recordsets/CAoDpzvVety.h"
+#include "db/recordsets/ZsestDpzv.h"
 #include "reports/stores/SestavyUloziste.h"
 
 #include <QtGlobal>
@@ -30,12 +30,7 @@ public:
         D2VetaF,
         ZadostBonusMR,
     };
-    // A row of an employee (or 0 for a summary row of a whole tax office).
-    template <class Veta> struct DpzvZapis
-    {
-        qint32 pracovnik = 0;
-        Veta radek;
-    };
+    template <class Veta> using DpzvZapis = ::DpzvZapis<Veta>;
     // The rows of a run of the settlement of tax on employment income, per table.
     struct DpzvD2Zapisy
     {
@@ -101,11 +96,9 @@ public:
 
 private:
     // The report user's rows of one table replaced by `radky`, in one transaction.
-    template <class Vazba, class Recordset>
-    void nahradit(const std::vector<typename Vazba::Zapis>& radky)
+    template <class Vazba> void nahradit(const std::vector<typename Vazba::Zapis>& radky)
     {
-        SestavyUloziste<Vazba, Recordset>(m_uloziste.GetRozsah())
-            .Nahradit(m_uloziste.Filtr(), radky);
+        SestavyUloziste<Vazba>(m_uloziste.GetRozsah()).Nahradit(m_uloziste.Filtr(), radky);
     }
 
     SestavyUlozisteZaklad m_uloziste;

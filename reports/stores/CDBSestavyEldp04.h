@@ -20,13 +20,14 @@ class CBoPracMes;
 class CBoSlozkyStav;
 class CDBSestavy;
 class CDaoODBCRecordset;
-class CDaoSestEldp04;
+template <class Vazba> class CDaoSestTabulka;
 class COleDateTime;
 struct CAoEldp04Klic;
 struct CAoEldp04List;
 struct CAoEldp04Listek;
 struct CAoEldp04Usek;
 struct CAoEldp04Zaznam;
+struct VazbaEldp04;
 
 class CDBSestavyEldp04
 {
@@ -39,7 +40,7 @@ public:
     void OpenEldp04Radky(quint16 rok);
     void OpenEldp04RadkyPrac(qint32 pracovnik, quint16 rok);
     // The open writer of the table; null when none is open.
-    CDaoSestEldp04* GetEldp04() const;
+    CDaoSestTabulka<VazbaEldp04>* GetEldp04() const;
     // Appends one sheet line of the report user; the table must be open (OpenEldp04Radky), a
     // text wider than its column is refused. Failures are passed on.
     void InsertEldp04(const CAoEldp04Zaznam& radek);

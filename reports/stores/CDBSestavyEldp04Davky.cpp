@@ -7,7 +7,7 @@
 #include "db/CDaoVazbaRadkuDoplnky.h"
 #include "db/CDaoZulpasDataZaklad.h"
 #include "db/DaoErrorReport.h"
-#include "reports/stores/CAoEldp04Zaznam.h"
+#include "db/recordsets/ZsestEldp04.h"
 #include "reports/stores/CDBSestavy.h"
 #include "reports/stores/CDBSestavyEldp04.h"
 #include "reports/stores/CDBSestavyReldp09.h"

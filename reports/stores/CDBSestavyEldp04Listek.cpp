@@ -8,13 +8,14 @@
 #include "db/CDaoDataCache.h"
 #include "db/CDaoODBCRecordset.h"
 #include "db/CDaoSqlText.h"
+#include "db/recordsets/CDaoSestTabulka.h"
 #include "db/recordsets/VyberReldpRecordsets.h"
-#include "db/recordsets/ZsestReldpRecordsets.h"
+#include "db/recordsets/ZsestEldp04.h"
 #include "payroll/rules/DruhPomeruKody.h"
 #include "reports/CAoEldp04Listek.h"
-#include "reports/stores/CAoEldp04Zaznam.h"
 #include "reports/stores/CDBSestavy.h"
 #include "reports/stores/CDBSestavyEldp04.h"
+#include "reports/stores/SestavyCteni.h"
 #include "reports/stores/SestavyDotaz.h"
 #include "reports/stores/SestavySqlKlauzule.h"
 #include "reports/stores/SestavyUloziste.h"
@@ -44,7 +45,8 @@ quint16 eldp04ListekDen(const QString& dny, int den)
     return quint16(eldp04ListekBajt(dny, den * 4) | (eldp04ListekBajt(dny, den * 4 + 2) << 8));
 }
 
-void eldp04ListekPrevzit(const CDaoSestEldp04& rs, CAoEldp04Zaznam& r)
+// A stored line of a batch, bound as a line of the work table.
+void eldp04ListekPrevzit(const CDaoVyberReldpData& rs, CAoEldp04Zaznam& r)
 {
     r.pracovnik = rs.m_pracovnik_id;
     r.pomer = rs.m_pomer_id;
@@ -269,19 +271,15 @@ void eldp04ListekBoxy(CAoEldp04Listek& l)
 void CDBSestavyEldp04::ReadEldp04Zaznamy(qint32 pracovnik, quint16 rok,
                                          std::vector<CAoEldp04Zaznam>& radky)
 {
-    CDaoSestEldp04 rs(m_rozsah->GetDatabase());
     QString filtr =
         m_rozsah->GetUzivFiltr() + QStringLiteral(" AND pracovnik_id=") + SqlCislo(pracovnik);
     if (rok != 0)
         filtr += QStringLiteral(" AND eldpRok=") + SqlCislo(rok);
-    rs.m_strFilter = CDaoSqlText(filtr);
-    rs.m_strSort = QStringLiteral("eldpPgn,eldpOd,eldpKod");
-    rs.Open();
-    for (; !rs.IsEOF(); rs.MoveNext()) {
-        radky.emplace_back();
-        eldp04ListekPrevzit(rs, radky.back());
-    }
-    rs.Close();
+    std::vector<CAoEldp04Zaznam> prectene;
+    // A failed read is passed on without its dialog.
+    SestavyUloziste<VazbaEldp04>(*m_rozsah).Cist(
+        CDaoSqlText(filtr), QStringLiteral("eldpPgn,eldpOd,eldpKod"), prectene, false);
+    radky.insert(radky.end(), prectene.begin(), prectene.end());
 }
 
 bool CDBSestavyEldp04::ReadEldp04Listek(quint16 druhSestavy, qint32 pracovnik, quint16 rok,

@@ -7,13 +7,11 @@
 #include "common/CAoPlatbaKonfig.h"
 #include "common/CAoPracovnik.h"
 #include "common/CisloText.h"
-#include "common/TruncateText.h"
 #include "db/CDaoODBCDatabase.h"
 #include "db/CDaoODBCRecordset.h"
 #include "db/CDaoTransScopeGuard.h"
 #include "db/CDaoZulpasDataFirma.h"
-#include "db/recordsets/ZsestDaneRecordsets.h"
-#include "db/recordsets/ZsestPojisteniRecordsets.h"
+#include "db/recordsets/CDaoSestTabulka.h"
 #include "payroll/core/CAoStavKonfig.h"
 #include "payroll/core/CBoCasovyStav.h"
 #include "payroll/core/CBoMzdyStroj.h"
@@ -29,43 +27,8 @@
 #include <QStringList>
 #include <algorithm>
 #include <numeric>
-#include <type_traits>
 
 namespace {
-
-// Days in the low byte, the second count in the high byte.
-qint16 packDny(qint32 dny, qint32 druhe)
-{
-    return static_cast<qint16>((dny & 0xFF) | ((druhe & 0xFF) << 8));
-}
-
-qint16 dolniDny(qint16 dny)
-{
-    return static_cast<qint8>(dny & 0xFF);
-}
-
-qint16 horniDny(qint16 dny)
-{
-    return static_cast<qint8>((dny >> 8) & 0xFF);
-}
-
-// The two day counts of a row, written packed into one column and read back apart.
-template <class Pruchod, class Radek> void vazbaDnu(Pruchod& p, Radek& r)
-{
-    if constexpr (std::is_const_v<Radek>) {
-        p("dny", packDny(r.dny, r.dny2));
-    } else {
-        qint16 dny = 0;
-        p("dny", dny);
-        r.dny = dolniDny(dny);
-        r.dny2 = horniDny(dny);
-    }
-}
-
-qint16 kratkyKod(quint16 kod)
-{
-    return static_cast<qint16>(kod);
-}
 
 QString radky(const QStringList& casti)
 {
@@ -74,77 +37,6 @@ QString radky(const QStringList& casti)
         text += cast + u'\n';
     return text;
 }
-
-struct VazbaNemDavky
-{
-    static constexpr const char* kTabulka = "ZSEST_NEM_DAVKY";
-    using Zapis = CDBSestavyNemDavky::NemDavkaZapis;
-    // Writes a row and reads one back.
-    template <class Pruchod, class Z, class K> void operator()(Pruchod& p, Z&& z, K&& k) const
-    {
-        using SestavyVazba::Upraveny;
-        auto& r = z.radek;
-        p("firma_id", k.firmaId);
-        p("uzivatel_id", k.uzivatelId);
-        p("pracovnik_id", z.pracovnik);
-        p("rodne_cislo", z.rodneCislo);
-        Upraveny(p, "uplne_jmeno", z.klic, [](const QString& t) { return TruncateText(t, 255); });
-        p("socsprava_id", z.sprava);
-        p("utvar_id", z.utvar);
-        p("doklad", r.doklad);
-        p("nepr_od", r.nepr_od);
-        p("nepr_do", r.nepr_do);
-        vazbaDnu(p, r);
-        p("minuty", r.minuty);
-        p("zap_vyd", r.zap_vyd);
-        Upraveny(p, "zap_des", r.zap_des, [](auto des) { return static_cast<qint16>(des); });
-        p("sazba", r.sazba);
-        p("castka", r.castka);
-        p("cast14", r.cast14);
-        p("redu90", r.redu90);
-        Upraveny(p, "kod", r.kod, kratkyKod);
-        p("osobni_cislo", z.osobniCislo);
-    }
-};
-
-struct VazbaNemDavky09
-{
-    static constexpr const char* kTabulka = "ZSEST_NEM_DAVKY_09";
-    using Zapis = CDBSestavyNemDavky::NemDavka09Zapis;
-    // Writes a row and reads one back.
-    template <class Pruchod, class Z, class K> void operator()(Pruchod& p, Z&& z, K&& k) const
-    {
-        using SestavyVazba::Upraveny;
-        const auto text = [](const QString& t) { return TruncateText(t, 255); };
-        auto& r = z.radek;
-        p("firma_id", k.firmaId);
-        p("uzivatel_id", k.uzivatelId);
-        p("pracovnik_id", z.pracovnik);
-        p("rodne_cislo", z.rodneCislo);
-        Upraveny(p, "uplne_jmeno", z.klic, text);
-        Upraveny(p, "nazev_utvaru", z.nazevUtvaru, text);
-        p("socsprava_id", z.sprava);
-        p("utvar_id", z.utvar);
-        p("stred_id", z.stred);
-        p("doklad", r.doklad);
-        p("nepr_od", r.nepr_od);
-        p("nepr_do", r.nepr_do);
-        vazbaDnu(p, r);
-        p("dny_prac", r.dny_prac);
-        p("minuty", r.minuty);
-        p("minzac", r.minzac);
-        p("minkon", r.minkon);
-        p("zap_vyd", r.zap_vyd);
-        p("zap_des", r.zap_des);
-        p("sazba", r.sazba);
-        p("castka", r.castka);
-        p("vym_zaklad", r.vym_zaklad);
-        Upraveny(p, "kod", r.kod, kratkyKod);
-        p("osobni_cislo", z.osobniCislo);
-        p("varsymb", r.varsymb);
-        p("skupina", r.skupina);
-    }
-};
 
 // The rows of a benefit store with the employee's columns of their write; `doplnit` adds what
 // the store's rows carry besides.
@@ -288,7 +180,7 @@ QString CDBSestavyNemDavky::KlicNemDavky09(quint8 tridit, const QString& stred,
 void CDBSestavyNemDavky::OpenNemDavky()
 {
     CloseNemDavky();
-    m_nemDavky = std::make_unique<CDaoSestNemDavky>(databaze());
+    m_nemDavky = std::make_unique<CDaoSestTabulka<VazbaNemDavky>>(databaze());
     m_nemDavky->m_strFilter = CDaoSqlText(m_zaklad.GetRozsah().GetUzivFiltr());
     m_nemDavky->DeleteByFilter();
     m_nemDavky->Open();
@@ -297,7 +189,7 @@ void CDBSestavyNemDavky::OpenNemDavky()
 void CDBSestavyNemDavky::OpenNemDavky09()
 {
     CloseNemDavky09();
-    m_nemDavky09 = std::make_unique<CDaoSestNemDavky09>(databaze());
+    m_nemDavky09 = std::make_unique<CDaoSestTabulka<VazbaNemDavky09>>(databaze());
     m_nemDavky09->m_strFilter = CDaoSqlText(m_zaklad.GetRozsah().GetUzivFiltr());
     m_nemDavky09->DeleteByFilter();
     m_nemDavky09->Open();
@@ -404,24 +296,24 @@ void CDBSestavyNemDavky::AddNemDavka09(CBoMzdyStroj& stroj, const CAoNemDavkaRad
 
 void CDBSestavyNemDavky::WriteNemDavky(const std::vector<NemDavkaZapis>& radky)
 {
-    SestavyUloziste<VazbaNemDavky, CDaoSestNemDavky>(m_zaklad.GetRozsah())
+    SestavyUloziste<VazbaNemDavky>(m_zaklad.GetRozsah())
         .Nahradit(CDaoSqlText(m_zaklad.GetRozsah().GetUzivFiltr()), radky);
 }
 
 void CDBSestavyNemDavky::WriteNemDavky09(const std::vector<NemDavka09Zapis>& radky)
 {
-    SestavyUloziste<VazbaNemDavky09, CDaoSestNemDavky09>(m_zaklad.GetRozsah())
+    SestavyUloziste<VazbaNemDavky09>(m_zaklad.GetRozsah())
         .Nahradit(CDaoSqlText(m_zaklad.GetRozsah().GetUzivFiltr()), radky);
 }
 
 void CDBSestavyNemDavky::LoadNemDavkySpravy(std::vector<qint32>& spravy) const
 {
-    nactiSpravy(databaze(), "ZSEST_NEM_DAVKY", m_zaklad.GetRozsah().GetUzivFiltr(), spravy);
+    nactiSpravy(databaze(), VazbaNemDavky::kTabulka, m_zaklad.GetRozsah().GetUzivFiltr(), spravy);
 }
 
 void CDBSestavyNemDavky::LoadNemDavky09Spravy(std::vector<qint32>& spravy) const
 {
-    nactiSpravy(databaze(), "ZSEST_NEM_DAVKY_09", m_zaklad.GetRozsah().GetUzivFiltr(), spravy);
+    nactiSpravy(databaze(), VazbaNemDavky09::kTabulka, m_zaklad.GetRozsah().GetUzivFiltr(), spravy);
 }
 
 void CDBSestavyNemDavky::LoadNemDavky(qint32 sprava, std::vector<CAoNemDavkaRadek>& radkyDavek,

@@ -5,7 +5,7 @@
 // lines in uplne_jmeno that orders the printed list and carries the identity of a benefit
 // period back to the reader.
 
-#include "reports/stores/CAoNemDavka.h"
+#include "db/recordsets/ZsestNemDavky.h"
 #include "reports/stores/SestavyUloziste.h"
 
 #include <QString>
@@ -14,8 +14,7 @@
 #include <vector>
 
 class CBoMzdyStroj;
-class CDaoSestNemDavky;
-class CDaoSestNemDavky09;
+template <class Vazba> class CDaoSestTabulka;
 
 class CDBSestavyNemDavky
 {
@@ -36,31 +35,10 @@ public:
                      qint32 pomer, quint8 tridit);
     void AddNemDavka09(CBoMzdyStroj& stroj, const CAoNemDavkaRadek09& radek, qint32 sprava,
                        qint32 pomer, quint8 tridit);
-    // A row as it is written: the item with what the engine's open employee gives it (ids,
-    // names, birth number, department, sort key), so that a source can gather its rows while
-    // the employee is open and write them all at the end of the run.
-    struct NemDavkaZapis
-    {
-        qint32 pracovnik = 0;
-        qint32 sprava = 0;
-        qint32 utvar = 0;
-        QString osobniCislo;
-        QString rodneCislo;
-        QString klic;
-        CAoNemDavkaRadek radek;
-    };
-    struct NemDavka09Zapis
-    {
-        qint32 pracovnik = 0;
-        qint32 sprava = 0;
-        qint32 utvar = 0;
-        qint32 stred = 0;
-        QString nazevUtvaru;
-        QString osobniCislo;
-        QString rodneCislo;
-        QString klic;
-        CAoNemDavkaRadek09 radek;
-    };
+    // A row as it is written, so that a source can gather its rows while the employee is open
+    // and write them all at the end of the run.
+    using NemDavkaZapis = ::NemDavkaZapis;
+    using NemDavka09Zapis = ::NemDavka09Zapis;
     NemDavkaZapis PripravitNemDavku(CBoMzdyStroj& stroj, const CAoNemDavkaRadek& radek,
                                     qint32 sprava, qint32 pomer, quint8 tridit) const;
     NemDavka09Zapis PripravitNemDavku09(CBoMzdyStroj& stroj, const CAoNemDavkaRadek09& radek,
@@ -89,6 +67,6 @@ private:
     CDaoODBCDatabase* databaze() const { return m_zaklad.GetDatabase(); }
 
     SestavyUlozisteZaklad m_zaklad;
-    std::unique_ptr<CDaoSestNemDavky> m_nemDavky;
-    std::unique_ptr<CDaoSestNemDavky09> m_nemDavky09;
+    std::unique_ptr<CDaoSestTabulka<VazbaNemDavky>> m_nemDavky;
+    std::unique_ptr<CDaoSestTabulka<VazbaNemDavky09>> m_nemDavky09;
 };

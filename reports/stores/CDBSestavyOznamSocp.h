@@ -4,7 +4,7 @@
 // last run of the firm and report user, read back one relation at a time by the printed notice
 // and its export.
 
-#include "reports/stores/CAoOznamSocp.h"
+#include "db/recordsets/ZsestCSSZ.h"
 #include "reports/stores/SestavyUloziste.h"
 
 #include <QString>

@@ -2,58 +2,13 @@
 
 #include "db/CDaoODBCDatabase.h"
 #include "db/CDaoODBCRecordset.h"
+#include "db/recordsets/CDaoSestTabulka.h"
 #include "db/recordsets/ZsestFinStatRecordsets.h"
 #include "reports/stores/CDBSestavy.h"
+#include "reports/stores/SestavyCteni.h"
 #include "reports/stores/SestavySqlKlauzule.h"
 #include "reports/stores/SestavyTabulka.h"
 #include "reports/stores/SlotZapisu.h"
-
-// A printed line (month 0, no employee), a firm-level value with a text, or a value of an
-// employee and month.
-struct CDBSestavyPrehVyuctFin::PrehVyuctFinZapis
-{
-    qint32 firma = 0;
-    qint16 mesic = 0;
-    qint32 pracovnik = 0;
-    QString popis;
-    qint16 formatHod = 0;
-    qint16 formatRad = 0;
-    qint32 hodnota = 0;
-    QString text;
-    qint16 skupina = 0;
-    qint32 poradi = 0;
-    qint32 kod = 0;
-};
-
-namespace {
-
-struct VazbaPrehVyuctFin
-{
-    static constexpr const char* kTabulka = "ZSEST_PREHVYUCTFIN";
-    using Zapis = CDBSestavyPrehVyuctFin::PrehVyuctFinZapis;
-    template <class Pruchod>
-    void operator()(Pruchod& p, const Zapis& z, const SestavyKontext& k) const
-    {
-        p("firma_id", z.firma);
-        p("kod_data", k.kodData);
-        p("uzivatel_id", k.uzivatelId);
-        p("mesic", z.mesic);
-        p("pracovnik_id", z.pracovnik);
-        p("pomer_id", 0);
-        p("popis_text", z.popis);
-        p("format_hod", z.formatHod);
-        p("format_rad", z.formatRad);
-        p("hodnota_numb", z.hodnota);
-        p("hodnota_text", z.text);
-        p("ucetmad_text", QString());
-        p("ucetdal_text", QString());
-        p("skupina", z.skupina);
-        p("poradi", z.poradi);
-        p("kod", z.kod);
-    }
-};
-
-} // namespace
 
 CDBSestavyPrehVyuctFin::CDBSestavyPrehVyuctFin(CDBSestavy& rozsah) : m_zaklad(rozsah) {}
 
@@ -143,13 +98,14 @@ void CDBSestavyPrehVyuctFin::ctiPrehVyuctFinRadky(quint16 kodData, qint32 kodOd,
                                                   const char* format,
                                                   std::vector<CAoPrehVyuctFinRadek>& radky) const
 {
-    CDaoSestPrehVyuctFin rs(m_zaklad.GetDatabase());
-    rs.m_strFilter = prehVyuctFinFiltr(kodData, kodOd, kodDo, format);
-    rs.m_strSort = QStringLiteral("poradi");
-    rs.Open();
-    for (; !rs.IsEOF(); rs.MoveNext())
-        radky.push_back({rs.m_poradi, rs.m_kod, rs.m_popis_text, rs.m_ucetmad_text,
-                         rs.m_ucetdal_text, rs.m_format_rad, rs.m_format_hod});
+    std::vector<PrehVyuctFinZapis> zapisy;
+    // A failed read is passed on without its dialog.
+    SestavyUloziste<VazbaPrehVyuctFin>(m_zaklad.GetRozsah())
+        .Cist(prehVyuctFinFiltr(kodData, kodOd, kodDo, format), QStringLiteral("poradi"), zapisy,
+              false);
+    for (const PrehVyuctFinZapis& z : zapisy)
+        radky.push_back(
+            {z.poradi, z.kod, z.popis, z.ucetMaDati, z.ucetDal, z.formatRad, z.formatHod});
 }
 
 void CDBSestavyPrehVyuctFin::ReadPrehVyuctFinRadky200(
@@ -167,13 +123,12 @@ void CDBSestavyPrehVyuctFin::ReadPrehVyuctFinRadky(quint16 kodData, qint32 kodOd
 void CDBSestavyPrehVyuctFin::ReadPrehVyuctFinSkupiny(quint16 kodData, qint32 kodOd, qint32 kodDo,
                                                      PrehVyuctFinSkupiny& skupiny) const
 {
-    CDaoSestPrehVyuctFin rs(m_zaklad.GetDatabase());
-    rs.m_strFilter = prehVyuctFinFiltr(kodData, kodOd, kodDo, " AND format_rad<>");
-    rs.m_strSort = QStringLiteral("skupina");
-    rs.Open();
-    for (; !rs.IsEOF(); rs.MoveNext())
-        skupiny[rs.m_skupina].emplace(
-            rs.m_kod, CAoPrehVyuctFinHodnota(rs.m_kod, rs.m_hodnota_text, rs.m_hodnota_numb));
+    std::vector<PrehVyuctFinZapis> zapisy;
+    SestavyUloziste<VazbaPrehVyuctFin>(m_zaklad.GetRozsah())
+        .Cist(prehVyuctFinFiltr(kodData, kodOd, kodDo, " AND format_rad<>"),
+              QStringLiteral("skupina"), zapisy, false);
+    for (const PrehVyuctFinZapis& z : zapisy)
+        skupiny[z.skupina].emplace(z.kod, CAoPrehVyuctFinHodnota(z.kod, z.text, z.hodnota));
 }
 
 void CDBSestavyPrehVyuctFin::ReadHodnVyuctFin(quint16 kodData, qint16 skupina, qint32 kodOd,

@@ -3,6 +3,7 @@
 // The store of the financial-settlement overview (ZSEST_PREHVYUCTFIN): the printed lines, texts
 // and values of the last run per firm, report user and data code.
 
+#include "db/recordsets/ZsestPrehVyuctFin.h"
 #include "reports/stores/CAoPrehVyuctFinHodnota.h"
 #include "reports/stores/CAoPrehVyuctFinRadek.h"
 #include "reports/stores/SestavyUloziste.h"
@@ -14,7 +15,7 @@
 #include <utility>
 #include <vector>
 
-class CDaoSestPrehVyuctFin;
+template <class Vazba> class CDaoSestTabulka;
 
 class CDBSestavyPrehVyuctFin
 {
@@ -23,7 +24,7 @@ public:
     ~CDBSestavyPrehVyuctFin();
 
     // One row as the three inserts below write it.
-    struct PrehVyuctFinZapis;
+    using PrehVyuctFinZapis = ::PrehVyuctFinZapis;
     void CreatePrehVyuctFin();
     void BeginPrehVyuctFin(quint16 kodData);
     void EndPrehVyuctFin(quint16 kodData) { Q_UNUSED(kodData); }
@@ -60,7 +61,7 @@ private:
                               std::vector<CAoPrehVyuctFinRadek>& radky) const;
     CDaoSqlText prehVyuctFinFiltr(quint16 kodData, qint32 kodOd, qint32 kodDo,
                                   const char* format) const;
-    std::unique_ptr<CDaoSestPrehVyuctFin> m_prehVyuctFin;
+    std::unique_ptr<CDaoSestTabulka<VazbaPrehVyuctFin>> m_prehVyuctFin;
 
     SestavyUlozisteZaklad m_zaklad;
 };

@@ -5,60 +5,16 @@
 // (ZSEST_PRILOHA_SOCP), per firm and report user: the rows of a run and the offices' pages,
 // counts and sums the printed overviews and the export read.
 
+#include "db/recordsets/ZsestPojistne.h"
 #include "db/recordsets/ZsestPrilohaSocp.h"
 #include "reports/stores/CAoPrehlSocpRadek.h"
 #include "reports/stores/SestavyUloziste.h"
-#include "reports/stores/VazbaPrehleduPojistneho.h"
 
 #include <QString>
 #include <QtGlobal>
 #include <map>
 #include <vector>
 
-class CDaoSestPrehlSocp;
-
-// The values of one row as its source writes them (relation 0: the employee's row).
-struct PrehlSocpZapis
-{
-    qint32 firmaId = 0;
-    qint32 pracovnikId = 0;
-    quint16 pomerId = 0;
-    qint32 socspravaId = 0;
-    bool ucastPoj = false;
-    bool nemPoj = false;
-    bool duchPoj = false;
-    bool maxPoj = false;
-    quint8 druhCinnosti = 0;
-    quint8 malkrat = 0;
-    QString popisPracPom;
-    QString uplneJmeno;
-    QString rodneCislo;
-    qint16 ppomStav = 0;
-    quint8 koefPoj = 0;
-    quint8 koefDen = 0;
-    qint32 nemppoj_zap_prijem = 0;
-    qint32 nemppoj_pojist_org = 0;
-    qint32 nemppoj_pojist_zam = 0;
-    qint32 nempmes_pojist_slv = 0;
-    qint32 nempmim_pojist_slv = 0;
-    qint32 nempmes_oprava_slv = 0;
-    qint32 nempmim_oprava_slv = 0;
-    qint32 duchpoj_zap_prijem = 0;
-    qint32 duchpoj_pojist_org = 0;
-    qint32 duchpoj_pojist_zam = 0;
-    qint32 nahrmzdy_kc = 0;
-    qint16 vyl_doby = 0;
-    qint16 absence = 0;
-    qint16 nemoc_dny = 0;
-    qint32 nemoc_kc = 0;
-    qint16 osetrovani_dny = 0;
-    qint32 osetrovani_kc = 0;
-    qint32 materstvi_kc = 0;
-    qint16 materstvi_n = 0;
-    qint32 vyrovnani_kc = 0;
-    qint16 vyrovnani_n = 0;
-    qint32 infoOrg = 0;
-};
 // The seventeen premium, compensation and benefit sums of an office.
 struct PrehlSocpPojistne
 {
@@ -80,32 +36,6 @@ struct PrehlSocpPojistne
     qint32 vyrovnaniN = 0;
     qint32 vyrovnaniKc = 0;
 };
-struct VazbaPrehlSocp
-{
-    static constexpr const char* kTabulka = "ZSEST_PREHL_SOCP";
-    using Zapis = PrehlSocpZapis;
-    template <class Pruchod, class Z, class K> void operator()(Pruchod& p, Z&& r, K&& k) const
-    {
-        VazbaPrehleduPojistneho(p, r, k);
-        p("socsprava_id", r.socspravaId);
-        p("nem_poj", r.nemPoj);
-        p("duch_poj", r.duchPoj);
-        p("malkrat", r.malkrat);
-        p("nemppoj_zap_prijem", r.nemppoj_zap_prijem);
-        p("nemppoj_pojist_org", r.nemppoj_pojist_org);
-        p("nemppoj_pojist_zam", r.nemppoj_pojist_zam);
-        p("nempmes_pojist_slv", r.nempmes_pojist_slv);
-        p("nempmim_pojist_slv", r.nempmim_pojist_slv);
-        p("nempmes_oprava_slv", r.nempmes_oprava_slv);
-        p("nempmim_oprava_slv", r.nempmim_oprava_slv);
-        p("duchpoj_zap_prijem", r.duchpoj_zap_prijem);
-        p("duchpoj_pojist_org", r.duchpoj_pojist_org);
-        p("duchpoj_pojist_zam", r.duchpoj_pojist_zam);
-        p("nahrmzdy_kc", r.nahrmzdy_kc);
-        VazbaDobADavekSocialnihoPojisteni(p, r);
-    }
-};
-
 class CDBSestavyPrehlSocp
 {
 public:
@@ -155,7 +85,7 @@ private:
     CDaoSqlText vyber(quint16 kodData, qint32 sprava, bool ucast, bool nemocenske,
                       bool duchodove) const;
 
-    SestavyUloziste<VazbaPrehlSocp, CDaoSestPrehlSocp> m_uloziste;
+    SestavyUloziste<VazbaPrehlSocp> m_uloziste;
 };
 
 class CDBSestavyPrilohaSocp

@@ -1,7 +1,7 @@
 #include "reports/stores/CDBSestavyPrehlZdrp.h"
 
 #include "db/CDaoODBCRecordset.h"
-#include "db/recordsets/ZsestPojisteniRecordsets.h"
+#include "db/recordsets/CDaoSestTabulka.h"
 #include "reports/stores/SestavyCteni.h"
 #include "reports/stores/SestavySqlKlauzule.h"
 #include "reports/stores/StranaPodleJmena.h"

@@ -4,57 +4,13 @@
 // a run per firm, report user and data code, and the insurers' pages, counts and sums the
 // printed overview reads.
 
+#include "db/recordsets/ZsestPojistne.h"
 #include "reports/stores/CAoPrehlZdrpRadek.h"
 #include "reports/stores/SestavyUloziste.h"
-#include "reports/stores/VazbaPrehleduPojistneho.h"
 
 #include <QString>
 #include <QtGlobal>
 #include <vector>
-
-class CDaoSestPrehlZdrp;
-
-// The values of one relation row as its source writes them.
-struct PrehlZdrpZapis
-{
-    qint32 firmaId = 0;
-    qint32 pracovnikId = 0;
-    quint16 pomerId = 0;
-    qint32 zdrpojistId = 0;
-    bool ucastPoj = false;
-    bool zdrPoj = false;
-    bool maxPoj = false;
-    quint8 druhCinnosti = 0;
-    quint8 maldoh = 0;
-    qint32 platiStat = 0;
-    QString popisPracPom;
-    QString uplneJmeno;
-    QString rodneCislo;
-    qint16 ppomStav = 0;
-    quint8 koefPoj = 0;
-    quint8 koefDen = 0;
-    qint32 zapPrijem = 0;
-    qint32 pojistZam = 0;
-    qint32 pojistOrg = 0;
-    qint32 infoOrg = 0;
-};
-
-struct VazbaPrehlZdrp
-{
-    static constexpr const char* kTabulka = "ZSEST_PREHL_ZDRP";
-    using Zapis = PrehlZdrpZapis;
-    template <class Pruchod, class Z, class K> void operator()(Pruchod& p, Z&& r, K&& k) const
-    {
-        VazbaPrehleduPojistneho(p, r, k);
-        p("zdrpojist_id", r.zdrpojistId);
-        p("zdr_poj", r.zdrPoj);
-        p("maldoh", r.maldoh);
-        p("platiStat", r.platiStat);
-        p("zap_prijem", r.zapPrijem);
-        p("pojist_zam", r.pojistZam);
-        p("pojist_org", r.pojistOrg);
-    }
-};
 
 class CDBSestavyPrehlZdrp
 {
@@ -90,5 +46,5 @@ private:
     // The user's relation rows of the data code and the insurer, insured or not.
     CDaoSqlText vyber(quint16 kodData, qint32 pojistovna, bool ucast) const;
 
-    SestavyUloziste<VazbaPrehlZdrp, CDaoSestPrehlZdrp> m_uloziste;
+    SestavyUloziste<VazbaPrehlZdrp> m_uloziste;
 };

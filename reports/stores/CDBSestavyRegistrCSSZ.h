@@ -4,7 +4,7 @@
 // the firm and report user, read back one relation at a time by the printed register list and
 // its export.
 
-#include "reports/stores/CAoRegistrCSSZ.h"
+#include "db/recordsets/ZsestCSSZ.h"
 #include "reports/stores/SestavyUloziste.h"
 
 #include <QString>

@@ -11,12 +11,15 @@
 #include "db/CDaoVazbaRadkuDoplnky.h"
 #include "db/CDaoZulpasDataZaklad.h"
 #include "db/DaoErrorReport.h"
+#include "db/recordsets/CDaoSestTabulka.h"
 #include "db/recordsets/ReldpRecordsets.h"
 #include "db/recordsets/VyberReldpRecordsets.h"
+#include "db/recordsets/ZsestReldp09.h"
 #include "db/recordsets/ZsestReldpRecordsets.h"
 #include "payroll/core/CBoMzdyStroj.h"
 #include "platform/StringTable.h"
 #include "reports/stores/CDBSestavy.h"
+#include "reports/stores/SestavyCteni.h"
 #include "reports/stores/SestavyDotaz.h"
 #include "reports/stores/SestavySqlKlauzule.h"
 #include "reports/stores/SestavyTabulka.h"
@@ -46,19 +49,6 @@ void otevritReldpSlot(std::unique_ptr<CDaoODBCRecordset>& slot, CDaoODBCDatabase
     }
 }
 
-// A row of the insured person or of an insurance line with the employee and the office.
-template <class Radek> struct ReldpZapis
-{
-    qint32 pracovnik = 0;
-    // The batch of a stored row; 0 in the work tables.
-    qint32 davka = 0;
-    qint32 pomer = 0;
-    qint32 sprava = 0;
-    qint32 stranka = 0;
-    qint32 radek = 0;
-    Radek data;
-};
-
 // A new batch of record sheets of either kind (UZIV_RELDP_DAVKA): the report user's, issued
 // at `vydano`, not refused.
 struct NovaDavkaReldp
@@ -76,40 +66,6 @@ struct VazbaNoveDavkyReldp
         p("vydano_dat", d.vydano);
         p("neprijata", quint8(0));
         p("info_davka", d.info);
-    }
-};
-
-// The work table, or with `Ulozena` the batch table of the same columns and the batch.
-template <bool Ulozena> struct VazbaReldp09Prac
-{
-    static constexpr const char* kTabulka =
-        Ulozena ? "PRAC_RELDP09_DATA_PRAC" : "ZSEST_RELDP09_PRAC";
-    using Zapis = ReldpZapis<CAoReldp09Prac>;
-    template <class Pruchod>
-    void operator()(Pruchod& p, const Zapis& z, const SestavyKontext& k) const
-    {
-        const CAoReldp09Prac& o = z.data;
-        p("firma_id", k.firmaId);
-        p("uzivatel_id", k.uzivatelId);
-        p("pracovnik_id", z.pracovnik);
-        if constexpr (Ulozena)
-            p("davka_reldp_id", z.davka);
-        p("sprava_id", z.sprava);
-        p("eldp_rok", o.eldp_rok);
-        p("eldp_oprava", o.eldp_oprava);
-        p("prijmeni", o.prijmeni);
-        p("jmeno", o.jmeno);
-        p("titul", o.titul);
-        p("rodne_prijmeni", o.rodne_prijmeni);
-        p("datum_narozeni", o.datum_narozeni);
-        p("rodne_cislo", o.rodne_cislo);
-        p("ulice", o.ulice);
-        p("cislo_domu", o.cislo_domu);
-        p("obec", o.obec);
-        p("posta", o.posta);
-        p("psc", o.psc);
-        p("stat", o.stat);
-        p("misto_narozeni", o.misto_narozeni);
     }
 };
 
@@ -293,8 +249,8 @@ SestavyDotaz pracovniciReldp(const char* tabulka, const QString& podminka)
 
 void CDBSestavyReldp09::openReldp09(const QString& filtr)
 {
-    otevritReldpSlot<CDaoSestRELDP09Prac>(m_rozsah->GetSlot(VazbaReldp09Prac<false>::kTabulka),
-                                          m_rozsah->GetDatabase(), filtr);
+    otevritReldpSlot<CDaoSestTabulka<VazbaReldp09Prac<false>>>(
+        m_rozsah->GetSlot(VazbaReldp09Prac<false>::kTabulka), m_rozsah->GetDatabase(), filtr);
     otevritReldpSlot<CDaoSestRELDP09Poj>(m_rozsah->GetSlot(VazbaReldp09Poj<false>::kTabulka),
                                          m_rozsah->GetDatabase(), filtr);
 }
@@ -322,7 +278,7 @@ void CDBSestavyReldp09::AddReldp09Prac(const CBoMzdyStroj& stroj, qint32 sprava,
     // Without an open table the write fails with a database error that goes to the caller.
     std::unique_ptr<CDaoODBCRecordset>& slot = m_rozsah->GetSlot(VazbaReldp09Prac<false>::kTabulka);
     if (!slot)
-        slot = std::make_unique<CDaoSestRELDP09Prac>(m_rozsah->GetDatabase());
+        slot = std::make_unique<CDaoSestTabulka<VazbaReldp09Prac<false>>>(m_rozsah->GetDatabase());
     static const SestavyTabulka<VazbaReldp09Prac<false>> tabulka;
     PozadovatZapis(*slot);
     SestavyUlozisteZaklad(*m_rozsah).ZapsatRadekVTransakci(
@@ -343,16 +299,16 @@ void CDBSestavyReldp09::AddReldp09Poj(const CBoMzdyStroj& stroj, qint32 pomer, q
 
 void CDBSestavyReldp09::LoadReldp09Prac(qint32 pracovnik, qint32 sprava, CAoReldp09Prac& o)
 {
-    CDaoSestRELDP09Prac rs(m_rozsah->GetDatabase());
-    rs.m_strFilter =
+    std::vector<ReldpZapis<CAoReldp09Prac>> radky;
+    // A failed read is passed on without its dialog.
+    SestavyUloziste<VazbaReldp09Prac<false>>(*m_rozsah).Cist(
         CDaoSqlText(m_rozsah->GetUzivFiltr() + QStringLiteral(" AND pracovnik_id = ") +
-                    SqlCislo(pracovnik) + QStringLiteral(" AND sprava_id = ") + SqlCislo(sprava));
-    rs.Open();
-    if (!rs.IsEOF()) {
-        prevzitOsobuReldp(rs, o);
-        o.posta = postaFormulare(rs.m_posta);
+                    SqlCislo(pracovnik) + QStringLiteral(" AND sprava_id = ") + SqlCislo(sprava)),
+        {}, radky, false);
+    if (!radky.empty()) {
+        o = radky.front().data;
+        o.posta = postaFormulare(o.posta);
     }
-    rs.Close();
 }
 
 void CDBSestavyReldp09::LoadReldp09PojSoucet(qint32 pracovnik, qint32 sprava, qint32 stranka,

@@ -7,8 +7,8 @@
 // PRAC_RELDP_LISTEK, PRAC_RELDP_DATA), per firm and report user. The work tables' writers
 // are the run's (CDBSestavy::GetSlot).
 
+#include "db/recordsets/ZsestReldp09.h"
 #include "reports/stores/CAoReldp09Poj.h"
-#include "reports/stores/CAoReldp09Prac.h"
 
 #include <QString>
 #include <QtGlobal>

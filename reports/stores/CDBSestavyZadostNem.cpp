@@ -1,17 +1,18 @@
 #include "reports/stores/CDBSestavyZadostNem.h"
 
 #include "db/CDaoODBCRecordset.h"
-#include "db/recordsets/ZsestPojisteniRecordsets.h"
+#include "db/recordsets/CDaoSestTabulka.h"
+#include "db/recordsets/ZsestZadNem.h"
 #include "payroll/absence/CBoNemDavkyRozh.h"
 #include "payroll/absence/NemDavkyPredchNesch.h"
 #include "payroll/absence/NemDavkyRozhObdobi.h"
 #include "payroll/core/CBoCasovyStav.h"
 #include "payroll/core/CBoMzdyStroj.h"
 #include "reports/stores/CDBSestavy.h"
-#include "reports/stores/RozhObdRadky.h"
 #include "reports/stores/SestavyCteni.h"
 #include "reports/stores/SestavySqlKlauzule.h"
 #include "reports/stores/SestavyTabulka.h"
+#include "reports/stores/SestavyUloziste.h"
 
 namespace {
 
@@ -32,108 +33,55 @@ template <class Recordset> void closeSlot(std::unique_ptr<Recordset>& slot)
     slot.reset();
 }
 
-// The employee, relation and claim number every row of a claim carries.
-struct ZadNemKlic
+// A claim's row of the claim data.
+ZadNemZapis zapisZadosti(const ZadNemKlic& klic, const CBoNemDavkyRozh& z, const QString& trideni)
 {
-    qint32 pracovnik = 0;
-    quint16 pomer = 0;
-    quint16 cisloObj = 0;
-};
-
-template <class Pruchod, class Klic, class K> void vazbaKlice(Pruchod& p, Klic& klic, K& k)
-{
-    using SestavyVazba::Upraveny;
-    const auto kratke = [](quint16 cislo) { return static_cast<qint16>(cislo); };
-    p("firma_id", k.firmaId);
-    p("uzivatel_id", k.uzivatelId);
-    p("pracovnik_id", klic.pracovnik);
-    Upraveny(p, "pomer_id", klic.pomer, kratke);
-    Upraveny(p, "cislo_obj", klic.cisloObj, kratke);
+    ZadNemZapis r;
+    r.klic = klic;
+    r.uplneJmeno = z.m_uplneJmeno;
+    r.cisloSocPoj = z.m_cisloSocPoj;
+    r.druhDuchodu = z.m_druhDuchodu;
+    r.datumDuchodu = z.m_datumDuchodu;
+    r.zacatekNeschopnosti = z.m_zacatekNeschopnosti;
+    r.zacatekZamestnani = z.m_zacatekZamestnani;
+    r.konecZamestnani = z.m_konecZamestnani;
+    r.druhCinnosti = z.m_druhCinnosti;
+    r.kodNepritomnosti = z.m_kodNepritomnosti;
+    r.pracovniDny = z.m_pracovniDny;
+    r.zbyvaZacatek = z.m_zbyvaZacatek;
+    r.smenaZacatek = z.m_smenaZacatek;
+    r.obdobiOd = z.m_obdobiOd;
+    r.obdobiDo = z.m_obdobiDo;
+    r.trideni = trideni;
+    r.malyRozsah = z.m_malyRozsah;
+    r.prijemMalyRozsah = z.m_prijemMalyRozsah;
+    r.cisloRozhodnuti = z.m_cisloRozhodnuti;
+    return r;
 }
 
-struct ZadNemZapis
+// The claim data of a claim's row; the data the row does not keep stay.
+void nacistZadost(const ZadNemZapis& r, CBoNemDavkyRozh& z)
 {
-    ZadNemKlic klic;
-    CBoNemDavkyRozh zadost = CBoNemDavkyRozh();
-    QString trideni;
-};
-
-struct VazbaZadNem
-{
-    static constexpr const char* kTabulka = "ZSEST_ZAD_NEM";
-    using Zapis = ZadNemZapis;
-    // Writes a row and reads one back.
-    template <class Pruchod, class Z, class K> void operator()(Pruchod& p, Z&& r, K&& k) const
-    {
-        using SestavyVazba::Upraveny;
-        auto& z = r.zadost;
-        vazbaKlice(p, r.klic, k);
-        p("uplne_jmeno", z.m_uplneJmeno);
-        p("cislo_socpoj", z.m_cisloSocPoj);
-        p("druh_duchodu", z.m_druhDuchodu);
-        p("dat_duchod_pob", z.m_datumDuchodu);
-        p("dat_zacatek_nesch", z.m_zacatekNeschopnosti);
-        p("dat_zamest_zac", z.m_zacatekZamestnani);
-        p("dat_zamest_kon", z.m_konecZamestnani);
-        p("kod_zamest_cinn", z.m_druhCinnosti);
-        Upraveny(p, "kod_neprit", z.m_kodNepritomnosti,
-                 [](quint16 kod) { return static_cast<qint16>(kod); });
-        p("prac_dny", z.m_pracovniDny);
-        p("zbyva_zac", z.m_zbyvaZacatek);
-        p("smena_zac", z.m_smenaZacatek);
-        p("obdobi_zac", z.m_obdobiOd);
-        p("obdobi_kon", z.m_obdobiDo);
-        p("trideni", r.trideni);
-        Upraveny(p, "cinn_mr", z.m_malyRozsah,
-                 [](qint32 cinnost) { return static_cast<qint16>(cinnost); });
-        p("prij_mr", z.m_prijemMalyRozsah);
-        p("cis_rozhod", z.m_cisloRozhodnuti);
-    }
-};
-
-struct ZadNemNeschZapis
-{
-    ZadNemKlic klic;
-    CAoPredchNesch nesch;
-    qint16 poradi = 0;
-};
-
-struct VazbaZadNemNesch
-{
-    static constexpr const char* kTabulka = "ZSEST_ZAD_NEM_NESCH";
-    using Zapis = ZadNemNeschZapis;
-    // Writes a row and reads one back.
-    template <class Pruchod, class Z, class K> void operator()(Pruchod& p, Z&& r, K&& k) const
-    {
-        vazbaKlice(p, r.klic, k);
-        p("nesch_kod", r.nesch.kod);
-        p("nesch_druh", r.nesch.nazev);
-        p("nesch_zacatek", r.nesch.od);
-        p("nesch_konec", r.nesch.doDne);
-        SestavyVazba::Upraveny(p, "poc_kaldnu", r.nesch.dny,
-                               [](auto dny) { return static_cast<qint16>(dny); });
-        p("poradi", r.poradi);
-    }
-};
-
-struct ZadNemRozhObdZapis
-{
-    ZadNemKlic klic;
-    quint16 kod = 0;
-    CAoRozhObdMes mesic;
-};
-
-struct VazbaZadNemRozhObd
-{
-    static constexpr const char* kTabulka = "ZSEST_ZAD_NEM_ROZHOBD";
-    using Zapis = ZadNemRozhObdZapis;
-    template <class Pruchod>
-    void operator()(Pruchod& p, const Zapis& r, const SestavyKontext& k) const
-    {
-        vazbaKlice(p, r.klic, k);
-        VazbaRozhObdMesice(p, r.kod, r.mesic);
-    }
-};
+    z.m_uplneJmeno = r.uplneJmeno;
+    z.m_cisloSocPoj = r.cisloSocPoj;
+    z.m_druhDuchodu = r.druhDuchodu;
+    z.m_datumDuchodu = r.datumDuchodu;
+    z.m_zacatekNeschopnosti = r.zacatekNeschopnosti;
+    z.m_zacatekZamestnani = r.zacatekZamestnani;
+    z.m_konecZamestnani = r.konecZamestnani;
+    z.m_druhCinnosti = r.druhCinnosti;
+    z.m_kodNepritomnosti = r.kodNepritomnosti;
+    z.m_pracovniDny = r.pracovniDny;
+    z.m_zbyvaZacatek = r.zbyvaZacatek;
+    z.m_smenaZacatek = r.smenaZacatek;
+    z.m_obdobiOd = r.obdobiOd;
+    z.m_obdobiDo = r.obdobiDo;
+    z.m_malyRozsah = r.malyRozsah;
+    z.m_prijemMalyRozsah = r.prijemMalyRozsah;
+    z.m_cisloRozhodnuti = r.cisloRozhodnuti;
+    z.m_prijmeni = z.m_uplneJmeno.section(u'\n', 0, 0);
+    z.m_jmeno = z.m_uplneJmeno.section(u'\n', 1, 1);
+}
 
 } // namespace
 
@@ -173,7 +121,7 @@ void CDBSestavyZadostNem::InsertZadostNemPracovnika(qint32 pracovnik, quint16 po
         stav->AddTransRef();
         stav->BeginTrans();
         PozadovatZapis(*m_zadNem);
-        m_zaklad.ZapsatRadek(tabulka, {klic, z, trideni});
+        m_zaklad.ZapsatRadek(tabulka, zapisZadosti(klic, z, trideni));
         stav->CommitTrans();
     }
     if (m_zadNemNesch && !z.m_predchozi.empty()) {
@@ -183,7 +131,8 @@ void CDBSestavyZadostNem::InsertZadostNemPracovnika(qint32 pracovnik, quint16 po
         for (const CAoPredchNesch& nesch : z.m_predchozi) {
             stav->BeginTrans();
             PozadovatZapis(*m_zadNemNesch);
-            m_zaklad.ZapsatRadek(tabulka, {klic, nesch, ++poradi});
+            m_zaklad.ZapsatRadek(tabulka, {klic, nesch.kod, nesch.nazev, nesch.od, nesch.doDne,
+                                           nesch.dny, ++poradi});
         }
         stav->CommitTrans();
     }
@@ -193,7 +142,8 @@ void CDBSestavyZadostNem::InsertZadostNemPracovnika(qint32 pracovnik, quint16 po
         for (const auto& [kod, mesic] : z.m_mesice) {
             stav->BeginTrans();
             PozadovatZapis(*m_zadNemRozhObd);
-            m_zaklad.ZapsatRadek(tabulka, {klic, kod, mesic});
+            m_zaklad.ZapsatRadek(tabulka, {klic, kod, mesic.vydelek, mesic.dny, mesic.vylouceno1,
+                                           mesic.vylouceno2, mesic.vylouceno3});
         }
         stav->CommitTrans();
     }
@@ -229,32 +179,28 @@ void CDBSestavyZadostNem::ReadZadostNem(qint32 pracovnik, quint16 pomer, quint16
                             QStringLiteral(" AND pracovnik_id=") + SqlCislo(pracovnik) +
                             QStringLiteral(" AND pomer_id=") + SqlCislo(pomer) +
                             QStringLiteral(" AND cislo_obj=") + SqlCislo(cisloObj));
-    {
-        CDaoODBCRecordset rs(m_zaklad.GetDatabase());
-        rs.Open(CDaoODBCRecordset::AFX_DAO_USE_DEFAULT_TYPE,
-                SestavyDotaz(VazbaZadNem::kTabulka).Kde(filtr).Text());
-        if (!rs.IsEOF()) {
-            ZadNemZapis zapis;
-            zapis.zadost = z;
-            SestavyTabulka<VazbaZadNem>::Nacti(rs, zapis);
-            z = zapis.zadost;
-            z.m_prijmeni = z.m_uplneJmeno.section(u'\n', 0, 0);
-            z.m_jmeno = z.m_uplneJmeno.section(u'\n', 1, 1);
-        }
+    // A failed read is passed on without its dialog.
+    std::vector<ZadNemZapis> zadosti;
+    SestavyUloziste<VazbaZadNem>(m_zaklad.GetRozsah()).Cist(filtr, {}, zadosti, false);
+    if (!zadosti.empty())
+        nacistZadost(zadosti.front(), z);
+    std::vector<ZadNemNeschZapis> neschopnosti;
+    SestavyUloziste<VazbaZadNemNesch>(m_zaklad.GetRozsah())
+        .Cist(filtr, QStringLiteral("poradi"), neschopnosti, false);
+    z.m_predchozi.clear();
+    for (const ZadNemNeschZapis& n : neschopnosti) {
+        CAoPredchNesch nesch;
+        nesch.kod = n.kod;
+        nesch.nazev = n.nazev;
+        nesch.od = n.od;
+        nesch.doDne = n.doDne;
+        nesch.dny = n.dny;
+        z.m_predchozi.push_back(nesch);
     }
-    std::vector<CAoPredchNesch> predchozi;
-    {
-        CDaoODBCRecordset rs(m_zaklad.GetDatabase());
-        rs.m_strSort = QStringLiteral("poradi");
-        rs.Open(CDaoODBCRecordset::AFX_DAO_USE_DEFAULT_TYPE,
-                SestavyDotaz(VazbaZadNemNesch::kTabulka).Kde(filtr).Text());
-        for (; !rs.IsEOF(); rs.MoveNext()) {
-            ZadNemNeschZapis zapis;
-            SestavyTabulka<VazbaZadNemNesch>::Nacti(rs, zapis);
-            predchozi.push_back(zapis.nesch);
-        }
-    }
-    z.m_predchozi = std::move(predchozi);
-    z.m_mesice = NacistRozhObdMesice<CDaoSestZadNemRozhObd, VazbaZadNemRozhObd>(
-        m_zaklad.GetDatabase(), filtr);
+    std::vector<ZadNemRozhObdZapis> mesice;
+    SestavyUloziste<VazbaZadNemRozhObd>(m_zaklad.GetRozsah())
+        .Cist(filtr, QStringLiteral("mes_ulozeni"), mesice, false);
+    z.m_mesice.clear();
+    for (const ZadNemRozhObdZapis& m : mesice)
+        z.m_mesice[m.kod] = {m.vydelek, m.dny, m.vylouceno1, m.vylouceno2, m.vylouceno3};
 }

@@ -3,6 +3,7 @@
 // The store of the sickness-benefit claims (ZSEST_ZAD_NEM, _NESCH, _ROZHOBD; no data code): the
 // claims of the last run of the firm and report user with their periods and months.
 
+#include "db/recordsets/ZsestZadNem.h"
 #include "reports/stores/SestavyUloziste.h"
 
 #include <QString>
@@ -11,9 +12,7 @@
 #include <utility>
 #include <vector>
 
-class CDaoSestZadNem;
-class CDaoSestZadNemNesch;
-class CDaoSestZadNemRozhObd;
+template <class Vazba> class CDaoSestTabulka;
 class CBoMzdyStroj;
 class CBoNemDavkyRozh;
 
@@ -43,9 +42,9 @@ public:
                        CBoNemDavkyRozh& zadost) const;
 
 private:
-    std::unique_ptr<CDaoSestZadNem> m_zadNem;
-    std::unique_ptr<CDaoSestZadNemNesch> m_zadNemNesch;
-    std::unique_ptr<CDaoSestZadNemRozhObd> m_zadNemRozhObd;
+    std::unique_ptr<CDaoSestTabulka<VazbaZadNem>> m_zadNem;
+    std::unique_ptr<CDaoSestTabulka<VazbaZadNemNesch>> m_zadNemNesch;
+    std::unique_ptr<CDaoSestTabulka<VazbaZadNemRozhObd>> m_zadNemRozhObd;
 
     SestavyUlozisteZaklad m_zaklad;
 };

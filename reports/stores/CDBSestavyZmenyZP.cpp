@@ -1,18 +1,12 @@
 #include "reports/stores/CDBSestavyZmenyZP.h"
 
-#include "common/CAoObdobi.h"
 #include "db/CDaoODBCRecordset.h"
-#include "db/recordsets/ZsestPojisteniRecordsets.h"
+#include "db/recordsets/CDaoSestTabulka.h"
 #include "reports/stores/SestavyCteni.h"
 
 #include <QCollator>
 #include <QLocale>
 #include <algorithm>
-
-qint16 VazbaZmenyZP::mesicDatumu(const COleDateTime& datum)
-{
-    return static_cast<qint16>(GetObdobiKodDatumu(datum));
-}
 
 CDBSestavyZmenyZP::CDBSestavyZmenyZP(CDBSestavy& rozsah) : m_uloziste(rozsah) {}
 

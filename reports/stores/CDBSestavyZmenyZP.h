@@ -4,48 +4,11 @@
 // the firm and report user, counted and read per insurer and month by the printed notice and
 // its writers.
 
-#include "common/TruncateText.h"
-#include "reports/stores/CAoZmenaZP.h"
+#include "db/recordsets/ZsestZmenyZP.h"
 #include "reports/stores/SestavyUloziste.h"
 
-#include <QString>
 #include <QtGlobal>
-#include <type_traits>
 #include <vector>
-
-class CDaoSestZmenyZP;
-
-struct VazbaZmenyZP
-{
-    static constexpr const char* kTabulka = "ZSEST_ZMENY_ZP";
-    using Zapis = CAoZmenaZP;
-    // Writes a row (`r` const) and reads one back; the month is written from the date and
-    // read into nothing.
-    template <class Pruchod, class Z, class K> void operator()(Pruchod& p, Z&& r, K&& k) const
-    {
-        using SestavyVazba::Upraveny;
-        p("firma_id", k.firmaId);
-        p("uzivatel_id", k.uzivatelId);
-        p("zdravpoj_id", r.zdravpoj_id);
-        p("pracovnik_id", r.pracovnik_id);
-        Upraveny(p, "kod_zmeny", r.kod_zmeny, [](const QString& t) { return TruncateText(t, 2); });
-        // The insurers know the person by this number: cut, it would name nobody (or someone
-        // else), so it is kept whole; the slash of a birth number is not part of it.
-        Upraveny(p, "rodne_cislo", r.rodne_cislo,
-                 [](const QString& t) { return QString(t).remove(QLatin1Char('/')); });
-        Upraveny(p, "uplne_jmeno", r.uplne_jmeno,
-                 [](const QString& t) { return TruncateText(t, 255); });
-        p("datum", r.datum);
-        if constexpr (std::is_const_v<std::remove_reference_t<Z>>) {
-            p("mesic", mesicDatumu(r.datum));
-        } else {
-            qint16 mesic = 0;
-            p("mesic", mesic);
-        }
-    }
-    // The period code of the notice's date.
-    static qint16 mesicDatumu(const COleDateTime& datum);
-};
 
 class CDBSestavyZmenyZP
 {
@@ -68,5 +31,5 @@ private:
     // The firm-and-user selection with the employee when one is given, bound.
     CDaoSqlText vyber(qint32 pracovnik) const;
 
-    SestavyUloziste<VazbaZmenyZP, CDaoSestZmenyZP> m_uloziste;
+    SestavyUloziste<VazbaZmenyZP> m_uloziste;
 };

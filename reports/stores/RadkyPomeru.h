@@ -1,51 +1,43 @@
 #pragma once
 
 // Reading back the work tables kept one row per employee and relation (the notices and the
-// register of the social security administration).
+// register of the social security administration), through their descriptions.
 
 #include "db/CDaoSqlText.h"
+#include "reports/stores/SestavyCteni.h"
+#include "reports/stores/SestavyUloziste.h"
 
 #include <QString>
 #include <QtGlobal>
 #include <utility>
 #include <vector>
 
-class CDaoODBCDatabase;
-
-// The row of the employee's relation among those the filter selects, handed to `cist`; with
-// several rows the last one wins. False without one.
-template <class Recordset, class Cist>
-bool NacistRadekPomeru(CDaoODBCDatabase* database, CDaoSqlText filtr, qint32 pracovnik,
-                       quint16 pomer, Cist&& cist)
+// The row of the employee's relation among those the filter selects; with several rows the
+// last one wins. False without one; a failed read is passed on.
+template <class Vazba>
+bool NacistRadekPomeru(const SestavyUloziste<Vazba>& uloziste, CDaoSqlText filtr, qint32 pracovnik,
+                       quint16 pomer, typename Vazba::Zapis& radek)
 {
-    Recordset rs(database);
     filtr += " AND pracovnik_id = ";
     filtr.appendValue(pracovnik);
     filtr += " AND pomer_id = ";
     filtr.appendValue(static_cast<qint32>(pomer));
-    rs.m_strFilter = filtr;
-    rs.m_strSort = QStringLiteral("pracovnik_id, pomer_id");
-    rs.Open();
-    bool nalezen = false;
-    for (; !rs.IsEOF(); rs.MoveNext()) {
-        cist(rs);
-        nalezen = true;
-    }
-    rs.Close();
-    return nalezen;
+    std::vector<typename Vazba::Zapis> radky;
+    uloziste.Cist(filtr, QStringLiteral("pracovnik_id, pomer_id"), radky, false);
+    if (radky.empty())
+        return false;
+    radek = std::move(radky.back());
+    return true;
 }
 
 // The employee and relation of every row the filter selects, in the order given.
-template <class Recordset>
-void ListPomeru(CDaoODBCDatabase* database, const CDaoSqlText& filtr, const QString& poradi,
-                std::vector<std::pair<qint32, quint16>>& klice)
+template <class Vazba>
+void ListPomeru(const SestavyUloziste<Vazba>& uloziste, const CDaoSqlText& filtr,
+                const QString& poradi, std::vector<std::pair<qint32, quint16>>& klice)
 {
+    std::vector<typename Vazba::Zapis> radky;
+    uloziste.Cist(filtr, poradi, radky, false);
     klice.clear();
-    Recordset rs(database);
-    rs.m_strFilter = filtr;
-    rs.m_strSort = poradi;
-    rs.Open();
-    for (; !rs.IsEOF(); rs.MoveNext())
-        klice.emplace_back(rs.m_pracovnik_id, static_cast<quint16>(rs.m_pomer_id));
-    rs.Close();
+    for (const auto& r : radky)
+        klice.emplace_back(r.pracovnik_id, r.pomer_id);
 }

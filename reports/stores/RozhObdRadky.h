@@ -5,6 +5,7 @@
 
 #include "db/CDaoException.h"
 #include "db/CDaoODBCRecordset.h"
+#include "db/recordsets/ZsestZadNem.h"
 #include "payroll/absence/CBoNemDavkyRozh.h"
 #include "payroll/absence/NemDavkyRozhObdobi.h"
 #include "reports/stores/SestavyCteni.h"
@@ -42,17 +43,11 @@ template <class Recordset> void NacistHlavuZadosti(const Recordset& rs, CBoNemDa
 }
 
 // The columns of a decisive-period month that the claims' and the confirmations' month tables
-// share: the month's figures and its period code.
+// share (described with the claims' tables).
 template <class Pruchod, class Kod, class Mesic>
 void VazbaRozhObdMesice(Pruchod& p, Kod& kod, Mesic& mesic)
 {
-    p("zap_prijem", mesic.vydelek);
-    p("obd_rozhod_dny", mesic.dny);
-    p("vylouc_doby_01", mesic.vylouceno1);
-    p("vylouc_doby_02", mesic.vylouceno2);
-    p("vylouc_doby_03", mesic.vylouceno3);
-    SestavyVazba::Upraveny(p, "mes_ulozeni", kod,
-                           [](quint16 cislo) { return static_cast<qint16>(cislo); });
+    Zsest::RozhObdMesic(p, kod, mesic);
 }
 
 struct RozhObdMesicZapis

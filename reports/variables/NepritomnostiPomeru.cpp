@@ -10,7 +10,7 @@
 #include "payroll/core/CBoSlozkyStav.h"
 #include "payroll/rules/TridySlozek.h"
 
-#include <initializer_list>
+#include <cstddef>
 
 namespace {
 
@@ -21,31 +21,6 @@ bool nepritVMesici(const COleDateTime& datum, const CAoObdobi& obdobi)
 {
     return datum.GetStatus() == COleDateTime::valid && datum.GetMonth() == obdobi.GetMesic() &&
            datum.GetYear() == obdobi.GetRok();
-}
-
-// The codes of incapacity for work that a days variable counts.
-std::initializer_list<quint16> nepritKodyPN(qint32 id)
-{
-    static constexpr std::initializer_list<quint16> kVse = {2300, 2301, 2302, 2303, 2304,
-                                                            2400, 2401, 2402, 2403, 2404};
-    static constexpr std::initializer_list<quint16> kNemoc = {2300, 2304, 2400, 2404};
-    static constexpr std::initializer_list<quint16> kZPovolani = {2304, 2404};
-    static constexpr std::initializer_list<quint16> kPracUraz = {2302, 2402};
-    static constexpr std::initializer_list<quint16> kOstUraz = {2301, 2303, 2401, 2403};
-    switch (id) {
-    case 12422:
-        return kVse;
-    case 12423:
-        return kNemoc;
-    case 12424:
-        return kZPovolani;
-    case 12425:
-        return kPracUraz;
-    case 12426:
-        return kOstUraz;
-    default:
-        return {};
-    }
 }
 
 // The calendar days of an item, from its from date to its to date (a day without a to date).
@@ -169,20 +144,30 @@ qint32 GetDnyNepritomnostiOdDo(const std::list<CBoNeprS>& neprit, const CAoObdob
     return dny;
 }
 
-qint32 GetDnyPN(const std::list<CBoNeprS>& neprit, const CAoObdobi& obdobi, qint32 id)
+bool JeKodDruhuPN(DruhPN druh, quint16 kod)
+{
+    // The codes of each kind, among 2300-2304 and 2400-2404 (by the last digit).
+    constexpr bool kKody[][5] = {{true, true, true, true, true},
+                                 {true, false, false, false, true},
+                                 {false, false, false, false, true},
+                                 {false, false, true, false, false},
+                                 {false, false, true, false, false},
+                                 {false, true, false, true, false}};
+    if (!((kod >= 2300 && kod <= 2304) || (kod >= 2400 && kod <= 2404)))
+        return false;
+    return kKody[std::size_t(druh)][kod % 100];
+}
+
+qint32 GetDnyPN(const std::list<CBoNeprS>& neprit, const CAoObdobi& obdobi, DruhPN druh)
 {
     // The relation month also holds the parts of a long absence in the months after it: only
     // those beginning in the month count.
-    const std::initializer_list<quint16> kody = nepritKodyPN(id);
     qint32 dny = 0;
     for (const CBoNeprS& p : neprit) {
         if (p.odkud != 0)
             break;
-        if (!nepritVMesici(p.zacatek, obdobi))
-            continue;
-        for (quint16 k : kody)
-            if (p.kod == k)
-                dny += nepritKalendarniDny(p);
+        if (nepritVMesici(p.zacatek, obdobi) && JeKodDruhuPN(druh, p.kod))
+            dny += nepritKalendarniDny(p);
     }
     return dny;
 }
@@ -215,33 +200,16 @@ bool IsRodicovskaDoKonce(CBoMzdyStroj& stroj, CBoMzdyStroj::PomerPos pos, bool m
     return neprit && IsKodDoKonce(*neprit, kRodicovska, *obdobi);
 }
 
-qint32 GetDnyPN(CBoMzdyStroj& stroj, CBoMzdyStroj::PomerPos pos, bool mesicFlag, qint32 id)
+qint32 GetDnyPN(CBoMzdyStroj& stroj, CBoMzdyStroj::PomerPos pos, bool mesicFlag, DruhPN druh)
 {
     const CAoObdobi* obdobi = nullptr;
     const std::list<CBoNeprS>* neprit = nepritSeznam(stroj, pos, mesicFlag, &obdobi);
-    return neprit ? GetDnyPN(*neprit, *obdobi, id) : 0;
+    return neprit ? GetDnyPN(*neprit, *obdobi, druh) : 0;
 }
 
 // ---- the absence carried over from the previous month ----
 
 namespace {
-
-bool nepritKodPN(qint32 id, quint16 kod)
-{
-    switch (id) {
-    case 12417:
-        return (kod >= 2300 && kod <= 2304) || (kod >= 2400 && kod <= 2404);
-    case 12418:
-        return kod == 2300 || kod == 2304 || kod == 2400 || kod == 2404;
-    case 12419:
-    case 12420:
-        return kod == 2302 || kod == 2402;
-    case 12421:
-        return kod == 2301 || kod == 2303 || kod == 2401 || kod == 2403;
-    default:
-        return false;
-    }
-}
 
 bool nepritPrvniDen(const COleDateTime& datum)
 {
@@ -378,7 +346,7 @@ bool IsNavazujiciNemoc(const CBoPomerMes& mes, const CBoNeprS& n, const CBoSlozk
     return false;
 }
 
-qint32 GetPocetNovychPripaduPN(const CBoPomerMes& mes, qint32 id, CBoMzdyStroj* stroj,
+qint32 GetPocetNovychPripaduPN(const CBoPomerMes& mes, DruhPN druh, CBoMzdyStroj* stroj,
                                const CAoObdobi& obdobi, const CAoObdobi& prvniObdobi)
 {
     // As in GetDnyPN, the parts of the months after the period in use are not its cases.
@@ -391,7 +359,7 @@ qint32 GetPocetNovychPripaduPN(const CBoPomerMes& mes, qint32 id, CBoMzdyStroj* 
     for (const CBoNeprS& n : mes.m_neprit) {
         if (n.odkud != 0)
             break;
-        if (!nepritKodPN(id, n.kod) || !nepritVMesici(n.zacatek, obdobi))
+        if (!JeKodDruhuPN(druh, n.kod) || !nepritVMesici(n.zacatek, obdobi))
             continue;
         qint32 dny = nepritKalendarniDny(n);
         const COleDateTime pred = nepritDenPred(n.zacatek);
@@ -430,7 +398,7 @@ qint32 GetPocetNovychPripaduPN(const CBoPomerMes& mes, qint32 id, CBoMzdyStroj* 
             if (!pokracuje)
                 ceka = true;
         }
-        if (id != 12420) {
+        if (druh != DruhPN::PracovniUrazNad3Dny) {
             pocet += pokracuje ? 0 : 1;
             continue;
         }

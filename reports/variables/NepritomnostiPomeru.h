@@ -35,9 +35,23 @@ qint32 GetDnyNepritomnostiOdDo(const std::list<CBoNeprS>& neprit, const CAoObdob
                                const CBoSlozkyStav& slozky, quint32 maska, quint8 rezim,
                                quint8 druh, const COleDateTime& od, const COleDateTime& do_,
                                bool celeDny = false);
-// Calendar days of incapacity of the kinds of the variable 12422 to 12426 (own items at the
-// head of the list, beginning in the period's month); 0 for another id.
-qint32 GetDnyPN(const std::list<CBoNeprS>& neprit, const CAoObdobi& obdobi, qint32 id);
+// The kinds of incapacity for work the sickness variables count, by their items' codes:
+// all of them (2300-2304, 2400-2404), sickness (2300, 2304, 2400, 2404), occupational disease
+// (2304, 2404), work injury (2302, 2402) and other injury (2301, 2303, 2401, 2403); a work
+// injury of more than 3 days counts the work injuries whose run is longer.
+enum class DruhPN : quint8
+{
+    Vse,
+    Nemoc,
+    NemocZPovolani,
+    PracovniUraz,
+    PracovniUrazNad3Dny,
+    OstatniUraz
+};
+bool JeKodDruhuPN(DruhPN druh, quint16 kod);
+// Calendar days of incapacity of the kind (own items at the head of the list, beginning in the
+// period's month).
+qint32 GetDnyPN(const std::list<CBoNeprS>& neprit, const CAoObdobi& obdobi, DruhPN druh);
 
 // The engine forms for the relation at the position.
 qint32 GetCastkaMaterske(quint8 rezim, quint8 druh, CBoMzdyStroj& stroj, CBoMzdyStroj::PomerPos pos,
@@ -46,7 +60,7 @@ bool HasMaterska(quint8 rezim, quint8 druh, CBoMzdyStroj& stroj, CBoMzdyStroj::P
                  bool mesicFlag);
 bool IsMaterskaDoKonce(CBoMzdyStroj& stroj, CBoMzdyStroj::PomerPos pos, bool mesicFlag);
 bool IsRodicovskaDoKonce(CBoMzdyStroj& stroj, CBoMzdyStroj::PomerPos pos, bool mesicFlag);
-qint32 GetDnyPN(CBoMzdyStroj& stroj, CBoMzdyStroj::PomerPos pos, bool mesicFlag, qint32 id);
+qint32 GetDnyPN(CBoMzdyStroj& stroj, CBoMzdyStroj::PomerPos pos, bool mesicFlag, DruhPN druh);
 
 // The absence of the previous month that ran to its last day, as the relation month carries it
 // over; null when there is none.
@@ -69,9 +83,9 @@ bool IsParKoduNemoci(const CBoSlozkyStav& slozky, quint16 a, quint16 b);
 // The sickness item goes on from the day before its start: the carried absence for an item from
 // the 1st, else an item of the month.
 bool IsNavazujiciNemoc(const CBoPomerMes& mes, const CBoNeprS& n, const CBoSlozkyStav& slozky);
-// The incapacity cases of the kind of variable 12417 to 12421 that begin in the relation month
-// (own items at the head of the list); for 12420 (a work injury of more than 3 days) a run
-// ending on the month's last day is followed into the next month through `stroj` when the month
-// is a past one. `obdobi` is the period in use, `prvni` the first of the data set.
-qint32 GetPocetNovychPripaduPN(const CBoPomerMes& mes, qint32 id, CBoMzdyStroj* stroj,
+// The incapacity cases of the kind that begin in the relation month (own items at the head of
+// the list); for a work injury of more than 3 days a run ending on the month's last day is
+// followed into the next month through `stroj` when the month is a past one. `obdobi` is the
+// period in use, `prvni` the first of the data set.
+qint32 GetPocetNovychPripaduPN(const CBoPomerMes& mes, DruhPN druh, CBoMzdyStroj* stroj,
                                const CAoObdobi& obdobi, const CAoObdobi& prvni);

@@ -7,10 +7,12 @@
 #include "SloupecOdpoved.h"
 #include "UrednikTest.h"
 #include "db/CDaoZulpasDataCasti.h"
+#include "db/CDaoZulpasDataFirma.h"
 #include "db/CDaoZulpasDataPrihlaseni.h"
 #include "forms/CBoKUSestSloupecZWiz.h"
 #include "forms/CUiKUSestSloupecPsh.h"
 #include "payroll/core/CBoCasovyStav.h"
+#include "views/CUiPolFiltrView.h"
 #include "views/CUiSeznUkaView.h"
 #include "views/CUiVPracovView.h"
 
@@ -90,4 +92,39 @@ TEST_F(UkazateleOknoTest, AnIndicatorInsertedInTheSheetIsStoredWhenTheListIsLeft
     EXPECT_EQ(ulozene[0].navesti_id, 12193);
     EXPECT_EQ(ulozene[0].format, 9);
     EXPECT_EQ(ulozene[0].text_nadpisu, "Řádek");
+}
+
+// The indicators evaluate user labels: leaving a label's item filter list, which stores its
+// items, makes the indicators' sources again, so that they take the label as stored.
+TEST_F(UkazateleOknoTest, LeavingALabelsFilterListMakesTheIndicatorsSourcesAgain)
+{
+    CBoUzivUkazatele& drzitel = GetZulpasDoc()->GetUzivUkazatele();
+    drzitel.ReleaseZdroje();
+    int vytvoreno = 0;
+    drzitel.SetTvurceZdroju([this, &vytvoreno]() -> std::unique_ptr<CBoUUZdroje> {
+        ++vytvoreno;
+        return std::make_unique<CBoUUZdrojeSestav>(*CBoCasovyStav::GetCasovyStav(), &sestavy, stroj,
+                                                   &tovarna);
+    });
+    drzitel.InitZdroje();
+    ASSERT_EQ(vytvoreno, 1);
+
+    auto& data = *CBoCasovyStav::GetData<CDaoZulpasDataPrihlaseni>();
+    qint16 navesti = 0;
+    {
+        CDaoTransScopeGuard scope(data.GetTransScope());
+        navesti = CBoCasovyStav::GetData<CDaoZulpasDataFirma>()->InsertNavestiUziv(
+            CBoCasovyStav::GetFirmaId(), QStringLiteral("Mzdy"), {}, false);
+        scope.Commit();
+    }
+    ASSERT_NE(navesti, 0);
+    // As the label's form opens its filter list.
+    GetAppStav().SetPendingObject(navesti);
+    ASSERT_TRUE(GetAppStav().OpenForm(CUiPolFiltrView::kViewNavesti));
+    vyckat([] { return GetAppStav().GetActiveView() == CUiPolFiltrView::kViewNavesti; });
+    ASSERT_NE(dynamic_cast<CUiPolFiltrView*>(okno()->GetViewWidget()), nullptr);
+    EXPECT_EQ(vytvoreno, 1);
+
+    ASSERT_NO_FATAL_FAILURE(zobrazit(okno(), CUiVPracovView::kView));
+    EXPECT_EQ(vytvoreno, 2);
 }

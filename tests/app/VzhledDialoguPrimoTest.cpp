@@ -333,13 +333,14 @@ const Dialog kDialogy[] = {
      [](Prostredi& p) -> std::unique_ptr<QDialog> {
          return std::make_unique<CUiKSlozPopisPsh>(
              CUiKSlozPopisPsh::Nova{}, CBoCasovyStav::GetAktualniObdobi(), quint8(1), quint8(0),
-             CUiKSlozPopisPsh::kIdTitulek, 0, p.rodic);
+             CUiKSlozPopisPsh::kIdTitulek, 0, p.rodic, CBoFormKontext::Programu());
      }},
     {"sloupecSestavy",
      [](Prostredi& p) -> std::unique_ptr<QDialog> {
          return std::make_unique<CUiKUSestSloupecPsh>(
              &p.drzet<CBoVector<CAoUSestSloupec>>(), quint8(0), qint32(1),
-             CUiKUSestSloupecPsh::kIdTitulekSloupec, p.rodic, 0, -1, -1);
+             CUiKUSestSloupecPsh::kIdTitulekSloupec, p.rodic, 0, -1, -1,
+             CBoFormKontext::Programu());
      }},
     // The import's waiting batches and the choice of a user label for an imported one.
     {"importDavky",

@@ -20,20 +20,30 @@
 #include "db/recordsets/SlozkaRecordsets.h"
 #include "db/recordsets/StavRecordsets.h"
 #include "db/recordsets/UcetniRecordsets.h"
-#include "db/recordsets/ZsestDanPrehledRecordsets.h"
+#include "db/recordsets/ZsestCSSZ.h"
 #include "db/recordsets/ZsestDanPrijmy.h"
 #include "db/recordsets/ZsestDaneRecordsets.h"
+#include "db/recordsets/ZsestDavkaUcetni.h"
+#include "db/recordsets/ZsestDpzv.h"
+#include "db/recordsets/ZsestEldp04.h"
 #include "db/recordsets/ZsestFinStatRecordsets.h"
+#include "db/recordsets/ZsestNemDavky.h"
+#include "db/recordsets/ZsestP104.h"
 #include "db/recordsets/ZsestPlatbyRecordsets.h"
 #include "db/recordsets/ZsestPojisteniRecordsets.h"
+#include "db/recordsets/ZsestPojistne.h"
 #include "db/recordsets/ZsestPotvrzeniRecordsets.h"
+#include "db/recordsets/ZsestPrehVyuctFin.h"
 #include "db/recordsets/ZsestPrilohaSocp.h"
+#include "db/recordsets/ZsestReldp09.h"
 #include "db/recordsets/ZsestReldpRecordsets.h"
 #include "db/recordsets/ZsestSlevaSP.h"
 #include "db/recordsets/ZsestVypDane.h"
 #include "db/recordsets/ZsestVyplaty.h"
+#include "db/recordsets/ZsestZadNem.h"
 #include "db/recordsets/ZsestZadostBonusMR.h"
 #include "db/recordsets/ZsestZdrav.h"
+#include "db/recordsets/ZsestZmenyZP.h"
 #include "platform/COleDateTime.h"
 #include "support/TempFolder.h"
 
@@ -151,10 +161,6 @@ const std::vector<TableClass>& tableClasses()
         {"CDaoSestVyuctZmeny", make<CDaoSestVyuctZmeny>, {}},
         {"CDaoSestZapLHlav", make<CDaoSestZapLHlav>, {}},
         {"CDaoSestSocial", make<CDaoSestSocial>, {}},
-        {"CDaoSestNemDavky", make<CDaoSestNemDavky>, {}},
-        {"CDaoSestDpzv2D", make<CDaoSestDpzv2D>, {}},
-        {"CDaoSestDpzv2O", make<CDaoSestDpzv2O>, {}},
-        {"CDaoSestDpzv2F", make<CDaoSestDpzv2F>, {}},
         {"CDaoSestP313Pohl", make<CDaoSestP313Pohl>, {}},
         {"CDaoSestP313Nesch", make<CDaoSestP313Nesch>, {}},
         {"CDaoSestP313Vedl", make<CDaoSestP313Vedl>, {}},
@@ -167,27 +173,6 @@ const std::vector<TableClass>& tableClasses()
         {"CDaoSestPotvSP", make<CDaoSestPotvSP>, {}},
         {"CDaoSestPPomerPrax", make<CDaoSestPPomerPrax>, {}},
         {"CDaoSestPrijmySSP", make<CDaoSestPrijmySSP>, {}},
-        {"CDaoSestDpzvS2O", make<CDaoSestDpzvS2O>, {}},
-        {"CDaoSestDpzvS2E", make<CDaoSestDpzvS2E>, {}},
-        {"CDaoSestDpzv2E", make<CDaoSestDpzv2E>, {}},
-        {"CDaoSestDpzv2C", make<CDaoSestDpzv2C>, {}},
-        {"CDaoSestDpzv2B", make<CDaoSestDpzv2B>, {}},
-        {"CDaoSestDpzv2G", make<CDaoSestDpzv2G>, {}},
-        {"CDaoSestPrehVyuctFin", make<CDaoSestPrehVyuctFin>, {}},
-        {"CDaoSestDavkaUcetni", make<CDaoSestDavkaUcetni>, {}},
-        {"CDaoSestP104", make<CDaoSestP104>, {}},
-        {"CDaoSestP104Tar", make<CDaoSestP104Tar>, {}},
-        {"CDaoSestPrehlZdrp", make<CDaoSestPrehlZdrp>, {}},
-        {"CDaoSestPrehlSocp", make<CDaoSestPrehlSocp>, {}},
-        {"CDaoSestOznamSocp", make<CDaoSestOznamSocp>, {}},
-        {"CDaoSestRegistrCSSZ", make<CDaoSestRegistrCSSZ>, {}},
-        {"CDaoSestZmenyZP", make<CDaoSestZmenyZP>, {}},
-        {"CDaoSestNemDavky09", make<CDaoSestNemDavky09>, {}},
-        {"CDaoSestZadNem", make<CDaoSestZadNem>, {}},
-        {"CDaoSestZadNemNesch", make<CDaoSestZadNemNesch>, {}},
-        {"CDaoSestZadNemRozhObd", make<CDaoSestZadNemRozhObd>, {}},
-        {"CDaoSestEldp04", make<CDaoSestEldp04>, {}},
-        {"CDaoSestRELDP09Prac", make<CDaoSestRELDP09Prac>, {}},
         {"CDaoSestRELDP09Poj", make<CDaoSestRELDP09Poj>, {}},
         {"CDaoImpDavka", make<CDaoImpDavka>, {}},
         {"CDaoImpPnr", make<CDaoImpPnr>, {}},
@@ -230,6 +215,31 @@ const std::vector<DescribedTable>& describedTables()
         {VazbaZadostBonusMR::kTabulka, Zsest::Sloupce<VazbaZadostBonusMR>},
         {VazbaSlevaSP::kTabulka, Zsest::Sloupce<VazbaSlevaSP>},
         {VazbaVypDane::kTabulka, Zsest::Sloupce<VazbaVypDane>},
+        {VazbaNemDavky::kTabulka, Zsest::Sloupce<VazbaNemDavky>},
+        {VazbaNemDavky09::kTabulka, Zsest::Sloupce<VazbaNemDavky09>},
+        {VazbaDpzv2D::kTabulka, Zsest::Sloupce<VazbaDpzv2D>},
+        {VazbaDpzv2O::kTabulka, Zsest::Sloupce<VazbaDpzv2O>},
+        {VazbaDpzv2F::kTabulka, Zsest::Sloupce<VazbaDpzv2F>},
+        {VazbaDpzvS2O::kTabulka, Zsest::Sloupce<VazbaDpzvS2O>},
+        {VazbaDpzvS2E::kTabulka, Zsest::Sloupce<VazbaDpzvS2E>},
+        {VazbaDpzv2E::kTabulka, Zsest::Sloupce<VazbaDpzv2E>},
+        {VazbaDpzv2C::kTabulka, Zsest::Sloupce<VazbaDpzv2C>},
+        {VazbaDpzv2B::kTabulka, Zsest::Sloupce<VazbaDpzv2B>},
+        {VazbaDpzv2G::kTabulka, Zsest::Sloupce<VazbaDpzv2G>},
+        {VazbaPrehVyuctFin::kTabulka, Zsest::Sloupce<VazbaPrehVyuctFin>},
+        {VazbaDavkaUcetni::kTabulka, Zsest::Sloupce<VazbaDavkaUcetni>},
+        {VazbaP104::kTabulka, Zsest::Sloupce<VazbaP104>},
+        {VazbaP104Tar::kTabulka, Zsest::Sloupce<VazbaP104Tar>},
+        {VazbaPrehlZdrp::kTabulka, Zsest::Sloupce<VazbaPrehlZdrp>},
+        {VazbaPrehlSocp::kTabulka, Zsest::Sloupce<VazbaPrehlSocp>},
+        {VazbaOznamSocp::kTabulka, Zsest::Sloupce<VazbaOznamSocp>},
+        {VazbaRegistrCSSZ::kTabulka, Zsest::Sloupce<VazbaRegistrCSSZ>},
+        {VazbaZmenyZP::kTabulka, Zsest::Sloupce<VazbaZmenyZP>},
+        {VazbaZadNem::kTabulka, Zsest::Sloupce<VazbaZadNem>},
+        {VazbaZadNemNesch::kTabulka, Zsest::Sloupce<VazbaZadNemNesch>},
+        {VazbaZadNemRozhObd::kTabulka, Zsest::Sloupce<VazbaZadNemRozhObd>},
+        {VazbaEldp04::kTabulka, Zsest::Sloupce<VazbaEldp04>},
+        {VazbaReldp09Prac<false>::kTabulka, Zsest::Sloupce<VazbaReldp09Prac<false>>},
     };
     return tables;
 }

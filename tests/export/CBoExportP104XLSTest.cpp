@@ -6,9 +6,9 @@
 
 #include "SestavyExportTest.h"
 #include "XlsSoubor.h"
+#include "db/recordsets/ZsestP104.h"
 #include "export/CBoExportZapisovaceZakladni.h"
 #include "reports/CBoExportTxtInfo.h"
-#include "reports/stores/CAoP104Radek.h"
 #include "reports/stores/CDBSestavyP104.h"
 
 #include <QDir>

@@ -17,10 +17,10 @@
 #include "XmlCastiDokumentu.h"
 #include "ZapisXml.h"
 #include "common/Datum.h"
+#include "db/recordsets/ZsestCSSZ.h"
 #include "export/CBoExportZapisovaceZakladni.h"
 #include "reports/CBoZdrojRegistrCSSZ.h"
 #include "reports/CZulpasExportXML.h"
-#include "reports/stores/CAoRegistrCSSZ.h"
 #include "reports/stores/CDBSestavyRegistrCSSZ.h"
 #include "support/TempFolder.h"
 

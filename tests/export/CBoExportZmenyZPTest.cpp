@@ -1,7 +1,7 @@
 #include "export/text/CBoExportZmenyZP.h"
 
 #include "ZdrPojExportFixture.h"
-#include "reports/stores/CAoZmenaZP.h"
+#include "db/recordsets/ZsestZmenyZP.h"
 #include "reports/stores/CDBSestavyZmenyZP.h"
 #include "support/CiziSoubory.h"
 #include "support/FileBytes.h"

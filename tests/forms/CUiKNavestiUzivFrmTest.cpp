@@ -22,6 +22,7 @@
 #include <QTreeWidget>
 #include <functional>
 #include <gtest/gtest.h>
+#include <optional>
 #include <vector>
 
 namespace {
@@ -193,13 +194,14 @@ TEST_F(NavestiUzivFrmTest, ExportSavesTheLabelFirstAndImportReadsItsFiltersAgain
     QList<qint16> dovezene;
     qint16 prevzato = 0;
     view.SetSoubory([&](qint16 kod) { vyvezene << kod; },
-                    [&](qint16 kod) {
+                    [&](qint16 kod) -> std::optional<qint16> {
                         dovezene << kod;
-                        // The file names the label as the firm has it; the import adds a filter.
+                        // The file ends with another label, which the import adds.
                         Ulozit([&] {
                             prevzato = data.InsertNavestiUziv(kFirma, QStringLiteral("Jine"),
                                                               QString(), false);
                         });
+                        return prevzato;
                     });
     auto* exportovat = qobject_cast<QPushButton*>(GetDlgItem(&view, CUiKNavestiUzivFrm::kIdExport));
     ASSERT_NE(exportovat, nullptr);
@@ -220,9 +222,11 @@ TEST_F(NavestiUzivFrmTest, ExportSavesTheLabelFirstAndImportReadsItsFiltersAgain
     QTest::mouseClick(GetDlgItem(&view, CUiKNavestiUzivFrm::kIdImport), Qt::LeftButton);
     EXPECT_EQ(dovezene, QList<qint16>{kod});
     EXPECT_NE(prevzato, 0);
-    // The label stays the one shown, read again.
-    EXPECT_EQ(view.GetKontroler().GetKod(), kod);
-    EXPECT_EQ(view.GetKontroler().m_nazev, QStringLiteral("Mzdy celkem"));
+    // The form shows the file's last label, read from the data set.
+    EXPECT_EQ(view.GetKontroler().GetKod(), prevzato);
+    EXPECT_EQ(view.GetKontroler().m_nazev, QStringLiteral("Jine"));
+    EXPECT_EQ(qobject_cast<QLineEdit*>(GetDlgItem(&view, CUiKNavestiUzivFrm::kIdNazev))->text(),
+              QStringLiteral("Jine"));
 }
 
 TEST_F(NavestiUzivFrmTest, AStoredLabelListsOnlyWhatItsFiltersTake)

@@ -235,8 +235,10 @@ TEST_F(CUiKNeprDlgTest, TheTemplateFollowsTheComponentsMethod)
 }
 
 // The pair of daily-base radios is open only for a sickness benefit (method 61) that continues
-// a benefit begun in 2007; a new sickness of 2010 and a benefit of another method keep it
-// locked. Once open it stays open whichever base the clerk picks, so he can change his mind.
+// a benefit begun in 2007 and whose code is one of the benefits 2400 to 2406 that a month after
+// 2007 may reduce to 90 %; a new sickness of 2010, a benefit of another method and a user code
+// of method 61 outside that range keep it locked. Once open it stays open whichever base the
+// clerk picks, so he can change his mind.
 TEST_F(CUiKNeprDlgTest, TheDailyBaseChoiceIsOpenOnlyForASicknessContinuedFrom2007)
 {
     struct Pripad
@@ -250,6 +252,7 @@ TEST_F(CUiKNeprDlgTest, TheDailyBaseChoiceIsOpenOnlyForASicknessContinuedFrom200
         {2400, 61, false, false},
         {2400, 61, true, true},
         {2450, 62, true, false},
+        {2410, 61, true, false},
     };
     for (const Pripad& p : pripady) {
         SCOPED_TRACE(testing::Message() << p.kod << " " << p.navazuje);

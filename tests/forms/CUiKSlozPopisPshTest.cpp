@@ -106,7 +106,7 @@ bool jePovoleny(QWidget* stranka, int id)
 TEST_F(SlozPopisPshTest, ANewComponentIsTypedThroughTheBasicPageAndStored)
 {
     CUiKSlozPopisPsh sheet(CUiKSlozPopisPsh::Nova{}, obdobi, 1, 0, CUiKSlozPopisPsh::kIdTitulek, 0,
-                           nullptr);
+                           nullptr, CBoFormKontext(casovyStav));
     sheet.show();
     sheet.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&sheet));
@@ -183,7 +183,8 @@ TEST_F(SlozPopisPshTest, AComponentInUseKeepsItsCalculationAndTreatment)
     Exec(QStringLiteral("INSERT INTO DAN (firma_id, pracovnik_id, mesic, odkud, kod, cislo) "
                         "VALUES (1, 1, 1003, 0, %1, 1)")
              .arg(kod));
-    CUiKSlozPopisPsh sheet(obdobi, kod, definice(kod), CUiKSlozPopisPsh::kIdTitulek, 0, nullptr);
+    CUiKSlozPopisPsh sheet(obdobi, kod, definice(kod), CUiKSlozPopisPsh::kIdTitulek, 0, nullptr,
+                           CBoFormKontext(casovyStav));
     sheet.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&sheet));
     EXPECT_EQ(sheet.GetData().m_kod, kod);
@@ -210,8 +211,8 @@ TEST_F(SlozPopisPshTest, AComponentInUseKeepsItsCalculationAndTreatment)
 
     // Unused, the treatment can be changed.
     const quint16 volna = novaSlozka(1, 0, QStringLiteral("Volná"), 1);
-    CUiKSlozPopisPsh druhy(obdobi, volna, definice(volna), CUiKSlozPopisPsh::kIdTitulek, 0,
-                           nullptr);
+    CUiKSlozPopisPsh druhy(obdobi, volna, definice(volna), CUiKSlozPopisPsh::kIdTitulek, 0, nullptr,
+                           CBoFormKontext(casovyStav));
     druhy.show();
     EXPECT_TRUE(jePovoleny(&druhy.GetStranka1(), W1::kIdDanTrida));
     EXPECT_TRUE(jePovoleny(&druhy.GetStranka1(), W1::kIdVypocet));
@@ -228,8 +229,8 @@ TEST_F(SlozPopisPshTest, AComponentInUseWithASpecialRateKeepsItsRateEditable)
         Exec(QStringLiteral("INSERT INTO DAN (firma_id, pracovnik_id, mesic, odkud, kod, cislo) "
                             "VALUES (1, 1, 1003, 0, %1, 1)")
                  .arg(kod));
-        CUiKSlozPopisPsh sheet(obdobi, kod, definice(kod), CUiKSlozPopisPsh::kIdTitulek, 0,
-                               nullptr);
+        CUiKSlozPopisPsh sheet(obdobi, kod, definice(kod), CUiKSlozPopisPsh::kIdTitulek, 0, nullptr,
+                               CBoFormKontext(casovyStav));
         sheet.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&sheet));
         ASSERT_EQ(sheet.GetData().m_pouziti, 1);
@@ -252,7 +253,7 @@ TEST_F(SlozPopisPshTest, GroupSettingsOfferEachPageToTheWholeGroup)
     const quint16 prvni = novaSlozka(2, 1, QStringLiteral("Náhrada A"), 1);
     const quint16 druha = novaSlozka(2, 1, QStringLiteral("Náhrada B"), 1, 1);
     CUiKSlozPopisPsh sheet(CUiKSlozPopisPsh::Skupina{}, obdobi, 2, 1, CUiKSlozPopisPsh::kIdTitulek,
-                           1, 0, nullptr);
+                           1, 0, nullptr, CBoFormKontext(casovyStav));
     sheet.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&sheet));
     EXPECT_EQ(zalozkySlozek(sheet).value(0), QStringLiteral("Účetnictví"));
@@ -317,7 +318,8 @@ TEST_F(SlozPopisPshTest, ADeductionChoosesAndDropsItsPayee)
     Ulozit([&] { org = data.InsertOrganizace(kFirma, false, false, exekutor, 0, {}, {}); });
     ASSERT_GT(org, 0);
     const quint16 kod = novaSlozka(5, 0, QStringLiteral("Exekuce"), kMetodaCele);
-    CUiKSlozPopisPsh sheet(obdobi, kod, definice(kod), CUiKSlozPopisPsh::kIdTitulek, 6, nullptr);
+    CUiKSlozPopisPsh sheet(obdobi, kod, definice(kod), CUiKSlozPopisPsh::kIdTitulek, 6, nullptr,
+                           CBoFormKontext(casovyStav));
     sheet.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&sheet));
     QWidget* vychozi = &sheet.GetStranka6();
@@ -360,7 +362,8 @@ TEST_F(SlozPopisPshTest, ADeductionChoosesAndDropsItsPayee)
     EXPECT_EQ(sloupec(kod, "default_sazba").toInt(), 1250050);
     EXPECT_EQ(sloupec(kod, "default_pocjed").toInt(), 450);
 
-    CUiKSlozPopisPsh znovu(obdobi, kod, definice(kod), CUiKSlozPopisPsh::kIdTitulek, 6, nullptr);
+    CUiKSlozPopisPsh znovu(obdobi, kod, definice(kod), CUiKSlozPopisPsh::kIdTitulek, 6, nullptr,
+                           CBoFormKontext(casovyStav));
     znovu.show();
     QWidget* stranka = &znovu.GetStranka6();
     EXPECT_EQ(KontrolaOknaText(stranka, CBoKSlozPopis6Wiz::kIdPrijemceText),
@@ -377,7 +380,8 @@ TEST_F(SlozPopisPshTest, ADeductionChoosesAndDropsItsPayee)
 TEST_F(SlozPopisPshTest, AViewedComponentCannotBeConfirmedOnAnyPage)
 {
     const quint16 kod = novaSlozka(1, 0, QStringLiteral("Mzda"), 1);
-    CUiKSlozPopisPsh sheet(obdobi, kod, definice(kod), CUiKSlozPopisPsh::kIdTitulek, 0, nullptr);
+    CUiKSlozPopisPsh sheet(obdobi, kod, definice(kod), CUiKSlozPopisPsh::kIdTitulek, 0, nullptr,
+                           CBoFormKontext(casovyStav));
     sheet.SetReadOnly(true);
     sheet.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&sheet));

@@ -146,7 +146,7 @@ TEST_F(SrazkaPshTest, TheMethodChoosesThePagesAndTheCaptionNamesTheComponent)
     };
     for (const auto& c : pripady) {
         SCOPED_TRACE(c.kod);
-        CUiKSrazkaPsh sheet(c.kod, &mesic(), nullptr);
+        CUiKSrazkaPsh sheet(c.kod, &mesic(), nullptr, CBoFormKontext(casovyStav));
         otevrit(sheet);
         QStringList zalozky;
         for (int i = 0; i < sheet.GetTabs()->count(); ++i)
@@ -174,7 +174,7 @@ TEST_F(SrazkaPshTest, EveryPageCarriesTheMultiEmployeeBar)
             SCOPED_TRACE(QStringLiteral("%1 %2").arg(behem).arg(kod).toStdString());
             QString popis;
             CBoSlozkyStav::GetVypocetPopis(CBoCasovyStav::GetSlozkyStav().GetVypocet(kod), popis);
-            CUiKSrazkaPsh sheet(kod, &mesic(), nullptr);
+            CUiKSrazkaPsh sheet(kod, &mesic(), nullptr, CBoFormKontext(casovyStav));
             otevrit(sheet);
             QTabBar* zalozky = sheet.GetTabs()->tabBar();
             // The amount page is left only with its amount.
@@ -210,7 +210,7 @@ TEST_F(SrazkaPshTest, EveryPageCarriesTheMultiEmployeeBar)
 TEST_F(SrazkaPshTest, ATypedDeductionIsStoredOnceAndANegativeOneOnlyInCash)
 {
     {
-        CUiKSrazkaPsh sheet(kKodKc, &mesic(), nullptr);
+        CUiKSrazkaPsh sheet(kKodKc, &mesic(), nullptr, CBoFormKontext(casovyStav));
         otevrit(sheet);
         CUiXKontrolaPpg* castka = &sheet.GetCastka();
         srazkaPsat(castka, Sr::kIdSrazka, QStringLiteral("-300"));
@@ -223,7 +223,7 @@ TEST_F(SrazkaPshTest, ATypedDeductionIsStoredOnceAndANegativeOneOnlyInCash)
         sheet.reject();
     }
     zpravy.kody.clear();
-    CUiKSrazkaPsh sheet(kKodKc, &mesic(), nullptr);
+    CUiKSrazkaPsh sheet(kKodKc, &mesic(), nullptr, CBoFormKontext(casovyStav));
     otevrit(sheet);
     CUiXKontrolaPpg* castka = &sheet.GetCastka();
     srazkaPsat(castka, Sr::kIdSrazka, QStringLiteral("-300"));
@@ -250,7 +250,7 @@ TEST_F(SrazkaPshTest, ATypedDeductionIsStoredOnceAndANegativeOneOnlyInCash)
 // a sound amount is then taken.
 TEST_F(SrazkaPshTest, AnAmountBeyondTheComputationsRangeIsRefusedAtItsField)
 {
-    CUiKSrazkaPsh sheet(kKodKc, &mesic(), nullptr);
+    CUiKSrazkaPsh sheet(kKodKc, &mesic(), nullptr, CBoFormKontext(casovyStav));
     sheet.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&sheet));
     CUiXKontrolaPpg* castka = &sheet.GetCastka();
@@ -284,7 +284,7 @@ TEST_F(SrazkaPshTest, AnAmountBeyondTheComputationsRangeIsRefusedAtItsField)
 // monthly amount. With two dependants boxes 3 to 8 are disabled.
 TEST_F(SrazkaPshTest, MaintenanceKindAndDependantsDecideWhatMayBeTyped)
 {
-    CUiKSrazkaPsh sheet(kKodOsr, &mesic(), nullptr);
+    CUiKSrazkaPsh sheet(kKodOsr, &mesic(), nullptr, CBoFormKontext(casovyStav));
     otevrit(sheet);
     CUiXKontrolaPpg* s = &sheet.GetCastka();
     auto* celkem = GetDlgItem(s, Sr::kIdCelkem);
@@ -330,7 +330,7 @@ TEST_F(SrazkaPshTest, ANewAccountReplacesThePayoutsAccountOnTheMethodPage)
     ASSERT_NE(vyplata, nullptr);
     const qint32 uctVyplaty = vyplata->cil;
 
-    CUiKSrazkaPsh sheet(kKodKc, &mesic(), nullptr);
+    CUiKSrazkaPsh sheet(kKodKc, &mesic(), nullptr, CBoFormKontext(casovyStav));
     otevrit(sheet);
     srazkaPsat(&sheet.GetCastka(), Sr::kIdSrazka, QStringLiteral("250"));
     sheet.GetTabs()->setCurrentIndex(1);
@@ -377,7 +377,7 @@ TEST_F(SrazkaPshTest, APensionFundsAccountShowsTheFundsNumbersAsSymbols)
 {
     const qint32 fond = organizace(7, QStringLiteral("Penzijní fond Jistota"), true, true);
     const qint32 bezUctu = organizace(7, QStringLiteral("Fond bez účtu"), true, false);
-    CUiKSrazkaPsh sheet(kKodPenzZam, &mesic(), nullptr);
+    CUiKSrazkaPsh sheet(kKodPenzZam, &mesic(), nullptr, CBoFormKontext(casovyStav));
     qint32 vybrany = fond;
     sheet.GetZpusob().SetVyberOrganizace([&](quint8 druh, bool sUctem) {
         EXPECT_EQ(druh, 7);
@@ -438,7 +438,8 @@ TEST_F(SrazkaPshTest, RemovalFromTheListNeedsFullAccess)
             }
         });
         return CUiKSrazkaPsh::OtevritZeSeznamu(mesic().FindSrazkaPodleKodu(0, kKodKc, 1), &mesic(),
-                                               true, false, false, nullptr, chyba);
+                                               true, false, false, nullptr,
+                                               CBoFormKontext(casovyStav), chyba);
     };
     int chyba = 0;
     m_pristup.pristup = 1;
@@ -479,7 +480,7 @@ TEST_F(SrazkaPshTest, TemplatesFixWhatTheMethodComputes)
     };
     for (const auto& c : pripady) {
         SCOPED_TRACE(QStringLiteral("%1/%2").arg(c.kod).arg(c.id).toStdString());
-        CUiKSrazkaPsh sheet(c.kod, &mesic(), nullptr);
+        CUiKSrazkaPsh sheet(c.kod, &mesic(), nullptr, CBoFormKontext(casovyStav));
         otevrit(sheet);
         QWidget* prvek = GetDlgItem(&sheet.GetCastka(), c.id);
         ASSERT_NE(prvek, nullptr);
@@ -490,7 +491,7 @@ TEST_F(SrazkaPshTest, TemplatesFixWhatTheMethodComputes)
             EXPECT_EQ(prvek->isEnabled(), c.upravitelny);
     }
 
-    CUiKSrazkaPsh sheet(kKodPenzPrac, &mesic(), nullptr);
+    CUiKSrazkaPsh sheet(kKodPenzPrac, &mesic(), nullptr, CBoFormKontext(casovyStav));
     otevrit(sheet);
     CUiXKontrolaPpg* s = &sheet.GetCastka();
     EXPECT_TRUE(srazkaUpravitelne(s, Sr::kIdIdentifikace));
@@ -513,7 +514,7 @@ TEST_F(SrazkaPshTest, AForeignAmountIsConvertedAtTheMonthsRate)
     CBoCasovyStav::GetValutyStav().SetValutaMes(300, 1001, 0, 21500000, true);
     casovyStav.CommitTrans();
 
-    CUiKSrazkaPsh sheet(kKodValuta, &mesic(), nullptr);
+    CUiKSrazkaPsh sheet(kKodValuta, &mesic(), nullptr, CBoFormKontext(casovyStav));
     otevrit(sheet);
     CUiXKontrolaPpg* s = &sheet.GetCastka();
     auto* popis = qobject_cast<QLabel*>(GetDlgItem(s, Sr::kIdPopisMeny));
@@ -560,9 +561,9 @@ TEST_F(SrazkaPshTest, AnEditedItemWithoutTotalBecomesAOneOffOnYes)
         }
     });
     int chyba = -1;
-    const int vysledek =
-        CUiKSrazkaPsh::OtevritZeSeznamu(mesic().FindSrazkaPodleKodu(0, kKodZbyva, 1), &mesic(),
-                                        false, true, false, nullptr, &chyba);
+    const int vysledek = CUiKSrazkaPsh::OtevritZeSeznamu(
+        mesic().FindSrazkaPodleKodu(0, kKodZbyva, 1), &mesic(), false, true, false, nullptr,
+        CBoFormKontext(casovyStav), &chyba);
     EXPECT_EQ(vysledek, 1);
     EXPECT_EQ(chyba, 0);
     EXPECT_TRUE(zpravy.kody.contains(SrazkaWizW::kOtazkaJednorazova));

@@ -124,7 +124,8 @@ protected:
 TEST_F(SloupecPshTest, ANewIndicatorIsChosenTypedAndStored)
 {
     auto v = sloupce({"A", "B"});
-    Psh sheet(&v, 1, 3, Psh::kIdTitulekUkazatelPracovnik, nullptr, 0, Data::kRezimUkazatele, -1);
+    Psh sheet(&v, 1, 3, Psh::kIdTitulekUkazatelPracovnik, nullptr, 0, Data::kRezimUkazatele, -1,
+              CBoFormKontext(casovyStav));
     otevrit(sheet);
     EXPECT_EQ(sheet.windowTitle(), "Uživatelský ukazatel - za pracovníka");
     ASSERT_EQ(sheet.GetTabs()->count(), 2);
@@ -198,7 +199,8 @@ TEST_F(SloupecPshTest, AStoredColumnMovesOnlyWhenConfirmed)
     for (const auto& p : pripady) {
         SCOPED_TRACE(p.tlacitko);
         auto v = sloupce({"A", "B", "C"});
-        Psh sheet(&v, 1, quint8(2), 4, Psh::kIdTitulekSloupec, nullptr, 0, -1, -1);
+        Psh sheet(&v, 1, quint8(2), 4, Psh::kIdTitulekSloupec, nullptr, 0, -1, -1,
+                  CBoFormKontext(casovyStav));
         otevrit(sheet);
         EXPECT_EQ(sheet.windowTitle(), "Sloupec sestavy");
         CUiKUSestSloupecZPpg* zaklad = &sheet.GetZaklad();
@@ -219,7 +221,7 @@ TEST_F(SloupecPshTest, AStoredColumnMovesOnlyWhenConfirmed)
 TEST_F(SloupecPshTest, AnOrderBehindTheLastColumnIsSetBack)
 {
     auto v = sloupce({"A", "B"});
-    Psh sheet(&v, 1, 3, Psh::kIdTitulekSloupec, nullptr, 0, -1, -1);
+    Psh sheet(&v, 1, 3, Psh::kIdTitulekSloupec, nullptr, 0, -1, -1, CBoFormKontext(casovyStav));
     otevrit(sheet);
     CUiKUSestSloupecZPpg* zaklad = &sheet.GetZaklad();
     sloupecVybrat(zaklad, Z::kIdSkupina, 1);
@@ -240,7 +242,7 @@ TEST_F(SloupecPshTest, AnOrderBehindTheLastColumnIsSetBack)
 TEST_F(SloupecPshTest, TheExportPageShowsTheXmlNamesWhileAnAttributeIsTyped)
 {
     auto v = sloupce({"A"});
-    Psh sheet(&v, 1, 2, Psh::kIdTitulekSloupec, nullptr, 1, -1, -1);
+    Psh sheet(&v, 1, 2, Psh::kIdTitulekSloupec, nullptr, 1, -1, -1, CBoFormKontext(casovyStav));
     otevrit(sheet);
     CUiKUSestSloupecEPpg* vystup = &sheet.GetExport();
     ASSERT_EQ(sheet.GetActiveIndex(), 1);
@@ -257,7 +259,8 @@ TEST_F(SloupecPshTest, TheExportPageShowsTheXmlNamesWhileAnAttributeIsTyped)
     EXPECT_FALSE(sloupecViditelny(vystup, E::kIdXmlText));
     sheet.reject();
 
-    Psh excel(&v, E::kTypExcel, 2, Psh::kIdTitulekSloupec, nullptr, 1, -1, -1);
+    Psh excel(&v, E::kTypExcel, 2, Psh::kIdTitulekSloupec, nullptr, 1, -1, -1,
+              CBoFormKontext(casovyStav));
     otevrit(excel);
     EXPECT_TRUE(sloupecViditelny(&excel.GetExport(), E::kIdBunka));
     EXPECT_FALSE(sloupecViditelny(&excel.GetExport(), E::kIdAtribut));
@@ -272,7 +275,7 @@ TEST_F(SloupecPshTest, AComponentPickedFromTheMenuRefinesTheValue)
                                                "psloz_kod = 1100 AND jazyk = 1"))
                               .toString();
     auto v = sloupce({"A"});
-    Psh sheet(&v, 1, 2, Psh::kIdTitulekSloupec, nullptr, 0, -1, -1);
+    Psh sheet(&v, 1, 2, Psh::kIdTitulekSloupec, nullptr, 0, -1, -1, CBoFormKontext(casovyStav));
     otevrit(sheet);
     CUiKUSestSloupecZPpg* zaklad = &sheet.GetZaklad();
     sloupecVybrat(zaklad, Z::kIdSkupina, 1024);

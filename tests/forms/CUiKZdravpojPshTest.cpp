@@ -19,8 +19,8 @@ class ZdravpojPshTest : public ZdravpojTest
 protected:
     std::unique_ptr<CUiKZdravpojPsh> otevrit()
     {
-        auto sheet =
-            std::make_unique<CUiKZdravpojPsh>(&stroj(), CUiKZdravpojPsh::kIdTitulek, nullptr);
+        auto sheet = std::make_unique<CUiKZdravpojPsh>(&stroj(), CUiKZdravpojPsh::kIdTitulek,
+                                                       nullptr, CBoFormKontext(casovyStav));
         sheet->show();
         EXPECT_TRUE(QTest::qWaitForWindowExposed(sheet.get()));
         return sheet;
@@ -136,7 +136,7 @@ TEST_F(ZdravpojPshTest, AChangeFromThisMonthStaysOnTheChangePage)
                   QStringLiteral("1. 1.2010"));
         dovolKlik(sheet, 1);
     });
-    vysledek = CUiKZdravpojPsh::Otevrit(&stroj(), false, nullptr);
+    vysledek = CUiKZdravpojPsh::Otevrit(&stroj(), false, nullptr, CBoFormKontext(casovyStav));
     EXPECT_EQ(vysledek, 1);
     EXPECT_EQ(polozky(), QStringLiteral("%1/8001011234/0 %2/456/0 1").arg(prvni).arg(druha));
 }
@@ -152,7 +152,7 @@ TEST_F(ZdravpojPshTest, AReadOnlySheetWritesNothing)
         EXPECT_FALSE(GetDlgItem(sheet, 1)->isEnabled());
         dovolKlik(sheet, 2);
     });
-    CUiKZdravpojPsh::Otevrit(&stroj(), true, nullptr);
+    CUiKZdravpojPsh::Otevrit(&stroj(), true, nullptr, CBoFormKontext(casovyStav));
     EXPECT_EQ(polozky(), QStringLiteral("%1/123/0 %2/456/0 0").arg(prvni).arg(druha));
 }
 

@@ -68,7 +68,7 @@ protected:
 TEST_F(ZuctRokPshTest, TheCorrectionTypedIsStoredWithTheSettlement)
 {
     rok2009();
-    CUiKZuctRokPsh sheet(kZuctovani, nullptr);
+    CUiKZuctRokPsh sheet(kZuctovani, nullptr, CBoFormKontext(casovyStav));
     otevrit(sheet);
     ASSERT_EQ(sheet.GetTabs()->count(), 2);
     EXPECT_EQ(sheet.GetTabs()->tabText(0), QStringLiteral("Výpočet daně"));
@@ -116,7 +116,7 @@ TEST_F(ZuctRokPshTest, TheCorrectionTypedIsStoredWithTheSettlement)
 TEST_F(ZuctRokPshTest, ARefusedQuestionKeepsTheSheetOpen)
 {
     rok2009(false);
-    CUiKZuctRokPsh sheet(kZuctovani, nullptr);
+    CUiKZuctRokPsh sheet(kZuctovani, nullptr, CBoFormKontext(casovyStav));
     otevrit(sheet);
     zpravy.ano = false;
     zuctRokKliknout(&sheet, 1);
@@ -138,7 +138,7 @@ TEST_F(ZuctRokPshTest, ARefusedQuestionKeepsTheSheetOpen)
 TEST_F(ZuctRokPshTest, ThePartialBaseIsTheOneTheTaxIsComputedFrom)
 {
     rok2009().zal_pojistne = 10205000;
-    CUiKZuctRokPsh sheet(kZuctovani, nullptr);
+    CUiKZuctRokPsh sheet(kZuctovani, nullptr, CBoFormKontext(casovyStav));
     otevrit(sheet);
     QWidget* vypocet = &sheet.GetVypocet();
     EXPECT_EQ(zuctRokText(vypocet, P2::kIdDilciZaklad), QStringLiteral("402050"));

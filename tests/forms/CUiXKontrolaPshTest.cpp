@@ -12,7 +12,7 @@ class KontrolaPshTestPpg : public CUiXKontrolaPpg
 {
 public:
     explicit KontrolaPshTestPpg(QList<CUiXKontrolaPpg*>* pages)
-        : CUiXKontrolaPpg(6000, pages), m_mapa(GetOkno(), nullptr, 0, {})
+        : CUiXKontrolaPpg(6000, pages, nullptr, CBoFormKontext()), m_mapa(GetOkno(), nullptr, 0, {})
     {
         BuildKontrolaOknaTestControls(this, false);
         auto* smazat = new QPushButton(QStringLiteral("Smazat"), this);
@@ -38,7 +38,8 @@ class KontrolaPshTestPsh : public CUiXKontrolaPsh
 {
 public:
     KontrolaPshTestPsh()
-        : CUiXKontrolaPsh(0, nullptr, 0), m_prvni(GetPageList()), m_druha(GetPageList())
+        : CUiXKontrolaPsh(0, nullptr, 0, CBoFormKontext()), m_prvni(GetPageList()),
+          m_druha(GetPageList())
     {
         m_prvni.Data().m_jmeno = QStringLiteral("Novák");
         m_druha.Data().m_jmeno = QStringLiteral("Svoboda");

@@ -286,7 +286,8 @@ class CastkyVOknechSrazkaTest : public SrazkaTest
 protected:
     OtevreneOkno ukazat(quint16 kod)
     {
-        auto sheet = std::make_unique<CUiKSrazkaPsh>(kod, &mesic(), nullptr);
+        auto sheet =
+            std::make_unique<CUiKSrazkaPsh>(kod, &mesic(), nullptr, CBoFormKontext(casovyStav));
         sheet->show();
         EXPECT_TRUE(QTest::qWaitForWindowExposed(sheet.get()));
         OtevreneOkno o;

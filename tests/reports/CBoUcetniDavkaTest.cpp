@@ -9,11 +9,11 @@
 #include "reports/CBoUcetniDavka.h"
 
 #include "../payroll/PayrollTestSupport.h"
+#include "RadkyDavkyUcetni.h"
 #include "bench/BenchSqlite.h"
 #include "common/Datum.h"
 #include "db/CDaoException.h"
 #include "db/CDaoZulpasDataCasti.h"
-#include "db/recordsets/ZsestFinStatRecordsets.h"
 #include "reports/stores/CDBSestavy.h"
 
 #include <QElapsedTimer>
@@ -115,24 +115,22 @@ protected:
     std::vector<RadekDavky> radky(qint32 medium = kMedium)
     {
         std::vector<RadekDavky> r;
-        CDaoSestDavkaUcetni rs(&m_data.GetDatabase());
-        rs.m_strFilter = CDaoSqlText(QStringLiteral("umedium_id=%1").arg(medium));
-        rs.m_strSort = QStringLiteral("doklad_cislo");
-        rs.Open();
-        for (; !rs.IsEOF(); rs.MoveNext()) {
-            EXPECT_EQ(rs.m_firma_id, 1);
-            EXPECT_EQ(rs.m_ucetni_mes, 3);
-            EXPECT_EQ(rs.m_ucetni_rok, 2009);
-            EXPECT_EQ(rs.m_mena_kod, QStringLiteral("CZK"));
-            EXPECT_EQ(rs.m_doklad_druh, QStringLiteral("MZDY"));
-            EXPECT_EQ(FormatDatumISO(rs.m_doklad_den), QStringLiteral("2009-04-10"));
-            EXPECT_EQ(FormatDatumISO(rs.m_splatnost), QStringLiteral("2009-04-15"));
-            r.push_back({rs.m_doklad_text, rs.m_doklad_cislo, rs.m_uctovani_klic,
-                         rs.m_mducet_synt + u'/' + rs.m_mducet_anal,
-                         rs.m_dalucet_synt + u'/' + rs.m_dalucet_anal, rs.m_castka_mddal,
-                         rs.m_znam_mddal, rs.m_radek_text});
+        // Rows of another firm would be missing from the list.
+        for (const CAoUcetniDavkaRadek& d :
+             RadkyDavkyUcetni(m_data.GetDatabase(),
+                              QStringLiteral("firma_id=1 AND umedium_id=%1").arg(medium))) {
+            const CAoUcetniZapis& z = d.zapis;
+            EXPECT_EQ(d.ucetni_mes, 3);
+            EXPECT_EQ(d.ucetni_rok, 2009);
+            EXPECT_EQ(d.mena_kod, QStringLiteral("CZK"));
+            EXPECT_EQ(d.doklad_druh, QStringLiteral("MZDY"));
+            EXPECT_EQ(FormatDatumISO(z.doklad_den), QStringLiteral("2009-04-10"));
+            EXPECT_EQ(FormatDatumISO(z.splatnost), QStringLiteral("2009-04-15"));
+            r.push_back({z.doklad_text, z.doklad_cislo, z.uctovani_klic,
+                         z.mducet_synt + u'/' + z.mducet_anal,
+                         z.dalucet_synt + u'/' + z.dalucet_anal, z.castka_mddal, d.znam_mddal,
+                         z.radek_text});
         }
-        rs.Close();
         return r;
     }
 
@@ -333,44 +331,37 @@ TEST_F(CBoUcetniDavkaTest, ItemisedRowsComeFirstAndAnAccountOutsideTheChartLeave
     d.AddUctovani(klicDavky("M", 111, "524", "336"), 1300100, 0);
     d.Dokoncit(m_sestavy);
 
-    CDaoSestDavkaUcetni rs(&m_data.GetDatabase());
-    rs.m_strSort = QStringLiteral("doklad_cislo");
-    rs.Open();
-    ASSERT_FALSE(rs.IsEOF());
-    EXPECT_EQ(rs.m_doklad_cislo, 1);
-    EXPECT_EQ(rs.m_mducet_synt, QStringLiteral("52107"));
-    EXPECT_EQ(rs.m_dalucet_synt, QStringLiteral("52107"));
-    EXPECT_EQ(rs.m_castka_mddal, 1250000);
-    EXPECT_EQ(rs.m_osobni_cislo, QStringLiteral("0042"));
-    EXPECT_EQ(rs.m_evid_cislo, QStringLiteral("E17"));
-    EXPECT_EQ(rs.m_uplne_jmeno, QStringLiteral("Novák Jan"));
-    EXPECT_EQ(rs.m_radek_text, QStringLiteral("Mzda"));
-    EXPECT_EQ(rs.m_banka_text, QStringLiteral("KB\n0100"));
-    rs.MoveNext();
-    ASSERT_FALSE(rs.IsEOF());
-    EXPECT_EQ(rs.m_doklad_cislo, 2);
-    EXPECT_EQ(rs.m_mducet_synt, QStringLiteral("331"));
-    EXPECT_EQ(rs.m_uctovani_klic, QStringLiteral("DAL"));
-    EXPECT_EQ(rs.m_castka_mddal, 1250000);
-    EXPECT_EQ(rs.m_osobni_cislo, QStringLiteral("0042"));
+    const std::vector<CAoUcetniDavkaRadek> davka = RadkyDavkyUcetni(m_data.GetDatabase());
+    ASSERT_EQ(davka.size(), 4u);
+    const CAoUcetniZapis& prvni = davka[0].zapis;
+    EXPECT_EQ(prvni.doklad_cislo, 1);
+    EXPECT_EQ(prvni.mducet_synt, QStringLiteral("52107"));
+    EXPECT_EQ(prvni.dalucet_synt, QStringLiteral("52107"));
+    EXPECT_EQ(prvni.castka_mddal, 1250000);
+    EXPECT_EQ(prvni.osobni_cislo, QStringLiteral("0042"));
+    EXPECT_EQ(prvni.evid_cislo, QStringLiteral("E17"));
+    EXPECT_EQ(prvni.uplne_jmeno, QStringLiteral("Novák Jan"));
+    EXPECT_EQ(prvni.radek_text, QStringLiteral("Mzda"));
+    EXPECT_EQ(prvni.banka_text, QStringLiteral("KB\n0100"));
+    const CAoUcetniZapis& druhy = davka[1].zapis;
+    EXPECT_EQ(druhy.doklad_cislo, 2);
+    EXPECT_EQ(druhy.mducet_synt, QStringLiteral("331"));
+    EXPECT_EQ(druhy.uctovani_klic, QStringLiteral("DAL"));
+    EXPECT_EQ(druhy.castka_mddal, 1250000);
+    EXPECT_EQ(druhy.osobni_cislo, QStringLiteral("0042"));
     // A line text without a tab serves the credit row as well.
-    EXPECT_EQ(rs.m_radek_text, QStringLiteral("Mzda"));
-    rs.MoveNext();
+    EXPECT_EQ(druhy.radek_text, QStringLiteral("Mzda"));
     // Numbers 3 and 4 went to the posting outside the chart; the premium's two rows follow.
-    ASSERT_FALSE(rs.IsEOF());
-    EXPECT_EQ(rs.m_doklad_cislo, 5);
-    EXPECT_EQ(rs.m_doklad_text, QStringLiteral("U0005"));
-    EXPECT_EQ(rs.m_uctovani_klic, QStringLiteral("MD..."));
-    EXPECT_EQ(rs.m_radek_text, QStringLiteral("Pojistné"));
-    EXPECT_TRUE(rs.m_osobni_cislo.isEmpty()); // firm-level: no employee
-    rs.MoveNext();
-    ASSERT_FALSE(rs.IsEOF());
-    EXPECT_EQ(rs.m_doklad_cislo, 6);
-    EXPECT_EQ(rs.m_radek_text, QStringLiteral("O'Neil a spol."));
-    EXPECT_EQ(rs.m_castka_mddal, 1300100);
-    rs.MoveNext();
-    EXPECT_TRUE(rs.IsEOF());
-    rs.Close();
+    const CAoUcetniZapis& paty = davka[2].zapis;
+    EXPECT_EQ(paty.doklad_cislo, 5);
+    EXPECT_EQ(paty.doklad_text, QStringLiteral("U0005"));
+    EXPECT_EQ(paty.uctovani_klic, QStringLiteral("MD..."));
+    EXPECT_EQ(paty.radek_text, QStringLiteral("Pojistné"));
+    EXPECT_TRUE(paty.osobni_cislo.isEmpty()); // firm-level: no employee
+    const CAoUcetniZapis& sesty = davka[3].zapis;
+    EXPECT_EQ(sesty.doklad_cislo, 6);
+    EXPECT_EQ(sesty.radek_text, QStringLiteral("O'Neil a spol."));
+    EXPECT_EQ(sesty.castka_mddal, 1300100);
 }
 
 TEST_F(CBoUcetniDavkaTest, TheLineTextNamesTheAccountsOfTheKey)

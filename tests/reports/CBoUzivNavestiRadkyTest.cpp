@@ -1,5 +1,5 @@
-// The value rows of the report variables against the catalogue: every variable of a level
-// that has tables gives its value through a row of that level, unless the README names it
+// The value rows of the report variables against the catalogue: every variable of the
+// evaluator's levels gives its value through a row of that level, unless the README names it
 // among the variables whose rule is given nowhere, and no row answers for another level's
 // variable.
 
@@ -17,9 +17,10 @@
 
 namespace {
 
-// The data levels whose variables are all given by rows, and every level that has rows.
-constexpr std::array<quint8, 2> kUrovneCele{1, 16};
-constexpr std::array<quint8, 4> kUrovneSRadky{1, 2, 4, 16};
+// The data levels of the evaluator: firm, employee, relation, relation month and wage item.
+// The catalogue's levels 32 and 64 are the generic columns of a query's fields, whose values are
+// the fields themselves.
+constexpr std::array<quint8, 5> kUrovne{1, 2, 4, 8, 16};
 
 // The numbers in the README's bullet of the user reports' variables left without a rule.
 std::set<qint32> readmeBezPravidla()
@@ -51,7 +52,7 @@ TEST(CBoUzivNavestiRadkyTest, EveryVariableOfALevelWithRowsHasAValueOrIsNamedInT
     ASSERT_TRUE(QFile::exists(QDir(testDataFolder()).filePath(QStringLiteral("../../README.md"))));
     const std::set<qint32> bezPravidla = readmeBezPravidla();
     const CAoUSestNavesti katalog;
-    for (quint8 uroven : kUrovneCele) {
+    for (quint8 uroven : kUrovne) {
         const std::vector<qint32> cisla = CBoUzivNavesti::GetCislaUrovne(uroven);
         for (const auto& [id, polozka] : katalog.GetPolozky()) {
             if (polozka.uroven != uroven || id < 0)
@@ -67,7 +68,7 @@ TEST(CBoUzivNavestiRadkyTest, EveryVariableOfALevelWithRowsHasAValueOrIsNamedInT
 TEST(CBoUzivNavestiRadkyTest, ARowAnswersOnlyForAVariableOfItsLevel)
 {
     const CAoUSestNavesti katalog;
-    for (quint8 uroven : kUrovneSRadky) {
+    for (quint8 uroven : kUrovne) {
         const std::vector<qint32> cisla = CBoUzivNavesti::GetCislaUrovne(uroven);
         ASSERT_FALSE(cisla.empty()) << "level " << int(uroven);
         for (qint32 id : cisla) {

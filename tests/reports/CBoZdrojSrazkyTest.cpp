@@ -18,6 +18,7 @@
 #include "db/CDaoDivizeHodnoty.h"
 #include "db/CDaoStredCinnZakHodnoty.h"
 #include "db/CDaoZulpasDataCasti.h"
+#include "payroll/core/CAoStavDan.h"
 #include "payroll/core/CAoStavDefault.h"
 #include "payroll/core/CAoStavKonfig.h"
 #include "payroll/core/CAoStavZpsSum.h"
@@ -652,6 +653,70 @@ TEST_F(CBoZdrojSrazkyTest, TheFirstPartPaysTheFlaggedEmployeesTaxAsItsOwnPayment
                   .toString(),
               QStringLiteral("502:1950:0 5099:15850:%1").arg(dvorak));
 }
+
+// The month's tax state holds what was overpaid to the tax office (hundredths; an overpayment
+// is negative): the run pays the office that much less. The whole settlement (both parts)
+// counts the four chained overpayments of the plain set and what the office returned:
+// Adámková's 1 950 and Bartoš's 3 960 make 5 910, less 1 234,56 overpaid as monthly bonus and
+// plus 200 returned, -1 034,56 or -1 035 Kč (half away from zero): 4 875. A positive sum is no
+// overpayment and leaves the 5 910. The first part alone (Dvořák's 1 950 as payment 502) counts
+// the set as of that part, -500 Kč: 1 450, whatever the plain set holds. Withholding tax
+// overpaid with none withheld this month makes no payment of its own.
+struct PreplatekPripad
+{
+    const char* popis;
+    bool prvniCast;
+    qint32 mesicni;
+    qint32 vraceno;
+    qint32 mesicniPo1;
+    const char* platby;
+};
+
+class CBoZdrojSrazkyPreplatekTest : public CBoZdrojSrazkyTest,
+                                    public testing::WithParamInterface<PreplatekPripad>
+{
+};
+
+TEST_P(CBoZdrojSrazkyPreplatekTest, TheTaxOverpaidToTheOfficeLowersTheAdvanceTaxPaid)
+{
+    const PreplatekPripad& p = GetParam();
+    datumyVyplat();
+    if (p.prvniCast) {
+        zamestnanec({"Adámková", "Eva", "101", 30000, 0});
+        zamestnanec({"Dvořák", "Karel", "104", 20000, 0, true});
+    } else {
+        zamestnanec({"Adámková", "Eva", "101", 20000, 0});
+        zamestnanec({"Bartoš", "Jan", "102", 30000, 0});
+    }
+    uradDane(false);
+    CAoStavDan::Castky castky;
+    castky.preplmes = p.mesicni;
+    castky.vraceno_mes = p.vraceno;
+    castky.preplmespo1 = p.mesicniPo1;
+    castky.prepldansr = castky.prepldansrpo1 = -30000;
+    m_stav->AddTransRef();
+    ASSERT_NE(CBoCasovyStav::GetStavMes().SetDan(true, 1003, CBoCasovyStav::GetKonfig().fin_urad, 4,
+                                                 castky, CAoStavDan::Data()),
+              nullptr);
+    m_stav->CommitTrans();
+    definice(10, 7);
+    ZachyceneChyby chyby;
+    if (p.prvniCast)
+        spustitPlatby(1, 1, 0);
+    else
+        spustitPlatby(1);
+    EXPECT_EQ(value(QStringLiteral("SELECT group_concat(kod || ':' || castka, ' ') FROM "
+                                   "(SELECT * FROM ZSEST_PLATBY_CR WHERE kod IN "
+                                   "(500, 501, 502, 503) ORDER BY kod)"))
+                  .toString(),
+              QString::fromUtf8(p.platby));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Pripady, CBoZdrojSrazkyPreplatekTest,
+    testing::Values(PreplatekPripad{"overpaid bonus", false, -123456, 20000, 0, "500:4875"},
+                    PreplatekPripad{"no overpayment", false, 10000, 0, -90000, "500:5910"},
+                    PreplatekPripad{"first part", true, -900000, 0, -50000, "502:1450"}));
 
 // March closes the quarter: with the 2010 rate of liability insurance of 2.8 per mille and its
 // insurer configured as the firm's default payee of payment kind 3002, the employees' bases

@@ -2,11 +2,11 @@
 
 #include "SestavyFirmyFixture.h"
 #include "db/CDaoZulpasDataCasti.h"
-#include "db/recordsets/ZsestReldpRecordsets.h"
+#include "db/recordsets/CDaoSestTabulka.h"
+#include "db/recordsets/ZsestEldp04.h"
 #include "payroll/core/CBoCasovyStav.h"
 #include "payroll/core/CBoUzivatel.h"
 #include "reports/CAoEldp04Listek.h"
-#include "reports/stores/CAoEldp04Zaznam.h"
 #include "reports/stores/CDBSestavy.h"
 #include "reports/stores/CDBSestavyReldp09.h"
 
@@ -18,6 +18,37 @@
 #include <vector>
 
 namespace {
+
+// A recordset bound to the sheet table's columns, each to the row member the table's
+// description names, as a recordset of the table binds them.
+class RadkyEldp04 : public CDaoODBCRecordset
+{
+public:
+    explicit RadkyEldp04(CDaoODBCDatabase* database) : CDaoODBCRecordset(database)
+    {
+        m_nFields = int(Zsest::Sloupce<VazbaEldp04>().size());
+        m_nDefaultType = dbOpenDynaset;
+    }
+    QString GetDefaultSQL() const override { return QStringLiteral("[ZSEST_ELDP2004]"); }
+    void DoFieldExchange(CDaoFieldExchange& fx) override
+    {
+        Vymena vymena{fx};
+        VazbaEldp04()(vymena, m_radek, m_kontext);
+    }
+
+    CAoEldp04Zaznam m_radek;
+    SestavyKontext m_kontext;
+
+private:
+    struct Vymena
+    {
+        CDaoFieldExchange& fx;
+        void operator()(const CDaoSloupec& s, qint32& v) { fx.Long(s.nazev, v); }
+        void operator()(const CDaoSloupec& s, qint16& v) { fx.Short(s.nazev, v); }
+        void operator()(const CDaoSloupec& s, QString& v) { fx.Text(s.nazev, v, s.sirka); }
+        void operator()(const CDaoSloupec& s, COleDateTime& v) { fx.Date(s.nazev, v); }
+    };
+};
 
 // Firm 1, report user 7; sheet lines of employees 1 and 2 in 2007 and 2008, one line of
 // user 8 and one of firm 2.
@@ -92,34 +123,17 @@ TEST_F(Eldp04Test, ALineWrittenThroughTheBindingIsStoredAsTheRecordsetStoresIt)
     radek.zaklVym[11] = 2147483647;
     CDBSestavyEldp04(m_sestavy).InsertEldp04(radek);
 
-    // The same line appended through the table's recordset for report user 8.
-    CDaoSestEldp04 rs(&m_data.GetDatabase());
+    // The same line appended through a recordset of the table for report user 8.
+    RadkyEldp04 rs(&m_data.GetDatabase());
     rs.m_strFilter = CDaoSqlText("1=0");
     rs.Open();
     CBoCasovyStav& stav = *CBoCasovyStav::GetCasovyStav();
     stav.AddTransRef();
     stav.BeginTrans();
     rs.AddNew();
-    rs.m_firma_id = 1;
-    rs.m_uzivatel_id = 8;
-    rs.m_pracovnik_id = 3;
-    rs.m_pomer_id = 2;
-    rs.m_rodne_cislo = radek.rodne_cislo;
-    rs.m_uplne_jmeno = radek.uplne_jmeno;
-    rs.m_misto_narozeni = radek.misto_narozeni;
-    rs.m_adresa1_3 = radek.adresa1_3;
-    rs.m_eldpRok = 2008;
-    rs.m_eldpTyp = 1;
-    rs.m_eldpOd = radek.eldpOd;
-    rs.m_eldpDo = radek.eldpDo;
-    rs.m_eldpPoj = radek.eldpPoj;
-    rs.m_eldpKod = 1;
-    rs.m_eldpPgn = 2;
-    rs.m_eldpDnyM01 = QStringLiteral("31");
-    rs.m_eldpDnyM12 = QStringLiteral("x");
-    rs.m_zaklVym01 = 25000;
-    rs.m_zaklVym06 = -1;
-    rs.m_zaklVym12 = 2147483647;
+    rs.m_kontext.firmaId = 1;
+    rs.m_kontext.uzivatelId = 8;
+    rs.m_radek = radek;
     rs.Update();
     stav.CommitTrans();
     rs.Close();

@@ -4,14 +4,17 @@
 #include "common/TruncateText.h"
 #include "db/CDaoException.h"
 #include "db/CDaoZulpasDataCasti.h"
-#include "db/recordsets/ZsestDanPrehledRecordsets.h"
+#include "db/recordsets/CDaoSestTabulka.h"
 #include "db/recordsets/ZsestFinStatRecordsets.h"
-#include "db/recordsets/ZsestPojisteniRecordsets.h"
 #include "db/recordsets/ZsestPotvrzeniRecordsets.h"
+#include "db/recordsets/ZsestZadNem.h"
 #include "payroll/core/CBoUzivatel.h"
 #include "platform/COleDateTime.h"
 #include "reports/stores/CDBSestavyPlatby.h"
+#include "reports/stores/CDBSestavyPrehlZdrp.h"
 #include "reports/stores/CDBSestavyPrijemSSP.h"
+#include "reports/stores/SestavyCteni.h"
+#include "reports/stores/SestavyDotaz.h"
 
 #include <QStringList>
 #include <tuple>
@@ -90,20 +93,18 @@ TEST_F(CDBSestavyTest, BeginDeletesOnlyTheReportUsersRowsOfItsDataCode)
     sql("INSERT INTO ZSEST_PREHL_ZDRP (firma_id, uzivatel_id, kod_data, pracovnik_id) VALUES "
         "(1, 7, 90, 1), (1, 7, 90, 2), (1, 7, 91, 1), (1, 3, 90, 1), (2, 7, 90, 1)");
     init();
-    CDaoSestPrehlZdrp rs(&m_data.GetDatabase());
+    CDaoSestTabulka<VazbaPrehlZdrp> rs(&m_data.GetDatabase());
     m_sestavy.BeginStore(rs, qint16(90));
     ASSERT_TRUE(rs.IsOpen());
     EXPECT_TRUE(rs.IsEOF());
+    rs.Close();
 
     // The writer keys the new row with the report user.
-    rs.AddNew();
-    rs.m_firma_id = m_sestavy.GetFirmaId();
-    rs.m_uzivatel_id = m_sestavy.GetUzivatelId();
-    rs.m_kod_data = 90;
-    rs.m_pracovnik_id = 5;
-    rs.m_uplne_jmeno = QStringLiteral("Nováková Jana");
-    rs.Update();
-    rs.Close();
+    PrehlZdrpZapis z;
+    z.firmaId = m_sestavy.GetFirmaId();
+    z.pracovnikId = 5;
+    z.uplneJmeno = QStringLiteral("Nováková Jana");
+    CDBSestavyPrehlZdrp(m_sestavy).InsertPrehlZdrp(90, z);
 
     EXPECT_EQ(count("FROM ZSEST_PREHL_ZDRP WHERE firma_id=1 AND uzivatel_id=7 AND kod_data=90"), 1);
     EXPECT_EQ(count("FROM ZSEST_PREHL_ZDRP WHERE uzivatel_id=7 AND pracovnik_id=5"), 1);
@@ -119,7 +120,7 @@ TEST_F(CDBSestavyTest, BeginWithoutDataCodeTakesAllRowsOfTheReportUser)
     sql("INSERT INTO ZSEST_ZAD_NEM (firma_id, uzivatel_id, pracovnik_id, pomer_id, cislo_obj) "
         "VALUES (1, 7, 1, 1, 1), (1, 7, 2, 1, 1), (1, 8, 1, 1, 1)");
     init();
-    CDaoSestZadNem rs(&m_data.GetDatabase());
+    CDaoSestTabulka<VazbaZadNem> rs(&m_data.GetDatabase());
     m_sestavy.BeginStore(rs, std::nullopt);
     rs.Close();
     EXPECT_EQ(count("FROM ZSEST_ZAD_NEM"), 1);
@@ -135,17 +136,21 @@ TEST_F(CDBSestavyTest, PageThreeOfFortyFiveRowsSkipsNinety)
         "VALUES " +
         radky.join(u','));
     init();
-    CDaoSestPrehlZdrp rs(&m_data.GetDatabase());
-    rs.m_strFilter = m_sestavy.StoreFiltr(qint16(90));
-    rs.m_strSort = QStringLiteral("pracovnik_id");
-    rs.Open();
+    CDaoODBCRecordset rs(&m_data.GetDatabase());
+    const CDaoSqlText vyber = SestavyDotaz(VazbaPrehlZdrp::kTabulka)
+                                  .Kde(m_sestavy.StoreFiltr(qint16(90)))
+                                  .Seradit(QStringLiteral("pracovnik_id"))
+                                  .Text();
+    rs.Open(CDaoODBCRecordset::AFX_DAO_USE_DEFAULT_TYPE, vyber);
     // (3 - 1) x 45 = 90 rows skipped: the page starts with the 91st employee.
     EXPECT_EQ(CDBSestavy::SkipToPage(rs, 3, 45), 90);
     ASSERT_FALSE(rs.IsEOF());
-    EXPECT_EQ(rs.m_pracovnik_id, 91);
+    PrehlZdrpZapis z;
+    SestavyTabulka<VazbaPrehlZdrp>::Nacti(rs, z);
+    EXPECT_EQ(z.pracovnikId, 91);
     // Page 4 would start beyond the last row.
     rs.Close();
-    rs.Open();
+    rs.Open(CDaoODBCRecordset::AFX_DAO_USE_DEFAULT_TYPE, vyber);
     EXPECT_EQ(CDBSestavy::SkipToPage(rs, 4, 45), 100);
     EXPECT_TRUE(rs.IsEOF());
 }

@@ -98,10 +98,15 @@ TEST_F(NepritomnostiPomeruTest, DaysOfIncapacityByKind)
         neprit(2300, InitDatum(2009, 3, 1), InitDatum(2009, 3, 31), 1)};
     const struct
     {
-        qint32 id, dny;
-    } pripady[] = {{12422, 9}, {12423, 5}, {12424, 0}, {12425, 3}, {12426, 1}, {12417, 0}};
+        DruhPN druh;
+        qint32 dny;
+    } pripady[] = {{DruhPN::Vse, 9},
+                   {DruhPN::Nemoc, 5},
+                   {DruhPN::NemocZPovolani, 0},
+                   {DruhPN::PracovniUraz, 3},
+                   {DruhPN::OstatniUraz, 1}};
     for (const auto& c : pripady) {
-        SCOPED_TRACE(c.id);
-        EXPECT_EQ(GetDnyPN(seznam, m_duben, c.id), c.dny);
+        SCOPED_TRACE(int(c.druh));
+        EXPECT_EQ(GetDnyPN(seznam, m_duben, c.druh), c.dny);
     }
 }

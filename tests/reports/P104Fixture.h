@@ -7,9 +7,9 @@
 // salary tariff and as the personal bonus.
 
 #include "VyplatniceFixture.h"
+#include "db/recordsets/ZsestP104.h"
 #include "payroll/core/CBoSlozkyStav.h"
 #include "reports/CBoZdrojP104.h"
-#include "reports/stores/CAoP104Radek.h"
 #include "reports/stores/CDBSestavyP104.h"
 
 #include <algorithm>

@@ -4,6 +4,7 @@
 // the wage components assigned to it, and accounting media with their report-list entries;
 // the accounting source run over the month writes the batch of ZSEST_DAVKA_UCETNI.
 
+#include "RadkyDavkyUcetni.h"
 #include "VyplatniceFixture.h"
 #include "common/CAoAdresa.h"
 #include "common/CAoBankSpojeni.h"
@@ -11,7 +12,6 @@
 #include "common/CAoSestParam.h"
 #include "common/CAoUcetniMedium.h"
 #include "common/Datum.h"
-#include "db/recordsets/ZsestFinStatRecordsets.h"
 #include "payroll/base/CAoPopisSlozka.h"
 #include "payroll/core/CBoSlozkyStav.h"
 #include "reports/CBoZdrojUcetnictvi.h"
@@ -153,21 +153,17 @@ protected:
     std::vector<RadekUcetni> radky()
     {
         std::vector<RadekUcetni> r;
-        CDaoSestDavkaUcetni rs(&m_data.GetDatabase());
-        rs.m_strFilter = CDaoSqlText(QStringLiteral("umedium_id=%1").arg(m_medium));
-        rs.m_strSort = QStringLiteral("doklad_cislo");
-        rs.Open();
-        for (; !rs.IsEOF(); rs.MoveNext()) {
-            EXPECT_EQ(rs.m_ucetni_mes, m_mesic);
-            EXPECT_EQ(rs.m_ucetni_rok, m_rok);
-            r.push_back({rs.m_doklad_text, rs.m_doklad_cislo, rs.m_uctovani_klic,
-                         rs.m_mducet_synt + u'/' + rs.m_mducet_anal,
-                         rs.m_dalucet_synt + u'/' + rs.m_dalucet_anal, rs.m_castka_mddal,
-                         rs.m_znam_mddal, rs.m_radek_text, rs.m_osobni_cislo,
-                         FormatDatumISO(rs.m_splatnost), FormatDatumISO(rs.m_doklad_den),
-                         rs.m_stredisko});
+        for (const CAoUcetniDavkaRadek& d : RadkyDavkyUcetni(
+                 m_data.GetDatabase(), QStringLiteral("umedium_id=%1").arg(m_medium))) {
+            const CAoUcetniZapis& z = d.zapis;
+            EXPECT_EQ(d.ucetni_mes, m_mesic);
+            EXPECT_EQ(d.ucetni_rok, m_rok);
+            r.push_back({z.doklad_text, z.doklad_cislo, z.uctovani_klic,
+                         z.mducet_synt + u'/' + z.mducet_anal,
+                         z.dalucet_synt + u'/' + z.dalucet_anal, z.castka_mddal, d.znam_mddal,
+                         z.radek_text, z.osobni_cislo, FormatDatumISO(z.splatnost),
+                         FormatDatumISO(z.doklad_den), z.stredisko});
         }
-        rs.Close();
         return r;
     }
 

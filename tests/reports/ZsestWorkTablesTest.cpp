@@ -2,11 +2,13 @@
 #include "db/CDaoZulpasDataPrihlaseni.h"
 #include "db/CDaoZulpasDataVytvor.h"
 #include "db/recordsets/NewDataSet.h"
-#include "db/recordsets/ZsestDanPrehledRecordsets.h"
 #include "db/recordsets/ZsestDaneRecordsets.h"
 #include "db/recordsets/ZsestFinStatRecordsets.h"
+#include "db/recordsets/ZsestP104.h"
 #include "db/recordsets/ZsestPojisteniRecordsets.h"
 #include "db/recordsets/ZsestPotvrzeniRecordsets.h"
+#include "db/recordsets/ZsestPrehVyuctFin.h"
+#include "reports/stores/SestavyTabulka.h"
 
 #include <QSqlQuery>
 #include <QStringList>
@@ -14,6 +16,31 @@
 #include <tuple>
 
 namespace {
+
+// A recordset that binds every column of the P1-04 tariff table, as a recordset of a table
+// binds its columns by name.
+class TarifyP104 : public CDaoODBCRecordset
+{
+public:
+    explicit TarifyP104(CDaoODBCDatabase* database) : CDaoODBCRecordset(database)
+    {
+        m_nFields = 19;
+        m_nDefaultType = dbOpenDynaset;
+    }
+    QString GetDefaultSQL() const override { return QStringLiteral("[ZSEST_P104_TAR]"); }
+    void DoFieldExchange(CDaoFieldExchange& fx) override
+    {
+        fx.Long("firma_id", m_firma_id);
+        fx.Long("uzivatel_id", m_uzivatel_id);
+        fx.Short("radek", m_radek.radek);
+        for (std::size_t i = 0; i < m_radek.stupne.size(); ++i)
+            fx.Long(VazbaP104Tar::kStupne[i], m_radek.stupne[i]);
+    }
+
+    qint32 m_firma_id = 0;
+    qint32 m_uzivatel_id = 0;
+    CAoP104TarRadek m_radek;
+};
 
 // A fresh data set made by the product's own creation, opened on the data-access object.
 class ZsestWorkTablesTest : public ::testing::Test
@@ -115,14 +142,14 @@ TEST_F(ZsestWorkTablesTest, ANewRecordsetHoldsZerosAndCountsItsColumns)
     EXPECT_TRUE(rs.m_druh.isEmpty());
     EXPECT_EQ(rs.m_nesch_od.GetStatus(), COleDateTime::valid);
     EXPECT_EQ(rs.m_nesch_od.GetValue(), 0.0);
-    EXPECT_EQ(CDaoSestP104(nullptr).DescribeColumns().size(), 109);
+    EXPECT_EQ(Zsest::Sloupce<VazbaP104>().size(), 109);
 }
 
 // Columns are bound by name: a table whose columns stand in another order, with one more of its
 // own, is written and read back; one that lacks a bound column cannot be opened.
 TEST_F(ZsestWorkTablesTest, ColumnsAreFoundByNameAndAMissingOneStopsTheOpen)
 {
-    const QList<CDaoColumnInfo> sloupce = CDaoSestP104Tar(nullptr).DescribeColumns();
+    const QList<CDaoColumnInfo> sloupce = Zsest::Sloupce<VazbaP104Tar>();
     ASSERT_EQ(sloupce.size(), 19);
     // The table made anew: the extra column first, the bound ones from the last to the first,
     // leaving out those of `bez`.
@@ -137,29 +164,29 @@ TEST_F(ZsestWorkTablesTest, ColumnsAreFoundByNameAndAMissingOneStopsTheOpen)
     };
     zalozit(QString());
     {
-        CDaoSestP104Tar rs(&m_data.GetDatabase());
+        TarifyP104 rs(&m_data.GetDatabase());
         rs.Open();
         rs.AddNew();
         rs.m_firma_id = 1;
         rs.m_uzivatel_id = 7;
-        rs.m_radek = 3;
-        rs.m_tt_stupen01 = 101;
-        rs.m_tt_stupen16 = 1600;
+        rs.m_radek.radek = 3;
+        rs.m_radek.stupne[0] = 101;
+        rs.m_radek.stupne[15] = 1600;
         rs.Update();
     }
-    CDaoSestP104Tar cteni(&m_data.GetDatabase());
+    TarifyP104 cteni(&m_data.GetDatabase());
     cteni.m_strFilter = CDaoSqlText(QStringLiteral("firma_id=1 AND uzivatel_id=7"));
     cteni.Open();
     ASSERT_FALSE(cteni.IsEOF());
-    EXPECT_EQ(cteni.m_radek, 3);
-    EXPECT_EQ(cteni.m_tt_stupen01, 101);
-    EXPECT_EQ(cteni.m_tt_stupen02, 0);
-    EXPECT_EQ(cteni.m_tt_stupen16, 1600);
+    EXPECT_EQ(cteni.m_radek.radek, 3);
+    EXPECT_EQ(cteni.m_radek.stupne[0], 101);
+    EXPECT_EQ(cteni.m_radek.stupne[1], 0);
+    EXPECT_EQ(cteni.m_radek.stupne[15], 1600);
     cteni.Close();
     EXPECT_TRUE(m_handler.errors.isEmpty());
 
     zalozit(QStringLiteral("tt_stupen16"));
-    CDaoSestP104Tar bezSloupce(&m_data.GetDatabase());
+    TarifyP104 bezSloupce(&m_data.GetDatabase());
     EXPECT_ANY_THROW(bezSloupce.Open());
     EXPECT_FALSE(bezSloupce.IsOpen());
 }
@@ -169,26 +196,23 @@ TEST_F(ZsestWorkTablesTest, SummingViewsSkipLineRowsAndOrderedLines)
     // Line rows have month 0; value rows poradi 0. Code 5: 100 + 250 in group 1 (months 1 and
     // 2) and 40 in group 2; a row with poradi 3 and a line row stay out. Code 6 has a line row
     // only, so it gives no row.
-    CDaoSestPrehVyuctFin rs(&m_data.GetDatabase());
-    rs.Open();
+    static const SestavyTabulka<VazbaPrehVyuctFin> tabulka;
+    const SestavyKontext kontext{1, 7, 99};
     const std::tuple<int, int, int, int, int> radky[] = {
         // mesic, poradi, skupina, kod, hodnota
         {1, 0, 1, 5, 100},  {2, 0, 1, 5, 250},  {1, 0, 2, 5, 40},
         {1, 3, 1, 5, 7000}, {0, 0, 1, 5, 9000}, {0, 1, 0, 6, 0},
     };
     for (const auto& [mesic, poradi, skupina, kod, hodnota] : radky) {
-        rs.AddNew();
-        rs.m_firma_id = 1;
-        rs.m_uzivatel_id = 7;
-        rs.m_kod_data = 99;
-        rs.m_mesic = static_cast<qint16>(mesic);
-        rs.m_poradi = static_cast<qint16>(poradi);
-        rs.m_skupina = static_cast<qint16>(skupina);
-        rs.m_kod = kod;
-        rs.m_hodnota_numb = hodnota;
-        rs.Update();
+        PrehVyuctFinZapis z;
+        z.firma = 1;
+        z.mesic = static_cast<qint16>(mesic);
+        z.poradi = poradi;
+        z.skupina = static_cast<qint16>(skupina);
+        z.kod = kod;
+        z.hodnota = hodnota;
+        tabulka.GetVlozeni().Zapsat(m_data.GetDatabase(), tabulka.Hodnoty(1, z, kontext));
     }
-    rs.Close();
 
     CDaoSestHodnVyuctFin hodn(&m_data.GetDatabase());
     hodn.m_strSort = QStringLiteral("skupina, kod");

@@ -267,6 +267,72 @@ TEST_F(NavestiSouborTest, TheImportNamesEachLabelInItsProgressWindow)
     EXPECT_EQ(ulozene(), QStringLiteral("Odměny(1:1300/1-2/5)"));
 }
 
+// The label form's import takes the file's note and filter into the form's own label only
+// when the file ends with that label; the firm's other labels stay as they are, and the form
+// is given the file's last label to show.
+TEST_F(NavestiSouborTest, TheFormsImportRewritesOnlyTheFormsLabelWhenTheFileEndsWithIt)
+{
+    const qint16 b = navesti(QStringLiteral("B"), QStringLiteral("stará"));
+    filtr(b, 1, 1100);
+    const qint16 a = navesti(QStringLiteral("A"), QStringLiteral("stará"));
+    filtr(a, 1, 1200);
+    // B with another filter, then A with a filter of its own and a reference to B.
+    const QString cesta =
+        soubor(QStringLiteral("UZIV_NAV_4.TXT"),
+               platform::encode(QStringLiteral("@280||B|jiná|\r\n@282||1|1|0|0|0|5|0|1300|1|2|\r\n"
+                                               "@280||A|nová|\r\n@282||1|1|0|0|0|5|0|1400|1|2|\r\n"
+                                               "@282||2|3|0|0|0|0|0|B|0|0|\r\n"),
+                                platform::CodePage::Windows1250));
+    const QString pred = QStringLiteral("A(1:1200/1000-1099/150);B(1:1100/1000-1099/150)");
+    ASSERT_EQ(ulozene(), pred);
+    const auto automaticky = [](QWidget* okno) {
+        auto* box = qobject_cast<QMessageBox*>(okno);
+        ASSERT_NE(box, nullptr);
+        EXPECT_TRUE(box->text().startsWith(QStringLiteral("Přejete si provést import")));
+        box->button(QMessageBox::Yes)->click();
+    };
+    const auto poznamka = [this](qint16 kod) {
+        return Value(QStringLiteral("SELECT poznamka FROM NAVESTI_UZIV WHERE firma_id = %1 AND "
+                                    "kod_navesti = %2")
+                         .arg(kFirma)
+                         .arg(kod))
+            .toString();
+    };
+    {
+        // The form shows B, which the file does not end with: nothing is rewritten.
+        ModalAnswers odpovedi;
+        odpovedi.then(automaticky);
+        EXPECT_EQ(ImportovatNavestiFormulare(nullptr, cesta, b), std::optional<qint16>(a));
+        EXPECT_TRUE(odpovedi.allGiven());
+        EXPECT_EQ(ulozene(), pred);
+        EXPECT_EQ(poznamka(b), QStringLiteral("stará"));
+    }
+    {
+        // The form shows A: A takes the file's note and exactly its filter, B stays.
+        ModalAnswers odpovedi;
+        odpovedi.then(automaticky);
+        EXPECT_EQ(ImportovatNavestiFormulare(nullptr, cesta, a), std::optional<qint16>(a));
+        EXPECT_TRUE(odpovedi.allGiven());
+        EXPECT_EQ(ulozene(), QStringLiteral("A(1:1400/1-2/5,3:B);B(1:1100/1000-1099/150)"));
+        EXPECT_EQ(poznamka(a), QStringLiteral("nová"));
+        EXPECT_EQ(poznamka(b), QStringLiteral("stará"));
+    }
+    {
+        // A label the firm has not got is added and is the one the form shows next.
+        const QString nova = soubor(
+            QStringLiteral("UZIV_NAV_5.TXT"),
+            platform::encode(QStringLiteral("@280||C||\r\n"), platform::CodePage::Windows1250));
+        ModalAnswers odpovedi;
+        odpovedi.then(automaticky);
+        const std::optional<qint16> c = ImportovatNavestiFormulare(nullptr, nova, a);
+        ASSERT_TRUE(c.has_value());
+        EXPECT_GE(*c, 2000);
+        EXPECT_NE(*c, a);
+        EXPECT_NE(*c, b);
+        EXPECT_EQ(ulozene(), QStringLiteral("A(1:1400/1-2/5,3:B);B(1:1100/1000-1099/150);C()"));
+    }
+}
+
 TEST_F(NavestiSouborTest, AFaultyLineEndsTheReadingAndKeepsTheLabelsBeforeIt)
 {
     CBoNavestiUzivImport import([] { return false; });

@@ -5,6 +5,7 @@
 
 #include "FirmaBrezen2009.h"
 #include "payroll/core/CBoMesicKontext.h"
+#include "payroll/core/CBoMzdyStroj.h"
 #include "support/StavProgramu.h"
 
 namespace {
@@ -45,16 +46,20 @@ TEST_F(FormKontextTest, AnswersFromItsPeriodStateWhileTheProgramHoldsAnother)
 TEST_F(FormKontextTest, ConstructedPeriodStatesLeaveTheProgramsAsItWas)
 {
     ASSERT_EQ(CBoCasovyStav::GetCasovyStav(), m_stav.get());
+    ASSERT_EQ(CBoMzdyStroj::GetMzdyStroj(), &m_stav->GetMzdyStrojRef());
     {
         CBoCasovyStav prvni(nullptr);
         CBoCasovyStav druhy(nullptr);
         EXPECT_EQ(CBoCasovyStav::GetCasovyStav(), m_stav.get());
         EXPECT_EQ(CBoCasovyStav::GetFirmaId(), 1);
         EXPECT_EQ(CBoFormKontext::Programu().GetCasovyStav(), m_stav.get());
+        // The engines they make are theirs, not the program's.
+        EXPECT_EQ(CBoMzdyStroj::GetMzdyStroj(), &m_stav->GetMzdyStrojRef());
     }
     // Their end leaves it too.
     EXPECT_EQ(CBoCasovyStav::GetCasovyStav(), m_stav.get());
     EXPECT_EQ(CBoFormKontext::Programu().GetObdobi(), Mesic(3, 2009));
+    EXPECT_EQ(CBoMzdyStroj::GetMzdyStroj(), &m_stav->GetMzdyStrojRef());
 }
 
 TEST_F(FormKontextTest, FollowsTheClerkBetweenPeriods)

@@ -188,6 +188,30 @@ TEST_F(NeprPodporaTest, TheFormsEngineSeesTheSicknessBeforeTheInterval)
     EXPECT_EQ(interval->m_casti[1].druh, 2);
 }
 
+// The absence before the interval lends the interval's summary its own times: its first day
+// Monday 2 March, of 480 working minutes with nothing else absent, was 120 minutes absent; its
+// last day Friday 6 March was absent whole (-1), again of 480 minutes all left to it. The
+// form's engine sees them when it opens the sickness that continues it on 7 March.
+TEST_F(NeprPodporaTest, ThePreviousAbsenceKeepsItsFirstAndLastDayTimes)
+{
+    CBoPomerMes& mes = *pomerMes();
+    // The working time: 480 minutes a day, Monday to Friday.
+    mes.AddPolozka(CBoMzdaS(480, 480, 0, 0, 0, 0, 0, 0, 0x0200, 0, 0, 0, 0, 0, 0, 0, 6000, 1));
+    CBoNeprS& prvni = pridej(mes, 2300, podporaDen(2009, 3, 2), podporaDen(2009, 3, 6), 1, 0x0800);
+    prvni.minzac = 120;
+    pridej(mes, 2300, podporaDen(2009, 3, 7), podporaDen(2009, 3, 25), 2);
+    CBoInterval09* interval = nullptr;
+    ASSERT_EQ(stroj().GetNeprInterval09(interval, 2300, 1, &mes.m_neprit.back()), 0);
+    ASSERT_LT(interval->SetKonec(podporaDen(2009, 3, 25)), 15000);
+    const CAoIntervalCast& predchozi = interval->m_predchozi;
+    ASSERT_TRUE(predchozi.IsPlatna());
+    EXPECT_EQ(predchozi.minZac, 120);
+    EXPECT_EQ(predchozi.minKon, -1);
+    const qint16 casy[4] = {480, 480, 480, 480};
+    for (int i = 0; i < 4; ++i)
+        EXPECT_EQ(predchozi.casyDne[i], casy[i]) << i;
+}
+
 TEST_F(NeprPodporaTest, Sickness2008SplitsByTheRateScheduleAndCarriesOn)
 {
     CAoPracPomerS& pomer = stroj().m_pomery.front();

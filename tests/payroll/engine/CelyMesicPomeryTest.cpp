@@ -2,6 +2,10 @@
 // checked against values worked out by hand from the statutory rules of the month's year.
 
 #include "CelyMesicFixture.h"
+#include "payroll/base/CBoTTarifStav.h"
+#include "payroll/base/TarifKody.h"
+#include "payroll/base/Vypocet.h"
+#include "payroll/core/CBoCasovyStav.h"
 
 namespace {
 
@@ -149,4 +153,112 @@ TEST_F(CelyMesicPomeryTest, PremiumsAreRoundedForEachRelationOfMarch2009)
     EXPECT_EQ(m.FindPolozka6008()->hodnota, 1800);
     EXPECT_EQ(hodnota(m, 3008), 4035);
     EXPECT_EQ(hodnota(m, 5099), 15833);
+}
+
+// A public employer's relation whose salary step follows the tariff: five years of practice
+// reach step 3 of class 4 (steps 1 and 2 last while the practice is under 2 and under 4
+// years), so the month's tariff salary keyed by the relation is step 3's 17 000 Kč for the
+// whole of March 2010, although the relation held step 1 when the month was computed. A
+// relation whose step is kept by hand stays at step 1, 15 000 Kč.
+TEST_F(CelyMesicPomeryTest, TheTariffStepFollowsThePracticeWhenTheMonthIsComputed)
+{
+    constexpr quint16 kTarif = 1032;
+    const quint16 trida = MakeTridaId(4, 1);
+    struct Pripad
+    {
+        quint16 zapocet;
+        quint8 stupen;
+        qint32 plat;
+    };
+    const Pripad pripady[] = {{0x0002, 3, 17000}, {0x0000, 1, 15000}};
+    for (const Pripad& p : pripady) {
+        SCOPED_TRACE(p.zapocet);
+        Pomer pomer;
+        pomer.mzda = 0;
+        CBoMzdyStroj& s = spocitej(3, 2010, {pomer}, [&](CBoMzdyStroj& stroj) {
+            definuj(kTarif, Vypocet::TARIF_MES, 0x01 | 0x08 | 0x10 | 0x40, CAoObdobi(3, 2010));
+            CBoTTarifStav& tarify = CBoCasovyStav::GetTarifStav();
+            tarify.SetObdobi(CAoObdobi(3, 2010), CAoObdobi(1, 2010));
+            CDaoTarifRadek radek;
+            radek.tridaId = qint16(trida);
+            radek.typ = 1;
+            const qint32 castky[] = {15000, 16000, 17000};
+            const quint8 praxe[] = {2, 4, 0};
+            for (int i = 0; i < 3; ++i) {
+                radek.hodnoty.stupne[i] = castky[i];
+                radek.hodnoty.praxe[i] = praxe[i];
+            }
+            tarify.SetCurrent(radek);
+            CAoPracPomerS& r = stroj.m_pomery.front();
+            r.platova_trida = trida;
+            r.platovy_stupen = 1;
+            r.praxe_roku = 5;
+            r.zapoc_trvale = p.zapocet;
+            // The tariff salary takes its class and step from the relation (0x0002).
+            stroj.m_mesic.FindPomer(1)->AddPolozka(celyPolozka(kTarif, 0, 0, 0x0002));
+        });
+        EXPECT_EQ(s.m_pomery.front().platovy_stupen, p.stupen);
+        ASSERT_NE(polozka(s.m_mesic, 1, kTarif), nullptr);
+        EXPECT_EQ(polozka(s.m_mesic, 1, kTarif)->hodnota, p.plat);
+        s.ResetPracovnik();
+    }
+}
+
+// March 2008, an irregular agreement without any income or hours: its days are not insured,
+// except those of an absence during which the insurance goes on. Parental leave from the 10th
+// without an end keeps the 22 days to the month's end, the state paying; unpaid leave from the
+// 10th to the 20th for which nobody pays (payer bits 0x0410) and a holiday keep none. Unpaid
+// leave whose insurance the employee pays (0x0400) gives the month an insured base, so the
+// agreement is insured all 31 days.
+TEST_F(CelyMesicPomeryTest, AnAgreementWithoutIncomeStaysInsuredOnlyInAnInsuredAbsence)
+{
+    constexpr quint16 kRodicovska = 2060;
+    struct Pripad
+    {
+        const char* popis;
+        quint16 kod;
+        quint16 informace;
+        bool otevrena;
+        int dny;
+        int prvni;
+    };
+    const Pripad pripady[] = {
+        {"no absence", 0, 0, false, 0, 0},
+        {"unpaid leave, the employee pays", kNeplacene, 0x0400, false, 31, 1},
+        {"unpaid leave, nobody pays", kNeplacene, 0x0410, false, 0, 0},
+        {"parental leave", kRodicovska, 0, true, 22, 10},
+        {"holiday", kDovolena, 0, false, 0, 0},
+    };
+    for (const Pripad& p : pripady) {
+        SCOPED_TRACE(p.popis);
+        // No working time agreed, so no hours worked either.
+        Pomer dohoda;
+        dohoda.mzda = 0;
+        dohoda.sjednany = 0;
+        CBoMzdyStroj& s = spocitej(3, 2008, {dohoda}, [&](CBoMzdyStroj& stroj) {
+            definuj(kRodicovska, Vypocet::INT_RODP_MINNE, 0, CAoObdobi(3, 2008));
+            stroj.m_pomery.front().druh = 5; // an irregular agreement before 2009
+            if (p.kod != 0) {
+                CBoNeprS n = nepritomnost(p.kod, 1, InitDatum(2008, 3, 10),
+                                          p.otevrena ? InitDatumNull() : InitDatum(2008, 3, 20));
+                n.informace = p.informace;
+                stroj.m_mesic.FindPomer(1)->AddNeprit(n);
+            }
+        });
+        std::array<quint8, 31> dny{};
+        bool predchozi = false;
+        bool dalsi = false;
+        const CBoPomerMes& mes = *s.m_mesic.FindPomer(1);
+        EXPECT_TRUE(mes.OznacDnyZdrPojisteni(s.m_mesic, CAoObdobi(3, 2008), predchozi, dalsi, dny));
+        int pocet = 0;
+        int prvni = 0;
+        for (std::size_t d = 0; d < dny.size(); ++d) {
+            pocet += dny[d];
+            if (dny[d] != 0 && prvni == 0)
+                prvni = int(d + 1);
+        }
+        EXPECT_EQ(pocet, p.dny);
+        EXPECT_EQ(prvni, p.prvni);
+        s.ResetPracovnik();
+    }
 }
