@@ -1,5 +1,6 @@
 #include "common/CBoMzdaS.h"
 #include "payroll/base/Vypocet.h"
+#include "payroll/core/CBoCasovyStav.h"
 #include "payroll/core/CBoMesicKontext.h"
 #include "payroll/core/CBoMzdyStroj.h"
 #include "payroll/core/CBoSlozkyStav.h"
@@ -248,9 +249,17 @@ qint32 CBoMzdyStroj::UpdatePomer(CAoPracPomerS& pomer, const CAoPracPomerS& hodn
     // it began before (or the current month), as a relation entered late does.
     const CAoObdobi novyZacatek = GetObdobiDatumu(pomer.praczac);
     if (IsPlatneObdobi(staryZacatek) && IsPlatneObdobi(novyZacatek) &&
-        novyZacatek.IsBefore(staryZacatek) && novyZacatek.IsBefore(mesic))
+        novyZacatek.IsBefore(staryZacatek) && novyZacatek.IsBefore(mesic)) {
+        // The filling works through the past-period months: a past period the clerk has
+        // selected hands its changes on first and is selected again afterwards, as for a save.
+        CBoCasovyStav* stav = CBoCasovyStav::GetCasovyStav();
+        const CAoObdobi minule =
+            stav && kontext && kontext->IsMinuleObdobi() ? stav->ResetObdobi() : CAoObdobi();
         FillMinuleUvazky(staryZacatek.IsBefore(mesic) ? staryZacatek : mesic,
                          FindPomer(pomer.cislo_pp));
+        if (IsPlatneObdobi(minule))
+            stav->SelectMinuleObdobi(minule);
+    }
 
     if (zmenaDatumu)
         zmenyUlozitPraxi(*this, pred, mesic.rok);

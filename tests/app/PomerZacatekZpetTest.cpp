@@ -104,3 +104,32 @@ TEST_F(PomerZacatekZpetTest, AStartMovedBackFillsTheRelationsPastMonths)
     EXPECT_TRUE(ledenPomer == nullptr || ledenPomer->FindPolozka6000() == nullptr);
     stav.ResetObdobi();
 }
+
+// The clerk has February selected as the past period when he moves the start: February stays
+// the month shown, with both relations and relation 2's working time now there.
+TEST_F(PomerZacatekZpetTest, AStartMovedBackInASelectedPastPeriodKeepsThatPeriodShown)
+{
+    CBoMzdyStroj& s = stroj();
+    CBoCasovyStav& stav = *CBoCasovyStav::GetCasovyStav();
+    const CAoObdobi unor(2, 2010);
+    ASSERT_EQ(s.OpenPracovnik(m_pracovnici[0]), 0);
+    stav.SelectMinuleObdobi(unor);
+    ASSERT_EQ(s.GetPracMes()->GetObdobi(), unor);
+    ASSERT_EQ(s.GetPracMes()->m_pomery.size(), 2u);
+
+    CBoKXPomerWiz pomer(nullptr, 0, {});
+    ASSERT_EQ(pomer.LoadPomer(s, s.GetPomer(2)), 0);
+    pomer.m_zacatek = COleDateTime(2010, 2, 1, 0, 0, 0);
+    pomer.m_zpracovaniOd = COleDateTime(2010, 2, 1, 0, 0, 0);
+    ASSERT_EQ(pomer.Validate(0), 0);
+    ASSERT_EQ(pomer.Save(0), 0);
+
+    const CBoPracMes* shown = s.GetPracMes();
+    ASSERT_EQ(shown->GetObdobi(), unor);
+    EXPECT_EQ(shown->m_pomery.size(), 2u);
+    const CBoPomerMes* unorPomer = shown->FindPomer(2);
+    ASSERT_NE(unorPomer, nullptr);
+    EXPECT_NE(unorPomer->FindPolozka6000(), nullptr);
+    EXPECT_EQ(s.GetPomer(2)->praczac, COleDateTime(2010, 2, 1, 0, 0, 0));
+    stav.ResetObdobi();
+}
