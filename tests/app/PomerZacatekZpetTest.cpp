@@ -37,6 +37,17 @@ protected:
         s.ClosePracovnik();
     }
 
+    // Relation 2 begins on 1 February, as the clerk moves its start in the relation form.
+    static void posunoutNaUnor(CBoMzdyStroj& s)
+    {
+        CBoKXPomerWiz pomer(nullptr, 0, {});
+        ASSERT_EQ(pomer.LoadPomer(s, s.GetPomer(2)), 0);
+        pomer.m_zacatek = COleDateTime(2010, 2, 1, 0, 0, 0);
+        pomer.m_zpracovaniOd = COleDateTime(2010, 2, 1, 0, 0, 0);
+        ASSERT_EQ(pomer.Validate(0), 0);
+        ASSERT_EQ(pomer.Save(0), 0);
+    }
+
     // The relation's month of the past period `obdobi` as the clerk sees it selected, null
     // when the month has none.
     const CBoPomerMes* minulyPomer(const CAoObdobi& obdobi, quint16 cislo)
@@ -80,12 +91,7 @@ TEST_F(PomerZacatekZpetTest, AStartMovedBackFillsTheRelationsPastMonths)
     ASSERT_GT(utvar, 0);
     stav.ResetObdobi();
 
-    CBoKXPomerWiz pomer(nullptr, 0, {});
-    ASSERT_EQ(pomer.LoadPomer(s, s.GetPomer(2)), 0);
-    pomer.m_zacatek = COleDateTime(2010, 2, 1, 0, 0, 0);
-    pomer.m_zpracovaniOd = COleDateTime(2010, 2, 1, 0, 0, 0);
-    ASSERT_EQ(pomer.Validate(0), 0);
-    ASSERT_EQ(pomer.Save(0), 0);
+    ASSERT_NO_FATAL_FAILURE(posunoutNaUnor(s));
     s.GetVarovani().clear();
     ASSERT_TRUE(s.SavePracovnik());
     s.ClosePracovnik();
@@ -117,12 +123,7 @@ TEST_F(PomerZacatekZpetTest, AStartMovedBackInASelectedPastPeriodKeepsThatPeriod
     ASSERT_EQ(s.GetPracMes()->GetObdobi(), unor);
     ASSERT_EQ(s.GetPracMes()->m_pomery.size(), 2u);
 
-    CBoKXPomerWiz pomer(nullptr, 0, {});
-    ASSERT_EQ(pomer.LoadPomer(s, s.GetPomer(2)), 0);
-    pomer.m_zacatek = COleDateTime(2010, 2, 1, 0, 0, 0);
-    pomer.m_zpracovaniOd = COleDateTime(2010, 2, 1, 0, 0, 0);
-    ASSERT_EQ(pomer.Validate(0), 0);
-    ASSERT_EQ(pomer.Save(0), 0);
+    ASSERT_NO_FATAL_FAILURE(posunoutNaUnor(s));
 
     const CBoPracMes* shown = s.GetPracMes();
     ASSERT_EQ(shown->GetObdobi(), unor);
