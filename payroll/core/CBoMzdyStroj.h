@@ -1245,6 +1245,13 @@ public:
     void SetUUPrepocet(bool potlacit);
     // The month from which the indicators are to be recomputed; not valid when none is due.
     const CAoObdobi& GetUUPrepocetOd() const { return m_uuPrepocetOd; }
+    // Computes the open employee's indicator values from the month on into the working data;
+    // handed in by the indicator holder while it has its sources, empty otherwise.
+    using UUPrepocet = std::function<void(const CAoObdobi& od)>;
+    void SetUUPrepocetOd(UUPrepocet prepocet) { m_uuPrepocet = std::move(prepocet); }
+    // After a save: the values from the month the save marked are computed again and stored;
+    // nothing when no month is marked or the holder handed in no computation.
+    void RunUUPrepocet();
     void ClearUUData(int strana);
     CAoUUMesData* GetUUMesData(quint16 mesic);
     CBoUUKodHodnota* GetUUPomerData(quint16 mesic, quint16 cisloPp);
@@ -1252,6 +1259,7 @@ public:
     UUData m_uuDataRef;
     CAoObdobi m_uuObdobiOd;
     CAoObdobi m_uuPrepocetOd;
+    UUPrepocet m_uuPrepocet;
     // ---- carry-over into the following month and the merge of later corrections ----
     // Steps of the month end for one relation: `zdroj` is the month as stored before the pay
     // run computed it, the target is the current month (already given the following period).

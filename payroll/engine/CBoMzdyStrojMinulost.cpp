@@ -7,6 +7,7 @@
 #include "payroll/core/CBoMesicKontext.h"
 #include "payroll/core/CBoMzdyStroj.h"
 #include "payroll/core/CBoMzdyStrojKroky.h"
+#include "payroll/core/CBoPomerMesRozhodnutiPomeru.h"
 #include "payroll/core/CBoSlozkyStav.h"
 #include "payroll/rules/KorekcePolozek.h"
 
@@ -71,6 +72,9 @@ static bool minulostNacti(CBoMzdyStroj& stroj, const CAoObdobi& obdobi, bool pon
     if (stroj.m_pracovnikId > 0 && stroj.FindKontext() && stroj.GetKontext().GetData())
         stroj.LoadMesData(mesic, GetObdobiKod(obdobi));
     stroj.PripravPomeryMes(mesic, true);
+    // The month's participation lists of its year, as its relations decide them.
+    CBoPomerMesRozhodnutiPomeru rozhodnuti;
+    mesic.PrepareUcastSeznamy(0, rozhodnuti);
     return true;
 }
 
@@ -132,6 +136,8 @@ static const CBoPracMes* minulostPozdejsi(CBoMzdyStroj& stroj, CBoPracMes& prace
         }
     }
     stroj.PripravPomeryMes(prace, true);
+    CBoPomerMesRozhodnutiPomeru rozhodnuti;
+    prace.PrepareUcastSeznamy(0, rozhodnuti);
     return posledni;
 }
 
@@ -184,6 +190,7 @@ void CBoMzdyStroj::SetMinuleObdobi(const CAoObdobi& obdobi, bool spocitat, int a
         return;
     }
     if (spocitat) {
+        // The shown month passes as the scratch month and is then the second history month.
         m_historie1.SetObdobi(obdobi);
         SestavHistorii(m_historie1, m_historie2, m_minulyMesic);
         m_minulyMesic = m_historie2;
@@ -196,6 +203,8 @@ void CBoMzdyStroj::SetMinuleObdobi(const CAoObdobi& obdobi, bool spocitat, int a
         NastavPredchozi(m_historie1, false, argument);
         NastavPredchozi(m_minulyMesic, true, argument);
         PripravPomeryMes(m_minulyMesic, true);
+        CBoPomerMesRozhodnutiPomeru rozhodnuti;
+        m_minulyMesic.PrepareUcastSeznamy(0, rozhodnuti);
     } else {
         // The month shown keeps its period; the later months only pass through a scratch month.
         m_minulyMesic.SetObdobi(obdobi);

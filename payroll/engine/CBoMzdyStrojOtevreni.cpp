@@ -6,6 +6,7 @@
 #include "payroll/core/CBoCasovyStav.h"
 #include "payroll/core/CBoMesicKontext.h"
 #include "payroll/core/CBoMzdyStroj.h"
+#include "payroll/core/CBoPomerMesRozhodnutiPomeru.h"
 #include "payroll/engine/CBoMzdyStrojNacteni.h"
 
 #include <QScopeGuard>
@@ -152,6 +153,9 @@ bool CBoMzdyStroj::LoadMes(CBoPracMes& mesic)
         return true;
     PripravPomeryMes(mesic, false);
     NastavPredchozi(mesic, true, 0);
+    // The month's participation lists of its year, as its relations decide them.
+    CBoPomerMesRozhodnutiPomeru rozhodnuti;
+    mesic.PrepareUcastSeznamy(0, rozhodnuti);
     return true;
 }
 

@@ -1,5 +1,6 @@
 #include "common/CBoMzdaS.h"
 #include "payroll/base/Vypocet.h"
+#include "payroll/core/CBoCasovyStav.h"
 #include "payroll/core/CBoMesicKontext.h"
 #include "payroll/core/CBoMzdyStroj.h"
 #include "payroll/core/CBoSlozkyStav.h"
@@ -219,6 +220,7 @@ qint32 CBoMzdyStroj::UpdatePomer(CAoPracPomerS& pomer, const CAoPracPomerS& hodn
     nove.praxe_dnu = quint16(praxeDnu);
 
     const CAoObdobi stareEvid = GetObdobiDatumu(pomer.evidzac);
+    const CAoObdobi staryZacatek = GetObdobiDatumu(pomer.praczac);
     const COleDateTime staryKonec = pomer.prackon;
     zmenyZapsatUdaje(pomer, nove);
 
@@ -240,6 +242,23 @@ qint32 CBoMzdyStroj::UpdatePomer(CAoPracPomerS& pomer, const CAoPracPomerS& hodn
             pomer.sumRadky.erase(kod);
             pomer.dovRadky.erase(kod);
         }
+    }
+
+    // A start moved back before both the old start and the current month: the months it now
+    // covers take the relation's working time and the assignments over from the month where
+    // it began before (or the current month), as a relation entered late does.
+    const CAoObdobi novyZacatek = GetObdobiDatumu(pomer.praczac);
+    if (IsPlatneObdobi(staryZacatek) && IsPlatneObdobi(novyZacatek) &&
+        novyZacatek.IsBefore(staryZacatek) && novyZacatek.IsBefore(mesic)) {
+        // The filling works through the past-period months: a past period the clerk has
+        // selected hands its changes on first and is selected again afterwards, as for a save.
+        CBoCasovyStav* stav = CBoCasovyStav::GetCasovyStav();
+        const CAoObdobi minule =
+            stav && kontext && kontext->IsMinuleObdobi() ? stav->ResetObdobi() : CAoObdobi();
+        FillMinuleUvazky(staryZacatek.IsBefore(mesic) ? staryZacatek : mesic,
+                         FindPomer(pomer.cislo_pp));
+        if (IsPlatneObdobi(minule))
+            stav->SelectMinuleObdobi(minule);
     }
 
     if (zmenaDatumu)

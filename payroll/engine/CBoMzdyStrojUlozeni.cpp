@@ -540,6 +540,9 @@ bool CBoMzdyStroj::SavePracovnik(qint32 davka, bool bezPredUlozeni)
     Q_UNUSED(davka);
     CopyReference();
     m_zmeneneMesiceUlozene = m_zmeneneMesice;
+    // The indicators are computed once the save is committed and before a selected past period
+    // is taken up again: their run walks the months of the open employee on its own.
+    RunUUPrepocet();
     znovuVybrat();
     return true;
 }

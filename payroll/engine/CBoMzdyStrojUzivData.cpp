@@ -3,6 +3,8 @@
 // differences (table UZIV_DATA_PPOMER). Computing the indicators belongs to their own
 // sources; the engine keeps the stored values and says from which month they are due again.
 
+#include "db/CDaoTransScopeGuard.h"
+#include "db/CDaoZulpasDataPrihlaseni.h"
 #include "payroll/core/CBoMzdyStroj.h"
 
 namespace {
@@ -89,6 +91,21 @@ void CBoMzdyStroj::SetUUPrepocet(bool potlacit)
         prvni = m_pracovnik.pocitane_obdobi;
     }
     m_uuPrepocetOd = prvni.IsBefore(m_uuObdobiOd) ? m_uuObdobiOd : prvni;
+}
+
+void CBoMzdyStroj::RunUUPrepocet()
+{
+    const CBoMesicKontext* kontext = FindKontext();
+    auto* data = kontext ? kontext->GetData<CDaoZulpasDataPrihlaseni>() : nullptr;
+    if (!m_uuPrepocet || !data || !IsOtevren() || !uuPlatneOd(m_uuPrepocetOd))
+        return;
+    // Marked once: a save that follows marks its own month again.
+    const CAoObdobi od = m_uuPrepocetOd;
+    m_uuPrepocetOd = CAoObdobi();
+    m_uuPrepocet(od);
+    CDaoTransScopeGuard scope(data->GetTransScope());
+    SaveUUData();
+    scope.Commit();
 }
 
 void CBoMzdyStroj::ClearUUData(int strana)

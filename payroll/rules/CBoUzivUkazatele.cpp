@@ -96,10 +96,26 @@ void CBoUzivUkazatele::InitZdroje()
     predatObdobi();
 }
 
-void CBoUzivUkazatele::predatObdobi() const
+void CBoUzivUkazatele::predatObdobi()
 {
-    if (const CBoCasovyStav* stav = CBoCasovyStav::GetCasovyStav())
-        stav->GetMzdyStrojRef().SetUUObdobiOd(HasZdroje() ? m_obdobi : CAoObdobi());
+    const CBoCasovyStav* stav = CBoCasovyStav::GetCasovyStav();
+    if (!stav)
+        return;
+    CBoMzdyStroj& stroj = stav->GetMzdyStrojRef();
+    stroj.SetUUObdobiOd(HasZdroje() ? m_obdobi : CAoObdobi());
+    // Releasing the sources, also on destruction, takes the computation back from the engine.
+    CBoMzdyStroj::UUPrepocet prepocet;
+    if (HasZdroje())
+        prepocet = [this](const CAoObdobi& od) {
+            // A save inside the holder's own run (its walk over the firm opens and closes
+            // employees) or inside a period-processing job, which moves the months on itself,
+            // computes nothing; nor does one while no column's values are stored.
+            const CBoCasovyStav* casovyStav = CBoCasovyStav::GetCasovyStav();
+            if (casovyStav && !m_bezi && !casovyStav->GetZpracovani().has_value() &&
+                HasUkladaneSloupce())
+                RunOdObdobi(od, casovyStav->GetAktualni());
+        };
+    stroj.SetUUPrepocetOd(std::move(prepocet));
 }
 
 void CBoUzivUkazatele::ReleaseZdroje()
@@ -195,6 +211,7 @@ void CBoUzivUkazatele::RunOdObdobi(const CAoObdobi& od, const CAoObdobi& aktualn
         return;
     // Nothing is kept of the months before the indicator period.
     SetObdobiZdroju(od.IsBefore(m_obdobi) ? m_obdobi : od, aktualni);
+    const Beh beh(m_bezi);
     m_zdroje->RunOtevreny();
 }
 
@@ -203,6 +220,7 @@ void CBoUzivUkazatele::RunAktualniObdobi(const CAoObdobi& zobrazene)
     if (!HasZdroje())
         return;
     SetObdobiZdroju(zobrazene, zobrazene);
+    const Beh beh(m_bezi);
     m_zdroje->RunOtevreny();
 }
 
@@ -224,6 +242,7 @@ bool CBoUzivUkazatele::PrepocetZaObdobi(const ZadaniRozsahu& zadat, const CAoObd
     SetObdobiZdroju(od, po);
     m_obdobi = od;
     predatObdobi();
+    const Beh beh(m_bezi);
     m_zdroje->RunFirma();
     return true;
 }

@@ -149,11 +149,27 @@ public:
     }
 
 private:
-    // The payroll engine of the period state keeps the values from the indicator period on;
-    // an empty period while the holder has no sources, so that nothing is kept then.
-    void predatObdobi() const;
+    // The payroll engine of the period state keeps the values from the indicator period on and
+    // has them computed after its saves; an empty period and no computation while the holder
+    // has no sources, so that nothing is kept then.
+    void predatObdobi();
+
+    // Marks a run of the manager for as long as it lasts.
+    class Beh
+    {
+    public:
+        explicit Beh(bool& bezi) : m_bezi(bezi), m_predtim(bezi) { m_bezi = true; }
+        Beh(const Beh&) = delete;
+        Beh& operator=(const Beh&) = delete;
+        ~Beh() { m_bezi = m_predtim; }
+
+    private:
+        bool& m_bezi;
+        const bool m_predtim;
+    };
 
     qint32 m_pripraveno = 0;
+    bool m_bezi = false;
     CAoObdobi m_obdobi;
     std::unique_ptr<CBoUUZdroje> m_zdroje;
     const CBoVector<CAoUSestSloupec>* m_pracovnici = nullptr;

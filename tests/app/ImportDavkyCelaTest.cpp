@@ -86,10 +86,12 @@ QStringList davkaVypis(const QString& databaze)
             QSqlQuery q(db);
             EXPECT_TRUE(q.exec(QStringLiteral("SELECT * FROM \"%1\"").arg(tabulka)));
             QStringList obsah;
+            // The record copies every value of the row: the columns are taken once.
+            const QSqlRecord zaznam = q.record();
             while (q.next()) {
                 QStringList hodnoty;
-                for (int i = 0; i < q.record().count(); ++i) {
-                    const QString sloupec = q.record().fieldName(i);
+                for (int i = 0; i < zaznam.count(); ++i) {
+                    const QString sloupec = zaznam.fieldName(i);
                     hodnoty.append(
                         sloupec + u'=' +
                         (q.value(i).isNull() ? QStringLiteral("NULL") : q.value(i).toString()));

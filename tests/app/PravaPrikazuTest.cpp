@@ -946,8 +946,10 @@ protected:
             hash.addData(nazev.toUtf8());
             if (!radky.exec(QStringLiteral("SELECT * FROM \"%1\"").arg(nazev)))
                 continue;
+            // The record copies every value of the row: its width is taken once.
+            const int sloupcu = radky.record().count();
             while (radky.next())
-                for (int i = 0; i < radky.record().count(); ++i)
+                for (int i = 0; i < sloupcu; ++i)
                     hash.addData(QByteArray(radky.value(i).toString().toUtf8() + '\x1f'));
         }
         return hash.result();

@@ -187,14 +187,7 @@ protected:
         w.GetAdresa().cisdom_hod = 12;
         ASSERT_EQ(w.Validate(0), 0);
         ASSERT_EQ(w.Save(0), 0);
-        CBoKXPomerWiz p(nullptr, 0, {});
-        p.NovyPomer(stroj);
-        p.m_zacatek = COleDateTime(m_rok, 1, 1, 0, 0, 0);
-        p.m_zpracovaniOd = COleDateTime(m_rok, 1, 1, 0, 0, 0);
-        p.m_cinnostPoj = 1;
-        p.m_cinnostPoj09 = 1;
-        ASSERT_EQ(p.Validate(0), 0);
-        ASSERT_EQ(p.Save(0), 0);
+        ASSERT_NO_FATAL_FAILURE(pridatPomer(stroj, COleDateTime(m_rok, 1, 1, 0, 0, 0)));
         ASSERT_NO_FATAL_FAILURE(doplnitPomer(stroj));
         stroj.GetVarovani().clear();
         stroj.SetStav(CBoMzdyStroj::kStavHotovo);
@@ -233,13 +226,27 @@ protected:
         stroj.ClosePracovnik();
     }
 
-    // The relation's working regime of a full forty-hour week, as its working-time form stores
-    // it.
-    static void tydenCtyricetHodin(CBoMzdyStroj& s)
+    // A new relation of the open employee from `zacatek`, taking part in the insurances, as
+    // the relation form stores it.
+    static void pridatPomer(CBoMzdyStroj& stroj, const COleDateTime& zacatek)
+    {
+        CBoKXPomerWiz p(nullptr, 0, {});
+        p.NovyPomer(stroj);
+        p.m_zacatek = zacatek;
+        p.m_zpracovaniOd = zacatek;
+        p.m_cinnostPoj = 1;
+        p.m_cinnostPoj09 = 1;
+        ASSERT_EQ(p.Validate(0), 0);
+        ASSERT_EQ(p.Save(0), 0);
+    }
+
+    // The working regime of a full forty-hour week of the relation `cislo` on the schedule
+    // `rozvrh` (1 "Týden-Zkrácený" unless given), as its working-time form stores it.
+    static void tydenCtyricetHodin(CBoMzdyStroj& s, quint16 cislo = 1, quint8 rozvrh = 1)
     {
         CBoKXPuvazWiz uvazek(nullptr, 0, {});
-        ASSERT_EQ(uvazek.LoadPomer(s, s.GetPomer(1)), 0);
-        uvazek.m_rozvrh = 1;
+        ASSERT_EQ(uvazek.LoadPomer(s, s.GetPomer(cislo)), 0);
+        uvazek.m_rozvrh = rozvrh;
         uvazek.m_rezimMinut = 2400;
         uvazek.m_uvazekMinut = 2400;
         ASSERT_EQ(uvazek.Validate(0), 0);

@@ -39,14 +39,7 @@ protected:
         const qint32 uzivatel = CBoCasovyStav::GetUzivatel().GetSestavyId();
         for (const quint16 kod :
              {CBoUzivUkazatele::kSestavaPracovniku, CBoUzivUkazatele::kSestavaPomeru}) {
-            CDaoVestavenaSestava sestava;
-            sestava.nazevId = 6808;
-            sestava.kod_data = kod;
-            sestava.typ_lst = CBoZdroj::kTypBezStavu;
-            sestava.druh = 1;
-            CDaoTransScopeGuard scope(data.GetTransScope());
-            data.RegisterSestava(CBoCasovyStav::GetFirmaId(), {uzivatel}, kod, sestava);
-            scope.Commit();
+            ukazatele::RegistrovatSestavu(data, CBoCasovyStav::GetFirmaId(), uzivatel, kod);
             tovarna.Register(kod, [](const CBoZdrojeTovarna::Vstup& vstup) {
                 return std::make_unique<ukazatele::ZdrojUkazatelu>(vstup);
             });

@@ -48,9 +48,10 @@ QStringList celaDotaz(CDaoODBCDatabase& db, const QString& sql)
 {
     QSqlQuery q = db.Run(CDaoSqlText(sql));
     QStringList radky;
+    const int sloupcu = q.record().count();
     while (q.next()) {
         QStringList hodnoty;
-        for (int i = 0; i < q.record().count(); ++i)
+        for (int i = 0; i < sloupcu; ++i)
             hodnoty.append(q.value(i).toString());
         radky.append(hodnoty.join(u' '));
     }

@@ -549,9 +549,10 @@ struct SloupcoveData
     {
         QSqlQuery q = database.Run(CDaoSqlText(sql));
         QStringList radky;
+        const int sloupcu = q.record().count();
         while (q.next()) {
             QStringList hodnoty;
-            for (int i = 0; i < q.record().count(); ++i)
+            for (int i = 0; i < sloupcu; ++i)
                 hodnoty.append(q.value(i).isNull() ? QStringLiteral("NULL")
                                                    : q.value(i).toString());
             radky.append(hodnoty.join(u'|'));

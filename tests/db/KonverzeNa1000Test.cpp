@@ -110,9 +110,10 @@ struct Data910
     {
         QSqlQuery q = database.Run(CDaoSqlText(QString::fromLatin1(sql)));
         QStringList vysledek;
+        const int sloupcu = q.record().count();
         while (q.next()) {
             QStringList hodnoty;
-            for (int i = 0; i < q.record().count(); ++i)
+            for (int i = 0; i < sloupcu; ++i)
                 hodnoty.append(q.value(i).isNull() ? QStringLiteral("-") : q.value(i).toString());
             vysledek.append(hodnoty.join(u' '));
         }

@@ -36,9 +36,10 @@ inline QStringList KonverzeRadky(CDaoODBCDatabase& database, const QString& sql)
 {
     QSqlQuery q = database.Run(CDaoSqlText(sql));
     QStringList vysledek;
+    const int sloupcu = q.record().count();
     while (q.next()) {
         QStringList hodnoty;
-        for (int i = 0; i < q.record().count(); ++i)
+        for (int i = 0; i < sloupcu; ++i)
             hodnoty.append(q.value(i).isNull() ? QStringLiteral("-") : q.value(i).toString());
         vysledek.append(hodnoty.join(u' '));
     }

@@ -81,9 +81,10 @@ QStringList zabitiVypis(CDaoODBCDatabase& db)
     const auto radky = [&](const QString& sql) {
         QSqlQuery q = db.Run(CDaoSqlText(sql));
         QStringList vysledek;
+        const int sloupcu = q.record().count();
         while (q.next()) {
             QStringList hodnoty;
-            for (int i = 0; i < q.record().count(); ++i)
+            for (int i = 0; i < sloupcu; ++i)
                 hodnoty.append(q.value(i).isNull() ? QStringLiteral("<null>")
                                                    : q.value(i).toString());
             vysledek.append(hodnoty.join(u'|'));

@@ -51,9 +51,10 @@ protected:
         if (db.open()) {
             QSqlQuery query(db);
             EXPECT_TRUE(query.exec(sql)) << query.lastError().text().toStdString();
+            const int sloupcu = query.record().count();
             while (query.next()) {
                 QStringList fields;
-                for (int i = 0; i < query.record().count(); ++i)
+                for (int i = 0; i < sloupcu; ++i)
                     fields.append(query.isNull(i) ? QStringLiteral("-")
                                                   : query.value(i).toString());
                 result.append(fields.join(u'|'));

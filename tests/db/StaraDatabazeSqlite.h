@@ -61,9 +61,10 @@ public:
                   const std::function<void(const QVariantList&)>& radek) override
     {
         QSqlQuery q = dotaz(QStringLiteral("SELECT * FROM [%1]").arg(tabulka));
+        const int sloupcu = q.record().count();
         while (q.next()) {
             QVariantList hodnoty;
-            for (int i = 0; i < q.record().count(); ++i)
+            for (int i = 0; i < sloupcu; ++i)
                 hodnoty.append(q.value(i));
             radek(hodnoty);
         }

@@ -6,11 +6,10 @@
 #include "reports/CBoZdrojUU.h"
 
 #include "../payroll/engine/CelyMesicFixture.h"
+#include "UkazateleFixture.h"
 #include "UzivSestSloupec.h"
 #include "db/CBoUUKodHodnota.h"
-#include "db/CDaoTransScopeGuard.h"
 #include "db/CDaoZulpasDataCasti.h"
-#include "db/VestaveneSestavy.h"
 #include "payroll/core/CBoUzivatel.h"
 #include "payroll/rules/CBoUzivUkazatele.h"
 #include "reports/CBoUUZdrojeSestav.h"
@@ -151,16 +150,7 @@ protected:
 
     void definice(quint16 kod, const std::vector<CAoUSestSloupec>& sloupce)
     {
-        CDaoVestavenaSestava sestava;
-        sestava.nazevId = 6808;
-        sestava.kod_data = kod;
-        sestava.typ_lst = CBoZdroj::kTypBezStavu;
-        sestava.druh = 1;
-        CDaoTransScopeGuard scope(m_data.GetTransScope());
-        m_data.RegisterSestava(1, {7}, kod, sestava);
-        for (const CAoUSestSloupec& s : sloupce)
-            m_data.InsertSestavaSloupec(kod, s);
-        scope.Commit();
+        ukazatele::RegistrovatSestavu(m_data, 1, 7, kod, sloupce);
     }
 
     // The employee's stored indicator values: "relation:month:order=value" each.

@@ -59,6 +59,23 @@ private:
     CBoVector<CAoUSestSloupec> m_sloupce;
 };
 
+// Report `kod` of the data code of the same number registered for the user of the firm, as
+// the program registers a report, with its columns.
+inline void RegistrovatSestavu(CDaoZulpasDataPrihlaseni& data, qint32 firma, qint32 uzivatel,
+                               quint16 kod, const std::vector<CAoUSestSloupec>& sloupce = {})
+{
+    CDaoVestavenaSestava sestava;
+    sestava.nazevId = 6808;
+    sestava.kod_data = kod;
+    sestava.typ_lst = CBoZdroj::kTypBezStavu;
+    sestava.druh = 1;
+    CDaoTransScopeGuard scope(data.GetTransScope());
+    data.RegisterSestava(firma, {uzivatel}, kod, sestava);
+    for (const CAoUSestSloupec& sloupec : sloupce)
+        data.InsertSestavaSloupec(kod, sloupec);
+    scope.Commit();
+}
+
 // A column with a label, format 44 ("1/0") and a heading.
 inline CAoUSestSloupec Sloupec(quint8 poradi, const QString& nadpis, quint32 info = 0,
                                qint32 navesti = 1)
@@ -97,17 +114,7 @@ public:
 
     // Report `kodLst` of the data code of the same number for user 7, stored as the program
     // registers a report.
-    void definice(quint16 kodLst)
-    {
-        CDaoVestavenaSestava sestava;
-        sestava.nazevId = 6808;
-        sestava.kod_data = kodLst;
-        sestava.typ_lst = CBoZdroj::kTypBezStavu;
-        sestava.druh = 1;
-        CDaoTransScopeGuard scope(m_data->GetTransScope());
-        m_data->RegisterSestava(1, {7}, kodLst, sestava);
-        scope.Commit();
-    }
+    void definice(quint16 kodLst) { RegistrovatSestavu(*m_data, 1, 7, kodLst); }
 
     void ulozit(quint16 kodLst, const std::vector<CAoUSestSloupec>& sloupce)
     {

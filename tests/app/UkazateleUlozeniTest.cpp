@@ -1,0 +1,96 @@
+// The user indicators follow the employee's save: the firm works in March 2010 with January
+// and February closed, report 41 keeps the number of children raised (a master datum, the
+// same in every month) and the firm's values were computed from January on. The clerk types
+// the number into Adam Absolon's master form and saves it; his indicators are computed again
+// from the month the save reaches back to and stored.
+
+#include "../reports/UkazateleFixture.h"
+#include "UzavreneMesiceFixture.h"
+#include "app/CAoZulRegData.h"
+#include "app/CZulpas40Doc.h"
+#include "common/CAoUSestSloupec.h"
+#include "db/CDaoZulpasDataPrihlaseni.h"
+#include "db/DaoTestSupport.h"
+#include "forms/CUiKPracovFrm.h"
+#include "payroll/core/CBoCasovyStav.h"
+#include "payroll/rules/CBoUzivUkazatele.h"
+
+#include <QString>
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace urednik;
+
+class UkazateleUlozeniTest : public UzavreneMesiceFixture
+{
+protected:
+    UkazateleUlozeniTest() : UzavreneMesiceFixture(2010, 2) {}
+
+    void SetUp() override
+    {
+        UzavreneMesiceFixture::SetUp();
+        if (HasFatalFailure())
+            return;
+        auto& data = *CBoCasovyStav::GetData<CDaoZulpasDataPrihlaseni>();
+        const qint32 uzivatel = CBoCasovyStav::GetUzivatel().GetSestavyId();
+        // Report 41 with its one stored column, "Počet vychovaných dětí" as a number; report 42
+        // without columns.
+        CAoUSestSloupec deti;
+        deti.poradi = 1;
+        deti.navesti_id = 12013;
+        deti.format = 2;
+        const qint32 firma = CBoCasovyStav::GetFirmaId();
+        ukazatele::RegistrovatSestavu(data, firma, uzivatel, CBoUzivUkazatele::kSestavaPracovniku,
+                                      {deti});
+        ukazatele::RegistrovatSestavu(data, firma, uzivatel, CBoUzivUkazatele::kSestavaPomeru);
+        CBoUzivUkazatele& drzitel = doc().GetUzivUkazatele();
+        drzitel.InitZdroje();
+        ASSERT_TRUE(drzitel.HasUkladaneSloupce());
+        // The recalculation command with January confirmed as its first month.
+        ASSERT_TRUE(drzitel.PrepocetZaObdobi(
+            [](CAoObdobi& od, CAoObdobi&) {
+                od = CAoObdobi(1, 2010);
+                return CBoUzivUkazatele::Volba::Potvrzeno;
+            },
+            CBoCasovyStav::GetAktualniObdobi()));
+    }
+
+    // Absolon's stored values: "month:order=value" each, in month order.
+    QString ulozene()
+    {
+        QString vysledek;
+        for (int mesic = 1; mesic <= 3; ++mesic) {
+            const QVariant hodnota =
+                SideConnection(doc().GetRegData()->GetDatabaseName())
+                    .value(QStringLiteral(
+                               "SELECT GROUP_CONCAT(poradi || '=' || hodnota) FROM "
+                               "UZIV_DATA_PPOMER WHERE pracovnik_id = %1 AND cislo_pp = 0 AND "
+                               "mesic = %2")
+                               .arg(m_pracovnici[0])
+                               .arg(MakeObdobiKod(quint8(mesic), 2010)));
+            vysledek += QStringLiteral("%1:%2;").arg(mesic).arg(hodnota.toString());
+        }
+        return vysledek;
+    }
+};
+
+} // namespace
+
+// Opened in March, the employee's January and February are read for what runs on into March;
+// his save reaches back to the month after the earliest of them, February. So February and
+// March are computed again with the two children now typed, January keeps the 0 computed
+// before.
+TEST_F(UkazateleUlozeniTest, TheSaveRecomputesTheIndicatorsFromTheMonthItReachesBackTo)
+{
+    ASSERT_EQ(ulozene(), QStringLiteral("1:1=0;2:1=0;3:1=0;"));
+
+    ASSERT_NO_FATAL_FAILURE(otevritPracovnika(QStringLiteral("Absolon")));
+    ASSERT_NO_FATAL_FAILURE(zobrazit(okno(), 44082));
+    auto* formular = okno()->GetViewWidget();
+    ASSERT_NO_FATAL_FAILURE(psat(formular, CUiKPracovFrm::kIdDeti, QStringLiteral("2")));
+    ASSERT_TRUE(okno()->RunCommand(44020));
+    EXPECT_EQ(stroj().m_pracovnik.vychov_deti, 2);
+
+    EXPECT_EQ(ulozene(), QStringLiteral("1:1=0;2:1=2;3:1=2;"));
+}
