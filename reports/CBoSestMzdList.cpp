@@ -98,6 +98,9 @@ int CBoSestMzdList::PreparePages(int firstPage)
         for (const qint32 id : listy.ListMlPracovnici())
             if (std::find(poradi.begin(), poradi.end(), id) == poradi.end())
                 poradi.push_back(id);
+        // A print for one employee (a file per employee) takes that employee's sheet alone.
+        if (const qint32 jen = Param().expInfo.m_hodnota; jen != 0)
+            std::erase_if(poradi, [jen](qint32 id) { return id != jen; });
         for (const qint32 pracovnik : poradi) {
             loadPracovnik(pracovnik, false);
             if (m_pomery.empty() && m_pracovnik.empty() && m_nahrady.empty() && m_davky.empty() &&

@@ -7,10 +7,13 @@
 #include "common/CBoNeprS.h"
 #include "common/Transliterace.h"
 #include "common/VypocetCisla.h"
+#include "export/CBoExportZapisovaceZakladni.h"
 #include "payroll/base/CBoTTarifStav.h"
 #include "payroll/base/TarifKody.h"
 #include "payroll/core/CBoMesicKontext.h"
 #include "payroll/core/CBoPomerMes.h"
+#include "reports/CBoExport.h"
+#include "reports/CBoExportTxtInfo.h"
 #include "reports/CBoSestMzdList.h"
 #include "reports/CBoSestavyTovarna.h"
 #include "reports/CBoZdrojMzdList.h"
@@ -19,7 +22,9 @@
 #include "support/PdfText.h"
 #include "support/TempFolder.h"
 #include "ui/CUiSestavyTisk.h"
+#include "ui/CUiSestavyVystup.h"
 
+#include <QDir>
 #include <QList>
 #include <QPrinter>
 #include <QProcess>
@@ -372,6 +377,52 @@ TEST_F(MzdListTiskTest, TheEmployeesWithPersonalBlocksFollowByName)
     EXPECT_TRUE(PdfTextStrany(cesta, 1).contains(mlBezDiakritiky("101 Adámek Jan")));
     EXPECT_TRUE(PdfTextStrany(cesta, 4).contains(mlBezDiakritiky("102 Čermák Karel")));
     EXPECT_TRUE(PdfTextStrany(cesta, 7).contains(mlBezDiakritiky("103 Černý Petr")));
+}
+
+// Exported into PDF files one per employee, each file holds its own employee's sheet alone:
+// Adámek's three pages in his file, Černý's three in his.
+TEST_F(MzdListTiskTest, EachEmployeesPdfFileHoldsHisOwnSheetAlone)
+{
+    datumyVyplat();
+    zamestnanec({"Černý", "Petr", "103", 20000, 0});
+    zamestnanec({"Adámek", "Jan", "101", 30000, 0});
+    definice(46, 0);
+    definice(18, CBoZdrojMzdList::kKod);
+    spustit({46, 18});
+    CBoSestavyTovarna tovarna({}, {});
+    RegisterSestavyMzdList(tovarna, &m_sestavy);
+    CZulpasSestavy sestavy(
+        [&](quint16 kod, const CAoSestParam& param) { return tovarna.CreateSestava(kod, param); });
+    CUiSestavyVystup vystup(sestavy);
+    const CAoSestParam* nastaveni = m_stav->FindUzivNastaveni(18);
+    ASSERT_NE(nastaveni, nullptr);
+    CAoSestParam param = *nastaveni;
+    param.obdobiOd = param.obdobiDo = CAoObdobi(3, 2010);
+    // One file per employee, as the export settings choose it.
+    CBoExportTxtInfo info(18, 0, 1, {}, [](CBoExportTxtInfo& volby) {
+        volby.m_rozdeleni = 1;
+        return true;
+    });
+    TempFolder slozka;
+    CBoExportZapisovaceZakladni zapisovace(slozka.path());
+    const std::unique_ptr<CBoExport> zapis =
+        zapisovace.Vytvor(CBoExportDruh::SestPDF, 18, param, m_sestavy, info);
+    ASSERT_NE(zapis, nullptr);
+    ASSERT_EQ(zapis->ExportPdf(false, nullptr, &vystup), 1);
+    const QStringList soubory = QDir(slozka.path()).entryList(QDir::Files, QDir::Name);
+    ASSERT_EQ(soubory.size(), 2) << soubory.join(u' ').toStdString();
+    for (const QString& soubor : soubory) {
+        SCOPED_TRACE(soubor.toStdString());
+        const bool adamek = soubor.contains(QStringLiteral("Adámek"));
+        EXPECT_TRUE(adamek || soubor.contains(QStringLiteral("Černý")));
+        const QString cesta = slozka.file(soubor);
+        ASSERT_EQ(PdfPocetStran(cesta), 3);
+        for (int strana = 1; strana <= 3; ++strana) {
+            const QString text = PdfTextStrany(cesta, strana);
+            EXPECT_EQ(text.contains(mlBezDiakritiky("101 Adámek Jan")), adamek) << strana;
+            EXPECT_EQ(text.contains(mlBezDiakritiky("103 Černý Petr")), !adamek) << strana;
+        }
+    }
 }
 
 // Whether page n of the PDF file is higher than wide.
