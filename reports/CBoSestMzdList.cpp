@@ -474,22 +474,26 @@ void CBoSestMzdList::layoutPracovnik(std::vector<CAoSestStrana>& strany)
                 kody({30025, 30026, 30027, 30028});
             kody({30029});
         }
+        // The withholding tax at the flat rate first, then the bands of the advance tax.
         for (const CAoMlSkupina& skupina : m_pracovnik) {
-            if (skupina.klic <= 65536)
+            if (skupina.klic != 75536)
                 continue;
             m_skupina = &skupina;
             prazdnyRadek();
             kody({30017});
-            if (skupina.klic == 75536) {
-                if (m_rokDo > 2007)
-                    kody({30012, 30013, 30014, 30015, 30018, 30022});
-            } else {
-                kody({30020});
-                if (m_rokDo > 2007)
-                    kody({30015});
-                kody({30022});
-            }
+            if (m_rokDo > 2007)
+                kody({30012, 30013, 30014, 30015, 30018, 30022});
             kody({30021});
+        }
+        for (const CAoMlSkupina& skupina : m_pracovnik) {
+            if (skupina.klic <= 65536 || skupina.klic == 75536)
+                continue;
+            m_skupina = &skupina;
+            prazdnyRadek();
+            kody({30017, 30020});
+            if (m_rokDo > 2007)
+                kody({30015});
+            kody({30022, 30021});
         }
         if (dan) {
             // The total tax rows stand under the employee's own key.

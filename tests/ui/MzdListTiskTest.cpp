@@ -195,6 +195,36 @@ TEST_F(MzdListTiskTest, CorrectionsOfEarlierMonthsFollowOneHeading)
     EXPECT_TRUE(text.contains(mlBezDiakritiky("ÚDAJE O ZÁLOHÁCH"))) << text.toStdString();
 }
 
+// The tax section shows the withholding tax at the flat rate before the bands of the advance
+// tax, whatever order the groups are stored in: the flat-rate partial base 44,44 (kept in
+// hundredths) before the partial base 33,33 of the 15 % band.
+TEST_F(MzdListTiskTest, TheWithholdingTaxComesBeforeTheBandsOfTheAdvanceTax)
+{
+    CAoZdrojParam param;
+    param.stav = m_stav.get();
+    const CBoMesicKontext kontextBehu = CBoMesicKontext::VUziti(*m_stav);
+    param.kontext = &kontextBehu;
+    param.obdobi_od = CAoObdobi(1, 2010);
+    param.obdobi_do = CAoObdobi(12, 2010);
+    {
+        MzdListTiskZdroj zdroj(&m_sestavy, param);
+        zdroj.mesic(3);
+        zdroj.AddHodnota(65536 + 1500, 30017, 3333, 0);
+        zdroj.AddHodnota(65536 + 10000, 30017, 4444, 0);
+        zdroj.Finish();
+        zdroj.FlushData();
+    }
+    TempFolder slozka;
+    const QString cesta = tisknout(slozka, false);
+    ASSERT_EQ(PdfPocetStran(cesta), 2);
+    const QString text = PdfTextStrany(cesta, 2);
+    const qsizetype srazkova = text.indexOf(QStringLiteral("44,44 44,44"));
+    const qsizetype pasmo = text.indexOf(QStringLiteral("33,33 33,33"));
+    ASSERT_NE(srazkova, -1) << text.toStdString();
+    ASSERT_NE(pasmo, -1) << text.toStdString();
+    EXPECT_LT(srazkova, pasmo) << text.toStdString();
+}
+
 // With the second option every employee's pages are filled up to an even number. The advance
 // and 45 deductions of March take the first part's page and two table pages (38 lines of 40
 // a landscape page: the month names, the advances' table of four lines, the deductions'
