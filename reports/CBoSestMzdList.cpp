@@ -147,7 +147,15 @@ void CBoSestMzdList::DrawPage(CAoTiskInfo& info)
         }
     }
     const CAoSestStrana& strana = m_definice.GetStrana(std::size_t(index));
-    DrawHlavickaStrany(info, &strana);
+    // The header names the employee and the page among the employee's own pages.
+    const auto prvni = std::find(m_pracovnikStran.begin(), m_pracovnikStran.end(), pracovnik);
+    const auto pocet = std::count(prvni, m_pracovnikStran.end(), pracovnik);
+    const auto cislo = m_pracovnikStran.begin() + index - prvni + 1;
+    QString predmet = m_osoba.uplne_jmeno;
+    if (!predmet.isEmpty())
+        predmet += u' ';
+    predmet += QString::number(cislo) + QStringLiteral(" / ") + QString::number(pocet);
+    DrawHlavickaStrany(info, &strana, predmet);
     // The sheet's positions count from the top of the drawing area below the header.
     if (m_print)
         strana.Print(QPoint(info.m_left, info.m_top), *m_print);

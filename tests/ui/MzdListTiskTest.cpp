@@ -455,6 +455,29 @@ TEST_F(MzdListTiskTest, EachEmployeesPdfFileHoldsHisOwnSheetAlone)
     }
 }
 
+// The header of each page names the employee and the page among the employee's own pages:
+// Černý's pages 4 to 6 of the print are his pages 1 to 3.
+TEST_F(MzdListTiskTest, TheHeaderNamesTheEmployeeAndHisPageOfHisPages)
+{
+    datumyVyplat();
+    zamestnanec({"Černý", "Petr", "103", 20000, 0});
+    zamestnanec({"Adámek", "Jan", "101", 30000, 0});
+    definice(46, 0);
+    definice(18, CBoZdrojMzdList::kKod);
+    spustit({46, 18});
+    TempFolder slozka;
+    const QString cesta = tisknout(slozka, false);
+    ASSERT_EQ(PdfPocetStran(cesta), 6);
+    for (int strana = 1; strana <= 6; ++strana) {
+        const QString text = PdfTextStrany(cesta, strana);
+        const QString predmet = QStringLiteral("%1 %2 / 3")
+                                    .arg(mlBezDiakritiky(strana <= 3 ? "Adámek Jan" : "Černý Petr"))
+                                    .arg((strana - 1) % 3 + 1);
+        EXPECT_TRUE(text.contains(predmet)) << strana << " " << predmet.toStdString() << "\n"
+                                            << text.toStdString();
+    }
+}
+
 // Whether page n of the PDF file is higher than wide.
 bool mlNaVysku(const QString& cesta, int n)
 {
