@@ -98,6 +98,9 @@ int CBoSestMzdList::PreparePages(int firstPage)
         for (const qint32 id : listy.ListMlPracovnici())
             if (std::find(poradi.begin(), poradi.end(), id) == poradi.end())
                 poradi.push_back(id);
+        // A print for one employee (a file per employee) takes that employee's sheet alone.
+        if (const qint32 jen = Param().expInfo.m_hodnota; jen != 0)
+            std::erase_if(poradi, [jen](qint32 id) { return id != jen; });
         for (const qint32 pracovnik : poradi) {
             loadPracovnik(pracovnik, false);
             if (m_pomery.empty() && m_pracovnik.empty() && m_nahrady.empty() && m_davky.empty() &&
@@ -144,7 +147,15 @@ void CBoSestMzdList::DrawPage(CAoTiskInfo& info)
         }
     }
     const CAoSestStrana& strana = m_definice.GetStrana(std::size_t(index));
-    DrawHlavickaStrany(info, &strana);
+    // The header names the employee and the page among the employee's own pages.
+    const auto prvni = std::find(m_pracovnikStran.begin(), m_pracovnikStran.end(), pracovnik);
+    const auto pocet = std::count(prvni, m_pracovnikStran.end(), pracovnik);
+    const auto cislo = m_pracovnikStran.begin() + index - prvni + 1;
+    QString predmet = m_osoba.uplne_jmeno;
+    if (!predmet.isEmpty())
+        predmet += u' ';
+    predmet += QString::number(cislo) + QStringLiteral(" / ") + QString::number(pocet);
+    DrawHlavickaStrany(info, &strana, predmet);
     // The sheet's positions count from the top of the drawing area below the header.
     if (m_print)
         strana.Print(QPoint(info.m_left, info.m_top), *m_print);
@@ -471,22 +482,26 @@ void CBoSestMzdList::layoutPracovnik(std::vector<CAoSestStrana>& strany)
                 kody({30025, 30026, 30027, 30028});
             kody({30029});
         }
+        // The withholding tax at the flat rate first, then the bands of the advance tax.
         for (const CAoMlSkupina& skupina : m_pracovnik) {
-            if (skupina.klic <= 65536)
+            if (skupina.klic != 75536)
                 continue;
             m_skupina = &skupina;
             prazdnyRadek();
             kody({30017});
-            if (skupina.klic == 75536) {
-                if (m_rokDo > 2007)
-                    kody({30012, 30013, 30014, 30015, 30018, 30022});
-            } else {
-                kody({30020});
-                if (m_rokDo > 2007)
-                    kody({30015});
-                kody({30022});
-            }
+            if (m_rokDo > 2007)
+                kody({30012, 30013, 30014, 30015, 30018, 30022});
             kody({30021});
+        }
+        for (const CAoMlSkupina& skupina : m_pracovnik) {
+            if (skupina.klic <= 65536 || skupina.klic == 75536)
+                continue;
+            m_skupina = &skupina;
+            prazdnyRadek();
+            kody({30017, 30020});
+            if (m_rokDo > 2007)
+                kody({30015});
+            kody({30022, 30021});
         }
         if (dan) {
             // The total tax rows stand under the employee's own key.

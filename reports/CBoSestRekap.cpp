@@ -8,7 +8,6 @@
 #include "reports/stores/CDBSestavyRekapit.h"
 
 #include <QVariant>
-#include <cmath>
 
 namespace {
 
@@ -148,11 +147,17 @@ int CBoSestRekap::PreparePages(int firstPage)
 {
     m_radku = 0;
     m_skupin = 0;
-    if (m_sestavy)
-        CDBSestavyRekapit(*m_sestavy).CountRekapit(quint16(Druh()), m_radku, m_skupin);
-    // Without rows (or only a header) the report has no pages.
-    m_stranSkupiny =
-        m_radku <= 1 ? 0 : int(std::ceil(double(m_radku - 1) / double(m_radkuStrany - 1)));
+    qint32 hlavicek = 0;
+    if (m_sestavy) {
+        const CDBSestavyRekapit uloziste(*m_sestavy);
+        uloziste.CountRekapit(quint16(Druh()), m_radku, m_skupin);
+        hlavicek = m_radku > 0 ? uloziste.CountRekapitHlavicky(quint16(Druh())) : 0;
+    }
+    // Every page repeats the block's header lines (up to five) and takes of the other rows
+    // what is left of its lines; without rows below the header the report has no pages.
+    const qint32 telo = m_radku - hlavicek;
+    const qint32 naStranu = m_radkuStrany - hlavicek;
+    m_stranSkupiny = telo <= 0 || naStranu <= 0 ? 0 : int((telo + naStranu - 1) / naStranu);
     m_stran = m_stranSkupiny * m_skupin;
     if ((Param().tisknout & 0x100) != 0)
         m_stran += m_stranSkupiny;

@@ -232,11 +232,11 @@ void CBoSestVyplatniListky::kreslitAdresu()
     const CAoPosunTisku posun = GetPosunTisku();
     const int x0 = posun.x;
     const int y0 = posun.y;
-    // The fold marks of a window envelope, short dashes at both edges of the A4 page (a right
-    // mark running on to 405 mm would leave the paper).
+    // The fold marks of a window envelope at both edges; the right one runs on past the edge
+    // of any paper, so that it reaches the edge whatever the paper's width.
     for (const int y : {y0 - 990, y0 - 1980}) {
         m_print->Line(x0 + 10, y, x0 + 50, y, 4, false);
-        m_print->Line(x0 + 2000, y, x0 + 2050, y, 4, false);
+        m_print->Line(x0 + 2000, y, x0 + 4050, y, 4, false);
     }
     QString jmeno;
     for (const CAoRadekVL& r : m_listky.front().Radky())

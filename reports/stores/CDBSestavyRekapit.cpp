@@ -78,6 +78,14 @@ void CDBSestavyRekapit::CountRekapit(quint16 kodLst, qint32& radku, qint32& skup
                               1;
 }
 
+qint32 CDBSestavyRekapit::CountRekapitHlavicky(quint16 kodLst) const
+{
+    CDaoSqlText hlavicky = filtrListu(kodLst);
+    hlavicky += " AND skupina=0 AND kod>=0 AND kod<=4";
+    return m_zaklad.GetRozsah().QueryCount(
+        SestavyDotaz(VazbaRekapit::kTabulka).Pocet("pocet", "vyska").Kde(hlavicky).Text());
+}
+
 void CDBSestavyRekapit::OpenRekapitSkupina(quint16 kodLst, quint8 skupina)
 {
     CDaoSqlText filtr = filtrListu(kodLst);

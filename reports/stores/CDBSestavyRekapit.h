@@ -31,6 +31,8 @@ public:
                          quint8 vyska);
     // The rows of block 0 and the number of blocks of the list code (both 0 without rows).
     void CountRekapit(quint16 kodLst, qint32& radku, qint32& skupin) const;
+    // The header lines (row codes 0 to 4) of block 0, which every page of a block repeats.
+    qint32 CountRekapitHlavicky(quint16 kodLst) const;
     // Reads one block's rows in their running order; each text comes back as the rule-line
     // code, a line feed and the stored parts.
     void OpenRekapitSkupina(quint16 kodLst, quint8 skupina);

@@ -9,7 +9,10 @@
 #include "common/CAoOrganizace.h"
 #include "common/CAoSestParam.h"
 #include "db/CDaoZulpasDataCasti.h"
+#include "reports/CAoSestavyPrint.h"
 
+#include <QImage>
+#include <QPainter>
 #include <gtest/gtest.h>
 
 namespace {
@@ -265,6 +268,46 @@ TEST_F(CBoSestVyplatniListkyTest, ASlipInTwoPartsCarriesItsPartMarks)
         EXPECT_TRUE(hlavicka);
         EXPECT_TRUE(jmeno.contains(QStringLiteral("%1/%2").arg(n).arg(stran)))
             << jmeno.toStdString();
+    }
+}
+
+// The window-envelope layout marks both folds of an A4 page at both edges: 1 to 5 mm from the
+// left and from 200 mm on to the right edge of the paper, 99 and 198 mm from the top.
+TEST_F(CBoSestVyplatniListkyTest, TheEnvelopeLayoutMarksTheFoldsAtBothEdgesOfThePaper)
+{
+    definice(12, 8);
+    spustit({12});
+    QStringList radky = vestavene().split(u'\n');
+    radky[12] = QStringLiteral("2");
+    radky[13] = QStringLiteral("16");
+    CBoSestVyplatniListky sestava(12, &m_sestavy, parametry(radky.join(u'\n')));
+    ASSERT_EQ(sestava.PreparePages(1), 2);
+    // An A4 page, one pixel a tenth of a millimetre.
+    QImage image(2100, 2970, QImage::Format_RGB32);
+    image.setDotsPerMeterX(10000);
+    image.setDotsPerMeterY(10000);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    CAoSestavyPrint device(false, 0, false, false);
+    device.AttachDC(&painter);
+    sestava.SetPrint(&device);
+    CAoTiskInfo info{1, 0, 0, 2100, -2970, false};
+    sestava.DrawPage(info);
+    painter.end();
+    // How many pixels of the row band around a fold are dark between x `od` and `do_`.
+    const auto tmave = [&image](int y, int od, int do_) {
+        int n = 0;
+        for (int x = od; x < do_; ++x)
+            for (int r = y - 3; r <= y + 3; ++r)
+                n += qGray(image.pixel(x, r)) < 128 ? 1 : 0;
+        return n;
+    };
+    for (const int y : {990, 1980}) {
+        SCOPED_TRACE(y);
+        EXPECT_GT(tmave(y, 15, 45), 25);
+        EXPECT_GT(tmave(y, 2005, 2045), 35);
+        // On to the edge of the paper, not ending 5 mm after the fold mark's start.
+        EXPECT_GT(tmave(y, 2060, 2095), 30);
     }
 }
 

@@ -7,10 +7,13 @@
 #include "common/CBoNeprS.h"
 #include "common/Transliterace.h"
 #include "common/VypocetCisla.h"
+#include "export/CBoExportZapisovaceZakladni.h"
 #include "payroll/base/CBoTTarifStav.h"
 #include "payroll/base/TarifKody.h"
 #include "payroll/core/CBoMesicKontext.h"
 #include "payroll/core/CBoPomerMes.h"
+#include "reports/CBoExport.h"
+#include "reports/CBoExportTxtInfo.h"
 #include "reports/CBoSestMzdList.h"
 #include "reports/CBoSestavyTovarna.h"
 #include "reports/CBoZdrojMzdList.h"
@@ -19,7 +22,9 @@
 #include "support/PdfText.h"
 #include "support/TempFolder.h"
 #include "ui/CUiSestavyTisk.h"
+#include "ui/CUiSestavyVystup.h"
 
+#include <QDir>
 #include <QList>
 #include <QPrinter>
 #include <QProcess>
@@ -188,6 +193,36 @@ TEST_F(MzdListTiskTest, CorrectionsOfEarlierMonthsFollowOneHeading)
     EXPECT_LT(kveten, cerven) << text.toStdString();
     EXPECT_EQ(text.count(QStringLiteral("opravy z minulosti")), 1) << text.toStdString();
     EXPECT_TRUE(text.contains(mlBezDiakritiky("ÚDAJE O ZÁLOHÁCH"))) << text.toStdString();
+}
+
+// The tax section shows the withholding tax at the flat rate before the bands of the advance
+// tax, whatever order the groups are stored in: the flat-rate partial base 44,44 (kept in
+// hundredths) before the partial base 33,33 of the 15 % band.
+TEST_F(MzdListTiskTest, TheWithholdingTaxComesBeforeTheBandsOfTheAdvanceTax)
+{
+    CAoZdrojParam param;
+    param.stav = m_stav.get();
+    const CBoMesicKontext kontextBehu = CBoMesicKontext::VUziti(*m_stav);
+    param.kontext = &kontextBehu;
+    param.obdobi_od = CAoObdobi(1, 2010);
+    param.obdobi_do = CAoObdobi(12, 2010);
+    {
+        MzdListTiskZdroj zdroj(&m_sestavy, param);
+        zdroj.mesic(3);
+        zdroj.AddHodnota(65536 + 1500, 30017, 3333, 0);
+        zdroj.AddHodnota(65536 + 10000, 30017, 4444, 0);
+        zdroj.Finish();
+        zdroj.FlushData();
+    }
+    TempFolder slozka;
+    const QString cesta = tisknout(slozka, false);
+    ASSERT_EQ(PdfPocetStran(cesta), 2);
+    const QString text = PdfTextStrany(cesta, 2);
+    const qsizetype srazkova = text.indexOf(QStringLiteral("44,44 44,44"));
+    const qsizetype pasmo = text.indexOf(QStringLiteral("33,33 33,33"));
+    ASSERT_NE(srazkova, -1) << text.toStdString();
+    ASSERT_NE(pasmo, -1) << text.toStdString();
+    EXPECT_LT(srazkova, pasmo) << text.toStdString();
 }
 
 // With the second option every employee's pages are filled up to an even number. The advance
@@ -372,6 +407,75 @@ TEST_F(MzdListTiskTest, TheEmployeesWithPersonalBlocksFollowByName)
     EXPECT_TRUE(PdfTextStrany(cesta, 1).contains(mlBezDiakritiky("101 Adámek Jan")));
     EXPECT_TRUE(PdfTextStrany(cesta, 4).contains(mlBezDiakritiky("102 Čermák Karel")));
     EXPECT_TRUE(PdfTextStrany(cesta, 7).contains(mlBezDiakritiky("103 Černý Petr")));
+}
+
+// Exported into PDF files one per employee, each file holds its own employee's sheet alone:
+// Adámek's three pages in his file, Černý's three in his.
+TEST_F(MzdListTiskTest, EachEmployeesPdfFileHoldsHisOwnSheetAlone)
+{
+    datumyVyplat();
+    zamestnanec({"Černý", "Petr", "103", 20000, 0});
+    zamestnanec({"Adámek", "Jan", "101", 30000, 0});
+    definice(46, 0);
+    definice(18, CBoZdrojMzdList::kKod);
+    spustit({46, 18});
+    CBoSestavyTovarna tovarna({}, {});
+    RegisterSestavyMzdList(tovarna, &m_sestavy);
+    CZulpasSestavy sestavy(
+        [&](quint16 kod, const CAoSestParam& param) { return tovarna.CreateSestava(kod, param); });
+    CUiSestavyVystup vystup(sestavy);
+    const CAoSestParam* nastaveni = m_stav->FindUzivNastaveni(18);
+    ASSERT_NE(nastaveni, nullptr);
+    CAoSestParam param = *nastaveni;
+    param.obdobiOd = param.obdobiDo = CAoObdobi(3, 2010);
+    // One file per employee, as the export settings choose it.
+    CBoExportTxtInfo info(18, 0, 1, {}, [](CBoExportTxtInfo& volby) {
+        volby.m_rozdeleni = 1;
+        return true;
+    });
+    TempFolder slozka;
+    CBoExportZapisovaceZakladni zapisovace(slozka.path());
+    const std::unique_ptr<CBoExport> zapis =
+        zapisovace.Vytvor(CBoExportDruh::SestPDF, 18, param, m_sestavy, info);
+    ASSERT_NE(zapis, nullptr);
+    ASSERT_EQ(zapis->ExportPdf(false, nullptr, &vystup), 1);
+    const QStringList soubory = QDir(slozka.path()).entryList(QDir::Files, QDir::Name);
+    ASSERT_EQ(soubory.size(), 2) << soubory.join(u' ').toStdString();
+    for (const QString& soubor : soubory) {
+        SCOPED_TRACE(soubor.toStdString());
+        const bool adamek = soubor.contains(QStringLiteral("Adámek"));
+        EXPECT_TRUE(adamek || soubor.contains(QStringLiteral("Černý")));
+        const QString cesta = slozka.file(soubor);
+        ASSERT_EQ(PdfPocetStran(cesta), 3);
+        for (int strana = 1; strana <= 3; ++strana) {
+            const QString text = PdfTextStrany(cesta, strana);
+            EXPECT_EQ(text.contains(mlBezDiakritiky("101 Adámek Jan")), adamek) << strana;
+            EXPECT_EQ(text.contains(mlBezDiakritiky("103 Černý Petr")), !adamek) << strana;
+        }
+    }
+}
+
+// The header of each page names the employee and the page among the employee's own pages:
+// Černý's pages 4 to 6 of the print are his pages 1 to 3.
+TEST_F(MzdListTiskTest, TheHeaderNamesTheEmployeeAndHisPageOfHisPages)
+{
+    datumyVyplat();
+    zamestnanec({"Černý", "Petr", "103", 20000, 0});
+    zamestnanec({"Adámek", "Jan", "101", 30000, 0});
+    definice(46, 0);
+    definice(18, CBoZdrojMzdList::kKod);
+    spustit({46, 18});
+    TempFolder slozka;
+    const QString cesta = tisknout(slozka, false);
+    ASSERT_EQ(PdfPocetStran(cesta), 6);
+    for (int strana = 1; strana <= 6; ++strana) {
+        const QString text = PdfTextStrany(cesta, strana);
+        const QString predmet = QStringLiteral("%1 %2 / 3")
+                                    .arg(mlBezDiakritiky(strana <= 3 ? "Adámek Jan" : "Černý Petr"))
+                                    .arg((strana - 1) % 3 + 1);
+        EXPECT_TRUE(text.contains(predmet)) << strana << " " << predmet.toStdString() << "\n"
+                                            << text.toStdString();
+    }
 }
 
 // Whether page n of the PDF file is higher than wide.

@@ -26,7 +26,42 @@ QString bezDiakritikyRekap(const char* text)
     return RemoveDiakritika(QString::fromUtf8(text));
 }
 
-class RekapitulaceTiskTest : public VyplatniceFixture
+// Prints a recapitulation of the last run into a PDF file.
+class RekapitulaceTisk : public VyplatniceFixture
+{
+protected:
+    // Prints the recapitulation of a list code (5 unless given) into a PDF file with the print
+    // options added; its path.
+    QString tisknout(const TempFolder& slozka, qint32 volby, quint16 kodLst = 5)
+    {
+        CBoSestavyTovarna tovarna({}, {});
+        RegisterSestavyVyplatnic(tovarna, &m_sestavy);
+        CZulpasSestavy sestavy([&](quint16 kod, const CAoSestParam& param) {
+            return tovarna.CreateSestava(kod, param);
+        });
+        CBoCasovyStav::GetUzivatel().LoadNastaveni(-1);
+        const CAoSestParam* nalezeny = m_stav->FindUzivNastaveni(kodLst);
+        EXPECT_NE(nalezeny, nullptr);
+        if (!nalezeny)
+            return {};
+        CAoSestParam param = *nalezeny;
+        param.tisknout |= volby;
+        sestavy.AddSestava(kodLst, param);
+        const QString cesta = slozka.file(QStringLiteral("rekapitulace.pdf"));
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(cesta);
+        CUiSestavyTisk tisk(sestavy);
+        tisk.OnPrint(printer);
+        m_vytisknuto = tisk.VytisknutoStran();
+        tisk.OnEndPrinting(false);
+        return cesta;
+    }
+
+    int m_vytisknuto = 0;
+};
+
+class RekapitulaceTiskTest : public RekapitulaceTisk
 {
 protected:
     void SetUp() override
@@ -54,36 +89,6 @@ protected:
         ASSERT_TRUE(stroj.SavePracovnik());
         stroj.ClosePracovnik();
     }
-
-    // Prints the recapitulation of list code 5 into a PDF file with the print options added;
-    // its path.
-    QString tisknout(const TempFolder& slozka, qint32 volby)
-    {
-        CBoSestavyTovarna tovarna({}, {});
-        RegisterSestavyVyplatnic(tovarna, &m_sestavy);
-        CZulpasSestavy sestavy([&](quint16 kod, const CAoSestParam& param) {
-            return tovarna.CreateSestava(kod, param);
-        });
-        CBoCasovyStav::GetUzivatel().LoadNastaveni(-1);
-        const CAoSestParam* nalezeny = m_stav->FindUzivNastaveni(5);
-        EXPECT_NE(nalezeny, nullptr);
-        if (!nalezeny)
-            return {};
-        CAoSestParam param = *nalezeny;
-        param.tisknout |= volby;
-        sestavy.AddSestava(5, param);
-        const QString cesta = slozka.file(QStringLiteral("rekapitulace.pdf"));
-        QPrinter printer(QPrinter::HighResolution);
-        printer.setOutputFormat(QPrinter::PdfFormat);
-        printer.setOutputFileName(cesta);
-        CUiSestavyTisk tisk(sestavy);
-        tisk.OnPrint(printer);
-        m_vytisknuto = tisk.VytisknutoStran();
-        tisk.OnEndPrinting(false);
-        return cesta;
-    }
-
-    int m_vytisknuto = 0;
 };
 
 // Six columns a page: one block of more rows than the 65 lines of a portrait page, so two
@@ -159,6 +164,32 @@ TEST_F(RekapitulaceTiskTest, BlocksOfOneColumnAndTheSummaryPage)
     EXPECT_TRUE(souhrn.contains(bezDiakritikyRekap("Výplata na účet 22 740")))
         << souhrn.toStdString();
     EXPECT_FALSE(souhrn.contains(QStringLiteral("30 000"))) << souhrn.toStdString();
+}
+
+// One employee's recapitulation by employees on landscape pages: 79 rows, of which four header
+// lines (personal number, surname, first name, titles) that every page repeats, so each page
+// of 41 lines takes 37 of the other 75 rows: three pages, the last with the last row, the
+// head count on the last day (one person in thousandths).
+class RekapitulacePracovnikuTiskTest : public RekapitulaceTisk
+{
+};
+
+TEST_F(RekapitulacePracovnikuTiskTest, PagesWithSeveralHeaderLinesPrintEveryRow)
+{
+    datumyVyplat();
+    zamestnanec({"Černý", "Petr", "103", 20000, 0});
+    definice(54, 54);
+    spustit({54});
+    TempFolder slozka;
+    const QString cesta = tisknout(slozka, 0x80, 54);
+    ASSERT_EQ(PdfPocetStran(cesta), 3);
+    for (int strana = 1; strana <= 3; ++strana) {
+        const QString text = PdfTextStrany(cesta, strana);
+        EXPECT_TRUE(text.contains(bezDiakritikyRekap("Osobní číslo 103"))) << text.toStdString();
+    }
+    const QString posledni = PdfTextStrany(cesta, 3);
+    EXPECT_TRUE(posledni.contains(bezDiakritikyRekap("Evid.stav k posl.dni - fyz. 1,000 1,000")))
+        << posledni.toStdString();
 }
 
 // The summary keeps the line code and the last value, and the caption of a currency row.
