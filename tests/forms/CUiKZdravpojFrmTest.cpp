@@ -71,7 +71,7 @@ protected:
 TEST_F(ZdravpojFrmTest, TheClerkChangesTheInsurer)
 {
     ASSERT_TRUE(stroj().SetZdravPoj(prvni, QStringLiteral("111"), false, false));
-    CUiKZdravpojFrm form;
+    CUiKZdravpojFrm form(CBoFormKontext::Programu());
     form.resize(800, 640);
     form.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
