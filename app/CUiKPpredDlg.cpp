@@ -13,8 +13,9 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
-CUiKPpredDlg::CUiKPpredDlg(CBoMzdyStroj& stroj, QWidget* parent)
-    : CUiXKontrolaDlg(kIdd, parent), m_mapa(GetOkno(), nullptr, 0, ParametryFirmy(Kontext()))
+CUiKPpredDlg::CUiKPpredDlg(CBoMzdyStroj& stroj, const CBoFormKontext& kontext, QWidget* parent)
+    : CUiXKontrolaDlg(kIdd, parent, kontext),
+      m_mapa(GetOkno(), nullptr, 0, ParametryFirmy(Kontext()))
 {
     setWindowTitle(QStringLiteral("Předání pracovníka jiné účetní"));
     auto* sloupec = new QVBoxLayout(this);

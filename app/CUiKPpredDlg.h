@@ -29,7 +29,7 @@ public:
     static constexpr int kIdRodneCislo = 5482;
     static constexpr int kIdHeslo = CBoKPpredWiz::kIdHeslo;
 
-    CUiKPpredDlg(CBoMzdyStroj& stroj, QWidget* parent);
+    CUiKPpredDlg(CBoMzdyStroj& stroj, const CBoFormKontext& kontext, QWidget* parent);
 
     CBoKPpredWiz& GetKontroler() { return m_mapa.GetData(); }
     CAoKontrolaMapa* GetKontrolaMapa() override { return &m_mapa; }

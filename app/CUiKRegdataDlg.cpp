@@ -14,8 +14,9 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-CUiKRegdataDlg::CUiKRegdataDlg(const CZulpasDoc& doc, const QString& skupina, QWidget* parent)
-    : CUiXKontrolaDlg(kIdd, parent), m_mapa(GetOkno(), nullptr, 0, {})
+CUiKRegdataDlg::CUiKRegdataDlg(const CZulpasDoc& doc, const QString& skupina,
+                               const CBoFormKontext& kontext, QWidget* parent)
+    : CUiXKontrolaDlg(kIdd, parent, kontext), m_mapa(GetOkno(), nullptr, 0, {})
 {
     const CAoZulRegData reg(skupina);
     m_mapa.GetData().Init(doc, skupina, reg.OpenAppKey(true).has_value());
@@ -76,15 +77,15 @@ CUiKRegdataDlg::CUiKRegdataDlg(const CZulpasDoc& doc, const QString& skupina, QW
 }
 
 CUiKRegdataDlg::CUiKRegdataDlg(const CZulpasDoc& doc, const QString& skupina, int mode,
-                               QWidget* parent)
-    : CUiKRegdataDlg(doc, skupina, parent)
+                               const CBoFormKontext& kontext, QWidget* parent)
+    : CUiKRegdataDlg(doc, skupina, kontext, parent)
 {
     m_mapa.GetData().SetNova(mode);
 }
 
 CUiKRegdataDlg::CUiKRegdataDlg(const CZulpasDoc& doc, const QString& skupina, const QString& nazev,
-                               QWidget* parent)
-    : CUiKRegdataDlg(doc, skupina, parent)
+                               const CBoFormKontext& kontext, QWidget* parent)
+    : CUiKRegdataDlg(doc, skupina, kontext, parent)
 {
     m_mapa.GetData().LoadDataSada(nazev);
 }

@@ -33,10 +33,11 @@ public:
     static constexpr int kIdKonvertovat900 = 1094;
 
     // A new registration.
-    CUiKRegdataDlg(const CZulpasDoc& doc, const QString& skupina, int mode, QWidget* parent);
+    CUiKRegdataDlg(const CZulpasDoc& doc, const QString& skupina, int mode,
+                   const CBoFormKontext& kontext, QWidget* parent);
     // A registered data set.
     CUiKRegdataDlg(const CZulpasDoc& doc, const QString& skupina, const QString& nazev,
-                   QWidget* parent);
+                   const CBoFormKontext& kontext, QWidget* parent);
 
     CBoKRegdataWiz& GetKontroler() { return m_mapa.GetData(); }
 
@@ -45,7 +46,8 @@ public:
     void UpdateControls() override;
 
 private:
-    CUiKRegdataDlg(const CZulpasDoc& doc, const QString& skupina, QWidget* parent);
+    CUiKRegdataDlg(const CZulpasDoc& doc, const QString& skupina, const CBoFormKontext& kontext,
+                   QWidget* parent);
     void VybratSoubor(QLineEdit* soubor);
     void Konvertovat900();
 

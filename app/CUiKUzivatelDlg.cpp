@@ -13,8 +13,8 @@
 #include <QVBoxLayout>
 
 CUiKUzivatelDlg::CUiKUzivatelDlg(CDaoZulpasDataPrihlaseni& data, const CBoCasovyStav& stav,
-                                 QWidget* parent)
-    : CUiXKontrolaDlg(kIdd, parent), m_zpravy(this), m_mapa(GetOkno(), nullptr, 0, {})
+                                 const CBoFormKontext& kontext, QWidget* parent)
+    : CUiXKontrolaDlg(kIdd, parent, kontext), m_zpravy(this), m_mapa(GetOkno(), nullptr, 0, {})
 {
     m_mapa.GetData().Init(data, stav, &m_zpravy);
     setWindowTitle(QStringLiteral("Uživatel"));
@@ -66,15 +66,15 @@ CUiKUzivatelDlg::CUiKUzivatelDlg(CDaoZulpasDataPrihlaseni& data, const CBoCasovy
 }
 
 CUiKUzivatelDlg::CUiKUzivatelDlg(CDaoZulpasDataPrihlaseni& data, const CBoCasovyStav& stav,
-                                 qint32 uzivatel, QWidget* parent)
-    : CUiKUzivatelDlg(data, stav, parent)
+                                 qint32 uzivatel, const CBoFormKontext& kontext, QWidget* parent)
+    : CUiKUzivatelDlg(data, stav, kontext, parent)
 {
     m_mapa.GetData().LoadUzivatel(uzivatel);
 }
 
 CUiKUzivatelDlg::CUiKUzivatelDlg(CDaoZulpasDataPrihlaseni& data, const CBoCasovyStav& stav,
-                                 quint8 prava, QWidget* parent)
-    : CUiKUzivatelDlg(data, stav, parent)
+                                 quint8 prava, const CBoFormKontext& kontext, QWidget* parent)
+    : CUiKUzivatelDlg(data, stav, kontext, parent)
 {
     m_mapa.GetData().SetNovy(prava);
 }

@@ -26,10 +26,10 @@ public:
 
     // An existing user.
     CUiKUzivatelDlg(CDaoZulpasDataPrihlaseni& data, const CBoCasovyStav& stav, qint32 uzivatel,
-                    QWidget* parent);
+                    const CBoFormKontext& kontext, QWidget* parent);
     // A new user of the role.
     CUiKUzivatelDlg(CDaoZulpasDataPrihlaseni& data, const CBoCasovyStav& stav, quint8 prava,
-                    QWidget* parent);
+                    const CBoFormKontext& kontext, QWidget* parent);
 
     CBoKUzivatelWiz& GetKontroler() { return m_mapa.GetData(); }
 
@@ -37,7 +37,8 @@ public:
     void RegisterControls() override;
 
 private:
-    CUiKUzivatelDlg(CDaoZulpasDataPrihlaseni& data, const CBoCasovyStav& stav, QWidget* parent);
+    CUiKUzivatelDlg(CDaoZulpasDataPrihlaseni& data, const CBoCasovyStav& stav,
+                    const CBoFormKontext& kontext, QWidget* parent);
     void UkazatFunkci();
 
     CUiLoginZpravy m_zpravy;

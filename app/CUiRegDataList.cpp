@@ -106,7 +106,7 @@ void CUiRegDataList::OnPridat(int mode)
 {
     if (!m_pDoc)
         return;
-    CUiKRegdataDlg dialog(*m_pDoc, m_skupina, mode, this);
+    CUiKRegdataDlg dialog(*m_pDoc, m_skupina, mode, CBoFormKontext::Programu(), this);
     if (dialog.exec() == CUiXKontrolaDlg::kIdOk) {
         dialog.CommitData();
         NaplnitSeznam();
@@ -123,7 +123,7 @@ void CUiRegDataList::OnOpravit()
     }
     if (!m_pDoc)
         return;
-    CUiKRegdataDlg dialog(*m_pDoc, m_skupina, radek->text(0), this);
+    CUiKRegdataDlg dialog(*m_pDoc, m_skupina, radek->text(0), CBoFormKontext::Programu(), this);
     if (dialog.exec() == CUiXKontrolaDlg::kIdOk) {
         dialog.CommitData();
         NaplnitSeznam();

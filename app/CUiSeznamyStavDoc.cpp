@@ -192,7 +192,7 @@ int CUiSeznamyStavDoc::GetImageIndex(int resourceId) const
 }
 
 CUiSeznamyViewDoc::CUiSeznamyViewDoc(CZulpas40Doc& doc, QWidget* parent)
-    : CUiSeznamyStavDoc(doc), CUiSeznamyView(this, *this, parent),
+    : CUiSeznamyStavDoc(doc), CUiSeznamyView(this, *this, doc.GetKontext(), parent),
       m_sestava(std::make_unique<CUiSeznamySestavaDoc>(doc, this))
 {
     SetPohled(this);
@@ -202,13 +202,13 @@ CUiSeznamyViewDoc::CUiSeznamyViewDoc(CZulpas40Doc& doc, QWidget* parent)
 CUiSeznamyViewDoc::~CUiSeznamyViewDoc() = default;
 
 CUiPrumVydViewDoc::CUiPrumVydViewDoc(CZulpas40Doc& doc, QWidget* parent)
-    : CUiSeznamyStavDoc(doc), CUiPrumVydView(this, *this, parent)
+    : CUiSeznamyStavDoc(doc), CUiPrumVydView(this, *this, doc.GetKontext(), parent)
 {
     SetPrumery(this);
 }
 
 CUiVyplListekViewDoc::CUiVyplListekViewDoc(CZulpas40Doc& doc, QWidget* parent)
-    : CUiSeznamyStavDoc(doc), CUiVyplListekView(this, this, parent)
+    : CUiSeznamyStavDoc(doc), CUiVyplListekView(this, this, doc.GetKontext(), parent)
 {
     SetListek(this);
 }

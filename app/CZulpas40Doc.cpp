@@ -84,6 +84,7 @@ CZulpas40Doc::CZulpas40Doc(CUiAppStav& appStav)
     // The document's period state is the program's, the one the program's form context and the
     // static look-ups answer.
     m_stav->SetStavProgramu();
+    m_kontext = CBoFormKontext(*m_stav);
     m_stav->ResetBezFirmy();
     // A user set after login gets the indicators' sources and first month, so that the payroll
     // engine keeps their values from then on.

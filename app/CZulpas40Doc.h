@@ -96,7 +96,7 @@ class CZulpas40Doc : public CZulpasDoc, public IAppStavDokument, public IFirmaDo
 {
 public:
     // Creates the window of a registered view class.
-    using ViewFactory = std::function<QWidget*(QWidget* parent)>;
+    using ViewFactory = std::function<QWidget*(const CBoFormKontext& kontext, QWidget* parent)>;
 
     // Steps of the guided sequences.
     static constexpr char kKrokNovaFirma = 'P';
@@ -156,8 +156,10 @@ public:
     // The part of the data services a caller uses; its header is enough for it.
     template <class Cast> Cast& GetData() { return *DataCast<Cast>(m_data.get()); }
     CBoCasovyStav& GetCasovyStav() { return *m_stav; }
-    // What the document's windows are handed: its period state, engine, data and user.
-    CBoFormKontext GetKontext() const { return CBoFormKontext(*m_stav); }
+    // What the document's windows are handed: its period state, engine, data and user. Made
+    // once, with the period state; every view, window and controller the document creates gets
+    // this one.
+    const CBoFormKontext& GetKontext() const { return m_kontext; }
     // The user-defined indicators of the logged-in user; their sources are made on first use
     // and released with the firm.
     CBoUzivUkazatele& GetUzivUkazatele();
@@ -887,6 +889,7 @@ private:
     CBoLoginZpravy* m_pLoginZpravy = nullptr;
     CDaoZulpasDataVlastnik m_data;
     std::unique_ptr<CBoCasovyStav> m_stav;
+    CBoFormKontext m_kontext;
     std::unique_ptr<CBoUzivUkazatele> m_ukazatele;
     QString m_programDir;
     QString m_dataSet;

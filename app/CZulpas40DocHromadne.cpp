@@ -30,7 +30,7 @@ void CZulpas40Doc::Hromadne(QWidget* okno)
         return;
     }
     const int pohled = m_appStav.GetActiveView();
-    CUiKHromadneDlg dlg(&param, pohled, okno);
+    CUiKHromadneDlg dlg(&param, pohled, GetKontext(), okno);
     CBoKHromadneWiz& kontroler = dlg.GetKontroler();
     // The rights of the item chosen, in the list of its group, are asked while the flag is
     // still off: during a run the monthly lists refuse every change, which would leave the

@@ -542,7 +542,7 @@ int CZulpas40Doc::OpenVetaPracovnik(int id, std::map<QString, QString>& mapa, co
         GetVetaPole(veta, 4) += QStringLiteral(" (") + osobniCislo + u')';
     }
     stroj.NovyPracovnik();
-    CBoKPracovWiz wiz(nullptr, 0, {});
+    CBoKPracovWiz wiz(nullptr, 0, CAoParamKontextDDX({}, GetKontext()));
     wiz.ClearForNew();
     wiz.LoadFromVeta(veta, &m_importParam);
     wiz.m_osobniCislo = osobniCislo;
@@ -564,7 +564,7 @@ int CZulpas40Doc::ApplyExistingVeta(int id, std::map<QString, QString>& mapa, co
     CBoMzdyStroj& stroj = m_stav->GetMzdyStrojRef();
     switch (id) {
     case 1: {
-        CBoKPracovWiz wiz(nullptr, 0, {});
+        CBoKPracovWiz wiz(nullptr, 0, CAoParamKontextDDX({}, GetKontext()));
         wiz.LoadFromStroj(stroj);
         wiz.LoadFromVeta(veta, &m_importParam);
         const int kod = UlozitKontroler(wiz, radek, log);
@@ -573,7 +573,7 @@ int CZulpas40Doc::ApplyExistingVeta(int id, std::map<QString, QString>& mapa, co
         return kod;
     }
     case 2: {
-        CBoKSrazkaWiz wiz(nullptr, 0, {});
+        CBoKSrazkaWiz wiz(nullptr, 0, CAoParamKontextDDX({}, GetKontext()));
         wiz.LoadFromVeta(veta);
         if (m_importPrepocet && stroj.GetStav() == CBoMzdyStroj::kStavHotovo)
             return m_importPrepocet->Odlozit([&] { return UlozitKontroler(wiz, radek, log); });
@@ -581,12 +581,12 @@ int CZulpas40Doc::ApplyExistingVeta(int id, std::map<QString, QString>& mapa, co
     }
     case 5:
     case 45: {
-        CBoKZdravpojWiz wiz(nullptr, 0, {});
+        CBoKZdravpojWiz wiz(nullptr, 0, CAoParamKontextDDX({}, GetKontext()));
         wiz.LoadVeta(veta, id, id == 5 ? &stroj : nullptr);
         return UlozitKontroler(wiz, radek, log);
     }
     case 6: {
-        CBoKSocpojWiz wiz(nullptr, 0, {});
+        CBoKSocpojWiz wiz(nullptr, 0, CAoParamKontextDDX({}, GetKontext()));
         wiz.LoadPracovnik(&stroj);
         wiz.LoadVeta(veta);
         return UlozitKontroler(wiz, radek, log);
@@ -594,7 +594,7 @@ int CZulpas40Doc::ApplyExistingVeta(int id, std::map<QString, QString>& mapa, co
     case 17: {
         if (FindMappedPomerKey(osobniCislo, klicPomeru, mapa))
             GetVetaPole(veta, 3) = klicPomeru;
-        CBoKXPomerWiz wiz(nullptr, 0, {});
+        CBoKXPomerWiz wiz(nullptr, 0, CAoParamKontextDDX({}, GetKontext()));
         wiz.SetNezobrazeny();
         CAoPracPomerS* pomer =
             klicPomeru.startsWith(u'/') ? nullptr : importDatPomer(stroj, klicPomeru);
@@ -625,7 +625,7 @@ int CZulpas40Doc::ApplyExistingVeta(int id, std::map<QString, QString>& mapa, co
         CAoPracPomerS* pomer = importDatPomerVety(stroj, veta);
         if (!pomer)
             return OdmitnoutVetu(kImportDatBezPomeru, radek, log);
-        CBoKXPuvazWiz wiz(nullptr, 0, {});
+        CBoKXPuvazWiz wiz(nullptr, 0, CAoParamKontextDDX({}, GetKontext()));
         wiz.SetNezobrazeny();
         if (wiz.LoadPomer(stroj, pomer) == 0)
             wiz.SetPomer(stroj, *pomer);
@@ -669,7 +669,7 @@ int CZulpas40Doc::SpojitPomer(CBoKXPomerWiz& wiz, std::map<QString, QString>& ma
     const QList<quint16> kandidati = FindPomerKandidati(novy);
     VolbaPomeru volba{CBoKDuplppWiz::kVlozit, 0, CBoKDuplppWiz::kOpravitNovymi};
     if (!kandidati.isEmpty()) {
-        CBoKDuplppWiz navrh(nullptr, 0, {});
+        CBoKDuplppWiz navrh(nullptr, 0, CAoParamKontextDDX({}, GetKontext()));
         navrh.LoadDuplicita(stroj, novy, kandidati);
         volba = {navrh.m_odpoved, navrh.GetVybrany(), navrh.m_slouceni};
         if ((navrh.m_zeptat || m_volbyPomeru.dialog) && m_duplicitaPomeruDialog) {
@@ -695,7 +695,7 @@ int CZulpas40Doc::SpojitPomer(CBoKXPomerWiz& wiz, std::map<QString, QString>& ma
     if (volba.slouceni != CBoKDuplppWiz::kPonechatPuvodni)
         wiz.LoadFromVeta(veta, &m_importParam);
     if (volba.slouceni == CBoKDuplppWiz::kKombinovat) {
-        CBoKDuplppWiz navrh(nullptr, 0, {});
+        CBoKDuplppWiz navrh(nullptr, 0, CAoParamKontextDDX({}, GetKontext()));
         navrh.LoadDuplicita(stroj, novy, {vybrany->cislo_pp});
         navrh.m_slouceni = CBoKDuplppWiz::kKombinovat;
         navrh.Sloucit();
@@ -725,14 +725,14 @@ int CZulpas40Doc::ApplyVeta(int id, std::map<QString, QString>& mapa, const QStr
     };
     switch (id) {
     case 3: {
-        CBoKPersonWiz wiz(nullptr, 0, {});
+        CBoKPersonWiz wiz(nullptr, 0, CAoParamKontextDDX({}, GetKontext()));
         wiz.LoadFromStroj(stroj);
         wiz.LoadFromVeta(veta);
         return UlozitKontroler(wiz, radek, log);
     }
     case 31: {
         // The person's temporary address, the address block from field 3.
-        CBoKPersonWiz wiz(nullptr, 0, {});
+        CBoKPersonWiz wiz(nullptr, 0, CAoParamKontextDDX({}, GetKontext()));
         wiz.LoadFromStroj(stroj);
         wiz.GetAdresa().ImportAdresa(veta, 3, false, true, GetKontext());
         return UlozitKontroler(wiz, radek, log);
@@ -848,21 +848,21 @@ int CZulpas40Doc::ApplyVeta(int id, std::map<QString, QString>& mapa, const QStr
                                  QString::number(rok == 0 ? obdobi.rok : rok));
         if (!IsVetaPoleZadano(veta, 4, nullptr) || veta.value(4).isEmpty())
             return OdmitnoutVetu(kImportDatDiteBezRc, radek, log);
-        CBoKRodprisWiz wiz(nullptr, 0, {});
+        CBoKRodprisWiz wiz(nullptr, 0, CAoParamKontextDDX({}, GetKontext()));
         wiz.ImportVeta(stroj, *r, obdobi, veta, &m_importParam);
         if (const int kod = UlozitKontroler(wiz, radek, log); kod != 0)
             return kod;
         return wiz.ImportProhlaseni(stroj, *r);
     }
     case 16: {
-        CBoKDanpojWiz wiz(nullptr, 0, {});
+        CBoKDanpojWiz wiz(nullptr, 0, CAoParamKontextDDX({}, GetKontext()));
         wiz.ImportVeta(veta, &m_importParam);
         return UlozitKontroler(wiz, radek, log);
     }
     case 19: {
         if (!importDatPomerVety(stroj, veta))
             return OdmitnoutVetu(kImportDatBezPomeru, radek, log);
-        CBoKMzdaWiz wiz(nullptr, 0, {});
+        CBoKMzdaWiz wiz(nullptr, 0, CAoParamKontextDDX({}, GetKontext()));
         wiz.ImportVeta(veta, stroj.GetPracMes(), &m_importParam);
         return UlozitKontroler(wiz, radek, log);
     }
@@ -882,23 +882,23 @@ int CZulpas40Doc::ApplyVeta(int id, std::map<QString, QString>& mapa, const QStr
             return 0;
         };
         if (slozky.IsNemocDavka(kod)) {
-            CBoKNeprNemoc09Wiz wiz(nullptr, 0, {});
+            CBoKNeprNemoc09Wiz wiz(nullptr, 0, CAoParamKontextDDX({}, GetKontext()));
             return id == 60 ? dny(wiz)
                             : UlozitKontrolerKod(wiz, wiz.ImportInterval(veta), radek, log);
         }
         if (slozky.IsOcrDavka(kod)) {
-            CBoKNeprOCR09Wiz wiz(nullptr, 0, {});
+            CBoKNeprOCR09Wiz wiz(nullptr, 0, CAoParamKontextDDX({}, GetKontext()));
             return id == 60 ? dny(wiz)
                             : UlozitKontrolerKod(wiz, wiz.ImportInterval(veta), radek, log);
         }
         if (slozky.IsMaterDavka(kod)) {
-            CBoKNeprMAT09Wiz wiz(nullptr, 0, {});
+            CBoKNeprMAT09Wiz wiz(nullptr, 0, CAoParamKontextDDX({}, GetKontext()));
             return id == 60 ? dny(wiz)
                             : UlozitKontrolerKod(wiz, wiz.ImportInterval(veta), radek, log);
         }
         if ((kod % 1000) / 100 == 3)
             return 0;
-        CBoKNeprWiz wiz(nullptr, 0, {});
+        CBoKNeprWiz wiz(nullptr, 0, CAoParamKontextDDX({}, GetKontext()));
         if (id == 60)
             return dny(wiz);
         const int vysledek = wiz.ImportInterval(veta, &m_importParam);
@@ -908,17 +908,17 @@ int CZulpas40Doc::ApplyVeta(int id, std::map<QString, QString>& mapa, const QStr
     }
     case 21:
     case 23: {
-        CBoKSrazkaWiz wiz(nullptr, 0, {});
+        CBoKSrazkaWiz wiz(nullptr, 0, CAoParamKontextDDX({}, GetKontext()));
         wiz.LoadFromVeta(veta);
         return UlozitKontroler(wiz, radek, log);
     }
     case 22: {
-        CBoKSrazkaWiz wiz(nullptr, 0, {});
+        CBoKSrazkaWiz wiz(nullptr, 0, CAoParamKontextDDX({}, GetKontext()));
         wiz.ImportStravenky(veta, log);
         return 0;
     }
     case 44: {
-        CBoKPracNepritWiz wiz(nullptr, 0, {});
+        CBoKPracNepritWiz wiz(nullptr, 0, CAoParamKontextDDX({}, GetKontext()));
         wiz.ImportVeta(veta);
         return UlozitKontroler(wiz, radek, log);
     }
@@ -927,7 +927,7 @@ int CZulpas40Doc::ApplyVeta(int id, std::map<QString, QString>& mapa, const QStr
         // logged with their line, not passed over unseen.
         if (!importDatPomerVety(stroj, veta))
             return OdmitnoutVetu(kImportDatBezPomeru, radek, log);
-        CBoKPrumvydWiz wiz(nullptr, 0, {});
+        CBoKPrumvydWiz wiz(nullptr, 0, CAoParamKontextDDX({}, GetKontext()));
         if (const int kod = wiz.ImportVeta(veta); IsKodChyba(kod))
             return OdmitnoutVetu(kod, radek, log);
         return 0;

@@ -184,7 +184,7 @@ int CZulpas40Doc::ApplyFirmaVeta(int id, const CAoVeta& veta, CAoImportLog* log,
                 ->FindOrganizaceByIco(firma, druh, veta.value(7), veta.value(4), veta.value(3),
                                       veta.value(8)) != 0)
             return kImportFirmyPreskocena;
-        CBoKOrgdataWiz organizace(nullptr, 0, {});
+        CBoKOrgdataWiz organizace(nullptr, 0, CAoParamKontextDDX({}, GetKontext()));
         organizace.LoadFromVeta(druh, veta, 7);
         return importFirmyUlozit(organizace, organizace.ValidateAll(1), log, ulozit);
     }

@@ -84,10 +84,10 @@ namespace {
 // A list of the employee's own records over a host of its own that lives as long as the list
 // and hands it the list's commands.
 template <class Seznam, class... Argumenty>
-Seznam* pohledySeznamZaznamu(QWidget* parent, Argumenty... argumenty)
+Seznam* pohledySeznamZaznamu(const CBoFormKontext& kontext, QWidget* parent, Argumenty... argumenty)
 {
     auto* host = new CZulpasPraxeViewHost(*GetZulpasDoc());
-    auto* seznam = new Seznam(host, argumenty..., parent);
+    auto* seznam = new Seznam(host, argumenty..., kontext, parent);
     host->SetPrikazy([seznam](int prikaz) { return seznam->OnCommand(prikaz); });
     QObject::connect(seznam, &QObject::destroyed, [host] { delete host; });
     return seznam;
@@ -95,12 +95,12 @@ Seznam* pohledySeznamZaznamu(QWidget* parent, Argumenty... argumenty)
 
 // The absence records list prints the claim of a record through the document's item reports,
 // which live as long as the list.
-QWidget* VytvoritPracNepView(QWidget* parent)
+QWidget* VytvoritPracNepView(const CBoFormKontext& kontext, QWidget* parent)
 {
     CZulpas40Doc* doc = GetZulpasDoc();
     if (!doc)
         return nullptr;
-    auto* seznam = pohledySeznamZaznamu<CUiPracNepView>(parent);
+    auto* seznam = pohledySeznamZaznamu<CUiPracNepView>(kontext, parent);
     auto* sestava = new CUiSeznamySestavaDoc(*doc, seznam);
     seznam->SetSestava(sestava);
     QObject::connect(seznam, &QObject::destroyed, [sestava] { delete sestava; });
@@ -313,189 +313,247 @@ QHash<QString, CZulpas40Doc::ViewFactory> PohledyOkna()
 {
     QHash<QString, CZulpas40Doc::ViewFactory> okna;
     okna.insert(QStringLiteral("CUiKFirDataFrm"),
-                [](QWidget* parent) { return new CUiKFirDataFrm(parent); });
+                [](const CBoFormKontext& kontext, QWidget* parent) {
+                    return new CUiKFirDataFrm(kontext, parent);
+                });
     okna.insert(QStringLiteral("CUiKFirudajFrm"),
-                [](QWidget* parent) { return new CUiKFirudajFrm(parent); });
+                [](const CBoFormKontext& kontext, QWidget* parent) {
+                    return new CUiKFirudajFrm(kontext, parent);
+                });
     okna.insert(QStringLiteral("CUiKFirParaFrm"),
-                [](QWidget* parent) { return new CUiKFirParaFrm(parent); });
+                [](const CBoFormKontext& kontext, QWidget* parent) {
+                    return new CUiKFirParaFrm(kontext, parent);
+                });
     okna.insert(QStringLiteral("CUiKFirKonfFrm"),
-                [](QWidget* parent) { return new CUiKFirKonfFrm(parent); });
-    okna.insert(QStringLiteral("CUiKPmediaFrm"), [](QWidget* parent) {
-        auto* view = new CUiKPmediaFrm(parent);
-        if (CZulpas40Doc* doc = GetZulpasDoc(); doc && doc->GetRegData())
-            view->SetArchivSlozka(doc->GetRegData()->GetDatabaseArchiv());
-        // "<< Import struktury" reads the settings file named in the import wizard.
-        view->SetVyberSouboru([view] { return ZvolitSouborImportu(view->window()); });
-        CUiAppStav& stav = GetAppStav();
-        // A new medium comes with its format as the pending object, a stored one by the
-        // locator of the view.
-        if (stav.IsNewMode())
-            view->OtevritNovy(quint16(stav.TakePendingObject().value_or(0)));
-        else
-            view->OtevritMedium(GetZulpasItem().GetLookForItem(stav.GetActiveView()).m_nId);
-        view->SetPoUlozeni([](qint32 id, bool) {
-            CUiAppStav& s = GetAppStav();
-            if (s.IsNewMode())
-                s.SetViewMode(3);
-            GetZulpasItem().SetLookForId(s.GetPreviousView(), id);
-            GetZulpasItem().SetLookForId(s.GetActiveView(), id);
+                [](const CBoFormKontext& kontext, QWidget* parent) {
+                    return new CUiKFirKonfFrm(kontext, parent);
+                });
+    okna.insert(
+        QStringLiteral("CUiKPmediaFrm"), [](const CBoFormKontext& kontext, QWidget* parent) {
+            auto* view = new CUiKPmediaFrm(kontext, parent);
+            if (CZulpas40Doc* doc = GetZulpasDoc(); doc && doc->GetRegData())
+                view->SetArchivSlozka(doc->GetRegData()->GetDatabaseArchiv());
+            // "<< Import struktury" reads the settings file named in the import wizard.
+            view->SetVyberSouboru([view] { return ZvolitSouborImportu(view->window()); });
+            CUiAppStav& stav = GetAppStav();
+            // A new medium comes with its format as the pending object, a stored one by the
+            // locator of the view.
+            if (stav.IsNewMode())
+                view->OtevritNovy(quint16(stav.TakePendingObject().value_or(0)));
+            else
+                view->OtevritMedium(GetZulpasItem().GetLookForItem(stav.GetActiveView()).m_nId);
+            view->SetPoUlozeni([](qint32 id, bool) {
+                CUiAppStav& s = GetAppStav();
+                if (s.IsNewMode())
+                    s.SetViewMode(3);
+                GetZulpasItem().SetLookForId(s.GetPreviousView(), id);
+                GetZulpasItem().SetLookForId(s.GetActiveView(), id);
+            });
+            // The medium's filters: the list takes the medium's id when the page may be left.
+            view->SetOtevritFiltry([](qint32 id) {
+                CUiAppStav& s = GetAppStav();
+                if (!s.CanLeaveView())
+                    return;
+                s.SetPendingObject(id);
+                s.OpenForm(44113);
+            });
+            return view;
         });
-        // The medium's filters: the list takes the medium's id when the page may be left.
-        view->SetOtevritFiltry([](qint32 id) {
-            CUiAppStav& s = GetAppStav();
-            if (!s.CanLeaveView())
-                return;
-            s.SetPendingObject(id);
-            s.OpenForm(44113);
+    okna.insert(
+        QStringLiteral("CUiKPrijemciFrm"),
+        [](const CBoFormKontext& kontext, QWidget* parent) -> QWidget* {
+            CUiAppStav& stav = GetAppStav();
+            // The organisation's kind comes as the pending object (the banks' view edits banks
+            // alone); a stored organisation is found by the view's locator and, shown again
+            // without a kind, keeps its own.
+            constexpr int kPohledBanky = 44096;
+            constexpr quint8 kDruhBanky = 5;
+            const qint32 org =
+                stav.IsNewMode() ? 0 : GetZulpasItem().GetLookForItem(stav.GetActiveView()).m_nId;
+            quint8 druh = quint8(stav.TakePendingObject().value_or(0) & 0xFF);
+            if (stav.GetActiveView() == kPohledBanky)
+                druh = kDruhBanky;
+            if (CDaoZulpasDataPrihlaseni* data = CBoCasovyStav::GetData<CDaoZulpasDataPrihlaseni>();
+                druh == 0 && org != 0 && data) {
+                CAoOrganizace ulozena;
+                data->LoadOrganizace(CBoCasovyStav::GetFirmaId(), org, &ulozena);
+                druh = ulozena.druh;
+            }
+            // Without a kind the view has no form to show.
+            if (CUiKPrijemciFrm::GetDialogId(druh) == 0)
+                return nullptr;
+            return new CUiKPrijemciFrm(druh, org, kontext, parent);
         });
-        return view;
-    });
-    okna.insert(QStringLiteral("CUiKPrijemciFrm"), [](QWidget* parent) -> QWidget* {
-        CUiAppStav& stav = GetAppStav();
-        // The organisation's kind comes as the pending object (the banks' view edits banks
-        // alone); a stored organisation is found by the view's locator and, shown again
-        // without a kind, keeps its own.
-        constexpr int kPohledBanky = 44096;
-        constexpr quint8 kDruhBanky = 5;
-        const qint32 org =
-            stav.IsNewMode() ? 0 : GetZulpasItem().GetLookForItem(stav.GetActiveView()).m_nId;
-        quint8 druh = quint8(stav.TakePendingObject().value_or(0) & 0xFF);
-        if (stav.GetActiveView() == kPohledBanky)
-            druh = kDruhBanky;
-        if (CDaoZulpasDataPrihlaseni* data = CBoCasovyStav::GetData<CDaoZulpasDataPrihlaseni>();
-            druh == 0 && org != 0 && data) {
-            CAoOrganizace ulozena;
-            data->LoadOrganizace(CBoCasovyStav::GetFirmaId(), org, &ulozena);
-            druh = ulozena.druh;
-        }
-        // Without a kind the view has no form to show.
-        if (CUiKPrijemciFrm::GetDialogId(druh) == 0)
-            return nullptr;
-        return new CUiKPrijemciFrm(druh, org, parent);
-    });
-    okna.insert(QStringLiteral("CUiKSmediaFrm"), [](QWidget* parent) {
-        auto* view = new CUiKSmediaFrm(parent);
-        if (CZulpas40Doc* doc = GetZulpasDoc(); doc && doc->GetRegData())
-            view->SetArchivSlozka(doc->GetRegData()->GetDatabaseArchiv());
-        // "<< Import struktury" reads the settings file named in the import wizard.
-        view->SetVyberSouboru([view] { return ZvolitSouborImportu(view->window()); });
-        CUiAppStav& stav = GetAppStav();
-        // A new medium comes with its kind as the pending object, a stored one by the locator.
-        if (stav.IsNewMode())
-            view->OtevritNovy(quint16(stav.TakePendingObject().value_or(0)));
-        else
-            view->OtevritMedium(GetZulpasItem().GetLookForItem(stav.GetActiveView()).m_nId);
-        view->SetPoUlozeni([](qint32 id, bool) {
-            CUiAppStav& s = GetAppStav();
-            if (s.IsNewMode())
-                s.SetViewMode(3);
-            GetZulpasItem().SetLookForId(s.GetPreviousView(), id);
-            GetZulpasItem().SetLookForId(s.GetActiveView(), id);
+    okna.insert(
+        QStringLiteral("CUiKSmediaFrm"), [](const CBoFormKontext& kontext, QWidget* parent) {
+            auto* view = new CUiKSmediaFrm(kontext, parent);
+            if (CZulpas40Doc* doc = GetZulpasDoc(); doc && doc->GetRegData())
+                view->SetArchivSlozka(doc->GetRegData()->GetDatabaseArchiv());
+            // "<< Import struktury" reads the settings file named in the import wizard.
+            view->SetVyberSouboru([view] { return ZvolitSouborImportu(view->window()); });
+            CUiAppStav& stav = GetAppStav();
+            // A new medium comes with its kind as the pending object, a stored one by the locator.
+            if (stav.IsNewMode())
+                view->OtevritNovy(quint16(stav.TakePendingObject().value_or(0)));
+            else
+                view->OtevritMedium(GetZulpasItem().GetLookForItem(stav.GetActiveView()).m_nId);
+            view->SetPoUlozeni([](qint32 id, bool) {
+                CUiAppStav& s = GetAppStav();
+                if (s.IsNewMode())
+                    s.SetViewMode(3);
+                GetZulpasItem().SetLookForId(s.GetPreviousView(), id);
+                GetZulpasItem().SetLookForId(s.GetActiveView(), id);
+            });
+            // The layout list (44286 opens view 44102) and the filters (44244 opens 44114).
+            view->SetOtevritSeznam([](int prikaz, qint32 id) {
+                CUiAppStav& s = GetAppStav();
+                if (!s.CanLeaveView())
+                    return;
+                s.SetPendingObject(id);
+                s.OpenForm(prikaz == CUiKSmediaFrm::kCmdFiltry ? 44114 : 44102);
+            });
+            view->SetExportCS([](const QString& ucet) {
+                if (CZulpas40Doc* doc = GetZulpasDoc())
+                    doc->ExportBankSpojCS(ucet);
+            });
+            view->SetImportCS([] {
+                if (CZulpas40Doc* doc = GetZulpasDoc())
+                    doc->ImportBankSpojCS();
+            });
+            return view;
         });
-        // The layout list (44286 opens view 44102) and the filters (44244 opens 44114).
-        view->SetOtevritSeznam([](int prikaz, qint32 id) {
-            CUiAppStav& s = GetAppStav();
-            if (!s.CanLeaveView())
-                return;
-            s.SetPendingObject(id);
-            s.OpenForm(prikaz == CUiKSmediaFrm::kCmdFiltry ? 44114 : 44102);
+    okna.insert(
+        QStringLiteral("CUiKUmediaFrm"), [](const CBoFormKontext& kontext, QWidget* parent) {
+            auto* view = new CUiKUmediaFrm(kontext, parent);
+            if (CZulpas40Doc* doc = GetZulpasDoc(); doc && doc->GetRegData())
+                view->SetArchivSlozka(doc->GetRegData()->GetDatabaseArchiv());
+            // "<< Import struktury" reads the settings file named in the import wizard.
+            view->SetVyberSouboru([view] { return ZvolitSouborImportu(view->window()); });
+            CUiAppStav& stav = GetAppStav();
+            // A new medium comes with its accounting system as the pending object.
+            if (stav.IsNewMode())
+                view->OtevritNovy(quint16(stav.TakePendingObject().value_or(0)));
+            else
+                view->OtevritMedium(GetZulpasItem().GetLookForItem(stav.GetActiveView()).m_nId);
+            view->SetPoUlozeni([](qint32 id, bool) {
+                CUiAppStav& s = GetAppStav();
+                if (s.IsNewMode())
+                    s.SetViewMode(3);
+                GetZulpasItem().SetLookForId(s.GetPreviousView(), id);
+                GetZulpasItem().SetLookForId(s.GetActiveView(), id);
+            });
+            return view;
         });
-        view->SetExportCS([](const QString& ucet) {
-            if (CZulpas40Doc* doc = GetZulpasDoc())
-                doc->ExportBankSpojCS(ucet);
-        });
-        view->SetImportCS([] {
-            if (CZulpas40Doc* doc = GetZulpasDoc())
-                doc->ImportBankSpojCS();
-        });
-        return view;
-    });
-    okna.insert(QStringLiteral("CUiKUmediaFrm"), [](QWidget* parent) {
-        auto* view = new CUiKUmediaFrm(parent);
-        if (CZulpas40Doc* doc = GetZulpasDoc(); doc && doc->GetRegData())
-            view->SetArchivSlozka(doc->GetRegData()->GetDatabaseArchiv());
-        // "<< Import struktury" reads the settings file named in the import wizard.
-        view->SetVyberSouboru([view] { return ZvolitSouborImportu(view->window()); });
-        CUiAppStav& stav = GetAppStav();
-        // A new medium comes with its accounting system as the pending object.
-        if (stav.IsNewMode())
-            view->OtevritNovy(quint16(stav.TakePendingObject().value_or(0)));
-        else
-            view->OtevritMedium(GetZulpasItem().GetLookForItem(stav.GetActiveView()).m_nId);
-        view->SetPoUlozeni([](qint32 id, bool) {
-            CUiAppStav& s = GetAppStav();
-            if (s.IsNewMode())
-                s.SetViewMode(3);
-            GetZulpasItem().SetLookForId(s.GetPreviousView(), id);
-            GetZulpasItem().SetLookForId(s.GetActiveView(), id);
-        });
-        return view;
-    });
     // The list number is the id of the view's record locator.
-    okna.insert(QStringLiteral("CUiKUzivcisFrm"), [](QWidget* parent) {
+    okna.insert(QStringLiteral("CUiKUzivcisFrm"), [](const CBoFormKontext& kontext,
+                                                     QWidget* parent) {
         return new CUiKUzivcisFrm(
-            quint8(GetZulpasItem().GetLookForItem(CUiKUzivcisFrm::kCmd).m_nId), parent);
+            quint8(GetZulpasItem().GetLookForItem(CUiKUzivcisFrm::kCmd).m_nId), kontext, parent);
     });
     okna.insert(QStringLiteral("CUiKFiruzpsFrm"),
-                [](QWidget* parent) { return new CUiKFiruzpsFrm(parent); });
+                [](const CBoFormKontext& kontext, QWidget* parent) {
+                    return new CUiKFiruzpsFrm(kontext, parent);
+                });
     okna.insert(QStringLiteral("CUiKFirPrepFrm"),
-                [](QWidget* parent) { return new CUiKFirPrepFrm(parent); });
+                [](const CBoFormKontext& kontext, QWidget* parent) {
+                    return new CUiKFirPrepFrm(kontext, parent);
+                });
     okna.insert(QStringLiteral("CUiKOrgFin1Frm"),
-                [](QWidget* parent) { return new CUiKOrgFin1Frm(parent); });
+                [](const CBoFormKontext& kontext, QWidget* parent) {
+                    return new CUiKOrgFin1Frm(kontext, parent);
+                });
     okna.insert(QStringLiteral("CUiKOrgSoc1Frm"),
-                [](QWidget* parent) { return new CUiKOrgSoc1Frm(parent); });
+                [](const CBoFormKontext& kontext, QWidget* parent) {
+                    return new CUiKOrgSoc1Frm(kontext, parent);
+                });
     okna.insert(QStringLiteral("CUiKOrgZdr1Frm"),
-                [](QWidget* parent) { return new CUiKOrgZdr1Frm(parent); });
+                [](const CBoFormKontext& kontext, QWidget* parent) {
+                    return new CUiKOrgZdr1Frm(kontext, parent);
+                });
     okna.insert(QStringLiteral("CUiKOrgPoj1Frm"),
-                [](QWidget* parent) { return new CUiKOrgPoj1Frm(parent); });
+                [](const CBoFormKontext& kontext, QWidget* parent) {
+                    return new CUiKOrgPoj1Frm(kontext, parent);
+                });
     okna.insert(QStringLiteral("CUiKOrgSpr1Frm"),
-                [](QWidget* parent) { return new CUiKOrgSpr1Frm(parent); });
+                [](const CBoFormKontext& kontext, QWidget* parent) {
+                    return new CUiKOrgSpr1Frm(kontext, parent);
+                });
     okna.insert(QStringLiteral("CUiKFirnastFrm"),
-                [](QWidget* parent) { return new CUiKFirnastFrm(parent); });
+                [](const CBoFormKontext& kontext, QWidget* parent) {
+                    return new CUiKFirnastFrm(kontext, parent);
+                });
     okna.insert(QStringLiteral("CUiKFiripamFrm"),
-                [](QWidget* parent) { return new CUiKFiripamFrm(parent); });
+                [](const CBoFormKontext& kontext, QWidget* parent) {
+                    return new CUiKFiripamFrm(kontext, parent);
+                });
     okna.insert(QStringLiteral("CUiKFirisopFrm"),
-                [](QWidget* parent) { return new CUiKFirisopFrm(parent); });
+                [](const CBoFormKontext& kontext, QWidget* parent) {
+                    return new CUiKFirisopFrm(kontext, parent);
+                });
     okna.insert(QStringLiteral("CUiKFirispvFrm"),
-                [](QWidget* parent) { return new CUiKFirispvFrm(parent); });
+                [](const CBoFormKontext& kontext, QWidget* parent) {
+                    return new CUiKFirispvFrm(kontext, parent);
+                });
     okna.insert(QStringLiteral("CUiKFirisrpFrm"),
-                [](QWidget* parent) { return new CUiKFirisrpFrm(parent); });
+                [](const CBoFormKontext& kontext, QWidget* parent) {
+                    return new CUiKFirisrpFrm(kontext, parent);
+                });
     okna.insert(QStringLiteral("CUiKFirstatFrm"),
-                [](QWidget* parent) { return new CUiKFirstatFrm(parent); });
+                [](const CBoFormKontext& kontext, QWidget* parent) {
+                    return new CUiKFirstatFrm(kontext, parent);
+                });
     okna.insert(QStringLiteral("CUiKPracovFrm"),
-                [](QWidget* parent) { return new CUiKPracovFrm(parent); });
-    okna.insert(QStringLiteral("CUiKXPomerFrm"), [](QWidget* parent) {
-        return new CUiKXPomerFrm(parent, SkupinaPohleduZeStavu(GetAppStav()));
-    });
-    okna.insert(QStringLiteral("CUiKXPDovolFrm"), [](QWidget* parent) {
-        auto* okno = new CUiKXPDovolFrm(parent, SkupinaPohleduZeStavu(GetAppStav()));
-        okno->SetCisloPomeru(quint16(GetAppStav().GetViewParam()));
-        return okno;
-    });
-    okna.insert(QStringLiteral("CUiKXPPlatFrm"), [](QWidget* parent) {
-        return new CUiKXPPlatFrm(parent, SkupinaPohleduZeStavu(GetAppStav()));
-    });
-    okna.insert(QStringLiteral("CUiKXPuvazFrm"), [](QWidget* parent) {
-        return new CUiKXPuvazFrm(parent, SkupinaPohleduZeStavu(GetAppStav()));
-    });
+                [](const CBoFormKontext& kontext, QWidget* parent) {
+                    return new CUiKPracovFrm(kontext, parent);
+                });
+    okna.insert(QStringLiteral("CUiKXPomerFrm"),
+                [](const CBoFormKontext& kontext, QWidget* parent) {
+                    return new CUiKXPomerFrm(kontext, parent, SkupinaPohleduZeStavu(GetAppStav()));
+                });
+    okna.insert(
+        QStringLiteral("CUiKXPDovolFrm"), [](const CBoFormKontext& kontext, QWidget* parent) {
+            auto* okno = new CUiKXPDovolFrm(kontext, parent, SkupinaPohleduZeStavu(GetAppStav()));
+            okno->SetCisloPomeru(quint16(GetAppStav().GetViewParam()));
+            return okno;
+        });
+    okna.insert(QStringLiteral("CUiKXPPlatFrm"),
+                [](const CBoFormKontext& kontext, QWidget* parent) {
+                    return new CUiKXPPlatFrm(kontext, parent, SkupinaPohleduZeStavu(GetAppStav()));
+                });
+    okna.insert(QStringLiteral("CUiKXPuvazFrm"),
+                [](const CBoFormKontext& kontext, QWidget* parent) {
+                    return new CUiKXPuvazFrm(kontext, parent, SkupinaPohleduZeStavu(GetAppStav()));
+                });
     okna.insert(QStringLiteral("CUiKZpvyplFrm"),
-                [](QWidget* parent) { return new CUiKZpvyplFrm(parent); });
+                [](const CBoFormKontext& kontext, QWidget* parent) {
+                    return new CUiKZpvyplFrm(kontext, parent);
+                });
     okna.insert(QStringLiteral("CUiKProhlaseniFrm"),
-                [](QWidget* parent) { return new CUiKProhlaseniFrm(parent); });
-    okna.insert(QStringLiteral("CUiKZuctrokFrm"), [](QWidget* parent) {
-        // The view's parameter is the settlement year; without one, the year in progress.
-        const qint16 rok = GetAppStav().GetViewParam();
-        return new CUiKZuctrokFrm(rok > 1990 ? quint16(rok) : CBoCasovyStav::GetRokZuctovani(),
-                                  parent);
-    });
+                [](const CBoFormKontext& kontext, QWidget* parent) {
+                    return new CUiKProhlaseniFrm(kontext, parent);
+                });
+    okna.insert(
+        QStringLiteral("CUiKZuctrokFrm"), [](const CBoFormKontext& kontext, QWidget* parent) {
+            // The view's parameter is the settlement year; without one, the year in progress.
+            const qint16 rok = GetAppStav().GetViewParam();
+            return new CUiKZuctrokFrm(rok > 1990 ? quint16(rok) : CBoCasovyStav::GetRokZuctovani(),
+                                      kontext, parent);
+        });
     okna.insert(QStringLiteral("CUiKSocpojFrm"),
-                [](QWidget* parent) { return new CUiKSocpojFrm(parent); });
+                [](const CBoFormKontext& kontext, QWidget* parent) {
+                    return new CUiKSocpojFrm(kontext, parent);
+                });
     okna.insert(QStringLiteral("CUiKZdravpojFrm"),
-                [](QWidget* parent) { return new CUiKZdravpojFrm(parent); });
+                [](const CBoFormKontext& kontext, QWidget* parent) {
+                    return new CUiKZdravpojFrm(kontext, parent);
+                });
     okna.insert(QStringLiteral("CUiKPersonFrm"),
-                [](QWidget* parent) { return new CUiKPersonFrm(parent); });
-    okna.insert(QStringLiteral("CUiKNavestiUzivFrm"), [](QWidget* parent) {
-        auto* okno = new CUiKNavestiUzivFrm(parent);
+                [](const CBoFormKontext& kontext, QWidget* parent) {
+                    return new CUiKPersonFrm(kontext, parent);
+                });
+    okna.insert(QStringLiteral("CUiKNavestiUzivFrm"), [](const CBoFormKontext& kontext,
+                                                         QWidget* parent) {
+        auto* okno = new CUiKNavestiUzivFrm(kontext, parent);
         // A label comes back from its filter list as the pending object, and is opened for
         // editing by the locator of the view.
         CUiAppStav& stav = GetAppStav();
@@ -536,16 +594,18 @@ QHash<QString, CZulpas40Doc::ViewFactory> PohledyOkna()
             });
         return okno;
     });
-    okna.insert(QStringLiteral("CUiKZapvydFrm"), [](QWidget* parent) {
-        auto* okno = new CUiKZapvydFrm(parent);
-        okno->SetCisloPomeru(quint16(GetAppStav().GetViewParam()));
-        return okno;
-    });
-    okna.insert(QStringLiteral("CUiKPrumvydFrm"), [](QWidget* parent) {
-        auto* okno = new CUiKPrumvydFrm(parent);
-        okno->SetCisloPomeru(quint16(GetAppStav().GetViewParam()));
-        return okno;
-    });
+    okna.insert(QStringLiteral("CUiKZapvydFrm"),
+                [](const CBoFormKontext& kontext, QWidget* parent) {
+                    auto* okno = new CUiKZapvydFrm(kontext, parent);
+                    okno->SetCisloPomeru(quint16(GetAppStav().GetViewParam()));
+                    return okno;
+                });
+    okna.insert(QStringLiteral("CUiKPrumvydFrm"),
+                [](const CBoFormKontext& kontext, QWidget* parent) {
+                    auto* okno = new CUiKPrumvydFrm(kontext, parent);
+                    okno->SetCisloPomeru(quint16(GetAppStav().GetViewParam()));
+                    return okno;
+                });
     okna.insert(QStringLiteral("CUiPTarifyView"), VytvoritTarifyView);
     okna.insert(QStringLiteral("CUiPValutyView"), VytvoritValutyView);
     okna.insert(QStringLiteral("CUiSRozpocetView"), VytvoritRozpocetView);
@@ -554,17 +614,20 @@ QHash<QString, CZulpas40Doc::ViewFactory> PohledyOkna()
     okna.insert(QStringLiteral("CUiFiltrSMediaView"), VytvoritFiltrSMediaView);
     okna.insert(QStringLiteral("CUiPolFiltrView"), VytvoritPolFiltrView);
     okna.insert(QStringLiteral("CUiKUsestavaFrm"), VytvoritUsestavaFrm);
-    okna.insert(QStringLiteral("CUiSeznamyView"), [](QWidget* parent) -> QWidget* {
-        CZulpas40Doc* doc = CZulpas40Doc::GetDoc();
-        return doc ? new CUiSeznamyViewDoc(*doc, parent) : nullptr;
-    });
-    okna.insert(QStringLiteral("CUiPrumVydView"), [](QWidget* parent) -> QWidget* {
-        CZulpas40Doc* doc = CZulpas40Doc::GetDoc();
-        return doc ? new CUiPrumVydViewDoc(*doc, parent) : nullptr;
-    });
-    okna.insert(QStringLiteral("CUiSeznKonfView"), [](QWidget* parent) {
+    okna.insert(QStringLiteral("CUiSeznamyView"),
+                [](const CBoFormKontext& kontext, QWidget* parent) -> QWidget* {
+                    CZulpas40Doc* doc = CZulpas40Doc::GetDoc();
+                    return doc ? new CUiSeznamyViewDoc(*doc, parent) : nullptr;
+                });
+    okna.insert(QStringLiteral("CUiPrumVydView"),
+                [](const CBoFormKontext& kontext, QWidget* parent) -> QWidget* {
+                    CZulpas40Doc* doc = CZulpas40Doc::GetDoc();
+                    return doc ? new CUiPrumVydViewDoc(*doc, parent) : nullptr;
+                });
+    okna.insert(QStringLiteral("CUiSeznKonfView"), [](const CBoFormKontext& kontext,
+                                                      QWidget* parent) {
         auto* host = new CUiAppStavListHost;
-        auto* seznam = new CUiSeznKonfView(host, parent);
+        auto* seznam = new CUiSeznKonfView(host, kontext, parent);
         host->setParent(seznam);
         host->SetPrikazy([seznam](int prikaz) { return seznam->OnCommand(prikaz); });
         if (CZulpas40Doc* doc = GetZulpasDoc(); doc && doc->GetRegData())
@@ -593,8 +656,10 @@ QHash<QString, CZulpas40Doc::ViewFactory> PohledyOkna()
             if (!data || !stav)
                 return 0;
             std::unique_ptr<CUiKUzivatelDlg> dlg =
-                id != 0 ? std::make_unique<CUiKUzivatelDlg>(*data, *stav, id, seznam->window())
-                        : std::make_unique<CUiKUzivatelDlg>(*data, *stav, prava, seznam->window());
+                id != 0 ? std::make_unique<CUiKUzivatelDlg>(*data, *stav, id, seznam->Kontext(),
+                                                            seznam->window())
+                        : std::make_unique<CUiKUzivatelDlg>(*data, *stav, prava, seznam->Kontext(),
+                                                            seznam->window());
             dlg->SetNavigace(id != 0);
             const int vysledek = dlg->exec();
             if (vysledek == CUiXKontrolaDlg::kIdOk || vysledek == CUiXKontrolaDlg::kIdDalsi ||
@@ -604,28 +669,30 @@ QHash<QString, CZulpas40Doc::ViewFactory> PohledyOkna()
         });
         return seznam;
     });
-    okna.insert(QStringLiteral("CUiPopisSlView"), [](QWidget* parent) -> QWidget* {
-        CZulpas40Doc* doc = GetZulpasDoc();
-        if (!doc)
-            return nullptr;
-        auto* host = new PopisSlHost(*doc);
-        auto* seznam = new CUiPopisSlView(host->GetRozbaleni(), host, parent);
-        host->setParent(seznam);
-        host->SetPrikazy([seznam](int prikaz) { return seznam->OnCommand(prikaz); });
-        seznam->SetPristup([](int prikaz, quint16 kod) {
-            return prikaz == CZulpasList::kCmdDelete ? GetAppStav().GetKodDeleteAccess(kod, false)
-                                                     : GetAppStav().GetKodEditAccess(kod, false);
-        });
-        return seznam;
-    });
+    okna.insert(QStringLiteral("CUiPopisSlView"),
+                [](const CBoFormKontext& kontext, QWidget* parent) -> QWidget* {
+                    CZulpas40Doc* doc = GetZulpasDoc();
+                    if (!doc)
+                        return nullptr;
+                    auto* host = new PopisSlHost(*doc);
+                    auto* seznam = new CUiPopisSlView(host->GetRozbaleni(), host, kontext, parent);
+                    host->setParent(seznam);
+                    host->SetPrikazy([seznam](int prikaz) { return seznam->OnCommand(prikaz); });
+                    seznam->SetPristup([](int prikaz, quint16 kod) {
+                        return prikaz == CZulpasList::kCmdDelete
+                                   ? GetAppStav().GetKodDeleteAccess(kod, false)
+                                   : GetAppStav().GetKodEditAccess(kod, false);
+                    });
+                    return seznam;
+                });
     // The statistics group lists: the indicator and the category filter are the document's.
     const auto skupinySl = [](auto vytvorit) {
-        return [vytvorit](QWidget* parent) -> QWidget* {
+        return [vytvorit](const CBoFormKontext& kontext, QWidget* parent) -> QWidget* {
             CZulpas40Doc* doc = GetZulpasDoc();
             if (!doc)
                 return nullptr;
             auto* host = new PopisSlHost(*doc);
-            CUiKSkupinySlView* seznam = vytvorit(host, parent);
+            CUiKSkupinySlView* seznam = vytvorit(host, kontext, parent);
             host->setParent(seznam);
             host->SetPrikazy([seznam](int prikaz) { return seznam->OnCommand(prikaz); });
             // The masks change only with full access to the list.
@@ -634,141 +701,162 @@ QHash<QString, CZulpas40Doc::ViewFactory> PohledyOkna()
         };
     };
     okna.insert(QStringLiteral("CUiKonfigSlView"),
-                skupinySl([](PopisSlHost* host, QWidget* parent) -> CUiKSkupinySlView* {
-                    return new CUiKonfigSlView(host->GetVyber(), host, parent);
+                skupinySl([](PopisSlHost* host, const CBoFormKontext& kontext,
+                             QWidget* parent) -> CUiKSkupinySlView* {
+                    return new CUiKonfigSlView(host->GetVyber(), host, kontext, parent);
                 }));
     okna.insert(QStringLiteral("CUiKon104SlView"),
-                skupinySl([](PopisSlHost* host, QWidget* parent) -> CUiKSkupinySlView* {
-                    return new CUiKon104SlView(host->GetVyber(), host, parent);
+                skupinySl([](PopisSlHost* host, const CBoFormKontext& kontext,
+                             QWidget* parent) -> CUiKSkupinySlView* {
+                    return new CUiKon104SlView(host->GetVyber(), host, kontext, parent);
                 }));
-    okna.insert(QStringLiteral("CUiSeznStavView"), [](QWidget* parent) {
-        auto* host = new CUiAppStavListHost;
-        auto* seznam = new CUiSeznStavView(host, parent);
-        host->setParent(seznam);
-        host->SetPrikazy([seznam](int prikaz) { return seznam->OnCommand(prikaz); });
-        // A changed month recomputes every employee from that month on.
-        seznam->SetPrepocet([](const CAoObdobi& obdobi) {
-            if (CZulpas40Doc* doc = GetZulpasDoc()) {
-                CAoPracPrepObdobi zmena(obdobi, 1);
-                doc->ComputePracovniciZmena(CBoCasovyStav::GetFirmaId(), zmena);
-            }
-        });
-        return seznam;
-    });
+    okna.insert(QStringLiteral("CUiSeznStavView"),
+                [](const CBoFormKontext& kontext, QWidget* parent) {
+                    auto* host = new CUiAppStavListHost;
+                    auto* seznam = new CUiSeznStavView(host, kontext, parent);
+                    host->setParent(seznam);
+                    host->SetPrikazy([seznam](int prikaz) { return seznam->OnCommand(prikaz); });
+                    // A changed month recomputes every employee from that month on.
+                    seznam->SetPrepocet([](const CAoObdobi& obdobi) {
+                        if (CZulpas40Doc* doc = GetZulpasDoc()) {
+                            CAoPracPrepObdobi zmena(obdobi, 1);
+                            doc->ComputePracovniciZmena(CBoCasovyStav::GetFirmaId(), zmena);
+                        }
+                    });
+                    return seznam;
+                });
     // The indicator definitions (44130) and values (44131); a definition is inserted and edited
     // in the user-report column sheet.
-    okna.insert(QStringLiteral("CUiSeznUkaView"), [](QWidget* parent) -> QWidget* {
-        CZulpas40Doc* doc = GetZulpasDoc();
-        if (!doc)
-            return nullptr;
-        auto* host = new CUiAppStavListHost;
-        auto* dokument = new CZulpasUkazateleHost(*doc);
-        auto* seznam = new CUiSeznUkaView(host, *dokument, parent);
-        host->setParent(seznam);
-        host->SetPrikazy([seznam](int prikaz) { return seznam->OnCommand(prikaz); });
-        dokument->SetView(seznam);
-        // The indicators' definition files are written to and looked for in the archive.
-        if (doc->GetRegData())
-            seznam->SetArchivSlozka(doc->GetRegData()->GetDatabaseArchiv());
-        seznam->SetVlastnosti([seznam](const CUiSeznUkaView::Zadani& zadani,
-                                       CBoVector<CAoUSestSloupec>& sada) {
-            const quint8 typ = static_cast<quint8>(zadani.druh);
-            std::unique_ptr<CUiKUSestSloupecPsh> sheet =
-                zadani.klic == 0
-                    ? std::make_unique<CUiKUSestSloupecPsh>(
-                          &sada, typ, zadani.pozice, zadani.nadpis, seznam, zadani.strana,
-                          zadani.rezim, zadani.parametr, seznam->Kontext())
-                    : std::make_unique<CUiKUSestSloupecPsh>(
-                          &sada, typ, zadani.klic, zadani.pozice, zadani.nadpis, seznam,
-                          zadani.strana, zadani.rezim, zadani.parametr, seznam->Kontext());
-            CUiSeznUkaView::Vysledek vysledek;
-            vysledek.kod = sheet->exec();
-            if (vysledek.kod == CUiSeznUkaView::kIdOk || vysledek.kod == CUiSeznUkaView::kIdDalsi ||
-                vysledek.kod == CUiSeznUkaView::kIdPredchozi) {
-                sheet->CommitData();
-                vysledek.poradi = sheet->GetPoradi();
-                vysledek.strana = sheet->GetActiveIndex();
-                // The indicator's own number is the order number it was written at.
-                vysledek.id = sheet->GetPoradi();
-            }
-            return vysledek;
+    okna.insert(
+        QStringLiteral("CUiSeznUkaView"),
+        [](const CBoFormKontext& kontext, QWidget* parent) -> QWidget* {
+            CZulpas40Doc* doc = GetZulpasDoc();
+            if (!doc)
+                return nullptr;
+            auto* host = new CUiAppStavListHost;
+            auto* dokument = new CZulpasUkazateleHost(*doc);
+            auto* seznam = new CUiSeznUkaView(host, *dokument, kontext, parent);
+            host->setParent(seznam);
+            host->SetPrikazy([seznam](int prikaz) { return seznam->OnCommand(prikaz); });
+            dokument->SetView(seznam);
+            // The indicators' definition files are written to and looked for in the archive.
+            if (doc->GetRegData())
+                seznam->SetArchivSlozka(doc->GetRegData()->GetDatabaseArchiv());
+            seznam->SetVlastnosti(
+                [seznam](const CUiSeznUkaView::Zadani& zadani, CBoVector<CAoUSestSloupec>& sada) {
+                    const quint8 typ = static_cast<quint8>(zadani.druh);
+                    std::unique_ptr<CUiKUSestSloupecPsh> sheet =
+                        zadani.klic == 0
+                            ? std::make_unique<CUiKUSestSloupecPsh>(
+                                  &sada, typ, zadani.pozice, zadani.nadpis, seznam, zadani.strana,
+                                  zadani.rezim, zadani.parametr, seznam->Kontext())
+                            : std::make_unique<CUiKUSestSloupecPsh>(
+                                  &sada, typ, zadani.klic, zadani.pozice, zadani.nadpis, seznam,
+                                  zadani.strana, zadani.rezim, zadani.parametr, seznam->Kontext());
+                    CUiSeznUkaView::Vysledek vysledek;
+                    vysledek.kod = sheet->exec();
+                    if (vysledek.kod == CUiSeznUkaView::kIdOk ||
+                        vysledek.kod == CUiSeznUkaView::kIdDalsi ||
+                        vysledek.kod == CUiSeznUkaView::kIdPredchozi) {
+                        sheet->CommitData();
+                        vysledek.poradi = sheet->GetPoradi();
+                        vysledek.strana = sheet->GetActiveIndex();
+                        // The indicator's own number is the order number it was written at.
+                        vysledek.id = sheet->GetPoradi();
+                    }
+                    return vysledek;
+                });
+            QObject::connect(seznam, &QObject::destroyed, [dokument] { delete dokument; });
+            return seznam;
         });
-        QObject::connect(seznam, &QObject::destroyed, [dokument] { delete dokument; });
-        return seznam;
-    });
     // The employee selection: its host lives as long as the list.
-    okna.insert(QStringLiteral("CUiVPracovView"), [](QWidget* parent) {
-        auto* host = new CZulpasPracovViewHost(*GetZulpasDoc());
-        auto* seznam = new CUiVPracovView(host, parent);
-        host->SetView(seznam);
-        QObject::connect(seznam, &QObject::destroyed, [host] { delete host; });
-        return seznam;
-    });
+    okna.insert(QStringLiteral("CUiVPracovView"),
+                [](const CBoFormKontext& kontext, QWidget* parent) {
+                    auto* host = new CZulpasPracovViewHost(*GetZulpasDoc());
+                    auto* seznam = new CUiVPracovView(host, kontext, parent);
+                    host->SetView(seznam);
+                    QObject::connect(seznam, &QObject::destroyed, [host] { delete host; });
+                    return seznam;
+                });
     // The practice of the relation the view group holds.
-    okna.insert(QStringLiteral("CUiVPraxeView"), [](QWidget* parent) {
-        return pohledySeznamZaznamu<CUiVPraxeView>(parent, quint16(GetAppStav().GetViewParam()));
-    });
+    okna.insert(QStringLiteral("CUiVPraxeView"),
+                [](const CBoFormKontext& kontext, QWidget* parent) {
+                    return pohledySeznamZaznamu<CUiVPraxeView>(
+                        kontext, parent, quint16(GetAppStav().GetViewParam()));
+                });
     // The employee's registrations for the social security administration.
     okna.insert(QStringLiteral("CUiPracNepView"), VytvoritPracNepView);
     okna.insert(QStringLiteral("CUiCSSZPojView"),
-                [](QWidget* parent) { return pohledySeznamZaznamu<CUiCSSZPojView>(parent); });
+                [](const CBoFormKontext& kontext, QWidget* parent) {
+                    return pohledySeznamZaznamu<CUiCSSZPojView>(kontext, parent);
+                });
     okna.insert(QStringLiteral("CUiCSSZOzpView"),
-                [](QWidget* parent) { return pohledySeznamZaznamu<CUiCSSZOzpView>(parent); });
-    okna.insert(QStringLiteral("CUiVHlaseniZPView"), [](QWidget* parent) {
-        auto* host = new CZulpasHlaseniZPViewHost(*GetZulpasDoc());
-        auto* seznam = new CUiVHlaseniZPView(host, parent);
-        host->SetView(seznam);
-        QObject::connect(seznam, &QObject::destroyed, [host] { delete host; });
-        return seznam;
-    });
-    okna.insert(QStringLiteral("CUiPreplatView"), [](QWidget* parent) {
-        auto* host = new CZulpasSeznamHost(*GetZulpasDoc());
-        auto* seznam = new CUiPreplatView(host, parent);
-        host->SetPrikazy([seznam](int prikaz) { return seznam->OnCommand(prikaz); });
-        QObject::connect(seznam, &QObject::destroyed, [host] { delete host; });
-        return seznam;
-    });
-    okna.insert(QStringLiteral("CUiVyplListekView"), [](QWidget* parent) -> QWidget* {
-        CZulpas40Doc* doc = CZulpas40Doc::GetDoc();
-        if (!doc)
-            return nullptr;
-        auto* listek = new CUiVyplListekViewDoc(*doc, parent);
-        listek->SetBitmapy(doc->GetRegData() && doc->GetRegData()->IsTisknoutBitmapy());
-        listek->SetVolbaFontu([] {
-            const CZulpas40Doc* d = CZulpas40Doc::GetDoc();
-            return d ? d->GetVyplListFont() : qint16(0);
-        });
-        return listek;
-    });
+                [](const CBoFormKontext& kontext, QWidget* parent) {
+                    return pohledySeznamZaznamu<CUiCSSZOzpView>(kontext, parent);
+                });
+    okna.insert(QStringLiteral("CUiVHlaseniZPView"),
+                [](const CBoFormKontext& kontext, QWidget* parent) {
+                    auto* host = new CZulpasHlaseniZPViewHost(*GetZulpasDoc());
+                    auto* seznam = new CUiVHlaseniZPView(host, kontext, parent);
+                    host->SetView(seznam);
+                    QObject::connect(seznam, &QObject::destroyed, [host] { delete host; });
+                    return seznam;
+                });
+    okna.insert(QStringLiteral("CUiPreplatView"),
+                [](const CBoFormKontext& kontext, QWidget* parent) {
+                    auto* host = new CZulpasSeznamHost(*GetZulpasDoc());
+                    auto* seznam = new CUiPreplatView(host, kontext, parent);
+                    host->SetPrikazy([seznam](int prikaz) { return seznam->OnCommand(prikaz); });
+                    QObject::connect(seznam, &QObject::destroyed, [host] { delete host; });
+                    return seznam;
+                });
+    okna.insert(QStringLiteral("CUiVyplListekView"),
+                [](const CBoFormKontext& kontext, QWidget* parent) -> QWidget* {
+                    CZulpas40Doc* doc = CZulpas40Doc::GetDoc();
+                    if (!doc)
+                        return nullptr;
+                    auto* listek = new CUiVyplListekViewDoc(*doc, parent);
+                    listek->SetBitmapy(doc->GetRegData() && doc->GetRegData()->IsTisknoutBitmapy());
+                    listek->SetVolbaFontu([] {
+                        const CZulpas40Doc* d = CZulpas40Doc::GetDoc();
+                        return d ? d->GetVyplListFont() : qint16(0);
+                    });
+                    return listek;
+                });
     okna.insert(QStringLiteral("CUiVyplListekFixView"),
-                [](QWidget* parent) -> QWidget* { return new CUiVyplListekFixView(parent); });
+                [](const CBoFormKontext& kontext, QWidget* parent) -> QWidget* {
+                    return new CUiVyplListekFixView(kontext, parent);
+                });
     okna.insert(QStringLiteral("CUiVSestavView"), VytvoritSestavView);
     okna.insert(QStringLiteral("CUiVSestavEldpView"), VytvoritSestavEldpView);
     okna.insert(QStringLiteral("CUiEldpListekView"), VytvoritEldpListekView);
     okna.insert(QStringLiteral("CUiEldpListekView04"), VytvoritEldpListekView);
     // The event messages: new ones are stamped with the logged-in user; the commands follow the
     // rights of the view.
-    okna.insert(QStringLiteral("CUiKonfMsgView"), [](QWidget* parent) {
-        auto* host = new CUiAppStavListHost;
-        auto* seznam = new CUiKonfMsgView(host, CBoCasovyStav::GetUzivatel().GetId(), parent);
-        host->setParent(seznam);
-        host->SetPrikazy([seznam](int prikaz) { return seznam->OnCommand(prikaz); });
-        seznam->SetPristup([](int prikaz) {
-            const CUiAppStav& stav = GetAppStav();
-            if (prikaz == CZulpasList::kCmdInsert)
-                return stav.GetViewAccess();
-            return prikaz == CZulpasList::kCmdEdit ? stav.GetListEditAccess()
-                                                   : stav.GetListDeleteAccess();
+    okna.insert(
+        QStringLiteral("CUiKonfMsgView"), [](const CBoFormKontext& kontext, QWidget* parent) {
+            auto* host = new CUiAppStavListHost;
+            auto* seznam =
+                new CUiKonfMsgView(host, CBoCasovyStav::GetUzivatel().GetId(), kontext, parent);
+            host->setParent(seznam);
+            host->SetPrikazy([seznam](int prikaz) { return seznam->OnCommand(prikaz); });
+            seznam->SetPristup([](int prikaz) {
+                const CUiAppStav& stav = GetAppStav();
+                if (prikaz == CZulpasList::kCmdInsert)
+                    return stav.GetViewAccess();
+                return prikaz == CZulpasList::kCmdEdit ? stav.GetListEditAccess()
+                                                       : stav.GetListDeleteAccess();
+            });
+            return seznam;
         });
-        return seznam;
-    });
-    okna.insert(QStringLiteral("CUiVAnalyzView"), [](QWidget* parent) {
-        auto* host = new CZulpasSeznamHost(*GetZulpasDoc());
-        auto* seznam = new CUiVAnalyzView(host, parent);
-        host->SetPrikazy([seznam](int prikaz) { return seznam->OnCommand(prikaz); });
-        QObject::connect(seznam, &QObject::destroyed, [host] { delete host; });
-        return seznam;
-    });
+    okna.insert(QStringLiteral("CUiVAnalyzView"),
+                [](const CBoFormKontext& kontext, QWidget* parent) {
+                    auto* host = new CZulpasSeznamHost(*GetZulpasDoc());
+                    auto* seznam = new CUiVAnalyzView(host, kontext, parent);
+                    host->SetPrikazy([seznam](int prikaz) { return seznam->OnCommand(prikaz); });
+                    QObject::connect(seznam, &QObject::destroyed, [host] { delete host; });
+                    return seznam;
+                });
     return okna;
 }
 
@@ -930,7 +1018,7 @@ QWidget* CZulpas40Doc::CreateView(int viewId, QWidget* parent) const
     if (!registrace)
         return nullptr;
     const auto it = PohledyFactories().constFind(registrace->viewClass);
-    return it == PohledyFactories().constEnd() ? nullptr : (*it)(parent);
+    return it == PohledyFactories().constEnd() ? nullptr : (*it)(GetKontext(), parent);
 }
 
 QString CZulpas40Doc::GetViewTitle(int viewId) const

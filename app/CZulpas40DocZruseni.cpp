@@ -100,10 +100,10 @@ void CZulpas40Doc::ZrusitVybrane(bool pomer, QWidget* parent)
     int vysledek = 0;
     bool odstraneno = false;
     if (pomer) {
-        CUiKZppomDlg dialog(stroj, klic->GetPomer(), parent);
+        CUiKZppomDlg dialog(stroj, klic->GetPomer(), GetKontext(), parent);
         zruseniSpustit(dialog, vysledek, odstraneno);
     } else {
-        CUiKZpracDlg dialog(stroj, parent);
+        CUiKZpracDlg dialog(stroj, GetKontext(), parent);
         zruseniSpustit(dialog, vysledek, odstraneno);
     }
     if (odstraneno) {
@@ -161,7 +161,7 @@ void CZulpas40Doc::PredatPracovnika(QWidget* parent)
     // What the form holds is stored first, so that "Storno" leaves nothing half done.
     if (!SaveActiveView() || !stroj.SavePracovnik())
         return;
-    CUiKPpredDlg dialog(stroj, parent);
+    CUiKPpredDlg dialog(stroj, GetKontext(), parent);
     if (dialog.exec() != CUiXKontrolaDlg::kIdOk || dialog.GetKontroler().IsReadOnly())
         return;
     if (const int kod = dialog.CommitData(); kod != 0) {

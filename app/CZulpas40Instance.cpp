@@ -187,8 +187,9 @@ bool CZulpas40Instance::Init(const CZulpasCommandLineInfo& prikazovyRadek,
     // The monthly forms' bar shows and stops the document's bulk run.
     SetHromadneParamDokumentu(&m_doc->GetHromadneParam());
     // The bulk run opens the item forms of each employee over the main window.
-    m_hromadneDialogy = std::make_unique<CZulpasHromadneDialogy>(
-        m_doc->GetHromadneParam(), [this]() -> QWidget* { return m_main.get(); });
+    m_hromadneDialogy =
+        std::make_unique<CZulpasHromadneDialogy>(m_doc->GetHromadneParam(), m_doc->GetKontext(),
+                                                 [this]() -> QWidget* { return m_main.get(); });
     m_doc->SetHromadneDialogy(m_hromadneDialogy.get());
     m_doc->SetCommandHandler(44035, [this] { m_doc->Hromadne(m_main.get()); });
     const QByteArray umisteni =
@@ -228,7 +229,7 @@ bool CZulpas40Instance::Init(const CZulpasCommandLineInfo& prikazovyRadek,
     m_doc->SetCommandHandler(44281, [this] { m_doc->PredatPracovnika(m_main.get()); });
     // The removal of components asks its choice first; "Storno" removes nothing.
     m_doc->SetCommandHandler(CZulpas40Doc::kPrikazZrusitSlozky, [this] {
-        CUiKZslozDlg dlg(m_main.get());
+        CUiKZslozDlg dlg(m_doc->GetKontext(), m_main.get());
         if (dlg.exec() == QDialog::Accepted)
             m_doc->ZrusitSlozky(dlg.GetKontroler());
     });
@@ -239,7 +240,8 @@ bool CZulpas40Instance::Init(const CZulpasCommandLineInfo& prikazovyRadek,
     // The employee pre-selection sheet over the main window, for the kinds of the year in use.
     m_doc->SetPredvyberDialog([this](CAoPracVyberFiltr& filtr) {
         const bool po2008 = CBoCasovyStav::GetObdobi().rok > 2008;
-        CUiPracPredvyber sheet(PredvyberZFiltru(filtr, po2008), po2008, m_main.get());
+        CUiPracPredvyber sheet(PredvyberZFiltru(filtr, po2008), po2008, m_doc->GetKontext(),
+                               m_main.get());
         if (sheet.exec() != QDialog::Accepted)
             return false;
         PredvyberDoFiltru(sheet.GetHodnoty(), po2008, filtr);
@@ -349,7 +351,7 @@ bool CZulpas40Instance::Init(const CZulpasCommandLineInfo& prikazovyRadek,
     m_doc->SetKonverzeCSDialog(
         [this](const QString& ucet,
                const QString& slozka) -> std::optional<CZulpas40Doc::KonverzeCS> {
-            CUiKonverzeCSASDlg dialog(m_main.get());
+            CUiKonverzeCSASDlg dialog(m_doc->GetKontext(), m_main.get());
             dialog.SetCisloUctu(ucet);
             dialog.SetSlozka(slozka);
             if (dialog.exec() != QDialog::Accepted)
@@ -359,7 +361,7 @@ bool CZulpas40Instance::Init(const CZulpasCommandLineInfo& prikazovyRadek,
         });
     m_doc->SetDuplicitaDialog([this](const CAoPracovnik& novy, const CAoAdresa* adresa,
                                      const QList<qint32>& ids, qint32& vybrany) {
-        CUiKDuplprDlg dialog(novy, adresa, ids, m_main.get());
+        CUiKDuplprDlg dialog(novy, adresa, ids, m_doc->GetKontext(), m_main.get());
         const int konec = dialog.exec();
         vybrany = dialog.GetKontroler().GetVybrany();
         return konec;
@@ -368,7 +370,7 @@ bool CZulpas40Instance::Init(const CZulpasCommandLineInfo& prikazovyRadek,
         [this](const CAoPracPomerS& novy,
                const QList<quint16>& kandidati) -> std::optional<CZulpas40Doc::VolbaPomeru> {
             CUiKDuplppDlg dialog(m_doc->GetCasovyStav().GetMzdyStrojRef(), novy, kandidati,
-                                 m_main.get());
+                                 m_doc->GetKontext(), m_main.get());
             const int konec = dialog.exec();
             if (konec != CBoKDuplppWiz::kVlozit && konec != CBoKDuplppWiz::kSpojit &&
                 konec != CBoKDuplppWiz::kPreskocit)

@@ -87,8 +87,9 @@ bool jeKonecVykonan(int vysledek)
 } // namespace
 
 CZulpasHromadneDialogy::CZulpasHromadneDialogy(const CAoHromadneParam& param,
+                                               const CBoFormKontext& kontext,
                                                std::function<QWidget*()> okno)
-    : m_param(param), m_okno(std::move(okno))
+    : m_param(param), m_kontext(kontext), m_okno(std::move(okno))
 {
 }
 
@@ -165,7 +166,7 @@ bool CZulpasHromadneDialogy::MaPolozku(quint16 kod, quint16 pomer)
 
 int CZulpasHromadneDialogy::NovaPolozka(quint16 kod, quint16 pomer)
 {
-    OtevritNovouPolozku(kod, pomer, m_okno ? m_okno() : nullptr, CBoFormKontext::Programu());
+    OtevritNovouPolozku(kod, pomer, m_okno ? m_okno() : nullptr, m_kontext);
     // A cancelled form passes on to the next employee; the bar's toggle stops the run.
     return 0;
 }
@@ -188,7 +189,7 @@ int CZulpasHromadneDialogy::otevritPolozku(const Klic& klic, quint8 operace, qui
     if (!mesic)
         return 0;
     QWidget* okno = m_okno ? m_okno() : nullptr;
-    const CBoFormKontext kontext = CBoFormKontext::Programu();
+    const CBoFormKontext& kontext = m_kontext;
     const bool smazat = operace == kHromadneZruseni;
     const bool jenCteni = operace == kHromadneProhlizeni;
     const int pristup = jenCteni ? 1 : 0;
@@ -236,7 +237,7 @@ int CZulpasHromadneDialogy::otevritPolozku(const Klic& klic, quint8 operace, qui
         // The relation's tax and insurance as a whole is never removed.
         if (smazat)
             return 0;
-        CUiKDanPPomDlg dlg(*stroj, pomer, mesic, okno);
+        CUiKDanPPomDlg dlg(*stroj, pomer, mesic, kontext, okno);
         return SpustitFormular(dlg, pristup);
     }
     if (hromadneIntervaly(kod)) {

@@ -18,8 +18,10 @@ class CZulpasHromadneDialogy : public IHromadneDialogy
 {
 public:
     // `okno` gives the window the forms open over; `param` are the document's parameters,
-    // whose relation-level flag decides whether an item of group 3 belongs to a relation.
-    CZulpasHromadneDialogy(const CAoHromadneParam& param, std::function<QWidget*()> okno);
+    // whose relation-level flag decides whether an item of group 3 belongs to a relation; the
+    // forms work in the document's context `kontext`.
+    CZulpasHromadneDialogy(const CAoHromadneParam& param, const CBoFormKontext& kontext,
+                           std::function<QWidget*()> okno);
 
     int NovaPolozka(quint16 kod, quint16 pomer) override;
     int ExistujiciPolozky(quint8 operace, quint16 kod, quint16 pomer) override;
@@ -44,5 +46,6 @@ private:
     int otevritPolozku(const Klic& klic, quint8 operace, quint16 pomer);
 
     const CAoHromadneParam& m_param;
+    CBoFormKontext m_kontext;
     std::function<QWidget*()> m_okno;
 };

@@ -130,7 +130,8 @@ IPracovViewDokument::KonecSloupcu CZulpasPracovViewHost::DefinovatSloupce()
 {
     if (!m_doc.OveritPrikaz(CZulpas40Doc::kPrikazSloupcePracovniku))
         return KonecSloupcu::Zruseno;
-    CUiKColviewpracdefDlg dialog(&m_doc.GetSloupcePrac(), m_pView ? m_pView->window() : nullptr);
+    CUiKColviewpracdefDlg dialog(&m_doc.GetSloupcePrac(), m_doc.GetKontext(),
+                                 m_pView ? m_pView->window() : nullptr);
     // The columns are the user's own: the dialog always edits, whatever the view's access.
     dialog.GetKontroler().SetReadOnly(false);
     // Both buttons compute for the open firm; the month is written only with the right to.

@@ -81,8 +81,9 @@ class SestavViewZdroje : public CUiAppStavListHost
 {
 public:
     SestavViewZdroje(CZulpas40Doc& doc, QWidget* okno)
-        : m_stroj(doc.GetCasovyStav().GetMzdyStrojRef()), m_exportOkno(okno), m_volba(okno),
-          m_parametry(okno), m_volbyZdroju(okno), m_tovarna(CBoZdrojeTovarna::Vychozi()),
+        : m_stroj(doc.GetCasovyStav().GetMzdyStrojRef()), m_exportOkno(doc.GetKontext(), okno),
+          m_volba(okno), m_parametry(okno), m_volbyZdroju(doc.GetKontext(), okno),
+          m_tovarna(CBoZdrojeTovarna::Vychozi()),
           m_zapisovace(doc.GetRegData() ? doc.GetRegData()->GetDatabaseArchiv() : QString(),
                        doc.GetRegData()
                            ? doc.GetRegData()->GetSchemaHostCSSZ()
@@ -96,7 +97,7 @@ public:
         RegisterZdrojRegistrCSSZ(m_tovarna, &m_volbyZdroju);
         RegisterZdrojReldp09(m_tovarna, &m_volbyZdroju);
         RegisterZdrojEldp04(m_tovarna, &m_volbyZdroju);
-        RegisterZdrojePotvrzeniOkno(m_tovarna, this, okno);
+        RegisterZdrojePotvrzeniOkno(m_tovarna, this, doc.GetKontext(), okno);
         RegisterZdrojCistMProUvery(m_tovarna, &m_volba);
         RegisterZdrojWord(m_tovarna);
         RegisterZdrojUzivSestavySoubor(m_tovarna);
@@ -209,13 +210,13 @@ std::unique_ptr<CZulpasZdrojeSestav> sestavViewBeh(SestavViewZdroje& zdroje, QWi
     return beh;
 }
 
-template <class View> QWidget* vytvoritSestavView(QWidget* parent)
+template <class View> QWidget* vytvoritSestavView(const CBoFormKontext& kontext, QWidget* parent)
 {
     CZulpas40Doc* doc = CZulpas40Doc::GetDoc();
     if (!doc || !CBoCasovyStav::GetCasovyStav())
         return nullptr;
     auto* zdroje = new SestavViewZdroje(*doc, parent);
-    auto* seznam = new View(zdroje, parent);
+    auto* seznam = new View(zdroje, kontext, parent);
     zdroje->setParent(seznam);
     zdroje->SetPrikazy([seznam](int prikaz) { return seznam->OnCommand(prikaz); });
     CUiVSestavView::Sluzby sluzby;
@@ -302,23 +303,23 @@ template <class View> QWidget* vytvoritSestavView(QWidget* parent)
 
 } // namespace
 
-QWidget* VytvoritSestavView(QWidget* parent)
+QWidget* VytvoritSestavView(const CBoFormKontext& kontext, QWidget* parent)
 {
-    return vytvoritSestavView<CUiVSestavView>(parent);
+    return vytvoritSestavView<CUiVSestavView>(kontext, parent);
 }
 
-QWidget* VytvoritSestavEldpView(QWidget* parent)
+QWidget* VytvoritSestavEldpView(const CBoFormKontext& kontext, QWidget* parent)
 {
-    return vytvoritSestavView<CUiVSestavEldpView>(parent);
+    return vytvoritSestavView<CUiVSestavEldpView>(kontext, parent);
 }
 
-QWidget* VytvoritEldpListekView(QWidget* parent)
+QWidget* VytvoritEldpListekView(const CBoFormKontext& kontext, QWidget* parent)
 {
     CZulpas40Doc* doc = CZulpas40Doc::GetDoc();
     if (!doc || !CBoCasovyStav::GetCasovyStav())
         return nullptr;
     auto* zdroje = new SestavViewZdroje(*doc, parent);
-    auto* listek = new CUiEldpListekView(zdroje, parent);
+    auto* listek = new CUiEldpListekView(zdroje, kontext, parent);
     zdroje->setParent(listek);
     zdroje->SetPrikazy([listek](int prikaz) { return listek->OnCommand(prikaz); });
     CUiEldpListekView::Sluzby sluzby;

@@ -5,9 +5,9 @@
 
 QString ZvolitSouborImportu(QWidget* parent)
 {
-    CUiArchivImportPsh sheet(CUiArchivImport2Ppg::kDruhText, false, 0, false, QString(), {},
-                             CBoFormKontext::Programu(), parent);
     const CZulpas40Doc* doc = CZulpas40Doc::GetDoc();
+    CUiArchivImportPsh sheet(CUiArchivImport2Ppg::kDruhText, false, 0, false, QString(), {},
+                             doc ? doc->GetKontext() : CBoFormKontext(), parent);
     sheet.GetImportPage()->SetProfil(CZulpas40Doc::GetProfileKey(),
                                      doc && doc->IsRegistryWritable());
     if (sheet.exec() != CUiArchivImportPsh::kDokonceno)

@@ -129,10 +129,11 @@ private:
     mutable ParamSeznamLocator m_locator;
 };
 
-template <class Seznam, class... Args> QWidget* vytvorit(QWidget* parent, Args... args)
+template <class Seznam, class... Args>
+QWidget* vytvorit(const CBoFormKontext& kontext, QWidget* parent, Args... args)
 {
     auto* host = new ParamSeznamHost;
-    auto* seznam = new Seznam(host, *host, args..., parent);
+    auto* seznam = new Seznam(host, *host, args..., kontext, parent);
     host->SetSeznam(seznam);
     seznam->OnInitialUpdate();
     return seznam;
@@ -140,41 +141,42 @@ template <class Seznam, class... Args> QWidget* vytvorit(QWidget* parent, Args..
 
 } // namespace
 
-QWidget* VytvoritTarifyView(QWidget* parent)
+QWidget* VytvoritTarifyView(const CBoFormKontext& kontext, QWidget* parent)
 {
-    return vytvorit<CUiPTarifyView>(parent);
+    return vytvorit<CUiPTarifyView>(kontext, parent);
 }
 
-QWidget* VytvoritValutyView(QWidget* parent)
+QWidget* VytvoritValutyView(const CBoFormKontext& kontext, QWidget* parent)
 {
-    return vytvorit<CUiPValutyView>(parent);
+    return vytvorit<CUiPValutyView>(kontext, parent);
 }
 
-QWidget* VytvoritRozpocetView(QWidget* parent)
+QWidget* VytvoritRozpocetView(const CBoFormKontext& kontext, QWidget* parent)
 {
     // The display mode the UI state kept for the view group; none (or 0) is the detail.
     qint16 mode = 0;
     appStav().GetGroupParam(CUiSRozpocetView::kViewRozpocty, mode);
-    return vytvorit<CUiSRozpocetView>(parent, quint8(mode & 0xFF));
+    return vytvorit<CUiSRozpocetView>(kontext, parent, quint8(mode & 0xFF));
 }
 
-QWidget* VytvoritVetnePolozkyView(QWidget* parent)
+QWidget* VytvoritVetnePolozkyView(const CBoFormKontext& kontext, QWidget* parent)
 {
-    return vytvorit<CUiVetnePolozkyView>(parent, appStav().TakePendingObject().value_or(0));
+    return vytvorit<CUiVetnePolozkyView>(kontext, parent,
+                                         appStav().TakePendingObject().value_or(0));
 }
 
-QWidget* VytvoritFiltrPMediaView(QWidget* parent)
+QWidget* VytvoritFiltrPMediaView(const CBoFormKontext& kontext, QWidget* parent)
 {
-    return vytvorit<CUiFiltrPMediaView>(parent, appStav().TakePendingObject().value_or(0));
+    return vytvorit<CUiFiltrPMediaView>(kontext, parent, appStav().TakePendingObject().value_or(0));
 }
 
-QWidget* VytvoritPolFiltrView(QWidget* parent)
+QWidget* VytvoritPolFiltrView(const CBoFormKontext& kontext, QWidget* parent)
 {
     // The owner's code comes as the pending object; the view it is shown for decides whether
     // it is a label's or a report's.
     const int view = appStav().GetActiveView();
-    auto* seznam = static_cast<CUiPolFiltrView*>(
-        vytvorit<CUiPolFiltrView>(parent, view, qint32(appStav().TakePendingObject().value_or(0))));
+    auto* seznam = static_cast<CUiPolFiltrView*>(vytvorit<CUiPolFiltrView>(
+        kontext, parent, view, qint32(appStav().TakePendingObject().value_or(0))));
     seznam->m_navrat = [](qint32 pending) { appStav().SetPendingObject(pending); };
     seznam->m_poUlozeni = [] {
         if (CZulpas40Doc* doc = GetZulpasDoc())
@@ -183,7 +185,7 @@ QWidget* VytvoritPolFiltrView(QWidget* parent)
     return seznam;
 }
 
-QWidget* VytvoritFiltrSMediaView(QWidget* parent)
+QWidget* VytvoritFiltrSMediaView(const CBoFormKontext& kontext, QWidget* parent)
 {
-    return vytvorit<CUiFiltrSMediaView>(parent, appStav().TakePendingObject().value_or(0));
+    return vytvorit<CUiFiltrSMediaView>(kontext, parent, appStav().TakePendingObject().value_or(0));
 }

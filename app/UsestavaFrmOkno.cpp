@@ -24,13 +24,13 @@ void usestavaUlozena(quint16 kod)
 
 } // namespace
 
-QWidget* VytvoritUsestavaFrm(QWidget* parent)
+QWidget* VytvoritUsestavaFrm(const CBoFormKontext& kontext, QWidget* parent)
 {
     CUiAppStav& stav = GetAppStav();
     const qint32 pending = stav.TakePendingObject().value_or(4);
     const bool novy = stav.IsNewMode();
     const auto klic = quint32(GetZulpasItem().GetLookForItem(CUiKUsestavaFrm::kCmd).m_nId);
-    auto* formular = new CUiKUsestavaFrm(pending, novy, klic, parent);
+    auto* formular = new CUiKUsestavaFrm(pending, novy, klic, kontext, parent);
     QString archiv;
     if (CZulpas40Doc* doc = CZulpas40Doc::GetDoc(); doc && doc->GetRegData())
         archiv = doc->GetRegData()->GetDatabaseArchiv();

@@ -72,17 +72,12 @@ function(is_window_file source result)
   set(${result} FALSE PARENT_SCOPE)
 endfunction()
 
-# The window bases that still default their context, the windows that build their template or
-# controller from the program's before their base is built, the folder picker of pages no
-# context reaches, and the controllers' fallback for a controller no window has handed a context.
+# The controllers' fallback for a controller nothing has handed a context, and the validation
+# map's for controls that carry none: the product hands every controller its context, but the
+# tests still build controllers and headless controls on the program's period state.
 set(context_pending
-    ui/CUiKontextOkna.h
-    ui/CZulpasList.h
-    forms/CUiXKontrolaDlg.h
-    forms/CUiXKontrolaFrm.h
     forms/CAoKontrolaData.cpp
-    forms/CAoKontrolaMapa.cpp
-    forms/CAoKSrazkaSData.h)
+    forms/CAoKontrolaMapa.cpp)
 # Where the program's context is defined.
 set(context_definition payroll/core/CBoFormKontext.cpp)
 set(context_default_regex

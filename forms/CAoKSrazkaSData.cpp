@@ -57,10 +57,21 @@ bool zadano(const CAoVeta& veta, int index)
 
 } // namespace
 
-CAoKSrazkaSData::CAoKSrazkaSData()
+CAoKSrazkaSData::CAoKSrazkaSData(const CBoFormKontext& kontext) : m_kontext(kontext)
 {
     kod = 0;
     Reset();
+}
+
+CAoKSrazkaSData::CAoKSrazkaSData(const CAoKontrolaData& vlastnik) : m_pVlastnik(&vlastnik)
+{
+    kod = 0;
+    Reset();
+}
+
+CBoFormKontext CAoKSrazkaSData::GetKontext() const
+{
+    return m_pVlastnik ? m_pVlastnik->GetKontext() : m_kontext;
 }
 
 void CAoKSrazkaSData::Reset()

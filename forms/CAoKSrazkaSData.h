@@ -11,7 +11,6 @@
 #include <QString>
 #include <QtGlobal>
 #include <array>
-#include <optional>
 
 class CAoImportLog;
 class CAoKontrolaData;
@@ -36,17 +35,16 @@ public:
     // The employee's pay-out item.
     static constexpr quint16 kKodVyplata = 5099;
 
-    CAoKSrazkaSData();
+    // The item of a sheet, edited in the sheet's context.
+    explicit CAoKSrazkaSData(const CBoFormKontext& kontext);
+    // The item a controller holds of its own, edited in that controller's context as it is
+    // when asked (the controller is handed its context after it is built).
+    explicit CAoKSrazkaSData(const CAoKontrolaData& vlastnik);
     virtual ~CAoKSrazkaSData() = default;
 
     // The context the item is edited in: the firm, the period in use, the catalogue, the
-    // currencies and the engine with the open employee. The one its host hands it; until
-    // then the program's as it is when asked.
-    void SetKontext(const CBoFormKontext& kontext) { m_kontext = kontext; }
-    CBoFormKontext GetKontext() const
-    {
-        return m_kontext ? *m_kontext : CBoFormKontext::Programu();
-    }
+    // currencies and the engine with the open employee.
+    CBoFormKontext GetKontext() const;
 
     void Reset();
     int Cancel();
@@ -200,5 +198,6 @@ private:
     // The payee's address (method 2) or bank connection (method 3) into the engine's lists.
     int UlozitPrijemce();
 
-    std::optional<CBoFormKontext> m_kontext;
+    CBoFormKontext m_kontext;
+    const CAoKontrolaData* m_pVlastnik = nullptr;
 };

@@ -27,9 +27,17 @@ CAoParamCasovyStavDDX KontrolaDataParam(const CAoParamDDX& param)
 
 } // namespace
 
+CAoParamKontextDDX::CAoParamKontextDDX(const CAoParamDDX& param, const CBoFormKontext& kontext)
+    : CAoParamCasovyStavDDX(KontrolaDataParam(param)), m_kontext(kontext)
+{
+}
+
 CAoKontrolaData::CAoKontrolaData(CAoKontrolaData* vlastnik, qint32 id, const CAoParamDDX& param)
     : m_pVlastnik(vlastnik), m_nId(id), m_param(KontrolaDataParam(param))
 {
+    const auto* sKontextem = dynamic_cast<const CAoParamKontextDDX*>(&param);
+    if (sKontextem && sKontextem->GetKontext().GetCasovyStav())
+        m_kontext = sKontextem->GetKontext();
 }
 
 CAoKontrolaData::~CAoKontrolaData() = default;
@@ -222,6 +230,8 @@ const CBoFormKontext& CAoKontrolaData::GetKontext() const
 {
     if (m_pVlastnik)
         return m_pVlastnik->GetKontext();
+    if (m_pKontextZdroj)
+        return m_pKontextZdroj->GetKontext();
     if (m_kontext)
         return *m_kontext;
     m_kontextProgramu = CBoFormKontext::Programu();

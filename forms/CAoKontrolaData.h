@@ -15,6 +15,21 @@ class CDataExchange;
 class IKontrolaOkno;
 class IKontrolaZpravy;
 
+// The exchange parameters of a controller built for a context: the controller, and the blocks it
+// builds with the same parameters, work in that context from their construction on (their
+// defaults already read its firm and period). A form's map builds its controller with its
+// window's; code that builds a controller on its own hands the context it works in.
+class CAoParamKontextDDX : public CAoParamCasovyStavDDX
+{
+public:
+    CAoParamKontextDDX(const CAoParamDDX& param, const CBoFormKontext& kontext);
+
+    const CBoFormKontext& GetKontext() const { return m_kontext; }
+
+private:
+    CBoFormKontext m_kontext;
+};
+
 // The base of every form controller: the values a form edits, their defaults, checks and
 // saving, and the results (warnings, field faults) collected while checking. A controller may
 // have child controllers (sub-forms, address blocks) that take part in its validation, its
@@ -129,11 +144,15 @@ public:
     IKontrolaZpravy* GetZpravy() const;
     // The validation map whose message controls receive the focus.
     void SetMapa(const CAoKontrolaMapa* mapa) { m_pMapa = mapa; }
-    // The form context the controller works in: its owner's, else the one it was handed (by
-    // its map, which hands its window's). Until one is handed, the program's as it is when
-    // asked, so that a controller built before the data set was opened works in that data set.
+    // The form context the controller works in: its owner's, else that of the controller it is
+    // a part of (SetKontextZdroj), else the one it was handed (with its parameters, by its map,
+    // which hands its window's, or by the code that builds it on its own). Until one is handed,
+    // the program's as it is when asked.
     const CBoFormKontext& GetKontext() const;
     void SetKontext(const CBoFormKontext& kontext) { m_kontext = kontext; }
+    // A block another controller holds without making it its child (an address or organisation
+    // it loads on its own) works in that controller's context.
+    void SetKontextZdroj(const CAoKontrolaData* zdroj) { m_pKontextZdroj = zdroj; }
 
 protected:
     // The message of a code for showing: GetMessageText of the controller the result belongs to.
@@ -154,6 +173,7 @@ private:
     bool m_bModified = false;
     IKontrolaZpravy* m_pZpravy = nullptr;
     const CAoKontrolaMapa* m_pMapa = nullptr;
+    const CAoKontrolaData* m_pKontextZdroj = nullptr;
     std::optional<CBoFormKontext> m_kontext;
     // The program's context as GetKontext last answered it, while none was handed.
     mutable CBoFormKontext m_kontextProgramu;

@@ -36,12 +36,17 @@ QString KontrolaMapaShownText(const CAoKontrolaPrvek& prvek, int typ)
 
 CAoKontrolaMapa::CAoKontrolaMapa(IKontrolaOkno* okno, CAoKontrolaData* kontroler)
     : m_pOkno(okno), m_pKontroler(kontroler),
-      m_kontext(okno && okno->GetKontext() ? *okno->GetKontext() : CBoFormKontext::Programu())
+      m_kontext(KontextOkna(okno))
 {
     if (m_pKontroler) {
         m_pKontroler->SetMapa(this);
         m_pKontroler->SetKontext(m_kontext);
     }
+}
+
+CBoFormKontext CAoKontrolaMapa::KontextOkna(const IKontrolaOkno* okno)
+{
+    return okno && okno->GetKontext() ? *okno->GetKontext() : CBoFormKontext::Programu();
 }
 
 // The map's owner (the template) destroys the controller before this runs.

@@ -12,6 +12,8 @@ CBoKHlaseniZPWiz::CBoKHlaseniZPWiz(qint32 id, const CAoParamDDX& param)
     : CAoKontrolaData(nullptr, id, param), m_adresaWiz(m_adresa, nullptr, param),
       m_organizaceWiz(m_organizace, nullptr, param), m_datum(InitDatumNull())
 {
+    m_adresaWiz.SetKontextZdroj(this);
+    m_organizaceWiz.SetKontextZdroj(this);
     m_adresaWiz.SetControlIds(0, 0, 0);
     CBoKHlaseniZPWiz::SetDefaults();
 }
@@ -103,9 +105,6 @@ void CBoKHlaseniZPWiz::InitOprava(CBoMzdyStroj& stroj, CAoHlaseniZPS& hlaseni)
 void CBoKHlaseniZPWiz::SetPojistovna(qint32 org)
 {
     m_pojistovna = org;
-    // The insurer's blocks are read in the firm this controller works in.
-    m_adresaWiz.SetKontext(GetKontext());
-    m_organizaceWiz.SetKontext(GetKontext());
     m_adresaWiz.LoadAdresa(org);
     m_organizaceWiz.LoadOrganizace(org);
     m_adresaText = m_adresaWiz.FormatAdresa(false);

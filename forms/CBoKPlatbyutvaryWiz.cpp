@@ -11,6 +11,8 @@ CBoKPlatbyutvaryWiz::CBoKPlatbyutvaryWiz(void*, qint32, const CAoParamDDX& param
 {
     // The payee blocks only hold what the payee lines show; they are neither checked nor
     // stored with the form.
+    m_prijemceAdresaWiz.SetKontextZdroj(this);
+    m_prijemceOrgWiz.SetKontextZdroj(this);
     CBoKPlatbyutvaryWiz::SetDefaults();
 }
 

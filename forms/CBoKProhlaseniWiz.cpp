@@ -53,6 +53,7 @@ bool jeCelaMaska(qint32 maska)
 CBoKProhlaseniWiz::CBoKProhlaseniWiz(void*, qint32 id, const CAoParamDDX& param)
     : CAoKontrolaData(nullptr, id, param), m_adrWiz(m_adresa, nullptr, param)
 {
+    m_adrWiz.SetKontextZdroj(this);
     SetDefaults();
     m_adrWiz.SetControlIds(kIdAdresaEvidencni, kIdAdresaStat, 0);
     m_bAdresa = m_bAdresaNalezena = m_bAdresaPrac = 0;

@@ -50,7 +50,7 @@ bool srazkaIsPrijemce(quint8 zpusob)
 } // namespace
 
 CBoKSrazkaWiz::CBoKSrazkaWiz(void*, qint32 id, const CAoParamDDX& param)
-    : CAoKontrolaData(nullptr, id, param), m_vlastni(std::make_unique<CAoKSrazkaSData>()),
+    : CAoKontrolaData(nullptr, id, param), m_vlastni(std::make_unique<CAoKSrazkaSData>(*this)),
       m_data(*m_vlastni), m_adresaWiz(m_data.m_adresa, this, param),
       m_organizaceWiz(m_data.m_organizace, this, param)
 {

@@ -62,6 +62,8 @@ CBoKZdravpoj1Wiz::CBoKZdravpoj1Wiz(qint32 id, const CAoParamDDX& param)
     : CAoKontrolaData(nullptr, id, param), m_adresaWiz(m_adresa, nullptr, param),
       m_organizaceWiz(m_organizace, nullptr, param), m_datumRegistrace(InitDatumNull())
 {
+    m_adresaWiz.SetKontextZdroj(this);
+    m_organizaceWiz.SetKontextZdroj(this);
     CBoKZdravpoj1Wiz::SetDefaults();
     m_adresaWiz.SetControlIds(0, 0, 0);
 }

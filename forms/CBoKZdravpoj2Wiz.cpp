@@ -12,6 +12,8 @@ CBoKZdravpoj2Wiz::CBoKZdravpoj2Wiz(qint32 id, const CAoParamDDX& param)
     : CAoKontrolaData(nullptr, id, param), m_adresaWiz(m_adresa, nullptr, param),
       m_organizaceWiz(m_organizace, nullptr, param), m_datumZmeny(InitDatumNull())
 {
+    m_adresaWiz.SetKontextZdroj(this);
+    m_organizaceWiz.SetKontextZdroj(this);
     CBoKZdravpoj2Wiz::SetDefaults();
     m_adresaWiz.SetControlIds(0, 0, 0);
 }

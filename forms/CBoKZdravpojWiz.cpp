@@ -41,6 +41,8 @@ CBoKZdravpojWiz::CBoKZdravpojWiz(qint32 id, const CAoParamDDX& param)
     : CAoKontrolaData(nullptr, id, param), m_adresaWiz(m_adresa, nullptr, param),
       m_organizaceWiz(m_organizace, nullptr, param)
 {
+    m_adresaWiz.SetKontextZdroj(this);
+    m_organizaceWiz.SetKontextZdroj(this);
     CBoKZdravpojWiz::SetDefaults();
     m_adresaWiz.SetControlIds(0, 0, 0);
 }

@@ -18,8 +18,10 @@ public:
     using Callback = int (Controller::*)(int smer, CAoKontrolaPrvek& hodnota, int typ,
                                          const KontrolaPole& pole);
 
+    // The controller works in the context of the controls from its construction on.
     CBoKontrolaMapa(IKontrolaOkno* okno, Data* data, qint32 id, const CAoParamDDX& param)
-        : CBoKontrolaMapa(okno, std::make_unique<Controller>(data, id, param))
+        : CBoKontrolaMapa(okno, std::make_unique<Controller>(
+                                    data, id, CAoParamKontextDDX(param, KontextOkna(okno))))
     {
     }
 

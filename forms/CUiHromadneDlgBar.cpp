@@ -32,7 +32,7 @@ QString hromadneTip(const QString& text)
 
 } // namespace
 
-CUiHromadneDlgBar::CUiHromadneDlgBar()
+CUiHromadneDlgBar::CUiHromadneDlgBar(const CBoFormKontext& kontext) : CUiKontextOkna(kontext)
 {
     setFrameShape(QFrame::NoFrame);
     SetDlgCtrlID(this, kIdBar);
@@ -84,9 +84,10 @@ bool CUiHromadneDlgBar::CreateBar(QWidget* host, const QString& info, CAoHromadn
     return true;
 }
 
-CUiHromadneDlgBar* CUiHromadneDlgBar::Pripojit(QWidget* host, quint16 kod)
+CUiHromadneDlgBar* CUiHromadneDlgBar::Pripojit(QWidget* host, quint16 kod,
+                                               const CBoFormKontext& kontext)
 {
-    auto* bar = new CUiHromadneDlgBar;
+    auto* bar = new CUiHromadneDlgBar(kontext);
     if (!bar->CreateBar(host, HromadneInfoSlozky(bar->Kontext(), kod),
                         GetHromadneParamDokumentu())) {
         delete bar;

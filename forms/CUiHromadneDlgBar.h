@@ -26,7 +26,7 @@ public:
     static constexpr int kIdInfo = 2035;
     static constexpr int kTextPrepinac = 6209;
 
-    CUiHromadneDlgBar();
+    explicit CUiHromadneDlgBar(const CBoFormKontext& kontext);
 
     // Puts the bar at the top of the host, above its own controls, which keep their places
     // relative to one another while the host grows by the bar; the bar reads the parameters
@@ -36,7 +36,7 @@ public:
     // The bar of an item form of component `kod` over the document's bulk-processing
     // parameters, put at the top of the host, which owns it; null when the host has no layout
     // to take it.
-    static CUiHromadneDlgBar* Pripojit(QWidget* host, quint16 kod);
+    static CUiHromadneDlgBar* Pripojit(QWidget* host, quint16 kod, const CBoFormKontext& kontext);
 
     // The toggle's state goes into the parameters' active flag.
     void OnHromadneClicked();

@@ -23,8 +23,9 @@ constexpr int kColSlozkaDo = 59999;
 } // namespace
 
 CUiKColviewpracdefDlg::CUiKColviewpracdefDlg(CBoKColviewpracdefWiz::Sloupce* sloupce,
-                                             QWidget* parent)
-    : CUiXKontrolaDlg(kIdd, parent), m_mapa(GetOkno(), &m_data, 0, ParametryFirmy(Kontext()))
+                                             const CBoFormKontext& kontext, QWidget* parent)
+    : CUiXKontrolaDlg(kIdd, parent, kontext),
+      m_mapa(GetOkno(), &m_data, 0, ParametryFirmy(Kontext()))
 {
     setWindowTitle(QStringLiteral("Definice sloupců"));
     auto* hlavni = new QVBoxLayout(this);

@@ -34,7 +34,8 @@ public:
     static constexpr int kIdTlacitkoAktualizace = 3007;
     static constexpr int kIdTlacitkoPrepocet = 3006;
 
-    CUiKColviewpracdefDlg(CBoKColviewpracdefWiz::Sloupce* sloupce, QWidget* parent = nullptr);
+    CUiKColviewpracdefDlg(CBoKColviewpracdefWiz::Sloupce* sloupce, const CBoFormKontext& kontext,
+                          QWidget* parent = nullptr);
     ~CUiKColviewpracdefDlg() override;
 
     CBoKColviewpracdefWiz& GetKontroler() { return m_mapa.GetData(); }

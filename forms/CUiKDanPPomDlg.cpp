@@ -37,8 +37,9 @@ void barvaTextu(QWidget* prvek, const QColor& barva)
 } // namespace
 
 CUiKDanPPomDlg::CUiKDanPPomDlg(CBoMzdyStroj& stroj, quint16 cisloPP, CBoPracMes* mesic,
-                               QWidget* parent)
-    : CUiXKontrolaDlg(kIdd, parent), m_mapa(GetOkno(), nullptr, 0, ParametryFirmy(Kontext()))
+                               const CBoFormKontext& kontext, QWidget* parent)
+    : CUiXKontrolaDlg(kIdd, parent, kontext),
+      m_mapa(GetOkno(), nullptr, 0, ParametryFirmy(Kontext()))
 {
     setWindowTitle(QStringLiteral("Pracovní poměr - daň, pojištění"));
     auto* hlavni = new QVBoxLayout(this);
@@ -255,6 +256,6 @@ bool CUiKDanPPomDlg::OnInitDialog()
     const bool vysledek = CUiXKontrolaDlg::OnInitDialog();
     // The relation's tax and insurance as a whole has no component of its own (code 0).
     if (!m_pBar)
-        m_pBar = CUiHromadneDlgBar::Pripojit(this, 0);
+        m_pBar = CUiHromadneDlgBar::Pripojit(this, 0, Kontext());
     return vysledek;
 }

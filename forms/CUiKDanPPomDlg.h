@@ -55,7 +55,8 @@ public:
     static constexpr int kIdPedagog = 1009;
     static constexpr int kIdSvatek = 5326;
 
-    CUiKDanPPomDlg(CBoMzdyStroj& stroj, quint16 cisloPP, CBoPracMes* mesic, QWidget* parent);
+    CUiKDanPPomDlg(CBoMzdyStroj& stroj, quint16 cisloPP, CBoPracMes* mesic,
+                   const CBoFormKontext& kontext, QWidget* parent);
 
     CBoKDanPPomWiz& GetKontroler() { return m_mapa.GetData(); }
 

@@ -468,7 +468,7 @@ bool CUiKDanpojDlg::OnInitDialog()
     setWindowTitle(GetTitulek(GetTemplateId()) + QStringLiteral(" / ") + nazev);
     CUiXKontrolaDlg::OnInitDialog();
     if (!m_pBar)
-        m_pBar = CUiHromadneDlgBar::Pripojit(this, kod);
+        m_pBar = CUiHromadneDlgBar::Pripojit(this, kod, Kontext());
     ObnovitPopisMeny();
     return true;
 }

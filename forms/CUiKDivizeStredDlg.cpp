@@ -12,8 +12,8 @@
 #include <QString>
 #include <QVBoxLayout>
 
-CUiKDivizeStredDlg::CUiKDivizeStredDlg(QWidget* parent, bool nova)
-    : CUiXKontrolaDlg(kIdd, parent), m_mapa(GetOkno(), nullptr, 0, {}), m_bNova(nova)
+CUiKDivizeStredDlg::CUiKDivizeStredDlg(const CBoFormKontext& kontext, QWidget* parent, bool nova)
+    : CUiXKontrolaDlg(kIdd, parent, kontext), m_mapa(GetOkno(), nullptr, 0, {}), m_bNova(nova)
 {
     setWindowTitle(QStringLiteral("Divize"));
     auto* sloupec = new QVBoxLayout(this);
@@ -65,10 +65,13 @@ CUiKDivizeStredDlg::CUiKDivizeStredDlg(QWidget* parent, bool nova)
     sloupec->addLayout(RadekOkStorno(this));
 }
 
-CUiKDivizeStredDlg::CUiKDivizeStredDlg(QWidget* parent) : CUiKDivizeStredDlg(parent, true) {}
+CUiKDivizeStredDlg::CUiKDivizeStredDlg(const CBoFormKontext& kontext, QWidget* parent)
+    : CUiKDivizeStredDlg(kontext, parent, true)
+{
+}
 
-CUiKDivizeStredDlg::CUiKDivizeStredDlg(qint32 id, QWidget* parent)
-    : CUiKDivizeStredDlg(parent, false)
+CUiKDivizeStredDlg::CUiKDivizeStredDlg(qint32 id, const CBoFormKontext& kontext, QWidget* parent)
+    : CUiKDivizeStredDlg(kontext, parent, false)
 {
     m_mapa.GetData().InitEdit(id);
 }

@@ -26,9 +26,9 @@ public:
     static constexpr int kIdNutsVyber = 2602;
 
     // A new division.
-    explicit CUiKDivizeStredDlg(QWidget* parent);
+    explicit CUiKDivizeStredDlg(const CBoFormKontext& kontext, QWidget* parent);
     // A stored division.
-    CUiKDivizeStredDlg(qint32 id, QWidget* parent);
+    CUiKDivizeStredDlg(qint32 id, const CBoFormKontext& kontext, QWidget* parent);
 
     CBoKDivizeStredWiz& GetKontroler() { return m_mapa.GetData(); }
     bool IsNova() const { return m_bNova; }
@@ -37,7 +37,7 @@ public:
     void RegisterControls() override;
 
 private:
-    CUiKDivizeStredDlg(QWidget* parent, bool nova);
+    CUiKDivizeStredDlg(const CBoFormKontext& kontext, QWidget* parent, bool nova);
 
     CBoKontrolaMapa<CBoKDivizeStredWiz> m_mapa;
     bool m_bNova = true;

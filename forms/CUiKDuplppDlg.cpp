@@ -42,8 +42,10 @@ QGroupBox* duplppSkupina(QWidget* okno, const QString& titulek, const int* ids)
 } // namespace
 
 CUiKDuplppDlg::CUiKDuplppDlg(CBoMzdyStroj& stroj, const CAoPracPomerS& novy,
-                             const QList<quint16>& kandidati, QWidget* parent)
-    : CUiXKontrolaDlg(kIdd, parent), m_mapa(GetOkno(), nullptr, 0, ParametryFirmy(Kontext()))
+                             const QList<quint16>& kandidati, const CBoFormKontext& kontext,
+                             QWidget* parent)
+    : CUiXKontrolaDlg(kIdd, parent, kontext),
+      m_mapa(GetOkno(), nullptr, 0, ParametryFirmy(Kontext()))
 {
     setWindowTitle(QStringLiteral("Duplicitní pracovní poměr pracovníka"));
     auto* sloupec = new QVBoxLayout(this);

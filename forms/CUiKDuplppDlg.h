@@ -34,7 +34,7 @@ public:
     static constexpr int kIdSlouceny[] = {2496, 2495, 2494, 2497};
 
     CUiKDuplppDlg(CBoMzdyStroj& stroj, const CAoPracPomerS& novy, const QList<quint16>& kandidati,
-                  QWidget* parent);
+                  const CBoFormKontext& kontext, QWidget* parent);
 
     CBoKDuplppWiz& GetKontroler() { return m_mapa.GetData(); }
     CAoKontrolaMapa* GetKontrolaMapa() override { return &m_mapa; }

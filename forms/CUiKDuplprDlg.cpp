@@ -29,8 +29,10 @@ QString* poleSloupce(CBoKDuplprWiz::Sloupec& s, int i)
 } // namespace
 
 CUiKDuplprDlg::CUiKDuplprDlg(const CAoPracovnik& novy, const CAoAdresa* adresa,
-                             const QList<qint32>& ids, QWidget* parent)
-    : CUiXKontrolaDlg(kIdd, parent), m_mapa(GetOkno(), nullptr, 0, ParametryFirmy(Kontext()))
+                             const QList<qint32>& ids, const CBoFormKontext& kontext,
+                             QWidget* parent)
+    : CUiXKontrolaDlg(kIdd, parent, kontext),
+      m_mapa(GetOkno(), nullptr, 0, ParametryFirmy(Kontext()))
 {
     setWindowTitle(QStringLiteral("Duplicitní rodné číslo"));
     auto* sloupec = new QVBoxLayout(this);

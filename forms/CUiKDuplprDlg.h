@@ -28,7 +28,7 @@ public:
     static constexpr int kIdExistujici[] = {2226, 2225, 2223, 2228, 2229, 2224, 2227, 2220, 2222};
 
     CUiKDuplprDlg(const CAoPracovnik& novy, const CAoAdresa* adresa, const QList<qint32>& ids,
-                  QWidget* parent);
+                  const CBoFormKontext& kontext, QWidget* parent);
 
     CBoKDuplprWiz& GetKontroler() { return m_mapa.GetData(); }
     CAoKontrolaMapa* GetKontrolaMapa() override { return &m_mapa; }

@@ -25,8 +25,9 @@ const char16_t* const kFiltrpSkupiny[] = {
 
 } // namespace
 
-CUiKFiltrPmediaDlg::CUiKFiltrPmediaDlg(QWidget* parent)
-    : CUiXKontrolaDlg(kIdd, parent), m_mapa(GetOkno(), nullptr, 0, ParametryFirmy(Kontext()))
+CUiKFiltrPmediaDlg::CUiKFiltrPmediaDlg(const CBoFormKontext& kontext, QWidget* parent)
+    : CUiXKontrolaDlg(kIdd, parent, kontext),
+      m_mapa(GetOkno(), nullptr, 0, ParametryFirmy(Kontext()))
 {
     setWindowTitle(QStringLiteral("Filtr média"));
     auto* hlavni = new QVBoxLayout(this);
@@ -66,15 +67,16 @@ CUiKFiltrPmediaDlg::CUiKFiltrPmediaDlg(QWidget* parent)
 }
 
 CUiKFiltrPmediaDlg::CUiKFiltrPmediaDlg(CBoKFiltrPmediaWiz::Seznam* seznam, qint32 medium,
-                                       QWidget* parent)
-    : CUiKFiltrPmediaDlg(parent)
+                                       const CBoFormKontext& kontext, QWidget* parent)
+    : CUiKFiltrPmediaDlg(kontext, parent)
 {
     m_mapa.GetData().InitNew(seznam, medium);
     SetNavigace(false);
 }
 
-CUiKFiltrPmediaDlg::CUiKFiltrPmediaDlg(CBoKFiltrPmediaWiz::Seznam::iterator pozice, QWidget* parent)
-    : CUiKFiltrPmediaDlg(parent)
+CUiKFiltrPmediaDlg::CUiKFiltrPmediaDlg(CBoKFiltrPmediaWiz::Seznam::iterator pozice,
+                                       const CBoFormKontext& kontext, QWidget* parent)
+    : CUiKFiltrPmediaDlg(kontext, parent)
 {
     m_mapa.GetData().LoadFiltr(pozice);
     SetNavigace(true);

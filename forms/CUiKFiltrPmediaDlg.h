@@ -21,8 +21,10 @@ public:
     static constexpr int kIdKonsymb = 2096;
     static constexpr int kIdSpecsymb = 2099;
 
-    CUiKFiltrPmediaDlg(CBoKFiltrPmediaWiz::Seznam* seznam, qint32 medium, QWidget* parent);
-    CUiKFiltrPmediaDlg(CBoKFiltrPmediaWiz::Seznam::iterator pozice, QWidget* parent);
+    CUiKFiltrPmediaDlg(CBoKFiltrPmediaWiz::Seznam* seznam, qint32 medium,
+                       const CBoFormKontext& kontext, QWidget* parent);
+    CUiKFiltrPmediaDlg(CBoKFiltrPmediaWiz::Seznam::iterator pozice, const CBoFormKontext& kontext,
+                       QWidget* parent);
 
     CBoKFiltrPmediaWiz& GetKontroler() { return m_mapa.GetData(); }
 
@@ -30,7 +32,7 @@ public:
     void RegisterControls() override;
 
 private:
-    explicit CUiKFiltrPmediaDlg(QWidget* parent);
+    explicit CUiKFiltrPmediaDlg(const CBoFormKontext& kontext, QWidget* parent);
 
     CBoKontrolaMapa<CBoKFiltrPmediaWiz> m_mapa;
 };

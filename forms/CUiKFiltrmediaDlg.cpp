@@ -40,8 +40,9 @@ QCheckBox* filtrmBox(QWidget* rodic, int index)
 
 } // namespace
 
-CUiKFiltrmediaDlg::CUiKFiltrmediaDlg(QWidget* parent)
-    : CUiXKontrolaDlg(kIdd, parent), m_mapa(GetOkno(), nullptr, 0, ParametryFirmy(Kontext()))
+CUiKFiltrmediaDlg::CUiKFiltrmediaDlg(const CBoFormKontext& kontext, QWidget* parent)
+    : CUiXKontrolaDlg(kIdd, parent, kontext),
+      m_mapa(GetOkno(), nullptr, 0, ParametryFirmy(Kontext()))
 {
     setWindowTitle(QStringLiteral("Filtr média"));
     auto* hlavni = new QVBoxLayout(this);
@@ -86,15 +87,16 @@ CUiKFiltrmediaDlg::CUiKFiltrmediaDlg(QWidget* parent)
 }
 
 CUiKFiltrmediaDlg::CUiKFiltrmediaDlg(CBoKFiltrmediaWiz::Seznam* seznam, qint32 medium,
-                                     QWidget* parent)
-    : CUiKFiltrmediaDlg(parent)
+                                     const CBoFormKontext& kontext, QWidget* parent)
+    : CUiKFiltrmediaDlg(kontext, parent)
 {
     m_mapa.GetData().InitNew(seznam, medium);
     SetNavigace(false);
 }
 
-CUiKFiltrmediaDlg::CUiKFiltrmediaDlg(CBoKFiltrmediaWiz::Seznam::iterator pozice, QWidget* parent)
-    : CUiKFiltrmediaDlg(parent)
+CUiKFiltrmediaDlg::CUiKFiltrmediaDlg(CBoKFiltrmediaWiz::Seznam::iterator pozice,
+                                     const CBoFormKontext& kontext, QWidget* parent)
+    : CUiKFiltrmediaDlg(kontext, parent)
 {
     m_mapa.GetData().LoadFiltr(pozice);
     SetNavigace(true);

@@ -26,8 +26,10 @@ public:
     static constexpr int kIdJenBanka = 2112;
     static constexpr int kIdShodaDebetu = 2108;
 
-    CUiKFiltrmediaDlg(CBoKFiltrmediaWiz::Seznam* seznam, qint32 medium, QWidget* parent);
-    CUiKFiltrmediaDlg(CBoKFiltrmediaWiz::Seznam::iterator pozice, QWidget* parent);
+    CUiKFiltrmediaDlg(CBoKFiltrmediaWiz::Seznam* seznam, qint32 medium,
+                      const CBoFormKontext& kontext, QWidget* parent);
+    CUiKFiltrmediaDlg(CBoKFiltrmediaWiz::Seznam::iterator pozice, const CBoFormKontext& kontext,
+                      QWidget* parent);
 
     CBoKFiltrmediaWiz& GetKontroler() { return m_mapa.GetData(); }
 
@@ -38,7 +40,7 @@ public:
     void UpdateControls() override;
 
 private:
-    explicit CUiKFiltrmediaDlg(QWidget* parent);
+    explicit CUiKFiltrmediaDlg(const CBoFormKontext& kontext, QWidget* parent);
 
     CBoKontrolaMapa<CBoKFiltrmediaWiz> m_mapa;
 };

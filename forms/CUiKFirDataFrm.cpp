@@ -55,8 +55,9 @@ std::optional<CAoObdobi> vybratObdobi(QWidget* rodic, const QList<CAoObdobi>& na
 
 } // namespace
 
-CUiKFirDataFrm::CUiKFirDataFrm(QWidget* parent)
-    : CUiXKontrolaFrm(kIdd, parent), m_mapa(GetOkno(), nullptr, 0, ParametryFirmy(Kontext()))
+CUiKFirDataFrm::CUiKFirDataFrm(const CBoFormKontext& kontext, QWidget* parent)
+    : CUiXKontrolaFrm(kIdd, parent, kontext),
+      m_mapa(GetOkno(), nullptr, 0, ParametryFirmy(Kontext()))
 {
     auto* hlavni = new QVBoxLayout(this);
     const MrizkaOkna mrizky(this, hlavni);

@@ -55,7 +55,7 @@ public:
     static constexpr int kIdKonsymb = 5051;
     static constexpr int kIdSpecsymb = 5053;
 
-    explicit CUiKFirDataFrm(QWidget* parent = nullptr);
+    explicit CUiKFirDataFrm(const CBoFormKontext& kontext, QWidget* parent = nullptr);
 
     CBoKFirDataWiz& GetKontroler() { return m_mapa.GetData(); }
 

@@ -11,8 +11,9 @@
 #include <QString>
 #include <QVBoxLayout>
 
-CUiKFirKonfFrm::CUiKFirKonfFrm(QWidget* parent)
-    : CUiXKontrolaFrm(kIdd, parent), m_mapa(GetOkno(), nullptr, 0, ParametryFirmy(Kontext()))
+CUiKFirKonfFrm::CUiKFirKonfFrm(const CBoFormKontext& kontext, QWidget* parent)
+    : CUiXKontrolaFrm(kIdd, parent, kontext),
+      m_mapa(GetOkno(), nullptr, 0, ParametryFirmy(Kontext()))
 {
     auto* radek = new QHBoxLayout(this);
     const auto skupina = [&](const QString& text) {

@@ -21,7 +21,7 @@ public:
     static constexpr int kIdOmezeneUtvary = 5697;
     static constexpr int kIdRozhodneObdobi = 5698;
 
-    explicit CUiKFirKonfFrm(QWidget* parent = nullptr);
+    explicit CUiKFirKonfFrm(const CBoFormKontext& kontext, QWidget* parent = nullptr);
 
     CBoKFirKonfWiz& GetKontroler() { return m_mapa.GetData(); }
 

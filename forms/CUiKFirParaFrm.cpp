@@ -25,8 +25,8 @@ CAoObdobi firParaAktualniObdobi(const CBoFormKontext& kontext)
 
 } // namespace
 
-CUiKFirParaFrm::CUiKFirParaFrm(QWidget* parent)
-    : CUiXKontrolaFrm(kIdd, parent), m_obdobi(firParaAktualniObdobi(Kontext())),
+CUiKFirParaFrm::CUiKFirParaFrm(const CBoFormKontext& kontext, QWidget* parent)
+    : CUiXKontrolaFrm(kIdd, parent, kontext), m_obdobi(firParaAktualniObdobi(Kontext())),
       m_mapa(GetOkno(), nullptr, 0, ParametryFirmy(Kontext()))
 {
     auto* sloupec = new QVBoxLayout(this);

@@ -38,7 +38,7 @@ public:
     static constexpr int kIdPohotovostMimo = 5180;
     static constexpr int kIdPohotovostNa = 5178;
 
-    explicit CUiKFirParaFrm(QWidget* parent = nullptr);
+    explicit CUiKFirParaFrm(const CBoFormKontext& kontext, QWidget* parent = nullptr);
 
     CBoKFirParaWiz& GetKontroler() { return m_mapa.GetData(); }
     const CAoObdobi& GetZobrazeneObdobi() const { return m_obdobi; }

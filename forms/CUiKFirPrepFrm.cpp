@@ -57,8 +57,9 @@ bool jeRezerva(int id)
 
 } // namespace
 
-CUiKFirPrepFrm::CUiKFirPrepFrm(QWidget* parent)
-    : CUiXKontrolaFrm(kIdd, parent), m_mapa(GetOkno(), nullptr, 0, ParametryFirmy(Kontext()))
+CUiKFirPrepFrm::CUiKFirPrepFrm(const CBoFormKontext& kontext, QWidget* parent)
+    : CUiXKontrolaFrm(kIdd, parent, kontext),
+      m_mapa(GetOkno(), nullptr, 0, ParametryFirmy(Kontext()))
 {
     auto* sloupec = new QVBoxLayout(this);
     auto* mrizka = new QGridLayout;

@@ -18,7 +18,7 @@ public:
     static constexpr int kOtazka = 7044;
     static constexpr int kHotovo = 6251;
 
-    explicit CUiKFirPrepFrm(QWidget* parent = nullptr);
+    explicit CUiKFirPrepFrm(const CBoFormKontext& kontext, QWidget* parent = nullptr);
 
     CBoKFirPrepWiz& GetKontroler() { return m_mapa.GetData(); }
 

@@ -5,7 +5,7 @@
 
 #include <QString>
 
-CUiKFiripamFrm::CUiKFiripamFrm(QWidget* parent)
+CUiKFiripamFrm::CUiKFiripamFrm(const CBoFormKontext& kontext, QWidget* parent)
     : CUiKNastavRadkyFrm<CBoKFiripamWiz>(
           kIdd,
           FirStatRadky(
@@ -22,7 +22,7 @@ CUiKFiripamFrm::CUiKFiripamFrm(QWidget* parent)
                                "předdefinovaných v počátečním nastavení firmy, složky doplněné "
                                "uživatelem je nutno nastavit v menu SKUPINY P 1-04."),
                 QStringLiteral("Nastavit"), true}}),
-          parent)
+          kontext, parent)
 {
 }
 

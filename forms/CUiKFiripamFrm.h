@@ -16,7 +16,7 @@ public:
     static constexpr int kIdSkupinyP104 = 5057;
     static constexpr int kCmd = 44111;
 
-    explicit CUiKFiripamFrm(QWidget* parent = nullptr);
+    explicit CUiKFiripamFrm(const CBoFormKontext& kontext, QWidget* parent = nullptr);
 
 protected:
     void OnTlacitko(int id) override;

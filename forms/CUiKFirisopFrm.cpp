@@ -5,7 +5,7 @@
 
 #include <QString>
 
-CUiKFirisopFrm::CUiKFirisopFrm(QWidget* parent)
+CUiKFirisopFrm::CUiKFirisopFrm(const CBoFormKontext& kontext, QWidget* parent)
     : CUiKNastavRadkyFrm<CBoKFirisopWiz>(
           kIdd,
           FirStatRadky({{kIdSkupiny, QStringLiteral("Nastavení složek:"),
@@ -14,7 +14,7 @@ CUiKFirisopFrm::CUiKFirisopFrm(QWidget* parent)
                                         "složky doplněné uživatelem je nutno nastavit v menu "
                                         "SKUPINY."),
                          QStringLiteral("Nastavit"), true}}),
-          parent)
+          kontext, parent)
 {
 }
 

@@ -14,7 +14,7 @@ public:
     static constexpr int kIdSkupiny = 5055;
     static constexpr int kCmd = 44186;
 
-    explicit CUiKFirisopFrm(QWidget* parent = nullptr);
+    explicit CUiKFirisopFrm(const CBoFormKontext& kontext, QWidget* parent = nullptr);
 
 protected:
     void OnTlacitko(int id) override;

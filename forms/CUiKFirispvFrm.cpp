@@ -5,7 +5,7 @@
 
 #include <QString>
 
-CUiKFirispvFrm::CUiKFirispvFrm(QWidget* parent)
+CUiKFirispvFrm::CUiKFirispvFrm(const CBoFormKontext& kontext, QWidget* parent)
     : CUiKNastavRadkyFrm<CBoKFirispvWiz>(
           kIdd,
           FirStatRadky({{kIdCiselniky, QStringLiteral("Nastavení číselníků:"),
@@ -17,7 +17,7 @@ CUiKFirispvFrm::CUiKFirispvFrm(QWidget* parent)
                                         "předdefinovaných v počátečním nastavení firmy, složky "
                                         "doplněné uživatelem je nutno nastavit v menu SKUPINY."),
                          QStringLiteral("Nastavit"), true}}),
-          parent)
+          kontext, parent)
 {
 }
 

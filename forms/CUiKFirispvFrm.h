@@ -15,7 +15,7 @@ public:
     static constexpr int kIdSkupiny = 5056;
     static constexpr int kCmd = 44109;
 
-    explicit CUiKFirispvFrm(QWidget* parent = nullptr);
+    explicit CUiKFirispvFrm(const CBoFormKontext& kontext, QWidget* parent = nullptr);
 
 protected:
     void OnTlacitko(int id) override;

@@ -5,7 +5,7 @@
 
 #include <QString>
 
-CUiKFirisrpFrm::CUiKFirisrpFrm(QWidget* parent)
+CUiKFirisrpFrm::CUiKFirisrpFrm(const CBoFormKontext& kontext, QWidget* parent)
     : CUiKNastavRadkyFrm<CBoKFirisrpWiz>(
           kIdd,
           FirStatRadky(
@@ -18,7 +18,7 @@ CUiKFirisrpFrm::CUiKFirisrpFrm(QWidget* parent)
                                "předdefinovaných v počátečním nastavení firmy, složky "
                                "doplněné uživatelem je nutno nastavit v menu SKUPINY."),
                 QStringLiteral("Nastavit"), true}}),
-          parent)
+          kontext, parent)
 {
 }
 

@@ -15,7 +15,7 @@ public:
     static constexpr int kIdSkupiny = 5056;
     static constexpr int kCmd = 44110;
 
-    explicit CUiKFirisrpFrm(QWidget* parent = nullptr);
+    explicit CUiKFirisrpFrm(const CBoFormKontext& kontext, QWidget* parent = nullptr);
 
 protected:
     void OnTlacitko(int id) override;

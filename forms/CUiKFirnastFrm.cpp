@@ -41,8 +41,8 @@ std::array<NastavRadek, kPocetNastavRadku> radky()
 
 } // namespace
 
-CUiKFirnastFrm::CUiKFirnastFrm(QWidget* parent)
-    : CUiKNastavRadkyFrm<CBoKFirnastWiz>(kIdd, radky(), parent)
+CUiKFirnastFrm::CUiKFirnastFrm(const CBoFormKontext& kontext, QWidget* parent)
+    : CUiKNastavRadkyFrm<CBoKFirnastWiz>(kIdd, radky(), kontext, parent)
 {
 }
 

@@ -22,7 +22,7 @@ public:
     static constexpr int kOtazkaArchiv = 7044;
     static constexpr int kKonecKonverze = 6251;
 
-    explicit CUiKFirnastFrm(QWidget* parent = nullptr);
+    explicit CUiKFirnastFrm(const CBoFormKontext& kontext, QWidget* parent = nullptr);
 
     // The work of buttons 5056 and 5057.
     void NastavSlozkyPojistne();

@@ -37,8 +37,8 @@ bool firstatPruvodce()
 
 } // namespace
 
-CUiKFirstatFrm::CUiKFirstatFrm(QWidget* parent)
-    : CUiXKontrolaFrm(kIdd, parent), m_obdobi(firstatObdobiOdLedna(Kontext())),
+CUiKFirstatFrm::CUiKFirstatFrm(const CBoFormKontext& kontext, QWidget* parent)
+    : CUiXKontrolaFrm(kIdd, parent, kontext), m_obdobi(firstatObdobiOdLedna(Kontext())),
       m_mapa(GetOkno(), nullptr, 0, ParametryFirmy(Kontext()))
 {
     auto* sloupec = new QVBoxLayout(this);
@@ -165,7 +165,7 @@ void CUiKFirstatFrm::OnChooseNace()
     CBoKFirstatWiz& data = m_mapa.GetData();
     const QString soubor = QStringLiteral("czNace.xml");
     KlasifikaceVyber vyber;
-    if (!VybratKlasifikaci(window(), GetCestaKlasifikace(soubor), data.m_okec,
+    if (!VybratKlasifikaci(Kontext(), window(), GetCestaKlasifikace(soubor), data.m_okec,
                            QStringLiteral("Chyba při načítání XML souboru ") + soubor, vyber))
         return;
     data.m_okec = vyber.kod;
@@ -178,7 +178,7 @@ void CUiKFirstatFrm::OnChooseNuts()
     CBoKFirstatWiz& data = m_mapa.GetData();
     const QString soubor = QStringLiteral("czNuts.xml");
     KlasifikaceVyber vyber;
-    if (!VybratKlasifikaci(window(), GetCestaKlasifikace(soubor), data.m_nuts,
+    if (!VybratKlasifikaci(Kontext(), window(), GetCestaKlasifikace(soubor), data.m_nuts,
                            QStringLiteral("Chyba při načítání XML souboru ") + soubor, vyber))
         return;
     data.m_nuts = vyber.kod;

@@ -25,7 +25,7 @@ public:
     static constexpr int kIdRozpocPlat = 5071;
     static constexpr int kIdRozpocMimo = 5072;
 
-    explicit CUiKFirstatFrm(QWidget* parent = nullptr);
+    explicit CUiKFirstatFrm(const CBoFormKontext& kontext, QWidget* parent = nullptr);
 
     CBoKFirstatWiz& GetKontroler() { return m_mapa.GetData(); }
     // The year shown (January of it).

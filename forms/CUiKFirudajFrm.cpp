@@ -19,8 +19,9 @@
 #include <QString>
 #include <QVBoxLayout>
 
-CUiKFirudajFrm::CUiKFirudajFrm(QWidget* parent)
-    : CUiXKontrolaFrm(kIdd, parent), m_mapa(GetOkno(), nullptr, 0, ParametryFirmy(Kontext()))
+CUiKFirudajFrm::CUiKFirudajFrm(const CBoFormKontext& kontext, QWidget* parent)
+    : CUiXKontrolaFrm(kIdd, parent, kontext),
+      m_mapa(GetOkno(), nullptr, 0, ParametryFirmy(Kontext()))
 {
     auto* sloupce = new QHBoxLayout(this);
     auto* levy = new QVBoxLayout;

@@ -52,7 +52,7 @@ public:
     static constexpr int kIdNastavitDovolenou = 5031;
     static constexpr int kIdNastavitObdobi = 5033;
 
-    explicit CUiKFirudajFrm(QWidget* parent = nullptr);
+    explicit CUiKFirudajFrm(const CBoFormKontext& kontext, QWidget* parent = nullptr);
 
     CBoKFirudajWiz& GetKontroler() { return m_mapa.GetData(); }
 

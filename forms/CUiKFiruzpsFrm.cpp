@@ -31,8 +31,9 @@ CAoObdobi zpsObdobiOdLedna(const CBoFormKontext& kontext)
 
 } // namespace
 
-CUiKFiruzpsFrm::CUiKFiruzpsFrm(QWidget* parent)
-    : CUiXKontrolaFrm(kIdd, parent), m_mapa(GetOkno(), nullptr, 0, ParametryFirmy(Kontext()))
+CUiKFiruzpsFrm::CUiKFiruzpsFrm(const CBoFormKontext& kontext, QWidget* parent)
+    : CUiXKontrolaFrm(kIdd, parent, kontext),
+      m_mapa(GetOkno(), nullptr, 0, ParametryFirmy(Kontext()))
 {
     m_mapa.GetData().m_obdobi = zpsObdobiOdLedna(Kontext());
     auto* sloupec = new QVBoxLayout(this);

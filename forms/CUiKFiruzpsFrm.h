@@ -41,7 +41,7 @@ public:
     static constexpr int kIdOdvod = 5095;
     static constexpr int kIdPrepocet = 5097;
 
-    explicit CUiKFiruzpsFrm(QWidget* parent = nullptr);
+    explicit CUiKFiruzpsFrm(const CBoFormKontext& kontext, QWidget* parent = nullptr);
 
     CBoKFiruzpsWiz& GetKontroler() { return m_mapa.GetData(); }
     // Shows another year (the history commands of the main window choose it).

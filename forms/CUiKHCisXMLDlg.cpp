@@ -54,8 +54,9 @@ private:
 } // namespace
 
 CUiKHCisXMLDlg::CUiKHCisXMLDlg(const QString& kod, const QString& cesta, bool readOnly,
-                               QWidget* parent)
-    : CUiXKontrolaDlg(kIdd, parent), m_mapa(GetOkno(), nullptr, 0, {}), m_bReadOnly(readOnly)
+                               const CBoFormKontext& kontext, QWidget* parent)
+    : CUiXKontrolaDlg(kIdd, parent, kontext), m_mapa(GetOkno(), nullptr, 0, {}),
+      m_bReadOnly(readOnly)
 {
     setWindowTitle(QStringLiteral("Klasifikace"));
     m_mapa.GetData().m_kodZadany = kod;

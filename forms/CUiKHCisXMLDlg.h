@@ -34,7 +34,8 @@ public:
     static constexpr int kMaxZasahu = 14;
 
     // Loads the file; IsLoaded tells whether that succeeded.
-    CUiKHCisXMLDlg(const QString& kod, const QString& cesta, bool readOnly, QWidget* parent);
+    CUiKHCisXMLDlg(const QString& kod, const QString& cesta, bool readOnly,
+                   const CBoFormKontext& kontext, QWidget* parent);
     ~CUiKHCisXMLDlg() override;
 
     // The attribute names of code, text, short name and search text, and the mode: hierarchical

@@ -29,8 +29,9 @@ constexpr int kHlaseniZPRucniIds[] = {HlaseniZPW::kIdCislo,      HlaseniZPW::kId
 
 } // namespace
 
-CUiKHlaseniZPDlg::CUiKHlaseniZPDlg(QWidget* parent)
-    : CUiXKontrolaDlg(kIdd, parent), m_mapa(GetOkno(), nullptr, 0, ParametryFirmy(Kontext()))
+CUiKHlaseniZPDlg::CUiKHlaseniZPDlg(const CBoFormKontext& kontext, QWidget* parent)
+    : CUiXKontrolaDlg(kIdd, parent, kontext),
+      m_mapa(GetOkno(), nullptr, 0, ParametryFirmy(Kontext()))
 {
     setWindowTitle(QStringLiteral("Hlášení změn o zdravotním pojištění"));
     auto* hlavni = new QVBoxLayout(this);
@@ -73,13 +74,16 @@ CUiKHlaseniZPDlg::CUiKHlaseniZPDlg(QWidget* parent)
     connect(vyber, &QPushButton::clicked, this, [this] { OnPojistovna(); });
 }
 
-CUiKHlaseniZPDlg::CUiKHlaseniZPDlg(CBoMzdyStroj& stroj, QWidget* parent) : CUiKHlaseniZPDlg(parent)
+CUiKHlaseniZPDlg::CUiKHlaseniZPDlg(CBoMzdyStroj& stroj, const CBoFormKontext& kontext,
+                                   QWidget* parent)
+    : CUiKHlaseniZPDlg(kontext, parent)
 {
     m_mapa.GetData().InitNovy(stroj);
 }
 
-CUiKHlaseniZPDlg::CUiKHlaseniZPDlg(CBoMzdyStroj& stroj, CAoHlaseniZPS& hlaseni, QWidget* parent)
-    : CUiKHlaseniZPDlg(parent)
+CUiKHlaseniZPDlg::CUiKHlaseniZPDlg(CBoMzdyStroj& stroj, CAoHlaseniZPS& hlaseni,
+                                   const CBoFormKontext& kontext, QWidget* parent)
+    : CUiKHlaseniZPDlg(kontext, parent)
 {
     m_mapa.GetData().InitOprava(stroj, hlaseni);
     SetNavigace(true);

@@ -18,9 +18,10 @@ public:
     static constexpr int kIdd = 14005;
 
     // A new notice.
-    CUiKHlaseniZPDlg(CBoMzdyStroj& stroj, QWidget* parent);
+    CUiKHlaseniZPDlg(CBoMzdyStroj& stroj, const CBoFormKontext& kontext, QWidget* parent);
     // The given notice of the engine's list, with the record buttons.
-    CUiKHlaseniZPDlg(CBoMzdyStroj& stroj, CAoHlaseniZPS& hlaseni, QWidget* parent);
+    CUiKHlaseniZPDlg(CBoMzdyStroj& stroj, CAoHlaseniZPS& hlaseni, const CBoFormKontext& kontext,
+                     QWidget* parent);
 
     CBoKHlaseniZPWiz& GetKontroler() { return m_mapa.GetData(); }
 
@@ -33,7 +34,7 @@ public:
     void OnPojistovna();
 
 private:
-    explicit CUiKHlaseniZPDlg(QWidget* parent);
+    explicit CUiKHlaseniZPDlg(const CBoFormKontext& kontext, QWidget* parent);
     void ZvyraznitZnacky();
 
     CBoKontrolaMapa<CBoKHlaseniZPWiz> m_mapa;

@@ -155,8 +155,10 @@ bool hromadneSkupina(const CBoFormKontext& kontext, QMenu* cil, int skupina)
 
 } // namespace
 
-CUiKHromadneDlg::CUiKHromadneDlg(CAoHromadneParam* param, int aktivniPohled, QWidget* parent)
-    : CUiXKontrolaDlg(kIdd, parent), m_mapa(GetOkno(), nullptr, 0, ParametryFirmy(Kontext()))
+CUiKHromadneDlg::CUiKHromadneDlg(CAoHromadneParam* param, int aktivniPohled,
+                                 const CBoFormKontext& kontext, QWidget* parent)
+    : CUiXKontrolaDlg(kIdd, parent, kontext),
+      m_mapa(GetOkno(), nullptr, 0, ParametryFirmy(Kontext()))
 {
     setWindowTitle(QStringLiteral("Hromadné zpracování pracovníků"));
     auto* sloupec = new QVBoxLayout(this);

@@ -32,7 +32,8 @@ public:
     // The command of the relation's tax and insurance as a whole.
     static constexpr int kPrikazPomer = 60000;
 
-    CUiKHromadneDlg(CAoHromadneParam* param, int aktivniPohled, QWidget* parent);
+    CUiKHromadneDlg(CAoHromadneParam* param, int aktivniPohled, const CBoFormKontext& kontext,
+                    QWidget* parent);
 
     CBoKHromadneWiz& GetKontroler() { return m_mapa.GetData(); }
 

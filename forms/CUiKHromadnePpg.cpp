@@ -7,7 +7,7 @@
 
 CUiKHromadnePpg::CUiKHromadnePpg(int templateId, QList<CUiXKontrolaPpg*>* pages,
                                  const CBoFormKontext& kontext, QWidget* parent)
-    : CUiXKontrolaPpg(templateId, pages, parent, kontext), m_pBar(new CUiHromadneDlgBar)
+    : CUiXKontrolaPpg(templateId, pages, parent, kontext), m_pBar(new CUiHromadneDlgBar(kontext))
 {
 }
 

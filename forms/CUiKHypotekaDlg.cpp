@@ -49,8 +49,9 @@ QString vysvetleni(qint32 varianta)
 } // namespace
 
 CUiKHypotekaDlg::CUiKHypotekaDlg(const CAoDanRok* rok, const CAoProhlaseniPolozka* polozka,
-                                 const CAoRodinaS* rodina, const CAoObdobi& obdobi, QWidget* parent)
-    : CUiXKontrolaDlg(kIddProhlaseni, parent),
+                                 const CAoRodinaS* rodina, const CAoObdobi& obdobi,
+                                 const CBoFormKontext& kontext, QWidget* parent)
+    : CUiXKontrolaDlg(kIddProhlaseni, parent, kontext),
       m_mapa(GetOkno(), nullptr, 0, ParametryFirmy(Kontext()))
 {
     m_mapa.GetData().InitProhlaseni(rok, polozka, rodina, obdobi);
@@ -59,16 +60,19 @@ CUiKHypotekaDlg::CUiKHypotekaDlg(const CAoDanRok* rok, const CAoProhlaseniPolozk
 
 CUiKHypotekaDlg::CUiKHypotekaDlg(const CAoDanRok* rok, const CAoProhlaseniPolozka* polozka,
                                  const CAoRodinaS* rodina, const CAoObdobi& obdobi,
-                                 const CBoMzdaS* mzda, QWidget* parent)
-    : CUiXKontrolaDlg(kIddMesic, parent), m_mapa(GetOkno(), nullptr, 0, ParametryFirmy(Kontext()))
+                                 const CBoMzdaS* mzda, const CBoFormKontext& kontext,
+                                 QWidget* parent)
+    : CUiXKontrolaDlg(kIddMesic, parent, kontext),
+      m_mapa(GetOkno(), nullptr, 0, ParametryFirmy(Kontext()))
 {
     m_mapa.GetData().InitMesic(rok, polozka, rodina, obdobi, mzda);
     Sestavit(CBoKHypotekaWiz::kMesic);
 }
 
 CUiKHypotekaDlg::CUiKHypotekaDlg(const CAoRodinaS* rodina, qint32 uroky, quint8 mesice,
-                                 quint8 ucastnici, quint16 rok, QWidget* parent)
-    : CUiXKontrolaDlg(kIddZuctovani, parent),
+                                 quint8 ucastnici, quint16 rok, const CBoFormKontext& kontext,
+                                 QWidget* parent)
+    : CUiXKontrolaDlg(kIddZuctovani, parent, kontext),
       m_mapa(GetOkno(), nullptr, 0, ParametryFirmy(Kontext()))
 {
     m_mapa.GetData().InitZuctovani(rodina, uroky, mesice, ucastnici, rok);

@@ -48,14 +48,15 @@ public:
 
     // The declaration of the current period.
     CUiKHypotekaDlg(const CAoDanRok* rok, const CAoProhlaseniPolozka* polozka,
-                    const CAoRodinaS* rodina, const CAoObdobi& obdobi, QWidget* parent);
+                    const CAoRodinaS* rodina, const CAoObdobi& obdobi,
+                    const CBoFormKontext& kontext, QWidget* parent);
     // A past month of the declaration, with the month's interest item.
     CUiKHypotekaDlg(const CAoDanRok* rok, const CAoProhlaseniPolozka* polozka,
                     const CAoRodinaS* rodina, const CAoObdobi& obdobi, const CBoMzdaS* mzda,
-                    QWidget* parent);
+                    const CBoFormKontext& kontext, QWidget* parent);
     // The annual settlement of `rok`.
     CUiKHypotekaDlg(const CAoRodinaS* rodina, qint32 uroky, quint8 mesice, quint8 ucastnici,
-                    quint16 rok, QWidget* parent);
+                    quint16 rok, const CBoFormKontext& kontext, QWidget* parent);
 
     CBoKHypotekaWiz& GetKontroler() { return m_mapa.GetData(); }
     CUiCalendarList* GetMesice() const { return m_mesice; }

@@ -12,8 +12,8 @@
 #include <QString>
 #include <QVBoxLayout>
 
-CUiKKonfMsgDlg::CUiKKonfMsgDlg(QWidget* parent)
-    : CUiXKontrolaDlg(kIdd, parent), m_mapa(GetOkno(), nullptr, 0, {})
+CUiKKonfMsgDlg::CUiKKonfMsgDlg(const CBoFormKontext& kontext, QWidget* parent)
+    : CUiXKontrolaDlg(kIdd, parent, kontext), m_mapa(GetOkno(), nullptr, 0, {})
 {
     setWindowTitle(QStringLiteral("Konfigurace událostí"));
     auto* sloupec = new QVBoxLayout(this);
@@ -35,14 +35,16 @@ CUiKKonfMsgDlg::CUiKKonfMsgDlg(QWidget* parent)
     sloupec->addLayout(RadekOkStorno(this));
 }
 
-CUiKKonfMsgDlg::CUiKKonfMsgDlg(CAoStavMessageList& list, qint32 uzivatel, QWidget* parent)
-    : CUiKKonfMsgDlg(parent)
+CUiKKonfMsgDlg::CUiKKonfMsgDlg(CAoStavMessageList& list, qint32 uzivatel,
+                               const CBoFormKontext& kontext, QWidget* parent)
+    : CUiKKonfMsgDlg(kontext, parent)
 {
     m_mapa.GetData().InitNew(list, uzivatel);
 }
 
-CUiKKonfMsgDlg::CUiKKonfMsgDlg(CAoStavMessageList& list, qint16 cislo, QWidget* parent)
-    : CUiKKonfMsgDlg(parent)
+CUiKKonfMsgDlg::CUiKKonfMsgDlg(CAoStavMessageList& list, qint16 cislo,
+                               const CBoFormKontext& kontext, QWidget* parent)
+    : CUiKKonfMsgDlg(kontext, parent)
 {
     m_mapa.GetData().LoadZprava(list, cislo);
     SetNavigace(true);

@@ -22,9 +22,11 @@ public:
     static constexpr int kIdNazev = 2508;
 
     // A new message of the user for the list.
-    CUiKKonfMsgDlg(CAoStavMessageList& list, qint32 uzivatel, QWidget* parent);
+    CUiKKonfMsgDlg(CAoStavMessageList& list, qint32 uzivatel, const CBoFormKontext& kontext,
+                   QWidget* parent);
     // The list's message with the number, with the buttons of the next and previous rows.
-    CUiKKonfMsgDlg(CAoStavMessageList& list, qint16 cislo, QWidget* parent);
+    CUiKKonfMsgDlg(CAoStavMessageList& list, qint16 cislo, const CBoFormKontext& kontext,
+                   QWidget* parent);
 
     CBoKKonfMsgWiz& GetKontroler() { return m_mapa.GetData(); }
 
@@ -32,7 +34,7 @@ public:
     void RegisterControls() override;
 
 private:
-    explicit CUiKKonfMsgDlg(QWidget* parent);
+    explicit CUiKKonfMsgDlg(const CBoFormKontext& kontext, QWidget* parent);
 
     CBoKontrolaMapa<CBoKKonfMsgWiz> m_mapa;
 };

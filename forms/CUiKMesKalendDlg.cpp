@@ -22,8 +22,10 @@ constexpr int kKalendMaxDelka = 5;
 } // namespace
 
 CUiKMesKalendDlg::CUiKMesKalendDlg(quint16 cisloPp, const CAoObdobi& obdobi,
-                                   const CBoKMesKalendWiz::Dny& dny, QWidget* parent)
-    : CUiXKontrolaDlg(kIdd, parent), m_mapa(GetOkno(), nullptr, 0, ParametryFirmy(Kontext()))
+                                   const CBoKMesKalendWiz::Dny& dny, const CBoFormKontext& kontext,
+                                   QWidget* parent)
+    : CUiXKontrolaDlg(kIdd, parent, kontext),
+      m_mapa(GetOkno(), nullptr, 0, ParametryFirmy(Kontext()))
 {
     setWindowTitle(QStringLiteral("Zadávání úvazku v měsíci"));
     // The month's layout decides which cells are shown; it never changes while the dialog is open.
@@ -123,12 +125,11 @@ void CUiKMesKalendDlg::OnVymazat()
     LoadControls();
 }
 
-std::optional<CBoKMesKalendWiz::Dny> UpravitMesicniKalendar(quint16 cisloPp,
-                                                            const CAoObdobi& obdobi,
-                                                            const CBoKMesKalendWiz::Dny& dny,
-                                                            QWidget* parent)
+std::optional<CBoKMesKalendWiz::Dny>
+UpravitMesicniKalendar(quint16 cisloPp, const CAoObdobi& obdobi, const CBoKMesKalendWiz::Dny& dny,
+                       const CBoFormKontext& kontext, QWidget* parent)
 {
-    CUiKMesKalendDlg dlg(cisloPp, obdobi, dny, parent);
+    CUiKMesKalendDlg dlg(cisloPp, obdobi, dny, kontext, parent);
     if (dlg.exec() != CUiXKontrolaDlg::kIdOk)
         return std::nullopt;
     CBoKMesKalendWiz::Dny vysledek = dny;

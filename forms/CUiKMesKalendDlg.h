@@ -28,7 +28,7 @@ public:
     static constexpr int kIdVymazat = 8286;
 
     CUiKMesKalendDlg(quint16 cisloPp, const CAoObdobi& obdobi, const CBoKMesKalendWiz::Dny& dny,
-                     QWidget* parent);
+                     const CBoFormKontext& kontext, QWidget* parent);
 
     CBoKMesKalendWiz& GetKontroler() { return m_mapa.GetData(); }
 
@@ -47,7 +47,6 @@ private:
 
 // Runs the dialog over the relation's day minutes of the month; the edited days (those after
 // the month's last day as they were) after confirmation, none after "Storno".
-std::optional<CBoKMesKalendWiz::Dny> UpravitMesicniKalendar(quint16 cisloPp,
-                                                            const CAoObdobi& obdobi,
-                                                            const CBoKMesKalendWiz::Dny& dny,
-                                                            QWidget* parent);
+std::optional<CBoKMesKalendWiz::Dny>
+UpravitMesicniKalendar(quint16 cisloPp, const CAoObdobi& obdobi, const CBoKMesKalendWiz::Dny& dny,
+                       const CBoFormKontext& kontext, QWidget* parent);

@@ -520,7 +520,7 @@ bool CUiKMzdaDlg::OnInitDialog()
         m_popisMeny = popis->text();
     const bool vysledek = CUiXKontrolaDlg::OnInitDialog();
     if (!m_pBar)
-        m_pBar = CUiHromadneDlgBar::Pripojit(this, d.m_kod);
+        m_pBar = CUiHromadneDlgBar::Pripojit(this, d.m_kod, Kontext());
     // Filling the tariff lists settles the class and grade, on which the states depend: the
     // states are set again from the settled values.
     LoadControls();

@@ -19,8 +19,9 @@ public:
     // Type code of a push button without a bound field.
     static constexpr int kTypTlacitko = 85;
 
-    CUiKNastavRadkyFrm(int templateId, std::span<const NastavRadek> radky, QWidget* parent)
-        : CUiXKontrolaFrm(templateId, parent), m_radky(radky.begin(), radky.end()),
+    CUiKNastavRadkyFrm(int templateId, std::span<const NastavRadek> radky,
+                       const CBoFormKontext& kontext, QWidget* parent)
+        : CUiXKontrolaFrm(templateId, parent, kontext), m_radky(radky.begin(), radky.end()),
           m_mapa(GetOkno(), nullptr, 0, ParametryFirmy(Kontext()))
     {
         VytvorNastavRadky(this, m_radky, [this](int id) { Klik(id); });

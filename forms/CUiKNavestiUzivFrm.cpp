@@ -24,8 +24,9 @@
 #include <iterator>
 #include <utility>
 
-CUiKNavestiUzivFrm::CUiKNavestiUzivFrm(QWidget* parent)
-    : CUiXKontrolaFrm(kIdd, parent), m_mapa(GetOkno(), nullptr, 0, ParametryFirmy(Kontext()))
+CUiKNavestiUzivFrm::CUiKNavestiUzivFrm(const CBoFormKontext& kontext, QWidget* parent)
+    : CUiXKontrolaFrm(kIdd, parent, kontext),
+      m_mapa(GetOkno(), nullptr, 0, ParametryFirmy(Kontext()))
 {
     auto* sloupec = new QVBoxLayout(this);
     auto* horni = new QFormLayout;

@@ -31,7 +31,7 @@ public:
     // "Filtry": the label's filter list.
     static constexpr int kCmdFiltry = 44303;
 
-    explicit CUiKNavestiUzivFrm(QWidget* parent = nullptr);
+    explicit CUiKNavestiUzivFrm(const CBoFormKontext& kontext, QWidget* parent = nullptr);
 
     // The stored label to show; 0 (the default) for a new one.
     void SetNavesti(qint16 kod) { m_kod = kod; }

@@ -64,7 +64,7 @@ public:
         m_pPrumet->InsertColumns();
         const bool vysledek = CUiXKontrolaDlg::OnInitDialog();
         if (!m_pBar)
-            m_pBar = CUiHromadneDlgBar::Pripojit(this, m_kod);
+            m_pBar = CUiHromadneDlgBar::Pripojit(this, m_kod, this->Kontext());
         m_pPrumet->Fill(m_mapa.GetData().GetInterval());
         return vysledek;
     }
@@ -101,9 +101,10 @@ protected:
         char druh;
     };
 
-    CUiKNepr09ZakladDlg(int sablona, CBoInterval09& interval, QWidget* parent,
-                        const std::vector<Prvek>& vlastni, const std::vector<Prvek>& konec)
-        : CUiXKontrolaDlg(sablona, parent), m_kod(interval.m_kod),
+    CUiKNepr09ZakladDlg(int sablona, CBoInterval09& interval, const CBoFormKontext& kontext,
+                        QWidget* parent, const std::vector<Prvek>& vlastni,
+                        const std::vector<Prvek>& konec)
+        : CUiXKontrolaDlg(sablona, parent, kontext), m_kod(interval.m_kod),
           m_mapa(GetOkno(), nullptr, 0, ParametryFirmy(Kontext()))
     {
         m_mapa.GetData().SetInterval(&interval);
@@ -127,7 +128,7 @@ protected:
             Pridej(p);
         Pridej({kIdNavazuje, u"Navazuje na předcházející nepřítomnost", 'x'});
         Pridej({kIdHlaseni, u"Generuj hlášení (K)", 'x'});
-        m_pPrumet = new CUiNepr09PrumetList(m_kod, this);
+        m_pPrumet = new CUiNepr09PrumetList(m_kod, this->Kontext(), this);
         SetDlgCtrlID(m_pPrumet, kIdPrumet);
         m_pPrumet->setMinimumHeight(110);
         m_pMrizka->addWidget(m_pPrumet, m_nRadek++, 0, 1, 4);

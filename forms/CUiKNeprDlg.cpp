@@ -344,7 +344,7 @@ void CUiKNeprDlg::VytvorPrvky()
     int radek = 0;
     for (const int id : prvkySablony(sablona)) {
         if (id == kIdPrumet) {
-            m_pPrumet = new CUiNeprPrumetList(m_kod, this);
+            m_pPrumet = new CUiNeprPrumetList(m_kod, Kontext(), this);
             SetDlgCtrlID(m_pPrumet, kIdPrumet);
             m_pPrumet->setMinimumHeight(110);
             mrizka->addWidget(m_pPrumet, radek++, 0, 1, 4);
@@ -754,7 +754,7 @@ bool CUiKNeprDlg::OnInitDialog()
     }
     const bool vysledek = CUiXKontrolaDlg::OnInitDialog();
     if (!m_pBar)
-        m_pBar = CUiHromadneDlgBar::Pripojit(this, m_kod);
+        m_pBar = CUiHromadneDlgBar::Pripojit(this, m_kod, Kontext());
     if (m_pPrumet)
         m_pPrumet->Fill(m_mapa.GetData().GetInterval());
     return vysledek;

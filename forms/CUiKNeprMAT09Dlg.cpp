@@ -1,8 +1,9 @@
 #include "forms/CUiKNeprMAT09Dlg.h"
 
-CUiKNeprMAT09Dlg::CUiKNeprMAT09Dlg(CBoInterval09& interval, QWidget* parent)
+CUiKNeprMAT09Dlg::CUiKNeprMAT09Dlg(CBoInterval09& interval, const CBoFormKontext& kontext,
+                                   QWidget* parent)
     : CUiKNepr09ZakladDlg(
-          kIdd, interval, parent,
+          kIdd, interval, kontext, parent,
           {{nepr09::kIdTydny, u"Týdnů:", 'c'}, {kIdDatumPorodu, u"Skutečné datum porodu:", 'e'}},
           {})
 {

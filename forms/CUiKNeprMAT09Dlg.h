@@ -11,7 +11,7 @@ public:
     static constexpr int kZpravaDoklad = 10120;
     static constexpr int kIdDatumPorodu = 4050;
 
-    CUiKNeprMAT09Dlg(CBoInterval09& interval, QWidget* parent);
+    CUiKNeprMAT09Dlg(CBoInterval09& interval, const CBoFormKontext& kontext, QWidget* parent);
 
     void RegisterControls() override;
 

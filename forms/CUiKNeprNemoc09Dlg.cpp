@@ -17,9 +17,10 @@ bool isNemocMetoda(quint8 metoda)
 
 } // namespace
 
-CUiKNeprNemoc09Dlg::CUiKNeprNemoc09Dlg(CBoInterval09& interval, QWidget* parent)
+CUiKNeprNemoc09Dlg::CUiKNeprNemoc09Dlg(CBoInterval09& interval, const CBoFormKontext& kontext,
+                                       QWidget* parent)
     : CUiKNepr09ZakladDlg(
-          kIdd, interval, parent,
+          kIdd, interval, kontext, parent,
           {{4058, u"Pracovních:", 'e'},
            {kIdKalendarniPred,
             u"Počet dní prac. neschopnosti před začátkem: Počet kalendářních dnů:", 'e'},

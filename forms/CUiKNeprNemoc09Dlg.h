@@ -18,7 +18,7 @@ public:
     static constexpr int kIdNoveHlaseny = 4085;
     static constexpr int kIdUcast = 1002;
 
-    CUiKNeprNemoc09Dlg(CBoInterval09& interval, QWidget* parent);
+    CUiKNeprNemoc09Dlg(CBoInterval09& interval, const CBoFormKontext& kontext, QWidget* parent);
 
     void RegisterControls() override;
 

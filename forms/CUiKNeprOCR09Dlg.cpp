@@ -1,8 +1,9 @@
 #include "forms/CUiKNeprOCR09Dlg.h"
 
-CUiKNeprOCR09Dlg::CUiKNeprOCR09Dlg(CBoInterval09& interval, QWidget* parent)
+CUiKNeprOCR09Dlg::CUiKNeprOCR09Dlg(CBoInterval09& interval, const CBoFormKontext& kontext,
+                                   QWidget* parent)
     : CUiKNepr09ZakladDlg(
-          kIdd, interval, parent,
+          kIdd, interval, kontext, parent,
           {{kIdDnyPred, u"Počet dní ošetřování před začátkem: Počet kalendářních dnů:", 'e'}},
           {{nepr09::kIdTyp, u"Typ Ošetřovného:", 'c'},
            {kIdOsamely,

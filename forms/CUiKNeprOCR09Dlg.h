@@ -13,7 +13,7 @@ public:
     static constexpr int kIdDnyPred = 4073;
     static constexpr int kIdOsamely = 4056;
 
-    CUiKNeprOCR09Dlg(CBoInterval09& interval, QWidget* parent);
+    CUiKNeprOCR09Dlg(CBoInterval09& interval, const CBoFormKontext& kontext, QWidget* parent);
 
     void RegisterControls() override;
 

@@ -27,8 +27,9 @@ QFrame* odpracOddelovac(QWidget* okno)
 } // namespace
 
 CUiKOdpracDlg::CUiKOdpracDlg(quint16 cisloPp, const CBoMzdaS* uvazek, CBoMzdaS* souhrn,
-                             CBoPracMes* mesic, QWidget* parent)
-    : CUiXKontrolaDlg(kIdd, parent), m_mapa(GetOkno(), nullptr, 0, ParametryFirmy(Kontext()))
+                             CBoPracMes* mesic, const CBoFormKontext& kontext, QWidget* parent)
+    : CUiXKontrolaDlg(kIdd, parent, kontext),
+      m_mapa(GetOkno(), nullptr, 0, ParametryFirmy(Kontext()))
 {
     setWindowTitle(QStringLiteral("Pracovní fond a odpracovaná doba"));
     auto* sloupec = new QVBoxLayout(this);
@@ -97,6 +98,6 @@ bool CUiKOdpracDlg::OnInitDialog()
 {
     const bool vysledek = CUiXKontrolaDlg::OnInitDialog();
     if (!m_pBar)
-        m_pBar = CUiHromadneDlgBar::Pripojit(this, m_mapa.GetData().m_kodSouhrn);
+        m_pBar = CUiHromadneDlgBar::Pripojit(this, m_mapa.GetData().m_kodSouhrn, Kontext());
     return vysledek;
 }

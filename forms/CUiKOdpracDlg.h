@@ -32,7 +32,7 @@ public:
     // `uvazek` is the relation month's working-time item, `souhrn` its time summary or none;
     // `mesic` the employee month they belong to (none: the engine's month in use).
     CUiKOdpracDlg(quint16 cisloPp, const CBoMzdaS* uvazek, CBoMzdaS* souhrn, CBoPracMes* mesic,
-                  QWidget* parent);
+                  const CBoFormKontext& kontext, QWidget* parent);
 
     CBoKOdpracWiz& GetKontroler() { return m_mapa.GetData(); }
 

@@ -68,9 +68,9 @@ constexpr int kZamceneZdr[] = {kIdUcetniKod, kIdPojistovna, kIdMisto,     kIdExp
 
 } // namespace
 
-CUiKOrgFrm::CUiKOrgFrm(int templateId, quint8 druh, QWidget* parent)
-    : CUiXKontrolaFrm(templateId, parent), m_mapa(GetOkno(), nullptr, 0, ParametryFirmy(Kontext())),
-      m_druh(druh)
+CUiKOrgFrm::CUiKOrgFrm(int templateId, quint8 druh, const CBoFormKontext& kontext, QWidget* parent)
+    : CUiXKontrolaFrm(templateId, parent, kontext),
+      m_mapa(GetOkno(), nullptr, 0, ParametryFirmy(Kontext())), m_druh(druh)
 {
     m_mapa.GetData().SetControlIds(0, kIdEvidencni, kIdStatAdresy, kIdBanka);
     Vytvorit();

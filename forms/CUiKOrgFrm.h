@@ -33,7 +33,7 @@ public:
     void OnJina();
 
 protected:
-    CUiKOrgFrm(int templateId, quint8 druh, QWidget* parent);
+    CUiKOrgFrm(int templateId, quint8 druh, const CBoFormKontext& kontext, QWidget* parent);
 
 private:
     void Vytvorit();
@@ -50,7 +50,10 @@ class CUiKOrgFin1Frm : public CUiKOrgFrm
 public:
     static constexpr int kIdd = 17016;
     static constexpr int kCmd = 44155;
-    explicit CUiKOrgFin1Frm(QWidget* parent = nullptr) : CUiKOrgFrm(kIdd, 4, parent) {}
+    explicit CUiKOrgFin1Frm(const CBoFormKontext& kontext, QWidget* parent = nullptr)
+        : CUiKOrgFrm(kIdd, 4, kontext, parent)
+    {
+    }
 };
 
 // The firm's social-security office (soc_sprava).
@@ -59,7 +62,10 @@ class CUiKOrgSoc1Frm : public CUiKOrgFrm
 public:
     static constexpr int kIdd = 17022;
     static constexpr int kCmd = 44163;
-    explicit CUiKOrgSoc1Frm(QWidget* parent = nullptr) : CUiKOrgFrm(kIdd, 3, parent) {}
+    explicit CUiKOrgSoc1Frm(const CBoFormKontext& kontext, QWidget* parent = nullptr)
+        : CUiKOrgFrm(kIdd, 3, kontext, parent)
+    {
+    }
 };
 
 // The firm's health insurer (zdr_pojist).
@@ -68,7 +74,10 @@ class CUiKOrgZdr1Frm : public CUiKOrgFrm
 public:
     static constexpr int kIdd = 17026;
     static constexpr int kCmd = 44172;
-    explicit CUiKOrgZdr1Frm(QWidget* parent = nullptr) : CUiKOrgFrm(kIdd, 2, parent) {}
+    explicit CUiKOrgZdr1Frm(const CBoFormKontext& kontext, QWidget* parent = nullptr)
+        : CUiKOrgFrm(kIdd, 2, kontext, parent)
+    {
+    }
 };
 
 // The insurer of the statutory employee insurance (poj_kooper).
@@ -77,7 +86,10 @@ class CUiKOrgPoj1Frm : public CUiKOrgFrm
 public:
     static constexpr int kIdd = 17018;
     static constexpr int kCmd = 44093;
-    explicit CUiKOrgPoj1Frm(QWidget* parent = nullptr) : CUiKOrgFrm(kIdd, 6, parent) {}
+    explicit CUiKOrgPoj1Frm(const CBoFormKontext& kontext, QWidget* parent = nullptr)
+        : CUiKOrgFrm(kIdd, 6, kontext, parent)
+    {
+    }
 };
 
 // The office that receives the disabled-persons quota payments (zps_odvody).
@@ -86,5 +98,8 @@ class CUiKOrgSpr1Frm : public CUiKOrgFrm
 public:
     static constexpr int kIdd = 17023;
     static constexpr int kCmd = 44094;
-    explicit CUiKOrgSpr1Frm(QWidget* parent = nullptr) : CUiKOrgFrm(kIdd, 10, parent) {}
+    explicit CUiKOrgSpr1Frm(const CBoFormKontext& kontext, QWidget* parent = nullptr)
+        : CUiKOrgFrm(kIdd, 10, kontext, parent)
+    {
+    }
 };

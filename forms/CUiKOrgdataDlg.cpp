@@ -67,22 +67,24 @@ bool maPenzijniSymboly(quint8 druh)
 
 } // namespace
 
-CUiKOrgdataDlg::CUiKOrgdataDlg(quint8 druh, QWidget* parent)
-    : CUiXKontrolaDlg(GetDialogId(druh), parent),
+CUiKOrgdataDlg::CUiKOrgdataDlg(quint8 druh, const CBoFormKontext& kontext, QWidget* parent)
+    : CUiXKontrolaDlg(GetDialogId(druh), parent, kontext),
       m_mapa(GetOkno(), nullptr, 0, ParametryFirmy(Kontext())), m_druh(druh)
 {
 }
 
-CUiKOrgdataDlg::CUiKOrgdataDlg(quint8 druh, const QString& nazev, QWidget* parent)
-    : CUiKOrgdataDlg(druh, parent)
+CUiKOrgdataDlg::CUiKOrgdataDlg(quint8 druh, const QString& nazev, const CBoFormKontext& kontext,
+                               QWidget* parent)
+    : CUiKOrgdataDlg(druh, kontext, parent)
 {
     m_mapa.GetData().InitNew(druh, nazev);
     NastavitOvladace();
     Vytvorit();
 }
 
-CUiKOrgdataDlg::CUiKOrgdataDlg(qint32 org, quint8 druh, qint32 stavZobrazeni, QWidget* parent)
-    : CUiKOrgdataDlg(druh, parent)
+CUiKOrgdataDlg::CUiKOrgdataDlg(qint32 org, quint8 druh, qint32 stavZobrazeni,
+                               const CBoFormKontext& kontext, QWidget* parent)
+    : CUiKOrgdataDlg(druh, kontext, parent)
 {
     m_mapa.GetData().LoadOrganizace(org, stavZobrazeni);
     NastavitOvladace();

@@ -17,9 +17,11 @@ class CUiKOrgdataDlg : public CUiXKontrolaDlg
 {
 public:
     // A new organisation of the kind with the name.
-    CUiKOrgdataDlg(quint8 druh, const QString& nazev, QWidget* parent);
+    CUiKOrgdataDlg(quint8 druh, const QString& nazev, const CBoFormKontext& kontext,
+                   QWidget* parent);
     // A stored organisation in the display state (0 editable), with the record buttons.
-    CUiKOrgdataDlg(qint32 org, quint8 druh, qint32 stavZobrazeni, QWidget* parent);
+    CUiKOrgdataDlg(qint32 org, quint8 druh, qint32 stavZobrazeni, const CBoFormKontext& kontext,
+                   QWidget* parent);
 
     // The template and the caption (string id, 0 for none) of a kind.
     static int GetDialogId(quint8 druh);
@@ -34,7 +36,7 @@ public:
     void OnUfo();
 
 private:
-    CUiKOrgdataDlg(quint8 druh, QWidget* parent);
+    CUiKOrgdataDlg(quint8 druh, const CBoFormKontext& kontext, QWidget* parent);
     void NastavitOvladace();
     void Vytvorit();
 

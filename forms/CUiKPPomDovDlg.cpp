@@ -91,8 +91,8 @@ QWidget* opravaPrvek(int typ)
 } // namespace
 
 CUiKPPomDovDlg::CUiKPPomDovDlg(CBoMzdyStroj& stroj, CBoKXDovolWiz* dovolena, quint16 cisloPP,
-                               quint16 rok, QWidget* parent)
-    : CUiXKontrolaDlg(kIdd, parent), m_stroj(stroj), m_pDovolena(dovolena),
+                               quint16 rok, const CBoFormKontext& kontext, QWidget* parent)
+    : CUiXKontrolaDlg(kIdd, parent, kontext), m_stroj(stroj), m_pDovolena(dovolena),
       m_mapa(GetOkno(), nullptr, 0, ParametryFirmy(Kontext()))
 {
     setWindowTitle(QStringLiteral("Pracovní poměr - Dovolená"));

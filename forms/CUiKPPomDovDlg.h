@@ -28,7 +28,7 @@ public:
     // `dovolena` is the holiday form's controller whose state is refreshed (none: nothing is);
     // `rok` the year of the period in use.
     CUiKPPomDovDlg(CBoMzdyStroj& stroj, CBoKXDovolWiz* dovolena, quint16 cisloPP, quint16 rok,
-                   QWidget* parent);
+                   const CBoFormKontext& kontext, QWidget* parent);
 
     CBoKPPomDovWiz& GetKontroler() { return m_mapa.GetData(); }
 

@@ -28,8 +28,9 @@ const char* const kPersonSkupiny[] = {"A", "B", "C", "D", "E", "T"};
 
 } // namespace
 
-CUiKPersonFrm::CUiKPersonFrm(QWidget* parent)
-    : CUiXKontrolaFrm(kIdd, parent), m_mapa(GetOkno(), nullptr, 0, ParametryFirmy(Kontext()))
+CUiKPersonFrm::CUiKPersonFrm(const CBoFormKontext& kontext, QWidget* parent)
+    : CUiXKontrolaFrm(kIdd, parent, kontext),
+      m_mapa(GetOkno(), nullptr, 0, ParametryFirmy(Kontext()))
 {
     auto* hlavni = new QVBoxLayout(this);
     const MrizkaOkna mrizky(this, hlavni);
@@ -116,7 +117,7 @@ CUiKPersonFrm::CUiKPersonFrm(QWidget* parent)
     };
     m_vyberKlasifikace = [this](const QString& cesta, const QString& kod, KlasifikaceVyber& vyber) {
         const QString soubor = QString::fromLatin1(CBoKPersonWiz::kSouborKkov);
-        return VybratKlasifikaci(this, cesta, kod,
+        return VybratKlasifikaci(Kontext(), this, cesta, kod,
                                  QStringLiteral("Chyba při načítání XML souboru ") + soubor, vyber);
     };
 }

@@ -65,7 +65,7 @@ public:
     using VyberKlasifikace =
         std::function<bool(const QString& cesta, const QString& kod, KlasifikaceVyber& vyber)>;
 
-    explicit CUiKPersonFrm(QWidget* parent = nullptr);
+    explicit CUiKPersonFrm(const CBoFormKontext& kontext, QWidget* parent = nullptr);
 
     CBoKPersonWiz& GetKontroler() { return m_mapa.GetData(); }
     void SetVyberSouboru(VyberSouboru vyber) { m_vyberSouboru = std::move(vyber); }

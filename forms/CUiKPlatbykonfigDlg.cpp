@@ -23,8 +23,9 @@ constexpr PlatbaOknoIds kPlatbykonfigIds{
 
 } // namespace
 
-CUiKPlatbykonfigDlg::CUiKPlatbykonfigDlg(quint16 kod, QWidget* parent)
-    : CUiXKontrolaDlg(kIdd, parent), m_mapa(GetOkno(), nullptr, 0, {})
+CUiKPlatbykonfigDlg::CUiKPlatbykonfigDlg(quint16 kod, const CBoFormKontext& kontext,
+                                         QWidget* parent)
+    : CUiXKontrolaDlg(kIdd, parent, kontext), m_mapa(GetOkno(), nullptr, 0, {})
 {
     setWindowTitle(QStringLiteral("Závazky"));
     auto* sloupec = new QVBoxLayout(this);

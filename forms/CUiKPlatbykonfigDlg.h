@@ -22,7 +22,7 @@ public:
     static constexpr int kIdVarSymb = 2255;
     static constexpr int kIdSpecSymb = 2256;
 
-    CUiKPlatbykonfigDlg(quint16 kod, QWidget* parent);
+    CUiKPlatbykonfigDlg(quint16 kod, const CBoFormKontext& kontext, QWidget* parent);
 
     CBoKPlatbykonfigWiz& GetKontroler() { return m_mapa.GetData(); }
 

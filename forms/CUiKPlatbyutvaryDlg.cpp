@@ -39,8 +39,9 @@ QLineEdit* jenCteni(QWidget* okno, int id)
 
 } // namespace
 
-CUiKPlatbyutvaryDlg::CUiKPlatbyutvaryDlg(quint16 kod, qint32 utvar, QWidget* parent)
-    : CUiXKontrolaDlg(kIdd, parent), m_mapa(GetOkno(), nullptr, 0, {})
+CUiKPlatbyutvaryDlg::CUiKPlatbyutvaryDlg(quint16 kod, qint32 utvar, const CBoFormKontext& kontext,
+                                         QWidget* parent)
+    : CUiXKontrolaDlg(kIdd, parent, kontext), m_mapa(GetOkno(), nullptr, 0, {})
 {
     setWindowTitle(QStringLiteral("Závazky"));
     auto* sloupec = new QVBoxLayout(this);

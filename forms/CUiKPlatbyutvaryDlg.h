@@ -28,7 +28,7 @@ public:
     static constexpr int kIdPrijemce1 = 2272;
     static constexpr int kIdPrijemce2 = 2273;
 
-    CUiKPlatbyutvaryDlg(quint16 kod, qint32 utvar, QWidget* parent);
+    CUiKPlatbyutvaryDlg(quint16 kod, qint32 utvar, const CBoFormKontext& kontext, QWidget* parent);
 
     CBoKPlatbyutvaryWiz& GetKontroler() { return m_mapa.GetData(); }
 

@@ -88,8 +88,9 @@ QPushButton* pmediaTlacitko(QWidget* rodic, const QString& text, int id)
 
 } // namespace
 
-CUiKPmediaFrm::CUiKPmediaFrm(QWidget* parent)
-    : CUiXKontrolaFrm(kIdd, parent), m_mapa(GetOkno(), nullptr, 0, ParametryFirmy(Kontext()))
+CUiKPmediaFrm::CUiKPmediaFrm(const CBoFormKontext& kontext, QWidget* parent)
+    : CUiXKontrolaFrm(kIdd, parent, kontext),
+      m_mapa(GetOkno(), nullptr, 0, ParametryFirmy(Kontext()))
 {
     auto* hlavni = new QVBoxLayout(this);
     m_ramec = new QGroupBox(platform::tr(kPmediaTextMedium), this);
@@ -193,13 +194,13 @@ CUiKPmediaFrm::CUiKPmediaFrm(QWidget* parent)
     m_dialog = [this](CAoVetnaPolozka& p, bool nova, qint32 dalsi) {
         if (nova) {
             CUiKVetnapolozkaDlg dlg(p.m_bSkupina, dalsi, p.m_lMediumId,
-                                    CAoVetnaPolozka::kPlatebniMedium, this);
+                                    CAoVetnaPolozka::kPlatebniMedium, Kontext(), this);
             if (dlg.exec() != CUiXKontrolaDlg::kIdOk || dlg.CommitData() != 0)
                 return false;
             p = dlg.GetKontroler().GetNovaPolozka();
             return true;
         }
-        CUiKVetnapolozkaDlg dlg(p, dalsi, this);
+        CUiKVetnapolozkaDlg dlg(p, dalsi, Kontext(), this);
         return dlg.exec() == CUiXKontrolaDlg::kIdOk && dlg.CommitData() == 0 &&
                dlg.GetKontroler().IsModified();
     };

@@ -53,7 +53,7 @@ public:
     static constexpr int kIdExport = 5221;
     static constexpr int kIdAdresar = 5197;
 
-    explicit CUiKPmediaFrm(QWidget* parent = nullptr);
+    explicit CUiKPmediaFrm(const CBoFormKontext& kontext, QWidget* parent = nullptr);
 
     CBoKPmediaWiz& GetKontroler() { return m_mapa.GetData(); }
     CUiListCtrlEx* GetSeznam() const { return m_seznam; }

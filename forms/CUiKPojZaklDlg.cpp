@@ -69,6 +69,6 @@ bool CUiKPojZaklDlg::OnInitDialog()
                       m_mapa.GetData().m_kod);
     const bool vysledek = CUiXKontrolaDlg::OnInitDialog();
     if (!m_pBar)
-        m_pBar = CUiHromadneDlgBar::Pripojit(this, quint16(m_mapa.GetData().m_kod));
+        m_pBar = CUiHromadneDlgBar::Pripojit(this, quint16(m_mapa.GetData().m_kod), Kontext());
     return vysledek;
 }

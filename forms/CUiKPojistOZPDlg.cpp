@@ -33,8 +33,9 @@ QFrame* ozpCara(QWidget* okno)
 
 } // namespace
 
-CUiKPojistOZPDlg::CUiKPojistOZPDlg(QWidget* parent)
-    : CUiXKontrolaDlg(kIdd, parent), m_mapa(GetOkno(), nullptr, 0, ParametryFirmy(Kontext()))
+CUiKPojistOZPDlg::CUiKPojistOZPDlg(const CBoFormKontext& kontext, QWidget* parent)
+    : CUiXKontrolaDlg(kIdd, parent, kontext),
+      m_mapa(GetOkno(), nullptr, 0, ParametryFirmy(Kontext()))
 {
     setWindowTitle(QStringLiteral("Evidence osob se zdravotním postižením"));
     auto* sloupec = new QVBoxLayout(this);
@@ -58,8 +59,9 @@ CUiKPojistOZPDlg::CUiKPojistOZPDlg(QWidget* parent)
     sloupec->addLayout(RadekOkStorno(this));
 }
 
-CUiKPojistOZPDlg::CUiKPojistOZPDlg(const CAoPojistitelS& zaznam, QWidget* parent)
-    : CUiKPojistOZPDlg(parent)
+CUiKPojistOZPDlg::CUiKPojistOZPDlg(const CAoPojistitelS& zaznam, const CBoFormKontext& kontext,
+                                   QWidget* parent)
+    : CUiKPojistOZPDlg(kontext, parent)
 {
     m_mapa.GetData().LoadPojistitel(zaznam);
     SetNavigace(true);

@@ -30,8 +30,8 @@ public:
     static constexpr int kCmdCiziPojistitel = 44464;
     static constexpr int kCmdUradPrace = 44465;
 
-    explicit CUiKPojistOZPDlg(QWidget* parent);
-    CUiKPojistOZPDlg(const CAoPojistitelS& zaznam, QWidget* parent);
+    explicit CUiKPojistOZPDlg(const CBoFormKontext& kontext, QWidget* parent);
+    CUiKPojistOZPDlg(const CAoPojistitelS& zaznam, const CBoFormKontext& kontext, QWidget* parent);
 
     CBoKPojistOZPWiz& GetKontroler() { return m_mapa.GetData(); }
     CAoKontrolaMapa* GetKontrolaMapa() override { return &m_mapa; }

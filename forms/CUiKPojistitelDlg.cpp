@@ -25,8 +25,9 @@ QFrame* pojistitelCara(QWidget* okno)
 
 } // namespace
 
-CUiKPojistitelDlg::CUiKPojistitelDlg(QWidget* parent)
-    : CUiXKontrolaDlg(kIdd, parent), m_mapa(GetOkno(), nullptr, 0, ParametryFirmy(Kontext()))
+CUiKPojistitelDlg::CUiKPojistitelDlg(const CBoFormKontext& kontext, QWidget* parent)
+    : CUiXKontrolaDlg(kIdd, parent, kontext),
+      m_mapa(GetOkno(), nullptr, 0, ParametryFirmy(Kontext()))
 {
     setWindowTitle(QStringLiteral("Nositel cizozemského pojištění"));
     auto* sloupec = new QVBoxLayout(this);
@@ -49,8 +50,9 @@ CUiKPojistitelDlg::CUiKPojistitelDlg(QWidget* parent)
     sloupec->addLayout(RadekOkStorno(this));
 }
 
-CUiKPojistitelDlg::CUiKPojistitelDlg(const CAoPojistitelS& zaznam, QWidget* parent)
-    : CUiKPojistitelDlg(parent)
+CUiKPojistitelDlg::CUiKPojistitelDlg(const CAoPojistitelS& zaznam, const CBoFormKontext& kontext,
+                                     QWidget* parent)
+    : CUiKPojistitelDlg(kontext, parent)
 {
     m_mapa.GetData().LoadPojistitel(zaznam);
     SetNavigace(true);

@@ -24,8 +24,8 @@ public:
     // Organisations holding foreign insurance.
     static constexpr quint8 kDruhPojistovny = 12;
 
-    explicit CUiKPojistitelDlg(QWidget* parent);
-    CUiKPojistitelDlg(const CAoPojistitelS& zaznam, QWidget* parent);
+    explicit CUiKPojistitelDlg(const CBoFormKontext& kontext, QWidget* parent);
+    CUiKPojistitelDlg(const CAoPojistitelS& zaznam, const CBoFormKontext& kontext, QWidget* parent);
 
     CBoKPojistitelWiz& GetKontroler() { return m_mapa.GetData(); }
     CAoKontrolaMapa* GetKontrolaMapa() override { return &m_mapa; }

@@ -51,8 +51,8 @@ int CUiKPolfiltrDlg::GetDialogId(quint8 typFiltru)
     }
 }
 
-CUiKPolfiltrDlg::CUiKPolfiltrDlg(quint8 typFiltru, QWidget* parent)
-    : CUiXKontrolaDlg(GetDialogId(typFiltru), parent),
+CUiKPolfiltrDlg::CUiKPolfiltrDlg(quint8 typFiltru, const CBoFormKontext& kontext, QWidget* parent)
+    : CUiXKontrolaDlg(GetDialogId(typFiltru), parent, kontext),
       m_mapa(GetOkno(), nullptr, 0, ParametryFirmy(Kontext())), m_typ(typFiltru)
 {
     auto* hlavni = new QVBoxLayout(this);
@@ -145,16 +145,17 @@ CUiKPolfiltrDlg::CUiKPolfiltrDlg(quint8 typFiltru, QWidget* parent)
 }
 
 CUiKPolfiltrDlg::CUiKPolfiltrDlg(qint32 vlastnik, quint16 kod, quint8 typFiltru,
-                                 CAoMapTypVecFiltr* filtry, QWidget* parent)
-    : CUiKPolfiltrDlg(typFiltru, parent)
+                                 CAoMapTypVecFiltr* filtry, const CBoFormKontext& kontext,
+                                 QWidget* parent)
+    : CUiKPolfiltrDlg(typFiltru, kontext, parent)
 {
     m_mapa.GetData().SetNova(vlastnik, kod, typFiltru, filtry);
     SetNavigace(false);
 }
 
 CUiKPolfiltrDlg::CUiKPolfiltrDlg(CAoFiltrPolozka* polozka, CAoMapTypVecFiltr* filtry,
-                                 QWidget* parent)
-    : CUiKPolfiltrDlg(polozka ? polozka->typ_filtru : quint8(0), parent)
+                                 const CBoFormKontext& kontext, QWidget* parent)
+    : CUiKPolfiltrDlg(polozka ? polozka->typ_filtru : quint8(0), kontext, parent)
 {
     m_mapa.GetData().SetPolozka(polozka, filtry);
     SetNavigace(true);

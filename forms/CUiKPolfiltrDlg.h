@@ -20,9 +20,10 @@ class CUiKPolfiltrDlg : public CUiXKontrolaDlg
 public:
     // A new item of the type for the owner (kind 1 a user label, 0 a user report).
     CUiKPolfiltrDlg(qint32 vlastnik, quint16 kod, quint8 typFiltru, CAoMapTypVecFiltr* filtry,
-                    QWidget* parent);
+                    const CBoFormKontext& kontext, QWidget* parent);
     // An item of the set.
-    CUiKPolfiltrDlg(CAoFiltrPolozka* polozka, CAoMapTypVecFiltr* filtry, QWidget* parent);
+    CUiKPolfiltrDlg(CAoFiltrPolozka* polozka, CAoMapTypVecFiltr* filtry,
+                    const CBoFormKontext& kontext, QWidget* parent);
 
     // The template of a filter type.
     static int GetDialogId(quint8 typFiltru);
@@ -41,7 +42,7 @@ public:
     QTreeWidget* GetSeznam() const { return m_seznam; }
 
 private:
-    CUiKPolfiltrDlg(quint8 typFiltru, QWidget* parent);
+    CUiKPolfiltrDlg(quint8 typFiltru, const CBoFormKontext& kontext, QWidget* parent);
 
     CBoKontrolaMapa<CBoKPolfiltrWiz> m_mapa;
     quint8 m_typ;

@@ -10,8 +10,8 @@
 #include <QString>
 #include <QVBoxLayout>
 
-CUiKPoplatekDlg::CUiKPoplatekDlg(QWidget* parent)
-    : CUiXKontrolaDlg(kIdd, parent), m_mapa(GetOkno(), nullptr, 0, {})
+CUiKPoplatekDlg::CUiKPoplatekDlg(const CBoFormKontext& kontext, QWidget* parent)
+    : CUiXKontrolaDlg(kIdd, parent, kontext), m_mapa(GetOkno(), nullptr, 0, {})
 {
     setWindowTitle(QStringLiteral("Sazba"));
     auto* sloupec = new QVBoxLayout(this);
@@ -35,13 +35,14 @@ CUiKPoplatekDlg::CUiKPoplatekDlg(QWidget* parent)
 }
 
 CUiKPoplatekDlg::CUiKPoplatekDlg(qint32 platnostOd, CBoKPoplatekWiz::Sazebnik* sazebnik,
-                                 qint32 medium, QWidget* parent)
-    : CUiKPoplatekDlg(parent)
+                                 qint32 medium, const CBoFormKontext& kontext, QWidget* parent)
+    : CUiKPoplatekDlg(kontext, parent)
 {
     m_mapa.GetData().InitNew(platnostOd, sazebnik, medium);
 }
 
-CUiKPoplatekDlg::CUiKPoplatekDlg(CAoPoplatek* radek, QWidget* parent) : CUiKPoplatekDlg(parent)
+CUiKPoplatekDlg::CUiKPoplatekDlg(CAoPoplatek* radek, const CBoFormKontext& kontext, QWidget* parent)
+    : CUiKPoplatekDlg(kontext, parent)
 {
     m_mapa.GetData().InitFromRadek(radek);
 }

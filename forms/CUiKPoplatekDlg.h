@@ -21,9 +21,9 @@ public:
 
     // A new row valid from `platnostOd` (YYYYMMDD) for the scale of the medium.
     CUiKPoplatekDlg(qint32 platnostOd, CBoKPoplatekWiz::Sazebnik* sazebnik, qint32 medium,
-                    QWidget* parent);
+                    const CBoFormKontext& kontext, QWidget* parent);
     // A row of the scale.
-    CUiKPoplatekDlg(CAoPoplatek* radek, QWidget* parent);
+    CUiKPoplatekDlg(CAoPoplatek* radek, const CBoFormKontext& kontext, QWidget* parent);
 
     CBoKPoplatekWiz& GetKontroler() { return m_mapa.GetData(); }
 
@@ -34,7 +34,7 @@ public:
     void UpdateControls() override;
 
 private:
-    explicit CUiKPoplatekDlg(QWidget* parent);
+    explicit CUiKPoplatekDlg(const CBoFormKontext& kontext, QWidget* parent);
 
     CBoKontrolaMapa<CBoKPoplatekWiz> m_mapa;
 };

@@ -28,7 +28,8 @@ public:
 
     // The open employee's address with that id, blank when the employee has none; the flag
     // is passed on and not used.
-    CUiKPracAdresaDlg(CBoMzdyStroj& stroj, qint32 adresaId, quint8 priznak, QWidget* parent);
+    CUiKPracAdresaDlg(CBoMzdyStroj& stroj, qint32 adresaId, quint8 priznak,
+                      const CBoFormKontext& kontext, QWidget* parent);
 
     CBoKPracAdresaWiz& GetKontroler() { return m_mapa.GetData(); }
 

@@ -30,8 +30,9 @@ bool pracNepritZMesice(quint8 vypocet)
 
 } // namespace
 
-CUiKPracNepritDlg::CUiKPracNepritDlg(QWidget* parent)
-    : CUiXKontrolaDlg(kIdd, parent), m_mapa(GetOkno(), nullptr, 0, ParametryFirmy(Kontext()))
+CUiKPracNepritDlg::CUiKPracNepritDlg(const CBoFormKontext& kontext, QWidget* parent)
+    : CUiXKontrolaDlg(kIdd, parent, kontext),
+      m_mapa(GetOkno(), nullptr, 0, ParametryFirmy(Kontext()))
 {
     setWindowTitle(QStringLiteral("Zadání intervalu nepřítomnosti"));
     auto* sloupec = new QVBoxLayout(this);
@@ -76,7 +77,8 @@ CUiKPracNepritDlg::CUiKPracNepritDlg(QWidget* parent)
     SetPriloha(true);
 }
 
-CUiKPracNepritDlg::CUiKPracNepritDlg(quint16 kod, QWidget* parent) : CUiKPracNepritDlg(parent)
+CUiKPracNepritDlg::CUiKPracNepritDlg(quint16 kod, const CBoFormKontext& kontext, QWidget* parent)
+    : CUiKPracNepritDlg(kontext, parent)
 {
     m_mapa.GetData().InitNew(kod);
     // The list's own insert names no component: the clerk chooses the kind here, or the
@@ -84,16 +86,17 @@ CUiKPracNepritDlg::CUiKPracNepritDlg(quint16 kod, QWidget* parent) : CUiKPracNep
     m_typZDialogu = kod == 0;
 }
 
-CUiKPracNepritDlg::CUiKPracNepritDlg(CAoPracNepritS* zaznam, QWidget* parent)
-    : CUiKPracNepritDlg(parent)
+CUiKPracNepritDlg::CUiKPracNepritDlg(CAoPracNepritS* zaznam, const CBoFormKontext& kontext,
+                                     QWidget* parent)
+    : CUiKPracNepritDlg(kontext, parent)
 {
     m_mapa.GetData().InitEdit(zaznam);
     SetNavigace(true);
 }
 
 CUiKPracNepritDlg::CUiKPracNepritDlg(CAoPracNepritS* zaznam, const CAoPracNepritS& interval,
-                                     QWidget* parent)
-    : CUiKPracNepritDlg(parent)
+                                     const CBoFormKontext& kontext, QWidget* parent)
+    : CUiKPracNepritDlg(kontext, parent)
 {
     m_mapa.GetData().InitEditInterval(zaznam, interval);
     SetNavigace(true);

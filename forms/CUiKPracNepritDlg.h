@@ -30,11 +30,12 @@ public:
     static constexpr int kIdPomer = CBoKPracNepritWiz::kIdPomer;
 
     // A new interval of the component (0: the clerk's list command without a component).
-    CUiKPracNepritDlg(quint16 kod, QWidget* parent);
+    CUiKPracNepritDlg(quint16 kod, const CBoFormKontext& kontext, QWidget* parent);
     // A record without a series.
-    CUiKPracNepritDlg(CAoPracNepritS* zaznam, QWidget* parent);
+    CUiKPracNepritDlg(CAoPracNepritS* zaznam, const CBoFormKontext& kontext, QWidget* parent);
     // A record of a series, with the interval the list joined from the series.
-    CUiKPracNepritDlg(CAoPracNepritS* zaznam, const CAoPracNepritS& interval, QWidget* parent);
+    CUiKPracNepritDlg(CAoPracNepritS* zaznam, const CAoPracNepritS& interval,
+                      const CBoFormKontext& kontext, QWidget* parent);
 
     CBoKPracNepritWiz& GetKontroler() { return m_mapa.GetData(); }
 
@@ -44,7 +45,7 @@ public:
     bool OnInitDialog() override;
 
 private:
-    explicit CUiKPracNepritDlg(QWidget* parent);
+    explicit CUiKPracNepritDlg(const CBoFormKontext& kontext, QWidget* parent);
 
     CBoKontrolaMapa<CBoKPracNepritWiz, CAoKontrolaData> m_mapa;
     // The kind of absence is chosen in the dialog (a new interval without a component).

@@ -26,8 +26,9 @@ char pracovKrok()
 
 } // namespace
 
-CUiKPracovFrm::CUiKPracovFrm(QWidget* parent)
-    : CUiXKontrolaFrm(kIdd, parent), m_mapa(GetOkno(), nullptr, 0, ParametryFirmy(Kontext()))
+CUiKPracovFrm::CUiKPracovFrm(const CBoFormKontext& kontext, QWidget* parent)
+    : CUiXKontrolaFrm(kIdd, parent, kontext),
+      m_mapa(GetOkno(), nullptr, 0, ParametryFirmy(Kontext()))
 {
     // Two columns of groups, the person and the address on the left, the documents, pension
     // and health on the right: one column of all five is taller than the main window at its

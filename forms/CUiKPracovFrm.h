@@ -66,7 +66,7 @@ public:
     static constexpr int kIdCinnost = CBoKPracovWiz::kIdCinnost;
     static constexpr int kIdZakazka = CBoKPracovWiz::kIdZakazka;
 
-    explicit CUiKPracovFrm(QWidget* parent = nullptr);
+    explicit CUiKPracovFrm(const CBoFormKontext& kontext, QWidget* parent = nullptr);
 
     CBoKPracovWiz& GetKontroler() { return m_mapa.GetData(); }
 

@@ -10,8 +10,9 @@
 #include <QGroupBox>
 #include <QVBoxLayout>
 
-CUiKPraxeDlg::CUiKPraxeDlg(QWidget* parent)
-    : CUiXKontrolaDlg(kIdd, parent), m_mapa(GetOkno(), nullptr, 0, ParametryFirmy(Kontext()))
+CUiKPraxeDlg::CUiKPraxeDlg(const CBoFormKontext& kontext, QWidget* parent)
+    : CUiXKontrolaDlg(kIdd, parent, kontext),
+      m_mapa(GetOkno(), nullptr, 0, ParametryFirmy(Kontext()))
 {
     setWindowTitle(QStringLiteral("Evidence záznamů o praxi"));
     auto* sloupec = new QVBoxLayout(this);
@@ -33,15 +34,16 @@ CUiKPraxeDlg::CUiKPraxeDlg(QWidget* parent)
     sloupec->addLayout(RadekOkStorno(this));
 }
 
-CUiKPraxeDlg::CUiKPraxeDlg(quint16 cisloPp, bool predvyplnit, QWidget* parent)
-    : CUiKPraxeDlg(parent)
+CUiKPraxeDlg::CUiKPraxeDlg(quint16 cisloPp, bool predvyplnit, const CBoFormKontext& kontext,
+                           QWidget* parent)
+    : CUiKPraxeDlg(kontext, parent)
 {
     m_mapa.GetData().InitNew(cisloPp, predvyplnit);
 }
 
 CUiKPraxeDlg::CUiKPraxeDlg(quint16 cisloPp, const CAoPomerPraxS& zaznam, bool editovatelny,
-                           QWidget* parent)
-    : CUiKPraxeDlg(parent)
+                           const CBoFormKontext& kontext, QWidget* parent)
+    : CUiKPraxeDlg(kontext, parent)
 {
     m_mapa.GetData().InitFromRecord(cisloPp, zaznam, editovatelny);
     SetNavigace(true);

@@ -28,9 +28,10 @@ public:
 
     // A new period of the relation; with the flag the firm, the relation's position and its
     // start are filled in.
-    CUiKPraxeDlg(quint16 cisloPp, bool predvyplnit, QWidget* parent);
+    CUiKPraxeDlg(quint16 cisloPp, bool predvyplnit, const CBoFormKontext& kontext, QWidget* parent);
     // A stored period, with the record buttons; the list says whether it may be changed.
-    CUiKPraxeDlg(quint16 cisloPp, const CAoPomerPraxS& zaznam, bool editovatelny, QWidget* parent);
+    CUiKPraxeDlg(quint16 cisloPp, const CAoPomerPraxS& zaznam, bool editovatelny,
+                 const CBoFormKontext& kontext, QWidget* parent);
 
     CBoKPraxeWiz& GetKontroler() { return m_mapa.GetData(); }
 
@@ -39,7 +40,7 @@ public:
     void UpdateControls() override;
 
 private:
-    explicit CUiKPraxeDlg(QWidget* parent);
+    explicit CUiKPraxeDlg(const CBoFormKontext& kontext, QWidget* parent);
 
     CBoKontrolaMapa<CBoKPraxeWiz> m_mapa;
 };

@@ -79,8 +79,9 @@ int CUiKPrijemciFrm::GetDialogId(quint8 druh)
     return sablona ? sablona->id : 0;
 }
 
-CUiKPrijemciFrm::CUiKPrijemciFrm(quint8 druh, qint32 org, QWidget* parent)
-    : CUiXKontrolaFrm(GetDialogId(druh), parent), m_druh(druh), m_org(org),
+CUiKPrijemciFrm::CUiKPrijemciFrm(quint8 druh, qint32 org, const CBoFormKontext& kontext,
+                                 QWidget* parent)
+    : CUiXKontrolaFrm(GetDialogId(druh), parent, kontext), m_druh(druh), m_org(org),
       m_mapa(GetOkno(), nullptr, 0, ParametryFirmy(Kontext()))
 {
     CAoKSrazkaOData pouziti;

@@ -61,7 +61,8 @@ public:
     static constexpr int kIdNazevFU = orgdata::kIdNazevFU;
 
     // A new organisation of the kind (`org` 0) or the stored one.
-    CUiKPrijemciFrm(quint8 druh, qint32 org, QWidget* parent = nullptr);
+    CUiKPrijemciFrm(quint8 druh, qint32 org, const CBoFormKontext& kontext,
+                    QWidget* parent = nullptr);
 
     // The form template of a kind; 0 for a kind the view does not edit.
     static int GetDialogId(quint8 druh);

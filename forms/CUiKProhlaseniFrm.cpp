@@ -60,8 +60,9 @@ constexpr quint8 kKrokProhlaseni2 = 64;
 
 } // namespace
 
-CUiKProhlaseniFrm::CUiKProhlaseniFrm(QWidget* parent)
-    : CUiXKontrolaFrm(kIdd, parent), m_mapa(GetOkno(), nullptr, 0, ParametryFirmy(Kontext()))
+CUiKProhlaseniFrm::CUiKProhlaseniFrm(const CBoFormKontext& kontext, QWidget* parent)
+    : CUiXKontrolaFrm(kIdd, parent, kontext),
+      m_mapa(GetOkno(), nullptr, 0, ParametryFirmy(Kontext()))
 {
     // The page scrolls when its rows (a row for each child) need more height than the window
     // gives, rather than squeezing its fields.
@@ -330,7 +331,7 @@ void CUiKProhlaseniFrm::EditRodinaRok(const CAoRodinaS* rodina, CAoProhlaseniPol
     CAoDanRok* rok = w.GetDanRok();
     const int mesic = w.m_pObdobi.mesic;
     const quint8 druh = kod == CBoKProhlaseniWiz::kKodDite ? CAoRodinaS::kDite : CAoRodinaS::kSkola;
-    CUiKRodprisDlg dlg(polozka, rodina, druh, w.m_pObdobi, this);
+    CUiKRodprisDlg dlg(polozka, rodina, druh, w.m_pObdobi, Kontext(), this);
     const int konec = dlg.exec();
     if (konec != CUiXKontrolaDlg::kIdOk && konec != CUiKRodprisDlg::kVysledekOdstranit)
         return;
@@ -360,7 +361,7 @@ void CUiKProhlaseniFrm::EditRodinaMesic(const CAoRodinaS& rodina, CAoProhlaseniP
     if (w.IsReadOnly())
         return;
     CAoDanRok* rok = w.GetDanRok();
-    CUiKRodprisDlg dlg(polozka, rodina, w.m_pObdobi, this);
+    CUiKRodprisDlg dlg(polozka, rodina, w.m_pObdobi, Kontext(), this);
     if (dlg.exec() != CUiXKontrolaDlg::kIdOk || dlg.CommitData() != 0)
         return;
     const CBoKRodprisWiz& r = dlg.GetKontroler();
@@ -429,7 +430,7 @@ void CUiKProhlaseniFrm::EditHypotekaRok(const CAoRodinaS* rodina, CAoProhlaseniP
     CAoDanRok* rok = w.GetDanRok();
     const int mesic = w.m_pObdobi.mesic;
     const qint16 puvodni = polozka ? polozka->cislo_prisl : -1;
-    CUiKHypotekaDlg dlg(rok, polozka, rodina, w.m_pObdobi, this);
+    CUiKHypotekaDlg dlg(rok, polozka, rodina, w.m_pObdobi, Kontext(), this);
     const int konec = dlg.exec();
     if (konec != CUiXKontrolaDlg::kIdOk && konec != CUiKHypotekaDlg::kVysledekOdstranit)
         return;
@@ -459,7 +460,7 @@ void CUiKProhlaseniFrm::EditHypotekaMesic(const CAoRodinaS* rodina, CAoProhlasen
     const CBoMzdaS* mzda = mesic ? mesic->FindUrokyHypotek(rodina->cislo_prisl) : nullptr;
     CAoDanRok* rok = w.GetDanRok();
     const qint16 puvodni = polozka->cislo_prisl;
-    CUiKHypotekaDlg dlg(rok, polozka, rodina, w.m_pObdobi, mzda, this);
+    CUiKHypotekaDlg dlg(rok, polozka, rodina, w.m_pObdobi, mzda, Kontext(), this);
     if (dlg.exec() != CUiXKontrolaDlg::kIdOk || dlg.CommitData() != 0)
         return;
     // The commit recomputed the employee: the entry is looked up again.

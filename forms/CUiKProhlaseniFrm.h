@@ -58,7 +58,7 @@ public:
     static constexpr std::array<int, 8> kIdTlacitka{3042, 3053, 3054, 3055, 3056, 3057, 3058, 3059};
     static constexpr int kIdPrvniText = 3076;
 
-    explicit CUiKProhlaseniFrm(QWidget* parent = nullptr);
+    explicit CUiKProhlaseniFrm(const CBoFormKontext& kontext, QWidget* parent = nullptr);
 
     CBoKProhlaseniWiz& GetKontroler() { return m_mapa.GetData(); }
     CUiCalendarList* GetMesice(int radek) const { return m_radky.at(radek); }

@@ -35,7 +35,7 @@ const CUiKVydelekDlg::Okno kPrumvydOkno = {
 } // namespace
 
 CUiKPrumvydDlg::CUiKPrumvydDlg(CBoMzdyStroj* stroj, CBoMzdyStroj::PomerPos pomer, CBoPracMes* mesic,
-                               QWidget* parent)
-    : CUiKVydelekDlg(kPrumvydOkno, CBoKVydelekWiz::kPrumer, stroj, pomer, mesic, parent)
+                               const CBoFormKontext& kontext, QWidget* parent)
+    : CUiKVydelekDlg(kPrumvydOkno, CBoKVydelekWiz::kPrumer, stroj, pomer, mesic, kontext, parent)
 {
 }

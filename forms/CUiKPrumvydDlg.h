@@ -31,5 +31,5 @@ public:
 
     // `mesic`: the employee month the opener shows, or none.
     CUiKPrumvydDlg(CBoMzdyStroj* stroj, CBoMzdyStroj::PomerPos pomer, CBoPracMes* mesic,
-                   QWidget* parent);
+                   const CBoFormKontext& kontext, QWidget* parent);
 };

@@ -14,7 +14,7 @@ const CUiKVydelekFrm::Vzhled kPrumvydVzhled = {
 
 } // namespace
 
-CUiKPrumvydFrm::CUiKPrumvydFrm(QWidget* parent)
-    : CUiKVydelekFrm(kPrumvydVzhled, CBoKVydelekWiz::kPrumer, parent)
+CUiKPrumvydFrm::CUiKPrumvydFrm(const CBoFormKontext& kontext, QWidget* parent)
+    : CUiKVydelekFrm(kPrumvydVzhled, CBoKVydelekWiz::kPrumer, kontext, parent)
 {
 }

@@ -14,5 +14,5 @@ public:
     static constexpr int kIdPouzivany = 4095;
     static constexpr int kIdZadany = 4101;
 
-    explicit CUiKPrumvydFrm(QWidget* parent = nullptr);
+    explicit CUiKPrumvydFrm(const CBoFormKontext& kontext, QWidget* parent = nullptr);
 };

@@ -64,38 +64,45 @@ int CUiKRodprisDlg::Sablona(quint8 druh, qint32 varianta)
     return kIddJiny;
 }
 
-CUiKRodprisDlg::CUiKRodprisDlg(int sablona, QWidget* parent)
-    : CUiXKontrolaDlg(sablona, parent), m_mapa(GetOkno(), nullptr, 0, ParametryFirmy(Kontext()))
+CUiKRodprisDlg::CUiKRodprisDlg(int sablona, const CBoFormKontext& kontext, QWidget* parent)
+    : CUiXKontrolaDlg(sablona, parent, kontext),
+      m_mapa(GetOkno(), nullptr, 0, ParametryFirmy(Kontext()))
 {
 }
 
 CUiKRodprisDlg::CUiKRodprisDlg(const CAoProhlaseniPolozka* polozka, const CAoRodinaS* rodina,
-                               quint8 druh, const CAoObdobi& obdobi, QWidget* parent)
-    : CUiKRodprisDlg(Sablona(rodina ? rodina->pomer : druh), parent)
+                               quint8 druh, const CAoObdobi& obdobi, const CBoFormKontext& kontext,
+                               QWidget* parent)
+    : CUiKRodprisDlg(Sablona(rodina ? rodina->pomer : druh), kontext, parent)
 {
     m_mapa.GetData().InitProhlaseni(polozka, rodina, druh, obdobi);
     Vytvorit();
 }
 
 CUiKRodprisDlg::CUiKRodprisDlg(const CAoProhlaseniPolozka* polozka, const CAoRodinaS& rodina,
-                               const CAoObdobi& obdobi, QWidget* parent)
-    : CUiKRodprisDlg(Sablona(rodina.pomer, CBoKRodprisWiz::kMesic), parent)
+                               const CAoObdobi& obdobi, const CBoFormKontext& kontext,
+                               QWidget* parent)
+    : CUiKRodprisDlg(Sablona(rodina.pomer, CBoKRodprisWiz::kMesic), kontext, parent)
 {
     m_mapa.GetData().InitMesic(polozka, rodina, obdobi);
     Vytvorit();
 }
 
 CUiKRodprisDlg::CUiKRodprisDlg(const CAoProhlaseniPolozka* polozka, const CAoRodinaS* rodina,
-                               quint8 druh, qint32 platnost, quint16 rok, QWidget* parent)
-    : CUiKRodprisDlg(Sablona(rodina ? rodina->pomer : druh, CBoKRodprisWiz::kJinyPlatce), parent)
+                               quint8 druh, qint32 platnost, quint16 rok,
+                               const CBoFormKontext& kontext, QWidget* parent)
+    : CUiKRodprisDlg(Sablona(rodina ? rodina->pomer : druh, CBoKRodprisWiz::kJinyPlatce), kontext,
+                     parent)
 {
     m_mapa.GetData().InitJinyPlatce(polozka, rodina, druh, platnost, rok);
     Vytvorit();
 }
 
 CUiKRodprisDlg::CUiKRodprisDlg(const CAoRodinaS* rodina, quint8 druh, qint32 vysledek, qint32 maska,
-                               quint16 rok, bool oprava, QWidget* parent)
-    : CUiKRodprisDlg(Sablona(rodina ? rodina->pomer : druh, CBoKRodprisWiz::kZuctovani), parent)
+                               quint16 rok, bool oprava, const CBoFormKontext& kontext,
+                               QWidget* parent)
+    : CUiKRodprisDlg(Sablona(rodina ? rodina->pomer : druh, CBoKRodprisWiz::kZuctovani), kontext,
+                     parent)
 {
     m_mapa.GetData().InitZuctovani(rodina, druh, vysledek, maska, rok, oprava);
     Vytvorit();

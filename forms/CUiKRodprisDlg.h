@@ -70,22 +70,22 @@ public:
     // The declaration of the current period: the subject `rodina` (none for a new one of kind
     // `druh`) with its entry of the year (none while it has none).
     CUiKRodprisDlg(const CAoProhlaseniPolozka* polozka, const CAoRodinaS* rodina, quint8 druh,
-                   const CAoObdobi& obdobi, QWidget* parent);
+                   const CAoObdobi& obdobi, const CBoFormKontext& kontext, QWidget* parent);
 
     // A past month of the declaration: whether the relief of the existing subject applies in
     // the period's month.
     CUiKRodprisDlg(const CAoProhlaseniPolozka* polozka, const CAoRodinaS& rodina,
-                   const CAoObdobi& obdobi, QWidget* parent);
+                   const CAoObdobi& obdobi, const CBoFormKontext& kontext, QWidget* parent);
     // Another payer's income of the year `rok`: the subject (none for a new one of kind `druh`)
     // with its entry (or none); the months can be set where `platnost` has a value.
     CUiKRodprisDlg(const CAoProhlaseniPolozka* polozka, const CAoRodinaS* rodina, quint8 druh,
-                   qint32 platnost, quint16 rok, QWidget* parent);
+                   qint32 platnost, quint16 rok, const CBoFormKontext& kontext, QWidget* parent);
 
     // The annual settlement of the year `rok`: the subject (none for a new one of kind `druh`)
     // with the months from the taxable incomes `vysledek` and the correction months `maska`;
     // `oprava` starts on the correction.
     CUiKRodprisDlg(const CAoRodinaS* rodina, quint8 druh, qint32 vysledek, qint32 maska,
-                   quint16 rok, bool oprava, QWidget* parent);
+                   quint16 rok, bool oprava, const CBoFormKontext& kontext, QWidget* parent);
 
     // The months of the two rows as a mask (another payer's income, the annual settlement).
     qint32 GetMaskaMesicu() const { return m_mapa.GetData().GetMaskaMesicu(); }
@@ -105,7 +105,7 @@ public:
     static int Sablona(quint8 druh, qint32 varianta = CBoKRodprisWiz::kProhlaseni);
 
 private:
-    CUiKRodprisDlg(int sablona, QWidget* parent);
+    CUiKRodprisDlg(int sablona, const CBoFormKontext& kontext, QWidget* parent);
     // The subject's fields and, for the declaration, its claim end and months.
     void Vytvorit();
     void VytvoritMesice(QGridLayout* m, int& r);

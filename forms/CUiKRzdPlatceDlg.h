@@ -15,8 +15,9 @@ public:
     static constexpr int kIdd = 18003;
 
     // `rok` the payer's record; none for a new payer of the year.
-    CUiKRzdPlatceDlg(const CAoDanRok* rok, quint16 rokPrijmu, QWidget* parent = nullptr)
-        : CUiKRzdZakladDlg(true, parent)
+    CUiKRzdPlatceDlg(const CAoDanRok* rok, quint16 rokPrijmu, const CBoFormKontext& kontext,
+                     QWidget* parent = nullptr)
+        : CUiKRzdZakladDlg(true, kontext, parent)
     {
         Pripojit(rok, rokPrijmu);
     }

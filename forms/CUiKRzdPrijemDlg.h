@@ -14,8 +14,8 @@ class CUiKRzdPrijemDlg : public CUiKRzdZakladDlg
 public:
     static constexpr int kIdd = 18034;
 
-    CUiKRzdPrijemDlg(const CAoDanRok& rok, QWidget* parent = nullptr)
-        : CUiKRzdZakladDlg(false, parent)
+    CUiKRzdPrijemDlg(const CAoDanRok& rok, const CBoFormKontext& kontext, QWidget* parent = nullptr)
+        : CUiKRzdZakladDlg(false, kontext, parent)
     {
         Pripojit(&rok, rok.rok);
     }

@@ -64,8 +64,8 @@ QLineEdit* rzdCastka(QWidget* okno, QGridLayout* m, int r, int s, const QString&
 
 } // namespace
 
-CUiKRzdZakladDlg::CUiKRzdZakladDlg(bool platce, QWidget* parent)
-    : CUiXKontrolaDlg(platce ? 18003 : 18034, parent), m_bPlatce(platce),
+CUiKRzdZakladDlg::CUiKRzdZakladDlg(bool platce, const CBoFormKontext& kontext, QWidget* parent)
+    : CUiXKontrolaDlg(platce ? 18003 : 18034, parent, kontext), m_bPlatce(platce),
       m_mapa(GetOkno(), nullptr, 0, ParametryFirmy(Kontext()))
 {
     setWindowTitle(QStringLiteral("Příjem pro roční zúčtování daně"));
@@ -73,7 +73,7 @@ CUiKRzdZakladDlg::CUiKRzdZakladDlg(bool platce, QWidget* parent)
     CBoKRzdPrijemWiz& w = m_mapa.GetData();
     w.SetEditorMesicu(
         [this](qint32 maska, qint32 nabidka, quint8 hodnota) -> std::optional<qint32> {
-            CUiKSetflagDlg dlg(maska, nabidka, hodnota, this);
+            CUiKSetflagDlg dlg(maska, nabidka, hodnota, Kontext(), this);
             if (dlg.exec() != CUiXKontrolaDlg::kIdOk)
                 return std::nullopt;
             return dlg.GetMesice();
@@ -81,7 +81,7 @@ CUiKRzdZakladDlg::CUiKRzdZakladDlg(bool platce, QWidget* parent)
     w.SetEditorPrislusnika([this](const CAoRodinaS* rodina, const CAoProhlaseniPolozka* polozka,
                                   quint8 druhRodiny, qint32 maskaProhlaseni) {
         CUiKRodprisDlg dlg(polozka, rodina, druhRodiny, maskaProhlaseni, m_mapa.GetData().m_nRok,
-                           this);
+                           Kontext(), this);
         W::Prislusnik vysledek;
         if (dlg.exec() != CUiXKontrolaDlg::kIdOk)
             return vysledek;

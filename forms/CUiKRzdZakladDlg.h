@@ -76,7 +76,7 @@ public:
 protected:
     // `platce`: the payer dialog (name, tax number, one income column, delete button); else the
     // own-income dialog (three income columns, the employer's contributions).
-    CUiKRzdZakladDlg(bool platce, QWidget* parent);
+    CUiKRzdZakladDlg(bool platce, const CBoFormKontext& kontext, QWidget* parent);
     // The record of the year (none: a new payer) of the period state's engine.
     void Pripojit(const CAoDanRok* rok, quint16 rokPrijmu);
 

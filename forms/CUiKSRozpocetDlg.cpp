@@ -22,8 +22,8 @@ int idCastky(int cislo)
 
 } // namespace
 
-CUiKSRozpocetDlg::CUiKSRozpocetDlg(QWidget* parent)
-    : CUiXKontrolaDlg(kIdd, parent), m_mapa(GetOkno(), nullptr, 0, {})
+CUiKSRozpocetDlg::CUiKSRozpocetDlg(const CBoFormKontext& kontext, QWidget* parent)
+    : CUiXKontrolaDlg(kIdd, parent, kontext), m_mapa(GetOkno(), nullptr, 0, {})
 {
     setWindowTitle(QStringLiteral("Rozpočet"));
     const RozW::NazvyCastek castky = RozW::GetNazvyCastek(Kontext());
@@ -58,13 +58,16 @@ CUiKSRozpocetDlg::CUiKSRozpocetDlg(QWidget* parent)
     sloupec->addLayout(RadekOkStorno(this));
 }
 
-CUiKSRozpocetDlg::CUiKSRozpocetDlg(const CAoObdobi& obdobi, qint32 strcinzak, QWidget* parent)
-    : CUiKSRozpocetDlg(parent)
+CUiKSRozpocetDlg::CUiKSRozpocetDlg(const CAoObdobi& obdobi, qint32 strcinzak,
+                                   const CBoFormKontext& kontext, QWidget* parent)
+    : CUiKSRozpocetDlg(kontext, parent)
 {
     m_mapa.GetData().InitNew(&obdobi, strcinzak);
 }
 
-CUiKSRozpocetDlg::CUiKSRozpocetDlg(qint32 id, int mode, QWidget* parent) : CUiKSRozpocetDlg(parent)
+CUiKSRozpocetDlg::CUiKSRozpocetDlg(qint32 id, int mode, const CBoFormKontext& kontext,
+                                   QWidget* parent)
+    : CUiKSRozpocetDlg(kontext, parent)
 {
     m_mapa.GetData().InitFromRow(id, mode);
     m_souhrn = mode == RozW::kModeSouhrn;

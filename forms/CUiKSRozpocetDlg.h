@@ -19,9 +19,10 @@ public:
     static constexpr int kIdd = 12018;
 
     // A new row of the cost object (0 none) in the year of the period.
-    CUiKSRozpocetDlg(const CAoObdobi& obdobi, qint32 strcinzak, QWidget* parent);
+    CUiKSRozpocetDlg(const CAoObdobi& obdobi, qint32 strcinzak, const CBoFormKontext& kontext,
+                     QWidget* parent);
     // The stored row, or with mode 2 the sum of its cost object's year (read-only).
-    CUiKSRozpocetDlg(qint32 id, int mode, QWidget* parent);
+    CUiKSRozpocetDlg(qint32 id, int mode, const CBoFormKontext& kontext, QWidget* parent);
 
     CBoKSRozpocetWiz& GetKontroler() { return m_mapa.GetData(); }
 
@@ -32,7 +33,7 @@ public:
     bool OnInitDialog() override;
 
 private:
-    explicit CUiKSRozpocetDlg(QWidget* parent);
+    explicit CUiKSRozpocetDlg(const CBoFormKontext& kontext, QWidget* parent);
 
     CBoKontrolaMapa<CBoKSRozpocetWiz> m_mapa;
     // Amounts whose column the user withdrew, by number 1 to 15.

@@ -71,22 +71,24 @@ void setflagObrazek(QWidget* widget, int obrazek)
 
 } // namespace
 
-CUiKSetflagDlg::CUiKSetflagDlg(int idd, QWidget* parent)
-    : CUiXKontrolaDlg(idd, parent), m_mapa(GetOkno(), nullptr, 0, ParametryFirmy(Kontext()))
+CUiKSetflagDlg::CUiKSetflagDlg(int idd, const CBoFormKontext& kontext, QWidget* parent)
+    : CUiXKontrolaDlg(idd, parent, kontext),
+      m_mapa(GetOkno(), nullptr, 0, ParametryFirmy(Kontext()))
 {
     setWindowTitle(QStringLiteral("Nastavení zúčtování v měsících"));
 }
 
-CUiKSetflagDlg::CUiKSetflagDlg(qint32 mesice, qint32 editovatelne, quint8 kod, QWidget* parent)
-    : CUiKSetflagDlg(kIddZakladni, parent)
+CUiKSetflagDlg::CUiKSetflagDlg(qint32 mesice, qint32 editovatelne, quint8 kod,
+                               const CBoFormKontext& kontext, QWidget* parent)
+    : CUiKSetflagDlg(kIddZakladni, kontext, parent)
 {
     m_mapa.GetData().SetMesice(mesice, editovatelne, kod);
     vytvor();
 }
 
 CUiKSetflagDlg::CUiKSetflagDlg(qint32 mesice, qint32 editovatelne, qint32 prijmy, quint8 kod,
-                               qint32 volba, QWidget* parent)
-    : CUiKSetflagDlg(kIddUleva, parent)
+                               qint32 volba, const CBoFormKontext& kontext, QWidget* parent)
+    : CUiKSetflagDlg(kIddUleva, kontext, parent)
 {
     m_mapa.GetData().SetMesiceUleva(mesice, editovatelne, prijmy, kod, volba);
     vytvor();

@@ -25,11 +25,12 @@ public:
     static constexpr int kIdVolbaOprava = 8036;
 
     // The basic form.
-    CUiKSetflagDlg(qint32 mesice, qint32 editovatelne, quint8 kod, QWidget* parent);
+    CUiKSetflagDlg(qint32 mesice, qint32 editovatelne, quint8 kod, const CBoFormKontext& kontext,
+                   QWidget* parent);
     // The tax-relief form: `prijmy` the months the taxable income gives, `volba` 0 for them, 1
     // for the correction.
     CUiKSetflagDlg(qint32 mesice, qint32 editovatelne, qint32 prijmy, quint8 kod, qint32 volba,
-                   QWidget* parent);
+                   const CBoFormKontext& kontext, QWidget* parent);
 
     CBoKSetflagWiz& GetKontroler() { return m_mapa.GetData(); }
     qint32 GetMesice() { return m_mapa.GetData().GetMesice(); }
@@ -40,7 +41,7 @@ public:
     void UpdateControls() override;
 
 private:
-    CUiKSetflagDlg(int idd, QWidget* parent);
+    CUiKSetflagDlg(int idd, const CBoFormKontext& kontext, QWidget* parent);
     void vytvor();
     void ukazObrazky();
 

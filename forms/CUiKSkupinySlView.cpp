@@ -25,8 +25,9 @@ constexpr std::array<int, CBoKSkupinySlozek::kPocetSloupcu> kObrazky = {418, -1,
 } // namespace
 
 CUiKSkupinySlView::CUiKSkupinySlView(CBoKSkupinySlozek::Maska maska, IKonfigSlVyber& stav,
-                                     CZulpasListHost* host, QWidget* parent)
-    : CZulpasList(host, parent), m_stav(stav), m_seznam(maska, stav, Kontext())
+                                     CZulpasListHost* host, const CBoFormKontext& kontext,
+                                     QWidget* parent)
+    : CZulpasList(host, parent, kontext), m_stav(stav), m_seznam(maska, stav, Kontext())
 {
 }
 

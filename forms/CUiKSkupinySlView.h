@@ -29,7 +29,7 @@ public:
     static constexpr int kPrvniZahlavi = 5172;
 
     CUiKSkupinySlView(CBoKSkupinySlozek::Maska maska, IKonfigSlVyber& stav, CZulpasListHost* host,
-                      QWidget* parent = nullptr);
+                      const CBoFormKontext& kontext, QWidget* parent = nullptr);
 
     // An indicator command 57001 to 57032: selects it and refreshes the list.
     void OnIndikator(int prikaz);
@@ -86,8 +86,9 @@ private:
 class CUiKonfigSlView : public CUiKSkupinySlView
 {
 public:
-    CUiKonfigSlView(IKonfigSlVyber& stav, CZulpasListHost* host, QWidget* parent = nullptr)
-        : CUiKSkupinySlView(CBoKSkupinySlozek::Maska::InfStatist, stav, host, parent)
+    CUiKonfigSlView(IKonfigSlVyber& stav, CZulpasListHost* host, const CBoFormKontext& kontext,
+                    QWidget* parent = nullptr)
+        : CUiKSkupinySlView(CBoKSkupinySlozek::Maska::InfStatist, stav, host, kontext, parent)
     {
     }
 };
@@ -96,8 +97,9 @@ public:
 class CUiKon104SlView : public CUiKSkupinySlView
 {
 public:
-    CUiKon104SlView(IKonfigSlVyber& stav, CZulpasListHost* host, QWidget* parent = nullptr)
-        : CUiKSkupinySlView(CBoKSkupinySlozek::Maska::InfStat104, stav, host, parent)
+    CUiKon104SlView(IKonfigSlVyber& stav, CZulpasListHost* host, const CBoFormKontext& kontext,
+                    QWidget* parent = nullptr)
+        : CUiKSkupinySlView(CBoKSkupinySlozek::Maska::InfStat104, stav, host, kontext, parent)
     {
     }
 };

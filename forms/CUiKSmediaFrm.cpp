@@ -110,8 +110,9 @@ QWidget* smfStranka(int ucet, QPushButton** prijemce)
 
 } // namespace
 
-CUiKSmediaFrm::CUiKSmediaFrm(QWidget* parent)
-    : CUiXKontrolaFrm(kIdd, parent), m_mapa(GetOkno(), nullptr, 0, ParametryFirmy(Kontext()))
+CUiKSmediaFrm::CUiKSmediaFrm(const CBoFormKontext& kontext, QWidget* parent)
+    : CUiXKontrolaFrm(kIdd, parent, kontext),
+      m_mapa(GetOkno(), nullptr, 0, ParametryFirmy(Kontext()))
 {
     auto* hlavni = new QHBoxLayout(this);
     m_ramec = new QGroupBox(this);
@@ -269,8 +270,8 @@ CUiKSmediaFrm::CUiKSmediaFrm(QWidget* parent)
         const bool novy = radek == d.m_poplatky.end();
         std::unique_ptr<CUiKPoplatekDlg> dlg =
             novy ? std::make_unique<CUiKPoplatekDlg>(d.m_platnost, &d.m_poplatky,
-                                                     d.m_medium.smedium_id, this)
-                 : std::make_unique<CUiKPoplatekDlg>(&*radek, this);
+                                                     d.m_medium.smedium_id, Kontext(), this)
+                 : std::make_unique<CUiKPoplatekDlg>(&*radek, Kontext(), this);
         if (dlg->exec() != CUiXKontrolaDlg::kIdOk || dlg->CommitData() != 0)
             return false;
         const CBoKPoplatekWiz& w = dlg->GetKontroler();

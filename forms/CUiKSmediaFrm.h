@@ -80,7 +80,7 @@ public:
         {5575, 5576, 5577, 5583, 5579, 5578, 5580},
     }};
 
-    explicit CUiKSmediaFrm(QWidget* parent = nullptr);
+    explicit CUiKSmediaFrm(const CBoFormKontext& kontext, QWidget* parent = nullptr);
 
     CBoKSmediaWiz& GetKontroler() { return m_mapa.GetData(); }
     CUiListCtrlEx* GetSeznam() const { return m_seznam; }

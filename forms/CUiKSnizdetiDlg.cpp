@@ -59,9 +59,10 @@ int CUiKSnizdetiDlg::GetDialogId(qint32 kod)
 }
 
 CUiKSnizdetiDlg::CUiKSnizdetiDlg(CBoMzdyStroj& stroj, const CBoMzdaS& polozka, qint32 kod,
-                                 QWidget* parent)
-    : CUiXKontrolaDlg(GetDialogId(kod), parent),
-      m_mapa(GetOkno(), nullptr, 0, ParametryFirmy(Kontext())), m_pBar(new CUiHromadneDlgBar)
+                                 const CBoFormKontext& kontext, QWidget* parent)
+    : CUiXKontrolaDlg(GetDialogId(kod), parent, kontext),
+      m_mapa(GetOkno(), nullptr, 0, ParametryFirmy(Kontext())),
+      m_pBar(new CUiHromadneDlgBar(Kontext()))
 {
     m_mapa.GetData().SetPolozka(stroj, polozka, kod);
     Sestavit();

@@ -50,7 +50,8 @@ public:
     static bool JeKodUlevy(qint32 kod);
     static int GetDialogId(qint32 kod);
 
-    CUiKSnizdetiDlg(CBoMzdyStroj& stroj, const CBoMzdaS& polozka, qint32 kod, QWidget* parent);
+    CUiKSnizdetiDlg(CBoMzdyStroj& stroj, const CBoMzdaS& polozka, qint32 kod,
+                    const CBoFormKontext& kontext, QWidget* parent);
     ~CUiKSnizdetiDlg() override;
 
     CBoKSnizdetiWiz& GetKontroler() { return m_mapa.GetData(); }

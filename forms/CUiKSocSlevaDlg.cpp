@@ -10,21 +10,23 @@
 #include <QString>
 #include <QVBoxLayout>
 
-CUiKSocSlevaDlg::CUiKSocSlevaDlg(int templateId, QWidget* parent)
-    : CUiXKontrolaDlg(templateId, parent), m_mapa(GetOkno(), nullptr, 0, ParametryFirmy(Kontext()))
+CUiKSocSlevaDlg::CUiKSocSlevaDlg(int templateId, const CBoFormKontext& kontext, QWidget* parent)
+    : CUiXKontrolaDlg(templateId, parent, kontext),
+      m_mapa(GetOkno(), nullptr, 0, ParametryFirmy(Kontext()))
 {
 }
 
 CUiKSocSlevaDlg::CUiKSocSlevaDlg(CBoMzdyStroj::Pomery* pomery, CBoMzdyStroj::PomerPos pomer,
-                                 CBoMzdaS* polozka, QWidget* parent)
-    : CUiKSocSlevaDlg(kIdd, parent)
+                                 CBoMzdaS* polozka, const CBoFormKontext& kontext, QWidget* parent)
+    : CUiKSocSlevaDlg(kIdd, kontext, parent)
 {
     m_mapa.GetData().InitEditPomer(pomery, pomer, polozka);
     SetNavigace(true);
     Sestavit();
 }
 
-CUiKSocSlevaDlg::CUiKSocSlevaDlg(CBoMzdaS* polozka, QWidget* parent) : CUiKSocSlevaDlg(kIdd, parent)
+CUiKSocSlevaDlg::CUiKSocSlevaDlg(CBoMzdaS* polozka, const CBoFormKontext& kontext, QWidget* parent)
+    : CUiKSocSlevaDlg(kIdd, kontext, parent)
 {
     m_mapa.GetData().InitEdit(polozka);
     Sestavit();
@@ -71,6 +73,6 @@ bool CUiKSocSlevaDlg::OnInitDialog()
     PojPolozkaTitulek(Kontext(), this, QStringLiteral("Oprava pojistného"), m_mapa.GetData().m_kod);
     const bool vysledek = CUiXKontrolaDlg::OnInitDialog();
     if (!m_pBar)
-        m_pBar = CUiHromadneDlgBar::Pripojit(this, quint16(m_mapa.GetData().m_kod));
+        m_pBar = CUiHromadneDlgBar::Pripojit(this, quint16(m_mapa.GetData().m_kod), Kontext());
     return vysledek;
 }

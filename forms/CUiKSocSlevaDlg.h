@@ -22,8 +22,8 @@ public:
     static constexpr int kIdUplatnena = 3250;
 
     CUiKSocSlevaDlg(CBoMzdyStroj::Pomery* pomery, CBoMzdyStroj::PomerPos pomer, CBoMzdaS* polozka,
-                    QWidget* parent);
-    CUiKSocSlevaDlg(CBoMzdaS* polozka, QWidget* parent);
+                    const CBoFormKontext& kontext, QWidget* parent);
+    CUiKSocSlevaDlg(CBoMzdaS* polozka, const CBoFormKontext& kontext, QWidget* parent);
 
     CBoKSocSlevaWiz& GetKontroler() { return m_mapa.GetData(); }
 
@@ -34,7 +34,7 @@ public:
     bool OnInitDialog() override;
 
 private:
-    CUiKSocSlevaDlg(int templateId, QWidget* parent);
+    CUiKSocSlevaDlg(int templateId, const CBoFormKontext& kontext, QWidget* parent);
     void Sestavit();
 
     CBoKontrolaMapa<CBoKSocSlevaWiz, CAoKontrolaData> m_mapa;

@@ -37,9 +37,9 @@ constexpr struct
 
 // The new-organisation form for an office of the firm; the stored organisation's id, 0 when
 // the clerk cancelled it or the store failed.
-qint32 socpojNovaSprava(QWidget* rodic)
+qint32 socpojNovaSprava(const CBoFormKontext& kontext, QWidget* rodic)
 {
-    CUiKOrgdataDlg dlg(CBoKSocpojWiz::kDruhSprava, QString(), rodic);
+    CUiKOrgdataDlg dlg(CBoKSocpojWiz::kDruhSprava, QString(), kontext, rodic);
     if (dlg.exec() != CUiXKontrolaDlg::kIdOk || dlg.CommitData() != 0)
         return 0;
     return dlg.GetKontroler().GetOrganizace().org_id;
@@ -47,8 +47,9 @@ qint32 socpojNovaSprava(QWidget* rodic)
 
 } // namespace
 
-CUiKSocpojFrm::CUiKSocpojFrm(QWidget* parent)
-    : CUiXKontrolaFrm(kIdd, parent), m_mapa(GetOkno(), nullptr, 0, ParametryFirmy(Kontext()))
+CUiKSocpojFrm::CUiKSocpojFrm(const CBoFormKontext& kontext, QWidget* parent)
+    : CUiXKontrolaFrm(kIdd, parent, kontext),
+      m_mapa(GetOkno(), nullptr, 0, ParametryFirmy(Kontext()))
 {
     auto* hlavni = new QVBoxLayout(this);
     auto* nadpis = new QLabel(platform::tr(kIdNadpis), this);
@@ -77,7 +78,7 @@ CUiKSocpojFrm::CUiKSocpojFrm(QWidget* parent)
     });
     connect(qobject_cast<QPushButton*>(GetDlgItem(this, kIdNovy)), &QPushButton::clicked, this,
             [this] { OnNovy(); });
-    m_novaSprava = [this] { return socpojNovaSprava(this); };
+    m_novaSprava = [this] { return socpojNovaSprava(Kontext(), this); };
 }
 
 void CUiKSocpojFrm::RegisterControls()

@@ -30,7 +30,7 @@ public:
     // The new-organisation form for an office; the new organisation's id, 0 when cancelled.
     using NovaSprava = std::function<qint32()>;
 
-    explicit CUiKSocpojFrm(QWidget* parent = nullptr);
+    explicit CUiKSocpojFrm(const CBoFormKontext& kontext, QWidget* parent = nullptr);
 
     CBoKSocpojWiz& GetKontroler() { return m_mapa.GetData(); }
     CUiListCtrlEx* GetSeznam() const { return m_seznam; }

@@ -147,6 +147,6 @@ bool CUiKSoczdrDlg::OnInitDialog()
     setWindowTitle(titulek + QStringLiteral(" / ") + nazev);
     const bool vysledek = CUiXKontrolaDlg::OnInitDialog();
     if (!m_pBar)
-        m_pBar = CUiHromadneDlgBar::Pripojit(this, quint16(m_mapa.GetData().m_kod));
+        m_pBar = CUiHromadneDlgBar::Pripojit(this, quint16(m_mapa.GetData().m_kod), Kontext());
     return vysledek;
 }

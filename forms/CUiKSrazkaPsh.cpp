@@ -30,7 +30,7 @@ int ukazatChybu(CUiKSrazkaPsh& sheet, int kod, int* chyba)
 
 CUiKSrazkaPsh::CUiKSrazkaPsh(quint16 kod, QWidget* parent, const CBoFormKontext& kontext,
                              int stranka)
-    : CUiXKontrolaPsh(kIdTitulek, parent, stranka, kontext),
+    : CUiXKontrolaPsh(kIdTitulek, parent, stranka, kontext), m_data(Kontext()),
       m_castka(kod, &m_data, GetPageList(), Kontext()), m_zpusob(&m_data, GetPageList(), Kontext()),
       m_prijemce(kod, &m_data, GetPageList(), Kontext())
 {

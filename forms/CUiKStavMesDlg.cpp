@@ -16,8 +16,9 @@
 #include <QVBoxLayout>
 #include <utility>
 
-CUiKStavMesDlg::CUiKStavMesDlg(QWidget* parent)
-    : CUiXKontrolaDlg(kIdd, parent), m_mapa(GetOkno(), nullptr, 0, ParametryFirmy(Kontext()))
+CUiKStavMesDlg::CUiKStavMesDlg(const CBoFormKontext& kontext, QWidget* parent)
+    : CUiXKontrolaDlg(kIdd, parent, kontext),
+      m_mapa(GetOkno(), nullptr, 0, ParametryFirmy(Kontext()))
 {
     setWindowTitle(QStringLiteral("Měsíční parametry"));
     auto* sloupec = new QVBoxLayout(this);
@@ -56,13 +57,16 @@ CUiKStavMesDlg::CUiKStavMesDlg(QWidget* parent)
     sloupec->addLayout(RadekOkStorno(this));
 }
 
-CUiKStavMesDlg::CUiKStavMesDlg(const CAoObdobi& obdobi, const CAoStavMes& mesic, QWidget* parent)
-    : CUiKStavMesDlg(parent)
+CUiKStavMesDlg::CUiKStavMesDlg(const CAoObdobi& obdobi, const CAoStavMes& mesic,
+                               const CBoFormKontext& kontext, QWidget* parent)
+    : CUiKStavMesDlg(kontext, parent)
 {
     m_mapa.GetData().LoadStavMes(obdobi, mesic);
 }
 
-CUiKStavMesDlg::CUiKStavMesDlg(const CAoStavMes& mesic, QWidget* parent) : CUiKStavMesDlg(parent)
+CUiKStavMesDlg::CUiKStavMesDlg(const CAoStavMes& mesic, const CBoFormKontext& kontext,
+                               QWidget* parent)
+    : CUiKStavMesDlg(kontext, parent)
 {
     m_mapa.GetData().LoadStavMesBezObdobi(mesic);
 }

@@ -27,8 +27,9 @@ public:
     static constexpr int kIdKategorie4 = 5722;
     static constexpr int kIdSleva = 1007;
 
-    CUiKStavMesDlg(const CAoObdobi& obdobi, const CAoStavMes& mesic, QWidget* parent);
-    CUiKStavMesDlg(const CAoStavMes& mesic, QWidget* parent);
+    CUiKStavMesDlg(const CAoObdobi& obdobi, const CAoStavMes& mesic, const CBoFormKontext& kontext,
+                   QWidget* parent);
+    CUiKStavMesDlg(const CAoStavMes& mesic, const CBoFormKontext& kontext, QWidget* parent);
 
     CBoKStavMesWiz& GetKontroler() { return m_mapa.GetData(); }
 
@@ -38,7 +39,7 @@ public:
     void UpdateControls() override;
 
 private:
-    explicit CUiKStavMesDlg(QWidget* parent);
+    explicit CUiKStavMesDlg(const CBoFormKontext& kontext, QWidget* parent);
 
     CBoKontrolaMapa<CBoKStavMesWiz> m_mapa;
 };

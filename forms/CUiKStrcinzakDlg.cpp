@@ -16,8 +16,8 @@
 #include <QString>
 #include <QVBoxLayout>
 
-CUiKStrcinzakDlg::CUiKStrcinzakDlg(QWidget* parent)
-    : CUiXKontrolaDlg(kIdd, parent), m_mapa(GetOkno(), nullptr, 0, {})
+CUiKStrcinzakDlg::CUiKStrcinzakDlg(const CBoFormKontext& kontext, QWidget* parent)
+    : CUiXKontrolaDlg(kIdd, parent, kontext), m_mapa(GetOkno(), nullptr, 0, {})
 {
     setWindowTitle(QStringLiteral("Účetní kategorie"));
     auto* sloupec = new QVBoxLayout(this);
@@ -73,12 +73,14 @@ CUiKStrcinzakDlg::CUiKStrcinzakDlg(QWidget* parent)
     sloupec->addLayout(RadekOkStorno(this));
 }
 
-CUiKStrcinzakDlg::CUiKStrcinzakDlg(quint8 druh, QWidget* parent) : CUiKStrcinzakDlg(parent)
+CUiKStrcinzakDlg::CUiKStrcinzakDlg(quint8 druh, const CBoFormKontext& kontext, QWidget* parent)
+    : CUiKStrcinzakDlg(kontext, parent)
 {
     m_mapa.GetData().NovyDruh(druh);
 }
 
-CUiKStrcinzakDlg::CUiKStrcinzakDlg(qint32 id, QWidget* parent) : CUiKStrcinzakDlg(parent)
+CUiKStrcinzakDlg::CUiKStrcinzakDlg(qint32 id, const CBoFormKontext& kontext, QWidget* parent)
+    : CUiKStrcinzakDlg(kontext, parent)
 {
     m_mapa.GetData().LoadStredCinnZak(id);
     SetNavigace(true);
@@ -129,7 +131,7 @@ void CUiKStrcinzakDlg::OnNutsVyber()
     CBoKStrcinzakWiz& data = m_mapa.GetData();
     const QString soubor = QStringLiteral("czNuts.xml");
     KlasifikaceVyber vyber;
-    if (!VybratKlasifikaci(this, GetCestaKlasifikace(soubor), data.m_nuts,
+    if (!VybratKlasifikaci(Kontext(), this, GetCestaKlasifikace(soubor), data.m_nuts,
                            QStringLiteral("Chyba při načítání XML souboru ") + soubor, vyber))
         return;
     data.m_nuts = vyber.kod;

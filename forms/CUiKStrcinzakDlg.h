@@ -30,9 +30,9 @@ public:
     static constexpr int kIdNutsVyber = 2603;
 
     // A new category of the kind ('n', 'd', 'e' or 'f').
-    CUiKStrcinzakDlg(quint8 druh, QWidget* parent);
+    CUiKStrcinzakDlg(quint8 druh, const CBoFormKontext& kontext, QWidget* parent);
     // A stored category, with the buttons to its neighbours in the list.
-    CUiKStrcinzakDlg(qint32 id, QWidget* parent);
+    CUiKStrcinzakDlg(qint32 id, const CBoFormKontext& kontext, QWidget* parent);
 
     CBoKStrcinzakWiz& GetKontroler() { return m_mapa.GetData(); }
 
@@ -43,7 +43,7 @@ public:
     bool OnInitDialog() override;
 
 private:
-    explicit CUiKStrcinzakDlg(QWidget* parent);
+    explicit CUiKStrcinzakDlg(const CBoFormKontext& kontext, QWidget* parent);
     // The "..." button: the NUTS code picked from the territorial units' code list.
     void OnNutsVyber();
 

@@ -30,8 +30,10 @@ QPushButton* turnusTlacitko(QWidget* okno, QHBoxLayout* radek, const QString& te
 } // namespace
 
 CUiKTurnusDlg::CUiKTurnusDlg(quint16 cisloPp, const CBoKTurnusWiz::Dny& dny, quint8 zacatek,
-                             qint32 sablona, quint8 delka, QWidget* parent)
-    : CUiXKontrolaDlg(kIdd, parent), m_mapa(GetOkno(), nullptr, 0, ParametryFirmy(Kontext()))
+                             qint32 sablona, quint8 delka, const CBoFormKontext& kontext,
+                             QWidget* parent)
+    : CUiXKontrolaDlg(kIdd, parent, kontext),
+      m_mapa(GetOkno(), nullptr, 0, ParametryFirmy(Kontext()))
 {
     setWindowTitle(QStringLiteral("Zadávání turnusu"));
     auto* sloupec = new QVBoxLayout(this);
@@ -113,9 +115,9 @@ void CUiKTurnusDlg::UpdateControls()
 
 CAoTurnusVysledek UpravitTurnus(quint16 cisloPp, const CBoKTurnusWiz::Dny& dny, quint8 zacatek,
                                 qint32 sablona, quint8 delka, CBoKTurnusWiz::Kalendar& kalendar,
-                                QWidget* parent)
+                                const CBoFormKontext& kontext, QWidget* parent)
 {
-    CUiKTurnusDlg dlg(cisloPp, dny, zacatek, sablona, delka, parent);
+    CUiKTurnusDlg dlg(cisloPp, dny, zacatek, sablona, delka, kontext, parent);
     CAoTurnusVysledek vysledek;
     vysledek.vysledek = dlg.exec();
     if (vysledek.vysledek == CUiXKontrolaDlg::kIdCancel)

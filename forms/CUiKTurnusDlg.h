@@ -28,7 +28,7 @@ public:
     static constexpr int kIdPristiMesic = 7;
 
     CUiKTurnusDlg(quint16 cisloPp, const CBoKTurnusWiz::Dny& dny, quint8 zacatek, qint32 sablona,
-                  quint8 delka, QWidget* parent);
+                  quint8 delka, const CBoFormKontext& kontext, QWidget* parent);
 
     CBoKTurnusWiz& GetKontroler() { return m_mapa.GetData(); }
 
@@ -56,4 +56,4 @@ struct CAoTurnusVysledek
 // "Příští měsíc"); after "Storno" nothing changes.
 CAoTurnusVysledek UpravitTurnus(quint16 cisloPp, const CBoKTurnusWiz::Dny& dny, quint8 zacatek,
                                 qint32 sablona, quint8 delka, CBoKTurnusWiz::Kalendar& kalendar,
-                                QWidget* parent);
+                                const CBoFormKontext& kontext, QWidget* parent);

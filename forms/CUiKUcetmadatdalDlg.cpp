@@ -39,8 +39,8 @@ QComboBox* ucetSeznam(QWidget* okno, int id)
 
 } // namespace
 
-CUiKUcetmadatdalDlg::CUiKUcetmadatdalDlg(QWidget* parent)
-    : CUiXKontrolaDlg(kIdd, parent), m_mapa(GetOkno(), nullptr, 0, {})
+CUiKUcetmadatdalDlg::CUiKUcetmadatdalDlg(const CBoFormKontext& kontext, QWidget* parent)
+    : CUiXKontrolaDlg(kIdd, parent, kontext), m_mapa(GetOkno(), nullptr, 0, {})
 {
     setWindowTitle(QStringLiteral("Účetní osnova - detail účtu"));
     auto* sloupec = new QVBoxLayout(this);
@@ -131,14 +131,16 @@ CUiKUcetmadatdalDlg::CUiKUcetmadatdalDlg(QWidget* parent)
     sloupec->addLayout(RadekOkStorno(this));
 }
 
-CUiKUcetmadatdalDlg::CUiKUcetmadatdalDlg(quint8 druh, QWidget* parent) : CUiKUcetmadatdalDlg(parent)
+CUiKUcetmadatdalDlg::CUiKUcetmadatdalDlg(quint8 druh, const CBoFormKontext& kontext,
+                                         QWidget* parent)
+    : CUiKUcetmadatdalDlg(kontext, parent)
 {
     m_mapa.GetData().InitNew(druh);
 }
 
 CUiKUcetmadatdalDlg::CUiKUcetmadatdalDlg(quint8 druh, qint32 id, const CAoUcet* ucet,
-                                         QWidget* parent)
-    : CUiKUcetmadatdalDlg(parent)
+                                         const CBoFormKontext& kontext, QWidget* parent)
+    : CUiKUcetmadatdalDlg(kontext, parent)
 {
     m_mapa.GetData().InitFromUcet(druh, id, ucet);
 }

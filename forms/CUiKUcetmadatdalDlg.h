@@ -50,9 +50,10 @@ public:
     static constexpr int kIdSrazkaTexty[3][2] = {{2200, 2201}, {2202, 2203}, {2204, 2205}};
 
     // A new account of the side (1 debit, 2 credit).
-    CUiKUcetmadatdalDlg(quint8 druh, QWidget* parent);
+    CUiKUcetmadatdalDlg(quint8 druh, const CBoFormKontext& kontext, QWidget* parent);
     // A stored account (`ucet` null when the catalogue does not hold it: side 0).
-    CUiKUcetmadatdalDlg(quint8 druh, qint32 id, const CAoUcet* ucet, QWidget* parent);
+    CUiKUcetmadatdalDlg(quint8 druh, qint32 id, const CAoUcet* ucet, const CBoFormKontext& kontext,
+                        QWidget* parent);
 
     CBoKUcetmadatdalWiz& GetKontroler() { return m_mapa.GetData(); }
 
@@ -63,7 +64,7 @@ public:
     void UpdateControls() override;
 
 private:
-    explicit CUiKUcetmadatdalDlg(QWidget* parent);
+    explicit CUiKUcetmadatdalDlg(const CBoFormKontext& kontext, QWidget* parent);
 
     CBoKontrolaMapa<CBoKUcetmadatdalWiz> m_mapa;
 };

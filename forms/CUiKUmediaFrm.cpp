@@ -85,8 +85,9 @@ CUiListCtrlEx* umfSeznam(QWidget* rodic, int id)
 
 } // namespace
 
-CUiKUmediaFrm::CUiKUmediaFrm(QWidget* parent)
-    : CUiXKontrolaFrm(kIdd, parent), m_mapa(GetOkno(), nullptr, 0, ParametryFirmy(Kontext()))
+CUiKUmediaFrm::CUiKUmediaFrm(const CBoFormKontext& kontext, QWidget* parent)
+    : CUiXKontrolaFrm(kIdd, parent, kontext),
+      m_mapa(GetOkno(), nullptr, 0, ParametryFirmy(Kontext()))
 {
     auto* hlavni = new QVBoxLayout(this);
     auto* medium = new QGroupBox(QStringLiteral("Účetní médium"), this);
@@ -201,13 +202,13 @@ CUiKUmediaFrm::CUiKUmediaFrm(QWidget* parent)
     m_dialog = [this](CAoVetnaPolozka& p, bool nova, qint32 dalsi) {
         if (nova) {
             CUiKVetnapolozkaDlg dlg(p.m_bSkupina, dalsi, p.m_lMediumId,
-                                    CAoVetnaPolozka::kUcetniMedium, this);
+                                    CAoVetnaPolozka::kUcetniMedium, Kontext(), this);
             if (dlg.exec() != CUiXKontrolaDlg::kIdOk || dlg.CommitData() != 0)
                 return false;
             p = dlg.GetKontroler().GetNovaPolozka();
             return true;
         }
-        CUiKVetnapolozkaDlg dlg(p, dalsi, this);
+        CUiKVetnapolozkaDlg dlg(p, dalsi, Kontext(), this);
         return dlg.exec() == CUiXKontrolaDlg::kIdOk && dlg.CommitData() == 0 &&
                dlg.GetKontroler().IsModified();
     };

@@ -48,7 +48,7 @@ public:
     static constexpr int kIdAdresar = 5623;
     static constexpr int kCmdKopirovatVse = 44002;
 
-    explicit CUiKUmediaFrm(QWidget* parent = nullptr);
+    explicit CUiKUmediaFrm(const CBoFormKontext& kontext, QWidget* parent = nullptr);
 
     CBoKUmediaWiz& GetKontroler() { return m_mapa.GetData(); }
     // The list of the group shown.

@@ -13,8 +13,8 @@
 #include <QString>
 #include <QVBoxLayout>
 
-CUiKUtvarDlg::CUiKUtvarDlg(QWidget* parent, bool)
-    : CUiXKontrolaDlg(kIdd, parent), m_mapa(GetOkno(), nullptr, 0, {})
+CUiKUtvarDlg::CUiKUtvarDlg(const CBoFormKontext& kontext, QWidget* parent, bool)
+    : CUiXKontrolaDlg(kIdd, parent, kontext), m_mapa(GetOkno(), nullptr, 0, {})
 {
     setWindowTitle(QStringLiteral("Útvar"));
     auto* sloupec = new QVBoxLayout(this);
@@ -91,9 +91,13 @@ CUiKUtvarDlg::CUiKUtvarDlg(QWidget* parent, bool)
     sloupec->addLayout(RadekOkStorno(this));
 }
 
-CUiKUtvarDlg::CUiKUtvarDlg(QWidget* parent) : CUiKUtvarDlg(parent, true) {}
+CUiKUtvarDlg::CUiKUtvarDlg(const CBoFormKontext& kontext, QWidget* parent)
+    : CUiKUtvarDlg(kontext, parent, true)
+{
+}
 
-CUiKUtvarDlg::CUiKUtvarDlg(qint32 id, QWidget* parent) : CUiKUtvarDlg(parent, true)
+CUiKUtvarDlg::CUiKUtvarDlg(qint32 id, const CBoFormKontext& kontext, QWidget* parent)
+    : CUiKUtvarDlg(kontext, parent, true)
 {
     m_mapa.GetData().LoadUtvar(id);
     SetNavigace(true);

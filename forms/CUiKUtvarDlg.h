@@ -39,9 +39,9 @@ public:
     static constexpr int kIdNutsVyber = 2507;
 
     // A new department.
-    explicit CUiKUtvarDlg(QWidget* parent);
+    explicit CUiKUtvarDlg(const CBoFormKontext& kontext, QWidget* parent);
     // A stored department, with the buttons to its neighbours in the list.
-    CUiKUtvarDlg(qint32 id, QWidget* parent);
+    CUiKUtvarDlg(qint32 id, const CBoFormKontext& kontext, QWidget* parent);
 
     CBoKUtvarWiz& GetKontroler() { return m_mapa.GetData(); }
 
@@ -51,7 +51,7 @@ public:
     void UpdateControls() override;
 
 private:
-    CUiKUtvarDlg(QWidget* parent, bool);
+    CUiKUtvarDlg(const CBoFormKontext& kontext, QWidget* parent, bool);
 
     CBoKontrolaMapa<CBoKUtvarWiz> m_mapa;
 };

@@ -42,8 +42,9 @@ constexpr quint32 kStavPonechat = 4;
 
 } // namespace
 
-CUiKUzivcisFrm::CUiKUzivcisFrm(quint8 druh, QWidget* parent)
-    : CUiXKontrolaFrm(kIdd, parent), m_mapa(GetOkno(), nullptr, 0, ParametryFirmy(Kontext()))
+CUiKUzivcisFrm::CUiKUzivcisFrm(quint8 druh, const CBoFormKontext& kontext, QWidget* parent)
+    : CUiXKontrolaFrm(kIdd, parent, kontext),
+      m_mapa(GetOkno(), nullptr, 0, ParametryFirmy(Kontext()))
 {
     m_mapa.GetData().m_druh = druh;
     auto* sloupec = new QVBoxLayout(this);

@@ -36,7 +36,7 @@ public:
     static constexpr int kChybaPouzita = 15494;
 
     // The view of list `druh` (the id of the record locator of the view).
-    explicit CUiKUzivcisFrm(quint8 druh, QWidget* parent = nullptr);
+    explicit CUiKUzivcisFrm(quint8 druh, const CBoFormKontext& kontext, QWidget* parent = nullptr);
     ~CUiKUzivcisFrm() override;
 
     CBoKUzivcisWiz& GetKontroler() { return m_mapa.GetData(); }

@@ -91,8 +91,9 @@ void PridatRadekHistorie(QStandardItemModel* model, const CAoObdobi& obdobi, con
     model->appendRow({new QStandardItem(obdobi.FormatNazevMesice()), hodnota1, hodnota2});
 }
 
-CUiKValutaDlg::CUiKValutaDlg(QWidget* parent)
-    : CUiXKontrolaDlg(kIdd, parent), m_mapa(GetOkno(), nullptr, 0, ParametryFirmy(Kontext()))
+CUiKValutaDlg::CUiKValutaDlg(const CBoFormKontext& kontext, QWidget* parent)
+    : CUiXKontrolaDlg(kIdd, parent, kontext),
+      m_mapa(GetOkno(), nullptr, 0, ParametryFirmy(Kontext()))
 {
     setWindowTitle(QStringLiteral("Valuta"));
     auto* sloupec = new QVBoxLayout(this);
@@ -133,8 +134,9 @@ CUiKValutaDlg::CUiKValutaDlg(QWidget* parent)
     sloupec->addLayout(RadekOkStorno(this));
 }
 
-CUiKValutaDlg::CUiKValutaDlg(quint16 cislo, const CAoObdobi& obdobi, QWidget* parent)
-    : CUiKValutaDlg(parent)
+CUiKValutaDlg::CUiKValutaDlg(quint16 cislo, const CAoObdobi& obdobi, const CBoFormKontext& kontext,
+                             QWidget* parent)
+    : CUiKValutaDlg(kontext, parent)
 {
     m_mapa.GetData().LoadValuta(cislo, obdobi);
     SetNavigace(true);

@@ -50,9 +50,10 @@ public:
     static constexpr int kZpravaKodExistuje = 15466;
 
     // A new currency with its rate for the current period.
-    explicit CUiKValutaDlg(QWidget* parent);
+    explicit CUiKValutaDlg(const CBoFormKontext& kontext, QWidget* parent);
     // An existing currency and its rate for the period, with the record buttons.
-    CUiKValutaDlg(quint16 cislo, const CAoObdobi& obdobi, QWidget* parent);
+    CUiKValutaDlg(quint16 cislo, const CAoObdobi& obdobi, const CBoFormKontext& kontext,
+                  QWidget* parent);
 
     CBoKValutaWiz& GetKontroler() { return m_mapa.GetData(); }
 

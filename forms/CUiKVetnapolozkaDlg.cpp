@@ -20,8 +20,8 @@ constexpr int kCisloBezZnamenka = 1;
 
 } // namespace
 
-CUiKVetnapolozkaDlg::CUiKVetnapolozkaDlg(QWidget* parent)
-    : CUiXKontrolaDlg(kIdd, parent), m_mapa(GetOkno(), nullptr, 0, {})
+CUiKVetnapolozkaDlg::CUiKVetnapolozkaDlg(const CBoFormKontext& kontext, QWidget* parent)
+    : CUiXKontrolaDlg(kIdd, parent, kontext), m_mapa(GetOkno(), nullptr, 0, {})
 {
     setWindowTitle(QStringLiteral("Větná položka"));
     auto* sloupec = new QVBoxLayout(this);
@@ -69,14 +69,16 @@ CUiKVetnapolozkaDlg::CUiKVetnapolozkaDlg(QWidget* parent)
 }
 
 CUiKVetnapolozkaDlg::CUiKVetnapolozkaDlg(quint8 skupina, qint32 dalsi, qint32 medium,
-                                         qint32 druhMedia, QWidget* parent)
-    : CUiKVetnapolozkaDlg(parent)
+                                         qint32 druhMedia, const CBoFormKontext& kontext,
+                                         QWidget* parent)
+    : CUiKVetnapolozkaDlg(kontext, parent)
 {
     m_mapa.GetData().InitNew(skupina, dalsi, medium, druhMedia);
 }
 
-CUiKVetnapolozkaDlg::CUiKVetnapolozkaDlg(CAoVetnaPolozka& polozka, qint32 dalsi, QWidget* parent)
-    : CUiKVetnapolozkaDlg(parent)
+CUiKVetnapolozkaDlg::CUiKVetnapolozkaDlg(CAoVetnaPolozka& polozka, qint32 dalsi,
+                                         const CBoFormKontext& kontext, QWidget* parent)
+    : CUiKVetnapolozkaDlg(kontext, parent)
 {
     m_mapa.GetData().InitFromPolozka(polozka, dalsi);
 }

@@ -19,9 +19,10 @@ public:
 
     // A new item of the group, proposed as its item number `dalsi` (count of items + 1).
     CUiKVetnapolozkaDlg(quint8 skupina, qint32 dalsi, qint32 medium, qint32 druhMedia,
-                        QWidget* parent);
+                        const CBoFormKontext& kontext, QWidget* parent);
     // An item of the caller's group, changed in place on commit.
-    CUiKVetnapolozkaDlg(CAoVetnaPolozka& polozka, qint32 dalsi, QWidget* parent);
+    CUiKVetnapolozkaDlg(CAoVetnaPolozka& polozka, qint32 dalsi, const CBoFormKontext& kontext,
+                        QWidget* parent);
 
     CBoKVetnapolozkaWiz& GetKontroler() { return m_mapa.GetData(); }
 
@@ -30,7 +31,7 @@ public:
     void UpdateControls() override;
 
 private:
-    explicit CUiKVetnapolozkaDlg(QWidget* parent);
+    explicit CUiKVetnapolozkaDlg(const CBoFormKontext& kontext, QWidget* parent);
 
     CBoKontrolaMapa<CBoKVetnapolozkaWiz> m_mapa;
 };

@@ -33,8 +33,8 @@ constexpr int kZapvydPocetObdobi = 5;
 
 CUiKVydelekDlg::CUiKVydelekDlg(const Okno& okno, const CBoKVydelekWiz::Druh& druh,
                                CBoMzdyStroj* stroj, CBoMzdyStroj::PomerPos pomer, CBoPracMes* mesic,
-                               QWidget* parent)
-    : CUiXKontrolaDlg(okno.idd, parent), m_okno(okno),
+                               const CBoFormKontext& kontext, QWidget* parent)
+    : CUiXKontrolaDlg(okno.idd, parent, kontext), m_okno(okno),
       m_mapa(GetOkno(), &druh, 0, ParametryFirmy(Kontext()))
 {
     const bool prumer = druh.prumer;

@@ -54,7 +54,8 @@ public:
 
     // `mesic`: the employee month the opener shows, or none.
     CUiKVydelekDlg(const Okno& okno, const CBoKVydelekWiz::Druh& druh, CBoMzdyStroj* stroj,
-                   CBoMzdyStroj::PomerPos pomer, CBoPracMes* mesic, QWidget* parent);
+                   CBoMzdyStroj::PomerPos pomer, CBoPracMes* mesic, const CBoFormKontext& kontext,
+                   QWidget* parent);
 
     CBoKVydelekWiz& GetKontroler() { return m_mapa.GetData(); }
     const QString& GetNazev() const { return m_nazev; }

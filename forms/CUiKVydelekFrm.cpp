@@ -8,8 +8,8 @@
 #include "payroll/core/CBoSlozkyStav.h"
 
 CUiKVydelekFrm::CUiKVydelekFrm(const Vzhled& vzhled, const CBoKVydelekWiz::Druh& druh,
-                               QWidget* parent)
-    : CUiXKontrolaFrm(vzhled.idd, parent), m_vzhled(vzhled),
+                               const CBoFormKontext& kontext, QWidget* parent)
+    : CUiXKontrolaFrm(vzhled.idd, parent, kontext), m_vzhled(vzhled),
       m_mapa(GetOkno(), &druh, 0, ParametryFirmy(Kontext()))
 {
     SestavitVydelekFrm(this, QString::fromUtf8(vzhled.uvod), QString::fromUtf8(vzhled.pouzivany),

@@ -27,7 +27,8 @@ public:
         const char* zadany;
     };
 
-    CUiKVydelekFrm(const Vzhled& vzhled, const CBoKVydelekWiz::Druh& druh, QWidget* parent);
+    CUiKVydelekFrm(const Vzhled& vzhled, const CBoKVydelekWiz::Druh& druh,
+                   const CBoFormKontext& kontext, QWidget* parent);
 
     // The relation the view shows (the view's parameter, set by the view manager before the
     // view is first updated); 0 shows nothing outside a guided sequence.

@@ -37,8 +37,10 @@ CAoObdobi dovolFrmObdobi(const CBoFormKontext& kontext)
 
 } // namespace
 
-CUiKXPDovolFrm::CUiKXPDovolFrm(QWidget* parent, SkupinaPohledu pohledy)
-    : CUiXKontrolaFrm(kIdd, parent), m_mapa(GetOkno(), nullptr, 0, ParametryFirmy(Kontext())),
+CUiKXPDovolFrm::CUiKXPDovolFrm(const CBoFormKontext& kontext, QWidget* parent,
+                               SkupinaPohledu pohledy)
+    : CUiXKontrolaFrm(kIdd, parent, kontext),
+      m_mapa(GetOkno(), nullptr, 0, ParametryFirmy(Kontext())),
       m_priznaky(kSkupina, std::move(pohledy), kPocatecni | kZobrazitDruhy)
 {
     auto* hlavni = new QVBoxLayout(this);
@@ -296,7 +298,7 @@ void CUiKXPDovolFrm::OnLonska()
     if (stav == nullptr || !data.HasPomer())
         return;
     CUiKPPomDovDlg dialog(stav->GetMzdyStrojRef(), &data, data.GetCisloPP(),
-                          dovolFrmObdobi(Kontext()).rok, this);
+                          dovolFrmObdobi(Kontext()).rok, Kontext(), this);
     if (dialog.exec() == CUiXKontrolaDlg::kIdOk)
         dialog.CommitData();
     ReloadData();

@@ -78,7 +78,8 @@ public:
     static constexpr int kIdPrecerpano = 5403;
 
     // The view manager keeps the group's display flags and switches the group.
-    explicit CUiKXPDovolFrm(QWidget* parent = nullptr, SkupinaPohledu pohledy = {});
+    explicit CUiKXPDovolFrm(const CBoFormKontext& kontext, QWidget* parent = nullptr,
+                            SkupinaPohledu pohledy = {});
 
     CBoKXDovolWiz& GetKontroler() { return m_mapa.GetData(); }
     // The relation number handed to the next view of the guided sequence.

@@ -23,8 +23,9 @@
 #include <QVBoxLayout>
 #include <utility>
 
-CUiKXPPlatFrm::CUiKXPPlatFrm(QWidget* parent, SkupinaPohledu pohledy)
-    : CUiXKontrolaFrm(kIdd, parent), m_mapa(GetOkno(), nullptr, 0, ParametryFirmy(Kontext())),
+CUiKXPPlatFrm::CUiKXPPlatFrm(const CBoFormKontext& kontext, QWidget* parent, SkupinaPohledu pohledy)
+    : CUiXKontrolaFrm(kIdd, parent, kontext),
+      m_mapa(GetOkno(), nullptr, 0, ParametryFirmy(Kontext())),
       m_priznaky(kSkupina, std::move(pohledy))
 {
     auto* hlavni = new QVBoxLayout(this);
@@ -161,7 +162,7 @@ void CUiKXPPlatFrm::OnCzIcseVyber()
 void CUiKXPPlatFrm::Vybrat(const QString& cesta, const QString& chyba, QString& kod, QString& text)
 {
     KlasifikaceVyber vyber;
-    if (!VybratKlasifikaci(this, cesta, kod, chyba, vyber))
+    if (!VybratKlasifikaci(Kontext(), this, cesta, kod, chyba, vyber))
         return;
     kod = vyber.kod;
     text = vyber.text;

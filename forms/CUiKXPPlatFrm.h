@@ -57,7 +57,8 @@ public:
     static constexpr int kIdDoba = CBoKXPPlatWiz::kIdDoba;
     static constexpr int kIdCiziPojistitel = CBoKXPPlatWiz::kIdCiziPojistitel;
 
-    explicit CUiKXPPlatFrm(QWidget* parent = nullptr, SkupinaPohledu pohledy = {});
+    explicit CUiKXPPlatFrm(const CBoFormKontext& kontext, QWidget* parent = nullptr,
+                           SkupinaPohledu pohledy = {});
 
     CBoKXPPlatWiz& GetKontroler() { return m_mapa.GetData(); }
     qint16 GetStepParam() override { return qint16(m_mapa.GetData().GetCisloPP()); }

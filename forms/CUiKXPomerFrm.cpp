@@ -53,8 +53,9 @@ void pomerBarva(QWidget* prvek, const QColor& text)
 
 } // namespace
 
-CUiKXPomerFrm::CUiKXPomerFrm(QWidget* parent, SkupinaPohledu pohledy)
-    : CUiXKontrolaFrm(kIdd, parent), m_mapa(GetOkno(), nullptr, 0, ParametryFirmy(Kontext())),
+CUiKXPomerFrm::CUiKXPomerFrm(const CBoFormKontext& kontext, QWidget* parent, SkupinaPohledu pohledy)
+    : CUiXKontrolaFrm(kIdd, parent, kontext),
+      m_mapa(GetOkno(), nullptr, 0, ParametryFirmy(Kontext())),
       m_priznaky(kSkupina, std::move(pohledy))
 {
     auto* hlavni = new QHBoxLayout(this);

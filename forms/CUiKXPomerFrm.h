@@ -69,7 +69,8 @@ public:
     // The category buttons in the order of their values 0 to 4.
     static constexpr int kIdKategorie[5] = {5708, 5709, 5711, 5710, 5712};
 
-    explicit CUiKXPomerFrm(QWidget* parent = nullptr, SkupinaPohledu pohledy = {});
+    explicit CUiKXPomerFrm(const CBoFormKontext& kontext, QWidget* parent = nullptr,
+                           SkupinaPohledu pohledy = {});
 
     CBoKXPomerWiz& GetKontroler() { return m_mapa.GetData(); }
     // The relation number handed to the next view of the guided sequence.

@@ -37,8 +37,9 @@ bool uvazJeden(quint8 hodnota, std::initializer_list<quint8> hodnoty)
 
 } // namespace
 
-CUiKXPuvazFrm::CUiKXPuvazFrm(QWidget* parent, SkupinaPohledu pohledy)
-    : CUiXKontrolaFrm(kIdd, parent), m_mapa(GetOkno(), nullptr, 0, ParametryFirmy(Kontext())),
+CUiKXPuvazFrm::CUiKXPuvazFrm(const CBoFormKontext& kontext, QWidget* parent, SkupinaPohledu pohledy)
+    : CUiXKontrolaFrm(kIdd, parent, kontext),
+      m_mapa(GetOkno(), nullptr, 0, ParametryFirmy(Kontext())),
       m_priznaky(kSkupina, std::move(pohledy))
 {
     auto* hlavni = new QHBoxLayout(this);
@@ -168,7 +169,8 @@ void CUiKXPuvazFrm::OnKalendar()
             Kontext().GetCasovyStav() ? Kontext().GetMzdyStroj().GetPracMes() : nullptr;
         if (!mesic)
             return;
-        dny = UpravitMesicniKalendar(data.GetCisloPP(), mesic->GetObdobi(), data.m_dnyMesice, this);
+        dny = UpravitMesicniKalendar(data.GetCisloPP(), mesic->GetObdobi(), data.m_dnyMesice,
+                                     Kontext(), this);
     }
     if (!dny)
         return;
@@ -185,7 +187,7 @@ void CUiKXPuvazFrm::OnTurnus()
     CBoKTurnusWiz::Kalendar kalendar = data.m_dnyMesice;
     const CAoTurnusVysledek vysledek =
         UpravitTurnus(data.GetCisloPP(), data.GetCyklus(), data.GetZacatekTurnusu(), 0,
-                      data.GetDelkaTurnusu(), kalendar, this);
+                      data.GetDelkaTurnusu(), kalendar, Kontext(), this);
     if (vysledek.vysledek == CUiXKontrolaDlg::kIdCancel)
         return;
     if (const int kod = data.SetTurnus(vysledek.dny, vysledek.delka, vysledek.zacatek, kalendar))

@@ -57,7 +57,8 @@ public:
     using MesicniUvazek =
         std::function<std::optional<std::array<quint16, 31>>(const std::array<quint16, 31>&)>;
 
-    explicit CUiKXPuvazFrm(QWidget* parent = nullptr, SkupinaPohledu pohledy = {});
+    explicit CUiKXPuvazFrm(const CBoFormKontext& kontext, QWidget* parent = nullptr,
+                           SkupinaPohledu pohledy = {});
 
     CBoKXPuvazWiz& GetKontroler() { return m_mapa.GetData(); }
     qint16 GetStepParam() override { return qint16(m_mapa.GetData().GetCisloPP()); }

@@ -35,7 +35,7 @@ const CUiKVydelekDlg::Okno kZapvydOkno = {
 } // namespace
 
 CUiKZapvydDlg::CUiKZapvydDlg(CBoMzdyStroj* stroj, CBoMzdyStroj::PomerPos pomer, CBoPracMes* mesic,
-                             QWidget* parent)
-    : CUiKVydelekDlg(kZapvydOkno, CBoKVydelekWiz::kZapvyd, stroj, pomer, mesic, parent)
+                             const CBoFormKontext& kontext, QWidget* parent)
+    : CUiKVydelekDlg(kZapvydOkno, CBoKVydelekWiz::kZapvyd, stroj, pomer, mesic, kontext, parent)
 {
 }

@@ -23,5 +23,5 @@ public:
 
     // `mesic`: the employee month the opener shows, or none.
     CUiKZapvydDlg(CBoMzdyStroj* stroj, CBoMzdyStroj::PomerPos pomer, CBoPracMes* mesic,
-                  QWidget* parent);
+                  const CBoFormKontext& kontext, QWidget* parent);
 };

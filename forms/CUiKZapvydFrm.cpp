@@ -14,7 +14,7 @@ const CUiKVydelekFrm::Vzhled kZapvydVzhled = {
 
 } // namespace
 
-CUiKZapvydFrm::CUiKZapvydFrm(QWidget* parent)
-    : CUiKVydelekFrm(kZapvydVzhled, CBoKVydelekWiz::kZapvyd, parent)
+CUiKZapvydFrm::CUiKZapvydFrm(const CBoFormKontext& kontext, QWidget* parent)
+    : CUiKVydelekFrm(kZapvydVzhled, CBoKVydelekWiz::kZapvyd, kontext, parent)
 {
 }

@@ -14,5 +14,5 @@ public:
     static constexpr int kIdPouzivany = 4178;
     static constexpr int kIdZadany = 4179;
 
-    explicit CUiKZapvydFrm(QWidget* parent = nullptr);
+    explicit CUiKZapvydFrm(const CBoFormKontext& kontext, QWidget* parent = nullptr);
 };

@@ -32,9 +32,9 @@ constexpr struct
 
 // The new-organisation form for a health insurer of the firm; the stored organisation's id, 0
 // when the clerk cancelled it or the store failed.
-qint32 zdravpojNovaPojistovna(QWidget* rodic)
+qint32 zdravpojNovaPojistovna(const CBoFormKontext& kontext, QWidget* rodic)
 {
-    CUiKOrgdataDlg dlg(CBoKZdravpojWiz::kDruhPojistovna, QString(), rodic);
+    CUiKOrgdataDlg dlg(CBoKZdravpojWiz::kDruhPojistovna, QString(), kontext, rodic);
     if (dlg.exec() != CUiXKontrolaDlg::kIdOk || dlg.CommitData() != 0)
         return 0;
     return dlg.GetKontroler().GetOrganizace().org_id;
@@ -42,8 +42,9 @@ qint32 zdravpojNovaPojistovna(QWidget* rodic)
 
 } // namespace
 
-CUiKZdravpojFrm::CUiKZdravpojFrm(QWidget* parent)
-    : CUiXKontrolaFrm(kIdd, parent), m_mapa(GetOkno(), nullptr, 0, ParametryFirmy(Kontext()))
+CUiKZdravpojFrm::CUiKZdravpojFrm(const CBoFormKontext& kontext, QWidget* parent)
+    : CUiXKontrolaFrm(kIdd, parent, kontext),
+      m_mapa(GetOkno(), nullptr, 0, ParametryFirmy(Kontext()))
 {
     auto* hlavni = new QVBoxLayout(this);
     auto* nadpis = new QLabel(
@@ -81,7 +82,7 @@ CUiKZdravpojFrm::CUiKZdravpojFrm(QWidget* parent)
     });
     connect(qobject_cast<QPushButton*>(GetDlgItem(this, kIdNovy)), &QPushButton::clicked, this,
             [this] { OnNovy(); });
-    m_novaPojistovna = [this] { return zdravpojNovaPojistovna(this); };
+    m_novaPojistovna = [this] { return zdravpojNovaPojistovna(Kontext(), this); };
 }
 
 void CUiKZdravpojFrm::RegisterControls()

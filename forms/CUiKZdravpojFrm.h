@@ -32,7 +32,7 @@ public:
     // The new-organisation form for an insurer; the new organisation's id, 0 when cancelled.
     using NovaPojistovna = std::function<qint32()>;
 
-    explicit CUiKZdravpojFrm(QWidget* parent = nullptr);
+    explicit CUiKZdravpojFrm(const CBoFormKontext& kontext, QWidget* parent = nullptr);
 
     CBoKZdravpojWiz& GetKontroler() { return m_mapa.GetData(); }
     CUiListCtrlEx* GetSeznam() const { return m_seznam; }

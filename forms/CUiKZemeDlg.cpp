@@ -17,8 +17,9 @@
 #include <QStandardItemModel>
 #include <QVBoxLayout>
 
-CUiKZemeDlg::CUiKZemeDlg(QWidget* parent)
-    : CUiXKontrolaDlg(kIdd, parent), m_mapa(GetOkno(), nullptr, 0, ParametryFirmy(Kontext()))
+CUiKZemeDlg::CUiKZemeDlg(const CBoFormKontext& kontext, QWidget* parent)
+    : CUiXKontrolaDlg(kIdd, parent, kontext),
+      m_mapa(GetOkno(), nullptr, 0, ParametryFirmy(Kontext()))
 {
     setWindowTitle(QStringLiteral("Země"));
     auto* sloupec = new QVBoxLayout(this);
@@ -70,8 +71,9 @@ CUiKZemeDlg::CUiKZemeDlg(QWidget* parent)
     sloupec->addLayout(RadekOkStorno(this));
 }
 
-CUiKZemeDlg::CUiKZemeDlg(quint16 cislo, const CAoObdobi& obdobi, QWidget* parent)
-    : CUiKZemeDlg(parent)
+CUiKZemeDlg::CUiKZemeDlg(quint16 cislo, const CAoObdobi& obdobi, const CBoFormKontext& kontext,
+                         QWidget* parent)
+    : CUiKZemeDlg(kontext, parent)
 {
     m_mapa.GetData().LoadZeme(cislo, obdobi);
     SetNavigace(true);

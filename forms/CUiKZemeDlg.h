@@ -27,9 +27,10 @@ public:
     static constexpr int kIdObdobi = 2389;
 
     // A new country with its figures for the current period.
-    explicit CUiKZemeDlg(QWidget* parent);
+    explicit CUiKZemeDlg(const CBoFormKontext& kontext, QWidget* parent);
     // An existing country and its figures for the period, with the record buttons.
-    CUiKZemeDlg(quint16 cislo, const CAoObdobi& obdobi, QWidget* parent);
+    CUiKZemeDlg(quint16 cislo, const CAoObdobi& obdobi, const CBoFormKontext& kontext,
+                QWidget* parent);
 
     CBoKZemeWiz& GetKontroler() { return m_mapa.GetData(); }
 

@@ -11,8 +11,10 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
-CUiKZppomDlg::CUiKZppomDlg(CBoMzdyStroj& stroj, quint16 cisloPomeru, QWidget* parent)
-    : CUiXKontrolaDlg(kIdd, parent), m_mapa(GetOkno(), nullptr, 0, ParametryFirmy(Kontext()))
+CUiKZppomDlg::CUiKZppomDlg(CBoMzdyStroj& stroj, quint16 cisloPomeru, const CBoFormKontext& kontext,
+                           QWidget* parent)
+    : CUiXKontrolaDlg(kIdd, parent, kontext),
+      m_mapa(GetOkno(), nullptr, 0, ParametryFirmy(Kontext()))
 {
     setWindowTitle(QStringLiteral("Zrušení pracovního poměru"));
     auto* sloupec = new QVBoxLayout(this);

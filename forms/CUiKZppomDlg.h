@@ -23,7 +23,8 @@ public:
     static constexpr int kIdDuvodKonce = CBoKZppomWiz::kIdDuvodKonce;
     static constexpr int kIdDruhCinnosti = CBoKZppomWiz::kIdDruhCinnosti;
 
-    CUiKZppomDlg(CBoMzdyStroj& stroj, quint16 cisloPomeru, QWidget* parent);
+    CUiKZppomDlg(CBoMzdyStroj& stroj, quint16 cisloPomeru, const CBoFormKontext& kontext,
+                 QWidget* parent);
 
     CBoKZppomWiz& GetKontroler() { return m_mapa.GetData(); }
     CAoKontrolaMapa* GetKontrolaMapa() override { return &m_mapa; }

@@ -15,8 +15,9 @@ void UpdateZruseniRodneCislo(CAoKontrolaMapa& mapa, const CBoKZruseniWiz& data)
     mapa.SetRuleType(CUiKZpracDlg::kIdRodneCislo, maCislo, 22, 1);
 }
 
-CUiKZpracDlg::CUiKZpracDlg(CBoMzdyStroj& stroj, QWidget* parent)
-    : CUiXKontrolaDlg(kIdd, parent), m_mapa(GetOkno(), nullptr, 0, ParametryFirmy(Kontext()))
+CUiKZpracDlg::CUiKZpracDlg(CBoMzdyStroj& stroj, const CBoFormKontext& kontext, QWidget* parent)
+    : CUiXKontrolaDlg(kIdd, parent, kontext),
+      m_mapa(GetOkno(), nullptr, 0, ParametryFirmy(Kontext()))
 {
     setWindowTitle(QStringLiteral("Zrušení pracovníka"));
     auto* sloupec = new QVBoxLayout(this);

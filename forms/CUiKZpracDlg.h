@@ -22,7 +22,7 @@ public:
     static constexpr int kIdRodneCislo = 5482;
     static constexpr int kIdPoznamka = 5593;
 
-    CUiKZpracDlg(CBoMzdyStroj& stroj, QWidget* parent);
+    CUiKZpracDlg(CBoMzdyStroj& stroj, const CBoFormKontext& kontext, QWidget* parent);
 
     CBoKZpracWiz& GetKontroler() { return m_mapa.GetData(); }
     CAoKontrolaMapa* GetKontrolaMapa() override { return &m_mapa; }

@@ -45,8 +45,9 @@ qint32 zpvyplVybratOrganizaci(QWidget* rodic, quint8 druh, bool bankaPovinna,
 
 } // namespace
 
-CUiKZpvyplFrm::CUiKZpvyplFrm(QWidget* parent)
-    : CUiXKontrolaFrm(kIdd, parent), m_mapa(GetOkno(), nullptr, 0, ParametryFirmy(Kontext()))
+CUiKZpvyplFrm::CUiKZpvyplFrm(const CBoFormKontext& kontext, QWidget* parent)
+    : CUiXKontrolaFrm(kIdd, parent, kontext),
+      m_mapa(GetOkno(), nullptr, 0, ParametryFirmy(Kontext()))
 {
     auto* hlavni = new QVBoxLayout(this);
     const MrizkaOkna mrizky(this, hlavni);

@@ -58,7 +58,7 @@ public:
     // none was chosen.
     using VyberOrganizace = std::function<qint32(quint8 druh, bool naUcet)>;
 
-    explicit CUiKZpvyplFrm(QWidget* parent = nullptr);
+    explicit CUiKZpvyplFrm(const CBoFormKontext& kontext, QWidget* parent = nullptr);
 
     CBoKSrazkaWiz& GetKontroler() { return m_mapa.GetData(); }
     // Replaces the organisation picker (tests, and the program until its own picker is built

@@ -56,8 +56,9 @@ QLineEdit* zslozEdit(QWidget* okno, QBoxLayout* kam, const QString& popis, int i
 
 } // namespace
 
-CUiKZslozDlg::CUiKZslozDlg(QWidget* parent)
-    : CUiXKontrolaDlg(kIdd, parent), m_mapa(GetOkno(), nullptr, 0, ParametryFirmy(Kontext()))
+CUiKZslozDlg::CUiKZslozDlg(const CBoFormKontext& kontext, QWidget* parent)
+    : CUiXKontrolaDlg(kIdd, parent, kontext),
+      m_mapa(GetOkno(), nullptr, 0, ParametryFirmy(Kontext()))
 {
     setWindowTitle(QStringLiteral("Zrušení složek v seznamech pracovníka"));
     auto* sloupec = new QVBoxLayout(this);

@@ -30,7 +30,7 @@ public:
     static constexpr int kIdKromeKodu = 2489;
     static constexpr int kIdJenKody = 2490;
 
-    explicit CUiKZslozDlg(QWidget* parent);
+    explicit CUiKZslozDlg(const CBoFormKontext& kontext, QWidget* parent);
 
     CBoKZslozWiz& GetKontroler() { return m_mapa.GetData(); }
 

@@ -173,8 +173,8 @@ QString zuctrokText(const char* text)
 
 } // namespace
 
-CUiKZuctrokFrm::CUiKZuctrokFrm(quint16 rok, QWidget* parent)
-    : CUiXKontrolaFrm(GetDialogId(rok), parent), m_nRok(rok),
+CUiKZuctrokFrm::CUiKZuctrokFrm(quint16 rok, const CBoFormKontext& kontext, QWidget* parent)
+    : CUiXKontrolaFrm(GetDialogId(rok), parent, kontext), m_nRok(rok),
       m_mapa(GetOkno(), nullptr, 0, ParametryFirmy(Kontext()))
 {
     const int idd = GetTemplateId();
@@ -747,7 +747,7 @@ void CUiKZuctrokFrm::OnAdresa()
     CBoKZuctrokWiz& w = GetKontroler();
     if (!w.GetStroj())
         return;
-    CUiKPracAdresaDlg dlg(*w.GetStroj(), w.m_nAdresaId, 1, nullptr);
+    CUiKPracAdresaDlg dlg(*w.GetStroj(), w.m_nAdresaId, 1, Kontext(), nullptr);
     if (dlg.exec() != CUiXKontrolaDlg::kIdOk || dlg.CommitData() != 0)
         return;
     w.SetAdresa(*w.GetStroj(), dlg.GetKontroler().GetAdresa().adresa_id);
@@ -842,7 +842,7 @@ void CUiKZuctrokFrm::EditRodina(const CAoProhlaseniPolozka* polozka, const CAoRo
     // The entry's own months are the correction when the settlement's record holds it (or
     // for the spouse, which has no correction of its own).
     const qint32 mesice = polozka && (oprava || kod == W::kKodManzel) ? polozka->obdobi : 0;
-    CUiKRodprisDlg dlg(rodina, druh, prijmy, mesice, m_nRok, oprava, this);
+    CUiKRodprisDlg dlg(rodina, druh, prijmy, mesice, m_nRok, oprava, Kontext(), this);
     const int vysledek = dlg.exec();
     if (vysledek == CUiXKontrolaDlg::kIdOk) {
         if (dlg.CommitData() != 0)
@@ -863,14 +863,14 @@ void CUiKZuctrokFrm::OnRadekPlatce(int radek)
     const bool jenCist = radek == 0 || w.IsReadOnly();
     int vysledek = 0;
     if (zaznam && zaznam->cislo_platce == CAoDanRok::kPlatceZamestnavatel) {
-        CUiKRzdPrijemDlg dlg(*zaznam, this);
+        CUiKRzdPrijemDlg dlg(*zaznam, Kontext(), this);
         if (jenCist)
             dlg.GetKontroler().SetReadOnly(true);
         vysledek = dlg.exec();
         if (vysledek == CUiXKontrolaDlg::kIdOk && dlg.CommitData() != 0)
             return;
     } else if (!w.IsReadOnly() || zaznam) {
-        CUiKRzdPlatceDlg dlg(zaznam, m_nRok, this);
+        CUiKRzdPlatceDlg dlg(zaznam, m_nRok, Kontext(), this);
         if (jenCist)
             dlg.GetKontroler().SetReadOnly(true);
         vysledek = dlg.exec();
@@ -893,7 +893,7 @@ void CUiKZuctrokFrm::EditMesice(const CAoProhlaseniPolozka* polozka, quint16 kod
     // for the spouse, which has no correction of its own).
     const qint32 mesice = polozka && (oprava || kod == W::kKodManzel) ? polozka->obdobi : 0;
     const quint8 hodnota = kod == W::kKodManzel ? 3 : 1;
-    CUiKSetflagDlg dlg(mesice, 0x00FFFFFF, prijmy, hodnota, oprava ? 1 : 0, this);
+    CUiKSetflagDlg dlg(mesice, 0x00FFFFFF, prijmy, hodnota, oprava ? 1 : 0, Kontext(), this);
     if (dlg.exec() != CUiXKontrolaDlg::kIdOk)
         return;
     const qint32 m = dlg.GetMesice();
@@ -914,7 +914,7 @@ void CUiKZuctrokFrm::EditHypoteka(const CAoProhlaseniPolozka*, const CAoRodinaS*
 {
     CBoKZuctrokWiz& w = GetKontroler();
     const CAoDanRok& r = w.m_rok;
-    CUiKHypotekaDlg dlg(rodina, r.hypoteka, r.pocmeshyp, r.pocucasthyp, m_nRok, this);
+    CUiKHypotekaDlg dlg(rodina, r.hypoteka, r.pocmeshyp, r.pocucasthyp, m_nRok, Kontext(), this);
     if (dlg.exec() != CUiXKontrolaDlg::kIdOk || dlg.CommitData() != 0)
         return;
     const CBoKHypotekaWiz& h = dlg.GetKontroler();

@@ -83,7 +83,7 @@ public:
          {3173, 3175, 0, 0}}};
 
     // The settlement year of the view.
-    CUiKZuctrokFrm(quint16 rok, QWidget* parent = nullptr);
+    CUiKZuctrokFrm(quint16 rok, const CBoFormKontext& kontext, QWidget* parent = nullptr);
     ~CUiKZuctrokFrm() override;
 
     static int GetDialogId(quint16 rok);

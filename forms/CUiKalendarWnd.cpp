@@ -49,11 +49,6 @@ CAoObdobi kalendarObdobi(const CBoFormKontext& kontext)
 
 } // namespace
 
-CUiKalendarWnd::CUiKalendarWnd(QWidget* parent) : QWidget(parent)
-{
-    Sestavit();
-}
-
 CUiKalendarWnd::CUiKalendarWnd(const CBoFormKontext& kontext, QWidget* parent)
     : QWidget(parent), CUiKontextOkna(kontext)
 {

@@ -35,9 +35,8 @@ public:
         QString obrazek;
     };
 
-    explicit CUiKalendarWnd(QWidget* parent = nullptr);
     // The calendar of a form: the processed month is the one of the form's context.
-    CUiKalendarWnd(const CBoFormKontext& kontext, QWidget* parent);
+    explicit CUiKalendarWnd(const CBoFormKontext& kontext, QWidget* parent = nullptr);
 
     // One-time set-up: the weekday captions and the four day styles.
     void NastavStyly();

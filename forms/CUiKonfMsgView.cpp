@@ -31,8 +31,9 @@ constexpr int kKonfMsgFormaty[] = {kColFmtLeft, kColFmtLeft, kColFmtLeft, kColFm
 
 } // namespace
 
-CUiKonfMsgView::CUiKonfMsgView(CZulpasListHost* host, qint32 uzivatel, QWidget* parent)
-    : CZulpasList(host, parent), m_uzivatel(uzivatel)
+CUiKonfMsgView::CUiKonfMsgView(CZulpasListHost* host, qint32 uzivatel,
+                               const CBoFormKontext& kontext, QWidget* parent)
+    : CZulpasList(host, parent, kontext), m_uzivatel(uzivatel)
 {
 }
 
@@ -123,7 +124,7 @@ void CUiKonfMsgView::Zapsat(const CAoStavMessageList& snimek, qint16 cislo)
 
 void CUiKonfMsgView::OnNovaZprava()
 {
-    CUiKKonfMsgDlg dlg(m_zpravy, m_uzivatel, window());
+    CUiKKonfMsgDlg dlg(m_zpravy, m_uzivatel, Kontext(), window());
     if (dlg.exec() != CUiXKontrolaDlg::kIdOk)
         return;
     const CAoStavMessageList snimek = m_zpravy;
@@ -141,7 +142,7 @@ void CUiKonfMsgView::OnOpravit(int editPristup)
         const auto cislo = qint16(GetRowData(radek));
         if (!m_zpravy.Find(cislo))
             return;
-        CUiKKonfMsgDlg dlg(m_zpravy, cislo, window());
+        CUiKKonfMsgDlg dlg(m_zpravy, cislo, Kontext(), window());
         if (editPristup != kPristupPlny)
             dlg.GetKontroler().SetReadOnly(true);
         const int vysledek = dlg.exec();

@@ -29,7 +29,8 @@ public:
     static constexpr int kPristupOdepren = 3;
 
     // `uzivatel`: the logged-in user, the author of new messages.
-    CUiKonfMsgView(CZulpasListHost* host, qint32 uzivatel, QWidget* parent = nullptr);
+    CUiKonfMsgView(CZulpasListHost* host, qint32 uzivatel, const CBoFormKontext& kontext,
+                   QWidget* parent = nullptr);
 
     // Reads the firm's messages, then fills the list.
     void OnInitialUpdate() override;

@@ -30,7 +30,8 @@ const char* const kKonverzePovinne = "color: red; background-color: yellow;";
 
 } // namespace
 
-CUiKonverzeCSASDlg::CUiKonverzeCSASDlg(QWidget* parent) : QDialog(parent)
+CUiKonverzeCSASDlg::CUiKonverzeCSASDlg(const CBoFormKontext& kontext, QWidget* parent)
+    : QDialog(parent), CUiKontextOkna(kontext)
 {
     setWindowTitle(QStringLiteral("Převodový můstek pro Českou spořitelnu"));
     auto* hlavni = new QVBoxLayout(this);

@@ -26,7 +26,7 @@ public:
     static constexpr int kIdProchazet = 2169;
     static constexpr int kDelkaObjednatele = 30;
 
-    explicit CUiKonverzeCSASDlg(QWidget* parent = nullptr);
+    explicit CUiKonverzeCSASDlg(const CBoFormKontext& kontext, QWidget* parent = nullptr);
 
     // Presets before the dialog is shown: the collecting account and the print-files folder.
     void SetCisloUctu(const QString& ucet);

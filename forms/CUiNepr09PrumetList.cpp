@@ -55,8 +55,9 @@ QString prumet09Dny(qint32 dny)
 
 } // namespace
 
-CUiNepr09PrumetList::CUiNepr09PrumetList(quint16 kod, QWidget* parent)
-    : QTreeWidget(parent), m_kod(kod)
+CUiNepr09PrumetList::CUiNepr09PrumetList(quint16 kod, const CBoFormKontext& kontext,
+                                         QWidget* parent)
+    : QTreeWidget(parent), CUiKontextOkna(kontext), m_kod(kod)
 {
     setRootIsDecorated(false);
     setSelectionMode(QAbstractItemView::SingleSelection);

@@ -27,7 +27,7 @@ public:
     static constexpr int kTextOsetrovneNeplacene = 9537;
     static constexpr int kTextMaterstvi = 9538;
 
-    explicit CUiNepr09PrumetList(quint16 kod, QWidget* parent = nullptr);
+    CUiNepr09PrumetList(quint16 kod, const CBoFormKontext& kontext, QWidget* parent = nullptr);
 
     void SetIcons(int prvni, int druha, int treti);
     void SetImageLists(const QList<QIcon>* velke, const QList<QIcon>* male);

@@ -62,7 +62,8 @@ const CBoSlozkyStav* prumetSlozky(const CBoFormKontext& kontext)
 
 } // namespace
 
-CUiNeprPrumetList::CUiNeprPrumetList(quint16 kod, QWidget* parent) : QTreeWidget(parent), m_kod(kod)
+CUiNeprPrumetList::CUiNeprPrumetList(quint16 kod, const CBoFormKontext& kontext, QWidget* parent)
+    : QTreeWidget(parent), CUiKontextOkna(kontext), m_kod(kod)
 {
     setRootIsDecorated(false);
     setSelectionMode(QAbstractItemView::SingleSelection);

@@ -28,7 +28,7 @@ public:
     static constexpr int kTextRedukovano = 5055;
     static constexpr int kTextPlne = 5057;
 
-    explicit CUiNeprPrumetList(quint16 kod, QWidget* parent = nullptr);
+    CUiNeprPrumetList(quint16 kod, const CBoFormKontext& kontext, QWidget* parent = nullptr);
 
     void SetIcons(int prvni, int druha, int treti);
     // The dialog's icons, indexed by SetIcons; the small ones are drawn, and without them the

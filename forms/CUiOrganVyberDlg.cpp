@@ -88,9 +88,9 @@ QLineEdit* TextVyberu(QWidget* rodic, int id)
 
 CUiOrganVyberDlg::CUiOrganVyberDlg(quint8 druh, qint32 bankaPovinna, const CBoFormKontext& kontext,
                                    QWidget* parent, ObrazekZdroje obrazky)
-    : QDialog(parent), m_druh(druh), m_bBankaPovinna(bankaPovinna), m_obrazky(std::move(obrazky)),
-      m_adresaWiz(m_adresa, nullptr, ParametryFirmy(kontext)),
-      m_organizaceWiz(m_organizace, nullptr, ParametryFirmy(kontext))
+    : QDialog(parent), CUiKontextOkna(kontext), m_druh(druh), m_bBankaPovinna(bankaPovinna),
+      m_obrazky(std::move(obrazky)), m_adresaWiz(m_adresa, nullptr, CAoParamKontextDDX(ParametryFirmy(kontext), kontext)),
+      m_organizaceWiz(m_organizace, nullptr, CAoParamKontextDDX(ParametryFirmy(kontext), kontext))
 {
     // The address block serves no control here: it only loads and formats.
     m_adresaWiz.SetControlIds(0, 0, 0);
@@ -300,7 +300,7 @@ void CUiOrganVyberDlg::OnNovy()
 
 void CUiOrganVyberDlg::OnNovyDruh(quint8 druh)
 {
-    CUiKOrgdataDlg dlg(druh, QString(), this);
+    CUiKOrgdataDlg dlg(druh, QString(), Kontext(), this);
     if (dlg.exec() == CUiXKontrolaDlg::kIdOk && dlg.CommitData() == 0) {
         const qint32 org = dlg.GetKontroler().GetOrganizace().org_id;
         NaplnitSeznam();
@@ -320,7 +320,7 @@ void CUiOrganVyberDlg::OnOprava()
     const qint32 org = m_organizace.org_id;
     if (org == 0)
         return;
-    CUiKOrgdataDlg dlg(org, m_organizace.druh, 0, this);
+    CUiKOrgdataDlg dlg(org, m_organizace.druh, 0, Kontext(), this);
     if (dlg.exec() == CUiXKontrolaDlg::kIdOk && dlg.CommitData() == 0) {
         const qint32 ulozena = dlg.GetKontroler().GetOrganizace().org_id;
         NaplnitSeznam();

@@ -4,7 +4,7 @@
 #include "forms/CAoKSrazkaOData.h"
 #include "forms/CBoKAdrBankSWiz.h"
 #include "forms/CBoKOrgDataSWiz.h"
-#include "payroll/core/CBoFormKontext.h"
+#include "ui/CUiKontextOkna.h"
 
 #include <QDialog>
 #include <QtGlobal>
@@ -21,7 +21,7 @@ class QPushButton;
 // connection of the selected one, creates a new one or corrects the selected one in the
 // organisation form, and hands the chosen organisation's id back. An empty list opens the
 // new-organisation form at once; cancelling that form then closes the picker.
-class CUiOrganVyberDlg : public QDialog
+class CUiOrganVyberDlg : public QDialog, public CUiKontextOkna
 {
 public:
     static constexpr int kIdd = 17024;

@@ -27,8 +27,7 @@ public:
     static constexpr int kIdPriloha = 902;
     static constexpr int kVysledekSmazat = 101;
 
-    CUiXKontrolaDlg(int templateId, QWidget* parent,
-                    const CBoFormKontext& kontext = CBoFormKontext::Programu());
+    CUiXKontrolaDlg(int templateId, QWidget* parent, const CBoFormKontext& kontext);
     ~CUiXKontrolaDlg() override;
 
     int GetTemplateId() const { return m_nTemplateId; }

@@ -24,8 +24,7 @@ public:
     // The command that moves the focus to the next control.
     static constexpr int kCmdDalsiPole = 44004;
 
-    explicit CUiXKontrolaFrm(int templateId, QWidget* parent = nullptr,
-                             const CBoFormKontext& kontext = CBoFormKontext::Programu());
+    CUiXKontrolaFrm(int templateId, QWidget* parent, const CBoFormKontext& kontext);
     ~CUiXKontrolaFrm() override;
 
     int GetTemplateId() const { return m_nTemplateId; }

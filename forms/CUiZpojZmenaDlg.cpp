@@ -44,8 +44,8 @@ void zpojText(QWidget* okno, int id, const QString& text)
 CUiZpojZmenaDlg::CUiZpojZmenaDlg(CBoMzdyStroj* stroj, const CBoFormKontext& kontext,
                                  QWidget* parent)
     : QDialog(parent), m_stroj(stroj), m_kontext(kontext),
-      m_adresaWiz(m_adresa, nullptr, ParametryFirmy(kontext)),
-      m_organizaceWiz(m_organizace, nullptr, ParametryFirmy(kontext))
+      m_adresaWiz(m_adresa, nullptr, CAoParamKontextDDX(ParametryFirmy(kontext), kontext)),
+      m_organizaceWiz(m_organizace, nullptr, CAoParamKontextDDX(ParametryFirmy(kontext), kontext))
 {
     m_adresaWiz.SetControlIds(0, 0, 0);
     setWindowTitle(QStringLiteral("Změna zdravotní pojišťovny"));

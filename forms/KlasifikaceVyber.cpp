@@ -13,10 +13,11 @@ constexpr int kTextFinancniUradRucne = 62182;
 
 } // namespace
 
-bool VybratKlasifikaci(QWidget* parent, const QString& cesta, const QString& kod,
-                       const QString& chyba, KlasifikaceVyber& vyber, KlasifikaceDruh druh)
+bool VybratKlasifikaci(const CBoFormKontext& kontext, QWidget* parent, const QString& cesta,
+                       const QString& kod, const QString& chyba, KlasifikaceVyber& vyber,
+                       KlasifikaceDruh druh)
 {
-    CUiKHCisXMLDlg dlg(kod, cesta, false, parent);
+    CUiKHCisXMLDlg dlg(kod, cesta, false, kontext, parent);
     if (!dlg.IsLoaded()) {
         // The load message as it stands, then where the file belongs: the program does not ship
         // the authorities' files, so a clerk on a fresh machine meets this first.

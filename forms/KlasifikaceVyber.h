@@ -2,6 +2,7 @@
 
 #include <QString>
 
+class CBoFormKontext;
 class QWidget;
 
 // The entry chosen in the classification picker.
@@ -25,6 +26,6 @@ enum class KlasifikaceDruh
 // with the error icon instead, followed by the folder the file belongs in (and, for the tax
 // offices, that the number can be typed by hand), and nothing is chosen. True when the clerk
 // confirmed an entry.
-bool VybratKlasifikaci(QWidget* parent, const QString& cesta, const QString& kod,
-                       const QString& chyba, KlasifikaceVyber& vyber,
+bool VybratKlasifikaci(const CBoFormKontext& kontext, QWidget* parent, const QString& cesta,
+                       const QString& kod, const QString& chyba, KlasifikaceVyber& vyber,
                        KlasifikaceDruh druh = KlasifikaceDruh::Hierarchicka);

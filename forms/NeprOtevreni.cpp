@@ -51,12 +51,12 @@ template <class Dlg> int spustNepritomnost(Dlg& dlg, const Spusteni& jak, const 
 
 template <class Dlg>
 int otevri09(CBoMzdyStroj& stroj, quint16 kod, quint16 cisloPP, CBoNeprS* neprit,
-             const Spusteni& jak, QWidget* parent)
+             const Spusteni& jak, QWidget* parent, const CBoFormKontext& kontext)
 {
     CBoInterval09* interval = nullptr;
     if (const qint32 chyba = stroj.GetNeprInterval09(interval, kod, cisloPP, neprit); chyba != 0)
         return chyba;
-    Dlg dlg(*interval, parent);
+    Dlg dlg(*interval, kontext, parent);
     // A new absence can always print its attachment.
     dlg.SetPriloha(neprit == nullptr);
     return spustNepritomnost(dlg, jak, neprit);
@@ -67,11 +67,11 @@ int otevri(CBoMzdyStroj& stroj, quint16 kod, quint16 cisloPP, CBoNeprS* neprit, 
 {
     const CBoSlozkyStav& slozky = *jak.slozky;
     if (slozky.IsNemocDavka(kod))
-        return otevri09<CUiKNeprNemoc09Dlg>(stroj, kod, cisloPP, neprit, jak, parent);
+        return otevri09<CUiKNeprNemoc09Dlg>(stroj, kod, cisloPP, neprit, jak, parent, kontext);
     if (slozky.IsOcrDavka(kod))
-        return otevri09<CUiKNeprOCR09Dlg>(stroj, kod, cisloPP, neprit, jak, parent);
+        return otevri09<CUiKNeprOCR09Dlg>(stroj, kod, cisloPP, neprit, jak, parent, kontext);
     if (slozky.IsMaterDavka(kod))
-        return otevri09<CUiKNeprMAT09Dlg>(stroj, kod, cisloPP, neprit, jak, parent);
+        return otevri09<CUiKNeprMAT09Dlg>(stroj, kod, cisloPP, neprit, jak, parent, kontext);
     CBoInterval* interval = nullptr;
     if (const qint32 chyba = stroj.GetNeprInterval(interval, kod, cisloPP, neprit); chyba != 0)
         return chyba;

@@ -176,7 +176,7 @@ bool VybratFinancniUrad(QWidget* parent, CBoKOrgdataWiz& data)
 {
     const QString cesta = GetCestaKlasifikace(QString::fromUtf16(CBoKOrgdataWiz::kSouborFinUradu));
     KlasifikaceVyber vyber;
-    if (!VybratKlasifikaci(parent, cesta, data.GetOrganizace().ico_kod,
+    if (!VybratKlasifikaci(data.GetKontext(), parent, cesta, data.GetOrganizace().ico_kod,
                            QStringLiteral("Chyba při načítání XML souboru\n") + cesta, vyber,
                            KlasifikaceDruh::FinancniUrady))
         return false;

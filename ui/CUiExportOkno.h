@@ -13,7 +13,10 @@ class QWidget;
 class CUiExportOkno : public CBoExportOkno, public CUiKontextOkna
 {
 public:
-    explicit CUiExportOkno(QWidget* parent = nullptr) : m_parent(parent) {}
+    explicit CUiExportOkno(const CBoFormKontext& kontext, QWidget* parent = nullptr)
+        : CUiKontextOkna(kontext), m_parent(parent)
+    {
+    }
 
     void Zprava(const QString& text) override;
     void Upozorneni(const QString& text) override;

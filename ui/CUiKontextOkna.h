@@ -12,10 +12,7 @@ public:
     const CBoFormKontext& Kontext() const { return m_kontext; }
 
 protected:
-    explicit CUiKontextOkna(const CBoFormKontext& kontext = CBoFormKontext::Programu())
-        : m_kontext(kontext)
-    {
-    }
+    explicit CUiKontextOkna(const CBoFormKontext& kontext) : m_kontext(kontext) {}
     ~CUiKontextOkna() = default;
 
 private:

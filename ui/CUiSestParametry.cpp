@@ -2401,14 +2401,15 @@ UiSestParList* vytvoritStranku(int cislo, CBoSestParametry& parametry, QWidget* 
 
 } // namespace
 
-CUiSestParametry::CUiSestParametry(CBoSestParametry& parametry, QWidget* parent)
-    : CUiSestParametry(parametry, 0, platform::tr(5581), parent)
+CUiSestParametry::CUiSestParametry(CBoSestParametry& parametry, const CBoFormKontext& kontext,
+                                   QWidget* parent)
+    : CUiSestParametry(parametry, 0, platform::tr(5581), kontext, parent)
 {
 }
 
 CUiSestParametry::CUiSestParametry(CBoSestParametry& parametry, int jedina, const QString& titulek,
-                                   QWidget* parent)
-    : QDialog(parent), m_parametry(parametry)
+                                   const CBoFormKontext& kontext, QWidget* parent)
+    : QDialog(parent), CUiKontextOkna(kontext), m_parametry(parametry)
 {
     setWindowTitle(titulek);
     setWindowFlag(Qt::WindowContextHelpButtonHint, true);

@@ -36,11 +36,12 @@ class CUiSestParametry : public QDialog, public CUiKontextOkna
 {
     Q_OBJECT
 public:
-    CUiSestParametry(CBoSestParametry& parametry, QWidget* parent = nullptr);
+    CUiSestParametry(CBoSestParametry& parametry, const CBoFormKontext& kontext,
+                     QWidget* parent = nullptr);
     // The sheet of one page alone under its own title, as the insert of a new definition
     // shows it.
     CUiSestParametry(CBoSestParametry& parametry, int stranka, const QString& titulek,
-                     QWidget* parent = nullptr);
+                     const CBoFormKontext& kontext, QWidget* parent = nullptr);
     ~CUiSestParametry() override;
 
     QTabWidget* GetZalozky() const { return m_zalozky; }

@@ -8,7 +8,8 @@
 
 #include <QWidget>
 
-CUiVolbyZapList::CUiVolbyZapList(QObject* vlastnik, QWidget* okno) : QObject(vlastnik), m_okno(okno)
+CUiVolbyZapList::CUiVolbyZapList(QObject* vlastnik, const CBoFormKontext& kontext, QWidget* okno)
+    : QObject(vlastnik), CUiKontextOkna(kontext), m_okno(okno)
 {
 }
 
@@ -31,7 +32,8 @@ bool CUiVolbyZapList::ZvolitZapList(qint32 pracovnik, const std::vector<CAoObdob
     return true;
 }
 
-void RegisterZdrojePotvrzeniOkno(CBoZdrojeTovarna& tovarna, QObject* vlastnik, QWidget* okno)
+void RegisterZdrojePotvrzeniOkno(CBoZdrojeTovarna& tovarna, QObject* vlastnik,
+                                 const CBoFormKontext& kontext, QWidget* okno)
 {
-    RegisterZdrojePotvrzeni(tovarna, new CUiVolbyZapList(vlastnik, okno));
+    RegisterZdrojePotvrzeni(tovarna, new CUiVolbyZapList(vlastnik, kontext, okno));
 }

@@ -14,7 +14,7 @@ class CUiVolbyZapList : public QObject, public IVolbyZapList, public CUiKontextO
 {
 public:
     // Belongs to `vlastnik`; the dialog opens over `okno`.
-    CUiVolbyZapList(QObject* vlastnik, QWidget* okno);
+    CUiVolbyZapList(QObject* vlastnik, const CBoFormKontext& kontext, QWidget* okno);
 
     bool ZvolitZapList(qint32 pracovnik, const std::vector<CAoObdobi>& mesice,
                        CAoVolbyZapList& volby) override;
@@ -27,4 +27,5 @@ class CBoZdrojeTovarna;
 
 // Registers the certificates' sources with the dialog over the window; the provider belongs to
 // `vlastnik`, which must outlive the makers' use.
-void RegisterZdrojePotvrzeniOkno(CBoZdrojeTovarna& tovarna, QObject* vlastnik, QWidget* okno);
+void RegisterZdrojePotvrzeniOkno(CBoZdrojeTovarna& tovarna, QObject* vlastnik,
+                                 const CBoFormKontext& kontext, QWidget* okno);

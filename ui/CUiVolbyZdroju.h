@@ -9,7 +9,10 @@ class QWidget;
 class CUiVolbyZdroju : public IVolbyZdroju, public CUiKontextOkna
 {
 public:
-    explicit CUiVolbyZdroju(QWidget* parent = nullptr) : m_parent(parent) {}
+    explicit CUiVolbyZdroju(const CBoFormKontext& kontext, QWidget* parent = nullptr)
+        : CUiKontextOkna(kontext), m_parent(parent)
+    {
+    }
 
     bool ZvolitIntervalZmenZP(COleDateTime& od, COleDateTime& do_) override;
     qint32 ZvolitObdobiPrijSSP(const QString& titulek,

@@ -27,8 +27,7 @@ public:
     // Header role of a column's own font code (AddColumn).
     static constexpr int kColumnFontRole = Qt::UserRole + 16;
 
-    explicit CZulpasList(CZulpasListHost* host, QWidget* parent = nullptr,
-                         const CBoFormKontext& kontext = CBoFormKontext::Programu());
+    CZulpasList(CZulpasListHost* host, QWidget* parent, const CBoFormKontext& kontext);
 
     // The font of a column font code: code % 100 points; hundreds digit 2 the symbol font,
     // else the bold sans-serif face.

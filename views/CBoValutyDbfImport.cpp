@@ -37,7 +37,7 @@ CBoValutyDbfImport::Vysledek CBoValutyDbfImport::Import(const ValutyXDbfSeznamy&
             zapsat(kChybaDatum);
             continue;
         }
-        CBoKValutaWiz kontroler(nullptr, 0, CAoParamDDX());
+        CBoKValutaWiz kontroler(nullptr, 0, CAoParamKontextDDX({}, m_kontext));
         kontroler.LoadFromDbf(kurz);
         int kod = kontroler.Validate(0);
         if (kod == 0)
@@ -66,8 +66,8 @@ CBoValutyDbfImport::Vysledek CBoValutyDbfImport::Import(const ValutyXDbfSeznamy&
 int CBoValutyDbfImport::ulozitZemi(const QString& reference, double hodnota, Hodnota co)
 {
     const qint32 utvar = m_data.FindUtvarId(reference);
-    const CBoCasovyStav& stav = *CBoCasovyStav::GetCasovyStav();
-    const CBoValutyStav& valuty = CBoCasovyStav::GetValutyStav();
+    const CBoCasovyStav& stav = *m_kontext.GetCasovyStav();
+    const CBoValutyStav& valuty = m_kontext.GetValutyStav();
     CAoZemePKInfo zemeUtvaru;
     if (!valuty.FindZeme(quint16(stav.GetUtvarZeme(utvar)), zemeUtvaru))
         return CBoKZemeWiz::kChybaNazev;
@@ -76,7 +76,7 @@ int CBoValutyDbfImport::ulozitZemi(const QString& reference, double hodnota, Hod
         CAoZemePKInfo zeme;
         if (!valuty.FindZeme(quint16(cislo), zeme) || zeme.nazev != zemeUtvaru.nazev)
             continue;
-        CBoKZemeWiz kontroler(nullptr, 0, CAoParamDDX());
+        CBoKZemeWiz kontroler(nullptr, 0, CAoParamKontextDDX({}, m_kontext));
         kontroler.LoadZeme(quint16(cislo), stav.GetAktualni());
         if (co == Hodnota::kKoeficient)
             kontroler.m_koef = hodnota;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "payroll/core/CBoFormKontext.h"
 #include "platform/COleDateTime.h"
 
 #include <QString>
@@ -28,7 +29,12 @@ public:
         bool problem = false;
     };
 
-    explicit CBoValutyDbfImport(CDaoZulpasDataFirma& data) : m_data(data) {}
+    // Imports into the data set of the context it is handed, whose rates and countries it
+    // checks against.
+    CBoValutyDbfImport(CDaoZulpasDataFirma& data, const CBoFormKontext& kontext)
+        : m_data(data), m_kontext(kontext)
+    {
+    }
 
     Vysledek Import(const ValutyXDbfSeznamy& seznamy, CAoImportLog& log, const COleDateTime& od,
                     const COleDateTime& doDatum);
@@ -44,4 +50,5 @@ private:
     int ulozitZemi(const QString& reference, double hodnota, Hodnota co);
 
     CDaoZulpasDataFirma& m_data;
+    CBoFormKontext m_kontext;
 };

@@ -46,10 +46,11 @@ const CAoPojistitelS* pojNajit(const CBoFormKontext& kontext, quint16 cislo)
 // Runs a registration form: empty for a new one, else on the registration, read-only when
 // asked; commits on OK and on the record buttons.
 template <class Dialog>
-int pojFormular(const CAoPojistitelS* p, bool jenCteni, quint16& cislo, QWidget* okno)
+int pojFormular(const CAoPojistitelS* p, bool jenCteni, quint16& cislo,
+                const CBoFormKontext& kontext, QWidget* okno)
 {
     std::unique_ptr<Dialog> dialog =
-        p ? std::make_unique<Dialog>(*p, okno) : std::make_unique<Dialog>(okno);
+        p ? std::make_unique<Dialog>(*p, kontext, okno) : std::make_unique<Dialog>(kontext, okno);
     dialog->GetKontroler().SetReadOnly(jenCteni);
     // A registration of the list offers the buttons to the previous and the next row.
     dialog->SetNavigace(p != nullptr);
@@ -65,8 +66,8 @@ int pojFormular(const CAoPojistitelS* p, bool jenCteni, quint16& cislo, QWidget*
 } // namespace
 
 CUiPojistiteleView::CUiPojistiteleView(IPraxeViewDokument* dokument, int view, qint16 druh,
-                                       QWidget* parent)
-    : CZulpasList(dokument, parent), m_pDokument(dokument), m_view(view), m_druh(druh)
+                                       const CBoFormKontext& kontext, QWidget* parent)
+    : CZulpasList(dokument, parent, kontext), m_pDokument(dokument), m_view(view), m_druh(druh)
 {
 }
 
@@ -193,8 +194,9 @@ void CUiPojistiteleView::OnZrusit()
     m_pDokument->UpdateAllViews();
 }
 
-CUiCSSZPojView::CUiCSSZPojView(IPraxeViewDokument* dokument, QWidget* parent)
-    : CUiPojistiteleView(dokument, kView, kDruh, parent)
+CUiCSSZPojView::CUiCSSZPojView(IPraxeViewDokument* dokument, const CBoFormKontext& kontext,
+                               QWidget* parent)
+    : CUiPojistiteleView(dokument, kView, kDruh, kontext, parent)
 {
 }
 
@@ -212,11 +214,12 @@ QStringList CUiCSSZPojView::SloupceDruhu(const CAoPojistitelS& p) const
 
 int CUiCSSZPojView::Formular(const CAoPojistitelS* p, bool jenCteni, quint16& cislo)
 {
-    return pojFormular<CUiKPojistitelDlg>(p, jenCteni, cislo, window());
+    return pojFormular<CUiKPojistitelDlg>(p, jenCteni, cislo, Kontext(), window());
 }
 
-CUiCSSZOzpView::CUiCSSZOzpView(IPraxeViewDokument* dokument, QWidget* parent)
-    : CUiPojistiteleView(dokument, kView, kDruh, parent)
+CUiCSSZOzpView::CUiCSSZOzpView(IPraxeViewDokument* dokument, const CBoFormKontext& kontext,
+                               QWidget* parent)
+    : CUiPojistiteleView(dokument, kView, kDruh, kontext, parent)
 {
 }
 
@@ -235,7 +238,7 @@ QStringList CUiCSSZOzpView::SloupceDruhu(const CAoPojistitelS& p) const
 
 int CUiCSSZOzpView::Formular(const CAoPojistitelS* p, bool jenCteni, quint16& cislo)
 {
-    return pojFormular<CUiKPojistOZPDlg>(p, jenCteni, cislo, window());
+    return pojFormular<CUiKPojistOZPDlg>(p, jenCteni, cislo, Kontext(), window());
 }
 
 void CUiCSSZOzpView::PoZruseni(const CAoPojistitelS& p)

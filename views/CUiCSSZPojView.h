@@ -33,7 +33,8 @@ public:
     int GetView() const { return m_view; }
 
 protected:
-    CUiPojistiteleView(IPraxeViewDokument* dokument, int view, qint16 druh, QWidget* parent);
+    CUiPojistiteleView(IPraxeViewDokument* dokument, int view, qint16 druh,
+                       const CBoFormKontext& kontext, QWidget* parent);
 
     bool IsRowShaded(int row, qint64) const override { return row % 2 == 1; }
     QColor GetShadeColor(int, qint64) const override { return QColor(222, 235, 214); }
@@ -64,7 +65,8 @@ public:
     static constexpr int kView = 44190;
     static constexpr qint16 kDruh = 10;
 
-    explicit CUiCSSZPojView(IPraxeViewDokument* dokument, QWidget* parent = nullptr);
+    explicit CUiCSSZPojView(IPraxeViewDokument* dokument, const CBoFormKontext& kontext,
+                            QWidget* parent = nullptr);
 
 protected:
     void BuildColumns(int viewId) override;
@@ -84,7 +86,8 @@ public:
     static constexpr int kTitulPrepoctu = 6562;
     static constexpr int kZpravaPrepoctu = 6566;
 
-    explicit CUiCSSZOzpView(IPraxeViewDokument* dokument, QWidget* parent = nullptr);
+    explicit CUiCSSZOzpView(IPraxeViewDokument* dokument, const CBoFormKontext& kontext,
+                            QWidget* parent = nullptr);
 
 protected:
     void BuildColumns(int viewId) override;

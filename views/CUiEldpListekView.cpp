@@ -43,8 +43,9 @@ int eldpListekPixely(int desetinyMm, int dpi)
 
 } // namespace
 
-CUiEldpListekView::CUiEldpListekView(CZulpasListHost* host, QWidget* parent)
-    : QAbstractScrollArea(parent), m_host(host),
+CUiEldpListekView::CUiEldpListekView(CZulpasListHost* host, const CBoFormKontext& kontext,
+                                     QWidget* parent)
+    : QAbstractScrollArea(parent), CUiKontextOkna(kontext), m_host(host),
       m_strany(std::make_unique<CAoSestStranaView>(std::make_unique<CAoFormReldp04Pohled>(),
                                                    std::make_unique<CAoFormReldp09>(nullptr)))
 {

@@ -53,7 +53,8 @@ public:
         QString pdf;
     };
 
-    explicit CUiEldpListekView(CZulpasListHost* host, QWidget* parent = nullptr);
+    explicit CUiEldpListekView(CZulpasListHost* host, const CBoFormKontext& kontext,
+                               QWidget* parent = nullptr);
     ~CUiEldpListekView() override;
 
     void SetSluzby(Sluzby sluzby) { m_sluzby = std::move(sluzby); }

@@ -39,8 +39,8 @@ public:
     static constexpr int kObrazek = 354;
 
     CUiFiltrMediaSeznam(CZulpasListHost* host, IParamSeznamDokument& dokument, qint32 medium,
-                        QWidget* parent)
-        : CUiParamSeznam(host, dokument, parent), m_medium(medium)
+                        const CBoFormKontext& kontext, QWidget* parent)
+        : CUiParamSeznam(host, dokument, kontext, parent), m_medium(medium)
     {
         Nacist();
         setRootIsDecorated(false);
@@ -180,7 +180,7 @@ private:
     {
         if (m_medium == 0 || Dokument().GetEditAccess() != 0)
             return;
-        typename Druh::Dialog dlg(&m_filtry, m_medium, this);
+        typename Druh::Dialog dlg(&m_filtry, m_medium, this->Kontext(), this);
         if (m_spustit(dlg) != CUiXKontrolaDlg::kIdOk || dlg.CommitData() != 0)
             return;
         Dokument().SetLookForId(Druh::kView, dlg.GetKontroler().m_cislo);
@@ -194,7 +194,7 @@ private:
             if (pozice == m_filtry.end())
                 return 0;
             Dokument().SetLookForId(Druh::kView, pozice->cislo);
-            typename Druh::Dialog dlg(pozice, this);
+            typename Druh::Dialog dlg(pozice, this->Kontext(), this);
             const int vysledek = m_spustit(dlg);
             if (vysledek != CUiXKontrolaDlg::kIdOk && vysledek != CUiXKontrolaDlg::kIdDalsi &&
                 vysledek != CUiXKontrolaDlg::kIdPredchozi)

@@ -62,8 +62,10 @@ QComboBox* usfSeznam(QWidget* rodic, int id)
 
 } // namespace
 
-CUiKUsestavaFrm::CUiKUsestavaFrm(qint32 pending, bool novy, quint32 klic, QWidget* parent)
-    : CUiXKontrolaFrm((pending & 0xFFFF) == CBoKUsestavaWiz::kSkupinaSql ? kIddSql : kIdd, parent),
+CUiKUsestavaFrm::CUiKUsestavaFrm(qint32 pending, bool novy, quint32 klic,
+                                 const CBoFormKontext& kontext, QWidget* parent)
+    : CUiXKontrolaFrm((pending & 0xFFFF) == CBoKUsestavaWiz::kSkupinaSql ? kIddSql : kIdd, parent,
+                      kontext),
       m_mapa(GetOkno(), nullptr, 0, ParametryFirmy(Kontext())), m_pending(pending), m_novy(novy),
       m_klic(klic)
 {

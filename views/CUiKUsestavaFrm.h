@@ -73,7 +73,8 @@ public:
 
     // `pending`: the definition's group in the low half, a new definition's code in the high
     // half. `klic`: the stored definition's key (low half its code) when `novy` is false.
-    CUiKUsestavaFrm(qint32 pending, bool novy, quint32 klic, QWidget* parent = nullptr);
+    CUiKUsestavaFrm(qint32 pending, bool novy, quint32 klic, const CBoFormKontext& kontext,
+                    QWidget* parent = nullptr);
     ~CUiKUsestavaFrm() override;
 
     void SetSluzby(Sluzby sluzby) { m_sluzby = std::move(sluzby); }

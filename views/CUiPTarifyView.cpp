@@ -30,8 +30,8 @@ constexpr int kTarifyFormaty[] = {kColFmtLeft, kColFmtRight, kColFmtRight, kColF
 } // namespace
 
 CUiPTarifyView::CUiPTarifyView(CZulpasListHost* host, IParamSeznamDokument& dokument,
-                               QWidget* parent)
-    : CUiParamSeznam(host, dokument, parent)
+                               const CBoFormKontext& kontext, QWidget* parent)
+    : CUiParamSeznam(host, dokument, kontext, parent)
 {
 }
 

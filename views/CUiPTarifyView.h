@@ -21,7 +21,7 @@ public:
     static constexpr int kGradeColumns = 12;
 
     CUiPTarifyView(CZulpasListHost* host, IParamSeznamDokument& dokument,
-                   QWidget* parent = nullptr);
+                   const CBoFormKontext& kontext, QWidget* parent = nullptr);
 
     // The table of the last fill.
     const CAoTarifVyber& GetVyber() const { return m_vyber; }

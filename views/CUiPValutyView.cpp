@@ -66,8 +66,8 @@ bool valutyPotvrdit(QWidget* parent, const QString& text, QMessageBox::Icon ikon
 } // namespace
 
 CUiPValutyView::CUiPValutyView(CZulpasListHost* host, IParamSeznamDokument& dokument,
-                               QWidget* parent)
-    : CUiParamSeznam(host, dokument, parent)
+                               const CBoFormKontext& kontext, QWidget* parent)
+    : CUiParamSeznam(host, dokument, kontext, parent)
 {
 }
 
@@ -204,13 +204,13 @@ void CUiPValutyView::onInsert()
 {
     const int viewId = GetActiveView();
     if (viewId == kViewValuty) {
-        CUiKValutaDlg dlg(window());
+        CUiKValutaDlg dlg(Kontext(), window());
         if (dlg.exec() != CUiXKontrolaDlg::kIdOk)
             return;
         dlg.CommitData();
         Dokument().SetLookForId(viewId, dlg.GetKontroler().m_cislo);
     } else {
-        CUiKZemeDlg dlg(window());
+        CUiKZemeDlg dlg(Kontext(), window());
         if (dlg.exec() != CUiXKontrolaDlg::kIdOk)
             return;
         dlg.CommitData();
@@ -230,12 +230,12 @@ void CUiPValutyView::onEdit()
     Dokument().SetLookForId(viewId, qint32(data));
     const bool jenCist = (Dokument().GetEditAccess() & 1) != 0 && !IsAktualniZobrazeno();
     if (viewId == kViewValuty) {
-        CUiKValutaDlg dlg(quint16(data), GetZobrazeneObdobi(), window());
+        CUiKValutaDlg dlg(quint16(data), GetZobrazeneObdobi(), Kontext(), window());
         dlg.SetNavigace(true);
         dlg.GetKontroler().SetReadOnly(jenCist);
         dokoncitOpravu(dlg, dlg.exec(), radek);
     } else {
-        CUiKZemeDlg dlg(quint16(data), GetZobrazeneObdobi(), window());
+        CUiKZemeDlg dlg(quint16(data), GetZobrazeneObdobi(), Kontext(), window());
         dlg.SetNavigace(true);
         dlg.GetKontroler().SetReadOnly(jenCist);
         dokoncitOpravu(dlg, dlg.exec(), radek);
@@ -381,7 +381,7 @@ void CUiPValutyView::ImportDbf()
     CAoImportLog log(&logSoubor);
     CBoValutyDbfImport::Vysledek vysledek;
     if (const std::optional<QString> chyba = ChybaDat([&] {
-            vysledek = CBoValutyDbfImport(*Kontext().GetData<CDaoZulpasDataFirma>())
+            vysledek = CBoValutyDbfImport(*Kontext().GetData<CDaoZulpasDataFirma>(), Kontext())
                            .Import(seznamy, log, volba->od, volba->doDatum);
         })) {
         logSoubor.Commit();

@@ -27,7 +27,7 @@ public:
     static constexpr int kCmdImportDat = 44250;
 
     CUiPValutyView(CZulpasListHost* host, IParamSeznamDokument& dokument,
-                   QWidget* parent = nullptr);
+                   const CBoFormKontext& kontext, QWidget* parent = nullptr);
 
     void ExportKurzy() { exportovat(true); }
     void ExportKoeficienty() { exportovat(false); }

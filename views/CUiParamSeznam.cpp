@@ -18,8 +18,8 @@ const char* const kParamMesice[] = {"Leden",    "Únor",  "Březen", "Duben", "K
 } // namespace
 
 CUiParamSeznam::CUiParamSeznam(CZulpasListHost* host, IParamSeznamDokument& dokument,
-                               QWidget* parent)
-    : CZulpasList(host, parent), m_dokument(dokument)
+                               const CBoFormKontext& kontext, QWidget* parent)
+    : CZulpasList(host, parent, kontext), m_dokument(dokument)
 {
 }
 

@@ -33,7 +33,7 @@ public:
     static constexpr int kCmdArchivPosledni = 44063;
 
     CUiParamSeznam(CZulpasListHost* host, IParamSeznamDokument& dokument,
-                   QWidget* parent = nullptr);
+                   const CBoFormKontext& kontext, QWidget* parent = nullptr);
 
     // Runs a command; false when the list does not serve it. A command that is not enabled
     // now does nothing (the rights and the month are checked again when it runs).

@@ -24,8 +24,8 @@ qint64 polFiltrData(quint8 typ, quint8 poradi)
 } // namespace
 
 CUiPolFiltrView::CUiPolFiltrView(CZulpasListHost* host, IParamSeznamDokument& dokument, int viewId,
-                                 qint32 vlastnik, QWidget* parent)
-    : CUiParamSeznam(host, dokument, parent), m_view(viewId), m_vlastnik(vlastnik)
+                                 qint32 vlastnik, const CBoFormKontext& kontext, QWidget* parent)
+    : CUiParamSeznam(host, dokument, kontext, parent), m_view(viewId), m_vlastnik(vlastnik)
 {
     m_spustit = [](QDialog& dlg) { return dlg.exec(); };
     m_potvrditSmazani = [this] {
@@ -188,7 +188,7 @@ void CUiPolFiltrView::novaPolozka(quint8 typ)
     if (m_vlastnik == 0 || Dokument().GetEditAccess() != 0)
         return;
     CUiKPolfiltrDlg dlg(m_view == kViewNavesti ? 1 : 0, quint16(m_vlastnik), typ, &m_filtry,
-                        window());
+                        Kontext(), window());
     if (m_spustit(dlg) != CUiXKontrolaDlg::kIdOk || dlg.CommitData() != 0)
         return;
     const CBoKPolfiltrWiz& wiz = dlg.GetKontroler();
@@ -205,7 +205,7 @@ void CUiPolFiltrView::opravit()
         if (!polozka)
             return 0;
         Dokument().SetLookForId(m_view, qint32(GetRowData(GetSelectedRow())));
-        CUiKPolfiltrDlg dlg(polozka, &m_filtry, window());
+        CUiKPolfiltrDlg dlg(polozka, &m_filtry, Kontext(), window());
         const int vysledek = m_spustit(dlg);
         if (vysledek != CUiXKontrolaDlg::kIdOk && vysledek != CUiXKontrolaDlg::kIdDalsi &&
             vysledek != CUiXKontrolaDlg::kIdPredchozi)

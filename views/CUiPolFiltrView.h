@@ -28,7 +28,7 @@ public:
 
     // The owner's code: of the label (44116) or of the report (44151).
     CUiPolFiltrView(CZulpasListHost* host, IParamSeznamDokument& dokument, int viewId,
-                    qint32 vlastnik, QWidget* parent);
+                    qint32 vlastnik, const CBoFormKontext& kontext, QWidget* parent);
 
     // The list's commands; "Návrat" hands the owner back and is then not served here, so that
     // the document goes back to the owner's form.

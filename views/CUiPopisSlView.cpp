@@ -44,8 +44,8 @@ bool IsPosunNeboOk(int vysledek)
 } // namespace
 
 CUiPopisSlView::CUiPopisSlView(const IKonfigSlVyber& rozbaleni, CZulpasListHost* host,
-                               QWidget* parent)
-    : CZulpasList(host, parent), m_seznam(rozbaleni)
+                               const CBoFormKontext& kontext, QWidget* parent)
+    : CZulpasList(host, parent, kontext), m_seznam(rozbaleni)
 {
 }
 

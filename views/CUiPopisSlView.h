@@ -28,7 +28,7 @@ public:
     using PristupKodu = std::function<int(int prikaz, quint16 kod)>;
 
     CUiPopisSlView(const IKonfigSlVyber& rozbaleni, CZulpasListHost* host,
-                   QWidget* parent = nullptr);
+                   const CBoFormKontext& kontext, QWidget* parent = nullptr);
 
     void SetPristup(PristupKodu pristup) { m_pristup = std::move(pristup); }
 

@@ -93,8 +93,9 @@ void filtrujRadio(CDataExchange* pDX, std::initializer_list<int> ids, qint32& ho
 
 } // namespace
 
-CUiPracFiltruj::CUiPracFiltruj(CBoPracPredvyber& model, bool po2008, QWidget* parent)
-    : QWidget(parent), m_model(model)
+CUiPracFiltruj::CUiPracFiltruj(CBoPracPredvyber& model, bool po2008, const CBoFormKontext& kontext,
+                               QWidget* parent)
+    : QWidget(parent), CUiKontextOkna(kontext), m_model(model)
 {
     auto* formular = new QFormLayout;
     formular->addRow(QStringLiteral("Příjmení pracovníka"),

@@ -38,7 +38,8 @@ public:
     static constexpr int kIdOsCisla = 5726;
     static constexpr int kIdPkCisla = 5727;
 
-    CUiPracFiltruj(CBoPracPredvyber& model, bool po2008, QWidget* parent = nullptr);
+    CUiPracFiltruj(CBoPracPredvyber& model, bool po2008, const CBoFormKontext& kontext,
+                   QWidget* parent = nullptr);
 
     // Shows the values; the shared lists on one line.
     void Nacist();

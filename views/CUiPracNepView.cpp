@@ -69,8 +69,9 @@ CUiPracNepView::Vypocet pracNepVypocet(const CBoFormKontext& kontext)
 
 } // namespace
 
-CUiPracNepView::CUiPracNepView(IPraxeViewDokument* dokument, QWidget* parent)
-    : CZulpasList(dokument, parent), m_pDokument(dokument)
+CUiPracNepView::CUiPracNepView(IPraxeViewDokument* dokument, const CBoFormKontext& kontext,
+                               QWidget* parent)
+    : CZulpasList(dokument, parent, kontext), m_pDokument(dokument)
 {
     m_stranky.Clear();
 }
@@ -377,7 +378,7 @@ void CUiPracNepView::OnNovy(quint16 kod)
 {
     if (!IsInsertAllowed())
         return;
-    CUiKPracNepritDlg dialog(kod, window());
+    CUiKPracNepritDlg dialog(kod, Kontext(), window());
     const int vysledek = dialog.exec();
     if (!dokoncit(vysledek))
         return;
@@ -406,8 +407,8 @@ void CUiPracNepView::OnEdit()
     if (jenCteni)
         pristup |= 1;
     std::unique_ptr<CUiKPracNepritDlg> dialog =
-        interval ? std::make_unique<CUiKPracNepritDlg>(zaznam, *interval, window())
-                 : std::make_unique<CUiKPracNepritDlg>(zaznam, window());
+        interval ? std::make_unique<CUiKPracNepritDlg>(zaznam, *interval, Kontext(), window())
+                 : std::make_unique<CUiKPracNepritDlg>(zaznam, Kontext(), window());
     dialog->GetKontroler().SetReadOnly(pristup != 0);
     dialog->SetNavigace(true);
     const int vysledek = dialog->exec();

@@ -54,7 +54,8 @@ public:
     // The calculation method of a component code.
     using Vypocet = std::function<quint8(quint16 kod)>;
 
-    CUiPracNepView(IPraxeViewDokument* dokument, QWidget* parent = nullptr);
+    CUiPracNepView(IPraxeViewDokument* dokument, const CBoFormKontext& kontext,
+                   QWidget* parent = nullptr);
     ~CUiPracNepView() override;
 
     // B continues R when B ends on the day before R starts, with R's code and relation.

@@ -36,9 +36,9 @@ QIcon predvyberIkona()
 } // namespace
 
 CUiPracPredvyber::CUiPracPredvyber(const CBoPracPredvyber::Hodnoty& hodnoty, bool po2008,
-                                   QWidget* parent)
+                                   const CBoFormKontext& kontext, QWidget* parent)
     : QDialog(parent), m_model(hodnoty), m_pStrany(new QTabWidget(this)),
-      m_pFiltr(new CUiPracFiltruj(m_model, po2008, m_pStrany)),
+      m_pFiltr(new CUiPracFiltruj(m_model, po2008, kontext, m_pStrany)),
       m_pTrid(new CUiPracTrid(m_model, m_pStrany)),
       m_pOsCisla(new CUiPracOsCisla(m_model, m_pStrany)),
       m_pNegace(new CUiPracNegaceSel(m_model, m_pStrany))

@@ -4,6 +4,7 @@
 
 #include <QDialog>
 
+class CBoFormKontext;
 class CUiPracFiltruj;
 class CUiPracNegaceSel;
 class CUiPracOsCisla;
@@ -32,7 +33,7 @@ public:
 
     // `po2008`: the processed year is after 2008 (the kinds of activity of 2009 on).
     CUiPracPredvyber(const CBoPracPredvyber::Hodnoty& hodnoty, bool po2008,
-                     QWidget* parent = nullptr);
+                     const CBoFormKontext& kontext, QWidget* parent = nullptr);
 
     const CBoPracPredvyber::Hodnoty& GetHodnoty() const { return m_model.GetHodnoty(); }
     // The negation word of the fourth page.

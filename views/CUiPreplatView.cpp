@@ -45,7 +45,9 @@ struct PreplatSumy
 
 } // namespace
 
-CUiPreplatView::CUiPreplatView(CZulpasListHost* host, QWidget* parent) : CZulpasList(host, parent)
+CUiPreplatView::CUiPreplatView(CZulpasListHost* host, const CBoFormKontext& kontext,
+                               QWidget* parent)
+    : CZulpasList(host, parent, kontext)
 {
     if (Kontext().GetCasovyStav())
         m_okno = m_otevreny = Kontext().GetAktualniObdobi();
@@ -240,7 +242,7 @@ int CUiPreplatView::OpravitUrad(qint32 org)
     const CAoStavDan* urad = mesic ? mesic->FindDan(org) : nullptr;
     if (!urad)
         return 0;
-    CUiStavMesDanDlg dlg(m_otevreny, org, *mesic, *urad, window());
+    CUiStavMesDanDlg dlg(m_otevreny, org, *mesic, *urad, Kontext(), window());
     const int vysledek = dlg.exec();
     const bool posun =
         vysledek == CUiStavMesDanDlg::kIdDalsi || vysledek == CUiStavMesDanDlg::kIdPredchozi;

@@ -26,7 +26,8 @@ public:
     static constexpr int kIkonaUrad = 382;
     static constexpr quint8 kDruhFinancniUrad = 4;
 
-    explicit CUiPreplatView(CZulpasListHost* host, QWidget* parent = nullptr);
+    explicit CUiPreplatView(CZulpasListHost* host, const CBoFormKontext& kontext,
+                            QWidget* parent = nullptr);
 
     int GetCommandState(int prikaz) const;
     bool IsCommandChecked(int prikaz) const;

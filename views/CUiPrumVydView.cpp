@@ -135,8 +135,9 @@ QString prumVydMesic(const CAoPracPomerS& pomer, quint8 skupina, int polozka, qu
 
 } // namespace
 
-CUiPrumVydView::CUiPrumVydView(CZulpasListHost* host, ISeznamyStav& stav, QWidget* parent)
-    : CZulpasList(host, parent), m_stav(stav)
+CUiPrumVydView::CUiPrumVydView(CZulpasListHost* host, ISeznamyStav& stav,
+                               const CBoFormKontext& kontext, QWidget* parent)
+    : CZulpasList(host, parent, kontext), m_stav(stav)
 {
     qint16 param = 0;
     if (m_stav.GetNastaveniSeznamu(kView, param))

@@ -55,7 +55,8 @@ public:
         QStringList texty;
     };
 
-    CUiPrumVydView(CZulpasListHost* host, ISeznamyStav& stav, QWidget* parent = nullptr);
+    CUiPrumVydView(CZulpasListHost* host, ISeznamyStav& stav, const CBoFormKontext& kontext,
+                   QWidget* parent = nullptr);
 
     // The rows of the relation for the flags and span in month `obdobi`.
     static std::vector<Radek> Radky(const CAoPracPomerS& pomer, quint8 skupiny, quint8 rozpeti,

@@ -45,8 +45,8 @@ constexpr int kRozpocetProblemy = 15621;
 } // namespace
 
 CUiSRozpocetView::CUiSRozpocetView(CZulpasListHost* host, IParamSeznamDokument& dokument,
-                                   quint8 mode, QWidget* parent)
-    : CUiParamSeznam(host, dokument, parent),
+                                   quint8 mode, const CBoFormKontext& kontext, QWidget* parent)
+    : CUiParamSeznam(host, dokument, kontext, parent),
       m_mode(mode == kModeSouhrn ? kModeSouhrn : kModeDetail)
 {
 }
@@ -218,7 +218,7 @@ void CUiSRozpocetView::onInsert()
     if (radek >= 0)
         if (const CAoStavRozp* vybrany = Kontext().GetStavRozp().Find(qint32(GetRowData(radek))))
             strcinzak = vybrany->strcinzak_id;
-    CUiKSRozpocetDlg dlg(GetZobrazeneObdobi(), strcinzak, this);
+    CUiKSRozpocetDlg dlg(GetZobrazeneObdobi(), strcinzak, Kontext(), this);
     otevritFormular(dlg);
 }
 
@@ -233,7 +233,7 @@ void CUiSRozpocetView::onEdit()
         CUiKSRozpocetDlg dlg(qint32(klic),
                              m_mode == kModeSouhrn ? CBoKSRozpocetWiz::kModeSouhrn
                                                    : CBoKSRozpocetWiz::kModeRadek,
-                             this);
+                             Kontext(), this);
         if (Dokument().GetEditAccess() != 0 || !MaPravoZmen())
             dlg.GetKontroler().SetReadOnly(true);
         dlg.SetNavigace(true);
@@ -307,8 +307,8 @@ void CUiSRozpocetView::onImport()
             prubeh.Create(window());
             prubeh.SetMessage(platform::tr(kRozpocetTextImport));
             prubeh.BeginWaitCursor();
-            vysledek =
-                RozpocetSouborImport(soubory->vstup, soubory->zapis, GetZobrazeneObdobi(), &prubeh);
+            vysledek = RozpocetSouborImport(soubory->vstup, soubory->zapis, GetZobrazeneObdobi(),
+                                            Kontext(), &prubeh);
         })) {
         soubory->log.Commit();
         Dokument().ReloadFirma();

@@ -27,7 +27,7 @@ public:
 
     // `mode` as the UI state keeps it for the view group; 0 counts as detail.
     CUiSRozpocetView(CZulpasListHost* host, IParamSeznamDokument& dokument, quint8 mode,
-                     QWidget* parent = nullptr);
+                     const CBoFormKontext& kontext, QWidget* parent = nullptr);
 
     quint8 GetMode() const { return m_mode; }
     quint16 GetRok() const { return GetObdobiRok(); }

@@ -233,7 +233,9 @@ void VybratPoObnoveni(CZulpasList* seznam, qint32 id)
 
 } // namespace
 
-CUiSeznKonfView::CUiSeznKonfView(CZulpasListHost* host, QWidget* parent) : CZulpasList(host, parent)
+CUiSeznKonfView::CUiSeznKonfView(CZulpasListHost* host, const CBoFormKontext& kontext,
+                                 QWidget* parent)
+    : CZulpasList(host, parent, kontext)
 {
     if (Kontext().GetCasovyStav()) {
         const CAoObdobi& obdobi = Kontext().GetAktualniObdobi();
@@ -452,14 +454,14 @@ bool CUiSeznKonfView::OnInsert44023()
         Formular(kFormBanka, kDruhBanky, 0);
         return true;
     case kViewUtvary: {
-        CUiKUtvarDlg dlg(window());
+        CUiKUtvarDlg dlg(Kontext(), window());
         int vysledek = 0;
         if (const qint32 id = PotvrditDialog(dlg, vysledek, false))
             VybratPoObnoveni(this, id);
         return true;
     }
     case kViewDivize: {
-        CUiKDivizeStredDlg dlg(window());
+        CUiKDivizeStredDlg dlg(Kontext(), window());
         int vysledek = 0;
         if (const qint32 id = PotvrditDialog(dlg, vysledek, false))
             VybratPoObnoveni(this, id);
@@ -541,7 +543,7 @@ bool CUiSeznKonfView::OnNovy(int commandId)
     if (JeNovyZaznam(commandId) && !(IsPlatnaKonfigurace() && MaPravoZmen()))
         return true;
     if (commandId == kCmdNovyUcetDal || commandId == kCmdNovyUcetMd) {
-        CUiKUcetmadatdalDlg dlg(commandId == kCmdNovyUcetDal ? 2 : 1, this);
+        CUiKUcetmadatdalDlg dlg(commandId == kCmdNovyUcetDal ? 2 : 1, Kontext(), this);
         int vysledek = 0;
         if (const qint32 id = PotvrditDialog(dlg, vysledek, false))
             VybratPoObnoveni(this, id);
@@ -549,7 +551,7 @@ bool CUiSeznKonfView::OnNovy(int commandId)
     }
     if (commandId >= kCmdNovaJednotka && commandId < kCmdNovaJednotka + 4) {
         static constexpr quint8 kDruhy[] = {110, 100, 101, 102};
-        CUiKStrcinzakDlg dlg(kDruhy[commandId - kCmdNovaJednotka], window());
+        CUiKStrcinzakDlg dlg(kDruhy[commandId - kCmdNovaJednotka], Kontext(), window());
         int vysledek = 0;
         if (const qint32 id = PotvrditDialog(dlg, vysledek, false))
             VybratPoObnoveni(this, id);
@@ -633,32 +635,32 @@ void CUiSeznKonfView::OnEdit()
             quint8 druh = ucet ? 2 : 0;
             if (!ucet && (ucet = slozky.FindUcetMd(id)))
                 druh = 1;
-            CUiKUcetmadatdalDlg dlg(druh, id, ucet, this);
+            CUiKUcetmadatdalDlg dlg(druh, id, ucet, Kontext(), this);
             PotvrditDialog(dlg, vysledek, true);
             break;
         }
         case kViewUcetniJednotky: {
-            CUiKStrcinzakDlg dlg(id, window());
+            CUiKStrcinzakDlg dlg(id, Kontext(), window());
             PotvrditDialog(dlg, vysledek, true);
             break;
         }
         case kViewUtvary: {
-            CUiKUtvarDlg dlg(id, window());
+            CUiKUtvarDlg dlg(id, Kontext(), window());
             PotvrditDialog(dlg, vysledek, true);
             break;
         }
         case kViewDivize: {
-            CUiKDivizeStredDlg dlg(id, window());
+            CUiKDivizeStredDlg dlg(id, Kontext(), window());
             PotvrditDialog(dlg, vysledek, true);
             break;
         }
         case kViewZavazky: {
-            CUiKPlatbykonfigDlg dlg(quint16(id), window());
+            CUiKPlatbykonfigDlg dlg(quint16(id), Kontext(), window());
             PotvrditRadek(dlg, vysledek);
             break;
         }
         case kViewPlatbyUtvary: {
-            CUiKPlatbyutvaryDlg dlg(quint16(m_zapamatovane), id, window());
+            CUiKPlatbyutvaryDlg dlg(quint16(m_zapamatovane), id, Kontext(), window());
             PotvrditRadek(dlg, vysledek);
             break;
         }

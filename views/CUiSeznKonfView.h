@@ -50,7 +50,8 @@ public:
     // The access code that denies a command.
     static constexpr int kPristupOdepren = 3;
 
-    explicit CUiSeznKonfView(CZulpasListHost* host, QWidget* parent = nullptr);
+    explicit CUiSeznKonfView(CZulpasListHost* host, const CBoFormKontext& kontext,
+                             QWidget* parent = nullptr);
 
     // The folder the exchange files are written to and read from by default.
     void SetArchivSlozka(const QString& slozka) { m_archiv = slozka; }

@@ -41,7 +41,9 @@ bool IsStavPosunNeboOk(int vysledek)
 
 } // namespace
 
-CUiSeznStavView::CUiSeznStavView(CZulpasListHost* host, QWidget* parent) : CZulpasList(host, parent)
+CUiSeznStavView::CUiSeznStavView(CZulpasListHost* host, const CBoFormKontext& kontext,
+                                 QWidget* parent)
+    : CZulpasList(host, parent, kontext)
 {
     if (Kontext().GetCasovyStav()) {
         const CAoObdobi& aktualni = Kontext().GetAktualniObdobi();
@@ -193,7 +195,7 @@ void CUiSeznStavView::OnEdit()
         if (!mesic)
             return;
         const CAoObdobi obdobi = ObdobiFromKod(kod);
-        CUiKStavMesDlg dlg(obdobi, *mesic, window());
+        CUiKStavMesDlg dlg(obdobi, *mesic, Kontext(), window());
         // The record buttons walk the list.
         dlg.SetNavigace(true);
         const int vysledek = dlg.exec();

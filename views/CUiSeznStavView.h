@@ -28,7 +28,8 @@ public:
     // Recomputes every employee from the month on (the document's run for a settings change).
     using Prepocet = std::function<void(const CAoObdobi& obdobi)>;
 
-    explicit CUiSeznStavView(CZulpasListHost* host, QWidget* parent = nullptr);
+    explicit CUiSeznStavView(CZulpasListHost* host, const CBoFormKontext& kontext,
+                             QWidget* parent = nullptr);
 
     void SetPrepocet(Prepocet prepocet) { m_prepocet = std::move(prepocet); }
 

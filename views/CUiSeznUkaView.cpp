@@ -86,8 +86,9 @@ bool maReferenci(const CAoUSestSloupec& sloupec)
 
 } // namespace
 
-CUiSeznUkaView::CUiSeznUkaView(CZulpasListHost* host, IUkazateleDokument& dokument, QWidget* parent)
-    : CZulpasList(host, parent), m_dokument(dokument)
+CUiSeznUkaView::CUiSeznUkaView(CZulpasListHost* host, IUkazateleDokument& dokument,
+                               const CBoFormKontext& kontext, QWidget* parent)
+    : CZulpasList(host, parent, kontext), m_dokument(dokument)
 {
     // Opened to pick a record, the view hands back the one it was opened on unless the user
     // picks another.
@@ -461,7 +462,7 @@ void CUiSeznUkaView::OnImport()
     // The definition is read into a report code of its own that no stored report uses.
     constexpr quint16 kKodImportu = 5000;
     const CAoParamDDX param;
-    CBoKUsestavaWiz wiz(nullptr, 0, param);
+    CBoKUsestavaWiz wiz(nullptr, 0, CAoParamKontextDDX(param, Kontext()));
     wiz.InitNew(kKodImportu, CBoKUsestavaWiz::kSkupinaUzivatelske);
     const SeznamImportVysledek vysledek = wiz.ImportText(cesta, [this] {
         QMessageBox otazka(QMessageBox::Question, QApplication::applicationName(),
@@ -494,7 +495,7 @@ void CUiSeznUkaView::OnExport()
     const quint16 kod =
         IsPane() ? CBoUzivUkazatele::kSestavaPomeru : CBoUzivUkazatele::kSestavaPracovniku;
     const CAoParamDDX param;
-    CBoKUsestavaWiz wiz(nullptr, 0, param);
+    CBoKUsestavaWiz wiz(nullptr, 0, CAoParamKontextDDX(param, Kontext()));
     // The code in both halves: the definition to read, and that it is a stored one.
     wiz.Load(quint32(kod) * 65537u, CBoKUsestavaWiz::kSkupinaUzivatelske);
     if (wiz.m_nazev.isEmpty())

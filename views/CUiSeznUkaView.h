@@ -113,7 +113,8 @@ public:
     using Vlastnosti =
         std::function<Vysledek(const Zadani& zadani, CBoVector<CAoUSestSloupec>& sada)>;
 
-    CUiSeznUkaView(CZulpasListHost* host, IUkazateleDokument& dokument, QWidget* parent = nullptr);
+    CUiSeznUkaView(CZulpasListHost* host, IUkazateleDokument& dokument,
+                   const CBoFormKontext& kontext, QWidget* parent = nullptr);
 
     void SetVlastnosti(Vlastnosti vlastnosti) { m_vlastnosti = std::move(vlastnosti); }
     // The data set's archive folder: definition files are written there and looked for there.

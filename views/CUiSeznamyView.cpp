@@ -118,8 +118,9 @@ bool klicPred(quint8 o1, quint16 k1, quint8 c1, quint8 o2, quint16 k2, quint8 c2
 // committed when it ends with a confirmation or a record move.
 } // namespace
 
-CUiSeznamyView::CUiSeznamyView(CZulpasListHost* host, ISeznamyStav& stav, QWidget* parent)
-    : CZulpasList(host, parent), m_stav(stav)
+CUiSeznamyView::CUiSeznamyView(CZulpasListHost* host, ISeznamyStav& stav,
+                               const CBoFormKontext& kontext, QWidget* parent)
+    : CZulpasList(host, parent, kontext), m_stav(stav)
 {
     if (Kontext().GetCasovyStav()) {
         const CAoObdobi& obdobi = Kontext().GetAktualniObdobi();
@@ -577,7 +578,7 @@ int CUiSeznamyView::EditPolozka(int viewId, int row, const CAoSeznamyRadek& r)
             return 0;
         nastavLokator(viewId, r);
         CBoMzdaS* souhrn = const_cast<CBoMzdaS*>(pomerMes->FindOdpracovano());
-        CUiKOdpracDlg dlg(quint16(vybranyPomer), uvazek, souhrn, mesic, okno);
+        CUiKOdpracDlg dlg(quint16(vybranyPomer), uvazek, souhrn, mesic, Kontext(), okno);
         vysledek = SpustitFormular(dlg, pristup(qint16((uvazek->pocjed >> 8) & 0xFF)));
     } else if (viewId == kNahrady && (r.kod == 6002 || r.kod == 6003)) {
         if (!pomerExistuje)
@@ -586,10 +587,10 @@ int CUiSeznamyView::EditPolozka(int viewId, int row, const CAoSeznamyRadek& r)
         pristupRadek = NewRadekKod(nullptr, r.kod);
         const int p = GetEditAccessOf(pristupRadek);
         if (r.kod == 6002) {
-            CUiKPrumvydDlg dlg(s, pomerPos, mesic, okno);
+            CUiKPrumvydDlg dlg(s, pomerPos, mesic, Kontext(), okno);
             vysledek = SpustitFormular(dlg, p);
         } else {
-            CUiKZapvydDlg dlg(s, pomerPos, mesic, okno);
+            CUiKZapvydDlg dlg(s, pomerPos, mesic, Kontext(), okno);
             vysledek = SpustitFormular(dlg, p);
         }
     } else if (viewId == kNahrady) {
@@ -616,10 +617,10 @@ int CUiSeznamyView::EditPolozka(int viewId, int row, const CAoSeznamyRadek& r)
         const quint16 k = r.kod;
         if (sPomerem && k == CAoSeznamyRadek::kKodPomer) {
             // The relation's header row: its tax and insurance options.
-            CUiKDanPPomDlg dlg(*s, quint16(r.pomer), mesic, okno);
+            CUiKDanPPomDlg dlg(*s, quint16(r.pomer), mesic, Kontext(), okno);
             vysledek = SpustitFormular(dlg, pristup(r.pomer));
         } else if (!sPomerem && k == CBoSeznamyRadky::kKodSpravaSoc) {
-            CUiSocPojDlg dlg(*s, okno);
+            CUiSocPojDlg dlg(*s, Kontext(), okno);
             dlg.SetReadOnly(pristup(0) != 0);
             vysledek = dlg.exec() == QDialog::Accepted ? CUiXKontrolaDlg::kIdOk : 0;
         } else if (!sPomerem && k == CBoSeznamyRadky::kKodPojistovna) {
@@ -664,7 +665,7 @@ int CUiSeznamyView::EditPolozka(int viewId, int row, const CAoSeznamyRadek& r)
             vysledek = SpustitFormular(dlg, pristup(0));
         } else if (!sPomerem && p && CUiKSnizdetiDlg::JeKodUlevy(k)) {
             // The relief's detail is shown only, whatever the user's rights.
-            CUiKSnizdetiDlg dlg(*s, *p, k, okno);
+            CUiKSnizdetiDlg dlg(*s, *p, k, Kontext(), okno);
             vysledek = SpustitFormular(dlg, 1);
         }
     } else if (viewId == kSlevy) {
@@ -673,7 +674,7 @@ int CUiSeznamyView::EditPolozka(int viewId, int row, const CAoSeznamyRadek& r)
             return 0;
         nastavLokator(viewId, r);
         if (sPomerem && r.kod == CAoSeznamyRadek::kKodPomer) {
-            CUiKDanPPomDlg dlg(*s, quint16(r.pomer), mesic, okno);
+            CUiKDanPPomDlg dlg(*s, quint16(r.pomer), mesic, Kontext(), okno);
             vysledek = SpustitFormular(dlg, pristup(r.pomer));
         } else if (r.kod == 3100 || r.kod == 3105) {
             CBoMzdaS* p =
@@ -683,9 +684,9 @@ int CUiSeznamyView::EditPolozka(int viewId, int row, const CAoSeznamyRadek& r)
                 return 0;
             std::optional<CUiKSocSlevaDlg> dlg;
             if (sPomerem)
-                dlg.emplace(&s->m_pomery, pomerPos, p, okno);
+                dlg.emplace(&s->m_pomery, pomerPos, p, Kontext(), okno);
             else
-                dlg.emplace(p, okno);
+                dlg.emplace(p, Kontext(), okno);
             vysledek = SpustitFormular(*dlg, pristup(r.pomer));
         }
     } else if (viewId == kSrazky) {

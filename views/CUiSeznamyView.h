@@ -58,7 +58,8 @@ public:
     // At most this many component shortcuts.
     static constexpr int kMaxZkratek = 50;
 
-    CUiSeznamyView(CZulpasListHost* host, ISeznamyStav& stav, QWidget* parent = nullptr);
+    CUiSeznamyView(CZulpasListHost* host, ISeznamyStav& stav, const CBoFormKontext& kontext,
+                   QWidget* parent = nullptr);
     ~CUiSeznamyView() override;
 
     static bool IsSeznamView(int viewId);

@@ -38,7 +38,8 @@ QLabel* socPojHodnota(QWidget* rodic, int id)
 
 } // namespace
 
-CUiSocPojDlg::CUiSocPojDlg(CBoMzdyStroj& stroj, QWidget* parent) : QDialog(parent), m_stroj(stroj)
+CUiSocPojDlg::CUiSocPojDlg(CBoMzdyStroj& stroj, const CBoFormKontext& kontext, QWidget* parent)
+    : QDialog(parent), CUiKontextOkna(kontext), m_stroj(stroj)
 {
     setWindowTitle(QStringLiteral("Sociální pojištění - Okresní správa sociálního zabezpečení"));
     auto* hlavni = new QVBoxLayout(this);
@@ -70,7 +71,7 @@ CUiSocPojDlg::CUiSocPojDlg(CBoMzdyStroj& stroj, QWidget* parent) : QDialog(paren
     tlacitka->addWidget(storno);
     hlavni->addLayout(tlacitka);
     // The explanation is the tip of the bar's information button, as in the monthly forms.
-    m_bar = new CUiHromadneDlgBar;
+    m_bar = new CUiHromadneDlgBar(Kontext());
     if (!m_bar->CreateBar(this, platform::tr(kVysvetleni), GetHromadneParamDokumentu())) {
         delete m_bar;
         m_bar = nullptr;

@@ -29,7 +29,7 @@ public:
     // The picker of district social-security offices: the organisation chosen, 0 for none.
     using VyberUradu = std::function<qint32(QWidget* parent)>;
 
-    CUiSocPojDlg(CBoMzdyStroj& stroj, QWidget* parent = nullptr);
+    CUiSocPojDlg(CBoMzdyStroj& stroj, const CBoFormKontext& kontext, QWidget* parent = nullptr);
 
     // Set before the dialog opens: nothing can be changed.
     void SetReadOnly(bool readOnly) { m_readOnly = readOnly; }

@@ -83,8 +83,10 @@ bool stavDanCtiCastku(const QString& text, qint32& setiny)
 } // namespace
 
 CUiStavMesDanDlg::CUiStavMesDanDlg(const CAoObdobi& obdobi, qint32 org, const CAoStavMes& mesic,
-                                   const CAoStavDan& dan, QWidget* parent)
-    : CUiXDialogEx(parent), m_obdobi(obdobi), m_castky(dan.GetCastky()), m_data(dan.GetData())
+                                   const CAoStavDan& dan, const CBoFormKontext& kontext,
+                                   QWidget* parent)
+    : CUiXDialogEx(parent), CUiKontextOkna(kontext), m_obdobi(obdobi), m_castky(dan.GetCastky()),
+      m_data(dan.GetData())
 {
     setWindowTitle(QStringLiteral("Informace o přeplatcích daně při vyúčtování"));
     QString urad;

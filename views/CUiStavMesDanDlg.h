@@ -32,7 +32,8 @@ public:
     static constexpr int kIdPredchozi = 901;
 
     CUiStavMesDanDlg(const CAoObdobi& obdobi, qint32 org, const CAoStavMes& mesic,
-                     const CAoStavDan& dan, QWidget* parent = nullptr);
+                     const CAoStavDan& dan, const CBoFormKontext& kontext,
+                     QWidget* parent = nullptr);
 
     bool OnInitDialog() override;
     // Takes the typed returns over; a return amount or date that cannot be read keeps the dialog

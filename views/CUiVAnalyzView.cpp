@@ -49,7 +49,9 @@ QString analyzPracovnik(qint32 id, const QString& jmeno, const QString& osobniCi
 
 } // namespace
 
-CUiVAnalyzView::CUiVAnalyzView(CZulpasListHost* host, QWidget* parent) : CZulpasList(host, parent)
+CUiVAnalyzView::CUiVAnalyzView(CZulpasListHost* host, const CBoFormKontext& kontext,
+                               QWidget* parent)
+    : CZulpasList(host, parent, kontext)
 {
     if (Kontext().GetCasovyStav()) {
         m_obdobi = Kontext().GetAktualniObdobi();

@@ -31,7 +31,8 @@ public:
     static constexpr quint8 kPravoSprava = 0x04;
     static constexpr int kOtazkaOdstranit = 10027;
 
-    explicit CUiVAnalyzView(CZulpasListHost* host, QWidget* parent = nullptr);
+    explicit CUiVAnalyzView(CZulpasListHost* host, const CBoFormKontext& kontext,
+                            QWidget* parent = nullptr);
 
     // 1 enabled, 0 disabled, -1 not a command of this list.
     int GetCommandState(int prikaz) const override;

@@ -32,8 +32,9 @@ void hlaseniPrepocet(CBoMzdyStroj& stroj)
 
 } // namespace
 
-CUiVHlaseniZPView::CUiVHlaseniZPView(IHlaseniZPViewDokument* dokument, QWidget* parent)
-    : CZulpasList(dokument, parent), m_pDokument(dokument)
+CUiVHlaseniZPView::CUiVHlaseniZPView(IHlaseniZPViewDokument* dokument,
+                                     const CBoFormKontext& kontext, QWidget* parent)
+    : CZulpasList(dokument, parent, kontext), m_pDokument(dokument)
 {
 }
 
@@ -149,8 +150,8 @@ void CUiVHlaseniZPView::OnHlaseni(CAoHlaseniZPS* hlaseni)
     if (hlaseni)
         m_pDokument->SetLookForId(qint32(klicRadku));
     std::unique_ptr<CUiKHlaseniZPDlg> dlg =
-        hlaseni ? std::make_unique<CUiKHlaseniZPDlg>(stroj, *hlaseni, this)
-                : std::make_unique<CUiKHlaseniZPDlg>(stroj, this);
+        hlaseni ? std::make_unique<CUiKHlaseniZPDlg>(stroj, *hlaseni, Kontext(), this)
+                : std::make_unique<CUiKHlaseniZPDlg>(stroj, Kontext(), this);
     // Without the right to change the view the notice is only shown.
     dlg->GetKontroler().SetReadOnly(m_pDokument->GetViewAccess() != 0);
     const int vysledek = dlg->exec();

@@ -24,7 +24,8 @@ public:
     static constexpr int kIkonaMesic = 435;
     static constexpr int kIkonaPozdejsi = 462;
 
-    CUiVHlaseniZPView(IHlaseniZPViewDokument* dokument, QWidget* parent = nullptr);
+    CUiVHlaseniZPView(IHlaseniZPViewDokument* dokument, const CBoFormKontext& kontext,
+                      QWidget* parent = nullptr);
 
     int GetCommandState(int prikaz) const;
     bool OnCommand(int prikaz);

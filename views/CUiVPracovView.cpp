@@ -69,8 +69,9 @@ int PracovZarovnani(quint8 kod)
 
 } // namespace
 
-CUiVPracovView::CUiVPracovView(IPracovViewDokument* dokument, QWidget* parent)
-    : CZulpasList(dokument, parent), m_pDokument(dokument)
+CUiVPracovView::CUiVPracovView(IPracovViewDokument* dokument, const CBoFormKontext& kontext,
+                               QWidget* parent)
+    : CZulpasList(dokument, parent, kontext), m_pDokument(dokument)
 {
     connect(this, &QTreeWidget::itemSelectionChanged, this, &CUiVPracovView::onSelectionChanged);
 }
@@ -396,10 +397,10 @@ void CUiVPracovView::OnZrusit(bool pomer)
     };
     int vysledek = kKodBezZpravy;
     if (pomer) {
-        CUiKZppomDlg dialog(stroj, klic->GetPomer(), window());
+        CUiKZppomDlg dialog(stroj, klic->GetPomer(), Kontext(), window());
         vysledek = spustit(dialog);
     } else {
-        CUiKZpracDlg dialog(stroj, window());
+        CUiKZpracDlg dialog(stroj, Kontext(), window());
         vysledek = spustit(dialog);
     }
     if (vysledek == 0)

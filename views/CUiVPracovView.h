@@ -54,7 +54,8 @@ public:
     // At most so many periods are offered for the computed-period change.
     static constexpr int kMaxObdobi = 11;
 
-    CUiVPracovView(IPracovViewDokument* dokument, QWidget* parent = nullptr);
+    CUiVPracovView(IPracovViewDokument* dokument, const CBoFormKontext& kontext,
+                   QWidget* parent = nullptr);
 
     // 1 enabled, 0 disabled, -1 not a command of this list.
     int GetCommandState(int prikaz) const;

@@ -21,8 +21,9 @@ constexpr int kPraxeFormaty[7] = {};
 
 } // namespace
 
-CUiVPraxeView::CUiVPraxeView(IPraxeViewDokument* dokument, quint16 cisloPomeru, QWidget* parent)
-    : CZulpasList(dokument, parent), m_pDokument(dokument), m_cisloPomeru(cisloPomeru)
+CUiVPraxeView::CUiVPraxeView(IPraxeViewDokument* dokument, quint16 cisloPomeru,
+                             const CBoFormKontext& kontext, QWidget* parent)
+    : CZulpasList(dokument, parent, kontext), m_pDokument(dokument), m_cisloPomeru(cisloPomeru)
 {
 }
 
@@ -110,7 +111,7 @@ void CUiVPraxeView::OnNova()
     CAoPracPomerS* pomer = GetPomer();
     if (!pomer)
         return;
-    CUiKPraxeDlg dialog(pomer->cislo_pp, pomer->praxe.empty(), window());
+    CUiKPraxeDlg dialog(pomer->cislo_pp, pomer->praxe.empty(), Kontext(), window());
     if (dialog.exec() != CUiXKontrolaDlg::kIdOk)
         return;
     dialog.CommitData();
@@ -132,7 +133,7 @@ void CUiVPraxeView::OnOprava()
         if (!praxe)
             return;
         const int pristup = m_pDokument->GetEditAccess();
-        CUiKPraxeDlg dialog(pomer->cislo_pp, *praxe, pristup == 0, window());
+        CUiKPraxeDlg dialog(pomer->cislo_pp, *praxe, pristup == 0, Kontext(), window());
         dialog.GetKontroler().SetReadOnly(pristup != 0);
         const int konec = dialog.exec();
         const bool posun =

@@ -23,7 +23,8 @@ public:
     static constexpr int kOtazkaSmazat = 10111;
     static constexpr int kPristupOdepren = 3;
 
-    CUiVPraxeView(IPraxeViewDokument* dokument, quint16 cisloPomeru, QWidget* parent = nullptr);
+    CUiVPraxeView(IPraxeViewDokument* dokument, quint16 cisloPomeru, const CBoFormKontext& kontext,
+                  QWidget* parent = nullptr);
 
     int GetCommandState(int prikaz) const;
     bool OnCommand(int prikaz);

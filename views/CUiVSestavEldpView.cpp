@@ -30,8 +30,9 @@ constexpr int kEldpViewFormaty[3] = {kColFmtRight, kColFmtRight, kColFmtRight};
 
 } // namespace
 
-CUiVSestavEldpView::CUiVSestavEldpView(CZulpasListHost* host, QWidget* parent)
-    : CUiVSestavView(host, parent)
+CUiVSestavEldpView::CUiVSestavEldpView(CZulpasListHost* host, const CBoFormKontext& kontext,
+                                       QWidget* parent)
+    : CUiVSestavView(host, kontext, parent)
 {
     setSelectionMode(QAbstractItemView::SingleSelection);
 }

@@ -18,7 +18,8 @@ public:
     static constexpr int kSestavaDavky = 45;
     static constexpr int kSestavaDavkyFormular = 46;
 
-    explicit CUiVSestavEldpView(CZulpasListHost* host, QWidget* parent = nullptr);
+    explicit CUiVSestavEldpView(CZulpasListHost* host, const CBoFormKontext& kontext,
+                                QWidget* parent = nullptr);
 
     int GetCommandState(int prikaz) const override;
     bool OnCommand(int prikaz) override;

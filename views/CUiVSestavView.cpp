@@ -171,8 +171,9 @@ private:
 
 } // namespace
 
-CUiVSestavView::CUiVSestavView(CZulpasListHost* host, QWidget* parent)
-    : CZulpasList(host, parent),
+CUiVSestavView::CUiVSestavView(CZulpasListHost* host, const CBoFormKontext& kontext,
+                               QWidget* parent)
+    : CZulpasList(host, parent, kontext),
       m_tisk([this](quint16 kod, const CAoSestParam& param) -> std::unique_ptr<CBoSestava> {
           return m_sluzby.tovarna ? m_sluzby.tovarna(kod, param) : nullptr;
       })
@@ -1039,7 +1040,7 @@ void CUiVSestavView::OnParametry()
     CBoSestParametry parametry(kod, it->second, uzivatel.GetPrava(), GetActiveView(),
                                KontextParametru(Kontext()));
     {
-        CUiSestParametry sheet(parametry, window());
+        CUiSestParametry sheet(parametry, Kontext(), window());
         if (sheet.exec() != QDialog::Accepted)
             return;
     }
@@ -1165,7 +1166,8 @@ void CUiVSestavView::VlozitWord(quint16 kod)
     parametry.GetStranka30().skrytTrideni = false;
     {
         CUiSestParametry sheet(parametry, 30,
-                               QStringLiteral("Vložení nové sestavy textového editoru"), window());
+                               QStringLiteral("Vložení nové sestavy textového editoru"), Kontext(),
+                               window());
         if (sheet.exec() != QDialog::Accepted)
             return;
     }

@@ -129,7 +129,8 @@ public:
         std::function<void(quint16 kod, quint8 skupina, bool novy)> formular;
     };
 
-    explicit CUiVSestavView(CZulpasListHost* host, QWidget* parent = nullptr);
+    explicit CUiVSestavView(CZulpasListHost* host, const CBoFormKontext& kontext,
+                            QWidget* parent = nullptr);
     ~CUiVSestavView() override;
 
     void SetSluzby(Sluzby sluzby) { m_sluzby = std::move(sluzby); }

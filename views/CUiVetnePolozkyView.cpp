@@ -34,8 +34,9 @@ QString vetneNavesti(qint32 kod)
 } // namespace
 
 CUiVetnePolozkyView::CUiVetnePolozkyView(CZulpasListHost* host, IParamSeznamDokument& dokument,
-                                         qint32 medium, QWidget* parent)
-    : CUiParamSeznam(host, dokument, parent)
+                                         qint32 medium, const CBoFormKontext& kontext,
+                                         QWidget* parent)
+    : CUiParamSeznam(host, dokument, kontext, parent)
 {
     if (Kontext().GetCasovyStav() != nullptr && Kontext().GetFirmaId() != 0 && medium != 0) {
         m_polozky.Load(medium);
@@ -182,7 +183,7 @@ void CUiVetnePolozkyView::vlozit(quint8 skupina)
         return;
     }
     CUiKVetnapolozkaDlg dlg(skupina, m_polozky.GetDalsiCislo(skupina), m_polozky.GetMedium(),
-                            CAoVetnaPolozka::kSberneMedium, this);
+                            CAoVetnaPolozka::kSberneMedium, Kontext(), this);
     if (dlg.exec() != CUiXKontrolaDlg::kIdOk || dlg.CommitData() != 0)
         return;
     m_polozky.Vlozit(dlg.GetKontroler().GetNovaPolozka());
@@ -202,7 +203,7 @@ void CUiVetnePolozkyView::upravit()
             return;
         // The form changes a copy, which then takes the item's place (and its new order number).
         CAoVetnaPolozka kopie = *puvodni;
-        CUiKVetnapolozkaDlg dlg(kopie, m_polozky.GetDalsiCislo(polozka->first), this);
+        CUiKVetnapolozkaDlg dlg(kopie, m_polozky.GetDalsiCislo(polozka->first), Kontext(), this);
         dlg.SetNavigace(true);
         const int vysledek = dlg.exec();
         if (!IsPosunNeboOkKod(vysledek) || dlg.CommitData() != 0)

@@ -26,7 +26,7 @@ public:
 
     // The layout of the medium is read at once (an id of 0 shows an empty layout).
     CUiVetnePolozkyView(CZulpasListHost* host, IParamSeznamDokument& dokument, qint32 medium,
-                        QWidget* parent = nullptr);
+                        const CBoFormKontext& kontext, QWidget* parent = nullptr);
 
     const CBoVetnePolozky& GetPolozky() const { return m_polozky; }
     // Writes the changes; false (and the view kept) when the database refused them.

@@ -44,8 +44,8 @@ std::unique_ptr<CAoRadkyVLFix> radkyMesice(const CBoFormKontext& kontext)
 
 } // namespace
 
-CUiVyplListekFixView::CUiVyplListekFixView(QWidget* parent)
-    : QAbstractScrollArea(parent), m_radky(radkyMesice(Kontext())),
+CUiVyplListekFixView::CUiVyplListekFixView(const CBoFormKontext& kontext, QWidget* parent)
+    : QAbstractScrollArea(parent), CUiKontextOkna(kontext), m_radky(radkyMesice(Kontext())),
       m_obrazovka(std::make_unique<CAoSestavyPrint>(true, 0, false, false)),
       m_tiskarna(std::make_unique<CAoSestavyPrint>(false, 0, false, false))
 {

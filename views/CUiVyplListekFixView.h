@@ -32,7 +32,7 @@ public:
     // The line height of a printed slip: 4.3 mm.
     static constexpr int kVyskaRadkuTisk = 43;
 
-    explicit CUiVyplListekFixView(QWidget* parent = nullptr);
+    explicit CUiVyplListekFixView(const CBoFormKontext& kontext, QWidget* parent = nullptr);
     ~CUiVyplListekFixView() override;
 
     // Prints into this PDF file instead of the default printer (empty: the printer).

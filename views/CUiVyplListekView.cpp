@@ -81,8 +81,10 @@ QSize CUiVyplListekView::PosledniKlient()
     return posledniKlient();
 }
 
-CUiVyplListekView::CUiVyplListekView(CZulpasListHost* host, ISeznamyStav* stav, QWidget* parent)
-    : QAbstractScrollArea(parent), m_host(host), m_stav(stav), m_param(ulozeneVolby(Kontext())),
+CUiVyplListekView::CUiVyplListekView(CZulpasListHost* host, ISeznamyStav* stav,
+                                     const CBoFormKontext& kontext, QWidget* parent)
+    : QAbstractScrollArea(parent), CUiKontextOkna(kontext), m_host(host), m_stav(stav),
+      m_param(ulozeneVolby(Kontext())),
       m_radky(m_param, 1, jazykUzivatele(Kontext()), modulUzivatele(Kontext())),
       m_obrazovka(std::make_unique<CAoSestavyPrint>(true, 0, false, false)),
       m_tiskarna(std::make_unique<CAoSestavyPrint>(false, 0, false, false))

@@ -52,8 +52,8 @@ public:
 
     // `host` gives the active view and takes the commands of the key table; `stav` answers the
     // insert rules and carries out the insert commands. Both may be null (nothing is inserted).
-    explicit CUiVyplListekView(CZulpasListHost* host = nullptr, ISeznamyStav* stav = nullptr,
-                               QWidget* parent = nullptr);
+    explicit CUiVyplListekView(CZulpasListHost* host, ISeznamyStav* stav,
+                               const CBoFormKontext& kontext, QWidget* parent = nullptr);
     ~CUiVyplListekView() override;
 
     // The pay-slip face chosen in the main frame (0, 1, 2 or 4), read on every rebuild.

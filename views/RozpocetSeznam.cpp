@@ -203,15 +203,16 @@ int rozpocetUlozit(const std::vector<CAoStavRozp::Hodnoty>& radky)
 } // namespace
 
 RozpocetImportVysledek RozpocetSouborImport(QIODevice& vstup, CAoImportLog& log,
-                                            const CAoObdobi& obdobi, CDaoProgress* prubeh)
+                                            const CAoObdobi& obdobi, const CBoFormKontext& kontext,
+                                            CDaoProgress* prubeh)
 {
     RozpocetImportVysledek vysledek;
     CAoObdobi obdobiRoku = obdobi;
     vysledek.rok = obdobi.rok;
     QStringDecoder dekoder("windows-1250");
     const QString text = dekoder.decode(vstup.readAll());
-    CBoKSRozpocetWiz wiz(nullptr, 0, {});
-    const CBoCasovyStav* stav = CBoCasovyStav::GetCasovyStav();
+    CBoKSRozpocetWiz wiz(nullptr, 0, CAoParamKontextDDX({}, kontext));
+    const CBoCasovyStav* stav = kontext.GetCasovyStav();
     // The whole file is read and checked before anything is stored.
     std::vector<CAoStavRozp::Hodnoty> radky;
     const QStringList radkySouboru = text.split(u'\n');

@@ -9,6 +9,7 @@
 class CDaoProgress;
 
 class CAoImportLog;
+class CBoFormKontext;
 class CAoObdobi;
 class CBoStavRozp;
 class CListRowSink;
@@ -74,5 +75,5 @@ struct RozpocetImportVysledek
 // progress its range is the count of lines, each line steps the bar and a header shows
 // "Import rozpočtu (%d)" with its year.
 RozpocetImportVysledek RozpocetSouborImport(QIODevice& vstup, CAoImportLog& log,
-                                            const CAoObdobi& obdobi,
+                                            const CAoObdobi& obdobi, const CBoFormKontext& kontext,
                                             CDaoProgress* prubeh = nullptr);

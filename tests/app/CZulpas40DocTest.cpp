@@ -302,9 +302,10 @@ TEST_F(Zulpas40DocTest, MenuEntriesOfViewsWithoutWindowsAreGreyedUntilTheirClass
             menuNabizi = menuNabizi || (polozka.prikaz == 44116 && polozka.pohled);
     EXPECT_TRUE(menuNabizi);
 
-    CZulpas40Doc::RegisterViewFactory(QStringLiteral("CUiPolFiltrView"), [](QWidget* parent) {
-        return new QLabel(QStringLiteral("filtr"), parent);
-    });
+    CZulpas40Doc::RegisterViewFactory(QStringLiteral("CUiPolFiltrView"),
+                                      [](const CBoFormKontext&, QWidget* parent) {
+                                          return new QLabel(QStringLiteral("filtr"), parent);
+                                      });
     EXPECT_TRUE(m_doc->IsViewAvailable(44116));
     EXPECT_TRUE(m_doc->IsViewAvailable(44151)); // the same class
     EXPECT_EQ(m_doc->GetCommandState(44116), 1);

@@ -1063,7 +1063,8 @@ TEST_F(Zulpas40InstanceTest, GuardedCommandsCheckTheRightsWhenTheyRun)
     const QStringList tridy{QStringLiteral("CUiPolFiltrView"), QStringLiteral("CUiKFirDataFrm"),
                             QStringLiteral("CUiVAnalyzView")};
     for (const QString& trida : tridy)
-        CZulpas40Doc::RegisterViewFactory(trida, [](QWidget* rodic) { return new QLabel(rodic); });
+        CZulpas40Doc::RegisterViewFactory(
+            trida, [](const CBoFormKontext&, QWidget* rodic) { return new QLabel(rodic); });
     const QString odmitnuto = QStringLiteral("Na tuto operaci nemáte přístupová práva.");
     const struct
     {

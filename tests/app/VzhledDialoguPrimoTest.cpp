@@ -116,6 +116,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -146,14 +147,18 @@ struct Dialog
 template <class D, class... A> auto jen(A... argumenty)
 {
     return [=](Prostredi& p) -> std::unique_ptr<QDialog> {
-        return std::make_unique<D>(argumenty..., p.rodic);
+        // A form window works in the context of the data set it shows; the rest need none.
+        if constexpr (std::is_constructible_v<D, A..., const CBoFormKontext&, QWidget*>)
+            return std::make_unique<D>(argumenty..., CBoFormKontext::Programu(), p.rodic);
+        else
+            return std::make_unique<D>(argumenty..., p.rodic);
     };
 }
 
 template <class D> auto seStrojem()
 {
     return [](Prostredi& p) -> std::unique_ptr<QDialog> {
-        return std::make_unique<D>(p.stroj, p.rodic);
+        return std::make_unique<D>(p.stroj, CBoFormKontext::Programu(), p.rodic);
     };
 }
 
@@ -228,12 +233,13 @@ const Dialog kDialogy[] = {
     {"hromadne",
      [](Prostredi& p) -> std::unique_ptr<QDialog> {
          return std::make_unique<CUiKHromadneDlg>(&p.drzet<CAoHromadneParam>(),
-                                                  int(CUiSeznamyView::kMzdy), p.rodic);
+                                                  int(CUiSeznamyView::kMzdy),
+                                                  CBoFormKontext::Programu(), p.rodic);
      }},
     {"stavMesice",
      [](Prostredi& p) -> std::unique_ptr<QDialog> {
          return std::make_unique<CUiKStavMesDlg>(CBoCasovyStav::GetAktualniObdobi(), mesic(),
-                                                 p.rodic);
+                                                 CBoFormKontext::Programu(), p.rodic);
      }},
     {"stavMesiceDane",
      [](Prostredi& p) -> std::unique_ptr<QDialog> {
@@ -241,7 +247,7 @@ const Dialog kDialogy[] = {
          const CAoStavDan* urad = m.items.IsEmpty() ? nullptr : &*m.items.begin();
          const CAoStavDan& dan = urad ? *urad : p.drzet<CAoStavDan>(1, quint8(1));
          return std::make_unique<CUiStavMesDanDlg>(CBoCasovyStav::GetAktualniObdobi(), dan.key, m,
-                                                   dan, p.rodic);
+                                                   dan, CBoFormKontext::Programu(), p.rodic);
      }},
     // An imported relation and an imported employee that match stored ones.
     {"duplicitniPomer",
@@ -251,13 +257,14 @@ const Dialog kDialogy[] = {
          novy.SetDruhy(1, 1);
          novy.praczac = COleDateTime(2010, 3, 1, 0, 0, 0);
          novy.prackon = COleDateTime(2010, 9, 30, 0, 0, 0);
-         return std::make_unique<CUiKDuplppDlg>(p.stroj, novy, QList<quint16>{1}, p.rodic);
+         return std::make_unique<CUiKDuplppDlg>(p.stroj, novy, QList<quint16>{1},
+                                                CBoFormKontext::Programu(), p.rodic);
      }},
     {"duplicitniPracovnik",
      [](Prostredi& p) -> std::unique_ptr<QDialog> {
          return std::make_unique<CUiKDuplprDlg>(p.stroj.m_pracovnik, nullptr,
                                                 QList<qint32>{p.stroj.m_pracovnik.ppracovnik_id},
-                                                p.rodic);
+                                                CBoFormKontext::Programu(), p.rodic);
      }},
     // The end of a relation with a holiday overdrawn by one and a half days, changed in March.
     {"konecPomeru",
@@ -294,7 +301,7 @@ const Dialog kDialogy[] = {
          for (std::size_t i = 0; i < 10; ++i)
              dny[i] = i < 8 ? 480 : 360;
          return std::make_unique<CUiKTurnusDlg>(quint16(1), dny, quint8(5), qint32(0), quint8(10),
-                                                p.rodic);
+                                                CBoFormKontext::Programu(), p.rodic);
      }},
     {"mesicniKalendar",
      [](Prostredi& p) -> std::unique_ptr<QDialog> {
@@ -302,29 +309,32 @@ const Dialog kDialogy[] = {
          dny.fill(0);
          for (std::size_t den = 1; den <= 31; ++den)
              dny[den - 1] = (den % 7 == 1 || den % 7 == 2) ? 0 : 480;
-         return std::make_unique<CUiKMesKalendDlg>(quint16(1), CAoObdobi(5, 2010), dny, p.rodic);
+         return std::make_unique<CUiKMesKalendDlg>(quint16(1), CAoObdobi(5, 2010), dny,
+                                                   CBoFormKontext::Programu(), p.rodic);
      }},
     {"pracovniNepritomnost", jen<CUiKPracNepritDlg>(quint16(0))},
     {"rozpocet",
      [](Prostredi& p) -> std::unique_ptr<QDialog> {
-         return std::make_unique<CUiKSRozpocetDlg>(CBoCasovyStav::GetAktualniObdobi(), 0, p.rodic);
+         return std::make_unique<CUiKSRozpocetDlg>(CBoCasovyStav::GetAktualniObdobi(), 0,
+                                                   CBoFormKontext::Programu(), p.rodic);
      }},
     // The media's fee scale, filters and record items.
     {"poplatek",
      [](Prostredi& p) -> std::unique_ptr<QDialog> {
          auto& sazebnik = p.drzet<CBoKPoplatekWiz::Sazebnik>();
          sazebnik.Insert(CAoPoplatek(100, 7, 150, 0, InitDatum(2010, 1, 1), InitDatumNull()));
-         return std::make_unique<CUiKPoplatekDlg>(20100101, &sazebnik, 7, p.rodic);
+         return std::make_unique<CUiKPoplatekDlg>(20100101, &sazebnik, 7,
+                                                  CBoFormKontext::Programu(), p.rodic);
      }},
     {"filtrSbernehoMedia",
      [](Prostredi& p) -> std::unique_ptr<QDialog> {
          return std::make_unique<CUiKFiltrmediaDlg>(&p.drzet<CBoKFiltrmediaWiz::Seznam>(), 7,
-                                                    p.rodic);
+                                                    CBoFormKontext::Programu(), p.rodic);
      }},
     {"filtrPlatebnihoMedia",
      [](Prostredi& p) -> std::unique_ptr<QDialog> {
          return std::make_unique<CUiKFiltrPmediaDlg>(&p.drzet<CBoKFiltrPmediaWiz::Seznam>(), 7,
-                                                     p.rodic);
+                                                     CBoFormKontext::Programu(), p.rodic);
      }},
     {"vetnaPolozka",
      jen<CUiKVetnapolozkaDlg>(quint8(2), qint32(5), qint32(7), CAoVetnaPolozka::kSberneMedium)},
@@ -399,8 +409,9 @@ const Dialog kDialogy[] = {
     {"zapocitatelnyVydelek",
      [](Prostredi& p) -> std::
                           unique_ptr<QDialog> {
-                              return std::make_unique<CUiKZapvydDlg>(&p.stroj, p.stroj.FindPomer(1),
-                                                                     p.stroj.GetPracMes(), p.rodic);
+                              return std::make_unique<CUiKZapvydDlg>(
+                                  &p.stroj, p.stroj.FindPomer(1), p.stroj.GetPracMes(),
+                                  CBoFormKontext::Programu(), p.rodic);
                           }},
     {"pojistneZaklady",
      [](Prostredi& p) -> std::
@@ -428,7 +439,8 @@ const Dialog kDialogy[] = {
                               CBoMzdaS& polozka = p.drzet<CBoMzdaS>();
                               polozka.SetKod(3026);
                               return std::make_unique<CUiKSocSlevaDlg>(
-                                  &p.stroj.m_pomery, p.stroj.FindPomer(1), &polozka, p.rodic);
+                                  &p.stroj.m_pomery, p.stroj.FindPomer(1), &polozka,
+                                  CBoFormKontext::Programu(), p.rodic);
                           }},
     {"pojistneZakladyZamestnance",
      [](Prostredi& p) -> std::
@@ -443,26 +455,29 @@ const Dialog kDialogy[] = {
                           unique_ptr<QDialog> {
                               CBoMzdaS& polozka = p.drzet<CBoMzdaS>();
                               polozka.SetKod(3036);
-                              return std::make_unique<CUiKSnizdetiDlg>(p.stroj, polozka, 3036,
-                                                                       p.rodic);
+                              return std::make_unique<CUiKSnizdetiDlg>(
+                                  p.stroj, polozka, 3036, CBoFormKontext::Programu(), p.rodic);
                           }},
     // The other payer's income of the annual settlement, the relation's health insurance and the
     // columns of the employees' list.
     {"prijemOdJinehoPlatce",
      [](Prostredi& p) -> std::
                           unique_ptr<QDialog> {
-                              return std::make_unique<CUiKRzdPrijemDlg>(p.drzet<CAoDanRok>(),
-                                                                        p.rodic);
+                              return std::make_unique<CUiKRzdPrijemDlg>(
+                                  p.drzet<CAoDanRok>(), CBoFormKontext::Programu(), p.rodic);
                           }},
     {"zdravotniPojisteniPomeru",
-     [](Prostredi& p)
-         -> std::unique_ptr<
-             QDialog> { return std::make_unique<CUiKZppomDlg>(p.stroj, quint16(1), p.rodic); }},
+     [](Prostredi& p) -> std::
+                          unique_ptr<QDialog> {
+                              return std::make_unique<CUiKZppomDlg>(
+                                  p.stroj, quint16(1), CBoFormKontext::Programu(), p.rodic);
+                          }},
     {"sloupcePracovniku",
      [](Prostredi& p) -> std::
                           unique_ptr<QDialog> {
                               return std::make_unique<CUiKColviewpracdefDlg>(
-                                  &p.drzet<CBoKColviewpracdefWiz::Sloupce>(), p.rodic);
+                                  &p.drzet<CBoKColviewpracdefWiz::Sloupce>(),
+                                  CBoFormKontext::Programu(), p.rodic);
                           }},
     // A new social security insurer, the items' filter of a component, a payment of a unit.
     {"pojistitel", jen<CUiKPojistitelDlg>()},
@@ -471,7 +486,7 @@ const Dialog kDialogy[] = {
                           unique_ptr<QDialog> {
                               return std::make_unique<CUiKPolfiltrDlg>(
                                   0, quint16(1000), quint8(0), &p.drzet<CAoMapTypVecFiltr>(),
-                                  p.rodic);
+                                  CBoFormKontext::Programu(), p.rodic);
                           }},
     {"platbaUtvaru", jen<CUiKPlatbyutvaryDlg>(quint16(1), qint32(0))},
     // The classification picker over a code list, the export to a printer or a file, the pension
@@ -482,7 +497,7 @@ const Dialog kDialogy[] = {
                               return std::make_unique<CUiKHCisXMLDlg>(
                                   QString(),
                                   testDataFolder() + QStringLiteral("/codelist_picker.xml"), false,
-                                  p.rodic);
+                                  CBoFormKontext::Programu(), p.rodic);
                           }},
     {"exportTisk",
      [](Prostredi& p) -> std::

@@ -541,14 +541,15 @@ TEST_F(VzhledSedychSeznamuTest, TheStatisticsGroupsAndTheEventsShowEveryTitleWho
     SedyHost host;
     for (const int pohled : {44103, 44104, 44105, 44106}) {
         host.pohled = pohled;
-        CUiKonfigSlView seznam(vyber, &host);
+        CUiKonfigSlView seznam(vyber, &host, CBoFormKontext::Programu());
         const QStringList chyby =
             zkontrolovat(seznam, QStringLiteral("vzhled-sedy-%1").arg(pohled));
         EXPECT_TRUE(chyby.isEmpty()) << pohled << "\n" << chyby.join(u'\n').toStdString();
     }
 
     host.pohled = CUiKonfMsgView::kView;
-    CUiKonfMsgView udalosti(&host, CBoCasovyStav::GetUzivatel().GetId());
+    CUiKonfMsgView udalosti(&host, CBoCasovyStav::GetUzivatel().GetId(),
+                            CBoFormKontext::Programu());
     const QStringList chyby = zkontrolovat(udalosti, QStringLiteral("vzhled-sedy-44194"));
     EXPECT_TRUE(chyby.isEmpty()) << chyby.join(u'\n').toStdString();
     // Its dialog of a new event, closed unsaved.

@@ -109,7 +109,7 @@ protected:
 
 TEST_F(SrazkaSDataTest, StoredItemsConvertToEditingFieldsAndBackByMethod)
 {
-    CAoKSrazkaSData data;
+    CAoKSrazkaSData data{CBoFormKontext(*m_stav)};
     CBoKSrazkaWiz wiz(data, CAoParamDDX());
 
     // An advance returned: `hodnota` 500 shows as -500 and is stored back as 500.
@@ -167,7 +167,7 @@ TEST_F(SrazkaSDataTest, StoredItemsConvertToEditingFieldsAndBackByMethod)
 
 TEST_F(SrazkaSDataTest, CourtOrderCountsDependantsNotExcluded)
 {
-    CAoKSrazkaSData data;
+    CAoKSrazkaSData data{CBoFormKontext(*m_stav)};
     CBoSrazkaS exekuce(srazkaPolozka(5030, 1, 0, 1000));
     exekuce.posledni = CAoObdobi(3, 0x02); // 3 dependants, person 2 (bit 1) excluded
     data.LoadSrazka(&exekuce, &mesic());
@@ -179,7 +179,7 @@ TEST_F(SrazkaSDataTest, CourtOrderCountsDependantsNotExcluded)
 
 TEST_F(SrazkaSDataTest, ChecksAnswerInTheirOrder)
 {
-    CAoKSrazkaSData data;
+    CAoKSrazkaSData data{CBoFormKontext(*m_stav)};
     CBoKSrazkaWiz wiz(data, CAoParamDDX());
     // A cancel with no item to cancel.
     data.InitSrazka(5010, &mesic());
@@ -222,7 +222,7 @@ TEST_F(SrazkaSDataTest, ChecksAnswerInTheirOrder)
 
 TEST_F(SrazkaSDataTest, EngineWarningIsAQuestionAndTheAcceptedItemIsSaved)
 {
-    CAoKSrazkaSData data;
+    CAoKSrazkaSData data{CBoFormKontext(*m_stav)};
     CBoKSrazkaWiz wiz(data, CAoParamDDX());
     // A negative employer contribution in cash: the engine queues its warning 10205.
     wiz.InitNew(4014, &mesic());
@@ -240,7 +240,7 @@ TEST_F(SrazkaSDataTest, EngineWarningIsAQuestionAndTheAcceptedItemIsSaved)
 
 TEST_F(SrazkaSDataTest, SavedDeductionIsTakenFromTheNetWage)
 {
-    CAoKSrazkaSData data;
+    CAoKSrazkaSData data{CBoFormKontext(*m_stav)};
     CBoKSrazkaWiz wiz(data, CAoParamDDX());
     wiz.InitNew(5010, &mesic());
     data.m_srazka = 700;
@@ -297,7 +297,7 @@ TEST_F(SrazkaSDataTest, ImportTakesValidRecordsAndLogsRefusedOnes)
     EXPECT_TRUE(radky.contains(QStringLiteral(">>>Error:   \třádek 3")));
 
     // Marker "A" with an existing item: the empty total keeps the item's value.
-    CAoKSrazkaSData data;
+    CAoKSrazkaSData data{CBoFormKontext(*m_stav)};
     CAoVeta zmena = dobra;
     zmena[15] = QStringLiteral("A");
     zmena[6] = QStringLiteral("30000");
@@ -323,7 +323,7 @@ TEST_F(SrazkaSDataTest, DeductionRecordByMnemonicReturnsTheAdvanceNegative)
     veta[10] = QStringLiteral("1");
     veta[11] = QStringLiteral("2010");
     veta[16] = QStringLiteral("0");
-    CAoKSrazkaSData data;
+    CAoKSrazkaSData data{CBoFormKontext(*m_stav)};
     ASSERT_TRUE(data.ImportSrazka(veta, &mesic()));
     EXPECT_EQ(data.kod, 4011);
     EXPECT_EQ(data.m_castka, 1234);
@@ -348,7 +348,7 @@ TEST_F(SrazkaSDataTest, DeductionRecordPaidToABankTakesTheAccountAfterThePayeesA
     veta[28] = QStringLiteral("0558");
     veta[29] = QStringLiteral("1010");
     veta[30] = QString();
-    CAoKSrazkaSData data;
+    CAoKSrazkaSData data{CBoFormKontext(*m_stav)};
     ASSERT_TRUE(data.ImportSrazka(veta, &mesic()));
     EXPECT_EQ(data.zpusob, 3);
     EXPECT_EQ(data.m_srazka, 1500);
@@ -370,7 +370,7 @@ TEST_F(SrazkaSDataTest, PayOutRecordStoresTheBankConnectionAsTheTarget)
     veta[13] = QStringLiteral("2000145399");
     veta[14] = QStringLiteral("0800");
     veta[15] = QStringLiteral("0558");
-    CAoKSrazkaSData data;
+    CAoKSrazkaSData data{CBoFormKontext(*m_stav)};
     ASSERT_TRUE(data.ImportZpusobVyplaty(5099, veta, &mesic()));
     EXPECT_EQ(data.zpusob, 3);
     EXPECT_EQ(data.m_adresa.ucet, QStringLiteral("2000145399"));
@@ -480,7 +480,7 @@ TEST_F(SrazkaSDataTest, MealVoucherRecordSplitsVouchersBeyondTheEntitledDays)
 
 TEST_F(SrazkaSDataTest, EmployerContributionIsDueOnlyInItsMonth)
 {
-    CAoKSrazkaSData data;
+    CAoKSrazkaSData data{CBoFormKontext(*m_stav)};
     // Stored contribution `pocjed` 50 000 hundredths = 500 crowns, no percentage.
     CBoSrazkaS prispevek(srazkaPolozka(4014, 1, 0, 10000));
     prispevek.pocjed = 50000;
@@ -504,7 +504,7 @@ TEST_F(SrazkaSDataTest, EmployerContributionIsDueOnlyInItsMonth)
 TEST_F(SrazkaSDataTest, UnknownCurrencyShowsCrownsAndTakesTheAmountAsItIs)
 {
     metoda(5060, Vypocet::SRAZKY_VALUTA);
-    CAoKSrazkaSData data;
+    CAoKSrazkaSData data{CBoFormKontext(*m_stav)};
     // Foreign amount `pocdal` 1 234 = 12.34 in currency 77, which the firm does not know: the
     // amount is taken as crowns, 1 234 hundredths rounded to 12 crowns.
     CBoSrazkaS valuta(srazkaPolozka(5060, 1, 0, 0));
@@ -536,7 +536,7 @@ public:
 TEST_F(SrazkaSDataTest, NewPayOutTakesTheFirmsPaymentMethod)
 {
     CBoCasovyStav::GetKonfig().zpusvyplaty = 3;
-    CAoKSrazkaSData data;
+    CAoKSrazkaSData data{CBoFormKontext(*m_stav)};
     data.InitSrazka(5099, &mesic());
     EXPECT_EQ(data.zpusob, 3);
     // Other deductions are paid in cash until the clerk says otherwise.
@@ -554,8 +554,7 @@ TEST_F(SrazkaSDataTest, TheItemWorksInTheContextItIsHanded)
     sql("INSERT INTO ORGANIZACE (firma_id, org_id, druh, nazev, misto) VALUES (1, 31, 8, "
         "'Věřitel', 'Brno')");
     CBoPracMes& brezen = mesic();
-    CAoKSrazkaSData data;
-    data.SetKontext(CBoFormKontext(*m_stav));
+    CAoKSrazkaSData data{CBoFormKontext(*m_stav)};
     StavProgramu jiny(nullptr);
     ASSERT_EQ(CBoCasovyStav::GetCasovyStav(), &jiny);
 
@@ -576,7 +575,7 @@ TEST_F(SrazkaSDataTest, TheItemWorksInTheContextItIsHanded)
 
 TEST_F(SrazkaSDataTest, PaymentMethodFormBoxesAndCallbacks)
 {
-    CAoKSrazkaSData data;
+    CAoKSrazkaSData data{CBoFormKontext(*m_stav)};
     CBoKSrazkaWiz wiz(data, CAoParamDDX());
     wiz.InitNew(5099, &mesic());
     CAoKontrolaOkno okno;
@@ -621,7 +620,7 @@ TEST_F(SrazkaSDataTest, CancellingTheGuidedSequenceClosesTheEmployee)
 {
     KrokPristup pristup;
     SetKontrolaPristup(&pristup);
-    CAoKSrazkaSData data;
+    CAoKSrazkaSData data{CBoFormKontext(*m_stav)};
     CBoKSrazkaWiz wiz(data, CAoParamDDX());
     wiz.InitNew(5010, &mesic());
     data.m_srazka = 500;
@@ -669,7 +668,7 @@ TEST_F(SrazkaPravidlaTest, CourtOrderBefore2009FollowsTheRulesOfThePayOutMonth)
 {
     CBoPracMes prosinec(CAoObdobi(12, 2007));
     CBoSrazkaS exekuce(srazkaPolozka(5030, 1, 0, 1000));
-    CAoKSrazkaSData data;
+    CAoKSrazkaSData data{CBoFormKontext(*m_stav)};
     data.LoadSrazka(&exekuce, &prosinec);
     data.Refresh();
     EXPECT_EQ(data.m_nezabavitelna, 4188);

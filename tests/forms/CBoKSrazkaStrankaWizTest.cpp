@@ -84,7 +84,7 @@ TEST_F(SrazkaStrankaTest, MaintenanceKindSetsTheAmountModeItImplies)
     };
     for (const auto& c : pripady) {
         SCOPED_TRACE(int(c.stary) * 100 + c.novy);
-        CAoKSrazkaSData data;
+        CAoKSrazkaSData data{CBoFormKontext::Programu()};
         OsrFormular f(data);
         f.mapa.GetData().InitNew(kKodOsr, &mesic());
         data.m_druhSrazky = c.stary;
@@ -111,7 +111,7 @@ TEST_F(SrazkaStrankaTest, MaintenanceKindSetsTheAmountModeItImplies)
 // again changes nothing.
 TEST_F(SrazkaStrankaTest, AmountModeListFollowsTheKindAndTheStatutoryAmountIsNotEntered)
 {
-    CAoKSrazkaSData data;
+    CAoKSrazkaSData data{CBoFormKontext::Programu()};
     OsrFormular f(data);
     f.mapa.GetData().InitNew(kKodOsr, &mesic());
     // A new maintenance deduction is current maintenance, capped.
@@ -143,7 +143,7 @@ TEST_F(SrazkaStrankaTest, AmountModeListFollowsTheKindAndTheStatutoryAmountIsNot
 // quarterly codes, and the currency list that starts with "<nezadáno>".
 TEST_F(SrazkaStrankaTest, AmountPageListsCarryTheirCodes)
 {
-    CAoKSrazkaSData data;
+    CAoKSrazkaSData data{CBoFormKontext::Programu()};
     CAoKontrolaOkno okno;
     SrazkaMapa mapa(&okno, &data, 0, {});
     for (const int id : {SrazkaWizW::kIdTypPujcky, SrazkaWizW::kIdMesic, SrazkaWizW::kIdMena})
@@ -169,7 +169,7 @@ TEST_F(SrazkaStrankaTest, AmountPageListsCarryTheirCodes)
 // touches neither the other box nor the rate.
 TEST_F(SrazkaStrankaTest, ThreeAndTwoPerCentBoxesExcludeEachOther)
 {
-    CAoKSrazkaSData data;
+    CAoKSrazkaSData data{CBoFormKontext::Programu()};
     CAoKontrolaOkno okno;
     SrazkaMapa mapa(&okno, &data, 0, {});
     mapa.GetData().InitNew(kKodPenzZam, &mesic());
@@ -201,7 +201,7 @@ TEST_F(SrazkaStrankaTest, ThreeAndTwoPerCentBoxesExcludeEachOther)
 // with 15272 and emptied, Monday 11 January is taken.
 TEST_F(SrazkaStrankaTest, PayoutDateOnADayOffIsRefusedAndEmptied)
 {
-    CAoKSrazkaSData data;
+    CAoKSrazkaSData data{CBoFormKontext::Programu()};
     CAoKontrolaOkno okno;
     SrazkaMapa mapa(&okno, &data, 0, {});
     mapa.GetData().InitNew(kKodDatPlus, &mesic());
@@ -220,7 +220,7 @@ TEST_F(SrazkaStrankaTest, PayoutDateOnADayOffIsRefusedAndEmptied)
 // deduction is stored so.
 TEST_F(SrazkaStrankaTest, DeductionWithoutTotalBecomesAOneOffOnYes)
 {
-    CAoKSrazkaSData data;
+    CAoKSrazkaSData data{CBoFormKontext::Programu()};
     CBoKSrazkaSrWiz wiz(&data, 0, {});
     SrazkaZpravy zpravy;
     wiz.SetZpravy(&zpravy);
@@ -273,7 +273,7 @@ TEST_F(SrazkaStrankaTest, EachPageChecksOnlyWhatItShows)
     };
     for (const auto& c : pripady) {
         SCOPED_TRACE(c.nazev);
-        CAoKSrazkaSData data;
+        CAoKSrazkaSData data{CBoFormKontext::Programu()};
         CBoKSrazkaSrWiz castka(&data, 0, {});
         CBoKSrazkaZpWiz zpusob(&data, 0, {});
         CBoKSrazkaVyWiz prijemce(&data, 0, {});
@@ -296,7 +296,7 @@ TEST_F(SrazkaStrankaTest, EachPageChecksOnlyWhatItShows)
 // code.
 TEST_F(SrazkaStrankaTest, TheAmountPageChecksTheCodeInTheContextItIsHanded)
 {
-    CAoKSrazkaSData data;
+    CAoKSrazkaSData data{CBoFormKontext::Programu()};
     CBoKSrazkaSrWiz castka(&data, 0, {});
     castka.InitNew(kKodKc, &mesic());
     data.m_srazka = -300;
@@ -312,7 +312,7 @@ TEST_F(SrazkaStrankaTest, TheAmountPageChecksTheCodeInTheContextItIsHanded)
 TEST_F(SrazkaStrankaTest, TwoPagesStoreTheDeductionOnceAndReadOnlyPagesNothing)
 {
     {
-        CAoKSrazkaSData data;
+        CAoKSrazkaSData data{CBoFormKontext::Programu()};
         CBoKSrazkaSrWiz castka(&data, 0, {});
         CBoKSrazkaZpWiz zpusob(&data, 0, {});
         castka.InitNew(kKodKc, &mesic());
@@ -325,7 +325,7 @@ TEST_F(SrazkaStrankaTest, TwoPagesStoreTheDeductionOnceAndReadOnlyPagesNothing)
         EXPECT_EQ(pocet(kKodKc), 1);
     }
     {
-        CAoKSrazkaSData data;
+        CAoKSrazkaSData data{CBoFormKontext::Programu()};
         CBoKSrazkaSrWiz castka(&data, 0, {});
         castka.SetReadOnly(true);
         castka.InitNew(kKodZbyva, &mesic());
@@ -341,7 +341,7 @@ TEST_F(SrazkaStrankaTest, TwoPagesStoreTheDeductionOnceAndReadOnlyPagesNothing)
 // stays open; in the guided sequence of a new employee the open employee is closed.
 TEST_F(SrazkaStrankaTest, CancelClearsTheDeductionOrClosesTheEmployeeInTheSequence)
 {
-    CAoKSrazkaSData data;
+    CAoKSrazkaSData data{CBoFormKontext::Programu()};
     CBoKSrazkaZpWiz wiz(&data, 0, {});
     wiz.InitNew(kKodKc, &mesic());
     data.m_srazka = 250;

@@ -47,7 +47,7 @@ protected:
 
 TEST_F(ZalohaPlatbaTest, AnExtraordinaryAdvanceIsPaidOnTheDateEnteredInTheForm)
 {
-    CAoKSrazkaSData zadani;
+    CAoKSrazkaSData zadani{CBoFormKontext::Programu()};
     CBoKSrazkaSrWiz wiz(&zadani, 0, {});
     SrazkaZpravy zpravy;
     wiz.SetZpravy(&zpravy);

@@ -116,7 +116,7 @@ TEST_F(ColviewTest, TheDialogKeepsAnIncompleteColumnAndEmptiesOnlyTheCurrentOne)
 {
     for (const bool potvrdit : {false, true}) {
         SCOPED_TRACE(potvrdit);
-        D dialog(&sloupce);
+        D dialog(&sloupce, CBoFormKontext::Programu());
         dialog.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
         QApplication::setActiveWindow(&dialog);

@@ -49,7 +49,7 @@ using FirDataFrmTest = FirDataTest;
 TEST_F(FirDataFrmTest, ANewFirmIsTypedIntoTheFirstStepAndCreatedOnLeaving)
 {
     novaFirmaVKroku();
-    CUiKFirDataFrm view;
+    CUiKFirDataFrm view(CBoFormKontext::Programu());
     view.resize(900, 700);
     view.show();
     view.OnInitialUpdate();
@@ -136,7 +136,7 @@ TEST_F(FirDataFrmTest, AnEstablishedFirmShowsItsVersionAndKeepsItsStart)
         nova.GetOrganizace().GetAdresa().ustav = QStringLiteral("0710");
         ASSERT_EQ(nova.Save(1), 0);
     }
-    CUiKFirDataFrm view;
+    CUiKFirDataFrm view(CBoFormKontext::Programu());
     view.resize(900, 700);
     view.show();
     view.OnInitialUpdate();

@@ -112,7 +112,7 @@ TEST_F(FirKonfTest, TheControllerSplitsAndRebuildsTheWordKeepingTheHiddenBits)
 TEST_F(FirKonfTest, ThePageShowsTheStoredSwitchesAndAClickIsSavedOnLeaving)
 {
     ulozeno(5, 0);
-    CUiKFirKonfFrm view;
+    CUiKFirKonfFrm view(CBoFormKontext::Programu());
     view.resize(700, 300);
     view.show();
     view.OnInitialUpdate();
@@ -145,7 +145,7 @@ TEST_F(FirKonfTest, AGuidedStepSavesUnchangedAndReadOnlyAccessSavesNothing)
     Exec(QStringLiteral("UPDATE STAV_KONFIG SET informace = 0"));
     {
         pristup.m_pristup = 1;
-        CUiKFirKonfFrm view;
+        CUiKFirKonfFrm view(CBoFormKontext::Programu());
         view.show();
         view.OnInitialUpdate();
         EXPECT_FALSE(box(&view, CUiKFirKonfFrm::kIdSouhlas)->isEnabled());
@@ -155,7 +155,7 @@ TEST_F(FirKonfTest, AGuidedStepSavesUnchangedAndReadOnlyAccessSavesNothing)
     }
     pristup.m_pristup = 0;
     pristup.m_krok = true;
-    CUiKFirKonfFrm view;
+    CUiKFirKonfFrm view(CBoFormKontext::Programu());
     view.show();
     view.OnInitialUpdate();
     EXPECT_TRUE(view.ValidateAndSave());

@@ -41,7 +41,7 @@ protected:
 
     std::unique_ptr<CUiKFirstatFrm> otevrit()
     {
-        auto view = std::make_unique<CUiKFirstatFrm>();
+        auto view = std::make_unique<CUiKFirstatFrm>(CBoFormKontext::Programu());
         view->resize(700, 600);
         view->show();
         view->OnInitialUpdate();

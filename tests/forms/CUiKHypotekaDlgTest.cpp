@@ -76,7 +76,8 @@ protected:
 TEST_F(HypotekaDlgTest, TheClerkRecordsANewLoanThroughToTheStoredRecord)
 {
     stroj().AddDanRokVlastni(2010, true);
-    CUiKHypotekaDlg dlg(rok2010(), nullptr, nullptr, CAoObdobi(4, 2010), nullptr);
+    CUiKHypotekaDlg dlg(rok2010(), nullptr, nullptr, CAoObdobi(4, 2010), CBoFormKontext::Programu(),
+                        nullptr);
     dlg.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&dlg));
     EXPECT_EQ(dlg.GetTemplateId(), CUiKHypotekaDlg::kIddProhlaseni);
@@ -132,7 +133,8 @@ TEST_F(HypotekaDlgTest, TheClerkRecordsANewLoanThroughToTheStoredRecord)
 // the focus on it and writes nothing.
 TEST_F(HypotekaDlgTest, AnEmptyContractKeepsTheDialogOpen)
 {
-    CUiKHypotekaDlg dlg(nullptr, nullptr, nullptr, CAoObdobi(4, 2010), nullptr);
+    CUiKHypotekaDlg dlg(nullptr, nullptr, nullptr, CAoObdobi(4, 2010), CBoFormKontext::Programu(),
+                        nullptr);
     dlg.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&dlg));
     EXPECT_TRUE(dlg.IsRequiredColoured(CUiKHypotekaDlg::kIdSmlouva));
@@ -158,7 +160,8 @@ TEST_F(HypotekaDlgTest, AnUnclaimedLoanCanBeRemoved)
     uver.pomer = CAoRodinaS::kVeritel;
     uver.rodcislo_ico = QStringLiteral("111");
     const CAoRodinaS* zaznam = &*stroj().AddRodina(uver);
-    CUiKHypotekaDlg dlg(nullptr, nullptr, zaznam, CAoObdobi(4, 2010), nullptr);
+    CUiKHypotekaDlg dlg(nullptr, nullptr, zaznam, CAoObdobi(4, 2010), CBoFormKontext::Programu(),
+                        nullptr);
     dlg.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&dlg));
     auto* odstranit = qobject_cast<QPushButton*>(GetDlgItem(&dlg, CUiKHypotekaDlg::kIdOdstranit));
@@ -176,7 +179,7 @@ TEST_F(HypotekaDlgTest, SettlementSwitchesBetweenComputedAndDirectAmounts)
     uver.pomer = CAoRodinaS::kVeritel;
     uver.rodcislo_ico = QStringLiteral("111");
     const CAoRodinaS* zaznam = &*stroj().AddRodina(uver);
-    CUiKHypotekaDlg dlg(zaznam, 40000000, 6, 0, 2009, nullptr);
+    CUiKHypotekaDlg dlg(zaznam, 40000000, 6, 0, 2009, CBoFormKontext::Programu(), nullptr);
     dlg.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&dlg));
     EXPECT_EQ(GetDlgItem(&dlg, CUiKHypotekaDlg::kIdMesice), nullptr);
@@ -206,7 +209,7 @@ TEST_F(HypotekaDlgTest, TheDeclarationPageRecordsANewLoanForTheYear)
     ASSERT_EQ(stroj().StoreRocniPolozka(stroj().FindDanRokPos(2005), 1, 0, 0,
                                         SetMesicniPriznaky(0, 1, 12, 3), false, false),
               0);
-    CUiKProhlaseniFrm form;
+    CUiKProhlaseniFrm form(CBoFormKontext::Programu());
     form.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
     form.OnInitialUpdate();
@@ -274,7 +277,7 @@ TEST_F(HypotekaDlgTest, AnUnclaimedLoanIsOfferedBeforeANewOne)
     uver.rodcislo_ico = QStringLiteral("555");
     uver.jmeno = QStringLiteral("Banka");
     const quint16 cislo = stroj().AddRodina(uver)->cislo_prisl;
-    CUiKProhlaseniFrm form;
+    CUiKProhlaseniFrm form(CBoFormKontext::Programu());
     form.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
     form.OnInitialUpdate();

@@ -62,7 +62,8 @@ class MesKalendDlgTest : public PomerTest
 // May 2010 begins on a Saturday and has 31 days: cells 5 to 35, the sixth row in use.
 TEST_F(MesKalendDlgTest, AMonthFromSaturdayUsesTheSixthRowAndTypedDaysComeBack)
 {
-    CUiKMesKalendDlg dlg(1, CAoObdobi(5, 2010), kalendKveten(), nullptr);
+    CUiKMesKalendDlg dlg(1, CAoObdobi(5, 2010), kalendKveten(), CBoFormKontext::Programu(),
+                         nullptr);
     dlg.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&dlg));
     EXPECT_EQ(dlg.windowTitle(), "Zadávání úvazku v měsíci");
@@ -125,7 +126,7 @@ TEST_F(MesKalendDlgTest, ClearingThenCancelOrConfirm)
     CBoKMesKalendWiz::Dny dny;
     dny.fill(480);
     {
-        CUiKMesKalendDlg dlg(1, unor, dny, nullptr);
+        CUiKMesKalendDlg dlg(1, unor, dny, CBoFormKontext::Programu(), nullptr);
         dlg.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&dlg));
         EXPECT_TRUE(kalendPole(&dlg, 27)->isVisible());
@@ -144,7 +145,7 @@ TEST_F(MesKalendDlgTest, ClearingThenCancelOrConfirm)
             kalendKlik(dlg, CUiKMesKalendDlg::kIdVymazat);
             kalendKlik(dlg, tlacitko);
         });
-        return UpravitMesicniKalendar(1, unor, dny, nullptr);
+        return UpravitMesicniKalendar(1, unor, dny, CBoFormKontext::Programu(), nullptr);
     };
     EXPECT_FALSE(spustit(CUiXKontrolaDlg::kIdCancel).has_value());
     const auto potvrzene = spustit(CUiXKontrolaDlg::kIdOk);
@@ -168,7 +169,7 @@ TEST_F(MesKalendDlgTest, TheWorkingTimeFormTakesTheTypedDaysIntoTheRelation)
     }
     Pohledy pohledy;
     pohledy.pomer = 1;
-    CUiKXPuvazFrm view(nullptr, pohledy.Get());
+    CUiKXPuvazFrm view(CBoFormKontext::Programu(), nullptr, pohledy.Get());
     view.resize(1000, 800);
     view.show();
     view.OnInitialUpdate();
@@ -224,7 +225,7 @@ TEST_F(MesKalendDlgTest, TheRotaIsLaidOverTheMonthFromItsStartDayAndKept)
     }
     Pohledy pohledy;
     pohledy.pomer = 1;
-    CUiKXPuvazFrm view(nullptr, pohledy.Get());
+    CUiKXPuvazFrm view(CBoFormKontext::Programu(), nullptr, pohledy.Get());
     view.resize(1000, 800);
     view.show();
     view.OnInitialUpdate();

@@ -109,7 +109,7 @@ protected:
 
 TEST_F(NavestiUzivFrmTest, ANewLabelListsEveryComponentOfClassesOneToSixAndIsSavedByItsName)
 {
-    CUiKNavestiUzivFrm view;
+    CUiKNavestiUzivFrm view(CBoFormKontext::Programu());
     std::vector<qint16> predane;
     view.GetKontroler().SetNoveNavesti([&predane](qint16 kod) { predane.push_back(kod); });
     otevrit(view);
@@ -172,7 +172,7 @@ TEST_F(NavestiUzivFrmTest, ALabelWithoutANameOrWithAnotherLabelsNameIsRefused)
               CBoKNavestiUzivWiz::kChybaNazev);
 
     // In the form the empty required name keeps the form open with the focus on it.
-    CUiKNavestiUzivFrm view;
+    CUiKNavestiUzivFrm view(CBoFormKontext::Programu());
     otevrit(view);
     EXPECT_FALSE(view.ValidateAndSave());
     EXPECT_EQ(GetDlgCtrlID(view.focusWidget()), CUiKNavestiUzivFrm::kIdNazev);
@@ -188,7 +188,7 @@ TEST_F(NavestiUzivFrmTest, ALabelWithoutANameOrWithAnotherLabelsNameIsRefused)
 
 TEST_F(NavestiUzivFrmTest, ExportSavesTheLabelFirstAndImportReadsItsFiltersAgain)
 {
-    CUiKNavestiUzivFrm view;
+    CUiKNavestiUzivFrm view(CBoFormKontext::Programu());
     otevrit(view);
     QList<qint16> vyvezene;
     QList<qint16> dovezene;
@@ -251,7 +251,7 @@ TEST_F(NavestiUzivFrmTest, AStoredLabelListsOnlyWhatItsFiltersTake)
         data.InsertNavestiFiltr(kFirma, bez);
     });
 
-    CUiKNavestiUzivFrm view;
+    CUiKNavestiUzivFrm view(CBoFormKontext::Programu());
     view.SetNavesti(kod);
     otevrit(view);
     EXPECT_EQ(qobject_cast<QLineEdit*>(GetDlgItem(&view, CUiKNavestiUzivFrm::kIdNazev))->text(),
@@ -262,7 +262,7 @@ TEST_F(NavestiUzivFrmTest, AStoredLabelListsOnlyWhatItsFiltersTake)
 
 TEST_F(NavestiUzivFrmTest, ADoubleClickShowsTheDefinitionAndTheRecordButtonsBrowseTheList)
 {
-    CUiKNavestiUzivFrm view;
+    CUiKNavestiUzivFrm view(CBoFormKontext::Programu());
     otevrit(view);
     auto* list = qobject_cast<QTreeWidget*>(GetDlgItem(&view, CUiKNavestiUzivFrm::kIdSeznam));
     ASSERT_EQ(list->topLevelItemCount(), 4);

@@ -77,7 +77,8 @@ protected:
 TEST_F(OdpracDlgTest, ManualModeStoresTheTypedFundAndTimeWorked)
 {
     CBoMzdyStroj& s = mesic(true);
-    CUiKOdpracDlg dlg(1, pomer(s)->FindPolozka(0, 6000, 1), souhrn(s), nullptr, nullptr);
+    CUiKOdpracDlg dlg(1, pomer(s)->FindPolozka(0, 6000, 1), souhrn(s), nullptr,
+                      CBoFormKontext::Programu(), nullptr);
     otevrit(dlg);
     EXPECT_EQ(dlg.windowTitle(), "Pracovní fond a odpracovaná doba");
     // The entered time worked stands in place of the computed one.
@@ -128,7 +129,8 @@ TEST_F(OdpracDlgTest, OtherModesShowTheComputedFiguresReadOnlyAndStoreNothing)
     const CBoMzdaS* pred = souhrn(s);
     const qint32 sazbaPred = pred ? pred->sazba : -1;
     const qint32 pocdalPred = pred ? pred->pocdal : -1;
-    CUiKOdpracDlg dlg(1, pomer(s)->FindPolozka(0, 6000, 1), souhrn(s), nullptr, nullptr);
+    CUiKOdpracDlg dlg(1, pomer(s)->FindPolozka(0, 6000, 1), souhrn(s), nullptr,
+                      CBoFormKontext::Programu(), nullptr);
     otevrit(dlg);
     EXPECT_FALSE(GetDlgItem(&dlg, CUiKOdpracDlg::kIdZadaneHodiny)->isVisible());
     EXPECT_TRUE(GetDlgItem(&dlg, CUiKOdpracDlg::kIdOdpracHodiny)->isVisible());

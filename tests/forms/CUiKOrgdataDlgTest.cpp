@@ -84,7 +84,8 @@ protected:
 TEST_F(OrgdataDlgTest, ANewTaxOfficeIsPickedFromTheAuthoritiesListAndStored)
 {
     financniUrady();
-    CUiKOrgdataDlg dlg(CBoKOrgdataWiz::kDruhFinancniUrad, QString(), nullptr);
+    CUiKOrgdataDlg dlg(CBoKOrgdataWiz::kDruhFinancniUrad, QString(), CBoFormKontext::Programu(),
+                       nullptr);
     dlg.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&dlg));
     EXPECT_EQ(dlg.GetTemplateId(), 17007);
@@ -131,7 +132,8 @@ TEST_F(OrgdataDlgTest, ANewTaxOfficeIsPickedFromTheAuthoritiesListAndStored)
 
 TEST_F(OrgdataDlgTest, AHealthInsurerIsChosenFromTheBuiltInListWithItsCodeLocked)
 {
-    CUiKOrgdataDlg dlg(CBoKOrgdataWiz::kDruhZdravotniPojistovna, QString(), nullptr);
+    CUiKOrgdataDlg dlg(CBoKOrgdataWiz::kDruhZdravotniPojistovna, QString(),
+                       CBoFormKontext::Programu(), nullptr);
     dlg.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&dlg));
     EXPECT_EQ(dlg.windowTitle(), "Údaje o zdravotní pojišťovně");
@@ -183,7 +185,7 @@ TEST_F(OrgdataDlgTest, TheKindChoosesTheTemplateCaptionAndGroups)
     };
     for (const Pripad& pripad : pripady) {
         SCOPED_TRACE(pripad.druh);
-        CUiKOrgdataDlg dlg(pripad.druh, QString(), nullptr);
+        CUiKOrgdataDlg dlg(pripad.druh, QString(), CBoFormKontext::Programu(), nullptr);
         dlg.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&dlg));
         EXPECT_EQ(dlg.GetTemplateId(), pripad.sablona);
@@ -192,19 +194,20 @@ TEST_F(OrgdataDlgTest, TheKindChoosesTheTemplateCaptionAndGroups)
     }
     // The social-security office's code comes from the chosen type; the carrier abroad has
     // its state; the pension fund has the employer's symbols beside the employee's.
-    CUiKOrgdataDlg sprava(3, QString(), nullptr);
+    CUiKOrgdataDlg sprava(3, QString(), CBoFormKontext::Programu(), nullptr);
     sprava.show();
     EXPECT_TRUE(orgPole(&sprava, kIdKod)->isReadOnly());
     EXPECT_EQ(qobject_cast<QComboBox*>(GetDlgItem(&sprava, kIdSprava))->count(), 5);
-    CUiKOrgdataDlg cizi(12, QString(), nullptr);
+    CUiKOrgdataDlg cizi(12, QString(), CBoFormKontext::Programu(), nullptr);
     EXPECT_NE(qobject_cast<QComboBox*>(GetDlgItem(&cizi, kIdStat)), nullptr);
-    CUiKOrgdataDlg fond(7, QString(), nullptr);
+    CUiKOrgdataDlg fond(7, QString(), CBoFormKontext::Programu(), nullptr);
     EXPECT_NE(GetDlgItem(&fond, kIdSymbolKZ), nullptr);
 }
 
 TEST_F(OrgdataDlgTest, AnotherFirmWithoutBankDataIsStoredWithoutABankConnection)
 {
-    CUiKOrgdataDlg dlg(CBoKOrgdataWiz::kDruhJinaFirma, QString(), nullptr);
+    CUiKOrgdataDlg dlg(CBoKOrgdataWiz::kDruhJinaFirma, QString(), CBoFormKontext::Programu(),
+                       nullptr);
     dlg.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&dlg));
     EXPECT_FALSE(dlg.IsRequiredColoured(kIdUcet));
@@ -233,7 +236,8 @@ TEST_F(OrgdataDlgTest, AnotherFirmWithoutBankDataIsStoredWithoutABankConnection)
     EXPECT_EQ(Pocet(QStringLiteral("BANK_SPOJ"), QStringLiteral("org_id = %1").arg(org)), 0);
 
     // Opened again, the stored organisation has the record buttons and is changed in place.
-    CUiKOrgdataDlg znovu(org, CBoKOrgdataWiz::kDruhJinaFirma, 0, nullptr);
+    CUiKOrgdataDlg znovu(org, CBoKOrgdataWiz::kDruhJinaFirma, 0, CBoFormKontext::Programu(),
+                         nullptr);
     znovu.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&znovu));
     EXPECT_NE(GetDlgItem(&znovu, CUiXKontrolaDlg::kIdDalsi), nullptr);

@@ -30,7 +30,7 @@ TEST_F(PPomDovDlgTest, AppliedCorrectionsAreTakenBackByStorno)
     dovolena.LoadPomer(stroj(), pomer());
     const qint16 lonskaPred = dovolena.m_lonska;
 
-    CUiKPPomDovDlg dlg(stroj(), &dovolena, 1, 2010, nullptr);
+    CUiKPPomDovDlg dlg(stroj(), &dovolena, 1, 2010, CBoFormKontext::Programu(), nullptr);
     dlg.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&dlg));
     EXPECT_EQ(dlg.windowTitle(), "Pracovní poměr - Dovolená");
@@ -79,7 +79,7 @@ TEST_F(PPomDovDlgTest, AppliedCorrectionsAreTakenBackByStorno)
 TEST_F(PPomDovDlgTest, ConfirmedCorrectionsAreWrittenByTheOpener)
 {
     radek2009();
-    CUiKPPomDovDlg dlg(stroj(), nullptr, 1, 2010, nullptr);
+    CUiKPPomDovDlg dlg(stroj(), nullptr, 1, 2010, CBoFormKontext::Programu(), nullptr);
     dlg.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&dlg));
     dovolPsat(&dlg, kJinaOpr, QStringLiteral("3,5"));
@@ -110,7 +110,7 @@ TEST_F(PPomDovDlgTest, ConfirmedCorrectionsAreWrittenByTheOpener)
 TEST_F(PPomDovDlgTest, AnEmptiedTwelfthsFieldIsRefused)
 {
     radek2009();
-    CUiKPPomDovDlg dlg(stroj(), nullptr, 1, 2010, nullptr);
+    CUiKPPomDovDlg dlg(stroj(), nullptr, 1, 2010, CBoFormKontext::Programu(), nullptr);
     dlg.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&dlg));
     dovolPsat(&dlg, kDvanactOpr, QString());

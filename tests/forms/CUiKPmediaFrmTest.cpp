@@ -36,7 +36,7 @@ class PmediaFrmTest : public MediaFrmTest
 
 TEST_F(PmediaFrmTest, ANewMediumTypedAndGivenABodyItemIsStoredOnLeaving)
 {
-    CUiKPmediaFrm view;
+    CUiKPmediaFrm view(CBoFormKontext::Programu());
     // The item dialog confirms a body field "Castka" with the proposed number.
     QList<qint32> navrzene;
     view.SetPolozkaDialog([&](CAoVetnaPolozka& p, bool nova, qint32 dalsi) {
@@ -106,7 +106,7 @@ TEST_F(PmediaFrmTest, ANewMediumTypedAndGivenABodyItemIsStoredOnLeaving)
 
 TEST_F(PmediaFrmTest, FormatSevenHidesTheClientFieldsAndAnEmptyNameKeepsThePage)
 {
-    CUiKPmediaFrm view;
+    CUiKPmediaFrm view(CBoFormKontext::Programu());
     view.OtevritNovy(7);
     view.show();
     view.OnInitialUpdate();
@@ -128,7 +128,7 @@ TEST_F(PmediaFrmTest, FormatSevenHidesTheClientFieldsAndAnEmptyNameKeepsThePage)
 TEST_F(PmediaFrmTest, ExportAndImportButtonsCarryTheDefinitionThroughAFile)
 {
     TempFolder archiv;
-    CUiKPmediaFrm zdroj;
+    CUiKPmediaFrm zdroj(CBoFormKontext::Programu());
     zdroj.SetArchivSlozka(archiv.path());
     zdroj.OtevritNovy(4);
     zdroj.resize(900, 640);
@@ -152,7 +152,7 @@ TEST_F(PmediaFrmTest, ExportAndImportButtonsCarryTheDefinitionThroughAFile)
     EXPECT_EQ(*text,
               QStringLiteral("Struktura platebního média byla exportována do souboru:\n") + cesta);
 
-    CUiKPmediaFrm cil;
+    CUiKPmediaFrm cil(CBoFormKontext::Programu());
     cil.SetVyberSouboru([cesta] { return cesta; });
     cil.OtevritNovy(4);
     cil.resize(900, 640);
@@ -167,7 +167,7 @@ TEST_F(PmediaFrmTest, ExportAndImportButtonsCarryTheDefinitionThroughAFile)
 
 TEST_F(PmediaFrmTest, TheLayoutMenuFollowsSelectionAndRightsAndFiltersNeedASavedMedium)
 {
-    CUiKPmediaFrm view;
+    CUiKPmediaFrm view(CBoFormKontext::Programu());
     view.SetPolozkaDialog([](CAoVetnaPolozka& p, bool, qint32 dalsi) {
         p.Set(p.m_lMediumId, p.m_bSkupina, quint8(dalsi), 100, 0, 12, 20, 2, {},
               QStringLiteral("Ucet"), CAoVetnaPolozka::kPlatebniMedium);
@@ -257,7 +257,7 @@ TEST_F(PmediaFrmTest, TheBankListOfAFirmWithoutBanksSaysWhereBanksAreEntered)
         return texty;
     };
     {
-        CUiKPmediaFrm view;
+        CUiKPmediaFrm view(CBoFormKontext::Programu());
         view.OtevritNovy(2);
         view.show();
         view.OnInitialUpdate();
@@ -278,7 +278,7 @@ TEST_F(PmediaFrmTest, TheBankListOfAFirmWithoutBanksSaysWhereBanksAreEntered)
     ASSERT_EQ(bankaWiz.Validate(1), 0);
     ASSERT_EQ(bankaWiz.Save(1), 0);
 
-    CUiKPmediaFrm view;
+    CUiKPmediaFrm view(CBoFormKontext::Programu());
     view.OtevritNovy(2);
     view.show();
     view.OnInitialUpdate();
@@ -313,16 +313,16 @@ TEST_F(PmediaFrmTest, TheFolderPickerStartsInTheDataSetAndRemembersTheLastFolder
         QTest::mouseClick(prvek<QPushButton>(&view, tlacitko), Qt::LeftButton);
     };
     {
-        CUiKPmediaFrm prvni;
+        CUiKPmediaFrm prvni(CBoFormKontext::Programu());
         zvolit(prvni, CUiKPmediaFrm::kIdAdresar);
         EXPECT_EQ(prvek<QLineEdit>(&prvni, CUiKPmediaFrm::kIdExpCesta)->text(), vystup.path());
     }
     {
-        CUiKPmediaFrm druhe;
+        CUiKPmediaFrm druhe(CBoFormKontext::Programu());
         zvolit(druhe, CUiKPmediaFrm::kIdAdresar);
     }
     {
-        CUiKSmediaFrm sberne;
+        CUiKSmediaFrm sberne(CBoFormKontext::Programu());
         zvolit(sberne, CUiKSmediaFrm::kIdAdresar);
     }
     const QString dataSet = QFileInfo(path).absolutePath();

@@ -73,7 +73,7 @@ protected:
 // engine when the clerk goes on; the engine then stores the new employee.
 TEST_F(PracovFrmTest, ANewEmployeeIsTypedIntoTheFirstStep)
 {
-    CUiKPracovFrm view;
+    CUiKPracovFrm view(CBoFormKontext::Programu());
     ASSERT_NO_FATAL_FAILURE(ukazatNoveho(view, 900, 900));
 
     EXPECT_TRUE(pracovEdit(&view, CUiKPracovFrm::kIdPrijmeni)->text().isEmpty());
@@ -154,7 +154,7 @@ TEST_F(PracovFrmTest, WithoutABirthNumberTheBirthDateAndSexAreTyped)
 {
     pristup.krok = 'd';
     stroj().NovyPracovnik();
-    CUiKPracovFrm view;
+    CUiKPracovFrm view(CBoFormKontext::Programu());
     view.show();
     view.OnInitialUpdate();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
@@ -179,7 +179,7 @@ TEST_F(PracovFrmTest, AnExistingEmployeeIsShownAndChanged)
     ASSERT_NO_FATAL_FAILURE(ulozitNovaka(id));
     ASSERT_EQ(stroj().OpenPracovnik(id), 0);
 
-    CUiKPracovFrm view;
+    CUiKPracovFrm view(CBoFormKontext::Programu());
     view.show();
     view.OnInitialUpdate();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
@@ -199,7 +199,7 @@ TEST_F(PracovFrmTest, AnExistingEmployeeIsShownAndChanged)
 // each name is shown whole in its field, and every field stays inside the form.
 TEST_F(PracovFrmTest, TheAddressNamesAreShownWholeInTheirFields)
 {
-    CUiKPracovFrm view;
+    CUiKPracovFrm view(CBoFormKontext::Programu());
     ASSERT_NO_FATAL_FAILURE(ukazatNoveho(view, 1024, 720));
     const struct
     {
@@ -231,7 +231,7 @@ TEST_F(PracovFrmTest, TheAddressNamesAreShownWholeInTheirFields)
 // wheel moves its choice.
 TEST_F(PracovFrmTest, TheWheelChangesOnlyTheFocusedComboBox)
 {
-    CUiKPracovFrm view;
+    CUiKPracovFrm view(CBoFormKontext::Programu());
     ASSERT_NO_FATAL_FAILURE(ukazatNoveho(view, 1024, 720));
     QApplication::setActiveWindow(&view);
     auto* stav = qobject_cast<QComboBox*>(GetDlgItem(&view, CUiKPracovFrm::kIdRodinnyStav));
@@ -298,7 +298,7 @@ TEST_F(PracovFrmTest, TheSecondDepartmentTakesTheDepartmentsPlaceUnlessTheLayout
     const auto x = [](QWidget& view, int ctrl) {
         return GetDlgItem(&view, ctrl)->mapTo(&view, QPoint(0, 0)).x();
     };
-    CUiKPracovFrm view;
+    CUiKPracovFrm view(CBoFormKontext::Programu());
     view.resize(900, 700);
     view.show();
     view.OnInitialUpdate();
@@ -334,7 +334,7 @@ TEST_F(PracovFrmTest, AnEmptiedSurnameIsRefusedAndControlCharactersAreNotStored)
     ASSERT_NO_FATAL_FAILURE(ulozitNovaka(id));
     ASSERT_EQ(stroj().OpenPracovnik(id), 0);
 
-    CUiKPracovFrm view;
+    CUiKPracovFrm view(CBoFormKontext::Programu());
     view.show();
     view.OnInitialUpdate();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
@@ -406,7 +406,7 @@ TEST_F(PracovFrmTest, OddCharactersTypedIntoANameNeverLockTheEmployeeOut)
         const QString predtim = ulozene();
         {
             ASSERT_EQ(stroj().OpenPracovnik(id), 0);
-            CUiKPracovFrm view;
+            CUiKPracovFrm view(CBoFormKontext::Programu());
             view.show();
             view.OnInitialUpdate();
             ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
@@ -425,7 +425,7 @@ TEST_F(PracovFrmTest, OddCharactersTypedIntoANameNeverLockTheEmployeeOut)
         // Opened again, another field changed and saved.
         {
             ASSERT_EQ(stroj().OpenPracovnik(id), 0);
-            CUiKPracovFrm view;
+            CUiKPracovFrm view(CBoFormKontext::Programu());
             view.show();
             view.OnInitialUpdate();
             ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
@@ -444,7 +444,7 @@ TEST_F(PracovFrmTest, OddCharactersTypedIntoANameNeverLockTheEmployeeOut)
         // Back to a plain name and the old place for the next case.
         {
             ASSERT_EQ(stroj().OpenPracovnik(id), 0);
-            CUiKPracovFrm view;
+            CUiKPracovFrm view(CBoFormKontext::Programu());
             view.show();
             view.OnInitialUpdate();
             pomer_okno::Odpovedi odpovedi;

@@ -39,7 +39,7 @@ protected:
 
 TEST_F(SmediaFrmTest, ANewPostMediumIsTypedGivenAPayeeAndAFeeAndStored)
 {
-    CUiKSmediaFrm view;
+    CUiKSmediaFrm view(CBoFormKontext::Programu());
     QList<quint8> druhy;
     view.SetVyberOrganizace([&druhy](quint8 druh) {
         druhy << druh;

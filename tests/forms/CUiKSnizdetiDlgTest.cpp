@@ -167,7 +167,8 @@ TEST_F(SnizdetiTest, MortgageInterestShowsOnlyWithParticipants)
 TEST_F(SnizdetiTest, TheWindowShowsTheChildReadOnly)
 {
     const quint16 cislo = diteSProhlasenim();
-    CUiKSnizdetiDlg dlg(stroj(), polozka(0, 2, cislo, 0), 3065, nullptr);
+    CUiKSnizdetiDlg dlg(stroj(), polozka(0, 2, cislo, 0), 3065, CBoFormKontext::Programu(),
+                        nullptr);
     dlg.GetKontroler().SetReadOnly(true);
     dlg.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&dlg));

@@ -317,7 +317,7 @@ TEST_F(SrazkaPshTest, MaintenanceKindAndDependantsDecideWhatMayBeTyped)
 TEST_F(SrazkaPshTest, ANewAccountReplacesThePayoutsAccountOnTheMethodPage)
 {
     {
-        CAoKSrazkaSData data;
+        CAoKSrazkaSData data{CBoFormKontext::Programu()};
         SrazkaWizW vyplata(data, {});
         vyplata.InitNew(CAoKSrazkaSData::kKodVyplata, &mesic());
         data.zpusob = 3;

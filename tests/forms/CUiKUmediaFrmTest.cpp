@@ -47,7 +47,7 @@ protected:
 
 TEST_F(UmediaFrmTest, ANewTwistMediumKeepsItsDefaultsLosesOneItemAndIsStored)
 {
-    CUiKUmediaFrm view;
+    CUiKUmediaFrm view(CBoFormKontext::Programu());
     QStringList polozky;
     view.SetSpustitMenu([&polozky](QMenu& menu) {
         polozky.clear();

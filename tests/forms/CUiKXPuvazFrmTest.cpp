@@ -36,7 +36,7 @@ TEST_F(XPuvazFrmTest, AnIndividualWeekIsTypedAndAnUndividableRegimeRefused)
     }
     Pohledy pohledy;
     pohledy.pomer = 1;
-    CUiKXPuvazFrm view(nullptr, pohledy.Get());
+    CUiKXPuvazFrm view(CBoFormKontext::Programu(), nullptr, pohledy.Get());
     view.resize(1000, 800);
     view.show();
     view.OnInitialUpdate();
@@ -126,7 +126,7 @@ TEST_F(XPuvazFrmTest, TheGuidedSequenceBindsTheNewRelation)
     Pohledy pohledy;
     pohledy.pomer = 1;
     pohledy.parametry.insert(44136, 0x03);
-    CUiKXPuvazFrm view(nullptr, pohledy.Get());
+    CUiKXPuvazFrm view(CBoFormKontext::Programu(), nullptr, pohledy.Get());
     view.show();
     view.OnInitialUpdate();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));

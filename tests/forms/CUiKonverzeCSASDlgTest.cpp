@@ -26,7 +26,7 @@ TEST(KonverzeCSASDlgTest, TheOrdererIsTheFirmNameAndAddressCutToThirtyCharacters
 
 TEST(KonverzeCSASDlgTest, AnEmptyFolderKeepsTheDialogOpenAndTheChoicesAreRead)
 {
-    CUiKonverzeCSASDlg dlg;
+    CUiKonverzeCSASDlg dlg(CBoFormKontext::Programu());
     dlg.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&dlg));
     auto* objednatel =

@@ -16,7 +16,9 @@ namespace {
 class KontrolaDlgTestDlg : public CUiXKontrolaDlg
 {
 public:
-    KontrolaDlgTestDlg() : CUiXKontrolaDlg(5000, nullptr), m_mapa(GetOkno(), nullptr, 0, {})
+    KontrolaDlgTestDlg()
+        : CUiXKontrolaDlg(5000, nullptr, CBoFormKontext::Programu()),
+          m_mapa(GetOkno(), nullptr, 0, {})
     {
         BuildKontrolaOknaTestControls(this, true);
     }

@@ -13,7 +13,9 @@ namespace {
 class KontrolaFrmTestFrm : public CUiXKontrolaFrm
 {
 public:
-    KontrolaFrmTestFrm() : CUiXKontrolaFrm(7000), m_mapa(GetOkno(), nullptr, 0, {})
+    KontrolaFrmTestFrm()
+        : CUiXKontrolaFrm(7000, nullptr, CBoFormKontext::Programu()),
+          m_mapa(GetOkno(), nullptr, 0, {})
     {
         BuildKontrolaOknaTestControls(this, false);
     }
@@ -118,7 +120,9 @@ TEST_F(CUiXKontrolaFrmTest, LeavingTheViewSavesAModifiedControllerOnlyWhenItIsVa
 class KontrolaFrmTestPovinne : public CUiXKontrolaFrm
 {
 public:
-    KontrolaFrmTestPovinne() : CUiXKontrolaFrm(7000), m_mapa(GetOkno(), nullptr, 0, {})
+    KontrolaFrmTestPovinne()
+        : CUiXKontrolaFrm(7000, nullptr, CBoFormKontext::Programu()),
+          m_mapa(GetOkno(), nullptr, 0, {})
     {
         auto* sloupec = new QVBoxLayout(this);
         const auto pridej = [&](const QString& popis, QWidget* widget, int id) {

@@ -266,8 +266,10 @@ protected:
             CBoInterval09* i = nullptr;
             ASSERT_EQ(s.GetNeprInterval09(i, kNemoc, 1, nullptr), 0);
             ASSERT_NO_FATAL_FAILURE(zkusitText(
-                [i] {
-                    return nepritomnost(std::make_unique<CUiKNeprNemoc09Dlg>(*i, nullptr), 2009);
+                [this, i] {
+                    return nepritomnost(
+                        std::make_unique<CUiKNeprNemoc09Dlg>(*i, CBoFormKontext(*m_stav), nullptr),
+                        2009);
                 },
                 text, odmitnout));
         }

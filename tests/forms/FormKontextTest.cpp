@@ -5,7 +5,9 @@
 #include "../payroll/PayrollTestSupport.h"
 #include "common/CAoParamDDX.h"
 #include "db/CDaoZulpasDataCasti.h"
+#include "forms/CAoKSrazkaSData.h"
 #include "forms/CAoKontrolaPrvek.h"
+#include "forms/CBoKSrazkaWiz.h"
 #include "forms/CBoKontrolaMapa.h"
 #include "forms/CUiXKontrolaDlg.h"
 #include "platform/SettingsStore.h"
@@ -37,12 +39,15 @@ public:
         : CAoKontrolaData(nullptr, id, param), m_blok(this, param)
     {
         AddChild(&m_blok);
+        // As a controller's defaults read the firm and the period while it is built.
+        m_stavPriVzniku = GetKontext().GetCasovyStav();
     }
     void SetDefaults() override {}
     void AfterLoad() override {}
     int SetupControl(IKontrolaOkno*, int, int) override { return 0; }
 
     KontextBlokWiz m_blok;
+    const CBoCasovyStav* m_stavPriVzniku = nullptr;
 };
 
 using KontextMapa = CBoKontrolaMapa<KontextWiz>;
@@ -107,6 +112,13 @@ TEST_F(FormKontextTest, AWindowHandsItsContextToItsMapAndController)
     EXPECT_EQ(dlg.m_mapa.GetKontext().GetCasovyStav(), m_stav.get());
     EXPECT_EQ(dlg.m_mapa.GetData().GetKontext().GetFirmaId(), 1);
     EXPECT_EQ(dlg.m_mapa.GetData().m_blok.GetKontext().GetCasovyStav(), m_stav.get());
+    // The controller works in the window's data set while it is built, not in the program's.
+    EXPECT_EQ(dlg.m_mapa.GetData().m_stavPriVzniku, m_stav.get());
+
+    // A controller built on its own with the context it works in has it from the start.
+    KontextWiz sKontextem(nullptr, 0, CAoParamKontextDDX(CAoParamDDX(), m_kontext));
+    EXPECT_EQ(sKontextem.m_stavPriVzniku, m_stav.get());
+    EXPECT_EQ(sKontextem.m_blok.GetKontext().GetFirmaId(), 1);
 
     // A controller without a map works in what it was handed.
     KontextWiz samostatny(nullptr, 0, CAoParamDDX());
@@ -114,6 +126,33 @@ TEST_F(FormKontextTest, AWindowHandsItsContextToItsMapAndController)
     samostatny.SetKontext(m_kontext);
     EXPECT_EQ(samostatny.GetKontext().GetCasovyStav(), m_stav.get());
     EXPECT_EQ(samostatny.m_blok.GetKontext().GetCasovyStav(), m_stav.get());
+}
+
+TEST_F(FormKontextTest, ABlockThatIsNoChildWorksInTheContextOfItsController)
+{
+    KontextWiz kontroler(nullptr, 0, CAoParamDDX());
+    KontextBlokWiz blok(nullptr, CAoParamDDX());
+    blok.SetKontextZdroj(&kontroler);
+    EXPECT_EQ(blok.GetKontext().GetCasovyStav(), m_jiny.get());
+    // The controller is handed its context after the block was made: the block follows.
+    kontroler.SetKontext(m_kontext);
+    EXPECT_EQ(blok.GetKontext().GetCasovyStav(), m_stav.get());
+    EXPECT_FALSE(kontroler.IsModified());
+    blok.MarkModified();
+    EXPECT_FALSE(kontroler.IsModified()) << "the block takes its context, not part in the form";
+}
+
+TEST_F(FormKontextTest, ADeductionsItemIsEditedInTheContextOfItsFormOrOfItsImport)
+{
+    // The item a sheet edits works in the sheet's context.
+    const CAoKSrazkaSData listu(m_kontext);
+    EXPECT_EQ(listu.GetKontext().GetCasovyStav(), m_stav.get());
+    // The item an import's controller holds follows the context the controller is handed.
+    CBoKSrazkaWiz importu(nullptr, 0, CAoParamDDX());
+    EXPECT_EQ(importu.GetData().GetKontext().GetCasovyStav(), m_jiny.get());
+    importu.SetKontext(m_kontext);
+    EXPECT_EQ(importu.GetData().GetKontext().GetCasovyStav(), m_stav.get());
+    EXPECT_EQ(importu.GetData().GetKontext().GetFirmaId(), 1);
 }
 
 TEST_F(FormKontextTest, AnOutputFolderStartsAtTheDataSetOfTheContext)

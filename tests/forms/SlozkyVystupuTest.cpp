@@ -99,7 +99,7 @@ TEST_F(SlozkyVystupuTest, TheConversionAndTheArchivePageKeepTheirOwnKindAndStart
 
     QStringList starty;
     {
-        CUiKonverzeCSASDlg dialog;
+        CUiKonverzeCSASDlg dialog(CBoFormKontext::Programu());
         dialog.SetVyberAdresare([&](const QString& od) {
             starty << od;
             return QString();

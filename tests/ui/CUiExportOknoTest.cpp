@@ -43,7 +43,7 @@ QLineEdit* poleNastaveni(CUiExportTiskDlg& dialog, int id)
 TEST(CUiExportOknoTest, TheSettingsDialogConfirmsTheFileAndRemembersTheDisketteFolder)
 {
     TempFolder slozka;
-    CUiExportOkno okno;
+    CUiExportOkno okno(CBoFormKontext::Programu());
     CBoExportTxtInfo info(5, 0, 1);
     info.SetTarget(CBoExportTxtInfo::kSoubor, QStringLiteral("Rekapitulace.TXT"), slozka.path(), 0,
                    0);
@@ -99,10 +99,10 @@ TEST(CUiExportOknoTest, TheSettingsDialogConfirmsTheFileAndRemembersTheDisketteF
 TEST(CUiExportOknoTest, SavedPrinterTargetsComeFromTheUsersNote)
 {
     // The first line belongs to the print set-up; each report keeps a line of its own.
-    EXPECT_EQ(CUiExportOkno().UlozenyCil(12), QString()); // nobody logged in
+    EXPECT_EQ(CUiExportOkno(CBoFormKontext()).UlozenyCil(12), QString()); // nobody logged in
     StavProgramu stav(nullptr);
     // The window takes the user of the period state it is built with.
-    CUiExportOkno okno;
+    CUiExportOkno okno{CBoFormKontext(stav)};
     CBoUzivatelHodnoty hodnoty;
     hodnoty.poznamka = QStringLiteral("0 1 \n12 3 1 2 \n7 2 0 0 \n");
     CBoCasovyStav::GetUzivatel().SetUzivatel(hodnoty);

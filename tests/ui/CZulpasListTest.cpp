@@ -58,7 +58,10 @@ struct ZulpasListTestRow
 class ZulpasListTestList : public CZulpasList
 {
 public:
-    explicit ZulpasListTestList(CZulpasListHost* host) : CZulpasList(host) {}
+    explicit ZulpasListTestList(CZulpasListHost* host)
+        : CZulpasList(host, nullptr, CBoFormKontext::Programu())
+    {
+    }
 
     std::vector<ZulpasListTestRow> rows;
     int builds = 0;

@@ -60,7 +60,7 @@ TEST_F(Eldp04VyberOknoTest, TheTypePickedAndTheRelationUntickedInTheDialogReachT
         QTest::mouseClick(dlg->OkButton(), Qt::LeftButton);
     });
     casovac.start();
-    CUiVolbyZdroju volby;
+    CUiVolbyZdroju volby(CBoFormKontext::Programu());
     spustit(&volby);
     casovac.stop();
     ASSERT_TRUE(zodpovezeno);

@@ -124,7 +124,7 @@ TEST_F(PrijmySSPTiskTest, TheClerkPicksTheYearInTheDialogOfTheStoredYears)
     ASSERT_TRUE(s.SavePracovnik());
     s.ClosePracovnik();
     definiceTexty(kLstRok, CBoZdrojPrijmySSP::kKodData, QString(), QString());
-    CUiVolbyZdroju volby(nullptr);
+    CUiVolbyZdroju volby(CBoFormKontext::Programu(), nullptr);
     CBoZdrojeTovarna tovarna;
     RegisterZdrojePrijmySSP(tovarna, &volby);
     ModalAnswers odpovedi(10000);

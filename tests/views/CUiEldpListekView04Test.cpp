@@ -50,7 +50,7 @@ TEST_F(CUiEldpListekView04Test, TheViewDrawsMakesAnewAndPrintsTheOlderSheets)
     ASSERT_EQ(stroj.OpenPracovnik(konecny), 0);
     SestavHost host;
     host.viewId = CUiEldpListekView::kView2004;
-    CUiEldpListekView listek(&host);
+    CUiEldpListekView listek(&host, CBoFormKontext::Programu());
     TempFolder slozka;
     CUiEldpListekView::Sluzby sluzby;
     sluzby.data = &m_sestavy;
@@ -113,7 +113,7 @@ TEST_F(CUiEldpListekView04Test, TheKeysOfTheEmployeeScreensPageTheSheetAndReachT
     CBoMzdyStroj& stroj = CBoCasovyStav::GetMzdyStroj();
     ASSERT_EQ(stroj.OpenPracovnik(konecny), 0);
     EldpKlavesyHost host;
-    CUiEldpListekView listek(&host);
+    CUiEldpListekView listek(&host, CBoFormKontext::Programu());
     CUiEldpListekView::Sluzby sluzby;
     sluzby.data = &m_sestavy;
     listek.SetSluzby(sluzby);
@@ -157,8 +157,8 @@ TEST_F(CUiEldpListekView04Test, ThePageKeysPageTheWorkViewsSheetsWithTheViewsOwn
     EldpKlavesyHost host;
     QWidget okno;
     auto* rozlozeni = new QVBoxLayout(&okno);
-    CUiEldpListekView prace(&host);
-    CUiEldpListekView druhy(&host);
+    CUiEldpListekView prace(&host, CBoFormKontext::Programu());
+    CUiEldpListekView druhy(&host, CBoFormKontext::Programu());
     CUiEldpListekView::Sluzby sluzby;
     sluzby.data = &m_sestavy;
     for (CUiEldpListekView* v : {&prace, &druhy}) {

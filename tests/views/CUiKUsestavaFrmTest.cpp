@@ -137,7 +137,8 @@ protected:
 
     void otevrit(bool novy)
     {
-        m_form = std::make_unique<F>(qint32((quint32(kFrmKod) << 16) | 4u), novy, kFrmKod * 65537u);
+        m_form = std::make_unique<F>(qint32((quint32(kFrmKod) << 16) | 4u), novy, kFrmKod * 65537u,
+                                     CBoFormKontext::Programu());
         F::Sluzby sluzby;
         sluzby.souborImportu = [this] { return m_soubor; };
         sluzby.archiv = [this] { return m_slozka.filePath(QStringLiteral("archiv")); };

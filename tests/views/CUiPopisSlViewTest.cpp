@@ -154,7 +154,7 @@ protected:
     }
 
     PopisHost host;
-    CUiPopisSlView view{rozbaleni, &host};
+    CUiPopisSlView view{rozbaleni, &host, CBoFormKontext::Programu()};
     QStringList texty;
 };
 

@@ -63,7 +63,8 @@ protected:
     std::unique_ptr<CUiPracPredvyber> otevrit(const CBoPracPredvyber::Hodnoty& hodnoty,
                                               bool po2008 = false)
     {
-        auto sheet = std::make_unique<CUiPracPredvyber>(hodnoty, po2008);
+        auto sheet =
+            std::make_unique<CUiPracPredvyber>(hodnoty, po2008, CBoFormKontext::Programu());
         sheet->show();
         EXPECT_TRUE(QTest::qWaitForWindowExposed(sheet.get()));
         return sheet;

@@ -37,7 +37,7 @@ class PreplatViewTest : public PreplatkyDaneTest
 protected:
     std::unique_ptr<CUiPreplatView> otevrit()
     {
-        auto seznam = std::make_unique<CUiPreplatView>(&host);
+        auto seznam = std::make_unique<CUiPreplatView>(&host, CBoFormKontext::Programu());
         host.seznam = seznam.get();
         seznam->resize(900, 300);
         seznam->show();

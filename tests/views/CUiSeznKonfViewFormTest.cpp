@@ -90,7 +90,7 @@ protected:
     }
 
     FormHost host;
-    CUiSeznKonfView view{&host};
+    CUiSeznKonfView view{&host, CBoFormKontext::Programu()};
 };
 
 TEST_F(KonfFormTest, TheRecordButtonsWalkTheListAndInsertAddsADivision)

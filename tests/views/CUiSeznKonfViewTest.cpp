@@ -106,7 +106,7 @@ protected:
     }
 
     KonfHost host;
-    CUiSeznKonfView view{&host};
+    CUiSeznKonfView view{&host, CBoFormKontext::Programu()};
     QStringList zpravy;
 };
 

@@ -60,7 +60,7 @@ protected:
             }
         }
         // The list starts at the current period of the period state.
-        seznam = std::make_unique<CUiSeznStavView>(&host);
+        seznam = std::make_unique<CUiSeznStavView>(&host, CBoFormKontext::Programu());
         host.list = seznam.get();
         seznam->resize(900, 400);
         seznam->show();

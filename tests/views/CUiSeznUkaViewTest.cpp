@@ -124,7 +124,8 @@ protected:
     CUiSeznUkaView& otevrit(int viewId, bool pane = false)
     {
         m_dokument.viewId = viewId;
-        m_seznam = std::make_unique<CUiSeznUkaView>(&m_dokument, m_dokument);
+        m_seznam =
+            std::make_unique<CUiSeznUkaView>(&m_dokument, m_dokument, CBoFormKontext::Programu());
         m_seznam->SetPane(pane);
         m_dokument.seznam = m_seznam.get();
         // The sheet of the test commits as the column sheet does: a new column by its order

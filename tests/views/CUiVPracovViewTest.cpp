@@ -153,7 +153,7 @@ protected:
     // The list shown and filled, as the frame shows a new view.
     std::unique_ptr<CUiVPracovView> otevrit()
     {
-        auto seznam = std::make_unique<CUiVPracovView>(&host);
+        auto seznam = std::make_unique<CUiVPracovView>(&host, CBoFormKontext::Programu());
         host.seznam = seznam.get();
         seznam->resize(1000, 300);
         seznam->show();

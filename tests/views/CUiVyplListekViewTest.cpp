@@ -33,7 +33,8 @@ protected:
     // The slip of the test's UI state, shown in its own active window.
     std::unique_ptr<CUiVyplListekView> otevrit(QSize velikost)
     {
-        auto view = std::make_unique<CUiVyplListekView>(&m_stav, &m_stav);
+        auto view =
+            std::make_unique<CUiVyplListekView>(&m_stav, &m_stav, CBoFormKontext::Programu());
         view->resize(velikost);
         view->show();
         view->activateWindow();
@@ -62,7 +63,7 @@ TEST_F(CUiVyplListekViewTest, ShowsTheComputedMonthOfTheOpenEmployee)
         CBoCasovyStav::GetSlozkyStav().SetText(kPlat, QString(), QStringLiteral("Plat"),
                                                QStringLiteral("Plat"), QChar());
     });
-    CUiVyplListekView view;
+    CUiVyplListekView view(nullptr, nullptr, CBoFormKontext::Programu());
     view.resize(900, 500);
     view.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
@@ -143,7 +144,7 @@ TEST_F(CUiVyplListekViewTest, APrintedSlipHasThePageHeader)
 // Without an open employee the window draws an empty slip: no lines and no frame.
 TEST_F(CUiVyplListekViewTest, NoOpenEmployeeDrawsNothing)
 {
-    CUiVyplListekView view;
+    CUiVyplListekView view(nullptr, nullptr, CBoFormKontext::Programu());
     view.resize(600, 400);
     view.OnUpdate();
     EXPECT_TRUE(view.Radky().Radky().empty());

@@ -67,8 +67,8 @@ protected:
 
     CBoValutyDbfImport::Vysledek Importovat(const QString& cesta)
     {
-        return CBoValutyDbfImport(data).Import(ReadValutyXDbf(cesta), log, InitDatumNull(),
-                                               InitDatumNull());
+        return CBoValutyDbfImport(data, CBoFormKontext::Programu())
+            .Import(ReadValutyXDbf(cesta), log, InitDatumNull(), InitDatumNull());
     }
 
     CAoZemePKInfo ZemeInfo(quint16 cislo)
