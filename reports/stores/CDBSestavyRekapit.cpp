@@ -82,7 +82,7 @@ qint32 CDBSestavyRekapit::CountRekapitHlavicky(quint16 kodLst) const
 {
     CDaoSqlText hlavicky = filtrListu(kodLst);
     hlavicky += " AND skupina=0 AND kod>=0 AND kod<=4";
-    return m_zaklad.GetRozsah().QueryCount(
+    return m_uloziste.GetRozsah().QueryCount(
         SestavyDotaz(VazbaRekapit::kTabulka).Pocet("pocet", "vyska").Kde(hlavicky).Text());
 }
 

@@ -211,7 +211,7 @@ TEST_F(CUiEldpListekView04Test, InJanuary2009OnlyThe2009ViewMakesTheLastYearsShe
     m_stav->SetKonfigObdobi(1, 2008, 1, 2008, 1, 2009, 0, 0, 0, 0, 0, 0);
 
     SestavHost host;
-    CUiEldpListekView listek(&host);
+    CUiEldpListekView listek(&host, CBoFormKontext::Programu());
     CUiEldpListekView::Sluzby sluzby;
     sluzby.data = &m_sestavy;
     sluzby.beh = [this] {
@@ -247,7 +247,7 @@ TEST_F(CUiEldpListekView04Test, WithoutARunTheViewStillEmptiesTheEmployeesLines)
     m_stav->SetKonfigObdobi(1, 2008, 1, 2008, 3, 2008, 0, 0, 0, 0, 0, 0);
     SestavHost host;
     host.viewId = CUiEldpListekView::kView2004;
-    CUiEldpListekView listek(&host);
+    CUiEldpListekView listek(&host, CBoFormKontext::Programu());
     CUiEldpListekView::Sluzby sluzby;
     sluzby.data = &m_sestavy;
     sluzby.beh = [] { return std::unique_ptr<CZulpasZdrojeSestav>(); };

@@ -122,7 +122,7 @@ TEST_F(CUiVyplListekViewTest, ShowsTheComputedMonthOfTheOpenEmployee)
 TEST_F(CUiVyplListekViewTest, APrintedSlipHasThePageHeader)
 {
     mesic(3, 2009, [](CBoMzdyStroj&) {});
-    CUiVyplListekView view;
+    CUiVyplListekView view(nullptr, nullptr, CBoFormKontext::Programu());
     view.resize(900, 500);
     view.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
