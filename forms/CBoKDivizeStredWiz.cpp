@@ -7,9 +7,9 @@
 #include "forms/CAoKontrolaPrvek.h"
 #include "forms/KontrolaKody.h"
 #include "forms/KontrolaPrvekSink.h"
-#include "forms/Lau1Kod.h"
 #include "forms/ZapisVTransakci.h"
 #include "payroll/core/CBoCasovyStav.h"
+#include "payroll/rules/KodyKlasifikace.h"
 
 namespace {
 
@@ -60,7 +60,7 @@ void CBoKDivizeStredWiz::InitEdit(qint32 id)
         m_platnostDo = h.platnost_do;
         m_poznamka = h.poznamka;
     }
-    m_lau1 = GetLau1Kod(m_nuts);
+    m_lau1 = PrevedKodOkresu(m_nuts);
 }
 
 void CBoKDivizeStredWiz::LoadFromVeta(const CAoVeta& veta)
@@ -92,7 +92,7 @@ int CBoKDivizeStredWiz::OnNuts(int smer, CAoKontrolaPrvek& hodnota, int typ,
                                const KontrolaPole& pole)
 {
     ExchangeValue(smer, hodnota, typ, pole);
-    m_lau1 = GetLau1Kod(m_nuts);
+    m_lau1 = PrevedKodOkresu(m_nuts);
     return 0;
 }
 

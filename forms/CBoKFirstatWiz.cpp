@@ -7,11 +7,11 @@
 #include "forms/IKontrolaPristup.h"
 #include "forms/KontrolaKody.h"
 #include "forms/KontrolaPrvekSink.h"
-#include "forms/Lau1Kod.h"
 #include "forms/ZapisVTransakci.h"
 #include "payroll/core/CAoStavStat.h"
 #include "payroll/core/CBoCasovyStav.h"
 #include "payroll/core/CBoStavStat.h"
+#include "payroll/rules/KodyKlasifikace.h"
 
 #include <initializer_list>
 #include <utility>
@@ -74,7 +74,7 @@ void CBoKFirstatWiz::NacistRadek(const CAoStavStat& radek)
     m_rozpocZam = radek.rozpocet.rozpoc_zam;
     m_rozpocPlat = radek.rozpocet.rozpoc_plat;
     m_rozpocMimo = radek.rozpocet.rozpoc_mimo;
-    m_lau1 = GetLau1Kod(m_nuts);
+    m_lau1 = PrevedKodOkresu(m_nuts);
 }
 
 void CBoKFirstatWiz::LoadRok(const CAoObdobi& obdobi)
@@ -187,6 +187,6 @@ int CBoKFirstatWiz::OnNutsChanged(int smer, CAoKontrolaPrvek& hodnota, int typ,
                                   const KontrolaPole& pole)
 {
     const int kod = ExchangeValue(smer, hodnota, typ, pole);
-    m_lau1 = GetLau1Kod(m_nuts);
+    m_lau1 = PrevedKodOkresu(m_nuts);
     return kod;
 }

@@ -9,10 +9,10 @@
 #include "forms/CAoKontrolaPrvek.h"
 #include "forms/KontrolaKody.h"
 #include "forms/KontrolaPrvekSink.h"
-#include "forms/Lau1Kod.h"
 #include "forms/NaplnitUcty.h"
 #include "forms/ZapisVTransakci.h"
 #include "payroll/core/CBoCasovyStav.h"
+#include "payroll/rules/KodyKlasifikace.h"
 
 namespace {
 
@@ -102,7 +102,7 @@ void CBoKStrcinzakWiz::LoadStredCinnZak(qint32 id)
         m_ucetDal = hodnoty.bezny_dal;
         m_poznamka = hodnoty.poznamka;
     }
-    m_lau1 = GetLau1Kod(m_nuts);
+    m_lau1 = PrevedKodOkresu(m_nuts);
     NastavitNazevDruhu();
 }
 
@@ -153,7 +153,7 @@ void CBoKStrcinzakWiz::LoadFromVeta(const CAoVeta& veta)
     // The exchange record carries no accounts: the import leaves the category unposted.
     m_ucetMd = 0;
     m_ucetDal = 0;
-    m_lau1 = GetLau1Kod(m_nuts);
+    m_lau1 = PrevedKodOkresu(m_nuts);
     NastavitNazevDruhu();
 }
 
@@ -165,7 +165,7 @@ bool CBoKStrcinzakWiz::IsPoradiDatChybne() const
 int CBoKStrcinzakWiz::OnNuts(int smer, CAoKontrolaPrvek& hodnota, int typ, const KontrolaPole& pole)
 {
     ExchangeValue(smer, hodnota, typ, pole);
-    m_lau1 = GetLau1Kod(m_nuts);
+    m_lau1 = PrevedKodOkresu(m_nuts);
     return 0;
 }
 

@@ -8,12 +8,12 @@
 #include "forms/CAoKontrolaPrvek.h"
 #include "forms/KontrolaKody.h"
 #include "forms/KontrolaPrvekSink.h"
-#include "forms/Lau1Kod.h"
 #include "forms/ZapisVTransakci.h"
 #include "payroll/base/CAoZemePKInfo.h"
 #include "payroll/core/CAoStavKonfig.h"
 #include "payroll/core/CBoCasovyStav.h"
 #include "payroll/core/CBoValutyStav.h"
+#include "payroll/rules/KodyKlasifikace.h"
 
 namespace {
 
@@ -126,7 +126,7 @@ void CBoKUtvarWiz::LoadUtvar(qint32 id)
         m_platnostDo = h.platnost_do;
         m_poznamka = h.poznamka;
     }
-    m_lau1 = GetLau1Kod(m_nuts);
+    m_lau1 = PrevedKodOkresu(m_nuts);
     NastavitValutu();
     CBoCasovyStav* stav = GetKontext().GetCasovyStav();
     m_vyuctovanoPredem = stav && stav->IsVyuctovanoPredem() ? 1 : 0;
@@ -171,7 +171,7 @@ void CBoKUtvarWiz::LoadFromVeta(const CAoVeta& veta)
     NastavitValutu();
     GetVetaPoleDatum(m_platnostOd, pole, 7, nullptr, InitDatumNull());
     GetVetaPoleDatum(m_platnostDo, pole, 8, nullptr, InitDatumNull());
-    m_lau1 = GetLau1Kod(m_nuts);
+    m_lau1 = PrevedKodOkresu(m_nuts);
 }
 
 bool CBoKUtvarWiz::IsPoradiDatChybne() const
@@ -189,7 +189,7 @@ bool CBoKUtvarWiz::IsVyuctGrZmenitelna() const
 int CBoKUtvarWiz::OnNuts(int smer, CAoKontrolaPrvek& hodnota, int typ, const KontrolaPole& pole)
 {
     ExchangeValue(smer, hodnota, typ, pole);
-    m_lau1 = GetLau1Kod(m_nuts);
+    m_lau1 = PrevedKodOkresu(m_nuts);
     return 0;
 }
 

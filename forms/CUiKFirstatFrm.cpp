@@ -4,9 +4,9 @@
 #include "forms/CBoKFiruzpsWiz.h"
 #include "forms/IKontrolaPristup.h"
 #include "forms/KlasifikaceVyber.h"
-#include "forms/Lau1Kod.h"
 #include "forms/ParametryFirmy.h"
 #include "payroll/core/CBoCasovyStav.h"
+#include "payroll/rules/KodyKlasifikace.h"
 #include "ui/DlgItem.h"
 
 #include <QComboBox>
@@ -182,7 +182,7 @@ void CUiKFirstatFrm::OnChooseNuts()
                            QStringLiteral("Chyba při načítání XML souboru ") + soubor, vyber))
         return;
     data.m_nuts = vyber.kod;
-    data.m_lau1 = GetLau1Kod(vyber.kod);
+    data.m_lau1 = PrevedKodOkresu(vyber.kod);
     data.SetModified(true);
     LoadControls();
 }

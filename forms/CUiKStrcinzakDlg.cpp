@@ -3,8 +3,8 @@
 #include "common/AdresarProgramu.h"
 #include "forms/KlasifikaceVyber.h"
 #include "forms/KontrolaTlacitka.h"
-#include "forms/Lau1Kod.h"
 #include "forms/MrizkaPoli.h"
+#include "payroll/rules/KodyKlasifikace.h"
 #include "ui/DlgItem.h"
 
 #include <QComboBox>
@@ -135,7 +135,7 @@ void CUiKStrcinzakDlg::OnNutsVyber()
                            QStringLiteral("Chyba při načítání XML souboru ") + soubor, vyber))
         return;
     data.m_nuts = vyber.kod;
-    data.m_lau1 = GetLau1Kod(vyber.kod);
+    data.m_lau1 = PrevedKodOkresu(vyber.kod);
     data.SetModified(true);
     LoadControls();
 }

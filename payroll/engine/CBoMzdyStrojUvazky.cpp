@@ -7,7 +7,9 @@
 #include "common/Datum.h"
 #include "payroll/core/CBoMesicKontext.h"
 #include "payroll/core/CBoMzdyStroj.h"
+#include "payroll/rules/PracovniDoba.h"
 
+#include <array>
 #include <cmath>
 
 namespace {
@@ -20,38 +22,6 @@ constexpr quint16 kUvazkyKalendar = 1;       // the main calendar: origin 0, num
 bool uvazkyTurnus(quint8 druh)
 {
     return druh == 10 || druh == 11;
-}
-
-// Whether the remuneration kind goes with the working-time kind.
-bool uvazkyOdpovida(quint8 druh, quint8 odmenovani)
-{
-    switch (druh) {
-    case 0:
-    case 1:
-    case 2:
-    case 10:
-    case 11:
-    case 12:
-        return odmenovani <= 2;
-    case 40:
-    case 41:
-        return odmenovani == 3;
-    case 50:
-        return odmenovani == 50;
-    default:
-        return false;
-    }
-}
-
-int uvazkyPracovnichDnu(const CAoObdobi& obdobi)
-{
-    int pocet = 0;
-    for (int den = 1; den <= GetPocetDnu(obdobi.mesic, obdobi.rok); ++den) {
-        const int tyden = InitDatum(obdobi.rok, obdobi.mesic, den).GetDayOfWeek();
-        if (tyden != 1 && tyden != 7)
-            ++pocet;
-    }
-    return pocet;
 }
 
 // The cycle laid over the month: day `zacatek` of the month is the cycle's first day.
@@ -140,7 +110,7 @@ qint32 CBoMzdyStroj::CheckUvazek(const CAoPracPomerS& pomer, bool povinne, const
     if (varovani > 255)
         return varovani;
     if (h.odmenovani) {
-        if (h.druh && !uvazkyOdpovida(*h.druh, *h.odmenovani))
+        if (h.druh && !IsPodtypPlatny(*h.odmenovani, *h.druh))
             return 15110;
         if (h.druh && uvazkyTurnus(*h.druh) && h.delkaTurnusu &&
             (*h.delkaTurnusu == 0 || *h.delkaTurnusu > 28))
@@ -191,13 +161,13 @@ qint32 CBoMzdyStroj::CheckUvazek(const CAoPracPomerS& pomer, bool povinne, const
         if (h.dny) {
             const CAoObdobi& obdobi = GetPracMes(false, mesic)->GetObdobi();
             const int pocet = GetPocetDnu(obdobi.mesic, obdobi.rok);
-            qint64 soucet = 0;
+            std::array<qint32, 31> minuty{};
             for (int i = 0; i < pocet && i < 31; ++i) {
                 if ((*h.dny)[i] > kUvazkyMinutDne)
                     return 15119;
-                soucet += (*h.dny)[i];
+                minuty[i] = (*h.dny)[i];
             }
-            if (*h.druh == 11 && soucet > qint64(*h.rezim) * uvazkyPracovnichDnu(obdobi))
+            if (*h.druh == 11 && KontrolaUvazkuMesice(*h.rezim, minuty, obdobi) != 0)
                 varovani = PridejVarovani(10054);
         }
         break;

@@ -787,16 +787,17 @@ void CBoMzdyStroj::PrevodSrazek(const CBoPracMes& zdroj, const CBoPracMes& vysle
         case Vypocet::SRAZKY_SRAZKAOSR: {
             const CBoSrazkaS* r = stejna(p);
             zbyva = p.pocjed;
-            bool konec = false;
+            // Current maintenance (kind 2, stored as such in bits 0x0E) has no total to pay
+            // off: what the month took leaves its remainder alone and the order goes on.
+            bool bezneVyzivne = false;
             if (r) {
                 const quint16 b = r->informace & 0x30;
-                const quint16 c = r->informace & 0x0E;
-                if (b == 0x20 || b == 0x30 || (b == 0x10 && c != 0x04))
+                bezneVyzivne = (r->informace & 0x0E) == 0x02;
+                if (b == 0x20 || b == 0x30 || (b == 0x10 && !bezneVyzivne))
                     zbyva -= r->hodnota;
-                konec = c == 0x04;
             }
             // Without a matching deduction and nothing left, the item ends here.
-            if (!(zbyva > 0 || konec))
+            if (!(zbyva > 0 || bezneVyzivne))
                 continue;
             nova.minhod = p.hodnota;
             nova.exthod = 0;

@@ -15,6 +15,7 @@
 #include "forms/IKontrolaPristup.h"
 #include "forms/ImportZaznamu.h"
 #include "payroll/base/CAoPopisSlozka.h"
+#include "payroll/base/CBoZpracovaniStroj.h"
 #include "payroll/base/Vypocet.h"
 #include "payroll/core/CAoStavKonfig.h"
 #include "payroll/core/CBoMzdyStroj.h"
@@ -269,6 +270,53 @@ TEST_F(SrazkaSDataTest, SavedDeductionIsTakenFromTheNetWage)
     const CBoSrazkaS* vyplata = mesic().FindSrazkaPodleKodu(0, 5099, 0);
     ASSERT_NE(vyplata, nullptr);
     EXPECT_EQ(vyplata->hodnota, 15150);
+}
+
+// The clerk enters two court orders and closes the month. Current maintenance (kind 2) has no
+// total to pay off: it goes on into the next month with its empty remainder, however much the
+// month took. Arrears of maintenance (kind 4) go on with their total less what the month took,
+// and end once nothing is left.
+TEST_F(SrazkaSDataTest, TheMonthEndCarriesCurrentMaintenanceOnAndEndsPaidArrears)
+{
+    const auto zadat = [&](quint8 druh, quint8 trida, qint32 mesicne, qint32 celkem) {
+        CAoKSrazkaSData data;
+        CBoKSrazkaWiz wiz(data, CAoParamDDX());
+        wiz.InitNew(5030, &mesic());
+        data.m_bTrvale = 1;
+        data.m_druhSrazky = druh;
+        data.m_tridaSrazky = trida;
+        data.m_srazka = mesicne;
+        data.m_celkem = celkem;
+        ASSERT_EQ(wiz.Validate(1), 0);
+        ASSERT_EQ(wiz.Save(1), 0);
+    };
+    ASSERT_NO_FATAL_FAILURE(zadat(2, 0x10, 1000, 0));
+    ASSERT_NO_FATAL_FAILURE(zadat(4, 0x20, 700, 1000));
+    ASSERT_EQ(stroj().PrepocitatMesic(mesic()), 0);
+    qint32 vzato = -1;
+    for (const CBoSrazkaS& p : mesic().m_srazky)
+        if (p.kod == 5030 && (p.informace & 0x0E) == 4)
+            vzato = p.hodnota;
+    ASSERT_GT(vzato, 0);
+    ASSERT_LE(vzato, 1000);
+
+    const qint32 id = stroj().GetPracovnikId();
+    const CAoObdobi dalsi = mesic().GetObdobi().GetNext();
+    CBoVyuctovaniPracovnika vystup;
+    QString chyba;
+    ASSERT_EQ(stroj().ZpracujPracovnika(vystup, &chyba), 1) << chyba.toStdString();
+    // The court orders the pay run stored for the next month: kind and remainder.
+    const QString ulozene =
+        value(QStringLiteral("SELECT group_concat(x, '|') FROM (SELECT (informace & 14) || '/' || "
+                             "pocjed AS x FROM SRAZKA WHERE pracovnik_id=%1 AND mesic=%2 AND "
+                             "kod=5030 AND odkud=0 ORDER BY cislo)")
+                  .arg(id)
+                  .arg(GetObdobiKod(dalsi)))
+            .toString();
+    QStringList ocekavane{"2/0"};
+    if (1000 - vzato > 0)
+        ocekavane << QStringLiteral("4/%1").arg(1000 - vzato);
+    EXPECT_EQ(ulozene, ocekavane.join(u'|'));
 }
 
 TEST_F(SrazkaSDataTest, ImportTakesValidRecordsAndLogsRefusedOnes)

@@ -4,7 +4,6 @@
 #include "common/Datum.h"
 #include "forms/CAoImportLog.h"
 #include "forms/CAoKontrolaPrvek.h"
-#include "forms/Lau1Kod.h"
 #include "support/StavProgramu.h"
 
 #include <gtest/gtest.h>
@@ -12,31 +11,6 @@
 #include <vector>
 
 namespace {
-
-TEST(Lau1KodTest, OldDistrictCodesMapToTheCurrentOnes)
-{
-    const struct
-    {
-        const char* nuts;
-        const char* lau1;
-    } pripady[] = {
-        {"CZ010", "CZ0100"},
-        {"CZ0101", "CZ0100"},
-        {"CZ010A", "CZ0100"},
-        {"CZ010F", "CZ0100"},
-        {"CZ010G", "CZ010G"},
-        {"CZ0611", "CZ0631"},
-        {"CZ0615", "CZ0635"},
-        {"CZ0616", "CZ0616"},
-        {"CZ0621", "CZ0641"},
-        {"CZ0627", "CZ0647"},
-        {"CZ0628", "CZ0628"},
-        {"CZ01011", "CZ01011"},
-        {"", ""},
-    };
-    for (const auto& p : pripady)
-        EXPECT_EQ(GetLau1Kod(QString::fromLatin1(p.nuts)), QString::fromLatin1(p.lau1)) << p.nuts;
-}
 
 TEST_F(StrcinzakTest, ANewCategoryIsCheckedAndStoredWithItsKind)
 {
