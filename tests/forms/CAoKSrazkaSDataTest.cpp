@@ -279,7 +279,7 @@ TEST_F(SrazkaSDataTest, SavedDeductionIsTakenFromTheNetWage)
 TEST_F(SrazkaSDataTest, TheMonthEndCarriesCurrentMaintenanceOnAndEndsPaidArrears)
 {
     const auto zadat = [&](quint8 druh, quint8 trida, qint32 mesicne, qint32 celkem) {
-        CAoKSrazkaSData data;
+        CAoKSrazkaSData data{CBoFormKontext(*m_stav)};
         CBoKSrazkaWiz wiz(data, CAoParamDDX());
         wiz.InitNew(5030, &mesic());
         data.m_bTrvale = 1;
