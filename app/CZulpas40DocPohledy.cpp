@@ -615,12 +615,14 @@ QHash<QString, CZulpas40Doc::ViewFactory> PohledyOkna()
     okna.insert(QStringLiteral("CUiPolFiltrView"), VytvoritPolFiltrView);
     okna.insert(QStringLiteral("CUiKUsestavaFrm"), VytvoritUsestavaFrm);
     okna.insert(QStringLiteral("CUiSeznamyView"),
-                [](const CBoFormKontext& kontext, QWidget* parent) -> QWidget* {
+                [](const CBoFormKontext& /*kontext: the document hands its own*/,
+                   QWidget* parent) -> QWidget* {
                     CZulpas40Doc* doc = CZulpas40Doc::GetDoc();
                     return doc ? new CUiSeznamyViewDoc(*doc, parent) : nullptr;
                 });
     okna.insert(QStringLiteral("CUiPrumVydView"),
-                [](const CBoFormKontext& kontext, QWidget* parent) -> QWidget* {
+                [](const CBoFormKontext& /*kontext: the document hands its own*/,
+                   QWidget* parent) -> QWidget* {
                     CZulpas40Doc* doc = CZulpas40Doc::GetDoc();
                     return doc ? new CUiPrumVydViewDoc(*doc, parent) : nullptr;
                 });
@@ -811,7 +813,8 @@ QHash<QString, CZulpas40Doc::ViewFactory> PohledyOkna()
                     return seznam;
                 });
     okna.insert(QStringLiteral("CUiVyplListekView"),
-                [](const CBoFormKontext& kontext, QWidget* parent) -> QWidget* {
+                [](const CBoFormKontext& /*kontext: the document hands its own*/,
+                   QWidget* parent) -> QWidget* {
                     CZulpas40Doc* doc = CZulpas40Doc::GetDoc();
                     if (!doc)
                         return nullptr;
