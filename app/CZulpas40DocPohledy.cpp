@@ -111,6 +111,31 @@ QWidget* VytvoritPracNepView(const CBoFormKontext& kontext, QWidget* parent)
     return seznam;
 }
 
+// A medium's form as its view opens it: the data set's archive folder, the settings file the
+// import wizard names for "<< Import struktury", a new medium with its kind (payment format,
+// collecting kind or accounting system) as the pending object or a stored one by the view's
+// locator, and after a save the new medium's id in the locators of the view and its list.
+template <class Formular> Formular* otevritMedium(const CBoFormKontext& kontext, QWidget* parent)
+{
+    auto* view = new Formular(kontext, parent);
+    if (CZulpas40Doc* doc = GetZulpasDoc(); doc && doc->GetRegData())
+        view->SetArchivSlozka(doc->GetRegData()->GetDatabaseArchiv());
+    view->SetVyberSouboru([view] { return ZvolitSouborImportu(view->window()); });
+    CUiAppStav& stav = GetAppStav();
+    if (stav.IsNewMode())
+        view->OtevritNovy(quint16(stav.TakePendingObject().value_or(0)));
+    else
+        view->OtevritMedium(GetZulpasItem().GetLookForItem(stav.GetActiveView()).m_nId);
+    view->SetPoUlozeni([](qint32 id, bool) {
+        CUiAppStav& s = GetAppStav();
+        if (s.IsNewMode())
+            s.SetViewMode(3);
+        GetZulpasItem().SetLookForId(s.GetPreviousView(), id);
+        GetZulpasItem().SetLookForId(s.GetActiveView(), id);
+    });
+    return view;
+}
+
 } // namespace
 
 // The views of the program: each id is the command that shows it; the group is the view
@@ -328,37 +353,20 @@ QHash<QString, CZulpas40Doc::ViewFactory> PohledyOkna()
                 [](const CBoFormKontext& kontext, QWidget* parent) {
                     return new CUiKFirKonfFrm(kontext, parent);
                 });
-    okna.insert(
-        QStringLiteral("CUiKPmediaFrm"), [](const CBoFormKontext& kontext, QWidget* parent) {
-            auto* view = new CUiKPmediaFrm(kontext, parent);
-            if (CZulpas40Doc* doc = GetZulpasDoc(); doc && doc->GetRegData())
-                view->SetArchivSlozka(doc->GetRegData()->GetDatabaseArchiv());
-            // "<< Import struktury" reads the settings file named in the import wizard.
-            view->SetVyberSouboru([view] { return ZvolitSouborImportu(view->window()); });
-            CUiAppStav& stav = GetAppStav();
-            // A new medium comes with its format as the pending object, a stored one by the
-            // locator of the view.
-            if (stav.IsNewMode())
-                view->OtevritNovy(quint16(stav.TakePendingObject().value_or(0)));
-            else
-                view->OtevritMedium(GetZulpasItem().GetLookForItem(stav.GetActiveView()).m_nId);
-            view->SetPoUlozeni([](qint32 id, bool) {
-                CUiAppStav& s = GetAppStav();
-                if (s.IsNewMode())
-                    s.SetViewMode(3);
-                GetZulpasItem().SetLookForId(s.GetPreviousView(), id);
-                GetZulpasItem().SetLookForId(s.GetActiveView(), id);
-            });
-            // The medium's filters: the list takes the medium's id when the page may be left.
-            view->SetOtevritFiltry([](qint32 id) {
-                CUiAppStav& s = GetAppStav();
-                if (!s.CanLeaveView())
-                    return;
-                s.SetPendingObject(id);
-                s.OpenForm(44113);
-            });
-            return view;
-        });
+    okna.insert(QStringLiteral("CUiKPmediaFrm"),
+                [](const CBoFormKontext& kontext, QWidget* parent) {
+                    auto* view = otevritMedium<CUiKPmediaFrm>(kontext, parent);
+                    // The medium's filters: the list takes the medium's id when the page may be
+                    // left.
+                    view->SetOtevritFiltry([](qint32 id) {
+                        CUiAppStav& s = GetAppStav();
+                        if (!s.CanLeaveView())
+                            return;
+                        s.SetPendingObject(id);
+                        s.OpenForm(44113);
+                    });
+                    return view;
+                });
     okna.insert(
         QStringLiteral("CUiKPrijemciFrm"),
         [](const CBoFormKontext& kontext, QWidget* parent) -> QWidget* {
@@ -384,66 +392,32 @@ QHash<QString, CZulpas40Doc::ViewFactory> PohledyOkna()
                 return nullptr;
             return new CUiKPrijemciFrm(druh, org, kontext, parent);
         });
-    okna.insert(
-        QStringLiteral("CUiKSmediaFrm"), [](const CBoFormKontext& kontext, QWidget* parent) {
-            auto* view = new CUiKSmediaFrm(kontext, parent);
-            if (CZulpas40Doc* doc = GetZulpasDoc(); doc && doc->GetRegData())
-                view->SetArchivSlozka(doc->GetRegData()->GetDatabaseArchiv());
-            // "<< Import struktury" reads the settings file named in the import wizard.
-            view->SetVyberSouboru([view] { return ZvolitSouborImportu(view->window()); });
-            CUiAppStav& stav = GetAppStav();
-            // A new medium comes with its kind as the pending object, a stored one by the locator.
-            if (stav.IsNewMode())
-                view->OtevritNovy(quint16(stav.TakePendingObject().value_or(0)));
-            else
-                view->OtevritMedium(GetZulpasItem().GetLookForItem(stav.GetActiveView()).m_nId);
-            view->SetPoUlozeni([](qint32 id, bool) {
-                CUiAppStav& s = GetAppStav();
-                if (s.IsNewMode())
-                    s.SetViewMode(3);
-                GetZulpasItem().SetLookForId(s.GetPreviousView(), id);
-                GetZulpasItem().SetLookForId(s.GetActiveView(), id);
-            });
-            // The layout list (44286 opens view 44102) and the filters (44244 opens 44114).
-            view->SetOtevritSeznam([](int prikaz, qint32 id) {
-                CUiAppStav& s = GetAppStav();
-                if (!s.CanLeaveView())
-                    return;
-                s.SetPendingObject(id);
-                s.OpenForm(prikaz == CUiKSmediaFrm::kCmdFiltry ? 44114 : 44102);
-            });
-            view->SetExportCS([](const QString& ucet) {
-                if (CZulpas40Doc* doc = GetZulpasDoc())
-                    doc->ExportBankSpojCS(ucet);
-            });
-            view->SetImportCS([] {
-                if (CZulpas40Doc* doc = GetZulpasDoc())
-                    doc->ImportBankSpojCS();
-            });
-            return view;
-        });
-    okna.insert(
-        QStringLiteral("CUiKUmediaFrm"), [](const CBoFormKontext& kontext, QWidget* parent) {
-            auto* view = new CUiKUmediaFrm(kontext, parent);
-            if (CZulpas40Doc* doc = GetZulpasDoc(); doc && doc->GetRegData())
-                view->SetArchivSlozka(doc->GetRegData()->GetDatabaseArchiv());
-            // "<< Import struktury" reads the settings file named in the import wizard.
-            view->SetVyberSouboru([view] { return ZvolitSouborImportu(view->window()); });
-            CUiAppStav& stav = GetAppStav();
-            // A new medium comes with its accounting system as the pending object.
-            if (stav.IsNewMode())
-                view->OtevritNovy(quint16(stav.TakePendingObject().value_or(0)));
-            else
-                view->OtevritMedium(GetZulpasItem().GetLookForItem(stav.GetActiveView()).m_nId);
-            view->SetPoUlozeni([](qint32 id, bool) {
-                CUiAppStav& s = GetAppStav();
-                if (s.IsNewMode())
-                    s.SetViewMode(3);
-                GetZulpasItem().SetLookForId(s.GetPreviousView(), id);
-                GetZulpasItem().SetLookForId(s.GetActiveView(), id);
-            });
-            return view;
-        });
+    okna.insert(QStringLiteral("CUiKSmediaFrm"),
+                [](const CBoFormKontext& kontext, QWidget* parent) {
+                    auto* view = otevritMedium<CUiKSmediaFrm>(kontext, parent);
+                    // The layout list (44286 opens view 44102) and the filters (44244 opens 44114).
+                    view->SetOtevritSeznam([](int prikaz, qint32 id) {
+                        CUiAppStav& s = GetAppStav();
+                        if (!s.CanLeaveView())
+                            return;
+                        s.SetPendingObject(id);
+                        s.OpenForm(prikaz == CUiKSmediaFrm::kCmdFiltry ? 44114 : 44102);
+                    });
+                    view->SetExportCS([](const QString& ucet) {
+                        if (CZulpas40Doc* doc = GetZulpasDoc())
+                            doc->ExportBankSpojCS(ucet);
+                    });
+                    view->SetImportCS([] {
+                        if (CZulpas40Doc* doc = GetZulpasDoc())
+                            doc->ImportBankSpojCS();
+                    });
+                    return view;
+                });
+    okna.insert(QStringLiteral("CUiKUmediaFrm"),
+                [](const CBoFormKontext& kontext, QWidget* parent) {
+                    auto* view = otevritMedium<CUiKUmediaFrm>(kontext, parent);
+                    return view;
+                });
     // The list number is the id of the view's record locator.
     okna.insert(QStringLiteral("CUiKUzivcisFrm"), [](const CBoFormKontext& kontext,
                                                      QWidget* parent) {
