@@ -308,6 +308,9 @@ void CUiVSestavView::BuildColumns(int viewId)
 
 void CUiVSestavView::FillRows(int viewId)
 {
+    // The external designer shows one report at a time.
+    setSelectionMode(viewId == kViewDesigner ? QAbstractItemView::SingleSelection
+                                             : QAbstractItemView::ExtendedSelection);
     if (const quint8 skupina = SkupinaPohledu(viewId); skupina != 0 && skupina != m_skupina) {
         m_skupina = skupina;
         BuildPoradi();

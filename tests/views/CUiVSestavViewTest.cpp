@@ -229,6 +229,26 @@ TEST_F(SestavViewTest, TheDesignersReportsAreListedAndSaySoWhenPrinted)
     EXPECT_TRUE(text.contains(QStringLiteral("externího návrháře"))) << text.toStdString();
 }
 
+// The external designer's reports are previewed one at a time: its view keeps one row marked,
+// while the other categories still mark several.
+TEST_F(SestavViewTest, TheDesignersViewMarksOneRowAtATime)
+{
+    registrovat(185, kKodSoucty, 4, 7, 5335, {});
+    CBoCasovyStav::GetUzivatel().SetZmeneno(true);
+    m_host.viewId = CUiVSestavView::kViewDesigner;
+    m_view->OnUpdate();
+    ASSERT_EQ(m_view->GetKodyRadku().size(), 2u);
+    kliknout(kDesigner);
+    kliknout(185, Qt::ControlModifier);
+    EXPECT_EQ(m_view->GetVybraneRadky().size(), 1u);
+
+    m_host.viewId = 44146;
+    m_view->OnUpdate();
+    kliknout(kSoucty);
+    kliknout(kMesice, Qt::ControlModifier);
+    EXPECT_EQ(m_view->GetVybraneRadky().size(), 2u);
+}
+
 // The submenus of the creation commands: the period choice only for the forms and the yearly
 // reports, the pay-out parts only while the firm pays in two parts, none of the pay-outs for
 // the user queries, and the advances' submenu as its first command.
