@@ -1904,7 +1904,7 @@ public:
     // A zero-separated filter of one kind of document and every file.
     static QString Filtr(const QString& popis, const QString& vzor)
     {
-        return popis + QChar(0) + vzor + QChar(0) + QStringLiteral("Všechny soubory (*.*)") +
+        return popis + QChar(0) + vzor + QChar(0) + QStringLiteral("All Documents (*.*)") +
                QChar(0) + QStringLiteral("*.*") + QChar(0) + QChar(0);
     }
 
