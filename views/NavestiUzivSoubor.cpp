@@ -68,10 +68,11 @@ void CBoNavestiExport::AddNavesti(qint16 kod, quint8 uroven)
     if (std::find(m_cesta.begin(), m_cesta.end(), kod) != m_cesta.end())
         return;
     Navesti navesti;
-    if (m_data.ReadNavestiUziv(m_firma, kod, &navesti.nazev, &navesti.poznamka) == 0)
-        return;
     FiltrSber filtr;
-    m_data.LoadNavestiFiltr(kod, m_firma, filtr, true);
+    // A reference to a label no longer there is written as a label without a name and items,
+    // so that reading the file back tells the clerk of it.
+    if (m_data.ReadNavestiUziv(m_firma, kod, &navesti.nazev, &navesti.poznamka) != 0)
+        m_data.LoadNavestiFiltr(kod, m_firma, filtr, true);
     m_filtry[kod] = filtr.polozky;
     m_urovne[uroven][kod] = navesti;
     m_cesta.push_back(kod);

@@ -140,6 +140,17 @@ TEST_F(NavestiSouborTest, ReferredLabelsStandBeforeTheLabelsThatReferToThem)
     EXPECT_EQ(cyklus, QStringList({"A", "B", "C", "D"}));
 }
 
+// A reference to a label that is no longer there: the referred label is written without a
+// name, note or items at its level, and the referring item names nobody.
+TEST_F(NavestiSouborTest, AReferenceToAMissingLabelIsWrittenAsALabelWithoutAName)
+{
+    const qint16 a = navesti(QStringLiteral("A"));
+    filtr(a, 1, 2999, 3);
+    const QStringList radky =
+        FormatNavestiExport(data, kFirma, {a}).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+    EXPECT_EQ(radky, QStringList({"@280||||", "@280||A||", "@282||1|3|0|0|0|150|0||1000|1099|"}));
+}
+
 // A note whose line break stands before "|" (or at its end, or beside a backslash) reads back
 // as it was stored: exported and imported again over the label, it is the same, and exported
 // again its line is the one it was.
