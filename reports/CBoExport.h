@@ -90,6 +90,8 @@ public:
     int GetStrana() const { return m_strana; }
 
     QString m_titul;
+    // The caption of the progress window when the writer names its own; the title otherwise.
+    QString m_titulPrubehu;
     QString m_uspech;
     QString m_chyba;
     CDaoProgress* m_prubeh = nullptr;

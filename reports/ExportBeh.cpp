@@ -48,7 +48,8 @@ std::optional<int> FormatPlatebnihoMedia(CDBSestavy& data, qint32 mediumId)
 std::unique_ptr<CBoExportPrubeh> OtevritPrubeh(CBoExportOkno& okno, const CBoExport& zapisovac,
                                                const CAoSestParam& param, bool rozsah)
 {
-    std::unique_ptr<CBoExportPrubeh> prubeh = okno.Prubeh(zapisovac.m_titul);
+    std::unique_ptr<CBoExportPrubeh> prubeh = okno.Prubeh(
+        zapisovac.m_titulPrubehu.isEmpty() ? zapisovac.m_titul : zapisovac.m_titulPrubehu);
     prubeh->Otevrit();
     prubeh->SetMessage(param.popis.section(QLatin1Char('\n'), 0, 0));
     prubeh->SetStep(1);

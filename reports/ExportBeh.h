@@ -26,7 +26,7 @@ quint8 SrovnatTrideni(const CAoSestParamMap& definice, CAoSestParam& param);
 // The format of the payment medium of an id, none when the data set has no such medium.
 std::optional<int> FormatPlatebnihoMedia(CDBSestavy& data, qint32 mediumId);
 
-// The progress window of a writer: its title, the report's name as the message and step 1;
+// The progress window of a writer: its progress caption or title, the report's name as the message and step 1;
 // with `rozsah` also the range 0 to 1.
 std::unique_ptr<CBoExportPrubeh> OtevritPrubeh(CBoExportOkno& okno, const CBoExport& zapisovac,
                                                const CAoSestParam& param, bool rozsah);

@@ -17,6 +17,7 @@
 namespace {
 
 constexpr int kP104Chyba = 9500;
+constexpr int kP104Prubeh = 9501;
 constexpr int kP104BezDat = 5094;
 constexpr int kP104TitulTiskarna = 6134;
 constexpr int kP104TitulSoubor = 6135;
@@ -87,6 +88,7 @@ CBoExportP104::CBoExportP104(const CAoSestParam& param, CDBSestavy& data, CBoExp
     const QString nazev = NazevSestavy();
     m_titul = platform::formatPrintf(platform::tr(tiskarna ? kP104TitulTiskarna : kP104TitulSoubor),
                                      {nazev});
+    m_titulPrubehu = platform::tr(kP104Prubeh);
     m_uspech = platform::formatPrintf(
         platform::tr(tiskarna ? kP104UspechTiskarna : kP104UspechSoubor), {nazev});
 }

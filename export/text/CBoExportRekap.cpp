@@ -21,6 +21,7 @@
 namespace {
 
 constexpr int kRkChyba = 5085;
+constexpr int kRkPrubeh = 6621;
 constexpr int kRkTitulTiskarna = 5090;
 constexpr int kRkUspechTiskarna = 5091;
 constexpr int kRkTitulSoubor = 5092;
@@ -94,6 +95,7 @@ CBoExportRekap::CBoExportRekap(const CAoSestParam& param, CDBSestavy& data, CBoE
     soubor.replace(QLatin1Char(' '), QLatin1Char('_'));
     const bool tiskarna = ZvolitVystup(soubor, m_data.GetSlozkaTisku(), m_sirka);
     m_titul = platform::tr(tiskarna ? kRkTitulTiskarna : kRkTitulSoubor);
+    m_titulPrubehu = platform::tr(kRkPrubeh);
     m_uspech = platform::tr(tiskarna ? kRkUspechTiskarna : kRkUspechSoubor);
     if (vychozi)
         m_uspech = platform::tr(kRkSVychozimi) + QStringLiteral("\r\n") + m_uspech;

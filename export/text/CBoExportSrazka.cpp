@@ -19,6 +19,7 @@
 namespace {
 
 constexpr int kSrChyba = 5099;
+constexpr int kSrPrubeh = 6563;
 constexpr int kSrTitulTiskarna = 5100;
 constexpr int kSrUspechTiskarna = 5101;
 constexpr int kSrTitulSoubor = 5102;
@@ -110,6 +111,7 @@ CBoExportSrazka::CBoExportSrazka(const CAoSestParam& param, CDBSestavy& data,
     const bool tiskarna =
         ZvolitVystup(QStringLiteral("PRSRAZKY.TXT"), m_data.GetSlozkaTisku(), m_sirka);
     m_titul = platform::tr(tiskarna ? kSrTitulTiskarna : kSrTitulSoubor);
+    m_titulPrubehu = platform::tr(kSrPrubeh);
     m_uspech = platform::tr(tiskarna ? kSrUspechTiskarna : kSrUspechSoubor);
     if (vychozi)
         m_uspech = platform::tr(kSrSVychozimi) + QStringLiteral("\r\n") + m_uspech;

@@ -9,6 +9,7 @@
 
 #include "export/text/CBoExportP104.h"
 
+#include "../reports/ExportZaznam.h"
 #include "../reports/P104Fixture.h"
 #include "common/CAoAdresa.h"
 #include "common/CAoBankSpojeni.h"
@@ -16,6 +17,7 @@
 #include "db/CDaoZulpasDataCasti.h"
 #include "export/CBoExportZapisovaceZakladni.h"
 #include "reports/CBoExportTxtInfo.h"
+#include "reports/ExportBeh.h"
 #include "reports/stores/CDBSestavyP104.h"
 #include "support/TempFolder.h"
 
@@ -102,6 +104,11 @@ TEST_F(CBoExportP104Test, TheComputedMonthBecomesTheEstablishmentLine)
     const std::unique_ptr<CBoExport> zapis = zapisovac(info);
     EXPECT_EQ(info.m_soubor, QStringLiteral("P_1-04.TXT"));
     EXPECT_EQ(zapis->m_titul, QStringLiteral("Export sestavy <Výkaz P 1-04> do souboru"));
+    // The driver's progress window takes the writer's own caption.
+    dukaz::ExportOkno okno;
+    OtevritPrubeh(okno, *zapis, CAoSestParam(), true);
+    EXPECT_EQ(okno.tituly,
+              QStringList{QStringLiteral("Čekejte, probíhá export výkazu za zařízení do souboru")});
     ASSERT_EQ(zapis->ExportTxt(false, nullptr), 1) << zapis->m_chyba.toStdString();
     EXPECT_EQ(zapis->m_cesta, m_slozka.file(QStringLiteral("P_1-04.TXT")));
     // No tariff rows outside September: one file.

@@ -1,10 +1,12 @@
 #include "export/text/CBoExportRekap.h"
 
+#include "../reports/ExportZaznam.h"
 #include "SestavyExportTest.h"
 #include "StrankyTextu.h"
 #include "db/TestProgress.h"
 #include "export/CBoExportZapisovaceZakladni.h"
 #include "reports/CBoExportTxtInfo.h"
+#include "reports/ExportBeh.h"
 #include "reports/stores/CDBSestavyRekapit.h"
 
 #include <QStringList>
@@ -60,6 +62,11 @@ TEST_F(CBoExportRekapTest, TheDefaultPageAndItsColumns)
     EXPECT_EQ(info.m_soubor, QStringLiteral("REKAPUTV.TXT"));
     EXPECT_TRUE(zapis->m_uspech.startsWith(
         QStringLiteral("Export byl proveden s dodatečně nastavenými parametry.\r\n")));
+    // The driver's progress window takes the writer's own caption.
+    dukaz::ExportOkno okno;
+    OtevritPrubeh(okno, *zapis, CAoSestParam(), true);
+    EXPECT_EQ(okno.tituly, QStringList{QStringLiteral(
+                               "Čekejte, probíhá export rekapitulace za útvary do souboru")});
     EXPECT_EQ(CBoExportRekap::NormalizeKod(11040), 11000);
     EXPECT_EQ(CBoExportRekap::NormalizeKod(11021), 11001);
     EXPECT_EQ(CBoExportRekap::NormalizeKod(14999), 12000);

@@ -1,10 +1,12 @@
 #include "export/text/CBoExportSrazka.h"
 
+#include "../reports/ExportZaznam.h"
 #include "SestavyExportTest.h"
 #include "StrankyTextu.h"
 #include "db/TestProgress.h"
 #include "export/CBoExportZapisovaceZakladni.h"
 #include "reports/CBoExportTxtInfo.h"
+#include "reports/ExportBeh.h"
 
 #include <QStringList>
 #include <gtest/gtest.h>
@@ -55,6 +57,11 @@ TEST_F(CBoExportSrazkaTest, TheDefaultPageAndItsColumns)
     EXPECT_EQ(zapis->m_uspech, QStringLiteral("Export byl proveden s dodatečně nastavenými "
                                               "parametry.\r\nExport přehledu srážek byl vytvořen "
                                               "do souboru:"));
+    // The driver's progress window takes the writer's own caption.
+    dukaz::ExportOkno okno;
+    OtevritPrubeh(okno, *zapis, CAoSestParam(), true);
+    EXPECT_EQ(okno.tituly,
+              QStringList{QStringLiteral("Čekejte, probíhá export přehledu srážek do souboru")});
     EXPECT_EQ(info.m_soubor, QStringLiteral("PRSRAZKY.TXT"));
 }
 

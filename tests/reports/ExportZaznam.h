@@ -69,8 +69,9 @@ public:
         zpravy << text;
         soubory << cesta;
     }
-    std::unique_ptr<CBoExportPrubeh> Prubeh(const QString&) override
+    std::unique_ptr<CBoExportPrubeh> Prubeh(const QString& titul) override
     {
+        tituly << titul;
         return std::make_unique<class Prubeh>();
     }
     // The pages typed into the settings dialog, when any.
@@ -84,6 +85,8 @@ public:
 
     QStringList zpravy;
     QStringList soubory;
+    // The captions of the progress windows opened.
+    QStringList tituly;
     QString stranky;
 };
 
