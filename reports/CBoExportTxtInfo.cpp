@@ -206,6 +206,9 @@ QString CBoExportTxtInfo::GetFilePath(const QString& nazev, bool vytvoritAdresar
 {
     if (IsTiskarna())
         return QStringLiteral("LPT%1").arg(m_cil - kLpt1 + 1);
+    // A missing folder is made. One that cannot be written is not swapped for the temporary
+    // folder, where the export's personal data would stay for other users to read: opening
+    // the file then names the folder and why.
     if (vytvoritAdresar && !m_adresar.isEmpty())
         QDir().mkpath(m_adresar);
     const QString soubor = CleanExportFileName(nazev);
