@@ -392,6 +392,10 @@ void CBoMzdyStroj::PrevodRozvrhu(CBoPracMes& zdroj, PomerPos pomerPos)
         delka - ((GetPocetDnu(k->obdobi.mesic, k->obdobi.rok) - k->zactur) % delka + delka) % delka;
     const CAoObdobi c = m_mesic.GetObdobi();
     const CAoPomerKalendarS::Dny dny = prevodPomeruRozvin(*k, posun, c);
-    t->AddUvazek(CAoPomerKalendarS(k->vazanyNaDny, k->delkatur, k->minsmena.data(), k->minpronepr,
-                                   quint8(posun), c, dny.data(), 0, cislo));
+    if (cislo == 1)
+        SetPomerKalendar(pomerPos->cislo_pp, k->vazanyNaDny, k->delkatur, k->minsmena.data(),
+                         k->minpronepr, quint8(posun), dny.data(), 0, false, false, &m_mesic);
+    else
+        SetPomerKalendar2(pomerPos->cislo_pp, k->vazanyNaDny, k->delkatur, k->minsmena.data(),
+                          k->minpronepr, quint8(posun), dny.data(), 0, false, &m_mesic);
 }
