@@ -3,7 +3,6 @@
 #include "common/Datum.h"
 #include "db/CDaoTransScopeGuard.h"
 #include "db/CDaoZulpasDataFirma.h"
-#include "db/CiselnikRows.h"
 #include "payroll/core/CBoCasovyStav.h"
 #include "payroll/core/Svatky.h"
 #include "platform/PrintfFormat.h"
@@ -75,7 +74,6 @@ void CAoStavKonfig::ulozitZmenySvatku(const CBoSez1<CAoSvatek>& reference)
 void CAoStavKonfig::SaveSvatky(const CBoSez1<CAoSvatek>& reference, int rezim) const
 {
     CDaoZulpasDataFirma& data = *CBoCasovyStav::GetData<CDaoZulpasDataFirma>();
-    const qint32 firma = CBoCasovyStav::GetFirmaId();
     CDaoTransScopeGuard scope(data.GetTransScope());
     // Both lists are in date order and hold each date once.
     auto novy = m_svatky.begin();
@@ -83,15 +81,15 @@ void CAoStavKonfig::SaveSvatky(const CBoSez1<CAoSvatek>& reference, int rezim) c
     while (novy != m_svatky.end() || stary != reference.end()) {
         if (stary == reference.end() || (novy != m_svatky.end() && novy->datum < stary->datum)) {
             if (rezim != kSvatkyJenMazani)
-                data.InsertSvatek(firma, CDaoSvatekRow{novy->datum, novy->velikonoce});
+                novy->DbInsert();
             ++novy;
         } else if (novy == m_svatky.end() || stary->datum < novy->datum) {
             if (rezim != kSvatkyBezMazani)
-                data.DeleteSvatek(firma, stary->datum);
+                stary->DbDelete();
             ++stary;
         } else {
             if (novy->velikonoce != stary->velikonoce && rezim != kSvatkyJenMazani)
-                data.UpdateSvatek(firma, CDaoSvatekRow{novy->datum, novy->velikonoce});
+                novy->DbUpdate();
             ++novy;
             ++stary;
         }

@@ -48,7 +48,8 @@ public:
     // and once its record is gone from that list.
     CAoPracPomerS* GetPomer() const { return m_pomer; }
     void SetPomer(CAoPracPomerS* pomer);
-    // The relation number of the record; 0 without a record.
+    // The relation number of the record, all 16 bits of it (cut to its low byte, relation 300
+    // would be found as relation 44); 0 without a record.
     quint16 GetCisloPomeru() const;
     // The number of the relation whose record was dropped from under the month (its list was
     // emptied or read again); 0 while the record lives or when there never was one.

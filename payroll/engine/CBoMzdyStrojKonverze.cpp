@@ -160,13 +160,11 @@ void CBoMzdyStroj::Konverze906()
                        [](CBoPomerMes& pm, CAoPracPomerS& pomer, const CAoObdobi& q) {
                            if (!IsEvidovanVObdobi(pomer, q))
                                return;
-                           UpravMesRadek(pomer, GetObdobiKod(q), [&](CAoPomerMesS& radek) {
-                               radek.spoj_odvodzakl = qint32(pm.SumaDanPolozka3016(true));
-                               radek.dpoj_odvodzakl = qint32(pm.SumaDanPolozka3019(true));
-                               radek.zpoj_odvodzakl = qint32(konvSumaPocjed(pm.m_vysledky, 3025) -
-                                                             konvSumaPocjed(pm.m_vysledky, 3024) +
-                                                             konvSumaPocjed(pm.m_vysledky, 3027));
-                           });
+                           pomer.SetMesVZ(GetObdobiKod(q), qint32(pm.SumaDanPolozka3016(true)),
+                                          qint32(pm.SumaDanPolozka3019(true)),
+                                          qint32(konvSumaPocjed(pm.m_vysledky, 3025) -
+                                                 konvSumaPocjed(pm.m_vysledky, 3024) +
+                                                 konvSumaPocjed(pm.m_vysledky, 3027)));
                        });
     SavePracovnik();
     ComputeMzda();

@@ -36,7 +36,8 @@ void rozdilyPole(CBoMzdaS& cil, const CBoMzdaS& nova, const CBoMzdaS& stara, int
     cil.sazba_ext = r(nova.sazba_ext, stara.sazba_ext);
     cil.sazba_hod = r(nova.sazba_hod, stara.sazba_hod);
     cil.sazba_mes = r(nova.sazba_mes, stara.sazba_mes);
-    if (nova.kod != kRozdilyPrijem) {
+    // The code is the item's own: a removal is formed against an empty item of no code.
+    if (cil.kod != kRozdilyPrijem) {
         cil.cislo_zdroj = quint32(r(qint32(nova.cislo_zdroj), qint32(stara.cislo_zdroj)));
         cil.cislo_stred = r(nova.cislo_stred, stara.cislo_stred);
         cil.cislo_cinnost = r(nova.cislo_cinnost, stara.cislo_cinnost);

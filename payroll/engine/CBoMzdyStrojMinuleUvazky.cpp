@@ -130,9 +130,9 @@ bool CBoMzdyStroj::FillMinulyUvazek(const CAoObdobi& obdobi, const CAoObdobi& zd
             for (int den = 1; den <= pocet && k.delkatur > 0; ++den)
                 dnyMesice[den - 1] =
                     k.minsmena[((den - zacatek) % k.delkatur + k.delkatur) % k.delkatur];
-            pomerMes->AddUvazek(CAoPomerKalendarS(k.vazanyNaDny, k.delkatur, k.minsmena.data(),
-                                                  k.minpronepr, zacatek, obdobi, dnyMesice.data(),
-                                                  0, kMinUvKalendar, k.neukladat));
+            SetPomerKalendar(pomer.cislo_pp, k.vazanyNaDny, k.delkatur, k.minsmena.data(),
+                             k.minpronepr, zacatek, dnyMesice.data(), 0, k.neukladat, false,
+                             &mesic);
         }
     }
     if (!pomerMes->FindPolozka6000())

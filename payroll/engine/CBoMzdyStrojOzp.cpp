@@ -111,10 +111,10 @@ void CBoMzdyStroj::AddOzpMesicZRadku(const CAoObdobi& obdobi, CAoStavZpsSum& rok
     for (const CAoPracPomerS& pomer : m_pomery) {
         if (pomer.logicky_neuplny != 0 || pomer.GetStavObdobi(obdobi) == -2)
             continue;
-        const auto radek = pomer.ozpRadky.find(kod);
-        if (radek == pomer.ozpRadky.end())
+        const CAoPomerOzpS* radek = pomer.FindOzpRadek(kod);
+        if (radek == nullptr)
             continue;
-        const CAoPomerOzpS& r = radek->second;
+        const CAoPomerOzpS& r = *radek;
         CAoStavZpsSPD::Hodiny hodiny;
         hodiny.neodovhod_ph = r.neodovhod_ph + r.neodovzps_ph + r.neodovztp_ph;
         hodiny.neodovzps_ph = r.neodovzps_ph;

@@ -235,12 +235,12 @@ qint32 CBoMzdyStroj::UpdatePomer(CAoPracPomerS& pomer, const CAoPracPomerS& hodn
     const CAoObdobi noveEvid = GetObdobiDatumu(pomer.evidzac);
     if (IsPlatneObdobi(stareEvid) && noveEvid.IsAfter(stareEvid)) {
         for (quint16 rok = stareEvid.rok; rok <= mesic.rok && rok < noveEvid.rok; ++rok)
-            pomer.dovRoky.erase(rok);
+            pomer.RemoveDovRok(rok);
         for (CAoObdobi m = stareEvid; !m.IsAfter(mesic) && m.IsBefore(noveEvid); m.Next()) {
             const quint16 kod = GetObdobiKod(m);
-            pomer.mesRadky.erase(kod);
-            pomer.sumRadky.erase(kod);
-            pomer.dovRadky.erase(kod);
+            pomer.RemoveMesRadek(kod);
+            pomer.RemoveSumRadek(kod);
+            pomer.RemoveDovRadek(kod);
         }
     }
 

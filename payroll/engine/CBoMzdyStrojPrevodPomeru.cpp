@@ -163,9 +163,8 @@ void CBoMzdyStroj::PrevodDovolene(CBoPracMes& zdroj, PomerPos pomerPos, qint32 s
                                 qint16(r0.l_vraczuctov + pomer.l_vracpocmes),
                                 qint16(r0.l_kraczuctov + pomer.l_kracpocmes));
         }
-        pomer.vycerppocmes = pomer.proplpocmes = pomer.vracpocmes = pomer.kracpocmes = 0;
-        pomer.vycerpbudouc = 0;
-        pomer.l_vycerppocmes = pomer.l_proplpocmes = pomer.l_vracpocmes = pomer.l_kracpocmes = 0;
+        pomer.SetDovPohybyLetos(0, 0, 0, 0, 0);
+        pomer.SetDovPohybyLoni(0, 0, 0, 0);
     }
     if (c.mesic != 1)
         return;
@@ -217,13 +216,12 @@ void CBoMzdyStroj::PrevodNahrad(CBoPracMes& zdroj, PomerPos pomerPos)
     CBoPomerMes* t = m_mesic.FindPomer(pomerPos->cislo_pp);
     if (!m || !t)
         return;
-    constexpr quint8 kProcNeodprumv = 146;
     for (const CBoMzdaS& polozka : m->m_mzdy) {
         if (polozka.kod < 2000 || polozka.kod > 2999 || !prevodPomeruNese(polozka))
             continue;
         CBoMzdaS nova = prevodPomeruKopie(polozka);
         nova.hodnota = 0;
-        if (prevodPomeruVypocet(FindKontext(), polozka.kod) == kProcNeodprumv)
+        if (prevodPomeruVypocet(FindKontext(), polozka.kod) == Vypocet::PROC_NEODPRUMV)
             nova.pocjed = 0;
         t->AddPolozka(nova);
     }
@@ -394,6 +392,10 @@ void CBoMzdyStroj::PrevodRozvrhu(CBoPracMes& zdroj, PomerPos pomerPos)
         delka - ((GetPocetDnu(k->obdobi.mesic, k->obdobi.rok) - k->zactur) % delka + delka) % delka;
     const CAoObdobi c = m_mesic.GetObdobi();
     const CAoPomerKalendarS::Dny dny = prevodPomeruRozvin(*k, posun, c);
-    t->AddUvazek(CAoPomerKalendarS(k->vazanyNaDny, k->delkatur, k->minsmena.data(), k->minpronepr,
-                                   quint8(posun), c, dny.data(), 0, cislo));
+    if (cislo == 1)
+        SetPomerKalendar(pomerPos->cislo_pp, k->vazanyNaDny, k->delkatur, k->minsmena.data(),
+                         k->minpronepr, quint8(posun), dny.data(), 0, false, false, &m_mesic);
+    else
+        SetPomerKalendar2(pomerPos->cislo_pp, k->vazanyNaDny, k->delkatur, k->minsmena.data(),
+                          k->minpronepr, quint8(posun), dny.data(), 0, false, &m_mesic);
 }

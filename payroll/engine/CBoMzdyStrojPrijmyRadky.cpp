@@ -314,7 +314,7 @@ void CBoMzdyStroj::ObnovPrijmySSP(const std::optional<CAoObdobi>& od)
         const int ctvrtleti = (o.mesic - 1) / 3 + 1;
         for (auto it = FindPrijmySSPCtvrtleti(o.rok, ctvrtleti); it != m_prijmySSP.end();
              it = FindPrijmySSPCtvrtleti(o.rok, ctvrtleti))
-            m_prijmySSP.erase(it);
+            OdeberNaPozici(m_prijmySSP, it);
     };
     if (q.mesic >= 1 && q.mesic <= 12)
         odebratCtvrtleti(q);

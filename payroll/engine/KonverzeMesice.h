@@ -27,13 +27,10 @@ inline bool IsEvidovanVObdobi(const CAoPracPomerS& pomer, const CAoObdobi& obdob
 template <class Zmena> void UpravSumRadek(CAoPracPomerS& pomer, quint16 klic, Zmena zmena)
 {
     CAoPomerSumS radek(klic);
-    if (const auto it = pomer.sumRadky.find(klic); it != pomer.sumRadky.end())
-        radek = it->second;
+    if (const CAoPomerSumS* stary = pomer.FindSumRadek(klic))
+        radek = *stary;
     zmena(radek);
-    if (radek == CAoPomerSumS(klic))
-        pomer.sumRadky.erase(klic);
-    else
-        pomer.sumRadky[klic] = radek;
+    pomer.SetSumRadek(radek);
 }
 
 // The relation's month row (PPOMER_MES) of the month changed by `zmena`; a row is made only

@@ -278,6 +278,38 @@ TEST_F(CBoMzdyStrojKonverzeTest, TheFixOfEightSixRewritesLaterCorrectionsAsDiffe
     EXPECT_EQ(pole(1, 0, 3005, "hodnota").toInt(), 3000);
 }
 
+// January 2010 holds the taxable income 3004 (20 000, pocdal 500) booked to centre 7;
+// February removes it the old way, with the amounts negated and no centre. Rewritten, the
+// removal is January's item with its seven amounts negated: the taxable income keeps its
+// centre as it stood (only the employer's premium amounts carry their cost objects as
+// differences).
+TEST_F(CBoMzdyStrojKonverzeTest, TheFixOfEightSixKeepsTheCentreOfARemovedTaxableIncome)
+{
+    CBoMzdyStroj& s = spocitej(4, 2010, 20000);
+    const qint32 id = s.GetPracovnikId();
+    const auto klic = [](quint8 m) { return GetObdobiKod(CAoObdobi(m, 2010)); };
+    sql(QStringLiteral(
+            "INSERT INTO DAN (firma_id, pracovnik_id, mesic, odkud, kod, cislo, hodnota, "
+            "sazba, pocjed, pocdal, informace, cislo_stred) VALUES "
+            "(1, %1, %2, 0, 3004, 1, 20000, 0, 0, 500, 0, 7), "
+            "(1, %1, %3, 1, 3004, 1, -20000, 0, 0, -500, 0, 0)")
+            .arg(id)
+            .arg(klic(1))
+            .arg(klic(2)));
+    s.KonverzeRozdilu806();
+    const auto pole = [&](const char* sloupec) {
+        return value(QStringLiteral("SELECT %1 FROM DAN WHERE pracovnik_id=%2 AND mesic=%3 AND "
+                                    "odkud=1 AND kod=3004 AND cislo=1")
+                         .arg(QLatin1String(sloupec))
+                         .arg(id)
+                         .arg(klic(2)));
+    };
+    EXPECT_EQ(pole("hodnota").toInt(), -20000);
+    EXPECT_EQ(pole("pocdal").toInt(), -500);
+    EXPECT_EQ(pole("informace").toInt() & 1, 0);
+    EXPECT_EQ(pole("cislo_stred").toInt(), 7);
+}
+
 // February 2009 is computed with a sickness from Monday 9 to Friday 27 February: the engine
 // writes the employer's compensation under 2030. The month is paid out; the data set of an
 // older version marked February as a month whose ordinary employments were paid sick pay
