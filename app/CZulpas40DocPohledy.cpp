@@ -870,6 +870,9 @@ void CZulpas40Doc::RegisterViewClasses()
     // The relation's basic data with its holiday, and its working time with its pay.
     m_appStav.RegisterGroupCommand(44223, kPohledySkupinaPomer, 44139, 44484);
     m_appStav.RegisterGroupCommand(44224, kPohledySkupinaUvazek, 44136, 44485);
+    // "Údaje o praxi..." of the pay form asks for the relation's practice records by their
+    // command, which shows the one practice view whatever the group's flags.
+    m_appStav.RegisterGroupCommand(CUiKXPPlatFrm::kCmdPraxe, kPohledySkupinaPomer, 44471, 44471);
 }
 
 void CZulpas40Doc::RegisterKonfigViewClasses()
