@@ -841,8 +841,9 @@ private:
                               CAoImportLog& log);
     // Notes the years of the just opened employee's own yearly records.
     void PoznamenatRokyDane();
-    int OpenVetaPracovnik(int id, std::map<QString, QString>& mapa, const QString& radek,
-                          CAoVeta& veta, CAoImportLog& log, const QString& osobniCislo);
+    int OpenVetaPracovnik(int id, const COleDateTime& platnost, std::map<QString, QString>& mapa,
+                          const QString& radek, CAoVeta& veta, CAoImportLog& log,
+                          const QString& osobniCislo);
     int ApplyExistingVeta(int id, std::map<QString, QString>& mapa, const QString& radek,
                           CAoVeta& veta, CAoImportLog& log, const QString& osobniCislo,
                           QString& klicPomeru);

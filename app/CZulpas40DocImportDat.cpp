@@ -1,6 +1,7 @@
 #include "app/CBoLoginSluzby.h"
 #include "app/CZulpas40Doc.h"
 #include "app/ZulFirmaStav.h"
+#include "common/CAoAdresa.h"
 #include "common/CAoDanRok.h"
 #include "common/CAoPerson.h"
 #include "common/CAoPracPomerS.h"
@@ -443,7 +444,6 @@ int CZulpas40Doc::DispatchPracovnikVeta(int id, const COleDateTime& platnost,
                                         std::map<QString, QString>& mapa, const QString& radek,
                                         CAoVeta& veta, CAoImportLog& log)
 {
-    Q_UNUSED(platnost);
     QString osobniCislo;
     QString klicPomeru;
     qint32 cisloKlice = 0;
@@ -455,7 +455,7 @@ int CZulpas40Doc::DispatchPracovnikVeta(int id, const COleDateTime& platnost,
     }
     CBoMzdyStroj& stroj = m_stav->GetMzdyStrojRef();
     if (!stroj.IsOtevren() || !IsVetaPracovnikOpen(osobniCislo, mapa)) {
-        const int kod = OpenVetaPracovnik(id, mapa, radek, veta, log, osobniCislo);
+        const int kod = OpenVetaPracovnik(id, platnost, mapa, radek, veta, log, osobniCislo);
         if (kod != kImportDatNeznamaVeta)
             return kod;
     }
@@ -480,7 +480,8 @@ void CZulpas40Doc::PoznamenatRokyDane()
             m_importRokyDane.insert(r.rok);
 }
 
-int CZulpas40Doc::OpenVetaPracovnik(int id, std::map<QString, QString>& mapa, const QString& radek,
+int CZulpas40Doc::OpenVetaPracovnik(int id, const COleDateTime& platnost,
+                                    std::map<QString, QString>& mapa, const QString& radek,
                                     CAoVeta& veta, CAoImportLog& log, const QString& osobniCislo)
 {
     CBoMzdyStroj& stroj = m_stav->GetMzdyStrojRef();
@@ -505,24 +506,38 @@ int CZulpas40Doc::OpenVetaPracovnik(int id, std::map<QString, QString>& mapa, co
         SetPosledniKlic(osobniCislo);
         return OdmitnoutVetu(kImportDatBezPracovnika, radek, log);
     }
-    // A birth number the firm knows already: attached to that employee only on the clerk's
-    // confirmation, never by itself.
+    // A birth number the firm knows already: the record goes to the first employee who has it,
+    // unless it is valid before the period in use; with the relation dialog on, the clerk
+    // decides.
     const QString rodneCislo = veta.value(3);
     QList<qint32> stejne;
     if (!rodneCislo.isEmpty() &&
         DataCast<CDaoZulpasDataPracovnik>(m_data.get())
                 ->ListPracByRodneCislo(firma, 0, rodneCislo, stejne) > 0 &&
         !stejne.isEmpty()) {
-        int odpoved = 2;
-        qint32 vybrany = 0;
-        if (m_duplicitaDialog) {
+        const CAoObdobi obdobi = m_stav->GetObdobiVUziti();
+        const bool predObdobim =
+            platnost.IsValidDate() &&
+            IsDatumLessOd(platnost, InitDatum(quint16(obdobi.rok), quint16(obdobi.mesic), 1));
+        int odpoved = predObdobim ? 2 : 7;
+        qint32 vybrany = predObdobim ? 0 : stejne.first();
+        if (m_volbyPomeru.dialog && m_duplicitaDialog) {
+            // The file's person as his master record form reads him.
+            CBoKPracovWiz cteni(nullptr, 0, CAoParamKontextDDX({}, GetKontext()));
+            cteni.ClearForNew();
+            cteni.LoadFromVeta(veta, &m_importParam);
             CAoPracovnik novy;
             novy.rodne_cislo = rodneCislo;
-            novy.rodne_prijmeni = veta.value(4);
-            novy.prijmeni = veta.value(9);
-            novy.jmeno = veta.value(10);
+            novy.rodne_prijmeni = cteni.m_rodnePrijmeni;
+            novy.prijmeni = cteni.m_prijmeni;
+            novy.jmeno = cteni.m_jmeno;
+            novy.titul_pred = cteni.m_titulPred;
+            novy.titul_za = cteni.m_titulZa;
+            novy.misto_narozeni = cteni.m_mistoNarozeni;
             novy.osobni_cislo = osobniCislo;
-            odpoved = m_duplicitaDialog(novy, nullptr, stejne, vybrany);
+            const CAoAdresa adresa = cteni.GetAdresa().GetAdresa();
+            vybrany = 0;
+            odpoved = m_duplicitaDialog(novy, &adresa, stejne, vybrany);
         }
         if (odpoved == 7 && vybrany > 0) {
             if (const int kod = stroj.OpenPracovnik(vybrany, false); kod != 0) {

@@ -161,6 +161,8 @@ struct PohledyZaznam
     const char* viewClass;
     const char* title;
     PohledyMenu menu;
+    // The menu's own shorter text, where it differs from the view's title.
+    const char* menuTitle = nullptr;
 };
 
 constexpr int kPohledySkupinaPomer = 44139;
@@ -170,7 +172,7 @@ constexpr int kPohledySkupinaUvazek = 44136;
 // Employee, relation, monthly, report and pay-slip views.
 const PohledyZaznam kPohledyPracovnik[] = {
     {44082, 0, 0, "CUiKPracovFrm", "&Osobní (základní) údaje", kMenuPracovnik},
-    {44138, 0, 0, "CUiKPersonFrm", "Personální údaje", kMenuPracovnik},
+    {44138, 0, 0, "CUiKPersonFrm", "Personální údaje", kMenuPracovnik, "Person. údaje"},
     {44087, 0, 0, "CUiKZpvyplFrm", "Způsob výplaty", kMenuPracovnik},
     {44143, 0, 0, "CUiKZdravpojFrm", "Zdravotní a sociální pojištění", kMenuPracovnik},
     {44086, 0, 0, "CUiKSocpojFrm", "Sociální pojištění", kMenuPracovnik},
@@ -868,6 +870,9 @@ void CZulpas40Doc::RegisterViewClasses()
     // The relation's basic data with its holiday, and its working time with its pay.
     m_appStav.RegisterGroupCommand(44223, kPohledySkupinaPomer, 44139, 44484);
     m_appStav.RegisterGroupCommand(44224, kPohledySkupinaUvazek, 44136, 44485);
+    // "Údaje o praxi..." of the pay form asks for the relation's practice records by their
+    // command, which shows the one practice view whatever the group's flags.
+    m_appStav.RegisterGroupCommand(CUiKXPPlatFrm::kCmdPraxe, kPohledySkupinaPomer, 44471, 44471);
 }
 
 void CZulpas40Doc::RegisterKonfigViewClasses()
@@ -1037,7 +1042,8 @@ QList<CZulpasMenu> CZulpas40Doc::GetMenu() const
     menu[kMenuSestavy].nazev = QStringLiteral("S&estavy");
     const auto pridat = [&](const PohledyZaznam& z) {
         if (z.menu != kMenuZadne)
-            menu[z.menu].polozky.append({z.viewId, PohledyText(z.title), true, {}});
+            menu[z.menu].polozky.append(
+                {z.viewId, PohledyText(z.menuTitle ? z.menuTitle : z.title), true, {}});
     };
     for (const PohledyZaznam& z : kPohledyPracovnik)
         pridat(z);

@@ -325,10 +325,7 @@ void CBoKMzdaWiz::RefreshTarif()
     // The minimum-wage top-up keeps the amount it was given.
     if (vypocet != Vypocet::TARIF_DOMINMZDY && GetCastkaTarifu(vypocet, castka))
         m_castka = castka;
-    StoreInput(kTarif,
-               qint32(m_trida & 0xFF) | (qint32(m_stupen & 0xF) << 8) |
-                   (qint32(m_tabulka & 0xF) << 12),
-               0.0);
+    StoreInput(kTarif, tarifVstup(), 0.0);
     StoreInput(kCastka, 0, m_castka);
     StoreInput(kSazba, 0, m_sazbaKc);
 }
@@ -798,10 +795,7 @@ void CBoKMzdaWiz::ApplyInputs()
             StoreInput(vstup, qint32(m_platnostOd) | (qint32(m_platnostDo) << 8), 0.0);
             break;
         case kTarif:
-            StoreInput(vstup,
-                       qint32(m_trida & 0xFF) | (qint32(m_stupen & 0xF) << 8) |
-                           (qint32(m_tabulka & 0xF) << 12),
-                       0.0);
+            StoreInput(vstup, tarifVstup(), 0.0);
             break;
         case kCastka:
             StoreInput(vstup, 0, m_castka);
@@ -1243,6 +1237,11 @@ void CBoKMzdaWiz::nactiVeta(const CAoVeta& veta, const CAoImportParam* param, qu
         m_castka = castka;
 }
 
+qint32 CBoKMzdaWiz::tarifVstup() const
+{
+    return qint32(m_trida & 0xFF) | (qint32(m_stupen & 0xF) << 8) | (qint32(m_tabulka & 0xF) << 12);
+}
+
 void CBoKMzdaWiz::nactiTridu(const CAoVeta& veta, const CAoImportParam* param)
 {
     // Field 15 names a class of table 0; a taken-over item keeps its class for an empty one.
@@ -1323,6 +1322,10 @@ void CBoKMzdaWiz::ImportVeta(const CAoVeta& veta, CBoPracMes* mesic, const CAoIm
     // 8. The fields of the method into the inputs, then into the values.
     nactiVeta(zaznam, param, vypocet);
     ApplyInputs();
+    // The minimum-wage top-up by the tariff is priced by the class the record names; the
+    // dialog keeps it through the tariff boxes, the record through its own fields.
+    if (vypocet == Vypocet::TARIF_DOMINMZDY)
+        StoreInput(kTarif, tarifVstup(), 0.0);
     // 9. Removal.
     if (pismeno == u'X') {
         SetDeleteMode(true);

@@ -232,6 +232,8 @@ private:
     // The hourly tariff: one hundredth of the tariff amount.
     double sazbaCasoveho() const;
     void nactiTridu(const CAoVeta& veta, const CAoImportParam* param);
+    // The pay-scale class input: class number, step and table packed as the item keeps them.
+    qint32 tarifVstup() const;
     qint32* hodnotaRole(quint32 role, int& pulka);
     void nactiVeta(const CAoVeta& veta, const CAoImportParam* param, quint8 vypocet);
 };

@@ -236,12 +236,16 @@ void CUiKPPomDovDlg::OnPouzit()
         return;
     }
     ObnovitStav();
+    if (m_obnovaPohledu)
+        m_obnovaPohledu();
 }
 
 void CUiKPPomDovDlg::OnVratit()
 {
     m_mapa.GetData().VratitPuvodni();
     ObnovitStav();
+    if (m_obnovaPohledu)
+        m_obnovaPohledu();
 }
 
 void CUiKPPomDovDlg::OnCancel()

@@ -5,6 +5,8 @@
 #include "forms/CUiXKontrolaDlg.h"
 
 #include <QtGlobal>
+#include <functional>
+#include <utility>
 
 class CBoKXDovolWiz;
 class CBoMzdyStroj;
@@ -40,6 +42,9 @@ public:
     // The two buttons: apply after the question, and put the initial values back.
     void OnPouzit();
     void OnVratit();
+    // Redraws the views behind the dialog after each write, so that the holiday form shows
+    // this year's figures that follow from the corrected row.
+    void SetObnovaPohledu(std::function<void()> obnova) { m_obnovaPohledu = std::move(obnova); }
 
 private:
     void ObnovitStav();
@@ -47,5 +52,6 @@ private:
     CBoMzdyStroj& m_stroj;
     CBoKXDovolWiz* m_pDovolena = nullptr;
     QLabel* m_pRok = nullptr;
+    std::function<void()> m_obnovaPohledu;
     CBoKontrolaMapa<CBoKPPomDovWiz> m_mapa;
 };

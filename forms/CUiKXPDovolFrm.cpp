@@ -299,6 +299,7 @@ void CUiKXPDovolFrm::OnLonska()
         return;
     CUiKPPomDovDlg dialog(stav->GetMzdyStrojRef(), &data, data.GetCisloPP(),
                           dovolFrmObdobi(Kontext()).rok, Kontext(), this);
+    dialog.SetObnovaPohledu([this] { LoadControls(); });
     if (dialog.exec() == CUiXKontrolaDlg::kIdOk)
         dialog.CommitData();
     ReloadData();

@@ -10,6 +10,7 @@
 #include "common/CAoPracPomerS.h"
 #include "forms/CUiKPraxeDlg.h"
 #include "forms/CUiKXPDovolFrm.h"
+#include "forms/CUiKXPPlatFrm.h"
 #include "forms/CUiKXPomerFrm.h"
 #include "ui/DlgItem.h"
 #include "views/CUiVPraxeView.h"
@@ -126,4 +127,28 @@ TEST_F(SkupinaPomeruTest, ThePracticeListTakesItsCommandsFromTheMainWindow)
     casovac.start();
     okno->FindAction(44023)->trigger();
     EXPECT_EQ(formulare, 1);
+}
+
+// Adam's relation 1 with its pay form shown alone in the working-time group: "Údaje o praxi..."
+// takes the clerk to the relation's practice list.
+TEST_F(SkupinaPomeruTest, ThePayFormsPracticeButtonShowsThePracticeList)
+{
+    CZulpas40Main* okno = m_instance->GetMainWindow();
+    ASSERT_EQ(stroj().OpenPracovnik(m_pracovnici[0]), 0);
+    CUiAppStav& appStav = doc().GetAppStavRef();
+    appStav.SetViewMode(CUiAppStav::kModeBrowse);
+    appStav.SetViewParam(44136, 0x02);
+    appStav.SetViewParamOf(44485, 1);
+    appStav.SetViewParamOf(44471, 1);
+    ASSERT_TRUE(appStav.SwitchView(0, 44224));
+    auto* plat = dynamic_cast<CUiKXPPlatFrm*>(okno->GetViewWidget());
+    ASSERT_NE(plat, nullptr);
+    okno->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(okno));
+    auto* praxe = qobject_cast<QAbstractButton*>(GetDlgItem(plat, CUiKXPPlatFrm::kIdPraxe));
+    ASSERT_NE(praxe, nullptr);
+    ASSERT_TRUE(praxe->isEnabled());
+    QTest::mouseClick(praxe, Qt::LeftButton);
+    EXPECT_EQ(appStav.GetActiveView(), 44471);
+    EXPECT_NE(dynamic_cast<CUiVPraxeView*>(okno->GetViewWidget()), nullptr);
 }

@@ -106,6 +106,18 @@ TEST_F(PohledPracovnikaTest, TheBarShowsOnlyCommandsWithATextAndAnAction)
     EXPECT_TRUE(tlacitko->isVisible());
 }
 
+// The employee menu offers the personnel data as "Person. údaje"; the view opened from it is
+// titled "Personální údaje".
+TEST_F(PohledPracovnikaTest, TheMenuOffersThePersonnelDataUnderItsShortText)
+{
+    ASSERT_NE(ukazat(), nullptr);
+    CZulpas40Main* okno = m_instance->GetMainWindow();
+    QAction* person = okno->FindAction(44138);
+    ASSERT_NE(person, nullptr);
+    EXPECT_EQ(person->text(), QStringLiteral("Person. údaje"));
+    EXPECT_EQ(m_instance->GetDocument()->GetViewTitle(44138), QStringLiteral("Personální údaje"));
+}
+
 // The clerk's document definition of code 11000 (command 58001) under "&Tisk dokumentů": the
 // template filled for the open employee lands in the definition's folder and the clerk is
 // told where.

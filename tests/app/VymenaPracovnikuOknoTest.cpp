@@ -7,21 +7,27 @@
 #include "UrednikTest.h"
 #include "app/CAoZulRegData.h"
 #include "common/CAoObdobi.h"
+#include "common/Datum.h"
 #include "db/CDaoException.h"
 #include "db/CDaoZulpasDataPrihlaseni.h"
+#include "forms/CUiKDuplprDlg.h"
 #include "forms/defaults/InitNovaFirma.h"
 #include "platform/CodePage.h"
 #include "support/FileBytes.h"
 #include "support/PrivateFileChecks.h"
 #include "support/TestData.h"
+#include "ui/DlgItem.h"
 
+#include <QCheckBox>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLineEdit>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QUuid>
+#include <functional>
 #include <optional>
 
 namespace {
@@ -162,6 +168,32 @@ protected:
             urednik::odpovedImportu(*m_ruce, soubor, QStringLiteral("import-pracovniku"), zadano);
         ASSERT_NO_FATAL_FAILURE(urednik::zobrazit(okno(), 44132));
         m_zpravy.clear();
+        zvolit(CZulpas40Doc::kPrikazImportDat);
+        vyckat([&] { return zadano && QApplication::activeModalWidget() == nullptr; }, 30000);
+        QTest::qWait(200);
+        m_ruce->odpoved = nullptr;
+    }
+
+    // The import from the menu with its sheet answered (`naStrance` looks at the file page);
+    // every birth-number dialog it shows is handed to `duplicita` and then skipped.
+    void importovatSDuplicitou(const QString& soubor,
+                               std::function<void(CUiArchivImportPsh&)> naStrance,
+                               const std::function<void(CUiKDuplprDlg&)>& duplicita)
+    {
+        bool zadano = false;
+        const auto list = urednik::odpovedImportu(
+            *m_ruce, soubor, QStringLiteral("import-duplicita"), zadano, std::move(naStrance));
+        m_ruce->odpoved = [&](QWidget* modalni) {
+            auto* dlg = dynamic_cast<CUiKDuplprDlg*>(modalni);
+            if (!dlg)
+                return list(modalni);
+            if (dlg->isVisible()) {
+                duplicita(*dlg);
+                m_ruce->stisknout(urednik::tlacitko(dlg, CUiXKontrolaDlg::kIdCancel));
+            }
+            return true;
+        };
+        ASSERT_NO_FATAL_FAILURE(urednik::zobrazit(okno(), 44132));
         zvolit(CZulpas40Doc::kPrikazImportDat);
         vyckat([&] { return zadano && QApplication::activeModalWidget() == nullptr; }, 30000);
         QTest::qWait(200);
@@ -633,6 +665,92 @@ TEST_F(VymenaPracovnikuOknoTest, AnEmployeeIsTakenByBirthNumberOnlyOnTheClerksCo
         << log.join(u'\n').toStdString();
     EXPECT_EQ(ulozene(m_pracovnici[0], 1000), (QList<qint32>{2000000, 1500000}));
     // No employee of the personal number 401 was made.
+    VymenaSpojeni db(databaze());
+    QSqlQuery q = db.dotaz(QStringLiteral("SELECT count(*) FROM PRAC WHERE osobni_cislo = '401'"));
+    ASSERT_TRUE(q.next());
+    EXPECT_EQ(q.value(0).toInt(), 0);
+}
+
+// The duplicate dialog of an import shows the file's person as the file gives him: titles,
+// place of birth and permanent address beside the names; "Přeskočit" leaves the record out.
+TEST_F(VymenaPracovnikuOknoTest, TheDuplicateDialogShowsTheFilesPersonWhole)
+{
+    QStringList radky =
+        vymenaNovyPracovnik(QStringLiteral("401"), QString::fromLatin1(kOsoby[0].rodneCislo),
+                            QStringLiteral("Absolon"));
+    QStringList pole = radky[0].split(u'|');
+    pole[11] = QStringLiteral("Ing.");
+    pole[12] = QStringLiteral("Ph.D.");
+    pole[14] = QStringLiteral("Znojmo");
+    pole[23] = QStringLiteral("Dlouhá");
+    pole[24] = QStringLiteral("60200");
+    radky[0] = pole.join(u'|');
+    const QString vstup = m_folder.file("pracovnici.txt");
+    ASSERT_NO_FATAL_FAILURE(vymenaZapsat(vstup, {radky[0], radky[3]}));
+
+    QStringList vlevo;
+    importovatSDuplicitou(vstup, {}, [&](CUiKDuplprDlg& dlg) {
+        if (vlevo.isEmpty())
+            for (const int id : CUiKDuplprDlg::kIdNovy)
+                vlevo << qobject_cast<QLineEdit*>(GetDlgItem(&dlg, id))->text();
+    });
+    EXPECT_EQ(vlevo,
+              (QStringList{QString::fromLatin1(kOsoby[0].rodneCislo), "Absolon", "Jan", "Ing.",
+                           "Ph.D.", "Znojmo", "Absolon", "Dlouhá 7", "602 00 Brno"}));
+    EXPECT_EQ(ulozene(m_pracovnici[0], 1000), QList<qint32>{2000000});
+}
+
+// With "Nezobrazovat dialog prac.poměru" ticked the import asks nothing: a record of a birth
+// number the firm knows goes to that employee, unless it is valid before the period in use,
+// which leaves it out.
+TEST_F(VymenaPracovnikuOknoTest, WithoutTheDialogABirthNumberTheFirmKnowsReachesItsEmployee)
+{
+    const CAoObdobi obdobi = CBoCasovyStav::GetAktualniObdobi();
+    const QString prvni =
+        QStringLiteral("%1%2").arg(obdobi.rok).arg(obdobi.mesic, 2, 10, QLatin1Char('0')) +
+        QStringLiteral("01");
+    const CAoObdobi minuly = obdobi.GetPrev();
+    const QString predtim = QStringLiteral("%1%2%3")
+                                .arg(minuly.rok)
+                                .arg(minuly.mesic, 2, 10, QLatin1Char('0'))
+                                .arg(GetPocetDnuMesice(minuly.rok, minuly.mesic));
+    const auto sDatem = [](QString radek, const QString& datum) {
+        return radek.replace(QStringLiteral("@1||"), QStringLiteral("@1|") + datum + u'|');
+    };
+    const QStringList radky =
+        vymenaNovyPracovnik(QStringLiteral("401"), QString::fromLatin1(kOsoby[0].rodneCislo),
+                            QStringLiteral("Absolon"));
+    const QString vstup = m_folder.file("pracovnici.txt");
+    int dialogu = 0;
+    const auto importBezDialogu = [&] {
+        importovatSDuplicitou(
+            vstup,
+            [](CUiArchivImportPsh& sheet) {
+                QTest::mouseClick(
+                    qobject_cast<QCheckBox*>(GetDlgItem(&sheet, CUiArchivImport2Ppg::kIdVolba2)),
+                    Qt::LeftButton);
+            },
+            [&](CUiKDuplprDlg&) { ++dialogu; });
+    };
+
+    // Valid from the first day of the period: Absolon takes the file's salary.
+    ASSERT_NO_FATAL_FAILURE(vymenaZapsat(vstup, {sDatem(radky[0], prvni), radky[3]}));
+    importBezDialogu();
+    EXPECT_EQ(dialogu, 0);
+    QStringList log = vymenaLog(m_folder.file("pracovnici.log"));
+    ASSERT_FALSE(log.isEmpty());
+    EXPECT_EQ(log[0], QStringLiteral(">>>Warning: \tZáznam přidán k pracovníkovi Absolon Adam "
+                                     "(101) se stejným rodným číslem."));
+    EXPECT_EQ(ulozene(m_pracovnici[0], 1000), (QList<qint32>{2000000, 1500000}));
+
+    // Valid on the last day before the period: left out, his items stay.
+    ASSERT_NO_FATAL_FAILURE(vymenaZapsat(vstup, {sDatem(radky[0], predtim), radky[3]}));
+    importBezDialogu();
+    EXPECT_EQ(dialogu, 0);
+    log = vymenaLog(m_folder.file("pracovnici.log"));
+    ASSERT_FALSE(log.isEmpty());
+    EXPECT_TRUE(log[0].startsWith(QStringLiteral(">>>Error:"))) << log.join(u'\n').toStdString();
+    EXPECT_EQ(ulozene(m_pracovnici[0], 1000), (QList<qint32>{2000000, 1500000}));
     VymenaSpojeni db(databaze());
     QSqlQuery q = db.dotaz(QStringLiteral("SELECT count(*) FROM PRAC WHERE osobni_cislo = '401'"));
     ASSERT_TRUE(q.next());

@@ -34,6 +34,7 @@ constexpr quint16 kTarifNejvyssi = 1630;  // the class's highest step (136, TARP
 constexpr quint16 kTarifHodinovy = 1640;  // the hourly tariff (151, TARIF_CASODHOD)
 constexpr quint16 kDalsiPlat = 1700;      // the additional salary (123, KCS_RDALSIPL)
 constexpr quint16 kDoMinimalni = 1710;    // the top-up to the minimum wage (57, KCS_DOMINMZDY)
+constexpr quint16 kTarifMinimalni = 1720; // the top-up by the tariff (150, TARIF_DOMINMZDY)
 constexpr quint16 kValutaHodiny = 1520;   // hours paid in a foreign currency (154, VAL_PRHOD)
 constexpr quint16 kDoplatekZp = 1730;     // the health insurance paid on top (58, DANE_DOPL_POJ)
 constexpr quint16 kEuro = 5;
@@ -61,6 +62,7 @@ protected:
             definuj(kTarifHodinovy, 151, 0x01 | 0x08 | 0x10 | 0x40, obdobi);
             definuj(kDalsiPlat, 123, 0x01 | 0x08 | 0x10 | 0x40, obdobi);
             definuj(kDoMinimalni, 57, 0x01 | 0x08 | 0x10 | 0x40, obdobi);
+            definuj(kTarifMinimalni, 150, 0x01 | 0x08 | 0x10 | 0x40, obdobi);
             definuj(kValutaHodiny, 154, 0x01 | 0x08 | 0x10 | 0x40, obdobi);
             definuj(kDoplatekZp, 58, 0x01 | 0x08 | 0x10 | 0x40, obdobi);
         });
@@ -670,6 +672,29 @@ TEST_F(CBoKMzdaWizTest, ImportedTariffRecord)
     neznama.ImportVeta(v, nullptr);
     EXPECT_EQ(neznama.m_trida, 1);
     EXPECT_DOUBLE_EQ(neznama.m_castka, 0.0);
+}
+
+// A record of the minimum-wage top-up by the tariff keeps the class it names: class 5 in step
+// 3 is kept in the high half of `pocjed` (5 + 3 x 256), its tariff 17 000 + 1 800 = 18 800 Kč
+// in `pocdal` and the record's 50 % in `sazba`, and the item stored in the month has the class.
+TEST_F(CBoKMzdaWizTest, AnImportedTariffTopUpKeepsItsClass)
+{
+    CBoMzdyStroj& s = mesic();
+    tarify(s);
+    QStringList v = veta(QString::number(kTarifMinimalni), "", "", "5000");
+    v[15] = QStringLiteral("5. třída");
+    v[16] = QStringLiteral("3");
+    v[17] = QStringLiteral("0");
+    CBoKMzdaWiz wiz(nullptr, 0, {});
+    wiz.ImportVeta(v, nullptr);
+    EXPECT_EQ(wiz.m_pocjed >> 16, 5 | (3 << 8));
+    EXPECT_EQ(wiz.m_pocdal, 1880000);
+    EXPECT_EQ(wiz.m_sazba, 5000);
+    ASSERT_EQ(wiz.Validate(0), 0);
+    ASSERT_EQ(wiz.Save(0), 0);
+    const CBoMzdaS* p = polozkaKodu(s, kTarifMinimalni);
+    ASSERT_NE(p, nullptr);
+    EXPECT_EQ(p->pocjed >> 16, 5 | (3 << 8));
 }
 
 // Holiday paid out by days and hours: 2 days (4 half days) of the relation's 8 hours a day

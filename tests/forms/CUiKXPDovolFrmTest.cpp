@@ -7,6 +7,7 @@
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QPushButton>
+#include <QStringList>
 #include <gtest/gtest.h>
 #include <utility>
 #include <vector>
@@ -122,6 +123,40 @@ TEST_F(XPDovolFrmTest, TheCorrectionDialogOpensFromTheForm)
     EXPECT_TRUE(otevren);
     EXPECT_EQ(pomer()->FindDovRok(2009)->letuvaz, 40);
     EXPECT_EQ(dovolEdit(&view, F::kIdStavLonska)->text(), lonska);
+}
+
+// "Použít" and "Vrátit" show their effect behind the open dialog: last year's entitlement by
+// work load corrected from 20 days to 15 leaves five days less to carry into this year at
+// once, and "Vrátit" brings the figure back before the dialog is closed.
+TEST_F(XPDovolFrmTest, TheFormFollowsEachCorrectionWhileTheDialogIsOpen)
+{
+    radek2009();
+    F view(CBoFormKontext::Programu());
+    view.SetCisloPomeru(1);
+    view.show();
+    view.OnInitialUpdate();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
+    const double lonska = dovolEdit(&view, F::kIdStavLonska)->text().replace(u',', u'.').toDouble();
+
+    QStringList behem;
+    QTimer::singleShot(50, [&] {
+        auto* dlg = dynamic_cast<CUiKPPomDovDlg*>(QApplication::activeModalWidget());
+        if (!dlg)
+            return;
+        dovolPsat(dlg, 5266, QStringLiteral("15"));
+        {
+            DovolOdpovedi odpovedi({true});
+            dovolKlik(dlg, CUiKPPomDovDlg::kIdPouzit);
+        }
+        behem << dovolEdit(&view, F::kIdStavLonska)->text();
+        dovolKlik(dlg, CUiKPPomDovDlg::kIdVratit);
+        behem << dovolEdit(&view, F::kIdStavLonska)->text();
+        dovolKlik(dlg, CUiXKontrolaDlg::kIdCancel);
+    });
+    dovolKlik(&view, F::kIdLonskaTlacitko);
+    ASSERT_EQ(behem.size(), 2);
+    EXPECT_DOUBLE_EQ(QString(behem[0]).replace(u',', u'.').toDouble(), lonska - 5);
+    EXPECT_DOUBLE_EQ(QString(behem[1]).replace(u',', u'.').toDouble(), lonska);
 }
 
 // In the guided sequence the form takes the relation just added and counts as changed; the
