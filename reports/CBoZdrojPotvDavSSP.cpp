@@ -105,8 +105,8 @@ CBoZdrojPotvDavSSP::CBoZdrojPotvDavSSP(CDBSestavy* sestavy, const CAoZdrojParam&
         const bool ctvrtleti = druh() == kCtvrtletni;
         qint32 klic = ctvrtleti ? VychoziCtvrtleti(c) : VychoziRok(c);
         if (!uloha && volby)
-            klic = volby->ZvolitObdobiPrijSSP(m_param.nazev, ctvrtleti ? NabidkaCtvrtleti(a, c)
-                                                                       : NabidkaRoku(a, c));
+            klic = volby->ZvolitObdobiPrijSSPPotvrzene(
+                m_param.nazev, ctvrtleti ? NabidkaCtvrtleti(a, c) : NabidkaRoku(a, c));
         if (klic != 0) {
             std::tie(od, po) = ctvrtleti ? ObdobiCtvrtleti(klic, a, c) : ObdobiRoku(klic, a, c);
             m_prvniDen = sspPrvniDen(od);
