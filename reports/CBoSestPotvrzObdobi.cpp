@@ -114,7 +114,9 @@ std::pair<CAoSestStrana*, CAoSestStrana*> CBoSestPotvrzObdobi::GetCachedStrany(i
 
 void CBoSestPotvrzObdobi::pripravitStranu(int n)
 {
-    if (FindCachedStrana(n))
+    // A pair is kept only whole: its second page may have given way to another page.
+    const bool dvojice = IsPoDvou() && n >= 1 && std::size_t(n + 1) <= m_definice.PocetStran();
+    if (FindCachedStrana(n) && (!dvojice || FindCachedStrana(n + 1)))
         return;
     const auto [a, b] = GetCachedStrany(n);
     const auto uvolnit = [this](const CAoSestStrana* strana) {

@@ -30,8 +30,8 @@ using oznamy_cssz::GetDen;
 using oznamy_cssz::GetMesic;
 using oznamy_cssz::IsPlatne;
 
-// The relation entries in the order the notices are made: by start (empty first), end (empty
-// last), kind and number.
+// The relation entries in the order the notices are made: by start (empty first), by end
+// latest first (an empty end is the latest), kind and number.
 struct OznamPomer
 {
     quint16 cislo = 0;
@@ -51,7 +51,7 @@ bool oznamPomerPred(const OznamPomer& a, const OznamPomer& b)
     const bool aDo = IsPlatne(a.do_);
     const bool bDo = IsPlatne(b.do_);
     if (aDo != bDo)
-        return aDo;
+        return !aDo;
     if (aDo && a.do_ != b.do_)
         return b.do_ < a.do_;
     if (a.druh != b.druh)

@@ -93,7 +93,8 @@ CBoZdrojPotvDavSSP::CBoZdrojPotvDavSSP(CDBSestavy* sestavy, const CAoZdrojParam&
         for (CAoObdobi m = a; !m.IsAfter(c); m.Next())
             mesice.push_back(m);
         const int n = c.GetRozdilMesicu(a);
-        od = c.GetMinusMesice(std::min(n, 3));
+        // While a pay run is under way the document is made for the last month before it.
+        od = uloha ? c.GetPrev() : c.GetMinusMesice(std::min(n, 3));
         po = c.GetPrev();
         // Only a confirmed dialog (1) gives the months; "Storno" cancels the run.
         if (!uloha && volba && volba->ZvolitTriMesice(mesice, m_param.nazev, od, po, c) != 1) {
@@ -104,8 +105,8 @@ CBoZdrojPotvDavSSP::CBoZdrojPotvDavSSP(CDBSestavy* sestavy, const CAoZdrojParam&
         const bool ctvrtleti = druh() == kCtvrtletni;
         qint32 klic = ctvrtleti ? VychoziCtvrtleti(c) : VychoziRok(c);
         if (!uloha && volby)
-            klic = volby->ZvolitObdobiPrijSSP(m_param.nazev, ctvrtleti ? NabidkaCtvrtleti(a, c)
-                                                                       : NabidkaRoku(a, c));
+            klic = volby->ZvolitObdobiPrijSSPPotvrzene(
+                m_param.nazev, ctvrtleti ? NabidkaCtvrtleti(a, c) : NabidkaRoku(a, c));
         if (klic != 0) {
             std::tie(od, po) = ctvrtleti ? ObdobiCtvrtleti(klic, a, c) : ObdobiRoku(klic, a, c);
             m_prvniDen = sspPrvniDen(od);

@@ -60,7 +60,7 @@ qint32 prijZvolit(CDBSestavy* sestavy, IVolbyZdroju* volby, bool ctvrtleti, cons
     for (auto& [k, text] : nabidka)
         text = ctvrtleti ? QStringLiteral(" rok %1  %2.čtvrtletí").arg(k / 65536).arg(k % 65536)
                          : QStringLiteral(" rok %1 ").arg(k);
-    return volby->ZvolitObdobiPrijSSP(titul.section(QLatin1Char('\n'), 0, 0), nabidka);
+    return volby->ZvolitObdobiPrijSSPPotvrzene(titul.section(QLatin1Char('\n'), 0, 0), nabidka);
 }
 
 } // namespace

@@ -189,7 +189,8 @@ bool CBoZdrojSlevaSP::ProcessMonth(const CBoMesicKontext& kontext, qint32 argume
         return true;
     m_obdobi = GetObdobiBehu();
     const CAoPracovnik& pracovnik = m_stroj->m_pracovnik;
-    m_radek.uplne_jmeno = FormatJmenoPracovnika(pracovnik);
+    m_radek.uplne_jmeno = FormatJmenoTituly4(pracovnik.prijmeni, pracovnik.jmeno,
+                                             pracovnik.titul_pred, pracovnik.titul_za);
     m_radek.rodne_cislo = pracovnik.rodne_cislo;
     CBoPracMes* mesic = m_stroj->GetPracMes(vyberMesice != 0);
     if (!mesic) {

@@ -88,12 +88,6 @@ bool CBoZdrojSocPoj::ProcessMonth(const CBoMesicKontext& kontext, qint32 argumen
     m_obdobi = GetObdobiBehu();
     if (m_obdobi.rok > 2008)
         return false;
-    // One employee's benefit codes are not carried over to the next one.
-    if (m_stroj->GetPracovnikId() != m_pracovnik) {
-        m_pracovnik = m_stroj->GetPracovnikId();
-        m_kodE = 0;
-        m_kodF = 0;
-    }
     if (m_obdobi.rok == 2008)
         addPracovnikRadek08();
     processPomery(m_obdobi.rok == 2008);

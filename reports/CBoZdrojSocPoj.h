@@ -62,10 +62,10 @@ private:
     // The value and the participation month selectors of the month being processed.
     qint32 m_hodnoty = 1;
     qint32 m_ucast = 1;
-    // The codes of the other benefits; kept across the months of one employee only.
+    // The codes of the other benefits. The printed overview sums each column over an office
+    // under one caption, so a code keeps its column for every employee of the run.
     quint16 m_kodE = 0;
     quint16 m_kodF = 0;
-    qint32 m_pracovnik = 0;
     CAoObdobi m_obdobi;
     // The store of the run's rows, over the report data service the source was given.
     std::optional<CDBSestavySocial> m_uloziste;

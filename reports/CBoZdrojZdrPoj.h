@@ -33,8 +33,8 @@ public:
     const std::vector<CAoZdravRadek>& GetRadky() const { return m_radky; }
 
     // The category word of the persons for whom the state pays, from the items 3014 of the
-    // list (the last one wins): the high byte is cleared when the validity packed in the
-    // cost-centre (from) and amount (to) fields does not reach the month, the low byte when
+    // list (the last one wins): the low byte is cleared when the validity packed in the
+    // cost-centre (from) and amount (to) fields does not reach the month, the high byte when
     // the validity in the activity and job-order fields does not.
     static qint32 GetPlatiStat(const std::list<CBoMzdaS>& danpoj, const CAoObdobi& obdobi);
 

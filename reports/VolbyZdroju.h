@@ -95,6 +95,13 @@ public:
     // quarter) under the caption; returns the chosen key.
     virtual qint32 ZvolitObdobiPrijSSP(const QString& titulek,
                                        const std::map<qint32, QString>& obdobi) = 0;
+    // The same for a report that a closed dialog calls off: 0 (no period) unless the user
+    // confirms. A provider without a dialog of its own answers as above.
+    virtual qint32 ZvolitObdobiPrijSSPPotvrzene(const QString& titulek,
+                                                const std::map<qint32, QString>& obdobi)
+    {
+        return ZvolitObdobiPrijSSP(titulek, obdobi);
+    }
     // The options of the notices of start or end of employment for the run's only employee (0
     // for none or several) and the report's months; they come in as the defaults. False when
     // the user cancels. Without a dialog of its own a provider keeps the defaults.

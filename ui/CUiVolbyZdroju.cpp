@@ -34,6 +34,14 @@ qint32 CUiVolbyZdroju::ZvolitObdobiPrijSSP(const QString& titulek,
     return dialog.GetVybrano();
 }
 
+qint32 CUiVolbyZdroju::ZvolitObdobiPrijSSPPotvrzene(const QString& titulek,
+                                                    const std::map<qint32, QString>& obdobi)
+{
+    CUiSestVybObdPrijSSP dialog(m_parent);
+    dialog.SetObdobi(titulek, obdobi);
+    return dialog.exec() == QDialog::Accepted ? dialog.GetVybrano() : 0;
+}
+
 namespace {
 
 // The dialog of a notice report over the relations of the run's only employee (none for

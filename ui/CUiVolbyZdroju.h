@@ -17,6 +17,8 @@ public:
     bool ZvolitIntervalZmenZP(COleDateTime& od, COleDateTime& do_) override;
     qint32 ZvolitObdobiPrijSSP(const QString& titulek,
                                const std::map<qint32, QString>& obdobi) override;
+    qint32 ZvolitObdobiPrijSSPPotvrzene(const QString& titulek,
+                                        const std::map<qint32, QString>& obdobi) override;
     bool ZvolitOznamSocp(qint32 pracovnik, const CAoObdobi& od, const CAoObdobi& do_,
                          CAoVolbyOznamSocp& volby) override;
     bool ZvolitReldp09(qint32 pracovnik, CAoVolbyReldp09& volby) override;

@@ -207,6 +207,9 @@ void CUiVyberOznamuCSSZ::obnovitPozdeji(bool sUlozenim)
         Qt::QueuedConnection);
 }
 
+// The list is rebuilt only when what it offers changes (the months, "Zahrnout budoucí"): an
+// exchange after an item or the date keeps the rows the clerk has cleared, which a rebuild
+// would check again unseen and so report relations the clerk left out.
 void CUiVyberOznamuCSSZ::naplnitSeznam()
 {
     NaplnitSeznamPomeru(m_seznam, m_pomery, m_budouciCheck->isChecked(), m_pocatecniDo);

@@ -111,6 +111,25 @@ TEST(CBoSestPotvrzObdobiTest, TheEmploymentCertificateBuildsItsPagesInPairs)
     EXPECT_EQ(jedna.m_postaveno, (std::vector<int>{4}));
 }
 
+// A pair whose second page gave way to another page is built again when that page is asked for:
+// it is not left out of the print.
+TEST(CBoSestPotvrzObdobiTest, ThePageOfABrokenPairIsBuiltAgain)
+{
+    ZaznamPotvrzeni s(76, 8, QStringLiteral("0\n0"));
+    s.PreparePages(1);
+    ASSERT_TRUE(s.IsPoDvou());
+    // Kept 1 to 4; the pair 7-8 takes the places of 1 and 2; the pair 5-6 then takes those of 8
+    // (farther from 5 than 3) and of 3 (farther from 6 than 7): 7 stays without its 8.
+    for (int n : {1, 3, 7, 5})
+        s.kreslit(n);
+    ASSERT_NE(s.FindCachedStrana(7), nullptr);
+    ASSERT_EQ(s.FindCachedStrana(8), nullptr);
+    s.kreslit(8);
+    ASSERT_NE(s.FindCachedStrana(8), nullptr);
+    EXPECT_EQ(s.FindCachedStrana(8)->Prvky().size(), 1u);
+    EXPECT_EQ(s.m_postaveno.back(), 8);
+}
+
 TEST(CBoSestPotvrzObdobiTest, APageThatCannotBeReadIsNotKept)
 {
     ZaznamPotvrzeni s(76, 2, QStringLiteral("0\n0"));

@@ -5,6 +5,7 @@
 
 #include "PotvrzeniFixture.h"
 #include "common/Datum.h"
+#include "payroll/core/CBoMesicKontext.h"
 #include "reports/CAoZdrojParam.h"
 #include "reports/VolbyZdroju.h"
 #include "reports/stores/CDBSestavy.h"
@@ -148,4 +149,52 @@ TEST_F(CBoZdrojPotvDavSSPTest, AnUnchosenYearWritesNothingAndKeepsThePreviousRow
     std::vector<qint32> pracovnici;
     CDBSestavyPotvrz(m_sestavy).LoadPotvDavSSPPracovnici(Ssp::kRocni, pracovnici);
     EXPECT_EQ(pracovnici, std::vector<qint32>{77});
+}
+
+// While a pay run waits to be finished no dialog is shown: the monthly document takes the month
+// before the current one (February 2010), the quarterly one the last whole quarter before it
+// (February ends no quarter, so the fourth of 2009) and the yearly one the last whole year.
+TEST_F(CBoZdrojPotvDavSSPTest, WhileAPayRunIsPendingThePeriodIsTheLastOneBeforeTheCurrentMonth)
+{
+    class : public IVolbaObdobi, public IVolbyZdroju
+    {
+    public:
+        int Zvolit(const std::vector<CAoObdobi>&, const QString&, quint16, CAoObdobi&, CAoObdobi&,
+                   bool, bool) override
+        {
+            ++dotazy;
+            return 1;
+        }
+        bool ZvolitIntervalZmenZP(COleDateTime&, COleDateTime&) override { return false; }
+        qint32 ZvolitObdobiPrijSSP(const QString&, const std::map<qint32, QString>&) override
+        {
+            ++dotazy;
+            return 2010;
+        }
+        int dotazy = 0;
+    } volba;
+    // The firm's configuration left the settlement of March 2010 under way.
+    m_stav->SetKonfigObdobi(1, 2008, 1, 2008, 3, 2010, 0, 2, 1, 0, 0, 0);
+    ASSERT_NE(m_stav->GetFazeZpracovani(), 0);
+    const struct
+    {
+        quint16 kod;
+        CAoObdobi od, po;
+    } pripady[] = {{Ssp::kMesicni, CAoObdobi(2, 2010), CAoObdobi(2, 2010)},
+                   {Ssp::kCtvrtletni, CAoObdobi(10, 2009), CAoObdobi(12, 2009)},
+                   {Ssp::kRocni, CAoObdobi(1, 2009), CAoObdobi(12, 2009)}};
+    for (const auto& p : pripady) {
+        SCOPED_TRACE(p.kod);
+        CAoZdrojParam param;
+        param.stav = m_stav.get();
+        const CBoMesicKontext kontextBehu = CBoMesicKontext::VUziti(*m_stav);
+        param.kontext = &kontextBehu;
+        param.kod_data = p.kod;
+        param.obdobi_od = param.obdobi_do = CAoObdobi(3, 2010);
+        const Ssp zdroj(&m_sestavy, param, &volba, &volba);
+        EXPECT_EQ(zdroj.GetObdobiOd(), p.od);
+        EXPECT_EQ(zdroj.GetObdobiDo(), p.po);
+        EXPECT_TRUE(zdroj.IsActive());
+    }
+    EXPECT_EQ(volba.dotazy, 0);
 }

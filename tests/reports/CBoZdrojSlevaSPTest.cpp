@@ -120,4 +120,26 @@ TEST_F(CBoZdrojSlevaSPTest, ARowPerEmployeeWithTheBaseOfTheMonth)
     Q_UNUSED(id);
 }
 
+// The list names the employee with the titles where they stand: before the name, and after it
+// behind a comma.
+TEST_F(CBoZdrojSlevaSPTest, TheNameCarriesTheTitlesWhereTheyStand)
+{
+    const qint32 id = zamestnanec({"Novák", "Jan", "1", 20000});
+    CBoMzdyStroj& s = CBoCasovyStav::GetMzdyStroj();
+    ASSERT_EQ(s.OpenPracovnik(id), 0);
+    s.m_pracovnik.titul_pred = QStringLiteral("Ing.");
+    s.m_pracovnik.titul_za = QStringLiteral("CSc.");
+    ASSERT_TRUE(s.SavePracovnik());
+    s.ClosePracovnik();
+    spustit({kLstSlevy});
+    std::vector<qint32> spravy;
+    CDBSestavySlevaSP(m_sestavy).ListSlevaSPSpravy(CBoZdrojSlevaSP::kKodData, spravy);
+    ASSERT_EQ(spravy.size(), 1u);
+    std::vector<CAoSlevaSPRadek> radky;
+    CDBSestavySlevaSP(m_sestavy).ReadSlevaSP(CBoZdrojSlevaSP::kKodData, spravy[0], radky, 0, 10,
+                                             false, false);
+    ASSERT_EQ(radky.size(), 1u);
+    EXPECT_EQ(radky[0].uplne_jmeno, QStringLiteral("Ing. Novák Jan, CSc."));
+}
+
 } // namespace

@@ -147,6 +147,40 @@ TEST_F(CBoZdrojSocPojTest, TheReadersSumAndListAnOfficesRows)
     EXPECT_TRUE(spravy.empty());
 }
 
+// The printed overview sums the columns of the other benefits over an office under one caption
+// each, so a code keeps its column for the whole run.
+TEST_F(CBoZdrojSocPojTest, TheOtherBenefitsKeepTheirColumnsForTheWholeRun)
+{
+    mesic(3, 2007);
+    pojistenec(
+        {"Adam", "8001011234", 20000, kSocialSpravaA, InitDatumNull(), 0, nullptr, 2810, 900});
+    pojistenec(
+        {"Bílý", "7512310019", 20000, kSocialSpravaA, InitDatumNull(), 0, nullptr, 2820, 500});
+    // A third code, met when both columns are taken, is left out.
+    pojistenec(
+        {"Cach", "7001011113", 20000, kSocialSpravaA, InitDatumNull(), 0, nullptr, 2830, 300});
+    spustitSocial();
+    std::vector<CAoSocialRadek> r;
+    m_social.ReadSocialVse(CBoZdrojSocPoj::kKodData, r);
+    ASSERT_EQ(r.size(), 3u);
+    const auto davky = [](const CAoSocialRadek& x) {
+        return QStringLiteral("%1:%2 %3:%4")
+            .arg(x.davka_e_kod)
+            .arg(x.davka_e_kc)
+            .arg(x.davka_f_kod)
+            .arg(x.davka_f_kc);
+    };
+    EXPECT_EQ(davky(r[0]), QStringLiteral("2810:900 0:0"));
+    EXPECT_EQ(davky(r[1]), QStringLiteral("2810:0 2820:500"));
+    EXPECT_EQ(davky(r[2]), QStringLiteral("2810:0 2820:0"));
+    CAoSocialSoucty s;
+    ASSERT_TRUE(m_social.SumSocialSprava(CBoZdrojSocPoj::kKodData, kSocialSpravaA, 0, true, s));
+    EXPECT_EQ(s.davka_e_kod, 2810);
+    EXPECT_EQ(s.davka_e_kc, 900);
+    EXPECT_EQ(s.davka_f_kod, 2820);
+    EXPECT_EQ(s.davka_f_kc, 500);
+}
+
 TEST(CBoZdrojSocPojKody, AThirdOtherBenefitIsLeftOut)
 {
     const auto polozka = [](quint16 kod) {

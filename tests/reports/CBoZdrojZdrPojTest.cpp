@@ -94,11 +94,11 @@ TEST(CBoZdrojZdrPojPlatiStat, ValidityClearsItsByte)
     };
     const Pripad pripady[] = {
         {0, 0, 0, 0, 0x0A0B},                            // no validity: both bytes
-        {datum(2010, 4), 0, 0, 0, 0x0A00},               // high part starts in April
+        {datum(2010, 4), 0, 0, 0, 0x0A00},               // low byte's category starts in April
         {datum(2009, 1), datum(2010, 2), 0, 0, 0x0A00},  // ended in February
         {datum(2009, 1), datum(2010, 3), 0, 0, 0x0A0B},  // ends in March: counts
-        {0, 0, datum(2010, 5), 0, 0x000B},               // low part starts in May
-        {0, 0, datum(2008, 1), datum(2009, 12), 0x000B}, // low part ended in 2009
+        {0, 0, datum(2010, 5), 0, 0x000B},               // high byte's category starts in May
+        {0, 0, datum(2008, 1), datum(2009, 12), 0x000B}, // high byte's category ended in 2009
         {datum(1990, 1), datum(1990, 6), 0, 0, 0x0A0B},  // 1990 and before: no test
         {datum(2010, 4), 0, datum(2010, 4), 0, 0},       // both start later
     };

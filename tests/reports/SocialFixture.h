@@ -30,6 +30,9 @@ struct SocialPojistenec
     quint16 priznaky = 0;
     // The ten-character number of the assignment item; null for the birth number.
     const char* cisloSoc = nullptr;
+    // A benefit of another kind (28xx) paid in the month, entered as a fixed amount; 0 for none.
+    quint16 jinaDavka = 0;
+    qint32 jinaDavkaKc = 0;
 };
 
 class SocialFixture : public VyplatniceFixture
@@ -75,6 +78,10 @@ protected:
         CBoPomerMes& mes = *s.m_mesic.FindPomer(1);
         mes.AddPolozka(celyPolozka(kPlat, 0, z.mzda * 100));
         mes.AddPolozka(celyPolozka(6000, 480, 480, 0x0200));
+        if (z.jinaDavka != 0) {
+            definuj(z.jinaDavka, 4, 0, m_obdobi);
+            mes.AddPolozka(celyPolozka(z.jinaDavka, 0, z.jinaDavkaKc * 100));
+        }
         s.m_mesic.InsertPolozka(celyPolozka(6100, kUtvar, kUtvar));
         s.m_mesic.InsertPolozka(celyPolozka(6101, 0));
         EXPECT_TRUE(s.m_mesic.SetZarazeniUcet(

@@ -149,6 +149,33 @@ TEST_F(PrijmySSPTiskTest, TheClerkPicksTheYearInTheDialogOfTheStoredYears)
     EXPECT_EQ(radky[0].prijem_cistmes, 10000);
 }
 
+// The clerk closes the year dialog with Esc: no year is chosen and the run confirms nothing,
+// though the dialog kept its preselected year.
+TEST_F(PrijmySSPTiskTest, TheYearDialogClosedWithEscapeConfirmsNothing)
+{
+    const qint32 id = odchazejici();
+    CBoMzdyStroj& s = CBoCasovyStav::GetMzdyStroj();
+    ASSERT_EQ(s.OpenPracovnik(id), 0);
+    s.m_prijmySSP.push_back(CAoPrijmySSPS(CAoObdobi(1, 2009), 0, 12000, 0, 0));
+    ASSERT_TRUE(s.SavePracovnik());
+    s.ClosePracovnik();
+    definiceTexty(kLstRok, CBoZdrojPrijmySSP::kKodData, QString(), QString());
+    CUiVolbyZdroju volby(CBoFormKontext::Programu(), nullptr);
+    CBoZdrojeTovarna tovarna;
+    RegisterZdrojePrijmySSP(tovarna, &volby);
+    ModalAnswers odpovedi(10000);
+    odpovedi.then([](QWidget* okno) {
+        auto* dialog = qobject_cast<CUiSestVybObdPrijSSP*>(okno);
+        ASSERT_NE(dialog, nullptr) << okno->metaObject()->className();
+        QTest::keyClick(dialog, Qt::Key_Escape);
+    });
+    spustitZTovarny(kLstRok, tovarna);
+    EXPECT_TRUE(odpovedi.allGiven());
+    std::vector<CAoPrijemSSPRadek> radky;
+    CDBSestavyPrijemSSP(m_sestavy).LoadPrijemSSP(kLstRok, radky);
+    EXPECT_TRUE(radky.empty());
+}
+
 TEST(CBoZdrojPrijmySSPInterval, TheRelationsAndTheQuartersWithIncomeSetTheInterval)
 {
     using Z = CBoZdrojPrijmySSP;
