@@ -52,7 +52,7 @@ CBoSestEldp04::CBoSestEldp04(int druh, CDBSestavy* sestavy, const CAoSestParam& 
 bool CBoSestEldp04::MuzeUlozitDavku(bool tiskarna) const
 {
     return tiskarna && (Druh() == kDruhPrace || Druh() == kDruhPracePredtisk) && !m_vzor &&
-           m_definice.PocetStran() > 0;
+           !m_vykreslene.empty();
 }
 
 void CBoSestEldp04::SetupDC(CAoTiskInfo& info)
@@ -65,6 +65,7 @@ int CBoSestEldp04::BuildPages()
 {
     while (m_definice.PocetStran() > 0)
         m_definice.RemoveLastStrana();
+    m_vykreslene.clear();
     const auto pridat = [this](qint32 pracovnik, quint16 stranka, quint16 rok) {
         m_definice.AddStrana(m_naVysku ? 1 : 0, int(m_definice.PocetStran()) + 1, {pracovnik, 0, 0},
                              {rok * 65536 + stranka, 0, 0}, 0);
@@ -145,11 +146,13 @@ void CBoSestEldp04::BuildStrana(CAoSestStrana& strana)
     const quint16 rok = quint16(strana.m_klic2[0] / 65536);
     const quint16 stranka = quint16(strana.m_klic2[0] % 65536);
     CAoEldp04Listek listek;
-    if (m_vzor)
+    if (m_vzor) {
         FillSample(listek);
-    else if (m_sestavy)
+    } else if (m_sestavy) {
         CDBSestavyEldp04(*m_sestavy)
             .ReadEldp04Listek(quint16(Druh()), pracovnik, rok, m_davka, listek, stranka);
+        m_vykreslene.insert({pracovnik, rok});
+    }
     const int x = m_form.GetX();
     CAoFormReldp04& form = m_form;
     form.SetTop(topListu());

@@ -7,6 +7,8 @@
 
 #include <QtGlobal>
 #include <optional>
+#include <set>
+#include <utility>
 
 class CBoSestavyTovarna;
 class CDBSestavy;
@@ -39,6 +41,10 @@ public:
     // Whether a finished print of this report may be kept as a batch: its sheets come from the
     // work table and it went to a printer, not to the preview or a file.
     bool MuzeUlozitDavku(bool tiskarna) const;
+    // The employees and years whose sheets were drawn since the pages were built: a batch
+    // formed after printing keeps only the sheets that reached the paper, not those of pages
+    // left out of the print range.
+    const std::set<std::pair<qint32, quint16>>& GetVykresleneListy() const { return m_vykreslene; }
 
     bool IsDvaKrat() const { return m_dvaKrat; }
     bool IsVzor() const { return m_vzor; }
@@ -56,6 +62,7 @@ private:
     bool m_naVysku = true;
     qint32 m_davka = 0;
     std::optional<qint32> m_pracovnik;
+    std::set<std::pair<qint32, quint16>> m_vykreslene;
 };
 
 // The printed record sheets valid to 2008 over the report data service.

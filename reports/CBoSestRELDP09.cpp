@@ -15,6 +15,8 @@
 #include "reports/stores/CDBSestavyReldp09.h"
 
 #include <memory>
+#include <set>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -201,19 +203,21 @@ qint32 UlozitDavkuPoTisku(const CZulpasSestavy& tisk, CDBSestavy& sestavy, int a
         const auto* s = dynamic_cast<const CBoSestRELDP09*>(tisk.FindSestava(quint16(druh)));
         vytisknuto = vytisknuto || (s && s->MuzeUlozitDavku(tiskarna));
     }
-    // The sheets of the form valid to 2008 likewise.
-    bool vytisknuto04 = false;
+    // The sheets of the form valid to 2008 likewise, those that were printed.
+    std::set<std::pair<qint32, quint16>> vytisknuto04;
     for (const int druh : {CBoSestEldp04::kDruhPrace, CBoSestEldp04::kDruhPracePredtisk}) {
         const auto* s = dynamic_cast<const CBoSestEldp04*>(tisk.FindSestava(quint16(druh)));
-        vytisknuto04 = vytisknuto04 || (s && s->MuzeUlozitDavku(tiskarna));
+        if (s && s->MuzeUlozitDavku(tiskarna))
+            vytisknuto04.insert(s->GetVykresleneListy().begin(), s->GetVykresleneListy().end());
     }
-    if ((!vytisknuto && !vytisknuto04) || !zeptat || !zeptat(platform::tr(kReldpOtazkaDavky)))
+    if ((!vytisknuto && vytisknuto04.empty()) || !zeptat ||
+        !zeptat(platform::tr(kReldpOtazkaDavky)))
         return 0;
     const qint32 davka =
         vytisknuto ? CDBSestavyReldp09(sestavy).UlozitDavkuReldp09(CDBSestavyReldp09::kDavkaTisk)
                    : 0;
-    const qint32 davka04 =
-        vytisknuto04 ? CDBSestavyEldp04(sestavy).UlozitDavkuReldp04(CDBSestavyReldp09::kDavkaTisk)
-                     : 0;
+    const qint32 davka04 = vytisknuto04.empty() ? 0
+                                                : CDBSestavyEldp04(sestavy).UlozitDavkuReldp04(
+                                                      CDBSestavyReldp09::kDavkaTisk, vytisknuto04);
     return davka != 0 ? davka : davka04;
 }

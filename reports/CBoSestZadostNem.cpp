@@ -409,7 +409,8 @@ void CBoSestZadostNem::DrawPredniRamec2010(CAoSestStrana& s)
     pole2010(s, 5, 295, 1125, -980);
     DrawTextLinesLeft(s, QPoint(95, -900), zn10("Jméno\nzaměstnance:"), 0, 0, m_krok);
     znBox(s, 1405, -795, 1915, -855, 2);
-    for (int x = 1455; x < 1915; x += 50)
+    // Ten boxes: nine separators 50 apart, the last box 60 wide.
+    for (int x = 1455; x <= 1855; x += 50)
         s.Line(x, -795, 0, 60, x == 1705 ? 4 : 1);
     s.TextLeft(1205, -815, zn10("Rodné číslo*)"));
     pole2010(s, 6, 455, 1125, -1035);

@@ -472,13 +472,14 @@ void CBoSestZdrPoj::DrawFormular(CAoSestStrana& s, const Prehled& p, QPoint o) c
     s.TextLeftAt(o, 905, -335, LoadText(1888));
     s.SetFont(kZpfFont6);
     s.TextLeftAt(o, 40, -375, LoadText(1892));
+    // The title stands in the ellipse, centred on its middle.
     s.SetBkMode(kZpfPruhledne);
     s.SetFont(kZpfTucne24);
-    s.TextCenterAt(o, 1200, -85, LoadText(1883), 400);
+    s.TextCenterAt(o, 1000, -85, LoadText(1883), 400);
     s.SetFont(kZpfTucne10);
-    s.TextCenterAt(o, 1200, -175, LoadText(1884), 400);
+    s.TextCenterAt(o, 1000, -175, LoadText(1884), 400);
     s.SetFont(kZpfTucne14);
-    s.TextCenterAt(o, 1200, -220, LoadText(1885), 400);
+    s.TextCenterAt(o, 1000, -220, LoadText(1885), 400);
     s.SetBkMode(kZpfNeprusvitne);
     s.SetFont(kZpfPodtrzene10);
     s.TextLeftAt(o, 25, -995, LoadText(1904));

@@ -195,20 +195,9 @@ void CUiVyberELDP09::vymena(CDataExchange* pDX)
 
 void CUiVyberELDP09::naplnitSeznam()
 {
-    // The clerk's unticked relations stay unticked when the list is built anew.
-    std::set<quint16> odskrtnute;
-    for (int i = 0; i < m_seznam->topLevelItemCount(); ++i) {
-        const QTreeWidgetItem* radek = m_seznam->topLevelItem(i);
-        if (radek->checkState(0) != Qt::Checked)
-            odskrtnute.insert(static_cast<quint16>(radek->data(0, Qt::UserRole).toUInt()));
-    }
+    // Every load lists the relations afresh, all of them ticked.
     NaplnitSeznamPomeru(m_seznam, m_pomery, false,
                         m_limitZvoleny && isPlatny(m_do) ? m_do : m_pocatecniDo);
-    for (int i = 0; i < m_seznam->topLevelItemCount(); ++i) {
-        QTreeWidgetItem* radek = m_seznam->topLevelItem(i);
-        if (odskrtnute.contains(static_cast<quint16>(radek->data(0, Qt::UserRole).toUInt())))
-            radek->setCheckState(0, Qt::Unchecked);
-    }
 }
 
 bool CUiVyberELDP09::ulozit()

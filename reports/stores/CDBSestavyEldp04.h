@@ -10,6 +10,7 @@
 #include <memory>
 #include <optional>
 #include <set>
+#include <utility>
 #include <vector>
 
 class CAoEldp04Sber;
@@ -88,9 +89,10 @@ public:
     void StoreReldp04Radek(qint32 davka, const CAoEldp04Zaznam& radek);
     // Every work-table line of the employee's year into the batch.
     void StoreEldp04Pracovnik(qint32 davka, qint32 pracovnik, quint16 rok);
-    // The sheets of the work table as one new batch in one short transaction; its number, 0
-    // when there is no sheet or the store failed (the error shown, nothing kept).
-    qint32 UlozitDavkuReldp04(qint32 infoDavka);
+    // The sheets of the given employees and years of the work table as one new batch in one
+    // short transaction; its number, 0 when there is no such sheet or the store failed (the
+    // error shown, nothing kept).
+    qint32 UlozitDavkuReldp04(qint32 infoDavka, const std::set<std::pair<qint32, quint16>>& listy);
     // The sheet pages to print, ordered by year, full name and page: of the report user's work
     // table, or with `zDavky` of the stored batch `davka`; only the employee's when given. A
     // read error is shown by the recordset layer.

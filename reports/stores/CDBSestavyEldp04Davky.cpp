@@ -131,11 +131,15 @@ void CDBSestavyEldp04::StoreEldp04Pracovnik(qint32 davka, qint32 pracovnik, quin
         StoreReldp04Radek(davka, r);
 }
 
-qint32 CDBSestavyEldp04::UlozitDavkuReldp04(qint32 infoDavka)
+qint32 CDBSestavyEldp04::UlozitDavkuReldp04(qint32 infoDavka,
+                                            const std::set<std::pair<qint32, quint16>>& vybrane)
 {
     try {
         std::vector<ListEldp04> listy;
         ListListyEldp(false, 0, std::nullopt, listy);
+        std::erase_if(listy, [&vybrane](const ListEldp04& l) {
+            return !vybrane.contains({l.pracovnik, l.rok});
+        });
         if (listy.empty())
             return 0;
         CDaoTransScopeGuard transakce(m_rozsah->GetData<CDaoZulpasDataZaklad>()->GetTransScope());

@@ -26,6 +26,7 @@
 #include "reports/stores/CDBSestavyZadostNem.h"
 
 #include <gtest/gtest.h>
+#include <vector>
 
 namespace {
 
@@ -165,6 +166,15 @@ TEST_F(CBoSestZadostNemTest, TheSicknessOfMarch2010PrintsBothSidesOfThe2010Editi
     // The office's district and place in fields 0 and 1 (centred 15 below their tops).
     EXPECT_EQ(textNa(a, -3, 540, -405), QStringLiteral("BM"));
     EXPECT_EQ(textNa(a, -3, 1555, -405), QStringLiteral("Brno-město"));
+    // The birth number's ten boxes: nine separators, the thick one after the sixth box, the
+    // last box 60 wide.
+    std::vector<int> oddelovace;
+    for (const CAoSestPrvek& p : a)
+        if (p.Kind() == -4 && p.Y() == -795 && p.A() == 0 && p.X() > 1405 && p.X() < 1915)
+            oddelovace.push_back(p.X());
+    EXPECT_EQ(oddelovace, (std::vector<int>{1455, 1505, 1555, 1605, 1655, 1705, 1755, 1805, 1855}));
+    ASSERT_NE(najit(a, -4, 1705, -795), nullptr);
+    EXPECT_EQ(najit(a, -4, 1705, -795)->Text(), QStringLiteral("4"));
     EXPECT_EQ(textNa(a, -1, 315, -830), QStringLiteral("Nováková"));
     EXPECT_EQ(textNa(a, -1, 315, -920), QStringLiteral("Jan"));
     EXPECT_EQ(textNa(a, -3, 790, -990), QStringLiteral(" 1. 1.2005"));

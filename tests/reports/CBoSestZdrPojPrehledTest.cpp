@@ -160,6 +160,10 @@ TEST_F(CBoSestZdrPojPrehledTest, TwoGeneralFormsShareAPageAndTheZpmvFormHasItsOw
     EXPECT_EQ(textNa(b, -1, 725, -1290), QStringLiteral(" 6. 4.2010"));
     EXPECT_EQ(textNa(b, -1, 120, -1320), QStringLiteral("ZP MV ČR kód 211"));
     EXPECT_EQ(textNa(b, -1, 55, -650), QStringLiteral("Údolní"));
+    // The title centred in the grey ellipse (775 to 1210 from the form's origin).
+    EXPECT_EQ(textNa(b, -3, 1025, -45), QStringLiteral("Přehled"));
+    EXPECT_EQ(textNa(b, -3, 1025, -135), QStringLiteral("o platbě pojistného"));
+    EXPECT_EQ(textNa(b, -3, 1025, -180), QStringLiteral("zaměstnavatele"));
 
     // Page 3: RBP in the upper half.
     const auto c = prvky::Nakreslit(s, 3);

@@ -10,8 +10,11 @@
 #include "payroll/base/CAoPopisSlozka.h"
 #include "payroll/core/CBoSlozkyStav.h"
 #include "reports/CAoEldp04Listek.h"
+#include "reports/CAoTiskInfo.h"
 #include "reports/CBoSestEldp04.h"
+#include "reports/CBoSestRELDP09.h"
 #include "reports/CBoZdrojeTovarna.h"
+#include "reports/CZulpasSestavy.h"
 #include "reports/CZulpasZdrojeSestav.h"
 #include "reports/VolbyZdroju.h"
 #include "reports/stores/CDBSestavyEldp04.h"
@@ -21,6 +24,7 @@
 #include <algorithm>
 #include <gtest/gtest.h>
 #include <map>
+#include <memory>
 #include <vector>
 
 namespace {
@@ -232,11 +236,15 @@ TEST_F(CBoZdrojELDP04Test, APrintedRunKeptAsABatchReadsAndPrintsAgain)
     spustit();
     CBoSestEldp04 tisk(CBoSestEldp04::kDruhPrace, &m_sestavy, eldp04Tisk(38));
     ASSERT_EQ(tisk.PreparePages(1), 2);
+    // Nothing drawn yet, nothing to keep.
+    EXPECT_FALSE(tisk.MuzeUlozitDavku(true));
+    prvky::Nakreslit(tisk, 1);
+    prvky::Nakreslit(tisk, 2);
     EXPECT_TRUE(tisk.MuzeUlozitDavku(true));
     EXPECT_FALSE(tisk.MuzeUlozitDavku(false));
 
-    const qint32 davka =
-        CDBSestavyEldp04(m_sestavy).UlozitDavkuReldp04(CDBSestavyReldp09::kDavkaTisk);
+    const qint32 davka = CDBSestavyEldp04(m_sestavy).UlozitDavkuReldp04(
+        CDBSestavyReldp09::kDavkaTisk, tisk.GetVykresleneListy());
     ASSERT_NE(davka, 0);
     // Celý's line and Konečný's two.
     EXPECT_EQ(value(QStringLiteral("SELECT count(*) FROM PRAC_RELDP_LISTEK WHERE "
@@ -267,6 +275,41 @@ TEST_F(CBoZdrojELDP04Test, APrintedRunKeptAsABatchReadsAndPrintsAgain)
     param.expInfo.m_hodnota = davka + 1;
     CBoSestEldp04 jina(CBoSestEldp04::kDruhDavka, &m_sestavy, param);
     EXPECT_EQ(jina.PreparePages(1), 0);
+}
+
+// The clerk prints only the second page (Konečný's sheet) to the printer from the annual reports
+// and answers Yes: the batch keeps the sheet that was printed, not Celý's, which stays to be
+// handed over.
+TEST_F(CBoZdrojELDP04Test, APrintedPageRangeKeepsOnlyThePrintedSheetsAsABatch)
+{
+    const qint32 cely = zamestnanec({"Celý", "8001011234", InitDatum(2005, 1, 1)});
+    const qint32 konecny = zamestnanec({"Konečný", "7512310019", InitDatum(2005, 1, 1),
+                                        InitDatum(2008, 2, 15), InitDatum(2008, 2, 11)});
+    spustit();
+    CZulpasSestavy tisk([this](quint16 kod, const CAoSestParam& param) {
+        return std::make_unique<CBoSestEldp04>(kod, &m_sestavy, param);
+    });
+    tisk.AddSestava(38, eldp04Tisk(38));
+    tisk.BeginPrinting(nullptr);
+    ASSERT_EQ(tisk.CountPages(), 2);
+    CAoTiskInfo info;
+    info.m_nCurPage = 2;
+    ASSERT_TRUE(tisk.PrintPage(info));
+    const qint32 davka =
+        UlozitDavkuPoTisku(tisk, m_sestavy, 44147, true, [](const QString&) { return true; });
+    ASSERT_NE(davka, 0);
+    const auto radkuDavky = [&](qint32 pracovnik) {
+        return value(QStringLiteral("SELECT count(*) FROM PRAC_RELDP_DATA d JOIN "
+                                    "PRAC_RELDP_LISTEK l ON l.llistek_reldp_id = "
+                                    "d.listek_reldp_id WHERE l.davka_reldp_id=%1 AND "
+                                    "l.pracovnik_id=%2")
+                         .arg(davka)
+                         .arg(pracovnik))
+            .toInt();
+    };
+    EXPECT_EQ(radkuDavky(konecny), 2);
+    EXPECT_EQ(radkuDavky(cely), 0);
+    tisk.EndPrinting();
 }
 
 namespace {
@@ -344,8 +387,8 @@ TEST_F(CBoZdrojELDP04Test, AnOlderBatchIsListedAndDeleted)
     const qint32 konecny = zamestnanec({"Konečný", "7512310019", InitDatum(2005, 1, 1),
                                         InitDatum(2008, 2, 15), InitDatum(2008, 2, 11)});
     spustit();
-    const qint32 davka =
-        CDBSestavyEldp04(m_sestavy).UlozitDavkuReldp04(CDBSestavyReldp09::kDavkaExport);
+    const qint32 davka = CDBSestavyEldp04(m_sestavy).UlozitDavkuReldp04(
+        CDBSestavyReldp09::kDavkaExport, {{cely, 2008}, {konecny, 2008}});
     ASSERT_NE(davka, 0);
     std::vector<CDBSestavyReldp09::ReldpSeznamRadek> radky;
     std::map<qint32, quint16> roky;
@@ -387,7 +430,9 @@ TEST_F(CBoZdrojELDP04Test, ALineAlreadySentInABatchIsWrittenButNotChosen)
 {
     const qint32 cely = zamestnanec({"Celý", "8001011234", InitDatum(2005, 1, 1)});
     spustit();
-    ASSERT_NE(CDBSestavyEldp04(m_sestavy).UlozitDavkuReldp04(CDBSestavyReldp09::kDavkaTisk), 0);
+    ASSERT_NE(CDBSestavyEldp04(m_sestavy).UlozitDavkuReldp04(CDBSestavyReldp09::kDavkaTisk,
+                                                             {{cely, 2008}}),
+              0);
     const qint32 novy = zamestnanec({"Nový", "8501011234", InitDatum(2005, 1, 1)});
     Eldp04Volby volby;
     volby.filtrUzivatel = true;

@@ -134,7 +134,7 @@ TEST_F(CUiVyberELDP09Test, TheMonthsStayInOrderAndTheListFollowsTheLastMonth)
 {
     CUiVyberELDP09 dlg(&m_pomery, &m_param);
     ukazat(dlg);
-    // The clerk unticks relation 2; moving the months keeps it unticked.
+    // The clerk unticks relation 2; moving the months lists the relations anew, all ticked.
     dlg.Seznam()->setFocus();
     dlg.Seznam()->setCurrentItem(dlg.Seznam()->topLevelItem(1));
     QTest::keyClick(dlg.Seznam(), Qt::Key_Space);
@@ -143,7 +143,7 @@ TEST_F(CUiVyberELDP09Test, TheMonthsStayInOrderAndTheListFollowsTheLastMonth)
     posunout(dlg.DoCombo(), -6);
     EXPECT_EQ(dlg.DoCombo()->currentText(), QStringLiteral("2010 Červen"));
     EXPECT_EQ(radky(dlg.Seznam()),
-              (QStringList{QStringLiteral("Hlavní+"), QStringLiteral("Dohoda-")}));
+              (QStringList{QStringLiteral("Hlavní+"), QStringLiteral("Dohoda+")}));
     // From moved to August, after June: to follows it.
     posunout(dlg.OdCombo(), 7);
     EXPECT_EQ(dlg.OdCombo()->currentText(), QStringLiteral("2010 Srpen"));
@@ -156,7 +156,7 @@ TEST_F(CUiVyberELDP09Test, TheMonthsStayInOrderAndTheListFollowsTheLastMonth)
     ASSERT_EQ(dlg.result(), QDialog::Accepted);
     EXPECT_EQ(dlg.GetOd(), CAoObdobi(5, 2010));
     EXPECT_EQ(dlg.GetDo(), CAoObdobi(5, 2010));
-    EXPECT_EQ(dlg.GetVybranePomery(), (std::set<quint16>{1}));
+    EXPECT_EQ(dlg.GetVybranePomery(), (std::set<quint16>{1, 2}));
 }
 
 TEST_F(CUiVyberELDP09Test, TheButtonsTickAndUntickEveryRelation)
