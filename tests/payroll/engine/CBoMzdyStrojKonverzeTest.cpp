@@ -10,6 +10,7 @@
 #include "payroll/jobs/CBoKonverzeMzdyStroj.h"
 
 #include <gtest/gtest.h>
+#include <initializer_list>
 
 namespace {
 
@@ -36,6 +37,44 @@ protected:
         return s.m_pomery.front();
     }
     static const CBoNeprS* nahrada(const CBoPracMes& mesic) { return nepr(mesic, kNahradaPN, 1); }
+
+    // A DAN row of 2010 as an older version stored it, with sequence number 1.
+    struct DanRadek2010
+    {
+        quint8 mesic;
+        quint8 odkud;
+        quint16 kod;
+        qint32 hodnota;
+        qint32 pocdal;
+        quint16 informace;
+        qint32 cislo_stred;
+    };
+    static quint16 klic2010(quint8 mesic) { return GetObdobiKod(CAoObdobi(mesic, 2010)); }
+    void vlozDan2010(qint32 id, std::initializer_list<DanRadek2010> radky)
+    {
+        for (const DanRadek2010& r : radky)
+            sql(QStringLiteral("INSERT INTO DAN (firma_id, pracovnik_id, mesic, odkud, kod, "
+                               "cislo, hodnota, sazba, pocjed, pocdal, informace, cislo_stred) "
+                               "VALUES (1, %1, %2, %3, %4, 1, %5, 0, 0, %6, %7, %8)")
+                    .arg(id)
+                    .arg(klic2010(r.mesic))
+                    .arg(r.odkud)
+                    .arg(r.kod)
+                    .arg(r.hodnota)
+                    .arg(r.pocdal)
+                    .arg(r.informace)
+                    .arg(r.cislo_stred));
+    }
+    QVariant dan2010(qint32 id, quint8 mesic, quint8 odkud, quint16 kod, const char* sloupec)
+    {
+        return value(QStringLiteral("SELECT %1 FROM DAN WHERE pracovnik_id=%2 AND mesic=%3 AND "
+                                    "odkud=%4 AND kod=%5 AND cislo=1")
+                         .arg(QLatin1String(sloupec))
+                         .arg(id)
+                         .arg(klic2010(mesic))
+                         .arg(odkud)
+                         .arg(kod));
+    }
 };
 
 } // namespace
@@ -247,35 +286,18 @@ TEST_F(CBoMzdyStrojKonverzeTest, TheFixOfEightSixRewritesLaterCorrectionsAsDiffe
 {
     CBoMzdyStroj& s = spocitej(4, 2010, 20000);
     const qint32 id = s.GetPracovnikId();
-    const auto klic = [](quint8 m) { return GetObdobiKod(CAoObdobi(m, 2010)); };
-    sql(QStringLiteral(
-            "INSERT INTO DAN (firma_id, pracovnik_id, mesic, odkud, kod, cislo, hodnota, "
-            "sazba, pocjed, pocdal, informace, cislo_stred) VALUES "
-            "(1, %1, %2, 0, 3004, 1, 20000, 0, 0, 500, 0, 0), "
-            "(1, %1, %2, 0, 3005, 1, 3000, 0, 0, 0, 0, 5), "
-            "(1, %1, %3, 1, 3004, 1, 1000, 0, 0, 700, 1, 0), "
-            "(1, %1, %4, 1, 3005, 1, -3000, 0, 0, 0, 0, 0)")
-            .arg(id)
-            .arg(klic(1))
-            .arg(klic(2))
-            .arg(klic(3)));
+    vlozDan2010(id, {{1, 0, 3004, 20000, 500, 0, 0},
+                     {1, 0, 3005, 3000, 0, 0, 5},
+                     {2, 1, 3004, 1000, 700, 1, 0},
+                     {3, 1, 3005, -3000, 0, 0, 0}});
     s.KonverzeRozdilu806();
-    const auto pole = [&](quint8 m, quint8 odkud, quint16 kod, const char* sloupec) {
-        return value(QStringLiteral("SELECT %1 FROM DAN WHERE pracovnik_id=%2 AND mesic=%3 AND "
-                                    "odkud=%4 AND kod=%5 AND cislo=1")
-                         .arg(QLatin1String(sloupec))
-                         .arg(id)
-                         .arg(klic(m))
-                         .arg(odkud)
-                         .arg(kod));
-    };
-    EXPECT_EQ(pole(2, 1, 3004, "hodnota").toInt(), 1000);
-    EXPECT_EQ(pole(2, 1, 3004, "pocdal").toInt(), 200);
-    EXPECT_EQ(pole(2, 1, 3004, "informace").toInt() & 1, 1);
-    EXPECT_EQ(pole(3, 1, 3005, "hodnota").toInt(), -3000);
-    EXPECT_EQ(pole(3, 1, 3005, "cislo_stred").toInt(), -5);
-    EXPECT_EQ(pole(1, 0, 3004, "pocdal").toInt(), 500);
-    EXPECT_EQ(pole(1, 0, 3005, "hodnota").toInt(), 3000);
+    EXPECT_EQ(dan2010(id, 2, 1, 3004, "hodnota").toInt(), 1000);
+    EXPECT_EQ(dan2010(id, 2, 1, 3004, "pocdal").toInt(), 200);
+    EXPECT_EQ(dan2010(id, 2, 1, 3004, "informace").toInt() & 1, 1);
+    EXPECT_EQ(dan2010(id, 3, 1, 3005, "hodnota").toInt(), -3000);
+    EXPECT_EQ(dan2010(id, 3, 1, 3005, "cislo_stred").toInt(), -5);
+    EXPECT_EQ(dan2010(id, 1, 0, 3004, "pocdal").toInt(), 500);
+    EXPECT_EQ(dan2010(id, 1, 0, 3005, "hodnota").toInt(), 3000);
 }
 
 // January 2010 holds the taxable income 3004 (20 000, pocdal 500) booked to centre 7;
@@ -287,27 +309,12 @@ TEST_F(CBoMzdyStrojKonverzeTest, TheFixOfEightSixKeepsTheCentreOfARemovedTaxable
 {
     CBoMzdyStroj& s = spocitej(4, 2010, 20000);
     const qint32 id = s.GetPracovnikId();
-    const auto klic = [](quint8 m) { return GetObdobiKod(CAoObdobi(m, 2010)); };
-    sql(QStringLiteral(
-            "INSERT INTO DAN (firma_id, pracovnik_id, mesic, odkud, kod, cislo, hodnota, "
-            "sazba, pocjed, pocdal, informace, cislo_stred) VALUES "
-            "(1, %1, %2, 0, 3004, 1, 20000, 0, 0, 500, 0, 7), "
-            "(1, %1, %3, 1, 3004, 1, -20000, 0, 0, -500, 0, 0)")
-            .arg(id)
-            .arg(klic(1))
-            .arg(klic(2)));
+    vlozDan2010(id, {{1, 0, 3004, 20000, 500, 0, 7}, {2, 1, 3004, -20000, -500, 0, 0}});
     s.KonverzeRozdilu806();
-    const auto pole = [&](const char* sloupec) {
-        return value(QStringLiteral("SELECT %1 FROM DAN WHERE pracovnik_id=%2 AND mesic=%3 AND "
-                                    "odkud=1 AND kod=3004 AND cislo=1")
-                         .arg(QLatin1String(sloupec))
-                         .arg(id)
-                         .arg(klic(2)));
-    };
-    EXPECT_EQ(pole("hodnota").toInt(), -20000);
-    EXPECT_EQ(pole("pocdal").toInt(), -500);
-    EXPECT_EQ(pole("informace").toInt() & 1, 0);
-    EXPECT_EQ(pole("cislo_stred").toInt(), 7);
+    EXPECT_EQ(dan2010(id, 2, 1, 3004, "hodnota").toInt(), -20000);
+    EXPECT_EQ(dan2010(id, 2, 1, 3004, "pocdal").toInt(), -500);
+    EXPECT_EQ(dan2010(id, 2, 1, 3004, "informace").toInt() & 1, 0);
+    EXPECT_EQ(dan2010(id, 2, 1, 3004, "cislo_stred").toInt(), 7);
 }
 
 // February 2009 is computed with a sickness from Monday 9 to Friday 27 February: the engine
