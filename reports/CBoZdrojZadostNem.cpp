@@ -62,7 +62,7 @@ bool CBoZdrojZadostNem::ProcessMonth(const CBoMesicKontext& kontext, qint32 argu
         CBoPomerMes* mes = prac->FindPomer(pomer.cislo_pp);
         if (!mes)
             continue;
-        quint16 cislo = 0;
+        quint16& cislo = m_cisla[{m_stroj->GetPracovnikId(), pomer.cislo_pp}];
         for (CBoNeprS& n : m_stroj->GetPomerNeprit(*mes)) {
             if (n.odkud != 0)
                 break;

@@ -6,7 +6,9 @@
 
 #include <QString>
 #include <QtGlobal>
+#include <map>
 #include <optional>
+#include <utility>
 #include <vector>
 
 class CBoZdrojeTovarna;
@@ -14,8 +16,8 @@ class CBoZdrojeTovarna;
 // The data of the claims for sickness-insurance benefits (data code 83): for each absence of a
 // processed month that opens a claim (sickness, care, maternity) and each compensatory
 // allowance in pregnancy and maternity, the claim with its periods of incapacity and the
-// months of its decisive period, numbered per relation and month; all written in the run's
-// finishing step in one transaction in place of the previous run's.
+// months of its decisive period, numbered per relation across the run's months; all written in
+// the run's finishing step in one transaction in place of the previous run's.
 class CBoZdrojZadostNem : public CBoZdroj
 {
 public:
@@ -46,6 +48,9 @@ private:
     // The store of the run's rows, over the report data service the source was given.
     std::optional<CDBSestavyZadostNem> m_uloziste;
     std::vector<Zadost> m_zadosti;
+    // The last claim number of each relation of each employee: the claims are read back by
+    // employee, relation and number, so each month's claim keeps a number of its own.
+    std::map<std::pair<qint32, quint16>, quint16> m_cisla;
 };
 
 void RegisterZdrojZadostNem(CBoZdrojeTovarna& tovarna);

@@ -9,6 +9,7 @@
 #include "reports/stores/CDBSestavy.h"
 #include "reports/stores/CDBSestavyZadostNem.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 
 namespace {
@@ -78,4 +79,38 @@ TEST_F(CBoZdrojZadostNemTest, AnAllowanceItemIsAClaimFromTheMonthsFirstDay)
     EXPECT_EQ(z.m_zacatekNeschopnosti, InitDatum(2010, 3, 1));
     EXPECT_EQ(z.m_pracovniDny, 0);
     EXPECT_EQ(z.m_cisloRozhodnuti, QString());
+}
+
+// A run over February and March with an allowance item in each: two claims of the relation,
+// each read back with its own month, not the second as a copy of the first.
+TEST_F(CBoZdrojZadostNemTest, TheClaimsOfTwoMonthsOfOneRunAreKeptApart)
+{
+    constexpr quint16 kLstCtvrtleti = 84;
+    definuj(2800, 1, 0, CAoObdobi(2, 2010));
+    CBoMzdyStroj& s = spocitej(2, 2010, {Pomer{}}, [](CBoMzdyStroj& stroj) {
+        stroj.m_mesic.FindPomer(1)->AddPolozka(celyPolozka(2800, 0, 100000));
+    });
+    const qint32 id = s.GetPracovnikId();
+    ASSERT_NO_FATAL_FAILURE(vyuctuj(s, 2, 2010));
+    definuj(2800, 1, 0, CAoObdobi(3, 2010));
+    s.m_mesic.FindPomer(1)->AddPolozka(celyPolozka(2800, 0, 100000));
+    UlozitOtevritSpocitat(s);
+    ASSERT_TRUE(s.SavePracovnik());
+    s.ClosePracovnik();
+    m_ids.insert(id);
+    // From the quarter's start to the month in use: January (no month of his), February, March.
+    definice(kLstCtvrtleti, CBoZdrojZadostNem::kKodData, QString(), 10);
+    spustit({kLstCtvrtleti});
+    const Klice k = klice();
+    ASSERT_EQ(k.pracovnici.size(), 2u);
+    EXPECT_EQ(k.pomery, (std::vector<qint32>{1, 1}));
+    std::vector<qint32> cisla = k.cisla;
+    std::sort(cisla.begin(), cisla.end());
+    EXPECT_EQ(cisla, (std::vector<qint32>{1, 2}));
+    CBoNemDavkyRozh unor;
+    CDBSestavyZadostNem(m_sestavy).ReadZadostNem(id, 1, 1, unor);
+    EXPECT_EQ(unor.m_zacatekNeschopnosti, InitDatum(2010, 2, 1));
+    CBoNemDavkyRozh brezen;
+    CDBSestavyZadostNem(m_sestavy).ReadZadostNem(id, 1, 2, brezen);
+    EXPECT_EQ(brezen.m_zacatekNeschopnosti, InitDatum(2010, 3, 1));
 }
