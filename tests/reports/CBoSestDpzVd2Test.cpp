@@ -13,14 +13,19 @@
 // paid 1 950, row 9 their difference 0.
 
 #include "DpzvTiskFixture.h"
+#include "reports/CAoSestPrvek.h"
+#include "reports/CAoSestStrana.h"
 #include "reports/CBoSestDpzVd2VetaB.h"
 #include "reports/CBoSestDpzVd2VetaO.h"
 #include "reports/CBoZdrojDpzvZ2.h"
+#include "reports/FormDrawing.h"
 #include "reports/stores/CDBSestavy.h"
 #include "reports/stores/CDBSestavyDpzv.h"
 
 #include <QStringList>
+#include <algorithm>
 #include <gtest/gtest.h>
+#include <iterator>
 
 namespace {
 
@@ -180,6 +185,29 @@ TEST(CBoSestDpzVd2FormatTest, TaxNumbersAndDates)
     EXPECT_EQ(CBoSestDpzVd2::FormatDic(QString()), QStringLiteral("CZ"));
     EXPECT_EQ(CBoSestDpzVd2::FormatDatum8(InitDatum(2010, 3, 1)), QStringLiteral("01032010"));
     EXPECT_EQ(CBoSestDpzVd2::FormatDatum8(InitDatumNull()), QString());
+}
+
+// The closing block's combs carry their captions above their left edges in 8 points, the
+// representative's code as the others: its box is 53 mm right of the block's left edge, 4 mm
+// below its top, so its caption stands on the block's top edge.
+TEST(CBoSestDpzVd2PodpisTest, TheRepresentativesCodeIsCaptionedAboveItsComb)
+{
+    CBoSestDpzVd2 s(65, nullptr, CAoSestParam{});
+    CAoSestStrana page;
+    SestRect r;
+    s.DrawPodpis(page, SetSestRect(r, 60, -1230, 1810, -1920), false);
+    const std::vector<CAoSestPrvek>& e = page.Prvky();
+    const auto kod = std::find_if(e.begin(), e.end(), [](const CAoSestPrvek& p) {
+        return p.Text() == QStringLiteral("Kód zástupce:");
+    });
+    ASSERT_NE(kod, e.end());
+    EXPECT_EQ(kod->Kind(), -1);
+    EXPECT_EQ(kod->X(), 60 + 530);
+    EXPECT_EQ(kod->Y(), -1230 - 40 + 40);
+    const auto font = std::find_if(std::make_reverse_iterator(kod), e.rend(),
+                                   [](const CAoSestPrvek& p) { return p.Kind() == -5; });
+    ASSERT_NE(font, e.rend());
+    EXPECT_EQ(font->X(), 8);
 }
 
 // Attachment no. 1: office A's place (the firm's seat, Novák and Malá) and office B's (Bartoš),
