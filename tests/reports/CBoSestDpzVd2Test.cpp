@@ -157,6 +157,18 @@ TEST_F(CBoSestDpzVd2Test, ReplacementsOfTheParameterText)
     EXPECT_FALSE(t[3].contains(QStringLiteral("v casti II.) 1 950"))) << t[3].toStdString();
 }
 
+// Box 05 holds the months of the settled period only: a headcount typed for September of a
+// settlement that ends in March is not printed.
+TEST_F(CBoSestDpzVd2Test, HeadcountsAfterTheSettledPeriodStayEmpty)
+{
+    QStringList radky(50);
+    radky[38 + 8] = QStringLiteral("7");
+    auto s = sestava(radky.join(QLatin1Char('\n')));
+    ASSERT_EQ(s->PreparePages(1), 12);
+    const QStringList t = pdf(*s, 1);
+    EXPECT_TRUE(t[0].contains(QStringLiteral("zamestnanci 0 0 2 06"))) << t[0].toStdString();
+}
+
 // A replacement that is not a whole number is refused with its line; the computed value is
 // printed.
 TEST_F(CBoSestDpzVd2Test, AReplacementThatIsNoNumberIsRefusedWithItsLine)
@@ -208,6 +220,24 @@ TEST(CBoSestDpzVd2PodpisTest, TheRepresentativesCodeIsCaptionedAboveItsComb)
                                    [](const CAoSestPrvek& p) { return p.Kind() == -5; });
     ASSERT_NE(font, e.rend());
     EXPECT_EQ(font->X(), 8);
+}
+
+// The headings of box 06's table begin 1 mm below its top, so that their three lines end
+// above the line that closes the 12 mm heading row.
+TEST(CBoSestDpzVd2PodpisTest, TheOverpaymentTableHeadingsStayInTheirRow)
+{
+    CBoSestDpzVd2VetaO s(CBoSestDpzVd2VetaO::kDruh, nullptr, CAoSestParam{});
+    CAoSestStrana page;
+    s.DrawList1(page);
+    const auto y = [&page](const QString& text) {
+        for (const CAoSestPrvek& p : page.Prvky())
+            if (p.Text() == text)
+                return p.Y();
+        return 0;
+    };
+    EXPECT_EQ(y(QStringLiteral("v měsíci")), -2020 - 10);
+    EXPECT_EQ(y(QStringLiteral("přeplatek vrácen zaměstnancům)")), -2020 - 10 - 2 * 35);
+    EXPECT_EQ(y(QStringLiteral("(den, měsíc a rok)")), -2020 - 10 - 2 * 35);
 }
 
 // Attachment no. 1: office A's place (the firm's seat, Novák and Malá) and office B's (Bartoš),
