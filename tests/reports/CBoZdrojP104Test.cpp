@@ -184,7 +184,7 @@ protected:
     }
 
     void zamestnanec(const char* prijmeni, quint8 pohlavi, quint16 kod, const COleDateTime& od,
-                     const COleDateTime& do_)
+                     const COleDateTime& do_, qint16 zps = 0)
     {
         CBoMzdyStroj& s = CBoCasovyStav::GetMzdyStroj();
         s.NovyPracovnik();
@@ -193,6 +193,7 @@ protected:
         s.m_pracovnik.osobni_cislo = QString::number(m_ids.size() + 1);
         s.m_pracovnik.nema_rodcis = 1;
         s.m_pracovnik.pohlavi = pohlavi;
+        s.m_pracovnik.zpsst_kod = zps;
         CAoPracPomerS pomer(1);
         pomer.praczac = InitDatum(2005, 1, 1);
         s.m_pomery = {pomer};
@@ -231,4 +232,50 @@ TEST_F(CBoZdrojP104ProsinecTest, TheLeavesOverTheLastDayOfDecember)
     };
     EXPECT_EQ(hodnota(204), 1000);
     EXPECT_EQ(hodnota(205), 1000);
+}
+
+namespace {
+
+// The same December with Bartoš's work capacity reduced by a disability (kind 4) and Dvořák's
+// by a health disadvantage without one (kind 1).
+class CBoZdrojP104InvaliditaTest : public CBoZdrojP104ProsinecTest
+{
+protected:
+    void SetUp() override
+    {
+        VyplatniceFixture::SetUp();
+        m_stav->SetKonfigObdobi(1, 2008, 1, 2008, 12, 2010, 0, 0, 0, 0, 0, 0);
+        definujSlozkyBrezna();
+        zamestnanec("Nováková", 2, 2450, InitDatum(2010, 10, 1), InitDatum(2011, 4, 30));
+        zamestnanec("Bartoš", 1, 2500, InitDatum(2010, 6, 1), InitDatum(2012, 5, 31), 4);
+        zamestnanec("Dvořák", 1, 2450, InitDatum(2010, 11, 1), InitDatum(2011, 2, 28), 1);
+        zamestnanec("Malá", 2, 2500, InitDatum(2010, 6, 1), InitDatum(2010, 12, 30));
+    }
+};
+
+} // namespace
+
+// Row 203 counts the employees with a disability only: Bartoš, one of the four on record at
+// the end of December (rows 201 and 202: all four, the two women), not Dvořák.
+TEST_F(CBoZdrojP104InvaliditaTest, RowTwoHundredThreeCountsTheDisabledOnly)
+{
+    definice(kLstP104, CBoZdrojP104::kKodData);
+    CZulpasZdrojeSestav beh(*m_stav, &m_sestavy, *m_beh);
+    beh.AddZdroj(kLstP104);
+    beh.RunForVyber(CAoObdobi(12, 2010), m_ids, 0, 0, 1, 1);
+    beh.ReleaseZdroje();
+    std::vector<CAoP104Radek> radky;
+    std::vector<CAoP104TarRadek> tarify;
+    CDBSestavyP104(m_sestavy).ReadP104(radky, tarify);
+    ASSERT_EQ(radky.size(), 1u);
+    const auto& k = CAoP104Radek::Kody();
+    const auto hodnota = [&](quint16 kod) {
+        return radky.front().hodnoty.at(
+            std::size_t(std::find(k.begin(), k.end(), kod) - k.begin()));
+    };
+    const qint32 osoba = hodnota(201) / 4;
+    ASSERT_GT(osoba, 0);
+    EXPECT_EQ(hodnota(201), 4 * osoba);
+    EXPECT_EQ(hodnota(202), 2 * osoba);
+    EXPECT_EQ(hodnota(203), osoba);
 }
