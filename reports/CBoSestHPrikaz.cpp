@@ -26,6 +26,8 @@ constexpr int kHPrikazFormularNelze = 42121;
 constexpr int kHPrikazSirka = 1950;
 constexpr int kHPrikazVyska = 2900;
 
+// A bank code padded on the left with zeros to four places; none for none, so that an order
+// shows no bank code "0000" that no bank has.
 QString hprikazBanka(const QString& kod)
 {
     return kod.isEmpty() ? QString() : kod.rightJustified(4, u'0');
