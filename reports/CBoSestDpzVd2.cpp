@@ -288,9 +288,7 @@ void CBoSestDpzVd2::DrawPodpisProhlaseni(CAoSestStrana& page, const SestRect& r,
     DpzvRadkyNaStred(page, r.left + w / 2, prohlaseni, 0x109, r.top + dy, krok);
     const DpzvPodpisPole p = dpzvPodpisPole(r);
     DpzvHreben(page, p.f1, QStringLiteral("Jméno(-a) a příjmení / Název právnické osoby"));
-    DpzvHreben(page, p.f2, QString());
-    page.SetFont(8);
-    page.TextRight(p.f2.left - 20, p.f2.top - 15, QStringLiteral("Kód zástupce:"));
+    DpzvHreben(page, p.f2, QStringLiteral("Kód zástupce:"));
     DpzvHreben(page, p.f3,
                QStringLiteral("Datum narození / Evidenční číslo osvědčení daňového poradce / IČ "
                               "právnické osoby"));

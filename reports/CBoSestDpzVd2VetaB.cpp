@@ -84,6 +84,7 @@ void CBoSestDpzVd2VetaB::DrawList(CAoSestStrana& s, int list, int listu) const
             .arg(list)
             .arg(listu),
         0x10A, 0, 1000);
+    // The two long notes in the narrow face: in the form's own face they run past its edge.
     s.SetFont(0x4108);
     s.TextLeft(210, -105,
                QStringLiteral("Tiskopis je povinnou přílohou tiskopisu \u201eVyúčtování daně z "
@@ -95,6 +96,8 @@ void CBoSestDpzVd2VetaB::DrawList(CAoSestStrana& s, int list, int listu) const
     s.SetFont(8);
     s.TextCenter(1570, -225 - 310, QStringLiteral("otisk podacího razítka finančního úřadu"), 800,
                  0);
+    // The reference date follows the title on its line: a title in 24 points bold reaches the
+    // place where the date would otherwise begin.
     s.SetFont(0x110);
     s.TextStyled(320, -640,
                  QStringLiteral("@POČET ZAMĚSTNANCŮ\n  ke dni 1. 12. %1")

@@ -204,6 +204,8 @@ void CBoSestDpzVd2VetaE::DrawPrvniList(CAoSestStrana& s) const
 {
     s.SetFont(0x10A);
     s.TextRight(1970, -15, QStringLiteral("Příloha č. 3"));
+    // The long lines of both attachments in the narrow face of their sizes: in the form's own
+    // face they run past its edge.
     opravyRadkyTextu(
         s, 0x4008, -60, 35,
         {"Tiskopis je povinnou přílohou „Vyúčtování daně z příjmů fyzických osob ze závislé "

@@ -256,7 +256,7 @@ void DpzvList1(CAoSestStrana& s, quint16 rok, bool vzor12)
         "z toho vráceno/převedeno FÚ\nplátci/ponecháno na osobním\núčtu plátce (v Kč)1)",
         "podle žádosti podané plátcem\nu finančního úřadu dne\n(den, měsíc a rok)"};
     for (int i = 0; i < 4; ++i)
-        DpzvRadkyNaStred(s, 460 + 440 * i, QString::fromUtf8(hlavicky[i]), 8, t6 - 35, 35);
+        DpzvRadkyNaStred(s, 460 + 440 * i, QString::fromUtf8(hlavicky[i]), 8, t6 - 10, 35);
     s.SetFont(8);
     s.TextLeft(240, t6 - 340,
                QStringLiteral("1) Neuvádí se částka přeplatku, o kterou byl snížen odvod záloh na "
@@ -337,8 +337,8 @@ void CBoSestDpzVd2VetaO::DrawList1Data(CAoSestStrana& s, qint32 urad) const
 void CBoSestDpzVd2VetaO::FillList1(CAoSestStrana& s, const std::vector<CAoDpzv2VetaD>& d,
                                    const std::vector<CAoDpzv2VetaG>& g)
 {
-    // Box 05: the months of the header's period, and any later month that has employees, so
-    // that no headcount is left out.
+    // Box 05: the months of the header's period, up to its last month; a later month stays
+    // empty, also when a headcount is typed for it.
     int pocetMesicu = 0;
     if (!d.empty() && d.front().zdobd_do.GetStatus() == COleDateTime::valid &&
         d.front().zdobd_do.GetYear() >= 1900)
@@ -349,7 +349,7 @@ void CBoSestDpzVd2VetaO::FillList1(CAoSestStrana& s, const std::vector<CAoDpzv2V
             const auto& nahrada = m_strPocetZam[std::size_t(m - 1)];
             const qint64 pocet =
                 nahrada ? vo2Kladne(*nahrada) : d.front().poc_zam[std::size_t(m - 1)];
-            if (m <= pocetMesicu || pocet != 0)
+            if (m <= pocetMesicu)
                 text += QString::number(pocet);
             text += QLatin1Char('\n');
         }

@@ -26,6 +26,8 @@ constexpr int kHPrikazFormularNelze = 42121;
 constexpr int kHPrikazSirka = 1950;
 constexpr int kHPrikazVyska = 2900;
 
+// A bank code padded on the left with zeros to four places; none for none, so that an order
+// shows no bank code "0000" that no bank has.
 QString hprikazBanka(const QString& kod)
 {
     return kod.isEmpty() ? QString() : kod.rightJustified(4, u'0');
@@ -506,15 +508,12 @@ void CBoSestHPrikaz::DrawPaticka(CAoTiskInfo& info, bool velky)
         QString firma;
         if (m_sestavy && m_sestavy->GetData<CDaoZulpasDataFirma>())
             m_sestavy->GetData<CDaoZulpasDataFirma>()->GetFirmaOrganizaceText(firma);
-        // A footer under each half that holds an order: a page of one order has one.
-        const auto paticka = [&](int y) {
+        // A footer under each half, also under the empty lower half of a page of one order.
+        for (const int y : {stred + 50, -(info.m_top - info.m_bottom) + 50}) {
             m_paticka.TextLeft(0, y, FormatDatum(GetCasTisku()));
             m_paticka.TextLeft(300, y, firma.section(u'\n', 0, 0), sirkaObsahu / 2);
             m_paticka.TextRight(sirkaObsahu, y, cislo);
-        };
-        paticka(stred + 50);
-        if (pocetPlateb(k, 1) > 0)
-            paticka(-(info.m_top - info.m_bottom) + 50);
+        }
     }
 }
 

@@ -10,6 +10,7 @@
 #include "common/CAoPracovnik.h"
 #include "common/CBoSrazkaS.h"
 #include "common/Datum.h"
+#include "common/Invalidita.h"
 #include "common/Psc.h"
 #include "db/CDaoZulpasDataFirma.h"
 #include "payroll/core/CBoMesicKontext.h"
@@ -457,8 +458,7 @@ std::span<const CBoUzivNavesti::RadekPracovnika> CBoUzivNavesti::GetRadkyOsobyPr
         {13117,
          [](S& s) {
              // The reduced work capacity: 1 the lighter, 2 the heavier degrees.
-             const int n = s.stroj.m_pracovnik.zpsst_kod & 0xFF;
-             s.v = qint32(n == 2 || n == 4 || n == 5 ? 1 : n == 3 || n == 6 || n == 7 ? 2 : 0);
+             s.v = qint32(GetInvalidita(s.stroj.m_pracovnik));
              return true;
          }},
         {13139, polePracovnika<&P::prukaz_pas, S>},

@@ -6,6 +6,7 @@
 #include "common/CBoMzdaS.h"
 #include "common/CBoNeprS.h"
 #include "common/Datum.h"
+#include "common/Invalidita.h"
 #include "common/Money.h"
 #include "common/TextUtils.h"
 #include "common/VypocetCisla.h"
@@ -443,7 +444,7 @@ void CBoZdrojP104::CollectStavy(const Pomer& p)
         const qint64 n = Navesti(kP104EvidencniPocet, p.mesic);
         radek(201, n, kP104Prumer);
         radek(202, m_stroj->m_pracovnik.pohlavi == 2 ? n : 0, kP104Prumer);
-        radek(203, m_stroj->m_pracovnik.zpsst_kod != 0 ? n : 0, kP104Prumer);
+        radek(203, GetInvalidita(m_stroj->m_pracovnik) != 0 ? n : 0, kP104Prumer);
     }
     radek(501, f);
     radek(502, fyz);

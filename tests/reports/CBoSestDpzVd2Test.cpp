@@ -13,14 +13,19 @@
 // paid 1 950, row 9 their difference 0.
 
 #include "DpzvTiskFixture.h"
+#include "reports/CAoSestPrvek.h"
+#include "reports/CAoSestStrana.h"
 #include "reports/CBoSestDpzVd2VetaB.h"
 #include "reports/CBoSestDpzVd2VetaO.h"
 #include "reports/CBoZdrojDpzvZ2.h"
+#include "reports/FormDrawing.h"
 #include "reports/stores/CDBSestavy.h"
 #include "reports/stores/CDBSestavyDpzv.h"
 
 #include <QStringList>
+#include <algorithm>
 #include <gtest/gtest.h>
+#include <iterator>
 
 namespace {
 
@@ -152,6 +157,18 @@ TEST_F(CBoSestDpzVd2Test, ReplacementsOfTheParameterText)
     EXPECT_FALSE(t[3].contains(QStringLiteral("v casti II.) 1 950"))) << t[3].toStdString();
 }
 
+// Box 05 holds the months of the settled period only: a headcount typed for September of a
+// settlement that ends in March is not printed.
+TEST_F(CBoSestDpzVd2Test, HeadcountsAfterTheSettledPeriodStayEmpty)
+{
+    QStringList radky(50);
+    radky[38 + 8] = QStringLiteral("7");
+    auto s = sestava(radky.join(QLatin1Char('\n')));
+    ASSERT_EQ(s->PreparePages(1), 12);
+    const QStringList t = pdf(*s, 1);
+    EXPECT_TRUE(t[0].contains(QStringLiteral("zamestnanci 0 0 2 06"))) << t[0].toStdString();
+}
+
 // A replacement that is not a whole number is refused with its line; the computed value is
 // printed.
 TEST_F(CBoSestDpzVd2Test, AReplacementThatIsNoNumberIsRefusedWithItsLine)
@@ -180,6 +197,47 @@ TEST(CBoSestDpzVd2FormatTest, TaxNumbersAndDates)
     EXPECT_EQ(CBoSestDpzVd2::FormatDic(QString()), QStringLiteral("CZ"));
     EXPECT_EQ(CBoSestDpzVd2::FormatDatum8(InitDatum(2010, 3, 1)), QStringLiteral("01032010"));
     EXPECT_EQ(CBoSestDpzVd2::FormatDatum8(InitDatumNull()), QString());
+}
+
+// The closing block's combs carry their captions above their left edges in 8 points, the
+// representative's code as the others: its box is 53 mm right of the block's left edge, 4 mm
+// below its top, so its caption stands on the block's top edge.
+TEST(CBoSestDpzVd2PodpisTest, TheRepresentativesCodeIsCaptionedAboveItsComb)
+{
+    CBoSestDpzVd2 s(65, nullptr, CAoSestParam{});
+    CAoSestStrana page;
+    SestRect r;
+    s.DrawPodpis(page, SetSestRect(r, 60, -1230, 1810, -1920), false);
+    const std::vector<CAoSestPrvek>& e = page.Prvky();
+    const auto kod = std::find_if(e.begin(), e.end(), [](const CAoSestPrvek& p) {
+        return p.Text() == QStringLiteral("Kód zástupce:");
+    });
+    ASSERT_NE(kod, e.end());
+    EXPECT_EQ(kod->Kind(), -1);
+    EXPECT_EQ(kod->X(), 60 + 530);
+    EXPECT_EQ(kod->Y(), -1230 - 40 + 40);
+    const auto font = std::find_if(std::make_reverse_iterator(kod), e.rend(),
+                                   [](const CAoSestPrvek& p) { return p.Kind() == -5; });
+    ASSERT_NE(font, e.rend());
+    EXPECT_EQ(font->X(), 8);
+}
+
+// The headings of box 06's table begin 1 mm below its top, so that their three lines end
+// above the line that closes the 12 mm heading row.
+TEST(CBoSestDpzVd2PodpisTest, TheOverpaymentTableHeadingsStayInTheirRow)
+{
+    CBoSestDpzVd2VetaO s(CBoSestDpzVd2VetaO::kDruh, nullptr, CAoSestParam{});
+    CAoSestStrana page;
+    s.DrawList1(page);
+    const auto y = [&page](const QString& text) {
+        for (const CAoSestPrvek& p : page.Prvky())
+            if (p.Text() == text)
+                return p.Y();
+        return 0;
+    };
+    EXPECT_EQ(y(QStringLiteral("v měsíci")), -2020 - 10);
+    EXPECT_EQ(y(QStringLiteral("přeplatek vrácen zaměstnancům)")), -2020 - 10 - 2 * 35);
+    EXPECT_EQ(y(QStringLiteral("(den, měsíc a rok)")), -2020 - 10 - 2 * 35);
 }
 
 // Attachment no. 1: office A's place (the firm's seat, Novák and Malá) and office B's (Bartoš),

@@ -77,10 +77,10 @@ TEST_F(CBoSestHPrikazTest, TheStandardFormHoldsTwoOrdersAPage)
         EXPECT_TRUE(strany[0].contains(dukaz::bez(text))) << text << "\n"
                                                           << strany[0].toStdString();
     EXPECT_EQ(strany[0].count(dukaz::bez("HROMADNÝ PŘÍKAZ K ÚHRADĚ")), 2);
-    // The footer under each half that holds an order: the page of the report's pages. The
-    // second page holds Novák's order alone, its lower half empty and without a footer.
+    // The footer under each half: the page of the report's pages. The second page holds
+    // Novák's order alone; its empty lower half carries the middle line and the footer too.
     EXPECT_EQ(QString(strany[0]).remove(u' ').count(QStringLiteral("1/2")), 2);
-    EXPECT_EQ(QString(strany[1]).remove(u' ').count(QStringLiteral("2/2")), 1);
+    EXPECT_EQ(QString(strany[1]).remove(u' ').count(QStringLiteral("2/2")), 2);
     EXPECT_FALSE(strany[1].contains(QStringLiteral("22 740,00")));
 }
 

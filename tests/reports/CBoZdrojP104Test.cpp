@@ -10,7 +10,10 @@
 #include "P104Fixture.h"
 #include "reports/stores/CDBSestavyP104.h"
 
+#include <algorithm>
+#include <functional>
 #include <gtest/gtest.h>
+#include <vector>
 
 namespace {
 
@@ -178,13 +181,36 @@ protected:
         m_stav->SetKonfigObdobi(1, 2008, 1, 2008, 12, 2010, 0, 0, 0, 0, 0, 0);
         definujSlozkyBrezna();
         zamestnanec("Nováková", 2, 2450, InitDatum(2010, 10, 1), InitDatum(2011, 4, 30));
-        zamestnanec("Bartoš", 1, 2500, InitDatum(2010, 6, 1), InitDatum(2012, 5, 31));
-        zamestnanec("Dvořák", 1, 2450, InitDatum(2010, 11, 1), InitDatum(2011, 2, 28));
+        zamestnanec("Bartoš", 1, 2500, InitDatum(2010, 6, 1), InitDatum(2012, 5, 31), m_zpsBartos);
+        zamestnanec("Dvořák", 1, 2450, InitDatum(2010, 11, 1), InitDatum(2011, 2, 28), m_zpsDvorak);
         zamestnanec("Malá", 2, 2500, InitDatum(2010, 6, 1), InitDatum(2010, 12, 30));
     }
 
+    // The run over December and the value of a row of the one row ZSEST_P104 then holds.
+    std::function<qint32(quint16)> spustitProsinec()
+    {
+        definice(kLstP104, CBoZdrojP104::kKodData);
+        CZulpasZdrojeSestav beh(*m_stav, &m_sestavy, *m_beh);
+        beh.AddZdroj(kLstP104);
+        beh.RunForVyber(CAoObdobi(12, 2010), m_ids, 0, 0, 1, 1);
+        beh.ReleaseZdroje();
+        std::vector<CAoP104Radek> radky;
+        std::vector<CAoP104TarRadek> tarify;
+        CDBSestavyP104(m_sestavy).ReadP104(radky, tarify);
+        EXPECT_EQ(radky.size(), 1u);
+        const CAoP104Radek r = radky.empty() ? CAoP104Radek() : radky.front();
+        return [r](quint16 kod) {
+            const auto& k = CAoP104Radek::Kody();
+            return r.hodnoty.at(std::size_t(std::find(k.begin(), k.end(), kod) - k.begin()));
+        };
+    }
+
+    // The work-capacity kinds of Bartoš and Dvořák.
+    qint16 m_zpsBartos = 0;
+    qint16 m_zpsDvorak = 0;
+
     void zamestnanec(const char* prijmeni, quint8 pohlavi, quint16 kod, const COleDateTime& od,
-                     const COleDateTime& do_)
+                     const COleDateTime& do_, qint16 zps = 0)
     {
         CBoMzdyStroj& s = CBoCasovyStav::GetMzdyStroj();
         s.NovyPracovnik();
@@ -193,6 +219,7 @@ protected:
         s.m_pracovnik.osobni_cislo = QString::number(m_ids.size() + 1);
         s.m_pracovnik.nema_rodcis = 1;
         s.m_pracovnik.pohlavi = pohlavi;
+        s.m_pracovnik.zpsst_kod = zps;
         CAoPracPomerS pomer(1);
         pomer.praczac = InitDatum(2005, 1, 1);
         s.m_pomery = {pomer};
@@ -215,20 +242,35 @@ protected:
 // parental leave counts in row 205, 1 000; Malá's ended the day before and counts nowhere.
 TEST_F(CBoZdrojP104ProsinecTest, TheLeavesOverTheLastDayOfDecember)
 {
-    definice(kLstP104, CBoZdrojP104::kKodData);
-    CZulpasZdrojeSestav beh(*m_stav, &m_sestavy, *m_beh);
-    beh.AddZdroj(kLstP104);
-    beh.RunForVyber(CAoObdobi(12, 2010), m_ids, 0, 0, 1, 1);
-    beh.ReleaseZdroje();
-    std::vector<CAoP104Radek> radky;
-    std::vector<CAoP104TarRadek> tarify;
-    CDBSestavyP104(m_sestavy).ReadP104(radky, tarify);
-    ASSERT_EQ(radky.size(), 1u);
-    const auto& k = CAoP104Radek::Kody();
-    const auto hodnota = [&](quint16 kod) {
-        return radky.front().hodnoty.at(
-            std::size_t(std::find(k.begin(), k.end(), kod) - k.begin()));
-    };
+    const auto hodnota = spustitProsinec();
     EXPECT_EQ(hodnota(204), 1000);
     EXPECT_EQ(hodnota(205), 1000);
+}
+
+namespace {
+
+// The same December with Bartoš's work capacity reduced by a disability (kind 4) and Dvořák's
+// by a health disadvantage without one (kind 1).
+class CBoZdrojP104InvaliditaTest : public CBoZdrojP104ProsinecTest
+{
+protected:
+    CBoZdrojP104InvaliditaTest()
+    {
+        m_zpsBartos = 4;
+        m_zpsDvorak = 1;
+    }
+};
+
+} // namespace
+
+// Row 203 counts the employees with a disability only: Bartoš, one of the four on record at
+// the end of December (rows 201 and 202: all four, the two women), not Dvořák.
+TEST_F(CBoZdrojP104InvaliditaTest, RowTwoHundredThreeCountsTheDisabledOnly)
+{
+    const auto hodnota = spustitProsinec();
+    const qint32 osoba = hodnota(201) / 4;
+    ASSERT_GT(osoba, 0);
+    EXPECT_EQ(hodnota(201), 4 * osoba);
+    EXPECT_EQ(hodnota(202), 2 * osoba);
+    EXPECT_EQ(hodnota(203), osoba);
 }
