@@ -71,6 +71,10 @@ static bool minulostNacti(CBoMzdyStroj& stroj, const CAoObdobi& obdobi, bool pon
     }
     if (stroj.m_pracovnikId > 0 && stroj.FindKontext() && stroj.GetKontext().GetData())
         stroj.LoadMesData(mesic, GetObdobiKod(obdobi));
+    // Read narrowed, the month holds its employee items alone, as the current month does: its
+    // sources read nothing that the preparation would make.
+    if (stroj.IsZuzeneOtevreni())
+        return true;
     stroj.PripravPomeryMes(mesic, true);
     // The month's participation lists of its year, as its relations decide them.
     CBoPomerMesRozhodnutiPomeru rozhodnuti;

@@ -1,12 +1,14 @@
 #include "common/CAoObdobi.h"
 #include "common/CAoPojPPInfo.h"
 #include "common/CAoPracPomerS.h"
+#include "common/CBoMzdaS.h"
 #include "common/Datum.h"
 #include "payroll/core/CBoPomerMes.h"
 #include "payroll/core/CBoPracMes.h"
 #include "payroll/rules/DruhPomeruKody.h"
 
 #include <algorithm>
+#include <list>
 
 namespace {
 
@@ -30,6 +32,31 @@ COleDateTime pojInfoPosledni(const CAoObdobi& obdobi)
 {
     return InitDatum(obdobi.GetRok(), obdobi.GetMesic(),
                      quint16(GetPocetDnuMesice(obdobi.GetRok(), obdobi.GetMesic())));
+}
+
+// The month's time of the relation in minutes: the time worked of its own time summaries (item
+// 6001 number 1) with their overtime (number 2) and its further minutes, as GetOdpracovano,
+// GetPrescasy and GetPrescasyDalsi sum them, taken in one walk of the month items instead of
+// three: it is asked for each insurance of each relation of every month built.
+qint32 pojInfoCas(const std::list<CBoMzdaS>& polozky)
+{
+    constexpr quint16 kSouhrn = 6001;
+    qint32 odpracovano = 0;
+    qint32 prescasy = 0;
+    qint32 prescasyDalsi = 0;
+    for (const CBoMzdaS& p : polozky) {
+        if (p.odkud != 0)
+            break;
+        if (p.kod != kSouhrn)
+            continue;
+        if (p.cislo == 1) {
+            odpracovano += p.hodnota;
+        } else if (p.cislo == 2) {
+            prescasy += p.hodnota;
+            prescasyDalsi += p.cislo_cinnost;
+        }
+    }
+    return odpracovano + prescasy + prescasyDalsi;
 }
 
 CAoObdobi pojInfoDalsi(const CAoObdobi& obdobi)
@@ -127,23 +154,32 @@ qint8 CBoPomerMes::GetStavVMesici(const CAoObdobi& obdobi) const
     if (!m_pomer)
         return -2;
     const qint8 stav = m_pomer->GetStavObdobi(obdobi);
-    const bool odPrvniho = pojInfoPlatne(m_pomer->praczac) && m_pomer->praczac.GetDay() == 1;
-    const bool doPosledniho =
-        pojInfoPlatne(m_pomer->prackon) &&
-        m_pomer->prackon.GetDay() == GetPocetDnuMesice(obdobi.GetRok(), obdobi.GetMesic());
+    // The days of the start and the end are worked out only for a month the relation starts
+    // or ends in: the months in between are asked for far more often, and a day of a date
+    // costs more than the month's state.
+    const auto odPrvniho = [this] {
+        return pojInfoPlatne(m_pomer->praczac) && m_pomer->praczac.GetDay() == 1;
+    };
+    const auto doPosledniho = [this, &obdobi] {
+        return pojInfoPlatne(m_pomer->prackon) &&
+               m_pomer->prackon.GetDay() == GetPocetDnuMesice(obdobi.GetRok(), obdobi.GetMesic());
+    };
     switch (stav) {
     case 1:
-        return odPrvniho ? 0 : 1;
+        return odPrvniho() ? 0 : 1;
     case 2:
-        return doPosledniho ? 0 : 2;
-    case 3:
-        if (odPrvniho && doPosledniho)
+        return doPosledniho() ? 0 : 2;
+    case 3: {
+        const bool prvni = odPrvniho();
+        const bool posledni = doPosledniho();
+        if (prvni && posledni)
             return 0;
-        if (odPrvniho)
+        if (prvni)
             return 2;
-        if (doPosledniho)
+        if (posledni)
             return 1;
         return 3;
+    }
     default:
         return stav;
     }
@@ -154,16 +190,9 @@ CAoPojPPInfo CBoPomerMes::VytvorPojPPInfo(bool kod1, bool kod2, bool kod3, qint3
                                           const CBoPracMes& mesic) const
 {
     const CAoObdobi& obdobi = mesic.GetObdobi();
-    qint32 odpracovano = 0;
-    GetOdpracovano(&odpracovano, nullptr, nullptr, nullptr, nullptr, nullptr);
-    qint32 prescasy = 0;
-    GetPrescasy(&prescasy, nullptr, nullptr, nullptr);
-    qint32 prescasyDalsi = 0;
-    GetPrescasyDalsi(&prescasyDalsi);
-    const qint32 cas = odpracovano + prescasy + prescasyDalsi;
-
     if (!m_pomer || GetStavVMesici(pojInfoDalsi(obdobi)) == -2)
         return CAoPojPPInfo();
+    const qint32 cas = pojInfoCas(m_polozky);
 
     const int dnuMesice = GetPocetDnuMesice(obdobi.GetRok(), obdobi.GetMesic());
     const COleDateTime& zacatek = m_pomer->praczac;

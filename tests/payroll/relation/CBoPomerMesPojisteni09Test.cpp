@@ -465,6 +465,49 @@ TEST_F(Poj09Test, PositionOfTheRelationInTheMonth)
     EXPECT_TRUE(Pomer(1).GetPojPPInfoZdr({}, false, p0, p1, p2, m_mesic).IsPrazdne());
 }
 
+TEST_F(Poj09Test, TheStateOfAMonthTheRelationStartsOrEndsIn)
+{
+    struct Pripad
+    {
+        COleDateTime zacatek;
+        COleDateTime konec;
+        qint8 stav;
+    };
+    const Pripad pripady[] = {
+        {InitDatum(2009, 1, 1), InitDatum(2009, 6, 20), 2},  // ends within June
+        {InitDatum(2009, 1, 1), InitDatum(2009, 6, 30), 0},  // ends on its last day
+        {InitDatum(2009, 6, 10), InitDatum(2009, 6, 20), 3}, // starts and ends within it
+        {InitDatum(2009, 6, 1), InitDatum(2009, 6, 20), 2},  // from its first day
+        {InitDatum(2009, 6, 10), InitDatum(2009, 6, 30), 1}, // to its last day
+        {InitDatum(2009, 6, 1), InitDatumNull(), 0},         // from its first day, open
+        {InitDatum(2009, 6, 2), InitDatumNull(), 1},
+    };
+    for (const Pripad& p : pripady) {
+        m_pomery[0].praczac = p.zacatek;
+        m_pomery[0].prackon = p.konec;
+        EXPECT_EQ(Pomer(1).GetStavVMesici(CAoObdobi(6, 2009)), p.stav)
+            << GetDatumInt(p.zacatek) << " - " << GetDatumInt(p.konec);
+    }
+}
+
+TEST_F(Poj09Test, TheRecordsTimeIsTheMonthsOwnTimeWorkedAndOvertime)
+{
+    // A time summary (6001) of the month: its number, minutes, further minutes and origin.
+    const auto souhrn = [](quint8 cislo, qint32 minuty, qint32 dalsi, quint8 odkud = 0) {
+        return CBoMzdaS(minuty, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, dalsi, 0, odkud, 6001, cislo);
+    };
+    Pridej(1, Poj09Polozka(6000, 0, 0, 0, 0, kPoj09Plna));
+    Pridej(1, souhrn(1, 9600, 45));   // worked: its further minutes are not time
+    Pridej(1, souhrn(2, 120, 30));    // overtime with further overtime minutes
+    Pridej(1, souhrn(3, 500, 500));   // another number of the summary is no time
+    Pridej(1, souhrn(1, 7000, 0, 1)); // one taken over from another month is not the month's
+    m_pomery[0].praczac = InitDatum(2009, 1, 1);
+    qint32 p0 = 0, p1 = 0, p2 = 0;
+    // 9600 + 120 + 30
+    EXPECT_EQ(Pomer(1).GetPojPPInfoSoc({}, false, p0, p1, p2, m_mesic).hodnota4, 9750);
+    EXPECT_EQ(Pomer(1).GetPojPPInfoZdr({}, false, p0, p1, p2, m_mesic).hodnota4, 9750);
+}
+
 TEST_F(Poj09Test, ContinuityOfAnEarlierRelation)
 {
     CAoPracPomerS& pomer = m_pomery[0];
