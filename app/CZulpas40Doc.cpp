@@ -581,6 +581,11 @@ bool CZulpas40Doc::IsCommandToggle(int prikaz)
            prikaz == 44532 || (prikaz >= 57001 && prikaz <= 57032);
 }
 
+bool CZulpas40Doc::IsPrikazObdobi(int prikaz)
+{
+    return prikaz == 44441 || (prikaz >= 44054 && prikaz <= 44063);
+}
+
 bool CZulpas40Doc::IsCommandChecked(int prikaz) const
 {
     if (prikaz == 44035)

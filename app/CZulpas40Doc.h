@@ -226,6 +226,8 @@ public:
     bool IsCommandChecked(int prikaz) const;
     // Whether a command switches something on and off (its menu entry shows a check box).
     static bool IsCommandToggle(int prikaz);
+    // The commands that change the period in use: the past period and the past years.
+    static bool IsPrikazObdobi(int prikaz);
 
     // ---- command routing ----
     // The navigation and employee switch, then the configuration switch; true when handled.

@@ -923,6 +923,10 @@ bool CZulpas40Main::provestPrikaz(int prikaz)
         return true;
     }
     const bool provedeno = m_doc && m_doc->OnCmdMsg(prikaz);
+    // The form shown works on the period in use, which the command changed.
+    if (provedeno && CZulpas40Doc::IsPrikazObdobi(prikaz))
+        if (auto* formular = dynamic_cast<CUiXKontrolaFrm*>(m_view.data()))
+            formular->ZmenaObdobi();
     UpdateCommandStates();
     UpdateStatus();
     return provedeno;

@@ -11,6 +11,7 @@
 #include "forms/CUiKMzdaDlg.h"
 #include "forms/CUiKPojZaklDlg.h"
 #include "forms/CUiKPracPojZaklDlg.h"
+#include "forms/CUiKSnizdetiDlg.h"
 #include "forms/CUiKSoczdrDlg.h"
 #include "forms/CUiKSrazkaPsh.h"
 #include "forms/CUiKZdravpojPsh.h"
@@ -224,6 +225,14 @@ int CZulpasHromadneDialogy::otevritPolozku(const Klic& klic, quint8 operace, qui
         if (kod == 3027) {
             CUiKPracPojZaklDlg dlg(p, kontext, okno);
             return spustit(dlg, odstranit);
+        }
+        // A relief is the tax computation's own: whatever the operation, its detail is shown,
+        // to be confirmed only outside viewing, and nothing is written.
+        if (CUiKSnizdetiDlg::JeKodUlevy(kod)) {
+            CUiKSnizdetiDlg dlg(*stroj, *p, kod, kontext, okno);
+            dlg.SetNavigace(false);
+            SpustitFormular(dlg, pristup);
+            return 0;
         }
         CUiKDanpojDlg dlg(p, kontext, okno);
         return spustit(dlg, odstranit);

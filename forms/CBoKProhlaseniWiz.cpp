@@ -9,6 +9,7 @@
 #include "forms/CAoKontrolaPrvek.h"
 #include "forms/CBoKPracAdresaWiz.h"
 #include "forms/CUiCalendarList.h"
+#include "forms/IKontrolaPristup.h"
 #include "forms/KontrolaPrvekSink.h"
 #include "payroll/base/CBoDanRokUdaje.h"
 #include "payroll/core/CBoCasovyStav.h"
@@ -191,6 +192,10 @@ int CBoKProhlaseniWiz::ClearResults()
 {
     CAoKontrolaData::ClearResults();
     SetDefaults();
+    // A declaration dropped in the guided sequence drops the employee being entered with it.
+    if (IsGuidedStepRunning())
+        if (CBoCasovyStav* stav = GetKontext().GetCasovyStav())
+            stav->GetMzdyStrojRef().ClosePracovnik(0);
     return 0;
 }
 

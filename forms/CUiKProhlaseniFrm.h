@@ -70,6 +70,7 @@ public:
     // year's record opened) and marked changed; otherwise the year in use is shown.
     void OnInitialUpdate() override;
     void ReloadData() override;
+    void ZmenaObdobi() override { ReloadData(); }
 
     // The mortgage row's buttons: the present loan, or a new one once the present one is no
     // longer claimed in the month in use.

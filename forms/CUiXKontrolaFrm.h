@@ -38,6 +38,9 @@ public:
     virtual void UpdateControls() = 0;
     // Reloads the view's data after a change of the period.
     virtual void ReloadData() {}
+    // Called by the period-switching commands once the period in use changed, while the view
+    // is shown; a view that shows the data of the period in use reloads them.
+    virtual void ZmenaObdobi() {}
     // A command of the menu or bar that the view itself serves; false when it has none.
     virtual bool OnCommand(int) { return false; }
     // The state of such a command in the menu; false when the view does not serve it.

@@ -18,12 +18,15 @@
 #include "db/CDaoZulpasDataZaklad.h"
 #include "db/DaoTestSupport.h"
 #include "forms/CAoHromadneParam.h"
+#include "forms/CAoKontrolaPrvek.h"
 #include "forms/CBoKPracovWiz.h"
+#include "forms/CBoKProhlaseniWiz.h"
 #include "forms/CBoKUtvarWiz.h"
 #include "forms/CBoKXPomerWiz.h"
 #include "forms/CUiHromadneDlgBar.h"
 #include "forms/CUiKHromadneDlg.h"
 #include "forms/CUiKMzdaDlg.h"
+#include "forms/CUiKSnizdetiDlg.h"
 #include "forms/defaults/InitNovaFirma.h"
 #include "payroll/core/CBoCasovyStav.h"
 #include "payroll/core/CBoMzdyStroj.h"
@@ -46,6 +49,7 @@
 #include <QPointer>
 #include <QTest>
 #include <QTimer>
+#include <QToolBar>
 #include <functional>
 #include <gtest/gtest.h>
 
@@ -63,8 +67,12 @@ constexpr int kPrikazPozitku = 50000 + kPozitek;
 class HromadneUrednik : public QObject
 {
 public:
-    HromadneUrednik(QStringList castky, int zastavit, int operace = 0)
-        : m_castky(std::move(castky)), m_zastavit(zastavit), m_operace(operace)
+    // `skupina` (1 to 4) is the item group clicked on the dialog's bar first; 0 leaves the
+    // group the dialog opens with.
+    HromadneUrednik(QStringList castky, int zastavit, int operace = 0, int prikaz = kPrikazPozitku,
+                    int skupina = 0)
+        : m_castky(std::move(castky)), m_zastavit(zastavit), m_operace(operace), m_prikaz(prikaz),
+          m_skupina(skupina)
     {
         m_casovac.setInterval(10);
         QObject::connect(&m_casovac, &QTimer::timeout, this, [this] { tick(); });
@@ -75,6 +83,7 @@ public:
     QStringList texty;  // the bar's text in each wage item form
     QStringList tituly; // the forms met, by title
     QString vybranaPolozka;
+    QList<bool> potvrditelne; // the relief details' confirm button enabled
 
 private:
     void tick()
@@ -97,10 +106,28 @@ private:
         }
         if (auto* mzda = dynamic_cast<CUiKMzdaDlg*>(okno))
             mzdaDialog(mzda);
+        // A relief's detail: its caption and whether it can be confirmed are noted.
+        if (auto* uleva = dynamic_cast<CUiKSnizdetiDlg*>(okno);
+            uleva && !uleva->property("urednik").toBool()) {
+            uleva->setProperty("urednik", true);
+            tituly.append(uleva->windowTitle());
+            auto* ok = tlacitko(uleva, CUiXKontrolaDlg::kIdOk);
+            potvrditelne.append(ok && ok->isEnabled());
+            stisknout(tlacitko(uleva, CUiXKontrolaDlg::kIdCancel));
+        }
     }
 
     void hromadneDialog(CUiKHromadneDlg* dlg)
     {
+        if (m_skupina != 0) {
+            auto* lista = qobject_cast<QToolBar*>(GetDlgItem(dlg, CUiKHromadneDlg::kIdToolBar));
+            ASSERT_NE(lista, nullptr);
+            QAction* akce = lista->actions().value(m_skupina - 1);
+            ASSERT_NE(akce, nullptr);
+            m_skupina = 0;
+            QTest::mouseClick(lista->widgetForAction(akce), Qt::LeftButton);
+            return;
+        }
         if (!m_menuHotovo) {
             stisknout(tlacitko(dlg, CUiKHromadneDlg::kIdVyber));
             return;
@@ -118,7 +145,7 @@ private:
     {
         QAction* cil = nullptr;
         for (QAction* akce : menu->actions()) {
-            if (akce->data().toInt() == kPrikazPozitku || (akce->menu() && obsahuje(akce->menu())))
+            if (akce->data().toInt() == m_prikaz || (akce->menu() && obsahuje(akce->menu())))
                 cil = akce;
         }
         ASSERT_NE(cil, nullptr) << "the item is not offered";
@@ -133,10 +160,10 @@ private:
         QTest::keyClick(menu, Qt::Key_Return);
     }
 
-    static bool obsahuje(QMenu* menu)
+    bool obsahuje(QMenu* menu) const
     {
         for (QAction* akce : menu->actions())
-            if (akce->data().toInt() == kPrikazPozitku || (akce->menu() && obsahuje(akce->menu())))
+            if (akce->data().toInt() == m_prikaz || (akce->menu() && obsahuje(akce->menu())))
                 return true;
         return false;
     }
@@ -193,6 +220,8 @@ private:
     QStringList m_castky;
     int m_zastavit = 0;
     int m_operace = 0;
+    int m_prikaz = kPrikazPozitku;
+    int m_skupina = 0;
     bool m_menuHotovo = false;
     QTimer m_casovac;
     bool m_ceka = false;
@@ -247,6 +276,41 @@ TEST_F(HromadneTest, AChangeOfAnItemNobodyHasSaysNothingMatched)
                                   "zadaným parametrům pro hromadné zpracování pracovníků.")});
     EXPECT_FALSE(doc().IsHromadneAktivni());
     EXPECT_EQ(doc().GetHromadneParam().m_nOperace, 3);
+}
+
+// "Prohlížení" of the taxpayer's monthly relief (the tax group): Adam Absolon, who signed his
+// declaration, has the relief in January, and his item opens in the relief's detail "Daňové
+// zvýhodnění na poplatníka", read-only; the two who did not sign have none.
+TEST_F(HromadneTest, ViewingAReliefShowsTheReliefsDetail)
+{
+    constexpr quint16 kSlevaPoplatnik = 3060;
+    CBoMzdyStroj& s = stroj();
+    ASSERT_EQ(s.OpenPracovnik(m_pracovnici[0]), 0);
+    s.AddDanRokVlastni(2010, true);
+    CBoKProhlaseniWiz prohlaseni(nullptr, 0, {});
+    prohlaseni.LoadRok(s, s.FindDanRokPos(2010));
+    prohlaseni.AfterLoad();
+    CAoKontrolaPrvek podepsal(3038);
+    podepsal.m_nIndex = 1;
+    prohlaseni.OnPodepsal(CAoKontrolaData::kSmerSave, podepsal, 80,
+                          KontrolaPole(&prohlaseni.m_anHodnota[0]));
+    ASSERT_EQ(s.PrepocitatMesic(*s.GetPracMes()), 0);
+    ASSERT_NE(s.GetPracMes()->FindPolozka(0, kSlevaPoplatnik, 0), nullptr);
+    s.GetVarovani().clear();
+    s.SetStav(CBoMzdyStroj::kStavHotovo);
+    ASSERT_TRUE(s.SavePracovnik());
+    s.ClosePracovnik();
+
+    CZulpas40Main* okno = m_instance->GetMainWindow();
+    okno->UpdateCommandStates();
+    HromadneUrednik urednik({}, 0, 5, 50000 + kSlevaPoplatnik, 3);
+    okno->FindAction(44035)->trigger();
+    EXPECT_EQ(urednik.vybranaPolozka, CBoCasovyStav::GetSlozkyStav().GetNazev(kSlevaPoplatnik));
+    EXPECT_EQ(urednik.tituly, QStringList{QStringLiteral("Daňové zvýhodnění na poplatníka")})
+        << urednik.tituly.join(u'|').toStdString() << " " << urednik.zpravy.join(u'|').toStdString()
+        << m_zpravy.join(u'|').toStdString();
+    EXPECT_EQ(urednik.potvrditelne, QList<bool>{false});
+    EXPECT_FALSE(doc().IsHromadneAktivni());
 }
 
 // The run's relations: an item of the employee himself is processed once (relation 0), a

@@ -65,6 +65,25 @@ TEST_F(ProhlaseniTest, NewEmployeeIsSignedFromTheMonthInUse)
     EXPECT_EQ(stroj().GetStav(), 6) << "the guided sequence goes on past the declaration";
 }
 
+// Dropping the declaration in the guided sequence drops the employee being entered; outside
+// it the employee stays open.
+TEST_F(ProhlaseniTest, DroppingTheGuidedDeclarationDropsTheNewEmployee)
+{
+    CBoKProhlaseniWiz w(nullptr, 0, {});
+    nacist(w);
+    w.m_strDic = QStringLiteral("CZ8555120002");
+    EXPECT_EQ(w.ClearResults(), 0);
+    EXPECT_EQ(w.m_strDic, QString());
+    EXPECT_TRUE(stroj().IsOtevren());
+
+    stroj().SetStav(5);
+    pristup.krok = 'e';
+    CBoKProhlaseniWiz novy(nullptr, 0, {});
+    novy.LoadNovy(stroj());
+    EXPECT_EQ(novy.ClearResults(), 0);
+    EXPECT_FALSE(stroj().IsOtevren());
+}
+
 // The three declaration choices rewrite the year from the month in use; unticking does
 // nothing. The relief on the taxpayer follows the run of signed months.
 TEST_F(ProhlaseniTest, DeclarationChoicesRewriteTheRestOfTheYear)
