@@ -767,7 +767,9 @@ TEST_F(PracDobaPomerTest, PerDayFunds)
     dny = {};
     EXPECT_EQ(m_mes.GetFondKalendareEvid(kPracDobaBrezen, celkem, dny, true), 0);
 
-    // The month kinds count the weekdays and take the month's minutes.
+    // The month kinds count the weekdays and take the month's minutes. The calendar fund has
+    // no day minutes to add to the total handed in; only its headcount variant takes the
+    // agreed minutes of the month.
     m_mes.m_polozky.clear();
     uvazek(41, 9000, 4500);
     dny = {};
@@ -775,6 +777,9 @@ TEST_F(PracDobaPomerTest, PerDayFunds)
     EXPECT_EQ(celkem, 9000);
     EXPECT_EQ(dny[0], 0);
     EXPECT_EQ(m_mes.GetFondKalendareDny(kPracDobaBrezen, celkem, dny), 23);
+    EXPECT_EQ(celkem, 9000);
+    m_pomer.zapoc_trvale = 0;
+    EXPECT_EQ(m_mes.GetFondKalendareEvid(kPracDobaBrezen, celkem, dny, false), 16);
     EXPECT_EQ(celkem, 4500);
 }
 
