@@ -3,7 +3,6 @@
 // from it, the default item 6000 of a relation that has none, its cost objects and the extent
 // of direct pedagogical activity.
 
-#include "common/CAoPomerKalendarS.h"
 #include "common/Datum.h"
 #include "payroll/core/CBoMesicKontext.h"
 #include "payroll/core/CBoMzdyStroj.h"
@@ -16,7 +15,6 @@ namespace {
 constexpr quint16 kUvazkyPolozka = 6000;
 constexpr qint32 kUvazkyMinutDne = 1440;
 constexpr qint32 kUvazkyMinutMesice = 40320; // 672 hours
-constexpr quint16 kUvazkyKalendar = 1;       // the main calendar: origin 0, number 1
 
 bool uvazkyTurnus(quint8 druh)
 {
@@ -42,12 +40,6 @@ CBoMzdaS* uvazkyOdpracovano(CBoPomerMes& pomerMes)
 {
     return const_cast<CBoMzdaS*>(
         pomerMes.GetOdpracovano(nullptr, nullptr, nullptr, nullptr, nullptr, nullptr));
-}
-
-void uvazkyOdeberKalendar(CBoPomerMes& pomerMes)
-{
-    pomerMes.m_kalendare.remove_if(
-        [](const CAoPomerKalendarS& k) { return k.odkud == 0 && k.kod == kUvazkyKalendar; });
 }
 
 } // namespace
@@ -247,26 +239,24 @@ qint32 CBoMzdyStroj::SetUvazek(const CAoPracPomerS& pomer, const UvazekHodnoty& 
         std::array<quint16, 28> tyden{};
         FillTydenUvazku(obdobi, quint16(h.uvazek), pocetDnu, dny, &tyden);
         // A calendar made from the daily value is not kept in the table (further value 1).
-        pomerMes->AddUvazek(CAoPomerKalendarS(h.vazanyNaDny, 7, tyden.data(), 0, 1, obdobi,
-                                              dny.data(), 0, kUvazkyKalendar, true));
+        SetPomerKalendar(pomer.cislo_pp, h.vazanyNaDny, 7, tyden.data(), 0, 1, dny.data(), 0, true,
+                         false, cil);
         break;
     }
     case 2: {
         const std::array<quint16, 31> dny =
             uvazkyRozvinCyklus(h.cyklus, h.delkaTurnusu, h.zacatekTurnusu, obdobi);
-        pomerMes->AddUvazek(CAoPomerKalendarS(h.vazanyNaDny, h.delkaTurnusu, h.cyklus.data(),
-                                              h.pevnaSmena, h.zacatekTurnusu, obdobi, dny.data(), 0,
-                                              kUvazkyKalendar));
+        SetPomerKalendar(pomer.cislo_pp, h.vazanyNaDny, h.delkaTurnusu, h.cyklus.data(),
+                         h.pevnaSmena, h.zacatekTurnusu, dny.data(), 0, false, false, cil);
         break;
     }
     case 10:
     case 11:
-        pomerMes->AddUvazek(CAoPomerKalendarS(h.vazanyNaDny, h.delkaTurnusu, h.cyklus.data(),
-                                              h.pevnaSmena, h.zacatekTurnusu, obdobi, h.dny.data(),
-                                              0, kUvazkyKalendar));
+        SetPomerKalendar(pomer.cislo_pp, h.vazanyNaDny, h.delkaTurnusu, h.cyklus.data(),
+                         h.pevnaSmena, h.zacatekTurnusu, h.dny.data(), 0, false, false, cil);
         break;
     default:
-        uvazkyOdeberKalendar(*pomerMes);
+        RemovePomerKalendar(pomer.cislo_pp, 0, false, cil);
         break;
     }
     if (m_stav == 9 || m_stav == 10) {
