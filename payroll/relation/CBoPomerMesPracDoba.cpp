@@ -414,7 +414,7 @@ qint32 CBoPomerMes::GetStanPracDobaDenne(const CAoObdobi& obdobi) const
     GetUvazek(&druh, &rezim);
     const qint32 stan = m_pomer ? m_pomer->stan_pdoba : 0;
     auto firemni = [this, &obdobi] {
-        return FindKontext() ? qint32(GetKontext().GetStavDefault().GetPracDen(obdobi.GetRok(),
+        return FindKontext() ? qint32(GetKontext().GetStavDefault().GetPracDoba(obdobi.GetRok(),
                                                                                kPracDobaVychozi))
                              : kPracDobaVychozi;
     };

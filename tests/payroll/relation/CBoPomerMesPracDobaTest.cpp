@@ -175,8 +175,10 @@ TEST_F(PracDobaPomerTest, PartTimeRatio)
 
 TEST_F(PracDobaPomerTest, SetDailyWorkingTime)
 {
+    // The firm's working time of the year, not its weekly regime.
     CAoStavDefault::Hodnoty firma;
-    firma.pracden = 450;
+    firma.pracdoba = 450;
+    firma.pracden = 470;
     CBoCasovyStav::GetStavDefault().SetRow(false, 2010, firma);
     uvazek(40, 9600, 4800);
     struct Pripad
@@ -718,8 +720,10 @@ TEST_F(PracDobaPomerTest, WorkedDaysAndPrevailingClasses)
 // The day hours of a relation set to the firm's working time take the firm's daily minutes.
 TEST_F(PracDobaPomerTest, DayHoursTakeTheFirmsDailyWorkingTime)
 {
+    // The firm's working time of the year, not its weekly regime.
     CAoStavDefault::Hodnoty firma;
-    firma.pracden = 450;
+    firma.pracdoba = 450;
+    firma.pracden = 470;
     CBoCasovyStav::GetStavDefault().SetRow(false, 2010, firma);
     uvazek(0, 480, 480);
     m_mes.AddUvazek(pdKalendar(kPracDobaBrezen));
