@@ -1,7 +1,6 @@
 #include "forms/CBoKDanPPomWiz.h"
 
 #include "common/CAoPracPomerS.h"
-#include "common/CBoMzdaS.h"
 #include "common/CItemSink.h"
 #include "common/Datum.h"
 #include "common/Money.h"
@@ -141,8 +140,7 @@ void CBoKDanPPomWiz::LoadPomer(CBoMzdyStroj& stroj, quint16 cisloPP)
         m_bezNarokuDelka = mesic->IsPomerBezNarokuDelka(*pomer);
         m_svatek = mesic->IsPomerSvatekNahrada(*pomer);
         const CBoPomerMes* pomerMes = mesic->FindPomer(cisloPP);
-        const CBoMzdaS* uvazek = pomerMes ? pomerMes->FindPolozka6000() : nullptr;
-        m_pedagog = uvazek ? uvazek->GetSazbaHod() / kSto : 0.0;
+        m_pedagog = pomerMes ? pomerMes->GetRozsahPedagog() : 0.0;
     }
     NactiDruh();
 }
@@ -276,8 +274,7 @@ int CBoKDanPPomWiz::Save(int)
     }
     if (mesic) {
         if (CBoPomerMes* pomerMes = mesic->FindPomer(m_cisloPP))
-            if (CBoMzdaS* uvazek = pomerMes->FindPolozka6000())
-                uvazek->SetSazbaHod(RoundToInt(m_pedagog * kSto));
+            pomerMes->SetRozsahPedagog(m_pedagog);
         m_pStroj->PrepocetDane(mesic);
     }
     return 0;

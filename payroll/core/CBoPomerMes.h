@@ -1761,8 +1761,7 @@ public:
     // disabled employees' working time (from the month of the start of work on).
     void ObnovMesRadky(const CAoObdobi& obdobi, const CBoPracMes& pracMes);
     // The units (minutes) of the month's wage items of the codes, own items only unless
-    // `vse`; the second form leaves out the items whose component has one of the methods.
-    qint32 SumHodinyPolozek(std::initializer_list<quint16> kody, bool vse = false) const;
+    // `vse`, leaving out the items whose component has one of the methods.
     qint32 SumHodinyPolozekBezVypoctu(std::initializer_list<quint16> kody,
                                       std::initializer_list<quint8> vypocty,
                                       bool vse = false) const;

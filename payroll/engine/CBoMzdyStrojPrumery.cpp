@@ -25,41 +25,6 @@ CBoMzdaS* prumeryAktualni(CBoPomerMes& pomer, quint16 kod)
     return nullptr;
 }
 
-// Sets the first own item of the code with number 2 aside.
-void prumeryOdloz2(CBoPomerMes& pomer, quint16 kod)
-{
-    for (CBoMzdaS& polozka : pomer.m_polozky) {
-        if (polozka.odkud != 0 || polozka.kod > kod)
-            break;
-        if (polozka.kod == kod && polozka.cislo == 2) {
-            polozka.informace |= kPrumerOdlozen;
-            return;
-        }
-    }
-}
-
-// Brings the last set-aside item with number 2 back, or else drops the last rule item with
-// number 1.
-void prumeryObnov2(CBoPomerMes& pomer, quint16 kod)
-{
-    CBoMzdaS* odlozena = nullptr;
-    auto pravidlo = pomer.m_polozky.end();
-    for (auto it = pomer.m_polozky.begin(); it != pomer.m_polozky.end(); ++it) {
-        if (it->odkud != 0 || it->kod > kod)
-            break;
-        if (it->kod != kod)
-            continue;
-        if (it->cislo == 2 && (it->informace & kPrumerOdlozen))
-            odlozena = &*it;
-        else if (it->cislo == 1 && (it->informace & kPrumerPravidlo))
-            pravidlo = it;
-    }
-    if (odlozena)
-        odlozena->informace &= quint16(~kPrumerOdlozen);
-    else if (pravidlo != pomer.m_polozky.end())
-        pomer.m_polozky.erase(pravidlo);
-}
-
 void prumeryOdeber(CBoPomerMes& pomer, const CBoMzdaS* polozka)
 {
     for (auto it = pomer.m_polozky.begin(); it != pomer.m_polozky.end(); ++it) {
@@ -201,10 +166,11 @@ static qint32 prumeryDruha(CBoMzdyStroj& stroj, CBoMzdyStroj::PomerPos pomer, CB
     CBoPomerMes* pomerMes = prumeryPomerMes(stroj, pomer, mesic);
     if (!pomerMes)
         return 0;
-    if (odlozit)
-        prumeryOdloz2(*pomerMes, kod);
+    // The relation month parks and restores its own second item of the code.
+    if (kod == kPrumerKod)
+        odlozit ? pomerMes->ParkMzdaPlat2() : pomerMes->RestoreMzdaPlat2();
     else
-        prumeryObnov2(*pomerMes, kod);
+        odlozit ? pomerMes->ParkMzdaSazba2() : pomerMes->RestoreMzdaSazba2();
     if (spocitat)
         stroj.PrepocitatMesic(*mesic);
     return 0;

@@ -16,18 +16,26 @@ quint16 seznamyKlicSSP(const CAoPrijmySSPS& radek)
 
 } // namespace
 
+namespace {
+
+// The relation month of the relation in the chosen employee month, with that month's period;
+// none when the month holds no such relation.
+CBoPomerMes* seznamyPomerMes(CBoPracMes* mesic, quint16 cisloPp)
+{
+    return mesic ? mesic->FindPomer(cisloPp) : nullptr;
+}
+
+} // namespace
+
 void CBoMzdyStroj::SetPomerKalendarDruh(quint16 cisloPp, bool vazanyNaDny, quint8 delkaCyklu,
                                         const quint16* minutyCyklu, quint16 minutySmeny,
                                         quint8 posunCyklu, const quint16* minutyDnu, quint8 druh,
                                         quint16 cislo, bool dalsi, bool prvni, CBoPracMes* dany)
 {
     CBoPracMes* mesic = GetPracMes(prvni, dany);
-    CBoPomerMes* pomerMes = mesic ? mesic->FindPomer(cisloPp) : nullptr;
-    if (!pomerMes)
-        return;
-    pomerMes->AddUvazek(CAoPomerKalendarS(vazanyNaDny, delkaCyklu, minutyCyklu, minutySmeny,
-                                          posunCyklu, mesic->GetObdobi(), minutyDnu, druh, cislo,
-                                          dalsi));
+    if (CBoPomerMes* pomerMes = seznamyPomerMes(mesic, cisloPp))
+        pomerMes->SetKalendar(vazanyNaDny, delkaCyklu, minutyCyklu, minutySmeny, posunCyklu,
+                              mesic->GetObdobi(), minutyDnu, druh, cislo, dalsi);
 }
 
 void CBoMzdyStroj::SetPomerKalendar(quint16 cisloPp, bool vazanyNaDny, quint8 delkaCyklu,
@@ -35,8 +43,10 @@ void CBoMzdyStroj::SetPomerKalendar(quint16 cisloPp, bool vazanyNaDny, quint8 de
                                     quint8 posunCyklu, const quint16* minutyDnu, quint8 druh,
                                     bool dalsi, bool prvni, CBoPracMes* dany)
 {
-    SetPomerKalendarDruh(cisloPp, vazanyNaDny, delkaCyklu, minutyCyklu, minutySmeny, posunCyklu,
-                         minutyDnu, druh, 1, dalsi, prvni, dany);
+    CBoPracMes* mesic = GetPracMes(prvni, dany);
+    if (CBoPomerMes* pomerMes = seznamyPomerMes(mesic, cisloPp))
+        pomerMes->SetKalendar1(vazanyNaDny, delkaCyklu, minutyCyklu, minutySmeny, posunCyklu,
+                               mesic->GetObdobi(), minutyDnu, druh, dalsi);
 }
 
 void CBoMzdyStroj::SetPomerKalendar2(quint16 cisloPp, bool vazanyNaDny, quint8 delkaCyklu,
@@ -44,29 +54,29 @@ void CBoMzdyStroj::SetPomerKalendar2(quint16 cisloPp, bool vazanyNaDny, quint8 d
                                      quint8 posunCyklu, const quint16* minutyDnu, quint8 druh,
                                      bool prvni, CBoPracMes* dany)
 {
-    SetPomerKalendarDruh(cisloPp, vazanyNaDny, delkaCyklu, minutyCyklu, minutySmeny, posunCyklu,
-                         minutyDnu, druh, 2, false, prvni, dany);
+    CBoPracMes* mesic = GetPracMes(prvni, dany);
+    if (CBoPomerMes* pomerMes = seznamyPomerMes(mesic, cisloPp))
+        pomerMes->SetKalendar2(vazanyNaDny, delkaCyklu, minutyCyklu, minutySmeny, posunCyklu,
+                               mesic->GetObdobi(), minutyDnu, druh);
 }
 
 void CBoMzdyStroj::RemovePomerKalendarDruh(quint16 cisloPp, quint8 druh, quint16 cislo, bool prvni,
                                            CBoPracMes* dany)
 {
-    CBoPracMes* mesic = GetPracMes(prvni, dany);
-    CBoPomerMes* pomerMes = mesic ? mesic->FindPomer(cisloPp) : nullptr;
-    if (!pomerMes)
-        return;
-    pomerMes->m_kalendare.remove_if(
-        [&](const CAoPomerKalendarS& k) { return k.odkud == druh && k.kod == cislo; });
+    if (CBoPomerMes* pomerMes = seznamyPomerMes(GetPracMes(prvni, dany), cisloPp))
+        pomerMes->RemoveKalendar(druh, cislo);
 }
 
 void CBoMzdyStroj::RemovePomerKalendar(quint16 cisloPp, quint8 druh, bool prvni, CBoPracMes* dany)
 {
-    RemovePomerKalendarDruh(cisloPp, druh, 1, prvni, dany);
+    if (CBoPomerMes* pomerMes = seznamyPomerMes(GetPracMes(prvni, dany), cisloPp))
+        pomerMes->RemoveKalendar1(druh);
 }
 
 void CBoMzdyStroj::RemovePomerKalendar2(quint16 cisloPp, quint8 druh, bool prvni, CBoPracMes* dany)
 {
-    RemovePomerKalendarDruh(cisloPp, druh, 2, prvni, dany);
+    if (CBoPomerMes* pomerMes = seznamyPomerMes(GetPracMes(prvni, dany), cisloPp))
+        pomerMes->RemoveKalendar2(druh);
 }
 
 CBoMzdyStroj::PrijmySSP::iterator CBoMzdyStroj::FindPrijmySSP(quint16 mesic)

@@ -9,7 +9,6 @@
 #include "payroll/rules/PracovniDoba.h"
 
 #include <array>
-#include <cmath>
 
 namespace {
 
@@ -315,8 +314,7 @@ qint32 CBoMzdyStroj::SetRozsahPedagog(const CAoPracPomerS& pomer, double procent
     if (!pomerMes->FindPolozka6000())
         InsertMzdaPomeru(pomer, MakeUvazekVychozi(pomer, 480, 480, 0, 0, 0, 0, 0), cil, false,
                          false);
-    if (CBoMzdaS* polozka = pomerMes->FindPolozka6000())
-        polozka->sazba_hod = qint32(std::round(procenta * 100.0));
+    pomerMes->SetRozsahPedagog(procenta);
     if (prepocet)
         PrepocitatMesic(*cil);
     return 0;

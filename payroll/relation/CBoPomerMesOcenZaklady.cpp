@@ -196,6 +196,16 @@ bool CBoPomerMes::OcenMzduZakladem(CBoMzdaS& m, quint8 vypocet, const CAoObdobi&
         }
         return true;
     }
+    case Vypocet::CASOV_PROC_HOD:
+    case Vypocet::MUKOL_PROC_HOD: {
+        // A percentage of the hourly earnings of the month's time and piece wages: their amount
+        // over their hours.
+        qint32 hodiny = 0;
+        const qint64 b = ZakladHodinovy(slozky, obdobi, hodiny);
+        m.hodnota =
+            hodiny == 0 ? 0 : ocenZakladyPodil(__int128(s) * j * b, __int128(hodiny) * 10000 * 100);
+        return true;
+    }
     case Vypocet::PROC_HODPLAT:
         m.hodnota = ocenZakladyZaFond(s, j, pomer, ZakladPrescas2003(slozky, obdobi, 1.0), f);
         return true;

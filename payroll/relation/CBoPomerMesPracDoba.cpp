@@ -414,7 +414,7 @@ qint32 CBoPomerMes::GetStanPracDobaDenne(const CAoObdobi& obdobi) const
     GetUvazek(&druh, &rezim);
     const qint32 stan = m_pomer ? m_pomer->stan_pdoba : 0;
     auto firemni = [this, &obdobi] {
-        return FindKontext() ? qint32(GetKontext().GetStavDefault().GetPracDen(obdobi.GetRok(),
+        return FindKontext() ? qint32(GetKontext().GetStavDefault().GetPracDoba(obdobi.GetRok(),
                                                                                kPracDobaVychozi))
                              : kPracDobaVychozi;
     };
@@ -1852,7 +1852,9 @@ quint8 pracDobaFondDny(const CBoPomerMes& pm, const CAoObdobi& obdobi, qint32& c
         celkem = mesicni ? u.rezim : dnuKalendare * u.rezim;
         break;
     case PracDobaFond::Kalendar:
-        if (mesicni)
+        // A month kind has no calendar minutes to add; only the fund of the relation's own
+        // days takes the agreed minutes of the month as its total.
+        if (mesicni && vPomeru)
             celkem = u.uvazek;
         break;
     case PracDobaFond::StanPracDoba:

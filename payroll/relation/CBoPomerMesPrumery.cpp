@@ -139,25 +139,6 @@ int prumeryOdmenovani(const CBoMzdaS* p)
     return p ? int((quint32(p->pocjed) >> 8) & 0xFF) : 0;
 }
 
-// The relation's daily working time in minutes: the relation's own setting; the firm's
-// default of the year (480 without one) for the setting "by the firm" and, for the month
-// kinds, "by the regime"; the regime of item 6000 for "by the regime"; 480 for nothing.
-qint32 prumeryDenniMinuty(const CBoPomerMes& mes, const CAoObdobi& obdobi)
-{
-    const CAoPracPomerS* pomer = mes.GetPomer();
-    const CBoMzdaS* p6000 = mes.FindPolozka6000();
-    const qint32 nastaveni = pomer ? pomer->GetStanPDoba() : 0;
-    const int rozvrh = prumeryRozvrh(p6000);
-    qint32 minuty = nastaveni;
-    if (nastaveni == -2 || (nastaveni == -1 && (rozvrh == 40 || rozvrh == 41))) {
-        minuty =
-            mes.FindKontext() ? mes.GetKontext().GetStavDefault().GetPracDen(obdobi.rok, 480) : 480;
-    } else if (nastaveni == -1) {
-        minuty = p6000 ? p6000->hodnota : 0;
-    }
-    return minuty > 0 ? minuty : 480;
-}
-
 int prumeryPracovniDny(const CAoObdobi& m)
 {
     int dny = 0;
@@ -225,14 +206,14 @@ qint32 prumeryMinimum(const CBoPomerMes& mes, const CAoObdobi& obdobi, const COl
     const qint32 podil = mes.GetProcMM(minuly);
     if (obdobi.rok > 2006) {
         const qint32 hod = RoundToInt(480.0 * GetMinimalniMzdaHod(prumeryPrvniDen(obdobi)) /
-                                      double(prumeryDenniMinuty(mes, obdobi)));
+                                      double(mes.GetStanPracDobaDenne(obdobi)));
         return RoundToInt(double(hod) * podil / 10000.0);
     }
     const int odmenovani = prumeryOdmenovani(mes.FindPolozka6000());
     if (odmenovani == 1 || odmenovani == 3 || odmenovani == 50)
         return RoundToInt(double(GetMinimalniMzdaHod(posledni)) * podil / 10000.0);
     const qint64 minutMesice =
-        qint64(prumeryPracovniDny(GetObdobiDatumu(posledni))) * prumeryDenniMinuty(mes, obdobi);
+        qint64(prumeryPracovniDny(GetObdobiDatumu(posledni))) * mes.GetStanPracDobaDenne(obdobi);
     if (minutMesice == 0)
         return 0;
     return RoundToInt(double(GetMinimalniMzda(posledni)) * podil * 60.0 / 100.0 /
@@ -515,7 +496,7 @@ qint64 CBoPomerMes::SumVydelekBezPrumeru(const CBoSlozkyStav& slozky, bool vse) 
 qint64 CBoPomerMes::SumMesicniSazby(const CBoSlozkyStav& slozky, const CAoObdobi& /*obdobi*/,
                                     bool vse) const
 {
-    const double pomer = PomerPrumery::PomerUvazku(*this);
+    const double pomer = GetPomerUvazku();
     qint64 suma = 0;
     for (const CBoMzdaS& p : m_mzdy) {
         if (p.kod / 1000 == 1 && (vse || p.odkud == 0) && slozky.IsDanZapocet20(p.kod) &&
@@ -851,20 +832,6 @@ qint32 HodinyDne(const CBoPomerMes& mes, const COleDateTime& den, quint16 kod)
             return k.minden[std::size_t(den.GetDay() - 1)];
     }
     return 0;
-}
-
-double PomerUvazku(const CBoPomerMes& mes)
-{
-    const CBoMzdaS* p6000 = mes.FindPolozka6000();
-    if (!p6000)
-        return 1.0;
-    const int rozvrh = prumeryRozvrh(p6000);
-    bool kalendar = false;
-    for (const CAoPomerKalendarS& k : mes.m_kalendare)
-        kalendar = kalendar || (k.odkud == 0 && k.kod == 1);
-    if (rozvrh == 1 || (rozvrh == 11 && !kalendar))
-        return p6000->hodnota != 0 ? double(p6000->sazba) / p6000->hodnota : 1.0;
-    return 1.0;
 }
 
 } // namespace PomerPrumery

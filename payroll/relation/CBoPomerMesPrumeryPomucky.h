@@ -14,8 +14,5 @@ namespace PomerPrumery {
 // law codes 5 and 8, else Monday to Friday), the shift calendar's minutes for the calendar
 // kinds, none for the month kinds and without working time.
 qint32 HodinyDne(const CBoPomerMes& mes, const COleDateTime& den, quint16 kod);
-// The part-time ratio: agreed over regime daily minutes for the shortened week and for the
-// cycle by the load without a calendar; 1.0 for every other kind and without item 6000.
-double PomerUvazku(const CBoPomerMes& mes);
 
 } // namespace PomerPrumery

@@ -67,56 +67,6 @@ const CAoPomerKalendarS* tridySumKalendar(const CBoPomerMes& mes)
     return nullptr;
 }
 
-qint64 tridySumCyklus(const CAoPomerKalendarS& k)
-{
-    qint64 suma = 0;
-    for (int i = 0; i < std::min<int>(k.delkatur, CAoPomerKalendarS::kDnuCyklu); ++i)
-        suma += k.minsmena[i];
-    return suma;
-}
-
-// The relation month's working-time ratio from item 6000 and the shift calendar; with
-// `ctyriMista` the plain quotient of the agreed and the regime time is cut to four decimals.
-double tridySumPomerUvazku(const CBoPomerMes& mes, bool ctyriMista)
-{
-    const CBoMzdaS* p = mes.FindPolozka6000();
-    if (!p)
-        return 1.0;
-    const int druh = int((quint32(p->pocjed) >> 16) & 0xFF);
-    const qint64 rezim = p->hodnota;
-    const qint64 uvazek = p->sazba;
-    const CAoPomerKalendarS* kalendar = tridySumKalendar(mes);
-    const auto podil = [](qint64 a, qint64 b) {
-        return a == 0 && b == 0 ? 1.0 : b == 0 ? 1.0 : double(a) / double(b);
-    };
-    const auto cyklusKRezimu = [&] { return podil(tridySumCyklus(*kalendar), rezim * 5); };
-    if (druh == 1 || (druh == 11 && !kalendar)) {
-        if (rezim == 0)
-            return 1.0;
-        if (ctyriMista)
-            return double(uvazek * 10000 / rezim) / 10000.0;
-        return double(uvazek) / double(rezim);
-    }
-    if (druh == 2)
-        return kalendar ? cyklusKRezimu() : 1.0;
-    if (druh == 11) {
-        if (kalendar->delkatur == 7 && kalendar->vazanyNaDny)
-            return cyklusKRezimu();
-        qint64 f1 = 0;
-        qint64 f2 = 0;
-        for (const CBoMzdaS& m : mes.m_polozky) {
-            if (m.odkud != 0)
-                break;
-            if (m.kod == 6001 && m.cislo == 1) {
-                f1 += m.sazba;
-                f2 += m.cislo_stred;
-            }
-        }
-        return podil(f1, f2);
-    }
-    return 1.0;
-}
-
 // Walks the three lists the amount sums read: the own wage items (other origins only without
 // `jenAktualni`), then the absence and the absence-wage items of origin 0.
 template <class Pridat> qint32 tridySumKc(const CBoPomerMes& mes, bool jenAktualni, Pridat&& pridat)
@@ -190,7 +140,7 @@ qint32 CBoPomerMes::SumaKcStatistUvazek(const CBoSlozkyStav& slozky, quint32 bit
     return tridySumKc(*this, jenAktualni, [&](const CBoMzdaS& m) -> qint64 {
         if (!(slozky.GetInfStatist(m.kod) & bit))
             return 0;
-        return tridySumKcMesicUvazek(slozky, obdobi, m, tridySumPomerUvazku(*this, false));
+        return tridySumKcMesicUvazek(slozky, obdobi, m, GetPomerUvazku());
     });
 }
 
@@ -217,7 +167,7 @@ qint32 CBoPomerMes::SumaKcVyberUvazek(const CBoSlozkyStav& slozky,
             return 0;
         if (!kody.empty() && !tridySumObsahuje(kody, m.kod))
             return 0;
-        return tridySumKcMesicUvazek(slozky, obdobi, m, tridySumPomerUvazku(*this, false));
+        return tridySumKcMesicUvazek(slozky, obdobi, m, GetPomerUvazku());
     });
 }
 
@@ -326,7 +276,7 @@ void CBoPomerMes::FillAutomatPomer(CAoAutomatPrac& zaznam, const CAoAutomatPomer
         denni = kTridySumVychoziDenniDoba;
     mesic.denniDobaPomeru = denni;
     mesic.denniDobaVychozi = vychozi;
-    mesic.koeficientUvazku = tridySumPomerUvazku(*this, true);
+    mesic.koeficientUvazku = GetPomerUvazku4();
     mesic.tydenniDobaRozvrhu = GetTydenniPracDoba(uvazek, kalendar ? &rozvrh : nullptr, denni * 5);
 
     const quint16 trida = GetPlatovaTridaTarif(slozky, true, obdobi);

@@ -301,7 +301,7 @@ qint64 CBoPomerMes::SumMesicniSazbyDny(const CBoSlozkyStav& slozky, const CAoObd
     // Without the month's agreed time the rates cannot be shared out: nothing counts.
     if (uvazek == 0)
         return 0;
-    const double pomer = PomerPrumery::PomerUvazku(*this);
+    const double pomer = GetPomerUvazku();
     qint64 suma = 0;
     for (const CBoMzdaS& p : m_mzdy) {
         if (p.kod / 1000 == 1 && (vse || p.odkud == 0) && slozky.IsDanZapocet08(p.kod) &&

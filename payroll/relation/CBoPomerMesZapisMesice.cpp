@@ -53,11 +53,6 @@ quint8 zapisMesDny(qint64 dny)
 
 } // namespace
 
-qint32 CBoPomerMes::SumHodinyPolozek(std::initializer_list<quint16> kody, bool vse) const
-{
-    return SumHodinyPolozekBezVypoctu(kody, {}, vse);
-}
-
 qint32 CBoPomerMes::SumHodinyPolozekBezVypoctu(std::initializer_list<quint16> kody,
                                                std::initializer_list<quint8> vypocty,
                                                bool vse) const
@@ -146,9 +141,8 @@ void CBoPomerMes::UlozSumyMesic(const CAoObdobi& obdobi, bool, const CBoPracMes&
         return;
     const quint16 klic = GetObdobiKod(obdobi);
     // The counts that the relation month does not answer yet (the days that reduce the
-    // increased compensation, GetDnyKratitNahradu; the hour accounts, GetKonHodiny and
-    // GetKonHodinyNahrady; the two day masks of GetCastkyKratitNahradu) keep what the row
-    // holds.
+    // increased compensation, GetDnyKratitNahradu; the two day masks of
+    // GetCastkyKratitNahradu) keep what the row holds.
     CAoPomerSumS r(klic);
     if (const CAoPomerSumS* stary = m_pomer->FindSumRadek(klic))
         r = *stary;
@@ -161,12 +155,25 @@ void CBoPomerMes::UlozSumyMesic(const CAoObdobi& obdobi, bool, const CBoPracMes&
     r.rokh_odpracov = qint16(odpracovano);
     r.rokh_prescasc = qint16(p1 + p2 + p3 + p4);
     r.rokh_neprplat = qint16(dalsi);
-    r.rokh_prescasp = qint16(SumHodinyPolozek({1504, 1505, 1506, 1507}));
     r.rokh_pohotnap =
         qint16(SumHodinyPolozekBezVypoctu({1509, 1511}, {kZapisMesPohotovostNaPracovisti}));
     r.rokh_pohmimop = qint16(SumHodinyPolozekBezVypoctu(
         {1508, 1510}, {kZapisMesPohotovostMimo, kZapisMesPohotovostMimoPrumer}));
 
+    // The paid overtime hours; the hour accounts: the hours the month's items move into the
+    // account less those they take out of it, kept negated (the low half of the items' units
+    // holds the hours, the high half the norm hours of their compensation).
+    if (const CBoSlozkyStav* slozky = zapisMesSlozky(FindKontext())) {
+        r.rokh_prescasp = qint16(SumaJednotekKody(*slozky, {1504, 1505, 1506, 1507}, false));
+        r.konh_odpracov = qint16(-SumaJednotekRozdil(*slozky, Vypocet::RCASUKOL_HODPLUS,
+                                                     Vypocet::RCASUKOL_HODMINS, obdobi, false));
+        r.konh_prescasc = qint16(-SumaJednotekRozdil(*slozky, Vypocet::RPREUKOL_HODPLUS,
+                                                     Vypocet::RPREUKOL_HODMINS, obdobi, false));
+        r.konh_odpracnh = qint16(-SumaJednotekRozdilHorni(
+            *slozky, Vypocet::RCASUKOL_HODPLUS, Vypocet::RCASUKOL_HODMINS, obdobi, false));
+        r.konh_prescsnh = qint16(-SumaJednotekRozdilHorni(
+            *slozky, Vypocet::RPREUKOL_HODPLUS, Vypocet::RPREUKOL_HODMINS, obdobi, false));
+    }
     r.rokd_davkynem = zapisMesDny(GetDnyDavekNemoc(obdobi, &pracMes, false));
     r.rokd_lhutaoch = zapisMesDny(GetDnyDavekNemoc(obdobi, &pracMes, true));
     r.rokd_vyloucene = zapisMesDny(GetDnyVyloucene(obdobi, &pracMes));
@@ -422,14 +429,19 @@ bool zapisMesPozdejiVRoce(const CAoObdobi& aktualni, const CAoObdobi& mesic)
 
 } // namespace
 
+// A later month is another month than the relation month's own: its days come from the
+// shift calendar and the absences laid over that month.
 quint8 CBoPomerMes::GetDnyOdpracDovOdhad(const CAoObdobi& aktualni, const CAoObdobi& mesic) const
 {
-    return zapisMesPozdejiVRoce(aktualni, mesic) ? GetDnyOdpracDovolena(mesic, false) : 0;
+    return zapisMesPozdejiVRoce(aktualni, mesic) ? GetDnyOdpracDovolenaMesic(aktualni, mesic, false)
+                                                 : 0;
 }
 
 quint8 CBoPomerMes::GetDnyKratitDovOdhad(const CAoObdobi& aktualni, const CAoObdobi& mesic) const
 {
-    return zapisMesPozdejiVRoce(aktualni, mesic) ? GetDnyKratitDovolenou(mesic, false) : 0;
+    return zapisMesPozdejiVRoce(aktualni, mesic)
+               ? GetDnyKratitDovolenouMesic(aktualni, mesic, false)
+               : 0;
 }
 
 quint8 CBoPomerMes::GetDnyNekratDovOdhad(const CAoObdobi& aktualni, const CAoObdobi& mesic) const

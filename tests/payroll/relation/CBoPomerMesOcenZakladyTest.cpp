@@ -130,6 +130,11 @@ TEST_F(PomerMesOcenZakladyTest, PercentagesAndHoursOfTheBases)
         {Vypocet::PROC_HODPLAT, 0x100, 5000, 600, 0.5, 313, 600},
         // Standby: 10 % for 10 hours.
         {Vypocet::POHOTNA_PROC_HOD, 0x1000, 1000, 600, 1.0, 125, 600},
+        // 25 % of the hourly earnings of the time and piece wages for 10 hours: the salary's
+        // 20 000 crowns for its 160 hours are 125 an hour, so 312,50; at half the load the
+        // salary is 10 000 for the same hours, 156,25.
+        {Vypocet::CASOV_PROC_HOD, 0, 2500, 600, 1.0, 313, 600},
+        {Vypocet::MUKOL_PROC_HOD, 0, 2500, 600, 0.5, 156, 600},
         // 5 % of the salary (built-in base of the percentage of pay).
         {Vypocet::PROC_PLATU, 0, 500, 0, 1.0, 1000, 2000000},
     };

@@ -175,8 +175,10 @@ TEST_F(PracDobaPomerTest, PartTimeRatio)
 
 TEST_F(PracDobaPomerTest, SetDailyWorkingTime)
 {
+    // The firm's working time of the year, not its weekly regime.
     CAoStavDefault::Hodnoty firma;
-    firma.pracden = 450;
+    firma.pracdoba = 450;
+    firma.pracden = 470;
     CBoCasovyStav::GetStavDefault().SetRow(false, 2010, firma);
     uvazek(40, 9600, 4800);
     struct Pripad
@@ -718,8 +720,10 @@ TEST_F(PracDobaPomerTest, WorkedDaysAndPrevailingClasses)
 // The day hours of a relation set to the firm's working time take the firm's daily minutes.
 TEST_F(PracDobaPomerTest, DayHoursTakeTheFirmsDailyWorkingTime)
 {
+    // The firm's working time of the year, not its weekly regime.
     CAoStavDefault::Hodnoty firma;
-    firma.pracden = 450;
+    firma.pracdoba = 450;
+    firma.pracden = 470;
     CBoCasovyStav::GetStavDefault().SetRow(false, 2010, firma);
     uvazek(0, 480, 480);
     m_mes.AddUvazek(pdKalendar(kPracDobaBrezen));
@@ -767,7 +771,9 @@ TEST_F(PracDobaPomerTest, PerDayFunds)
     dny = {};
     EXPECT_EQ(m_mes.GetFondKalendareEvid(kPracDobaBrezen, celkem, dny, true), 0);
 
-    // The month kinds count the weekdays and take the month's minutes.
+    // The month kinds count the weekdays and take the month's minutes. The calendar fund has
+    // no day minutes to add to the total handed in; only its headcount variant takes the
+    // agreed minutes of the month.
     m_mes.m_polozky.clear();
     uvazek(41, 9000, 4500);
     dny = {};
@@ -775,6 +781,9 @@ TEST_F(PracDobaPomerTest, PerDayFunds)
     EXPECT_EQ(celkem, 9000);
     EXPECT_EQ(dny[0], 0);
     EXPECT_EQ(m_mes.GetFondKalendareDny(kPracDobaBrezen, celkem, dny), 23);
+    EXPECT_EQ(celkem, 9000);
+    m_pomer.zapoc_trvale = 0;
+    EXPECT_EQ(m_mes.GetFondKalendareEvid(kPracDobaBrezen, celkem, dny, false), 16);
     EXPECT_EQ(celkem, 4500);
 }
 

@@ -762,6 +762,19 @@ TEST_F(PrumeryMesicTest, ItemSumsOfTheMonth)
     EXPECT_EQ(m_mes.SumVydelekBezPrumeru(slozky, false), 27000);
     EXPECT_EQ(m_mes.SumMesicniSazby(slozky, m_brezen, false), 15000);
     EXPECT_EQ(m_mes.SumOstatniVydelek(slozky, false), 20000);
+
+    // An individual week of five 240-minute days against the regime of 480: the calendar's
+    // week over five regime days, 1 200 / 2 400, halves the monthly rate as well.
+    m_mes.m_polozky.front().pocjed = 2 << 16;
+    m_mes.m_polozky.front().sazba = 0;
+    CAoPomerKalendarS tyden;
+    tyden.kod = 1;
+    tyden.obdobi = m_brezen;
+    tyden.delkatur = 7;
+    for (std::size_t d = 0; d < 5; ++d)
+        tyden.minsmena[d] = 240;
+    m_mes.AddUvazek(tyden);
+    EXPECT_EQ(m_mes.SumMesicniSazby(slozky, m_brezen, false), 15000);
 }
 
 // The reference period of a relation that began in the month is the month itself: 20 000

@@ -18,6 +18,7 @@
 #include <array>
 #include <gtest/gtest.h>
 #include <iterator>
+#include <tuple>
 #include <utility>
 
 namespace {
@@ -292,6 +293,35 @@ TEST_F(ZapisMesiceStrojTest, UncuttableLeaveHalfDaysGoIntoTheRunningSums)
     EXPECT_EQ(nekraceno, 9);
 }
 
+// The hour accounts of the month's wage items that move hours into and out of the account:
+// plus items of 600 hours' minutes (300 norm minutes) and 90 minutes, minus items of 120 (60)
+// and 30. The running sums keep them negated: -(600 - 120), -(300 - 60), -(90 - 30), -(0 - 0).
+// Beside them 150 minutes of paid overtime (item 1505).
+TEST_F(ZapisMesiceStrojTest, HourAccountItemsGoIntoTheRunningSumsNegated)
+{
+    CBoCasovyStav::GetSlozkyStav().AddVestaveneRozlozeni();
+    ulozenyPracovnik(InitDatumNull());
+    CBoPomerMes& mes = *stroj().m_mesic.FindPomer(1);
+    for (const auto& [kod, vypocet, normy, minuty] :
+         {std::tuple<quint16, quint8, quint16, quint16>{1601, 128, 300, 600},
+          {1602, 129, 60, 120},
+          {1603, 130, 0, 90},
+          {1604, 131, 0, 30},
+          {1505, 2, 0, 150}}) {
+        CAoPopisSlozka popis;
+        popis.vypocet = vypocet;
+        CBoCasovyStav::GetSlozkyStav().SetPopis(kod, popis);
+        CBoMzdaS p = zapisMesPolozka(kod, 0, 100'00);
+        p.pocjed = qint32((quint32(normy) << 16) | minuty);
+        mes.AddPolozka(p);
+    }
+    spocitatAUlozit();
+    EXPECT_EQ(radek(QStringLiteral("konh_odpracov || ' ' || konh_odpracnh || ' ' || "
+                                   "konh_prescasc || ' ' || konh_prescsnh || ' ' || rokh_prescasp"),
+                    QStringLiteral("PPOMER_SUM")),
+              QStringLiteral("-480 -240 -60 0 150"));
+}
+
 // Full time of 480 minutes a day; a whole-day absence 2001 from 16 to 18 March 2009 and an
 // absence 2002 of 120 minutes on 10 March.
 TEST_F(ZapisMesiceStrojTest, MinutesOfADayAgainstTheAbsences)
@@ -393,6 +423,15 @@ CBoPomerMes& zapisMesPomerBrezen(CBoMzdyStroj& s)
     return mes;
 }
 
+// A relation from 1 January 2009 with October 2009 as the current period.
+CAoPracPomerS zapisMesPomerVRijnu()
+{
+    CBoCasovyStav::GetAktualniObdobi() = CAoObdobi(10, 2009);
+    CAoPracPomerS pomer(1);
+    pomer.praczac = InitDatum(2009, 1, 1);
+    return pomer;
+}
+
 // A whole-day absence of 2 to 4 December 2009 that reduces holiday.
 CBoNeprS zapisMesNepritProsinec()
 {
@@ -442,6 +481,25 @@ TEST_F(ZapisMesiceStrojTest, LaterMonthsOfTheYearAddTheirExpectedDaysToTheEntitl
     EXPECT_EQ(mes.GetDnyKratitDovOdhad(rijen, CAoObdobi(12, 2009)), 3);
 }
 
+// A relation without regime and load has no shift calendar to expect days from: its later
+// months bring no days, whatever half-days the current month's time summary holds (42, which
+// the month itself counts as 21 days).
+TEST_F(ZapisMesiceStrojTest, ARelationWithoutRegimeExpectsNoDaysInLaterMonths)
+{
+    const CAoObdobi rijen(10, 2009);
+    CAoPracPomerS pomer = zapisMesPomerVRijnu();
+    CBoPomerMes mes(&pomer);
+    CBoMzdaS uvazek = zapisMesPolozka(6000, 0, 0);
+    uvazek.pocjed = qint32((50U << 16) | (50U << 8));
+    mes.AddPolozka(uvazek);
+    CBoMzdaS souhrn = zapisMesPolozka(6001, 0, 0);
+    souhrn.pocdal = qint32(42U << 16);
+    mes.AddPolozka(souhrn);
+    ASSERT_EQ(mes.GetDnyOdpracDovolena(rijen, false), 21);
+    EXPECT_EQ(mes.GetDnyOdpracDovOdhad(rijen, CAoObdobi(11, 2009)), 0);
+    EXPECT_EQ(mes.GetDnyKratitDovOdhad(rijen, CAoObdobi(11, 2009)), 0);
+}
+
 // The basic and the additional entitlement of one computation share the later months'
 // expected worked days: each month is answered as the relation month answers it (November
 // 2009 21 weekdays, December 2009 23, November 2010 22), and another relation month, another
@@ -449,9 +507,7 @@ TEST_F(ZapisMesiceStrojTest, LaterMonthsOfTheYearAddTheirExpectedDaysToTheEntitl
 TEST_F(ZapisMesiceStrojTest, TheSharedEstimateAnswersEachLaterMonthAsTheRelationMonthDoes)
 {
     const CAoObdobi rijen(10, 2009);
-    CBoCasovyStav::GetAktualniObdobi() = rijen;
-    CAoPracPomerS pomer(1);
-    pomer.praczac = InitDatum(2009, 1, 1);
+    CAoPracPomerS pomer = zapisMesPomerVRijnu();
     CBoPomerMes mes(&pomer);
     mes.AddPolozka(zapisMesPolozka(6000, 480, 480));
     mes.AddUvazek(zapisMesKalendar());
