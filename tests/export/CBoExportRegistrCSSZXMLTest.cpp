@@ -177,23 +177,6 @@ TEST_F(CBoExportRegistrCSSZXMLTest, WithoutRegistrationsTheDocumentIsSavedWithIt
     EXPECT_EQ(castiDokumentu(obsahXml(z.cesta)), ocekavano);
 }
 
-// The clerk chooses the second printer port in the export settings; a file stands for its
-// device.
-class DruhyPortOkno : public dukaz::ExportOkno
-{
-public:
-    explicit DruhyPortOkno(const QString& zarizeni) : m_zarizeni(zarizeni) {}
-    bool NastaveniExportu(CBoExportTxtInfo& info) override
-    {
-        info.m_cil = CBoExportTxtInfo::kLpt2;
-        info.SetPortDevice(CBoExportTxtInfo::kLpt2, m_zarizeni);
-        return true;
-    }
-
-private:
-    QString m_zarizeni;
-};
-
 TEST_F(CBoExportRegistrCSSZXMLTest, TheRegisterChosenForThePrinterPortIsSentToItsDevice)
 {
     CDBSestavyRegistrCSSZ(m_sestavy).WriteRegistrCSSZ(
@@ -203,7 +186,8 @@ TEST_F(CBoExportRegistrCSSZXMLTest, TheRegisterChosenForThePrinterPortIsSentToIt
         QFile port(zarizeni);
         ASSERT_TRUE(port.open(QIODevice::WriteOnly));
     }
-    DruhyPortOkno okno(zarizeni);
+    // The clerk chooses the second printer port; a file stands for its device.
+    dukaz::PortOkno okno(CBoExportTxtInfo::kLpt2, zarizeni);
     spustitExport(okno);
     EXPECT_EQ(okno.zpravy,
               QStringList{QStringLiteral("Export <Registru pojištěnců> byl proveden na tiskárnu")});

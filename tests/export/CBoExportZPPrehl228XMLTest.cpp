@@ -282,17 +282,6 @@ TEST_F(CBoExportZPPrehl228XMLTest, AFailedInsurerFailsTheRunAndKeepsTheEarlierFi
     EXPECT_EQ(QDir(mesic()).entryList({QStringLiteral("211-*")}, QDir::Dirs).size(), 1);
 }
 
-// The clerk chooses the first printer port in the export settings.
-class PrvniPortOkno : public dukaz::ExportOkno
-{
-public:
-    bool NastaveniExportu(CBoExportTxtInfo& info) override
-    {
-        info.m_cil = CBoExportTxtInfo::kLpt1;
-        return true;
-    }
-};
-
 TEST_F(CBoExportZPPrehl228XMLTest, TheXmlExportCommandNamesTheMonthsFolder)
 {
     // Through the XML export driver as the report view starts it: the report kind chooses the
@@ -300,12 +289,8 @@ TEST_F(CBoExportZPPrehl228XMLTest, TheXmlExportCommandNamesTheMonthsFolder)
     // printer port; the texts follow the choice.
     radky();
     dukaz::ExportOkno soubor;
-    PrvniPortOkno port;
-    const struct
-    {
-        dukaz::ExportOkno* okno;
-        const char* zprava;
-    } pripady[] = {
+    dukaz::PortOkno port(CBoExportTxtInfo::kLpt1);
+    const dukaz::PripadOkna pripady[] = {
         {&soubor, "Export <Přehledu o platbě - ZP MÉDIA> byl vytvořen do souboru"},
         {&port, "Export <Přehledu o platbě - ZP MÉDIA> byl proveden na tiskárnu"},
     };
