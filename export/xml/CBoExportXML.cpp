@@ -68,10 +68,7 @@ int CBoExportXML::ExportXml(bool disketa, CDaoProgress* prubeh)
             OnFailed();
             return 0;
         }
-        if (m_info.IsTiskarna())
-            SaveToPort();
-        else
-            m_xml.Save(m_cesta);
+        SaveDocument();
         OnSaved();
         return 1;
     } catch (const std::exception& e) {
@@ -83,8 +80,12 @@ int CBoExportXML::ExportXml(bool disketa, CDaoProgress* prubeh)
     return 0;
 }
 
-void CBoExportXML::SaveToPort() const
+void CBoExportXML::SaveDocument() const
 {
+    if (!m_info.IsTiskarna()) {
+        m_xml.Save(m_cesta);
+        return;
+    }
     QFile port(m_info.GetPortDevice());
     const auto chyba = [&] {
         return std::runtime_error(

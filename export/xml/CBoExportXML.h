@@ -53,8 +53,9 @@ protected:
     virtual void OnSaved() {}
     virtual void OnFailed() {}
 
-    // Sends the document to the chosen printer port's device as it would be saved to a file.
-    void SaveToPort() const;
+    // Saves the document to the output path, or sends it to the chosen printer port's device
+    // as it would be saved to a file.
+    void SaveDocument() const;
 
     // A "\n" text node at the end of the element, so that every element of the statutory
     // documents stands on a line of its own.
