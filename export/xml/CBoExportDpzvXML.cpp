@@ -161,9 +161,7 @@ int CBoExportDpzvXML::ExportXml(bool disketa, CDaoProgress* prubeh)
 {
     m_prubeh = prubeh;
     PrepareFile(disketa);
-    // The filings are files for the tax portal; a printer port takes text only.
-    if (m_info.IsTiskarna())
-        return 0;
+    // The filings are always files of the year's folder, a printer port chosen or not.
     const QString chyba = m_chyba;
     try {
         std::vector<CAoTLong<CDBSestavyDpzv::keyDpzvG>> klice;

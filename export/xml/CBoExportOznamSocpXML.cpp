@@ -59,10 +59,6 @@ bool CBoExportOznamSocpXML::BuildDocument()
 {
     std::vector<std::pair<qint32, quint16>> klice;
     CDBSestavyOznamSocp(m_data).ListOznamSocp(klice);
-    // A file without a notice would be refused by the portal; the clerk is told instead.
-    if (klice.empty())
-        return false;
-
     m_xml.NewDocument(QStringLiteral("1.0"));
     const CAoXMLNodePtr root = m_xml.AddElement(QStringLiteral("ONZ"), {});
     SetAtributy(root, {{"version", QStringLiteral("2009.1"), true}, {"xmlns", m_namespace, true}});

@@ -93,8 +93,6 @@ bool CBoExportPrehlSocpXML::BuildDocument()
     std::vector<qint32> spravy;
     CDBSestavyPrehlSocp(m_data).ListPrehlSocpSpravy(m_param.kod_data, spravy,
                                                     m_param.expInfo.m_hodnota, false);
-    if (spravy.empty())
-        return false;
     // The overviews follow the office id, as the printed overview's pages do.
     std::sort(spravy.begin(), spravy.end());
 

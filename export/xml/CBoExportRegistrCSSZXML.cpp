@@ -50,10 +50,6 @@ bool CBoExportRegistrCSSZXML::BuildDocument()
 {
     std::vector<std::pair<qint32, quint16>> klice;
     CDBSestavyRegistrCSSZ(m_data).ListRegistrCSSZPodleJmena(klice);
-    // A file without a registration would be refused by the portal; the clerk is told instead.
-    if (klice.empty())
-        return false;
-
     m_xml.NewDocument(QStringLiteral("1.0"));
     const CAoXMLNodePtr root = m_xml.AddElement(QStringLiteral("PRIHL"), {});
     AppendLineBreak(root);

@@ -1,15 +1,22 @@
 #include "export/xml/CBoExportXML.h"
 
+#include "common/XmlTreeIO.h"
+#include "platform/PrintfFormat.h"
 #include "platform/StringTable.h"
 #include "reports/CBoExportTxtInfo.h"
 
+#include <QByteArray>
+#include <QFile>
 #include <algorithm>
 #include <exception>
+#include <stdexcept>
 
 namespace {
 
 // Shown instead of writing a document that would hold no record.
 constexpr int kZpravaNicKExportu = 16996;
+// "The file %s cannot be opened (error: %s)."
+constexpr int kZpravaNelzeOtevrit = 6175;
 
 } // namespace
 
@@ -50,9 +57,6 @@ int CBoExportXML::ExportXml(bool disketa, CDaoProgress* prubeh)
 {
     m_prubeh = prubeh;
     PrepareFile(disketa);
-    // The filings are files for the authorities' portals; a printer port takes text only.
-    if (m_info.IsTiskarna())
-        return 0;
     const QString chyba = m_chyba;
     try {
         if (!BuildDocument()) {
@@ -64,7 +68,7 @@ int CBoExportXML::ExportXml(bool disketa, CDaoProgress* prubeh)
             OnFailed();
             return 0;
         }
-        m_xml.Save(m_cesta);
+        SaveDocument();
         OnSaved();
         return 1;
     } catch (const std::exception& e) {
@@ -74,6 +78,28 @@ int CBoExportXML::ExportXml(bool disketa, CDaoProgress* prubeh)
         OnFailed();
     }
     return 0;
+}
+
+void CBoExportXML::SaveDocument() const
+{
+    if (!m_info.IsTiskarna()) {
+        m_xml.Save(m_cesta);
+        return;
+    }
+    QFile port(m_info.GetPortDevice());
+    const auto chyba = [&] {
+        return std::runtime_error(
+            platform::formatPrintf(platform::tr(kZpravaNelzeOtevrit), {m_cesta, port.errorString()})
+                .toStdString());
+    };
+    // A port is a device that is there: nothing is created in its place, and what was sent to
+    // it before stays sent.
+    if (!m_xml.GetDocument() || !port.open(QIODevice::WriteOnly | QIODevice::Append |
+                                           QIODevice::ExistingOnly | QIODevice::Unbuffered))
+        throw chyba();
+    const QByteArray obsah = WriteXmlTree(*m_xml.GetDocument());
+    if (port.write(obsah) != obsah.size())
+        throw chyba();
 }
 
 void CBoExportXML::AppendLineBreak(const CAoXMLNodePtr& element)

@@ -22,8 +22,9 @@ struct CBoExportXMLTexty
 
 // The frame every XML filing is written in: it names the file (the base name and the run's
 // selection), asks for the target, and saves the document it builds whole, or leaves the file
-// as it was. A run with nothing to write says so and writes no file; any error of the data or
-// of the XML library fails the export with its reason.
+// as it was; a printer port chosen as the target receives the document instead. A writer that
+// finds nothing to write may say so and write no file; any error of the data or of the XML
+// library fails the export with its reason.
 class CBoExportXML : public CBoExport
 {
 public:
@@ -51,6 +52,10 @@ protected:
     // began beside the file).
     virtual void OnSaved() {}
     virtual void OnFailed() {}
+
+    // Saves the document to the output path, or sends it to the chosen printer port's device
+    // as it would be saved to a file.
+    void SaveDocument() const;
 
     // A "\n" text node at the end of the element, so that every element of the statutory
     // documents stands on a line of its own.

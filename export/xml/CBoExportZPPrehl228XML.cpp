@@ -109,8 +109,7 @@ int CBoExportZPPrehl228XML::ExportXml(bool disketa, CDaoProgress* prubeh)
 int CBoExportZPPrehl228XML::ZapsatDokumenty(const QString& koren,
                                             const std::function<bool(const QString&)>& dokumenty)
 {
-    if (m_info.IsTiskarna())
-        return 0;
+    // The documents are always files of the insurers' folders, a printer port chosen or not.
     const QString chyba = m_chyba;
     try {
         const QString zaklad = ZakladniSlozka(koren);

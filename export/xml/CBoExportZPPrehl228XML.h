@@ -10,8 +10,7 @@
 // The employer's monthly overview of health-insurance payments in the layout of insurer 228:
 // one file per insurer the health-insurance overview's rows name, each in a folder of its own
 // (code, short name, place and id of the insurer) under "PREHLEDYZP" and the report's month
-// in the target folder. Files of an earlier run of this overview directly in the month's
-// folder are removed once every new file is saved; nothing else is touched.
+// in the target folder. A file of the same name is replaced; nothing else is touched.
 class CBoExportZPPrehl228XML : public CBoExportXML
 {
 public:

@@ -73,8 +73,6 @@ int CBoUSExportXML::ExportXml(bool disketa, CDaoProgress* prubeh)
         return 0;
     }
     PrepareFile(disketa);
-    if (m_info.IsTiskarna())
-        return 0;
     const QString chyba = m_chyba;
     try {
         m_xml.NewDocument(QStringLiteral("1.0"), QStringLiteral("windows-1250"));
@@ -91,7 +89,7 @@ int CBoUSExportXML::ExportXml(bool disketa, CDaoProgress* prubeh)
         }
         if (!m_xml.GetRoot())
             return 0;
-        m_xml.Save(m_cesta);
+        SaveDocument();
         return 1;
     } catch (const std::exception& e) {
         m_chyba = chyba + QLatin1Char('\n') + QString::fromUtf8(e.what());

@@ -784,17 +784,29 @@ TEST_F(CBoExportDpzVd2VetaOXMLTest, The2008LayoutWithARecordOfEveryKind)
 // writer, and the clerk is shown the year's folder.
 TEST_F(CBoExportDpzVd2VetaOXMLTest, TheXmlExportCommandWritesTheStatements)
 {
-    CBoExportZapisovaceZakladni zapisovace(m_slozka.path());
-    CAoSestParamMap definice;
-    CAoSestParam& p = definice[kLstZalohova];
-    p = param(CBoZdrojDpzvZ2::kKodData, 2010);
-    p.obdobiDo = CAoObdobi(12, 2010);
-    p.popis = QStringLiteral("Vyúčtování daně\n\n\n\n");
-    dukaz::ExportOkno okno;
-    CZulpasExportXML(definice, okno, zapisovace)
-        .Run(kLstZalohova, true, p, m_sestavy, true, true, true, 1);
-    EXPECT_EQ(okno.soubory, QStringList{rokSlozka(2010)});
-    EXPECT_EQ(soubory(2010).size(), 2);
+    // The statements are files of the year's folder also when the clerk chose a printer port;
+    // the texts follow the choice.
+    dukaz::ExportOkno soubor;
+    dukaz::PortOkno port(CBoExportTxtInfo::kLpt1);
+    const dukaz::PripadOkna pripady[] = {
+        {&soubor, "Export <Vyúčtování daně> byl vytvořen do souboru"},
+        {&port, "Export <Vyúčtování daně> byl proveden na tiskárnu"},
+    };
+    for (const auto& pripad : pripady) {
+        SCOPED_TRACE(pripad.zprava);
+        ASSERT_TRUE(QDir(rokSlozka(2010)).removeRecursively());
+        CBoExportZapisovaceZakladni zapisovace(m_slozka.path());
+        CAoSestParamMap definice;
+        CAoSestParam& p = definice[kLstZalohova];
+        p = param(CBoZdrojDpzvZ2::kKodData, 2010);
+        p.obdobiDo = CAoObdobi(12, 2010);
+        p.popis = QStringLiteral("Vyúčtování daně\n\n\n\n");
+        CZulpasExportXML(definice, *pripad.okno, zapisovace)
+            .Run(kLstZalohova, true, p, m_sestavy, true, true, true, 1);
+        EXPECT_EQ(pripad.okno->zpravy, QStringList{QString::fromUtf8(pripad.zprava)});
+        EXPECT_EQ(pripad.okno->soubory, QStringList{rokSlozka(2010)});
+        EXPECT_EQ(soubory(2010).size(), 2);
+    }
 }
 
 // The attachment kinds of the printed statement have no document of their own: the file is

@@ -211,11 +211,17 @@ TEST_F(CBoExportOznamSocpXMLTest, TheMonthsStartsAreNoticesInTheOrderOfTheNames)
     EXPECT_EQ(castiDokumentu(xml), ocekavano);
 }
 
-TEST_F(CBoExportOznamSocpXMLTest, WithoutNoticesTheClerkIsToldAndNoFileIsWritten)
+TEST_F(CBoExportOznamSocpXMLTest, WithoutNoticesTheDocumentIsSavedWithItsRootAlone)
 {
-    EXPECT_EQ(exportovat(param()), 0);
-    EXPECT_EQ(m_chyba, QStringLiteral("Sestava neobsahuje nic k exportu, soubor nebyl vytvořen."));
-    EXPECT_TRUE(souboryOnz().isEmpty());
+    ASSERT_EQ(exportovat(param()), 1) << m_chyba.toStdString();
+    EXPECT_EQ(souboryOnz(), QStringList{QStringLiteral("ONZCSSZ_2009.XML")});
+    const QStringList ocekavano{
+        QStringLiteral("<?xml 1.0|?>"),
+        QStringLiteral("<ONZ version=2009.1 xmlns=%1/ONZ2009>").arg(kHostOnz),
+        QStringLiteral("#n"),
+        QStringLiteral("</ONZ>"),
+    };
+    EXPECT_EQ(castiDokumentu(obsahXml(m_cesta)), ocekavano);
 }
 
 TEST_F(CBoExportOznamSocpXMLTest, TheXmlExportCommandWritesTheNotices)

@@ -372,18 +372,24 @@ TEST_F(CBoExportPrehlSocp2009Test, ADateOfFillingThatIsNoDateIsRefusedAndNothing
 {
     EXPECT_EQ(exportovat(param(CAoObdobi(9, 2009), QStringLiteral("31.2.2010\n"))), 0);
     EXPECT_TRUE(
-        m_chyba.startsWith(QStringLiteral("Export <Přehledu o výši pojistného> nebyl proveden.\n")))
+        m_chyba.startsWith(QStringLiteral("Export <Registru pojištěnců ČSSZ> nebyl proveden.\n")))
         << m_chyba.toStdString();
     EXPECT_TRUE(m_chyba.contains(QStringLiteral("\"31.2.2010\" není platné datum")))
         << m_chyba.toStdString();
     EXPECT_TRUE(souboryPvpoj().isEmpty());
 }
 
-TEST_F(CBoExportPrehlSocpXMLTest, WithoutOfficesTheClerkIsToldAndNoFileIsWritten)
+TEST_F(CBoExportPrehlSocpXMLTest, WithoutOfficesTheOverviewIsSavedWithItsRootAlone)
 {
-    EXPECT_EQ(exportovat(param(CAoObdobi(3, 2010), QString())), 0);
-    EXPECT_EQ(m_chyba, QStringLiteral("Sestava neobsahuje nic k exportu, soubor nebyl vytvořen."));
-    EXPECT_TRUE(souboryPvpoj().isEmpty());
+    ASSERT_EQ(exportovat(param(CAoObdobi(3, 2010), QString())), 1) << m_chyba.toStdString();
+    EXPECT_EQ(m_cesta, QDir(m_slozka.path()).filePath(QStringLiteral("PVPOJCSSZ_2010.XML")));
+    const QStringList ocekavano{
+        QStringLiteral("<?xml 1.0|?>"),
+        QStringLiteral("<pvpoj xmlns=%1/POJ/PVPOJ2010>").arg(kHostPvpoj),
+        QStringLiteral("#n"),
+        QStringLiteral("</pvpoj>"),
+    };
+    EXPECT_EQ(castiDokumentu(obsahXml(m_cesta)), ocekavano);
 }
 
 TEST_F(CBoExportPrehlSocpXMLTest, TheXmlExportCommandWritesTheOverview)

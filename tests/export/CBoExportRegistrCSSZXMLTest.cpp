@@ -19,12 +19,15 @@
 #include "common/Datum.h"
 #include "db/recordsets/ZsestCSSZ.h"
 #include "export/CBoExportZapisovaceZakladni.h"
+#include "reports/CBoExportTxtInfo.h"
 #include "reports/CBoZdrojRegistrCSSZ.h"
 #include "reports/CZulpasExportXML.h"
 #include "reports/stores/CDBSestavyRegistrCSSZ.h"
 #include "support/TempFolder.h"
 
 #include <QDir>
+#include <QFile>
+#include <QStringList>
 #include <gtest/gtest.h>
 
 namespace {
@@ -76,6 +79,21 @@ protected:
         p.obdobiDo = CAoObdobi(6, 2008);
         CBoExportZapisovaceZakladni zapisovace(m_slozka.path(), QString());
         return zapsatXml(zapisovace, CBoExportDruh::RegistrCSSZXML, kLstPrihl, p, m_sestavy);
+    }
+
+    // Through the XML export driver as the report view starts it: the register's data kind
+    // chooses the writer, whatever the report.
+    void spustitExport(dukaz::ExportOkno& okno)
+    {
+        CBoExportZapisovaceZakladni zapisovace(m_slozka.path(), QString());
+        CAoSestParamMap definice;
+        CAoSestParam& p = definice[kLstPrihl];
+        p.kod_data = CBoZdrojRegistrCSSZ::kKodData;
+        p.obdobiOd = CAoObdobi(6, 2008);
+        p.obdobiDo = CAoObdobi(6, 2008);
+        p.popis = QStringLiteral("Registr pojištěnců\n\n\n\n");
+        CZulpasExportXML(definice, okno, zapisovace)
+            .Run(kLstPrihl, true, p, m_sestavy, true, true, true, 1);
     }
 
     TempFolder m_slozka;
@@ -148,30 +166,43 @@ TEST_F(CBoExportRegistrCSSZXMLTest, EveryRelationIsRegisteredWithItsWorkingTime)
     EXPECT_EQ(castiDokumentu(obsahXml(z.cesta)), d);
 }
 
-TEST_F(CBoExportRegistrCSSZXMLTest, WithoutRegistrationsTheClerkIsToldAndNoFileIsWritten)
+TEST_F(CBoExportRegistrCSSZXMLTest, WithoutRegistrationsTheDocumentIsSavedWithItsRootAlone)
 {
     const ZapisXml z = exportovat();
-    EXPECT_EQ(z.vysledek, 0);
-    EXPECT_EQ(z.chyba, QStringLiteral("Sestava neobsahuje nic k exportu, soubor nebyl vytvořen."));
-    EXPECT_TRUE(QDir(m_slozka.path()).entryList({QStringLiteral("*.XML")}, QDir::Files).isEmpty());
+    ASSERT_EQ(z.vysledek, 1) << z.chyba.toStdString();
+    EXPECT_EQ(z.cesta, QDir(m_slozka.path()).filePath(QStringLiteral("REGCSSZ.XML")));
+    EXPECT_EQ(z.uspech, QStringLiteral("Export <Registru pojištěnců> byl vytvořen do souboru:"));
+    const QStringList ocekavano{QStringLiteral("<?xml 1.0|?>"), QStringLiteral("<PRIHL>"),
+                                QStringLiteral("#n"), QStringLiteral("</PRIHL>")};
+    EXPECT_EQ(castiDokumentu(obsahXml(z.cesta)), ocekavano);
+}
+
+TEST_F(CBoExportRegistrCSSZXMLTest, TheRegisterChosenForThePrinterPortIsSentToItsDevice)
+{
+    CDBSestavyRegistrCSSZ(m_sestavy).WriteRegistrCSSZ(
+        {radekPrihl(7, "Malá\nEva\n\nKladno\n", "Ž\nŽ\n")});
+    const QString zarizeni = QDir(m_slozka.path()).filePath(QStringLiteral("lp1"));
+    {
+        QFile port(zarizeni);
+        ASSERT_TRUE(port.open(QIODevice::WriteOnly));
+    }
+    // The clerk chooses the second printer port; a file stands for its device.
+    dukaz::PortOkno okno(CBoExportTxtInfo::kLpt2, zarizeni);
+    spustitExport(okno);
+    EXPECT_EQ(okno.zpravy,
+              QStringList{QStringLiteral("Export <Registru pojištěnců> byl proveden na tiskárnu")});
+    EXPECT_EQ(okno.soubory, QStringList{QStringLiteral("LPT2")});
+    EXPECT_TRUE(
+        castiDokumentu(obsahXml(zarizeni)).contains(QStringLiteral("<name sur=Malá fir=Eva>")));
+    EXPECT_FALSE(QFile::exists(QDir(m_slozka.path()).filePath(QStringLiteral("REGCSSZ.XML"))));
 }
 
 TEST_F(CBoExportRegistrCSSZXMLTest, TheXmlExportCommandWritesTheRegister)
 {
-    // Through the XML export driver as the report view starts it: the register's data kind
-    // chooses the writer, whatever the report.
     CDBSestavyRegistrCSSZ(m_sestavy).WriteRegistrCSSZ(
         {radekPrihl(7, "Malá\nEva\n\nKladno\n", "Ž\nŽ\n")});
-    CBoExportZapisovaceZakladni zapisovace(m_slozka.path(), QString());
-    CAoSestParamMap definice;
-    CAoSestParam& p = definice[kLstPrihl];
-    p.kod_data = CBoZdrojRegistrCSSZ::kKodData;
-    p.obdobiOd = CAoObdobi(6, 2008);
-    p.obdobiDo = CAoObdobi(6, 2008);
-    p.popis = QStringLiteral("Registr pojištěnců\n\n\n\n");
     dukaz::ExportOkno okno;
-    CZulpasExportXML(definice, okno, zapisovace)
-        .Run(kLstPrihl, true, p, m_sestavy, true, true, true, 1);
+    spustitExport(okno);
     const QString soubor = QDir(m_slozka.path()).filePath(QStringLiteral("REGCSSZ.XML"));
     EXPECT_EQ(okno.soubory, QStringList{soubor});
     EXPECT_TRUE(

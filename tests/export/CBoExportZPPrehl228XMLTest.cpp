@@ -285,22 +285,34 @@ TEST_F(CBoExportZPPrehl228XMLTest, AFailedInsurerFailsTheRunAndKeepsTheEarlierFi
 TEST_F(CBoExportZPPrehl228XMLTest, TheXmlExportCommandNamesTheMonthsFolder)
 {
     // Through the XML export driver as the report view starts it: the report kind chooses the
-    // writer.
+    // writer. The overviews are files of their insurers' folders also when the clerk chose a
+    // printer port; the texts follow the choice.
     radky();
-    CBoExportZapisovaceZakladni zapisovace(m_slozka.path());
-    CAoSestParamMap definice;
-    CAoSestParam& param = definice[kLstPrehledZP];
-    param.kod_data = CBoZdrojZdrPoj::kKodData;
-    param.obdobiOd = CAoObdobi(3, 2010);
-    param.obdobiDo = CAoObdobi(3, 2010);
-    param.popis = QStringLiteral("Přehled o platbě\n\n\n\n");
-    dukaz::ExportOkno okno;
-    CZulpasExportXML(definice, okno, zapisovace)
-        .Run(kLstPrehledZP, true, param, m_sestavy, true, true, true, 1);
-    EXPECT_EQ(okno.zpravy, QStringList{QStringLiteral(
-                               "Export <Přehledu o platbě - ZP MÉDIA> byl vytvořen do souboru")});
-    EXPECT_EQ(okno.soubory, QStringList{mesic()});
-    EXPECT_EQ(QDir(mesic()).entryList(QDir::Dirs | QDir::NoDotAndDotDot).size(), 2);
+    dukaz::ExportOkno soubor;
+    dukaz::PortOkno port(CBoExportTxtInfo::kLpt1);
+    const dukaz::PripadOkna pripady[] = {
+        {&soubor, "Export <Přehledu o platbě - ZP MÉDIA> byl vytvořen do souboru"},
+        {&port, "Export <Přehledu o platbě - ZP MÉDIA> byl proveden na tiskárnu"},
+    };
+    for (const auto& pripad : pripady) {
+        SCOPED_TRACE(pripad.zprava);
+        ASSERT_TRUE(QDir(mesic()).removeRecursively());
+        CBoExportZapisovaceZakladni zapisovace(m_slozka.path());
+        CAoSestParamMap definice;
+        CAoSestParam& param = definice[kLstPrehledZP];
+        param.kod_data = CBoZdrojZdrPoj::kKodData;
+        param.obdobiOd = CAoObdobi(3, 2010);
+        param.obdobiDo = CAoObdobi(3, 2010);
+        param.popis = QStringLiteral("Přehled o platbě\n\n\n\n");
+        CZulpasExportXML(definice, *pripad.okno, zapisovace)
+            .Run(kLstPrehledZP, true, param, m_sestavy, true, true, true, 1);
+        EXPECT_EQ(pripad.okno->zpravy, QStringList{QString::fromUtf8(pripad.zprava)});
+        EXPECT_EQ(pripad.okno->soubory, QStringList{mesic()});
+        const QString prvni = QDir(mesic()).filePath(
+            QStringLiteral("7-ZP M-Praha(%1)/007-PrehledOPlatbe-12345678.90.XML").arg(m_media));
+        EXPECT_TRUE(QFile::exists(prvni));
+        EXPECT_EQ(QDir(mesic()).entryList(QDir::Dirs | QDir::NoDotAndDotDot).size(), 2);
+    }
 }
 
 TEST(CBoExportZPPrehl228XMLCisla, PayerAndWorkplacePartsOfTheFileName)

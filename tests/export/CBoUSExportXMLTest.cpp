@@ -21,7 +21,10 @@
 
 #include <QDateTime>
 #include <QDir>
+#include <QFile>
+#include <QStringList>
 #include <gtest/gtest.h>
+#include <utility>
 
 namespace {
 
@@ -82,7 +85,8 @@ protected:
         CDBSestavyUzivSest(m_sestavy).RenumberUzivSestAbs(m_kod);
     }
 
-    ZapisXml exportovat(quint16 volby = 0)
+    ZapisXml exportovat(
+        quint16 volby = 0, CBoExportTxtInfo::Dialog dialog = [](CBoExportTxtInfo&) { return true; })
     {
         CAoSestParam p;
         p.popis = QStringLiteral("Stat ISPV\nPopis");
@@ -90,7 +94,8 @@ protected:
         p.typ_lst = 4;
         p.tisknout = volby;
         CBoExportZapisovaceZakladni zapisovace(m_slozka.path());
-        return zapsatXml(zapisovace, CBoExportDruh::USExportXML, m_kod, p, m_sestavy);
+        return zapsatXml(zapisovace, CBoExportDruh::USExportXML, m_kod, p, m_sestavy,
+                         std::move(dialog));
     }
 
     QStringList soubory() const { return QDir(m_slozka.path()).entryList(QDir::Files); }
@@ -147,6 +152,25 @@ TEST_F(CBoUSExportXMLTest, ARowElementPerDataRowUnderTheRoot)
     z = exportovat();
     ASSERT_EQ(z.vysledek, 1) << z.chyba.toStdString();
     EXPECT_EQ(casti(), ocekavano);
+
+    // The clerk chooses the third printer port; a file stands for its device. The document
+    // goes there and no file is written.
+    const QString zarizeni = m_slozka.file(QStringLiteral("lp2"));
+    ASSERT_TRUE(QFile::remove(m_slozka.file(QStringLiteral("Stat_ISPV-Úsek_A.XML"))));
+    {
+        QFile port(zarizeni);
+        ASSERT_TRUE(port.open(QIODevice::WriteOnly));
+    }
+    z = exportovat(0, [&zarizeni](CBoExportTxtInfo& info) {
+        info.m_cil = CBoExportTxtInfo::kLpt3;
+        info.SetPortDevice(CBoExportTxtInfo::kLpt3, zarizeni);
+        return true;
+    });
+    ASSERT_EQ(z.vysledek, 1) << z.chyba.toStdString();
+    EXPECT_EQ(z.cesta, QStringLiteral("LPT3"));
+    EXPECT_EQ(z.uspech, QStringLiteral("Export uživatelské sestavy byl vytvořen do souboru:"));
+    EXPECT_EQ(castiDokumentu(obsahXml(zarizeni)), ocekavano);
+    EXPECT_EQ(soubory(), QStringList{QStringLiteral("lp2")});
 }
 
 // The document part from the first data row (a sum column's element left for the total row),

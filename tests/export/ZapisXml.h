@@ -13,6 +13,7 @@
 #include <QString>
 #include <gtest/gtest.h>
 #include <memory>
+#include <utility>
 
 struct ZapisXml
 {
@@ -22,10 +23,12 @@ struct ZapisXml
     QString uspech;
 };
 
-inline ZapisXml zapsatXml(CBoExportZapisovace& zapisovace, CBoExportDruh druh, quint16 kodLst,
-                          const CAoSestParam& param, CDBSestavy& sestavy)
+// `dialog` answers the export settings dialog; by default it confirms the target as proposed.
+inline ZapisXml zapsatXml(
+    CBoExportZapisovace& zapisovace, CBoExportDruh druh, quint16 kodLst, const CAoSestParam& param,
+    CDBSestavy& sestavy, CBoExportTxtInfo::Dialog dialog = [](CBoExportTxtInfo&) { return true; })
 {
-    CBoExportTxtInfo info(kodLst, 0, 1, {}, [](CBoExportTxtInfo&) { return true; });
+    CBoExportTxtInfo info(kodLst, 0, 1, {}, std::move(dialog));
     const std::unique_ptr<CBoExport> zapisovac =
         zapisovace.Vytvor(druh, kodLst, param, sestavy, info);
     EXPECT_TRUE(zapisovac);

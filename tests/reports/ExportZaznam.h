@@ -90,4 +90,29 @@ public:
     QString stranky;
 };
 
+// A run through the settings dialog the window answers, and the message the clerk is shown.
+struct PripadOkna
+{
+    ExportOkno* okno;
+    const char* zprava;
+};
+
+// The clerk chooses a printer port in the export settings; `zarizeni`, when given, stands for
+// the port's device.
+class PortOkno : public ExportOkno
+{
+public:
+    explicit PortOkno(int cil, const QString& zarizeni = {}) : m_cil(cil), m_zarizeni(zarizeni) {}
+    bool NastaveniExportu(CBoExportTxtInfo& info) override
+    {
+        info.m_cil = m_cil;
+        info.SetPortDevice(m_cil, m_zarizeni);
+        return true;
+    }
+
+private:
+    int m_cil;
+    QString m_zarizeni;
+};
+
 } // namespace dukaz
