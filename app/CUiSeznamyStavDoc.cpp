@@ -152,9 +152,15 @@ void CUiSeznamyStavDoc::PrikazDokumentu(int prikaz)
         const qint16 pomer = m_pPohled    ? m_pPohled->GetPomerVlozeni()
                              : m_pPrumery ? m_pPrumery->GetPomerVlozeni()
                                           : m_pListek->GetPomerVlozeni();
+        const quint16 kod = quint16(prikaz - CUiSeznamyView::kPrikazSlozka);
         const int vysledek =
-            OtevritNovouPolozku(quint16(prikaz - CUiSeznamyView::kPrikazSlozka), quint16(pomer),
-                                okno->window(), m_doc.GetKontext());
+            OtevritNovouPolozku(kod, quint16(pomer), okno->window(), m_doc.GetKontext());
+        // A confirmed new advance or deduction is the row its list shows selected afterwards.
+        if (vysledek == CUiXKontrolaDlg::kIdOk && (kod / 1000 == 4 || kod / 1000 == 5)) {
+            CSeznamyLokator lokator;
+            lokator.kod = kod;
+            SetLokator(CUiSeznamyView::kSrazky, lokator);
+        }
         // An absence the engine could not prepare comes back as its message.
         if (vysledek >= 10000 && seznam)
             seznam->ReportResult(vysledek);

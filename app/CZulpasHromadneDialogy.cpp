@@ -12,6 +12,7 @@
 #include "forms/CUiKPojZaklDlg.h"
 #include "forms/CUiKPracPojZaklDlg.h"
 #include "forms/CUiKSnizdetiDlg.h"
+#include "forms/CUiKSocSlevaDlg.h"
 #include "forms/CUiKSoczdrDlg.h"
 #include "forms/CUiKSrazkaPsh.h"
 #include "forms/CUiKZdravpojPsh.h"
@@ -55,6 +56,12 @@ CBoMzdyStroj* otevrenyStroj()
 bool hromadneIntervaly(quint16 kod)
 {
     return (kod / 1000 == 2 && (kod % 1000) / 100 < 6) || kod == 2900 || kod == 2904;
+}
+
+// The premium reliefs: their form only shows how the relief follows from its base.
+bool jeSlevaPojistneho(quint16 kod)
+{
+    return kod == 3100 || kod == 3105;
 }
 
 bool hromadneSrazka(quint16 kod)
@@ -197,8 +204,16 @@ int CZulpasHromadneDialogy::otevritPolozku(const Klic& klic, quint8 operace, qui
     const quint16 kod = klic.kod;
 
     // A removal shows the item's form in delete mode and removes the item as its list does.
+    // The run walks the items itself: the forms' record buttons are off.
     const auto spustit = [smazat, pristup](auto& dlg, auto odstranit) {
+        dlg.SetNavigace(false);
         return smazat ? SmazatFormularem(dlg, odstranit) : SpustitFormular(dlg, pristup);
+    };
+    // A relief's form changes nothing: whatever it ends with, the run goes on.
+    const auto ukazatSlevu = [pristup](CUiKSocSlevaDlg& dlg) {
+        dlg.SetNavigace(false);
+        SpustitFormular(dlg, pristup);
+        return 0;
     };
 
     if (pomer == 0) {
@@ -233,6 +248,10 @@ int CZulpasHromadneDialogy::otevritPolozku(const Klic& klic, quint8 operace, qui
             dlg.SetNavigace(false);
             SpustitFormular(dlg, pristup);
             return 0;
+        }
+        if (jeSlevaPojistneho(kod)) {
+            CUiKSocSlevaDlg dlg(p, kontext, okno);
+            return ukazatSlevu(dlg);
         }
         CUiKDanpojDlg dlg(p, kontext, okno);
         return spustit(dlg, odstranit);
@@ -270,6 +289,10 @@ int CZulpasHromadneDialogy::otevritPolozku(const Klic& klic, quint8 operace, qui
         if (kod == 3016 || kod == 3019 || kod == 3025) {
             CUiKSoczdrDlg dlg(&stroj->m_pomery, pomerPos, p, kontext, okno);
             return spustit(dlg, odstranit);
+        }
+        if (jeSlevaPojistneho(kod)) {
+            CUiKSocSlevaDlg dlg(&stroj->m_pomery, pomerPos, p, kontext, okno);
+            return ukazatSlevu(dlg);
         }
         CUiKPojZaklDlg dlg(&stroj->m_pomery, pomerPos, p, kontext, okno);
         return spustit(dlg, odstranit);

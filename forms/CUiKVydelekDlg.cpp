@@ -228,9 +228,8 @@ void CUiKVydelekDlg::OnNoveObdobiDelka(int delkaKod)
     CBoKVydelekWiz& data = m_mapa.GetData();
     // The new period cannot be taken back: asked first, No the default.
     const int odpoved = data.AskResult(m_okno.otazkaNoveObdobi);
-    // The engine's pending and accepted warnings of the assessable earnings belong to the
-    // state being replaced.
-    if (!jePrumer() && data.m_pStroj) {
+    // The engine's pending and accepted warnings belong to the state being replaced.
+    if (data.m_pStroj) {
         data.m_pStroj->ClearVarovani();
         data.m_pStroj->ClearPotvrzenaVarovani();
     }

@@ -4,6 +4,7 @@
 // pracovníků"; each employee's item form then opens in delete mode with the multi-employee bar,
 // and the clerk confirms the removal (question 10107) or closes the form.
 
+#include "UrednikMenu.h"
 #include "UrednikTest.h"
 #include "common/CBoMzdaS.h"
 #include "common/CBoNeprS.h"
@@ -109,25 +110,14 @@ protected:
         int formular = -1;
         m_ruce->odpoved = [&, this](QWidget* w) {
             if (auto* menu = qobject_cast<QMenu*>(w)) {
-                vybratPolozku(menu, prikazPolozky, menuHotovo);
+                vybratPrikaz(*m_ruce, menu, prikazPolozky, menuHotovo);
                 return true;
             }
             if (auto* dlg = dynamic_cast<CUiKHromadneDlg*>(w)) {
-                if (!menuHotovo) {
-                    // The item's group by its tool-bar button (2 "Náhrady...", 3 "Daň"), then
-                    // "Výběr položky".
-                    QAction* skupina = dlg->GetToolBar()->actions().at(kod / 1000 - 1);
-                    if (!skupina->isChecked())
-                        QTest::mouseClick(dlg->GetToolBar()->widgetForAction(skupina),
-                                          Qt::LeftButton);
-                    m_ruce->stisknout(tlacitko(dlg, CUiKHromadneDlg::kIdVyber));
-                    return true;
-                }
-                vybranaPolozka =
-                    qobject_cast<QLineEdit*>(GetDlgItem(dlg, CUiKHromadneDlg::kIdText))->text();
-                QTest::mouseClick(tlacitko(dlg, CUiKHromadneDlg::kIdPrvniOperace + 4),
-                                  Qt::LeftButton, {}, QPoint(5, 5));
-                m_ruce->stisknout(tlacitko(dlg, CUiKHromadneDlg::kIdVybrani));
+                if (menuHotovo)
+                    vybranaPolozka =
+                        qobject_cast<QLineEdit*>(GetDlgItem(dlg, CUiKHromadneDlg::kIdText))->text();
+                vyplnitHromadne(*m_ruce, dlg, kod, 4, menuHotovo);
                 return true;
             }
             if (auto* box = qobject_cast<QMessageBox*>(w);
@@ -157,45 +147,7 @@ protected:
                 m_ruce->zamitnout(form);
             return true;
         };
-        ASSERT_NO_FATAL_FAILURE(zvolit(44035));
-        vyckat([&] { return !QApplication::activeModalWidget() && !doc().IsHromadneAktivni(); },
-               20000);
-        m_ruce->odpoved = nullptr;
-    }
-
-    // One level of the item menu: Down to the entry that leads to the item, then Right into
-    // its popup or Return on the item itself.
-    void vybratPolozku(QMenu* menu, int prikaz, bool& hotovo)
-    {
-        QAction* cil = nullptr;
-        for (QAction* a : menu->actions())
-            if (a->data().toInt() == prikaz || (a->menu() && obsahuje(a->menu(), prikaz)))
-                cil = a;
-        QStringList nabidka;
-        for (QAction* a : menu->actions())
-            nabidka << QStringLiteral("%1=%2").arg(a->text()).arg(a->data().toInt());
-        ASSERT_NE(cil, nullptr) << "item " << prikaz
-                                << " not offered: " << nabidka.join(u'|').toStdString();
-        m_ruce->pozdeji([menu = QPointer<QMenu>(menu), cil, &hotovo] {
-            for (int i = 0; menu && menu->activeAction() != cil && i < 40; ++i)
-                QTest::keyClick(menu, Qt::Key_Down);
-            if (!menu)
-                return;
-            if (cil->menu()) {
-                QTest::keyClick(menu, Qt::Key_Right);
-                return;
-            }
-            hotovo = true;
-            QTest::keyClick(menu, Qt::Key_Return);
-        });
-    }
-
-    static bool obsahuje(QMenu* menu, int prikaz)
-    {
-        for (QAction* a : menu->actions())
-            if (a->data().toInt() == prikaz || (a->menu() && obsahuje(a->menu(), prikaz)))
-                return true;
-        return false;
+        ASSERT_NO_FATAL_FAILURE(probehnoutHromadne(*m_ruce, okno(), doc()));
     }
 
     QString vybranaPolozka;

@@ -814,6 +814,41 @@ TEST_F(MesicniZadaniTest, TheTaxListCorrectsTheSocialInsuranceOfTheRelation)
     EXPECT_EQ(vyplata[0].split(u'|')[5], QStringLiteral("15 750")) << vyplata[0].toStdString();
 }
 
+// A rent (code 5010) and then a deduction of code 5011 typed into the deduction list, the
+// second while the clerk stands on the rent's row: once its sheet is confirmed, the list stands
+// on the new deduction's row.
+TEST_F(MesicniZadaniTest, ANewDeductionIsTheRowTheListSelectsAfterwards)
+{
+    okno()->resize(1280, 1000);
+    okno()->activateWindow();
+    ASSERT_NO_FATAL_FAILURE(otevritPracovnika(QStringLiteral("Absolon")));
+    const auto srazka = [this](const QString& castka) {
+        return [this, castka](QWidget* w) {
+            auto* arch = dynamic_cast<CUiKSrazkaPsh*>(w);
+            if (!arch)
+                return false;
+            psat(arch->GetTabs()->currentWidget(), CUiKSrazkaSrPpg::kIdSrazka, castka);
+            m_ruce->stisknout(tlacitko(arch, CUiXKontrolaDlg::kIdOk));
+            return true;
+        };
+    };
+    CUiSeznamyView* srazky = ukazat(44134);
+    ASSERT_NO_FATAL_FAILURE(vlozit(srazky, QStringLiteral("5010"), srazka(QStringLiteral("3000"))));
+    srazky = dynamic_cast<CUiSeznamyView*>(okno()->GetViewWidget());
+    ASSERT_NE(srazky, nullptr);
+    ASSERT_NE(kliknoutRadek(srazky, QStringLiteral("Nájemné")), nullptr)
+        << radky(srazky).join(u'\n').toStdString();
+    ASSERT_NO_FATAL_FAILURE(vlozit(srazky, QStringLiteral("5011"), srazka(QStringLiteral("500"))));
+    srazky = dynamic_cast<CUiSeznamyView*>(okno()->GetViewWidget());
+    ASSERT_NE(srazky, nullptr);
+    ASSERT_NE(srazky->currentItem(), nullptr);
+    const QString nazev = CBoCasovyStav::GetSlozkyStav().GetNazev(5011);
+    ASSERT_FALSE(nazev.isEmpty());
+    EXPECT_TRUE(srazky->currentItem()->text(0).trimmed().startsWith(nazev))
+        << srazky->currentItem()->text(0).toStdString() << "\n"
+        << radky(srazky).join(u'\n').toStdString();
+}
+
 // The same firm processing January 2008, under the older sickness-insurance rules.
 class MesicniZadani2008Test : public MesicniZadaniTest
 {

@@ -166,11 +166,16 @@ TEST_F(CUiKPrumvydDlgTest, AMonthWithoutAnAverageShowsOnlyTheEnteredOne)
 }
 
 // The firm allows a decisive period of its own: the new period is asked first; No keeps the
-// dialog open with nothing requested, Yes on "(6)  Šest měsíců" requests six months.
+// dialog open with nothing requested, Yes on "(6)  Šest měsíců" requests six months. The
+// question empties the engine's collected warnings: one the clerk accepted before is asked
+// again afterwards.
 TEST_F(CUiKPrumvydDlgTest, ANewPeriodIsAskedBeforeItIsRequested)
 {
     CBoMzdyStroj& s = leden2009();
     CBoCasovyStav::GetKonfig().informace |= CAoStavKonfig::kJineRozhodneObdobi;
+    constexpr qint32 kPrijato = 10096;
+    s.PridejPotvrzeneVarovani(kPrijato);
+    ASSERT_NE(s.IsVarovaniPotvrzeno(kPrijato), 0);
     CUiKPrumvydDlg dlg(&s, s.FindPomer(1), nullptr, CBoFormKontext::Programu(), nullptr);
     dlg.show();
     ASSERT_TRUE(GetDlgItem(&dlg, CUiKPrumvydDlg::kIdNoveObdobi)->isVisible());
@@ -181,6 +186,7 @@ TEST_F(CUiKPrumvydDlgTest, ANewPeriodIsAskedBeforeItIsRequested)
                                    "R N Ý  výdělek,\ntato operace je nevratná!"));
     EXPECT_TRUE(dlg.isVisible());
     EXPECT_EQ(dlg.GetKontroler().m_noveObdobi, 0);
+    EXPECT_EQ(s.IsVarovaniPotvrzeno(kPrijato), 0);
 
     // The menu beside the button: "(6)  Šest měsíců", then Yes.
     QTimer::singleShot(0, [&text] {
