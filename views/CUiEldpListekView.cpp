@@ -23,6 +23,7 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QPrinter>
+#include <QScreen>
 #include <QScrollBar>
 #include <algorithm>
 #include <vector>
@@ -51,6 +52,10 @@ CUiEldpListekView::CUiEldpListekView(CZulpasListHost* host, const CBoFormKontext
 {
     setObjectName(QString::number(kView2009));
     viewport()->setBackgroundRole(QPalette::Base);
+    // On a desktop 800 pixels wide the sheet is drawn 35 % larger, so that its small print
+    // stays readable.
+    if (const QScreen* plocha = screen(); plocha && plocha->geometry().width() == 800)
+        m_obrazovka.SetScale(0.35, 0.35);
     m_klavesy = VytvoritKlavesyObrazovek(this, [this](int prikaz) {
         if (prikaz == 0) {
             if (m_napoveda)
@@ -179,13 +184,14 @@ void CUiEldpListekView::OnVytvoreni()
 
 void CUiEldpListekView::velikostPosunu()
 {
-    const int sirka = std::max(kMinSirka, viewport()->width() * kEldpListekDesetinMmNaPalec /
-                                              std::max(1, logicalDpiX()));
+    // The sizes grow with the drawing's enlargement.
+    const int sirka = m_obrazovka.ScaleX(std::max(
+        kMinSirka, viewport()->width() * kEldpListekDesetinMmNaPalec / std::max(1, logicalDpiX())));
     // The drawn height is the lower of the two layouts' origins: the older sheets move the
     // older layout down, the 2009 ones the other.
-    const int vyska = std::max(
+    const int vyska = m_obrazovka.ScaleY(std::max(
         {kMinVyska, viewport()->height() * kEldpListekDesetinMmNaPalec / std::max(1, logicalDpiY()),
-         std::abs(m_strany->Form04().Y()), std::abs(m_strany->Form09().Y())});
+         std::abs(m_strany->Form04().Y()), std::abs(m_strany->Form09().Y())}));
     m_velikost = QSize(sirka, vyska);
     const QSize klient = viewport()->size();
     horizontalScrollBar()->setRange(
@@ -195,7 +201,7 @@ void CUiEldpListekView::velikostPosunu()
         0, std::max(0, eldpListekPixely(vyska, logicalDpiY()) - klient.height()));
     // A page step is one sheet.
     verticalScrollBar()->setPageStep(
-        eldpListekPixely(CAoSestStranaView::kVyskaListku, logicalDpiY()));
+        eldpListekPixely(m_obrazovka.ScaleY(CAoSestStranaView::kVyskaListku), logicalDpiY()));
 }
 
 void CUiEldpListekView::resizeEvent(QResizeEvent* event)

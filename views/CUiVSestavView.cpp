@@ -680,6 +680,14 @@ bool CUiVSestavView::OnCommand(int prikaz)
 
 // ---- creation ----
 
+std::unique_ptr<CZulpasZdrojeSestav> CUiVSestavView::novyBeh() const
+{
+    std::unique_ptr<CZulpasZdrojeSestav> beh = m_sluzby.beh();
+    if (beh && m_sluzby.aktualniPracovnik)
+        beh->m_aktualniPracovnik = qAbs(m_sluzby.aktualniPracovnik());
+    return beh;
+}
+
 void CUiVSestavView::pridatOznacene(CZulpasZdrojeSestav& beh) const
 {
     {
@@ -706,7 +714,7 @@ void CUiVSestavView::CreateOznacene(bool zalohy, bool cast1, bool cast2, bool ce
         zapamatovat(radky.front());
     if (!m_sluzby.beh)
         return;
-    std::unique_ptr<CZulpasZdrojeSestav> beh = m_sluzby.beh();
+    std::unique_ptr<CZulpasZdrojeSestav> beh = novyBeh();
     beh->m_zvolitObdobi = volbaObdobi ? 1 : 0;
     pridatOznacene(*beh);
     beh->PrepareRun(beh->GetPosledniObdobi(), 1, zalohy, cast1, cast2, celaFirma ? 1 : 0);
@@ -717,7 +725,7 @@ void CUiVSestavView::CreateAutomaticke(bool zalohy, bool cast1, bool cast2)
 {
     if (!m_sluzby.beh)
         return;
-    std::unique_ptr<CZulpasZdrojeSestav> beh = m_sluzby.beh();
+    std::unique_ptr<CZulpasZdrojeSestav> beh = novyBeh();
     {
         SestavKurzor kurzor;
         beh->AddZdrojeAuto();
@@ -736,7 +744,7 @@ void CUiVSestavView::CreateProPracovnika(bool volbaObdobi)
     const qint32 id = qAbs(m_sluzby.aktualniPracovnik());
     if (id == 0)
         return;
-    std::unique_ptr<CZulpasZdrojeSestav> beh = m_sluzby.beh();
+    std::unique_ptr<CZulpasZdrojeSestav> beh = novyBeh();
     beh->m_zvolitObdobi = volbaObdobi ? 1 : 0;
     beh->SetPracovnik(id);
     pridatOznacene(*beh);
@@ -759,7 +767,7 @@ void CUiVSestavView::CreateProVyber(bool volbaObdobi)
     pracovnici.erase(0);
     if (pracovnici.empty())
         return;
-    std::unique_ptr<CZulpasZdrojeSestav> beh = m_sluzby.beh();
+    std::unique_ptr<CZulpasZdrojeSestav> beh = novyBeh();
     beh->SetPracovnici(pracovnici);
     beh->m_zvolitObdobi = volbaObdobi ? 1 : 0;
     pridatOznacene(*beh);
@@ -778,7 +786,7 @@ void CUiVSestavView::CreateZaJednotky(bool volbaObdobi)
     // The kind comes first: without a unit after it nothing is run.
     if (jednotky.size() < 2)
         return;
-    std::unique_ptr<CZulpasZdrojeSestav> beh = m_sluzby.beh();
+    std::unique_ptr<CZulpasZdrojeSestav> beh = novyBeh();
     beh->m_zvolitObdobi = volbaObdobi ? 1 : 0;
     beh->GetKriteria() = jednotky;
     pridatOznacene(*beh);

@@ -217,6 +217,8 @@ private:
     // A user without a name is asked for it once before a run or output of reports that name
     // who made them (the marked ones, or those made every month); "Storno" leaves it empty.
     void zjistitJmenoVyplnovatele(bool automaticke);
+    // The run of a creation command; its user queries read the document's current employee.
+    std::unique_ptr<CZulpasZdrojeSestav> novyBeh() const;
     void pridatOznacene(CZulpasZdrojeSestav& beh) const;
     void dokoncit(CZulpasZdrojeSestav& beh);
     bool podporujeExport(int prikaz, quint16 kod, const CAoSestParam& param) const;

@@ -16,9 +16,13 @@
 #include "support/TempFolder.h"
 #include "views/CUiEldpListekView.h"
 
+#include <QCoreApplication>
+#include <QFile>
 #include <QMessageBox>
 #include <QPrinter>
+#include <QProcess>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollBar>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -249,6 +253,51 @@ TEST_F(SestavEldpViewTest, TheSheetViewMakesTheOpenEmployeesSheetsAnewAndPrintsT
     EXPECT_TRUE(text.contains(dukaz::bez("Zaměstnanec 02"))) << text.toStdString();
     EXPECT_TRUE(text.contains(QStringLiteral("1.1."))) << text.toStdString();
     stroj.ClosePracovnik();
+}
+
+// On a desktop 800 pixels wide the sheet is drawn 35 % larger, and a narrow view scrolls over
+// the enlarged width of the form (1975 enlarged, 2666). Run on such a screen by the test below.
+TEST_F(SestavEldpViewTest, DISABLED_OnAnEightHundredPixelDesktopTheSheetIsEnlarged)
+{
+    ASSERT_EQ(QGuiApplication::primaryScreen()->geometry().width(), 800);
+    SestavHost host;
+    host.viewId = CUiEldpListekView::kView2009;
+    CUiEldpListekView listek(&host, CBoFormKontext::Programu());
+    CUiEldpListekView::Sluzby sluzby;
+    sluzby.data = &m_sestavy;
+    listek.SetSluzby(sluzby);
+    listek.resize(300, 300);
+    listek.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&listek));
+    listek.OnUpdate();
+    EXPECT_EQ(listek.VelikostPosunu().width(), 2666);
+}
+
+// The tests' screen is a laptop's: the test above runs in a program of its own whose screen is
+// 800 pixels wide.
+TEST(EldpListekPlocha, OnAnEightHundredPixelDesktopTheSheetIsEnlarged)
+{
+    TempFolder slozka;
+    const QString konfigurace = slozka.file(QStringLiteral("screen.json"));
+    QFile soubor(konfigurace);
+    ASSERT_TRUE(soubor.open(QIODevice::WriteOnly));
+    soubor.write(R"({"screens": [{"name": "maly", "x": 0, "y": 0, "width": 800, "height": 600,
+                  "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})");
+    soubor.close();
+    QProcessEnvironment prostredi = QProcessEnvironment::systemEnvironment();
+    prostredi.insert(QStringLiteral("QT_QPA_PLATFORM"),
+                     QStringLiteral("offscreen:configfile=") + konfigurace);
+    QProcess program;
+    program.setProcessEnvironment(prostredi);
+    program.setProcessChannelMode(QProcess::MergedChannels);
+    program.start(QCoreApplication::applicationFilePath(),
+                  {QStringLiteral("--gtest_also_run_disabled_tests"),
+                   QStringLiteral("--gtest_filter=SestavEldpViewTest.DISABLED_"
+                                  "OnAnEightHundredPixelDesktopTheSheetIsEnlarged")});
+    ASSERT_TRUE(program.waitForFinished(120000));
+    const QString vystup = QString::fromUtf8(program.readAll());
+    EXPECT_EQ(program.exitCode(), 0) << vystup.toStdString();
+    EXPECT_TRUE(vystup.contains(QStringLiteral("[  PASSED  ] 1 test"))) << vystup.toStdString();
 }
 
 } // namespace

@@ -7,10 +7,13 @@
 
 #include "../reports/DukazSestavy.h"
 #include "SestavHost.h"
+#include "db/recordsets/CAoUzivSestRadek.h"
 #include "export/CBoExportZapisovaceZakladni.h"
 #include "payroll/core/CAoStavKonfig.h"
 #include "platform/StringTable.h"
 #include "reports/CBoExportTabulky.h"
+#include "reports/CBoZdrojUzivSestavy.h"
+#include "reports/stores/CDBSestavyUzivSest.h"
 #include "support/ModalAnswers.h"
 #include "support/TempFolder.h"
 #include "ui/CUiTiskRangeDlg.h"
@@ -441,6 +444,40 @@ TEST_F(SestavViewTest, TheRunForTheCurrentEmployeeIsDescribedByHisName)
                         .arg(kKodMesice))
                   .toInt(),
               3);
+}
+
+// A user query created from the queries' screen reads the document's current employee for
+// ":P" (its absolute value): the report holds that employee's row alone.
+TEST_F(SestavViewTest, AUserQueryReadsTheCurrentEmployeeForItsPlaceholder)
+{
+    constexpr quint16 kDotaz = 185;
+    CDaoVestavenaSestava sestava;
+    sestava.nazevId = 6559;
+    sestava.kod_data = kDotaz;
+    sestava.druh = 1;
+    sestava.skupina = 6;
+    sestava.typ_lst = 4;
+    m_stav->AddTransRef();
+    m_data.RegisterSestava(1, {7}, kDotaz, sestava);
+    m_data.SaveSestavaNastaveni(kDotaz, 0, 0, 0, false,
+                                QStringLiteral("SELECT prijmeni, ppracovnik_id FROM PRAC WHERE "
+                                               "firma_id = 1 AND ppracovnik_id = :P"),
+                                QString(), false);
+    m_stav->CommitTrans();
+    CBoCasovyStav::GetUzivatel().SetZmeneno(true);
+    CBoZdrojUzivSestavy::Register(m_tovarna);
+    m_host.viewId = CUiVSestavView::kViewDotazy;
+    m_view->DeleteAllColumns();
+    m_view->OnUpdate();
+
+    m_aktualni = -m_ids[4];
+    kliknout(kDotaz);
+    ASSERT_EQ(m_view->GetCommandState(CUiVSestavView::kCmdVytvorit), 1);
+    ASSERT_TRUE(m_view->OnCommand(CUiVSestavView::kCmdVytvorit));
+    std::vector<CAoUzivSestRadek> radky;
+    CDBSestavyUzivSest(m_sestavy).LoadUzivSest(kDotaz, -2147483647, 2147483647, -1, -1, 5, radky);
+    ASSERT_EQ(radky.size(), 2u); // the heading and the employee's row
+    EXPECT_EQ(radky[1].texty.value(1), QString::number(m_ids[4]));
 }
 
 // The user overviews' screen reaches each export driver of its marked rows: the text file and
