@@ -471,10 +471,10 @@ std::span<const CBoUzivNavesti::RadekPlatu> CBoUzivNavesti::GetRadkyPlatu()
         {12199, [](S&) { return true; }},
         {12276,
          [](S& s) {
-             // The health base less the relation's top-up to the minimum base (3027); the
-             // months before 2009 keep no relation's top-up.
+             // The health base less the relation's top-up to the minimum base (3027); up to
+             // 2008 the relation's base item 3021 holds the base before the raise.
              if (!s.IsOd2009())
-                 return true;
+                 return s.Cislo(CheckedInt32(s.mes.GetZakladZdr(s.obdobi, false)));
              qint32 doplatek = 0;
              qint32 pojistne = 0;
              if (const CBoPracMes* mesic = s.GetPracMes())
@@ -483,9 +483,10 @@ std::span<const CBoUzivNavesti::RadekPlatu> CBoUzivNavesti::GetRadkyPlatu()
          }},
         {12277,
          [](S& s) {
-             // No minimum raises an employee's social base.
+             // No minimum raises an employee's social base; up to 2008 the relation's base
+             // item 3015 holds it.
              if (!s.IsOd2009())
-                 return true;
+                 return s.Cislo(CheckedInt32(s.mes.GetZakladSoc(s.obdobi, false)));
              return s.Cislo(s.Zaklad(6006));
          }},
         {12299, [](S& s) { return s.Cislo(s.IsOd2009() ? s.Zaklad(6007) : 0); }},

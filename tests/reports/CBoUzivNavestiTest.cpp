@@ -1326,6 +1326,17 @@ TEST_F(CBoUzivNavestiTest, TopUpToTheMinimumHealthBase)
                   {{12095, qint32(8000)}, {12276, qint32(5000)}, {12277, qint32(5000)}});
 }
 
+// Up to 2008 the bases before the raise are the relation's own base items: 5 000 Kč of wage
+// in March 2008 and March 2007 is the base of both insurances before any raise to a minimum.
+TEST_F(CBoUzivNavestiTest, BasesBeforeTheRaiseUpTo2008)
+{
+    for (const quint16 rok : {quint16(2007), quint16(2008)}) {
+        SCOPED_TRACE(rok);
+        CBoMzdyStroj& s = spocitej(3, rok, 5000);
+        porovnejPomer(m_navesti, m_katalog, s, 1, {{12276, qint32(5000)}, {12277, qint32(5000)}});
+    }
+}
+
 // Averages and daily bases of wage items in March 2010, with the average earnings of 120 Kč an
 // hour fixed for relation 1. The holiday (a compensation) reads that average in each of the
 // three average variables and has no daily base or benefit; a maternity benefit entered with
