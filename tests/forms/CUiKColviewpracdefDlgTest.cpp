@@ -6,6 +6,7 @@
 #include "forms/CUiKColviewpracdefDlg.h"
 
 #include "SloupecFixture.h"
+#include "support/KontextTestu.h"
 #include "support/ModalAnswers.h"
 #include "support/StavProgramu.h"
 #include "ui/DlgItem.h"
@@ -50,7 +51,7 @@ protected:
     }
 
     W::Sloupce sloupce;
-    CAoParamDDX param;
+    CAoParamKontextDDX param = ParamKontextu(casovyStav);
 };
 
 // The value lists and the component's name come from the context the controller is handed,

@@ -2,6 +2,7 @@
 
 #include "FirDataFixture.h"
 #include "VychoziOdpovedi.h"
+#include "support/KontextTestu.h"
 #include "support/PsaniDoPole.h"
 #include "ui/DlgItem.h"
 
@@ -123,7 +124,7 @@ TEST_F(FirDataFrmTest, ANewFirmIsTypedIntoTheFirstStepAndCreatedOnLeaving)
 TEST_F(FirDataFrmTest, AnEstablishedFirmShowsItsVersionAndKeepsItsStart)
 {
     {
-        CBoKFirDataWiz nova(nullptr, 0, {});
+        CBoKFirDataWiz nova(nullptr, 0, ParamKontextu(casovyStav));
         nova.LoadFromStav(casovyStav);
         nova.m_zkratka = QStringLiteral("Pila");
         nova.m_zacatekMesic = nova.m_mesic = 3;

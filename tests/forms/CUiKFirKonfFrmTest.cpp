@@ -5,6 +5,7 @@
 #include "forms/IKontrolaPristup.h"
 #include "payroll/core/CAoStavKonfig.h"
 #include "payroll/core/CBoCasovyStav.h"
+#include "support/KontextTestu.h"
 #include "support/StavProgramu.h"
 #include "ui/DlgItem.h"
 
@@ -72,7 +73,7 @@ TEST_F(FirKonfTest, TheControllerSplitsAndRebuildsTheWordKeepingTheHiddenBits)
 {
     // 29 = bits 0, 2, 3 and 4; the decisive period stays with bit 4.
     ulozeno(29, 6);
-    CBoKFirKonfWiz wiz(nullptr, 0, {});
+    CBoKFirKonfWiz wiz(nullptr, 0, ParamKontextu(casovyStav));
     wiz.LoadKonfig(casovyStav);
     EXPECT_EQ(wiz.m_informace, 29);
     const qint32 ocekavane[] = {1, 0, 1, 1, 1};

@@ -12,6 +12,7 @@
 #include "forms/CUiKalendarWnd.h"
 #include "payroll/core/CBoPomerMes.h"
 #include "payroll/core/CBoPracMes.h"
+#include "support/KontextTestu.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -162,7 +163,7 @@ TEST_F(MesKalendDlgTest, TheWorkingTimeFormTakesTheTypedDaysIntoTheRelation)
 {
     novyPomer();
     {
-        CBoKXPuvazWiz w(nullptr, 0, {});
+        CBoKXPuvazWiz w(nullptr, 0, ParamKontextu(casovyStav));
         ASSERT_EQ(w.LoadPomer(stroj(), stroj().GetPomer(1)), 0);
         w.m_rozvrh = 10;
         ASSERT_EQ(w.UlozitZmenu(), 0);
@@ -218,7 +219,7 @@ TEST_F(MesKalendDlgTest, TheRotaIsLaidOverTheMonthFromItsStartDayAndKept)
 {
     novyPomer();
     {
-        CBoKXPuvazWiz w(nullptr, 0, {});
+        CBoKXPuvazWiz w(nullptr, 0, ParamKontextu(casovyStav));
         ASSERT_EQ(w.LoadPomer(stroj(), stroj().GetPomer(1)), 0);
         w.m_rozvrh = 10;
         ASSERT_EQ(w.UlozitZmenu(), 0);

@@ -6,6 +6,7 @@
 #include "forms/CUiXKontrolaDlg.h"
 #include "payroll/base/CAoPopisSlozka.h"
 #include "payroll/core/CBoSlozkyStav.h"
+#include "support/KontextTestu.h"
 #include "ui/DlgItem.h"
 
 #include <QApplication>
@@ -148,7 +149,7 @@ TEST_F(NavestiUzivFrmTest, ALabelWithoutANameOrWithAnotherLabelsNameIsRefused)
 {
     navesti(QStringLiteral("Premie"));
     // The controller's own checks, as every caller meets them.
-    CBoKNavestiUzivWiz wiz(nullptr, 0, {});
+    CBoKNavestiUzivWiz wiz(nullptr, 0, ParamKontextu(casovyStav));
     EXPECT_EQ(wiz.Validate(1), CBoKNavestiUzivWiz::kChybaNazev);
     wiz.m_nazev = QStringLiteral("   ");
     EXPECT_EQ(wiz.Validate(1), CBoKNavestiUzivWiz::kChybaNazev);

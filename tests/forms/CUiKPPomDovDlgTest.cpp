@@ -3,6 +3,7 @@
 #include "DovolFixture.h"
 #include "DovolOkna.h"
 #include "forms/CBoKXDovolWiz.h"
+#include "support/KontextTestu.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -26,7 +27,7 @@ protected:
 TEST_F(PPomDovDlgTest, AppliedCorrectionsAreTakenBackByStorno)
 {
     radek2009();
-    CBoKXDovolWiz dovolena(nullptr, 0, {});
+    CBoKXDovolWiz dovolena(nullptr, 0, ParamKontextu(casovyStav));
     dovolena.LoadPomer(stroj(), pomer());
     const qint16 lonskaPred = dovolena.m_lonska;
 

@@ -5,6 +5,7 @@
 #include "forms/CBoPmediaNastaveni.h"
 #include "forms/CUiKSmediaFrm.h"
 #include "platform/SettingsStore.h"
+#include "support/KontextTestu.h"
 #include "support/TempFolder.h"
 #include "ui/CUiListCtrlEx.h"
 #include "ui/DlgItem.h"
@@ -269,7 +270,7 @@ TEST_F(PmediaFrmTest, TheBankListOfAFirmWithoutBanksSaysWhereBanksAreEntered)
         EXPECT_EQ(banka->currentIndex(), 0);
     }
 
-    CBoKOrgdataWiz bankaWiz(nullptr, 0, {});
+    CBoKOrgdataWiz bankaWiz(nullptr, 0, ParamKontextu(casovyStav));
     bankaWiz.InitNew(CBoKOrgdataWiz::kDruhBanka, QStringLiteral("Banka Jistota"));
     bankaWiz.GetOrganizace().ico_kod = QStringLiteral("0800");
     bankaWiz.GetOrganizace().zkratka = QStringLiteral("BJ");

@@ -5,6 +5,7 @@
 #include "forms/CBoKUtvarWiz.h"
 #include "payroll/core/CBoPracMes.h"
 #include "payroll/core/CBoUzivatel.h"
+#include "support/KontextTestu.h"
 #include "ui/DlgItem.h"
 
 #include <QAbstractButton>
@@ -48,7 +49,7 @@ protected:
     {
         stroj().NovyPracovnik();
         {
-            CBoKPracovWiz w(nullptr, 0, {});
+            CBoKPracovWiz w(nullptr, 0, ParamKontextu(casovyStav));
             w.ClearForNew();
             w.m_rodneCislo = QStringLiteral("8505120008"); // 850512000 = 11 x 77319272 + 8
             w.m_datumNarozeni = COleDateTime(1985, 5, 12, 0, 0, 0);
@@ -269,7 +270,7 @@ TEST_F(PracovFrmTest, TheWheelChangesOnlyTheFocusedComboBox)
 // department keeps its place and the box stands beside it.
 TEST_F(PracovFrmTest, TheSecondDepartmentTakesTheDepartmentsPlaceUnlessTheLayoutFlagIsSet)
 {
-    CBoKUtvarWiz novy(nullptr, 0, {});
+    CBoKUtvarWiz novy(nullptr, 0, ParamKontextu(casovyStav));
     novy.m_nazev = QStringLiteral("Útvar2");
     novy.m_uzivatel = CBoCasovyStav::GetUzivatel().GetId();
     novy.m_zeme = 1;
@@ -277,7 +278,7 @@ TEST_F(PracovFrmTest, TheSecondDepartmentTakesTheDepartmentsPlaceUnlessTheLayout
     ASSERT_EQ(novy.Save(0), 0);
     stroj().NovyPracovnik();
     {
-        CBoKPracovWiz w(nullptr, 0, {});
+        CBoKPracovWiz w(nullptr, 0, ParamKontextu(casovyStav));
         w.ClearForNew();
         vyplnitPracovnici(w);
         w.GetAdresa().obec = QStringLiteral("Brno");

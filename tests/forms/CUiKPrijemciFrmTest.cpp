@@ -2,6 +2,7 @@
 
 #include "OrgdataFixture.h"
 #include "forms/CAoKontrolaZpravyZaznam.h"
+#include "support/KontextTestu.h"
 #include "support/PsaniDoPole.h"
 #include "ui/DlgItem.h"
 
@@ -87,7 +88,7 @@ TEST_F(PrijemciFrmTest, ANewBankIsTypedInAndStoredWhenTheViewIsLeft)
 TEST_F(PrijemciFrmTest, AStoredRecipientIsShownAndChangedInPlace)
 {
     // Another firm as the organisation controller stores it, without bank data.
-    CBoKOrgdataWiz ulozeni(nullptr, 0, {});
+    CBoKOrgdataWiz ulozeni(nullptr, 0, ParamKontextu(casovyStav));
     ulozeni.InitNew(CBoKOrgdataWiz::kDruhJinaFirma, QStringLiteral("Dodavatel"));
     ulozeni.GetOrganizace().misto = QStringLiteral("Ostrava");
     ulozeni.GetOrganizace().ico_kod = QStringLiteral("87654321");

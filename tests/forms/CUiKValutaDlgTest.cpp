@@ -4,6 +4,7 @@
 #include "db/CDaoZulpasDataCasti.h"
 #include "db/DataServicesFixture.h"
 #include "payroll/core/CBoCasovyStav.h"
+#include "support/KontextTestu.h"
 #include "support/StavProgramu.h"
 #include "ui/DlgItem.h"
 
@@ -73,7 +74,7 @@ protected:
     void zalozit(const QString& kod, const QString& nazev, double kurz, const CAoObdobi& obdobi,
                  quint16 cislo = 0)
     {
-        CBoKValutaWiz wiz(nullptr, 0, CAoParamDDX());
+        CBoKValutaWiz wiz(nullptr, 0, ParamKontextu(casovyStav));
         if (cislo)
             wiz.LoadValuta(cislo, obdobi);
         wiz.m_obdobi = obdobi;
@@ -225,7 +226,7 @@ TEST_F(ValutaDlgTest, AnEarlierMonthListsTwelveMonthsBackAndMovesOnToTheNextReco
     for (const CAoObdobi& obdobi : {CAoObdobi(1, 2009), CAoObdobi(1, 2010)})
         zalozit("JPY", "jen", 41.0, obdobi, 1);
     {
-        CBoKValutaWiz wiz(nullptr, 0, CAoParamDDX());
+        CBoKValutaWiz wiz(nullptr, 0, ParamKontextu(casovyStav));
         wiz.LoadValuta(1, CAoObdobi(6, 2009));
         wiz.m_kurz = 25.5;
         wiz.m_jednotky = 2; // quoted for 100 yen

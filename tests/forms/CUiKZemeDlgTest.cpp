@@ -6,6 +6,7 @@
 #include "db/DataServicesFixture.h"
 #include "forms/CBoKValutaWiz.h"
 #include "payroll/core/CBoCasovyStav.h"
+#include "support/KontextTestu.h"
 #include "support/StavProgramu.h"
 #include "ui/DlgItem.h"
 
@@ -66,7 +67,7 @@ protected:
         DataServicesTest::SetUp();
         casovyStav.SetFirma(kFirma, 0);
         CBoCasovyStav::GetObdobi() = kZemeDlgBrezen;
-        CBoKValutaWiz wiz(nullptr, 0, CAoParamDDX());
+        CBoKValutaWiz wiz(nullptr, 0, ParamKontextu(casovyStav));
         wiz.m_kod = "EUR";
         wiz.m_nazev = "euro";
         wiz.m_kurz = 25.0;
@@ -127,7 +128,7 @@ TEST_F(ZemeDlgTest, ACountryIsTypedItsRelationComputedAndStored)
 TEST_F(ZemeDlgTest, AMonthWithoutFiguresIsRefusedWithTheCoefficientsMessage)
 {
     {
-        CBoKZemeWiz wiz(nullptr, 0, CAoParamDDX());
+        CBoKZemeWiz wiz(nullptr, 0, ParamKontextu(casovyStav));
         wiz.m_obdobi = CAoObdobi(2, 2010);
         wiz.m_nazev = "Německo";
         wiz.m_mesto = "Berlín";
@@ -192,7 +193,7 @@ TEST_F(ZemeDlgTest, BetweenClosingsANewCountryIsConfirmedWithItsFiguresOfOne)
 TEST_F(ZemeDlgTest, VypocetDividesByTheRateOfOnePieceOfAHundredQuoted)
 {
     {
-        CBoKValutaWiz wiz(nullptr, 0, CAoParamDDX());
+        CBoKValutaWiz wiz(nullptr, 0, ParamKontextu(casovyStav));
         wiz.m_kod = "JPY";
         wiz.m_nazev = "jen";
         wiz.m_kurz = 400.0;
