@@ -48,7 +48,7 @@ protected:
 
 TEST_F(ZalohaPlatbaTest, AnExtraordinaryAdvanceIsPaidOnTheDateEnteredInTheForm)
 {
-    CAoKSrazkaSData zadani{CBoFormKontext::Programu()};
+    CAoKSrazkaSData zadani{CBoFormKontext(casovyStav)};
     CBoKSrazkaSrWiz wiz(&zadani, 0, ParamKontextu(casovyStav));
     SrazkaZpravy zpravy;
     wiz.SetZpravy(&zpravy);

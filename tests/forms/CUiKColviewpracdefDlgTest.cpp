@@ -117,7 +117,7 @@ TEST_F(ColviewTest, TheDialogKeepsAnIncompleteColumnAndEmptiesOnlyTheCurrentOne)
 {
     for (const bool potvrdit : {false, true}) {
         SCOPED_TRACE(potvrdit);
-        D dialog(&sloupce, CBoFormKontext::Programu());
+        D dialog(&sloupce, CBoFormKontext(casovyStav));
         dialog.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
         QApplication::setActiveWindow(&dialog);

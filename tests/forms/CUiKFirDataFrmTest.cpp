@@ -50,7 +50,7 @@ using FirDataFrmTest = FirDataTest;
 TEST_F(FirDataFrmTest, ANewFirmIsTypedIntoTheFirstStepAndCreatedOnLeaving)
 {
     novaFirmaVKroku();
-    CUiKFirDataFrm view(CBoFormKontext::Programu());
+    CUiKFirDataFrm view{CBoFormKontext(casovyStav)};
     view.resize(900, 700);
     view.show();
     view.OnInitialUpdate();
@@ -137,7 +137,7 @@ TEST_F(FirDataFrmTest, AnEstablishedFirmShowsItsVersionAndKeepsItsStart)
         nova.GetOrganizace().GetAdresa().ustav = QStringLiteral("0710");
         ASSERT_EQ(nova.Save(1), 0);
     }
-    CUiKFirDataFrm view(CBoFormKontext::Programu());
+    CUiKFirDataFrm view{CBoFormKontext(casovyStav)};
     view.resize(900, 700);
     view.show();
     view.OnInitialUpdate();

@@ -113,7 +113,7 @@ TEST_F(FirKonfTest, TheControllerSplitsAndRebuildsTheWordKeepingTheHiddenBits)
 TEST_F(FirKonfTest, ThePageShowsTheStoredSwitchesAndAClickIsSavedOnLeaving)
 {
     ulozeno(5, 0);
-    CUiKFirKonfFrm view(CBoFormKontext::Programu());
+    CUiKFirKonfFrm view{CBoFormKontext(casovyStav)};
     view.resize(700, 300);
     view.show();
     view.OnInitialUpdate();
@@ -146,7 +146,7 @@ TEST_F(FirKonfTest, AGuidedStepSavesUnchangedAndReadOnlyAccessSavesNothing)
     Exec(QStringLiteral("UPDATE STAV_KONFIG SET informace = 0"));
     {
         pristup.m_pristup = 1;
-        CUiKFirKonfFrm view(CBoFormKontext::Programu());
+        CUiKFirKonfFrm view{CBoFormKontext(casovyStav)};
         view.show();
         view.OnInitialUpdate();
         EXPECT_FALSE(box(&view, CUiKFirKonfFrm::kIdSouhlas)->isEnabled());
@@ -156,7 +156,7 @@ TEST_F(FirKonfTest, AGuidedStepSavesUnchangedAndReadOnlyAccessSavesNothing)
     }
     pristup.m_pristup = 0;
     pristup.m_krok = true;
-    CUiKFirKonfFrm view(CBoFormKontext::Programu());
+    CUiKFirKonfFrm view{CBoFormKontext(casovyStav)};
     view.show();
     view.OnInitialUpdate();
     EXPECT_TRUE(view.ValidateAndSave());

@@ -277,7 +277,7 @@ TEST_F(UradyFrmTest, TheGuidedTaxOfficePageStartsFromTheDemoFirmAndNamesTheNewOf
     verze(3 << 16);
     pristup.m_krok = true;
 
-    CUiKOrgFin1Frm view(CBoFormKontext::Programu());
+    CUiKOrgFin1Frm view{CBoFormKontext(casovyStav)};
     otevrit(view);
     EXPECT_EQ(pole(&view, kIdNazev)->text(), "Finanční úřad pro Jihomoravský kraj");
     EXPECT_EQ(pole(&view, kIdUlice)->text(), "Příkop");
@@ -325,7 +325,7 @@ TEST_F(UradyFrmTest, WithoutTheTaxOfficesListTheMessageNamesItsFolderAndATypedNu
     verze(3 << 16);
     pristup.m_krok = true;
 
-    CUiKOrgFin1Frm view(CBoFormKontext::Programu());
+    CUiKOrgFin1Frm view{CBoFormKontext(casovyStav)};
     otevrit(view);
     QString zprava;
     ModalAnswers odpovedi;
@@ -362,7 +362,7 @@ TEST_F(UradyFrmTest, TheHealthInsurerPageShowsTheFirmsInsurerUntilAnotherIsCreat
     const qint32 vzp = organizace(2, QStringLiteral("VZP"), QString(), QStringLiteral("111"),
                                   QString(), QStringLiteral("VZP"));
     urady({0, 0, vzp, 0, 0, 0});
-    CUiKOrgZdr1Frm view(CBoFormKontext::Programu());
+    CUiKOrgZdr1Frm view{CBoFormKontext(casovyStav)};
     otevrit(view);
     auto* nazev = qobject_cast<QComboBox*>(GetDlgItem(&view, kIdPojistovna));
     EXPECT_EQ(nazev->currentText(), "Všeobecná zdravotní pojišťovna ČR");
@@ -405,7 +405,7 @@ TEST_F(UradyFrmTest, TheGuidedInsurerPageTakesOverTheInsurerTheNewFirmAlreadySto
         Value(QStringLiteral("SELECT org_id FROM ORGANIZACE WHERE ") + vzp).toInt();
     const int pojistoven = Pocet(QStringLiteral("ORGANIZACE"), QStringLiteral("druh = 2"));
     pristup.m_krok = true;
-    CUiKOrgZdr1Frm view(CBoFormKontext::Programu());
+    CUiKOrgZdr1Frm view{CBoFormKontext(casovyStav)};
     otevrit(view);
     ASSERT_EQ(view.GetKontroler().GetOrganizace().org_id, 0);
     auto* nazev = qobject_cast<QComboBox*>(GetDlgItem(&view, kIdPojistovna));
@@ -437,7 +437,7 @@ TEST_F(UradyFrmTest, TheGuidedQuotaOfficePageLoadsTheFirmsOfficeOrStartsANewOne)
 {
     pristup.m_krok = true;
     {
-        CUiKOrgSpr1Frm view(CBoFormKontext::Programu());
+        CUiKOrgSpr1Frm view{CBoFormKontext(casovyStav)};
         otevrit(view);
         EXPECT_EQ(view.GetKontroler().GetOrganizace().druh, CBoKOrgdataWiz::kDruhUradOzp);
         EXPECT_EQ(view.GetKontroler().GetOrganizace().org_id, 0);
@@ -445,7 +445,7 @@ TEST_F(UradyFrmTest, TheGuidedQuotaOfficePageLoadsTheFirmsOfficeOrStartsANewOne)
     }
     const qint32 urad = organizace(10, QStringLiteral("Úřad práce"), QStringLiteral("Brno"));
     urady({0, 0, 0, 0, 0, urad});
-    CUiKOrgSpr1Frm view(CBoFormKontext::Programu());
+    CUiKOrgSpr1Frm view{CBoFormKontext(casovyStav)};
     otevrit(view);
     EXPECT_EQ(pole(&view, kIdNazev)->text(), "Úřad práce");
     EXPECT_EQ(view.GetKontroler().GetOrganizace().org_id, urad);
@@ -465,7 +465,7 @@ TEST_F(UradyFrmTest, VyberChoosesAnotherStoredOfficeThatSavingMakesTheFirmsRefer
     const qint32 prace = ulozit(QStringLiteral("Úřad práce"));
     const qint32 celni = ulozit(QStringLiteral("Celní úřad"));
     urady({0, 0, 0, 0, 0, prace});
-    CUiKOrgSpr1Frm view(CBoFormKontext::Programu());
+    CUiKOrgSpr1Frm view{CBoFormKontext(casovyStav)};
     otevrit(view);
     ASSERT_EQ(pole(&view, kIdNazev)->text(), "Úřad práce");
     auto* vyber = qobject_cast<QPushButton*>(GetDlgItem(&view, kIdVyber));

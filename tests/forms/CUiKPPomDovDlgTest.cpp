@@ -31,7 +31,7 @@ TEST_F(PPomDovDlgTest, AppliedCorrectionsAreTakenBackByStorno)
     dovolena.LoadPomer(stroj(), pomer());
     const qint16 lonskaPred = dovolena.m_lonska;
 
-    CUiKPPomDovDlg dlg(stroj(), &dovolena, 1, 2010, CBoFormKontext::Programu(), nullptr);
+    CUiKPPomDovDlg dlg(stroj(), &dovolena, 1, 2010, CBoFormKontext(casovyStav), nullptr);
     dlg.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&dlg));
     EXPECT_EQ(dlg.windowTitle(), "Pracovní poměr - Dovolená");
@@ -80,7 +80,7 @@ TEST_F(PPomDovDlgTest, AppliedCorrectionsAreTakenBackByStorno)
 TEST_F(PPomDovDlgTest, ConfirmedCorrectionsAreWrittenByTheOpener)
 {
     radek2009();
-    CUiKPPomDovDlg dlg(stroj(), nullptr, 1, 2010, CBoFormKontext::Programu(), nullptr);
+    CUiKPPomDovDlg dlg(stroj(), nullptr, 1, 2010, CBoFormKontext(casovyStav), nullptr);
     dlg.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&dlg));
     dovolPsat(&dlg, kJinaOpr, QStringLiteral("3,5"));
@@ -111,7 +111,7 @@ TEST_F(PPomDovDlgTest, ConfirmedCorrectionsAreWrittenByTheOpener)
 TEST_F(PPomDovDlgTest, AnEmptiedTwelfthsFieldIsRefused)
 {
     radek2009();
-    CUiKPPomDovDlg dlg(stroj(), nullptr, 1, 2010, CBoFormKontext::Programu(), nullptr);
+    CUiKPPomDovDlg dlg(stroj(), nullptr, 1, 2010, CBoFormKontext(casovyStav), nullptr);
     dlg.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&dlg));
     dovolPsat(&dlg, kDvanactOpr, QString());

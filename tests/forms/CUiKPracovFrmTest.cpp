@@ -74,7 +74,7 @@ protected:
 // engine when the clerk goes on; the engine then stores the new employee.
 TEST_F(PracovFrmTest, ANewEmployeeIsTypedIntoTheFirstStep)
 {
-    CUiKPracovFrm view(CBoFormKontext::Programu());
+    CUiKPracovFrm view{CBoFormKontext(casovyStav)};
     ASSERT_NO_FATAL_FAILURE(ukazatNoveho(view, 900, 900));
 
     EXPECT_TRUE(pracovEdit(&view, CUiKPracovFrm::kIdPrijmeni)->text().isEmpty());
@@ -155,7 +155,7 @@ TEST_F(PracovFrmTest, WithoutABirthNumberTheBirthDateAndSexAreTyped)
 {
     pristup.krok = 'd';
     stroj().NovyPracovnik();
-    CUiKPracovFrm view(CBoFormKontext::Programu());
+    CUiKPracovFrm view{CBoFormKontext(casovyStav)};
     view.show();
     view.OnInitialUpdate();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
@@ -180,7 +180,7 @@ TEST_F(PracovFrmTest, AnExistingEmployeeIsShownAndChanged)
     ASSERT_NO_FATAL_FAILURE(ulozitNovaka(id));
     ASSERT_EQ(stroj().OpenPracovnik(id), 0);
 
-    CUiKPracovFrm view(CBoFormKontext::Programu());
+    CUiKPracovFrm view{CBoFormKontext(casovyStav)};
     view.show();
     view.OnInitialUpdate();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
@@ -200,7 +200,7 @@ TEST_F(PracovFrmTest, AnExistingEmployeeIsShownAndChanged)
 // each name is shown whole in its field, and every field stays inside the form.
 TEST_F(PracovFrmTest, TheAddressNamesAreShownWholeInTheirFields)
 {
-    CUiKPracovFrm view(CBoFormKontext::Programu());
+    CUiKPracovFrm view{CBoFormKontext(casovyStav)};
     ASSERT_NO_FATAL_FAILURE(ukazatNoveho(view, 1024, 720));
     const struct
     {
@@ -232,7 +232,7 @@ TEST_F(PracovFrmTest, TheAddressNamesAreShownWholeInTheirFields)
 // wheel moves its choice.
 TEST_F(PracovFrmTest, TheWheelChangesOnlyTheFocusedComboBox)
 {
-    CUiKPracovFrm view(CBoFormKontext::Programu());
+    CUiKPracovFrm view{CBoFormKontext(casovyStav)};
     ASSERT_NO_FATAL_FAILURE(ukazatNoveho(view, 1024, 720));
     QApplication::setActiveWindow(&view);
     auto* stav = qobject_cast<QComboBox*>(GetDlgItem(&view, CUiKPracovFrm::kIdRodinnyStav));
@@ -299,7 +299,7 @@ TEST_F(PracovFrmTest, TheSecondDepartmentTakesTheDepartmentsPlaceUnlessTheLayout
     const auto x = [](QWidget& view, int ctrl) {
         return GetDlgItem(&view, ctrl)->mapTo(&view, QPoint(0, 0)).x();
     };
-    CUiKPracovFrm view(CBoFormKontext::Programu());
+    CUiKPracovFrm view{CBoFormKontext(casovyStav)};
     view.resize(900, 700);
     view.show();
     view.OnInitialUpdate();
@@ -335,7 +335,7 @@ TEST_F(PracovFrmTest, AnEmptiedSurnameIsRefusedAndControlCharactersAreNotStored)
     ASSERT_NO_FATAL_FAILURE(ulozitNovaka(id));
     ASSERT_EQ(stroj().OpenPracovnik(id), 0);
 
-    CUiKPracovFrm view(CBoFormKontext::Programu());
+    CUiKPracovFrm view{CBoFormKontext(casovyStav)};
     view.show();
     view.OnInitialUpdate();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
@@ -407,7 +407,7 @@ TEST_F(PracovFrmTest, OddCharactersTypedIntoANameNeverLockTheEmployeeOut)
         const QString predtim = ulozene();
         {
             ASSERT_EQ(stroj().OpenPracovnik(id), 0);
-            CUiKPracovFrm view(CBoFormKontext::Programu());
+            CUiKPracovFrm view{CBoFormKontext(casovyStav)};
             view.show();
             view.OnInitialUpdate();
             ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
@@ -426,7 +426,7 @@ TEST_F(PracovFrmTest, OddCharactersTypedIntoANameNeverLockTheEmployeeOut)
         // Opened again, another field changed and saved.
         {
             ASSERT_EQ(stroj().OpenPracovnik(id), 0);
-            CUiKPracovFrm view(CBoFormKontext::Programu());
+            CUiKPracovFrm view{CBoFormKontext(casovyStav)};
             view.show();
             view.OnInitialUpdate();
             ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
@@ -445,7 +445,7 @@ TEST_F(PracovFrmTest, OddCharactersTypedIntoANameNeverLockTheEmployeeOut)
         // Back to a plain name and the old place for the next case.
         {
             ASSERT_EQ(stroj().OpenPracovnik(id), 0);
-            CUiKPracovFrm view(CBoFormKontext::Programu());
+            CUiKPracovFrm view{CBoFormKontext(casovyStav)};
             view.show();
             view.OnInitialUpdate();
             pomer_okno::Odpovedi odpovedi;

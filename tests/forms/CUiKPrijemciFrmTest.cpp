@@ -22,7 +22,7 @@ class PrijemciFrmTest : public OrgdataTest
 protected:
     std::unique_ptr<CUiKPrijemciFrm> otevrit(quint8 druh, qint32 org = 0)
     {
-        auto view = std::make_unique<CUiKPrijemciFrm>(druh, org, CBoFormKontext::Programu());
+        auto view = std::make_unique<CUiKPrijemciFrm>(druh, org, CBoFormKontext(casovyStav));
         view->resize(700, 700);
         view->show();
         view->OnInitialUpdate();

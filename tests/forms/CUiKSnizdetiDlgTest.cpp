@@ -168,7 +168,7 @@ TEST_F(SnizdetiTest, MortgageInterestShowsOnlyWithParticipants)
 TEST_F(SnizdetiTest, TheWindowShowsTheChildReadOnly)
 {
     const quint16 cislo = diteSProhlasenim();
-    CUiKSnizdetiDlg dlg(stroj(), polozka(0, 2, cislo, 0), 3065, CBoFormKontext::Programu(),
+    CUiKSnizdetiDlg dlg(stroj(), polozka(0, 2, cislo, 0), 3065, CBoFormKontext(casovyStav),
                         nullptr);
     dlg.GetKontroler().SetReadOnly(true);
     dlg.show();

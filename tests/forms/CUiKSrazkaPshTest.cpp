@@ -318,7 +318,7 @@ TEST_F(SrazkaPshTest, MaintenanceKindAndDependantsDecideWhatMayBeTyped)
 TEST_F(SrazkaPshTest, ANewAccountReplacesThePayoutsAccountOnTheMethodPage)
 {
     {
-        CAoKSrazkaSData data{CBoFormKontext::Programu()};
+        CAoKSrazkaSData data{CBoFormKontext(casovyStav)};
         SrazkaWizW vyplata(data, ParamKontextu(casovyStav));
         vyplata.InitNew(CAoKSrazkaSData::kKodVyplata, &mesic());
         data.zpusob = 3;

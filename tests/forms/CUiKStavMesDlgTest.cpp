@@ -149,14 +149,14 @@ TEST_F(StavMesTest, AMonthBeyondTheReadOnlyLimitIsNotSaved)
     CBoKStavMesWiz wiz(nullptr, 0, ParamKontextu(casovyStav));
     wiz.LoadStavMes(CAoObdobi(3, 2009), mesic());
     EXPECT_TRUE(wiz.IsReadOnly());
-    CUiKStavMesDlg dlg(CAoObdobi(3, 2009), mesic(), CBoFormKontext::Programu(), nullptr);
+    CUiKStavMesDlg dlg(CAoObdobi(3, 2009), mesic(), CBoFormKontext(casovyStav), nullptr);
     dlg.show();
     EXPECT_FALSE(GetDlgItem(&dlg, CUiXKontrolaDlg::kIdOk)->isEnabled());
 }
 
 TEST_F(StavMesTest, TheDialogShowsTheMonthAndATypedPercentageReachesTheRow)
 {
-    CUiKStavMesDlg dlg(kStavMesBrezen, mesic(), CBoFormKontext::Programu(), nullptr);
+    CUiKStavMesDlg dlg(kStavMesBrezen, mesic(), CBoFormKontext(casovyStav), nullptr);
     dlg.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&dlg));
     dlg.activateWindow();
@@ -209,7 +209,7 @@ TEST_F(StavMesTest, TheDialogShowsTheMonthAndATypedPercentageReachesTheRow)
 TEST_F(StavMesTest, TheUpgradeRoadHidesDatesAndPercentagesAnd2009OffersTheSwitch)
 {
     {
-        CUiKStavMesDlg dlg(mesic(), CBoFormKontext::Programu(), nullptr);
+        CUiKStavMesDlg dlg(mesic(), CBoFormKontext(casovyStav), nullptr);
         dlg.show();
         EXPECT_FALSE(GetDlgItem(&dlg, CUiKStavMesDlg::kIdVyuct)->isVisible());
         EXPECT_FALSE(GetDlgItem(&dlg, CUiKStavMesDlg::kIdProcSml)->isVisible());
@@ -219,12 +219,12 @@ TEST_F(StavMesTest, TheUpgradeRoadHidesDatesAndPercentagesAnd2009OffersTheSwitch
     }
     // A year of 1990 is no valid period either.
     {
-        CUiKStavMesDlg dlg(CAoObdobi(5, 1990), mesic(), CBoFormKontext::Programu(), nullptr);
+        CUiKStavMesDlg dlg(CAoObdobi(5, 1990), mesic(), CBoFormKontext(casovyStav), nullptr);
         dlg.show();
         EXPECT_FALSE(GetDlgItem(&dlg, CUiKStavMesDlg::kIdProcNorm)->isVisible());
     }
     CBoCasovyStav::GetAktualniObdobi() = CAoObdobi(12, 2009);
-    CUiKStavMesDlg dlg(CAoObdobi(8, 2009), mesic(), CBoFormKontext::Programu(), nullptr);
+    CUiKStavMesDlg dlg(CAoObdobi(8, 2009), mesic(), CBoFormKontext(casovyStav), nullptr);
     dlg.show();
     EXPECT_TRUE(GetDlgItem(&dlg, CUiKStavMesDlg::kIdSleva)->isEnabled());
     EXPECT_TRUE(GetDlgItem(&dlg, CUiKStavMesDlg::kIdVyuct)->isVisible());

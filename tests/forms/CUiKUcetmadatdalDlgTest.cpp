@@ -181,7 +181,7 @@ TEST_F(UcetmadatdalTest, AnAccountIsTypedIntoTheDialog)
     prvni.m_analyticka = QStringLiteral("9");
     ASSERT_EQ(prvni.Save(0), 0);
 
-    UcetD dlg(2, CBoFormKontext::Programu(), nullptr);
+    UcetD dlg(2, CBoFormKontext(casovyStav), nullptr);
     dlg.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&dlg));
     auto* druh = qobject_cast<QComboBox*>(GetDlgItem(&dlg, UcetD::kIdDruh));

@@ -96,7 +96,7 @@ protected:
 
 TEST_F(ValutaDlgTest, ANewCurrencyIsTypedAndStoredForTheCurrentMonth)
 {
-    CUiKValutaDlg dlg(CBoFormKontext::Programu(), nullptr);
+    CUiKValutaDlg dlg(CBoFormKontext(casovyStav), nullptr);
     dlg.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&dlg));
     EXPECT_EQ(dlg.windowTitle(), "Valuta");
@@ -141,7 +141,7 @@ TEST_F(ValutaDlgTest, AnExistingCurrencyShowsItsHistoryAndRefusesOrAsksBeforeSav
     zalozit("EUR", "euro", 26.125, CAoObdobi(1, 2010), 1);
     zalozit("USD", "dolar", 18.5, kDlgBrezen);
 
-    CUiKValutaDlg dlg(1, kDlgBrezen, CBoFormKontext::Programu(), nullptr);
+    CUiKValutaDlg dlg(1, kDlgBrezen, CBoFormKontext(casovyStav), nullptr);
     dlg.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&dlg));
     EXPECT_EQ(valutaDlgPole(&dlg, CUiKValutaDlg::kIdKod)->text(), "EUR");
@@ -189,7 +189,7 @@ TEST_F(ValutaDlgTest, AnExistingCurrencyShowsItsHistoryAndRefusesOrAsksBeforeSav
 TEST_F(ValutaDlgTest, BetweenClosingsTheRateIsKeptAndANewCurrencyCannotBeConfirmed)
 {
     casovyStav.SetMeziUzaverkami(true);
-    CUiKValutaDlg dlg(CBoFormKontext::Programu(), nullptr);
+    CUiKValutaDlg dlg(CBoFormKontext(casovyStav), nullptr);
     dlg.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&dlg));
     QLineEdit* kurz = valutaDlgPole(&dlg, CUiKValutaDlg::kIdKurz);
@@ -233,7 +233,7 @@ TEST_F(ValutaDlgTest, AnEarlierMonthListsTwelveMonthsBackAndMovesOnToTheNextReco
         ASSERT_EQ(wiz.Save(0), 0);
     }
 
-    CUiKValutaDlg dlg(1, CAoObdobi(1, 2010), CBoFormKontext::Programu(), nullptr);
+    CUiKValutaDlg dlg(1, CAoObdobi(1, 2010), CBoFormKontext(casovyStav), nullptr);
     dlg.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&dlg));
     // The caption names the current month, whichever month is edited.

@@ -37,7 +37,7 @@ TEST_F(XPuvazFrmTest, AnIndividualWeekIsTypedAndAnUndividableRegimeRefused)
     }
     Pohledy pohledy;
     pohledy.pomer = 1;
-    CUiKXPuvazFrm view(CBoFormKontext::Programu(), nullptr, pohledy.Get());
+    CUiKXPuvazFrm view(CBoFormKontext(casovyStav), nullptr, pohledy.Get());
     view.resize(1000, 800);
     view.show();
     view.OnInitialUpdate();
@@ -127,7 +127,7 @@ TEST_F(XPuvazFrmTest, TheGuidedSequenceBindsTheNewRelation)
     Pohledy pohledy;
     pohledy.pomer = 1;
     pohledy.parametry.insert(44136, 0x03);
-    CUiKXPuvazFrm view(CBoFormKontext::Programu(), nullptr, pohledy.Get());
+    CUiKXPuvazFrm view(CBoFormKontext(casovyStav), nullptr, pohledy.Get());
     view.show();
     view.OnInitialUpdate();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));

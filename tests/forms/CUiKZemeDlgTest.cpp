@@ -79,7 +79,7 @@ protected:
 
 TEST_F(ZemeDlgTest, ACountryIsTypedItsRelationComputedAndStored)
 {
-    CUiKZemeDlg dlg(CBoFormKontext::Programu(), nullptr);
+    CUiKZemeDlg dlg(CBoFormKontext(casovyStav), nullptr);
     dlg.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&dlg));
     EXPECT_EQ(dlg.windowTitle(), "Země");
@@ -137,7 +137,7 @@ TEST_F(ZemeDlgTest, AMonthWithoutFiguresIsRefusedWithTheCoefficientsMessage)
         wiz.m_relace = 0.048;
         ASSERT_EQ(wiz.Save(0), 0);
     }
-    CUiKZemeDlg dlg(1, kZemeDlgBrezen, CBoFormKontext::Programu(), nullptr);
+    CUiKZemeDlg dlg(1, kZemeDlgBrezen, CBoFormKontext(casovyStav), nullptr);
     dlg.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&dlg));
     EXPECT_EQ(zemeDlgPole(&dlg, CUiKZemeDlg::kIdNazev)->text(), "Německo");
@@ -166,7 +166,7 @@ TEST_F(ZemeDlgTest, AMonthWithoutFiguresIsRefusedWithTheCoefficientsMessage)
 TEST_F(ZemeDlgTest, BetweenClosingsANewCountryIsConfirmedWithItsFiguresOfOne)
 {
     casovyStav.SetMeziUzaverkami(true);
-    CUiKZemeDlg dlg(CBoFormKontext::Programu(), nullptr);
+    CUiKZemeDlg dlg(CBoFormKontext(casovyStav), nullptr);
     dlg.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&dlg));
     for (int id : {CUiKZemeDlg::kIdKoeficient, CUiKZemeDlg::kIdRelace}) {
@@ -200,7 +200,7 @@ TEST_F(ZemeDlgTest, VypocetDividesByTheRateOfOnePieceOfAHundredQuoted)
         wiz.m_jednotky = 2; // 400 crowns for 100 yen
         ASSERT_EQ(wiz.Save(0), 0);
     }
-    CUiKZemeDlg dlg(CBoFormKontext::Programu(), nullptr);
+    CUiKZemeDlg dlg(CBoFormKontext(casovyStav), nullptr);
     dlg.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&dlg));
     EXPECT_EQ(qobject_cast<QGroupBox*>(GetDlgItem(&dlg, CUiKZemeDlg::kIdObdobi))->title(),

@@ -171,7 +171,7 @@ TEST_F(FormKontextTest, AnOutputFolderStartsAtTheDataSetOfTheContext)
     EXPECT_EQ(QDir(slozky.Start(QString())), QDir(m_folder.path()));
     EXPECT_EQ(QDir(CSlozkaVystupu::SlozkaDataSetu(m_kontext)), QDir(m_folder.path()));
     // Without a data set the user's home folder.
-    EXPECT_TRUE(CSlozkaVystupu::SlozkaDataSetu(CBoFormKontext::Programu()).isEmpty());
+    EXPECT_TRUE(CSlozkaVystupu::SlozkaDataSetu(CBoFormKontext(*m_jiny)).isEmpty());
     const CSlozkaVystupu bezDat(store, QStringLiteral("PlatebniMedium"), CBoFormKontext());
     EXPECT_EQ(bezDat.Start(QString()), QDir::homePath());
 }

@@ -188,7 +188,7 @@ TEST_F(PolFiltrTest, ItemsTypedIntoTheirFormsAreWrittenWhenTheListIsLeft)
 {
     host.viewId = CUiPolFiltrView::kViewNavesti;
     CUiPolFiltrView seznam(&host, host, CUiPolFiltrView::kViewNavesti, m_a,
-                           CBoFormKontext::Programu(), nullptr);
+                           CBoFormKontext(casovyStav), nullptr);
     Zobrazit(seznam, CUiPolFiltrView::kViewNavesti);
     EXPECT_EQ(seznam.topLevelItemCount(), 0);
     EXPECT_EQ(seznam.headerItem()->text(0), QStringLiteral("Typ filtru"));
@@ -294,7 +294,7 @@ TEST_F(PolFiltrTest, ADoubleClickInTheCheckListShowsTheComponentsDefinitions)
     CAoMapTypVecFiltr filtry;
     CAoFiltrPolozka odkaz(1, m_c, 1, 3, 0, 0, 0, m_a, 0, 0, 0, 0);
     filtry.pracovni[3].Add(odkaz);
-    CUiKPolfiltrDlg dialog(&filtry.pracovni[3][0], &filtry, CBoFormKontext::Programu(), nullptr);
+    CUiKPolfiltrDlg dialog(&filtry.pracovni[3][0], &filtry, CBoFormKontext(casovyStav), nullptr);
     dialog.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
     QTreeWidget* seznam = dialog.GetSeznam();

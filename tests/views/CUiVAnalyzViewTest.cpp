@@ -140,7 +140,7 @@ protected:
     // `zruseni`: for each run in turn, the poll from which Cancel counts as pressed (none: -1).
     std::unique_ptr<CUiVAnalyzView> otevrit(QList<int> zruseni = {})
     {
-        auto seznam = std::make_unique<CUiVAnalyzView>(&host, CBoFormKontext::Programu());
+        auto seznam = std::make_unique<CUiVAnalyzView>(&host, CBoFormKontext(casovyStav));
         seznam->SetProgressFactory([zruseni]() mutable {
             return std::make_unique<AnalyzProgress>(zruseni.isEmpty() ? -1 : zruseni.takeFirst());
         });

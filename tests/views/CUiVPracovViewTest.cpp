@@ -154,7 +154,7 @@ protected:
     // The list shown and filled, as the frame shows a new view.
     std::unique_ptr<CUiVPracovView> otevrit()
     {
-        auto seznam = std::make_unique<CUiVPracovView>(&host, CBoFormKontext::Programu());
+        auto seznam = std::make_unique<CUiVPracovView>(&host, CBoFormKontext(casovyStav));
         host.seznam = seznam.get();
         seznam->resize(1000, 300);
         seznam->show();
